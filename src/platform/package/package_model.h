@@ -1,0 +1,118 @@
+#pragma once
+// In-memory form of a package: what the reader produces, what PackageBuilder assembles in tests,
+// and what the runtime instantiates clips from. Labels and spans are already resolved to frame
+// numbers (1-based, inclusive) and every placement has a concrete position.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct ShapeDef {
+  enum class Kind { Rect, Ellipse, Polygon };
+  Kind kind = Kind::Rect;
+  double w = 40, h = 40;                            // Rect/Ellipse size; origin at top-left
+  std::vector<std::pair<double, double>> points;    // Polygon, local coordinates
+  uint32_t fill = 0x808080;                         // 0xRRGGBB
+  uint32_t line = 0x000000;
+  double lineWidth = 0;                             // 0 = no outline
+  double fillAlpha = 1.0;                           // 0 = invisible hit box (never catches the pointer)
+};
+
+struct TextDef {
+  std::string text;
+  double size = 14;
+  uint32_t colour = 0xFFFFFF;
+  enum class Align { Left, Center, Right };
+  Align align = Align::Left;
+  double w = 120, h = 24;
+};
+
+// Transform values that a keyframe may set; unset members keep the previous value.
+struct KeyframeDef {
+  int frame = 1;
+  std::optional<double> x, y, scaleX, scaleY, rotation, alpha;
+  std::optional<bool> visible;
+};
+
+struct GlowDef {
+  uint32_t colour = 0xFFFF00;
+  double alpha = 1.0, blur = 8, strength = 2;
+  bool inner = false;
+};
+
+struct PlacementDef {
+  enum class Kind { Symbol, Shape, Text, Button };
+  Kind kind = Kind::Symbol;
+  std::string name;                  // instance name (may be empty for anonymous art)
+  std::string symbol;                // Kind::Symbol: symbol name in the same package
+  ShapeDef shape;                    // Kind::Shape and Kind::Button (the button's painted face)
+  TextDef text;                      // Kind::Text, and the caption of Kind::Button
+  int firstFrame = 1, lastFrame = 1; // span on the parent's timeline
+  double x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0, alpha = 1;
+  bool visible = true;
+  bool inputEnabled = true;
+  bool childrenInput = true;
+  bool handCursor = false;
+  std::optional<int> startFrame;     // child clip starts on this frame ...
+  bool startStopped = false;         // ... and stands still there ("frame=15 stop")
+  std::vector<KeyframeDef> keyframes;
+  std::vector<GlowDef> glows;
+  int line = 0;                      // source line, for error messages
+};
+
+struct FrameSoundDef {
+  int frame = 1;
+  std::string sound;
+  bool stream = false;  // stream: stops when the clip stops or leaves; event: fire and forget
+  int loops = 1;
+};
+
+struct SymbolDef {
+  std::string name;
+  int totalFrames = 1;
+  std::map<std::string, int> labels;   // label -> frame
+  bool autoplay = true;
+  std::string className;               // behaviour bound by class name (empty = none)
+  std::vector<std::string> tags;       // behaviour tags: VideoButton, HintButton, PageNavigator, HiddenAtStart...
+  std::optional<ShapeDef> art;         // placeholder face drawn under the children
+  enum class FrameText { None, Number, Label };
+  FrameText frameText = FrameText::None;  // placeholder text per frame (language frames show the label)
+  std::vector<PlacementDef> placements;   // back to front
+  std::vector<FrameSoundDef> sounds;
+  int line = 0;
+};
+
+struct SoundDef {
+  std::string name;
+  double toneHz = 440;
+  int ms = 200;
+  enum class Wave { Sine, Square, Noise };
+  Wave wave = Wave::Sine;
+  double volume = 0.5;
+  int line = 0;
+};
+
+struct PackageDef {
+  std::string name;                                 // e.g. Cryptwork1
+  std::map<std::string, std::string> attributes;    // header attributes, e.g. level=1, root=Level1
+  std::map<std::string, SoundDef> sounds;
+  std::map<std::string, SymbolDef> symbols;
+  std::string rootSymbol;                           // the package's top clip
+
+  const SymbolDef* symbol(const std::string& n) const {
+    auto it = symbols.find(n);
+    return it == symbols.end() ? nullptr : &it->second;
+  }
+  const SoundDef* sound(const std::string& n) const {
+    auto it = sounds.find(n);
+    return it == sounds.end() ? nullptr : &it->second;
+  }
+};
+
+using PackagePtr = std::shared_ptr<const PackageDef>;
+
+}  // namespace platform
