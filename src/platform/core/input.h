@@ -1,0 +1,74 @@
+#pragma once
+// Pointer input, dragging, overlap tests and the tap-point finder used by the test harness.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/core/display.h"
+
+namespace platform {
+
+class Runtime;
+
+// Bounding boxes on the stage overlap (boxes that only touch do not). Ignores visible.
+bool hitTestObject(const DisplayObject& a, const DisplayObject& b);
+// Painted shapes of the two subtrees overlap (rects, ellipses, polygons with their transforms;
+// alpha-0 hit boxes and text count as unpainted). Ignores visible.
+bool hitTestShapes(const DisplayObject& a, const DisplayObject& b);
+// shapeFlag false: the stage point lies in the object's bounds; true: on one of its painted shapes.
+bool hitTestPoint(const DisplayObject& obj, double stageX, double stageY, bool shapeFlag);
+
+// Where a tap on an object would land, or why it cannot.
+struct TapPoint {
+  bool ok = false;
+  double x = 0, y = 0;
+  // "hidden: <path>", "input off on <path>", "covered by <path>", "not on stage", "nothing painted: <path>"
+  std::string reason;
+};
+
+class InputRouter {
+ public:
+  explicit InputRouter(Runtime& rt) : runtime_(rt) {}
+
+  // Each call is one dispatch (pending frame scripts flush when it ends).
+  void pointerDown(double stageX, double stageY);
+  void pointerMove(double stageX, double stageY);
+  void pointerUp(double stageX, double stageY);
+  void pointerLeaveWindow();
+  void backKey();
+  void activate();
+  void deactivate();
+
+  bool pointerIsDown() const { return down_; }
+  Point pointer() const { return pointer_; }
+
+  // The object a press at this stage point would target (the stage when nothing catches it).
+  DisplayObject* hitTargetAt(double stageX, double stageY) const;
+  // Painted leaf under the point (front to back over visible objects), ignoring `skip`'s subtree.
+  DisplayObject* leafAt(double stageX, double stageY, const DisplayObject* skip = nullptr) const;
+  TapPoint findTapPoint(const DisplayObject& obj) const;
+
+  // Dragging: the object follows the pointer; keepOffset keeps the grab offset (otherwise its origin
+  // snaps to the pointer); bounds (in the parent's coordinates) limit its position.
+  void startDrag(const DisplayPtr& obj, bool keepOffset = true, std::optional<Rect> bounds = std::nullopt);
+  void stopDrag();
+  DisplayPtr dragged() const { return drag_.lock(); }
+  // Target under the pointer, ignoring the dragged object (nullptr when only the stage is there).
+  DisplayObject* dropTarget() const;
+
+ private:
+  DisplayObject* resolveTarget(DisplayObject* leaf) const;
+  void dispatchBubbling(const std::string& type, DisplayObject* target, double sx, double sy);
+  void dispatchStage(const std::string& type);
+  void updateDrag();
+
+  Runtime& runtime_;
+  bool down_ = false;
+  Point pointer_;
+  std::weak_ptr<DisplayObject> pressTarget_;
+  std::weak_ptr<DisplayObject> drag_;
+  Point dragOffset_;
+  std::optional<Rect> dragBounds_;
+};
+
+}  // namespace platform

@@ -1,0 +1,121 @@
+#pragma once
+// The runtime: stage, virtual clock, timers, tweens, input, sound and behaviours. One thread;
+// everything runs through dispatch(), which flushes pending frame scripts when the outermost
+// dispatch ends.
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/clip.h"
+#include "platform/core/display.h"
+#include "platform/core/domain.h"
+#include "platform/core/input.h"
+#include "platform/core/scheduler.h"
+#include "platform/core/sound.h"
+#include "platform/core/tween.h"
+
+namespace platform {
+
+using EnterFrameId = uint64_t;  // never 0
+
+class Runtime {
+ public:
+  static constexpr int FPS = 30;
+  static constexpr int MAX_MOVE_DEPTH = 64;
+
+  Runtime();
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  Stage& stage() { return *stage_; }
+  const std::shared_ptr<Stage>& stagePtr() const { return stage_; }
+  Scheduler& timers() { return scheduler_; }
+  Tweener& tweens() { return tweener_; }
+  InputRouter& input() { return input_; }
+  SoundSystem& sound() { return sound_; }
+  BehaviourRegistry& behaviours() { return behaviours_; }
+
+  DomainPtr createDomain(PackagePtr pkg);
+
+  // Runs fn; when the outermost dispatch ends, pending frame scripts run first in first out.
+  void dispatch(const std::function<void()>& fn);
+  bool inDispatch() const { return dispatchDepth_ > 0; }
+  void flushPending();
+
+  // Virtual time.
+  int64_t now() const { return nowUs_; }
+  int64_t nowMs() const { return nowUs_ / 1000; }
+  // Moves the clock: timers in order (due, creation), a frame tick every 1/30 s (timers due at or
+  // before a tick fire first), tweens and per-frame listeners once per tick.
+  void advance(int64_t us);
+  void advanceMs(int64_t ms) { advance(ms * 1000); }
+  // Advances to the next tick and runs it.
+  void advanceFrames(int frames);
+  int64_t ticks() const { return tickCount_; }
+
+  // Shortcuts to the scheduler and the tweener.
+  TimerId timeout(const void* owner, int64_t ms, std::function<void()> fn) {
+    return scheduler_.timeout(owner, ms, std::move(fn));
+  }
+  TimerId interval(const void* owner, int64_t ms, std::function<void()> fn) {
+    return scheduler_.interval(owner, ms, std::move(fn));
+  }
+  void clear(TimerId id) { scheduler_.clear(id); }
+  TweenId to(const void* owner, const DisplayPtr& obj, double seconds, const TweenTargets& targets,
+             Ease easing = ease::quadOut, std::function<void()> onComplete = {}) {
+    return tweener_.to(owner, obj, seconds, targets, easing, std::move(onComplete));
+  }
+
+  // Per-frame listeners, once per tick after clips advance and tweens update.
+  EnterFrameId onEnterFrame(const void* owner, std::function<void()> fn);
+  void removeEnterFrame(EnterFrameId id);
+
+  // Listeners with this owner on the stage tree (and on `extraRoot`'s subtree, for detached art).
+  int removeListenersOwnedBy(const void* owner, DisplayObject* extraRoot = nullptr);
+  // Timers, tweens, per-frame listeners and listeners on the stage tree owned by `owner`.
+  void cancelAllOwnedBy(const void* owner, DisplayObject* extraRoot = nullptr);
+
+  // Timeline support for Clip (pending queue, move depth guard).
+  void queueScript(const std::shared_ptr<Clip>& clip, int frame, const std::string& key);
+  void flushPendingOf(Clip& clip);
+  void dropPendingOf(const Clip& clip);
+  void dropPending(const Clip& clip, int frame, const std::string& key);
+  size_t pendingCount() const { return pending_.size(); }
+  int& moveDepth() { return moveDepth_; }
+
+ private:
+  struct Pending {
+    std::weak_ptr<Clip> clip;
+    const Clip* raw;
+    int frame;
+    std::string key;
+  };
+  struct EnterFrame {
+    EnterFrameId id;
+    const void* owner;
+    std::function<void()> fn;
+  };
+  void tick();
+  void runPending(const Pending& p);
+  int64_t tickTime(int64_t k) const { return k * 1000000 / FPS; }
+
+  std::shared_ptr<Stage> stage_;
+  Scheduler scheduler_;
+  Tweener tweener_;
+  InputRouter input_;
+  SoundSystem sound_;
+  BehaviourRegistry behaviours_;
+  int64_t nowUs_ = 0;
+  int64_t tickCount_ = 0;  // ticks run; tick k happens at tickTime(k)
+  int dispatchDepth_ = 0;
+  int moveDepth_ = 0;
+  std::deque<Pending> pending_;
+  std::vector<EnterFrame> enterFrames_;
+  EnterFrameId nextEnterFrame_ = 1;
+};
+
+}  // namespace platform

@@ -1,0 +1,221 @@
+// Pointer targeting, bubbling, clicks, dragging, overlap tests and the tap-point finder.
+#include "platform/core/input.h"
+
+#include <gtest/gtest.h>
+
+#include "core_fixture.h"
+
+namespace coretest {
+namespace {
+
+// Stage layout (all 100 x 50 boxes unless said):
+//   free    at (10, 10)               plain input-enabled box
+//   covered at (200, 10) under cover  (a box drawn above it, fully)
+//   locked  at (10, 100), childrenInput=false, holding inner
+//   group   at (200, 100), inputEnabled=false, holding b; its text label is never a target
+//   hitbox  at (10, 200): alpha-0 box over free2, which still gets the press
+class InputTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto& st = rt.stage();
+    free = boxAt("free", 10, 10, 100, 50);
+    covered = boxAt("covered", 200, 10, 100, 50);
+    cover = boxAt("cover", 190, 0, 200, 80);
+    locked = Container::create();
+    locked->setName("locked");
+    locked->setPosition(10, 100);
+    inner = boxAt("inner", 0, 0, 100, 50);
+    locked->addChild(inner);
+    locked->setChildrenInput(false);
+    group = Container::create();
+    group->setName("group");
+    group->setPosition(200, 100);
+    group->setInputEnabled(false);
+    b = boxAt("b", 0, 0, 100, 50);
+    group->addChild(b);
+    TextDef td;
+    td.text = "label";
+    td.w = 100;
+    td.h = 20;
+    auto text = TextField::create(td);
+    text->setName("label");
+    b->addChild(text);
+    free2 = boxAt("free2", 10, 200, 100, 50);
+    auto hit = shapeAt("hitbox", 10, 200, rect(100, 50, 0.0));
+    for (DisplayPtr o : std::vector<DisplayPtr>{free, covered, cover, locked, group, free2, hit})
+      st.addChild(o);
+  }
+
+  LogCatcher logs;
+  Runtime rt;
+  std::shared_ptr<Container> free, covered, cover, locked, inner, group, b, free2;
+};
+
+TEST_F(InputTest, TargetResolution) {
+  struct Case {
+    double x, y;
+    std::string target;
+  };
+  std::vector<Case> cases = {
+      {50, 30, "free"},       // shapes are never targets: their container is
+      {250, 30, "cover"},     // drawn above covered
+      {50, 120, "locked"},    // childrenInput=false absorbs inner
+      {250, 110, "group.b"},  // group is disabled but b is not; the text over b resolves to b
+      {250, 140, "group.b"}, {50, 220, "free2"},  // alpha-0 box never catches the pointer
+      {600, 400, "<stage>"},
+  };
+  for (auto& c : cases) EXPECT_EQ(rt.input().hitTargetAt(c.x, c.y)->path(), c.target) << c.x << "," << c.y;
+  free->setVisible(false);
+  EXPECT_EQ(rt.input().hitTargetAt(50, 30)->path(), "<stage>") << "hidden objects are not hit";
+}
+
+TEST_F(InputTest, EventsBubbleAlongThePathFixedAtDispatchStart) {
+  std::vector<std::string> seen;
+  auto note = [&](const std::string& who) {
+    return [&seen, who](Event& e) {
+      seen.push_back(e.type + "@" + who + " target=" + e.target->path() +
+                     " local=" + std::to_string(int(e.localX)) + "," + std::to_string(int(e.localY)));
+    };
+  };
+  b->on("press", "k", note("b"));
+  b->on("press", "k", note("b"));  // same key: still one listener
+  group->on("press", "k", [&](Event& e) {
+    seen.push_back("press@group");
+    // Detaching mid-bubble does not change the path this event takes.
+    group->removeFromParent();
+    (void)e;
+  });
+  rt.stage().on("press", "k", note("stage"));
+  rt.input().pointerDown(210, 105);
+  EXPECT_EQ(seen, (std::vector<std::string>{"press@b target=group.b local=10,5", "press@group",
+                                            "press@stage target=group.b local=10,5"}));
+}
+
+TEST_F(InputTest, ClickOnlyWhenPressAndReleaseHitTheSameTarget) {
+  std::vector<std::string> seen;
+  for (auto* o : {free.get(), free2.get()})
+    for (auto type : {"press", "release", "click"})
+      o->on(type, "k", [&seen, o](Event& e) { seen.push_back(e.type + ":" + o->name()); });
+  rt.input().pointerDown(50, 30);
+  rt.input().pointerUp(60, 40);
+  EXPECT_EQ(seen, (std::vector<std::string>{"press:free", "release:free", "click:free"}));
+  seen.clear();
+  rt.input().pointerDown(50, 30);
+  rt.input().pointerUp(50, 220);
+  EXPECT_EQ(seen, (std::vector<std::string>{"press:free", "release:free2"}));
+
+  // Stage-wide events: pointer-leave only when the pointer leaves the window.
+  std::vector<std::string> stageSeen;
+  for (auto type : {"pointerLeave", "backKey", "activate", "deactivate", "release"})
+    rt.stage().on(type, "k", [&](Event& e) { stageSeen.push_back(e.type); });
+  rt.input().pointerDown(50, 30);
+  rt.input().pointerUp(50, 30);
+  rt.input().pointerLeaveWindow();
+  rt.input().backKey();
+  rt.input().deactivate();
+  rt.input().activate();
+  EXPECT_EQ(stageSeen,
+            (std::vector<std::string>{"release", "pointerLeave", "backKey", "deactivate", "activate"}));
+}
+
+TEST_F(InputTest, DragWithBoundsAndDropTarget) {
+  rt.input().pointerDown(20, 20);  // 10,10 inside free
+  rt.input().startDrag(free, true, Rect{0, 0, 300, 150});
+  rt.input().pointerMove(120, 70);
+  EXPECT_EQ(free->x(), 110);
+  EXPECT_EQ(free->y(), 60);
+  EXPECT_EQ(rt.input().dropTarget(), nullptr) << "only the stage under the dragged box";
+  rt.input().pointerMove(900, 900);
+  EXPECT_EQ(free->x(), 300) << "clamped to the bounds";
+  EXPECT_EQ(free->y(), 150);
+  rt.input().pointerMove(30, 220);  // over free2, under the dragged box itself
+  EXPECT_EQ(rt.input().dropTarget(), free2.get());
+  rt.input().stopDrag();
+  rt.input().pointerMove(400, 400);
+  EXPECT_EQ(free->x(), 20) << "no longer follows";
+
+  rt.input().startDrag(free, false);
+  EXPECT_EQ(free->x(), 400) << "without the offset the origin snaps to the pointer";
+  rt.input().stopDrag();
+}
+
+TEST(Overlap, BoxesVersusShapes) {
+  Runtime rt;
+  ShapeDef circle;
+  circle.kind = ShapeDef::Kind::Ellipse;
+  circle.w = circle.h = 100;
+  auto a = shapeAt("a", 0, 0, circle);
+  auto b = shapeAt("b", 80, 80, circle);
+  rt.stage().addChild(a);
+  rt.stage().addChild(b);
+  EXPECT_TRUE(hitTestObject(*a, *b));
+  EXPECT_FALSE(hitTestShapes(*a, *b)) << "centres 113 apart, radii 50";
+  b->setPosition(60, 60);
+  EXPECT_TRUE(hitTestShapes(*a, *b));
+
+  // Boxes that only touch do not overlap; a rotated child's box is what the rotation makes it.
+  auto r1 = shapeAt("r1", 0, 200, rect(100, 10));
+  auto r2 = shapeAt("r2", 100, 200, rect(100, 10));
+  rt.stage().addChild(r1);
+  rt.stage().addChild(r2);
+  EXPECT_FALSE(hitTestObject(*r1, *r2));
+  r2->setRotation(90);  // now spans x 90..100, y 200..300
+  EXPECT_TRUE(hitTestObject(*r1, *r2));
+  r2->setVisible(false);
+  EXPECT_TRUE(hitTestObject(*r1, *r2)) << "overlap ignores visible";
+
+  // A polygon wall and a point: box says yes, shape says no in the empty corner.
+  ShapeDef tri;
+  tri.kind = ShapeDef::Kind::Polygon;
+  tri.points = {{0, 0}, {100, 0}, {0, 100}};
+  auto wall = Container::create();
+  wall->setPosition(300, 300);
+  wall->addChild(Shape::create(tri));
+  rt.stage().addChild(wall);
+  EXPECT_TRUE(hitTestPoint(*wall, 390, 390, false));
+  EXPECT_FALSE(hitTestPoint(*wall, 390, 390, true));
+  EXPECT_TRUE(hitTestPoint(*wall, 310, 310, true));
+  // One shape fully inside another overlaps even with no crossing edges.
+  auto tiny = shapeAt("tiny", 305, 305, rect(5, 5));
+  rt.stage().addChild(tiny);
+  EXPECT_TRUE(hitTestShapes(*wall, *tiny));
+}
+
+TEST_F(InputTest, FindTapPointReasons) {
+  auto detached = boxAt("gone", 0, 0, 10, 10);
+  struct Case {
+    const DisplayObject* obj;
+    std::string reason;  // "" = a point exists
+  };
+  std::vector<Case> cases = {
+      {free.get(), ""},
+      {b.get(), ""},
+      {free2.get(), ""},
+      {covered.get(), "covered by cover"},
+      {inner.get(), "input off on locked"},
+      {detached.get(), "not on stage"},
+  };
+  for (auto& c : cases) {
+    TapPoint tp = rt.input().findTapPoint(*c.obj);
+    EXPECT_EQ(tp.reason, c.reason) << c.obj->name();
+    if (c.reason.empty()) {
+      ASSERT_TRUE(tp.ok);
+      DisplayObject* t = rt.input().hitTargetAt(tp.x, tp.y);
+      EXPECT_TRUE(t == c.obj || c.obj->asContainer()->contains(t)) << c.obj->name();
+    }
+  }
+  group->setVisible(false);
+  EXPECT_EQ(rt.input().findTapPoint(*b).reason, "hidden: group");
+  group->setVisible(true);
+  b->setInputEnabled(false);
+  EXPECT_EQ(rt.input().findTapPoint(*b).reason, "input off on group.b");
+
+  // Partly covered: the finder looks past the covered middle to a free corner.
+  cover->setPosition(260, 0);
+  auto tp = rt.input().findTapPoint(*covered);
+  ASSERT_TRUE(tp.ok) << tp.reason;
+  EXPECT_LT(tp.x, 260);
+}
+
+}  // namespace
+}  // namespace coretest

@@ -1,0 +1,89 @@
+// Sounds by name from a domain, frame event and stream sounds, stop-all, unknown names.
+#include <gtest/gtest.h>
+
+#include "core_fixture.h"
+
+namespace coretest {
+namespace {
+
+using Kind = RecordingSoundBackend::Entry::Kind;
+
+class SoundTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto pkg = std::make_shared<PackageDef>();
+    pkg->name = "Sounds";
+    pkg->sounds["click"] = SoundDef{"click", 600, 100};
+    pkg->sounds["music"] = SoundDef{"music", 220, 1000};
+    SymbolDef s;
+    s.name = "Noisy";
+    s.totalFrames = 3;
+    s.sounds.push_back({2, "click", false, 1});
+    s.sounds.push_back({1, "music", true, 5});
+    pkg->symbols["Noisy"] = s;
+    backend = std::make_shared<RecordingSoundBackend>([this] { return rt.now(); });
+    rt.sound().setBackend(backend);
+    domain = rt.createDomain(pkg);
+  }
+  int count(Kind k) const {
+    int n = 0;
+    for (auto& e : backend->entries()) n += e.kind == k;
+    return n;
+  }
+  LogCatcher logs;
+  Runtime rt;
+  std::shared_ptr<RecordingSoundBackend> backend;
+  DomainPtr domain;
+};
+
+TEST_F(SoundTest, ChannelsByNameAndUnknownNames) {
+  rt.advanceMs(5);
+  SoundChannel ch = rt.sound().play(*domain, "click", 2, 0.5);
+  ASSERT_EQ(backend->entries().size(), 1u);
+  auto e = backend->entries()[0];
+  EXPECT_EQ(e.sound, "click");
+  EXPECT_EQ(e.loops, 2);
+  EXPECT_EQ(e.volume, 0.5);
+  EXPECT_EQ(e.timeUs, 5000);
+  EXPECT_TRUE(ch.isPlaying());
+  rt.advanceMs(199);
+  EXPECT_TRUE(ch.isPlaying());
+  rt.advanceMs(1);
+  EXPECT_FALSE(ch.isPlaying()) << "two loops of 100 ms have passed";
+
+  SoundChannel none = rt.sound().play(*domain, "nope");
+  EXPECT_TRUE(logs.saw("no sound nope"));
+  EXPECT_FALSE(none.isPlaying());
+  none.stop();
+  none.setVolume(0.1);
+  EXPECT_EQ(backend->entries().size(), 1u) << "an inert channel reaches nothing";
+
+  SoundChannel a = rt.sound().play(*domain, "music", 10);
+  a.setVolume(0.2);
+  rt.sound().stopAll();
+  EXPECT_FALSE(a.isPlaying());
+  EXPECT_EQ(count(Kind::StopAll), 1);
+  EXPECT_EQ(count(Kind::Volume), 1);
+}
+
+TEST_F(SoundTest, FrameEventSoundsFireAndStreamsBelongToTheirClip) {
+  auto clip = domain->instantiate("Noisy");
+  EXPECT_TRUE(backend->played().empty()) << "streams start only on stage";
+  rt.stage().addChild(clip);
+  rt.advanceFrames(3);  // 2 (click), 3, 1 (music)
+  EXPECT_EQ(backend->played(), (std::vector<std::string>{"click", "music"}));
+  rt.advanceFrames(1);  // frame 2: another click, music goes on
+  EXPECT_EQ(count(Kind::Stop), 0);
+  clip->stop();
+  EXPECT_EQ(count(Kind::Stop), 1) << "a stream stops with its clip";
+
+  rt.dispatch([&] { clip->playFrom(1); });
+  EXPECT_EQ(backend->played().back(), "music");
+  rt.advanceFrames(1);  // click again: an event sound
+  clip->removeFromParent();
+  EXPECT_EQ(count(Kind::Stop), 2) << "a stream stops when its clip leaves the stage";
+  EXPECT_EQ(backend->played(), (std::vector<std::string>{"click", "music", "click", "music", "click"}));
+}
+
+}  // namespace
+}  // namespace coretest
