@@ -2,6 +2,7 @@
 // In-memory form of a package: what the reader produces, what PackageBuilder assembles in tests,
 // and what the runtime instantiates clips from. Labels and spans are already resolved to frame
 // numbers (1-based, inclusive) and every placement has a concrete position.
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -11,15 +12,24 @@
 
 namespace platform {
 
+// Keys of the language frames of translated clips, in the order the reader lays them out.
+inline constexpr std::array<const char*, 17> LANGUAGE_KEYS = {
+    "english", "arabic", "danish",     "french",  "german",  "greek",   "italian", "japanese",  "korean",
+    "malay",   "polish", "portuguese", "russian", "spanish", "swedish", "turkish", "vietnamese"};
+// Tag carried by clips that must have one frame per language key.
+inline constexpr const char* TRANSLATED_TAG = "Translated";
+
 struct ShapeDef {
   enum class Kind { Rect, Ellipse, Polygon };
   Kind kind = Kind::Rect;
-  double w = 40, h = 40;                            // Rect/Ellipse size; origin at top-left
-  std::vector<std::pair<double, double>> points;    // Polygon, local coordinates
-  uint32_t fill = 0x808080;                         // 0xRRGGBB
+  double w = 40, h = 40;                          // Rect/Ellipse size; origin at top-left
+  std::vector<std::pair<double, double>> points;  // Polygon, local coordinates
+  uint32_t fill = 0x808080;                       // 0xRRGGBB
   uint32_t line = 0x000000;
-  double lineWidth = 0;                             // 0 = no outline
-  double fillAlpha = 1.0;                           // 0 = invisible hit box (never catches the pointer)
+  double lineWidth = 0;    // 0 = no outline
+  double fillAlpha = 1.0;  // 0 = invisible hit box (never catches the pointer)
+
+  bool operator==(const ShapeDef&) const = default;
 };
 
 struct TextDef {
@@ -29,6 +39,8 @@ struct TextDef {
   enum class Align { Left, Center, Right };
   Align align = Align::Left;
   double w = 120, h = 24;
+
+  bool operator==(const TextDef&) const = default;
 };
 
 // Transform values that a keyframe may set; unset members keep the previous value.
@@ -36,32 +48,38 @@ struct KeyframeDef {
   int frame = 1;
   std::optional<double> x, y, scaleX, scaleY, rotation, alpha;
   std::optional<bool> visible;
+
+  bool operator==(const KeyframeDef&) const = default;
 };
 
 struct GlowDef {
   uint32_t colour = 0xFFFF00;
   double alpha = 1.0, blur = 8, strength = 2;
   bool inner = false;
+
+  bool operator==(const GlowDef&) const = default;
 };
 
 struct PlacementDef {
   enum class Kind { Symbol, Shape, Text, Button };
   Kind kind = Kind::Symbol;
-  std::string name;                  // instance name (may be empty for anonymous art)
-  std::string symbol;                // Kind::Symbol: symbol name in the same package
-  ShapeDef shape;                    // Kind::Shape and Kind::Button (the button's painted face)
-  TextDef text;                      // Kind::Text, and the caption of Kind::Button
-  int firstFrame = 1, lastFrame = 1; // span on the parent's timeline
+  std::string name;                   // instance name (may be empty for anonymous art)
+  std::string symbol;                 // Kind::Symbol: symbol name in the same package
+  ShapeDef shape;                     // Kind::Shape and Kind::Button (the button's painted face)
+  TextDef text;                       // Kind::Text, and the caption of Kind::Button
+  int firstFrame = 1, lastFrame = 1;  // span on the parent's timeline
   double x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0, alpha = 1;
   bool visible = true;
   bool inputEnabled = true;
   bool childrenInput = true;
   bool handCursor = false;
-  std::optional<int> startFrame;     // child clip starts on this frame ...
-  bool startStopped = false;         // ... and stands still there ("frame=15 stop")
+  std::optional<int> startFrame;  // child clip starts on this frame ...
+  bool startStopped = false;      // ... and stands still there ("frame=15 stop")
   std::vector<KeyframeDef> keyframes;
   std::vector<GlowDef> glows;
-  int line = 0;                      // source line, for error messages
+  int line = 0;  // source line, for error messages
+
+  bool operator==(const PlacementDef&) const = default;
 };
 
 struct FrameSoundDef {
@@ -69,21 +87,25 @@ struct FrameSoundDef {
   std::string sound;
   bool stream = false;  // stream: stops when the clip stops or leaves; event: fire and forget
   int loops = 1;
+
+  bool operator==(const FrameSoundDef&) const = default;
 };
 
 struct SymbolDef {
   std::string name;
   int totalFrames = 1;
-  std::map<std::string, int> labels;   // label -> frame
+  std::map<std::string, int> labels;  // label -> frame
   bool autoplay = true;
-  std::string className;               // behaviour bound by class name (empty = none)
-  std::vector<std::string> tags;       // behaviour tags: VideoButton, HintButton, PageNavigator, HiddenAtStart...
-  std::optional<ShapeDef> art;         // placeholder face drawn under the children
+  std::string className;          // behaviour bound by class name (empty = none)
+  std::vector<std::string> tags;  // behaviour tags: VideoButton, HintButton, PageNavigator, HiddenAtStart...
+  std::optional<ShapeDef> art;    // placeholder face drawn under the children
   enum class FrameText { None, Number, Label };
   FrameText frameText = FrameText::None;  // placeholder text per frame (language frames show the label)
   std::vector<PlacementDef> placements;   // back to front
   std::vector<FrameSoundDef> sounds;
   int line = 0;
+
+  bool operator==(const SymbolDef&) const = default;
 };
 
 struct SoundDef {
@@ -94,14 +116,16 @@ struct SoundDef {
   Wave wave = Wave::Sine;
   double volume = 0.5;
   int line = 0;
+
+  bool operator==(const SoundDef&) const = default;
 };
 
 struct PackageDef {
-  std::string name;                                 // e.g. Cryptwork1
-  std::map<std::string, std::string> attributes;    // header attributes, e.g. level=1, root=Level1
+  std::string name;                               // e.g. Cryptwork1
+  std::map<std::string, std::string> attributes;  // header attributes, e.g. level=1, root=Level1
   std::map<std::string, SoundDef> sounds;
   std::map<std::string, SymbolDef> symbols;
-  std::string rootSymbol;                           // the package's top clip
+  std::string rootSymbol;  // the package's top clip
 
   const SymbolDef* symbol(const std::string& n) const {
     auto it = symbols.find(n);
@@ -111,6 +135,8 @@ struct PackageDef {
     auto it = sounds.find(n);
     return it == sounds.end() ? nullptr : &it->second;
   }
+
+  bool operator==(const PackageDef&) const = default;
 };
 
 using PackagePtr = std::shared_ptr<const PackageDef>;

@@ -1,0 +1,227 @@
+#include "platform/package/package_lint.h"
+
+#include <algorithm>
+#include <functional>
+#include <set>
+
+namespace platform {
+
+std::string LintIssue::describe() const {
+  std::string s = "[" + rule + "]";
+  if (!symbol.empty()) s += " " + symbol;
+  if (line > 0) s += " (line " + std::to_string(line) + ")";
+  return s + ": " + message;
+}
+
+namespace {
+
+bool isLevel(const PackageDef& pkg) {
+  return pkg.attributes.count("level") > 0;
+}
+
+const PlacementDef* findSymbolChild(const SymbolDef& s, const std::string& name) {
+  for (auto& p : s.placements)
+    if (p.name == name && p.kind == PlacementDef::Kind::Symbol) return &p;
+  return nullptr;
+}
+
+class Linter {
+ public:
+  Linter(const PackageDef& pkg, const LintOptions& opt) : pkg_(pkg), opt_(opt) {}
+
+  std::vector<LintIssue> run() {
+    if (pkg_.rootSymbol.empty() ? !pkg_.symbols.empty() : !pkg_.symbol(pkg_.rootSymbol))
+      add(lint_rule::UNKNOWN_SYMBOL, "", 0, "root symbol '" + pkg_.rootSymbol + "' is not defined");
+    for (auto& [name, s] : pkg_.symbols) symbolRules(s);
+    recursion();
+    anchors();
+    minimums();
+    if (isLevel(pkg_)) levelRules();
+    return std::move(issues_);
+  }
+
+ private:
+  const PackageDef& pkg_;
+  const LintOptions& opt_;
+  std::vector<LintIssue> issues_;
+
+  void add(const char* rule, const std::string& symbol, int line, std::string message) {
+    issues_.push_back({rule, symbol, line, std::move(message)});
+  }
+
+  void symbolRules(const SymbolDef& s) {
+    const int total = s.totalFrames;
+    if (total < 1) add(lint_rule::SPAN, s.name, s.line, "symbol has no frames");
+    std::map<int, std::string> labelAt;
+    for (auto& [label, frame] : s.labels) {
+      if (frame < 1 || frame > total)
+        add(lint_rule::SPAN, s.name, s.line,
+            "label '" + label + "' on frame " + std::to_string(frame) + " outside 1.." +
+                std::to_string(total));
+      auto [it, fresh] = labelAt.emplace(frame, label);
+      if (!fresh)
+        add(lint_rule::LABEL_PER_FRAME, s.name, s.line,
+            "frame " + std::to_string(frame) + " carries labels '" + it->second + "' and '" + label + "'");
+    }
+    for (auto& fs : s.sounds) {
+      if (fs.frame < 1 || fs.frame > total)
+        add(lint_rule::SPAN, s.name, s.line,
+            "sound '" + fs.sound + "' on frame " + std::to_string(fs.frame) + " outside 1.." +
+                std::to_string(total));
+      if (!pkg_.sound(fs.sound))
+        add(lint_rule::UNKNOWN_SOUND, s.name, s.line, "unknown sound '" + fs.sound + "'");
+    }
+    for (size_t i = 0; i < s.placements.size(); ++i) {
+      const PlacementDef& p = s.placements[i];
+      std::string who = "'" + p.name + "'";
+      if (p.firstFrame < 1 || p.lastFrame > total || p.firstFrame > p.lastFrame)
+        add(lint_rule::SPAN, s.name, p.line,
+            who + " spans " + std::to_string(p.firstFrame) + ".." + std::to_string(p.lastFrame) + " of 1.." +
+                std::to_string(total));
+      for (auto& k : p.keyframes)
+        if (k.frame < p.firstFrame || k.frame > p.lastFrame)
+          add(lint_rule::SPAN, s.name, p.line,
+              who + " has a key on frame " + std::to_string(k.frame) + " outside its span");
+      if (p.kind == PlacementDef::Kind::Symbol && !pkg_.symbol(p.symbol))
+        add(lint_rule::UNKNOWN_SYMBOL, s.name, p.line, who + " places unknown symbol '" + p.symbol + "'");
+      if (p.name.empty()) continue;
+      for (size_t j = 0; j < i; ++j) {
+        const PlacementDef& q = s.placements[j];
+        if (q.name == p.name && q.firstFrame <= p.lastFrame && p.firstFrame <= q.lastFrame) {
+          add(lint_rule::SIBLING_NAME, s.name, p.line,
+              who + " shares frame " + std::to_string(std::max(p.firstFrame, q.firstFrame)) +
+                  " with another child of that name");
+          break;
+        }
+      }
+    }
+    if (std::find(s.tags.begin(), s.tags.end(), TRANSLATED_TAG) != s.tags.end()) {
+      std::string missing;
+      for (auto key : LANGUAGE_KEYS)
+        if (!s.labels.count(key)) missing += (missing.empty() ? "" : ", ") + std::string(key);
+      if (!missing.empty())
+        add(lint_rule::LANGUAGE_FRAMES, s.name, s.line, "translated clip lacks language frames: " + missing);
+    }
+  }
+
+  void recursion() {
+    std::map<std::string, int> state;  // 1 = on the path, 2 = done
+    std::function<void(const SymbolDef&)> visit = [&](const SymbolDef& s) {
+      state[s.name] = 1;
+      for (auto& p : s.placements) {
+        if (p.kind != PlacementDef::Kind::Symbol) continue;
+        const SymbolDef* c = pkg_.symbol(p.symbol);
+        if (!c) continue;
+        if (state[c->name] == 1) {
+          add(lint_rule::RECURSION, s.name, p.line,
+              "'" + p.name + "' places '" + c->name + "', which contains '" + s.name + "'");
+        } else if (state[c->name] == 0) {
+          visit(*c);
+        }
+      }
+      state[s.name] = 2;
+    };
+    for (auto& [name, s] : pkg_.symbols)
+      if (state[name] == 0) visit(s);
+  }
+
+  void anchors() {
+    if (opt_.anchors.empty()) return;
+    const SymbolDef* t = timelineSymbol(pkg_);
+    if (!t) return;  // reported by the root or level structure rules
+    auto frameOf = [&](const std::string& label, int fallback) {
+      if (label.empty()) return fallback;
+      auto it = t->labels.find(label);
+      if (it != t->labels.end()) return it->second;
+      add(lint_rule::ANCHOR, t->name, t->line, "play label '" + label + "' is missing");
+      return 0;
+    };
+    int first = frameOf(opt_.playFirst, 1), last = frameOf(opt_.playLast, t->totalFrames);
+    if (first == 0 || last == 0) return;
+    for (auto& a : opt_.anchors) {
+      // The anchor may be placed in pieces, as long as the pieces leave no play frame uncovered.
+      std::vector<std::pair<int, int>> spans;
+      for (auto& p : t->placements)
+        if (p.name == a) spans.emplace_back(p.firstFrame, p.lastFrame);
+      std::sort(spans.begin(), spans.end());
+      int covered = first - 1;
+      for (auto& [f, l] : spans)
+        if (f <= covered + 1) covered = std::max(covered, l);
+      if (covered < last)
+        add(lint_rule::ANCHOR, t->name, t->line,
+            "anchor '" + a + "' is missing on frame " + std::to_string(covered + 1) + " of play frames " +
+                std::to_string(first) + ".." + std::to_string(last));
+    }
+  }
+
+  void minimums() {
+    for (auto& [name, least] : opt_.minFrames) {
+      const SymbolDef* s = pkg_.symbol(name);
+      if (!s)
+        add(lint_rule::FRAME_MINIMUM, name, 0, "symbol with a frame minimum is missing");
+      else if (s->totalFrames < least)
+        add(lint_rule::FRAME_MINIMUM, name, s->line,
+            std::to_string(s->totalFrames) + " frames, fewer than " + std::to_string(least));
+    }
+  }
+
+  bool hasBehaviour(const SymbolDef& s) const { return !s.className.empty() || !s.tags.empty(); }
+
+  void levelRules() {
+    const SymbolDef* root = pkg_.symbol(pkg_.rootSymbol);
+    if (!root) return;  // already reported
+    const PlacementDef* gc = findSymbolChild(*root, "gamecontainer");
+    if (!gc) {
+      add(lint_rule::LEVEL_ROOT, root->name, root->line, "root clip holds no clip 'gamecontainer'");
+      return;
+    }
+    const SymbolDef* gcs = pkg_.symbol(gc->symbol);
+    const PlacementDef* gm = gcs ? findSymbolChild(*gcs, "gameMc") : nullptr;
+    const SymbolDef* t = gm ? pkg_.symbol(gm->symbol) : nullptr;
+    if (!t) {
+      add(lint_rule::LEVEL_ROOT, gc->symbol, gcs ? gcs->line : 0, "'gamecontainer' holds no clip 'gameMc'");
+      return;
+    }
+    for (auto& [label, frame] : t->labels)
+      if (frame == 1)
+        add(lint_rule::LEVEL_FIRST_FRAME, t->name, t->line, "frame 1 carries label '" + label + "'");
+    // Frame 1 is where the controller wires the timeline up; a behaviour clip there, at any depth,
+    // would arm itself before the controller exists.
+    std::set<std::string> seen;
+    std::function<const SymbolDef*(const SymbolDef&)> behaviourIn =
+        [&](const SymbolDef& s) -> const SymbolDef* {
+      if (hasBehaviour(s)) return &s;
+      if (!seen.insert(s.name).second) return nullptr;
+      for (auto& p : s.placements)
+        if (p.kind == PlacementDef::Kind::Symbol && p.firstFrame <= 1)
+          if (const SymbolDef* c = pkg_.symbol(p.symbol))
+            if (auto b = behaviourIn(*c)) return b;
+      return nullptr;
+    };
+    for (auto& p : t->placements) {
+      if (p.kind != PlacementDef::Kind::Symbol || p.firstFrame > 1) continue;
+      const SymbolDef* c = pkg_.symbol(p.symbol);
+      if (!c) continue;
+      if (const SymbolDef* b = behaviourIn(*c))
+        add(lint_rule::LEVEL_FIRST_FRAME, t->name, p.line,
+            "'" + p.name + "' on frame 1 carries behaviour clip '" + b->name + "'");
+    }
+  }
+};
+
+}  // namespace
+
+const SymbolDef* timelineSymbol(const PackageDef& pkg) {
+  const SymbolDef* root = pkg.symbol(pkg.rootSymbol);
+  if (!root || !isLevel(pkg)) return root;
+  const PlacementDef* gc = findSymbolChild(*root, "gamecontainer");
+  const SymbolDef* gcs = gc ? pkg.symbol(gc->symbol) : nullptr;
+  const PlacementDef* gm = gcs ? findSymbolChild(*gcs, "gameMc") : nullptr;
+  return gm ? pkg.symbol(gm->symbol) : nullptr;
+}
+
+std::vector<LintIssue> lintPackage(const PackageDef& pkg, const LintOptions& options) {
+  return Linter(pkg, options).run();
+}
+
+}  // namespace platform

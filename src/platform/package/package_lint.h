@@ -1,0 +1,51 @@
+#pragma once
+// Content rules that a package must meet beyond being readable. Run over every shipped package
+// by the test suite; each issue names the rule that produced it.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/package/package_model.h"
+
+namespace platform {
+
+namespace lint_rule {
+inline constexpr const char* SPAN = "span";                        // frame references inside the timeline
+inline constexpr const char* LABEL_PER_FRAME = "label-per-frame";  // at most one label on a frame
+inline constexpr const char* SIBLING_NAME = "sibling-name";        // no two children of one name on a frame
+inline constexpr const char* UNKNOWN_SYMBOL = "unknown-symbol";    // placements and the root name symbols
+inline constexpr const char* UNKNOWN_SOUND = "unknown-sound";      // frame sounds name package sounds
+inline constexpr const char* RECURSION = "recursion";              // no clip contains itself
+inline constexpr const char* ANCHOR = "anchor";                    // anchors span every play frame
+inline constexpr const char* LANGUAGE_FRAMES = "language-frames";  // translated clips carry all 17 keys
+inline constexpr const char* FRAME_MINIMUM = "frame-minimum";      // configured minimum frame counts
+inline constexpr const char* LEVEL_ROOT = "level-root";            // root > gamecontainer > gameMc
+inline constexpr const char* LEVEL_FIRST_FRAME =
+    "level-first-frame";  // timeline frame 1: no label, no behaviour
+}  // namespace lint_rule
+
+struct LintOptions {
+  // Instance names on the timeline (the level timeline gameMc in a level package, else the root
+  // clip) that must be present on every play frame.
+  std::vector<std::string> anchors;
+  // Play frames run from this label to playLast (empty: to the timeline's last frame).
+  std::string playFirst = "game";
+  std::string playLast;
+  std::map<std::string, int> minFrames;  // symbol name -> least totalFrames
+};
+
+struct LintIssue {
+  std::string rule;    // one of lint_rule
+  std::string symbol;  // where it was found ("" for the package as a whole)
+  int line = 0;        // source line when known
+  std::string message;
+  std::string describe() const;
+};
+
+std::vector<LintIssue> lintPackage(const PackageDef& pkg, const LintOptions& options = {});
+
+// The clip whose frames are the game's timeline: gameMc's symbol in a level package (one whose
+// header carries level=), the root symbol otherwise. Null when the structure is missing.
+const SymbolDef* timelineSymbol(const PackageDef& pkg);
+
+}  // namespace platform

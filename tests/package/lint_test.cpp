@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/package/package_builder.h"
+#include "platform/package/package_lint.h"
+
+namespace platform {
+namespace {
+
+// A level package that meets every rule; each case below breaks exactly one.
+void cleanLevel(PackageBuilder& b) {
+  b.level(3).sound("click", 880, 50);
+  b.symbol("Strip");
+  b.symbol("Hint").tag("HintButton");
+  b.symbol("Caption").languages();
+  b.symbol("Wheel").frames(8).sound(2, "click");
+  b.symbol("Timeline")
+      .frames(6)
+      .label("start", 2)
+      .label("game", 3)
+      .label("zoom1", 5)
+      .autoplay(false)
+      .place("mcContent", "Strip")
+      .span(3, 6)
+      .place("mcHint_01", "Hint")
+      .on("zoom1")
+      .place("cap", "Caption")
+      .on(2)
+      .place("w1", "Wheel")
+      .span(3, 4)
+      .place("w1", "Wheel")
+      .span(5, 6);
+  b.symbol("Container").place("gameMc", "Timeline");
+  b.symbol("Root").place("gamecontainer", "Container");
+  b.root("Root");
+}
+
+LintOptions options() {
+  LintOptions o;
+  o.anchors = {"mcContent"};
+  o.minFrames = {{"Wheel", 8}};
+  return o;
+}
+
+std::vector<std::string> rulesOf(const std::vector<LintIssue>& issues) {
+  std::vector<std::string> r;
+  for (auto& i : issues) r.push_back(i.rule);
+  return r;
+}
+
+TEST(LintTest, CleanLevelHasNoIssues) {
+  PackageBuilder b("Cryptwork3");
+  cleanLevel(b);
+  auto issues = lintPackage(b.buildDef(), options());
+  EXPECT_TRUE(issues.empty()) << issues.front().describe();
+}
+
+TEST(LintTest, EachRuleCatchesItsFault) {
+  struct Case {
+    const char* rule;
+    std::function<void(PackageBuilder&)> breakIt;
+    std::function<void(LintOptions&)> configure = [](LintOptions&) {};
+  };
+  auto timeline = [](PackageBuilder& b) -> SymbolDef& { return b.symbol("Timeline").def(); };
+  const Case cases[] = {
+      {lint_rule::SPAN, [&](PackageBuilder& b) { b.symbol("Timeline").place("late", "Strip").span(4, 9); }},
+      {lint_rule::SPAN,
+       [&](PackageBuilder& b) {
+         KeyframeDef k;
+         k.frame = 1;
+         k.x = 3;
+         b.symbol("Timeline").place("keyed", "Strip").span(3, 4).key(k);
+       }},
+      {lint_rule::SPAN, [&](PackageBuilder& b) { b.symbol("Wheel").sound(9, "click"); }},
+      {lint_rule::LABEL_PER_FRAME, [&](PackageBuilder& b) { b.symbol("Timeline").label("game2", 3); }},
+      {lint_rule::SIBLING_NAME, [&](PackageBuilder& b) { b.symbol("Timeline").place("w1", "Strip").on(4); }},
+      {lint_rule::UNKNOWN_SYMBOL,
+       [&](PackageBuilder& b) { b.symbol("Timeline").place("ghost", "Nowhere").on(3); }},
+      {lint_rule::UNKNOWN_SYMBOL, [&](PackageBuilder& b) { b.root("Missing"); }},
+      {lint_rule::UNKNOWN_SOUND, [&](PackageBuilder& b) { b.symbol("Strip").sound(1, "boom"); }},
+      {lint_rule::RECURSION,
+       [&](PackageBuilder& b) {
+         b.symbol("Wheel").place("loop", "Strip"), b.symbol("Strip").place("back", "Wheel");
+       }},
+      {lint_rule::ANCHOR, [&](PackageBuilder& b) { timeline(b).placements[0].firstFrame = 4; }},
+      {lint_rule::ANCHOR, [&](PackageBuilder&) {}, [](LintOptions& o) { o.playFirst = "nolabel"; }},
+      {lint_rule::LANGUAGE_FRAMES,
+       [&](PackageBuilder& b) { b.symbol("Caption").def().labels.erase("greek"); }},
+      {lint_rule::LANGUAGE_FRAMES, [&](PackageBuilder& b) { b.symbol("Strip").tag(TRANSLATED_TAG); }},
+      {lint_rule::FRAME_MINIMUM, [&](PackageBuilder&) {}, [](LintOptions& o) { o.minFrames["Wheel"] = 9; }},
+      {lint_rule::FRAME_MINIMUM, [&](PackageBuilder&) {}, [](LintOptions& o) { o.minFrames["Absent"] = 1; }},
+      {lint_rule::LEVEL_ROOT, [&](PackageBuilder& b) { b.symbol("Root").def().placements[0].name = "gc"; }},
+      {lint_rule::LEVEL_ROOT,
+       [&](PackageBuilder& b) { b.symbol("Container").def().placements[0].name = "game"; }},
+      {lint_rule::LEVEL_FIRST_FRAME, [&](PackageBuilder& b) { b.symbol("Timeline").label("intro", 1); }},
+      {lint_rule::LEVEL_FIRST_FRAME,
+       [&](PackageBuilder& b) { b.symbol("Timeline").place("h", "Hint").on(1); }},
+      // A behaviour clip nested inside a plain clip on frame 1 counts too.
+      {lint_rule::LEVEL_FIRST_FRAME,
+       [&](PackageBuilder& b) {
+         b.symbol("Box").place("inner", "Hint");
+         b.symbol("Timeline").place("box", "Box").on(1);
+       }},
+  };
+  for (const Case& c : cases) {
+    PackageBuilder b("Cryptwork3");
+    cleanLevel(b);
+    c.breakIt(b);
+    LintOptions o = options();
+    c.configure(o);
+    auto issues = lintPackage(b.buildDef(), o);
+    ASSERT_FALSE(issues.empty()) << c.rule;
+    for (auto& i : issues) EXPECT_EQ(i.rule, c.rule) << i.describe();
+  }
+}
+
+TEST(LintTest, LevelRulesApplyOnlyToLevelPackages) {
+  PackageBuilder b("app");
+  b.symbol("Hint").tag("HintButton");
+  b.symbol("Root").labels({"title"}).place("h", "Hint");
+  EXPECT_TRUE(lintPackage(b.buildDef()).empty());
+  b.level(1);
+  auto rules = rulesOf(lintPackage(b.buildDef()));
+  EXPECT_EQ(rules, std::vector<std::string>{lint_rule::LEVEL_ROOT});
+}
+
+TEST(LintTest, AnchorMayBePlacedInPiecesThatCoverThePlayFrames) {
+  PackageBuilder b("app");
+  b.symbol("Strip");
+  b.symbol("Root")
+      .frames(6)
+      .label("game", 2)
+      .place("bar", "Strip")
+      .span(2, 3)
+      .place("bar", "Strip")
+      .span(4, 6);
+  LintOptions o;
+  o.anchors = {"bar"};
+  EXPECT_TRUE(lintPackage(b.buildDef(), o).empty());
+  o.playFirst = "";  // from frame 1, where bar is absent
+  auto issues = lintPackage(b.buildDef(), o);
+  ASSERT_EQ(issues.size(), 1u);
+  EXPECT_NE(issues[0].message.find("frame 1"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace platform

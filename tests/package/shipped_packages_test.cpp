@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/package/package_lint.h"
+#include "platform/package/package_reader.h"
+
+namespace platform {
+namespace {
+
+// Every package under packages/ must read and lint cleanly, including ones added later.
+TEST(ShippedPackagesTest, EveryPackageReadsAndLintsClean) {
+  std::filesystem::path root = std::filesystem::path(VELLORAN_SOURCE_DIR) / "packages";
+  int seen = 0;
+  for (auto& e : std::filesystem::recursive_directory_iterator(root)) {
+    if (!e.is_regular_file() || e.path().extension() != ".pkg") continue;
+    ++seen;
+    SCOPED_TRACE(e.path().string());
+    ParseResult r = loadPackageFile(e.path().string());
+    ASSERT_TRUE(r.ok()) << r.error.describe();
+    for (auto& issue : lintPackage(*r.package)) ADD_FAILURE() << issue.describe();
+  }
+  EXPECT_GT(seen, 0) << "no packages found under " << root;
+}
+
+TEST(ShippedPackagesTest, DemoCarriesTheNamesItsWalkthroughUses) {
+  ParseResult r = loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/demo/demo.pkg");
+  ASSERT_TRUE(r.ok()) << r.error.describe();
+  const PackageDef& p = *r.package;
+  ASSERT_EQ(p.rootSymbol, "Demo");
+  const SymbolDef& demo = *p.symbol("Demo");
+  EXPECT_FALSE(demo.autoplay);
+  EXPECT_EQ(demo.labels, (std::map<std::string, int>{{"menu", 1}, {"room", 2}, {"done", 3}}));
+  auto on = [&](const std::string& name) -> std::pair<int, int> {
+    for (auto& pl : demo.placements)
+      if (pl.name == name) return {pl.firstFrame, pl.lastFrame};
+    return {0, 0};
+  };
+  EXPECT_EQ(on("playBtn"), std::make_pair(1, 1));
+  for (auto n : {"gem", "chest", "backBtn", "score", "lamp3"}) EXPECT_EQ(on(n), std::make_pair(2, 2)) << n;
+  EXPECT_EQ(on("doneText"), std::make_pair(3, 3));
+  const SymbolDef& chest = *p.symbol("Chest");
+  EXPECT_EQ(chest.labels, (std::map<std::string, int>{{"closed", 1}, {"open", 2}}));
+  EXPECT_FALSE(chest.autoplay);
+  EXPECT_TRUE(
+      lintPackage(p,
+                  LintOptions{.anchors = {}, .playFirst = "", .playLast = "", .minFrames = {{"Title", 17}}})
+          .empty());
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+// The example in the format's documentation stays valid.
+TEST(ShippedPackagesTest, DocumentedExampleReadsAndLintsClean) {
+  std::ifstream in(std::string(VELLORAN_SOURCE_DIR) + "/docs/package-format.md");
+  std::stringstream ss;
+  ss << in.rdbuf();
+  std::string doc = ss.str();
+  size_t section = doc.find("## Example");
+  ASSERT_NE(section, std::string::npos);
+  size_t start = doc.find("```\n", section);
+  size_t end = doc.find("```", start + 4);
+  ASSERT_NE(end, std::string::npos);
+  ParseResult r = parsePackage(doc.substr(start + 4, end - start - 4));
+  ASSERT_TRUE(r.ok()) << r.error.describe();
+  LintOptions o;
+  o.anchors = {"mcContent"};
+  for (auto& issue : lintPackage(*r.package, o)) ADD_FAILURE() << issue.describe();
+}
+
+}  // namespace
+}  // namespace platform
