@@ -1,5 +1,7 @@
 #include "platform/services/link_opener.h"
 
+#include "platform/net/url_policy.h"
+
 #include <arpa/inet.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -38,9 +40,6 @@ LinkVerdict refuse(std::string scheme, std::string reason) {
 
 // inet_pton takes only strict dotted decimal (no octal, hex or short forms, no leading zeros),
 // so a host that some other program would read as a different address never counts as loopback.
-bool parseIpv4(const std::string& s, unsigned char out[4]) {
-  return inet_pton(AF_INET, s.c_str(), out) == 1;
-}
 bool parseIpv6(const std::string& s, unsigned char out[16]) {
   return inet_pton(AF_INET6, s.c_str(), out) == 1;
 }
@@ -50,19 +49,6 @@ bool isHostChar(char c) {
 }
 
 }  // namespace
-
-bool isLoopbackHost(std::string_view host) {
-  std::string h = lower(host);
-  if (h == "localhost" || h == "localhost.") return true;
-  unsigned char v4[4];
-  if (parseIpv4(h, v4)) return v4[0] == 127;
-  unsigned char v6[16];
-  if (!parseIpv6(h, v6)) return false;
-  static const unsigned char LOOPBACK[16] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
-  if (std::memcmp(v6, LOOPBACK, 16) == 0) return true;
-  static const unsigned char MAPPED[12] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF};
-  return std::memcmp(v6, MAPPED, 12) == 0 && v6[12] == 127;
-}
 
 LinkVerdict checkLink(std::string_view link) {
   if (link.empty()) return refuse("", "empty");

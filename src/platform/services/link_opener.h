@@ -26,8 +26,6 @@ struct LinkVerdict {
 // Pure check, no logging. The scheme in the verdict is safe to log.
 LinkVerdict checkLink(std::string_view link);
 
-// Loopback test for the host part of an `http` link (brackets of an IPv6 literal removed).
-bool isLoopbackHost(std::string_view host);
 
 class LinkOpener {
  public:

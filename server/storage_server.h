@@ -1,0 +1,110 @@
+#pragma once
+// velloran-storage: the local storage server. Loopback only, GET only. Serves the level packages
+// 10-25, the time service, the offers document, and the new-release document and promotion
+// package. Every request is logged. Per-path fault modes let tests exercise the client's failure
+// paths; they are set at start, through setFault(), or from loopback by
+// GET /_control/fault?path=PATH&mode=MODE.
+#include <condition_variable>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+}  // namespace httplib
+
+namespace storage_server {
+
+enum class Fault {
+  None,
+  NotFound,     // "404"
+  ServerError,  // "500": an HTML error page
+  Drop,         // "drop": announces the full length, sends half, closes
+  Stall,        // "stall": sends half, then nothing until the client gives up or the server stops
+  FlipByte,     // "flip": one bit of the middle byte inverted
+  NoLength,     // "nolength": chunked, no Content-Length
+  Slow,         // "slow": small chunks with pauses
+  BadTime,      // "badtime": a non-numeric body
+  BadXml,       // "badxml": a document cut off mid-element
+  Doctype,      // "doctype": a document with a DOCTYPE and an external entity
+  JsLink,       // "jslink": the new-release document with javascript: store links
+};
+std::optional<Fault> parseFault(std::string_view mode);
+std::string_view faultName(Fault fault);
+
+// The source tree's server/content folder, compiled in.
+std::string defaultContentDir();
+
+struct Options {
+  int port = 0;         // 0 = any free port
+  std::string root;     // build output folder; packages come from ROOT/levels/Cryptwork<N>.pkg
+  std::string content;  // documents, promotion package and signing key; empty = defaultContentDir()
+  std::string logFile;  // empty = no file
+  bool echo = true;     // also print each log line on stdout
+  std::map<std::string, Fault> faults;
+  int slowChunkBytes = 512;
+  int slowPauseMs = 20;
+  int stallMaxMs = 60000;  // a stalled response gives up after this even if no client leaves
+};
+
+class Server {
+ public:
+  Server();
+  ~Server();
+  Server(const Server&) = delete;
+  Server& operator=(const Server&) = delete;
+
+  // Binds 127.0.0.1 and serves on a thread of its own. Returns the port, or 0 (see error()).
+  int start(const Options& options);
+  void stop();
+  int port() const { return port_; }
+  const std::string& error() const { return error_; }
+
+  void setFault(const std::string& path, Fault fault);
+  std::vector<std::string> logLines() const;
+
+  // What the new-release document announces for the promotion package.
+  const std::string& promotionDigest() const { return promoDigest_; }
+  const std::string& promotionSignature() const { return promoSignature_; }
+  const std::string& publicKey() const { return publicKey_; }  // raw Ed25519 key, base64
+
+ private:
+  struct Body {
+    int status = 200;
+    std::string type;
+    std::string bytes;
+    bool noStore = false;
+  };
+  bool loadContent();
+  void handle(const httplib::Request& req, httplib::Response& res);
+  Body route(const std::string& path, Fault fault);
+  void respond(Body body, Fault fault, httplib::Response& res);
+  void logLine(const std::string& line);
+  Fault faultFor(const std::string& path) const;
+  bool waitStopping(int ms);  // true when the server is stopping
+
+  Options options_;
+  std::unique_ptr<httplib::Server> http_;
+  std::thread thread_;
+  int port_ = 0;
+  std::string error_;
+
+  std::string offers_, newRelease_, newReleaseJs_, promoPackage_;
+  std::string promoDigest_, promoSignature_, publicKey_;
+
+  mutable std::mutex mutex_;
+  std::condition_variable stopCv_;
+  bool stopping_ = false;
+  std::map<std::string, Fault> faults_;
+  std::vector<std::string> log_;
+  FILE* logFile_ = nullptr;
+};
+
+}  // namespace storage_server

@@ -1,0 +1,26 @@
+#pragma once
+// Integrity checks over OpenSSL: SHA-256 for level packages, Ed25519 for the promotion package.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+std::array<uint8_t, 32> sha256(std::string_view bytes);
+std::string sha256Hex(std::string_view bytes);  // 64 lower-case hex digits
+
+// expectedHex: 64 hex digits, either case. Malformed expectations never match. The comparison
+// takes the same time wherever the digests differ.
+bool verifyDigest(std::string_view bytes, std::string_view expectedHex);
+
+// Standard base64 (RFC 4648, with padding, no line breaks).
+std::string base64Encode(std::string_view bytes);
+std::optional<std::string> base64Decode(std::string_view text);
+
+// signatureB64: the 64-byte Ed25519 signature of `bytes`, base64. publicKeyB64: the raw 32-byte
+// Ed25519 public key, base64 (not a DER/PEM wrapper). Anything malformed is a failed check.
+bool verifyEd25519(std::string_view bytes, std::string_view signatureB64, std::string_view publicKeyB64);
+
+}  // namespace platform

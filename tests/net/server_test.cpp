@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <regex>
+
+#include "net_test_support.h"
+#include "platform/net/digest.h"
+#include "platform/net/strict_parse.h"
+#include "platform/net/xml_doc.h"
+
+using storage_server::Fault;
+
+namespace {
+
+class StorageServerTest : public nettest::ServerFixture {
+ protected:
+  httplib::Client client() {
+    httplib::Client c("127.0.0.1", port_);
+    c.set_read_timeout(2, 0);
+    return c;
+  }
+};
+
+TEST_F(StorageServerTest, ServesEveryRouteByGetOnly) {
+  auto c = client();
+  auto time = c.Get("/time?id=1700000000123");
+  ASSERT_TRUE(time);
+  EXPECT_EQ(time->status, 200);
+  EXPECT_EQ(time->get_header_value("Cache-Control"), "no-store");
+  auto seconds = platform::parseTimeAnswer(time->body);
+  ASSERT_TRUE(seconds) << time->body;
+  EXPECT_NEAR(double(*seconds), double(std::time(nullptr)), 5);
+  auto legacyTime = c.Get("/games/GetDate1.php?id=1");
+  ASSERT_TRUE(legacyTime);
+  EXPECT_TRUE(platform::parseTimeAnswer(legacyTime->body));
+
+  auto offers = c.Get("/offers.xml?123");
+  ASSERT_TRUE(offers);
+  auto offersDoc = platform::XmlDoc::parse(offers->body, "offers");
+  ASSERT_TRUE(offersDoc.ok());
+  EXPECT_TRUE(platform::parseVersion(offersDoc.child("vellv7").attr("id")));
+
+  auto pkg = c.Get("/promo/NewlyReleased-Land.pkg?99");
+  ASSERT_TRUE(pkg);
+  EXPECT_EQ(pkg->body, nettest::readAll(nettest::contentDir() + "/NewlyReleased-Land.pkg"));
+  for (const char* path : {"/promo/newrelease.xml", "/promo/NewReleaseAlert.xml"}) {
+    auto doc = c.Get(path);
+    ASSERT_TRUE(doc) << path;
+    auto xml = platform::XmlDoc::parse(doc->body, "new-release");
+    ASSERT_TRUE(xml.ok()) << path;
+    auto changed = xml.child("Changed");
+    EXPECT_EQ(changed.attr("id"), "2");
+    EXPECT_TRUE(platform::verifyDigest(pkg->body, changed.attr("sha256")));
+    EXPECT_TRUE(platform::verifyEd25519(pkg->body, changed.attr("signature"), server_.publicKey()));
+    EXPECT_EQ(xml.child("NewLink").attr("id1"), "https://velloran.example/store/fernwick");
+  }
+
+  auto level = c.Get(packagePath());
+  ASSERT_TRUE(level);
+  EXPECT_EQ(level->status, 200);
+  EXPECT_EQ(level->get_header_value("Content-Length"), std::to_string(package_.size()));
+  EXPECT_EQ(level->body, package_);
+
+  for (const char* path : {"/levels/Cryptwork13.pkg", "/levels/Cryptwork9.pkg", "/levels/Cryptwork26.pkg",
+                           "/levels/Cryptwork012.pkg", "/levels/../levels/Cryptwork12.pkg", "/",
+                           "/offers.xml/x", "/promo/dev-signing-key.pem", "/dev-signing-key.pem"}) {
+    auto r = c.Get(path);
+    ASSERT_TRUE(r) << path;
+    EXPECT_EQ(r->status, 404) << path;
+  }
+  auto post = c.Post("/time", "x", "text/plain");
+  ASSERT_TRUE(post);
+  EXPECT_EQ(post->status, 405);
+  auto del = c.Delete(packagePath());
+  ASSERT_TRUE(del);
+  EXPECT_EQ(del->status, 405);
+  auto head = c.Head("/time");
+  ASSERT_TRUE(head);
+  EXPECT_EQ(head->status, 405);
+}
+
+TEST_F(StorageServerTest, LogsEveryRequestWithMethodPathAndTime) {
+  auto c = client();
+  c.Get("/time?id=42");
+  c.Post("/offers.xml", "", "text/plain");
+  c.Get("/nothing");
+  const std::regex line(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z (GET|POST) /\S*$)");
+  auto lines = server_.logLines();
+  ASSERT_EQ(lines.size(), 3u);
+  for (const auto& l : lines) EXPECT_TRUE(std::regex_match(l, line)) << l;
+  EXPECT_NE(lines[0].find(" GET /time"), std::string::npos);
+  EXPECT_EQ(lines[0].find("42"), std::string::npos) << "query strings stay out of the log";
+  EXPECT_NE(lines[1].find(" POST /offers.xml"), std::string::npos);
+  EXPECT_NE(lines[2].find(" GET /nothing"), std::string::npos);
+  EXPECT_EQ(nettest::readAll(root_ / "storage.log"), lines[0] + "\n" + lines[1] + "\n" + lines[2] + "\n");
+}
+
+TEST_F(StorageServerTest, EachFaultModeShapesTheAnswer) {
+  auto c = client();
+  const std::string offers = c.Get("/offers.xml")->body;
+  struct Case {
+    const char* path;
+    Fault fault;
+    std::function<void(const httplib::Result&)> check;
+  } cases[] = {
+      {"/offers.xml", Fault::NotFound, [](auto& r) { EXPECT_EQ(r->status, 404); }},
+      {"/offers.xml", Fault::ServerError,
+       [](auto& r) {
+         EXPECT_EQ(r->status, 500);
+         EXPECT_EQ(r->get_header_value("Content-Type"), "text/html");
+         EXPECT_NE(r->body.find("<html>"), std::string::npos);
+       }},
+      {"/levels/Cryptwork12.pkg", Fault::FlipByte,
+       [this](auto& r) {
+         ASSERT_EQ(r->body.size(), package_.size());
+         int differing = 0;
+         for (size_t i = 0; i < package_.size(); ++i) differing += r->body[i] != package_[i];
+         EXPECT_EQ(differing, 1);
+       }},
+      {"/levels/Cryptwork12.pkg", Fault::NoLength,
+       [this](auto& r) {
+         EXPECT_FALSE(r->has_header("Content-Length"));
+         EXPECT_EQ(r->get_header_value("Transfer-Encoding"), "chunked");
+         EXPECT_EQ(r->body, package_);
+       }},
+      {"/levels/Cryptwork12.pkg", Fault::Slow, [this](auto& r) { EXPECT_EQ(r->body, package_); }},
+      {"/time", Fault::BadTime, [](auto& r) { EXPECT_FALSE(platform::parseTimeAnswer(r->body)); }},
+      {"/offers.xml", Fault::BadXml,
+       [](auto& r) { EXPECT_FALSE(platform::XmlDoc::parse(r->body, "t").ok()); }},
+      {"/offers.xml", Fault::Doctype,
+       [](auto& r) {
+         auto doc = platform::XmlDoc::parse(r->body, "t");
+         EXPECT_FALSE(doc.ok());
+         EXPECT_NE(doc.error().find("DOCTYPE"), std::string::npos);
+       }},
+      {"/promo/newrelease.xml", Fault::JsLink,
+       [](auto& r) {
+         auto doc = platform::XmlDoc::parse(r->body, "t");
+         ASSERT_TRUE(doc.ok());
+         for (const char* id : {"id1", "id2", "id3", "id4"}) {
+           EXPECT_TRUE(doc.child("NewLink").attr(id).starts_with("javascript:"));
+         }
+       }},
+      {"/levels/Cryptwork12.pkg", Fault::Drop, [](auto& r) { EXPECT_FALSE(r); }},
+      {"/levels/Cryptwork12.pkg", Fault::Stall, [](auto& r) { EXPECT_FALSE(r); }},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::string(k.path) + " " + std::string(storage_server::faultName(k.fault)));
+    server_.setFault(k.path, k.fault);
+    auto fresh = client();
+    fresh.set_read_timeout(1, 0);
+    auto r = fresh.Get(k.path);
+    if (k.fault != Fault::Drop && k.fault != Fault::Stall) {
+      ASSERT_TRUE(r);
+    }
+    k.check(r);
+    server_.setFault(k.path, Fault::None);
+    // Other paths are never touched by a fault.
+    EXPECT_EQ(c.Get("/offers.xml")->body, offers);
+  }
+}
+
+TEST_F(StorageServerTest, ControlRouteSetsAndClearsFaults) {
+  auto c = client();
+  auto set = c.Get("/_control/fault?path=/time&mode=500");
+  ASSERT_TRUE(set);
+  EXPECT_EQ(set->status, 200);
+  EXPECT_EQ(c.Get("/time")->status, 500);
+  EXPECT_EQ(c.Get("/_control/fault?path=/time&mode=none")->status, 200);
+  EXPECT_EQ(c.Get("/time")->status, 200);
+  EXPECT_EQ(c.Get("/_control/fault?path=/time&mode=explode")->status, 400);
+  EXPECT_EQ(c.Get("/_control/fault?path=time&mode=404")->status, 400);
+  EXPECT_EQ(c.Get("/time")->status, 200);
+}
+
+TEST(StorageServerProgram, RunsAsAChildWithStartFaultsAndLogFile) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / ("velloran-storage-child-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const std::string log = (dir / "server.log").string();
+  int out[2];
+  ASSERT_EQ(pipe(out), 0);
+  pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    dup2(out[1], STDOUT_FILENO);
+    close(out[0]);
+    execl(VELLORAN_STORAGE_BIN, VELLORAN_STORAGE_BIN, "--port", "0", "--root", dir.c_str(), "--log",
+          log.c_str(), "--fault", "/time=badtime", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(out[1]);
+  FILE* f = fdopen(out[0], "r");
+  int port = 0;
+  char buf[256];
+  while (port == 0 && fgets(buf, sizeof buf, f)) std::sscanf(buf, "port %d", &port);
+  ASSERT_GT(port, 0);
+  httplib::Client c("127.0.0.1", port);
+  auto r = c.Get("/time");
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->body, "soon");
+  EXPECT_EQ(c.Get("/levels/Cryptwork10.pkg")->status, 404);
+  kill(pid, SIGTERM);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  fclose(f);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  std::string text = nettest::readAll(log);
+  EXPECT_NE(text.find(" GET /time\n"), std::string::npos);
+  EXPECT_NE(text.find(" GET /levels/Cryptwork10.pkg\n"), std::string::npos);
+  fs::remove_all(dir);
+}
+
+}  // namespace
