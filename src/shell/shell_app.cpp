@@ -1,0 +1,112 @@
+#include "shell/shell_app.h"
+
+#include "platform/core/log.h"
+#include "platform/net/http_client.h"
+#include "platform/package/package_reader.h"
+#include "platform/services/desktop_push.h"
+#include "platform/services/json_lines_analytics.h"
+#include "platform/services/probing_reachability.h"
+
+namespace shell {
+
+namespace s = platform::setting;
+
+ShellConfig configFromSettings(const platform::Settings& st) {
+  ShellConfig c;
+  c.levelPackagesUrl = st.get(s::LEVELS_BASE);
+  c.offersUrl = st.get(s::OFFERS_URL);
+  c.newReleaseUrl = st.promotionDocumentUrl();
+  c.promotionPackageUrl = st.promotionPackageUrl();
+  c.storePageUrl = st.get(s::STORE_PAGE);
+  c.reachabilityUrl = st.get(s::REACHABILITY_URL);
+  c.rewardedVideoUnitId = st.get(s::REWARDED_UNIT);
+  return c;
+}
+
+ShellApp::ShellApp(ShellAppOptions options) : opt_(std::move(options)) {}
+
+ShellApp::~ShellApp() {
+  *alive_ = false;
+  root_.reset();
+  if (opt_.runtime) opt_.runtime->cancelAllOwnedBy(this);
+}
+
+bool ShellApp::boot() {
+  if (!opt_.runtime || !opt_.env) return false;
+  if (!opt_.settingsFile.empty()) settings_.loadFile(opt_.settingsFile);
+  std::error_code ec;
+  std::filesystem::create_directories(opt_.dataDir, ec);
+  storage_ = std::make_unique<platform::Storage>(opt_.dataDir);
+
+  auto& rt = *opt_.runtime;
+  std::weak_ptr<bool> alive = alive_;
+  if (!opt_.http) {
+    platform::HttpOptions ho;
+    ho.inactivityTimeoutMs = settings_.getInt(s::NET_INACTIVITY_TIMEOUT_MS);
+    ho.maxBytes = settings_.getInt(s::NET_MAX_BYTES);
+    auto client =
+        std::make_unique<platform::HttpClient>(ho, [&rt](std::function<void()> fn) { rt.dispatch(fn); });
+    auto* raw = client.get();
+    ownHttp_ = std::move(client);
+    opt_.http = raw;
+    if (opt_.addPoller) {
+      opt_.addPoller([alive, raw] {
+        if (alive.expired()) return false;
+        raw->poll(0);
+        return raw->pendingCount() > 0;
+      });
+    }
+  }
+  if (!opt_.analytics) {
+    ownAnalytics_ = std::make_unique<platform::JsonLinesAnalytics>(storage_->folder() / "analytics.jsonl",
+                                                                   [env = opt_.env] { return env->nowMs(); });
+    opt_.analytics = ownAnalytics_.get();
+  }
+  if (!opt_.push) {
+    platform::DesktopPushOptions po;
+    po.post = [this, &rt](std::function<void()> fn) { rt.timeout(this, 0, std::move(fn)); };
+    ownPush_ = std::make_unique<platform::DesktopPush>(settings_.get(s::PUSH_AUTHORISATION), po);
+    opt_.push = ownPush_.get();
+  }
+  if (!opt_.reachability) {
+    auto* http = opt_.http;
+    auto probe = [http](const std::string& url, std::function<void(bool)> done) {
+      http->get(
+          url, nullptr, [done](std::string) { done(true); },
+          [done](const platform::HttpError&) { done(false); });
+    };
+    auto timer = [this, &rt, alive](int64_t period, std::function<void()> tick) -> std::function<void()> {
+      auto id = rt.interval(this, period, std::move(tick));
+      return [&rt, alive, id] {
+        if (!alive.expired()) rt.clear(id);
+      };
+    };
+    ownReachability_ = std::make_unique<platform::ProbingReachability>(probe, timer);
+    opt_.reachability = ownReachability_.get();
+  }
+
+  auto path = std::filesystem::path(opt_.packagesDir) / APP_PACKAGE;
+  auto parsed = platform::loadPackageFolder(path.string());
+  if (!parsed.ok()) {
+    platform::log::warn("shell: cannot load the application package " + path.string() + ": " +
+                        parsed.error.describe());
+    return false;
+  }
+  auto domain = rt.createDomain(parsed.package);
+
+  ShellServices svc;
+  svc.runtime = &rt;
+  svc.storage = storage_.get();
+  svc.env = opt_.env;
+  svc.http = opt_.http;
+  svc.links = opt_.links;
+  svc.adverts = opt_.adverts;
+  svc.analytics = opt_.analytics;
+  svc.push = opt_.push;
+  svc.reachability = opt_.reachability;
+  svc.config = configFromSettings(settings_);
+  root_ = std::make_unique<ShellRoot>(std::move(svc), domain);
+  return root_->start();
+}
+
+}  // namespace shell

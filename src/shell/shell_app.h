@@ -1,0 +1,66 @@
+#pragma once
+// Boots the whole shell on a runtime: the storage folder, the settings, the HTTP client, the
+// desktop stand-ins of the outside services, the application package and the ShellRoot on it.
+// The program's content factory and the tests create one of these; a test may hand in fakes for
+// any service.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/core/runtime.h"
+#include "platform/services/app_environment.h"
+#include "platform/services/link_opener.h"
+#include "platform/storage/settings.h"
+#include "shell/shell_root.h"
+
+namespace shell {
+
+// The application package is a folder: every *.pkg in it is one part of one domain.
+inline constexpr const char* APP_PACKAGE = "app";
+
+struct ShellAppOptions {
+  platform::Runtime* runtime = nullptr;
+  platform::AppEnvironment* env = nullptr;
+  platform::LinkOpener* links = nullptr;
+  std::string dataDir;       // the storage folder (created when missing)
+  std::string settingsFile;  // empty = built-in defaults
+  std::string packagesDir;   // holds app/*.pkg
+  // Registers a poller (returns true while it has work in flight); empty = none.
+  std::function<void(std::function<bool()>)> addPoller;
+  // Injected services; each null one gets the desktop stand-in (adverts: none yet).
+  platform::Http* http = nullptr;
+  platform::Adverts* adverts = nullptr;
+  platform::Analytics* analytics = nullptr;
+  platform::Push* push = nullptr;
+  platform::Reachability* reachability = nullptr;
+};
+
+ShellConfig configFromSettings(const platform::Settings& settings);
+
+class ShellApp {
+ public:
+  explicit ShellApp(ShellAppOptions options);
+  ~ShellApp();
+  ShellApp(const ShellApp&) = delete;
+  ShellApp& operator=(const ShellApp&) = delete;
+
+  // Loads the package and starts the root; false (logged) when the package cannot be read.
+  bool boot();
+  ShellRoot* root() const { return root_.get(); }
+  platform::Storage& storage() { return *storage_; }
+  const platform::Settings& settings() const { return settings_; }
+
+ private:
+  ShellAppOptions opt_;
+  platform::Settings settings_;
+  std::unique_ptr<platform::Storage> storage_;
+  std::unique_ptr<platform::Http> ownHttp_;
+  std::unique_ptr<platform::Analytics> ownAnalytics_;
+  std::unique_ptr<platform::Push> ownPush_;
+  std::unique_ptr<platform::Reachability> ownReachability_;
+  std::unique_ptr<ShellRoot> root_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace shell

@@ -1,0 +1,187 @@
+// Restoring the saved-state file: byte fixtures, migrations, type and range checks, foreign keys.
+#include "shell_fixture.h"
+
+namespace shelltest {
+namespace {
+
+namespace amf = platform::amf;
+
+// Starts the game on a folder holding `bytes` as the saved-state file and runs it to the title.
+struct Restored {
+  explicit Restored(const std::vector<uint8_t>& bytes) {
+    writeBytes(dir.path + "/" + shell::SAVED_STATE_FILE, bytes);
+    start = std::make_unique<Start>(dir.path);
+    start->toTitle();
+  }
+  TempDir dir;
+  std::unique_ptr<Start> start;
+};
+
+std::vector<uint8_t> encoded(const amf::ObjectPtr& rec) {
+  return amf::encode(amf::Value(rec)).bytes;
+}
+
+TEST(Restore, BrokenFilesFallBackToStartValuesAndAreRewritten) {
+  auto good = amf::Object::make();
+  good->set("tcoin", 80);
+  auto goodBytes = encoded(good);
+  std::vector<uint8_t> truncated(goodBytes.begin(), goodBytes.begin() + long(goodBytes.size() / 2));
+  std::vector<uint8_t> nonRecord = amf::encode(amf::Value(amf::Array::make({1, 2, 3}))).bytes;
+  std::vector<uint8_t> text = amf::encode(amf::Value("tcoin")).bytes;
+  const std::vector<std::pair<std::string, std::vector<uint8_t>>> cases = {
+      {"empty", {}},
+      {"truncated", truncated},
+      {"garbage", {0xFF, 0x13, 0x37, 0x00, 0x42}},
+      {"array top value", nonRecord},
+      {"string top value", text},
+  };
+  for (auto& [name, bytes] : cases) {
+    Restored r(bytes);
+    auto& root = r.start->root();
+    EXPECT_EQ(root.f.totalCoins, 50) << name;
+    EXPECT_EQ(root.f.languge, "english") << name;
+    auto rec = readRecord(r.start->file());
+    ASSERT_TRUE(rec) << name << ": frame 3 rewrites the file";
+    EXPECT_EQ(rec->get("SessionNumber"), amf::Value(1)) << name;
+    EXPECT_EQ(rec->get("tcoin"), amf::Value(50)) << name;
+  }
+}
+
+TEST(Restore, DamagedFileIsSetAsideNotLost) {
+  std::vector<uint8_t> garbage = {0x0A, 0x0B, 0x01, 0x09};
+  Restored r(garbage);
+  bool kept = false;
+  for (auto& e : std::filesystem::directory_iterator(r.dir.path)) {
+    if (e.path().filename().string().find(".damaged") != std::string::npos)
+      kept = readBytes(e.path().string()) == garbage;
+  }
+  EXPECT_TRUE(kept);
+}
+
+TEST(Restore, ValuesAreRestoredAndForeignKeysSurviveRepeatedSaves) {
+  auto rec = amf::Object::make();
+  rec->set("tcoin", 137);
+  rec->set("SessionNumber", 2);
+  rec->set("count_var", true);
+  rec->set("languge", "german");
+  rec->set("str", "5");
+  rec->set("Rate_Now", true);
+  rec->set("RewardStance", 4);
+  rec->set("arrWalkthroughEnabled", amf::Array::make({0, 4, 9}));
+  rec->set("puzzlevideo_var_1258", true);
+  rec->set("puzzlevideo_var_1259", true);
+  // Foreign keys of every type.
+  auto nested = amf::Object::make();
+  nested->set("deep", amf::Array::make({"a", 2.5, amf::Null{}}));
+  rec->set("f_null", amf::Null{});
+  rec->set("f_bool", false);
+  rec->set("f_int", -7);
+  rec->set("f_big", double(1LL << 40));
+  rec->set("f_str", "żółw ✓");
+  rec->set("f_date", amf::Date{1.5e12});
+  rec->set("f_obj", nested);
+  rec->set("f_bytes", std::make_shared<amf::Bytes>(amf::Bytes{1, 2, 3}));
+  rec->set("f_xml", amf::Xml{"<a/>", false});
+  Restored r(encoded(rec));
+  auto& root = r.start->root();
+  EXPECT_EQ(root.f.totalCoins, 137);
+  EXPECT_EQ(root.f.SessionNumber, 3);
+  EXPECT_TRUE(root.f.count_var);
+  EXPECT_EQ(root.f.languge, "german");
+  EXPECT_EQ(root.f.str, "5");
+  EXPECT_TRUE(root.f.Rate_Now);
+  EXPECT_EQ(root.f.RewardStance, 4);
+  EXPECT_EQ(root.f.arrWalkthroughEnabled, (std::vector<int>{0, 4, 9}));
+  EXPECT_TRUE(root.f.puzzleVideoFlags.count("puzzlevideo_var_1258"));
+  EXPECT_FALSE(root.f.puzzleVideoFlags.count("puzzlevideo_var_1259")) << "puzzle 9 is carried, not restored";
+
+  // More saves: the hub, a coin change.
+  root.setTotalCoins(140);
+  root.updateCoins();
+  root.storeData1();
+  auto back = readRecord(r.start->file());
+  ASSERT_TRUE(back);
+  for (const char* k : {"f_null", "f_bool", "f_int", "f_big", "f_str", "f_date", "f_obj", "f_bytes", "f_xml",
+                        "puzzlevideo_var_1259"}) {
+    EXPECT_EQ(back->get(k), rec->get(k)) << k;
+  }
+  EXPECT_EQ(back->get("tcoin"), amf::Value(140));
+}
+
+TEST(Restore, BadValuesKeepStartValuesAndStayInTheRecord) {
+  auto rec = amf::Object::make();
+  rec->set("tcoin", "lots");
+  rec->set("languge", "klingon");
+  rec->set("str", "18");
+  rec->set("RewardStance", 9);
+  rec->set("SessionNumber", -3);
+  rec->set("count_var", 1);
+  rec->set("_LevelBonusClaimed", amf::Array::make({"", 1, 0, 1}));
+  rec->set("arrWalkthroughEnabled", amf::Array::make({0, "x", 3, 2.5, 7.0}));
+  Restored r(encoded(rec));
+  auto& f = r.start->root().f;
+  EXPECT_EQ(f.totalCoins, 50);
+  EXPECT_EQ(f.languge, "english");
+  EXPECT_EQ(f.str, "");
+  EXPECT_EQ(f.RewardStance, 1);
+  EXPECT_EQ(f.SessionNumber, 1) << "counted from the start value 0";
+  EXPECT_FALSE(f.count_var);
+  ASSERT_EQ(f._LevelBonusClaimed.size(), 31u);
+  EXPECT_EQ(f._LevelBonusClaimed[1], 1);
+  EXPECT_EQ(f._LevelBonusClaimed[2], 0);
+  EXPECT_EQ(f._LevelBonusClaimed[3], 1);
+  EXPECT_EQ(f._LevelBonusClaimed[30], 0);
+  EXPECT_EQ(f.arrWalkthroughEnabled, (std::vector<int>{0, 3, 7}));
+  auto back = readRecord(r.start->file());
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->get("languge"), amf::Value("klingon")) << "kept until the shell writes the field";
+  EXPECT_EQ(back->get("tcoin"), amf::Value(50)) << "every save writes the balance";
+}
+
+TEST(Restore, Migrations) {
+  {
+    auto rec = amf::Object::make();
+    rec->set("tcoin", 50);
+    rec->set("isWalkthroughEnabled_level_id_3", false);
+    rec->set("isWalkthroughEnabled_level_id_7", true);
+    Restored r(encoded(rec));
+    EXPECT_EQ(r.start->root().f.arrWalkthroughEnabled, (std::vector<int>{0, 3, 7}));
+    auto back = readRecord(r.start->file());
+    EXPECT_EQ(back->get("arrWalkthroughEnabled"), amf::Value(amf::Array::make({0, 3, 7})));
+    EXPECT_TRUE(back->has("isWalkthroughEnabled_level_id_7")) << "legacy keys are never removed";
+  }
+  {
+    auto rec = amf::Object::make();
+    rec->set("tcoin", 60);
+    Restored r(encoded(rec));
+    auto back = readRecord(r.start->file());
+    EXPECT_EQ(back->get("arrWalkthroughEnabled"), amf::Value(amf::Array::make({0})));
+  }
+  {
+    // A record without tcoin is taken as read and written back with 50 coins.
+    auto rec = amf::Object::make();
+    rec->set("numLevelPlaying", 7);
+    rec->set("languge", "french");
+    Restored r(encoded(rec));
+    EXPECT_EQ(r.start->root().openOutcome(), shell::OpenOutcome::WrittenBack);
+    EXPECT_EQ(r.start->root().f.totalCoins, 50);
+    EXPECT_EQ(r.start->root().f.languge, "english") << "fields keep their start values";
+    auto back = readRecord(r.start->file());
+    EXPECT_EQ(back->get("numLevelPlaying"), amf::Value(7));
+    EXPECT_EQ(back->get("tcoin"), amf::Value(50));
+    EXPECT_EQ(r.start->root().sharedobj3()->get("numLevelPlaying"), amf::Value(7))
+        << "the level map reads the same record";
+  }
+}
+
+TEST(Restore, MapListsMigrateLikeTheWalkthroughList) {
+  auto rec = amf::Object::make();
+  rec->set("isWaitingTimeRemove_level_3", 1);
+  rec->set("isWaitingTimeRemove_level_7", "x");
+  EXPECT_EQ(shell::migrateLegacyList(*rec, "isWaitingTimeRemove_level_", 25, {1, 0}),
+            (std::vector<int>{1, 0, 3, 7}));
+  EXPECT_EQ(shell::migrateLegacyList(*rec, "isAllreadyEnter_level_", 25, {1, 0}), (std::vector<int>{1, 0}));
+}
+
+}  // namespace
+}  // namespace shelltest

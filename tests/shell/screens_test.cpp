@@ -1,0 +1,204 @@
+// Title, language page, hub arrival, coin refresh, back key and exit panel.
+#include "engine/host.h"
+#include "shell_fixture.h"
+
+namespace shelltest {
+namespace {
+
+namespace amf = platform::amf;
+
+TEST(Language, FirstRunFlowSavesAtTheStatedMoments) {
+  Start s;
+  s.toTitle();
+  auto& app = *s.app;
+  ASSERT_TRUE(app.expectLabel("", "Title"));
+  ASSERT_TRUE(app.tap("Titlecontinue"));
+  EXPECT_TRUE(app.expectLabel("", "lang"));
+  EXPECT_TRUE(app.expectSave(shell::SAVED_STATE_FILE, "count_var", "true"));
+  EXPECT_TRUE(app.expectFrame("langPicker.l1", 2));
+  EXPECT_TRUE(app.expectFrame("Titlecontinue", 1));
+
+  ASSERT_TRUE(app.tap("langPicker.l4"));
+  EXPECT_TRUE(app.expectFrame("langPicker.l4", 2));
+  EXPECT_TRUE(app.expectFrame("langPicker.l1", 1));
+  EXPECT_TRUE(app.expectFrame("Titlecontinue", 4));
+  EXPECT_TRUE(app.expectFrame("lang_btn", 4));
+  EXPECT_TRUE(app.expectSave(shell::SAVED_STATE_FILE, "languge", "french"));
+  EXPECT_TRUE(app.expectSave(shell::SAVED_STATE_FILE, "str3", "4"));
+  EXPECT_FALSE(readRecord(s.file())->has("str")) << "str is saved only by the page's continue";
+  EXPECT_TRUE(app.expectLabel("langTitle", "french")) << "language clips on screen follow the choice";
+  ASSERT_EQ(s.fakes.analytics.count("LANGUAGE"), 1);
+  EXPECT_EQ(s.fakes.analytics.events.back().params.at(0).second, "french");
+
+  ASSERT_TRUE(app.tap("Titlecontinue"));
+  EXPECT_TRUE(app.expectLabel("", "Levels"));
+  EXPECT_TRUE(app.expectLabel("game1", "Levels"));
+  EXPECT_TRUE(app.expectSave(shell::SAVED_STATE_FILE, "str", "4"));
+}
+
+TEST(Language, LaterRunsGoStraightToTheHubAndThePickerMarksTheCurrentLanguage) {
+  TempDir dir;
+  {
+    Start first(dir.path);
+    first.toTitle();
+    ASSERT_TRUE(first.app->tap("Titlecontinue"));
+    ASSERT_TRUE(first.app->tap("langPicker.l14"));  // spanish, then closed before continue
+  }
+  Start s(dir.path);
+  s.toTitle();
+  EXPECT_EQ(s.root().f.languge, "spanish");
+  EXPECT_EQ(s.root().f.str, "");
+  ASSERT_TRUE(s.app->tap("lang_panel"));
+  EXPECT_TRUE(s.app->expectLabel("", "lang"));
+  EXPECT_TRUE(s.app->expectFrame("langPicker.l14", 2)) << "the language in use, not the stale position";
+  EXPECT_TRUE(s.app->expectFrame("langPicker.l1", 1));
+  EXPECT_TRUE(s.app->expectLabel("langTitle", "spanish"));
+  ASSERT_TRUE(s.app->tap("Titlecontinue"));
+  EXPECT_TRUE(s.app->expectLabel("", "Levels"));
+  s.root().lang_fun();
+  s.app->frames(1);
+  s.root().rootClip()->goTo("Title");
+  ASSERT_TRUE(s.app->tap("Titlecontinue"));
+  EXPECT_TRUE(s.app->expectLabel("", "Levels")) << "count_var is set: continue skips the page";
+}
+
+TEST(Coins, TcoinEqualsTheBalanceAfterEverySave) {
+  Start s;
+  s.toTitle();
+  auto& root = s.root();
+  auto check = [&](const char* when) {
+    auto rec = readRecord(s.file());
+    ASSERT_TRUE(rec) << when;
+    EXPECT_EQ(rec->get("tcoin"), amf::Value(root.totalCoins())) << when;
+  };
+  check("after frame 3");
+  ASSERT_TRUE(s.app->tap("Titlecontinue"));
+  check("count_var");
+  ASSERT_TRUE(s.app->tap("langPicker.l2"));
+  check("language");
+  root.setTotalCoins(75);
+  root.updateCoins();
+  check("updateCoins");
+  ASSERT_TRUE(s.app->tap("Titlecontinue"));
+  check("hub");
+  root.updateCoins();
+  EXPECT_TRUE(s.app->expectText("game1.time_pnl.txtCoins", "75")) << "the refresh writes the map's counter";
+  root.setTotalCoins(12);
+  root.checkYouHaveEnoughCoins();
+  check("checkYouHaveEnoughCoins");
+  root.setTotalCoins(-3);
+  root.storeData1();
+  check("negative balance");
+}
+
+TEST(Coins, EarnCoinsAndTheReturnAfterAGainUseThePanelSeams) {
+  Start s;
+  s.toTitle();
+  auto& root = s.root();
+  std::vector<std::string> calls;
+  root.hooks.showCoinsPanel = [&](bool v) { calls.push_back(v ? "show" : "hide"); };
+  root.hooks.updateChallPanel = [&] { calls.push_back("pay"); };
+  root.hooks.enoughCoinsAvailble_gameSelection = [&] { calls.push_back("unlock"); };
+  root.earnCoins(shell::Challenge_PUZZLE_EARN_COINS);
+  EXPECT_EQ(root.f.selectedState, 6);
+  root.setTotalCoins(24);
+  root.checkYouHaveEnoughCoins();
+  root.setTotalCoins(25);
+  root.checkYouHaveEnoughCoins();
+  root.earnCoins(shell::GAME_ENTRY_EARN_COINS);
+  root.setTotalCoins(249);
+  root.checkYouHaveEnoughCoins();
+  root.setTotalCoins(250);
+  root.checkYouHaveEnoughCoins();
+  root.earnCoins(shell::JUST_EARN_COINS);
+  root.checkYouHaveEnoughCoins();
+  EXPECT_EQ(calls, (std::vector<std::string>{"show", "pay", "hide", "show", "unlock", "hide", "show"}));
+}
+
+TEST(Coins, PlaysoundUsesTheShellsLibrarySounds) {
+  Start s;
+  s.toTitle();
+  s.root().ClickSound();
+  s.root().Playsound("clapping");
+  auto played = s.app->sound()->played();
+  ASSERT_GE(played.size(), 2u);
+  EXPECT_EQ(played[played.size() - 2], "click_51");
+  EXPECT_EQ(played.back(), "clapping_51");
+  s.root().f.effctsound = false;
+  s.root().ClickSound();
+  EXPECT_EQ(s.app->sound()->played().size(), played.size());
+}
+
+TEST(BackKey, TogglesTheExitPanelAndNeverQuitsByItself) {
+  Start s;
+  s.toTitle();
+  auto& app = *s.app;
+  for (bool shown : {true, false, true}) {
+    app.back();
+    EXPECT_TRUE(app.expectVisible("exit_panel", shown));
+  }
+  EXPECT_FALSE(app.session().environment().quitRequested());
+  ASSERT_TRUE(app.tap("exit_panel.enter_inside"));
+  EXPECT_TRUE(app.expectVisible("exit_panel", false));
+  EXPECT_EQ(s.root().f.Exit_count, 0);
+  app.back();
+  ASSERT_TRUE(app.tap("exit_panel.exit_btn"));
+  EXPECT_TRUE(app.session().environment().quitRequested());
+}
+
+TEST(BackKey, APressJustBeforeTheTitleLeavesTheKeyWorking) {
+  Start s;
+  auto& root = s.root();
+  ASSERT_TRUE(s.app->session().advanceUntil([&] { return root.currentFrame() == 7; }, 16000));
+  s.app->back();
+  EXPECT_TRUE(s.app->expectVisible("exit_panel", true));
+  s.toTitle();
+  EXPECT_TRUE(s.app->expectVisible("exit_panel", false)) << "the title hides the panel";
+  s.app->back();
+  EXPECT_TRUE(s.app->expectVisible("exit_panel", true)) << "the next press shows it again";
+}
+
+// A level stand-in that only counts its saves.
+struct CountingLevel : engine::HostedLevel {
+  int saves = 0;
+  void init(std::shared_ptr<platform::Clip>, engine::ShellRootApi&, engine::LevelHost&) override {}
+  int levelNumber() const override { return 1; }
+  void saveData() override { ++saves; }
+  void clearClock() override {}
+  void Soundinit() override {}
+  void beforeRemoval() override {}
+  bool inputLocked() const override { return false; }
+  std::string slotPathForItem(int) const override { return {}; }
+};
+
+TEST(BackKey, QuittingWithALevelOnScreenSavesTheLevelFirst) {
+  Start s;
+  s.toTitle();
+  ASSERT_TRUE(s.app->tap("Titlecontinue"));
+  ASSERT_TRUE(s.app->tap("Titlecontinue"));
+  auto& root = s.root();
+  CountingLevel level;
+  auto timeline = root.appDomain()->instantiate("Caption");
+  timeline->setProp(engine::PROP_CLASS_INSTANCE, static_cast<engine::HostedLevel*>(&level));
+  root.rootClip()->find("game1")->asContainer()->addChild(timeline);
+  root.currentGameMc = timeline;
+
+  s.app->advanceMs(30000);
+  EXPECT_EQ(level.saves, 1) << "the 30-second timer saves the level on screen";
+  s.app->back();
+  ASSERT_TRUE(s.app->tap("exit_panel.exit_btn"));
+  EXPECT_EQ(level.saves, 2);
+  EXPECT_TRUE(s.app->session().environment().quitRequested());
+
+  timeline->removeFromParent();
+  s.app->advanceMs(30000);
+  EXPECT_EQ(level.saves, 2) << "nothing is saved once the level has left the screen";
+}
+
+TEST(Walkthrough, ShellWalkReachesTheHub) {
+  Start s;
+  ASSERT_TRUE(s.app->runScriptFile(std::string(VELLORAN_SOURCE_DIR) + "/tests/walkthroughs/shell.walk"));
+}
+
+}  // namespace
+}  // namespace shelltest
