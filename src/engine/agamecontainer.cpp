@@ -1,0 +1,198 @@
+#include "engine/agamecontainer.h"
+
+#include <algorithm>
+
+#include "engine/ui_symbols.h"
+#include "platform/core/log.h"
+
+namespace engine {
+
+namespace {
+constexpr const char* LABEL_KEY = "engine.label";
+constexpr const char* PLAY_KEY = "engine.play";
+}  // namespace
+
+Agamecontainer::Agamecontainer(LevelOptions options)
+    : clock_(ctx_, sharedobj), sfx_(ctx_), screens_(*this), completion_(*this) {
+  ctx_.owner = this;
+  ctx_.options = std::move(options);
+  currentlabel = ctx_.options.firstView;
+}
+
+Agamecontainer::~Agamecontainer() {
+  unbindLabels();
+  cancelOwned();
+}
+
+void Agamecontainer::init(std::shared_ptr<platform::Clip> timeline, ShellRootApi& root, LevelHost& host) {
+  ctx_.root = &root;
+  ctx_.host = &host;
+  ctx_.runtime = &root.runtime();
+  sharedobj.open(&root.storage(), ctx_.options.level);
+  if (timeline) ctx_.timeline = std::move(timeline);
+  if (!ctx_.timeline) {
+    platform::log::warn("engine: init without a level timeline");
+    return;
+  }
+  lock_.attach(ctx_.timeline);
+  ctx_.timeline->stop();
+  ctx_.runtime->stage().setTabFocus(false);
+  // Frame 1 wires the labels when the timeline shows it (now, if it stands there).
+  ctx_.timeline->bindFrame(1, LABEL_KEY, [this](platform::Clip&) { gameHandler1(); });
+  boundFrames_.push_back(1);
+}
+
+void Agamecontainer::addLabel(const std::string& label, ViewKind kind, std::function<void()> handler) {
+  labelTable_[label] = LabelRow{kind, std::move(handler)};
+}
+
+void Agamecontainer::addFrameScriptsToLabels() {
+  if (!ctx_.timeline || removed_) return;
+  auto& tl = *ctx_.timeline;
+  std::vector<std::pair<int, std::string>> labels;
+  for (const auto& [name, frame] : tl.labels()) labels.emplace_back(frame, name);
+  std::sort(labels.begin(), labels.end());
+
+  const std::map<std::string, std::function<void()>> screens = {
+      {"add", [this] { addHandler(); }},   {"start", [this] { startHandler(); }},
+      {"inst", [this] { instHandler(); }}, {"game", [this] { gameHandler(); }},
+      {"cong", [this] { congHandler(); }},
+  };
+  for (const auto& [frame, name] : labels) {
+    std::function<void()> run;
+    if (auto it = screens.find(name); it != screens.end()) {
+      run = it->second;
+    } else if (labelTable_.count(name)) {
+      run = [this, label = name] {
+        auto row = labelTable_.find(label);
+        if (row == labelTable_.end()) return;
+        enterLabel(label, row->second.kind);
+        if (row->second.handler) row->second.handler();
+      };
+    } else {
+      continue;
+    }
+    tl.bindFrame(frame, LABEL_KEY, [run](platform::Clip&) { run(); });
+    boundFrames_.push_back(frame);
+  }
+}
+
+void Agamecontainer::enterLabel(const std::string& label, ViewKind kind) {
+  if (kind != ViewKind::Scene && kind != ViewKind::Zoom) return;
+  currentlabel = label;
+  sharedobj.recordView(label);
+}
+
+void Agamecontainer::resets() {
+  sfx_.volumse = 1;
+  sfx_.bgsoundon = false;
+  sfx_.effctsound = false;
+  clock_.timeCount = 0;
+  currentlabel = ctx_.options.firstView;
+}
+
+void Agamecontainer::sharedfun() {
+  const std::string label = sharedobj.labelname();
+  if (ctx_.timeline && !label.empty() && ctx_.timeline->hasLabel(label)) {
+    currentlabel = label;
+  } else {
+    if (!label.empty())
+      platform::log::warn("engine: saved view '" + label + "' is not a label; resuming on the first scene");
+    currentlabel = ctx_.options.firstView;
+  }
+  clock_.timeCount = sharedobj.timeCount();
+}
+
+void Agamecontainer::LanguageFun() {
+  if (!ctx_.timeline) return;
+  auto& tl = *ctx_.timeline;
+  const std::string label = tl.currentLabel();
+  auto lang = [this](const platform::DisplayPtr& obj) { ctx_.toLanguageFrame(obj); };
+  if (label == "start") {
+    if (auto q = ctx_.control(ui::INDICATION_NAME); q && q->asContainer()) {
+      for (const char* n : {"lang1", "btnPlay", "btnContinue"}) lang(q->asContainer()->child(n));
+    }
+    for (const char* n : {"btnPlay", "btnContinue"}) lang(tl.child(n));
+  } else if (label == "inst") {
+    for (const char* n : {"backbtn", "inst1", "inst2"}) lang(tl.child(n));
+  } else if (label == "cong") {
+    for (const char* n : {"msgtext", "achivetxt1", "achivetxt2", "achivetxt3"}) lang(ctx_.control(n));
+  }
+}
+
+void Agamecontainer::updateCoins() {
+  if (!ctx_.timeline || !ctx_.root) return;
+  auto field = std::dynamic_pointer_cast<platform::TextField>(ctx_.timeline->child("txtCoins"));
+  if (!field) field = ctx_.controlAs<platform::TextField>("txtCoins");
+  if (field) field->setText(std::to_string(ctx_.root->totalCoins()));
+}
+
+void Agamecontainer::Homeclickfun() {
+  stopLevelTimers();
+  ctx_.setFlag(PROP_REMOVEGAME, true);
+  // The host may unhost the level inside this call; nothing may touch the controller after it.
+  ctx_.host->rootcallfunction();
+}
+
+void Agamecontainer::interaction() {
+  clock_.start();
+  if (!sharedobj.hasSave()) clock_.show("0:0");
+  arm(ctx_, ctx_.control("btnMute"), "click", PLAY_KEY, [this] { soundActions(); });
+  arm(ctx_, ctx_.control("pausebut"), "press", PLAY_KEY, [this] { pauseGame(); });
+}
+
+void Agamecontainer::pauseGame() {
+  ctx_.setFlag(PROP_PAUSEVAR, true);
+  ctx_.host->popMcFun();
+}
+
+void Agamecontainer::soundActions() {
+  auto panel = ctx_.controlAs<platform::Clip>(ui::SOUND_PANEL_NAME);
+  if (!panel) return;
+  panel->setVisible(true);
+  for (const char* n : {"musicMc", "effectMc", "_soundmc1"}) ctx_.toLanguageFrame(panel->child(n));
+}
+
+void Agamecontainer::removel() {
+  sfx_.stopAll();
+  clock_.stop();
+  disarm(ctx_.control("btnMute"), "click", PLAY_KEY);
+  disarm(ctx_.control("pausebut"), "press", PLAY_KEY);
+  for (auto& hook : stopPlayHooks_) hook();
+}
+
+uint64_t Agamecontainer::later(int ms, const std::string& path,
+                               std::function<void(platform::DisplayObject&)> fn) {
+  if (!ctx_.runtime || removed_) return 0;
+  return ctx_.runtime->timeout(this, ms, [this, path, fn = std::move(fn)] {
+    if (removed_ || !ctx_.timeline) return;
+    auto obj = path.empty() ? platform::DisplayPtr(ctx_.timeline) : ctx_.timeline->findQuiet(path);
+    if (obj) fn(*obj);
+  });
+}
+
+std::string Agamecontainer::slotPathForItem(int /*frame*/) const {
+  // The inventory strip is not built by this controller yet: no slot shows any item.
+  return "";
+}
+
+void Agamecontainer::unbindLabels() {
+  if (ctx_.timeline) {
+    for (int frame : boundFrames_) ctx_.timeline->unbindFrame(frame, LABEL_KEY);
+  }
+  boundFrames_.clear();
+}
+
+void Agamecontainer::cancelOwned() {
+  clock_.stop();
+  sfx_.stopLoop();
+  if (ctx_.runtime) ctx_.runtime->cancelAllOwnedBy(this, ctx_.timeline.get());
+}
+
+void Agamecontainer::beforeRemoval() {
+  unbindLabels();
+  cancelOwned();
+  removed_ = true;
+}
+
+}  // namespace engine

@@ -1,0 +1,151 @@
+#pragma once
+// The level controller base. It keeps the operation names the levels are written against and
+// coordinates one small service per concern: the save (LevelSave), the input lock (InputLock), the
+// clock (LevelClock), sounds (Sfx), the title/instructions/play screens (Screens) and the ending
+// (Completion). A level class fills LevelOptions, the slots below and its label table.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/completion.h"
+#include "engine/host.h"
+#include "engine/input_lock.h"
+#include "engine/level_api.h"
+#include "engine/level_clock.h"
+#include "engine/level_context.h"
+#include "engine/level_options.h"
+#include "engine/level_save.h"
+#include "engine/screens.h"
+#include "engine/sfx.h"
+
+namespace engine {
+
+// How a label's arrival is treated before the level's own handler runs.
+enum class ViewKind {
+  Scene,  // main<N>: records the resume point
+  Zoom,   // zoom<N>: records the resume point
+  Item,   // iner<N>: never records
+  Story,  // intro/story labels: never records
+};
+
+class Agamecontainer : public HostedLevel, public LevelApi {
+ public:
+  explicit Agamecontainer(LevelOptions options);
+  ~Agamecontainer() override;
+  Agamecontainer(const Agamecontainer&) = delete;
+  Agamecontainer& operator=(const Agamecontainer&) = delete;
+
+  // HostedLevel.
+  void init(std::shared_ptr<platform::Clip> timeline, ShellRootApi& root, LevelHost& host) override;
+  int levelNumber() const override { return ctx_.options.level; }
+  void saveData() override { sharedobj.saveData(); }
+  void clearClock() override { clock_.stop(); }
+  void Soundinit() override { sfx_.soundmc.Soundinit(); }
+  void beforeRemoval() override;
+  bool inputLocked() const override { return lock_.locked(); }
+  std::string slotPathForItem(int frame) const override;
+
+  // LevelApi.
+  platform::Clip& timeline() override { return *ctx_.timeline; }
+  LevelSave& save() override { return sharedobj; }
+  ShellRootApi& root() override { return *ctx_.root; }
+  LevelHost& host() override { return *ctx_.host; }
+  platform::Runtime& runtime() override { return *ctx_.runtime; }
+  const void* owner() const override { return this; }
+  void enablefalse() override { lock_.enablefalse(); }
+  void enabletrue() override { lock_.enabletrue(); }
+  void playsound(const std::string& name) override { sfx_.playsound(name); }
+  void removel() override;
+  platform::DisplayPtr control(const std::string& name) override { return ctx_.control(name); }
+  void toLanguageFrame(const platform::DisplayPtr& obj) override { ctx_.toLanguageFrame(obj); }
+  uint64_t later(int ms, const std::string& path, std::function<void(platform::DisplayObject&)> fn) override;
+  void onStopPlay(std::function<void()> fn) override { stopPlayHooks_.push_back(std::move(fn)); }
+
+  // ---- Level-data slots. Overrides call the base first.
+  // New-game values of the engine's fields; the level's flags live in the record, which the wipe
+  // that follows every call empties.
+  virtual void resets();
+  // Restores the engine's fields from the record (resume label, clock).
+  virtual void sharedfun();
+  // Binds each known label's handler to its frame (engine screens plus the level's table).
+  virtual void addFrameScriptsToLabels();
+  // Sends the translated clips of the current label to the language frame; the base does the
+  // rows every level shares (title, question, instructions, completion).
+  virtual void LanguageFun();
+  // Items consumed again after the strip is restored.
+  virtual void inerwindowfun() {}
+  // The level's own running timers that Home must stop first.
+  virtual void stopLevelTimers() {}
+
+  // The level's label table: `handler` runs on each arrival at `label` (after the engine's common
+  // entry for its kind). Registered before init.
+  void addLabel(const std::string& label, ViewKind kind, std::function<void()> handler);
+
+  // ---- Engine operations under the names the levels use.
+  void gameHandler1() { addFrameScriptsToLabels(); }
+  void addHandler() { screens_.addHandler(); }
+  void startHandler() { screens_.startHandler(); }
+  void instHandler() { screens_.instHandler(); }
+  void gameHandler() { screens_.gameHandler(); }
+  void congHandler() { completion_.congHandler(); }
+  void btnPlayclickfun() { screens_.btnPlayclickfun(); }
+  void btnPlayclickfun1() { screens_.btnPlayclickfun1(); }
+  void btnContinueclickfun() { screens_.btnContinueclickfun(); }
+  void backbtnclickfun() { screens_.backbtnclickfun(); }
+  void moregameclickfun() { ctx_.root->gameURL(); }
+  void WalkThroughfun() { ctx_.root->WalkThroughfun(levelNumber()); }
+  void commentfun() { ctx_.root->rateusFun(levelNumber()); }
+  void Homeclickfun();
+  void startgame() { screens_.startgame(); }
+  void interaction();
+  void timerfun() { clock_.timerfun(); }
+  void pauseGame();
+  void soundActions();
+  void updateCoins();
+  void playagnfn() { completion_.playagnfn(); }
+  void Homeplayfun() { completion_.Homeplayfun(); }
+
+  // ---- Fields the levels read and write.
+  LevelSave sharedobj;
+  std::string currentlabel;
+  std::string backFrame, lastFrame, lastobj;
+  int inventaryitemcount = 0;
+  bool gameEnterFin = false;
+
+  int timeCount() const { return clock_.timeCount; }
+  void setTimeCount(int s) { clock_.timeCount = s; }
+  platform::TimerId id() const { return clock_.id(); }
+  Sfx& sound() { return sfx_; }
+  const LevelOptions& options() const { return ctx_.options; }
+  const LevelContext& context() const { return ctx_; }
+  bool removed() const { return removed_; }
+
+ protected:
+  // The common entry of a view: scenes and close-ups record where play resumes.
+  void enterLabel(const std::string& label, ViewKind kind);
+
+ private:
+  friend class Screens;
+  friend class Completion;
+  struct LabelRow {
+    ViewKind kind;
+    std::function<void()> handler;
+  };
+  void unbindLabels();
+  void cancelOwned();
+
+  LevelContext ctx_;
+  InputLock lock_;
+  LevelClock clock_;
+  Sfx sfx_;
+  Screens screens_;
+  Completion completion_;
+  std::map<std::string, LabelRow> labelTable_;
+  std::vector<int> boundFrames_;
+  std::vector<std::function<void()>> stopPlayHooks_;
+  bool removed_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+// The narrow surface that level content and the table-driven machines work through. A level class
+// (Agamecontainer<N>) also sees the base's named operations; machines written later see only this.
+#include <functional>
+#include <string>
+
+#include "engine/host.h"
+#include "platform/core/clip.h"
+
+namespace platform {
+class Runtime;
+}
+
+namespace engine {
+
+class LevelSave;
+
+class LevelApi {
+ public:
+  virtual ~LevelApi() = default;
+
+  virtual platform::Clip& timeline() = 0;
+  virtual LevelSave& save() = 0;
+  virtual ShellRootApi& root() = 0;
+  virtual LevelHost& host() = 0;
+  virtual platform::Runtime& runtime() = 0;
+  // Owner key for every timer, tween and listener the level creates: all are cancelled with it.
+  virtual const void* owner() const = 0;
+  virtual int levelNumber() const = 0;
+
+  // Input lock (one flag; any release undoes every lock).
+  virtual void enablefalse() = 0;
+  virtual void enabletrue() = 0;
+  // A level package sound, once, unless effects are off.
+  virtual void playsound(const std::string& name) = 0;
+  // Stops play before an ending: sounds, clock, and every play control's handler.
+  virtual void removel() = 0;
+  // A control taken over from an engine panel ("timeText", "txtCoins", "mc_Indication", ...).
+  virtual platform::DisplayPtr control(const std::string& name) = 0;
+  // Sends a translated clip to the current language's frame.
+  virtual void toLanguageFrame(const platform::DisplayPtr& obj) = 0;
+
+  // A delayed step that finds its object by dotted path from the timeline when it fires and does
+  // nothing when it is gone (or the level has been left). Returns the timer handle.
+  virtual uint64_t later(int ms, const std::string& path,
+                         std::function<void(platform::DisplayObject&)> fn) = 0;
+  // Registers a step of `removel` (services that arm play controls disarm them here).
+  virtual void onStopPlay(std::function<void()> fn) = 0;
+};
+
+}  // namespace engine

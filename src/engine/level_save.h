@@ -1,0 +1,87 @@
+#pragma once
+// The level's save: one key/value record in memory, written whole to "veskel<N>.conf" in the
+// application storage folder. Progress lives in the record under each flag's own name; nothing here
+// keeps a field per flag.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/storage/amf_value.h"
+
+namespace platform {
+class Storage;
+}
+
+namespace engine {
+
+// One inventory slot as saved: [occupied, visible, picture frame, item name "i<F>"].
+struct SlotRecord {
+  bool placed = true;
+  bool visible = true;
+  int frame = 1;
+  std::string name;
+  bool operator==(const SlotRecord&) const = default;
+};
+
+class LevelSave {
+ public:
+  static constexpr const char* SAVED = "saved";
+  static constexpr const char* LABELNAME = "labelname";
+  static constexpr const char* TIME_COUNT = "timeCount";
+  static constexpr const char* SHOWN_HINTS = "arrShownHint2";
+  // Picture frames a slot record may name; anything else makes the record a free slot.
+  static constexpr int MAX_ITEM_FRAME = 10000;
+
+  static std::string fileNameFor(int level) { return "veskel" + std::to_string(level) + ".conf"; }
+
+  // `initsharedobj`: reads the file once. A missing, empty or unreadable file leaves an empty record
+  // (the storage sets an undecodable file aside before that).
+  void open(platform::Storage* storage, int level);
+  // Writes the record whole. A failed write keeps the record; the next save writes it again.
+  bool saveData();
+  // `clean` (`sharedobj.clear()`): a new empty record, written at once.
+  void clear();
+
+  const std::string& fileName() const { return file_; }
+  platform::amf::Object& data() { return *data_; }
+  const platform::amf::Object& data() const { return *data_; }
+
+  // A game in progress: `saved` holds "saved".
+  bool hasSave() const;
+  void markSaved() { data_->set(SAVED, SAVED); }
+
+  // Boolean flags; an absent or non-Boolean value reads false.
+  bool flag(std::string_view key) const;
+  void set(std::string_view key, bool value = true) { data_->set(key, value); }
+
+  std::string text(std::string_view key, const std::string& fallback = "") const;
+  void setText(std::string_view key, const std::string& value) { data_->set(key, value); }
+
+  // Counts kept as decimal text (trap lives, failures); anything else reads `fallback`.
+  int count(std::string_view key, int fallback) const;
+  void setCount(std::string_view key, int value) { data_->set(key, std::to_string(value)); }
+
+  // Seconds played; a missing, negative or non-numeric value reads 0.
+  int timeCount() const;
+  void setTimeCount(int seconds) { data_->set(TIME_COUNT, seconds); }
+
+  std::string labelname() const { return text(LABELNAME); }
+  // A scene or close-up was entered: where play resumes, and the mark that a game exists.
+  void recordView(const std::string& label);
+
+  // `inven<k>`; nullopt for a free slot (empty, short, mistyped or out-of-range records included).
+  std::optional<SlotRecord> inven(int k) const;
+  void setInven(int k, const std::optional<SlotRecord>& rec);
+
+  // Whole-number list (`arrShownHint2`); entries that are not whole numbers are dropped.
+  std::vector<int> intList(std::string_view key) const;
+  void setIntList(std::string_view key, const std::vector<int>& values);
+
+ private:
+  platform::Storage* storage_ = nullptr;
+  std::string file_;
+  platform::amf::ObjectPtr data_ = platform::amf::Object::make();
+};
+
+}  // namespace engine
