@@ -1,0 +1,46 @@
+// Atomic save of a typical level record (~300 keys) into a temporary folder: encode, write the
+// .tmp file, fsync, rename, fsync the folder.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/core/log.h"
+#include "platform/storage/storage.h"
+
+namespace {
+using namespace platform::amf;
+
+ObjectPtr levelRecord() {
+  auto rec = Object::make();
+  rec->set("saved", "saved");
+  rec->set("labelname", "zoom23");
+  rec->set("timeCount", 1280);
+  for (int k = 1; k <= 37; ++k)
+    rec->set(std::string("inven") + std::to_string(k),
+             Array::make({true, true, k, std::string("i") + std::to_string(k)}));
+  for (int k = 1; rec->size() < 300; ++k) {
+    rec->set(std::string("obj_taken") + std::to_string(k), k % 3 == 0);
+    rec->set(std::string("puzzlesolved") + std::to_string(k), k % 2 == 0);
+  }
+  rec->set("trapcount", "10");
+  return rec;
+}
+
+void BM_AtomicSaveLevelRecord(benchmark::State& state) {
+  platform::log::setQuiet(true);
+  std::string tmpl = (std::filesystem::temp_directory_path() / "velloran-bench-XXXXXX").string();
+  std::filesystem::path dir = ::mkdtemp(tmpl.data());
+  platform::Storage storage(dir);
+  Value rec = levelRecord();
+  for (auto _ : state) {
+    if (!storage.write("veskel12.conf", rec)) state.SkipWithError("write failed");
+  }
+  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(dir / "veskel12.conf"));
+  state.counters["keys"] = static_cast<double>(rec.object()->size());
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_AtomicSaveLevelRecord)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace

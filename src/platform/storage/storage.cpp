@@ -1,0 +1,280 @@
+#include "platform/storage/storage.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "platform/core/log.h"
+#include "platform/storage/amf3.h"
+
+namespace platform {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view TMP_SUFFIX = ".tmp";
+constexpr std::string_view DAMAGED_SUFFIX = ".damaged";
+// Numbered copies beyond the first; far more than any real folder will ever hold.
+constexpr int MAX_DAMAGED_COPIES = 10000;
+
+std::string errnoText(int err) {
+  return std::strerror(err);
+}
+
+bool syncFolder(const fs::path& folder) {
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = ::fsync(fd) == 0;
+  ::close(fd);
+  return ok;
+}
+
+// Reads the whole file; nullopt with errno-based text on failure.
+std::optional<std::vector<std::uint8_t>> readFile(const fs::path& file, std::string& error, bool& tooBig) {
+  tooBig = false;
+  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    error = errnoText(errno);
+    return std::nullopt;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    error = errnoText(errno);
+    ::close(fd);
+    return std::nullopt;
+  }
+  if (static_cast<std::uintmax_t>(st.st_size) > Storage::MAX_FILE_BYTES) {
+    tooBig = true;
+    ::close(fd);
+    return std::nullopt;
+  }
+  std::vector<std::uint8_t> data(static_cast<std::size_t>(st.st_size));
+  std::size_t got = 0;
+  while (got < data.size()) {
+    ssize_t n = ::read(fd, data.data() + got, data.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error = errnoText(errno);
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (n == 0) break;  // shrank while reading: decode what is there, it will fail if cut short
+    got += static_cast<std::size_t>(n);
+  }
+  data.resize(got);
+  ::close(fd);
+  return data;
+}
+
+}  // namespace
+
+std::string_view writeStepName(WriteStep step) {
+  switch (step) {
+    case WriteStep::Open:
+      return "open";
+    case WriteStep::Write:
+      return "write";
+    case WriteStep::Sync:
+      return "fsync";
+    case WriteStep::Close:
+      return "close";
+    case WriteStep::Rename:
+      return "rename";
+    case WriteStep::SyncFolder:
+      return "folder fsync";
+  }
+  return "?";
+}
+
+Storage::Storage(fs::path folder) : folder_(std::move(folder)) {}
+
+std::optional<fs::path> Storage::defaultFolder() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && *xdg && fs::path(xdg).is_absolute()) return fs::path(xdg) / "velloran";
+  const char* home = std::getenv("HOME");
+  if (home && *home && fs::path(home).is_absolute()) return fs::path(home) / ".local" / "share" / "velloran";
+  return std::nullopt;
+}
+
+std::optional<fs::path> Storage::resolveFolder(std::string_view dataOption) {
+  if (!dataOption.empty()) return fs::path(dataOption);
+  return defaultFolder();
+}
+
+bool Storage::validName(std::string_view name) {
+  if (name.empty() || name.size() > 128 || name.front() == '.') return false;
+  for (char c : name) {
+    bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+              c == '_' || c == '-';
+    if (!ok) return false;
+  }
+  if (name.find("..") != std::string_view::npos) return false;
+  if (name.ends_with(TMP_SUFFIX) || name.find(DAMAGED_SUFFIX) != std::string_view::npos) return false;
+  return true;
+}
+
+fs::path Storage::setAside(const fs::path& file, std::string_view name) {
+  std::error_code ec;
+  for (int n = 1; n <= MAX_DAMAGED_COPIES; ++n) {
+    std::string target(name);
+    target += DAMAGED_SUFFIX;
+    if (n > 1) {
+      target += '.';
+      target += std::to_string(n);
+    }
+    fs::path dest = folder_ / target;
+    if (fs::exists(dest, ec) || ec) continue;
+    // link() refuses an existing target, so an earlier copy can never be replaced.
+    if (::link(file.c_str(), dest.c_str()) == 0) {
+      ::unlink(file.c_str());
+      syncFolder(folder_);
+      return dest;
+    }
+    if (errno == EEXIST) continue;
+    // No hard links on this file system: fall back to rename, the target was checked free above.
+    if (::rename(file.c_str(), dest.c_str()) == 0) {
+      syncFolder(folder_);
+      return dest;
+    }
+    log::warn("storage: cannot move " + std::string(name) + " aside: " + errnoText(errno));
+    return {};
+  }
+  log::warn("storage: no free name to move " + std::string(name) + " aside");
+  return {};
+}
+
+Storage::ReadResult Storage::load(std::string_view name) {
+  ReadResult r;
+  if (!validName(name)) {
+    log::warn("storage: refused file name '" + std::string(name) + "'");
+    r.status = ReadStatus::BadName;
+    return r;
+  }
+  fs::path file = folder_ / std::string(name);
+  std::error_code ec;
+  if (!fs::exists(file, ec)) {
+    r.status = ReadStatus::Missing;
+    return r;
+  }
+  std::string error;
+  bool tooBig = false;
+  auto data = readFile(file, error, tooBig);
+  std::string why;
+  if (!data && !tooBig) {
+    log::warn("storage: cannot read " + std::string(name) + ": " + error);
+    r.status = ReadStatus::Unreadable;
+    return r;
+  }
+  if (tooBig) {
+    why = "larger than " + std::to_string(MAX_FILE_BYTES) + " bytes";
+  } else if (data->empty()) {
+    r.status = ReadStatus::Empty;
+    return r;
+  } else {
+    amf::DecodeResult d = amf::decode(*data);
+    if (!d.ok()) {
+      why = d.error;
+    } else if (!d.value.isObject()) {
+      why = "the top value is not an object";
+    } else {
+      r.status = ReadStatus::Ok;
+      r.record = d.value.object();
+      return r;
+    }
+  }
+  r.status = ReadStatus::Damaged;
+  r.setAside = setAside(file, name);
+  log::warn(
+      "storage: " + std::string(name) + " is damaged (" + why + ")" +
+      (r.setAside.empty() ? std::string(", left in place") : ", kept as " + r.setAside.filename().string()));
+  return r;
+}
+
+std::optional<amf::ObjectPtr> Storage::read(std::string_view name) {
+  ReadResult r = load(name);
+  if (r.status != ReadStatus::Ok) return std::nullopt;
+  return r.record;
+}
+
+bool Storage::write(std::string_view name, const amf::Value& record) {
+  if (!record.isObject()) {
+    log::warn("storage: refusing to write " + std::string(name) + ": the record is not an object");
+    return false;
+  }
+  amf::EncodeResult e = amf::encode(record);
+  if (!e.ok()) {
+    log::warn("storage: cannot encode " + std::string(name) + ": " + e.error);
+    return false;
+  }
+  return writeBytes(name, e.bytes);
+}
+
+bool Storage::writeBytes(std::string_view name, std::span<const std::uint8_t> bytes) {
+  if (!validName(name)) {
+    log::warn("storage: refused file name '" + std::string(name) + "'");
+    return false;
+  }
+  const std::string nameText(name);
+  auto failed = [&](WriteStep step, int err) {
+    log::warn(
+        "storage: writing " + nameText + " failed at " + std::string(writeStepName(step)) + ": " +
+        (err ? errnoText(err) : std::string("injected failure")) +
+        (step == WriteStep::SyncFolder ? "; new file in place, not yet durable" : "; previous file kept"));
+    return false;
+  };
+
+  std::error_code ec;
+  fs::create_directories(folder_, ec);
+  if (ec) {
+    log::warn("storage: cannot create the storage folder: " + ec.message());
+    return false;
+  }
+  const fs::path file = folder_ / nameText;
+  const fs::path tmp = folder_ / (nameText + std::string(TMP_SUFFIX));
+
+  if (injected(WriteStep::Open)) return failed(WriteStep::Open, 0);
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return failed(WriteStep::Open, errno);
+  auto abandon = [&](WriteStep step, int err) {
+    if (fd >= 0) ::close(fd);
+    ::unlink(tmp.c_str());
+    return failed(step, err);
+  };
+
+  // An injected write failure stops half-way, like a full disk.
+  const bool cutShort = injected(WriteStep::Write);
+  const std::size_t toWrite = cutShort ? bytes.size() / 2 : bytes.size();
+  std::size_t done = 0;
+  while (done < toWrite) {
+    ssize_t n = ::write(fd, bytes.data() + done, toWrite - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return abandon(WriteStep::Write, errno);
+    done += static_cast<std::size_t>(n);
+  }
+  if (cutShort) return abandon(WriteStep::Write, 0);
+
+  if (injected(WriteStep::Sync)) return abandon(WriteStep::Sync, 0);
+  if (::fsync(fd) != 0) return abandon(WriteStep::Sync, errno);
+
+  const bool closeFault = injected(WriteStep::Close);
+  int closed = ::close(fd);
+  int closeErr = errno;
+  fd = -1;
+  if (closeFault) return abandon(WriteStep::Close, 0);
+  if (closed != 0) return abandon(WriteStep::Close, closeErr);
+
+  if (injected(WriteStep::Rename)) return abandon(WriteStep::Rename, 0);
+  if (::rename(tmp.c_str(), file.c_str()) != 0) return abandon(WriteStep::Rename, errno);
+
+  // The new file is in place; without the folder sync it may not survive a power cut.
+  if (injected(WriteStep::SyncFolder)) return failed(WriteStep::SyncFolder, 0);
+  if (!syncFolder(folder_)) return failed(WriteStep::SyncFolder, errno);
+  return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,79 @@
+#pragma once
+// The application storage folder: whole-record AMF 3 files, written atomically. A file that cannot
+// be decoded is moved aside (never overwritten, never deleted) before the caller falls back to its
+// defaults, so no player progress is destroyed silently.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/storage/amf_value.h"
+
+namespace platform {
+
+// The steps of an atomic write, in order. A fault hook may fail any of them.
+enum class WriteStep { Open, Write, Sync, Close, Rename, SyncFolder };
+std::string_view writeStepName(WriteStep step);
+
+class Storage {
+ public:
+  enum class ReadStatus {
+    Ok,          // record holds the decoded object
+    Missing,     // no such file
+    Empty,       // a zero-length file: nothing to keep, nothing to restore
+    Damaged,     // undecodable or not an object; the file was moved to `setAside`
+    BadName,     // the name failed validation; nothing was touched
+    Unreadable,  // the file exists but could not be read (I/O error); left in place
+  };
+  struct ReadResult {
+    ReadStatus status = ReadStatus::Missing;
+    amf::ObjectPtr record;
+    std::filesystem::path setAside;
+  };
+  // Return true to make that step fail (tests use it to interrupt writes).
+  using FaultHook = std::function<bool(WriteStep)>;
+
+  // Files larger than this are treated as damaged without being read whole.
+  static constexpr std::uintmax_t MAX_FILE_BYTES = 64u << 20;
+
+  explicit Storage(std::filesystem::path folder);
+
+  // `$XDG_DATA_HOME/velloran` when XDG_DATA_HOME is an absolute path, else `$HOME/.local/share/velloran`;
+  // nullopt when neither is usable.
+  static std::optional<std::filesystem::path> defaultFolder();
+  // The folder given with `--data DIR` when not empty, else the default folder.
+  static std::optional<std::filesystem::path> resolveFolder(std::string_view dataOption);
+
+  // Names are single plain file names built by the program: 1 to 128 characters of [A-Za-z0-9._-],
+  // not starting with '.', without "..", and not ending in the reserved ".tmp" or containing ".damaged".
+  static bool validName(std::string_view name);
+
+  const std::filesystem::path& folder() const { return folder_; }
+
+  // A damaged file is renamed to `name.damaged`; when that exists (an earlier damage is kept, never
+  // overwritten) to `name.damaged.2`, `name.damaged.3`, ... Leftover `name.tmp` files are ignored.
+  ReadResult load(std::string_view name);
+  // The record, or nullopt when there is none to use (missing, empty, damaged, unreadable, bad name).
+  std::optional<amf::ObjectPtr> read(std::string_view name);
+
+  // Encodes `record` (which must be an object) and replaces the file atomically. On any failure the
+  // previous file is left as it was, the failure is logged and false is returned. True only when
+  // every step, the folder sync included, succeeded.
+  bool write(std::string_view name, const amf::Value& record);
+  // The same atomic replacement for raw bytes.
+  bool writeBytes(std::string_view name, std::span<const std::uint8_t> bytes);
+
+  void setFaultHook(FaultHook hook) { fault_ = std::move(hook); }
+
+ private:
+  bool injected(WriteStep step) const { return fault_ && fault_(step); }
+  std::filesystem::path setAside(const std::filesystem::path& file, std::string_view name);
+
+  std::filesystem::path folder_;
+  FaultHook fault_;
+};
+
+}  // namespace platform

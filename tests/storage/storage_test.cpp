@@ -1,0 +1,159 @@
+#include "platform/storage/storage.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/core/log.h"
+#include "platform/storage/amf3.h"
+#include "test_util.h"
+
+namespace {
+using platform::Storage;
+using platform::WriteStep;
+using testutil::operator+;
+using namespace platform::amf;
+namespace fs = std::filesystem;
+
+ObjectPtr record(int coins) {
+  auto r = Object::make();
+  r->set("tcoin", coins);
+  r->set("languge", "english");
+  r->set("isAllreadyEnter_level", Array::make({1, 2}));
+  return r;
+}
+
+class StorageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::log::setQuiet(true);
+    platform::log::setSink([this](std::string_view, std::string_view line) { logged.emplace_back(line); });
+  }
+  void TearDown() override {
+    platform::log::setSink(nullptr);
+    platform::log::setQuiet(false);
+  }
+  std::vector<std::string> leftovers() const {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(dir.path())) out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+
+  testutil::TempDir dir;
+  std::vector<std::string> logged;
+};
+
+TEST_F(StorageTest, WritesAndReadsARecordInAFolderMadeOnDemand) {
+  Storage s(dir.path() / "a" / "velloran");
+  EXPECT_EQ(s.load("veskel1.conf").status, Storage::ReadStatus::Missing);
+  ASSERT_TRUE(s.write("veskel1.conf", record(50)));
+  auto back = s.read("veskel1.conf");
+  ASSERT_TRUE(back);
+  EXPECT_EQ(Value(*back), Value(record(50)));
+  EXPECT_FALSE(fs::exists(dir.path() / "a" / "velloran" / "veskel1.conf.tmp"));
+}
+
+TEST_F(StorageTest, AnInterruptedWriteLeavesThePreviousFileReadable) {
+  Storage s(dir.path());
+  ASSERT_TRUE(s.write("02-cryptworkle.conf", record(50)));
+  for (WriteStep step :
+       {WriteStep::Open, WriteStep::Write, WriteStep::Sync, WriteStep::Close, WriteStep::Rename}) {
+    SCOPED_TRACE(std::string(platform::writeStepName(step)));
+    s.setFaultHook([step](WriteStep at) { return at == step; });
+    logged.clear();
+    EXPECT_FALSE(s.write("02-cryptworkle.conf", record(999)));
+    EXPECT_FALSE(logged.empty());
+    auto back = s.read("02-cryptworkle.conf");
+    ASSERT_TRUE(back);
+    EXPECT_EQ((*back)->get("tcoin"), Value(50));
+    EXPECT_EQ(leftovers(), std::vector<std::string>{"02-cryptworkle.conf"});  // no .tmp left behind
+  }
+
+  // A failed folder sync comes after the rename: the new record is in place but reported as not durable.
+  s.setFaultHook([](WriteStep at) { return at == WriteStep::SyncFolder; });
+  EXPECT_FALSE(s.write("02-cryptworkle.conf", record(999)));
+  EXPECT_EQ((*s.read("02-cryptworkle.conf"))->get("tcoin"), Value(999));
+
+  s.setFaultHook(nullptr);
+  EXPECT_TRUE(s.write("02-cryptworkle.conf", record(7)));
+  EXPECT_EQ((*s.read("02-cryptworkle.conf"))->get("tcoin"), Value(7));
+}
+
+TEST_F(StorageTest, ADamagedFileIsSetAsideOnceThenDefaultsCanBeWritten) {
+  Storage s(dir.path());
+  const auto garbage = testutil::B({0x0A, 0x0B, 0x01, 0x0B}) + testutil::T("tco");  // cut short
+  testutil::writeBytes(dir.path() / "veskel3.conf", garbage);
+
+  Storage::ReadResult r = s.load("veskel3.conf");
+  EXPECT_EQ(r.status, Storage::ReadStatus::Damaged);
+  EXPECT_FALSE(r.record);
+  EXPECT_EQ(r.setAside, dir.path() / "veskel3.conf.damaged");
+  EXPECT_EQ(testutil::readBytes(dir.path() / "veskel3.conf.damaged"), garbage);
+  EXPECT_EQ(s.load("veskel3.conf").status, Storage::ReadStatus::Missing);  // moved, not re-reported
+
+  ASSERT_TRUE(s.write("veskel3.conf", record(50)));
+  EXPECT_TRUE(s.read("veskel3.conf"));
+
+  // A later damaged copy gets the next number; the first is never overwritten.
+  const auto notAnObject = encode(Value("just text")).bytes;
+  testutil::writeBytes(dir.path() / "veskel3.conf", notAnObject);
+  EXPECT_EQ(s.load("veskel3.conf").setAside, dir.path() / "veskel3.conf.damaged.2");
+  EXPECT_EQ(testutil::readBytes(dir.path() / "veskel3.conf.damaged"), garbage);
+  EXPECT_EQ(testutil::readBytes(dir.path() / "veskel3.conf.damaged.2"), notAnObject);
+}
+
+TEST_F(StorageTest, AnEmptyFileHoldsNothingAndIsLeftAlone) {
+  Storage s(dir.path());
+  testutil::writeBytes(dir.path() / "02-cryptworkle.conf", {});
+  EXPECT_EQ(s.load("02-cryptworkle.conf").status, Storage::ReadStatus::Empty);
+  EXPECT_EQ(leftovers(), std::vector<std::string>{"02-cryptworkle.conf"});
+}
+
+TEST_F(StorageTest, FileNamesAreValidated) {
+  for (const char* good : {"veskel1.conf", "veskel25.conf", "02-cryptworkle.conf", "NewlyReleased-Land.pkg"})
+    EXPECT_TRUE(Storage::validName(good)) << good;
+  for (const char* bad : {"", ".", "..", "../x.conf", "a/b", "a\\b", "..conf", "x..conf", ".hidden",
+                          "x.conf.tmp", "x.conf.damaged", "x.conf.damaged.2", "sp ace", "new\nline"})
+    EXPECT_FALSE(Storage::validName(bad)) << bad;
+
+  Storage s(dir.path() / "inner");
+  EXPECT_FALSE(s.write("../escape.conf", record(1)));
+  EXPECT_EQ(s.load("../escape.conf").status, Storage::ReadStatus::BadName);
+  EXPECT_FALSE(fs::exists(dir.path() / "escape.conf"));
+}
+
+TEST_F(StorageTest, RefusesToWriteWhatCannotBeReadBack) {
+  Storage s(dir.path());
+  ASSERT_TRUE(s.write("x.conf", record(5)));
+  auto cyclic = record(6);
+  cyclic->set("self", cyclic);
+  EXPECT_FALSE(s.write("x.conf", cyclic));
+  EXPECT_FALSE(s.write("x.conf", Value("not a record")));
+  EXPECT_EQ((*s.read("x.conf"))->get("tcoin"), Value(5));
+  cyclic->erase("self");
+}
+
+TEST(StorageFolder, FollowsXdgDataHomeThenHome) {
+  const char* oldXdg = std::getenv("XDG_DATA_HOME");
+  const char* oldHome = std::getenv("HOME");
+  std::string savedXdg = oldXdg ? oldXdg : "", savedHome = oldHome ? oldHome : "";
+
+  ::setenv("XDG_DATA_HOME", "/data/x", 1);
+  ::setenv("HOME", "/home/p", 1);
+  EXPECT_EQ(Storage::defaultFolder(), fs::path("/data/x/velloran"));
+  ::setenv("XDG_DATA_HOME", "relative/ignored", 1);
+  EXPECT_EQ(Storage::defaultFolder(), fs::path("/home/p/.local/share/velloran"));
+  ::unsetenv("XDG_DATA_HOME");
+  EXPECT_EQ(Storage::defaultFolder(), fs::path("/home/p/.local/share/velloran"));
+  EXPECT_EQ(Storage::resolveFolder("/tmp/given"), fs::path("/tmp/given"));
+  EXPECT_EQ(Storage::resolveFolder(""), fs::path("/home/p/.local/share/velloran"));
+
+  if (oldXdg) ::setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+  if (oldHome)
+    ::setenv("HOME", savedHome.c_str(), 1);
+  else
+    ::unsetenv("HOME");
+}
+
+}  // namespace
