@@ -230,3 +230,17 @@ TEST(EnterFrame, OncePerTickAndRemovable) {
 
 }  // namespace
 }  // namespace coretest
+
+namespace platform {
+TEST(SchedulerQuery, NextOneShotDueSkipsIntervals) {
+  Runtime rt;
+  int owner = 0;
+  EXPECT_EQ(rt.timers().nextOneShotDue(), INT64_MAX);
+  rt.interval(&owner, 100, [] {});
+  EXPECT_EQ(rt.timers().nextOneShotDue(), INT64_MAX);
+  TimerId t = rt.timeout(&owner, 2500, [] {});
+  EXPECT_EQ(rt.timers().nextOneShotDue(), 2500 * 1000);
+  rt.clear(t);
+  EXPECT_EQ(rt.timers().nextOneShotDue(), INT64_MAX);
+}
+}  // namespace platform

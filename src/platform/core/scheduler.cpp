@@ -53,6 +53,14 @@ int64_t Scheduler::nextDue() const {
   return queue_.empty() ? INT64_MAX : std::get<0>(*queue_.begin());
 }
 
+int64_t Scheduler::nextOneShotDue() const {
+  for (const auto& [due, seq, id] : queue_) {
+    auto it = timers_.find(id);
+    if (it != timers_.end() && it->second.period == 0) return due;
+  }
+  return INT64_MAX;
+}
+
 bool Scheduler::fireNext(int64_t limit) {
   if (queue_.empty()) return false;
   auto [due, seq, id] = *queue_.begin();

@@ -31,6 +31,9 @@ class Scheduler {
 
   // Due time of the earliest timer, or INT64_MAX.
   int64_t nextDue() const;
+  // Due time of the earliest one-shot timer (intervals never finish, so they are not "work to
+  // wait for"), or INT64_MAX.
+  int64_t nextOneShotDue() const;
   // Fires the earliest timer if it is due at or before `limit`; returns false when none is.
   bool fireNext(int64_t limit);
 

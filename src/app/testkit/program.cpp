@@ -1,0 +1,225 @@
+#include "app/testkit/program.h"
+
+#include <SDL.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/testkit/session.h"
+#include "app/testkit/walkthrough.h"
+#include "platform/core/log.h"
+#include "platform/sdl/mixer_sound.h"
+#include "platform/sdl/window.h"
+
+namespace app {
+
+namespace fs = std::filesystem;
+
+std::string usageText() {
+  return "usage: velloran [options]\n"
+         "  --headless             run without a window (needs --script or --screenshot)\n"
+         "  --script FILE          play a walkthrough script; exit 0 when every line holds\n"
+         "  --param NAME=VALUE     script parameter, seen as ${NAME} (repeatable)\n"
+         "  --screenshot FILE      write the first screen as PNG after a short settle, then exit\n"
+         "  --data DIR             storage folder (default $XDG_DATA_HOME/velloran; a fresh\n"
+         "                         temporary folder in headless runs)\n"
+         "  --settings FILE        settings file (default settings.ini next to the program)\n"
+         "  --seed N               seed of the game's random source, for repeatable runs\n"
+         "  --clock-offset-ms N    shift the device clock by N ms (may be negative)\n"
+         "  --help                 this text\n";
+}
+
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
+  ParsedCommandLine r;
+  auto& o = r.options;
+  for (size_t i = 0; i < args.size(); ++i) {
+    std::string a = args[i], value;
+    bool inlineValue = false;
+    if (a.rfind("--", 0) == 0) {
+      if (size_t eq = a.find('='); eq != std::string::npos) {
+        value = a.substr(eq + 1);
+        a = a.substr(0, eq);
+        inlineValue = true;
+      }
+    }
+    auto take = [&]() -> bool {
+      if (inlineValue) return true;
+      if (i + 1 >= args.size()) {
+        r.error = a + " needs a value";
+        return false;
+      }
+      value = args[++i];
+      return true;
+    };
+    auto flag = [&]() -> bool {
+      if (inlineValue) r.error = a + " takes no value";
+      return !inlineValue;
+    };
+    if (a == "--help" || a == "-h") {
+      if (!flag()) return r;
+      o.help = true;
+    } else if (a == "--headless") {
+      if (!flag()) return r;
+      o.headless = true;
+    } else if (a == "--script") {
+      if (!take()) return r;
+      o.script = value;
+    } else if (a == "--data") {
+      if (!take()) return r;
+      o.dataDir = value;
+    } else if (a == "--settings") {
+      if (!take()) return r;
+      o.settingsFile = value;
+    } else if (a == "--screenshot") {
+      if (!take()) return r;
+      o.screenshot = value;
+    } else if (a == "--seed") {
+      if (!take()) return r;
+      uint64_t n = 0;
+      auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+      if (ec != std::errc() || p != value.data() + value.size() || value.empty()) {
+        r.error = "--seed needs a whole number, not '" + value + "'";
+        return r;
+      }
+      o.seed = n;
+    } else if (a == "--clock-offset-ms") {
+      if (!take()) return r;
+      int64_t n = 0;
+      auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+      if (ec != std::errc() || p != value.data() + value.size() || value.empty()) {
+        r.error = "--clock-offset-ms needs a whole number, not '" + value + "'";
+        return r;
+      }
+      o.clockOffsetMs = n;
+    } else if (a == "--param") {
+      if (!take()) return r;
+      size_t eq = value.find('=');
+      if (eq == 0 || eq == std::string::npos) {
+        r.error = "--param needs NAME=VALUE, not '" + value + "'";
+        return r;
+      }
+      o.params[value.substr(0, eq)] = value.substr(eq + 1);
+    } else {
+      r.error = "unknown option '" + args[i] + "'";
+      return r;
+    }
+  }
+  if (!o.script.empty() && !o.headless) r.error = "--script runs only with --headless";
+  if (o.headless && o.script.empty() && o.screenshot.empty())
+    r.error = "--headless needs --script or --screenshot";
+  return r;
+}
+
+std::string defaultDataDir() {
+  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x && fs::path(x).is_absolute())
+    return (fs::path(x) / "velloran").string();
+  const char* home = std::getenv("HOME");
+  return (fs::path(home && *home ? home : ".") / ".local" / "share" / "velloran").string();
+}
+
+namespace {
+
+// Without an audio device the game runs on in silence.
+class SilentSound : public platform::SoundBackend {
+ public:
+  int play(const platform::SoundDef&, int, double) override { return 0; }
+  void stop(int) override {}
+  void setVolume(int, double) override {}
+  void stopAll() override {}
+};
+
+std::string settingsNextToProgram() {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) return {};
+  fs::path s = exe.parent_path() / "settings.ini";
+  return fs::is_regular_file(s, ec) ? s.string() : std::string();
+}
+
+}  // namespace
+
+int runProgram(const std::vector<std::string>& args, const ContentFactory& content, std::ostream& out,
+               std::ostream& err) {
+  ParsedCommandLine parsed = parseCommandLine(args);
+  if (!parsed.ok()) {
+    err << "velloran: " << parsed.error << "\n" << usageText();
+    return 2;
+  }
+  const CommandLine& cl = parsed.options;
+  if (cl.help) {
+    out << usageText();
+    return 0;
+  }
+
+  SessionOptions so;
+  so.content = content;
+  so.dataDir = cl.dataDir;
+  so.settingsFile = cl.settingsFile.empty() ? settingsNextToProgram() : cl.settingsFile;
+  so.seed = cl.seed;
+  so.clockOffsetMs = cl.clockOffsetMs;
+  so.headless = cl.headless;
+
+  if (cl.headless) {
+    Session session(std::move(so));
+    if (Outcome o = session.boot(); !o) {
+      err << "velloran: " << o.message << "\n";
+      return 1;
+    }
+    if (!cl.script.empty()) {
+      Walkthrough w(session);
+      for (auto& [k, v] : cl.params) w.setParam(k, v);
+      Outcome o = w.runFile(cl.script);
+      if (!o) {
+        err << "FAIL " << o.message << "\n";
+        return 1;
+      }
+      out << "PASS " << cl.script << " (" << w.linesRun() << " lines)\n";
+    } else {
+      session.advanceMs(SCREENSHOT_SETTLE_MS);
+    }
+    if (!cl.screenshot.empty()) {
+      if (Outcome o = session.screenshot(cl.screenshot); !o) {
+        err << "velloran: " << o.message << "\n";
+        return 1;
+      }
+    }
+    return 0;
+  }
+
+  std::string why;
+  std::unique_ptr<platform::Window> window = platform::Window::open("Velloran", why);
+  if (!window) {
+    err << "velloran: cannot open the game window: " << why
+        << "\n  Run it on a desktop session, or use --headless with --script or --screenshot.\n";
+    return 1;
+  }
+  so.dataDir = cl.dataDir.empty() ? defaultDataDir() : cl.dataDir;
+  so.links = std::make_unique<platform::LinkOpener>();
+  int status = 1;
+  {
+    std::shared_ptr<platform::SoundBackend> mixer = platform::MixerSoundBackend::open();
+    so.sound = mixer ? mixer : std::make_shared<SilentSound>();
+    mixer.reset();
+    Session session(std::move(so));
+    if (Outcome o = session.boot(); !o) {
+      err << "velloran: " << o.message << "\n";
+    } else {
+      platform::WindowHooks hooks;
+      hooks.poll = [&] { session.pollAll(); };
+      hooks.onBack = [&] { session.environment().backKey(); };
+      hooks.onActivate = [&] { session.environment().activate(); };
+      hooks.onDeactivate = [&] { session.environment().deactivate(); };
+      hooks.quitRequested = [&] { return session.environment().quitRequested(); };
+      hooks.onQuit = [&] { session.environment().requestQuit(); };
+      status = window->run(session.runtime(), hooks, cl.screenshot);
+    }
+  }
+  // The session (and the audio device with it) is gone; now the window and SDL itself.
+  window.reset();
+  SDL_Quit();
+  return status;
+}
+
+}  // namespace app

@@ -1,0 +1,47 @@
+#pragma once
+// The velloran program: command line, headless runs (scripts, screenshots) and the window.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/testkit/app_content.h"
+
+namespace app {
+
+struct CommandLine {
+  bool help = false;
+  bool headless = false;
+  std::string script;
+  std::string dataDir;
+  std::string settingsFile;
+  std::string screenshot;
+  std::optional<uint64_t> seed;
+  int64_t clockOffsetMs = 0;
+  std::map<std::string, std::string> params;
+};
+
+struct ParsedCommandLine {
+  CommandLine options;
+  std::string error;  // empty when the command line is good
+  bool ok() const { return error.empty(); }
+};
+
+// Accepts "--name value" and "--name=value".
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& args);
+std::string usageText();
+
+// Exit codes: 0 success, 1 failure (a script line, a screenshot, no display), 2 bad command line.
+int runProgram(const std::vector<std::string>& args, const ContentFactory& content, std::ostream& out,
+               std::ostream& err);
+
+// The storage folder a player's progress lives in: $XDG_DATA_HOME/velloran, else
+// ~/.local/share/velloran.
+std::string defaultDataDir();
+
+// Virtual time a headless screenshot waits so the first screen has built and settled.
+inline constexpr int64_t SCREENSHOT_SETTLE_MS = 1000;
+
+}  // namespace app

@@ -1,0 +1,502 @@
+#include "app/testkit/session.h"
+
+#include <stdlib.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "app/testkit/app_factory.h"
+#include "app/testkit/demo_content.h"
+#include "platform/core/log.h"
+#include "platform/sdl/stage_renderer.h"
+#include "platform/storage/amf3.h"
+
+#ifndef VELLORAN_VERSION
+#define VELLORAN_VERSION "0"
+#endif
+
+namespace app {
+
+namespace fs = std::filesystem;
+using platform::DisplayObject;
+using platform::DisplayPtr;
+
+namespace {
+
+constexpr int64_t FRAME_US = 1000000 / platform::Runtime::FPS;
+
+std::string makeTempDir() {
+  std::error_code ec;
+  fs::path base = fs::temp_directory_path(ec);
+  if (ec) base = "/tmp";
+  std::string templ = (base / "velloran-data-XXXXXX").string();
+  if (!mkdtemp(templ.data())) return {};
+  return templ;
+}
+
+// Whole numbers without a fraction, others in the shortest form that reads back the same.
+std::string formatNumber(double d) {
+  if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 1e15) return std::to_string(int64_t(d));
+  std::string out;
+  for (int p = 1; p <= 17; ++p) {
+    std::ostringstream t;
+    t.precision(p);
+    t << d;
+    out = t.str();
+    if (std::strtod(out.c_str(), nullptr) == d) break;
+  }
+  return out;
+}
+
+std::string describeValue(const platform::amf::Value& v) {
+  using platform::amf::Type;
+  switch (v.type()) {
+    case Type::Undefined:
+      return "undefined";
+    case Type::Null:
+      return "null";
+    case Type::Bool:
+      return *v.boolValue() ? "true" : "false";
+    case Type::Integer:
+      return std::to_string(*v.intValue());
+    case Type::Double:
+      return formatNumber(*v.numberValue());
+    case Type::String:
+      return *v.stringValue();
+    case Type::Date:
+      return "date " + formatNumber(v.dateValue()->ms);
+    case Type::Array:
+      return "array of " + std::to_string(v.array()->size());
+    case Type::Object:
+      return "object";
+    case Type::ByteArray:
+      return "bytes of " + std::to_string(v.byteArray()->size());
+    case Type::Xml:
+      return v.xmlValue()->text;
+  }
+  return "?";
+}
+
+bool shownOnStage(const DisplayObject& obj, std::string& hiddenAt) {
+  for (const DisplayObject* o = &obj; o; o = o->parent()) {
+    if (!o->visible()) {
+      hiddenAt = o->path();
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+Session::Session(SessionOptions options) : options_(std::move(options)) {
+  deviceStartMs_ = options_.deviceStartMs.value_or(platform::AppEnvironment::systemClockMs());
+  // Headless, the device clock follows the virtual clock, so a scripted wait of a day is a day to
+  // the game.
+  platform::AppEnvironment::ClockSource clock;
+  if (options_.headless) clock = [this] { return deviceStartMs_ + runtime_.nowMs(); };
+  environment_ = std::make_unique<platform::AppEnvironment>("velloran", VELLORAN_VERSION, options_.seed,
+                                                            std::move(clock));
+  environment_->setClockOffsetMs(options_.clockOffsetMs);
+  links_ = options_.links ? std::move(options_.links) : std::make_unique<platform::RecordingLinkOpener>();
+  if (options_.sound) {
+    runtime_.sound().setBackend(options_.sound);
+  } else {
+    recording_ = std::make_shared<platform::RecordingSoundBackend>([this] { return runtime_.now(); });
+    runtime_.sound().setBackend(recording_);
+  }
+  dataDir_ = options_.dataDir;
+  if (dataDir_.empty()) {
+    dataDir_ = makeTempDir();
+    ownsDataDir_ = !dataDir_.empty();
+    if (dataDir_.empty()) platform::log::warn("cannot create a temporary storage folder");
+  } else {
+    std::error_code ec;
+    fs::create_directories(dataDir_, ec);
+  }
+  outputDir_ = options_.outputDir;
+  context_ = std::make_unique<AppContext>(
+      AppContext{runtime_, *environment_, *links_, dataDir_, options_.settingsFile,
+                 options_.packagesDir.empty() ? defaultPackagesDir() : options_.packagesDir,
+                 options_.headless, [this](Poller p) { pollers_.push_back(std::move(p)); }});
+}
+
+Session::~Session() {
+  // Content goes first: it may still hold timers and listeners on the runtime.
+  content_.reset();
+  offscreen_.reset();
+  if (ownsDataDir_) {
+    std::error_code ec;
+    fs::remove_all(dataDir_, ec);
+  }
+}
+
+Outcome Session::boot() {
+  if (booted_) return Outcome::success();
+  content_ = options_.content ? options_.content() : makeAppContent();
+  if (!content_) return Outcome::failure("no content to show");
+  if (!content_->boot(*context_)) return Outcome::failure("the content failed to start (see the log)");
+  booted_ = true;
+  return Outcome::success();
+}
+
+DisplayPtr Session::find(const std::string& path, std::string& why) const {
+  DisplayObject* root = content_ ? content_->root() : nullptr;
+  if (!root) {
+    why = "nothing is shown";
+    return nullptr;
+  }
+  std::string p = path;
+  if (p.rfind("item:", 0) == 0) {
+    std::string picture = p.substr(5);
+    std::optional<std::string> slot = content_->itemSlotPath(picture, why);
+    if (!slot) {
+      why = "no inventory slot shows item " + picture + (why.empty() ? "" : ": " + why);
+      return nullptr;
+    }
+    p = *slot;
+  }
+  DisplayPtr cur = root->shared_from_this();
+  if (p.empty() || p == ".") return cur;
+  std::string walked;
+  size_t start = 0;
+  while (start <= p.size()) {
+    size_t dot = p.find('.', start);
+    std::string name = p.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+    auto* c = cur->asContainer();
+    DisplayPtr next = (c && !name.empty()) ? c->child(name) : nullptr;
+    if (!next) {
+      why = "no '" + name + "' under " + (walked.empty() ? "the root" : "'" + walked + "'") + " (path " +
+            path + ")";
+      return nullptr;
+    }
+    walked += (walked.empty() ? "" : ".") + name;
+    cur = next;
+    if (dot == std::string::npos) break;
+    start = dot + 1;
+  }
+  return cur;
+}
+
+bool Session::pollAll() {
+  bool busy = false;
+  for (size_t i = 0; i < pollers_.size(); ++i) busy = pollers_[i]() || busy;
+  return busy;
+}
+
+void Session::step(int64_t us) {
+  bool busy = pollAll();
+  auto started = std::chrono::steady_clock::now();
+  runtime_.advance(us);
+  if (busy) {
+    // Network work in flight: let real time catch up with the virtual step so replies, time-outs
+    // and stalls behave as they would for a player.
+    auto spent = std::chrono::steady_clock::now() - started;
+    auto want = std::chrono::microseconds(us);
+    if (spent < want) std::this_thread::sleep_for(want - spent);
+    pollAll();
+  }
+}
+
+void Session::advanceMs(int64_t ms) {
+  int64_t left = ms * 1000;
+  while (left > 0) {
+    int64_t us = std::min(left, FRAME_US);
+    step(us);
+    left -= us;
+  }
+  pollAll();
+}
+
+void Session::frames(int n) {
+  for (int i = 0; i < n; ++i) {
+    pollAll();
+    runtime_.advanceFrames(1);
+  }
+  pollAll();
+}
+
+bool Session::advanceUntil(const std::function<bool()>& done, int64_t limitMs) {
+  int64_t end = runtime_.now() + limitMs * 1000;
+  if (done()) return true;
+  while (runtime_.now() < end) {
+    step(std::min(FRAME_US, end - runtime_.now()));
+    if (done()) return true;
+  }
+  return false;
+}
+
+std::string Session::pendingWork() const {
+  auto* rt = const_cast<platform::Runtime*>(&runtime_);
+  std::vector<std::string> parts;
+  if (content_) {
+    std::optional<bool> unlocked = content_->inputUnlocked();
+    if (unlocked && !*unlocked) parts.push_back("input is locked");
+  }
+  if (rt->tweens().size() > 0) parts.push_back(std::to_string(rt->tweens().size()) + " tween(s) running");
+  if (rt->pendingCount() > 0) parts.push_back("frame scripts queued");
+  // Repeating timers (clocks, countdowns) never finish; only one-shot steps are work to wait for.
+  int64_t due = rt->timers().nextOneShotDue();
+  if (due != INT64_MAX && due <= rt->now() + SETTLE_ONE_SHOT_WINDOW_US)
+    parts.push_back("a timer is due in " + std::to_string(std::max<int64_t>(0, (due - rt->now()) / 1000)) +
+                    " ms");
+  std::string out;
+  for (auto& p : parts) out += (out.empty() ? "" : ", ") + p;
+  return out;
+}
+
+Outcome Session::settle() {
+  bool busy = false;
+  bool done = advanceUntil(
+      [&] {
+        busy = pollAll();
+        return !busy && pendingWork().empty();
+      },
+      SETTLE_LIMIT_MS);
+  if (done) return Outcome::success();
+  std::string why = pendingWork();
+  if (busy) why += std::string(why.empty() ? "" : ", ") + "network work in flight";
+  return Outcome::failure("not settled after " + std::to_string(SETTLE_LIMIT_MS / 1000) + " s: " + why);
+}
+
+Outcome Session::pointAt(const std::string& path, double& x, double& y) const {
+  std::string why;
+  DisplayPtr obj = find(path, why);
+  if (!obj) return Outcome::failure(why);
+  platform::TapPoint tp = const_cast<platform::Runtime&>(runtime_).input().findTapPoint(*obj);
+  if (!tp.ok) return Outcome::failure("cannot reach " + path + ": " + tp.reason);
+  x = tp.x;
+  y = tp.y;
+  return Outcome::success();
+}
+
+Outcome Session::tap(const std::string& path) {
+  double x = 0, y = 0;
+  if (Outcome o = pointAt(path, x, y); !o) return o;
+  runtime_.input().pointerDown(x, y);
+  runtime_.input().pointerUp(x, y);
+  pollAll();
+  return Outcome::success();
+}
+
+Outcome Session::press(const std::string& path) {
+  double x = 0, y = 0;
+  if (Outcome o = pointAt(path, x, y); !o) return o;
+  runtime_.input().pointerDown(x, y);
+  return Outcome::success();
+}
+
+Outcome Session::release(const std::string& path) {
+  double x = 0, y = 0;
+  if (Outcome o = dropPointOf(path, x, y); !o) return o;
+  runtime_.input().pointerMove(x, y);
+  runtime_.input().pointerUp(x, y);
+  return Outcome::success();
+}
+
+Outcome Session::dropPointOf(const std::string& path, double& x, double& y) const {
+  std::string why;
+  DisplayPtr obj = find(path, why);
+  if (!obj) return Outcome::failure(why);
+  if (!obj->onStage()) return Outcome::failure(path + " is not on the stage");
+  std::string hiddenAt;
+  if (!shownOnStage(*obj, hiddenAt)) return Outcome::failure(path + " is hidden: " + hiddenAt);
+  platform::TapPoint tp = const_cast<platform::Runtime&>(runtime_).input().findTapPoint(*obj);
+  if (tp.ok) {
+    x = tp.x;
+    y = tp.y;
+    return Outcome::success();
+  }
+  // A drop target is often covered by what is being dragged, or takes no input itself; the
+  // middle of its box is where a player lets go.
+  platform::Rect b = obj->bounds();
+  x = b.x + b.w / 2;
+  y = b.y + b.h / 2;
+  return Outcome::success();
+}
+
+Outcome Session::drag(const std::string& path, const std::string& toPath) {
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  if (Outcome o = pointAt(path, x0, y0); !o) return o;
+  if (Outcome o = dropPointOf(toPath, x1, y1); !o) return o;
+  auto& in = runtime_.input();
+  in.pointerDown(x0, y0);
+  frames(1);
+  for (int i = 1; i <= DRAG_STEPS; ++i) {
+    double t = double(i) / DRAG_STEPS;
+    in.pointerMove(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t);
+    frames(1);
+  }
+  in.pointerUp(x1, y1);
+  pollAll();
+  return Outcome::success();
+}
+
+Outcome Session::scroll(double fraction) {
+  if (!std::isfinite(fraction) || fraction < 0 || fraction > 1)
+    return Outcome::failure("scroll fraction must lie between 0 and 1");
+  std::string barPath = content_ ? content_->scrollBarPath() : "";
+  DisplayPtr bar;
+  std::string why;
+  if (!barPath.empty()) {
+    bar = find(barPath, why);
+    if (!bar) return Outcome::failure("scroll bar: " + why);
+  } else {
+    DisplayObject* root = content_ ? content_->root() : nullptr;
+    // Depth first, back to front: the first `scrollBar` a reader of the package would find.
+    std::function<DisplayPtr(DisplayObject&)> search = [&](DisplayObject& o) -> DisplayPtr {
+      if (auto* c = o.asContainer()) {
+        for (const DisplayPtr& ch : c->children()) {
+          if (ch->name() == "scrollBar") return ch;
+          if (DisplayPtr hit = search(*ch)) return hit;
+        }
+      }
+      return nullptr;
+    };
+    if (root) bar = search(*root);
+    if (!bar) return Outcome::failure("no object named scrollBar is shown");
+    barPath = bar->path();
+  }
+  // The thumb is the bar's child named `thumb` when it has one; the track is the bar's box along
+  // its longer side.
+  DisplayPtr thumb = bar;
+  if (auto* c = bar->asContainer())
+    if (DisplayPtr t = c->child("thumb")) thumb = t;
+  platform::TapPoint tp = runtime_.input().findTapPoint(*thumb);
+  if (!tp.ok) return Outcome::failure("cannot reach the scroll bar " + thumb->path() + ": " + tp.reason);
+  platform::Rect track = bar->bounds();
+  platform::Rect tb = thumb->bounds();
+  double x1 = tp.x, y1 = tp.y;
+  if (track.w >= track.h) {
+    double span = std::max(0.0, track.w - tb.w);
+    x1 = track.x + tb.w / 2 + span * fraction + (tp.x - (tb.x + tb.w / 2));
+  } else {
+    double span = std::max(0.0, track.h - tb.h);
+    y1 = track.y + tb.h / 2 + span * fraction + (tp.y - (tb.y + tb.h / 2));
+  }
+  auto& in = runtime_.input();
+  in.pointerDown(tp.x, tp.y);
+  frames(1);
+  for (int i = 1; i <= DRAG_STEPS; ++i) {
+    double t = double(i) / DRAG_STEPS;
+    in.pointerMove(tp.x + (x1 - tp.x) * t, tp.y + (y1 - tp.y) * t);
+    frames(1);
+  }
+  in.pointerUp(x1, y1);
+  return Outcome::success();
+}
+
+void Session::back() {
+  runtime_.input().backKey();
+  environment_->backKey();
+}
+
+void Session::deactivate() {
+  runtime_.input().deactivate();
+  environment_->deactivate();
+}
+
+void Session::activate() {
+  runtime_.input().activate();
+  environment_->activate();
+}
+
+Outcome Session::expectLabel(const std::string& path, const std::string& label) const {
+  std::string why;
+  DisplayPtr obj = find(path, why);
+  if (!obj) return Outcome::failure(why);
+  const platform::Clip* clip = obj->asClip();
+  if (!clip) return Outcome::failure(path + " is not a clip");
+  if (clip->currentLabel() == label) return Outcome::success();
+  return Outcome::failure(path + " is on label '" + clip->currentLabel() + "' (frame " +
+                          std::to_string(clip->currentFrame()) + "), expected '" + label + "'");
+}
+
+Outcome Session::expectFrame(const std::string& path, int frame) const {
+  std::string why;
+  DisplayPtr obj = find(path, why);
+  if (!obj) return Outcome::failure(why);
+  const platform::Clip* clip = obj->asClip();
+  if (!clip) return Outcome::failure(path + " is not a clip");
+  if (clip->currentFrame() == frame) return Outcome::success();
+  return Outcome::failure(path + " is on frame " + std::to_string(clip->currentFrame()) + ", expected " +
+                          std::to_string(frame));
+}
+
+Outcome Session::expectVisible(const std::string& path, bool visible) const {
+  std::string why;
+  DisplayPtr obj = find(path, why);
+  if (!obj) return Outcome::failure(why);
+  std::string hiddenAt;
+  bool shown = shownOnStage(*obj, hiddenAt) && obj->onStage();
+  if (shown == visible) return Outcome::success();
+  if (visible)
+    return Outcome::failure(path + " is not shown (" +
+                            (hiddenAt.empty() ? "not on the stage" : "hidden: " + hiddenAt) + ")");
+  return Outcome::failure(path + " is shown");
+}
+
+Outcome Session::expectText(const std::string& path, const std::string& text) const {
+  std::string why;
+  DisplayPtr obj = find(path, why);
+  if (!obj) return Outcome::failure(why);
+  std::string actual;
+  if (auto* tf = dynamic_cast<const platform::TextField*>(obj.get())) {
+    actual = tf->text();
+  } else if (const platform::Clip* clip = obj->asClip()) {
+    actual = clip->frameText();
+  } else {
+    return Outcome::failure(path + " shows no text");
+  }
+  if (actual == text) return Outcome::success();
+  return Outcome::failure(path + " shows \"" + actual + "\", expected \"" + text + "\"");
+}
+
+Outcome Session::expectSave(const std::string& file, const std::string& key, const std::string& value) const {
+  fs::path rel(file);
+  if (rel.is_absolute() || file.empty() || file.find("..") != std::string::npos)
+    return Outcome::failure("save file must be a plain name inside the storage folder: " + file);
+  fs::path p = fs::path(dataDir_) / rel;
+  std::ifstream in(p, std::ios::binary);
+  if (!in) return Outcome::failure("no save file " + file + " in the storage folder");
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  platform::amf::DecodeResult r = platform::amf::decode(bytes);
+  if (!r.ok()) return Outcome::failure("save file " + file + " cannot be read: " + r.error);
+  platform::amf::Value cur = r.value;
+  std::string walked;
+  size_t start = 0;
+  while (true) {
+    size_t dot = key.find('.', start);
+    std::string part = key.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+    platform::amf::ObjectPtr obj = cur.object();
+    if (!obj)
+      return Outcome::failure(file + ": " + (walked.empty() ? "the file" : walked) + " is not an object");
+    if (!obj->has(part)) return Outcome::failure(file + ": no key " + key);
+    cur = obj->get(part);
+    walked += (walked.empty() ? "" : ".") + part;
+    if (dot == std::string::npos) break;
+    start = dot + 1;
+  }
+  std::string actual = describeValue(cur);
+  if (actual == value) return Outcome::success();
+  return Outcome::failure(file + ": " + key + " is " + actual + ", expected " + value);
+}
+
+Outcome Session::screenshot(const std::string& file) {
+  if (!content_ || !content_->root()) return Outcome::failure("nothing is shown");
+  if (!offscreen_) offscreen_ = std::make_unique<platform::OffscreenStage>();
+  if (!offscreen_->ok()) return Outcome::failure("cannot draw without a display here (see the log)");
+  fs::path p(file);
+  if (p.is_relative() && !outputDir_.empty()) p = fs::path(outputDir_) / p;
+  std::error_code ec;
+  if (p.has_parent_path()) fs::create_directories(p.parent_path(), ec);
+  if (!offscreen_->screenshot(runtime_.stage(), p.string()))
+    return Outcome::failure("cannot write " + p.string());
+  return Outcome::success();
+}
+
+}  // namespace app

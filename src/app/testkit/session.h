@@ -1,0 +1,140 @@
+#pragma once
+// A running application without a window: content booted on a Runtime whose virtual clock is moved
+// explicitly, a storage folder, recorded sound and links, and input driven by object paths. The
+// walkthrough interpreter, TestApp and the program's headless mode all sit on this.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/testkit/app_content.h"
+#include "platform/core/runtime.h"
+#include "platform/services/app_environment.h"
+#include "platform/services/link_opener.h"
+
+namespace platform {
+class OffscreenStage;
+}
+
+namespace app {
+
+// Result of a step: ok, or the reason it failed.
+struct Outcome {
+  bool ok = true;
+  std::string message;
+  static Outcome success() { return {}; }
+  static Outcome failure(std::string why) { return {false, std::move(why)}; }
+  explicit operator bool() const { return ok; }
+};
+
+struct SessionOptions {
+  ContentFactory content;  // empty = makeAppContent(), the game
+  std::string dataDir;     // empty = a fresh temporary folder, removed with the session
+  std::string settingsFile;
+  std::string packagesDir;  // empty = defaultPackagesDir()
+  std::string outputDir;    // where relative screenshot paths go; empty = working directory
+  std::optional<uint64_t> seed;
+  // Headless device clock: this start plus the virtual time (empty = the system clock at start).
+  // With a window the device clock is the system clock.
+  std::optional<int64_t> deviceStartMs;
+  int64_t clockOffsetMs = 0;
+  bool headless = true;
+  // Sound back end; empty = a RecordingSoundBackend on the virtual clock.
+  std::shared_ptr<platform::SoundBackend> sound;
+  // Link opener; empty = a RecordingLinkOpener.
+  std::unique_ptr<platform::LinkOpener> links;
+};
+
+class Session {
+ public:
+  static constexpr int64_t SETTLE_LIMIT_MS = 30000;
+  // A one-shot timer due within this window counts as a step still to come.
+  static constexpr int64_t SETTLE_ONE_SHOT_WINDOW_US = 10000000;
+  static constexpr int DRAG_STEPS = 6;
+
+  explicit Session(SessionOptions options = {});
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  // Boots the content (once). Fails when the content cannot start.
+  Outcome boot();
+  bool booted() const { return booted_; }
+
+  platform::Runtime& runtime() { return runtime_; }
+  platform::AppEnvironment& environment() { return *environment_; }
+  platform::LinkOpener& links() { return *links_; }
+  // The recording sound back end, or nullptr when another back end was given.
+  platform::RecordingSoundBackend* recordedSound() const { return recording_.get(); }
+  AppContent* content() const { return content_.get(); }
+  AppContext& context() { return *context_; }
+  const std::string& dataDir() const { return dataDir_; }
+  const std::string& outputDir() const { return outputDir_; }
+
+  // Object by dotted path from the content's root clip; `item:F` asks the content for the
+  // inventory slot showing picture F. Null with `why` filled when it does not exist.
+  platform::DisplayPtr find(const std::string& path, std::string& why) const;
+
+  // Time. Every advance moves in frame-sized steps and runs the pollers between steps; while a
+  // poller has work in flight the virtual clock does not run ahead of real time.
+  void advanceMs(int64_t ms);
+  void frames(int n);
+  // Advances until `done` holds (checked before the first step and after each) or `limitMs` of
+  // virtual time pass. Returns whether it held.
+  bool advanceUntil(const std::function<bool()>& done, int64_t limitMs);
+  // Runs every poller once; true while one still has work in flight.
+  bool pollAll();
+  // Until input is unlocked and nothing is pending; fails after SETTLE_LIMIT_MS with what was still
+  // pending.
+  Outcome settle();
+  // Why the session is not settled now; empty when it is.
+  std::string pendingWork() const;
+
+  // Input by path: pointer events at a point that hit testing really reaches.
+  Outcome tap(const std::string& path);
+  Outcome press(const std::string& path);
+  Outcome release(const std::string& path);
+  Outcome drag(const std::string& path, const std::string& toPath);
+  // Drags the inventory scroll bar's thumb to `fraction` (0 = start, 1 = end) of its track.
+  Outcome scroll(double fraction);
+  void back();
+  void deactivate();
+  void activate();
+
+  // Checks.
+  Outcome expectLabel(const std::string& path, const std::string& label) const;
+  Outcome expectFrame(const std::string& path, int frame) const;
+  Outcome expectVisible(const std::string& path, bool visible) const;
+  Outcome expectText(const std::string& path, const std::string& text) const;
+  // Reads `file` (AMF 3) from the storage folder; KEY may be dotted into nested objects. VALUE is
+  // compared with the stored value written as text (numbers shortest, true/false, null, strings).
+  Outcome expectSave(const std::string& file, const std::string& key, const std::string& value) const;
+
+  // Renders the stage headless and writes a PNG (relative paths go to the output folder).
+  Outcome screenshot(const std::string& file);
+
+ private:
+  void step(int64_t us);
+  Outcome pointAt(const std::string& path, double& x, double& y) const;
+  // Drop point of a drag: a reachable point on the object, else the centre of its box.
+  Outcome dropPointOf(const std::string& path, double& x, double& y) const;
+
+  SessionOptions options_;
+  platform::Runtime runtime_;
+  std::unique_ptr<platform::AppEnvironment> environment_;
+  std::unique_ptr<platform::LinkOpener> links_;
+  std::shared_ptr<platform::RecordingSoundBackend> recording_;
+  std::string dataDir_;
+  bool ownsDataDir_ = false;
+  std::string outputDir_;
+  std::unique_ptr<AppContext> context_;
+  std::unique_ptr<AppContent> content_;
+  std::vector<Poller> pollers_;
+  std::unique_ptr<platform::OffscreenStage> offscreen_;
+  bool booted_ = false;
+  int64_t deviceStartMs_ = 0;
+};
+
+}  // namespace app

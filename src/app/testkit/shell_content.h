@@ -1,0 +1,21 @@
+#pragma once
+// The shell as the program's content: ShellApp with the services it creates itself (the real HTTP
+// client, polled through the host, and the desktop stand-ins).
+#include <memory>
+
+#include "app/testkit/app_content.h"
+#include "shell/shell_app.h"
+
+namespace app {
+
+class ShellContent : public AppContent {
+ public:
+  bool boot(AppContext& ctx) override;
+  platform::DisplayObject* root() override;
+  shell::ShellApp* shellApp() const { return app_.get(); }
+
+ private:
+  std::unique_ptr<shell::ShellApp> app_;
+};
+
+}  // namespace app

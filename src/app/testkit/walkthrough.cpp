@@ -1,0 +1,383 @@
+#include "app/testkit/walkthrough.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace app {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Argument shapes, checked when a script is parsed. Words in `keywords` must appear literally at
+// those positions; an empty keyword is a free argument.
+struct Shape {
+  std::vector<std::string> keywords;
+};
+
+const std::map<std::string, std::vector<Shape>>& grammar() {
+  static const std::map<std::string, std::vector<Shape>> g = {
+      {"wait", {{{""}}}},
+      {"frames", {{{""}}}},
+      {"tap", {{{""}}}},
+      {"press", {{{""}}}},
+      {"release", {{{""}}}},
+      {"drag", {{{"", "to", ""}}}},
+      {"back", {{{}}}},
+      {"deactivate", {{{}}}},
+      {"activate", {{{}}}},
+      {"expect",
+       {{{"save", "", "", ""}},
+        {{"", "label", ""}},
+        {{"", "frame", ""}},
+        {{"", "visible", ""}},
+        {{"", "text", ""}}}},
+      {"wait-until", {{{"", "label", "", "within", ""}}, {{"", "frame", "", "within", ""}}}},
+      {"scroll", {{{""}}}},
+      {"settle", {{{}}}},
+      {"screenshot", {{{""}}}},
+      {"include", {{{""}}}},
+      {"set", {{{"", ""}}}},
+      {"default", {{{"", ""}}}},
+  };
+  return g;
+}
+
+bool matches(const Shape& s, const std::vector<std::string>& words) {
+  if (s.keywords.size() != words.size()) return false;
+  for (size_t i = 0; i < words.size(); ++i)
+    if (!s.keywords[i].empty() && s.keywords[i] != words[i]) return false;
+  return true;
+}
+
+std::string usageOf(const std::string& verb) {
+  static const std::map<std::string, std::string> u = {
+      {"wait", "wait MS"},
+      {"frames", "frames N"},
+      {"tap", "tap PATH"},
+      {"press", "press PATH"},
+      {"release", "release PATH"},
+      {"drag", "drag PATH to PATH"},
+      {"expect",
+       "expect PATH label NAME | expect PATH frame N | expect PATH visible yes|no | expect PATH text \"T\" | "
+       "expect save FILE KEY VALUE"},
+      {"wait-until", "wait-until PATH label NAME within MS | wait-until PATH frame N within MS"},
+      {"scroll", "scroll FRACTION"},
+      {"screenshot", "screenshot FILE"},
+      {"include", "include FILE"},
+      {"set", "set NAME VALUE"},
+      {"default", "default NAME VALUE"},
+  };
+  auto it = u.find(verb);
+  return it == u.end() ? verb : it->second;
+}
+
+bool parseInt(const std::string& s, int64_t& out) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size();
+}
+
+bool parseDouble(const std::string& s, double& out) {
+  if (s.empty()) return false;
+  std::istringstream in(s);
+  in >> out;
+  return in && in.peek() == EOF && std::isfinite(out);
+}
+
+bool truthy(const std::string& v) {
+  return !v.empty() && v != "0" && v != "no" && v != "false";
+}
+
+bool validName(const std::string& n) {
+  return !n.empty() &&
+         std::all_of(n.begin(), n.end(), [](char c) { return std::isalnum((unsigned char)c) || c == '_'; });
+}
+
+}  // namespace
+
+Outcome Walkthrough::parse(const std::string& text, const std::string& name, Script& out) const {
+  out.name = name;
+  std::vector<std::vector<Command>*> stack{&out.commands};
+  std::vector<Command*> openIfs;
+  std::vector<bool> inElse;
+  std::istringstream in(text);
+  std::string raw;
+  int lineNo = 0;
+  auto fail = [&](const std::string& why) {
+    return Outcome::failure(name + ":" + std::to_string(lineNo) + ": " + why);
+  };
+  while (std::getline(in, raw)) {
+    ++lineNo;
+    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+    std::vector<Token> tokens;
+    size_t i = 0;
+    while (i < raw.size()) {
+      if (std::isspace((unsigned char)raw[i])) {
+        ++i;
+        continue;
+      }
+      if (raw[i] == '#') break;
+      Token t;
+      if (raw[i] == '"') {
+        t.quoted = true;
+        ++i;
+        bool closed = false;
+        while (i < raw.size()) {
+          char c = raw[i++];
+          if (c == '"') {
+            closed = true;
+            break;
+          }
+          if (c == '\\' && i < raw.size()) {
+            char e = raw[i++];
+            t.text += e == 'n' ? '\n' : e;
+            continue;
+          }
+          t.text += c;
+        }
+        if (!closed) return fail("unterminated quoted text");
+      } else {
+        while (i < raw.size() && !std::isspace((unsigned char)raw[i])) t.text += raw[i++];
+      }
+      tokens.push_back(std::move(t));
+    }
+    if (tokens.empty()) continue;
+
+    Command c;
+    c.file = name;
+    c.line = lineNo;
+    size_t first = raw.find_first_not_of(" \t");
+    c.source = raw.substr(first);
+    size_t at = 0;
+    const std::string& head = tokens[0].text;
+    if (!tokens[0].quoted && head.size() > 1 && head.back() == 'x' &&
+        std::all_of(head.begin(), head.end() - 1, [](char ch) { return std::isdigit((unsigned char)ch); })) {
+      int64_t n = 0;
+      if (!parseInt(head.substr(0, head.size() - 1), n) || n < 1 || n > MAX_REPEAT)
+        return fail("repeat count must be 1.." + std::to_string(MAX_REPEAT));
+      c.repeat = int(n);
+      at = 1;
+      if (tokens.size() == 1) return fail("repeat count without a command");
+    }
+    c.verb = tokens[at].text;
+    c.args.assign(tokens.begin() + at + 1, tokens.end());
+    std::vector<std::string> words;
+    for (auto& t : c.args) words.push_back(t.quoted ? "" : t.text);
+
+    if (c.verb == "if") {
+      if (c.repeat != 1) return fail("an if block cannot be repeated");
+      bool ok = (words.size() == 1) || (words.size() == 3 && (words[1] == "=" || words[1] == "!="));
+      if (!ok) return fail("usage: if NAME | if NAME = VALUE | if NAME != VALUE");
+      if (!validName(c.args[0].text)) return fail("bad parameter name '" + c.args[0].text + "'");
+      stack.back()->push_back(std::move(c));
+      Command* opened = &stack.back()->back();
+      openIfs.push_back(opened);
+      inElse.push_back(false);
+      stack.push_back(&opened->body);
+      continue;
+    }
+    if (c.verb == "else" || c.verb == "end") {
+      if (openIfs.empty()) return fail("'" + c.verb + "' without 'if'");
+      if (!c.args.empty() || c.repeat != 1) return fail("'" + c.verb + "' takes nothing else on its line");
+      stack.pop_back();
+      if (c.verb == "else") {
+        if (inElse.back()) return fail("second 'else' in one 'if'");
+        inElse.back() = true;
+        stack.push_back(&openIfs.back()->elseBody);
+      } else {
+        openIfs.pop_back();
+        inElse.pop_back();
+      }
+      continue;
+    }
+    auto g = grammar().find(c.verb);
+    if (g == grammar().end()) return fail("unknown command '" + c.verb + "'");
+    bool ok =
+        std::any_of(g->second.begin(), g->second.end(), [&](const Shape& s) { return matches(s, words); });
+    if (!ok) return fail("usage: " + usageOf(c.verb));
+    if ((c.verb == "set" || c.verb == "default") && !validName(c.args[0].text))
+      return fail("bad parameter name '" + c.args[0].text + "'");
+    stack.back()->push_back(std::move(c));
+  }
+  if (!openIfs.empty()) {
+    lineNo = openIfs.back()->line;
+    return fail("'if' without 'end'");
+  }
+  return Outcome::success();
+}
+
+Outcome Walkthrough::substitute(const Token& t, std::string& out) const {
+  out.clear();
+  const std::string& s = t.text;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '$' && i + 1 < s.size() && s[i + 1] == '{') {
+      size_t close = s.find('}', i + 2);
+      if (close == std::string::npos) return Outcome::failure("unclosed ${ in '" + s + "'");
+      std::string n = s.substr(i + 2, close - i - 2);
+      auto it = params_.find(n);
+      if (it == params_.end()) return Outcome::failure("parameter '" + n + "' is not set");
+      out += it->second;
+      i = close;
+      continue;
+    }
+    out += s[i];
+  }
+  return Outcome::success();
+}
+
+bool Walkthrough::condition(const std::vector<std::string>& a) const {
+  auto it = params_.find(a[0]);
+  std::string v = it == params_.end() ? "" : it->second;
+  if (a.size() == 1) return truthy(v);
+  return a[1] == "=" ? v == a[2] : v != a[2];
+}
+
+Outcome Walkthrough::runFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return Outcome::failure("cannot read script " + path);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  fs::path p(path);
+  return runText(ss.str(), path, p.has_parent_path() ? p.parent_path().string() : ".");
+}
+
+Outcome Walkthrough::runText(const std::string& text, const std::string& name, const std::string& baseDir) {
+  if (!session_.booted())
+    if (Outcome o = session_.boot(); !o) return Outcome::failure(name + ": " + o.message);
+  Script s;
+  if (Outcome o = parse(text, name, s); !o) return o;
+  s.baseDir = baseDir;
+  return runScript(s, 0);
+}
+
+Outcome Walkthrough::runScript(const Script& script, int depth) {
+  return runBlock(script.commands, script.baseDir, depth);
+}
+
+Outcome Walkthrough::runBlock(const std::vector<Command>& block, const std::string& baseDir, int depth) {
+  for (const Command& c : block)
+    if (Outcome o = runCommand(c, baseDir, depth); !o) return o;
+  return Outcome::success();
+}
+
+Outcome Walkthrough::runCommand(const Command& c, const std::string& baseDir, int depth) {
+  auto located = [&](const std::string& why) {
+    return Outcome::failure(c.file + ":" + std::to_string(c.line) + ": " + c.source + ": " + why);
+  };
+  std::vector<std::string> a(c.args.size());
+  for (size_t i = 0; i < c.args.size(); ++i)
+    if (Outcome o = substitute(c.args[i], a[i]); !o) return located(o.message);
+  ++linesRun_;
+  if (c.verb == "if") return runBlock(condition(a) ? c.body : c.elseBody, baseDir, depth);
+  if (c.verb == "include") {
+    if (depth + 1 > MAX_INCLUDE_DEPTH) return located("includes nested too deeply");
+    fs::path p(a[0]);
+    if (p.is_relative()) p = fs::path(baseDir) / p;
+    std::string key = fs::weakly_canonical(p).string();
+    if (std::find(includeStack_.begin(), includeStack_.end(), key) != includeStack_.end())
+      return located("includes itself");
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return located("cannot read " + p.string());
+    std::stringstream ss;
+    ss << in.rdbuf();
+    Script inner;
+    if (Outcome o = parse(ss.str(), p.string(), inner); !o)
+      return Outcome::failure(o.message + " (included from " + c.file + ":" + std::to_string(c.line) + ")");
+    inner.baseDir = p.has_parent_path() ? p.parent_path().string() : ".";
+    includeStack_.push_back(key);
+    Outcome result = Outcome::success();
+    for (int r = 0; r < c.repeat && result; ++r) result = runScript(inner, depth + 1);
+    includeStack_.pop_back();
+    if (!result)
+      return Outcome::failure(result.message + " (included from " + c.file + ":" + std::to_string(c.line) +
+                              ")");
+    return result;
+  }
+  for (int r = 0; r < c.repeat; ++r) {
+    Outcome o = runOnce(c, a);
+    if (!o) return located(c.repeat > 1 ? "(repeat " + std::to_string(r + 1) + ") " + o.message : o.message);
+  }
+  return Outcome::success();
+}
+
+Outcome Walkthrough::runOnce(const Command& c, const std::vector<std::string>& a) {
+  const std::string& v = c.verb;
+  auto number = [&](const std::string& s, int64_t& n) { return parseInt(s, n) && n >= 0; };
+  int64_t n = 0;
+  if (v == "wait" || v == "frames") {
+    if (!number(a[0], n))
+      return Outcome::failure("'" + a[0] + "' is not a whole number of " + (v == "wait" ? "ms" : "frames"));
+    if (v == "wait")
+      session_.advanceMs(n);
+    else
+      session_.frames(int(std::min<int64_t>(n, 1 << 30)));
+    return Outcome::success();
+  }
+  if (v == "tap") return session_.tap(a[0]);
+  if (v == "press") return session_.press(a[0]);
+  if (v == "release") return session_.release(a[0]);
+  if (v == "drag") return session_.drag(a[0], a[2]);
+  if (v == "back") {
+    session_.back();
+    return Outcome::success();
+  }
+  if (v == "deactivate") {
+    session_.deactivate();
+    return Outcome::success();
+  }
+  if (v == "activate") {
+    session_.activate();
+    return Outcome::success();
+  }
+  if (v == "settle") return session_.settle();
+  if (v == "screenshot") return session_.screenshot(a[0]);
+  if (v == "set") {
+    params_[a[0]] = a[1];
+    return Outcome::success();
+  }
+  if (v == "default") {
+    params_.try_emplace(a[0], a[1]);
+    return Outcome::success();
+  }
+  if (v == "scroll") {
+    double f = 0;
+    if (!parseDouble(a[0], f)) return Outcome::failure("'" + a[0] + "' is not a number");
+    return session_.scroll(f);
+  }
+  if (v == "expect") {
+    if (c.args[0].text == "save" && !c.args[0].quoted && a.size() == 4)
+      return session_.expectSave(a[1], a[2], a[3]);
+    const std::string& what = a[1];
+    if (what == "label") return session_.expectLabel(a[0], a[2]);
+    if (what == "frame") {
+      if (!number(a[2], n)) return Outcome::failure("'" + a[2] + "' is not a frame number");
+      return session_.expectFrame(a[0], int(n));
+    }
+    if (what == "visible") {
+      if (a[2] != "yes" && a[2] != "no") return Outcome::failure("visible takes yes or no");
+      return session_.expectVisible(a[0], a[2] == "yes");
+    }
+    return session_.expectText(a[0], a[2]);
+  }
+  if (v == "wait-until") {
+    int64_t within = 0;
+    if (!number(a[4], within)) return Outcome::failure("'" + a[4] + "' is not a whole number of ms");
+    std::function<Outcome()> check;
+    if (a[1] == "label") {
+      check = [&] { return session_.expectLabel(a[0], a[2]); };
+    } else {
+      if (!number(a[2], n)) return Outcome::failure("'" + a[2] + "' is not a frame number");
+      check = [&] { return session_.expectFrame(a[0], int(n)); };
+    }
+    if (session_.advanceUntil([&] { return bool(check()); }, within)) return Outcome::success();
+    return Outcome::failure("still not so after " + std::to_string(within) + " ms: " + check().message);
+  }
+  return Outcome::failure("unknown command '" + v + "'");
+}
+
+}  // namespace app

@@ -1,0 +1,65 @@
+#pragma once
+// The walkthrough script interpreter (language in docs/walkthrough.md). A script is parsed in full
+// before it runs, so a typo late in a file fails at once; included files are parsed when reached.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/testkit/session.h"
+
+namespace app {
+
+class Walkthrough {
+ public:
+  static constexpr int MAX_INCLUDE_DEPTH = 16;
+  static constexpr int MAX_REPEAT = 10000;
+
+  explicit Walkthrough(Session& session) : session_(session) {}
+
+  // Parameters seen as ${NAME}; set before running (the command line's --param NAME=VALUE).
+  void setParam(const std::string& name, const std::string& value) { params_[name] = value; }
+  const std::map<std::string, std::string>& params() const { return params_; }
+
+  // Runs a script file; relative includes resolve against the including file's folder.
+  Outcome runFile(const std::string& path);
+  // Runs script text; `name` is used in messages, `baseDir` resolves includes.
+  Outcome runText(const std::string& text, const std::string& name = "<script>",
+                  const std::string& baseDir = ".");
+
+  // Lines executed so far (repeats count once per run), for progress reports.
+  int linesRun() const { return linesRun_; }
+
+ private:
+  struct Token {
+    std::string text;
+    bool quoted = false;
+  };
+  struct Command {
+    std::string file;
+    int line = 0;
+    std::string source;  // the line as written, for messages
+    int repeat = 1;
+    std::string verb;
+    std::vector<Token> args;
+    std::vector<Command> body, elseBody;  // `if` blocks
+  };
+  struct Script {
+    std::string name, baseDir;
+    std::vector<Command> commands;
+  };
+
+  Outcome parse(const std::string& text, const std::string& name, Script& out) const;
+  Outcome runScript(const Script& script, int depth);
+  Outcome runBlock(const std::vector<Command>& block, const std::string& baseDir, int depth);
+  Outcome runCommand(const Command& c, const std::string& baseDir, int depth);
+  Outcome runOnce(const Command& c, const std::vector<std::string>& a);
+  Outcome substitute(const Token& t, std::string& out) const;
+  bool condition(const std::vector<std::string>& a) const;
+
+  Session& session_;
+  std::map<std::string, std::string> params_;
+  std::vector<std::string> includeStack_;
+  int linesRun_ = 0;
+};
+
+}  // namespace app

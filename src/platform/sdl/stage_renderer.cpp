@@ -1,0 +1,216 @@
+#include "platform/sdl/stage_renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/core/clip.h"
+#include "platform/core/draw_walk.h"
+#include "platform/core/log.h"
+#include "platform/sdl/letterbox.h"
+#include "platform/sdl/png_writer.h"
+
+namespace platform {
+
+namespace {
+
+constexpr double CAPTION_SIZE = 9;
+constexpr uint32_t CAPTION_COLOUR = 0xE8E8E8;
+
+std::vector<Point> outline(const ShapeDef& def, const Matrix& world, double outputScale) {
+  std::vector<Point> local;
+  switch (def.kind) {
+    case ShapeDef::Kind::Rect:
+      local = {{0, 0}, {def.w, 0}, {def.w, def.h}, {0, def.h}};
+      break;
+    case ShapeDef::Kind::Ellipse: {
+      double rx = def.w / 2, ry = def.h / 2;
+      double px = std::max(rx, ry) * std::sqrt(std::fabs(world.determinant())) * outputScale;
+      int n = std::clamp(static_cast<int>(px * 1.5), 24, 128);
+      for (int i = 0; i < n; ++i) {
+        double t = 2 * M_PI * i / n;
+        local.push_back({rx + rx * std::cos(t), ry + ry * std::sin(t)});
+      }
+      break;
+    }
+    case ShapeDef::Kind::Polygon:
+      for (auto& [x, y] : def.points) local.push_back({x, y});
+      break;
+  }
+  for (Point& p : local) p = world.apply(p);
+  return local;
+}
+
+// Each point moved `by` stage units away from the outline's centre (towards it when negative).
+std::vector<Point> offsetOutline(const std::vector<Point>& pts, double by) {
+  Point c;
+  for (Point p : pts) {
+    c.x += p.x / pts.size();
+    c.y += p.y / pts.size();
+  }
+  std::vector<Point> out;
+  out.reserve(pts.size());
+  for (Point p : pts) {
+    double dx = p.x - c.x, dy = p.y - c.y, len = std::hypot(dx, dy);
+    if (len == 0) {
+      out.push_back(p);
+      continue;
+    }
+    double k = std::max(0.0, len + by) / len;
+    out.push_back({c.x + dx * k, c.y + dy * k});
+  }
+  return out;
+}
+
+std::vector<Point> boxPoints(const Rect& r) {
+  return {{r.x, r.y}, {r.right(), r.y}, {r.right(), r.bottom()}, {r.x, r.bottom()}};
+}
+
+Canvas::Align toAlign(TextDef::Align a) {
+  switch (a) {
+    case TextDef::Align::Center:
+      return Canvas::Align::Center;
+    case TextDef::Align::Right:
+      return Canvas::Align::Right;
+    default:
+      return Canvas::Align::Left;
+  }
+}
+
+class Painter : public DrawVisitor {
+ public:
+  Painter(Canvas& c, bool captions, double outputScale)
+      : canvas_(c), captions_(captions), scale_(outputScale) {}
+
+  void beginObject(const DisplayObject& obj, const Matrix&, double) override {
+    if (!obj.glows().empty()) glowing_.push_back(&obj);
+  }
+
+  void endObject(const DisplayObject& obj) override {
+    if (!glowing_.empty() && glowing_.back() == &obj) glowing_.pop_back();
+    const Clip* clip = obj.asClip();
+    // The content's top clip sits at the corner and would only add noise.
+    bool top = obj.parent() && obj.parent()->parent() == nullptr;
+    if (!captions_ || !clip || obj.name().empty() || top) return;
+    double alpha = chainAlpha(obj);
+    if (alpha <= 0) return;
+    Rect b = obj.bounds();
+    if (b.empty()) return;
+    Matrix at{1, 0, 0, 1, b.x + 2, b.y + 1};
+    Matrix shadow{1, 0, 0, 1, b.x + 3, b.y + 2};
+    double w = std::max(b.w - 4, 20.0), h = CAPTION_SIZE + 4;
+    canvas_.drawText(obj.name(), CAPTION_SIZE, 0x000000, 0.8, Canvas::Align::Left, w, h, shadow);
+    canvas_.drawText(obj.name(), CAPTION_SIZE, CAPTION_COLOUR, 0.9, Canvas::Align::Left, w, h, at);
+  }
+
+  void shape(const DisplayObject&, const ShapeDef& def, const Matrix& world, double alpha) override {
+    if (alpha <= 0) return;
+    std::vector<Point> pts = outline(def, world, scale_);
+    bool painted = def.fillAlpha > 0;
+    // Glows follow the painted outline: rings pushed outwards under the fill, a band inside over it.
+    if (painted)
+      for (const DisplayObject* g : glowing_)
+        for (const GlowDef& glow : g->glows()) {
+          if (glow.inner) continue;
+          double reach = std::max(2.0, glow.blur);
+          for (int ring = 3; ring >= 1; --ring)
+            canvas_.fillPolygon(offsetOutline(pts, reach * ring / 3), glow.colour,
+                                alpha * glow.alpha * std::min(1.0, glow.strength / 2) * 0.35);
+        }
+    canvas_.fillPolygon(pts, def.fill, alpha * def.fillAlpha);
+    if (painted)
+      for (const DisplayObject* g : glowing_)
+        for (const GlowDef& glow : g->glows())
+          if (glow.inner)
+            canvas_.strokePolygon(offsetOutline(pts, -std::max(1.0, glow.blur / 4)), glow.colour,
+                                  alpha * glow.alpha, std::max(2.0, glow.blur / 2));
+    if (def.lineWidth > 0) {
+      double w = def.lineWidth * std::sqrt(std::fabs(world.determinant()));
+      canvas_.strokePolygon(pts, def.line, alpha, std::max(w, 1.0 / scale_));
+    }
+  }
+
+  void text(const DisplayObject&, const TextDef& def, const Matrix& world, double alpha) override {
+    if (alpha <= 0) return;
+    canvas_.drawText(def.text, def.size, def.colour, alpha, toAlign(def.align), def.w, def.h, world);
+  }
+
+ private:
+  static double chainAlpha(const DisplayObject& obj) {
+    double a = 1;
+    for (const DisplayObject* o = &obj; o; o = o->parent()) a *= o->alpha();
+    return a;
+  }
+  Canvas& canvas_;
+  bool captions_;
+  double scale_;
+  std::vector<const DisplayObject*> glowing_;
+};
+
+}  // namespace
+
+StageRenderer::StageRenderer(SDL_Renderer* renderer, std::string fontFile)
+    : canvas_(renderer, std::move(fontFile)) {}
+
+void StageRenderer::draw(const DisplayObject& root, int outW, int outH) {
+  Letterbox box = Letterbox::fit(outW, outH, Stage::WIDTH, Stage::HEIGHT);
+  SDL_Renderer* r = canvas_.renderer();
+  canvas_.setView(Matrix{});
+  canvas_.clear(0x000000);
+  canvas_.setView(box.matrix());
+  canvas_.fillPolygon(boxPoints({0, 0, Stage::WIDTH, Stage::HEIGHT}), background_, 1);
+  // Keep drawing inside the stage area; the bars stay black.
+  SDL_Rect clip{int(std::lround(box.offsetX)), int(std::lround(box.offsetY)),
+                int(std::lround(Stage::WIDTH * box.scale)), int(std::lround(Stage::HEIGHT * box.scale))};
+  SDL_RenderSetClipRect(r, &clip);
+  Painter painter(canvas_, captions_, box.scale);
+  walkDrawList(root, painter);
+  SDL_RenderSetClipRect(r, nullptr);
+  canvas_.endFrame();
+}
+
+OffscreenStage::OffscreenStage() {
+  surface_ =
+      SDL_CreateRGBSurfaceWithFormat(0, int(Stage::WIDTH), int(Stage::HEIGHT), 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface_) {
+    log::warn(std::string("cannot create the drawing surface: ") + SDL_GetError());
+    return;
+  }
+  renderer_ = SDL_CreateSoftwareRenderer(surface_);
+  if (!renderer_) {
+    log::warn(std::string("cannot create the software renderer: ") + SDL_GetError());
+    return;
+  }
+  stageRenderer_ = std::make_unique<StageRenderer>(renderer_);
+}
+
+OffscreenStage::~OffscreenStage() {
+  stageRenderer_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+void OffscreenStage::render(const DisplayObject& root) {
+  if (!ok()) return;
+  stageRenderer_->draw(root, surface_->w, surface_->h);
+  SDL_RenderPresent(renderer_);
+}
+
+bool OffscreenStage::screenshot(const DisplayObject& root, const std::string& path) {
+  if (!ok()) return false;
+  render(root);
+  return savePng(surface_, path);
+}
+
+uint32_t OffscreenStage::pixel(int x, int y) const {
+  if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return 0;
+  SDL_LockSurface(surface_);
+  auto* row = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch;
+  uint32_t v = reinterpret_cast<const uint32_t*>(row)[x];
+  SDL_UnlockSurface(surface_);
+  return v & 0xFFFFFF;
+}
+
+}  // namespace platform

@@ -1,0 +1,77 @@
+#pragma once
+// The desktop window: SDL events to the runtime's input and lifecycle, the virtual clock advanced
+// with real time, the stage drawn letterboxed every loop.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/core/runtime.h"
+#include "platform/sdl/letterbox.h"
+
+union SDL_Event;
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace platform {
+
+class StageRenderer;
+
+// What one SDL event means to the game. Pointer events go straight to the input router (mapped
+// from window to stage coordinates through the letterbox); lifecycle events are reported so the
+// host can tell its other listeners too.
+class EventTranslator {
+ public:
+  enum class Action { None, Quit, Back, Activate, Deactivate };
+
+  void setLetterbox(const Letterbox& box) { box_ = box; }
+  const Letterbox& letterbox() const { return box_; }
+  // Calls the router for pointer, back key and activation events and returns what happened.
+  Action translate(const SDL_Event& e, InputRouter& input);
+  bool active() const { return active_; }
+
+ private:
+  Letterbox box_;
+  bool active_ = true;
+};
+
+struct WindowHooks {
+  // Called every loop (the HTTP client's poll).
+  std::function<void()> poll;
+  // Lifecycle, after the stage has been told.
+  std::function<void()> onBack, onActivate, onDeactivate;
+  // Polled every loop; true ends the run.
+  std::function<bool()> quitRequested;
+  // Called when the window closes (before run returns).
+  std::function<void()> onQuit;
+};
+
+class Window {
+ public:
+  static constexpr int64_t MAX_CATCH_UP_MS = 250;
+
+  // Opens a resizable window showing the 800 x 480 stage. Null with `error` filled when there is no
+  // display to open it on.
+  static std::unique_ptr<Window> open(const std::string& title, std::string& error);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Runs until the window is closed or quitRequested() holds. With `screenshotPath`, the first
+  // screen is written there after `screenshotAfterMs` of running and the run ends. Returns the exit
+  // status (0, or 1 when the screenshot could not be written).
+  int run(Runtime& rt, const WindowHooks& hooks, const std::string& screenshotPath = "",
+          int64_t screenshotAfterMs = 1000);
+
+ private:
+  Window(SDL_Window* w, SDL_Renderer* r);
+  void updateLetterbox();
+  bool saveScreenshot(const std::string& path, int outW, int outH);
+
+  SDL_Window* window_;
+  SDL_Renderer* renderer_;
+  std::unique_ptr<StageRenderer> stageRenderer_;
+  EventTranslator translator_;
+};
+
+}  // namespace platform

@@ -1,0 +1,261 @@
+// The walkthrough language on the demo package: failures name the file, the line and the reason.
+#include <functional>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/testkit/app_factory.h"
+#include "app/testkit/test_app.h"
+#include "platform/storage/amf3.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The demo package: small, stable, and written to exercise the language.
+class TestApp : public app::TestApp {
+ public:
+  TestApp() : app::TestApp(demo()) {}
+
+ private:
+  static app::SessionOptions demo() {
+    app::SessionOptions o;
+    o.content = app::makeDemoContent;
+    return o;
+  }
+};
+
+std::string failureOf(const testing::AssertionResult& r) {
+  return r ? "" : std::string(r.message());
+}
+
+TEST(Script, WrongExpectFailsWithLineAndReason) {
+  TestApp t;
+  ASSERT_TRUE(t.bootResult());
+  testing::AssertionResult r = t.runScript(
+      "# menu first\n"
+      "expect . label menu\n"
+      "\n"
+      "tap playBtn\n"
+      "expect chest label open\n"
+      "expect score text \"0\"\n",
+      "wrong.walk");
+  ASSERT_FALSE(r);
+  EXPECT_EQ(failureOf(r),
+            "wrong.walk:5: expect chest label open: chest is on label 'closed' (frame 1), expected 'open'");
+}
+
+TEST(Script, ParseErrorsStopTheScriptBeforeItRuns) {
+  struct Case {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"tap playBtn\nfly away\n", "s.walk:2: unknown command 'fly'"},
+      {"drag gem chest\n", "s.walk:1: usage: drag PATH to PATH"},
+      {"expect title text \"no end\n", "s.walk:1: unterminated quoted text"},
+      {"if mode\ntap playBtn\n", "s.walk:1: 'if' without 'end'"},
+      {"end\n", "s.walk:1: 'end' without 'if'"},
+      {"0x tap playBtn\n", "s.walk:1: repeat count must be 1..10000"},
+      {"expect . colour red\n", "s.walk:1: usage: expect PATH label NAME"},
+  };
+  for (const Case& c : cases) {
+    TestApp t;
+    ASSERT_TRUE(t.bootResult());
+    std::string msg = failureOf(t.runScript(c.text, "s.walk"));
+    EXPECT_EQ(msg.rfind(c.message, 0), 0u) << c.text << " gave: " << msg;
+    // Nothing ran: the first line's tap never happened.
+    EXPECT_TRUE(t.expectLabel(".", "menu")) << c.text;
+  }
+}
+
+TEST(Script, TapThatCannotLandSaysWhy) {
+  struct Case {
+    const char* what;
+    std::function<void(TestApp&)> spoil;
+    const char* reason;
+  } cases[] = {
+      {"hidden", [](TestApp& t) { t.find("playBtn")->setVisible(false); }, "hidden: Demo.playBtn"},
+      {"hidden ancestor", [](TestApp& t) { t.find(".")->setVisible(false); }, "hidden: Demo"},
+      {"input off", [](TestApp& t) { t.find(".")->asContainer()->setChildrenInput(false); },
+       "input off on Demo"},
+      {"covered",
+       [](TestApp& t) {
+         auto curtain = platform::Container::create();
+         curtain->setName("curtain");
+         platform::ShapeDef face;
+         face.w = 800;
+         face.h = 480;
+         curtain->addChild(platform::Shape::create(face));
+         t.runtime().stage().addChild(curtain);
+       },
+       "covered by curtain"},
+  };
+  for (const Case& c : cases) {
+    TestApp t;
+    ASSERT_TRUE(t.bootResult());
+    c.spoil(t);
+    std::string msg = failureOf(t.runScript("tap playBtn\n", "tap.walk"));
+    EXPECT_EQ(msg, std::string("tap.walk:1: tap playBtn: cannot reach playBtn: ") + c.reason) << c.what;
+    EXPECT_TRUE(t.expectLabel(".", "menu")) << c.what;
+  }
+}
+
+TEST(Script, PressAndReleaseCarryADrag) {
+  TestApp t;
+  ASSERT_TRUE(t.bootResult());
+  EXPECT_TRUE(
+      t.runScript("tap playBtn\n"
+                  "press gem\n"
+                  "release chest\n"
+                  "expect chest label open\n"
+                  "expect score text \"1\"\n"
+                  "wait 1499\n"
+                  "expect . label room\n"
+                  "wait 1\n"
+                  "expect . label done\n"));
+  ASSERT_NE(t.sound(), nullptr);
+  EXPECT_EQ(t.sound()->played(), (std::vector<std::string>{"click", "chime"}));
+}
+
+TEST(Script, MissingPathNamesTheStepThatIsMissing) {
+  TestApp t;
+  ASSERT_TRUE(t.bootResult());
+  EXPECT_EQ(failureOf(t.tap("chest.lid")), "no 'chest' under the root (path chest.lid)");
+  EXPECT_EQ(failureOf(t.tap("item:7")), "no inventory slot shows item 7: this content has no inventory");
+}
+
+TEST(Script, RepeatCountsParametersAndConditions) {
+  TestApp t;
+  ASSERT_TRUE(t.bootResult());
+  t.walkthrough().setParam("mode", "skip");
+  EXPECT_TRUE(
+      t.runScript("default mode play\n"
+                  "set target chest\n"
+                  "if mode = skip\n"
+                  "  tap playBtn\n"
+                  "else\n"
+                  "  expect nothing.here visible yes\n"
+                  "end\n"
+                  "if unset\n"
+                  "  expect nothing.here visible yes\n"
+                  "end\n"
+                  "expect ${target} label closed\n"
+                  "3x frames 10\n"
+                  "expect . label room\n"));
+  EXPECT_GE(t.runtime().ticks(), 30);
+  // A repeated tap fails on the run where its object is gone, and says which run that was.
+  TestApp u;
+  ASSERT_TRUE(u.bootResult());
+  std::string msg = failureOf(u.runScript("2x tap playBtn\n", "r.walk"));
+  EXPECT_EQ(msg.rfind("r.walk:1: 2x tap playBtn: (repeat 2) no 'playBtn' under the root", 0), 0u) << msg;
+  EXPECT_EQ(failureOf(u.runScript("expect ${nope} visible yes\n", "p.walk")),
+            "p.walk:1: expect ${nope} visible yes: parameter 'nope' is not set");
+}
+
+TEST(Script, IncludedFilesReportTheirOwnLines) {
+  fs::path dir = fs::path(VELLORAN_BINARY_DIR) / "script-include-test";
+  fs::create_directories(dir / "parts");
+  std::ofstream(dir / "main.walk")
+      << "include parts/enter.walk\nexpect chest label closed\ninclude parts/bad.walk\n";
+  std::ofstream(dir / "parts" / "enter.walk") << "# shared steps\ntap playBtn\n";
+  std::ofstream(dir / "parts" / "bad.walk") << "expect . label menu\n";
+  std::ofstream(dir / "loop.walk") << "include loop.walk\n";
+  TestApp t;
+  ASSERT_TRUE(t.bootResult());
+  std::string msg = failureOf(t.runScriptFile((dir / "main.walk").string()));
+  std::string bad = (dir / "parts" / "bad.walk").string();
+  EXPECT_EQ(msg,
+            bad + ":1: expect . label menu: . is on label 'room' (frame 2), expected 'menu' (included from " +
+                (dir / "main.walk").string() + ":3)");
+  std::string loop = failureOf(t.runScriptFile((dir / "loop.walk").string()));
+  EXPECT_NE(loop.find("includes itself"), std::string::npos) << loop;
+}
+
+TEST(Script, WaitUntilGivesUpAfterItsTime) {
+  TestApp t;
+  ASSERT_TRUE(t.bootResult());
+  int64_t before = t.runtime().nowMs();
+  std::string msg = failureOf(t.runScript("wait-until . label room within 500\n", "w.walk"));
+  EXPECT_EQ(msg,
+            "w.walk:1: wait-until . label room within 500: still not so after 500 ms: . is on label 'menu' "
+            "(frame 1), expected 'room'");
+  EXPECT_EQ(t.runtime().nowMs() - before, 500);
+}
+
+TEST(Script, SettleFailsWhenWorkNeverEnds) {
+  TestApp t;
+  ASSERT_TRUE(t.bootResult());
+  int owner = 0;
+  // A running clock is no work to wait for...
+  t.runtime().interval(&owner, 200, [] {});
+  EXPECT_TRUE(t.settle());
+  // ...but a step that keeps scheduling the next one never settles.
+  std::function<void()> rearm = [&] { t.runtime().timeout(&owner, 200, rearm); };
+  rearm();
+  int64_t before = t.runtime().nowMs();
+  std::string msg = failureOf(t.settle());
+  EXPECT_EQ(msg.rfind("not settled after 30 s: a timer is due in", 0), 0u) << msg;
+  EXPECT_EQ(t.runtime().nowMs() - before, app::Session::SETTLE_LIMIT_MS);
+  t.runtime().timers().cancelAllOwnedBy(&owner);
+  EXPECT_TRUE(t.settle());
+}
+
+TEST(Script, ExpectSaveReadsTheStoredFile) {
+  TestApp t;
+  ASSERT_TRUE(t.bootResult());
+  auto level = platform::amf::Object::make();
+  level->set("obj_taken7", true);
+  level->set("coins", 25);
+  level->set("ratio", 0.25);
+  auto root = platform::amf::Object::make();
+  root->set("level", level);
+  root->set("name", "temple");
+  platform::amf::EncodeResult e = platform::amf::encode(platform::amf::Value(root));
+  ASSERT_TRUE(e.ok()) << e.error;
+  std::ofstream(fs::path(t.dataDir()) / "save1.dat", std::ios::binary)
+      .write(reinterpret_cast<const char*>(e.bytes.data()), std::streamsize(e.bytes.size()));
+  std::ofstream(fs::path(t.dataDir()) / "broken.dat") << "not amf";
+
+  EXPECT_TRUE(
+      t.runScript("expect save save1.dat level.obj_taken7 true\n"
+                  "expect save save1.dat level.coins 25\n"
+                  "expect save save1.dat level.ratio 0.25\n"
+                  "expect save save1.dat name temple\n"));
+  EXPECT_EQ(failureOf(t.expectSave("save1.dat", "level.coins", "30")),
+            "save1.dat: level.coins is 25, expected 30");
+  EXPECT_EQ(failureOf(t.expectSave("save1.dat", "name.first", "x")), "save1.dat: name is not an object");
+  EXPECT_EQ(failureOf(t.expectSave("save1.dat", "level.gone", "1")), "save1.dat: no key level.gone");
+  EXPECT_EQ(failureOf(t.expectSave("none.dat", "a", "1")), "no save file none.dat in the storage folder");
+  EXPECT_EQ(failureOf(t.expectSave("broken.dat", "a", "1")).rfind("save file broken.dat cannot be read: ", 0),
+            0u);
+  EXPECT_EQ(failureOf(t.expectSave("../save1.dat", "a", "1")),
+            "save file must be a plain name inside the storage folder: ../save1.dat");
+}
+
+TEST(Script, TemporaryStorageFolderGoesWithTheApp) {
+  std::string dir;
+  {
+    TestApp t;
+    dir = t.dataDir();
+    ASSERT_TRUE(fs::is_directory(dir));
+    std::ofstream(fs::path(dir) / "x.dat") << "x";
+  }
+  EXPECT_FALSE(fs::exists(dir));
+}
+
+TEST(Script, BackAndLifecycleReachTheStage) {
+  TestApp t;
+  ASSERT_TRUE(t.bootResult());
+  std::vector<std::string> seen;
+  for (const char* type : {"backKey", "activate", "deactivate"})
+    t.runtime().stage().on(type, "test", [&seen, type](platform::Event&) { seen.push_back(type); });
+  int envBacks = 0;
+  t.session().environment().backKeyPressed.connect([&] { ++envBacks; });
+  EXPECT_TRUE(t.runScript("back\ndeactivate\nactivate\n"));
+  EXPECT_EQ(seen, (std::vector<std::string>{"backKey", "deactivate", "activate"}));
+  EXPECT_EQ(envBacks, 1);
+}
+
+}  // namespace

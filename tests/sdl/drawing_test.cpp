@@ -1,0 +1,198 @@
+// Headless drawing: the software surface shows what the display tree holds.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/core/log.h"
+#include "platform/core/runtime.h"
+#include "platform/package/package_builder.h"
+#include "platform/sdl/canvas.h"
+#include "platform/sdl/letterbox.h"
+#include "platform/sdl/stage_renderer.h"
+
+namespace {
+
+using platform::Point;
+using platform::ShapeDef;
+
+std::shared_ptr<platform::Shape> box(double x, double y, double w, double h, uint32_t fill,
+                                     double fillAlpha = 1) {
+  ShapeDef d;
+  d.w = w;
+  d.h = h;
+  d.fill = fill;
+  d.fillAlpha = fillAlpha;
+  auto s = platform::Shape::create(d);
+  s->setPosition(x, y);
+  return s;
+}
+
+double area(const std::vector<Point>& p, const std::vector<int>& tri) {
+  double a = 0;
+  for (size_t i = 0; i < tri.size(); i += 3) {
+    Point u = p[tri[i]], v = p[tri[i + 1]], w = p[tri[i + 2]];
+    a += std::fabs((v.x - u.x) * (w.y - u.y) - (v.y - u.y) * (w.x - u.x)) / 2;
+  }
+  return a;
+}
+
+TEST(Triangulate, CoversConcaveShapesExactly) {
+  // An L: 3 x 3 with a 2 x 2 bite out of its top right, in either winding.
+  std::vector<Point> l = {{0, 0}, {1, 0}, {1, 2}, {3, 2}, {3, 3}, {0, 3}};
+  for (int pass = 0; pass < 2; ++pass) {
+    std::vector<int> tri = platform::triangulate(l);
+    EXPECT_EQ(tri.size(), (l.size() - 2) * 3);
+    EXPECT_DOUBLE_EQ(area(l, tri), 5.0);
+    std::reverse(l.begin(), l.end());
+  }
+  EXPECT_TRUE(platform::triangulate({{0, 0}, {1, 1}, {2, 2}}).empty());
+  EXPECT_TRUE(platform::triangulate({{0, 0}, {1, 1}}).empty());
+}
+
+TEST(Letterbox, KeepsTheAspectAndMapsBothWays) {
+  auto wide = platform::Letterbox::fit(1000, 480, 800, 480);
+  EXPECT_DOUBLE_EQ(wide.scale, 1);
+  EXPECT_DOUBLE_EQ(wide.offsetX, 100);
+  EXPECT_DOUBLE_EQ(wide.offsetY, 0);
+  auto tall = platform::Letterbox::fit(400, 600, 800, 480);
+  EXPECT_DOUBLE_EQ(tall.scale, 0.5);
+  EXPECT_DOUBLE_EQ(tall.offsetY, 180);
+  Point s = tall.toStage(200, 300);
+  EXPECT_DOUBLE_EQ(s.x, 400);
+  EXPECT_DOUBLE_EQ(s.y, 240);
+  Point w = tall.toWindow(s);
+  EXPECT_DOUBLE_EQ(w.x, 200);
+  EXPECT_DOUBLE_EQ(w.y, 300);
+}
+
+class Drawing : public testing::Test {
+ protected:
+  platform::Runtime rt;
+  platform::OffscreenStage out;
+  void SetUp() override {
+    ASSERT_TRUE(out.ok());
+    out.renderer().setCaptions(false);
+  }
+};
+
+TEST_F(Drawing, ShapesLandWhereTheTreePutsThem) {
+  auto parent = platform::Container::create();
+  parent->setPosition(100, 100);
+  parent->addChild(box(0, 0, 50, 50, 0xFF0000));
+  auto rotated = box(0, 0, 100, 20, 0x00FF00);
+  rotated->setPosition(400, 100);
+  rotated->setRotation(90);  // now runs down from (400,100), 20 wide to the left
+  auto faded = box(600, 100, 50, 50, 0xFFFFFF);
+  faded->setAlpha(0.5);
+  auto hidden = box(600, 300, 50, 50, 0x0000FF);
+  hidden->setVisible(false);
+  auto hitBox = box(100, 300, 50, 50, 0xFF00FF, 0);
+  for (auto& o : std::vector<platform::DisplayPtr>{parent, rotated, faded, hidden, hitBox})
+    rt.stage().addChild(o);
+  out.render(rt.stage());
+
+  EXPECT_EQ(out.pixel(125, 125), 0xFF0000u);
+  EXPECT_EQ(out.pixel(175, 125), platform::StageRenderer::BACKGROUND);
+  EXPECT_EQ(out.pixel(390, 150), 0x00FF00u);
+  EXPECT_EQ(out.pixel(450, 110), platform::StageRenderer::BACKGROUND);
+  uint32_t half = out.pixel(625, 125);
+  EXPECT_NEAR(double((half >> 16) & 0xFF), (255 + ((platform::StageRenderer::BACKGROUND >> 16) & 0xFF)) / 2.0,
+              3);
+  EXPECT_EQ(out.pixel(625, 325), platform::StageRenderer::BACKGROUND);
+  EXPECT_EQ(out.pixel(125, 325), platform::StageRenderer::BACKGROUND);
+}
+
+TEST_F(Drawing, TextAndCaptionsPaintWhenTheFontIsThere) {
+  if (!out.renderer().hasFont()) GTEST_SKIP() << "no DejaVu Sans on this machine";
+  platform::TextDef t;
+  t.text = "Hello";
+  t.size = 30;
+  t.w = 200;
+  t.h = 40;
+  t.colour = 0xFFFFFF;
+  auto text = platform::TextField::create(t);
+  text->setPosition(100, 100);
+  rt.stage().addChild(text);
+  out.render(rt.stage());
+  int lit = 0;
+  for (int y = 100; y < 140; ++y)
+    for (int x = 100; x < 300; ++x) lit += out.pixel(x, y) != platform::StageRenderer::BACKGROUND;
+  EXPECT_GT(lit, 100);
+  int outside = 0;
+  for (int y = 200; y < 240; ++y)
+    for (int x = 100; x < 300; ++x) outside += out.pixel(x, y) != platform::StageRenderer::BACKGROUND;
+  EXPECT_EQ(outside, 0);
+}
+
+TEST_F(Drawing, ScreenshotIsAReadablePng) {
+  rt.stage().addChild(box(0, 0, 400, 480, 0x336699));
+  std::string path = std::string(VELLORAN_BINARY_DIR) + "/drawing-test.png";
+  std::filesystem::remove(path);
+  ASSERT_TRUE(out.screenshot(rt.stage(), path));
+  EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+  SDL_Surface* s = IMG_Load(path.c_str());
+  ASSERT_NE(s, nullptr) << IMG_GetError();
+  EXPECT_EQ(s->w, 800);
+  EXPECT_EQ(s->h, 480);
+  SDL_FreeSurface(s);
+  EXPECT_FALSE(out.screenshot(rt.stage(), "/nonexistent-folder/x.png"));
+}
+
+TEST_F(Drawing, CaptionsNameTheClipsOnTheirArt) {
+  if (!out.renderer().hasFont()) GTEST_SKIP() << "no DejaVu Sans on this machine";
+  platform::PackageBuilder b("P");
+  ShapeDef art;
+  art.w = 200;
+  art.h = 100;
+  art.fill = 0x000080;
+  b.symbol("Box").art(art);
+  b.symbol("Top").place("crate", "Box").at(100, 100);
+  b.root("Top");
+  auto domain = rt.createDomain(b.build());
+  platform::ClipPtr top;
+  rt.dispatch([&] {
+    top = domain->instantiateRoot();
+    rt.stage().addChild(top);
+  });
+  auto countNotArt = [&] {
+    out.render(rt.stage());
+    int n = 0;
+    for (int y = 100; y < 115; ++y)
+      for (int x = 100; x < 160; ++x) n += out.pixel(x, y) != 0x000080u;
+    return n;
+  };
+  EXPECT_EQ(countNotArt(), 0);
+  out.renderer().setCaptions(true);
+  EXPECT_GT(countNotArt(), 20);
+}
+
+TEST(Font, MissingFontMeansNoTextAndOneWarning) {
+  std::vector<std::string> warnings;
+  platform::log::setSink([&](std::string_view level, std::string_view line) {
+    if (level == "warn") warnings.emplace_back(line);
+  });
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 100, 50, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+  {
+    platform::Canvas c(r, "/nonexistent/font.ttf");
+    EXPECT_FALSE(c.hasFont());
+    c.clear(0);
+    c.drawText("Hello", 20, 0xFFFFFF, 1, platform::Canvas::Align::Left, 100, 50, {});
+    c.drawText("Again", 20, 0xFFFFFF, 1, platform::Canvas::Align::Left, 100, 50, {});
+  }
+  platform::log::setSink(nullptr);
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(s);
+  EXPECT_EQ(warnings.size(), 1u);
+}
+
+TEST(Font, FoundInTheUsualPlaces) {
+  std::string f = platform::findFontFile();
+  if (f.empty()) GTEST_SKIP() << "no DejaVu Sans installed";
+  EXPECT_TRUE(std::filesystem::is_regular_file(f));
+  EXPECT_EQ(std::filesystem::path(f).filename(), "DejaVuSans.ttf");
+}
+
+}  // namespace

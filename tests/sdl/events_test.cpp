@@ -1,0 +1,103 @@
+// SDL events to the runtime: pointer through the letterbox, back keys and the lifecycle.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "platform/core/runtime.h"
+#include "platform/sdl/window.h"
+
+namespace {
+
+using Action = platform::EventTranslator::Action;
+
+SDL_Event mouse(Uint32 type, int x, int y) {
+  SDL_Event e{};
+  e.type = type;
+  if (type == SDL_MOUSEMOTION) {
+    e.motion.x = x;
+    e.motion.y = y;
+  } else {
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+  }
+  return e;
+}
+
+SDL_Event key(SDL_Keycode k, bool repeat = false) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = k;
+  e.key.repeat = repeat;
+  return e;
+}
+
+SDL_Event windowEvent(Uint8 what) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = what;
+  return e;
+}
+
+TEST(Events, MouseActsAsTouchInStageCoordinates) {
+  platform::Runtime rt;
+  platform::ShapeDef face;
+  face.w = 100;
+  face.h = 100;
+  auto target = platform::Container::create();
+  target->setPosition(350, 190);
+  target->addChild(platform::Shape::create(face));
+  rt.stage().addChild(target);
+  std::vector<std::string> got;
+  double sx = 0, sy = 0;
+  for (const char* t : {"press", "release", "click"})
+    target->on(t, "t", [&, t](platform::Event& e) {
+      got.push_back(t);
+      sx = e.stageX;
+      sy = e.stageY;
+    });
+  platform::EventTranslator tr;
+  // A 1600 x 1200 window: scale 2, 120 px bars above and below.
+  tr.setLetterbox(platform::Letterbox::fit(1600, 1200, 800, 480));
+  tr.translate(mouse(SDL_MOUSEBUTTONDOWN, 800, 600), rt.input());
+  tr.translate(mouse(SDL_MOUSEMOTION, 802, 604), rt.input());
+  tr.translate(mouse(SDL_MOUSEBUTTONUP, 802, 604), rt.input());
+  EXPECT_EQ(got, (std::vector<std::string>{"press", "release", "click"}));
+  EXPECT_DOUBLE_EQ(sx, 401);
+  EXPECT_DOUBLE_EQ(sy, 242);
+  // In the bar above the stage: nothing there.
+  got.clear();
+  tr.translate(mouse(SDL_MOUSEBUTTONDOWN, 800, 50), rt.input());
+  tr.translate(mouse(SDL_MOUSEBUTTONUP, 800, 50), rt.input());
+  EXPECT_TRUE(got.empty());
+}
+
+TEST(Events, KeysAndWindowChangesBecomeStageEvents) {
+  platform::Runtime rt;
+  std::vector<std::string> got;
+  for (const char* t : {"backKey", "activate", "deactivate", "pointerLeave"})
+    rt.stage().on(t, "t", [&, t](platform::Event&) { got.push_back(t); });
+  platform::EventTranslator tr;
+  struct Case {
+    SDL_Event e;
+    Action action;
+  } cases[] = {
+      {key(SDLK_ESCAPE), Action::Back},
+      {key(SDLK_BACKSPACE), Action::Back},
+      {key(SDLK_AC_BACK), Action::Back},
+      {key(SDLK_ESCAPE, true), Action::None},  // held key: one back press
+      {key(SDLK_a), Action::None},
+      {windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), Action::Deactivate},
+      {windowEvent(SDL_WINDOWEVENT_MINIMIZED), Action::None},  // already inactive
+      {windowEvent(SDL_WINDOWEVENT_RESTORED), Action::Activate},
+      {windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), Action::None},
+      {windowEvent(SDL_WINDOWEVENT_LEAVE), Action::None},
+  };
+  for (auto& c : cases) EXPECT_EQ(tr.translate(c.e, rt.input()), c.action);
+  EXPECT_EQ(got, (std::vector<std::string>{"backKey", "backKey", "backKey", "deactivate", "activate",
+                                           "pointerLeave"}));
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  EXPECT_EQ(tr.translate(quit, rt.input()), Action::Quit);
+}
+
+}  // namespace
