@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/arms/package_clips.h"
 #include "engine/ui_symbols.h"
 #include "platform/core/log.h"
 
@@ -17,6 +18,7 @@ Agamecontainer::Agamecontainer(LevelOptions options)
   ctx_.owner = this;
   ctx_.options = std::move(options);
   currentlabel = ctx_.options.firstView;
+  arms_.skip.languageFun = [this] { LanguageFun(); };
 }
 
 Agamecontainer::~Agamecontainer() {
@@ -35,6 +37,7 @@ void Agamecontainer::init(std::shared_ptr<platform::Clip> timeline, ShellRootApi
     return;
   }
   lock_.attach(ctx_.timeline);
+  arms::registerPackageClips(ctx_.runtime->behaviours());
   ctx_.timeline->stop();
   ctx_.runtime->stage().setTabFocus(false);
   // Frame 1 wires the labels when the timeline shows it (now, if it stands there).
@@ -72,7 +75,11 @@ void Agamecontainer::addFrameScriptsToLabels() {
     } else {
       continue;
     }
-    tl.bindFrame(frame, LABEL_KEY, [run](platform::Clip&) { run(); });
+    tl.bindFrame(frame, LABEL_KEY, [this, run, name](platform::Clip&) {
+      arms_.arrived(name);
+      views_.arrival(name);
+      run();
+    });
     boundFrames_.push_back(frame);
   }
 }
@@ -89,6 +96,7 @@ void Agamecontainer::resets() {
   sfx_.effctsound = false;
   clock_.timeCount = 0;
   currentlabel = ctx_.options.firstView;
+  challenges_.resets();
 }
 
 void Agamecontainer::sharedfun() {
@@ -101,6 +109,7 @@ void Agamecontainer::sharedfun() {
     currentlabel = ctx_.options.firstView;
   }
   clock_.timeCount = sharedobj.timeCount();
+  challenges_.resets();
 }
 
 void Agamecontainer::LanguageFun() {
@@ -118,6 +127,8 @@ void Agamecontainer::LanguageFun() {
   } else if (label == "cong") {
     for (const char* n : {"msgtext", "achivetxt1", "achivetxt2", "achivetxt3"}) lang(ctx_.control(n));
   }
+  arms_.language.apply(label);
+  challenges_.language();
 }
 
 void Agamecontainer::updateCoins() {
@@ -159,6 +170,7 @@ void Agamecontainer::removel() {
   disarm(ctx_.control("btnMute"), "click", PLAY_KEY);
   disarm(ctx_.control("pausebut"), "press", PLAY_KEY);
   for (auto& hook : stopPlayHooks_) hook();
+  challenges_.stopPlay();
 }
 
 uint64_t Agamecontainer::later(int ms, const std::string& path,
@@ -171,10 +183,7 @@ uint64_t Agamecontainer::later(int ms, const std::string& path,
   });
 }
 
-std::string Agamecontainer::slotPathForItem(int /*frame*/) const {
-  // The inventory strip is not built by this controller yet: no slot shows any item.
-  return "";
-}
+std::string Agamecontainer::slotPathForItem(int frame) const { return views_.strip.slotPathForItem(frame); }
 
 void Agamecontainer::unbindLabels() {
   if (ctx_.timeline) {
@@ -192,6 +201,7 @@ void Agamecontainer::cancelOwned() {
 void Agamecontainer::beforeRemoval() {
   unbindLabels();
   cancelOwned();
+  challenges_.stopPlay();
   removed_ = true;
 }
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/arms/arms.h"
+#include "engine/challenge/challenge_set.h"
 #include "engine/completion.h"
 #include "engine/host.h"
 #include "engine/input_lock.h"
@@ -19,6 +21,7 @@
 #include "engine/level_save.h"
 #include "engine/screens.h"
 #include "engine/sfx.h"
+#include "engine/views/views.h"
 
 namespace engine {
 
@@ -105,6 +108,24 @@ class Agamecontainer : public HostedLevel, public LevelApi {
   void soundActions();
   void updateCoins();
   void playagnfn() { completion_.playagnfn(); }
+  // Code locks and click-to-open clips (engine/arms/code_lock.h).
+  void openLock(const platform::ClipPtr& mc, int num, const std::string& solvedKey, const std::vector<int>& answer,
+                const std::string& clueKey, const std::string& playLabel, const std::string& prefix,
+                const std::string& sound, const platform::DisplayPtr& lockButton) {
+    arms_.locks.openLock(mc, num, solvedKey, answer, clueKey, playLabel, prefix, sound, lockButton);
+  }
+  void Click_Movefun(const platform::ClipPtr& clip, const std::string& key, const std::string& label,
+                     const std::string& sound) {
+    arms_.Click_Movefun(clip, key, label, sound);
+  }
+  // The level machines: locks, tap sequences, puzzle clips and gates, skip panel, language rows,
+  // traps and stories.
+  arms::Arms& arms() { return arms_; }
+  // Strip, pick-ups, drag and drop, navigation and the view tables (engine/views/views.h).
+  Views& views() { return views_; }
+  const Views& views() const { return views_; }
+  // The two challenges of the level (engine/challenge/challenge_set.h).
+  ChallengeSet& challenges() { return challenges_; }
   void Homeplayfun() { completion_.Homeplayfun(); }
 
   // ---- Fields the levels read and write.
@@ -142,10 +163,13 @@ class Agamecontainer : public HostedLevel, public LevelApi {
   Sfx sfx_;
   Screens screens_;
   Completion completion_;
+  arms::Arms arms_{*this};
+  ChallengeSet challenges_{*this};
   std::map<std::string, LabelRow> labelTable_;
   std::vector<int> boundFrames_;
   std::vector<std::function<void()>> stopPlayHooks_;
   bool removed_ = false;
+  Views views_{*this};  // last: registers its stop-of-play step with the members above
 };
 
 }  // namespace engine

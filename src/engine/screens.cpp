@@ -208,6 +208,7 @@ void Screens::startgame() {
 
   level_.inventaryitemcount = ctx.options.slotCount;
   level_.interaction();
+  level_.views().startPlay();
   level_.inerwindowfun();
   tl.goTo(level_.currentlabel);
   tl.setHandCursor(false);

@@ -1,0 +1,91 @@
+#include "engine/arms/arm_util.h"
+
+#include <cctype>
+#include <vector>
+
+namespace engine::arms {
+
+void armButton(LevelApi& api, const platform::DisplayPtr& obj, const std::string& type,
+               const std::string& key, std::function<void()> fn) {
+  if (!obj) return;
+  obj->setHandCursor(true);
+  obj->on(
+      type, key, [fn = std::move(fn)](platform::Event&) { fn(); }, api.owner());
+}
+
+void disarmButton(const platform::DisplayPtr& obj, const std::string& type, const std::string& key) {
+  if (!obj) return;
+  obj->off(type, key);
+  obj->setHandCursor(false);
+}
+
+std::string pathBelow(const platform::Clip& timeline, const platform::DisplayObject& obj) {
+  std::vector<std::string> names;
+  const platform::DisplayObject* at = &obj;
+  while (at && at != &timeline) {
+    names.push_back(at->name());
+    at = at->parent();
+  }
+  if (at != &timeline) return "";
+  std::string path;
+  for (auto it = names.rbegin(); it != names.rend(); ++it) {
+    if (!path.empty()) path += '.';
+    path += *it;
+  }
+  return path;
+}
+
+void laterOn(LevelApi& api, const platform::ClipPtr& clip, int ms, std::function<void(platform::Clip&)> fn) {
+  if (!clip) return;
+  std::string path = pathBelow(api.timeline(), *clip);
+  if (!path.empty()) {
+    api.later(ms, path, [fn = std::move(fn)](platform::DisplayObject& obj) {
+      if (auto* c = obj.asClip()) fn(*c);
+    });
+    return;
+  }
+  std::weak_ptr<platform::Clip> weak = clip;
+  api.later(ms, "", [weak, fn = std::move(fn)](platform::DisplayObject&) {
+    if (auto c = weak.lock()) fn(*c);
+  });
+}
+
+platform::DisplayPtr childAt(LevelApi& api, const std::string& path) {
+  if (path.empty()) return nullptr;
+  return api.timeline().findQuiet(path);
+}
+
+platform::ClipPtr asClipPtr(const platform::DisplayPtr& obj) {
+  return std::dynamic_pointer_cast<platform::Clip>(obj);
+}
+
+platform::ClipPtr clipAt(LevelApi& api, const std::string& path) {
+  return asClipPtr(childAt(api, path));
+}
+
+void showFrame(platform::Clip& clip, int frame) {
+  clip.goTo(frame);
+  clip.stop();
+}
+
+bool showLabel(platform::Clip& clip, const std::string& label) {
+  bool ok = clip.goTo(label);
+  clip.stop();
+  return ok;
+}
+
+void setVisible(const platform::DisplayPtr& obj, bool v) {
+  if (obj) obj->setVisible(v);
+}
+
+int numberAfter(const std::string& name, const std::string& prefix) {
+  if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return -1;
+  int n = 0;
+  size_t i = prefix.size();
+  // The two characters after the prefix carry the number; anything after them is not part of it.
+  for (; i < name.size() && i < prefix.size() + 2 && std::isdigit(static_cast<unsigned char>(name[i])); ++i)
+    n = n * 10 + (name[i] - '0');
+  return i == prefix.size() ? -1 : n;
+}
+
+}  // namespace engine::arms

@@ -1,0 +1,57 @@
+#pragma once
+// The level machines that level tables drive, owned by the controller: code locks, click-opens,
+// tap sequences, puzzle clips and gates, the skip panel with its skippable puzzles, the shared
+// language rows, trap lives and story clips. The package clips' behaviours (video and hint
+// buttons, page navigators, hidden-at-start clips) live in the runtime's behaviour registry
+// (package_clips.h).
+#include <functional>
+#include <string>
+
+#include "engine/arms/code_lock.h"
+#include "engine/arms/cut_scene.h"
+#include "engine/arms/language_rows.h"
+#include "engine/arms/leave_guard.h"
+#include "engine/arms/puzzle_clip.h"
+#include "engine/arms/skip_panel.h"
+#include "engine/arms/tap_sequence.h"
+#include "engine/arms/trap_lives.h"
+#include "engine/level_api.h"
+
+namespace engine::arms {
+
+class Arms {
+ public:
+  explicit Arms(LevelApi& api)
+      : locks(api),
+        taps(api),
+        puzzles(api),
+        language(api),
+        skip(api, puzzles, language, guard),
+        traps(api),
+        stories(api),
+        api_(api) {
+    language.addEverywhere({"WalkThroughMc.WalkMc", "commentMc.RateMc"});
+  }
+
+  // Every arrival of the timeline at a label: panels shown on another label are hidden.
+  void arrived(const std::string& label) { guard.arrived(label); }
+
+  void Click_Movefun(const platform::ClipPtr& clip, const std::string& key, const std::string& label,
+                     const std::string& sound) {
+    arms::Click_Movefun(api_, clip, key, label, sound);
+  }
+
+  LeaveGuard guard;
+  CodeLocks locks;
+  TapSequences taps;
+  PuzzleClips puzzles;
+  LanguageRows language;
+  SkipPanel skip;
+  Traps traps;
+  CutScenes stories;
+
+ private:
+  LevelApi& api_;
+};
+
+}  // namespace engine::arms

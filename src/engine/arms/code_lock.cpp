@@ -1,0 +1,139 @@
+#include "engine/arms/code_lock.h"
+
+#include "engine/arms/arm_util.h"
+#include "engine/level_save.h"
+#include "platform/core/log.h"
+
+namespace engine::arms {
+
+namespace {
+constexpr const char* WHEEL_KEY = "arms.lock.wheel";
+constexpr const char* BUTTON_KEY = "arms.lock.button";
+constexpr const char* CLICK_OPEN_KEY = "arms.clickopen";
+}  // namespace
+
+struct CodeLocks::Armed {
+  std::weak_ptr<platform::Clip> mc;
+  int num = 0;
+  std::string vstr, cluestr, curLabel, Curname, Soundname;
+  std::vector<int> ansarr;
+  std::weak_ptr<platform::DisplayObject> button;
+  bool hasButton = false;
+  bool opened = false;
+};
+
+void CodeLocks::openLock(const platform::ClipPtr& mc, int num, const std::string& solvedKey,
+                         const std::vector<int>& answer, const std::string& clueKey,
+                         const std::string& playLabel, const std::string& prefix, const std::string& sound,
+                         const platform::DisplayPtr& lockButton) {
+  if (!mc) {
+    platform::log::warn("arms: openLock without a puzzle clip (" + solvedKey + ")");
+    return;
+  }
+  if (int(answer.size()) < num) {
+    platform::log::warn("arms: lock " + solvedKey + " has " + std::to_string(answer.size()) +
+                        " answers for " + std::to_string(num) + " wheels");
+    return;
+  }
+  auto lock = std::make_shared<Armed>();
+  lock->mc = mc;
+  lock->num = num;
+  lock->vstr = solvedKey;
+  lock->ansarr = answer;
+  lock->cluestr = clueKey;
+  lock->curLabel = playLabel;
+  lock->Curname = prefix;
+  lock->Soundname = sound;
+  lock->button = lockButton;
+  lock->hasButton = lockButton != nullptr;
+
+  mc->stop();
+  for (int w = 1; w <= num; ++w) {
+    auto wheel = asClipPtr(mc->child(prefix + std::to_string(w)));
+    if (!wheel) {
+      platform::log::warn("arms: lock " + solvedKey + " has no wheel " + prefix + std::to_string(w));
+      continue;
+    }
+    wheel->stop();
+    std::weak_ptr<platform::Clip> weakWheel = wheel;
+    armButton(api_, wheel, "click", WHEEL_KEY, [this, lock, weakWheel] {
+      if (auto w = weakWheel.lock()) clk_fun(lock, *w);
+    });
+  }
+  if (lockButton) {
+    if (auto* b = lockButton->asClip()) b->stop();
+    armButton(api_, lockButton, "click", BUTTON_KEY, [this, lock] {
+      auto b = lock->button.lock();
+      auto* clip = b ? b->asClip() : nullptr;
+      if (clip && clip->currentFrame() != 1) return;
+      tryOpen(lock);
+    });
+  }
+}
+
+void CodeLocks::openLock(const platform::ClipPtr& mc, const CodeLock& lock) {
+  openLock(mc, lock.num, lock.vstr, lock.ansarr, lock.cluestr, lock.curLabel, lock.Curname, lock.Soundname,
+           childAt(api_, lock.Llockname));
+}
+
+void CodeLocks::clk_fun(const std::shared_ptr<Armed>& lock, platform::Clip& wheel) {
+  if (lock->opened) return;
+  const int total = wheel.totalFrames();
+  int next = wheel.currentFrame() % total + 1;
+  // The last frame is never left showing: a wheel of T frames cycles through 1 .. T-1.
+  if (next == total) next = 1;
+  showFrame(wheel, next);
+  api_.playsound("click");
+  if (!lock->hasButton && testWithoutButton) tryOpen(lock);
+}
+
+bool CodeLocks::rightCode(const Armed& lock) const {
+  auto mc = lock.mc.lock();
+  if (!mc) return false;
+  for (int w = 1; w <= lock.num; ++w) {
+    auto* wheel = mc->child(lock.Curname + std::to_string(w)).get();
+    auto* clip = wheel ? wheel->asClip() : nullptr;
+    if (!clip || clip->currentFrame() != lock.ansarr[w - 1]) return false;
+  }
+  return true;
+}
+
+void CodeLocks::tryOpen(const std::shared_ptr<Armed>& lock) {
+  if (lock->opened || !rightCode(*lock)) return;
+  // The clue is read at every test, so a right code entered early opens at the first test after it.
+  if (!lock->cluestr.empty() && !api_.save().flag(lock->cluestr)) return;
+  auto mc = lock->mc.lock();
+  if (!mc) return;
+  lock->opened = true;
+  for (int w = 1; w <= lock->num; ++w)
+    disarmButton(mc->child(lock->Curname + std::to_string(w)), "click", WHEEL_KEY);
+  if (!lock->Soundname.empty()) api_.playsound(lock->Soundname);
+  api_.enablefalse();
+  api_.save().set(lock->vstr);
+  if (auto b = lock->button.lock()) {
+    disarmButton(b, "click", BUTTON_KEY);
+    if (auto* clip = b->asClip()) showFrame(*clip, 2);
+  }
+  mc->playFrom(lock->curLabel);
+}
+
+void Click_Movefun(LevelApi& api, const platform::ClipPtr& clip, const std::string& key,
+                   const std::string& label, const std::string& sound) {
+  if (!clip) {
+    platform::log::warn("arms: Click_Movefun without a clip (" + key + ")");
+    return;
+  }
+  std::weak_ptr<platform::Clip> weak = clip;
+  // `Movieclip_clk_fun`: one-shot; it acts on the clip it was armed on.
+  armButton(api, clip, "click", CLICK_OPEN_KEY, [&api, weak, key, label, sound] {
+    auto c = weak.lock();
+    if (!c) return;
+    disarmButton(c, "click", CLICK_OPEN_KEY);
+    api.enablefalse();
+    if (!sound.empty()) api.playsound(sound);
+    api.save().set(key);
+    c->playFrom(label);
+  });
+}
+
+}  // namespace engine::arms

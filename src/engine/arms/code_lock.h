@@ -1,0 +1,56 @@
+#pragma once
+// Wheel code locks (`openLock`) and click-to-open clips (`Click_Movefun`). Every armed lock and
+// click-open keeps its own state in its listeners, so a press on one clip never acts for another;
+// a lock button belongs to the lock that armed it last.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/level_api.h"
+#include "platform/core/clip.h"
+
+namespace engine::arms {
+
+// One code lock as a level's table writes it (the arguments of `openLock`).
+struct CodeLock {
+  int num = 4;                  // wheels prefix+1 .. prefix+num inside the puzzle clip
+  std::string vstr{};           // solved flag set and saved when the lock opens
+  std::vector<int> ansarr{};    // the frame each wheel must show, wheel 1 first
+  std::string cluestr{};        // clue flag that must be set as well; "" for none
+  std::string curLabel = "a1";  // where the puzzle clip plays from when opened
+  std::string Curname = "q";    // wheel name prefix
+  std::string Soundname = "slide";
+  std::string Llockname = "lock1";  // the lock button's path below the level timeline; "" for none
+};
+
+class CodeLocks {
+ public:
+  explicit CodeLocks(LevelApi& api) : api_(api) {}
+
+  // Arms a lock on `mc`; `lockButton` may be null (the code is then tested after every wheel turn,
+  // unless `testWithoutButton` is off).
+  void openLock(const platform::ClipPtr& mc, int num, const std::string& solvedKey,
+                const std::vector<int>& answer, const std::string& clueKey, const std::string& playLabel,
+                const std::string& prefix, const std::string& sound, const platform::DisplayPtr& lockButton);
+  // The same from a table row; the lock button is looked up on the timeline by its path.
+  void openLock(const platform::ClipPtr& mc, const CodeLock& lock);
+
+  // Level option: a lock without a button tests its code after every wheel turn (on) or only
+  // ever through a lock button (off).
+  bool testWithoutButton = true;
+
+ private:
+  struct Armed;
+  void clk_fun(const std::shared_ptr<Armed>& lock, platform::Clip& wheel);
+  bool rightCode(const Armed& lock) const;
+  // `checkfun_opennull` and `checkfun_open`.
+  void tryOpen(const std::shared_ptr<Armed>& lock);
+  LevelApi& api_;
+};
+
+// `Click_Movefun`: one press locks input, sounds, sets and saves the flag, and plays the clip from
+// `label`. The clip's own frame behaviours release the input lock.
+void Click_Movefun(LevelApi& api, const platform::ClipPtr& clip, const std::string& key,
+                   const std::string& label, const std::string& sound);
+
+}  // namespace engine::arms

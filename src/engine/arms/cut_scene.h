@@ -1,0 +1,55 @@
+#pragma once
+// Story clips (`CutScene`): a long clip with subtitles on the language frame, a voice heard in
+// English only, a skip button that puts the clip on its end, a seen flag so a replay shows the end
+// at once, and an end hook (commonly "cong" 100 ms later). The voice is a clip inside the story
+// (played from its frame 2) or a package sound played once on one held channel.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/level_api.h"
+#include "platform/core/sound.h"
+
+namespace engine::arms {
+
+struct SubtitleCue {
+  std::vector<int> frames{};             // frames of the story clip at which the cue applies
+  std::vector<std::string> subtitles{};  // clips below the story clip sent to the language frame
+};
+
+struct CutScene {
+  std::string clip = "pr1";  // below the timeline
+  std::string from = "a1";   // where the story starts
+  std::string end = "a2";    // where a skip or a replay puts it; must be its last frame
+  std::string seen{};        // set and saved at the end
+  std::string voiceClip{};   // below the story clip ("promo_sound.mc"); "" for none
+  std::string voiceSound{};  // a package sound class; "" for none
+  int voiceLoops = 1;        // 0: until stopped
+  std::vector<SubtitleCue> cues{};
+  std::string skipButton = "promoskip";  // below the timeline; "" for none
+  int endDelayMs = 100;
+  std::string next = "cong";      // where the end leads ("" for none)
+  std::function<void()> onEnd{};  // runs at the end, before the delayed move
+};
+
+class CutScenes {
+ public:
+  explicit CutScenes(LevelApi& api) : api_(api) {}
+  ~CutScenes() { voice_.stop(); }
+
+  // The story scene's entry: clip stopped, skip button on its language frame and armed, frame
+  // behaviours bound (start, cues, end).
+  void enter(const CutScene& story);
+  // The skip button: the story jumps to its end.
+  void skip(const CutScene& story);
+  void stopVoice();
+  bool voicePlaying() const { return voice_.isPlaying(); }
+
+ private:
+  void startVoice(const CutScene& story, platform::Clip& clip);
+  void stopVoice(const CutScene& story, platform::Clip& clip);
+  LevelApi& api_;
+  platform::SoundChannel voice_;
+};
+
+}  // namespace engine::arms

@@ -1,0 +1,216 @@
+#include "engine/arms/skip_panel.h"
+
+#include "engine/arms/arm_util.h"
+#include "engine/arms/language_rows.h"
+#include "engine/arms/leave_guard.h"
+#include "engine/level_save.h"
+#include "engine/ui_symbols.h"
+#include "platform/core/domain.h"
+#include "platform/core/log.h"
+
+namespace engine::arms {
+
+namespace {
+constexpr const char* KEY = "arms.skip";
+constexpr const char* PANEL_NAME = "mcSkip";
+constexpr const char* SCRIPT_KEY = "arms.skip.confirmPage";
+
+std::string videoName(int v) {
+  return "mcVideo_" + std::string(v < 10 ? "0" : "") + std::to_string(v);
+}
+}  // namespace
+
+void SkipPanel::add(const SkippablePuzzle& p) {
+  puzzles_[p.k] = p;
+  language_.addSkipRows(p.view);
+  if (p.video > 0) language_.add(p.view, {videoName(p.video) + ".txt"});
+}
+
+const SkippablePuzzle* SkipPanel::puzzle(int k) const {
+  auto it = puzzles_.find(k);
+  return it == puzzles_.end() ? nullptr : &it->second;
+}
+
+const SkippablePuzzle* SkipPanel::puzzleOnView(const std::string& view) const {
+  for (const auto& [k, p] : puzzles_) {
+    if (p.view == view) return &p;
+  }
+  return nullptr;
+}
+
+platform::ClipPtr SkipPanel::mcGameSkip() {
+  if (panel_) return panel_;
+  auto domain = api_.root().appDomain();
+  if (!domain || !domain->hasSymbol(ui::SKIP)) {
+    platform::log::warn(std::string("arms: the application package has no symbol ") + ui::SKIP);
+    return nullptr;
+  }
+  panel_ = domain->instantiate(ui::SKIP);
+  if (panel_) {
+    panel_->setName(PANEL_NAME);
+    panel_->stop();
+  }
+  return panel_;
+}
+
+int SkipPanel::openedFor() const {
+  return panel_ && panel_->visible() ? opener_ : 0;
+}
+
+void SkipPanel::enter(int k) {
+  const SkippablePuzzle* p = puzzle(k);
+  if (!p) {
+    platform::log::warn("arms: no skippable puzzle " + std::to_string(k));
+    return;
+  }
+  auto& tl = api_.timeline();
+  auto& save = api_.save();
+
+  if (p->video > 0) {
+    if (auto btn = tl.child(videoName(p->video)); btn && btn->asContainer())
+      api_.toLanguageFrame(btn->asContainer()->child("txt"));
+  }
+
+  if (auto clip = asClipPtr(tl.child(p->clip))) {
+    PuzzleClip spec;
+    spec.view = p->view;
+    if (p->arrival != SolvedArrival::Stay) spec.solved = p->solved;
+    spec.steps = p->steps;
+    spec.start = [this, k](PuzzleStep& step) {
+      const SkippablePuzzle* q = puzzle(k);
+      if (!q) return;
+      if (api_.save().flag(q->solved)) return;
+      if (!q->dormantUntil.empty() && !api_.save().flag(q->dormantUntil)) return;
+      if (q->setup) q->setup(step.clip);
+    };
+    if (p->arrival == SolvedArrival::PassOn) {
+      std::string to = p->destination;
+      spec.end = [to](PuzzleStep& step) {
+        if (!to.empty()) step.goToFromView(to);
+      };
+    }
+    clips_.bind(clip, spec);
+  }
+
+  if (auto panel = mcGameSkip()) {
+    panel->setVisible(false);
+    opener_ = 0;
+    tl.addChild(panel);
+    panel->setPosition(p->panelX, p->panelY);
+    tl.setProp(PANEL_NAME, std::weak_ptr<platform::DisplayObject>(panel));
+  }
+
+  if (tl.currentLabel() == p->view) {
+    bool show = true;
+    if (!p->dormantUntil.empty() && !save.flag(p->dormantUntil)) show = false;
+    if (p->controls == SkipControls::UntilSolved && save.flag(p->solved)) show = false;
+    showControls(*p, show);
+  }
+  if (languageFun) languageFun();
+}
+
+void SkipPanel::showControls(const SkippablePuzzle& p, bool show) {
+  auto& tl = api_.timeline();
+  int k = p.k;
+  auto skip = tl.child("skip_btn");
+  auto reset = tl.child("reset_btn");
+  setVisible(skip, show);
+  setVisible(reset, show);
+  if (p.video > 0) setVisible(tl.child(videoName(p.video)), show);
+  if (!p.hintButton.empty()) setVisible(tl.child(p.hintButton), show);
+  auto toggle = p.clueToggle ? asClipPtr(tl.child("hint")) : nullptr;
+  if (show) {
+    armButton(api_, skip, "click", KEY, [this, k] { skipfun(k); });
+    armButton(api_, reset, "click", KEY, [this, k] { resetfun(k); });
+    if (toggle) {
+      toggle->stop();
+      toggle->setVisible(true);
+      armButton(api_, toggle, "click", KEY, [this] { hintfun(); });
+    }
+  } else {
+    disarmButton(skip, "click", KEY);
+    disarmButton(reset, "click", KEY);
+    if (toggle) {
+      disarmButton(toggle, "click", KEY);
+      if (p.toggleHiddenWhenSolved) toggle->setVisible(false);
+    }
+  }
+}
+
+void SkipPanel::skipfun(int k) {
+  auto panel = mcGameSkip();
+  if (!panel || !puzzle(k)) return;
+  opener_ = k;
+  panel->setVisible(true);
+  guard_.watch(panel, api_.timeline().currentLabel());
+  // Whatever an earlier opening bound to the confirm page must not act for this puzzle.
+  disarmButton(panel->child("btn1"), "press", KEY);
+  disarmButton(panel->child("btn2"), "press", KEY);
+  if (languageFun) languageFun();
+  const int last = panel->totalFrames();
+  if (panel->currentFrame() == last) {
+    panel->bindAndRun(last, SCRIPT_KEY, [this, k](platform::Clip&) { stopmcSkip(k); });
+  } else {
+    panel->bindFrame(last, SCRIPT_KEY, [this, k](platform::Clip&) { stopmcSkip(k); });
+    panel->playFrom(2);
+  }
+}
+
+void SkipPanel::stopmcSkip(int k) {
+  if (!panel_) return;
+  panel_->stop();
+  api_.enabletrue();
+  panel_->setVisible(true);
+  if (languageFun) languageFun();
+  armButton(api_, panel_->child("btn1"), "press", KEY, [this, k] { confirm(k); });
+  armButton(api_, panel_->child("btn2"), "press", KEY, [this] { close(); });
+}
+
+void SkipPanel::confirm(int k) {
+  const SkippablePuzzle* p = puzzle(k);
+  if (!p || !panel_ || opener_ != k) return;
+  panel_->setVisible(false);
+  opener_ = 0;
+  if (p->onConfirm) p->onConfirm();
+  api_.save().set(p->solved);
+  if (p->hideControlsOnConfirm) showControls(*p, false);
+  auto& tl = api_.timeline();
+  if (!p->destination.empty() && tl.currentLabel() == p->view) {
+    tl.goTo(p->destination);
+    tl.stop();
+  }
+}
+
+void SkipPanel::close() {
+  if (!panel_) return;
+  panel_->setVisible(false);
+  opener_ = 0;
+}
+
+void SkipPanel::resetfun(int k) {
+  const SkippablePuzzle* p = puzzle(k);
+  if (!p || !p->setup) return;
+  if (auto clip = asClipPtr(api_.timeline().child(p->clip))) p->setup(*clip);
+}
+
+void SkipPanel::hintfun() {
+  auto toggle = asClipPtr(api_.timeline().child("hint"));
+  if (!toggle) return;
+  showFrame(*toggle, toggle->currentFrame() == 1 ? 2 : 1);
+}
+
+void SkipPanel::solvedByPlay(int k, int delayMs) {
+  const SkippablePuzzle* p = puzzle(k);
+  if (!p) return;
+  api_.save().set(p->solved);
+  std::string view = p->view, to = p->destination;
+  if (to.empty()) return;
+  LevelApi* a = &api_;
+  api_.later(delayMs, "", [a, view, to](platform::DisplayObject&) {
+    if (a->timeline().currentLabel() != view) return;
+    a->timeline().goTo(to);
+    a->timeline().stop();
+  });
+}
+
+}  // namespace engine::arms

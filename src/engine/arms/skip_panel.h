@@ -1,0 +1,94 @@
+#pragma once
+// Skippable puzzles and the one skip confirmation panel (`gameskip`, the controller's
+// `mcGameSkip`, published as the timeline's `mcSkip`). Each skippable close-up moves the panel onto
+// itself, hidden; its skip button plays the panel to the confirm page, whose confirm and close act
+// for the puzzle that opened it only. Skips are free.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/arms/puzzle_clip.h"
+#include "engine/level_api.h"
+#include "platform/core/clip.h"
+
+namespace engine::arms {
+
+class LanguageRows;
+class LeaveGuard;
+
+enum class SkipControls {
+  UntilSolved,  // skip, reset and video shown until the puzzle is solved
+  Always,
+};
+// What arriving on an already solved puzzle does.
+enum class SolvedArrival {
+  PassOn,         // the clip jumps to its last frame, which sends the player to the destination
+  ShowLastFrame,  // the clip shows its solved picture and the player stays
+  Stay,           // the board stays as it is, without controls
+};
+
+struct SkippablePuzzle {
+  int k = 1;                  // panel number (`skipfun<K>`, `stopmcSkip<K>`, `resetfun<K>`)
+  std::string view{};         // the close-up
+  std::string clip{};         // the puzzle clip on it
+  std::string solved{};       // solved flag
+  std::string destination{};  // where a solve or a confirmed skip sends the player ("" stays)
+  int video = 0;              // `mcVideo_0<V>`; 0 for none
+  bool clueToggle = false;    // the close-up's `hint` toggle
+  bool toggleHiddenWhenSolved = true;
+  std::string hintButton{};    // a `mcHint_NN` shown and hidden with the controls ("" none)
+  std::string dormantUntil{};  // clue flag: before it the controls are hidden and the board is not set up
+  SkipControls controls = SkipControls::UntilSolved;
+  SolvedArrival arrival = SolvedArrival::PassOn;
+  bool hideControlsOnConfirm = false;
+  double panelX = 405, panelY = 228;
+  std::function<void(platform::Clip&)> setup{};  // the board's set-up: start of an unsolved clip, reset
+  std::function<void()> onConfirm{};             // extra confirm step (a running countdown stops)
+  std::map<std::string, PuzzleStepFn> steps{};   // labelled steps of the puzzle clip
+};
+
+class SkipPanel {
+ public:
+  SkipPanel(LevelApi& api, PuzzleClips& clips, LanguageRows& language, LeaveGuard& guard)
+      : api_(api), clips_(clips), language_(language), guard_(guard) {}
+
+  // The level's `LanguageFun`, run by the panel's confirm-page script.
+  std::function<void()> languageFun{};
+
+  // Registers a puzzle of the level's table (and its shared language rows).
+  void add(const SkippablePuzzle& p);
+  const SkippablePuzzle* puzzle(int k) const;
+  const SkippablePuzzle* puzzleOnView(const std::string& view) const;
+
+  // The close-up's entry: panel moved onto the view (hidden), video caption, puzzle clip bound,
+  // controls shown and armed as the puzzle's state says. Runs `languageFun` at its end.
+  void enter(int k);
+
+  void skipfun(int k);  // the skip button
+  void confirm(int k);  // the confirm page's `btn1`
+  void close();         // the confirm page's `btn2`
+  void resetfun(int k);
+  void hintfun();  // the clue toggle `hint`
+  // A win by play: solved flag set and saved, and after `delayMs` the move to the destination if
+  // the puzzle's view is still shown.
+  void solvedByPlay(int k, int delayMs);
+
+  // The one panel instance (built from the application package on first use).
+  platform::ClipPtr mcGameSkip();
+  // The puzzle whose skip opened the panel now shown (0 when it is hidden).
+  int openedFor() const;
+
+ private:
+  void showControls(const SkippablePuzzle& p, bool show);
+  void stopmcSkip(int k);
+  LevelApi& api_;
+  PuzzleClips& clips_;
+  LanguageRows& language_;
+  LeaveGuard& guard_;
+  std::map<int, SkippablePuzzle> puzzles_;
+  platform::ClipPtr panel_;
+  int opener_ = 0;
+};
+
+}  // namespace engine::arms

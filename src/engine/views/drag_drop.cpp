@@ -1,0 +1,265 @@
+#include "engine/views/drag_drop.h"
+
+#include <algorithm>
+
+#include "engine/agamecontainer.h"
+#include "engine/views/views.h"
+#include "platform/core/input.h"
+
+namespace engine {
+
+namespace {
+constexpr const char* KEY = "engine.drag";
+
+bool accepts(const std::vector<int>& items, int item) {
+  return std::find(items.begin(), items.end(), item) != items.end();
+}
+
+void playAt(platform::Clip& clip, const At& at, bool jump) {
+  if (at.empty()) return;
+  if (!at.label.empty()) {
+    jump ? clip.goTo(at.label) : clip.playFrom(at.label);
+  } else {
+    jump ? clip.goTo(at.frame) : clip.playFrom(at.frame);
+  }
+}
+}  // namespace
+
+bool At::holds(const platform::Clip& clip) const {
+  if (empty()) return true;
+  if (!label.empty()) {
+    if (phase) return clip.currentLabel() == label;
+    auto f = clip.frameOf(label);
+    return f && *f == clip.currentFrame();
+  }
+  return clip.currentFrame() == frame;
+}
+
+DropRule objecthitRule(std::string view, int item, std::string key, std::string target, std::string waitLabel,
+                       std::string playLabel) {
+  DropRule r;
+  r.view = std::move(view);
+  r.items = {item};
+  r.flag = std::move(key);
+  r.target = std::move(target);
+  r.waitAt = inPhase(std::move(waitLabel));
+  r.playFrom = atLabel(std::move(playLabel));
+  r.testFlag = false;
+  r.lockInput = true;
+  return r;
+}
+
+void DragDrop::armStage() {
+  auto& stage = level_.runtime().stage();
+  auto* owner = level_.owner();
+  level_.timeline().on(
+      "release", KEY, [this](platform::Event&) { upFun(); }, owner);
+  stage.on(
+      "release", KEY, [this](platform::Event&) { upFun(); }, owner);
+  stage.on(
+      "pointerLeave", KEY, [this](platform::Event&) { upFun1(); }, owner);
+  stage.on(
+      "deactivate", KEY, [this](platform::Event&) { upFun1(); }, owner);
+}
+
+void DragDrop::disarmStage() {
+  endHold();
+  level_.timeline().off("release", KEY);
+  auto& stage = level_.runtime().stage();
+  stage.off("pointerLeave", KEY);
+  stage.off("deactivate", KEY);
+  // The screen-wide release stays: a hold that outlives play still ends cleanly.
+}
+
+void DragDrop::downFun(int k) {
+  auto& strip = views_.strip;
+  auto slot = strip.slot(k);
+  if (clicked_ || !slot) return;
+  strip.showCaption(k);
+  if (auto bar = level_.timeline().child("mcGamePlayUiContainer"); bar && bar->asContainer())
+    bar->asContainer()->setChildrenInput(false);
+  clicked_ = true;
+  held_ = k;
+  dragging_ = false;
+  if (auto* col = slot->parent()) col->bringToFront(slot);
+
+  const int item = strip.itemOf(k);
+  if (const ExamineItem* ex = views_.examineFor(item)) {
+    const std::string here = level_.timeline().currentLabel();
+    if (!Navigator::isItemView(here)) views_.nav.openItemView(ex->view, item, here);
+    return;
+  }
+  dragging_ = true;
+  level_.runtime().input().startDrag(slot, true);
+}
+
+void DragDrop::endHold() {
+  if (!clicked_) return;
+  auto& in = level_.runtime().input();
+  auto slot = views_.strip.slot(held_);
+  if (slot && in.dragged() == slot) in.stopDrag();
+  views_.strip.clearCaption();
+  views_.strip.sendHome(held_);
+  clicked_ = false;
+  dragging_ = false;
+  held_ = 0;
+  if (auto bar = level_.timeline().child("mcGamePlayUiContainer"); bar && bar->asContainer())
+    bar->asContainer()->setChildrenInput(true);
+}
+
+void DragDrop::upFun1() {
+  endHold();
+}
+
+void DragDrop::upFun() {
+  if (!clicked_) return;
+  auto& strip = views_.strip;
+  const int k = held_;
+  auto slot = strip.slot(k);
+  strip.clearCaption();
+  auto& in = level_.runtime().input();
+  if (slot && in.dragged() == slot) in.stopDrag();
+  clicked_ = false;
+  const bool dragged = dragging_;
+  dragging_ = false;
+  const int item = strip.itemOf(k);
+  if (dragged && slot && item) {
+    for (const auto& r : rules) tryRule(r, k, item);
+    for (auto& t : sockets) trySockets(t, k, item);
+    if (upFunCode) upFunCode(item, *slot);
+  }
+  held_ = k;
+  clicked_ = true;  // endHold sends the slot home and gives the play bar its input back
+  endHold();
+}
+
+bool DragDrop::overlaps(platform::DisplayObject& target, const std::string& hitChild, int k) const {
+  auto slot = views_.strip.slot(k);
+  if (!slot) return false;
+  platform::DisplayObject* against = &target;
+  if (!hitChild.empty()) {
+    auto* box = target.asContainer();
+    auto child = box ? box->findQuiet(hitChild) : nullptr;
+    if (!child) return false;
+    return platform::hitTestObject(*child, *slot);
+  }
+  return platform::hitTestObject(*against, *slot);
+}
+
+void DragDrop::consume(int k) {
+  auto& strip = views_.strip;
+  if (auto s = strip.slot(k)) s->setVisible(false);
+  strip.setPlaced(k, false);
+}
+
+bool DragDrop::tryRule(const DropRule& r, int k, int item) {
+  auto& tl = level_.timeline();
+  auto& save = level_.sharedobj;
+  if (tl.currentLabel() != r.view || !accepts(r.items, item) || views_.strip.itemOf(k) != item) return false;
+  if (r.testFlag && !r.flag.empty() && save.flag(r.flag)) return false;
+  if (!views_.holds(r.guard)) return false;
+  auto target = std::dynamic_pointer_cast<platform::Clip>(tl.findQuiet(r.target));
+  if (!target || !r.waitAt.holds(*target) || !overlaps(*target, r.hitChild, k)) return false;
+
+  if (r.lend) {
+    if (auto s = views_.strip.slot(k)) s->setVisible(false);
+  } else {
+    consume(k);
+  }
+  if (!r.flag.empty()) save.set(r.flag);
+  if (r.lockInput) level_.enablefalse();
+  playAt(*target, r.playFrom, r.jump);
+  if (r.effect) r.effect();
+  if (!r.lend) views_.strip.rearrange();
+  return true;
+}
+
+bool DragDrop::trySockets(SocketTarget& t, int k, int item) {
+  auto& tl = level_.timeline();
+  auto& save = level_.sharedobj;
+  if (tl.currentLabel() != t.view || views_.strip.itemOf(k) != item) return false;
+  if (!t.solvedFlag.empty() && save.flag(t.solvedFlag)) return false;
+  const Socket* chosen = nullptr;
+  for (const auto& s : t.sockets) {
+    const auto& items = s.items.empty() ? t.items : s.items;
+    if (!accepts(items, item) || save.flag(s.flag)) continue;
+    chosen = &s;
+    break;
+  }
+  // Its own socket is full already, or no socket takes it.
+  if (!chosen) return false;
+  auto target = std::dynamic_pointer_cast<platform::Clip>(tl.findQuiet(t.target));
+  if (!target || !t.waitAt.holds(*target) || !overlaps(*target, t.hitChild, k)) return false;
+
+  consume(k);
+  save.set(chosen->flag);
+  platform::DisplayPtr shown;
+  if (auto* box = target->asContainer()) shown = box->findQuiet(chosen->clip);
+  if (shown) shown->setVisible(true);
+  views_.strip.rearrange();
+
+  auto* socketClip = shown ? shown->asClip() : nullptr;
+  if (t.animated && socketClip && socketClip->totalFrames() > 1) {
+    const SocketTarget* self = &t;
+    socketClip->bindFrame(socketClip->totalFrames(), KEY, [this, self](platform::Clip& c) {
+      c.stop();
+      complete(*self);
+    });
+    socketClip->playFrom(1);
+  } else {
+    complete(t);
+  }
+  return true;
+}
+
+void DragDrop::complete(const SocketTarget& t) {
+  auto& save = level_.sharedobj;
+  if (!t.solvedFlag.empty() && save.flag(t.solvedFlag)) return;
+  for (const auto& s : t.sockets)
+    if (!save.flag(s.flag)) return;
+  if (!t.solvedFlag.empty()) save.set(t.solvedFlag);
+  if (!t.sound.empty()) level_.playsound(t.sound);
+  if (t.lockInput) level_.enablefalse();
+  if (t.effect) t.effect();
+  At place = t.playFrom;
+  bool jump = t.jump;
+  auto step = [place, jump](platform::DisplayObject& obj) {
+    if (auto* c = obj.asClip()) playAt(*c, place, jump);
+  };
+  if (t.delayMs > 0) {
+    level_.later(t.delayMs, t.target, step);
+  } else if (auto obj = level_.timeline().findQuiet(t.target)) {
+    step(*obj);
+  }
+}
+
+bool DragDrop::objecthit(const std::string& itemName, const std::string& key,
+                         const platform::DisplayPtr& target, const std::string& waitLabel,
+                         const std::string& playLabel) {
+  auto& strip = views_.strip;
+  const int k = held_;
+  auto slot = strip.slot(k);
+  auto* clip = target ? target->asClip() : nullptr;
+  if (!slot || !clip || slot->propOr<std::string>(InventoryStrip::STR_NAME, "") != itemName) return false;
+  if (clip->currentLabel() != waitLabel || !platform::hitTestObject(*target, *slot)) return false;
+  consume(k);
+  level_.sharedobj.set(key);
+  level_.enablefalse();
+  clip->playFrom(playLabel);
+  strip.rearrange();
+  return true;
+}
+
+void DragDrop::showFilledSockets(const std::string& label) {
+  auto& tl = level_.timeline();
+  for (const auto& t : sockets) {
+    if (t.view != label) continue;
+    auto target = tl.findQuiet(t.target);
+    auto* box = target ? target->asContainer() : nullptr;
+    if (!box) continue;
+    for (const auto& s : t.sockets)
+      if (auto q = box->findQuiet(s.clip)) q->setVisible(level_.sharedobj.flag(s.flag));
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+// Pressing, dragging and releasing strip items: examine items open their item view; other items
+// follow the pointer and on release the level's drop rules and socket targets are tried.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/views/view_tables.h"
+#include "platform/core/display.h"
+
+namespace engine {
+
+class Agamecontainer;
+class Views;
+
+class DragDrop {
+ public:
+  DragDrop(Agamecontainer& level, Views& views) : level_(level), views_(views) {}
+
+  std::vector<DropRule> rules;
+  std::vector<SocketTarget> sockets;
+  // Level code run on every release after the tables, with the held item's picture and slot clip.
+  std::function<void(int item, platform::DisplayObject& slot)> upFunCode;
+
+  // Press on slot k.
+  void downFun(int k);
+  // Release anywhere (reached twice by one release; the second call finds nothing held).
+  void upFun();
+  // The pointer left the window, or the drag was cancelled: a clean miss.
+  void upFun1();
+  // The compact rule form, for level code inside upFunCode.
+  bool objecthit(const std::string& itemName, const std::string& key, const platform::DisplayPtr& target,
+                 const std::string& waitLabel, const std::string& playLabel);
+
+  bool clicked() const { return clicked_; }
+  // Slot held now (0 when none).
+  int held() const { return held_; }
+  // Arms the release, leave and cancel listeners (start of play) and removes them (stop of play).
+  void armStage();
+  void disarmStage();
+
+  // Shows the filled sockets' clips of the targets on `label` (a fresh arrival rebuilds them).
+  void showFilledSockets(const std::string& label);
+
+ private:
+  bool tryRule(const DropRule& r, int k, int item);
+  bool trySockets(SocketTarget& t, int k, int item);
+  void complete(const SocketTarget& t);
+  bool overlaps(platform::DisplayObject& target, const std::string& hitChild, int k) const;
+  void consume(int k);
+  void endHold();
+
+  Agamecontainer& level_;
+  Views& views_;
+  bool clicked_ = false;
+  bool dragging_ = false;
+  int held_ = 0;
+};
+
+}  // namespace engine

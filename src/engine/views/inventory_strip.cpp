@@ -1,0 +1,336 @@
+#include "engine/views/inventory_strip.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/agamecontainer.h"
+#include "platform/core/input.h"
+#include "platform/core/log.h"
+
+namespace engine {
+
+namespace {
+constexpr const char* KEY = "engine.strip";
+constexpr const char* SCROLL_KEY = "engine.scroll";
+const std::string NO_CAPTION;
+
+std::string itemName(int item) {
+  return "i" + std::to_string(item);
+}
+}  // namespace
+
+platform::ClipPtr InventoryStrip::column() const {
+  auto& tl = level_.timeline();
+  return std::dynamic_pointer_cast<platform::Clip>(tl.findQuiet("mcContent.mcContainer"));
+}
+
+platform::ClipPtr InventoryStrip::slot(int k) const {
+  if (k < 1 || k > slotCount()) return nullptr;
+  return slots_[k - 1].clip.lock();
+}
+
+void InventoryStrip::setPlaced(int k, bool v) {
+  if (k >= 1 && k <= slotCount()) slots_[k - 1].placed = v;
+}
+
+int InventoryStrip::slotOf(const platform::DisplayObject* clip) const {
+  for (int k = 1; k <= slotCount(); ++k)
+    if (slot(k).get() == clip) return k;
+  return 0;
+}
+
+int InventoryStrip::itemOf(int k) const {
+  auto c = slot(k);
+  return (c && placed(k)) ? c->currentFrame() : 0;
+}
+
+int InventoryStrip::slotWithItem(int item) const {
+  for (int k = 1; k <= slotCount(); ++k)
+    if (placed(k) && itemOf(k) == item) return k;
+  return 0;
+}
+
+std::string InventoryStrip::slotPathForItem(int item) const {
+  int k = slotWithItem(item);
+  return k ? "mcContent.mcContainer.i" + std::to_string(k) : "";
+}
+
+platform::Point InventoryStrip::home(int k) const {
+  return (k >= 1 && k <= slotCount()) ? slots_[k - 1].home : platform::Point{};
+}
+
+const std::string& InventoryStrip::caption(int item) const {
+  if (item < 0 || item >= int(options.captions.size())) return NO_CAPTION;
+  return options.captions[item];
+}
+
+void InventoryStrip::showCaption(int k) {
+  auto c = slot(k);
+  if (!c) return;
+  if (auto t = level_.context().controlAs<platform::TextField>("txtObject"))
+    t->setText(caption(c->currentFrame()));
+}
+
+void InventoryStrip::clearCaption() {
+  if (auto t = level_.context().controlAs<platform::TextField>("txtObject")) t->setText("");
+}
+
+void InventoryStrip::sendHome(int k) {
+  if (auto c = slot(k)) c->setPosition(home(k).x, home(k).y);
+}
+
+void InventoryStrip::hideinventary() {
+  slots_.clear();
+  auto col = column();
+  if (!col) {
+    platform::log::warn("engine: the level timeline has no mcContent.mcContainer; no inventory strip");
+    return;
+  }
+  auto& save = level_.sharedobj;
+  const bool fresh = !save.hasSave();
+  const int n = level_.inventaryitemcount;
+  for (int k = 1; k <= n; ++k) {
+    auto clip = std::dynamic_pointer_cast<platform::Clip>(col->child("i" + std::to_string(k)));
+    if (fresh) save.setInven(k, std::nullopt);
+    if (!clip) {
+      if (k == int(slots_.size()) + 1)
+        platform::log::warn("engine: the strip has " + std::to_string(k - 1) + " slot clips of " +
+                            std::to_string(n));
+      continue;
+    }
+    if (int(slots_.size()) != k - 1) continue;  // slots after a gap in the art are not used
+    Slot s;
+    s.clip = clip;
+    auto rec = fresh ? std::nullopt : save.inven(k);
+    if (rec && rec->frame <= clip->totalFrames()) {
+      s.placed = rec->placed;
+      clip->setVisible(rec->visible);
+      clip->goTo(rec->frame);
+      clip->setProp(STR_NAME, rec->name);
+    } else {
+      clip->goTo(1);
+      clip->setVisible(false);
+      clip->setProp(STR_NAME, std::string());
+    }
+    clip->stop();
+    clip->setChildrenInput(false);
+    clip->setHandCursor(true);
+    clip->on(
+        "press", KEY,
+        [this, k](platform::Event&) {
+          if (onPress) onPress(k);
+        },
+        level_.owner());
+    clip->on(
+        "release", KEY, [this](platform::Event&) { clearCaption(); }, level_.owner());
+    s.home = {clip->x(), clip->y()};
+    slots_.push_back(s);
+  }
+}
+
+int InventoryStrip::checkEmpyplace() const {
+  for (int k = 1; k <= slotCount(); ++k)
+    if (!slots_[k - 1].placed && !slots_[k - 1].reserved && slot(k)) return k;
+  return 0;
+}
+
+platform::ClipPtr InventoryStrip::flyer() {
+  if (!flyer_) flyer_ = level_.timeline().child("_tween1");
+  return std::dynamic_pointer_cast<platform::Clip>(flyer_);
+}
+
+bool InventoryStrip::clickFunction(int item, const std::string& key) {
+  const int k = checkEmpyplace();
+  if (k == 0) {
+    platform::log::info("engine: the strip is full; item " + std::to_string(item) + " stays where it lies");
+    return false;
+  }
+  auto fly = flyer();
+  if (!fly) {
+    // No flying clip in the art: the item lands at once.
+    platform::log::warn("engine: the level timeline has no _tween1; the item lands without flying");
+    land(k, item, key);
+    return true;
+  }
+  slots_[k - 1].reserved = true;
+  level_.enablefalse();
+  auto& tl = level_.timeline();
+  auto& rt = level_.runtime();
+  fly->goTo(item);
+  fly->stop();
+  platform::Point p = tl.globalToLocal(rt.input().pointer());
+  fly->setPosition(p.x, p.y);
+  fly->setVisible(true);
+  tl.addChild(fly);
+  using platform::TweenProp;
+  const platform::Point mid = options.flyMid;
+  std::weak_ptr<platform::Clip> weakFly = fly;
+  rt.to(
+      level_.owner(), fly, FLY_SECONDS,
+      {{TweenProp::X, mid.x},
+       {TweenProp::Y, mid.y},
+       {TweenProp::ScaleX, FLY_SCALE},
+       {TweenProp::ScaleY, FLY_SCALE}},
+      platform::ease::quadOut, [this, k, item, key, weakFly] {
+        auto f = weakFly.lock();
+        auto s = slot(k);
+        if (!f || !s) return;
+        // Second leg: to the slot's screen position, used unchanged on the timeline.
+        f->goTo(item);
+        level_.timeline().addChild(f);
+        platform::Point dest = s->parent() ? s->parent()->localToGlobal({s->x(), s->y()}) : platform::Point{};
+        level_.runtime().to(level_.owner(), f, FLY_SECONDS,
+                            {{platform::TweenProp::X, dest.x},
+                             {platform::TweenProp::Y, dest.y - FLY_RISE},
+                             {platform::TweenProp::ScaleX, LANDED_SCALE},
+                             {platform::TweenProp::ScaleY, LANDED_SCALE}},
+                            platform::ease::quadOut, [this, k, item, key] { land(k, item, key); });
+      });
+  return true;
+}
+
+void InventoryStrip::land(int k, int item, const std::string& key) {
+  auto s = slot(k);
+  if (!s) return;
+  slots_[k - 1].reserved = false;
+  slots_[k - 1].placed = true;
+  s->setVisible(true);
+  s->goTo(item);
+  s->setScale(0);
+  level_.runtime().to(level_.owner(), s, POP_SECONDS,
+                      {{platform::TweenProp::ScaleX, 1}, {platform::TweenProp::ScaleY, 1}},
+                      platform::ease::quadOut, [this, item, key] {
+                        level_.enabletrue();
+                        if (options.onLanded) options.onLanded(item, key);
+                      });
+  auto& save = level_.sharedobj;
+  save.setInven(k, SlotRecord{true, true, item, itemName(item)});
+  if (!key.empty()) save.set(key);
+  s->setProp(STR_NAME, itemName(item));
+  if (flyer_) flyer_->removeFromParent();
+  save.markSaved();
+}
+
+void InventoryStrip::visiblefalse(int item) {
+  for (int k = 1; k <= slotCount(); ++k) {
+    auto c = slot(k);
+    if (c && c->currentFrame() == item) {
+      c->setVisible(false);
+      slots_[k - 1].placed = false;
+      rearrange();
+      return;
+    }
+  }
+}
+
+void InventoryStrip::visibletrue(int item) {
+  for (int k = 1; k <= slotCount(); ++k) {
+    auto c = slot(k);
+    if (c && c->currentFrame() == item) {
+      c->setVisible(true);
+      slots_[k - 1].placed = true;
+      rearrange();
+      return;
+    }
+  }
+}
+
+void InventoryStrip::rearrange() {
+  // Whole strip: every occupied slot moves towards slot 1 in order, keeping a hidden item hidden.
+  struct Content {
+    int frame;
+    std::string name;
+    bool visible;
+  };
+  std::vector<Content> items;
+  for (int k = 1; k <= slotCount(); ++k) {
+    auto c = slot(k);
+    if (!c || !slots_[k - 1].placed) continue;
+    items.push_back({c->currentFrame(), c->propOr<std::string>(STR_NAME, ""), c->visible()});
+  }
+  int k = 1;
+  for (const auto& it : items) {
+    while (k < slotCount() && slots_[k - 1].reserved) ++k;
+    auto c = slot(k);
+    bool moved = !slots_[k - 1].placed || c->currentFrame() != it.frame || c->visible() != it.visible;
+    slots_[k - 1].placed = true;
+    if (moved) {
+      c->goTo(it.frame);
+      c->setProp(STR_NAME, it.name);
+      c->setVisible(it.visible);
+    }
+    ++k;
+  }
+  for (; k <= slotCount(); ++k) {
+    if (slots_[k - 1].reserved) continue;
+    slots_[k - 1].placed = false;
+    if (auto c = slot(k)) c->setVisible(false);
+  }
+  // An open item view's hidden slot may have moved: `lastobj` names its new place.
+  level_.views().nav.syncLastobj();
+  restore();
+}
+
+void InventoryStrip::restore() {
+  auto& save = level_.sharedobj;
+  for (int k = 1; k <= level_.inventaryitemcount; ++k) {
+    auto c = slot(k);
+    if (c && placed(k)) {
+      save.setInven(k, SlotRecord{true, true, c->currentFrame(), c->propOr<std::string>(STR_NAME, "")});
+    } else {
+      save.setInven(k, std::nullopt);
+    }
+  }
+}
+
+void InventoryStrip::ScrollbarContentExampleView() {
+  auto& ctx = level_.context();
+  auto bar = ctx.control("_mcScrollbar");
+  if (!bar || !bar->asContainer()) return;
+  platform::DisplayPtr track = bar->asContainer()->child("scrollBar");
+  if (!track || !track->asContainer()) track = bar;
+  auto thumb = track->asContainer()->child("thumb");
+  if (!thumb) {
+    platform::log::warn("engine: the scroll bar has no thumb");
+    return;
+  }
+  platform::Rect box = track->ownBox();
+  if (box.empty()) box = track->bounds();
+  platform::Rect tb = thumb->bounds();
+  thumbRange_ = std::max(0.0, box.h - tb.h);
+  thumb->setY(0);
+  thumb_ = thumb;
+  if (auto* c = thumb->asContainer()) c->setChildrenInput(false);
+  // A shape is never a pointer target itself: the track takes the press for its thumb.
+  platform::DisplayPtr grip = thumb->canBeTarget() ? thumb : track;
+  grip->setHandCursor(true);
+  auto& rt = level_.runtime();
+  auto& stage = rt.stage();
+  grip->on(
+      "press", SCROLL_KEY,
+      [this, &rt](platform::Event&) {
+        auto t = thumb_.lock();
+        if (!t) return;
+        rt.input().startDrag(t, true, platform::Rect{t->x(), 0, 0, thumbRange_});
+      },
+      level_.owner());
+  auto follow = [this, &rt](platform::Event& ev) {
+    auto t = thumb_.lock();
+    if (!t || rt.input().dragged() != t) return;
+    if (thumbRange_ > 0) update(t->y() / thumbRange_);
+    if (ev.type == "release") rt.input().stopDrag();
+  };
+  stage.on("move", SCROLL_KEY, follow, level_.owner());
+  stage.on("release", SCROLL_KEY, follow, level_.owner());
+}
+
+void InventoryStrip::update(double p) {
+  auto col = column();
+  if (!col) return;
+  const double h = col->bounds().h;
+  const double y = -std::floor((h - options.scrollHeight) * p + 0.5);
+  level_.runtime().to(level_.owner(), col, SCROLL_SECONDS, {{platform::TweenProp::Y, y}},
+                      platform::ease::expoOut);
+}
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+#pragma once
+// The inventory strip: slot clips i1..i<n> in gameMc.mcContent.mcContainer, their saved records
+// `inven<k>`, the pick-up flight, compaction, captions and the scroll bar.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/clip.h"
+#include "platform/core/geometry.h"
+
+namespace engine {
+
+class Agamecontainer;
+
+struct StripOptions {
+  // Captions by picture frame (`strInventoryObject`; index 0 "").
+  std::vector<std::string> captions;
+  // Height of the visible part of the column, L: 800, 845 or 900 by level.
+  double scrollHeight = 845;
+  // First-leg mid-point of the pick-up flight.
+  platform::Point flyMid{400, 250};
+  // Runs when a pick-up has landed and input is back (levels that end on their last pick-up).
+  std::function<void(int item, const std::string& key)> onLanded;
+};
+
+class InventoryStrip {
+ public:
+  static constexpr const char* STR_NAME = "strName";
+  static constexpr double FLY_SECONDS = 0.8;
+  static constexpr double FLY_SCALE = 5;
+  static constexpr double LANDED_SCALE = 0.5;
+  static constexpr double FLY_RISE = 60;
+  static constexpr double POP_SECONDS = 0.2;
+  static constexpr double SCROLL_SECONDS = 0.5;
+
+  explicit InventoryStrip(Agamecontainer& level) : level_(level) {}
+
+  StripOptions options;
+
+  // Restore and arming at every start of play.
+  void hideinventary();
+  // Lowest free slot (1-based), 0 when every slot is taken or reserved by a flight.
+  int checkEmpyplace() const;
+  // Starts the flight of picture F into the lowest free slot; false (nothing changes) when the
+  // strip is full.
+  bool clickFunction(int item, const std::string& key);
+  void visiblefalse(int item);
+  void visibletrue(int item);
+  // Compaction over the whole strip, then every record is rewritten.
+  void rearrange();
+  void restore();
+  // Scroll bar: built at every start of play; update(p) moves the column for p in 0..1.
+  void ScrollbarContentExampleView();
+  void update(double p);
+
+  int slotCount() const { return int(slots_.size()); }
+  platform::ClipPtr slot(int k) const;  // 1-based; nullptr when out of range or gone
+  bool placed(int k) const { return k >= 1 && k <= slotCount() && slots_[k - 1].placed; }
+  void setPlaced(int k, bool v);
+  int slotOf(const platform::DisplayObject* clip) const;  // 0 when not a slot
+  int itemOf(int k) const;                                // picture shown, 0 when free
+  // First occupied slot showing picture F, 0 when none.
+  int slotWithItem(int item) const;
+  std::string slotPathForItem(int item) const;
+  platform::Point home(int k) const;
+  const std::string& caption(int item) const;
+  void showCaption(int k);
+  void clearCaption();
+  // Puts a slot back where it lives in the column.
+  void sendHome(int k);
+  // Called for every slot press and release once the strip is armed.
+  std::function<void(int k)> onPress;
+
+ private:
+  struct Slot {
+    std::weak_ptr<platform::Clip> clip;
+    bool placed = false;
+    bool reserved = false;  // a flight is on its way here
+    platform::Point home;
+  };
+  void land(int k, int item, const std::string& key);
+  platform::ClipPtr column() const;
+  platform::ClipPtr flyer();
+
+  Agamecontainer& level_;
+  std::vector<Slot> slots_;
+  std::shared_ptr<platform::DisplayObject> flyer_;
+  std::weak_ptr<platform::DisplayObject> thumb_;
+  double thumbRange_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,185 @@
+#include "engine/views/navigator.h"
+
+#include "engine/agamecontainer.h"
+#include "engine/ui_symbols.h"
+#include "engine/views/views.h"
+#include "platform/core/log.h"
+
+namespace engine {
+
+namespace {
+constexpr const char* KEY = "engine.nav";
+}
+
+void Navigator::attach() {
+  auto& tl = level_.timeline();
+  tl.on(
+      "click", KEY,
+      [this](platform::Event& ev) {
+        if (!ev.target) return;
+        // Engine panels on the timeline (sound panel, play bar) are not navigation.
+        auto& ctx = level_.context();
+        for (auto* o = ev.target; o; o = o->parent()) {
+          if (o == ctx.control(ui::SOUND_PANEL_NAME).get() || o->name() == "mcGamePlayUiContainer") return;
+          if (o == &level_.timeline()) break;
+        }
+        zoomFun(ev.target->name());
+      },
+      level_.owner());
+}
+
+void Navigator::detach() {
+  level_.timeline().off("click", KEY);
+}
+
+void Navigator::go(const std::string& label) {
+  if (!level_.timeline().hasLabel(label)) {
+    platform::log::warn("engine: navigation to '" + label + "', which is not a label");
+    return;
+  }
+  level_.timeline().goTo(label);
+}
+
+void Navigator::zoomFun(const std::string& n) {
+  auto& tl = level_.timeline();
+  const std::string here = tl.currentLabel();
+  auto sound = [this] { level_.playsound(SOUND); };
+
+  if (n == "downbtn2") {
+    bool challenge = false;
+    for (const auto& v : options.challengeViews) challenge = challenge || v == here;
+    bool running = false;
+    if (challenge) {
+      if (options.challengeRunning) {
+        running = options.challengeRunning();
+      } else if (auto t = tl.child("chtimeText")) {
+        running = t->visible();
+      }
+    }
+    if (running) {
+      level_.enabletrue();
+      if (auto q = level_.context().controlOrChild("infoMsg")) q->setVisible(true);
+    } else {
+      auto fixed = options.fixedBack.find(here);
+      std::string to = fixed != options.fixedBack.end() ? fixed->second : level_.backFrame;
+      if (to.empty() || !tl.hasLabel(to)) return;
+      go(to);
+    }
+    sound();
+    return;
+  }
+  if (n == "closeBtn") {
+    if (isItemView(here)) closeItemView();
+    return;
+  }
+  for (const auto& e : options.extras) {
+    if (e.name != n) continue;
+    if (!views_.holds(e.when)) return;
+    sound();
+    if (e.delayMs > 0) {
+      std::string to = e.to;
+      level_.later(e.delayMs, "", [this, to](platform::DisplayObject&) { go(to); });
+    } else {
+      go(e.to);
+    }
+    return;
+  }
+  auto scene = [&]() -> std::string {
+    if (n == "main" || n == "bmain1") return n == "main" ? "main" : "main1";
+    if (n == "dmain3") return "main3";
+    if (n.rfind("main", 0) == 0 && n.size() > 4 && n.size() <= 6 && n[4] != '0') {
+      int num = 0;
+      for (size_t i = 4; i < n.size(); ++i) {
+        if (n[i] < '0' || n[i] > '9') return "";
+        num = num * 10 + (n[i] - '0');
+      }
+      if (num >= 1 && num <= options.lastScene) return n;
+    }
+    return "";
+  }();
+  if (!scene.empty()) {
+    if (!tl.hasLabel(scene)) return;
+    sound();
+    go(scene);
+    return;
+  }
+  std::string to;
+  if (n == "zoom21A") {
+    to = "zoom22";
+  } else if (!n.empty() && n[0] != 'f' && n.find("zoom") != std::string::npos) {
+    to = n;
+  }
+  if (to.empty() || !tl.hasLabel(to)) return;
+  go(to);
+  sound();
+}
+
+bool Navigator::leadsSomewhere(const std::string& label, const std::string& view) const {
+  return !label.empty() && label != view && !isItemView(label) && level_.timeline().hasLabel(label);
+}
+
+std::string Navigator::fallbackOf(const std::string& view) const {
+  for (const auto& ex : views_.examine)
+    if (ex.view == view && leadsSomewhere(ex.fallback, view)) return ex.fallback;
+  return level_.options().firstView;
+}
+
+void Navigator::showHiddenItem() {
+  if (!hiddenItem_) return;
+  auto& strip = views_.strip;
+  if (int k = strip.slotWithItem(hiddenItem_))
+    if (auto s = strip.slot(k)) s->setVisible(true);
+  hiddenItem_ = 0;
+}
+
+void Navigator::syncLastobj() {
+  if (!hiddenItem_) return;
+  auto& strip = views_.strip;
+  if (int k = strip.slotWithItem(hiddenItem_)) {
+    if (auto s = strip.slot(k)) level_.lastobj = s->name();
+  } else {
+    // The item was used up while its view was open: nothing to show again.
+    hiddenItem_ = 0;
+    level_.lastobj.clear();
+  }
+}
+
+void Navigator::openItemView(const std::string& view, int item, const std::string& from) {
+  if (!level_.timeline().hasLabel(view)) {
+    platform::log::warn("engine: item view '" + view + "' is not a label");
+    return;
+  }
+  showHiddenItem();
+  auto& strip = views_.strip;
+  int k = strip.slotWithItem(item);
+  if (auto s = strip.slot(k)) {
+    s->setVisible(false);
+    level_.lastobj = s->name();
+    hiddenItem_ = item;
+  }
+  level_.lastFrame = from;
+  itemViews_[view] = ItemView{from, item};
+  opening_ = view;
+  level_.timeline().goTo(view);
+  opening_.clear();
+}
+
+void Navigator::closeItemView() {
+  const std::string view = level_.timeline().currentLabel();
+  showHiddenItem();
+  level_.playsound(SOUND);
+  if (options.onClose) options.onClose(view);
+  if (views_.reconsumeOnClose) views_.applyReconsume();
+  if (level_.timeline().currentLabel() != view) return;  // the hook moved on itself
+  auto it = itemViews_.find(view);
+  std::string to = it != itemViews_.end() ? it->second.returnTo : "";
+  if (!leadsSomewhere(to, view)) to = fallbackOf(view);
+  go(to);
+}
+
+void Navigator::arrival(const std::string& label) {
+  // An item view reached by code (a level's own move) has no recorded return.
+  if (isItemView(label) && label != opening_) itemViews_.erase(label);
+}
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#pragma once
+// Navigation: the one click table on the level timeline (`zoomFun`), the back and close targets
+// and the item views' own return labels.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/views/view_tables.h"
+#include "platform/core/display.h"
+
+namespace engine {
+
+class Agamecontainer;
+class Views;
+
+struct NavOptions {
+  // The level's challenge close-ups: "downbtn2" there asks the leave question while one runs.
+  std::vector<std::string> challengeViews;
+  // Whether a challenge runs on the current close-up (default: `chtimeText` is visible).
+  std::function<bool()> challengeRunning;
+  // Close-ups whose back button leads to a fixed label instead of `backFrame`.
+  std::map<std::string, std::string> fixedBack;
+  // Scene names "main1".."main<lastScene>" lead to the label of the same name.
+  int lastScene = 12;
+  std::vector<NavEntry> extras;
+  // "closeBtn" hook: level code run on closing item view `view`, before the move.
+  std::function<void(const std::string& view)> onClose;
+};
+
+class Navigator {
+ public:
+  static constexpr const char* SOUND = "arrowsnd";
+
+  Navigator(Agamecontainer& level, Views& views) : level_(level), views_(views) {}
+  NavOptions options;
+
+  void attach();  // start of play; attaching again adds no second copy
+  void detach();  // stop of play
+  // The click table for the clicked object's instance name.
+  void zoomFun(const std::string& name);
+
+  // Item views. open() records where the view returns to and which item it was opened for.
+  void openItemView(const std::string& view, int item, const std::string& from);
+  void closeItemView();
+  // A label arrival (every labelled frame): item views entered by code lose their return.
+  void arrival(const std::string& label);
+  // `lastobj` names the slot now showing the item hidden for the open item view.
+  void syncLastobj();
+  static bool isItemView(const std::string& label) { return label.rfind("iner", 0) == 0; }
+
+ private:
+  struct ItemView {
+    std::string returnTo;
+    int item = 0;
+  };
+  void go(const std::string& label);
+  bool leadsSomewhere(const std::string& label, const std::string& view) const;
+  std::string fallbackOf(const std::string& view) const;
+  void showHiddenItem();
+
+  Agamecontainer& level_;
+  Views& views_;
+  std::map<std::string, ItemView> itemViews_;
+  int hiddenItem_ = 0;  // the item whose slot is hidden while its view is open
+  std::string opening_;
+};
+
+}  // namespace engine

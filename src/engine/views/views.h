@@ -1,0 +1,65 @@
+#pragma once
+// What the player touches most, as one group of services the level controller owns: the strip,
+// pick-ups, drag and drop, navigation and the view-table interpreter. Agamecontainer calls
+// startPlay() from its start of play and arrival() from every labelled frame; stopPlay() runs as a
+// step of removel.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/views/drag_drop.h"
+#include "engine/views/inventory_strip.h"
+#include "engine/views/navigator.h"
+#include "engine/views/pick_ups.h"
+#include "engine/views/view_tables.h"
+
+namespace engine {
+
+class Agamecontainer;
+
+class Views {
+ public:
+  explicit Views(Agamecontainer& level);
+  Views(const Views&) = delete;
+  Views& operator=(const Views&) = delete;
+
+  InventoryStrip strip;
+  PickUps pickUps;
+  DragDrop drops;
+  Navigator nav;
+
+  std::vector<ExamineItem> examine;
+  std::vector<Reconsume> reconsume;
+  bool reconsumeOnClose = false;
+  std::vector<ViewPuzzle> puzzles;
+
+  // Registers the level's view rows as its label table (call in the level's constructor).
+  void addRows(std::vector<ViewRow> rows);
+  const std::map<std::string, ViewRow>& rows() const { return rows_; }
+
+  void startPlay();
+  void stopPlay();
+  void arrival(const std::string& label);
+
+  // A condition over the level save's flags ("" holds, "!x" negates).
+  bool holds(const std::string& cond) const;
+  const ExamineItem* examineFor(int item) const;
+  // Consumes again every item of the re-consumption list whose condition holds.
+  void applyReconsume();
+  // A repeating check that lives while the current view is shown; cleared when another label is
+  // reached or play stops.
+  uint64_t whileShown(int everyMs, std::function<void()> fn);
+
+ private:
+  void enterRow(const ViewRow& row);
+  void bindPuzzles(const std::string& label);
+  void endViewScope();
+
+  Agamecontainer& level_;
+  std::map<std::string, ViewRow> rows_;
+  std::vector<uint64_t> viewTimers_;
+};
+
+}  // namespace engine

@@ -1,0 +1,257 @@
+#pragma once
+// A fixture level on tests/fixtures/engine/arms.pkg whose views drive the level machines the way
+// level tables do, hosted by the engine tests' fake root and map.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/agamecontainer.h"
+#include "engine/engine_harness.h"
+#include "engine/level_save.h"
+
+namespace armstest {
+
+using engine::arms::GateZoom;
+using engine::arms::PuzzleClip;
+using engine::arms::PuzzleStep;
+using engine::arms::SkippablePuzzle;
+using engine::arms::TapSequence;
+
+class ArmsLevel : public engine::Agamecontainer {
+ public:
+  ArmsLevel() : Agamecontainer(options()) {
+    using engine::ViewKind;
+    auto& a = arms();
+
+    gate4.view = "zoom4";
+    gate4.puzzle = "zoom65";
+    gate4.solved = "puzzlesolved70";
+    gate4.gate = "p_mc";
+    gate4.end = [this](PuzzleStep& step) {
+      ++rewardEnds;
+      if (step.onView()) ++rewardEndsOnView;
+    };
+
+    puzzle65.k = 2;
+    puzzle65.view = "zoom65";
+    puzzle65.clip = "puz65";
+    puzzle65.solved = "puzzlesolved70";
+    puzzle65.destination = "zoom4";
+    puzzle65.video = 1;
+    puzzle65.clueToggle = true;
+    puzzle65.hintButton = "mcHint_34";
+    puzzle65.setup = [this](platform::Clip&) { ++setups65; };
+    a.skip.add(puzzle65);
+
+    puzzle66.k = 1;
+    puzzle66.view = "zoom66";
+    puzzle66.clip = "puz66";
+    puzzle66.solved = "puzzlesolved71";
+    puzzle66.destination = "main2";
+    puzzle66.video = 2;
+    puzzle66.hideControlsOnConfirm = true;
+    a.skip.add(puzzle66);
+
+    tap6.buttons = {"q1", "q2", "q3", "q4", "q5", "q6", "q7", "q8", "q9", "q10", "q11", "q12"};
+    tap6.strs = "q2q4q7q9q12";
+    tap6.clue = "puzzlesolved5";
+    tap6.solved = "puzzlesolved6";
+    tap6.progress = "loadMc";
+    tap7.buttons = {"q1", "q2", "q3", "q4"};
+    tap7.strs = "q4q1q3q2";
+    tap7.clue = "i11_hit";
+    tap7.solved = "puzzlesolved7";
+    tap7.buttonDelayMs = 50;
+    tap7.solveDelayMs = 100;
+    tap7.progress = "loadMc";
+
+    lock23 = {4, "puzzlesolved23", {3, 1, 4, 2}, "i22_hit", "a1", "q", "slide", "lock1"};
+    lock24 = {4, "puzzlesolved24", {2, 2, 2, 2}, "", "a1", "q", "slide", ""};
+
+    trap1.view = "main2";
+    trap1.passed = "i29_hit";
+    trap1.onSkip = [this] { ++trapSkips; };
+    a.traps.add(trap1);
+
+    story.seen = "i32_hit";
+    story.voiceClip = "promo_sound.mc";
+    story.cues = {{{2}, {"dia1"}}};
+
+    a.language.add("main1", {"caption1"});
+    a.language.add("zoom67", {"caption1", "mcVideo_03.txt", "secret.mcTranslationText"});
+
+    addLabel("main1", ViewKind::Scene, [this] {
+      // The scene shows copies of the close-ups' clips and binds them the same way.
+      arms().puzzles.bindGate(clip("puz4"), gate4);
+      arms().puzzles.bind(clip("puz7"), tapClip("zoom7", tap7, "mcHint_03", "main2"));
+    });
+    addLabel("main2", ViewKind::Scene, [this] { arms().traps.enter("gtrapcount1"); });
+    addLabel("main10", ViewKind::Scene, [this] { arms().stories.enter(story); });
+    addLabel("zoom4", ViewKind::Zoom, [this] {
+      backFrame = "main1";
+      arms().puzzles.bindGate(clip("puz4"), gate4);
+    });
+    addLabel("zoom6", ViewKind::Zoom, [this] {
+      timeline().child("mcHint_02")->setVisible(sharedobj.flag(tap6.clue));
+      arms().puzzles.bind(clip("puz6"), tapClip("zoom6", tap6, "mcHint_02", ""));
+    });
+    addLabel("zoom7", ViewKind::Zoom, [this] {
+      timeline().child("mcHint_03")->setVisible(sharedobj.flag(tap7.clue));
+      arms().puzzles.bind(clip("puz7"), tapClip("zoom7", tap7, "mcHint_03", "main2"));
+    });
+    addLabel("zoom23", ViewKind::Zoom, [this] { bindLock("puz23", lock23); });
+    addLabel("zoom24", ViewKind::Zoom, [this] { bindLock("puz24", lock24); });
+    addLabel("zoom65", ViewKind::Zoom, [this] { arms().skip.enter(2); });
+    addLabel("zoom66", ViewKind::Zoom, [this] { arms().skip.enter(1); });
+    addLabel("zoom67", ViewKind::Zoom, [this] { LanguageFun(); });
+    addLabel("iner1", ViewKind::Item, [this] {
+      PuzzleClip in1;
+      in1.solved = "i11_hit";
+      in1.start = [this](PuzzleStep& step) {
+        Click_Movefun(std::static_pointer_cast<platform::Clip>(step.clip.shared_from_this()), "i11_hit", "a1",
+                      "slide");
+      };
+      arms().puzzles.bind(clip("in1"), in1);
+    });
+  }
+
+  static engine::LevelOptions options() {
+    engine::LevelOptions o;
+    o.level = 1;
+    o.slotCount = 34;
+    return o;
+  }
+
+  platform::ClipPtr clip(const std::string& name) {
+    return std::dynamic_pointer_cast<platform::Clip>(timeline().child(name));
+  }
+
+  // A tap-sequence puzzle clip: set up from its start on each first frame, hint hidden at the end.
+  PuzzleClip tapClip(const std::string& view, const TapSequence& seq, const std::string& hint,
+                     const std::string& to) {
+    PuzzleClip p;
+    p.view = view;
+    p.solved = seq.solved;
+    p.hint = hint;
+    p.start = [this, seq](PuzzleStep& step) {
+      arms().taps.arm(std::static_pointer_cast<platform::Clip>(step.clip.shared_from_this()), seq);
+    };
+    p.end = [this, to](PuzzleStep& step) {
+      ++tapEnds;
+      if (!to.empty()) step.goToFromView(to);
+    };
+    return p;
+  }
+
+  void bindLock(const std::string& name, const engine::arms::CodeLock& lock) {
+    PuzzleClip p;
+    p.solved = lock.vstr;
+    p.start = [this, lock](PuzzleStep& step) {
+      arms().locks.openLock(std::static_pointer_cast<platform::Clip>(step.clip.shared_from_this()), lock);
+    };
+    p.end = [this](PuzzleStep&) { ++lockEnds; };
+    arms().puzzles.bind(clip(name), p);
+    if (auto btn = clip("lock1")) {
+      btn->goTo(sharedobj.flag(lock.vstr) ? 2 : 1);
+      btn->stop();
+    }
+  }
+
+  GateZoom gate4;
+  SkippablePuzzle puzzle65, puzzle66;
+  TapSequence tap6, tap7;
+  engine::arms::CodeLock lock23, lock24;
+  engine::arms::TrapLives trap1;
+  engine::arms::CutScene story;
+  int rewardEnds = 0, rewardEndsOnView = 0, setups65 = 0, tapEnds = 0, lockEnds = 0, trapSkips = 0;
+};
+
+class ArmsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() /
+          ("velloran-arms-" + std::to_string(::getpid()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    storage = std::make_unique<platform::Storage>(dir);
+    sounds = std::make_shared<platform::RecordingSoundBackend>([this] { return rt.now(); });
+    rt.sound().setBackend(sounds);
+    auto appPkg = enginetest::loadFixture("app_ui.pkg");
+    auto levelPkg = enginetest::loadFixture("arms.pkg");
+    ASSERT_TRUE(appPkg && levelPkg);
+    appDomain = rt.createDomain(appPkg);
+    levelDomain = rt.createDomain(levelPkg);
+    root = std::make_unique<enginetest::FakeRoot>(rt, *storage, appDomain);
+    host = std::make_unique<enginetest::FakeHost>(rt, *root, levelDomain);
+  }
+  void TearDown() override {
+    host.reset();
+    root.reset();
+    std::filesystem::remove_all(dir);
+  }
+
+  // Hosts the level and starts play (effects on) on its first scene.
+  ArmsLevel& play() {
+    host->host(std::make_unique<ArmsLevel>());
+    go("game");
+    return level();
+  }
+  ArmsLevel& level() { return static_cast<ArmsLevel&>(*host->controller); }
+  engine::LevelSave& save() { return level().sharedobj; }
+  platform::Clip& tl() { return *host->timeline; }
+  std::string label() { return tl().currentLabel(); }
+  void go(const std::string& to) {
+    rt.dispatch([&] { tl().goTo(to); });
+  }
+  platform::ClipPtr clipAt(const std::string& path) {
+    return std::dynamic_pointer_cast<platform::Clip>(tl().findQuiet(path));
+  }
+  int frameOf(const std::string& path) {
+    auto c = clipAt(path);
+    return c ? c->currentFrame() : -1;
+  }
+  bool visible(const std::string& path) {
+    auto o = tl().findQuiet(path);
+    return o && o->visible();
+  }
+
+  // A player's tap (press and release) on the object at `path`, failing with the reason when it
+  // cannot be hit there (hidden, covered, input off).
+  ::testing::AssertionResult tap(const std::string& path) {
+    auto obj = tl().findQuiet(path);
+    if (!obj) return ::testing::AssertionFailure() << "no object " << path;
+    auto p = rt.input().findTapPoint(*obj);
+    if (!p.ok) return ::testing::AssertionFailure() << path << ": " << p.reason;
+    rt.input().pointerDown(p.x, p.y);
+    rt.input().pointerUp(p.x, p.y);
+    return ::testing::AssertionSuccess();
+  }
+  ::testing::AssertionResult tapAll(const std::string& parent, const std::vector<std::string>& names) {
+    for (const auto& n : names) {
+      auto r = tap(parent + "." + n);
+      if (!r) return r;
+    }
+    return ::testing::AssertionSuccess();
+  }
+  int played(const std::string& name) {
+    int n = 0;
+    for (const auto& s : sounds->played()) n += s == name;
+    return n;
+  }
+  // Plays the clip at `path` to its end.
+  void runOut(int frames = 40) { rt.advanceFrames(frames); }
+
+  platform::Runtime rt;
+  std::filesystem::path dir;
+  std::unique_ptr<platform::Storage> storage;
+  std::shared_ptr<platform::RecordingSoundBackend> sounds;
+  platform::DomainPtr appDomain, levelDomain;
+  std::unique_ptr<enginetest::FakeRoot> root;
+  std::unique_ptr<enginetest::FakeHost> host;
+};
+
+}  // namespace armstest

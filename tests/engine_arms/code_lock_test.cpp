@@ -1,0 +1,164 @@
+// Code locks and click-to-open clips as the players meet them on the fixture's close-ups.
+#include "arms_harness.h"
+
+namespace armstest {
+namespace {
+
+// Taps the wheels of `lock` until they show `code` (wheels start on frame 1).
+void enterCode(const std::string& lock, const std::vector<int>& code,
+               std::function<::testing::AssertionResult(const std::string&)> tapFn) {
+  for (size_t w = 0; w < code.size(); ++w) {
+    for (int i = 1; i < code[w]; ++i) {
+      ASSERT_TRUE(tapFn(lock + ".q" + std::to_string(w + 1)));
+    }
+  }
+}
+
+struct LockCase {
+  const char* name;
+  const char* view;
+  const char* lock;
+  std::vector<int> first;   // code entered first
+  bool clueBefore;          // clue flag set before entering the code
+  bool clueAfterFirst;      // clue flag set after the first code, then the lock button pressed again
+  std::vector<int> second;  // wheel presses added after the first code (empty for none)
+  bool opens;
+};
+
+class LockCases : public ArmsTest, public ::testing::WithParamInterface<LockCase> {};
+
+TEST_P(LockCases, OpensExactlyWhenCodeAndClueHold) {
+  const LockCase& c = GetParam();
+  auto& lvl = play();
+  if (c.clueBefore) save().set("i22_hit");
+  go(c.view);
+  const bool button = std::string(c.view) == "zoom23";
+  auto tapFn = [this](const std::string& p) { return tap(p); };
+  enterCode(c.lock, c.first, tapFn);
+  if (button) {
+    ASSERT_TRUE(tap("lock1"));
+  }
+  if (c.clueAfterFirst) {
+    save().set("i22_hit");
+    ASSERT_TRUE(tap("lock1"));
+  }
+  if (!c.second.empty()) {
+    // A wrong code first, then the wheels turned on to the right one.
+    for (size_t w = 0; w < c.second.size(); ++w) {
+      for (int i = 0; i < c.second[w]; ++i) {
+        ASSERT_TRUE(tap(std::string(c.lock) + ".q" + std::to_string(w + 1)));
+      }
+    }
+    if (button) {
+      ASSERT_TRUE(tap("lock1"));
+    }
+  }
+  const std::string solved = button ? "puzzlesolved23" : "puzzlesolved24";
+  EXPECT_EQ(save().flag(solved), c.opens);
+  EXPECT_EQ(lvl.inputLocked(), c.opens) << "opening locks input until the clip's end";
+  EXPECT_EQ(frameOf(c.lock) > 1, c.opens);
+  if (button) {
+    EXPECT_EQ(frameOf("lock1"), c.opens ? 2 : 1);
+  }
+  if (c.opens) {
+    EXPECT_EQ(played("slide"), 1);
+    runOut();
+    EXPECT_EQ(lvl.lockEnds, 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LockCases,
+    ::testing::Values(
+        LockCase{"ButtonRightCodeWithClue", "zoom23", "puz23", {3, 1, 4, 2}, true, false, {}, true},
+        LockCase{"ButtonRightCodeWithoutClue", "zoom23", "puz23", {3, 1, 4, 2}, false, false, {}, false},
+        LockCase{"ButtonClueSeenLater", "zoom23", "puz23", {3, 1, 4, 2}, false, true, {}, true},
+        LockCase{"ButtonWrongThenRight", "zoom23", "puz23", {3, 1, 4, 1}, true, false, {0, 0, 0, 1}, true},
+        LockCase{"ButtonWrongCode", "zoom23", "puz23", {3, 1, 4, 3}, true, false, {}, false},
+        // Without a lock button every wheel turn tests the code; no clue key.
+        LockCase{"NoButtonRightCode", "zoom24", "puz24", {2, 2, 2, 2}, false, false, {}, true},
+        LockCase{"NoButtonWrongThenRight", "zoom24", "puz24", {2, 2, 2, 1}, false, false, {0, 0, 0, 1}, true},
+        // Wheels of 10 frames wrap from 9 to 1: nine more presses bring a wheel back to where it was.
+        LockCase{"NoButtonWrapAround", "zoom24", "puz24", {1, 1, 1, 1}, false, false, {10, 10, 10, 1}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ArmsTest, WheelCyclesThroughAllButItsLastFrameWithAClick) {
+  play();
+  go("zoom23");
+  std::vector<int> seen;
+  for (int i = 0; i < 10; ++i) {
+    ASSERT_TRUE(tap("puz23.q1"));
+    seen.push_back(frameOf("puz23.q1"));
+  }
+  EXPECT_EQ(seen, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 1, 2}));
+  EXPECT_EQ(played("click"), 10);
+  EXPECT_FALSE(save().flag("puzzlesolved23"));
+}
+
+TEST_F(ArmsTest, OpenedLockButtonIgnoresPressesAndLaterVisitsShowTheOpenedClip) {
+  auto& lvl = play();
+  save().set("i22_hit");
+  go("zoom23");
+  enterCode("puz23", {3, 1, 4, 2}, [this](const std::string& p) { return tap(p); });
+  ASSERT_TRUE(tap("lock1"));
+  runOut();
+  ASSERT_FALSE(lvl.inputLocked());
+  ASSERT_TRUE(tap("lock1"));
+  EXPECT_EQ(played("slide"), 1);
+  // The wheels no longer take presses.
+  int before = frameOf("puz23.q1");
+  ASSERT_TRUE(tap("puz23.q1"));
+  EXPECT_EQ(frameOf("puz23.q1"), before);
+
+  go("main1");
+  go("zoom23");
+  EXPECT_EQ(frameOf("puz23"), clipAt("puz23")->totalFrames());
+  EXPECT_EQ(frameOf("lock1"), 2);
+  EXPECT_EQ(lvl.lockEnds, 2);
+}
+
+TEST_F(ArmsTest, EachArmedLockKeepsItsOwnStateAndTheButtonServesTheLastArmed) {
+  auto& lvl = play();
+  save().set("i22_hit");
+  go("zoom23");
+  // A second lock armed on the same clip takes over its wheels and the lock button: the code and
+  // the flag are the second lock's, and the first one's flag stays untouched.
+  engine::arms::CodeLock other = lvl.lock23;
+  other.vstr = "otherLock";
+  other.ansarr = {2, 2, 2, 2};
+  rt.dispatch([&] { lvl.arms().locks.openLock(lvl.clip("puz23"), other); });
+  enterCode("puz23", {2, 2, 2, 2}, [this](const std::string& p) { return tap(p); });
+  ASSERT_TRUE(tap("lock1"));
+  EXPECT_TRUE(save().flag("otherLock"));
+  EXPECT_FALSE(save().flag("puzzlesolved23"));
+}
+
+TEST_F(ArmsTest, LevelThatTestsOnlyThroughTheLockButtonNeverOpensOnAWheelTurn) {
+  auto& lvl = play();
+  lvl.arms().locks.testWithoutButton = false;
+  go("zoom24");
+  enterCode("puz24", {2, 2, 2, 2}, [this](const std::string& p) { return tap(p); });
+  EXPECT_FALSE(save().flag("puzzlesolved24"));
+  EXPECT_EQ(frameOf("puz24"), 1);
+}
+
+TEST_F(ArmsTest, ClickOpenSetsItsFlagOncePlaysAndKeepsNoHandler) {
+  auto& lvl = play();
+  go("iner1");
+  ASSERT_TRUE(tap("in1"));
+  EXPECT_TRUE(save().flag("i11_hit"));
+  EXPECT_TRUE(lvl.inputLocked());
+  EXPECT_EQ(played("slide"), 1);
+  EXPECT_EQ(frameOf("in1"), 2);
+  runOut();
+  EXPECT_FALSE(lvl.inputLocked()) << "the clip's last frame releases input";
+  ASSERT_TRUE(tap("in1"));
+  EXPECT_EQ(played("slide"), 1);
+  // A later visit shows the revealed clip at once.
+  go("main1");
+  go("iner1");
+  EXPECT_EQ(frameOf("in1"), clipAt("in1")->totalFrames());
+}
+
+}  // namespace
+}  // namespace armstest

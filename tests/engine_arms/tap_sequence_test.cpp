@@ -1,0 +1,164 @@
+// Press-in-order panels: the rule a press is judged by, and the panels on the fixture's close-ups.
+#include "engine/arms/tap_sequence.h"
+
+#include "arms_harness.h"
+
+namespace armstest {
+namespace {
+
+using engine::arms::TapCompare;
+using engine::arms::TapSequences;
+
+// Replays presses through the comparison alone: true for each press that counted as right.
+std::vector<bool> judge(const TapSequence& seq, const std::vector<std::string>& presses) {
+  std::vector<bool> out;
+  std::string entry;
+  std::vector<std::string> pressed;
+  for (const auto& p : presses) {
+    entry += p;
+    pressed.push_back(p);
+    bool ok = TapSequences::matches(seq, entry, pressed);
+    out.push_back(ok);
+    if (!ok) {
+      entry.clear();
+      pressed.clear();
+    }
+  }
+  return out;
+}
+
+TEST(TapRule, LastCharacterAgainstTheSamePosition) {
+  TapSequence seq;
+  seq.strs = "q2q4q7q9q12";
+  struct Case {
+    std::vector<std::string> presses;
+    std::vector<bool> right;
+  } cases[] = {
+      {{"q2", "q4", "q7", "q9", "q12"}, {true, true, true, true, true}},
+      // Its last character "2" meets the "q" of the answer.
+      {{"q12"}, {false}},
+      // "1" meets the "1" of "q12"; the press after it lies past the end of the answer.
+      {{"q2", "q4", "q7", "q9", "q1", "q2"}, {true, true, true, true, true, false}},
+      // After a mistake the entry starts again.
+      {{"q3", "q2", "q4"}, {false, true, true}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(judge(seq, c.presses), c.right);
+}
+
+TEST(TapRule, WholeNamesInAList) {
+  TapSequence seq;
+  seq.compare = TapCompare::WholeNames;
+  seq.names = {"b12", "b1", "b2"};
+  EXPECT_EQ(judge(seq, {"b12", "b1", "b2"}), (std::vector<bool>{true, true, true}));
+  EXPECT_EQ(judge(seq, {"b1"}), (std::vector<bool>{false}));
+  EXPECT_EQ(judge(seq, {"b12", "b1", "b2", "b2"}), (std::vector<bool>{true, true, true, false}));
+}
+
+TEST_F(ArmsTest, RightOrderSolvesAndPlaysAfterTheSolveDelay) {
+  auto& lvl = play();
+  save().set("puzzlesolved5");
+  go("zoom6");
+  EXPECT_TRUE(visible("mcHint_02"));
+  ASSERT_TRUE(tapAll("puz6", {"q2", "q4", "q7", "q9"}));
+  EXPECT_EQ(frameOf("loadMc"), 40);
+  ASSERT_TRUE(tap("puz6.q12"));
+  EXPECT_TRUE(save().flag("puzzlesolved6"));
+  EXPECT_TRUE(lvl.inputLocked());
+  EXPECT_EQ(played("click"), 5);
+  EXPECT_EQ(frameOf("puz6"), 1);
+  rt.advanceMs(210);
+  EXPECT_GT(frameOf("puz6"), 1);
+  runOut();
+  EXPECT_FALSE(lvl.inputLocked());
+  EXPECT_EQ(label(), "zoom6");
+  EXPECT_FALSE(visible("mcHint_02")) << "the end hides the close-up's hint button";
+}
+
+TEST_F(ArmsTest, WrongPressResetsEntryProgressAndButtons) {
+  auto& lvl = play();
+  save().set("puzzlesolved5");
+  go("zoom6");
+  ASSERT_TRUE(tapAll("puz6", {"q2", "q4"}));
+  EXPECT_EQ(frameOf("loadMc"), 20);
+  EXPECT_EQ(frameOf("puz6.q4"), 2);
+  rt.advanceMs(210);
+  EXPECT_EQ(frameOf("puz6.q4"), 1) << "buttons return after the button delay";
+  ASSERT_TRUE(tap("puz6.q5"));
+  EXPECT_EQ(frameOf("loadMc"), 1);
+  EXPECT_FALSE(lvl.inputLocked());
+  // The whole answer is needed again from the start.
+  ASSERT_TRUE(tapAll("puz6", {"q7", "q9", "q12"}));
+  EXPECT_FALSE(save().flag("puzzlesolved6"));
+  ASSERT_TRUE(tapAll("puz6", {"q2", "q4", "q7", "q9", "q12"}));
+  EXPECT_TRUE(save().flag("puzzlesolved6"));
+}
+
+TEST_F(ArmsTest, NearMissCountsUntilItRunsPastTheAnswer) {
+  play();
+  save().set("puzzlesolved5");
+  go("zoom6");
+  ASSERT_TRUE(tapAll("puz6", {"q2", "q4", "q7", "q9", "q1"}));
+  EXPECT_EQ(frameOf("loadMc"), 50);
+  ASSERT_TRUE(tap("puz6.q12"));
+  EXPECT_EQ(frameOf("loadMc"), 1);
+  EXPECT_FALSE(save().flag("puzzlesolved6"));
+}
+
+TEST_F(ArmsTest, PressesBeforeTheClueDoNothingAndTheClueIsReadAtEachPress) {
+  play();
+  go("zoom7");
+  EXPECT_FALSE(visible("mcHint_03"));
+  ASSERT_TRUE(tap("puz7.q4"));
+  EXPECT_EQ(frameOf("puz7.q4"), 1);
+  EXPECT_EQ(played("click"), 0);
+  save().set("i11_hit");
+  ASSERT_TRUE(tapAll("puz7", {"q4", "q1", "q3", "q2"}));
+  EXPECT_TRUE(save().flag("puzzlesolved7"));
+}
+
+TEST_F(ArmsTest, WholeNameListWithLampsKeepsRightPressesLitAndDisarmsOnSolve) {
+  auto& lvl = play();
+  go("zoom7");
+  TapSequence seq;
+  seq.buttons = {"q1", "q2", "q3", "q4"};
+  seq.compare = engine::arms::TapCompare::WholeNames;
+  seq.names = {"q3", "q1", "q4"};
+  seq.solved = "panelDone";
+  seq.lamps = {"n1", "n2", "n3"};
+  seq.keepLit = true;
+  seq.disarmOnSolve = true;
+  seq.lockInput = false;
+  rt.dispatch([&] { lvl.arms().taps.arm(lvl.clip("puz7"), seq); });
+  ASSERT_TRUE(tapAll("puz7", {"q3", "q1"}));
+  rt.advanceMs(300);
+  EXPECT_EQ(frameOf("puz7.q3"), 2) << "right presses stay lit";
+  EXPECT_EQ(frameOf("puz7.n2"), 2);
+  ASSERT_TRUE(tap("puz7.q2"));
+  EXPECT_EQ(frameOf("puz7.n1"), 1);
+  rt.advanceMs(300);
+  EXPECT_EQ(frameOf("puz7.q3"), 1);
+  ASSERT_TRUE(tapAll("puz7", {"q3", "q1", "q4"}));
+  EXPECT_TRUE(save().flag("panelDone"));
+  EXPECT_FALSE(lvl.inputLocked()) << "this panel never touches the input lock";
+  EXPECT_FALSE(clipAt("puz7.q1")->hasListeners("press"));
+}
+
+TEST_F(ArmsTest, SceneCopyRunsTheSameScriptsButNeverMovesTheTimeline) {
+  auto& lvl = play();
+  save().set("i11_hit");
+  ASSERT_EQ(label(), "main1");
+  ASSERT_TRUE(tapAll("puz7", {"q4", "q1", "q3", "q2"}));
+  EXPECT_TRUE(save().flag("puzzlesolved7"));
+  runOut();
+  EXPECT_EQ(lvl.tapEnds, 1);
+  EXPECT_FALSE(lvl.inputLocked());
+  EXPECT_EQ(label(), "main1") << "the copy's end script does not move the timeline";
+
+  // The close-up's own clip, already solved, jumps to its end and moves on from there.
+  go("zoom7");
+  EXPECT_EQ(lvl.tapEnds, 2);
+  EXPECT_EQ(label(), "main2");
+}
+
+}  // namespace
+}  // namespace armstest

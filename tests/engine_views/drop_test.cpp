@@ -1,0 +1,155 @@
+// Drops from the strip: a single target, a four-socket target, misses and cancelled drags.
+#include <algorithm>
+
+#include "views_harness.h"
+
+namespace viewstest {
+namespace {
+
+using platform::amf::Value;
+
+TEST_F(ViewsTest, ADropOnItsTargetConsumesTheItemAndPlaysTheTarget) {
+  resume(savedRecord("zoom1", {{1, holding(2)}, {2, holding(5)}, {3, holding(7)}}));
+  auto puz = std::dynamic_pointer_cast<platform::Clip>(tl().child("puz1"));
+  ASSERT_TRUE(puz);
+  dragSlotOnto(2, "puz1");
+  EXPECT_TRUE(save().flag("puz1_hit"));
+  EXPECT_EQ(puz->currentFrame(), 2);
+  EXPECT_TRUE(puz->isPlaying());
+  EXPECT_EQ(stripItems(), (std::vector<int>{2, 7}));
+  // The slot snapped home after the strip closed up: it shows the next item in its place.
+  EXPECT_EQ(strip().slot(2)->x(), strip().home(2).x);
+  EXPECT_EQ(strip().slot(2)->y(), strip().home(2).y);
+  EXPECT_EQ(caption(), "");
+  EXPECT_FALSE(level().inputLocked());
+  EXPECT_TRUE(tl().child("mcGamePlayUiContainer")->asContainer()->childrenInput());
+}
+
+class SocketOrder : public ViewsTest, public ::testing::WithParamInterface<std::vector<int>> {};
+
+TEST_P(SocketOrder, FourSocketsFillInAnyOrderAndTheTargetPlaysOnce) {
+  resume(savedRecord("zoom1", {{1, holding(6)}, {2, holding(7)}, {3, holding(8)}, {4, holding(9)}}));
+  auto chest = std::dynamic_pointer_cast<platform::Clip>(tl().child("chest"));
+  ASSERT_TRUE(chest);
+  const auto order = GetParam();
+  for (size_t i = 0; i < order.size(); ++i) {
+    const int item = order[i];
+    const int k = strip().slotWithItem(item);
+    ASSERT_GT(k, 0);
+    dragSlotOnto(k, "chest");
+    EXPECT_TRUE(save().flag("st_hit" + std::to_string(item - 5)));
+    EXPECT_TRUE(chest->child("q" + std::to_string(item - 5))->visible());
+    if (i + 1 < order.size()) {
+      rt.advanceMs(300);
+      EXPECT_EQ(chest->currentFrame(), 1) << "not full yet";
+      EXPECT_FALSE(save().flag("chest_done"));
+    }
+  }
+  EXPECT_TRUE(save().flag("chest_done"));
+  EXPECT_EQ(played("slide"), 1);
+  EXPECT_EQ(chest->currentFrame(), 1) << "the target waits for its delay";
+  rt.advanceMs(210);
+  EXPECT_GE(chest->currentFrame(), 2);
+  EXPECT_TRUE(stripItems().empty());
+
+  // A later visit shows the filled sockets again.
+  tl().goTo("main1");
+  tl().goTo("zoom1");
+  chest = std::dynamic_pointer_cast<platform::Clip>(tl().child("chest"));
+  for (int n = 1; n <= 4; ++n) EXPECT_TRUE(chest->child("q" + std::to_string(n))->visible()) << n;
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, SocketOrder,
+                         ::testing::Values(std::vector<int>{6, 7, 8, 9}, std::vector<int>{9, 7, 6, 8},
+                                           std::vector<int>{8, 9, 6, 7}));
+
+TEST_F(ViewsTest, MissesLeaveTheItemInItsSlot) {
+  struct Case {
+    const char* what;
+    std::string view;
+    int item;
+    std::function<void(ViewsTest&)> before;
+    std::string onto;        // a target path, or "" for a point off every target
+    std::string expectFlag;  // the flag that must stay unset
+  };
+  auto setLockSeen = [](ViewsTest& t) { t.save().set("lock_seen"); };
+  const std::vector<Case> cases = {
+      {"wrong view", "zoom2", 5, setLockSeen, "lockbox", "puz1_hit"},
+      {"wrong item", "zoom1", 7, nullptr, "puz1", "puz1_hit"},
+      {"flag already set", "zoom1", 5, [](ViewsTest& t) { t.save().set("puz1_hit"); }, "puz1", ""},
+      {"target not waiting", "zoom1", 5,
+       [](ViewsTest& t) { std::dynamic_pointer_cast<platform::Clip>(t.tl().child("puz1"))->goTo(3); }, "puz1",
+       "puz1_hit"},
+      {"no overlap", "zoom1", 5, nullptr, "", "puz1_hit"},
+      {"overlap with the target but not its keyhole", "zoom2", 2, setLockSeen, "lockbox", "lock_hit"},
+      {"guard flag not set", "zoom2", 2, nullptr, "lockbox.keyhole", "lock_hit"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    resume(savedRecord(c.view, {{1, holding(c.item)}, {2, holding(6)}}));
+    ASSERT_EQ(label(), c.view);
+    if (c.before) c.before(*this);
+    if (c.onto.empty()) {
+      dragSlot(1, {60, 60});
+    } else {
+      auto t = tl().findQuiet(c.onto);
+      ASSERT_TRUE(t);
+      // Onto the target's top-left area, away from a keyhole in its corner.
+      auto b = t->bounds();
+      dragSlot(1, c.onto == "lockbox" ? platform::Point{b.x + 30, b.y + 30} : centre(*t));
+    }
+    EXPECT_EQ(stripItems(), (std::vector<int>{c.item, 6}));
+    EXPECT_TRUE(strip().slot(1)->visible());
+    EXPECT_EQ(strip().slot(1)->y(), strip().home(1).y);
+    if (!c.expectFlag.empty()) {
+      EXPECT_FALSE(save().flag(c.expectFlag));
+    }
+    EXPECT_FALSE(level().inputLocked());
+  }
+  // The same drop with the guard set, onto the keyhole, matches; two items open the lock.
+  resume(savedRecord("zoom2", {{1, holding(10)}}));
+  save().set("lock_seen");
+  dragSlotOnto(1, "lockbox.keyhole");
+  EXPECT_TRUE(save().flag("lock_hit"));
+  EXPECT_TRUE(stripItems().empty());
+}
+
+TEST_F(ViewsTest, ADragEndedByThePointerLeavingIsACleanMiss) {
+  resume(savedRecord("zoom1", {{1, holding(5)}}));
+  auto s = strip().slot(1);
+  auto from = centre(*s);
+  auto to = centre(*tl().child("puz1"));
+  auto& in = rt.input();
+  in.pointerDown(from.x, from.y);
+  in.pointerMove(to.x, to.y);
+  EXPECT_NE(s->x(), strip().home(1).x);
+  EXPECT_EQ(caption(), "Coin");
+  in.pointerLeaveWindow();
+  EXPECT_EQ(s->x(), strip().home(1).x);
+  EXPECT_EQ(s->y(), strip().home(1).y);
+  EXPECT_EQ(caption(), "");
+  EXPECT_FALSE(save().flag("puz1_hit"));
+  EXPECT_TRUE(tl().child("mcGamePlayUiContainer")->asContainer()->childrenInput());
+  // The lift-off over the target afterwards tries nothing.
+  in.pointerUp(to.x, to.y);
+  EXPECT_FALSE(save().flag("puz1_hit"));
+  EXPECT_EQ(stripItems(), (std::vector<int>{5}));
+  // And the slot can be dragged again.
+  dragSlotOnto(1, "puz1");
+  EXPECT_TRUE(save().flag("puz1_hit"));
+}
+
+TEST_F(ViewsTest, ASecondSlotCannotBeTakenWhileOneIsHeld) {
+  resume(savedRecord("zoom1", {{1, holding(7)}, {2, holding(5)}}));
+  auto a = centre(*strip().slot(1));
+  auto& in = rt.input();
+  in.pointerDown(a.x, a.y);
+  EXPECT_EQ(views().drops.held(), 1);
+  views().drops.downFun(2);
+  EXPECT_EQ(views().drops.held(), 1);
+  in.pointerUp(a.x, a.y);
+  EXPECT_EQ(views().drops.held(), 0);
+}
+
+}  // namespace
+}  // namespace viewstest

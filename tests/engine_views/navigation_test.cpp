@@ -1,0 +1,107 @@
+// The click table, back and close targets, and item views opened from the strip.
+#include "views_harness.h"
+
+namespace viewstest {
+namespace {
+
+TEST_F(ViewsTest, TheClickTableMovesByInstanceName) {
+  newGame();
+  ASSERT_TRUE(tap("fzoom2"));  // contains "zoom" but starts with "f"
+  EXPECT_EQ(label(), "main1");
+  EXPECT_EQ(played("arrowsnd"), 0);
+  ASSERT_TRUE(tap("zoom1"));
+  EXPECT_EQ(label(), "zoom1");
+  EXPECT_EQ(level().backFrame, "main1");
+  ASSERT_TRUE(tap("downbtn2"));
+  EXPECT_EQ(label(), "main1");
+  ASSERT_TRUE(tap("main2"));
+  EXPECT_EQ(label(), "main2");
+  ASSERT_TRUE(tap("bmain1"));
+  EXPECT_EQ(label(), "main1");
+  EXPECT_EQ(played("arrowsnd"), 4);
+  // "closeBtn" outside an item view (the sound panel has one) does not navigate.
+  ASSERT_TRUE(tap("control:btnMute"));
+  ASSERT_TRUE(tap("control:_soundmc.closeBtn"));
+  EXPECT_EQ(label(), "main1");
+}
+
+TEST_F(ViewsTest, NamesThatLeadNowhereOrAreGatedDoNothing) {
+  newGame();
+  auto& nav = views().nav;
+  nav.options.extras = {{.name = "zoom1", .to = "zoom2", .when = "lock_seen"}};
+  nav.zoomFun("zoom99");
+  nav.zoomFun("main13");
+  nav.zoomFun("zoom1");  // gated: the flag is not set
+  EXPECT_EQ(label(), "main1");
+  EXPECT_EQ(played("arrowsnd"), 0);
+  save().set("lock_seen");
+  nav.zoomFun("zoom1");
+  EXPECT_EQ(label(), "zoom2");
+  nav.zoomFun("zoom21A");  // leads to zoom22, which this level lacks
+  EXPECT_EQ(label(), "zoom2");
+}
+
+TEST_F(ViewsTest, AnExamineItemOpensItsViewAndCloseReturnsWhereItWasOpened) {
+  resume(savedRecord("zoom1", {{1, holding(6)}, {2, holding(3)}, {3, holding(4)}}));
+  ASSERT_EQ(label(), "zoom1");
+  ASSERT_TRUE(tap("mcContent.mcContainer.i2"));
+  EXPECT_EQ(label(), "iner1");
+  EXPECT_FALSE(strip().slot(2)->visible());
+  EXPECT_EQ(level().lastobj, "i2");
+  EXPECT_EQ(level().sharedobj.labelname(), "zoom1") << "item views do not record";
+  // Another examine item pressed inside an item view only shows its caption.
+  auto c = centre(*strip().slot(3));
+  rt.input().pointerDown(c.x, c.y);
+  EXPECT_EQ(caption(), "Note");
+  rt.input().pointerUp(c.x, c.y);
+  EXPECT_EQ(label(), "iner1");
+  EXPECT_TRUE(strip().slot(3)->visible());
+
+  // An earlier item used up while the view is open: the examined item moves up, still hidden.
+  strip().visiblefalse(6);
+  EXPECT_EQ(level().lastobj, "i1");
+  EXPECT_FALSE(strip().slot(1)->visible());
+  ASSERT_TRUE(tap("closeBtn"));
+  EXPECT_EQ(label(), "zoom1");
+  EXPECT_TRUE(strip().slot(1)->visible());
+  EXPECT_EQ(strip().itemOf(1), 3);
+}
+
+TEST_F(ViewsTest, ItemViewsKeepTheirOwnReturnAndFallBackWhenItLeadsNowhere) {
+  resume(savedRecord("main1", {{1, holding(3)}, {2, holding(4)}}));
+  // Opened from the scene; the view's own zoom button leads on to a close-up.
+  ASSERT_TRUE(tap("mcContent.mcContainer.i1"));
+  ASSERT_EQ(label(), "iner1");
+  ASSERT_TRUE(tap("zoom2"));
+  ASSERT_EQ(label(), "zoom2");
+  // Opening another item view shows the slot the first one hid.
+  ASSERT_TRUE(tap("mcContent.mcContainer.i2"));
+  ASSERT_EQ(label(), "iner2");
+  EXPECT_TRUE(strip().slot(1)->visible());
+  EXPECT_FALSE(strip().slot(2)->visible());
+  ASSERT_TRUE(tap("closeBtn"));
+  EXPECT_EQ(label(), "zoom2");
+  EXPECT_TRUE(strip().slot(2)->visible());
+
+  struct Case {
+    const char* what;
+    std::function<void()> enter;
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {"entered by code, no fallback: the first scene", [&] { tl().goTo("iner2"); }, "main1"},
+      {"entered by code, with a fallback", [&] { tl().goTo("iner1"); }, "zoom2"},
+      {"a recorded return that is no label", [&] { views().nav.openItemView("iner1", 3, "zoom404"); },
+       "zoom2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    tl().goTo("main2");
+    c.enter();
+    ASSERT_TRUE(tap("closeBtn"));
+    EXPECT_EQ(label(), c.expected);
+  }
+}
+
+}  // namespace
+}  // namespace viewstest
