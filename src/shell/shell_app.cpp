@@ -1,11 +1,16 @@
 #include "shell/shell_app.h"
 
+#include "shell/map/level_events.h"
+#include "shell/map/level_map.h"
+
+#include "economy/attach.h"
 #include "platform/core/log.h"
 #include "platform/net/http_client.h"
 #include "platform/package/package_reader.h"
 #include "platform/services/desktop_push.h"
 #include "platform/services/json_lines_analytics.h"
 #include "platform/services/probing_reachability.h"
+#include "shell/pages/shell_pages.h"
 
 namespace shell {
 
@@ -27,6 +32,12 @@ ShellApp::ShellApp(ShellAppOptions options) : opt_(std::move(options)) {}
 
 ShellApp::~ShellApp() {
   *alive_ = false;
+  // The map holds the hosted level and the root's hooks, so it goes first.
+  levelMap_.reset();
+  levelEvents_.reset();
+  pages_.reset();
+  // The coin panels unhook themselves from the root's clips, so they go before it.
+  economy_.reset();
   root_.reset();
   if (opt_.runtime) opt_.runtime->cancelAllOwnedBy(this);
 }
@@ -93,6 +104,7 @@ bool ShellApp::boot() {
     return false;
   }
   auto domain = rt.createDomain(parsed.package);
+  economy_ = std::make_unique<economy::Attachment>(rt, domain, opt_.adverts, opt_.analytics);
 
   ShellServices svc;
   svc.runtime = &rt;
@@ -100,13 +112,28 @@ bool ShellApp::boot() {
   svc.env = opt_.env;
   svc.http = opt_.http;
   svc.links = opt_.links;
-  svc.adverts = opt_.adverts;
+  svc.adverts = economy_->adverts();
   svc.analytics = opt_.analytics;
   svc.push = opt_.push;
   svc.reachability = opt_.reachability;
   svc.config = configFromSettings(settings_);
   root_ = std::make_unique<ShellRoot>(std::move(svc), domain);
-  return root_->start();
+  economy_->connect(*root_, *opt_.env, opt_.links, settings_);
+  pages_ = std::make_unique<ShellPages>(*root_, PagesServices{opt_.links, opt_.analytics, opt_.http},
+                                        pagesConfigFromSettings(settings_));
+  levelEvents_ = std::make_unique<AnalyticsLevelEvents>(opt_.analytics);
+  levelMap_ = std::make_unique<LevelMap>(
+      *root_, LevelMapServices{.http = opt_.http,
+                               .env = opt_.env,
+                               .events = levelEvents_.get(),
+                               .packagesDir = opt_.packagesDir,
+                               .timeUrl = settings_.get(platform::setting::TIME_URL),
+                               .digestOf = {},
+                               .controllers = {}});
+  pages_->connectMap(levelMap_->hooks);
+  if (!root_->start()) return false;
+  pages_->attachRoot();
+  return true;
 }
 
 }  // namespace shell

@@ -14,7 +14,15 @@
 #include "platform/storage/settings.h"
 #include "shell/shell_root.h"
 
+namespace economy {
+class Attachment;
+}
+
 namespace shell {
+
+class ShellPages;
+class LevelMap;
+class AnalyticsLevelEvents;
 
 // The application package is a folder: every *.pkg in it is one part of one domain.
 inline constexpr const char* APP_PACKAGE = "app";
@@ -48,6 +56,9 @@ class ShellApp {
   // Loads the package and starts the root; false (logged) when the package cannot be read.
   bool boot();
   ShellRoot* root() const { return root_.get(); }
+  ShellPages* pages() const { return pages_.get(); }
+  economy::Attachment* economy() const { return economy_.get(); }
+  LevelMap* levelMap() const { return levelMap_.get(); }
   platform::Storage& storage() { return *storage_; }
   const platform::Settings& settings() const { return settings_; }
 
@@ -60,6 +71,13 @@ class ShellApp {
   std::unique_ptr<platform::Push> ownPush_;
   std::unique_ptr<platform::Reachability> ownReachability_;
   std::unique_ptr<ShellRoot> root_;
+  // Settings, contact, privacy, rating, update, help pages and the new-release corner.
+  std::unique_ptr<ShellPages> pages_;
+  // The coin panels and the game side of the outside services (economy/attach.h).
+  std::unique_ptr<economy::Attachment> economy_;
+  // The level map hosts levels; declared after the root so it is destroyed first.
+  std::unique_ptr<AnalyticsLevelEvents> levelEvents_;
+  std::unique_ptr<LevelMap> levelMap_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -597,6 +597,10 @@ void ShellRoot::PromoteGame() {
 }
 
 void ShellRoot::InitAdverts() {
+  if (hooks.InitAdverts) {
+    hooks.InitAdverts();
+    return;
+  }
   auto* ads = svc_.adverts;
   if (!ads || !ads->supported()) return;
   ads->initRewarded(f.Rewaredvideoads, hooks.rewardedVideo);

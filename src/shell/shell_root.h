@@ -26,6 +26,10 @@
 #include "shell/saved_state.h"
 #include "shell/shell_fields.h"
 
+namespace services {
+class GameEvents;
+}
+
 namespace shell {
 
 // Addresses and identifiers the shell takes from the settings file.
@@ -92,6 +96,18 @@ struct ShellHooks {
   std::function<void(int)> rateusFun;
   std::function<void()> gameURL;
   std::function<void(int, int)> skippuzzlefun;
+
+  // Coin panels and rewarded video (economy/attach.h fills these).
+  std::function<void()> InitAdverts;
+  std::function<void()> displayIncentivizedAd;
+  std::function<void(std::function<void(bool)>)> deductChallengePuzzleCoins;
+  std::function<void()> dropChallengeRequest;
+  std::function<void()> InitDailyBonus;
+  std::function<void()> CheckGiftAvailability;
+  std::function<void()> GivelevelBonus;
+  std::function<void()> applyUpdateReward;
+  std::function<void()> QuorrelFin;
+  std::function<void()> logLevelBonusEvent;
 };
 
 class ShellRoot : public engine::ShellRootApi {
@@ -137,6 +153,22 @@ class ShellRoot : public engine::ShellRootApi {
   void checkYouHaveEnoughCoins();
   void earnCoins(int state = JUST_EARN_COINS);
   void onEarnFun() { earnCoins(JUST_EARN_COINS); }
+  // Challenge entry a level cannot pay itself (the level map's challPuzzle); dropped unanswered
+  // when the map removes the level.
+  void deductChallengePuzzleCoins(std::function<void(bool)> callback) {
+    if (hooks.deductChallengePuzzleCoins) hooks.deductChallengePuzzleCoins(std::move(callback));
+  }
+  void dropChallengeRequest() { call(hooks.dropChallengeRequest); }
+  // Gift box (the map's arrival at "Levels" and its return from a level), level bonus (after the
+  // map set CurrentLvl), update reward (the update notice on "Levels"), first game finished.
+  void InitDailyBonus() { call(hooks.InitDailyBonus); }
+  void CheckGiftAvailability() { call(hooks.CheckGiftAvailability); }
+  void GivelevelBonus() { call(hooks.GivelevelBonus); }
+  void applyUpdateReward() { call(hooks.applyUpdateReward); }
+  void QuorrelFin() { call(hooks.QuorrelFin); }
+  void displayIncentivizedAd() { call(hooks.displayIncentivizedAd); }
+  // The game's analytics events (services/game_events.h); null until the services are attached.
+  services::GameEvents* gameEvents = nullptr;
 
   // Title and language page.
   void Titlecontinuefun();
@@ -190,6 +222,9 @@ class ShellRoot : public engine::ShellRootApi {
   std::optional<int64_t> arrivalMs(int frame) const;
 
  private:
+  static void call(const std::function<void()>& fn) {
+    if (fn) fn();
+  }
   void registerBehaviours();
   void bindFrames();
   void frame1();

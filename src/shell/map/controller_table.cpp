@@ -1,0 +1,52 @@
+#include "shell/map/controller_table.h"
+
+#include "levels/level01/agamecontainer1.h"
+#include "shell/map/placeholder_level.h"
+
+namespace shell {
+
+namespace {
+
+template <int N>
+engine::LevelFactory placeholder() {
+  return [] { return std::make_unique<PlaceholderLevel>(N); };
+}
+
+}  // namespace
+
+// A level's line switches to its own controller when its content lands.
+ControllerTable defaultControllerTable() {
+  ControllerTable t;
+  t[1] = [] { return std::make_unique<levels::level01::Agamecontainer1>(); };
+  t[2] = placeholder<2>();
+  t[3] = placeholder<3>();
+  t[4] = placeholder<4>();
+  t[5] = placeholder<5>();
+  t[6] = placeholder<6>();
+  t[7] = placeholder<7>();
+  t[8] = placeholder<8>();
+  t[9] = placeholder<9>();
+  t[10] = placeholder<10>();
+  t[11] = placeholder<11>();
+  t[12] = placeholder<12>();
+  t[13] = placeholder<13>();
+  t[14] = placeholder<14>();
+  t[15] = placeholder<15>();
+  t[16] = placeholder<16>();
+  t[17] = placeholder<17>();
+  t[18] = placeholder<18>();
+  t[19] = placeholder<19>();
+  t[20] = placeholder<20>();
+  t[21] = placeholder<21>();
+  t[22] = placeholder<22>();
+  t[23] = placeholder<23>();
+  t[24] = placeholder<24>();
+  t[25] = placeholder<25>();
+  return t;
+}
+
+bool isPlaceholderLevel(int level) {
+  return level >= 2 && level <= 25;
+}
+
+}  // namespace shell

@@ -1,0 +1,59 @@
+// The hub: pages of icons, the preview, the status line and what the first arrival writes.
+#include <gtest/gtest.h>
+
+#include "map_fixture.h"
+
+namespace maptest {
+namespace {
+
+TEST(HubTest, FirstArrivalWritesTheMapKeysAndNoLockIsEverVisible) {
+  MapStart s;
+  ASSERT_TRUE(s.toHub());
+  EXPECT_TRUE(s.app->expectSave(shell::SAVED_STATE_FILE, "gCount3", "1"));
+  EXPECT_TRUE(s.app->expectSave(shell::SAVED_STATE_FILE, "numLevelPlaying", "1"));
+  EXPECT_TRUE(s.app->expectSave(shell::SAVED_STATE_FILE, "numLevelCompleted", "0"));
+  EXPECT_TRUE(s.app->expectVisible("game1.L1", false));
+  EXPECT_TRUE(s.app->expectVisible("game1.L2", true));
+  EXPECT_TRUE(s.app->expectText("game1.VerTxt", s.root->f.ver_bit));
+  // L1 on the first page leaves the page and only hides L1.
+  s.app->runtime().dispatch([&] { s.map->funNavigate(false); });
+  EXPECT_TRUE(s.app->expectVisible("game1.L1", false));
+  for (int page = 1; page <= 7; ++page) {
+    SCOPED_TRACE(page);
+    EXPECT_TRUE(s.app->expectFrame("game1.icon_clip1", page));
+    for (int n = 1; n <= 25; ++n) {
+      auto lock = s.app->find("game1.icon_clip1.a" + std::to_string(n) + ".mcLock");
+      if (lock) {
+        EXPECT_FALSE(lock->visible()) << n;
+      }
+    }
+    if (page < 7) {
+      ASSERT_TRUE(s.app->tap("game1.L2"));
+    }
+  }
+  EXPECT_TRUE(s.app->expectVisible("game1.L2", false));
+  EXPECT_TRUE(s.app->expectFrame("game1.bpanel", 1));
+  ASSERT_TRUE(s.app->tap("game1.icon_clip1.a25"));
+  EXPECT_TRUE(s.app->expectFrame("game1.bpanel", 2));
+  EXPECT_TRUE(s.app->expectFrame("game1.icon_clip2", 25));
+  EXPECT_TRUE(s.app->expectVisible("game1.icon_clip2.mc.mcLock", false));
+}
+
+TEST(HubTest, ThePreviewStartsLevel1BeforeAnyIconIsPressed) {
+  MapStart s;
+  ASSERT_TRUE(s.toHub());
+  ASSERT_TRUE(s.app->tap("game1.icon_clip2"));
+  EXPECT_TRUE(s.app->expectText("game1.txtInfo", shell::STATUS_LOAD_GAME));
+  EXPECT_EQ(s.map->selectedLevel(), 1);
+  EXPECT_EQ(s.map->str(), "1");
+  EXPECT_TRUE(s.app->expectVisible("game1.loadimg", true));
+  s.app->advanceMs(4000);
+  ASSERT_TRUE(s.timeline());
+  // Leaving shows both arrows again, whatever page the strip is on.
+  ASSERT_TRUE(s.app->tap("game1.gameMc.Home_btn"));
+  EXPECT_TRUE(s.app->expectVisible("game1.L1", true));
+  EXPECT_TRUE(s.app->expectVisible("game1.L2", true));
+}
+
+}  // namespace
+}  // namespace maptest

@@ -1,0 +1,155 @@
+// Loading a level package: the bundled animation, the percentage of a download, the digest check
+// before parsing, and the error note with its retry. HTTP is scripted here.
+#include <gtest/gtest.h>
+
+#include "map_fixture.h"
+
+namespace maptest {
+namespace {
+
+bool anyRequestFor(const MapStart& s, const std::string& part) {
+  for (auto& url : s.fake.requests())
+    if (url.find(part) != std::string::npos) return true;
+  return false;
+}
+
+TEST(LoadingTest, ABundledLevelPlaysTheAnimationThenReadsItsPackageWithoutARequest) {
+  MapStart s;
+  ASSERT_TRUE(s.toHub());
+  ASSERT_TRUE(s.choose(9));
+  EXPECT_TRUE(s.app->expectText("game1.txtInfo", shell::STATUS_LOAD_GAME));
+  EXPECT_TRUE(s.app->expectVisible("mcLoadMC", true));
+  EXPECT_TRUE(s.app->expectVisible("mcLoadMC.LoaderBar1", true));
+  EXPECT_TRUE(s.app->expectVisible("mcLoadMC.LoaderBar", false));
+  EXPECT_TRUE(s.app->expectFrame("mcLoadMC.LoaderBar1", 2));
+  s.app->frames(40);
+  EXPECT_FALSE(s.timeline()) << "nothing is read before the animation's last frame";
+  s.app->frames(40);
+  ASSERT_TRUE(s.timeline());
+  EXPECT_TRUE(s.app->expectFrame("mcLoadMC.LoaderBar1", shell::LOADER_ANIMATION_FRAMES));
+  EXPECT_TRUE(s.app->expectVisible("mcLoadMC", false));
+  EXPECT_FALSE(anyRequestFor(s, "/levels/"));
+  EXPECT_EQ(s.events("LEVEL_START"), 1);
+}
+
+TEST(LoadingTest, ADownloadShowsItsPercentageWithTheBarFollowing) {
+  MapStart s;
+  ASSERT_TRUE(s.toHub());
+  const std::string bytes = readFile(levelPackagePath(10));
+  const int64_t n = int64_t(bytes.size());
+  s.fake.queue(s.levelsUrl + "Cryptwork10.pkg", answer(200, bytes, {0, n / 4, n / 2, n}));
+  ASSERT_TRUE(s.choose(10));
+  // Requested at once: no animation for a downloaded level.
+  EXPECT_TRUE(anyRequestFor(s, "/levels/Cryptwork10.pkg"));
+  EXPECT_TRUE(s.app->expectVisible("mcLoadMC.LoaderBar1", false));
+  std::vector<std::pair<std::string, int>> shown;
+  auto sample = [&] {
+    auto t = std::dynamic_pointer_cast<platform::TextField>(s.app->find("mcLoadMC.txtInfo"));
+    auto bar = s.app->find("mcLoadMC.LoaderBar");
+    shown.emplace_back(t ? t->text() : "", bar ? bar->asClip()->currentFrame() : 0);
+  };
+  sample();
+  for (int i = 0; i < 4; ++i) {
+    s.fake.poll();
+    sample();
+  }
+  EXPECT_EQ(shown, (std::vector<std::pair<std::string, int>>{
+                       {"0%", 1}, {"0%", 1}, {"25%", 25}, {"50%", 50}, {"100%", 100}}));
+  EXPECT_FALSE(s.timeline());
+  s.fake.poll();
+  ASSERT_TRUE(s.timeline());
+  EXPECT_EQ(s.events("LEVEL_START"), 1);
+  int levelRequests = 0;
+  for (auto& url : s.fake.requests()) levelRequests += url.find("/levels/") != std::string::npos;
+  EXPECT_EQ(levelRequests, 1);
+}
+
+TEST(LoadingTest, WithoutAnAnnouncedTotalTheLoadShowsNothingUntilItCompletes) {
+  MapStart s;
+  ASSERT_TRUE(s.toHub());
+  const std::string bytes = readFile(levelPackagePath(11));
+  s.fake.queue(s.levelsUrl + "Cryptwork11.pkg", answer(200, bytes, {100, 2000}, true));
+  ASSERT_TRUE(s.choose(11));
+  s.fake.poll();
+  s.fake.poll();
+  EXPECT_TRUE(s.app->expectText("mcLoadMC.txtInfo", "0%"));
+  EXPECT_TRUE(s.app->expectFrame("mcLoadMC.LoaderBar", 1));
+  s.fake.drain();
+  EXPECT_TRUE(s.timeline());
+}
+
+// Every broken answer ends on the error note with its retry, hosts nothing and logs no start;
+// the retry with a good answer then hosts the level.
+TEST(LoadingTest, AnyBrokenDownloadGivesTheErrorNoteAndARetryHostsTheLevel) {
+  const std::string good = readFile(levelPackagePath(12));
+  std::string flipped = good;
+  flipped[flipped.size() / 2] ^= 0x01;
+  struct Case {
+    const char* name;
+    platform::FakeResponse response;
+  };
+  const std::vector<Case> cases = {
+      {"flipped byte", answer(200, flipped)},
+      {"500 with the package as its body", answer(500, good)},
+      {"404", answer(404, "missing")},
+      {"dropped connection", failure(platform::HttpError::Kind::Network, "connection dropped")},
+      {"stalled until the time-out", failure(platform::HttpError::Kind::Timeout, "no data for 15000 ms")},
+      {"not a package", answer(200, "<html>hello</html>")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MapStart s;
+    ASSERT_TRUE(s.toHub());
+    s.fake.queue(s.levelsUrl + "Cryptwork12.pkg", c.response);
+    ASSERT_TRUE(s.choose(12));
+    s.fake.drain();
+    EXPECT_FALSE(s.timeline());
+    EXPECT_TRUE(s.app->expectVisible("mcLoadMC", true));
+    EXPECT_TRUE(s.app->expectVisible("mcLoadMC.txtInfo1", true));
+    EXPECT_TRUE(s.app->expectVisible("mcLoadMC.refresBtn", true));
+    EXPECT_TRUE(s.app->expectVisible("mcLoadMC.lodtxt", false));
+    EXPECT_EQ(s.events("LEVEL_START"), 0);
+
+    s.fake.queue(s.levelsUrl + "Cryptwork12.pkg", answer(200, good, {int64_t(good.size())}));
+    ASSERT_TRUE(s.app->tap("mcLoadMC.refresBtn"));
+    EXPECT_TRUE(s.app->expectVisible("mcLoadMC.txtInfo1", false));
+    EXPECT_TRUE(s.app->expectVisible("mcLoadMC.refresBtn", false));
+    EXPECT_TRUE(s.app->expectVisible("mcLoadMC.lodtxt", true));
+    EXPECT_TRUE(s.app->expectText("mcLoadMC.txtInfo", "0%"));
+    s.fake.drain();
+    ASSERT_TRUE(s.timeline());
+    EXPECT_EQ(s.events("LEVEL_START"), 1);
+  }
+}
+
+TEST(LoadingTest, AMissingBundledPackageFailsAndTheRetryReadsItAgain) {
+  shell::LevelLoader::Deps deps;
+  deps.packagesDir = "/nonexistent-velloran-packages";
+  shell::LevelLoader loader(deps);
+  int failed = 0, loaded = 0;
+  shell::LevelLoader::Handlers h;
+  h.loaded = [&](platform::PackagePtr) { ++loaded; };
+  h.failed = [&](const std::string&) { ++failed; };
+  loader.prepare(3, "", h);
+  EXPECT_EQ(failed, 0) << "a bundled package waits for the animation";
+  loader.start();
+  loader.start();
+  EXPECT_EQ(failed, 2);
+  EXPECT_EQ(loaded, 0);
+  EXPECT_EQ(loader.url(), "/nonexistent-velloran-packages/level03/Cryptwork3.pkg");
+}
+
+TEST(LoadingTest, TheControllerTableHasAnEntryForEveryLevel) {
+  auto table = shell::defaultControllerTable();
+  EXPECT_FALSE(table[0]);
+  for (int n = 1; n <= 25; ++n) {
+    SCOPED_TRACE(n);
+    ASSERT_TRUE(table[size_t(n)]);
+    auto level = table[size_t(n)]();
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->levelNumber(), n);
+  }
+}
+
+}  // namespace
+}  // namespace maptest

@@ -1,0 +1,122 @@
+// The map against the real local storage server: what goes over the wire for bundled and
+// downloaded levels, server faults, and the time requests.
+#include <gtest/gtest.h>
+
+#include "map_fixture.h"
+
+namespace maptest {
+namespace {
+
+using storage_server::Fault;
+
+MapOptions served(std::map<std::string, Fault> faults = {}, int64_t timeoutMs = 15000) {
+  MapOptions o;
+  o.realServer = true;
+  o.faults = std::move(faults);
+  o.inactivityTimeoutMs = timeoutMs;
+  return o;
+}
+
+// Advances until `done` or `ms` of virtual time have passed (network replies arrive meanwhile).
+bool waitFor(MapStart& s, const std::function<bool()>& done, int64_t ms = 10000) {
+  return s.app->session().advanceUntil(done, ms);
+}
+
+TEST(ServerTest, Level9AsksTheServerNothingLevel10IsFetchedOnce) {
+  MapStart s(served());
+  ASSERT_TRUE(s.toHub());
+  ASSERT_TRUE(s.choose(9));
+  ASSERT_TRUE(waitFor(s, [&] { return s.timeline() != nullptr; }));
+  EXPECT_TRUE(s.serverPaths("/levels/").empty());
+  ASSERT_TRUE(s.app->tap("game1.gameMc.Home_btn"));
+
+  ASSERT_TRUE(s.choose(10));
+  ASSERT_TRUE(waitFor(s, [&] { return s.timeline() != nullptr; }));
+  EXPECT_EQ(s.serverPaths("/levels/").size(), 1u);
+  EXPECT_EQ(s.serverPaths("/levels/Cryptwork10.pkg").size(), 1u);
+  EXPECT_EQ(s.events("LEVEL_START"), 2);
+}
+
+TEST(ServerTest, AFlippedByteIsRefusedAndTheRetryAfterTheFixHostsTheLevel) {
+  MapStart s(served({{"/levels/Cryptwork13.pkg", Fault::FlipByte}}));
+  ASSERT_TRUE(s.toHub());
+  ASSERT_TRUE(s.choose(13));
+  auto errorShown = [&] {
+    auto b = s.app->find("mcLoadMC.refresBtn");
+    return b && b->visible();
+  };
+  ASSERT_TRUE(waitFor(s, errorShown));
+  EXPECT_FALSE(s.timeline());
+  EXPECT_EQ(s.events("LEVEL_START"), 0);
+
+  s.server.setFault("/levels/Cryptwork13.pkg", Fault::None);
+  ASSERT_TRUE(s.app->tap("mcLoadMC.refresBtn"));
+  ASSERT_TRUE(waitFor(s, [&] { return s.timeline() != nullptr; }));
+  EXPECT_EQ(s.events("LEVEL_START"), 1);
+  EXPECT_EQ(s.serverPaths("/levels/Cryptwork13.pkg").size(), 2u);
+}
+
+TEST(ServerTest, AServerErrorAndAStallEndOnTheErrorNote) {
+  struct Case {
+    Fault fault;
+    int64_t timeoutMs;
+  };
+  for (auto c : {Case{Fault::ServerError, 15000}, Case{Fault::Stall, 1000}, Case{Fault::NotFound, 15000}}) {
+    SCOPED_TRACE(std::string(storage_server::faultName(c.fault)));
+    MapStart s(served({{"/levels/Cryptwork14.pkg", c.fault}}, c.timeoutMs));
+    ASSERT_TRUE(s.toHub());
+    ASSERT_TRUE(s.choose(14));
+    ASSERT_TRUE(waitFor(
+        s,
+        [&] {
+          auto b = s.app->find("mcLoadMC.refresBtn");
+          return b && b->visible();
+        },
+        20000));
+    EXPECT_FALSE(s.timeline());
+    EXPECT_EQ(s.events("LEVEL_START"), 0);
+  }
+}
+
+TEST(ServerTest, TimeRequestsGoOutOnlyForLevelsAboveTheHighestCompleted) {
+  MapStart s(served());
+  ASSERT_TRUE(s.toHub());
+  // Completes level 15, which asked for the time on its load.
+  ASSERT_TRUE(s.choose(15));
+  ASSERT_TRUE(waitFor(s, [&] { return s.timeline() != nullptr; }));
+  ASSERT_TRUE(waitFor(s, [&] { return !s.map->waitingTime()->requestPending(); }));
+  EXPECT_EQ(s.serverPaths("/time").size(), 1u);
+  ASSERT_TRUE(s.playToFirstScene());
+  ASSERT_TRUE(s.app->tap("game1.gameMc.finishBtn"));
+  ASSERT_TRUE(s.app->tap("game1.gameMc.congUI.gameCongUI.Homebtn"));
+  EXPECT_EQ(s.map->progress().numLevelCompleted, 15);
+
+  // Level 12 lies below: no request. Level 16 lies above: one more.
+  ASSERT_TRUE(s.choose(12));
+  ASSERT_TRUE(waitFor(s, [&] { return s.timeline() != nullptr; }));
+  s.app->advanceMs(500);
+  EXPECT_EQ(s.serverPaths("/time").size(), 1u);
+  ASSERT_TRUE(s.app->tap("game1.gameMc.Home_btn"));
+  ASSERT_TRUE(s.choose(16));
+  ASSERT_TRUE(waitFor(s, [&] { return s.timeline() != nullptr; }));
+  ASSERT_TRUE(waitFor(s, [&] { return !s.map->waitingTime()->requestPending(); }));
+  EXPECT_EQ(s.serverPaths("/time").size(), 2u);
+}
+
+TEST(ServerTest, AFailedTimeRequestWritesTheInternetNote) {
+  for (auto fault : {Fault::ServerError, Fault::BadTime}) {
+    SCOPED_TRACE(std::string(storage_server::faultName(fault)));
+    MapStart s(served({{"/time", fault}}));
+    ASSERT_TRUE(s.toHub());
+    ASSERT_TRUE(s.choose(17));
+    ASSERT_TRUE(waitFor(s, [&] { return s.timeline() != nullptr; }));
+    ASSERT_TRUE(waitFor(s, [&] {
+      auto t = std::dynamic_pointer_cast<platform::TextField>(s.app->find("game1.txtInfo"));
+      return t && t->text() == shell::STATUS_INTERNET;
+    }));
+    EXPECT_FALSE(s.record(shell::SAVED_STATE_FILE)->has("endTime"));
+  }
+}
+
+}  // namespace
+}  // namespace maptest
