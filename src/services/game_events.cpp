@@ -1,0 +1,48 @@
+#include "services/game_events.h"
+
+#include "platform/services/analytics.h"
+
+namespace services {
+
+namespace {
+constexpr const char* LEVEL_NAME = platform::ANALYTICS_LEVEL_NAME.data();
+constexpr const char* ITEM_ID = platform::ANALYTICS_ITEM_ID.data();
+}  // namespace
+
+void GameEvents::send(const char* name, const char* firstParam, const std::string& firstValue,
+                      const char* contentType) {
+  if (!analytics_ || !analytics_->supported()) return;
+  analytics_->logEvent(name, {{firstParam, firstValue},
+                              {std::string(platform::ANALYTICS_CONTENT_TYPE), contentType}});
+}
+
+void GameEvents::logLevelStartEvent(const std::string& level) {
+  send("LEVEL_START", LEVEL_NAME, level, "LEVEL_STARTED");
+}
+
+void GameEvents::logLevelEndEvent(const std::string& level) {
+  send("LEVEL_END", LEVEL_NAME, level, "LEVEL_ENDED");
+}
+
+void GameEvents::logLanguageEvent(const std::string& language) {
+  send("LANGUAGE", ITEM_ID, language, "LANGUAGE_SELECTED");
+}
+
+void GameEvents::logRatingEvent() {
+  send("RATE", ITEM_ID, "RATE", "RATING_EVENT");
+}
+
+void GameEvents::logNewReleaseEvent(const std::string& name) {
+  if (name.empty()) return;
+  send("NEW_RELEASE", ITEM_ID, name, "NEW_RELEASE");
+}
+
+void GameEvents::logRewardVideoSuccessEvent() {
+  send("REWARDED_AD-SUCCESS", ITEM_ID, "REWARD_AD", "REWARD_AD_SUCCESS");
+}
+
+void GameEvents::logLevelBonusEvent() {
+  send("REWARDED_AD-GIFT", ITEM_ID, "LVL BONUS", "LEVEL BONUS");
+}
+
+}  // namespace services

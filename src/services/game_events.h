@@ -1,0 +1,33 @@
+#pragma once
+// The game's analytics events: seven named events, each with two text parameters from the
+// service's standard set. Nothing else is reported; a missing or unsupported service drops them.
+#include <string>
+
+namespace platform {
+class Analytics;
+}
+
+namespace services {
+
+class GameEvents {
+ public:
+  explicit GameEvents(platform::Analytics* analytics) : analytics_(analytics) {}
+
+  // The level number as text.
+  void logLevelStartEvent(const std::string& level);
+  void logLevelEndEvent(const std::string& level);
+  // The language key.
+  void logLanguageEvent(const std::string& language);
+  void logRatingEvent();
+  // Never sent with an empty title.
+  void logNewReleaseEvent(const std::string& name);
+  void logRewardVideoSuccessEvent();
+  // A credited daily gift and a claimed level bonus share this event.
+  void logLevelBonusEvent();
+
+ private:
+  void send(const char* name, const char* firstParam, const std::string& firstValue, const char* contentType);
+  platform::Analytics* analytics_;
+};
+
+}  // namespace services
