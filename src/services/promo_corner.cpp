@@ -75,7 +75,8 @@ bool PromotionCache::remove() {
 
 bool PromotionCache::verify(std::string_view bytes, const NewReleaseDocument& doc) const {
   if (publicKey_.empty()) return false;
-  return platform::verifyDigest(bytes, doc.sha256) && platform::verifyEd25519(bytes, doc.signature, publicKey_);
+  return platform::verifyDigest(bytes, doc.sha256) &&
+         platform::verifyEd25519(bytes, doc.signature, publicKey_);
 }
 
 bool PromotionCache::store(std::string_view bytes, const NewReleaseDocument& doc) {
@@ -127,7 +128,8 @@ void NewReleaseCorner::onDocument(std::string_view body, int entry, const std::s
   }
   const std::string& link = doc_->links[size_t(entry_ - 1)];
   std::string promoUrl = isAllowedPromotionLink(link) ? link : std::string();
-  if (promoUrl.empty() && !link.empty()) log::warn("new-release document: store link refused");
+  if (promoUrl.empty() && !link.empty())
+    log::warn("new-release document: store link not allowed; the fixed title stands in");
   if (events_.documentRead) events_.documentRead(promoUrl, doc_->changed);
 
   packageUrl_ = packageUrl;

@@ -131,6 +131,16 @@ bool ShellApp::boot() {
                                .digestOf = {},
                                .controllers = {}});
   pages_->connectMap(levelMap_->hooks);
+  // The map's coin requests go to the root's panels (economy/attach.h).
+  {
+    auto& mh = levelMap_->hooks;
+    ShellRoot* r = root_.get();
+    mh.InitDailyBonus = [r] { r->InitDailyBonus(); };
+    mh.CheckGiftAvailability = [r] { r->CheckGiftAvailability(); };
+    mh.GivelevelBonus = [r] { r->GivelevelBonus(); };
+    mh.QuorrelFin = [r] { r->QuorrelFin(); };
+    mh.deductChallengePuzzleCoins = [r](std::function<void(bool)> cb) { r->deductChallengePuzzleCoins(std::move(cb)); };
+  }
   if (!root_->start()) return false;
   pages_->attachRoot();
   return true;

@@ -21,6 +21,9 @@
 
 namespace app {
 
+// The identifier the platform reports for this application (store pages and promotion entries use it).
+constexpr const char* APPLICATION_ID = "com.KVT.Velloran";
+
 namespace fs = std::filesystem;
 using platform::DisplayObject;
 using platform::DisplayPtr;
@@ -99,7 +102,7 @@ Session::Session(SessionOptions options) : options_(std::move(options)) {
   // the game.
   platform::AppEnvironment::ClockSource clock;
   if (options_.headless) clock = [this] { return deviceStartMs_ + runtime_.nowMs(); };
-  environment_ = std::make_unique<platform::AppEnvironment>("velloran", VELLORAN_VERSION, options_.seed,
+  environment_ = std::make_unique<platform::AppEnvironment>(APPLICATION_ID, VELLORAN_VERSION, options_.seed,
                                                             std::move(clock));
   environment_->setClockOffsetMs(options_.clockOffsetMs);
   links_ = options_.links ? std::move(options_.links) : std::make_unique<platform::RecordingLinkOpener>();

@@ -3,6 +3,10 @@
 #include "app/testkit/app_factory.h"
 #include "app/testkit/demo_content.h"
 
+#include <charconv>
+
+#include "shell/map/level_map.h"
+
 namespace app {
 
 bool ShellContent::boot(AppContext& ctx) {
@@ -20,6 +24,42 @@ bool ShellContent::boot(AppContext& ctx) {
 
 platform::DisplayObject* ShellContent::root() {
   return app_ && app_->root() ? app_->root()->rootClip() : nullptr;
+}
+
+std::optional<bool> ShellContent::inputUnlocked() const {
+  shell::LevelMap* map = app_ ? app_->levelMap() : nullptr;
+  engine::HostedLevel* level = map ? map->hostedLevel() : nullptr;
+  if (!level) return std::nullopt;
+  return !level->inputLocked();
+}
+
+std::optional<std::string> ShellContent::itemSlotPath(const std::string& picture, std::string& why) const {
+  shell::LevelMap* map = app_ ? app_->levelMap() : nullptr;
+  engine::HostedLevel* level = map ? map->hostedLevel() : nullptr;
+  platform::ClipPtr timeline = map ? map->hostedTimeline() : nullptr;
+  if (!level || !timeline || !app_->root()) {
+    why = "no level is on screen";
+    return std::nullopt;
+  }
+  int frame = 0;
+  auto [end, err] = std::from_chars(picture.data(), picture.data() + picture.size(), frame);
+  if (err != std::errc() || end != picture.data() + picture.size() || frame <= 0) {
+    why = "'" + picture + "' is not an item picture number";
+    return std::nullopt;
+  }
+  std::string slot = level->slotPathForItem(frame);
+  if (slot.empty()) {
+    why = "no inventory slot shows item " + picture;
+    return std::nullopt;
+  }
+  // Script paths start below the root clip; the slot path starts below the level timeline.
+  std::string rootPath = app_->root()->rootClip()->path();
+  std::string timelinePath = timeline->path();
+  if (timelinePath.rfind(rootPath + ".", 0) != 0) {
+    why = "the level timeline is not under the root";
+    return std::nullopt;
+  }
+  return timelinePath.substr(rootPath.size() + 1) + "." + slot;
 }
 
 std::unique_ptr<AppContent> makeAppContent() {

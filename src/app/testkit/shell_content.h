@@ -13,6 +13,9 @@ class ShellContent : public AppContent {
   bool boot(AppContext& ctx) override;
   platform::DisplayObject* root() override;
   shell::ShellApp* shellApp() const { return app_.get(); }
+  // Answered by the hosted level, when one is on screen.
+  std::optional<bool> inputUnlocked() const override;
+  std::optional<std::string> itemSlotPath(const std::string& picture, std::string& why) const override;
 
  private:
   std::unique_ptr<shell::ShellApp> app_;

@@ -30,6 +30,7 @@ const FeedbackMailTexts* feedbackMailTexts(std::string_view key);
 bool ContactDetails(ShellFields& f);
 
 // The support address, its copies, the root's subject and body.
-platform::MailLink feedbackMail(const ShellFields& f, const std::string& to, const std::vector<std::string>& cc);
+platform::MailLink feedbackMail(const ShellFields& f, const std::string& to,
+                                const std::vector<std::string>& cc);
 
 }  // namespace shell

@@ -62,7 +62,8 @@ void ShellPages::closePanel() {
 void ShellPages::postFun() {
   if (cfg_.sharerPage.empty()) return;
   const std::string& url = cfg_.sharerPage;
-  open(url + (url.find('?') == std::string::npos ? "?" : "&") + "u=" + platform::percentEncode(appStorePage()));
+  open(url + (url.find('?') == std::string::npos ? "?" : "&") +
+       "u=" + platform::percentEncode(appStorePage()));
 }
 
 // ---- Update notice ----

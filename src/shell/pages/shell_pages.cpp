@@ -318,9 +318,9 @@ void ShellPages::ClsPopup() {
 
 void ShellPages::removeListeners() {
   const std::pair<const char*, const char*> wired[] = {{"privacy.nxt", "NextPage"},
-                                                        {"privacy.prev", "PrevPage"},
-                                                        {"privacy.cls", "ClsPopup"},
-                                                        {"privacy.mc.ct", "PrivacyCtFun"}};
+                                                       {"privacy.prev", "PrevPage"},
+                                                       {"privacy.cls", "ClsPopup"},
+                                                       {"privacy.mc.ct", "PrivacyCtFun"}};
   for (auto [path, key] : wired) {
     if (auto o = rootChild(path)) o->off("click", key);
   }

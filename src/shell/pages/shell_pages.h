@@ -57,8 +57,8 @@ struct PagesConfig {
   std::string supportMail;
   std::vector<std::string> supportCopies;
   std::string socialNetwork, socialMicroblog, socialPhotos, socialChat;
-  std::array<std::string, 26> walkthroughUrls;         // entry 0 unused
-  std::vector<std::vector<std::string>> videoUrls;    // [level][button], entries 0 unused
+  std::array<std::string, 26> walkthroughUrls;      // entry 0 unused
+  std::vector<std::vector<std::string>> videoUrls;  // [level][button], entries 0 unused
   std::array<std::string, 5> otherTitles;
   std::string publisherSearch;
   std::string fallbackTitle;
@@ -132,7 +132,7 @@ class ShellPages {
   void gotoskipvideoPage();
   void rateusFun(int) { Ratingfun1(); }
   void gameURL();
-  std::vector<std::string> arrWalkthroughUrl;                   // 26 entries
+  std::vector<std::string> arrWalkthroughUrl;                          // 26 entries
   std::vector<std::vector<std::vector<std::string>>> arrskipvideoUrl;  // [game][level][button]
   int walkthorughNum = 0;
   int skippuzzleNum = 0;
