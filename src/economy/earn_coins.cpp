@@ -69,7 +69,9 @@ void EarnCoinsPanel::resetEarnTiles() {
 }
 
 void EarnCoinsPanel::addEarnCoinPanel() {
-  if (auto* p = panel()) p->on("press", KEY, [this](platform::Event& ev) { earnCoinsActivity(ev); }, this);
+  if (auto* p = panel())
+    p->on(
+        "press", KEY, [this](platform::Event& ev) { earnCoinsActivity(ev); }, this);
 }
 
 void EarnCoinsPanel::onHub() {

@@ -86,6 +86,8 @@ void GiftBox::CheckGiftAvailability() {
     if (timer) timer->setVisible(true);
     Gifttimer();
     if (bonus) bonus->setVisible(true);
+    // A countdown resumed past its end made the gift ready just now: the hub shows it as ready.
+    if (ready() && timer) timer->setVisible(false);
   } else {
     if (timer) timer->setVisible(false);
     if (bonus) bonus->setVisible(false);

@@ -12,8 +12,8 @@ constexpr const char* ITEM_ID = platform::ANALYTICS_ITEM_ID.data();
 void GameEvents::send(const char* name, const char* firstParam, const std::string& firstValue,
                       const char* contentType) {
   if (!analytics_ || !analytics_->supported()) return;
-  analytics_->logEvent(name, {{firstParam, firstValue},
-                              {std::string(platform::ANALYTICS_CONTENT_TYPE), contentType}});
+  analytics_->logEvent(
+      name, {{firstParam, firstValue}, {std::string(platform::ANALYTICS_CONTENT_TYPE), contentType}});
 }
 
 void GameEvents::logLevelStartEvent(const std::string& level) {

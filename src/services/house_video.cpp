@@ -51,7 +51,8 @@ void HouseVideoClip::present(Listener listener) {
 void HouseVideoClip::tickDown() {
   if (!clip_) return;
   --left_;
-  if (auto t = clip_->findAs<platform::TextField>("countdown")) t->setText(left_ > 0 ? std::to_string(left_) : "");
+  if (auto t = clip_->findAs<platform::TextField>("countdown"))
+    t->setText(left_ > 0 ? std::to_string(left_) : "");
   if (left_ > 0) return;
   runtime_.clear(countdown_);
   countdown_ = 0;

@@ -139,7 +139,9 @@ bool ShellApp::boot() {
     mh.CheckGiftAvailability = [r] { r->CheckGiftAvailability(); };
     mh.GivelevelBonus = [r] { r->GivelevelBonus(); };
     mh.QuorrelFin = [r] { r->QuorrelFin(); };
-    mh.deductChallengePuzzleCoins = [r](std::function<void(bool)> cb) { r->deductChallengePuzzleCoins(std::move(cb)); };
+    mh.deductChallengePuzzleCoins = [r](std::function<void(bool)> cb) {
+      r->deductChallengePuzzleCoins(std::move(cb));
+    };
   }
   if (!root_->start()) return false;
   pages_->attachRoot();

@@ -1,0 +1,135 @@
+#pragma once
+// The level's two challenges: the offer made once per game on the first arrival at a challenge
+// close-up, the 25-coin entry (paid by the level, or through the level map's challenge panel when
+// the balance is short), the countdown or the move count, the out-of-limit panel, the leave
+// question and the 50-coin reward with its coin animation. The level's row (ChallengeRow) says how
+// its close-ups differ; its close-up handlers call arrive(), its puzzles report moves and solves.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/challenge/challenge_row.h"
+#include "platform/core/clip.h"
+#include "platform/core/scheduler.h"
+
+namespace engine {
+
+class Agamecontainer;
+
+enum class ChallengeKind { Timed, Moves };
+
+class ChallengeSet {
+ public:
+  static constexpr int ENTRY_COINS = 25;
+  static constexpr int REWARD_COINS = 50;
+  static constexpr int SPOILED_MOVES = 100;
+  static constexpr int TICK_MS = 1000;
+  static constexpr int REWARD_DELAY_MS = 300;
+  // The saved flags.
+  static constexpr const char* TIMED_ACCEPTED = "chall_var1";
+  static constexpr const char* TIMED_OFFERED = "chall_var2";
+  static constexpr const char* MOVE_OFFERED = "chall_var3";
+  static constexpr const char* MOVE_ACCEPTED = "chall_var4";
+  static constexpr const char* MOVES_RAN_OUT = "chall_var5";
+  // Instance names of the two shared panels once placed on the timeline.
+  static constexpr const char* INFO_NAME = "infoMsg";
+  static constexpr const char* TIMEOUT_NAME = "out_time";
+
+  explicit ChallengeSet(Agamecontainer& level);
+  ~ChallengeSet();
+  ChallengeSet(const ChallengeSet&) = delete;
+  ChallengeSet& operator=(const ChallengeSet&) = delete;
+
+  // The level's row (set in its constructor). Without one every operation does nothing.
+  void setRow(ChallengeRow row);
+  const ChallengeRow& row() const { return row_; }
+  bool configured() const { return !row_.timedView.empty() || !row_.moveView.empty(); }
+
+  // New game and Continue: the move count starts from the limit again, nothing won yet.
+  void resets();
+
+  // Arrival at either challenge close-up, after the view's own work and its skip panel.
+  void arrive();
+
+  // ---- Operations under the names the levels use.
+  void challengeFun();
+  void acceptFun();
+  void ignoreFun();
+  void timerfunch();
+  void closebtnfun();
+  void infoFun();
+  void onYes();
+  void onNo();
+  // Pays a won challenge (once per challenge per game); called by the puzzles after their delay.
+  void coincollectfun(ChallengeKind kind);
+  // Last frame of the coin animation.
+  void arrcoinfun();
+
+  // The back button on a challenge close-up: while a challenge runs there, input goes on and the
+  // leave question is shown instead of leaving (true); otherwise false and the caller moves back.
+  bool askLeave();
+  // A challenge runs on the close-up shown (its counter is visible).
+  bool running() const;
+  // Clears the countdown (a confirmed skip of the timed puzzle, a solve).
+  void stopCountdown();
+
+  // ---- What the challenge puzzles report.
+  // A counted move of the move puzzle.
+  void countMove();
+  // The timed puzzle was solved (its solved flag already saved). True when the reward follows;
+  // otherwise the player is moved on to the gate as the row says.
+  bool timedSolved();
+  // The move puzzle was solved; the same.
+  bool moveSolved();
+
+  // The translated clips of a challenge close-up (offer, panels, coin caption), for the level's
+  // LanguageFun on those labels.
+  void language();
+
+  // Play stops or the level is left: the countdown stops and a pending entry request is dropped.
+  void stopPlay();
+
+  // ---- State.
+  int chtimeCount = 0;  // seconds left
+  int challcnt = 0;     // moves left
+  platform::TimerId setId() const { return setId_; }
+  bool accepted(ChallengeKind k) const;
+  bool offered(ChallengeKind k) const;
+  bool won(ChallengeKind k) const { return k == ChallengeKind::Timed ? timedWon_ : moveWon_; }
+  bool requestPending() const { return request_ != nullptr; }
+  // The challenge whose close-up is shown now.
+  std::optional<ChallengeKind> kindShown() const;
+  const std::string& viewOf(ChallengeKind k) const {
+    return k == ChallengeKind::Timed ? row_.timedView : row_.moveView;
+  }
+
+  // "mm:ss" with two digits each.
+  static std::string clockText(int seconds);
+
+ private:
+  struct Request;
+  void offer();
+  void start(ChallengeKind k, bool levelPays);
+  void answer(const std::shared_ptr<Request>& req, bool ok);
+  void dropRequest();
+  void outOfLimit();
+  void goToGateLater(ChallengeKind k, int ms);
+  platform::ClipPtr panel(platform::ClipPtr& slot, const char* symbol, const char* name);
+  platform::DisplayPtr child(const std::string& path) const;
+  void setShown(const std::string& path, bool v) const;
+  void showCounter(const std::string& text) const;
+  bool needsHold(ChallengeKind k) const;
+  const std::string& solvedFlag(ChallengeKind k) const {
+    return k == ChallengeKind::Timed ? row_.timedSolved : row_.moveSolved;
+  }
+
+  Agamecontainer& level_;
+  ChallengeRow row_;
+  platform::TimerId setId_ = 0;
+  bool timedWon_ = false, moveWon_ = false;
+  platform::ClipPtr challmsg_, challtimeout_;  // mcGame_challmsg, mcGame_challtimeout
+  std::shared_ptr<Request> request_;
+};
+
+}  // namespace engine

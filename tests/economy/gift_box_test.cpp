@@ -1,0 +1,163 @@
+// The daily gift box: countdown by the device clock across runs, opening when ready, claims and
+// the reward cycle.
+#include "economy_fixture.h"
+
+namespace economytest {
+namespace {
+
+struct Texts {
+  std::string h, m, s;
+};
+
+Texts mapTimer(Game& g) {
+  auto text = [&](const char* n) {
+    auto t = std::dynamic_pointer_cast<platform::TextField>(g.app->find(std::string("game1.GiftTimer.") + n));
+    return t ? t->text() : std::string("<missing>");
+  };
+  return {text("Ttxt1"), text("Ttxt2"), text("Ttxt3")};
+}
+
+#define EXPECT_TIMER(g, H, M, S) \
+  do {                           \
+    auto t_ = mapTimer(g);       \
+    EXPECT_EQ(t_.h, H);          \
+    EXPECT_EQ(t_.m, M);          \
+    EXPECT_EQ(t_.s, S);          \
+  } while (0)
+
+// Plays the open box to its last frame and claims it; returns the coins it paid.
+int claim(Game& g) {
+  int before = g.coins();
+  g.app->frames(60);
+  EXPECT_TRUE(g.app->expectFrame("BonusBox", 58));
+  EXPECT_TRUE(g.app->tap("BonusBox.clm"));
+  g.app->frames(30);
+  g.app->advanceMs(400);
+  EXPECT_TRUE(g.app->expectVisible("BonusBox", false));
+  return g.coins() - before;
+}
+
+TEST(CountdownFormat, HoursMinutesAndSecondsAsThreeTexts) {
+  const struct {
+    int64_t t;
+    economy::CountdownTexts want;
+  } cases[] = {
+      {86400, {"24 :", "00", "00"}},   {3661, {"01 :", "01 :", "01"}}, {59, {"00", "00", "59"}},
+      {3600, {"01 :", "00", "00"}},    {3599, {"00", "59 :", "59"}},   {0, {"00", "00", "00"}},
+      {36610, {"10 :", "10 :", "10"}},
+  };
+  for (auto& c : cases) EXPECT_EQ(economy::formatCountdown(c.t), c.want) << c.t;
+}
+
+TEST(GiftBox, FirstArrivalStartsTheDayOnTheHub) {
+  Game g;
+  g.toHub();
+  EXPECT_DOUBLE_EQ(g.f().GsaveTime, double(g.env().nowMs()));
+  EXPECT_TRUE(g.app->expectSave(shell::SAVED_STATE_FILE, "GsaveTime", std::to_string(g.env().nowMs())));
+  EXPECT_TIMER(g, "24 :", "00", "00");
+  EXPECT_TRUE(g.app->expectVisible("game1.bonus", true));
+  g.app->advanceMs(61 * 1000);
+  EXPECT_TIMER(g, "23 :", "58 :", "59");
+  EXPECT_FALSE(g.f().isGiftBoxAvaiable);
+  EXPECT_TRUE(g.app->expectVisible("BonusBox", false));
+}
+
+TEST(GiftBox, EightClaimsPayTheCycleAndEachPressCreditsOnce) {
+  TempDir dir;
+  const int want[] = {10, 10, 15, 20, 30, 40, 50, 10};
+  int64_t device = DEVICE_START_MS;
+  for (int i = 0; i < 8; ++i) {
+    // Each run starts a day and an hour after the previous countdown began.
+    Game g(at(dir.path, device));
+    g.toHub();
+    if (i == 0) {
+      ASSERT_FALSE(g.f().isGiftBoxAvaiable);
+    } else {
+      ASSERT_TRUE(g.f().isGiftBoxAvaiable) << "claim " << i + 1;
+      ASSERT_TRUE(g.app->expectVisible("BonusBox", true));
+      g.app->frames(60);
+      int before = g.coins();
+      ASSERT_TRUE(g.app->tap("BonusBox.clm"));
+      ASSERT_TRUE(g.app->tap("BonusBox.clm")) << "a second press while the coins fly";
+      g.app->frames(30);
+      g.app->advanceMs(400);
+      EXPECT_EQ(g.coins() - before, want[i - 1]) << "claim " << i;
+      // The map's check after a level finds no ready gift: nothing opens, nothing more is paid.
+      g.root().CheckGiftAvailability();
+      g.app->frames(90);
+      EXPECT_EQ(g.coins() - before, want[i - 1]) << "claim " << i << " paid twice";
+      EXPECT_TRUE(g.app->expectVisible("BonusBox", false));
+      EXPECT_FALSE(g.f().isGiftBoxAvaiable);
+    }
+    device = int64_t(g.f().GsaveTime) + 25 * HOUR_MS;
+  }
+  // The eighth gift, from the ninth run.
+  Game g(at(dir.path, device));
+  g.toHub();
+  ASSERT_TRUE(g.f().isGiftBoxAvaiable);
+  EXPECT_EQ(claim(g), want[7]);
+  EXPECT_EQ(g.f().RewardStance, 2);
+  EXPECT_TRUE(g.app->expectSave(shell::SAVED_STATE_FILE, "RewardStance", "2"));
+  EXPECT_EQ(g.fakes.analytics.count("REWARDED_AD-GIFT"), 1);
+}
+
+// Arrives at the hub at `sinceStart` after the countdown of the previous run began.
+void restartAfter(const std::string& dir, int64_t sinceStart, std::unique_ptr<Game>& out) {
+  double start = 0;
+  {
+    Game first(at(dir));
+    first.toHub();
+    start = first.f().GsaveTime;
+  }
+  out = std::make_unique<Game>(at(dir, int64_t(start)));
+  out->toTitle();
+  out->env().setClockOffsetMs(int64_t(start) + sinceStart - out->env().nowMs());
+}
+
+TEST(GiftBox, ARestartResumesFromTheSavedStartByTheDeviceClock) {
+  TempDir dir;
+  std::unique_ptr<Game> g;
+  restartAfter(dir.path, 23 * HOUR_MS, g);
+  g->arriveAtHub();
+  EXPECT_TIMER(*g, "01 :", "00", "00");
+  g->app->advanceMs(1000);
+  EXPECT_TIMER(*g, "00", "59 :", "59");
+  EXPECT_FALSE(g->f().isGiftBoxAvaiable);
+}
+
+TEST(GiftBox, AClockSetBackShowsAFullDay) {
+  TempDir dir;
+  std::unique_ptr<Game> g;
+  restartAfter(dir.path, -5 * HOUR_MS, g);
+  g->arriveAtHub();
+  EXPECT_TIMER(*g, "24 :", "00", "00");
+  EXPECT_FALSE(g->f().isGiftBoxAvaiable);
+}
+
+TEST(GiftBox, NotReadyButtonShowsTheNoticeAndDoubleUpLeavesTheGiftToClaim) {
+  TempDir dir;
+  Game first(at(dir.path));
+  first.toHub();
+  ASSERT_TRUE(first.app->tap("game1.bonus"));
+  EXPECT_TRUE(first.app->expectVisible("mcGiftNotFound", true));
+  ASSERT_TRUE(first.app->tap("mcGiftNotFound.btnClose"));
+  EXPECT_TRUE(first.app->expectVisible("mcGiftNotFound", false));
+
+  Game g(at(dir.path, int64_t(first.f().GsaveTime) + 25 * HOUR_MS));
+  g.toHub();
+  ASSERT_TRUE(g.app->expectVisible("BonusBox", true));
+  g.app->frames(60);
+  g.fakes.adverts.loadedNow = true;
+  ASSERT_TRUE(g.app->tap("BonusBox.watchAD"));
+  EXPECT_EQ(g.fakes.adverts.showCount, 1);
+  g.fakes.adverts.fireOpened();
+  g.fakes.adverts.fireReward();
+  g.fakes.adverts.fireClosed();
+  EXPECT_EQ(g.coins(), 50 + 5);
+  EXPECT_TRUE(g.f().isGiftBoxAvaiable) << "the gift itself is still to be claimed";
+  EXPECT_TRUE(g.app->expectVisible("BonusBox", true));
+  EXPECT_EQ(claim(g), 10);
+}
+
+}  // namespace
+}  // namespace economytest
