@@ -1,0 +1,47 @@
+#include "engine/puzzles/cell_clips.h"
+
+#include "engine/arms/arm_util.h"
+#include "platform/core/log.h"
+
+namespace engine::puzzles {
+
+CellClips::CellClips(LevelApi& api, const platform::ClipPtr& puzzle, const std::string& prefix, int count)
+    : api_(api) {
+  cells_.resize(size_t(count));
+  if (!puzzle) {
+    platform::log::warn("puzzle cells: no puzzle clip for " + prefix);
+    return;
+  }
+  for (int k = 1; k <= count; ++k) {
+    cells_[size_t(k - 1)] = arms::asClipPtr(puzzle->child(prefix + std::to_string(k)));
+    if (!cells_[size_t(k - 1)])
+      platform::log::warn("puzzle cells: " + puzzle->name() + " has no clip " + prefix + std::to_string(k));
+  }
+}
+
+platform::ClipPtr CellClips::cell(int k) const {
+  return k >= 1 && k <= count() ? cells_[size_t(k - 1)] : nullptr;
+}
+
+void CellClips::show(const Frames& frames) const {
+  for (int k = 1; k <= count() && k <= int(frames.size()); ++k)
+    if (auto c = cell(k)) arms::showFrame(*c, frames[size_t(k - 1)]);
+}
+
+void CellClips::arm(const std::string& type, const std::string& key, const std::function<void(int)>& fn) {
+  for (int k = 1; k <= count(); ++k)
+    if (auto c = cell(k)) arms::armButton(api_, c, type, key, [fn, k] { fn(k); });
+}
+
+void CellClips::disarm(const std::string& type, const std::string& key) {
+  for (int k = 1; k <= count(); ++k)
+    if (auto c = cell(k)) arms::disarmButton(c, type, key);
+}
+
+std::vector<platform::Point> CellClips::positions() const {
+  std::vector<platform::Point> out;
+  for (const auto& c : cells_) out.push_back(c ? platform::Point{c->x(), c->y()} : platform::Point{});
+  return out;
+}
+
+}  // namespace engine::puzzles

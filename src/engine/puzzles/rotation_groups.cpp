@@ -1,0 +1,41 @@
+#include "engine/puzzles/rotation_groups.h"
+
+#include "platform/core/log.h"
+
+namespace engine::puzzles {
+
+RotationGroups::RotationGroups(Frames start, Frames goal, std::vector<std::vector<int>> groups)
+    : Board(std::move(start), std::move(goal)), groups_(std::move(groups)) {
+  for (auto& g : groups_) {
+    for (int p : g) {
+      if (!valid(p)) {
+        platform::log::warn("rotation groups: a group names place " + std::to_string(p) + " outside the board");
+        g.clear();
+        break;
+      }
+    }
+  }
+}
+
+const std::vector<int>& RotationGroups::group(int k) const {
+  static const std::vector<int> none;
+  return k >= 1 && k <= groupCount() ? groups_[size_t(k - 1)] : none;
+}
+
+bool RotationGroups::rotate(int k, bool reverse) {
+  const auto& g = group(k);
+  if (g.size() < 2) return false;
+  if (!reverse) {
+    int last = frame(g.back());
+    for (size_t i = g.size() - 1; i > 0; --i) at(g[i]) = frame(g[i - 1]);
+    at(g.front()) = last;
+  } else {
+    int first = frame(g.front());
+    for (size_t i = 0; i + 1 < g.size(); ++i) at(g[i]) = frame(g[i + 1]);
+    at(g.back()) = first;
+  }
+  countMove();
+  return true;
+}
+
+}  // namespace engine::puzzles

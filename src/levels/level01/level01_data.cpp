@@ -1,0 +1,253 @@
+#include "levels/level01/level01_data.h"
+
+namespace levels::level01 {
+
+using engine::atFrame;
+using engine::atLabel;
+
+namespace {
+
+std::string n(const std::string& prefix, int k, const std::string& suffix = "") {
+  return prefix + std::to_string(k) + suffix;
+}
+
+std::vector<std::string> range(const std::string& prefix, int from, int to, const std::string& suffix = "") {
+  std::vector<std::string> out;
+  for (int k = from; k <= to; ++k) out.push_back(n(prefix, k, suffix));
+  return out;
+}
+
+std::vector<std::string> qs(int count) { return range("q", 1, count); }
+
+}  // namespace
+
+std::vector<std::string> booleanKeys() {
+  std::vector<std::string> keys = range("puzzlesolved", 1, 75);
+  keys.push_back("puzzlesolved81");
+  for (auto& k : range("obj_taken", 1, 55)) keys.push_back(k);
+  for (auto& k : range("i", 1, 39, "_hit")) keys.push_back(k);
+  for (const char* k : {"i6_hit1", "i8_hit1", "i13_hit1", "i21_hit1", "i23_hit1", "i34_hit1"}) keys.push_back(k);
+  const std::pair<const char*, int> sockets[] = {{"st_hit", 4}, {"ss_hit", 2}, {"sr_hit", 3}, {"su_hit", 3},
+                                                 {"sv_hit", 3}, {"sx_hit", 6}, {"sw_hit", 2}, {"sm_hit", 2},
+                                                 {"sk_hit", 2}};
+  for (auto [prefix, count] : sockets)
+    for (auto& k : range(prefix, 1, count)) keys.push_back(k);
+  for (const char* k : {"p_mc", "p2_mc", "p3_mc", "p4_mc", "p5_mc", "liver1"}) keys.push_back(k);
+  for (auto& k : range("chall_var", 1, 5)) keys.push_back(k);
+  return keys;
+}
+
+std::vector<CountKey> countKeys() {
+  return {{"trapcount", TRAP_LIVES}, {"trapcount1", TRAP_LIVES}, {"gtrapcount1", 0}, {"gtrapcount2", 0}};
+}
+
+const std::vector<std::string>& strInventoryObject() {
+  static const std::vector<std::string> captions = [] {
+    std::vector<std::string> c(ITEM_COUNT + 1);
+    auto set = [&](std::initializer_list<int> frames, const char* caption) {
+      for (int f : frames) c[size_t(f)] = caption;
+    };
+    set({1, 2, 3, 4, 43, 45}, "Coin");
+    set({5, 7, 10, 12, 14, 15, 24}, "CluePaper");
+    set({6, 17, 18, 19, 25, 28, 29, 30, 31, 32, 33, 34, 44}, "Symbol");
+    set({8, 9, 36, 37, 38, 39, 40, 41, 46}, "Diamond");
+    set({11, 13}, "Wheel");
+    set({16}, "Belt");
+    set({20, 21, 26}, "Ball");
+    set({22, 23, 27}, "Bell");
+    set({35, 42}, "Key");
+    return c;
+  }();
+  return captions;
+}
+
+std::vector<engine::DropRule> dropRules() {
+  auto rule = [](std::string view, int item, std::string flag, std::string target, int wait = 1, int from = 2) {
+    engine::DropRule r;
+    r.view = std::move(view);
+    r.items = {item};
+    r.flag = std::move(flag);
+    r.target = std::move(target);
+    r.waitAt = atFrame(wait);
+    r.playFrom = atFrame(from);
+    return r;
+  };
+  return {
+      rule("zoom10", 6, "i1_hit", "puz10"),   rule("zoom45", 28, "i25_hit", "puz45"),
+      rule("zoom46", 29, "i26_hit", "puz46"), rule("zoom47", 30, "i27_hit", "puz47"),
+      rule("zoom48", 31, "i28_hit", "puz48"), rule("zoom22", 16, "i2_hit", "puz22", 3, 4),
+      rule("zoom39", 25, "i3_hit", "puz39"),  rule("zoom52", 34, "i4_hit", "puz52"),
+      rule("zoom53", 35, "i5_hit", "puz53"),  rule("zoom56", 42, "i6_hit", "puz57"),
+      rule("zoom60", 44, "i7_hit", "puz60"),  rule("zoom62", 46, "i8_hit", "puz62"),
+  };
+}
+
+std::vector<engine::SocketTarget> socketTargets() {
+  auto target = [](std::string view, std::string clip, std::vector<std::pair<int, std::string>> sockets,
+                   std::string solved) {
+    engine::SocketTarget t;
+    t.view = std::move(view);
+    t.target = std::move(clip);
+    int k = 1;
+    for (auto& [item, flag] : sockets) t.sockets.push_back({{item}, flag, n("q", k++)});
+    t.solvedFlag = std::move(solved);
+    return t;
+  };
+  auto t22 = target("zoom22", "puz22", {{11, "ss_hit1"}, {13, "ss_hit2"}}, "puzzlesolved22");
+  t22.waitAt = atLabel("a1");
+  t22.playFrom = atLabel("a1");
+  std::vector<std::pair<int, std::string>> diamonds;
+  for (int k = 1; k <= 6; ++k) diamonds.push_back({35 + k, n("sx_hit", k)});
+  return {
+      target("zoom5", "puz5", {{1, "st_hit1"}, {2, "st_hit2"}, {3, "st_hit3"}, {4, "st_hit4"}}, "puzzlesolved5"),
+      t22,
+      target("zoom29", "puz29", {{17, "sr_hit1"}, {18, "sr_hit2"}, {19, "sr_hit3"}}, "puzzlesolved29"),
+      target("zoom36", "puz36", {{22, "su_hit1"}, {23, "su_hit2"}, {27, "su_hit3"}}, "puzzlesolved36"),
+      target("zoom38", "puz38", {{20, "sv_hit1"}, {21, "sv_hit2"}, {26, "sv_hit3"}}, "puzzlesolved38"),
+      target("zoom49", "puz49", {{32, "sw_hit1"}, {33, "sw_hit2"}}, "puzzlesolved49"),
+      target("zoom54", "puz54", diamonds, "puzzlesolved54"),
+      target("zoom59", "puz59", {{43, "sm_hit1"}, {45, "sm_hit2"}}, "puzzlesolved59"),
+      target("zoom40", "puz40", {{8, "sk_hit1"}, {9, "sk_hit2"}}, "puzzlesolved40"),
+  };
+}
+
+std::vector<engine::ExamineItem> examineItems() {
+  return {{5, "iner1", ""},  {7, "iner2", ""},  {10, "iner3", ""}, {12, "iner3", ""},
+          {14, "iner3", ""}, {15, "iner3", ""}, {24, "iner4", ""}};
+}
+
+std::vector<LockRow> codeLocks() {
+  auto row = [](std::string view, int clip, std::vector<int> answer, std::string clue, int reward, int hint) {
+    LockRow r;
+    r.view = std::move(view);
+    r.clip = n("puz", clip);
+    r.lock.num = int(answer.size());
+    r.lock.vstr = n("puzzlesolved", clip);
+    r.lock.ansarr = std::move(answer);
+    r.lock.cluestr = std::move(clue);
+    r.reward = reward;
+    r.hint = (hint < 10 ? "mcHint_0" : "mcHint_") + std::to_string(hint);
+    return r;
+  };
+  return {
+      row("zoom23", 23, {3, 2, 3, 4}, "i22_hit", 15, 36),       row("zoom33", 33, {4, 3, 2}, "", 22, 9),
+      row("zoom35", 35, {3, 4, 2, 5}, "i24_hit", 23, 16),       row("zoom51", 51, {6, 3, 5, 4}, "puzzlesolved50", 34, 21),
+      row("zoom55", 55, {3, 5, 4, 6, 1, 2}, "puzzlesolved54", 42, 25), row("zoom61", 61, {3, 6, 5}, "i7_hit", 45, 29),
+  };
+}
+
+std::vector<SequenceRow> tapSequences() {
+  auto row = [](std::string view, std::string clip, int buttons, std::string answer, std::string clue,
+                std::string solved, int buttonDelay, int solveDelay, std::string hint) {
+    SequenceRow r;
+    r.view = std::move(view);
+    r.clip = std::move(clip);
+    r.seq.buttons = qs(buttons);
+    r.seq.strs = std::move(answer);
+    r.seq.clue = std::move(clue);
+    r.seq.solved = std::move(solved);
+    r.seq.buttonDelayMs = buttonDelay;
+    r.seq.solveDelayMs = solveDelay;
+    r.seq.progress = "loadMc";
+    r.hint = std::move(hint);
+    return r;
+  };
+  return {
+      row("zoom6", "puz6", 12, "q2q4q7q9q12", "puzzlesolved5", "puzzlesolved6", 200, 200, "mcHint_02"),
+      row("zoom7", "puz7", 4, "q4q1q3q2", "i11_hit", "puzzlesolved7", 50, 100, "mcHint_03"),
+      row("zoom40", "puz40", 2, "q1q2q1q1q2q2q1", "i12_hit", "i15_hit", 200, 200, "mcHint_13"),
+      row("zoom41", "puz41", 8, "q3q4q7q5q6", "i14_hit", "puzzlesolved41", 200, 200, "mcHint_14"),
+  };
+}
+
+std::vector<SceneRow> sceneRows() {
+  auto pair = [](int obj, int zoom, std::string flag) {
+    return std::vector<SceneHide>{{n("obj", obj), {flag}}, {n("zoom", zoom), {flag}}};
+  };
+  auto join = [](std::initializer_list<std::vector<SceneHide>> parts) {
+    std::vector<SceneHide> out;
+    for (auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+  };
+  return {
+      {"main1", join({pair(1, 1, "obj_taken1"), pair(2, 2, "obj_taken2"), pair(3, 3, "obj_taken3"),
+                      {{"zoom65", {"obj_taken4"}}, {"zoom5", {"puzzlesolved6"}}, {"zoom6", {"obj_taken5"}}}})},
+      {"main2", join({{{"zoom66", {"puzzlesolved81"}}}, pair(6, 9, "obj_taken6")})},
+      {"main3", join({{{"zoom68", {"obj_taken7", "obj_taken8"}},
+                       {"zoom12", {"obj_taken12"}},
+                       {"zoom13", {"i22_hit"}},
+                       {"zoom14", {"i22_hit"}},
+                       {"zoom15", {"puzzlesolved23"}}},
+                      pair(10, 16, "obj_taken10"), pair(9, 18, "obj_taken9"),
+                      {{"zoom67", {"obj_taken11"}}}})},
+      {"main4", join({{{"zoom19", {"obj_taken12"}}, {"zoom20", {"i22_hit"}}, {"zoom21", {"i22_hit"}},
+                       {"zoom22", {"obj_taken14"}}, {"zoom23", {"obj_taken15"}}},
+                      pair(16, 24, "obj_taken16"), pair(13, 25, "obj_taken13")})},
+      {"main5", join({{{"mn5", {"liver1"}}}, pair(17, 26, "obj_taken17"), pair(18, 27, "obj_taken18"),
+                      pair(19, 28, "obj_taken19"), {{"zoom29", {"liver1"}}}})},
+      {"main6", join({pair(20, 31, "obj_taken20"), pair(25, 37, "obj_taken25"), pair(21, 32, "obj_taken21"),
+                      {{"zoom33", {"obj_taken22"}},
+                       {"zoom63", {"puzzlesolved35"}},
+                       {"zoom30", {"puzzlesolved35"}},
+                       {"zoom35", {"obj_taken23"}},
+                       {"zoom36", {"obj_taken24"}},
+                       {"zoom38", {"obj_taken27"}},
+                       {"zoom39", {"obj_taken26"}}}})},
+      {"main7", {{"zoom69", {"puzzlesolved73"}}, {"zoom45", {"obj_taken30"}}, {"zoom46", {"obj_taken31"}},
+                 {"zoom47", {"obj_taken32"}}, {"zoom48", {"obj_taken33"}}, {"zoom43", {"obj_taken28"}},
+                 {"zoom44", {"obj_taken29"}}, {"z1", {"puzzlesolved73"}}, {"z2", {"obj_taken29"}},
+                 {"z3", {"obj_taken31"}}, {"z4", {"obj_taken28"}}, {"z5", {"obj_taken30"}},
+                 {"z6", {"obj_taken32"}}, {"z7", {"obj_taken33"}}}},
+      {"main8", {{"zoom50", {"puzzlesolved51"}}, {"zoom51", {"obj_taken34"}}, {"zoom52", {"obj_taken35"}},
+                 {"zoom53", range("obj_taken", 36, 41)}, {"zoom54", {"puzzlesolved55"}},
+                 {"zoom55", {"obj_taken42"}}}},
+      {"main9", join({pair(43, 57, "obj_taken43"), pair(44, 58, "obj_taken44"),
+                      {{"zoom59", {"obj_taken46"}}, {"zoom60", {"puzzlesolved61"}}, {"zoom61", {"obj_taken45"}}}})},
+  };
+}
+
+std::string backFrameOf(const std::string& zoom) {
+  if (zoom.rfind("zoom", 0) != 0) return "";
+  int k = std::atoi(zoom.c_str() + 4);
+  struct Span {
+    int from, to;
+    const char* scene;
+  };
+  // Close-ups whose scene breaks the numbering come first.
+  static const Span spans[] = {{40, 40, "main3"}, {63, 63, "main6"}, {64, 64, "main5"}, {65, 65, "main1"},
+                               {66, 66, "main2"}, {67, 68, "main3"}, {69, 69, "main7"}, {1, 7, "main1"},
+                               {8, 10, "main2"},  {11, 18, "main3"}, {19, 25, "main4"}, {26, 29, "main5"},
+                               {30, 41, "main6"}, {42, 49, "main7"}, {50, 56, "main8"}, {57, 62, "main9"}};
+  for (const auto& s : spans)
+    if (k >= s.from && k <= s.to) return s.scene;
+  return "";
+}
+
+TokenBoardData pieceBoard65() {
+  return {{4, 2, 6, 7, 7, 7, 7, 7, 7, 7, 5, 1, 3},
+          {6, 5, 4, 7, 7, 7, 7, 7, 7, 7, 2, 3, 1},
+          {{4}, {4, 5}, {5}, {1, 2, 6, 7}, {2, 3, 7, 8}, {4, 9}, {4, 5, 9, 10}, {5, 10}, {6, 7, 11, 12},
+           {7, 8, 12, 13}, {9}, {9, 10}, {10}},
+          7};
+}
+
+engine::puzzles::Frames cyclingStart66() {
+  return {2, 3, 1, 2, 3, 1, 2, 3, 1, 2, 3, 1, 2, 3, 1, 3, 2, 1, 2, 3, 1, 2, 3, 3, 1, 2, 1, 2};
+}
+
+RotationBoardData blockBoard67() {
+  return {{3, 6, 5, 7, 2, 1, 9, 4, 8, 12, 10, 11},
+          {1, 2, 3, 4, 6, 5, 7, 8, 9, 12, 11, 10},
+          {{1, 2, 8, 7}, {2, 3, 9, 8}, {3, 4, 10, 9}, {4, 5, 11, 10}, {5, 6, 12, 11}, {6, 1, 7, 12},
+           {7, 8, 9, 10, 11, 12}}};
+}
+
+TokenBoardData slideBoard68() {
+  return {{3, 5, 2, 4, 1}, {2, 1, 4, 3, 5}, {{2, 3}, {1, 3, 4}, {1, 2, 5}, {2, 5}, {3, 4}}, 5};
+}
+
+TokenBoardData slideBoard69() {
+  return {{1, 2, 6, 4, 5, 3}, {3, 5, 1, 4, 2, 6}, {{2, 3}, {1, 3, 4}, {1, 2, 5}, {2, 6}, {3, 6}, {4, 5}}, 6};
+}
+
+}  // namespace levels::level01

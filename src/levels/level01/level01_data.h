@@ -1,0 +1,86 @@
+#pragma once
+// Level 1's content as tables: saved keys and their new-game values, item captions, drops and
+// sockets, examined items, code locks, tap sequences, scene rows and the boards of its five
+// skippable puzzles. Agamecontainer1 hands them to the engine; only the level's own behaviour
+// (traps, dials, the switch of the second gate, the ending) is code.
+#include <string>
+#include <vector>
+
+#include "engine/arms/code_lock.h"
+#include "engine/arms/tap_sequence.h"
+#include "engine/puzzles/board.h"
+#include "engine/views/view_tables.h"
+
+namespace levels::level01 {
+
+inline constexpr int LEVEL = 1;
+inline constexpr int SLOT_COUNT = 34;
+inline constexpr int ITEM_COUNT = 46;
+inline constexpr int TRAP_LIVES = 10;
+inline constexpr int TIMED_CHALLENGE_SECONDS = 300;
+inline constexpr int MOVE_CHALLENGE_MOVES = 8;
+
+// Every Boolean key a new game clears and a Continue restores (absent reads false).
+std::vector<std::string> booleanKeys();
+// Trap keys saved as decimal text, with their new-game values.
+struct CountKey {
+  std::string key;
+  int newGame;
+};
+std::vector<CountKey> countKeys();
+
+// Caption of each item picture frame (index 0 is "").
+const std::vector<std::string>& strInventoryObject();
+
+std::vector<engine::DropRule> dropRules();
+std::vector<engine::SocketTarget> socketTargets();
+std::vector<engine::ExamineItem> examineItems();
+
+struct LockRow {
+  std::string view;  // close-up
+  std::string clip;  // puzzle clip (also on the scene under the same name)
+  engine::arms::CodeLock lock;
+  int reward;        // item picture armed at the clip's last frame
+  std::string hint;  // hint button hidden at the last frame
+};
+std::vector<LockRow> codeLocks();
+
+struct SequenceRow {
+  std::string view;
+  std::string clip;
+  engine::arms::TapSequence seq;
+  std::string hint;
+};
+std::vector<SequenceRow> tapSequences();
+
+// What a scene hides on arrival: each child path with the flags that hide it (all must hold).
+struct SceneHide {
+  std::string child;
+  std::vector<std::string> when;
+};
+struct SceneRow {
+  std::string label;
+  std::vector<SceneHide> hides;
+};
+std::vector<SceneRow> sceneRows();
+
+// Back target of every close-up.
+std::string backFrameOf(const std::string& zoom);
+
+// Boards of the skippable puzzles.
+struct TokenBoardData {
+  engine::puzzles::Frames start, goal;
+  engine::puzzles::Links links;
+  int emptyFrame;
+};
+struct RotationBoardData {
+  engine::puzzles::Frames start, goal;
+  std::vector<std::vector<int>> groups;
+};
+TokenBoardData pieceBoard65();
+engine::puzzles::Frames cyclingStart66();
+RotationBoardData blockBoard67();
+TokenBoardData slideBoard68();
+TokenBoardData slideBoard69();
+
+}  // namespace levels::level01

@@ -1,0 +1,86 @@
+#pragma once
+// Level 2's content as tables: the sunken archive of three rooms (hall main1, library main2,
+// vault main3). Four seal pieces open the vault door; the wheel lock, the stone buttons, the
+// drops and the four boards on the puzzle kit hand them out. Agamecontainer2 gives the tables to
+// the engine; only the wiring of the boards, the winch and the exit door is code.
+#include <string>
+#include <vector>
+
+#include "engine/arms/code_lock.h"
+#include "engine/arms/tap_sequence.h"
+#include "engine/challenge/challenge_row.h"
+#include "engine/puzzles/board.h"
+#include "engine/views/view_tables.h"
+
+namespace levels::level02 {
+
+inline constexpr int LEVEL = 2;
+inline constexpr int SLOT_COUNT = 37;
+inline constexpr double SCROLL_HEIGHT = 900;
+inline constexpr int ITEM_COUNT = 9;
+
+// Item pictures.
+enum Item : int {
+  SEAL_A = 1,  // behind the wheel lock
+  SEAL_B = 2,  // the piece board's reward
+  SEAL_C = 3,  // the tile slide's reward
+  CLUE_PAPER = 4,
+  OIL_FLASK = 5,
+  GEAR = 6,
+  NOTE = 7,
+  CRANK = 8,
+  SEAL_D = 9,  // the turning rings' reward
+};
+
+// Skippable puzzles: panel number, close-up, clip, solved flag, where a solve leads, video.
+struct SkipRow {
+  int k;
+  const char* view;
+  const char* clip;
+  const char* solved;
+  const char* destination;
+  int video;
+};
+const std::vector<SkipRow>& skipRows();
+
+// The two challenges (the move challenge on the tile slide, the timed one on the rings).
+engine::ChallengeRow challengeRowOfLevel();
+
+// Caption of each item picture frame (index 0 is "").
+const std::vector<std::string>& strInventoryObject();
+
+std::vector<engine::DropRule> dropRules();
+std::vector<engine::SocketTarget> socketTargets();
+std::vector<engine::ExamineItem> examineItems();
+// Clue items used up once their puzzle is solved (also after a resume).
+std::vector<engine::Reconsume> reconsumed();
+
+engine::arms::CodeLock wheelLock();
+engine::arms::TapSequence stoneButtons();
+
+// Entry rows of the scenes and close-ups (back targets, rewards lying in scenes, hint buttons).
+std::vector<engine::ViewRow> viewRows();
+
+// Boards of the four skippable puzzles, with one shortest way through each (cell or button
+// numbers as the player presses them), which the tests play.
+struct TokenBoardData {
+  engine::puzzles::Frames start, goal;
+  engine::puzzles::Links links;
+  int emptyFrame;
+  std::vector<int> solution;
+};
+struct RotationBoardData {
+  engine::puzzles::Frames start, goal;
+  std::vector<std::vector<int>> groups;
+  std::vector<int> solution;
+};
+struct SwapBoardData {
+  engine::puzzles::Frames start, goal;
+  std::vector<int> solution;
+};
+TokenBoardData pieceBoard8();
+TokenBoardData tileBoard9();
+RotationBoardData ringBoard10();
+SwapBoardData swapBoard11();
+
+}  // namespace levels::level02

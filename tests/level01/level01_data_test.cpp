@@ -1,0 +1,161 @@
+// Level 1's tables against each other, against the puzzle kit and against the level's package:
+// a flag typed differently in two tables, or a child the tables name that the art lacks, fails here.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/puzzles/rotation_groups.h"
+#include "engine/puzzles/sliding_tiles.h"
+#include "engine/puzzles/token_board.h"
+#include "levels/level01/level01_data.h"
+#include "platform/package/package_reader.h"
+
+using namespace levels::level01;
+
+namespace {
+
+const platform::PackageDef& package() {
+  static platform::PackagePtr pkg = [] {
+    auto r = platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level01/Cryptwork1.pkg");
+    EXPECT_TRUE(r.ok()) << r.error.describe();
+    return r.package;
+  }();
+  return *pkg;
+}
+
+const platform::SymbolDef& timeline() { return *package().symbol("Level1"); }
+
+// The symbol placed as `path` ("puz22", "puz11.obj7") on the timeline frame of `label`; null when
+// the art has no such child there.
+const platform::SymbolDef* childOn(const std::string& label, const std::string& path) {
+  const platform::SymbolDef* at = &timeline();
+  auto it = at->labels.find(label);
+  if (it == at->labels.end()) return nullptr;
+  int frame = it->second;
+  size_t start = 0;
+  while (true) {
+    size_t dot = path.find('.', start);
+    std::string name = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+    const platform::PlacementDef* found = nullptr;
+    for (const auto& p : at->placements)
+      if (p.name == name && (frame == 0 || (frame >= p.firstFrame && frame <= p.lastFrame))) found = &p;
+    if (!found) return nullptr;
+    if (found->kind != platform::PlacementDef::Kind::Symbol) return dot == std::string::npos ? at : nullptr;
+    at = package().symbol(found->symbol);
+    if (!at) return nullptr;
+    if (dot == std::string::npos) return at;
+    start = dot + 1;
+    frame = 0;  // inside a clip: any frame of its own timeline
+  }
+}
+
+bool has(const std::string& label, const std::string& path) { return childOn(label, path) != nullptr; }
+
+TEST(Level01Data, EveryFlagTheTablesSetIsASavedKey) {
+  auto keys = booleanKeys();
+  std::set<std::string> saved(keys.begin(), keys.end());
+  EXPECT_EQ(saved.size(), keys.size()) << "a key is listed twice";
+  std::vector<std::string> used;
+  for (const auto& r : dropRules()) used.push_back(r.flag);
+  for (const auto& t : socketTargets()) {
+    used.push_back(t.solvedFlag);
+    for (const auto& s : t.sockets) used.push_back(s.flag);
+  }
+  for (const auto& l : codeLocks()) {
+    used.push_back(l.lock.vstr);
+    if (!l.lock.cluestr.empty()) used.push_back(l.lock.cluestr);
+  }
+  for (const auto& s : tapSequences()) used.insert(used.end(), {s.seq.clue, s.seq.solved});
+  for (const auto& row : sceneRows())
+    for (const auto& h : row.hides) used.insert(used.end(), h.when.begin(), h.when.end());
+  for (const auto& f : used) EXPECT_TRUE(saved.count(f)) << f;
+  EXPECT_EQ(dropRules().size() + [] {
+    size_t n = 0;
+    for (const auto& t : socketTargets()) n += t.sockets.size();
+    return n;
+  }(), 39u) << "12 single rules and 27 sockets";
+}
+
+TEST(Level01Data, CaptionsByPictureFrame) {
+  const auto& c = strInventoryObject();
+  ASSERT_EQ(c.size(), size_t(ITEM_COUNT + 1));
+  EXPECT_EQ(c[0], "");
+  EXPECT_EQ(c[16], "Belt");
+  EXPECT_EQ(c[42], "Key");
+  for (int f = 1; f <= ITEM_COUNT; ++f) EXPECT_FALSE(c[size_t(f)].empty()) << f;
+  for (const auto& e : examineItems()) EXPECT_EQ(c[size_t(e.item)], "CluePaper") << e.item;
+}
+
+TEST(Level01Data, EveryCloseUpHasItsSceneAndTheArtHasTheLabels) {
+  for (int k = 1; k <= 69; ++k) {
+    std::string z = "zoom" + std::to_string(k);
+    std::string back = backFrameOf(z);
+    EXPECT_FALSE(back.empty()) << z;
+    EXPECT_TRUE(timeline().labels.count(z)) << z;
+    EXPECT_TRUE(has(z, "downbtn2")) << z;
+  }
+  for (const char* l : {"add", "start", "inst", "game", "cong", "main10", "iner9"})
+    EXPECT_TRUE(timeline().labels.count(l)) << l;
+  EXPECT_EQ(backFrameOf("zoom40"), "main3");
+  EXPECT_EQ(backFrameOf("zoom64"), "main5");
+  EXPECT_EQ(backFrameOf("zoom41"), "main6");
+}
+
+TEST(Level01Data, ArtCarriesWhatTheTablesLookUp) {
+  for (const auto& r : dropRules()) {
+    const auto* target = childOn(r.view, r.target);
+    ASSERT_TRUE(target) << r.view << " " << r.target;
+    EXPECT_GE(target->totalFrames, r.playFrom.frame) << r.target;
+  }
+  for (const auto& t : socketTargets())
+    for (const auto& s : t.sockets) EXPECT_TRUE(has(t.view, t.target + "." + s.clip)) << t.view << " " << s.clip;
+  for (const auto& l : codeLocks()) {
+    EXPECT_TRUE(has(l.view, l.lock.Llockname)) << l.view;
+    EXPECT_TRUE(has(l.view, l.hint)) << l.view << " " << l.hint;
+    const auto* clip = childOn(l.view, l.clip);
+    ASSERT_TRUE(clip) << l.clip;
+    EXPECT_TRUE(clip->labels.count(l.lock.curLabel)) << l.clip;
+    for (int w = 1; w <= l.lock.num; ++w) {
+      const auto* wheel = childOn(l.view, l.clip + ".q" + std::to_string(w));
+      ASSERT_TRUE(wheel) << l.clip << " q" << w;
+      EXPECT_GT(wheel->totalFrames, l.lock.ansarr[size_t(w - 1)]) << "a wheel shows frames 1 to count - 1";
+    }
+    EXPECT_TRUE(has(l.view, l.clip + ".obj" + std::to_string(l.reward))) << l.clip;
+  }
+  for (const auto& s : tapSequences()) {
+    for (const auto& b : s.seq.buttons) EXPECT_TRUE(has(s.view, s.clip + "." + b)) << s.view << " " << b;
+    const auto* progress = childOn(s.view, "loadMc");
+    ASSERT_TRUE(progress) << s.view;
+    EXPECT_GE(progress->totalFrames, 10 * int(s.seq.strs.size() / 2)) << s.view;
+  }
+  for (const auto& row : sceneRows())
+    for (const auto& h : row.hides) EXPECT_TRUE(has(row.label, h.child)) << row.label << " " << h.child;
+}
+
+TEST(Level01Data, SkippableBoardsSolveThroughTheKit) {
+  auto b68 = slideBoard68();
+  engine::puzzles::SlidingTiles t68(b68.start, b68.goal, b68.links, b68.emptyFrame);
+  for (int p : {1, 3, 5, 4, 2, 3, 5}) ASSERT_TRUE(t68.click(p));
+  EXPECT_TRUE(t68.solved());
+  EXPECT_LE(t68.moves(), MOVE_CHALLENGE_MOVES) << "the move challenge can be won";
+
+  auto b67 = blockBoard67();
+  engine::puzzles::RotationGroups r67(b67.start, b67.goal, b67.groups);
+  for (int g : {1, 4, 7, 7, 3, 6, 7, 4, 7, 2, 7, 5, 4}) r67.rotate(g);
+  EXPECT_TRUE(r67.solved());
+
+  auto b65 = pieceBoard65();
+  EXPECT_TRUE(engine::puzzles::linksValid(b65.links, 13));
+  EXPECT_TRUE(engine::puzzles::linksValid(slideBoard69().links, 6));
+  EXPECT_EQ(cyclingStart66().size(), 28u);
+
+  // The boards' cells exist in the art with enough frames for their pictures.
+  for (int k = 1; k <= 13; ++k) EXPECT_TRUE(has("zoom65", "puz65.q" + std::to_string(k))) << k;
+  for (int k = 1; k <= 28; ++k) EXPECT_TRUE(has("zoom66", "puz66.q" + std::to_string(k))) << k;
+  for (int k = 1; k <= 12; ++k) EXPECT_TRUE(has("zoom67", "puz67.q" + std::to_string(k))) << k;
+  for (int k = 1; k <= 7; ++k) EXPECT_TRUE(has("zoom67", "puz67.n" + std::to_string(k))) << k;
+  for (int k = 1; k <= 5; ++k) EXPECT_TRUE(has("zoom68", "puz68.q" + std::to_string(k))) << k;
+  for (int k = 1; k <= 6; ++k) EXPECT_TRUE(has("zoom69", "puz69.q" + std::to_string(k))) << k;
+}
+
+}  // namespace

@@ -1,0 +1,223 @@
+// Level 1 hosted by the real shell on its real package: the walkthroughs, and the behaviour that is
+// the level's own (traps, dials, the move challenge's clue, resuming a scene).
+#include <fstream>
+#include <iterator>
+
+#include "level01_harness.h"
+#include "platform/core/log.h"
+#include "platform/storage/amf3.h"
+
+namespace level01test {
+namespace {
+
+class Level01Walkthrough : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(Level01Walkthrough, PlaysToTheEndAndLeavesAnEmptySave) {
+  app::TestApp t(hookedOptions());
+  ASSERT_TRUE(t.bootResult());
+  ASSERT_TRUE(t.runScriptFile(walkthroughPath(GetParam())));
+  // The completion wiped the level's file: it holds an empty record.
+  std::ifstream in(t.dataDir() + "/veskel1.conf", std::ios::binary);
+  ASSERT_TRUE(in);
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto r = platform::amf::decode(bytes);
+  ASSERT_TRUE(r.ok()) << r.error;
+  auto obj = r.value.object();
+  ASSERT_TRUE(obj);
+  EXPECT_EQ(obj->size(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, Level01Walkthrough,
+                         ::testing::Values("level01.walk", "level01_skipped.walk", "level01_continued.walk",
+                                           "level01_declined.walk"),
+                         [](const auto& info) {
+                           std::string n = info.param;
+                           return n.substr(0, n.find('.'));
+                         });
+
+TEST_F(Level01Test, SpikeStrikeCountsOneFailureAndTheThirdBringsTheSkip) {
+  save().set("obj_taken6");
+  go("main2");
+  ASSERT_TRUE(run("expect game1.gameMc.mx2 visible no"));
+  for (int failure = 1; failure <= 3; ++failure) {
+    // Under the first spike just before it strikes: the poll and the spike's own test both see it.
+    ASSERT_TRUE(run(R"(
+wait-until game1.gameMc.i1.mc1 frame 8 within 2000
+tap game1.gameMc.n4
+expect game1.gameMc.q2 frame 2
+wait 600
+expect game1.gameMc.q1 frame 2
+expect game1.gameMc.txt visible yes
+expect game1.gameMc.txt.lifeCoins text "∞"
+)"));
+    EXPECT_EQ(save().count("gtrapcount1", 0), failure);
+    ASSERT_TRUE(run(std::string("expect game1.gameMc.tskip1 visible ") + (failure >= 3 ? "yes" : "no")));
+    ASSERT_TRUE(run("tap game1.gameMc.txt.txt1\nexpect game1.gameMc.txt visible no"));
+  }
+  EXPECT_EQ(save().count("trapcount", 10), 10) << "lives never run out";
+  ASSERT_TRUE(run("tap game1.gameMc.tskip1\nexpect game1.gameMc.q9 frame 2\nexpect game1.gameMc.n1 visible no"));
+  EXPECT_TRUE(save().flag("i29_hit"));
+  // Entering again keeps one poll and shows the trap passed, the way on open.
+  go("main1");
+  go("main2");
+  EXPECT_TRUE(run("expect game1.gameMc.q9 frame 2\nexpect game1.gameMc.mas1 visible no\nexpect game1.gameMc.ghint visible no"));
+}
+
+TEST_F(Level01Test, ArrowWithNoMoveAndStonesOutOfReachCountNothing) {
+  save().set("obj_taken6");
+  go("main2");
+  ASSERT_TRUE(run("wait-until game1.gameMc.i1.mc1 frame 16 within 2000\ntap game1.gameMc.n1\nexpect game1.gameMc.q1 frame 2"));
+  EXPECT_EQ(level()->spikeCell(), 1);
+
+  save().set("liver1");
+  go("main5");
+  ASSERT_TRUE(run(R"(
+expect game1.gameMc.mn5 visible no
+wait-until game1.gameMc.i1 frame 12 within 2000
+tap game1.gameMc.n2
+expect game1.gameMc.n2 frame 1
+expect game1.gameMc.man1 visible yes
+tap game1.gameMc.n1
+expect game1.gameMc.n1 frame 2
+expect game1.gameMc.man1 visible no
+tap game1.gameMc.n4
+expect game1.gameMc.n1 frame 1
+expect game1.gameMc.man1 visible yes
+expect game1.gameMc.txt2 visible no
+)"));
+  EXPECT_EQ(save().count("gtrapcount2", 0), 0);
+  EXPECT_EQ(level()->stone(), 0);
+}
+
+TEST_F(Level01Test, StoneUnderABladeFailsAndTheDoorLeadsOnOnce) {
+  save().set("liver1");
+  go("main5");
+  ASSERT_TRUE(run(R"(
+wait-until game1.gameMc.i1 frame 2 within 2000
+tap game1.gameMc.n1
+wait-until game1.gameMc.i1 frame 11 within 2000
+expect game1.gameMc.txt2 visible yes
+expect game1.gameMc.txt2.lifeCoins text "∞"
+expect game1.gameMc.man1 visible yes
+tap game1.gameMc.txt2.txt3
+expect game1.gameMc.txt2 visible no
+)"));
+  EXPECT_EQ(save().count("gtrapcount2", 0), 1);
+  // Across while the blades swing away, then through the door; later arrivals pass straight on.
+  ASSERT_TRUE(run(R"(
+wait-until game1.gameMc.i1 frame 12 within 2000
+tap game1.gameMc.n1
+tap game1.gameMc.n3
+tap game1.gameMc.n5
+tap game1.gameMc.n7
+wait-until game1.gameMc.i6 frame 1 within 2000
+expect game1.gameMc.mx5 visible no
+tap game1.gameMc.md1.mdh1
+wait-until game1.gameMc label main6 within 2000
+)"));
+  EXPECT_TRUE(save().flag("i39_hit"));
+  go("main5");
+  EXPECT_TRUE(run("expect game1.gameMc label main6"));
+}
+
+TEST_F(Level01Test, DialPanelTakesItsPositionsInOrderAndIgnoresOthers) {
+  go("zoom15");
+  // Without the four clue views the selector never leaves its first position.
+  ASSERT_TRUE(run("tap game1.gameMc.puz15.b1\nexpect game1.gameMc.puz15.r1 frame 1"));
+  save().set("i21_hit");
+  go("main3");
+  go("zoom15");
+  int at = 1;
+  auto enter = [&](int position) {
+    std::string s;
+    while (at != position) {
+      s += "tap game1.gameMc.puz15.b1\n";
+      at = at % 5 + 1;
+    }
+    return run(s + "tap game1.gameMc.puz15.z1");
+  };
+  // 1, 3, 4, 5 lights only the first lamp.
+  for (int p : {1, 3, 4, 5}) ASSERT_TRUE(enter(p));
+  EXPECT_TRUE(run("expect game1.gameMc.puz15.n1 frame 2\nexpect game1.gameMc.puz15.n2 frame 1"));
+  EXPECT_FALSE(save().flag("i22_hit"));
+  go("main3");
+  go("zoom15");
+  at = 1;
+  for (int p : {3, 2, 1, 4, 4, 5}) ASSERT_TRUE(enter(p));
+  EXPECT_TRUE(save().flag("i22_hit"));
+  EXPECT_TRUE(run("wait-until game1.gameMc.puz15 frame 10 within 2000\nexpect game1.gameMc.mcHint_05 visible no"));
+}
+
+TEST_F(Level01Test, MovePuzzleSleepsUntilTheFourCluePiecesAreSeen) {
+  go("zoom68");
+  ASSERT_TRUE(run(R"(
+wait 2500
+expect game1.gameMc.challenge_mc visible no
+expect game1.gameMc.skip_btn visible no
+expect game1.gameMc.mcHint_34 visible no
+tap game1.gameMc.puz68.q1
+settle
+expect game1.gameMc.puz68.q1 frame 3
+)"));
+  EXPECT_EQ(level()->board68(), nullptr) << "the board is not set up before the clue";
+  save().set("i13_hit");
+  go("main3");
+  go("zoom68");
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.challenge_mc visible yes\nexpect game1.gameMc.skip_btn visible yes"));
+  ASSERT_TRUE(run("tap game1.gameMc.challenge_mc.accept_btn\nsettle\ntap game1.gameMc.puz68.q5\nsettle"));
+  ASSERT_NE(level()->board68(), nullptr);
+  EXPECT_EQ(level()->board68()->moves(), 0) << "place 5 is not next to the empty place";
+  ASSERT_TRUE(run("tap game1.gameMc.puz68.q1\nsettle\nexpect game1.gameMc.puz68.q2 frame 3\nexpect game1.gameMc.puz68.q1 frame 5"));
+  EXPECT_EQ(level()->board68()->moves(), 1);
+  EXPECT_EQ(level()->challenges().challcnt, 7);
+}
+
+TEST_F(Level01Test, ContinueShowsTheViewAsItWasLeft) {
+  ASSERT_TRUE(run(R"(
+tap game1.gameMc.zoom1
+tap game1.gameMc.obj1
+settle
+tap game1.gameMc.mcGamePlayUiContainer.gamePlayUI.Home_btn
+settle
+include level01/enter.walk
+tap game1.gameMc.btnContinue
+settle
+expect game1.gameMc label zoom1
+expect game1.gameMc.obj1 visible no
+expect item:1 visible yes
+tap game1.gameMc.downbtn2
+expect game1.gameMc.obj1 visible no
+expect game1.gameMc.zoom1 visible no
+expect game1.gameMc.zoom2 visible yes
+)"));
+}
+
+}  // namespace
+}  // namespace level01test
+
+namespace level01test {
+namespace {
+
+// Every label of the timeline, visited from a fresh game: no view looks up a child its art lacks.
+TEST_F(Level01Test, EveryLabelIsVisitedWithoutAMissingChild) {
+  std::vector<std::string> warnings;
+  platform::log::setSink([&](std::string_view level, std::string_view line) {
+    if (level == "warn") warnings.emplace_back(line);
+  });
+  std::vector<std::pair<int, std::string>> labels;
+  for (const auto& [name, frame] : timeline().labels()) labels.emplace_back(frame, name);
+  std::sort(labels.begin(), labels.end());
+  int visited = 0;
+  for (const auto& [frame, name] : labels) {
+    if (name == "add" || name == "start" || name == "inst" || name == "cong") continue;
+    go(name);
+    app.advanceMs(100);
+    ++visited;
+  }
+  platform::log::setSink(nullptr);
+  EXPECT_EQ(visited, 1 + 10 + 69 + 9);
+  for (const auto& w : warnings) ADD_FAILURE() << w;
+}
+
+}  // namespace
+}  // namespace level01test
