@@ -121,8 +121,9 @@ TEST_F(HttpClientTest, UnannouncedLengthReportsUnknownTotalThenCompletes) {
   ASSERT_TRUE(nettest::pollUntil(http, [&] { return out.done(); }));
   ASSERT_TRUE(out.body);
   EXPECT_EQ(*out.body, package_);
-  ASSERT_GE(out.progress.size(), 2u);
-  EXPECT_FALSE(out.progress.front().second) << "the first report cannot know the total";
+  // The body may arrive in one poll or several; no report can know the total either way.
+  ASSERT_GE(out.progress.size(), 1u);
+  for (const auto& p : out.progress) EXPECT_FALSE(p.second) << "a report at " << p.first << " bytes has a total";
 }
 
 TEST_F(HttpClientTest, SlowTransferStillCompletesWithManyProgressSteps) {
