@@ -16,9 +16,9 @@ using engine::puzzles::Frames;
 using engine::puzzles::Links;
 
 // 13 cells in five diamond rows; frames 1..6 pieces, 7 empty.
-inline const Links PIECE_LINKS = {{4},          {4, 5},         {5},      {1, 2, 6, 7}, {2, 3, 7, 8},
-                                  {4, 9},       {4, 5, 9, 10},  {5, 10},  {6, 7, 11, 12},
-                                  {7, 8, 12, 13}, {9},          {9, 10},  {10}};
+inline const Links PIECE_LINKS = {{4},    {4, 5},        {5},     {1, 2, 6, 7},   {2, 3, 7, 8},
+                                  {4, 9}, {4, 5, 9, 10}, {5, 10}, {6, 7, 11, 12}, {7, 8, 12, 13},
+                                  {9},    {9, 10},       {10}};
 inline const Frames PIECE_START = {4, 2, 6, 7, 7, 7, 7, 7, 7, 7, 5, 1, 3};
 inline const Frames PIECE_GOAL = {6, 5, 4, 7, 7, 7, 7, 7, 7, 7, 2, 3, 1};
 
@@ -27,9 +27,9 @@ inline const Frames CYCLE_START = {2, 3, 1, 2, 3, 1, 2, 3, 1, 2, 3, 1, 2, 3,
 
 inline const Frames BLOCK_START = {3, 6, 5, 7, 2, 1, 9, 4, 8, 12, 10, 11};
 inline const Frames BLOCK_GOAL = {1, 2, 3, 4, 6, 5, 7, 8, 9, 12, 11, 10};
-inline const std::vector<std::vector<int>> BLOCK_GROUPS = {{1, 2, 8, 7},   {2, 3, 9, 8},  {3, 4, 10, 9},
-                                                           {4, 5, 11, 10}, {5, 6, 12, 11}, {6, 1, 7, 12},
-                                                           {7, 8, 9, 10, 11, 12}};
+inline const std::vector<std::vector<int>> BLOCK_GROUPS = {
+    {1, 2, 8, 7},   {2, 3, 9, 8},  {3, 4, 10, 9},        {4, 5, 11, 10},
+    {5, 6, 12, 11}, {6, 1, 7, 12}, {7, 8, 9, 10, 11, 12}};
 
 inline const Links SLIDE5_LINKS = {{2, 3}, {1, 3, 4}, {1, 2, 5}, {2, 5}, {3, 4}};
 inline const Frames SLIDE5_START = {3, 5, 2, 4, 1};
@@ -67,7 +67,8 @@ std::optional<std::vector<Move>> shortest(
     uint64_t key = pack(f);
     if (key == target) {
       std::vector<Move> path;
-      for (uint64_t at = key; at != pack(start); at = seen[at].parent) path.insert(path.begin(), seen[at].move);
+      for (uint64_t at = key; at != pack(start); at = seen[at].parent)
+        path.insert(path.begin(), seen[at].move);
       return path;
     }
     int depth = seen[key].depth;

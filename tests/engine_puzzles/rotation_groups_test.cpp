@@ -11,7 +11,9 @@ using namespace puzzletest;
 
 namespace {
 
-RotationGroups blockBoard() { return RotationGroups(BLOCK_START, BLOCK_GOAL, BLOCK_GROUPS); }
+RotationGroups blockBoard() {
+  return RotationGroups(BLOCK_START, BLOCK_GOAL, BLOCK_GROUPS);
+}
 
 Frames pick(const RotationGroups& b, std::initializer_list<int> places) {
   Frames out;

@@ -30,8 +30,7 @@ class SlidingBoards : public ::testing::TestWithParam<Case> {};
 
 TEST_P(SlidingBoards, SolvedFromStartInTheMinimalMoves) {
   const Case& c = GetParam();
-  auto path = shortest<int>(c.start, c.goal,
-                            [&](const Frames& f) { return slides(f, c.links, c.empty); });
+  auto path = shortest<int>(c.start, c.goal, [&](const Frames& f) { return slides(f, c.links, c.empty); });
   ASSERT_TRUE(path);
   EXPECT_EQ(path->size(), c.minimal);
   SlidingTiles t(c.start, c.goal, c.links, c.empty);

@@ -13,7 +13,9 @@ using namespace puzzletest;
 
 namespace {
 
-TokenBoard pieceBoard() { return TokenBoard(PIECE_START, PIECE_GOAL, PIECE_LINKS, 7); }
+TokenBoard pieceBoard() {
+  return TokenBoard(PIECE_START, PIECE_GOAL, PIECE_LINKS, 7);
+}
 
 TEST(TokenBoard, SelectedPieceMovesAlongLinksAndStaysSelected) {
   auto b = pieceBoard();

@@ -1,5 +1,7 @@
 // Level 1's tables against each other, against the puzzle kit and against the level's package:
 // a flag typed differently in two tables, or a child the tables name that the art lacks, fails here.
+#include "levels/level01/level01_data.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -7,7 +9,6 @@
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/token_board.h"
-#include "levels/level01/level01_data.h"
 #include "platform/package/package_reader.h"
 
 using namespace levels::level01;
@@ -23,7 +24,9 @@ const platform::PackageDef& package() {
   return *pkg;
 }
 
-const platform::SymbolDef& timeline() { return *package().symbol("Level1"); }
+const platform::SymbolDef& timeline() {
+  return *package().symbol("Level1");
+}
 
 // The symbol placed as `path` ("puz22", "puz11.obj7") on the timeline frame of `label`; null when
 // the art has no such child there.
@@ -49,7 +52,9 @@ const platform::SymbolDef* childOn(const std::string& label, const std::string& 
   }
 }
 
-bool has(const std::string& label, const std::string& path) { return childOn(label, path) != nullptr; }
+bool has(const std::string& label, const std::string& path) {
+  return childOn(label, path) != nullptr;
+}
 
 TEST(Level01Data, EveryFlagTheTablesSetIsASavedKey) {
   auto keys = booleanKeys();
@@ -69,11 +74,15 @@ TEST(Level01Data, EveryFlagTheTablesSetIsASavedKey) {
   for (const auto& row : sceneRows())
     for (const auto& h : row.hides) used.insert(used.end(), h.when.begin(), h.when.end());
   for (const auto& f : used) EXPECT_TRUE(saved.count(f)) << f;
-  EXPECT_EQ(dropRules().size() + [] {
-    size_t n = 0;
-    for (const auto& t : socketTargets()) n += t.sockets.size();
-    return n;
-  }(), 39u) << "12 single rules and 27 sockets";
+  EXPECT_EQ(
+      dropRules().size() +
+          [] {
+            size_t n = 0;
+            for (const auto& t : socketTargets()) n += t.sockets.size();
+            return n;
+          }(),
+      39u)
+      << "12 single rules and 27 sockets";
 }
 
 TEST(Level01Data, CaptionsByPictureFrame) {
@@ -108,7 +117,8 @@ TEST(Level01Data, ArtCarriesWhatTheTablesLookUp) {
     EXPECT_GE(target->totalFrames, r.playFrom.frame) << r.target;
   }
   for (const auto& t : socketTargets())
-    for (const auto& s : t.sockets) EXPECT_TRUE(has(t.view, t.target + "." + s.clip)) << t.view << " " << s.clip;
+    for (const auto& s : t.sockets)
+      EXPECT_TRUE(has(t.view, t.target + "." + s.clip)) << t.view << " " << s.clip;
   for (const auto& l : codeLocks()) {
     EXPECT_TRUE(has(l.view, l.lock.Llockname)) << l.view;
     EXPECT_TRUE(has(l.view, l.hint)) << l.view << " " << l.hint;

@@ -1,6 +1,5 @@
 #pragma once
-// The real shell and packages with level 1 hosted, plus the two harness hooks the walkthrough
-// language asks of the content (input lock and item slots), answered by the hosted level.
+// The real shell and packages with level 1 hosted.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,34 +14,15 @@
 
 namespace level01test {
 
-class HookedShell : public app::ShellContent {
- public:
-  engine::HostedLevel* level() const {
-    auto* a = shellApp();
-    return a && a->levelMap() ? a->levelMap()->hostedLevel() : nullptr;
-  }
-  std::optional<bool> inputUnlocked() const override {
-    if (auto* l = level()) return !l->inputLocked();
-    return std::nullopt;
-  }
-  std::optional<std::string> itemSlotPath(const std::string& picture, std::string& why) const override {
-    auto* l = level();
-    if (!l) {
-      why = "no level is hosted";
-      return std::nullopt;
-    }
-    std::string path = l->slotPathForItem(std::atoi(picture.c_str()));
-    if (path.empty()) {
-      why = "no slot shows item " + picture;
-      return std::nullopt;
-    }
-    return "game1.gameMc." + path;
-  }
-};
+// The hosted level behind the game's content.
+inline engine::HostedLevel* hostedLevel(app::Session& session) {
+  auto* content = dynamic_cast<app::ShellContent*>(session.content());
+  auto* shellApp = content ? content->shellApp() : nullptr;
+  return shellApp && shellApp->levelMap() ? shellApp->levelMap()->hostedLevel() : nullptr;
+}
 
-inline app::SessionOptions hookedOptions() {
+inline app::SessionOptions gameOptions() {
   app::SessionOptions o;
-  o.content = [] { return std::make_unique<HookedShell>(); };
   o.outputDir = std::string(VELLORAN_BINARY_DIR) + "/walkthrough-output";
   o.seed = 1;
   return o;
@@ -67,7 +47,7 @@ expect game1.gameMc label main1
 
 class Level01Test : public ::testing::Test {
  protected:
-  Level01Test() : app(hookedOptions()) {}
+  Level01Test() : app(gameOptions()) {}
 
   void SetUp() override {
     ASSERT_TRUE(app.bootResult());
@@ -76,8 +56,7 @@ class Level01Test : public ::testing::Test {
   }
 
   levels::level01::Agamecontainer1* level() {
-    auto* content = dynamic_cast<HookedShell*>(app.session().content());
-    return content ? dynamic_cast<levels::level01::Agamecontainer1*>(content->level()) : nullptr;
+    return dynamic_cast<levels::level01::Agamecontainer1*>(hostedLevel(app.session()));
   }
   engine::LevelSave& save() { return level()->sharedobj; }
   platform::Clip& timeline() { return level()->timeline(); }

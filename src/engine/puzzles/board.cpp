@@ -14,7 +14,9 @@ Board::Board(Frames start, Frames goal) : start_(std::move(start)), goal_(std::m
   }
 }
 
-int Board::frame(int place) const { return valid(place) ? frames_[size_t(place - 1)] : 0; }
+int Board::frame(int place) const {
+  return valid(place) ? frames_[size_t(place - 1)] : 0;
+}
 
 void Board::reset(bool clearMoves) {
   frames_ = start_;

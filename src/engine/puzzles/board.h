@@ -7,7 +7,7 @@
 
 namespace engine::puzzles {
 
-using Frames = std::vector<int>;            // index 0 is place 1
+using Frames = std::vector<int>;              // index 0 is place 1
 using Links = std::vector<std::vector<int>>;  // row i lists the places linked to place i + 1
 
 class Board {

@@ -12,7 +12,9 @@ CyclingButtons::CyclingButtons(Frames start, Frames goal, std::vector<int> frame
   }
 }
 
-int CyclingButtons::frameCount(int button) const { return valid(button) ? counts_[size_t(button - 1)] : 0; }
+int CyclingButtons::frameCount(int button) const {
+  return valid(button) ? counts_[size_t(button - 1)] : 0;
+}
 
 bool CyclingButtons::press(int button) {
   if (!valid(button)) return false;

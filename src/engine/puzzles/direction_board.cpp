@@ -6,7 +6,10 @@ namespace engine::puzzles {
 
 DirectionBoard::DirectionBoard(Frames start, Frames goal, std::vector<std::vector<int>> steps, int emptyFrame,
                                bool slide)
-    : Board(std::move(start), std::move(goal)), steps_(std::move(steps)), emptyFrame_(emptyFrame), slide_(slide) {
+    : Board(std::move(start), std::move(goal)),
+      steps_(std::move(steps)),
+      emptyFrame_(emptyFrame),
+      slide_(slide) {
   if (int(steps_.size()) != places()) {
     platform::log::warn("direction board: step table does not match the cells");
     steps_.resize(size_t(places()));

@@ -9,7 +9,8 @@ RotationGroups::RotationGroups(Frames start, Frames goal, std::vector<std::vecto
   for (auto& g : groups_) {
     for (int p : g) {
       if (!valid(p)) {
-        platform::log::warn("rotation groups: a group names place " + std::to_string(p) + " outside the board");
+        platform::log::warn("rotation groups: a group names place " + std::to_string(p) +
+                            " outside the board");
         g.clear();
         break;
       }

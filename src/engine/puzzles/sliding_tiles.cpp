@@ -20,7 +20,8 @@ std::optional<SlidingTiles::Slide> SlidingTiles::plan(int place) const {
 }
 
 bool SlidingTiles::apply(const Slide& s) {
-  if (!valid(s.from) || !valid(s.to) || frame(s.to) != emptyFrame_ || frame(s.from) == emptyFrame_) return false;
+  if (!valid(s.from) || !valid(s.to) || frame(s.to) != emptyFrame_ || frame(s.from) == emptyFrame_)
+    return false;
   const auto& row = links_[size_t(s.from - 1)];
   if (std::find(row.begin(), row.end(), s.to) == row.end()) return false;
   at(s.to) = frame(s.from);

@@ -20,8 +20,12 @@ namespace {
 
 constexpr const char* KEY = "level01";
 
-std::string num(const std::string& prefix, int k) { return prefix + std::to_string(k); }
-std::string hintName(int nn) { return (nn < 10 ? "mcHint_0" : "mcHint_") + std::to_string(nn); }
+std::string num(const std::string& prefix, int k) {
+  return prefix + std::to_string(k);
+}
+std::string hintName(int nn) {
+  return (nn < 10 ? "mcHint_0" : "mcHint_") + std::to_string(nn);
+}
 
 engine::LevelOptions levelOptions() {
   engine::LevelOptions o;
@@ -79,7 +83,6 @@ void Agamecontainer1::buildTables() {
 }
 
 void Agamecontainer1::buildClipSpecs() {
-  auto& save = sharedobj;
   auto spec = [this](const std::string& clip, const std::string& view, const std::string& solved,
                      const std::string& hint) -> PuzzleClip& {
     PuzzleClip& p = specs_[clip];
@@ -232,8 +235,8 @@ void Agamecontainer1::buildClipSpecs() {
         step.clip.goTo("a4");
         return;
       }
-      Click_Movefun(std::static_pointer_cast<platform::Clip>(step.clip.shared_from_this()), "puzzlesolved58", "a3",
-                    "slide");
+      Click_Movefun(std::static_pointer_cast<platform::Clip>(step.clip.shared_from_this()), "puzzlesolved58",
+                    "a3", "slide");
     };
     p.end = rewards({14});
   }
@@ -250,7 +253,8 @@ void Agamecontainer1::buildClipSpecs() {
         step.clip.goTo(step.clip.totalFrames());
         return;
       }
-      Click_Movefun(std::static_pointer_cast<platform::Clip>(step.clip.shared_from_this()), "liver1", "a2", "slide");
+      Click_Movefun(std::static_pointer_cast<platform::Clip>(step.clip.shared_from_this()), "liver1", "a2",
+                    "slide");
     };
     p.end = [](Step& step) { step.goToFromView("main5"); };
   }
@@ -292,7 +296,8 @@ void Agamecontainer1::buildClipSpecs() {
       engine::arms::armButton(*this, self->child("b1"), "release", KEY, [this, weak] {
         auto c = weak.lock();
         if (!c || !sharedobj.flag("i21_hit")) return;
-        if (auto r1 = asClipPtr(c->child("r1"))) engine::arms::showFrame(*r1, r1->currentFrame() >= 5 ? 1 : r1->currentFrame() + 1);
+        if (auto r1 = asClipPtr(c->child("r1")))
+          engine::arms::showFrame(*r1, r1->currentFrame() >= 5 ? 1 : r1->currentFrame() + 1);
       });
       engine::arms::armButton(*this, self->child("z1"), "release", KEY, [this, weak] {
         auto c = weak.lock();
@@ -364,15 +369,16 @@ void Agamecontainer1::buildClipSpecs() {
     std::string key = flag;
     PuzzleClip& p = spec(clip, "", key, "");
     p.start = [this, key](Step& step) {
-      Click_Movefun(std::static_pointer_cast<platform::Clip>(step.clip.shared_from_this()), key, "a1", "slide");
+      Click_Movefun(std::static_pointer_cast<platform::Clip>(step.clip.shared_from_this()), key, "a1",
+                    "slide");
     };
   }
-  (void)save;
 }
 
 void Agamecontainer1::buildSkippables() {
   using engine::arms::SkippablePuzzle;
-  auto add = [this](int k, const char* view, const char* clip, const char* solved, const char* dest, int video) {
+  auto add = [this](int k, const char* view, const char* clip, const char* solved, const char* dest,
+                    int video) {
     SkippablePuzzle p;
     p.k = k;
     p.view = view;
@@ -471,7 +477,7 @@ void Agamecontainer1::buildLabels() {
         const char* firFlags[] = {"puzzlesolved73", "obj_taken28", "obj_taken29",
                                   "obj_taken30",    "obj_taken31", "obj_taken32"};
         for (int f = 1; f <= 6; ++f) {
-          auto fir = clipNamed(num("fir", f));
+          auto fir = requiredClip(num("fir", f));
           if (!fir) continue;
           std::string flag = firFlags[f - 1];
           fir->bindFrame(1, KEY, [this, flag](platform::Clip& c) {
@@ -485,7 +491,7 @@ void Agamecontainer1::buildLabels() {
         }
       }
       if (k == 9) {
-        if (auto mz9 = clipNamed("mz9")) {
+        if (auto mz9 = requiredClip("mz9")) {
           mz9->bindFrame(1, KEY, [this](platform::Clip& c) {
             c.stop();
             if (sharedobj.flag("i8_hit")) c.goTo(c.totalFrames());
@@ -543,10 +549,24 @@ void Agamecontainer1::buildLabels() {
 
 // ---------------------------------------------------------------- views
 
-platform::ClipPtr Agamecontainer1::clipNamed(const std::string& name) { return asClipPtr(timeline().child(name)); }
+platform::ClipPtr Agamecontainer1::clipNamed(const std::string& name) {
+  return asClipPtr(timeline().child(name));
+}
+
+platform::DisplayPtr Agamecontainer1::required(const std::string& name) {
+  auto obj = timeline().findQuiet(name);
+  if (!obj) platform::log::warn("level01: " + timeline().currentLabel() + " has no " + name);
+  return obj;
+}
+
+platform::ClipPtr Agamecontainer1::requiredClip(const std::string& name) {
+  auto clip = asClipPtr(required(name));
+  if (!clip && timeline().findQuiet(name)) platform::log::warn("level01: " + name + " is not a clip");
+  return clip;
+}
 
 void Agamecontainer1::showChild(const std::string& name, bool visible) {
-  engine::arms::setVisible(timeline().findQuiet(name), visible);
+  engine::arms::setVisible(required(name), visible);
 }
 
 void Agamecontainer1::armReward(Step& step, int item) {
@@ -561,7 +581,7 @@ void Agamecontainer1::armReward(Step& step, int item) {
 }
 
 void Agamecontainer1::armLoose(const std::string& name, int item) {
-  auto obj = timeline().child(name);
+  auto obj = required(name);
   if (!obj) return;
   const std::string key = num("obj_taken", item);
   if (sharedobj.flag(key)) {
@@ -575,10 +595,12 @@ void Agamecontainer1::applySceneRow(const std::string& label) {
   for (const auto& row : sceneRows()) {
     if (row.label != label) continue;
     for (const auto& h : row.hides) {
+      auto child = required(h.child);
       bool all = true;
       for (const auto& f : h.when) all = all && sharedobj.flag(f);
-      if (all) showChild(h.child, false);
+      if (all) engine::arms::setVisible(child, false);
     }
+    for (const auto& clip : row.clips) requiredClip(clip);
   }
 }
 
@@ -608,36 +630,57 @@ void Agamecontainer1::closeUp(const std::string& label) {
       s.set("i21_hit");
   };
   switch (k) {
-    case 12: s.set("puzzlesolved12"); break;
-    case 13: s.set("puzzlesolved13"); fourViews(); break;
-    case 14: s.set("puzzlesolved14"); fourViews(); break;
-    case 20: s.set("puzzlesolved20"); fourViews(); break;
-    case 21: s.set("puzzlesolved21"); fourViews(); break;
+    case 12:
+      s.set("puzzlesolved12");
+      break;
+    case 13:
+      s.set("puzzlesolved13");
+      fourViews();
+      break;
+    case 14:
+      s.set("puzzlesolved14");
+      fourViews();
+      break;
+    case 20:
+      s.set("puzzlesolved20");
+      fourViews();
+      break;
+    case 21:
+      s.set("puzzlesolved21");
+      fourViews();
+      break;
     case 30:
       s.set("puzzlesolved30");
       if (s.flag("i23_hit")) s.set("i24_hit");
       break;
-    case 50: s.set("puzzlesolved50"); break;
-    default: break;
+    case 50:
+      s.set("puzzlesolved50");
+      break;
+    default:
+      break;
   }
 
   // Hint buttons shown only once their clue is known.
   static const std::map<int, std::pair<int, const char*>> CLUE_HINTS = {
-      {6, {2, "puzzlesolved5"}}, {7, {3, "i11_hit"}},   {15, {5, "i21_hit"}},         {19, {6, "puzzlesolved12"}},
-      {23, {36, "i22_hit"}},     {35, {16, "i24_hit"}}, {40, {13, "i12_hit"}},        {41, {14, "i14_hit"}},
-      {51, {21, "puzzlesolved50"}}, {55, {25, "puzzlesolved54"}}, {61, {29, "i7_hit"}}, {63, {17, "puzzlesolved30"}}};
+      {6, {2, "puzzlesolved5"}},    {7, {3, "i11_hit"}},   {15, {5, "i21_hit"}},
+      {19, {6, "puzzlesolved12"}},  {23, {36, "i22_hit"}}, {35, {16, "i24_hit"}},
+      {40, {13, "i12_hit"}},        {41, {14, "i14_hit"}}, {51, {21, "puzzlesolved50"}},
+      {55, {25, "puzzlesolved54"}}, {61, {29, "i7_hit"}},  {63, {17, "puzzlesolved30"}}};
   if (auto it = CLUE_HINTS.find(k); it != CLUE_HINTS.end())
     showChild(hintName(it->second.first), s.flag(it->second.second));
 
+  for (const auto& [name, spec] : specs_)
+    if (spec.view == label) requiredClip(name);
+  for (const auto& [name, gate] : gates_)
+    if (gate.view == label) requiredClip(name);
   bindClipsOnView();
 
   // Lock buttons and progress clips show the state of their puzzle.
-  static const std::map<int, const char*> LOCK_FLAG = {{19, "i20_hit"},        {23, "puzzlesolved23"},
-                                                       {33, "puzzlesolved33"}, {35, "puzzlesolved35"},
-                                                       {51, "puzzlesolved51"}, {55, "puzzlesolved55"},
-                                                       {61, "puzzlesolved61"}};
+  static const std::map<int, const char*> LOCK_FLAG = {
+      {19, "i20_hit"},        {23, "puzzlesolved23"}, {33, "puzzlesolved33"}, {35, "puzzlesolved35"},
+      {51, "puzzlesolved51"}, {55, "puzzlesolved55"}, {61, "puzzlesolved61"}};
   if (auto it = LOCK_FLAG.find(k); it != LOCK_FLAG.end()) {
-    if (auto lock1 = clipNamed("lock1")) engine::arms::showFrame(*lock1, s.flag(it->second) ? 2 : 1);
+    if (auto lock1 = requiredClip("lock1")) engine::arms::showFrame(*lock1, s.flag(it->second) ? 2 : 1);
   }
   if (k == 19) {
     engine::arms::armButton(*this, timeline().child("lock1"), "press", KEY, [this] {
@@ -656,7 +699,8 @@ void Agamecontainer1::closeUp(const std::string& label) {
   static const std::map<int, const char*> PROGRESS_FLAG = {
       {6, "puzzlesolved6"}, {7, "puzzlesolved7"}, {40, "i15_hit"}, {41, "puzzlesolved41"}};
   if (auto it = PROGRESS_FLAG.find(k); it != PROGRESS_FLAG.end()) {
-    if (auto load = clipNamed("loadMc")) engine::arms::showFrame(*load, s.flag(it->second) ? load->totalFrames() : 1);
+    if (auto load = requiredClip("loadMc"))
+      engine::arms::showFrame(*load, s.flag(it->second) ? load->totalFrames() : 1);
   }
 }
 
@@ -669,13 +713,15 @@ void Agamecontainer1::LanguageFun() {
   }
 }
 
-void Agamecontainer1::stopLevelTimers() { stopPoll(); }
+void Agamecontainer1::stopLevelTimers() {
+  stopPoll();
+}
 
 // ---------------------------------------------------------------- spike grid
 
 void Agamecontainer1::main2Handler() {
   auto& s = sharedobj;
-  if (auto ghint = clipNamed("ghint")) {
+  if (auto ghint = requiredClip("ghint")) {
     ghint->setVisible(!s.flag("i29_hit"));
     engine::arms::showFrame(*ghint, 1);
     engine::arms::armButton(*this, ghint, "press", KEY, [this] { ghintfun(); });
@@ -697,8 +743,10 @@ void Agamecontainer1::main2Handler() {
       if (auto spike = clipNamed(num("i", k))) spike->goTo(2);
   startfun();
   for (int k = 1; k <= 6; ++k) {
-    auto spike = clipNamed(num("i", k));
+    auto spike = requiredClip(num("i", k));
     if (!spike) continue;
+    if (!spike->findQuiet("mc1.mc2.nail_hit"))
+      platform::log::warn("level01: spike " + spike->name() + " has no mc1.mc2.nail_hit");
     spike->bindFrame(1, KEY, [this, k](platform::Clip& c) {
       c.stop();
       armSpike(k, false);
@@ -714,7 +762,7 @@ void Agamecontainer1::main2Handler() {
 
 void Agamecontainer1::setCells(const std::vector<int>& frames) {
   for (int k = 1; k <= 9; ++k)
-    if (auto cell = clipNamed(num("q", k))) engine::arms::showFrame(*cell, frames[size_t(k - 1)]);
+    if (auto cell = requiredClip(num("q", k))) engine::arms::showFrame(*cell, frames[size_t(k - 1)]);
 }
 
 void Agamecontainer1::startfun() {
@@ -739,7 +787,8 @@ void Agamecontainer1::clikfn(int arrow) {
   engine::arms::showFrame(*from, 1);
   str1_ = to;
   gk_ = false;
-  if (anyStrike()) later(300, "", [this](platform::DisplayObject&) {
+  if (anyStrike())
+    later(300, "", [this](platform::DisplayObject&) {
       if (timeline().currentLabel() == "main2") exit_fun1();
     });
 }
@@ -786,23 +835,34 @@ void Agamecontainer1::armSpike(int k, bool lastFrame) {
   const int last = mc1->totalFrames();
   std::vector<int> frames;
   switch (k) {
-    case 1: frames = lastFrame ? std::vector<int>{16, 26} : std::vector<int>{11}; break;
-    case 2: frames = lastFrame ? std::vector<int>{11, 21} : std::vector<int>{11}; break;
-    case 3: case 5: frames = {last}; break;
-    default: frames = {11}; break;
+    case 1:
+      frames = lastFrame ? std::vector<int>{16, 26} : std::vector<int>{11};
+      break;
+    case 2:
+      frames = lastFrame ? std::vector<int>{11, 21} : std::vector<int>{11};
+      break;
+    case 3:
+    case 5:
+      frames = {last};
+      break;
+    default:
+      frames = {11};
+      break;
   }
   for (int f : frames) {
     mc1->bindFrame(f, KEY, [this, k](platform::Clip&) {
       if (timeline().currentLabel() != "main2") return;
       switch (k) {
-        case 1: case 2:
+        case 1:
+        case 2:
           if (strikes(k)) exit_fun1();
           break;
         case 3: {
           auto cell = clipNamed("q5");
           auto nail = clipNamed("i3") ? clipNamed("i3")->findQuiet("mc1.mc2.nail_hit") : nullptr;
           auto man = cell ? cell->child("man_hit") : nullptr;
-          if (cell && cell->currentFrame() == 2 && nail && man && platform::hitTestObject(*nail, *man)) exit_fun1();
+          if (cell && cell->currentFrame() == 2 && nail && man && platform::hitTestObject(*nail, *man))
+            exit_fun1();
           break;
         }
         case 4: {
@@ -818,7 +878,8 @@ void Agamecontainer1::armSpike(int k, bool lastFrame) {
         case 6:
           if (manOn(9) || manOn(8)) passSpikes(true);
           break;
-        default: break;
+        default:
+          break;
       }
     });
   }
@@ -857,7 +918,7 @@ void Agamecontainer1::ghintfun() {
 void Agamecontainer1::main5Handler() {
   applySceneRow("main5");
   bindClipsOnView();
-  if (auto md1 = clipNamed("md1")) {
+  if (auto md1 = requiredClip("md1")) {
     md1->bindFrame(1, KEY, [this](platform::Clip& c) {
       c.stop();
       if (sharedobj.flag("i39_hit")) {
@@ -883,7 +944,7 @@ void Agamecontainer1::main5Handler() {
     });
   }
   for (int k = 1; k <= 6; ++k) {
-    auto blade = clipNamed(num("i", k));
+    auto blade = requiredClip(num("i", k));
     if (!blade) continue;
     for (int j = 1; j <= 3; ++j)
       blade->bindFrame(num("a", j), KEY, [this, k, j](platform::Clip&) { bladeTest(k, j); });
@@ -891,7 +952,8 @@ void Agamecontainer1::main5Handler() {
   arms().traps.enter("gtrapcount2");
   // The try button also puts the man back on the ledge.
   if (auto panel = timeline().child("txt2"); panel && panel->asContainer())
-    engine::arms::armButton(*this, panel->asContainer()->child("txt3"), "click", KEY, [this] { flrtrap_fun(); });
+    engine::arms::armButton(*this, panel->asContainer()->child("txt3"), "click", KEY,
+                            [this] { flrtrap_fun(); });
   flrtrap_fun();
   LanguageFun();
 }
@@ -901,7 +963,7 @@ void Agamecontainer1::flrtrap_fun() {
   stone_ = 0;
   stonesLive_ = true;
   for (int k = 1; k <= 7; ++k) {
-    auto st = clipNamed(num("n", k));
+    auto st = requiredClip(num("n", k));
     if (!st) continue;
     engine::arms::showFrame(*st, 1);
     engine::arms::armButton(*this, st, "click", KEY, [this, k] { flr_fun(k); });

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "engine/agamecontainer.h"
+#include "engine/arms/cut_scene.h"
 #include "engine/arms/puzzle_clip.h"
 #include "engine/arms/skip_panel.h"
 #include "engine/arms/trap_lives.h"
-#include "engine/arms/cut_scene.h"
 #include "engine/puzzles/cycling_buttons.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/sliding_tiles.h"
@@ -47,6 +47,9 @@ class Agamecontainer1 : public engine::Agamecontainer {
   void bindClipsOnView();
   void closeUp(const std::string& label);
   platform::ClipPtr clipNamed(const std::string& name);
+  // Children the view's art must carry: a missing one is logged.
+  platform::DisplayPtr required(const std::string& name);
+  platform::ClipPtr requiredClip(const std::string& name);
   void showChild(const std::string& name, bool visible);
   void armReward(Step& step, int item);
   void armLoose(const std::string& name, int item);
@@ -94,12 +97,12 @@ class Agamecontainer1 : public engine::Agamecontainer {
   std::optional<engine::puzzles::SlidingTiles> board68_, board69_;
   int pendingSlides_ = 0;  // slides of the move in progress still running
 
-  int str1_ = 1;       // the man's cell on main2
-  bool gk_ = false;    // a failure was counted since the man last moved
-  uint64_t fs1_ = 0;   // the 50 ms poll
-  int stone_ = 0;      // the stone the man stands on (0: the ledge)
+  int str1_ = 1;      // the man's cell on main2
+  bool gk_ = false;   // a failure was counted since the man last moved
+  uint64_t fs1_ = 0;  // the 50 ms poll
+  int stone_ = 0;     // the stone the man stands on (0: the ledge)
   bool stonesLive_ = false;
-  bool v_[5] = {};     // lamps lit on the dial panel of zoom15
+  bool v_[5] = {};  // lamps lit on the dial panel of zoom15
 };
 
 }  // namespace levels::level01

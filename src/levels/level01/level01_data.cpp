@@ -17,7 +17,9 @@ std::vector<std::string> range(const std::string& prefix, int from, int to, cons
   return out;
 }
 
-std::vector<std::string> qs(int count) { return range("q", 1, count); }
+std::vector<std::string> qs(int count) {
+  return range("q", 1, count);
+}
 
 }  // namespace
 
@@ -26,10 +28,11 @@ std::vector<std::string> booleanKeys() {
   keys.push_back("puzzlesolved81");
   for (auto& k : range("obj_taken", 1, 55)) keys.push_back(k);
   for (auto& k : range("i", 1, 39, "_hit")) keys.push_back(k);
-  for (const char* k : {"i6_hit1", "i8_hit1", "i13_hit1", "i21_hit1", "i23_hit1", "i34_hit1"}) keys.push_back(k);
-  const std::pair<const char*, int> sockets[] = {{"st_hit", 4}, {"ss_hit", 2}, {"sr_hit", 3}, {"su_hit", 3},
-                                                 {"sv_hit", 3}, {"sx_hit", 6}, {"sw_hit", 2}, {"sm_hit", 2},
-                                                 {"sk_hit", 2}};
+  for (const char* k : {"i6_hit1", "i8_hit1", "i13_hit1", "i21_hit1", "i23_hit1", "i34_hit1"})
+    keys.push_back(k);
+  const std::pair<const char*, int> sockets[] = {{"st_hit", 4}, {"ss_hit", 2}, {"sr_hit", 3},
+                                                 {"su_hit", 3}, {"sv_hit", 3}, {"sx_hit", 6},
+                                                 {"sw_hit", 2}, {"sm_hit", 2}, {"sk_hit", 2}};
   for (auto [prefix, count] : sockets)
     for (auto& k : range(prefix, 1, count)) keys.push_back(k);
   for (const char* k : {"p_mc", "p2_mc", "p3_mc", "p4_mc", "p5_mc", "liver1"}) keys.push_back(k);
@@ -62,7 +65,8 @@ const std::vector<std::string>& strInventoryObject() {
 }
 
 std::vector<engine::DropRule> dropRules() {
-  auto rule = [](std::string view, int item, std::string flag, std::string target, int wait = 1, int from = 2) {
+  auto rule = [](std::string view, int item, std::string flag, std::string target, int wait = 1,
+                 int from = 2) {
     engine::DropRule r;
     r.view = std::move(view);
     r.items = {item};
@@ -99,7 +103,8 @@ std::vector<engine::SocketTarget> socketTargets() {
   std::vector<std::pair<int, std::string>> diamonds;
   for (int k = 1; k <= 6; ++k) diamonds.push_back({35 + k, n("sx_hit", k)});
   return {
-      target("zoom5", "puz5", {{1, "st_hit1"}, {2, "st_hit2"}, {3, "st_hit3"}, {4, "st_hit4"}}, "puzzlesolved5"),
+      target("zoom5", "puz5", {{1, "st_hit1"}, {2, "st_hit2"}, {3, "st_hit3"}, {4, "st_hit4"}},
+             "puzzlesolved5"),
       t22,
       target("zoom29", "puz29", {{17, "sr_hit1"}, {18, "sr_hit2"}, {19, "sr_hit3"}}, "puzzlesolved29"),
       target("zoom36", "puz36", {{22, "su_hit1"}, {23, "su_hit2"}, {27, "su_hit3"}}, "puzzlesolved36"),
@@ -130,9 +135,12 @@ std::vector<LockRow> codeLocks() {
     return r;
   };
   return {
-      row("zoom23", 23, {3, 2, 3, 4}, "i22_hit", 15, 36),       row("zoom33", 33, {4, 3, 2}, "", 22, 9),
-      row("zoom35", 35, {3, 4, 2, 5}, "i24_hit", 23, 16),       row("zoom51", 51, {6, 3, 5, 4}, "puzzlesolved50", 34, 21),
-      row("zoom55", 55, {3, 5, 4, 6, 1, 2}, "puzzlesolved54", 42, 25), row("zoom61", 61, {3, 6, 5}, "i7_hit", 45, 29),
+      row("zoom23", 23, {3, 2, 3, 4}, "i22_hit", 15, 36),
+      row("zoom33", 33, {4, 3, 2}, "", 22, 9),
+      row("zoom35", 35, {3, 4, 2, 5}, "i24_hit", 23, 16),
+      row("zoom51", 51, {6, 3, 5, 4}, "puzzlesolved50", 34, 21),
+      row("zoom55", 55, {3, 5, 4, 6, 1, 2}, "puzzlesolved54", 42, 25),
+      row("zoom61", 61, {3, 6, 5}, "i7_hit", 45, 29),
   };
 }
 
@@ -169,41 +177,94 @@ std::vector<SceneRow> sceneRows() {
     for (auto& p : parts) out.insert(out.end(), p.begin(), p.end());
     return out;
   };
-  return {
-      {"main1", join({pair(1, 1, "obj_taken1"), pair(2, 2, "obj_taken2"), pair(3, 3, "obj_taken3"),
-                      {{"zoom65", {"obj_taken4"}}, {"zoom5", {"puzzlesolved6"}}, {"zoom6", {"obj_taken5"}}}})},
-      {"main2", join({{{"zoom66", {"puzzlesolved81"}}}, pair(6, 9, "obj_taken6")})},
-      {"main3", join({{{"zoom68", {"obj_taken7", "obj_taken8"}},
-                       {"zoom12", {"obj_taken12"}},
-                       {"zoom13", {"i22_hit"}},
-                       {"zoom14", {"i22_hit"}},
-                       {"zoom15", {"puzzlesolved23"}}},
-                      pair(10, 16, "obj_taken10"), pair(9, 18, "obj_taken9"),
-                      {{"zoom67", {"obj_taken11"}}}})},
-      {"main4", join({{{"zoom19", {"obj_taken12"}}, {"zoom20", {"i22_hit"}}, {"zoom21", {"i22_hit"}},
-                       {"zoom22", {"obj_taken14"}}, {"zoom23", {"obj_taken15"}}},
-                      pair(16, 24, "obj_taken16"), pair(13, 25, "obj_taken13")})},
-      {"main5", join({{{"mn5", {"liver1"}}}, pair(17, 26, "obj_taken17"), pair(18, 27, "obj_taken18"),
-                      pair(19, 28, "obj_taken19"), {{"zoom29", {"liver1"}}}})},
-      {"main6", join({pair(20, 31, "obj_taken20"), pair(25, 37, "obj_taken25"), pair(21, 32, "obj_taken21"),
-                      {{"zoom33", {"obj_taken22"}},
-                       {"zoom63", {"puzzlesolved35"}},
-                       {"zoom30", {"puzzlesolved35"}},
-                       {"zoom35", {"obj_taken23"}},
-                       {"zoom36", {"obj_taken24"}},
-                       {"zoom38", {"obj_taken27"}},
-                       {"zoom39", {"obj_taken26"}}}})},
-      {"main7", {{"zoom69", {"puzzlesolved73"}}, {"zoom45", {"obj_taken30"}}, {"zoom46", {"obj_taken31"}},
-                 {"zoom47", {"obj_taken32"}}, {"zoom48", {"obj_taken33"}}, {"zoom43", {"obj_taken28"}},
-                 {"zoom44", {"obj_taken29"}}, {"z1", {"puzzlesolved73"}}, {"z2", {"obj_taken29"}},
-                 {"z3", {"obj_taken31"}}, {"z4", {"obj_taken28"}}, {"z5", {"obj_taken30"}},
-                 {"z6", {"obj_taken32"}}, {"z7", {"obj_taken33"}}}},
-      {"main8", {{"zoom50", {"puzzlesolved51"}}, {"zoom51", {"obj_taken34"}}, {"zoom52", {"obj_taken35"}},
-                 {"zoom53", range("obj_taken", 36, 41)}, {"zoom54", {"puzzlesolved55"}},
-                 {"zoom55", {"obj_taken42"}}}},
-      {"main9", join({pair(43, 57, "obj_taken43"), pair(44, 58, "obj_taken44"),
-                      {{"zoom59", {"obj_taken46"}}, {"zoom60", {"puzzlesolved61"}}, {"zoom61", {"obj_taken45"}}}})},
+  std::vector<SceneRow> rows = {
+      {"main1",
+       join({pair(1, 1, "obj_taken1"),
+             pair(2, 2, "obj_taken2"),
+             pair(3, 3, "obj_taken3"),
+             {{"zoom65", {"obj_taken4"}}, {"zoom5", {"puzzlesolved6"}}, {"zoom6", {"obj_taken5"}}}}),
+       {}},
+      {"main2", join({{{"zoom66", {"puzzlesolved81"}}}, pair(6, 9, "obj_taken6")}), {}},
+      {"main3",
+       join({{{"zoom68", {"obj_taken7", "obj_taken8"}},
+              {"zoom12", {"obj_taken12"}},
+              {"zoom13", {"i22_hit"}},
+              {"zoom14", {"i22_hit"}},
+              {"zoom15", {"puzzlesolved23"}}},
+             pair(10, 16, "obj_taken10"),
+             pair(9, 18, "obj_taken9"),
+             {{"zoom67", {"obj_taken11"}}}}),
+       {}},
+      {"main4",
+       join({{{"zoom19", {"obj_taken12"}},
+              {"zoom20", {"i22_hit"}},
+              {"zoom21", {"i22_hit"}},
+              {"zoom22", {"obj_taken14"}},
+              {"zoom23", {"obj_taken15"}}},
+             pair(16, 24, "obj_taken16"),
+             pair(13, 25, "obj_taken13")}),
+       {}},
+      {"main5",
+       join({{{"mn5", {"liver1"}}},
+             pair(17, 26, "obj_taken17"),
+             pair(18, 27, "obj_taken18"),
+             pair(19, 28, "obj_taken19"),
+             {{"zoom29", {"liver1"}}}}),
+       {}},
+      {"main6",
+       join({pair(20, 31, "obj_taken20"),
+             pair(25, 37, "obj_taken25"),
+             pair(21, 32, "obj_taken21"),
+             {{"zoom33", {"obj_taken22"}},
+              {"zoom63", {"puzzlesolved35"}},
+              {"zoom30", {"puzzlesolved35"}},
+              {"zoom35", {"obj_taken23"}},
+              {"zoom36", {"obj_taken24"}},
+              {"zoom38", {"obj_taken27"}},
+              {"zoom39", {"obj_taken26"}}}}),
+       {}},
+      {"main7",
+       {{"zoom69", {"puzzlesolved73"}},
+        {"zoom45", {"obj_taken30"}},
+        {"zoom46", {"obj_taken31"}},
+        {"zoom47", {"obj_taken32"}},
+        {"zoom48", {"obj_taken33"}},
+        {"zoom43", {"obj_taken28"}},
+        {"zoom44", {"obj_taken29"}},
+        {"z1", {"puzzlesolved73"}},
+        {"z2", {"obj_taken29"}},
+        {"z3", {"obj_taken31"}},
+        {"z4", {"obj_taken28"}},
+        {"z5", {"obj_taken30"}},
+        {"z6", {"obj_taken32"}},
+        {"z7", {"obj_taken33"}}},
+       {}},
+      {"main8",
+       {{"zoom50", {"puzzlesolved51"}},
+        {"zoom51", {"obj_taken34"}},
+        {"zoom52", {"obj_taken35"}},
+        {"zoom53", range("obj_taken", 36, 41)},
+        {"zoom54", {"puzzlesolved55"}},
+        {"zoom55", {"obj_taken42"}}},
+       {}},
+      {"main9",
+       join({pair(43, 57, "obj_taken43"),
+             pair(44, 58, "obj_taken44"),
+             {{"zoom59", {"obj_taken46"}}, {"zoom60", {"puzzlesolved61"}}, {"zoom61", {"obj_taken45"}}}}),
+       {}},
   };
+  const std::vector<std::vector<int>> copies = {{4, 5, 6, 7},
+                                                {8, 10},
+                                                {11, 15, 17, 40},
+                                                {19, 22, 23},
+                                                {29},
+                                                {33, 63, 35, 36, 38, 39, 41},
+                                                {42, 45, 46, 47, 48, 43, 44, 49},
+                                                {51, 52, 53, 54, 55, 57},
+                                                {59, 60, 61, 62}};
+  for (size_t i = 0; i < rows.size(); ++i)
+    for (int k : copies[i]) rows[i].clips.push_back(n("puz", k));
+  return rows;
 }
 
 std::string backFrameOf(const std::string& zoom) {
@@ -226,8 +287,19 @@ std::string backFrameOf(const std::string& zoom) {
 TokenBoardData pieceBoard65() {
   return {{4, 2, 6, 7, 7, 7, 7, 7, 7, 7, 5, 1, 3},
           {6, 5, 4, 7, 7, 7, 7, 7, 7, 7, 2, 3, 1},
-          {{4}, {4, 5}, {5}, {1, 2, 6, 7}, {2, 3, 7, 8}, {4, 9}, {4, 5, 9, 10}, {5, 10}, {6, 7, 11, 12},
-           {7, 8, 12, 13}, {9}, {9, 10}, {10}},
+          {{4},
+           {4, 5},
+           {5},
+           {1, 2, 6, 7},
+           {2, 3, 7, 8},
+           {4, 9},
+           {4, 5, 9, 10},
+           {5, 10},
+           {6, 7, 11, 12},
+           {7, 8, 12, 13},
+           {9},
+           {9, 10},
+           {10}},
           7};
 }
 
@@ -238,7 +310,12 @@ engine::puzzles::Frames cyclingStart66() {
 RotationBoardData blockBoard67() {
   return {{3, 6, 5, 7, 2, 1, 9, 4, 8, 12, 10, 11},
           {1, 2, 3, 4, 6, 5, 7, 8, 9, 12, 11, 10},
-          {{1, 2, 8, 7}, {2, 3, 9, 8}, {3, 4, 10, 9}, {4, 5, 11, 10}, {5, 6, 12, 11}, {6, 1, 7, 12},
+          {{1, 2, 8, 7},
+           {2, 3, 9, 8},
+           {3, 4, 10, 9},
+           {4, 5, 11, 10},
+           {5, 6, 12, 11},
+           {6, 1, 7, 12},
            {7, 8, 9, 10, 11, 12}}};
 }
 

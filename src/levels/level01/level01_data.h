@@ -61,6 +61,7 @@ struct SceneHide {
 struct SceneRow {
   std::string label;
   std::vector<SceneHide> hides;
+  std::vector<std::string> clips;  // copies of close-up clips the scene shows and binds
 };
 std::vector<SceneRow> sceneRows();
 

@@ -37,7 +37,8 @@ engine::ChallengeRow challengeRowOfLevel() {
 
 const std::vector<std::string>& strInventoryObject() {
   static const std::vector<std::string> captions = {
-      "", "SealPiece", "SealPiece", "SealPiece", "CluePaper", "OilFlask", "Gear", "Note", "Crank", "SealPiece",
+      "",         "SealPiece", "SealPiece", "SealPiece", "CluePaper",
+      "OilFlask", "Gear",      "Note",      "Crank",     "SealPiece",
   };
   return captions;
 }
@@ -142,7 +143,8 @@ std::vector<engine::ViewRow> viewRows() {
   main2.label = "main2";
   main2.hideWhen = {{"zoom9", "puzzlesolved9"}, {"zoom10", "puzzlesolved10"}};
   main2.showWhen = {{"obj3", "puzzlesolved9"}, {"obj9", "puzzlesolved10"}};
-  main2.pickUps = {{"obj3", SEAL_C, "obj_taken3", "puzzlesolved9"}, {"obj9", SEAL_D, "obj_taken9", "puzzlesolved10"}};
+  main2.pickUps = {{"obj3", SEAL_C, "obj_taken3", "puzzlesolved9"},
+                   {"obj9", SEAL_D, "obj_taken9", "puzzlesolved10"}};
 
   engine::ViewRow main3;
   main3.label = "main3";

@@ -1,6 +1,8 @@
 #include "shell/map/controller_table.h"
 
 #include "levels/level01/agamecontainer1.h"
+#include "levels/level02/agamecontainer2.h"
+#include "levels/level20/agamecontainer20.h"
 #include "shell/map/placeholder_level.h"
 
 namespace shell {
@@ -18,7 +20,7 @@ engine::LevelFactory placeholder() {
 ControllerTable defaultControllerTable() {
   ControllerTable t;
   t[1] = [] { return std::make_unique<levels::level01::Agamecontainer1>(); };
-  t[2] = placeholder<2>();
+  t[2] = [] { return std::make_unique<levels::level02::Agamecontainer2>(); };
   t[3] = placeholder<3>();
   t[4] = placeholder<4>();
   t[5] = placeholder<5>();
@@ -36,7 +38,7 @@ ControllerTable defaultControllerTable() {
   t[17] = placeholder<17>();
   t[18] = placeholder<18>();
   t[19] = placeholder<19>();
-  t[20] = placeholder<20>();
+  t[20] = [] { return std::make_unique<levels::level20::Agamecontainer20>(); };
   t[21] = placeholder<21>();
   t[22] = placeholder<22>();
   t[23] = placeholder<23>();
@@ -46,7 +48,7 @@ ControllerTable defaultControllerTable() {
 }
 
 bool isPlaceholderLevel(int level) {
-  return level >= 2 && level <= 25;
+  return level >= 3 && level <= 25 && level != 20;
 }
 
 }  // namespace shell

@@ -1,0 +1,323 @@
+#include "levels/level02/agamecontainer2.h"
+
+#include "engine/arms/arm_util.h"
+#include "engine/puzzles/cell_clips.h"
+#include "levels/level02/level02_data.h"
+#include "platform/core/log.h"
+
+namespace levels::level02 {
+
+using engine::ViewKind;
+using engine::arms::asClipPtr;
+using engine::arms::PuzzleClip;
+using engine::puzzles::CellClips;
+
+namespace {
+
+constexpr const char* KEY = "level02";
+
+engine::LevelOptions levelOptions() {
+  engine::LevelOptions o;
+  o.level = LEVEL;
+  o.slotCount = SLOT_COUNT;
+  // The instructions lead into the title story, which leads on into play.
+  o.instBackTarget = "intro";
+  return o;
+}
+
+std::string num(const std::string& prefix, int k) {
+  return prefix + std::to_string(k);
+}
+
+platform::ClipPtr self(platform::Clip& clip) {
+  return std::static_pointer_cast<platform::Clip>(clip.shared_from_this());
+}
+
+}  // namespace
+
+Agamecontainer2::Agamecontainer2() : Agamecontainer(levelOptions()) {
+  inventaryitemcount = SLOT_COUNT;
+  buildTables();
+  buildClips();
+  buildSkippables();
+  buildLabels();
+}
+
+Agamecontainer2::~Agamecontainer2() = default;
+
+std::vector<std::string> Agamecontainer2::tableLabels() const {
+  return labels_;
+}
+
+// ---------------------------------------------------------------- tables
+
+void Agamecontainer2::buildTables() {
+  auto& v = views();
+  v.strip.options.captions = strInventoryObject();
+  v.strip.options.scrollHeight = SCROLL_HEIGHT;
+  v.drops.rules = dropRules();
+  v.drops.sockets = socketTargets();
+  v.examine = examineItems();
+  v.reconsume = reconsumed();
+  v.nav.options.challengeViews = {"zoom9", "zoom10"};
+  v.nav.options.lastScene = 3;
+  challenges().setRow(challengeRowOfLevel());
+}
+
+void Agamecontainer2::buildClips() {
+  auto row = [this](const std::string& clip, const std::string& view, const std::string& solved,
+                    const std::string& hint) -> PuzzleClip& {
+    PuzzleClip& p = clipRows_[clip];
+    p.view = view;
+    p.solved = solved;
+    p.hint = hint;
+    return p;
+  };
+
+  // The wheel lock: armed on its close-up only, where its lock button is.
+  {
+    const auto lock = wheelLock();
+    PuzzleClip& p = row("puz2", "zoom2", lock.vstr, "mcHint_01");
+    p.start = [this, lock](Step& step) {
+      if (step.onView()) arms().locks.openLock(self(step.clip), lock);
+    };
+    p.end = [this](Step& step) {
+      views().strip.visiblefalse(CLUE_PAPER);
+      armReward(step, SEAL_A);
+    };
+  }
+  row("puz3", "zoom3", "i5_hit", "mcHint_02").end = [this](Step& step) { armReward(step, GEAR); };
+  {
+    const auto seq = stoneButtons();
+    PuzzleClip& p = row("puz5", "zoom5", seq.solved, "mcHint_03");
+    p.start = [this, seq](Step& step) {
+      if (step.onView()) arms().taps.arm(self(step.clip), seq);
+    };
+    p.end = [this](Step& step) {
+      views().strip.visiblefalse(NOTE);
+      armReward(step, CRANK);
+    };
+  }
+  // The winch stands where its drops put it (view rows); its wind ends with input back on.
+  row("puz6", "zoom6", "", "");
+  row("puz7", "zoom7", "puzzlesolved7", "mcHint_04").end = [](Step& step) {
+    step.goToFromViewLater(300, "main3");
+  };
+  // Reading the clue paper.
+  row("in1", "iner1", "i4_read", "").start = [this](Step& step) {
+    Click_Movefun(self(step.clip), "i4_read", "a1", "slide");
+  };
+}
+
+void Agamecontainer2::buildSkippables() {
+  for (const SkipRow& row : skipRows()) {
+    engine::arms::SkippablePuzzle p;
+    p.k = row.k;
+    p.view = row.view;
+    p.clip = row.clip;
+    p.solved = row.solved;
+    p.destination = row.destination;
+    p.video = row.video;
+    switch (row.k) {
+      case 1:
+        p.setup = [this](platform::Clip& c) { setup8(c); };
+        break;
+      case 2:
+        p.hideControlsOnConfirm = true;
+        p.setup = [this](platform::Clip& c) { setup9(c); };
+        break;
+      case 3:
+        p.setup = [this](platform::Clip& c) { setup10(c); };
+        p.onConfirm = [this] { challenges().stopCountdown(); };
+        break;
+      default:
+        // The swap board lies under the winch's cover until the winch is wound.
+        p.dormantUntil = "i8_hit";
+        p.setup = [this](platform::Clip& c) { setup11(c); };
+        break;
+    }
+    arms().skip.add(p);
+  }
+
+  intro_.clip = "pr1";
+  intro_.seen = "intro_seen";
+  intro_.cues = {{{2}, {"dia1"}}};
+  intro_.skipButton = "promoskip";
+  intro_.next = "game";
+}
+
+void Agamecontainer2::buildLabels() {
+  auto rows = viewRows();
+  for (auto& row : rows) {
+    const std::string label = row.label;
+    labels_.push_back(label);
+    int skipK = 0;
+    for (const SkipRow& s : skipRows())
+      if (label == s.view) skipK = s.k;
+    if (label == "main3") {
+      row.handler = [this] { main3Handler(); };
+    } else if (skipK) {
+      const bool challenge = label == "zoom9" || label == "zoom10";
+      row.handler = [this, skipK, challenge] {
+        arms().skip.enter(skipK);
+        if (challenge) challenges().arrive();
+      };
+    } else {
+      row.handler = [this] { bindClipsOnView(); };
+    }
+  }
+  views().addRows(std::move(rows));
+
+  addLabel("iner1", ViewKind::Item, [this] { bindClipsOnView(); });
+  addLabel("iner2", ViewKind::Item, [this] { iner2Handler(); });
+  addLabel("intro", ViewKind::Story, [this] { arms().stories.enter(intro_); });
+  for (const char* l : {"iner1", "iner2", "intro"}) labels_.push_back(l);
+}
+
+// ---------------------------------------------------------------- views
+
+platform::DisplayPtr Agamecontainer2::need(const std::string& name) {
+  auto obj = timeline().findQuiet(name);
+  if (!obj) platform::log::warn("level02: " + timeline().currentLabel() + " has no " + name);
+  return obj;
+}
+
+platform::ClipPtr Agamecontainer2::needClip(const std::string& name) {
+  auto obj = need(name);
+  auto clip = asClipPtr(obj);
+  if (obj && !clip)
+    platform::log::warn("level02: " + name + " on " + timeline().currentLabel() + " is no clip");
+  return clip;
+}
+
+void Agamecontainer2::bindClipsOnView() {
+  auto& tl = timeline();
+  for (const auto& [name, clipRow] : clipRows_)
+    if (auto c = asClipPtr(tl.child(name))) arms().puzzles.bind(c, clipRow);
+  // Scene copies of the boards show their solved picture.
+  for (const SkipRow& s : skipRows()) {
+    if (tl.currentLabel() == s.view) continue;
+    if (auto c = asClipPtr(tl.child(s.clip))) {
+      PuzzleClip copy;
+      copy.view = s.view;
+      copy.solved = s.solved;
+      copy.releaseAtEnd = false;
+      arms().puzzles.bind(c, copy);
+    }
+  }
+}
+
+void Agamecontainer2::armReward(Step& step, int item) {
+  auto obj = step.clip.child(num("obj", item));
+  if (!obj) {
+    platform::log::warn("level02: " + step.clip.name() + " has no " + num("obj", item));
+    return;
+  }
+  const std::string key = num("obj_taken", item);
+  if (sharedobj.flag(key) || !step.onView()) {
+    obj->setVisible(!sharedobj.flag(key));
+    return;
+  }
+  views().pickUps.arm(obj, item, key);
+}
+
+void Agamecontainer2::main3Handler() {
+  bindClipsOnView();
+  auto& s = sharedobj;
+  engine::arms::setVisible(need("zoom11"), s.flag("i8_hit") && !s.flag("puzzlesolved11"));
+  engine::arms::setVisible(need("zoom7"), s.flag("puzzlesolved11") && !s.flag("puzzlesolved7"));
+  auto door = need("exitDoor");
+  if (!s.flag("puzzlesolved7")) return;
+  engine::arms::armButton(*this, door, "click", KEY, [this] {
+    removel();
+    timeline().goTo("cong");
+  });
+}
+
+void Agamecontainer2::iner2Handler() {
+  auto note = needClip("in2");
+  if (!note) return;
+  // The order is on the note's second page: turning to it is reading it.
+  note->bindFrame(2, KEY, [this](platform::Clip&) { sharedobj.set("i7_read"); });
+}
+
+// ---------------------------------------------------------------- boards
+
+void Agamecontainer2::showCells(const std::string& clip, const engine::puzzles::Frames& frames) {
+  CellClips(*this, needClip(clip), "q", int(frames.size())).show(frames);
+}
+
+void Agamecontainer2::disarmCells(const std::string& clip, const std::string& prefix, int count) {
+  CellClips(*this, needClip(clip), prefix, count).disarm("click", KEY);
+}
+
+void Agamecontainer2::setup8(platform::Clip& clip) {
+  auto b = pieceBoard8();
+  board8_.emplace(b.start, b.goal, b.links, b.emptyFrame);
+  CellClips cells(*this, self(clip), "q", board8_->places());
+  cells.show(board8_->frames());
+  cells.arm("click", KEY, [this](int c) { click8(c); });
+}
+
+void Agamecontainer2::click8(int cell) {
+  if (!board8_) return;
+  board8_->click(cell);
+  showCells("puz8", board8_->frames());
+  if (!board8_->solved()) return;
+  disarmCells("puz8", "q", board8_->places());
+  arms().skip.solvedByPlay(1, 300);
+}
+
+void Agamecontainer2::setup9(platform::Clip& clip) {
+  auto b = tileBoard9();
+  board9_.emplace(b.start, b.goal, b.links, b.emptyFrame);
+  CellClips cells(*this, self(clip), "q", board9_->places());
+  cells.show(board9_->frames());
+  cells.arm("click", KEY, [this](int p) { click9(p); });
+}
+
+void Agamecontainer2::click9(int place) {
+  if (!board9_ || !board9_->click(place)) return;
+  showCells("puz9", board9_->frames());
+  challenges().countMove();
+  if (!board9_->solved()) return;
+  disarmCells("puz9", "q", board9_->places());
+  sharedobj.set("puzzlesolved9");
+  challenges().moveSolved();
+}
+
+void Agamecontainer2::setup10(platform::Clip& clip) {
+  auto b = ringBoard10();
+  board10_.emplace(b.start, b.goal, b.groups);
+  CellClips(*this, self(clip), "q", board10_->places()).show(board10_->frames());
+  CellClips buttons(*this, self(clip), "n", board10_->groupCount());
+  buttons.arm("click", KEY, [this](int k) { rotate10(k); });
+}
+
+void Agamecontainer2::rotate10(int group) {
+  if (!board10_ || !board10_->rotate(group)) return;
+  showCells("puz10", board10_->frames());
+  if (!board10_->solved()) return;
+  disarmCells("puz10", "n", board10_->groupCount());
+  sharedobj.set("puzzlesolved10");
+  challenges().timedSolved();
+}
+
+void Agamecontainer2::setup11(platform::Clip& clip) {
+  auto b = swapBoard11();
+  board11_.emplace(b.start, b.goal);
+  CellClips cells(*this, self(clip), "q", board11_->places());
+  cells.show(board11_->frames());
+  cells.arm("click", KEY, [this](int p) { click11(p); });
+}
+
+void Agamecontainer2::click11(int place) {
+  if (!board11_) return;
+  board11_->click(place);
+  showCells("puz11", board11_->frames());
+  if (!board11_->solved()) return;
+  disarmCells("puz11", "q", board11_->places());
+  arms().skip.solvedByPlay(4, 300);
+}
+
+}  // namespace levels::level02
