@@ -1,0 +1,86 @@
+// Level 2's tables: each board's recorded way through solves it from its start (and the start is
+// not already solved), the move puzzle is solved within its challenge limit, and the clues the
+// player reads give the answers the locks expect.
+#include "levels/level02/level02_data.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/arms/tap_sequence.h"
+#include "engine/puzzles/rotation_groups.h"
+#include "engine/puzzles/sliding_tiles.h"
+#include "engine/puzzles/swap_board.h"
+#include "engine/puzzles/token_board.h"
+#include "platform/package/package_reader.h"
+
+namespace level02test {
+namespace {
+
+using namespace levels::level02;
+
+TEST(Level02Data, EveryBoardIsSolvedByItsRecordedWay) {
+  {
+    auto d = pieceBoard8();
+    engine::puzzles::TokenBoard b(d.start, d.goal, d.links, d.emptyFrame);
+    EXPECT_FALSE(b.solved());
+    for (int c : d.solution) b.click(c);
+    EXPECT_TRUE(b.solved());
+  }
+  {
+    auto d = tileBoard9();
+    engine::puzzles::SlidingTiles b(d.start, d.goal, d.links, d.emptyFrame);
+    EXPECT_FALSE(b.solved());
+    for (int p : d.solution) EXPECT_TRUE(b.click(p)) << p;
+    EXPECT_TRUE(b.solved());
+    EXPECT_LE(b.moves(), challengeRowOfLevel().moves);
+  }
+  {
+    auto d = ringBoard10();
+    engine::puzzles::RotationGroups b(d.start, d.goal, d.groups);
+    EXPECT_FALSE(b.solved());
+    for (int g : d.solution) EXPECT_TRUE(b.rotate(g));
+    EXPECT_TRUE(b.solved());
+  }
+  {
+    auto d = swapBoard11();
+    engine::puzzles::SwapBoard b(d.start, d.goal);
+    EXPECT_FALSE(b.solved());
+    for (int p : d.solution) b.click(p);
+    EXPECT_TRUE(b.solved());
+  }
+}
+
+TEST(Level02Data, TheCluesInTheArtAnswerTheLocks) {
+  auto r = platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level02/Cryptwork2.pkg");
+  ASSERT_TRUE(r.ok()) << r.error.describe();
+  auto textOf = [&](const char* symbol, const char* name) -> std::string {
+    for (const auto& p : r.package->symbol(symbol)->placements)
+      if (p.name == name) return p.text.text;
+    return "";
+  };
+  // The paper shows the wheel code; wheels of 7 frames show 1 to 6.
+  std::string code;
+  for (int d : wheelLock().ansarr) {
+    EXPECT_GE(d, 1);
+    EXPECT_LE(d, 6);
+    code += (code.empty() ? "" : " ") + std::to_string(d);
+  }
+  EXPECT_EQ(textOf("Paper", "code"), code);
+
+  // The note's second page names the stones in the order the sequence wants.
+  const auto seq = stoneButtons();
+  std::string order, entry;
+  std::vector<std::string> pressed;
+  for (size_t i = 0; i + 1 < seq.strs.size(); i += 2) {
+    order += (order.empty() ? "" : " ") + seq.strs.substr(i + 1, 1);
+    pressed.push_back(seq.strs.substr(i, 2));
+    entry += pressed.back();
+    EXPECT_TRUE(engine::arms::TapSequences::matches(seq, entry, pressed));
+  }
+  bool onSecondPage = false;
+  for (const auto& p : r.package->symbol("NotePages")->placements)
+    if (p.name == "words" && p.text.text == order) onSecondPage = p.firstFrame == 2;
+  EXPECT_TRUE(onSecondPage) << order;
+}
+
+}  // namespace
+}  // namespace level02test
