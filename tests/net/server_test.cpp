@@ -91,8 +91,8 @@ TEST_F(StorageServerTest, LogsEveryRequestWithMethodPathAndTime) {
   auto lines = server_.logLines();
   ASSERT_EQ(lines.size(), 3u);
   for (const auto& l : lines) EXPECT_TRUE(std::regex_match(l, line)) << l;
-  EXPECT_NE(lines[0].find(" GET /time"), std::string::npos);
-  EXPECT_EQ(lines[0].find("42"), std::string::npos) << "query strings stay out of the log";
+  // The time stamp may hold any digits; the query must not follow the path.
+  EXPECT_TRUE(lines[0].ends_with(" GET /time")) << "query strings stay out of the log: " << lines[0];
   EXPECT_NE(lines[1].find(" POST /offers.xml"), std::string::npos);
   EXPECT_NE(lines[2].find(" GET /nothing"), std::string::npos);
   EXPECT_EQ(nettest::readAll(root_ / "storage.log"), lines[0] + "\n" + lines[1] + "\n" + lines[2] + "\n");
