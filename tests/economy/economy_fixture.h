@@ -1,19 +1,13 @@
 #pragma once
 // Boots the real shell on the real application package under a virtual clock, with a storage
 // folder that survives restarts, an injected device clock and recording fakes for the services.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
-#include "app/testkit/test_app.h"
 #include "economy/attach.h"
-#include "platform/net/fake_http.h"
-#include "platform/services/recording_services.h"
-#include "platform/storage/amf3.h"
-#include "shell/shell_app.h"
+#include "support/shell_support.h"
 
 namespace economytest {
 
@@ -21,57 +15,24 @@ namespace economytest {
 inline constexpr int64_t DEVICE_START_MS = 1'700'000'000'000;
 inline constexpr int64_t HOUR_MS = 3'600'000;
 
-struct Fakes {
-  platform::FakeHttp http;
-  platform::RecordingAdverts adverts;
-  platform::RecordingAnalytics analytics;
-  platform::RecordingPush push;
-  platform::RecordingReachability reachability;
-};
+using Fakes = testsupport::ShellFakes;
+using testsupport::readRecord;
 
-class Content : public app::AppContent {
+class Content : public testsupport::FakedShellContent {
  public:
-  Content(Fakes& fakes, bool houseVideo) : fakes_(fakes), houseVideo_(houseVideo) {}
-  bool boot(app::AppContext& ctx) override {
-    shell::ShellAppOptions o;
-    o.runtime = &ctx.runtime;
-    o.env = &ctx.environment;
-    o.links = &ctx.links;
-    o.dataDir = ctx.dataDir;
-    o.packagesDir = ctx.packagesDir;
-    o.http = &fakes_.http;
-    o.adverts = houseVideo_ ? nullptr : &fakes_.adverts;
-    o.analytics = &fakes_.analytics;
-    o.push = &fakes_.push;
-    o.reachability = &fakes_.reachability;
-    app_ = std::make_unique<shell::ShellApp>(o);
-    return app_->boot();
+  Content(Fakes& fakes, bool houseVideo) : FakedShellContent(fakes), houseVideo_(houseVideo) {}
+
+ protected:
+  void configure(shell::ShellAppOptions& o, app::AppContext&) override {
+    if (houseVideo_) o.adverts = nullptr;
   }
-  platform::DisplayObject* root() override {
-    return app_ && app_->root() ? app_->root()->rootClip() : nullptr;
-  }
-  shell::ShellApp* shellApp() const { return app_.get(); }
 
  private:
-  Fakes& fakes_;
   bool houseVideo_;
-  std::unique_ptr<shell::ShellApp> app_;
 };
 
-// A fresh temporary folder, removed at the end of the test.
-struct TempDir {
-  TempDir() {
-    path = (std::filesystem::temp_directory_path() /
-            ("velloran-economy-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-             std::to_string(reinterpret_cast<uintptr_t>(this))))
-               .string();
-    std::filesystem::create_directories(path);
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
-  }
-  std::string path;
+struct TempDir : testsupport::TempDir {
+  TempDir() : testsupport::TempDir("economy") {}
 };
 
 struct GameOptions {
@@ -93,11 +54,8 @@ inline GameOptions at(std::string dataDir, int64_t deviceStartMs = DEVICE_START_
 // One start of the game.
 struct Game {
   explicit Game(GameOptions go = {}) {
-    app::SessionOptions o;
-    o.dataDir = go.dataDir;
-    o.seed = 11;
+    app::SessionOptions o = testsupport::shellSession(go.dataDir, 11);
     o.deviceStartMs = go.deviceStartMs;
-    o.packagesDir = std::string(VELLORAN_SOURCE_DIR) + "/packages";
     if (go.before) go.before(fakes);
     o.content = [this, house = go.houseVideo] { return std::make_unique<Content>(fakes, house); };
     app = std::make_unique<app::TestApp>(std::move(o));
@@ -117,11 +75,7 @@ struct Game {
     arriveAtHub();
   }
   void arriveAtHub() {
-    ASSERT_TRUE(app->tap("Titlecontinue"));
-    if (root().currentFrame() == 11) {
-      ASSERT_TRUE(app->tap("Titlecontinue"));
-    }
-    ASSERT_EQ(root().currentFrame(), 10);
+    ASSERT_TRUE(testsupport::titleToHub(*app, root()));
     if (!f().GiftInterval && !f().isGiftBoxAvaiable) root().InitDailyBonus();
   }
   // Puts a stand-in level timeline on screen, as the map does when it hosts a level.
@@ -138,12 +92,5 @@ struct Game {
   Fakes fakes;
   std::unique_ptr<app::TestApp> app;
 };
-
-inline platform::amf::ObjectPtr readRecord(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-  auto r = platform::amf::decode(bytes);
-  return r.ok() ? r.value.object() : nullptr;
-}
 
 }  // namespace economytest

@@ -3,14 +3,13 @@
 // level tables do, hosted by the engine tests' fake root and map.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/agamecontainer.h"
-#include "engine/engine_harness.h"
 #include "engine/level_save.h"
+#include "support/engine_support.h"
 
 namespace armstest {
 
@@ -169,30 +168,9 @@ class ArmsLevel : public engine::Agamecontainer {
   int rewardEnds = 0, rewardEndsOnView = 0, setups65 = 0, tapEnds = 0, lockEnds = 0, trapSkips = 0;
 };
 
-class ArmsTest : public ::testing::Test {
+class ArmsTest : public testsupport::HostedLevelTest {
  protected:
-  void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("velloran-arms-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    storage = std::make_unique<platform::Storage>(dir);
-    sounds = std::make_shared<platform::RecordingSoundBackend>([this] { return rt.now(); });
-    rt.sound().setBackend(sounds);
-    auto appPkg = enginetest::loadFixture("app_ui.pkg");
-    auto levelPkg = enginetest::loadFixture("arms.pkg");
-    ASSERT_TRUE(appPkg && levelPkg);
-    appDomain = rt.createDomain(appPkg);
-    levelDomain = rt.createDomain(levelPkg);
-    root = std::make_unique<enginetest::FakeRoot>(rt, *storage, appDomain);
-    host = std::make_unique<enginetest::FakeHost>(rt, *root, levelDomain);
-  }
-  void TearDown() override {
-    host.reset();
-    root.reset();
-    std::filesystem::remove_all(dir);
-  }
+  ArmsTest() : HostedLevelTest("arms", "arms.pkg") {}
 
   // Hosts the level and starts play (effects on) on its first scene.
   ArmsLevel& play() {
@@ -202,8 +180,6 @@ class ArmsTest : public ::testing::Test {
   }
   ArmsLevel& level() { return static_cast<ArmsLevel&>(*host->controller); }
   engine::LevelSave& save() { return level().sharedobj; }
-  platform::Clip& tl() { return *host->timeline; }
-  std::string label() { return tl().currentLabel(); }
   void go(const std::string& to) {
     rt.dispatch([&] { tl().goTo(to); });
   }
@@ -219,17 +195,6 @@ class ArmsTest : public ::testing::Test {
     return o && o->visible();
   }
 
-  // A player's tap (press and release) on the object at `path`, failing with the reason when it
-  // cannot be hit there (hidden, covered, input off).
-  ::testing::AssertionResult tap(const std::string& path) {
-    auto obj = tl().findQuiet(path);
-    if (!obj) return ::testing::AssertionFailure() << "no object " << path;
-    auto p = rt.input().findTapPoint(*obj);
-    if (!p.ok) return ::testing::AssertionFailure() << path << ": " << p.reason;
-    rt.input().pointerDown(p.x, p.y);
-    rt.input().pointerUp(p.x, p.y);
-    return ::testing::AssertionSuccess();
-  }
   ::testing::AssertionResult tapAll(const std::string& parent, const std::vector<std::string>& names) {
     for (const auto& n : names) {
       auto r = tap(parent + "." + n);
@@ -237,21 +202,8 @@ class ArmsTest : public ::testing::Test {
     }
     return ::testing::AssertionSuccess();
   }
-  int played(const std::string& name) {
-    int n = 0;
-    for (const auto& s : sounds->played()) n += s == name;
-    return n;
-  }
   // Plays the clip at `path` to its end.
   void runOut(int frames = 40) { rt.advanceFrames(frames); }
-
-  platform::Runtime rt;
-  std::filesystem::path dir;
-  std::unique_ptr<platform::Storage> storage;
-  std::shared_ptr<platform::RecordingSoundBackend> sounds;
-  platform::DomainPtr appDomain, levelDomain;
-  std::unique_ptr<enginetest::FakeRoot> root;
-  std::unique_ptr<enginetest::FakeHost> host;
 };
 
 }  // namespace armstest

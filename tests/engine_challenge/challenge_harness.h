@@ -1,6 +1,6 @@
 #pragma once
 // A fixture level with one timed and one move challenge (tests/fixtures/engine/challenge.pkg),
-// played through the real engine with the hosts' test doubles of tests/engine/engine_harness.h.
+// played through the real engine with the shared host doubles.
 //
 // Its puzzles: on "zoom67" the wheel `w1` is turned a face per tap and is solved on its fourth
 // face (three taps); on "zoom68" the tiles `t1`, `t2` flip per tap, each tap a counted move, and
@@ -8,14 +8,13 @@
 // flag `i13_hit`.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/agamecontainer.h"
 #include "engine/challenge/challenge_set.h"
-#include "engine/engine_harness.h"
+#include "support/engine_support.h"
 
 namespace challengetest {
 
@@ -125,38 +124,15 @@ class ChallengeLevel : public engine::Agamecontainer {
 };
 
 // A fresh application and level per test, played from the title into scene "main3".
-class ChallengeTest : public ::testing::Test {
+class ChallengeTest : public testsupport::HostedLevelTest {
  protected:
-  void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("velloran-challenge-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    storage = std::make_unique<platform::Storage>(dir);
-    rt.sound().setBackend(std::make_shared<platform::RecordingSoundBackend>([this] { return rt.now(); }));
-    auto appPkg = enginetest::loadFixture("app_ui.pkg");
-    auto levelPkg = enginetest::loadFixture("challenge.pkg");
-    ASSERT_TRUE(appPkg && levelPkg);
-    appDomain = rt.createDomain(appPkg);
-    levelDomain = rt.createDomain(levelPkg);
-    root = std::make_unique<enginetest::FakeRoot>(rt, *storage, appDomain);
-    host = std::make_unique<enginetest::FakeHost>(rt, *root, levelDomain);
-  }
-  void TearDown() override {
-    host.reset();
-    root.reset();
-    std::filesystem::remove_all(dir);
-  }
+  ChallengeTest() : HostedLevelTest("challenge", "challenge.pkg") {}
 
   // Hosts the level and plays a new game into "main3" with `coins` in the balance.
   void play(int coins, const std::function<void(ChallengeRow&)>& tweak = {}) {
     root->coins = coins;
     host->host(std::make_unique<ChallengeLevel>(tweak));
-    ASSERT_TRUE(tap("btnPlay"));
-    if (label() == "start") {
-      ASSERT_TRUE(tap("control:mc_Indication.btnPlay"));
-    }
+    ASSERT_NO_FATAL_FAILURE(pressPlay());
     ASSERT_EQ(label(), "inst");
     ASSERT_TRUE(tap("backbtn"));
     ASSERT_EQ(label(), "main3");
@@ -164,28 +140,7 @@ class ChallengeTest : public ::testing::Test {
 
   ChallengeLevel& level() { return static_cast<ChallengeLevel&>(*host->controller); }
   ChallengeSet& challenges() { return level().challenges(); }
-  platform::Clip& tl() { return *host->timeline; }
-  std::string label() { return host->timeline->currentLabel(); }
   void wait(int ms) { rt.advanceMs(ms); }
-
-  ::testing::AssertionResult tap(const std::string& path) {
-    platform::DisplayPtr obj;
-    if (path.rfind("control:", 0) == 0) {
-      std::string rest = path.substr(8);
-      size_t dot = rest.find('.');
-      obj = host->controller->control(rest.substr(0, dot));
-      if (obj && dot != std::string::npos)
-        obj = obj->asContainer() ? obj->asContainer()->findQuiet(rest.substr(dot + 1)) : nullptr;
-    } else {
-      obj = host->timeline->findQuiet(path);
-    }
-    if (!obj) return ::testing::AssertionFailure() << "no object " << path;
-    auto p = rt.input().findTapPoint(*obj);
-    if (!p.ok) return ::testing::AssertionFailure() << path << ": " << p.reason;
-    rt.input().pointerDown(p.x, p.y);
-    rt.input().pointerUp(p.x, p.y);
-    return ::testing::AssertionSuccess();
-  }
 
   // A timeline child (dotted path) that exists and is visible, parents included.
   bool shown(const std::string& path) {
@@ -221,13 +176,6 @@ class ChallengeTest : public ::testing::Test {
   }
   // The coin animation runs to its last frame.
   void coinAnimation() { rt.advanceFrames(10); }
-
-  platform::Runtime rt;
-  std::filesystem::path dir;
-  std::unique_ptr<platform::Storage> storage;
-  platform::DomainPtr appDomain, levelDomain;
-  std::unique_ptr<enginetest::FakeRoot> root;
-  std::unique_ptr<enginetest::FakeHost> host;
 };
 
 }  // namespace challengetest

@@ -6,13 +6,13 @@
 #include <utility>
 #include <vector>
 
-#include "engine/engine_harness.h"
 #include "platform/storage/amf_value.h"
+#include "support/engine_support.h"
 
 namespace viewstest {
 
-using enginetest::FakeHost;
-using enginetest::FakeRoot;
+using testsupport::FakeHost;
+using testsupport::FakeRoot;
 
 inline engine::LevelOptions viewsOptions() {
   engine::LevelOptions o;
@@ -91,44 +91,19 @@ inline std::vector<platform::amf::Value> holding(int item) {
   return {true, true, item, "i" + std::to_string(item)};
 }
 
-class ViewsTest : public ::testing::Test {
+class ViewsTest : public testsupport::HostedLevelTest {
  public:
-  void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("velloran-views-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    storage = std::make_unique<platform::Storage>(dir);
-    sounds = std::make_shared<platform::RecordingSoundBackend>([this] { return rt.now(); });
-    rt.sound().setBackend(sounds);
-    auto appPkg = enginetest::loadFixture("app_ui.pkg");
-    auto levelPkg = enginetest::loadFixture("views_level.pkg");
-    ASSERT_TRUE(appPkg && levelPkg);
-    levelDef = levelPkg;
-    root = std::make_unique<FakeRoot>(rt, *storage, rt.createDomain(appPkg));
-    host = std::make_unique<FakeHost>(rt, *root, rt.createDomain(levelPkg));
-  }
-  void TearDown() override {
-    host.reset();
-    root.reset();
-    std::filesystem::remove_all(dir);
-  }
+  ViewsTest() : HostedLevelTest("views", "views_level.pkg") {}
 
   ViewsLevel& level() { return static_cast<ViewsLevel&>(*host->controller); }
   engine::Views& views() { return level().views(); }
   engine::InventoryStrip& strip() { return views().strip; }
-  platform::Clip& tl() { return *host->timeline; }
-  std::string label() { return tl().currentLabel(); }
   engine::LevelSave& save() { return level().sharedobj; }
 
   // A new game on the first scene.
   void newGame() {
     host->host(std::make_unique<ViewsLevel>());
-    ASSERT_TRUE(tap("btnPlay"));
-    if (label() == "start") {
-      ASSERT_TRUE(tap("control:mc_Indication.btnPlay"));
-    }
+    ASSERT_NO_FATAL_FAILURE(pressPlay());
     ASSERT_TRUE(tap("backbtn"));
     ASSERT_EQ(label(), "main1");
   }
@@ -143,23 +118,6 @@ class ViewsTest : public ::testing::Test {
     ASSERT_TRUE(tap("btnContinue"));
   }
 
-  ::testing::AssertionResult tap(const std::string& path) {
-    platform::DisplayPtr obj;
-    if (path.rfind("control:", 0) == 0) {
-      std::string rest = path.substr(8);
-      size_t dot = rest.find('.');
-      obj = host->controller->control(rest.substr(0, dot));
-      if (obj && dot != std::string::npos) obj = obj->asContainer()->findQuiet(rest.substr(dot + 1));
-    } else {
-      obj = tl().findQuiet(path);
-    }
-    if (!obj) return ::testing::AssertionFailure() << "no object " << path;
-    auto p = rt.input().findTapPoint(*obj);
-    if (!p.ok) return ::testing::AssertionFailure() << path << ": " << p.reason;
-    rt.input().pointerDown(p.x, p.y);
-    rt.input().pointerUp(p.x, p.y);
-    return ::testing::AssertionSuccess();
-  }
   // Takes a pick-up and lets its flight land.
   ::testing::AssertionResult take(const std::string& path) {
     auto r = tap(path);
@@ -197,19 +155,6 @@ class ViewsTest : public ::testing::Test {
     auto t = host->controller->context().controlAs<platform::TextField>("txtObject");
     return t ? t->text() : "<none>";
   }
-  int played(const std::string& sound) {
-    int n = 0;
-    for (auto& name : sounds->played()) n += name == sound;
-    return n;
-  }
-
-  platform::Runtime rt;
-  std::filesystem::path dir;
-  std::unique_ptr<platform::Storage> storage;
-  std::shared_ptr<platform::RecordingSoundBackend> sounds;
-  platform::PackagePtr levelDef;
-  std::unique_ptr<FakeRoot> root;
-  std::unique_ptr<FakeHost> host;
 };
 
 }  // namespace viewstest

@@ -5,31 +5,20 @@
 #include <memory>
 #include <string>
 
-#include "app/testkit/shell_content.h"
-#include "app/testkit/test_app.h"
 #include "levels/level01/agamecontainer1.h"
 #include "platform/core/runtime.h"
-#include "shell/map/level_map.h"
-#include "shell/shell_app.h"
+#include "support/shell_support.h"
 
 namespace level01test {
 
 // The hosted level behind the game's content.
 inline engine::HostedLevel* hostedLevel(app::Session& session) {
-  auto* content = dynamic_cast<app::ShellContent*>(session.content());
-  auto* shellApp = content ? content->shellApp() : nullptr;
-  return shellApp && shellApp->levelMap() ? shellApp->levelMap()->hostedLevel() : nullptr;
-}
-
-inline app::SessionOptions gameOptions() {
-  app::SessionOptions o;
-  o.outputDir = std::string(VELLORAN_BINARY_DIR) + "/walkthrough-output";
-  o.seed = 1;
-  return o;
+  auto* map = testsupport::shippedLevelMap(session);
+  return map ? map->hostedLevel() : nullptr;
 }
 
 inline std::string walkthroughPath(const std::string& name) {
-  return std::string(VELLORAN_SOURCE_DIR) + "/tests/walkthroughs/" + name;
+  return testsupport::sourcePath("tests/walkthroughs/" + name);
 }
 
 // From a first start to level 1's first scene.
@@ -47,7 +36,7 @@ expect game1.gameMc label main1
 
 class Level01Test : public ::testing::Test {
  protected:
-  Level01Test() : app(gameOptions()) {}
+  Level01Test() : app(testsupport::shippedGameSession()) {}
 
   void SetUp() override {
     ASSERT_TRUE(app.bootResult());

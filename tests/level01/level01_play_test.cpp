@@ -13,7 +13,7 @@ namespace {
 // The test program of the walkthroughs plays every variant; this one also reads the file the
 // completion leaves behind.
 TEST(Level01Walkthrough, PlaysToTheEndAndLeavesAnEmptySave) {
-  app::TestApp t(gameOptions());
+  app::TestApp t(testsupport::shippedGameSession());
   ASSERT_TRUE(t.bootResult());
   ASSERT_TRUE(t.runScriptFile(walkthroughPath("level01.walk")));
   std::ifstream in(t.dataDir() + "/veskel1.conf", std::ios::binary);

@@ -9,34 +9,26 @@
 #include <sstream>
 #include <string>
 
-#include "app/testkit/shell_content.h"
-#include "app/testkit/test_app.h"
 #include "app/testkit/test_settings.h"
-#include "shell/map/level_map.h"
 #include "storage_server.h"
+#include "support/server_support.h"
+#include "support/shell_support.h"
 
 namespace level02test {
 
-inline std::string sourcePath(const std::string& rel) {
-  return std::string(VELLORAN_SOURCE_DIR) + "/" + rel;
-}
+using testsupport::sourcePath;
 
 class ServedGame {
  public:
   ServedGame() {
-    storage_server::Options so;
-    so.root = VELLORAN_BINARY_DIR;
-    so.echo = false;
-    const int port = server.start(so);
+    const int port = testsupport::startStorageServer(server);
     EXPECT_NE(port, 0) << server.error();
     settingsDir_ = std::filesystem::temp_directory_path() / ("velloran-level02-" + std::to_string(port));
     const auto file = app::writeSettingsWithStorageAt("127.0.0.1:" + std::to_string(port), settingsDir_);
     EXPECT_FALSE(file.empty());
 
-    app::SessionOptions o;
+    app::SessionOptions o = testsupport::shippedGameSession();
     o.settingsFile = file.string();
-    o.outputDir = std::string(VELLORAN_BINARY_DIR) + "/walkthrough-output";
-    o.seed = 1;
     app = std::make_unique<app::TestApp>(std::move(o));
   }
   ~ServedGame() {
@@ -46,15 +38,9 @@ class ServedGame {
     std::filesystem::remove_all(settingsDir_, ec);
   }
 
-  shell::LevelMap* map() const {
-    auto* content = dynamic_cast<app::ShellContent*>(app->session().content());
-    return content && content->shellApp() ? content->shellApp()->levelMap() : nullptr;
-  }
+  shell::LevelMap* map() const { return testsupport::shippedLevelMap(app->session()); }
   int requestsFor(const std::string& path) const {
-    int n = 0;
-    for (const auto& line : server.logLines())
-      if (line.find(" GET " + path) != std::string::npos) ++n;
-    return n;
+    return int(testsupport::requestLines(server, path).size());
   }
 
   storage_server::Server server;

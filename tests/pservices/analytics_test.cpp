@@ -1,158 +1,55 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/core/log.h"
 #include "platform/services/json_lines_analytics.h"
+#include "support/json_mini.h"
 
 namespace platform {
 namespace {
 
-// A strict reader for the one object shape of an event line, written apart from the writer:
-// {"time":N,"name":S,"params":{S:S,...}} with JSON string escapes including \uXXXX pairs.
-class JsonReader {
- public:
-  explicit JsonReader(const std::string& text) : s_(text) {}
-
-  struct Event {
-    int64_t time = -1;
-    std::string name;
-    std::vector<std::pair<std::string, std::string>> params;
-  };
-
-  bool readEvent(Event& e) {
-    if (!expect('{')) return false;
-    std::map<std::string, bool> seen;
-    do {
-      std::string key;
-      if (!readString(key) || !expect(':')) return false;
-      if (seen[key]) return false;
-      seen[key] = true;
-      if (key == "time") {
-        if (!readInt(e.time)) return false;
-      } else if (key == "name") {
-        if (!readString(e.name)) return false;
-      } else if (key == "params") {
-        if (!expect('{')) return false;
-        if (!peek('}')) {
-          do {
-            std::string k, v;
-            if (!readString(k) || !expect(':') || !readString(v)) return false;
-            e.params.emplace_back(k, v);
-          } while (accept(','));
-        }
-        if (!expect('}')) return false;
-      } else {
-        return false;
-      }
-    } while (accept(','));
-    return expect('}') && pos_ == s_.size() && seen.size() == 3;
-  }
-
- private:
-  bool peek(char c) { return pos_ < s_.size() && s_[pos_] == c; }
-  bool accept(char c) {
-    if (!peek(c)) return false;
-    ++pos_;
-    return true;
-  }
-  bool expect(char c) { return accept(c); }
-
-  bool readInt(int64_t& out) {
-    size_t start = pos_;
-    while (pos_ < s_.size() && std::isdigit(static_cast<unsigned char>(s_[pos_]))) ++pos_;
-    if (pos_ == start) return false;
-    out = std::stoll(s_.substr(start, pos_ - start));
-    return true;
-  }
-
-  static void appendUtf8(std::string& out, uint32_t cp) {
-    if (cp < 0x80) {
-      out += char(cp);
-    } else if (cp < 0x800) {
-      out += char(0xC0 | (cp >> 6));
-      out += char(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-      out += char(0xE0 | (cp >> 12));
-      out += char(0x80 | ((cp >> 6) & 0x3F));
-      out += char(0x80 | (cp & 0x3F));
-    } else {
-      out += char(0xF0 | (cp >> 18));
-      out += char(0x80 | ((cp >> 12) & 0x3F));
-      out += char(0x80 | ((cp >> 6) & 0x3F));
-      out += char(0x80 | (cp & 0x3F));
-    }
-  }
-
-  bool readHex4(uint32_t& out) {
-    if (pos_ + 4 > s_.size()) return false;
-    out = uint32_t(std::stoul(s_.substr(pos_, 4), nullptr, 16));
-    pos_ += 4;
-    return true;
-  }
-
-  bool readString(std::string& out) {
-    if (!expect('"')) return false;
-    while (pos_ < s_.size()) {
-      unsigned char c = static_cast<unsigned char>(s_[pos_++]);
-      if (c == '"') return true;
-      if (c < 0x20) return false;  // raw control characters are not allowed in JSON strings
-      if (c != '\\') {
-        out += char(c);
-        continue;
-      }
-      if (pos_ >= s_.size()) return false;
-      char esc = s_[pos_++];
-      switch (esc) {
-        case '"':
-          out += '"';
-          break;
-        case '\\':
-          out += '\\';
-          break;
-        case '/':
-          out += '/';
-          break;
-        case 'b':
-          out += '\b';
-          break;
-        case 'f':
-          out += '\f';
-          break;
-        case 'n':
-          out += '\n';
-          break;
-        case 'r':
-          out += '\r';
-          break;
-        case 't':
-          out += '\t';
-          break;
-        case 'u': {
-          uint32_t cp = 0;
-          if (!readHex4(cp)) return false;
-          if (cp >= 0xD800 && cp < 0xDC00) {
-            uint32_t lo = 0;
-            if (!accept('\\') || !accept('u') || !readHex4(lo)) return false;
-            cp = 0x10000 + ((cp - 0xD800) << 10) + (lo - 0xDC00);
-          }
-          appendUtf8(out, cp);
-          break;
-        }
-        default:
-          return false;
-      }
-    }
-    return false;
-  }
-
-  std::string s_;
-  size_t pos_ = 0;
+struct Event {
+  int64_t time = -1;
+  std::string name;
+  std::vector<std::pair<std::string, std::string>> params;
 };
+
+// The one object shape of an event line, written compactly and read apart from the writer:
+// {"time":N,"name":S,"params":{S:S,...}}, each key once.
+bool readEvent(const std::string& line, Event& e) {
+  testjson::Json j;
+  if (!testjson::Reader(line, testjson::Spacing::None).parse(j) || j.kind != testjson::Json::Kind::Object)
+    return false;
+  std::set<std::string> seen;
+  for (const auto& [key, v] : j.members) {
+    if (!seen.insert(key).second) return false;
+    if (key == "time") {
+      if (v.kind != testjson::Json::Kind::Number || v.text.empty() ||
+          !std::all_of(v.text.begin(), v.text.end(), [](unsigned char c) { return std::isdigit(c); }))
+        return false;
+      e.time = std::stoll(v.text);
+    } else if (key == "name") {
+      if (v.kind != testjson::Json::Kind::String) return false;
+      e.name = v.text;
+    } else if (key == "params") {
+      if (v.kind != testjson::Json::Kind::Object) return false;
+      for (const auto& [k, pv] : v.members) {
+        if (pv.kind != testjson::Json::Kind::String) return false;
+        e.params.emplace_back(k, pv.text);
+      }
+    } else {
+      return false;
+    }
+  }
+  return seen.size() == 3;
+}
 
 std::vector<std::string> readLines(const std::filesystem::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -200,8 +97,8 @@ TEST_F(JsonLinesAnalyticsTest, EventsAppendAsLinesThatParseBackExactly) {
   ASSERT_EQ(lines.size(), sent.size());
   for (size_t i = 0; i < sent.size(); ++i) {
     SCOPED_TRACE(i);
-    JsonReader::Event e;
-    ASSERT_TRUE(JsonReader(lines[i]).readEvent(e)) << lines[i];
+    Event e;
+    ASSERT_TRUE(readEvent(lines[i], e)) << lines[i];
     EXPECT_EQ(e.time, 1'700'000'000'123 + int64_t(i) * 1000);
     EXPECT_EQ(e.name, sent[i].name);
     EXPECT_EQ(e.params, sent[i].params);
@@ -223,9 +120,9 @@ TEST_F(JsonLinesAnalyticsTest, AppendsToWhatAnEarlierRunWroteAndDropsEventsBefor
   second.logEvent("LEVEL_END", {{"level_name", "3"}, {"content_type", "LEVEL_ENDED"}});
   std::vector<std::string> lines = readLines(file);
   ASSERT_EQ(lines.size(), 2u);
-  JsonReader::Event a, b;
-  ASSERT_TRUE(JsonReader(lines[0]).readEvent(a));
-  ASSERT_TRUE(JsonReader(lines[1]).readEvent(b));
+  Event a, b;
+  ASSERT_TRUE(readEvent(lines[0], a));
+  ASSERT_TRUE(readEvent(lines[1], b));
   EXPECT_EQ(a.name, "RATE");
   EXPECT_EQ(b.name, "LEVEL_END");
 }
@@ -236,8 +133,8 @@ TEST_F(JsonLinesAnalyticsTest, InvalidUtf8IsReplacedSoTheLineStillParses) {
                                                      "a\xFF\xFE"
                                                      "b\xED\xA0\x80"
                                                      "c\xC0\xAF"}});
-  JsonReader::Event e;
-  ASSERT_TRUE(JsonReader(line).readEvent(e)) << line;
+  Event e;
+  ASSERT_TRUE(readEvent(line, e)) << line;
   EXPECT_EQ(e.name, "bad\xEF\xBF\xBD");
   const std::string R = "\xEF\xBF\xBD";
   EXPECT_EQ(e.params[0].second, "a" + R + R + "b" + R + R + R + "c" + R + R);

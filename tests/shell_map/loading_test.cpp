@@ -35,7 +35,7 @@ TEST(LoadingTest, ABundledLevelPlaysTheAnimationThenReadsItsPackageWithoutAReque
 TEST(LoadingTest, ADownloadShowsItsPercentageWithTheBarFollowing) {
   MapStart s;
   ASSERT_TRUE(s.toHub());
-  const std::string bytes = readFile(levelPackagePath(10));
+  const std::string bytes = readText(levelPackagePath(10));
   const int64_t n = int64_t(bytes.size());
   s.fake.queue(s.levelsUrl + "Cryptwork10.pkg", answer(200, bytes, {0, n / 4, n / 2, n}));
   ASSERT_TRUE(s.choose(10));
@@ -67,7 +67,7 @@ TEST(LoadingTest, ADownloadShowsItsPercentageWithTheBarFollowing) {
 TEST(LoadingTest, WithoutAnAnnouncedTotalTheLoadShowsNothingUntilItCompletes) {
   MapStart s;
   ASSERT_TRUE(s.toHub());
-  const std::string bytes = readFile(levelPackagePath(11));
+  const std::string bytes = readText(levelPackagePath(11));
   s.fake.queue(s.levelsUrl + "Cryptwork11.pkg", answer(200, bytes, {100, 2000}, true));
   ASSERT_TRUE(s.choose(11));
   s.fake.poll();
@@ -81,7 +81,7 @@ TEST(LoadingTest, WithoutAnAnnouncedTotalTheLoadShowsNothingUntilItCompletes) {
 // Every broken answer ends on the error note with its retry, hosts nothing and logs no start;
 // the retry with a good answer then hosts the level.
 TEST(LoadingTest, AnyBrokenDownloadGivesTheErrorNoteAndARetryHostsTheLevel) {
-  const std::string good = readFile(levelPackagePath(12));
+  const std::string good = readText(levelPackagePath(12));
   std::string flipped = good;
   flipped[flipped.size() / 2] ^= 0x01;
   struct Case {

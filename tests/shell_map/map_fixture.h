@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,17 +23,13 @@
 #include "shell/map/level_map.h"
 #include "shell/shell_root.h"
 #include "storage_server.h"
+#include "support/server_support.h"
+#include "support/shell_support.h"
 
 namespace maptest {
 
-inline std::string sourcePath(const std::string& rel) {
-  return std::string(VELLORAN_SOURCE_DIR) + "/" + rel;
-}
-
-inline std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
+using testsupport::readText;
+using testsupport::sourcePath;
 
 inline std::string levelPackagePath(int level) {
   char dir[16];
@@ -176,11 +171,7 @@ class MapContent : public app::AppContent {
 struct MapStart {
   explicit MapStart(MapOptions o = {}) {
     if (o.realServer) {
-      storage_server::Options so;
-      so.root = VELLORAN_BINARY_DIR;
-      so.echo = false;
-      so.faults = o.faults;
-      int port = server.start(so);
+      int port = testsupport::startStorageServer(server, o.faults);
       EXPECT_NE(port, 0) << server.error();
       std::string base = "http://127.0.0.1:" + std::to_string(port);
       levelsUrl = base + "/levels/";
@@ -207,12 +198,7 @@ struct MapStart {
   // Start-up chain, title, language page (first run) and into the hub.
   ::testing::AssertionResult toHub() {
     app->advanceMs(16000);
-    if (auto r = app->tap("Titlecontinue"); !r) return r;
-    if (root->currentFrame() == 11) {
-      if (auto r = app->tap("Titlecontinue"); !r) return r;
-    }
-    if (root->currentFrame() != 10) return ::testing::AssertionFailure() << "not on the hub";
-    return ::testing::AssertionSuccess();
+    return testsupport::titleToHub(*app, *root);
   }
   // Turns the icon pages until level n's icon shows, previews it and presses the preview.
   ::testing::AssertionResult choose(int n) {
@@ -238,15 +224,10 @@ struct MapStart {
   int events(const std::string& name) const { return services.analytics.count(name); }
   std::string file(const std::string& name) const { return app->dataDir() + "/" + name; }
   platform::amf::ObjectPtr record(const std::string& name) const {
-    auto bytes = readFile(file(name));
-    auto r = platform::amf::decode(std::vector<uint8_t>(bytes.begin(), bytes.end()));
-    return r.ok() ? r.value.object() : nullptr;
+    return testsupport::readRecord(file(name));
   }
   std::vector<std::string> serverPaths(const std::string& prefix) const {
-    std::vector<std::string> out;
-    for (auto& line : server.logLines())
-      if (line.find(" GET " + prefix) != std::string::npos) out.push_back(line);
-    return out;
+    return testsupport::requestLines(server, prefix);
   }
 
   Services services;

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <filesystem>
 
-#include "json_mini.h"
 #include "platform/storage/amf3.h"
+#include "support/json_mini.h"
 #include "test_util.h"
 
 namespace {

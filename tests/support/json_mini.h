@@ -1,5 +1,7 @@
 #pragma once
-// A small JSON reader for the reference fixtures' value files (objects keep their key order).
+// A small strict JSON reader for the tests: objects keep their key order (duplicates included, for
+// the caller to judge) and a number keeps its literal text beside its value.
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -18,9 +20,12 @@ struct Json {
   std::vector<std::pair<std::string, Json>> members;
 };
 
+// `None` accepts no white space between tokens, for documents that must be written compactly.
+enum class Spacing { Any, None };
+
 class Reader {
  public:
-  explicit Reader(std::string_view s) : s_(s) {}
+  explicit Reader(std::string_view s, Spacing spacing = Spacing::Any) : s_(s), spacing_(spacing) {}
 
   bool parse(Json& out) {
     if (!value(out)) return false;
@@ -30,6 +35,7 @@ class Reader {
 
  private:
   void ws() {
+    if (spacing_ == Spacing::None) return;
     while (pos_ < s_.size() && (s_[pos_] == ' ' || s_[pos_] == '\n' || s_[pos_] == '\r' || s_[pos_] == '\t'))
       ++pos_;
   }
@@ -57,6 +63,8 @@ class Reader {
   }
   bool hex4(std::uint32_t& v) {
     if (pos_ + 4 > s_.size()) return false;
+    for (std::size_t i = pos_; i < pos_ + 4; ++i)
+      if (!std::isxdigit(static_cast<unsigned char>(s_[i]))) return false;
     v = std::uint32_t(std::strtoul(std::string(s_.substr(pos_, 4)).c_str(), nullptr, 16));
     pos_ += 4;
     return true;
@@ -65,6 +73,7 @@ class Reader {
     if (!lit("\"")) return false;
     while (pos_ < s_.size() && s_[pos_] != '"') {
       char c = s_[pos_++];
+      if (static_cast<unsigned char>(c) < 0x20) return false;
       if (c != '\\') {
         out += c;
         continue;
@@ -72,6 +81,11 @@ class Reader {
       if (pos_ >= s_.size()) return false;
       char e = s_[pos_++];
       switch (e) {
+        case '"':
+        case '\\':
+        case '/':
+          out += e;
+          break;
         case 'n':
           out += '\n';
           break;
@@ -90,16 +104,16 @@ class Reader {
         case 'u': {
           std::uint32_t cp;
           if (!hex4(cp)) return false;
-          if (cp >= 0xD800 && cp < 0xDC00 && lit("\\u")) {
+          if (cp >= 0xD800 && cp < 0xDC00) {
             std::uint32_t lo;
-            if (!hex4(lo)) return false;
+            if (!lit("\\u") || !hex4(lo)) return false;
             cp = 0x10000 + ((cp - 0xD800) << 10) + (lo - 0xDC00);
           }
           utf8(out, cp);
           break;
         }
         default:
-          out += e;
+          return false;
       }
     }
     return lit("\"");
@@ -160,11 +174,13 @@ class Reader {
     out.number = std::strtod(num.c_str(), &end);
     if (num.empty() || end != num.c_str() + num.size()) return false;
     out.kind = Json::Kind::Number;
+    out.text = num;
     pos_ += num.size();
     return true;
   }
 
   std::string_view s_;
+  Spacing spacing_;
   std::size_t pos_ = 0;
 };
 
