@@ -183,7 +183,9 @@ uint64_t Agamecontainer::later(int ms, const std::string& path,
   });
 }
 
-std::string Agamecontainer::slotPathForItem(int frame) const { return views_.strip.slotPathForItem(frame); }
+std::string Agamecontainer::slotPathForItem(int frame) const {
+  return views_.strip.slotPathForItem(frame);
+}
 
 void Agamecontainer::unbindLabels() {
   if (ctx_.timeline) {

@@ -109,9 +109,9 @@ class Agamecontainer : public HostedLevel, public LevelApi {
   void updateCoins();
   void playagnfn() { completion_.playagnfn(); }
   // Code locks and click-to-open clips (engine/arms/code_lock.h).
-  void openLock(const platform::ClipPtr& mc, int num, const std::string& solvedKey, const std::vector<int>& answer,
-                const std::string& clueKey, const std::string& playLabel, const std::string& prefix,
-                const std::string& sound, const platform::DisplayPtr& lockButton) {
+  void openLock(const platform::ClipPtr& mc, int num, const std::string& solvedKey,
+                const std::vector<int>& answer, const std::string& clueKey, const std::string& playLabel,
+                const std::string& prefix, const std::string& sound, const platform::DisplayPtr& lockButton) {
     arms_.locks.openLock(mc, num, solvedKey, answer, clueKey, playLabel, prefix, sound, lockButton);
   }
   void Click_Movefun(const platform::ClipPtr& clip, const std::string& key, const std::string& label,

@@ -1,8 +1,5 @@
 #include "shell/shell_app.h"
 
-#include "shell/map/level_events.h"
-#include "shell/map/level_map.h"
-
 #include "economy/attach.h"
 #include "platform/core/log.h"
 #include "platform/net/http_client.h"
@@ -10,6 +7,8 @@
 #include "platform/services/desktop_push.h"
 #include "platform/services/json_lines_analytics.h"
 #include "platform/services/probing_reachability.h"
+#include "shell/map/level_events.h"
+#include "shell/map/level_map.h"
 #include "shell/pages/shell_pages.h"
 
 namespace shell {

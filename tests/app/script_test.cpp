@@ -1,9 +1,9 @@
 // The walkthrough language on the demo package: failures name the file, the line and the reason.
-#include <functional>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "app/testkit/app_factory.h"

@@ -123,7 +123,8 @@ TEST_F(HttpClientTest, UnannouncedLengthReportsUnknownTotalThenCompletes) {
   EXPECT_EQ(*out.body, package_);
   // The body may arrive in one poll or several; no report can know the total either way.
   ASSERT_GE(out.progress.size(), 1u);
-  for (const auto& p : out.progress) EXPECT_FALSE(p.second) << "a report at " << p.first << " bytes has a total";
+  for (const auto& p : out.progress)
+    EXPECT_FALSE(p.second) << "a report at " << p.first << " bytes has a total";
 }
 
 TEST_F(HttpClientTest, SlowTransferStillCompletesWithManyProgressSteps) {

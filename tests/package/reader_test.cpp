@@ -326,7 +326,8 @@ TEST_F(ReaderTest, LoadFileReportsIoErrorsLikeParseErrors) {
 TEST(PackageMerge, PartsFormOneDomainWithOneRoot) {
   PackageLimits part;
   part.partial = true;
-  auto a = parsePackage("package app root=Root\nsymbol Root\n  place game1 Panel\nsound click tone=500 ms=50\n", part);
+  auto a = parsePackage(
+      "package app root=Root\nsymbol Root\n  place game1 Panel\nsound click tone=500 ms=50\n", part);
   auto b = parsePackage("package app\nsymbol Panel frames=2\n", part);
   ASSERT_TRUE(a.ok() && b.ok());
   auto merged = mergePackages({a.package, b.package}, {"a.pkg", "b.pkg"});

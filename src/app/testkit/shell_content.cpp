@@ -1,10 +1,9 @@
 #include "app/testkit/shell_content.h"
 
-#include "app/testkit/app_factory.h"
-#include "app/testkit/demo_content.h"
-
 #include <charconv>
 
+#include "app/testkit/app_factory.h"
+#include "app/testkit/demo_content.h"
 #include "shell/map/level_map.h"
 
 namespace app {

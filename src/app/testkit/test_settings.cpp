@@ -7,7 +7,8 @@
 
 namespace app {
 
-std::filesystem::path writeSettingsWithStorageAt(const std::string& address, const std::filesystem::path& dir) {
+std::filesystem::path writeSettingsWithStorageAt(const std::string& address,
+                                                 const std::filesystem::path& dir) {
   std::ifstream in(std::filesystem::path(VELLORAN_SOURCE_DIR) / "config" / "settings.ini");
   std::stringstream text;
   text << in.rdbuf();

@@ -13,6 +13,7 @@ inline constexpr const char* OFFLINE_STORAGE_ADDRESS = "127.0.0.1:1";
 
 // Writes `dir`/settings.ini: config/settings.ini of the source tree with the storage server at
 // `address` ("host:port"); returns its path, or an empty path when it cannot be written.
-std::filesystem::path writeSettingsWithStorageAt(const std::string& address, const std::filesystem::path& dir);
+std::filesystem::path writeSettingsWithStorageAt(const std::string& address,
+                                                 const std::filesystem::path& dir);
 
 }  // namespace app

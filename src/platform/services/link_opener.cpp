@@ -1,7 +1,5 @@
 #include "platform/services/link_opener.h"
 
-#include "platform/net/url_policy.h"
-
 #include <arpa/inet.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -12,6 +10,7 @@
 #include <cstring>
 
 #include "platform/core/log.h"
+#include "platform/net/url_policy.h"
 
 extern char** environ;
 

@@ -26,7 +26,6 @@ struct LinkVerdict {
 // Pure check, no logging. The scheme in the verdict is safe to log.
 LinkVerdict checkLink(std::string_view link);
 
-
 class LinkOpener {
  public:
   // Receives the full argument vector, argv[0] being the program to find on PATH. Returns false
