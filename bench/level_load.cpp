@@ -1,6 +1,6 @@
 // A downloaded level from press to hosted: fetch a 10,000-line level package from the local storage
 // server, check its digest, parse it, build its clips and bind a controller to its timeline. The
-// baselines are `sha256sum` on the same file and a plain read plus hash of its bytes.
+// baselines are `sha256sum` on the same file, a plain read plus hash of its bytes, and the read alone.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -191,5 +191,16 @@ void BM_ReadAndHash(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ReadAndHash)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The read alone, so that the target (twice `sha256sum` plus a read) can be taken from one run.
+void BM_ReadFile(benchmark::State& state) {
+  auto& f = fixture();
+  for (auto _ : state) {
+    std::ifstream in(f.file, std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    benchmark::DoNotOptimize(bytes.data());
+  }
+}
+BENCHMARK(BM_ReadFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -349,3 +349,42 @@ TEST(PackageMerge, PartsFormOneDomainWithOneRoot) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+// The reader skips per-line checks when the whole text is clean and reads short whole numbers by
+// hand; both shortcuts must agree with the slow path.
+TEST(ReaderShortcuts, ControlCharactersAreFoundMidLineAndAfterCarriageReturns) {
+  for (std::string text : {std::string("package p\nsymbol A\n  text t \"a\x01b\"\n"),
+                           std::string("package p\r\nsymbol A\r\n  text t \"a\x07\"\r\n")}) {
+    auto r = parsePackage(text);
+    ASSERT_FALSE(r.ok());
+    EXPECT_EQ(r.error.line, 3);
+    EXPECT_NE(r.error.message.find("control character in line"), std::string::npos) << r.error.message;
+  }
+}
+
+TEST(ReaderShortcuts, NumbersReadAsTheGeneralParserReadsThem) {
+  struct Case {
+    const char* value;
+    bool ok;
+    double x;
+  };
+  for (const Case& c :
+       {Case{"007", true, 7}, Case{"-0", true, 0}, Case{"1234567890123456", true, 1234567890123456.0},
+        Case{"123456789012345", true, 123456789012345.0}, Case{"1e3", true, 1000}, Case{"2.5", true, 2.5},
+        Case{"-12", true, -12}, Case{"+7", true, 7}, Case{"+-7", false, 0}, Case{"7x", false, 0},
+        Case{"", false, 0}}) {
+    SCOPED_TRACE(c.value);
+    auto r = parsePackage(std::string("package p\nsymbol A\n  shape s rect w=10 h=10 x=") + c.value + "\n");
+    ASSERT_EQ(r.ok(), c.ok) << r.error.describe();
+    if (!c.ok) continue;
+    const auto& placements = r.package->symbol("A")->placements;
+    ASSERT_EQ(placements.size(), 1u);
+    EXPECT_EQ(placements[0].x, c.x);
+  }
+}
+
+}  // namespace
+}  // namespace platform

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <initializer_list>
 #include <new>
 #include <set>
+#include <span>
 #include <sstream>
 #include <unordered_map>
 #include <variant>
@@ -30,14 +32,29 @@ struct Failure {
   std::string message;
 };
 
-[[noreturn]] void fail(int line, std::string message) {
-  throw Failure{line, std::move(message)};
+// Joins the fragments of an error message; most of them are views into the package text.
+template <typename... Parts>
+std::string cat(const Parts&... parts) {
+  std::string out;
+  (out.append(parts), ...);
+  return out;
 }
 
+// The message is put together only on the way out, which keeps the checks on the hot path small.
+template <typename... Parts>
+[[noreturn, gnu::noinline, gnu::cold]] void fail(int line, const Parts&... parts) {
+  throw Failure{line, cat(parts...)};
+}
+
+// Views into the package text (or into the reader's store of unescaped strings), valid for the
+// whole read; what the model keeps is copied into it.
 struct Token {
-  std::string key;    // empty for a bare word or string
-  std::string value;  // the word, the string, or the value after '='
+  std::string_view key;    // empty for a bare word or string
+  std::string_view value;  // the word, the string, or the value after '='
   bool quoted = false;
+  // Set by Attrs: the token's role as an attribute, and whether a reader consumed it.
+  enum class Role { Value, Flag, Glow, String } role = Role::Value;
+  bool used = false;
   bool hasKey() const { return !key.empty(); }
 };
 
@@ -50,11 +67,40 @@ bool isNameChar(char c) {
 bool isSpace(char c) {
   return c == ' ' || c == '\t';
 }
+bool isControl(char c) {
+  return static_cast<unsigned char>(c) < 0x20 && c != '\t';
+}
+// One pass over the whole text, which usually spares every line its own look for control
+// characters ('\r' counts, so CRLF text takes the slow way). Branch-free, so it vectorises.
+bool holdsControlsBesidesLineBreaks(std::string_view text) {
+  unsigned char found = 0;
+  for (unsigned char c : text) found |= (c < 0x20) & (c != '\t') & (c != '\n');
+  return found;
+}
+// Ends a bare word or a key.
+bool endsWord(char c) {
+  switch (c) {
+    case ' ':
+    case '\t':
+    case '=':
+    case '"':
+      return true;
+    default:
+      return false;
+  }
+}
 
-// A quoted string starting at s[i] == '"'; leaves i after the closing quote.
-std::string readString(std::string_view s, size_t& i, int line) {
-  std::string out;
-  ++i;
+// A quoted string starting at s[i] == '"'; leaves i after the closing quote. A string without
+// escapes is returned in place; one with escapes is unescaped into `store`, whose elements stay
+// put while it grows.
+std::string_view readString(std::string_view s, size_t& i, int line, std::deque<std::string>& store) {
+  size_t start = ++i;
+  while (i < s.size() && s[i] != '"' && s[i] != '\\') ++i;
+  if (i < s.size() && s[i] == '"') {
+    ++i;
+    return s.substr(start, i - 1 - start);
+  }
+  std::string& out = store.emplace_back(s.substr(start, i - start));
   while (i < s.size()) {
     char c = s[i++];
     if (c == '"') return out;
@@ -84,87 +130,103 @@ std::string readString(std::string_view s, size_t& i, int line) {
   fail(line, "unterminated string");
 }
 
-// Splits a line (indentation already removed) into tokens; '#' at the start of a token begins a
+// Splits a line (indentation already removed) into `out`; '#' at the start of a token begins a
 // comment, so colours such as fill=#FF0000 need no escaping.
-std::vector<Token> tokenize(std::string_view s, int line) {
-  std::vector<Token> out;
+void tokenize(std::string_view s, int line, std::vector<Token>& out, std::deque<std::string>& store) {
+  out.clear();
   size_t i = 0;
   while (true) {
     while (i < s.size() && isSpace(s[i])) ++i;
     if (i >= s.size() || s[i] == '#') break;
     Token t;
     if (s[i] == '"') {
-      t.value = readString(s, i, line);
+      t.value = readString(s, i, line, store);
       t.quoted = true;
     } else {
       size_t start = i;
-      while (i < s.size() && !isSpace(s[i]) && s[i] != '=' && s[i] != '"') ++i;
-      std::string word(s.substr(start, i - start));
+      while (i < s.size() && !endsWord(s[i])) ++i;
+      std::string_view word = s.substr(start, i - start);
       if (i < s.size() && s[i] == '=') {
         if (word.empty()) fail(line, "'=' without a key");
         ++i;
-        t.key = std::move(word);
+        t.key = word;
         if (i < s.size() && s[i] == '"') {
-          t.value = readString(s, i, line);
+          t.value = readString(s, i, line, store);
           t.quoted = true;
         } else {
           size_t vs = i;
           while (i < s.size() && !isSpace(s[i])) {
-            if (s[i] == '"') fail(line, "unexpected quote in value of '" + t.key + "'");
+            if (s[i] == '"') fail(line, "unexpected quote in value of '", t.key, "'");
             ++i;
           }
-          t.value = std::string(s.substr(vs, i - vs));
+          t.value = s.substr(vs, i - vs);
         }
       } else if (i < s.size() && s[i] == '"') {
-        fail(line, "unexpected quote after '" + word + "'");
+        fail(line, "unexpected quote after '", word, "'");
       } else {
-        t.value = std::move(word);
+        t.value = word;
       }
     }
-    if (i < s.size() && !isSpace(s[i])) fail(line, "missing space after '" + t.value + "'");
-    out.push_back(std::move(t));
+    if (i < s.size() && !isSpace(s[i])) fail(line, "missing space after '", t.value, "'");
+    out.push_back(t);
   }
-  return out;
 }
 
-double parseNumber(const std::string& v, int line, const std::string& what) {
+// Positions and sizes are nearly always small whole numbers. Those are read here, to the same
+// value from_chars gives (up to 15 digits a double holds them exactly); anything else is not.
+std::optional<double> smallWholeNumber(const char* b, const char* e) {
+  bool negative = b != e && *b == '-';
+  if (negative) ++b;
+  if (b == e || e - b > 15) return std::nullopt;
+  int64_t n = 0;
+  for (const char* p = b; p != e; ++p) {
+    if (*p < '0' || *p > '9') return std::nullopt;
+    n = n * 10 + (*p - '0');
+  }
+  double d = static_cast<double>(n);
+  return negative ? -d : d;
+}
+
+double parseNumber(std::string_view v, int line, std::string_view what) {
   double d = 0;
   const char* b = v.data();
   const char* e = b + v.size();
-  if (!v.empty() && *b == '+') ++b;
+  // One sign at most: "+7" reads as 7, "+-7" is no number.
+  if (!v.empty() && *b == '+' && !(v.size() > 1 && b[1] == '-')) ++b;
+  if (auto whole = smallWholeNumber(b, e)) return *whole;
   auto r = std::from_chars(b, e, d);
   if (v.empty() || r.ec != std::errc() || r.ptr != e || !std::isfinite(d))
-    fail(line, "bad number '" + v + "' for " + what);
+    fail(line, "bad number '", v, "' for ", what);
   return d;
 }
 
-int64_t parseInt64(const std::string& v, int line, const std::string& what) {
+int64_t parseInt64(std::string_view v, int line, std::string_view what) {
   int64_t n = 0;
   auto r = std::from_chars(v.data(), v.data() + v.size(), n);
   if (v.empty() || r.ec != std::errc() || r.ptr != v.data() + v.size())
-    fail(line, "bad whole number '" + v + "' for " + what);
+    fail(line, "bad whole number '", v, "' for ", what);
   return n;
 }
 
-int parseInt(const std::string& v, int line, const std::string& what, int64_t lo, int64_t hi) {
+int parseInt(std::string_view v, int line, std::string_view what, int64_t lo, int64_t hi) {
   int64_t n = parseInt64(v, line, what);
   if (n < lo || n > hi)
-    fail(line, what + " " + v + " is outside " + std::to_string(lo) + ".." + std::to_string(hi));
+    fail(line, what, " ", v, " is outside ", std::to_string(lo), "..", std::to_string(hi));
   return static_cast<int>(n);
 }
 
-uint32_t parseColour(const std::string& v, int line, const std::string& what) {
-  if (v.size() != 7 || v[0] != '#') fail(line, "bad colour '" + v + "' for " + what + " (want #RRGGBB)");
+uint32_t parseColour(std::string_view v, int line, std::string_view what) {
+  if (v.size() != 7 || v[0] != '#') fail(line, "bad colour '", v, "' for ", what, " (want #RRGGBB)");
   uint32_t c = 0;
   auto r = std::from_chars(v.data() + 1, v.data() + 7, c, 16);
-  if (r.ec != std::errc() || r.ptr != v.data() + 7) fail(line, "bad colour '" + v + "' for " + what);
+  if (r.ec != std::errc() || r.ptr != v.data() + 7) fail(line, "bad colour '", v, "' for ", what);
   return c;
 }
 
-bool parseYesNo(const std::string& v, int line, const std::string& what) {
+bool parseYesNo(std::string_view v, int line, std::string_view what) {
   if (v == "yes") return true;
   if (v == "no") return false;
-  fail(line, "bad value '" + v + "' for " + what + " (want yes or no)");
+  fail(line, "bad value '", v, "' for ", what, " (want yes or no)");
 }
 
 bool isName(std::string_view s) {
@@ -172,13 +234,13 @@ bool isName(std::string_view s) {
   return std::all_of(s.begin(), s.end(), isNameChar);
 }
 
-std::vector<std::string> splitList(const std::string& v, char sep) {
-  std::vector<std::string> out;
+std::vector<std::string_view> splitList(std::string_view v, char sep) {
+  std::vector<std::string_view> out;
   size_t start = 0;
   while (true) {
     size_t p = v.find(sep, start);
-    out.push_back(v.substr(start, p == std::string::npos ? std::string::npos : p - start));
-    if (p == std::string::npos) break;
+    out.push_back(v.substr(start, p == std::string_view::npos ? std::string_view::npos : p - start));
+    if (p == std::string_view::npos) break;
     start = p + 1;
   }
   return out;
@@ -187,7 +249,7 @@ std::vector<std::string> splitList(const std::string& v, char sep) {
 // A frame written by number or by label; labels resolve when the symbol is complete.
 struct FrameRef {
   int frame = 0;
-  std::string label;
+  std::string_view label;  // a view like the tokens'
   int line = 0;
 };
 
@@ -214,101 +276,119 @@ struct SymbolState {
   int highestFrameLine = 0;
   int frameCursor = 0;
   int autoIndex = 0;
-  std::unordered_map<std::string, int> labelLines;
-  std::vector<SpanSpec> spans;  // one per placement
+  std::vector<std::pair<std::string, int>> labelLines;  // where each label was given, for messages
+  std::vector<SpanSpec> spans;                          // one per placement
   std::vector<PendingKey> keys;
   std::vector<PendingSound> sounds;
 };
 
 enum class Ctx { Top, Symbol, Block, Placement, Key };
+enum class Stmt { Package, Sound, Symbol, Frame, Span, SoundAt, Place, Button, Text, Shape, Key };
 
 struct Level {
   int indent;
   Ctx ctx;
-  SpanSpec block;                  // Ctx::Block
-  std::vector<size_t> placements;  // Ctx::Placement: the placements the line created
+  SpanSpec block;             // Ctx::Block
+  size_t firstPlacement = 0;  // Ctx::Placement: the line created placements [first, first + count)
+  size_t placementCount = 0;
 };
 
 // Attributes of one line, each consumed once; leftovers are reported as unknown. Lines carry a
-// handful of attributes, so linear search beats any map here.
+// handful of attributes, so a linear search of the line's own tokens beats any map here.
 class Attrs {
  public:
-  Attrs(std::vector<Token>& tokens, size_t from, int line, std::string_view what) : line_(line), what_(what) {
-    for (size_t i = from; i < tokens.size(); ++i) {
-      Token& t = tokens[i];
+  using Role = Token::Role;
+  Attrs(std::vector<Token>& tokens, size_t from, int line, std::string_view what)
+      : tokens_(tokens.begin() + static_cast<std::ptrdiff_t>(std::min(from, tokens.size())), tokens.end()),
+        line_(line),
+        what_(what) {
+    for (size_t i = 0; i < tokens_.size(); ++i) {
+      Token& t = tokens_[i];
+      t.used = false;
       if (!t.hasKey()) {
+        t.role = t.quoted ? Role::String : Role::Flag;
         if (t.quoted) {
           if (string_) fail(line, "more than one string on the line");
-          string_ = &t.value;
+          string_ = &t;
         } else {
-          if (find(flags_, t.value)) fail(line, "'" + t.value + "' given twice");
-          flags_.push_back({&t.value, nullptr, false});
+          if (find(Role::Flag, t.value, i)) fail(line, "'", t.value, "' given twice");
+          flagInitials_ |= initialBit(t.value);
         }
       } else if (t.key == "glow") {
-        glows_.push_back(t.value);
+        t.role = Role::Glow;
+        hasGlows_ = true;
       } else {
-        if (find(values_, t.key)) fail(line, "'" + t.key + "' given twice");
-        values_.push_back({&t.key, &t.value, false});
+        t.role = Role::Value;
+        if (find(Role::Value, t.key, i)) fail(line, "'", t.key, "' given twice");
+        valueInitials_ |= initialBit(t.key);
       }
     }
   }
-  const std::string* get(std::string_view k) {
-    Entry* e = find(values_, k);
-    if (!e) return nullptr;
-    e->used = true;
-    return e->value;
+  std::optional<std::string_view> get(std::string_view k) {
+    Token* t = find(Role::Value, k, tokens_.size());
+    if (!t) return std::nullopt;
+    t->used = true;
+    return t->value;
   }
   bool flag(std::string_view f) {
-    Entry* e = find(flags_, f);
-    if (!e) return false;
-    e->used = true;
+    Token* t = find(Role::Flag, f, tokens_.size());
+    if (!t) return false;
+    t->used = true;
     return true;
   }
   std::optional<double> number(std::string_view k) {
-    if (auto v = get(k)) return parseNumber(*v, line_, std::string(k));
+    if (auto v = get(k)) return parseNumber(*v, line_, k);
     return std::nullopt;
   }
   void number(std::string_view k, double& out) {
     if (auto v = number(k)) out = *v;
   }
   std::optional<uint32_t> colour(std::string_view k) {
-    if (auto v = get(k)) return parseColour(*v, line_, std::string(k));
+    if (auto v = get(k)) return parseColour(*v, line_, k);
     return std::nullopt;
   }
-  const std::vector<std::string>& takeGlows() {
+  std::vector<std::string_view> takeGlows() {
     glowsUsed_ = true;
-    return glows_;
+    std::vector<std::string_view> out;
+    for (const Token& t : tokens_)
+      if (t.role == Role::Glow) out.push_back(t.value);
+    return out;
   }
-  const std::string* string() {
+  std::optional<std::string_view> string() {
     stringUsed_ = true;
-    return string_;
+    if (!string_) return std::nullopt;
+    return string_->value;
   }
   void finish() {
-    for (auto& e : values_)
-      if (!e.used) fail(line_, "unknown attribute '" + *e.key + "' for " + std::string(what_));
-    for (auto& e : flags_)
-      if (!e.used) fail(line_, "unknown word '" + *e.key + "' for " + std::string(what_));
-    if (!glows_.empty() && !glowsUsed_) fail(line_, "unknown attribute 'glow' for " + std::string(what_));
-    if (string_ && !stringUsed_) fail(line_, "unexpected string for " + std::string(what_));
+    for (const Token& t : tokens_)
+      if (t.role == Role::Value && !t.used) fail(line_, "unknown attribute '", t.key, "' for ", what_);
+    for (const Token& t : tokens_)
+      if (t.role == Role::Flag && !t.used) fail(line_, "unknown word '", t.value, "' for ", what_);
+    if (hasGlows_ && !glowsUsed_) fail(line_, "unknown attribute 'glow' for ", what_);
+    if (string_ && !stringUsed_) fail(line_, "unexpected string for ", what_);
   }
 
  private:
-  struct Entry {
-    const std::string* key;
-    const std::string* value;
-    bool used;
-  };
-  static Entry* find(std::vector<Entry>& v, std::string_view k) {
-    for (auto& e : v)
-      if (*e.key == k) return &e;
+  static uint64_t initialBit(std::string_view name) {
+    return name.empty() ? 1 : uint64_t{1} << (static_cast<unsigned char>(name[0]) & 63);
+  }
+  // The first of tokens_[0, end) in `role` named `name` (the key of a value, the word of a flag).
+  // Most look-ups ask for attributes the line does not have; the initials answer those at once.
+  Token* find(Role role, std::string_view name, size_t end) {
+    if (!((role == Role::Value ? valueInitials_ : flagInitials_) & initialBit(name))) return nullptr;
+    for (size_t i = 0; i < end; ++i) {
+      Token& t = tokens_[i];
+      if (t.role == role && (role == Role::Value ? t.key : t.value) == name) return &t;
+    }
     return nullptr;
   }
+  std::span<Token> tokens_;
   int line_;
   std::string_view what_;
-  std::vector<Entry> values_, flags_;
-  std::vector<std::string> glows_;
+  const Token* string_ = nullptr;
+  uint64_t valueInitials_ = 0, flagInitials_ = 0;  // a bit per first letter of the keys / words
+  bool hasGlows_ = false;
   bool glowsUsed_ = false;
-  const std::string* string_ = nullptr;
   bool stringUsed_ = false;
 };
 
@@ -320,6 +400,8 @@ class Reader {
     if (text.size() > limits_.maxBytes)
       fail(0, "package is " + std::to_string(text.size()) + " bytes, over the limit of " +
                   std::to_string(limits_.maxBytes));
+    text_ = text;
+    mayHoldControls_ = holdsControlsBesidesLineBreaks(text);
     size_t pos = 0;
     int line = 0;
     while (pos <= text.size()) {
@@ -328,6 +410,7 @@ class Reader {
       std::string_view l = text.substr(pos, end - pos);
       ++line;
       if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
+      nextLine_ = end + 1;
       readLine(l, line);
       if (end == text.size()) break;
       pos = end + 1;
@@ -347,11 +430,17 @@ class Reader {
   std::vector<Level> stack_;
   int placementCount_ = 0;
   std::vector<std::pair<std::string, int>> soundRefs_;
+  std::vector<Token> toks_;            // the current line's, kept between lines to reuse their memory
+  std::deque<std::string> unescaped_;  // strings that held escapes; kept to the end, as tokens are
+  std::vector<std::string> names_;     // names of the current placement line
+  std::string_view text_;              // the whole package
+  size_t nextLine_ = 0;                // where the line after the current one starts
+  bool mayHoldControls_ = true;        // false once the whole text is known to hold none
 
-  void checkName(const std::string& n, int line, const std::string& what) {
-    if (!isName(n)) fail(line, "bad " + what + " name '" + n + "'");
+  void checkName(std::string_view n, int line, std::string_view what) {
+    if (!isName(n)) fail(line, "bad ", what, " name '", n, "'");
     if (static_cast<int>(n.size()) > limits_.maxNameLength)
-      fail(line, what + " name longer than " + std::to_string(limits_.maxNameLength) + " characters");
+      fail(line, what, " name longer than ", std::to_string(limits_.maxNameLength), " characters");
   }
 
   void readLine(std::string_view l, int line) {
@@ -367,11 +456,12 @@ class Reader {
     }
     std::string_view body = l.substr(indent);
     if (body.empty() || body[0] == '#') return;
-    for (char c : body)
-      if (static_cast<unsigned char>(c) < 0x20 && c != '\t') fail(line, "control character in line");
-    std::vector<Token> toks = tokenize(body, line);
-    if (toks.empty()) return;
-    if (toks[0].hasKey() || toks[0].quoted) fail(line, "a line starts with a keyword");
+    if (mayHoldControls_)
+      for (char c : body)
+        if (isControl(c)) fail(line, "control character in line");
+    tokenize(body, line, toks_, unescaped_);
+    if (toks_.empty()) return;
+    if (toks_[0].hasKey() || toks_[0].quoted) fail(line, "a line starts with a keyword");
 
     int ind = static_cast<int>(indent);
     bool popped = false;
@@ -385,65 +475,79 @@ class Reader {
       fail(line, "indentation does not match any enclosing line");
     }
     Ctx parent = stack_.empty() ? Ctx::Top : stack_.back().ctx;
-    dispatch(toks, parent, ind, line);
+    dispatch(toks_, parent, ind, line);
   }
 
   void dispatch(std::vector<Token>& toks, Ctx parent, int indent, int line) {
-    const std::string& kw = toks[0].value;
+    std::string_view kw = toks[0].value;
     struct Rule {
       std::string_view keyword;
+      Stmt stmt;
       std::initializer_list<Ctx> where;
     };
+    // Placements first: they are most of the lines.
     static const Rule rules[] = {
-        {"package", {Ctx::Top}},
-        {"sound", {Ctx::Top}},
-        {"symbol", {Ctx::Top}},
-        {"frame", {Ctx::Symbol}},
-        {"span", {Ctx::Symbol}},
-        {"sound-at", {Ctx::Symbol}},
-        {"place", {Ctx::Symbol, Ctx::Block}},
-        {"button", {Ctx::Symbol, Ctx::Block}},
-        {"text", {Ctx::Symbol, Ctx::Block}},
-        {"shape", {Ctx::Symbol, Ctx::Block}},
-        {"key", {Ctx::Placement}},
+        {"place", Stmt::Place, {Ctx::Symbol, Ctx::Block}},
+        {"button", Stmt::Button, {Ctx::Symbol, Ctx::Block}},
+        {"text", Stmt::Text, {Ctx::Symbol, Ctx::Block}},
+        {"shape", Stmt::Shape, {Ctx::Symbol, Ctx::Block}},
+        {"key", Stmt::Key, {Ctx::Placement}},
+        {"frame", Stmt::Frame, {Ctx::Symbol}},
+        {"span", Stmt::Span, {Ctx::Symbol}},
+        {"sound-at", Stmt::SoundAt, {Ctx::Symbol}},
+        {"symbol", Stmt::Symbol, {Ctx::Top}},
+        {"sound", Stmt::Sound, {Ctx::Top}},
+        {"package", Stmt::Package, {Ctx::Top}},
     };
-    const Rule* rule = nullptr;
-    for (const Rule& r : rules)
-      if (r.keyword == kw) rule = &r;
-    if (!rule) fail(line, "unknown keyword '" + kw + "'");
+    auto rule =
+        std::find_if(std::begin(rules), std::end(rules), [&](const Rule& r) { return r.keyword == kw; });
+    if (rule == std::end(rules)) fail(line, "unknown keyword '", kw, "'");
     if (parent == Ctx::Key) fail(line, "indented under a line that takes nothing inside it");
     if (std::find(rule->where.begin(), rule->where.end(), parent) == rule->where.end())
-      fail(line, "'" + kw + "' is not allowed " + placeName(parent));
-    if (kw != "package" && !sawHeader_) fail(line, "a package starts with a 'package' line");
+      fail(line, "'", kw, "' is not allowed ", placeName(parent));
+    if (rule->stmt != Stmt::Package && !sawHeader_) fail(line, "a package starts with a 'package' line");
 
-    Level lv{indent, Ctx::Key, {}, {}};
-    if (kw == "package") {
-      readHeader(toks, line);
-      lv.ctx = Ctx::Key;
-    } else if (kw == "sound") {
-      finishSymbol();
-      readSound(toks, line);
-    } else if (kw == "symbol") {
-      finishSymbol();
-      readSymbol(toks, line);
-      lv.ctx = Ctx::Symbol;
-    } else if (kw == "frame") {
-      lv.block = readFrame(toks, line);
-      lv.ctx = Ctx::Block;
-    } else if (kw == "span") {
-      if (toks.size() != 2) fail(line, "span wants one range: span A..B");
-      lv.block = readSpan(toks[1].value, line);
-      lv.ctx = Ctx::Block;
-    } else if (kw == "sound-at") {
-      readSoundAt(toks, line);
-    } else if (kw == "key") {
-      readKey(toks, line);
-    } else {
-      const SpanSpec* block = parent == Ctx::Block ? &stack_.back().block : nullptr;
-      lv.placements = readPlacement(toks, block, line);
-      lv.ctx = Ctx::Placement;
+    Level lv{indent, Ctx::Key, {}, 0, 0};
+    switch (rule->stmt) {
+      case Stmt::Package:
+        readHeader(toks, line);
+        break;
+      case Stmt::Sound:
+        finishSymbol();
+        readSound(toks, line);
+        break;
+      case Stmt::Symbol:
+        finishSymbol();
+        readSymbol(toks, line);
+        lv.ctx = Ctx::Symbol;
+        break;
+      case Stmt::Frame:
+        lv.block = readFrame(toks, line);
+        lv.ctx = Ctx::Block;
+        break;
+      case Stmt::Span:
+        if (toks.size() != 2) fail(line, "span wants one range: span A..B");
+        lv.block = readSpan(toks[1].value, line);
+        lv.ctx = Ctx::Block;
+        break;
+      case Stmt::SoundAt:
+        readSoundAt(toks, line);
+        break;
+      case Stmt::Key:
+        readKey(toks, line);
+        break;
+      case Stmt::Place:
+      case Stmt::Button:
+      case Stmt::Text:
+      case Stmt::Shape: {
+        const SpanSpec* block = parent == Ctx::Block ? &stack_.back().block : nullptr;
+        lv.firstPlacement = sym_->def.placements.size();
+        lv.placementCount = readPlacement(toks, rule->stmt, block, line);
+        lv.ctx = Ctx::Placement;
+        break;
+      }
     }
-    stack_.push_back(std::move(lv));
+    stack_.push_back(lv);
   }
 
   static std::string placeName(Ctx c) {
@@ -471,7 +575,7 @@ class Reader {
     for (size_t i = 2; i < toks.size(); ++i) {
       if (!toks[i].hasKey()) fail(line, "package attributes are written key=value");
       if (!pkg_.attributes.emplace(toks[i].key, toks[i].value).second)
-        fail(line, "'" + toks[i].key + "' given twice");
+        fail(line, "'", toks[i].key, "' given twice");
     }
     sawHeader_ = true;
   }
@@ -500,7 +604,7 @@ class Reader {
       else if (*w == "noise")
         s.wave = SoundDef::Wave::Noise;
       else
-        fail(line, "bad wave '" + *w + "' (want sine, square or noise)");
+        fail(line, "bad wave '", *w, "' (want sine, square or noise)");
     }
     a.number("volume", s.volume);
     if (s.volume < 0 || s.volume > 1) fail(line, "volume outside 0..1");
@@ -508,7 +612,7 @@ class Reader {
     pkg_.sounds.emplace(s.name, std::move(s));
   }
 
-  void readShapeAttrs(Attrs& a, ShapeDef& s, int line, const std::string* kind) {
+  void readShapeAttrs(Attrs& a, ShapeDef& s, int line, const std::string_view* kind) {
     if (kind) {
       if (*kind == "rect")
         s.kind = ShapeDef::Kind::Rect;
@@ -517,7 +621,7 @@ class Reader {
       else if (*kind == "poly")
         s.kind = ShapeDef::Kind::Polygon;
       else
-        fail(line, "bad shape '" + *kind + "' (want rect, ellipse or poly)");
+        fail(line, "bad shape '", *kind, "' (want rect, ellipse or poly)");
     }
     a.number("w", s.w);
     a.number("h", s.h);
@@ -531,7 +635,7 @@ class Reader {
       if (s.kind != ShapeDef::Kind::Polygon) fail(line, "points= belongs to poly shapes");
       for (auto& pt : splitList(*p, ';')) {
         auto xy = splitList(pt, ',');
-        if (xy.size() != 2) fail(line, "bad point '" + pt + "' (want x,y)");
+        if (xy.size() != 2) fail(line, "bad point '", pt, "' (want x,y)");
         s.points.emplace_back(parseNumber(xy[0], line, "point"), parseNumber(xy[1], line, "point"));
         if (s.points.size() > 1000) fail(line, "more than 1000 points");
       }
@@ -540,15 +644,18 @@ class Reader {
       fail(line, "poly wants points= with 3 or more points");
   }
 
-  void addLabel(const std::string& label, int frame, int line) {
+  void addLabel(std::string_view label, int frame, int line) {
     checkName(label, line, "label");
     if (frame < 1 || frame > limits_.maxFramesPerSymbol)
       fail(line,
            "frame " + std::to_string(frame) + " outside 1.." + std::to_string(limits_.maxFramesPerSymbol));
-    auto [it, fresh] = sym_->labelLines.emplace(label, line);
-    if (!fresh)
-      fail(line, "duplicate label '" + label + "' (first on line " + std::to_string(it->second) + ")");
-    sym_->def.labels[label] = frame;
+    auto [it, fresh] = sym_->def.labels.emplace(label, frame);
+    if (!fresh) {
+      auto first = std::find_if(sym_->labelLines.begin(), sym_->labelLines.end(),
+                                [&](const auto& l) { return l.first == label; });
+      fail(line, "duplicate label '", label, "' (first on line ", std::to_string(first->second), ")");
+    }
+    sym_->labelLines.emplace_back(it->first, line);
     noteFrame(frame, line);
   }
 
@@ -557,6 +664,26 @@ class Reader {
       sym_->highestFrame = frame;
       sym_->highestFrameLine = line;
     }
+  }
+
+  // Lines of the symbol just opened that start with a placement keyword, up to the next line at
+  // the top level. It only sizes the symbol's vectors (name ranges may still add more), so that
+  // the large PlacementDefs of a big timeline are not moved each time the vector grows.
+  size_t placementLinesAhead() const {
+    size_t count = 0;
+    for (size_t pos = nextLine_; pos < text_.size() && count < static_cast<size_t>(limits_.maxPlacements);) {
+      size_t end = std::min(text_.find('\n', pos), text_.size());
+      std::string_view l = text_.substr(pos, end - pos);
+      size_t start = 0;
+      while (start < l.size() && l[start] == ' ') ++start;
+      if (start == 0 && !l.empty() && l[0] != '#' && l[0] != '\r' && l[0] != '\t') break;
+      size_t stop = start;
+      while (stop < l.size() && !isSpace(l[stop]) && l[stop] != '\r') ++stop;
+      std::string_view keyword = l.substr(start, stop - start);
+      if (keyword == "place" || keyword == "button" || keyword == "text" || keyword == "shape") ++count;
+      pos = end + 1;
+    }
+    return count;
   }
 
   void readSymbol(std::vector<Token>& toks, int line) {
@@ -581,7 +708,7 @@ class Reader {
     if (auto l = a.get("labels")) {
       for (auto& item : splitList(*l, ',')) {
         size_t c = item.find(':');
-        if (c == std::string::npos) fail(line, "bad label '" + item + "' (want name:frame)");
+        if (c == std::string_view::npos) fail(line, "bad label '", item, "' (want name:frame)");
         addLabel(item.substr(0, c),
                  parseInt(item.substr(c + 1), line, "label frame", 1, limits_.maxFramesPerSymbol), line);
       }
@@ -594,7 +721,7 @@ class Reader {
     if (auto v = a.get("tag")) {
       for (auto& t : splitList(*v, ',')) {
         checkName(t, line, "tag");
-        if (std::find(d.tags.begin(), d.tags.end(), t) == d.tags.end()) d.tags.push_back(t);
+        if (std::find(d.tags.begin(), d.tags.end(), t) == d.tags.end()) d.tags.emplace_back(t);
       }
     }
     if (auto v = a.get("frametext")) {
@@ -605,31 +732,33 @@ class Reader {
       else if (*v == "none")
         d.frameText = SymbolDef::FrameText::None;
       else
-        fail(line, "bad frametext '" + *v + "' (want number, label or none)");
+        fail(line, "bad frametext '", *v, "' (want number, label or none)");
     }
     if (auto k = a.get("shape")) {
       ShapeDef s;
-      readShapeAttrs(a, s, line, k);
+      readShapeAttrs(a, s, line, &*k);
       d.art = s;
     }
     a.finish();
+    d.placements.reserve(placementLinesAhead());
+    sym_->spans.reserve(d.placements.capacity());
   }
 
-  FrameRef frameRef(const std::string& v, int line) {
+  FrameRef frameRef(std::string_view v, int line) {
     FrameRef r;
     r.line = line;
     if (!v.empty() && v[0] >= '0' && v[0] <= '9') {
       r.frame = parseInt(v, line, "frame", 1, limits_.maxFramesPerSymbol);
     } else {
-      if (!isName(v)) fail(line, "bad frame '" + v + "' (want a number or a label)");
+      if (!isName(v)) fail(line, "bad frame '", v, "' (want a number or a label)");
       r.label = v;
     }
     return r;
   }
 
-  SpanSpec readSpan(const std::string& v, int line) {
+  SpanSpec readSpan(std::string_view v, int line) {
     size_t p = v.find("..");
-    if (p == std::string::npos) fail(line, "bad span '" + v + "' (want A..B)");
+    if (p == std::string_view::npos) fail(line, "bad span '", v, "' (want A..B)");
     SpanSpec s;
     s.all = false;
     s.first = frameRef(v.substr(0, p), line);
@@ -642,8 +771,8 @@ class Reader {
       if (toks[i].hasKey() || toks[i].quoted) fail(line, "frame takes a number and/or a label only");
     if (toks.size() < 2 || toks.size() > 3) fail(line, "frame wants: frame N, frame LABEL or frame N LABEL");
     int frame;
-    std::string label;
-    const std::string& first = toks[1].value;
+    std::string_view label;
+    const std::string_view first = toks[1].value;
     if (!first.empty() && first[0] >= '0' && first[0] <= '9') {
       frame = parseInt(first, line, "frame", 1, limits_.maxFramesPerSymbol);
       if (toks.size() == 3) label = toks[2].value;
@@ -699,65 +828,72 @@ class Reader {
     a.finish();
     if (!k.x && !k.y && !k.scaleX && !k.scaleY && !k.rotation && !k.alpha && !k.visible)
       fail(line, "key sets nothing");
-    for (size_t p : stack_.back().placements) sym_->keys.push_back({p, at, k});
+    const Level& placed = stack_.back();
+    for (size_t p = placed.firstPlacement; p < placed.firstPlacement + placed.placementCount; ++p)
+      sym_->keys.push_back({p, at, k});
   }
 
-  // Expands "q1..q4" (and "mcVideo_01..mcVideo_04", keeping the zero padding).
-  std::vector<std::string> expandNames(const std::string& v, int line) {
-    if (v == "_") return {""};
-    size_t p = v.find("..");
-    if (p == std::string::npos) {
-      checkName(v, line, "instance");
-      return {v};
+  // Expands "q1..q4" (and "mcVideo_01..mcVideo_04", keeping the zero padding) into `out`.
+  void expandNames(std::string_view v, int line, std::vector<std::string>& out) {
+    out.clear();
+    if (v == "_") {
+      out.emplace_back();
+      return;
     }
-    std::string a = v.substr(0, p), b = v.substr(p + 2);
-    auto split = [&](const std::string& s, std::string& prefix, std::string& digits) {
+    size_t p = v.find("..");
+    if (p == std::string_view::npos) {
+      checkName(v, line, "instance");
+      out.emplace_back(v);
+      return;
+    }
+    std::string_view a = v.substr(0, p), b = v.substr(p + 2);
+    auto split = [&](std::string_view s, std::string_view& prefix, std::string_view& digits) {
       size_t d = s.size();
       while (d > 0 && s[d - 1] >= '0' && s[d - 1] <= '9') --d;
       prefix = s.substr(0, d);
       digits = s.substr(d);
       if (digits.empty() || digits.size() > 12 || !isName(s))
-        fail(line, "bad name range '" + v + "' (want q1..q4)");
+        fail(line, "bad name range '", v, "' (want q1..q4)");
     };
-    std::string pa, da, pb, db;
+    std::string_view pa, da, pb, db;
     split(a, pa, da);
     split(b, pb, db);
-    if (pa != pb) fail(line, "name range '" + v + "' changes its prefix");
+    if (pa != pb) fail(line, "name range '", v, "' changes its prefix");
     int64_t from = parseInt64(da, line, "range"), to = parseInt64(db, line, "range");
-    if (to < from) fail(line, "name range '" + v + "' runs backwards");
+    if (to < from) fail(line, "name range '", v, "' runs backwards");
     if (to - from + 1 > limits_.maxRangeExpansion)
-      fail(line, "name range '" + v + "' expands to more than " + std::to_string(limits_.maxRangeExpansion) +
-                     " names");
+      fail(line, "name range '", v, "' expands to more than ", std::to_string(limits_.maxRangeExpansion),
+           " names");
     size_t width = da.size() > 1 && da[0] == '0' ? da.size() : 0;
-    std::vector<std::string> out;
     for (int64_t n = from; n <= to; ++n) {
       std::string num = std::to_string(n);
       if (num.size() < width) num.insert(0, width - num.size(), '0');
-      out.push_back(pa + num);
+      out.push_back(cat(pa, num));
       checkName(out.back(), line, "instance");
     }
-    return out;
   }
 
-  std::vector<size_t> readPlacement(std::vector<Token>& toks, const SpanSpec* block, int line) {
-    const std::string& kw = toks[0].value;
+  // Returns how many placements the line appended to the symbol.
+  size_t readPlacement(std::vector<Token>& toks, Stmt stmt, const SpanSpec* block, int line) {
+    const std::string_view kw = toks[0].value;
     size_t next = 1;
-    auto word = [&](const char* what) -> std::string {
-      if (next >= toks.size() || toks[next].hasKey() || toks[next].quoted) fail(line, kw + " wants " + what);
+    auto word = [&](const char* what) -> std::string_view {
+      if (next >= toks.size() || toks[next].hasKey() || toks[next].quoted) fail(line, kw, " wants ", what);
       return toks[next++].value;
     };
-    std::vector<std::string> names = expandNames(word("a name"), line);
+    std::vector<std::string>& names = names_;
+    expandNames(word("a name"), line, names);
     PlacementDef base;
     base.line = line;
-    std::string shapeKind;
-    if (kw == "place") {
+    std::string_view shapeKind;
+    if (stmt == Stmt::Place) {
       base.kind = PlacementDef::Kind::Symbol;
       base.symbol = word("a symbol");
       checkName(base.symbol, line, "symbol");
-    } else if (kw == "button") {
+    } else if (stmt == Stmt::Button) {
       base.kind = PlacementDef::Kind::Button;
       base.shape = defaultButtonFace();
-    } else if (kw == "text") {
+    } else if (stmt == Stmt::Text) {
       base.kind = PlacementDef::Kind::Text;
     } else {
       base.kind = PlacementDef::Kind::Shape;
@@ -811,7 +947,7 @@ class Reader {
         else if (*al == "right")
           base.text.align = TextDef::Align::Right;
         else
-          fail(line, "bad align '" + *al + "' (want left, center or right)");
+          fail(line, "bad align '", *al, "' (want left, center or right)");
       }
       if (base.text.size <= 0 || base.text.size > 500) fail(line, "text size outside 0..500");
     }
@@ -835,10 +971,15 @@ class Reader {
     if (placementCount_ + static_cast<int64_t>(names.size()) > limits_.maxPlacements)
       fail(line, "more than " + std::to_string(limits_.maxPlacements) + " placements");
     placementCount_ += static_cast<int>(names.size());
-    std::vector<size_t> created;
+    auto& placements = sym_->def.placements;
     for (size_t i = 0; i < names.size(); ++i) {
-      PlacementDef p = base;
-      p.name = names[i];
+      // The last name takes the template itself: most lines place one name.
+      if (i + 1 < names.size())
+        placements.push_back(base);
+      else
+        placements.push_back(std::move(base));
+      PlacementDef& p = placements.back();
+      p.name = std::move(names[i]);
       if (!x || !y) {
         auto [gx, gy] = gridPosition(sym_->autoIndex++);
         p.x = x ? *x + dx * i : gx;
@@ -847,38 +988,36 @@ class Reader {
         p.x = *x + dx * i;
         p.y = *y + dy * i;
       }
-      created.push_back(sym_->def.placements.size());
-      sym_->def.placements.push_back(std::move(p));
-      sym_->spans.push_back(span);
     }
-    return created;
+    sym_->spans.insert(sym_->spans.end(), names.size(), span);
+    return names.size();
   }
 
-  GlowDef readGlow(const std::string& v, int line) {
+  GlowDef readGlow(std::string_view v, int line) {
     auto parts = splitList(v, ',');
-    if (parts.size() > 5) fail(line, "bad glow '" + v + "' (want #RRGGBB[,alpha,blur,strength[,inner]])");
+    if (parts.size() > 5) fail(line, "bad glow '", v, "' (want #RRGGBB[,alpha,blur,strength[,inner]])");
     GlowDef g;
     g.colour = parseColour(parts[0], line, "glow");
     if (parts.size() > 1) g.alpha = parseNumber(parts[1], line, "glow alpha");
     if (parts.size() > 2) g.blur = parseNumber(parts[2], line, "glow blur");
     if (parts.size() > 3) g.strength = parseNumber(parts[3], line, "glow strength");
     if (parts.size() > 4) {
-      if (parts[4] != "inner") fail(line, "bad glow '" + v + "': the fifth part is 'inner'");
+      if (parts[4] != "inner") fail(line, "bad glow '", v, "': the fifth part is 'inner'");
       g.inner = true;
     }
     return g;
   }
 
-  int resolve(const FrameRef& r, int total, const std::string& what) {
+  int resolve(const FrameRef& r, int total, std::string_view what) {
     int f = r.frame;
     if (!r.label.empty()) {
-      auto it = sym_->def.labels.find(r.label);
-      if (it == sym_->def.labels.end()) fail(r.line, "unknown label '" + r.label + "' in " + what);
+      auto it = sym_->def.labels.find(std::string(r.label));
+      if (it == sym_->def.labels.end()) fail(r.line, "unknown label '", r.label, "' in ", what);
       f = it->second;
     }
     if (f < 1 || f > total)
-      fail(r.line, what + " frame " + std::to_string(f) + " is outside the symbol's " +
-                       std::to_string(total) + " frames");
+      fail(r.line, what, " frame ", std::to_string(f), " is outside the symbol's ", std::to_string(total),
+           " frames");
     return f;
   }
 
@@ -916,8 +1055,9 @@ class Reader {
       p.keyframes.push_back(kf);
     }
     for (auto& p : d.placements)
-      std::stable_sort(p.keyframes.begin(), p.keyframes.end(),
-                       [](const KeyframeDef& a, const KeyframeDef& b) { return a.frame < b.frame; });
+      if (p.keyframes.size() > 1)
+        std::stable_sort(p.keyframes.begin(), p.keyframes.end(),
+                         [](const KeyframeDef& a, const KeyframeDef& b) { return a.frame < b.frame; });
     for (auto& ps : s.sounds) {
       FrameSoundDef fs = ps.sound;
       fs.frame = resolve(ps.at, total, "sound-at");
@@ -1047,10 +1187,12 @@ std::variant<std::shared_ptr<PackageDef>, std::string> mergeParts(const std::vec
     const std::string& label = i < names.size() ? names[i] : part.name;
     if (merged->name.empty()) merged->name = part.name;
     for (const auto& [name, sym] : part.symbols) {
-      if (!merged->symbols.emplace(name, sym).second) return fail(label + ": symbol " + name + " defined twice");
+      if (!merged->symbols.emplace(name, sym).second)
+        return fail(label + ": symbol " + name + " defined twice");
     }
     for (const auto& [name, snd] : part.sounds) {
-      if (!merged->sounds.emplace(name, snd).second) return fail(label + ": sound " + name + " defined twice");
+      if (!merged->sounds.emplace(name, snd).second)
+        return fail(label + ": sound " + name + " defined twice");
     }
     for (const auto& [key, value] : part.attributes) merged->attributes.emplace(key, value);
     if (part.attributes.count("root")) {
