@@ -6,6 +6,7 @@
 #include "level01_harness.h"
 #include "platform/core/log.h"
 #include "platform/storage/amf3.h"
+#include "support/level_smoke.h"
 
 namespace level01test {
 namespace {
@@ -198,29 +199,19 @@ expect game1.gameMc.zoom2 visible yes
 namespace level01test {
 namespace {
 
-// Every label of the timeline, visited from a fresh game: no view looks up a child its art lacks.
+// Every label of the timeline, visited from a fresh game and again with everything the tables name
+// recorded: no view looks up a child its art lacks, and the package passes the linter.
 TEST_F(Level01Test, EveryLabelIsVisitedWithoutAMissingChild) {
-  std::vector<std::string> warnings;
-  platform::log::setSink([&](std::string_view level, std::string_view line) {
-    if (level == "warn") warnings.emplace_back(line);
-  });
-  std::vector<std::pair<int, std::string>> labels;
-  for (const auto& [name, frame] : timeline().labels()) labels.emplace_back(frame, name);
-  std::sort(labels.begin(), labels.end());
-  int visited = 0;
-  for (const auto& [frame, name] : labels) {
-    if (name == "add" || name == "start" || name == "inst" || name == "cong") continue;
-    go(name);
-    app.advanceMs(100);
-    ++visited;
-  }
-  platform::log::setSink(nullptr);
-  EXPECT_EQ(visited, 1 + 10 + 69 + 9);
-  // The engine's panels come from the application package, which its own tests check.
+  const auto result = testsupport::smokeHostedLevel(app, *level());
+  EXPECT_EQ(result.labels.size(), 1u + 10 + 69 + 9);
+  EXPECT_FALSE(result.solvedWith.empty());
+  // Nothing else warns either, bar the engine's panels from the application package, which its
+  // own tests check, and the hub's time-service polls, which find no server in this fixture.
   const char* appPanels[] = {".infoMsg.",       ".out_time.", ".mcSkip.",
                              ".mc_Indication.", "._soundmc.", ".mcGamePlayUiContainer.",
                              ".congUI."};
-  for (const auto& w : warnings) {
+  for (const auto& w : result.otherWarnings) {
+    if (w.rfind("http: http://127.0.0.1:8765/time failed", 0) == 0) continue;
     bool appPanel = false;
     for (const char* p : appPanels) appPanel = appPanel || w.find(p) != std::string::npos;
     if (!appPanel) ADD_FAILURE() << w;

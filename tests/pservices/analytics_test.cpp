@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -61,10 +62,17 @@ std::vector<std::string> readLines(const std::filesystem::path& p) {
 class JsonLinesAnalyticsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::path(::testing::TempDir()) / "analytics_test";
+    // ctest runs each case as its own process in parallel: one folder per case and process.
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir = std::filesystem::path(::testing::TempDir()) /
+          ("analytics_test_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     file = dir / "analytics.jsonl";
+  }
+  void TearDown() override {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
   }
   std::filesystem::path dir, file;
   int64_t now = 1'700'000'000'123;

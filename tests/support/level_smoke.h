@@ -1,0 +1,290 @@
+#pragma once
+// Strict smoke test of a level hosted by the real shell: every label of the level timeline (the
+// engine's entry and ending screens aside) is visited in a new game and again with every flag its
+// tables name recorded, and any child that the level's code or the engine looks up in the level's
+// art and does not find fails the test. The level's package also passes the linter with the
+// engine's anchors over its play frames, and the lint of the level's view tables.
+//
+// The game runs as the program runs it, against a real in-process storage server: levels up to
+// shell::LAST_BUNDLED_LEVEL come from packages/, the others are downloaded from the server and
+// checked against the built-in digests by the map's own loader.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/testkit/test_settings.h"
+#include "engine/agamecontainer.h"
+#include "engine/views/view_lint.h"
+#include "platform/core/log.h"
+#include "platform/package/package_lint.h"
+#include "platform/package/package_reader.h"
+#include "shell/map/level_loader.h"
+#include "storage_server.h"
+#include "support/server_support.h"
+#include "support/shell_support.h"
+
+namespace testsupport {
+
+// Labels of the engine's own screens, which the smoke test does not visit: their buttons lead
+// into or out of play.
+inline bool isEntryOrEndingScreen(const std::string& label) {
+  return label == "add" || label == "start" || label == "inst" || label == "cong";
+}
+
+// Warnings that report art the level's code or the engine asked the level package for. Panels the
+// engine builds from the application package and places on the timeline are not the level's art,
+// so their own lookups are left to the application package's tests.
+inline bool aboutLevelArt(const std::string& line) {
+  if (line.rfind("level", 0) == 0 && line.size() > 7 && std::isdigit(static_cast<unsigned char>(line[5])) &&
+      std::isdigit(static_cast<unsigned char>(line[6])) && line.find(':') == 7)
+    return true;
+  for (const char* prefix :
+       {"arms:", "engine:", "puzzle cells:", "puzzle board:", "token board:", "sliding tiles:",
+        "rotation groups:", "swap board:", "cycling buttons:", "direction board:", "tween:"})
+    if (line.rfind(prefix, 0) == 0) return true;
+  // A sound or a symbol the level's package lacks.
+  if ((line.rfind("sound:", 0) == 0 || line.rfind("instantiate:", 0) == 0) &&
+      line.find("package Cryptwork") != std::string::npos)
+    return true;
+  if (line.rfind("find:", 0) != 0 && line.rfind("move:", 0) != 0 && line.rfind("instantiate:", 0) != 0)
+    return false;
+  if (line.find("gameMc") == std::string::npos) return false;
+  for (const char* panel :
+       {".infoMsg", ".out_time", ".mcSkip", ".mc_Indication", "._soundmc", ".gamePlayUI", ".gameCongUI"})
+    if (line.find(panel) != std::string::npos) return false;
+  return true;
+}
+
+// Collects the warnings while it lives: those about the level's art, and the others apart.
+class LevelArtWarnings {
+ public:
+  LevelArtWarnings() {
+    platform::log::setSink([this](std::string_view level, std::string_view line) {
+      if (level != "warn") return;
+      (aboutLevelArt(std::string(line)) ? lines : others).emplace_back(line);
+    });
+  }
+  ~LevelArtWarnings() { platform::log::setSink(nullptr); }
+  LevelArtWarnings(const LevelArtWarnings&) = delete;
+  LevelArtWarnings& operator=(const LevelArtWarnings&) = delete;
+  std::vector<std::string> lines;
+  std::vector<std::string> others;
+};
+
+// The labels to visit, in timeline order.
+inline std::vector<std::string> smokeLabels(const platform::Clip& timeline) {
+  std::vector<std::pair<int, std::string>> byFrame;
+  for (const auto& [name, frame] : timeline.labels())
+    if (!isEntryOrEndingScreen(name)) byFrame.emplace_back(frame, name);
+  std::sort(byFrame.begin(), byFrame.end());
+  std::vector<std::string> out;
+  for (auto& [frame, name] : byFrame) out.push_back(std::move(name));
+  return out;
+}
+
+// Every flag the level's tables set or test: the state of a level with all its puzzles, drops,
+// pick-ups and clues recorded.
+inline std::set<std::string> tableFlags(const engine::Views& v) {
+  std::set<std::string> out;
+  auto add = [&](const std::string& cond) {
+    const std::string key = !cond.empty() && cond[0] == '!' ? cond.substr(1) : cond;
+    if (!key.empty()) out.insert(key);
+  };
+  for (const auto& [label, row] : v.rows()) {
+    for (const auto& r : row.relays) add(r.when);
+    for (const auto& t : row.hideWhen) add(t.when);
+    for (const auto& t : row.showWhen) add(t.when);
+    for (const auto& f : row.frames) add(f.when);
+    for (const auto& h : row.hints) add(h.when);
+    for (const auto& p : row.pickUps) {
+      add(p.flag);
+      add(p.when);
+    }
+    add(row.lockWhen);
+  }
+  for (const auto& p : v.puzzles) add(p.solvedFlag);
+  for (const auto& r : v.drops.rules) {
+    add(r.flag);
+    add(r.guard);
+  }
+  for (const auto& s : v.drops.sockets) {
+    add(s.solvedFlag);
+    for (const auto& socket : s.sockets) add(socket.flag);
+  }
+  for (const auto& e : v.nav.options.extras) add(e.when);
+  for (const auto& r : v.reconsume) add(r.when);
+  return out;
+}
+
+// Where a level's package is read from: the source tree for the bundled ones, the storage server's
+// folder in the build output for the served ones (the bytes the server sends).
+inline std::string levelPackagePath(int level) {
+  const std::string name = shell::LevelLoader::packageName(level);
+  if (shell::LevelLoader::isBundled(level)) {
+    char dir[16];
+    std::snprintf(dir, sizeof dir, "level%02d", level);
+    return sourcePath(std::string("packages/") + dir + "/" + name);
+  }
+  return std::string(VELLORAN_BINARY_DIR) + "/levels/" + name;
+}
+
+struct LevelSmokeOptions {
+  // Flags recorded for the second pass besides those the level's tables name.
+  std::vector<std::string> solvedFlags;
+  // Least frame count of the strip's slot and flyer pictures (0: the number of item captions).
+  int itemCount = 0;
+  // Virtual time each label is given for its scripts, delays and animations.
+  int dwellMs = 2500;
+  // Warnings of gaps in the level's art that are known and reported: each must still show up (so
+  // the entry goes once the art is fixed), and does not fail the test.
+  std::vector<std::string> knownGaps;
+};
+
+struct LevelSmokeResult {
+  std::vector<std::string> labels;         // visited in each pass
+  std::vector<std::string> solvedWith;     // flags of the second pass (empty: no second pass)
+  std::vector<std::string> otherWarnings;  // logged during the passes, not about the level's art
+};
+
+// Lints `pkg` with the engine's anchors over its play frames (from "game" to the last label
+// before the ending) and the view tables of `level`.
+inline void lintLevel(const platform::PackageDef& pkg, const engine::Agamecontainer& level, int itemCount) {
+  if (!level.views().rows().empty()) {
+    for (const auto& issue : engine::lintViewTables(pkg, level.views(), level.options().slotCount))
+      ADD_FAILURE() << issue.describe();
+  }
+  const auto* tl = platform::timelineSymbol(pkg);
+  ASSERT_TRUE(tl) << pkg.name << " has no level timeline";
+  platform::LintOptions o;
+  o.anchors = {"mcContent", "mcGamePlayUiContainer", "mcHintContainer", "_tween1"};
+  int congFrame = 0;
+  std::string last;
+  int lastFrame = 0;
+  for (const auto& [name, frame] : tl->labels)
+    if (name == "cong") congFrame = frame;
+  for (const auto& [name, frame] : tl->labels)
+    if (frame > lastFrame && (congFrame == 0 || frame < congFrame)) {
+      last = name;
+      lastFrame = frame;
+    }
+  o.playLast = last;
+  if (itemCount == 0) itemCount = std::max(0, int(level.views().strip.options.captions.size()) - 1);
+  if (itemCount > 0) o.minFrames = {{"Slot", itemCount}, {"Flyer", itemCount}};
+  for (const auto& issue : platform::lintPackage(pkg, o)) ADD_FAILURE() << issue.describe();
+}
+
+// Runs the passes over a level already hosted in `app` and standing in play, then the lint.
+inline LevelSmokeResult smokeHostedLevel(app::TestApp& app, engine::Agamecontainer& level,
+                                         const LevelSmokeOptions& opt = {}) {
+  LevelSmokeResult result;
+  result.labels = smokeLabels(level.timeline());
+  auto visitAll = [&] {
+    for (const auto& label : result.labels) {
+      SCOPED_TRACE(label);
+      // A move of the level timeline, as a button or a behaviour would make it.
+      app.runtime().dispatch([&] { level.timeline().goTo(label); });
+      app.advanceMs(opt.dwellMs);
+    }
+  };
+  {
+    LevelArtWarnings log;
+    visitAll();
+    std::set<std::string> flags = tableFlags(level.views());
+    flags.insert(opt.solvedFlags.begin(), opt.solvedFlags.end());
+    result.solvedWith.assign(flags.begin(), flags.end());
+    if (!flags.empty()) {
+      for (const auto& f : flags) level.sharedobj.set(f);
+      visitAll();
+    }
+    std::set<std::string> seen;
+    for (const auto& line : log.lines) {
+      if (std::find(opt.knownGaps.begin(), opt.knownGaps.end(), line) != opt.knownGaps.end())
+        seen.insert(line);
+      else
+        ADD_FAILURE() << line;
+    }
+    for (const auto& gap : opt.knownGaps)
+      if (!seen.count(gap)) ADD_FAILURE() << "known gap no longer seen, drop it: " << gap;
+    result.otherWarnings = log.others;
+  }
+  const std::string path = levelPackagePath(level.levelNumber());
+  auto r = platform::loadPackageFile(path);
+  EXPECT_TRUE(r.ok()) << path << ": " << r.error.describe();
+  if (r.ok()) lintLevel(*r.package, level, opt.itemCount);
+  return result;
+}
+
+// The game as the program runs it (the shell on the shipped packages, headless, virtual clock),
+// talking to a real storage server on a free loopback port through a settings file of its own.
+class SmokeGame {
+ public:
+  SmokeGame() {
+    const int port = startStorageServer(server);
+    EXPECT_NE(port, 0) << server.error();
+    settingsDir_ = std::filesystem::temp_directory_path() /
+                   ("velloran-smoke-" + std::to_string(::getpid()) + "-" + std::to_string(port));
+    const auto file = app::writeSettingsWithStorageAt("127.0.0.1:" + std::to_string(port), settingsDir_);
+    EXPECT_FALSE(file.empty());
+    app::SessionOptions o = shippedGameSession();
+    o.settingsFile = file.string();
+    app = std::make_unique<app::TestApp>(std::move(o));
+  }
+  ~SmokeGame() {
+    app.reset();
+    server.stop();
+    std::error_code ec;
+    std::filesystem::remove_all(settingsDir_, ec);
+  }
+  SmokeGame(const SmokeGame&) = delete;
+  SmokeGame& operator=(const SmokeGame&) = delete;
+
+  shell::LevelMap* map() const { return shippedLevelMap(app->session()); }
+  engine::Agamecontainer* level() const {
+    return map() ? dynamic_cast<engine::Agamecontainer*>(map()->hostedLevel()) : nullptr;
+  }
+  int requestsFor(const std::string& path) const { return int(requestLines(server, path).size()); }
+
+  // From a first start through the hub's pages and the level's title and instructions into its
+  // first scene; a level's intro plays through.
+  ::testing::AssertionResult enterLevel(int n) {
+    if (auto r = app->runScript(R"(
+wait-until . label Title within 20000
+tap updatePop.closeBtn
+tap Titlecontinue
+tap langPicker.l1
+tap Titlecontinue
+expect . label Levels
+)");
+        !r)
+      return r;
+    const std::string icon = "game1.icon_clip1.a" + std::to_string(n);
+    for (int i = 0; i < 8 && !app->find(icon); ++i)
+      if (auto r = app->tap("game1.L2"); !r) return r;
+    return app->runScript("tap " + icon + R"(
+tap game1.icon_clip2
+wait-until game1.gameMc label start within 10000
+tap game1.gameMc.btnPlay
+tap game1.gameMc.backbtn
+wait-until game1.gameMc label main1 within 30000
+settle
+)");
+  }
+
+  storage_server::Server server;
+  std::unique_ptr<app::TestApp> app;
+
+ private:
+  std::filesystem::path settingsDir_;
+};
+
+}  // namespace testsupport
