@@ -35,12 +35,6 @@ void LanguageRows::addSkipRows(const std::string& label) {
     addRow(label, LanguageRow{n, "mcSkip", 2});
 }
 
-void LanguageRows::addChallengeRows(const std::string& label, bool timed) {
-  add(label, {"challenge_mc.accept_btn", "challenge_mc.ignore_btn",
-              timed ? "challenge_mc.achive1" : "challenge_mc.achive2", "out_time.out_time1",
-              "infoMsg.infoMsg1", "infoMsg.no", "infoMsg.yes", "coin_mc.coin_mc1"});
-}
-
 void LanguageRows::addEverywhere(const std::vector<std::string>& paths) {
   everywhere_.insert(everywhere_.end(), paths.begin(), paths.end());
 }

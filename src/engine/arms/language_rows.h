@@ -26,9 +26,6 @@ class LanguageRows {
   void addRow(const std::string& label, const LanguageRow& row);
   // A skippable puzzle's close-up: its skip button, and the panel's captions on its confirm page.
   void addSkipRows(const std::string& label);
-  // A challenge close-up: the offer (with the timed or the moves caption), the leave question, the
-  // out-of-limit panel and the coin animation's caption.
-  void addChallengeRows(const std::string& label, bool timed);
 
   // Rows applied on every label (the play bar's captions, which stay on screen through play).
   void addEverywhere(const std::vector<std::string>& paths);

@@ -333,13 +333,6 @@ bool ChallengeSet::running() const {
   return counter && counter->visible();
 }
 
-bool ChallengeSet::askLeave() {
-  if (!running()) return false;
-  level_.enabletrue();
-  setShown(INFO_NAME, true);
-  return true;
-}
-
 void ChallengeSet::onYes() {
   stopCountdown();
   if (kindShown()) {

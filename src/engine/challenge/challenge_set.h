@@ -66,9 +66,6 @@ class ChallengeSet {
   // Last frame of the coin animation.
   void arrcoinfun();
 
-  // The back button on a challenge close-up: while a challenge runs there, input goes on and the
-  // leave question is shown instead of leaving (true); otherwise false and the caller moves back.
-  bool askLeave();
   // A challenge runs on the close-up shown (its counter is visible).
   bool running() const;
   // Clears the countdown (a confirmed skip of the timed puzzle, a solve).
