@@ -40,9 +40,6 @@ class Agamecontainer2 : public engine::Agamecontainer {
   // A child of the timeline that this view's art must carry; a missing one is logged.
   platform::DisplayPtr need(const std::string& name);
   platform::ClipPtr needClip(const std::string& name);
-  void bindClipsOnView();
-  void armReward(Step& step, int item);
-  void main3Handler();
   void iner2Handler();
 
   void setup8(platform::Clip& clip);
@@ -56,7 +53,6 @@ class Agamecontainer2 : public engine::Agamecontainer {
   void showCells(const std::string& clip, const engine::puzzles::Frames& frames);
   void disarmCells(const std::string& clip, const std::string& prefix, int count);
 
-  std::map<std::string, engine::arms::PuzzleClip> clipRows_;
   engine::arms::CutScene intro_;
   std::vector<std::string> labels_;
 
