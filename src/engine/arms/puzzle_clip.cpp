@@ -66,11 +66,26 @@ PuzzleClip& PuzzleClips::add(const std::string& clip, PuzzleClip spec) {
   return rows_[clip] = std::move(spec);
 }
 
+PuzzleClip& PuzzleClips::add(const std::string& clip, const std::string& view, const std::string& solved,
+                             const std::string& hint, std::vector<int> rewards) {
+  PuzzleClip p;
+  p.view = view;
+  p.solved = solved;
+  p.hint = hint;
+  p.rewards = std::move(rewards);
+  return add(clip, std::move(p));
+}
+
 GateZoom& PuzzleClips::addGate(const std::string& clip, GateZoom gate) {
   return gates_[clip] = std::move(gate);
 }
 
 const PuzzleClip* PuzzleClips::row(const std::string& clip) const {
+  auto it = rows_.find(clip);
+  return it == rows_.end() ? nullptr : &it->second;
+}
+
+PuzzleClip* PuzzleClips::row(const std::string& clip) {
   auto it = rows_.find(clip);
   return it == rows_.end() ? nullptr : &it->second;
 }

@@ -111,8 +111,12 @@ class PuzzleClips {
 
   // The level's rows by clip name; a clip has one row, a puzzle or a gate.
   PuzzleClip& add(const std::string& clip, PuzzleClip spec);
+  // The common row: a clip on its close-up with its solved flag, hint button and rewards.
+  PuzzleClip& add(const std::string& clip, const std::string& view, const std::string& solved,
+                  const std::string& hint, std::vector<int> rewards = {});
   GateZoom& addGate(const std::string& clip, GateZoom gate);
   const PuzzleClip* row(const std::string& clip) const;
+  PuzzleClip* row(const std::string& clip);
   const std::map<std::string, PuzzleClip>& rows() const { return rows_; }
   const std::map<std::string, GateZoom>& gates() const { return gates_; }
   // Every arrival: binds each row whose clip is a child of the timeline now (a row whose clip is

@@ -63,15 +63,11 @@ void Agamecontainer2::buildTables() {
 void Agamecontainer2::buildClips() {
   auto& puzzles = arms().puzzles;
   // The hall and the vault show pictures of the close-ups' clips: only the close-ups work.
-  auto row = [&puzzles](const std::string& clip, const std::string& view, const std::string& solved,
-                        const std::string& hint, std::vector<int> rewards = {}) -> PuzzleClip& {
-    PuzzleClip p;
-    p.view = view;
-    p.solved = solved;
-    p.hint = hint;
-    p.rewards = std::move(rewards);
+  auto row = [&puzzles](const char* clip, const char* view, const std::string& solved, const char* hint,
+                        std::vector<int> rewards = {}) -> PuzzleClip& {
+    PuzzleClip& p = puzzles.add(clip, view, solved, hint, std::move(rewards));
     p.closeUpOnly = true;
-    return puzzles.add(clip, std::move(p));
+    return p;
   };
   // The clue paper and the note are used up by the lock and the stones they explain.
   PuzzleClip& wheel = row("puz2", "zoom2", wheelLock().vstr, "mcHint_01", {SEAL_A});
@@ -131,10 +127,8 @@ void Agamecontainer2::buildSkippables() {
     arms().skip.add(p);
   }
 
-  intro_.clip = "pr1";
   intro_.seen = "intro_seen";
   intro_.cues = {{{2}, {"dia1"}}};
-  intro_.skipButton = "promoskip";
   intro_.next = "game";
 }
 
