@@ -54,7 +54,6 @@ platform::GlowDef glow(uint32_t colour, double alpha, double blur, double streng
 }  // namespace
 
 Agamecontainer1::Agamecontainer1() : Agamecontainer(levelOptions()) {
-  inventaryitemcount = SLOT_COUNT;
   buildTables();
   buildClipSpecs();
   buildSkippables();

@@ -32,7 +32,6 @@ platform::ClipPtr self(platform::Clip& clip) {
 }  // namespace
 
 Agamecontainer2::Agamecontainer2() : Agamecontainer(levelOptions()) {
-  inventaryitemcount = SLOT_COUNT;
   buildTables();
   buildClips();
   buildSkippables();
