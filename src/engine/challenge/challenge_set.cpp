@@ -114,6 +114,9 @@ void ChallengeSet::arrive() {
     info->setPosition(INFO_X, INFO_Y);
     tl.addChild(info);
     ctx.publish(INFO_NAME, info);
+    // The question belongs to this close-up: any other arrival (an item view opened from the
+    // strip included) puts it away.
+    level_.arms().guard.watch(info, tl.currentLabel());
   }
   if (auto timeout = panel(challtimeout_, ui::TIMEOUT, TIMEOUT_NAME)) {
     timeout->setPosition(TIMEOUT_X, TIMEOUT_Y);
@@ -334,13 +337,14 @@ bool ChallengeSet::running() const {
 }
 
 void ChallengeSet::onYes() {
+  // The answer leaves the close-up that asked; from anywhere else it would skip that view's own
+  // way out (an item view's close, for one).
+  if (!kindShown()) return;
   stopCountdown();
-  if (kindShown()) {
-    setShown("challenge_mc", false);
-    setShown(INFO_NAME, false);
-    if (row_.hideCounterOnYes) setShown("chtimeText", false);
-    if (row_.hideTimePanelOnYes) setShown("time_pnl", false);
-  }
+  setShown("challenge_mc", false);
+  setShown(INFO_NAME, false);
+  if (row_.hideCounterOnYes) setShown("chtimeText", false);
+  if (row_.hideTimePanelOnYes) setShown("time_pnl", false);
   if (!level_.backFrame.empty()) level_.timeline().goTo(level_.backFrame);
 }
 

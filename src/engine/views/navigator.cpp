@@ -125,6 +125,7 @@ std::string Navigator::fallbackOf(const std::string& view) const {
 }
 
 void Navigator::showHiddenItem() {
+  openView_.clear();
   if (!hiddenItem_) return;
   auto& strip = views_.strip;
   if (int k = strip.slotWithItem(hiddenItem_))
@@ -159,6 +160,7 @@ void Navigator::openItemView(const std::string& view, int item, const std::strin
   }
   level_.lastFrame = from;
   itemViews_[view] = ItemView{from, item};
+  openView_ = view;
   opening_ = view;
   level_.timeline().goTo(view);
   opening_.clear();
@@ -180,6 +182,9 @@ void Navigator::closeItemView() {
 void Navigator::arrival(const std::string& label) {
   // An item view reached by code (a level's own move) has no recorded return.
   if (isItemView(label) && label != opening_) itemViews_.erase(label);
+  // Left by anything but "closeBtn" (a button inside it, a move by code): the examined item's
+  // slot comes back as if the view had been closed.
+  if (label != openView_) showHiddenItem();
 }
 
 }  // namespace engine

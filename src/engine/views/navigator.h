@@ -62,7 +62,8 @@ class Navigator {
   Agamecontainer& level_;
   Views& views_;
   std::map<std::string, ItemView> itemViews_;
-  int hiddenItem_ = 0;  // the item whose slot is hidden while its view is open
+  int hiddenItem_ = 0;    // the item whose slot is hidden while its view is open
+  std::string openView_;  // that view
   std::string opening_;
 };
 

@@ -72,7 +72,6 @@ Agamecontainer1::~Agamecontainer1() = default;
 void Agamecontainer1::buildTables() {
   auto& v = views();
   v.strip.options.captions = strInventoryObject();
-  v.strip.options.scrollHeight = 845;
   v.strip.options.flyMid = {400, 300};
   v.drops.rules = dropRules();
   v.drops.sockets = socketTargets();

@@ -102,7 +102,7 @@ std::vector<engine::SocketTarget> socketTargets() {
   t22.playFrom = atLabel("a1");
   std::vector<std::pair<int, std::string>> diamonds;
   for (int k = 1; k <= 6; ++k) diamonds.push_back({35 + k, n("sx_hit", k)});
-  return {
+  std::vector<engine::SocketTarget> targets = {
       target("zoom5", "puz5", {{1, "st_hit1"}, {2, "st_hit2"}, {3, "st_hit3"}, {4, "st_hit4"}},
              "puzzlesolved5"),
       t22,
@@ -114,6 +114,12 @@ std::vector<engine::SocketTarget> socketTargets() {
       target("zoom59", "puz59", {{43, "sm_hit1"}, {45, "sm_hit2"}}, "puzzlesolved59"),
       target("zoom40", "puz40", {{8, "sk_hit1"}, {9, "sk_hit2"}}, "puzzlesolved40"),
   };
+  // The scenes' copies of a target show its filled sockets too.
+  for (const auto& scene : sceneRows())
+    for (const auto& clip : scene.clips)
+      for (auto& t : targets)
+        if (t.target == clip) t.copies.push_back({scene.label, clip});
+  return targets;
 }
 
 std::vector<engine::ExamineItem> examineItems() {
