@@ -130,6 +130,8 @@ const Sequence SEQUENCES[] = {
     {"LeaveAsked", 50, "to67 wait accept back", "12", 25, "zoom67", "counter question"},
     {"LeaveAnsweredNo", 50, "to67 wait accept back no", "12", 25, "zoom67", "counter"},
     {"LeaveAnsweredYes", 50, "to67 wait accept back yes", "12", 25, "main3", ""},
+    // The question belongs to its close-up: left some other way, it goes too.
+    {"LeaveAskedThenLeftOtherwise", 50, "to67 wait accept back leave", "12", 25, "main3", ""},
     {"ForfeitedThenSolved", 50, "to67 wait accept back yes to67 wait solve settle", "12", 25, "zoom17", ""},
     {"LeftOtherwiseThenSolved", 50, "to67 wait accept leave to67 wait solve settle", "12", 25, "zoom17", ""},
     {"ShortPanelClosed", 10, "to67 wait accept shellCloses", "2", 10, "zoom67", "offer skip"},
