@@ -425,7 +425,7 @@ TEST_F(MachinesTest, SkippableBoardOptions) {
     b.toggleFrame = 2;
     b.dormantUntil = "clue5";
     b.dormantLayout = {3, 1, 2};
-    b.replayable = c.replayable;
+    b.playableWhenSolved = c.replayable;
     b.confirmDelayMs = c.confirmDelayMs;
     b.lockDuringDelay = true;
     b.setup = [&setups](platform::Clip&) { ++setups; };

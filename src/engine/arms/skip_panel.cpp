@@ -86,7 +86,7 @@ void SkipPanel::enter(int k) {
   auto& tl = api_.timeline();
   auto& save = api_.save();
   const bool dormant = !p->dormantUntil.empty() && !save.flag(p->dormantUntil);
-  const bool solved = save.flag(p->solved) && !p->replayable;
+  const bool solved = save.flag(p->solved) && !p->playableWhenSolved;
   if (auto toggle = p->clueToggle ? asClipPtr(tl.child(p->toggleName)) : nullptr) {
     if (p->toggleFrame > 0) {
       showFrame(*toggle, p->toggleFrame);
@@ -103,12 +103,12 @@ void SkipPanel::enter(int k) {
   if (auto clip = asClipPtr(tl.child(p->clip))) {
     PuzzleClip spec;
     spec.view = p->view;
-    if (p->arrival != SolvedArrival::Stay && !p->replayable) spec.solved = p->solved;
+    if (p->arrival != SolvedArrival::Stay && !p->playableWhenSolved) spec.solved = p->solved;
     spec.steps = p->steps;
     spec.start = [this, k](PuzzleStep& step) {
       const SkippablePuzzle* q = puzzle(k);
       if (!q) return;
-      if (api_.save().flag(q->solved) && !q->replayable) return;
+      if (api_.save().flag(q->solved) && !q->playableWhenSolved) return;
       if (!q->dormantUntil.empty() && !api_.save().flag(q->dormantUntil)) return;
       if (q->setup) q->setup(step.clip);
     };
@@ -135,12 +135,16 @@ void SkipPanel::enter(int k) {
     tl.setProp(PANEL_NAME, std::weak_ptr<platform::DisplayObject>(panel));
   }
 
-  if (tl.currentLabel() == p->view)
-    showControls(*p, !dormant && !(p->controls == SkipControls::UntilSolved && solved));
+  if (tl.currentLabel() == p->view) {
+    // Asleep until its clue, the puzzle keeps its clue toggle in view, inert; only a solve may
+    // take the toggle away.
+    const bool hide = p->controls == SkipControls::UntilSolved && solved;
+    showControls(*p, !dormant && !hide, hide && p->toggleHiddenWhenSolved);
+  }
   if (languageFun) languageFun();
 }
 
-void SkipPanel::showControls(const SkippablePuzzle& p, bool show) {
+void SkipPanel::showControls(const SkippablePuzzle& p, bool show, bool hideToggle) {
   auto& tl = api_.timeline();
   int k = p.k;
   auto skip = tl.child("skip_btn");
@@ -163,7 +167,8 @@ void SkipPanel::showControls(const SkippablePuzzle& p, bool show) {
     disarmButton(reset, "click", KEY);
     if (toggle) {
       disarmButton(toggle, "click", KEY);
-      if (p.toggleHiddenWhenSolved) toggle->setVisible(false);
+      toggle->stop();
+      toggle->setVisible(!hideToggle);
     }
   }
 }
@@ -204,7 +209,7 @@ void SkipPanel::confirm(int k) {
   opener_ = 0;
   if (p->onConfirm) p->onConfirm();
   api_.save().set(p->solved);
-  if (p->hideControlsOnConfirm) showControls(*p, false);
+  if (p->hideControlsOnConfirm) showControls(*p, false, p->toggleHiddenWhenSolved);
   auto& tl = api_.timeline();
   if (p->destination.empty() || tl.currentLabel() != p->view) return;
   if (p->confirmDelayMs <= 0) {
@@ -233,6 +238,11 @@ void SkipPanel::close() {
 void SkipPanel::resetfun(int k) {
   const SkippablePuzzle* p = puzzle(k);
   if (!p || !p->setup) return;
+  // A solved board is never rebuilt (its controls may still be up, over the solved picture),
+  // unless the puzzle comes back playable; nor is a board still asleep before its clue.
+  auto& save = api_.save();
+  if (save.flag(p->solved) && !p->replayable && !p->playableWhenSolved) return;
+  if (!p->dormantUntil.empty() && !save.flag(p->dormantUntil)) return;
   if (auto clip = asClipPtr(api_.timeline().child(p->clip))) p->setup(*clip);
 }
 

@@ -40,15 +40,16 @@ struct SkippablePuzzle {
   std::string toggleName = "hint";
   int toggleFrame = 0;  // the frame the toggle starts on at each entry (0: it keeps its own)
   bool toggleHiddenWhenSolved = true;
+  bool replayable = false;     // a solved puzzle comes back playable: its reset still sets up the board
   std::string hintButton{};    // a `mcHint_NN` shown and hidden with the controls ("" none)
   std::string dormantUntil{};  // clue flag: before it the controls are hidden and the board is not set up
   // A dormant board still shows its start layout: the frames of the clip's cells `<cells>1..N`.
   std::vector<int> dormantLayout{};
   std::string cells = "q";
-  // A solved puzzle that comes back playable (its board set up again at its start layout) instead of
-  // passing on; its second solve or skip only sets the flag again and moves on (levels whose
-  // puzzles stay on their close-up to be replayed).
-  bool replayable = false;
+  // A solved puzzle that comes back playable on every arrival (its board set up again at its start
+  // layout, controls shown) instead of passing on; its second solve or skip only sets the flag
+  // again and moves on (levels whose puzzles stay on their close-up to be replayed).
+  bool playableWhenSolved = false;
   // A confirmed skip: the flag is set at once, the move waits this long (0: at once), and input is
   // off during the wait where `lockDuringDelay` (levels whose skip shows the solved board first).
   int confirmDelayMs = 0;
@@ -99,7 +100,7 @@ class SkipPanel {
   int openedFor() const;
 
  private:
-  void showControls(const SkippablePuzzle& p, bool show);
+  void showControls(const SkippablePuzzle& p, bool show, bool hideToggle);
   void stopmcSkip(int k);
   LevelApi& api_;
   PuzzleClips& clips_;

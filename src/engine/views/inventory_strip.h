@@ -17,8 +17,6 @@ class Agamecontainer;
 struct StripOptions {
   // Captions by picture frame (`strInventoryObject`; index 0 "").
   std::vector<std::string> captions;
-  // Height of the visible part of the column, L: 800, 845 or 900 by level.
-  double scrollHeight = 845;
   // First-leg mid-point of the pick-up flight.
   platform::Point flyMid{400, 250};
   // Runs when a pick-up has landed and input is back (levels that end on their last pick-up).
@@ -50,6 +48,7 @@ class InventoryStrip {
   // where it was taken from); the item standing there moves to the lowest free slot. False when k
   // is no slot, or when the displaced item finds no free slot (nothing changes then).
   bool putInSlot(int k, int item, const std::string& key);
+  // Takes the item out of the strip / shows its hidden slot again; nothing when no slot holds it.
   void visiblefalse(int item);
   void visibletrue(int item);
   // Compaction over the whole strip, then every record is rewritten.
@@ -58,6 +57,8 @@ class InventoryStrip {
   // Scroll bar: built at every start of play; update(p) moves the column for p in 0..1.
   void ScrollbarContentExampleView();
   void update(double p);
+  // Height of the part of the column the stage shows, L: the strip's top to the stage's bottom.
+  double window() const;
 
   int slotCount() const { return int(slots_.size()); }
   platform::ClipPtr slot(int k) const;  // 1-based; nullptr when out of range or gone

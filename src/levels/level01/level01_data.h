@@ -54,7 +54,8 @@ struct SequenceRow {
 };
 std::vector<SequenceRow> tapSequences();
 
-// What a scene hides on arrival: each child path with the flags that hide it (all must hold).
+// What a scene hides on arrival: each child path with the conditions that hide it (all must
+// hold; "!flag" holds while the flag is clear).
 struct SceneHide {
   std::string child;
   std::vector<std::string> when;
@@ -62,6 +63,7 @@ struct SceneHide {
 struct SceneRow {
   std::string label;
   std::vector<SceneHide> hides;
+  std::vector<std::string> clips;  // copies of close-up clips the scene shows
 };
 std::vector<SceneRow> sceneRows();
 
