@@ -69,6 +69,11 @@ class MachinesLevel : public engine::Agamecontainer {
     puzzles.add("puz2", puz2);
 
     if (!s.gate3.view.empty()) puzzles.addGate("puz3", s.gate3);
+    PuzzleClip& puz4 = puzzles.add("puz4", "zoom4", "", "");
+    puz4.resumeWhen = "resume4";
+    puz4.resumeAt = "a2";
+    puz4.stages = {{.label = "a2", .passWhen = "pass2", .passTo = "a3", .clickKey = "pressed2"},
+                   {.label = "a3", .passWhen = "pass3", .passTo = "a4", .keepLock = true}};
     if (!s.board5.view.empty()) arms().skip.add(s.board5);
     if (!s.taps6.solved.empty()) {
       PuzzleClip puz6;
@@ -389,6 +394,45 @@ TEST_F(MachinesTest, StagedGateTestsAtItsStageAndRedirectsOnce) {
     EXPECT_EQ(frameOf("puz3"), 10);
     EXPECT_TRUE(flag("gate3"));
     EXPECT_TRUE(tap("puz3.obj4")) << "the reward is a pick-up";
+  }
+}
+
+TEST_F(MachinesTest, SteppedClipHaltsAtItsStages) {
+  struct Case {
+    const char* name;
+    std::vector<const char*> flags;
+    int atEntry;  // frame after the arrival
+    bool press;   // the stage a2 waits for a press
+    int after;    // frame once the clip has run on
+    bool locked;  // input after the run
+  };
+  const Case cases[] = {
+      {"fresh", {}, 1, true, 6, true},  // a3 keeps the press's lock
+      {"resumed", {"resume4"}, 3, true, 6, true},
+      {"passed", {"resume4", "pass2"}, 6, false, 6, false},
+      {"both passed", {"resume4", "pass2", "pass3"}, 10, false, 10, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fresh();
+    auto& lvl = play();
+    for (const char* f : c.flags) lvl.sharedobj.set(f);
+    go("zoom4");
+    rt.advanceFrames(1);
+    EXPECT_EQ(frameOf("puz4"), c.atEntry);
+    if (c.atEntry == 1) {
+      rt.dispatch([&] { std::dynamic_pointer_cast<platform::Clip>(tl().child("puz4"))->playFrom(2); });
+      rt.advanceFrames(2);
+      EXPECT_EQ(frameOf("puz4"), 3) << "halts at a2";
+    }
+    if (c.press) {
+      EXPECT_FALSE(lvl.inputLocked()) << "a stage gives input back";
+      ASSERT_TRUE(tap("puz4"));
+      EXPECT_TRUE(flag("pressed2"));
+      rt.advanceFrames(5);
+    }
+    EXPECT_EQ(frameOf("puz4"), c.after);
+    EXPECT_EQ(lvl.inputLocked(), c.locked);
   }
 }
 

@@ -9,12 +9,6 @@ namespace engine::arms {
 
 namespace {
 constexpr const char* KEY = "arms.door";
-
-bool holds(LevelSave& save, const std::string& cond) {
-  if (cond.empty()) return true;
-  if (cond[0] == '!') return !save.flag(std::string_view(cond).substr(1));
-  return save.flag(cond);
-}
 }  // namespace
 
 void ExitDoors::bindView(const std::string& label) {
@@ -40,7 +34,8 @@ void ExitDoors::bind(const ExitDoor& door) {
       moveOn(door);
     });
   }
-  if (!door.tapped || (!door.flag.empty() && api_.save().flag(door.flag)) || !holds(api_.save(), door.when))
+  if (!door.tapped || (!door.flag.empty() && api_.save().flag(door.flag)) ||
+      !condHolds(api_.save(), door.when))
     return;
   std::weak_ptr<platform::Clip> weak = clip;
   auto target = door.tap.empty() ? platform::DisplayPtr(clip) : clip->child(door.tap);

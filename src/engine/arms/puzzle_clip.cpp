@@ -2,6 +2,7 @@
 
 #include "engine/arms/arm_util.h"
 #include "engine/level_save.h"
+#include "engine/views/view_tables.h"
 #include "platform/core/log.h"
 
 namespace engine::arms {
@@ -129,6 +130,10 @@ void PuzzleClips::bind(const platform::ClipPtr& clip, const PuzzleClip& spec) {
       c.goTo(c.totalFrames());
       return;
     }
+    if (!spec.resumeWhen.empty() && api_.save().flag(spec.resumeWhen)) {
+      c.goTo(spec.resumeAt);
+      return;
+    }
     PuzzleStep step(api_, c, spec.view);
     if (spec.releaseAtStart) api_.enabletrue();
     if (!spec.closeUpOnly || step.onView()) {
@@ -151,6 +156,27 @@ void PuzzleClips::bind(const platform::ClipPtr& clip, const PuzzleClip& spec) {
     if (spec.end) spec.end(step);
   });
   bindSteps(clip, spec.view, spec.steps, spec.frameSteps);
+  for (const auto& stage : spec.stages) {
+    if (!clip->bindFrame(stage.label, STEP_KEY + stage.label,
+                         [this, stage, view = spec.view](platform::Clip& c) { enterStage(c, stage, view); }))
+      platform::log::warn("arms: " + clip->path() + " has no stage " + stage.label);
+  }
+}
+
+void PuzzleClips::enterStage(platform::Clip& c, const ClipStage& stage, const std::string& view) {
+  if (!stage.keepLock) api_.enabletrue();
+  c.stop();
+  PuzzleStep step(api_, c, view);
+  step.hideOnView(stage.hideHint);
+  if (!stage.showHint.empty() && step.onView() && condHolds(api_.save(), stage.showWhen))
+    setVisible(api_.timeline().child(stage.showHint), true);
+  if (!stage.passWhen.empty() && condHolds(api_.save(), stage.passWhen)) {
+    c.goTo(stage.passTo);
+    return;
+  }
+  auto self = std::static_pointer_cast<platform::Clip>(c.shared_from_this());
+  if (!stage.clickKey.empty()) Click_Movefun(api_, self, stage.clickKey, stage.label, "slide");
+  if (stage.taps) taps_.arm(self, *stage.taps);
 }
 
 void PuzzleClips::bindGate(const platform::ClipPtr& clip, const GateZoom& gate) {

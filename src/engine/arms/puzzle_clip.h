@@ -46,6 +46,21 @@ class PuzzleStep {
 };
 using PuzzleStepFn = std::function<void(PuzzleStep&)>;
 
+// A stage a stepped clip halts at (its label): input back on (unless `keepLock`), the clip stops;
+// while `passWhen` holds it goes on to `passTo` at once, else it arms what passes it: a press on
+// the clip that sets `clickKey` and plays on from the stage, or a press-in-order panel. On the
+// close-up `hideHint` is hidden and `showHint` shown while `showWhen` holds.
+struct ClipStage {
+  std::string label{};
+  std::string passWhen{};
+  std::string passTo{};
+  bool keepLock = false;
+  std::string clickKey{};
+  std::optional<TapSequence> taps{};
+  std::string hideHint{};
+  std::string showHint{}, showWhen{};
+};
+
 struct PuzzleClip {
   std::string view{};                           // the close-up's own label
   std::string solved{};                         // when set, the first frame jumps to the last frame
@@ -68,6 +83,9 @@ struct PuzzleClip {
   // a copy just shows its state (levels whose scene shows a picture of the close-up's clip).
   bool closeUpOnly = false;
   bool releaseAtStart = false;  // input back on at the start (panels entered from a locked move)
+  // A stepped clip: its stages, and the stage an unsolved clip resumes at once `resumeWhen` is set.
+  std::vector<ClipStage> stages{};
+  std::string resumeWhen{}, resumeAt{};
 };
 
 enum class GateRedirect {
@@ -135,6 +153,7 @@ class PuzzleClips {
                  const std::map<std::string, PuzzleStepFn>& steps,
                  const std::map<int, PuzzleStepFn>& frameSteps);
   void gateTest(platform::Clip& c, const GateZoom& gate, bool staged);
+  void enterStage(platform::Clip& c, const ClipStage& stage, const std::string& view);
   LevelApi& api_;
   CodeLocks& locks_;
   TapSequences& taps_;

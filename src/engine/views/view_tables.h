@@ -16,6 +16,10 @@
 namespace engine {
 
 enum class ViewKind;
+class LevelSave;
+
+// Does `cond` hold over the flags of `save`?
+bool condHolds(const LevelSave& save, const std::string& cond);
 
 // The flags a condition names, without their "!" ("" names none).
 std::vector<std::string> condFlags(const std::string& cond);

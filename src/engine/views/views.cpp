@@ -69,13 +69,13 @@ Views::Views(Agamecontainer& level)
   level_.onStopPlay([this] { stopPlay(); });
 }
 
-bool Views::holds(const std::string& cond) const {
+bool condHolds(const LevelSave& save, const std::string& cond) {
   if (cond.empty()) return true;
   const char sep = joinOf(cond);
-  auto one = [this](std::string_view c) {
+  auto one = [&save](std::string_view c) {
     if (c.empty()) return true;
-    if (c[0] == '!') return !level_.sharedobj.flag(c.substr(1));
-    return level_.sharedobj.flag(c);
+    if (c[0] == '!') return !save.flag(c.substr(1));
+    return save.flag(c);
   };
   if (!sep) return one(cond);
   for (const auto& part : split(cond, sep)) {
@@ -84,6 +84,10 @@ bool Views::holds(const std::string& cond) const {
     if (sep == '&' && !h) return false;
   }
   return sep == '&';
+}
+
+bool Views::holds(const std::string& cond) const {
+  return condHolds(level_.sharedobj, cond);
 }
 
 const ExamineItem* Views::examineFor(int item) const {

@@ -188,63 +188,39 @@ void Agamecontainer1::buildClipSpecs() {
     step.goToFromView("main7");
   };
 
-  // Stepped clips.
+  // Stepped clips: the gear plate of zoom22 (two wheels, the belt, a press), the lever of zoom29
+  // and the two-button panel of zoom40 behind its two diamonds.
   {
     PuzzleClip& p = puzzles.add("puz22", "zoom22", "", "mcHint_07", {14});
-    p.start = [this](Step& step) {
-      if (sharedobj.flag("puzzlesolved22")) step.clip.goTo("a2");
-    };
-    p.steps["a2"] = [this](Step& step) {
-      enabletrue();
-      step.clip.stop();
-      if (sharedobj.flag("i2_hit")) step.clip.goTo("a3");
-    };
-    p.steps["a3"] = [this](Step& step) {
-      step.clip.stop();
-      if (sharedobj.flag("puzzlesolved58")) {
-        step.clip.goTo("a4");
-        return;
-      }
-      Click_Movefun(std::static_pointer_cast<platform::Clip>(step.clip.shared_from_this()), "puzzlesolved58",
-                    "a3", "slide");
-    };
+    p.resumeWhen = "puzzlesolved22";
+    p.resumeAt = "a2";
+    p.stages = {{.label = "a2", .passWhen = "i2_hit", .passTo = "a3"},
+                {.label = "a3",
+                 .passWhen = "puzzlesolved58",
+                 .passTo = "a4",
+                 .keepLock = true,
+                 .clickKey = "puzzlesolved58"}};
   }
   {
     PuzzleClip& p = puzzles.add("puz29", "zoom29", "", "");
-    p.start = [this](Step& step) {
-      if (sharedobj.flag("puzzlesolved29")) step.clip.goTo("a2");
-    };
-    p.steps["a2"] = [this](Step& step) {
-      enabletrue();
-      step.clip.stop();
-      step.hideOnView("mcHint_08");
-      if (sharedobj.flag("liver1")) {
-        step.clip.goTo(step.clip.totalFrames());
-        return;
-      }
-      Click_Movefun(std::static_pointer_cast<platform::Clip>(step.clip.shared_from_this()), "liver1", "a2",
-                    "slide");
-    };
+    p.resumeWhen = "puzzlesolved29";
+    p.resumeAt = "a2";
+    p.stages = {
+        {.label = "a2", .passWhen = "liver1", .passTo = "a3", .clickKey = "liver1", .hideHint = "mcHint_08"}};
     p.end = [](Step& step) { step.goToFromView("main5"); };
   }
   {
-    engine::arms::TapSequence seq40;
-    for (const auto& row : tapSequences())
-      if (row.clip == "puz40") seq40 = row.seq;
     PuzzleClip& p = puzzles.add("puz40", "zoom40", "", "mcHint_13");
-    p.start = [this](Step& step) {
-      if (sharedobj.flag("puzzlesolved40")) step.clip.goTo("a2");
-    };
-    p.steps["a2"] = [this, seq40](Step& step) {
-      enabletrue();
-      step.clip.stop();
-      if (step.onView() && sharedobj.flag("i12_hit")) showChild("mcHint_13", true);
-      if (sharedobj.flag("i15_hit")) {
-        step.clip.goTo("a3");
-        return;
-      }
-      arms().taps.arm(std::static_pointer_cast<platform::Clip>(step.clip.shared_from_this()), seq40);
-    };
+    p.resumeWhen = "puzzlesolved40";
+    p.resumeAt = "a2";
+    for (const auto& row : tapSequences())
+      if (row.clip == "puz40")
+        p.stages = {{.label = "a2",
+                     .passWhen = "i15_hit",
+                     .passTo = "a3",
+                     .taps = row.seq,
+                     .showHint = "mcHint_13",
+                     .showWhen = "i12_hit"}};
     p.end = [this](Step& step) {
       views().strip.visiblefalse(7);
       sharedobj.set("i16_hit");
