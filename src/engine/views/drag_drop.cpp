@@ -55,9 +55,12 @@ void DragDrop::armStage() {
   auto* owner = level_.owner();
   level_.timeline().on(
       "release", KEY, [this](platform::Event&) { upFun(); }, owner);
-  if (!releaseOnTimelineOnly)
+  if (releaseOnTimelineOnly) {
+    stage.off("release", KEY);
+  } else {
     stage.on(
         "release", KEY, [this](platform::Event&) { upFun(); }, owner);
+  }
   stage.on(
       "pointerLeave", KEY, [this](platform::Event&) { upFun1(); }, owner);
   stage.on(
