@@ -318,60 +318,36 @@ std::vector<engine::ViewRow> viewRows() {
   for (const auto& scene : sceneRows())
     for (const auto& h : scene.hides) row(scene.label).hideWhen.push_back({h.child, engine::allOf(h.when)});
 
-  // Loose items lying in the close-ups: {close-up, item}.
-  for (auto [k, item] : std::initializer_list<std::pair<int, int>>{{1, 1},
-                                                                   {2, 2},
-                                                                   {3, 3},
-                                                                   {9, 6},
-                                                                   {16, 10},
-                                                                   {18, 9},
-                                                                   {24, 16},
-                                                                   {25, 13},
-                                                                   {26, 17},
-                                                                   {27, 18},
-                                                                   {28, 19},
-                                                                   {31, 20},
-                                                                   {32, 21},
-                                                                   {37, 25},
-                                                                   {57, 43},
-                                                                   {58, 44}})
-    zoom(k).pickUps.push_back({n("obj", item), item, n("obj_taken", item), ""});
+  // Loose items lying in the close-ups: close-up k, item.
+  const int loose[][2] = {{1, 1},   {2, 2},   {3, 3},   {9, 6},   {16, 10}, {18, 9},  {24, 16}, {25, 13},
+                          {26, 17}, {27, 18}, {28, 19}, {31, 20}, {32, 21}, {37, 25}, {57, 43}, {58, 44}};
+  for (auto [k, item] : loose) zoom(k).pickUps.push_back({n("obj", item), item, n("obj_taken", item), ""});
   // Clue views: seeing one is its flag; the four stones together give the order of zoom15, the two
   // halves of the zoom35 clue join once both are seen.
   for (int k : {12, 13, 14, 20, 21, 30, 50}) zoom(k).sets.push_back({n("puzzlesolved", k), ""});
   for (int k : {13, 14, 20, 21})
     zoom(k).sets.push_back({"i21_hit", "puzzlesolved13&puzzlesolved14&puzzlesolved20&puzzlesolved21"});
   zoom(30).sets.push_back({"i24_hit", "i23_hit"});
-  // Hint buttons shown only once their clue is known: {close-up, hint, clue}.
+  // Hint buttons shown only once their clue is known: close-up, hint, clue.
   struct Hint {
     int k, hint;
     const char* clue;
   };
-  for (const Hint& h : {Hint{6, 2, "puzzlesolved5"},
-                        {7, 3, "i11_hit"},
-                        {15, 5, "i21_hit"},
-                        {19, 6, "puzzlesolved12"},
-                        {23, 36, "i22_hit"},
-                        {35, 16, "i24_hit"},
-                        {40, 13, "i12_hit"},
-                        {41, 14, "i14_hit"},
-                        {51, 21, "puzzlesolved50"},
-                        {55, 25, "puzzlesolved54"},
-                        {61, 29, "i7_hit"},
-                        {63, 17, "puzzlesolved30"}})
+  const Hint hints[] = {{6, 2, "puzzlesolved5"},    {7, 3, "i11_hit"},   {15, 5, "i21_hit"},
+                        {19, 6, "puzzlesolved12"},  {23, 36, "i22_hit"}, {35, 16, "i24_hit"},
+                        {40, 13, "i12_hit"},        {41, 14, "i14_hit"}, {51, 21, "puzzlesolved50"},
+                        {55, 25, "puzzlesolved54"}, {61, 29, "i7_hit"},  {63, 17, "puzzlesolved30"}};
+  for (const Hint& h : hints)
     zoom(h.k).hints.push_back({(h.hint < 10 ? "mcHint_0" : "mcHint_") + std::to_string(h.hint), h.clue});
-  // Lock buttons and progress clips show the state of their puzzle.
-  for (auto [k, flag] : std::initializer_list<std::pair<int, const char*>>{{19, "i20_hit"},
-                                                                           {23, "puzzlesolved23"},
-                                                                           {33, "puzzlesolved33"},
-                                                                           {35, "puzzlesolved35"},
-                                                                           {51, "puzzlesolved51"},
-                                                                           {55, "puzzlesolved55"},
-                                                                           {61, "puzzlesolved61"}})
-    zoom(k).frames.push_back({"lock1", flag});
-  for (auto [k, flag] : std::initializer_list<std::pair<int, const char*>>{
-           {6, "puzzlesolved6"}, {7, "puzzlesolved7"}, {40, "i15_hit"}, {41, "puzzlesolved41"}})
-    zoom(k).frames.push_back({"loadMc", flag, engine::atLast(), atFrame(1)});
+  // Lock buttons and progress clips show the state of their puzzle: close-up, flag.
+  using ZoomFlag = std::pair<int, const char*>;
+  const ZoomFlag locks[] = {{19, "i20_hit"},        {23, "puzzlesolved23"}, {33, "puzzlesolved33"},
+                            {35, "puzzlesolved35"}, {51, "puzzlesolved51"}, {55, "puzzlesolved55"},
+                            {61, "puzzlesolved61"}};
+  for (auto [k, flag] : locks) zoom(k).frames.push_back({"lock1", flag});
+  const ZoomFlag progress[] = {
+      {6, "puzzlesolved6"}, {7, "puzzlesolved7"}, {40, "i15_hit"}, {41, "puzzlesolved41"}};
+  for (auto [k, flag] : progress) zoom(k).frames.push_back({"loadMc", flag, engine::atLast(), atFrame(1)});
 
   // The pieces of main7 stand as their drops left them; each play ends with input back on.
   const char* firFlags[] = {"puzzlesolved73", "obj_taken28", "obj_taken29",
