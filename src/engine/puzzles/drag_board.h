@@ -1,0 +1,37 @@
+#pragma once
+// Pieces dragged onto places. The board keeps which piece stands on each place (0: none, also the
+// goal's "does not matter"); a drop is tried on the places the piece overlaps, the lowest-numbered
+// accepting one winning. A place accepts the piece's own place only (`ownPlaceOnly`, with the
+// table of own places) or any empty place. A placed piece stays, unless `placedMovable`.
+// The goal is the board's goal table (place -> piece) or a goal rule.
+#include "engine/puzzles/board.h"
+
+namespace engine::puzzles {
+
+class DragBoard : public Board {
+ public:
+  struct Options {
+    bool ownPlaceOnly = true;
+    bool placedMovable = false;
+  };
+
+  // `ownPlace[k-1]`: the place of piece k (used with `ownPlaceOnly`); `start`/`goal` by place.
+  DragBoard(Frames start, Frames goal, std::vector<int> ownPlace, Options options);
+  DragBoard(Frames start, Frames goal, std::vector<int> ownPlace)
+      : DragBoard(start, goal, ownPlace, Options{}) {}
+
+  int pieces() const { return int(ownPlace_.size()); }
+  // The place piece k stands on, 0 when it is off the board.
+  int placeOf(int piece) const;
+  bool canDrag(int piece) const;
+  bool accepts(int place, int piece) const;
+  // Drops `piece` on the first accepting place of `overlapped` (lowest number first); returns the
+  // place, 0 for a miss (the piece goes home and nothing is counted).
+  int drop(int piece, std::vector<int> overlapped);
+
+ private:
+  std::vector<int> ownPlace_;
+  Options options_;
+};
+
+}  // namespace engine::puzzles
