@@ -445,6 +445,7 @@ std::vector<Press> pressesOf(const std::string& text, const std::string& clipPat
       k = number(head.size() + buttons.size());
       button = k != 0;
     }
+    if (k == 0 && line == "settle") continue;  // animated boards wait out each move
     if (k == 0) {
       if (bad) *bad = line;
       break;

@@ -74,7 +74,8 @@ void pressBoard(Walker& b, Press p);
 // Walkthrough lines: "tap <clip>.<cells>k" or "tap <clip>.<buttons>k" per press.
 std::vector<std::string> walkthroughLines(const std::vector<Press>& presses, const std::string& clipPath,
                                           const std::string& cells = "q", const std::string& buttons = "n");
-// The presses of walkthrough lines written by `walkthroughLines` (comments and blank lines skipped);
+// The presses of walkthrough lines written by `walkthroughLines` (comments, blank lines and
+// "settle" skipped);
 // a line of another form ends the reading with `bad` set to it.
 std::vector<Press> pressesOf(const std::string& text, const std::string& clipPath, std::string* bad = nullptr,
                              const std::string& cells = "q", const std::string& buttons = "n");

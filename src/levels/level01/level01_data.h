@@ -80,6 +80,7 @@ struct RotationBoardData {
 };
 TokenBoardData pieceBoard65();
 engine::puzzles::Frames cyclingStart66();
+constexpr int CYCLING_FRAMES66 = 3;  // pictures of each button of puz66 (its clips' frame count)
 RotationBoardData blockBoard67();
 TokenBoardData slideBoard68();
 TokenBoardData slideBoard69();
