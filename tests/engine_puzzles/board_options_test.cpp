@@ -109,11 +109,26 @@ TEST(DirectionBoardModes, EveryTokenMovesInItsPassOrder) {
   };
   const Case cases[] = {
       // Token 1 behind token 2: token 1 goes first and is blocked; the second pass lets it follow.
-      {"a blocked token follows in the second pass", {1, 2, 9, 9, 9, 9}, {{1, 2}, {1, 2}}, false, {}, {9, 1, 2, 9, 9, 9}},
+      {"a blocked token follows in the second pass",
+       {1, 2, 9, 9, 9, 9},
+       {{1, 2}, {1, 2}},
+       false,
+       {},
+       {9, 1, 2, 9, 9, 9}},
       {"a single pass leaves it behind", {1, 2, 9, 9, 9, 9}, {{1, 2}}, false, {}, {1, 9, 2, 9, 9, 9}},
-      {"the front token first: both move at once", {1, 2, 9, 9, 9, 9}, {{2, 1}}, false, {}, {9, 1, 2, 9, 9, 9}},
+      {"the front token first: both move at once",
+       {1, 2, 9, 9, 9, 9},
+       {{2, 1}},
+       false,
+       {},
+       {9, 1, 2, 9, 9, 9}},
       {"both rows move", {1, 9, 9, 2, 9, 9}, {{1, 2}}, false, {}, {9, 1, 9, 9, 2, 9}},
-      {"a token on its goal stays", {1, 9, 9, 2, 9, 9}, {{1, 2}}, true, {1, 9, 9, 9, 9, 2}, {1, 9, 9, 9, 2, 9}},
+      {"a token on its goal stays",
+       {1, 9, 9, 2, 9, 9},
+       {{1, 2}},
+       true,
+       {1, 9, 9, 9, 9, 2},
+       {1, 9, 9, 9, 2, 9}},
   };
   for (const auto& c : cases) {
     DirectionBoard::Options o;

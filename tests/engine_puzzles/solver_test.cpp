@@ -50,8 +50,9 @@ TEST(Solver, FirstLevelBoardsInTheirMinimalMoves) {
 }
 
 // A 3 by 3 grid: 1 2 3 / 4 5 6 / 7 8 9; directions 0 up, 1 right, 2 down, 3 left.
-const std::vector<std::vector<int>> GRID3 = {{0, 2, 4, 0}, {0, 3, 5, 1}, {0, 0, 6, 2}, {1, 5, 7, 0}, {2, 6, 8, 4},
-                                             {3, 0, 9, 5}, {4, 8, 0, 0}, {5, 9, 0, 7}, {6, 0, 0, 8}};
+const std::vector<std::vector<int>> GRID3 = {{0, 2, 4, 0}, {0, 3, 5, 1}, {0, 0, 6, 2},
+                                             {1, 5, 7, 0}, {2, 6, 8, 4}, {3, 0, 9, 5},
+                                             {4, 8, 0, 0}, {5, 9, 0, 7}, {6, 0, 0, 8}};
 
 TEST(Solver, FurtherShapes) {
   DirectionBoard::Options every;

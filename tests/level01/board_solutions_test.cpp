@@ -11,8 +11,11 @@
 namespace {
 
 TEST(BoardSolutions, FewestMovesOfTheFirstLevelsBoards) {
-  const std::pair<const char*, int> expected[] = {
-      {"level01.puz65", 22}, {"level01.puz66", 29}, {"level01.puz67", 13}, {"level01.puz68", 7}, {"level01.puz69", 27}};
+  const std::pair<const char*, int> expected[] = {{"level01.puz65", 22},
+                                                  {"level01.puz66", 29},
+                                                  {"level01.puz67", 13},
+                                                  {"level01.puz68", 7},
+                                                  {"level01.puz69", 27}};
   for (const auto& [name, moves] : expected) {
     const auto* board = levels::catalogBoard(name);
     ASSERT_NE(board, nullptr) << name;
@@ -28,7 +31,8 @@ TEST(BoardSolutions, GeneratedIncludesReplayOnTheLevelData) {
     if (board.include.empty()) continue;
     ++includes;
     std::ifstream in(std::string(VELLORAN_SOURCE_DIR) + "/tests/walkthroughs/" + board.include);
-    ASSERT_TRUE(in) << board.include << " is missing: velloran-solve " << board.name << " --write tests/walkthroughs";
+    ASSERT_TRUE(in) << board.include << " is missing: velloran-solve " << board.name
+                    << " --write tests/walkthroughs";
     std::stringstream text;
     text << in.rdbuf();
     std::string bad;

@@ -43,7 +43,7 @@ void BoardView::attach(const platform::ClipPtr& puzzle, bool armed) {
   home_ = cells_->positions();
   show();
   if (!armed) return;
-  cells_->arm(style_.event, KEY, [this](int k) { press(false, k); });
+  if (style_.cellsArmed) cells_->arm(style_.event, KEY, [this](int k) { press(false, k); });
   if (buttons_) buttons_->arm(style_.event, KEY, [this](int k) { press(true, k); });
 }
 
@@ -96,7 +96,7 @@ void BoardView::press(bool button, int k) {
     glides.push_back({clip, home_[size_t(g.to - 1)]});
   }
   if (glides.empty() || style_.seconds <= 0) {
-    finish(move, before);
+    finish(move, before, button, k);
     return;
   }
   if (!style_.sound.empty()) api_.playsound(style_.sound);
@@ -105,14 +105,14 @@ void BoardView::press(bool button, int k) {
   if (style_.lockInput) api_.enablefalse();
   running_ = int(glides.size());
   std::weak_ptr<int> alive = alive_;
-  auto done = [this, alive, move, before] {
+  auto done = [this, alive, move, before, button, k] {
     if (alive.expired() || running_ == 0) return;
     if (--running_ > 0) return;
     tweens_.clear();
     for (int c = 1; c <= cells_->count() && c <= int(home_.size()); ++c)
       if (auto clip = cells_->cell(c)) clip->setPosition(home_[size_t(c - 1)].x, home_[size_t(c - 1)].y);
     if (style_.lockInput) api_.enabletrue();
-    finish(move, before);
+    finish(move, before, button, k);
   };
   for (auto& [clip, to] : glides)
     tweens_.push_back(api_.runtime().to(api_.owner(), clip, style_.seconds,
@@ -120,9 +120,10 @@ void BoardView::press(bool button, int k) {
                                         style_.easing, done));
 }
 
-void BoardView::finish(const BoardMove& move, int movesBefore) {
+void BoardView::finish(const BoardMove& move, int movesBefore, bool button, int k) {
   move.commit();
   show();
+  if (onPressed_) onPressed_(button, k);
   if (style_.settleMs <= 0) {
     settle(movesBefore);
     return;

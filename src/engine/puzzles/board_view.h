@@ -35,7 +35,8 @@ struct BoardStyle {
   std::string buttons = "n";  // button clips <buttons>1..M, when the shape has buttons
   int buttonCount = 0;        // 0: the shape's own count (groups, directions)
   std::string event = "click";
-  double seconds = 0.5;  // one glide; 0 makes moves instant
+  bool cellsArmed = true;  // false: only the buttons answer (a token steered by arrows alone)
+  double seconds = 0.5;    // one glide; 0 makes moves instant
   platform::Ease easing = platform::ease::quadOut;
   std::optional<platform::GlowDef> moveGlow;    // on the clip that moves, for the length of a move
   std::optional<platform::GlowDef> selectGlow;  // on the places the board marks (selection)
@@ -75,6 +76,8 @@ class BoardView {
   // The win test's result after each move (after `settleMs`); the cells and buttons are disarmed
   // first unless `disarmOnSolve` is off.
   void onSolved(std::function<void()> fn) { onSolved_ = std::move(fn); }
+  // After each press that reached the board, its frames shown (before the settle delay).
+  void onPressed(std::function<void(bool button, int k)> fn) { onPressed_ = std::move(fn); }
   // The board's start, shown; the move count is kept (reset buttons keep it).
   void reset();
   void press(bool button, int k);
@@ -85,7 +88,7 @@ class BoardView {
   Board& board() { return board_; }
 
  private:
-  void finish(const BoardMove& move, int movesBefore);
+  void finish(const BoardMove& move, int movesBefore, bool button, int k);
   void settle(int movesBefore);
   void stopMotion();
 
@@ -100,6 +103,7 @@ class BoardView {
   int running_ = 0;
   std::function<void(int)> onMove_;
   std::function<void()> onSolved_;
+  std::function<void(bool, int)> onPressed_;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 

@@ -43,12 +43,12 @@ Walker::Tap Walker::tap(int place) {
     at_ = place;
     show();
     countMove();
-    return Tap::Stepped;
+    return last_ = Tap::Stepped;
   }
-  if (!options_.missReturns || !valid(place) || at_ == 0) return Tap::Ignored;
+  if (!options_.missReturns || !valid(place) || at_ == 0) return last_ = Tap::Ignored;
   at_ = 0;
   show();
-  return Tap::Missed;
+  return last_ = Tap::Missed;
 }
 
 void Walker::place(int place) {

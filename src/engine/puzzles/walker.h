@@ -24,6 +24,7 @@ class Walker : public Board {
       : Walker(places, links, entries, goal, Options{}) {}
 
   Tap tap(int place);
+  Tap last() const { return last_; }  // what the latest tap did
   // Where the token stands (0: off the board).
   int at() const { return at_; }
   bool canStep(int place) const;
@@ -39,6 +40,7 @@ class Walker : public Board {
   std::vector<int> entries_;
   Options options_;
   int at_ = 0;
+  Tap last_ = Tap::Ignored;
 };
 
 }  // namespace engine::puzzles
