@@ -190,6 +190,34 @@ TEST_F(BoardViewTest, DraggedPieceLandsOnItsPlaceOrGlidesHome) {
   rt.advanceMs(600);
   EXPECT_EQ(view->held(), 0);
   EXPECT_EQ(cell("mc2")->x(), 200) << "leaving the window sends the piece home";
+
+  // Cells that are the pieces: a picture dragged onto an empty cell moves there; the cell goes home.
+  DragBoard::Options cellsMode;
+  cellsMode.emptyFrame = 6;
+  DragBoard cells({3, 6, 5, 6}, {6, 3, 0, 0}, {}, cellsMode);
+  DragStyle cs;
+  cs.places = "q";
+  cs.homes = "";
+  cs.cellsArePieces = true;
+  cs.testAfterGlide = true;
+  view = std::make_unique<DragView>(*level, cells, cs);
+  solved = 0;
+  view->onSolved([&] { ++solved; });
+  view->attach(puzzle);
+  const Drop moves[] = {{2, 120, 120, 0}, {1, 320, 120, 0}, {1, 220, 120, 0}};
+  const Frames after[] = {{3, 6, 5, 6}, {3, 6, 5, 6}, {6, 3, 5, 6}};
+  for (size_t i = 0; i < 3; ++i) {
+    in.pointerDown(100.0 * moves[i].piece + 20, 120);
+    in.pointerMove(moves[i].x, moves[i].y);
+    in.pointerUp(moves[i].x, moves[i].y);
+    EXPECT_EQ(solved, 0) << "the win test waits for the glide home";
+    rt.advanceMs(600);
+    EXPECT_EQ(cells.frames(), after[i])
+        << "drop " << i << ": an empty cell, an occupied cell, an empty target";
+    EXPECT_EQ(cell("q" + std::to_string(moves[i].piece))->x(), 100.0 * moves[i].piece);
+  }
+  EXPECT_EQ(cell("q2")->currentFrame(), 3);
+  EXPECT_EQ(solved, 1);
 }
 
 TEST_F(BoardViewTest, GeometricSlideStopsShortOfTheWallOrIsCancelled) {

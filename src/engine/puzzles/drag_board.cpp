@@ -41,4 +41,17 @@ int DragBoard::drop(int piece, std::vector<int> overlapped) {
   return 0;
 }
 
+int DragBoard::moveContent(int from, std::vector<int> overlapped) {
+  if (!valid(from) || frame(from) == options_.emptyFrame) return 0;
+  std::sort(overlapped.begin(), overlapped.end());
+  for (int p : overlapped) {
+    if (p == from || !valid(p) || frame(p) != options_.emptyFrame) continue;
+    at(p) = frame(from);
+    at(from) = options_.emptyFrame;
+    countMove();
+    return p;
+  }
+  return 0;
+}
+
 }  // namespace engine::puzzles

@@ -4,6 +4,8 @@
 // accepting one winning. A place accepts the piece's own place only (`ownPlaceOnly`, with the
 // table of own places) or any empty place. A placed piece stays, unless `placedMovable`.
 // The goal is the board's goal table (place -> piece) or a goal rule.
+// Boards whose cells are the pieces (a cell's picture is dragged to an empty cell, the clip going
+// home) use `moveContent` instead, with `emptyFrame` naming the empty picture.
 #include "engine/puzzles/board.h"
 
 namespace engine::puzzles {
@@ -13,6 +15,7 @@ class DragBoard : public Board {
   struct Options {
     bool ownPlaceOnly = true;
     bool placedMovable = false;
+    int emptyFrame = 0;  // cells-are-pieces boards: the empty picture
   };
 
   // `ownPlace[k-1]`: the place of piece k (used with `ownPlaceOnly`); `start`/`goal` by place.
@@ -28,6 +31,11 @@ class DragBoard : public Board {
   // Drops `piece` on the first accepting place of `overlapped` (lowest number first); returns the
   // place, 0 for a miss (the piece goes home and nothing is counted).
   int drop(int piece, std::vector<int> overlapped);
+  // Cells-are-pieces: moves the picture of cell `from` to the first empty cell of `overlapped`
+  // (lowest number first, `from` itself skipped); 0 when nothing moved (an empty cell dragged,
+  // nothing empty under it).
+  int moveContent(int from, std::vector<int> overlapped);
+  int emptyFrame() const { return options_.emptyFrame; }
 
  private:
   std::vector<int> ownPlace_;

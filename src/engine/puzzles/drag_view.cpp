@@ -19,16 +19,21 @@ DragView::~DragView() {
 
 void DragView::attach(const platform::ClipPtr& puzzle) {
   detach();
-  pieces_.emplace(api_, puzzle, style_.pieces, board_.pieces());
+  const int dragged = style_.cellsArePieces ? board_.places() : board_.pieces();
   places_.emplace(api_, puzzle, style_.places, board_.places());
-  if (!style_.homes.empty()) homes_.emplace(api_, puzzle, style_.homes, board_.pieces());
+  if (style_.cellsArePieces)
+    pieces_.emplace(api_, puzzle, style_.places, board_.places());
+  else
+    pieces_.emplace(api_, puzzle, style_.pieces, board_.pieces());
+  homes_.reset();
+  if (!style_.homes.empty()) homes_.emplace(api_, puzzle, style_.homes, dragged);
   start_ = pieces_->positions();
-  for (int k = 1; k <= board_.pieces(); ++k) {
+  for (int k = 1; k <= dragged; ++k) {
     auto h = homeOf(k);
     if (auto c = pieces_->cell(k)) c->setPosition(h.x, h.y);
   }
   show();
-  for (int k = 1; k <= board_.pieces(); ++k)
+  for (int k = 1; k <= dragged; ++k)
     if (auto c = pieces_->cell(k)) arms::armButton(api_, c, "press", KEY, [this, k] { down(k); });
   auto* owner = api_.owner();
   auto& stage = api_.runtime().stage();
@@ -56,6 +61,10 @@ platform::Point DragView::homeOf(int piece) const {
 }
 
 void DragView::show() {
+  if (style_.cellsArePieces) {
+    places_->show(board_.frames());
+    return;
+  }
   for (int k = 1; k <= board_.pieces(); ++k) {
     auto c = pieces_->cell(k);
     int f = board_.placeOf(k) ? style_.placedFrame : style_.pieceFrame;
@@ -68,8 +77,15 @@ void DragView::show() {
   }
 }
 
+platform::DisplayPtr DragView::dropArea(const platform::ClipPtr& clip) const {
+  if (!clip || style_.hitChild.empty()) return clip;
+  auto hit = clip->child(style_.hitChild);
+  return hit ? hit : platform::DisplayPtr(clip);
+}
+
 void DragView::down(int piece) {
-  if (held_ || !board_.canDrag(piece)) return;
+  if (held_) return;
+  if (!style_.cellsArePieces && !board_.canDrag(piece)) return;
   auto c = pieces_->cell(piece);
   if (!c) return;
   held_ = piece;
@@ -85,42 +101,55 @@ void DragView::release(bool left) {
   auto c = pieces_->cell(piece);
   if (!c) return;
   std::vector<int> over;
+  auto area = dropArea(c);
   if (!left)
     for (int p = 1; p <= board_.places(); ++p)
-      if (auto slot = places_->cell(p); slot && platform::hitTestObject(*c, *slot)) over.push_back(p);
-  int place = left ? 0 : board_.drop(piece, over);
-  if (!place) {
-    glide(piece, homeOf(piece));
-    return;
+      if (auto slot = dropArea(places_->cell(p));
+          slot && slot != area && platform::hitTestObject(*area, *slot))
+        over.push_back(p);
+  int place = 0;
+  if (!left) place = style_.cellsArePieces ? board_.moveContent(piece, over) : board_.drop(piece, over);
+  if (place) {
+    show();
+    if (onDrop_) onDrop_(piece, place);
   }
-  show();
-  if (style_.stayOnPlace) {
-    if (auto slot = places_->cell(place)) c->setPosition(slot->x(), slot->y());
-  } else {
-    glide(piece, homeOf(piece));
-  }
-  if (onDrop_) onDrop_(piece, place);
   std::weak_ptr<int> alive = alive_;
   auto test = [this, alive] {
-    if (alive.expired() || !board_.solved()) return;
-    if (pieces_) pieces_->disarm("press", KEY);
-    if (onSolved_) onSolved_();
+    if (alive.expired()) return;
+    if (style_.settleMs <= 0) {
+      winTest();
+      return;
+    }
+    api_.later(style_.settleMs, "", [this, alive](platform::DisplayObject&) {
+      if (!alive.expired()) winTest();
+    });
   };
-  if (style_.settleMs <= 0)
+  if (place && style_.stayOnPlace && !style_.cellsArePieces) {
+    if (auto slot = places_->cell(place)) c->setPosition(slot->x(), slot->y());
     test();
-  else
-    api_.later(style_.settleMs, "", [test](platform::DisplayObject&) { test(); });
+    return;
+  }
+  glide(piece, homeOf(piece), style_.testAfterGlide ? std::function<void()>(test) : nullptr);
+  if (!style_.testAfterGlide) test();
 }
 
-void DragView::glide(int piece, platform::Point to) {
+void DragView::winTest() {
+  if (!board_.solved()) return;
+  detach();
+  if (onSolved_) onSolved_();
+}
+
+void DragView::glide(int piece, platform::Point to, std::function<void()> done) {
   auto c = pieces_->cell(piece);
   if (!c) return;
   if (style_.seconds <= 0) {
     c->setPosition(to.x, to.y);
+    if (done) done();
     return;
   }
   api_.runtime().to(api_.owner(), c, style_.seconds,
-                    {{platform::TweenProp::X, to.x}, {platform::TweenProp::Y, to.y}}, style_.easing);
+                    {{platform::TweenProp::X, to.x}, {platform::TweenProp::Y, to.y}}, style_.easing,
+                    std::move(done));
 }
 
 }  // namespace engine::puzzles

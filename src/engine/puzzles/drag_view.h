@@ -4,6 +4,8 @@
 // the piece's box overlaps are offered to the board; a placed piece shows `placedFrame` and its
 // place `filledFrame`, and glides to its marker (or stays on the place, `stayOnPlace`); a miss, or
 // the pointer leaving the window, glides it home. The win test follows each drop after `settleMs`.
+// With `cellsArePieces` the cells `<places>k` are what is dragged: a drop moves the cell's picture
+// to the empty cell under it (its drop marker `hitChild` when named) and the cell glides home.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -20,6 +22,9 @@ struct DragStyle {
   int pieceFrame = 1, placedFrame = 2;                       // 0: the piece's frame is left alone
   int emptyFrame = 2, filledFrame = 1;                       // frames of a place; 0: left alone
   bool stayOnPlace = false;
+  bool cellsArePieces = false;
+  std::string hitChild;         // the drop area of a cell ("" the cell itself)
+  bool testAfterGlide = false;  // the win test waits for the glide home (then `settleMs`)
   double seconds = 0.5;
   platform::Ease easing = platform::ease::quadOut;
   int settleMs = 0;
@@ -41,7 +46,9 @@ class DragView {
  private:
   void down(int piece);
   void release(bool left);
-  void glide(int piece, platform::Point to);
+  void glide(int piece, platform::Point to, std::function<void()> done = {});
+  void winTest();
+  platform::DisplayPtr dropArea(const platform::ClipPtr& clip) const;
   platform::Point homeOf(int piece) const;
   void show();
 
