@@ -137,16 +137,29 @@ TEST_F(BoardViewTest, SelectionGlowsFollowTheBoard) {
       EXPECT_EQ(!cell("q" + std::to_string(k))->glows().empty(), expected) << c.name << " q" << k;
     }
   }
+  // Exchanges of the later boards: both tiles glow while they wait 200 ms, then glide.
   SwapBoard swaps({2, 1, 3, 4}, {1, 2, 3, 4});
   BoardStyle style;
   style.selectGlow = glow;
+  style.moveGlow = glow;
+  style.glowAllMoving = true;
+  style.startDelayMs = 200;
+  style.raisePressed = true;
   auto view = swapView(*level, swaps, style);
   view->attach(puzzle);
   click("q1");
   EXPECT_FALSE(cell("q1")->glows().empty());
+  EXPECT_EQ(puzzle->childIndex(cell("q1").get()), puzzle->numChildren() - 1) << "the pressed cell on top";
   click("q2");
-  EXPECT_TRUE(level->locked) << "an exchange glides both tiles";
-  rt.advanceMs(600);
+  EXPECT_TRUE(level->locked);
+  rt.advanceMs(150);
+  EXPECT_EQ(cell("q2")->x(), 200) << "the glides wait for the start delay";
+  EXPECT_FALSE(cell("q1")->glows().empty());
+  EXPECT_FALSE(cell("q2")->glows().empty());
+  rt.advanceMs(300);
+  EXPECT_LT(cell("q2")->x(), 200);
+  rt.advanceMs(400);
+  EXPECT_FALSE(level->locked);
   EXPECT_TRUE(swaps.solved());
   EXPECT_TRUE(cell("q1")->glows().empty());
 }

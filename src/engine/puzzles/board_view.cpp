@@ -64,6 +64,7 @@ void BoardView::show() {
 }
 
 void BoardView::stopMotion() {
+  ++generation_;
   for (auto id : tweens_) api_.runtime().tweens().cancel(id);
   tweens_.clear();
   if (running_ > 0) {
@@ -83,6 +84,8 @@ void BoardView::reset() {
 
 void BoardView::press(bool button, int k) {
   if (running_ > 0 || !cells_) return;
+  if (style_.raisePressed && !button)
+    if (auto c = cells_->cell(k); c && c->parent()) c->parent()->bringToFront(c);
   BoardMove move = planner_(button, k);
   const int before = board_.moves();
   if (move.clearGlows)
@@ -100,8 +103,11 @@ void BoardView::press(bool button, int k) {
     return;
   }
   if (!style_.sound.empty()) api_.playsound(style_.sound);
-  // The glow marks the piece that moves (the first glide), not the empty cell it trades with.
-  if (style_.moveGlow) glides.front().first->glows() = {*style_.moveGlow};
+  if (style_.moveGlow) {
+    // The glow marks the piece that moves (the first glide), or every clip that moves.
+    for (size_t i = 0; i < glides.size(); ++i)
+      if (i == 0 || style_.glowAllMoving) glides[i].first->glows() = {*style_.moveGlow};
+  }
   if (style_.lockInput) api_.enablefalse();
   running_ = int(glides.size());
   std::weak_ptr<int> alive = alive_;
@@ -114,10 +120,17 @@ void BoardView::press(bool button, int k) {
     if (style_.lockInput) api_.enabletrue();
     finish(move, before, button, k);
   };
-  for (auto& [clip, to] : glides)
-    tweens_.push_back(api_.runtime().to(api_.owner(), clip, style_.seconds,
-                                        {{platform::TweenProp::X, to.x}, {platform::TweenProp::Y, to.y}},
-                                        style_.easing, done));
+  auto start = [this, alive, glides, done, generation = generation_] {
+    if (alive.expired() || generation != generation_) return;
+    for (auto& [clip, to] : glides)
+      tweens_.push_back(api_.runtime().to(api_.owner(), clip, style_.seconds,
+                                          {{platform::TweenProp::X, to.x}, {platform::TweenProp::Y, to.y}},
+                                          style_.easing, done));
+  };
+  if (style_.startDelayMs <= 0)
+    start();
+  else
+    api_.later(style_.startDelayMs, "", [start](platform::DisplayObject&) { start(); });
 }
 
 void BoardView::finish(const BoardMove& move, int movesBefore, bool button, int k) {

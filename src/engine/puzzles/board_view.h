@@ -38,7 +38,10 @@ struct BoardStyle {
   bool cellsArmed = true;  // false: only the buttons answer (a token steered by arrows alone)
   double seconds = 0.5;    // one glide; 0 makes moves instant
   platform::Ease easing = platform::ease::quadOut;
-  std::optional<platform::GlowDef> moveGlow;    // on the clip that moves, for the length of a move
+  std::optional<platform::GlowDef> moveGlow;  // on the clip that moves, for the length of a move
+  bool glowAllMoving = false;  // the glow on every clip that moves (exchanges), not the first alone
+  int startDelayMs = 0;        // from the press to the start of the glides, input already off
+  bool raisePressed = false;   // the pressed cell comes to the top of its board
   std::optional<platform::GlowDef> selectGlow;  // on the places the board marks (selection)
   int settleMs = 0;                             // from the end of a move to the move report and the win test
   bool lockInput = true;                        // input off while a move plays
@@ -101,6 +104,7 @@ class BoardView {
   std::vector<platform::Point> home_;
   std::vector<platform::TweenId> tweens_;
   int running_ = 0;
+  int generation_ = 0;  // moves dropped by a reset or a new set-up never start late
   std::function<void(int)> onMove_;
   std::function<void()> onSolved_;
   std::function<void(bool, int)> onPressed_;

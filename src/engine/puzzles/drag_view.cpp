@@ -89,7 +89,7 @@ void DragView::down(int piece) {
   auto c = pieces_->cell(piece);
   if (!c) return;
   held_ = piece;
-  if (auto parent = c->parent()) parent->addChild(c);  // on top of the other pieces
+  if (auto parent = c->parent()) parent->bringToFront(c);  // on top of the other pieces
   api_.runtime().input().startDrag(c, true);
 }
 
