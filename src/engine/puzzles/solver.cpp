@@ -227,6 +227,14 @@ Solution run(const Board& board, const SearchSpec& spec, const SolveLimits& limi
   return breadthFirst(board, spec, budget);
 }
 
+// The search, then the presses that play what it found on the board.
+template <typename B>
+Solution solveWith(const B& b, const SearchSpec& spec, const SolveLimits& limits, int cells, int buttons) {
+  auto s = run(b, spec, limits);
+  pressThrough(b, s, cells, buttons);
+  return s;
+}
+
 Expand exchangesOf(const SwapBoard& b) {
   return [b](const Frames& f, const std::function<void(const Frames&)>& emit) {
     for (int p = 1; p <= int(f.size()); ++p)
@@ -262,9 +270,7 @@ Solution solve(const TokenBoard& b, const SolveLimits& limits) {
   };
   // Undoing a move is moving back, when every link goes both ways.
   if (!b.options().oneWay) spec.prev = spec.next;
-  auto s = run(b, spec, limits);
-  pressThrough(b, s, b.places(), 0);
-  return s;
+  return solveWith(b, spec, limits, b.places(), 0);
 }
 
 Solution solve(const SlidingTiles& b, const SolveLimits& limits) {
@@ -277,9 +283,7 @@ Solution solve(const SlidingTiles& b, const SolveLimits& limits) {
     }
   };
   spec.prev = spec.next;
-  auto s = run(b, spec, limits);
-  pressThrough(b, s, b.places(), 0);
-  return s;
+  return solveWith(b, spec, limits, b.places(), 0);
 }
 
 Solution solve(const RotationGroups& b, const SolveLimits& limits) {
@@ -318,18 +322,14 @@ Solution solve(const RotationGroups& b, const SolveLimits& limits) {
     spec.next = forward;
     spec.prev = backward;
   }
-  auto s = run(b, spec, limits);
-  pressThrough(b, s, b.exchanges() ? b.places() : 0, b.groupCount());
-  return s;
+  return solveWith(b, spec, limits, b.exchanges() ? b.places() : 0, b.groupCount());
 }
 
 Solution solve(const SwapBoard& b, const SolveLimits& limits) {
   SearchSpec spec;
   spec.next = exchangesOf(b);
   spec.prev = spec.next;
-  auto s = run(b, spec, limits);
-  pressThrough(b, s, b.places(), 0);
-  return s;
+  return solveWith(b, spec, limits, b.places(), 0);
 }
 
 Solution solve(const CyclingButtons& b, const SolveLimits& limits) {
@@ -352,9 +352,7 @@ Solution solve(const CyclingButtons& b, const SolveLimits& limits) {
     }
     return n;
   };
-  auto s = run(b, spec, limits);
-  pressThrough(b, s, b.places(), 0);
-  return s;
+  return solveWith(b, spec, limits, b.places(), 0);
 }
 
 Solution solve(const DirectionBoard& b, const SolveLimits& limits) {
@@ -368,9 +366,7 @@ Solution solve(const DirectionBoard& b, const SolveLimits& limits) {
   }
   SearchSpec spec;
   spec.next = byPresses(b, moves);
-  auto s = run(b, spec, limits);
-  pressThrough(b, s, b.everyToken() ? 0 : b.places(), dirs);
-  return s;
+  return solveWith(b, spec, limits, b.everyToken() ? 0 : b.places(), dirs);
 }
 
 Solution solve(const Walker& b, const SolveLimits& limits) {
@@ -378,9 +374,7 @@ Solution solve(const Walker& b, const SolveLimits& limits) {
   for (int p = 1; p <= b.places(); ++p) moves.push_back({{false, p}});
   SearchSpec spec;
   spec.next = byPresses(b, moves);
-  auto s = run(b, spec, limits);
-  pressThrough(b, s, b.places(), 0);
-  return s;
+  return solveWith(b, spec, limits, b.places(), 0);
 }
 
 void pressBoard(TokenBoard& b, Press p) {
