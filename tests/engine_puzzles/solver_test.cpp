@@ -7,6 +7,7 @@
 #include "boards.h"
 #include "engine/puzzles/cycling_buttons.h"
 #include "engine/puzzles/direction_board.h"
+#include "engine/puzzles/drag_board.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/swap_board.h"
@@ -21,15 +22,15 @@ namespace {
 // Solves, checks the move count, then plays the presses (through their walkthrough lines) on a
 // fresh copy of the board.
 template <typename B>
-void expectSolved(const B& board, int minimal, const char* name) {
+void expectSolved(const B& board, int minimal, const char* name, const std::string& targets = "mchit") {
   auto s = solve(board);
   ASSERT_TRUE(s.found) << name << ": " << s.why;
   EXPECT_EQ(s.moves(), minimal) << name;
-  auto lines = walkthroughLines(s.presses, "${L}.puz");
+  auto lines = walkthroughLines(s.presses, "${L}.puz", "q", "n", targets);
   std::string text = "# generated\n";
   for (const auto& l : lines) text += l + "\n";
   std::string bad;
-  auto presses = pressesOf(text, "${L}.puz", &bad);
+  auto presses = pressesOf(text, "${L}.puz", &bad, "q", "n", targets);
   EXPECT_EQ(bad, "") << name;
   ASSERT_EQ(presses, s.presses) << name;
   B live = board;
@@ -91,6 +92,11 @@ TEST(Solver, FurtherShapes) {
   auto both = shortest<int>(start, goal, steps(true, true));
   ASSERT_TRUE(both);
   expectSolved(mixed, int(both->size()), "turns and exchanges");
+  // Pieces dragged onto their own places; pictures dragged from cell to empty cell.
+  expectSolved(DragBoard({0, 0, 0}, {2, 3, 1}, {3, 1, 2}), 3, "pieces dragged home");
+  DragBoard::Options cells;
+  cells.emptyFrame = 9;
+  expectSolved(DragBoard({1, 2, 9, 9}, {9, 9, 2, 1}, {}, cells), 2, "cells dragged", "q");
 }
 
 TEST(Solver, BoundedSearchSaysWhyItStopped) {

@@ -19,6 +19,7 @@ class DragBoard : public Board {
   };
 
   // `ownPlace[k-1]`: the place of piece k (used with `ownPlaceOnly`); `start`/`goal` by place.
+  // An empty `ownPlace`: the cells are the pieces (`moveContent`).
   DragBoard(Frames start, Frames goal, std::vector<int> ownPlace, Options options);
   DragBoard(Frames start, Frames goal, std::vector<int> ownPlace)
       : DragBoard(start, goal, ownPlace, Options{}) {}

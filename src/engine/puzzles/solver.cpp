@@ -8,6 +8,7 @@
 
 #include "engine/puzzles/cycling_buttons.h"
 #include "engine/puzzles/direction_board.h"
+#include "engine/puzzles/drag_board.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/swap_board.h"
@@ -377,6 +378,42 @@ Solution solve(const Walker& b, const SolveLimits& limits) {
   return solveWith(b, spec, limits, b.places(), 0);
 }
 
+Solution solve(const DragBoard& b, const SolveLimits& limits) {
+  // Cells-are-pieces boards drag a cell's picture onto another cell; the others drag a piece
+  // onto a place. Each drag is one move, found by trying it on a copy.
+  const bool cells = b.pieces() == 0;
+  std::vector<std::vector<Press>> moves;
+  for (int k = 1; k <= (cells ? b.places() : b.pieces()); ++k)
+    for (int p = 1; p <= b.places(); ++p)
+      if (!cells || p != k) moves.push_back({{false, k, p}});
+  SearchSpec spec;
+  spec.next = byPresses(b, moves);
+  auto s = run(b, spec, limits);
+  if (!s.found) return s;
+  // A drag names its place, so the moves are the presses: found again by the arrangements.
+  DragBoard live = b;
+  for (const auto& target : s.path) {
+    for (const auto& m : moves) {
+      DragBoard copy = live;
+      pressBoard(copy, m[0]);
+      if (copy.frames() == target) {
+        s.presses.push_back(m[0]);
+        live = copy;
+        break;
+      }
+    }
+  }
+  return s;
+}
+
+void pressBoard(DragBoard& b, Press p) {
+  if (p.to == 0) return;
+  if (b.pieces() == 0)
+    b.moveContent(p.k, {p.to});
+  else
+    b.drop(p.k, {p.to});
+}
+
 void pressBoard(TokenBoard& b, Press p) {
   if (!p.button) b.click(p.k);
 }
@@ -406,15 +443,22 @@ void pressBoard(Walker& b, Press p) {
 }
 
 std::vector<std::string> walkthroughLines(const std::vector<Press>& presses, const std::string& clipPath,
-                                          const std::string& cells, const std::string& buttons) {
+                                          const std::string& cells, const std::string& buttons,
+                                          const std::string& targets) {
   std::vector<std::string> out;
-  for (const auto& p : presses)
-    out.push_back("tap " + clipPath + "." + (p.button ? buttons : cells) + std::to_string(p.k));
+  for (const auto& p : presses) {
+    if (p.to)
+      out.push_back("drag " + clipPath + "." + cells + std::to_string(p.k) + " to " + clipPath + "." +
+                    targets + std::to_string(p.to));
+    else
+      out.push_back("tap " + clipPath + "." + (p.button ? buttons : cells) + std::to_string(p.k));
+  }
   return out;
 }
 
 std::vector<Press> pressesOf(const std::string& text, const std::string& clipPath, std::string* bad,
-                             const std::string& cells, const std::string& buttons) {
+                             const std::string& cells, const std::string& buttons,
+                             const std::string& targets) {
   std::vector<Press> out;
   std::istringstream in(text);
   std::string line;
@@ -424,6 +468,7 @@ std::vector<Press> pressesOf(const std::string& text, const std::string& clipPat
     if (first == std::string::npos || line[first] == '#') continue;
     line = line.substr(first);
     while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
+    const std::string whole = line;
     auto number = [&line](size_t from) -> int {
       if (from >= line.size()) return 0;
       for (size_t i = from; i < line.size(); ++i)
@@ -439,9 +484,25 @@ std::vector<Press> pressesOf(const std::string& text, const std::string& clipPat
       k = number(head.size() + buttons.size());
       button = k != 0;
     }
+    if (k == 0 && line.rfind("drag " + clipPath + "." + cells, 0) == 0) {
+      // "drag <clip>.<cells>k to <clip>.<targets>p"
+      const std::string mid = " to " + clipPath + "." + targets;
+      auto at = line.find(mid);
+      if (at != std::string::npos) {
+        std::string piece = line.substr(0, at), place = line.substr(at + mid.size());
+        line = piece;
+        int kk = number(("drag " + clipPath + "." + cells).size());
+        line = place;
+        int to = number(0);
+        if (kk && to) {
+          out.push_back({false, kk, to});
+          continue;
+        }
+      }
+    }
     if (k == 0 && line == "settle") continue;  // animated boards wait out each move
     if (k == 0) {
-      if (bad) *bad = line;
+      if (bad) *bad = whole;
       break;
     }
     out.push_back({button, k});

@@ -26,10 +26,12 @@ struct SolveLimits {
   std::chrono::milliseconds maxTime{60'000};
 };
 
-// A press as the board's view takes it: on a cell, or on a button (group, direction).
+// A press as the board's view takes it: on a cell, or on a button (group, direction); with `to`,
+// a drag of piece (or cell) k onto place `to`.
 struct Press {
   bool button = false;
   int k = 0;
+  int to = 0;
   bool operator==(const Press&) const = default;
 };
 
@@ -61,6 +63,7 @@ Solution solve(const SwapBoard& b, const SolveLimits& limits = {});
 Solution solve(const CyclingButtons& b, const SolveLimits& limits = {});
 Solution solve(const DirectionBoard& b, const SolveLimits& limits = {});
 Solution solve(const Walker& b, const SolveLimits& limits = {});
+Solution solve(const DragBoard& b, const SolveLimits& limits = {});
 
 // One press on a board as its view makes it (the solver and the views share these).
 void pressBoard(TokenBoard& b, Press p);
@@ -70,14 +73,18 @@ void pressBoard(SwapBoard& b, Press p);
 void pressBoard(CyclingButtons& b, Press p);
 void pressBoard(DirectionBoard& b, Press p);
 void pressBoard(Walker& b, Press p);
+void pressBoard(DragBoard& b, Press p);
 
-// Walkthrough lines: "tap <clip>.<cells>k" or "tap <clip>.<buttons>k" per press.
+// Walkthrough lines: "tap <clip>.<cells>k" or "tap <clip>.<buttons>k" per press, and
+// "drag <clip>.<cells>k to <clip>.<targets>to" per drag.
 std::vector<std::string> walkthroughLines(const std::vector<Press>& presses, const std::string& clipPath,
-                                          const std::string& cells = "q", const std::string& buttons = "n");
+                                          const std::string& cells = "q", const std::string& buttons = "n",
+                                          const std::string& targets = "mchit");
 // The presses of walkthrough lines written by `walkthroughLines` (comments, blank lines and
 // "settle" skipped);
 // a line of another form ends the reading with `bad` set to it.
 std::vector<Press> pressesOf(const std::string& text, const std::string& clipPath, std::string* bad = nullptr,
-                             const std::string& cells = "q", const std::string& buttons = "n");
+                             const std::string& cells = "q", const std::string& buttons = "n",
+                             const std::string& targets = "mchit");
 
 }  // namespace engine::puzzles
