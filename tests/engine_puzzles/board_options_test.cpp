@@ -29,12 +29,23 @@ TEST(TokenBoardOptions, WhatAMoveAndASecondPieceDo) {
       {"another piece drops", {}, {1, 3}, {1, 9, 2, 9}, 0},
       {"another piece switches", {true, true, false}, {1, 3, 4}, {1, 9, 9, 2}, 4},
       {"the same piece drops under switching", {true, true, false}, {1, 1}, {1, 9, 2, 9}, 0},
+      {"the same piece kept", {true, true, false, true}, {1, 1, 2}, {9, 1, 2, 9}, 2},
   };
   for (const auto& c : cases) {
     TokenBoard b({1, 9, 2, 9}, {9, 9, 1, 2}, LINE, 9, c.o);
     for (int k : c.clicks) b.click(k);
     EXPECT_EQ(b.frames(), c.frames) << c.name;
     EXPECT_EQ(b.selected(), c.selected) << c.name;
+  }
+  // Without the trail only the piece's own cell stays highlighted after a move.
+  for (bool trail : {true, false}) {
+    TokenBoard::Options o;
+    o.highlightTrail = trail;
+    TokenBoard b({1, 9, 2, 9}, {9, 9, 1, 2}, LINE, 9, o);
+    b.click(1);
+    b.click(2);
+    EXPECT_EQ(b.highlighted(1), trail);
+    EXPECT_TRUE(b.highlighted(2));
   }
   // One-way links: a piece goes only along the arrows.
   TokenBoard arrows({1, 9, 9}, {9, 9, 1}, {{2}, {3}, {}}, 9, {true, false, true});

@@ -47,6 +47,7 @@ int TokenBoard::wouldMoveTo(int cell) const {
 TokenBoard::Click TokenBoard::click(int cell) {
   if (!valid(cell)) return Click::Nothing;
   if (!empty(cell)) {
+    if (selected_ == cell && options_.samePieceKeeps) return Click::Selected;
     if (selected_ == 0 || (options_.switchOnOtherPiece && selected_ != cell)) {
       drop();
       selected_ = cell;
@@ -67,6 +68,7 @@ TokenBoard::Click TokenBoard::click(int cell) {
   at(cell) = frame(selected_);
   at(selected_) = emptyFrame_;
   if (options_.keepAfterMove) {
+    if (!options_.highlightTrail) std::fill(highlight_.begin(), highlight_.end(), false);
     selected_ = cell;
     highlight_[size_t(cell - 1)] = true;
   } else {

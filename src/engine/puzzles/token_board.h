@@ -20,6 +20,11 @@ class TokenBoard : public Board {
     bool switchOnOtherPiece = false;
     // Links that go one way only (boards with arrows between cells): no symmetry check.
     bool oneWay = false;
+    // A press on the selected piece keeps it selected instead of dropping it.
+    bool samePieceKeeps = false;
+    // Cells a kept piece has passed keep their highlight until the selection drops (the first
+    // level's board); false: only the piece's cell is highlighted.
+    bool highlightTrail = true;
   };
 
   TokenBoard(Frames start, Frames goal, Links links, int emptyFrame);
