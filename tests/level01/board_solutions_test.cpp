@@ -4,25 +4,34 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "levels/board_catalog.h"
 
 namespace {
 
-TEST(BoardSolutions, FewestMovesOfTheFirstLevelsBoards) {
-  const std::pair<const char*, int> expected[] = {{"level01.puz65", 22},
-                                                  {"level01.puz66", 29},
-                                                  {"level01.puz67", 13},
-                                                  {"level01.puz68", 7},
-                                                  {"level01.puz69", 27}};
-  for (const auto& [name, moves] : expected) {
-    const auto* board = levels::catalogBoard(name);
-    ASSERT_NE(board, nullptr) << name;
-    auto s = board->solve({});
-    ASSERT_TRUE(s.found) << name << ": " << s.why;
-    EXPECT_EQ(s.moves(), moves) << name;
+// Every board of the built levels is solved, its presses replay on the data, and the first
+// level's boards take the fewest moves they are known to need.
+TEST(BoardSolutions, EveryBoardSolvedAndTheFirstLevelsInTheirFewestMoves) {
+  const std::map<std::string, int> fewest = {{"level01.puz65", 22},
+                                             {"level01.puz66", 29},
+                                             {"level01.puz67", 13},
+                                             {"level01.puz68", 7},
+                                             {"level01.puz69", 27}};
+  int checked = 0;
+  for (const auto& board : levels::boardCatalog()) {
+    auto s = board.solve({});
+    ASSERT_TRUE(s.found) << board.name << ": " << s.why;
+    auto [moves, solved] = board.replay(s.presses);
+    EXPECT_TRUE(solved) << board.name;
+    EXPECT_EQ(moves, s.moves()) << board.name;
+    if (auto it = fewest.find(board.name); it != fewest.end()) {
+      EXPECT_EQ(s.moves(), it->second) << board.name;
+      ++checked;
+    }
   }
+  EXPECT_EQ(checked, int(fewest.size())) << "a board of the first level is missing from the catalog";
 }
 
 TEST(BoardSolutions, GeneratedIncludesReplayOnTheLevelData) {
