@@ -701,8 +701,6 @@ void Agamecontainer1::LanguageFun() {
   }
 }
 
-void Agamecontainer1::stopLevelTimers() {}
-
 // ---------------------------------------------------------------- spike grid
 
 void Agamecontainer1::main2Handler() {

@@ -28,7 +28,6 @@ class Agamecontainer1 : public engine::Agamecontainer {
   ~Agamecontainer1() override;
 
   void LanguageFun() override;
-  void stopLevelTimers() override;
 
   // The boards as they stand (tests look at them).
   const engine::puzzles::TokenBoard* board65() const { return board65_ ? &*board65_ : nullptr; }
