@@ -101,6 +101,10 @@ Window::~Window() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+void Window::setShowNames(bool on) {
+  stageRenderer_->setCaptions(on);
+}
+
 void Window::updateLetterbox() {
   // Mouse coordinates come in window units, which differ from pixels on high-density screens.
   int w = 0, h = 0;

@@ -60,6 +60,8 @@ class Window {
   // Runs until the window is closed or quitRequested() holds. With `screenshotPath`, the first
   // screen is written there after `screenshotAfterMs` of running and the run ends. Returns the exit
   // status (0, or 1 when the screenshot could not be written).
+  // Debug captions over the art (--show-names).
+  void setShowNames(bool on);
   int run(Runtime& rt, const WindowHooks& hooks, const std::string& screenshotPath = "",
           int64_t screenshotAfterMs = 1000);
 
