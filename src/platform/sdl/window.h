@@ -1,6 +1,6 @@
 #pragma once
 // The desktop window: SDL events to the runtime's input and lifecycle, the virtual clock advanced
-// with real time, the stage drawn letterboxed every loop.
+// with real time, the stage drawn letterboxed when it changed, at 30 frames a second at most.
 #include <cstdint>
 #include <functional>
 #include <memory>
