@@ -1,6 +1,6 @@
 #pragma once
-// Draws the display tree: shapes, text, glows and the instance-name captions that make the
-// placeholder art readable. The window and the headless screenshots use this same code.
+// Draws the display tree: shapes, text, glows, and with --show-names the instance names and frame
+// numbers of the debugging view. The window and the headless screenshots use this same code.
 #include <memory>
 #include <string>
 
