@@ -50,9 +50,11 @@ class Views {
   // A repeating check that lives while the current view is shown; cleared when another label is
   // reached or play stops.
   uint64_t whileShown(int everyMs, std::function<void()> fn);
-  // The same for a step on every frame tick, and for a listener of the stage ("release", "move"):
-  // both end when another label is reached or play stops.
-  void eachFrameWhileShown(std::function<void()> fn);
+  // A step run on every frame while the current view is shown; ended like `whileShown`, or by
+  // `endEachFrame`.
+  uint64_t eachFrameWhileShown(std::function<void()> fn);
+  void endEachFrame(uint64_t id);
+  // A listener of the stage ("release", "move") that lives while the current view is shown.
   void onStageWhileShown(const std::string& type, std::function<void()> fn);
 
  private:
@@ -65,8 +67,7 @@ class Views {
 
   Agamecontainer& level_;
   std::map<std::string, ViewRow> rows_;
-  std::vector<uint64_t> viewTimers_;
-  std::vector<uint64_t> viewFrames_;
+  std::vector<uint64_t> viewTimers_, viewFrames_;
   std::vector<std::string> stageTypes_;
 };
 
