@@ -14,6 +14,7 @@ using engine::ViewKind;
 using engine::arms::asClipPtr;
 using engine::arms::GateZoom;
 using engine::arms::PuzzleClip;
+using engine::arms::shared;
 using engine::puzzles::CellClips;
 
 namespace {
@@ -25,15 +26,7 @@ std::string num(const std::string& prefix, int k) {
 }
 
 engine::LevelOptions levelOptions() {
-  engine::LevelOptions o;
-  o.level = LEVEL;
-  o.slotCount = SLOT_COUNT;
-  o.wipeOnTitleWithoutSave = true;
-  return o;
-}
-
-platform::ClipPtr selfClip(platform::Clip& clip) {
-  return std::static_pointer_cast<platform::Clip>(clip.shared_from_this());
+  return {.level = LEVEL, .slotCount = SLOT_COUNT, .wipeOnTitleWithoutSave = true};
 }
 
 }  // namespace
@@ -95,7 +88,7 @@ void Agamecontainer1::buildClipSpecs() {
         step.clip.goTo("a3");
         return;
       }
-      auto self = std::static_pointer_cast<platform::Clip>(step.clip.shared_from_this());
+      auto self = shared(step.clip);
       std::weak_ptr<platform::Clip> weak = self;
       auto hit = self->child("hit1");
       std::weak_ptr<platform::DisplayObject> weakHit = hit;
@@ -216,7 +209,7 @@ void Agamecontainer1::buildClipSpecs() {
   // The dial panel of zoom15: the answer is the selector on 3, 1, 4, 5 entered in this order.
   puzzles.add("puz15", "zoom15", "i22_hit", "mcHint_05").start = [this](Step& step) {
     for (bool& lit : v_) lit = false;
-    auto self = std::static_pointer_cast<platform::Clip>(step.clip.shared_from_this());
+    auto self = shared(step.clip);
     std::weak_ptr<platform::Clip> weak = self;
     if (auto r1 = asClipPtr(self->child("r1"))) engine::arms::showFrame(*r1, 1);
     for (int k = 1; k <= 4; ++k)
@@ -254,7 +247,7 @@ void Agamecontainer1::buildClipSpecs() {
 
   // The dial of zoom63: any button completes half of the clue of the zoom35 lock.
   puzzles.add("puz63", "zoom63", "", "").start = [this](Step& step) {
-    auto self = std::static_pointer_cast<platform::Clip>(step.clip.shared_from_this());
+    auto self = shared(step.clip);
     std::weak_ptr<platform::Clip> weak = self;
     if (auto d1 = asClipPtr(self->child("d1"))) engine::arms::showFrame(*d1, 1);
     static const int DIAL_FRAME[5] = {0, 3, 2, 4, 5};
@@ -273,8 +266,7 @@ void Agamecontainer1::buildClipSpecs() {
   for (auto [clip, flag] : {std::pair{"in1", "i11_hit"}, {"in2", "i12_hit"}, {"in4", "i14_hit"}}) {
     std::string key = flag;
     puzzles.add(clip, "", key, "").start = [this, key](Step& step) {
-      Click_Movefun(std::static_pointer_cast<platform::Clip>(step.clip.shared_from_this()), key, "a1",
-                    "slide");
+      Click_Movefun(shared(step.clip), key, "a1", "slide");
     };
   }
 }
@@ -459,7 +451,7 @@ void Agamecontainer1::startfun() {
     spikes_->setFrames(d.passed);
     spikes_->pick(d.manEnd);
   }
-  spikeView_->attach(selfClip(timeline()), !passed);
+  spikeView_->attach(shared(timeline()), !passed);
   if (passed)
     for (int a = 1; a <= 4; ++a) showChild(num("n", a), false);
 }
@@ -609,7 +601,7 @@ void Agamecontainer1::flrtrap_fun() {
     stoneView_->onPressed([this](bool, int) { showChild("man1", stones_->at() == 0); });
   }
   stones_->reset();
-  stoneView_->attach(selfClip(timeline()));
+  stoneView_->attach(shared(timeline()));
 }
 
 void Agamecontainer1::bladeTest(int blade, int at) {
@@ -642,7 +634,7 @@ void Agamecontainer1::setup65(platform::Clip& clip) {
   view65_ = engine::puzzles::tokenView(*this, *board65_, boardStyle(65));
   // Every click runs the win test; a repeated match does the same again.
   view65_->onSolved([this] { arms().skip.solvedByPlay(2, 300); });
-  view65_->attach(selfClip(clip));
+  view65_->attach(shared(clip));
 }
 
 void Agamecontainer1::setup66(platform::Clip& clip) {
@@ -650,7 +642,7 @@ void Agamecontainer1::setup66(platform::Clip& clip) {
   board66_.emplace(cyclingStart66(), engine::puzzles::Frames(28, 1), std::vector<int>(28, CYCLING_FRAMES66));
   view66_ = engine::puzzles::cycleView(*this, *board66_, boardStyle(66));
   view66_->onSolved([this] { arms().skip.solvedByPlay(1, 300); });
-  view66_->attach(selfClip(clip));
+  view66_->attach(shared(clip));
 }
 
 void Agamecontainer1::setup67(platform::Clip& clip) {
@@ -662,7 +654,7 @@ void Agamecontainer1::setup67(platform::Clip& clip) {
     sharedobj.set("puzzlesolved72");
     challenges().timedSolved();
   });
-  view67_->attach(selfClip(clip));
+  view67_->attach(shared(clip));
 }
 
 void Agamecontainer1::setupSlide(int puzzle, platform::Clip& clip) {
@@ -682,7 +674,7 @@ void Agamecontainer1::setupSlide(int puzzle, platform::Clip& clip) {
   } else {
     view->onSolved([this] { arms().skip.solvedByPlay(5, 200); });
   }
-  view->attach(selfClip(clip));
+  view->attach(shared(clip));
 }
 
 }  // namespace levels::level01

@@ -24,10 +24,6 @@ engine::LevelOptions levelOptions() {
   return o;
 }
 
-platform::ClipPtr self(platform::Clip& clip) {
-  return std::static_pointer_cast<platform::Clip>(clip.shared_from_this());
-}
-
 }  // namespace
 
 Agamecontainer2::Agamecontainer2() : Agamecontainer(levelOptions()) {
@@ -81,7 +77,7 @@ void Agamecontainer2::buildClips() {
   };
   // Reading the clue paper.
   row("in1", "iner1", "i4_read", "").start = [this](Step& step) {
-    Click_Movefun(self(step.clip), "i4_read", "a1", "slide");
+    Click_Movefun(engine::arms::shared(step.clip), "i4_read", "a1", "slide");
   };
 
   engine::arms::ExitDoor door;
@@ -171,7 +167,7 @@ void Agamecontainer2::setup8(platform::Clip& clip) {
   board8_.emplace(b.start, b.goal, b.links, b.emptyFrame);
   view8_ = engine::puzzles::tokenView(*this, *board8_, boardStyle(8));
   view8_->onSolved([this] { arms().skip.solvedByPlay(1, 300); });
-  view8_->attach(self(clip));
+  view8_->attach(engine::arms::shared(clip));
 }
 
 void Agamecontainer2::setup9(platform::Clip& clip) {
@@ -184,7 +180,7 @@ void Agamecontainer2::setup9(platform::Clip& clip) {
     sharedobj.set("puzzlesolved9");
     challenges().moveSolved();
   });
-  view9_->attach(self(clip));
+  view9_->attach(engine::arms::shared(clip));
 }
 
 void Agamecontainer2::setup10(platform::Clip& clip) {
@@ -196,7 +192,7 @@ void Agamecontainer2::setup10(platform::Clip& clip) {
     sharedobj.set("puzzlesolved10");
     challenges().timedSolved();
   });
-  view10_->attach(self(clip));
+  view10_->attach(engine::arms::shared(clip));
 }
 
 void Agamecontainer2::setup11(platform::Clip& clip) {
@@ -205,7 +201,7 @@ void Agamecontainer2::setup11(platform::Clip& clip) {
   board11_.emplace(b.start, b.goal);
   view11_ = engine::puzzles::swapView(*this, *board11_, boardStyle(11));
   view11_->onSolved([this] { arms().skip.solvedByPlay(4, 300); });
-  view11_->attach(self(clip));
+  view11_->attach(engine::arms::shared(clip));
 }
 
 }  // namespace levels::level02
