@@ -74,7 +74,6 @@ class Attachment {
     };
     port.logLevelBonusEvent = [this] { events_->logLevelBonusEvent(); };
     port.sharerPageUrl = settings.get(s::SHARER_PAGE);
-    port.storePageUrl = settings.get(s::STORE_PAGE);
     port.linkPageUrl = settings.get(s::OTHER_TITLE_1);
     economy_ = std::make_unique<Economy>(std::move(port));
 

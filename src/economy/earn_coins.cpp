@@ -127,8 +127,14 @@ void EarnCoinsPanel::WatchVideoSuccess() {
 
 void EarnCoinsPanel::postFun() {
   if (!port_.links || port_.sharerPageUrl.empty()) return;
+  // The application's own store page (with its id), set by the start-up chain.
+  const std::string& page = port_.f->_urlStr;
+  if (page.empty()) {
+    platform::log::warn("earn coins: no store page address to share yet");
+    return;
+  }
   std::string url = port_.sharerPageUrl;
-  url += (url.find('?') == std::string::npos ? "?u=" : "&u=") + platform::percentEncode(port_.storePageUrl);
+  url += (url.find('?') == std::string::npos ? "?u=" : "&u=") + platform::percentEncode(page);
   port_.links->open(url);
 }
 

@@ -206,13 +206,19 @@ void ShellRoot::frame4() {
   if (svc_.analytics && svc_.analytics->supported()) svc_.analytics->start();
   f.Game_Name = {"", GAME_TITLE};
   chain(5000, "admob");
+  showNewReleaseCorner();
+}
+
+void ShellRoot::showNewReleaseCorner() {
   toLanguageFrame(child("newReleaseButton.txt1"));
   setNewReleaseCornerVisible(true);
   if (f.isXmlComplete) {
     hideIfPresent("NewDummy");
     if (hooks.showNewReleaseContent) hooks.showNewReleaseContent();
   }
-  if (auto b = child("newReleaseButton")) {
+  auto b = child("newReleaseButton");
+  cornerButton_ = b;
+  if (b) {
     b->on(
         "press", "ReleasedGame",
         [this](platform::Event&) {
@@ -296,6 +302,9 @@ void ShellRoot::frame7() {
 void ShellRoot::frame9() {
   root_->stop();
   hideIfPresent("exit_panel");
+  // The corner's clips leave the timeline on the hub and come back as new instances: set them up
+  // as frame 4 did the first ones.
+  if (auto b = child("newReleaseButton"); b && b != cornerButton_.lock()) showNewReleaseCorner();
   wireClick("Titlecontinue", "Titlecontinuefun", [this] { Titlecontinuefun(); });
   wireClick("lang_panel", "lang_fun", [this] { lang_fun(); });
   wireClick("exit_btn", "exit_btn_fun", [this] { exit_btn_fun(); });

@@ -66,7 +66,8 @@ struct ShellHooks {
   std::function<void(const std::string&)> processUpdateXML;
   // New-release corner: the new-release document arrived (body) or failed.
   std::function<void(const std::string&)> newReleaseDocument;
-  // New-release corner: frame 4 shows the corner; content captions, when loaded.
+  // New-release corner: frame 4 (and the title, on new instances of the corner's clips) shows the
+  // loaded content in the corner, captions in the current language.
   std::function<void()> showNewReleaseContent;
   // Press on newReleaseButton.
   std::function<void()> ReleasedGame;
@@ -241,6 +242,7 @@ class ShellRoot : public engine::ShellRootApi {
   void chain(int64_t ms, int frame);
   void chain(int64_t ms, const std::string& label);
   void setNewReleaseCornerVisible(bool visible);
+  void showNewReleaseCorner();
   void hideIfPresent(const std::string& name);
   void toLanguageFrame(const platform::DisplayPtr& obj);
   void wireClick(const std::string& path, const std::string& key, std::function<void()> fn);
@@ -254,6 +256,7 @@ class ShellRoot : public engine::ShellRootApi {
   std::unique_ptr<SavedState> saved_;
   std::unique_ptr<platform::RepeatingTimer> saveProgressTimer;
   std::weak_ptr<platform::TextField> txtCoins_EarnCoins;
+  std::weak_ptr<platform::DisplayObject> cornerButton_;  // the corner instance last set up
   bool backKeyRegistered_ = false;
   OpenOutcome openOutcome_ = OpenOutcome::Created;
   std::map<int, int64_t> arrivals_;

@@ -115,13 +115,48 @@ TEST(EarnCoins, HubVideoPaysFiveAndKeepsThePanelOpen) {
   ASSERT_TRUE(g.app->tap("mcEarnCoinsContainer.mcEarnCoins.btnGetPromoCode"));
   const auto& opened = g.app->links().opened();
   ASSERT_EQ(opened.size(), 2u);
-  EXPECT_EQ(opened[0].rfind("https://velloran.example/share?u=https%3A%2F%2Fvelloran.example%2Fstore", 0), 0u)
-      << opened[0];
+  EXPECT_EQ(
+      opened[0],
+      "https://velloran.example/share?u=https%3A%2F%2Fvelloran.example%2Fstore%2Fvelloran%3Fid%3Dair.com.KVT."
+      "Velloran");
   EXPECT_EQ(g.coins(), 55) << "share and link pay nothing";
 
   ASSERT_TRUE(g.app->tap("mcEarnCoinsContainer.mcEarnCoins.btnClose"));
   EXPECT_TRUE(g.app->expectVisible("mcEarnCoinsContainer", false));
   EXPECT_EQ(g.coins(), 55);
+}
+
+TEST(EarnCoins, TheShareButtonSharesThisApplicationsStorePage) {
+  struct Row {
+    const char* settings;
+    const char* link;
+  };
+  const Row rows[] = {
+      {"",
+       "https://velloran.example/"
+       "share?u=https%3A%2F%2Fvelloran.example%2Fstore%2Fvelloran%3Fid%3Dair.com.KVT."
+       "Velloran"},
+      {"[links]\nsharer_page = https://social.example/sharer.php?src=game\nstore_page = "
+       "https://shop.example/app\n",
+       "https://social.example/"
+       "sharer.php?src=game&u=https%3A%2F%2Fshop.example%2Fapp%3Fid%3Dair.com.KVT.Velloran"},
+      {"[links]\nstore_page = https://shop.example/details?hl=en\n",
+       "https://velloran.example/"
+       "share?u=https%3A%2F%2Fshop.example%2Fdetails%3Fhl%3Den%26id%3Dair.com.KVT.Velloran"},
+  };
+  TempDir dir;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.settings);
+    GameOptions o;
+    o.settingsFile = dir.path + "/settings.ini";
+    testsupport::writeText(o.settingsFile, row.settings);
+    Game g(o);
+    g.toHub();
+    ASSERT_TRUE(g.app->tap("earnbtn"));
+    ASSERT_TRUE(g.app->tap("mcEarnCoinsContainer.mcEarnCoins.mcFBShare.btnFBShare"));
+    ASSERT_EQ(g.app->links().opened().size(), 1u);
+    EXPECT_EQ(g.app->links().opened()[0], row.link);
+  }
 }
 
 // ---- Level bonus ----

@@ -259,17 +259,12 @@ TEST(RatingPrompt, YesSavesRatesAndChangesTheSchedule) {
   EXPECT_TRUE(s.app->expectVisible("RatePanel", true));
 }
 
-TEST(RatingAndShare, LevelRateButtonAndShareLink) {
+TEST(RatingAndShare, LevelRateButtonAndPortalLink) {
   Start s;
   s.toHub();
   s.root().rateusFun(7);
   EXPECT_EQ(s.fakes.analytics.count("RATE"), 1);
   EXPECT_EQ(s.links().back(), "https://velloran.example/store/velloran?id=air.com.KVT.Velloran");
-  s.pages().postFun();
-  EXPECT_EQ(
-      s.links().back(),
-      "https://velloran.example/share?u=https%3A%2F%2Fvelloran.example%2Fstore%2Fvelloran%3Fid%3Dair.com.KVT."
-      "Velloran");
   s.root().gameURL();
   EXPECT_EQ(s.links().back(), "https://velloran.example/");
 }

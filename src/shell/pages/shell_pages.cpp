@@ -20,7 +20,6 @@ PagesConfig pagesConfigFromSettings(const platform::Settings& st) {
   namespace s = platform::setting;
   PagesConfig c;
   c.storePage = st.get(s::STORE_PAGE);
-  c.sharerPage = st.get(s::SHARER_PAGE);
   c.portal = st.get(s::PORTAL);
   c.supportMail = st.get(s::SUPPORT_MAIL);
   c.supportCopies = st.supportCopies();
@@ -41,6 +40,7 @@ PagesConfig pagesConfigFromSettings(const platform::Settings& st) {
   for (size_t i = 0; i < c.otherTitles.size(); ++i) c.otherTitles[i] = st.get(titles[i]);
   c.publisherSearch = st.get(s::PUBLISHER_SEARCH);
   c.fallbackTitle = st.get(s::FALLBACK_TITLE);
+  c.fallbackTitleName = st.get(s::FALLBACK_TITLE_NAME);
   c.promotionPublicKey = st.get(s::PROMOTION_PUBLIC_KEY);
   return c;
 }
@@ -77,7 +77,7 @@ ShellPages::ShellPages(ShellRoot& root, PagesServices services, PagesConfig conf
   h.newReleaseDocument = [this](const std::string& body) {
     corner_->onDocument(body, root_.f.PromNum, root_.f.CurChange, root_.f.MyAirID, root_.f.PromoFilePath);
   };
-  h.showNewReleaseContent = [this] { showPromoCaptions(); };
+  h.showNewReleaseContent = [this] { showPromoContent(); };
   h.ReleasedGame = [this] { ReleasedGame(); };
   h.WalkThroughfun = [this](int level) { WalkThroughfun(level); };
   h.rateusFun = [this](int level) { rateusFun(level); };

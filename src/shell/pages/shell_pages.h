@@ -45,14 +45,11 @@ inline constexpr int PROMO_PUBLISHER_SEARCH = 10;
 inline constexpr int PROMO_DOCUMENT_LINK = 14;
 inline constexpr int PROMO_FALLBACK_TITLE = 15;
 inline constexpr int PROMO_WALKTHROUGH = 16;
-// The analytics name of the fallback title, sent with NEW_RELEASE.
-inline constexpr const char* FALLBACK_TITLE_NAME = "air.com.KVT.Fernwick";
 // The link icon that opens the publisher search directly.
 inline constexpr const char* STORE_SEARCH_ICON = "lumoraStore";
 
 struct PagesConfig {
   std::string storePage;
-  std::string sharerPage;
   std::string portal;
   std::string supportMail;
   std::vector<std::string> supportCopies;
@@ -62,6 +59,7 @@ struct PagesConfig {
   std::array<std::string, 5> otherTitles;
   std::string publisherSearch;
   std::string fallbackTitle;
+  std::string fallbackTitleName;  // item id of NEW_RELEASE for the fallback title
   std::string promotionPublicKey;
 };
 PagesConfig pagesConfigFromSettings(const platform::Settings& settings);
@@ -117,7 +115,6 @@ class ShellPages {
   void RateMe();
   void GotoRateFun();
   void closePanel();
-  void postFun();
 
   // ---- Update notice.
   void processUpdateXML(const std::string& remote);
@@ -158,7 +155,8 @@ class ShellPages {
   std::string appStorePage() const;
   void showLevelBalance();
   void promoContentLoaded(const platform::ClipPtr& content);
-  void showPromoCaptions();
+  bool placePromoContent(const platform::ClipPtr& content);
+  void showPromoContent();
   platform::DisplayPtr rootChild(const std::string& path) const;
   platform::Clip* rootClipAt(const std::string& path) const;
   void toLanguageFrame(const std::string& path);
