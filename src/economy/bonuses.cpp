@@ -32,6 +32,11 @@ void Bonuses::GivelevelBonus() {
   const int level = f.CurrentLvl;
   if (level < 1 || level > shell::LEVEL_COUNT || level % 2 != 0) return;
   if (size_t(level) < f._LevelBonusClaimed.size() && f._LevelBonusClaimed[size_t(level)] == 1) return;
+  offerLevelBonus(level);
+}
+
+void Bonuses::offerLevelBonus(int level) {
+  auto& f = *port_.f;
   auto p = port_.rootChild(LEVEL_BONUS);
   auto* panel = p ? p->asClip() : nullptr;
   if (!panel) {
@@ -88,6 +93,8 @@ void Bonuses::applyUpdateRewardRule() {
 }
 
 void Bonuses::onHub() {
+  // The hub builds the level-bonus panel afresh, hidden: an unclaimed offer stays over the hub.
+  if (offered_ != 0) offerLevelBonus(offered_);
   auto p = port_.rootChild(REWARD_PANEL);
   auto* panel = p ? p->asClip() : nullptr;
   if (!panel) return;

@@ -138,6 +138,7 @@ class Bonuses {
 
  private:
   RootPort& port_;
+  void offerLevelBonus(int level);
   int offered_ = 0;
 };
 

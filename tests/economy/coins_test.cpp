@@ -194,6 +194,29 @@ TEST_F(LevelBonus, EvenLevelsPayOnceAndOddLevelsNothing) {
   EXPECT_EQ(g.coins(), 60);
 }
 
+TEST_F(LevelBonus, AnUnclaimedBonusStaysOverTheHubThroughVisitsToTheTitle) {
+  complete(4);
+  for (int visit = 1; visit <= 2; ++visit) {
+    SCOPED_TRACE(visit);
+    ASSERT_TRUE(g.app->tap("game1.home_btn1"));
+    ASSERT_TRUE(g.app->expectLabel(".", "Title"));
+    ASSERT_TRUE(g.app->tap("Titlecontinue"));
+    g.app->frames(2);
+    ASSERT_TRUE(g.app->expectLabel(".", "Levels"));
+    EXPECT_TRUE(g.app->expectVisible("levelBonus", true));
+  }
+  ASSERT_TRUE(g.app->tap("levelBonus.claim"));
+  EXPECT_EQ(g.coins(), 60);
+  auto rec = readRecord(g.file());
+  ASSERT_TRUE(rec && rec->get("_LevelBonusClaimed").array());
+  EXPECT_EQ(rec->get("_LevelBonusClaimed").array()->dense[4], platform::amf::Value(1));
+  ASSERT_TRUE(g.app->tap("game1.home_btn1"));
+  ASSERT_TRUE(g.app->tap("Titlecontinue"));
+  g.app->frames(2);
+  EXPECT_TRUE(g.app->expectVisible("levelBonus", false)) << "claimed: not offered again";
+  EXPECT_EQ(g.coins(), 60);
+}
+
 TEST_F(LevelBonus, TheClaimMarksTheOfferedLevel) {
   complete(6);
   complete(7);  // finished while the panel for 6 waits
