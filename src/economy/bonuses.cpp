@@ -61,7 +61,7 @@ void Bonuses::ClaimBonus() {
     if (auto claim = panel->findQuiet("claim")) claim->off("click", "ClaimBonus");
   }
   if (offered_ == 0) return;
-  port_.f->totalCoins += shell::LEVEL_BONUS_COINS;
+  port_.f->addCoins(shell::LEVEL_BONUS_COINS);
   if (port_.updateCoins) port_.updateCoins();
   CheckLevelBonusStatus();
   if (panel) {
@@ -114,7 +114,7 @@ void Bonuses::claimUpdateReward() {
     if (panel) panel->setVisible(false);
     return;
   }
-  f.totalCoins += shell::UPDATE_REWARD_COINS;
+  f.addCoins(shell::UPDATE_REWARD_COINS);
   if (panel) panel->setVisible(false);
   const std::string coins = std::to_string(f.totalCoins);
   if (port_.onLevels() && port_.mapOnLevels()) {

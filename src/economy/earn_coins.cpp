@@ -121,7 +121,7 @@ void EarnCoinsPanel::doWatchVideoAction() {
 }
 
 void EarnCoinsPanel::WatchVideoSuccess() {
-  port_.f->totalCoins += shell::WATCH_VIDEO_COINS;
+  port_.f->addCoins(shell::WATCH_VIDEO_COINS);
   if (port_.checkYouHaveEnoughCoins) port_.checkYouHaveEnoughCoins();
 }
 

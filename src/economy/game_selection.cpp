@@ -144,7 +144,7 @@ void GameSelection::mcGameSelectionAction(platform::Event& ev) {
 void GameSelection::deductCoins_GameSection() {
   // The balance is tested again: the panel may have been opened with a balance spent since.
   if (port_.f->totalCoins < shell::REQUIRED_GAME_UNLOCK_COINS) return;
-  port_.f->totalCoins -= shell::REQUIRED_GAME_UNLOCK_COINS;
+  port_.f->addCoins(-shell::REQUIRED_GAME_UNLOCK_COINS);
   port_.save("tcoin", port_.f->totalCoins);
   updateCoinsGameSection();
   hideContainer();

@@ -298,7 +298,7 @@ void GiftBox::AddBonusCoins() {
 
 void GiftBox::getCoinFromGiftBox(int coins) {
   auto& f = *port_.f;
-  f.totalCoins += coins;
+  f.addCoins(coins);
   f.isGiftBoxAvaiable = false;
   port_.save("isGiftBoxAvaiable", false);
   if (auto* b = box()) setText(b, "txtCoins", std::to_string(f.totalCoins));

@@ -206,7 +206,7 @@ class ShellRoot : public engine::ShellRootApi {
 
   // ShellRootApi.
   int totalCoins() const override { return f.totalCoins; }
-  void setTotalCoins(int coins) override { f.totalCoins = coins; }
+  void setTotalCoins(int coins) override { f.totalCoins = boundedCoins(coins); }
   std::string languge() const override { return f.languge; }
   bool android() const override { return f.android; }
   void WalkThroughfun(int level) override;

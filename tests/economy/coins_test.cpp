@@ -126,6 +126,23 @@ TEST(EarnCoins, HubVideoPaysFiveAndKeepsThePanelOpen) {
   EXPECT_EQ(g.coins(), 55);
 }
 
+TEST(EarnCoins, GainsStopAtTheTopOfTheBalance) {
+  TempDir dir;
+  auto rec = platform::amf::Object::make();
+  rec->set("tcoin", shell::MAX_COINS - 2);
+  testsupport::writeRecord(dir.path + "/" + shell::SAVED_STATE_FILE, rec);
+  Game g(at(dir.path));
+  g.toHub();
+  ASSERT_EQ(g.coins(), shell::MAX_COINS - 2);
+  ASSERT_TRUE(g.app->tap("earnbtn"));
+  watchVideo(g);
+  EXPECT_EQ(g.coins(), shell::MAX_COINS);
+  watchVideo(g);
+  EXPECT_EQ(g.coins(), shell::MAX_COINS);
+  EXPECT_TRUE(g.app->expectText("mcEarnCoinsContainer.mcEarnCoins.txtCoins", "999999999"));
+  EXPECT_TRUE(g.app->expectSave(shell::SAVED_STATE_FILE, "tcoin", "999999999"));
+}
+
 TEST(EarnCoins, TheShareButtonSharesThisApplicationsStorePage) {
   struct Row {
     const char* settings;
