@@ -83,15 +83,6 @@ void Bonuses::CheckLevelBonusStatus() {
 
 // ---- Update reward ----
 
-bool Bonuses::updateRewardDue() const {
-  const auto& f = *port_.f;
-  return f.IsUpdateClicked && f.hasVersion1 && f.version1 == f.CurrentVer;
-}
-
-void Bonuses::applyUpdateRewardRule() {
-  if (auto p = port_.rootChild(REWARD_PANEL)) p->setVisible(updateRewardDue());
-}
-
 void Bonuses::onHub() {
   // The hub builds the level-bonus panel afresh, hidden: an unclaimed offer stays over the hub.
   if (offered_ != 0) offerLevelBonus(offered_);

@@ -76,6 +76,9 @@ struct ShellFields {
   int Exit_count = 0;
   bool Rate_Now = false;
   bool IsUpdateClicked = false;
+  // The update-reward panel shows on the hub: the notice was shown and the running version is the
+  // one the offers document names.
+  bool updateRewardDue() const { return IsUpdateClicked && hasVersion1 && version1 == CurrentVer; }
   std::string _appId;
   std::string _urlStr;
   int SessionNumber = 0;

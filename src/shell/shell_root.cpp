@@ -318,8 +318,7 @@ void ShellRoot::frame10() {
   root_->stop();
   storeData1();
   if (auto* mv = asClip(child("levelBonus.watchAD.mv"))) mv->goTo(1);
-  if (auto rp = child("rewardPanel"))
-    rp->setVisible(f.IsUpdateClicked && f.hasVersion1 && f.version1 == f.CurrentVer);
+  if (auto rp = child("rewardPanel")) rp->setVisible(f.updateRewardDue());
   if (auto e = child("earnbtn")) {
     e->on(
         "press", "onEarnFun", [this](platform::Event&) { onEarnFun(); }, this);

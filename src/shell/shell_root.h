@@ -102,13 +102,10 @@ struct ShellHooks {
   std::function<void()> InitAdverts;
   std::function<void()> displayIncentivizedAd;
   std::function<void(std::function<void(bool)>)> deductChallengePuzzleCoins;
-  std::function<void()> dropChallengeRequest;
   std::function<void()> InitDailyBonus;
   std::function<void()> CheckGiftAvailability;
   std::function<void()> GivelevelBonus;
-  std::function<void()> applyUpdateReward;
   std::function<void()> QuorrelFin;
-  std::function<void()> logLevelBonusEvent;
 };
 
 class ShellRoot : public engine::ShellRootApi {
@@ -154,18 +151,16 @@ class ShellRoot : public engine::ShellRootApi {
   void checkYouHaveEnoughCoins();
   void earnCoins(int state = JUST_EARN_COINS);
   void onEarnFun() { earnCoins(JUST_EARN_COINS); }
-  // Challenge entry a level cannot pay itself (the level map's challPuzzle); dropped unanswered
-  // when the map removes the level.
+  // Challenge entry a level cannot pay itself (the level map's challPuzzle); the map ignores an
+  // answer that comes after it removed the level.
   void deductChallengePuzzleCoins(std::function<void(bool)> callback) {
     if (hooks.deductChallengePuzzleCoins) hooks.deductChallengePuzzleCoins(std::move(callback));
   }
-  void dropChallengeRequest() { call(hooks.dropChallengeRequest); }
   // Gift box (the map's arrival at "Levels" and its return from a level), level bonus (after the
-  // map set CurrentLvl), update reward (the update notice on "Levels"), first game finished.
+  // map set CurrentLvl), first game finished.
   void InitDailyBonus() { call(hooks.InitDailyBonus); }
   void CheckGiftAvailability() { call(hooks.CheckGiftAvailability); }
   void GivelevelBonus() { call(hooks.GivelevelBonus); }
-  void applyUpdateReward() { call(hooks.applyUpdateReward); }
   void QuorrelFin() { call(hooks.QuorrelFin); }
   void displayIncentivizedAd() { call(hooks.displayIncentivizedAd); }
   // The game's analytics events (services/game_events.h); null until the services are attached.

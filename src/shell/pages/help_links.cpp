@@ -78,7 +78,7 @@ void ShellPages::processUpdateXML(const std::string& remote) {
     root_.storeData1();
   }
   if (root_.currentFrame() == HUB_FRAME) {
-    if (auto rp = rootChild("rewardPanel")) rp->setVisible(f.IsUpdateClicked && f.version1 == f.CurrentVer);
+    if (auto rp = rootChild("rewardPanel")) rp->setVisible(f.updateRewardDue());
   }
 }
 
