@@ -109,6 +109,27 @@ TEST(FeedbackMail, EnglishAndFrenchReadAsWritten) {
   EXPECT_EQ(f.subj, before) << "an unknown key leaves the texts";
 }
 
+TEST(ContactPage, ALinkThisDeviceCannotOpenShowsItsAddress) {
+  StartOptions o;
+  o.noOpener = true;
+  Start s(o);
+  s.toHub();
+  ASSERT_TRUE(s.app->tap("game1.settingbtn"));
+  ASSERT_TRUE(s.app->tap("game1.settingpanel.contact"));
+  const std::pair<const char*, const char*> cases[] = {{"mailkvt", "support@velloran.example"},
+                                                       {"fbkvt", "https://velloran.example/social/network"}};
+  for (auto [button, address] : cases) {
+    SCOPED_TRACE(button);
+    ASSERT_TRUE(s.app->tap(std::string("contactPage.via.") + button));
+    EXPECT_TRUE(s.app->expectVisible("linkNotice", true));
+    EXPECT_TRUE(s.app->expectText("linkNotice.message", shell::LINK_NOTICE_TEXT));
+    EXPECT_TRUE(s.app->expectText("linkNotice.address", address));
+    ASSERT_TRUE(s.app->tap("linkNotice"));
+    EXPECT_FALSE(s.app->find("linkNotice"));
+  }
+  EXPECT_TRUE(s.app->expectVisible("contactPage", true));
+}
+
 TEST(ContactPage, SocialLinksAndClose) {
   Start s;
   s.toHub();

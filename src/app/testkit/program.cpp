@@ -207,7 +207,11 @@ int runProgram(const std::vector<std::string>& args, const ContentFactory& conte
       err << "velloran: " << o.message << "\n";
     } else {
       platform::WindowHooks hooks;
-      hooks.poll = [&] { session.pollAll(); };
+      hooks.poll = [&] {
+        session.pollAll();
+        // An opener that found no program for a link tells the game while it runs.
+        session.links().reapChildren();
+      };
       hooks.onBack = [&] { session.environment().backKey(); };
       hooks.onActivate = [&] { session.environment().activate(); };
       hooks.onDeactivate = [&] { session.environment().deactivate(); };

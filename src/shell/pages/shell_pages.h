@@ -38,6 +38,12 @@ inline constexpr double PRIVACY_FIRST_PAGE_X = 112;
 inline constexpr double PRIVACY_PAGE_STEP = 600;
 inline constexpr double PRIVACY_SLIDE_SECONDS = 0.5;
 inline constexpr double CONTACT_STRIP_X = -108;
+// The notice shown over the shell when a link could not be opened on this device.
+inline constexpr const char* LINK_NOTICE = "linkNotice";
+inline constexpr const char* LINK_NOTICE_TEXT = "This device could not open the link. Its address:";
+
+// What the player can copy from a link: a mail link's addresses, otherwise the link itself.
+std::string linkAddressForPlayer(const std::string& link);
 
 // What yesfun2 opens, by promoval.
 inline constexpr int PROMO_FIRST_TITLE = 5;  // 5..9: the five other titles
@@ -152,6 +158,7 @@ class ShellPages {
   void hubArrival();
   void fillLinkTables();
   void open(const std::string& link);
+  void showLinkNotice(const std::string& link);
   std::string appStorePage() const;
   void showLevelBalance();
   void promoContentLoaded(const platform::ClipPtr& content);
