@@ -82,10 +82,9 @@ void GameSelection::selectGame(int game) {
   };
   switch (game) {
     case 1:
-      if (auto* map = port_.levelMap()) {
-        map->goTo(2);
-        map->stop();
-      }
+      // The first game is the one being played: its level map is the hub's working screen (coin
+      // counter, gift box, level icons all live on "Levels"), so the tile keeps the map there.
+      if (auto* map = port_.levelMap(); map && map->currentLabel() != "Levels") map->goTo("Levels");
       break;
     case 2:
       if (lockOpen("mcGame2")) {
