@@ -149,6 +149,8 @@ void ShellRoot::frame1() {
       "deactivate", "deActivate", [this](platform::Event&) { deActivate(); }, this);
   stage.on(
       "activate", "Activate", [this](platform::Event&) { Activate(); }, this);
+  stage.on(
+      "focusOut", "focusOut", [this](platform::Event&) { focusOut(); }, this);
 }
 
 void ShellRoot::frame2() {
@@ -569,6 +571,11 @@ void ShellRoot::deActivate() {
     if (hooks.popMcFun) hooks.popMcFun();
   }
   if (frame <= 3) quit();
+}
+
+void ShellRoot::focusOut() {
+  // The window is still on screen: a level in play pauses, the start-up chain goes on.
+  if (currentFrame() >= 8 && levelOnScreen() && hooks.popMcFun) hooks.popMcFun();
 }
 
 void ShellRoot::Activate() {

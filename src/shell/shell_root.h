@@ -185,6 +185,8 @@ class ShellRoot : public engine::ShellRootApi {
   // Lifecycle.
   void deActivate();
   void Activate();
+  // The desktop window lost the focus but stays shown: pauses a level on screen, never quits.
+  void focusOut();
   void saveTimerProcess();
 
   // Outside services started by the chain.
