@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/testkit/app_factory.h"
 #include "app/testkit/session.h"
 #include "app/testkit/walkthrough.h"
 #include "platform/core/log.h"
@@ -154,7 +155,14 @@ int runProgram(const std::vector<std::string>& args, const ContentFactory& conte
   }
 
   SessionOptions so;
-  so.content = content;
+  so.content = cl.script.empty() ? content : contentForScript(cl.script, content);
+  if (!cl.settingsFile.empty()) {
+    std::error_code ec;
+    if (!fs::is_regular_file(cl.settingsFile, ec)) {
+      err << "velloran: settings file " << cl.settingsFile << " not found\n";
+      return 2;
+    }
+  }
   so.dataDir = cl.dataDir;
   so.settingsFile = cl.settingsFile.empty() ? settingsNextToProgram() : cl.settingsFile;
   so.seed = cl.seed;
