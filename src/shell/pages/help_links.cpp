@@ -5,7 +5,6 @@
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
 #include "platform/net/strict_parse.h"
-#include "platform/services/mail_link.h"
 #include "shell/pages/shell_pages.h"
 #include "shell/saved_state.h"
 #include "shell/shell_root.h"
