@@ -104,6 +104,25 @@ TEST_F(Drawing, ShapesLandWhereTheTreePutsThem) {
   EXPECT_EQ(out.pixel(125, 325), platform::StageRenderer::BACKGROUND);
 }
 
+TEST_F(Drawing, RoundedCornersAndShadesPaint) {
+  ShapeDef d;
+  d.w = 100;
+  d.h = 100;
+  d.fill = 0xFF0000;
+  d.shadeTo = 0x0000FF;
+  d.radius = 20;
+  auto s = platform::Shape::create(d);
+  s->setPosition(100, 100);
+  rt.stage().addChild(s);
+  out.render(rt.stage());
+  EXPECT_EQ(out.pixel(102, 102), platform::StageRenderer::BACKGROUND) << "the corner is cut";
+  uint32_t top = out.pixel(150, 102), bottom = out.pixel(150, 197);
+  EXPECT_GT(top >> 16, 0xE0u);
+  EXPECT_LT(top & 0xFF, 0x20u);
+  EXPECT_LT(bottom >> 16, 0x20u);
+  EXPECT_GT(bottom & 0xFF, 0xE0u);
+}
+
 TEST_F(Drawing, TextAndCaptionsPaintWhenTheFontIsThere) {
   if (!out.renderer().hasFont()) GTEST_SKIP() << "no DejaVu Sans on this machine";
   platform::TextDef t;

@@ -22,6 +22,7 @@ inline constexpr const char* FRAME_MINIMUM = "frame-minimum";      // configured
 inline constexpr const char* LEVEL_ROOT = "level-root";            // root > gamecontainer > gameMc
 inline constexpr const char* LEVEL_FIRST_FRAME =
     "level-first-frame";  // timeline frame 1: no label, no behaviour
+inline constexpr const char* LAYOUT = "layout";  // text fits its box; no overhang, no partial overlap
 }  // namespace lint_rule
 
 struct LintOptions {
@@ -32,6 +33,10 @@ struct LintOptions {
   std::string playFirst = "game";
   std::string playLast;
   std::map<std::string, int> minFrames;  // symbol name -> least totalFrames
+  // The style library that `use` lines name (the application package); when set, every used
+  // symbol must exist in it and layout measures its boxes.
+  const PackageDef* library = nullptr;
+  bool layout = true;  // the layout rules
 };
 
 struct LintIssue {

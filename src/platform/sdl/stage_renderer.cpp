@@ -19,16 +19,30 @@ namespace {
 constexpr double CAPTION_SIZE = 9;
 constexpr uint32_t CAPTION_COLOUR = 0xE8E8E8;
 
-std::vector<Point> outline(const ShapeDef& def, const Matrix& world, double outputScale) {
+// Quarter circles at the corners of a w x h box, `segments` steps each.
+std::vector<Point> roundedBox(double w, double h, double r, int segments) {
+  r = std::min({r, w / 2, h / 2});
+  std::vector<Point> pts;
+  const Point centres[4] = {{w - r, r}, {w - r, h - r}, {r, h - r}, {r, r}};
+  for (int c = 0; c < 4; ++c)
+    for (int i = 0; i <= segments; ++i) {
+      double t = M_PI / 2 * (c - 1) + M_PI / 2 * i / segments;
+      pts.push_back({centres[c].x + r * std::cos(t), centres[c].y + r * std::sin(t)});
+    }
+  return pts;
+}
+
+std::vector<Point> localOutline(const ShapeDef& def, double pixelsPerUnit) {
   std::vector<Point> local;
   switch (def.kind) {
     case ShapeDef::Kind::Rect:
+      if (def.radius > 0)
+        return roundedBox(def.w, def.h, def.radius, std::clamp(int(def.radius * pixelsPerUnit / 3), 2, 12));
       local = {{0, 0}, {def.w, 0}, {def.w, def.h}, {0, def.h}};
       break;
     case ShapeDef::Kind::Ellipse: {
       double rx = def.w / 2, ry = def.h / 2;
-      double px = std::max(rx, ry) * std::sqrt(std::fabs(world.determinant())) * outputScale;
-      int n = std::clamp(static_cast<int>(px * 1.5), 24, 128);
+      int n = std::clamp(static_cast<int>(std::max(rx, ry) * pixelsPerUnit * 1.5), 24, 128);
       for (int i = 0; i < n; ++i) {
         double t = 2 * M_PI * i / n;
         local.push_back({rx + rx * std::cos(t), ry + ry * std::sin(t)});
@@ -39,8 +53,30 @@ std::vector<Point> outline(const ShapeDef& def, const Matrix& world, double outp
       for (auto& [x, y] : def.points) local.push_back({x, y});
       break;
   }
-  for (Point& p : local) p = world.apply(p);
   return local;
+}
+
+uint32_t mix(uint32_t a, uint32_t b, double t) {
+  t = std::clamp(t, 0.0, 1.0);
+  uint32_t out = 0;
+  for (int shift : {16, 8, 0}) {
+    double ca = (a >> shift) & 0xFF, cb = (b >> shift) & 0xFF;
+    out |= uint32_t(std::lround(ca + (cb - ca) * t)) << shift;
+  }
+  return out;
+}
+
+// Vertex colours of a shaded fill: `fill` at the shape's top, `shadeTo` at its bottom.
+std::vector<uint32_t> shadeColours(const ShapeDef& def, const std::vector<Point>& local) {
+  double top = local.front().y, bottom = top;
+  for (Point p : local) {
+    top = std::min(top, p.y);
+    bottom = std::max(bottom, p.y);
+  }
+  std::vector<uint32_t> out;
+  out.reserve(local.size());
+  for (Point p : local) out.push_back(mix(def.fill, *def.shadeTo, bottom > top ? (p.y - top) / (bottom - top) : 0));
+  return out;
 }
 
 // Each point moved `by` stage units away from the outline's centre (towards it when negative).
@@ -107,7 +143,10 @@ class Painter : public DrawVisitor {
 
   void shape(const DisplayObject&, const ShapeDef& def, const Matrix& world, double alpha) override {
     if (alpha <= 0) return;
-    std::vector<Point> pts = outline(def, world, scale_);
+    std::vector<Point> local = localOutline(def, std::sqrt(std::fabs(world.determinant())) * scale_);
+    if (local.empty()) return;
+    std::vector<Point> pts = local;
+    for (Point& p : pts) p = world.apply(p);
     bool painted = def.fillAlpha > 0;
     // Glows follow the painted outline: rings pushed outwards under the fill, a band inside over it.
     if (painted)
@@ -119,7 +158,10 @@ class Painter : public DrawVisitor {
             canvas_.fillPolygon(offsetOutline(pts, reach * ring / 3), glow.colour,
                                 alpha * glow.alpha * std::min(1.0, glow.strength / 2) * 0.35);
         }
-    canvas_.fillPolygon(pts, def.fill, alpha * def.fillAlpha);
+    if (def.shadeTo && painted)
+      canvas_.fillShadedPolygon(pts, shadeColours(def, local), alpha * def.fillAlpha);
+    else
+      canvas_.fillPolygon(pts, def.fill, alpha * def.fillAlpha);
     if (painted)
       for (const DisplayObject* g : glowing_)
         for (const GlowDef& glow : g->glows())
@@ -135,6 +177,10 @@ class Painter : public DrawVisitor {
   void text(const DisplayObject&, const TextDef& def, const Matrix& world, double alpha) override {
     if (alpha <= 0) return;
     canvas_.drawText(def.text, def.size, def.colour, alpha, toAlign(def.align), def.w, def.h, world);
+    // Bold: the same text again a hair to the right.
+    if (def.bold)
+      canvas_.drawText(def.text, def.size, def.colour, alpha, toAlign(def.align), def.w, def.h,
+                       world * Matrix{1, 0, 0, 1, std::max(0.6, def.size / 18), 0});
   }
 
  private:
