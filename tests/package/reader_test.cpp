@@ -233,7 +233,7 @@ TEST_F(ReaderTest, StyleSyntaxReadsAndRoundTrips) {
   const std::string text =
       "package p root=A\n"
       "use StDoor StKey\n"
-      "symbol A shape=rect w=100 h=60 fill=#806040 shade=#402010 radius=8\n"
+      "symbol A mask shape=rect w=100 h=60 fill=#806040 shade=#402010 radius=8\n"
       "  place door StDoor x=10 y=10\n"
       "  place key StKey x=50 y=10 overlaps\n"
       "  button b w=80 h=30 radius=6 shade=#102030 label=\"Go\" bold\n"
@@ -245,6 +245,7 @@ TEST_F(ReaderTest, StyleSyntaxReadsAndRoundTrips) {
   const SymbolDef& a = *p->symbol("A");
   ASSERT_TRUE(a.art);
   EXPECT_EQ(a.art->radius, 8);
+  EXPECT_TRUE(a.mask);
   EXPECT_EQ(a.art->shadeTo, 0x402010u);
   EXPECT_FALSE(child(a, "door")->mayOverlap);
   EXPECT_TRUE(child(a, "key")->mayOverlap);

@@ -123,6 +123,28 @@ TEST_F(Drawing, RoundedCornersAndShadesPaint) {
   EXPECT_GT(bottom & 0xFF, 0xE0u);
 }
 
+// A masked clip is a window: its children show only inside its face.
+TEST_F(Drawing, MaskedClipsHideWhatLiesOutsideTheirFace) {
+  platform::PackageBuilder b("p");
+  ShapeDef face;
+  face.w = 100;
+  face.h = 100;
+  face.fill = 0x000080;
+  ShapeDef wide;
+  wide.w = 300;
+  wide.h = 50;
+  wide.fill = 0xFF0000;
+  b.symbol("Window").art(face).shape("strip", wide).at(0, 0);
+  b.symbol("Window").def().mask = true;
+  auto clip = rt.createDomain(b.build())->instantiate("Window");
+  clip->setPosition(100, 100);
+  rt.stage().addChild(clip);
+  out.render(rt.stage());
+  EXPECT_EQ(out.pixel(150, 120), 0xFF0000u);
+  EXPECT_EQ(out.pixel(150, 170), 0x000080u);
+  EXPECT_EQ(out.pixel(250, 120), platform::StageRenderer::BACKGROUND);
+}
+
 TEST_F(Drawing, TextAndCaptionsPaintWhenTheFontIsThere) {
   if (!out.renderer().hasFont()) GTEST_SKIP() << "no DejaVu Sans on this machine";
   platform::TextDef t;

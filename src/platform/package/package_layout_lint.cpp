@@ -118,7 +118,8 @@ class Layout {
     return Rect{p.x + local.x * p.scaleX, p.y + local.y * p.scaleY, local.w * p.scaleX, local.h * p.scaleY};
   }
 
-  // Something a player reads or presses: text, a button, a clip with a painted face.
+  // Something a player reads or presses: text, a caption clip, a button, a clip with a painted
+  // face that takes the pointer (one that ignores it is decoration).
   bool foreground(const PlacementDef& p) const {
     if (!p.visible || p.mayOverlap || p.alpha <= 0) return false;
     switch (p.kind) {
@@ -130,7 +131,8 @@ class Layout {
         return false;
       case PlacementDef::Kind::Symbol: {
         const SymbolDef* s = symbolOf(p);
-        return s && s->art && s->art->fillAlpha > 0;
+        if (!s || !s->art) return false;
+        return s->frameText != SymbolDef::FrameText::None || (p.inputEnabled && s->art->fillAlpha > 0);
       }
     }
     return false;

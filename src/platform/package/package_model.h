@@ -103,6 +103,7 @@ struct SymbolDef {
   std::string className;          // behaviour bound by class name (empty = none)
   std::vector<std::string> tags;  // behaviour tags: VideoButton, HintButton, PageNavigator, HiddenAtStart...
   std::optional<ShapeDef> art;    // placeholder face drawn under the children
+  bool mask = false;              // children are drawn only inside the face's box (a window)
   enum class FrameText { None, Number, Label };
   FrameText frameText = FrameText::None;  // placeholder text per frame (language frames show the label)
   std::vector<PlacementDef> placements;   // back to front

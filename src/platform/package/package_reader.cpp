@@ -752,6 +752,7 @@ class Reader {
         if (std::find(d.tags.begin(), d.tags.end(), t) == d.tags.end()) d.tags.emplace_back(t);
       }
     }
+    d.mask = a.flag("mask");
     if (auto v = a.get("frametext")) {
       if (*v == "number")
         d.frameText = SymbolDef::FrameText::Number;

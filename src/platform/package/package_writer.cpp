@@ -250,6 +250,7 @@ std::string writePackage(const PackageDef& pkg) {
       for (auto& t : s.tags) append(v, {v.empty() ? "" : ",", t});
       o.attr("tag", v);
     }
+    if (s.mask) o.word("mask");
     if (s.frameText != SymbolDef::FrameText::None)
       o.attr("frametext", s.frameText == SymbolDef::FrameText::Number ? "number" : "label");
     if (s.art) {

@@ -117,15 +117,21 @@ Canvas::Align toAlign(TextDef::Align a) {
 
 class Painter : public DrawVisitor {
  public:
-  Painter(Canvas& c, bool captions, double outputScale)
-      : canvas_(c), captions_(captions), scale_(outputScale) {}
+  Painter(Canvas& c, bool captions, double outputScale, SDL_Rect stageClip)
+      : canvas_(c), captions_(captions), scale_(outputScale), stageClip_(stageClip) {}
 
-  void beginObject(const DisplayObject& obj, const Matrix&, double) override {
+  void beginObject(const DisplayObject& obj, const Matrix& world, double) override {
     if (!obj.glows().empty()) glowing_.push_back(&obj);
+    const Clip* clip = obj.asClip();
+    if (clip && clip->symbol() && clip->symbol()->mask && clip->art()) pushMask(obj, world, *clip->art());
   }
 
   void endObject(const DisplayObject& obj) override {
     if (!glowing_.empty() && glowing_.back() == &obj) glowing_.pop_back();
+    if (!masks_.empty() && masks_.back().owner == &obj) {
+      masks_.pop_back();
+      applyMask();
+    }
     const Clip* clip = obj.asClip();
     // The content's top clip sits at the corner and would only add noise.
     bool top = obj.parent() && obj.parent()->parent() == nullptr;
@@ -184,6 +190,29 @@ class Painter : public DrawVisitor {
   }
 
  private:
+  struct Mask {
+    const DisplayObject* owner;
+    SDL_Rect rect;
+  };
+  // The face's box on the output, inside any mask around it.
+  void pushMask(const DisplayObject& obj, const Matrix& world, const ShapeDef& face) {
+    Rect box = shapeBox(face);
+    Matrix out = canvas_.view() * world;
+    Point a = out.apply({box.x, box.y}), b = out.apply({box.right(), box.bottom()});
+    SDL_Rect r{int(std::floor(std::min(a.x, b.x))), int(std::floor(std::min(a.y, b.y))), 0, 0};
+    r.w = int(std::ceil(std::max(a.x, b.x))) - r.x;
+    r.h = int(std::ceil(std::max(a.y, b.y))) - r.y;
+    SDL_Rect outer = masks_.empty() ? stageClip_ : masks_.back().rect;
+    SDL_Rect both{};
+    if (!SDL_IntersectRect(&r, &outer, &both)) both = {outer.x, outer.y, 0, 0};
+    masks_.push_back({&obj, both});
+    applyMask();
+  }
+  void applyMask() {
+    SDL_Rect r = masks_.empty() ? stageClip_ : masks_.back().rect;
+    SDL_RenderSetClipRect(canvas_.renderer(), &r);
+  }
+
   static double chainAlpha(const DisplayObject& obj) {
     double a = 1;
     for (const DisplayObject* o = &obj; o; o = o->parent()) a *= o->alpha();
@@ -193,6 +222,8 @@ class Painter : public DrawVisitor {
   bool captions_;
   double scale_;
   std::vector<const DisplayObject*> glowing_;
+  SDL_Rect stageClip_;
+  std::vector<Mask> masks_;
 };
 
 }  // namespace
@@ -211,7 +242,7 @@ void StageRenderer::draw(const DisplayObject& root, int outW, int outH) {
   SDL_Rect clip{int(std::lround(box.offsetX)), int(std::lround(box.offsetY)),
                 int(std::lround(Stage::WIDTH * box.scale)), int(std::lround(Stage::HEIGHT * box.scale))};
   SDL_RenderSetClipRect(r, &clip);
-  Painter painter(canvas_, captions_, box.scale);
+  Painter painter(canvas_, captions_, box.scale, clip);
   walkDrawList(root, painter);
   SDL_RenderSetClipRect(r, nullptr);
   canvas_.endFrame();
