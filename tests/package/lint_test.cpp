@@ -146,7 +146,8 @@ TEST(LintTest, LayoutFindsOverflowOverhangAndPartialOverlap) {
     face.h = 200;
     SymbolBuilder& panel = b.symbol("Panel").art(face);
     if (c.onButton) panel.button("btn").at(10, 10).size(100, 40);
-    for (auto& t : c.texts) panel.text(t.name, t.text).at(t.x, t.y).size(t.w, 24).def().mayOverlap = t.allowed;
+    for (auto& t : c.texts)
+      panel.text(t.name, t.text).at(t.x, t.y).size(t.w, 24).def().mayOverlap = t.allowed;
     b.symbol("Root").place("panel", "Panel");
     b.root("Root");
     auto issues = lintPackage(b.buildDef());

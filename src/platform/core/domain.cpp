@@ -134,7 +134,8 @@ ClipPtr Domain::buildLibraryClip(const std::string& symbol) {
   DomainPtr lib = runtime_->library();
   const SymbolDef* sym = lib && lib.get() != this ? lib->package()->symbol(symbol) : nullptr;
   if (!sym) {
-    if (lib) log::warn("instantiate: the style library has no symbol " + symbol + " (used by " + name() + ")");
+    if (lib)
+      log::warn("instantiate: the style library has no symbol " + symbol + " (used by " + name() + ")");
     return ClipPtr(new Clip(shared_from_this(), nullptr));
   }
   return ClipPtr(new Clip(lib, sym));

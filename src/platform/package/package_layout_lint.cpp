@@ -37,7 +37,8 @@ double advance(uint32_t cp) {
 }
 
 bool intersects(const Rect& a, const Rect& b) {
-  return a.x + SLACK < b.right() && b.x + SLACK < a.right() && a.y + SLACK < b.bottom() && b.y + SLACK < a.bottom();
+  return a.x + SLACK < b.right() && b.x + SLACK < a.right() && a.y + SLACK < b.bottom() &&
+         b.y + SLACK < a.bottom();
 }
 
 bool inside(const Rect& inner, const Rect& outer) {
@@ -148,8 +149,7 @@ class Layout {
       report_(s, p.line,
               "text of '" + p.name + "' needs about " + std::to_string(long(std::lround(need))) +
                   " wide, its box is " + std::to_string(long(std::lround(w))));
-    if (p.text.size > h + SLACK)
-      report_(s, p.line, "text of '" + p.name + "' is taller than its box");
+    if (p.text.size > h + SLACK) report_(s, p.line, "text of '" + p.name + "' is taller than its box");
   }
 
   void staysInside(const SymbolDef& s, const Rect& area, const char* what) {
@@ -157,7 +157,9 @@ class Layout {
       if (!foreground(p)) continue;
       auto b = placedBox(p);
       if (b && !inside(*b, area))
-        report_(s, p.line, "'" + p.name + "' (" + describeBox(*b) + ") runs past " + what + " (" + describeBox(area) + ")");
+        report_(
+            s, p.line,
+            "'" + p.name + "' (" + describeBox(*b) + ") runs past " + what + " (" + describeBox(area) + ")");
     }
   }
 
@@ -173,8 +175,9 @@ class Layout {
         if (p->firstFrame > q->lastFrame || q->firstFrame > p->lastFrame) continue;
         // One drawn wholly on the other (a caption on a button, a button on a panel) is layout.
         if (!intersects(a, b) || inside(a, b) || inside(b, a)) continue;
-        report_(s, p->line, "'" + p->name + "' (" + describeBox(a) + ") overlaps '" + q->name + "' (" +
-                                describeBox(b) + ") in part");
+        report_(s, p->line,
+                "'" + p->name + "' (" + describeBox(a) + ") overlaps '" + q->name + "' (" + describeBox(b) +
+                    ") in part");
       }
   }
 };

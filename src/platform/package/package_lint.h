@@ -21,7 +21,7 @@ inline constexpr const char* LANGUAGE_FRAMES = "language-frames";  // translated
 inline constexpr const char* FRAME_MINIMUM = "frame-minimum";      // configured minimum frame counts
 inline constexpr const char* LEVEL_ROOT = "level-root";            // root > gamecontainer > gameMc
 inline constexpr const char* LEVEL_FIRST_FRAME =
-    "level-first-frame";  // timeline frame 1: no label, no behaviour
+    "level-first-frame";                         // timeline frame 1: no label, no behaviour
 inline constexpr const char* LAYOUT = "layout";  // text fits its box; no overhang, no partial overlap
 }  // namespace lint_rule
 

@@ -26,9 +26,9 @@ struct ShapeDef {
   std::vector<std::pair<double, double>> points;  // Polygon, local coordinates
   uint32_t fill = 0x808080;                       // 0xRRGGBB
   uint32_t line = 0x000000;
-  double lineWidth = 0;    // 0 = no outline
-  double fillAlpha = 1.0;  // 0 = invisible hit box (never catches the pointer)
-  double radius = 0;               // Rect: rounded corners of this radius
+  double lineWidth = 0;             // 0 = no outline
+  double fillAlpha = 1.0;           // 0 = invisible hit box (never catches the pointer)
+  double radius = 0;                // Rect: rounded corners of this radius
   std::optional<uint32_t> shadeTo;  // fill runs from `fill` at the top to this colour at the bottom
 
   bool operator==(const ShapeDef&) const = default;
@@ -76,7 +76,7 @@ struct PlacementDef {
   bool inputEnabled = true;
   bool childrenInput = true;
   bool handCursor = false;
-  bool mayOverlap = false;  // drawn over or past its siblings and its panel on purpose (layout lint)
+  bool mayOverlap = false;        // drawn over or past its siblings and its panel on purpose (layout lint)
   std::optional<int> startFrame;  // child clip starts on this frame ...
   bool startStopped = false;      // ... and stands still there ("frame=15 stop")
   std::vector<KeyframeDef> keyframes;

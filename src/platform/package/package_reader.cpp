@@ -624,7 +624,8 @@ class Reader {
       if (toks[i].hasKey() || toks[i].quoted) fail(line, "use takes symbol names only");
       std::string name(toks[i].value);
       checkName(name, line, "symbol");
-      if (pkg_.symbol(name)) fail(line, "symbol '", name, "' is defined here and cannot be used from the library");
+      if (pkg_.symbol(name))
+        fail(line, "symbol '", name, "' is defined here and cannot be used from the library");
       if (pkg_.usesSymbol(name)) fail(line, "symbol '", name, "' is used twice");
       pkg_.uses.push_back(std::move(name));
     }

@@ -143,7 +143,8 @@ void Canvas::fillPolygon(const std::vector<Point>& pts, uint32_t rgb, double alp
   SDL_RenderGeometry(renderer_, nullptr, v.data(), int(v.size()), tri.data(), int(tri.size()));
 }
 
-void Canvas::fillShadedPolygon(const std::vector<Point>& pts, const std::vector<uint32_t>& rgb, double alpha) {
+void Canvas::fillShadedPolygon(const std::vector<Point>& pts, const std::vector<uint32_t>& rgb,
+                               double alpha) {
   if (pts.size() < 3 || rgb.size() != pts.size() || alpha <= 0) return;
   std::vector<SDL_Vertex> v(pts.size());
   for (size_t i = 0; i < pts.size(); ++i) {

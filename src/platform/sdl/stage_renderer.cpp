@@ -75,7 +75,8 @@ std::vector<uint32_t> shadeColours(const ShapeDef& def, const std::vector<Point>
   }
   std::vector<uint32_t> out;
   out.reserve(local.size());
-  for (Point p : local) out.push_back(mix(def.fill, *def.shadeTo, bottom > top ? (p.y - top) / (bottom - top) : 0));
+  for (Point p : local)
+    out.push_back(mix(def.fill, *def.shadeTo, bottom > top ? (p.y - top) / (bottom - top) : 0));
   return out;
 }
 
