@@ -53,7 +53,7 @@ struct BusiestView {
       for (auto& [label, frame] : timeline->labels()) {
         timeline->goTo(label);
         rt.flushPending();
-        int n = countVisible(rt.stage());
+        int n = countVisible(*root);
         if (n > most) most = n, best = label;
       }
       if (most > objects) {
