@@ -10,6 +10,13 @@
 namespace platform {
 namespace {
 
+// What a shipped package must meet beyond the defaults.
+const LintOptions SHIPPED = [] {
+  LintOptions o;
+  o.requireCaptions = true;
+  return o;
+}();
+
 // Every package under packages/ must read and lint cleanly, including ones added later.
 TEST(ShippedPackagesTest, EveryPackageReadsAndLintsClean) {
   std::filesystem::path root = std::filesystem::path(VELLORAN_SOURCE_DIR) / "packages";
@@ -17,7 +24,7 @@ TEST(ShippedPackagesTest, EveryPackageReadsAndLintsClean) {
   const std::filesystem::path appDir = root / "app";
   ParseResult app = loadPackageFolder(appDir.string());
   ASSERT_TRUE(app.ok()) << app.error.describe();
-  LintOptions withLibrary;
+  LintOptions withLibrary = SHIPPED;
   withLibrary.library = app.package.get();
   int seen = 0;
   for (auto& e : std::filesystem::recursive_directory_iterator(root)) {
@@ -29,7 +36,7 @@ TEST(ShippedPackagesTest, EveryPackageReadsAndLintsClean) {
     for (auto& issue : lintPackage(*r.package, withLibrary)) ADD_FAILURE() << issue.describe();
   }
   EXPECT_GT(seen, 0) << "no packages found under " << root;
-  for (auto& issue : lintPackage(*app.package)) ADD_FAILURE() << "app: " << issue.describe();
+  for (auto& issue : lintPackage(*app.package, SHIPPED)) ADD_FAILURE() << "app: " << issue.describe();
 }
 
 TEST(ShippedPackagesTest, DemoCarriesTheNamesItsWalkthroughUses) {

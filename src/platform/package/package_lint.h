@@ -18,6 +18,7 @@ inline constexpr const char* UNKNOWN_SOUND = "unknown-sound";      // frame soun
 inline constexpr const char* RECURSION = "recursion";              // no clip contains itself
 inline constexpr const char* ANCHOR = "anchor";                    // anchors span every play frame
 inline constexpr const char* LANGUAGE_FRAMES = "language-frames";  // translated clips carry all 17 keys
+inline constexpr const char* CAPTION = "caption";                  // translated clips have every text
 inline constexpr const char* FRAME_MINIMUM = "frame-minimum";      // configured minimum frame counts
 inline constexpr const char* LEVEL_ROOT = "level-root";            // root > gamecontainer > gameMc
 inline constexpr const char* LEVEL_FIRST_FRAME =
@@ -37,6 +38,8 @@ struct LintOptions {
   // symbol must exist in it and layout measures its boxes.
   const PackageDef* library = nullptr;
   bool layout = true;  // the layout rules
+  // Shipped packages: every translated clip has its caption (rule `caption`).
+  bool requireCaptions = false;
 };
 
 struct LintIssue {
