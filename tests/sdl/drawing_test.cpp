@@ -189,7 +189,8 @@ TEST_F(Drawing, CaptionsNameTheClipsOnTheirArt) {
   art.h = 100;
   art.fill = 0x000080;
   b.symbol("Box").art(art);
-  b.symbol("Top").place("crate", "Box").at(100, 100);
+  b.symbol("Holder").place("inner", "Box");
+  b.symbol("Top").place("crate", "Box").at(100, 100).place("holder", "Holder").at(100, 250);
   b.root("Top");
   auto domain = rt.createDomain(b.build());
   platform::ClipPtr top;
@@ -197,16 +198,19 @@ TEST_F(Drawing, CaptionsNameTheClipsOnTheirArt) {
     top = domain->instantiateRoot();
     rt.stage().addChild(top);
   });
-  auto countNotArt = [&] {
+  auto countNotArt = [&](int top) {
     out.render(rt.stage());
     int n = 0;
-    for (int y = 100; y < 115; ++y)
+    for (int y = top; y < top + 13; ++y)
       for (int x = 100; x < 160; ++x) n += out.pixel(x, y) != 0x000080u;
     return n;
   };
-  EXPECT_EQ(countNotArt(), 0);
+  EXPECT_EQ(countNotArt(100), 0);
   out.renderer().setCaptions(true);
-  EXPECT_GT(countNotArt(), 20);
+  EXPECT_GT(countNotArt(100), 20);
+  // A holder and its child share a corner: the second name goes under the first.
+  EXPECT_GT(countNotArt(250), 20);
+  EXPECT_GT(countNotArt(263), 20);
 }
 
 TEST(Font, MissingFontMeansNoTextAndOneWarning) {

@@ -146,9 +146,19 @@ class Painter : public DrawVisitor {
     if (alpha <= 0) return;
     Rect b = obj.bounds();
     if (b.empty()) return;
-    Matrix at{1, 0, 0, 1, b.x + 2, b.y + 1};
-    Matrix shadow{1, 0, 0, 1, b.x + 3, b.y + 2};
     double w = std::max(b.w - 4, 20.0), h = CAPTION_SIZE + 4;
+    // Clips that share a corner (a holder and its first child) stack their names instead of
+    // writing them over one another.
+    double y = b.y + 1;
+    auto taken = [&](double top) {
+      return std::any_of(captionSpots_.begin(), captionSpots_.end(), [&](const Rect& r) {
+        return r.x < b.x + 2 + w && b.x + 2 < r.right() && r.y < top + h && top < r.bottom();
+      });
+    };
+    for (int tries = 0; tries < 4 && taken(y); ++tries) y += h;
+    captionSpots_.push_back({b.x + 2, y, std::min(w, obj.name().size() * CAPTION_SIZE * 0.62), h});
+    Matrix at{1, 0, 0, 1, b.x + 2, y};
+    Matrix shadow{1, 0, 0, 1, b.x + 3, y + 1};
     canvas_.drawText(obj.name(), CAPTION_SIZE, 0x000000, 0.8, Canvas::Align::Left, w, h, shadow);
     canvas_.drawText(obj.name(), CAPTION_SIZE, CAPTION_COLOUR, 0.9, Canvas::Align::Left, w, h, at);
   }
@@ -232,6 +242,7 @@ class Painter : public DrawVisitor {
   std::vector<const DisplayObject*> glowing_;
   SDL_Rect stageClip_;
   std::vector<Mask> masks_;
+  std::vector<Rect> captionSpots_;  // names drawn so far this frame
 };
 
 }  // namespace
