@@ -3,6 +3,7 @@
 
 #include "platform/storage/storage.h"
 #include "shell_fixture.h"
+#include "storage/test_util.h"
 
 namespace shelltest {
 namespace {
@@ -241,11 +242,18 @@ TEST(SaveTrouble, ASecondInstanceOnTheSameFolderDoesNotStart) {
   TempDir dir;
   Start first(dir.path);
   first.toTitle();
-  app::SessionOptions o = testsupport::shellSession(dir.path, 8);
-  Fakes fakes;
-  o.content = [&fakes] { return std::make_unique<ShellContent>(fakes); };
-  app::Session second(std::move(o));
-  EXPECT_FALSE(second.boot());
+  auto otherGameBoots = [&] {
+    return testutil::inChild(false, [&] {
+      app::SessionOptions o = testsupport::shellSession(dir.path, 8);
+      Fakes fakes;
+      o.content = [&fakes] { return std::make_unique<ShellContent>(fakes); };
+      app::Session second(std::move(o));
+      return second.boot() ? 0 : 1;
+    });
+  };
+  EXPECT_EQ(otherGameBoots(), 1);
+  first.app.reset();
+  EXPECT_EQ(otherGameBoots(), 0);
 }
 
 }  // namespace

@@ -259,10 +259,14 @@ TEST_F(StorageTest, OneInstanceHoldsTheFolderAndClearsWhatKilledWritesLeft) {
   auto first = std::make_unique<Storage>(dir.path());
   ASSERT_TRUE(first->lockFolder());
   EXPECT_EQ(leftovers(), std::vector<std::string>{".lock"});
-  Storage second(dir.path());
-  EXPECT_FALSE(second.lockFolder());
+  Storage sameGame(dir.path());
+  EXPECT_TRUE(sameGame.lockFolder()) << "one process shares its lock";
+  auto otherProcessLocks = [&] {
+    return testutil::inChild(false, [&] { return Storage(dir.path()).lockFolder() ? 0 : 1; });
+  };
+  EXPECT_EQ(otherProcessLocks(), 1);
   first.reset();
-  EXPECT_TRUE(second.lockFolder());
+  EXPECT_EQ(otherProcessLocks(), 1) << "still held by the other Storage";
 }
 
 TEST(StorageFolder, FollowsXdgDataHomeThenHome) {

@@ -1,13 +1,14 @@
 #include "platform/storage/storage.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <mutex>
 #include <vector>
 
 #include "platform/core/log.h"
@@ -112,8 +113,36 @@ std::string_view writeStepName(WriteStep step) {
 
 Storage::Storage(fs::path folder) : folder_(std::move(folder)) {}
 
+namespace {
+
+// The folder lock is a POSIX record lock: it belongs to the process, so every Storage of one game
+// on the folder shares it, and another process cannot take it. Closing any descriptor of the file
+// would drop the process's lock, so each folder's descriptor is opened once and counted.
+struct HeldLock {
+  int fd = -1;
+  int users = 0;
+  pid_t owner = 0;  // a forked child inherits the table, not the lock
+};
+std::mutex lockMutex;
+std::map<std::string, HeldLock>& heldLocks() {
+  static std::map<std::string, HeldLock> held;
+  return held;
+}
+
+}  // namespace
+
 Storage::~Storage() {
-  if (lockFd_ >= 0) ::close(lockFd_);
+  if (lockFd_ < 0) return;
+  std::lock_guard<std::mutex> guard(lockMutex);
+  auto& held = heldLocks();
+  for (auto it = held.begin(); it != held.end(); ++it) {
+    if (it->second.fd != lockFd_) continue;
+    if (--it->second.users == 0) {
+      ::close(it->second.fd);
+      held.erase(it);
+    }
+    break;
+  }
 }
 
 bool Storage::lockFolder() {
@@ -125,19 +154,32 @@ bool Storage::lockFolder() {
     return false;
   }
   const fs::path lockPath = folder_ / LOCK_FILE;
+  const std::string key = fs::weakly_canonical(lockPath, ec).string();
+  std::lock_guard<std::mutex> guard(lockMutex);
+  auto& held = heldLocks();
+  if (auto it = held.find(key); it != held.end() && it->second.owner != ::getpid()) held.erase(it);
+  if (auto it = held.find(key); it != held.end()) {
+    ++it->second.users;
+    lockFd_ = it->second.fd;
+    return true;
+  }
   int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
   if (fd < 0) {
     log::warn("storage: cannot open " + lockPath.string() + ": " + errnoText(errno));
     return false;
   }
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+  struct flock whole {};
+  whole.l_type = F_WRLCK;
+  whole.l_whence = SEEK_SET;
+  if (::fcntl(fd, F_SETLK, &whole) != 0) {
     int err = errno;
     ::close(fd);
-    log::warn(
-        "storage: " + folder_.string() +
-        (err == EWOULDBLOCK ? " is in use by another instance" : " cannot be locked: " + errnoText(err)));
+    log::warn("storage: " + folder_.string() +
+              (err == EACCES || err == EAGAIN ? " is in use by another instance"
+                                              : " cannot be locked: " + errnoText(err)));
     return false;
   }
+  held[key] = HeldLock{fd, 1, ::getpid()};
   lockFd_ = fd;
   // Nobody else writes here now: temporary files are what a killed write left behind.
   for (const auto& entry : fs::directory_iterator(folder_, ec)) {

@@ -61,9 +61,9 @@ class Storage {
 
   const std::filesystem::path& folder() const { return folder_; }
 
-  // Takes the folder for this process (an advisory lock on "<folder>/.lock", held until the
-  // Storage is destroyed) and removes temporary files that an interrupted write left behind. False
-  // when another process holds it or the folder cannot be made; nothing else is touched then.
+  // Takes the folder for this process (an advisory lock on "<folder>/.lock", held while any
+  // Storage of the process holds it) and removes temporary files that an interrupted write left
+  // behind. False when another process holds it or the folder cannot be made; nothing is touched.
   bool lockFolder();
   bool folderLocked() const { return lockFd_ >= 0; }
 
