@@ -42,6 +42,8 @@ amf::ObjectPtr stateRecord(std::int64_t n) {
 [[noreturn]] void saver(const fs::path& dir, std::int64_t start, int out) {
   platform::log::setQuiet(true);
   platform::Storage storage(dir);
+  // As the game does at start: take the folder and clear what the last kill left half-written.
+  if (!storage.lockFolder()) _exit(5);
   for (std::int64_t n = start;; ++n) {
     for (const std::string& f : FILES) {
       if (!storage.write(f, amf::Value(stateRecord(n)))) _exit(3);
@@ -77,7 +79,8 @@ int main(int argc, char** argv) {
       saver(dir, saved + 1, pipeFds[1]);
     }
     ::close(pipeFds[1]);
-    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(200, 60000)(rng)));
+    std::this_thread::sleep_for(
+        std::chrono::microseconds(std::uniform_int_distribution<int>(200, 60000)(rng)));
     ::kill(pid, SIGKILL);
     int status = 0;
     ::waitpid(pid, &status, 0);
@@ -85,31 +88,40 @@ int main(int argc, char** argv) {
     while (::read(pipeFds[0], &n, sizeof n) == sizeof n) saved = n;
     ::close(pipeFds[0]);
     if (WIFEXITED(status)) {
-      std::cerr << "round " << round << ": the saver stopped by itself (status " << WEXITSTATUS(status) << ")\n";
+      std::cerr << "round " << round << ": the saver stopped by itself (status " << WEXITSTATUS(status)
+                << ")\n";
       ++failures;
       continue;
     }
 
+    int leftovers = 0;
     platform::Storage check(dir);
     for (const std::string& f : FILES) {
       auto r = check.load(f);
       std::int64_t got = r.record ? amf::asInt(*r.record, "tcoin", -2) : -2;
-      const bool fresh = saved < 0 && r.status == platform::Storage::ReadStatus::Missing;
+      // Before the first reported save a file may not exist yet.
+      const bool notYet = saved < 0 && r.status == platform::Storage::ReadStatus::Missing;
       // Old state (the last reported), or the one being written (the next), never anything else.
       const bool held = r.status == platform::Storage::ReadStatus::Ok && (got == saved || got == saved + 1) &&
                         amf::Value(r.record) == amf::Value(stateRecord(got));
-      if (!held && !fresh && !(r.status == platform::Storage::ReadStatus::Missing && saved < 0)) {
+      if (!held && !notYet) {
         std::cerr << "round " << round << ": " << f << " holds " << got << " (status " << int(r.status)
                   << "), expected " << saved << " or " << saved + 1 << "\n";
         ++failures;
       }
     }
-    // Files set aside would mean a torn save.
+    // Files set aside would mean a torn save; temporary files beyond one per save would mean the
+    // start-up clean-up does not happen.
     for (const auto& e : fs::directory_iterator(dir, ec)) {
       if (e.path().filename().string().find(".damaged") != std::string::npos) {
         std::cerr << "round " << round << ": " << e.path().filename() << " was set aside\n";
         ++failures;
       }
+      if (e.path().extension() == ".tmp") ++leftovers;
+    }
+    if (leftovers > 1) {
+      std::cerr << "round " << round << ": " << leftovers << " temporary files left\n";
+      ++failures;
     }
   }
   fs::remove_all(dir, ec);

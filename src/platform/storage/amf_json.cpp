@@ -4,40 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/core/json_text.h"
+
 namespace platform::amf {
 namespace {
-
-void quote(std::string& out, std::string_view s) {
-  out += '"';
-  for (unsigned char c : s) {
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      default:
-        if (c < 0x20) {
-          char buf[8];
-          std::snprintf(buf, sizeof buf, "\\u%04x", c);
-          out += buf;
-        } else {
-          out += char(c);
-        }
-    }
-  }
-  out += '"';
-}
 
 std::string number(double d) {
   if (std::isnan(d)) return R"({"double": "NaN"})";
@@ -76,14 +46,14 @@ class Writer {
         out += number(*v.numberValue());
         return;
       case Type::String:
-        quote(out, *v.stringValue());
+        appendJsonString(out, *v.stringValue());
         return;
       case Type::Date:
         out += R"({"date": )" + number(v.dateValue()->ms) + "}";
         return;
       case Type::Xml:
         out += v.xmlValue()->document ? R"({"xmlDocument": )" : R"({"xml": )";
-        quote(out, v.xmlValue()->text);
+        appendJsonString(out, v.xmlValue()->text);
         out += "}";
         return;
       case Type::ByteArray: {
@@ -116,7 +86,7 @@ class Writer {
           return;
         }
         open(depth, "class");
-        quote(out, o.className);
+        appendJsonString(out, o.className);
         next(depth, "members");
         members(o.members(), depth + 1);
         close(depth);
@@ -126,11 +96,11 @@ class Writer {
         const Vector& vec = *v.vector();
         static constexpr const char* KINDS[] = {"int", "uint", "double", "object"};
         open(depth, "vector");
-        quote(out, KINDS[static_cast<int>(vec.kind)]);
+        appendJsonString(out, KINDS[static_cast<int>(vec.kind)]);
         next(depth, "fixed");
         out += vec.fixed ? "true" : "false";
         next(depth, "type");
-        quote(out, vec.typeName);
+        appendJsonString(out, vec.typeName);
         next(depth, "items");
         list(vec.items, depth + 1);
         close(depth);
@@ -167,13 +137,13 @@ class Writer {
   void open(int depth, const char* key) {
     out += "{\n";
     indent(depth + 1);
-    quote(out, key);
+    appendJsonString(out, key);
     out += ": ";
   }
   void next(int depth, const char* key) {
     out += ",\n";
     indent(depth + 1);
-    quote(out, key);
+    appendJsonString(out, key);
     out += ": ";
   }
   void close(int depth) {
@@ -207,7 +177,7 @@ class Writer {
       out += first ? "\n" : ",\n";
       first = false;
       indent(depth + 1);
-      quote(out, key);
+      appendJsonString(out, key);
       out += ": ";
       value(val, depth + 1);
     }
