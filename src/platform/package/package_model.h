@@ -145,8 +145,15 @@ struct PackageDef {
   }
   // The caption of clip `instance` placed inside `parentSymbol` (either may be empty), else of
   // its symbol; null when the table has neither.
+  // Kept in the header: the display core reads captions and must not link the reader.
   const CaptionDef* caption(const std::string& parentSymbol, const std::string& instance,
-                            const std::string& symbol) const;
+                            const std::string& symbolName) const {
+    if (captions.empty()) return nullptr;
+    if (!parentSymbol.empty() && !instance.empty())
+      if (auto it = captions.find(parentSymbol + "." + instance); it != captions.end()) return &it->second;
+    auto it = captions.find(symbolName);
+    return it == captions.end() ? nullptr : &it->second;
+  }
   const SoundDef* sound(const std::string& n) const {
     auto it = sounds.find(n);
     return it == sounds.end() ? nullptr : &it->second;

@@ -25,15 +25,6 @@ std::string PackageError::describe() const {
   return line > 0 ? "line " + std::to_string(line) + ": " + message : message;
 }
 
-const CaptionDef* PackageDef::caption(const std::string& parentSymbol, const std::string& instance,
-                                      const std::string& symbolName) const {
-  if (captions.empty()) return nullptr;
-  if (!parentSymbol.empty() && !instance.empty())
-    if (auto it = captions.find(parentSymbol + "." + instance); it != captions.end()) return &it->second;
-  auto it = captions.find(symbolName);
-  return it == captions.end() ? nullptr : &it->second;
-}
-
 namespace {
 
 struct Failure {
