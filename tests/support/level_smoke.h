@@ -9,11 +9,9 @@
 // shell::LAST_BUNDLED_LEVEL come from packages/, the others are downloaded from the server and
 // checked against the built-in digests by the map's own loader.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -30,7 +28,7 @@
 #include "platform/package/package_reader.h"
 #include "shell/map/level_loader.h"
 #include "storage_server.h"
-#include "support/server_support.h"
+#include "support/served_game.h"
 #include "support/shell_support.h"
 
 namespace testsupport {
@@ -130,11 +128,8 @@ inline std::set<std::string> tableFlags(const engine::Views& v) {
 // folder in the build output for the served ones (the bytes the server sends).
 inline std::string levelPackagePath(int level) {
   const std::string name = shell::LevelLoader::packageName(level);
-  if (shell::LevelLoader::isBundled(level)) {
-    char dir[16];
-    std::snprintf(dir, sizeof dir, "level%02d", level);
-    return sourcePath(std::string("packages/") + dir + "/" + name);
-  }
+  if (shell::LevelLoader::isBundled(level))
+    return sourcePath("packages/" + shell::LevelLoader::folderName(level) + "/" + name);
   return std::string(VELLORAN_BINARY_DIR) + "/levels/" + name;
 }
 
@@ -223,68 +218,5 @@ inline LevelSmokeResult smokeHostedLevel(app::TestApp& app, engine::Agamecontain
   if (r.ok()) lintLevel(*r.package, level, opt.itemCount);
   return result;
 }
-
-// The game as the program runs it (the shell on the shipped packages, headless, virtual clock),
-// talking to a real storage server on a free loopback port through a settings file of its own.
-class SmokeGame {
- public:
-  SmokeGame() {
-    const int port = startStorageServer(server);
-    EXPECT_NE(port, 0) << server.error();
-    settingsDir_ = std::filesystem::temp_directory_path() /
-                   ("velloran-smoke-" + std::to_string(::getpid()) + "-" + std::to_string(port));
-    const auto file = app::writeSettingsWithStorageAt("127.0.0.1:" + std::to_string(port), settingsDir_);
-    EXPECT_FALSE(file.empty());
-    app::SessionOptions o = shippedGameSession();
-    o.settingsFile = file.string();
-    app = std::make_unique<app::TestApp>(std::move(o));
-  }
-  ~SmokeGame() {
-    app.reset();
-    server.stop();
-    std::error_code ec;
-    std::filesystem::remove_all(settingsDir_, ec);
-  }
-  SmokeGame(const SmokeGame&) = delete;
-  SmokeGame& operator=(const SmokeGame&) = delete;
-
-  shell::LevelMap* map() const { return shippedLevelMap(app->session()); }
-  engine::Agamecontainer* level() const {
-    return map() ? dynamic_cast<engine::Agamecontainer*>(map()->hostedLevel()) : nullptr;
-  }
-  int requestsFor(const std::string& path) const { return int(requestLines(server, path).size()); }
-
-  // From a first start through the hub's pages and the level's title and instructions into its
-  // first scene; a level's intro plays through.
-  ::testing::AssertionResult enterLevel(int n) {
-    if (auto r = app->runScript(R"(
-wait-until . label Title within 20000
-tap updatePop.closeBtn
-tap Titlecontinue
-tap langPicker.l1
-tap Titlecontinue
-expect . label Levels
-)");
-        !r)
-      return r;
-    const std::string icon = "game1.icon_clip1.a" + std::to_string(n);
-    for (int i = 0; i < 8 && !app->find(icon); ++i)
-      if (auto r = app->tap("game1.L2"); !r) return r;
-    return app->runScript("tap " + icon + R"(
-tap game1.icon_clip2
-wait-until game1.gameMc label start within 10000
-tap game1.gameMc.btnPlay
-tap game1.gameMc.backbtn
-wait-until game1.gameMc label main1 within 30000
-settle
-)");
-  }
-
-  storage_server::Server server;
-  std::unique_ptr<app::TestApp> app;
-
- private:
-  std::filesystem::path settingsDir_;
-};
 
 }  // namespace testsupport

@@ -26,6 +26,8 @@ std::string usageText() {
          "  --data DIR             storage folder (default $XDG_DATA_HOME/velloran; a fresh\n"
          "                         temporary folder in headless runs)\n"
          "  --settings FILE        settings file (default settings.ini next to the program)\n"
+         "  --online               headless: use the servers the settings name (a headless run\n"
+         "                         is offline unless --settings or --online is given)\n"
          "  --seed N               seed of the game's random source, for repeatable runs\n"
          "  --clock-offset-ms N    shift the device clock by N ms (may be negative)\n"
          "  --help                 this text\n";
@@ -63,6 +65,9 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--headless") {
       if (!flag()) return r;
       o.headless = true;
+    } else if (a == "--online") {
+      if (!flag()) return r;
+      o.online = true;
     } else if (a == "--script") {
       if (!take()) return r;
       o.script = value;
@@ -160,6 +165,9 @@ int runProgram(const std::vector<std::string>& args, const ContentFactory& conte
   so.seed = cl.seed;
   so.clockOffsetMs = cl.clockOffsetMs;
   so.headless = cl.headless;
+  // A headless run is offline by default, so a script's result does not depend on what listens on
+  // the servers of the settings next to the program (the storage server of a running game).
+  so.online = !cl.headless || cl.online || !cl.settingsFile.empty();
 
   if (cl.headless) {
     Session session(std::move(so));

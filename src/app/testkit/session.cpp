@@ -122,10 +122,11 @@ Session::Session(SessionOptions options) : options_(std::move(options)) {
     fs::create_directories(dataDir_, ec);
   }
   outputDir_ = options_.outputDir;
-  context_ = std::make_unique<AppContext>(
-      AppContext{runtime_, *environment_, *links_, dataDir_, options_.settingsFile,
-                 options_.packagesDir.empty() ? defaultPackagesDir() : options_.packagesDir,
-                 options_.headless, [this](Poller p) { pollers_.push_back(std::move(p)); }});
+  context_ = std::make_unique<AppContext>(AppContext{
+      runtime_, *environment_, *links_, dataDir_, options_.settingsFile,
+      options_.packagesDir.empty() ? defaultPackagesDir() : options_.packagesDir, options_.headless,
+      options_.online.value_or(!options_.headless || !options_.settingsFile.empty()),
+      [this](Poller p) { pollers_.push_back(std::move(p)); }});
 }
 
 Session::~Session() {

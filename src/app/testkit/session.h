@@ -41,6 +41,10 @@ struct SessionOptions {
   std::optional<int64_t> deviceStartMs;
   int64_t clockOffsetMs = 0;
   bool headless = true;
+  // Whether the content may use the network. Unset: a headless session is offline unless it names
+  // a settings file (whose servers it then uses), so what listens on the default storage port never
+  // changes a headless run; a session with a window is online.
+  std::optional<bool> online;
   // Sound back end; empty = a RecordingSoundBackend on the virtual clock.
   std::shared_ptr<platform::SoundBackend> sound;
   // Link opener; empty = a RecordingLinkOpener.
