@@ -101,11 +101,17 @@ void Agamecontainer::resets() {
 
 void Agamecontainer::sharedfun() {
   const std::string label = sharedobj.labelname();
-  if (ctx_.timeline && !label.empty() && ctx_.timeline->hasLabel(label)) {
+  // Only a view that records itself is a resume point: a saved "cong" or item view would run that
+  // label's behaviour (the completion, a view without its return) instead of play.
+  auto row = labelTable_.find(label);
+  const bool resumable =
+      row != labelTable_.end() && (row->second.kind == ViewKind::Scene || row->second.kind == ViewKind::Zoom);
+  if (ctx_.timeline && resumable && ctx_.timeline->hasLabel(label)) {
     currentlabel = label;
   } else {
     if (!label.empty())
-      platform::log::warn("engine: saved view '" + label + "' is not a label; resuming on the first scene");
+      platform::log::warn("engine: saved view '" + label +
+                          "' is no scene or close-up; resuming on the first view");
     currentlabel = ctx_.options.firstView;
   }
   clock_.timeCount = sharedobj.timeCount();

@@ -117,7 +117,7 @@ class HostedLevel {
   virtual int levelNumber() const = 0;
   // Writes the level save record whole (pause popup, background, every 30 s, leaving).
   virtual void saveData() = 0;
-  // Clears the level clock's repeating interval (the host's removal step; `id` in the Parts).
+  // Clears the level clock's repeating interval `id`; the host calls it first when removing the level.
   virtual void clearClock() = 0;
   // soundmc.Soundinit(): restarts the level's background sound loop after the pause popup.
   virtual void Soundinit() = 0;

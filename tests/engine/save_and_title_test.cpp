@@ -221,3 +221,31 @@ TEST_F(EngineTest, AFailedWriteKeepsTheRecordAndTheOldFile) {
 
 }  // namespace
 }  // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+// Continue resumes only where play itself records a resume point; any other saved label (one
+// that completes the level, an item view, a screen, a story, a name the timeline lacks) resumes
+// on the first view and leaves the record as it was.
+TEST_F(EngineTest, ContinueResumesOnlyAtARecordedSceneOrCloseUp) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"main2", "main2"}, {"zoom1", "zoom1"}, {"cong", "main1"},  {"iner1", "main1"},
+      {"intro", "main1"}, {"game", "main1"},  {"start", "main1"}, {"nowhere", "main1"},
+  };
+  for (const auto& [saved, resumed] : cases) {
+    SCOPED_TRACE(saved);
+    auto rec = savedGame();
+    rec->set("labelname", saved);
+    writeRecord(rec);
+    start();
+    ASSERT_TRUE(tap("btnContinue"));
+    EXPECT_EQ(label(), resumed);
+    EXPECT_FALSE(host->removed);
+    EXPECT_TRUE(level().sharedobj.flag("obj_taken1")) << "nothing was wiped";
+    EXPECT_EQ(level().sharedobj.labelname(), resumed) << "the view reached records itself";
+  }
+}
+
+}  // namespace
+}  // namespace enginetest

@@ -129,6 +129,27 @@ TEST_F(ArmsTest, SolvedPuzzleThatStaysShowsItsLastFrameWithoutControls) {
     EXPECT_FALSE(visible(n)) << n;
 }
 
+// A reset on a solved puzzle whose controls stay up would build a live board over the solved
+// picture: it does nothing, unless the puzzle comes back playable.
+TEST_F(ArmsTest, ResetRebuildsASolvedBoardOnlyWhenThePuzzleComesBackPlayable) {
+  const std::pair<bool, int> cases[] = {{false, 0}, {true, 1}};
+  for (auto [replayable, setups] : cases) {
+    SCOPED_TRACE(replayable ? "replayable" : "not replayable");
+    auto& lvl = play();
+    auto p = lvl.puzzle65;
+    p.arrival = engine::arms::SolvedArrival::ShowLastFrame;
+    p.controls = engine::arms::SkipControls::Always;
+    p.replayable = replayable;
+    lvl.arms().skip.add(p);
+    save().set("puzzlesolved70");
+    go("zoom65");
+    ASSERT_TRUE(visible("reset_btn"));
+    ASSERT_TRUE(tap("reset_btn"));
+    EXPECT_EQ(lvl.setups65, setups);
+    EXPECT_EQ(frameOf("puz65"), 5) << "the solved picture stays";
+  }
+}
+
 TEST_F(ArmsTest, DormantPuzzleWakesOnTheFirstEntryAfterItsClue) {
   auto& lvl = play();
   auto p = lvl.puzzle65;
@@ -138,6 +159,12 @@ TEST_F(ArmsTest, DormantPuzzleWakesOnTheFirstEntryAfterItsClue) {
   EXPECT_EQ(lvl.setups65, 0);
   EXPECT_FALSE(visible("skip_btn"));
   EXPECT_FALSE(visible("mcVideo_01"));
+  // Asleep, the clue toggle stays in view and does nothing, and nothing resets the board.
+  EXPECT_TRUE(visible("hint"));
+  ASSERT_TRUE(tap("hint"));
+  EXPECT_EQ(frameOf("hint"), 1);
+  rt.dispatch([&] { lvl.arms().skip.resetfun(2); });
+  EXPECT_EQ(lvl.setups65, 0);
   save().set("i13_hit");
   go("main1");
   go("zoom65");

@@ -204,6 +204,29 @@ TEST_F(ChallengeTest, WinPaysPlaysTheCoinsAndLandsOnTheGate) {
   EXPECT_EQ(root->coins, 50);
 }
 
+// A win is paid once per level save: the record remembers it, so a Continue (a fresh controller)
+// never pays it again.
+TEST_F(ChallengeTest, AWinPaidBeforeAContinueIsNotPaidAgain) {
+  play(50);
+  rt.dispatch([&] { level().sharedobj.set("i13_hit"); });
+  enter("zoom68");
+  ASSERT_TRUE(tap("challenge_mc.accept_btn"));
+  for (const char* t : {"puz68.t1", "puz68.t2"}) ASSERT_TRUE(tap(t));
+  wait(300);
+  coinAnimation();
+  ASSERT_EQ(root->coins, 75);
+  EXPECT_TRUE(saved(ChallengeSet::MOVE_WON));
+
+  host->removeLevel();
+  host->removed = false;
+  host->host(std::make_unique<ChallengeLevel>());
+  ASSERT_TRUE(tap("btnContinue"));
+  EXPECT_TRUE(challenges().won(ChallengeKind::Moves));
+  rt.dispatch([&] { challenges().coincollectfun(ChallengeKind::Moves); });
+  EXPECT_EQ(root->coins, 75);
+  EXPECT_FALSE(challenges().won(ChallengeKind::Timed));
+}
+
 TEST_F(ChallengeTest, WinAfterLeavingTheCloseUpPaysWithoutLockingInput) {
   play(25);
   enter("zoom67");

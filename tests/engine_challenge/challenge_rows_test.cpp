@@ -28,5 +28,27 @@ TEST(ChallengeRows, EveryLevelWithChallengesHasOneConsistentRow) {
   EXPECT_EQ(engine::challengeRow(16)->timedGate, "main13");
 }
 
+// The options where a level's close-ups differ from the common form, as the levels' own
+// descriptions state them.
+TEST(ChallengeRows, LevelOptionsFollowTheLevels) {
+  struct Case {
+    int level;
+    bool hideCounterOnYes, languageBeforeGate, paysAfterLoss;
+  };
+  const Case cases[] = {
+      {1, false, false, false},  {9, true, true, false},   {10, true, true, false},
+      {11, true, false, false},  {12, true, true, true},   {13, false, false, true},
+      {14, false, false, false}, {15, false, true, false}, {21, false, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("level " + std::to_string(c.level));
+    auto row = engine::challengeRow(c.level);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->hideCounterOnYes, c.hideCounterOnYes);
+    EXPECT_EQ(row->languageBeforeGate, c.languageBeforeGate);
+    EXPECT_EQ(row->paysAfterLoss, c.paysAfterLoss);
+  }
+}
+
 }  // namespace
 }  // namespace challengetest

@@ -12,6 +12,12 @@ class ChallengeTableTest : public ChallengeTest {
   // One player or shell event of the table's vocabulary.
   void run(const std::string& event) {
     SCOPED_TRACE("event " + event);
+    // "N*event": the event N times.
+    if (auto star = event.find('*'); star != std::string::npos) {
+      for (int i = std::stoi(event.substr(0, star)); i > 0 && !HasFatalFailure(); --i)
+        run(event.substr(star + 1));
+      return;
+    }
     if (event == "to67" || event == "to68") {
       ASSERT_EQ(label(), "main3");
       ASSERT_TRUE(tap(event == "to67" ? "zoom67" : "zoom68"));
@@ -105,7 +111,8 @@ struct Sequence {
   int coinsAfter;
   const char* label;
   const char* screen;
-  bool atOnce = false;  // the row offers at once instead of after the wait
+  bool atOnce = false;         // the row offers at once instead of after the wait
+  bool paysAfterLoss = false;  // the row lets a lost or spoiled challenge pay again
 };
 
 const Sequence SEQUENCES[] = {
@@ -123,6 +130,8 @@ const Sequence SEQUENCES[] = {
     {"LeaveAsked", 50, "to67 wait accept back", "12", 25, "zoom67", "counter question"},
     {"LeaveAnsweredNo", 50, "to67 wait accept back no", "12", 25, "zoom67", "counter"},
     {"LeaveAnsweredYes", 50, "to67 wait accept back yes", "12", 25, "main3", ""},
+    // The question belongs to its close-up: left some other way, it goes too.
+    {"LeaveAskedThenLeftOtherwise", 50, "to67 wait accept back leave", "12", 25, "main3", ""},
     {"ForfeitedThenSolved", 50, "to67 wait accept back yes to67 wait solve settle", "12", 25, "zoom17", ""},
     {"LeftOtherwiseThenSolved", 50, "to67 wait accept leave to67 wait solve settle", "12", 25, "zoom17", ""},
     {"ShortPanelClosed", 10, "to67 wait accept shellCloses", "2", 10, "zoom67", "offer skip"},
@@ -138,6 +147,16 @@ const Sequence SEQUENCES[] = {
      "zoom11", ""},
     {"BothWon", 50, "to67 wait accept solve settle back clue to68 wait accept solve settle", "1234", 100,
      "zoom11", ""},
+    // Entered again, the move challenge counts from 100; 92 moves bring it back into the limit.
+    {"MovesSpoiledBackInRangeNeverPay", 50, "clue to68 wait accept back yes to68 wait 92*move solve settle",
+     "34", 25, "zoom11", ""},
+    {"MovesSpoiledBackInRangePayWhereTheRowSaysSo", 50,
+     "clue to68 wait accept back yes to68 wait 92*move solve settle", "34", 75, "zoom11", "", false, true},
+    {"MovesRanOutBackInRangeNeverPay", 50,
+     "clue to68 wait accept 9*move closePanel back to68 wait 92*move solve settle", "345", 25, "zoom11", ""},
+    {"MovesRanOutBackInRangePayWhereTheRowSaysSo", 50,
+     "clue to68 wait accept 9*move closePanel back to68 wait 92*move solve settle", "345", 75, "zoom11", "",
+     false, true},
 };
 
 class StateMachine : public ChallengeTableTest, public ::testing::WithParamInterface<Sequence> {};
@@ -146,6 +165,7 @@ TEST_P(StateMachine, EndsInTheExpectedState) {
   const Sequence& s = GetParam();
   play(s.coins, [&](ChallengeRow& row) {
     if (s.atOnce) row.offerDelayMs = 0;
+    row.paysAfterLoss = s.paysAfterLoss;
   });
   std::istringstream in(s.events);
   for (std::string e; in >> e;) {

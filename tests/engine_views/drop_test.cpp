@@ -63,6 +63,30 @@ INSTANTIATE_TEST_SUITE_P(Orders, SocketOrder,
                          ::testing::Values(std::vector<int>{6, 7, 8, 9}, std::vector<int>{9, 7, 6, 8},
                                            std::vector<int>{8, 9, 6, 7}));
 
+TEST_F(ViewsTest, ACopyOfASocketTargetShowsExactlyTheFilledSockets) {
+  resume(savedRecord("zoom1", {{1, holding(6)}, {2, holding(8)}}));
+  dragSlotOnto(strip().slotWithItem(6), "chest");
+  dragSlotOnto(strip().slotWithItem(8), "chest");
+  tl().goTo("main2");
+  auto copy = std::dynamic_pointer_cast<platform::Clip>(tl().child("chest"));
+  ASSERT_TRUE(copy);
+  for (int n = 1; n <= 4; ++n)
+    EXPECT_EQ(copy->child("q" + std::to_string(n))->visible(), n == 1 || n == 3) << n;
+}
+
+// A completion that locks input waits for its delay; if the view was left meanwhile, the target's
+// end script (which releases the lock) never runs, so the completion releases it itself.
+TEST_F(ViewsTest, ALockingCompletionWhoseTargetIsGoneReleasesInput) {
+  resume(savedRecord("zoom1", {{1, holding(6)}, {2, holding(7)}, {3, holding(8)}, {4, holding(9)}}));
+  views().drops.sockets[0].lockInput = true;
+  for (int item : {6, 7, 8, 9}) dragSlotOnto(strip().slotWithItem(item), "chest");
+  EXPECT_TRUE(save().flag("chest_done"));
+  EXPECT_TRUE(level().inputLocked());
+  tl().goTo("main1");
+  rt.advanceMs(300);
+  EXPECT_FALSE(level().inputLocked());
+}
+
 TEST_F(ViewsTest, MissesLeaveTheItemInItsSlot) {
   struct Case {
     const char* what;

@@ -67,6 +67,31 @@ TEST_F(ViewsTest, AnExamineItemOpensItsViewAndCloseReturnsWhereItWasOpened) {
   EXPECT_EQ(strip().itemOf(1), 3);
 }
 
+// However an item view is left, the examined item's slot is shown again on arrival elsewhere.
+TEST_F(ViewsTest, AnItemViewLeftWithoutCloseShowsTheExaminedItemAgain) {
+  struct Case {
+    const char* what;
+    std::function<void()> leave;
+    std::string at;
+  };
+  const std::vector<Case> cases = {
+      {"a navigation button inside the view", [&] { ASSERT_TRUE(tap("zoom2")); }, "zoom2"},
+      {"a move by code to a scene", [&] { tl().goTo("main2"); }, "main2"},
+      {"a move by code to another item view", [&] { tl().goTo("iner2"); }, "iner2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    resume(savedRecord("main1", {{1, holding(4)}, {2, holding(3)}}));
+    ASSERT_TRUE(tap("mcContent.mcContainer.i2"));
+    ASSERT_EQ(label(), "iner1");
+    ASSERT_FALSE(strip().slot(2)->visible());
+    c.leave();
+    ASSERT_EQ(label(), c.at);
+    EXPECT_TRUE(strip().slot(2)->visible());
+    EXPECT_EQ(strip().itemOf(2), 3);
+  }
+}
+
 TEST_F(ViewsTest, ItemViewsKeepTheirOwnReturnAndFallBackWhenItLeadsNowhere) {
   resume(savedRecord("main1", {{1, holding(3)}, {2, holding(4)}}));
   // Opened from the scene; the view's own zoom button leads on to a close-up.

@@ -1,5 +1,10 @@
 // The strip: pick-up flights, saved slot records and their restore, compaction, a full strip,
 // captions and the scroll bar.
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#include "platform/package/package_reader.h"
 #include "views_harness.h"
 
 namespace viewstest {
@@ -106,17 +111,42 @@ TEST_F(ViewsTest, CompactionMovesLaterItemsUpAndRewritesEveryRecord) {
   }
 }
 
-TEST_F(ViewsTest, TakingOutAndPuttingBackWithoutADrop) {
+// Taking an item out and showing it again act only on a slot that holds it: a free slot keeps
+// the picture of whatever left it (or frame 1) and must never turn back into an item.
+TEST_F(ViewsTest, TakingOutAndShowingAgainActOnlyOnAHeldItem) {
+  struct Step {
+    bool show;  // visibletrue, else visiblefalse
+    int item;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Step> steps;
+    std::vector<int> after;
+  };
+  const std::vector<Case> cases = {
+      {"an item not in the strip", {{false, 9}}, {2, 3}},
+      {"taken out, the strip compacts", {{false, 2}}, {3}},
+      {"an untouched empty slot shows frame 1", {{true, 1}}, {2, 3}},
+      {"the freed slot still shows its last picture", {{false, 3}, {true, 3}}, {2}},
+      {"taken out twice", {{false, 2}, {false, 2}}, {3}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    resume(savedRecord("main2", {{1, holding(2)}, {2, holding(3)}}));
+    for (const auto& st : c.steps) st.show ? strip().visibletrue(st.item) : strip().visiblefalse(st.item);
+    EXPECT_EQ(stripItems(), c.after);
+    for (int k = 1; k <= strip().slotCount(); ++k) {
+      EXPECT_EQ(strip().slot(k)->visible(), k <= int(c.after.size())) << k;
+      EXPECT_EQ(bool(save().inven(k)), k <= int(c.after.size())) << k;
+    }
+  }
+  // A lent tool (hidden, its slot kept) shows again in its own slot.
   resume(savedRecord("main2", {{1, holding(2)}, {2, holding(3)}}));
-  strip().visiblefalse(9);
+  strip().slot(1)->setVisible(false);
+  strip().visibletrue(2);
   EXPECT_EQ(stripItems(), (std::vector<int>{2, 3}));
-  // Taken out and put back without a drop: the freed last slot still shows its picture.
-  strip().visiblefalse(3);
-  EXPECT_EQ(stripItems(), (std::vector<int>{2}));
-  strip().visibletrue(3);
-  EXPECT_EQ(stripItems(), (std::vector<int>{2, 3}));
-  EXPECT_TRUE(strip().slot(2)->visible());
-  EXPECT_EQ(save().inven(2), (engine::SlotRecord{true, true, 3, "i3"}));
+  EXPECT_TRUE(strip().slot(1)->visible());
+  EXPECT_EQ(save().inven(1), (engine::SlotRecord{true, true, 2, "i2"}));
 }
 
 TEST_F(ViewsTest, AFullStripRefusesAPickUpWithoutLockingInput) {
@@ -149,15 +179,55 @@ TEST_F(ViewsTest, ACaptionShowsExactlyWhileASlotIsHeld) {
   EXPECT_EQ(caption(), "");
 }
 
-TEST_F(ViewsTest, TheScrollBarMovesTheColumnByItsPosition) {
-  resume(savedRecord("main2", {}));
+// The fixture's strip redrawn with as many slots as a level uses, from the top of the play area
+// where the package places it: every slot must be reachable by scrolling on our 480-pixel stage.
+class StripWindow : public ViewsTest, public ::testing::WithParamInterface<int> {
+ public:
+  void SetUp() override {
+    ViewsTest::SetUp();
+    std::ifstream in(testsupport::fixturePath("views_level.pkg"));
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string six = "place i1..i6 Slot";
+    ASSERT_NE(text.find(six), std::string::npos);
+    text.replace(text.find(six), six.size(), "place i1..i" + std::to_string(GetParam()) + " Slot");
+    auto r = platform::parsePackage(text);
+    ASSERT_TRUE(r.ok()) << r.error.describe();
+    levelDomain = rt.createDomain(r.package);
+    host = std::make_unique<FakeHost>(rt, *root, levelDomain);
+  }
+};
+
+TEST_P(StripWindow, EverySlotScrollsIntoViewAndTheThumbDrivesTheColumn) {
+  const int n = GetParam();
+  std::vector<std::pair<int, std::vector<Value>>> slots;
+  for (int k = 1; k <= n; ++k) slots.push_back({k, holding(k % 12 + 1)});
+  ASSERT_TRUE(storage->write("veskel1.conf", Value(savedRecord("main2", slots))));
+  host->host(std::make_unique<ViewsLevel>(n));
+  ASSERT_TRUE(tap("btnContinue"));
+  ASSERT_EQ(strip().slotCount(), n);
   auto column = tl().findQuiet("mcContent.mcContainer");
   ASSERT_TRUE(column);
-  const double h = column->bounds().h;  // six slots of 50, 60 apart
-  ASSERT_EQ(h, 350);
+  const double window = platform::Stage::HEIGHT - column->bounds().y;  // 480 - 60
+  ASSERT_EQ(window, 420);
+  const double range = column->bounds().h - window;
+  ASSERT_GT(range, 0);
+
+  std::vector<bool> seen(size_t(n) + 1, false);
+  for (int step = 0; step <= 100; ++step) {
+    strip().update(step / 100.0);
+    rt.advanceMs(500);
+    for (int k = 1; k <= n; ++k) {
+      auto b = strip().slot(k)->bounds();
+      if (b.y >= 0 && b.y + b.h <= platform::Stage::HEIGHT) seen[size_t(k)] = true;
+    }
+  }
+  for (int k = 1; k <= n; ++k) EXPECT_TRUE(seen[size_t(k)]) << "slot " << k << " never comes into view";
+  // At the end the last slot sits on the stage's lower edge.
+  auto last = strip().slot(n)->bounds();
+  EXPECT_EQ(last.y + last.h, platform::Stage::HEIGHT);
   strip().update(0.5);
   rt.advanceMs(500);
-  EXPECT_EQ(column->y(), -100);  // -(350 - 150) * 0.5
+  EXPECT_EQ(column->y(), -std::floor(range * 0.5 + 0.5));
 
   // Dragging the thumb to the bottom of its track reports p = 1.
   auto rail = host->controller->control("_mcScrollbar");
@@ -170,7 +240,21 @@ TEST_F(ViewsTest, TheScrollBarMovesTheColumnByItsPosition) {
   rt.input().pointerMove(from.x, tb.y + tb.h + 50);
   rt.input().pointerUp(from.x, tb.y + tb.h + 50);
   rt.advanceMs(600);
-  EXPECT_EQ(column->y(), -200);
+  EXPECT_EQ(column->y(), -range);
+}
+
+// The slot counts the levels use, and the most a strip may hold.
+INSTANTIATE_TEST_SUITE_P(SlotCounts, StripWindow, ::testing::Values(34, 37, 40));
+
+// A column that fits the window does not move.
+TEST_F(ViewsTest, AColumnThatFitsItsWindowStaysPut) {
+  resume(savedRecord("main2", {}));
+  auto column = tl().findQuiet("mcContent.mcContainer");
+  ASSERT_TRUE(column);
+  ASSERT_EQ(column->bounds().h, 350);  // six slots of 50, 60 apart, under a window of 420
+  strip().update(1);
+  rt.advanceMs(500);
+  EXPECT_EQ(column->y(), 0);
 }
 
 }  // namespace

@@ -14,22 +14,22 @@ namespace viewstest {
 using testsupport::FakeHost;
 using testsupport::FakeRoot;
 
-inline engine::LevelOptions viewsOptions() {
+inline engine::LevelOptions viewsOptions(int slots) {
   engine::LevelOptions o;
   o.level = 1;
-  o.slotCount = 6;
+  o.slotCount = slots;
   return o;
 }
 
 class ViewsLevel : public engine::Agamecontainer {
  public:
-  ViewsLevel() : Agamecontainer(viewsOptions()) {
+  // `slots`: the strip's slot count (the fixture's art has six unless a test draws more).
+  explicit ViewsLevel(int slots = 6) : Agamecontainer(viewsOptions(slots)) {
     using engine::ViewKind;
     auto& v = views();
     v.strip.options.captions = {"",     "Rope", "Key",  "Paper", "Note", "Coin",
                                 "Ruby", "Opal", "Jade", "Onyx",  "Pearl"};
     v.strip.options.flyMid = {400, 300};
-    v.strip.options.scrollHeight = 150;
     v.examine = {{.item = 3, .view = "iner1", .fallback = "zoom2"}, {.item = 4, .view = "iner2"}};
     v.drops.rules = {
         {.view = "zoom1",
@@ -52,6 +52,7 @@ class ViewsLevel : public engine::Agamecontainer {
     chest.target = "chest";
     chest.sockets = {
         {{6}, "st_hit1", "q1"}, {{7}, "st_hit2", "q2"}, {{8}, "st_hit3", "q3"}, {{9}, "st_hit4", "q4"}};
+    chest.copies = {{"main2", "chest"}};
     chest.solvedFlag = "chest_done";
     chest.playFrom = engine::atLabel("a1");
     v.drops.sockets = {chest};

@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <set>
 
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/token_board.h"
+#include "levels/level01/agamecontainer1.h"
 #include "platform/package/package_reader.h"
+#include "support/nav_lint.h"
 
 using namespace levels::level01;
 
@@ -72,7 +76,8 @@ TEST(Level01Data, EveryFlagTheTablesSetIsASavedKey) {
   }
   for (const auto& s : tapSequences()) used.insert(used.end(), {s.seq.clue, s.seq.solved});
   for (const auto& row : sceneRows())
-    for (const auto& h : row.hides) used.insert(used.end(), h.when.begin(), h.when.end());
+    for (const auto& h : row.hides)
+      for (const auto& cond : h.when) used.push_back(cond[0] == '!' ? cond.substr(1) : cond);
   for (const auto& f : used) EXPECT_TRUE(saved.count(f)) << f;
   EXPECT_EQ(
       dropRules().size() +
@@ -169,3 +174,114 @@ TEST(Level01Data, SkippableBoardsSolveThroughTheKit) {
 }
 
 }  // namespace
+
+namespace {
+
+// What shows a scene's button: the scene rows hide it while all their conditions hold.
+std::string shownWhen(const std::string& view, const std::string& name) {
+  std::string out;
+  for (const auto& row : sceneRows()) {
+    if (row.label != view) continue;
+    for (const auto& h : row.hides) {
+      if (h.child != name) continue;
+      for (const auto& c : h.when) out += (out.empty() ? "" : " or ") + (c[0] == '!' ? c.substr(1) : "!" + c);
+    }
+  }
+  return out;
+}
+
+// Level 1's ways between its views: every close-up button leads from its own scene, the scenes
+// lead to their neighbours, and the two doors that first lead on by code (zoom7, zoom10) bring a
+// button on once they are open.
+std::vector<testsupport::NavEdge> allowedEdges() {
+  std::vector<testsupport::NavEdge> edges = {
+      {"main1", "main2", "", 0, "i38_hit"},
+      {"main2", "main1"},
+      {"main2", "main3", "", 0, "i37_hit"},
+      {"main3", "main2"},
+      {"main3", "main4"},
+      {"main4", "main3"},
+      {"main5", "main4"},
+      {"main6", "main5"},
+      {"main7", "main6"},
+      {"main8", "main7"},
+      {"main9", "main8"},
+  };
+  for (int k = 1; k <= 69; ++k) {
+    const std::string zoom = "zoom" + std::to_string(k);
+    edges.push_back({backFrameOf(zoom), zoom, "", 0, "*"});
+    edges.push_back({zoom, backFrameOf(zoom)});
+  }
+  return edges;
+}
+
+testsupport::NavLevel navLevel(const platform::PackageDef& pkg) {
+  testsupport::NavLevel l;
+  l.package = &pkg;
+  l.timeline = "Level1";
+  levels::level01::Agamecontainer1 controller;
+  l.options = controller.views().nav.options;
+  l.backOf = backFrameOf;
+  l.shownWhen = shownWhen;
+  // The moves the level makes by code between views.
+  l.code = {{"zoom7", "main2", true}, {"zoom10", "main3", true}, {"zoom40", "main5"},
+            {"main5", "main6"},       {"zoom41", "main7"},       {"zoom49", "main8"},
+            {"zoom56", "main9"},      {"main9", "main10", true}, {"main10", "cong", true}};
+  return l;
+}
+
+std::string text(const std::vector<std::string>& issues) {
+  std::string out;
+  for (const auto& i : issues) out += i + "\n";
+  return out;
+}
+
+}  // namespace
+
+TEST(Level01Data, NavigationTakesOnlyTheAllowedEdgesAndStrandsNobody) {
+  // The listing sees the buttons, where they sit and what shows them.
+  const auto buttons = testsupport::navButtons(navLevel(package()));
+  auto listed = [&](const std::string& from, const std::string& to, const std::string& name,
+                    const std::string& shown) {
+    for (const auto& b : buttons)
+      if (b.from == from && b.to == to && b.name == name && b.via.empty() && b.shownWhen == shown)
+        return true;
+    return false;
+  };
+  EXPECT_TRUE(listed("main1", "main2", "main2", "i38_hit"));
+  EXPECT_TRUE(listed("main1", "zoom65", "zoom65", "!obj_taken4"));
+  EXPECT_TRUE(listed("zoom67", "main3", "downbtn2", ""));
+  const auto issues = testsupport::lintNavigation(navLevel(package()), allowedEdges());
+  EXPECT_TRUE(issues.empty()) << text(issues);
+}
+
+// The lint on altered copies of the package: a forward button past a locked door, and a way back
+// whose way forward happens once.
+TEST(Level01Data, NavigationLintCatchesABypassAndAStrandedWayBack) {
+  struct Case {
+    const char* what;
+    std::string from, to;  // the package text replaced
+    std::string expected;  // part of the issue reported
+  };
+  const Case cases[] = {
+      {"an extra forward button", "    button zoom7 x=40 y=150 w=70 h=70 fillalpha=0.25\n",
+       "    button zoom7 x=40 y=150 w=70 h=70 fillalpha=0.25\n    button main3 x=300 y=420 w=80 h=50\n",
+       "main1 -> main3 by main3 is not an allowed edge"},
+      {"a way back without a way forward", "    button main2 x=200 y=420 w=80 h=50 fillalpha=0.25\n", "",
+       "main2 -> main1 by main1 has no way back to main2"},
+  };
+  std::ifstream in(std::string(VELLORAN_SOURCE_DIR) + "/packages/level01/Cryptwork1.pkg");
+  const std::string original((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string altered = original;
+    const auto at = altered.find(c.from);
+    ASSERT_NE(at, std::string::npos);
+    altered.replace(at, c.from.size(), c.to);
+    auto r = platform::parsePackage(altered);
+    ASSERT_TRUE(r.ok()) << r.error.describe();
+    const auto issues = testsupport::lintNavigation(navLevel(*r.package), allowedEdges());
+    ASSERT_EQ(issues.size(), 1u) << text(issues);
+    EXPECT_NE(issues[0].find(c.expected), std::string::npos) << issues[0];
+  }
+}

@@ -10,7 +10,9 @@
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/swap_board.h"
 #include "engine/puzzles/token_board.h"
+#include "levels/level02/agamecontainer2.h"
 #include "platform/package/package_reader.h"
+#include "support/nav_lint.h"
 
 namespace level02test {
 namespace {
@@ -80,6 +82,53 @@ TEST(Level02Data, TheCluesInTheArtAnswerTheLocks) {
   for (const auto& p : r.package->symbol("NotePages")->placements)
     if (p.name == "words" && p.text.text == order) onSecondPage = p.firstFrame == 2;
   EXPECT_TRUE(onSecondPage) << order;
+}
+
+// Level 2's ways between its views: three scenes in a row, each close-up button from its own
+// scene. The exit door on main3 is no button; it leads to the completion by code once open.
+TEST(Level02Data, NavigationTakesOnlyTheAllowedEdgesAndStrandsNobody) {
+  auto r = platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level02/Cryptwork2.pkg");
+  ASSERT_TRUE(r.ok()) << r.error.describe();
+  const auto rows = viewRows();
+  auto backOf = [rows](const std::string& view) {
+    for (const auto& row : rows)
+      if (row.label == view) return row.back;
+    return std::string();
+  };
+  testsupport::NavLevel level;
+  level.package = r.package.get();
+  level.timeline = "Level2";
+  levels::level02::Agamecontainer2 controller;
+  level.options = controller.views().nav.options;
+  level.backOf = backOf;
+  // A view row hides or shows the button by its condition.
+  level.shownWhen = [rows](const std::string& view, const std::string& name) {
+    for (const auto& row : rows) {
+      if (row.label != view) continue;
+      for (const auto& t : row.hideWhen)
+        if (t.path == name) return t.when[0] == '!' ? t.when.substr(1) : "!" + t.when;
+      for (const auto& t : row.showWhen)
+        if (t.path == name) return t.when;
+    }
+    return std::string();
+  };
+  level.code = {{"zoom7", "main3"}, {"main3", "cong", true}};
+  for (const auto& s : skipRows()) level.code.push_back({s.view, s.destination});
+
+  std::vector<testsupport::NavEdge> edges = {
+      {"main1", "main2"}, {"main2", "main1"}, {"main2", "main3"}, {"main3", "main2"}};
+  for (const auto& row : rows) {
+    if (row.back.empty()) continue;
+    edges.push_back({row.back, row.label, "", 0, "*"});
+    edges.push_back({row.label, row.back});
+  }
+  std::string issues;
+  for (const auto& i : testsupport::lintNavigation(level, edges)) issues += i + "\n";
+  EXPECT_EQ(issues, "");
+  bool gated = false;
+  for (const auto& b : testsupport::navButtons(level))
+    gated = gated || (b.from == "main1" && b.to == "zoom8" && b.shownWhen == "!puzzlesolved8");
+  EXPECT_TRUE(gated) << "the listing reads the view rows' conditions";
 }
 
 }  // namespace

@@ -101,15 +101,16 @@ void SkipPanel::enter(int k) {
   }
 
   if (tl.currentLabel() == p->view) {
-    bool show = true;
-    if (!p->dormantUntil.empty() && !save.flag(p->dormantUntil)) show = false;
-    if (p->controls == SkipControls::UntilSolved && save.flag(p->solved)) show = false;
-    showControls(*p, show);
+    // Asleep until its clue, the puzzle keeps its clue toggle in view, inert; only a solve may
+    // take the toggle away.
+    const bool dormant = !p->dormantUntil.empty() && !save.flag(p->dormantUntil);
+    const bool solved = p->controls == SkipControls::UntilSolved && save.flag(p->solved);
+    showControls(*p, !dormant && !solved, solved && p->toggleHiddenWhenSolved);
   }
   if (languageFun) languageFun();
 }
 
-void SkipPanel::showControls(const SkippablePuzzle& p, bool show) {
+void SkipPanel::showControls(const SkippablePuzzle& p, bool show, bool hideToggle) {
   auto& tl = api_.timeline();
   int k = p.k;
   auto skip = tl.child("skip_btn");
@@ -132,7 +133,8 @@ void SkipPanel::showControls(const SkippablePuzzle& p, bool show) {
     disarmButton(reset, "click", KEY);
     if (toggle) {
       disarmButton(toggle, "click", KEY);
-      if (p.toggleHiddenWhenSolved) toggle->setVisible(false);
+      toggle->stop();
+      toggle->setVisible(!hideToggle);
     }
   }
 }
@@ -173,7 +175,7 @@ void SkipPanel::confirm(int k) {
   opener_ = 0;
   if (p->onConfirm) p->onConfirm();
   api_.save().set(p->solved);
-  if (p->hideControlsOnConfirm) showControls(*p, false);
+  if (p->hideControlsOnConfirm) showControls(*p, false, p->toggleHiddenWhenSolved);
   auto& tl = api_.timeline();
   if (!p->destination.empty() && tl.currentLabel() == p->view) {
     tl.goTo(p->destination);
@@ -190,6 +192,11 @@ void SkipPanel::close() {
 void SkipPanel::resetfun(int k) {
   const SkippablePuzzle* p = puzzle(k);
   if (!p || !p->setup) return;
+  // A solved board is never rebuilt (its controls may still be up, over the solved picture),
+  // unless the puzzle comes back playable; nor is a board still asleep before its clue.
+  auto& save = api_.save();
+  if (save.flag(p->solved) && !p->replayable) return;
+  if (!p->dormantUntil.empty() && !save.flag(p->dormantUntil)) return;
   if (auto clip = asClipPtr(api_.timeline().child(p->clip))) p->setup(*clip);
 }
 

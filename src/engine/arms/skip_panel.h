@@ -37,6 +37,7 @@ struct SkippablePuzzle {
   int video = 0;              // `mcVideo_0<V>`; 0 for none
   bool clueToggle = false;    // the close-up's `hint` toggle
   bool toggleHiddenWhenSolved = true;
+  bool replayable = false;     // a solved puzzle comes back playable: its reset still sets up the board
   std::string hintButton{};    // a `mcHint_NN` shown and hidden with the controls ("" none)
   std::string dormantUntil{};  // clue flag: before it the controls are hidden and the board is not set up
   SkipControls controls = SkipControls::UntilSolved;
@@ -80,7 +81,7 @@ class SkipPanel {
   int openedFor() const;
 
  private:
-  void showControls(const SkippablePuzzle& p, bool show);
+  void showControls(const SkippablePuzzle& p, bool show, bool hideToggle);
   void stopmcSkip(int k);
   LevelApi& api_;
   PuzzleClips& clips_;

@@ -46,6 +46,10 @@ struct ChallengeRow {
   bool gateNeedsSolved = false;
   // A flag set and saved when the offer is declined ("" none).
   std::string declineFlag;
+  // A lost or spoiled challenge (ran out, left, entered again) still pays when it is solved within
+  // the limit (levels 12 and 13: a re-entered move challenge counts from 100 and pays once back
+  // in range). Otherwise it never pays again in this game.
+  bool paysAfterLoss = false;
   // The timed puzzle's solve stops the countdown (most levels).
   bool solveStopsCountdown = true;
   // A solve without a reward moves on to the gate after this many ms, if the close-up is still

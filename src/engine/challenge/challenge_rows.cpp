@@ -63,9 +63,10 @@ std::vector<ChallengeRow> makeRows() {
   one.moveVideo = "mcVideo_04";
   one.gateNeedsSolved = true;
 
-  for (int level : {4, 5, 6, 7, 8, 9, 10, 11}) at(level).hideCounterOnYes = true;
+  for (int level : {4, 5, 6, 7, 8, 9, 10, 11, 12}) at(level).hideCounterOnYes = true;
   at(16).hideTimePanelOnYes = true;
-  for (int level : {4, 5, 9, 10, 23, 24}) at(level).languageBeforeGate = true;
+  for (int level : {4, 5, 9, 10, 12, 15, 23, 24}) at(level).languageBeforeGate = true;
+  for (int level : {12, 13}) at(level).paysAfterLoss = true;
   for (int level : {8, 13, 14, 17, 20}) at(level).rewardSetsSolved = true;
   for (int level : {12, 15, 16, 18, 19}) at(level).offerUnlocksInput = true;
   at(15).timedNeeds = "puzzlesolvedin6";

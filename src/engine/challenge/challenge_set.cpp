@@ -52,7 +52,21 @@ void ChallengeSet::setRow(ChallengeRow row) {
 
 void ChallengeSet::resets() {
   challcnt = row_.moves;
-  timedWon_ = moveWon_ = false;
+  timedSpoiled_ = moveSpoiled_ = false;
+}
+
+bool ChallengeSet::won(ChallengeKind k) const {
+  return level_.sharedobj.flag(k == ChallengeKind::Timed ? TIMED_WON : MOVE_WON);
+}
+
+void ChallengeSet::spoil(ChallengeKind k) {
+  (k == ChallengeKind::Timed ? timedSpoiled_ : moveSpoiled_) = true;
+}
+
+bool ChallengeSet::mayPay(ChallengeKind k) const {
+  if (row_.paysAfterLoss) return true;
+  if (k == ChallengeKind::Moves && level_.sharedobj.flag(MOVES_RAN_OUT)) return false;
+  return !spoiled(k);
 }
 
 bool ChallengeSet::accepted(ChallengeKind k) const {
@@ -114,6 +128,9 @@ void ChallengeSet::arrive() {
     info->setPosition(INFO_X, INFO_Y);
     tl.addChild(info);
     ctx.publish(INFO_NAME, info);
+    // The question belongs to this close-up: any other arrival (an item view opened from the
+    // strip included) puts it away.
+    level_.arms().guard.watch(info, tl.currentLabel());
   }
   if (auto timeout = panel(challtimeout_, ui::TIMEOUT, TIMEOUT_NAME)) {
     timeout->setPosition(TIMEOUT_X, TIMEOUT_Y);
@@ -133,6 +150,7 @@ void ChallengeSet::arrive() {
       } else {
         // A later arrival: whatever runs can no longer be won.
         chtimeCount = 0;
+        spoil(ChallengeKind::Timed);
       }
     }
   } else if (row_.moveNeeds.empty() || save.flag(row_.moveNeeds)) {
@@ -142,6 +160,7 @@ void ChallengeSet::arrive() {
       offer();
     } else {
       challcnt = SPOILED_MOVES;
+      spoil(ChallengeKind::Moves);
     }
   }
 
@@ -334,13 +353,16 @@ bool ChallengeSet::running() const {
 }
 
 void ChallengeSet::onYes() {
+  // The answer leaves the close-up that asked; from anywhere else it would skip that view's own
+  // way out (an item view's close, for one).
+  auto kind = kindShown();
+  if (!kind) return;
   stopCountdown();
-  if (kindShown()) {
-    setShown("challenge_mc", false);
-    setShown(INFO_NAME, false);
-    if (row_.hideCounterOnYes) setShown("chtimeText", false);
-    if (row_.hideTimePanelOnYes) setShown("time_pnl", false);
-  }
+  if (running()) spoil(*kind);
+  setShown("challenge_mc", false);
+  setShown(INFO_NAME, false);
+  if (row_.hideCounterOnYes) setShown("chtimeText", false);
+  if (row_.hideTimePanelOnYes) setShown("time_pnl", false);
   if (!level_.backFrame.empty()) level_.timeline().goTo(level_.backFrame);
 }
 
@@ -352,6 +374,7 @@ void ChallengeSet::countMove() {
   if (!level_.sharedobj.flag(MOVE_ACCEPTED)) return;
   --challcnt;
   showCounter(std::to_string(challcnt));
+  if (challcnt < 0) spoil(ChallengeKind::Moves);
   if (challcnt < 0 && !level_.sharedobj.flag(MOVES_RAN_OUT)) {
     level_.sharedobj.set(MOVES_RAN_OUT);
     level_.sharedobj.saveData();
@@ -366,7 +389,7 @@ void ChallengeSet::countMove() {
 
 bool ChallengeSet::timedSolved() {
   if (row_.solveStopsCountdown) stopCountdown();
-  if (chtimeCount > 0 && accepted(ChallengeKind::Timed)) {
+  if (chtimeCount > 0 && accepted(ChallengeKind::Timed) && mayPay(ChallengeKind::Timed)) {
     level_.later(REWARD_DELAY_MS, "",
                  [this](platform::DisplayObject&) { coincollectfun(ChallengeKind::Timed); });
     return true;
@@ -378,7 +401,8 @@ bool ChallengeSet::timedSolved() {
 bool ChallengeSet::moveSolved() {
   auto timeout = child(TIMEOUT_NAME);
   const bool limitShown = timeout && timeout->visible();
-  if (challcnt >= 0 && challcnt <= row_.moves && accepted(ChallengeKind::Moves) && !limitShown) {
+  if (challcnt >= 0 && challcnt <= row_.moves && accepted(ChallengeKind::Moves) && !limitShown &&
+      mayPay(ChallengeKind::Moves)) {
     level_.later(REWARD_DELAY_MS, "",
                  [this](platform::DisplayObject&) { coincollectfun(ChallengeKind::Moves); });
     return true;
@@ -398,12 +422,12 @@ void ChallengeSet::goToGateLater(ChallengeKind k, int ms) {
 }
 
 void ChallengeSet::coincollectfun(ChallengeKind kind) {
-  bool& paid = kind == ChallengeKind::Timed ? timedWon_ : moveWon_;
-  if (paid) {
+  if (won(kind)) {
     platform::log::warn(std::string("engine: the ") + nameOf(kind) + " challenge was already paid");
     return;
   }
-  paid = true;
+  level_.sharedobj.set(kind == ChallengeKind::Timed ? TIMED_WON : MOVE_WON);
+  level_.sharedobj.saveData();
   auto& root = level_.root();
   root.setTotalCoins(root.totalCoins() + REWARD_COINS);
   level_.updateCoins();

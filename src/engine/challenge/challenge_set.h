@@ -32,6 +32,9 @@ class ChallengeSet {
   static constexpr const char* MOVE_OFFERED = "chall_var3";
   static constexpr const char* MOVE_ACCEPTED = "chall_var4";
   static constexpr const char* MOVES_RAN_OUT = "chall_var5";
+  // A won challenge was paid: a win pays once per level save, Continue included.
+  static constexpr const char* TIMED_WON = "chall_won1";
+  static constexpr const char* MOVE_WON = "chall_won2";
   // Instance names of the two shared panels once placed on the timeline.
   static constexpr const char* INFO_NAME = "infoMsg";
   static constexpr const char* TIMEOUT_NAME = "out_time";
@@ -46,7 +49,8 @@ class ChallengeSet {
   const ChallengeRow& row() const { return row_; }
   bool configured() const { return !row_.timedView.empty() || !row_.moveView.empty(); }
 
-  // New game and Continue: the move count starts from the limit again, nothing won yet.
+  // New game and Continue: the move count starts from the limit again. What was won stays in
+  // the record (a new game empties it).
   void resets();
 
   // Arrival at either challenge close-up, after the view's own work and its skip panel.
@@ -61,7 +65,8 @@ class ChallengeSet {
   void infoFun();
   void onYes();
   void onNo();
-  // Pays a won challenge (once per challenge per game); called by the puzzles after their delay.
+  // Pays a won challenge (once per challenge per level save); called by the puzzles after their
+  // delay.
   void coincollectfun(ChallengeKind kind);
   // Last frame of the coin animation.
   void arrcoinfun();
@@ -93,7 +98,9 @@ class ChallengeSet {
   platform::TimerId setId() const { return setId_; }
   bool accepted(ChallengeKind k) const;
   bool offered(ChallengeKind k) const;
-  bool won(ChallengeKind k) const { return k == ChallengeKind::Timed ? timedWon_ : moveWon_; }
+  bool won(ChallengeKind k) const;
+  // The challenge was lost or spoiled in this session (ran out, left, entered again).
+  bool spoiled(ChallengeKind k) const { return k == ChallengeKind::Timed ? timedSpoiled_ : moveSpoiled_; }
   bool requestPending() const { return request_ != nullptr; }
   // The challenge whose close-up is shown now.
   std::optional<ChallengeKind> kindShown() const;
@@ -112,6 +119,9 @@ class ChallengeSet {
   void dropRequest();
   void outOfLimit();
   void goToGateLater(ChallengeKind k, int ms);
+  void spoil(ChallengeKind k);
+  // A solve within the limit may still pay: not after a loss or a spoil, unless the row says so.
+  bool mayPay(ChallengeKind k) const;
   platform::ClipPtr panel(platform::ClipPtr& slot, const char* symbol, const char* name);
   platform::DisplayPtr child(const std::string& path) const;
   void setShown(const std::string& path, bool v) const;
@@ -124,7 +134,7 @@ class ChallengeSet {
   Agamecontainer& level_;
   ChallengeRow row_;
   platform::TimerId setId_ = 0;
-  bool timedWon_ = false, moveWon_ = false;
+  bool timedSpoiled_ = false, moveSpoiled_ = false;
   platform::ClipPtr challmsg_, challtimeout_;  // mcGame_challmsg, mcGame_challtimeout
   std::shared_ptr<Request> request_;
 };

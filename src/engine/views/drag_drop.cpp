@@ -5,6 +5,7 @@
 #include "engine/agamecontainer.h"
 #include "engine/views/views.h"
 #include "platform/core/input.h"
+#include "platform/core/log.h"
 
 namespace engine {
 
@@ -221,15 +222,21 @@ void DragDrop::complete(const SocketTarget& t) {
   if (!t.sound.empty()) level_.playsound(t.sound);
   if (t.lockInput) level_.enablefalse();
   if (t.effect) t.effect();
-  At place = t.playFrom;
-  bool jump = t.jump;
-  auto step = [place, jump](platform::DisplayObject& obj) {
-    if (auto* c = obj.asClip()) playAt(*c, place, jump);
+  // The target is looked up when the step runs; if it is gone by then (the view was left), a lock
+  // taken here is released, since the target's end script that would release it never runs.
+  auto step = [this, target = t.target, place = t.playFrom, jump = t.jump, locked = t.lockInput] {
+    auto obj = level_.timeline().findQuiet(target);
+    if (auto* c = obj ? obj->asClip() : nullptr) {
+      playAt(*c, place, jump);
+    } else if (locked) {
+      platform::log::info("engine: socket target '" + target + "' is gone; input unlocked");
+      level_.enabletrue();
+    }
   };
   if (t.delayMs > 0) {
-    level_.later(t.delayMs, t.target, step);
-  } else if (auto obj = level_.timeline().findQuiet(t.target)) {
-    step(*obj);
+    level_.later(t.delayMs, "", [step](platform::DisplayObject&) { step(); });
+  } else {
+    step();
   }
 }
 
@@ -253,8 +260,9 @@ bool DragDrop::objecthit(const std::string& itemName, const std::string& key,
 void DragDrop::showFilledSockets(const std::string& label) {
   auto& tl = level_.timeline();
   for (const auto& t : sockets) {
-    if (t.view != label) continue;
-    auto target = tl.findQuiet(t.target);
+    const std::string path = pathOn(label, t.view, t.target, t.copies);
+    if (path.empty()) continue;
+    auto target = tl.findQuiet(path);
     auto* box = target ? target->asContainer() : nullptr;
     if (!box) continue;
     for (const auto& s : t.sockets)

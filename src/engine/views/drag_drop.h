@@ -39,7 +39,8 @@ class DragDrop {
   void armStage();
   void disarmStage();
 
-  // Shows the filled sockets' clips of the targets on `label` (a fresh arrival rebuilds them).
+  // Shows the filled sockets' clips of the targets and their copies on `label`, and hides the
+  // others (a fresh arrival rebuilds them as the art draws them).
   void showFilledSockets(const std::string& label);
 
  private:

@@ -211,28 +211,23 @@ void InventoryStrip::land(int k, int item, const std::string& key) {
   save.markSaved();
 }
 
+// Both act only on a slot that holds the item (shown, lent or hidden for its item view): a free
+// slot still shows the frame of whatever left it, or frame 1, and is never an item.
 void InventoryStrip::visiblefalse(int item) {
-  for (int k = 1; k <= slotCount(); ++k) {
-    auto c = slot(k);
-    if (c && c->currentFrame() == item) {
-      c->setVisible(false);
-      slots_[k - 1].placed = false;
-      rearrange();
-      return;
-    }
-  }
+  const int k = slotWithItem(item);
+  auto c = slot(k);
+  if (!c) return;
+  c->setVisible(false);
+  slots_[k - 1].placed = false;
+  rearrange();
 }
 
 void InventoryStrip::visibletrue(int item) {
-  for (int k = 1; k <= slotCount(); ++k) {
-    auto c = slot(k);
-    if (c && c->currentFrame() == item) {
-      c->setVisible(true);
-      slots_[k - 1].placed = true;
-      rearrange();
-      return;
-    }
-  }
+  const int k = slotWithItem(item);
+  auto c = slot(k);
+  if (!c) return;
+  c->setVisible(true);
+  rearrange();
 }
 
 void InventoryStrip::rearrange() {
@@ -324,11 +319,20 @@ void InventoryStrip::ScrollbarContentExampleView() {
   stage.on("release", SCROLL_KEY, follow, level_.owner());
 }
 
+double InventoryStrip::window() const {
+  auto col = column();
+  auto* strip = col ? col->parent() : nullptr;
+  if (!strip) return 0;
+  // From the strip's top, where the package places it, to the stage's lower edge.
+  return std::max(0.0, platform::Stage::HEIGHT - strip->localToGlobal({0, 0}).y);
+}
+
 void InventoryStrip::update(double p) {
   auto col = column();
   if (!col) return;
-  const double h = col->bounds().h;
-  const double y = -std::floor((h - options.scrollHeight) * p + 0.5);
+  // The column's bottom meets the window's lower edge at p = 1; a column that fits never moves.
+  const double range = std::max(0.0, col->bounds().h - window());
+  const double y = -std::floor(range * p + 0.5);
   level_.runtime().to(level_.owner(), col, SCROLL_SECONDS, {{platform::TweenProp::Y, y}},
                       platform::ease::expoOut);
 }

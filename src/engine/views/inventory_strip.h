@@ -17,8 +17,6 @@ class Agamecontainer;
 struct StripOptions {
   // Captions by picture frame (`strInventoryObject`; index 0 "").
   std::vector<std::string> captions;
-  // Height of the visible part of the column, L: 800, 845 or 900 by level.
-  double scrollHeight = 845;
   // First-leg mid-point of the pick-up flight.
   platform::Point flyMid{400, 250};
   // Runs when a pick-up has landed and input is back (levels that end on their last pick-up).
@@ -46,6 +44,7 @@ class InventoryStrip {
   // Starts the flight of picture F into the lowest free slot; false (nothing changes) when the
   // strip is full.
   bool clickFunction(int item, const std::string& key);
+  // Takes the item out of the strip / shows its hidden slot again; nothing when no slot holds it.
   void visiblefalse(int item);
   void visibletrue(int item);
   // Compaction over the whole strip, then every record is rewritten.
@@ -54,6 +53,8 @@ class InventoryStrip {
   // Scroll bar: built at every start of play; update(p) moves the column for p in 0..1.
   void ScrollbarContentExampleView();
   void update(double p);
+  // Height of the part of the column the stage shows, L: the strip's top to the stage's bottom.
+  double window() const;
 
   int slotCount() const { return int(slots_.size()); }
   platform::ClipPtr slot(int k) const;  // 1-based; nullptr when out of range or gone

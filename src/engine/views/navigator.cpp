@@ -40,20 +40,44 @@ void Navigator::go(const std::string& label) {
   level_.timeline().goTo(label);
 }
 
+NavTarget Navigator::target(const std::string& n, const NavOptions& options) {
+  using Kind = NavTarget::Kind;
+  if (n == "downbtn2") return {Kind::Back};
+  if (n == "closeBtn") return {Kind::Close};
+  for (const auto& e : options.extras)
+    if (e.name == n) return {Kind::Label, e.to, &e};
+  if (n == "main") return {Kind::Label, "main", nullptr, true};
+  if (n == "bmain1") return {Kind::Label, "main1", nullptr, true};
+  if (n == "dmain3") return {Kind::Label, "main3", nullptr, true};
+  if (n.rfind("main", 0) == 0 && n.size() > 4 && n.size() <= 6 && n[4] != '0') {
+    int num = 0;
+    for (size_t i = 4; i < n.size(); ++i) {
+      if (n[i] < '0' || n[i] > '9') return {};
+      num = num * 10 + (n[i] - '0');
+    }
+    if (num >= 1 && num <= options.lastScene) return {Kind::Label, n, nullptr, true};
+    return {};
+  }
+  if (n == "zoom21A") return {Kind::Label, "zoom22"};
+  if (!n.empty() && n[0] != 'f' && n.find("zoom") != std::string::npos) return {Kind::Label, n};
+  return {};
+}
+
 void Navigator::zoomFun(const std::string& n) {
   auto& tl = level_.timeline();
   const std::string here = tl.currentLabel();
   auto sound = [this] { level_.playsound(SOUND); };
+  const NavTarget t = target(n, options);
 
-  if (n == "downbtn2") {
+  if (t.kind == NavTarget::Kind::Back) {
     bool challenge = false;
     for (const auto& v : options.challengeViews) challenge = challenge || v == here;
     bool running = false;
     if (challenge) {
       if (options.challengeRunning) {
         running = options.challengeRunning();
-      } else if (auto t = tl.child("chtimeText")) {
-        running = t->visible();
+      } else if (auto c = tl.child("chtimeText")) {
+        running = c->visible();
       }
     }
     if (running) {
@@ -68,12 +92,13 @@ void Navigator::zoomFun(const std::string& n) {
     sound();
     return;
   }
-  if (n == "closeBtn") {
+  if (t.kind == NavTarget::Kind::Close) {
     if (isItemView(here)) closeItemView();
     return;
   }
-  for (const auto& e : options.extras) {
-    if (e.name != n) continue;
+  if (t.kind != NavTarget::Kind::Label) return;
+  if (t.extra) {
+    const NavEntry& e = *t.extra;
     if (!views_.holds(e.when)) return;
     sound();
     if (e.delayMs > 0) {
@@ -84,34 +109,11 @@ void Navigator::zoomFun(const std::string& n) {
     }
     return;
   }
-  auto scene = [&]() -> std::string {
-    if (n == "main" || n == "bmain1") return n == "main" ? "main" : "main1";
-    if (n == "dmain3") return "main3";
-    if (n.rfind("main", 0) == 0 && n.size() > 4 && n.size() <= 6 && n[4] != '0') {
-      int num = 0;
-      for (size_t i = 4; i < n.size(); ++i) {
-        if (n[i] < '0' || n[i] > '9') return "";
-        num = num * 10 + (n[i] - '0');
-      }
-      if (num >= 1 && num <= options.lastScene) return n;
-    }
-    return "";
-  }();
-  if (!scene.empty()) {
-    if (!tl.hasLabel(scene)) return;
-    sound();
-    go(scene);
-    return;
-  }
-  std::string to;
-  if (n == "zoom21A") {
-    to = "zoom22";
-  } else if (!n.empty() && n[0] != 'f' && n.find("zoom") != std::string::npos) {
-    to = n;
-  }
-  if (to.empty() || !tl.hasLabel(to)) return;
-  go(to);
-  sound();
+  if (!tl.hasLabel(t.label)) return;
+  // Scenes sound before the move, close-ups after it.
+  if (t.scene) sound();
+  go(t.label);
+  if (!t.scene) sound();
 }
 
 bool Navigator::leadsSomewhere(const std::string& label, const std::string& view) const {
@@ -125,6 +127,7 @@ std::string Navigator::fallbackOf(const std::string& view) const {
 }
 
 void Navigator::showHiddenItem() {
+  openView_.clear();
   if (!hiddenItem_) return;
   auto& strip = views_.strip;
   if (int k = strip.slotWithItem(hiddenItem_))
@@ -159,6 +162,7 @@ void Navigator::openItemView(const std::string& view, int item, const std::strin
   }
   level_.lastFrame = from;
   itemViews_[view] = ItemView{from, item};
+  openView_ = view;
   opening_ = view;
   level_.timeline().goTo(view);
   opening_.clear();
@@ -180,6 +184,9 @@ void Navigator::closeItemView() {
 void Navigator::arrival(const std::string& label) {
   // An item view reached by code (a level's own move) has no recorded return.
   if (isItemView(label) && label != opening_) itemViews_.erase(label);
+  // Left by anything but "closeBtn" (a button inside it, a move by code): the examined item's
+  // slot comes back as if the view had been closed.
+  if (label != openView_) showHiddenItem();
 }
 
 }  // namespace engine

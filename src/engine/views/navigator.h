@@ -28,8 +28,20 @@ struct NavOptions {
   std::function<void(const std::string& view)> onClose;
 };
 
+// Where the click table sends a click on an instance name, before any state is consulted: to a
+// label, back ("downbtn2"), out of an item view ("closeBtn"), or nowhere (not navigation).
+struct NavTarget {
+  enum class Kind { None, Label, Back, Close };
+  Kind kind = Kind::None;
+  std::string label{};              // Kind::Label
+  const NavEntry* extra = nullptr;  // the level's own entry that matched, if any
+  bool scene = false;               // matched as a scene name (its sound comes before the move)
+};
+
 class Navigator {
  public:
+  static NavTarget target(const std::string& name, const NavOptions& options);
+
   static constexpr const char* SOUND = "arrowsnd";
 
   Navigator(Agamecontainer& level, Views& views) : level_(level), views_(views) {}
@@ -62,7 +74,8 @@ class Navigator {
   Agamecontainer& level_;
   Views& views_;
   std::map<std::string, ItemView> itemViews_;
-  int hiddenItem_ = 0;  // the item whose slot is hidden while its view is open
+  int hiddenItem_ = 0;    // the item whose slot is hidden while its view is open
+  std::string openView_;  // that view
   std::string opening_;
 };
 

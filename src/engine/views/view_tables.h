@@ -36,6 +36,17 @@ inline At inPhase(std::string l) {
   return At{0, std::move(l), true};
 }
 
+// A clip that stands on its own view under `path` and on other views as copies ({label, path}):
+// its path on `label`, "" when it stands there in no form.
+using Copies = std::vector<std::pair<std::string, std::string>>;
+inline std::string pathOn(const std::string& label, const std::string& view, const std::string& path,
+                          const Copies& copies) {
+  if (label == view) return path;
+  for (const auto& [l, copy] : copies)
+    if (l == label) return copy;
+  return "";
+}
+
 // One drop of an item from the strip onto a clip of a view.
 struct DropRule {
   std::string view{};              // label the rule applies on
@@ -68,6 +79,8 @@ struct SocketTarget {
   std::string view{};
   std::string target{};
   std::vector<Socket> sockets{};
+  // The target's copies on other views: each shows the same filled sockets.
+  Copies copies{};
   // Items of the sockets that name none of their own: each fills the first of them still empty.
   std::vector<int> items{};
   std::string solvedFlag{};
@@ -107,9 +120,9 @@ struct NavEntry {
 // jumps to its last once solved and its last frame stops it; steps marked close-up-only run only
 // while the timeline shows the close-up itself.
 struct ViewPuzzle {
-  std::string closeUp{};                                      // label of the close-up
-  std::string path{};                                         // path on the close-up
-  std::vector<std::pair<std::string, std::string>> copies{};  // {label, path} of the scene copies
+  std::string closeUp{};  // label of the close-up
+  std::string path{};     // path on the close-up
+  Copies copies{};        // {label, path} of the scene copies
   std::string solvedFlag{};
   bool releaseOnEnd = true;  // the last frame releases input, on the close-up only
   std::function<void(platform::Clip&, bool onCloseUp)> onStart{};  // first frame, unsolved

@@ -136,9 +136,7 @@ void Views::bindPuzzles(const std::string& label) {
   auto& tl = level_.timeline();
   for (size_t i = 0; i < puzzles.size(); ++i) {
     const ViewPuzzle& p = puzzles[i];
-    std::string path = label == p.closeUp ? p.path : "";
-    for (const auto& [l, copy] : p.copies)
-      if (path.empty() && l == label) path = copy;
+    const std::string path = pathOn(label, p.closeUp, p.path, p.copies);
     if (path.empty()) continue;
     auto clip = std::dynamic_pointer_cast<platform::Clip>(tl.findQuiet(path));
     if (!clip) {

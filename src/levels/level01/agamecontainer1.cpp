@@ -72,7 +72,6 @@ Agamecontainer1::~Agamecontainer1() = default;
 void Agamecontainer1::buildTables() {
   auto& v = views();
   v.strip.options.captions = strInventoryObject();
-  v.strip.options.scrollHeight = 845;
   v.strip.options.flyMid = {400, 300};
   v.drops.rules = dropRules();
   v.drops.sockets = socketTargets();
@@ -409,6 +408,7 @@ void Agamecontainer1::buildSkippables() {
   p68.hintButton = "mcHint_34";
   p68.dormantUntil = "i13_hit";
   p68.hideControlsOnConfirm = true;
+  p68.toggleHiddenWhenSolved = false;  // zoom68's clue toggle is never hidden
   p68.setup = [this](platform::Clip& c) { setupSlide(68, c); };
   arms().skip.add(p68);
 
@@ -597,7 +597,7 @@ void Agamecontainer1::applySceneRow(const std::string& label) {
     for (const auto& h : row.hides) {
       auto child = required(h.child);
       bool all = true;
-      for (const auto& f : h.when) all = all && sharedobj.flag(f);
+      for (const auto& f : h.when) all = all && views().holds(f);
       if (all) engine::arms::setVisible(child, false);
     }
     for (const auto& clip : row.clips) requiredClip(clip);
@@ -899,9 +899,11 @@ void Agamecontainer1::passSpikes(bool atSixth) {
     engine::arms::setVisible(arrow, false);
   }
   sharedobj.set("i29_hit");
+  // However the trap is passed (a skip, the fifth or the sixth spike), the way on to zoom10 opens
+  // at once; the clue toggle and the skip button go with a pass at the sixth spike only.
+  showChild("mas1", false);
   if (atSixth) {
     showChild("tskip1", false);
-    showChild("mas1", false);
     showChild("ghint", false);
   }
 }

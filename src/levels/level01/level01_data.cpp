@@ -102,7 +102,7 @@ std::vector<engine::SocketTarget> socketTargets() {
   t22.playFrom = atLabel("a1");
   std::vector<std::pair<int, std::string>> diamonds;
   for (int k = 1; k <= 6; ++k) diamonds.push_back({35 + k, n("sx_hit", k)});
-  return {
+  std::vector<engine::SocketTarget> targets = {
       target("zoom5", "puz5", {{1, "st_hit1"}, {2, "st_hit2"}, {3, "st_hit3"}, {4, "st_hit4"}},
              "puzzlesolved5"),
       t22,
@@ -114,6 +114,12 @@ std::vector<engine::SocketTarget> socketTargets() {
       target("zoom59", "puz59", {{43, "sm_hit1"}, {45, "sm_hit2"}}, "puzzlesolved59"),
       target("zoom40", "puz40", {{8, "sk_hit1"}, {9, "sk_hit2"}}, "puzzlesolved40"),
   };
+  // The scenes' copies of a target show its filled sockets too.
+  for (const auto& scene : sceneRows())
+    for (const auto& clip : scene.clips)
+      for (auto& t : targets)
+        if (t.target == clip) t.copies.push_back({scene.label, clip});
+  return targets;
 }
 
 std::vector<engine::ExamineItem> examineItems() {
@@ -182,9 +188,13 @@ std::vector<SceneRow> sceneRows() {
        join({pair(1, 1, "obj_taken1"),
              pair(2, 2, "obj_taken2"),
              pair(3, 3, "obj_taken3"),
-             {{"zoom65", {"obj_taken4"}}, {"zoom5", {"puzzlesolved6"}}, {"zoom6", {"obj_taken5"}}}}),
+             {{"zoom65", {"obj_taken4"}}, {"zoom5", {"puzzlesolved6"}}, {"zoom6", {"obj_taken5"}}},
+             // The ways on appear once the doors that first lead on (zoom7, zoom10) are open.
+             {{"main2", {"!i38_hit"}}}}),
        {}},
-      {"main2", join({{{"zoom66", {"puzzlesolved81"}}}, pair(6, 9, "obj_taken6")}), {}},
+      {"main2",
+       join({{{"zoom66", {"puzzlesolved81"}}}, pair(6, 9, "obj_taken6"), {{"main3", {"!i37_hit"}}}}),
+       {}},
       {"main3",
        join({{{"zoom68", {"obj_taken7", "obj_taken8"}},
               {"zoom12", {"obj_taken12"}},

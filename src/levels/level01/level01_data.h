@@ -53,7 +53,8 @@ struct SequenceRow {
 };
 std::vector<SequenceRow> tapSequences();
 
-// What a scene hides on arrival: each child path with the flags that hide it (all must hold).
+// What a scene hides on arrival: each child path with the conditions that hide it (all must
+// hold; "!flag" holds while the flag is clear).
 struct SceneHide {
   std::string child;
   std::vector<std::string> when;

@@ -54,7 +54,6 @@ std::vector<std::string> Agamecontainer2::tableLabels() const {
 void Agamecontainer2::buildTables() {
   auto& v = views();
   v.strip.options.captions = strInventoryObject();
-  v.strip.options.scrollHeight = SCROLL_HEIGHT;
   v.drops.rules = dropRules();
   v.drops.sockets = socketTargets();
   v.examine = examineItems();

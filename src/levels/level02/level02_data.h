@@ -16,7 +16,6 @@ namespace levels::level02 {
 
 inline constexpr int LEVEL = 2;
 inline constexpr int SLOT_COUNT = 37;
-inline constexpr double SCROLL_HEIGHT = 900;
 inline constexpr int ITEM_COUNT = 9;
 
 // Item pictures.

@@ -20,7 +20,6 @@ engine::LevelOptions levelOptions() {
 
 Agamecontainer20::Agamecontainer20() : Agamecontainer(levelOptions()) {
   inventaryitemcount = options().slotCount;
-  views().strip.options.scrollHeight = 900;
   views().nav.options.lastScene = 1;
   addLabel("main1", engine::ViewKind::Scene, [this] {
     auto exit = timeline().findQuiet("exitBtn");

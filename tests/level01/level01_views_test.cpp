@@ -1,0 +1,113 @@
+// Level 1 played as a player would, where the views meet: the leave question and the item views,
+// the scenes' copies of socket targets, the sleeping move puzzle's clue toggle, the ways back and
+// on between the first scenes, and the way on past the spike trap.
+#include "level01_harness.h"
+#include "levels/level01/level01_data.h"
+
+namespace level01test {
+namespace {
+
+TEST_F(Level01Test, TheLeaveQuestionGoesWithItsCloseUp) {
+  // A clue paper in the strip, as a pick-up brings it.
+  app.runtime().dispatch([&] { level()->views().strip.clickFunction(5, "obj_taken5"); });
+  ASSERT_TRUE(run("settle\nexpect item:5 visible yes"));
+  go("zoom67");
+  ASSERT_TRUE(run(R"(
+settle
+tap game1.gameMc.challenge_mc.accept_btn
+expect game1.gameMc.chtimeText visible yes
+tap game1.gameMc.downbtn2
+expect game1.gameMc.infoMsg visible yes
+tap item:5
+expect game1.gameMc label iner1
+expect game1.gameMc.infoMsg visible no
+tap game1.gameMc.closeBtn
+expect game1.gameMc label zoom67
+expect item:5 visible yes
+expect game1.gameMc.infoMsg visible no
+)"));
+}
+
+TEST_F(Level01Test, SceneCopiesOfSocketTargetsShowOnlyTheFilledSockets) {
+  struct Copy {
+    const char* scene;
+    const char* clip;
+  };
+  const Copy copies[] = {{"main1", "puz5"},  {"main3", "puz40"}, {"main4", "puz22"},
+                         {"main5", "puz29"}, {"main6", "puz36"}, {"main6", "puz38"},
+                         {"main7", "puz49"}, {"main8", "puz54"}, {"main9", "puz59"}};
+  const auto targets = levels::level01::socketTargets();
+  auto sockets = [&](const std::string& clip) {
+    for (const auto& t : targets)
+      if (t.target == clip) return t.sockets;
+    return std::vector<engine::Socket>{};
+  };
+  // A fresh game shows every socket empty; with its first socket filled, only that one.
+  for (bool firstFilled : {false, true}) {
+    for (const auto& c : copies) {
+      SCOPED_TRACE(std::string(c.scene) + " " + c.clip + (firstFilled ? ", first filled" : ", fresh"));
+      const auto s = sockets(c.clip);
+      ASSERT_FALSE(s.empty());
+      if (firstFilled) save().set(s[0].flag);
+      go(c.scene);
+      std::string script;
+      for (size_t k = 0; k < s.size(); ++k)
+        script += "expect game1.gameMc." + std::string(c.clip) + "." + s[k].clip + " visible " +
+                  (firstFilled && k == 0 ? "yes" : "no") + "\n";
+      EXPECT_TRUE(run(script));
+      go("zoom1");  // away, so the next visit is a fresh arrival
+    }
+  }
+}
+
+TEST_F(Level01Test, TheSleepingMovePuzzleKeepsItsClueToggleInViewAndInert) {
+  go("zoom68");
+  ASSERT_TRUE(run(R"(
+settle
+expect game1.gameMc.hint visible yes
+tap game1.gameMc.hint
+expect game1.gameMc.hint frame 1
+)"));
+}
+
+TEST_F(Level01Test, AWayBackAlwaysHasAWayForwardAgain) {
+  // Before zoom7's door has first led on, main1 has no way on.
+  ASSERT_TRUE(run("expect game1.gameMc.main2 visible no"));
+  // Its door open (the tap sequence's first end moved the player on), a player who goes back
+  // comes forward again by the scene's own button; the same past zoom10's door.
+  save().set("i38_hit");
+  go("main2");
+  ASSERT_TRUE(run(R"(
+expect game1.gameMc.main3 visible no
+tap game1.gameMc.main1
+expect game1.gameMc label main1
+tap game1.gameMc.main2
+expect game1.gameMc label main2
+)"));
+  save().set("i37_hit");
+  go("main3");
+  ASSERT_TRUE(run(R"(
+tap game1.gameMc.main2
+expect game1.gameMc label main2
+tap game1.gameMc.main3
+expect game1.gameMc label main3
+)"));
+}
+
+TEST_F(Level01Test, ASkippedSpikeTrapOpensTheWayOnAtOnce) {
+  save().set("obj_taken6");
+  save().setCount("gtrapcount1", 3);
+  go("main2");
+  ASSERT_TRUE(run(R"(
+expect game1.gameMc.mas1 visible yes
+expect game1.gameMc.tskip1 visible yes
+tap game1.gameMc.tskip1
+expect game1.gameMc.mas1 visible no
+tap game1.gameMc.zoom10
+expect game1.gameMc label zoom10
+)"));
+  EXPECT_TRUE(save().flag("i29_hit"));
+}
+
+}  // namespace
+}  // namespace level01test

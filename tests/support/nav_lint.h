@@ -1,0 +1,169 @@
+#pragma once
+// Navigation lint. In this game the ways between views are art: a button named like a label moves
+// the player there (the navigator's click table). A button on the wrong frame of the wrong clip
+// lets a player past a locked door, or strands them. The lint lists every button of a level's
+// package that the navigator moves by, with the clip and frames it sits on, and holds them against
+// the edges the level's data test allows; it also fails on a scene that cannot be left, and on a
+// way back between scenes that has no way forward again (only a move that happens once).
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/views/navigator.h"
+#include "platform/package/package_model.h"
+
+namespace testsupport {
+
+// A navigation button of the package: on view `from`, the instance `name` leads to `to`. `via` is
+// the path of the clip it is placed in ("" when it is placed on the view itself), and `first` ..
+// `last` the frames of that clip it spans.
+struct NavButton {
+  std::string from, to, name, via;
+  int first = 0, last = 0;
+  std::string shownWhen;  // the level data's condition for showing it ("" always shown)
+};
+
+// An edge a level allows: a button from `from` to `to`, placed in clip `via` ("" on the view
+// itself) on its frame `frame` (0: any of its frames), shown under `flag` ("*": whatever shows it).
+struct NavEdge {
+  std::string from, to;
+  std::string via{};
+  int frame = 0;
+  std::string flag{};
+};
+
+// A move the level makes by code; `once`: only the first time, so it is no way back.
+struct CodeMove {
+  std::string from, to;
+  bool once = false;
+};
+
+struct NavLevel {
+  const platform::PackageDef* package = nullptr;
+  std::string timeline;        // symbol of the level timeline
+  engine::NavOptions options;  // the level's click table
+  // Where "downbtn2" leads from a close-up ("" none).
+  std::function<std::string(const std::string& view)> backOf;
+  // The level data's condition for showing button `name` on `view` ("" always shown).
+  std::function<std::string(const std::string& view, const std::string& name)> shownWhen;
+  std::vector<CodeMove> code;
+};
+
+namespace navlint_detail {
+
+inline void collect(const NavLevel& level, const platform::SymbolDef& sym, const std::string& view,
+                    const std::string& via, int frame, int depth, std::vector<NavButton>& out) {
+  if (depth > 16) return;
+  const auto& pkg = *level.package;
+  for (const auto& p : sym.placements) {
+    // On the view itself only what stands on its frame; inside a clip, whatever frame it shows.
+    if (frame > 0 && (frame < p.firstFrame || frame > p.lastFrame)) continue;
+    const bool target =
+        p.kind == platform::PlacementDef::Kind::Button || p.kind == platform::PlacementDef::Kind::Symbol;
+    if (!target || !p.inputEnabled) continue;
+    const auto t = engine::Navigator::target(p.name, level.options);
+    std::string to;
+    if (t.kind == engine::NavTarget::Kind::Label) {
+      to = t.label;
+    } else if (t.kind == engine::NavTarget::Kind::Back && level.backOf) {
+      to = level.backOf(view);
+    }
+    if (!to.empty()) {
+      NavButton b{view, to, p.name, via, frame > 0 ? 0 : p.firstFrame, frame > 0 ? 0 : p.lastFrame, ""};
+      if (level.shownWhen) b.shownWhen = level.shownWhen(view, via.empty() ? p.name : via + "." + p.name);
+      out.push_back(b);
+    }
+    if (p.kind != platform::PlacementDef::Kind::Symbol || !p.childrenInput) continue;
+    if (const auto* child = pkg.symbol(p.symbol))
+      collect(level, *child, view, via.empty() ? p.name : via + "." + p.name, 0, depth + 1, out);
+  }
+}
+
+inline std::set<std::string> reachable(const std::string& from,
+                                       const std::multimap<std::string, std::string>& edges) {
+  std::set<std::string> seen{from};
+  std::vector<std::string> todo{from};
+  while (!todo.empty()) {
+    std::string at = todo.back();
+    todo.pop_back();
+    auto [lo, hi] = edges.equal_range(at);
+    for (auto it = lo; it != hi; ++it)
+      if (seen.insert(it->second).second) todo.push_back(it->second);
+  }
+  return seen;
+}
+
+inline bool isScene(const std::string& label) {
+  return label.rfind("main", 0) == 0;
+}
+inline bool isView(const std::string& label) {
+  return isScene(label) || label.rfind("zoom", 0) == 0 || label.rfind("iner", 0) == 0;
+}
+
+}  // namespace navlint_detail
+
+// Every button of the level timeline that the navigator moves by, label by label.
+inline std::vector<NavButton> navButtons(const NavLevel& level) {
+  std::vector<NavButton> out;
+  const auto* tl = level.package ? level.package->symbol(level.timeline) : nullptr;
+  if (!tl) return out;
+  for (const auto& [label, frame] : tl->labels) navlint_detail::collect(level, *tl, label, "", frame, 0, out);
+  return out;
+}
+
+// What is wrong with the level's navigation; empty when nothing is.
+inline std::vector<std::string> lintNavigation(const NavLevel& level, const std::vector<NavEdge>& allowed) {
+  using navlint_detail::isScene;
+  std::vector<std::string> issues;
+  const auto* tl = level.package ? level.package->symbol(level.timeline) : nullptr;
+  if (!tl) return {"no timeline symbol " + level.timeline};
+  const auto buttons = navButtons(level);
+  for (const auto& b : buttons) {
+    bool ok = false;
+    for (const auto& e : allowed) {
+      if (e.from != b.from || e.to != b.to || e.via != b.via) continue;
+      if (e.frame != 0 && !b.via.empty() && (e.frame < b.first || e.frame > b.last)) continue;
+      if (e.flag != "*" && e.flag != b.shownWhen) continue;
+      ok = true;
+      break;
+    }
+    if (!ok) {
+      std::string where = b.via.empty() ? ""
+                                        : " in " + b.via + " on frames " + std::to_string(b.first) + ".." +
+                                              std::to_string(b.last);
+      issues.push_back(b.from + " -> " + b.to + " by " + b.name + where +
+                       (b.shownWhen.empty() ? "" : " shown when " + b.shownWhen) + " is not an allowed edge");
+    }
+  }
+
+  std::multimap<std::string, std::string> every, lasting;
+  for (const auto& b : buttons) {
+    every.emplace(b.from, b.to);
+    lasting.emplace(b.from, b.to);
+  }
+  for (const auto& m : level.code) {
+    every.emplace(m.from, m.to);
+    if (!m.once) lasting.emplace(m.from, m.to);
+  }
+  for (const auto& [label, frame] : tl->labels) {
+    if (!isScene(label)) continue;
+    bool leaves = false;
+    // Another scene, or a screen beyond the views (the completion).
+    for (const auto& r : navlint_detail::reachable(label, every))
+      leaves = leaves || (r != label && (isScene(r) || !navlint_detail::isView(r)));
+    if (!leaves) issues.push_back(label + " cannot be left");
+  }
+  // A way back must have a way forward again that does not depend on a move made only once.
+  std::set<std::pair<std::string, std::string>> reported;
+  for (const auto& b : buttons) {
+    if (!isScene(b.from) || !isScene(b.to) || !reported.insert({b.from, b.to}).second) continue;
+    if (!navlint_detail::reachable(b.to, lasting).count(b.from))
+      issues.push_back(b.from + " -> " + b.to + " by " + b.name + " has no way back to " + b.from +
+                       " but a move made once");
+  }
+  return issues;
+}
+
+}  // namespace testsupport
