@@ -52,7 +52,7 @@ TEST(HeadlessNetwork, OfflineUnlessTheSessionNamesSettingsOrAsksForIt) {
     }
     platform::log::setSink(nullptr);
     EXPECT_EQ(testsupport::requestLines(server, "/").size() > before, c.reachesServer);
-    EXPECT_EQ(offlineLines.empty(), c.reachesServer) << "the start-up's requests fail as offline";
+    EXPECT_EQ(offlineLines.size(), c.reachesServer ? 0u : 1u) << "the start-up's requests fail as offline";
   }
   server.stop();
   std::error_code ec;

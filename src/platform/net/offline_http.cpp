@@ -5,7 +5,10 @@
 namespace platform {
 
 HttpRequest OfflineHttp::get(const std::string& url, HttpProgressFn, HttpCompleteFn, HttpErrorFn onError) {
-  log::info("http: offline run, no request for " + url.substr(0, url.find('?')));
+  // Once a run: a game polls its time service, and every poll would say the same.
+  if (!told_)
+    log::info("http: offline run, no request for " + url.substr(0, url.find('?')) + " nor any after it");
+  told_ = true;
   auto state = std::make_shared<detail::HttpRequestState>();
   open_.push_back({state, std::move(onError)});
   return HttpRequest(state);

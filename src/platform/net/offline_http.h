@@ -25,6 +25,7 @@ class OfflineHttp final : public Http {
   };
   HttpDispatcher dispatch_;
   std::vector<Open> open_;
+  bool told_ = false;
 };
 
 }  // namespace platform
