@@ -30,6 +30,7 @@ std::string usageText() {
          "                         is offline unless --settings or --online is given)\n"
          "  --seed N               seed of the game's random source, for repeatable runs\n"
          "  --clock-offset-ms N    shift the device clock by N ms (may be negative)\n"
+         "  --show-names           draw instance names and frame numbers over the art (debugging)\n"
          "  --help                 this text\n";
 }
 
@@ -68,6 +69,9 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--online") {
       if (!flag()) return r;
       o.online = true;
+    } else if (a == "--show-names") {
+      if (!flag()) return r;
+      o.showNames = true;
     } else if (a == "--script") {
       if (!take()) return r;
       o.script = value;
@@ -168,6 +172,7 @@ int runProgram(const std::vector<std::string>& args, const ContentFactory& conte
   // A headless run is offline by default, so a script's result does not depend on what listens on
   // the servers of the settings next to the program (the storage server of a running game).
   so.online = !cl.headless || cl.online || !cl.settingsFile.empty();
+  so.showNames = cl.showNames;
 
   if (cl.headless) {
     Session session(std::move(so));
@@ -221,6 +226,7 @@ int runProgram(const std::vector<std::string>& args, const ContentFactory& conte
       hooks.onDeactivate = [&] { session.environment().deactivate(); };
       hooks.quitRequested = [&] { return session.environment().quitRequested(); };
       hooks.onQuit = [&] { session.environment().requestQuit(); };
+      window->setShowNames(cl.showNames);
       status = window->run(session.runtime(), hooks, cl.screenshot);
     }
   }

@@ -46,6 +46,7 @@ struct SessionOptions {
   // a settings file (whose servers it then uses), so what listens on the default storage port never
   // changes a headless run; a session with a window is online.
   std::optional<bool> online;
+  bool showNames = false;  // screenshots carry the debug captions
   // Sound back end; empty = a RecordingSoundBackend on the virtual clock.
   std::shared_ptr<platform::SoundBackend> sound;
   // Link opener; empty = a RecordingLinkOpener.
