@@ -31,8 +31,7 @@ TEST_P(WalkthroughFile, PlaysToTheEnd) {
   // A headless session names no settings file, so it plays offline, whether or not a storage
   // server runs on the default port.
   o.seed = 1;
-  // demo*.walk play the demo package; every other walkthrough plays the game.
-  if (fs::path(GetParam()).filename().string().rfind("demo", 0) == 0) o.content = app::makeDemoContent;
+  o.content = app::contentForScript(GetParam(), app::makeAppContent);
   app::TestApp t(std::move(o));
   ASSERT_TRUE(t.bootResult());
   EXPECT_TRUE(t.runScriptFile(GetParam()));

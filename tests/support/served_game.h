@@ -56,11 +56,11 @@ class ServedGame {
     return app->runScriptFile(sourcePath("tests/walkthroughs/" + name + ".walk"));
   }
 
-  // From a first start through the server's update notice and the language page onto the hub.
+  // From a first start through the language page onto the hub (the server's offers document names
+  // this build's version, so no update notice comes up).
   ::testing::AssertionResult toHub() {
     return app->runScript(R"(
 wait-until . label Title within 20000
-tap updatePop.closeBtn
 tap Titlecontinue
 tap langPicker.l1
 tap Titlecontinue
