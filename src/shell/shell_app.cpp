@@ -3,6 +3,7 @@
 #include "economy/attach.h"
 #include "platform/core/log.h"
 #include "platform/net/http_client.h"
+#include "platform/net/offline_http.h"
 #include "platform/package/package_reader.h"
 #include "platform/services/desktop_push.h"
 #include "platform/services/json_lines_analytics.h"
@@ -57,12 +58,17 @@ bool ShellApp::boot() {
   auto& rt = *opt_.runtime;
   std::weak_ptr<bool> alive = alive_;
   if (!opt_.http) {
-    platform::HttpOptions ho;
-    ho.inactivityTimeoutMs = settings_.getInt(s::NET_INACTIVITY_TIMEOUT_MS);
-    ho.maxBytes = settings_.getInt(s::NET_MAX_BYTES);
-    ho.transferDeadlineMs = settings_.getInt(s::NET_TRANSFER_DEADLINE_MS);
-    auto client =
-        std::make_unique<platform::HttpClient>(ho, [&rt](std::function<void()> fn) { rt.dispatch(fn); });
+    auto dispatch = [&rt](std::function<void()> fn) { rt.dispatch(fn); };
+    std::unique_ptr<platform::Http> client;
+    if (opt_.offline) {
+      client = std::make_unique<platform::OfflineHttp>(dispatch);
+    } else {
+      platform::HttpOptions ho;
+      ho.inactivityTimeoutMs = settings_.getInt(s::NET_INACTIVITY_TIMEOUT_MS);
+      ho.maxBytes = settings_.getInt(s::NET_MAX_BYTES);
+      ho.transferDeadlineMs = settings_.getInt(s::NET_TRANSFER_DEADLINE_MS);
+      client = std::make_unique<platform::HttpClient>(ho, dispatch);
+    }
     auto* raw = client.get();
     ownHttp_ = std::move(client);
     opt_.http = raw;

@@ -34,6 +34,8 @@ struct ShellAppOptions {
   std::string dataDir;       // the storage folder (created when missing)
   std::string settingsFile;  // empty = built-in defaults
   std::string packagesDir;   // holds app/*.pkg
+  // No network: with no `http` given, every request fails at once as with no connection.
+  bool offline = false;
   // Registers a poller (returns true while it has work in flight); empty = none.
   std::function<void(std::function<bool()>)> addPoller;
   // Injected services; each null one gets the desktop stand-in (adverts: none yet).

@@ -31,6 +31,19 @@ std::string failureOf(const testing::AssertionResult& r) {
   return r ? "" : std::string(r.message());
 }
 
+// A one-line script and the reason it fails ("" when it holds).
+struct LineCase {
+  const char* line;
+  const char* failure;
+};
+
+// The failure of a one-line script without its "FILE:1: LINE: " prefix; "" when it holds.
+std::string oneLineFailure(app::TestApp& t, const std::string& line) {
+  const std::string msg = failureOf(t.runScript(line + "\n", "l.walk"));
+  const std::string prefix = "l.walk:1: " + line + ": ";
+  return msg.rfind(prefix, 0) == 0 ? msg.substr(prefix.size()) : msg;
+}
+
 TEST(Script, WrongExpectFailsWithLineAndReason) {
   TestApp t;
   ASSERT_TRUE(t.bootResult());
@@ -232,6 +245,65 @@ TEST(Script, ExpectSaveReadsTheStoredFile) {
             0u);
   EXPECT_EQ(failureOf(t.expectSave("../save1.dat", "a", "1")),
             "save file must be a plain name inside the storage folder: ../save1.dat");
+}
+
+TEST(Script, ExpectSaveAbsentAndEmpty) {
+  TestApp t;
+  ASSERT_TRUE(t.bootResult());
+  auto write = [&](const std::string& name, const platform::amf::ObjectPtr& rec) {
+    platform::amf::EncodeResult e = platform::amf::encode(platform::amf::Value(rec));
+    ASSERT_TRUE(e.ok()) << e.error;
+    std::ofstream(fs::path(t.dataDir()) / name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(e.bytes.data()), std::streamsize(e.bytes.size()));
+  };
+  auto level = platform::amf::Object::make();
+  level->set("i3_hit", true);
+  auto rec = platform::amf::Object::make();
+  rec->set("level", level);
+  rec->set("word", "absent");
+  write("full.conf", rec);
+  write("wiped.conf", platform::amf::Object::make());
+  std::ofstream(fs::path(t.dataDir()) / "blank.conf").flush();
+
+  const LineCase cases[] = {
+      {"expect save full.conf level.i4_hit absent", ""},
+      {"expect save full.conf other.i4_hit absent", ""},
+      {"expect save full.conf level.i3_hit absent", "full.conf: level.i3_hit is true, expected no such key"},
+      {"expect save full.conf word.x absent", "full.conf: word is not an object"},
+      {"expect save full.conf word \"absent\"", ""},
+      {"expect save wiped.conf level absent", ""},
+      {"expect save wiped.conf empty", ""},
+      {"expect save blank.conf empty", ""},
+      {"expect save full.conf empty", "full.conf holds 2 key(s), expected none: level, word"},
+      {"expect save none.conf empty", "no save file none.conf in the storage folder"},
+      {"expect save none.conf a absent", "no save file none.conf in the storage folder"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(oneLineFailure(t, c.line), c.failure) << c.line;
+}
+
+TEST(Script, FrameRangesTakeNumbersAndLabels) {
+  TestApp t;
+  ASSERT_TRUE(t.bootResult());
+  const LineCase cases[] = {
+      {"expect . frame 1..2", ""},
+      {"expect . frame menu..room", ""},
+      {"expect . frame 2..3", ". is on frame 1, expected 2..3 (frames 2 to 3)"},
+      {"expect . frame room..menu", "frame range room..menu runs backwards"},
+      {"expect . frame 1..door", "'door' is neither a frame number nor a label of ."},
+      {"expect . frame 1..", "'1..' is not a frame range A..B"},
+      {"wait-until . frame room..3 within 100",
+       "still not so after 100 ms: . is on frame 1, expected room..3 (frames 2 to 3)"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(oneLineFailure(t, c.line), c.failure) << c.line;
+  // The window opens 300 ms on: the wait ends there.
+  int owner = 0;
+  t.runtime().timeout(&owner, 300, [&] {
+    std::string why;
+    t.session().find(".", why)->asClip()->goTo("room");
+  });
+  const int64_t before = t.runtime().nowMs();
+  EXPECT_TRUE(t.runScript("wait-until . frame room..room within 2000\n"));
+  EXPECT_NEAR(double(t.runtime().nowMs() - before), 300, 40);
 }
 
 TEST(Script, TemporaryStorageFolderGoesWithTheApp) {

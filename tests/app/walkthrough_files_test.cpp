@@ -9,7 +9,6 @@
 
 #include "app/testkit/app_factory.h"
 #include "app/testkit/test_app.h"
-#include "app/testkit/test_settings.h"
 
 namespace {
 
@@ -29,11 +28,8 @@ class WalkthroughFile : public testing::TestWithParam<std::string> {};
 TEST_P(WalkthroughFile, PlaysToTheEnd) {
   app::SessionOptions o;
   o.outputDir = std::string(VELLORAN_BINARY_DIR) + "/walkthrough-output";
-  // Scripts play offline, whether or not a storage server runs on the default port.
-  static const fs::path settings = app::writeSettingsWithStorageAt(
-      app::OFFLINE_STORAGE_ADDRESS, fs::path(VELLORAN_BINARY_DIR) / "walkthrough-settings");
-  ASSERT_FALSE(settings.empty());
-  o.settingsFile = settings.string();
+  // A headless session names no settings file, so it plays offline, whether or not a storage
+  // server runs on the default port.
   o.seed = 1;
   o.content = app::contentForScript(GetParam(), app::makeAppContent);
   app::TestApp t(std::move(o));

@@ -101,6 +101,24 @@ TEST(GiftBox, EightClaimsPayTheCycleAndEachPressCreditsOnce) {
   EXPECT_EQ(g.fakes.analytics.count("REWARDED_AD-GIFT"), 1);
 }
 
+TEST(GiftBox, SettleWaitsForTheOpeningBoxSoAClaimRightAfterItPays) {
+  TempDir dir;
+  int64_t device = DEVICE_START_MS;
+  {
+    Game first(at(dir.path, device));
+    first.toHub();
+    device = int64_t(first.f().GsaveTime) + 25 * HOUR_MS;
+  }
+  Game g(at(dir.path, device));
+  g.toHub();
+  ASSERT_TRUE(g.app->expectVisible("BonusBox", true));
+  const int before = g.coins();
+  // The claim is wired only when the opening reaches its last frame; settle waits for it, and
+  // after the claim for the flying coins and the box's closing.
+  ASSERT_TRUE(g.app->runScript("settle\ntap BonusBox.clm\nsettle\nexpect BonusBox visible no\n"));
+  EXPECT_EQ(g.coins() - before, 10);
+}
+
 // Arrives at the hub at `sinceStart` after the countdown of the previous run began.
 void restartAfter(const std::string& dir, int64_t sinceStart, std::unique_ptr<Game>& out) {
   double start = 0;

@@ -5,13 +5,6 @@
 namespace economytest {
 namespace {
 
-// Clicks the centre of `obj` as a pointer would (the clip lies on the stage, outside the root).
-void click(Game& g, const platform::DisplayPtr& obj) {
-  auto b = obj->bounds();
-  g.app->runtime().input().pointerDown(b.x + b.w / 2, b.y + b.h / 2);
-  g.app->runtime().input().pointerUp(b.x + b.w / 2, b.y + b.h / 2);
-}
-
 TEST(HouseVideo, TheEarnPanelsVideoPlaysAndPaysFive) {
   GameOptions o;
   o.houseVideo = true;
@@ -25,15 +18,16 @@ TEST(HouseVideo, TheEarnPanelsVideoPlaysAndPaysFive) {
   auto clip = house->clip();
   ASSERT_TRUE(clip) << "the video is on screen";
   EXPECT_TRUE(clip->onStage());
-  EXPECT_EQ(clip->findAs<platform::TextField>("countdown")->text(), "5");
+  // The clip lies on the stage beside the root clip; scripts reach it from the stage.
+  EXPECT_TRUE(g.app->expectText("stage:houseVideo.countdown", "5"));
   EXPECT_FALSE(g.app->tap("mcEarnCoinsContainer.mcEarnCoins.btnClose")) << "the video covers the game";
 
   g.app->advanceMs(2000);
-  EXPECT_EQ(clip->findAs<platform::TextField>("countdown")->text(), "3");
+  EXPECT_TRUE(g.app->expectText("stage:houseVideo.countdown", "3"));
   EXPECT_EQ(g.coins(), 50);
   g.app->advanceMs(3000);
   EXPECT_EQ(g.coins(), 55) << "the reward comes when the countdown runs out";
-  click(g, clip->findQuiet("closeBtn"));
+  ASSERT_TRUE(g.app->tap("stage:houseVideo.closeBtn"));
   g.app->frames(1);
   EXPECT_FALSE(house->clip());
   EXPECT_FALSE(clip->onStage());
@@ -46,7 +40,7 @@ TEST(HouseVideo, TheEarnPanelsVideoPlaysAndPaysFive) {
   g.app->frames(1);
   ASSERT_TRUE(house->clip());
   g.app->advanceMs(1000);
-  click(g, house->clip()->findQuiet("closeBtn"));
+  ASSERT_TRUE(g.app->tap("stage:houseVideo.closeBtn"));
   g.app->advanceMs(6000);
   EXPECT_EQ(g.coins(), 55);
 }

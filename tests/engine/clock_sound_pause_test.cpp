@@ -45,18 +45,18 @@ TEST_F(EngineTest, PauseStopsTheClockAndResumeContinuesFromTheSameValue) {
   EXPECT_EQ(text("timeText"), "00:04");
 }
 
-TEST_F(EngineTest, PauseTakenOnTheTitleKeepsTheClockStandingUntilAPauseInPlay) {
+TEST_F(EngineTest, APauseTakenOnTheTitleEndsWithItsResume) {
   start();
-  // The application went to the background on the title; its continue leaves pausevar set there.
+  // The application went to the background on the title and came back: the resume clears
+  // pausevar there too, so the clock of the game started next counts from its first second.
   rt.dispatch([&] { host->popMcFun(); });
+  ASSERT_TRUE(tl().propOr<bool>(engine::PROP_PAUSEVAR, false));
   rt.dispatch([&] { host->soundreset(); });
+  EXPECT_FALSE(tl().propOr<bool>(engine::PROP_PAUSEVAR, false));
   newGameToFirstScene();
   rt.advanceMs(3000);
-  EXPECT_EQ(text("timeText"), "0:0");
-  ASSERT_TRUE(tap("control:pausebut"));
-  rt.dispatch([&] { host->soundreset(); });
-  rt.advanceMs(1000);
-  EXPECT_EQ(text("timeText"), "00:01");
+  EXPECT_EQ(level().timeCount(), 3);
+  EXPECT_EQ(text("timeText"), "00:03");
 }
 
 TEST_F(EngineTest, SoundLoopStartsWithPlayStopsOnPauseAndRestartsOnResume) {

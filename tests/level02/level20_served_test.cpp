@@ -2,16 +2,17 @@
 // serves the package once; the download is verified against the digest built into the program.
 #include <gtest/gtest.h>
 
-#include "served_game.h"
+#include "support/served_game.h"
 
 namespace level02test {
 namespace {
 
+using testsupport::ServedGame;
+
 TEST(Level20Served, DownloadsVerifiesPlaysToTheEndAndReturnsToTheHub) {
   ServedGame g;
   ASSERT_TRUE(g.app->bootResult());
-  g.app->walkthrough().setParam("served", "yes");
-  EXPECT_TRUE(g.app->runScriptFile(sourcePath("tests/walkthroughs/level20.walk")));
+  EXPECT_TRUE(g.playWalkthrough(20));
   EXPECT_EQ(g.requestsFor("/levels/Cryptwork20.pkg"), 1);
   EXPECT_FALSE(g.map()->hostedLevel());
 }
@@ -20,11 +21,8 @@ TEST(Level20Served, ADamagedDownloadIsRefusedAndTheLevelIsNotHosted) {
   ServedGame g;
   ASSERT_TRUE(g.app->bootResult());
   g.server.setFault("/levels/Cryptwork20.pkg", storage_server::Fault::FlipByte);
+  ASSERT_TRUE(g.toHub());
   ASSERT_TRUE(g.app->runScript(R"(
-wait-until . label Title within 20000
-tap Titlecontinue
-tap langPicker.l1
-tap Titlecontinue
 4x tap game1.L2
 tap game1.icon_clip1.a20
 tap game1.icon_clip2

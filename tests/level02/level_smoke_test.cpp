@@ -14,18 +14,11 @@
 #include "levels/level02/agamecontainer2.h"
 #include "levels/level02/level02_data.h"
 #include "levels/level20/agamecontainer20.h"
-#include "served_game.h"
 
 namespace level02test {
 namespace {
 
-constexpr const char* TO_HUB = R"(
-wait-until . label Title within 20000
-tap Titlecontinue
-tap langPicker.l1
-tap Titlecontinue
-expect . label Levels
-)";
+using testsupport::ServedGame;
 
 bool contains(const std::vector<std::string>& v, const std::string& s) {
   return std::find(v.begin(), v.end(), s) != v.end();
@@ -34,7 +27,7 @@ bool contains(const std::vector<std::string>& v, const std::string& s) {
 TEST(LevelSmoke, Level2VisitsEveryLabelWithoutMissingArt) {
   ServedGame g;
   ASSERT_TRUE(g.app->bootResult());
-  ASSERT_TRUE(g.app->runScript(TO_HUB));
+  ASSERT_TRUE(g.toHub());
   ASSERT_TRUE(g.app->runScript(R"(
 tap game1.icon_clip1.a2
 tap game1.icon_clip2
@@ -64,7 +57,7 @@ settle
 TEST(LevelSmoke, Level20VisitsItsSceneWithoutMissingArt) {
   ServedGame g;
   ASSERT_TRUE(g.app->bootResult());
-  ASSERT_TRUE(g.app->runScript(TO_HUB));
+  ASSERT_TRUE(g.toHub());
   ASSERT_TRUE(g.app->runScript(R"(
 4x tap game1.L2
 tap game1.icon_clip1.a20

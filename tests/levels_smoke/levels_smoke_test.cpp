@@ -26,7 +26,7 @@ class EveryLevel : public ::testing::TestWithParam<int> {};
 
 TEST_P(EveryLevel, VisitsEveryLabelWithoutMissingArt) {
   const int n = GetParam();
-  testsupport::SmokeGame g;
+  testsupport::ServedGame g;
   ASSERT_TRUE(g.app->bootResult());
   ASSERT_TRUE(g.enterLevel(n));
   auto* level = g.level();

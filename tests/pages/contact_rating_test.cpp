@@ -1,5 +1,6 @@
 // Settings panel, instructions, contact page and feedback mail, privacy pages, rating prompt and
 // share link.
+#include <array>
 #include <map>
 
 #include "pages_fixture.h"
@@ -52,6 +53,103 @@ DecodedMail decodeMailto(const std::string& link) {
 
 const std::string COPIES = "studio@velloran.example,feedback@velloran.example,team@velloran.example";
 
+// The mail texts of every language key, written out here apart from the game's own table.
+struct ExpectedMail {
+  const char* key;
+  const char* subject;
+  // Device OS, manufacturer and model labels, greeting, game and version labels, issue, level and
+  // comment prompts.
+  std::array<const char*, 9> lines;
+};
+const ExpectedMail EXPECTED_MAILS[] = {
+    {"english",
+     "Regarding Issue/Feedback",
+     {"Device OS : ", "Device Manufacturer : ", "Device Model : ", "Hello KVT,",
+      "Game: ", "For Version: ", "Write Your Issue : ", "For Level: ", "Comment : "}},
+    {"arabic",
+     "فيما يتعلق بمسألة أو ردود الفعل",
+     {"نظام تشغيل الجهاز : ", "الشركة المصنعة للجهاز : ", "طراز الجهاز : ", "مرحبا KVT,",
+      "لعبه: ", "للإصدار: ", "اكتب مشكلتك : ", "للمستوى: ", "تعليق : "}},
+    {"french",
+     "concernant le problème ou les commentaires",
+     {"système d'exploitation de l'appareil : ", "Fabricant de l'appareil : ", "Modèle d'appareil : ",
+      "bonjour KVT,",
+      "Jeu: ", "pour la version: ", "écrire votre problème: ", "pour le niveau: ", "commentaire: "}},
+    {"german",
+     "in Bezug auf Problem oder Feedback",
+     {"Betriebssystem des Geräts: ", "Gerätehersteller: ", "Gerätemodell: ", "Hallo KVT,",
+      "Spiel: ", "für Version: ", "schreibe dein Problem: ", "für das Niveau: ", "Kommentar: "}},
+    {"greek",
+     "σχετικά με την έκδοση ή την ανατροφοδότηση",
+     {"λειτουργικό σύστημα συσκευής: ", "κατασκευαστή συσκευών: ", "μοντέλο συσκευής: ", "γεια KVT,",
+      "παιχνίδι: ", "για έκδοση: ", "γράψτε το πρόβλημά σας: ", "για επίπεδο: ", "σχόλιο: "}},
+    {"italian",
+     "per quanto riguarda la questione o il feedback",
+     {"sistema operativo del dispositivo: ", "produttore del dispositivo: ", "Modello del dispositivo: ",
+      "ciao KVT,", "gioco: ", "per versione: ", "scrivi il tuo problema: ", "per livello: ", "commento: "}},
+    {"polish",
+     "dotyczące problemu lub opinii",
+     {"system operacyjny urządzenia: ", "producent urządzenia: ", "model urządzenia: ", "cześć KVT,",
+      "gra: ", "dla wersji: ", "napisz swój problem: ", "na poziom: ", "komentarz: "}},
+    {"portuguese",
+     "sobre questão ou feedback",
+     {"sistema operacional do dispositivo: ", "fabricante do dispositivo: ", "modelo do dispositivo: ",
+      "ola KVT,", "jogos: ", "para versão: ", "escreva seu problema: ", "para nível: ", "Comente: "}},
+    {"russian",
+     "относительно вопроса или обратной связи",
+     {"операционная система устройства: ", "производитель устройств: ", "модель устройства: ", "привет KVT,",
+      "игра: ", "для версии: ", "написать свой вопрос: ", "для уровня: ", "комментарий: "}},
+    {"turkish",
+     "konu ile ilgili veya geribildirim",
+     {"cihaz işletim sistemi: ", "cihaz üreticisi: ", "cihaz modeli: ", "merhaba KVT,",
+      "oyun: ", "versiyon için: ", "Write Your Issue : ", "seviye için: ", "yorum Yap: "}},
+    {"chinesesimplified",
+     "关于问题或反馈",
+     {"设备操作系统: ", "设备制造商: ", "设备模型: ", "你好KVT,",
+      "游戏: ", "版本: ", "写下你的问题: ", "为水平: ", "评论: "}},
+    {"chinesetraditional",
+     "關於問題或反饋",
+     {"設備操作系統: ", "设备制造商: ", "設備模型: ", "你好KVT,",
+      "游戏: ", "版本: ", "写下你的问题: ", "為水平: ", "評論: "}},
+    {"danish",
+     "vedrørende spørgsmål eller feedback",
+     {"enhedsoperativsystem: ", "enhed producent: ", "enhedsmodel: ", "Hello KVT,",
+      "spil: ", "for version: ", "skriv dit problem: ", "for niveau: ", "kommentar: "}},
+    {"japanese",
+     "問題やフィードバックに関して",
+     {"デバイスのオペレーティングシステム: ", "デバイスメーカー: ", "デバイスモデル: ", "こんにちはKVT,",
+      "ゲーム: ", "バージョン: ", "あなたの問題を書く: ", "レベルの: ", "コメント: "}},
+    {"korean",
+     "문제 또는 피드백 관련",
+     {"장치 운영 체제: ", "장치 제조업체: ", "장치 모델: ", "안녕하십니까?,",
+      "경기: ", "버전: ", "문제를 적어 라.: ", "수준: ", "논평: "}},
+    {"malay",
+     "mengenai isu atau maklum balas",
+     {"sistem pengendalian peranti: ", "pengeluar peranti: ", "model peranti: ", "hello KVT,",
+      "permainan: ", "untuk versi: ", "tulis isu anda: ", "untuk tahap: ", "komen: "}},
+    {"spanish",
+     "con respecto a la cuestión o comentarios",
+     {"sistema operativo del dispositivo: ", "fabricante del dispositivo: ", "modelo de dispositivo: ",
+      "hola KVT,",
+      "juego: ", "para la versión: ", "escribe tu problema: ", "para el nivel: ", "comentario: "}},
+    {"swedish",
+     "angående problem eller feedback",
+     {"enhetens operativsystem: ", "enhetstillverkare: ", "enhetsmodell: ", "hej KVT,",
+      "spel: ", "för version: ", "skriv din fråga: ", "för nivå: ", "kommentar: "}},
+    {"vietnamese",
+     "về vấn đề hoặc phản hồi",
+     {"hệ điều hành thiết bị: ", "nhà sản xuất thiết bị: ", "mô hình thiết bị: ", "xin chào KVT,",
+      "trò chơi: ", "cho phiên bản: ", "viết vấn đề của bạn: ", "cho cấp độ: ", "bình luận: "}},
+    {"dutch",
+     "over kwestie of feedback",
+     {"apparaat besturingssysteem: ", "apparaatfabrikant: ", "apparaat model: ", "hallo KVT,",
+      "spel: ", "voor versie: ", "schrijf uw probleem op: ", "voor niveau: ", "commentaar: "}},
+    {"czech",
+     "týkající se problému nebo zpětné vazby",
+     {"operační systém zařízení: ", "výrobce zařízení: ", "model zařízení: ", "ahoj KVT,",
+      "hra: ", "pro verzi: ", "napište svůj problém: ", "pro úroveň: ", "komentář: "}},
+};
+
 TEST(FeedbackMail, EveryLanguageKeyOpensTheExactMail) {
   Start s;
   s.toHub();
@@ -60,10 +158,13 @@ TEST(FeedbackMail, EveryLanguageKeyOpensTheExactMail) {
   ASSERT_TRUE(s.app->expectVisible("contactPage", true));
   EXPECT_EQ(s.root().rootClip()->findQuiet("contactPage.via")->x(), shell::CONTACT_STRIP_X);
 
-  ASSERT_EQ(shell::feedbackMailTables().size(), 21u);
-  for (const auto& t : shell::feedbackMailTables()) {
-    SCOPED_TRACE(std::string(t.key));
-    s.root().f.languge = std::string(t.key);
+  std::vector<std::string> gameKeys, expectedKeys;
+  for (const auto& t : shell::feedbackMailTables()) gameKeys.emplace_back(t.key);
+  for (const auto& e : EXPECTED_MAILS) expectedKeys.emplace_back(e.key);
+  EXPECT_EQ(gameKeys, expectedKeys);
+  for (const auto& e : EXPECTED_MAILS) {
+    SCOPED_TRACE(e.key);
+    s.root().f.languge = e.key;
     ASSERT_TRUE(s.pages().ContactDetails());
     size_t before = s.links().size();
     ASSERT_TRUE(s.app->tap("contactPage.via.mailkvt"));
@@ -72,12 +173,11 @@ TEST(FeedbackMail, EveryLanguageKeyOpensTheExactMail) {
     EXPECT_EQ(m.to, "support@velloran.example");
     EXPECT_EQ(m.order, (std::vector<std::string>{"cc", "subject", "body"}));
     EXPECT_EQ(m.fields["cc"], COPIES);
-    EXPECT_EQ(m.fields["subject"], t.subject);
-    auto s_ = [](std::string_view v) { return std::string(v); };
-    std::string body = s_(t.osLabel) + "\r\n" + s_(t.manufacturerLabel) + "\r\n" + s_(t.modelLabel) +
-                       "\r\n\r\n" + s_(t.greeting) + "\r\n\r\n" + s_(t.gameLabel) + "Velloran\r\n" +
-                       s_(t.versionLabel) + "1.5.0-(32)\r\n\r\n" + s_(t.issuePrompt) + "\r\n" +
-                       s_(t.levelPrompt) + "\r\n" + s_(t.commentPrompt);
+    EXPECT_EQ(m.fields["subject"], e.subject);
+    const auto& l = e.lines;
+    const std::string body = std::string(l[0]) + "\r\n" + l[1] + "\r\n" + l[2] + "\r\n\r\n" + l[3] +
+                             "\r\n\r\n" + l[4] + "Velloran\r\n" + l[5] + "1.5.0-(32)\r\n\r\n" + l[6] +
+                             "\r\n" + l[7] + "\r\n" + l[8];
     EXPECT_EQ(m.fields["body"], body);
   }
   EXPECT_TRUE(s.app->expectVisible("contactPage", true)) << "the page stays open";

@@ -32,9 +32,8 @@ using testsupport::readText;
 using testsupport::sourcePath;
 
 inline std::string levelPackagePath(int level) {
-  char dir[16];
-  std::snprintf(dir, sizeof dir, "level%02d", level);
-  return sourcePath(std::string("packages/") + dir + "/" + shell::LevelLoader::packageName(level));
+  return sourcePath("packages/" + shell::LevelLoader::folderName(level) + "/" +
+                    shell::LevelLoader::packageName(level));
 }
 
 // The application domain: every packages/app/*.pkg merged, as the program loads it. While the

@@ -149,13 +149,12 @@ class FakeHost : public engine::LevelHost {
     controller->saveData();
     timeline->setProp(engine::PROP_PAUSEVAR, true);
   }
-  // The popup's continue button.
+  // The popup's continue button, as the level map answers it: the resume always clears the pause,
+  // and restarts the sound loop once the level's sound is on.
   void soundreset() {
     popupShown = false;
-    if (timeline->propOr<bool>(engine::PROP_SOUNT, false)) {
-      timeline->setProp(engine::PROP_PAUSEVAR, false);
-      controller->Soundinit();
-    }
+    timeline->setProp(engine::PROP_PAUSEVAR, false);
+    if (timeline->propOr<bool>(engine::PROP_SOUNT, false)) controller->Soundinit();
   }
   int thiscoinlevel() const override { return firstReward; }
   int nAlreadyPlayedCoins() const override { return repeatReward; }

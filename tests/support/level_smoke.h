@@ -9,11 +9,9 @@
 // shell::LAST_BUNDLED_LEVEL come from packages/, the others are downloaded from the server and
 // checked against the built-in digests by the map's own loader.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -30,7 +28,7 @@
 #include "platform/package/package_reader.h"
 #include "shell/map/level_loader.h"
 #include "storage_server.h"
-#include "support/server_support.h"
+#include "support/served_game.h"
 #include "support/shell_support.h"
 
 namespace testsupport {
@@ -144,11 +142,8 @@ inline std::set<std::string> tableFlags(const engine::Views& v, const engine::ar
 // folder in the build output for the served ones (the bytes the server sends).
 inline std::string levelPackagePath(int level) {
   const std::string name = shell::LevelLoader::packageName(level);
-  if (shell::LevelLoader::isBundled(level)) {
-    char dir[16];
-    std::snprintf(dir, sizeof dir, "level%02d", level);
-    return sourcePath(std::string("packages/") + dir + "/" + name);
-  }
+  if (shell::LevelLoader::isBundled(level))
+    return sourcePath("packages/" + shell::LevelLoader::folderName(level) + "/" + name);
   return std::string(VELLORAN_BINARY_DIR) + "/levels/" + name;
 }
 
@@ -162,12 +157,16 @@ struct LevelSmokeOptions {
   // Warnings of gaps in the level's art that are known and reported: each must still show up (so
   // the entry goes once the art is fixed), and does not fail the test.
   std::vector<std::string> knownGaps;
+  // A label whose arrival sends the player to the map: left out of the passes and visited once at
+  // the end, where the level must be gone and the hub shown. Any other label that leaves fails.
+  std::string leavingLabel;
 };
 
 struct LevelSmokeResult {
   std::vector<std::string> labels;         // visited in each pass
   std::vector<std::string> solvedWith;     // flags of the second pass (empty: no second pass)
   std::vector<std::string> otherWarnings;  // logged during the passes, not about the level's art
+  std::vector<std::string> completedAt;    // labels whose visit reached "cong" (flags re-applied)
 };
 
 // Lints `pkg` with the engine's anchors over its play frames (from "game" to the last label
@@ -198,28 +197,68 @@ inline void lintLevel(const platform::PackageDef& pkg, const engine::Agamecontai
   for (const auto& issue : platform::lintPackage(pkg, o)) ADD_FAILURE() << issue.describe();
 }
 
-// Runs the passes over a level already hosted in `app` and standing in play, then the lint.
-inline LevelSmokeResult smokeHostedLevel(app::TestApp& app, engine::Agamecontainer& level,
-                                         const LevelSmokeOptions& opt = {}) {
+// Runs the passes over a level hosted by `map` in `app` and standing in play, then the lint, then
+// the leaving label. After each visit the level must still be hosted and its record kept: a visit
+// that leaves the level or wipes its record would leave every later visit running no handler. A
+// visit that reaches "cong" completes the level, whose record the ending wipes; the flags of the
+// pass are recorded again before the next visit.
+inline LevelSmokeResult smokeHostedLevel(app::TestApp& app, shell::LevelMap& map,
+                                         engine::Agamecontainer& level, const LevelSmokeOptions& opt = {}) {
   LevelSmokeResult result;
-  result.labels = smokeLabels(level.timeline());
+  const engine::HostedLevel* hosted = &level;
+  for (auto& label : smokeLabels(level.timeline()))
+    if (label != opt.leavingLabel) result.labels.push_back(label);
+  if (!opt.leavingLabel.empty() && !level.timeline().hasLabel(opt.leavingLabel))
+    ADD_FAILURE() << "the level timeline has no label " << opt.leavingLabel;
+  std::set<std::string> flags;
+  auto record = [&] {
+    for (const auto& f : flags) level.sharedobj.set(f);
+  };
+  // False once the level is gone, when nothing more can be visited.
   auto visitAll = [&] {
     for (const auto& label : result.labels) {
       SCOPED_TRACE(label);
+      const bool hadSave = level.sharedobj.hasSave();
       // A move of the level timeline, as a button or a behaviour would make it.
       app.runtime().dispatch([&] { level.timeline().goTo(label); });
       app.advanceMs(opt.dwellMs);
+      if (map.hostedLevel() != hosted) {
+        ADD_FAILURE() << "the visit of " << label
+                      << " left the level; the labels after it would run no handler (name it "
+                         "leavingLabel if it leaves on purpose)";
+        return false;
+      }
+      if (level.timeline().currentLabel() == "cong") {
+        result.completedAt.push_back(label);
+        record();
+        continue;
+      }
+      if (hadSave && !level.sharedobj.hasSave())
+        ADD_FAILURE() << "the visit of " << label << " wiped the level's record";
     }
+    return true;
   };
   {
     LevelArtWarnings log;
-    visitAll();
-    std::set<std::string> flags = tableFlags(level.views(), &level.arms());
+    if (!visitAll()) return result;
+    flags = tableFlags(level.views(), &level.arms());
     flags.insert(opt.solvedFlags.begin(), opt.solvedFlags.end());
     result.solvedWith.assign(flags.begin(), flags.end());
     if (!flags.empty()) {
-      for (const auto& f : flags) level.sharedobj.set(f);
-      visitAll();
+      record();
+      if (!visitAll()) return result;
+    }
+    const std::string path = levelPackagePath(level.levelNumber());
+    auto r = platform::loadPackageFile(path);
+    EXPECT_TRUE(r.ok()) << path << ": " << r.error.describe();
+    if (r.ok()) lintLevel(*r.package, level, opt.itemCount);
+    if (!opt.leavingLabel.empty()) {
+      SCOPED_TRACE(opt.leavingLabel);
+      // The level may be gone after this move: nothing of it is touched again.
+      app.runtime().dispatch([&] { level.timeline().goTo(opt.leavingLabel); });
+      app.advanceMs(opt.dwellMs);
+      EXPECT_FALSE(map.hostedLevel()) << opt.leavingLabel << " did not leave the level";
+      EXPECT_TRUE(app.expectLabel(".", "Levels"));
     }
     std::set<std::string> seen;
     for (const auto& line : log.lines) {
@@ -232,73 +271,18 @@ inline LevelSmokeResult smokeHostedLevel(app::TestApp& app, engine::Agamecontain
       if (!seen.count(gap)) ADD_FAILURE() << "known gap no longer seen, drop it: " << gap;
     result.otherWarnings = log.others;
   }
-  const std::string path = levelPackagePath(level.levelNumber());
-  auto r = platform::loadPackageFile(path);
-  EXPECT_TRUE(r.ok()) << path << ": " << r.error.describe();
-  if (r.ok()) lintLevel(*r.package, level, opt.itemCount);
   return result;
 }
 
-// The game as the program runs it (the shell on the shipped packages, headless, virtual clock),
-// talking to a real storage server on a free loopback port through a settings file of its own.
-class SmokeGame {
- public:
-  SmokeGame() {
-    const int port = startStorageServer(server);
-    EXPECT_NE(port, 0) << server.error();
-    settingsDir_ = std::filesystem::temp_directory_path() /
-                   ("velloran-smoke-" + std::to_string(::getpid()) + "-" + std::to_string(port));
-    const auto file = app::writeSettingsWithStorageAt("127.0.0.1:" + std::to_string(port), settingsDir_);
-    EXPECT_FALSE(file.empty());
-    app::SessionOptions o = shippedGameSession();
-    o.settingsFile = file.string();
-    app = std::make_unique<app::TestApp>(std::move(o));
+// The same for the level hosted by the program's own shell.
+inline LevelSmokeResult smokeHostedLevel(app::TestApp& app, engine::Agamecontainer& level,
+                                         const LevelSmokeOptions& opt = {}) {
+  shell::LevelMap* map = shippedLevelMap(app.session());
+  if (!map) {
+    ADD_FAILURE() << "no level map in this session";
+    return {};
   }
-  ~SmokeGame() {
-    app.reset();
-    server.stop();
-    std::error_code ec;
-    std::filesystem::remove_all(settingsDir_, ec);
-  }
-  SmokeGame(const SmokeGame&) = delete;
-  SmokeGame& operator=(const SmokeGame&) = delete;
-
-  shell::LevelMap* map() const { return shippedLevelMap(app->session()); }
-  engine::Agamecontainer* level() const {
-    return map() ? dynamic_cast<engine::Agamecontainer*>(map()->hostedLevel()) : nullptr;
-  }
-  int requestsFor(const std::string& path) const { return int(requestLines(server, path).size()); }
-
-  // From a first start through the hub's pages and the level's title and instructions into its
-  // first scene; a level's intro plays through.
-  ::testing::AssertionResult enterLevel(int n) {
-    if (auto r = app->runScript(R"(
-wait-until . label Title within 20000
-tap Titlecontinue
-tap langPicker.l1
-tap Titlecontinue
-expect . label Levels
-)");
-        !r)
-      return r;
-    const std::string icon = "game1.icon_clip1.a" + std::to_string(n);
-    for (int i = 0; i < 8 && !app->find(icon); ++i)
-      if (auto r = app->tap("game1.L2"); !r) return r;
-    return app->runScript("tap " + icon + R"(
-tap game1.icon_clip2
-wait-until game1.gameMc label start within 10000
-tap game1.gameMc.btnPlay
-tap game1.gameMc.backbtn
-wait-until game1.gameMc label main1 within 30000
-settle
-)");
-  }
-
-  storage_server::Server server;
-  std::unique_ptr<app::TestApp> app;
-
- private:
-  std::filesystem::path settingsDir_;
-};
+  return smokeHostedLevel(app, *map, level, opt);
+}
 
 }  // namespace testsupport

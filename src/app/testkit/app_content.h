@@ -28,6 +28,8 @@ struct AppContext {
   std::string settingsFile;  // empty = built-in defaults
   std::string packagesDir;   // the shipped packages (packages/ of the source tree by default)
   bool headless = true;
+  // Whether the content may use the network; offline, every request fails as with no connection.
+  bool online = true;
   // Registers a poller run on every loop of the window and on every step of a scripted wait.
   std::function<void(Poller)> addPoller;
 };

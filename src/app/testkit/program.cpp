@@ -27,6 +27,8 @@ std::string usageText() {
          "  --data DIR             storage folder (default $XDG_DATA_HOME/velloran; a fresh\n"
          "                         temporary folder in headless runs)\n"
          "  --settings FILE        settings file (default settings.ini next to the program)\n"
+         "  --online               headless: use the servers the settings name (a headless run\n"
+         "                         is offline unless --settings or --online is given)\n"
          "  --seed N               seed of the game's random source, for repeatable runs\n"
          "  --clock-offset-ms N    shift the device clock by N ms (may be negative)\n"
          "  --show-names           draw instance names and frame numbers over the art (debugging)\n"
@@ -65,6 +67,9 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--headless") {
       if (!flag()) return r;
       o.headless = true;
+    } else if (a == "--online") {
+      if (!flag()) return r;
+      o.online = true;
     } else if (a == "--show-names") {
       if (!flag()) return r;
       o.showNames = true;
@@ -172,6 +177,9 @@ int runProgram(const std::vector<std::string>& args, const ContentFactory& conte
   so.seed = cl.seed;
   so.clockOffsetMs = cl.clockOffsetMs;
   so.headless = cl.headless;
+  // A headless run is offline by default, so a script's result does not depend on what listens on
+  // the servers of the settings next to the program (the storage server of a running game).
+  so.online = !cl.headless || cl.online || !cl.settingsFile.empty();
   so.showNames = cl.showNames;
 
   if (cl.headless) {

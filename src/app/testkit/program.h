@@ -14,6 +14,7 @@ namespace app {
 struct CommandLine {
   bool help = false;
   bool headless = false;
+  bool online = false;     // headless: use the network (headless runs are offline by default)
   bool showNames = false;  // debug captions: instance names and frame numbers
   std::string script;
   std::string dataDir;

@@ -2,7 +2,9 @@
 
 #include <stdlib.h>
 
+#include <charconv>
 #include <chrono>
+#include <climits>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -126,10 +128,11 @@ Session::Session(SessionOptions options) : options_(std::move(options)) {
     fs::create_directories(dataDir_, ec);
   }
   outputDir_ = options_.outputDir;
-  context_ = std::make_unique<AppContext>(
-      AppContext{runtime_, *environment_, *links_, dataDir_, options_.settingsFile,
-                 options_.packagesDir.empty() ? defaultPackagesDir() : options_.packagesDir,
-                 options_.headless, [this](Poller p) { pollers_.push_back(std::move(p)); }});
+  context_ = std::make_unique<AppContext>(AppContext{
+      runtime_, *environment_, *links_, dataDir_, options_.settingsFile,
+      options_.packagesDir.empty() ? defaultPackagesDir() : options_.packagesDir, options_.headless,
+      options_.online.value_or(!options_.headless || !options_.settingsFile.empty()),
+      [this](Poller p) { pollers_.push_back(std::move(p)); }});
 }
 
 Session::~Session() {
@@ -168,6 +171,11 @@ DisplayPtr Session::find(const std::string& path, std::string& why) const {
     p = *slot;
   }
   DisplayPtr cur = root->shared_from_this();
+  // Overlays the game adds beside its root clip (the house video) are reached from the stage.
+  if (p.rfind(STAGE_PREFIX, 0) == 0) {
+    p = p.substr(std::string_view(STAGE_PREFIX).size());
+    cur = const_cast<platform::Runtime&>(runtime_).stage().shared_from_this();
+  }
   if (p.empty() || p == ".") return cur;
   std::string walked;
   size_t start = 0;
@@ -246,6 +254,12 @@ std::string Session::pendingWork() const {
   }
   if (rt->tweens().size() > 0) parts.push_back(std::to_string(rt->tweens().size()) + " tween(s) running");
   if (rt->pendingCount() > 0) parts.push_back("frame scripts queued");
+  // A clip playing toward its own frame script holds the game: a panel's buttons are often wired
+  // only when its opening animation reaches that frame.
+  if (auto clips = rt->clipsPlayingTowardScripts(); !clips.empty())
+    parts.push_back(clips[0]->path() + " plays toward its frame " +
+                    std::to_string(*clips[0]->nextScriptFrame()) + " script" +
+                    (clips.size() > 1 ? " (and " + std::to_string(clips.size() - 1) + " more clips)" : ""));
   // Repeating timers (clocks, countdowns) never finish; only one-shot steps are work to wait for.
   int64_t due = rt->timers().nextOneShotDue();
   if (due != INT64_MAX && due <= rt->now() + SETTLE_ONE_SHOT_WINDOW_US)
@@ -434,6 +448,36 @@ Outcome Session::expectFrame(const std::string& path, int frame) const {
                           std::to_string(frame));
 }
 
+Outcome Session::expectFrameBetween(const std::string& path, const std::string& from,
+                                    const std::string& to) const {
+  std::string why;
+  DisplayPtr obj = find(path, why);
+  if (!obj) return Outcome::failure(why);
+  const platform::Clip* clip = obj->asClip();
+  if (!clip) return Outcome::failure(path + " is not a clip");
+  auto frameOf = [&](const std::string& end, int& out) -> Outcome {
+    int64_t n = 0;
+    auto [p, ec] = std::from_chars(end.data(), end.data() + end.size(), n);
+    if (ec == std::errc() && p == end.data() + end.size() && n >= 0) {
+      out = int(std::min<int64_t>(n, INT32_MAX));
+      return Outcome::success();
+    }
+    if (auto f = clip->frameOf(end)) {
+      out = *f;
+      return Outcome::success();
+    }
+    return Outcome::failure("'" + end + "' is neither a frame number nor a label of " + path);
+  };
+  int a = 0, b = 0;
+  if (Outcome o = frameOf(from, a); !o) return o;
+  if (Outcome o = frameOf(to, b); !o) return o;
+  if (a > b) return Outcome::failure("frame range " + from + ".." + to + " runs backwards");
+  const int f = clip->currentFrame();
+  if (f >= a && f <= b) return Outcome::success();
+  return Outcome::failure(path + " is on frame " + std::to_string(f) + ", expected " + from + ".." + to +
+                          " (frames " + std::to_string(a) + " to " + std::to_string(b) + ")");
+}
+
 Outcome Session::expectVisible(const std::string& path, bool visible) const {
   std::string why;
   DisplayPtr obj = find(path, why);
@@ -463,34 +507,77 @@ Outcome Session::expectText(const std::string& path, const std::string& text) co
   return Outcome::failure(path + " shows \"" + actual + "\", expected \"" + text + "\"");
 }
 
-Outcome Session::expectSave(const std::string& file, const std::string& key, const std::string& value) const {
+Outcome Session::readSave(const std::string& file, platform::amf::Value& out, bool& bytes) const {
   fs::path rel(file);
   if (rel.is_absolute() || file.empty() || file.find("..") != std::string::npos)
     return Outcome::failure("save file must be a plain name inside the storage folder: " + file);
   fs::path p = fs::path(dataDir_) / rel;
   std::ifstream in(p, std::ios::binary);
   if (!in) return Outcome::failure("no save file " + file + " in the storage folder");
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  platform::amf::DecodeResult r = platform::amf::decode(bytes);
+  std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  bytes = !data.empty();
+  if (!bytes) return Outcome::success();
+  platform::amf::DecodeResult r = platform::amf::decode(data);
   if (!r.ok()) return Outcome::failure("save file " + file + " cannot be read: " + r.error);
-  platform::amf::Value cur = r.value;
+  out = r.value;
+  return Outcome::success();
+}
+
+Outcome Session::lookUp(const std::string& file, const platform::amf::Value& root, const std::string& key,
+                        platform::amf::Value& out, bool& found) const {
+  platform::amf::Value cur = root;
   std::string walked;
   size_t start = 0;
+  found = false;
   while (true) {
     size_t dot = key.find('.', start);
     std::string part = key.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
     platform::amf::ObjectPtr obj = cur.object();
     if (!obj)
       return Outcome::failure(file + ": " + (walked.empty() ? "the file" : walked) + " is not an object");
-    if (!obj->has(part)) return Outcome::failure(file + ": no key " + key);
+    if (!obj->has(part)) return Outcome::success();
     cur = obj->get(part);
     walked += (walked.empty() ? "" : ".") + part;
     if (dot == std::string::npos) break;
     start = dot + 1;
   }
+  out = cur;
+  found = true;
+  return Outcome::success();
+}
+
+Outcome Session::expectSave(const std::string& file, const std::string& key, const std::string& value) const {
+  platform::amf::Value root, cur;
+  bool bytes = false, found = false;
+  if (Outcome o = readSave(file, root, bytes); !o) return o;
+  if (Outcome o = lookUp(file, root, key, cur, found); !o) return o;
+  if (!found) return Outcome::failure(file + ": no key " + key);
   std::string actual = describeValue(cur);
   if (actual == value) return Outcome::success();
   return Outcome::failure(file + ": " + key + " is " + actual + ", expected " + value);
+}
+
+Outcome Session::expectSaveAbsent(const std::string& file, const std::string& key) const {
+  platform::amf::Value root, cur;
+  bool bytes = false, found = false;
+  if (Outcome o = readSave(file, root, bytes); !o) return o;
+  if (!bytes) return Outcome::success();
+  if (Outcome o = lookUp(file, root, key, cur, found); !o) return o;
+  if (!found) return Outcome::success();
+  return Outcome::failure(file + ": " + key + " is " + describeValue(cur) + ", expected no such key");
+}
+
+Outcome Session::expectSaveEmpty(const std::string& file) const {
+  platform::amf::Value root;
+  bool bytes = false;
+  if (Outcome o = readSave(file, root, bytes); !o) return o;
+  if (!bytes) return Outcome::success();
+  platform::amf::ObjectPtr obj = root.object();
+  if (!obj) return Outcome::failure(file + ": the file is not an object");
+  if (obj->size() == 0) return Outcome::success();
+  std::string keys;
+  for (const auto& k : obj->keys()) keys += (keys.empty() ? "" : ", ") + k;
+  return Outcome::failure(file + " holds " + std::to_string(obj->size()) + " key(s), expected none: " + keys);
 }
 
 Outcome Session::screenshot(const std::string& file) {

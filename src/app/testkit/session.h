@@ -13,6 +13,7 @@
 #include "platform/core/runtime.h"
 #include "platform/services/app_environment.h"
 #include "platform/services/link_opener.h"
+#include "platform/storage/amf_value.h"
 
 namespace platform {
 class OffscreenStage;
@@ -41,6 +42,10 @@ struct SessionOptions {
   std::optional<int64_t> deviceStartMs;
   int64_t clockOffsetMs = 0;
   bool headless = true;
+  // Whether the content may use the network. Unset: a headless session is offline unless it names
+  // a settings file (whose servers it then uses), so what listens on the default storage port never
+  // changes a headless run; a session with a window is online.
+  std::optional<bool> online;
   bool showNames = false;  // screenshots carry the debug captions
   // Sound back end; empty = a RecordingSoundBackend on the virtual clock.
   std::shared_ptr<platform::SoundBackend> sound;
@@ -75,7 +80,9 @@ class Session {
   const std::string& outputDir() const { return outputDir_; }
 
   // Object by dotted path from the content's root clip; `item:F` asks the content for the
-  // inventory slot showing picture F. Null with `why` filled when it does not exist.
+  // inventory slot showing picture F; `stage:A.B` starts at the stage instead, for overlays beside
+  // the root clip. Null with `why` filled when it does not exist.
+  static constexpr const char* STAGE_PREFIX = "stage:";
   platform::DisplayPtr find(const std::string& path, std::string& why) const;
 
   // Time. Every advance moves in frame-sized steps and runs the pollers between steps; while a
@@ -107,11 +114,18 @@ class Session {
   // Checks.
   Outcome expectLabel(const std::string& path, const std::string& label) const;
   Outcome expectFrame(const std::string& path, int frame) const;
+  // The clip stands on a frame from `from` to `to`, both included; each end is a frame number or a
+  // label of that clip (standing for the label's frame).
+  Outcome expectFrameBetween(const std::string& path, const std::string& from, const std::string& to) const;
   Outcome expectVisible(const std::string& path, bool visible) const;
   Outcome expectText(const std::string& path, const std::string& text) const;
   // Reads `file` (AMF 3) from the storage folder; KEY may be dotted into nested objects. VALUE is
   // compared with the stored value written as text (numbers shortest, true/false, null, strings).
   Outcome expectSave(const std::string& file, const std::string& key, const std::string& value) const;
+  // `file` holds no value under KEY: the key, or an object on its dotted way, is missing.
+  Outcome expectSaveAbsent(const std::string& file, const std::string& key) const;
+  // `file` holds an empty record; a file of no bytes counts as one, as the game reads it.
+  Outcome expectSaveEmpty(const std::string& file) const;
 
   // Renders the stage headless and writes a PNG (relative paths go to the output folder).
   Outcome screenshot(const std::string& file);
@@ -121,6 +135,11 @@ class Session {
   Outcome pointAt(const std::string& path, double& x, double& y) const;
   // Drop point of a drag: a reachable point on the object, else the centre of its box.
   Outcome dropPointOf(const std::string& path, double& x, double& y) const;
+  // Reads save `file` of the storage folder; `bytes` tells whether it had any.
+  Outcome readSave(const std::string& file, platform::amf::Value& out, bool& bytes) const;
+  // The value under dotted `key` of `root`; `found` false (with success) when a step is missing.
+  Outcome lookUp(const std::string& file, const platform::amf::Value& root, const std::string& key,
+                 platform::amf::Value& out, bool& found) const;
 
   SessionOptions options_;
   platform::Runtime runtime_;

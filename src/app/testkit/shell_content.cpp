@@ -17,6 +17,7 @@ bool ShellContent::boot(AppContext& ctx) {
   o.dataDir = ctx.dataDir;
   o.settingsFile = ctx.settingsFile;
   o.packagesDir = ctx.packagesDir;
+  o.offline = !ctx.online;
   o.addPoller = ctx.addPoller;
   app_ = std::make_unique<shell::ShellApp>(o);
   return app_->boot();

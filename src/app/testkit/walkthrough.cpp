@@ -33,6 +33,7 @@ const std::map<std::string, std::vector<Shape>>& grammar() {
       {"activate", {{{}}}},
       {"expect",
        {{{"save", "", "", ""}},
+        {{"save", "", "empty"}},
         {{"", "label", ""}},
         {{"", "frame", ""}},
         {{"", "visible", ""}},
@@ -64,9 +65,9 @@ std::string usageOf(const std::string& verb) {
       {"release", "release PATH"},
       {"drag", "drag PATH to PATH"},
       {"expect",
-       "expect PATH label NAME | expect PATH frame N | expect PATH visible yes|no | expect PATH text \"T\" | "
-       "expect save FILE KEY VALUE"},
-      {"wait-until", "wait-until PATH label NAME within MS | wait-until PATH frame N within MS"},
+       "expect PATH label NAME | expect PATH frame N|A..B | expect PATH visible yes|no | "
+       "expect PATH text \"T\" | expect save FILE KEY VALUE|absent | expect save FILE empty"},
+      {"wait-until", "wait-until PATH label NAME within MS | wait-until PATH frame N|A..B within MS"},
       {"scroll", "scroll FRACTION"},
       {"screenshot", "screenshot FILE"},
       {"include", "include FILE"},
@@ -305,6 +306,24 @@ Outcome Walkthrough::runCommand(const Command& c, const std::string& baseDir, in
   return Outcome::success();
 }
 
+std::function<Outcome()> Walkthrough::frameCheck(const std::string& path, const std::string& spec,
+                                                 Outcome& parsed) const {
+  if (size_t dots = spec.find(".."); dots != std::string::npos) {
+    std::string from = spec.substr(0, dots), to = spec.substr(dots + 2);
+    if (from.empty() || to.empty()) {
+      parsed = Outcome::failure("'" + spec + "' is not a frame range A..B");
+      return {};
+    }
+    return [this, path, from, to] { return session_.expectFrameBetween(path, from, to); };
+  }
+  int64_t n = 0;
+  if (!parseInt(spec, n) || n < 0) {
+    parsed = Outcome::failure("'" + spec + "' is not a frame number");
+    return {};
+  }
+  return [this, path, n] { return session_.expectFrame(path, int(n)); };
+}
+
 Outcome Walkthrough::runOnce(const Command& c, const std::vector<std::string>& a) {
   const std::string& v = c.verb;
   auto number = [&](const std::string& s, int64_t& n) { return parseInt(s, n) && n >= 0; };
@@ -350,13 +369,19 @@ Outcome Walkthrough::runOnce(const Command& c, const std::vector<std::string>& a
     return session_.scroll(f);
   }
   if (v == "expect") {
-    if (c.args[0].text == "save" && !c.args[0].quoted && a.size() == 4)
-      return session_.expectSave(a[1], a[2], a[3]);
+    if (c.args[0].text == "save" && !c.args[0].quoted) {
+      // An unquoted `absent` asks for no such key; "absent" in quotes is a string value.
+      if (a.size() == 4 && a[3] == "absent" && !c.args[3].quoted)
+        return session_.expectSaveAbsent(a[1], a[2]);
+      if (a.size() == 4) return session_.expectSave(a[1], a[2], a[3]);
+      if (a.size() == 3 && a[2] == "empty" && !c.args[2].quoted) return session_.expectSaveEmpty(a[1]);
+    }
     const std::string& what = a[1];
     if (what == "label") return session_.expectLabel(a[0], a[2]);
     if (what == "frame") {
-      if (!number(a[2], n)) return Outcome::failure("'" + a[2] + "' is not a frame number");
-      return session_.expectFrame(a[0], int(n));
+      Outcome parsed = Outcome::success();
+      auto check = frameCheck(a[0], a[2], parsed);
+      return parsed ? check() : parsed;
     }
     if (what == "visible") {
       if (a[2] != "yes" && a[2] != "no") return Outcome::failure("visible takes yes or no");
@@ -371,8 +396,9 @@ Outcome Walkthrough::runOnce(const Command& c, const std::vector<std::string>& a
     if (a[1] == "label") {
       check = [&] { return session_.expectLabel(a[0], a[2]); };
     } else {
-      if (!number(a[2], n)) return Outcome::failure("'" + a[2] + "' is not a frame number");
-      check = [&] { return session_.expectFrame(a[0], int(n)); };
+      Outcome parsed = Outcome::success();
+      check = frameCheck(a[0], a[2], parsed);
+      if (!parsed) return parsed;
     }
     if (session_.advanceUntil([&] { return bool(check()); }, within)) return Outcome::success();
     return Outcome::failure("still not so after " + std::to_string(within) + " ms: " + check().message);

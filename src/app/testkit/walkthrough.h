@@ -1,6 +1,7 @@
 #pragma once
 // The walkthrough script interpreter (language in docs/walkthrough.md). A script is parsed in full
 // before it runs, so a typo late in a file fails at once; included files are parsed when reached.
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -59,6 +60,10 @@ class Walkthrough {
   Outcome runBlock(const std::vector<Command>& block, const std::string& baseDir, int depth);
   Outcome runCommand(const Command& c, const std::string& baseDir, int depth);
   Outcome runOnce(const Command& c, const std::vector<std::string>& a);
+  // The check of `frame SPEC` on `path`: a frame number, or a range A..B whose ends are frame
+  // numbers or labels. `parsed` fails (and the check is empty) when SPEC is neither.
+  std::function<Outcome()> frameCheck(const std::string& path, const std::string& spec,
+                                      Outcome& parsed) const;
   Outcome substitute(const Token& t, std::string& out) const;
   bool condition(const std::vector<std::string>& a) const;
 

@@ -231,6 +231,13 @@ bool Clip::hasFrameScript(int frame, const std::string& key) const {
   return bool(scriptFor(frame, key));
 }
 
+std::optional<int> Clip::nextScriptFrame() const {
+  if (!playing_ || destroyed_ || totalFrames_ <= 1) return std::nullopt;
+  for (auto it = scripts_.upper_bound(currentFrame_); it != scripts_.end(); ++it)
+    if (!it->second.empty()) return it->first;
+  return std::nullopt;
+}
+
 bool Clip::storeScript(int frame, const std::string& key, FrameScript fn) {
   if (frame < 1 || frame > totalFrames_) {
     log::warn("bindFrame: frame " + std::to_string(frame) + " outside 1.." + std::to_string(totalFrames_) +

@@ -54,6 +54,9 @@ class Clip : public Container {
   void unbindFrame(int frame, const std::string& key);
   bool unbindFrame(const std::string& label, const std::string& key);
   bool hasFrameScript(int frame, const std::string& key) const;
+  // While the clip plays: the first frame after the playhead, up to its last, that runs a frame
+  // script (the code a playing panel or animation leads to); nullopt when stopped or there is none.
+  std::optional<int> nextScriptFrame() const;
 
   const SymbolDef* symbol() const { return symbol_; }
   const std::shared_ptr<Domain>& domain() const { return domain_; }

@@ -122,6 +122,14 @@ void Runtime::advanceFrames(int frames) {
   for (int i = 0; i < frames; ++i) advance(tickTime(tickCount_ + 1) - nowUs_);
 }
 
+std::vector<ClipPtr> Runtime::clipsPlayingTowardScripts() const {
+  std::vector<ClipPtr> clips, out;
+  collectClips(*stage_, clips);
+  for (auto& clip : clips)
+    if (clip->onStage() && clip->nextScriptFrame()) out.push_back(clip);
+  return out;
+}
+
 void Runtime::tick() {
   std::vector<ClipPtr> clips;
   collectClips(*stage_, clips);

@@ -59,6 +59,8 @@ class Runtime {
   void advanceMs(int64_t ms) { advance(ms * 1000); }
   // Advances to the next tick and runs it.
   void advanceFrames(int frames);
+  // Clips on the stage that play toward a frame script of theirs (Clip::nextScriptFrame).
+  std::vector<ClipPtr> clipsPlayingTowardScripts() const;
   int64_t ticks() const { return tickCount_; }
 
   // Shortcuts to the scheduler and the tweener.

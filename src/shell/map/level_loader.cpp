@@ -1,6 +1,5 @@
 #include "shell/map/level_loader.h"
 
-#include <cstdio>
 #include <filesystem>
 
 #include "platform/core/log.h"
@@ -23,10 +22,13 @@ std::string LevelLoader::packageName(int level) {
   return "Cryptwork" + std::to_string(level) + ".pkg";
 }
 
+std::string LevelLoader::folderName(int level) {
+  const std::string n = std::to_string(level);
+  return (n.size() < 2 ? "level0" : "level") + n;
+}
+
 std::string LevelLoader::bundledPath(int level) const {
-  char folder[16];
-  std::snprintf(folder, sizeof folder, "level%02d", level);
-  return (std::filesystem::path(deps_.packagesDir) / folder / packageName(level)).string();
+  return (std::filesystem::path(deps_.packagesDir) / folderName(level) / packageName(level)).string();
 }
 
 void LevelLoader::prepare(int level, const std::string& srcUrl, Handlers handlers) {

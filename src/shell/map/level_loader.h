@@ -40,6 +40,8 @@ class LevelLoader {
   static bool isBundled(int level) { return level <= LAST_BUNDLED_LEVEL; }
   // "Cryptwork<N>.pkg".
   static std::string packageName(int level);
+  // The folder of packages/ a bundled level's package sits in ("level07").
+  static std::string folderName(int level);
   std::string bundledPath(int level) const;
 
   // Keeps the request of `level` (a new one; any earlier one is dropped). A remote package is

@@ -1,0 +1,95 @@
+#pragma once
+// The game as the program runs it (the shell on the shipped packages, headless, virtual clock),
+// talking to a storage server of its own on a free loopback port through a settings file of its
+// own, so levels 10 to 25 download and verify as they do for a player. Any level's test plays its
+// walkthrough through it; the server stops with it.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "app/testkit/test_settings.h"
+#include "engine/agamecontainer.h"
+#include "shell/map/level_loader.h"
+#include "storage_server.h"
+#include "support/server_support.h"
+#include "support/shell_support.h"
+
+namespace testsupport {
+
+class ServedGame {
+ public:
+  ServedGame() {
+    const int port = startStorageServer(server);
+    EXPECT_NE(port, 0) << server.error();
+    settingsDir_ = std::filesystem::temp_directory_path() /
+                   ("velloran-served-" + std::to_string(::getpid()) + "-" + std::to_string(port));
+    const auto file = app::writeSettingsWithStorageAt("127.0.0.1:" + std::to_string(port), settingsDir_);
+    EXPECT_FALSE(file.empty());
+    app::SessionOptions o = shippedGameSession();
+    o.settingsFile = file.string();
+    app = std::make_unique<app::TestApp>(std::move(o));
+  }
+  ~ServedGame() {
+    app.reset();
+    server.stop();
+    std::error_code ec;
+    std::filesystem::remove_all(settingsDir_, ec);
+  }
+  ServedGame(const ServedGame&) = delete;
+  ServedGame& operator=(const ServedGame&) = delete;
+
+  shell::LevelMap* map() const { return shippedLevelMap(app->session()); }
+  engine::Agamecontainer* level() const {
+    return map() ? dynamic_cast<engine::Agamecontainer*>(map()->hostedLevel()) : nullptr;
+  }
+  int requestsFor(const std::string& path) const { return int(requestLines(server, path).size()); }
+
+  // tests/walkthroughs/levelNN.walk with `served` set and `params`, from a first start.
+  ::testing::AssertionResult playWalkthrough(int n, const std::map<std::string, std::string>& params = {}) {
+    app->walkthrough().setParam("served", "yes");
+    for (const auto& [k, v] : params) app->walkthrough().setParam(k, v);
+    const std::string name = shell::LevelLoader::folderName(n);
+    return app->runScriptFile(sourcePath("tests/walkthroughs/" + name + ".walk"));
+  }
+
+  // From a first start through the language page onto the hub (the server's offers document names
+  // this build's version, so no update notice comes up).
+  ::testing::AssertionResult toHub() {
+    return app->runScript(R"(
+wait-until . label Title within 20000
+tap Titlecontinue
+tap langPicker.l1
+tap Titlecontinue
+expect . label Levels
+)");
+  }
+
+  // From a first start through the hub's pages and the level's title and instructions into its
+  // first scene; a level's intro plays through.
+  ::testing::AssertionResult enterLevel(int n) {
+    if (auto r = toHub(); !r) return r;
+    const std::string icon = "game1.icon_clip1.a" + std::to_string(n);
+    for (int i = 0; i < 8 && !app->find(icon); ++i)
+      if (auto r = app->tap("game1.L2"); !r) return r;
+    return app->runScript("tap " + icon + R"(
+tap game1.icon_clip2
+wait-until game1.gameMc label start within 10000
+tap game1.gameMc.btnPlay
+tap game1.gameMc.backbtn
+wait-until game1.gameMc label main1 within 30000
+settle
+)");
+  }
+
+  storage_server::Server server;
+  std::unique_ptr<app::TestApp> app;
+
+ private:
+  std::filesystem::path settingsDir_;
+};
+
+}  // namespace testsupport
