@@ -131,6 +131,32 @@ engine::ChallengeRow challengeRowOfLevel();
 // Entry rows of the scenes and close-ups (back targets, hidden hot-spots, hints, pick-ups).
 std::vector<engine::ViewRow> viewRows();
 
+// The seven boards: start and goal pictures by place (1-based), with their moves.
+struct SlideBoardData {
+  engine::puzzles::Frames start, goal;
+  engine::puzzles::Links links;
+  int emptyFrame;
+};
+struct DirectionBoardData {
+  engine::puzzles::Frames start, goal;
+  std::vector<std::vector<int>> steps;  // steps[c-1][d]: the cell button n<d+1> leads to, 0 none
+  int emptyFrame;
+};
+struct GroupBoardData {
+  engine::puzzles::Frames start, goal;
+  std::vector<std::vector<int>> groups;  // group k: the places button n<k> turns, in list order
+};
+struct SwapBoardData {
+  engine::puzzles::Frames start, goal;
+};
+SlideBoardData slideBoard61();
+DirectionBoardData directionBoard62();
+SlideBoardData slideBoard63();
+SwapBoardData swapBoard64();
+GroupBoardData shiftBoard65();
+GroupBoardData ringBoard66();
+SwapBoardData swapBoard67();
+
 // Every flag the level's tables and code set or test.
 std::vector<std::string> booleanKeys();
 
