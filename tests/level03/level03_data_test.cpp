@@ -215,7 +215,6 @@ TEST(Level03Data, NavigationTakesOnlyTheAllowedEdgesAndStrandsNobody) {
       {"main3", "main2"},             {"main3", "main4"},  {"main4", "main3"},
       {"main3", "main5", "door2", 10}, {"main5", "main3"}, {"main5", "main6", "puz31", 15},
       {"main6", "main5"},             {"main6", "main7", "man", 10}, {"main7", "main6"},
-      {"main9", "main1"},             {"main11", "main1"}, {"main12", "main1"},
       {"iner3", "zoom67"},
   };
   for (const auto& g : gateRows()) {

@@ -13,7 +13,6 @@ using engine::arms::PuzzleClip;
 namespace {
 
 constexpr const char* KEY = "level03";
-constexpr double SCROLL_HEIGHT = 900;
 
 engine::LevelOptions levelOptions() {
   engine::LevelOptions o;
@@ -56,7 +55,6 @@ std::vector<std::string> Agamecontainer3::tableLabels() const {
 void Agamecontainer3::buildTables() {
   auto& v = views();
   v.strip.options.captions = strInventoryObject();
-  v.strip.options.scrollHeight = SCROLL_HEIGHT;
   v.drops.rules = dropRules();
   v.drops.sockets = socketTargets();
   v.examine = examineItems();
