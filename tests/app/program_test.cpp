@@ -74,6 +74,37 @@ TEST(Program, HeadlessScreenshotIsTheFirstScreen) {
   SDL_FreeSurface(s);
 }
 
+// The debug captions (instance names, frame numbers) appear only when asked for.
+TEST(Program, ShowNamesDrawsTheDebugCaptionsOverTheArt) {
+  auto shot = [](std::vector<std::string> extra) {
+    fs::path png = fs::path(VELLORAN_BINARY_DIR) / "program-names.png";
+    fs::remove(png);
+    std::vector<std::string> args = {"--headless", "--screenshot", png.string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    std::vector<uint32_t> pixels;
+    Outcome r = run(args);
+    EXPECT_EQ(r.code, 0) << r.err;
+    SDL_Surface* s = IMG_Load(png.string().c_str());
+    if (!s) return pixels;
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    for (int y = 0; rgb && y < rgb->h; ++y)
+      for (int x = 0; x < rgb->w; ++x)
+        pixels.push_back(reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(rgb->pixels) + y * rgb->pitch)[x]);
+    SDL_FreeSurface(rgb);
+    SDL_FreeSurface(s);
+    return pixels;
+  };
+  std::vector<uint32_t> plain = shot({}), again = shot({}), named = shot({"--show-names"});
+  ASSERT_EQ(plain.size(), 800u * 480u);
+  EXPECT_EQ(plain, again);
+  ASSERT_EQ(named.size(), plain.size());
+  size_t differ = 0;
+  for (size_t i = 0; i < plain.size(); ++i) differ += plain[i] != named[i];
+  EXPECT_GT(differ, 100u) << "the names are drawn over the art";
+  EXPECT_TRUE(app::parseCommandLine({"--show-names"}).options.showNames);
+  EXPECT_FALSE(app::parseCommandLine({"--show-names=yes"}).ok());
+}
+
 TEST(Program, ScriptStatusFollowsTheScript) {
   fs::path dir = fs::path(VELLORAN_BINARY_DIR) / "program-scripts";
   fs::create_directories(dir);

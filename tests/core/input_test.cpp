@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core_fixture.h"
 
 namespace coretest {
@@ -67,6 +69,58 @@ TEST_F(InputTest, TargetResolution) {
   for (auto& c : cases) EXPECT_EQ(rt.input().hitTargetAt(c.x, c.y)->path(), c.target) << c.x << "," << c.y;
   free->setVisible(false);
   EXPECT_EQ(rt.input().hitTargetAt(50, 30)->path(), "<stage>") << "hidden objects are not hit";
+}
+
+// Captions laid over a button, or inside it, that ignore the pointer never swallow its press;
+// anything over it that does take input still covers it.
+TEST_F(InputTest, WhatIgnoresThePointerLetsThePressThroughToTheButton) {
+  TextDef td;
+  td.text = ">";
+  td.w = 60;
+  td.h = 30;
+  struct Case {
+    const char* what;
+    std::function<DisplayPtr()> overlay;  // placed over the button's middle
+    bool asChild;                         // inside the button rather than a sibling above it
+    const char* target;
+  };
+  auto disabled = [](DisplayPtr o) {
+    o->setInputEnabled(false);
+    return o;
+  };
+  const Case cases[] = {
+      {"noinput text over it", [&] { return disabled(TextField::create(td)); }, false, "button"},
+      {"noinput caption clip over it", [&] { return disabled(boxAt("cap", 20, 10, 60, 30)); }, false,
+       "button"},
+      {"clip taking no touches at all",
+       [&] {
+         auto c = disabled(boxAt("cap", 20, 10, 60, 30));
+         c->asContainer()->setChildrenInput(false);
+         return c;
+       },
+       false, "button"},
+      {"text inside it", [&] { return TextField::create(td); }, true, "button"},
+      {"noinput caption inside it", [&] { return disabled(boxAt("cap", 20, 10, 60, 30)); }, true, "button"},
+      {"a live box over it covers it", [&] { return boxAt("cap", 20, 10, 60, 30); }, false, "cap"},
+  };
+  for (const Case& c : cases) {
+    auto button = boxAt("button", 400, 300, 100, 50);
+    DisplayPtr overlay = c.overlay();
+    overlay->setPosition(c.asChild ? 20 : 420, c.asChild ? 10 : 310);
+    rt.stage().addChild(button);
+    (c.asChild ? button->asContainer() : &rt.stage())->addChild(overlay);
+    int clicks = 0;
+    button->on("click", "t", [&](Event&) { ++clicks; });
+    for (auto [x, y] : {std::pair{450.0, 325.0}, {425.0, 315.0}, {475.0, 335.0}}) {
+      DisplayObject* t = rt.input().hitTargetAt(x, y);
+      EXPECT_EQ(t->name(), c.target) << c.what << " at " << x << "," << y;
+      rt.input().pointerDown(x, y);
+      rt.input().pointerUp(x, y);
+    }
+    EXPECT_EQ(clicks, std::string(c.target) == "button" ? 3 : 0) << c.what;
+    rt.stage().removeChild(overlay);
+    rt.stage().removeChild(button);
+  }
 }
 
 TEST_F(InputTest, EventsBubbleAlongThePathFixedAtDispatchStart) {

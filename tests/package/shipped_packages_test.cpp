@@ -10,6 +10,13 @@
 namespace platform {
 namespace {
 
+// What a shipped package must meet beyond the defaults.
+const LintOptions SHIPPED = [] {
+  LintOptions o;
+  o.requireCaptions = true;
+  return o;
+}();
+
 // Every package under packages/ must read and lint cleanly, including ones added later.
 TEST(ShippedPackagesTest, EveryPackageReadsAndLintsClean) {
   std::filesystem::path root = std::filesystem::path(VELLORAN_SOURCE_DIR) / "packages";
@@ -22,12 +29,12 @@ TEST(ShippedPackagesTest, EveryPackageReadsAndLintsClean) {
     SCOPED_TRACE(e.path().string());
     ParseResult r = loadPackageFile(e.path().string());
     ASSERT_TRUE(r.ok()) << r.error.describe();
-    for (auto& issue : lintPackage(*r.package)) ADD_FAILURE() << issue.describe();
+    for (auto& issue : lintPackage(*r.package, SHIPPED)) ADD_FAILURE() << issue.describe();
   }
   EXPECT_GT(seen, 0) << "no packages found under " << root;
   ParseResult app = loadPackageFolder(appDir.string());
   ASSERT_TRUE(app.ok()) << app.error.describe();
-  for (auto& issue : lintPackage(*app.package)) ADD_FAILURE() << "app: " << issue.describe();
+  for (auto& issue : lintPackage(*app.package, SHIPPED)) ADD_FAILURE() << "app: " << issue.describe();
 }
 
 TEST(ShippedPackagesTest, DemoCarriesTheNamesItsWalkthroughUses) {

@@ -15,6 +15,7 @@ PackageDef withoutLines(PackageDef p) {
     s.line = 0;
     for (auto& pl : s.placements) pl.line = 0;
   }
+  for (auto& [k, c] : p.captions) c.line = 0;
   return p;
 }
 

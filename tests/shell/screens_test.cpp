@@ -36,6 +36,28 @@ TEST(Language, FirstRunFlowSavesAtTheStatedMoments) {
   EXPECT_TRUE(app.expectSave(shell::SAVED_STATE_FILE, "str", "4"));
 }
 
+// A press in the middle of a button reaches it, whatever caption lies over it: each language
+// button of the picker under its name, and the hub's arrow under its ">".
+TEST(Language, PressesInTheMiddleOfCaptionedButtonsReachTheButtons) {
+  Start s;
+  s.toTitle();
+  auto& app = *s.app;
+  auto middleHits = [&](const std::string& path) -> testing::AssertionResult {
+    platform::DisplayPtr obj = app.find(path);
+    if (!obj) return testing::AssertionFailure() << path << " not found";
+    platform::Rect b = obj->bounds();
+    platform::DisplayObject* t = app.runtime().input().hitTargetAt(b.x + b.w / 2, b.y + b.h / 2);
+    if (t == obj.get()) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "the middle of " << path << " presses " << t->path();
+  };
+  ASSERT_TRUE(app.tap("Titlecontinue"));
+  ASSERT_TRUE(app.expectLabel("", "lang"));
+  for (int k = 1; k <= 17; ++k) EXPECT_TRUE(middleHits("langPicker.l" + std::to_string(k)));
+  ASSERT_TRUE(app.tap("Titlecontinue"));
+  ASSERT_TRUE(app.expectLabel("", "Levels"));
+  EXPECT_TRUE(middleHits("game1.L2"));  // L1 is hidden on the first page
+}
+
 TEST(Language, LaterRunsGoStraightToTheHubAndThePickerMarksTheCurrentLanguage) {
   TempDir dir;
   {

@@ -28,6 +28,7 @@ std::string usageText() {
          "  --settings FILE        settings file (default settings.ini next to the program)\n"
          "  --seed N               seed of the game's random source, for repeatable runs\n"
          "  --clock-offset-ms N    shift the device clock by N ms (may be negative)\n"
+         "  --show-names           draw instance names and frame numbers over the art (debugging)\n"
          "  --help                 this text\n";
 }
 
@@ -63,6 +64,9 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--headless") {
       if (!flag()) return r;
       o.headless = true;
+    } else if (a == "--show-names") {
+      if (!flag()) return r;
+      o.showNames = true;
     } else if (a == "--script") {
       if (!take()) return r;
       o.script = value;
@@ -160,6 +164,7 @@ int runProgram(const std::vector<std::string>& args, const ContentFactory& conte
   so.seed = cl.seed;
   so.clockOffsetMs = cl.clockOffsetMs;
   so.headless = cl.headless;
+  so.showNames = cl.showNames;
 
   if (cl.headless) {
     Session session(std::move(so));
@@ -213,6 +218,7 @@ int runProgram(const std::vector<std::string>& args, const ContentFactory& conte
       hooks.onDeactivate = [&] { session.environment().deactivate(); };
       hooks.quitRequested = [&] { return session.environment().quitRequested(); };
       hooks.onQuit = [&] { session.environment().requestQuit(); };
+      window->setShowNames(cl.showNames);
       status = window->run(session.runtime(), hooks, cl.screenshot);
     }
   }

@@ -14,6 +14,7 @@ namespace app {
 struct CommandLine {
   bool help = false;
   bool headless = false;
+  bool showNames = false;  // debug captions: instance names and frame numbers
   std::string script;
   std::string dataDir;
   std::string settingsFile;

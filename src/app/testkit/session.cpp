@@ -493,6 +493,7 @@ Outcome Session::screenshot(const std::string& file) {
   if (!content_ || !content_->root()) return Outcome::failure("nothing is shown");
   if (!offscreen_) offscreen_ = std::make_unique<platform::OffscreenStage>();
   if (!offscreen_->ok()) return Outcome::failure("cannot draw without a display here (see the log)");
+  offscreen_->renderer().setCaptions(options_.showNames);
   fs::path p(file);
   if (p.is_relative() && !outputDir_.empty()) p = fs::path(outputDir_) / p;
   std::error_code ec;

@@ -41,6 +41,7 @@ struct SessionOptions {
   std::optional<int64_t> deviceStartMs;
   int64_t clockOffsetMs = 0;
   bool headless = true;
+  bool showNames = false;  // screenshots carry the debug captions
   // Sound back end; empty = a RecordingSoundBackend on the virtual clock.
   std::shared_ptr<platform::SoundBackend> sound;
   // Link opener; empty = a RecordingLinkOpener.

@@ -349,9 +349,23 @@ std::string Clip::frameText() const {
     case SymbolDef::FrameText::Number:
       return std::to_string(currentFrame_);
     case SymbolDef::FrameText::Label:
+      if (std::string caption = captionText(); !caption.empty()) return caption;
       return currentLabel();
   }
   return {};
+}
+
+std::string Clip::captionText() const {
+  if (!domain_ || !domain_->package()) return {};
+  const PackageDef& pkg = *domain_->package();
+  std::string parentSymbol;
+  if (const Container* p = parent())
+    if (const Clip* pc = p->asClip(); pc && pc->domain_ == domain_ && pc->symbol_)
+      parentSymbol = pc->symbol_->name;
+  const CaptionDef* c = pkg.caption(parentSymbol, name(), symbol_->name);
+  if (!c) return {};
+  auto it = c->texts.find(currentLabel());
+  return it == c->texts.end() ? std::string() : it->second;
 }
 
 Rect Clip::ownBox() const {

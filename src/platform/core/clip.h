@@ -64,6 +64,8 @@ class Clip : public Container {
   // Placeholder face drawn under the children, and the per-frame placeholder text.
   const ShapeDef* art() const;
   std::string frameText() const;
+  // A translated clip's text on its language frame from the package's caption table ("" if none).
+  std::string captionText() const;
   Rect ownBox() const override;
   bool catchesPointerAt(Point local) const override;
 

@@ -40,4 +40,46 @@ void walkDrawList(const DisplayObject& root, DrawVisitor& visitor) {
   walk(root, parent, 1.0, visitor);
 }
 
+namespace {
+
+// FNV-1a over the raw bytes of what is drawn.
+class Fingerprint : public DrawVisitor {
+ public:
+  uint64_t value = 14695981039346656037ull;
+
+  void beginObject(const DisplayObject& obj, const Matrix& m, double alpha) override {
+    add(&obj);
+    add(m.a), add(m.b), add(m.c), add(m.d), add(m.tx), add(m.ty), add(alpha);
+    for (const GlowDef& g : obj.glows())
+      add(g.colour), add(g.alpha), add(g.blur), add(g.strength), add(g.inner);
+  }
+  void endObject(const DisplayObject&) override { add(uint8_t{0xE0}); }
+  void shape(const DisplayObject&, const ShapeDef& d, const Matrix&, double) override {
+    add(int(d.kind)), add(d.w), add(d.h), add(d.fill), add(d.line), add(d.lineWidth), add(d.fillAlpha);
+    for (auto& [x, y] : d.points) add(x), add(y);
+  }
+  void text(const DisplayObject&, const TextDef& d, const Matrix&, double) override {
+    bytes(d.text.data(), d.text.size());
+    add(d.size), add(d.colour), add(int(d.align)), add(d.w), add(d.h);
+  }
+
+ private:
+  template <typename T>
+  void add(const T& v) {
+    bytes(&v, sizeof v);
+  }
+  void bytes(const void* p, size_t n) {
+    auto* c = static_cast<const unsigned char*>(p);
+    for (size_t i = 0; i < n; ++i) value = (value ^ c[i]) * 1099511628211ull;
+  }
+};
+
+}  // namespace
+
+uint64_t drawFingerprint(const DisplayObject& root) {
+  Fingerprint f;
+  walkDrawList(root, f);
+  return f.value;
+}
+
 }  // namespace platform

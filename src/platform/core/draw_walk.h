@@ -1,5 +1,6 @@
 #pragma once
 // Back-to-front walk over what is visible, for the drawing front end.
+#include <cstdint>
 #include <string>
 
 #include "platform/core/display.h"
@@ -21,5 +22,9 @@ class DrawVisitor {
 // Visits `root` (normally the stage) and its visible descendants back to front. Objects with
 // alpha 0 are still visited (hit boxes, faded clips); skipping them is the visitor's choice.
 void walkDrawList(const DisplayObject& root, DrawVisitor& visitor);
+
+// A digest of everything the walk would paint (objects, their stage matrices and opacity, shapes,
+// texts, glows): equal digests draw the same picture, so an unchanged screen need not be drawn.
+uint64_t drawFingerprint(const DisplayObject& root);
 
 }  // namespace platform

@@ -13,6 +13,20 @@ namespace {
 
 using Poly = std::vector<Point>;
 
+// A painted leaf lets the pointer through when the object it would press ignores the pointer: an
+// object switched off itself, or the nearest target above a shape or text (the one absorbing its
+// children's input, when there is one). A caption laid over a button thus never swallows the press.
+bool passesPointer(const DisplayObject& leaf) {
+  const DisplayObject* start = &leaf;
+  for (const Container* p = leaf.parent(); p; p = p->parent())
+    if (!p->childrenInput()) start = p;
+  for (const DisplayObject* o = start; o; o = o->parent()) {
+    if (!o->inputEnabled()) return true;
+    if (o->canBeTarget()) return false;
+  }
+  return false;
+}
+
 DisplayObject* hitLeaf(DisplayObject& o, const Matrix& m, Point p, const DisplayObject* skip) {
   if (!o.visible() || &o == skip) return nullptr;
   if (auto* c = o.asContainer()) {
@@ -24,7 +38,7 @@ DisplayObject* hitLeaf(DisplayObject& o, const Matrix& m, Point p, const Display
   Rect own = o.ownBox();
   if (own.empty()) return nullptr;
   if (!m.mapRect(own).contains(p.x, p.y)) return nullptr;
-  return o.catchesPointerAt(m.inverted().apply(p)) ? &o : nullptr;
+  return o.catchesPointerAt(m.inverted().apply(p)) && !passesPointer(o) ? &o : nullptr;
 }
 
 Poly shapePoly(const ShapeDef& def, const Matrix& m) {

@@ -36,6 +36,7 @@ class Linter {
     recursion();
     anchors();
     minimums();
+    if (opt_.requireCaptions) captions();
     if (isLevel(pkg_)) levelRules();
     return std::move(issues_);
   }
@@ -102,6 +103,37 @@ class Linter {
       if (!missing.empty())
         add(lint_rule::LANGUAGE_FRAMES, s.name, s.line, "translated clip lacks language frames: " + missing);
     }
+  }
+
+  // Every translated clip that shows text has a caption, with a text in every language: its
+  // symbol's own entry, or one per placement of it.
+  void captions() {
+    auto complete = [&](const CaptionDef& c, const std::string& where, int line) {
+      std::string missing;
+      for (auto key : LANGUAGE_KEYS)
+        if (auto it = c.texts.find(key); it == c.texts.end() || it->second.empty())
+          missing += (missing.empty() ? "" : ", ") + std::string(key);
+      if (!missing.empty())
+        add(lint_rule::CAPTION, where, line, "caption '" + c.key + "' has no text in: " + missing);
+    };
+    for (auto& [key, c] : pkg_.captions) complete(c, key.substr(0, key.find('.')), c.line);
+    std::map<std::string, int> placed;  // translated symbol -> placements seen
+    for (auto& [name, s] : pkg_.symbols)
+      for (auto& p : s.placements) {
+        if (p.kind != PlacementDef::Kind::Symbol) continue;
+        const SymbolDef* t = pkg_.symbol(p.symbol);
+        if (!t || !showsCaption(*t)) continue;
+        ++placed[t->name];
+        if (!pkg_.caption(name, p.name, t->name))
+          add(lint_rule::CAPTION, name, p.line, "translated clip '" + p.name + "' has no caption");
+      }
+    for (auto& [name, s] : pkg_.symbols)
+      if (showsCaption(s) && !placed.count(name) && !pkg_.captions.count(name))
+        add(lint_rule::CAPTION, name, s.line, "translated symbol '" + name + "' has no caption");
+  }
+  static bool showsCaption(const SymbolDef& s) {
+    return s.frameText == SymbolDef::FrameText::Label &&
+           std::find(s.tags.begin(), s.tags.end(), TRANSLATED_TAG) != s.tags.end();
   }
 
   void recursion() {

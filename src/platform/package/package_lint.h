@@ -18,6 +18,7 @@ inline constexpr const char* UNKNOWN_SOUND = "unknown-sound";      // frame soun
 inline constexpr const char* RECURSION = "recursion";              // no clip contains itself
 inline constexpr const char* ANCHOR = "anchor";                    // anchors span every play frame
 inline constexpr const char* LANGUAGE_FRAMES = "language-frames";  // translated clips carry all 17 keys
+inline constexpr const char* CAPTION = "caption";                  // translated clips have every text
 inline constexpr const char* FRAME_MINIMUM = "frame-minimum";      // configured minimum frame counts
 inline constexpr const char* LEVEL_ROOT = "level-root";            // root > gamecontainer > gameMc
 inline constexpr const char* LEVEL_FIRST_FRAME =
@@ -32,6 +33,8 @@ struct LintOptions {
   std::string playFirst = "game";
   std::string playLast;
   std::map<std::string, int> minFrames;  // symbol name -> least totalFrames
+  // Shipped packages: every translated clip has its caption (rule `caption`).
+  bool requireCaptions = false;
 };
 
 struct LintIssue {

@@ -120,17 +120,33 @@ struct SoundDef {
   bool operator==(const SoundDef&) const = default;
 };
 
+// One entry of a package's caption table: the text a translated clip shows on each language
+// frame. `key` is a symbol name (every instance of that symbol) or "Symbol.instance" (the clip
+// placed under that name inside that symbol, which wins over the symbol's own entry).
+struct CaptionDef {
+  std::string key;
+  std::map<std::string, std::string> texts;  // language key -> text
+  int line = 0;
+
+  bool operator==(const CaptionDef&) const = default;
+};
+
 struct PackageDef {
   std::string name;                               // e.g. Cryptwork1
   std::map<std::string, std::string> attributes;  // header attributes, e.g. level=1, root=Level1
   std::map<std::string, SoundDef> sounds;
   std::map<std::string, SymbolDef> symbols;
-  std::string rootSymbol;  // the package's top clip
+  std::string rootSymbol;                      // the package's top clip
+  std::map<std::string, CaptionDef> captions;  // by key; see CaptionDef
 
   const SymbolDef* symbol(const std::string& n) const {
     auto it = symbols.find(n);
     return it == symbols.end() ? nullptr : &it->second;
   }
+  // The caption of clip `instance` placed inside `parentSymbol` (either may be empty), else of
+  // its symbol; null when the table has neither.
+  const CaptionDef* caption(const std::string& parentSymbol, const std::string& instance,
+                            const std::string& symbol) const;
   const SoundDef* sound(const std::string& n) const {
     auto it = sounds.find(n);
     return it == sounds.end() ? nullptr : &it->second;

@@ -25,6 +25,15 @@ std::string PackageError::describe() const {
   return line > 0 ? "line " + std::to_string(line) + ": " + message : message;
 }
 
+const CaptionDef* PackageDef::caption(const std::string& parentSymbol, const std::string& instance,
+                                      const std::string& symbolName) const {
+  if (captions.empty()) return nullptr;
+  if (!parentSymbol.empty() && !instance.empty())
+    if (auto it = captions.find(parentSymbol + "." + instance); it != captions.end()) return &it->second;
+  auto it = captions.find(symbolName);
+  return it == captions.end() ? nullptr : &it->second;
+}
+
 namespace {
 
 struct Failure {
@@ -282,8 +291,8 @@ struct SymbolState {
   std::vector<PendingSound> sounds;
 };
 
-enum class Ctx { Top, Symbol, Block, Placement, Key };
-enum class Stmt { Package, Sound, Symbol, Frame, Span, SoundAt, Place, Button, Text, Shape, Key };
+enum class Ctx { Top, Symbol, Block, Placement, Key, Caption };
+enum class Stmt { Package, Sound, Symbol, Frame, Span, SoundAt, Place, Button, Text, Shape, Key, Caption };
 
 struct Level {
   int indent;
@@ -427,6 +436,7 @@ class Reader {
   bool sawHeader_ = false;
   std::vector<std::string> symbolOrder_;
   std::unique_ptr<SymbolState> sym_;
+  CaptionDef* caption_ = nullptr;  // the caption whose texts are being read
   std::vector<Level> stack_;
   int placementCount_ = 0;
   std::vector<std::pair<std::string, int>> soundRefs_;
@@ -480,6 +490,11 @@ class Reader {
 
   void dispatch(std::vector<Token>& toks, Ctx parent, int indent, int line) {
     std::string_view kw = toks[0].value;
+    if (parent == Ctx::Caption) {
+      readCaptionText(toks, line);
+      stack_.push_back({indent, Ctx::Key, {}, 0, 0});
+      return;
+    }
     struct Rule {
       std::string_view keyword;
       Stmt stmt;
@@ -498,11 +513,12 @@ class Reader {
         {"symbol", Stmt::Symbol, {Ctx::Top}},
         {"sound", Stmt::Sound, {Ctx::Top}},
         {"package", Stmt::Package, {Ctx::Top}},
+        {"caption", Stmt::Caption, {Ctx::Top}},
     };
     auto rule =
         std::find_if(std::begin(rules), std::end(rules), [&](const Rule& r) { return r.keyword == kw; });
-    if (rule == std::end(rules)) fail(line, "unknown keyword '", kw, "'");
     if (parent == Ctx::Key) fail(line, "indented under a line that takes nothing inside it");
+    if (rule == std::end(rules)) fail(line, "unknown keyword '", kw, "'");
     if (std::find(rule->where.begin(), rule->where.end(), parent) == rule->where.end())
       fail(line, "'", kw, "' is not allowed ", placeName(parent));
     if (rule->stmt != Stmt::Package && !sawHeader_) fail(line, "a package starts with a 'package' line");
@@ -533,6 +549,11 @@ class Reader {
       case Stmt::SoundAt:
         readSoundAt(toks, line);
         break;
+      case Stmt::Caption:
+        finishSymbol();
+        readCaption(toks, line);
+        lv.ctx = Ctx::Caption;
+        break;
       case Stmt::Key:
         readKey(toks, line);
         break;
@@ -562,8 +583,58 @@ class Reader {
         return "inside a placement";
       case Ctx::Key:
         return "here";
+      case Ctx::Caption:
+        return "inside a caption";
     }
     return "here";
+  }
+
+  // caption KEY, KEY = Symbol or Symbol.instance; its texts follow, one language per line.
+  void readCaption(std::vector<Token>& toks, int line) {
+    if (toks.size() != 2 || toks[1].hasKey() || toks[1].quoted)
+      fail(line, "caption wants one key: caption Symbol or caption Symbol.instance");
+    std::string_view key = toks[1].value;
+    size_t dot = key.find('.');
+    checkName(key.substr(0, dot), line, "symbol");
+    if (dot != std::string_view::npos) checkName(key.substr(dot + 1), line, "instance");
+    std::string k(key);
+    if (pkg_.captions.count(k)) fail(line, "duplicate caption '", key, "'");
+    if (static_cast<int>(pkg_.captions.size()) >= limits_.maxSymbols)
+      fail(line, "more than " + std::to_string(limits_.maxSymbols) + " captions");
+    CaptionDef& c = pkg_.captions[k];
+    c.key = k;
+    c.line = line;
+    caption_ = &c;
+  }
+
+  // LANGUAGE "text" under a caption line.
+  void readCaptionText(std::vector<Token>& toks, int line) {
+    std::string_view lang = toks[0].value;
+    if (std::find(LANGUAGE_KEYS.begin(), LANGUAGE_KEYS.end(), lang) == LANGUAGE_KEYS.end())
+      fail(line, "unknown language key '", lang, "' in caption");
+    if (toks.size() != 2 || !toks[1].quoted) fail(line, "a caption line is: LANGUAGE \"text\"");
+    if (!caption_->texts.emplace(std::string(lang), std::string(toks[1].value)).second)
+      fail(line, "language '", lang, "' given twice in caption '", caption_->key, "'");
+  }
+
+  // Caption keys name translated clips: a translated symbol, or a placement of one.
+  void checkCaptions() {
+    for (const auto& [key, c] : pkg_.captions) {
+      size_t dot = key.find('.');
+      const SymbolDef* owner = pkg_.symbol(key.substr(0, dot));
+      if (!owner) fail(c.line, "caption '" + key + "': unknown symbol '" + key.substr(0, dot) + "'");
+      const SymbolDef* target = owner;
+      if (dot != std::string::npos) {
+        std::string inst = key.substr(dot + 1);
+        target = nullptr;
+        for (const PlacementDef& p : owner->placements)
+          if (p.kind == PlacementDef::Kind::Symbol && p.name == inst) target = pkg_.symbol(p.symbol);
+        if (!target)
+          fail(c.line, "caption '" + key + "': '" + owner->name + "' places no clip '" + inst + "'");
+      }
+      if (std::find(target->tags.begin(), target->tags.end(), TRANSLATED_TAG) == target->tags.end())
+        fail(c.line, "caption '" + key + "': '" + target->name + "' is not a translated clip");
+    }
   }
 
   void readHeader(std::vector<Token>& toks, int line) {
@@ -1089,6 +1160,7 @@ class Reader {
     }
     for (auto& [name, line] : soundRefs_)
       if (!pkg_.sound(name)) fail(line, "unknown sound '" + name + "'");
+    checkCaptions();
     // Nesting, recursion and the size of a full build, computed once per symbol.
     std::unordered_map<std::string, int> state;                     // 1 = on the path, 2 = done
     std::unordered_map<std::string, std::pair<int, int64_t>> memo;  // depth, instances
@@ -1193,6 +1265,10 @@ std::variant<std::shared_ptr<PackageDef>, std::string> mergeParts(const std::vec
     for (const auto& [name, snd] : part.sounds) {
       if (!merged->sounds.emplace(name, snd).second)
         return fail(label + ": sound " + name + " defined twice");
+    }
+    for (const auto& [key, caption] : part.captions) {
+      if (!merged->captions.emplace(key, caption).second)
+        return fail(label + ": caption " + key + " given twice");
     }
     for (const auto& [key, value] : part.attributes) merged->attributes.emplace(key, value);
     if (part.attributes.count("root")) {

@@ -192,6 +192,16 @@ void placement(std::string& text, const PlacementDef& p, const SymbolDef& owner)
   }
 }
 
+// The caption table, languages in picker order.
+void writeCaptions(std::string& text, const PackageDef& pkg) {
+  for (auto& [key, c] : pkg.captions) {
+    text += "\ncaption " + key + "\n";
+    for (const char* lang : LANGUAGE_KEYS)
+      if (auto it = c.texts.find(lang); it != c.texts.end())
+        append(text, {"  ", lang, " ", quote(it->second), "\n"});
+  }
+}
+
 }  // namespace
 
 std::string writePackage(const PackageDef& pkg) {
@@ -250,6 +260,7 @@ std::string writePackage(const PackageDef& pkg) {
     }
     for (auto& p : s.placements) placement(text, p, s);
   }
+  writeCaptions(text, pkg);
   return text;
 }
 

@@ -96,11 +96,92 @@ std::string findFontFile() {
   return {};
 }
 
+namespace {
+
+// Decodes one UTF-8 sequence at `i` (advancing it); malformed bytes come back as U+FFFD.
+uint32_t nextCodePoint(std::string_view s, size_t& i) {
+  auto b = static_cast<unsigned char>(s[i++]);
+  if (b < 0x80) return b;
+  int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : -1;
+  if (extra < 0) return 0xFFFD;
+  uint32_t cp = b & (0x3F >> extra);
+  for (int k = 0; k < extra; ++k) {
+    if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return 0xFFFD;
+    cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
+  }
+  return cp;
+}
+
+bool isArabic(uint32_t c) {
+  return (c >= 0x0600 && c <= 0x06FF) || (c >= 0x0750 && c <= 0x077F) || (c >= 0xFB50 && c <= 0xFDFF) ||
+         (c >= 0xFE70 && c <= 0xFEFF);
+}
+bool isHangul(uint32_t c) {
+  return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F) || (c >= 0xAC00 && c <= 0xD7AF);
+}
+bool isJapanese(uint32_t c) {
+  return (c >= 0x3040 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
+         (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x3000 && c <= 0x303F);
+}
+
+std::string firstExisting(std::initializer_list<const char*> paths) {
+  std::error_code ec;
+  for (const char* p : paths)
+    if (std::filesystem::is_regular_file(p, ec)) return p;
+  return {};
+}
+
+}  // namespace
+
+Script scriptOf(std::string_view utf8) {
+  for (size_t i = 0; i < utf8.size();) {
+    uint32_t c = nextCodePoint(utf8, i);
+    if (isArabic(c)) return Script::Arabic;
+    if (isHangul(c)) return Script::Korean;
+    // Kana and CJK punctuation are Japanese; ideographs alone are read as Japanese too (no
+    // Chinese is drawn, and Korean captions are written in Hangul).
+    if (isJapanese(c)) return Script::Japanese;
+  }
+  return Script::Latin;
+}
+
+const FontFiles::Face& FontFiles::forScript(Script s) const {
+  switch (s) {
+    case Script::Arabic:
+      return arabic;
+    case Script::Japanese:
+      return japanese;
+    case Script::Korean:
+      return korean;
+    case Script::Latin:
+      break;
+  }
+  return latin;
+}
+
+FontFiles findFontFiles() {
+  FontFiles f;
+  f.latin.file = firstExisting({"/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf"});
+  if (f.latin.file.empty()) f.latin.file = findFontFile();
+  f.arabic.file = firstExisting({"/usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf",
+                                 "/usr/share/fonts/truetype/noto/NotoNaskhArabic-Regular.ttf"});
+  // The collection holds one face per region, Japanese first and Korean second.
+  std::string cjk = firstExisting({"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"});
+  f.japanese = {cjk, 0};
+  f.korean = {cjk, 1};
+  return f;
+}
+
+FontFiles singleFont(const std::string& file) {
+  FontFiles f;
+  f.latin = f.arabic = f.japanese = f.korean = {file, 0};
+  return f;
+}
+
 Canvas::Canvas(SDL_Renderer* renderer, std::string fontFile)
-    : renderer_(renderer), fontFile_(std::move(fontFile)) {
-  if (fontFile_.empty()) fontFile_ = findFontFile();
-  if (fontFile_.empty()) {
-    log::warn("no DejaVu Sans font found; text is not drawn");
+    : renderer_(renderer), files_(fontFile.empty() ? findFontFiles() : singleFont(fontFile)) {
+  if (files_.latin.file.empty()) {
+    log::warn("no text font found (Noto Sans or DejaVu Sans); text is not drawn");
     return;
   }
   if (TTF_Init() != 0) {
@@ -108,18 +189,22 @@ Canvas::Canvas(SDL_Renderer* renderer, std::string fontFile)
     return;
   }
   ttfStarted_ = true;
-  TTF_Font* probe = TTF_OpenFont(fontFile_.c_str(), 12);
-  if (!probe) {
-    log::warn("cannot open font " + fontFile_ + "; text is not drawn");
+  if (!font(Script::Latin, 12)) {
+    log::warn("cannot open font " + files_.latin.file + "; text is not drawn");
     return;
   }
-  fonts_[12] = probe;
   fontOk_ = true;
+  for (auto [script, name] :
+       {std::pair{Script::Arabic, "Arabic"}, {Script::Japanese, "Japanese"}, {Script::Korean, "Korean"}})
+    if (files_.forScript(script).file.empty() || !font(script, 12))
+      log::warn(std::string("no font for ") + name + " (install fonts-noto-core and fonts-noto-cjk); " +
+                "its texts are not drawn");
 }
 
 Canvas::~Canvas() {
   for (auto& [k, pic] : texts_) SDL_DestroyTexture(pic.tex);
-  for (auto& [px, f] : fonts_) TTF_CloseFont(f);
+  for (auto& [px, f] : fonts_)
+    if (f) TTF_CloseFont(f);
   if (ttfStarted_) TTF_Quit();
 }
 
@@ -171,24 +256,52 @@ void Canvas::strokePolygon(const std::vector<Point>& pts, uint32_t rgb, double a
   SDL_RenderGeometry(renderer_, nullptr, v.data(), int(v.size()), idx.data(), int(idx.size()));
 }
 
-TTF_Font* Canvas::font(int px) {
-  auto it = fonts_.find(px);
+TTF_Font* Canvas::font(Script script, int px) {
+  auto key = std::pair{script, px};
+  auto it = fonts_.find(key);
   if (it != fonts_.end()) return it->second;
-  TTF_Font* f = TTF_OpenFont(fontFile_.c_str(), px);
-  fonts_[px] = f;  // a failed size stays null and is not retried
+  const FontFiles::Face& face = files_.forScript(script);
+  TTF_Font* f = face.file.empty() ? nullptr : TTF_OpenFontIndex(face.file.c_str(), px, face.index);
+  if (f && script == Script::Arabic) {
+    // Joined letter forms and right-to-left order come from the shaper.
+    if (TTF_SetFontDirection(f, TTF_DIRECTION_RTL) != 0 || TTF_SetFontScriptName(f, "Arab") != 0)
+      log::warn("the font engine cannot shape Arabic here; it is drawn unjoined");
+  }
+  fonts_[key] = f;  // a failed size stays null and is not retried
   return f;
 }
 
-const Canvas::TextPic* Canvas::textPicture(const std::string& text, int px, uint32_t rgb) {
-  TextKey key{text, px, rgb};
+std::vector<uint32_t> Canvas::missingGlyphs(const std::string& text) {
+  std::vector<uint32_t> missing;
+  TTF_Font* f = ttfStarted_ ? font(scriptOf(text), 12) : nullptr;
+  for (size_t i = 0; i < text.size();) {
+    uint32_t c = nextCodePoint(text, i);
+    if (c == ' ' || c == '\n') continue;
+    if (!f || !TTF_GlyphIsProvided32(f, c)) missing.push_back(c);
+  }
+  return missing;
+}
+
+const Canvas::TextPic* Canvas::textPicture(const std::string& text, Script script, int px, uint32_t rgb,
+                                           int wrap, Align align) {
+  TextKey key{text, px, rgb, wrap, int(align)};
   auto it = texts_.find(key);
   if (it != texts_.end()) {
     it->second.used = true;
     return it->second.tex ? &it->second : nullptr;
   }
   TextPic pic;
-  if (TTF_Font* f = font(px)) {
-    if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), toColour(rgb, 1))) {
+  if (TTF_Font* f = font(script, px)) {
+    SDL_Surface* s = nullptr;
+    if (wrap > 0) {
+      TTF_SetFontWrappedAlign(f, align == Align::Center  ? TTF_WRAPPED_ALIGN_CENTER
+                                 : align == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                         : TTF_WRAPPED_ALIGN_LEFT);
+      s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), toColour(rgb, 1), Uint32(wrap));
+    } else {
+      s = TTF_RenderUTF8_Blended(f, text.c_str(), toColour(rgb, 1));
+    }
+    if (s) {
       pic.tex = SDL_CreateTextureFromSurface(renderer_, s);
       pic.w = s->w;
       pic.h = s->h;
@@ -206,11 +319,26 @@ void Canvas::drawText(const std::string& text, double size, uint32_t rgb, double
   Matrix full = view_ * m;
   double scale = std::sqrt(std::fabs(full.determinant()));
   if (scale <= 0 || !std::isfinite(scale)) return;
-  int px = std::clamp(static_cast<int>(std::lround(size * scale)), 4, 256);
-  const TextPic* pic = textPicture(text, px, rgb);
+  Script script = scriptOf(text);
+  if (script == Script::Arabic && align == Align::Left) align = Align::Right;
+  // The box in output pixels; text that does not fit on one line wraps, then shrinks.
+  double boxW = w * scale, boxH = h * scale;
+  const TextPic* pic = nullptr;
+  double shrink = 1;
+  for (int attempt = 0; attempt < 5; ++attempt, shrink *= 0.85) {
+    int px = std::clamp(static_cast<int>(std::lround(size * scale * shrink)), 4, 256);
+    TTF_Font* f = font(script, px);
+    if (!f) return;
+    int tw = 0, th = 0;
+    bool oneLine = text.find('\n') == std::string::npos && TTF_SizeUTF8(f, text.c_str(), &tw, &th) == 0 &&
+                   (boxW <= 0 || tw <= boxW);
+    int wrap = oneLine ? 0 : std::max(1, static_cast<int>(boxW));
+    pic = textPicture(text, script, px, rgb, wrap, align);
+    if (!pic || boxH <= 0 || pic->h <= boxH * 1.1 || px == 4) break;
+  }
   if (!pic) return;
-  // The picture was rendered at output resolution; back in local units it spans size/px per pixel.
-  double tw = pic->w * size / px, th = pic->h * size / px;
+  // The picture was rendered at output resolution; back in local units it spans 1/scale per pixel.
+  double tw = pic->w / scale, th = pic->h / scale;
   double x0 = 0;
   if (align == Align::Center) x0 = (w - tw) / 2;
   if (align == Align::Right) x0 = w - tw;

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/geometry.h"
@@ -17,10 +18,30 @@ namespace platform {
 // Finds the text font: the usual DejaVu Sans locations. Empty when none exists.
 std::string findFontFile();
 
+// The writing systems the game's texts use, each drawn with its own font.
+enum class Script { Latin, Arabic, Japanese, Korean };  // Latin also covers Greek, Cyrillic, Vietnamese
+// The script a text is drawn in: the first Arabic, kana/ideograph or Hangul letter decides; Latin
+// when it has none.
+Script scriptOf(std::string_view utf8);
+
+// Font files per script; an empty entry means that script is not drawn.
+struct FontFiles {
+  struct Face {
+    std::string file;
+    long index = 0;  // face inside a collection (.ttc)
+  };
+  Face latin, arabic, japanese, korean;
+  const Face& forScript(Script s) const;
+};
+// The Noto families of the Debian font packages (DejaVu Sans for Latin when Noto Sans is missing).
+FontFiles findFontFiles();
+// Every script drawn with one font file.
+FontFiles singleFont(const std::string& file);
+
 class Canvas {
  public:
-  // `fontFile` empty = look it up with findFontFile(); when no font can be opened, text is
-  // skipped (one warning).
+  // `fontFile` empty = the fonts of findFontFiles(), else that one file for every script; when no
+  // font can be opened, text is skipped (one warning).
   explicit Canvas(SDL_Renderer* renderer, std::string fontFile = "");
   ~Canvas();
   Canvas(const Canvas&) = delete;
@@ -36,11 +57,16 @@ class Canvas {
   void fillPolygon(const std::vector<Point>& pts, uint32_t rgb, double alpha);
   // Closed outline of the given width in stage units.
   void strokePolygon(const std::vector<Point>& pts, uint32_t rgb, double alpha, double width);
-  // Text laid out in a local box [0,w]x[0,h] mapped to the stage by `m`; vertically centred.
+  // Text laid out in a local box [0,w]x[0,h] mapped to the stage by `m`; vertically centred. Text
+  // wider than the box wraps at spaces, and shrinks when the lines are taller than the box. Arabic
+  // is shaped and runs right to left (its Left alignment means the box's right edge).
   enum class Align { Left, Center, Right };
   void drawText(const std::string& text, double size, uint32_t rgb, double alpha, Align align, double w,
                 double h, const Matrix& m);
   bool hasFont() const { return fontOk_; }
+  // Code points of `text` that the font of its script does not provide (spaces and line breaks
+  // aside); all of them when that font cannot be opened.
+  std::vector<uint32_t> missingGlyphs(const std::string& text);
   // Drops cached text pictures not used since the previous call; call once per drawn frame.
   void endFrame();
 
@@ -49,6 +75,8 @@ class Canvas {
     std::string text;
     int size;
     uint32_t rgb;
+    int wrap;  // wrap width in pixels, 0 = one line
+    int align;
     auto operator<=>(const TextKey&) const = default;
   };
   struct TextPic {
@@ -56,15 +84,16 @@ class Canvas {
     int w = 0, h = 0;
     bool used = true;
   };
-  TTF_Font* font(int px);
-  const TextPic* textPicture(const std::string& text, int px, uint32_t rgb);
+  TTF_Font* font(Script script, int px);
+  const TextPic* textPicture(const std::string& text, Script script, int px, uint32_t rgb, int wrap,
+                             Align align);
 
   SDL_Renderer* renderer_;
-  std::string fontFile_;
+  FontFiles files_;
   bool fontOk_ = false;
   bool ttfStarted_ = false;
   Matrix view_;
-  std::map<int, TTF_Font*> fonts_;
+  std::map<std::pair<Script, int>, TTF_Font*> fonts_;
   std::map<TextKey, TextPic> texts_;
 };
 

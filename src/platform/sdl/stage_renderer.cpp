@@ -68,6 +68,11 @@ std::vector<Point> boxPoints(const Rect& r) {
   return {{r.x, r.y}, {r.right(), r.y}, {r.right(), r.bottom()}, {r.x, r.bottom()}};
 }
 
+bool showsFrameNumber(const DisplayObject& obj) {
+  const Clip* c = obj.asClip();
+  return c && c->symbol() && c->symbol()->frameText == SymbolDef::FrameText::Number;
+}
+
 Canvas::Align toAlign(TextDef::Align a) {
   switch (a) {
     case TextDef::Align::Center:
@@ -132,8 +137,10 @@ class Painter : public DrawVisitor {
     }
   }
 
-  void text(const DisplayObject&, const TextDef& def, const Matrix& world, double alpha) override {
+  void text(const DisplayObject& obj, const TextDef& def, const Matrix& world, double alpha) override {
     if (alpha <= 0) return;
+    // Frame numbers are a debugging aid like the instance names; the player sees the art.
+    if (!captions_ && showsFrameNumber(obj)) return;
     canvas_.drawText(def.text, def.size, def.colour, alpha, toAlign(def.align), def.w, def.h, world);
   }
 

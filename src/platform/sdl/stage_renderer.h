@@ -1,6 +1,6 @@
 #pragma once
-// Draws the display tree: shapes, text, glows and the instance-name captions that make the
-// placeholder art readable. The window and the headless screenshots use this same code.
+// Draws the display tree: shapes, text, glows, and with --show-names the instance names and frame
+// numbers of the debugging view. The window and the headless screenshots use this same code.
 #include <memory>
 #include <string>
 
@@ -18,7 +18,7 @@ class StageRenderer {
 
   explicit StageRenderer(SDL_Renderer* renderer, std::string fontFile = "");
   void setBackground(uint32_t rgb) { background_ = rgb; }
-  // Captions (each named clip's instance name, small) are on unless switched off.
+  // Debug captions (each named clip's instance name, small), off unless asked for (--show-names).
   void setCaptions(bool on) { captions_ = on; }
   bool hasFont() const { return canvas_.hasFont(); }
 
@@ -29,7 +29,7 @@ class StageRenderer {
  private:
   Canvas canvas_;
   uint32_t background_ = BACKGROUND;
-  bool captions_ = true;
+  bool captions_ = false;
 };
 
 // Headless drawing target: an 800 x 480 software surface, no display needed.

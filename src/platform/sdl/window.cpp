@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 
+#include "platform/core/draw_walk.h"
 #include "platform/core/log.h"
+#include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/png_writer.h"
 #include "platform/sdl/stage_renderer.h"
 
@@ -101,6 +104,10 @@ Window::~Window() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+void Window::setShowNames(bool on) {
+  stageRenderer_->setCaptions(on);
+}
+
 void Window::updateLetterbox() {
   // Mouse coordinates come in window units, which differ from pixels on high-density screens.
   int w = 0, h = 0;
@@ -123,10 +130,18 @@ int Window::run(Runtime& rt, const WindowHooks& hooks, const std::string& screen
   uint64_t started = last;
   bool running = true;
   int status = 0;
+  FramePacer pacer;
   while (running) {
     updateLetterbox();
+    bool repaint = false;
+    // Sleep until the next game frame unless an event comes first: an idle window costs nothing.
     SDL_Event e;
-    while (running && SDL_PollEvent(&e)) {
+    int64_t wait = FramePacer::waitMs(int64_t(SDL_GetTicks64()), int64_t(last));
+    bool have = wait > 0 ? SDL_WaitEventTimeout(&e, int(wait)) == 1 : SDL_PollEvent(&e) == 1;
+    for (; running && have; have = SDL_PollEvent(&e) == 1) {
+      if (e.type == SDL_WINDOWEVENT &&
+          (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+        repaint = true;
       switch (translator_.translate(e, rt.input())) {
         case EventTranslator::Action::Quit:
           running = false;
@@ -152,10 +167,12 @@ int Window::run(Runtime& rt, const WindowHooks& hooks, const std::string& screen
     last = now;
     rt.advance(delta * 1000);
 
+    bool shoot = !screenshotPath.empty() && int64_t(now - started) >= screenshotAfterMs;
+    if (!pacer.shouldDraw(int64_t(now), drawFingerprint(rt.stage()), repaint || shoot)) continue;
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
     stageRenderer_->draw(rt.stage(), outW, outH);
-    if (!screenshotPath.empty() && int64_t(now - started) >= screenshotAfterMs) {
+    if (shoot) {
       if (!saveScreenshot(screenshotPath, outW, outH)) {
         log::warn("cannot write the screenshot " + screenshotPath);
         status = 1;
@@ -163,8 +180,6 @@ int Window::run(Runtime& rt, const WindowHooks& hooks, const std::string& screen
       running = false;
     }
     SDL_RenderPresent(renderer_);
-    uint64_t spent = SDL_GetTicks64() - now;
-    if (spent < 16) SDL_Delay(Uint32(16 - spent));
   }
   if (hooks.onQuit) hooks.onQuit();
   return status;

@@ -1,6 +1,6 @@
 #pragma once
 // The desktop window: SDL events to the runtime's input and lifecycle, the virtual clock advanced
-// with real time, the stage drawn letterboxed every loop.
+// with real time, the stage drawn letterboxed when it changed, at 30 frames a second at most.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -60,6 +60,8 @@ class Window {
   // Runs until the window is closed or quitRequested() holds. With `screenshotPath`, the first
   // screen is written there after `screenshotAfterMs` of running and the run ends. Returns the exit
   // status (0, or 1 when the screenshot could not be written).
+  // Debug captions over the art (--show-names).
+  void setShowNames(bool on);
   int run(Runtime& rt, const WindowHooks& hooks, const std::string& screenshotPath = "",
           int64_t screenshotAfterMs = 1000);
 

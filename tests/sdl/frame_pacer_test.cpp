@@ -1,0 +1,77 @@
+#include "platform/sdl/frame_pacer.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "platform/core/display.h"
+#include "platform/core/draw_walk.h"
+#include "platform/core/runtime.h"
+
+namespace {
+
+using platform::FramePacer;
+
+TEST(FramePacer, DrawsChangesAtThirtyFramesASecondAtMostAndNothingWhenStill) {
+  struct Step {
+    int64_t ms;
+    uint64_t fingerprint;
+    bool repaint;
+    bool draws;
+  };
+  const Step steps[] = {
+      {0, 1, false, true},     // the first frame
+      {10, 1, false, false},   // unchanged
+      {500, 1, false, false},  // still unchanged, however long
+      {510, 2, false, true},   // changed
+      {520, 3, false, false},  // changed again too soon ...
+      {530, 3, false, false},  // ... and kept pending while still too soon
+      {543, 3, false, true},   // drawn once the frame time has passed, though it did not change again
+      {600, 3, true, true},    // the window was exposed
+      {700, 3, false, false},
+  };
+  FramePacer p;
+  for (const Step& s : steps)
+    EXPECT_EQ(p.shouldDraw(s.ms, s.fingerprint, s.repaint), s.draws) << "at " << s.ms;
+  EXPECT_EQ(p.framesDrawn(), 4);
+  EXPECT_EQ(FramePacer::waitMs(100, 100), 33);
+  EXPECT_EQ(FramePacer::waitMs(120, 100), 13);
+  EXPECT_EQ(FramePacer::waitMs(200, 100), 0);
+  EXPECT_EQ(FramePacer::waitMs(50, 100), 33) << "a clock that went back sleeps one frame at most";
+}
+
+TEST(DrawFingerprint, ChangesWithWhatIsDrawnOnly) {
+  platform::Runtime rt;
+  platform::ShapeDef def;
+  auto box = platform::Shape::create(def);
+  platform::TextDef td;
+  td.text = "Play";
+  auto text = platform::TextField::create(td);
+  auto hidden = platform::Shape::create(def);
+  hidden->setVisible(false);
+  for (auto& o : std::vector<platform::DisplayPtr>{box, text, hidden}) rt.stage().addChild(o);
+  uint64_t first = platform::drawFingerprint(rt.stage());
+  rt.advanceMs(1000);
+  EXPECT_EQ(platform::drawFingerprint(rt.stage()), first) << "time alone draws nothing new";
+  hidden->setX(50);
+  EXPECT_EQ(platform::drawFingerprint(rt.stage()), first) << "hidden objects are not drawn";
+  struct Change {
+    const char* what;
+    std::function<void()> apply, undo;
+  };
+  const Change changes[] = {
+      {"moved", [&] { box->setX(3); }, [&] { box->setX(0); }},
+      {"faded", [&] { box->setAlpha(0.5); }, [&] { box->setAlpha(1); }},
+      {"shown", [&] { hidden->setVisible(true); }, [&] { hidden->setVisible(false); }},
+      {"retexted", [&] { text->setText("Jouer"); }, [&] { text->setText("Play"); }},
+  };
+  for (const Change& c : changes) {
+    c.apply();
+    EXPECT_NE(platform::drawFingerprint(rt.stage()), first) << c.what;
+    c.undo();
+    EXPECT_EQ(platform::drawFingerprint(rt.stage()), first) << c.what << " and back";
+  }
+}
+
+}  // namespace
