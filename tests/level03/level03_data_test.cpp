@@ -9,6 +9,9 @@
 #include <set>
 
 #include "engine/arms/tap_sequence.h"
+#include "engine/puzzles/rotation_groups.h"
+#include "engine/puzzles/swap_board.h"
+#include "levels/board_catalog.h"
 #include "levels/level03/agamecontainer3.h"
 #include "platform/package/package_reader.h"
 #include "support/nav_lint.h"
@@ -143,6 +146,53 @@ TEST(Level03Data, TheCluesInTheArtAnswerTheLocks) {
     const int largest = *std::max_element(l.lock.ansarr.begin(), l.lock.ansarr.end());
     EXPECT_TRUE(pkg->symbol("Wheel" + std::to_string(largest + 1))) << l.n;
   }
+}
+
+// The boards take the numbers of moves their close-ups promise, by the shortest ways the solver
+// finds (the walkthroughs play its generated includes).
+TEST(Level03Data, BoardsAreSolvedInTheirCountsOfMoves) {
+  struct Case {
+    const char* board;
+    int moves;
+  } cases[] = {{"level03.puz61", 12}, {"level03.puz62", 24}, {"level03.puz64", 5}, {"level03.puz67", 13}};
+  for (const auto& c : cases) {
+    const auto* board = levels::catalogBoard(c.board);
+    ASSERT_TRUE(board) << c.board;
+    const auto s = board->solve({});
+    ASSERT_TRUE(s.found) << c.board << ": " << s.why;
+    EXPECT_EQ(s.moves(), c.moves) << c.board;
+    const auto [moves, solved] = board->replay(s.presses);
+    EXPECT_TRUE(solved) << c.board;
+    EXPECT_EQ(moves, c.moves) << c.board;
+  }
+  // Board 65 by its recorded 18 presses.
+  auto d = shiftBoard65();
+  engine::puzzles::RotationGroups b(d.start, d.goal, d.groups);
+  EXPECT_FALSE(b.solved());
+  for (int k : shiftPresses65()) EXPECT_TRUE(b.rotate(k));
+  EXPECT_TRUE(b.solved());
+}
+
+// Each slide exchanges the empty cell with a piece, so the start and the goal of board 61, an even
+// permutation apart, are joined only by even numbers of slides: a move challenge of 13 is won with a
+// wasted slide and a reset (the count survives it), and 14 moves lose.
+TEST(Level03Data, Board61IsSolvedOnlyInEvenNumbersOfSlides) {
+  const auto d = slideBoard61();
+  // The permutation taking the start to the goal, as cycles.
+  std::vector<int> where(d.start.size() + 1);
+  for (size_t c = 0; c < d.goal.size(); ++c) where[size_t(d.goal[c])] = int(c);
+  std::vector<bool> seen(d.start.size(), false);
+  int transpositions = 0;
+  for (size_t c = 0; c < d.start.size(); ++c) {
+    int length = 0;
+    for (size_t k = c; !seen[k]; k = size_t(where[size_t(d.start[k])])) {
+      seen[k] = true;
+      ++length;
+    }
+    if (length > 0) transpositions += length - 1;
+  }
+  EXPECT_EQ(transpositions % 2, 0);
+  EXPECT_EQ(challengeRowOfLevel().moves, 13);
 }
 
 // The press-in-order panels compare the last character of what was entered, as the game always

@@ -412,9 +412,99 @@ void Agamecontainer3::buildSkippables() {
     p.video = row.video;
     p.hintButton = row.hint;
     p.dormantUntil = row.dormantUntil;
-    if (row.k == 5) p.onConfirm = [this] { challenges().stopCountdown(); };
+    switch (row.k) {
+      case 1:
+        p.setup = [this](platform::Clip& c) { setup61(c); };
+        break;
+      case 2:
+        p.setup = [this](platform::Clip& c) { setup62(c); };
+        break;
+      case 3:
+        p.setup = [this](platform::Clip& c) { setup63(c); };
+        break;
+      case 5:
+        p.onConfirm = [this] { challenges().stopCountdown(); };
+        [[fallthrough]];
+      case 6:
+        p.setup = [this, k = row.k](platform::Clip& c) { setupTurn(k, c); };
+        break;
+      default:
+        p.setup = [this, k = row.k](platform::Clip& c) { setupSwap(k, c); };
+        break;
+    }
     arms().skip.add(p);
   }
+}
+
+// ---------------------------------------------------------------- boards
+
+void Agamecontainer3::setup61(platform::Clip& clip) {
+  auto b = slideBoard61();
+  view61_.reset();
+  board61_.emplace(b.start, b.goal, b.links, b.emptyFrame);
+  view61_ = engine::puzzles::slideView(*this, *board61_, boardStyle(61));
+  // The move challenge counts slides; a reset lays the board out again and keeps the count.
+  view61_->onMove([this](int) { challenges().countMove(); });
+  view61_->onSolved([this] {
+    sharedobj.set("puzzlesolved61");
+    challenges().moveSolved();
+  });
+  view61_->attach(self(clip));
+}
+
+void Agamecontainer3::setup62(platform::Clip& clip) {
+  // The reset keeps the selected cell number, and the direction buttons armed by it.
+  if (board62_ && view62_ && clip62_.lock().get() == &clip) {
+    view62_->reset();
+    return;
+  }
+  auto b = directionBoard62();
+  engine::puzzles::DirectionBoard::Options o;
+  o.keepSelection = true;
+  view62_.reset();
+  board62_.emplace(b.start, b.goal, b.steps, b.emptyFrame, o);
+  clip62_ = self(clip);
+  view62_ = engine::puzzles::directionView(*this, *board62_, boardStyle(62));
+  view62_->onSolved([this] { arms().skip.solvedByPlay(2, 0); });
+  view62_->attach(self(clip));
+}
+
+void Agamecontainer3::setup63(platform::Clip& clip) {
+  auto b = slideBoard63();
+  view63_.reset();
+  board63_.emplace(b.start, b.goal, b.links, b.emptyFrame);
+  view63_ = engine::puzzles::slideView(*this, *board63_, boardStyle(63));
+  view63_->onSolved([this] { arms().skip.solvedByPlay(3, 200); });
+  view63_->attach(self(clip));
+}
+
+void Agamecontainer3::setupSwap(int k, platform::Clip& clip) {
+  auto& board = k == 4 ? board64_ : board67_;
+  auto& view = k == 4 ? view64_ : view67_;
+  auto b = k == 4 ? swapBoard64() : swapBoard67();
+  view.reset();
+  board.emplace(b.start, b.goal);
+  view = engine::puzzles::swapView(*this, *board, boardStyle(60 + k));
+  view->onSolved([this, k] { arms().skip.solvedByPlay(k, 0); });
+  view->attach(self(clip));
+}
+
+void Agamecontainer3::setupTurn(int k, platform::Clip& clip) {
+  auto& board = k == 5 ? board65_ : board66_;
+  auto& view = k == 5 ? view65_ : view66_;
+  auto b = k == 5 ? shiftBoard65() : ringBoard66();
+  view.reset();
+  board.emplace(b.start, b.goal, b.groups);
+  view = engine::puzzles::turnView(*this, *board, boardStyle(60 + k));
+  if (k == 5) {
+    view->onSolved([this] {
+      sharedobj.set("puzzlesolved65");
+      challenges().timedSolved();
+    });
+  } else {
+    view->onSolved([this] { arms().skip.solvedByPlay(6, 0); });
+  }
+  view->attach(self(clip));
 }
 
 void Agamecontainer3::buildLabels() {

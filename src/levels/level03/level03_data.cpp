@@ -440,6 +440,10 @@ GroupBoardData shiftBoard65() {
            {1, 2, 3, 4, 5, 6}}};
 }
 
+std::vector<int> shiftPresses65() {
+  return {4, 6, 3, 3, 8, 8, 6, 4, 4, 6, 3, 1, 8, 2, 1, 8, 4, 3};
+}
+
 GroupBoardData ringBoard66() {
   return {{1, 3, 2, 3, 1, 3, 3, 3, 2, 3, 1, 3, 3, 3, 1, 3, 3, 3, 2, 3, 3, 1, 3, 3, 1, 3, 3, 3, 2, 3, 3, 1, 3, 3, 3, 1},
           {2, 3, 1, 3, 3, 3, 3, 3, 3, 3, 1, 1, 1, 2, 3, 3, 3, 3, 3, 3, 2, 1, 1, 3, 1, 2, 3, 3, 3, 1, 3, 3, 3, 3, 3, 3},
@@ -458,6 +462,35 @@ GroupBoardData ringBoard66() {
 SwapBoardData swapBoard67() {
   return {{1, 6, 3, 5, 7, 4, 2, 8, 16, 12, 9, 14, 11, 15, 13, 10},
           {16, 10, 13, 11, 1, 15, 2, 4, 9, 14, 12, 8, 3, 7, 6, 5}};
+}
+
+engine::puzzles::BoardStyle boardStyle(int puzzle) {
+  namespace pz = engine::puzzles;
+  pz::BoardStyle s;
+  const auto white = pz::glowOf(0xFFFFFF, 1, 20, 2);
+  switch (puzzle) {
+    case 61:  // the moving piece glows while it slides; the win test follows 100 ms after
+    case 63:
+      s.moveGlow = pz::glowOf(0x66CCFF, 1, 20, 2);
+      s.settleMs = 100;
+      break;
+    case 62:  // pieces step at once; a pressed piece glows until the next direction press
+      s.seconds = 0;
+      s.selectGlow = white;
+      break;
+    case 64:  // the two picked pieces glow and slide into each other's place
+    case 67:
+      s.selectGlow = white;
+      s.glowAllMoving = true;
+      s.moveGlow = white;
+      break;
+    case 66:  // the rings turn at once
+      s.seconds = 0;
+      break;
+    default:  // 65: rows and columns slide for 0.5 s
+      break;
+  }
+  return s;
 }
 
 std::vector<std::string> booleanKeys() {

@@ -10,6 +10,7 @@
 #include "engine/arms/tap_sequence.h"
 #include "engine/challenge/challenge_row.h"
 #include "engine/puzzles/board.h"
+#include "engine/puzzles/board_view.h"
 #include "engine/views/view_tables.h"
 
 namespace levels::level03 {
@@ -154,8 +155,12 @@ DirectionBoardData directionBoard62();
 SlideBoardData slideBoard63();
 SwapBoardData swapBoard64();
 GroupBoardData shiftBoard65();
+// The 18 presses (button numbers) that take board 65 from its start to its goal.
+std::vector<int> shiftPresses65();
 GroupBoardData ringBoard66();
 SwapBoardData swapBoard67();
+// How each board shows its moves (slides, glows, delays).
+engine::puzzles::BoardStyle boardStyle(int puzzle);
 
 // Every flag the level's tables and code set or test.
 std::vector<std::string> booleanKeys();
