@@ -6,12 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <set>
 
 #include "engine/arms/tap_sequence.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/swap_board.h"
-#include "levels/board_catalog.h"
+#include "engine/puzzles/direction_board.h"
+#include "engine/puzzles/sliding_tiles.h"
+#include "engine/puzzles/solver.h"
 #include "levels/level03/agamecontainer3.h"
 #include "platform/package/package_reader.h"
 #include "support/nav_lint.h"
@@ -148,29 +152,52 @@ TEST(Level03Data, TheCluesInTheArtAnswerTheLocks) {
   }
 }
 
-// The boards take the numbers of moves their close-ups promise, by the shortest ways the solver
-// finds (the walkthroughs play its generated includes).
-TEST(Level03Data, BoardsAreSolvedInTheirCountsOfMoves) {
-  struct Case {
-    const char* board;
-    int moves;
-  } cases[] = {{"level03.puz61", 12}, {"level03.puz62", 24}, {"level03.puz64", 5}, {"level03.puz67", 13}};
-  for (const auto& c : cases) {
-    const auto* board = levels::catalogBoard(c.board);
-    ASSERT_TRUE(board) << c.board;
-    const auto s = board->solve({});
-    ASSERT_TRUE(s.found) << c.board << ": " << s.why;
-    EXPECT_EQ(s.moves(), c.moves) << c.board;
-    const auto [moves, solved] = board->replay(s.presses);
-    EXPECT_TRUE(solved) << c.board;
-    EXPECT_EQ(moves, c.moves) << c.board;
-  }
-  // Board 65 by its recorded 18 presses.
-  auto d = shiftBoard65();
-  engine::puzzles::RotationGroups b(d.start, d.goal, d.groups);
-  EXPECT_FALSE(b.solved());
-  for (int k : shiftPresses65()) EXPECT_TRUE(b.rotate(k));
-  EXPECT_TRUE(b.solved());
+// The walkthrough plays each board by a recorded way; each solves its board from the start in the
+// number of moves its close-up promises (61 in 12, 62 in 24 steps, 64 in 5, 67 in 13 exchanges,
+// 65 by its 18 presses, 66 in 24 turns; 61, 62 and 64 are the solver's, checked as the fewest with the catalog).
+template <typename Board>
+void expectIncludeSolves(Board board, const std::string& include, const std::string& clip, int moves) {
+  std::ifstream in(std::string(VELLORAN_SOURCE_DIR) + "/tests/walkthroughs/level03/" + include);
+  ASSERT_TRUE(in) << include;
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string bad;
+  const auto presses = engine::puzzles::pressesOf(text.str(), clip, &bad);
+  EXPECT_EQ(bad, "") << include;
+  EXPECT_FALSE(board.solved());
+  for (const auto& p : presses) engine::puzzles::pressBoard(board, p);
+  EXPECT_TRUE(board.solved()) << include;
+  EXPECT_EQ(board.moves(), moves) << include;
+}
+
+TEST(Level03Data, BoardsAreSolvedByTheirRecordedWays) {
+  namespace pz = engine::puzzles;
+  auto b61 = slideBoard61();
+  expectIncludeSolves(pz::SlidingTiles(b61.start, b61.goal, b61.links, b61.emptyFrame), "puz61.solution.walk",
+                      "${L}.puz61", 12);
+  auto b62 = directionBoard62();
+  pz::DirectionBoard::Options o;
+  o.keepSelection = true;
+  expectIncludeSolves(pz::DirectionBoard(b62.start, b62.goal, b62.steps, b62.emptyFrame, o), "puz62.solution.walk",
+                      "${L}.puz62", 24);
+  auto b63 = slideBoard63();
+  expectIncludeSolves(pz::SlidingTiles(b63.start, b63.goal, b63.links, b63.emptyFrame), "puz63.solution.walk",
+                      "${L}.puz63", 41);
+  auto b64 = swapBoard64();
+  expectIncludeSolves(pz::SwapBoard(b64.start, b64.goal), "puz64.solution.walk", "${L}.puz64", 5);
+  auto b65 = shiftBoard65();
+  expectIncludeSolves(pz::RotationGroups(b65.start, b65.goal, b65.groups), "presses65.walk", "${L}.puz65", 18);
+  auto b66 = ringBoard66();
+  expectIncludeSolves(pz::RotationGroups(b66.start, b66.goal, b66.groups), "presses66.walk", "${L}.puz66", 24);
+  auto b67 = swapBoard67();
+  expectIncludeSolves(pz::SwapBoard(b67.start, b67.goal), "puz67.solution.walk", "${L}.puz67", 13);
+  // The recorded presses of board 65 are the table's.
+  pz::RotationGroups again(b65.start, b65.goal, b65.groups);
+  for (int k : shiftPresses65()) again.rotate(k);
+  EXPECT_TRUE(again.solved());
+  pz::RotationGroups rings(b66.start, b66.goal, b66.groups);
+  for (int k : ringPresses66()) rings.rotate(k);
+  EXPECT_TRUE(rings.solved());
 }
 
 // Each slide exchanges the empty cell with a piece, so the start and the goal of board 61, an even
