@@ -7,15 +7,15 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 #include <set>
+#include <sstream>
 
 #include "engine/arms/tap_sequence.h"
-#include "engine/puzzles/rotation_groups.h"
-#include "engine/puzzles/swap_board.h"
 #include "engine/puzzles/direction_board.h"
+#include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/solver.h"
+#include "engine/puzzles/swap_board.h"
 #include "levels/level03/agamecontainer3.h"
 #include "platform/package/package_reader.h"
 #include "support/nav_lint.h"
@@ -48,7 +48,8 @@ std::vector<std::string> flagsOf(const std::string& cond) {
 
 TEST(Level03Data, EveryFlagTheTablesNameIsASavedKey) {
   const auto keys = booleanKeys();
-  EXPECT_EQ(std::count_if(keys.begin(), keys.end(), [](const std::string& k) { return k.rfind("puzzlesolved", 0) == 0; }),
+  EXPECT_EQ(std::count_if(keys.begin(), keys.end(),
+                          [](const std::string& k) { return k.rfind("puzzlesolved", 0) == 0; }),
             66);
   std::set<std::string> known(keys.begin(), keys.end());
   std::vector<std::string> named;
@@ -120,10 +121,10 @@ TEST(Level03Data, TheCluesInTheArtAnswerTheLocks) {
   auto pkg = package();
   ASSERT_TRUE(pkg);
   const std::map<int, std::pair<std::string, std::string>> drawnIn = {
-      {6, {"Puz4", "clue"}},    {12, {"", "zoom8"}},       {16, {"", "zoom15"}},      {17, {"", "zoom9"}},
-      {22, {"", "zoom19"}},     {24, {"", "zoom20"}},      {29, {"Clue2", "clue"}},   {34, {"", "zoom33"}},
-      {35, {"Clue3", "clue"}},  {38, {"Clue5", "clue"}},   {41, {"", "zoom50"}},      {45, {"Puz56", "clue"}},
-      {48, {"Puz47", "clue"}},  {51, {"Puz40", "clue"}},   {52, {"Puz48", "clue"}},
+      {6, {"Puz4", "clue"}},   {12, {"", "zoom8"}},     {16, {"", "zoom15"}},    {17, {"", "zoom9"}},
+      {22, {"", "zoom19"}},    {24, {"", "zoom20"}},    {29, {"Clue2", "clue"}}, {34, {"", "zoom33"}},
+      {35, {"Clue3", "clue"}}, {38, {"Clue5", "clue"}}, {41, {"", "zoom50"}},    {45, {"Puz56", "clue"}},
+      {48, {"Puz47", "clue"}}, {51, {"Puz40", "clue"}}, {52, {"Puz48", "clue"}},
   };
   // The close-ups draw their clue as text `clue` on their own frame.
   auto onView = [&](const std::string& label) {
@@ -154,7 +155,8 @@ TEST(Level03Data, TheCluesInTheArtAnswerTheLocks) {
 
 // The walkthrough plays each board by a recorded way; each solves its board from the start in the
 // number of moves its close-up promises (61 in 12, 62 in 24 steps, 64 in 5, 67 in 13 exchanges,
-// 65 by its 18 presses, 66 in 24 turns; 61, 62 and 64 are the solver's, checked as the fewest with the catalog).
+// 65 by its 18 presses, 66 in 24 turns; 61, 62 and 64 are the solver's, checked as the fewest with the
+// catalog).
 template <typename Board>
 void expectIncludeSolves(Board board, const std::string& include, const std::string& clip, int moves) {
   std::ifstream in(std::string(VELLORAN_SOURCE_DIR) + "/tests/walkthroughs/level03/" + include);
@@ -178,17 +180,19 @@ TEST(Level03Data, BoardsAreSolvedByTheirRecordedWays) {
   auto b62 = directionBoard62();
   pz::DirectionBoard::Options o;
   o.keepSelection = true;
-  expectIncludeSolves(pz::DirectionBoard(b62.start, b62.goal, b62.steps, b62.emptyFrame, o), "puz62.solution.walk",
-                      "${L}.puz62", 24);
+  expectIncludeSolves(pz::DirectionBoard(b62.start, b62.goal, b62.steps, b62.emptyFrame, o),
+                      "puz62.solution.walk", "${L}.puz62", 24);
   auto b63 = slideBoard63();
   expectIncludeSolves(pz::SlidingTiles(b63.start, b63.goal, b63.links, b63.emptyFrame), "puz63.solution.walk",
                       "${L}.puz63", 41);
   auto b64 = swapBoard64();
   expectIncludeSolves(pz::SwapBoard(b64.start, b64.goal), "puz64.solution.walk", "${L}.puz64", 5);
   auto b65 = shiftBoard65();
-  expectIncludeSolves(pz::RotationGroups(b65.start, b65.goal, b65.groups), "presses65.walk", "${L}.puz65", 18);
+  expectIncludeSolves(pz::RotationGroups(b65.start, b65.goal, b65.groups), "presses65.walk", "${L}.puz65",
+                      18);
   auto b66 = ringBoard66();
-  expectIncludeSolves(pz::RotationGroups(b66.start, b66.goal, b66.groups), "presses66.walk", "${L}.puz66", 24);
+  expectIncludeSolves(pz::RotationGroups(b66.start, b66.goal, b66.groups), "presses66.walk", "${L}.puz66",
+                      24);
   auto b67 = swapBoard67();
   expectIncludeSolves(pz::SwapBoard(b67.start, b67.goal), "puz67.solution.walk", "${L}.puz67", 13);
   // The recorded presses of board 65 are the table's.
@@ -241,16 +245,19 @@ TEST(Level03Data, TapPanelsAcceptTheirAnswersAndTheLastCharacterQuirk) {
     std::vector<std::string> answer;
     for (size_t i = 1; i <= t.seq.strs.size(); ++i) {
       size_t next = t.seq.strs.find('q', i);
-      answer.push_back(t.seq.strs.substr(i - 1, next == std::string::npos ? std::string::npos : next - i + 1));
+      answer.push_back(
+          t.seq.strs.substr(i - 1, next == std::string::npos ? std::string::npos : next - i + 1));
       if (next == std::string::npos) break;
       i = next;
     }
     EXPECT_EQ(steps(t.seq, answer), t.presses) << "zoom" << t.n;
   }
-  const auto& z39 = *std::find_if(tapRows().begin(), tapRows().end(), [](const TapRow& t) { return t.n == 39; });
+  const auto& z39 =
+      *std::find_if(tapRows().begin(), tapRows().end(), [](const TapRow& t) { return t.n == 39; });
   EXPECT_EQ(steps(z39.seq, {"q1", "q7"}), 1) << "q1 passes for q10, the next press fails";
   EXPECT_EQ(steps(z39.seq, {"q10", "q7"}), 2);
-  const auto& z14 = *std::find_if(tapRows().begin(), tapRows().end(), [](const TapRow& t) { return t.n == 14; });
+  const auto& z14 =
+      *std::find_if(tapRows().begin(), tapRows().end(), [](const TapRow& t) { return t.n == 14; });
   EXPECT_EQ(steps(z14.seq, {"q1", "q3", "q5", "q6"}), 3);
 }
 
@@ -282,16 +289,23 @@ TEST(Level03Data, NavigationTakesOnlyTheAllowedEdgesAndStrandsNobody) {
     }
     return std::string();
   };
-  level.code = {{"zoom7", "main1"},         {"zoom26", "main3"}, {"zoom31", "main5"}, {"zoom46", "zoom65"},
-                {"zoom46", "main6"},        {"main10", "game"},  {"main6", "main8", true},
-                {"main8", "cong", true}};
+  level.code = {{"zoom7", "main1"},  {"zoom26", "main3"}, {"zoom31", "main5"},      {"zoom46", "zoom65"},
+                {"zoom46", "main6"}, {"main10", "game"},  {"main6", "main8", true}, {"main8", "cong", true}};
   for (const auto& s : skipRows()) level.code.push_back({s.view, s.destination});
 
   std::vector<testsupport::NavEdge> edges = {
-      {"main1", "main2", "puz7", 10}, {"main2", "main1"},  {"main2", "main3", "door1", 10},
-      {"main3", "main2"},             {"main3", "main4"},  {"main4", "main3"},
-      {"main3", "main5", "door2", 10}, {"main5", "main3"}, {"main5", "main6", "puz31", 15},
-      {"main6", "main5"},             {"main6", "main7", "man", 10}, {"main7", "main6"},
+      {"main1", "main2", "puz7", 10},
+      {"main2", "main1"},
+      {"main2", "main3", "door1", 10},
+      {"main3", "main2"},
+      {"main3", "main4"},
+      {"main4", "main3"},
+      {"main3", "main5", "door2", 10},
+      {"main5", "main3"},
+      {"main5", "main6", "puz31", 15},
+      {"main6", "main5"},
+      {"main6", "main7", "man", 10},
+      {"main7", "main6"},
       {"iner3", "zoom67"},
   };
   for (const auto& g : gateRows()) {

@@ -61,8 +61,8 @@ class Level03Test : public ::testing::Test {
     return run("settle");
   }
   testing::AssertionResult run(const std::string& script) {
-    return app::TestApp::wrap(app.walkthrough().runText("set L game1.gameMc\n" + script, "<test>",
-                                                        walkthroughPath("")));
+    return app::TestApp::wrap(
+        app.walkthrough().runText("set L game1.gameMc\n" + script, "<test>", walkthroughPath("")));
   }
 
   app::TestApp app;

@@ -28,7 +28,8 @@ TEST_F(Level03Test, DropsAreRefusedOnTheWrongLabelItemGuardWaitOrSpot) {
     for (const auto& f : c.flags) save().set(f);
     ASSERT_TRUE(give(c.item));
     go(c.view);
-    ASSERT_TRUE(run(std::string("settle\ndrag item:") + std::to_string(c.item) + " to ${L}." + c.target + "\nsettle"));
+    ASSERT_TRUE(run(std::string("settle\ndrag item:") + std::to_string(c.item) + " to ${L}." + c.target +
+                    "\nsettle"));
     if (c.flag) {
       EXPECT_FALSE(save().flag(c.flag));
     }
@@ -47,17 +48,21 @@ TEST_F(Level03Test, DropsAreRefusedOnTheWrongLabelItemGuardWaitOrSpot) {
 TEST_F(Level03Test, SocketGroupsFillOverVisitsAndAReload) {
   for (int star : {15, 13, 12, 14}) ASSERT_TRUE(give(star));
   go("zoom18");
-  ASSERT_TRUE(run("settle\ndrag item:15 to ${L}.puz18\nsettle\ndrag item:13 to ${L}.puz18\nsettle\n"
-                  "expect ${L}.puz18 frame 1"));
+  ASSERT_TRUE(
+      run("settle\ndrag item:15 to ${L}.puz18\nsettle\ndrag item:13 to ${L}.puz18\nsettle\n"
+          "expect ${L}.puz18 frame 1"));
   go("main2");
   go("zoom18");
-  ASSERT_TRUE(run("settle\nexpect ${L}.puz18.q1 visible yes\nexpect ${L}.puz18.q2 visible no\n"
-                  "expect ${L}.puz18.q3 visible yes\nexpect ${L}.mcHint_08 visible yes"));
+  ASSERT_TRUE(
+      run("settle\nexpect ${L}.puz18.q1 visible yes\nexpect ${L}.puz18.q2 visible no\n"
+          "expect ${L}.puz18.q3 visible yes\nexpect ${L}.mcHint_08 visible yes"));
   ASSERT_TRUE(run(RELOAD));
-  ASSERT_TRUE(run("expect ${L} label zoom18\nexpect ${L}.puz18.q1 visible yes\nexpect ${L}.puz18.q3 visible yes\n"
-                  "expect ${L}.puz18.q4 visible no"));
-  ASSERT_TRUE(run("drag item:14 to ${L}.puz18\nsettle\nexpect ${L}.puz18 frame 1\ndrag item:12 to ${L}.puz18\n"
-                  "wait-until ${L}.puz18 frame 10 within 3000\nsettle\nexpect ${L}.mcHint_08 visible no"));
+  ASSERT_TRUE(
+      run("expect ${L} label zoom18\nexpect ${L}.puz18.q1 visible yes\nexpect ${L}.puz18.q3 visible yes\n"
+          "expect ${L}.puz18.q4 visible no"));
+  ASSERT_TRUE(
+      run("drag item:14 to ${L}.puz18\nsettle\nexpect ${L}.puz18 frame 1\ndrag item:12 to ${L}.puz18\n"
+          "wait-until ${L}.puz18 frame 10 within 3000\nsettle\nexpect ${L}.mcHint_08 visible no"));
   EXPECT_TRUE(save().flag("puzzlesolved15"));
   ASSERT_TRUE(run("tap ${L}.puz18.obj16\nsettle"));
   EXPECT_TRUE(save().flag("obj16_taken"));
@@ -68,19 +73,22 @@ TEST_F(Level03Test, SocketGroupsFillOverVisitsAndAReload) {
 TEST_F(Level03Test, TheBoxViewWithoutAReturnLeadsToItsRoom) {
   ASSERT_TRUE(give(23));
   go("zoom30");
-  ASSERT_TRUE(run("settle\ntap item:23\nexpect ${L} label iner3\ntap ${L}.closeBtn\nsettle\nexpect ${L} label zoom30"));
+  ASSERT_TRUE(run(
+      "settle\ntap item:23\nexpect ${L} label iner3\ntap ${L}.closeBtn\nsettle\nexpect ${L} label zoom30"));
 
   save().set("puzzlesolved26");
   go("zoom67");
   ASSERT_TRUE(run("settle"));
   ASSERT_TRUE(run(RELOAD));
-  ASSERT_TRUE(run("expect ${L} label zoom67\ntap ${L}.downbtn2\nexpect ${L} label iner3\ntap ${L}.closeBtn\n"
-                  "settle\nexpect ${L} label main4"));
+  ASSERT_TRUE(
+      run("expect ${L} label zoom67\ntap ${L}.downbtn2\nexpect ${L} label iner3\ntap ${L}.closeBtn\n"
+          "settle\nexpect ${L} label main4"));
 
   ASSERT_TRUE(give(9));
   go("zoom30");
-  ASSERT_TRUE(run("settle\ntap item:23\ntap ${L}.zoom67\nexpect ${L} label zoom67\n"
-                  "tap item:9\nexpect ${L} label iner1\ntap ${L}.closeBtn\nsettle\nexpect ${L} label zoom67"));
+  ASSERT_TRUE(
+      run("settle\ntap item:23\ntap ${L}.zoom67\nexpect ${L} label zoom67\n"
+          "tap item:9\nexpect ${L} label iner1\ntap ${L}.closeBtn\nsettle\nexpect ${L} label zoom67"));
   EXPECT_NE(level()->views().strip.slotWithItem(23), 0);
   ASSERT_TRUE(run("expect item:23 visible yes"));
 }
@@ -93,9 +101,10 @@ TEST_F(Level03Test, ContinueAfterTheTimedPuzzleRunsTheEscapeFromMain6OrZoom46) {
     save().set("puzzlesolved65");
     app.runtime().dispatch([&] { save().recordView(view); });
     ASSERT_TRUE(run(RELOAD + std::string("wait-until ${L} label main8 within 4000\n"
-                                        "wait-until ${L} label cong within 6000\nsettle")));
-    ASSERT_TRUE(run("tap ${L}.congUI.gameCongUI.playagnbtn\ntap ${L}.btnPlay\ntap ${L}.backbtn\n"
-                    "wait-until ${L} label main1 within 5000\nsettle"));
+                                         "wait-until ${L} label cong within 6000\nsettle")));
+    ASSERT_TRUE(
+        run("tap ${L}.congUI.gameCongUI.playagnbtn\ntap ${L}.btnPlay\ntap ${L}.backbtn\n"
+            "wait-until ${L} label main1 within 5000\nsettle"));
   }
 }
 
@@ -108,9 +117,38 @@ TEST_F(Level03Test, EscapeStopsPlayAndContinueOnTheEndingReplaysIt) {
   // Left during the ending, a Continue shows it again from its start with play running.
   ASSERT_TRUE(run("wait-until ${L}.eg_promo2 frame 10 within 2000"));
   ASSERT_TRUE(run(RELOAD));
-  ASSERT_TRUE(run("expect ${L} label main8\nframes 2\nexpect ${L}.eg_promo2 frame 4\n"
-                  "tap item:9\nexpect ${L} label iner1\ntap ${L}.closeBtn\n"
-                  "wait-until ${L} label cong within 6000"));
+  ASSERT_TRUE(
+      run("expect ${L} label main8\nframes 2\nexpect ${L}.eg_promo2 frame 4\n"
+          "tap item:9\nexpect ${L} label iner1\ntap ${L}.closeBtn\n"
+          "wait-until ${L} label cong within 6000"));
+}
+
+}  // namespace
+}  // namespace level03test
+
+namespace level03test {
+namespace {
+
+// The intro's voice: one play from the story's frame 23, in English; a Continue never shows the
+// intro again.
+TEST_F(Level03Test, IntroVoiceStartsAtItsCueAndContinueSkipsTheIntro) {
+  ASSERT_TRUE(run(std::string(R"(
+tap ${L}.mcGamePlayUiContainer.gamePlayUI.Home_btn
+settle
+include level03/enter.walk
+tap ${L}.btnPlay
+tap ${L}.mc_Indication.btnPlay
+tap ${L}.backbtn
+wait-until ${L}.gprst frame 20 within 2000
+)")));
+  EXPECT_FALSE(level()->arms().stories.voicePlaying());
+  ASSERT_TRUE(run("wait-until ${L}.gprst frame 24 within 1000"));
+  EXPECT_TRUE(level()->arms().stories.voicePlaying());
+  ASSERT_TRUE(run("wait-until ${L} label main1 within 5000\nsettle"));
+  EXPECT_FALSE(level()->arms().stories.voicePlaying());
+  EXPECT_TRUE(save().flag("clue_seen7"));
+  ASSERT_TRUE(run(RELOAD));
+  ASSERT_TRUE(run("expect ${L} label main1"));
 }
 
 }  // namespace

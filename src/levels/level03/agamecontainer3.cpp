@@ -9,6 +9,7 @@ namespace levels::level03 {
 using engine::ViewKind;
 using engine::arms::GateZoom;
 using engine::arms::PuzzleClip;
+using engine::arms::shared;
 
 namespace {
 
@@ -22,10 +23,6 @@ engine::LevelOptions levelOptions() {
   o.instBackTarget = "main10";
   o.homeOnInst = false;
   return o;
-}
-
-platform::ClipPtr self(platform::Clip& clip) {
-  return std::static_pointer_cast<platform::Clip>(clip.shared_from_this());
 }
 
 std::string num(const std::string& prefix, int k) {
@@ -115,13 +112,14 @@ void Agamecontainer3::buildClips() {
     PuzzleClip& p = row(c.clip, c.view, c.flag, "", c.rewards);
     const std::string flag = c.flag;
     p.start = [this, flag](Step& step) {
-      if (step.onView()) Click_Movefun(self(step.clip), flag, "a1", "slide");
+      if (step.onView()) Click_Movefun(shared(step.clip), flag, "a1", "slide");
     };
   }
   // The two woods together are the clue of the zoom42 lock, whichever opens last.
   for (const char* wood : {"wood1", "wood2"}) {
     arms().puzzles.row(wood)->end = [this](Step&) {
-      if (sharedobj.flag("puzzlesolved52") && sharedobj.flag("puzzlesolved53")) sharedobj.set("puzzlesolved80");
+      if (sharedobj.flag("puzzlesolved52") && sharedobj.flag("puzzlesolved53"))
+        sharedobj.set("puzzlesolved80");
     };
   }
 
@@ -208,7 +206,7 @@ void Agamecontainer3::buildStaged() {
       return;
     }
     if (!step.onView()) return;
-    auto clip = self(step.clip);
+    auto clip = shared(step.clip);
     engine::arms::armButton(*this, step.clip.child("hit"), "click", KEY, [this, clip] {
       engine::arms::disarmButton(clip->child("hit"), "click", KEY);
       sharedobj.set("puzzlesolved56");
@@ -254,7 +252,7 @@ void Agamecontainer3::buildStaged() {
       step.clip.goTo(step.clip.totalFrames());
       return;
     }
-    if (step.onView()) arms().taps.arm(self(step.clip), seq);
+    if (step.onView()) arms().taps.arm(shared(step.clip), seq);
   };
   door.end = [this](Step& step) {
     views().strip.visiblefalse(SCROLL_ZOOM6);
@@ -361,7 +359,8 @@ void Agamecontainer3::buildGates() {
       if (used) views().strip.visiblefalse(used);
       if (reward) {
         armReward(step, reward);
-        engine::arms::setVisible(step.clip.child(nav), !sharedobj.flag("obj" + std::to_string(reward) + "_taken"));
+        engine::arms::setVisible(step.clip.child(nav),
+                                 !sharedobj.flag("obj" + std::to_string(reward) + "_taken"));
       } else {
         // The zoom47 niche is done with once the zoom48 lock it explains is open.
         engine::arms::setVisible(step.clip.child(nav), !sharedobj.flag("puzzlesolved46"));
@@ -449,7 +448,7 @@ void Agamecontainer3::setup61(platform::Clip& clip) {
     sharedobj.set("puzzlesolved61");
     challenges().moveSolved();
   });
-  view61_->attach(self(clip));
+  view61_->attach(shared(clip));
 }
 
 void Agamecontainer3::setup62(platform::Clip& clip) {
@@ -463,10 +462,10 @@ void Agamecontainer3::setup62(platform::Clip& clip) {
   o.keepSelection = true;
   view62_.reset();
   board62_.emplace(b.start, b.goal, b.steps, b.emptyFrame, o);
-  clip62_ = self(clip);
+  clip62_ = shared(clip);
   view62_ = engine::puzzles::directionView(*this, *board62_, boardStyle(62));
   view62_->onSolved([this] { arms().skip.solvedByPlay(2, 0); });
-  view62_->attach(self(clip));
+  view62_->attach(shared(clip));
 }
 
 void Agamecontainer3::setup63(platform::Clip& clip) {
@@ -475,7 +474,7 @@ void Agamecontainer3::setup63(platform::Clip& clip) {
   board63_.emplace(b.start, b.goal, b.links, b.emptyFrame);
   view63_ = engine::puzzles::slideView(*this, *board63_, boardStyle(63));
   view63_->onSolved([this] { arms().skip.solvedByPlay(3, 200); });
-  view63_->attach(self(clip));
+  view63_->attach(shared(clip));
 }
 
 void Agamecontainer3::setupSwap(int k, platform::Clip& clip) {
@@ -486,7 +485,7 @@ void Agamecontainer3::setupSwap(int k, platform::Clip& clip) {
   board.emplace(b.start, b.goal);
   view = engine::puzzles::swapView(*this, *board, boardStyle(60 + k));
   view->onSolved([this, k] { arms().skip.solvedByPlay(k, 0); });
-  view->attach(self(clip));
+  view->attach(shared(clip));
 }
 
 void Agamecontainer3::setupTurn(int k, platform::Clip& clip) {
@@ -504,7 +503,7 @@ void Agamecontainer3::setupTurn(int k, platform::Clip& clip) {
   } else {
     view->onSolved([this] { arms().skip.solvedByPlay(6, 0); });
   }
-  view->attach(self(clip));
+  view->attach(shared(clip));
 }
 
 void Agamecontainer3::buildLabels() {

@@ -12,12 +12,48 @@ using engine::inPhase;
 
 const std::vector<std::string>& strInventoryObject() {
   static const std::vector<std::string> captions = {
-      "",           "brush",        "magnifier",    "chisel",     "showel", "symbol",     "symbol",
-      "symbol",     "symbol",       "scroll",       "stone",      "stone",  "star",       "star",
-      "star",       "star",         "lever",        "firestick",  "symbol", "symbol",     "scroll",
-      "symbol",     "symbol",       "box",          "cluepaper",  "lever",  "scroll",     "scroll",
-      "lever",      "wood piece",   "scroll",       "statue piece", "statue piece", "stick", "button",
-      "statue piece", "statue piece", "wood",       "wood",       "stick",  "stick",      "stick",
+      "",
+      "brush",
+      "magnifier",
+      "chisel",
+      "showel",
+      "symbol",
+      "symbol",
+      "symbol",
+      "symbol",
+      "scroll",
+      "stone",
+      "stone",
+      "star",
+      "star",
+      "star",
+      "star",
+      "lever",
+      "firestick",
+      "symbol",
+      "symbol",
+      "scroll",
+      "symbol",
+      "symbol",
+      "box",
+      "cluepaper",
+      "lever",
+      "scroll",
+      "scroll",
+      "lever",
+      "wood piece",
+      "scroll",
+      "statue piece",
+      "statue piece",
+      "stick",
+      "button",
+      "statue piece",
+      "statue piece",
+      "wood",
+      "wood",
+      "stick",
+      "stick",
+      "stick",
       "fire stick",
   };
   return captions;
@@ -80,13 +116,14 @@ std::vector<engine::DropRule> dropRules() {
   // Any stick fills the next place of the rack.
   const std::vector<int> sticks = {STICK_A, STICK_B, STICK_C, STICK_D};
   for (int j = 1; j <= 4; ++j)
-    rules.push_back(step("zoom56", sticks, "stick_hit" + std::to_string(j), "puz56", "a" + std::to_string(j)));
+    rules.push_back(
+        step("zoom56", sticks, "stick_hit" + std::to_string(j), "puz56", "a" + std::to_string(j)));
   return rules;
 }
 
 std::vector<engine::SocketTarget> socketTargets() {
-  auto group = [](std::string view, std::string target, std::string scene, std::string flag, std::string child,
-                  std::vector<int> items, std::string solved) {
+  auto group = [](std::string view, std::string target, std::string scene, std::string flag,
+                  std::string child, std::vector<int> items, std::string solved) {
     engine::SocketTarget t;
     t.view = std::move(view);
     t.target = target;
@@ -106,10 +143,11 @@ std::vector<engine::SocketTarget> socketTargets() {
 std::vector<engine::ExamineItem> examineItems() {
   // The fallback is where the close button leads when the view was reached without a return (the
   // box from zoom67 after a Continue): the room where the item was found.
-  return {{SCROLL_ZOOM6, "iner1", "main1"},   {SCROLL_ZOOM24, "iner2", "main3"}, {BOX, "iner3", "main4"},
-          {CLUEPAPER, "iner4", "main3"},      {FIRESTICK, "iner5", "main2"},     {SCROLL_ZOOM34, "iner6", "main5"},
-          {SCROLL_ZOOM35, "iner7", "main5"},  {WOOD_PIECE, "iner8", "main6"},    {SCROLL_ZOOM39, "iner9", "main6"},
-          {WOOD_A, "iner10", "main7"},        {WOOD_B, "iner11", "main7"}};
+  return {
+      {SCROLL_ZOOM6, "iner1", "main1"},  {SCROLL_ZOOM24, "iner2", "main3"}, {BOX, "iner3", "main4"},
+      {CLUEPAPER, "iner4", "main3"},     {FIRESTICK, "iner5", "main2"},     {SCROLL_ZOOM34, "iner6", "main5"},
+      {SCROLL_ZOOM35, "iner7", "main5"}, {WOOD_PIECE, "iner8", "main6"},    {SCROLL_ZOOM39, "iner9", "main6"},
+      {WOOD_A, "iner10", "main7"},       {WOOD_B, "iner11", "main7"}};
 }
 
 std::vector<engine::Reconsume> reconsumed() {
@@ -149,8 +187,8 @@ const std::vector<LockRow>& lockRows() {
 }
 
 const std::vector<TapRow>& tapRows() {
-  auto taps = [](int n, int buttons, std::string answer, std::string clue, std::string solved, const char* hint,
-                 int reward, int consumed, const char* back) {
+  auto taps = [](int n, int buttons, std::string answer, std::string clue, std::string solved,
+                 const char* hint, int reward, int consumed, const char* back) {
     engine::arms::TapSequence s;
     for (int b = 1; b <= buttons; ++b) s.buttons.push_back("q" + std::to_string(b));
     s.strs = answer;
@@ -164,8 +202,8 @@ const std::vector<TapRow>& tapRows() {
     return TapRow{n, s, presses, hint, reward, consumed, back};
   };
   static const std::vector<TapRow> rows = {
-      taps(7, 4, "q1q1q1q1q1q2q2q2q3q3q4q4q4q4", "puzzlesolved7", "puzzlesolved5", "mcHint_05", 0, SCROLL_ZOOM6,
-           "main1"),
+      taps(7, 4, "q1q1q1q1q1q2q2q2q3q3q4q4q4q4", "puzzlesolved7", "puzzlesolved5", "mcHint_05", 0,
+           SCROLL_ZOOM6, "main1"),
       taps(14, 9, "q1q3q5q7q9", "i1s_hit", "puzzlesolved11", "mcHint_07", 13, 0, ""),
       taps(25, 4, "q1q1q1q2q2q3q3q4q4q4", "puzzlesolved27", "puzzlesolved23", "mcHint_11", 21, 0, ""),
       taps(26, 9, "q1q7q5q9q3", "puzzlesolved31", "puzzlesolved24", "", 0, CLUEPAPER, "main3"),
@@ -250,7 +288,8 @@ std::vector<engine::ViewRow> viewRows() {
     r.label = std::move(label);
     return r;
   };
-  auto hide = [](std::vector<engine::Toggle>& rows, std::initializer_list<std::pair<const char*, const char*>> list) {
+  auto hide = [](std::vector<engine::Toggle>& rows,
+                 std::initializer_list<std::pair<const char*, const char*>> list) {
     for (const auto& [path, when] : list) rows.push_back({path, when});
   };
   std::vector<engine::ViewRow> rows;
@@ -284,8 +323,10 @@ std::vector<engine::ViewRow> viewRows() {
   rows.push_back(main2);
 
   auto main3 = scene("main3");
-  hide(main3.hideWhen,
-       {{"zoom22", "obj18_taken"}, {"zoom24", "obj20_taken"}, {"zoom25", "obj21_taken"}, {"zoom27", "puzzlesolved67"}});
+  hide(main3.hideWhen, {{"zoom22", "obj18_taken"},
+                        {"zoom24", "obj20_taken"},
+                        {"zoom25", "obj21_taken"},
+                        {"zoom27", "puzzlesolved67"}});
   rows.push_back(main3);
 
   auto main4 = scene("main4");
@@ -445,8 +486,10 @@ std::vector<int> shiftPresses65() {
 }
 
 GroupBoardData ringBoard66() {
-  return {{1, 3, 2, 3, 1, 3, 3, 3, 2, 3, 1, 3, 3, 3, 1, 3, 3, 3, 2, 3, 3, 1, 3, 3, 1, 3, 3, 3, 2, 3, 3, 1, 3, 3, 3, 1},
-          {2, 3, 1, 3, 3, 3, 3, 3, 3, 3, 1, 1, 1, 2, 3, 3, 3, 3, 3, 3, 2, 1, 1, 3, 1, 2, 3, 3, 3, 1, 3, 3, 3, 3, 3, 3},
+  return {{1, 3, 2, 3, 1, 3, 3, 3, 2, 3, 1, 3, 3, 3, 1, 3, 3, 3,
+           2, 3, 3, 1, 3, 3, 1, 3, 3, 3, 2, 3, 3, 1, 3, 3, 3, 1},
+          {2, 3, 1, 3, 3, 3, 3, 3, 3, 3, 1, 1, 1, 2, 3, 3, 3, 3,
+           3, 3, 2, 1, 1, 3, 1, 2, 3, 3, 3, 1, 3, 3, 3, 3, 3, 3},
           {{1, 2, 3, 4, 5, 6},
            {3, 7, 12, 21, 20, 4},
            {8, 9, 10, 11, 12, 7},
