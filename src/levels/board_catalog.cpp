@@ -1,12 +1,14 @@
 #include "levels/board_catalog.h"
 
 #include "engine/puzzles/cycling_buttons.h"
+#include "engine/puzzles/direction_board.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/swap_board.h"
 #include "engine/puzzles/token_board.h"
 #include "levels/level01/level01_data.h"
 #include "levels/level02/level02_data.h"
+#include "levels/level03/level03_data.h"
 
 namespace levels {
 
@@ -70,6 +72,20 @@ std::vector<CatalogBoard> build() {
   }));
   out.push_back(entry("level02.puz11", "${L}.puz11", true, "", [] {
     auto d = level02::swapBoard11();
+    return pz::SwapBoard(d.start, d.goal);
+  }));
+  out.push_back(entry("level03.puz61", "${L}.puz61", true, "level03/puz61.solution.walk", [] {
+    auto d = level03::slideBoard61();
+    return pz::SlidingTiles(d.start, d.goal, d.links, d.emptyFrame);
+  }));
+  out.push_back(entry("level03.puz62", "${L}.puz62", false, "level03/puz62.solution.walk", [] {
+    auto d = level03::directionBoard62();
+    pz::DirectionBoard::Options o;
+    o.keepSelection = true;
+    return pz::DirectionBoard(d.start, d.goal, d.steps, d.emptyFrame, o);
+  }));
+  out.push_back(entry("level03.puz64", "${L}.puz64", true, "level03/puz64.solution.walk", [] {
+    auto d = level03::swapBoard64();
     return pz::SwapBoard(d.start, d.goal);
   }));
   return out;

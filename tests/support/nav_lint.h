@@ -147,8 +147,11 @@ inline std::vector<std::string> lintNavigation(const NavLevel& level, const std:
     every.emplace(m.from, m.to);
     if (!m.once) lasting.emplace(m.from, m.to);
   }
+  // A scene that nothing leads to strands nobody (a room label the level keeps without content).
+  std::set<std::string> entered;
+  for (const auto& [from, to] : every) entered.insert(to);
   for (const auto& [label, frame] : tl->labels) {
-    if (!isScene(label)) continue;
+    if (!isScene(label) || !entered.count(label)) continue;
     bool leaves = false;
     // Another scene, or a screen beyond the views (the completion).
     for (const auto& r : navlint_detail::reachable(label, every))

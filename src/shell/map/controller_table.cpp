@@ -2,6 +2,7 @@
 
 #include "levels/level01/agamecontainer1.h"
 #include "levels/level02/agamecontainer2.h"
+#include "levels/level03/agamecontainer3.h"
 #include "levels/level20/agamecontainer20.h"
 #include "shell/map/placeholder_level.h"
 
@@ -21,7 +22,7 @@ ControllerTable defaultControllerTable() {
   ControllerTable t;
   t[1] = [] { return std::make_unique<levels::level01::Agamecontainer1>(); };
   t[2] = [] { return std::make_unique<levels::level02::Agamecontainer2>(); };
-  t[3] = placeholder<3>();
+  t[3] = [] { return std::make_unique<levels::level03::Agamecontainer3>(); };
   t[4] = placeholder<4>();
   t[5] = placeholder<5>();
   t[6] = placeholder<6>();
@@ -48,7 +49,7 @@ ControllerTable defaultControllerTable() {
 }
 
 bool isPlaceholderLevel(int level) {
-  return level >= 3 && level <= 25 && level != 20;
+  return level >= 4 && level <= 25 && level != 20;
 }
 
 }  // namespace shell

@@ -1,0 +1,559 @@
+#include "levels/level03/level03_data.h"
+
+#include <set>
+
+#include "engine/agamecontainer.h"
+
+namespace levels::level03 {
+
+using engine::atFrame;
+using engine::atLabel;
+using engine::inPhase;
+
+const std::vector<std::string>& strInventoryObject() {
+  static const std::vector<std::string> captions = {
+      "",
+      "brush",
+      "magnifier",
+      "chisel",
+      "showel",
+      "symbol",
+      "symbol",
+      "symbol",
+      "symbol",
+      "scroll",
+      "stone",
+      "stone",
+      "star",
+      "star",
+      "star",
+      "star",
+      "lever",
+      "firestick",
+      "symbol",
+      "symbol",
+      "scroll",
+      "symbol",
+      "symbol",
+      "box",
+      "cluepaper",
+      "lever",
+      "scroll",
+      "scroll",
+      "lever",
+      "wood piece",
+      "scroll",
+      "statue piece",
+      "statue piece",
+      "stick",
+      "button",
+      "statue piece",
+      "statue piece",
+      "wood",
+      "wood",
+      "stick",
+      "stick",
+      "stick",
+      "fire stick",
+  };
+  return captions;
+}
+
+namespace {
+
+// A tool: hidden in its slot while its target plays, the slot kept.
+engine::DropRule tool(std::string view, int item, std::string flag, std::string target) {
+  engine::DropRule r;
+  r.view = std::move(view);
+  r.items = {item};
+  r.flag = std::move(flag);
+  r.target = std::move(target);
+  r.waitAt = inPhase("a1");
+  r.playFrom = atLabel("a1");
+  r.lend = true;
+  r.lockInput = true;
+  return r;
+}
+
+// A guarded consume rule: the rule's own flag is its guard.
+engine::DropRule step(std::string view, std::vector<int> items, std::string flag, std::string target,
+                      const std::string& at) {
+  engine::DropRule r;
+  r.view = std::move(view);
+  r.items = std::move(items);
+  r.flag = std::move(flag);
+  r.target = std::move(target);
+  r.waitAt = inPhase(at);
+  r.playFrom = atLabel(at);
+  r.lockInput = true;
+  return r;
+}
+
+}  // namespace
+
+std::vector<engine::DropRule> dropRules() {
+  using engine::objecthitRule;
+  std::vector<engine::DropRule> rules = {
+      objecthitRule("zoom2", CHISEL, "i3_hit", "puz2", "a2", "a2"),
+      objecthitRule("zoom5", SHOWEL, "i4_hit", "puz5", "a1", "a1"),
+      objecthitRule("main2", 16, "i16_hit", "door1", "a1", "a1"),
+      objecthitRule("zoom31", 25, "i25_hit", "puz31", "a1", "a1"),
+      objecthitRule("zoom46", BUTTON, "i34_hit", "puz46", "a1", "a1"),
+      objecthitRule("main6", 28, "i28_hit", "man", "a1", "a1"),
+  };
+  // The magnifier has no guard: every drop on the waiting stand replays the code.
+  auto magnifier = tool("zoom4", MAGNIFIER, "i2_hit", "puz4");
+  magnifier.testFlag = false;
+  rules.push_back(magnifier);
+  auto birds = step("main5", {FIRE_STICK}, "i42_hit", "birds", "a1");
+  birds.hitChild = "hit";
+  rules.push_back(birds);
+  rules.push_back(tool("zoom2", BRUSH, "i1_hit", "puz2"));
+  rules.push_back(tool("zoom13", BRUSH, "i1s_hit", "puz13"));
+  // Either stone goes in first.
+  rules.push_back(step("iner5", {STONE_A, STONE_B}, "i10_hit", "firestick", "a1"));
+  rules.push_back(step("iner5", {STONE_A, STONE_B}, "i11_hit", "firestick", "a2"));
+  // Any stick fills the next place of the rack.
+  const std::vector<int> sticks = {STICK_A, STICK_B, STICK_C, STICK_D};
+  for (int j = 1; j <= 4; ++j)
+    rules.push_back(
+        step("zoom56", sticks, "stick_hit" + std::to_string(j), "puz56", "a" + std::to_string(j)));
+  return rules;
+}
+
+std::vector<engine::SocketTarget> socketTargets() {
+  auto group = [](std::string view, std::string target, std::string scene, std::string flag,
+                  std::string child, std::vector<int> items, std::string solved) {
+    engine::SocketTarget t;
+    t.view = std::move(view);
+    t.target = target;
+    t.copies = {{std::move(scene), target}};
+    for (int i = 0; i < 4; ++i)
+      t.sockets.push_back({{items[i]}, flag + std::to_string(i + 1), child + std::to_string(i + 1)});
+    t.solvedFlag = std::move(solved);
+    t.lockInput = true;
+    return t;
+  };
+  return {group("zoom7", "puz7", "main1", "insect_hit", "q", {6, 8, 7, 5}, "puzzlesolved4"),
+          group("zoom18", "puz18", "main2", "star_hit", "q", {15, 12, 13, 14}, "puzzlesolved15"),
+          group("zoom30", "puz30", "main4", "obj_hit", "q", {18, 22, 21, 19}, "puzzlesolved29"),
+          group("zoom55", "puz55", "main7", "mask_hit", "i", {35, 31, 32, 36}, "puzzlesolved54")};
+}
+
+std::vector<engine::ExamineItem> examineItems() {
+  // The fallback is where the close button leads when the view was reached without a return (the
+  // box from zoom67 after a Continue): the room where the item was found.
+  return {
+      {SCROLL_ZOOM6, "iner1", "main1"},  {SCROLL_ZOOM24, "iner2", "main3"}, {BOX, "iner3", "main4"},
+      {CLUEPAPER, "iner4", "main3"},     {FIRESTICK, "iner5", "main2"},     {SCROLL_ZOOM34, "iner6", "main5"},
+      {SCROLL_ZOOM35, "iner7", "main5"}, {WOOD_PIECE, "iner8", "main6"},    {SCROLL_ZOOM39, "iner9", "main6"},
+      {WOOD_A, "iner10", "main7"},       {WOOD_B, "iner11", "main7"}};
+}
+
+std::vector<engine::Reconsume> reconsumed() {
+  return {{"obj24_taken", BOX}, {"obj42_taken", FIRESTICK}};
+}
+
+const std::vector<LockRow>& lockRows() {
+  auto lock = [](int n, std::vector<int> answer, std::string clue, std::string solved, const char* hint,
+                 int reward, std::vector<int> consumed) {
+    engine::arms::CodeLock l;
+    l.num = int(answer.size());
+    l.vstr = std::move(solved);
+    l.ansarr = std::move(answer);
+    l.cluestr = std::move(clue);
+    l.Llockname = "lock1";
+    return LockRow{n, l, hint, reward, std::move(consumed)};
+  };
+  static const std::vector<LockRow> rows = {
+      lock(6, {5, 4, 2, 3}, "i2_hit", "puzzlesolved3", "mcHint_04", 9, {MAGNIFIER}),
+      lock(12, {2, 4, 3, 5}, "puzzlesolved8", "puzzlesolved10", "mcHint_21", 12, {}),
+      lock(16, {4, 2, 3, 5}, "puzzlesolved12", "puzzlesolved13", "mcHint_22", 14, {}),
+      lock(17, {5, 3, 7}, "puzzlesolved9", "puzzlesolved14", "mcHint_23", 15, {}),
+      lock(22, {3, 2, 4, 5}, "puzzlesolved16", "puzzlesolved19", "mcHint_09", 18, {}),
+      lock(24, {3, 4, 4, 3, 2, 4}, "puzzlesolved17", "puzzlesolved21", "mcHint_10", 20, {}),
+      lock(29, {3, 4, 2, 3, 4, 2}, "puzzlesolved22", "puzzlesolved28", "mcHint_12", 22, {SCROLL_ZOOM24}),
+      lock(34, {2, 1, 1, 1, 2, 2, 2, 1, 2}, "puzzlesolved33", "puzzlesolved34", "mcHint_15", 26, {}),
+      lock(35, {8, 2, 4, 6}, "puzzlesolved35", "puzzlesolved36", "mcHint_16", 27, {SCROLL_ZOOM34}),
+      lock(38, {5, 2, 4}, "puzzlesolved38", "puzzlesolved39", "mcHint_18", 0, {WOOD_PIECE}),
+      lock(41, {4, 5, 3, 6}, "puzzlesolved49", "puzzlesolved41", "mcHint_20", 31, {}),
+      lock(42, {2, 5, 4, 3}, "puzzlesolved80", "puzzlesolved42", "mcHint_29", 32, {WOOD_A, WOOD_B}),
+      lock(45, {4, 5, 3, 2}, "puzzlesolved55", "puzzlesolved43", "mcHint_24", 34, {}),
+      lock(48, {3, 6, 4}, "puzzlesolved81", "puzzlesolved46", "mcHint_25", 0, {}),
+      lock(51, {2, 4, 3, 5}, "puzzlesolved48", "puzzlesolved50", "mcHint_26", 35, {}),
+      lock(52, {2, 3, 4, 5}, "puzzlesolved46", "puzzlesolved51", "mcHint_27", 36, {}),
+  };
+  return rows;
+}
+
+const std::vector<TapRow>& tapRows() {
+  auto taps = [](int n, int buttons, std::string answer, std::string clue, std::string solved,
+                 const char* hint, int reward, int consumed, const char* back) {
+    engine::arms::TapSequence s;
+    for (int b = 1; b <= buttons; ++b) s.buttons.push_back("q" + std::to_string(b));
+    s.strs = answer;
+    s.clue = std::move(clue);
+    s.solved = std::move(solved);
+    s.progress = "loadMc";
+    s.progressStep = 5;
+    int presses = 0;
+    for (char c : answer) presses += c == 'q';
+    if (n == 7) s.playFrom = "";  // the insect door plays its solve from frame 3 (controller)
+    return TapRow{n, s, presses, hint, reward, consumed, back};
+  };
+  static const std::vector<TapRow> rows = {
+      taps(7, 4, "q1q1q1q1q1q2q2q2q3q3q4q4q4q4", "puzzlesolved7", "puzzlesolved5", "mcHint_05", 0,
+           SCROLL_ZOOM6, "main1"),
+      taps(14, 9, "q1q3q5q7q9", "i1s_hit", "puzzlesolved11", "mcHint_07", 13, 0, ""),
+      taps(25, 4, "q1q1q1q2q2q3q3q4q4q4", "puzzlesolved27", "puzzlesolved23", "mcHint_11", 21, 0, ""),
+      taps(26, 9, "q1q7q5q9q3", "puzzlesolved31", "puzzlesolved24", "", 0, CLUEPAPER, "main3"),
+      taps(39, 12, "q10q7q4q1q5q3q6q9q12", "puzzlesolved39", "puzzlesolved40", "", 30, 0, ""),
+      taps(40, 4, "q4q1q3q1", "puzzlesolved47", "puzzlesolved48", "mcHint_19", 0, 0, ""),
+  };
+  return rows;
+}
+
+std::string sceneOf(int zoom) {
+  static const std::vector<std::pair<int, const char*>> firstOf = {
+      {1, "main1"}, {12, "main2"}, {22, "main3"}, {28, "main4"}, {31, "main5"}, {36, "main6"}, {47, "main7"}};
+  std::string scene;
+  for (const auto& [first, s] : firstOf)
+    if (zoom >= first) scene = s;
+  return scene;
+}
+
+const std::vector<SeenRow>& seenRows() {
+  static const std::vector<SeenRow> rows = {
+      {8, "puzzlesolved8"},   {9, "puzzlesolved9"},   {15, "puzzlesolved12"}, {19, "puzzlesolved16"},
+      {20, "puzzlesolved17"}, {27, "puzzlesolved26"}, {28, "puzzlesolved27"}, {33, "puzzlesolved33"},
+      {49, "puzzlesolved47"}, {50, "puzzlesolved49"},
+  };
+  return rows;
+}
+
+const std::vector<ClickOpenRow>& clickOpenRows() {
+  static const std::vector<ClickOpenRow> rows = {
+      {"puz1", "zoom1", "puzzlesolved1", {BRUSH, MAGNIFIER, CHISEL, SHOWEL}},
+      {"puz3", "zoom3", "puzzlesolved2", {7}},
+      {"clue1", "iner1", "puzzlesolved7", {}},
+      {"clue2", "iner2", "puzzlesolved22", {}},
+      {"clue3", "iner6", "puzzlesolved35", {}},
+      {"clue4", "iner7", "puzzlesolved37", {}},
+      {"clue5", "iner8", "puzzlesolved38", {}},
+      {"clue6", "iner9", "puzzlesolved78", {}},
+      {"wood1", "iner10", "puzzlesolved52", {}},
+      {"wood2", "iner11", "puzzlesolved53", {}},
+  };
+  return rows;
+}
+
+const std::vector<GateRow>& gateRows() {
+  static const std::vector<GateRow> rows = {
+      {"puz21", "zoom21", "zoom61", "puzzlesolved61", "puzzlesolved18", FIRESTICK, 0},
+      {"puz23", "zoom23", "zoom62", "puzzlesolved62", "puzzlesolved20", 19, 0},
+      {"puz32", "zoom32", "zoom63", "puzzlesolved63", "puzzlesolved32", 25, SCROLL_ZOOM35},
+      {"puz36", "zoom36", "zoom64", "puzzlesolved64", "puzzlesolved57", 28, 0},
+      {"puz47", "zoom47", "zoom66", "puzzlesolved66", "puzzlesolved81", 0, SCROLL_ZOOM39},
+  };
+  return rows;
+}
+
+const std::vector<SkipRow>& skipRows() {
+  static const std::vector<SkipRow> rows = {
+      {1, "zoom61", "puz61", "puzzlesolved61", "zoom21", 1, "main2", "", ""},
+      {2, "zoom62", "puz62", "puzzlesolved62", "zoom23", 2, "main3", "", ""},
+      {3, "zoom63", "puz63", "puzzlesolved63", "zoom32", 3, "main5", "mcHint_31", "puzzlesolved37"},
+      {4, "zoom64", "puz64", "puzzlesolved64", "zoom36", 4, "main6", "", ""},
+      {5, "zoom65", "puz65", "puzzlesolved65", "zoom46", 5, "main6", "", ""},
+      {6, "zoom66", "puz66", "puzzlesolved66", "zoom47", 6, "main7", "mcHint_34", "puzzlesolved78"},
+      {7, "zoom67", "puz67", "puzzlesolved67", "iner3", 7, "iner3", "mcHint_32", "puzzlesolved26"},
+  };
+  return rows;
+}
+
+engine::ChallengeRow challengeRowOfLevel() {
+  auto row = *engine::challengeRow(LEVEL);
+  row.timedSolved = "puzzlesolved65";
+  row.moveSolved = "puzzlesolved61";
+  row.moveVideo = "mcVideo_01";
+  row.hideCounterOnYes = true;
+  row.languageBeforeGate = true;
+  return row;
+}
+
+std::vector<engine::ViewRow> viewRows() {
+  using engine::ViewKind;
+  auto scene = [](std::string label) {
+    engine::ViewRow r;
+    r.label = std::move(label);
+    return r;
+  };
+  auto hide = [](std::vector<engine::Toggle>& rows,
+                 std::initializer_list<std::pair<const char*, const char*>> list) {
+    for (const auto& [path, when] : list) rows.push_back({path, when});
+  };
+  std::vector<engine::ViewRow> rows;
+
+  auto main1 = scene("main1");
+  hide(main1.hideWhen, {{"zoom1", "obj1_taken&obj2_taken&obj3_taken&obj4_taken"},
+                        {"zoom2", "obj5_taken&obj6_taken"},
+                        {"zoom3", "obj7_taken"},
+                        {"zoom4", "puzzlesolved3"},
+                        {"zoom5", "obj8_taken"},
+                        {"zoom6", "obj9_taken"},
+                        {"zoom8", "puzzlesolved10"},
+                        {"zoom9", "puzzlesolved14"},
+                        {"obj10", "obj10_taken"},
+                        {"zoom10", "obj10_taken"},
+                        {"obj11", "obj11_taken"},
+                        {"zoom11", "obj11_taken"}});
+  rows.push_back(main1);
+
+  auto main2 = scene("main2");
+  hide(main2.hideWhen, {{"zoom12", "obj12_taken"},
+                        {"zoom13", "puzzlesolved11"},
+                        {"zoom14", "obj13_taken"},
+                        {"zoom15", "puzzlesolved13"},
+                        {"zoom16", "obj14_taken"},
+                        {"zoom17", "obj15_taken"},
+                        {"zoom18", "obj16_taken"},
+                        {"zoom19", "puzzlesolved19"},
+                        {"zoom20", "puzzlesolved21"}});
+  main2.hints = {{"mcHint_35", "!i16_hit"}};
+  rows.push_back(main2);
+
+  auto main3 = scene("main3");
+  hide(main3.hideWhen, {{"zoom22", "obj18_taken"},
+                        {"zoom24", "obj20_taken"},
+                        {"zoom25", "obj21_taken"},
+                        {"zoom27", "puzzlesolved67"}});
+  rows.push_back(main3);
+
+  auto main4 = scene("main4");
+  hide(main4.hideWhen, {{"zoom28", "puzzlesolved23"}, {"zoom29", "obj22_taken"}, {"zoom30", "obj23_taken"}});
+  rows.push_back(main4);
+
+  auto main5 = scene("main5");
+  hide(main5.hideWhen, {{"zoom33", "puzzlesolved34"}, {"zoom34", "obj26_taken"}, {"zoom35", "obj27_taken"}});
+  rows.push_back(main5);
+
+  auto main6 = scene("main6");
+  hide(main6.hideWhen, {{"obj29", "obj29_taken"},
+                        {"zoom37", "obj29_taken"},
+                        {"zoom38", "puzzlesolved40"},
+                        {"zoom39", "obj30_taken"},
+                        {"zoom40", "puzzlesolved50"},
+                        {"zoom41", "obj31_taken"},
+                        {"zoom42", "obj32_taken"},
+                        {"obj33", "obj33_taken"},
+                        {"zoom43", "obj33_taken"},
+                        {"obj41", "obj41_taken"},
+                        {"zoom44", "obj41_taken"},
+                        {"zoom45", "obj34_taken"}});
+  rows.push_back(main6);
+
+  auto main7 = scene("main7");
+  hide(main7.hideWhen, {{"zoom48", "puzzlesolved51"},
+                        {"zoom49", "puzzlesolved48"},
+                        {"zoom50", "puzzlesolved41"},
+                        {"zoom51", "obj35_taken"},
+                        {"zoom52", "obj36_taken"},
+                        {"obj37", "obj37_taken"},
+                        {"zoom53", "obj37_taken"},
+                        {"obj38", "obj38_taken"},
+                        {"zoom54", "obj38_taken"},
+                        {"zoom55", "obj39_taken&obj40_taken"},
+                        {"zoom56", "puzzlesolved43"}});
+  rows.push_back(main7);
+  for (const char* s : {"main8", "main9", "main11", "main12"}) rows.push_back(scene(s));
+
+  // Close-ups 1 to 56.
+  std::vector<engine::ViewRow> zooms(57);
+  for (int n = 1; n <= 56; ++n) {
+    zooms[n].label = "zoom" + std::to_string(n);
+    zooms[n].kind = ViewKind::Zoom;
+    zooms[n].back = sceneOf(n);
+  }
+  for (const auto& l : lockRows()) {
+    auto& z = zooms[l.n];
+    z.hints = {{l.hint, l.lock.cluestr}};
+    z.frames = {{"lock1", l.lock.vstr, atFrame(2), atFrame(1)}};
+  }
+  for (const auto& t : tapRows()) {
+    auto& z = zooms[t.n];
+    if (t.n == 7) {
+      z.hints = {{t.hint, "!puzzlesolved4"}};
+    } else if (*t.hint) {
+      z.hints = {{t.hint, t.seq.clue}};
+    }
+    z.frames = {{"loadMc", t.seq.solved, atFrame(5 * t.presses), atFrame(1)}};
+  }
+  zooms[18].hints = {{"mcHint_08", "!puzzlesolved15"}};
+  zooms[30].hints = {{"mcHint_13", "!puzzlesolved29"}};
+  const std::vector<std::pair<int, int>> pickUps = {{10, 10}, {11, 11}, {37, 29}, {43, 33},
+                                                    {44, 41}, {53, 37}, {54, 38}};
+  for (const auto& [n, item] : pickUps) {
+    const std::string obj = "obj" + std::to_string(item);
+    zooms[n].pickUps = {{obj, item, "obj" + std::to_string(item) + "_taken", ""}};
+  }
+  for (int n = 1; n <= 56; ++n) rows.push_back(zooms[n]);
+
+  for (const auto& s : skipRows()) {
+    engine::ViewRow z;
+    z.label = s.view;
+    z.kind = ViewKind::Zoom;
+    z.back = s.back;
+    rows.push_back(z);
+  }
+  return rows;
+}
+
+SlideBoardData slideBoard61() {
+  // Seven cells, six pieces; frame 7 is the empty cell.
+  return {{1, 2, 6, 4, 5, 3, 7},
+          {4, 6, 5, 7, 2, 3, 1},
+          {{2, 3}, {1, 3, 4, 5, 6}, {1, 2, 4, 6, 7}, {2, 3, 6}, {2, 6}, {2, 3, 4, 5, 7}, {3, 6}},
+          7};
+}
+
+DirectionBoardData directionBoard62() {
+  // A middle row of cells 7 to 12, cells 1 to 6 on one side, 13 and 14 on the other; frame 5 empty.
+  return {{5, 2, 5, 5, 5, 5, 1, 5, 5, 4, 5, 3, 5, 5},
+          {4, 5, 5, 5, 5, 2, 5, 5, 5, 5, 5, 5, 3, 1},
+          {{0, 0, 7, 0},
+           {0, 0, 8, 0},
+           {0, 0, 9, 0},
+           {0, 0, 10, 0},
+           {0, 0, 11, 0},
+           {0, 0, 12, 0},
+           {1, 8, 13, 0},
+           {2, 9, 0, 7},
+           {3, 10, 0, 8},
+           {4, 11, 0, 9},
+           {5, 12, 0, 10},
+           {6, 0, 14, 11},
+           {7, 0, 0, 0},
+           {12, 0, 0, 0}},
+          5};
+}
+
+SlideBoardData slideBoard63() {
+  // Four lines of four and cell 17 off the end of the third line; frame 5 empty.
+  return {{1, 2, 3, 4, 2, 1, 3, 4, 3, 1, 2, 4, 5, 1, 3, 2, 4},
+          {3, 3, 3, 3, 1, 1, 1, 1, 4, 4, 4, 4, 2, 2, 2, 2, 5},
+          {{2, 5},
+           {1, 3, 6},
+           {2, 4, 7},
+           {3, 8},
+           {1, 6, 9},
+           {2, 5, 7, 10},
+           {3, 6, 8, 11},
+           {4, 7, 12},
+           {5, 10, 13},
+           {6, 9, 11, 14},
+           {7, 10, 12, 15},
+           {8, 11, 17, 16},
+           {9, 14},
+           {10, 13, 15},
+           {11, 14, 16},
+           {12, 15},
+           {12}},
+          5};
+}
+
+SwapBoardData swapBoard64() {
+  return {{1, 6, 3, 5, 7, 4, 2, 8}, {3, 7, 8, 6, 5, 1, 2, 4}};
+}
+
+GroupBoardData shiftBoard65() {
+  // Three rows of six: buttons 1, 2, 6 and 7 shift the outer columns, 3 to 5 and 8 to 10 the rows.
+  return {{3, 4, 1, 2, 4, 2, 3, 1, 3, 2, 4, 1, 2, 4, 3, 1, 4, 4},
+          {4, 3, 3, 3, 3, 4, 4, 1, 1, 1, 1, 4, 4, 2, 2, 2, 2, 4},
+          {{1, 7, 13},
+           {6, 12, 18},
+           {6, 5, 4, 3, 2, 1},
+           {12, 11, 10, 9, 8, 7},
+           {18, 17, 16, 15, 14, 13},
+           {18, 12, 6},
+           {13, 7, 1},
+           {13, 14, 15, 16, 17, 18},
+           {7, 8, 9, 10, 11, 12},
+           {1, 2, 3, 4, 5, 6}}};
+}
+
+std::vector<int> shiftPresses65() {
+  return {4, 6, 3, 3, 8, 8, 6, 4, 4, 6, 3, 1, 8, 2, 1, 8, 4, 3};
+}
+
+GroupBoardData ringBoard66() {
+  return {{1, 3, 2, 3, 1, 3, 3, 3, 2, 3, 1, 3, 3, 3, 1, 3, 3, 3,
+           2, 3, 3, 1, 3, 3, 1, 3, 3, 3, 2, 3, 3, 1, 3, 3, 3, 1},
+          {2, 3, 1, 3, 3, 3, 3, 3, 3, 3, 1, 1, 1, 2, 3, 3, 3, 3,
+           3, 3, 2, 1, 1, 3, 1, 2, 3, 3, 3, 1, 3, 3, 3, 3, 3, 3},
+          {{1, 2, 3, 4, 5, 6},
+           {3, 7, 12, 21, 20, 4},
+           {8, 9, 10, 11, 12, 7},
+           {10, 13, 18, 27, 26, 11},
+           {14, 15, 16, 17, 18, 13},
+           {12, 11, 26, 25, 22, 21},
+           {20, 21, 22, 23, 24, 19},
+           {26, 27, 28, 29, 30, 25},
+           {22, 25, 30, 33, 32, 23},
+           {32, 33, 34, 35, 36, 31}}};
+}
+
+std::vector<int> ringPresses66() {
+  return {1, 1, 2, 2, 7, 9, 8, 1, 1, 8, 6, 9, 7, 5, 5, 5, 5, 3, 4, 5, 8, 10, 10, 9};
+}
+
+SwapBoardData swapBoard67() {
+  return {{1, 6, 3, 5, 7, 4, 2, 8, 16, 12, 9, 14, 11, 15, 13, 10},
+          {16, 10, 13, 11, 1, 15, 2, 4, 9, 14, 12, 8, 3, 7, 6, 5}};
+}
+
+engine::puzzles::BoardStyle boardStyle(int puzzle) {
+  namespace pz = engine::puzzles;
+  pz::BoardStyle s;
+  const auto white = pz::glowOf(0xFFFFFF, 1, 20, 2);
+  switch (puzzle) {
+    case 61:  // the moving piece glows while it slides; the win test follows 100 ms after
+    case 63:
+      s.moveGlow = pz::glowOf(0x66CCFF, 1, 20, 2);
+      s.settleMs = 100;
+      break;
+    case 62:  // pieces step at once; a pressed piece glows until the next direction press
+      s.seconds = 0;
+      s.selectGlow = white;
+      break;
+    case 64:  // the two picked pieces glow and slide into each other's place
+    case 67:
+      s.selectGlow = white;
+      s.glowAllMoving = true;
+      s.moveGlow = white;
+      break;
+    case 66:  // the rings turn at once
+      s.seconds = 0;
+      break;
+    default:  // 65: rows and columns slide for 0.5 s
+      break;
+  }
+  return s;
+}
+
+std::vector<std::string> booleanKeys() {
+  std::set<std::string> keys;
+  for (int n : {1,  2,  3,  4,  5,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23,
+                24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 46,
+                47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 61, 62, 63, 64, 65, 66, 67, 78, 80, 81, 83})
+    keys.insert("puzzlesolved" + std::to_string(n));
+  for (int f = 1; f <= ITEM_COUNT; ++f) keys.insert("obj" + std::to_string(f) + "_taken");
+  for (const char* k : {"i1_hit", "i1s_hit", "i2_hit", "i3_hit", "i4_hit", "i10_hit", "i11_hit", "i16_hit",
+                        "i25_hit", "i28_hit", "i34_hit", "i42_hit", "clue_seen7"})
+    keys.insert(k);
+  for (const char* g : {"insect_hit", "star_hit", "obj_hit", "mask_hit", "stick_hit"})
+    for (int j = 1; j <= 4; ++j) keys.insert(g + std::to_string(j));
+  for (int j = 1; j <= 5; ++j) keys.insert("chall_var" + std::to_string(j));
+  return {keys.begin(), keys.end()};
+}
+
+}  // namespace levels::level03

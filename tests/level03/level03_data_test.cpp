@@ -1,0 +1,328 @@
+// Level 3's tables against each other and against the package: every flag they name is a key of
+// the save record, the clues drawn in the art answer the locks and panels, the package carries
+// what the tables look up, and the ways between the views are the allowed ones.
+#include "levels/level03/level03_data.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "engine/arms/tap_sequence.h"
+#include "engine/puzzles/direction_board.h"
+#include "engine/puzzles/rotation_groups.h"
+#include "engine/puzzles/sliding_tiles.h"
+#include "engine/puzzles/solver.h"
+#include "engine/puzzles/swap_board.h"
+#include "levels/level03/agamecontainer3.h"
+#include "platform/package/package_reader.h"
+#include "support/nav_lint.h"
+
+namespace level03test {
+namespace {
+
+using namespace levels::level03;
+
+platform::PackagePtr package() {
+  auto r = platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level03/Cryptwork3.pkg");
+  EXPECT_TRUE(r.ok()) << r.error.describe();
+  return r.package;
+}
+
+// The flags of a condition ("!a", "a&b").
+std::vector<std::string> flagsOf(const std::string& cond) {
+  std::vector<std::string> out;
+  size_t start = 0;
+  while (start <= cond.size()) {
+    size_t end = cond.find_first_of("&|", start);
+    std::string part = cond.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (!part.empty() && part[0] == '!') part = part.substr(1);
+    if (!part.empty()) out.push_back(part);
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return out;
+}
+
+TEST(Level03Data, EveryFlagTheTablesNameIsASavedKey) {
+  const auto keys = booleanKeys();
+  EXPECT_EQ(std::count_if(keys.begin(), keys.end(),
+                          [](const std::string& k) { return k.rfind("puzzlesolved", 0) == 0; }),
+            66);
+  std::set<std::string> known(keys.begin(), keys.end());
+  std::vector<std::string> named;
+  auto add = [&](const std::string& cond) {
+    for (const auto& f : flagsOf(cond)) named.push_back(f);
+  };
+  for (const auto& r : viewRows()) {
+    for (const auto& t : r.hideWhen) add(t.when);
+    for (const auto& t : r.showWhen) add(t.when);
+    for (const auto& f : r.frames) add(f.when);
+    for (const auto& h : r.hints) add(h.when);
+    for (const auto& p : r.pickUps) add(p.flag);
+  }
+  for (const auto& d : dropRules()) add(d.flag);
+  for (const auto& s : socketTargets()) {
+    add(s.solvedFlag);
+    for (const auto& k : s.sockets) add(k.flag);
+  }
+  for (const auto& r : reconsumed()) add(r.when);
+  for (const auto& l : lockRows()) {
+    add(l.lock.vstr);
+    add(l.lock.cluestr);
+  }
+  for (const auto& t : tapRows()) {
+    add(t.seq.solved);
+    add(t.seq.clue);
+  }
+  for (const auto& s : seenRows()) add(s.flag);
+  for (const auto& c : clickOpenRows()) add(c.flag);
+  for (const auto& g : gateRows()) {
+    add(g.solved);
+    add(g.gate);
+  }
+  for (const auto& s : skipRows()) {
+    add(s.solved);
+    add(s.dormantUntil);
+  }
+  for (const auto& f : named) EXPECT_TRUE(known.count(f)) << f;
+}
+
+TEST(Level03Data, CaptionsAreStoredAsTheItemsAreNamed) {
+  const auto& c = strInventoryObject();
+  ASSERT_EQ(int(c.size()), ITEM_COUNT + 1);
+  EXPECT_EQ(c[0], "");
+  EXPECT_EQ(c[SHOWEL], "showel");
+  EXPECT_EQ(c[FIRESTICK], "firestick");
+  EXPECT_EQ(c[FIRE_STICK], "fire stick");
+  for (int f = 1; f <= ITEM_COUNT; ++f) EXPECT_FALSE(c[f].empty()) << f;
+}
+
+// The art's texts by symbol and instance name.
+std::string textOf(const platform::PackageDef& pkg, const std::string& symbol, const std::string& name) {
+  const auto* s = pkg.symbol(symbol);
+  if (!s) return "";
+  for (const auto& p : s->placements)
+    if (p.name == name) return p.text.text;
+  return "";
+}
+
+std::string spaced(const std::vector<int>& v) {
+  std::string s;
+  for (int d : v) s += (s.empty() ? "" : " ") + std::to_string(d);
+  return s;
+}
+
+// Where each lock's code is drawn: a clue close-up, an item view's clip, or the clip of the puzzle
+// whose solve gives the clue.
+TEST(Level03Data, TheCluesInTheArtAnswerTheLocks) {
+  auto pkg = package();
+  ASSERT_TRUE(pkg);
+  const std::map<int, std::pair<std::string, std::string>> drawnIn = {
+      {6, {"Puz4", "clue"}},   {12, {"", "zoom8"}},     {16, {"", "zoom15"}},    {17, {"", "zoom9"}},
+      {22, {"", "zoom19"}},    {24, {"", "zoom20"}},    {29, {"Clue2", "clue"}}, {34, {"", "zoom33"}},
+      {35, {"Clue3", "clue"}}, {38, {"Clue5", "clue"}}, {41, {"", "zoom50"}},    {45, {"Puz56", "clue"}},
+      {48, {"Puz47", "clue"}}, {51, {"Puz40", "clue"}}, {52, {"Puz48", "clue"}},
+  };
+  // The close-ups draw their clue as text `clue` on their own frame.
+  auto onView = [&](const std::string& label) {
+    const auto* tl = pkg->symbol("Level3");
+    const int frame = tl->labels.at(label);
+    for (const auto& p : tl->placements)
+      if (p.name == "clue" && p.firstFrame <= frame && frame <= p.lastFrame) return p.text.text;
+    return std::string();
+  };
+  for (const auto& l : lockRows()) {
+    const std::string code = "code " + spaced(l.lock.ansarr);
+    if (l.n == 42) {
+      // The two woods each carry half of the code.
+      EXPECT_EQ(textOf(*pkg, "Wood1", "clue"), "code 2 5 . .");
+      EXPECT_EQ(textOf(*pkg, "Wood2", "clue"), "code . . 4 3");
+      EXPECT_EQ(code, "code 2 5 4 3");
+      continue;
+    }
+    auto it = drawnIn.find(l.n);
+    ASSERT_NE(it, drawnIn.end()) << l.n;
+    const auto& [symbol, name] = it->second;
+    EXPECT_EQ(symbol.empty() ? onView(name) : textOf(*pkg, symbol, name), code) << "zoom" << l.n;
+    // A wheel never shows its last frame: each has one frame more than its largest answer.
+    const int largest = *std::max_element(l.lock.ansarr.begin(), l.lock.ansarr.end());
+    EXPECT_TRUE(pkg->symbol("Wheel" + std::to_string(largest + 1))) << l.n;
+  }
+}
+
+// The walkthrough plays each board by a recorded way; each solves its board from the start in the
+// number of moves its close-up promises (61 in 12, 62 in 24 steps, 64 in 5, 67 in 13 exchanges,
+// 65 by its 18 presses, 66 in 24 turns; 61, 62 and 64 are the solver's, checked as the fewest with the
+// catalog).
+template <typename Board>
+void expectIncludeSolves(Board board, const std::string& include, const std::string& clip, int moves) {
+  std::ifstream in(std::string(VELLORAN_SOURCE_DIR) + "/tests/walkthroughs/level03/" + include);
+  ASSERT_TRUE(in) << include;
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string bad;
+  const auto presses = engine::puzzles::pressesOf(text.str(), clip, &bad);
+  EXPECT_EQ(bad, "") << include;
+  EXPECT_FALSE(board.solved());
+  for (const auto& p : presses) engine::puzzles::pressBoard(board, p);
+  EXPECT_TRUE(board.solved()) << include;
+  EXPECT_EQ(board.moves(), moves) << include;
+}
+
+TEST(Level03Data, BoardsAreSolvedByTheirRecordedWays) {
+  namespace pz = engine::puzzles;
+  auto b61 = slideBoard61();
+  expectIncludeSolves(pz::SlidingTiles(b61.start, b61.goal, b61.links, b61.emptyFrame), "puz61.solution.walk",
+                      "${L}.puz61", 12);
+  auto b62 = directionBoard62();
+  pz::DirectionBoard::Options o;
+  o.keepSelection = true;
+  expectIncludeSolves(pz::DirectionBoard(b62.start, b62.goal, b62.steps, b62.emptyFrame, o),
+                      "puz62.solution.walk", "${L}.puz62", 24);
+  auto b63 = slideBoard63();
+  expectIncludeSolves(pz::SlidingTiles(b63.start, b63.goal, b63.links, b63.emptyFrame), "puz63.solution.walk",
+                      "${L}.puz63", 41);
+  auto b64 = swapBoard64();
+  expectIncludeSolves(pz::SwapBoard(b64.start, b64.goal), "puz64.solution.walk", "${L}.puz64", 5);
+  auto b65 = shiftBoard65();
+  expectIncludeSolves(pz::RotationGroups(b65.start, b65.goal, b65.groups), "presses65.walk", "${L}.puz65",
+                      18);
+  auto b66 = ringBoard66();
+  expectIncludeSolves(pz::RotationGroups(b66.start, b66.goal, b66.groups), "presses66.walk", "${L}.puz66",
+                      24);
+  auto b67 = swapBoard67();
+  expectIncludeSolves(pz::SwapBoard(b67.start, b67.goal), "puz67.solution.walk", "${L}.puz67", 13);
+  // The recorded presses of board 65 are the table's.
+  pz::RotationGroups again(b65.start, b65.goal, b65.groups);
+  for (int k : shiftPresses65()) again.rotate(k);
+  EXPECT_TRUE(again.solved());
+  pz::RotationGroups rings(b66.start, b66.goal, b66.groups);
+  for (int k : ringPresses66()) rings.rotate(k);
+  EXPECT_TRUE(rings.solved());
+}
+
+// Each slide exchanges the empty cell with a piece, so the start and the goal of board 61, an even
+// permutation apart, are joined only by even numbers of slides: a move challenge of 13 is won with a
+// wasted slide and a reset (the count survives it), and 14 moves lose.
+TEST(Level03Data, Board61IsSolvedOnlyInEvenNumbersOfSlides) {
+  const auto d = slideBoard61();
+  // The permutation taking the start to the goal, as cycles.
+  std::vector<int> where(d.start.size() + 1);
+  for (size_t c = 0; c < d.goal.size(); ++c) where[size_t(d.goal[c])] = int(c);
+  std::vector<bool> seen(d.start.size(), false);
+  int transpositions = 0;
+  for (size_t c = 0; c < d.start.size(); ++c) {
+    int length = 0;
+    for (size_t k = c; !seen[k]; k = size_t(where[size_t(d.start[k])])) {
+      seen[k] = true;
+      ++length;
+    }
+    if (length > 0) transpositions += length - 1;
+  }
+  EXPECT_EQ(transpositions % 2, 0);
+  EXPECT_EQ(challengeRowOfLevel().moves, 13);
+}
+
+// The press-in-order panels compare the last character of what was entered, as the game always
+// did: a wrong button can pass a step when its last digit matches (zoom39's q1 for q10).
+TEST(Level03Data, TapPanelsAcceptTheirAnswersAndTheLastCharacterQuirk) {
+  auto steps = [](const engine::arms::TapSequence& seq, const std::vector<std::string>& presses) {
+    std::string entry;
+    std::vector<std::string> pressed;
+    int accepted = 0;
+    for (const auto& p : presses) {
+      pressed.push_back(p);
+      entry += p;
+      if (!engine::arms::TapSequences::matches(seq, entry, pressed)) return accepted;
+      ++accepted;
+    }
+    return accepted;
+  };
+  for (const auto& t : tapRows()) {
+    std::vector<std::string> answer;
+    for (size_t i = 1; i <= t.seq.strs.size(); ++i) {
+      size_t next = t.seq.strs.find('q', i);
+      answer.push_back(
+          t.seq.strs.substr(i - 1, next == std::string::npos ? std::string::npos : next - i + 1));
+      if (next == std::string::npos) break;
+      i = next;
+    }
+    EXPECT_EQ(steps(t.seq, answer), t.presses) << "zoom" << t.n;
+  }
+  const auto& z39 =
+      *std::find_if(tapRows().begin(), tapRows().end(), [](const TapRow& t) { return t.n == 39; });
+  EXPECT_EQ(steps(z39.seq, {"q1", "q7"}), 1) << "q1 passes for q10, the next press fails";
+  EXPECT_EQ(steps(z39.seq, {"q10", "q7"}), 2);
+  const auto& z14 =
+      *std::find_if(tapRows().begin(), tapRows().end(), [](const TapRow& t) { return t.n == 14; });
+  EXPECT_EQ(steps(z14.seq, {"q1", "q3", "q5", "q6"}), 3);
+}
+
+// The ways between the views. Forward buttons are art inside the clips that open them: main2's
+// way on is in the last frame of the insect door's copy on main1, main3's in door1's, main5's in
+// door2's, main6's in the lever slot's, main7's in the man's; each scene has a back button to the
+// scene it is entered from. The gate clips carry the way into their close-up, and the gate
+// close-ups the way to their board.
+TEST(Level03Data, NavigationTakesOnlyTheAllowedEdgesAndStrandsNobody) {
+  auto pkg = package();
+  ASSERT_TRUE(pkg);
+  const auto rows = viewRows();
+  auto backOf = [rows](const std::string& view) {
+    for (const auto& row : rows)
+      if (row.label == view) return row.back;
+    return std::string();
+  };
+  testsupport::NavLevel level;
+  level.package = pkg.get();
+  level.timeline = "Level3";
+  Agamecontainer3 controller;
+  level.options = controller.views().nav.options;
+  level.backOf = backOf;
+  level.shownWhen = [rows](const std::string& view, const std::string& name) {
+    for (const auto& row : rows) {
+      if (row.label != view) continue;
+      for (const auto& t : row.hideWhen)
+        if (t.path == name) return "!" + t.when;
+    }
+    return std::string();
+  };
+  level.code = {{"zoom7", "main1"},  {"zoom26", "main3"}, {"zoom31", "main5"},      {"zoom46", "zoom65"},
+                {"zoom46", "main6"}, {"main10", "game"},  {"main6", "main8", true}, {"main8", "cong", true}};
+  for (const auto& s : skipRows()) level.code.push_back({s.view, s.destination});
+
+  std::vector<testsupport::NavEdge> edges = {
+      {"main1", "main2", "puz7", 10},
+      {"main2", "main1"},
+      {"main2", "main3", "door1", 10},
+      {"main3", "main2"},
+      {"main3", "main4"},
+      {"main4", "main3"},
+      {"main3", "main5", "door2", 10},
+      {"main5", "main3"},
+      {"main5", "main6", "puz31", 15},
+      {"main6", "main5"},
+      {"main6", "main7", "man", 10},
+      {"main7", "main6"},
+      {"iner3", "zoom67"},
+  };
+  for (const auto& g : gateRows()) {
+    const std::string scene = backOf(g.view);
+    edges.push_back({scene, g.view, g.clip, 0, "*"});
+    edges.push_back({g.view, g.view, g.clip, 0, "*"});
+    edges.push_back({g.view, g.puzzle});
+  }
+  for (const auto& row : rows) {
+    if (row.back.empty()) continue;
+    edges.push_back({row.back, row.label, "", 0, "*"});
+    edges.push_back({row.label, row.back});
+  }
+  std::string issues;
+  for (const auto& i : testsupport::lintNavigation(level, edges)) issues += i + "\n";
+  EXPECT_EQ(issues, "");
+}
+
+}  // namespace
+}  // namespace level03test

@@ -1,0 +1,71 @@
+#pragma once
+// The real shell and packages with level 3 hosted, standing in play on main1 after a new game.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "levels/level03/agamecontainer3.h"
+#include "support/shell_support.h"
+
+namespace level03test {
+
+inline std::string walkthroughPath(const std::string& name) {
+  return testsupport::sourcePath("tests/walkthroughs/" + name);
+}
+
+inline const char* ENTER_LEVEL = R"(
+wait-until . label Title within 20000
+tap Titlecontinue
+tap langPicker.l1
+tap Titlecontinue
+set L game1.gameMc
+include level03/enter.walk
+tap game1.gameMc.btnPlay
+tap game1.gameMc.backbtn
+wait-until game1.gameMc label main1 within 5000
+settle
+)";
+
+// Home to the map, back in and Continue.
+inline const char* RELOAD = R"(
+tap game1.gameMc.mcGamePlayUiContainer.gamePlayUI.Home_btn
+settle
+include level03/enter.walk
+tap game1.gameMc.btnContinue
+settle
+)";
+
+class Level03Test : public ::testing::Test {
+ protected:
+  Level03Test() : app(testsupport::shippedGameSession()) {}
+
+  void SetUp() override {
+    ASSERT_TRUE(app.bootResult());
+    ASSERT_TRUE(run(ENTER_LEVEL));
+    ASSERT_NE(level(), nullptr);
+  }
+
+  levels::level03::Agamecontainer3* level() {
+    auto* map = testsupport::shippedLevelMap(app.session());
+    return map ? dynamic_cast<levels::level03::Agamecontainer3*>(map->hostedLevel()) : nullptr;
+  }
+  engine::LevelSave& save() { return level()->sharedobj; }
+  platform::Clip& timeline() { return level()->timeline(); }
+  void go(const std::string& label) {
+    app.runtime().dispatch([&] { timeline().goTo(label); });
+  }
+  // An item flown into the strip as a pick-up would, its pick-up flag set.
+  testing::AssertionResult give(int item) {
+    app.runtime().dispatch(
+        [&] { level()->views().strip.clickFunction(item, "obj" + std::to_string(item) + "_taken"); });
+    return run("settle");
+  }
+  testing::AssertionResult run(const std::string& script) {
+    return app::TestApp::wrap(
+        app.walkthrough().runText("set L game1.gameMc\n" + script, "<test>", walkthroughPath("")));
+  }
+
+  app::TestApp app;
+};
+
+}  // namespace level03test

@@ -1,0 +1,155 @@
+// Level 3 hosted by the real shell on its real package: what its walkthroughs do not reach (drops
+// that must be refused, socket groups over visits and a reload, the box view without a return,
+// Continue after the last puzzle and on the ending, play stopped by the escape).
+#include "level03_harness.h"
+
+namespace level03test {
+namespace {
+
+// Each drop must leave the item in the strip and its flag unset.
+TEST_F(Level03Test, DropsAreRefusedOnTheWrongLabelItemGuardWaitOrSpot) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> flags;  // set before the view is entered
+    const char* view;
+    int item;
+    const char* target;
+    const char* flag;  // must stay as it was
+  } cases[] = {
+      {"the brush over main1's copy of the tablet", {}, "main1", 1, "puz2", "i1_hit"},
+      {"the chisel before the brush", {}, "zoom2", 3, "puz2", "i3_hit"},
+      {"the magnifier on the tablet", {}, "zoom2", 2, "puz2", "i2_hit"},
+      {"a stone on the firestick with both set", {"i10_hit", "i11_hit"}, "iner5", 10, "firestick", nullptr},
+      {"a stick on main7's copy of the rack", {}, "main7", 33, "puz56", "stick_hit1"},
+      {"the fire stick on the birds' perch, outside the birds", {}, "main5", 42, "birds.body", "i42_hit"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& f : c.flags) save().set(f);
+    ASSERT_TRUE(give(c.item));
+    go(c.view);
+    ASSERT_TRUE(run(std::string("settle\ndrag item:") + std::to_string(c.item) + " to ${L}." + c.target +
+                    "\nsettle"));
+    if (c.flag) {
+      EXPECT_FALSE(save().flag(c.flag));
+    }
+    EXPECT_NE(level()->views().strip.slotWithItem(c.item), 0) << "the item stays in the strip";
+    app.runtime().dispatch([&] { level()->views().strip.visiblefalse(c.item); });
+  }
+  // The guard alone: the birds have flown, a second fire stick does nothing.
+  save().set("i42_hit");
+  ASSERT_TRUE(give(42));
+  go("main3");
+  go("main5");
+  ASSERT_TRUE(run("settle\nexpect ${L}.birds frame 10\nexpect ${L}.zoom31 visible yes"));
+  EXPECT_NE(level()->views().strip.slotWithItem(42), 0);
+}
+
+TEST_F(Level03Test, SocketGroupsFillOverVisitsAndAReload) {
+  for (int star : {15, 13, 12, 14}) ASSERT_TRUE(give(star));
+  go("zoom18");
+  ASSERT_TRUE(
+      run("settle\ndrag item:15 to ${L}.puz18\nsettle\ndrag item:13 to ${L}.puz18\nsettle\n"
+          "expect ${L}.puz18 frame 1"));
+  go("main2");
+  go("zoom18");
+  ASSERT_TRUE(
+      run("settle\nexpect ${L}.puz18.q1 visible yes\nexpect ${L}.puz18.q2 visible no\n"
+          "expect ${L}.puz18.q3 visible yes\nexpect ${L}.mcHint_08 visible yes"));
+  ASSERT_TRUE(run(RELOAD));
+  ASSERT_TRUE(
+      run("expect ${L} label zoom18\nexpect ${L}.puz18.q1 visible yes\nexpect ${L}.puz18.q3 visible yes\n"
+          "expect ${L}.puz18.q4 visible no"));
+  ASSERT_TRUE(
+      run("drag item:14 to ${L}.puz18\nsettle\nexpect ${L}.puz18 frame 1\ndrag item:12 to ${L}.puz18\n"
+          "wait-until ${L}.puz18 frame 10 within 3000\nsettle\nexpect ${L}.mcHint_08 visible no"));
+  EXPECT_TRUE(save().flag("puzzlesolved15"));
+  ASSERT_TRUE(run("tap ${L}.puz18.obj16\nsettle"));
+  EXPECT_TRUE(save().flag("obj16_taken"));
+}
+
+// The box view reached without a way back: by the board's back button after a Continue on the
+// board, it leads to the box's room; another item examined on the board brings the box back.
+TEST_F(Level03Test, TheBoxViewWithoutAReturnLeadsToItsRoom) {
+  ASSERT_TRUE(give(23));
+  go("zoom30");
+  ASSERT_TRUE(run(
+      "settle\ntap item:23\nexpect ${L} label iner3\ntap ${L}.closeBtn\nsettle\nexpect ${L} label zoom30"));
+
+  save().set("puzzlesolved26");
+  go("zoom67");
+  ASSERT_TRUE(run("settle"));
+  ASSERT_TRUE(run(RELOAD));
+  ASSERT_TRUE(
+      run("expect ${L} label zoom67\ntap ${L}.downbtn2\nexpect ${L} label iner3\ntap ${L}.closeBtn\n"
+          "settle\nexpect ${L} label main4"));
+
+  ASSERT_TRUE(give(9));
+  go("zoom30");
+  ASSERT_TRUE(
+      run("settle\ntap item:23\ntap ${L}.zoom67\nexpect ${L} label zoom67\n"
+          "tap item:9\nexpect ${L} label iner1\ntap ${L}.closeBtn\nsettle\nexpect ${L} label zoom67"));
+  EXPECT_NE(level()->views().strip.slotWithItem(23), 0);
+  ASSERT_TRUE(run("expect item:23 visible yes"));
+}
+
+TEST_F(Level03Test, ContinueAfterTheTimedPuzzleRunsTheEscapeFromMain6OrZoom46) {
+  for (const char* view : {"main6", "zoom46"}) {
+    SCOPED_TRACE(view);
+    ASSERT_TRUE(run("expect ${L} label main1"));
+    save().set("i34_hit");
+    save().set("puzzlesolved65");
+    app.runtime().dispatch([&] { save().recordView(view); });
+    ASSERT_TRUE(run(RELOAD + std::string("wait-until ${L} label main8 within 4000\n"
+                                         "wait-until ${L} label cong within 6000\nsettle")));
+    ASSERT_TRUE(
+        run("tap ${L}.congUI.gameCongUI.playagnbtn\ntap ${L}.btnPlay\ntap ${L}.backbtn\n"
+            "wait-until ${L} label main1 within 5000\nsettle"));
+  }
+}
+
+TEST_F(Level03Test, EscapeStopsPlayAndContinueOnTheEndingReplaysIt) {
+  ASSERT_TRUE(give(9));
+  save().set("puzzlesolved65");
+  go("main6");
+  ASSERT_TRUE(run("wait-until ${L} label main8 within 2000\ntap item:9\nexpect ${L} label main8"));
+
+  // Left during the ending, a Continue shows it again from its start with play running.
+  ASSERT_TRUE(run("wait-until ${L}.eg_promo2 frame 10 within 2000"));
+  ASSERT_TRUE(run(RELOAD));
+  ASSERT_TRUE(
+      run("expect ${L} label main8\nframes 2\nexpect ${L}.eg_promo2 frame 4\n"
+          "tap item:9\nexpect ${L} label iner1\ntap ${L}.closeBtn\n"
+          "wait-until ${L} label cong within 6000"));
+}
+
+}  // namespace
+}  // namespace level03test
+
+namespace level03test {
+namespace {
+
+// The intro's voice: one play from the story's frame 23, in English; a Continue never shows the
+// intro again.
+TEST_F(Level03Test, IntroVoiceStartsAtItsCueAndContinueSkipsTheIntro) {
+  ASSERT_TRUE(run(std::string(R"(
+tap ${L}.mcGamePlayUiContainer.gamePlayUI.Home_btn
+settle
+include level03/enter.walk
+tap ${L}.btnPlay
+tap ${L}.mc_Indication.btnPlay
+tap ${L}.backbtn
+wait-until ${L}.gprst frame 20 within 2000
+)")));
+  EXPECT_FALSE(level()->arms().stories.voicePlaying());
+  ASSERT_TRUE(run("wait-until ${L}.gprst frame 24 within 1000"));
+  EXPECT_TRUE(level()->arms().stories.voicePlaying());
+  ASSERT_TRUE(run("wait-until ${L} label main1 within 5000\nsettle"));
+  EXPECT_FALSE(level()->arms().stories.voicePlaying());
+  EXPECT_TRUE(save().flag("clue_seen7"));
+  ASSERT_TRUE(run(RELOAD));
+  ASSERT_TRUE(run("expect ${L} label main1"));
+}
+
+}  // namespace
+}  // namespace level03test
