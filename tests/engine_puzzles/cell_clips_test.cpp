@@ -3,40 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/level_save.h"
+#include "board_level.h"
 #include "platform/core/runtime.h"
 #include "platform/package/package_builder.h"
 
 namespace {
-
-// Only what CellClips uses of a level: its timeline and the owner of its listeners.
-class BoardLevel : public engine::LevelApi {
- public:
-  explicit BoardLevel(platform::ClipPtr tl) : tl_(std::move(tl)) {}
-  platform::Clip& timeline() override { return *tl_; }
-  engine::LevelSave& save() override { return save_; }
-  engine::ShellRootApi& root() override { std::abort(); }
-  engine::LevelHost& host() override { std::abort(); }
-  platform::Runtime& runtime() override { return rt; }
-  const void* owner() const override { return this; }
-  int levelNumber() const override { return 1; }
-  void enablefalse() override {}
-  void enabletrue() override {}
-  void playsound(const std::string&) override {}
-  void removel() override {}
-  platform::DisplayPtr control(const std::string&) override { return nullptr; }
-  void toLanguageFrame(const platform::DisplayPtr&) override {}
-  uint64_t later(int, const std::string&, std::function<void(platform::DisplayObject&)>) override {
-    return 0;
-  }
-  void onStopPlay(std::function<void()>) override {}
-
-  platform::Runtime rt;
-
- private:
-  platform::ClipPtr tl_;
-  engine::LevelSave save_;
-};
 
 void click(const platform::ClipPtr& cell) {
   platform::Event ev;
@@ -55,7 +26,7 @@ TEST(CellClips, ShowsFramesAndReportsClicksByCell) {
   platform::Runtime rt;
   auto domain = rt.createDomain(b.build());
   auto puzzle = domain->instantiate("Board");
-  BoardLevel level(puzzle);
+  puzzletest::BoardLevel level(rt, puzzle);
 
   engine::puzzles::CellClips cells(level, puzzle, "q", 4);
   EXPECT_EQ(cells.cell(3), nullptr);

@@ -128,5 +128,22 @@ TEST_F(ViewsTest, ItemViewsKeepTheirOwnReturnAndFallBackWhenItLeadsNowhere) {
   }
 }
 
+TEST_F(ViewsTest, ViewScopedStepsEndWhenTheLabelChanges) {
+  newGame();
+  int frames = 0, ticks = 0;
+  views().eachFrameWhileShown([&] { ++frames; });
+  views().whileShown(50, [&] { ++ticks; });
+  const auto stopped = views().eachFrameWhileShown([] { FAIL() << "ended by its id"; });
+  views().endEachFrame(stopped);
+  rt.advanceFrames(6);
+  EXPECT_EQ(frames, 6);
+  EXPECT_EQ(ticks, 4);  // 200 ms
+  ASSERT_TRUE(tap("zoom1"));
+  const int atLeave = frames;
+  rt.advanceFrames(6);
+  EXPECT_EQ(frames, atLeave) << "the per-frame step ended with its view";
+  EXPECT_EQ(ticks, 4);
+}
+
 }  // namespace
 }  // namespace viewstest

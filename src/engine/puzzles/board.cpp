@@ -18,6 +18,28 @@ int Board::frame(int place) const {
   return valid(place) ? frames_[size_t(place - 1)] : 0;
 }
 
+bool Board::meetsGoal(const Frames& f) const {
+  if (goalRule_) return goalRule_(f);
+  auto matches = [&f](const Frames& g) {
+    if (g.size() != f.size()) return false;
+    for (size_t i = 0; i < g.size(); ++i)
+      if (g[i] != 0 && g[i] != f[i]) return false;
+    return true;
+  };
+  if (matches(goal_)) return true;
+  for (const auto& g : alsoGoals_)
+    if (matches(g)) return true;
+  return false;
+}
+
+bool Board::singleGoal() const {
+  return !goalRule_ && alsoGoals_.empty() && std::find(goal_.begin(), goal_.end(), 0) == goal_.end();
+}
+
+void Board::setFrames(const Frames& frames) {
+  if (frames.size() == frames_.size()) frames_ = frames;
+}
+
 void Board::reset(bool clearMoves) {
   frames_ = start_;
   if (clearMoves) moves_ = 0;
@@ -26,6 +48,14 @@ void Board::reset(bool clearMoves) {
 void Board::countMove() {
   ++moves_;
   if (onMove_) onMove_(moves_);
+}
+
+bool linksInRange(const Links& links, int count) {
+  if (int(links.size()) != count) return false;
+  for (int p = 1; p <= count; ++p)
+    for (int q : links[size_t(p - 1)])
+      if (q < 1 || q > count || q == p) return false;
+  return true;
 }
 
 bool linksValid(const Links& links, int count) {

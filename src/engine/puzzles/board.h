@@ -23,7 +23,21 @@ class Board {
   const Frames& frames() const { return frames_; }
   const Frames& start() const { return start_; }
   const Frames& goal() const { return goal_; }
-  bool solved() const { return frames_ == goal_; }
+  // True when the frames meet the goal: the goal table (a 0 marks a place that does not matter),
+  // any of the further accepted goals, or the goal rule when one is set.
+  bool solved() const { return meetsGoal(frames_); }
+  bool valid(int place) const { return place >= 1 && place <= places(); }
+  bool meetsGoal(const Frames& frames) const;
+  // Further arrangements that count as solved (boards with several accepted layouts).
+  void acceptAlso(Frames goal) { alsoGoals_.push_back(std::move(goal)); }
+  // A goal the tables cannot say (a sum, a pattern); replaces the tables.
+  void goalRule(std::function<bool(const Frames&)> rule) { goalRule_ = std::move(rule); }
+  // True when the goal is one exact arrangement (the solver may then search from both ends).
+  bool singleGoal() const;
+  // Puts the board on given frames (the solver and restored layouts); the move count is kept.
+  virtual void setFrames(const Frames& frames);
+  // Whether place p shows the selection glow (boards with a selection override it).
+  virtual bool glowing(int) const { return false; }
   int moves() const { return moves_; }
 
   // Called after every completed move with the number of moves made since the last reset.
@@ -32,17 +46,20 @@ class Board {
   virtual void reset(bool clearMoves = false);
 
  protected:
-  bool valid(int place) const { return place >= 1 && place <= places(); }
   int& at(int place) { return frames_[size_t(place - 1)]; }
   void countMove();
 
  private:
   Frames start_, goal_, frames_;
+  std::vector<Frames> alsoGoals_;
+  std::function<bool(const Frames&)> goalRule_;
   int moves_ = 0;
   MoveCallback onMove_;
 };
 
 // True when `links` is symmetric and names only places 1..count (the tables are typed by hand).
 bool linksValid(const Links& links, int count);
+// True when `links` names only places 1..count, none linked to itself (one-way tables).
+bool linksInRange(const Links& links, int count);
 
 }  // namespace engine::puzzles

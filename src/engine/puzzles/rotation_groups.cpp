@@ -23,6 +23,30 @@ const std::vector<int>& RotationGroups::group(int k) const {
   return k >= 1 && k <= groupCount() ? groups_[size_t(k - 1)] : none;
 }
 
+void RotationGroups::allowExchanges(Links links, SwapBoard::Options options) {
+  swaps_.emplace(frames(), goal(), std::move(links), options);
+}
+
+SwapBoard::Click RotationGroups::click(int place) {
+  if (!swaps_) return SwapBoard::Click::Dropped;
+  auto r = swaps_->click(place);
+  if (r == SwapBoard::Click::Swapped) {
+    Board::setFrames(swaps_->frames());
+    countMove();
+  }
+  return r;
+}
+
+void RotationGroups::reset(bool clearMoves) {
+  Board::reset(clearMoves);
+  if (swaps_) swaps_->setFrames(frames());
+}
+
+void RotationGroups::setFrames(const Frames& f) {
+  Board::setFrames(f);
+  if (swaps_) swaps_->setFrames(frames());
+}
+
 bool RotationGroups::rotate(int k, bool reverse) {
   const auto& g = group(k);
   if (g.size() < 2) return false;
@@ -35,6 +59,7 @@ bool RotationGroups::rotate(int k, bool reverse) {
     for (size_t i = 0; i + 1 < g.size(); ++i) at(g[i]) = frame(g[i + 1]);
     at(g.back()) = first;
   }
+  if (swaps_) swaps_->setFrames(frames());
   countMove();
   return true;
 }

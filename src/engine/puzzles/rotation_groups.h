@@ -2,7 +2,12 @@
 // Pictures turned in groups: each button owns an ordered list of places (a 2 by 2 block, a ring, a
 // row); one press passes every place's picture to the next place of its list and the last place's
 // picture to the first. `reverse` turns the other way (boards with two buttons per ring).
+// A board can take a second move kind on the same arrangement: exchanges of two pictures picked
+// one after the other (`allowExchanges`), with the swap board's selection rules.
+#include <optional>
+
 #include "engine/puzzles/board.h"
+#include "engine/puzzles/swap_board.h"
 
 namespace engine::puzzles {
 
@@ -10,13 +15,25 @@ class RotationGroups : public Board {
  public:
   RotationGroups(Frames start, Frames goal, std::vector<std::vector<int>> groups);
 
-  // Group k (1-based); false for an unknown group.
+  // Exchanges by picking two places: any two when `links` is empty, otherwise linked ones only.
+  void allowExchanges(Links links = {}, SwapBoard::Options options = {});
+  bool exchanges() const { return bool(swaps_); }
+
+  // Group k (1-based); false for an unknown group. A turn drops a half-made exchange.
   bool rotate(int group, bool reverse = false);
+  // A press on a place for an exchange; Swapped when two pictures changed places.
+  SwapBoard::Click click(int place);
+  int wouldSwapWith(int place) const { return swaps_ ? swaps_->wouldSwapWith(place) : 0; }
+  int selected() const { return swaps_ ? swaps_->selected() : 0; }
+  bool glowing(int place) const override { return swaps_ && swaps_->glowing(place); }
   const std::vector<int>& group(int k) const;
   int groupCount() const { return int(groups_.size()); }
+  void reset(bool clearMoves = false) override;
+  void setFrames(const Frames& frames) override;
 
  private:
   std::vector<std::vector<int>> groups_;
+  std::optional<SwapBoard> swaps_;  // the exchange selection, kept on this board's frames
 };
 
 }  // namespace engine::puzzles

@@ -1,5 +1,7 @@
 #include "engine/views/views.h"
 
+#include <algorithm>
+
 #include "engine/agamecontainer.h"
 #include "platform/core/log.h"
 
@@ -74,9 +76,24 @@ uint64_t Views::whileShown(int everyMs, std::function<void()> fn) {
   return id;
 }
 
+uint64_t Views::eachFrameWhileShown(std::function<void()> fn) {
+  auto id = level_.runtime().onEnterFrame(level_.owner(), std::move(fn));
+  viewFrames_.push_back(id);
+  return id;
+}
+
+void Views::endEachFrame(uint64_t id) {
+  auto it = std::find(viewFrames_.begin(), viewFrames_.end(), id);
+  if (it == viewFrames_.end()) return;
+  viewFrames_.erase(it);
+  level_.runtime().removeEnterFrame(id);
+}
+
 void Views::endViewScope() {
   for (auto id : viewTimers_) level_.runtime().clear(id);
   viewTimers_.clear();
+  for (auto id : viewFrames_) level_.runtime().removeEnterFrame(id);
+  viewFrames_.clear();
 }
 
 void Views::arrival(const std::string& label) {

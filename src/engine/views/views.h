@@ -51,6 +51,10 @@ class Views {
   // A repeating check that lives while the current view is shown; cleared when another label is
   // reached or play stops.
   uint64_t whileShown(int everyMs, std::function<void()> fn);
+  // A step run on every frame while the current view is shown; ended like `whileShown`, or by
+  // `endEachFrame`.
+  uint64_t eachFrameWhileShown(std::function<void()> fn);
+  void endEachFrame(uint64_t id);
 
  private:
   void enterRow(const ViewRow& row);
@@ -59,7 +63,7 @@ class Views {
 
   Agamecontainer& level_;
   std::map<std::string, ViewRow> rows_;
-  std::vector<uint64_t> viewTimers_;
+  std::vector<uint64_t> viewTimers_, viewFrames_;
 };
 
 }  // namespace engine

@@ -35,23 +35,8 @@ engine::LevelOptions levelOptions() {
   return o;
 }
 
-// Move table of the spike grid: the cell reached from cell c with arrow a (0: the arrow does nothing).
-constexpr int ARR1[10][5] = {{0, 0, 0, 0, 0}, {0, 0, 3, 0, 2}, {0, 4, 3, 0, 0}, {0, 4, 0, 0, 2},
-                             {0, 0, 6, 0, 5}, {0, 7, 6, 0, 0}, {0, 7, 0, 0, 5}, {0, 0, 9, 0, 8},
-                             {0, 0, 9, 0, 0}, {0, 0, 0, 8, 7}};
-const std::vector<int> ARRAY1 = {2, 1, 1, 1, 1, 1, 1, 1, 1};  // the man on cell 1
-const std::vector<int> ARRAYQ = {1, 1, 1, 1, 1, 1, 1, 1, 2};  // the man on cell 9
-
-// Stones the man may step to from each stone on main5.
-const std::vector<std::vector<int>> FLR_ADJ = {{}, {2, 3}, {1, 4}, {4, 5}, {3, 6}, {6, 7}, {5, 7}, {1}};
-
-platform::GlowDef glow(uint32_t colour, double alpha, double blur, double strength) {
-  platform::GlowDef g;
-  g.colour = colour;
-  g.alpha = alpha;
-  g.blur = blur;
-  g.strength = strength;
-  return g;
+platform::ClipPtr selfClip(platform::Clip& clip) {
+  return std::static_pointer_cast<platform::Clip>(clip.shared_from_this());
 }
 
 }  // namespace
@@ -429,8 +414,11 @@ void Agamecontainer1::buildTraps() {
   spikes.passed = "i29_hit";
   spikes.onSkip = [this] {
     passSpikes(false);
-    setCells(ARRAYQ);
-    str1_ = 9;
+    if (spikeView_) {
+      spikes_->setFrames(spikeGrid().passed);
+      spikes_->pick(spikeGrid().manEnd);
+      spikeView_->show();
+    }
     showChild("ghint", false);
   };
   arms().traps.add(spikes);
@@ -713,10 +701,6 @@ void Agamecontainer1::LanguageFun() {
   }
 }
 
-void Agamecontainer1::stopLevelTimers() {
-  stopPoll();
-}
-
 // ---------------------------------------------------------------- spike grid
 
 void Agamecontainer1::main2Handler() {
@@ -731,13 +715,8 @@ void Agamecontainer1::main2Handler() {
   // every later arrival too, not only from the next strike test on.
   if (s.flag("i29_hit")) showChild("mas1", false);
   bindClipsOnView();
-  if (s.flag("obj_taken6")) {
-    showChild("mx2", false);
-    startPoll();
-  } else {
-    showChild("mx2", true);
-    stopPoll();
-  }
+  showChild("mx2", !s.flag("obj_taken6"));
+  if (s.flag("obj_taken6")) startPoll();
   if (s.flag("puzzlesolved81"))
     for (int k = 1; k <= 6; ++k)
       if (auto spike = clipNamed(num("i", k))) spike->goTo(2);
@@ -760,37 +739,28 @@ void Agamecontainer1::main2Handler() {
   LanguageFun();
 }
 
-void Agamecontainer1::setCells(const std::vector<int>& frames) {
-  for (int k = 1; k <= 9; ++k)
-    if (auto cell = requiredClip(num("q", k))) engine::arms::showFrame(*cell, frames[size_t(k - 1)]);
-}
-
 void Agamecontainer1::startfun() {
-  str1_ = 1;
-  if (!sharedobj.flag("i29_hit")) {
-    setCells(ARRAY1);
-    for (int a = 1; a <= 4; ++a)
-      engine::arms::armButton(*this, timeline().child(num("n", a)), "press", KEY, [this, a] { clikfn(a); });
-  } else {
-    setCells(ARRAYQ);
-    for (int a = 1; a <= 4; ++a) showChild(num("n", a), false);
+  auto d = spikeGrid();
+  spikeView_.reset();
+  spikes_.emplace(d.start, d.goal, d.steps, d.emptyFrame, false);
+  spikes_->pick(d.manStart);
+  spikeView_ = engine::puzzles::directionView(*this, *spikes_, spikeStyle());
+  // Each step of the man starts a fresh strike test and lets the next failure count again.
+  spikeView_->onMove([this](int) {
+    gk_ = false;
+    if (anyStrike())
+      later(300, "", [this](platform::DisplayObject&) {
+        if (timeline().currentLabel() == "main2") exit_fun1();
+      });
+  });
+  const bool passed = sharedobj.flag("i29_hit");
+  if (passed) {
+    spikes_->setFrames(d.passed);
+    spikes_->pick(d.manEnd);
   }
-}
-
-void Agamecontainer1::clikfn(int arrow) {
-  int to = ARR1[str1_][arrow];
-  if (to == 0) return;
-  auto dest = clipNamed(num("q", to));
-  auto from = clipNamed(num("q", str1_));
-  if (!dest || !from || dest->currentFrame() != 1) return;
-  engine::arms::showFrame(*dest, from->currentFrame());
-  engine::arms::showFrame(*from, 1);
-  str1_ = to;
-  gk_ = false;
-  if (anyStrike())
-    later(300, "", [this](platform::DisplayObject&) {
-      if (timeline().currentLabel() == "main2") exit_fun1();
-    });
+  spikeView_->attach(selfClip(timeline()), !passed);
+  if (passed)
+    for (int a = 1; a <= 4; ++a) showChild(num("n", a), false);
 }
 
 bool Agamecontainer1::strikes(int pair) {
@@ -814,18 +784,12 @@ bool Agamecontainer1::anyStrike() {
 }
 
 void Agamecontainer1::startPoll() {
-  stopPoll();
-  fs1_ = runtime().interval(owner(), 50, [this] {
-    if (timeline().currentLabel() != "main2" || !anyStrike()) return;
+  views().whileShown(50, [this] {
+    if (!anyStrike()) return;
     later(300, "", [this](platform::DisplayObject&) {
       if (timeline().currentLabel() == "main2") exit_fun1();
     });
   });
-}
-
-void Agamecontainer1::stopPoll() {
-  if (fs1_) runtime().clear(fs1_);
-  fs1_ = 0;
 }
 
 void Agamecontainer1::armSpike(int k, bool lastFrame) {
@@ -886,18 +850,17 @@ void Agamecontainer1::armSpike(int k, bool lastFrame) {
 }
 
 void Agamecontainer1::exit_fun1() {
-  str1_ = 1;
-  setCells(ARRAY1);
+  if (spikeView_) {
+    spikeView_->reset();
+    spikes_->pick(spikeGrid().manStart);
+  }
   arms().traps.fail("gtrapcount1", !gk_);
   gk_ = true;
 }
 
 void Agamecontainer1::passSpikes(bool atSixth) {
-  for (int a = 1; a <= 4; ++a) {
-    auto arrow = timeline().child(num("n", a));
-    engine::arms::disarmButton(arrow, "press", KEY);
-    engine::arms::setVisible(arrow, false);
-  }
+  if (spikeView_) spikeView_->disarm();
+  for (int a = 1; a <= 4; ++a) showChild(num("n", a), false);
   sharedobj.set("i29_hit");
   // However the trap is passed (a skip, the fifth or the sixth spike), the way on to zoom10 opens
   // at once; the clue toggle and the skip button go with a pass at the sixth spike only.
@@ -962,36 +925,17 @@ void Agamecontainer1::main5Handler() {
 
 void Agamecontainer1::flrtrap_fun() {
   showChild("man1", true);
-  stone_ = 0;
   stonesLive_ = true;
-  for (int k = 1; k <= 7; ++k) {
-    auto st = requiredClip(num("n", k));
-    if (!st) continue;
-    engine::arms::showFrame(*st, 1);
-    engine::arms::armButton(*this, st, "click", KEY, [this, k] { flr_fun(k); });
+  if (!stoneView_) {
+    auto d = steppingStones();
+    stones_.emplace(d.stones, d.links, d.entries, d.goal, d.options);
+    stoneView_ = engine::puzzles::walkerView(*this, *stones_, stoneStyle());
+    // The man leaves the ledge with his first step; a step to a stone out of reach puts him back
+    // there (the walker has already gone back).
+    stoneView_->onPressed([this](bool, int) { showChild("man1", stones_->at() == 0); });
   }
-}
-
-void Agamecontainer1::flr_fun(int k) {
-  if (!stonesLive_) return;
-  auto target = clipNamed(num("n", k));
-  if (!target) return;
-  if (stone_ == 0) {
-    if (k != 1) return;
-    engine::arms::showFrame(*target, 2);
-    showChild("man1", false);
-    stone_ = 1;
-    return;
-  }
-  const auto& reach = FLR_ADJ[size_t(stone_)];
-  if (std::find(reach.begin(), reach.end(), k) == reach.end()) {
-    flrtrap_fun();
-    return;
-  }
-  auto from = clipNamed(num("n", stone_));
-  engine::arms::showFrame(*target, from ? from->currentFrame() : 2);
-  if (from) engine::arms::showFrame(*from, 1);
-  stone_ = k;
+  stones_->reset();
+  stoneView_->attach(selfClip(timeline()));
 }
 
 void Agamecontainer1::bladeTest(int blade, int at) {
@@ -1003,13 +947,10 @@ void Agamecontainer1::bladeTest(int blade, int at) {
     auto man = st->child("hit1");
     if (hit && man && platform::hitTestObject(*hit, *man)) trap_resetfun();
   }
-  if (blade == 6 && at == 3 && stonesLive_) {
-    auto seventh = clipNamed("n7");
-    if (seventh && seventh->currentFrame() == 2) {
-      showChild("mx5", false);
-      stonesLive_ = false;
-      for (int k = 1; k <= 7; ++k) engine::arms::disarmButton(timeline().child(num("n", k)), "click", KEY);
-    }
+  if (blade == 6 && at == 3 && stonesLive_ && stones_ && stones_->solved()) {
+    showChild("mx5", false);
+    stonesLive_ = false;
+    stoneView_->disarm();
   }
 }
 
@@ -1022,154 +963,52 @@ void Agamecontainer1::trap_resetfun() {
 
 void Agamecontainer1::setup65(platform::Clip& clip) {
   auto b = pieceBoard65();
+  view65_.reset();
   board65_.emplace(b.start, b.goal, b.links, b.emptyFrame);
-  auto self = std::static_pointer_cast<platform::Clip>(clip.shared_from_this());
-  CellClips cells(*this, self, "q", 13);
-  cells.show(board65_->frames());
-  for (int c = 1; c <= 13; ++c)
-    if (auto cell = cells.cell(c)) cell->glows().clear();
-  cells.arm("click", KEY, [this](int c) { click65(c); });
-}
-
-void Agamecontainer1::click65(int cell) {
-  if (!board65_) return;
-  board65_->click(cell);
-  CellClips cells(*this, clipNamed("puz65"), "q", 13);
-  cells.show(board65_->frames());
-  const auto g = glow(0xFFFFFF, 0.1, 7, 5);
-  for (int c = 1; c <= 13; ++c) {
-    if (auto clip = cells.cell(c)) {
-      clip->glows().clear();
-      if (board65_->highlighted(c)) clip->glows().push_back(g);
-    }
-  }
-  if (board65_->solved()) arms().skip.solvedByPlay(2, 300);
+  view65_ = engine::puzzles::tokenView(*this, *board65_, boardStyle(65));
+  // Every click runs the win test; a repeated match does the same again.
+  view65_->onSolved([this] { arms().skip.solvedByPlay(2, 300); });
+  view65_->attach(selfClip(clip));
 }
 
 void Agamecontainer1::setup66(platform::Clip& clip) {
-  auto self = std::static_pointer_cast<platform::Clip>(clip.shared_from_this());
-  CellClips cells(*this, self, "q", 28);
-  std::vector<int> counts;
-  for (int k = 1; k <= 28; ++k) counts.push_back(cells.cell(k) ? cells.cell(k)->totalFrames() : 3);
-  board66_.emplace(cyclingStart66(), engine::puzzles::Frames(28, 1), counts);
-  cells.show(board66_->frames());
-  cells.arm("click", KEY, [this](int k) { click66(k); });
-}
-
-void Agamecontainer1::click66(int button) {
-  if (!board66_) return;
-  board66_->press(button);
-  CellClips cells(*this, clipNamed("puz66"), "q", 28);
-  cells.show(board66_->frames());
-  if (!board66_->solved()) return;
-  cells.disarm("click", KEY);
-  arms().skip.solvedByPlay(1, 300);
+  view66_.reset();
+  board66_.emplace(cyclingStart66(), engine::puzzles::Frames(28, 1), std::vector<int>(28, CYCLING_FRAMES66));
+  view66_ = engine::puzzles::cycleView(*this, *board66_, boardStyle(66));
+  view66_->onSolved([this] { arms().skip.solvedByPlay(1, 300); });
+  view66_->attach(selfClip(clip));
 }
 
 void Agamecontainer1::setup67(platform::Clip& clip) {
   auto b = blockBoard67();
+  view67_.reset();
   board67_.emplace(b.start, b.goal, b.groups);
-  pendingSlides_ = 0;
-  auto self = std::static_pointer_cast<platform::Clip>(clip.shared_from_this());
-  CellClips pieces(*this, self, "q", 12);
-  pieces.show(board67_->frames());
-  CellClips buttons(*this, self, "n", 7);
-  buttons.arm("click", KEY, [this](int k) { rotatefun(k); });
-}
-
-void Agamecontainer1::rotatefun(int button) {
-  if (!board67_ || pendingSlides_ > 0) return;
-  CellClips pieces(*this, clipNamed("puz67"), "q", 12);
-  const auto& group = board67_->group(button);
-  if (group.size() < 2) return;
-  enablefalse();
-  auto home = pieces.positions();
-  pendingSlides_ = int(group.size());
-  for (size_t i = 0; i < group.size(); ++i) {
-    auto piece = pieces.cell(group[i]);
-    const auto& to = home[size_t(group[(i + 1) % group.size()] - 1)];
-    auto done = [this, button, home] {
-      if (--pendingSlides_ > 0) return;
-      CellClips after(*this, clipNamed("puz67"), "q", 12);
-      for (int k = 1; k <= 12; ++k)
-        if (auto c = after.cell(k)) c->setPosition(home[size_t(k - 1)].x, home[size_t(k - 1)].y);
-      board67_->rotate(button);
-      after.show(board67_->frames());
-      enabletrue();
-      if (!board67_->solved()) return;
-      CellClips(*this, clipNamed("puz67"), "n", 7).disarm("click", KEY);
-      sharedobj.set("puzzlesolved72");
-      challenges().timedSolved();
-    };
-    if (!piece) {
-      done();
-      continue;
-    }
-    runtime().to(owner(), piece, 0.5, {{platform::TweenProp::X, to.x}, {platform::TweenProp::Y, to.y}},
-                 platform::ease::quadOut, done);
-  }
+  view67_ = engine::puzzles::turnView(*this, *board67_, boardStyle(67));
+  view67_->onSolved([this] {
+    sharedobj.set("puzzlesolved72");
+    challenges().timedSolved();
+  });
+  view67_->attach(selfClip(clip));
 }
 
 void Agamecontainer1::setupSlide(int puzzle, platform::Clip& clip) {
   auto b = puzzle == 68 ? slideBoard68() : slideBoard69();
   auto& board = puzzle == 68 ? board68_ : board69_;
+  auto& view = puzzle == 68 ? view68_ : view69_;
+  view.reset();
   board.emplace(b.start, b.goal, b.links, b.emptyFrame);
-  pendingSlides_ = 0;
-  auto self = std::static_pointer_cast<platform::Clip>(clip.shared_from_this());
-  CellClips tiles(*this, self, "q", board->places());
-  tiles.show(board->frames());
-  tiles.arm("click", KEY, [this, puzzle](int p) { slideClick(puzzle, p); });
-}
-
-void Agamecontainer1::slideClick(int puzzle, int place) {
-  auto& board = puzzle == 68 ? board68_ : board69_;
-  if (!board || pendingSlides_ > 0) return;
-  const std::string clipName = num("puz", puzzle);
-  CellClips tiles(*this, clipNamed(clipName), "q", board->places());
-  auto slide = board->plan(place);
-  if (!slide) {
-    for (int k = 1; k <= tiles.count(); ++k)
-      if (auto t = tiles.cell(k)) t->glows().clear();
-    return;
-  }
-  auto tile = tiles.cell(slide->from);
-  auto empty = tiles.cell(slide->to);
-  if (!tile || !empty) return;
-  tile->glows() = {glow(0x66CCFF, 1, 20, 2)};
-  enablefalse();
-  const platform::Point a{tile->x(), tile->y()}, e{empty->x(), empty->y()};
-  pendingSlides_ = 2;
-  auto s = *slide;
-  auto done = [this, puzzle, s, a, e, clipName] {
-    if (--pendingSlides_ > 0) return;
-    auto& b = puzzle == 68 ? board68_ : board69_;
-    CellClips after(*this, clipNamed(clipName), "q", b ? b->places() : 0);
-    if (auto t = after.cell(s.from)) t->setPosition(a.x, a.y), t->glows().clear();
-    if (auto t = after.cell(s.to)) t->setPosition(e.x, e.y), t->glows().clear();
-    if (b) b->apply(s);
-    if (b) after.show(b->frames());
-    enabletrue();
-    later(100, "", [this, puzzle](platform::DisplayObject&) { afterSlide(puzzle); });
-  };
-  runtime().to(owner(), tile, 0.5, {{platform::TweenProp::X, e.x}, {platform::TweenProp::Y, e.y}},
-               platform::ease::quadOut, done);
-  runtime().to(owner(), empty, 0.5, {{platform::TweenProp::X, a.x}, {platform::TweenProp::Y, a.y}},
-               platform::ease::quadOut, done);
-}
-
-void Agamecontainer1::afterSlide(int puzzle) {
-  auto& board = puzzle == 68 ? board68_ : board69_;
-  if (!board) return;
-  if (puzzle == 68) challenges().countMove();
-  if (!board->solved()) return;
-  CellClips(*this, clipNamed(num("puz", puzzle)), "q", board->places()).disarm("click", KEY);
+  view = engine::puzzles::slideView(*this, *board, boardStyle(puzzle));
   if (puzzle == 68) {
-    enablefalse();
-    sharedobj.set("puzzlesolved74");
-    challenges().moveSolved();
+    view->onMove([this](int) { challenges().countMove(); });
+    view->onSolved([this] {
+      enablefalse();
+      sharedobj.set("puzzlesolved74");
+      challenges().moveSolved();
+    });
   } else {
-    arms().skip.solvedByPlay(5, 200);
+    view->onSolved([this] { arms().skip.solvedByPlay(5, 200); });
   }
+  view->attach(selfClip(clip));
 }
 
 }  // namespace levels::level01

@@ -12,10 +12,13 @@
 #include "engine/arms/puzzle_clip.h"
 #include "engine/arms/skip_panel.h"
 #include "engine/arms/trap_lives.h"
+#include "engine/puzzles/board_view.h"
 #include "engine/puzzles/cycling_buttons.h"
+#include "engine/puzzles/direction_board.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/token_board.h"
+#include "engine/puzzles/walker.h"
 
 namespace levels::level01 {
 
@@ -25,13 +28,12 @@ class Agamecontainer1 : public engine::Agamecontainer {
   ~Agamecontainer1() override;
 
   void LanguageFun() override;
-  void stopLevelTimers() override;
 
   // The boards as they stand (tests look at them).
   const engine::puzzles::TokenBoard* board65() const { return board65_ ? &*board65_ : nullptr; }
   const engine::puzzles::SlidingTiles* board68() const { return board68_ ? &*board68_ : nullptr; }
-  int spikeCell() const { return str1_; }
-  int stone() const { return stone_; }
+  int spikeCell() const { return spikes_ ? spikes_->picked() : 1; }
+  int stone() const { return stones_ ? stones_->at() : 0; }
 
  private:
   using Step = engine::arms::PuzzleStep;
@@ -57,35 +59,26 @@ class Agamecontainer1 : public engine::Agamecontainer {
   // Spike grid (main2).
   void main2Handler();
   void startfun();
-  void clikfn(int arrow);
   bool anyStrike();
   bool manOn(int cell);
   bool strikes(int pair);
   void startPoll();
-  void stopPoll();
   void exit_fun1();
   void passSpikes(bool atSixth);
   void ghintfun();
-  void setCells(const std::vector<int>& frames);
   void armSpike(int k, bool lastFrame);
 
   // Stepping stones (main5).
   void main5Handler();
   void flrtrap_fun();
-  void flr_fun(int k);
   void bladeTest(int blade, int at);
   void trap_resetfun();
 
   // Board puzzles.
   void setup65(platform::Clip& clip);
-  void click65(int cell);
   void setup66(platform::Clip& clip);
-  void click66(int button);
   void setup67(platform::Clip& clip);
-  void rotatefun(int button);
   void setupSlide(int puzzle, platform::Clip& clip);
-  void slideClick(int puzzle, int place);
-  void afterSlide(int puzzle);
 
   std::map<std::string, engine::arms::PuzzleClip> specs_;
   std::map<std::string, engine::arms::GateZoom> gates_;
@@ -95,12 +88,13 @@ class Agamecontainer1 : public engine::Agamecontainer {
   std::optional<engine::puzzles::CyclingButtons> board66_;
   std::optional<engine::puzzles::RotationGroups> board67_;
   std::optional<engine::puzzles::SlidingTiles> board68_, board69_;
-  int pendingSlides_ = 0;  // slides of the move in progress still running
+  std::optional<engine::puzzles::DirectionBoard> spikes_;  // the man on the grid of main2
+  std::optional<engine::puzzles::Walker> stones_;          // the man on the stones of main5
+  // Declared after the boards they show, so that they go first.
+  std::unique_ptr<engine::puzzles::BoardView> view65_, view66_, view67_, view68_, view69_, spikeView_,
+      stoneView_;
 
-  int str1_ = 1;      // the man's cell on main2
-  bool gk_ = false;   // a failure was counted since the man last moved
-  uint64_t fs1_ = 0;  // the 50 ms poll
-  int stone_ = 0;     // the stone the man stands on (0: the ledge)
+  bool gk_ = false;  // a failure was counted since the man last moved
   bool stonesLive_ = false;
   bool v_[5] = {};  // lamps lit on the dial panel of zoom15
 };

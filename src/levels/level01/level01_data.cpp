@@ -337,4 +337,68 @@ TokenBoardData slideBoard69() {
   return {{1, 2, 6, 4, 5, 3}, {3, 5, 1, 4, 2, 6}, {{2, 3}, {1, 3, 4}, {1, 2, 5}, {2, 6}, {3, 6}, {4, 5}}, 6};
 }
 
+engine::puzzles::BoardStyle boardStyle(int puzzle) {
+  engine::puzzles::BoardStyle s;
+  switch (puzzle) {
+    case 65:  // instant steps; the picked piece and the cells it passed glow; clickable while won
+      s.seconds = 0;
+      s.selectGlow = engine::puzzles::glowOf(0xFFFFFF, 0.1, 7, 5);
+      s.disarmOnSolve = false;
+      break;
+    case 66:
+      s.seconds = 0;
+      break;
+    case 68:
+    case 69:  // the sliding tile glows; the move count and win test follow 100 ms after a slide
+      s.moveGlow = engine::puzzles::glowOf(0x66CCFF, 1, 20, 2);
+      s.settleMs = 100;
+      break;
+    default:  // 67: half-second turns, the win test at once
+      break;
+  }
+  return s;
+}
+
+SpikeGrid spikeGrid() {
+  // Arrows 1 to 4 are directions 0 to 3 of the step table.
+  return {{2, 1, 1, 1, 1, 1, 1, 1, 1},
+          {1, 1, 1, 1, 1, 1, 1, 1, 2},
+          {1, 1, 1, 1, 1, 1, 1, 1, 2},
+          {{0, 3, 0, 2},
+           {4, 3, 0, 0},
+           {4, 0, 0, 2},
+           {0, 6, 0, 5},
+           {7, 6, 0, 0},
+           {7, 0, 0, 5},
+           {0, 9, 0, 8},
+           {0, 9, 0, 0},
+           {0, 0, 8, 7}},
+          1,
+          1,
+          9};
+}
+
+engine::puzzles::BoardStyle spikeStyle() {
+  engine::puzzles::BoardStyle s;
+  s.seconds = 0;
+  s.event = "press";
+  s.cellsArmed = false;     // the man is steered by the arrows alone
+  s.disarmOnSolve = false;  // the far cell is not the end: the spikes decide when he is through
+  return s;
+}
+
+SteppingStones steppingStones() {
+  engine::puzzles::Walker::Options o;
+  o.missReturns = true;
+  return {7, {{2, 3}, {1, 4}, {4, 5}, {3, 6}, {6, 7}, {5, 7}, {1}}, {1}, 7, o};
+}
+
+engine::puzzles::BoardStyle stoneStyle() {
+  engine::puzzles::BoardStyle s;
+  s.cells = "n";
+  s.seconds = 0;
+  s.disarmOnSolve = false;  // the last blade's swing decides when he is across
+  return s;
+}
+
 }  // namespace levels::level01

@@ -9,6 +9,8 @@
 #include "engine/arms/code_lock.h"
 #include "engine/arms/tap_sequence.h"
 #include "engine/puzzles/board.h"
+#include "engine/puzzles/board_view.h"
+#include "engine/puzzles/walker.h"
 #include "engine/views/view_tables.h"
 
 namespace levels::level01 {
@@ -81,8 +83,31 @@ struct RotationBoardData {
 };
 TokenBoardData pieceBoard65();
 engine::puzzles::Frames cyclingStart66();
+constexpr int CYCLING_FRAMES66 = 3;  // pictures of each button of puz66 (its clips' frame count)
 RotationBoardData blockBoard67();
 TokenBoardData slideBoard68();
 TokenBoardData slideBoard69();
+// How each board puzzle (65 to 69) shows its moves.
+engine::puzzles::BoardStyle boardStyle(int puzzle);
+
+// The spike grid of main2: the man (frame 2) steered by the arrows n1..n4 over the cells q1..q9.
+struct SpikeGrid {
+  engine::puzzles::Frames start, goal, passed;  // passed: the man on the far cell
+  std::vector<std::vector<int>> steps;          // the cell each arrow reaches (0: none)
+  int emptyFrame, manStart, manEnd;
+};
+SpikeGrid spikeGrid();
+engine::puzzles::BoardStyle spikeStyle();
+
+// The stepping stones of main5: the man enters on stone 1 and must reach stone 7.
+struct SteppingStones {
+  int stones;
+  engine::puzzles::Links links;
+  std::vector<int> entries;
+  int goal;
+  engine::puzzles::Walker::Options options;
+};
+SteppingStones steppingStones();
+engine::puzzles::BoardStyle stoneStyle();
 
 }  // namespace levels::level01

@@ -1,7 +1,7 @@
 #include "levels/level02/agamecontainer2.h"
 
 #include "engine/arms/arm_util.h"
-#include "engine/puzzles/cell_clips.h"
+#include "engine/puzzles/board_view.h"
 #include "levels/level02/level02_data.h"
 #include "platform/core/log.h"
 
@@ -10,7 +10,6 @@ namespace levels::level02 {
 using engine::ViewKind;
 using engine::arms::asClipPtr;
 using engine::arms::PuzzleClip;
-using engine::puzzles::CellClips;
 
 namespace {
 
@@ -242,81 +241,47 @@ void Agamecontainer2::iner2Handler() {
 
 // ---------------------------------------------------------------- boards
 
-void Agamecontainer2::showCells(const std::string& clip, const engine::puzzles::Frames& frames) {
-  CellClips(*this, needClip(clip), "q", int(frames.size())).show(frames);
-}
-
-void Agamecontainer2::disarmCells(const std::string& clip, const std::string& prefix, int count) {
-  CellClips(*this, needClip(clip), prefix, count).disarm("click", KEY);
-}
-
 void Agamecontainer2::setup8(platform::Clip& clip) {
   auto b = pieceBoard8();
+  view8_.reset();
   board8_.emplace(b.start, b.goal, b.links, b.emptyFrame);
-  CellClips cells(*this, self(clip), "q", board8_->places());
-  cells.show(board8_->frames());
-  cells.arm("click", KEY, [this](int c) { click8(c); });
-}
-
-void Agamecontainer2::click8(int cell) {
-  if (!board8_) return;
-  board8_->click(cell);
-  showCells("puz8", board8_->frames());
-  if (!board8_->solved()) return;
-  disarmCells("puz8", "q", board8_->places());
-  arms().skip.solvedByPlay(1, 300);
+  view8_ = engine::puzzles::tokenView(*this, *board8_, boardStyle(8));
+  view8_->onSolved([this] { arms().skip.solvedByPlay(1, 300); });
+  view8_->attach(self(clip));
 }
 
 void Agamecontainer2::setup9(platform::Clip& clip) {
   auto b = tileBoard9();
+  view9_.reset();
   board9_.emplace(b.start, b.goal, b.links, b.emptyFrame);
-  CellClips cells(*this, self(clip), "q", board9_->places());
-  cells.show(board9_->frames());
-  cells.arm("click", KEY, [this](int p) { click9(p); });
-}
-
-void Agamecontainer2::click9(int place) {
-  if (!board9_ || !board9_->click(place)) return;
-  showCells("puz9", board9_->frames());
-  challenges().countMove();
-  if (!board9_->solved()) return;
-  disarmCells("puz9", "q", board9_->places());
-  sharedobj.set("puzzlesolved9");
-  challenges().moveSolved();
+  view9_ = engine::puzzles::slideView(*this, *board9_, boardStyle(9));
+  view9_->onMove([this](int) { challenges().countMove(); });
+  view9_->onSolved([this] {
+    sharedobj.set("puzzlesolved9");
+    challenges().moveSolved();
+  });
+  view9_->attach(self(clip));
 }
 
 void Agamecontainer2::setup10(platform::Clip& clip) {
   auto b = ringBoard10();
+  view10_.reset();
   board10_.emplace(b.start, b.goal, b.groups);
-  CellClips(*this, self(clip), "q", board10_->places()).show(board10_->frames());
-  CellClips buttons(*this, self(clip), "n", board10_->groupCount());
-  buttons.arm("click", KEY, [this](int k) { rotate10(k); });
-}
-
-void Agamecontainer2::rotate10(int group) {
-  if (!board10_ || !board10_->rotate(group)) return;
-  showCells("puz10", board10_->frames());
-  if (!board10_->solved()) return;
-  disarmCells("puz10", "n", board10_->groupCount());
-  sharedobj.set("puzzlesolved10");
-  challenges().timedSolved();
+  view10_ = engine::puzzles::turnView(*this, *board10_, boardStyle(10));
+  view10_->onSolved([this] {
+    sharedobj.set("puzzlesolved10");
+    challenges().timedSolved();
+  });
+  view10_->attach(self(clip));
 }
 
 void Agamecontainer2::setup11(platform::Clip& clip) {
   auto b = swapBoard11();
+  view11_.reset();
   board11_.emplace(b.start, b.goal);
-  CellClips cells(*this, self(clip), "q", board11_->places());
-  cells.show(board11_->frames());
-  cells.arm("click", KEY, [this](int p) { click11(p); });
-}
-
-void Agamecontainer2::click11(int place) {
-  if (!board11_) return;
-  board11_->click(place);
-  showCells("puz11", board11_->frames());
-  if (!board11_->solved()) return;
-  disarmCells("puz11", "q", board11_->places());
-  arms().skip.solvedByPlay(4, 300);
+  view11_ = engine::puzzles::swapView(*this, *board11_, boardStyle(11));
+  view11_->onSolved([this] { arms().skip.solvedByPlay(4, 300); });
+  view11_->attach(self(clip));
 }
 
 }  // namespace levels::level02

@@ -2,12 +2,14 @@
 // Level 2's controller: its tables on the engine, the intro title, and what is its own: the four
 // boards on the puzzle kit, the clue readings of the two item views and the vault's exit door.
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/agamecontainer.h"
 #include "engine/arms/cut_scene.h"
 #include "engine/arms/puzzle_clip.h"
+#include "engine/puzzles/board_view.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/swap_board.h"
@@ -46,15 +48,9 @@ class Agamecontainer2 : public engine::Agamecontainer {
   void iner2Handler();
 
   void setup8(platform::Clip& clip);
-  void click8(int cell);
   void setup9(platform::Clip& clip);
-  void click9(int place);
   void setup10(platform::Clip& clip);
-  void rotate10(int group);
   void setup11(platform::Clip& clip);
-  void click11(int place);
-  void showCells(const std::string& clip, const engine::puzzles::Frames& frames);
-  void disarmCells(const std::string& clip, const std::string& prefix, int count);
 
   std::map<std::string, engine::arms::PuzzleClip> clipRows_;
   engine::arms::CutScene intro_;
@@ -64,6 +60,8 @@ class Agamecontainer2 : public engine::Agamecontainer {
   std::optional<engine::puzzles::SlidingTiles> board9_;
   std::optional<engine::puzzles::RotationGroups> board10_;
   std::optional<engine::puzzles::SwapBoard> board11_;
+  // Declared after the boards they show, so that they go first.
+  std::unique_ptr<engine::puzzles::BoardView> view8_, view9_, view10_, view11_;
 };
 
 }  // namespace levels::level02

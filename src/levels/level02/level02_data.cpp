@@ -183,6 +183,28 @@ std::vector<engine::ViewRow> viewRows() {
           zoom("zoom11", "main3")};
 }
 
+engine::puzzles::BoardStyle boardStyle(int puzzle) {
+  engine::puzzles::BoardStyle s;
+  const auto glow = engine::puzzles::glowOf(0xFFFFFF, 0.6, 8, 3);
+  switch (puzzle) {
+    case 8:  // pieces step at once, the picked one glowing
+      s.seconds = 0;
+      s.selectGlow = glow;
+      break;
+    case 9:  // the moving tile glows while it slides; the count and win test follow shortly after
+      s.moveGlow = engine::puzzles::glowOf(0x66CCFF, 1, 20, 2);
+      s.settleMs = 100;
+      s.sound = "slide";
+      break;
+    case 11:  // the first tile picked glows until the exchange
+      s.selectGlow = glow;
+      break;
+    default:
+      break;
+  }
+  return s;
+}
+
 TokenBoardData pieceBoard8() {
   // Three cells in a row and a side cell under the middle one: the two pieces change ends.
   // Frames: 1 the bronze piece, 2 the silver piece, 3 an empty cell.

@@ -10,6 +10,7 @@
 #include "engine/arms/tap_sequence.h"
 #include "engine/challenge/challenge_row.h"
 #include "engine/puzzles/board.h"
+#include "engine/puzzles/board_view.h"
 #include "engine/views/view_tables.h"
 
 namespace levels::level02 {
@@ -77,6 +78,8 @@ struct SwapBoardData {
   engine::puzzles::Frames start, goal;
   std::vector<int> solution;
 };
+// How each board shows its moves (puz8 to puz11).
+engine::puzzles::BoardStyle boardStyle(int puzzle);
 TokenBoardData pieceBoard8();
 TokenBoardData tileBoard9();
 RotationBoardData ringBoard10();

@@ -1,0 +1,259 @@
+#include "engine/puzzles/board_view.h"
+
+#include "engine/puzzles/cycling_buttons.h"
+#include "engine/puzzles/direction_board.h"
+#include "engine/puzzles/rotation_groups.h"
+#include "engine/puzzles/sliding_tiles.h"
+#include "engine/puzzles/swap_board.h"
+#include "engine/puzzles/token_board.h"
+#include "engine/puzzles/walker.h"
+#include "platform/core/runtime.h"
+
+namespace engine::puzzles {
+
+namespace {
+constexpr const char* KEY = "engine.board";
+}
+
+platform::GlowDef glowOf(uint32_t colour, double alpha, double blur, double strength) {
+  platform::GlowDef g;
+  g.colour = colour;
+  g.alpha = alpha;
+  g.blur = blur;
+  g.strength = strength;
+  return g;
+}
+
+BoardView::BoardView(LevelApi& api, Board& board, BoardStyle style, Planner planner, int buttonCount)
+    : api_(api),
+      board_(board),
+      style_(std::move(style)),
+      planner_(std::move(planner)),
+      buttonCount_(style_.buttonCount > 0 ? style_.buttonCount : buttonCount) {}
+
+BoardView::~BoardView() {
+  for (auto id : tweens_) api_.runtime().tweens().cancel(id);
+}
+
+void BoardView::attach(const platform::ClipPtr& puzzle, bool armed) {
+  stopMotion();
+  cells_.emplace(api_, puzzle, style_.cells, board_.places());
+  buttons_.reset();
+  if (buttonCount_ > 0) buttons_.emplace(api_, puzzle, style_.buttons, buttonCount_);
+  home_ = cells_->positions();
+  show();
+  if (!armed) return;
+  if (style_.cellsArmed) cells_->arm(style_.event, KEY, [this](int k) { press(false, k); });
+  if (buttons_) buttons_->arm(style_.event, KEY, [this](int k) { press(true, k); });
+}
+
+void BoardView::disarm() {
+  if (cells_) cells_->disarm(style_.event, KEY);
+  if (buttons_) buttons_->disarm(style_.event, KEY);
+}
+
+void BoardView::show() {
+  if (!cells_) return;
+  cells_->show(board_.frames());
+  for (int k = 1; k <= cells_->count(); ++k) {
+    auto c = cells_->cell(k);
+    if (!c) continue;
+    c->glows().clear();
+    if (style_.selectGlow && board_.glowing(k)) c->glows().push_back(*style_.selectGlow);
+  }
+}
+
+void BoardView::stopMotion() {
+  ++generation_;
+  for (auto id : tweens_) api_.runtime().tweens().cancel(id);
+  tweens_.clear();
+  if (running_ > 0) {
+    running_ = 0;
+    if (style_.lockInput) api_.enabletrue();
+  }
+  if (!cells_) return;
+  for (int k = 1; k <= cells_->count() && k <= int(home_.size()); ++k)
+    if (auto c = cells_->cell(k)) c->setPosition(home_[size_t(k - 1)].x, home_[size_t(k - 1)].y);
+}
+
+void BoardView::reset() {
+  stopMotion();
+  board_.reset();
+  show();
+}
+
+void BoardView::press(bool button, int k) {
+  if (running_ > 0 || !cells_) return;
+  if (style_.raisePressed && !button)
+    if (auto c = cells_->cell(k); c && c->parent()) c->parent()->bringToFront(c);
+  BoardMove move = planner_(button, k);
+  const int before = board_.moves();
+  if (move.clearGlows)
+    for (int c = 1; c <= cells_->count(); ++c)
+      if (auto clip = cells_->cell(c)) clip->glows().clear();
+  if (!move.commit) return;
+  std::vector<std::pair<platform::ClipPtr, platform::Point>> glides;
+  for (const auto& g : move.glides) {
+    auto clip = cells_->cell(g.from);
+    if (!clip || g.to < 1 || g.to > int(home_.size())) continue;
+    glides.push_back({clip, home_[size_t(g.to - 1)]});
+  }
+  if (glides.empty() || style_.seconds <= 0) {
+    finish(move, before, button, k);
+    return;
+  }
+  if (!style_.sound.empty()) api_.playsound(style_.sound);
+  if (style_.moveGlow) {
+    // The glow marks the piece that moves (the first glide), or every clip that moves.
+    for (size_t i = 0; i < glides.size(); ++i)
+      if (i == 0 || style_.glowAllMoving) glides[i].first->glows() = {*style_.moveGlow};
+  }
+  if (style_.lockInput) api_.enablefalse();
+  running_ = int(glides.size());
+  std::weak_ptr<int> alive = alive_;
+  auto done = [this, alive, move, before, button, k] {
+    if (alive.expired() || running_ == 0) return;
+    if (--running_ > 0) return;
+    tweens_.clear();
+    for (int c = 1; c <= cells_->count() && c <= int(home_.size()); ++c)
+      if (auto clip = cells_->cell(c)) clip->setPosition(home_[size_t(c - 1)].x, home_[size_t(c - 1)].y);
+    if (style_.lockInput) api_.enabletrue();
+    finish(move, before, button, k);
+  };
+  auto start = [this, alive, glides, done, generation = generation_] {
+    if (alive.expired() || generation != generation_) return;
+    for (auto& [clip, to] : glides)
+      tweens_.push_back(api_.runtime().to(api_.owner(), clip, style_.seconds,
+                                          {{platform::TweenProp::X, to.x}, {platform::TweenProp::Y, to.y}},
+                                          style_.easing, done));
+  };
+  if (style_.startDelayMs <= 0)
+    start();
+  else
+    api_.later(style_.startDelayMs, "", [start](platform::DisplayObject&) { start(); });
+}
+
+void BoardView::finish(const BoardMove& move, int movesBefore, bool button, int k) {
+  move.commit();
+  show();
+  if (onPressed_) onPressed_(button, k);
+  if (style_.settleMs <= 0) {
+    settle(movesBefore);
+    return;
+  }
+  std::weak_ptr<int> alive = alive_;
+  api_.later(style_.settleMs, "", [this, alive, movesBefore](platform::DisplayObject&) {
+    if (!alive.expired()) settle(movesBefore);
+  });
+}
+
+void BoardView::settle(int movesBefore) {
+  if (board_.moves() != movesBefore && onMove_) onMove_(board_.moves());
+  if (!board_.solved()) return;
+  if (style_.disarmOnSolve) disarm();
+  if (onSolved_) onSolved_();
+}
+
+// ---------------------------------------------------------------- the shapes
+
+std::unique_ptr<BoardView> tokenView(LevelApi& api, TokenBoard& b, BoardStyle style) {
+  return std::make_unique<BoardView>(
+      api, b, std::move(style),
+      [&b](bool button, int k) -> BoardMove {
+        if (button) return {};
+        int from = b.selected();
+        int to = b.wouldMoveTo(k);
+        BoardMove m;
+        if (to) m.glides = {{from, to}, {to, from}};
+        m.commit = [&b, k] { b.click(k); };
+        return m;
+      },
+      0);
+}
+
+std::unique_ptr<BoardView> slideView(LevelApi& api, SlidingTiles& b, BoardStyle style) {
+  return std::make_unique<BoardView>(
+      api, b, std::move(style),
+      [&b](bool button, int k) -> BoardMove {
+        if (button) return {};
+        auto s = b.plan(k);
+        BoardMove m;
+        if (!s) {
+          // A tile without an empty neighbour moves nothing; its board clears every glow.
+          m.clearGlows = b.valid(k) && b.frame(k) != b.emptyFrame();
+          return m;
+        }
+        m.glides = {{s->from, s->to}, {s->to, s->from}};
+        m.commit = [&b, s = *s] { b.apply(s); };
+        return m;
+      },
+      0);
+}
+
+std::unique_ptr<BoardView> turnView(LevelApi& api, RotationGroups& b, BoardStyle style) {
+  return std::make_unique<BoardView>(
+      api, b, std::move(style),
+      [&b](bool button, int k) -> BoardMove {
+        BoardMove m;
+        if (button) {
+          const auto& g = b.group(k);
+          if (g.size() < 2) return m;
+          for (size_t i = 0; i < g.size(); ++i) m.glides.push_back({g[i], g[(i + 1) % g.size()]});
+          m.commit = [&b, k] { b.rotate(k); };
+          return m;
+        }
+        if (!b.exchanges()) return m;
+        if (int other = b.wouldSwapWith(k)) m.glides = {{b.selected(), other}, {other, b.selected()}};
+        m.commit = [&b, k] { b.click(k); };
+        return m;
+      },
+      b.groupCount());
+}
+
+std::unique_ptr<BoardView> swapView(LevelApi& api, SwapBoard& b, BoardStyle style) {
+  return std::make_unique<BoardView>(
+      api, b, std::move(style),
+      [&b](bool button, int k) -> BoardMove {
+        if (button) return {};
+        BoardMove m;
+        if (int other = b.wouldSwapWith(k)) m.glides = {{b.selected(), other}, {other, b.selected()}};
+        m.commit = [&b, k] { b.click(k); };
+        return m;
+      },
+      0);
+}
+
+std::unique_ptr<BoardView> cycleView(LevelApi& api, CyclingButtons& b, BoardStyle style) {
+  return std::make_unique<BoardView>(
+      api, b, std::move(style),
+      [&b](bool button, int k) -> BoardMove {
+        if (button) return {};
+        return {{}, [&b, k] { b.press(k); }};
+      },
+      0);
+}
+
+std::unique_ptr<BoardView> directionView(LevelApi& api, DirectionBoard& b, BoardStyle style) {
+  return std::make_unique<BoardView>(
+      api, b, std::move(style),
+      [&b](bool button, int k) -> BoardMove {
+        if (!button) return {{}, [&b, k] { b.pick(k); }};
+        BoardMove m;
+        for (const auto& g : b.plan(k - 1)) m.glides.push_back({g.from, g.to});
+        m.commit = [&b, k] { b.press(k - 1); };
+        return m;
+      },
+      b.directions());
+}
+
+std::unique_ptr<BoardView> walkerView(LevelApi& api, Walker& b, BoardStyle style) {
+  return std::make_unique<BoardView>(
+      api, b, std::move(style),
+      [&b](bool button, int k) -> BoardMove {
+        if (button) return {};
+        return {{}, [&b, k] { b.tap(k); }};
+      },
+      0);
+}
+
+}  // namespace engine::puzzles

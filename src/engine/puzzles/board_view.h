@@ -1,0 +1,133 @@
+#pragma once
+// The display side of a board: its cell clips (and buttons), the animated move, the glow of a
+// selection, input locked while a move plays, the frames shown at the end, the delayed report of
+// the move and the win test, and reset. A move glides clips to other places' home positions; when
+// the last glide ends every clip is put back home and the board's new frames are shown, so a cell
+// clip never changes place for good, only its picture. Timing, easing and glows are data (Style).
+//
+// One factory per board shape turns a press into a move (`tokenView`, `slideView`, `turnView`,
+// `swapView`, `cycleView`, `directionView`, `walkerView`); the level keeps the board and the view
+// side by side, re-made by the puzzle's set-up.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/level_api.h"
+#include "engine/puzzles/board.h"
+#include "engine/puzzles/cell_clips.h"
+#include "platform/core/tween.h"
+#include "platform/package/package_model.h"
+
+namespace engine::puzzles {
+
+class TokenBoard;
+class SlidingTiles;
+class RotationGroups;
+class SwapBoard;
+class CyclingButtons;
+class DirectionBoard;
+class Walker;
+
+struct BoardStyle {
+  std::string cells = "q";    // cell clips <cells>1..N (N: the board's places)
+  std::string buttons = "n";  // button clips <buttons>1..M, when the shape has buttons
+  int buttonCount = 0;        // 0: the shape's own count (groups, directions)
+  std::string event = "click";
+  bool cellsArmed = true;  // false: only the buttons answer (a token steered by arrows alone)
+  double seconds = 0.5;    // one glide; 0 makes moves instant
+  platform::Ease easing = platform::ease::quadOut;
+  std::optional<platform::GlowDef> moveGlow;  // on the clip that moves, for the length of a move
+  bool glowAllMoving = false;  // the glow on every clip that moves (exchanges), not the first alone
+  int startDelayMs = 0;        // from the press to the start of the glides, input already off
+  bool raisePressed = false;   // the pressed cell comes to the top of its board
+  std::optional<platform::GlowDef> selectGlow;  // on the places the board marks (selection)
+  int settleMs = 0;                             // from the end of a move to the move report and the win test
+  bool lockInput = true;                        // input off while a move plays
+  bool disarmOnSolve = true;                    // false: the board still answers during the win delay
+  std::string sound;                            // played at the start of each move ("" none)
+};
+
+struct Glide {
+  int from;  // the place whose clip moves
+  int to;    // the place whose home it glides to
+};
+
+// What one press does: the glides to play, and the change of the board at their end. An empty
+// `commit` is a press that changes nothing.
+struct BoardMove {
+  std::vector<Glide> glides;
+  std::function<void()> commit;
+  bool clearGlows = false;  // a press that moves nothing but clears every glow
+};
+
+class BoardView {
+ public:
+  using Planner = std::function<BoardMove(bool button, int k)>;
+
+  BoardView(LevelApi& api, Board& board, BoardStyle style, Planner planner, int buttonCount);
+  ~BoardView();
+  BoardView(const BoardView&) = delete;
+  BoardView& operator=(const BoardView&) = delete;
+
+  // Takes the puzzle clip's cells and buttons, shows the board and arms them. Called by the set-up;
+  // a move still playing from before is dropped and input released.
+  void attach(const platform::ClipPtr& puzzle, bool armed = true);
+  // Reported after each move that the board counted, after `settleMs` (a move challenge counts here).
+  void onMove(std::function<void(int moves)> fn) { onMove_ = std::move(fn); }
+  // The win test's result after each move (after `settleMs`); the cells and buttons are disarmed
+  // first unless `disarmOnSolve` is off.
+  void onSolved(std::function<void()> fn) { onSolved_ = std::move(fn); }
+  // After each press that reached the board, its frames shown (before the settle delay).
+  void onPressed(std::function<void(bool button, int k)> fn) { onPressed_ = std::move(fn); }
+  // The board's start, shown; the move count is kept (reset buttons keep it).
+  void reset();
+  void press(bool button, int k);
+  void show();
+  void disarm();
+  bool busy() const { return running_ > 0; }
+  CellClips* cells() { return cells_ ? &*cells_ : nullptr; }
+  Board& board() { return board_; }
+
+ private:
+  void finish(const BoardMove& move, int movesBefore, bool button, int k);
+  void settle(int movesBefore);
+  void stopMotion();
+
+  LevelApi& api_;
+  Board& board_;
+  BoardStyle style_;
+  Planner planner_;
+  int buttonCount_;
+  std::optional<CellClips> cells_, buttons_;
+  std::vector<platform::Point> home_;
+  std::vector<platform::TweenId> tweens_;
+  int running_ = 0;
+  int generation_ = 0;  // moves dropped by a reset or a new set-up never start late
+  std::function<void(int)> onMove_;
+  std::function<void()> onSolved_;
+  std::function<void(bool, int)> onPressed_;
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+};
+
+// Presses on cells: select, move the selected piece (a token step glides it to its new cell).
+std::unique_ptr<BoardView> tokenView(LevelApi& api, TokenBoard& b, BoardStyle style);
+// Presses on tiles: a tile next to the empty place and the empty place exchange places.
+std::unique_ptr<BoardView> slideView(LevelApi& api, SlidingTiles& b, BoardStyle style);
+// Presses on group buttons turn their group (each clip glides to the next place of its list);
+// presses on cells exchange two pictures when the board takes exchanges too.
+std::unique_ptr<BoardView> turnView(LevelApi& api, RotationGroups& b, BoardStyle style);
+// Presses on tiles: select, then exchange two tiles.
+std::unique_ptr<BoardView> swapView(LevelApi& api, SwapBoard& b, BoardStyle style);
+// Presses on buttons that each step through their own pictures (cells are the buttons).
+std::unique_ptr<BoardView> cycleView(LevelApi& api, CyclingButtons& b, BoardStyle style);
+// Presses on cells pick; presses on direction buttons (1-based: button d is direction d - 1) move.
+std::unique_ptr<BoardView> directionView(LevelApi& api, DirectionBoard& b, BoardStyle style);
+// Presses on cells step the walker.
+std::unique_ptr<BoardView> walkerView(LevelApi& api, Walker& b, BoardStyle style);
+
+// The glow most boards draw on a selected or moving piece.
+platform::GlowDef glowOf(uint32_t colour, double alpha, double blur, double strength);
+
+}  // namespace engine::puzzles

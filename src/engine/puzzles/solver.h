@@ -1,0 +1,90 @@
+#pragma once
+// Shortest solutions of kit boards: a search over arrangements (breadth-first, from both ends
+// when the board has one exact goal and its moves can be undone, or A* with a lower bound),
+// bounded in states and time; then the presses that play the found moves on the board itself,
+// printed as walkthrough lines.
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/puzzles/board.h"
+
+namespace engine::puzzles {
+
+class TokenBoard;
+class SlidingTiles;
+class RotationGroups;
+class SwapBoard;
+class CyclingButtons;
+class DirectionBoard;
+class Walker;
+class DragBoard;
+
+struct SolveLimits {
+  size_t maxStates = 4'000'000;
+  std::chrono::milliseconds maxTime{60'000};
+};
+
+// A press as the board's view takes it: on a cell, or on a button (group, direction); with `to`,
+// a drag of piece (or cell) k onto place `to`.
+struct Press {
+  bool button = false;
+  int k = 0;
+  int to = 0;
+  bool operator==(const Press&) const = default;
+};
+
+struct Solution {
+  bool found = false;
+  std::vector<Frames> path;    // the arrangement after each move
+  std::vector<Press> presses;  // the presses that play those moves from the start
+  size_t states = 0;           // arrangements looked at
+  std::string why;             // when not found: out of states, out of time, no way
+
+  int moves() const { return int(path.size()); }
+};
+
+using Expand = std::function<void(const Frames&, const std::function<void(const Frames&)>&)>;
+
+struct SearchSpec {
+  Expand next;
+  Expand prev;                              // the moves undone; empty: search from the start only
+  std::function<int(const Frames&)> bound;  // a lower bound of moves left (A*); empty: none
+};
+
+// The arrangement path from `start` to the first arrangement meeting `goal`.
+Solution searchFrames(const Board& board, const SearchSpec& spec, const SolveLimits& limits);
+
+Solution solve(const TokenBoard& b, const SolveLimits& limits = {});
+Solution solve(const SlidingTiles& b, const SolveLimits& limits = {});
+Solution solve(const RotationGroups& b, const SolveLimits& limits = {});
+Solution solve(const SwapBoard& b, const SolveLimits& limits = {});
+Solution solve(const CyclingButtons& b, const SolveLimits& limits = {});
+Solution solve(const DirectionBoard& b, const SolveLimits& limits = {});
+Solution solve(const Walker& b, const SolveLimits& limits = {});
+Solution solve(const DragBoard& b, const SolveLimits& limits = {});
+
+// One press on a board as its view makes it (the solver and the views share these).
+void pressBoard(TokenBoard& b, Press p);
+void pressBoard(SlidingTiles& b, Press p);
+void pressBoard(RotationGroups& b, Press p);
+void pressBoard(SwapBoard& b, Press p);
+void pressBoard(CyclingButtons& b, Press p);
+void pressBoard(DirectionBoard& b, Press p);
+void pressBoard(Walker& b, Press p);
+void pressBoard(DragBoard& b, Press p);
+
+// Walkthrough lines: "tap <clip>.<cells>k" or "tap <clip>.<buttons>k" per press, and
+// "drag <clip>.<cells>k to <clip>.<targets>to" per drag.
+std::vector<std::string> walkthroughLines(const std::vector<Press>& presses, const std::string& clipPath,
+                                          const std::string& cells = "q", const std::string& buttons = "n",
+                                          const std::string& targets = "mchit");
+// The presses of walkthrough lines written by `walkthroughLines` (comments, blank lines and
+// "settle" skipped);
+// a line of another form ends the reading with `bad` set to it.
+std::vector<Press> pressesOf(const std::string& text, const std::string& clipPath, std::string* bad = nullptr,
+                             const std::string& cells = "q", const std::string& buttons = "n",
+                             const std::string& targets = "mchit");
+
+}  // namespace engine::puzzles

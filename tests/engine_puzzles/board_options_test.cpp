@@ -1,0 +1,242 @@
+// The options of the boards as tables of small boards: token and swap selection rules, direction
+// board modes and rules, the walker, goals, and turns with exchanges on one arrangement.
+#include <gtest/gtest.h>
+
+#include "engine/puzzles/direction_board.h"
+#include "engine/puzzles/rotation_groups.h"
+#include "engine/puzzles/swap_board.h"
+#include "engine/puzzles/token_board.h"
+#include "engine/puzzles/walker.h"
+
+using namespace engine::puzzles;
+
+namespace {
+
+// A line of four cells, pieces 1 and 2 on cells 1 and 3, 9 empty.
+const Links LINE = {{2}, {1, 3}, {2, 4}, {3}};
+
+TEST(TokenBoardOptions, WhatAMoveAndASecondPieceDo) {
+  struct Case {
+    const char* name;
+    TokenBoard::Options o;
+    std::vector<int> clicks;
+    Frames frames;
+    int selected;
+  };
+  const Case cases[] = {
+      {"kept after a move", {}, {1, 2}, {9, 1, 2, 9}, 2},
+      {"a move ends the selection", {false, false, false}, {1, 2}, {9, 1, 2, 9}, 0},
+      {"another piece drops", {}, {1, 3}, {1, 9, 2, 9}, 0},
+      {"another piece switches", {true, true, false}, {1, 3, 4}, {1, 9, 9, 2}, 4},
+      {"the same piece drops under switching", {true, true, false}, {1, 1}, {1, 9, 2, 9}, 0},
+      {"the same piece kept", {true, true, false, true}, {1, 1, 2}, {9, 1, 2, 9}, 2},
+  };
+  for (const auto& c : cases) {
+    TokenBoard b({1, 9, 2, 9}, {9, 9, 1, 2}, LINE, 9, c.o);
+    for (int k : c.clicks) b.click(k);
+    EXPECT_EQ(b.frames(), c.frames) << c.name;
+    EXPECT_EQ(b.selected(), c.selected) << c.name;
+  }
+  // Without the trail only the piece's own cell stays highlighted after a move.
+  for (bool trail : {true, false}) {
+    TokenBoard::Options o;
+    o.highlightTrail = trail;
+    TokenBoard b({1, 9, 2, 9}, {9, 9, 1, 2}, LINE, 9, o);
+    b.click(1);
+    b.click(2);
+    EXPECT_EQ(b.highlighted(1), trail);
+    EXPECT_TRUE(b.highlighted(2));
+  }
+  // One-way links: a piece goes only along the arrows.
+  TokenBoard arrows({1, 9, 9}, {9, 9, 1}, {{2}, {3}, {}}, 9, {true, false, true});
+  arrows.click(1);
+  arrows.click(2);
+  arrows.click(1);
+  EXPECT_EQ(arrows.frames(), (Frames{9, 1, 9})) << "no way back";
+  arrows.click(2);
+  arrows.click(3);
+  EXPECT_TRUE(arrows.solved());
+}
+
+TEST(SwapBoardOptions, UnlinkedAndRepeatedPresses) {
+  struct Case {
+    const char* name;
+    SwapBoard::Options o;
+    std::vector<int> clicks;
+    SwapBoard::Click last;
+    int selected;
+  };
+  const Links links = {{2}, {1, 3}, {2}};
+  const Case cases[] = {
+      {"unlinked selects the pressed tile", {true, true}, {1, 3}, SwapBoard::Click::Selected, 3},
+      {"unlinked clears the selection", {false, true}, {1, 3}, SwapBoard::Click::Dropped, 0},
+      {"same tile drops", {true, true}, {2, 2}, SwapBoard::Click::Dropped, 0},
+      {"same tile keeps", {true, false}, {2, 2}, SwapBoard::Click::Kept, 2},
+      {"linked swaps", {false, false}, {2, 3}, SwapBoard::Click::Swapped, 0},
+  };
+  for (const auto& c : cases) {
+    SwapBoard b({1, 2, 3}, {1, 3, 2}, links, c.o);
+    SwapBoard::Click last{};
+    for (int k : c.clicks) last = b.click(k);
+    EXPECT_EQ(last, c.last) << c.name;
+    EXPECT_EQ(b.selected(), c.selected) << c.name;
+  }
+}
+
+TEST(BoardGoals, IgnoredPlacesSeveralGoalsAndRules) {
+  SwapBoard b({1, 2, 3}, {2, 0, 0});
+  EXPECT_FALSE(b.solved());
+  b.click(1);
+  b.click(2);
+  EXPECT_TRUE(b.solved()) << "only place 1 matters";
+  EXPECT_FALSE(b.singleGoal());
+
+  SwapBoard two({1, 2, 3}, {3, 2, 1});
+  two.acceptAlso({1, 3, 2});
+  two.click(2);
+  two.click(3);
+  EXPECT_TRUE(two.solved()) << "the second accepted goal";
+
+  SwapBoard rule({1, 2, 3}, {1, 2, 3});
+  rule.goalRule([](const Frames& f) { return f[0] > f[2]; });
+  EXPECT_FALSE(rule.solved()) << "the rule replaces the table";
+  rule.click(1);
+  rule.click(3);
+  EXPECT_TRUE(rule.solved());
+}
+
+// A 2 by 3 grid: cells 1 2 3 above 4 5 6; directions 0 up, 1 right, 2 down, 3 left.
+const std::vector<std::vector<int>> GRID = {{0, 2, 4, 0}, {0, 3, 5, 1}, {0, 0, 6, 2},
+                                            {1, 5, 0, 0}, {2, 6, 0, 4}, {3, 0, 0, 5}};
+
+TEST(DirectionBoardModes, EveryTokenMovesInItsPassOrder) {
+  struct Case {
+    const char* name;
+    Frames start;
+    std::vector<std::vector<int>> passes;
+    bool freeze;
+    Frames goal;
+    Frames after;  // after one press to the right
+  };
+  const Case cases[] = {
+      // Token 1 behind token 2: token 1 goes first and is blocked; the second pass lets it follow.
+      {"a blocked token follows in the second pass",
+       {1, 2, 9, 9, 9, 9},
+       {{1, 2}, {1, 2}},
+       false,
+       {},
+       {9, 1, 2, 9, 9, 9}},
+      {"a single pass leaves it behind", {1, 2, 9, 9, 9, 9}, {{1, 2}}, false, {}, {1, 9, 2, 9, 9, 9}},
+      {"the front token first: both move at once",
+       {1, 2, 9, 9, 9, 9},
+       {{2, 1}},
+       false,
+       {},
+       {9, 1, 2, 9, 9, 9}},
+      {"both rows move", {1, 9, 9, 2, 9, 9}, {{1, 2}}, false, {}, {9, 1, 9, 9, 2, 9}},
+      {"a token on its goal stays",
+       {1, 9, 9, 2, 9, 9},
+       {{1, 2}},
+       true,
+       {1, 9, 9, 9, 9, 2},
+       {1, 9, 9, 9, 2, 9}},
+  };
+  for (const auto& c : cases) {
+    DirectionBoard::Options o;
+    o.passes = c.passes;
+    o.freezeOnGoal = c.freeze;
+    DirectionBoard b(c.start, c.goal.empty() ? Frames(6, 0) : c.goal, GRID, 9, o);
+    b.press(1);
+    EXPECT_EQ(b.frames(), c.after) << c.name;
+  }
+  DirectionBoard::Options counted;
+  counted.passes = {{1}};
+  counted.countEveryPress = true;
+  DirectionBoard edge({9, 9, 1, 9, 9, 9}, Frames(6, 0), GRID, 9, counted);
+  EXPECT_FALSE(edge.press(1));
+  EXPECT_EQ(edge.moves(), 1) << "the press counts though nothing moved";
+}
+
+TEST(DirectionBoardModes, KeptSelectionAndLevelRules) {
+  DirectionBoard::Options keep;
+  keep.keepSelection = true;
+  DirectionBoard b({1, 9, 9, 9, 9, 9}, {9, 9, 1, 9, 9, 9}, GRID, 9, keep);
+  b.pick(1);
+  EXPECT_FALSE(b.pick(5));
+  EXPECT_EQ(b.picked(), 1) << "a press on an empty cell keeps the selection";
+  b.press(1);
+  b.reset();
+  EXPECT_EQ(b.picked(), 2) << "a reset keeps the cell number";
+  EXPECT_FALSE(b.press(1)) << "the start layout has no piece on cell 2";
+  EXPECT_EQ(b.picked(), 3) << "the selection steps on into the free cell all the same";
+
+  DirectionBoard::Options rule;
+  rule.target = [](const DirectionBoard& board, int cell, int d) {
+    // Jumps two cells where the step table allows.
+    int one = board.stepFrom(cell, d);
+    int two = one ? board.stepFrom(one, d) : 0;
+    return two && board.empty(two) ? two : 0;
+  };
+  DirectionBoard jump({1, 9, 9, 9, 9, 9}, {9, 9, 1, 9, 9, 9}, GRID, 9, rule);
+  jump.pick(1);
+  EXPECT_TRUE(jump.press(1));
+  EXPECT_TRUE(jump.solved());
+
+  DirectionBoard::Options whole;
+  whole.step = [](const DirectionBoard&, int d) {
+    return d == 2 ? std::vector<DirectionBoard::Glide>{{1, 4}, {2, 5}} : std::vector<DirectionBoard::Glide>{};
+  };
+  DirectionBoard drop({1, 2, 9, 9, 9, 9}, {9, 9, 9, 1, 2, 9}, GRID, 9, whole);
+  EXPECT_TRUE(drop.press(2));
+  EXPECT_TRUE(drop.solved());
+  EXPECT_EQ(drop.moves(), 1);
+}
+
+TEST(Walker, StepsAlongLinksFromAnEntry) {
+  // Stones 1..4: the walk enters on 1 and goes 1 -> 2 -> 4, or 1 -> 3 -> 4.
+  const Links stones = {{2, 3}, {4}, {4}, {}};
+  struct Case {
+    const char* name;
+    bool missReturns;
+    std::vector<int> taps;
+    int at;
+    int moves;
+  };
+  const Case cases[] = {
+      {"only an entry starts the walk", false, {2, 1}, 1, 1},
+      {"linked steps", false, {1, 3, 4}, 4, 3},
+      {"a miss is ignored", false, {1, 4}, 1, 1},
+      {"a miss sends the walker back", true, {1, 4}, 0, 1},
+      {"no way back along a one-way link", true, {1, 2, 1}, 0, 2},
+  };
+  for (const auto& c : cases) {
+    Walker::Options o;
+    o.missReturns = c.missReturns;
+    Walker w(4, stones, {1}, 4, o);
+    for (int t : c.taps) w.tap(t);
+    EXPECT_EQ(w.at(), c.at) << c.name;
+    EXPECT_EQ(w.moves(), c.moves) << c.name;
+    EXPECT_EQ(w.solved(), c.at == 4) << c.name;
+    for (int p = 1; p <= 4; ++p) EXPECT_EQ(w.frame(p), p == c.at ? 2 : 1) << c.name;
+  }
+}
+
+TEST(RotationGroups, TurnsAndExchangesShareOneArrangement) {
+  RotationGroups b({2, 3, 1, 4}, {1, 2, 3, 4}, {{1, 2, 3}});
+  EXPECT_EQ(b.click(1), SwapBoard::Click::Dropped) << "no exchanges unless allowed";
+  b.allowExchanges({{2}, {1, 3}, {2, 4}, {3}});
+  b.click(3);
+  b.rotate(1);
+  EXPECT_EQ(b.selected(), 0) << "a turn drops a half-made exchange";
+  EXPECT_EQ(b.frames(), (Frames{1, 2, 3, 4}));
+  b.click(3);
+  EXPECT_EQ(b.click(4), SwapBoard::Click::Swapped);
+  EXPECT_EQ(b.frames(), (Frames{1, 2, 4, 3}));
+  b.rotate(1);
+  EXPECT_EQ(b.frames(), (Frames{4, 1, 2, 3})) << "the turn sees the exchanged pictures";
+  EXPECT_EQ(b.moves(), 3);
+  b.reset();
+  EXPECT_EQ(b.frames(), (Frames{2, 3, 1, 4}));
+}
+
+}  // namespace

@@ -1,0 +1,262 @@
+// Board views on a small built package: the animated move, the input lock, frames and glows at
+// the end, the delayed report and win test, reset during a move; the drag view and the geometric
+// slide on the same art.
+#include "engine/puzzles/board_view.h"
+
+#include <gtest/gtest.h>
+
+#include "board_level.h"
+#include "engine/puzzles/drag_view.h"
+#include "engine/puzzles/geometric_slide.h"
+#include "engine/puzzles/rotation_groups.h"
+#include "engine/puzzles/sliding_tiles.h"
+#include "engine/puzzles/swap_board.h"
+#include "engine/puzzles/token_board.h"
+#include "platform/core/input.h"
+#include "platform/package/package_builder.h"
+
+using namespace engine::puzzles;
+
+namespace {
+
+class BoardViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::PackageBuilder b("board");
+    b.symbol("Cell").frames(6).autoplay(false).art(platform::ShapeDef{});
+    auto& board = b.symbol("Board").autoplay(false);
+    for (int k = 1; k <= 4; ++k) board.place("q" + std::to_string(k), "Cell").at(100.0 * k, 100);
+    for (int k = 1; k <= 2; ++k) board.place("n" + std::to_string(k), "Cell").at(100.0 * k, 300);
+    for (int k = 1; k <= 2; ++k) board.place("mc" + std::to_string(k), "Cell").at(100.0 * k, 400);
+    for (int k = 1; k <= 2; ++k) board.place("mchit" + std::to_string(k), "Cell").at(500.0 + 100 * k, 400);
+    domain = rt.createDomain(b.build());
+    puzzle = domain->instantiate("Board");
+    rt.stage().addChild(puzzle);
+    level = std::make_unique<puzzletest::BoardLevel>(rt, puzzle);
+  }
+  platform::ClipPtr cell(const std::string& name) {
+    return std::static_pointer_cast<platform::Clip>(puzzle->child(name));
+  }
+  void click(const std::string& name) {
+    platform::Event ev;
+    ev.type = "click";
+    auto c = cell(name);
+    ev.target = c.get();
+    c->emit(ev);
+  }
+
+  platform::Runtime rt;
+  platform::DomainPtr domain;
+  platform::ClipPtr puzzle;
+  std::unique_ptr<puzzletest::BoardLevel> level;
+};
+
+TEST_F(BoardViewTest, SlideGlidesWithInputOffThenExchangesFramesAndReportsAfterTheDelay) {
+  SlidingTiles tiles({1, 2, 3, 4}, {1, 2, 4, 3}, {{2}, {1, 3}, {2, 4}, {3}}, 4);
+  BoardStyle style;
+  style.moveGlow = glowOf(0x66CCFF, 1, 20, 2);
+  style.settleMs = 100;
+  style.sound = "slide";
+  auto view = slideView(*level, tiles, style);
+  std::vector<int> moves;
+  int solved = 0;
+  view->onMove([&](int n) { moves.push_back(n); });
+  view->onSolved([&] { ++solved; });
+  view->attach(puzzle);
+
+  click("q1");  // no empty neighbour: nothing moves
+  EXPECT_FALSE(view->busy());
+  click("q3");
+  EXPECT_TRUE(view->busy());
+  EXPECT_TRUE(level->locked);
+  EXPECT_EQ(cell("q3")->glows().size(), 1u) << "the moving tile glows";
+  EXPECT_TRUE(cell("q4")->glows().empty());
+  EXPECT_EQ(level->sounds, std::vector<std::string>{"slide"});
+  rt.advanceMs(250);
+  EXPECT_GT(cell("q3")->x(), 300);
+  EXPECT_LT(cell("q3")->x(), 400);
+  click("q2");  // during the move: nothing
+  rt.advanceMs(300);
+  EXPECT_FALSE(level->locked);
+  EXPECT_EQ(cell("q3")->x(), 300) << "clips go home; only the pictures change";
+  EXPECT_EQ(cell("q4")->x(), 400);
+  EXPECT_EQ(cell("q3")->currentFrame(), 4);
+  EXPECT_EQ(cell("q4")->currentFrame(), 3);
+  EXPECT_TRUE(cell("q3")->glows().empty());
+  EXPECT_TRUE(moves.empty()) << "reported after the settle delay";
+  rt.advanceMs(120);
+  EXPECT_EQ(moves, std::vector<int>{1});
+  EXPECT_EQ(solved, 1);
+  click("q4");
+  EXPECT_FALSE(view->busy()) << "a solved board is disarmed";
+}
+
+TEST_F(BoardViewTest, TurnMovesEveryPieceAlongItsGroupAndResetDropsAMoveInFlight) {
+  RotationGroups ring({1, 2, 3, 4}, {4, 1, 2, 3}, {{1, 2, 3, 4}, {1, 2}});
+  auto view = turnView(*level, ring, BoardStyle{});
+  view->attach(puzzle);
+  click("n1");
+  rt.advanceMs(100);
+  EXPECT_TRUE(level->locked);
+  view->reset();
+  EXPECT_FALSE(level->locked) << "a reset releases the input a dropped move held";
+  EXPECT_EQ(cell("q2")->x(), 200);
+  rt.advanceMs(600);
+  EXPECT_EQ(ring.frames(), (Frames{1, 2, 3, 4})) << "the dropped turn never lands";
+  int solved = 0;
+  view->onSolved([&] { ++solved; });
+  click("n1");
+  rt.advanceMs(600);
+  EXPECT_EQ(ring.frames(), (Frames{4, 1, 2, 3}));
+  EXPECT_EQ(cell("q1")->currentFrame(), 4);
+  EXPECT_EQ(solved, 1) << "no settle delay: the win test runs at once";
+}
+
+TEST_F(BoardViewTest, SelectionGlowsFollowTheBoard) {
+  const auto glow = glowOf(0xFFFFFF, 0.1, 7, 5);
+  struct Case {
+    const char* name;
+    std::vector<const char*> clicks;
+    std::vector<int> glowing;
+  };
+  const Case cases[] = {
+      {"token picked", {"q1"}, {1}},
+      {"token moved on keeps the trail", {"q1", "q2", "q3"}, {1, 2, 3}},
+      {"token dropped", {"q1", "q4"}, {}},
+  };
+  for (const auto& c : cases) {
+    TokenBoard b({1, 6, 6, 2}, {6, 6, 1, 2}, {{2}, {1, 3}, {2, 4}, {3}}, 6);
+    BoardStyle style;
+    style.seconds = 0;
+    style.selectGlow = glow;
+    auto view = tokenView(*level, b, style);
+    view->attach(puzzle);
+    for (auto* name : c.clicks) click(name);
+    for (int k = 1; k <= 4; ++k) {
+      bool expected = std::find(c.glowing.begin(), c.glowing.end(), k) != c.glowing.end();
+      EXPECT_EQ(!cell("q" + std::to_string(k))->glows().empty(), expected) << c.name << " q" << k;
+    }
+  }
+  // Exchanges of the later boards: both tiles glow while they wait 200 ms, then glide.
+  SwapBoard swaps({2, 1, 3, 4}, {1, 2, 3, 4});
+  BoardStyle style;
+  style.selectGlow = glow;
+  style.moveGlow = glow;
+  style.glowAllMoving = true;
+  style.startDelayMs = 200;
+  style.raisePressed = true;
+  auto view = swapView(*level, swaps, style);
+  view->attach(puzzle);
+  click("q1");
+  EXPECT_FALSE(cell("q1")->glows().empty());
+  EXPECT_EQ(puzzle->childIndex(cell("q1").get()), puzzle->numChildren() - 1) << "the pressed cell on top";
+  click("q2");
+  EXPECT_TRUE(level->locked);
+  rt.advanceMs(150);
+  EXPECT_EQ(cell("q2")->x(), 200) << "the glides wait for the start delay";
+  EXPECT_FALSE(cell("q1")->glows().empty());
+  EXPECT_FALSE(cell("q2")->glows().empty());
+  rt.advanceMs(300);
+  EXPECT_LT(cell("q2")->x(), 200);
+  rt.advanceMs(400);
+  EXPECT_FALSE(level->locked);
+  EXPECT_TRUE(swaps.solved());
+  EXPECT_TRUE(cell("q1")->glows().empty());
+}
+
+TEST_F(BoardViewTest, DraggedPieceLandsOnItsPlaceOrGlidesHome) {
+  DragBoard board({0, 0}, {1, 2}, {1, 2});
+  DragStyle style;
+  style.homes = "";
+  auto view = std::make_unique<DragView>(*level, board, style);
+  int solved = 0;
+  view->onSolved([&] { ++solved; });
+  view->attach(puzzle);
+  auto& in = rt.input();
+  struct Drop {
+    int piece;
+    double x, y;  // where the pointer lets go
+    int place;    // where the board has the piece then (0: home again)
+  };
+  // Place 1 stands at 600, place 2 at 700: piece 1 dropped on place 2 misses, its own place takes it.
+  const Drop drops[] = {{1, 720, 420, 0}, {1, 620, 420, 1}, {1, 720, 420, 1}, {2, 720, 420, 2}};
+  for (const auto& d : drops) {
+    double from = 100.0 * d.piece + 20;
+    in.pointerDown(from, 420);
+    in.pointerMove(d.x, d.y);
+    in.pointerUp(d.x, d.y);
+    rt.advanceMs(600);
+    EXPECT_EQ(board.placeOf(d.piece), d.place) << "piece " << d.piece << " at " << d.x;
+    EXPECT_EQ(cell("mc" + std::to_string(d.piece))->x(), 100.0 * d.piece) << "back on its marker";
+  }
+  EXPECT_EQ(cell("mc1")->currentFrame(), 2);
+  EXPECT_EQ(cell("mchit1")->currentFrame(), 1);
+  EXPECT_EQ(solved, 1);
+
+  DragBoard other({0, 0}, {1, 2}, {1, 2}, {false, false});
+  EXPECT_EQ(other.drop(2, {2, 1}), 1) << "any empty place: the lowest-numbered overlap wins";
+  view = std::make_unique<DragView>(*level, other, style);
+  view->attach(puzzle);
+  in.pointerDown(220, 420);
+  in.pointerMove(400, 200);
+  in.pointerLeaveWindow();
+  rt.advanceMs(600);
+  EXPECT_EQ(view->held(), 0);
+  EXPECT_EQ(cell("mc2")->x(), 200) << "leaving the window sends the piece home";
+
+  // Cells that are the pieces: a picture dragged onto an empty cell moves there; the cell goes home.
+  DragBoard::Options cellsMode;
+  cellsMode.emptyFrame = 6;
+  DragBoard cells({3, 6, 5, 6}, {6, 3, 0, 0}, {}, cellsMode);
+  DragStyle cs;
+  cs.places = "q";
+  cs.homes = "";
+  cs.cellsArePieces = true;
+  cs.testAfterGlide = true;
+  view = std::make_unique<DragView>(*level, cells, cs);
+  solved = 0;
+  view->onSolved([&] { ++solved; });
+  view->attach(puzzle);
+  const Drop moves[] = {{2, 120, 120, 0}, {1, 320, 120, 0}, {1, 220, 120, 0}};
+  const Frames after[] = {{3, 6, 5, 6}, {3, 6, 5, 6}, {6, 3, 5, 6}};
+  for (size_t i = 0; i < 3; ++i) {
+    in.pointerDown(100.0 * moves[i].piece + 20, 120);
+    in.pointerMove(moves[i].x, moves[i].y);
+    in.pointerUp(moves[i].x, moves[i].y);
+    EXPECT_EQ(solved, 0) << "the win test waits for the glide home";
+    rt.advanceMs(600);
+    EXPECT_EQ(cells.frames(), after[i])
+        << "drop " << i << ": an empty cell, an occupied cell, an empty target";
+    EXPECT_EQ(cell("q" + std::to_string(moves[i].piece))->x(), 100.0 * moves[i].piece);
+  }
+  EXPECT_EQ(cell("q2")->currentFrame(), 3);
+  EXPECT_EQ(solved, 1);
+}
+
+TEST_F(BoardViewTest, GeometricSlideStopsShortOfTheWallOrIsCancelled) {
+  GeometricSlide slide(
+      [this](std::function<void()> fn) { return rt.onEnterFrame(level->owner(), std::move(fn)); },
+      [this](uint64_t id) { rt.removeEnterFrame(id); });
+  auto mover = cell("q1");
+  std::optional<std::pair<bool, int>> result;
+  ASSERT_TRUE(slide.slide(mover, 7, 0, {cell("q2"), cell("q3")}, [&](bool arrived, int steps) {
+    result = {arrived, steps};
+  }));
+  EXPECT_FALSE(slide.slide(mover, 7, 0, {}, nullptr)) << "one slide at a time";
+  rt.advanceFrames(30);
+  ASSERT_TRUE(result);
+  EXPECT_TRUE(result->first);
+  EXPECT_LT(mover->x() + 40, 200.0 + 0.001) << "the last step is taken back";
+  EXPECT_GT(mover->x() + 40 + 7, 200.0) << "and it stands within one step";
+  EXPECT_FALSE(slide.running());
+
+  result.reset();
+  ASSERT_TRUE(slide.slide(mover, -5, 0, {}, [&](bool arrived, int steps) { result = {arrived, steps}; }));
+  rt.advanceFrames(3);
+  slide.cancel();
+  ASSERT_TRUE(result);
+  EXPECT_FALSE(result->first);
+  EXPECT_EQ(result->second, 3);
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+// The solver finds the shortest solutions of the first level's five boards and of a board of each
+// further shape, and its presses, written as walkthrough lines and read back, solve the board.
+#include "engine/puzzles/solver.h"
+
+#include <gtest/gtest.h>
+
+#include "boards.h"
+#include "engine/puzzles/cycling_buttons.h"
+#include "engine/puzzles/direction_board.h"
+#include "engine/puzzles/drag_board.h"
+#include "engine/puzzles/rotation_groups.h"
+#include "engine/puzzles/sliding_tiles.h"
+#include "engine/puzzles/swap_board.h"
+#include "engine/puzzles/token_board.h"
+#include "engine/puzzles/walker.h"
+
+using namespace engine::puzzles;
+using namespace puzzletest;
+
+namespace {
+
+// Solves, checks the move count, then plays the presses (through their walkthrough lines) on a
+// fresh copy of the board.
+template <typename B>
+void expectSolved(const B& board, int minimal, const char* name, const std::string& targets = "mchit") {
+  auto s = solve(board);
+  ASSERT_TRUE(s.found) << name << ": " << s.why;
+  EXPECT_EQ(s.moves(), minimal) << name;
+  auto lines = walkthroughLines(s.presses, "${L}.puz", "q", "n", targets);
+  std::string text = "# generated\n";
+  for (const auto& l : lines) text += l + "\n";
+  std::string bad;
+  auto presses = pressesOf(text, "${L}.puz", &bad, "q", "n", targets);
+  EXPECT_EQ(bad, "") << name;
+  ASSERT_EQ(presses, s.presses) << name;
+  B live = board;
+  for (const auto& p : presses) {
+    EXPECT_FALSE(live.solved()) << name << ": solved before the last press";
+    pressBoard(live, p);
+  }
+  EXPECT_TRUE(live.solved()) << name;
+  EXPECT_EQ(live.moves(), minimal) << name;
+}
+
+TEST(Solver, FirstLevelBoardsInTheirMinimalMoves) {
+  expectSolved(TokenBoard(PIECE_START, PIECE_GOAL, PIECE_LINKS, 7), 22, "diamond pieces");
+  expectSolved(CyclingButtons(CYCLE_START, Frames(28, 1), std::vector<int>(28, 3)), 29, "cycling buttons");
+  expectSolved(RotationGroups(BLOCK_START, BLOCK_GOAL, BLOCK_GROUPS), 13, "block turns");
+  expectSolved(SlidingTiles(SLIDE5_START, SLIDE5_GOAL, SLIDE5_LINKS, 5), 7, "five tiles");
+  expectSolved(SlidingTiles(SLIDE6_START, SLIDE6_GOAL, SLIDE6_LINKS, 6), 27, "six tiles");
+}
+
+// A 3 by 3 grid: 1 2 3 / 4 5 6 / 7 8 9; directions 0 up, 1 right, 2 down, 3 left.
+const std::vector<std::vector<int>> GRID3 = {{0, 2, 4, 0}, {0, 3, 5, 1}, {0, 0, 6, 2},
+                                             {1, 5, 7, 0}, {2, 6, 8, 4}, {3, 0, 9, 5},
+                                             {4, 8, 0, 0}, {5, 9, 0, 7}, {6, 0, 0, 8}};
+
+TEST(Solver, FurtherShapes) {
+  DirectionBoard::Options every;
+  every.passes = {{1, 2}, {1, 2}};
+  // Both tokens move with every press: down (token 1 follows token 2 in the second pass), right.
+  expectSolved(DirectionBoard({1, 9, 9, 2, 9, 9, 9, 9, 9}, {0, 0, 0, 0, 1, 0, 0, 2, 0}, GRID3, 9, every), 2,
+               "every token");
+  DirectionBoard::Options slide;
+  slide.slide = true;
+  expectSolved(DirectionBoard({1, 9, 9, 9, 2, 9, 9, 9, 9}, {9, 9, 9, 9, 2, 9, 9, 9, 1}, GRID3, 9, slide), 2,
+               "picked piece sliding");
+  Walker::Options w;
+  w.missReturns = true;
+  expectSolved(Walker(5, {{2, 3}, {4}, {5}, {}, {}}, {1}, 5, w), 3, "walker");
+  SwapBoard::Options sw;
+  sw.unlinkedSelects = false;
+  expectSolved(SwapBoard({3, 1, 2, 4}, {1, 2, 3, 4}, {{2}, {1, 3}, {2, 4}, {3}}, sw), 2, "linked swaps");
+  // Turns of 1-2-3 and exchanges of 3 and 4: neither kind alone sorts the board.
+  const Frames start = {4, 1, 2, 3}, goal = {1, 2, 3, 4};
+  RotationGroups mixed(start, goal, {{1, 2, 3}});
+  mixed.allowExchanges({{}, {}, {4}, {3}});
+  using Step = std::pair<int, Frames>;
+  auto steps = [&](bool turns, bool swaps) {
+    return [=](const Frames& f) {
+      std::vector<Step> out;
+      RotationGroups r(f, f, {{1, 2, 3}});
+      if (turns && r.rotate(1)) out.push_back({1, r.frames()});
+      Frames g = f;
+      std::swap(g[2], g[3]);
+      if (swaps) out.push_back({2, g});
+      return out;
+    };
+  };
+  ASSERT_FALSE(shortest<int>(start, goal, steps(true, false)));
+  ASSERT_FALSE(shortest<int>(start, goal, steps(false, true)));
+  auto both = shortest<int>(start, goal, steps(true, true));
+  ASSERT_TRUE(both);
+  expectSolved(mixed, int(both->size()), "turns and exchanges");
+  // Pieces dragged onto their own places; pictures dragged from cell to empty cell.
+  expectSolved(DragBoard({0, 0, 0}, {2, 3, 1}, {3, 1, 2}), 3, "pieces dragged home");
+  DragBoard::Options cells;
+  cells.emptyFrame = 9;
+  expectSolved(DragBoard({1, 2, 9, 9}, {9, 9, 2, 1}, {}, cells), 2, "cells dragged", "q");
+}
+
+TEST(Solver, BoundedSearchSaysWhyItStopped) {
+  SolveLimits tight;
+  tight.maxStates = 50;
+  auto s = solve(TokenBoard(PIECE_START, PIECE_GOAL, PIECE_LINKS, 7), tight);
+  EXPECT_FALSE(s.found);
+  EXPECT_EQ(s.why, "out of states");
+  // A goal out of reach: a piece that cannot leave its cell.
+  auto none = solve(TokenBoard({1, 7}, {7, 1}, {{}, {}}, 7));
+  EXPECT_FALSE(none.found);
+  EXPECT_EQ(none.why, "no way to the goal");
+  std::string bad;
+  EXPECT_EQ(pressesOf("tap x.q1\nwait 100\n", "x", &bad).size(), 1u);
+  EXPECT_EQ(bad, "wait 100");
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+// The solver on the level's own board data: the fewest moves of each board, and every generated
+// walkthrough include still solves its board in that many moves (a changed board fails here
+// instead of leaving a stale solution in the walkthrough).
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "levels/board_catalog.h"
+
+namespace {
+
+// Every board of the built levels is solved, its presses replay on the data, and the first
+// level's boards take the fewest moves they are known to need.
+TEST(BoardSolutions, EveryBoardSolvedAndTheFirstLevelsInTheirFewestMoves) {
+  const std::map<std::string, int> fewest = {{"level01.puz65", 22},
+                                             {"level01.puz66", 29},
+                                             {"level01.puz67", 13},
+                                             {"level01.puz68", 7},
+                                             {"level01.puz69", 27}};
+  int checked = 0;
+  for (const auto& board : levels::boardCatalog()) {
+    auto s = board.solve({});
+    ASSERT_TRUE(s.found) << board.name << ": " << s.why;
+    auto [moves, solved] = board.replay(s.presses);
+    EXPECT_TRUE(solved) << board.name;
+    EXPECT_EQ(moves, s.moves()) << board.name;
+    if (auto it = fewest.find(board.name); it != fewest.end()) {
+      EXPECT_EQ(s.moves(), it->second) << board.name;
+      ++checked;
+    }
+  }
+  EXPECT_EQ(checked, int(fewest.size())) << "a board of the first level is missing from the catalog";
+}
+
+TEST(BoardSolutions, GeneratedIncludesReplayOnTheLevelData) {
+  int includes = 0;
+  for (const auto& board : levels::boardCatalog()) {
+    if (board.include.empty()) continue;
+    ++includes;
+    std::ifstream in(std::string(VELLORAN_SOURCE_DIR) + "/tests/walkthroughs/" + board.include);
+    ASSERT_TRUE(in) << board.include << " is missing: velloran-solve " << board.name
+                    << " --write tests/walkthroughs";
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string bad;
+    auto presses = engine::puzzles::pressesOf(text.str(), board.clip, &bad);
+    EXPECT_EQ(bad, "") << board.include;
+    auto [moves, solved] = board.replay(presses);
+    EXPECT_TRUE(solved) << board.include << " no longer solves " << board.name;
+    auto s = board.solve({});
+    ASSERT_TRUE(s.found) << board.name;
+    EXPECT_EQ(moves, s.moves()) << board.include << " is not a shortest solution any more";
+    EXPECT_EQ(text.str(), levels::solutionInclude(board, s)) << board.include << " differs from a fresh run";
+  }
+  EXPECT_GT(includes, 0);
+}
+
+}  // namespace
