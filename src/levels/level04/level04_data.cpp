@@ -162,17 +162,17 @@ std::vector<engine::ViewRow> viewRows() {
     for (int z : zooms) r.hideWhen.push_back({zoom(z), when});
   };
   auto lying = [](engine::ViewRow& r, int z, int item) {
-    r.hideWhen.push_back({zoom(z), num("obj", item) + "_taken"});
-    r.hideWhen.push_back({num("obj", item), num("obj", item) + "_taken"});
+    r.hideWhen.push_back({zoom(z), num("obj_taken", item)});
+    r.hideWhen.push_back({num("obj", item), num("obj_taken", item)});
   };
   {
     auto& r = scene(1);
-    hide(r, {1}, "obj1_taken");
-    hide(r, {67}, "obj2_taken");
+    hide(r, {1}, "obj_taken1");
+    hide(r, {67}, "obj_taken2");
     hide(r, {3, 4}, "puzzlesolved5");
-    hide(r, {5}, "obj3_taken");
-    hide(r, {6}, "obj4_taken");
-    hide(r, {8}, "obj35_taken");
+    hide(r, {5}, "obj_taken3");
+    hide(r, {6}, "obj_taken4");
+    hide(r, {8}, "obj_taken35");
   }
   {
     auto& r = scene(2);
@@ -181,26 +181,26 @@ std::vector<engine::ViewRow> viewRows() {
     lying(r, 13, 5);
     lying(r, 10, 36);
     lying(r, 14, 6);
-    hide(r, {17}, "obj9_taken");
+    hide(r, {17}, "obj_taken9");
     hide(r, {16}, "puzzlesolved17");
   }
   {
     auto& r = scene(3);
     hide(r, {19}, "puzzlesolved8");
     hide(r, {20}, "puzzlesolved23");
-    hide(r, {21}, "obj12_taken");
-    hide(r, {68}, "obj13_taken");
-    hide(r, {23}, "obj14_taken");
-    hide(r, {24}, "obj15_taken");
+    hide(r, {21}, "obj_taken12");
+    hide(r, {68}, "obj_taken13");
+    hide(r, {23}, "obj_taken14");
+    hide(r, {24}, "obj_taken15");
     hide(r, {25, 26, 27, 28}, "puzzlesolved29");
-    hide(r, {30}, "obj16_taken");
+    hide(r, {30}, "obj_taken16");
   }
   {
     auto& r = scene(4);
     hide(r, {31}, "puzzlesolved30");
-    hide(r, {32}, "obj17_taken");
-    hide(r, {35}, "obj18_taken");
-    hide(r, {37}, "obj19_taken");
+    hide(r, {32}, "obj_taken17");
+    hide(r, {35}, "obj_taken18");
+    hide(r, {37}, "obj_taken19");
     hide(r, {36}, "puzzlesolved17");
     lying(r, 52, 37);
   }
@@ -208,34 +208,34 @@ std::vector<engine::ViewRow> viewRows() {
     auto& r = scene(5);
     lying(r, 38, 39);
     hide(r, {39}, "puzzlesolved15");
-    hide(r, {40}, "obj20_taken");
-    hide(r, {41}, "obj21_taken");
-    hide(r, {42}, "obj38_taken");
+    hide(r, {40}, "obj_taken20");
+    hide(r, {41}, "obj_taken21");
+    hide(r, {42}, "obj_taken38");
   }
   scene(6);
   {
     auto& r = scene(7);
     lying(r, 44, 23);
     hide(r, {45}, "puzzlesolved51");
-    hide(r, {46}, "obj24_taken");
-    hide(r, {47}, "obj25_taken");
-    hide(r, {48}, "obj26_taken");
+    hide(r, {46}, "obj_taken24");
+    hide(r, {47}, "obj_taken25");
+    hide(r, {48}, "obj_taken26");
     lying(r, 65, 31);
   }
   {
     auto& r = scene(8);
-    hide(r, {50}, "obj29_taken");
-    hide(r, {51}, "obj30_taken");
-    hide(r, {53}, "obj22_taken");
-    hide(r, {54}, "obj32_taken");
+    hide(r, {50}, "obj_taken29");
+    hide(r, {51}, "obj_taken30");
+    hide(r, {53}, "obj_taken22");
+    hide(r, {54}, "obj_taken32");
     hide(r, {55}, "puzzlesolved49");
   }
   {
     auto& r = scene(9);
-    hide(r, {57}, "obj33_taken");
+    hide(r, {57}, "obj_taken33");
     lying(r, 58, 41);
     lying(r, 59, 42);
-    hide(r, {61}, "obj34_taken");
+    hide(r, {61}, "obj_taken34");
     hide(r, {64}, "puzzlesolved57");
     hide(r, {60}, "puzzlesolved61");
   }
@@ -260,7 +260,7 @@ std::vector<engine::ViewRow> viewRows() {
     r.kind = engine::ViewKind::Zoom;
     r.back = sceneOf(r.label);
     if (auto it = lyingIn.find(z); it != lyingIn.end())
-      for (int item : it->second) r.pickUps.push_back({num("obj", item), item, num("obj", item) + "_taken", ""});
+      for (int item : it->second) r.pickUps.push_back({num("obj", item), item, num("obj_taken", item), ""});
     if (auto it = hints.find(z); it != hints.end()) r.hints.push_back({it->second.first, it->second.second});
     for (const auto& l : lockRows())
       if (l.n == z) r.frames.push_back({"lock1", l.lock.vstr, atFrame(2), atFrame(1)});
@@ -296,7 +296,7 @@ GraphBoard slideBoard67() {
           {{2, 5}, {1, 3, 5, 6, 4}, {2, 6}, {2, 5, 6}, {1, 2, 4, 6, 7}, {3, 2, 4, 5, 7}, {5, 6}},
           7,
           // Found by a breadth-first search over the board (tests/level04): eleven is the least.
-          {6, 4, 2, 1, 5, 2, 4, 6, 3, 2, 4}};
+          {6, 4, 5, 7, 6, 2, 1, 5, 6, 2, 4}};
 }
 
 GraphBoard tokenBoard70() {
@@ -304,7 +304,9 @@ GraphBoard tokenBoard70() {
           {3, 4, 5, 1, 2, 6, 6, 6, 6, 6},
           {{6}, {7}, {8}, {9}, {10}, {1, 7}, {2, 6, 8}, {7, 3, 9}, {8, 4, 10}, {9, 5}},
           6,
-          {}};
+          // 24 moves, each a press on the token and one on where it goes (the kit's search).
+          {1, 6, 2, 7, 7, 8, 8, 9, 3, 8, 8, 7, 7, 2, 6, 7, 7, 8, 8, 3, 9, 10, 4, 9,
+           9, 8, 10, 9, 5, 10, 8, 7, 9, 8, 10, 9, 9, 4, 8, 9, 9, 10, 7, 6, 10, 5, 6, 1}};
 }
 
 GraphBoard swapBoard69() {
@@ -313,7 +315,8 @@ GraphBoard swapBoard69() {
           {{2, 5}, {1, 3, 6}, {2, 4, 7}, {3, 8}, {1, 6, 9}, {2, 7, 10, 5}, {3, 8, 11, 6}, {4, 7, 12}, {5, 10}, {6, 11, 9},
            {10, 7, 12}, {8, 11}},
           0,
-          {}};
+          // Nine swaps (an A* search over the row sets, tests/level04).
+          {5, 9, 4, 8, 1, 5, 6, 7, 3, 7, 7, 11, 5, 6, 6, 10, 2, 6}};
 }
 
 const std::vector<std::vector<int>>& rowSets69() {
@@ -336,6 +339,38 @@ RingBoard68 ringBoard68() {
           {{1, 3, 5, 7, 9, 11, 13, 15}, {16, 14, 12, 10, 8, 6, 4, 2}}};
 }
 
+void Rings68::restart() {
+  tiles = ringBoard68().start;
+  presses = 0;
+}
+
+bool Rings68::turn(int ring) {
+  const auto rings = ringBoard68().rings;
+  if (ring < 1 || ring > int(rings.size())) return false;
+  const auto& r = rings[size_t(ring - 1)];
+  engine::puzzles::Frames next = tiles;
+  for (size_t i = 0; i < r.size(); ++i) next[size_t(r[(i + 1) % r.size()] - 1)] = tiles[size_t(r[i] - 1)];
+  tiles = std::move(next);
+  return true;
+}
+
+bool Rings68::press(int tile) {
+  const int value = due();
+  const bool pair = tile >= 1 && tile < int(tiles.size()) && tiles[size_t(tile - 1)] == value && tiles[size_t(tile)] == value;
+  if (!pair) {
+    restart();
+    return false;
+  }
+  tiles[size_t(tile - 1)] = CLEARED_68;
+  tiles[size_t(tile)] = CLEARED_68;
+  ++presses;
+  return true;
+}
+
+bool Rings68::solved() const {
+  return std::all_of(tiles.begin(), tiles.end(), [](int f) { return f == CLEARED_68; });
+}
+
 const std::vector<std::array<int, 3>>& cardMarkers71() {
   static const std::vector<std::array<int, 3>> m = {
       {17, 21, 18}, {19, 27, 18}, {19, 21, 18}, {19, 28, 20}, {21, 26, 18}, {21, 27, 18}, {21, 27, 20}, {21, 28, 26},
@@ -352,11 +387,16 @@ const std::vector<std::array<int, 3>>& targets71() {
   return t;
 }
 
+const std::vector<int>& markerFrames71() {
+  static const std::vector<int> f = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 5};
+  return f;
+}
+
 std::vector<std::string> booleanKeys() {
   std::set<std::string> keys;
   for (int k = 1; k <= 75; ++k) keys.insert(num("puzzlesolved", k));
   for (int k = 1; k <= 50; ++k) keys.insert(num("i", k) + "_hit");
-  for (int k = 1; k <= 50; ++k) keys.insert(num("obj", k) + "_taken");
+  for (int k = 1; k <= 50; ++k) keys.insert(num("obj_taken", k));
   for (int k = 1; k <= 5; ++k) keys.insert(num("new_var", k));
   for (int k = 1; k <= 5; ++k) keys.insert(num("chall_var", k));
   for (const auto& [letter, n] : std::vector<std::pair<char, int>>{

@@ -90,12 +90,23 @@ struct RingBoard68 {
 };
 RingBoard68 ringBoard68();
 inline constexpr int CLEARED_68 = 9;
+// Its rules, shared by the close-up and the tests: a turn passes every picture of a ring to the
+// next tile of its list; a press on tile k clears k and k + 1 when both show the value due (the
+// presses so far plus one), else everything starts again. Tile 16 has no partner: a wrong press.
+struct Rings68 {
+  engine::puzzles::Frames tiles;
+  int presses = 0;
+  void restart();
+  bool turn(int ring);       // false for no such ring
+  bool press(int tile);      // true when the pair was cleared
+  int due() const { return presses + 1; }
+  bool solved() const;
+};
 
 // Puzzle 71: the markers next to each card (compared with targets s0, s1, s2) and the sixteen
 // target triples in the order they are shown. The values are the markers' frame labels.
 const std::vector<std::array<int, 3>>& cardMarkers71();     // card 1..16 -> marker clip numbers
 const std::vector<std::array<int, 3>>& targets71();         // 16 triples of frame numbers
-const std::vector<std::string>& markerLabels();             // frame label of each frame, 1-based
 // The marker frames the art gives each marker clip q17..q28 (index 0 = q17).
 const std::vector<int>& markerFrames71();
 
