@@ -15,7 +15,9 @@
 #include "engine/puzzles/solver.h"
 #include "engine/puzzles/swap_board.h"
 #include "engine/puzzles/token_board.h"
+#include "levels/level04/agamecontainer4.h"
 #include "platform/package/package_reader.h"
+#include "support/nav_lint.h"
 
 namespace level04test {
 namespace {
@@ -224,16 +226,16 @@ TEST(Level04Data, EveryFlagTheTablesNameIsASavedKey) {
   std::set<std::string> keys;
   for (const auto& k : booleanKeys()) keys.insert(k);
   auto check = [&](const std::string& cond, const std::string& where) {
-    std::string f = cond;
-    if (!f.empty() && f[0] == '!') f = f.substr(1);
-    if (!f.empty()) {
-      EXPECT_TRUE(keys.count(f)) << f << " in " << where;
-    }
+    for (const auto& f : engine::condFlags(cond)) EXPECT_TRUE(keys.count(f)) << f << " in " << where;
   };
   for (const auto& row : viewRows()) {
     for (const auto& t : row.hideWhen) check(t.when, row.label);
     for (const auto& h : row.hints) check(h.when, row.label);
     for (const auto& p : row.pickUps) check(p.flag, row.label);
+    for (const auto& f : row.sets) {
+      check(f.flag, row.label);
+      check(f.when, row.label);
+    }
   }
   for (const auto& d : dropRules()) check(d.flag, d.view);
   for (const auto& s : socketTargets()) {
@@ -248,6 +250,44 @@ TEST(Level04Data, EveryFlagTheTablesNameIsASavedKey) {
     check(t.seq.solved, "tap");
     check(t.seq.clue, "tap");
   }
+}
+
+TEST(Level04Data, TheWaysBetweenViewsAreTheLevelsOwn) {
+  auto r = platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level04/Cryptwork4.pkg");
+  ASSERT_TRUE(r.ok()) << r.error.describe();
+  const auto rows = viewRows();
+  testsupport::NavLevel level;
+  level.package = r.package.get();
+  level.timeline = "Level4";
+  levels::level04::Agamecontainer4 controller;
+  level.options = controller.views().nav.options;
+  level.backOf = [](const std::string& view) { return sceneOf(view); };
+  level.shownWhen = [rows](const std::string& view, const std::string& name) {
+    for (const auto& row : rows) {
+      if (row.label != view) continue;
+      for (const auto& t : row.hideWhen)
+        if (t.path == name) return t.when.find('&') == std::string::npos && t.when[0] != '!' ? "!" + t.when : "!(" + t.when + ")";
+    }
+    return std::string();
+  };
+  // Passages lead on at every visit once open; the gates to their puzzles and back; the ending.
+  level.code = {{"zoom7", "main3"},  {"zoom29", "main4"}, {"zoom33", "main5"}, {"zoom43", "main6"},
+                {"main6", "main7"},  {"zoom56", "main9"}, {"zoom63", "main10"}, {"main9", "main10"},
+                {"main10", "cong", true}, {"zoom2", "zoom67"}, {"zoom22", "zoom68"}, {"zoom43", "zoom69"},
+                {"zoom56", "zoom70"}, {"zoom63", "zoom71"}, {"zoom67", "zoom2"}, {"zoom68", "zoom22"},
+                {"zoom69", "zoom43"}, {"zoom70", "zoom56"}, {"zoom71", "zoom63"}};
+  // Scenes: main1 and main2, main7 and main8 both ways; the back buttons of main3 to main6 and main9.
+  std::vector<testsupport::NavEdge> edges = {{"main1", "main2"}, {"main2", "main1"}, {"main3", "main2"},
+                                             {"main4", "main3"}, {"main5", "main4"}, {"main6", "main5"},
+                                             {"main7", "main8"}, {"main8", "main7"}, {"main9", "main8"}};
+  for (const auto& row : rows) {
+    if (row.back.empty()) continue;
+    edges.push_back({row.back, row.label, "", 0, "*"});
+    edges.push_back({row.label, row.back});
+  }
+  std::string issues;
+  for (const auto& i : testsupport::lintNavigation(level, edges)) issues += i + "\n";
+  EXPECT_EQ(issues, "");
 }
 
 }  // namespace
