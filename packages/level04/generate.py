@@ -269,6 +269,8 @@ w("  place pt1 Caption x=170 y=250 span=1..55")
 w("  place pt2 Caption x=170 y=250 span=56..202")
 w("  place pt3 Caption x=170 y=250 span=203..300")
 w("  place pr_snd VoiceHolder x=0 y=0")
+w("symbol Torch frames=12 autoplay=yes frametext=number shape=ellipse w=30 h=50 fill=#F09030")
+w("  text what x=-20 y=52 w=70 size=9 align=center noinput \"torch\"")
 w("symbol InPaper frames=10 labels=a1:2 autoplay=no frametext=number shape=rect w=240 h=160 fill=#E0E0C0")
 w()
 
@@ -330,6 +332,8 @@ for s in range(1, 11):
         w(f"    button {name} x={x} y=420 w=90 h=50 label=\"{what}\"")
     for i, f in enumerate(objs):
         w(f"    place obj{f} Item frame={f} stop x={420+60*i} y=310")
+    if s == 7:
+        w("    place m7 Torch x=640 y=300")
     for i, c in enumerate(copies):
         n = int(c[3:])
         w(f"    place {c} Puz{n}Copy x={20+80*i} y={330} sx=0.25 sy=0.25")

@@ -86,7 +86,8 @@ TEST(Level04Data, TheSwapAndTokenBoardsAreSolvedByTheSearch) {
       return 0;
     };
     engine::puzzles::SearchSpec spec;
-    spec.next = [&d](const engine::puzzles::Frames& f, const std::function<void(const engine::puzzles::Frames&)>& out) {
+    spec.next = [&d](const engine::puzzles::Frames& f,
+                     const std::function<void(const engine::puzzles::Frames&)>& out) {
       for (int a = 1; a <= 12; ++a)
         for (int n : d.links[size_t(a - 1)])
           if (a < n) {
@@ -107,7 +108,6 @@ TEST(Level04Data, TheSwapAndTokenBoardsAreSolvedByTheSearch) {
     for (int p : d.solution) b.click(p);
     EXPECT_TRUE(b.solved());
     EXPECT_EQ(b.moves(), 9);
-
   }
   {
     auto d = tokenBoard70();
@@ -115,7 +115,8 @@ TEST(Level04Data, TheSwapAndTokenBoardsAreSolvedByTheSearch) {
     auto s = engine::puzzles::solve(b);
     ASSERT_TRUE(s.found) << s.why;
     EXPECT_EQ(s.moves(), 24);
-    auto replay = engine::puzzles::TokenBoard(d.start, d.goal, d.links, d.emptyFrame, {.keepAfterMove = false});
+    auto replay =
+        engine::puzzles::TokenBoard(d.start, d.goal, d.links, d.emptyFrame, {.keepAfterMove = false});
     for (int c : d.solution) replay.click(c);
     EXPECT_TRUE(replay.solved());
     EXPECT_EQ(replay.moves(), 24);
@@ -174,15 +175,17 @@ TEST(Level04Data, EachCardTargetIsAnsweredByExactlyOneOpenCard) {
   auto r = platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level04/Cryptwork4.pkg");
   ASSERT_TRUE(r.ok()) << r.error.describe();
   const auto markers = labelsOf(*r.package, "Marker");
-  const std::map<int, std::string> targets[3] = {labelsOf(*r.package, "Target0"), labelsOf(*r.package, "Target1"),
-                                                 labelsOf(*r.package, "Target2")};
+  const std::map<int, std::string> targets[3] = {
+      labelsOf(*r.package, "Target0"), labelsOf(*r.package, "Target1"), labelsOf(*r.package, "Target2")};
   // The marker clips stand on the frames the tables give them.
   std::map<std::string, int> placed;
   for (const auto& p : r.package->symbol("Puz71")->placements) placed[p.name] = p.startFrame.value_or(1);
-  for (int m = 17; m <= 28; ++m) ASSERT_EQ(placed["q" + std::to_string(m)], markerFrames71()[size_t(m - 17)]) << m;
+  for (int m = 17; m <= 28; ++m)
+    ASSERT_EQ(placed["q" + std::to_string(m)], markerFrames71()[size_t(m - 17)]) << m;
   auto cardLabels = [&](int card) {
     std::array<std::string, 3> out;
-    for (size_t j = 0; j < 3; ++j) out[j] = markers.at(markerFrames71()[size_t(cardMarkers71()[size_t(card - 1)][j] - 17)]);
+    for (size_t j = 0; j < 3; ++j)
+      out[j] = markers.at(markerFrames71()[size_t(cardMarkers71()[size_t(card - 1)][j] - 17)]);
     return out;
   };
   std::set<int> open;
@@ -201,7 +204,8 @@ TEST(Level04Data, EachCardTargetIsAnsweredByExactlyOneOpenCard) {
 
 // Plays presses on a tap table by its rule; the number of the press that failed (0 for none) and
 // whether the answer was completed.
-std::pair<int, bool> tapPresses(const engine::arms::TapSequence& seq, const std::vector<std::string>& presses) {
+std::pair<int, bool> tapPresses(const engine::arms::TapSequence& seq,
+                                const std::vector<std::string>& presses) {
   std::string entry;
   std::vector<std::string> pressed;
   for (size_t i = 0; i < presses.size(); ++i) {
@@ -266,16 +270,18 @@ TEST(Level04Data, TheWaysBetweenViewsAreTheLevelsOwn) {
     for (const auto& row : rows) {
       if (row.label != view) continue;
       for (const auto& t : row.hideWhen)
-        if (t.path == name) return t.when.find('&') == std::string::npos && t.when[0] != '!' ? "!" + t.when : "!(" + t.when + ")";
+        if (t.path == name)
+          return t.when.find('&') == std::string::npos && t.when[0] != '!' ? "!" + t.when
+                                                                           : "!(" + t.when + ")";
     }
     return std::string();
   };
   // Passages lead on at every visit once open; the gates to their puzzles and back; the ending.
-  level.code = {{"zoom7", "main3"},  {"zoom29", "main4"}, {"zoom33", "main5"}, {"zoom43", "main6"},
-                {"main6", "main7"},  {"zoom56", "main9"}, {"zoom63", "main10"}, {"main9", "main10"},
-                {"main10", "cong", true}, {"zoom2", "zoom67"}, {"zoom22", "zoom68"}, {"zoom43", "zoom69"},
-                {"zoom56", "zoom70"}, {"zoom63", "zoom71"}, {"zoom67", "zoom2"}, {"zoom68", "zoom22"},
-                {"zoom69", "zoom43"}, {"zoom70", "zoom56"}, {"zoom71", "zoom63"}};
+  level.code = {{"zoom7", "main3"},       {"zoom29", "main4"},  {"zoom33", "main5"},  {"zoom43", "main6"},
+                {"main6", "main7"},       {"zoom56", "main9"},  {"zoom63", "main10"}, {"main9", "main10"},
+                {"main10", "cong", true}, {"zoom2", "zoom67"},  {"zoom22", "zoom68"}, {"zoom43", "zoom69"},
+                {"zoom56", "zoom70"},     {"zoom63", "zoom71"}, {"zoom67", "zoom2"},  {"zoom68", "zoom22"},
+                {"zoom69", "zoom43"},     {"zoom70", "zoom56"}, {"zoom71", "zoom63"}};
   // Scenes: main1 and main2, main7 and main8 both ways; the back buttons of main3 to main6 and main9.
   std::vector<testsupport::NavEdge> edges = {{"main1", "main2"}, {"main2", "main1"}, {"main3", "main2"},
                                              {"main4", "main3"}, {"main5", "main4"}, {"main6", "main5"},

@@ -3,6 +3,7 @@
 // main6, the wheel panel of zoom1, the boards of the five skippable puzzles and the card check of
 // zoom71.
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,10 +11,12 @@
 #include "engine/agamecontainer.h"
 #include "engine/arms/cut_scene.h"
 #include "engine/arms/puzzle_clip.h"
+#include "engine/puzzles/board_view.h"
 #include "engine/puzzles/cycling_buttons.h"
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/swap_board.h"
 #include "engine/puzzles/token_board.h"
+#include "levels/level04/level04_data.h"
 
 namespace levels::level04 {
 
@@ -45,8 +48,8 @@ class Agamecontainer4 : public engine::Agamecontainer {
 
   platform::DisplayPtr need(const std::string& name);
   platform::ClipPtr needClip(const std::string& name);
-  void hidePairSpots();
   void bookRule();
+  void clue34();
 
   // zoom1's six wheels.
   void setup1(platform::Clip& clip);
@@ -73,6 +76,7 @@ class Agamecontainer4 : public engine::Agamecontainer {
   void setup71(platform::Clip& clip);
   void pick71(int card);
   void check71();
+  void show71Target(platform::Clip& clip);
   void showCells(const std::string& clip, const engine::puzzles::Frames& frames);
   void disarmCells(const std::string& clip, const std::string& prefix, int count);
 
@@ -80,16 +84,18 @@ class Agamecontainer4 : public engine::Agamecontainer {
   engine::arms::CutScene story_;
 
   // Trap state: the token's cell and the running 50 ms check (0 when none).
+  static constexpr int TRAP_START_CELL = 9;
   int str1_ = TRAP_START_CELL;
   uint64_t trapCheck_ = 0;
-  static constexpr int TRAP_START_CELL = 9;
+  int trapVisit_ = 0;  // each arrival on main6 is a new visit; waits of an earlier one do nothing
 
   std::optional<engine::puzzles::CyclingButtons> wheels1_;
   std::optional<engine::puzzles::SlidingTiles> board67_;
-  engine::puzzles::Frames tiles68_;
-  int presses68_ = 0;
+  Rings68 rings68_;
   std::optional<engine::puzzles::SwapBoard> board69_;
   std::optional<engine::puzzles::TokenBoard> board70_;
+  // Views before boards' destruction order: a view refers to its board.
+  std::unique_ptr<engine::puzzles::BoardView> view67_, view69_, view70_;
   std::array<bool, 16> taken71_{};
   int matched71_ = 0;
   int selected71_ = 0;

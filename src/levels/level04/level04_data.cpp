@@ -11,6 +11,8 @@ namespace levels::level04 {
 using engine::atFrame;
 using engine::atLabel;
 
+const char* const I34 = "i42_hit&puzzlesolved25&puzzlesolved26&puzzlesolved27&puzzlesolved28";
+
 namespace {
 std::string num(const char* prefix, int k) {
   return prefix + std::to_string(k);
@@ -22,13 +24,12 @@ std::string zoom(int k) {
 
 const std::vector<std::string>& strInventoryObject() {
   static const std::vector<std::string> captions = {
-      "",          "Symbol",    "Symbol",    "Symbol",    "Symbol",    "Symbol",    "Diamond",
-      "Piece",     "Piece",     "Magnifier", "Piece",     "Piece",     "Diamond",   "Diamond",
-      "Symbol",    "Cluepaper", "Book",      "Magnifier", "Lever",     "Lever",     "Diamond",
-      "Symbol",    "Symbol",    "Symbol",    "Hammer",    "Cluepaper", "Diamond",   "Piece",
-      "Piece",     "Symbol",    "Leaf",      "Symbol",    "Symbol",    "Symbol",    "Cluepaper",
-      "Cluepaper", "Cluepaper", "Magnifier", "Symbol",    "Chisel",    "Symbol",    "Symbol",
-      "Symbol",    "Piece",     "Piece",
+      "",       "Symbol",    "Symbol",    "Symbol",    "Symbol",    "Symbol",    "Diamond", "Piece",
+      "Piece",  "Magnifier", "Piece",     "Piece",     "Diamond",   "Diamond",   "Symbol",  "Cluepaper",
+      "Book",   "Magnifier", "Lever",     "Lever",     "Diamond",   "Symbol",    "Symbol",  "Symbol",
+      "Hammer", "Cluepaper", "Diamond",   "Piece",     "Piece",     "Symbol",    "Leaf",    "Symbol",
+      "Symbol", "Symbol",    "Cluepaper", "Cluepaper", "Cluepaper", "Magnifier", "Symbol",  "Chisel",
+      "Symbol", "Symbol",    "Symbol",    "Piece",     "Piece",
   };
   return captions;
 }
@@ -58,7 +59,8 @@ std::vector<engine::DropRule> dropRules() {
       {50, 23, "i8_hit"}, {53, 30, "i9_hit"}, {54, 26, "i11_hit"},
   };
   std::vector<engine::DropRule> out;
-  for (const auto& [z, item, flag] : rows) out.push_back(engine::objecthitRule(zoom(z), item, flag, num("puz", z), "a1", "a1"));
+  for (const auto& [z, item, flag] : rows)
+    out.push_back(engine::objecthitRule(zoom(z), item, flag, num("puz", z), "a1", "a1"));
   return out;
 }
 
@@ -71,7 +73,7 @@ std::vector<engine::SocketTarget> socketTargets() {
     const char* scene;
   };
   static const std::vector<Group> groups = {
-      {'a', 7, {3, 2, 4, 5, 1}, "main1"}, {'b', 24, {12, 6, 13}, "main3"}, {'c', 35, {9, 17, 37}, "main4"},
+      {'a', 7, {3, 2, 4, 5, 1}, "main1"}, {'b', 24, {12, 6, 13}, "main3"},  {'c', 35, {9, 17, 37}, "main4"},
       {'d', 46, {22, 31}, "main7"},       {'e', 60, {41, 33, 42}, "main9"}, {'f', 33, {18, 19}, "main4"},
       {'g', 43, {7, 8, 10, 11}, "main5"}, {'h', 56, {27, 28}, "main8"},     {'i', 63, {43, 44}, "main9"},
   };
@@ -81,10 +83,12 @@ std::vector<engine::SocketTarget> socketTargets() {
     t.view = zoom(g.z);
     t.target = num("puz", g.z);
     for (size_t k = 0; k < g.items.size(); ++k)
-      t.sockets.push_back({{g.items[k]}, std::string(1, g.letter) + "_hit" + std::to_string(k + 1), num("q", int(k) + 1)});
+      t.sockets.push_back(
+          {{g.items[k]}, std::string(1, g.letter) + "_hit" + std::to_string(k + 1), num("q", int(k) + 1)});
     t.copies = {{g.scene, t.target}};
     t.solvedFlag = num("puzzlesolved", g.z);
     // The completion plays the close-up's clip; it acts only while that close-up is shown.
+    t.completeOnViewOnly = true;
     out.push_back(std::move(t));
   }
   return out;
@@ -183,6 +187,8 @@ std::vector<engine::ViewRow> viewRows() {
     lying(r, 14, 6);
     hide(r, {17}, "obj_taken9");
     hide(r, {16}, "puzzlesolved17");
+    hide(r, {15}, "obj_taken7&obj_taken8");
+    hide(r, {18}, "obj_taken10&obj_taken11");
   }
   {
     auto& r = scene(3);
@@ -221,6 +227,7 @@ std::vector<engine::ViewRow> viewRows() {
     hide(r, {47}, "obj_taken25");
     hide(r, {48}, "obj_taken26");
     lying(r, 65, 31);
+    hide(r, {49}, "obj_taken27&obj_taken28");
   }
   {
     auto& r = scene(8);
@@ -238,6 +245,7 @@ std::vector<engine::ViewRow> viewRows() {
     hide(r, {61}, "obj_taken34");
     hide(r, {64}, "puzzlesolved57");
     hide(r, {60}, "puzzlesolved61");
+    hide(r, {62}, "obj_taken43&obj_taken44");
   }
   {
     engine::ViewRow r;
@@ -246,11 +254,12 @@ std::vector<engine::ViewRow> viewRows() {
     rows.push_back(std::move(r));
   }
   // Pick-ups lying in close-ups (item, flag); hints by condition.
-  static const std::map<int, std::vector<int>> lyingIn = {{10, {36}}, {13, {5}},  {14, {6}},  {38, {39}}, {44, {23}},
-                                                         {52, {37}}, {58, {41}}, {59, {42}}, {65, {31}}};
+  static const std::map<int, std::vector<int>> lyingIn = {{10, {36}}, {13, {5}},  {14, {6}},
+                                                          {38, {39}}, {44, {23}}, {52, {37}},
+                                                          {58, {41}}, {59, {42}}, {65, {31}}};
   std::map<int, std::pair<std::string, std::string>> hints = {
-      {1, {"mcHint_01", "!i30_hit"}},  {2, {"mcHint_02", "new_var1"}},  {22, {"mcHint_09", "new_var2"}},
-      {39, {"mcHint_22", "!i3_hit"}},  {47, {"mcHint_23", "!i7_hit"}},  {56, {"mcHint_17", ""}},
+      {1, {"mcHint_01", "!i30_hit"}}, {2, {"mcHint_02", "new_var1"}}, {22, {"mcHint_09", "new_var2"}},
+      {39, {"mcHint_22", "!i3_hit"}}, {47, {"mcHint_23", "!i7_hit"}}, {56, {"mcHint_17", ""}},
   };
   for (const auto& l : lockRows()) hints[l.n] = {l.hint, l.hintWhen};
   for (const auto& t : tapRows()) hints[t.n] = {t.hint, t.hintWhen};
@@ -264,15 +273,18 @@ std::vector<engine::ViewRow> viewRows() {
     if (auto it = hints.find(z); it != hints.end()) r.hints.push_back({it->second.first, it->second.second});
     for (const auto& l : lockRows())
       if (l.n == z) r.frames.push_back({"lock1", l.lock.vstr, atFrame(2), atFrame(1)});
+    for (const auto& t : tapRows())
+      if (t.n == z) r.frames.push_back({"loadMc", t.seq.solved, engine::atLast(), engine::At{}});
+    if (std::find(clueViews().begin(), clueViews().end(), z) != clueViews().end())
+      r.sets.push_back({num("puzzlesolved", z), ""});
+    // Clues made of several visits (and a paper read).
+    if (z == 3 || z == 4 || z == 11 || z == 12)
+      r.sets.push_back({"puzzlesolved1", "puzzlesolved3&puzzlesolved4&puzzlesolved11&puzzlesolved12"});
+    if (z == 16 || z == 36) r.sets.push_back({"i35_hit", "puzzlesolved16&puzzlesolved36"});
+    if (z >= 25 && z <= 28) r.sets.push_back({"i34_hit", I34});
     rows.push_back(std::move(r));
   }
   return rows;
-}
-
-const std::vector<PairSpot>& pairSpots() {
-  static const std::vector<PairSpot> v = {
-      {"main2", "zoom15", 7, 8}, {"main2", "zoom18", 10, 11}, {"main7", "zoom49", 27, 28}, {"main9", "zoom62", 43, 44}};
-  return v;
 }
 
 const std::array<std::array<int, 4>, 11>& trapMoves() {
@@ -305,15 +317,25 @@ GraphBoard tokenBoard70() {
           {{6}, {7}, {8}, {9}, {10}, {1, 7}, {2, 6, 8}, {7, 3, 9}, {8, 4, 10}, {9, 5}},
           6,
           // 24 moves, each a press on the token and one on where it goes (the kit's search).
-          {1, 6, 2, 7, 7, 8, 8, 9, 3, 8, 8, 7, 7, 2, 6, 7, 7, 8, 8, 3, 9, 10, 4, 9,
-           9, 8, 10, 9, 5, 10, 8, 7, 9, 8, 10, 9, 9, 4, 8, 9, 9, 10, 7, 6, 10, 5, 6, 1}};
+          {1, 6, 2,  7, 7, 8,  8, 9, 3, 8, 8,  7, 7, 2, 6, 7, 7, 8,  8, 3, 9,  10, 4, 9,
+           9, 8, 10, 9, 5, 10, 8, 7, 9, 8, 10, 9, 9, 4, 8, 9, 9, 10, 7, 6, 10, 5,  6, 1}};
 }
 
 GraphBoard swapBoard69() {
   return {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
           {},
-          {{2, 5}, {1, 3, 6}, {2, 4, 7}, {3, 8}, {1, 6, 9}, {2, 7, 10, 5}, {3, 8, 11, 6}, {4, 7, 12}, {5, 10}, {6, 11, 9},
-           {10, 7, 12}, {8, 11}},
+          {{2, 5},
+           {1, 3, 6},
+           {2, 4, 7},
+           {3, 8},
+           {1, 6, 9},
+           {2, 7, 10, 5},
+           {3, 8, 11, 6},
+           {4, 7, 12},
+           {5, 10},
+           {6, 11, 9},
+           {10, 7, 12},
+           {8, 11}},
           0,
           // Nine swaps (an A* search over the row sets, tests/level04).
           {5, 9, 4, 8, 1, 5, 6, 7, 3, 7, 7, 11, 5, 6, 6, 10, 2, 6}};
@@ -356,7 +378,8 @@ bool Rings68::turn(int ring) {
 
 bool Rings68::press(int tile) {
   const int value = due();
-  const bool pair = tile >= 1 && tile < int(tiles.size()) && tiles[size_t(tile - 1)] == value && tiles[size_t(tile)] == value;
+  const bool pair = tile >= 1 && tile < int(tiles.size()) && tiles[size_t(tile - 1)] == value &&
+                    tiles[size_t(tile)] == value;
   if (!pair) {
     restart();
     return false;
@@ -373,16 +396,17 @@ bool Rings68::solved() const {
 
 const std::vector<std::array<int, 3>>& cardMarkers71() {
   static const std::vector<std::array<int, 3>> m = {
-      {17, 21, 18}, {19, 27, 18}, {19, 21, 18}, {19, 28, 20}, {21, 26, 18}, {21, 27, 18}, {21, 27, 20}, {21, 28, 26},
-      {21, 28, 22}, {23, 25, 18}, {23, 26, 18}, {23, 26, 20}, {23, 27, 20}, {23, 27, 22}, {23, 28, 22}, {23, 28, 24},
+      {17, 21, 18}, {19, 27, 18}, {19, 21, 18}, {19, 28, 20}, {21, 26, 18}, {21, 27, 18},
+      {21, 27, 20}, {21, 28, 26}, {21, 28, 22}, {23, 25, 18}, {23, 26, 18}, {23, 26, 20},
+      {23, 27, 20}, {23, 27, 22}, {23, 28, 22}, {23, 28, 24},
   };
   return m;
 }
 
 const std::vector<std::array<int, 3>>& targets71() {
   static const std::vector<std::array<int, 3>> t = {
-      {2, 2, 9}, {4, 2, 5}, {1, 9, 6},  {1, 2, 8}, {2, 10, 5}, {1, 1, 5}, {3, 2, 6},  {1, 10, 6},
-      {2, 2, 7}, {3, 2, 5}, {1, 2, 7},  {2, 10, 6}, {1, 9, 5}, {3, 10, 5}, {1, 10, 7}, {2, 9, 5},
+      {2, 2, 9}, {4, 2, 5}, {1, 9, 6}, {1, 2, 8},  {2, 10, 5}, {1, 1, 5},  {3, 2, 6},  {1, 10, 6},
+      {2, 2, 7}, {3, 2, 5}, {1, 2, 7}, {2, 10, 6}, {1, 9, 5},  {3, 10, 5}, {1, 10, 7}, {2, 9, 5},
   };
   return t;
 }

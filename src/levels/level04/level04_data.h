@@ -48,16 +48,11 @@ struct TapRow {
 };
 const std::vector<TapRow>& tapRows();
 
+// The clue of zoom29's lock: the paper of item 15 read and the four tablets of main3 seen.
+extern const char* const I34;
+
 // Close-ups entered for their clue: entering one sets its flag.
 const std::vector<int>& clueViews();
-
-// Hot-spots of close-ups holding two items: hidden once both are taken.
-struct PairSpot {
-  const char* scene;
-  const char* spot;
-  int a, b;
-};
-const std::vector<PairSpot>& pairSpots();
 
 // Entry rows of the scenes and close-ups.
 std::vector<engine::ViewRow> viewRows();
@@ -97,16 +92,16 @@ struct Rings68 {
   engine::puzzles::Frames tiles;
   int presses = 0;
   void restart();
-  bool turn(int ring);       // false for no such ring
-  bool press(int tile);      // true when the pair was cleared
+  bool turn(int ring);   // false for no such ring
+  bool press(int tile);  // true when the pair was cleared
   int due() const { return presses + 1; }
   bool solved() const;
 };
 
 // Puzzle 71: the markers next to each card (compared with targets s0, s1, s2) and the sixteen
 // target triples in the order they are shown. The values are the markers' frame labels.
-const std::vector<std::array<int, 3>>& cardMarkers71();     // card 1..16 -> marker clip numbers
-const std::vector<std::array<int, 3>>& targets71();         // 16 triples of frame numbers
+const std::vector<std::array<int, 3>>& cardMarkers71();  // card 1..16 -> marker clip numbers
+const std::vector<std::array<int, 3>>& targets71();      // 16 triples of frame numbers
 // The marker frames the art gives each marker clip q17..q28 (index 0 = q17).
 const std::vector<int>& markerFrames71();
 

@@ -2,6 +2,7 @@
 
 #include "levels/level01/agamecontainer1.h"
 #include "levels/level02/agamecontainer2.h"
+#include "levels/level04/agamecontainer4.h"
 #include "levels/level20/agamecontainer20.h"
 #include "shell/map/placeholder_level.h"
 
@@ -22,7 +23,7 @@ ControllerTable defaultControllerTable() {
   t[1] = [] { return std::make_unique<levels::level01::Agamecontainer1>(); };
   t[2] = [] { return std::make_unique<levels::level02::Agamecontainer2>(); };
   t[3] = placeholder<3>();
-  t[4] = placeholder<4>();
+  t[4] = [] { return std::make_unique<levels::level04::Agamecontainer4>(); };
   t[5] = placeholder<5>();
   t[6] = placeholder<6>();
   t[7] = placeholder<7>();
@@ -48,7 +49,7 @@ ControllerTable defaultControllerTable() {
 }
 
 bool isPlaceholderLevel(int level) {
-  return level >= 3 && level <= 25 && level != 20;
+  return level >= 3 && level <= 25 && level != 4 && level != 20;
 }
 
 }  // namespace shell
