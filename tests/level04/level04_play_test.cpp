@@ -207,6 +207,42 @@ settle
   EXPECT_EQ(save().count("trapcount1", -1), 10);
 }
 
+TEST_F(Level04Test, TheSlideBoardsMoveChallengeHoldsElevenMovesAndTheTwelfthLosesIt) {
+  save().set("i40_hit");
+  go("zoom67");
+  ASSERT_TRUE(
+      run("settle\ntap game1.gameMc.challenge_mc.accept_btn\nsettle\nexpect game1.gameMc.chtimeText text "
+          "\"11\""));
+  // Eleven moves that do not solve it (piece 6 into the empty place and back) use the limit up.
+  for (int move = 1; move <= 11; ++move)
+    ASSERT_TRUE(run(move % 2 ? "tap game1.gameMc.puz67.q6\nsettle" : "tap game1.gameMc.puz67.q7\nsettle"))
+        << move;
+  EXPECT_FALSE(save().flag("chall_var5"));
+  EXPECT_TRUE(run("expect game1.gameMc.chtimeText text \"0\""));
+  ASSERT_TRUE(run("tap game1.gameMc.puz67.q7\nsettle"));
+  EXPECT_TRUE(save().flag("chall_var5"));
+  EXPECT_FALSE(save().flag("puzzlesolved70"));
+}
+
+TEST_F(Level04Test, AWrongCardCheckStartsTheCardPuzzleAgain) {
+  go("zoom71");
+  // The first target is answered by card 8; card 9 matches the second target's first two
+  // attributes only.
+  ASSERT_TRUE(run(R"(
+settle
+tap game1.gameMc.puz71.q8
+tap game1.gameMc.puz71.glowbtn
+expect game1.gameMc.puz71.q8 frame 2
+expect game1.gameMc.puz71.s0 frame 4
+tap game1.gameMc.puz71.q9
+tap game1.gameMc.puz71.glowbtn
+expect game1.gameMc.puz71.q8 frame 1
+expect game1.gameMc.puz71.s0 frame 2
+expect game1.gameMc.puz71.s2 frame 9
+)"));
+  EXPECT_FALSE(save().flag("puzzlesolved74"));
+}
+
 TEST(Level04Smoke, VisitsEveryLabelWithoutMissingArt) {
   app::TestApp t(testsupport::shippedGameSession());
   ASSERT_TRUE(t.bootResult());
