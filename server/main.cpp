@@ -1,5 +1,6 @@
 // velloran-storage: the local storage server (see storage_server.h).
-//   velloran-storage [--port N] [--root DIR] [--content DIR] [--log FILE] [--fault PATH=MODE]...
+//   velloran-storage [--port N] [--root DIR] [--content DIR] [--log FILE] [--offers-version V]
+//                    [--fault PATH=MODE]...
 // Prints "port N" once it listens; stops on SIGINT or SIGTERM.
 #include <csignal>
 #include <cstdlib>
@@ -12,7 +13,7 @@ namespace {
 
 int usage() {
   std::cerr << "usage: velloran-storage [--port N] [--root DIR] [--content DIR] [--log FILE]"
-               " [--fault PATH=MODE]...\n"
+               " [--offers-version V] [--fault PATH=MODE]...\n"
                "modes: 404 500 drop stall flip nolength slow badtime badxml doctype jslink none\n";
   return 2;
 }
@@ -41,6 +42,8 @@ int main(int argc, char** argv) {
       options.content = v;
     } else if (arg == "--log") {
       options.logFile = v;
+    } else if (arg == "--offers-version") {
+      options.offersVersion = v;
     } else if (arg == "--fault") {
       std::string pathMode = v;
       auto eq = pathMode.rfind('=');

@@ -85,6 +85,10 @@ std::string defaultContentDir() {
   return VELLORAN_SERVER_CONTENT_DIR;
 }
 
+std::string gameVersion() {
+  return VELLORAN_GAME_VERSION;
+}
+
 Server::Server() = default;
 Server::~Server() {
   stop();
@@ -105,7 +109,21 @@ bool Server::loadContent() {
   promoDigest_ = platform::sha256Hex(promoPackage_);
   promoSignature_ = signedPkg->signature;
   publicKey_ = signedPkg->publicKey;
-  offers_ = std::move(*offers);
+  // The offers document names the version the game was built with unless told another, so a
+  // player of this build sees no update notice.
+  pugi::xml_document offersDoc;
+  if (!offersDoc.load_string(offers->c_str())) {
+    error_ = "offers.xml does not parse";
+    return false;
+  }
+  const std::string version = options_.offersVersion.empty() ? gameVersion() : options_.offersVersion;
+  for (const char* element : {"vellv7", "vellv8"}) {
+    auto e = offersDoc.document_element().child(element);
+    if (!e) e = offersDoc.document_element().append_child(element);
+    if (!e.attribute("id")) e.append_attribute("id");
+    e.attribute("id") = version.c_str();
+  }
+  offers_ = serialize(offersDoc);
 
   pugi::xml_document doc;
   if (!doc.load_string(release->c_str())) {
@@ -150,6 +168,12 @@ int Server::start(const Options& options) {
   }
   http_ = std::make_unique<httplib::Server>();
   http_->set_keep_alive_timeout(1);
+  // Address reuse only: the library's default also shares a port another server listens on, which
+  // would split the requests between the two.
+  http_->set_socket_options([](socket_t sock) {
+    int yes = 1;
+    setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const void*>(&yes), sizeof yes);
+  });
   http_->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
     logLine(req.method + " " + req.path);
     if (req.method != "GET") {
@@ -165,7 +189,8 @@ int Server::start(const Options& options) {
   int port = options_.port == 0 ? http_->bind_to_any_port("127.0.0.1")
                                 : (http_->bind_to_port("127.0.0.1", options_.port) ? options_.port : -1);
   if (port <= 0) {
-    error_ = "cannot bind 127.0.0.1:" + std::to_string(options_.port);
+    error_ = "cannot listen on 127.0.0.1:" + std::to_string(options_.port) +
+             (options_.port == 0 ? "" : " (is another server using the port?)");
     http_.reset();
     if (logFile_) fclose(logFile_);
     logFile_ = nullptr;

@@ -41,13 +41,17 @@ std::string_view faultName(Fault fault);
 
 // The source tree's server/content folder, compiled in.
 std::string defaultContentDir();
+// The version of the game this server was built with.
+std::string gameVersion();
 
 struct Options {
   int port = 0;         // 0 = any free port
   std::string root;     // build output folder; packages come from ROOT/levels/Cryptwork<N>.pkg
   std::string content;  // documents, promotion package and signing key; empty = defaultContentDir()
   std::string logFile;  // empty = no file
-  bool echo = true;     // also print each log line on stdout
+  // The latest version the offers document names (vellv7 and vellv8); empty = gameVersion().
+  std::string offersVersion;
+  bool echo = true;  // also print each log line on stdout
   std::map<std::string, Fault> faults;
   int slowChunkBytes = 512;
   int slowPauseMs = 20;

@@ -74,7 +74,6 @@ class Attachment {
     };
     port.logLevelBonusEvent = [this] { events_->logLevelBonusEvent(); };
     port.sharerPageUrl = settings.get(s::SHARER_PAGE);
-    port.storePageUrl = settings.get(s::STORE_PAGE);
     port.linkPageUrl = settings.get(s::OTHER_TITLE_1);
     economy_ = std::make_unique<Economy>(std::move(port));
 
@@ -114,13 +113,10 @@ class Attachment {
     h.deductChallengePuzzleCoins = [&e](std::function<void(bool)> cb) {
       e.challenge.deductChallengePuzzleCoins(std::move(cb));
     };
-    h.dropChallengeRequest = [&e] { e.challenge.dropRequest(); };
     h.InitDailyBonus = [&e] { e.gift.InitDailyBonus(); };
     h.CheckGiftAvailability = [&e] { e.gift.CheckGiftAvailability(); };
     h.GivelevelBonus = [&e] { e.bonuses.GivelevelBonus(); };
-    h.applyUpdateReward = [&e] { e.bonuses.applyUpdateRewardRule(); };
     h.QuorrelFin = [&e] { e.games.QuorrelFin(); };
-    h.logLevelBonusEvent = [this] { events_->logLevelBonusEvent(); };
 
     // The hub hooks may carry other modules' work too: keep theirs and add ours after it.
     auto prevInit = h.initilizeGame;

@@ -32,6 +32,11 @@ void Bonuses::GivelevelBonus() {
   const int level = f.CurrentLvl;
   if (level < 1 || level > shell::LEVEL_COUNT || level % 2 != 0) return;
   if (size_t(level) < f._LevelBonusClaimed.size() && f._LevelBonusClaimed[size_t(level)] == 1) return;
+  offerLevelBonus(level);
+}
+
+void Bonuses::offerLevelBonus(int level) {
+  auto& f = *port_.f;
   auto p = port_.rootChild(LEVEL_BONUS);
   auto* panel = p ? p->asClip() : nullptr;
   if (!panel) {
@@ -56,7 +61,7 @@ void Bonuses::ClaimBonus() {
     if (auto claim = panel->findQuiet("claim")) claim->off("click", "ClaimBonus");
   }
   if (offered_ == 0) return;
-  port_.f->totalCoins += shell::LEVEL_BONUS_COINS;
+  port_.f->addCoins(shell::LEVEL_BONUS_COINS);
   if (port_.updateCoins) port_.updateCoins();
   CheckLevelBonusStatus();
   if (panel) {
@@ -78,16 +83,9 @@ void Bonuses::CheckLevelBonusStatus() {
 
 // ---- Update reward ----
 
-bool Bonuses::updateRewardDue() const {
-  const auto& f = *port_.f;
-  return f.IsUpdateClicked && f.hasVersion1 && f.version1 == f.CurrentVer;
-}
-
-void Bonuses::applyUpdateRewardRule() {
-  if (auto p = port_.rootChild(REWARD_PANEL)) p->setVisible(updateRewardDue());
-}
-
 void Bonuses::onHub() {
+  // The hub builds the level-bonus panel afresh, hidden: an unclaimed offer stays over the hub.
+  if (offered_ != 0) offerLevelBonus(offered_);
   auto p = port_.rootChild(REWARD_PANEL);
   auto* panel = p ? p->asClip() : nullptr;
   if (!panel) return;
@@ -107,7 +105,7 @@ void Bonuses::claimUpdateReward() {
     if (panel) panel->setVisible(false);
     return;
   }
-  f.totalCoins += shell::UPDATE_REWARD_COINS;
+  f.addCoins(shell::UPDATE_REWARD_COINS);
   if (panel) panel->setVisible(false);
   const std::string coins = std::to_string(f.totalCoins);
   if (port_.onLevels() && port_.mapOnLevels()) {

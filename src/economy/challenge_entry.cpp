@@ -55,7 +55,7 @@ void ChallengeEntry::deductChallCoins() {
     dropRequest();
     return;
   }
-  port_.f->totalCoins -= shell::REQUIRED_Challenge_PUZZLE_COINS;
+  port_.f->addCoins(-shell::REQUIRED_Challenge_PUZZLE_COINS);
   port_.save("tcoin", port_.f->totalCoins);
   updateCoinsChallengePuzzle();
   if (auto* p = panel()) p->setVisible(false);

@@ -121,14 +121,20 @@ void EarnCoinsPanel::doWatchVideoAction() {
 }
 
 void EarnCoinsPanel::WatchVideoSuccess() {
-  port_.f->totalCoins += shell::WATCH_VIDEO_COINS;
+  port_.f->addCoins(shell::WATCH_VIDEO_COINS);
   if (port_.checkYouHaveEnoughCoins) port_.checkYouHaveEnoughCoins();
 }
 
 void EarnCoinsPanel::postFun() {
   if (!port_.links || port_.sharerPageUrl.empty()) return;
+  // The application's own store page (with its id), set by the start-up chain.
+  const std::string& page = port_.f->_urlStr;
+  if (page.empty()) {
+    platform::log::warn("earn coins: no store page address to share yet");
+    return;
+  }
   std::string url = port_.sharerPageUrl;
-  url += (url.find('?') == std::string::npos ? "?u=" : "&u=") + platform::percentEncode(port_.storePageUrl);
+  url += (url.find('?') == std::string::npos ? "?u=" : "&u=") + platform::percentEncode(page);
   port_.links->open(url);
 }
 

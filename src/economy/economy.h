@@ -128,8 +128,6 @@ class Bonuses {
   void CheckLevelBonusStatus();
   // The update-reward panel: its claim handler, and the showing rule of the hub.
   void claimUpdateReward();
-  bool updateRewardDue() const;
-  void applyUpdateRewardRule();
   // Frame 10: the update-reward panel's texts and claim.
   void onHub();
 
@@ -138,6 +136,7 @@ class Bonuses {
 
  private:
   RootPort& port_;
+  void offerLevelBonus(int level);
   int offered_ = 0;
 };
 

@@ -82,10 +82,9 @@ void GameSelection::selectGame(int game) {
   };
   switch (game) {
     case 1:
-      if (auto* map = port_.levelMap()) {
-        map->goTo(2);
-        map->stop();
-      }
+      // The first game is the one being played: its level map is the hub's working screen (coin
+      // counter, gift box, level icons all live on "Levels"), so the tile keeps the map there.
+      if (auto* map = port_.levelMap(); map && map->currentLabel() != "Levels") map->goTo("Levels");
       break;
     case 2:
       if (lockOpen("mcGame2")) {
@@ -144,7 +143,7 @@ void GameSelection::mcGameSelectionAction(platform::Event& ev) {
 void GameSelection::deductCoins_GameSection() {
   // The balance is tested again: the panel may have been opened with a balance spent since.
   if (port_.f->totalCoins < shell::REQUIRED_GAME_UNLOCK_COINS) return;
-  port_.f->totalCoins -= shell::REQUIRED_GAME_UNLOCK_COINS;
+  port_.f->addCoins(-shell::REQUIRED_GAME_UNLOCK_COINS);
   port_.save("tcoin", port_.f->totalCoins);
   updateCoinsGameSection();
   hideContainer();

@@ -201,6 +201,17 @@ void GiftBox::giftBecameReady(bool hideMapTimer) {
 // ---- The box ----
 
 void GiftBox::bindBoxFrames(platform::Clip& b) {
+  // The clips still stand where the last gift left them; a script bound to the frame a clip stands
+  // on runs at its next move, which would claim this gift unasked. Rewind them first.
+  auto rewind = [](platform::Clip* c, std::initializer_list<int> frames) {
+    if (!c) return;
+    for (int f : frames) c->unbindFrame(f, KEY);
+    c->goTo(1);
+    c->stop();
+  };
+  rewind(&b, {BOX_CLAP_FRAME, BOX_LAST_FRAME});
+  rewind(clipAt(&b, "coin"), {COIN_LAST_FRAME});
+  rewind(clipAt(&b, "coin60"), {COIN60_MID_FRAME, COIN60_LAST_FRAME});
   b.bindFrame(BOX_CLAP_FRAME, KEY, [this](platform::Clip&) { PlayClapSound(); });
   b.bindFrame(BOX_LAST_FRAME, KEY, [this](platform::Clip& c) {
     c.stop();
@@ -298,7 +309,7 @@ void GiftBox::AddBonusCoins() {
 
 void GiftBox::getCoinFromGiftBox(int coins) {
   auto& f = *port_.f;
-  f.totalCoins += coins;
+  f.addCoins(coins);
   f.isGiftBoxAvaiable = false;
   port_.save("isGiftBoxAvaiable", false);
   if (auto* b = box()) setText(b, "txtCoins", std::to_string(f.totalCoins));

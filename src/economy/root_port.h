@@ -40,7 +40,6 @@ struct RootPort {
 
   // Share page (the store page is appended, percent-encoded) and the link button's page.
   std::string sharerPageUrl;
-  std::string storePageUrl;
   std::string linkPageUrl;
 
   // Small reads shared by every panel.

@@ -5,7 +5,6 @@
 namespace services {
 
 namespace {
-constexpr const char* LEVEL_NAME = platform::ANALYTICS_LEVEL_NAME.data();
 constexpr const char* ITEM_ID = platform::ANALYTICS_ITEM_ID.data();
 }  // namespace
 
@@ -14,18 +13,6 @@ void GameEvents::send(const char* name, const char* firstParam, const std::strin
   if (!analytics_ || !analytics_->supported()) return;
   analytics_->logEvent(
       name, {{firstParam, firstValue}, {std::string(platform::ANALYTICS_CONTENT_TYPE), contentType}});
-}
-
-void GameEvents::logLevelStartEvent(const std::string& level) {
-  send("LEVEL_START", LEVEL_NAME, level, "LEVEL_STARTED");
-}
-
-void GameEvents::logLevelEndEvent(const std::string& level) {
-  send("LEVEL_END", LEVEL_NAME, level, "LEVEL_ENDED");
-}
-
-void GameEvents::logLanguageEvent(const std::string& language) {
-  send("LANGUAGE", ITEM_ID, language, "LANGUAGE_SELECTED");
 }
 
 void GameEvents::logRatingEvent() {

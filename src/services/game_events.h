@@ -1,5 +1,6 @@
 #pragma once
-// The game's analytics events: seven named events, each with two text parameters from the
+// The game's analytics events: four named events (the level map sends LEVEL_START and LEVEL_END,
+// shell/map/level_events.h; the root sends LANGUAGE), each with two text parameters from the
 // service's standard set. Nothing else is reported; a missing or unsupported service drops them.
 #include <string>
 
@@ -13,11 +14,6 @@ class GameEvents {
  public:
   explicit GameEvents(platform::Analytics* analytics) : analytics_(analytics) {}
 
-  // The level number as text.
-  void logLevelStartEvent(const std::string& level);
-  void logLevelEndEvent(const std::string& level);
-  // The language key.
-  void logLanguageEvent(const std::string& language);
   void logRatingEvent();
   // Never sent with an empty title.
   void logNewReleaseEvent(const std::string& name);

@@ -178,6 +178,10 @@ void NewReleaseCorner::loadPromotion() {
       });
 }
 
+platform::ClipPtr NewReleaseCorner::newContent() const {
+  return stage_ == Stage::Loaded && domain_ ? domain_->instantiateRoot() : nullptr;
+}
+
 void NewReleaseCorner::useBytes(const std::string& bytes) {
   platform::PackageLimits limits;
   limits.maxBytes = PROMOTION_PACKAGE_MAX_BYTES;

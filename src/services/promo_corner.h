@@ -111,6 +111,8 @@ class NewReleaseCorner {
   int entry() const { return entry_; }
   const std::optional<NewReleaseDocument>& document() const { return doc_; }
   PromotionCache& cache() { return cache_; }
+  // A new instance of the loaded content clip, for a corner built afresh; null before Loaded.
+  platform::ClipPtr newContent() const;
 
  private:
   void loadPromotion();

@@ -1,5 +1,6 @@
 #include "shell/saved_state.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -10,6 +11,11 @@
 namespace shell {
 
 namespace amf = platform::amf;
+
+int boundedCoins(std::int64_t balance, std::int64_t amount) {
+  // Both stay far inside int64: callers pass balances and small gains or costs.
+  return int(std::clamp<std::int64_t>(balance + amount, 0, MAX_COINS));
+}
 
 std::string puzzleVideoKey(int level, int button) {
   return "puzzlevideo_var_1" + std::to_string(level) + std::to_string(button);
@@ -86,7 +92,9 @@ void restoreFields(amf::Object& r, ShellFields& f) {
   constexpr std::int64_t I32_MIN = std::numeric_limits<std::int32_t>::min();
   constexpr std::int64_t I32_MAX = std::numeric_limits<std::int32_t>::max();
 
-  f.totalCoins = int(amf::asInt(r, "tcoin", f.totalCoins, I32_MIN, I32_MAX));
+  // An edited or foreign balance beyond the range reads as the nearer bound; a non-number keeps 50.
+  if (double stored = amf::asNumber(r, "tcoin", std::nan("")); std::isfinite(stored))
+    f.totalCoins = boundedCoins(std::int64_t(std::clamp(std::trunc(stored), -1.0, double(MAX_COINS) + 1)));
   f.SessionNumber = int(amf::asInt(r, "SessionNumber", f.SessionNumber, 0, MAX_SESSION_NUMBER));
   f.count_var = amf::asBool(r, "count_var", f.count_var);
 

@@ -25,6 +25,12 @@ inline constexpr int WATCH_VIDEO_COINS = 5;
 inline constexpr int LEVEL_BONUS_COINS = 10;
 inline constexpr int UPDATE_REWARD_COINS = 50;
 inline constexpr int QUORREL_MIN_WAIT_TIME = 3600;
+// The balance stays within 0 .. MAX_COINS (nine digits on every counter): a gain past the top stops
+// there, and a saved balance outside the range reads as the nearer bound.
+inline constexpr int MAX_COINS = 999'999'999;
+
+// `balance` changed by `amount`, kept within 0 .. MAX_COINS.
+int boundedCoins(std::int64_t balance, std::int64_t amount = 0);
 
 // The session counter stops here.
 inline constexpr int MAX_SESSION_NUMBER = 5;
@@ -48,6 +54,8 @@ struct ShellFields {
 
   // Coins.
   int totalCoins = START_COINS;
+  // Every change of the balance goes through here.
+  void addCoins(std::int64_t amount) { totalCoins = boundedCoins(totalCoins, amount); }
   int selectedState = JUST_EARN_COINS;
 
   bool effctsound = true;
@@ -68,6 +76,9 @@ struct ShellFields {
   int Exit_count = 0;
   bool Rate_Now = false;
   bool IsUpdateClicked = false;
+  // The update-reward panel shows on the hub: the notice was shown and the running version is the
+  // one the offers document names.
+  bool updateRewardDue() const { return IsUpdateClicked && hasVersion1 && version1 == CurrentVer; }
   std::string _appId;
   std::string _urlStr;
   int SessionNumber = 0;

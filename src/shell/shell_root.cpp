@@ -149,6 +149,8 @@ void ShellRoot::frame1() {
       "deactivate", "deActivate", [this](platform::Event&) { deActivate(); }, this);
   stage.on(
       "activate", "Activate", [this](platform::Event&) { Activate(); }, this);
+  stage.on(
+      "focusOut", "focusOut", [this](platform::Event&) { focusOut(); }, this);
 }
 
 void ShellRoot::frame2() {
@@ -206,13 +208,19 @@ void ShellRoot::frame4() {
   if (svc_.analytics && svc_.analytics->supported()) svc_.analytics->start();
   f.Game_Name = {"", GAME_TITLE};
   chain(5000, "admob");
+  showNewReleaseCorner();
+}
+
+void ShellRoot::showNewReleaseCorner() {
   toLanguageFrame(child("newReleaseButton.txt1"));
   setNewReleaseCornerVisible(true);
   if (f.isXmlComplete) {
     hideIfPresent("NewDummy");
     if (hooks.showNewReleaseContent) hooks.showNewReleaseContent();
   }
-  if (auto b = child("newReleaseButton")) {
+  auto b = child("newReleaseButton");
+  cornerButton_ = b;
+  if (b) {
     b->on(
         "press", "ReleasedGame",
         [this](platform::Event&) {
@@ -296,6 +304,9 @@ void ShellRoot::frame7() {
 void ShellRoot::frame9() {
   root_->stop();
   hideIfPresent("exit_panel");
+  // The corner's clips leave the timeline on the hub and come back as new instances: set them up
+  // as frame 4 did the first ones.
+  if (auto b = child("newReleaseButton"); b && b != cornerButton_.lock()) showNewReleaseCorner();
   wireClick("Titlecontinue", "Titlecontinuefun", [this] { Titlecontinuefun(); });
   wireClick("lang_panel", "lang_fun", [this] { lang_fun(); });
   wireClick("exit_btn", "exit_btn_fun", [this] { exit_btn_fun(); });
@@ -309,8 +320,7 @@ void ShellRoot::frame10() {
   root_->stop();
   storeData1();
   if (auto* mv = asClip(child("levelBonus.watchAD.mv"))) mv->goTo(1);
-  if (auto rp = child("rewardPanel"))
-    rp->setVisible(f.IsUpdateClicked && f.hasVersion1 && f.version1 == f.CurrentVer);
+  if (auto rp = child("rewardPanel")) rp->setVisible(f.updateRewardDue());
   if (auto e = child("earnbtn")) {
     e->on(
         "press", "onEarnFun", [this](platform::Event&) { onEarnFun(); }, this);
@@ -561,6 +571,11 @@ void ShellRoot::deActivate() {
     if (hooks.popMcFun) hooks.popMcFun();
   }
   if (frame <= 3) quit();
+}
+
+void ShellRoot::focusOut() {
+  // The window is still on screen: a level in play pauses, the start-up chain goes on.
+  if (currentFrame() >= 8 && levelOnScreen() && hooks.popMcFun) hooks.popMcFun();
 }
 
 void ShellRoot::Activate() {

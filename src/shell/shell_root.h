@@ -66,7 +66,8 @@ struct ShellHooks {
   std::function<void(const std::string&)> processUpdateXML;
   // New-release corner: the new-release document arrived (body) or failed.
   std::function<void(const std::string&)> newReleaseDocument;
-  // New-release corner: frame 4 shows the corner; content captions, when loaded.
+  // New-release corner: frame 4 (and the title, on new instances of the corner's clips) shows the
+  // loaded content in the corner, captions in the current language.
   std::function<void()> showNewReleaseContent;
   // Press on newReleaseButton.
   std::function<void()> ReleasedGame;
@@ -101,13 +102,10 @@ struct ShellHooks {
   std::function<void()> InitAdverts;
   std::function<void()> displayIncentivizedAd;
   std::function<void(std::function<void(bool)>)> deductChallengePuzzleCoins;
-  std::function<void()> dropChallengeRequest;
   std::function<void()> InitDailyBonus;
   std::function<void()> CheckGiftAvailability;
   std::function<void()> GivelevelBonus;
-  std::function<void()> applyUpdateReward;
   std::function<void()> QuorrelFin;
-  std::function<void()> logLevelBonusEvent;
 };
 
 class ShellRoot : public engine::ShellRootApi {
@@ -153,18 +151,16 @@ class ShellRoot : public engine::ShellRootApi {
   void checkYouHaveEnoughCoins();
   void earnCoins(int state = JUST_EARN_COINS);
   void onEarnFun() { earnCoins(JUST_EARN_COINS); }
-  // Challenge entry a level cannot pay itself (the level map's challPuzzle); dropped unanswered
-  // when the map removes the level.
+  // Challenge entry a level cannot pay itself (the level map's challPuzzle); the map ignores an
+  // answer that comes after it removed the level.
   void deductChallengePuzzleCoins(std::function<void(bool)> callback) {
     if (hooks.deductChallengePuzzleCoins) hooks.deductChallengePuzzleCoins(std::move(callback));
   }
-  void dropChallengeRequest() { call(hooks.dropChallengeRequest); }
   // Gift box (the map's arrival at "Levels" and its return from a level), level bonus (after the
-  // map set CurrentLvl), update reward (the update notice on "Levels"), first game finished.
+  // map set CurrentLvl), first game finished.
   void InitDailyBonus() { call(hooks.InitDailyBonus); }
   void CheckGiftAvailability() { call(hooks.CheckGiftAvailability); }
   void GivelevelBonus() { call(hooks.GivelevelBonus); }
-  void applyUpdateReward() { call(hooks.applyUpdateReward); }
   void QuorrelFin() { call(hooks.QuorrelFin); }
   void displayIncentivizedAd() { call(hooks.displayIncentivizedAd); }
   // The game's analytics events (services/game_events.h); null until the services are attached.
@@ -189,6 +185,8 @@ class ShellRoot : public engine::ShellRootApi {
   // Lifecycle.
   void deActivate();
   void Activate();
+  // The desktop window lost the focus but stays shown: pauses a level on screen, never quits.
+  void focusOut();
   void saveTimerProcess();
 
   // Outside services started by the chain.
@@ -205,7 +203,7 @@ class ShellRoot : public engine::ShellRootApi {
 
   // ShellRootApi.
   int totalCoins() const override { return f.totalCoins; }
-  void setTotalCoins(int coins) override { f.totalCoins = coins; }
+  void setTotalCoins(int coins) override { f.totalCoins = boundedCoins(coins); }
   std::string languge() const override { return f.languge; }
   bool android() const override { return f.android; }
   void WalkThroughfun(int level) override;
@@ -241,6 +239,7 @@ class ShellRoot : public engine::ShellRootApi {
   void chain(int64_t ms, int frame);
   void chain(int64_t ms, const std::string& label);
   void setNewReleaseCornerVisible(bool visible);
+  void showNewReleaseCorner();
   void hideIfPresent(const std::string& name);
   void toLanguageFrame(const platform::DisplayPtr& obj);
   void wireClick(const std::string& path, const std::string& key, std::function<void()> fn);
@@ -254,6 +253,7 @@ class ShellRoot : public engine::ShellRootApi {
   std::unique_ptr<SavedState> saved_;
   std::unique_ptr<platform::RepeatingTimer> saveProgressTimer;
   std::weak_ptr<platform::TextField> txtCoins_EarnCoins;
+  std::weak_ptr<platform::DisplayObject> cornerButton_;  // the corner instance last set up
   bool backKeyRegistered_ = false;
   OpenOutcome openOutcome_ = OpenOutcome::Created;
   std::map<int, int64_t> arrivals_;

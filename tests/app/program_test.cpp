@@ -123,6 +123,22 @@ TEST(Program, ScriptStatusFollowsTheScript) {
   EXPECT_EQ(param.code, 0);
 }
 
+TEST(Program, AMissingSettingsFileIsAnError) {
+  Outcome r = run({"--headless", "--screenshot", "x.png", "--settings", "/nonexistent/settings.ini"});
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.err.find("settings file /nonexistent/settings.ini not found"), std::string::npos) << r.err;
+}
+
+TEST(Program, TheDocumentedDemoCommandPasses) {
+  // `velloran --headless --script tests/walkthroughs/demo.walk`, as the program's main runs it.
+  std::ostringstream out, err;
+  int code = app::runProgram(
+      {"--headless", "--script", std::string(VELLORAN_SOURCE_DIR) + "/tests/walkthroughs/demo.walk"},
+      app::makeAppContent, out, err);
+  EXPECT_EQ(code, 0) << err.str();
+  EXPECT_NE(out.str().find("PASS"), std::string::npos);
+}
+
 TEST(Program, WindowWithoutADisplayExplainsAndFails) {
   std::string display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
   std::string wayland = std::getenv("WAYLAND_DISPLAY") ? std::getenv("WAYLAND_DISPLAY") : "";

@@ -35,8 +35,7 @@ TEST_P(WalkthroughFile, PlaysToTheEnd) {
   ASSERT_FALSE(settings.empty());
   o.settingsFile = settings.string();
   o.seed = 1;
-  // demo*.walk play the demo package; every other walkthrough plays the game.
-  if (fs::path(GetParam()).filename().string().rfind("demo", 0) == 0) o.content = app::makeDemoContent;
+  o.content = app::contentForScript(GetParam(), app::makeAppContent);
   app::TestApp t(std::move(o));
   ASSERT_TRUE(t.bootResult());
   EXPECT_TRUE(t.runScriptFile(GetParam()));

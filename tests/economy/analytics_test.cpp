@@ -7,6 +7,11 @@ namespace {
 
 using Event = platform::RecordingAnalytics::Event;
 
+constexpr const char* ENTER_LEVEL_3 = R"(tap game1.icon_clip1.a3
+tap game1.icon_clip2
+wait-until game1.gameMc label start within 6000
+)";
+
 TEST(Analytics, EachActionSendsItsEventWithItsParameters) {
   const struct {
     const char* action;
@@ -14,11 +19,22 @@ TEST(Analytics, EachActionSendsItsEventWithItsParameters) {
     Event want;
   } cases[] = {
       {"a level package has loaded",
-       [](Game& g) { g.root().gameEvents->logLevelStartEvent("7"); },
-       {"LEVEL_START", {{"level_name", "7"}, {"content_type", "LEVEL_STARTED"}}}},
+       [](Game& g) { ASSERT_TRUE(g.app->runScript(ENTER_LEVEL_3)); },
+       {"LEVEL_START", {{"level_name", "3"}, {"content_type", "LEVEL_STARTED"}}}},
       {"a completed level is left",
-       [](Game& g) { g.root().gameEvents->logLevelEndEvent("7"); },
-       {"LEVEL_END", {{"level_name", "7"}, {"content_type", "LEVEL_ENDED"}}}},
+       [](Game& g) {
+         ASSERT_TRUE(g.app->runScript(std::string(ENTER_LEVEL_3) + R"(tap game1.gameMc.btnPlay
+wait-until game1.gameMc label inst within 3000
+tap game1.gameMc.backbtn
+wait-until game1.gameMc label main1 within 30000
+settle
+tap game1.gameMc.finishBtn
+expect game1.gameMc label cong
+)"));
+         g.fakes.analytics.events.clear();
+         ASSERT_TRUE(g.app->tap("game1.gameMc.congUI.gameCongUI.Homebtn"));
+       },
+       {"LEVEL_END", {{"level_name", "3"}, {"content_type", "LEVEL_ENDED"}}}},
       {"a language button is pressed",
        [](Game& g) {
          g.root().lang_fun();

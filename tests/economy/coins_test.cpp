@@ -115,13 +115,65 @@ TEST(EarnCoins, HubVideoPaysFiveAndKeepsThePanelOpen) {
   ASSERT_TRUE(g.app->tap("mcEarnCoinsContainer.mcEarnCoins.btnGetPromoCode"));
   const auto& opened = g.app->links().opened();
   ASSERT_EQ(opened.size(), 2u);
-  EXPECT_EQ(opened[0].rfind("https://velloran.example/share?u=https%3A%2F%2Fvelloran.example%2Fstore", 0), 0u)
-      << opened[0];
+  EXPECT_EQ(
+      opened[0],
+      "https://velloran.example/share?u=https%3A%2F%2Fvelloran.example%2Fstore%2Fvelloran%3Fid%3Dair.com.KVT."
+      "Velloran");
   EXPECT_EQ(g.coins(), 55) << "share and link pay nothing";
 
   ASSERT_TRUE(g.app->tap("mcEarnCoinsContainer.mcEarnCoins.btnClose"));
   EXPECT_TRUE(g.app->expectVisible("mcEarnCoinsContainer", false));
   EXPECT_EQ(g.coins(), 55);
+}
+
+TEST(EarnCoins, GainsStopAtTheTopOfTheBalance) {
+  TempDir dir;
+  auto rec = platform::amf::Object::make();
+  rec->set("tcoin", shell::MAX_COINS - 2);
+  testsupport::writeRecord(dir.path + "/" + shell::SAVED_STATE_FILE, rec);
+  Game g(at(dir.path));
+  g.toHub();
+  ASSERT_EQ(g.coins(), shell::MAX_COINS - 2);
+  ASSERT_TRUE(g.app->tap("earnbtn"));
+  watchVideo(g);
+  EXPECT_EQ(g.coins(), shell::MAX_COINS);
+  watchVideo(g);
+  EXPECT_EQ(g.coins(), shell::MAX_COINS);
+  EXPECT_TRUE(g.app->expectText("mcEarnCoinsContainer.mcEarnCoins.txtCoins", "999999999"));
+  EXPECT_TRUE(g.app->expectSave(shell::SAVED_STATE_FILE, "tcoin", "999999999"));
+}
+
+TEST(EarnCoins, TheShareButtonSharesThisApplicationsStorePage) {
+  struct Row {
+    const char* settings;
+    const char* link;
+  };
+  const Row rows[] = {
+      {"",
+       "https://velloran.example/"
+       "share?u=https%3A%2F%2Fvelloran.example%2Fstore%2Fvelloran%3Fid%3Dair.com.KVT."
+       "Velloran"},
+      {"[links]\nsharer_page = https://social.example/sharer.php?src=game\nstore_page = "
+       "https://shop.example/app\n",
+       "https://social.example/"
+       "sharer.php?src=game&u=https%3A%2F%2Fshop.example%2Fapp%3Fid%3Dair.com.KVT.Velloran"},
+      {"[links]\nstore_page = https://shop.example/details?hl=en\n",
+       "https://velloran.example/"
+       "share?u=https%3A%2F%2Fshop.example%2Fdetails%3Fhl%3Den%26id%3Dair.com.KVT.Velloran"},
+  };
+  TempDir dir;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.settings);
+    GameOptions o;
+    o.settingsFile = dir.path + "/settings.ini";
+    testsupport::writeText(o.settingsFile, row.settings);
+    Game g(o);
+    g.toHub();
+    ASSERT_TRUE(g.app->tap("earnbtn"));
+    ASSERT_TRUE(g.app->tap("mcEarnCoinsContainer.mcEarnCoins.mcFBShare.btnFBShare"));
+    ASSERT_EQ(g.app->links().opened().size(), 1u);
+    EXPECT_EQ(g.app->links().opened()[0], row.link);
+  }
 }
 
 // ---- Level bonus ----
@@ -156,6 +208,29 @@ TEST_F(LevelBonus, EvenLevelsPayOnceAndOddLevelsNothing) {
     complete(odd);
     EXPECT_TRUE(g.app->expectVisible("levelBonus", false)) << odd;
   }
+  EXPECT_EQ(g.coins(), 60);
+}
+
+TEST_F(LevelBonus, AnUnclaimedBonusStaysOverTheHubThroughVisitsToTheTitle) {
+  complete(4);
+  for (int visit = 1; visit <= 2; ++visit) {
+    SCOPED_TRACE(visit);
+    ASSERT_TRUE(g.app->tap("game1.home_btn1"));
+    ASSERT_TRUE(g.app->expectLabel(".", "Title"));
+    ASSERT_TRUE(g.app->tap("Titlecontinue"));
+    g.app->frames(2);
+    ASSERT_TRUE(g.app->expectLabel(".", "Levels"));
+    EXPECT_TRUE(g.app->expectVisible("levelBonus", true));
+  }
+  ASSERT_TRUE(g.app->tap("levelBonus.claim"));
+  EXPECT_EQ(g.coins(), 60);
+  auto rec = readRecord(g.file());
+  ASSERT_TRUE(rec && rec->get("_LevelBonusClaimed").array());
+  EXPECT_EQ(rec->get("_LevelBonusClaimed").array()->dense[4], platform::amf::Value(1));
+  ASSERT_TRUE(g.app->tap("game1.home_btn1"));
+  ASSERT_TRUE(g.app->tap("Titlecontinue"));
+  g.app->frames(2);
+  EXPECT_TRUE(g.app->expectVisible("levelBonus", false)) << "claimed: not offered again";
   EXPECT_EQ(g.coins(), 60);
 }
 

@@ -20,15 +20,18 @@ using testsupport::readRecord;
 
 class Content : public testsupport::FakedShellContent {
  public:
-  Content(Fakes& fakes, bool houseVideo) : FakedShellContent(fakes), houseVideo_(houseVideo) {}
+  Content(Fakes& fakes, bool houseVideo, std::string settingsFile)
+      : FakedShellContent(fakes), houseVideo_(houseVideo), settingsFile_(std::move(settingsFile)) {}
 
  protected:
   void configure(shell::ShellAppOptions& o, app::AppContext&) override {
     if (houseVideo_) o.adverts = nullptr;
+    o.settingsFile = settingsFile_;
   }
 
  private:
   bool houseVideo_;
+  std::string settingsFile_;
 };
 
 struct TempDir : testsupport::TempDir {
@@ -40,6 +43,7 @@ struct GameOptions {
   int64_t deviceStartMs = DEVICE_START_MS;
   // Use the desktop's house video (the real advert stand-in) instead of the recording fake.
   bool houseVideo = false;
+  std::string settingsFile;  // empty = the built-in settings
   // Adjusts the fakes before the game boots.
   std::function<void(Fakes&)> before;
 };
@@ -57,7 +61,9 @@ struct Game {
     app::SessionOptions o = testsupport::shellSession(go.dataDir, 11);
     o.deviceStartMs = go.deviceStartMs;
     if (go.before) go.before(fakes);
-    o.content = [this, house = go.houseVideo] { return std::make_unique<Content>(fakes, house); };
+    o.content = [this, house = go.houseVideo, settings = go.settingsFile] {
+      return std::make_unique<Content>(fakes, house, settings);
+    };
     app = std::make_unique<app::TestApp>(std::move(o));
   }
   shell::ShellApp& shellApp() { return *dynamic_cast<Content*>(app->session().content())->shellApp(); }

@@ -125,6 +125,37 @@ TEST(GiftBox, ARestartResumesFromTheSavedStartByTheDeviceClock) {
   EXPECT_FALSE(g->f().isGiftBoxAvaiable);
 }
 
+// Tile 1 of the three-game selection and visits to the title leave the hub working: the box opens
+// by itself on each arrival while a gift is ready, and the claim shows on the hub's counter.
+TEST(GiftBox, TileOneAndVisitsToTheTitleKeepTheHubWorking) {
+  TempDir dir;
+  std::unique_ptr<Game> g;
+  restartAfter(dir.path, 25 * HOUR_MS, g);
+  g->arriveAtHub();
+  ASSERT_TRUE(g->app->expectVisible("BonusBox", true));
+  ASSERT_TRUE(g->app->tap("mcGame1"));
+  EXPECT_TRUE(g->app->expectLabel("game1", "Levels"));
+  EXPECT_EQ(claim(*g), 10);
+  EXPECT_TRUE(g->app->expectText("game1.time_pnl.txtCoins", "60"));
+  EXPECT_TRUE(g->app->expectSave(shell::SAVED_STATE_FILE, "tcoin", "60"));
+  for (int visit = 0; visit < 2; ++visit) {
+    SCOPED_TRACE(visit);
+    ASSERT_TRUE(g->app->tap("game1.home_btn1"));
+    ASSERT_TRUE(g->app->tap("Titlecontinue"));
+    g->app->frames(2);
+    ASSERT_TRUE(g->app->tap("mcGame1"));
+    EXPECT_TRUE(g->app->expectLabel("game1", "Levels"));
+    EXPECT_TRUE(g->app->expectText("game1.time_pnl.txtCoins", "60"));
+  }
+  // The countdown's last seconds run out while the player stays on the hub: the box opens by itself.
+  g->f().GsaveTime -= (g->f().GTotalWaitingT - 2) * 1000;
+  g->f().GtaotalRtime = 2;
+  g->app->advanceMs(3000);
+  EXPECT_TRUE(g->app->expectVisible("BonusBox", true));
+  EXPECT_EQ(claim(*g), 10);
+  EXPECT_TRUE(g->app->expectText("game1.time_pnl.txtCoins", "70"));
+}
+
 TEST(GiftBox, AClockSetBackShowsAFullDay) {
   TempDir dir;
   std::unique_ptr<Game> g;

@@ -22,7 +22,6 @@ TEST(Level20Served, ADamagedDownloadIsRefusedAndTheLevelIsNotHosted) {
   g.server.setFault("/levels/Cryptwork20.pkg", storage_server::Fault::FlipByte);
   ASSERT_TRUE(g.app->runScript(R"(
 wait-until . label Title within 20000
-tap updatePop.closeBtn
 tap Titlecontinue
 tap langPicker.l1
 tap Titlecontinue

@@ -21,7 +21,6 @@ namespace {
 
 constexpr const char* TO_HUB = R"(
 wait-until . label Title within 20000
-tap updatePop.closeBtn
 tap Titlecontinue
 tap langPicker.l1
 tap Titlecontinue

@@ -41,7 +41,10 @@ TEST_F(StorageServerTest, ServesEveryRouteByGetOnly) {
   ASSERT_TRUE(offers);
   auto offersDoc = platform::XmlDoc::parse(offers->body, "offers");
   ASSERT_TRUE(offersDoc.ok());
-  EXPECT_TRUE(platform::parseVersion(offersDoc.child("vellv7").attr("id")));
+  // Unless told otherwise, the server announces the version the game was built with.
+  EXPECT_EQ(offersDoc.child("vellv7").attr("id"), storage_server::gameVersion());
+  EXPECT_EQ(offersDoc.child("vellv8").attr("id"), storage_server::gameVersion());
+  EXPECT_FALSE(storage_server::gameVersion().empty());
 
   auto pkg = c.Get("/promo/NewlyReleased-Land.pkg?99");
   ASSERT_TRUE(pkg);
@@ -176,24 +179,36 @@ TEST_F(StorageServerTest, ControlRouteSetsAndClearsFaults) {
   EXPECT_EQ(c.Get("/time")->status, 200);
 }
 
+// Starts velloran-storage with `args`; its stdout and stderr come back through `out`.
+pid_t spawnStorage(std::vector<std::string> args, FILE*& out) {
+  int pipeFds[2];
+  if (pipe(pipeFds) != 0) return -1;
+  pid_t pid = fork();
+  if (pid == 0) {
+    dup2(pipeFds[1], STDOUT_FILENO);
+    dup2(pipeFds[1], STDERR_FILENO);
+    close(pipeFds[0]);
+    std::vector<char*> argv{const_cast<char*>(VELLORAN_STORAGE_BIN)};
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    execv(VELLORAN_STORAGE_BIN, argv.data());
+    _exit(127);
+  }
+  close(pipeFds[1]);
+  out = fdopen(pipeFds[0], "r");
+  return pid;
+}
+
 TEST(StorageServerProgram, RunsAsAChildWithStartFaultsAndLogFile) {
   namespace fs = std::filesystem;
   fs::path dir = fs::temp_directory_path() / ("velloran-storage-child-" + std::to_string(::getpid()));
   fs::create_directories(dir);
   const std::string log = (dir / "server.log").string();
-  int out[2];
-  ASSERT_EQ(pipe(out), 0);
-  pid_t pid = fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    dup2(out[1], STDOUT_FILENO);
-    close(out[0]);
-    execl(VELLORAN_STORAGE_BIN, VELLORAN_STORAGE_BIN, "--port", "0", "--root", dir.c_str(), "--log",
-          log.c_str(), "--fault", "/time=badtime", static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(out[1]);
-  FILE* f = fdopen(out[0], "r");
+  FILE* f = nullptr;
+  pid_t pid = spawnStorage({"--port", "0", "--root", dir.string(), "--log", log, "--fault", "/time=badtime",
+                            "--offers-version", "2.0.1"},
+                           f);
+  ASSERT_GT(pid, 0);
   int port = 0;
   char buf[256];
   while (port == 0 && fgets(buf, sizeof buf, f)) std::sscanf(buf, "port %d", &port);
@@ -203,6 +218,25 @@ TEST(StorageServerProgram, RunsAsAChildWithStartFaultsAndLogFile) {
   ASSERT_TRUE(r);
   EXPECT_EQ(r->body, "soon");
   EXPECT_EQ(c.Get("/levels/Cryptwork10.pkg")->status, 404);
+  auto offers = platform::XmlDoc::parse(c.Get("/offers.xml")->body, "offers");
+  EXPECT_EQ(offers.child("vellv7").attr("id"), "2.0.1");
+  EXPECT_EQ(offers.child("vellv8").attr("id"), "2.0.1");
+
+  // A second server on the same port fails and names the port; the first keeps every request.
+  FILE* second = nullptr;
+  pid_t pid2 = spawnStorage({"--port", std::to_string(port), "--root", dir.string()}, second);
+  ASSERT_GT(pid2, 0);
+  std::string said;
+  while (fgets(buf, sizeof buf, second)) {
+    said += buf;
+    if (said.rfind("port ", 0) == 0) kill(pid2, SIGTERM);  // it listens too: the fault under test
+  }
+  int status2 = 0;
+  waitpid(pid2, &status2, 0);
+  fclose(second);
+  EXPECT_TRUE(WIFEXITED(status2) && WEXITSTATUS(status2) == 1) << said;
+  EXPECT_NE(said.find("127.0.0.1:" + std::to_string(port)), std::string::npos) << said;
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(c.Get("/time")->body, "soon") << "request " << i;
   kill(pid, SIGTERM);
   int status = 0;
   waitpid(pid, &status, 0);

@@ -109,6 +109,27 @@ TEST(FeedbackMail, EnglishAndFrenchReadAsWritten) {
   EXPECT_EQ(f.subj, before) << "an unknown key leaves the texts";
 }
 
+TEST(ContactPage, ALinkThisDeviceCannotOpenShowsItsAddress) {
+  StartOptions o;
+  o.noOpener = true;
+  Start s(o);
+  s.toHub();
+  ASSERT_TRUE(s.app->tap("game1.settingbtn"));
+  ASSERT_TRUE(s.app->tap("game1.settingpanel.contact"));
+  const std::pair<const char*, const char*> cases[] = {{"mailkvt", "support@velloran.example"},
+                                                       {"fbkvt", "https://velloran.example/social/network"}};
+  for (auto [button, address] : cases) {
+    SCOPED_TRACE(button);
+    ASSERT_TRUE(s.app->tap(std::string("contactPage.via.") + button));
+    EXPECT_TRUE(s.app->expectVisible("linkNotice", true));
+    EXPECT_TRUE(s.app->expectText("linkNotice.message", shell::LINK_NOTICE_TEXT));
+    EXPECT_TRUE(s.app->expectText("linkNotice.address", address));
+    ASSERT_TRUE(s.app->tap("linkNotice"));
+    EXPECT_FALSE(s.app->find("linkNotice"));
+  }
+  EXPECT_TRUE(s.app->expectVisible("contactPage", true));
+}
+
 TEST(ContactPage, SocialLinksAndClose) {
   Start s;
   s.toHub();
@@ -259,17 +280,12 @@ TEST(RatingPrompt, YesSavesRatesAndChangesTheSchedule) {
   EXPECT_TRUE(s.app->expectVisible("RatePanel", true));
 }
 
-TEST(RatingAndShare, LevelRateButtonAndShareLink) {
+TEST(RatingAndShare, LevelRateButtonAndPortalLink) {
   Start s;
   s.toHub();
   s.root().rateusFun(7);
   EXPECT_EQ(s.fakes.analytics.count("RATE"), 1);
   EXPECT_EQ(s.links().back(), "https://velloran.example/store/velloran?id=air.com.KVT.Velloran");
-  s.pages().postFun();
-  EXPECT_EQ(
-      s.links().back(),
-      "https://velloran.example/share?u=https%3A%2F%2Fvelloran.example%2Fstore%2Fvelloran%3Fid%3Dair.com.KVT."
-      "Velloran");
   s.root().gameURL();
   EXPECT_EQ(s.links().back(), "https://velloran.example/");
 }

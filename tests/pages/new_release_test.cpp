@@ -128,7 +128,8 @@ TEST(NewRelease, OfflineStartShowsNoContentEvenWithACachedPackage) {
     ASSERT_TRUE(s.app->press("newReleaseButton"));
     EXPECT_EQ(s.root().f.promoval, shell::PROMO_FALLBACK_TITLE);
     ASSERT_EQ(s.fakes.analytics.count("NEW_RELEASE"), press);
-    EXPECT_EQ(s.fakes.analytics.events.back().params.at(0).second, shell::FALLBACK_TITLE_NAME);
+    EXPECT_EQ(s.fakes.analytics.events.back().params.at(0).second, "air.com.KVT.Fernwick")
+        << "the store.fallback_title_name setting";
     ASSERT_TRUE(s.app->tap("promoyes.no"));
   }
   EXPECT_TRUE(s.links().empty());
@@ -153,6 +154,41 @@ TEST(NewRelease, ButtonAndPictureOpenTheDocumentsLink) {
   ASSERT_TRUE(s.app->tap("promoyes.yes"));
   EXPECT_EQ(s.links().back(), link);
   EXPECT_EQ(s.fakes.analytics.count("NEW_RELEASE"), 0) << "the picture sends no event";
+}
+
+TEST(NewRelease, TheCornerWorksOnEveryReturnToTheTitle) {
+  LocalServer server;
+  server.start();
+  TempDir dir;
+  Start s(server.startOptions(dir.path));
+  s.toTitle();
+  ASSERT_TRUE(s.root().f.isXmlComplete);
+  if (auto notice = s.app->find("updatePop"); notice && notice->visible()) {
+    ASSERT_TRUE(s.app->tap("updatePop.closeBtn"));
+  }
+  for (int visit = 0; visit <= 2; ++visit) {
+    SCOPED_TRACE("returns to the title: " + std::to_string(visit));
+    if (visit > 0) {
+      ASSERT_TRUE(s.app->tap("Titlecontinue"));
+      if (s.root().currentFrame() == 11) {
+        ASSERT_TRUE(s.app->tap("Titlecontinue"));
+      }
+      ASSERT_TRUE(s.app->expectLabel(".", "Levels"));
+      ASSERT_TRUE(s.app->tap("game1.home_btn1"));
+      ASSERT_TRUE(s.app->expectLabel(".", "Title"));
+    }
+    EXPECT_TRUE(contentShown(s));
+    EXPECT_TRUE(s.app->expectVisible("OutMc.promo.newRelease", true));
+    EXPECT_TRUE(s.app->expectFrame("OutMc.promo.newRelease", s.root().f.PromNum));
+    EXPECT_TRUE(s.app->expectVisible("NewDummy", false));
+    ASSERT_TRUE(s.app->tap("newReleaseButton"));
+    EXPECT_TRUE(s.app->expectVisible("promoyes", true));
+    EXPECT_EQ(s.root().f.promoval, shell::PROMO_DOCUMENT_LINK);
+    ASSERT_TRUE(s.app->tap("promoyes.no"));
+    ASSERT_TRUE(s.app->tap("OutMc.promo.newRelease"));
+    EXPECT_TRUE(s.app->expectVisible("promoyes", true));
+    ASSERT_TRUE(s.app->tap("promoyes.no"));
+  }
 }
 
 // A document whose entry `own` is this application.

@@ -31,6 +31,7 @@ struct StartOptions {
   std::string version = "1.5.0";  // the running application's version
   uint64_t seed = 7;
   bool realHttp = false;  // the real client; set settingsFile to reach a server
+  bool noOpener = false;  // a desktop whose link opener cannot be started
   std::string settingsFile;
 };
 
@@ -55,6 +56,7 @@ struct Start {
   explicit Start(StartOptions o = {}) {
     app::SessionOptions so = testsupport::shellSession(o.dataDir, o.seed);
     so.content = [this, o] { return std::make_unique<PagesContent>(fakes, o); };
+    if (o.noOpener) so.links = std::make_unique<platform::LinkOpener>([](const auto&) { return false; });
     app = std::make_unique<app::TestApp>(std::move(so));
     EXPECT_TRUE(app->bootResult());
   }
@@ -91,10 +93,7 @@ struct LocalServer {
         std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
   }
   ~LocalServer() { server.stop(); }
-  void setOffersVersion(const std::string& v) {
-    writeText(content.path + "/offers.xml", "<?xml version=\"1.0\"?>\n<offers><vellv7 id=\"" + v +
-                                                "\"/><vellv8 id=\"" + v + "\"/></offers>\n");
-  }
+  void setOffersVersion(const std::string& v) { offersVersion_ = v; }
   void setChangeCounter(const std::string& id) {
     std::string doc = readText(content.path + "/newrelease.xml");
     auto at = doc.find("<Changed id=\"");
@@ -105,7 +104,7 @@ struct LocalServer {
   // Starts (or restarts) the server on the current content and writes the settings file.
   void start() {
     server.stop();
-    int port = testsupport::startStorageServer(server, faults_, content.path);
+    int port = testsupport::startStorageServer(server, faults_, content.path, offersVersion_);
     ASSERT_NE(port, 0) << server.error();
     std::string base = "http://127.0.0.1:" + std::to_string(port) + "/";
     writeText(settings.path + "/settings.ini",
@@ -124,6 +123,7 @@ struct LocalServer {
   TempDir content, settings;
   storage_server::Server server;
   std::map<std::string, storage_server::Fault> faults_;
+  std::string offersVersion_;
 };
 
 // Collects log lines for the lifetime of the object.

@@ -123,10 +123,47 @@ TEST(LinkOpener, RefusalLogNamesSchemeAndReasonButNotTheLink) {
 
 TEST(LinkOpener, FailedLaunchIsReportedAndNotListed) {
   LinkOpener opener([](const std::vector<std::string>&) { return false; });
+  std::vector<std::string> notOpened;
+  opener.onNotOpened([&](const std::string& link) { notOpened.push_back(link); });
   log::setQuiet(true);
   EXPECT_FALSE(opener.open("https://example.org/"));
+  EXPECT_FALSE(opener.open("file:///etc/passwd"));
   log::setQuiet(false);
   EXPECT_TRUE(opener.opened().empty());
+  EXPECT_EQ(notOpened, std::vector<std::string>{"https://example.org/"})
+      << "a refused link is no device fault";
+}
+
+TEST(LinkOpener, AnOpenerThatFindsNoProgramForTheLinkIsReported) {
+  std::string dir = ::testing::TempDir() + "linkopener_fails";
+  ASSERT_EQ(std::system(("rm -rf " + dir + " && mkdir -p " + dir).c_str()), 0);
+  {
+    FILE* f = std::fopen((dir + "/xdg-open").c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fprintf(f, "#!/bin/sh\ncase \"$1\" in mailto:*) exit 3;; esac\nexit 0\n");
+    std::fclose(f);
+  }
+  ASSERT_EQ(std::system(("chmod +x " + dir + "/xdg-open").c_str()), 0);
+  const char* oldPath = std::getenv("PATH");
+  std::string savedPath = oldPath ? oldPath : "";
+  setenv("PATH", (dir + ":" + savedPath).c_str(), 1);
+  std::vector<std::string> notOpened;
+  {
+    LinkOpener opener;
+    opener.onNotOpened([&](const std::string& link) { notOpened.push_back(link); });
+    log::setQuiet(true);
+    EXPECT_TRUE(opener.open("https://example.org/ok"));
+    EXPECT_TRUE(opener.open("mailto:a@example.org"));
+    for (int i = 0; i < 500 && notOpened.empty(); ++i) {
+      usleep(10000);
+      opener.reapChildren();
+    }
+    usleep(50000);
+    opener.reapChildren();
+    log::setQuiet(false);
+  }
+  setenv("PATH", savedPath.c_str(), 1);
+  EXPECT_EQ(notOpened, std::vector<std::string>{"mailto:a@example.org"});
 }
 
 TEST(RecordingLinkOpener, RecordsAllowedLinksInOrderAndRefusesTheSameAsTheDesktop) {

@@ -74,7 +74,7 @@ TEST(Events, MouseActsAsTouchInStageCoordinates) {
 TEST(Events, KeysAndWindowChangesBecomeStageEvents) {
   platform::Runtime rt;
   std::vector<std::string> got;
-  for (const char* t : {"backKey", "activate", "deactivate", "pointerLeave"})
+  for (const char* t : {"backKey", "activate", "deactivate", "focusOut", "pointerLeave"})
     rt.stage().on(t, "t", [&, t](platform::Event&) { got.push_back(t); });
   platform::EventTranslator tr;
   struct Case {
@@ -86,15 +86,23 @@ TEST(Events, KeysAndWindowChangesBecomeStageEvents) {
       {key(SDLK_AC_BACK), Action::Back},
       {key(SDLK_ESCAPE, true), Action::None},  // held key: one back press
       {key(SDLK_a), Action::None},
-      {windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), Action::Deactivate},
-      {windowEvent(SDL_WINDOWEVENT_MINIMIZED), Action::None},  // already inactive
+      // Another window takes the focus: the game stays on screen, not in the background.
+      {windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), Action::FocusOut},
+      {windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), Action::None},  // already without focus
+      {windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), Action::None},
+      // Minimised or hidden: the background.
+      {windowEvent(SDL_WINDOWEVENT_MINIMIZED), Action::Deactivate},
+      {windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), Action::None},  // in the background already
+      {windowEvent(SDL_WINDOWEVENT_HIDDEN), Action::None},
       {windowEvent(SDL_WINDOWEVENT_RESTORED), Action::Activate},
+      {windowEvent(SDL_WINDOWEVENT_HIDDEN), Action::Deactivate},
+      {windowEvent(SDL_WINDOWEVENT_SHOWN), Action::Activate},
       {windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), Action::None},
       {windowEvent(SDL_WINDOWEVENT_LEAVE), Action::None},
   };
-  for (auto& c : cases) EXPECT_EQ(tr.translate(c.e, rt.input()), c.action);
-  EXPECT_EQ(got, (std::vector<std::string>{"backKey", "backKey", "backKey", "deactivate", "activate",
-                                           "pointerLeave"}));
+  for (auto& c : cases) EXPECT_EQ(tr.translate(c.e, rt.input()), c.action) << int(c.e.window.event);
+  EXPECT_EQ(got, (std::vector<std::string>{"backKey", "backKey", "backKey", "focusOut", "deactivate",
+                                           "activate", "deactivate", "activate", "pointerLeave"}));
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   EXPECT_EQ(tr.translate(quit, rt.input()), Action::Quit);

@@ -138,6 +138,25 @@ TEST(Restore, BadValuesKeepStartValuesAndStayInTheRecord) {
   EXPECT_EQ(back->get("tcoin"), amf::Value(50)) << "every save writes the balance";
 }
 
+TEST(Restore, AStoredBalanceOutOfRangeReadsAsTheNearerBound) {
+  const std::pair<amf::Value, int> rows[] = {
+      {amf::Value(2147483647), shell::MAX_COINS},
+      {amf::Value(1e12), shell::MAX_COINS},
+      {amf::Value(shell::MAX_COINS), shell::MAX_COINS},
+      {amf::Value(-5), 0},
+      {amf::Value(-1e300), 0},
+      {amf::Value(123.9), 123},
+      {amf::Value(std::nan("")), 50},
+  };
+  for (const auto& [stored, coins] : rows) {
+    auto rec = amf::Object::make();
+    rec->set("tcoin", stored);
+    Restored r(encoded(rec));
+    EXPECT_EQ(r.start->root().f.totalCoins, coins) << coins;
+    EXPECT_TRUE(r.start->app->expectSave(shell::SAVED_STATE_FILE, "tcoin", std::to_string(coins)));
+  }
+}
+
 TEST(Restore, Migrations) {
   {
     auto rec = amf::Object::make();

@@ -105,6 +105,17 @@ TEST(StartupChain, DeactivateQuitsOnlyOnTheFirstThreeFrames) {
   }
 }
 
+TEST(StartupChain, AFocusLossNeverQuits) {
+  for (int64_t atMs : {500, 3000, 4500, 6000}) {
+    Start s;
+    s.app->advanceMs(atMs);
+    s.app->session().runtime().input().focusOut();
+    EXPECT_FALSE(s.app->session().environment().quitRequested()) << "at " << atMs;
+    s.toTitle();
+    EXPECT_EQ(s.root().currentFrame(), 9);
+  }
+}
+
 TEST(SavedStateFile, FirstStartCreatesAnEmptyFileThenFrameThreeWritesTheRecord) {
   Start s;
   auto& root = s.root();

@@ -55,6 +55,21 @@ TEST(PauseTest, BackgroundDuringPlayPausesSavesAndContinueResumes) {
   EXPECT_GE(level(s)->timeCount(), pausedAt + 2);
 }
 
+TEST(PauseTest, AFocusLossDuringPlayPausesLikeTheBackground) {
+  MapStart s;
+  ASSERT_TRUE(s.toHub());
+  ASSERT_TRUE(hostLevel(s, 7));
+  ASSERT_TRUE(s.playToFirstScene());
+  std::filesystem::remove(s.file("veskel7.conf"));
+  s.app->session().runtime().input().focusOut();
+  EXPECT_TRUE(s.app->expectVisible("game1.popupmc", true));
+  EXPECT_TRUE(s.pausevar());
+  EXPECT_TRUE(std::filesystem::exists(s.file("veskel7.conf")));
+  EXPECT_FALSE(s.app->session().environment().quitRequested());
+  ASSERT_TRUE(s.app->tap("game1.popupmc.continu"));
+  EXPECT_FALSE(s.pausevar());
+}
+
 TEST(PauseTest, AContinueAfterAPauseOnTheTitleLetsTheClockCountInPlay) {
   MapStart s;
   ASSERT_TRUE(s.toHub());

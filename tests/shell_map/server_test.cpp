@@ -37,6 +37,34 @@ TEST(ServerTest, Level9AsksTheServerNothingLevel10IsFetchedOnce) {
   EXPECT_EQ(s.events("LEVEL_START"), 2);
 }
 
+// Served and bundled levels in turn, and a level twice: each load hosts the loaded level's own
+// controller, whose title offers Continue only for a level of its own that was played.
+TEST(ServerTest, LevelsLoadedInTurnEachRunTheirOwnController) {
+  MapStart s(served());
+  ASSERT_TRUE(s.toHub());
+  const std::pair<int, bool> loads[] = {{10, false}, {11, false}, {10, true}, {9, false}, {11, true}};
+  for (auto [level, played] : loads) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    ASSERT_TRUE(s.choose(level));
+    ASSERT_TRUE(waitFor(s, [&] { return s.timeline() != nullptr; }));
+    ASSERT_TRUE(s.app->session().advanceUntil([&] { return s.timeline()->currentLabel() == "start"; }, 3000));
+    ASSERT_TRUE(s.map->hostedLevel());
+    EXPECT_EQ(s.map->hostedLevel()->levelNumber(), level);
+    EXPECT_TRUE(s.app->expectVisible("game1.gameMc.btnContinue", played));
+    ASSERT_TRUE(
+        s.app->runScript(played ? "tap game1.gameMc.btnContinue\nsettle\n"
+                                : "tap game1.gameMc.btnPlay\nwait-until game1.gameMc label inst within 3000\n"
+                                  "tap game1.gameMc.backbtn\n"
+                                  "wait-until game1.gameMc label main1 within 30000\nsettle\n"));
+    ASSERT_TRUE(s.app->expectLabel("game1.gameMc", "main1"));
+    ASSERT_TRUE(s.app->tap("game1.gameMc.mcGamePlayUiContainer.gamePlayUI.Home_btn"));
+    s.app->frames(2);
+    ASSERT_FALSE(s.timeline());
+    EXPECT_TRUE(s.app->expectSave("veskel" + std::to_string(level) + ".conf", "labelname", "main1"));
+  }
+  EXPECT_EQ(s.serverPaths("/levels/Cryptwork10.pkg").size(), 2u);
+}
+
 TEST(ServerTest, AFlippedByteIsRefusedAndTheRetryAfterTheFixHostsTheLevel) {
   MapStart s(served({{"/levels/Cryptwork13.pkg", Fault::FlipByte}}));
   ASSERT_TRUE(s.toHub());

@@ -259,7 +259,6 @@ class SmokeGame {
   ::testing::AssertionResult enterLevel(int n) {
     if (auto r = app->runScript(R"(
 wait-until . label Title within 20000
-tap updatePop.closeBtn
 tap Titlecontinue
 tap langPicker.l1
 tap Titlecontinue

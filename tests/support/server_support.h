@@ -12,8 +12,9 @@ namespace testsupport {
 // documents); the port, or 0 with server.error() telling why.
 inline int startStorageServer(storage_server::Server& server,
                               const std::map<std::string, storage_server::Fault>& faults = {},
-                              const std::string& content = {}) {
+                              const std::string& content = {}, const std::string& offersVersion = {}) {
   storage_server::Options o;
+  o.offersVersion = offersVersion;
   o.root = VELLORAN_BINARY_DIR;
   o.content = content;
   o.echo = false;

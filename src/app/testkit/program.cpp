@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/testkit/app_factory.h"
 #include "app/testkit/session.h"
 #include "app/testkit/walkthrough.h"
 #include "platform/core/log.h"
@@ -158,7 +159,14 @@ int runProgram(const std::vector<std::string>& args, const ContentFactory& conte
   }
 
   SessionOptions so;
-  so.content = content;
+  so.content = cl.script.empty() ? content : contentForScript(cl.script, content);
+  if (!cl.settingsFile.empty()) {
+    std::error_code ec;
+    if (!fs::is_regular_file(cl.settingsFile, ec)) {
+      err << "velloran: settings file " << cl.settingsFile << " not found\n";
+      return 2;
+    }
+  }
   so.dataDir = cl.dataDir;
   so.settingsFile = cl.settingsFile.empty() ? settingsNextToProgram() : cl.settingsFile;
   so.seed = cl.seed;
@@ -212,7 +220,11 @@ int runProgram(const std::vector<std::string>& args, const ContentFactory& conte
       err << "velloran: " << o.message << "\n";
     } else {
       platform::WindowHooks hooks;
-      hooks.poll = [&] { session.pollAll(); };
+      hooks.poll = [&] {
+        session.pollAll();
+        // An opener that found no program for a link tells the game while it runs.
+        session.links().reapChildren();
+      };
       hooks.onBack = [&] { session.environment().backKey(); };
       hooks.onActivate = [&] { session.environment().activate(); };
       hooks.onDeactivate = [&] { session.environment().deactivate(); };

@@ -1,6 +1,7 @@
 #include "app/testkit/shell_content.h"
 
 #include <charconv>
+#include <filesystem>
 
 #include "app/testkit/app_factory.h"
 #include "app/testkit/demo_content.h"
@@ -66,6 +67,11 @@ std::unique_ptr<AppContent> makeAppContent() {
 }
 std::unique_ptr<AppContent> makeDemoContent() {
   return std::make_unique<DemoContent>();
+}
+
+ContentFactory contentForScript(const std::string& scriptPath, ContentFactory otherwise) {
+  if (std::filesystem::path(scriptPath).filename().string().rfind("demo", 0) == 0) return makeDemoContent;
+  return otherwise;
 }
 
 }  // namespace app

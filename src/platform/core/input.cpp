@@ -257,6 +257,9 @@ void InputRouter::activate() {
 void InputRouter::deactivate() {
   dispatchStage("deactivate");
 }
+void InputRouter::focusOut() {
+  dispatchStage("focusOut");
+}
 
 void InputRouter::startDrag(const DisplayPtr& obj, bool keepOffset, std::optional<Rect> bounds) {
   if (!obj) return;

@@ -36,8 +36,12 @@ class InputRouter {
   void pointerUp(double stageX, double stageY);
   void pointerLeaveWindow();
   void backKey();
+  // The application goes to the background ("deactivate": on the desktop the window is minimised
+  // or hidden) and comes back ("activate").
   void activate();
   void deactivate();
+  // The window lost the keyboard focus but stays on screen ("focusOut").
+  void focusOut();
 
   bool pointerIsDown() const { return down_; }
   Point pointer() const { return pointer_; }

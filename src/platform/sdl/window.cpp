@@ -46,13 +46,22 @@ EventTranslator::Action EventTranslator::translate(const SDL_Event& e, InputRout
           input.pointerLeaveWindow();
           return Action::None;
         case SDL_WINDOWEVENT_FOCUS_LOST:
+          if (!focused_) return Action::None;
+          focused_ = false;
+          if (!active_) return Action::None;  // already in the background
+          input.focusOut();
+          return Action::FocusOut;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          focused_ = true;
+          return Action::None;
         case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
           if (!active_) return Action::None;
           active_ = false;
           input.deactivate();
           return Action::Deactivate;
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
           if (active_) return Action::None;
           active_ = true;
           input.activate();
@@ -154,6 +163,8 @@ int Window::run(Runtime& rt, const WindowHooks& hooks, const std::string& screen
           break;
         case EventTranslator::Action::Deactivate:
           if (hooks.onDeactivate) hooks.onDeactivate();
+          break;
+        case EventTranslator::Action::FocusOut:
           break;
         case EventTranslator::Action::None:
           break;

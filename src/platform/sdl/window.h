@@ -19,10 +19,11 @@ class StageRenderer;
 
 // What one SDL event means to the game. Pointer events go straight to the input router (mapped
 // from window to stage coordinates through the letterbox); lifecycle events are reported so the
-// host can tell its other listeners too.
+// host can tell its other listeners too. The phone's background is the window minimised or hidden
+// (Deactivate); a focus loss with the window still shown is only FocusOut.
 class EventTranslator {
  public:
-  enum class Action { None, Quit, Back, Activate, Deactivate };
+  enum class Action { None, Quit, Back, Activate, Deactivate, FocusOut };
 
   void setLetterbox(const Letterbox& box) { box_ = box; }
   const Letterbox& letterbox() const { return box_; }
@@ -32,7 +33,8 @@ class EventTranslator {
 
  private:
   Letterbox box_;
-  bool active_ = true;
+  bool active_ = true;  // shown, not minimised or hidden
+  bool focused_ = true;
 };
 
 struct WindowHooks {

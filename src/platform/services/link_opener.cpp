@@ -113,6 +113,7 @@ LinkOpener::LinkOpener(Spawn spawn) : spawn_(std::move(spawn)) {}
 LinkOpener::LinkOpener(RecordOnly) : recording_(true) {}
 
 LinkOpener::~LinkOpener() {
+  notOpened_ = nullptr;  // whoever listened may be gone already
   reapChildren();
 }
 
@@ -129,8 +130,12 @@ bool LinkOpener::open(std::string_view link) {
     log::info("link recorded: scheme " + schemeText);
     return true;
   }
-  if (!spawn_ || !spawn_({"xdg-open", std::string(link)})) {
+  launching_ = std::string(link);
+  bool started = spawn_ && spawn_({"xdg-open", launching_});
+  launching_.clear();
+  if (!started) {
     log::warn("link not opened: the opener could not be started (scheme " + schemeText + ")");
+    if (notOpened_) notOpened_(std::string(link));
     return false;
   }
   opened_.emplace_back(link);
@@ -149,16 +154,22 @@ bool LinkOpener::spawnDesktop(const std::vector<std::string>& argv) {
     log::warn(std::string("posix_spawnp failed: ") + std::strerror(rc));
     return false;
   }
-  children_.push_back(pid);
+  children_.push_back({pid, launching_});
   return true;
 }
 
 void LinkOpener::reapChildren() {
-  std::erase_if(children_, [](pid_t pid) {
+  std::vector<std::string> failed;
+  std::erase_if(children_, [&](const Child& c) {
     int status = 0;
-    pid_t r = waitpid(pid, &status, WNOHANG);
-    return r == pid || (r < 0 && errno == ECHILD);
+    pid_t r = waitpid(c.pid, &status, WNOHANG);
+    if (r == c.pid && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) failed.push_back(c.link);
+    return r == c.pid || (r < 0 && errno == ECHILD);
   });
+  for (auto& link : failed) {
+    log::warn("link not opened: the opener found no program for it");
+    if (notOpened_) notOpened_(link);
+  }
 }
 
 }  // namespace platform

@@ -48,6 +48,11 @@ class LinkOpener {
   void clearOpened() { opened_.clear(); }
   bool recording() const { return recording_; }
 
+  // Told about an allowed link that did not reach a browser or mail client: the opener could not
+  // be started, or it ended with a failure (no program for the link). Runs on the caller's thread,
+  // from open() or reapChildren().
+  void onNotOpened(std::function<void(const std::string& link)> fn) { notOpened_ = std::move(fn); }
+
   // Collects finished `xdg-open` children without waiting; also done on every open and at exit.
   void reapChildren();
 
@@ -61,7 +66,13 @@ class LinkOpener {
   Spawn spawn_;
   bool recording_ = false;
   std::vector<std::string> opened_;
-  std::vector<pid_t> children_;
+  struct Child {
+    pid_t pid;
+    std::string link;
+  };
+  std::vector<Child> children_;
+  std::string launching_;  // the link being handed to spawnDesktop
+  std::function<void(const std::string&)> notOpened_;
 };
 
 // Headless runs: links are checked exactly as on the desktop, then recorded and never launched.

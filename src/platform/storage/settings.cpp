@@ -72,6 +72,7 @@ std::vector<Settings::Definition> buildDefinitions() {
       def(setting::OTHER_TITLE_5, site("store/title5"), K::Url),
       def(setting::PUBLISHER_SEARCH, site("store/search?publisher=velloran"), K::Url),
       def(setting::FALLBACK_TITLE, site("store/featured"), K::Url),
+      def(setting::FALLBACK_TITLE_NAME, "air.com.KVT.Fernwick", K::Text),
       def(setting::REWARDED_UNIT, "velloran-house-rewarded", K::Text),
       def(setting::PUSH_AUTHORISATION, "authorised", K::Choice, 0, 0,
           {"authorised", "undetermined", "denied"}),

@@ -44,6 +44,7 @@ inline constexpr std::string_view OTHER_TITLE_4 = "store.other_title4";
 inline constexpr std::string_view OTHER_TITLE_5 = "store.other_title5";
 inline constexpr std::string_view PUBLISHER_SEARCH = "store.publisher_search";
 inline constexpr std::string_view FALLBACK_TITLE = "store.fallback_title";
+inline constexpr std::string_view FALLBACK_TITLE_NAME = "store.fallback_title_name";
 inline constexpr std::string_view REWARDED_UNIT = "adverts.rewarded_unit";
 inline constexpr std::string_view PUSH_AUTHORISATION = "push.authorisation";
 inline constexpr std::string_view ANALYTICS_COLLECTOR = "analytics.collector_url";

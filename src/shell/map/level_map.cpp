@@ -325,8 +325,10 @@ void LevelMap::setStatus(const std::string& text) {
 // ---- Loading ----
 
 void LevelMap::loadHandler() {
-  loadGraphics(selectedLevel_);
+  // The controller is chosen before anything can read the package: a bundled package may be read
+  // within loadGraphics.
   DynamicCall();
+  loadGraphics(selectedLevel_);
   setVisible(mapChild("loadimg"), true);
 }
 
@@ -348,6 +350,11 @@ void LevelMap::loadGraphics(int level) {
     setVisible(loadingChild("txtInfo"), false);
     loader_.prepare(level, root_.f.srcUrl, std::move(h));
     if (auto* anim = loadingClip("LoaderBar1")) {
+      // An earlier load left the animation on its last frame; binding the last frame there would
+      // read the package at once, without the animation.
+      anim->unbindFrame(LOADER_ANIMATION_FRAMES, LOADER_KEY);
+      anim->goTo(1);
+      anim->stop();
       anim->bindFrame(LOADER_ANIMATION_FRAMES, LOADER_KEY, [this](Clip& c) {
         c.stop();
         loadFun();  // the root's callLoad

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/storage/record_read.h"
+#include "shell/saved_state.h"
 
 namespace shell {
 
@@ -47,11 +48,10 @@ constexpr int64_t I32_MAX = std::numeric_limits<int32_t>::max();
 LevelList restoreList(amf::Object& record, const std::string& key, const std::string& legacyPrefix,
                       const LevelList& fallback) {
   if (auto a = record.get(key).array()) return LevelList(a);
-  LevelList list(amf::Array::make(fallback.array()->dense));
-  list.push(0);
-  for (int n = 1; n <= MAP_LEVEL_COUNT; ++n) {
-    if (record.has(legacyPrefix + std::to_string(n))) list.push(n);
-  }
+  const auto defaults = fallback.values();
+  std::vector<int> start(defaults.begin(), defaults.end());
+  start.push_back(0);
+  LevelList list(toAmfList(migrateLegacyList(record, legacyPrefix, MAP_LEVEL_COUNT, std::move(start))));
   record.set(key, list.array());
   return list;
 }

@@ -5,7 +5,6 @@
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
 #include "platform/net/strict_parse.h"
-#include "platform/services/mail_link.h"
 #include "shell/pages/shell_pages.h"
 #include "shell/saved_state.h"
 #include "shell/shell_root.h"
@@ -59,13 +58,6 @@ void ShellPages::closePanel() {
   if (auto p = rootChild("RatePanel")) p->setVisible(false);
 }
 
-void ShellPages::postFun() {
-  if (cfg_.sharerPage.empty()) return;
-  const std::string& url = cfg_.sharerPage;
-  open(url + (url.find('?') == std::string::npos ? "?" : "&") +
-       "u=" + platform::percentEncode(appStorePage()));
-}
-
 // ---- Update notice ----
 
 void ShellPages::processUpdateXML(const std::string& remote) {
@@ -85,7 +77,7 @@ void ShellPages::processUpdateXML(const std::string& remote) {
     root_.storeData1();
   }
   if (root_.currentFrame() == HUB_FRAME) {
-    if (auto rp = rootChild("rewardPanel")) rp->setVisible(f.IsUpdateClicked && f.version1 == f.CurrentVer);
+    if (auto rp = rootChild("rewardPanel")) rp->setVisible(f.updateRewardDue());
   }
 }
 
@@ -212,7 +204,7 @@ void ShellPages::ReleasedGame() {
     if (counts) events_.logNewReleaseEvent(f.PromoGameName);
     return;
   }
-  f.PromoGameName = FALLBACK_TITLE_NAME;
+  f.PromoGameName = cfg_.fallbackTitleName;
   f.promoval = PROMO_FALLBACK_TITLE;
   promoyesfun();
   if (counts) events_.logNewReleaseEvent(f.PromoGameName);
@@ -224,16 +216,19 @@ void ShellPages::navToPromotion() {
 }
 
 void ShellPages::promoContentLoaded(const platform::ClipPtr& content) {
+  if (placePromoContent(content)) root_.f.isXmlComplete = true;
+}
+
+bool ShellPages::placePromoContent(const platform::ClipPtr& content) {
   auto holder = rootChild("OutMc");
   auto* container = holder ? holder->asContainer() : nullptr;
   auto release = content->findQuiet("newRelease");
   auto* releaseClip = release ? release->asClip() : nullptr;
   if (!container || !releaseClip) {
     platform::log::warn("pages: no place for the new-release content");
-    return;
+    return false;
   }
   releaseClip->goTo(corner_->entry());
-  root_.f.isXmlComplete = true;
   content->setName("promo");
   content->setVisible(true);
   container->addChild(content);
@@ -245,10 +240,17 @@ void ShellPages::promoContentLoaded(const platform::ClipPtr& content) {
     if (auto* c = o ? o->asClip() : nullptr) c->goTo(1);
   }
   promoContent_ = content;
+  return true;
 }
 
-void ShellPages::showPromoCaptions() {
+void ShellPages::showPromoContent() {
   auto content = promoContent_.lock();
+  auto holder = rootChild("OutMc");
+  // A corner built afresh has an empty holder: it gets a new instance of the loaded content.
+  if (holder && (!content || content->parent() != holder->asContainer())) {
+    content = corner_->newContent();
+    if (!content || !placePromoContent(content)) return;
+  }
   if (!content) return;
   for (const char* t : {"newRelease.txt3", "newRelease.txt2"}) {
     auto o = content->findQuiet(t);

@@ -14,13 +14,38 @@ using platform::DisplayPtr;
 
 namespace {
 constexpr const char* KEY = "pages";
+
+int hexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
 }  // namespace
+
+std::string linkAddressForPlayer(const std::string& link) {
+  constexpr std::string_view MAILTO = "mailto:";
+  if (link.size() < MAILTO.size() || link.compare(0, MAILTO.size(), MAILTO) != 0) return link;
+  // The recipients only: the subject and body carry the player's own texts.
+  std::string_view to = std::string_view(link).substr(MAILTO.size());
+  to = to.substr(0, to.find('?'));
+  std::string out;
+  for (size_t i = 0; i < to.size(); ++i) {
+    if (to[i] == '%' && i + 2 < to.size() && hexValue(to[i + 1]) >= 0 && hexValue(to[i + 2]) >= 0) {
+      char c = char(hexValue(to[i + 1]) * 16 + hexValue(to[i + 2]));
+      out += c == ',' ? std::string(", ") : std::string(1, c);
+      i += 2;
+    } else {
+      out += to[i] == ',' ? std::string(", ") : std::string(1, to[i]);
+    }
+  }
+  return out;
+}
 
 PagesConfig pagesConfigFromSettings(const platform::Settings& st) {
   namespace s = platform::setting;
   PagesConfig c;
   c.storePage = st.get(s::STORE_PAGE);
-  c.sharerPage = st.get(s::SHARER_PAGE);
   c.portal = st.get(s::PORTAL);
   c.supportMail = st.get(s::SUPPORT_MAIL);
   c.supportCopies = st.supportCopies();
@@ -41,6 +66,7 @@ PagesConfig pagesConfigFromSettings(const platform::Settings& st) {
   for (size_t i = 0; i < c.otherTitles.size(); ++i) c.otherTitles[i] = st.get(titles[i]);
   c.publisherSearch = st.get(s::PUBLISHER_SEARCH);
   c.fallbackTitle = st.get(s::FALLBACK_TITLE);
+  c.fallbackTitleName = st.get(s::FALLBACK_TITLE_NAME);
   c.promotionPublicKey = st.get(s::PROMOTION_PUBLIC_KEY);
   return c;
 }
@@ -71,13 +97,14 @@ ShellPages::ShellPages(ShellRoot& root, PagesServices services, PagesConfig conf
   corner_ = std::make_unique<services::NewReleaseCorner>(std::move(d), std::move(e));
 
   registerBehaviours();
+  if (svc_.links) svc_.links->onNotOpened([this](const std::string& link) { showLinkNotice(link); });
   auto& h = root_.hooks;
   h.ContactDetails = [this] { ContactDetails(); };
   h.processUpdateXML = [this](const std::string& remote) { processUpdateXML(remote); };
   h.newReleaseDocument = [this](const std::string& body) {
     corner_->onDocument(body, root_.f.PromNum, root_.f.CurChange, root_.f.MyAirID, root_.f.PromoFilePath);
   };
-  h.showNewReleaseContent = [this] { showPromoCaptions(); };
+  h.showNewReleaseContent = [this] { showPromoContent(); };
   h.ReleasedGame = [this] { ReleasedGame(); };
   h.WalkThroughfun = [this](int level) { WalkThroughfun(level); };
   h.rateusFun = [this](int level) { rateusFun(level); };
@@ -86,6 +113,7 @@ ShellPages::ShellPages(ShellRoot& root, PagesServices services, PagesConfig conf
 }
 
 ShellPages::~ShellPages() {
+  if (svc_.links) svc_.links->onNotOpened(nullptr);
   auto& reg = root_.runtime().behaviours();
   for (const char* c : {INSTRUCTIONS_CLASS, CONTACT_PAGE_CLASS, RATE_PROMPT_CLASS, UPDATE_NOTICE_CLASS,
                         CONFIRM_DIALOG_CLASS, LINK_ICON_CLASS})
@@ -224,6 +252,46 @@ void ShellPages::open(const std::string& link) {
     return;
   }
   if (svc_.links) svc_.links->open(link);
+}
+
+void ShellPages::showLinkNotice(const std::string& link) {
+  auto* root = root_.rootClip();
+  if (!root) return;
+  if (auto old = root->findQuiet(LINK_NOTICE)) old->removeFromParent();
+  auto notice = platform::Container::create();
+  notice->setName(LINK_NOTICE);
+  platform::ShapeDef panel;
+  panel.w = 640;
+  panel.h = 150;
+  panel.fill = 0x1E1A16;
+  panel.line = 0xE8D5A8;
+  panel.lineWidth = 2;
+  notice->addChild(platform::Shape::create(panel));
+  auto text = [&](const std::string& name, const std::string& value, double y, double size, uint32_t colour) {
+    platform::TextDef d;
+    d.text = value;
+    d.size = size;
+    d.colour = colour;
+    d.align = platform::TextDef::Align::Center;
+    d.w = 600;
+    d.h = size * 1.6;
+    auto t = platform::TextField::create(d);
+    t->setName(name);
+    t->setPosition(20, y);
+    notice->addChild(t);
+  };
+  text("message", LINK_NOTICE_TEXT, 18, 16, 0xFFFFFF);
+  text("address", linkAddressForPlayer(link), 56, 18, 0xFFD27A);
+  text("close", "OK", 108, 16, 0xE8D5A8);
+  notice->setPosition(80, 165);
+  std::weak_ptr<platform::DisplayObject> weak = notice;
+  notice->on(
+      "click", "closeLinkNotice",
+      [weak](platform::Event&) {
+        if (auto n = weak.lock()) n->removeFromParent();
+      },
+      this);
+  root->addChild(notice);
 }
 
 // ---- Settings panel and instructions ----

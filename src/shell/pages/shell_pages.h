@@ -38,6 +38,12 @@ inline constexpr double PRIVACY_FIRST_PAGE_X = 112;
 inline constexpr double PRIVACY_PAGE_STEP = 600;
 inline constexpr double PRIVACY_SLIDE_SECONDS = 0.5;
 inline constexpr double CONTACT_STRIP_X = -108;
+// The notice shown over the shell when a link could not be opened on this device.
+inline constexpr const char* LINK_NOTICE = "linkNotice";
+inline constexpr const char* LINK_NOTICE_TEXT = "This device could not open the link. Its address:";
+
+// What the player can copy from a link: a mail link's addresses, otherwise the link itself.
+std::string linkAddressForPlayer(const std::string& link);
 
 // What yesfun2 opens, by promoval.
 inline constexpr int PROMO_FIRST_TITLE = 5;  // 5..9: the five other titles
@@ -45,14 +51,11 @@ inline constexpr int PROMO_PUBLISHER_SEARCH = 10;
 inline constexpr int PROMO_DOCUMENT_LINK = 14;
 inline constexpr int PROMO_FALLBACK_TITLE = 15;
 inline constexpr int PROMO_WALKTHROUGH = 16;
-// The analytics name of the fallback title, sent with NEW_RELEASE.
-inline constexpr const char* FALLBACK_TITLE_NAME = "air.com.KVT.Fernwick";
 // The link icon that opens the publisher search directly.
 inline constexpr const char* STORE_SEARCH_ICON = "lumoraStore";
 
 struct PagesConfig {
   std::string storePage;
-  std::string sharerPage;
   std::string portal;
   std::string supportMail;
   std::vector<std::string> supportCopies;
@@ -62,6 +65,7 @@ struct PagesConfig {
   std::array<std::string, 5> otherTitles;
   std::string publisherSearch;
   std::string fallbackTitle;
+  std::string fallbackTitleName;  // item id of NEW_RELEASE for the fallback title
   std::string promotionPublicKey;
 };
 PagesConfig pagesConfigFromSettings(const platform::Settings& settings);
@@ -117,7 +121,6 @@ class ShellPages {
   void RateMe();
   void GotoRateFun();
   void closePanel();
-  void postFun();
 
   // ---- Update notice.
   void processUpdateXML(const std::string& remote);
@@ -155,10 +158,12 @@ class ShellPages {
   void hubArrival();
   void fillLinkTables();
   void open(const std::string& link);
+  void showLinkNotice(const std::string& link);
   std::string appStorePage() const;
   void showLevelBalance();
   void promoContentLoaded(const platform::ClipPtr& content);
-  void showPromoCaptions();
+  bool placePromoContent(const platform::ClipPtr& content);
+  void showPromoContent();
   platform::DisplayPtr rootChild(const std::string& path) const;
   platform::Clip* rootClipAt(const std::string& path) const;
   void toLanguageFrame(const std::string& path);
