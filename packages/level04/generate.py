@@ -71,13 +71,24 @@ NHINTS = 25
 out = []
 def w(s=""): out.append(s)
 
-def item_frames(sym, shape, wd, ht, extra=""):
-    w(f"symbol {sym} frames={NITEMS} autoplay=no frametext=none{extra}")
+ICON = {"Symbol":"StIconSymbol","Diamond":"StIconGem","Piece":"StIconStone","Magnifier":"StIconBall",
+ "Cluepaper":"StIconScroll","Book":"StIconScroll","Lever":"StIconTool","Hammer":"StIconTool","Leaf":"StIconBelt",
+ "Chisel":"StIconTool"}
+
+def item_frames(sym, head, caption):
+    w(f"symbol {sym} frames={NITEMS} autoplay=no {head}")
     for f in range(1, NITEMS+1):
         c = CAP[f]
         w(f"  frame {f}")
-        w(f"    shape pic {shape} x=0 y=0 w={wd} h={ht} fill={COLOUR[c]} noinput")
-        w(f"    text name x=0 y={ht//2-8} w={wd} size=9 align=center colour=#101010 noinput \"{c} {f}\"")
+        w(f"    place _ {ICON[c]} x=3 y=2 noinput")
+        if caption:
+            w(f"    text _ x=-2 y=32 w=50 h=12 size=8 colour=#F4E6C0 align=center noinput \"{c}\"")
+
+def digits(sym, frames, head, shape_w, shape_h, size=14):
+    w(f"symbol {sym} frames={frames} autoplay=no {head}")
+    for f in range(1, frames+1):
+        w(f"  frame {f}")
+        w(f"    text _ x=0 y={shape_h//2-10} w={shape_w} h=20 size={size} bold colour=#2B2116 align=center noinput \"{f}\"")
 
 w("# Level 4 package: the temple of the nine halls. Simple shapes, each labelled with what it is;")
 w("# every label, child, frame count, frame label and sound the level's controller uses.")
@@ -86,6 +97,7 @@ w("#   main6 spike corridor (trap), main7 hammer crypt, main8 leaf chapel, main9
 w("#   main10 the ending story. Spikes rest on frame 25 of 40 (15 frames out, 24 in at 30 fps).")
 w("# Written by a small generator kept beside this file (generate.py); edit that and re-run it.")
 w("package Cryptwork4 level=4 root=LevelTop")
+w("use StRoom StIconCoin StIconScroll StIconSymbol StIconGem StIconBelt StIconBall StIconTool StIconStone")
 w()
 for s in ["click tone=900 ms=40","itemcollect tone=660 ms=120","arrowsnd tone=520 ms=80",
           "slide tone=300 ms=200","bgloop tone=196 ms=2000 volume=0.3","voice4 tone=240 ms=3000 volume=0.5"]:
@@ -98,24 +110,24 @@ w("symbol MoreGames frames=2 autoplay=no frametext=number shape=rect w=60 h=30 f
 w("symbol Holder autoplay=no")
 w(f"symbol HintPics frames={NHINTS} autoplay=no frametext=number shape=rect w=300 h=200 fill=#606020")
 w("  place mcTranslationText Caption x=70 y=150 noinput")
-item_frames("Slot", "rect", 46, 46)
+item_frames("Slot", "shape=rect w=46 h=46 radius=6 fill=#2B2116 line=#6A5336 linewidth=1", True)
 w("symbol Column autoplay=no")
 w("  place i1..i37 Slot x=0 y=0 dy=52")
 w("symbol Strip autoplay=no")
 w("  place mcContainer Column x=0 y=0")
-item_frames("Flyer", "rect", 46, 46)
-item_frames("Item", "ellipse", 44, 44)
+item_frames("Flyer", "shape=rect w=46 h=46 radius=6 fill=#2B2116 alpha=0", False)
+item_frames("Item", "shape=ellipse w=44 h=44 fill=#F0CC60 alpha=0.18", False)
 w("symbol Hint tag=HintButton autoplay=no shape=rect w=40 h=40 fill=#FFD040")
 w("  text q x=0 y=10 w=40 align=center colour=#202020 noinput \"?\"")
-w("symbol Video tag=VideoButton autoplay=no shape=rect w=90 h=40 fill=#C04040")
-w("  place txt SmallLang x=0 y=44")
+w("symbol Video tag=VideoButton autoplay=no shape=rect w=90 h=72 radius=8 fill=#7A2E2E shade=#4A1A1A line=#F0D080 linewidth=1")
+w("  place txt SmallLang x=0 y=38")
 w("symbol Two frames=2 autoplay=no frametext=number shape=rect w=44 h=44 fill=#6080A0")
 w("symbol Socket autoplay=no shape=ellipse w=36 h=36 fill=#E0C040")
-w("symbol Wheel frames=10 autoplay=no frametext=number shape=rect w=30 h=44 fill=#C0C0C0")
-w("symbol Wheel8 frames=8 autoplay=no frametext=number shape=ellipse w=44 h=44 fill=#B0A070")
-w("symbol Wheel9 frames=9 autoplay=no frametext=number shape=ellipse w=44 h=44 fill=#A0B070")
+digits("Wheel", 10, "shape=rect w=30 h=44 radius=4 fill=#9A6A2C shade=#5A3E14 line=#D8AE48 linewidth=1", 30, 44)
+digits("Wheel8", 8, "shape=ellipse w=44 h=44 fill=#9A6A2C shade=#5A3E14 line=#D8AE48 linewidth=1", 44, 44)
+digits("Wheel9", 9, "shape=ellipse w=44 h=44 fill=#8C8170 shade=#4A4136 line=#D8AE48 linewidth=1", 44, 44)
 w("symbol LockButton frames=2 autoplay=no frametext=label labels=shut:1,open:2 shape=rect w=60 h=40 fill=#A06020")
-w("symbol Progress frames=80 autoplay=no frametext=number shape=rect w=120 h=16 fill=#40C040")
+w("symbol Progress frames=80 autoplay=no shape=rect w=120 h=16 radius=4 fill=#2E9C74")
 w("symbol TimePanel autoplay=no shape=rect w=140 h=40 fill=#202020")
 w("symbol Offer autoplay=no shape=rect w=320 h=180 fill=#304070")
 w("  place achive1 Caption x=80 y=20")
@@ -123,7 +135,7 @@ w("  place achive2 Caption x=80 y=60")
 w("  place accept_btn LangButton x=30 y=120")
 w("  place ignore_btn LangButton x=170 y=120")
 w("symbol CoinFly frames=20 autoplay=no shape=ellipse w=50 h=50 fill=#FFD700")
-w("  place coin_mc1 Caption x=-50 y=60")
+w("  place coin_mc1 Caption x=-50 y=60 overlaps")
 w()
 
 def rewards(items, on, y=160, x0=20):
@@ -194,10 +206,10 @@ def p49(copy=False):
 puz(49, "lock altar", 20, "a1:1,a2:10", p49, lambda: p49(True))
 
 # Boards of the skippable puzzles.
-w("symbol Piece7 frames=7 autoplay=no frametext=number shape=ellipse w=44 h=44 fill=#C08040")
-w("symbol Tile9 frames=9 autoplay=no frametext=number shape=rect w=34 h=34 fill=#A0A040")
-w("symbol Pic12 frames=12 autoplay=no frametext=number shape=rect w=48 h=48 fill=#40A0A0")
-w("symbol Token6 frames=6 autoplay=no frametext=number shape=ellipse w=40 h=40 fill=#8060C0")
+digits("Piece7", 7, "shape=ellipse w=44 h=44 fill=#D8AE48 shade=#9A6A2C", 44, 44)
+digits("Tile9", 9, "shape=rect w=34 h=34 radius=4 fill=#E9DCB5 shade=#9C7F55", 34, 34)
+digits("Pic12", 12, "shape=rect w=48 h=48 radius=6 fill=#E9DCB5 shade=#9C7F55", 48, 48)
+digits("Token6", 6, "shape=ellipse w=40 h=40 fill=#3C64B4 shade=#1E3260", 40, 40)
 w("symbol Card frames=2 autoplay=no frametext=number shape=rect w=40 h=54 fill=#E0E0E0")
 MARKS = ["crown","sun","moon","star","eye","hand","snake","bird","fish","key","cup"]
 w(f"symbol Marker frames=11 labels={','.join(f'{l}:{i+1}' for i,l in enumerate(MARKS))} autoplay=no frametext=label shape=ellipse w=22 h=22 fill=#F0A030")
@@ -234,7 +246,7 @@ for i in range(16):
     # The card's face names its three attributes, in the order they are compared.
     for j, m in enumerate(CARD_MARKERS[i]):
         word = MARKS[MARKER_FRAMES[m-17]-1]
-        w(f"  text c{i+1}m{j} x={x} y={y+4+16*j} w=40 size=8 align=center colour=#202020 noinput span=1..1 \"{word}\"")
+        w(f"  text c{i+1}m{j} x={x} y={y+2+16*j} w=40 h=16 size=8 align=center colour=#202020 noinput span=1..1 \"{word}\"")
 for i in range(12):
     w(f"  place q{i+17} Marker frame={MARKER_FRAMES[i]} stop x={8+24*i} y=190 span=1..1")
 for j in range(3):
@@ -270,16 +282,16 @@ w("  place pt2 Caption x=170 y=250 span=56..202")
 w("  place pt3 Caption x=170 y=250 span=203..300")
 w("  place pr_snd VoiceHolder x=0 y=0")
 w("symbol Torch frames=12 autoplay=yes frametext=number shape=ellipse w=30 h=50 fill=#F09030")
-w("  text what x=-20 y=52 w=70 size=9 align=center noinput \"torch\"")
 w("symbol InPaper frames=10 labels=a1:2 autoplay=no frametext=number shape=rect w=240 h=160 fill=#E0E0C0")
 w()
 
 def header(label, what):
     w(f"  frame {label}")
-    w(f"    text viewName x=250 y=452 w=300 align=center noinput \"{what}\"")
+    pass
 
 w("symbol Level4 autoplay=no")
-w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#2A2238 noinput")
+w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
+w("  place room StRoom x=0 y=0 noinput span=main1..iner6")
 w("  frame 1")
 w("  frame add")
 w("  frame start")
