@@ -18,7 +18,11 @@ Agamecontainer::Agamecontainer(LevelOptions options)
   ctx_.owner = this;
   ctx_.options = std::move(options);
   currentlabel = ctx_.options.firstView;
+  inventaryitemcount = ctx_.options.slotCount;
   arms_.skip.languageFun = [this] { LanguageFun(); };
+  arms_.puzzles.armPickUp = [this](const platform::DisplayPtr& obj, int item, const std::string& key) {
+    views_.pickUps.arm(obj, item, key);
+  };
 }
 
 Agamecontainer::~Agamecontainer() {

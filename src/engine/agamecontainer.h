@@ -121,6 +121,7 @@ class Agamecontainer : public HostedLevel, public LevelApi {
   // The level machines: locks, tap sequences, puzzle clips and gates, skip panel, language rows,
   // traps and stories.
   arms::Arms& arms() { return arms_; }
+  const arms::Arms& arms() const { return arms_; }
   // Strip, pick-ups, drag and drop, navigation and the view tables (engine/views/views.h).
   Views& views() { return views_; }
   const Views& views() const { return views_; }

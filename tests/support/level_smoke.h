@@ -94,14 +94,18 @@ inline std::vector<std::string> smokeLabels(const platform::Clip& timeline) {
 
 // Every flag the level's tables set or test: the state of a level with all its puzzles, drops,
 // pick-ups and clues recorded.
-inline std::set<std::string> tableFlags(const engine::Views& v) {
+inline std::set<std::string> tableFlags(const engine::Views& v, const engine::arms::Arms* arms = nullptr) {
   std::set<std::string> out;
   auto add = [&](const std::string& cond) {
-    const std::string key = !cond.empty() && cond[0] == '!' ? cond.substr(1) : cond;
-    if (!key.empty()) out.insert(key);
+    for (auto& key : engine::condFlags(cond)) out.insert(key);
   };
   for (const auto& [label, row] : v.rows()) {
     for (const auto& r : row.relays) add(r.when);
+    for (const auto& f : row.sets) {
+      add(f.flag);
+      add(f.when);
+    }
+    for (const auto& st : row.states) add(st.flag);
     for (const auto& t : row.hideWhen) add(t.when);
     for (const auto& t : row.showWhen) add(t.when);
     for (const auto& f : row.frames) add(f.when);
@@ -112,7 +116,17 @@ inline std::set<std::string> tableFlags(const engine::Views& v) {
     }
     add(row.lockWhen);
   }
-  for (const auto& p : v.puzzles) add(p.solvedFlag);
+  if (arms) {
+    for (const auto& [clip, row] : arms->puzzles.rows()) add(row.solved);
+    for (const auto& [clip, gate] : arms->puzzles.gates()) {
+      add(gate.solved);
+      add(gate.gate);
+    }
+    for (const auto& d : arms->doors.doors()) {
+      add(d.flag);
+      add(d.when);
+    }
+  }
   for (const auto& r : v.drops.rules) {
     add(r.flag);
     add(r.guard);
@@ -160,7 +174,8 @@ struct LevelSmokeResult {
 // before the ending) and the view tables of `level`.
 inline void lintLevel(const platform::PackageDef& pkg, const engine::Agamecontainer& level, int itemCount) {
   if (!level.views().rows().empty()) {
-    for (const auto& issue : engine::lintViewTables(pkg, level.views(), level.options().slotCount))
+    for (const auto& issue :
+         engine::lintViewTables(pkg, level.views(), level.options().slotCount, &level.arms()))
       ADD_FAILURE() << issue.describe();
   }
   const auto* tl = platform::timelineSymbol(pkg);
@@ -199,7 +214,7 @@ inline LevelSmokeResult smokeHostedLevel(app::TestApp& app, engine::Agamecontain
   {
     LevelArtWarnings log;
     visitAll();
-    std::set<std::string> flags = tableFlags(level.views());
+    std::set<std::string> flags = tableFlags(level.views(), &level.arms());
     flags.insert(opt.solvedFlags.begin(), opt.solvedFlags.end());
     result.solvedWith.assign(flags.begin(), flags.end());
     if (!flags.empty()) {

@@ -30,6 +30,10 @@ void laterOn(LevelApi& api, const platform::ClipPtr& clip, int ms, std::function
 platform::DisplayPtr childAt(LevelApi& api, const std::string& path);
 platform::ClipPtr clipAt(LevelApi& api, const std::string& path);
 platform::ClipPtr asClipPtr(const platform::DisplayPtr& obj);
+// The owning pointer of a clip a frame script or a step was handed.
+inline platform::ClipPtr shared(platform::Clip& clip) {
+  return std::static_pointer_cast<platform::Clip>(clip.shared_from_this());
+}
 
 // Stops a clip on a frame (number) or a label; false when the label is missing.
 void showFrame(platform::Clip& clip, int frame);

@@ -9,6 +9,7 @@
 
 #include "engine/arms/code_lock.h"
 #include "engine/arms/cut_scene.h"
+#include "engine/arms/exit_door.h"
 #include "engine/arms/language_rows.h"
 #include "engine/arms/leave_guard.h"
 #include "engine/arms/puzzle_clip.h"
@@ -24,7 +25,8 @@ class Arms {
   explicit Arms(LevelApi& api)
       : locks(api),
         taps(api),
-        puzzles(api),
+        puzzles(api, locks, taps),
+        doors(api),
         language(api),
         skip(api, puzzles, language, guard),
         traps(api),
@@ -34,7 +36,20 @@ class Arms {
   }
 
   // Every arrival of the timeline at a label: panels shown on another label are hidden.
-  void arrived(const std::string& label) { guard.arrived(label); }
+  void arrived(const std::string& label) {
+    ++arrivals_;
+    guard.arrived(label);
+    skip.arrived();
+  }
+  // Arrivals so far: what runs once per arrival compares it.
+  int arrivals() const { return arrivals_; }
+  // What every arrival binds: the puzzle clips and gates standing on the view, its doors, and the
+  // skippable puzzle of the close-up (entered once per arrival) with the scene copies of the others.
+  void bindView(const std::string& label) {
+    puzzles.bindView(label);
+    doors.bindView(label);
+    skip.bindView(label);
+  }
 
   void Click_Movefun(const platform::ClipPtr& clip, const std::string& key, const std::string& label,
                      const std::string& sound) {
@@ -45,6 +60,7 @@ class Arms {
   CodeLocks locks;
   TapSequences taps;
   PuzzleClips puzzles;
+  ExitDoors doors;
   LanguageRows language;
   SkipPanel skip;
   Traps traps;
@@ -52,6 +68,7 @@ class Arms {
 
  private:
   LevelApi& api_;
+  int arrivals_ = 0;
 };
 
 }  // namespace engine::arms

@@ -20,6 +20,7 @@ struct CodeLocks::Armed {
   std::weak_ptr<platform::DisplayObject> button;
   bool hasButton = false;
   bool opened = false;
+  std::string dials, turnWhen;
 };
 
 void CodeLocks::openLock(const platform::ClipPtr& mc, int num, const std::string& solvedKey,
@@ -72,8 +73,48 @@ void CodeLocks::openLock(const platform::ClipPtr& mc, int num, const std::string
 }
 
 void CodeLocks::openLock(const platform::ClipPtr& mc, const CodeLock& lock) {
-  openLock(mc, lock.num, lock.vstr, lock.ansarr, lock.cluestr, lock.curLabel, lock.Curname, lock.Soundname,
-           childAt(api_, lock.Llockname));
+  if (lock.dials.empty()) {
+    openLock(mc, lock.num, lock.vstr, lock.ansarr, lock.cluestr, lock.curLabel, lock.Curname, lock.Soundname,
+             childAt(api_, lock.Llockname));
+    return;
+  }
+  if (!mc || int(lock.ansarr.size()) < lock.num) {
+    platform::log::warn("arms: dial lock " + lock.vstr + " without its clip or answers");
+    return;
+  }
+  auto armed = std::make_shared<Armed>();
+  armed->mc = mc;
+  armed->num = lock.num;
+  armed->vstr = lock.vstr;
+  armed->ansarr = lock.ansarr;
+  armed->cluestr = lock.cluestr;
+  armed->curLabel = lock.curLabel;
+  armed->Curname = lock.Curname;
+  armed->Soundname = lock.Soundname;
+  armed->dials = lock.dials;
+  armed->turnWhen = lock.turnWhen;
+  auto button = childAt(api_, lock.Llockname);
+  armed->button = button;
+  armed->hasButton = button != nullptr;
+  for (int w = 1; w <= lock.num; ++w) {
+    auto wheel = asClipPtr(mc->child(lock.Curname + std::to_string(w)));
+    if (!wheel) {
+      platform::log::warn("arms: dial lock " + lock.vstr + " has no wheel " + lock.Curname +
+                          std::to_string(w));
+      continue;
+    }
+    wheel->stop();
+    std::weak_ptr<platform::Clip> weakWheel = wheel;
+    armButton(api_, mc->child(lock.dials + std::to_string(w)), "press", WHEEL_KEY, [this, armed, weakWheel] {
+      if (auto wh = weakWheel.lock()) turnDial(armed, *wh);
+    });
+  }
+  if (button) armButton(api_, button, "press", BUTTON_KEY, [this, armed] { tryOpen(armed); });
+}
+
+void CodeLocks::turnDial(const std::shared_ptr<Armed>& lock, platform::Clip& wheel) {
+  if (lock->opened || (!lock->turnWhen.empty() && !api_.save().flag(lock->turnWhen))) return;
+  showFrame(wheel, wheel.currentFrame() % wheel.totalFrames() + 1);
 }
 
 void CodeLocks::clk_fun(const std::shared_ptr<Armed>& lock, platform::Clip& wheel) {
@@ -105,16 +146,26 @@ void CodeLocks::tryOpen(const std::shared_ptr<Armed>& lock) {
   auto mc = lock->mc.lock();
   if (!mc) return;
   lock->opened = true;
-  for (int w = 1; w <= lock->num; ++w)
-    disarmButton(mc->child(lock->Curname + std::to_string(w)), "click", WHEEL_KEY);
+  const bool dial = !lock->dials.empty();
+  for (int w = 1; w <= lock->num; ++w) {
+    if (dial) {
+      disarmButton(mc->child(lock->dials + std::to_string(w)), "press", WHEEL_KEY);
+    } else {
+      disarmButton(mc->child(lock->Curname + std::to_string(w)), "click", WHEEL_KEY);
+    }
+  }
   if (!lock->Soundname.empty()) api_.playsound(lock->Soundname);
   api_.enablefalse();
   api_.save().set(lock->vstr);
   if (auto b = lock->button.lock()) {
-    disarmButton(b, "click", BUTTON_KEY);
+    disarmButton(b, dial ? "press" : "click", BUTTON_KEY);
     if (auto* clip = b->asClip()) showFrame(*clip, 2);
   }
-  mc->playFrom(lock->curLabel);
+  if (lock->curLabel.empty()) {
+    mc->playFrom(2);
+  } else {
+    mc->playFrom(lock->curLabel);
+  }
 }
 
 void Click_Movefun(LevelApi& api, const platform::ClipPtr& clip, const std::string& key,

@@ -1,7 +1,7 @@
 #pragma once
-// Wheel code locks (`openLock`) and click-to-open clips (`Click_Movefun`). Every armed lock and
-// click-open keeps its own state in its listeners, so a press on one clip never acts for another;
-// a lock button belongs to the lock that armed it last.
+// Wheel code locks (`openLock`), dial panels (the same lock turned by separate buttons) and click-to-open
+// clips (`Click_Movefun`). Every armed lock and click-open keeps its own state in its listeners, so a press
+// on one clip never acts for another; a lock button belongs to the lock that armed it last.
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +21,11 @@ struct CodeLock {
   std::string Curname = "q";    // wheel name prefix
   std::string Soundname = "slide";
   std::string Llockname = "lock1";  // the lock button's path below the level timeline; "" for none
+  // A dial panel: each wheel is turned by a press on its own button (`dials` + k) through all its
+  // frames, silently, only while `turnWhen` holds; the lock button answers a press whatever frame
+  // it shows (its picture is the view's). "" = the wheels are clicked themselves (most locks).
+  std::string dials{};
+  std::string turnWhen{};
 };
 
 class CodeLocks {
@@ -42,6 +47,7 @@ class CodeLocks {
  private:
   struct Armed;
   void clk_fun(const std::shared_ptr<Armed>& lock, platform::Clip& wheel);
+  void turnDial(const std::shared_ptr<Armed>& lock, platform::Clip& wheel);
   bool rightCode(const Armed& lock) const;
   // `checkfun_opennull` and `checkfun_open`.
   void tryOpen(const std::shared_ptr<Armed>& lock);

@@ -35,15 +35,20 @@ void CutScenes::enter(const CutScene& story) {
       return;
     }
     c.playFrom(story.from);
-    startVoice(story, c);
+    bool cued = false;
+    for (const auto& cue : story.cues) cued = cued || cue.voice;
+    if (!cued) startVoice(story, c);
   });
   for (size_t i = 0; i < story.cues.size(); ++i) {
     const SubtitleCue& cue = story.cues[i];
     for (int f : cue.frames) {
       if (f < 1 || f > clip->totalFrames()) continue;
-      clip->bindFrame(f, KEY + std::string(".cue") + std::to_string(i), [this, cue](platform::Clip& c) {
-        for (const auto& s : cue.subtitles) api_.toLanguageFrame(c.findQuiet(s));
-      });
+      clip->bindFrame(f, KEY + std::string(".cue") + std::to_string(i),
+                      [this, cue, story](platform::Clip& c) {
+                        for (const auto& s : cue.subtitles) api_.toLanguageFrame(c.findQuiet(s));
+                        if (cue.voice) startVoice(story, c);
+                        if (cue.fn) cue.fn();
+                      });
     }
   }
   clip->bindFrame(clip->totalFrames(), KEY + std::string(".end"), [this, story](platform::Clip& c) {
@@ -57,8 +62,10 @@ void CutScenes::enter(const CutScene& story) {
     if (story.next.empty()) return;
     LevelApi* a = &api_;
     std::string next = story.next;
-    api_.later(story.endDelayMs, "", [a, next](platform::DisplayObject&) {
+    std::string label = story.recheckAtEnd ? a->timeline().currentLabel() : "";
+    api_.later(story.endDelayMs, "", [a, next, label](platform::DisplayObject&) {
       a->enabletrue();
+      if (!label.empty() && a->timeline().currentLabel() != label) return;
       a->timeline().goTo(next);
     });
   });
@@ -79,9 +86,11 @@ void CutScenes::startVoice(const CutScene& story, platform::Clip& clip) {
     std::shared_ptr<platform::Domain> domain;
     if (auto* d = tl.prop<std::shared_ptr<platform::Domain>>(PROP_SND_AD); d && *d) domain = *d;
     if (!domain) domain = tl.domain();
-    if (domain)
+    if (domain) {
+      if (story.voiceDoubled) api_.runtime().sound().play(*domain, story.voiceSound, 1);
       voice_ = api_.runtime().sound().play(*domain, story.voiceSound,
                                            story.voiceLoops <= 0 ? INT_MAX : story.voiceLoops);
+    }
   }
 }
 

@@ -15,6 +15,8 @@ namespace engine::arms {
 struct SubtitleCue {
   std::vector<int> frames{};             // frames of the story clip at which the cue applies
   std::vector<std::string> subtitles{};  // clips below the story clip sent to the language frame
+  bool voice = false;                    // the voice starts here instead of at the story's start
+  std::function<void()> fn{};            // level code at the cue (a story frame that acts)
 };
 
 struct CutScene {
@@ -25,10 +27,14 @@ struct CutScene {
   std::string voiceClip{};   // below the story clip ("promo_sound.mc"); "" for none
   std::string voiceSound{};  // a package sound class; "" for none
   int voiceLoops = 1;        // 0: until stopped
+  // The voice sound starts twice at once: a one-pass play that nothing holds, and the held play
+  // with `voiceLoops` (stories whose first pass is heard doubled).
+  bool voiceDoubled = false;
   std::vector<SubtitleCue> cues{};
   std::string skipButton = "promoskip";  // below the timeline; "" for none
   int endDelayMs = 100;
   std::string next = "cong";      // where the end leads ("" for none)
+  bool recheckAtEnd = false;      // the delayed move happens only while the story's label is shown
   std::function<void()> onEnd{};  // runs at the end, before the delayed move
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/arms/arm_util.h"
 #include "engine/level_save.h"
+#include "engine/views/view_tables.h"
 #include "platform/core/log.h"
 
 namespace engine::arms {
@@ -38,7 +39,8 @@ void PuzzleStep::hideOnView(const std::string& name) const {
 }
 
 void PuzzleClips::bindSteps(const platform::ClipPtr& clip, const std::string& view,
-                            const std::map<std::string, PuzzleStepFn>& steps) {
+                            const std::map<std::string, PuzzleStepFn>& steps,
+                            const std::map<int, PuzzleStepFn>& frameSteps) {
   for (const auto& [label, fn] : steps) {
     if (!clip->hasLabel(label)) {
       platform::log::warn("arms: " + clip->path() + " has no step label " + label);
@@ -48,6 +50,75 @@ void PuzzleClips::bindSteps(const platform::ClipPtr& clip, const std::string& vi
       PuzzleStep step(api_, c, view);
       if (fn) fn(step);
     });
+  }
+  for (const auto& [frame, fn] : frameSteps) {
+    if (frame < 1 || frame > clip->totalFrames()) {
+      platform::log::warn("arms: " + clip->path() + " has no step frame " + std::to_string(frame));
+      continue;
+    }
+    clip->bindFrame(frame, STEP_KEY + std::to_string(frame), [this, view, fn](platform::Clip& c) {
+      PuzzleStep step(api_, c, view);
+      if (fn) fn(step);
+    });
+  }
+}
+
+PuzzleClip& PuzzleClips::add(const std::string& clip, PuzzleClip spec) {
+  return rows_[clip] = std::move(spec);
+}
+
+PuzzleClip& PuzzleClips::add(const std::string& clip, const std::string& view, const std::string& solved,
+                             const std::string& hint, std::vector<int> rewards) {
+  PuzzleClip p;
+  p.view = view;
+  p.solved = solved;
+  p.hint = hint;
+  p.rewards = std::move(rewards);
+  return add(clip, std::move(p));
+}
+
+GateZoom& PuzzleClips::addGate(const std::string& clip, GateZoom gate) {
+  return gates_[clip] = std::move(gate);
+}
+
+const PuzzleClip* PuzzleClips::row(const std::string& clip) const {
+  auto it = rows_.find(clip);
+  return it == rows_.end() ? nullptr : &it->second;
+}
+
+PuzzleClip* PuzzleClips::row(const std::string& clip) {
+  auto it = rows_.find(clip);
+  return it == rows_.end() ? nullptr : &it->second;
+}
+
+void PuzzleClips::bindView(const std::string& label) {
+  auto& tl = api_.timeline();
+  auto found = [&](const std::string& name, const std::string& view) {
+    auto c = asClipPtr(tl.child(name));
+    if (!c && view == label) platform::log::warn("arms: " + label + " has no puzzle clip " + name);
+    return c;
+  };
+  for (const auto& [name, gate] : gates_)
+    if (auto c = found(name, gate.view)) bindGate(c, gate);
+  for (const auto& [name, spec] : rows_)
+    if (auto c = found(name, spec.view)) bind(c, spec);
+}
+
+void PuzzleClips::armRewards(PuzzleStep& step, const std::vector<int>& items, bool closeUpOnly) {
+  for (int item : items) {
+    const std::string name = "obj" + std::to_string(item);
+    auto obj = step.clip.child(name);
+    if (!obj) {
+      if (step.onView()) platform::log::warn("arms: " + step.clip.path() + " has no reward " + name);
+      continue;
+    }
+    const std::string key = "obj_taken" + std::to_string(item);
+    const bool taken = api_.save().flag(key);
+    if (taken || (closeUpOnly && !step.onView())) {
+      obj->setVisible(!taken);
+    } else if (armPickUp) {
+      armPickUp(obj, item, key);
+    }
   }
 }
 
@@ -59,7 +130,21 @@ void PuzzleClips::bind(const platform::ClipPtr& clip, const PuzzleClip& spec) {
       c.goTo(c.totalFrames());
       return;
     }
+    if (!spec.resumeWhen.empty() && api_.save().flag(spec.resumeWhen)) {
+      c.goTo(spec.resumeAt);
+      return;
+    }
     PuzzleStep step(api_, c, spec.view);
+    if (spec.releaseAtStart) api_.enabletrue();
+    if (!spec.closeUpOnly || step.onView()) {
+      auto self = std::static_pointer_cast<platform::Clip>(c.shared_from_this());
+      if (spec.lock) {
+        CodeLock l = *spec.lock;
+        if (!step.onView()) l.Llockname = "";
+        locks_.openLock(self, l);
+      }
+      if (spec.taps) taps_.arm(self, *spec.taps);
+    }
     if (spec.start) spec.start(step);
   });
   clip->bindFrame(clip->totalFrames(), END_KEY, [this, spec](platform::Clip& c) {
@@ -67,17 +152,39 @@ void PuzzleClips::bind(const platform::ClipPtr& clip, const PuzzleClip& spec) {
     if (spec.stopAtEnd) c.stop();
     PuzzleStep step(api_, c, spec.view);
     step.hideOnView(spec.hint);
+    armRewards(step, spec.rewards, spec.closeUpOnly);
     if (spec.end) spec.end(step);
   });
-  bindSteps(clip, spec.view, spec.steps);
+  bindSteps(clip, spec.view, spec.steps, spec.frameSteps);
+  for (const auto& stage : spec.stages) {
+    if (!clip->bindFrame(stage.label, STEP_KEY + stage.label,
+                         [this, stage, view = spec.view](platform::Clip& c) { enterStage(c, stage, view); }))
+      platform::log::warn("arms: " + clip->path() + " has no stage " + stage.label);
+  }
+}
+
+void PuzzleClips::enterStage(platform::Clip& c, const ClipStage& stage, const std::string& view) {
+  if (!stage.keepLock) api_.enabletrue();
+  c.stop();
+  PuzzleStep step(api_, c, view);
+  step.hideOnView(stage.hideHint);
+  if (!stage.showHint.empty() && step.onView() && condHolds(api_.save(), stage.showWhen))
+    setVisible(api_.timeline().child(stage.showHint), true);
+  if (!stage.passWhen.empty() && condHolds(api_.save(), stage.passWhen)) {
+    c.goTo(stage.passTo);
+    return;
+  }
+  auto self = std::static_pointer_cast<platform::Clip>(c.shared_from_this());
+  if (!stage.clickKey.empty()) Click_Movefun(api_, self, stage.clickKey, stage.label, "slide");
+  if (stage.taps) taps_.arm(self, *stage.taps);
 }
 
 void PuzzleClips::bindGate(const platform::ClipPtr& clip, const GateZoom& gate) {
   if (!clip) return;
-  clip->bindFrame(1, START_KEY, [this, gate](platform::Clip& c) {
+  const bool staged = !gate.testLabel.empty() || gate.testFrame > 0;
+  clip->bindFrame(1, START_KEY, [this, gate, staged](platform::Clip& c) {
     c.stop();
-    auto& save = api_.save();
-    if (save.flag(gate.gate)) {
+    if (api_.save().flag(gate.gate)) {
       if (gate.opened.empty() || !c.hasLabel(gate.opened)) {
         c.goTo(c.totalFrames());
       } else {
@@ -86,36 +193,64 @@ void PuzzleClips::bindGate(const platform::ClipPtr& clip, const GateZoom& gate) 
       c.stop();
       return;
     }
-    if (save.flag(gate.solved)) {
-      api_.enablefalse();
-      if (gate.flagAt == GateFlagAt::RewardStart) save.set(gate.gate);
-      c.playFrom(gate.rewardFrom);
-      return;
-    }
-    PuzzleStep step(api_, c, gate.view);
-    switch (gate.redirect) {
-      case GateRedirect::Immediately:
-        step.goToFromView(gate.puzzle);
-        break;
-      case GateRedirect::AfterDelay:
-        if (step.onView()) step.goToFromViewLater(gate.redirectDelayMs, gate.puzzle);
-        break;
-      case GateRedirect::AfterFlag:
-        if (save.flag(gate.redirectFlag)) step.goToFromView(gate.puzzle);
-        break;
-      case GateRedirect::Never:
-        break;
-    }
+    if (!staged) gateTest(c, gate, false);
   });
+  if (staged) {
+    auto test = [this, gate](platform::Clip& c) {
+      c.stop();
+      gateTest(c, gate, true);
+    };
+    if (!gate.testLabel.empty()) {
+      if (!clip->bindFrame(gate.testLabel, START_KEY + std::string(".test"), test))
+        platform::log::warn("arms: gate " + clip->path() + " has no test label " + gate.testLabel);
+    } else {
+      clip->bindFrame(gate.testFrame, START_KEY + std::string(".test"), test);
+    }
+  }
   clip->bindFrame(clip->totalFrames(), END_KEY, [this, gate](platform::Clip& c) {
     api_.enabletrue();
     c.stop();
     if (gate.flagAt == GateFlagAt::RewardEnd) api_.save().set(gate.gate);
     PuzzleStep step(api_, c, gate.view);
     step.hideOnView(gate.hint);
+    armRewards(step, gate.rewards, false);
     if (gate.end) gate.end(step);
   });
-  bindSteps(clip, gate.view, gate.steps);
+  bindSteps(clip, gate.view, gate.steps, {});
+}
+
+void PuzzleClips::gateTest(platform::Clip& c, const GateZoom& gate, bool staged) {
+  auto& save = api_.save();
+  if (save.flag(gate.solved)) {
+    api_.enablefalse();
+    if (gate.flagAt == GateFlagAt::RewardStart) save.set(gate.gate);
+    if (!gate.rewardLabel.empty()) {
+      c.playFrom(gate.rewardLabel);
+    } else if (staged) {
+      c.play();  // the reward follows the test stage
+    } else {
+      c.playFrom(gate.rewardFrom);
+    }
+    return;
+  }
+  PuzzleStep step(api_, c, gate.view);
+  if (!gate.redirectOnce.empty()) {
+    if (save.flag(gate.redirectOnce) || !step.onView()) return;
+    save.set(gate.redirectOnce);
+  }
+  switch (gate.redirect) {
+    case GateRedirect::Immediately:
+      step.goToFromView(gate.puzzle);
+      break;
+    case GateRedirect::AfterDelay:
+      if (step.onView()) step.goToFromViewLater(gate.redirectDelayMs, gate.puzzle);
+      break;
+    case GateRedirect::AfterFlag:
+      if (save.flag(gate.redirectFlag)) step.goToFromView(gate.puzzle);
+      break;
+    case GateRedirect::Never:
+      break;
+  }
 }
 
 }  // namespace engine::arms

@@ -8,10 +8,17 @@
 //
 // Gates (`GateZoom`) are puzzle clips of this kind that send the player to a skippable puzzle until
 // it is solved and then play their reward once (`GateFlag`).
+//
+// The level registers its rows by clip name (`add`, `addGate`); on every arrival the engine binds
+// each row whose clip stands on the view shown, close-up and scene copies alike.
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/arms/code_lock.h"
+#include "engine/arms/tap_sequence.h"
 #include "engine/level_api.h"
 #include "platform/core/clip.h"
 
@@ -39,6 +46,21 @@ class PuzzleStep {
 };
 using PuzzleStepFn = std::function<void(PuzzleStep&)>;
 
+// A stage a stepped clip halts at (its label): input back on (unless `keepLock`), the clip stops;
+// while `passWhen` holds it goes on to `passTo` at once, else it arms what passes it: a press on
+// the clip that sets `clickKey` and plays on from the stage, or a press-in-order panel. On the
+// close-up `hideHint` is hidden and `showHint` shown while `showWhen` holds.
+struct ClipStage {
+  std::string label{};
+  std::string passWhen{};
+  std::string passTo{};
+  bool keepLock = false;
+  std::string clickKey{};
+  std::optional<TapSequence> taps{};
+  std::string hideHint{};
+  std::string showHint{}, showWhen{};
+};
+
 struct PuzzleClip {
   std::string view{};                           // the close-up's own label
   std::string solved{};                         // when set, the first frame jumps to the last frame
@@ -46,8 +68,24 @@ struct PuzzleClip {
   PuzzleStepFn start{};                         // first frame of an unsolved clip: set-up and arming
   PuzzleStepFn end{};                           // last frame, after input is released: reward, moves
   std::map<std::string, PuzzleStepFn> steps{};  // by frame label of the clip
+  std::map<int, PuzzleStepFn> frameSteps{};     // by frame number (clips whose stages carry no label)
   bool releaseAtEnd = true;                     // the last frame turns input back on
   bool stopAtEnd = true;
+  // The machine the clip carries, armed at its start before `start` runs: a code lock (on a scene
+  // copy without its lock button) or a press-in-order panel.
+  std::optional<CodeLock> lock{};
+  std::optional<TapSequence> taps{};
+  // Items `obj<k>` inside the clip handed out at its last frame: hidden once `obj_taken<k>` is set,
+  // else armed as pick-ups.
+  std::vector<int> rewards{};
+  // Where the machine and the rewards work. Default: on the scene copies as on the close-up (the
+  // shipped levels, whose small copies can be worked and picked from). `true`: only on the close-up,
+  // a copy just shows its state (levels whose scene shows a picture of the close-up's clip).
+  bool closeUpOnly = false;
+  bool releaseAtStart = false;  // input back on at the start (panels entered from a locked move)
+  // A stepped clip: its stages, and the stage an unsolved clip resumes at once `resumeWhen` is set.
+  std::vector<ClipStage> stages{};
+  std::string resumeWhen{}, resumeAt{};
 };
 
 enum class GateRedirect {
@@ -65,28 +103,62 @@ struct GateZoom {
   std::string gate{};    // the gate flag: the reward has played (or started)
   GateFlagAt flagAt = GateFlagAt::RewardStart;
   std::string opened = "a2";  // what an opened gate shows at once: a label, "" for the last frame
-  int rewardFrom = 2;
+  int rewardFrom = 2;         // a staged gate plays on from its test stage instead
+  std::string rewardLabel{};  // a label to play the reward from instead
+  // Where the gate test runs: frame 1 (default), or a later stage of the clip, for gates that take
+  // their sockets first and test the puzzle once those have played (label, or frame number).
+  std::string testLabel{};
+  int testFrame = 0;
   GateRedirect redirect = GateRedirect::Immediately;
   int redirectDelayMs = 0;
   std::string redirectFlag{};
+  // The redirect happens once: it sets this flag, and a set flag leaves the player on the gate.
+  std::string redirectOnce{};
   std::string hint{};
   PuzzleStepFn end{};  // the reward at the last frame
   std::map<std::string, PuzzleStepFn> steps{};
+  std::vector<int> rewards{};  // as PuzzleClip::rewards
 };
 
 class PuzzleClips {
  public:
-  explicit PuzzleClips(LevelApi& api) : api_(api) {}
+  PuzzleClips(LevelApi& api, CodeLocks& locks, TapSequences& taps) : api_(api), locks_(locks), taps_(taps) {}
+
+  // How a reward pick-up is armed (the views' pick-ups; set by the controller).
+  std::function<void(const platform::DisplayPtr&, int item, const std::string& key)> armPickUp{};
+
+  // The level's rows by clip name; a clip has one row, a puzzle or a gate.
+  PuzzleClip& add(const std::string& clip, PuzzleClip spec);
+  // The common row: a clip on its close-up with its solved flag, hint button and rewards.
+  PuzzleClip& add(const std::string& clip, const std::string& view, const std::string& solved,
+                  const std::string& hint, std::vector<int> rewards = {});
+  GateZoom& addGate(const std::string& clip, GateZoom gate);
+  const PuzzleClip* row(const std::string& clip) const;
+  PuzzleClip* row(const std::string& clip);
+  const std::map<std::string, PuzzleClip>& rows() const { return rows_; }
+  const std::map<std::string, GateZoom>& gates() const { return gates_; }
+  // Every arrival: binds each row whose clip is a child of the timeline now (a row whose clip is
+  // missing on its own close-up is logged).
+  void bindView(const std::string& label);
 
   // Binds the protocol to one instance (the close-up's clip or the scene's copy).
   void bind(const platform::ClipPtr& clip, const PuzzleClip& spec);
   // Binds a gate to one instance.
   void bindGate(const platform::ClipPtr& clip, const GateZoom& gate);
+  // Hands out the items `obj<k>` of a clip (see PuzzleClip::rewards).
+  void armRewards(PuzzleStep& step, const std::vector<int>& items, bool closeUpOnly);
 
  private:
   void bindSteps(const platform::ClipPtr& clip, const std::string& view,
-                 const std::map<std::string, PuzzleStepFn>& steps);
+                 const std::map<std::string, PuzzleStepFn>& steps,
+                 const std::map<int, PuzzleStepFn>& frameSteps);
+  void gateTest(platform::Clip& c, const GateZoom& gate, bool staged);
+  void enterStage(platform::Clip& c, const ClipStage& stage, const std::string& view);
   LevelApi& api_;
+  CodeLocks& locks_;
+  TapSequences& taps_;
+  std::map<std::string, PuzzleClip> rows_;
+  std::map<std::string, GateZoom> gates_;
 };
 
 }  // namespace engine::arms

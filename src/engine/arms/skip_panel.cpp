@@ -57,14 +57,43 @@ int SkipPanel::openedFor() const {
   return panel_ && panel_->visible() ? opener_ : 0;
 }
 
+void SkipPanel::bindView(const std::string& label) {
+  auto& tl = api_.timeline();
+  for (const auto& [k, p] : puzzles_) {
+    if (p.view == label) {
+      enter(k);
+      continue;
+    }
+    // A scene's copy of a board shows its solved picture and moves nothing.
+    if (auto c = asClipPtr(tl.child(p.clip))) {
+      PuzzleClip copy;
+      copy.view = p.view;
+      copy.solved = p.solved;
+      copy.releaseAtEnd = false;
+      clips_.bind(c, copy);
+    }
+  }
+}
+
 void SkipPanel::enter(int k) {
   const SkippablePuzzle* p = puzzle(k);
   if (!p) {
     platform::log::warn("arms: no skippable puzzle " + std::to_string(k));
     return;
   }
+  if (auto it = enteredAt_.find(k); it != enteredAt_.end() && it->second == arrival_) return;
+  enteredAt_[k] = arrival_;
   auto& tl = api_.timeline();
   auto& save = api_.save();
+  const bool dormant = !p->dormantUntil.empty() && !save.flag(p->dormantUntil);
+  const bool solved = save.flag(p->solved) && !p->playableWhenSolved;
+  if (auto toggle = p->clueToggle ? asClipPtr(tl.child(p->toggleName)) : nullptr) {
+    if (p->toggleFrame > 0) {
+      showFrame(*toggle, p->toggleFrame);
+    } else {
+      toggle->stop();
+    }
+  }
 
   if (p->video > 0) {
     if (auto btn = tl.child(videoName(p->video)); btn && btn->asContainer())
@@ -74,12 +103,12 @@ void SkipPanel::enter(int k) {
   if (auto clip = asClipPtr(tl.child(p->clip))) {
     PuzzleClip spec;
     spec.view = p->view;
-    if (p->arrival != SolvedArrival::Stay) spec.solved = p->solved;
+    if (p->arrival != SolvedArrival::Stay && !p->playableWhenSolved) spec.solved = p->solved;
     spec.steps = p->steps;
     spec.start = [this, k](PuzzleStep& step) {
       const SkippablePuzzle* q = puzzle(k);
       if (!q) return;
-      if (api_.save().flag(q->solved)) return;
+      if (api_.save().flag(q->solved) && !q->playableWhenSolved) return;
       if (!q->dormantUntil.empty() && !api_.save().flag(q->dormantUntil)) return;
       if (q->setup) q->setup(step.clip);
     };
@@ -90,6 +119,12 @@ void SkipPanel::enter(int k) {
       };
     }
     clips_.bind(clip, spec);
+    if (dormant && tl.currentLabel() == p->view) {
+      // Asleep until the clue: the start layout shows, and nothing is armed.
+      for (size_t i = 0; i < p->dormantLayout.size(); ++i)
+        if (auto cell = asClipPtr(clip->child(p->cells + std::to_string(i + 1))))
+          showFrame(*cell, p->dormantLayout[i]);
+    }
   }
 
   if (auto panel = mcGameSkip()) {
@@ -103,9 +138,8 @@ void SkipPanel::enter(int k) {
   if (tl.currentLabel() == p->view) {
     // Asleep until its clue, the puzzle keeps its clue toggle in view, inert; only a solve may
     // take the toggle away.
-    const bool dormant = !p->dormantUntil.empty() && !save.flag(p->dormantUntil);
-    const bool solved = p->controls == SkipControls::UntilSolved && save.flag(p->solved);
-    showControls(*p, !dormant && !solved, solved && p->toggleHiddenWhenSolved);
+    const bool hide = p->controls == SkipControls::UntilSolved && solved;
+    showControls(*p, !dormant && !hide, hide && p->toggleHiddenWhenSolved);
   }
   if (languageFun) languageFun();
 }
@@ -119,14 +153,14 @@ void SkipPanel::showControls(const SkippablePuzzle& p, bool show, bool hideToggl
   setVisible(reset, show);
   if (p.video > 0) setVisible(tl.child(videoName(p.video)), show);
   if (!p.hintButton.empty()) setVisible(tl.child(p.hintButton), show);
-  auto toggle = p.clueToggle ? asClipPtr(tl.child("hint")) : nullptr;
+  auto toggle = p.clueToggle ? asClipPtr(tl.child(p.toggleName)) : nullptr;
   if (show) {
     armButton(api_, skip, "click", KEY, [this, k] { skipfun(k); });
     armButton(api_, reset, "click", KEY, [this, k] { resetfun(k); });
     if (toggle) {
       toggle->stop();
       toggle->setVisible(true);
-      armButton(api_, toggle, "click", KEY, [this] { hintfun(); });
+      armButton(api_, toggle, "click", KEY, [this, name = p.toggleName] { hintfun(name); });
     }
   } else {
     disarmButton(skip, "click", KEY);
@@ -177,10 +211,22 @@ void SkipPanel::confirm(int k) {
   api_.save().set(p->solved);
   if (p->hideControlsOnConfirm) showControls(*p, false, p->toggleHiddenWhenSolved);
   auto& tl = api_.timeline();
-  if (!p->destination.empty() && tl.currentLabel() == p->view) {
+  if (p->destination.empty() || tl.currentLabel() != p->view) return;
+  if (p->confirmDelayMs <= 0) {
     tl.goTo(p->destination);
     tl.stop();
+    return;
   }
+  const bool lock = p->lockDuringDelay;
+  if (lock) api_.enablefalse();
+  LevelApi* a = &api_;
+  std::string view = p->view, to = p->destination;
+  api_.later(p->confirmDelayMs, "", [a, view, to, lock](platform::DisplayObject&) {
+    if (lock) a->enabletrue();
+    if (a->timeline().currentLabel() != view) return;
+    a->timeline().goTo(to);
+    a->timeline().stop();
+  });
 }
 
 void SkipPanel::close() {
@@ -195,13 +241,13 @@ void SkipPanel::resetfun(int k) {
   // A solved board is never rebuilt (its controls may still be up, over the solved picture),
   // unless the puzzle comes back playable; nor is a board still asleep before its clue.
   auto& save = api_.save();
-  if (save.flag(p->solved) && !p->replayable) return;
+  if (save.flag(p->solved) && !p->replayable && !p->playableWhenSolved) return;
   if (!p->dormantUntil.empty() && !save.flag(p->dormantUntil)) return;
   if (auto clip = asClipPtr(api_.timeline().child(p->clip))) p->setup(*clip);
 }
 
-void SkipPanel::hintfun() {
-  auto toggle = asClipPtr(api_.timeline().child("hint"));
+void SkipPanel::hintfun(const std::string& name) {
+  auto toggle = asClipPtr(api_.timeline().child(name));
   if (!toggle) return;
   showFrame(*toggle, toggle->currentFrame() == 1 ? 2 : 1);
 }

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/arms/puzzle_clip.h"
 #include "engine/level_api.h"
@@ -35,11 +36,24 @@ struct SkippablePuzzle {
   std::string solved{};       // solved flag
   std::string destination{};  // where a solve or a confirmed skip sends the player ("" stays)
   int video = 0;              // `mcVideo_0<V>`; 0 for none
-  bool clueToggle = false;    // the close-up's `hint` toggle
+  bool clueToggle = false;    // the close-up's clue toggle
+  std::string toggleName = "hint";
+  int toggleFrame = 0;  // the frame the toggle starts on at each entry (0: it keeps its own)
   bool toggleHiddenWhenSolved = true;
   bool replayable = false;     // a solved puzzle comes back playable: its reset still sets up the board
   std::string hintButton{};    // a `mcHint_NN` shown and hidden with the controls ("" none)
   std::string dormantUntil{};  // clue flag: before it the controls are hidden and the board is not set up
+  // A dormant board still shows its start layout: the frames of the clip's cells `<cells>1..N`.
+  std::vector<int> dormantLayout{};
+  std::string cells = "q";
+  // A solved puzzle that comes back playable on every arrival (its board set up again at its start
+  // layout, controls shown) instead of passing on; its second solve or skip only sets the flag
+  // again and moves on (levels whose puzzles stay on their close-up to be replayed).
+  bool playableWhenSolved = false;
+  // A confirmed skip: the flag is set at once, the move waits this long (0: at once), and input is
+  // off during the wait where `lockDuringDelay` (levels whose skip shows the solved board first).
+  int confirmDelayMs = 0;
+  bool lockDuringDelay = false;
   SkipControls controls = SkipControls::UntilSolved;
   SolvedArrival arrival = SolvedArrival::PassOn;
   bool hideControlsOnConfirm = false;
@@ -63,14 +77,19 @@ class SkipPanel {
   const SkippablePuzzle* puzzleOnView(const std::string& view) const;
 
   // The close-up's entry: panel moved onto the view (hidden), video caption, puzzle clip bound,
-  // controls shown and armed as the puzzle's state says. Runs `languageFun` at its end.
+  // controls shown and armed as the puzzle's state says. Runs `languageFun` at its end. Runs once
+  // per arrival (the engine enters the close-up's puzzle itself; a second call does nothing).
   void enter(int k);
+  // Every arrival: the puzzle of the close-up shown is entered; the scene copies of the other
+  // boards show their solved picture.
+  void bindView(const std::string& label);
+  void arrived() { ++arrival_; }
 
   void skipfun(int k);  // the skip button
   void confirm(int k);  // the confirm page's `btn1`
   void close();         // the confirm page's `btn2`
   void resetfun(int k);
-  void hintfun();  // the clue toggle `hint`
+  void hintfun(const std::string& toggle = "hint");  // the clue toggle
   // A win by play: solved flag set and saved, and after `delayMs` the move to the destination if
   // the puzzle's view is still shown.
   void solvedByPlay(int k, int delayMs);
@@ -88,8 +107,10 @@ class SkipPanel {
   LanguageRows& language_;
   LeaveGuard& guard_;
   std::map<int, SkippablePuzzle> puzzles_;
+  std::map<int, int> enteredAt_;  // puzzle -> arrival it was last entered on
   platform::ClipPtr panel_;
   int opener_ = 0;
+  int arrival_ = 0;
 };
 
 }  // namespace engine::arms

@@ -3,6 +3,7 @@
 #include "engine/arms/arm_util.h"
 #include "engine/level_save.h"
 #include "platform/core/log.h"
+#include "platform/core/runtime.h"
 
 namespace engine::arms {
 
@@ -32,7 +33,14 @@ bool TapSequences::matches(const TapSequence& seq, const std::string& entry,
 
 void TapSequences::arm(const platform::ClipPtr& clip, const TapSequence& seq) {
   if (!clip) return;
-  auto st = std::make_shared<State>();
+  std::shared_ptr<State> st;
+  if (seq.keepEntry) {
+    auto& kept = kept_[seq.solved];
+    if (!kept) kept = std::make_shared<State>();
+    st = kept;
+  } else {
+    st = std::make_shared<State>();
+  }
   st->seq = seq;
   st->clip = clip;
   for (const auto& name : seq.buttons) {
@@ -41,8 +49,16 @@ void TapSequences::arm(const platform::ClipPtr& clip, const TapSequence& seq) {
     showFrame(*btn, 1);
     armButton(api_, btn, "press", KEY, [this, st, name] { press(st, name); });
   }
-  for (const auto& lamp : seq.lamps) {
-    if (auto l = asClipPtr(clip->child(lamp))) showFrame(*l, 1);
+  showLamps(*st, *clip);
+  if (seq.keepEntry && !seq.progress.empty() && st->load > 0)
+    if (auto progress = clipAt(api_, seq.progress)) showFrame(*progress, st->load);
+}
+
+void TapSequences::showLamps(const State& st, platform::Clip& clip) {
+  const size_t right = st.pressed.size();
+  for (size_t i = 0; i < st.seq.lamps.size(); ++i) {
+    const size_t needs = i < st.seq.lampAt.size() ? size_t(st.seq.lampAt[i]) : i + 1;
+    if (auto l = asClipPtr(clip.child(st.seq.lamps[i]))) showFrame(*l, right >= needs ? 2 : 1);
   }
 }
 
@@ -69,43 +85,53 @@ void TapSequences::press(const std::shared_ptr<State>& st, const std::string& na
     st->pressed.clear();
     st->load = 0;
     if (progress) showFrame(*progress, 1);
-    for (const auto& lamp : seq.lamps) {
-      if (auto l = asClipPtr(clip->child(lamp))) showFrame(*l, 1);
-    }
+    showLamps(*st, *clip);
     if (seq.lockInput) api_.enabletrue();
-    resetButtonsLater(st);
+    resetButtonsLater(st, seq.wrongDelayMs < 0 ? seq.buttonDelayMs : seq.wrongDelayMs);
     return;
   }
 
   st->load += seq.progressStep;
   if (progress) showFrame(*progress, st->load);
-  size_t lit = st->pressed.size();
-  if (lit <= seq.lamps.size()) {
-    if (auto l = asClipPtr(clip->child(seq.lamps[lit - 1]))) showFrame(*l, 2);
-  }
+  showLamps(*st, *clip);
   if (seq.lockInput) api_.enabletrue();
-  if (!seq.keepLit) resetButtonsLater(st);
+  if (!seq.keepLit) resetButtonsLater(st, seq.buttonDelayMs);
 
   bool complete = seq.compare == TapCompare::WholeNames ? st->pressed == seq.names : st->entry == seq.strs;
   if (!complete) return;
   st->solved = true;
-  if (seq.lockInput) api_.enablefalse();
+  if (seq.lockInput && seq.playOnSolve) api_.enablefalse();
   if (seq.disarmOnSolve) disarm(clip, seq);
   if (!seq.solved.empty()) api_.save().set(seq.solved);
   if (seq.onSolved) seq.onSolved();
-  std::string from = seq.playFrom;
-  laterOn(api_, clip, seq.solveDelayMs, [from](platform::Clip& c) {
+  if (!seq.playOnSolve) return;
+  std::string from = seq.playFrom, view = seq.view;
+  const bool lock = seq.lockOnPlay;
+  LevelApi* a = &api_;
+  auto play = [a, from, view, lock](platform::Clip& c) {
+    if (!view.empty() && a->timeline().currentLabel() != view) return;
+    if (lock) a->enablefalse();
     if (from.empty()) {
       c.playFrom(2);
     } else {
       c.playFrom(from);
     }
+  };
+  if (view.empty()) {
+    laterOn(api_, clip, seq.solveDelayMs, play);
+    return;
+  }
+  // Bound to the instance on the close-up: a scene copy of the same name is another instance.
+  std::weak_ptr<platform::Clip> weak = clip;
+  api_.runtime().timeout(api_.owner(), seq.solveDelayMs, [weak, play] {
+    auto c = weak.lock();
+    if (c && !c->destroyed()) play(*c);
   });
 }
 
-void TapSequences::resetButtonsLater(const std::shared_ptr<State>& st) {
+void TapSequences::resetButtonsLater(const std::shared_ptr<State>& st, int ms) {
   std::vector<std::string> buttons = st->seq.buttons;
-  laterOn(api_, st->clip.lock(), st->seq.buttonDelayMs, [buttons](platform::Clip& c) {
+  laterOn(api_, st->clip.lock(), ms, [buttons](platform::Clip& c) {
     for (const auto& name : buttons) {
       if (auto b = asClipPtr(c.child(name))) showFrame(*b, 1);
     }

@@ -2,6 +2,7 @@
 // Press-in-order panels (`TapSequence`), armed on a puzzle clip by its first-frame behaviour, on the
 // close-up and on the scene's copy alike. The comparison, delays and looks are per-level options.
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@ struct TapSequence {
   std::string clue{};       // clue flag read at every press; "" for none
   std::string solved{};     // solved flag set and saved on the full answer
   int buttonDelayMs = 200;  // pressed buttons return to their first frame after this
+  int wrongDelayMs = -1;    // the same after a wrong press (-1: `buttonDelayMs`)
   int solveDelayMs = 200;   // pause between the full answer and the clip playing on
   std::string sound = "click";
   int pressedFrame = 2;   // the button's pressed look
@@ -36,8 +38,18 @@ struct TapSequence {
   std::string progress{};            // progress clip below the timeline ("loadMc"); "" for none
   int progressStep = 10;             // frames the progress clip advances per right press
   std::vector<std::string> lamps{};  // children of the clip lit (frame 2) one per right press
+  // Lamp i lights once `lampAt[i]` right presses are in (panels with fewer lamps than presses);
+  // empty: one lamp per press.
+  std::vector<int> lampAt{};
   std::string playFrom{};            // where the clip plays on after the solve: a label; "" = frame 2
   std::function<void()> onSolved{};  // runs when the answer is complete, before the solve delay
+  // The delayed play after the solve belongs to this close-up: when it is no longer shown the play
+  // is dropped (the solved flag stays) and a scene copy of the same name never plays. "" = the clip
+  // of that name wherever it stands then (most panels).
+  std::string view{};
+  bool lockOnPlay = false;  // input goes off as the clip starts playing on
+  bool playOnSolve = true;  // false: the solve only sets its flag (the level moves on itself)
+  bool keepEntry = false;   // the entry so far survives leaving the close-up and coming back
 };
 
 class TapSequences {
@@ -56,8 +68,10 @@ class TapSequences {
  private:
   struct State;
   void press(const std::shared_ptr<State>& st, const std::string& name);
-  void resetButtonsLater(const std::shared_ptr<State>& st);
+  void resetButtonsLater(const std::shared_ptr<State>& st, int ms);
+  static void showLamps(const State& st, platform::Clip& clip);
   LevelApi& api_;
+  std::map<std::string, std::shared_ptr<State>> kept_;  // by solved flag, for `keepEntry`
 };
 
 }  // namespace engine::arms

@@ -121,6 +121,9 @@ platform::ClipPtr ChallengeSet::panel(platform::ClipPtr& slot, const char* symbo
 void ChallengeSet::arrive() {
   auto kind = kindShown();
   if (!kind) return;
+  // The engine arrives on every challenge close-up itself; a level's own call adds nothing.
+  if (arrivedAt_ == level_.arms().arrivals()) return;
+  arrivedAt_ = level_.arms().arrivals();
   auto& ctx = level_.context();
   auto& tl = *ctx.timeline;
   // One instance of each panel per controller, moved onto whichever challenge close-up is shown.

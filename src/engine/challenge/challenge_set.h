@@ -54,7 +54,7 @@ class ChallengeSet {
   void resets();
 
   // Arrival at either challenge close-up, after the view's own work and its skip panel.
-  void arrive();
+  void arrive();  // once per arrival
 
   // ---- Operations under the names the levels use.
   void challengeFun();
@@ -132,6 +132,7 @@ class ChallengeSet {
   }
 
   Agamecontainer& level_;
+  int arrivedAt_ = -1;
   ChallengeRow row_;
   platform::TimerId setId_ = 0;
   bool timedSpoiled_ = false, moveSpoiled_ = false;

@@ -55,8 +55,12 @@ void DragDrop::armStage() {
   auto* owner = level_.owner();
   level_.timeline().on(
       "release", KEY, [this](platform::Event&) { upFun(); }, owner);
-  stage.on(
-      "release", KEY, [this](platform::Event&) { upFun(); }, owner);
+  if (releaseOnTimelineOnly) {
+    stage.off("release", KEY);
+  } else {
+    stage.on(
+        "release", KEY, [this](platform::Event&) { upFun(); }, owner);
+  }
   stage.on(
       "pointerLeave", KEY, [this](platform::Event&) { upFun1(); }, owner);
   stage.on(
@@ -216,6 +220,7 @@ bool DragDrop::trySockets(SocketTarget& t, int k, int item) {
 void DragDrop::complete(const SocketTarget& t) {
   auto& save = level_.sharedobj;
   if (!t.solvedFlag.empty() && save.flag(t.solvedFlag)) return;
+  if (t.completeOnViewOnly && level_.timeline().currentLabel() != t.view) return;
   for (const auto& s : t.sockets)
     if (!save.flag(s.flag)) return;
   if (!t.solvedFlag.empty()) save.set(t.solvedFlag);

@@ -211,6 +211,37 @@ void InventoryStrip::land(int k, int item, const std::string& key) {
   save.markSaved();
 }
 
+void InventoryStrip::place(int k, int item, const std::string& name) {
+  auto s = slot(k);
+  if (!s) return;
+  slots_[k - 1].placed = true;
+  s->setVisible(true);
+  s->goTo(item);
+  s->setScale(1);
+  s->setProp(STR_NAME, name);
+  level_.sharedobj.setInven(k, SlotRecord{true, true, item, name});
+}
+
+bool InventoryStrip::putInSlot(int k, int item, const std::string& key) {
+  if (!slot(k) || slots_[k - 1].reserved) return false;
+  if (placed(k)) {
+    auto here = slot(k);
+    int free = 0;
+    for (int j = 1; j <= slotCount() && !free; ++j)
+      if (j != k && !placed(j) && !slots_[j - 1].reserved) free = j;
+    if (!free) {
+      platform::log::info("engine: the strip is full; item " + std::to_string(item) + " is not put in");
+      return false;
+    }
+    place(free, here->currentFrame(), here->propOr<std::string>(STR_NAME, ""));
+  }
+  place(k, item, itemName(item));
+  auto& save = level_.sharedobj;
+  if (!key.empty()) save.set(key);
+  save.markSaved();
+  return true;
+}
+
 // Both act only on a slot that holds the item (shown, lent or hidden for its item view): a free
 // slot still shows the frame of whatever left it, or frame 1, and is never an item.
 void InventoryStrip::visiblefalse(int item) {

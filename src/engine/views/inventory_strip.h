@@ -44,6 +44,10 @@ class InventoryStrip {
   // Starts the flight of picture F into the lowest free slot; false (nothing changes) when the
   // strip is full.
   bool clickFunction(int item, const std::string& key);
+  // Puts picture `item` into slot k at once, without a flight (a level that hands an item back to
+  // where it was taken from); the item standing there moves to the lowest free slot. False when k
+  // is no slot, or when the displaced item finds no free slot (nothing changes then).
+  bool putInSlot(int k, int item, const std::string& key);
   // Takes the item out of the strip / shows its hidden slot again; nothing when no slot holds it.
   void visiblefalse(int item);
   void visibletrue(int item);
@@ -82,6 +86,7 @@ class InventoryStrip {
     platform::Point home;
   };
   void land(int k, int item, const std::string& key);
+  void place(int k, int item, const std::string& name);
   platform::ClipPtr column() const;
   platform::ClipPtr flyer();
 

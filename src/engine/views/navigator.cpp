@@ -1,5 +1,7 @@
 #include "engine/views/navigator.h"
 
+#include <algorithm>
+
 #include "engine/agamecontainer.h"
 #include "engine/ui_symbols.h"
 #include "engine/views/views.h"
@@ -99,11 +101,18 @@ void Navigator::zoomFun(const std::string& n) {
   if (t.kind != NavTarget::Kind::Label) return;
   if (t.extra) {
     const NavEntry& e = *t.extra;
-    if (!views_.holds(e.when)) return;
+    if (!views_.holds(e.when)) {
+      for (const auto& path : e.hideOnRefuse)
+        if (auto o = tl.findQuiet(path)) o->setVisible(false);
+      return;
+    }
     sound();
     if (e.delayMs > 0) {
       std::string to = e.to;
-      level_.later(e.delayMs, "", [this, to](platform::DisplayObject&) { go(to); });
+      level_.later(e.delayMs, "", [this, to](platform::DisplayObject&) {
+        // An item view opened meanwhile keeps the screen.
+        if (!isItemView(level_.timeline().currentLabel())) go(to);
+      });
     } else {
       go(e.to);
     }
@@ -171,7 +180,7 @@ void Navigator::openItemView(const std::string& view, int item, const std::strin
 void Navigator::closeItemView() {
   const std::string view = level_.timeline().currentLabel();
   showHiddenItem();
-  level_.playsound(SOUND);
+  for (int i = 0; i < std::max(1, options.closeSounds); ++i) level_.playsound(SOUND);
   if (options.onClose) options.onClose(view);
   if (views_.reconsumeOnClose) views_.applyReconsume();
   if (level_.timeline().currentLabel() != view) return;  // the hook moved on itself

@@ -26,6 +26,9 @@ struct NavOptions {
   std::vector<NavEntry> extras;
   // "closeBtn" hook: level code run on closing item view `view`, before the move.
   std::function<void(const std::string& view)> onClose;
+  // Times "closeBtn" plays the arrow sound: once in most levels, twice in levels whose close
+  // button sounds itself as well as the move.
+  int closeSounds = 1;
 };
 
 // Where the click table sends a click on an instance name, before any state is consulted: to a

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/arms/arms.h"
 #include "engine/views/views.h"
 
 namespace engine {
@@ -97,7 +98,7 @@ class Checker {
 }  // namespace
 
 std::vector<platform::LintIssue> lintViewTables(const platform::PackageDef& pkg, const Views& views,
-                                                int slotCount) {
+                                                int slotCount, const arms::Arms* arms) {
   std::vector<platform::LintIssue> out;
   Checker c(pkg, out);
   if (!c.ready()) {
@@ -137,6 +138,10 @@ std::vector<platform::LintIssue> lintViewTables(const platform::PackageDef& pkg,
       c.item(where, p.item, pictures, captions);
     }
     if (!row.lockClip.empty()) c.path(where, label, row.lockClip);
+    for (const auto& st : row.states) {
+      Found clip = c.path(where, label, st.path);
+      c.at(where, clip, st.at, st.path);
+    }
   }
   for (const auto& r : views.drops.rules) {
     const std::string where = "drop " + r.flag;
@@ -167,11 +172,26 @@ std::vector<platform::LintIssue> lintViewTables(const platform::PackageDef& pkg,
   }
   for (const auto& r : views.reconsume) c.item("reconsume", r.item, pictures, captions);
   for (const auto& e : views.nav.options.extras) c.label("navigation " + e.name, e.to);
-  for (const auto& p : views.puzzles) {
-    const std::string where = "puzzle " + p.path;
-    if (c.label(where, p.closeUp)) c.path(where, p.closeUp, p.path);
-    for (const auto& [l, copy] : p.copies)
-      if (c.label(where, l)) c.path(where, l, copy);
+  if (!arms) return out;
+  for (const auto& [clip, row] : arms->puzzles.rows()) {
+    const std::string where = "puzzle " + clip;
+    if (row.view.empty() || !c.label(where, row.view)) continue;
+    c.path(where, row.view, clip);
+    for (int item : row.rewards) c.item(where, item, pictures, captions);
+  }
+  for (const auto& [clip, gate] : arms->puzzles.gates()) {
+    const std::string where = "gate " + clip;
+    if (!c.label(where, gate.view)) continue;
+    c.path(where, gate.view, clip);
+    c.label(where, gate.puzzle);
+  }
+  for (const auto& d : arms->doors.doors()) {
+    const std::string where = "door " + d.clip;
+    if (!c.label(where, d.view)) continue;
+    Found clip = c.path(where, d.view, d.clip);
+    if (!d.tap.empty()) c.path(where, d.view, d.clip + "." + d.tap);
+    c.at(where, clip, d.open, d.clip);
+    if (!d.to.empty()) c.label(where, d.to);
   }
   return out;
 }

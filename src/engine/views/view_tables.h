@@ -2,7 +2,10 @@
 // The tables a level writes for its views, drops and strip. Engine machines interpret them; only
 // what is unique to a level is code (the `effect`, `handler` and hook members).
 //
-// Conditions are flag names of the level save; a leading "!" negates, "" always holds.
+// Conditions are flag names of the level save; a leading "!" negates, "" always holds. Several
+// flags join with "&" (all of them) or "|" (any of them), one kind of join per condition:
+// "obj_taken10&obj_taken12" hides a hot-spot once both pieces are taken, "i1_hit|i2_hit" keeps one
+// shown while either flag is set.
 #include <functional>
 #include <string>
 #include <utility>
@@ -13,6 +16,16 @@
 namespace engine {
 
 enum class ViewKind;
+class LevelSave;
+
+// Does `cond` hold over the flags of `save`?
+bool condHolds(const LevelSave& save, const std::string& cond);
+
+// The flags a condition names, without their "!" ("" names none).
+std::vector<std::string> condFlags(const std::string& cond);
+// The condition that holds when all (any) of `conds` hold.
+std::string allOf(const std::vector<std::string>& conds);
+std::string anyOf(const std::vector<std::string>& conds);
 
 // A place on a clip's timeline: a frame number or a label. Empty = anywhere / nowhere.
 struct At {
@@ -22,7 +35,11 @@ struct At {
   // be `label`, instead of the playhead standing on the label's own frame.
   bool phase = false;
 
+  static constexpr int LAST = -1;  // `frame` value: the clip's last frame, whatever its length
+
   bool empty() const { return frame == 0 && label.empty(); }
+  // The frame number on `clip` (0 for a label).
+  int frameOn(const platform::Clip& clip) const { return frame == LAST ? clip.totalFrames() : frame; }
   // The clip stands here (always true when empty).
   bool holds(const platform::Clip& clip) const;
 };
@@ -31,6 +48,9 @@ inline At atFrame(int f) {
 }
 inline At atLabel(std::string l) {
   return At{0, std::move(l), false};
+}
+inline At atLast() {
+  return At{At::LAST, "", false};
 }
 inline At inPhase(std::string l) {
   return At{0, std::move(l), true};
@@ -91,6 +111,9 @@ struct SocketTarget {
   std::string sound = "slide";  // "" silent
   bool lockInput = false;       // completion locks input (released by the target's end script)
   bool animated = false;        // the socket clip plays and completion waits for its last frame
+  // Completion happens only while the target's close-up is shown (levels whose last socket clip
+  // may end after the player left; the target completes on a later fill or not at all).
+  bool completeOnViewOnly = false;
   std::string hitChild{};
   std::function<void()> effect{};  // level code at completion
 };
@@ -113,20 +136,10 @@ struct NavEntry {
   std::string name{};  // instance name clicked
   std::string to{};    // label
   std::string when{};  // condition; when it fails the click does nothing
-  int delayMs = 0;     // the move waits (the sound does not)
-};
-
-// A puzzle clip shown on its close-up and as a copy on other views: on every view its first frame
-// jumps to its last once solved and its last frame stops it; steps marked close-up-only run only
-// while the timeline shows the close-up itself.
-struct ViewPuzzle {
-  std::string closeUp{};  // label of the close-up
-  std::string path{};     // path on the close-up
-  Copies copies{};        // {label, path} of the scene copies
-  std::string solvedFlag{};
-  bool releaseOnEnd = true;  // the last frame releases input, on the close-up only
-  std::function<void(platform::Clip&, bool onCloseUp)> onStart{};  // first frame, unsolved
-  std::function<void(platform::Clip&, bool onCloseUp)> onEnd{};    // last frame
+  int delayMs = 0;     // the move waits (the sound does not); it never lands over an item view
+  // Children of the view hidden when the entry is refused (a group of arrows that leads nowhere
+  // until its condition holds).
+  std::vector<std::string> hideOnRefuse{};
 };
 
 struct Toggle {
@@ -151,10 +164,30 @@ struct PickUpRow {
   std::string flag{};
   std::string when{};
 };
-// Redirects an arrival to another label while `when` holds (relay scenes).
+// Redirects an arrival to another label while `when` holds (relay scenes). With a delay the view
+// is entered as usual and the move follows (levels where a passage opens after its animation); the
+// delayed move re-checks that the player is still on the view unless `recheck` is off (levels that
+// move on whatever the player did meanwhile).
 struct Relay {
   std::string when{};
   std::string to{};
+  int delayMs = 0;
+  bool recheck = true;
+};
+// A flag set on arrival while `when` holds: visit flags ("" = every visit) and "set X when all of
+// Y" (`allOf`).
+struct SetFlag {
+  std::string flag{};
+  std::string when{};
+};
+// A clip that shows its state by flag: stopped on frame 1, or on `at` (default its last frame) once
+// `flag` is set; its last frame stops it and, where `releaseAtEnd`, releases input (a clip the
+// level played on from a drop or a lever). Bound on every arrival, also for the clip's later runs.
+struct StateClip {
+  std::string path{};
+  std::string flag{};
+  At at = atLast();
+  bool releaseAtEnd = true;
 };
 // A repeating check that runs while the view is shown and ends when it is left.
 struct ViewCheck {
@@ -168,11 +201,13 @@ struct ViewRow {
   ViewKind kind{};     // Scene by default
   std::string back{};  // close-ups: where "downbtn2" leads
   std::vector<Relay> relays{};
+  std::vector<SetFlag> sets{};  // before everything below, which may test them
   std::vector<Toggle> hideWhen{};
   std::vector<Toggle> showWhen{};
   std::vector<FrameByFlag> frames{};
   std::vector<HintRow> hints{};
   std::vector<PickUpRow> pickUps{};
+  std::vector<StateClip> states{};
   std::vector<ViewCheck> checks{};
   std::string lockClip{};  // a clip whose own input is off while `lockWhen` holds
   std::string lockWhen{};

@@ -8,16 +8,62 @@
 namespace engine {
 
 namespace {
-constexpr const char* PUZZLE_KEY = "engine.puzzle";
+constexpr const char* STATE_KEY = "engine.state";
+constexpr const char* STAGE_KEY = "engine.viewStage";
 
 void moveTo(platform::Clip& clip, const At& at) {
   if (!at.label.empty()) {
     clip.goTo(at.label);
-  } else if (at.frame > 0) {
-    clip.goTo(at.frame);
+  } else if (at.frame != 0) {
+    clip.goTo(at.frameOn(clip));
   }
 }
+
+// The one kind of join a condition uses: '&', '|' or none.
+char joinOf(const std::string& cond) {
+  if (cond.find('&') != std::string::npos) return '&';
+  if (cond.find('|') != std::string::npos) return '|';
+  return 0;
+}
+
+std::vector<std::string> split(const std::string& cond, char sep) {
+  std::vector<std::string> out;
+  size_t start = 0;
+  while (true) {
+    size_t at = sep ? cond.find(sep, start) : std::string::npos;
+    out.push_back(cond.substr(start, at == std::string::npos ? std::string::npos : at - start));
+    if (at == std::string::npos) return out;
+    start = at + 1;
+  }
+}
+
+std::string join(const std::vector<std::string>& conds, const char* sep) {
+  std::string out;
+  for (const auto& c : conds) {
+    if (c.empty()) continue;
+    if (!out.empty()) out += sep;
+    out += c;
+  }
+  return out;
+}
 }  // namespace
+
+std::vector<std::string> condFlags(const std::string& cond) {
+  std::vector<std::string> out;
+  for (auto& part : split(cond, joinOf(cond))) {
+    if (!part.empty() && part[0] == '!') part.erase(0, 1);
+    if (!part.empty()) out.push_back(part);
+  }
+  return out;
+}
+
+std::string allOf(const std::vector<std::string>& conds) {
+  return join(conds, "&");
+}
+
+std::string anyOf(const std::vector<std::string>& conds) {
+  return join(conds, "|");
+}
 
 Views::Views(Agamecontainer& level)
     : strip(level), pickUps(level), drops(level, *this), nav(level, *this), level_(level) {
@@ -25,10 +71,25 @@ Views::Views(Agamecontainer& level)
   level_.onStopPlay([this] { stopPlay(); });
 }
 
-bool Views::holds(const std::string& cond) const {
+bool condHolds(const LevelSave& save, const std::string& cond) {
   if (cond.empty()) return true;
-  if (cond[0] == '!') return !level_.sharedobj.flag(std::string_view(cond).substr(1));
-  return level_.sharedobj.flag(cond);
+  const char sep = joinOf(cond);
+  auto one = [&save](std::string_view c) {
+    if (c.empty()) return true;
+    if (c[0] == '!') return !save.flag(c.substr(1));
+    return save.flag(c);
+  };
+  if (!sep) return one(cond);
+  for (const auto& part : split(cond, sep)) {
+    const bool h = one(part);
+    if (sep == '|' && h) return true;
+    if (sep == '&' && !h) return false;
+  }
+  return sep == '&';
+}
+
+bool Views::holds(const std::string& cond) const {
+  return condHolds(level_.sharedobj, cond);
 }
 
 const ExamineItem* Views::examineFor(int item) const {
@@ -89,32 +150,74 @@ void Views::endEachFrame(uint64_t id) {
   level_.runtime().removeEnterFrame(id);
 }
 
+void Views::onStageWhileShown(const std::string& type, std::function<void()> fn) {
+  const std::string key = STAGE_KEY + std::to_string(stageTypes_.size());
+  level_.runtime().stage().on(
+      type, key, [fn = std::move(fn)](platform::Event&) { fn(); }, level_.owner());
+  stageTypes_.push_back(type);
+}
+
 void Views::endViewScope() {
-  for (auto id : viewTimers_) level_.runtime().clear(id);
+  auto& rt = level_.runtime();
+  for (auto id : viewTimers_) rt.clear(id);
   viewTimers_.clear();
-  for (auto id : viewFrames_) level_.runtime().removeEnterFrame(id);
+  for (auto id : viewFrames_) rt.removeEnterFrame(id);
   viewFrames_.clear();
+  for (size_t i = 0; i < stageTypes_.size(); ++i)
+    rt.stage().off(stageTypes_[i], STAGE_KEY + std::to_string(i));
+  stageTypes_.clear();
 }
 
 void Views::arrival(const std::string& label) {
   endViewScope();
   nav.arrival(label);
-  if (!rows_.count(label)) {
-    bindPuzzles(label);
-    drops.showFilledSockets(label);
-  }
+  if (!rows_.count(label)) bindMachines(label);
+}
+
+void Views::bindMachines(const std::string& label) {
+  level_.arms().bindView(label);
+  level_.challenges().arrive();
+  drops.showFilledSockets(label);
+}
+
+void Views::bindState(const StateClip& s) {
+  auto clip = std::dynamic_pointer_cast<platform::Clip>(level_.timeline().findQuiet(s.path));
+  if (!clip) return;
+  const std::string flag = s.flag;
+  const At at = s.at;
+  clip->bindFrame(1, STATE_KEY, [this, flag, at](platform::Clip& c) {
+    c.stop();
+    if (!level_.sharedobj.flag(flag)) return;
+    moveTo(c, at);
+    c.stop();
+  });
+  const bool release = s.releaseAtEnd;
+  clip->bindFrame(clip->totalFrames(), STATE_KEY + std::string(".end"), [this, release](platform::Clip& c) {
+    c.stop();
+    if (release) level_.enabletrue();
+  });
 }
 
 void Views::enterRow(const ViewRow& row) {
   auto& tl = level_.timeline();
   const std::string label = row.label;
   for (const auto& r : row.relays) {
-    if (holds(r.when) && tl.hasLabel(r.to)) {
+    if (!holds(r.when) || !tl.hasLabel(r.to)) continue;
+    if (r.delayMs <= 0) {
       tl.goTo(r.to);
       return;
     }
+    level_.later(r.delayMs, "", [this, label, r](platform::DisplayObject&) {
+      auto& t = level_.timeline();
+      if (r.recheck && t.currentLabel() != label) return;
+      t.goTo(r.to);
+      t.stop();
+    });
+    break;
   }
   if (!row.back.empty()) level_.backFrame = row.back;
+  for (const auto& f : row.sets)
+    if (holds(f.when)) level_.sharedobj.set(f.flag);
   auto find = [&tl](const std::string& path) { return tl.findQuiet(path); };
   for (const auto& t : row.hideWhen)
     if (auto o = find(t.path)) o->setVisible(!holds(t.when));
@@ -142,48 +245,11 @@ void Views::enterRow(const ViewRow& row) {
       if (auto* box = o->asContainer()) box->setChildrenInput(!locked);
     }
   }
+  for (const auto& st : row.states) bindState(st);
   for (const auto& c : row.checks)
     if (c.fn) whileShown(c.everyMs, c.fn);
-  bindPuzzles(label);
-  drops.showFilledSockets(label);
+  bindMachines(label);
   if (row.handler && tl.currentLabel() == label) row.handler();
-}
-
-void Views::bindPuzzles(const std::string& label) {
-  auto& tl = level_.timeline();
-  for (size_t i = 0; i < puzzles.size(); ++i) {
-    const ViewPuzzle& p = puzzles[i];
-    const std::string path = pathOn(label, p.closeUp, p.path, p.copies);
-    if (path.empty()) continue;
-    auto clip = std::dynamic_pointer_cast<platform::Clip>(tl.findQuiet(path));
-    if (!clip) {
-      platform::log::warn("engine: puzzle clip '" + path + "' is missing on " + label);
-      continue;
-    }
-    // Looked up when the script fires: the table may have grown since.
-    auto rowAt = [this, i]() -> const ViewPuzzle* { return i < puzzles.size() ? &puzzles[i] : nullptr; };
-    const int last = clip->totalFrames();
-    if (last > 1) {
-      clip->bindFrame(last, PUZZLE_KEY, [this, rowAt](platform::Clip& c) {
-        const ViewPuzzle* row = rowAt();
-        if (!row) return;
-        c.stop();
-        const bool onCloseUp = level_.timeline().currentLabel() == row->closeUp;
-        if (onCloseUp && row->releaseOnEnd) level_.enabletrue();
-        if (row->onEnd) row->onEnd(c, onCloseUp);
-      });
-    }
-    clip->bindAndRun(1, PUZZLE_KEY, [this, rowAt, last](platform::Clip& c) {
-      const ViewPuzzle* row = rowAt();
-      if (!row) return;
-      if (!row->solvedFlag.empty() && level_.sharedobj.flag(row->solvedFlag) && last > 1) {
-        c.goTo(last);
-        return;
-      }
-      c.stop();
-      if (row->onStart) row->onStart(c, level_.timeline().currentLabel() == row->closeUp);
-    });
-  }
 }
 
 }  // namespace engine

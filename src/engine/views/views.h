@@ -33,7 +33,6 @@ class Views {
   std::vector<ExamineItem> examine;
   std::vector<Reconsume> reconsume;
   bool reconsumeOnClose = false;
-  std::vector<ViewPuzzle> puzzles;
 
   // Registers the level's view rows as its label table (call in the level's constructor).
   void addRows(std::vector<ViewRow> rows);
@@ -55,15 +54,21 @@ class Views {
   // `endEachFrame`.
   uint64_t eachFrameWhileShown(std::function<void()> fn);
   void endEachFrame(uint64_t id);
+  // A listener of the stage ("release", "move") that lives while the current view is shown.
+  void onStageWhileShown(const std::string& type, std::function<void()> fn);
 
  private:
   void enterRow(const ViewRow& row);
-  void bindPuzzles(const std::string& label);
+  // What every arrival binds, row or not: the puzzle clips, doors and dials of the level's tables
+  // that stand on the view, and the sockets already filled.
+  void bindMachines(const std::string& label);
+  void bindState(const StateClip& s);
   void endViewScope();
 
   Agamecontainer& level_;
   std::map<std::string, ViewRow> rows_;
   std::vector<uint64_t> viewTimers_, viewFrames_;
+  std::vector<std::string> stageTypes_;
 };
 
 }  // namespace engine

@@ -14,6 +14,7 @@ using engine::ViewKind;
 using engine::arms::asClipPtr;
 using engine::arms::GateZoom;
 using engine::arms::PuzzleClip;
+using engine::arms::shared;
 using engine::puzzles::CellClips;
 
 namespace {
@@ -23,26 +24,14 @@ constexpr const char* KEY = "level01";
 std::string num(const std::string& prefix, int k) {
   return prefix + std::to_string(k);
 }
-std::string hintName(int nn) {
-  return (nn < 10 ? "mcHint_0" : "mcHint_") + std::to_string(nn);
-}
 
 engine::LevelOptions levelOptions() {
-  engine::LevelOptions o;
-  o.level = LEVEL;
-  o.slotCount = SLOT_COUNT;
-  o.wipeOnTitleWithoutSave = true;
-  return o;
-}
-
-platform::ClipPtr selfClip(platform::Clip& clip) {
-  return std::static_pointer_cast<platform::Clip>(clip.shared_from_this());
+  return {.level = LEVEL, .slotCount = SLOT_COUNT, .wipeOnTitleWithoutSave = true};
 }
 
 }  // namespace
 
 Agamecontainer1::Agamecontainer1() : Agamecontainer(levelOptions()) {
-  inventaryitemcount = SLOT_COUNT;
   buildTables();
   buildClipSpecs();
   buildSkippables();
@@ -64,36 +53,34 @@ void Agamecontainer1::buildTables() {
   v.nav.options.challengeViews = {"zoom67", "zoom68"};
   v.nav.options.lastScene = 10;
   if (auto row = engine::challengeRow(LEVEL)) challenges().setRow(*row);
+  for (const auto& door : exitDoors()) arms().doors.add(door);
 }
 
 void Agamecontainer1::buildClipSpecs() {
-  auto spec = [this](const std::string& clip, const std::string& view, const std::string& solved,
-                     const std::string& hint) -> PuzzleClip& {
-    PuzzleClip& p = specs_[clip];
-    p.view = view;
-    p.solved = solved;
-    p.hint = hint;
-    return p;
-  };
-  auto rewards = [this](std::vector<int> items) {
-    return [this, items](Step& step) {
-      for (int k : items) armReward(step, k);
+  auto& puzzles = arms().puzzles;
+  // The last frame of a solved puzzle that opens the way on: its flag, then back to the scene.
+  auto onward = [this](std::string flag, std::string scene) {
+    return [this, flag, scene](Step& step) {
+      sharedobj.set(flag);
+      step.goToFromView(scene);
     };
   };
 
   // Gates of the skippable puzzles.
-  auto gate = [this](const std::string& clip, const std::string& view, const std::string& puzzle,
-                     const std::string& solved, const std::string& flag) -> GateZoom& {
-    GateZoom& g = gates_[clip];
+  auto gate = [&puzzles](const std::string& clip, const std::string& view, const std::string& puzzle,
+                         const std::string& solved, const std::string& flag,
+                         std::vector<int> rewards) -> GateZoom& {
+    GateZoom g;
     g.view = view;
     g.puzzle = puzzle;
     g.solved = solved;
     g.gate = flag;
-    return g;
+    g.rewards = std::move(rewards);
+    return puzzles.addGate(clip, std::move(g));
   };
-  gate("puz4", "zoom4", "zoom65", "puzzlesolved70", "p_mc").end = rewards({4});
+  gate("puz4", "zoom4", "zoom65", "puzzlesolved70", "p_mc", {4});
   {
-    GateZoom& g8 = gate("puz8", "zoom8", "zoom66", "puzzlesolved71", "p2_mc");
+    GateZoom& g8 = gate("puz8", "zoom8", "zoom66", "puzzlesolved71", "p2_mc", {});
     g8.steps["a2"] = [this](Step& step) {  // midpuz8: the reward halts at the switch
       enabletrue();
       step.clip.stop();
@@ -101,7 +88,7 @@ void Agamecontainer1::buildClipSpecs() {
         step.clip.goTo("a3");
         return;
       }
-      auto self = std::static_pointer_cast<platform::Clip>(step.clip.shared_from_this());
+      auto self = shared(step.clip);
       std::weak_ptr<platform::Clip> weak = self;
       auto hit = self->child("hit1");
       std::weak_ptr<platform::DisplayObject> weakHit = hit;
@@ -114,152 +101,104 @@ void Agamecontainer1::buildClipSpecs() {
     g8.end = [](Step& step) { step.goToFromView("main2"); };
   }
   {
-    GateZoom& g11 = gate("puz11", "zoom11", "zoom68", "puzzlesolved74", "p4_mc");
+    GateZoom& g11 = gate("puz11", "zoom11", "zoom68", "puzzlesolved74", "p4_mc", {7, 8});
     g11.opened = "";
-    g11.end = [this](Step& step) {
+    g11.end = [this](Step&) {
       for (int item : {10, 12, 14, 15}) views().strip.visiblefalse(item);
-      armReward(step, 7);
-      armReward(step, 8);
     };
   }
-  {
-    GateZoom& g17 = gate("puz17", "zoom17", "zoom67", "puzzlesolved72", "p3_mc");
-    g17.flagAt = engine::arms::GateFlagAt::RewardEnd;
-    g17.end = rewards({11});
-  }
-  gate("puz42", "zoom42", "zoom69", "puzzlesolved73", "p5_mc");
+  gate("puz17", "zoom17", "zoom67", "puzzlesolved72", "p3_mc", {11}).flagAt =
+      engine::arms::GateFlagAt::RewardEnd;
+  gate("puz42", "zoom42", "zoom69", "puzzlesolved73", "p5_mc", {});
 
   // Socket targets: sockets are shown by the drop tables; the last frame hands out the reward.
-  spec("puz5", "zoom5", "puzzlesolved5", "mcHint_01");
-  spec("puz36", "zoom36", "puzzlesolved36", "mcHint_10").end = rewards({24});
-  spec("puz38", "zoom38", "puzzlesolved38", "mcHint_11").end = rewards({27});
-  spec("puz49", "zoom49", "puzzlesolved49", "mcHint_20").end = [this](Step& step) {
-    sharedobj.set("i35_hit");
-    step.goToFromView("main8");
-  };
-  spec("puz54", "zoom54", "puzzlesolved54", "mcHint_24");
-  spec("puz59", "zoom59", "puzzlesolved59", "mcHint_27").end = rewards({46});
+  puzzles.add("puz5", "zoom5", "puzzlesolved5", "mcHint_01");
+  puzzles.add("puz36", "zoom36", "puzzlesolved36", "mcHint_10", {24});
+  puzzles.add("puz38", "zoom38", "puzzlesolved38", "mcHint_11", {27});
+  puzzles.add("puz49", "zoom49", "puzzlesolved49", "mcHint_20").end = onward("i35_hit", "main8");
+  puzzles.add("puz54", "zoom54", "puzzlesolved54", "mcHint_24");
+  puzzles.add("puz59", "zoom59", "puzzlesolved59", "mcHint_27", {46});
 
   // Drop targets.
-  spec("puz10", "zoom10", "i1_hit", "mcHint_04").end = [this](Step&) {
+  puzzles.add("puz10", "zoom10", "i1_hit", "mcHint_04").end = [this](Step&) {
     if (sharedobj.flag("i37_hit")) return;
     sharedobj.set("i37_hit");
     timeline().goTo("main3");
   };
-  spec("puz39", "zoom39", "i3_hit", "mcHint_12").end = rewards({26});
-  spec("puz45", "zoom45", "i25_hit", "mcHint_19").end = rewards({30});
-  spec("puz46", "zoom46", "i26_hit", "").end = rewards({31});
-  spec("puz47", "zoom47", "i27_hit", "").end = rewards({32});
-  spec("puz48", "zoom48", "i28_hit", "").end = rewards({33});
-  spec("puz52", "zoom52", "i4_hit", "mcHint_22").end = rewards({35});
-  spec("puz53", "zoom53", "i5_hit", "mcHint_23").end = rewards({36, 37, 38, 39, 40, 41});
-  spec("puz57", "zoom56", "i6_hit", "mcHint_26").end = [this](Step& step) {
-    sharedobj.set("i34_hit");
-    step.goToFromView("main9");
+  puzzles.add("puz39", "zoom39", "i3_hit", "mcHint_12", {26});
+  puzzles.add("puz45", "zoom45", "i25_hit", "mcHint_19", {30});
+  puzzles.add("puz46", "zoom46", "i26_hit", "", {31});
+  puzzles.add("puz47", "zoom47", "i27_hit", "", {32});
+  puzzles.add("puz48", "zoom48", "i28_hit", "", {33});
+  puzzles.add("puz52", "zoom52", "i4_hit", "mcHint_22", {35});
+  puzzles.add("puz53", "zoom53", "i5_hit", "mcHint_23", {36, 37, 38, 39, 40, 41});
+  puzzles.add("puz57", "zoom56", "i6_hit", "mcHint_26").end = onward("i34_hit", "main9");
+  puzzles.add("puz60", "zoom60", "i7_hit", "mcHint_28");
+  puzzles.add("puz62", "zoom62", "i8_hit", "mcHint_30").end = onward("i33_hit", "main9");
+  puzzles.add("puz43", "zoom43", "", "", {28}).start = [](Step& step) {
+    step.clip.goTo(step.clip.totalFrames());
   };
-  spec("puz60", "zoom60", "i7_hit", "mcHint_28");
-  spec("puz62", "zoom62", "i8_hit", "mcHint_30").end = [this](Step& step) {
-    sharedobj.set("i33_hit");
-    step.goToFromView("main9");
-  };
-  spec("puz43", "zoom43", "", "").start = [](Step& step) { step.clip.goTo(step.clip.totalFrames()); };
-  specs_["puz43"].end = rewards({28});
-  spec("puz44", "zoom44", "puzzlesolved73", "").end = rewards({29});
+  puzzles.add("puz44", "zoom44", "puzzlesolved73", "", {29});
 
-  // Code locks: armed with the close-up's lock button, or on a scene copy without one.
-  for (const auto& row : codeLocks()) {
-    auto lock = row.lock;
-    PuzzleClip& p = spec(row.clip, row.view, lock.vstr, row.hint);
-    p.start = [this, lock](Step& step) {
-      auto l = lock;
-      if (!step.onView()) l.Llockname = "";
-      arms().locks.openLock(std::static_pointer_cast<platform::Clip>(step.clip.shared_from_this()), l);
-    };
-    p.end = rewards({row.reward});
-  }
+  // Code locks (on a scene copy without their lock button) and the dials of zoom19.
+  for (const auto& row : codeLocks())
+    puzzles.add(row.clip, row.view, row.lock.vstr, row.hint, {row.reward}).lock = row.lock;
+  puzzles.add("puz19", "zoom19", "i20_hit", "mcHint_06", {12}).lock = dialLock19();
 
   // Tap sequences.
   for (const auto& row : tapSequences()) {
     if (row.clip == "puz40") continue;  // its sequence is the second stage of a stepped clip
-    auto seq = row.seq;
-    PuzzleClip& p = spec(row.clip, row.view, seq.solved, row.hint);
-    p.start = [this, seq](Step& step) {
-      enabletrue();
-      arms().taps.arm(std::static_pointer_cast<platform::Clip>(step.clip.shared_from_this()), seq);
-    };
+    PuzzleClip& p = puzzles.add(row.clip, row.view, row.seq.solved, row.hint);
+    p.taps = row.seq;
+    p.releaseAtStart = true;
   }
-  specs_["puz6"].end = rewards({5});
-  specs_["puz7"].end = [this](Step&) {
+  puzzles.row("puz6")->rewards = {5};
+  puzzles.row("puz7")->end = [this](Step&) {
     views().strip.visiblefalse(5);
     if (sharedobj.flag("i38_hit")) return;
     // The one move to the next scene happens on whichever copy ends first.
     sharedobj.set("i38_hit");
     timeline().goTo("main2");
   };
-  specs_["puz41"].end = [this](Step& step) {
+  puzzles.row("puz41")->end = [this](Step& step) {
     views().strip.visiblefalse(24);
     sharedobj.set("i36_hit");
     step.goToFromView("main7");
   };
 
-  // Stepped clips.
+  // Stepped clips: the gear plate of zoom22 (two wheels, the belt, a press), the lever of zoom29
+  // and the two-button panel of zoom40 behind its two diamonds.
   {
-    PuzzleClip& p = spec("puz22", "zoom22", "", "mcHint_07");
-    p.start = [this](Step& step) {
-      if (sharedobj.flag("puzzlesolved22")) step.clip.goTo("a2");
-    };
-    p.steps["a2"] = [this](Step& step) {
-      enabletrue();
-      step.clip.stop();
-      if (sharedobj.flag("i2_hit")) step.clip.goTo("a3");
-    };
-    p.steps["a3"] = [this](Step& step) {
-      step.clip.stop();
-      if (sharedobj.flag("puzzlesolved58")) {
-        step.clip.goTo("a4");
-        return;
-      }
-      Click_Movefun(std::static_pointer_cast<platform::Clip>(step.clip.shared_from_this()), "puzzlesolved58",
-                    "a3", "slide");
-    };
-    p.end = rewards({14});
+    PuzzleClip& p = puzzles.add("puz22", "zoom22", "", "mcHint_07", {14});
+    p.resumeWhen = "puzzlesolved22";
+    p.resumeAt = "a2";
+    p.stages = {{.label = "a2", .passWhen = "i2_hit", .passTo = "a3"},
+                {.label = "a3",
+                 .passWhen = "puzzlesolved58",
+                 .passTo = "a4",
+                 .keepLock = true,
+                 .clickKey = "puzzlesolved58"}};
   }
   {
-    PuzzleClip& p = spec("puz29", "zoom29", "", "");
-    p.start = [this](Step& step) {
-      if (sharedobj.flag("puzzlesolved29")) step.clip.goTo("a2");
-    };
-    p.steps["a2"] = [this](Step& step) {
-      enabletrue();
-      step.clip.stop();
-      step.hideOnView("mcHint_08");
-      if (sharedobj.flag("liver1")) {
-        step.clip.goTo(step.clip.totalFrames());
-        return;
-      }
-      Click_Movefun(std::static_pointer_cast<platform::Clip>(step.clip.shared_from_this()), "liver1", "a2",
-                    "slide");
-    };
+    PuzzleClip& p = puzzles.add("puz29", "zoom29", "", "");
+    p.resumeWhen = "puzzlesolved29";
+    p.resumeAt = "a2";
+    p.stages = {
+        {.label = "a2", .passWhen = "liver1", .passTo = "a3", .clickKey = "liver1", .hideHint = "mcHint_08"}};
     p.end = [](Step& step) { step.goToFromView("main5"); };
   }
   {
-    engine::arms::TapSequence seq40;
+    PuzzleClip& p = puzzles.add("puz40", "zoom40", "", "mcHint_13");
+    p.resumeWhen = "puzzlesolved40";
+    p.resumeAt = "a2";
     for (const auto& row : tapSequences())
-      if (row.clip == "puz40") seq40 = row.seq;
-    PuzzleClip& p = spec("puz40", "zoom40", "", "mcHint_13");
-    p.start = [this](Step& step) {
-      if (sharedobj.flag("puzzlesolved40")) step.clip.goTo("a2");
-    };
-    p.steps["a2"] = [this, seq40](Step& step) {
-      enabletrue();
-      step.clip.stop();
-      if (step.onView() && sharedobj.flag("i12_hit")) showChild("mcHint_13", true);
-      if (sharedobj.flag("i15_hit")) {
-        step.clip.goTo("a3");
-        return;
-      }
-      arms().taps.arm(std::static_pointer_cast<platform::Clip>(step.clip.shared_from_this()), seq40);
-    };
+      if (row.clip == "puz40")
+        p.stages = {{.label = "a2",
+                     .passWhen = "i15_hit",
+                     .passTo = "a3",
+                     .taps = row.seq,
+                     .showHint = "mcHint_13",
+                     .showWhen = "i12_hit"}};
     p.end = [this](Step& step) {
       views().strip.visiblefalse(7);
       sharedobj.set("i16_hit");
@@ -268,93 +207,66 @@ void Agamecontainer1::buildClipSpecs() {
   }
 
   // The dial panel of zoom15: the answer is the selector on 3, 1, 4, 5 entered in this order.
-  {
-    PuzzleClip& p = spec("puz15", "zoom15", "i22_hit", "mcHint_05");
-    p.start = [this](Step& step) {
-      for (bool& lit : v_) lit = false;
-      auto self = std::static_pointer_cast<platform::Clip>(step.clip.shared_from_this());
-      std::weak_ptr<platform::Clip> weak = self;
-      if (auto r1 = asClipPtr(self->child("r1"))) engine::arms::showFrame(*r1, 1);
-      for (int k = 1; k <= 4; ++k)
-        if (auto lamp = asClipPtr(self->child(num("n", k)))) engine::arms::showFrame(*lamp, 1);
-      engine::arms::armButton(*this, self->child("b1"), "release", KEY, [this, weak] {
-        auto c = weak.lock();
-        if (!c || !sharedobj.flag("i21_hit")) return;
-        if (auto r1 = asClipPtr(c->child("r1")))
-          engine::arms::showFrame(*r1, r1->currentFrame() >= 5 ? 1 : r1->currentFrame() + 1);
-      });
-      engine::arms::armButton(*this, self->child("z1"), "release", KEY, [this, weak] {
-        auto c = weak.lock();
-        auto r1 = c ? asClipPtr(c->child("r1")) : nullptr;
-        if (!r1) return;
-        auto light = [&](int k) {
-          v_[k] = true;
-          if (auto lamp = asClipPtr(c->child(num("n", k)))) engine::arms::showFrame(*lamp, 2);
-        };
-        int at = r1->currentFrame();
-        if (at == 3) {
-          light(1);
-        } else if (at == 1 && v_[1]) {
-          light(2);
-        } else if (at == 4 && v_[2]) {
-          light(3);
-        } else if (at == 5 && v_[3]) {
-          light(4);
-          if (v_[1] && v_[2] && v_[3] && v_[4]) {
-            sharedobj.set("i22_hit");
-            c->playFrom(2);
-          }
+  puzzles.add("puz15", "zoom15", "i22_hit", "mcHint_05").start = [this](Step& step) {
+    for (bool& lit : v_) lit = false;
+    auto self = shared(step.clip);
+    std::weak_ptr<platform::Clip> weak = self;
+    if (auto r1 = asClipPtr(self->child("r1"))) engine::arms::showFrame(*r1, 1);
+    for (int k = 1; k <= 4; ++k)
+      if (auto lamp = asClipPtr(self->child(num("n", k)))) engine::arms::showFrame(*lamp, 1);
+    engine::arms::armButton(*this, self->child("b1"), "release", KEY, [this, weak] {
+      auto c = weak.lock();
+      if (!c || !sharedobj.flag("i21_hit")) return;
+      if (auto r1 = asClipPtr(c->child("r1")))
+        engine::arms::showFrame(*r1, r1->currentFrame() >= 5 ? 1 : r1->currentFrame() + 1);
+    });
+    engine::arms::armButton(*this, self->child("z1"), "release", KEY, [this, weak] {
+      auto c = weak.lock();
+      auto r1 = c ? asClipPtr(c->child("r1")) : nullptr;
+      if (!r1) return;
+      auto light = [&](int k) {
+        v_[k] = true;
+        if (auto lamp = asClipPtr(c->child(num("n", k)))) engine::arms::showFrame(*lamp, 2);
+      };
+      int at = r1->currentFrame();
+      if (at == 3) {
+        light(1);
+      } else if (at == 1 && v_[1]) {
+        light(2);
+      } else if (at == 4 && v_[2]) {
+        light(3);
+      } else if (at == 5 && v_[3]) {
+        light(4);
+        if (v_[1] && v_[2] && v_[3] && v_[4]) {
+          sharedobj.set("i22_hit");
+          c->playFrom(2);
         }
-      });
-    };
-  }
-
-  // The four dials of zoom19 (all on 5), opened by the view's lock1.
-  {
-    PuzzleClip& p = spec("puz19", "zoom19", "i20_hit", "mcHint_06");
-    p.start = [this](Step& step) {
-      auto self = std::static_pointer_cast<platform::Clip>(step.clip.shared_from_this());
-      std::weak_ptr<platform::Clip> weak = self;
-      for (int k = 1; k <= 4; ++k) {
-        if (auto dial = asClipPtr(self->child(num("c", k)))) dial->stop();
-        engine::arms::armButton(*this, self->child(num("b", k)), "press", KEY, [this, weak, k] {
-          auto c = weak.lock();
-          if (!c || !sharedobj.flag("puzzlesolved12")) return;
-          if (auto dial = asClipPtr(c->child(num("c", k))))
-            engine::arms::showFrame(*dial, dial->currentFrame() >= 8 ? 1 : dial->currentFrame() + 1);
-        });
       }
-    };
-    p.end = rewards({12});
-  }
+    });
+  };
 
   // The dial of zoom63: any button completes half of the clue of the zoom35 lock.
-  {
-    PuzzleClip& p = spec("puz63", "zoom63", "", "");
-    p.start = [this](Step& step) {
-      auto self = std::static_pointer_cast<platform::Clip>(step.clip.shared_from_this());
-      std::weak_ptr<platform::Clip> weak = self;
-      if (auto d1 = asClipPtr(self->child("d1"))) engine::arms::showFrame(*d1, 1);
-      static const int DIAL_FRAME[5] = {0, 3, 2, 4, 5};
-      for (int k = 1; k <= 4; ++k) {
-        engine::arms::armButton(*this, self->child(num("n", k)), "press", KEY, [this, weak, k] {
-          auto c = weak.lock();
-          if (!c) return;
-          if (auto d1 = asClipPtr(c->child("d1"))) engine::arms::showFrame(*d1, DIAL_FRAME[k]);
-          sharedobj.set("i23_hit");
-          if (sharedobj.flag("puzzlesolved30")) sharedobj.set("i24_hit");
-        });
-      }
-    };
-  }
+  puzzles.add("puz63", "zoom63", "", "").start = [this](Step& step) {
+    auto self = shared(step.clip);
+    std::weak_ptr<platform::Clip> weak = self;
+    if (auto d1 = asClipPtr(self->child("d1"))) engine::arms::showFrame(*d1, 1);
+    static const int DIAL_FRAME[5] = {0, 3, 2, 4, 5};
+    for (int k = 1; k <= 4; ++k) {
+      engine::arms::armButton(*this, self->child(num("n", k)), "press", KEY, [this, weak, k] {
+        auto c = weak.lock();
+        if (!c) return;
+        if (auto d1 = asClipPtr(c->child("d1"))) engine::arms::showFrame(*d1, DIAL_FRAME[k]);
+        sharedobj.set("i23_hit");
+        if (sharedobj.flag("puzzlesolved30")) sharedobj.set("i24_hit");
+      });
+    }
+  };
 
   // Item views' clue papers.
   for (auto [clip, flag] : {std::pair{"in1", "i11_hit"}, {"in2", "i12_hit"}, {"in4", "i14_hit"}}) {
     std::string key = flag;
-    PuzzleClip& p = spec(clip, "", key, "");
-    p.start = [this, key](Step& step) {
-      Click_Movefun(std::static_pointer_cast<platform::Clip>(step.clip.shared_from_this()), key, "a1",
-                    "slide");
+    puzzles.add(clip, "", key, "").start = [this, key](Step& step) {
+      Click_Movefun(shared(step.clip), key, "a1", "slide");
     };
   }
 }
@@ -392,6 +304,7 @@ void Agamecontainer1::buildSkippables() {
   p68.clueToggle = true;
   p68.hintButton = "mcHint_34";
   p68.dormantUntil = "i13_hit";
+  p68.dormantLayout = slideBoard68().start;
   p68.hideControlsOnConfirm = true;
   p68.toggleHiddenWhenSolved = false;  // zoom68's clue toggle is never hidden
   p68.setup = [this](platform::Clip& c) { setupSlide(68, c); };
@@ -436,103 +349,20 @@ void Agamecontainer1::buildTraps() {
   };
   arms().traps.add(stones);
 
-  ending_.clip = "pr1";
+  // The ending story, in pr1 with its skip promoskip, leads to "cong".
   ending_.seen = "i32_hit";
   ending_.voiceClip = "promo_sound.mc";
   ending_.cues = {{{2}, {"dia1"}}};
-  ending_.skipButton = "promoskip";
-  ending_.next = "cong";
 }
 
 void Agamecontainer1::buildLabels() {
-  for (int k = 1; k <= 9; ++k) {
-    std::string label = num("main", k);
-    addLabel(label, ViewKind::Scene, [this, label, k] {
-      if (k == 2) {
-        main2Handler();
-        return;
-      }
-      if (k == 5) {
-        main5Handler();
-        return;
-      }
-      applySceneRow(label);
-      bindClipsOnView();
-      if (k == 7) {
-        const char* zFlags[] = {"puzzlesolved73", "obj_taken29", "obj_taken31", "obj_taken28",
-                                "obj_taken30",    "obj_taken32", "obj_taken33"};
-        for (int z = 1; z <= 7; ++z) showChild(num("z", z), !sharedobj.flag(zFlags[z - 1]));
-        const char* firFlags[] = {"puzzlesolved73", "obj_taken28", "obj_taken29",
-                                  "obj_taken30",    "obj_taken31", "obj_taken32"};
-        for (int f = 1; f <= 6; ++f) {
-          auto fir = requiredClip(num("fir", f));
-          if (!fir) continue;
-          std::string flag = firFlags[f - 1];
-          fir->bindFrame(1, KEY, [this, flag](platform::Clip& c) {
-            c.stop();
-            if (sharedobj.flag(flag)) c.goTo(c.totalFrames());
-          });
-          fir->bindFrame(fir->totalFrames(), KEY, [this](platform::Clip& c) {
-            c.stop();
-            enabletrue();
-          });
-        }
-      }
-      if (k == 9) {
-        if (auto mz9 = requiredClip("mz9")) {
-          mz9->bindFrame(1, KEY, [this](platform::Clip& c) {
-            c.stop();
-            if (sharedobj.flag("i8_hit")) c.goTo(c.totalFrames());
-          });
-          mz9->bindFrame(mz9->totalFrames(), KEY, [this](platform::Clip& c) {
-            c.stop();
-            enabletrue();
-            removel();
-            runtime().sound().stopAll();
-            later(200, "", [this](platform::DisplayObject&) { timeline().goTo("main10"); });
-          });
-        }
-      }
-    });
+  auto rows = viewRows();
+  for (auto& row : rows) {
+    if (row.label == "main2") row.handler = [this] { main2Handler(); };
+    if (row.label == "main5") row.handler = [this] { main5Handler(); };
+    if (row.label == "main10") row.handler = [this] { arms().stories.enter(ending_); };
   }
-  addLabel("main10", ViewKind::Scene, [this] { arms().stories.enter(ending_); });
-
-  for (int k = 1; k <= 69; ++k) {
-    std::string label = num("zoom", k);
-    addLabel(label, ViewKind::Zoom, [this, label, k] {
-      closeUp(label);
-      if (k >= 65) {
-        static const int PANEL[] = {2, 1, 3, 4, 5};
-        if (k == 68) {
-          if (auto hint = clipNamed("hint")) hint->stop();
-        }
-        arms().skip.enter(PANEL[k - 65]);
-        if (k == 68 && !sharedobj.flag("i13_hit")) {
-          // Asleep until the clue: the start layout shows, and nothing is armed.
-          CellClips(*this, clipNamed("puz68"), "q", 5).show(slideBoard68().start);
-        }
-        if (k == 67 || k == 68) challenges().arrive();
-      }
-    });
-  }
-
-  for (int k = 1; k <= 9; ++k) {
-    std::string label = num("iner", k);
-    addLabel(label, ViewKind::Item, [this, k] {
-      if (k == 3) {
-        const int pieces[] = {15, 12, 14, 10};
-        bool all = true;
-        for (int q = 1; q <= 4; ++q) {
-          bool taken = sharedobj.flag(num("obj_taken", pieces[q - 1]));
-          showChild(num("q", q), taken);
-          all = all && taken;
-        }
-        if (all) sharedobj.set("i13_hit");
-        return;
-      }
-      bindClipsOnView();
-    });
-  }
+  views().addRows(std::move(rows));
 }
 
 // ---------------------------------------------------------------- views
@@ -557,141 +387,6 @@ void Agamecontainer1::showChild(const std::string& name, bool visible) {
   engine::arms::setVisible(required(name), visible);
 }
 
-void Agamecontainer1::armReward(Step& step, int item) {
-  auto obj = step.clip.child(num("obj", item));
-  if (!obj) return;
-  const std::string key = num("obj_taken", item);
-  if (sharedobj.flag(key)) {
-    obj->setVisible(false);
-  } else {
-    views().pickUps.arm(obj, item, key);
-  }
-}
-
-void Agamecontainer1::armLoose(const std::string& name, int item) {
-  auto obj = required(name);
-  if (!obj) return;
-  const std::string key = num("obj_taken", item);
-  if (sharedobj.flag(key)) {
-    obj->setVisible(false);
-  } else {
-    views().pickUps.arm(obj, item, key);
-  }
-}
-
-void Agamecontainer1::applySceneRow(const std::string& label) {
-  for (const auto& row : sceneRows()) {
-    if (row.label != label) continue;
-    for (const auto& h : row.hides) {
-      auto child = required(h.child);
-      bool all = true;
-      for (const auto& f : h.when) all = all && views().holds(f);
-      if (all) engine::arms::setVisible(child, false);
-    }
-    for (const auto& clip : row.clips) requiredClip(clip);
-  }
-}
-
-void Agamecontainer1::bindClipsOnView() {
-  auto& tl = timeline();
-  for (const auto& [name, gate] : gates_)
-    if (auto c = asClipPtr(tl.child(name))) arms().puzzles.bindGate(c, gate);
-  for (const auto& [name, spec] : specs_)
-    if (auto c = asClipPtr(tl.child(name))) arms().puzzles.bind(c, spec);
-}
-
-void Agamecontainer1::closeUp(const std::string& label) {
-  backFrame = backFrameOf(label);
-  const int k = std::atoi(label.c_str() + 4);
-  auto& s = sharedobj;
-
-  // Loose items lying in the view.
-  static const std::map<int, int> LOOSE = {{1, 1},   {2, 2},   {3, 3},   {9, 6},   {16, 10}, {18, 9},
-                                           {24, 16}, {25, 13}, {26, 17}, {27, 18}, {28, 19}, {31, 20},
-                                           {32, 21}, {37, 25}, {57, 43}, {58, 44}};
-  if (auto it = LOOSE.find(k); it != LOOSE.end()) armLoose(num("obj", it->second), it->second);
-
-  // Clue views.
-  auto fourViews = [&s] {
-    if (s.flag("puzzlesolved13") && s.flag("puzzlesolved14") && s.flag("puzzlesolved20") &&
-        s.flag("puzzlesolved21"))
-      s.set("i21_hit");
-  };
-  switch (k) {
-    case 12:
-      s.set("puzzlesolved12");
-      break;
-    case 13:
-      s.set("puzzlesolved13");
-      fourViews();
-      break;
-    case 14:
-      s.set("puzzlesolved14");
-      fourViews();
-      break;
-    case 20:
-      s.set("puzzlesolved20");
-      fourViews();
-      break;
-    case 21:
-      s.set("puzzlesolved21");
-      fourViews();
-      break;
-    case 30:
-      s.set("puzzlesolved30");
-      if (s.flag("i23_hit")) s.set("i24_hit");
-      break;
-    case 50:
-      s.set("puzzlesolved50");
-      break;
-    default:
-      break;
-  }
-
-  // Hint buttons shown only once their clue is known.
-  static const std::map<int, std::pair<int, const char*>> CLUE_HINTS = {
-      {6, {2, "puzzlesolved5"}},    {7, {3, "i11_hit"}},   {15, {5, "i21_hit"}},
-      {19, {6, "puzzlesolved12"}},  {23, {36, "i22_hit"}}, {35, {16, "i24_hit"}},
-      {40, {13, "i12_hit"}},        {41, {14, "i14_hit"}}, {51, {21, "puzzlesolved50"}},
-      {55, {25, "puzzlesolved54"}}, {61, {29, "i7_hit"}},  {63, {17, "puzzlesolved30"}}};
-  if (auto it = CLUE_HINTS.find(k); it != CLUE_HINTS.end())
-    showChild(hintName(it->second.first), s.flag(it->second.second));
-
-  for (const auto& [name, spec] : specs_)
-    if (spec.view == label) requiredClip(name);
-  for (const auto& [name, gate] : gates_)
-    if (gate.view == label) requiredClip(name);
-  bindClipsOnView();
-
-  // Lock buttons and progress clips show the state of their puzzle.
-  static const std::map<int, const char*> LOCK_FLAG = {
-      {19, "i20_hit"},        {23, "puzzlesolved23"}, {33, "puzzlesolved33"}, {35, "puzzlesolved35"},
-      {51, "puzzlesolved51"}, {55, "puzzlesolved55"}, {61, "puzzlesolved61"}};
-  if (auto it = LOCK_FLAG.find(k); it != LOCK_FLAG.end()) {
-    if (auto lock1 = requiredClip("lock1")) engine::arms::showFrame(*lock1, s.flag(it->second) ? 2 : 1);
-  }
-  if (k == 19) {
-    engine::arms::armButton(*this, timeline().child("lock1"), "press", KEY, [this] {
-      auto puz = clipNamed("puz19");
-      if (!puz) return;
-      for (int d = 1; d <= 4; ++d) {
-        auto dial = asClipPtr(puz->child(num("c", d)));
-        if (!dial || dial->currentFrame() != 5) return;
-      }
-      if (auto lock1 = clipNamed("lock1")) engine::arms::showFrame(*lock1, 2);
-      enablefalse();
-      sharedobj.set("i20_hit");
-      puz->playFrom(2);
-    });
-  }
-  static const std::map<int, const char*> PROGRESS_FLAG = {
-      {6, "puzzlesolved6"}, {7, "puzzlesolved7"}, {40, "i15_hit"}, {41, "puzzlesolved41"}};
-  if (auto it = PROGRESS_FLAG.find(k); it != PROGRESS_FLAG.end()) {
-    if (auto load = requiredClip("loadMc"))
-      engine::arms::showFrame(*load, s.flag(it->second) ? load->totalFrames() : 1);
-  }
-}
-
 void Agamecontainer1::LanguageFun() {
   Agamecontainer::LanguageFun();
   if (!context().timeline) return;
@@ -710,11 +405,9 @@ void Agamecontainer1::main2Handler() {
     engine::arms::showFrame(*ghint, 1);
     engine::arms::armButton(*this, ghint, "press", KEY, [this] { ghintfun(); });
   }
-  applySceneRow("main2");
   // mas1 covers the way on to zoom10 until the trap is passed; a passed trap keeps it open on
   // every later arrival too, not only from the next strike test on.
   if (s.flag("i29_hit")) showChild("mas1", false);
-  bindClipsOnView();
   showChild("mx2", !s.flag("obj_taken6"));
   if (s.flag("obj_taken6")) startPoll();
   if (s.flag("puzzlesolved81"))
@@ -758,7 +451,7 @@ void Agamecontainer1::startfun() {
     spikes_->setFrames(d.passed);
     spikes_->pick(d.manEnd);
   }
-  spikeView_->attach(selfClip(timeline()), !passed);
+  spikeView_->attach(shared(timeline()), !passed);
   if (passed)
     for (int a = 1; a <= 4; ++a) showChild(num("n", a), false);
 }
@@ -881,33 +574,6 @@ void Agamecontainer1::ghintfun() {
 // ---------------------------------------------------------------- stepping stones
 
 void Agamecontainer1::main5Handler() {
-  applySceneRow("main5");
-  bindClipsOnView();
-  if (auto md1 = requiredClip("md1")) {
-    md1->bindFrame(1, KEY, [this](platform::Clip& c) {
-      c.stop();
-      if (sharedobj.flag("i39_hit")) {
-        c.goTo(c.totalFrames());
-        return;
-      }
-      std::weak_ptr<platform::Clip> weak = std::static_pointer_cast<platform::Clip>(c.shared_from_this());
-      engine::arms::armButton(*this, c.child("mdh1"), "click", KEY, [this, weak] {
-        sharedobj.set("i39_hit");
-        if (auto door = weak.lock()) {
-          door->goTo("a2");
-          door->stop();
-        }
-      });
-    });
-    md1->bindFrame(md1->totalFrames(), KEY, [this](platform::Clip& c) {
-      c.stop();
-      enabletrue();
-      if (timeline().currentLabel() == "main5") {
-        timeline().goTo("main6");
-        timeline().stop();
-      }
-    });
-  }
   for (int k = 1; k <= 6; ++k) {
     auto blade = requiredClip(num("i", k));
     if (!blade) continue;
@@ -935,7 +601,7 @@ void Agamecontainer1::flrtrap_fun() {
     stoneView_->onPressed([this](bool, int) { showChild("man1", stones_->at() == 0); });
   }
   stones_->reset();
-  stoneView_->attach(selfClip(timeline()));
+  stoneView_->attach(shared(timeline()));
 }
 
 void Agamecontainer1::bladeTest(int blade, int at) {
@@ -968,7 +634,7 @@ void Agamecontainer1::setup65(platform::Clip& clip) {
   view65_ = engine::puzzles::tokenView(*this, *board65_, boardStyle(65));
   // Every click runs the win test; a repeated match does the same again.
   view65_->onSolved([this] { arms().skip.solvedByPlay(2, 300); });
-  view65_->attach(selfClip(clip));
+  view65_->attach(shared(clip));
 }
 
 void Agamecontainer1::setup66(platform::Clip& clip) {
@@ -976,7 +642,7 @@ void Agamecontainer1::setup66(platform::Clip& clip) {
   board66_.emplace(cyclingStart66(), engine::puzzles::Frames(28, 1), std::vector<int>(28, CYCLING_FRAMES66));
   view66_ = engine::puzzles::cycleView(*this, *board66_, boardStyle(66));
   view66_->onSolved([this] { arms().skip.solvedByPlay(1, 300); });
-  view66_->attach(selfClip(clip));
+  view66_->attach(shared(clip));
 }
 
 void Agamecontainer1::setup67(platform::Clip& clip) {
@@ -988,7 +654,7 @@ void Agamecontainer1::setup67(platform::Clip& clip) {
     sharedobj.set("puzzlesolved72");
     challenges().timedSolved();
   });
-  view67_->attach(selfClip(clip));
+  view67_->attach(shared(clip));
 }
 
 void Agamecontainer1::setupSlide(int puzzle, platform::Clip& clip) {
@@ -1008,7 +674,7 @@ void Agamecontainer1::setupSlide(int puzzle, platform::Clip& clip) {
   } else {
     view->onSolved([this] { arms().skip.solvedByPlay(5, 200); });
   }
-  view->attach(selfClip(clip));
+  view->attach(shared(clip));
 }
 
 }  // namespace levels::level01

@@ -1,8 +1,7 @@
 #pragma once
 // Level 1's controller: its tables on the engine, and the behaviour that is its own (the dials of
-// zoom15, zoom19 and zoom63, the switch of the second gate, the five board puzzles on the puzzle
-// kit, the spike grid of main2, the stepping stones of main5 and the door that leads to the end).
-#include <map>
+// zoom15 and zoom63, the switch of the second gate, the stepped clips, the five board puzzles on
+// the puzzle kit, the spike grid of main2 and the stepping stones of main5).
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,17 +43,11 @@ class Agamecontainer1 : public engine::Agamecontainer {
   void buildTraps();
   void buildLabels();
 
-  // Arrival steps shared by scenes and close-ups.
-  void applySceneRow(const std::string& label);
-  void bindClipsOnView();
-  void closeUp(const std::string& label);
   platform::ClipPtr clipNamed(const std::string& name);
   // Children the view's art must carry: a missing one is logged.
   platform::DisplayPtr required(const std::string& name);
   platform::ClipPtr requiredClip(const std::string& name);
   void showChild(const std::string& name, bool visible);
-  void armReward(Step& step, int item);
-  void armLoose(const std::string& name, int item);
 
   // Spike grid (main2).
   void main2Handler();
@@ -80,8 +73,6 @@ class Agamecontainer1 : public engine::Agamecontainer {
   void setup67(platform::Clip& clip);
   void setupSlide(int puzzle, platform::Clip& clip);
 
-  std::map<std::string, engine::arms::PuzzleClip> specs_;
-  std::map<std::string, engine::arms::GateZoom> gates_;
   engine::arms::CutScene ending_;
 
   std::optional<engine::puzzles::TokenBoard> board65_;

@@ -1,5 +1,9 @@
 #include "levels/level01/level01_data.h"
 
+#include <map>
+
+#include "engine/agamecontainer.h"
+
 namespace levels::level01 {
 
 using engine::atFrame;
@@ -292,6 +296,110 @@ std::string backFrameOf(const std::string& zoom) {
   for (const auto& s : spans)
     if (k >= s.from && k <= s.to) return s.scene;
   return "";
+}
+
+std::vector<engine::ViewRow> viewRows() {
+  std::map<std::string, engine::ViewRow> rows;
+  auto row = [&rows](const std::string& label) -> engine::ViewRow& {
+    engine::ViewRow& r = rows[label];
+    if (r.label.empty()) {
+      r.label = label;
+      r.kind = label[0] == 'z'   ? engine::ViewKind::Zoom
+               : label[0] == 'i' ? engine::ViewKind::Item
+                                 : engine::ViewKind::Scene;
+      r.back = backFrameOf(label);
+    }
+    return r;
+  };
+  auto zoom = [&row](int k) -> engine::ViewRow& { return row(n("zoom", k)); };
+  for (int k = 1; k <= 10; ++k) row(n("main", k));
+  for (int k = 1; k <= 69; ++k) zoom(k);
+  for (int k = 1; k <= 9; ++k) row(n("iner", k));
+  for (const auto& scene : sceneRows())
+    for (const auto& h : scene.hides) row(scene.label).hideWhen.push_back({h.child, engine::allOf(h.when)});
+
+  // Loose items lying in the close-ups: close-up k, item.
+  const int loose[][2] = {{1, 1},   {2, 2},   {3, 3},   {9, 6},   {16, 10}, {18, 9},  {24, 16}, {25, 13},
+                          {26, 17}, {27, 18}, {28, 19}, {31, 20}, {32, 21}, {37, 25}, {57, 43}, {58, 44}};
+  for (auto [k, item] : loose) zoom(k).pickUps.push_back({n("obj", item), item, n("obj_taken", item), ""});
+  // Clue views: seeing one is its flag; the four stones together give the order of zoom15, the two
+  // halves of the zoom35 clue join once both are seen.
+  for (int k : {12, 13, 14, 20, 21, 30, 50}) zoom(k).sets.push_back({n("puzzlesolved", k), ""});
+  for (int k : {13, 14, 20, 21})
+    zoom(k).sets.push_back({"i21_hit", "puzzlesolved13&puzzlesolved14&puzzlesolved20&puzzlesolved21"});
+  zoom(30).sets.push_back({"i24_hit", "i23_hit"});
+  // Hint buttons shown only once their clue is known: close-up, hint, clue.
+  struct Hint {
+    int k, hint;
+    const char* clue;
+  };
+  const Hint hints[] = {{6, 2, "puzzlesolved5"},    {7, 3, "i11_hit"},   {15, 5, "i21_hit"},
+                        {19, 6, "puzzlesolved12"},  {23, 36, "i22_hit"}, {35, 16, "i24_hit"},
+                        {40, 13, "i12_hit"},        {41, 14, "i14_hit"}, {51, 21, "puzzlesolved50"},
+                        {55, 25, "puzzlesolved54"}, {61, 29, "i7_hit"},  {63, 17, "puzzlesolved30"}};
+  for (const Hint& h : hints)
+    zoom(h.k).hints.push_back({(h.hint < 10 ? "mcHint_0" : "mcHint_") + std::to_string(h.hint), h.clue});
+  // Lock buttons and progress clips show the state of their puzzle: close-up, flag.
+  using ZoomFlag = std::pair<int, const char*>;
+  const ZoomFlag locks[] = {{19, "i20_hit"},        {23, "puzzlesolved23"}, {33, "puzzlesolved33"},
+                            {35, "puzzlesolved35"}, {51, "puzzlesolved51"}, {55, "puzzlesolved55"},
+                            {61, "puzzlesolved61"}};
+  for (auto [k, flag] : locks) zoom(k).frames.push_back({"lock1", flag});
+  const ZoomFlag progress[] = {
+      {6, "puzzlesolved6"}, {7, "puzzlesolved7"}, {40, "i15_hit"}, {41, "puzzlesolved41"}};
+  for (auto [k, flag] : progress) zoom(k).frames.push_back({"loadMc", flag, engine::atLast(), atFrame(1)});
+
+  // The pieces of main7 stand as their drops left them; each play ends with input back on.
+  const char* firFlags[] = {"puzzlesolved73", "obj_taken28", "obj_taken29",
+                            "obj_taken30",    "obj_taken31", "obj_taken32"};
+  for (int f = 1; f <= 6; ++f) row("main7").states.push_back({n("fir", f), firFlags[f - 1]});
+  // The torn note of iner3 shows the pieces found; all four make its clue.
+  const int pieces[] = {15, 12, 14, 10};
+  std::vector<std::string> taken;
+  for (int q = 1; q <= 4; ++q) {
+    taken.push_back(n("obj_taken", pieces[q - 1]));
+    row("iner3").showWhen.push_back({n("q", q), taken.back()});
+  }
+  row("iner3").sets.push_back({"i13_hit", engine::allOf(taken)});
+
+  std::vector<engine::ViewRow> out;
+  for (auto& [label, r] : rows) out.push_back(std::move(r));
+  return out;
+}
+
+engine::arms::CodeLock dialLock19() {
+  return {.num = 4,
+          .vstr = "i20_hit",
+          .ansarr = {5, 5, 5, 5},
+          .curLabel = "",
+          .Curname = "c",
+          .Soundname = "",
+          .Llockname = "lock1",
+          .dials = "b",
+          .turnWhen = "puzzlesolved12"};
+}
+
+std::vector<engine::arms::ExitDoor> exitDoors() {
+  engine::arms::ExitDoor md1;
+  md1.view = "main5";
+  md1.clip = "md1";
+  md1.flag = "i39_hit";
+  md1.tap = "mdh1";
+  md1.open = atLabel("a2");
+  md1.openJumps = true;
+  md1.to = "main6";
+
+  engine::arms::ExitDoor mz9;
+  mz9.view = "main9";
+  mz9.clip = "mz9";
+  mz9.flag = "i8_hit";
+  mz9.tapped = false;
+  mz9.to = "main10";
+  mz9.delayMs = 200;
+  mz9.recheck = false;
+  mz9.leave = true;
+  mz9.silence = true;
+  return {md1, mz9};
 }
 
 TokenBoardData pieceBoard65() {

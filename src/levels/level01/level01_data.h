@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/arms/code_lock.h"
+#include "engine/arms/exit_door.h"
 #include "engine/arms/tap_sequence.h"
 #include "engine/puzzles/board.h"
 #include "engine/puzzles/board_view.h"
@@ -64,12 +65,22 @@ struct SceneHide {
 struct SceneRow {
   std::string label;
   std::vector<SceneHide> hides;
-  std::vector<std::string> clips;  // copies of close-up clips the scene shows and binds
+  std::vector<std::string> clips;  // copies of close-up clips the scene shows
 };
 std::vector<SceneRow> sceneRows();
 
 // Back target of every close-up.
 std::string backFrameOf(const std::string& zoom);
+
+// The entry rows of every scene, close-up and item view: the scene rows' hides, and on the
+// close-ups their loose items, visit flags, hint buttons shown once their clue is known and the
+// lock buttons and progress clips that show their puzzle's state.
+std::vector<engine::ViewRow> viewRows();
+// The four dials of zoom19 (all on 5), opened by the view's lock1 once zoom12 was seen.
+engine::arms::CodeLock dialLock19();
+// The doors of main5 (its handle opens it onto main6) and main9 (opened by the last drop, it
+// leads into the ending).
+std::vector<engine::arms::ExitDoor> exitDoors();
 
 // Boards of the skippable puzzles.
 struct TokenBoardData {

@@ -24,18 +24,9 @@ engine::LevelOptions levelOptions() {
   return o;
 }
 
-std::string num(const std::string& prefix, int k) {
-  return prefix + std::to_string(k);
-}
-
-platform::ClipPtr self(platform::Clip& clip) {
-  return std::static_pointer_cast<platform::Clip>(clip.shared_from_this());
-}
-
 }  // namespace
 
 Agamecontainer2::Agamecontainer2() : Agamecontainer(levelOptions()) {
-  inventaryitemcount = SLOT_COUNT;
   buildTables();
   buildClips();
   buildSkippables();
@@ -63,39 +54,22 @@ void Agamecontainer2::buildTables() {
 }
 
 void Agamecontainer2::buildClips() {
-  auto row = [this](const std::string& clip, const std::string& view, const std::string& solved,
-                    const std::string& hint) -> PuzzleClip& {
-    PuzzleClip& p = clipRows_[clip];
-    p.view = view;
-    p.solved = solved;
-    p.hint = hint;
+  auto& puzzles = arms().puzzles;
+  // The hall and the vault show pictures of the close-ups' clips: only the close-ups work.
+  auto row = [&puzzles](const char* clip, const char* view, const std::string& solved, const char* hint,
+                        std::vector<int> rewards = {}) -> PuzzleClip& {
+    PuzzleClip& p = puzzles.add(clip, view, solved, hint, std::move(rewards));
+    p.closeUpOnly = true;
     return p;
   };
-
-  // The wheel lock: armed on its close-up only, where its lock button is.
-  {
-    const auto lock = wheelLock();
-    PuzzleClip& p = row("puz2", "zoom2", lock.vstr, "mcHint_01");
-    p.start = [this, lock](Step& step) {
-      if (step.onView()) arms().locks.openLock(self(step.clip), lock);
-    };
-    p.end = [this](Step& step) {
-      views().strip.visiblefalse(CLUE_PAPER);
-      armReward(step, SEAL_A);
-    };
-  }
-  row("puz3", "zoom3", "i5_hit", "mcHint_02").end = [this](Step& step) { armReward(step, GEAR); };
-  {
-    const auto seq = stoneButtons();
-    PuzzleClip& p = row("puz5", "zoom5", seq.solved, "mcHint_03");
-    p.start = [this, seq](Step& step) {
-      if (step.onView()) arms().taps.arm(self(step.clip), seq);
-    };
-    p.end = [this](Step& step) {
-      views().strip.visiblefalse(NOTE);
-      armReward(step, CRANK);
-    };
-  }
+  // The clue paper and the note are used up by the lock and the stones they explain.
+  PuzzleClip& wheel = row("puz2", "zoom2", wheelLock().vstr, "mcHint_01", {SEAL_A});
+  wheel.lock = wheelLock();
+  wheel.end = [this](Step&) { views().strip.visiblefalse(CLUE_PAPER); };
+  row("puz3", "zoom3", "i5_hit", "mcHint_02", {GEAR});
+  PuzzleClip& stones = row("puz5", "zoom5", stoneButtons().solved, "mcHint_03", {CRANK});
+  stones.taps = stoneButtons();
+  stones.end = [this](Step&) { views().strip.visiblefalse(NOTE); };
   // The winch stands where its drops put it (view rows); its wind ends with input back on.
   row("puz6", "zoom6", "", "");
   row("puz7", "zoom7", "puzzlesolved7", "mcHint_04").end = [](Step& step) {
@@ -103,8 +77,17 @@ void Agamecontainer2::buildClips() {
   };
   // Reading the clue paper.
   row("in1", "iner1", "i4_read", "").start = [this](Step& step) {
-    Click_Movefun(self(step.clip), "i4_read", "a1", "slide");
+    Click_Movefun(engine::arms::shared(step.clip), "i4_read", "a1", "slide");
   };
+
+  engine::arms::ExitDoor door;
+  door.view = "main3";
+  door.clip = "exitDoor";
+  door.when = "puzzlesolved7";
+  door.open = {};
+  door.to = "cong";
+  door.leave = true;
+  arms().doors.add(door);
 }
 
 void Agamecontainer2::buildSkippables() {
@@ -137,36 +120,17 @@ void Agamecontainer2::buildSkippables() {
     arms().skip.add(p);
   }
 
-  intro_.clip = "pr1";
   intro_.seen = "intro_seen";
   intro_.cues = {{{2}, {"dia1"}}};
-  intro_.skipButton = "promoskip";
   intro_.next = "game";
 }
 
 void Agamecontainer2::buildLabels() {
   auto rows = viewRows();
-  for (auto& row : rows) {
-    const std::string label = row.label;
-    labels_.push_back(label);
-    int skipK = 0;
-    for (const SkipRow& s : skipRows())
-      if (label == s.view) skipK = s.k;
-    if (label == "main3") {
-      row.handler = [this] { main3Handler(); };
-    } else if (skipK) {
-      const bool challenge = label == "zoom9" || label == "zoom10";
-      row.handler = [this, skipK, challenge] {
-        arms().skip.enter(skipK);
-        if (challenge) challenges().arrive();
-      };
-    } else {
-      row.handler = [this] { bindClipsOnView(); };
-    }
-  }
+  for (const auto& row : rows) labels_.push_back(row.label);
   views().addRows(std::move(rows));
 
-  addLabel("iner1", ViewKind::Item, [this] { bindClipsOnView(); });
+  addLabel("iner1", ViewKind::Item, {});
   addLabel("iner2", ViewKind::Item, [this] { iner2Handler(); });
   addLabel("intro", ViewKind::Story, [this] { arms().stories.enter(intro_); });
   for (const char* l : {"iner1", "iner2", "intro"}) labels_.push_back(l);
@@ -188,50 +152,6 @@ platform::ClipPtr Agamecontainer2::needClip(const std::string& name) {
   return clip;
 }
 
-void Agamecontainer2::bindClipsOnView() {
-  auto& tl = timeline();
-  for (const auto& [name, clipRow] : clipRows_)
-    if (auto c = asClipPtr(tl.child(name))) arms().puzzles.bind(c, clipRow);
-  // Scene copies of the boards show their solved picture.
-  for (const SkipRow& s : skipRows()) {
-    if (tl.currentLabel() == s.view) continue;
-    if (auto c = asClipPtr(tl.child(s.clip))) {
-      PuzzleClip copy;
-      copy.view = s.view;
-      copy.solved = s.solved;
-      copy.releaseAtEnd = false;
-      arms().puzzles.bind(c, copy);
-    }
-  }
-}
-
-void Agamecontainer2::armReward(Step& step, int item) {
-  auto obj = step.clip.child(num("obj", item));
-  if (!obj) {
-    platform::log::warn("level02: " + step.clip.name() + " has no " + num("obj", item));
-    return;
-  }
-  const std::string key = num("obj_taken", item);
-  if (sharedobj.flag(key) || !step.onView()) {
-    obj->setVisible(!sharedobj.flag(key));
-    return;
-  }
-  views().pickUps.arm(obj, item, key);
-}
-
-void Agamecontainer2::main3Handler() {
-  bindClipsOnView();
-  auto& s = sharedobj;
-  engine::arms::setVisible(need("zoom11"), s.flag("i8_hit") && !s.flag("puzzlesolved11"));
-  engine::arms::setVisible(need("zoom7"), s.flag("puzzlesolved11") && !s.flag("puzzlesolved7"));
-  auto door = need("exitDoor");
-  if (!s.flag("puzzlesolved7")) return;
-  engine::arms::armButton(*this, door, "click", KEY, [this] {
-    removel();
-    timeline().goTo("cong");
-  });
-}
-
 void Agamecontainer2::iner2Handler() {
   auto note = needClip("in2");
   if (!note) return;
@@ -247,7 +167,7 @@ void Agamecontainer2::setup8(platform::Clip& clip) {
   board8_.emplace(b.start, b.goal, b.links, b.emptyFrame);
   view8_ = engine::puzzles::tokenView(*this, *board8_, boardStyle(8));
   view8_->onSolved([this] { arms().skip.solvedByPlay(1, 300); });
-  view8_->attach(self(clip));
+  view8_->attach(engine::arms::shared(clip));
 }
 
 void Agamecontainer2::setup9(platform::Clip& clip) {
@@ -260,7 +180,7 @@ void Agamecontainer2::setup9(platform::Clip& clip) {
     sharedobj.set("puzzlesolved9");
     challenges().moveSolved();
   });
-  view9_->attach(self(clip));
+  view9_->attach(engine::arms::shared(clip));
 }
 
 void Agamecontainer2::setup10(platform::Clip& clip) {
@@ -272,7 +192,7 @@ void Agamecontainer2::setup10(platform::Clip& clip) {
     sharedobj.set("puzzlesolved10");
     challenges().timedSolved();
   });
-  view10_->attach(self(clip));
+  view10_->attach(engine::arms::shared(clip));
 }
 
 void Agamecontainer2::setup11(platform::Clip& clip) {
@@ -281,7 +201,7 @@ void Agamecontainer2::setup11(platform::Clip& clip) {
   board11_.emplace(b.start, b.goal);
   view11_ = engine::puzzles::swapView(*this, *board11_, boardStyle(11));
   view11_->onSolved([this] { arms().skip.solvedByPlay(4, 300); });
-  view11_->attach(self(clip));
+  view11_->attach(engine::arms::shared(clip));
 }
 
 }  // namespace levels::level02

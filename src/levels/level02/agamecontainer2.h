@@ -42,9 +42,6 @@ class Agamecontainer2 : public engine::Agamecontainer {
   // A child of the timeline that this view's art must carry; a missing one is logged.
   platform::DisplayPtr need(const std::string& name);
   platform::ClipPtr needClip(const std::string& name);
-  void bindClipsOnView();
-  void armReward(Step& step, int item);
-  void main3Handler();
   void iner2Handler();
 
   void setup8(platform::Clip& clip);
@@ -52,7 +49,6 @@ class Agamecontainer2 : public engine::Agamecontainer {
   void setup10(platform::Clip& clip);
   void setup11(platform::Clip& clip);
 
-  std::map<std::string, engine::arms::PuzzleClip> clipRows_;
   engine::arms::CutScene intro_;
   std::vector<std::string> labels_;
 

@@ -19,7 +19,6 @@ engine::LevelOptions levelOptions() {
 }  // namespace
 
 Agamecontainer20::Agamecontainer20() : Agamecontainer(levelOptions()) {
-  inventaryitemcount = options().slotCount;
   views().nav.options.lastScene = 1;
   addLabel("main1", engine::ViewKind::Scene, [this] {
     auto exit = timeline().findQuiet("exitBtn");

@@ -1,0 +1,651 @@
+// The table-driven machines on tests/fixtures/engine/machines.pkg, written the way a level writes
+// them: view rows, puzzle rows bound by view, exit doors, a dial lock, a staged gate, a skippable
+// board, a tap panel and a story. Each test is a table over the variants the levels need.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/agamecontainer.h"
+#include "engine/level_save.h"
+#include "platform/core/input.h"
+#include "support/engine_support.h"
+
+namespace {
+
+using engine::ViewKind;
+using engine::arms::ExitDoor;
+using engine::arms::PuzzleClip;
+using engine::arms::PuzzleStep;
+
+engine::LevelOptions machineOptions() {
+  engine::LevelOptions o;
+  o.level = 1;
+  o.slotCount = 4;
+  return o;
+}
+
+// The knobs a test turns before the level is hosted.
+struct Knobs {
+  bool closeUpOnly = false;
+  ExitDoor door2{};
+  engine::arms::GateZoom gate3{};
+  engine::arms::SkippablePuzzle board5{};
+  engine::arms::TapSequence taps6{};
+  engine::arms::CutScene story{};
+  std::vector<engine::Relay> relays4{};
+};
+
+class MachinesLevel : public engine::Agamecontainer {
+ public:
+  explicit MachinesLevel(const Knobs& s) : Agamecontainer(machineOptions()) {
+    auto& v = views();
+    v.strip.options.captions = {"", "A", "B", "C", "D", "E", "F", "G", "H"};
+    auto& puzzles = arms().puzzles;
+
+    PuzzleClip puz1;
+    puz1.view = "zoom1";
+    puz1.solved = "solved1";
+    puz1.hint = "mcHint_05";
+    puz1.rewards = {5};
+    puz1.closeUpOnly = s.closeUpOnly;
+    puz1.frameSteps[3] = [this](PuzzleStep& step) { stepsAt3 += step.onView() ? 10 : 1; };
+    puzzles.add("puz1", puz1);
+
+    engine::arms::CodeLock dial;
+    dial.num = 3;
+    dial.vstr = "solved2";
+    dial.ansarr = {2, 4, 1};
+    dial.Curname = "c";
+    dial.dials = "b";
+    dial.turnWhen = "clue2";
+    dial.curLabel = "";
+    dial.Soundname = "";
+    PuzzleClip puz2;
+    puz2.view = "zoom2";
+    puz2.solved = "solved2";
+    puz2.lock = dial;
+    puzzles.add("puz2", puz2);
+
+    if (!s.gate3.view.empty()) puzzles.addGate("puz3", s.gate3);
+    PuzzleClip& puz4 = puzzles.add("puz4", "zoom4", "", "");
+    puz4.resumeWhen = "resume4";
+    puz4.resumeAt = "a2";
+    puz4.stages = {{.label = "a2", .passWhen = "pass2", .passTo = "a3", .clickKey = "pressed2"},
+                   {.label = "a3", .passWhen = "pass3", .passTo = "a4", .keepLock = true}};
+    if (!s.board5.view.empty()) arms().skip.add(s.board5);
+    if (!s.taps6.solved.empty()) {
+      PuzzleClip puz6;
+      puz6.view = "zoom6";
+      puz6.solved = s.taps6.solved;
+      puz6.taps = s.taps6;
+      puz6.end = [this](PuzzleStep&) { ++tapEnds; };
+      puzzles.add("puz6", puz6);
+    }
+
+    ExitDoor door1;
+    door1.view = "main1";
+    door1.clip = "door1";
+    door1.flag = "door1_open";
+    door1.tap = "knob";
+    door1.open = engine::atLabel("open");
+    door1.to = "main2";
+    arms().doors.add(door1);
+    if (!s.door2.clip.empty()) arms().doors.add(s.door2);
+    ExitDoor door3;
+    door3.view = "main3";
+    door3.clip = "door3";
+    door3.when = "solved2";
+    door3.open = {};
+    door3.to = "cong";
+    door3.leave = true;
+    arms().doors.add(door3);
+
+    engine::ViewRow main1{.label = "main1"};
+    main1.hideWhen = {{"zoom1", "a&b"}};
+    engine::ViewRow zoom1{.label = "zoom1", .kind = ViewKind::Zoom, .back = "main1"};
+    zoom1.sets = {{"seen1", ""}, {"all3", engine::allOf({"x", "y", "z"})}};
+    zoom1.frames = {{"loadMc", "seen1", engine::atLast(), engine::atFrame(1)},
+                    {"lock1", "solved1", engine::atFrame(2), engine::atFrame(1)}};
+    zoom1.hints = {{"mcHint_05", "all3|y"}};
+    zoom1.pickUps = {{"obj6", 6, "obj_taken6", ""}};
+    zoom1.states = {{"fir1", "piece1"}};
+    engine::ViewRow main4{.label = "main4"};
+    main4.relays = s.relays4;
+    v.addRows({main1,
+               zoom1,
+               main4,
+               {.label = "main2"},
+               {.label = "main3"},
+               {.label = "zoom2", .kind = ViewKind::Zoom},
+               {.label = "zoom3", .kind = ViewKind::Zoom},
+               {.label = "zoom4", .kind = ViewKind::Zoom},
+               {.label = "zoom5", .kind = ViewKind::Zoom},
+               {.label = "zoom6", .kind = ViewKind::Zoom}});
+    story_ = s.story;
+    addLabel("main10", ViewKind::Story, [this] { arms().stories.enter(story_); });
+  }
+
+  int stepsAt3 = 0, tapEnds = 0;
+
+ private:
+  engine::arms::CutScene story_;
+};
+
+class MachinesTest : public testsupport::HostedLevelTest {
+ protected:
+  MachinesTest() : HostedLevelTest("machines", "machines.pkg") {}
+
+  MachinesLevel& play(const Knobs& s = {}, std::initializer_list<const char*> flags = {}) {
+    host->host(std::make_unique<MachinesLevel>(s));
+    for (const char* f : flags) level().sharedobj.set(f);
+    go("game");
+    return level();
+  }
+  MachinesLevel& level() { return static_cast<MachinesLevel&>(*host->controller); }
+  // A new host for the next case of a table, the level before removed as the map removes it.
+  void fresh() {
+    if (!host->controller) return;
+    rt.dispatch([&] { host->removeLevel(); });
+    host = std::make_unique<testsupport::FakeHost>(rt, *root, levelDomain);
+  }
+  void go(const std::string& to) {
+    rt.dispatch([&] { tl().goTo(to); });
+  }
+  int frameOf(const std::string& path) {
+    auto c = std::dynamic_pointer_cast<platform::Clip>(tl().findQuiet(path));
+    return c ? c->currentFrame() : -1;
+  }
+  bool visible(const std::string& path) {
+    auto o = tl().findQuiet(path);
+    return o && o->visible();
+  }
+  bool flag(const std::string& f) { return level().sharedobj.flag(f); }
+};
+
+TEST_F(MachinesTest, JoinedConditions) {
+  auto& lvl = play({}, {"a", "c"});
+  struct Case {
+    const char* cond;
+    bool holds;
+    std::vector<std::string> flags;
+  };
+  const Case cases[] = {
+      {"", true, {}},
+      {"a", true, {"a"}},
+      {"!a", false, {"a"}},
+      {"a&c", true, {"a", "c"}},
+      {"a&b", false, {"a", "b"}},
+      {"a&!b", true, {"a", "b"}},
+      {"b|c", true, {"b", "c"}},
+      {"b|!a", false, {"b", "a"}},
+      {"b|d", false, {"b", "d"}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(lvl.views().holds(c.cond), c.holds) << c.cond;
+    EXPECT_EQ(engine::condFlags(c.cond), c.flags) << c.cond;
+  }
+  EXPECT_EQ(engine::allOf({"x", "", "!y"}), "x&!y");
+  EXPECT_EQ(engine::anyOf({"x", "y"}), "x|y");
+  // A scene hot-spot hidden only once both of its flags are set.
+  go("main1");
+  EXPECT_TRUE(visible("zoom1"));
+  lvl.sharedobj.set("b");
+  go("main2");
+  go("main1");
+  EXPECT_FALSE(visible("zoom1"));
+}
+
+TEST_F(MachinesTest, CloseUpEntryRows) {
+  struct Case {
+    std::vector<const char*> flags;
+    bool all3, hint;
+    int loadMc, lock1;
+  };
+  const Case cases[] = {
+      {{}, false, false, 10, 1},  // the visit flag is set before the frames are chosen
+      {{"x", "y"}, false, true, 10, 1},
+      {{"x", "y", "z"}, true, true, 10, 1},
+      {{"x", "solved1"}, false, false, 10, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.flags.size());
+    fresh();
+    auto& lvl = play();
+    for (const char* f : c.flags) lvl.sharedobj.set(f);
+    go("zoom1");
+    EXPECT_TRUE(flag("seen1"));
+    EXPECT_EQ(flag("all3"), c.all3);
+    EXPECT_EQ(visible("mcHint_05"), c.hint);
+    EXPECT_EQ(frameOf("loadMc"), c.loadMc);
+    EXPECT_EQ(frameOf("lock1"), c.lock1);
+  }
+}
+
+TEST_F(MachinesTest, StateClipShowsItsFlagAndReleasesInputAtItsEnd) {
+  auto& lvl = play();
+  go("zoom1");
+  rt.advanceFrames(2);
+  EXPECT_EQ(frameOf("fir1"), 1);
+  // The level plays the piece on under an input lock; its last frame gives input back.
+  lvl.enablefalse();
+  rt.dispatch([&] { std::dynamic_pointer_cast<platform::Clip>(tl().child("fir1"))->playFrom(2); });
+  rt.advanceFrames(8);
+  EXPECT_EQ(frameOf("fir1"), 5);
+  EXPECT_FALSE(lvl.inputLocked());
+  lvl.sharedobj.set("piece1");
+  go("main1");
+  go("zoom1");
+  rt.advanceFrames(2);
+  EXPECT_EQ(frameOf("fir1"), 5);
+}
+
+TEST_F(MachinesTest, PuzzleRowsBindOnTheCloseUpAndTheSceneCopy) {
+  // Default: the copy's reward is a pick-up too; closeUpOnly: the copy only shows it.
+  for (bool closeUpOnly : {false, true}) {
+    SCOPED_TRACE(closeUpOnly);
+    fresh();
+    Knobs s;
+    s.closeUpOnly = closeUpOnly;
+    auto& lvl = play(s, {"solved1"});
+    go("main1");
+    rt.advanceFrames(2);
+    EXPECT_EQ(frameOf("puz1"), 6) << "a solved clip shows its last frame on the scene copy";
+    EXPECT_TRUE(tap("puz1.obj5"));
+    rt.advanceMs(2000);
+    EXPECT_EQ(flag("obj_taken5"), !closeUpOnly);
+    go("zoom1");
+    rt.advanceFrames(2);
+    EXPECT_EQ(frameOf("puz1"), 6);
+    EXPECT_FALSE(visible("mcHint_05")) << "the last frame hides the hint on the close-up";
+    EXPECT_EQ(visible("puz1.obj5"), closeUpOnly) << "a taken reward is hidden on every instance";
+    if (closeUpOnly) {
+      EXPECT_TRUE(tap("puz1.obj5"));
+      rt.advanceMs(2000);
+      EXPECT_TRUE(flag("obj_taken5"));
+    }
+    // A step by frame number runs on both instances.
+    lvl.sharedobj.set("solved1", false);
+    go("main1");
+    rt.dispatch([&] { std::dynamic_pointer_cast<platform::Clip>(tl().child("puz1"))->playFrom(2); });
+    rt.advanceFrames(3);
+    go("zoom1");
+    rt.dispatch([&] { std::dynamic_pointer_cast<platform::Clip>(tl().child("puz1"))->playFrom(2); });
+    rt.advanceFrames(3);
+    EXPECT_EQ(lvl.stepsAt3, 11);
+  }
+}
+
+TEST_F(MachinesTest, DialLockTurnsByItsButtonsOnlyWithItsClue) {
+  auto& lvl = play();
+  go("zoom2");
+  rt.advanceFrames(2);
+  EXPECT_TRUE(tap("puz2.b1"));
+  EXPECT_EQ(frameOf("puz2.c1"), 1) << "no clue, no turn";
+  lvl.sharedobj.set("clue2");
+  // Full cycles: a four-frame dial shows 1, 2, 3, 4, 1 ...
+  for (int k = 0; k < 5; ++k) ASSERT_TRUE(tap("puz2.b1"));
+  EXPECT_EQ(frameOf("puz2.c1"), 2);
+  for (int k = 0; k < 3; ++k) ASSERT_TRUE(tap("puz2.b2"));
+  EXPECT_EQ(frameOf("puz2.c2"), 4);
+  // The lock button tests whatever frame it shows; a wrong code does nothing.
+  rt.dispatch([&] { std::dynamic_pointer_cast<platform::Clip>(tl().child("lock1"))->goTo(2); });
+  EXPECT_TRUE(tap("puz2.b3"));
+  EXPECT_TRUE(tap("lock1"));
+  EXPECT_FALSE(flag("solved2"));
+  for (int k = 0; k < 3; ++k) ASSERT_TRUE(tap("puz2.b3"));
+  EXPECT_TRUE(tap("lock1"));
+  EXPECT_TRUE(flag("solved2"));
+  EXPECT_TRUE(lvl.inputLocked());
+  rt.advanceFrames(8);
+  EXPECT_EQ(frameOf("puz2"), 6);
+  EXPECT_FALSE(lvl.inputLocked());
+}
+
+TEST_F(MachinesTest, ExitDoors) {
+  // The tapped door of main1: a tap on its knob sets its flag and plays it; its end leads on.
+  play();
+  go("main1");
+  rt.advanceFrames(2);
+  EXPECT_TRUE(tap("door1.knob"));
+  EXPECT_TRUE(flag("door1_open"));
+  rt.advanceFrames(8);
+  EXPECT_EQ(label(), "main2");
+  // Coming back to an open door moves on at once.
+  go("main1");
+  rt.advanceFrames(2);
+  EXPECT_EQ(label(), "main2");
+
+  // The tapless ending door: its flag comes from elsewhere; it leaves the level after the delay,
+  // whatever the player did meanwhile.
+  struct Case {
+    bool recheck;
+    const char* expected;
+  };
+  for (const Case& c : {Case{false, "cong"}, Case{true, "main4"}}) {
+    SCOPED_TRACE(c.recheck);
+    fresh();
+    Knobs s;
+    s.door2 = {.view = "main2",
+               .clip = "door2",
+               .flag = "door2_open",
+               .tapped = false,
+               .to = "cong",
+               .delayMs = 200,
+               .recheck = c.recheck,
+               .leave = true};
+    play(s, {"door2_open"});
+    go("main2");
+    rt.advanceFrames(2);
+    EXPECT_EQ(frameOf("door2"), 6);
+    go("main4");
+    rt.advanceMs(300);
+    EXPECT_EQ(label(), c.expected);
+  }
+
+  // A door without an animation leaves at the tap, once its condition holds.
+  fresh();
+  auto& lvl = play();
+  go("main3");
+  EXPECT_TRUE(tap("door3"));
+  EXPECT_EQ(label(), "main3") << "shut until solved2";
+  lvl.sharedobj.set("solved2");
+  go("main4");
+  go("main3");
+  EXPECT_TRUE(tap("door3"));
+  EXPECT_EQ(label(), "cong");
+}
+
+TEST_F(MachinesTest, StagedGateTestsAtItsStageAndRedirectsOnce) {
+  struct Case {
+    std::vector<const char*> flags;
+    std::string redirectOnce;
+    const char* after;  // label after the gate reached its test stage
+    bool opened;
+  };
+  const Case cases[] = {
+      {{}, "", "zoom4", false},
+      {{}, "sent4", "zoom4", false},
+      {{"sent4"}, "sent4", "zoom3", false},  // the one-time redirect was spent
+      {{"solved4"}, "", "zoom3", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.after);
+    fresh();
+    Knobs s;
+    s.gate3 = {.view = "zoom3", .puzzle = "zoom4", .solved = "solved4", .gate = "gate3", .testLabel = "test"};
+    s.gate3.redirectOnce = c.redirectOnce;
+    s.gate3.rewards = {4};
+    auto& lvl = play(s);
+    for (const char* f : c.flags) lvl.sharedobj.set(f);
+    go("zoom3");
+    rt.advanceFrames(2);
+    EXPECT_EQ(label(), "zoom3") << "frame 1 waits for the sockets";
+    EXPECT_EQ(frameOf("puz3"), 1);
+    rt.dispatch([&] { std::dynamic_pointer_cast<platform::Clip>(tl().child("puz3"))->playFrom(2); });
+    rt.advanceFrames(3);
+    EXPECT_EQ(label(), c.after);
+    if (!c.redirectOnce.empty()) {
+      EXPECT_TRUE(flag(c.redirectOnce));
+    }
+    if (!c.opened) continue;
+    rt.advanceFrames(10);
+    EXPECT_EQ(frameOf("puz3"), 10);
+    EXPECT_TRUE(flag("gate3"));
+    EXPECT_TRUE(tap("puz3.obj4")) << "the reward is a pick-up";
+  }
+}
+
+TEST_F(MachinesTest, SteppedClipHaltsAtItsStages) {
+  struct Case {
+    const char* name;
+    std::vector<const char*> flags;
+    int atEntry;  // frame after the arrival
+    bool press;   // the stage a2 waits for a press
+    int after;    // frame once the clip has run on
+    bool locked;  // input after the run
+  };
+  const Case cases[] = {
+      {"fresh", {}, 1, true, 6, true},  // a3 keeps the press's lock
+      {"resumed", {"resume4"}, 3, true, 6, true},
+      {"passed", {"resume4", "pass2"}, 6, false, 6, false},
+      {"both passed", {"resume4", "pass2", "pass3"}, 10, false, 10, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fresh();
+    auto& lvl = play();
+    for (const char* f : c.flags) lvl.sharedobj.set(f);
+    go("zoom4");
+    rt.advanceFrames(1);
+    EXPECT_EQ(frameOf("puz4"), c.atEntry);
+    if (c.atEntry == 1) {
+      rt.dispatch([&] { std::dynamic_pointer_cast<platform::Clip>(tl().child("puz4"))->playFrom(2); });
+      rt.advanceFrames(2);
+      EXPECT_EQ(frameOf("puz4"), 3) << "halts at a2";
+    }
+    if (c.press) {
+      EXPECT_FALSE(lvl.inputLocked()) << "a stage gives input back";
+      ASSERT_TRUE(tap("puz4"));
+      EXPECT_TRUE(flag("pressed2"));
+      rt.advanceFrames(5);
+    }
+    EXPECT_EQ(frameOf("puz4"), c.after);
+    EXPECT_EQ(lvl.inputLocked(), c.locked);
+  }
+}
+
+TEST_F(MachinesTest, SkippableBoardOptions) {
+  struct Case {
+    const char* name;
+    std::vector<const char*> flags;
+    bool replayable;
+    int confirmDelayMs;
+    int setups;          // board set-ups on arrival
+    std::vector<int> q;  // cells shown on arrival
+    bool controls;
+  };
+  const Case cases[] = {
+      {"dormant", {}, false, 0, 0, {3, 1, 2}, false},
+      {"awake", {"clue5"}, false, 0, 1, {1, 1, 1}, true},
+      {"solved passes on", {"clue5", "solved5"}, false, 0, 0, {}, false},
+      {"solved replayable", {"clue5", "solved5"}, true, 0, 1, {1, 1, 1}, true},
+      {"delayed confirm", {"clue5"}, false, 500, 1, {1, 1, 1}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fresh();
+    int setups = 0;
+    Knobs s;
+    auto& b = s.board5;
+    b.k = 1;
+    b.view = "zoom5";
+    b.clip = "puz5";
+    b.solved = "solved5";
+    b.destination = "main4";
+    b.clueToggle = true;
+    b.toggleName = "clue";
+    b.toggleFrame = 2;
+    b.dormantUntil = "clue5";
+    b.dormantLayout = {3, 1, 2};
+    b.playableWhenSolved = c.replayable;
+    b.confirmDelayMs = c.confirmDelayMs;
+    b.lockDuringDelay = true;
+    b.setup = [&setups](platform::Clip&) { ++setups; };
+    auto& lvl = play(s);
+    for (const char* f : c.flags) lvl.sharedobj.set(f);
+    go("zoom5");
+    rt.advanceFrames(2);
+    if (std::string(c.name) == "solved passes on") {
+      EXPECT_EQ(label(), "main4");
+      continue;
+    }
+    EXPECT_EQ(label(), "zoom5");
+    EXPECT_EQ(setups, c.setups);
+    for (size_t i = 0; i < c.q.size() && !c.setups; ++i)
+      EXPECT_EQ(frameOf("puz5.q" + std::to_string(i + 1)), c.q[i]);
+    EXPECT_EQ(frameOf("clue"), 2) << "the toggle starts on its given frame";
+    EXPECT_EQ(visible("skip_btn"), c.controls);
+    if (!c.controls) continue;
+    lvl.arms().skip.skipfun(1);
+    rt.advanceFrames(30);
+    lvl.arms().skip.confirm(1);
+    EXPECT_TRUE(flag("solved5"));
+    if (c.confirmDelayMs) {
+      EXPECT_EQ(label(), "zoom5");
+      EXPECT_TRUE(lvl.inputLocked());
+      rt.advanceMs(c.confirmDelayMs + 50);
+      EXPECT_FALSE(lvl.inputLocked());
+    }
+    EXPECT_EQ(label(), "main4");
+  }
+}
+
+TEST_F(MachinesTest, TapPanelOptions) {
+  struct Case {
+    const char* name;
+    bool viewBound, playOnSolve, keepEntry, leaveBeforePlay;
+    int playedFrame;  // puz6 after the solve delay (1: no play)
+  };
+  const Case cases[] = {
+      {"plays on", false, true, false, false, 6},
+      {"no play", false, false, false, false, 1},
+      {"bound play dropped", true, true, false, true, 1},
+      {"entry kept across visits", false, true, true, false, 6},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fresh();
+    Knobs s;
+    auto& t = s.taps6;
+    t.buttons = {"q1", "q2"};
+    t.strs = "q1q2q2";
+    t.solved = "solved6";
+    t.lamps = {"n1", "n2"};
+    t.lampAt = {1, 3};
+    t.buttonDelayMs = 100;
+    t.wrongDelayMs = 400;
+    t.solveDelayMs = 300;
+    t.lockOnPlay = true;
+    t.playOnSolve = c.playOnSolve;
+    t.keepEntry = c.keepEntry;
+    if (c.viewBound) t.view = "zoom6";
+    auto& lvl = play(s);
+    go("zoom6");
+    rt.advanceFrames(2);
+    // A wrong first press returns its button after the longer delay.
+    ASSERT_TRUE(tap("puz6.q2"));
+    rt.advanceMs(200);
+    EXPECT_EQ(frameOf("puz6.q2"), 2);
+    rt.advanceMs(300);
+    EXPECT_EQ(frameOf("puz6.q2"), 1);
+    ASSERT_TRUE(tap("puz6.q1"));
+    EXPECT_EQ(frameOf("puz6.n1"), 2);
+    EXPECT_EQ(frameOf("puz6.n2"), 1) << "the second lamp waits for the third right press";
+    if (c.keepEntry) {
+      go("main4");
+      go("zoom6");
+      rt.advanceFrames(2);
+      EXPECT_EQ(frameOf("puz6.n1"), 2) << "the entry survived the visit";
+    }
+    rt.advanceMs(200);
+    ASSERT_TRUE(tap("puz6.q2"));
+    ASSERT_TRUE(tap("puz6.q2"));
+    EXPECT_EQ(frameOf("puz6.n2"), 2);
+    EXPECT_TRUE(flag("solved6"));
+    if (c.leaveBeforePlay) go("main4");
+    rt.advanceMs(350);
+    if (c.leaveBeforePlay) {
+      EXPECT_EQ(lvl.tapEnds, 0) << "the play belonged to the close-up";
+      continue;
+    }
+    EXPECT_EQ(lvl.inputLocked(), c.playOnSolve) << "the play runs locked; a solve without one frees input";
+    rt.advanceFrames(8);
+    EXPECT_EQ(frameOf("puz6"), c.playedFrame);
+  }
+}
+
+TEST_F(MachinesTest, StoryCuesAndEnd) {
+  struct Case {
+    bool recheck;
+    const char* after;
+  };
+  for (const Case& c : {Case{false, "cong"}, Case{true, "main4"}}) {
+    SCOPED_TRACE(c.recheck);
+    fresh();
+    int cued = 0;
+    Knobs s;
+    s.story.voiceSound = "voice";
+    s.story.voiceDoubled = true;
+    s.story.cues = {{{2}, {"dia1"}}, {{5}, {}, true, [&cued] { ++cued; }}};
+    s.story.endDelayMs = 100;
+    s.story.recheckAtEnd = c.recheck;
+    root->language = "english";  // the voice is heard in English only
+    play(s);
+    const int before = played("voice");
+    go("main10");
+    rt.advanceFrames(2);
+    EXPECT_EQ(played("voice"), before) << "the voice waits for its cue";
+    rt.advanceFrames(4);
+    EXPECT_EQ(cued, 1);
+    EXPECT_EQ(played("voice"), before + 2) << "heard doubled";
+    rt.advanceFrames(12);
+    ASSERT_EQ(frameOf("pr1"), 20);
+    go("main4");
+    rt.advanceMs(150);
+    EXPECT_EQ(label(), c.after);
+  }
+}
+
+TEST_F(MachinesTest, ViewScopedWorkAndDelayedRelays) {
+  struct Case {
+    int delayMs;
+    bool recheck, leave;
+    const char* after;
+  };
+  const Case cases[] = {
+      {0, true, false, "zoom4"},
+      {200, true, false, "zoom4"},
+      {200, true, true, "main1"},
+      {200, false, true, "zoom4"},
+  };
+  for (const auto& c : cases) {
+    fresh();
+    Knobs s;
+    s.relays4 = {{.when = "", .to = "zoom4", .delayMs = c.delayMs, .recheck = c.recheck}};
+    play(s);
+    go("main4");
+    if (c.delayMs) {
+      EXPECT_EQ(label(), "main4");
+    }
+    if (c.leave) go("main1");
+    rt.advanceMs(250);
+    EXPECT_EQ(label(), c.after) << c.delayMs << c.recheck << c.leave;
+  }
+
+  // Per-frame steps and stage listeners live while their view is shown.
+  fresh();
+  auto& lvl = play();
+  go("zoom1");
+  int ticks = 0, releases = 0;
+  lvl.views().eachFrameWhileShown([&ticks] { ++ticks; });
+  lvl.views().onStageWhileShown("release", [&releases] { ++releases; });
+  rt.advanceFrames(3);
+  rt.input().pointerDown(5, 5);
+  rt.input().pointerUp(5, 5);
+  EXPECT_EQ(ticks, 3);
+  EXPECT_EQ(releases, 1);
+  go("main1");
+  rt.advanceFrames(3);
+  rt.input().pointerDown(5, 5);
+  rt.input().pointerUp(5, 5);
+  EXPECT_EQ(ticks, 3);
+  EXPECT_EQ(releases, 1);
+}
+
+TEST(MachinesFixture, PassesTheLinter) {
+  testsupport::expectLintClean("machines.pkg", testsupport::engineLintOptions("game", "zoom6"));
+}
+
+}  // namespace
