@@ -8,7 +8,8 @@ namespace {
 using Event = platform::RecordingAnalytics::Event;
 
 // A placeholder level: its instructions lead straight into play, its finish button to the end.
-constexpr const char* ENTER_LEVEL_4 = R"(tap game1.icon_clip1.a4
+constexpr const char* ENTER_LEVEL_6 = R"(tap game1.L2
+tap game1.icon_clip1.a6
 tap game1.icon_clip2
 wait-until game1.gameMc label start within 6000
 )";
@@ -20,11 +21,11 @@ TEST(Analytics, EachActionSendsItsEventWithItsParameters) {
     Event want;
   } cases[] = {
       {"a level package has loaded",
-       [](Game& g) { ASSERT_TRUE(g.app->runScript(ENTER_LEVEL_4)); },
-       {"LEVEL_START", {{"level_name", "4"}, {"content_type", "LEVEL_STARTED"}}}},
+       [](Game& g) { ASSERT_TRUE(g.app->runScript(ENTER_LEVEL_6)); },
+       {"LEVEL_START", {{"level_name", "6"}, {"content_type", "LEVEL_STARTED"}}}},
       {"a completed level is left",
        [](Game& g) {
-         ASSERT_TRUE(g.app->runScript(std::string(ENTER_LEVEL_4) + R"(tap game1.gameMc.btnPlay
+         ASSERT_TRUE(g.app->runScript(std::string(ENTER_LEVEL_6) + R"(tap game1.gameMc.btnPlay
 wait-until game1.gameMc label inst within 3000
 tap game1.gameMc.backbtn
 wait-until game1.gameMc label main1 within 30000
@@ -35,7 +36,7 @@ expect game1.gameMc label cong
          g.fakes.analytics.events.clear();
          ASSERT_TRUE(g.app->tap("game1.gameMc.congUI.gameCongUI.Homebtn"));
        },
-       {"LEVEL_END", {{"level_name", "4"}, {"content_type", "LEVEL_ENDED"}}}},
+       {"LEVEL_END", {{"level_name", "6"}, {"content_type", "LEVEL_ENDED"}}}},
       {"a language button is pressed",
        [](Game& g) {
          g.root().lang_fun();

@@ -114,7 +114,7 @@ TEST(HostingTest, LeavingFromPlaySavesAndLogsNoLevelEnd) {
   MapStart s;
   ASSERT_TRUE(s.toHub());
   // A placeholder level: its instructions lead straight into play.
-  ASSERT_TRUE(host(s, 4));
+  ASSERT_TRUE(host(s, 6));
   ASSERT_TRUE(s.playToFirstScene());
   auto tl = s.timeline();
   ASSERT_TRUE(s.app->tap("game1.gameMc.mcGamePlayUiContainer.gamePlayUI.Home_btn"));
@@ -136,12 +136,12 @@ TEST(HostingTest, LeavingFromPlaySavesAndLogsNoLevelEnd) {
 TEST(HostingTest, LeavingFromTheEndRecordsTheCompletionAndLogsLevelEndOnce) {
   MapStart s;
   ASSERT_TRUE(s.toHub());
-  ASSERT_TRUE(host(s, 4));
+  ASSERT_TRUE(host(s, 6));
   ASSERT_TRUE(s.playToFirstScene());
   ASSERT_TRUE(s.app->tap("game1.gameMc.finishBtn"));
   ASSERT_TRUE(s.app->expectLabel("game1.gameMc", "cong"));
   // Recorded on arrival at the ending, before the player leaves.
-  EXPECT_TRUE(s.app->expectSave(shell::SAVED_STATE_FILE, "numLevelCompleted", "4"));
+  EXPECT_TRUE(s.app->expectSave(shell::SAVED_STATE_FILE, "numLevelCompleted", "6"));
   EXPECT_EQ(s.events("LEVEL_END"), 0);
 
   ASSERT_TRUE(s.app->tap("game1.gameMc.congUI.gameCongUI.Homebtn"));
@@ -149,19 +149,19 @@ TEST(HostingTest, LeavingFromTheEndRecordsTheCompletionAndLogsLevelEndOnce) {
   EXPECT_TRUE(s.app->expectText("game1.txtInfo", shell::STATUS_LEVEL_COMPLETE));
   auto rec = s.record(shell::SAVED_STATE_FILE);
   ASSERT_TRUE(rec);
-  EXPECT_EQ(platform::amf::asInt(*rec, "numLevelCompleted", -1), 4);
-  EXPECT_EQ(platform::amf::asIntList(*rec, "isAllreadyEnter_level"), (std::vector<int64_t>{1, 4}));
+  EXPECT_EQ(platform::amf::asInt(*rec, "numLevelCompleted", -1), 6);
+  EXPECT_EQ(platform::amf::asIntList(*rec, "isAllreadyEnter_level"), (std::vector<int64_t>{1, 6}));
   EXPECT_EQ(platform::amf::asInt(*rec, "gCount3", -1), 2);
   EXPECT_FALSE(s.map->hostedLevel());
 
   // A second completion of the same level keeps it once in the list; no reward either time.
-  ASSERT_TRUE(host(s, 4));
+  ASSERT_TRUE(host(s, 6));
   ASSERT_TRUE(s.playToFirstScene());
   ASSERT_TRUE(s.app->tap("game1.gameMc.finishBtn"));
   EXPECT_TRUE(s.app->expectText("game1.gameMc.congUI.gameCongUI.txtLCoins", "0"));
   ASSERT_TRUE(s.app->tap("game1.gameMc.congUI.gameCongUI.Homebtn"));
   rec = s.record(shell::SAVED_STATE_FILE);
-  EXPECT_EQ(platform::amf::asIntList(*rec, "isAllreadyEnter_level"), (std::vector<int64_t>{1, 4}));
+  EXPECT_EQ(platform::amf::asIntList(*rec, "isAllreadyEnter_level"), (std::vector<int64_t>{1, 6}));
   EXPECT_EQ(s.events("LEVEL_END"), 2);
 }
 

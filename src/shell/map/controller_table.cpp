@@ -3,6 +3,7 @@
 #include "levels/level01/agamecontainer1.h"
 #include "levels/level02/agamecontainer2.h"
 #include "levels/level03/agamecontainer3.h"
+#include "levels/level04/agamecontainer4.h"
 #include "levels/level20/agamecontainer20.h"
 #include "shell/map/placeholder_level.h"
 
@@ -23,7 +24,7 @@ ControllerTable defaultControllerTable() {
   t[1] = [] { return std::make_unique<levels::level01::Agamecontainer1>(); };
   t[2] = [] { return std::make_unique<levels::level02::Agamecontainer2>(); };
   t[3] = [] { return std::make_unique<levels::level03::Agamecontainer3>(); };
-  t[4] = placeholder<4>();
+  t[4] = [] { return std::make_unique<levels::level04::Agamecontainer4>(); };
   t[5] = placeholder<5>();
   t[6] = placeholder<6>();
   t[7] = placeholder<7>();
@@ -49,7 +50,7 @@ ControllerTable defaultControllerTable() {
 }
 
 bool isPlaceholderLevel(int level) {
-  return level >= 4 && level <= 25 && level != 20;
+  return level >= 5 && level <= 25 && level != 20;
 }
 
 }  // namespace shell

@@ -1,0 +1,427 @@
+#!/usr/bin/env python3
+"""Writes the art of level 4 as simple shapes, one labelled picture per thing, laid out from the
+tables below. Run from the repository root; the translated texts are kept from the package as it
+stands:  python3 packages/level04/generate.py packages/level04/Cryptwork4.pkg > new.pkg"""
+import re, sys
+
+CAP = {1:"Symbol",2:"Symbol",3:"Symbol",4:"Symbol",5:"Symbol",6:"Diamond",7:"Piece",8:"Piece",
+ 9:"Magnifier",10:"Piece",11:"Piece",12:"Diamond",13:"Diamond",14:"Symbol",15:"Cluepaper",16:"Book",
+ 17:"Magnifier",18:"Lever",19:"Lever",20:"Diamond",21:"Symbol",22:"Symbol",23:"Symbol",24:"Hammer",
+ 25:"Cluepaper",26:"Diamond",27:"Piece",28:"Piece",29:"Symbol",30:"Leaf",31:"Symbol",32:"Symbol",
+ 33:"Symbol",34:"Cluepaper",35:"Cluepaper",36:"Cluepaper",37:"Magnifier",38:"Symbol",39:"Chisel",
+ 40:"Symbol",41:"Symbol",42:"Symbol",43:"Piece",44:"Piece"}
+NITEMS = 44
+COLOUR = {"Symbol":"#C0A040","Diamond":"#60D0F0","Piece":"#C08040","Magnifier":"#A0A0C0",
+ "Cluepaper":"#E8E0C0","Book":"#804020","Lever":"#909090","Hammer":"#707070","Leaf":"#40A040",
+ "Chisel":"#B0B0B0"}
+
+# Scenes: room name, hot-spots (close-up: what it shows), navigation buttons, item pictures,
+# puzzle-clip copies.
+SCENES = {
+ 1: ("Entrance hall", ["zoom1:wheel panel","zoom2:sealed niche","zoom3:carving","zoom4:carving",
+     "zoom5:lock box","zoom6:lock box","zoom7:symbol door","zoom8:lock box","zoom67:slide board"],
+     ["main2:passage"], [], ["puz1","puz2","puz5","puz6","puz7","puz8"]),
+ 2: ("Side chamber", ["zoom9:mural","zoom10:shelf","zoom11:carving","zoom12:carving","zoom13:urn",
+     "zoom14:alcove","zoom15:button pad","zoom16:mural","zoom17:lock box","zoom18:statue",
+     "zoom34:window"], ["main1:hall"], [5,36,6], ["puz15","puz17","puz18"]),
+ 3: ("Diamond room", ["zoom19:mural","zoom20:lock box","zoom21:pedestal","zoom22:sealed niche",
+     "zoom23:button pad","zoom24:diamond slots","zoom25:tablet","zoom26:tablet","zoom27:tablet",
+     "zoom28:tablet","zoom29:lock door","zoom30:button pad","zoom68:ring board"],
+     ["main2:back"], [], ["puz20","puz21","puz22","puz23","puz24","puz29","puz30"]),
+ 4: ("Lever hall", ["zoom31:mural","zoom32:lock chest","zoom33:lever gate","zoom35:lens stand",
+     "zoom36:mural","zoom37:lock box","zoom52:table"], ["main3:back"], [37],
+     ["puz32","puz35","puz37","puz33"]),
+ 5: ("Piece gallery", ["zoom38:tool rack","zoom39:cracked wall","zoom40:casket","zoom41:socket",
+     "zoom42:socket","zoom43:piece gate","zoom66:statue"], ["main4:back"], [39],
+     ["puz39","puz40","puz41","puz42","puz43"]),
+ 7: ("Hammer crypt", ["zoom44:niche","zoom45:altar","zoom46:symbol slots","zoom47:stone block",
+     "zoom48:lock box","zoom49:lock altar","zoom65:urn"], ["main8:passage"], [23,31],
+     ["puz45","puz46","puz47","puz48","puz49"]),
+ 8: ("Leaf chapel", ["zoom50:altar","zoom51:lock box","zoom53:planter","zoom54:socket",
+     "zoom55:mural","zoom56:piece gate"], ["main7:back"], [],
+     ["puz50","puz51","puz53","puz54","puz56"]),
+ 9: ("Last hall", ["zoom57:lock box","zoom58:niche","zoom59:niche","zoom60:symbol slots",
+     "zoom61:lock box","zoom62:lock chest","zoom63:last gate","zoom64:mural"], ["main8:back"],
+     [41,42], ["puz57","puz60","puz61","puz62","puz63"]),
+}
+# Item pictures lying in scenes are hidden with their close-up's hot-spot; which close-up:
+OBJ_SPOT = {5:"zoom13",36:"zoom10",6:"zoom14",37:"zoom52",39:"zoom38",23:"zoom44",31:"zoom65",
+ 41:"zoom58",42:"zoom59"}
+
+LOCKS = {5:4,6:4,8:4,17:4,20:4,29:4,32:8,37:4,48:3,51:4,57:4,61:4,62:5}
+LOCK_REWARDS = {5:[3],6:[4],8:[35],17:[9],20:[],29:[],32:[17],37:[19],48:[26],51:[30],57:[33],
+ 61:[34],62:[43,44]}
+TAPS = {15:(8,[7,8]),23:(8,[14]),30:(12,[16])}
+DROPS = {18:[10,11],21:[12],39:[],41:[21],42:[38],45:[],47:[25],50:[29],53:[22],54:[32]}
+SOCKETS = {7:(5,[]),24:(3,[15]),35:(3,[18]),46:(2,[24]),60:(3,[])}
+PHASED_GATES = {43:4,56:2,63:2}   # sockets before "a2"
+GATES = {2:[2],22:[13]}
+PICKS = {10:[36],13:[5],14:[6],38:[39],44:[23],52:[37],58:[41],59:[42],65:[31]}
+HINTS = {1:1,2:2,5:3,6:4,8:5,15:6,17:7,20:8,22:9,29:10,30:11,32:12,37:13,48:14,49:15,51:16,
+ 56:17,57:18,62:19,39:22,47:23,61:24,23:25}
+ZOOM_SCENE = {}
+for s,(_,spots,_,_,_) in SCENES.items():
+    for sp in spots:
+        ZOOM_SCENE[sp.split(":")[0]] = s
+ZOOM_SCENE.update({"zoom69":5,"zoom70":8,"zoom71":9})
+ZOOM_WHAT = {sp.split(":")[0]: sp.split(":")[1] for s in SCENES.values() for sp in s[1]}
+ZOOM_WHAT.update({"zoom69":"swap board","zoom70":"token lane","zoom71":"card table"})
+NHINTS = 25
+
+out = []
+def w(s=""): out.append(s)
+
+ICON = {"Symbol":"StIconSymbol","Diamond":"StIconGem","Piece":"StIconStone","Magnifier":"StIconBall",
+ "Cluepaper":"StIconScroll","Book":"StIconScroll","Lever":"StIconTool","Hammer":"StIconTool","Leaf":"StIconBelt",
+ "Chisel":"StIconTool"}
+
+def item_frames(sym, head, caption):
+    w(f"symbol {sym} frames={NITEMS} autoplay=no {head}")
+    for f in range(1, NITEMS+1):
+        c = CAP[f]
+        w(f"  frame {f}")
+        w(f"    place _ {ICON[c]} x=3 y=2 noinput")
+        if caption:
+            w(f"    text _ x=-2 y=32 w=50 h=12 size=8 colour=#F4E6C0 align=center noinput \"{c}\"")
+
+def digits(sym, frames, head, shape_w, shape_h, size=14):
+    w(f"symbol {sym} frames={frames} autoplay=no {head}")
+    for f in range(1, frames+1):
+        w(f"  frame {f}")
+        w(f"    text _ x=0 y={shape_h//2-10} w={shape_w} h=20 size={size} bold colour=#2B2116 align=center noinput \"{f}\"")
+
+w("# Level 4 package: the temple of the nine halls. Simple shapes, each labelled with what it is;")
+w("# every label, child, frame count, frame label and sound the level's controller uses.")
+w("#   main1 hall, main2 side chamber, main3 diamond room, main4 lever hall, main5 piece gallery,")
+w("#   main6 spike corridor (trap), main7 hammer crypt, main8 leaf chapel, main9 last hall,")
+w("#   main10 the ending story. Spikes rest on frame 25 of 40 (15 frames out, 24 in at 30 fps).")
+w("# Written by a small generator kept beside this file (generate.py); edit that and re-run it.")
+w("package Cryptwork4 level=4 root=LevelTop")
+w("use StRoom StIconCoin StIconScroll StIconSymbol StIconGem StIconBelt StIconBall StIconTool StIconStone")
+w()
+for s in ["click tone=900 ms=40","itemcollect tone=660 ms=120","arrowsnd tone=520 ms=80",
+          "slide tone=300 ms=200","bgloop tone=196 ms=2000 volume=0.3","voice4 tone=240 ms=3000 volume=0.5"]:
+    w("sound " + s)
+w()
+w("symbol Caption languages autoplay=no shape=rect w=160 h=28 fill=#203050")
+w("symbol LangButton languages autoplay=no shape=rect w=120 h=36 fill=#3060A0")
+w("symbol SmallLang languages autoplay=no shape=rect w=90 h=30 fill=#3060A0")
+w("symbol MoreGames frames=2 autoplay=no frametext=number shape=rect w=60 h=30 fill=#A05030")
+w("symbol Holder autoplay=no")
+w(f"symbol HintPics frames={NHINTS} autoplay=no frametext=number shape=rect w=300 h=200 fill=#606020")
+w("  place mcTranslationText Caption x=70 y=150 noinput")
+item_frames("Slot", "shape=rect w=46 h=46 radius=6 fill=#2B2116 line=#6A5336 linewidth=1", True)
+w("symbol Column autoplay=no")
+w("  place i1..i37 Slot x=0 y=0 dy=52")
+w("symbol Strip autoplay=no")
+w("  place mcContainer Column x=0 y=0")
+item_frames("Flyer", "shape=rect w=46 h=46 radius=6 fill=#2B2116 alpha=0", False)
+item_frames("Item", "shape=ellipse w=44 h=44 fill=#F0CC60 alpha=0.18", False)
+w("symbol Hint tag=HintButton autoplay=no shape=rect w=40 h=40 fill=#FFD040")
+w("  text q x=0 y=10 w=40 align=center colour=#202020 noinput \"?\"")
+w("symbol Video tag=VideoButton autoplay=no shape=rect w=90 h=72 radius=8 fill=#7A2E2E shade=#4A1A1A line=#F0D080 linewidth=1")
+w("  place txt SmallLang x=0 y=38")
+w("symbol Two frames=2 autoplay=no frametext=number shape=rect w=44 h=44 fill=#6080A0")
+w("symbol Socket autoplay=no shape=ellipse w=36 h=36 fill=#E0C040")
+digits("Wheel", 10, "shape=rect w=30 h=44 radius=4 fill=#9A6A2C shade=#5A3E14 line=#D8AE48 linewidth=1", 30, 44)
+digits("Wheel8", 8, "shape=ellipse w=44 h=44 fill=#9A6A2C shade=#5A3E14 line=#D8AE48 linewidth=1", 44, 44)
+digits("Wheel9", 9, "shape=ellipse w=44 h=44 fill=#8C8170 shade=#4A4136 line=#D8AE48 linewidth=1", 44, 44)
+w("symbol LockButton frames=2 autoplay=no frametext=label labels=shut:1,open:2 shape=rect w=60 h=40 fill=#A06020")
+w("symbol Progress frames=80 autoplay=no shape=rect w=120 h=16 radius=4 fill=#2E9C74")
+w("symbol TimePanel autoplay=no shape=rect w=140 h=40 fill=#202020")
+w("symbol Offer autoplay=no shape=rect w=320 h=180 fill=#304070")
+w("  place achive1 Caption x=80 y=20")
+w("  place achive2 Caption x=80 y=60")
+w("  place accept_btn LangButton x=30 y=120")
+w("  place ignore_btn LangButton x=170 y=120")
+w("symbol CoinFly frames=20 autoplay=no shape=ellipse w=50 h=50 fill=#FFD700")
+w("  place coin_mc1 Caption x=-50 y=60 overlaps")
+w()
+
+def rewards(items, on, y=160, x0=20):
+    for i, f in enumerate(items):
+        w(f"  place obj{f} Item frame={f} stop x={x0+60*i} y={y} on={on}")
+
+def title(sym, what, ht=220):
+    w(f"  text what x=0 y=2 w=300 size=11 align=center colour=#F0F0F0 noinput \"{what}\"")
+
+# Puzzle clips (close-up) and their scene copies (state pictures without wheels or buttons).
+PUZ = {}
+def puz(n, what, frames, labels, body, copybody=None):
+    PUZ[n] = what
+    lab = f" labels={labels}" if labels else ""
+    for sym, b in ((f"Puz{n}", body), (f"Puz{n}Copy", copybody if copybody is not None else body)):
+        w(f"symbol {sym} frames={frames}{lab} autoplay=no frametext=number shape=rect w=300 h=220 fill=#504030")
+        title(sym, what)
+        b()
+    w()
+
+for n, k in LOCKS.items():
+    r = LOCK_REWARDS[n]
+    what = "lock door" if n == 29 else ("lock chest" if k == 8 else "lock box")
+    def body(k=k, r=r):
+        w(f"  place q1..q{k} Wheel x=20 y=40 dx=34 span=1..1")
+        rewards(r, 10)
+    puz(n, what, 10, "a1:2", body, lambda r=r: rewards(r, 10))
+for n, (k, r) in TAPS.items():
+    def body(k=k, r=r):
+        w(f"  place q1..q{min(k,6)} Two x=10 y=30 dx=48 span=1..1")
+        if k > 6:
+            w(f"  place q7..q{k} Two x=10 y=90 dx=48 span=1..1")
+        rewards(r, 10)
+    puz(n, "button pad", 10, None, body, lambda r=r: rewards(r, 10))
+for n, r in DROPS.items():
+    what = {18:"statue hand",21:"pedestal",39:"cracked wall",41:"socket",42:"socket",45:"altar",
+            47:"stone block",50:"altar",53:"planter",54:"socket"}[n]
+    puz(n, what, 10, "a1:1", lambda r=r: rewards(r, 10))
+for n, (k, r) in SOCKETS.items():
+    def body(k=k, r=r):
+        w(f"  place q1..q{k} Socket x=30 y=50 dx=50 span=1..1")
+        rewards(r, 10)
+    puz(n, "slots", 10, None, body)
+for n, r in GATES.items():
+    puz(n, "sealed niche", 10, "a2:10", lambda r=r: rewards(r, 10))
+# The wheel panel of zoom1: six wheels of 8 or 9 pictures.
+def p1():
+    for i, s in enumerate(["Wheel8","Wheel8","Wheel9","Wheel9","Wheel9","Wheel8"]):
+        w(f"  place a{i+1} {s} x={15+46*i} y=40 span=1..1")
+    rewards([1], 10)
+puz(1, "wheel panel", 10, None, p1, lambda: rewards([1], 10))
+puz(40, "casket", 10, "a1:2", lambda: rewards([20], 10))
+# Lever gate: two levers in, then the handle hit1 to pull, then it opens.
+def p33(copy=False):
+    w("  place q1..q2 Socket x=60 y=50 dx=80 span=1..1")
+    if not copy:
+        w("  button hit1 x=120 y=120 w=60 h=40 label=\"pull\" on=12")
+puz(33, "lever gate", 20, "a1:1,a2:12,a3:20", p33, lambda: p33(True))
+# Gates with sockets: a1 waits for the pieces, a2 for the skippable puzzle, a3 ends the passage.
+for n, k in PHASED_GATES.items():
+    puz(n, "piece gate" if n != 63 else "last gate", 20, "a1:1,a2:10,a3:20",
+        lambda k=k: w(f"  place q1..q{k} Socket x=40 y=50 dx=50 span=1..1"))
+# zoom49: a drop, then a four-wheel lock at a2.
+def p49(copy=False):
+    if not copy:
+        w("  place q1..q4 Wheel x=40 y=40 dx=40 on=10")
+    rewards([27, 28], 20)
+puz(49, "lock altar", 20, "a1:1,a2:10", p49, lambda: p49(True))
+
+# Boards of the skippable puzzles.
+digits("Piece7", 7, "shape=ellipse w=44 h=44 fill=#D8AE48 shade=#9A6A2C", 44, 44)
+digits("Tile9", 9, "shape=rect w=34 h=34 radius=4 fill=#E9DCB5 shade=#9C7F55", 34, 34)
+digits("Pic12", 12, "shape=rect w=48 h=48 radius=6 fill=#E9DCB5 shade=#9C7F55", 48, 48)
+digits("Token6", 6, "shape=ellipse w=40 h=40 fill=#3C64B4 shade=#1E3260", 40, 40)
+w("symbol Card frames=2 autoplay=no frametext=number shape=rect w=40 h=54 fill=#E0E0E0")
+MARKS = ["crown","sun","moon","star","eye","hand","snake","bird","fish","key","cup"]
+w(f"symbol Marker frames=11 labels={','.join(f'{l}:{i+1}' for i,l in enumerate(MARKS))} autoplay=no frametext=label shape=ellipse w=22 h=22 fill=#F0A030")
+TARGETS = [{1:"snake",2:"eye",3:"moon",4:"crown"}, {1:"fish",2:"eye",9:"key",10:"cup"},
+           {5:"sun",6:"star",7:"hand",8:"bird",9:"key"}]
+for j, t in enumerate(TARGETS):
+    labs = ",".join(f"{t.get(f, f'blank{j}x{f}')}:{f}" for f in range(1, 11))
+    w(f"symbol Target{j} frames=10 labels={labs} autoplay=no frametext=label shape=rect w=22 h=22 fill=#F0D060")
+MARKER_FRAMES = [1,2,3,4,5,6,7,8,9,10,11,5]
+w("symbol Puz67 frames=2 autoplay=no shape=rect w=320 h=240 fill=#403040")
+pos67 = [(20,20),(120,20),(220,20),(60,100),(120,100),(180,100),(120,180)]
+for i,(x,y) in enumerate(pos67):
+    w(f"  place q{i+1} Piece7 x={x} y={y} span=1..1")
+w("symbol Puz68 frames=2 autoplay=no shape=rect w=320 h=240 fill=#403040")
+for i in range(16):
+    w(f"  place q{i+1} Tile9 x={10+38*(i%8)} y={30+60*(i//8)+(0 if i%2==0 else 24)} span=1..1")
+w("  place s Tile9 x=140 y=150 span=1..1")
+w("  place n1 Two x=40 y=170 span=1..1")
+w("  place n2 Two x=240 y=170 span=1..1")
+w("symbol Puz69 frames=2 autoplay=no shape=rect w=320 h=240 fill=#403040")
+for i in range(12):
+    w(f"  place q{i+1} Pic12 x={20+60*(i%4)} y={20+60*(i//4)} span=1..1")
+w("symbol Puz70 frames=2 autoplay=no shape=rect w=320 h=240 fill=#403040")
+for i in range(5):
+    w(f"  place q{i+1} Token6 x={20+56*i} y=40 span=1..1")
+for i in range(5):
+    w(f"  place q{i+6} Token6 x={20+56*i} y=140 span=1..1")
+w("symbol Puz71 frames=2 autoplay=no shape=rect w=320 h=240 fill=#403040")
+CARD_MARKERS = [(17,21,18),(19,27,18),(19,21,18),(19,28,20),(21,26,18),(21,27,18),(21,27,20),(21,28,26),
+                (21,28,22),(23,25,18),(23,26,18),(23,26,20),(23,27,20),(23,27,22),(23,28,22),(23,28,24)]
+for i in range(16):
+    x, y = 8+44*(i%7), 8+60*(i//7)
+    w(f"  place q{i+1} Card x={x} y={y} span=1..1")
+    # The card's face names its three attributes, in the order they are compared.
+    for j, m in enumerate(CARD_MARKERS[i]):
+        word = MARKS[MARKER_FRAMES[m-17]-1]
+        w(f"  text c{i+1}m{j} x={x} y={y+2+16*j} w=40 h=16 size=8 align=center colour=#202020 noinput span=1..1 \"{word}\"")
+for i in range(12):
+    w(f"  place q{i+17} Marker frame={MARKER_FRAMES[i]} stop x={8+24*i} y=190 span=1..1")
+for j in range(3):
+    w(f"  place s{j} Target{j} x={240+24*j} y=140 span=1..1")
+w("  button glowbtn x=200 y=130 w=36 h=36 label=\"ok\" span=1..1")
+w()
+# Trap pieces.
+w("symbol Cell frames=2 autoplay=no frametext=number shape=rect w=60 h=40 fill=#606060")
+w("  frame 2")
+w("    shape token ellipse x=18 y=8 w=24 h=24 fill=#40E0FF noinput")
+# A spike is out on every frame but its resting frame 25, where only its slot shows.
+w("symbol Spike frames=40 autoplay=no frametext=number")
+w("  shape slot rect x=0 y=36 w=30 h=4 fill=#A04040 noinput")
+w("  shape tip poly points=0,40;15,0;30,40 fill=#E04040 noinput span=1..24")
+w("  shape tip2 poly points=0,40;15,0;30,40 fill=#E04040 noinput span=26..40")
+w("symbol ExitDoor frames=10 autoplay=no frametext=number shape=rect w=70 h=50 fill=#40A060")
+w("  button mdh1 x=10 y=10 w=50 h=30 label=\"exit\" span=1..1")
+w("symbol LifePanel autoplay=no shape=rect w=260 h=160 fill=#402020")
+w("  place traptxt Caption x=50 y=10")
+w("  place Rlife Caption x=50 y=42")
+w("  text lifeCoins x=20 y=80 w=80")
+w("  text txtCoins x=150 y=80 w=80")
+w("  place tryagain SmallLang x=90 y=120")
+# Story.
+w("symbol VoiceClip frames=2 autoplay=no")
+w("  sound-at 2 voice4 stream")
+w("symbol VoiceHolder autoplay=no")
+w("  place mc VoiceClip x=0 y=0")
+w("symbol Story frames=300 labels=a1:2,a2:300 autoplay=no frametext=number shape=rect w=500 h=300 fill=#102030")
+w("  text what x=0 y=10 w=500 size=14 align=center colour=#F0F0F0 noinput \"The sun over the temple\"")
+w("  place pt1 Caption x=170 y=250 span=1..55")
+w("  place pt2 Caption x=170 y=250 span=56..202")
+w("  place pt3 Caption x=170 y=250 span=203..300")
+w("  place pr_snd VoiceHolder x=0 y=0")
+w("symbol Torch frames=12 autoplay=yes frametext=number shape=ellipse w=30 h=50 fill=#F09030")
+w("symbol InPaper frames=10 labels=a1:2 autoplay=no frametext=number shape=rect w=240 h=160 fill=#E0E0C0")
+w()
+
+def header(label, what):
+    w(f"  frame {label}")
+    pass
+
+w("symbol Level4 autoplay=no")
+w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
+w("  place room StRoom x=0 y=0 noinput span=main1..iner6")
+w("  frame 1")
+w("  frame add")
+w("  frame start")
+w("    text title x=250 y=60 w=300 h=30 size=22 align=center noinput \"Cryptwork 4\"")
+w("    place btnPlay LangButton x=340 y=300")
+w("    place btnContinue LangButton x=340 y=360")
+w("    button Home_btn x=10 y=10 w=40 h=40 label=\"Home\"")
+w("    place lumorabtn MoreGames x=700 y=10")
+w("    text txtCoins x=620 y=14 w=60")
+w("  frame inst")
+w("    place inst1 Caption x=320 y=120")
+w("    place inst2 Caption x=320 y=160")
+w("    place backbtn LangButton x=340 y=380")
+w("    place lumorabtn MoreGames x=700 y=10")
+w("    text txtCoins x=620 y=14 w=60")
+w("  frame game")
+for s in range(1, 11):
+    label = f"main{s}"
+    if s == 6:
+        header(label, "Spike corridor")
+        grid = {1:(0,2),9:(1,2),2:(2,2),3:(0,1),4:(1,1),5:(2,1),6:(0,0),7:(1,0),8:(2,0)}
+        for c,(cx,cy) in grid.items():
+            x, y = 200+80*cx, 180+70*cy
+            w(f"    place a{c} Cell x={x} y={y}")
+            if c <= 8:
+                w(f"    place q{c} Spike x={x+15} y={y-2} noinput")
+        w("    place a10 Cell x=280 y=120")
+        w("    place tp1 ExitDoor x=275 y=60")
+        w("    shape zc1 rect x=270 y=55 w=80 h=60 fill=#303030")
+        for i,(x,y,l) in enumerate([(560,140,"up"),(620,200,"right"),(560,260,"down"),(500,200,"left")]):
+            w(f"    button n{i+1} x={x} y={y} w=50 h=50 label=\"{l}\"")
+        w("    button main5 x=20 y=400 w=80 h=50 label=\"back\"")
+        w("    place tskip1 LangButton x=560 y=400")
+        w("    place txt LifePanel x=160 y=160 hidden")
+        continue
+    if s == 10:
+        header(label, "Out in the sun")
+        w("    place pr1 Story x=120 y=60")
+        w("    place promoskip LangButton x=600 y=420")
+        continue
+    room, spots, nav, objs, copies = SCENES[s]
+    header(label, room)
+    for i, sp in enumerate(spots):
+        name, what = sp.split(":")
+        x, y = 20+150*(i%4), 40+70*(i//4)
+        w(f"    button {name} x={x} y={y} w=130 h=56 fillalpha=0.35 label=\"{what}\"")
+    for name_what in nav:
+        name, what = name_what.split(":")
+        x = 620 if name > label else 20
+        w(f"    button {name} x={x} y=420 w=90 h=50 label=\"{what}\"")
+    for i, f in enumerate(objs):
+        w(f"    place obj{f} Item frame={f} stop x={420+60*i} y=310")
+    if s == 7:
+        w("    place m7 Torch x=640 y=300")
+    for i, c in enumerate(copies):
+        n = int(c[3:])
+        w(f"    place {c} Puz{n}Copy x={20+80*i} y={330} sx=0.25 sy=0.25")
+for z in range(1, 72):
+    label = f"zoom{z}"
+    header(label, ZOOM_WHAT.get(label, "wall"))
+    w("    button downbtn2 x=20 y=420 w=60 h=50 label=\"Back\"")
+    if z in HINTS:
+        w(f"    place mcHint_{HINTS[z]:02d} Hint x=660 y=420")
+    if z in PICKS:
+        for i, f in enumerate(PICKS[z]):
+            w(f"    place obj{f} Item frame={f} stop x={300+70*i} y=200")
+    if z in PUZ:
+        w(f"    place puz{z} Puz{z} x=220 y=110")
+    if z in LOCKS or z == 49:
+        w("    place lock1 LockButton x=560 y=200")
+    if z in TAPS:
+        w("    place loadMc Progress x=310 y=350")
+    if 67 <= z <= 71:
+        w(f"    place puz{z} Puz{z} x=200 y=90")
+        w("    place skip_btn LangButton x=560 y=80")
+        w("    button reset_btn x=570 y=130 w=90 h=36 label=\"Reset\"")
+        w(f"    place mcVideo_0{z-66} Video x=570 y=180")
+        if z in (67, 69):
+            w("    place challenge_mc Offer x=200 y=150")
+            w("    place time_pnl TimePanel x=330 y=20")
+            w("    text chtimeText x=340 y=28 w=120 \"00:00\"")
+            w("    place coin_mc CoinFly x=380 y=220")
+for i in range(1, 7):
+    header(f"iner{i}", "Book" if i == 4 else "Cluepaper")
+    w("    button closeBtn x=640 y=20 w=80 h=40 label=\"Close\"")
+    if i <= 5:
+        w(f"    place in{i} InPaper x=280 y=150")
+w("  frame cong")
+w("    place congUI Holder x=150 y=80")
+w("  span game..iner6")
+w("    place mcContent Strip x=735 y=50")
+w("    place mcGamePlayUiContainer Holder x=0 y=0")
+w("    place mcHintContainer HintPics x=250 y=140 hidden")
+w("    place _tween1 Flyer x=-100 y=-100")
+w()
+w("symbol GameContainer autoplay=no")
+w("  place gameMc Level4 x=0 y=0")
+w()
+w("symbol LevelTop autoplay=no")
+w("  place gamecontainer GameContainer x=0 y=0")
+w()
+sys.stdout.write("\n".join(out) + "\n")
+
+# ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 2 word them.
+def blocks(path):
+    b = {}; cur = None
+    for l in open(path, encoding="utf-8").read().split("\n"):
+        if l.startswith("caption "):
+            cur = l[8:].strip(); b[cur] = []
+        elif cur and l.startswith("  "):
+            b[cur].append(l)
+        else:
+            cur = None
+    return b
+own = blocks(sys.argv[1])
+l1 = blocks("packages/level01/Cryptwork1.pkg")
+l2 = blocks("packages/level02/Cryptwork2.pkg")
+story = {k: v for k, v in own.items() if k.startswith("Story.")}
+cap = []
+for k in ["Level4.btnPlay","Level4.btnContinue","Level4.inst1","Level4.inst2","Level4.backbtn"]:
+    cap.append((k, own[k]))
+for k in ["Video.txt","Offer.achive1","Offer.achive2","Offer.accept_btn","Offer.ignore_btn","CoinFly.coin_mc1"]:
+    cap.append((k, l1[k]))
+cap += [("Level4.tskip1", l1["Level1.tskip1"]), ("Level4.promoskip", l1["Level1.promoskip"]),
+        ("Level4.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.traptxt", l1["LifePanel.trapouttxt"]),
+        ("LifePanel.Rlife", l1["LifePanel.Rlife"]), ("LifePanel.tryagain", l1["LifePanel.txt1"]),
+        ("HintPics.mcTranslationText", l2["HintPics.mcTranslationText"])]
+cap += list(story.items())
+o = ["# ---- Caption table: the text of each translated clip on each language frame (English first).",
+     "# `caption Symbol.instance` is the clip placed under that name; `caption Symbol` every instance."]
+for k, lines in cap:
+    o.append("caption " + k); o += lines
+sys.stdout.write("\n".join(o) + "\n")

@@ -1,0 +1,660 @@
+#include "levels/level04/agamecontainer4.h"
+
+#include "engine/arms/arm_util.h"
+#include "engine/challenge/challenge_row.h"
+#include "engine/puzzles/cell_clips.h"
+#include "levels/level04/level04_data.h"
+#include "platform/core/log.h"
+
+namespace levels::level04 {
+
+using engine::ViewKind;
+using engine::arms::asClipPtr;
+using engine::arms::GateRedirect;
+using engine::arms::GateZoom;
+using engine::arms::PuzzleClip;
+using engine::puzzles::CellClips;
+
+namespace {
+
+constexpr const char* KEY = "level04";
+
+engine::LevelOptions levelOptions() {
+  engine::LevelOptions o;
+  o.level = LEVEL;
+  o.slotCount = SLOT_COUNT;
+  // The instructions draw no Home button of their own.
+  o.homeOnInst = false;
+  return o;
+}
+
+std::string num(const std::string& prefix, int k) {
+  return prefix + std::to_string(k);
+}
+
+platform::ClipPtr self(platform::Clip& clip) {
+  return std::static_pointer_cast<platform::Clip>(clip.shared_from_this());
+}
+
+// Spike k's waits: on frame 1 before it rises, on its resting frame 25, after its last frame
+// (-1: it plays on from frame 2 at once).
+struct SpikeTiming {
+  int first, rest, after;
+};
+constexpr SpikeTiming SPIKES[8] = {{200, 800, 0},  {0, 800, 200}, {0, 2000, -1}, {0, 2000, 0},
+                                   {500, 1000, 0}, {0, 2000, 0},  {0, 800, 0},   {0, 1000, 0}};
+
+}  // namespace
+
+Agamecontainer4::Agamecontainer4() : Agamecontainer(levelOptions()) {
+  buildTables();
+  buildClips();
+  buildSkippables();
+  buildLabels();
+}
+
+Agamecontainer4::~Agamecontainer4() = default;
+
+std::vector<std::string> Agamecontainer4::tableLabels() const {
+  return labels_;
+}
+
+void Agamecontainer4::resets() {
+  Agamecontainer::resets();
+  str1_ = TRAP_START_CELL;
+}
+
+void Agamecontainer4::sharedfun() {
+  Agamecontainer::sharedfun();
+  // The trap's counts are text; a damaged one reads as its new-game value.
+  auto& s = sharedobj;
+  if (s.count("gtrapcount1", -1) < 0) s.setCount("gtrapcount1", 0);
+  if (s.count("trapcount1", -1) < 0) s.setCount("trapcount1", 10);
+}
+
+void Agamecontainer4::stopLevelTimers() {
+  Agamecontainer::stopLevelTimers();
+  if (trapCheck_) runtime().clear(trapCheck_);
+  trapCheck_ = 0;
+}
+
+// ---------------------------------------------------------------- tables
+
+void Agamecontainer4::buildTables() {
+  auto& v = views();
+  v.strip.options.captions = strInventoryObject();
+  v.drops.rules = dropRules();
+  v.drops.sockets = socketTargets();
+  v.examine = examineItems();
+  v.nav.options.lastScene = 10;
+  v.nav.options.closeSounds = 1;
+  auto row = engine::challengeRow(LEVEL).value();
+  row.timedSolved = "puzzlesolved72";
+  row.moveSolved = "puzzlesolved70";
+  row.moveNeeds = "i40_hit";
+  row.solveStopsCountdown = false;
+  row.moveVideo = "mcVideo_01";
+  challenges().setRow(row);
+}
+
+void Agamecontainer4::buildClips() {
+  auto& puzzles = arms().puzzles;
+  // Locks, pads and their rewards work on the close-ups; the scenes show pictures of them.
+  auto row = [&puzzles](int n, const std::string& solved, const std::string& hint,
+                        std::vector<int> rewards) -> PuzzleClip& {
+    PuzzleClip& p = puzzles.add(num("puz", n), num("zoom", n), solved, hint, std::move(rewards));
+    p.closeUpOnly = true;
+    return p;
+  };
+  for (const LockRow& l : lockRows()) {
+    if (l.n == 49) continue;  // its lock stands at a later stage of the clip (below)
+    row(l.n, l.lock.vstr, l.hint, l.rewards).lock = l.lock;
+  }
+  for (const TapRow& t : tapRows()) {
+    PuzzleClip& p = row(t.n, t.seq.solved, t.hint, t.rewards);
+    p.taps = t.seq;
+    p.releaseAtStart = true;
+  }
+  // Used clue papers leave the strip once the lock they explain has opened.
+  puzzles.row("puz20")->end = [this](Step&) { views().strip.visiblefalse(35); };
+  puzzles.row("puz48")->end = [this](Step&) { views().strip.visiblefalse(25); };
+  puzzles.row("puz62")->end = [this](Step&) { views().strip.visiblefalse(34); };
+  puzzles.row("puz29")->end = [this](Step& step) {
+    views().strip.visiblefalse(15);
+    sharedobj.set("i33_hit");
+    step.goToFromViewLater(200, "main4");
+  };
+  for (const char* clip : {"puz32", "puz37"}) puzzles.row(clip)->end = [this](Step&) { bookRule(); };
+
+  // Single drops: the clip waits at "a1" until its item arrives.
+  static const std::map<int, std::pair<const char*, std::vector<int>>> drops = {
+      {18, {"i1_hit", {10, 11}}}, {21, {"i2_hit", {12}}},  {39, {"i3_hit", {}}},   {41, {"i4_hit", {21}}},
+      {42, {"i5_hit", {38}}},     {45, {"i6_hit", {}}},    {47, {"i7_hit", {25}}}, {50, {"i8_hit", {29}}},
+      {53, {"i9_hit", {22}}},     {54, {"i11_hit", {32}}},
+  };
+  static const std::map<int, const char*> dropHints = {{39, "mcHint_22"}, {47, "mcHint_23"}};
+  for (const auto& [n, d] : drops) row(n, d.first, dropHints.count(n) ? dropHints.at(n) : "", d.second);
+
+  // Socket groups: the drops play them on; their end hands out the reward or moves on.
+  row(24, "puzzlesolved24", "", {15});
+  row(35, "puzzlesolved35", "", {18});
+  row(46, "puzzlesolved46", "", {24});
+  row(60, "puzzlesolved60", "", {});
+  row(7, "puzzlesolved7", "", {}).end = [this](Step& step) {
+    sharedobj.set("i31_hit");
+    step.goToFromViewLater(200, "main3");
+  };
+
+  // zoom1's six wheels.
+  row(1, "i30_hit", "mcHint_01", {1}).start = [this](Step& step) {
+    if (step.onView()) setup1(step.clip);
+  };
+  // zoom40's casket opens with one press.
+  row(40, "puzzlesolved40", "", {20}).start = [this](Step& step) {
+    if (step.onView()) Click_Movefun(self(step.clip), "puzzlesolved40", "a1", "slide");
+  };
+
+  // The lever gate of zoom33: the levers in, the handle pulled, then on to main5.
+  {
+    PuzzleClip& p = row(33, "i36_hit", "", {});
+    p.stages = {{.label = "a2", .passWhen = "i37_hit", .passTo = "", .clickKey = ""}};
+    p.steps["a1"] = [](Step& step) { step.clip.stop(); };
+    p.steps["a2"] = [this](Step& step) {
+      step.clip.stop();
+      if (sharedobj.flag("i37_hit")) {
+        step.clip.playFrom("a2");
+        return;
+      }
+      engine::arms::armButton(*this, step.clip.child("hit1"), "click", KEY, [this, c = self(step.clip)] {
+        sharedobj.set("i37_hit");
+        enablefalse();
+        c->playFrom(c->currentFrame() + 1);
+      });
+    };
+    p.end = [this](Step& step) {
+      sharedobj.set("i36_hit");
+      step.goToFromViewLater(200, "main5");
+    };
+    p.stages.clear();
+  }
+  // zoom49: a drop, then a four-wheel lock at "a2".
+  {
+    const LockRow* lock = nullptr;
+    for (const auto& l : lockRows())
+      if (l.n == 49) lock = &l;
+    PuzzleClip& p = row(49, "puzzlesolved49", "mcHint_15", lock->rewards);
+    p.steps["a2"] = [this, lock](Step& step) {
+      step.clip.stop();
+      enabletrue();
+      if (sharedobj.flag("puzzlesolved49")) {
+        step.clip.goTo(step.clip.totalFrames());
+        return;
+      }
+      if (step.onView()) arms().locks.openLock(self(step.clip), lock->lock);
+    };
+    p.start = [this](Step& step) {
+      if (sharedobj.flag("i10_hit")) step.clip.goTo("a2");
+    };
+  }
+
+  // Gates 1 and 2 send the player to their puzzle until it is solved, then play their reward once.
+  {
+    GateZoom g{.view = "zoom2", .puzzle = "zoom67", .solved = "puzzlesolved70", .gate = "new_var1"};
+    g.hint = "mcHint_02";
+    g.rewards = {2};
+    g.end = [this](Step&) { views().strip.visiblefalse(36); };
+    puzzles.addGate("puz2", g);
+    GateZoom g2{.view = "zoom22", .puzzle = "zoom68", .solved = "puzzlesolved71", .gate = "new_var2"};
+    g2.hint = "mcHint_09";
+    g2.rewards = {13};
+    puzzles.addGate("puz22", g2);
+  }
+  // Gates 3 to 5 take their pieces first and test their puzzle at "a2", 400 ms on; their "a3" is
+  // their last frame, where the passage leads on (again on every later visit).
+  auto staged = [this, &puzzles](int n, const char* puzzle, const char* solved,
+                                 const char* gate) -> GateZoom& {
+    GateZoom g{.view = num("zoom", n), .puzzle = puzzle, .solved = solved, .gate = gate, .testLabel = "a2"};
+    g.opened = "a3";
+    g.redirect = GateRedirect::AfterDelay;
+    g.redirectDelayMs = 400;
+    // Its pieces all in, the gate stands at its test again on every showing until it has opened.
+    g.steps["a1"] = [this, n, gate = std::string(gate)](Step& step) {
+      if (sharedobj.flag(num("puzzlesolved", n)) && !sharedobj.flag(gate)) step.clip.goTo("a2");
+    };
+    return puzzles.addGate(num("puz", n), g);
+  };
+  staged(43, "zoom69", "puzzlesolved72", "new_var3").end = [this](Step& step) {
+    step.clip.stop();
+    enabletrue();
+    sharedobj.set("i38_hit");
+    step.goToFromView("main6");
+  };
+  staged(56, "zoom70", "puzzlesolved73", "new_var4").end = [this](Step& step) {
+    step.clip.stop();
+    enabletrue();
+    sharedobj.set("i46_hit");
+    step.goToFromView("main9");
+  };
+  // The last gate ends play on its close-up and on its copy on main9 alike.
+  staged(63, "zoom71", "puzzlesolved74", "new_var5").end = [this](Step& step) {
+    step.clip.stop();
+    enabletrue();
+    sound().stopAll();
+    removel();
+    later(200, "", [this](platform::DisplayObject&) { timeline().goTo("main10"); });
+  };
+
+  // The item views: one press unfolds the paper and gives its clue.
+  static const std::pair<int, const char*> papers[] = {
+      {1, "i40_hit"}, {2, "i41_hit"}, {3, "i42_hit"}, {4, "i43_hit"}, {5, "i44_hit"}};
+  for (const auto& [k, flag] : papers) {
+    PuzzleClip p;
+    p.view = num("iner", k);
+    p.solved = flag;
+    p.start = [this, flag = std::string(flag)](Step& step) {
+      Click_Movefun(self(step.clip), flag, "a1", "slide");
+    };
+    if (k == 3) p.end = [this](Step&) { clue34(); };
+    puzzles.add(num("in", k), p);
+  }
+
+  arms().language.add("main6", {"txt.traptxt", "txt.Rlife", "txt.tryagain", "tskip1"});
+  arms().language.add("main10", {"promoskip"});
+
+  story_.clip = "pr1";
+  story_.seen = "i28_hit";
+  story_.voiceClip = "pr_snd.mc";
+  story_.cues = {{{2}, {"pt1"}}, {{56}, {"pt2"}}, {{203}, {"pt3"}}};
+  story_.next = "cong";
+}
+
+void Agamecontainer4::clue34() {
+  if (views().holds(I34)) sharedobj.set("i34_hit");
+}
+
+void Agamecontainer4::bookRule() {
+  // The Book goes once both rewards it explains are taken.
+  if (sharedobj.flag("obj_taken17") && sharedobj.flag("obj_taken19"))
+    views().strip.visiblefalse(16);
+  else
+    views().strip.visibletrue(16);
+}
+
+void Agamecontainer4::buildSkippables() {
+  struct Row {
+    int k;
+    int n;
+    const char* solved;
+    const char* gate;
+    int video;
+  };
+  static const Row rows[] = {{1, 68, "puzzlesolved71", "zoom22", 2},
+                             {2, 67, "puzzlesolved70", "zoom2", 1},
+                             {3, 69, "puzzlesolved72", "zoom43", 3},
+                             {4, 70, "puzzlesolved73", "zoom56", 4},
+                             {5, 71, "puzzlesolved74", "zoom63", 5}};
+  for (const Row& r : rows) {
+    engine::arms::SkippablePuzzle p;
+    p.k = r.k;
+    p.view = num("zoom", r.n);
+    p.clip = num("puz", r.n);
+    p.solved = r.solved;
+    p.destination = r.gate;
+    p.video = r.video;
+    switch (r.n) {
+      case 67:
+        p.dormantUntil = "i40_hit";
+        p.dormantLayout = slideBoard67().start;
+        p.setup = [this](platform::Clip& c) { setup67(c); };
+        break;
+      case 68:
+        p.setup = [this](platform::Clip& c) { setup68(c); };
+        break;
+      case 69:
+        p.onConfirm = [this] { challenges().stopCountdown(); };
+        p.setup = [this](platform::Clip& c) { setup69(c); };
+        break;
+      case 70:
+        p.setup = [this](platform::Clip& c) { setup70(c); };
+        break;
+      default:
+        p.setup = [this](platform::Clip& c) { setup71(c); };
+        break;
+    }
+    arms().skip.add(p);
+  }
+
+  engine::arms::TrapLives trap;
+  trap.view = "main6";
+  trap.lives = "trapcount1";
+  trap.failures = "gtrapcount1";
+  trap.panel = "txt";
+  trap.tryButton = "tryagain";
+  trap.translated = {"traptxt", "Rlife", "tryagain"};
+  trap.onSkip = [this] {
+    if (trapCheck_) runtime().clear(trapCheck_);
+    trapCheck_ = 0;
+    later(100, "", [this](platform::DisplayObject&) {
+      if (timeline().currentLabel() == "main6") timeline().goTo("main7");
+    });
+  };
+  arms().traps.add(trap);
+}
+
+void Agamecontainer4::buildLabels() {
+  auto rows = viewRows();
+  for (auto& row : rows) {
+    labels_.push_back(row.label);
+    if (row.label == "main6") row.handler = [this] { main6Handler(); };
+    // The ending: play stops first (also when a saved game continues here), then the story.
+    if (row.label == "main10")
+      row.handler = [this] {
+        removel();
+        arms().stories.enter(story_);
+        LanguageFun();
+      };
+    // The torch of the crypt stands still.
+    if (row.label == "main7")
+      row.handler = [this] {
+        if (auto m7 = needClip("m7")) m7->stop();
+      };
+  }
+  views().addRows(std::move(rows));
+  for (int k = 1; k <= 6; ++k) {
+    const std::string label = num("iner", k);
+    labels_.push_back(label);
+    addLabel(label, ViewKind::Item,
+             k == 6 ? std::function<void()>([this] { sharedobj.set("i45_hit"); }) : nullptr);
+  }
+}
+
+// ---------------------------------------------------------------- views
+
+platform::DisplayPtr Agamecontainer4::need(const std::string& name) {
+  auto obj = timeline().findQuiet(name);
+  if (!obj) platform::log::warn("level04: " + timeline().currentLabel() + " has no " + name);
+  return obj;
+}
+
+platform::ClipPtr Agamecontainer4::needClip(const std::string& name) {
+  auto obj = need(name);
+  auto clip = asClipPtr(obj);
+  if (obj && !clip)
+    platform::log::warn("level04: " + name + " on " + timeline().currentLabel() + " is no clip");
+  return clip;
+}
+
+// ---------------------------------------------------------------- zoom1
+
+void Agamecontainer4::setup1(platform::Clip& clip) {
+  // Wheels a1..a6 with 8, 8, 9, 9, 9 and 8 pictures; the target is each wheel's top picture.
+  wheels1_.emplace(engine::puzzles::Frames{1, 1, 1, 1, 1, 1}, engine::puzzles::Frames{8, 8, 9, 9, 9, 8},
+                   std::vector<int>{8, 8, 9, 9, 9, 8});
+  CellClips wheels(*this, self(clip), "a", 6);
+  wheels.show(wheels1_->frames());
+  wheels.arm("click", KEY, [this](int k) { press1(k); });
+}
+
+void Agamecontainer4::press1(int wheel) {
+  if (!wheels1_ || !wheels1_->press(wheel)) return;
+  auto clip = needClip("puz1");
+  CellClips wheels(*this, clip, "a", 6);
+  wheels.show(wheels1_->frames());
+  if (!wheels1_->solved()) return;
+  wheels.disarm("click", KEY);
+  sharedobj.set("i30_hit");
+  if (clip) clip->playFrom(2);
+}
+
+// ---------------------------------------------------------------- the spike corridor
+
+void Agamecontainer4::main6Handler() {
+  ++trapVisit_;
+  arms().traps.enter("gtrapcount1");
+  LanguageFun();
+  startTrap();
+  for (int k = 1; k <= 8; ++k) {
+    auto spike = needClip(num("q", k));
+    if (!spike) continue;
+    spike->goTo(1);
+    spike->stop();
+    cycleSpike(k);
+  }
+  // The exit: its button leads out, unless the cover still lies over it.
+  auto door = needClip("tp1");
+  if (door) {
+    door->goTo(1);
+    door->stop();
+    engine::arms::armButton(*this, door->child("mdh1"), "click", KEY, [this] {
+      auto cover = timeline().findQuiet("zc1");
+      if (cover && cover->visible()) return;
+      sharedobj.set("i48_hit");
+      if (trapCheck_) runtime().clear(trapCheck_);
+      trapCheck_ = 0;
+      later(100, "", [this](platform::DisplayObject&) {
+        if (timeline().currentLabel() == "main6") timeline().goTo("main7");
+      });
+    });
+  }
+  engine::arms::armButton(*this, need("txt.tryagain"), "click", KEY, [this] {
+    startTrap();
+    engine::arms::setVisible(need("txt"), false);
+  });
+}
+
+void Agamecontainer4::startTrap() {
+  if (trapCheck_) runtime().clear(trapCheck_);
+  trapCheck_ = views().whileShown(50, [this] { checkTrap(); });
+  enabletrue();
+  str1_ = TRAP_START;
+  for (int c = 1; c <= 10; ++c)
+    if (auto cell = needClip(num("a", c))) cell->goTo(c == TRAP_START ? 2 : 1);
+  armArrows(true);
+}
+
+void Agamecontainer4::armArrows(bool on) {
+  for (int d = 1; d <= 4; ++d) {
+    auto arrow = need(num("n", d));
+    if (on)
+      engine::arms::armButton(*this, arrow, "press", KEY, [this, d] { moveToken(d); });
+    else
+      engine::arms::disarmButton(arrow, "press", KEY);
+  }
+}
+
+void Agamecontainer4::moveToken(int direction) {
+  const int to = trapMoves()[size_t(str1_)][size_t(direction - 1)];
+  if (!to) return;
+  auto target = needClip(num("a", to));
+  auto from = needClip(num("a", str1_));
+  if (!target || !from || target->currentFrame() != 1) return;
+  target->goTo(2);
+  from->goTo(1);
+  str1_ = to;
+  const bool out = str1_ == TRAP_EXIT;
+  if (out) {
+    if (trapCheck_) runtime().clear(trapCheck_);
+    trapCheck_ = 0;
+    armArrows(false);
+  }
+  engine::arms::setVisible(need("zc1"), !out);
+  enabletrue();
+}
+
+void Agamecontainer4::checkTrap() {
+  if (timeline().currentLabel() != "main6" || str1_ < 1 || str1_ > 8) return;
+  auto spike = needClip(num("q", str1_));
+  if (!spike || spike->currentFrame() == SPIKE_REST) return;
+  armArrows(false);
+  startTrap();
+  engine::arms::setVisible(need("txt"), true);
+  arms().traps.fail("gtrapcount1");
+}
+
+void Agamecontainer4::cycleSpike(int k) {
+  // Each wait belongs to this visit of main6: a wait that ends after the scene was left, or on a
+  // later visit, does nothing.
+  const int visit = trapVisit_;
+  auto alive = [this, visit] { return visit == trapVisit_ && timeline().currentLabel() == "main6"; };
+  auto spike = needClip(num("q", k));
+  if (!spike) return;
+  const SpikeTiming t = SPIKES[k - 1];
+  auto after = [this, alive](int ms, std::function<void()> fn) {
+    if (ms <= 0) {
+      fn();
+      return;
+    }
+    runtime().timeout(owner(), ms, [alive, fn] {
+      if (alive()) fn();
+    });
+  };
+  spike->bindFrame(1, KEY, [after, t, alive](platform::Clip& c) {
+    c.stop();
+    after(t.first, [c = self(c)] { c->playFrom(2); });
+  });
+  spike->bindFrame(SPIKE_REST, KEY, [after, t](platform::Clip& c) {
+    c.stop();
+    after(t.rest, [c = self(c)] { c->playFrom(SPIKE_REST + 1); });
+  });
+  spike->bindFrame(spike->totalFrames(), KEY, [after, t](platform::Clip& c) {
+    c.stop();
+    if (t.after < 0) {
+      c.playFrom(2);
+      return;
+    }
+    after(t.after, [c = self(c)] { c->goTo(1); });
+  });
+  after(t.first, [spike] { spike->playFrom(2); });
+}
+
+// ---------------------------------------------------------------- skippable puzzles
+
+void Agamecontainer4::setup67(platform::Clip& clip) {
+  auto d = slideBoard67();
+  view67_.reset();
+  board67_.emplace(d.start, d.goal, d.links, d.emptyFrame);
+  engine::puzzles::BoardStyle style;
+  style.seconds = 0.3;
+  style.moveGlow = engine::puzzles::glowOf(0x66CCFF, 1, 20, 2);
+  style.settleMs = 100;
+  view67_ = engine::puzzles::slideView(*this, *board67_, style);
+  view67_->onMove([this](int) { challenges().countMove(); });
+  view67_->onSolved([this] {
+    sharedobj.set("puzzlesolved70");
+    if (!challenges().moveSolved()) return;
+  });
+  view67_->attach(self(clip));
+}
+
+void Agamecontainer4::setup68(platform::Clip& clip) {
+  rings68_.restart();
+  CellClips tiles(*this, self(clip), "q", 16);
+  tiles.show(rings68_.tiles);
+  tiles.arm("click", KEY, [this](int k) { press68(k); });
+  CellClips rings(*this, self(clip), "n", 2);
+  rings.arm("click", KEY, [this](int r) { turn68(r); });
+  if (auto s = asClipPtr(clip.child("s"))) s->goTo(rings68_.due());
+}
+
+void Agamecontainer4::turn68(int ring) {
+  if (!rings68_.turn(ring)) return;
+  CellClips(*this, needClip("puz68"), "q", 16).show(rings68_.tiles);
+}
+
+void Agamecontainer4::press68(int tile) {
+  auto clip = needClip("puz68");
+  const bool cleared = rings68_.press(tile);
+  CellClips tiles(*this, clip, "q", 16);
+  tiles.show(rings68_.tiles);
+  auto indicator = clip ? asClipPtr(clip->child("s")) : nullptr;
+  if (!cleared) {
+    if (indicator) indicator->goTo(1);
+    return;
+  }
+  if (rings68_.solved()) {
+    tiles.disarm("click", KEY);
+    CellClips(*this, clip, "n", 2).disarm("click", KEY);
+    arms().skip.solvedByPlay(1, 200);
+    return;
+  }
+  const int due = rings68_.due();
+  if (indicator) engine::arms::laterOn(*this, indicator, 200, [due](platform::Clip& s) { s.goTo(due); });
+}
+
+void Agamecontainer4::setup69(platform::Clip& clip) {
+  auto d = swapBoard69();
+  view69_.reset();
+  board69_.emplace(d.start, d.start, d.links, engine::puzzles::SwapBoard::Options{.unlinkedSelects = false});
+  board69_->goalRule(rowSetsHold69);
+  engine::puzzles::BoardStyle style;
+  style.seconds = 0.3;
+  style.selectGlow = engine::puzzles::glowOf(0x33FFFF, 1, 20, 2);
+  style.settleMs = 200;
+  view69_ = engine::puzzles::swapView(*this, *board69_, style);
+  view69_->onSolved([this] {
+    sharedobj.set("puzzlesolved72");
+    challenges().timedSolved();
+  });
+  view69_->attach(self(clip));
+}
+
+void Agamecontainer4::setup70(platform::Clip& clip) {
+  auto d = tokenBoard70();
+  view70_.reset();
+  board70_.emplace(d.start, d.goal, d.links, d.emptyFrame,
+                   engine::puzzles::TokenBoard::Options{.keepAfterMove = false});
+  engine::puzzles::BoardStyle style;
+  style.seconds = 0.3;
+  style.selectGlow = engine::puzzles::glowOf(0xFFFFFF, 1, 20, 2);
+  style.settleMs = 200;
+  view70_ = engine::puzzles::tokenView(*this, *board70_, style);
+  view70_->onSolved([this] { arms().skip.solvedByPlay(4, 0); });
+  view70_->attach(self(clip));
+}
+
+void Agamecontainer4::setup71(platform::Clip& clip) {
+  taken71_.fill(false);
+  matched71_ = 0;
+  selected71_ = 0;
+  CellClips cards(*this, self(clip), "q", 16);
+  cards.show(engine::puzzles::Frames(16, 1));
+  cards.arm("click", KEY, [this](int c) { pick71(c); });
+  show71Target(clip);
+  engine::arms::armButton(*this, clip.child("glowbtn"), "click", KEY, [this] { check71(); });
+}
+
+void Agamecontainer4::show71Target(platform::Clip& clip) {
+  const auto& t = targets71()[size_t(std::min(matched71_, 15))];
+  for (int j = 0; j < 3; ++j)
+    if (auto s = asClipPtr(clip.child(num("s", j)))) s->goTo(t[size_t(j)]);
+}
+
+void Agamecontainer4::pick71(int card) {
+  // A press on another card while one is selected only cancels the selection.
+  selected71_ = (selected71_ == 0 && !taken71_[size_t(card - 1)]) ? card : 0;
+}
+
+void Agamecontainer4::check71() {
+  auto clip = needClip("puz71");
+  if (!clip || selected71_ == 0) return;
+  const int card = selected71_;
+  selected71_ = 0;
+  for (int j = 0; j < 3; ++j) {
+    auto marker = asClipPtr(clip->child(num("q", cardMarkers71()[size_t(card - 1)][size_t(j)])));
+    auto target = asClipPtr(clip->child(num("s", j)));
+    if (!marker || !target || marker->currentLabel() != target->currentLabel()) {
+      setup71(*clip);  // a wrong check starts the whole puzzle again
+      return;
+    }
+  }
+  taken71_[size_t(card - 1)] = true;
+  if (auto c = asClipPtr(clip->child(num("q", card)))) c->goTo(2);
+  if (++matched71_ < 16) {
+    show71Target(*clip);
+    return;
+  }
+  CellClips(*this, clip, "q", 16).disarm("click", KEY);
+  arms().skip.solvedByPlay(5, 200);
+}
+
+}  // namespace levels::level04

@@ -1,0 +1,432 @@
+#include "levels/level04/level04_data.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "engine/agamecontainer.h"
+
+namespace levels::level04 {
+
+using engine::atFrame;
+using engine::atLabel;
+
+const char* const I34 = "i42_hit&puzzlesolved25&puzzlesolved26&puzzlesolved27&puzzlesolved28";
+
+namespace {
+std::string num(const char* prefix, int k) {
+  return prefix + std::to_string(k);
+}
+std::string zoom(int k) {
+  return num("zoom", k);
+}
+}  // namespace
+
+const std::vector<std::string>& strInventoryObject() {
+  static const std::vector<std::string> captions = {
+      "",       "Symbol",    "Symbol",    "Symbol",    "Symbol",    "Symbol",    "Diamond", "Piece",
+      "Piece",  "Magnifier", "Piece",     "Piece",     "Diamond",   "Diamond",   "Symbol",  "Cluepaper",
+      "Book",   "Magnifier", "Lever",     "Lever",     "Diamond",   "Symbol",    "Symbol",  "Symbol",
+      "Hammer", "Cluepaper", "Diamond",   "Piece",     "Piece",     "Symbol",    "Leaf",    "Symbol",
+      "Symbol", "Symbol",    "Cluepaper", "Cluepaper", "Cluepaper", "Magnifier", "Symbol",  "Chisel",
+      "Symbol", "Symbol",    "Symbol",    "Piece",     "Piece",
+  };
+  return captions;
+}
+
+std::string sceneOf(const std::string& closeUp) {
+  static const std::map<int, std::vector<int>> groups = {
+      {1, {1, 2, 3, 4, 5, 6, 7, 8, 67}},
+      {2, {9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 34}},
+      {3, {19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 68}},
+      {4, {31, 32, 33, 35, 36, 37, 52}},
+      {5, {38, 39, 40, 41, 42, 43, 66, 69}},
+      {7, {44, 45, 46, 47, 48, 49, 65}},
+      {8, {50, 51, 53, 54, 55, 56, 70}},
+      {9, {57, 58, 59, 60, 61, 62, 63, 64, 71}},
+  };
+  for (const auto& [scene, zooms] : groups)
+    for (int z : zooms)
+      if (closeUp == zoom(z)) return num("main", scene);
+  return "";
+}
+
+std::vector<engine::DropRule> dropRules() {
+  // Close-up, item, flag: each target waits at "a1" and plays on from there.
+  static const std::vector<std::tuple<int, int, const char*>> rows = {
+      {18, 38, "i1_hit"}, {21, 14, "i2_hit"}, {39, 39, "i3_hit"},  {41, 20, "i4_hit"},
+      {42, 21, "i5_hit"}, {45, 29, "i6_hit"}, {47, 24, "i7_hit"},  {49, 32, "i10_hit"},
+      {50, 23, "i8_hit"}, {53, 30, "i9_hit"}, {54, 26, "i11_hit"},
+  };
+  std::vector<engine::DropRule> out;
+  for (const auto& [z, item, flag] : rows)
+    out.push_back(engine::objecthitRule(zoom(z), item, flag, num("puz", z), "a1", "a1"));
+  return out;
+}
+
+std::vector<engine::SocketTarget> socketTargets() {
+  // Group letter, close-up, items of the sockets q1.., the scene showing a copy.
+  struct Group {
+    char letter;
+    int z;
+    std::vector<int> items;
+    const char* scene;
+  };
+  static const std::vector<Group> groups = {
+      {'a', 7, {3, 2, 4, 5, 1}, "main1"}, {'b', 24, {12, 6, 13}, "main3"},  {'c', 35, {9, 17, 37}, "main4"},
+      {'d', 46, {22, 31}, "main7"},       {'e', 60, {41, 33, 42}, "main9"}, {'f', 33, {18, 19}, "main4"},
+      {'g', 43, {7, 8, 10, 11}, "main5"}, {'h', 56, {27, 28}, "main8"},     {'i', 63, {43, 44}, "main9"},
+  };
+  std::vector<engine::SocketTarget> out;
+  for (const Group& g : groups) {
+    engine::SocketTarget t;
+    t.view = zoom(g.z);
+    t.target = num("puz", g.z);
+    for (size_t k = 0; k < g.items.size(); ++k)
+      t.sockets.push_back(
+          {{g.items[k]}, std::string(1, g.letter) + "_hit" + std::to_string(k + 1), num("q", int(k) + 1)});
+    t.copies = {{g.scene, t.target}};
+    t.solvedFlag = num("puzzlesolved", g.z);
+    // The completion plays the close-up's clip; it acts only while that close-up is shown.
+    t.completeOnViewOnly = true;
+    out.push_back(std::move(t));
+  }
+  return out;
+}
+
+std::vector<engine::ExamineItem> examineItems() {
+  return {{36, "iner1", "main2"}, {35, "iner2", "main1"}, {15, "iner3", "main3"},
+          {16, "iner4", "main3"}, {25, "iner5", "main7"}, {34, "iner6", "main9"}};
+}
+
+const std::vector<LockRow>& lockRows() {
+  auto lock = [](int n, int wheels, std::vector<int> answer, std::string clue) {
+    engine::arms::CodeLock l;
+    l.num = wheels;
+    l.vstr = num("puzzlesolved", n);
+    l.ansarr = std::move(answer);
+    l.cluestr = std::move(clue);
+    l.Llockname = "lock1";
+    return l;
+  };
+  static const std::vector<LockRow> rows = {
+      {5, lock(5, 4, {4, 2, 1, 3}, "puzzlesolved1"), {3}, "mcHint_03", "puzzlesolved1"},
+      {6, lock(6, 4, {4, 3, 5, 2}, "puzzlesolved9"), {4}, "mcHint_04", "puzzlesolved9"},
+      {8, lock(8, 4, {4, 2, 5, 3}, "puzzlesolved19"), {35}, "mcHint_05", "puzzlesolved19"},
+      {17, lock(17, 4, {3, 4, 5, 8}, "i35_hit"), {9}, "mcHint_07", "i35_hit"},
+      {20, lock(20, 4, {5, 4, 6, 3}, "i41_hit"), {}, "mcHint_08", "i41_hit"},
+      {29, lock(29, 4, {6, 7, 5, 4}, "i34_hit"), {}, "mcHint_10", "i34_hit"},
+      {32, lock(32, 8, {8, 3, 2, 5, 4, 6, 1, 7}, "i43_hit"), {17}, "mcHint_12", "i43_hit"},
+      // zoom37's lock reads the answer table of number 35 and needs no clue.
+      {37, lock(37, 4, {1, 3, 2, 4}, ""), {19}, "mcHint_13", ""},
+      {48, lock(48, 3, {4, 2, 5}, "i44_hit"), {26}, "mcHint_14", "i44_hit"},
+      {49, lock(49, 4, {8, 2, 4, 6}, "puzzlesolved55"), {27, 28}, "mcHint_15", "puzzlesolved55"},
+      {51, lock(51, 4, {4, 2, 6, 5}, "i6_hit"), {30}, "mcHint_16", "i6_hit"},
+      {57, lock(57, 4, {5, 4, 2, 3}, "puzzlesolved64"), {33}, "mcHint_18", "puzzlesolved64"},
+      {61, lock(61, 4, {5, 2, 3, 4}, "puzzlesolved60"), {34}, "mcHint_24", "puzzlesolved60"},
+      {62, lock(62, 5, {8, 9, 3, 5, 6}, "i45_hit"), {43, 44}, "mcHint_19", "i45_hit"},
+  };
+  return rows;
+}
+
+const std::vector<TapRow>& tapRows() {
+  auto tap = [](int n, int buttons, std::string answer, std::string clue) {
+    engine::arms::TapSequence s;
+    for (int k = 1; k <= buttons; ++k) s.buttons.push_back(num("q", k));
+    s.strs = std::move(answer);
+    s.clue = std::move(clue);
+    s.solved = num("puzzlesolved", n);
+    s.progress = "loadMc";
+    s.progressStep = 10;
+    return s;
+  };
+  static const std::vector<TapRow> rows = {
+      {15, tap(15, 8, "q1q3q5", "i3_hit"), {7, 8}, "mcHint_06", "i3_hit"},
+      {23, tap(23, 8, "q4q6q5q3q2", "puzzlesolved20"), {14}, "mcHint_25", "!puzzlesolved23"},
+      {30, tap(30, 12, "q5q2q7q10q12q4q3", "puzzlesolved31"), {16}, "mcHint_11", "puzzlesolved31"},
+  };
+  return rows;
+}
+
+const std::vector<int>& clueViews() {
+  static const std::vector<int> v = {3, 4, 11, 12, 9, 19, 16, 36, 25, 26, 27, 28, 31, 55, 64};
+  return v;
+}
+
+std::vector<engine::ViewRow> viewRows() {
+  std::vector<engine::ViewRow> rows;
+  auto scene = [&](int s) -> engine::ViewRow& {
+    engine::ViewRow r;
+    r.label = num("main", s);
+    r.kind = engine::ViewKind::Scene;
+    rows.push_back(std::move(r));
+    return rows.back();
+  };
+  auto hide = [](engine::ViewRow& r, std::vector<int> zooms, const std::string& when) {
+    for (int z : zooms) r.hideWhen.push_back({zoom(z), when});
+  };
+  auto lying = [](engine::ViewRow& r, int z, int item) {
+    r.hideWhen.push_back({zoom(z), num("obj_taken", item)});
+    r.hideWhen.push_back({num("obj", item), num("obj_taken", item)});
+  };
+  {
+    auto& r = scene(1);
+    hide(r, {1}, "obj_taken1");
+    hide(r, {67}, "obj_taken2");
+    hide(r, {3, 4}, "puzzlesolved5");
+    hide(r, {5}, "obj_taken3");
+    hide(r, {6}, "obj_taken4");
+    hide(r, {8}, "obj_taken35");
+  }
+  {
+    auto& r = scene(2);
+    hide(r, {11, 12}, "puzzlesolved5");
+    hide(r, {9}, "puzzlesolved6");
+    lying(r, 13, 5);
+    lying(r, 10, 36);
+    lying(r, 14, 6);
+    hide(r, {17}, "obj_taken9");
+    hide(r, {16}, "puzzlesolved17");
+    hide(r, {15}, "obj_taken7&obj_taken8");
+    hide(r, {18}, "obj_taken10&obj_taken11");
+  }
+  {
+    auto& r = scene(3);
+    hide(r, {19}, "puzzlesolved8");
+    hide(r, {20}, "puzzlesolved23");
+    hide(r, {21}, "obj_taken12");
+    hide(r, {68}, "obj_taken13");
+    hide(r, {23}, "obj_taken14");
+    hide(r, {24}, "obj_taken15");
+    hide(r, {25, 26, 27, 28}, "puzzlesolved29");
+    hide(r, {30}, "obj_taken16");
+  }
+  {
+    auto& r = scene(4);
+    hide(r, {31}, "puzzlesolved30");
+    hide(r, {32}, "obj_taken17");
+    hide(r, {35}, "obj_taken18");
+    hide(r, {37}, "obj_taken19");
+    hide(r, {36}, "puzzlesolved17");
+    lying(r, 52, 37);
+  }
+  {
+    auto& r = scene(5);
+    lying(r, 38, 39);
+    hide(r, {39}, "puzzlesolved15");
+    hide(r, {40}, "obj_taken20");
+    hide(r, {41}, "obj_taken21");
+    hide(r, {42}, "obj_taken38");
+  }
+  scene(6);
+  {
+    auto& r = scene(7);
+    lying(r, 44, 23);
+    hide(r, {45}, "puzzlesolved51");
+    hide(r, {46}, "obj_taken24");
+    hide(r, {47}, "obj_taken25");
+    hide(r, {48}, "obj_taken26");
+    lying(r, 65, 31);
+    hide(r, {49}, "obj_taken27&obj_taken28");
+  }
+  {
+    auto& r = scene(8);
+    hide(r, {50}, "obj_taken29");
+    hide(r, {51}, "obj_taken30");
+    hide(r, {53}, "obj_taken22");
+    hide(r, {54}, "obj_taken32");
+    hide(r, {55}, "puzzlesolved49");
+  }
+  {
+    auto& r = scene(9);
+    hide(r, {57}, "obj_taken33");
+    lying(r, 58, 41);
+    lying(r, 59, 42);
+    hide(r, {61}, "obj_taken34");
+    hide(r, {64}, "puzzlesolved57");
+    hide(r, {60}, "puzzlesolved61");
+    hide(r, {62}, "obj_taken43&obj_taken44");
+  }
+  {
+    engine::ViewRow r;
+    r.label = "main10";
+    r.kind = engine::ViewKind::Scene;
+    rows.push_back(std::move(r));
+  }
+  // Pick-ups lying in close-ups (item, flag); hints by condition.
+  static const std::map<int, std::vector<int>> lyingIn = {{10, {36}}, {13, {5}},  {14, {6}},
+                                                          {38, {39}}, {44, {23}}, {52, {37}},
+                                                          {58, {41}}, {59, {42}}, {65, {31}}};
+  std::map<int, std::pair<std::string, std::string>> hints = {
+      {1, {"mcHint_01", "!i30_hit"}}, {2, {"mcHint_02", "new_var1"}}, {22, {"mcHint_09", "new_var2"}},
+      {39, {"mcHint_22", "!i3_hit"}}, {47, {"mcHint_23", "!i7_hit"}}, {56, {"mcHint_17", ""}},
+  };
+  for (const auto& l : lockRows()) hints[l.n] = {l.hint, l.hintWhen};
+  for (const auto& t : tapRows()) hints[t.n] = {t.hint, t.hintWhen};
+  for (int z = 1; z <= 71; ++z) {
+    engine::ViewRow r;
+    r.label = zoom(z);
+    r.kind = engine::ViewKind::Zoom;
+    r.back = sceneOf(r.label);
+    if (auto it = lyingIn.find(z); it != lyingIn.end())
+      for (int item : it->second) r.pickUps.push_back({num("obj", item), item, num("obj_taken", item), ""});
+    if (auto it = hints.find(z); it != hints.end()) r.hints.push_back({it->second.first, it->second.second});
+    for (const auto& l : lockRows())
+      if (l.n == z) r.frames.push_back({"lock1", l.lock.vstr, atFrame(2), atFrame(1)});
+    for (const auto& t : tapRows())
+      if (t.n == z) r.frames.push_back({"loadMc", t.seq.solved, engine::atLast(), engine::At{}});
+    if (std::find(clueViews().begin(), clueViews().end(), z) != clueViews().end())
+      r.sets.push_back({num("puzzlesolved", z), ""});
+    // Clues made of several visits (and a paper read).
+    if (z == 3 || z == 4 || z == 11 || z == 12)
+      r.sets.push_back({"puzzlesolved1", "puzzlesolved3&puzzlesolved4&puzzlesolved11&puzzlesolved12"});
+    if (z == 16 || z == 36) r.sets.push_back({"i35_hit", "puzzlesolved16&puzzlesolved36"});
+    if (z >= 25 && z <= 28) r.sets.push_back({"i34_hit", I34});
+    rows.push_back(std::move(r));
+  }
+  return rows;
+}
+
+const std::array<std::array<int, 4>, 11>& trapMoves() {
+  static const std::array<std::array<int, 4>, 11> t = {{{0, 0, 0, 0},
+                                                        {3, 9, 0, 0},
+                                                        {5, 0, 0, 9},
+                                                        {6, 4, 1, 0},
+                                                        {7, 5, 9, 3},
+                                                        {8, 0, 2, 4},
+                                                        {0, 7, 3, 0},
+                                                        {10, 8, 4, 6},
+                                                        {0, 0, 5, 7},
+                                                        {4, 2, 0, 1},
+                                                        {0, 0, 0, 0}}};
+  return t;
+}
+
+GraphBoard slideBoard67() {
+  return {{1, 2, 3, 4, 5, 6, 7},
+          {6, 5, 3, 7, 2, 1, 4},
+          {{2, 5}, {1, 3, 5, 6, 4}, {2, 6}, {2, 5, 6}, {1, 2, 4, 6, 7}, {3, 2, 4, 5, 7}, {5, 6}},
+          7,
+          // Found by a breadth-first search over the board (tests/level04): eleven is the least.
+          {6, 4, 5, 7, 6, 2, 1, 5, 6, 2, 4}};
+}
+
+GraphBoard tokenBoard70() {
+  return {{5, 2, 4, 3, 1, 6, 6, 6, 6, 6},
+          {3, 4, 5, 1, 2, 6, 6, 6, 6, 6},
+          {{6}, {7}, {8}, {9}, {10}, {1, 7}, {2, 6, 8}, {7, 3, 9}, {8, 4, 10}, {9, 5}},
+          6,
+          // 24 moves, each a press on the token and one on where it goes (the kit's search).
+          {1, 6, 2,  7, 7, 8,  8, 9, 3, 8, 8,  7, 7, 2, 6, 7, 7, 8,  8, 3, 9,  10, 4, 9,
+           9, 8, 10, 9, 5, 10, 8, 7, 9, 8, 10, 9, 9, 4, 8, 9, 9, 10, 7, 6, 10, 5,  6, 1}};
+}
+
+GraphBoard swapBoard69() {
+  return {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
+          {},
+          {{2, 5},
+           {1, 3, 6},
+           {2, 4, 7},
+           {3, 8},
+           {1, 6, 9},
+           {2, 7, 10, 5},
+           {3, 8, 11, 6},
+           {4, 7, 12},
+           {5, 10},
+           {6, 11, 9},
+           {10, 7, 12},
+           {8, 11}},
+          0,
+          // Nine swaps (an A* search over the row sets, tests/level04).
+          {5, 9, 4, 8, 1, 5, 6, 7, 3, 7, 7, 11, 5, 6, 6, 10, 2, 6}};
+}
+
+const std::vector<std::vector<int>>& rowSets69() {
+  static const std::vector<std::vector<int>> rows = {{6, 8, 9, 10}, {2, 4, 7, 11}, {1, 3, 5, 12}};
+  return rows;
+}
+
+bool rowSetsHold69(const engine::puzzles::Frames& frames) {
+  if (frames.size() != 12) return false;
+  for (size_t r = 0; r < 3; ++r) {
+    std::vector<int> row(frames.begin() + long(4 * r), frames.begin() + long(4 * r + 4));
+    std::sort(row.begin(), row.end());
+    if (row != rowSets69()[r]) return false;
+  }
+  return true;
+}
+
+RingBoard68 ringBoard68() {
+  return {{1, 8, 2, 7, 3, 6, 4, 5, 5, 4, 6, 3, 7, 2, 8, 1},
+          {{1, 3, 5, 7, 9, 11, 13, 15}, {16, 14, 12, 10, 8, 6, 4, 2}}};
+}
+
+void Rings68::restart() {
+  tiles = ringBoard68().start;
+  presses = 0;
+}
+
+bool Rings68::turn(int ring) {
+  const auto rings = ringBoard68().rings;
+  if (ring < 1 || ring > int(rings.size())) return false;
+  const auto& r = rings[size_t(ring - 1)];
+  engine::puzzles::Frames next = tiles;
+  for (size_t i = 0; i < r.size(); ++i) next[size_t(r[(i + 1) % r.size()] - 1)] = tiles[size_t(r[i] - 1)];
+  tiles = std::move(next);
+  return true;
+}
+
+bool Rings68::press(int tile) {
+  const int value = due();
+  const bool pair = tile >= 1 && tile < int(tiles.size()) && tiles[size_t(tile - 1)] == value &&
+                    tiles[size_t(tile)] == value;
+  if (!pair) {
+    restart();
+    return false;
+  }
+  tiles[size_t(tile - 1)] = CLEARED_68;
+  tiles[size_t(tile)] = CLEARED_68;
+  ++presses;
+  return true;
+}
+
+bool Rings68::solved() const {
+  return std::all_of(tiles.begin(), tiles.end(), [](int f) { return f == CLEARED_68; });
+}
+
+const std::vector<std::array<int, 3>>& cardMarkers71() {
+  static const std::vector<std::array<int, 3>> m = {
+      {17, 21, 18}, {19, 27, 18}, {19, 21, 18}, {19, 28, 20}, {21, 26, 18}, {21, 27, 18},
+      {21, 27, 20}, {21, 28, 26}, {21, 28, 22}, {23, 25, 18}, {23, 26, 18}, {23, 26, 20},
+      {23, 27, 20}, {23, 27, 22}, {23, 28, 22}, {23, 28, 24},
+  };
+  return m;
+}
+
+const std::vector<std::array<int, 3>>& targets71() {
+  static const std::vector<std::array<int, 3>> t = {
+      {2, 2, 9}, {4, 2, 5}, {1, 9, 6}, {1, 2, 8},  {2, 10, 5}, {1, 1, 5},  {3, 2, 6},  {1, 10, 6},
+      {2, 2, 7}, {3, 2, 5}, {1, 2, 7}, {2, 10, 6}, {1, 9, 5},  {3, 10, 5}, {1, 10, 7}, {2, 9, 5},
+  };
+  return t;
+}
+
+const std::vector<int>& markerFrames71() {
+  static const std::vector<int> f = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 5};
+  return f;
+}
+
+std::vector<std::string> booleanKeys() {
+  std::set<std::string> keys;
+  for (int k = 1; k <= 75; ++k) keys.insert(num("puzzlesolved", k));
+  for (int k = 1; k <= 50; ++k) keys.insert(num("i", k) + "_hit");
+  for (int k = 1; k <= 50; ++k) keys.insert(num("obj_taken", k));
+  for (int k = 1; k <= 5; ++k) keys.insert(num("new_var", k));
+  for (int k = 1; k <= 5; ++k) keys.insert(num("chall_var", k));
+  for (const auto& [letter, n] : std::vector<std::pair<char, int>>{
+           {'a', 5}, {'b', 4}, {'c', 3}, {'d', 2}, {'e', 3}, {'f', 2}, {'g', 4}, {'h', 2}, {'i', 2}})
+    for (int k = 1; k <= n; ++k) keys.insert(std::string(1, letter) + "_hit" + std::to_string(k));
+  return {keys.begin(), keys.end()};
+}
+
+}  // namespace levels::level04

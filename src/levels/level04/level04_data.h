@@ -1,0 +1,111 @@
+#pragma once
+// Level 4's content as tables: the temple of nine halls and the spike corridor. Items travel from
+// close-ups to sockets and drop targets; fourteen code locks, three tap pads, five passages and
+// five gates to skippable puzzles lead from main1 to the ending story on main10. Agamecontainer4
+// gives the tables to the engine; the trap and the boards' own rules are its code.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/arms/code_lock.h"
+#include "engine/arms/tap_sequence.h"
+#include "engine/puzzles/board.h"
+#include "engine/views/view_tables.h"
+
+namespace levels::level04 {
+
+inline constexpr int LEVEL = 4;
+inline constexpr int SLOT_COUNT = 37;
+inline constexpr int ITEM_COUNT = 44;
+
+// Caption of each item picture frame (index 0 is "").
+const std::vector<std::string>& strInventoryObject();
+
+// Scene whose back button each close-up returns to ("" for labels that are no close-up).
+std::string sceneOf(const std::string& closeUp);
+
+// The single drops (item on a clip waiting at "a1") and the nine socket groups.
+std::vector<engine::DropRule> dropRules();
+std::vector<engine::SocketTarget> socketTargets();
+std::vector<engine::ExamineItem> examineItems();
+
+// A code lock with the close-up it stands on and the items its clip hands out at its end.
+struct LockRow {
+  int n;  // close-up and clip number
+  engine::arms::CodeLock lock;
+  std::vector<int> rewards;
+  std::string hint;  // hint button, shown on entry while `hintWhen` holds
+  std::string hintWhen;
+};
+const std::vector<LockRow>& lockRows();
+
+struct TapRow {
+  int n;
+  engine::arms::TapSequence seq;
+  std::vector<int> rewards;
+  std::string hint;
+  std::string hintWhen;
+};
+const std::vector<TapRow>& tapRows();
+
+// The clue of zoom29's lock: the paper of item 15 read and the four tablets of main3 seen.
+extern const char* const I34;
+
+// Close-ups entered for their clue: entering one sets its flag.
+const std::vector<int>& clueViews();
+
+// Entry rows of the scenes and close-ups.
+std::vector<engine::ViewRow> viewRows();
+
+// The spike corridor: cell reached from each cell (1..10) by the arrows n1..n4, 0 for a wall.
+const std::array<std::array<int, 4>, 11>& trapMoves();
+inline constexpr int TRAP_START = 9;
+inline constexpr int TRAP_EXIT = 10;
+inline constexpr int SPIKE_REST = 25;
+
+// Boards of the skippable puzzles, with a way through each that the tests play.
+struct GraphBoard {
+  engine::puzzles::Frames start, goal;
+  engine::puzzles::Links links;
+  int emptyFrame;
+  std::vector<int> solution;  // places pressed
+};
+GraphBoard slideBoard67();  // one empty place on a graph of seven
+GraphBoard tokenBoard70();  // tokens moved along a lane into bays (press token, then target)
+GraphBoard swapBoard69();   // neighbours swapped (press one, then the other); goal by row sets
+// Puzzle 69's goal: the pictures each row of four must hold, in any order.
+const std::vector<std::vector<int>>& rowSets69();
+bool rowSetsHold69(const engine::puzzles::Frames& frames);
+inline constexpr int MOVES_67 = 11;
+
+// Puzzle 68: sixteen tiles in two rings; pairs of equal values cleared in the order 1 to 8.
+struct RingBoard68 {
+  engine::puzzles::Frames start;
+  std::vector<std::vector<int>> rings;  // tile numbers, in the order a turn passes pictures on
+};
+RingBoard68 ringBoard68();
+inline constexpr int CLEARED_68 = 9;
+// Its rules, shared by the close-up and the tests: a turn passes every picture of a ring to the
+// next tile of its list; a press on tile k clears k and k + 1 when both show the value due (the
+// presses so far plus one), else everything starts again. Tile 16 has no partner: a wrong press.
+struct Rings68 {
+  engine::puzzles::Frames tiles;
+  int presses = 0;
+  void restart();
+  bool turn(int ring);   // false for no such ring
+  bool press(int tile);  // true when the pair was cleared
+  int due() const { return presses + 1; }
+  bool solved() const;
+};
+
+// Puzzle 71: the markers next to each card (compared with targets s0, s1, s2) and the sixteen
+// target triples in the order they are shown. The values are the markers' frame labels.
+const std::vector<std::array<int, 3>>& cardMarkers71();  // card 1..16 -> marker clip numbers
+const std::vector<std::array<int, 3>>& targets71();      // 16 triples of frame numbers
+// The marker frames the art gives each marker clip q17..q28 (index 0 = q17).
+const std::vector<int>& markerFrames71();
+
+// Every flag the tables set or test.
+std::vector<std::string> booleanKeys();
+
+}  // namespace levels::level04

@@ -1,0 +1,300 @@
+// Level 4's tables: the trap's corridor, the boards of the skippable puzzles (each solvable, the
+// move puzzle in exactly its limit), the card check's art (each target answered by one open card)
+// and the package against the tables.
+#include "levels/level04/level04_data.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <deque>
+#include <map>
+#include <set>
+
+#include "engine/arms/tap_sequence.h"
+#include "engine/puzzles/sliding_tiles.h"
+#include "engine/puzzles/solver.h"
+#include "engine/puzzles/swap_board.h"
+#include "engine/puzzles/token_board.h"
+#include "levels/level04/agamecontainer4.h"
+#include "platform/package/package_reader.h"
+#include "support/nav_lint.h"
+
+namespace level04test {
+namespace {
+
+using namespace levels::level04;
+
+// Shortest way through the corridor by the move table, as the cells visited.
+std::vector<int> shortestTrapWay(int from, int to) {
+  std::map<int, int> prev{{from, 0}};
+  std::deque<int> q{from};
+  while (!q.empty()) {
+    int c = q.front();
+    q.pop_front();
+    for (int next : trapMoves()[size_t(c)])
+      if (next && !prev.count(next)) {
+        prev[next] = c;
+        q.push_back(next);
+      }
+  }
+  std::vector<int> way;
+  for (int c = to; c; c = prev.count(c) ? prev[c] : 0) way.insert(way.begin(), c);
+  return way;
+}
+
+TEST(Level04Data, TheCorridorLeadsFromTheStartToTheExitAndEveryMoveCanBeUndone) {
+  EXPECT_EQ(shortestTrapWay(TRAP_START, TRAP_EXIT), (std::vector<int>{9, 4, 7, 10}));
+  EXPECT_EQ(trapMoves()[9][2], 0);  // n3 from the start is a wall
+  EXPECT_EQ(trapMoves()[9][0], 4);
+  const int opposite[4] = {2, 3, 0, 1};
+  for (int c = 1; c <= 9; ++c)
+    for (int d = 0; d < 4; ++d) {
+      const int t = trapMoves()[size_t(c)][size_t(d)];
+      if (t && t != TRAP_EXIT) {
+        EXPECT_EQ(trapMoves()[size_t(t)][size_t(opposite[d])], c) << c << " by n" << d + 1;
+      }
+    }
+  EXPECT_EQ(trapMoves()[TRAP_EXIT], (std::array<int, 4>{0, 0, 0, 0}));
+}
+
+TEST(Level04Data, TheSlidePuzzleTakesElevenMovesAtLeastAndItsWayDoesIt) {
+  auto d = slideBoard67();
+  engine::puzzles::SlidingTiles b(d.start, d.goal, d.links, d.emptyFrame);
+  auto best = engine::puzzles::solve(b);
+  ASSERT_TRUE(best.found) << best.why;
+  EXPECT_EQ(best.moves(), MOVES_67);
+
+  // Only the neighbours of the empty place move from the start.
+  for (int p = 1; p <= 7; ++p) EXPECT_EQ(b.plan(p).has_value(), p == 5 || p == 6) << p;
+  for (int p : d.solution) ASSERT_TRUE(b.click(p)) << p;
+  EXPECT_TRUE(b.solved());
+  EXPECT_EQ(b.moves(), MOVES_67);
+}
+
+TEST(Level04Data, TheSwapAndTokenBoardsAreSolvedByTheSearch) {
+  {
+    // The goal is a set of pictures per row: an A* search, bounded below by the rows each picture
+    // still has to cross (one swap moves two pictures by one row at most).
+    auto d = swapBoard69();
+    engine::puzzles::SwapBoard b(d.start, d.start, d.links, {.unlinkedSelects = false, .sameDrops = true});
+    b.goalRule(rowSetsHold69);
+    EXPECT_FALSE(b.solved());
+    auto rowOf = [](int picture) {
+      for (int r = 0; r < 3; ++r)
+        for (int p : rowSets69()[size_t(r)])
+          if (p == picture) return r;
+      return 0;
+    };
+    engine::puzzles::SearchSpec spec;
+    spec.next = [&d](const engine::puzzles::Frames& f,
+                     const std::function<void(const engine::puzzles::Frames&)>& out) {
+      for (int a = 1; a <= 12; ++a)
+        for (int n : d.links[size_t(a - 1)])
+          if (a < n) {
+            auto g = f;
+            std::swap(g[size_t(a - 1)], g[size_t(n - 1)]);
+            out(g);
+          }
+    };
+    spec.bound = [&rowOf](const engine::puzzles::Frames& f) {
+      int rows = 0;
+      for (int i = 0; i < 12; ++i) rows += std::abs(rowOf(f[size_t(i)]) - i / 4);
+      return (rows + 1) / 2;
+    };
+    auto s = engine::puzzles::searchFrames(b, spec, {});
+    ASSERT_TRUE(s.found) << s.why;
+    EXPECT_EQ(s.moves(), 9);
+    EXPECT_TRUE(rowSetsHold69(s.path.back()));
+    for (int p : d.solution) b.click(p);
+    EXPECT_TRUE(b.solved());
+    EXPECT_EQ(b.moves(), 9);
+  }
+  {
+    auto d = tokenBoard70();
+    engine::puzzles::TokenBoard b(d.start, d.goal, d.links, d.emptyFrame, {.keepAfterMove = false});
+    auto s = engine::puzzles::solve(b);
+    ASSERT_TRUE(s.found) << s.why;
+    EXPECT_EQ(s.moves(), 24);
+    auto replay =
+        engine::puzzles::TokenBoard(d.start, d.goal, d.links, d.emptyFrame, {.keepAfterMove = false});
+    for (int c : d.solution) replay.click(c);
+    EXPECT_TRUE(replay.solved());
+    EXPECT_EQ(replay.moves(), 24);
+    for (auto p : s.presses) engine::puzzles::pressBoard(b, p);
+    EXPECT_TRUE(b.solved());
+  }
+}
+
+TEST(Level04Data, TheRingPuzzleClearsPairsInOrderAndRestartsOnAWrongPress) {
+  Rings68 r;
+  r.restart();
+  // Tile 1 shows 1 but tile 2 shows 8: a wrong press, back to the start.
+  EXPECT_FALSE(r.press(1));
+  EXPECT_EQ(r.tiles, ringBoard68().start);
+  for (int i = 0; i < 7; ++i) r.turn(1);
+  EXPECT_EQ(r.tiles[14], 1);
+  EXPECT_TRUE(r.press(15));
+  EXPECT_EQ(r.due(), 2);
+  // Tile 16 has no partner: always wrong.
+  Rings68 last;
+  last.restart();
+  last.tiles[15] = 1;
+  EXPECT_FALSE(last.press(16));
+  EXPECT_EQ(last.presses, 0);
+  // A search over the turns finds each value's pair; the puzzle is solvable from its start.
+  Rings68 s;
+  s.restart();
+  while (!s.solved()) {
+    std::set<engine::puzzles::Frames> seen;
+    bool cleared = false;
+    for (int a = 0; a < 8 && !cleared; ++a)
+      for (int b = 0; b < 8 && !cleared; ++b) {
+        Rings68 t = s;
+        for (int i = 0; i < a; ++i) t.turn(1);
+        for (int i = 0; i < b; ++i) t.turn(2);
+        for (int k = 1; k < 16 && !cleared; ++k)
+          if (t.tiles[size_t(k - 1)] == t.due() && t.tiles[size_t(k)] == t.due()) {
+            ASSERT_TRUE(t.press(k));
+            s = t;
+            cleared = true;
+          }
+      }
+    ASSERT_TRUE(cleared) << "no pair for value " << s.due();
+  }
+  EXPECT_EQ(s.presses, 8);
+}
+
+// The frame labels of a package symbol, by frame.
+std::map<int, std::string> labelsOf(const platform::PackageDef& pkg, const char* symbol) {
+  std::map<int, std::string> out;
+  for (const auto& [label, frame] : pkg.symbol(symbol)->labels) out[frame] = label;
+  return out;
+}
+
+TEST(Level04Data, EachCardTargetIsAnsweredByExactlyOneOpenCard) {
+  auto r = platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level04/Cryptwork4.pkg");
+  ASSERT_TRUE(r.ok()) << r.error.describe();
+  const auto markers = labelsOf(*r.package, "Marker");
+  const std::map<int, std::string> targets[3] = {
+      labelsOf(*r.package, "Target0"), labelsOf(*r.package, "Target1"), labelsOf(*r.package, "Target2")};
+  // The marker clips stand on the frames the tables give them.
+  std::map<std::string, int> placed;
+  for (const auto& p : r.package->symbol("Puz71")->placements) placed[p.name] = p.startFrame.value_or(1);
+  for (int m = 17; m <= 28; ++m)
+    ASSERT_EQ(placed["q" + std::to_string(m)], markerFrames71()[size_t(m - 17)]) << m;
+  auto cardLabels = [&](int card) {
+    std::array<std::string, 3> out;
+    for (size_t j = 0; j < 3; ++j)
+      out[j] = markers.at(markerFrames71()[size_t(cardMarkers71()[size_t(card - 1)][j] - 17)]);
+    return out;
+  };
+  std::set<int> open;
+  for (int c = 1; c <= 16; ++c) open.insert(c);
+  for (size_t t = 0; t < targets71().size(); ++t) {
+    std::array<std::string, 3> want;
+    for (size_t j = 0; j < 3; ++j) want[j] = targets[j].at(targets71()[t][j]);
+    std::vector<int> answering;
+    for (int c : open)
+      if (cardLabels(c) == want) answering.push_back(c);
+    ASSERT_EQ(answering.size(), 1u) << "target " << t;
+    open.erase(answering[0]);
+  }
+  EXPECT_TRUE(open.empty());
+}
+
+// Plays presses on a tap table by its rule; the number of the press that failed (0 for none) and
+// whether the answer was completed.
+std::pair<int, bool> tapPresses(const engine::arms::TapSequence& seq,
+                                const std::vector<std::string>& presses) {
+  std::string entry;
+  std::vector<std::string> pressed;
+  for (size_t i = 0; i < presses.size(); ++i) {
+    entry += presses[i];
+    pressed.push_back(presses[i]);
+    if (!engine::arms::TapSequences::matches(seq, entry, pressed)) return {int(i) + 1, false};
+  }
+  return {0, entry == seq.strs};
+}
+
+TEST(Level04Data, TheTapAnswersComparedByTheirLastCharacter) {
+  const auto& z15 = tapRows()[0].seq;
+  EXPECT_EQ(tapPresses(z15, {"q1", "q3", "q5"}), std::make_pair(0, true));
+  EXPECT_EQ(tapPresses(z15, {"q1", "q3", "q3"}).first, 3);
+  // zoom30's two-digit names: q1 passes where q10 is due, and the next press then fails.
+  const auto& z30 = tapRows()[2].seq;
+  EXPECT_EQ(tapPresses(z30, {"q5", "q2", "q7", "q10", "q12", "q4", "q3"}), std::make_pair(0, true));
+  EXPECT_EQ(tapPresses(z30, {"q5", "q2", "q7", "q1", "q12"}).first, 5);
+}
+
+TEST(Level04Data, EveryFlagTheTablesNameIsASavedKey) {
+  std::set<std::string> keys;
+  for (const auto& k : booleanKeys()) keys.insert(k);
+  auto check = [&](const std::string& cond, const std::string& where) {
+    for (const auto& f : engine::condFlags(cond)) EXPECT_TRUE(keys.count(f)) << f << " in " << where;
+  };
+  for (const auto& row : viewRows()) {
+    for (const auto& t : row.hideWhen) check(t.when, row.label);
+    for (const auto& h : row.hints) check(h.when, row.label);
+    for (const auto& p : row.pickUps) check(p.flag, row.label);
+    for (const auto& f : row.sets) {
+      check(f.flag, row.label);
+      check(f.when, row.label);
+    }
+  }
+  for (const auto& d : dropRules()) check(d.flag, d.view);
+  for (const auto& s : socketTargets()) {
+    check(s.solvedFlag, s.view);
+    for (const auto& k : s.sockets) check(k.flag, s.view);
+  }
+  for (const auto& l : lockRows()) {
+    check(l.lock.vstr, "lock");
+    check(l.lock.cluestr, "lock");
+  }
+  for (const auto& t : tapRows()) {
+    check(t.seq.solved, "tap");
+    check(t.seq.clue, "tap");
+  }
+}
+
+TEST(Level04Data, TheWaysBetweenViewsAreTheLevelsOwn) {
+  auto r = platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level04/Cryptwork4.pkg");
+  ASSERT_TRUE(r.ok()) << r.error.describe();
+  const auto rows = viewRows();
+  testsupport::NavLevel level;
+  level.package = r.package.get();
+  level.timeline = "Level4";
+  levels::level04::Agamecontainer4 controller;
+  level.options = controller.views().nav.options;
+  level.backOf = [](const std::string& view) { return sceneOf(view); };
+  level.shownWhen = [rows](const std::string& view, const std::string& name) {
+    for (const auto& row : rows) {
+      if (row.label != view) continue;
+      for (const auto& t : row.hideWhen)
+        if (t.path == name)
+          return t.when.find('&') == std::string::npos && t.when[0] != '!' ? "!" + t.when
+                                                                           : "!(" + t.when + ")";
+    }
+    return std::string();
+  };
+  // Passages lead on at every visit once open; the gates to their puzzles and back; the ending.
+  level.code = {{"zoom7", "main3"},       {"zoom29", "main4"},  {"zoom33", "main5"},  {"zoom43", "main6"},
+                {"main6", "main7"},       {"zoom56", "main9"},  {"zoom63", "main10"}, {"main9", "main10"},
+                {"main10", "cong", true}, {"zoom2", "zoom67"},  {"zoom22", "zoom68"}, {"zoom43", "zoom69"},
+                {"zoom56", "zoom70"},     {"zoom63", "zoom71"}, {"zoom67", "zoom2"},  {"zoom68", "zoom22"},
+                {"zoom69", "zoom43"},     {"zoom70", "zoom56"}, {"zoom71", "zoom63"}};
+  // Scenes: main1 and main2, main7 and main8 both ways; the back buttons of main3 to main6 and main9.
+  std::vector<testsupport::NavEdge> edges = {{"main1", "main2"}, {"main2", "main1"}, {"main3", "main2"},
+                                             {"main4", "main3"}, {"main5", "main4"}, {"main6", "main5"},
+                                             {"main7", "main8"}, {"main8", "main7"}, {"main9", "main8"}};
+  for (const auto& row : rows) {
+    if (row.back.empty()) continue;
+    edges.push_back({row.back, row.label, "", 0, "*"});
+    edges.push_back({row.label, row.back});
+  }
+  std::string issues;
+  for (const auto& i : testsupport::lintNavigation(level, edges)) issues += i + "\n";
+  EXPECT_EQ(issues, "");
+}
+
+}  // namespace
+}  // namespace level04test

@@ -1,0 +1,267 @@
+// Level 4 hosted by the real shell on its real package: the behaviour that is the level's own
+// (the spike corridor, the passages, the last gate's copy, the Book, restoring a damaged record)
+// and its strict smoke test with the flags its code keeps.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "levels/level04/agamecontainer4.h"
+#include "levels/level04/level04_data.h"
+#include "platform/core/runtime.h"
+#include "platform/storage/amf3.h"
+#include "support/level_smoke.h"
+#include "support/shell_support.h"
+
+namespace level04test {
+namespace {
+
+using levels::level04::Agamecontainer4;
+
+std::string walkthroughPath(const std::string& name) {
+  return testsupport::sourcePath("tests/walkthroughs/" + name);
+}
+
+constexpr const char* ENTER_LEVEL = R"(
+wait-until . label Title within 20000
+tap Titlecontinue
+tap langPicker.l1
+tap Titlecontinue
+include level04/enter.walk
+tap game1.gameMc.btnPlay
+tap game1.gameMc.backbtn
+settle
+expect game1.gameMc label main1
+)";
+
+class Level04Test : public ::testing::Test {
+ protected:
+  Level04Test() : app(testsupport::shippedGameSession()) {}
+
+  void SetUp() override {
+    ASSERT_TRUE(app.bootResult());
+    ASSERT_TRUE(run(ENTER_LEVEL));
+    ASSERT_NE(level(), nullptr);
+  }
+
+  Agamecontainer4* level() {
+    auto* map = testsupport::shippedLevelMap(app.session());
+    return map ? dynamic_cast<Agamecontainer4*>(map->hostedLevel()) : nullptr;
+  }
+  engine::LevelSave& save() { return level()->sharedobj; }
+  void go(const std::string& label) {
+    app.runtime().dispatch([&] { level()->timeline().goTo(label); });
+  }
+  testing::AssertionResult run(const std::string& script) {
+    return app::TestApp::wrap(app.walkthrough().runText(script, "<test>", walkthroughPath("")));
+  }
+
+  app::TestApp app;
+};
+
+// The test program of the walkthroughs plays every variant; this one also reads the file the
+// completion leaves behind.
+TEST(Level04Walkthrough, PlaysToTheEndAndLeavesAnEmptySave) {
+  app::TestApp t(testsupport::shippedGameSession());
+  ASSERT_TRUE(t.bootResult());
+  ASSERT_TRUE(t.runScriptFile(walkthroughPath("level04.walk")));
+  std::ifstream in(t.dataDir() + "/veskel4.conf", std::ios::binary);
+  ASSERT_TRUE(in);
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto r = platform::amf::decode(bytes);
+  ASSERT_TRUE(r.ok()) << r.error;
+  auto obj = r.value.object();
+  ASSERT_TRUE(obj);
+  EXPECT_EQ(obj->size(), 0u) << "the completion wipes the level's record";
+}
+
+TEST_F(Level04Test, TheCorridorNeverHitsItsStartAndExitAndASafeStayLastsThePause) {
+  go("main6");
+  ASSERT_TRUE(run("settle"));
+  EXPECT_EQ(level()->trapCell(), 9);
+  // Standing on the start through whole spike cycles is no hit.
+  ASSERT_TRUE(run("wait 4000\nexpect game1.gameMc.txt visible no"));
+  EXPECT_EQ(save().count("gtrapcount1", 0), 0);
+  // Onto cell 4 as its spike rests: safe for as long as it rests; still there when it rises, a hit
+  // follows within 50 ms and the token is back on the start.
+  ASSERT_TRUE(run(R"(
+wait-until game1.gameMc.q4 frame 2 within 6000
+wait-until game1.gameMc.q4 frame 25 within 6000
+tap game1.gameMc.n1
+expect game1.gameMc.a4 frame 2
+wait 1500
+expect game1.gameMc.txt visible no
+wait 560
+expect game1.gameMc.txt visible yes
+expect game1.gameMc.txt.lifeCoins text "∞"
+expect game1.gameMc.a9 frame 2
+expect game1.gameMc.a4 frame 1
+)"));
+  EXPECT_EQ(save().count("gtrapcount1", 0), 1);
+  EXPECT_EQ(save().count("trapcount1", 10), 10) << "lives never run out";
+  // Walls change nothing; try again puts the token back and hides the panel.
+  ASSERT_TRUE(run("tap game1.gameMc.n3\ntap game1.gameMc.txt.tryagain\nexpect game1.gameMc.txt visible no"));
+  EXPECT_EQ(level()->trapCell(), 9);
+  EXPECT_TRUE(level()->trapRunning());
+}
+
+TEST_F(Level04Test, TheThirdFailureBringsTheSkipAndTheExitWaitsBehindItsCover) {
+  save().setCount("gtrapcount1", 2);
+  go("main6");
+  ASSERT_TRUE(run(R"(
+settle
+expect game1.gameMc.tskip1 visible no
+expect game1.gameMc.zc1 visible yes
+wait-until game1.gameMc.q1 frame 10 within 5000
+tap game1.gameMc.n4
+wait 60
+expect game1.gameMc.tskip1 visible yes
+)"));
+  EXPECT_EQ(save().count("gtrapcount1", 0), 3);
+  // The cover keeps the exit shut until the token stands on the last cell.
+  ASSERT_TRUE(run("tap game1.gameMc.txt.tryagain\nexpect game1.gameMc.zc1 visible yes"));
+  EXPECT_FALSE(run("tap game1.gameMc.tp1.mdh1"));
+  EXPECT_FALSE(save().flag("i48_hit"));
+  ASSERT_TRUE(run("tap game1.gameMc.tskip1\nwait 150\nexpect game1.gameMc label main7"));
+  EXPECT_FALSE(save().flag("i48_hit")) << "the skip is no pass by the exit";
+}
+
+TEST_F(Level04Test, AQuickReturnToTheCorridorStartsItCleanWithoutStaleWaits) {
+  go("main6");
+  ASSERT_TRUE(run("settle\nwait-until game1.gameMc.q1 frame 25 within 5000"));
+  // Leave while every spike is mid-cycle, come back at once: the spikes start their cycles afresh
+  // (each from frame 1, waiting its own first wait), so the old waits moved nothing meanwhile.
+  go("main5");
+  go("main6");
+  ASSERT_TRUE(
+      run("expect game1.gameMc.q1 frame 1\nexpect game1.gameMc.q5 frame 1\nwait 100\nexpect game1.gameMc.q1 "
+          "frame 1"));
+  ASSERT_TRUE(run("wait 150\nexpect game1.gameMc.q5 frame 1"));
+  EXPECT_TRUE(level()->trapRunning());
+  EXPECT_EQ(level()->trapCell(), 9);
+}
+
+TEST_F(Level04Test, PassagesLeadOnAtEveryVisitOnceOpen) {
+  // zoom7's sockets filled: each visit of the close-up leads on to main3.
+  for (const char* f : {"a_hit1", "a_hit2", "a_hit3", "a_hit4", "a_hit5", "puzzlesolved7"}) save().set(f);
+  for (int visit = 0; visit < 2; ++visit) {
+    go("main1");
+    ASSERT_TRUE(run("tap game1.gameMc.zoom7\nwait-until game1.gameMc label main3 within 3000"));
+  }
+  // The scene's copy of the clip shows it open without moving the player.
+  go("main1");
+  ASSERT_TRUE(run("wait 500\nexpect game1.gameMc label main1\nexpect game1.gameMc.puz7 frame 10"));
+  EXPECT_TRUE(save().flag("i31_hit"));
+}
+
+TEST_F(Level04Test, TheLastGatesCopyOnMain9EndsPlayAsTheCloseUpDoes) {
+  for (const char* f : {"i_hit1", "i_hit2", "puzzlesolved63", "puzzlesolved74"}) save().set(f);
+  go("main9");
+  ASSERT_TRUE(run("wait-until game1.gameMc label main10 within 5000\nexpect game1.gameMc.pr1 visible yes"));
+  EXPECT_TRUE(save().flag("new_var5"));
+}
+
+TEST_F(Level04Test, TheBookGoesOnceBothItsRewardsAreTaken) {
+  save().set("i43_hit");
+  save().set("puzzlesolved32");
+  save().set("puzzlesolved37");
+  app.runtime().dispatch([&] { level()->views().strip.putInSlot(1, 16, "obj_taken16"); });
+  struct Case {
+    bool took17, took19;
+    bool bookStays;
+  };
+  for (const Case& c : {Case{false, false, true}, Case{true, false, true}, Case{true, true, false}}) {
+    save().set("obj_taken17", c.took17);
+    save().set("obj_taken19", c.took19);
+    go("main4");
+    go("zoom32");
+    ASSERT_TRUE(run("settle"));
+    EXPECT_EQ(bool(run("expect item:16 visible yes")), c.bookStays) << c.took17 << c.took19;
+  }
+}
+
+TEST_F(Level04Test, ContinueOnTheFirstGateOffersItsItemAgainAndADamagedRecordReadsAsNew) {
+  save().set("puzzlesolved70");
+  go("zoom2");
+  ASSERT_TRUE(run("wait-until game1.gameMc.puz2 frame 10 within 4000\nsettle"));
+  EXPECT_TRUE(save().flag("new_var1"));
+  // Home before taking the item; the trap counts damaged meanwhile.
+  save().setText("gtrapcount1", "three");
+  save().setText("trapcount1", "");
+  ASSERT_TRUE(run(R"(
+tap game1.gameMc.mcGamePlayUiContainer.gamePlayUI.Home_btn
+settle
+include level04/enter.walk
+tap game1.gameMc.btnContinue
+settle
+expect game1.gameMc label zoom2
+expect game1.gameMc.puz2.obj2 visible yes
+tap game1.gameMc.puz2.obj2
+settle
+)"));
+  EXPECT_TRUE(save().flag("obj_taken2"));
+  EXPECT_EQ(save().count("gtrapcount1", -1), 0);
+  EXPECT_EQ(save().count("trapcount1", -1), 10);
+}
+
+TEST_F(Level04Test, TheSlideBoardsMoveChallengeHoldsElevenMovesAndTheTwelfthLosesIt) {
+  save().set("i40_hit");
+  go("zoom67");
+  ASSERT_TRUE(
+      run("settle\ntap game1.gameMc.challenge_mc.accept_btn\nsettle\nexpect game1.gameMc.chtimeText text "
+          "\"11\""));
+  // Eleven moves that do not solve it (piece 6 into the empty place and back) use the limit up.
+  for (int move = 1; move <= 11; ++move)
+    ASSERT_TRUE(run(move % 2 ? "tap game1.gameMc.puz67.q6\nsettle" : "tap game1.gameMc.puz67.q7\nsettle"))
+        << move;
+  EXPECT_FALSE(save().flag("chall_var5"));
+  EXPECT_TRUE(run("expect game1.gameMc.chtimeText text \"0\""));
+  ASSERT_TRUE(run("tap game1.gameMc.puz67.q7\nsettle"));
+  EXPECT_TRUE(save().flag("chall_var5"));
+  EXPECT_FALSE(save().flag("puzzlesolved70"));
+}
+
+TEST_F(Level04Test, AWrongCardCheckStartsTheCardPuzzleAgain) {
+  go("zoom71");
+  // The first target is answered by card 8; card 9 matches the second target's first two
+  // attributes only.
+  ASSERT_TRUE(run(R"(
+settle
+tap game1.gameMc.puz71.q8
+tap game1.gameMc.puz71.glowbtn
+expect game1.gameMc.puz71.q8 frame 2
+expect game1.gameMc.puz71.s0 frame 4
+tap game1.gameMc.puz71.q9
+tap game1.gameMc.puz71.glowbtn
+expect game1.gameMc.puz71.q8 frame 1
+expect game1.gameMc.puz71.s0 frame 2
+expect game1.gameMc.puz71.s2 frame 9
+)"));
+  EXPECT_FALSE(save().flag("puzzlesolved74"));
+}
+
+TEST(Level04Smoke, VisitsEveryLabelWithoutMissingArt) {
+  app::TestApp t(testsupport::shippedGameSession());
+  ASSERT_TRUE(t.bootResult());
+  ASSERT_TRUE(app::TestApp::wrap(t.walkthrough().runText(ENTER_LEVEL, "<test>", walkthroughPath(""))));
+  auto* map = testsupport::shippedLevelMap(t.session());
+  auto* level = map ? dynamic_cast<Agamecontainer4*>(map->hostedLevel()) : nullptr;
+  ASSERT_TRUE(level);
+  testsupport::LevelSmokeOptions o;
+  // The flags the level's code keeps besides its tables.
+  o.solvedFlags = {"i30_hit",        "puzzlesolved40", "i37_hit",       "i36_hit",        "i38_hit",
+                   "i46_hit",        "i28_hit",        "i40_hit",       "i41_hit",        "i42_hit",
+                   "i43_hit",        "i44_hit",        "i45_hit",       "new_var1",       "new_var2",
+                   "new_var3",       "new_var4",       "new_var5",      "puzzlesolved70", "puzzlesolved71",
+                   "puzzlesolved72", "puzzlesolved73", "puzzlesolved74"};
+  o.itemCount = levels::level04::ITEM_COUNT;
+  const auto result = testsupport::smokeHostedLevel(t, *level, o);
+  for (const auto& label : level->tableLabels())
+    EXPECT_TRUE(std::find(result.labels.begin(), result.labels.end(), label) != result.labels.end()) << label;
+}
+
+}  // namespace
+}  // namespace level04test
