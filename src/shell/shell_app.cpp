@@ -103,6 +103,8 @@ bool ShellApp::boot() {
     return false;
   }
   auto domain = rt.createDomain(parsed.package);
+  // Level packages place the application's style symbols (doors, chests, item icons) by name.
+  rt.setLibrary(domain);
   economy_ = std::make_unique<economy::Attachment>(rt, domain, opt_.adverts, opt_.analytics);
 
   ShellServices svc;

@@ -462,5 +462,46 @@ TEST(Build, BehavioursButtonsSnapshotsAndTheDrawWalk) {
                                                  "text Panel.ok_btn.caption OK"}));
 }
 
+// A package places the style library's symbols by name; the library builds them, and a runtime
+// without a library leaves an empty clip in their place rather than failing the build.
+TEST(StyleLibrary, UsedSymbolsAreBuiltByTheLibrary) {
+  LogCatcher logs;
+  Runtime rt;
+  auto lib = std::make_shared<PackageDef>();
+  lib->name = "app";
+  SymbolDef door;
+  door.name = "StDoor";
+  door.art = rect(100, 180);
+  SymbolDef plank;
+  plank.name = "StPlank";
+  door.placements.push_back(placeSymbol("plank", "StPlank"));
+  lib->symbols["StDoor"] = door;
+  lib->symbols["StPlank"] = plank;
+  auto level = std::make_shared<PackageDef>();
+  level->name = "level";
+  level->uses = {"StDoor", "StGone"};
+  SymbolDef room;
+  room.name = "Room";
+  room.placements.push_back(placeSymbol("door", "StDoor"));
+  room.placements.push_back(placeSymbol("gone", "StGone"));
+  level->symbols["Room"] = room;
+
+  auto alone = rt.createDomain(level)->instantiate("Room");
+  auto bare = std::dynamic_pointer_cast<Clip>(alone->child("door"));
+  ASSERT_TRUE(bare);
+  EXPECT_EQ(bare->art(), nullptr);
+  EXPECT_TRUE(logs.warnings.empty());
+
+  auto libDomain = rt.createDomain(lib);
+  rt.setLibrary(libDomain);
+  auto built = rt.createDomain(level)->instantiate("Room");
+  auto d = std::dynamic_pointer_cast<Clip>(built->child("door"));
+  ASSERT_TRUE(d && d->art());
+  EXPECT_EQ(d->domain(), libDomain);
+  EXPECT_TRUE(d->child("plank"));
+  EXPECT_TRUE(built->child("gone"));
+  EXPECT_TRUE(logs.saw("no symbol StGone"));
+}
+
 }  // namespace
 }  // namespace coretest

@@ -47,7 +47,9 @@ const platform::SymbolDef* childOn(const std::string& label, const std::string& 
     for (const auto& p : at->placements)
       if (p.name == name && (frame == 0 || (frame >= p.firstFrame && frame <= p.lastFrame))) found = &p;
     if (!found) return nullptr;
-    if (found->kind != platform::PlacementDef::Kind::Symbol) return dot == std::string::npos ? at : nullptr;
+    // Shapes, texts, buttons and the style library's clips end a path: nothing inside them is named.
+    if (found->kind != platform::PlacementDef::Kind::Symbol || package().usesSymbol(found->symbol))
+      return dot == std::string::npos ? at : nullptr;
     at = package().symbol(found->symbol);
     if (!at) return nullptr;
     if (dot == std::string::npos) return at;
@@ -264,10 +266,10 @@ TEST(Level01Data, NavigationLintCatchesABypassAndAStrandedWayBack) {
     std::string expected;  // part of the issue reported
   };
   const Case cases[] = {
-      {"an extra forward button", "    button zoom7 x=40 y=150 w=70 h=70 fillalpha=0.25\n",
-       "    button zoom7 x=40 y=150 w=70 h=70 fillalpha=0.25\n    button main3 x=300 y=420 w=80 h=50\n",
+      {"an extra forward button", "    place zoom7 StPanel x=40 y=159 sx=0.438 sy=0.438\n",
+       "    place zoom7 StPanel x=40 y=159 sx=0.438 sy=0.438\n    button main3 x=300 y=420 w=80 h=50\n",
        "main1 -> main3 by main3 is not an allowed edge"},
-      {"a way back without a way forward", "    button main2 x=200 y=420 w=80 h=50 fillalpha=0.25\n", "",
+      {"a way back without a way forward", "    place main2 Passage x=200 y=420\n", "",
        "main2 -> main1 by main1 has no way back to main2"},
   };
   std::ifstream in(std::string(VELLORAN_SOURCE_DIR) + "/packages/level01/Cryptwork1.pkg");

@@ -115,6 +115,69 @@ TEST(LintTest, EachRuleCatchesItsFault) {
   }
 }
 
+// Layout: the faults a player sees as clutter, each with the placement that allows it on purpose.
+TEST(LintTest, LayoutFindsOverflowOverhangAndPartialOverlap) {
+  struct Text {
+    const char* name;
+    double x, y, w;
+    const char* text;
+    bool allowed = false;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Text> texts;
+    size_t issues;
+    bool onButton = false;
+  };
+  const Case cases[] = {
+      {"fits", {{"a", 10, 10, 120, "Continue"}, {"b", 10, 40, 120, "Back"}}, 0},
+      {"text wider than its box", {{"a", 10, 10, 60, "Continue the game"}}, 1},
+      {"CJK counts an em a character", {{"a", 10, 10, 60, "\u7D9A\u3051\u3066\u904A\u3076"}}, 1},
+      {"past the panel's right edge", {{"a", 250, 10, 120, "Go"}}, 1},
+      {"past the panel, on purpose", {{"a", 250, 10, 120, "Go", true}}, 0},
+      {"two captions overlap in part", {{"a", 10, 10, 120, "Gold"}, {"b", 60, 20, 120, "Gems"}}, 1},
+      {"overlap on purpose", {{"a", 10, 10, 120, "Gold"}, {"b", 60, 20, 120, "Gems", true}}, 0},
+      {"a caption wholly on a button", {{"a", 20, 20, 60, "Go"}}, 0, true},
+  };
+  for (const Case& c : cases) {
+    PackageBuilder b("app");
+    ShapeDef face;
+    face.w = 300;
+    face.h = 200;
+    SymbolBuilder& panel = b.symbol("Panel").art(face);
+    if (c.onButton) panel.button("btn").at(10, 10).size(100, 40);
+    for (auto& t : c.texts)
+      panel.text(t.name, t.text).at(t.x, t.y).size(t.w, 24).def().mayOverlap = t.allowed;
+    b.symbol("Root").place("panel", "Panel");
+    b.root("Root");
+    auto issues = lintPackage(b.buildDef());
+    EXPECT_EQ(issues.size(), c.issues) << c.what << (issues.empty() ? "" : ": " + issues.front().describe());
+    for (auto& i : issues) EXPECT_EQ(i.rule, lint_rule::LAYOUT) << c.what;
+  }
+}
+
+TEST(LintTest, UsedSymbolsMustBeInTheLibrary) {
+  PackageBuilder lib("app");
+  ShapeDef door;
+  door.w = 100;
+  door.h = 180;
+  lib.symbol("StDoor").art(door);
+  lib.root("StDoor");
+  PackageDef library = lib.buildDef();
+  PackageBuilder b("pkg");
+  b.symbol("Root").place("door", "StDoor").place("chest", "StChest");
+  b.root("Root");
+  PackageDef pkg = b.buildDef();
+  pkg.uses = {"StDoor", "StChest"};
+  EXPECT_TRUE(lintPackage(pkg).empty()) << "without a library, used names stand for themselves";
+  LintOptions o;
+  o.library = &library;
+  auto issues = lintPackage(pkg, o);
+  ASSERT_EQ(issues.size(), 1u);
+  EXPECT_EQ(issues[0].rule, lint_rule::UNKNOWN_SYMBOL);
+  EXPECT_NE(issues[0].message.find("StChest"), std::string::npos);
+}
+
 TEST(LintTest, LevelRulesApplyOnlyToLevelPackages) {
   PackageBuilder b("app");
   b.symbol("Hint").tag("HintButton");

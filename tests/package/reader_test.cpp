@@ -7,6 +7,7 @@
 #include "platform/core/log.h"
 #include "platform/package/package_layout.h"
 #include "platform/package/package_reader.h"
+#include "platform/package/package_writer.h"
 
 namespace platform {
 namespace {
@@ -208,6 +209,16 @@ TEST_F(ReaderTest, MalformedInputsReportTheirLine) {
       {"unknown root", "package p root=Nope\nsymbol A\n", 1, "root symbol 'Nope'"},
       {"two strings", "package p\nsymbol A\n  text t \"a\" \"b\"\n", 3, "more than one string"},
       {"key sets nothing", "package p\nsymbol B\nsymbol A\n  place b B\n    key 1\n", 5, "sets nothing"},
+      {"radius on an ellipse", "package p\nsymbol A\n  shape s ellipse radius=4\n", 3, "belongs to rect"},
+      {"negative radius", "package p\nsymbol A shape=rect radius=-1\n", 2, "negative radius"},
+      {"bad shade", "package p\nsymbol A\n  button b shade=brown\n", 3, "bad colour"},
+      {"bold on a shape", "package p\nsymbol A\n  shape s rect bold\n", 3, "unknown word 'bold'"},
+      {"use without names", "package p\nuse\n", 2, "one or more"},
+      {"use of a string", "package p\nuse \"Door\"\n", 2, "names only"},
+      {"used twice", "package p\nuse Door Door\n", 2, "used twice"},
+      {"use of a defined symbol", "package p\nsymbol Door\nuse Door\n", 3, "defined here"},
+      {"symbol after its use", "package p\nuse Door\nsymbol Door\n", 3, "used from the library"},
+      {"use inside a symbol", "package p\nsymbol A\n  use Door\n", 3, "not allowed"},
   };
   for (const BadCase& c : cases) {
     ParseResult r = parsePackage(c.text);
@@ -215,6 +226,41 @@ TEST_F(ReaderTest, MalformedInputsReportTheirLine) {
     EXPECT_EQ(r.error.line, c.line) << c.what << ": " << r.error.describe();
     EXPECT_NE(r.error.message.find(c.messagePart), std::string::npos) << c.what << ": " << r.error.describe();
   }
+}
+
+// Rounded corners, shades, bold text and library symbols read, write back and read the same.
+TEST_F(ReaderTest, StyleSyntaxReadsAndRoundTrips) {
+  const std::string text =
+      "package p root=A\n"
+      "use StDoor StKey\n"
+      "symbol A mask shape=rect w=100 h=60 fill=#806040 shade=#402010 radius=8\n"
+      "  place door StDoor x=10 y=10\n"
+      "  place key StKey x=50 y=10 overlaps\n"
+      "  button b w=80 h=30 radius=6 shade=#102030 label=\"Go\" bold\n"
+      "  text t bold \"Title\"\n"
+      "  shape s poly points=0,0;10,0;5,8 shade=#FFFFFF\n";
+  PackagePtr p = parseOk(text);
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->uses, (std::vector<std::string>{"StDoor", "StKey"}));
+  const SymbolDef& a = *p->symbol("A");
+  ASSERT_TRUE(a.art);
+  EXPECT_EQ(a.art->radius, 8);
+  EXPECT_TRUE(a.mask);
+  EXPECT_EQ(a.art->shadeTo, 0x402010u);
+  EXPECT_FALSE(child(a, "door")->mayOverlap);
+  EXPECT_TRUE(child(a, "key")->mayOverlap);
+  EXPECT_EQ(child(a, "b")->shape.radius, 6);
+  EXPECT_EQ(child(a, "b")->shape.shadeTo, 0x102030u);
+  EXPECT_TRUE(child(a, "b")->text.bold);
+  EXPECT_TRUE(child(a, "t")->text.bold);
+  EXPECT_EQ(child(a, "s")->shape.shadeTo, 0xFFFFFFu);
+  PackagePtr again = parseOk(writePackage(*p));
+  ASSERT_TRUE(again);
+  EXPECT_EQ(writePackage(*again), writePackage(*p));
+  EXPECT_EQ(again->uses, p->uses);
+  EXPECT_EQ(again->symbol("A")->art, a.art);
+  // A used name may be placed but is not defined: the library builds it.
+  EXPECT_EQ(p->symbol("StDoor"), nullptr);
 }
 
 TEST_F(ReaderTest, LimitsAreEnforced) {

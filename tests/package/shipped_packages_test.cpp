@@ -22,6 +22,10 @@ TEST(ShippedPackagesTest, EveryPackageReadsAndLintsClean) {
   std::filesystem::path root = std::filesystem::path(VELLORAN_SOURCE_DIR) / "packages";
   // packages/app/ is one package written as several files; every other file stands alone.
   const std::filesystem::path appDir = root / "app";
+  ParseResult app = loadPackageFolder(appDir.string());
+  ASSERT_TRUE(app.ok()) << app.error.describe();
+  LintOptions withLibrary = SHIPPED;
+  withLibrary.library = app.package.get();
   int seen = 0;
   for (auto& e : std::filesystem::recursive_directory_iterator(root)) {
     if (!e.is_regular_file() || e.path().extension() != ".pkg" || e.path().parent_path() == appDir) continue;
@@ -29,11 +33,9 @@ TEST(ShippedPackagesTest, EveryPackageReadsAndLintsClean) {
     SCOPED_TRACE(e.path().string());
     ParseResult r = loadPackageFile(e.path().string());
     ASSERT_TRUE(r.ok()) << r.error.describe();
-    for (auto& issue : lintPackage(*r.package, SHIPPED)) ADD_FAILURE() << issue.describe();
+    for (auto& issue : lintPackage(*r.package, withLibrary)) ADD_FAILURE() << issue.describe();
   }
   EXPECT_GT(seen, 0) << "no packages found under " << root;
-  ParseResult app = loadPackageFolder(appDir.string());
-  ASSERT_TRUE(app.ok()) << app.error.describe();
   for (auto& issue : lintPackage(*app.package, SHIPPED)) ADD_FAILURE() << "app: " << issue.describe();
 }
 

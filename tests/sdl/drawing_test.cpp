@@ -104,6 +104,47 @@ TEST_F(Drawing, ShapesLandWhereTheTreePutsThem) {
   EXPECT_EQ(out.pixel(125, 325), platform::StageRenderer::BACKGROUND);
 }
 
+TEST_F(Drawing, RoundedCornersAndShadesPaint) {
+  ShapeDef d;
+  d.w = 100;
+  d.h = 100;
+  d.fill = 0xFF0000;
+  d.shadeTo = 0x0000FF;
+  d.radius = 20;
+  auto s = platform::Shape::create(d);
+  s->setPosition(100, 100);
+  rt.stage().addChild(s);
+  out.render(rt.stage());
+  EXPECT_EQ(out.pixel(102, 102), platform::StageRenderer::BACKGROUND) << "the corner is cut";
+  uint32_t top = out.pixel(150, 102), bottom = out.pixel(150, 197);
+  EXPECT_GT(top >> 16, 0xE0u);
+  EXPECT_LT(top & 0xFF, 0x20u);
+  EXPECT_LT(bottom >> 16, 0x20u);
+  EXPECT_GT(bottom & 0xFF, 0xE0u);
+}
+
+// A masked clip is a window: its children show only inside its face.
+TEST_F(Drawing, MaskedClipsHideWhatLiesOutsideTheirFace) {
+  platform::PackageBuilder b("p");
+  ShapeDef face;
+  face.w = 100;
+  face.h = 100;
+  face.fill = 0x000080;
+  ShapeDef wide;
+  wide.w = 300;
+  wide.h = 50;
+  wide.fill = 0xFF0000;
+  b.symbol("Window").art(face).shape("strip", wide).at(0, 0);
+  b.symbol("Window").def().mask = true;
+  auto clip = rt.createDomain(b.build())->instantiate("Window");
+  clip->setPosition(100, 100);
+  rt.stage().addChild(clip);
+  out.render(rt.stage());
+  EXPECT_EQ(out.pixel(150, 120), 0xFF0000u);
+  EXPECT_EQ(out.pixel(150, 170), 0x000080u);
+  EXPECT_EQ(out.pixel(250, 120), platform::StageRenderer::BACKGROUND);
+}
+
 TEST_F(Drawing, TextAndCaptionsPaintWhenTheFontIsThere) {
   if (!out.renderer().hasFont()) GTEST_SKIP() << "no DejaVu Sans on this machine";
   platform::TextDef t;
@@ -148,7 +189,8 @@ TEST_F(Drawing, CaptionsNameTheClipsOnTheirArt) {
   art.h = 100;
   art.fill = 0x000080;
   b.symbol("Box").art(art);
-  b.symbol("Top").place("crate", "Box").at(100, 100);
+  b.symbol("Holder").place("inner", "Box");
+  b.symbol("Top").place("crate", "Box").at(100, 100).place("holder", "Holder").at(100, 250);
   b.root("Top");
   auto domain = rt.createDomain(b.build());
   platform::ClipPtr top;
@@ -156,16 +198,19 @@ TEST_F(Drawing, CaptionsNameTheClipsOnTheirArt) {
     top = domain->instantiateRoot();
     rt.stage().addChild(top);
   });
-  auto countNotArt = [&] {
+  auto countNotArt = [&](int top) {
     out.render(rt.stage());
     int n = 0;
-    for (int y = 100; y < 115; ++y)
+    for (int y = top; y < top + 13; ++y)
       for (int x = 100; x < 160; ++x) n += out.pixel(x, y) != 0x000080u;
     return n;
   };
-  EXPECT_EQ(countNotArt(), 0);
+  EXPECT_EQ(countNotArt(100), 0);
   out.renderer().setCaptions(true);
-  EXPECT_GT(countNotArt(), 20);
+  EXPECT_GT(countNotArt(100), 20);
+  // A holder and its child share a corner: the second name goes under the first.
+  EXPECT_GT(countNotArt(250), 20);
+  EXPECT_GT(countNotArt(263), 20);
 }
 
 TEST(Font, MissingFontMeansNoTextAndOneWarning) {

@@ -46,7 +46,10 @@ inline platform::LintOptions engineLintOptions(const std::string& playFirst, con
 inline void expectLintClean(const std::string& file, const platform::LintOptions& opts) {
   auto pkg = loadFixture(file);
   ASSERT_TRUE(pkg) << file;
-  for (const auto& issue : platform::lintPackage(*pkg, opts))
+  // Fixtures are structure for the engine's tests, not screens: the layout rules stay off.
+  platform::LintOptions structure = opts;
+  structure.layout = false;
+  for (const auto& issue : platform::lintPackage(*pkg, structure))
     ADD_FAILURE() << file << ": " << issue.rule << " in " << issue.symbol;
 }
 

@@ -88,6 +88,10 @@ DisplayPtr Domain::buildPlacement(Clip& parent, const PlacementDef& def, int ind
   switch (def.kind) {
     case PlacementDef::Kind::Symbol: {
       const SymbolDef* sym = package_->symbol(def.symbol);
+      if (!sym && package_->usesSymbol(def.symbol)) {
+        obj = clip = buildLibraryClip(def.symbol);
+        break;
+      }
       if (!sym) {
         log::warn("instantiate: " + parent.path() + "." + def.name + " names unknown symbol " + def.symbol);
         return nullptr;
@@ -118,11 +122,23 @@ DisplayPtr Domain::buildPlacement(Clip& parent, const PlacementDef& def, int ind
   parent.insertPlaced(obj, index);
   parent.slots_[index].obj = obj;
   if (clip && clip->symbol_) {
-    ++buildDepth_;
-    initClip(*clip, def.startFrame.value_or(1), def.startStopped);
-    --buildDepth_;
+    Domain& owner = *clip->domain_;
+    ++owner.buildDepth_;
+    owner.initClip(*clip, def.startFrame.value_or(1), def.startStopped);
+    --owner.buildDepth_;
   }
   return obj;
+}
+
+ClipPtr Domain::buildLibraryClip(const std::string& symbol) {
+  DomainPtr lib = runtime_->library();
+  const SymbolDef* sym = lib && lib.get() != this ? lib->package()->symbol(symbol) : nullptr;
+  if (!sym) {
+    if (lib)
+      log::warn("instantiate: the style library has no symbol " + symbol + " (used by " + name() + ")");
+    return ClipPtr(new Clip(shared_from_this(), nullptr));
+  }
+  return ClipPtr(new Clip(lib, sym));
 }
 
 }  // namespace platform

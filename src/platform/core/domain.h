@@ -57,6 +57,8 @@ class Domain : public std::enable_shared_from_this<Domain> {
   DisplayPtr buildPlacement(Clip& parent, const PlacementDef& def, int index);
   void initClip(Clip& clip, int startFrame, bool stopped);
   ClipPtr makeButton(const PlacementDef& def);
+  // A clip of a symbol this package uses from the style library, built by the library.
+  ClipPtr buildLibraryClip(const std::string& symbol);
 
   Runtime* runtime_;
   PackagePtr package_;

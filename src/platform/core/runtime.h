@@ -40,6 +40,10 @@ class Runtime {
   BehaviourRegistry& behaviours() { return behaviours_; }
 
   DomainPtr createDomain(PackagePtr pkg);
+  // The shared style library (the application's domain): packages that `use` its symbols get
+  // them built from here. Without one, such placements become empty clips.
+  void setLibrary(const DomainPtr& library) { library_ = library; }
+  DomainPtr library() const { return library_.lock(); }
 
   // Runs fn; when the outermost dispatch ends, pending frame scripts run first in first out.
   void dispatch(const std::function<void()>& fn);
@@ -88,6 +92,7 @@ class Runtime {
   int& moveDepth() { return moveDepth_; }
 
  private:
+  std::weak_ptr<Domain> library_;
   struct Pending {
     std::weak_ptr<Clip> clip;
     const Clip* raw;

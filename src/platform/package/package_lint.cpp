@@ -4,6 +4,8 @@
 #include <functional>
 #include <set>
 
+#include "platform/package/package_layout_lint.h"
+
 namespace platform {
 
 std::string LintIssue::describe() const {
@@ -38,6 +40,14 @@ class Linter {
     minimums();
     if (opt_.requireCaptions) captions();
     if (isLevel(pkg_)) levelRules();
+    if (opt_.library)
+      for (auto& u : pkg_.uses)
+        if (!opt_.library->symbol(u))
+          add(lint_rule::UNKNOWN_SYMBOL, "", 0, "used symbol '" + u + "' is not in the style library");
+    if (opt_.layout)
+      checkLayout(pkg_, opt_.library, [this](const SymbolDef& s, int line, std::string message) {
+        add(lint_rule::LAYOUT, s.name, line, std::move(message));
+      });
     return std::move(issues_);
   }
 
@@ -83,7 +93,7 @@ class Linter {
         if (k.frame < p.firstFrame || k.frame > p.lastFrame)
           add(lint_rule::SPAN, s.name, p.line,
               who + " has a key on frame " + std::to_string(k.frame) + " outside its span");
-      if (p.kind == PlacementDef::Kind::Symbol && !pkg_.symbol(p.symbol))
+      if (p.kind == PlacementDef::Kind::Symbol && !pkg_.symbol(p.symbol) && !pkg_.usesSymbol(p.symbol))
         add(lint_rule::UNKNOWN_SYMBOL, s.name, p.line, who + " places unknown symbol '" + p.symbol + "'");
       if (p.name.empty()) continue;
       for (size_t j = 0; j < i; ++j) {

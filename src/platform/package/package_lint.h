@@ -22,7 +22,8 @@ inline constexpr const char* CAPTION = "caption";                  // translated
 inline constexpr const char* FRAME_MINIMUM = "frame-minimum";      // configured minimum frame counts
 inline constexpr const char* LEVEL_ROOT = "level-root";            // root > gamecontainer > gameMc
 inline constexpr const char* LEVEL_FIRST_FRAME =
-    "level-first-frame";  // timeline frame 1: no label, no behaviour
+    "level-first-frame";                         // timeline frame 1: no label, no behaviour
+inline constexpr const char* LAYOUT = "layout";  // text fits its box; no overhang, no partial overlap
 }  // namespace lint_rule
 
 struct LintOptions {
@@ -33,6 +34,10 @@ struct LintOptions {
   std::string playFirst = "game";
   std::string playLast;
   std::map<std::string, int> minFrames;  // symbol name -> least totalFrames
+  // The style library that `use` lines name (the application package); when set, every used
+  // symbol must exist in it and layout measures its boxes.
+  const PackageDef* library = nullptr;
+  bool layout = true;  // the layout rules
   // Shipped packages: every translated clip has its caption (rule `caption`).
   bool requireCaptions = false;
 };

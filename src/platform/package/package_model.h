@@ -26,8 +26,10 @@ struct ShapeDef {
   std::vector<std::pair<double, double>> points;  // Polygon, local coordinates
   uint32_t fill = 0x808080;                       // 0xRRGGBB
   uint32_t line = 0x000000;
-  double lineWidth = 0;    // 0 = no outline
-  double fillAlpha = 1.0;  // 0 = invisible hit box (never catches the pointer)
+  double lineWidth = 0;             // 0 = no outline
+  double fillAlpha = 1.0;           // 0 = invisible hit box (never catches the pointer)
+  double radius = 0;                // Rect: rounded corners of this radius
+  std::optional<uint32_t> shadeTo;  // fill runs from `fill` at the top to this colour at the bottom
 
   bool operator==(const ShapeDef&) const = default;
 };
@@ -39,6 +41,7 @@ struct TextDef {
   enum class Align { Left, Center, Right };
   Align align = Align::Left;
   double w = 120, h = 24;
+  bool bold = false;
 
   bool operator==(const TextDef&) const = default;
 };
@@ -73,6 +76,7 @@ struct PlacementDef {
   bool inputEnabled = true;
   bool childrenInput = true;
   bool handCursor = false;
+  bool mayOverlap = false;        // drawn over or past its siblings and its panel on purpose (layout lint)
   std::optional<int> startFrame;  // child clip starts on this frame ...
   bool startStopped = false;      // ... and stands still there ("frame=15 stop")
   std::vector<KeyframeDef> keyframes;
@@ -99,6 +103,7 @@ struct SymbolDef {
   std::string className;          // behaviour bound by class name (empty = none)
   std::vector<std::string> tags;  // behaviour tags: VideoButton, HintButton, PageNavigator, HiddenAtStart...
   std::optional<ShapeDef> art;    // placeholder face drawn under the children
+  bool mask = false;              // children are drawn only inside the face's box (a window)
   enum class FrameText { None, Number, Label };
   FrameText frameText = FrameText::None;  // placeholder text per frame (language frames show the label)
   std::vector<PlacementDef> placements;   // back to front
@@ -138,10 +143,18 @@ struct PackageDef {
   std::map<std::string, SymbolDef> symbols;
   std::string rootSymbol;                      // the package's top clip
   std::map<std::string, CaptionDef> captions;  // by key; see CaptionDef
+  // Symbols of the shared style library (the application package) this package places by name;
+  // the runtime builds them from the library (Runtime::setLibrary).
+  std::vector<std::string> uses;
 
   const SymbolDef* symbol(const std::string& n) const {
     auto it = symbols.find(n);
     return it == symbols.end() ? nullptr : &it->second;
+  }
+  bool usesSymbol(const std::string& n) const {
+    for (auto& u : uses)
+      if (u == n) return true;
+    return false;
   }
   // The caption of clip `instance` placed inside `parentSymbol` (either may be empty), else of
   // its symbol; null when the table has neither.

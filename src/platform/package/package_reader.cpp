@@ -283,7 +283,7 @@ struct SymbolState {
 };
 
 enum class Ctx { Top, Symbol, Block, Placement, Key, Caption };
-enum class Stmt { Package, Sound, Symbol, Frame, Span, SoundAt, Place, Button, Text, Shape, Key, Caption };
+enum class Stmt { Package, Sound, Use, Symbol, Frame, Span, SoundAt, Place, Button, Text, Shape, Key, Caption };
 
 struct Level {
   int indent;
@@ -503,6 +503,7 @@ class Reader {
         {"sound-at", Stmt::SoundAt, {Ctx::Symbol}},
         {"symbol", Stmt::Symbol, {Ctx::Top}},
         {"sound", Stmt::Sound, {Ctx::Top}},
+        {"use", Stmt::Use, {Ctx::Top}},
         {"package", Stmt::Package, {Ctx::Top}},
         {"caption", Stmt::Caption, {Ctx::Top}},
     };
@@ -522,6 +523,10 @@ class Reader {
       case Stmt::Sound:
         finishSymbol();
         readSound(toks, line);
+        break;
+      case Stmt::Use:
+        finishSymbol();
+        readUse(toks, line);
         break;
       case Stmt::Symbol:
         finishSymbol();
@@ -674,6 +679,28 @@ class Reader {
     pkg_.sounds.emplace(s.name, std::move(s));
   }
 
+  // `use NAME ...`: symbols of the shared style library this package places without defining.
+  void readUse(std::vector<Token>& toks, int line) {
+    if (toks.size() < 2) fail(line, "use wants one or more symbol names");
+    for (size_t i = 1; i < toks.size(); ++i) {
+      if (toks[i].hasKey() || toks[i].quoted) fail(line, "use takes symbol names only");
+      std::string name(toks[i].value);
+      checkName(name, line, "symbol");
+      if (pkg_.symbol(name))
+        fail(line, "symbol '", name, "' is defined here and cannot be used from the library");
+      if (pkg_.usesSymbol(name)) fail(line, "symbol '", name, "' is used twice");
+      pkg_.uses.push_back(std::move(name));
+    }
+  }
+
+  // Looks shared by rects, ellipses and polygons: rounded corners and a top-to-bottom shade.
+  void readShapeStyle(Attrs& a, ShapeDef& s, int line) {
+    a.number("radius", s.radius);
+    if (s.radius < 0) fail(line, "negative radius");
+    if (s.radius > 0 && s.kind != ShapeDef::Kind::Rect) fail(line, "radius= belongs to rect shapes");
+    s.shadeTo = a.colour("shade");
+  }
+
   void readShapeAttrs(Attrs& a, ShapeDef& s, int line, const std::string_view* kind) {
     if (kind) {
       if (*kind == "rect")
@@ -704,6 +731,7 @@ class Reader {
     }
     if (s.kind == ShapeDef::Kind::Polygon && s.points.size() < 3)
       fail(line, "poly wants points= with 3 or more points");
+    readShapeStyle(a, s, line);
   }
 
   void addLabel(std::string_view label, int frame, int line) {
@@ -756,6 +784,7 @@ class Reader {
     d.line = line;
     checkName(d.name, line, "symbol");
     if (pkg_.symbols.count(d.name)) fail(line, "duplicate symbol '" + d.name + "'");
+    if (pkg_.usesSymbol(d.name)) fail(line, "symbol '" + d.name + "' is used from the library");
     if (static_cast<int>(pkg_.symbols.size()) >= limits_.maxSymbols)
       fail(line, "more than " + std::to_string(limits_.maxSymbols) + " symbols");
     Attrs a(toks, 2, line, "symbol");
@@ -786,6 +815,7 @@ class Reader {
         if (std::find(d.tags.begin(), d.tags.end(), t) == d.tags.end()) d.tags.emplace_back(t);
       }
     }
+    d.mask = a.flag("mask");
     if (auto v = a.get("frametext")) {
       if (*v == "number")
         d.frameText = SymbolDef::FrameText::Number;
@@ -971,6 +1001,7 @@ class Reader {
     base.inputEnabled = !a.flag("noinput");
     base.childrenInput = !a.flag("nochildinput");
     base.handCursor = a.flag("hand");
+    base.mayOverlap = a.flag("overlaps");
     if (base.kind == PlacementDef::Kind::Shape) {
       a.number("opacity", base.alpha);
       readShapeAttrs(a, base.shape, line, &shapeKind);
@@ -990,6 +1021,7 @@ class Reader {
       if (auto c = a.colour("line")) base.shape.line = *c;
       a.number("linewidth", base.shape.lineWidth);
       a.number("fillalpha", base.shape.fillAlpha);
+      readShapeStyle(a, base.shape, line);
       base.text = defaultButtonCaption(base.shape);
       if (auto l = a.get("label")) base.text.text = *l;
     }
@@ -1012,6 +1044,7 @@ class Reader {
           fail(line, "bad align '", *al, "' (want left, center or right)");
       }
       if (base.text.size <= 0 || base.text.size > 500) fail(line, "text size outside 0..500");
+      base.text.bold = a.flag("bold");
     }
     if (base.shape.w < 0 || base.shape.h < 0 || base.text.w < 0 || base.text.h < 0)
       fail(line, "negative size");
@@ -1146,7 +1179,7 @@ class Reader {
     for (auto& name : symbolOrder_) {
       const SymbolDef& d = pkg_.symbols.at(name);
       for (auto& p : d.placements)
-        if (p.kind == PlacementDef::Kind::Symbol && !pkg_.symbol(p.symbol))
+        if (p.kind == PlacementDef::Kind::Symbol && !pkg_.symbol(p.symbol) && !pkg_.usesSymbol(p.symbol))
           fail(p.line, "unknown symbol '" + p.symbol + "'");
     }
     for (auto& [name, line] : soundRefs_)
@@ -1166,6 +1199,8 @@ class Reader {
       for (auto& p : d.placements) {
         ++count;
         if (p.kind != PlacementDef::Kind::Symbol) continue;
+        // A library symbol is built by the library; here it counts as one object.
+        if (pkg_.usesSymbol(p.symbol)) continue;
         const SymbolDef& c = *pkg_.symbol(p.symbol);
         int st = state[c.name];
         if (st == 1)
@@ -1257,6 +1292,8 @@ std::variant<std::shared_ptr<PackageDef>, std::string> mergeParts(const std::vec
       if (!merged->sounds.emplace(name, snd).second)
         return fail(label + ": sound " + name + " defined twice");
     }
+    for (const auto& u : part.uses)
+      if (!merged->usesSymbol(u)) merged->uses.push_back(u);
     for (const auto& [key, caption] : part.captions) {
       if (!merged->captions.emplace(key, caption).second)
         return fail(label + ": caption " + key + " given twice");

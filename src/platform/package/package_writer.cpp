@@ -89,6 +89,11 @@ const char* shapeKind(ShapeDef::Kind k) {
   return "rect";
 }
 
+void shapeStyle(Out& o, const ShapeDef& s) {
+  o.num("radius", s.radius, 0);
+  if (s.shadeTo) o.attr("shade", colour(*s.shadeTo));
+}
+
 void shapeAttrs(Out& o, const ShapeDef& s, const ShapeDef& def, const char* alphaKey) {
   o.num("w", s.w, def.w);
   o.num("h", s.h, def.h);
@@ -101,6 +106,7 @@ void shapeAttrs(Out& o, const ShapeDef& s, const ShapeDef& def, const char* alph
     for (auto& [x, y] : s.points) append(pts, {pts.empty() ? "" : ";", num(x), ",", num(y)});
     o.attr("points", pts);
   }
+  shapeStyle(o, s);
 }
 
 void textAttrs(Out& o, const TextDef& t, const TextDef& def) {
@@ -110,6 +116,7 @@ void textAttrs(Out& o, const TextDef& t, const TextDef& def) {
     o.attr("align", t.align == TextDef::Align::Left     ? "left"
                     : t.align == TextDef::Align::Center ? "center"
                                                         : "right");
+  if (t.bold) o.word("bold");
 }
 
 void placement(std::string& text, const PlacementDef& p, const SymbolDef& owner) {
@@ -139,6 +146,7 @@ void placement(std::string& text, const PlacementDef& p, const SymbolDef& owner)
   if (!p.inputEnabled) o.word("noinput");
   if (!p.childrenInput) o.word("nochildinput");
   if (p.handCursor) o.word("hand");
+  if (p.mayOverlap) o.word("overlaps");
   if (p.startFrame) o.attr("frame", std::to_string(*p.startFrame));
   if (p.startStopped) o.word("stop");
   if (p.firstFrame != 1 || p.lastFrame != owner.totalFrames)
@@ -161,6 +169,7 @@ void placement(std::string& text, const PlacementDef& p, const SymbolDef& owner)
       if (p.shape.line != face.line) o.attr("line", colour(p.shape.line));
       o.num("linewidth", p.shape.lineWidth, face.lineWidth);
       o.num("fillalpha", p.shape.fillAlpha, face.fillAlpha);
+      shapeStyle(o, p.shape);
       if (!p.text.text.empty()) o.attr("label", quote(p.text.text));
       textAttrs(o, p.text, defaultButtonCaption(p.shape));
       break;
@@ -213,6 +222,13 @@ std::string writePackage(const PackageDef& pkg) {
   if (!pkg.rootSymbol.empty()) h.attr("root", pkg.rootSymbol);
   h.end(text);
 
+  if (!pkg.uses.empty()) {
+    Out u;
+    u.start(0, "use");
+    for (auto& n : pkg.uses) u.word(n);
+    u.end(text);
+  }
+
   for (auto& [name, s] : pkg.sounds) {
     Out o;
     SoundDef def;
@@ -244,6 +260,7 @@ std::string writePackage(const PackageDef& pkg) {
       for (auto& t : s.tags) append(v, {v.empty() ? "" : ",", t});
       o.attr("tag", v);
     }
+    if (s.mask) o.word("mask");
     if (s.frameText != SymbolDef::FrameText::None)
       o.attr("frametext", s.frameText == SymbolDef::FrameText::Number ? "number" : "label");
     if (s.art) {

@@ -228,6 +228,20 @@ void Canvas::fillPolygon(const std::vector<Point>& pts, uint32_t rgb, double alp
   SDL_RenderGeometry(renderer_, nullptr, v.data(), int(v.size()), tri.data(), int(tri.size()));
 }
 
+void Canvas::fillShadedPolygon(const std::vector<Point>& pts, const std::vector<uint32_t>& rgb,
+                               double alpha) {
+  if (pts.size() < 3 || rgb.size() != pts.size() || alpha <= 0) return;
+  std::vector<SDL_Vertex> v(pts.size());
+  for (size_t i = 0; i < pts.size(); ++i) {
+    Point p = view_.apply(pts[i]);
+    v[i] = {{float(p.x), float(p.y)}, toColour(rgb[i], alpha), {0, 0}};
+  }
+  std::vector<int> tri = triangulate(pts);
+  if (tri.empty()) return;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(renderer_, nullptr, v.data(), int(v.size()), tri.data(), int(tri.size()));
+}
+
 void Canvas::strokePolygon(const std::vector<Point>& pts, uint32_t rgb, double alpha, double width) {
   if (pts.size() < 2 || alpha <= 0 || width <= 0) return;
   SDL_Color c = toColour(rgb, alpha);

@@ -55,6 +55,8 @@ class Canvas {
   void clear(uint32_t rgb);
   // Filled polygon (any simple polygon, convex or not) in stage coordinates.
   void fillPolygon(const std::vector<Point>& pts, uint32_t rgb, double alpha);
+  // Filled polygon with one colour per point, blended across the triangles.
+  void fillShadedPolygon(const std::vector<Point>& pts, const std::vector<uint32_t>& rgb, double alpha);
   // Closed outline of the given width in stage units.
   void strokePolygon(const std::vector<Point>& pts, uint32_t rgb, double alpha, double width);
   // Text laid out in a local box [0,w]x[0,h] mapped to the stage by `m`; vertically centred. Text

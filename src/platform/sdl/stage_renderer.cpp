@@ -19,16 +19,30 @@ namespace {
 constexpr double CAPTION_SIZE = 9;
 constexpr uint32_t CAPTION_COLOUR = 0xE8E8E8;
 
-std::vector<Point> outline(const ShapeDef& def, const Matrix& world, double outputScale) {
+// Quarter circles at the corners of a w x h box, `segments` steps each.
+std::vector<Point> roundedBox(double w, double h, double r, int segments) {
+  r = std::min({r, w / 2, h / 2});
+  std::vector<Point> pts;
+  const Point centres[4] = {{w - r, r}, {w - r, h - r}, {r, h - r}, {r, r}};
+  for (int c = 0; c < 4; ++c)
+    for (int i = 0; i <= segments; ++i) {
+      double t = M_PI / 2 * (c - 1) + M_PI / 2 * i / segments;
+      pts.push_back({centres[c].x + r * std::cos(t), centres[c].y + r * std::sin(t)});
+    }
+  return pts;
+}
+
+std::vector<Point> localOutline(const ShapeDef& def, double pixelsPerUnit) {
   std::vector<Point> local;
   switch (def.kind) {
     case ShapeDef::Kind::Rect:
+      if (def.radius > 0)
+        return roundedBox(def.w, def.h, def.radius, std::clamp(int(def.radius * pixelsPerUnit / 3), 2, 12));
       local = {{0, 0}, {def.w, 0}, {def.w, def.h}, {0, def.h}};
       break;
     case ShapeDef::Kind::Ellipse: {
       double rx = def.w / 2, ry = def.h / 2;
-      double px = std::max(rx, ry) * std::sqrt(std::fabs(world.determinant())) * outputScale;
-      int n = std::clamp(static_cast<int>(px * 1.5), 24, 128);
+      int n = std::clamp(static_cast<int>(std::max(rx, ry) * pixelsPerUnit * 1.5), 24, 128);
       for (int i = 0; i < n; ++i) {
         double t = 2 * M_PI * i / n;
         local.push_back({rx + rx * std::cos(t), ry + ry * std::sin(t)});
@@ -39,8 +53,31 @@ std::vector<Point> outline(const ShapeDef& def, const Matrix& world, double outp
       for (auto& [x, y] : def.points) local.push_back({x, y});
       break;
   }
-  for (Point& p : local) p = world.apply(p);
   return local;
+}
+
+uint32_t mix(uint32_t a, uint32_t b, double t) {
+  t = std::clamp(t, 0.0, 1.0);
+  uint32_t out = 0;
+  for (int shift : {16, 8, 0}) {
+    double ca = (a >> shift) & 0xFF, cb = (b >> shift) & 0xFF;
+    out |= uint32_t(std::lround(ca + (cb - ca) * t)) << shift;
+  }
+  return out;
+}
+
+// Vertex colours of a shaded fill: `fill` at the shape's top, `shadeTo` at its bottom.
+std::vector<uint32_t> shadeColours(const ShapeDef& def, const std::vector<Point>& local) {
+  double top = local.front().y, bottom = top;
+  for (Point p : local) {
+    top = std::min(top, p.y);
+    bottom = std::max(bottom, p.y);
+  }
+  std::vector<uint32_t> out;
+  out.reserve(local.size());
+  for (Point p : local)
+    out.push_back(mix(def.fill, *def.shadeTo, bottom > top ? (p.y - top) / (bottom - top) : 0));
+  return out;
 }
 
 // Each point moved `by` stage units away from the outline's centre (towards it when negative).
@@ -86,15 +123,21 @@ Canvas::Align toAlign(TextDef::Align a) {
 
 class Painter : public DrawVisitor {
  public:
-  Painter(Canvas& c, bool captions, double outputScale)
-      : canvas_(c), captions_(captions), scale_(outputScale) {}
+  Painter(Canvas& c, bool captions, double outputScale, SDL_Rect stageClip)
+      : canvas_(c), captions_(captions), scale_(outputScale), stageClip_(stageClip) {}
 
-  void beginObject(const DisplayObject& obj, const Matrix&, double) override {
+  void beginObject(const DisplayObject& obj, const Matrix& world, double) override {
     if (!obj.glows().empty()) glowing_.push_back(&obj);
+    const Clip* clip = obj.asClip();
+    if (clip && clip->symbol() && clip->symbol()->mask && clip->art()) pushMask(obj, world, *clip->art());
   }
 
   void endObject(const DisplayObject& obj) override {
     if (!glowing_.empty() && glowing_.back() == &obj) glowing_.pop_back();
+    if (!masks_.empty() && masks_.back().owner == &obj) {
+      masks_.pop_back();
+      applyMask();
+    }
     const Clip* clip = obj.asClip();
     // The content's top clip sits at the corner and would only add noise.
     bool top = obj.parent() && obj.parent()->parent() == nullptr;
@@ -103,16 +146,29 @@ class Painter : public DrawVisitor {
     if (alpha <= 0) return;
     Rect b = obj.bounds();
     if (b.empty()) return;
-    Matrix at{1, 0, 0, 1, b.x + 2, b.y + 1};
-    Matrix shadow{1, 0, 0, 1, b.x + 3, b.y + 2};
     double w = std::max(b.w - 4, 20.0), h = CAPTION_SIZE + 4;
+    // Clips that share a corner (a holder and its first child) stack their names instead of
+    // writing them over one another.
+    double y = b.y + 1;
+    auto taken = [&](double top) {
+      return std::any_of(captionSpots_.begin(), captionSpots_.end(), [&](const Rect& r) {
+        return r.x < b.x + 2 + w && b.x + 2 < r.right() && r.y < top + h && top < r.bottom();
+      });
+    };
+    for (int tries = 0; tries < 4 && taken(y); ++tries) y += h;
+    captionSpots_.push_back({b.x + 2, y, std::min(w, obj.name().size() * CAPTION_SIZE * 0.62), h});
+    Matrix at{1, 0, 0, 1, b.x + 2, y};
+    Matrix shadow{1, 0, 0, 1, b.x + 3, y + 1};
     canvas_.drawText(obj.name(), CAPTION_SIZE, 0x000000, 0.8, Canvas::Align::Left, w, h, shadow);
     canvas_.drawText(obj.name(), CAPTION_SIZE, CAPTION_COLOUR, 0.9, Canvas::Align::Left, w, h, at);
   }
 
   void shape(const DisplayObject&, const ShapeDef& def, const Matrix& world, double alpha) override {
     if (alpha <= 0) return;
-    std::vector<Point> pts = outline(def, world, scale_);
+    std::vector<Point> local = localOutline(def, std::sqrt(std::fabs(world.determinant())) * scale_);
+    if (local.empty()) return;
+    std::vector<Point> pts = local;
+    for (Point& p : pts) p = world.apply(p);
     bool painted = def.fillAlpha > 0;
     // Glows follow the painted outline: rings pushed outwards under the fill, a band inside over it.
     if (painted)
@@ -124,7 +180,10 @@ class Painter : public DrawVisitor {
             canvas_.fillPolygon(offsetOutline(pts, reach * ring / 3), glow.colour,
                                 alpha * glow.alpha * std::min(1.0, glow.strength / 2) * 0.35);
         }
-    canvas_.fillPolygon(pts, def.fill, alpha * def.fillAlpha);
+    if (def.shadeTo && painted)
+      canvas_.fillShadedPolygon(pts, shadeColours(def, local), alpha * def.fillAlpha);
+    else
+      canvas_.fillPolygon(pts, def.fill, alpha * def.fillAlpha);
     if (painted)
       for (const DisplayObject* g : glowing_)
         for (const GlowDef& glow : g->glows())
@@ -142,9 +201,36 @@ class Painter : public DrawVisitor {
     // Frame numbers are a debugging aid like the instance names; the player sees the art.
     if (!captions_ && showsFrameNumber(obj)) return;
     canvas_.drawText(def.text, def.size, def.colour, alpha, toAlign(def.align), def.w, def.h, world);
+    // Bold: the same text again a hair to the right.
+    if (def.bold)
+      canvas_.drawText(def.text, def.size, def.colour, alpha, toAlign(def.align), def.w, def.h,
+                       world * Matrix{1, 0, 0, 1, std::max(0.6, def.size / 18), 0});
   }
 
  private:
+  struct Mask {
+    const DisplayObject* owner;
+    SDL_Rect rect;
+  };
+  // The face's box on the output, inside any mask around it.
+  void pushMask(const DisplayObject& obj, const Matrix& world, const ShapeDef& face) {
+    Rect box = shapeBox(face);
+    Matrix out = canvas_.view() * world;
+    Point a = out.apply({box.x, box.y}), b = out.apply({box.right(), box.bottom()});
+    SDL_Rect r{int(std::floor(std::min(a.x, b.x))), int(std::floor(std::min(a.y, b.y))), 0, 0};
+    r.w = int(std::ceil(std::max(a.x, b.x))) - r.x;
+    r.h = int(std::ceil(std::max(a.y, b.y))) - r.y;
+    SDL_Rect outer = masks_.empty() ? stageClip_ : masks_.back().rect;
+    SDL_Rect both{};
+    if (!SDL_IntersectRect(&r, &outer, &both)) both = {outer.x, outer.y, 0, 0};
+    masks_.push_back({&obj, both});
+    applyMask();
+  }
+  void applyMask() {
+    SDL_Rect r = masks_.empty() ? stageClip_ : masks_.back().rect;
+    SDL_RenderSetClipRect(canvas_.renderer(), &r);
+  }
+
   static double chainAlpha(const DisplayObject& obj) {
     double a = 1;
     for (const DisplayObject* o = &obj; o; o = o->parent()) a *= o->alpha();
@@ -154,6 +240,9 @@ class Painter : public DrawVisitor {
   bool captions_;
   double scale_;
   std::vector<const DisplayObject*> glowing_;
+  SDL_Rect stageClip_;
+  std::vector<Mask> masks_;
+  std::vector<Rect> captionSpots_;  // names drawn so far this frame
 };
 
 }  // namespace
@@ -172,7 +261,7 @@ void StageRenderer::draw(const DisplayObject& root, int outW, int outH) {
   SDL_Rect clip{int(std::lround(box.offsetX)), int(std::lround(box.offsetY)),
                 int(std::lround(Stage::WIDTH * box.scale)), int(std::lround(Stage::HEIGHT * box.scale))};
   SDL_RenderSetClipRect(r, &clip);
-  Painter painter(canvas_, captions_, box.scale);
+  Painter painter(canvas_, captions_, box.scale, clip);
   walkDrawList(root, painter);
   SDL_RenderSetClipRect(r, nullptr);
   canvas_.endFrame();

@@ -1,0 +1,205 @@
+#include "platform/package/package_layout_lint.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include "platform/core/display.h"
+#include "platform/package/package_lint.h"
+
+namespace platform {
+
+namespace {
+
+constexpr double STAGE_W = 800, STAGE_H = 480;
+// Overlaps and overhangs of a pixel or two are rounding, not layout.
+constexpr double SLACK = 2;
+
+// Next code point of UTF-8 text; bad bytes count as one character each.
+uint32_t nextCodePoint(const std::string& s, size_t& i) {
+  auto c = static_cast<unsigned char>(s[i++]);
+  int more = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+  uint32_t cp = more ? c & (0x3F >> more) : c;
+  for (; more > 0 && i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80; --more)
+    cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
+  return cp;
+}
+
+// Advance of one character in ems, rounded up from the game's sans-serif font.
+double advance(uint32_t cp) {
+  if (cp == ' ') return 0.32;
+  if (cp >= 0x1100) return 1.0;  // Hangul, kana, CJK and other full-width scripts
+  if (cp >= '0' && cp <= '9') return 0.64;
+  if ((cp >= 'A' && cp <= 'Z') || cp == 'm' || cp == 'w' || cp == 'M' || cp == 'W') return 0.74;
+  if (cp == 'i' || cp == 'l' || cp == 'j' || cp == '.' || cp == ',' || cp == ':' || cp == '\'') return 0.3;
+  return 0.6;
+}
+
+bool intersects(const Rect& a, const Rect& b) {
+  return a.x + SLACK < b.right() && b.x + SLACK < a.right() && a.y + SLACK < b.bottom() &&
+         b.y + SLACK < a.bottom();
+}
+
+bool inside(const Rect& inner, const Rect& outer) {
+  return inner.x >= outer.x - SLACK && inner.y >= outer.y - SLACK && inner.right() <= outer.right() + SLACK &&
+         inner.bottom() <= outer.bottom() + SLACK;
+}
+
+std::string describeBox(const Rect& r) {
+  auto n = [](double v) { return std::to_string(static_cast<long>(std::lround(v))); };
+  return n(r.x) + "," + n(r.y) + " " + n(r.w) + "x" + n(r.h);
+}
+
+class Layout {
+ public:
+  Layout(const PackageDef& pkg, const PackageDef* library, const LayoutReport& report)
+      : pkg_(pkg), library_(library), report_(report) {}
+
+  void run() {
+    const SymbolDef* timeline = timelineSymbol(pkg_);
+    for (auto& [name, s] : pkg_.symbols) {
+      for (auto& p : s.placements) textFits(s, p);
+      bool stage = &s == timeline || name == pkg_.rootSymbol;
+      if (s.art && s.art->fillAlpha > 0)
+        staysInside(s, shapeBox(*s.art), "its panel");
+      else if (stage)
+        staysInside(s, {0, 0, STAGE_W, STAGE_H}, "the stage");
+      overlaps(s);
+    }
+  }
+
+ private:
+  const PackageDef& pkg_;
+  const PackageDef* library_;
+  const LayoutReport& report_;
+  std::map<std::string, Rect> boxes_;
+  int depth_ = 0;
+
+  const SymbolDef* symbolOf(const PlacementDef& p) const {
+    if (const SymbolDef* s = pkg_.symbol(p.symbol)) return s;
+    if (library_ && pkg_.usesSymbol(p.symbol)) return library_->symbol(p.symbol);
+    return nullptr;
+  }
+
+  // What a symbol shows on its first frame, in its own coordinates: its face, else its children.
+  Rect symbolBox(const SymbolDef& s) {
+    if (s.art) return shapeBox(*s.art);
+    if (auto it = boxes_.find(s.name); it != boxes_.end()) return it->second;
+    boxes_[s.name] = {};  // a symbol that contains itself measures empty
+    if (++depth_ > 32) {
+      --depth_;
+      return {};
+    }
+    Rect u;
+    for (auto& p : s.placements)
+      if (p.firstFrame <= 1 && p.visible)
+        if (auto b = placedBox(p)) u = u.empty() ? *b : u.united(*b);
+    --depth_;
+    return boxes_[s.name] = u;
+  }
+
+  // The placement's box in its parent's coordinates; none when rotated or empty.
+  std::optional<Rect> placedBox(const PlacementDef& p) {
+    if (p.rotation != 0 || p.scaleX <= 0 || p.scaleY <= 0) return std::nullopt;
+    Rect local;
+    switch (p.kind) {
+      case PlacementDef::Kind::Shape:
+      case PlacementDef::Kind::Button:
+        local = shapeBox(p.shape);
+        break;
+      case PlacementDef::Kind::Text:
+        local = {0, 0, p.text.w, p.text.h};
+        break;
+      case PlacementDef::Kind::Symbol:
+        if (const SymbolDef* s = symbolOf(p)) local = symbolBox(*s);
+        break;
+    }
+    if (local.empty()) return std::nullopt;
+    return Rect{p.x + local.x * p.scaleX, p.y + local.y * p.scaleY, local.w * p.scaleX, local.h * p.scaleY};
+  }
+
+  // Something a player reads or presses: text, a caption clip, a button, a clip with a painted
+  // face that takes the pointer (one that ignores it is decoration).
+  bool foreground(const PlacementDef& p) const {
+    if (!p.visible || p.mayOverlap || p.alpha <= 0) return false;
+    switch (p.kind) {
+      case PlacementDef::Kind::Text:
+        return !p.text.text.empty();
+      case PlacementDef::Kind::Button:
+        return true;
+      case PlacementDef::Kind::Shape:
+        return false;
+      case PlacementDef::Kind::Symbol: {
+        const SymbolDef* s = symbolOf(p);
+        if (!s || !s->art) return false;
+        return s->frameText != SymbolDef::FrameText::None || (p.inputEnabled && s->art->fillAlpha > 0);
+      }
+    }
+    return false;
+  }
+
+  void textFits(const SymbolDef& s, const PlacementDef& p) {
+    if ((p.kind != PlacementDef::Kind::Text && p.kind != PlacementDef::Kind::Button) || p.text.text.empty())
+      return;
+    double w = p.kind == PlacementDef::Kind::Button ? p.shape.w : p.text.w;
+    double h = p.kind == PlacementDef::Kind::Button ? p.shape.h : p.text.h;
+    double need = estimatedTextWidth(p.text.text, p.text.size);
+    if (need > w + SLACK)
+      report_(s, p.line,
+              "text of '" + p.name + "' needs about " + std::to_string(long(std::lround(need))) +
+                  " wide, its box is " + std::to_string(long(std::lround(w))));
+    if (p.text.size > h + SLACK) report_(s, p.line, "text of '" + p.name + "' is taller than its box");
+  }
+
+  void staysInside(const SymbolDef& s, const Rect& area, const char* what) {
+    for (auto& p : s.placements) {
+      if (!foreground(p)) continue;
+      auto b = placedBox(p);
+      if (b && !inside(*b, area))
+        report_(
+            s, p.line,
+            "'" + p.name + "' (" + describeBox(*b) + ") runs past " + what + " (" + describeBox(area) + ")");
+    }
+  }
+
+  void overlaps(const SymbolDef& s) {
+    std::vector<std::pair<const PlacementDef*, Rect>> shown;
+    for (auto& p : s.placements)
+      if (foreground(p))
+        if (auto b = placedBox(p)) shown.emplace_back(&p, *b);
+    for (size_t i = 0; i < shown.size(); ++i)
+      for (size_t j = 0; j < i; ++j) {
+        auto [p, a] = shown[i];
+        auto [q, b] = shown[j];
+        if (p->firstFrame > q->lastFrame || q->firstFrame > p->lastFrame) continue;
+        // One drawn wholly on the other (a caption on a button, a button on a panel) is layout.
+        if (!intersects(a, b) || inside(a, b) || inside(b, a)) continue;
+        report_(s, p->line,
+                "'" + p->name + "' (" + describeBox(a) + ") overlaps '" + q->name + "' (" + describeBox(b) +
+                    ") in part");
+      }
+  }
+};
+
+}  // namespace
+
+double estimatedTextWidth(const std::string& text, double size) {
+  double widest = 0, line = 0;
+  for (size_t i = 0; i < text.size();) {
+    uint32_t cp = nextCodePoint(text, i);
+    if (cp == '\n') {
+      widest = std::max(widest, line);
+      line = 0;
+      continue;
+    }
+    line += advance(cp) * size;
+  }
+  return std::max(widest, line);
+}
+
+void checkLayout(const PackageDef& pkg, const PackageDef* library, const LayoutReport& report) {
+  Layout(pkg, library, report).run();
+}
+
+}  // namespace platform
