@@ -1,6 +1,7 @@
 // velloran-storage: the local storage server (see storage_server.h).
 //   velloran-storage [--port N] [--root DIR] [--content DIR] [--log FILE] [--offers-version V]
-//                    [--fault PATH=MODE]...
+//                    [--fault PATH=MODE]... [--control]
+// --control turns on POST /_control/fault for changing faults while running.
 // Prints "port N" once it listens; stops on SIGINT or SIGTERM.
 #include <csignal>
 #include <cstdlib>
@@ -13,7 +14,7 @@ namespace {
 
 int usage() {
   std::cerr << "usage: velloran-storage [--port N] [--root DIR] [--content DIR] [--log FILE]"
-               " [--offers-version V] [--fault PATH=MODE]...\n"
+               " [--offers-version V] [--fault PATH=MODE]... [--control]\n"
                "modes: 404 500 drop stall flip nolength slow badtime badxml doctype jslink none\n";
   return 2;
 }
@@ -28,6 +29,10 @@ int main(int argc, char** argv) {
     if (arg == "--help" || arg == "-h") {
       usage();
       return 0;
+    }
+    if (arg == "--control") {
+      options.controlEndpoint = true;
+      continue;
     }
     const char* v = value();
     if (!v) return usage();

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <fstream>
@@ -168,6 +169,9 @@ int Server::start(const Options& options) {
   }
   http_ = std::make_unique<httplib::Server>();
   http_->set_keep_alive_timeout(1);
+  http_->set_read_timeout(options_.readTimeoutMs / 1000, (options_.readTimeoutMs % 1000) * 1000);
+  const int workers = std::max(1, options_.workerThreads);
+  http_->new_task_queue = [workers] { return new httplib::ThreadPool(static_cast<size_t>(workers)); };
   // Address reuse only: the library's default also shares a port another server listens on, which
   // would split the requests between the two.
   http_->set_socket_options([](socket_t sock) {
@@ -176,6 +180,13 @@ int Server::start(const Options& options) {
   });
   http_->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
     logLine(req.method + " " + req.path);
+    if (options_.controlEndpoint && req.path == CONTROL_PATH) {
+      if (req.method == "POST") return httplib::Server::HandlerResponse::Unhandled;
+      res.status = 405;
+      res.set_header("Allow", "POST");
+      res.set_content("method not allowed\n", "text/plain");
+      return httplib::Server::HandlerResponse::Handled;
+    }
     if (req.method != "GET") {
       res.status = 405;
       res.set_header("Allow", "GET");
@@ -185,6 +196,10 @@ int Server::start(const Options& options) {
     return httplib::Server::HandlerResponse::Unhandled;
   });
   http_->Get(".*", [this](const httplib::Request& req, httplib::Response& res) { handle(req, res); });
+  if (options_.controlEndpoint) {
+    http_->Post(CONTROL_PATH,
+                [this](const httplib::Request& req, httplib::Response& res) { control(req, res); });
+  }
 
   int port = options_.port == 0 ? http_->bind_to_any_port("127.0.0.1")
                                 : (http_->bind_to_port("127.0.0.1", options_.port) ? options_.port : -1);
@@ -276,25 +291,25 @@ Server::Body Server::route(const std::string& path, Fault fault) {
   return {404, "text/plain", "not found\n"};
 }
 
-void Server::handle(const httplib::Request& req, httplib::Response& res) {
-  if (req.path == "/_control/fault") {
-    if (!platform::isLoopbackHost(req.remote_addr)) {
-      res.status = 403;
-      res.set_content("forbidden\n", "text/plain");
-      return;
-    }
-    auto fault = parseFault(req.get_param_value("mode"));
-    std::string path = req.get_param_value("path");
-    if (!fault || path.empty() || path.front() != '/') {
-      res.status = 400;
-      res.set_content("bad fault request\n", "text/plain");
-      return;
-    }
-    setFault(path, *fault);
-    logLine("fault " + path + " = " + std::string(faultName(*fault)));
-    res.set_content("ok\n", "text/plain");
+void Server::control(const httplib::Request& req, httplib::Response& res) {
+  if (!platform::isLoopbackHost(req.remote_addr)) {
+    res.status = 403;
+    res.set_content("forbidden\n", "text/plain");
     return;
   }
+  auto fault = parseFault(req.get_param_value("mode"));
+  std::string path = req.get_param_value("path");
+  if (!fault || path.empty() || path.front() != '/') {
+    res.status = 400;
+    res.set_content("bad fault request\n", "text/plain");
+    return;
+  }
+  setFault(path, *fault);
+  logLine("fault " + path + " = " + std::string(faultName(*fault)));
+  res.set_content("ok\n", "text/plain");
+}
+
+void Server::handle(const httplib::Request& req, httplib::Response& res) {
   Fault fault = faultFor(req.path);
   respond(route(req.path, fault), fault, res);
 }

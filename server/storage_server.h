@@ -2,8 +2,8 @@
 // velloran-storage: the local storage server. Loopback only, GET only. Serves the level packages
 // 10-25, the time service, the offers document, and the new-release document and promotion
 // package. Every request is logged. Per-path fault modes let tests exercise the client's failure
-// paths; they are set at start, through setFault(), or from loopback by
-// GET /_control/fault?path=PATH&mode=MODE.
+// paths; they are set at start, through setFault(), or, only when `controlEndpoint` is on, from
+// loopback by POST /_control/fault?path=PATH&mode=MODE (never GET: a web page could call that).
 #include <condition_variable>
 #include <map>
 #include <memory>
@@ -55,7 +55,12 @@ struct Options {
   std::map<std::string, Fault> faults;
   int slowChunkBytes = 512;
   int slowPauseMs = 20;
-  int stallMaxMs = 60000;  // a stalled response gives up after this even if no client leaves
+  int stallMaxMs = 60000;        // a stalled response gives up after this even if no client leaves
+  bool controlEndpoint = false;  // POST /_control/fault
+  // A connection that sends nothing for this long is closed, so clients that stop half-way through
+  // a request cannot hold the workers; the pool is larger than any honest client needs.
+  int readTimeoutMs = 2000;
+  int workerThreads = 32;
 };
 
 class Server {
@@ -88,6 +93,8 @@ class Server {
   };
   bool loadContent();
   void handle(const httplib::Request& req, httplib::Response& res);
+  void control(const httplib::Request& req, httplib::Response& res);
+  static constexpr const char* CONTROL_PATH = "/_control/fault";
   Body route(const std::string& path, Fault fault);
   void respond(Body body, Fault fault, httplib::Response& res);
   void logLine(const std::string& line);

@@ -75,7 +75,7 @@ void Agamecontainer::addFrameScriptsToLabels() {
     } else {
       continue;
     }
-    tl.bindFrame(frame, LABEL_KEY, [this, run, name](platform::Clip&) {
+    tl.bindFrame(frame, LABEL_KEY, [this, run, name = name](platform::Clip&) {
       arms_.arrived(name);
       views_.arrival(name);
       run();

@@ -28,7 +28,7 @@ void LevelSave::open(platform::Storage* storage, int level) {
       platform::log::warn("engine: " + file_ + " could not be read; set aside, the level starts unplayed");
       break;
     default:
-      platform::log::warn("engine: " + file_ + " is unreadable; the level starts unplayed");
+      platform::log::warn("engine: " + file_ + " is unreadable; kept as it is, the level starts unplayed");
       break;
   }
   if (!data_) data_ = amf::Object::make();

@@ -49,9 +49,13 @@ OpenOutcome SavedState::open() {
     case RS::Damaged:
       platform::log::warn("saved state: unreadable record set aside, using start values");
       return OpenOutcome::Unreadable;
+    case RS::Unreadable:
+    case RS::NotAFile:
+      platform::log::warn(
+          "saved state: the file cannot be read; it is kept, using start values without saving");
+      return OpenOutcome::Unreadable;
     case RS::Empty:
     case RS::BadName:
-    case RS::Unreadable:
       platform::log::info("saved state: no usable record, using start values");
       return OpenOutcome::Unreadable;
   }

@@ -25,7 +25,9 @@ enum class OpenOutcome {
   Created,      // no file: an empty one was created, start values apply
   Restored,     // a record with `tcoin`: its values were restored
   WrittenBack,  // a record without `tcoin`: taken as read and written back with tcoin = 50
-  Unreadable,   // empty, damaged or not a record: start values apply, the next save rewrites it
+  // Empty, damaged or not a record: start values apply, the next save rewrites it. A file that could
+  // not be read at all is kept and not written this session (the storage refuses it).
+  Unreadable,
 };
 
 class SavedState {

@@ -47,6 +47,12 @@ bool ShellApp::boot() {
   std::error_code ec;
   std::filesystem::create_directories(opt_.dataDir, ec);
   storage_ = std::make_unique<platform::Storage>(opt_.dataDir);
+  // Two games on one folder would write over each other's progress.
+  if (!storage_->lockFolder()) {
+    platform::log::warn("shell: the storage folder " + opt_.dataDir +
+                        " is in use by another Velloran (or cannot be locked); not starting");
+    return false;
+  }
 
   auto& rt = *opt_.runtime;
   std::weak_ptr<bool> alive = alive_;
@@ -54,6 +60,7 @@ bool ShellApp::boot() {
     platform::HttpOptions ho;
     ho.inactivityTimeoutMs = settings_.getInt(s::NET_INACTIVITY_TIMEOUT_MS);
     ho.maxBytes = settings_.getInt(s::NET_MAX_BYTES);
+    ho.transferDeadlineMs = settings_.getInt(s::NET_TRANSFER_DEADLINE_MS);
     auto client =
         std::make_unique<platform::HttpClient>(ho, [&rt](std::function<void()> fn) { rt.dispatch(fn); });
     auto* raw = client.get();

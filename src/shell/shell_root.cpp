@@ -33,6 +33,8 @@ ShellRoot::ShellRoot(ShellServices services, platform::DomainPtr appDomain)
 }
 
 ShellRoot::~ShellRoot() {
+  if (svc_.storage) svc_.storage->setTroubleListener(nullptr);
+  if (auto caption = saveTroubleCaption_.lock()) caption->removeFromParent();
   if (svc_.runtime) svc_.runtime->cancelAllOwnedBy(this, root_.get());
   saveProgressTimer.reset();
   promoRequest_.cancel();
@@ -45,6 +47,7 @@ bool ShellRoot::start() {
     platform::log::warn("shell: missing application package or platform services");
     return false;
   }
+  svc_.storage->setTroubleListener([this](platform::Storage::Trouble t) { showSaveTrouble(t); });
   bool ok = false;
   svc_.runtime->dispatch([&] {
     registerShellClips(*this, svc_.runtime->behaviours());
@@ -151,6 +154,26 @@ void ShellRoot::frame1() {
       "activate", "Activate", [this](platform::Event&) { Activate(); }, this);
   stage.on(
       "focusOut", "focusOut", [this](platform::Event&) { focusOut(); }, this);
+}
+
+void ShellRoot::showSaveTrouble(platform::Storage::Trouble trouble) {
+  if (auto old = saveTroubleCaption_.lock()) old->removeFromParent();
+  platform::TextDef def;
+  def.text = trouble == platform::Storage::Trouble::CannotRead
+                 ? "A saved game could not be read. It is kept as it is; progress cannot be saved."
+                 : "Saving failed. Progress will not survive a restart.";
+  def.size = 16;
+  def.align = platform::TextDef::Align::Center;
+  def.w = platform::Stage::WIDTH;
+  def.h = 28;
+  auto caption = platform::TextField::create(def);
+  caption->setName(SAVE_TROUBLE_CAPTION);
+  caption->setPosition(0, platform::Stage::HEIGHT - def.h - 8);
+  svc_.runtime->stage().addChild(caption);
+  saveTroubleCaption_ = caption;
+  svc_.runtime->timeout(this, SAVE_TROUBLE_SHOWN_MS, [weak = saveTroubleCaption_] {
+    if (auto c = weak.lock()) c->removeFromParent();
+  });
 }
 
 void ShellRoot::frame2() {
@@ -603,8 +626,8 @@ void ShellRoot::CheckPromoNum() {
 void ShellRoot::PromoteGame() {
   if (!svc_.http) return;
   std::string url = withQuery(svc_.config.newReleaseUrl, std::to_string(svc_.runtime->nowMs()));
-  promoRequest_ = svc_.http->get(
-      url, nullptr,
+  promoRequest_ = svc_.http->getCapped(
+      url, int64_t(platform::XmlLimits{}.maxBytes), nullptr,
       [this](std::string body) {
         if (hooks.newReleaseDocument) hooks.newReleaseDocument(body);
       },
@@ -629,8 +652,8 @@ void ShellRoot::onConnection(platform::ReachabilityStatus status) {
 void ShellRoot::LoadExternalOffers() {
   if (!svc_.http) return;
   std::string url = withQuery(svc_.config.offersUrl, std::to_string(svc_.runtime->nowMs()));
-  offersRequest_ = svc_.http->get(
-      url, nullptr, [this](std::string body) { processXML(body); },
+  offersRequest_ = svc_.http->getCapped(
+      url, int64_t(platform::XmlLimits{}.maxBytes), nullptr, [this](std::string body) { processXML(body); },
       [](const platform::HttpError& e) { platform::log::info("offers document failed: " + e.reason); });
 }
 

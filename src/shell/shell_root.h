@@ -214,6 +214,12 @@ class ShellRoot : public engine::ShellRootApi {
   platform::Storage& storage() override { return *svc_.storage; }
   platform::Runtime& runtime() override { return *svc_.runtime; }
 
+  // The caption that tells the player, once a session, that progress is not being kept (a save that
+  // cannot be read, or a write that failed). Named SAVE_TROUBLE_CAPTION on the stage while shown.
+  static constexpr const char* SAVE_TROUBLE_CAPTION = "saveTroubleCaption";
+  static constexpr int64_t SAVE_TROUBLE_SHOWN_MS = 6000;
+  void showSaveTrouble(platform::Storage::Trouble trouble);
+
   // What frame 2 found in the saved-state file on this start.
   OpenOutcome openOutcome() const { return openOutcome_; }
   // The virtual time (ms) at which the root last arrived at each frame, for diagnostics and tests.
@@ -253,6 +259,7 @@ class ShellRoot : public engine::ShellRootApi {
   std::unique_ptr<SavedState> saved_;
   std::unique_ptr<platform::RepeatingTimer> saveProgressTimer;
   std::weak_ptr<platform::TextField> txtCoins_EarnCoins;
+  std::weak_ptr<platform::TextField> saveTroubleCaption_;
   std::weak_ptr<platform::DisplayObject> cornerButton_;  // the corner instance last set up
   bool backKeyRegistered_ = false;
   OpenOutcome openOutcome_ = OpenOutcome::Created;

@@ -33,7 +33,9 @@ TEST_P(EveryLevel, VisitsEveryLabelWithoutMissingArt) {
   ASSERT_TRUE(level);
   EXPECT_EQ(level->levelNumber(), n);
   const auto made = shell::defaultControllerTable()[n]();
-  EXPECT_EQ(typeid(*level), typeid(*made)) << "the map hosts the table's controller";
+  const auto& hosted = *level;
+  const auto& fromTable = *made;
+  EXPECT_EQ(typeid(hosted), typeid(fromTable)) << "the map hosts the table's controller";
   const std::string pkg = "/levels/" + shell::LevelLoader::packageName(n);
   EXPECT_EQ(g.requestsFor(pkg), shell::LevelLoader::isBundled(n) ? 0 : 1);
 

@@ -139,6 +139,31 @@ TEST_F(HttpClientTest, SlowTransferStillCompletesWithManyProgressSteps) {
   EXPECT_GE(out.progress.size(), 3u);
 }
 
+// A trickle that never stalls still ends at the transfer's deadline, on the error path.
+TEST_F(HttpClientTest, ASlowTransferFailsAtItsDeadline) {
+  // 1 KiB every 100 ms: never quiet for the inactivity time-out, and about 20 s for the package.
+  storage_server::Server trickle;
+  storage_server::Options so;
+  so.root = root_.string();
+  so.content = nettest::contentDir();
+  so.echo = false;
+  so.slowChunkBytes = 1024;
+  so.slowPauseMs = 100;
+  so.faults[packagePath()] = Fault::Slow;
+  int port = trickle.start(so);
+  ASSERT_NE(port, 0) << trickle.error();
+  HttpOptions o = shortTimeouts();
+  o.transferDeadlineMs = 1000;
+  HttpClient http(o);
+  Outcome out;
+  fetch(http, "http://127.0.0.1:" + std::to_string(port) + packagePath(), out);
+  ASSERT_TRUE(nettest::pollUntil(
+      http, [&] { return out.done(); }, 10000));
+  EXPECT_FALSE(out.body);
+  ASSERT_TRUE(out.error);
+  EXPECT_EQ(out.error->kind, HttpError::Kind::Timeout) << out.error->reason;
+}
+
 TEST_F(HttpClientTest, FlippedByteArrivesButFailsTheDigest) {
   server_.setFault(packagePath(), Fault::FlipByte);
   HttpClient http;
@@ -151,18 +176,27 @@ TEST_F(HttpClientTest, FlippedByteArrivesButFailsTheDigest) {
 }
 
 TEST_F(HttpClientTest, SizeCapStopsTheTransferWithOrWithoutALength) {
-  for (Fault fault : {Fault::None, Fault::NoLength}) {
-    SCOPED_TRACE(std::string(storage_server::faultName(fault)));
-    server_.setFault(packagePath(), fault);
-    HttpOptions o;
-    o.maxBytes = 64 * 1024;
-    HttpClient http(o);
-    Outcome out;
-    fetch(http, url(packagePath()), out);
-    ASSERT_TRUE(nettest::pollUntil(http, [&] { return out.done(); }));
-    EXPECT_FALSE(out.body);
-    ASSERT_TRUE(out.error);
-    EXPECT_EQ(out.error->kind, HttpError::Kind::TooLarge) << out.error->reason;
+  for (bool perRequest : {false, true}) {
+    for (Fault fault : {Fault::None, Fault::NoLength}) {
+      SCOPED_TRACE(std::string(storage_server::faultName(fault)) + (perRequest ? " per request" : " client"));
+      server_.setFault(packagePath(), fault);
+      HttpOptions o;
+      if (!perRequest) o.maxBytes = 64 * 1024;
+      HttpClient http(o);
+      Outcome out;
+      if (perRequest) {
+        // A document's own cap stops its transfer there, well below the client's cap.
+        http.getCapped(
+            url(packagePath()), 64 * 1024, nullptr, [&out](std::string b) { out.body = std::move(b); },
+            [&out](const HttpError& e) { out.error = e; });
+      } else {
+        fetch(http, url(packagePath()), out);
+      }
+      ASSERT_TRUE(nettest::pollUntil(http, [&] { return out.done(); }));
+      EXPECT_FALSE(out.body);
+      ASSERT_TRUE(out.error);
+      EXPECT_EQ(out.error->kind, HttpError::Kind::TooLarge) << out.error->reason;
+    }
   }
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -166,17 +168,54 @@ TEST_F(StorageServerTest, EachFaultModeShapesTheAnswer) {
   }
 }
 
-TEST_F(StorageServerTest, ControlRouteSetsAndClearsFaults) {
+TEST_F(StorageServerTest, ControlRouteIsOffUnlessAskedForAndTakesPostOnly) {
   auto c = client();
-  auto set = c.Get("/_control/fault?path=/time&mode=500");
-  ASSERT_TRUE(set);
-  EXPECT_EQ(set->status, 200);
-  EXPECT_EQ(c.Get("/time")->status, 500);
-  EXPECT_EQ(c.Get("/_control/fault?path=/time&mode=none")->status, 200);
-  EXPECT_EQ(c.Get("/time")->status, 200);
-  EXPECT_EQ(c.Get("/_control/fault?path=/time&mode=explode")->status, 400);
-  EXPECT_EQ(c.Get("/_control/fault?path=time&mode=404")->status, 400);
-  EXPECT_EQ(c.Get("/time")->status, 200);
+  EXPECT_EQ(c.Get("/_control/fault?path=/time&mode=500")->status, 404);
+  EXPECT_EQ(c.Post("/_control/fault?path=/time&mode=500")->status, 405);
+  EXPECT_EQ(c.Get("/time")->status, 200) << "no fault was set";
+
+  storage_server::Server withControl;
+  storage_server::Options o;
+  o.content = nettest::contentDir();
+  o.echo = false;
+  o.controlEndpoint = true;
+  int port = withControl.start(o);
+  ASSERT_NE(port, 0) << withControl.error();
+  httplib::Client cc("127.0.0.1", port);
+  EXPECT_EQ(cc.Get("/_control/fault?path=/time&mode=500")->status, 405) << "a state change is never a GET";
+  EXPECT_EQ(cc.Get("/time")->status, 200);
+  EXPECT_EQ(cc.Post("/_control/fault?path=/time&mode=500")->status, 200);
+  EXPECT_EQ(cc.Get("/time")->status, 500);
+  EXPECT_EQ(cc.Post("/_control/fault?path=/time&mode=none")->status, 200);
+  EXPECT_EQ(cc.Get("/time")->status, 200);
+  EXPECT_EQ(cc.Post("/_control/fault?path=/time&mode=explode")->status, 400);
+  EXPECT_EQ(cc.Post("/_control/fault?path=time&mode=404")->status, 400);
+  EXPECT_EQ(cc.Get("/time")->status, 200);
+  withControl.stop();
+}
+
+// Clients that send half a request and then nothing cannot hold every worker.
+TEST_F(StorageServerTest, KeepsAnsweringWhileHalfSentRequestsAreOpen) {
+  std::vector<int> stuck;
+  // More than the default pool has workers; each would hold one until its read timed out.
+  for (int i = 0; i < 20; ++i) {
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(static_cast<uint16_t>(port_));
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    const char half[] = "GET /time HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    ASSERT_GT(::send(fd, half, sizeof half - 1, MSG_NOSIGNAL), 0);
+    stuck.push_back(fd);
+  }
+  auto c = client();
+  c.set_read_timeout(4, 0);  // under the library's default read time-out of 5 s
+  auto r = c.Get("/time");
+  ASSERT_TRUE(r) << "no answer while " << stuck.size() << " half-sent requests are open";
+  EXPECT_EQ(r->status, 200);
+  for (int fd : stuck) ::close(fd);
 }
 
 // Starts velloran-storage with `args`; its stdout and stderr come back through `out`.

@@ -9,19 +9,21 @@ namespace {
 using platform::compareVersions;
 using platform::parseVersion;
 
-TEST(StrictParse, TimeAnswersAreOneToTwelveDigits) {
+TEST(StrictParse, TimeAnswersAreOneToTwelveDigitsWithinThePlausibleRange) {
   struct Case {
     std::string text;
     std::optional<int64_t> value;
   } cases[] = {
-      {"1700000000", 1700000000}, {"0", 0},
-      {"000000000042", 42},       {"999999999999", 999999999999},
-      {"", std::nullopt},         {"1234567890123", std::nullopt},
-      {"-1", std::nullopt},       {"+1", std::nullopt},
-      {" 17", std::nullopt},      {"17 ", std::nullopt},
-      {"17\n", std::nullopt},     {"1.5", std::nullopt},
-      {"1e9", std::nullopt},      {"soon", std::nullopt},
-      {"0x10", std::nullopt},     {std::string("17\0", 3), std::nullopt},
+      {"1700000000", 1700000000},   {"0", std::nullopt},
+      {"001700000042", 1700000042}, {"999999999999", std::nullopt},
+      {"1577836800", 1577836800},   {"1577836799", std::nullopt},
+      {"7258118400", 7258118400},   {"7258118401", std::nullopt},
+      {"", std::nullopt},           {"1234567890123", std::nullopt},
+      {"-1", std::nullopt},         {"+1", std::nullopt},
+      {" 17", std::nullopt},        {"17 ", std::nullopt},
+      {"17\n", std::nullopt},       {"1.5", std::nullopt},
+      {"1e9", std::nullopt},        {"soon", std::nullopt},
+      {"0x10", std::nullopt},       {std::string("17\0", 3), std::nullopt},
       {"\xd9\xa1", std::nullopt},  // a non-ASCII digit
   };
   for (const auto& c : cases) EXPECT_EQ(platform::parseTimeAnswer(c.text), c.value) << '"' << c.text << '"';

@@ -1,5 +1,9 @@
 // Restoring the saved-state file: byte fixtures, migrations, type and range checks, foreign keys.
+#include <sys/stat.h>
+
+#include "platform/storage/storage.h"
 #include "shell_fixture.h"
+#include "storage/test_util.h"
 
 namespace shelltest {
 namespace {
@@ -82,6 +86,13 @@ TEST(Restore, ValuesAreRestoredAndForeignKeysSurviveRepeatedSaves) {
   rec->set("f_obj", nested);
   rec->set("f_bytes", std::make_shared<amf::Bytes>(amf::Bytes{1, 2, 3}));
   rec->set("f_xml", amf::Xml{"<a/>", false});
+  auto vec = std::make_shared<amf::Vector>();
+  vec->kind = amf::Vector::Kind::Double;
+  vec->items = {1.5, -0.25};
+  rec->set("f_vector", vec);
+  auto dict = std::make_shared<amf::Dictionary>();
+  dict->entries = {{amf::Value(3), amf::Value("three")}, {amf::Value(nested), amf::Value(true)}};
+  rec->set("f_dict", dict);
   Restored r(encoded(rec));
   auto& root = r.start->root();
   EXPECT_EQ(root.f.totalCoins, 137);
@@ -102,7 +113,7 @@ TEST(Restore, ValuesAreRestoredAndForeignKeysSurviveRepeatedSaves) {
   auto back = readRecord(r.start->file());
   ASSERT_TRUE(back);
   for (const char* k : {"f_null", "f_bool", "f_int", "f_big", "f_str", "f_date", "f_obj", "f_bytes", "f_xml",
-                        "puzzlevideo_var_1259"}) {
+                        "f_vector", "f_dict", "puzzlevideo_var_1259"}) {
     EXPECT_EQ(back->get(k), rec->get(k)) << k;
   }
   EXPECT_EQ(back->get("tcoin"), amf::Value(140));
@@ -200,6 +211,68 @@ TEST(Restore, MapListsMigrateLikeTheWalkthroughList) {
   EXPECT_EQ(shell::migrateLegacyList(*rec, "isWaitingTimeRemove_level_", 25, {1, 0}),
             (std::vector<int>{1, 0, 3, 7}));
   EXPECT_EQ(shell::migrateLegacyList(*rec, "isAllreadyEnter_level_", 25, {1, 0}), (std::vector<int>{1, 0}));
+}
+
+std::string captionOnStage(Start& s) {
+  auto shown = s.app->session().runtime().stage().findQuiet(shell::ShellRoot::SAVE_TROUBLE_CAPTION);
+  auto text = std::dynamic_pointer_cast<platform::TextField>(shown);
+  return text && text->onStage() ? text->text() : std::string();
+}
+
+// Progress is never destroyed silently: a saved-state file that cannot be read stays as it is, and
+// the player is told once, on screen, that progress is not being kept.
+TEST(SaveTrouble, AnUnreadSaveIsKeptAndThePlayerIsToldOnce) {
+  TempDir dir;
+  const std::string file = dir.path + "/" + shell::SAVED_STATE_FILE;
+  ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+  Start start(dir.path);
+  // Frame 2 reads the file: opening the pipe would block for ever.
+  for (int i = 0; i < 160 && start.root().currentFrame() < 2; ++i) start.app->advanceMs(100);
+  start.app->advanceMs(100);
+  EXPECT_EQ(start.root().openOutcome(), shell::OpenOutcome::Unreadable);
+  EXPECT_NE(captionOnStage(start).find("could not be read"), std::string::npos);
+  start.toTitle();  // frame 3 saves: the pipe would be replaced
+  EXPECT_TRUE(std::filesystem::is_fifo(file));
+  EXPECT_EQ(captionOnStage(start), "") << "the caption goes after a while";
+  start.root().storeData1();
+  EXPECT_EQ(captionOnStage(start), "") << "told once";
+  EXPECT_TRUE(std::filesystem::is_fifo(file));
+}
+
+TEST(SaveTrouble, AFailedSaveIsToldOnceAndThePreviousFileStays) {
+  TempDir dir;
+  Start start(dir.path);
+  start.toTitle();
+  auto before = readBytes(start.file());
+  ASSERT_FALSE(before.empty());
+  start.root().storage().setFaultHook(
+      [](platform::WriteStep step) { return step == platform::WriteStep::Write; });
+  start.root().setTotalCoins(77);
+  start.root().storeData1();
+  EXPECT_NE(captionOnStage(start).find("will not survive a restart"), std::string::npos);
+  start.app->advanceMs(shell::ShellRoot::SAVE_TROUBLE_SHOWN_MS);
+  start.root().storeData1();
+  EXPECT_EQ(captionOnStage(start), "") << "told once";
+  EXPECT_EQ(readBytes(start.file()), before);
+}
+
+// A second game on the same storage folder does not start, so two never write over each other.
+TEST(SaveTrouble, ASecondInstanceOnTheSameFolderDoesNotStart) {
+  TempDir dir;
+  Start first(dir.path);
+  first.toTitle();
+  auto otherGameBoots = [&] {
+    return testutil::inChild(false, [&] {
+      app::SessionOptions o = testsupport::shellSession(dir.path, 8);
+      Fakes fakes;
+      o.content = [&fakes] { return std::make_unique<ShellContent>(fakes); };
+      app::Session second(std::move(o));
+      return second.boot() ? 0 : 1;
+    });
+  };
+  EXPECT_EQ(otherGameBoots(), 1);
+  first.app.reset();
+  EXPECT_EQ(otherGameBoots(), 0);
 }
 
 }  // namespace

@@ -61,6 +61,12 @@ struct Book {
   int stores = 0, notes = 0;
 };
 
+// Service times near the device clock of the tests (answers before the game's release are refused).
+constexpr int64_t T0 = 1700000000;
+std::string at(int64_t secondsAfterT0) {
+  return std::to_string(T0 + secondsAfterT0);
+}
+
 // Each row: what was completed before, which level is loaded and completed, how the one time
 // request of the load ends and whether it ends before or after the completion.
 struct Row {
@@ -78,7 +84,7 @@ TEST(WaitingTimeTest, CompletionTimeRulesTable) {
   const std::vector<Row> rows = {
       {"first level, answer before the completion", 0, 1, Row::Answer, false, std::nullopt, 1, 0},
       {"first level, answer after the completion", 0, 1, Row::Answer, true, std::nullopt, 1, 0},
-      {"level 5 first, answer after the completion", 0, 5, Row::Answer, true, 5000, 5, 0},
+      {"level 5 first, answer after the completion", 0, 5, Row::Answer, true, T0 + 5000.0, 5, 0},
       {"level 5 first, answer before the completion", 0, 5, Row::Answer, false, std::nullopt, 5, 0},
       {"level 5 first, failure after the completion, no earlier answer", 0, 5, Row::Failure, true, 0, 5, 0},
       {"failure at the load", 0, 5, Row::Failure, false, std::nullopt, 5, 1},
@@ -88,7 +94,7 @@ TEST(WaitingTimeTest, CompletionTimeRulesTable) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
     Book b(r.completedBefore, std::max(1, r.completedBefore));
-    if (r.outcome == Row::Answer) b.answer("5000");
+    if (r.outcome == Row::Answer) b.answer(at(5000));
     if (r.outcome == Row::Failure) b.fail();
     if (r.outcome == Row::NotANumber) b.answer("12:00");
     b.book->getGameLoadTime(r.level);
@@ -108,23 +114,23 @@ TEST(WaitingTimeTest, CompletionTimeRulesTable) {
 
 TEST(WaitingTimeTest, AFailureAfterACompletionEstimatesFromTheDeviceClock) {
   Book b;
-  b.answer("1000");
+  b.answer(at(1000));
   b.book->getGameLoadTime(3);
-  b.http.drain();  // the start time: 1000 s on the service, now on the device
+  b.http.drain();  // the start time: T0 + 1000 s on the service, now on the device
   b.deviceMs += 90500;
   b.fail();
   b.book->getGameLoadTime(4);
   b.book->getGameEndTime(4);
   b.http.drain();
-  EXPECT_EQ(b.endTime(), 1090.0);
-  EXPECT_EQ(b.progress.numLevelEndTime, 1090);
+  EXPECT_EQ(b.endTime(), double(T0 + 1090));
+  EXPECT_EQ(b.progress.numLevelEndTime, T0 + 1090);
   EXPECT_FALSE(b.book->isLevelEndTime);
   EXPECT_EQ(b.notes, 0);
 }
 
 TEST(WaitingTimeTest, FirstLevelCompletedLeavesTheOpenLevelAndTheListAlone) {
   Book b;
-  b.answer("5000");
+  b.answer(at(5000));
   b.book->getGameLoadTime(1);
   b.http.drain();
   b.book->getGameEndTime(1);
@@ -141,10 +147,10 @@ TEST(WaitingTimeTest, AnAnswerWhileCheckingOpensTheNextLevelOnlyAfterTwoMinutes)
     Book b;
     b.progress.numLevelCompleted = 4;
     b.progress.numLevelPlaying = 4;
-    b.progress.numLevelEndTime = 10000;
+    b.progress.numLevelEndTime = T0 + 10000;
     b.preview = 5;
     b.book->isCheckingTime = true;
-    b.answer(std::to_string(10000 + elapsed));
+    b.answer(at(10000 + elapsed));
     b.book->gettime();
     b.http.drain();
     if (elapsed >= 120) {
@@ -165,12 +171,12 @@ TEST(WaitingTimeTest, AnAnswerWhileCheckingOpensTheNextLevelOnlyAfterTwoMinutes)
 
 TEST(WaitingTimeTest, ANewRequestDropsTheOneInFlightAndSecondsAre64Bit) {
   Book b;
-  b.answer("1000", true);
-  b.answer("99999999999");
+  b.answer(at(1000), true);
+  b.answer("5000000000");
   b.book->getGameLoadTime(2);
   b.book->getGameLoadTime(3);
   b.http.drain();
-  EXPECT_EQ(b.book->numCurrentTime, 99999999999);
+  EXPECT_EQ(b.book->numCurrentTime, 5000000000);
   EXPECT_EQ(b.http.pendingCount(), 0);
   // The cache-defeating query is the device time.
   ASSERT_EQ(b.requests(), 2);

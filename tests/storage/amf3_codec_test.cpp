@@ -209,6 +209,43 @@ TEST(AmfEncode, RefusesWhatCannotBeWrittenOrReadBack) {
   cyclic->erase("self");  // let the test's own cycle go
 }
 
+// Values the game never reads still travel: a record written back holds them byte for byte.
+TEST(AmfMarkers, VectorsAndDictionariesDecodeAndEncodeToTheSameBytes) {
+  struct Case {
+    const char* what;
+    Bytes8 bytes;
+  };
+  const std::vector<Case> cases = {
+      {"int vector", B({0x0D, 0x05, 0x00, 0xFF, 0xFF, 0xFF, 0xFE, 0x00, 0x00, 0x00, 0x07})},
+      {"fixed uint vector", B({0x0E, 0x03, 0x01, 0xFF, 0xFF, 0xFF, 0xFF})},
+      {"double vector", B({0x0F, 0x03, 0x00}) + doubleBytes(2.5)},
+      {"object vector", B({0x10, 0x05, 0x00, 0x07}) + T("Gem") + B({0x04, 0x05, 0x06, 0x03}) + T("a")},
+      {"dictionary", B({0x11, 0x05, 0x00, 0x04, 0x01, 0x06, 0x03}) + T("x") + B({0x06, 0x00, 0x03})},
+      {"a reference to an earlier vector",
+       B({0x09, 0x05, 0x01, 0x0D, 0x03, 0x00, 0x00, 0x00, 0x00, 0x09, 0x0D, 0x02})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Value v = decodeOk(c.bytes);
+    EncodeResult e = encode(v);
+    ASSERT_TRUE(e.ok()) << e.error;
+    EXPECT_EQ(e.bytes, c.bytes);
+  }
+  Value vec = decodeOk(cases[0].bytes);
+  ASSERT_TRUE(vec.isVector());
+  EXPECT_EQ(vec.vector()->kind, Vector::Kind::Int);
+  EXPECT_EQ(vec.vector()->items, (std::vector<Value>{-2, 7}));
+  Value dict = decodeOk(cases[4].bytes);
+  ASSERT_TRUE(dict.isDictionary());
+  ASSERT_EQ(dict.dictionary()->entries.size(), 2u);
+  EXPECT_EQ(dict.dictionary()->entries[1].first, Value("x"));
+
+  auto wrongKind = std::make_shared<Vector>();
+  wrongKind->kind = Vector::Kind::Uint;
+  wrongKind->items = {-1};
+  EXPECT_FALSE(encode(Value(wrongKind)).ok());
+}
+
 TEST(AmfDecode, HostileAndBrokenInputsFailWithAMessage) {
   Bytes8 deep;
   for (int i = 0; i < 200; ++i) deep = deep + B({0x09, 0x03, 0x01});
@@ -235,8 +272,12 @@ TEST(AmfDecode, HostileAndBrokenInputsFailWithAMessage) {
       {"object holding itself", B({0x0A, 0x0B, 0x01, 0x03}) + T("a") + B({0x0A, 0x00, 0x01})},
       {"reference of the wrong kind", B({0x09, 0x05, 0x01, 0x09, 0x01, 0x01, 0x0A, 0x02})},
       {"unknown marker", B({0x12})},
-      {"vector", B({0x0D, 0x01, 0x00})},
-      {"dictionary", B({0x11, 0x01, 0x00})},
+      {"huge int vector", B({0x0D}) + U29(((1u << 28) - 1) << 1 | 1) + B({0x00, 0, 0, 0, 1})},
+      {"truncated double vector", B({0x0F, 0x03, 0x00, 0x3F, 0xF0})},
+      {"object vector without its type name", B({0x10, 0x03, 0x00})},
+      {"vector holding itself", B({0x10, 0x03, 0x00, 0x01, 0x10, 0x00})},
+      {"huge dictionary", B({0x11}) + U29(((1u << 28) - 1) << 1 | 1) + B({0x00, 0x01, 0x01})},
+      {"dictionary missing a value", B({0x11, 0x03, 0x00, 0x04, 0x01})},
       {"externalizable class", B({0x0A, 0x07, 0x05}) + T("Ex")},
       {"invalid UTF-8", B({0x06, 0x05, 0xC3, 0x28})},
       {"overlong UTF-8", B({0x06, 0x05, 0xC0, 0xAF})},

@@ -1,6 +1,8 @@
 #include "platform/storage/storage.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 
@@ -132,6 +134,139 @@ TEST_F(StorageTest, RefusesToWriteWhatCannotBeReadBack) {
   EXPECT_FALSE(s.write("x.conf", Value("not a record")));
   EXPECT_EQ((*s.read("x.conf"))->get("tcoin"), Value(5));
   cyclic->erase("self");
+}
+
+// A save that exists but cannot be read is kept byte for byte: the name is refused for writes for
+// the rest of the session and the player is told once.
+TEST_F(StorageTest, AnUnreadableSaveIsKeptAndNeverWrittenOver) {
+  const auto saved = encode(Value(record(900))).bytes;
+  struct Case {
+    const char* what;
+    bool asNobody;
+    std::function<void()> inChild;  // makes the read fail
+  };
+  const std::vector<Case> cases = {
+      {"permission denied", true, [] {}},
+      {"too many open files", false,
+       [] {
+         rlimit none{0, 0};
+         ::setrlimit(RLIMIT_NOFILE, &none);
+       }},
+  };
+  fs::permissions(dir.path(), fs::perms::all);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path file = dir.path() / "veskel4.conf";
+    testutil::writeBytes(file, saved);
+    fs::permissions(file, c.asNobody ? fs::perms::none : fs::perms::owner_read | fs::perms::owner_write);
+    int code = testutil::inChild(c.asNobody, [&] {
+      c.inChild();
+      Storage s(dir.path());
+      std::vector<Storage::Trouble> told;
+      s.setTroubleListener([&](Storage::Trouble t) { told.push_back(t); });
+      if (s.load("veskel4.conf").status != Storage::ReadStatus::Unreadable) return 1;
+      if (s.write("veskel4.conf", record(50)) || s.write("veskel4.conf", record(51))) return 2;
+      if (s.load("veskel4.conf").status != Storage::ReadStatus::Unreadable) return 3;
+      return told == std::vector<Storage::Trouble>{Storage::Trouble::CannotRead} ? 0 : 4;
+    });
+    if (code == testutil::NO_UNPRIVILEGED_USER) {
+      GTEST_SKIP() << "no unprivileged user to drop to, so permissions cannot be tested";
+    }
+    EXPECT_EQ(code, 0);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(testutil::readBytes(file), saved);
+    fs::remove(file);
+  }
+}
+
+// Only regular files are read: a pipe, directory or device holding a save's name is left alone
+// (opening a pipe would block for ever) and never replaced.
+TEST_F(StorageTest, SomethingOtherThanAFileInPlaceOfASaveIsLeftAlone) {
+  const fs::path file = dir.path() / "veskel5.conf";
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    fs::file_type type;
+  };
+  const std::vector<Case> cases = {
+      {"named pipe", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }, fs::file_type::fifo},
+      {"directory", [&] { fs::create_directory(file); }, fs::file_type::directory},
+      {"device", [&] { fs::create_symlink("/dev/null", file); }, fs::file_type::character},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.make();
+    Storage s(dir.path());
+    int told = 0;
+    s.setTroubleListener([&](Storage::Trouble t) { told += t == Storage::Trouble::CannotRead; });
+    EXPECT_EQ(s.load("veskel5.conf").status, Storage::ReadStatus::NotAFile);
+    EXPECT_FALSE(s.write("veskel5.conf", record(50)));
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(fs::status(file).type(), c.type);
+    fs::remove(file);
+  }
+}
+
+TEST_F(StorageTest, FailedWritesAreReportedOnceAndKeepThePreviousFile) {
+  Storage s(dir.path());
+  ASSERT_TRUE(s.write("veskel6.conf", record(10)));
+  std::vector<Storage::Trouble> told;
+  s.setTroubleListener([&](Storage::Trouble t) { told.push_back(t); });
+  s.setFaultHook([](WriteStep step) { return step == WriteStep::Write; });  // a full disk
+  EXPECT_FALSE(s.write("veskel6.conf", record(11)));
+  EXPECT_FALSE(s.write("veskel6.conf", record(12)));
+  EXPECT_EQ(told, std::vector<Storage::Trouble>{Storage::Trouble::CannotWrite});
+  EXPECT_EQ((*s.read("veskel6.conf"))->get("tcoin"), Value(10));
+
+  // A read-only folder, for a user the permissions apply to.
+  fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+  int code = testutil::inChild(true, [&] {
+    Storage ro(dir.path());
+    int reported = 0;
+    ro.setTroubleListener([&](Storage::Trouble t) { reported += t == Storage::Trouble::CannotWrite; });
+    if (ro.write("veskel6.conf", record(13)) || ro.write("veskel6.conf", record(14))) return 1;
+    return reported == 1 ? 0 : 2;
+  });
+  if (code != testutil::NO_UNPRIVILEGED_USER) {
+    EXPECT_EQ(code, 0);
+  }
+  EXPECT_EQ((*s.read("veskel6.conf"))->get("tcoin"), Value(10));
+}
+
+// Two writers of one name: each has its own temporary file, so neither can tear the other's save.
+TEST_F(StorageTest, InterleavedWritersOfOneNameNeverTearTheFile) {
+  Storage a(dir.path()), b(dir.path());
+  auto longer = record(20);
+  longer->set("padding", std::string(200, 'x'));
+  bool once = false;
+  a.setFaultHook([&](WriteStep step) {
+    if (step == WriteStep::Write && !once) {
+      once = true;
+      EXPECT_TRUE(b.write("veskel7.conf", longer));  // the other instance saves in between
+    }
+    return false;
+  });
+  EXPECT_TRUE(a.write("veskel7.conf", record(21)));
+  auto back = a.load("veskel7.conf");
+  ASSERT_EQ(back.status, Storage::ReadStatus::Ok);
+  EXPECT_EQ(Value(back.record), Value(record(21)));
+  EXPECT_EQ(leftovers(), std::vector<std::string>{"veskel7.conf"});
+}
+
+TEST_F(StorageTest, OneInstanceHoldsTheFolderAndClearsWhatKilledWritesLeft) {
+  testutil::writeBytes(dir.path() / "veskel8.conf.4242-1.tmp", {1, 2, 3});
+  auto first = std::make_unique<Storage>(dir.path());
+  ASSERT_TRUE(first->lockFolder());
+  EXPECT_EQ(leftovers(), std::vector<std::string>{".lock"});
+  Storage sameGame(dir.path());
+  EXPECT_TRUE(sameGame.lockFolder()) << "one process shares its lock";
+  auto otherProcessLocks = [&] {
+    return testutil::inChild(false, [&] { return Storage(dir.path()).lockFolder() ? 0 : 1; });
+  };
+  EXPECT_EQ(otherProcessLocks(), 1);
+  first.reset();
+  EXPECT_EQ(otherProcessLocks(), 1) << "still held by the other Storage";
 }
 
 TEST(StorageFolder, FollowsXdgDataHomeThenHome) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <pwd.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -48,6 +50,25 @@ inline std::vector<std::uint8_t> U29(std::uint32_t v) {
   if (v < 0x200000) return B({int((v >> 14) | 0x80), int(((v >> 7) & 0x7F) | 0x80), int(v & 0x7F)});
   return B({int(((v >> 22) & 0x7F) | 0x80), int(((v >> 15) & 0x7F) | 0x80), int(((v >> 8) & 0x7F) | 0x80),
             int(v & 0xFF)});
+}
+
+// Runs `body` in a forked child and returns its exit code (-1 when it died by a signal). With
+// `asNobody`, a child running as root first drops to the unprivileged user, so permission checks
+// apply even where the tests run as root; it exits with NO_UNPRIVILEGED_USER when it cannot.
+inline constexpr int NO_UNPRIVILEGED_USER = 77;
+template <typename Body>
+int inChild(bool asNobody, Body body) {
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    if (asNobody && ::geteuid() == 0) {
+      const passwd* pw = ::getpwnam("nobody");
+      if (!pw || ::setgid(pw->pw_gid) != 0 || ::setuid(pw->pw_uid) != 0) ::_exit(NO_UNPRIVILEGED_USER);
+    }
+    ::_exit(body());
+  }
+  int status = 0;
+  if (pid < 0 || ::waitpid(pid, &status, 0) != pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 class TempDir {

@@ -80,6 +80,10 @@ std::string describeValue(const platform::amf::Value& v) {
       return "bytes of " + std::to_string(v.byteArray()->size());
     case Type::Xml:
       return v.xmlValue()->text;
+    case Type::Vector:
+      return "vector of " + std::to_string(v.vector()->items.size());
+    case Type::Dictionary:
+      return "dictionary of " + std::to_string(v.dictionary()->entries.size());
   }
   return "?";
 }

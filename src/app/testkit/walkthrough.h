@@ -26,6 +26,12 @@ class Walkthrough {
   Outcome runText(const std::string& text, const std::string& name = "<script>",
                   const std::string& baseDir = ".");
 
+  // Parses script text without running it (the fuzzer's entry); includes are not read.
+  Outcome parseOnly(const std::string& text) const {
+    Script script;
+    return parse(text, "<script>", script);
+  }
+
   // Lines executed so far (repeats count once per run), for progress reports.
   int linesRun() const { return linesRun_; }
 

@@ -44,7 +44,7 @@ void PuzzleClips::bindSteps(const platform::ClipPtr& clip, const std::string& vi
       platform::log::warn("arms: " + clip->path() + " has no step label " + label);
       continue;
     }
-    clip->bindFrame(label, STEP_KEY + label, [this, view, fn](platform::Clip& c) {
+    clip->bindFrame(label, STEP_KEY + label, [this, view, fn = fn](platform::Clip& c) {
       PuzzleStep step(api_, c, view);
       if (fn) fn(step);
     });

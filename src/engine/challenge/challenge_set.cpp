@@ -11,8 +11,6 @@ namespace engine {
 namespace {
 constexpr const char* KEY = "engine.challenge";
 constexpr const char* COIN_KEY = "engine.challenge.coin";
-constexpr const char* CHALLMSG = "mcGame_challmsg";
-constexpr const char* CHALLTIMEOUT = "mcGame_challtimeout";
 constexpr double INFO_X = 406, INFO_Y = 251;
 constexpr double TIMEOUT_X = 422, TIMEOUT_Y = 238;
 

@@ -152,11 +152,11 @@ Solution bounded(const Board& board, const SearchSpec& spec, Budget& budget) {
       s.path = pathTo(seen, key);
       break;
     }
-    spec.next(here.frames, [&](const Frames& f) {
+    spec.next(here.frames, [&, &from = key](const Frames& f) {
       std::string k = keyOf(f);
       auto it = seen.find(k);
       if (it != seen.end() && it->second.depth <= here.depth + 1) return;
-      seen[k] = {key, f, here.depth + 1};
+      seen[k] = {from, f, here.depth + 1};
       open.push({here.depth + 1 + spec.bound(f), -(here.depth + 1), k});
     });
     if (budget.out(seen.size())) break;

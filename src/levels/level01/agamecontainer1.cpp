@@ -361,8 +361,7 @@ void Agamecontainer1::buildClipSpecs() {
 
 void Agamecontainer1::buildSkippables() {
   using engine::arms::SkippablePuzzle;
-  auto add = [this](int k, const char* view, const char* clip, const char* solved, const char* dest,
-                    int video) {
+  auto add = [](int k, const char* view, const char* clip, const char* solved, const char* dest, int video) {
     SkippablePuzzle p;
     p.k = k;
     p.view = view;

@@ -187,7 +187,8 @@ TweenId Tweener::to(const void* owner, const DisplayPtr& obj, double seconds, co
   tw.durationUs = std::max<int64_t>(0, int64_t(std::llround(seconds * 1e6)));
   for (auto& [p, v] : targets) {
     // A property listed twice: the last value wins.
-    auto same = std::find_if(tw.tracks.begin(), tw.tracks.end(), [&](const Track& t) { return t.prop == p; });
+    auto same = std::find_if(tw.tracks.begin(), tw.tracks.end(),
+                             [&prop = p](const Track& t) { return t.prop == prop; });
     if (same != tw.tracks.end())
       same->to = v;
     else

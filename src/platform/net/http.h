@@ -59,8 +59,10 @@ class HttpRequest {
 struct HttpOptions {
   int64_t inactivityTimeoutMs = 15000;  // no byte for this long = Timeout (connect included)
   int64_t maxBytes = 32 * 1024 * 1024;  // body size cap
-  int maxRedirects = 5;                 // redirects are followed to https only
-  std::string caFile;                   // extra CA bundle (tests of https); empty = system store
+  // The whole transfer must end within this (connect included), however steadily bytes trickle in.
+  int64_t transferDeadlineMs = 300000;
+  int maxRedirects = 5;  // redirects are followed to https only
+  std::string caFile;    // extra CA bundle (tests of https); empty = system store
 };
 
 class Http {
@@ -70,6 +72,14 @@ class Http {
   // one of complete or error (unless cancelled).
   virtual HttpRequest get(const std::string& url, HttpProgressFn onProgress, HttpCompleteFn onComplete,
                           HttpErrorFn onError) = 0;
+  // The same GET, stopped with TooLarge as soon as the body passes `maxBytes` (when that is below the
+  // client's own cap), so a document is never read further than its own limit. Clients that hold
+  // bodies in memory anyway (fakes) may ignore the cap; the reader of the body checks it again.
+  virtual HttpRequest getCapped(const std::string& url, int64_t maxBytes, HttpProgressFn onProgress,
+                                HttpCompleteFn onComplete, HttpErrorFn onError) {
+    (void)maxBytes;
+    return get(url, std::move(onProgress), std::move(onComplete), std::move(onError));
+  }
   // Advances transfers and delivers callbacks. waitMs > 0 lets it sleep on the sockets that long
   // when there is nothing to do (headless runners and tests); the game loop passes 0.
   virtual void poll(int waitMs = 0) = 0;

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <deque>
 #include <map>
@@ -42,6 +43,8 @@ struct HttpClient::Impl {
     std::string url;
     std::string body;
     int64_t lastActivityMs = 0;
+    int64_t startMs = 0;
+    int64_t maxBytes = 0;
     int64_t reportedBytes = 0;
     std::optional<HttpError> failure;  // decided in a callback; curl is told to stop
     char curlError[CURL_ERROR_SIZE] = {};
@@ -92,7 +95,7 @@ struct HttpClient::Impl {
       t->failure = HttpError{HttpError::Kind::Status, int(status), "HTTP status " + std::to_string(status)};
       return 0;
     }
-    if (int64_t(t->body.size() + n) > t->owner->options.maxBytes) {
+    if (int64_t(t->body.size() + n) > t->maxBytes) {
       t->failure = HttpError{HttpError::Kind::TooLarge, 0, "body over the size cap"};
       return 0;
     }
@@ -100,14 +103,22 @@ struct HttpClient::Impl {
     return n;
   }
 
-  static int onXfer(void* user, curl_off_t, curl_off_t dlnow, curl_off_t, curl_off_t) {
-    auto* t = static_cast<Transfer*>(user);
-    (void)dlnow;
-    if (nowMs() - t->lastActivityMs > t->owner->options.inactivityTimeoutMs) {
-      t->failure = HttpError{HttpError::Kind::Timeout, 0, "no data within the inactivity time-out"};
-      return 1;
+  // Sets the failure when the transfer stalled or ran past its deadline.
+  static bool overdue(Transfer& t) {
+    const int64_t now = nowMs();
+    if (now - t.lastActivityMs > t.owner->options.inactivityTimeoutMs) {
+      t.failure = HttpError{HttpError::Kind::Timeout, 0, "no data within the inactivity time-out"};
+      return true;
     }
-    return 0;
+    if (now - t.startMs > t.owner->options.transferDeadlineMs) {
+      t.failure = HttpError{HttpError::Kind::Timeout, 0, "the transfer ran past its deadline"};
+      return true;
+    }
+    return false;
+  }
+
+  static int onXfer(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return overdue(*static_cast<Transfer*>(user)) ? 1 : 0;
   }
 
   std::optional<int64_t> announcedTotal(Transfer& t) {
@@ -193,6 +204,12 @@ HttpClient::~HttpClient() = default;
 
 HttpRequest HttpClient::get(const std::string& url, HttpProgressFn onProgress, HttpCompleteFn onComplete,
                             HttpErrorFn onError) {
+  return getCapped(url, impl_->options.maxBytes, std::move(onProgress), std::move(onComplete),
+                   std::move(onError));
+}
+
+HttpRequest HttpClient::getCapped(const std::string& url, int64_t maxBytes, HttpProgressFn onProgress,
+                                  HttpCompleteFn onComplete, HttpErrorFn onError) {
   auto state = std::make_shared<detail::HttpRequestState>();
   Impl& impl = *impl_;
   impl.issued.push_back(state);
@@ -224,7 +241,8 @@ HttpRequest HttpClient::get(const std::string& url, HttpProgressFn onProgress, H
   t->onError = std::move(onError);
   t->url = url;
   t->owner = &impl;
-  t->lastActivityMs = nowMs();
+  t->lastActivityMs = t->startMs = nowMs();
+  t->maxBytes = std::min(maxBytes, impl.options.maxBytes);
   Impl::Transfer* raw = t.get();
 
   curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
@@ -239,7 +257,7 @@ HttpRequest HttpClient::get(const std::string& url, HttpProgressFn onProgress, H
   if (!impl.options.caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, impl.options.caFile.c_str());
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, long(impl.options.inactivityTimeoutMs));
-  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(impl.options.maxBytes));
+  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(t->maxBytes));
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Impl::onWrite);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, raw);
   curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
@@ -266,9 +284,7 @@ void HttpClient::poll(int waitMs) {
     for (auto& [easy, t] : impl.transfers) {
       impl.reportProgress(*t);
       // curl calls the progress function at least once a second; poll() checks more precisely.
-      if (!t->failure && nowMs() - t->lastActivityMs > impl.options.inactivityTimeoutMs) {
-        t->failure = HttpError{HttpError::Kind::Timeout, 0, "no data within the inactivity time-out"};
-      }
+      if (!t->failure) Impl::overdue(*t);
     }
     std::vector<std::pair<CURL*, CURLcode>> done;
     int left = 0;

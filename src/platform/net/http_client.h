@@ -16,6 +16,8 @@ class HttpClient final : public Http {
 
   HttpRequest get(const std::string& url, HttpProgressFn onProgress, HttpCompleteFn onComplete,
                   HttpErrorFn onError) override;
+  HttpRequest getCapped(const std::string& url, int64_t maxBytes, HttpProgressFn onProgress,
+                        HttpCompleteFn onComplete, HttpErrorFn onError) override;
   void poll(int waitMs = 0) override;
   int pendingCount() const override;
 

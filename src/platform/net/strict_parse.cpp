@@ -21,7 +21,9 @@ std::optional<int64_t> digits(std::string_view s, size_t maxLen) {
 }  // namespace
 
 std::optional<int64_t> parseTimeAnswer(std::string_view text) {
-  return digits(text, 12);
+  auto seconds = digits(text, 12);
+  if (!seconds || *seconds < EARLIEST_SERVER_TIME || *seconds > LATEST_SERVER_TIME) return std::nullopt;
+  return seconds;
 }
 
 std::optional<int64_t> parseWholeNumber(std::string_view text) {

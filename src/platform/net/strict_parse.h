@@ -8,7 +8,10 @@
 
 namespace platform {
 
-// The time service's answer: 1 to 12 ASCII digits, seconds since 1970.
+// The time service's answer: 1 to 12 ASCII digits, seconds since 1970, within [EARLIEST_SERVER_TIME,
+// LATEST_SERVER_TIME]. A time before the game existed, or centuries ahead, is no answer.
+inline constexpr int64_t EARLIEST_SERVER_TIME = 1577836800;  // 2020-01-01 UTC
+inline constexpr int64_t LATEST_SERVER_TIME = 7258118400;    // 2200-01-01 UTC
 std::optional<int64_t> parseTimeAnswer(std::string_view text);
 
 // An optional '-' then 1 to 18 ASCII digits.

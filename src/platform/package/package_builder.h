@@ -77,9 +77,8 @@ class SymbolBuilder {
  private:
   friend class PackageBuilder;
   friend class PlacementBuilder;
-  SymbolBuilder(PackageBuilder& pkg, SymbolDef& def) : pkg_(&pkg), def_(&def) {}
+  SymbolBuilder(PackageBuilder&, SymbolDef& def) : def_(&def) {}
   PlacementBuilder add(PlacementDef p);
-  PackageBuilder* pkg_;
   SymbolDef* def_;
   int autoIndex_ = 0;
   std::vector<bool> spanAll_;  // per placement: still spans every frame

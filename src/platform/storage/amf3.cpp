@@ -24,6 +24,8 @@ enum Marker : std::uint8_t {
   XML = 0x0B,
   BYTE_ARRAY = 0x0C,
   VECTOR_INT = 0x0D,
+  VECTOR_UINT = 0x0E,
+  VECTOR_DOUBLE = 0x0F,
   VECTOR_OBJECT = 0x10,
   DICTIONARY = 0x11,
 };
@@ -220,9 +222,14 @@ class Decoder {
         return readArray(out, depth);
       case OBJECT:
         return readObject(out, depth);
+      case VECTOR_INT:
+      case VECTOR_UINT:
+      case VECTOR_DOUBLE:
+      case VECTOR_OBJECT:
+        return readVector(marker, out, depth);
+      case DICTIONARY:
+        return readDictionary(out, depth);
       default:
-        if (marker >= VECTOR_INT && marker <= VECTOR_OBJECT) return fail("vector values are not supported");
-        if (marker == DICTIONARY) return fail("dictionary values are not supported");
         return fail("unknown marker " + std::to_string(marker));
     }
   }
@@ -255,6 +262,103 @@ class Decoder {
     }
     objects_[slot].open = false;
     out = arr;
+    return true;
+  }
+
+  bool readU32(std::uint32_t& v) {
+    if (remaining() < 4) return fail("truncated vector item");
+    v = 0;
+    for (int i = 0; i < 4; ++i) v = (v << 8) | *p_++;
+    return true;
+  }
+
+  // Checks a count of items each taking at least `minBytes` against what is left.
+  bool countFits(std::uint32_t count, std::size_t minBytes, const char* what) {
+    if (count > remaining() / minBytes) return fail(std::string(what) + " length beyond the input");
+    if (count > limits_.maxElements - elements_) return fail("too many elements");
+    return true;
+  }
+
+  bool readVector(std::uint8_t marker, Value& out, std::size_t depth) {
+    std::uint32_t u = 0;
+    if (!readU29(u)) return false;
+    if (!(u & 1)) return resolve(u, Type::Vector, out);
+    if (depth >= limits_.maxDepth) return fail("nesting too deep");
+    std::uint8_t fixed = 0;
+    if (!readByte(fixed)) return false;
+    auto vec = std::make_shared<Vector>();
+    vec->fixed = fixed != 0;
+    const std::uint32_t count = u >> 1;
+    std::size_t slot = objects_.size();
+    objects_.push_back({Value(vec), true});
+    switch (marker) {
+      case VECTOR_INT:
+      case VECTOR_UINT: {
+        vec->kind = marker == VECTOR_INT ? Vector::Kind::Int : Vector::Kind::Uint;
+        if (!countFits(count, 4, "vector")) return false;
+        vec->items.reserve(count);
+        for (std::uint32_t i = 0; i < count; ++i) {
+          std::uint32_t w = 0;
+          if (!readU32(w)) return false;
+          elements_++;
+          if (marker == VECTOR_INT)
+            vec->items.emplace_back(static_cast<std::int32_t>(w));
+          else
+            vec->items.emplace_back(w);
+        }
+        break;
+      }
+      case VECTOR_DOUBLE: {
+        vec->kind = Vector::Kind::Double;
+        if (!countFits(count, 8, "vector")) return false;
+        vec->items.reserve(count);
+        for (std::uint32_t i = 0; i < count; ++i) {
+          double d = 0;
+          if (!readDouble(d)) return false;
+          elements_++;
+          vec->items.emplace_back(d);
+        }
+        break;
+      }
+      default: {
+        vec->kind = Vector::Kind::Object;
+        if (!readString(vec->typeName) || !countText(vec->typeName.size())) return false;
+        if (!countFits(count, 1, "vector")) return false;
+        vec->items.reserve(count);
+        for (std::uint32_t i = 0; i < count; ++i) {
+          Value v;
+          if (!readValue(v, depth + 1)) return false;
+          vec->items.push_back(std::move(v));
+        }
+        break;
+      }
+    }
+    objects_[slot].open = false;
+    out = vec;
+    return true;
+  }
+
+  bool readDictionary(Value& out, std::size_t depth) {
+    std::uint32_t u = 0;
+    if (!readU29(u)) return false;
+    if (!(u & 1)) return resolve(u, Type::Dictionary, out);
+    if (depth >= limits_.maxDepth) return fail("nesting too deep");
+    std::uint8_t weak = 0;
+    if (!readByte(weak)) return false;
+    const std::uint32_t count = u >> 1;
+    if (!countFits(count, 2, "dictionary")) return false;
+    auto dict = std::make_shared<Dictionary>();
+    dict->weakKeys = weak != 0;
+    std::size_t slot = objects_.size();
+    objects_.push_back({Value(dict), true});
+    dict->entries.reserve(count);
+    for (std::uint32_t i = 0; i < count; ++i) {
+      Value k, v;
+      if (!readValue(k, depth + 1) || !readValue(v, depth + 1)) return false;
+      dict->entries.emplace_back(std::move(k), std::move(v));
+    }
+    objects_[slot].open = false;
+    out = dict;
     return true;
   }
 
@@ -478,8 +582,69 @@ class Encoder {
         return writeArray(v.array(), depth);
       case Type::Object:
         return writeObject(v.object(), depth);
+      case Type::Vector:
+        return writeVector(v.vector(), depth);
+      case Type::Dictionary:
+        return writeDictionary(v.dictionary(), depth);
     }
     return fail("unknown value type");
+  }
+
+  void writeU32(std::uint32_t w) {
+    for (int shift = 24; shift >= 0; shift -= 8) put(std::uint8_t(w >> shift));
+  }
+
+  bool writeVector(const VectorPtr& vec, std::size_t depth) {
+    static constexpr std::uint8_t MARKERS[] = {VECTOR_INT, VECTOR_UINT, VECTOR_DOUBLE, VECTOR_OBJECT};
+    put(MARKERS[static_cast<int>(vec->kind)]);
+    bool referenced;
+    if (!writeRef(vec.get(), referenced)) return false;
+    if (referenced) return true;
+    if (depth >= maxDepth_) return fail("nesting too deep");
+    if (!addObject(vec.get()) || !writeLength(vec->items.size(), "vector")) return false;
+    put(vec->fixed ? 1 : 0);
+    switch (vec->kind) {
+      case Vector::Kind::Int:
+      case Vector::Kind::Uint: {
+        const bool isInt = vec->kind == Vector::Kind::Int;
+        for (const Value& item : vec->items) {
+          auto i = item.intValue();
+          const std::int64_t lo = isInt ? INT32_MIN : 0, hi = isInt ? INT32_MAX : UINT32_MAX;
+          if (!i || *i < lo || *i > hi) return fail("a vector item does not fit its kind");
+          writeU32(static_cast<std::uint32_t>(*i));
+        }
+        return true;
+      }
+      case Vector::Kind::Double:
+        for (const Value& item : vec->items) {
+          if (!item.isDouble()) return fail("a vector item does not fit its kind");
+          writeDouble(*item.numberValue());
+        }
+        return true;
+      case Vector::Kind::Object:
+        if (!writeString(vec->typeName)) return false;
+        open_.insert(vec.get());
+        for (const Value& item : vec->items)
+          if (!writeValue(item, depth + 1)) return false;
+        open_.erase(vec.get());
+        return true;
+    }
+    return fail("unknown vector kind");
+  }
+
+  bool writeDictionary(const DictionaryPtr& dict, std::size_t depth) {
+    put(DICTIONARY);
+    bool referenced;
+    if (!writeRef(dict.get(), referenced)) return false;
+    if (referenced) return true;
+    if (depth >= maxDepth_) return fail("nesting too deep");
+    if (!addObject(dict.get()) || !writeLength(dict->entries.size(), "dictionary")) return false;
+    put(dict->weakKeys ? 1 : 0);
+    open_.insert(dict.get());
+    for (const auto& entry : dict->entries)
+      if (!writeValue(entry.first, depth + 1) || !writeValue(entry.second, depth + 1)) return false;
+    open_.erase(dict.get());
+    return true;
   }
 
   bool writeArray(const ArrayPtr& a, std::size_t depth) {

@@ -4,7 +4,7 @@
 // are capped, and every reference index is checked. Failures come back as a message; nothing throws.
 //
 // Not supported (reported as a decode error): externalizable typed objects (their body format
-// belongs to their class), the vector markers and the dictionary marker.
+// belongs to their class).
 #include <cstddef>
 #include <cstdint>
 #include <span>

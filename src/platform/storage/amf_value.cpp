@@ -46,6 +46,19 @@ Value::Value(ByteArrayPtr b) {
     v_ = Null{};
 }
 
+Value::Value(VectorPtr v) {
+  if (v)
+    v_ = std::move(v);
+  else
+    v_ = Null{};
+}
+Value::Value(DictionaryPtr d) {
+  if (d)
+    v_ = std::move(d);
+  else
+    v_ = Null{};
+}
+
 std::optional<bool> Value::boolValue() const {
   if (auto* b = std::get_if<bool>(&v_)) return *b;
   return std::nullopt;
@@ -79,6 +92,15 @@ ObjectPtr Value::object() const {
 }
 ByteArrayPtr Value::byteArray() const {
   if (auto* b = std::get_if<ByteArrayPtr>(&v_)) return *b;
+  return nullptr;
+}
+
+VectorPtr Value::vector() const {
+  if (auto* v = std::get_if<VectorPtr>(&v_)) return *v;
+  return nullptr;
+}
+DictionaryPtr Value::dictionary() const {
+  if (auto* d = std::get_if<DictionaryPtr>(&v_)) return *d;
   return nullptr;
 }
 
@@ -116,6 +138,16 @@ bool Value::operator==(const Value& other) const {
     case Type::ByteArray: {
       const ByteArrayPtr& a = std::get<ByteArrayPtr>(v_);
       const ByteArrayPtr& b = std::get<ByteArrayPtr>(other.v_);
+      return a == b || *a == *b;
+    }
+    case Type::Vector: {
+      const VectorPtr& a = std::get<VectorPtr>(v_);
+      const VectorPtr& b = std::get<VectorPtr>(other.v_);
+      return a == b || *a == *b;
+    }
+    case Type::Dictionary: {
+      const DictionaryPtr& a = std::get<DictionaryPtr>(v_);
+      const DictionaryPtr& b = std::get<DictionaryPtr>(other.v_);
       return a == b || *a == *b;
     }
   }
@@ -202,6 +234,14 @@ const Value& Array::at(std::size_t i) const {
 
 bool Array::operator==(const Array& other) const {
   return dense == other.dense && assoc == other.assoc;
+}
+
+bool Vector::operator==(const Vector& other) const {
+  return kind == other.kind && fixed == other.fixed && typeName == other.typeName && items == other.items;
+}
+
+bool Dictionary::operator==(const Dictionary& other) const {
+  return weakKeys == other.weakKeys && entries == other.entries;
 }
 
 }  // namespace platform::amf

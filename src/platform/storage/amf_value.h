@@ -19,8 +19,12 @@ namespace platform::amf {
 
 class Object;
 class Array;
+struct Vector;
+struct Dictionary;
 using ObjectPtr = std::shared_ptr<Object>;
 using ArrayPtr = std::shared_ptr<Array>;
+using VectorPtr = std::shared_ptr<Vector>;
+using DictionaryPtr = std::shared_ptr<Dictionary>;
 using Bytes = std::vector<std::uint8_t>;
 using ByteArrayPtr = std::shared_ptr<Bytes>;
 
@@ -40,7 +44,23 @@ struct Xml {
   bool document = false;
 };
 
-enum class Type { Undefined, Null, Bool, Integer, Double, String, Date, Array, Object, ByteArray, Xml };
+// The game reads none of Vector and Dictionary; they are carried so that a record holding one is
+// written back as it was read.
+enum class Type {
+  Undefined,
+  Null,
+  Bool,
+  Integer,
+  Double,
+  String,
+  Date,
+  Array,
+  Object,
+  ByteArray,
+  Xml,
+  Vector,
+  Dictionary
+};
 
 // Lowest and highest integers that travel under the integer marker; others are written as doubles.
 inline constexpr std::int64_t INT29_MIN = -(std::int64_t{1} << 28);
@@ -74,6 +94,8 @@ class Value {
   Value(ArrayPtr a);
   Value(ObjectPtr o);
   Value(ByteArrayPtr b);
+  Value(VectorPtr v);
+  Value(DictionaryPtr d);
 
   Type type() const { return static_cast<Type>(v_.index()); }
   bool isUndefined() const { return type() == Type::Undefined; }
@@ -88,6 +110,8 @@ class Value {
   bool isObject() const { return type() == Type::Object; }
   bool isByteArray() const { return type() == Type::ByteArray; }
   bool isXml() const { return type() == Type::Xml; }
+  bool isVector() const { return type() == Type::Vector; }
+  bool isDictionary() const { return type() == Type::Dictionary; }
 
   std::optional<bool> boolValue() const;
   std::optional<std::int64_t> intValue() const;  // integers only, not whole doubles
@@ -98,6 +122,8 @@ class Value {
   ArrayPtr array() const;
   ObjectPtr object() const;
   ByteArrayPtr byteArray() const;
+  VectorPtr vector() const;
+  DictionaryPtr dictionary() const;
 
   // Deep comparison by value. Doubles compare as identical values: NaN equals NaN, 0 and -0 differ.
   // Integer 1 and double 1.0 differ (the stored type is part of the value).
@@ -114,7 +140,7 @@ class Value {
   static Value integer(std::int64_t i);
 
   using Storage = std::variant<Undefined, Null, bool, std::int64_t, double, std::string, Date, ArrayPtr,
-                               ObjectPtr, ByteArrayPtr, Xml>;
+                               ObjectPtr, ByteArrayPtr, Xml, VectorPtr, DictionaryPtr>;
   Storage v_;
 };
 
@@ -196,6 +222,25 @@ class Array {
 
   std::vector<Value> dense;
   Members assoc;
+};
+
+// A typed vector. Items of an int vector are integers in the signed 32-bit range, of a uint vector
+// integers in [0, 2^32), of a double vector doubles; an object vector holds any values and names
+// their class in `typeName` (empty for any).
+struct Vector {
+  enum class Kind { Int, Uint, Double, Object };
+  Kind kind = Kind::Object;
+  bool fixed = false;
+  std::string typeName;
+  std::vector<Value> items;
+  bool operator==(const Vector& other) const;
+};
+
+// Key/value pairs in stored order; keys may be any value.
+struct Dictionary {
+  bool weakKeys = false;
+  std::vector<std::pair<Value, Value>> entries;
+  bool operator==(const Dictionary& other) const;
 };
 
 }  // namespace platform::amf

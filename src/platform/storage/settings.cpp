@@ -53,6 +53,7 @@ std::vector<Settings::Definition> buildDefinitions() {
       def(setting::PROMOTION_PUBLIC_KEY, "U8kahyo+Wsc/LSGapTjMGJsmVQ/RhEjlA89Hrk4rZno=", K::PublicKey),
       def(setting::NET_INACTIVITY_TIMEOUT_MS, "15000", K::Integer, 100, 600000),
       def(setting::NET_MAX_BYTES, "67108864", K::Integer, 1024, 1073741824),
+      def(setting::NET_TRANSFER_DEADLINE_MS, "300000", K::Integer, 1000, 3600000),
       def(setting::REACHABILITY_URL, local("time"), K::Url),
       def(setting::STORE_PAGE, site("store/velloran"), K::Url),
       def(setting::SHARER_PAGE, site("share"), K::Url),

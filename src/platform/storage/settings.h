@@ -25,6 +25,7 @@ inline constexpr std::string_view PROMOTION_PACKAGE = "promotion.package";
 inline constexpr std::string_view PROMOTION_PUBLIC_KEY = "promotion.public_key";
 inline constexpr std::string_view NET_INACTIVITY_TIMEOUT_MS = "net.inactivity_timeout_ms";
 inline constexpr std::string_view NET_MAX_BYTES = "net.max_bytes";
+inline constexpr std::string_view NET_TRANSFER_DEADLINE_MS = "net.transfer_deadline_ms";
 inline constexpr std::string_view REACHABILITY_URL = "net.reachability_url";
 inline constexpr std::string_view STORE_PAGE = "links.store_page";
 inline constexpr std::string_view SHARER_PAGE = "links.sharer_page";

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <mutex>
 #include <vector>
 
 #include "platform/core/log.h"
@@ -19,6 +21,7 @@ namespace {
 
 constexpr std::string_view TMP_SUFFIX = ".tmp";
 constexpr std::string_view DAMAGED_SUFFIX = ".damaged";
+constexpr const char* LOCK_FILE = ".lock";
 // Numbered copies beyond the first; far more than any real folder will ever hold.
 constexpr int MAX_DAMAGED_COPIES = 10000;
 
@@ -34,22 +37,38 @@ bool syncFolder(const fs::path& folder) {
   return ok;
 }
 
-// Reads the whole file; nullopt with errno-based text on failure.
-std::optional<std::vector<std::uint8_t>> readFile(const fs::path& file, std::string& error, bool& tooBig) {
-  tooBig = false;
-  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
+enum class ReadFault { None, Missing, NotAFile, TooBig, Error };
+
+// Reads the whole file. Only a regular file is opened for reading, and without blocking, so a pipe
+// or device in its place can neither hang nor be consumed.
+std::optional<std::vector<std::uint8_t>> readFile(const fs::path& file, std::string& error,
+                                                  ReadFault& fault) {
+  fault = ReadFault::Error;
+  struct stat st {};
+  if (::stat(file.c_str(), &st) != 0) {
+    if (errno == ENOENT) fault = ReadFault::Missing;
     error = errnoText(errno);
     return std::nullopt;
   }
-  struct stat st {};
-  if (::fstat(fd, &st) != 0) {
+  if (!S_ISREG(st.st_mode)) {
+    fault = ReadFault::NotAFile;
+    return std::nullopt;
+  }
+  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) {
+    if (errno == ENOENT) fault = ReadFault::Missing;
+    error = errnoText(errno);
+    return std::nullopt;
+  }
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    // Swapped for something else between the two looks.
+    if (!S_ISREG(st.st_mode)) fault = ReadFault::NotAFile;
     error = errnoText(errno);
     ::close(fd);
     return std::nullopt;
   }
   if (static_cast<std::uintmax_t>(st.st_size) > Storage::MAX_FILE_BYTES) {
-    tooBig = true;
+    fault = ReadFault::TooBig;
     ::close(fd);
     return std::nullopt;
   }
@@ -68,6 +87,7 @@ std::optional<std::vector<std::uint8_t>> readFile(const fs::path& file, std::str
   }
   data.resize(got);
   ::close(fd);
+  fault = ReadFault::None;
   return data;
 }
 
@@ -92,6 +112,87 @@ std::string_view writeStepName(WriteStep step) {
 }
 
 Storage::Storage(fs::path folder) : folder_(std::move(folder)) {}
+
+namespace {
+
+// The folder lock is a POSIX record lock: it belongs to the process, so every Storage of one game
+// on the folder shares it, and another process cannot take it. Closing any descriptor of the file
+// would drop the process's lock, so each folder's descriptor is opened once and counted.
+struct HeldLock {
+  int fd = -1;
+  int users = 0;
+  pid_t owner = 0;  // a forked child inherits the table, not the lock
+};
+std::mutex lockMutex;
+std::map<std::string, HeldLock>& heldLocks() {
+  static std::map<std::string, HeldLock> held;
+  return held;
+}
+
+}  // namespace
+
+Storage::~Storage() {
+  if (lockFd_ < 0) return;
+  std::lock_guard<std::mutex> guard(lockMutex);
+  auto& held = heldLocks();
+  for (auto it = held.begin(); it != held.end(); ++it) {
+    if (it->second.fd != lockFd_) continue;
+    if (--it->second.users == 0) {
+      ::close(it->second.fd);
+      held.erase(it);
+    }
+    break;
+  }
+}
+
+bool Storage::lockFolder() {
+  if (lockFd_ >= 0) return true;
+  std::error_code ec;
+  fs::create_directories(folder_, ec);
+  if (ec) {
+    log::warn("storage: cannot create the storage folder: " + ec.message());
+    return false;
+  }
+  const fs::path lockPath = folder_ / LOCK_FILE;
+  const std::string key = fs::weakly_canonical(lockPath, ec).string();
+  std::lock_guard<std::mutex> guard(lockMutex);
+  auto& held = heldLocks();
+  if (auto it = held.find(key); it != held.end() && it->second.owner != ::getpid()) held.erase(it);
+  if (auto it = held.find(key); it != held.end()) {
+    ++it->second.users;
+    lockFd_ = it->second.fd;
+    return true;
+  }
+  int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+  if (fd < 0) {
+    log::warn("storage: cannot open " + lockPath.string() + ": " + errnoText(errno));
+    return false;
+  }
+  struct flock whole {};
+  whole.l_type = F_WRLCK;
+  whole.l_whence = SEEK_SET;
+  if (::fcntl(fd, F_SETLK, &whole) != 0) {
+    int err = errno;
+    ::close(fd);
+    log::warn("storage: " + folder_.string() +
+              (err == EACCES || err == EAGAIN ? " is in use by another instance"
+                                              : " cannot be locked: " + errnoText(err)));
+    return false;
+  }
+  held[key] = HeldLock{fd, 1, ::getpid()};
+  lockFd_ = fd;
+  // Nobody else writes here now: temporary files are what a killed write left behind.
+  for (const auto& entry : fs::directory_iterator(folder_, ec)) {
+    const std::string file = entry.path().filename().string();
+    if (file.ends_with(TMP_SUFFIX) && entry.is_regular_file(ec)) fs::remove(entry.path(), ec);
+  }
+  return true;
+}
+
+void Storage::report(Trouble t) {
+  if (!reported_.insert(t).second) return;
+  if (troubleListener_) troubleListener_(t);
+}
 
 std::optional<fs::path> Storage::defaultFolder() {
   const char* xdg = std::getenv("XDG_DATA_HOME");
@@ -156,20 +257,33 @@ Storage::ReadResult Storage::load(std::string_view name) {
     return r;
   }
   fs::path file = folder_ / std::string(name);
-  std::error_code ec;
-  if (!fs::exists(file, ec)) {
-    r.status = ReadStatus::Missing;
-    return r;
-  }
   std::string error;
-  bool tooBig = false;
-  auto data = readFile(file, error, tooBig);
+  ReadFault fault = ReadFault::None;
+  auto data = readFile(file, error, fault);
   std::string why;
-  if (!data && !tooBig) {
-    log::warn("storage: cannot read " + std::string(name) + ": " + error);
-    r.status = ReadStatus::Unreadable;
-    return r;
+  switch (fault) {
+    case ReadFault::None:
+    case ReadFault::TooBig:
+      break;
+    case ReadFault::Missing:
+      r.status = ReadStatus::Missing;
+      return r;
+    case ReadFault::NotAFile:
+      log::warn("storage: " + std::string(name) +
+                " is not a regular file; left alone, not written this session");
+      refused_.emplace(name);
+      r.status = ReadStatus::NotAFile;
+      report(Trouble::CannotRead);
+      return r;
+    case ReadFault::Error:
+      log::warn("storage: cannot read " + std::string(name) + ": " + error +
+                "; kept, not written this session");
+      refused_.emplace(name);
+      r.status = ReadStatus::Unreadable;
+      report(Trouble::CannotRead);
+      return r;
   }
+  const bool tooBig = fault == ReadFault::TooBig;
   if (tooBig) {
     why = "larger than " + std::to_string(MAX_FILE_BYTES) + " bytes";
   } else if (data->empty()) {
@@ -189,6 +303,11 @@ Storage::ReadResult Storage::load(std::string_view name) {
   }
   r.status = ReadStatus::Damaged;
   r.setAside = setAside(file, name);
+  if (r.setAside.empty()) {
+    // Still in place: writing would destroy it.
+    refused_.emplace(name);
+    report(Trouble::CannotRead);
+  }
   log::warn(
       "storage: " + std::string(name) + " is damaged (" + why + ")" +
       (r.setAside.empty() ? std::string(", left in place") : ", kept as " + r.setAside.filename().string()));
@@ -220,11 +339,16 @@ bool Storage::writeBytes(std::string_view name, std::span<const std::uint8_t> by
     return false;
   }
   const std::string nameText(name);
+  if (refused_.count(nameText)) {
+    log::warn("storage: not writing " + nameText + ": the file there could not be read and is kept");
+    return false;
+  }
   auto failed = [&](WriteStep step, int err) {
     log::warn(
         "storage: writing " + nameText + " failed at " + std::string(writeStepName(step)) + ": " +
         (err ? errnoText(err) : std::string("injected failure")) +
         (step == WriteStep::SyncFolder ? "; new file in place, not yet durable" : "; previous file kept"));
+    if (step != WriteStep::SyncFolder) report(Trouble::CannotWrite);
     return false;
   };
 
@@ -232,13 +356,21 @@ bool Storage::writeBytes(std::string_view name, std::span<const std::uint8_t> by
   fs::create_directories(folder_, ec);
   if (ec) {
     log::warn("storage: cannot create the storage folder: " + ec.message());
+    report(Trouble::CannotWrite);
     return false;
   }
   const fs::path file = folder_ / nameText;
-  const fs::path tmp = folder_ / (nameText + std::string(TMP_SUFFIX));
 
   if (injected(WriteStep::Open)) return failed(WriteStep::Open, 0);
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // A name of its own for every write, so two writers can never share (and tear) one temporary file.
+  fs::path tmp;
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    tmp = folder_ / (nameText + "." + std::to_string(::getpid()) + "-" + std::to_string(++tmpCounter_) +
+                     std::string(TMP_SUFFIX));
+    fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0 && errno != EEXIST) break;
+  }
   if (fd < 0) return failed(WriteStep::Open, errno);
   auto abandon = [&](WriteStep step, int err) {
     if (fd >= 0) ::close(fd);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -26,8 +27,15 @@ class Storage {
     Empty,       // a zero-length file: nothing to keep, nothing to restore
     Damaged,     // undecodable or not an object; the file was moved to `setAside`
     BadName,     // the name failed validation; nothing was touched
-    Unreadable,  // the file exists but could not be read (I/O error); left in place
+    Unreadable,  // the file exists but could not be read (permission, I/O error); left in place
+    NotAFile,    // a directory, pipe or device holds the name; left alone
   };
+  // What the player is told about, once each per session.
+  enum class Trouble {
+    CannotRead,   // a save exists but could not be read: it is kept and never written over
+    CannotWrite,  // a save could not be written: progress will not survive a restart
+  };
+  using TroubleListener = std::function<void(Trouble)>;
   struct ReadResult {
     ReadStatus status = ReadStatus::Missing;
     amf::ObjectPtr record;
@@ -53,8 +61,16 @@ class Storage {
 
   const std::filesystem::path& folder() const { return folder_; }
 
+  // Takes the folder for this process (an advisory lock on "<folder>/.lock", held while any
+  // Storage of the process holds it) and removes temporary files that an interrupted write left
+  // behind. False when another process holds it or the folder cannot be made; nothing is touched.
+  bool lockFolder();
+  bool folderLocked() const { return lockFd_ >= 0; }
+
   // A damaged file is renamed to `name.damaged`; when that exists (an earlier damage is kept, never
-  // overwritten) to `name.damaged.2`, `name.damaged.3`, ... Leftover `name.tmp` files are ignored.
+  // overwritten) to `name.damaged.2`, `name.damaged.3`, ... Only regular files are read. A file that
+  // cannot be read, and a name held by something other than a file, are left as they are and
+  // refused for writes for the rest of the session, so an unread save is never replaced.
   ReadResult load(std::string_view name);
   // The record, or nullopt when there is none to use (missing, empty, damaged, unreadable, bad name).
   std::optional<amf::ObjectPtr> read(std::string_view name);
@@ -67,13 +83,26 @@ class Storage {
   bool writeBytes(std::string_view name, std::span<const std::uint8_t> bytes);
 
   void setFaultHook(FaultHook hook) { fault_ = std::move(hook); }
+  // Called at most once for each kind of trouble (a failed folder sync is not reported: the file
+  // is in place).
+  void setTroubleListener(TroubleListener listener) { troubleListener_ = std::move(listener); }
+
+  Storage(const Storage&) = delete;
+  Storage& operator=(const Storage&) = delete;
+  ~Storage();
 
  private:
+  void report(Trouble t);
   bool injected(WriteStep step) const { return fault_ && fault_(step); }
   std::filesystem::path setAside(const std::filesystem::path& file, std::string_view name);
 
   std::filesystem::path folder_;
   FaultHook fault_;
+  TroubleListener troubleListener_;
+  std::set<Trouble> reported_;
+  std::set<std::string, std::less<>> refused_;
+  int lockFd_ = -1;
+  unsigned tmpCounter_ = 0;
 };
 
 }  // namespace platform
