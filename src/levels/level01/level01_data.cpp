@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/agamecontainer.h"
+#include "levels/level_names.h"
 
 namespace levels::level01 {
 
@@ -10,16 +11,6 @@ using engine::atFrame;
 using engine::atLabel;
 
 namespace {
-
-std::string n(const std::string& prefix, int k, const std::string& suffix = "") {
-  return prefix + std::to_string(k) + suffix;
-}
-
-std::vector<std::string> range(const std::string& prefix, int from, int to, const std::string& suffix = "") {
-  std::vector<std::string> out;
-  for (int k = from; k <= to; ++k) out.push_back(n(prefix, k, suffix));
-  return out;
-}
 
 std::vector<std::string> qs(int count) {
   return range("q", 1, count);

@@ -1,0 +1,57 @@
+#pragma once
+// Level 5's content as tables: saved keys, item captions, examined items, drops and sockets and
+// the label table. Agamecontainer5 hands them to the engine.
+#include <string>
+#include <vector>
+
+#include "engine/agamecontainer.h"
+#include "engine/puzzles/board.h"
+#include "engine/views/view_tables.h"
+
+namespace levels::level05 {
+
+inline constexpr int LEVEL = 5;
+inline constexpr int SLOT_COUNT = 34;
+inline constexpr int ITEM_COUNT = 40;
+inline constexpr int TIMED_CHALLENGE_SECONDS = 120;
+inline constexpr int MOVE_CHALLENGE_MOVES = 11;
+// A filled socket group starts its target this long after the last drop.
+inline constexpr int SOCKET_COMPLETION_MS = 300;
+
+// Every Boolean key a new game clears and a Continue restores (absent reads false).
+std::vector<std::string> booleanKeys();
+
+// Caption of each item picture frame (index 0 is ""), one per item from 1 to 40.
+const std::vector<std::string>& strInventoryObject();
+
+std::vector<engine::ExamineItem> examineItems();
+// Item 28 leaves the strip for good once item 29 is taken.
+std::vector<engine::Reconsume> reconsumed();
+
+std::vector<engine::DropRule> dropRules();
+std::vector<engine::SocketTarget> socketTargets();
+
+// The labels the level answers besides the engine's own ("add", "start", "inst", "game", "cong").
+struct LabelRow {
+  std::string label;
+  engine::ViewKind kind;
+};
+std::vector<LabelRow> labelTable();
+
+// The three boards whose buttons turn groups of pieces: puz92 (the move challenge), puz93, puz94.
+struct RotationBoardData {
+  engine::puzzles::Frames start, goal;
+  std::vector<std::vector<int>> groups;  // button n<k>'s pieces, in the order they pass pictures on
+};
+RotationBoardData rotationBoard(int puzzle);
+
+// The boards whose pieces move into an empty place: the tokens of puz91 and the tiles of puz95.
+struct GraphBoardData {
+  engine::puzzles::Frames start, goal;
+  engine::puzzles::Links links;
+  int emptyFrame;
+};
+GraphBoardData tokenBoard91();
+GraphBoardData slidingTiles95();
+
+}  // namespace levels::level05

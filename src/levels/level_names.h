@@ -1,0 +1,19 @@
+#pragma once
+// Numbered names as the levels' tables spell them: "puzzlesolved12", "obj7_taken", "q1".."q9".
+#include <string>
+#include <vector>
+
+namespace levels {
+
+inline std::string n(const std::string& prefix, int k, const std::string& suffix = "") {
+  return prefix + std::to_string(k) + suffix;
+}
+
+inline std::vector<std::string> range(const std::string& prefix, int from, int to,
+                                      const std::string& suffix = "") {
+  std::vector<std::string> out;
+  for (int k = from; k <= to; ++k) out.push_back(n(prefix, k, suffix));
+  return out;
+}
+
+}  // namespace levels

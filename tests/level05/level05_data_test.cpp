@@ -1,0 +1,185 @@
+// Level 5's tables against each other: a flag typed differently in two tables, an item caption
+// read from the wrong entry or a socket group taking the wrong item fails here.
+#include "levels/level05/level05_data.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/puzzles/rotation_groups.h"
+#include "engine/puzzles/sliding_tiles.h"
+#include "engine/puzzles/solver.h"
+#include "engine/puzzles/token_board.h"
+
+using namespace levels::level05;
+
+namespace {
+
+TEST(Level05Data, EveryFlagTheTablesSetIsASavedKey) {
+  auto keys = booleanKeys();
+  std::set<std::string> saved(keys.begin(), keys.end());
+  EXPECT_EQ(saved.size(), keys.size()) << "a key is listed twice";
+  // 59 solved flags, 40 pick-ups, 11 single drops, 23 sockets, 5 reward gates, 5 challenge flags.
+  EXPECT_EQ(saved.size(), size_t(59 + 40 + 11 + 23 + 5 + 5));
+  std::vector<std::string> used;
+  for (const auto& r : dropRules()) used.push_back(r.flag);
+  for (const auto& t : socketTargets()) {
+    used.push_back(t.solvedFlag);
+    for (const auto& s : t.sockets) used.push_back(s.flag);
+  }
+  for (const auto& r : reconsumed()) used.push_back(r.when);
+  for (const auto& flag : used) EXPECT_TRUE(saved.count(flag)) << flag;
+}
+
+TEST(Level05Data, CaptionsFromItem28OnAreReadOneEntryFurther) {
+  const auto& c = strInventoryObject();
+  ASSERT_EQ(c.size(), size_t(ITEM_COUNT + 1));
+  EXPECT_EQ(c[0], "");
+  const std::pair<int, const char*> expected[] = {
+      {28, "Colorball"}, {29, "Symbol"},  {30, "Cluepaper"}, {31, "Woodpiece"}, {32, "Button"},
+      {33, "Symbol"},    {34, "Wheel"},   {35, "Woodpiece"}, {36, "Woodpiece"}, {37, "Feather"},
+      {38, "Feather"},   {39, "Feather"}, {40, "Woodpiece"}, {9, "Cluepaper "}, {27, "Ball"},
+  };
+  for (auto [item, caption] : expected) EXPECT_EQ(c[size_t(item)], caption) << "item " << item;
+  for (int f = 1; f <= ITEM_COUNT; ++f) EXPECT_FALSE(c[size_t(f)].empty()) << "item " << f;
+  // Every socket group shows one caption for all of its items.
+  for (const auto& t : socketTargets()) {
+    std::set<std::string> shown;
+    for (int item : t.items) shown.insert(c[size_t(item)]);
+    for (const auto& s : t.sockets)
+      for (int item : s.items) shown.insert(c[size_t(item)]);
+    EXPECT_EQ(shown.size(), 1u) << t.view;
+  }
+}
+
+TEST(Level05Data, ItemViewsAndItem28sRemoval) {
+  const std::pair<int, const char*> views[] = {
+      {4, "iner1"}, {9, "iner2"}, {21, "iner3"}, {30, "iner4"}, {28, "iner5"}};
+  auto examined = examineItems();
+  ASSERT_EQ(examined.size(), std::size(views));
+  for (size_t k = 0; k < examined.size(); ++k) {
+    EXPECT_EQ(examined[k].item, views[k].first);
+    EXPECT_EQ(examined[k].view, views[k].second);
+  }
+  // "iner5" is reached from "zoom95" with no return recorded: its close button must still leave.
+  EXPECT_EQ(examined.back().fallback, "main5");
+  auto again = reconsumed();
+  ASSERT_EQ(again.size(), 1u);
+  EXPECT_EQ(again[0].item, 28);
+  EXPECT_EQ(again[0].when, "obj29_taken");
+}
+
+TEST(Level05Data, SocketGroupsFillTheFirstFreeSocketExceptIronItsOwn) {
+  auto targets = socketTargets();
+  ASSERT_EQ(targets.size(), 6u);
+  size_t sockets = 0;
+  for (const auto& t : targets) {
+    sockets += t.sockets.size();
+    EXPECT_EQ(t.delayMs, 300) << t.view;
+    EXPECT_EQ(t.sound, "slide") << t.view;
+    EXPECT_FALSE(t.lockInput) << t.view;
+    for (size_t k = 0; k < t.sockets.size(); ++k) EXPECT_EQ(t.sockets[k].clip, "i" + std::to_string(k + 1));
+    if (t.view == "zoom31") {
+      EXPECT_TRUE(t.items.empty());
+      const int own[] = {15, 16, 17, 18};
+      for (size_t k = 0; k < 4; ++k) EXPECT_EQ(t.sockets[k].items, std::vector<int>{own[k]});
+      EXPECT_EQ(t.waitAt.label, "s1");
+    } else {
+      EXPECT_FALSE(t.items.empty()) << t.view;
+      for (const auto& s : t.sockets) EXPECT_TRUE(s.items.empty()) << t.view << " " << s.flag;
+      EXPECT_EQ(t.waitAt.frame, 1) << t.view;
+    }
+  }
+  EXPECT_EQ(sockets, 23u);
+  // Every single drop locks input and plays its target on from its waiting frame.
+  auto drops = dropRules();
+  EXPECT_EQ(drops.size(), 11u);
+  for (const auto& r : drops) {
+    EXPECT_TRUE(r.lockInput) << r.view;
+    EXPECT_EQ(r.waitAt.frame, 1) << r.view;
+    ASSERT_EQ(r.items.size(), 1u);
+    EXPECT_EQ(r.flag, "i" + std::to_string(r.items[0]) + "_hit");
+  }
+}
+
+TEST(Level05Data, LabelTableHoldsEveryLevelLabelOnce) {
+  auto rows = labelTable();
+  std::set<std::string> labels;
+  for (const auto& r : rows) labels.insert(r.label);
+  // 86 labels, of which the engine binds "add", "start", "inst", "game" and "cong" itself.
+  EXPECT_EQ(rows.size(), size_t(86 - 5));
+  EXPECT_EQ(labels.size(), rows.size());
+  for (const char* unused : {"zoom59", "zoom65", "zoom90", "iner6", "main8"})
+    EXPECT_FALSE(labels.count(unused)) << unused;
+}
+
+}  // namespace
+
+namespace {
+
+namespace pz = engine::puzzles;
+
+// The first press of each board as the players see it, and the fewest moves a search finds:
+// puz92 must fit its 11-move challenge.
+TEST(Level05Data, RotationBoardsTurnTheirGroupsAndSolveInTheirFewestMoves) {
+  struct Case {
+    int puzzle;
+    int button;
+    std::vector<std::pair<int, int>> after;  // piece, picture after the first press
+    int fewest;                              // 0: not searched here
+  };
+  const Case cases[] = {
+      {92, 1, {{1, 2}, {2, 1}, {3, 1}, {4, 2}}, 8},
+      // puz93's 23 moves lie beyond the solver's default state limit.
+      {93, 1, {{1, 2}, {3, 5}, {4, 3}}, 0},
+      {94, 1, {{2, 4}, {3, 3}}, 16},
+  };
+  for (const auto& c : cases) {
+    auto d = rotationBoard(c.puzzle);
+    pz::RotationGroups board(d.start, d.goal, d.groups);
+    ASSERT_TRUE(board.rotate(c.button)) << c.puzzle;
+    for (auto [piece, picture] : c.after)
+      EXPECT_EQ(board.frames()[size_t(piece - 1)], picture) << c.puzzle << " q" << piece;
+    if (c.fewest == 0) continue;
+    pz::RotationGroups fresh(d.start, d.goal, d.groups);
+    auto s = pz::solve(fresh);
+    ASSERT_TRUE(s.found) << c.puzzle << ": " << s.why;
+    EXPECT_EQ(s.moves(), c.fewest) << c.puzzle;
+    if (c.puzzle == 92) {
+      EXPECT_LE(s.moves(), MOVE_CHALLENGE_MOVES);
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Level05Data, TokenAndTileBoardsSolveInTheirFewestMoves) {
+  auto t = tokenBoard91();
+  EXPECT_TRUE(engine::puzzles::linksValid(t.links, int(t.start.size())));
+  // A move ends the selection; a second token or the same one drops it.
+  engine::puzzles::TokenBoard tokens(t.start, t.goal, t.links, t.emptyFrame, {.keepAfterMove = false});
+  EXPECT_EQ(tokens.click(1), engine::puzzles::TokenBoard::Click::Nothing);
+  EXPECT_EQ(tokens.click(10), engine::puzzles::TokenBoard::Click::Selected);
+  EXPECT_EQ(tokens.click(3), engine::puzzles::TokenBoard::Click::Dropped) << "node 3 is no neighbour of 10";
+  tokens.click(10);
+  EXPECT_EQ(tokens.click(4), engine::puzzles::TokenBoard::Click::Moved);
+  EXPECT_EQ(tokens.selected(), 0);
+  auto ts = engine::puzzles::solve(
+      engine::puzzles::TokenBoard(t.start, t.goal, t.links, t.emptyFrame, {.keepAfterMove = false}));
+  ASSERT_TRUE(ts.found) << ts.why;
+  EXPECT_EQ(ts.moves(), 20);
+
+  auto s = slidingTiles95();
+  EXPECT_TRUE(engine::puzzles::linksValid(s.links, int(s.start.size())));
+  engine::puzzles::SlidingTiles tiles(s.start, s.goal, s.links, s.emptyFrame);
+  // The blank stands on place 7: only the tiles on places 1, 6 and 9 can move.
+  for (int place = 1; place <= 9; ++place)
+    EXPECT_EQ(tiles.plan(place).has_value(), place == 1 || place == 6 || place == 9) << "place " << place;
+  auto ss = engine::puzzles::solve(tiles);
+  ASSERT_TRUE(ss.found) << ss.why;
+  EXPECT_EQ(ss.moves(), 26);
+}
+
+}  // namespace
