@@ -27,13 +27,15 @@ settle
 )";
 
 // Home to the map, back in and Continue.
-inline const char* RELOAD = R"(
+// Home, then Continue; RESUME stops right after the press, for a resume into a story that plays on
+// by itself (a settle would wait for its end).
+inline const char* RESUME = R"(
 tap game1.gameMc.mcGamePlayUiContainer.gamePlayUI.Home_btn
 settle
 include level03/enter.walk
 tap game1.gameMc.btnContinue
-settle
 )";
+inline const std::string RELOAD = std::string(RESUME) + "settle\n";
 
 class Level03Test : public ::testing::Test {
  protected:

@@ -100,7 +100,7 @@ TEST_F(Level03Test, ContinueAfterTheTimedPuzzleRunsTheEscapeFromMain6OrZoom46) {
     save().set("i34_hit");
     save().set("puzzlesolved65");
     app.runtime().dispatch([&] { save().recordView(view); });
-    ASSERT_TRUE(run(RELOAD + std::string("wait-until ${L} label main8 within 4000\n"
+    ASSERT_TRUE(run(RESUME + std::string("wait-until ${L} label main8 within 4000\n"
                                          "wait-until ${L} label cong within 6000\nsettle")));
     ASSERT_TRUE(
         run("tap ${L}.congUI.gameCongUI.playagnbtn\ntap ${L}.btnPlay\ntap ${L}.backbtn\n"
@@ -116,7 +116,7 @@ TEST_F(Level03Test, EscapeStopsPlayAndContinueOnTheEndingReplaysIt) {
 
   // Left during the ending, a Continue shows it again from its start with play running.
   ASSERT_TRUE(run("wait-until ${L}.eg_promo2 frame 10 within 2000"));
-  ASSERT_TRUE(run(RELOAD));
+  ASSERT_TRUE(run(RESUME));
   ASSERT_TRUE(
       run("expect ${L} label main8\nframes 2\nexpect ${L}.eg_promo2 frame 4\n"
           "tap item:9\nexpect ${L} label iner1\ntap ${L}.closeBtn\n"

@@ -125,8 +125,8 @@ TEST(HostingTest, LeavingFromPlaySavesAndLogsNoLevelEnd) {
   EXPECT_FALSE(tl->propOr<bool>(engine::PROP_SOUNT, true));
   EXPECT_EQ(s.events("LEVEL_END"), 0);
   EXPECT_TRUE(s.app->expectText("game1.txtInfo", shell::STATUS_LOAD_GAME));
-  EXPECT_TRUE(s.app->expectSave("veskel4.conf", "labelname", "main1"));
-  EXPECT_TRUE(s.app->expectSave("veskel4.conf", "saved", "saved"));
+  EXPECT_TRUE(s.app->expectSave("veskel6.conf", "labelname", "main1"));
+  EXPECT_TRUE(s.app->expectSave("veskel6.conf", "saved", "saved"));
   for (auto name : {"earnbtn", "icon_clip2", "icon_clip1", "L1", "L2", "time_pnl"})
     EXPECT_TRUE(s.app->expectVisible(std::string("game1.") + name, true));
   EXPECT_EQ(s.root->popupmc->parent(), nullptr);

@@ -245,7 +245,7 @@ bool Session::advanceUntil(const std::function<bool()>& done, int64_t limitMs) {
   return false;
 }
 
-std::string Session::pendingWork() const {
+std::string Session::pendingWork(const std::map<const platform::Clip*, platform::ClipPtr>* looping) const {
   auto* rt = const_cast<platform::Runtime*>(&runtime_);
   std::vector<std::string> parts;
   if (content_) {
@@ -256,7 +256,10 @@ std::string Session::pendingWork() const {
   if (rt->pendingCount() > 0) parts.push_back("frame scripts queued");
   // A clip playing toward its own frame script holds the game: a panel's buttons are often wired
   // only when its opening animation reaches that frame.
-  if (auto clips = rt->clipsPlayingTowardScripts(); !clips.empty())
+  auto clips = rt->clipsPlayingTowardScripts();
+  if (looping)
+    std::erase_if(clips, [looping](const platform::ClipPtr& c) { return looping->count(c.get()) > 0; });
+  if (!clips.empty())
     parts.push_back(clips[0]->path() + " plays toward its frame " +
                     std::to_string(*clips[0]->nextScriptFrame()) + " script" +
                     (clips.size() > 1 ? " (and " + std::to_string(clips.size() - 1) + " more clips)" : ""));
@@ -272,14 +275,27 @@ std::string Session::pendingWork() const {
 
 Outcome Session::settle() {
   bool busy = false;
+  // A clip that comes round to its start again while still playing is a loop (a hazard's cycle, an
+  // idle animation): like a repeating timer it never finishes, so it is not waited for after that.
+  std::map<const platform::Clip*, std::pair<platform::ClipPtr, int>> lastFrame;
+  std::map<const platform::Clip*, platform::ClipPtr> looping;
+  auto track = [&] {
+    for (auto& c : runtime_.clipsPlayingTowardScripts()) {
+      if (looping.count(c.get())) continue;
+      auto [it, fresh] = lastFrame.try_emplace(c.get(), c, c->currentFrame());
+      if (!fresh && c->currentFrame() < it->second.second) looping.emplace(c.get(), c);
+      it->second.second = c->currentFrame();
+    }
+  };
   bool done = advanceUntil(
       [&] {
         busy = pollAll();
-        return !busy && pendingWork().empty();
+        track();
+        return !busy && pendingWork(&looping).empty();
       },
       SETTLE_LIMIT_MS);
   if (done) return Outcome::success();
-  std::string why = pendingWork();
+  std::string why = pendingWork(&looping);
   if (busy) why += std::string(why.empty() ? "" : ", ") + "network work in flight";
   return Outcome::failure("not settled after " + std::to_string(SETTLE_LIMIT_MS / 1000) + " s: " + why);
 }

@@ -97,8 +97,9 @@ class Session {
   // Until input is unlocked and nothing is pending; fails after SETTLE_LIMIT_MS with what was still
   // pending.
   Outcome settle();
-  // Why the session is not settled now; empty when it is.
-  std::string pendingWork() const;
+  // Why the session is not settled now; empty when it is. Clips in `looping` have already reached
+  // their frame script once during this settle and are not waited for again.
+  std::string pendingWork(const std::map<const platform::Clip*, platform::ClipPtr>* looping = nullptr) const;
 
   // Input by path: pointer events at a point that hit testing really reaches.
   Outcome tap(const std::string& path);

@@ -206,8 +206,11 @@ void Agamecontainer3::buildStaged() {
       return;
     }
     if (!step.onView()) return;
-    auto clip = shared(step.clip);
-    engine::arms::armButton(*this, step.clip.child("hit"), "click", KEY, [this, clip] {
+    // Held weakly: the button is the clip's own child, so a strong hold would keep both alive.
+    std::weak_ptr<platform::Clip> weak = shared(step.clip);
+    engine::arms::armButton(*this, step.clip.child("hit"), "click", KEY, [this, weak] {
+      auto clip = weak.lock();
+      if (!clip) return;
       engine::arms::disarmButton(clip->child("hit"), "click", KEY);
       sharedobj.set("puzzlesolved56");
       enablefalse();
