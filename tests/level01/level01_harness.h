@@ -7,6 +7,7 @@
 
 #include "levels/level01/agamecontainer1.h"
 #include "platform/core/runtime.h"
+#include "support/level_test.h"
 #include "support/shell_support.h"
 
 namespace level01test {
@@ -17,9 +18,7 @@ inline engine::HostedLevel* hostedLevel(app::Session& session) {
   return map ? map->hostedLevel() : nullptr;
 }
 
-inline std::string walkthroughPath(const std::string& name) {
-  return testsupport::sourcePath("tests/walkthroughs/" + name);
-}
+using testsupport::walkthroughPath;
 
 // From a first start to level 1's first scene.
 inline const char* ENTER_LEVEL = R"(
@@ -34,31 +33,9 @@ settle
 expect game1.gameMc label main1
 )";
 
-class Level01Test : public ::testing::Test {
+class Level01Test : public testsupport::HostedLevelTest<levels::level01::Agamecontainer1> {
  protected:
-  Level01Test() : app(testsupport::shippedGameSession()) {}
-
-  void SetUp() override {
-    ASSERT_TRUE(app.bootResult());
-    ASSERT_TRUE(run(ENTER_LEVEL));
-    ASSERT_NE(level(), nullptr);
-  }
-
-  levels::level01::Agamecontainer1* level() {
-    return dynamic_cast<levels::level01::Agamecontainer1*>(hostedLevel(app.session()));
-  }
-  engine::LevelSave& save() { return level()->sharedobj; }
-  platform::Clip& timeline() { return level()->timeline(); }
-  // A move of the level timeline, as a button or a behaviour would make it.
-  void go(const std::string& label) {
-    app.runtime().dispatch([&] { timeline().goTo(label); });
-  }
-  // Script text whose includes resolve from the walkthrough folder.
-  testing::AssertionResult run(const std::string& script) {
-    return app::TestApp::wrap(app.walkthrough().runText(script, "<test>", walkthroughPath("")));
-  }
-
-  app::TestApp app;
+  Level01Test() : HostedLevelTest(ENTER_LEVEL) {}
 };
 
 }  // namespace level01test

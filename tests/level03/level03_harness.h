@@ -5,13 +5,12 @@
 #include <string>
 
 #include "levels/level03/agamecontainer3.h"
+#include "support/level_test.h"
 #include "support/shell_support.h"
 
 namespace level03test {
 
-inline std::string walkthroughPath(const std::string& name) {
-  return testsupport::sourcePath("tests/walkthroughs/" + name);
-}
+using testsupport::walkthroughPath;
 
 inline const char* ENTER_LEVEL = R"(
 wait-until . label Title within 20000
@@ -37,37 +36,16 @@ tap game1.gameMc.btnContinue
 )";
 inline const std::string RELOAD = std::string(RESUME) + "settle\n";
 
-class Level03Test : public ::testing::Test {
+class Level03Test : public testsupport::HostedLevelTest<levels::level03::Agamecontainer3> {
  protected:
-  Level03Test() : app(testsupport::shippedGameSession()) {}
+  Level03Test() : HostedLevelTest(ENTER_LEVEL, "set L game1.gameMc\n") {}
 
-  void SetUp() override {
-    ASSERT_TRUE(app.bootResult());
-    ASSERT_TRUE(run(ENTER_LEVEL));
-    ASSERT_NE(level(), nullptr);
-  }
-
-  levels::level03::Agamecontainer3* level() {
-    auto* map = testsupport::shippedLevelMap(app.session());
-    return map ? dynamic_cast<levels::level03::Agamecontainer3*>(map->hostedLevel()) : nullptr;
-  }
-  engine::LevelSave& save() { return level()->sharedobj; }
-  platform::Clip& timeline() { return level()->timeline(); }
-  void go(const std::string& label) {
-    app.runtime().dispatch([&] { timeline().goTo(label); });
-  }
   // An item flown into the strip as a pick-up would, its pick-up flag set.
   testing::AssertionResult give(int item) {
     app.runtime().dispatch(
         [&] { level()->views().strip.clickFunction(item, "obj" + std::to_string(item) + "_taken"); });
     return run("settle");
   }
-  testing::AssertionResult run(const std::string& script) {
-    return app::TestApp::wrap(
-        app.walkthrough().runText("set L game1.gameMc\n" + script, "<test>", walkthroughPath("")));
-  }
-
-  app::TestApp app;
 };
 
 }  // namespace level03test

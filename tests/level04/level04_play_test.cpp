@@ -14,6 +14,7 @@
 #include "platform/core/runtime.h"
 #include "platform/storage/amf3.h"
 #include "support/level_smoke.h"
+#include "support/level_test.h"
 #include "support/shell_support.h"
 
 namespace level04test {
@@ -21,9 +22,7 @@ namespace {
 
 using levels::level04::Agamecontainer4;
 
-std::string walkthroughPath(const std::string& name) {
-  return testsupport::sourcePath("tests/walkthroughs/" + name);
-}
+using testsupport::walkthroughPath;
 
 constexpr const char* ENTER_LEVEL = R"(
 wait-until . label Title within 20000
@@ -37,29 +36,9 @@ settle
 expect game1.gameMc label main1
 )";
 
-class Level04Test : public ::testing::Test {
+class Level04Test : public testsupport::HostedLevelTest<Agamecontainer4> {
  protected:
-  Level04Test() : app(testsupport::shippedGameSession()) {}
-
-  void SetUp() override {
-    ASSERT_TRUE(app.bootResult());
-    ASSERT_TRUE(run(ENTER_LEVEL));
-    ASSERT_NE(level(), nullptr);
-  }
-
-  Agamecontainer4* level() {
-    auto* map = testsupport::shippedLevelMap(app.session());
-    return map ? dynamic_cast<Agamecontainer4*>(map->hostedLevel()) : nullptr;
-  }
-  engine::LevelSave& save() { return level()->sharedobj; }
-  void go(const std::string& label) {
-    app.runtime().dispatch([&] { level()->timeline().goTo(label); });
-  }
-  testing::AssertionResult run(const std::string& script) {
-    return app::TestApp::wrap(app.walkthrough().runText(script, "<test>", walkthroughPath("")));
-  }
-
-  app::TestApp app;
+  Level04Test() : HostedLevelTest(ENTER_LEVEL) {}
 };
 
 // The test program of the walkthroughs plays every variant; this one also reads the file the
