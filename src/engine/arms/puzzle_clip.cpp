@@ -56,7 +56,7 @@ void PuzzleClips::bindSteps(const platform::ClipPtr& clip, const std::string& vi
       platform::log::warn("arms: " + clip->path() + " has no step frame " + std::to_string(frame));
       continue;
     }
-    clip->bindFrame(frame, STEP_KEY + std::to_string(frame), [this, view, fn](platform::Clip& c) {
+    clip->bindFrame(frame, STEP_KEY + std::to_string(frame), [this, view, fn = fn](platform::Clip& c) {
       PuzzleStep step(api_, c, view);
       if (fn) fn(step);
     });
