@@ -14,17 +14,7 @@ namespace {
 // The test program of the walkthroughs plays every variant; this one also reads the file the
 // completion leaves behind.
 TEST(Level01Walkthrough, PlaysToTheEndAndLeavesAnEmptySave) {
-  app::TestApp t(testsupport::shippedGameSession());
-  ASSERT_TRUE(t.bootResult());
-  ASSERT_TRUE(t.runScriptFile(walkthroughPath("level01.walk")));
-  std::ifstream in(t.dataDir() + "/veskel1.conf", std::ios::binary);
-  ASSERT_TRUE(in);
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  auto r = platform::amf::decode(bytes);
-  ASSERT_TRUE(r.ok()) << r.error;
-  auto obj = r.value.object();
-  ASSERT_TRUE(obj);
-  EXPECT_EQ(obj->size(), 0u) << "the completion wipes the level's record";
+  testsupport::playToTheEndLeavingAnEmptySave("level01.walk", "veskel1.conf");
 }
 
 TEST_F(Level01Test, SpikeStrikeCountsOneFailureAndTheThirdBringsTheSkip) {

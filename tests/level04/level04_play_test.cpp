@@ -44,17 +44,7 @@ class Level04Test : public testsupport::HostedLevelTest<Agamecontainer4> {
 // The test program of the walkthroughs plays every variant; this one also reads the file the
 // completion leaves behind.
 TEST(Level04Walkthrough, PlaysToTheEndAndLeavesAnEmptySave) {
-  app::TestApp t(testsupport::shippedGameSession());
-  ASSERT_TRUE(t.bootResult());
-  ASSERT_TRUE(t.runScriptFile(walkthroughPath("level04.walk")));
-  std::ifstream in(t.dataDir() + "/veskel4.conf", std::ios::binary);
-  ASSERT_TRUE(in);
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  auto r = platform::amf::decode(bytes);
-  ASSERT_TRUE(r.ok()) << r.error;
-  auto obj = r.value.object();
-  ASSERT_TRUE(obj);
-  EXPECT_EQ(obj->size(), 0u) << "the completion wipes the level's record";
+  testsupport::playToTheEndLeavingAnEmptySave("level04.walk", "veskel4.conf");
 }
 
 TEST_F(Level04Test, TheCorridorNeverHitsItsStartAndExitAndASafeStayLastsThePause) {

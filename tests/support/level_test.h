@@ -3,16 +3,36 @@
 // level's own behaviour.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/agamecontainer.h"
 #include "platform/core/runtime.h"
+#include "platform/storage/amf3.h"
 #include "support/shell_support.h"
 
 namespace testsupport {
 
 inline std::string walkthroughPath(const std::string& name) {
   return sourcePath("tests/walkthroughs/" + name);
+}
+
+// Plays a level's whole walkthrough and reads the save file its completion leaves behind, which
+// must hold an empty record.
+inline void playToTheEndLeavingAnEmptySave(const std::string& walk, const std::string& file) {
+  app::TestApp t(shippedGameSession());
+  ASSERT_TRUE(t.bootResult());
+  ASSERT_TRUE(t.runScriptFile(walkthroughPath(walk)));
+  std::ifstream in(t.dataDir() + "/" + file, std::ios::binary);
+  ASSERT_TRUE(in);
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto r = platform::amf::decode(bytes);
+  ASSERT_TRUE(r.ok()) << r.error;
+  auto obj = r.value.object();
+  ASSERT_TRUE(obj);
+  EXPECT_EQ(obj->size(), 0u) << "the completion wipes the level's record";
 }
 
 // `Controller` is the level's controller class; `enter` takes a first start to the level, and

@@ -112,7 +112,7 @@ void PuzzleClips::armRewards(PuzzleStep& step, const std::vector<int>& items, bo
       if (step.onView()) platform::log::warn("arms: " + step.clip.path() + " has no reward " + name);
       continue;
     }
-    const std::string key = "obj_taken" + std::to_string(item);
+    const std::string key = rewardKey(item);
     const bool taken = api_.save().flag(key);
     if (taken || (closeUpOnly && !step.onView())) {
       obj->setVisible(!taken);

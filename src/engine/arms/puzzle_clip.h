@@ -126,6 +126,8 @@ class PuzzleClips {
 
   // How a reward pick-up is armed (the views' pick-ups; set by the controller).
   std::function<void(const platform::DisplayPtr&, int item, const std::string& key)> armPickUp{};
+  // The saved flag of reward item k: "obj_taken<k>" by default; some levels name it "obj<k>_taken".
+  std::function<std::string(int item)> rewardKey = [](int k) { return "obj_taken" + std::to_string(k); };
 
   // The level's rows by clip name; a clip has one row, a puzzle or a gate.
   PuzzleClip& add(const std::string& clip, PuzzleClip spec);

@@ -57,23 +57,13 @@ void Agamecontainer3::buildTables() {
   v.examine = examineItems();
   v.reconsume = reconsumed();
   v.reconsumeOnClose = true;
+  arms().puzzles.rewardKey = [](int k) { return num("obj", k) + "_taken"; };
   v.nav.options.lastScene = 7;
   challenges().setRow(challengeRowOfLevel());
 }
 
 void Agamecontainer3::armReward(Step& step, int item) {
-  const std::string name = num("obj", item);
-  auto obj = step.clip.child(name);
-  if (!obj) {
-    platform::log::warn("level03: " + step.clip.path() + " has no " + name);
-    return;
-  }
-  const std::string key = "obj" + std::to_string(item) + "_taken";
-  if (sharedobj.flag(key) || !step.onView()) {
-    obj->setVisible(!sharedobj.flag(key));
-    return;
-  }
-  views().pickUps.arm(obj, item, key);
+  arms().puzzles.armRewards(step, {item}, true);
 }
 
 void Agamecontainer3::showBrush() {
