@@ -205,7 +205,10 @@ void Agamecontainer8::buildClips() {
       if (lockBtn) lockBtn->goTo(sharedobj.flag("puzzlesolved15") ? 2 : 1);
       if (auto ghint = asClipPtr(step.clip.child("ghint"))) {
         ghint->stop();
-        engine::arms::armButton(*this, ghint, "click", KEY, [g = ghint] { g->goTo(g->currentFrame() == 1 ? 2 : 1); });
+        // The listener lives on the toggle itself: it holds it weakly.
+        engine::arms::armButton(*this, ghint, "click", KEY, [g = std::weak_ptr<platform::Clip>(ghint)] {
+          if (auto t = g.lock()) t->goTo(t->currentFrame() == 1 ? 2 : 1);
+        });
       }
       if (sharedobj.flag("puzzlesolved15")) {
         step.clip.goTo(step.clip.totalFrames());
@@ -386,11 +389,14 @@ void Agamecontainer8::buildItemViews() {
       step.clip.goTo("s3");
       return;
     }
-    engine::arms::armButton(*this, step.clip.child("g1"), "click", KEY, [this, c = self(step.clip)] {
-      sharedobj.set("num17_corrected");
-      enablefalse();
-      c->playFrom("p2");
-    });
+    engine::arms::armButton(*this, step.clip.child("g1"), "click", KEY,
+                            [this, c = std::weak_ptr<platform::Clip>(self(step.clip))] {
+                              auto board = c.lock();
+                              if (!board) return;
+                              sharedobj.set("num17_corrected");
+                              enablefalse();
+                              board->playFrom("p2");
+                            });
   };
   wood.end = [this](Step&) { sharedobj.set("clue5_saw"); };
   puzzles.add("wood5", wood);

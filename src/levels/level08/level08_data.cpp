@@ -138,13 +138,14 @@ std::vector<engine::SocketTarget> socketTargets() {
       t.sockets.push_back({r.sockets[k].first, r.sockets[k].second, r.prefix + std::to_string(k + 1)});
     t.items = r.items;
     t.copies = {{r.scene, t.target}};
-    // The button sockets of puz7 wait on its label "s1"; the others on frame 1.
+    // The button sockets of puz7 wait on its label "s1"; the others on frame 1. Its row plays to
+    // the gate's test at "s2", which leaves input on.
     if (r.z == 7) t.waitAt = atLabel("s1");
+    t.lockInput = r.z != 7;
     // Each socket plays its placing; the last one's end plays the row on, silently, at once.
     t.animated = true;
     t.sound = "";
     t.delayMs = 0;
-    t.lockInput = true;
     out.push_back(std::move(t));
   }
   return out;
@@ -447,6 +448,36 @@ TokenBoard61 tokenBoard61() {
              {7, 8},        {8, 9},         {9, 10},    {10, 11}};
   b.emptyFrame = 8;
   return b;
+}
+
+int movesLeftAtLeast61(const engine::puzzles::Frames& frames) {
+  static const auto dist = [] {
+    // Fewest links from each cell to each other cell, the one-way link included.
+    const auto b = tokenBoard61();
+    std::array<std::array<int, 16>, 16> d{};
+    for (int from = 0; from < 16; ++from) {
+      d[size_t(from)].fill(99);
+      d[size_t(from)][size_t(from)] = 0;
+      std::vector<int> queue{from};
+      for (size_t i = 0; i < queue.size(); ++i)
+        for (int to : b.links[size_t(queue[i])])
+          if (d[size_t(from)][size_t(to - 1)] == 99) {
+            d[size_t(from)][size_t(to - 1)] = d[size_t(from)][size_t(queue[i])] + 1;
+            queue.push_back(to - 1);
+          }
+    }
+    return d;
+  }();
+  const auto goal = tokenBoard61().goal;
+  int total = 0;
+  for (size_t target = 0; target < 16; ++target) {
+    if (!goal[target]) continue;
+    int best = 99;
+    for (size_t c = 0; c < frames.size(); ++c)
+      if (frames[c] == goal[target]) best = std::min(best, dist[c][target]);
+    total += best;
+  }
+  return total;
 }
 
 void Feeder62::restart() {
