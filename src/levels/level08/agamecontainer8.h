@@ -29,7 +29,6 @@ class Agamecontainer8 : public engine::Agamecontainer {
   // State the tests look at.
   bool trapPolling() const { return trapPoll_ != 0; }
   int trapPresses() const { return clkcount_; }
-  bool feederTurning() const { return feederTimer_ != 0; }
   const Feeder62& feeder() const { return feeder_; }
   const Tubes64& tubes() const { return tubes_; }
   const engine::puzzles::TokenBoard* board61() const { return board61_ ? &*board61_ : nullptr; }
