@@ -472,6 +472,8 @@ int movesLeftAtLeast61(const engine::puzzles::Frames& frames) {
   int total = 0;
   for (size_t target = 0; target < 16; ++target) {
     if (!goal[target]) continue;
+    // A piece of kind 1 on a target cell has to make room: one move more that no distance counts.
+    if (frames[target] == 1) ++total;
     int best = 99;
     for (size_t c = 0; c < frames.size(); ++c)
       if (frames[c] == goal[target]) best = std::min(best, dist[c][target]);

@@ -87,7 +87,8 @@ struct TokenBoard61 {
 TokenBoard61 tokenBoard61();
 inline constexpr int MOVES_61 = 32;
 // A lower bound of the moves left: each piece with a target cell still has to travel the links
-// to it (one link a move), whatever else stands in the way.
+// to it (one link a move), whatever else stands in the way, and a piece of kind 1 standing on a
+// target cell has to move off it.
 int movesLeftAtLeast61(const engine::puzzles::Frames& frames);
 
 // Puzzle 62: the ball feeder. Positions q1..q7 turn every 1500 ms; six columns of three cells
