@@ -103,7 +103,7 @@ w("# frames 22 to 30 only, so a walk started within 500 ms of a stone's return t
 w("# Tube slots carry their value in their frame labels: v5, v10 and v0 (frame 1, 2, 3).")
 w("# Written by generate.py beside this file; edit that and re-run it.")
 w("package Cryptwork8 level=8 root=LevelTop")
-w("use StRoom StDoorway StPillar StTorch StIconCoin StIconScroll StIconGem StIconBelt StIconTool "
+w("use StRoom StDoorway StPillar StTorch StChest StDoor StNiche StPedestal StPanel StIconCoin StIconScroll StIconGem StIconBelt StIconTool "
   "StIconKey StIconFlask StIconBell StIconWheel StIconStone")
 w()
 for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=520 ms=80",
@@ -505,7 +505,22 @@ w("  frame game")
 
 # Scenes: spots in a grid of 4 x 4 cells of 160 x 80.
 def cell(i):
-    return 12 + 176 * (i % 4), 40 + 88 * (i // 4)
+    return 12 + 176 * (i % 4), 48 + 86 * (i // 4)
+
+
+# What stands behind each hot-spot: the style's chest, panel, niche, pedestal or door.
+def furniture(what):
+    w_ = what.lower()
+    if "chest" in w_ or "box" in w_:
+        return "StChest", 26, 0, 0.9, 0.9
+    if "door" in w_ or "gate" in w_:
+        return "StDoor", 40, 0, 0.8, 0.42
+    if any(k in w_ for k in ("niche", "crack", "wall", "heap", "icicles")):
+        return "StNiche", 48, 0, 0.7, 0.7
+    if any(k in w_ for k in ("statue", "rack", "bottle", "button", "stick", "wood", "scroll", "stone")) and \
+            not any(k in w_ for k in ("number", "symbol")):
+        return "StPedestal", 50, 0, 0.75, 0.76
+    return "StPanel", 0, 0, 1, 0.63
 
 
 DOORS = {1: ("doorbg1", "main2", "Ice passage"), 2: ("doorbg2", "main3", "Bottle vault"),
@@ -521,7 +536,7 @@ EXTRA_SPOTS = {4: [62, 63], 5: [87], 8: [64]}
 for s in range(1, 13):
     label = f"main{s}"
     w(f"  frame {label}")
-    w(f"    text roomname x=12 y=8 w=400 h=26 size=16 bold colour=#F4E6C0 noinput \"{ROOM[s]}\"")
+    w(f"    text roomname x=12 y=442 w=300 h=26 size=16 bold colour=#F4E6C0 noinput \"{ROOM[s]}\"")
     if s == 5:
         w("    place snow_trap SnowTrap x=0 y=0")
         w(f"    button main4 x=600 y=410 w=110 h=44 {BTN} label=\"Back\" colour=#FFF4D8")
@@ -557,7 +572,9 @@ for s in range(1, 13):
         if z in IN_COPY:
             w(f"    place puz{z} Puz{z}Copy x={x} y={y}")
             continue
-        w(f"    button zoom{z} x={x} y={y} w=160 h=76 fillalpha=0.3 fill=#3A2E22 label=\"{WHAT[z]}\" "
+        sym, fx, fy, fsx, fsy = furniture(WHAT[z])
+        w(f"    place _ {sym} x={x + fx} y={y + fy} sx={fsx} sy={fsy} noinput")
+        w(f"    button zoom{z} x={x} y={y} w=160 h=76 fillalpha=0.12 fill=#F4E6C0 label=\"{WHAT[z]}\" "
           f"colour=#F4E6C0 size=12")
         if z in PUZ_SYMBOL and z != 26:
             w(f"    place puz{z} Puz{z}Copy x={x + 100} y={y + 4} noinput")
@@ -572,7 +589,7 @@ for s in range(1, 13):
 for z in range(1, 96):
     label = f"zoom{z}"
     w(f"  frame {label}")
-    w(f"    text what x=150 y=40 w=420 h=28 size=18 bold align=center colour=#F4E6C0 noinput \"{WHAT[z]}\"")
+    w(f"    text what x=150 y=46 w=420 h=28 size=18 bold align=center colour=#F4E6C0 noinput \"{WHAT[z]}\"")
     w(f"    button downbtn2 x=20 y=420 w=90 h=44 {BTN} label=\"Back\" colour=#FFF4D8")
     if z in HINTS:
         w(f"    place mcHint_{HINTS[z]:02d} Hint x=640 y=100")

@@ -35,10 +35,6 @@ std::string num(const std::string& prefix, int k) {
   return prefix + std::to_string(k);
 }
 
-platform::ClipPtr self(platform::Clip& clip) {
-  return std::static_pointer_cast<platform::Clip>(clip.shared_from_this());
-}
-
 // The number a slot's frame label names ("v10" -> 10); a label without one counts 0.
 int labelValue(const std::string& label) {
   size_t i = 0;
@@ -129,7 +125,7 @@ void Agamecontainer8::buildClips() {
       p.lock = s.lock;
     } else if (s.kind == SpotKind::ClickOpen) {
       p.start = [this, flag = s.solved](Step& step) {
-        if (step.onView()) Click_Movefun(self(step.clip), flag, "p1", "click");
+        if (step.onView()) Click_Movefun(engine::arms::shared(step.clip), flag, "p1", "click");
       };
     }
     // What the reward takes out of the strip, while it is still to be taken.
@@ -214,7 +210,7 @@ void Agamecontainer8::buildClips() {
         step.clip.goTo(step.clip.totalFrames());
         return;
       }
-      arms().locks.openLock(self(step.clip), lock15);
+      arms().locks.openLock(engine::arms::shared(step.clip), lock15);
     };
     puzzles.add("puz15", p);
   }
@@ -326,7 +322,7 @@ void Agamecontainer8::buildDoors() {
     const std::string flag = d.flag, when = d.when;
     p.start = [this, flag, when](Step& step) {
       if (when.empty()) {
-        Click_Movefun(self(step.clip), flag, "p1", "click");
+        Click_Movefun(engine::arms::shared(step.clip), flag, "p1", "click");
       } else if (views().holds(when)) {
         sharedobj.set(flag);
         step.clip.playFrom(2);
@@ -358,7 +354,7 @@ void Agamecontainer8::buildItemViews() {
     p.view = num("iner", k);
     p.solved = c.second;
     p.start = [this, flag = std::string(c.second)](Step& step) {
-      Click_Movefun(self(step.clip), flag, "p1", "click");
+      Click_Movefun(engine::arms::shared(step.clip), flag, "p1", "click");
     };
     if (k == 3) {
       p.rewards = {44};
@@ -390,7 +386,7 @@ void Agamecontainer8::buildItemViews() {
       return;
     }
     engine::arms::armButton(*this, step.clip.child("g1"), "click", KEY,
-                            [this, c = std::weak_ptr<platform::Clip>(self(step.clip))] {
+                            [this, c = std::weak_ptr<platform::Clip>(engine::arms::shared(step.clip))] {
                               auto board = c.lock();
                               if (!board) return;
                               sharedobj.set("num17_corrected");
@@ -559,7 +555,7 @@ void Agamecontainer8::setup59(Step& step) {
     dial->goTo(1);
     dial->stop();
   }
-  CellClips lamps(*this, self(step.clip), "n", 8);
+  CellClips lamps(*this, engine::arms::shared(step.clip), "n", 8);
   lamps.show(engine::puzzles::Frames(8, 1));
   if (!sharedobj.flag("puzzlesolved76")) return;
   engine::arms::armButton(*this, dial, "click", KEY, [this] { turn59(); });
@@ -620,7 +616,7 @@ void Agamecontainer8::cycleStone(int k) {
   const int pause = STONE_PAUSE_MS[size_t(k - 4)];
   fall->bindFrame(1, KEY, [this, pause](platform::Clip& c) {
     c.stop();
-    views().laterWhileShown(pause, [c = self(c)] { c->playFrom(2); });
+    views().laterWhileShown(pause, [c = engine::arms::shared(c)] { c->playFrom(2); });
   });
   fall->bindFrame(fall->totalFrames(), KEY, [](platform::Clip& c) { c.playFrom(1); });
 }
@@ -711,7 +707,7 @@ void Agamecontainer8::setup61(platform::Clip& clip) {
   style.selectGlow = engine::puzzles::glowOf(0xFFFFFF, 1, 20, 2);
   view61_ = engine::puzzles::tokenView(*this, *board61_, style);
   view61_->onSolved([this] { arms().skip.solvedByPlay(1, 0); });
-  view61_->attach(self(clip));
+  view61_->attach(engine::arms::shared(clip));
 }
 
 void Agamecontainer8::setup62(platform::Clip& clip) {
@@ -719,7 +715,7 @@ void Agamecontainer8::setup62(platform::Clip& clip) {
   won62_ = false;
   feeder_.restart();
   showFeeder();
-  CellClips buttons(*this, self(clip), "btn", 6);
+  CellClips buttons(*this, engine::arms::shared(clip), "btn", 6);
   buttons.arm("press", KEY, [this](int c) { ballmove(c); });
   // The feeder belongs to the close-up: leaving it ends the timer.
   feederTimer_ = views().whileShown(FEEDER_MS, [this] { helloFun(); });
@@ -760,7 +756,7 @@ void Agamecontainer8::setup64(platform::Clip& clip) {
   won64_ = false;
   tubesMoving_ = 0;
   tubes_.restart();
-  CellClips tubeClips(*this, self(clip), "q", 4);
+  CellClips tubeClips(*this, engine::arms::shared(clip), "q", 4);
   for (int t = 1; t <= 4; ++t)
     if (auto tube = tubeClips.cell(t)) {
       tube->goTo(1);
