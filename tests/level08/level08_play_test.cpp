@@ -152,7 +152,7 @@ include level08/hit.walk
   EXPECT_EQ(save().count("trapcount1", 10), 10) << "lives never change";
   EXPECT_TRUE(level()->trapPolling());
   go("main4");
-  EXPECT_FALSE(run("expect ${L}.snow_trap visible yes"));
+  EXPECT_FALSE(level()->trapPolling()) << "the poll ends with the scene";
   // Back on main5 with three failures saved: the skip shows at once; the skip passes to main6.
   save().setCount("gtrapcount1", 3);
   go("main5");
@@ -166,7 +166,9 @@ TEST_F(Level08Test, TheFeederHasOneTimerAfterLeavingAndReturning) {
   save().set("chall_var2");  // the offer was made on an earlier visit
   go("zoom62");
   ASSERT_TRUE(run("settle"));
+  EXPECT_TRUE(level()->feederTurning());
   go("iner3");
+  EXPECT_FALSE(level()->feederTurning()) << "leaving the close-up stops the feeder";
   go("zoom62");
   ASSERT_TRUE(run("settle"));
   // Exactly one turn every 1500 ms: position 1 shows 1, 1, 4 on the first three turns.

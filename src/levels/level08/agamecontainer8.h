@@ -15,6 +15,7 @@
 #include "engine/puzzles/cycling_buttons.h"
 #include "engine/puzzles/token_board.h"
 #include "levels/level08/level08_data.h"
+#include "platform/core/runtime.h"
 
 namespace levels::level08 {
 
@@ -27,7 +28,9 @@ class Agamecontainer8 : public engine::Agamecontainer {
   std::vector<std::string> tableLabels() const;
 
   // State the tests look at.
-  bool trapPolling() const { return trapPoll_ != 0; }
+  // The trap's poll and the feeder's timer run (they end with their view).
+  bool trapPolling() { return trapPoll_ && runtime().timers().active(trapPoll_); }
+  bool feederTurning() { return feederTimer_ && runtime().timers().active(feederTimer_); }
   int trapPresses() const { return clkcount_; }
   const Feeder62& feeder() const { return feeder_; }
   const Tubes64& tubes() const { return tubes_; }
