@@ -160,11 +160,13 @@ w("symbol Progress frames=100 autoplay=no shape=rect w=200 h=16 radius=4 fill=#2
 for f in range(10, 101, 10):
     w(f"  shape _ rect x=2 y=3 w={f * 196 // 100} h=10 radius=3 fill=#2E9C74 noinput span={f}..{min(f + 9, 100)}")
 w("symbol TimePanel autoplay=no shape=rect w=150 h=40 radius=8 fill=#2B2116 line=#C9A04A linewidth=1")
-w("symbol Offer autoplay=no shape=rect w=340 h=190 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
-w("  place achive1 Caption x=80 y=20")
-w("  place achive2 Caption x=80 y=62")
-w("  place accept_btn LangButton x=40 y=130")
-w("  place ignore_btn LangButton x=180 y=130")
+# The offer of each challenge close-up carries its own caption: the clock's on zoom62, the
+# moves' on zoom64.
+for z, cap in ((62, "achive1"), (64, "achive2")):
+    w(f"symbol Offer{z} autoplay=no shape=rect w=340 h=190 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
+    w(f"  place {cap} Caption x=80 y=40")
+    w("  place accept_btn LangButton x=40 y=130")
+    w("  place ignore_btn LangButton x=180 y=130")
 w("symbol CoinFly frames=20 autoplay=no shape=ellipse w=56 h=56 fill=#D8AE48 shade=#9A6A2C line=#F0D080 linewidth=2")
 w("  place coin_mc1 Caption x=-60 y=64 overlaps")
 w("symbol Socket frames=6 autoplay=no")
@@ -466,18 +468,18 @@ SUBS = [(2, 322, 660), (3, 661, 720), (4, 721, 795), (5, 797, 1257), (6, 1258, 1
 for k, a, b in SUBS:
     w(f"symbol Sub{k} autoplay=no")
     w(f"  place dia{k} Subtitle x=0 y=0")
-w("symbol Ending frames=2530 labels=a1:2,a2:2530 autoplay=no shape=rect w=560 h=360 radius=12 "
+w("symbol Ending frames=2530 labels=a1:2,a2:2530 autoplay=no shape=rect w=560 h=340 radius=12 "
   "fill=#141821 line=#7FD8F0 linewidth=2")
 w("  shape sun ellipse x=230 y=40 w=100 h=100 fill=#F2A33A noinput")
 w("    key 2 y=200")
 w("    key 300 y=150")
 w("    key 900 y=90")
 w("    key 1500 y=40")
-w("  shape ice rect x=0 y=250 w=560 h=110 radius=12 fill=#BFE3F2 shade=#7FB0D0 noinput")
+w("  shape ice rect x=0 y=230 w=560 h=110 radius=12 fill=#BFE3F2 shade=#7FB0D0 noinput")
 w("  place mc1 VoiceClip x=0 y=0")
-w("  place dia1 Subtitle x=50 y=300 span=30..255")
+w("  place dia1 Subtitle x=50 y=280 span=30..255")
 for k, a, b in SUBS:
-    w(f"  place inpromo Sub{k} x=50 y=300 span={a}..{b}")
+    w(f"  place inpromo Sub{k} x=50 y=280 span={a}..{b}")
 w()
 
 # ---- The level timeline.
@@ -543,7 +545,7 @@ for s in range(1, 13):
         w("    button zoom87 x=300 y=100 w=90 h=60 fillalpha=0.3 label=\"Icicles\" colour=#F4E6C0")
         continue
     if s == 10:
-        w("    place gpr Ending x=80 y=40")
+        w("    place gpr Ending x=80 y=56")
         w("    place promoskip LangButton x=600 y=420")
         continue
     zooms = sorted(z for z, sc in SCENE_OF.items() if sc == s and z != 61)
@@ -601,7 +603,7 @@ for z in range(1, 96):
         w(f"    button reset_btn x=560 y=170 w=120 h=36 {BTN} label=\"Reset\" colour=#FFF4D8")
         w(f"    place mcVideo_0{z - 60} Video x=570 y=220")
         if z in (62, 64):
-            w("    place challenge_mc Offer x=190 y=140 overlaps")
+            w(f"    place challenge_mc Offer{z} x=190 y=140 overlaps")
             w("    place time_pnl TimePanel x=560 y=72")
             w("    text chtimeText x=570 y=80 w=130 h=24 colour=#F4E6C0 align=center \"00:00\"")
             w("    place coin_mc CoinFly x=380 y=220 overlaps")
@@ -677,8 +679,9 @@ l4 = blocks("packages/level04/Cryptwork4.pkg")
 cap = [("Level8.btnPlay", l4["Level4.btnPlay"]), ("Level8.btnContinue", l4["Level4.btnContinue"]),
        ("Level8.inst1", l4["Level4.inst1"]), ("Level8.inst2", l4["Level4.inst2"]),
        ("Level8.backbtn", l4["Level4.backbtn"]), ("Video.txt", l1["Video.txt"]),
-       ("Offer.achive1", l1["Offer.achive1"]), ("Offer.achive2", l1["Offer.achive2"]),
-       ("Offer.accept_btn", l1["Offer.accept_btn"]), ("Offer.ignore_btn", l1["Offer.ignore_btn"]),
+       ("Offer62.achive1", l1["Offer.achive1"]), ("Offer64.achive2", l1["Offer.achive2"]),
+       ("Offer62.accept_btn", l1["Offer.accept_btn"]), ("Offer62.ignore_btn", l1["Offer.ignore_btn"]),
+       ("Offer64.accept_btn", l1["Offer.accept_btn"]), ("Offer64.ignore_btn", l1["Offer.ignore_btn"]),
        ("CoinFly.coin_mc1", l1["CoinFly.coin_mc1"]), ("SnowTrap.tskip1", l1["Level1.tskip1"]),
        ("Level8.promoskip", l1["Level1.promoskip"]), ("Level8.skip_btn", l1["Level1.skip_btn"]),
        ("LifePanel.drowntxt", l1["LifePanel.trapouttxt"]), ("LifePanel.Rlife", l1["LifePanel.Rlife"]),
