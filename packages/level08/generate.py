@@ -11,10 +11,10 @@ CAP = ["", "Cloth", "Ice Spear", "Stick", "Ice Spear", "Ice Spear", "Spade", "Bu
        "Wood Piece", "Wood Piece", "Scroll", "Clue Paper", "Gem", "Gem", "Gem", "Gem", "Stone", "Stone",
        "Scroll", "Gem", "Gem", "Stone", "Stone", "Scroll", "Gem"]
 NITEMS = 44
-ICON = {"Cloth": "StIconBelt", "Ice Spear": "StIconTool", "Stick": "StIconTool", "Spade": "StIconTool",
-        "Button": "StIconCoin", "Key": "StIconKey", "Gem": "StIconGem", "Scroll": "StIconScroll",
+ICON = {"Cloth": "StIconCloth", "Ice Spear": "StIconSpear", "Stick": "StIconStick", "Spade": "StIconSpade",
+        "Button": "StIconButton", "Key": "StIconKey", "Gem": "StIconGem", "Scroll": "StIconScroll",
         "Brush": "StIconTool", "Bottle": "StIconFlask", "Crowbar": "StIconTool", "Bell": "StIconBell",
-        "Clue Paper": "StIconScroll", "Wood Piece": "StIconWheel", "Stone": "StIconStone"}
+        "Clue Paper": "StIconScroll", "Wood Piece": "StIconPlank", "Stone": "StIconStone"}
 
 # What each close-up shows (its hot-spot on the scene carries the same word).
 WHAT = {1: "Ice chest", 2: "Frozen lock", 3: "Stick", 4: "Ice crack", 5: "Snow chest", 6: "Spear rack",
@@ -103,8 +103,9 @@ w("# frames 22 to 30 only, so a walk started within 500 ms of a stone's return t
 w("# Tube slots carry their value in their frame labels: v5, v10 and v0 (frame 1, 2, 3).")
 w("# Written by generate.py beside this file; edit that and re-run it.")
 w("package Cryptwork8 level=8 root=LevelTop")
-w("use StRoom StDoorway StPillar StTorch StChest StDoor StNiche StPedestal StPanel StIconCoin StIconScroll StIconGem StIconBelt StIconTool "
-  "StIconKey StIconFlask StIconBell StIconWheel StIconStone")
+w("use StRoom StDoorway StPillar StTorch StChest StDoor StNiche StPedestal StPanel StIconCoin StIconScroll StIconGem StIconTool "
+  "StIconKey StIconFlask StIconBell StIconStone StIconSpear StIconCloth StIconPlank StIconSpade StIconButton "
+  "StIconStick")
 w()
 for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=520 ms=80",
           "slide tone=300 ms=200", "bgloop tone=196 ms=2000 volume=0.3", "voice8 tone=230 ms=4000 volume=0.5"]:
@@ -183,11 +184,11 @@ w("  place _ StIconStone x=0 y=0 noinput")
 w("    key 2 y=-24")
 w("    key 6 y=0")
 w("symbol ButtonSocket frames=6 autoplay=no")
-w("  place _ StIconCoin x=0 y=0 noinput")
+w("  place _ StIconButton x=0 y=0 noinput")
 w("    key 2 y=-24")
 w("    key 6 y=0")
 w("symbol SpearSocket frames=6 autoplay=no")
-w("  place _ StIconTool x=0 y=0 noinput")
+w("  place _ StIconSpear x=0 y=0 noinput")
 w("    key 2 y=-24")
 w("    key 6 y=0")
 w()
@@ -625,7 +626,7 @@ INER = {1: "Cloth1 cloth1", 2: "Magnifier2 magnifierclue2", 3: "Bottle3 bottle3"
         12: "Text12 text12"}
 for i in range(1, 14):
     w(f"  frame iner{i}")
-    w(f"    button closeBtn x=620 y=40 w=100 h=40 {BTN} label=\"Close\" colour=#FFF4D8")
+    w(f"    button closeBtn x=620 y=52 w=100 h=40 {BTN} label=\"Close\" colour=#FFF4D8")
     if i in INER:
         sym, name = INER[i].split()
         w(f"    place {name} {sym} x=220 y=130")
