@@ -129,6 +129,12 @@ class Agamecontainer : public HostedLevel, public LevelApi {
   ChallengeSet& challenges() { return challenges_; }
   void Homeplayfun() { completion_.Homeplayfun(); }
 
+  // A child of the timeline (dotted path) that the current view's art must carry: a missing one,
+  // or one that is no clip, is logged under the level's name ("level02: zoom7 has no puz7").
+  platform::DisplayPtr need(const std::string& path);
+  platform::ClipPtr needClip(const std::string& path);
+  void showNeeded(const std::string& path, bool visible);
+
   // ---- Fields the levels read and write.
   LevelSave sharedobj;
   std::string currentlabel;

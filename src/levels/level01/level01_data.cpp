@@ -122,9 +122,9 @@ std::vector<engine::ExamineItem> examineItems() {
           {14, "iner3", ""}, {15, "iner3", ""}, {24, "iner4", ""}};
 }
 
-std::vector<LockRow> codeLocks() {
+std::vector<engine::arms::LockRow> codeLocks() {
   auto row = [](std::string view, int clip, std::vector<int> answer, std::string clue, int reward, int hint) {
-    LockRow r;
+    engine::arms::LockRow r;
     r.view = std::move(view);
     r.clip = n("puz", clip);
     r.lock.num = int(answer.size());
@@ -145,10 +145,10 @@ std::vector<LockRow> codeLocks() {
   };
 }
 
-std::vector<SequenceRow> tapSequences() {
+std::vector<engine::arms::TapRow> tapSequences() {
   auto row = [](std::string view, std::string clip, int buttons, std::string answer, std::string clue,
                 std::string solved, int buttonDelay, int solveDelay, std::string hint) {
-    SequenceRow r;
+    engine::arms::TapRow r;
     r.view = std::move(view);
     r.clip = std::move(clip);
     r.seq.buttons = qs(buttons);
@@ -344,6 +344,11 @@ std::vector<engine::ViewRow> viewRows() {
   const char* firFlags[] = {"puzzlesolved73", "obj_taken28", "obj_taken29",
                             "obj_taken30",    "obj_taken31", "obj_taken32"};
   for (int f = 1; f <= 6; ++f) row("main7").states.push_back({n("fir", f), firFlags[f - 1]});
+  // main2's clue card starts on its first page and goes, with the cover of the way on, once the
+  // spikes are passed; mx2 stands until item 6 is taken.
+  row("main2").hideWhen.insert(row("main2").hideWhen.end(),
+                               {{"ghint", "i29_hit"}, {"mas1", "i29_hit"}, {"mx2", "obj_taken6"}});
+  row("main2").frames.push_back({"ghint", "", atFrame(1)});
   // The torn note of iner3 shows the pieces found; all four make its clue.
   const int pieces[] = {15, 12, 14, 10};
   std::vector<std::string> taken;
@@ -393,7 +398,7 @@ std::vector<engine::arms::ExitDoor> exitDoors() {
   return {md1, mz9};
 }
 
-TokenBoardData pieceBoard65() {
+engine::puzzles::LinkedLayout pieceBoard65() {
   return {{4, 2, 6, 7, 7, 7, 7, 7, 7, 7, 5, 1, 3},
           {6, 5, 4, 7, 7, 7, 7, 7, 7, 7, 2, 3, 1},
           {{4},
@@ -416,7 +421,7 @@ engine::puzzles::Frames cyclingStart66() {
   return {2, 3, 1, 2, 3, 1, 2, 3, 1, 2, 3, 1, 2, 3, 1, 3, 2, 1, 2, 3, 1, 2, 3, 3, 1, 2, 1, 2};
 }
 
-RotationBoardData blockBoard67() {
+engine::puzzles::GroupLayout blockBoard67() {
   return {{3, 6, 5, 7, 2, 1, 9, 4, 8, 12, 10, 11},
           {1, 2, 3, 4, 6, 5, 7, 8, 9, 12, 11, 10},
           {{1, 2, 8, 7},
@@ -428,11 +433,11 @@ RotationBoardData blockBoard67() {
            {7, 8, 9, 10, 11, 12}}};
 }
 
-TokenBoardData slideBoard68() {
+engine::puzzles::LinkedLayout slideBoard68() {
   return {{3, 5, 2, 4, 1}, {2, 1, 4, 3, 5}, {{2, 3}, {1, 3, 4}, {1, 2, 5}, {2, 5}, {3, 4}}, 5};
 }
 
-TokenBoardData slideBoard69() {
+engine::puzzles::LinkedLayout slideBoard69() {
   return {{1, 2, 6, 4, 5, 3}, {3, 5, 1, 4, 2, 6}, {{2, 3}, {1, 3, 4}, {1, 2, 5}, {2, 6}, {3, 6}, {4, 5}}, 6};
 }
 
