@@ -226,6 +226,11 @@ std::string levelTag(int n) {
 }
 }  // namespace
 
+ViewKind viewKindOf(const std::string& label) {
+  if (label.rfind("zoom", 0) == 0) return ViewKind::Zoom;
+  return label.rfind("iner", 0) == 0 ? ViewKind::Item : ViewKind::Scene;
+}
+
 platform::DisplayPtr Agamecontainer::need(const std::string& path) {
   auto obj = timeline().findQuiet(path);
   if (!obj)

@@ -32,6 +32,8 @@ enum class ViewKind {
   Item,   // iner<N>: never records
   Story,  // intro/story labels: never records
 };
+// The kind a label's name gives: zoom<N> a close-up, iner<N> an item view, any other a scene.
+ViewKind viewKindOf(const std::string& label);
 
 class Agamecontainer : public HostedLevel, public LevelApi {
  public:

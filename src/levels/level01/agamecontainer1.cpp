@@ -308,9 +308,6 @@ void Agamecontainer1::main2Handler() {
     LanguageFun();
   });
   if (sharedobj.flag("obj_taken6")) startPoll();
-  if (sharedobj.flag("puzzlesolved81"))
-    for (int k = 1; k <= 6; ++k)
-      if (auto spike = engine::arms::clipAt(*this, n("i", k))) spike->goTo(2);
   startfun();
   for (int k = 1; k <= 6; ++k) {
     auto spike = needClip(n("i", k));

@@ -51,7 +51,6 @@ struct SceneHide {
 struct SceneRow {
   std::string label;
   std::vector<SceneHide> hides;
-  std::vector<std::string> clips;  // copies of close-up clips the scene shows
 };
 std::vector<SceneRow> sceneRows();
 
