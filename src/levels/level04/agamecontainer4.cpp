@@ -368,22 +368,6 @@ void Agamecontainer4::buildLabels() {
   }
 }
 
-// ---------------------------------------------------------------- views
-
-platform::DisplayPtr Agamecontainer4::need(const std::string& name) {
-  auto obj = timeline().findQuiet(name);
-  if (!obj) platform::log::warn("level04: " + timeline().currentLabel() + " has no " + name);
-  return obj;
-}
-
-platform::ClipPtr Agamecontainer4::needClip(const std::string& name) {
-  auto obj = need(name);
-  auto clip = asClipPtr(obj);
-  if (obj && !clip)
-    platform::log::warn("level04: " + name + " on " + timeline().currentLabel() + " is no clip");
-  return clip;
-}
-
 // ---------------------------------------------------------------- zoom1
 
 void Agamecontainer4::setup1(platform::Clip& clip) {
