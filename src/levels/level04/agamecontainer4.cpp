@@ -4,7 +4,6 @@
 #include "engine/challenge/challenge_row.h"
 #include "engine/puzzles/cell_clips.h"
 #include "levels/level04/level04_data.h"
-#include "platform/core/log.h"
 
 namespace levels::level04 {
 
