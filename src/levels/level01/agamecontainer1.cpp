@@ -7,9 +7,7 @@
 #include "engine/puzzles/token_board.h"
 #include "levels/level01/level01_data.h"
 #include "levels/level_names.h"
-#include "platform/core/input.h"
 #include "platform/core/log.h"
-#include "platform/core/runtime.h"
 
 namespace levels::level01 {
 
