@@ -497,6 +497,58 @@ TEST_F(MachinesTest, StagedGateTestsAtItsStageAndRedirectsOnce) {
   }
 }
 
+// How an unsolved gate sends the player on from its test stage (here tested at a frame number):
+// at once, after a delay while the gate is still shown, once a flag is set, or never; a solved one
+// plays its reward from a label of its own.
+TEST_F(MachinesTest, GateRedirectsFromAFrameStage) {
+  using engine::arms::GateRedirect;
+  struct Case {
+    const char* name;
+    GateRedirect redirect;
+    std::vector<const char*> flags;
+    bool leave;         // the player goes to main1 as the test runs
+    const char* first;  // label at once
+    const char* later;  // label 250 ms later
+  };
+  const Case cases[] = {
+      {"at once", GateRedirect::Immediately, {}, false, "zoom4", "zoom4"},
+      {"after a delay", GateRedirect::AfterDelay, {}, false, "zoom3", "zoom4"},
+      {"after a delay, left", GateRedirect::AfterDelay, {}, true, "main1", "main1"},
+      {"flag clear", GateRedirect::AfterFlag, {}, false, "zoom3", "zoom3"},
+      {"flag set", GateRedirect::AfterFlag, {"clue4"}, false, "zoom4", "zoom4"},
+      {"never", GateRedirect::Never, {}, false, "zoom3", "zoom3"},
+      {"solved", GateRedirect::Immediately, {"solved4"}, false, "zoom3", "zoom3"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fresh();
+    Knobs s;
+    s.gate3 = {.view = "zoom3",
+               .puzzle = "zoom4",
+               .solved = "solved4",
+               .gate = "gate3",
+               .rewardLabel = "a2",
+               .testFrame = 4,
+               .redirect = c.redirect,
+               .redirectDelayMs = 200,
+               .redirectFlag = "clue4"};
+    auto& lvl = play(s);
+    for (const char* f : c.flags) lvl.sharedobj.set(f);
+    go("zoom3");
+    rt.advanceFrames(2);
+    rt.dispatch([&] { std::dynamic_pointer_cast<platform::Clip>(tl().child("puz3"))->playFrom(2); });
+    rt.advanceFrames(2);
+    if (c.leave) go("main1");
+    EXPECT_EQ(label(), c.first);
+    rt.advanceMs(250);
+    EXPECT_EQ(label(), c.later);
+    if (std::string(c.name) == "solved") {
+      EXPECT_EQ(frameOf("puz3"), 10) << "the reward plays from its label";
+      EXPECT_TRUE(flag("gate3"));
+    }
+  }
+}
+
 TEST_F(MachinesTest, SteppedClipHaltsAtItsStages) {
   struct Case {
     const char* name;
