@@ -549,6 +549,75 @@ TEST_F(MachinesTest, GateRedirectsFromAFrameStage) {
   }
 }
 
+// The gate flag is set as the reward starts (default) or only once it has played.
+TEST_F(MachinesTest, GateFlagAtTheRewardsStartOrEnd) {
+  using engine::arms::GateFlagAt;
+  for (GateFlagAt at : {GateFlagAt::RewardStart, GateFlagAt::RewardEnd}) {
+    SCOPED_TRACE(at == GateFlagAt::RewardStart ? "start" : "end");
+    fresh();
+    Knobs s;
+    s.gate3 = {.view = "zoom3",
+               .puzzle = "zoom4",
+               .solved = "solved4",
+               .gate = "gate3",
+               .flagAt = at,
+               .testFrame = 4};
+    play(s, {"solved4"});
+    go("zoom3");
+    rt.advanceFrames(2);
+    rt.dispatch([&] { std::dynamic_pointer_cast<platform::Clip>(tl().child("puz3"))->playFrom(2); });
+    rt.advanceFrames(3);
+    EXPECT_EQ(flag("gate3"), at == GateFlagAt::RewardStart);
+    rt.advanceFrames(10);
+    EXPECT_EQ(frameOf("puz3"), 10);
+    EXPECT_TRUE(flag("gate3"));
+  }
+}
+
+// Door options: a door that jumps to its open picture instead of playing its opening, and a door
+// whose way on stops every sound.
+TEST_F(MachinesTest, ExitDoorJumpsAndSilence) {
+  for (bool jumps : {false, true}) {
+    SCOPED_TRACE(jumps);
+    fresh();
+    Knobs s;
+    s.door2 = {.view = "main2", .clip = "door2", .flag = "door2_open", .openJumps = jumps, .to = "main4"};
+    play(s);
+    go("main2");
+    rt.advanceFrames(2);
+    ASSERT_TRUE(tap("door2"));
+    EXPECT_TRUE(flag("door2_open"));
+    rt.advanceFrames(8);
+    EXPECT_EQ(label(), jumps ? "main2" : "main4");
+    if (jumps) {
+      EXPECT_EQ(frameOf("door2"), 2) << "stopped on its open picture";
+    }
+  }
+  auto stopAlls = [this] {
+    int n = 0;
+    for (const auto& e : sounds->entries())
+      if (e.kind == platform::RecordingSoundBackend::Entry::Kind::StopAll) ++n;
+    return n;
+  };
+  for (bool silence : {false, true}) {
+    SCOPED_TRACE(silence);
+    fresh();
+    Knobs s;
+    s.door2 = {.view = "main2",
+               .clip = "door2",
+               .flag = "door2_open",
+               .tapped = false,
+               .to = "main4",
+               .silence = silence};
+    play(s, {"door2_open"});
+    const int before = stopAlls();
+    go("main2");
+    rt.advanceFrames(2);
+    EXPECT_EQ(label(), "main4");
+    EXPECT_EQ(stopAlls() - before, silence ? 1 : 0);
+  }
+}
+
 TEST_F(MachinesTest, SteppedClipHaltsAtItsStages) {
   struct Case {
     const char* name;
@@ -651,6 +720,31 @@ TEST_F(MachinesTest, SkippableBoardOptions) {
       EXPECT_FALSE(lvl.inputLocked());
     }
     EXPECT_EQ(label(), "main4");
+  }
+}
+
+// A solved puzzle that stays shows no controls; its clue toggle goes with them unless the row keeps
+// it in view.
+TEST_F(MachinesTest, SolvedPuzzleKeepsItsClueToggleWhenAsked) {
+  for (bool hide : {true, false}) {
+    SCOPED_TRACE(hide);
+    fresh();
+    Knobs s;
+    s.board5 = {.k = 1,
+                .view = "zoom5",
+                .clip = "puz5",
+                .solved = "solved5",
+                .destination = "main4",
+                .clueToggle = true,
+                .toggleName = "clue",
+                .toggleHiddenWhenSolved = hide,
+                .arrival = engine::arms::SolvedArrival::ShowLastFrame};
+    play(s, {"solved5"});
+    go("zoom5");
+    rt.advanceFrames(2);
+    EXPECT_EQ(label(), "zoom5");
+    EXPECT_FALSE(visible("skip_btn"));
+    EXPECT_EQ(visible("clue"), !hide);
   }
 }
 
