@@ -5,6 +5,7 @@
 #include "levels/level03/agamecontainer3.h"
 #include "levels/level04/agamecontainer4.h"
 #include "levels/level08/agamecontainer8.h"
+#include "levels/level12/agamecontainer12.h"
 #include "levels/level20/agamecontainer20.h"
 #include "shell/map/placeholder_level.h"
 
@@ -33,7 +34,7 @@ ControllerTable defaultControllerTable() {
   t[9] = placeholder<9>();
   t[10] = placeholder<10>();
   t[11] = placeholder<11>();
-  t[12] = placeholder<12>();
+  t[12] = [] { return std::make_unique<levels::level12::Agamecontainer12>(); };
   t[13] = placeholder<13>();
   t[14] = placeholder<14>();
   t[15] = placeholder<15>();
@@ -51,7 +52,7 @@ ControllerTable defaultControllerTable() {
 }
 
 bool isPlaceholderLevel(int level) {
-  return level >= 5 && level <= 25 && level != 8 && level != 20;
+  return level >= 5 && level <= 25 && level != 8 && level != 12 && level != 20;
 }
 
 }  // namespace shell
