@@ -316,7 +316,7 @@ for k in range(1, 6):
           f"fill=#9C7F55 shade=#6B4A28 noinput span={f}..{f}")
     w("  shape _ poly x=0 y=44 points=0,16;12,0;26,10;40,2;50,16 fill=#6B4A28 noinput on=8")
     if k in (3, 4):
-        w("  place mc PotMark x=17 y=20 noinput span=1..7")
+        w("  place mc PotMark x=17 y=20 noinput")
     w(f"symbol PotStand{k} autoplay=no")
     w(f"  place pot PotCore{k} x=0 y=0")
     frames = 2 if k == 3 else 1
