@@ -103,7 +103,7 @@ def digits(sym, frames, head, shape_w, shape_h, size=16):
 
 w("# Level 12 package: the sunken temple. Nine scenes, 63 close-ups, eleven item views, the")
 w("# sling-shot trap of main3, the beach trap of main6 and the story on main9, drawn in the shared style.")
-w("# The beach hero stands on s1..s8 (frames 1, 7, 13, 23, 30, 40, 46, 57) and jumps from p1..p7; the")
+w("# The beach hero stands on s1..s8 (frames 1, 5, 11, 23, 28, 40, 44, 57) and jumps from p1..p7; the")
 w("# fish checks' windows (19-21, 36-38, 52-55) lie in jumps 3, 5 and 7, where each fish leaps up on")
 w("# frames 2 to 5 of its own clip and lies under the water otherwise.")
 w("# Written by generate.py beside this file; edit that and re-run it.")
@@ -379,7 +379,7 @@ w("  place btn SmallLang x=85 y=50")
 w()
 
 # The beach trap.
-STANDS = {1: 1, 2: 7, 3: 13, 4: 23, 5: 30, 6: 40, 7: 46, 8: 57}
+STANDS = {1: 1, 2: 5, 3: 11, 4: 23, 5: 28, 6: 40, 7: 44, 8: 57}
 STAND_X = {k: 20 + 70 * (k - 1) for k in STANDS}
 labels = ",".join([f"s{k}:{f}" for k, f in STANDS.items()] + [f"p{k}:{STANDS[k] + 1}" for k in range(1, 8)])
 w("symbol HeroBody autoplay=no shape=rect w=26 h=50 radius=10 fill=#B23A3A shade=#6A1A1A")
@@ -405,7 +405,7 @@ w("symbol BeachTrap autoplay=no")
 w(f"  shape sea rect x=0 y=230 w=580 h=150 {SEA} noinput")
 for k in range(1, 9):
     w(f"  place _ Rock x={STAND_X[k] - 12} y=246 noinput")
-for k, x in ((1, 150), (2, 300), (3, 440)):
+for k, x in ((1, 195), (2, 335), (3, 470)):
     w(f"  place fish{k} Fish x={x} y=180 noinput")
 w("  place hero Hero x=0 y=0")
 w(f"  button btn1 x=40 y=400 w=100 h=44 {BTN} label=\"Left\" colour=#FFF4D8")

@@ -170,7 +170,6 @@ void Agamecontainer12::buildClips() {
     g.steps["s1"] = [this](Step& step) {
       if (sharedobj.flag("puzzlesolved12") && !sharedobj.flag("puzzlesolved13")) step.clip.goTo("s2");
     };
-    g.steps["s2"] = [this](Step&) { enabletrue(); };
     g.finish.to = "main1";
     puzzles.addGate("puz11", g);
   }
@@ -329,6 +328,9 @@ void Agamecontainer12::buildLabels() {
         arms().stories.enter(story_);
         LanguageFun();
       };
+    // The plate's test stage hands input back as it sends the player on (its own step there is the
+    // gate's test).
+    if (row.label == "zoom62") row.handler = [this] { enabletrue(); };
     if (row.label == "zoom27")
       row.hideWhen.push_back({"puz27.zoom63", "!puzzlesolved88&!puzzlesolved63"});
   }
