@@ -3,6 +3,9 @@
 // program.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "support/served_game.h"
 
 namespace level12test {
@@ -16,6 +19,21 @@ TEST(Level12Served, PlaysFromTheHubToTheEndByPlay) {
   EXPECT_TRUE(g.playWalkthrough(12));
   EXPECT_EQ(g.requestsFor("/levels/Cryptwork12.pkg"), 1);
 }
+
+// The variants, each from a first start: everything skipped after both offers declined (the beach
+// trap skipped after three hits), leave and Continue after each scene, both offers declined.
+class Level12Variants : public ::testing::TestWithParam<std::map<std::string, std::string>> {};
+
+TEST_P(Level12Variants, PlayToTheEnd) {
+  ServedGame g;
+  ASSERT_TRUE(g.app->bootResult());
+  EXPECT_TRUE(g.playWalkthrough(12, GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, Level12Variants,
+                         ::testing::Values(std::map<std::string, std::string>{{"mode", "skip"}},
+                                           std::map<std::string, std::string>{{"leave", "yes"}},
+                                           std::map<std::string, std::string>{{"decline", "yes"}}));
 
 }  // namespace
 }  // namespace level12test
