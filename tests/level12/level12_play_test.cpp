@@ -1,0 +1,107 @@
+// Level 12 hosted by the real shell, downloaded from a storage server of its own: the behaviour
+// that is the level's own, its two traps, as tables of shot orders and of the beach's presses.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "levels/level12/agamecontainer12.h"
+#include "support/served_game.h"
+
+namespace level12test {
+namespace {
+
+using levels::level12::Agamecontainer12;
+
+class Level12Play : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(g.app->bootResult());
+    ASSERT_TRUE(g.enterLevel(12));
+    ASSERT_NE(level(), nullptr);
+  }
+  Agamecontainer12* level() { return dynamic_cast<Agamecontainer12*>(g.level()); }
+  engine::LevelSave& save() { return level()->sharedobj; }
+  void go(const std::string& label) {
+    g.app->runtime().dispatch([&] { level()->timeline().goTo(label); });
+  }
+  testing::AssertionResult run(const std::string& script) { return g.app->runScript(script); }
+  // Stone k into the sling, then the pot; the pot breaks 600 ms later and is judged at its end.
+  testing::AssertionResult shoot(int stone, int pot) {
+    return run("tap game1.gameMc.sling_trap.k" + std::to_string(stone) + "\ntap game1.gameMc.sling_trap.p" +
+               std::to_string(pot) + "\nwait 1200");
+  }
+  testsupport::ServedGame g;
+};
+
+struct Shots {
+  std::vector<int> pots;
+  bool passed;
+  int failures;
+  int panelFrame;  // 0: the life panel stays hidden
+  bool early;      // pot 5 before the others: the warning, no failure
+};
+
+class Level12Sling : public Level12Play, public ::testing::WithParamInterface<Shots> {};
+
+TEST_P(Level12Sling, ShotOrders) {
+  const Shots& c = GetParam();
+  go("main3");
+  ASSERT_TRUE(run("settle"));
+  int stone = 1;
+  for (int pot : c.pots) ASSERT_TRUE(shoot(stone++, pot));
+  EXPECT_EQ(save().flag("puzzlesolved88"), c.passed);
+  EXPECT_EQ(save().count("gtrapcount2", 0), c.failures);
+  if (c.panelFrame) {
+    EXPECT_TRUE(run("expect game1.gameMc.txt1 visible yes\nexpect game1.gameMc.txt1 frame " +
+                    std::to_string(c.panelFrame) + "\nexpect game1.gameMc.txt1.lifeCoins text \"∞\""));
+  } else {
+    EXPECT_TRUE(run("expect game1.gameMc.txt1 visible no"));
+  }
+  if (c.early) {
+    EXPECT_TRUE(run("expect game1.gameMc.clkall visible yes\nwait 1600\nexpect game1.gameMc.clkall visible no"));
+  }
+  if (!c.passed) {
+    // The trap starts again: every pot whole, the sling empty.
+    for (int pot = 1; pot <= 5; ++pot) EXPECT_FALSE(level()->potHit(pot)) << pot;
+    EXPECT_FALSE(level()->stoneLoaded());
+    EXPECT_TRUE(run("expect game1.gameMc.sling_trap.p1.st.pot frame 1"));
+  } else {
+    EXPECT_TRUE(run("expect game1.gameMc.obj26 visible yes"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, Level12Sling,
+    ::testing::Values(Shots{{4, 1, 3, 2, 5}, true, 0, 0, false}, Shots{{3, 2, 4, 1, 5}, true, 0, 0, false},
+                      Shots{{3, 4, 2, 1, 5}, true, 0, 0, false}, Shots{{1}, false, 1, 1, false},
+                      Shots{{2}, false, 1, 2, false}, Shots{{4, 3, 5}, false, 0, 0, true}));
+
+TEST_F(Level12Play, APotPressedWithAnEmptySlingMovesNothingAndALoadedSlingKeepsItsStone) {
+  go("main3");
+  ASSERT_TRUE(run("settle\ntap game1.gameMc.sling_trap.p4\nwait 1200"));
+  EXPECT_FALSE(level()->potHit(4));
+  ASSERT_TRUE(run("tap game1.gameMc.sling_trap.k1\ntap game1.gameMc.sling_trap.k2"));
+  EXPECT_TRUE(level()->stoneLoaded());
+  EXPECT_TRUE(run("expect game1.gameMc.sling_trap.k1 frame 2\nexpect game1.gameMc.sling_trap.k2 frame 1"));
+}
+
+TEST_F(Level12Play, TheBeachCountsOnlyTheDueButtonAndAFishInTheAirSendsTheHeroBack) {
+  go("main6");
+  ASSERT_TRUE(run("settle\ntap game1.gameMc.beach_trap.btn1\nsettle"));
+  EXPECT_EQ(level()->beachSteps(), 0) << "the first jump wants the right button";
+  EXPECT_EQ(save().count("gtrapcount1", 0), 0);
+  // Three hits bring the skip, which passes the trap and leads on.
+  for (int hit = 1; hit <= 3; ++hit) {
+    ASSERT_TRUE(run("set L game1.gameMc\ninclude " + testsupport::sourcePath("tests/walkthroughs/level12/beach_hit.walk")));
+    EXPECT_EQ(save().count("gtrapcount1", 0), hit);
+    EXPECT_EQ(level()->beachSteps(), 0);
+    EXPECT_TRUE(run(std::string("expect game1.gameMc.tskip1 visible ") + (hit >= 3 ? "yes" : "no")));
+  }
+  ASSERT_TRUE(run("tap game1.gameMc.tskip1\nwait 300"));
+  EXPECT_TRUE(save().flag("obj52_taken"));
+  EXPECT_EQ(level()->timeline().currentLabel(), "main7");
+}
+
+}  // namespace
+}  // namespace level12test
