@@ -491,8 +491,8 @@ for s in range(1, 10):
               f"colour=#F4E6C0 size=12")
         w("    place obj26 Item frame=26 stop x=620 y=330")
         w("    place panel1 SlingMsg x=20 y=410")
-        w(f"    button main2 x=360 y=420 w=110 h=40 {BTN} label=\"Passage\" colour=#FFF4D8 size=12")
-        w(f"    button bmain2 x=480 y=420 w=110 h=40 {BTN} label=\"Back\" colour=#FFF4D8 size=12")
+        w(f"    button main2 x=520 y=424 w=100 h=40 {BTN} label=\"Passage\" colour=#FFF4D8 size=12")
+        w(f"    button bmain2 x=626 y=424 w=100 h=40 {BTN} label=\"Back\" colour=#FFF4D8 size=12")
         w("    place txt1 LifePanel2 x=200 y=140 overlaps")
         w("    place clkall EarlyMsg x=150 y=200 overlaps")
         w("    place snake CreaturePanel x=200 y=200 overlaps")
@@ -501,7 +501,7 @@ for s in range(1, 10):
     if s == 6:
         w("    place beach_trap BeachTrap x=20 y=30")
         w("    place door5 BeachDoor x=620 y=140 noinput")
-        w("    place tskip1 LangButton x=440 y=420")
+        w("    place tskip1 LangButton x=520 y=380")
         w(f"    button main5 x=600 y=420 w=110 h=40 {BTN} label=\"Back\" colour=#FFF4D8 size=12")
         w("    place txt LifePanel x=260 y=120 overlaps")
         continue
@@ -530,7 +530,7 @@ for s in range(1, 10):
         w(f"    button zoom{z} x={x} y={y} w=160 h=76 fillalpha=0.12 fill=#F4E6C0 label=\"{WHAT[z]}\" "
           f"colour=#F4E6C0 size=12")
     if s == 1:
-        w(f"    button main2 x=480 y=438 w=110 h=36 {BTN} label=\"Coral passage\" colour=#FFF4D8 size=12")
+        w(f"    button main2 x=600 y=438 w=110 h=36 {BTN} label=\"Coral passage\" colour=#FFF4D8 size=12")
     if s in BACK:
         to, what = BACK[s]
         w(f"    button {to} x=600 y=438 w=110 h=36 {BTN} label=\"{what}\" colour=#FFF4D8 size=12")
