@@ -255,16 +255,8 @@ for k in range(13):
 for k, (x, y) in enumerate([(20,210),(90,210),(160,210),(230,210)]):
     w(f"  place n{k+1} Two x={x} y={y} span=1..2")
 w(f"symbol Puzz64 frames=2 autoplay=no {BOARD}")
-pos64 = [(155,115)]
-for ring, r in ((0,40),(1,70),(2,95),(3,120)):
-    for j in range(5):
-        a = 2*math.pi*j/5 - math.pi/2
-        pos64.append(None)
-cells = [(155,115)]
-for r in (42,72,100,126):
-    for j in range(5):
-        a = 2*math.pi*j/5 - math.pi/2
-        cells.append((int(155+r*math.cos(a)), int(115+r*math.sin(a))))
+# The hub on top, the chain of five below it, the spokes running down to the outer chain.
+cells = [(155, 12)] + [(25 + 62*j, 60 + 48*b) for b in range(4) for j in range(5)]
 for k, (x, y) in enumerate(cells):
     w(f"  place q{k+1} Kind5 x={x} y={y} span=1..2")
 w(f"symbol Puzz81 frames=2 autoplay=no {BOARD}")
@@ -341,9 +333,9 @@ w("symbol Work frames=20 labels=a1:1 autoplay=no shape=rect w=420 h=160 radius=1
 w("  text what x=0 y=6 w=420 size=12 align=center colour=#F4E6C0 noinput \"bridge frame\"")
 w("  place i1..i6 Socket x=30 y=70 dx=64 hidden span=1..19")
 w("  shape bridge rect x=20 y=60 w=380 h=40 radius=6 fill=#7A4C28 shade=#4A2E18 noinput span=20..20")
-w("symbol OpenWall frames=10 autoplay=no shape=rect w=180 h=200 radius=8 fill=#8C8170 shade=#6B6152 line=#3A332A linewidth=3")
-w("  place _ StDoorway x=20 y=0 noinput span=10..10")
-w(f"  button main3 x=40 y=120 w=100 h=50 label=\"dial room\" {BTN} span=10..10")
+w("symbol OpenWall frames=10 autoplay=no shape=rect w=130 h=76 radius=8 fill=#8C8170 shade=#6B6152 line=#3A332A linewidth=3")
+w("  shape gap rect x=8 y=6 w=114 h=64 radius=6 fill=#15110D noinput span=10..10")
+w(f"  button main3 x=10 y=14 w=110 h=46 label=\"dial room\" {BTN} span=10..10")
 # Stories.
 w("symbol VoiceClip frames=2 autoplay=no")
 w("  sound-at 2 voice9 stream")
@@ -407,7 +399,7 @@ def scene(s):
         name, what = name_what.split(":")
         nav_button(name, what, 600 if int(name[4:]) > s else 20)
     if s == 1:
-        w("    place main1_mc OpenWall x=540 y=200")
+        w("    place main1_mc OpenWall x=120 y=340")
 
 for s in (1, 2, 3, 4):
     scene(s)
