@@ -2,6 +2,7 @@
 
 #include "engine/puzzles/cycling_buttons.h"
 #include "engine/puzzles/direction_board.h"
+#include "engine/puzzles/drag_board.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/swap_board.h"
@@ -9,6 +10,7 @@
 #include "levels/level01/level01_data.h"
 #include "levels/level02/level02_data.h"
 #include "levels/level03/level03_data.h"
+#include "levels/level09/level09_data.h"
 
 namespace levels {
 
@@ -87,6 +89,33 @@ std::vector<CatalogBoard> build() {
   out.push_back(entry("level03.puz64", "${L}.puz64", true, "level03/puz64.solution.walk", [] {
     auto d = level03::swapBoard64();
     return pz::SwapBoard(d.start, d.goal);
+  }));
+  out.push_back(entry("level09.puzz61", "${L}.puzz61", true, "level09/puzz61.solution.walk", [] {
+    auto d = level09::slideBoard61();
+    return pz::SlidingTiles(d.start, d.goal, d.links, d.emptyFrame);
+  }));
+  out.push_back(entry("level09.puzz62", "${L}.puzz62", true, "level09/puzz62.solution.walk", [] {
+    std::vector<int> own;
+    for (int k = 1; k <= level09::PIECES_62; ++k) own.push_back(k);
+    return pz::DragBoard(pz::Frames(level09::PIECES_62, 0), pz::Frames(own.begin(), own.end()), own);
+  }));
+  out.push_back(entry("level09.puzz63", "${L}.puzz63", true, "level09/puzz63.solution.walk", [] {
+    auto d = level09::ringBoard63();
+    return pz::RotationGroups(d.start, d.goal, d.groups);
+  }));
+  out.push_back(entry("level09.puzz64", "${L}.puzz64", true, "level09/puzz64.solution.walk", [] {
+    auto d = level09::slideBoard64();
+    return pz::SlidingTiles(d.start, d.goal, d.links, d.emptyFrame);
+  }));
+  out.push_back(entry("level09.puzz81", "${L}.puzz81", true, "level09/puzz81.solution.walk", [] {
+    auto d = level09::swapBoard81();
+    return pz::SwapBoard(d.start, d.goal, d.links, pz::SwapBoard::Options{.unlinkedSelects = false});
+  }));
+  out.push_back(entry("level09.puzz83", "${L}.puzz83", false, "level09/puzz83.solution.walk", [] {
+    auto d = level09::tokenBoard83();
+    pz::DirectionBoard::Options o;
+    o.passes = d.passes;
+    return pz::DirectionBoard(d.start, d.goal, d.steps, d.emptyFrame, o);
   }));
   return out;
 }

@@ -701,10 +701,10 @@ void Agamecontainer9::setup61(platform::Clip& clip) {
 void Agamecontainer9::setup62(platform::Clip& clip) {
   clip.goTo(1);
   view62_.reset();
-  engine::puzzles::Frames start(PIECES_62, 1), goal(PIECES_62, 1);
+  // Every place empty at the start; place k takes piece k.
   std::vector<int> own;
   for (int k = 1; k <= PIECES_62; ++k) own.push_back(k);
-  board62_.emplace(start, goal, own);
+  board62_.emplace(engine::puzzles::Frames(PIECES_62, 0), engine::puzzles::Frames(own.begin(), own.end()), own);
   view62_ = std::make_unique<engine::puzzles::DragView>(*this, *board62_, engine::puzzles::DragStyle{});
   view62_->onSolved([this] { arms().skip.solvedByPlay(2, 200); });
   view62_->attach(self(clip));
