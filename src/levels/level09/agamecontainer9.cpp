@@ -336,6 +336,8 @@ void Agamecontainer9::buildLabels() {
       };
     if (row.label == "zoom47") row.handler = [this] { at85_ = true; };
     if (row.label == "zoom48") row.handler = [this] { at86_ = true; };
+    // zoom40 locks input as it sends the player on; the ring board takes it back.
+    if (row.label == "zoom63") row.handler = [this] { enabletrue(); };
   }
   views().addRows(std::move(rows));
   labels_.push_back("main12");
