@@ -31,7 +31,7 @@ SCENES = {
      "zoom16:alcove","zoom18:alcove"], ["main1:hall"], [4,5,6,14,16], [15]),
  3: ("Dial room", ["zoom23:dial panel","zoom24:urn","zoom28:switch wall","zoom31:tablet","zoom33:tablet",
      "zoom36:button stone","zoom38:lock box","zoom40:ball door","zoom41:niche","zoom42:niche"],
-     ["main4:east room"], [21,53,54], [40,38,36,28,23]),
+     ["main1:hall of balls","main4:east room"], [21,53,54], [40,38,36,28,23]),
  4: ("East room", ["zoom25:urn","zoom26:urn","zoom27:ball rack","zoom29:lock box","zoom30:tablet",
      "zoom32:tablet","zoom34:lock chest","zoom35:brush slot","zoom37:mural","zoom62:piece board"],
      ["main3:dial room"], [22,23], [39,35,34,29,27]),
@@ -313,8 +313,8 @@ for k in range(7):
 w(f"    key 211 x={STAND[7]} y=250")
 w("symbol Blade frames=90 autoplay=yes")
 w("  shape rope rect x=55 y=0 w=4 h=40 fill=#4A2E18 noinput")
-w("  shape hit rect x=0 y=200 w=120 h=50 radius=6 fill=#B23A3A line=#2E2820 linewidth=2 noinput")
-w("    key 1 y=200")
+w("  shape hit rect x=0 y=220 w=120 h=50 radius=6 fill=#B23A3A line=#2E2820 linewidth=2 noinput")
+w("    key 1 y=220")
 w("    key 16 y=40")
 w("symbol JumpTrap autoplay=no")
 for k in range(8):

@@ -223,6 +223,44 @@ std::function<int(const Frames&)> mismatches(const Board& board) {
   };
 }
 
+// Sliding tiles: how far each tile stands from the nearest place its picture belongs on, summed
+// (steps along the links). A slide moves one tile one step, so it is also a lower bound; boards of
+// many alike tiles, whose places differ by little, are guided by it where the count of wrong
+// places leaves the search blind.
+std::function<int(const Frames&)> tileDistances(const SlidingTiles& b) {
+  const int n = b.places();
+  std::vector<std::vector<int>> dist(size_t(n + 1), std::vector<int>(size_t(n + 1), n + 1));
+  for (int from = 1; from <= n; ++from) {
+    auto& d = dist[size_t(from)];
+    d[size_t(from)] = 0;
+    std::vector<int> queue{from};
+    for (size_t i = 0; i < queue.size(); ++i)
+      for (int next : b.links()[size_t(queue[i] - 1)])
+        if (next >= 1 && next <= n && d[size_t(next)] > d[size_t(queue[i])] + 1) {
+          d[size_t(next)] = d[size_t(queue[i])] + 1;
+          queue.push_back(next);
+        }
+  }
+  const Frames goal = b.goal();
+  const int empty = b.emptyFrame();
+  return [dist, goal, empty, n](const Frames& f) {
+    int sum = 0;
+    for (int p = 1; p <= n; ++p) {
+      const int tile = f[size_t(p - 1)];
+      if (tile == empty) continue;
+      int best = 0;
+      bool any = false;
+      for (int q = 1; q <= n; ++q)
+        if (goal[size_t(q - 1)] == tile && (!any || dist[size_t(p)][size_t(q)] < best)) {
+          best = dist[size_t(p)][size_t(q)];
+          any = true;
+        }
+      sum += best;
+    }
+    return sum;
+  };
+}
+
 // The presses that take a copy of the board along the found arrangements: for each move, the
 // shortest run of at most three presses that reaches it from the board's state at that point.
 template <typename B>
@@ -287,7 +325,8 @@ Expand byPresses(const B& board, std::vector<std::vector<Press>> moves,
 Solution run(const Board& board, const SearchSpec& spec, const SolveLimits& limits) {
   Budget budget{limits, Clock::now(), {}};
   if (!limits.shortest) {
-    auto s = bestFirst(board, spec, spec.bound ? spec.bound : mismatches(board), limits.weight, budget);
+    auto guide = spec.bound ? spec.bound : spec.guide ? spec.guide : mismatches(board);
+    auto s = bestFirst(board, spec, guide, limits.weight, budget);
     s.shortest = false;
     return s;
   }
@@ -352,6 +391,7 @@ Solution solve(const SlidingTiles& b, const SolveLimits& limits) {
     }
   };
   spec.prev = spec.next;
+  spec.guide = tileDistances(b);
   return solveWith(b, spec, limits, b.places(), 0);
 }
 

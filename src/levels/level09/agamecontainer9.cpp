@@ -598,7 +598,8 @@ void Agamecontainer9::main10Handler() {
   if (auto trap = needClip("main10_mc")) trap->stop();
   resetCrossing();
   stopJumpLoop();
-  jumpLoop_ = views().whileShown(3, [this] { checkFall(); });
+  // The check loop belongs to this scene: its first tick elsewhere ends it (and Home does).
+  jumpLoop_ = runtime().interval(owner(), 3, [this] { checkFall(); });
 }
 
 void Agamecontainer9::resetCrossing() {
@@ -667,7 +668,10 @@ void Agamecontainer9::jump(int button) {
 }
 
 void Agamecontainer9::checkFall() {
-  if (timeline().currentLabel() != "main10") return;
+  if (timeline().currentLabel() != "main10") {
+    stopJumpLoop();
+    return;
+  }
   const int k = stand();
   if (k >= 2 && k <= 7 && jumpFalls(k, countL_, countR_, overlaps(k - 1))) fall();
 }
