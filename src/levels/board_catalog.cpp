@@ -117,6 +117,8 @@ std::vector<CatalogBoard> build() {
     auto d = level09::slideBoard64();
     return pz::SlidingTiles(d.start, d.goal, d.links, d.emptyFrame);
   }, Search::AnyWay));
+  // Twenty alike tiles: a search led mostly by the tiles' distances finds a way in seconds.
+  out.back().limits.weight = 20;
   out.push_back(entry("level09.puzz81", "${L}.puzz81", true, "level09/puzz81.solution.walk", [] {
     auto d = level09::swapBoard81();
     return pz::SwapBoard(d.start, d.goal, d.links, pz::SwapBoard::Options{.unlinkedSelects = false});
