@@ -103,7 +103,7 @@ w("#   main6 stone hall, main7 wood hall, main8 workshop, main9 last hall, main1
 w("#   main11 the ending, main12 the intro.")
 w("# Written by a small generator kept beside this file (generate.py); edit that and re-run it.")
 w("package Cryptwork9 level=9 root=LevelTop")
-w("use StRoom StDoorway StTorch StPillar StIconCoin StIconScroll StIconSymbol StIconGem StIconBelt StIconBall StIconTool StIconStone")
+w("use StRoom StDoorway StTorch StPillar StNiche StChest StPedestal StPanel StLever StDoor StIconCoin StIconScroll StIconSymbol StIconGem StIconBelt StIconBall StIconTool StIconStone")
 w()
 for s in ["click tone=900 ms=40","itemcollect tone=660 ms=120","arrowsnd tone=520 ms=80",
           "slide tone=300 ms=200","bgloop tone=216 ms=2000 volume=0.3","pr9start tone=260 ms=3000 volume=0.5",
@@ -221,13 +221,23 @@ puzz(23, 10, None, p23, lambda: rewards([20], 10))
 puzz(28, 2, None, lambda: w("  place q1..q4 Switch x=50 y=60 dx=55 span=1..2"), lambda: None)
 
 # Boards of the skippable puzzles.
-digits("Tile5", 5, "shape=rect w=50 h=50 radius=6 fill=#E9DCB5 shade=#9C7F55 line=#2B2116 linewidth=1", 50, 50)
+# Boards show pictures, never numbers: four coloured gems and the empty cell.
+GEMS = ["#B23A3A", "#3C64B4", "#2E9C74", "#D8AE48"]
+w("symbol Tile5 frames=5 autoplay=no shape=rect w=50 h=50 radius=6 fill=#2B2116 line=#4A4136 linewidth=1")
+for f, col in enumerate(GEMS, 1):
+    w(f"  shape gem{f} rect x=3 y=3 w=44 h=44 radius=6 fill=#E9DCB5 shade=#9C7F55 noinput span={f}..{f}")
+    w(f"  shape mark{f} poly points=25,8;42,25;25,42;8,25 fill={col} noinput span={f}..{f}")
 w("symbol Colour2 frames=2 autoplay=no shape=ellipse w=20 h=20 fill=#B23A3A")
 w("  shape blue ellipse x=0 y=0 w=20 h=20 fill=#3C64B4 noinput span=2..2")
 w("symbol Kind5 frames=5 autoplay=no shape=ellipse w=30 h=30 fill=#2B2116")
 for f, col in [(1,"#B23A3A"),(2,"#3C64B4"),(3,"#2E9C74"),(4,"#D8AE48")]:
     w(f"  shape k{f} ellipse x=2 y=2 w=26 h=26 fill={col} noinput span={f}..{f}")
-digits("Pic9", 9, "shape=rect w=56 h=56 radius=4 fill=#E9DCB5 shade=#9C7F55 line=#2B2116 linewidth=1", 56, 56)
+# The nine parts of a sun picture: each part its own colour and mark.
+w("symbol Pic9 frames=9 autoplay=no shape=rect w=56 h=56 radius=4 fill=#E9DCB5 shade=#9C7F55 line=#2B2116 linewidth=1")
+PARTS = ["#B23A3A", "#F2A33A", "#D8AE48", "#2E9C74", "#3C64B4", "#7A4C28", "#6A3A5A", "#8C8170", "#141821"]
+for f, col in enumerate(PARTS, 1):
+    shape = ["ellipse x=12 y=12 w=32 h=32", "rect x=12 y=12 w=32 h=32", "poly points=28,8;48,48;8,48"][(f - 1) % 3]
+    w(f"  shape part{f} {shape} fill={col} noinput span={f}..{f}")
 w("symbol Token4 frames=4 autoplay=no shape=rect w=40 h=40 radius=4 fill=#4A4136 line=#2E2820 linewidth=1")
 for f, col in [(1,"#B23A3A"),(2,"#3C64B4"),(3,"#2E9C74")]:
     w(f"  shape t{f} ellipse x=6 y=6 w=28 h=28 fill={col} noinput span={f}..{f}")
@@ -382,15 +392,28 @@ w("    place lumorabtn MoreGames x=700 y=10")
 w("    text txtCoins x=630 y=14 w=60 colour=#F0CC60 bold")
 w("  frame game")
 
+# What each hot-spot is drawn as: a piece of the shared style, scaled into a cell of 90 x 70.
+LOOKS = [(("urn", "niche", "alcove", "window", "wood pile"), "StNiche", 0.6, 0.6, 54, 66),
+         (("lock box", "lock chest"), "StChest", 0.6, 0.6, 72, 50),
+         (("lever",), "StLever", 1.0, 0.7, 40, 70),
+         (("rack", "altar", "slot"), "StPedestal", 0.7, 0.7, 56, 70),
+         (("gate",), "StDoor", 0.4, 0.4, 40, 72)]
+def spot_object(name, what, x, y):
+    sym, sx, sy, ow, oh = "StPanel", 0.5, 0.5, 80, 60
+    for words, look, lsx, lsy, lw, lh in LOOKS:
+        if any(word in what for word in words):
+            sym, sx, sy, ow, oh = look, lsx, lsy, lw, lh
+            break
+    w(f"    place {name} {sym} x={x + (90 - ow)//2} y={y + (70 - oh)} sx={sx} sy={sy}")
+    w(f"    text _ x={x} y={y + 72} w=90 h=16 size=10 align=center colour=#F4E6C0 noinput \"{what}\"")
+
 def scene(s):
     room, spots, nav, objs, copies = SCENES[s]
     w(f"  frame main{s}")
     for i, sp in enumerate(spots):
         name, what = sp.split(":")
-        x, y = 20 + 175*(i % 4), 30 + 62*(i // 4)
-        w(f"    button {name} x={x} y={y} w=160 h=52 label=\"{what}\" {SPOT}")
-    rows = (len(spots) + 3) // 4
-    cy = 30 + 62*rows
+        spot_object(name, what, 15 + 102*(i % 7), 52 + 95*(i // 7))
+    cy = 242
     for i, n in enumerate(copies):
         w(f"    place puzz{n} Puzz{n}Copy x={20+85*(i % 8)} y={cy + 62*(i // 8)} sx=0.25 sy=0.25")
     for i, f in enumerate(objs):
@@ -406,9 +429,9 @@ for s in (1, 2, 3, 4):
 # main5, the fire path.
 w("  frame main5")
 for i, z in enumerate([43, 44, 45, 64]):
-    w(f"    button zoom{z} x={20+175*i} y=20 w=160 h=46 label=\"{ZOOM_WHAT[z]}\" {SPOT}")
+    spot_object(f"zoom{z}", ZOOM_WHAT[z], 15 + 102*i, 48)
 for i, n in enumerate([50, 48, 47, 46, 45]):
-    w(f"    place puzz{n} Puzz{n}Copy x={20+85*i} y=76 sx=0.25 sy=0.25")
+    w(f"    place puzz{n} Puzz{n}Copy x={430+60*(i % 5)} y={60 + 0*i} sx=0.2 sy=0.2")
 SPOTS5 = {1: (40, 300), 2: (140, 300), 3: (240, 300), 4: (240, 400), 5: (240, 200), 6: (340, 300)}
 for k, (x, y) in SPOTS5.items():
     sym = "Spot3" if k == 3 else "Spot6" if k == 6 else "Spot"

@@ -113,10 +113,13 @@ std::vector<CatalogBoard> build() {
     auto d = level09::ringBoard63();
     return pz::RotationGroups(d.start, d.goal, d.groups);
   }));
-  out.push_back(entry("level09.puzz64", "${L}.puzz64", true, "level09/puzz64.solution.walk", [] {
-    auto d = level09::slideBoard64();
-    return pz::SlidingTiles(d.start, d.goal, d.links, d.emptyFrame);
-  }, Search::AnyWay));
+  out.push_back(entry(
+      "level09.puzz64", "${L}.puzz64", true, "level09/puzz64.solution.walk",
+      [] {
+        auto d = level09::slideBoard64();
+        return pz::SlidingTiles(d.start, d.goal, d.links, d.emptyFrame);
+      },
+      Search::AnyWay));
   // Twenty alike tiles: a search led mostly by the tiles' distances finds a way in seconds.
   out.back().limits.weight = 20;
   out.push_back(entry("level09.puzz81", "${L}.puzz81", true, "level09/puzz81.solution.walk", [] {

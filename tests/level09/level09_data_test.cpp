@@ -11,6 +11,7 @@
 #include "levels/level09/agamecontainer9.h"
 #include "platform/package/package_reader.h"
 #include "support/nav_lint.h"
+#include "support/table_flags.h"
 
 namespace level09test {
 namespace {
@@ -24,12 +25,23 @@ TEST(Level09Data, ThePathTrapStepsByArrowStepFlagsAndSpot) {
     int to;  // 0: a failure
   };
   const Case cases[] = {
-      {1, 1, false, false, 2}, {1, 2, false, false, 0},  // spot 2 on needs the flag of the first step
-      {1, 2, true, false, 3},  {1, 3, true, false, 0},   {1, 3, true, true, 6},  {2, 3, true, true, 4},
-      {2, 5, true, true, 3},   {4, 3, true, true, 5},    {4, 4, true, true, 3},  {3, 3, true, true, 2},
-      {3, 6, true, true, 3},   {3, 1, true, true, 0},    {2, 2, true, true, 0},  {4, 6, true, true, 0},
+      {1, 1, false, false, 2},
+      {1, 2, false, false, 0},  // spot 2 on needs the flag of the first step
+      {1, 2, true, false, 3},
+      {1, 3, true, false, 0},
+      {1, 3, true, true, 6},
+      {2, 3, true, true, 4},
+      {2, 5, true, true, 3},
+      {4, 3, true, true, 5},
+      {4, 4, true, true, 3},
+      {3, 3, true, true, 2},
+      {3, 6, true, true, 3},
+      {3, 1, true, true, 0},
+      {2, 2, true, true, 0},
+      {4, 6, true, true, 0},
       // A walker placed on a checkpoint by a saved game, without the step flags, cannot step.
-      {2, 5, false, false, 0}, {4, 4, false, false, 0},
+      {2, 5, false, false, 0},
+      {4, 4, false, false, 0},
   };
   for (const Case& c : cases) {
     const PathStep* s = pathStep(c.arrow, c.spot, c.var1, c.var2);
@@ -47,8 +59,8 @@ TEST(Level09Data, TheJumpTrapFallsOnlyOnTheStandsPastAnObstacleAfterAPress) {
   };
   const Case cases[] = {
       {1, 1, 0, true, false},  // the first stand has no obstacle behind it
-      {2, 1, 0, true, true},   {2, 1, 0, false, false}, {2, 0, 0, true, false},  // no press since the reset
-      {5, 2, 1, true, true},   {7, 3, 3, true, true},   {8, 4, 3, true, false},  // landed: no fall
+      {2, 1, 0, true, true},  {2, 1, 0, false, false}, {2, 0, 0, true, false},  // no press since the reset
+      {5, 2, 1, true, true},  {7, 3, 3, true, true},   {8, 4, 3, true, false},  // landed: no fall
   };
   for (const Case& c : cases)
     EXPECT_EQ(jumpFalls(c.stand, c.countL, c.countR, c.overlaps), c.falls) << "stand " << c.stand;
@@ -57,8 +69,10 @@ TEST(Level09Data, TheJumpTrapFallsOnlyOnTheStandsPastAnObstacleAfterAPress) {
 
 TEST(Level09Data, EachBoardIsSolvedInItsKnownCount) {
   // 61 carries the 19-move challenge: its fewest moves leave two to spare.
-  const std::map<std::string, int> fewest = {{"level09.puzz61", MOVES_61},   {"level09.puzz62", 9},
-                                             {"level09.puzz63", PRESSES_63}, {"level09.puzz81", 9},
+  const std::map<std::string, int> fewest = {{"level09.puzz61", MOVES_61},
+                                             {"level09.puzz62", 9},
+                                             {"level09.puzz63", PRESSES_63},
+                                             {"level09.puzz81", 9},
                                              {"level09.puzz83", 8}};
   for (const auto& [name, moves] : fewest) {
     const auto* board = levels::catalogBoard(name);
@@ -91,36 +105,18 @@ TEST(Level09Data, TheCaptionsKeepTheirTrailingBlanks) {
 }
 
 TEST(Level09Data, EveryFlagTheTablesNameIsASavedKey) {
-  std::set<std::string> keys;
-  for (const auto& k : booleanKeys()) keys.insert(k);
-  auto check = [&](const std::string& cond, const std::string& where) {
-    for (const auto& f : engine::condFlags(cond)) EXPECT_TRUE(keys.count(f)) << f << " in " << where;
-  };
-  for (const auto& row : viewRows()) {
-    for (const auto& t : row.hideWhen) check(t.when, row.label);
-    for (const auto& h : row.hints) check(h.when, row.label);
-    for (const auto& p : row.pickUps) check(p.flag, row.label);
-    for (const auto& s : row.states) check(s.flag, row.label);
-    for (const auto& f : row.sets) {
-      check(f.flag, row.label);
-      check(f.when, row.label);
-    }
-  }
-  for (const auto& d : dropRules()) check(d.flag, d.view);
-  for (const auto& s : socketTargets()) {
-    check(s.solvedFlag, s.view);
-    for (const auto& k : s.sockets) check(k.flag, s.view);
-  }
+  std::vector<std::pair<std::string, std::string>> more = {{OPEN1, "open1"}};
   for (const auto& l : lockRows()) {
-    check(l.lock.vstr, "lock");
-    check(l.lock.cluestr, "lock");
+    more.push_back({l.lock.vstr, "lock"});
+    more.push_back({l.lock.cluestr, "lock"});
   }
   for (const auto& t : tapRows()) {
-    check(t.seq.solved, "tap");
-    check(t.seq.clue, "tap");
+    more.push_back({t.seq.solved, "tap"});
+    more.push_back({t.seq.clue, "tap"});
   }
-  for (const auto& g : gateRows()) check(g.flag, "gate");
-  check(OPEN1, "open1");
+  for (const auto& g : gateRows()) more.push_back({g.flag, "gate"});
+  EXPECT_EQ(testsupport::flagsNotSaved(booleanKeys(), viewRows(), dropRules(), socketTargets(), more),
+            std::vector<std::string>{});
 }
 
 TEST(Level09Data, TheWaysBetweenViewsAreTheLevelsOwn) {
@@ -146,22 +142,14 @@ TEST(Level09Data, TheWaysBetweenViewsAreTheLevelsOwn) {
   // Passages by code: the lever opens main1's wall, zoom40 leads to its puzzle and on to main5,
   // zoom48 back to main5, zoom50 on to main6, the work of main8 to the blade bridge, the bridge to
   // main9, the last panel to the ending; each skippable puzzle back to its gate.
-  level.code = {{"zoom22", "main1"},       {"zoom40", "zoom63"}, {"zoom40", "main5"},  {"zoom48", "main5"},
-                {"zoom50", "main6"},       {"main8", "main10"},  {"main10", "main9"},  {"zoom80", "main11"},
-                {"main11", "cong", true},  {"zoom61", "zoom8"},  {"zoom62", "zoom39"}, {"zoom63", "zoom40"},
-                {"zoom64", "zoom46"},      {"zoom81", "zoom57"}, {"zoom83", "zoom77"}};
+  level.code = {{"zoom22", "main1"},      {"zoom40", "zoom63"}, {"zoom40", "main5"},  {"zoom48", "main5"},
+                {"zoom50", "main6"},      {"main8", "main10"},  {"main10", "main9"},  {"zoom80", "main11"},
+                {"main11", "cong", true}, {"zoom61", "zoom8"},  {"zoom62", "zoom39"}, {"zoom63", "zoom40"},
+                {"zoom64", "zoom46"},     {"zoom81", "zoom57"}, {"zoom83", "zoom77"}};
   std::vector<testsupport::NavEdge> edges = {
-      {"main1", "main2"},
-      {"main2", "main1"},
-      {"main1", "main3", "main1_mc", 10},
-      {"main3", "main1"},
-      {"main3", "main4"},
-      {"main4", "main3"},
-      {"main5", "main3", "", 0, "*"},
-      {"main6", "main7"},
-      {"main7", "main6"},
-      {"main7", "main8"},
-      {"main8", "main7", "", 0, "*"},
+      {"main1", "main2"}, {"main2", "main1"}, {"main1", "main3", "main1_mc", 10}, {"main3", "main1"},
+      {"main3", "main4"}, {"main4", "main3"}, {"main5", "main3", "", 0, "*"},     {"main6", "main7"},
+      {"main7", "main6"}, {"main7", "main8"}, {"main8", "main7", "", 0, "*"},
   };
   // Gates whose way in is a button on the scene's copy of their clip.
   for (int z : {8, 39, 46, 57, 60, 77, 79}) {

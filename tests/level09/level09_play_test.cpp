@@ -112,8 +112,9 @@ expect game1.gameMc.main10_mc.tskip1 visible yes
   ASSERT_TRUE(run("wait 10"));
   EXPECT_FALSE(level()->jumpCheckRunning());
   go("main10");
-  ASSERT_TRUE(run("settle\nexpect game1.gameMc.main10_mc.tskip1 visible yes\ntap game1.gameMc.main10_mc.tskip1\n"
-                  "wait 150\nexpect game1.gameMc label main9"));
+  ASSERT_TRUE(
+      run("settle\nexpect game1.gameMc.main10_mc.tskip1 visible yes\ntap game1.gameMc.main10_mc.tskip1\n"
+          "wait 150\nexpect game1.gameMc label main9"));
   EXPECT_EQ(save().count("gtrapcount1", 0), 3) << "the skip costs nothing";
 }
 
@@ -130,8 +131,8 @@ TEST_F(Level09Test, ADamagedRecordResumesOnAViewThatRecordsItself) {
     const char* labelname;
     const char* resumes;
   };
-  const Case cases[] = {{"main12", "main1"}, {"iner3", "main1"}, {"cong", "main1"}, {"zoom9", "zoom9"},
-                        {"nowhere", "main1"}};
+  const Case cases[] = {
+      {"main12", "main1"}, {"iner3", "main1"}, {"cong", "main1"}, {"zoom9", "zoom9"}, {"nowhere", "main1"}};
   for (const Case& c : cases) {
     go("main2");
     save().setText("labelname", c.labelname);
@@ -150,10 +151,11 @@ TEST(Level09Smoke, VisitsEveryLabelWithoutMissingArt) {
   ASSERT_TRUE(level);
   testsupport::LevelSmokeOptions o;
   // The flags the level's code keeps besides its tables.
-  o.solvedFlags = {"puzzlesolved22", "puzzlesolved23", "puzzlesolved28", "puzzlesolved61", "puzzlesolved62",
-                   "puzzlesolved63", "puzzlesolved64", "puzzlesolved81", "puzzlesolved83", "puzz1_mc",
-                   "puzz2_mc",       "puzz3_mc",       "puzz4_mc",       "puzz5_mc",       "puzz7_mc",
-                   "i19_hit",        "i24_hit1",       "i39_hit1",       "door1",          "obj_taken31",
+  o.solvedFlags = {"puzzlesolved22", "puzzlesolved23", "puzzlesolved28", "puzzlesolved61",
+                   "puzzlesolved62", "puzzlesolved63", "puzzlesolved64", "puzzlesolved81",
+                   "puzzlesolved83", "puzz1_mc",       "puzz2_mc",       "puzz3_mc",
+                   "puzz4_mc",       "puzz5_mc",       "puzz7_mc",       "i19_hit",
+                   "i24_hit1",       "i39_hit1",       "door1",          "obj_taken31",
                    "obj_taken33",    "i32_hit",        "clue_seen7",     "puzzlesolvedmain11"};
   o.itemCount = levels::level09::ITEM_COUNT;
   const auto result = testsupport::smokeHostedLevel(t, *level, o);

@@ -180,8 +180,10 @@ void Agamecontainer9::buildClips() {
 
   // Gates that wait: their puzzle leads back here, where the reward plays once.
   for (const GateRow& g : gateRows()) {
-    GateZoom gate{.view = num("zoom", g.n), .puzzle = num("zoom", g.puzzle),
-                  .solved = num("puzzlesolved", g.puzzle), .gate = g.flag};
+    GateZoom gate{.view = num("zoom", g.n),
+                  .puzzle = num("zoom", g.puzzle),
+                  .solved = num("puzzlesolved", g.puzzle),
+                  .gate = g.flag};
     gate.opened = "";
     gate.redirect = GateRedirect::Never;
     gate.rewards = g.rewards;
@@ -190,7 +192,10 @@ void Agamecontainer9::buildClips() {
   }
   // zoom40: the four balls at "a1", the test of puzzle 63 at "a2", the passage at "a3".
   {
-    GateZoom g{.view = "zoom40", .puzzle = "zoom63", .solved = "puzzlesolved63", .gate = "puzz3_mc",
+    GateZoom g{.view = "zoom40",
+               .puzzle = "zoom63",
+               .solved = "puzzlesolved63",
+               .gate = "puzz3_mc",
                .testLabel = "a2"};
     g.opened = "";
     g.redirect = GateRedirect::AfterDelay;
@@ -239,7 +244,8 @@ void Agamecontainer9::buildClips() {
   ending_.seen = "puzzlesolvedmain11";
   ending_.voiceClip = "mc";
   engine::arms::SubtitleCue cue;
-  cue.frames = {26, 143, 409, 604, 756, 1054, 1192, 1419, 1597, 1819, 2244, 2748, 3270, 3650, 3835, 4259, 4843};
+  cue.frames = {26,   143,  409,  604,  756,  1054, 1192, 1419, 1597,
+                1819, 2244, 2748, 3270, 3650, 3835, 4259, 4843};
   cue.subtitles = {"txt1"};
   ending_.cues = {cue};
   ending_.next = "cong";
@@ -372,7 +378,8 @@ platform::DisplayPtr Agamecontainer9::need(const std::string& name) {
 platform::ClipPtr Agamecontainer9::needClip(const std::string& name) {
   auto obj = need(name);
   auto clip = asClipPtr(obj);
-  if (obj && !clip) platform::log::warn("level09: " + name + " on " + timeline().currentLabel() + " is no clip");
+  if (obj && !clip)
+    platform::log::warn("level09: " + name + " on " + timeline().currentLabel() + " is no clip");
   return clip;
 }
 
@@ -436,20 +443,22 @@ void Agamecontainer9::setup28(platform::Clip& clip) {
       continue;
     }
     sw->stop();
-    engine::arms::armButton(*this, sw, "press", KEY, [this, k, c = std::weak_ptr<platform::Clip>(self(clip))] {
-      switches28_[size_t(k - 1)] = true;
-      if (auto clip = c.lock()) show28(*clip);
-      // A switch stays on; all four on solve the panel without a sound or a picture of its own.
-      if (std::all_of(switches28_.begin(), switches28_.end(), [](bool on) { return on; }))
-        sharedobj.set("puzzlesolved28");
-    });
+    engine::arms::armButton(
+        *this, sw, "press", KEY, [this, k, c = std::weak_ptr<platform::Clip>(self(clip))] {
+          switches28_[size_t(k - 1)] = true;
+          if (auto clip = c.lock()) show28(*clip);
+          // A switch stays on; all four on solve the panel without a sound or a picture of its own.
+          if (std::all_of(switches28_.begin(), switches28_.end(), [](bool on) { return on; }))
+            sharedobj.set("puzzlesolved28");
+        });
   }
   show28(clip);
 }
 
 void Agamecontainer9::show28(platform::Clip& clip) {
   for (int k = 1; k <= 4; ++k)
-    if (auto sw = asClipPtr(clip.child(num("q", k))); sw && switches28_[size_t(k - 1)]) sw->goTo(sw->totalFrames());
+    if (auto sw = asClipPtr(clip.child(num("q", k))); sw && switches28_[size_t(k - 1)])
+      sw->goTo(sw->totalFrames());
 }
 
 // ---------------------------------------------------------------- main8
@@ -710,7 +719,8 @@ void Agamecontainer9::setup62(platform::Clip& clip) {
   // Every place empty at the start; place k takes piece k.
   std::vector<int> own;
   for (int k = 1; k <= PIECES_62; ++k) own.push_back(k);
-  board62_.emplace(engine::puzzles::Frames(PIECES_62, 0), engine::puzzles::Frames(own.begin(), own.end()), own);
+  board62_.emplace(engine::puzzles::Frames(PIECES_62, 0), engine::puzzles::Frames(own.begin(), own.end()),
+                   own);
   view62_ = std::make_unique<engine::puzzles::DragView>(*this, *board62_, engine::puzzles::DragStyle{});
   view62_->onSolved([this] { arms().skip.solvedByPlay(2, 200); });
   view62_->attach(self(clip));

@@ -85,9 +85,9 @@ struct PathStep {
   int arrow;
   int needs;  // 0 none, 1 var1, 2 var2
   int from, to;
-  int walkFrame;  // frame the spot's walk clip goes to first (0: it keeps its frame)
+  int walkFrame;     // frame the spot's walk clip goes to first (0: it keeps its frame)
   std::string walk;  // the walk clip under the spot left ("q1.mc", "q3.mc.mc1")
-  int sets;   // step flag set at the press: 1 var1, 2 var2, 0 none
+  int sets;          // step flag set at the press: 1 var1, 2 var2, 0 none
 };
 const std::vector<PathStep>& pathSteps();
 // The step the table takes, or nullptr (a failure). `var1`, `var2`: the step flags.
