@@ -126,7 +126,8 @@ item_frames("Flyer", "shape=rect w=46 h=46 radius=6 fill=#2B2116 alpha=0", False
 item_frames("Item", "shape=ellipse w=44 h=44 fill=#F0CC60 alpha=0.18", False)
 w("symbol Hint tag=HintButton autoplay=no shape=ellipse w=40 h=40 fill=#D8AE48 shade=#9A6A2C line=#2B2116 linewidth=2")
 w("  text q x=0 y=8 w=40 align=center bold colour=#2B2116 noinput \"?\"")
-w("symbol Video tag=VideoButton autoplay=no shape=rect w=90 h=72 radius=8 fill=#7A2E2E shade=#4A1A1A line=#F0D080 linewidth=1")
+# The shipped packages carry their video buttons by class.
+w("symbol Video class=Symbol2copy5_611 autoplay=no shape=rect w=90 h=72 radius=8 fill=#7A2E2E shade=#4A1A1A line=#F0D080 linewidth=1")
 w("  place txt SmallLang x=0 y=38")
 w("symbol Two frames=2 autoplay=no shape=ellipse w=44 h=44 fill=#8C8170 shade=#4A4136 line=#2E2820 linewidth=2")
 w("  frame 2")

@@ -126,6 +126,21 @@ TEST_F(Level09Test, TheFinishedWorkOfMain8PassesOnAtEveryEntry) {
   }
 }
 
+TEST_F(Level09Test, ThePieceBoardListensOnlyWhileItsCloseUpIsShown) {
+  go("zoom62");
+  ASSERT_TRUE(run("settle\ndrag game1.gameMc.puzz62.mc3 to game1.gameMc.puzz62.mchit5\nsettle"));
+  EXPECT_TRUE(level()->pieceBoardListening());
+  EXPECT_TRUE(run("expect game1.gameMc.puzz62.mchit5 frame 2")) << "a piece on another's place goes home";
+  go("main4");
+  EXPECT_FALSE(level()->pieceBoardListening());
+  // Back on the close-up, the board starts again with every place empty.
+  go("zoom62");
+  ASSERT_TRUE(
+      run("settle\ndrag game1.gameMc.puzz62.mc3 to game1.gameMc.puzz62.mchit3\nsettle\n"
+          "expect game1.gameMc.puzz62.mchit3 frame 1"));
+  EXPECT_TRUE(level()->pieceBoardListening());
+}
+
 TEST_F(Level09Test, ADamagedRecordResumesOnAViewThatRecordsItself) {
   struct Case {
     const char* labelname;

@@ -345,6 +345,13 @@ void Agamecontainer9::buildLabels() {
     // zoom40 locks input as it sends the player on; the ring board takes it back.
     if (row.label == "zoom63") row.handler = [this] { enabletrue(); };
   }
+  // The piece board's release listeners live only while its close-up is shown.
+  for (auto& row : rows)
+    if (row.label != "zoom62")
+      row.handler = [this, own = std::move(row.handler)] {
+        view62_.reset();
+        if (own) own();
+      };
   views().addRows(std::move(rows));
   labels_.push_back("main12");
   addLabel("main12", ViewKind::Story, [this] {
@@ -363,7 +370,10 @@ void Agamecontainer9::buildLabels() {
         for (int i = 0; i < 3; ++i) setVisible(need(num("i", i + 1)), sharedobj.flag(papers[i]));
         if (views().holds("obj_taken47&obj_taken48&obj_taken49")) sharedobj.set("puzzlesolvedin8");
       };
-    addLabel(label, ViewKind::Item, handler);
+    addLabel(label, ViewKind::Item, [this, handler] {
+      view62_.reset();
+      if (handler) handler();
+    });
   }
 }
 

@@ -35,6 +35,8 @@ class Agamecontainer9 : public engine::Agamecontainer {
   bool pathArmedFlags(int k) const { return k == 1 ? var1_ : var2_; }
   // The jump trap: whether its check loop runs.
   bool jumpCheckRunning() const { return jumpLoop_ != 0; }
+  // The piece board of zoom62 with its release listeners.
+  bool pieceBoardListening() const { return view62_ != nullptr; }
 
  protected:
   void resets() override;
