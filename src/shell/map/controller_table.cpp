@@ -4,11 +4,8 @@
 #include "levels/level02/agamecontainer2.h"
 #include "levels/level03/agamecontainer3.h"
 #include "levels/level04/agamecontainer4.h"
-<<<<<<< HEAD
-#include "levels/level09/agamecontainer9.h"
-=======
 #include "levels/level08/agamecontainer8.h"
->>>>>>> main
+#include "levels/level09/agamecontainer9.h"
 #include "levels/level20/agamecontainer20.h"
 #include "shell/map/placeholder_level.h"
 
@@ -33,13 +30,8 @@ ControllerTable defaultControllerTable() {
   t[5] = placeholder<5>();
   t[6] = placeholder<6>();
   t[7] = placeholder<7>();
-<<<<<<< HEAD
-  t[8] = placeholder<8>();
-  t[9] = [] { return std::make_unique<levels::level09::Agamecontainer9>(); };
-=======
   t[8] = [] { return std::make_unique<levels::level08::Agamecontainer8>(); };
-  t[9] = placeholder<9>();
->>>>>>> main
+  t[9] = [] { return std::make_unique<levels::level09::Agamecontainer9>(); };
   t[10] = placeholder<10>();
   t[11] = placeholder<11>();
   t[12] = placeholder<12>();
@@ -60,11 +52,7 @@ ControllerTable defaultControllerTable() {
 }
 
 bool isPlaceholderLevel(int level) {
-<<<<<<< HEAD
-  return level >= 5 && level <= 25 && level != 9 && level != 20;
-=======
-  return level >= 5 && level <= 25 && level != 8 && level != 20;
->>>>>>> main
+  return level >= 5 && level <= 25 && level != 8 && level != 9 && level != 20;
 }
 
 }  // namespace shell
