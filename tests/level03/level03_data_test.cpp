@@ -135,12 +135,12 @@ TEST(Level03Data, TheCluesInTheArtAnswerTheLocks) {
     return std::string();
   };
   for (const auto& l : lockRows()) {
-    const std::string code = "code " + spaced(l.lock.ansarr);
+    const std::string code = spaced(l.lock.ansarr);
     if (l.n == 42) {
       // The two woods each carry half of the code.
-      EXPECT_EQ(textOf(*pkg, "Wood1", "clue"), "code 2 5 . .");
-      EXPECT_EQ(textOf(*pkg, "Wood2", "clue"), "code . . 4 3");
-      EXPECT_EQ(code, "code 2 5 4 3");
+      EXPECT_EQ(textOf(*pkg, "Wood1", "clue"), "2 5 . .");
+      EXPECT_EQ(textOf(*pkg, "Wood2", "clue"), ". . 4 3");
+      EXPECT_EQ(code, "2 5 4 3");
       continue;
     }
     auto it = drawnIn.find(l.n);
