@@ -99,6 +99,34 @@ TEST(Solver, FurtherShapes) {
   expectSolved(DragBoard({1, 2, 9, 9}, {9, 9, 2, 1}, {}, cells), 2, "cells dragged", "q");
 }
 
+// Exchange boards are searched with a bound: sixteen different pieces in two cycles (of nine and of
+// seven) take their 14 exchanges at once, far beyond what a blind search of 120 exchanges a step
+// reaches in its limits; with repeated pieces the bound is looser and the count still the fewest.
+TEST(Solver, ExchangeBoardsByTheirCycles) {
+  const Frames goal = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+  const Frames start = {2, 3, 4, 5, 6, 7, 8, 9, 1, 11, 12, 13, 14, 15, 16, 10};
+  SolveLimits tight;
+  tight.maxStates = 20'000;
+  auto s = solve(SwapBoard(start, goal), tight);
+  ASSERT_TRUE(s.found) << s.why;
+  EXPECT_EQ(s.moves(), 14);
+  expectSolved(SwapBoard(start, goal), 14, "two cycles");
+  const Frames twins = {1, 1, 2, 2, 3, 3, 4}, twinsGoal = {2, 3, 1, 3, 4, 2, 1};
+  auto swaps = [](const Frames& f) {
+    std::vector<std::pair<int, Frames>> out;
+    for (size_t p = 0; p < f.size(); ++p)
+      for (size_t q = p + 1; q < f.size(); ++q) {
+        Frames g = f;
+        std::swap(g[p], g[q]);
+        out.push_back({int(p * 10 + q), g});
+      }
+    return out;
+  };
+  auto fewest = shortest<int>(twins, twinsGoal, swaps);
+  ASSERT_TRUE(fewest);
+  expectSolved(SwapBoard(twins, twinsGoal), int(fewest->size()), "repeated pieces");
+}
+
 TEST(Solver, BoundedSearchSaysWhyItStopped) {
   SolveLimits tight;
   tight.maxStates = 50;

@@ -248,6 +248,31 @@ Expand exchangesOf(const SwapBoard& b) {
   };
 }
 
+// A lower bound of the exchanges left: each puts at most two pieces in place and, when the pieces
+// are all different, closes at most one cycle of the permutation that leads to the goal (so with
+// every pair free to swap the bound is exact: pieces out of place minus their cycles).
+int exchangesLeft(const Frames& f, const Frames& goal) {
+  int misplaced = 0;
+  for (size_t i = 0; i < f.size(); ++i) misplaced += f[i] != goal[i];
+  const int bound = (misplaced + 1) / 2;
+  std::unordered_map<int, size_t> home;
+  for (size_t i = 0; i < goal.size(); ++i)
+    if (!home.emplace(goal[i], i).second) return bound;
+  std::vector<bool> seen(f.size(), false), present(f.size(), false);
+  for (int v : f) {
+    auto it = home.find(v);
+    if (it == home.end() || present[it->second]) return bound;  // not a permutation of the goal
+    present[it->second] = true;
+  }
+  int cycles = 0;
+  for (size_t i = 0; i < f.size(); ++i) {
+    if (seen[i] || f[i] == goal[i]) continue;
+    ++cycles;
+    for (size_t j = i; !seen[j]; j = home.at(f[j])) seen[j] = true;
+  }
+  return std::max(bound, misplaced - cycles);
+}
+
 }  // namespace
 
 Solution searchFrames(const Board& board, const SearchSpec& spec, const SolveLimits& limits) {
@@ -330,6 +355,7 @@ Solution solve(const SwapBoard& b, const SolveLimits& limits) {
   SearchSpec spec;
   spec.next = exchangesOf(b);
   spec.prev = spec.next;
+  if (b.singleGoal()) spec.bound = [goal = b.goal()](const Frames& f) { return exchangesLeft(f, goal); };
   return solveWith(b, spec, limits, b.places(), 0);
 }
 
