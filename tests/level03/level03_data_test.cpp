@@ -188,7 +188,7 @@ TEST(Level03Data, BoardsAreSolvedByTheirRecordedWays) {
   auto b64 = swapBoard64();
   expectIncludeSolves(pz::SwapBoard(b64.start, b64.goal), "puz64.solution.walk", "${L}.puz64", 5);
   auto b65 = shiftBoard65();
-  expectIncludeSolves(pz::RotationGroups(b65.start, b65.goal, b65.groups), "presses65.walk", "${L}.puz65",
+  expectIncludeSolves(pz::RotationGroups(b65.start, b65.goal, b65.groups), "puz65.solution.walk", "${L}.puz65",
                       18);
   auto b66 = ringBoard66();
   expectIncludeSolves(pz::RotationGroups(b66.start, b66.goal, b66.groups), "presses66.walk", "${L}.puz66",
