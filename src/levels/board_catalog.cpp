@@ -84,8 +84,26 @@ std::vector<CatalogBoard> build() {
     o.keepSelection = true;
     return pz::DirectionBoard(d.start, d.goal, d.steps, d.emptyFrame, o);
   }));
+  out.push_back(entry("level03.puz63", "${L}.puz63", true, "level03/puz63.solution.walk", [] {
+    auto d = level03::slideBoard63();
+    return pz::SlidingTiles(d.start, d.goal, d.links, d.emptyFrame);
+  }));
   out.push_back(entry("level03.puz64", "${L}.puz64", true, "level03/puz64.solution.walk", [] {
     auto d = level03::swapBoard64();
+    return pz::SwapBoard(d.start, d.goal);
+  }));
+  out.push_back(entry("level03.puz65", "${L}.puz65", true, "level03/puz65.solution.walk", [] {
+    auto d = level03::shiftBoard65();
+    return pz::RotationGroups(d.start, d.goal, d.groups);
+  }));
+  out.back().heavy = true;
+  out.push_back(entry("level03.puz66", "${L}.puz66", false, "level03/puz66.solution.walk", [] {
+    auto d = level03::ringBoard66();
+    return pz::RotationGroups(d.start, d.goal, d.groups);
+  }));
+  out.back().heavy = true;
+  out.push_back(entry("level03.puz67", "${L}.puz67", true, "level03/puz67.solution.walk", [] {
+    auto d = level03::swapBoard67();
     return pz::SwapBoard(d.start, d.goal);
   }));
   return out;

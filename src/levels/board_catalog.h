@@ -14,6 +14,9 @@ struct CatalogBoard {
   std::string clip;     // the puzzle clip's walkthrough path, "${L}.puz65"
   bool animated;        // moves play for a while: each press is followed by "settle"
   std::string include;  // the generated include under tests/walkthroughs ("" none)
+  // Its search takes the better part of a minute or more (and gigabytes) in the sanitized build:
+  // the tests replay its include, made by velloran-solve, instead of searching again.
+  bool heavy = false;
   std::function<engine::puzzles::Solution(const engine::puzzles::SolveLimits&)> solve;
   // Plays presses on a fresh board of the data: the moves it counted, and whether it ended solved
   // (and was not solved before the last press).

@@ -21,6 +21,7 @@ TEST(BoardSolutions, EveryBoardSolvedAndTheFirstLevelsInTheirFewestMoves) {
                                              {"level01.puz69", 27}};
   int checked = 0;
   for (const auto& board : levels::boardCatalog()) {
+    if (board.heavy) continue;  // its level's board test replays its include instead
     auto s = board.solve({});
     ASSERT_TRUE(s.found) << board.name << ": " << s.why;
     auto [moves, solved] = board.replay(s.presses);
@@ -37,7 +38,7 @@ TEST(BoardSolutions, EveryBoardSolvedAndTheFirstLevelsInTheirFewestMoves) {
 TEST(BoardSolutions, GeneratedIncludesReplayOnTheLevelData) {
   int includes = 0;
   for (const auto& board : levels::boardCatalog()) {
-    if (board.include.empty()) continue;
+    if (board.include.empty() || board.heavy) continue;
     ++includes;
     std::ifstream in(std::string(VELLORAN_SOURCE_DIR) + "/tests/walkthroughs/" + board.include);
     ASSERT_TRUE(in) << board.include << " is missing: velloran-solve " << board.name
