@@ -77,8 +77,27 @@ PuzzleClip& PuzzleClips::add(const std::string& clip, const std::string& view, c
   return add(clip, std::move(p));
 }
 
+PuzzleClip& PuzzleClips::add(const LockRow& row) {
+  PuzzleClip& p = add(row.clip, row.view, row.lock.vstr, row.hint,
+                      row.reward ? std::vector<int>{row.reward} : std::vector<int>{});
+  p.lock = row.lock;
+  return p;
+}
+
+PuzzleClip& PuzzleClips::add(const TapRow& row) {
+  PuzzleClip& p = add(row.clip, row.view, row.seq.solved, row.hint);
+  p.taps = row.seq;
+  return p;
+}
+
 GateZoom& PuzzleClips::addGate(const std::string& clip, GateZoom gate) {
   return gates_[clip] = std::move(gate);
+}
+
+GateZoom& PuzzleClips::addGate(const std::string& clip, const std::string& view, const std::string& puzzle,
+                               const std::string& solved, const std::string& gate, std::vector<int> rewards) {
+  return addGate(
+      clip, {.view = view, .puzzle = puzzle, .solved = solved, .gate = gate, .rewards = std::move(rewards)});
 }
 
 const PuzzleClip* PuzzleClips::row(const std::string& clip) const {
@@ -104,9 +123,12 @@ void PuzzleClips::bindView(const std::string& label) {
     if (auto c = found(name, spec.view)) bind(c, spec);
 }
 
-void PuzzleClips::armRewards(PuzzleStep& step, const std::vector<int>& items, bool closeUpOnly) {
-  for (int item : items) {
-    const std::string name = "obj" + std::to_string(item);
+void PuzzleClips::armRewards(PuzzleStep& step, const std::vector<int>& items, bool closeUpOnly,
+                             const std::vector<std::string>& children) {
+  for (size_t i = 0; i < items.size(); ++i) {
+    const int item = items[i];
+    const std::string name =
+        i < children.size() && !children[i].empty() ? children[i] : "obj" + std::to_string(item);
     auto obj = step.clip.child(name);
     if (!obj) {
       if (step.onView()) platform::log::warn("arms: " + step.clip.path() + " has no reward " + name);
@@ -145,6 +167,9 @@ void PuzzleClips::bind(const platform::ClipPtr& clip, const PuzzleClip& spec) {
       }
       if (spec.taps) taps_.arm(self, *spec.taps);
     }
+    if (!spec.clickOpen.empty())
+      Click_Movefun(api_, std::static_pointer_cast<platform::Clip>(c.shared_from_this()), spec.clickOpen,
+                    "a1", "slide");
     if (spec.start) spec.start(step);
   });
   clip->bindFrame(clip->totalFrames(), END_KEY, [this, spec](platform::Clip& c) {
@@ -152,14 +177,34 @@ void PuzzleClips::bind(const platform::ClipPtr& clip, const PuzzleClip& spec) {
     if (spec.stopAtEnd) c.stop();
     PuzzleStep step(api_, c, spec.view);
     step.hideOnView(spec.hint);
-    armRewards(step, spec.rewards, spec.closeUpOnly);
+    armRewards(step, spec.rewards, spec.closeUpOnly, spec.rewardChildren);
     if (spec.end) spec.end(step);
+    finish(step, spec.finish);
   });
   bindSteps(clip, spec.view, spec.steps, spec.frameSteps);
   for (const auto& stage : spec.stages) {
     if (!clip->bindFrame(stage.label, STEP_KEY + stage.label,
                          [this, stage, view = spec.view](platform::Clip& c) { enterStage(c, stage, view); }))
       platform::log::warn("arms: " + clip->path() + " has no stage " + stage.label);
+  }
+}
+
+void PuzzleClips::finish(PuzzleStep& step, const ClipEnd& e) {
+  for (int item : e.useUp)
+    if (useUp) useUp(item);
+  auto& save = api_.save();
+  if (e.once) {
+    if (!e.sets.empty() && save.flag(e.sets)) return;
+    if (!e.sets.empty()) save.set(e.sets);
+    if (!e.to.empty()) api_.timeline().goTo(e.to);
+    return;
+  }
+  if (!e.sets.empty()) save.set(e.sets);
+  if (e.to.empty()) return;
+  if (e.delayMs > 0) {
+    step.goToFromViewLater(e.delayMs, e.to);
+  } else {
+    step.goToFromView(e.to);
   }
 }
 
@@ -213,8 +258,9 @@ void PuzzleClips::bindGate(const platform::ClipPtr& clip, const GateZoom& gate) 
     if (gate.flagAt == GateFlagAt::RewardEnd) api_.save().set(gate.gate);
     PuzzleStep step(api_, c, gate.view);
     step.hideOnView(gate.hint);
-    armRewards(step, gate.rewards, false);
+    armRewards(step, gate.rewards, false, gate.rewardChildren);
     if (gate.end) gate.end(step);
+    finish(step, gate.finish);
   });
   bindSteps(clip, gate.view, gate.steps, {});
 }
