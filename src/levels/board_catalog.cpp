@@ -123,7 +123,8 @@ CatalogBoard tubes64() {
   b.pressOf = [](const std::string& line) -> std::optional<pz::Press> {
     if (line == "tap ${L}.puz64.n1") return pz::Press{true, 1, 0};
     for (int k : {1, 2})
-      if (line == "tap ${L}.puz64.q" + std::to_string(k) + ".btn" + std::to_string(k)) return pz::Press{false, k, 0};
+      if (line == "tap ${L}.puz64.q" + std::to_string(k) + ".btn" + std::to_string(k))
+        return pz::Press{false, k, 0};
     return std::nullopt;
   };
   return b;
@@ -135,12 +136,14 @@ CatalogBoard tubes64() {
 // piece holds the selection).
 pz::TokenBoard board61() {
   auto d = level08::tokenBoard61();
-  return pz::TokenBoard(d.start, d.goal, d.links, d.emptyFrame,
-                        pz::TokenBoard::Options{.keepAfterMove = true, .oneWay = true, .highlightTrail = false});
+  return pz::TokenBoard(
+      d.start, d.goal, d.links, d.emptyFrame,
+      pz::TokenBoard::Options{.keepAfterMove = true, .oneWay = true, .highlightTrail = false});
 }
 
 CatalogBoard tokens61() {
-  auto b = entry("level08.puz61", "${L}.puz61", false, "level08/puz61.solution.walk", [] { return board61(); });
+  auto b =
+      entry("level08.puz61", "${L}.puz61", false, "level08/puz61.solution.walk", [] { return board61(); });
   b.solve = [](const pz::SolveLimits& limits) {
     auto board = board61();
     pz::SearchSpec spec;
@@ -162,7 +165,8 @@ CatalogBoard tokens61() {
     for (const auto& next : s.path) {
       int from = 0, to = 0;
       for (int c = 1; c <= 16; ++c)
-        if (board.frames()[size_t(c - 1)] != next[size_t(c - 1)]) (next[size_t(c - 1)] == empty ? from : to) = c;
+        if (board.frames()[size_t(c - 1)] != next[size_t(c - 1)])
+          (next[size_t(c - 1)] == empty ? from : to) = c;
       std::vector<std::vector<int>> tries = {{to}, {from, to}, {from, from, to}};
       for (const auto& presses : tries) {
         auto t = board;
@@ -227,8 +231,30 @@ std::vector<CatalogBoard> build() {
     o.keepSelection = true;
     return pz::DirectionBoard(d.start, d.goal, d.steps, d.emptyFrame, o);
   }));
+  out.push_back(entry("level03.puz63", "${L}.puz63", true, "level03/puz63.solution.walk", [] {
+    auto d = level03::slideBoard63();
+    return pz::SlidingTiles(d.start, d.goal, d.links, d.emptyFrame);
+  }));
   out.push_back(entry("level03.puz64", "${L}.puz64", true, "level03/puz64.solution.walk", [] {
     auto d = level03::swapBoard64();
+    return pz::SwapBoard(d.start, d.goal);
+  }));
+  out.push_back(entry(
+      "level03.puz65", "${L}.puz65", true, "level03/puz65.solution.walk",
+      [] {
+        auto d = level03::shiftBoard65();
+        return pz::RotationGroups(d.start, d.goal, d.groups);
+      },
+      Search::ShortestOffline));
+  out.push_back(entry(
+      "level03.puz66", "${L}.puz66", false, "level03/puz66.solution.walk",
+      [] {
+        auto d = level03::ringBoard66();
+        return pz::RotationGroups(d.start, d.goal, d.groups);
+      },
+      Search::ShortestOffline));
+  out.push_back(entry("level03.puz67", "${L}.puz67", true, "level03/puz67.solution.walk", [] {
+    auto d = level03::swapBoard67();
     return pz::SwapBoard(d.start, d.goal);
   }));
   out.push_back(tokens61());
