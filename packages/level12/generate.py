@@ -279,8 +279,20 @@ def board(n, cells, piece_sym, knobs=(), done="The board is set."):
 board(61, [(60 + 70 * (i % 3), 50 + 80 * (i // 3)) for i in range(6)], "Piece6")
 board(62, [(60, 40), (160, 40), (260, 40), (110, 100), (210, 100), (60, 160), (160, 160), (260, 160)][:8],
       "Piece8", [(10, 80), (270, 80), (10, 180), (270, 205)])
-board(63, [(40 + 85 * (i % 3), 20 + 40 * (i // 3)) for i in range(6)] + [(40, 100), (100, 100)] +
-      [(40 + 85 * (i % 3), 140 + 40 * (i // 3)) for i in range(6)], "Piece4", [(250, 100), (270, 150), (270, 190), (270, 60)])
+# Puzzle 63: three columns 85.1 px apart; the selector s1 with q7 and q8 starts at the first.
+w(f"symbol Selector autoplay=no shape=rect w=44 h=80 radius=8 fill=#D8AE48 alpha=0.35 line=#F0D080 linewidth=2")
+w("  shape hit1 rect x=14 y=30 w=16 h=20 fill=#F0D080 alpha=0.5 noinput")
+w(f"symbol Puz63 frames=2 autoplay=no shape=rect w=320 h=240 {PANEL}")
+COL63 = [20, 105.1, 190.2]
+for i, (row, k) in enumerate([(0, 1), (1, 4), (4, 9), (5, 12)]):
+    for c in range(3):
+        w(f"  place q{k + c} Piece4 x={COL63[c]} y={6 + 38 * row} span=1..1")
+w("  place s1 Selector x=16 y=80 noinput overlaps span=1..1")
+w("  place q7 Piece4 x=20 y=82 overlaps span=1..1")
+w("  place q8 Piece4 x=20 y=120 overlaps span=1..1")
+for i, (label, y) in enumerate((("Right", 16), ("Left", 60), ("Up", 120), ("Down", 164))):
+    w(f"  button n{i + 1} x=250 y={y} w=60 h=34 {BTN} label=\"{label}\" colour=#FFF4D8 size=12 span=1..1")
+w("  text done x=20 y=100 w=280 h=30 size=18 bold align=center colour=#F4E6C0 noinput on=2 \"The columns stand.\"")
 board(64, [(20 + 44 * (i % 4) + 140 * (i // 8), 30 + 44 * ((i // 4) % 2) + 100 * 0) for i in range(8)] +
       [(20 + 44 * (i % 4) + 140 * 0, 130 + 44 * ((i // 4) % 2)) for i in range(8)], "Piece4",
       [(200, 20), (200, 60), (200, 100), (200, 140), (250, 20), (250, 60), (250, 100), (250, 140)])

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/puzzles/solver.h"
 #include "levels/level12/agamecontainer12.h"
+#include "levels/level12/level12_data.h"
 #include "support/served_game.h"
 
 namespace level12test {
@@ -101,6 +103,41 @@ TEST_F(Level12Play, TheBeachCountsOnlyTheDueButtonAndAFishInTheAirSendsTheHeroBa
   ASSERT_TRUE(run("tap game1.gameMc.tskip1\nwait 300"));
   EXPECT_TRUE(save().flag("obj52_taken"));
   EXPECT_EQ(level()->timeline().currentLabel(), "main7");
+}
+
+TEST_F(Level12Play, TheColumnBoardIsSolvedFromThePackagesStartColumnAndLeadsToItsGate) {
+  namespace pz = engine::puzzles;
+  g.app->runtime().dispatch([&] {
+    save().set("puzzlesolved90");
+    save().set("puzzlesolved88");
+  });
+  go("zoom63");
+  ASSERT_TRUE(run("settle"));
+  ASSERT_NE(level()->board63(), nullptr);
+  EXPECT_EQ(level()->column63(), 1) << "the selector starts at the first column";
+  // Before the lock of zoom23 the buttons are inert; the skip shows already.
+  ASSERT_TRUE(run("tap game1.gameMc.puz63.n1\ntap game1.gameMc.puz63.n3\nexpect game1.gameMc.skip_btn visible yes"));
+  EXPECT_EQ(level()->column63(), 1);
+  EXPECT_EQ(level()->board63()->frames(), levels::level12::ringBoard63().start);
+  g.app->runtime().dispatch([&] { save().set("puzzlesolved29"); });
+  // The selector stops at the ends.
+  ASSERT_TRUE(run("tap game1.gameMc.puz63.n2"));
+  EXPECT_EQ(level()->column63(), 1);
+  auto l = levels::level12::ringBoard63();
+  pz::SolveLimits any;
+  any.shortest = false;  // any way will do: the play is what is tested
+  auto s = pz::solve(pz::RotationGroups(l.start, l.goal, l.groups), any);
+  ASSERT_TRUE(s.found);
+  int column = 1;
+  for (const auto& p : s.presses) {
+    const int want = (p.k - 1) % 3 + 1;
+    for (; column < want; ++column) ASSERT_TRUE(run("tap game1.gameMc.puz63.n1"));
+    for (; column > want; --column) ASSERT_TRUE(run("tap game1.gameMc.puz63.n2"));
+    ASSERT_TRUE(run(std::string("tap game1.gameMc.puz63.") + (p.k > 3 ? "n4" : "n3")));
+  }
+  ASSERT_TRUE(run("settle"));
+  EXPECT_TRUE(save().flag("puzzlesolved63"));
+  EXPECT_EQ(level()->timeline().currentLabel(), "zoom27");
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ TEST(Level12Served, PlaysFromTheHubToTheEndByPlay) {
   ServedGame g;
   ASSERT_TRUE(g.app->bootResult());
   EXPECT_TRUE(g.playWalkthrough(12));
-  EXPECT_EQ(g.requestsFor("/levels/Cryptwork12.pkg"), 1);
+  // Once for the play, once more for the look at the title afterwards.
+  EXPECT_EQ(g.requestsFor("/levels/Cryptwork12.pkg"), 2);
 }
 
 // The variants, each from a first start: everything skipped after both offers declined (the beach

@@ -3,10 +3,14 @@
 #include "engine/arms/arm_util.h"
 #include "engine/challenge/challenge_row.h"
 #include "engine/puzzles/board_view.h"
+#include "engine/puzzles/cell_clips.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/token_board.h"
 #include "platform/core/input.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace levels::level12 {
 
@@ -265,7 +269,7 @@ void Agamecontainer12::buildSkippables() {
         p.board = [](engine::LevelApi& api) { return pz::rig(api, pz::turnView, boardStyle(62), ringBoard62()); };
         break;
       case 63:
-        // Its selector board is not built: the puzzle is passed by its (free) skip.
+        p.setup = [this](platform::Clip& c) { setup63(c); };
         break;
       case 64:
         p.board = [](engine::LevelApi& api) { return pz::rig(api, pz::turnView, boardStyle(64), ringBoard64()); };
@@ -338,6 +342,41 @@ void Agamecontainer12::buildLabels() {
   // The story page is bound but nothing leads to it.
   labels_.push_back("promopg");
   addLabel("promopg", ViewKind::Story, {});
+}
+
+// ---------------------------------------------------------------- puzzle 63
+
+void Agamecontainer12::setup63(platform::Clip& clip) {
+  auto l = ringBoard63();
+  board63_.emplace(l.start, l.goal, l.groups);
+  auto puzzle = engine::arms::shared(clip);
+  pz::CellClips(*this, puzzle, "q", 14).show(board63_->frames());
+  // The selector keeps the column it stands at, also over a reset.
+  if (auto s1 = asClipPtr(clip.child("s1")); s1) {
+    auto q1 = clip.child("q1");
+    const double x0 = q1 ? q1->x() : 0;
+    column63_ = std::clamp(int(std::lround((s1->x() - x0) / COLUMN_DX_63)) + 1, 1, 3);
+  }
+  engine::arms::armButton(*this, clip.child("n1"), "click", KEY, [this] { slide63(1); });
+  engine::arms::armButton(*this, clip.child("n2"), "click", KEY, [this] { slide63(-1); });
+  engine::arms::armButton(*this, clip.child("n3"), "press", KEY, [this] { turn63(false); });
+  engine::arms::armButton(*this, clip.child("n4"), "press", KEY, [this] { turn63(true); });
+}
+
+void Agamecontainer12::slide63(int step) {
+  if (!board63_ || !sharedobj.flag("puzzlesolved29")) return;
+  const int to = column63_ + step;
+  if (to < 1 || to > 3) return;
+  column63_ = to;
+  for (const char* name : {"puz63.s1", "puz63.q7", "puz63.q8"})
+    if (auto obj = need(name)) obj->setX(obj->x() + step * COLUMN_DX_63);
+}
+
+void Agamecontainer12::turn63(bool below) {
+  if (!board63_ || !sharedobj.flag("puzzlesolved29") || sharedobj.flag("puzzlesolved63")) return;
+  board63_->rotate(column63_ + (below ? 3 : 0));
+  pz::CellClips(*this, needClip("puz63"), "q", 14).show(board63_->frames());
+  if (board63_->solved()) arms().skip.solvedByPlay(3, 0);
 }
 
 // ---------------------------------------------------------------- the sling-shot trap

@@ -252,6 +252,13 @@ engine::puzzles::GroupLayout ringBoard62() {
   return {{3, 5, 2, 4, 1, 8, 7, 6}, {4, 7, 8, 1, 6, 5, 2, 3}, {{1, 2, 4}, {2, 3, 5}, {4, 7, 6}, {5, 8, 7}}};
 }
 
+engine::puzzles::GroupLayout ringBoard63() {
+  // q7 and q8 ride on the selector: they take part in the rings of whichever column it stands at.
+  return {{1, 3, 2, 4, 3, 2, 3, 2, 1, 3, 2, 1, 4, 1},
+          {3, 2, 1, 3, 2, 1, 0, 0, 3, 2, 1, 3, 2, 1},
+          {{8, 7, 4, 1}, {8, 7, 5, 2}, {8, 7, 6, 3}, {7, 8, 9, 12}, {7, 8, 10, 13}, {7, 8, 11, 14}}};
+}
+
 engine::puzzles::GroupLayout ringBoard64() {
   return {{2, 3, 4, 2, 3, 1, 2, 3, 4, 1, 4, 1, 2, 3, 1, 4},
           {1, 1, 1, 1, 4, 4, 4, 4, 2, 2, 2, 2, 3, 3, 3, 3},

@@ -70,6 +70,8 @@ const std::vector<SkipRow>& skipRows();
 // The boards of the skippable puzzles.
 engine::puzzles::LinkedLayout slideBoard61();   // one hole (picture 6)
 engine::puzzles::GroupLayout ringBoard62();
+engine::puzzles::GroupLayout ringBoard63();  // rings 1..3 above the selector, 4..6 below
+inline constexpr double COLUMN_DX_63 = 85.1;    // the columns' spacing, which the selector slides by
 engine::puzzles::GroupLayout ringBoard64();
 engine::puzzles::LinkedLayout tokenBoard65();   // two holes (picture 8)
 engine::puzzles::GroupLayout ringBoard66();
