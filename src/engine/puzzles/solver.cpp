@@ -338,20 +338,31 @@ Solution solve(const CyclingButtons& b, const SolveLimits& limits) {
   spec.next = [b](const Frames& f, const std::function<void(const Frames&)>& emit) {
     for (int k = 1; k <= int(f.size()); ++k) {
       Frames g = f;
-      int& v = g[size_t(k - 1)];
-      v = v >= b.frameCount(k) ? 1 : v + 1;
+      for (int j : b.advanced(k)) {
+        int& v = g[size_t(j - 1)];
+        v = v >= b.frameCount(j) ? 1 : v + 1;
+      }
       emit(g);
     }
   };
-  // The buttons are independent: the presses each needs to reach its goal picture add up exactly.
-  spec.bound = [b](const Frames& f) {
-    int n = 0;
+  // Steps button k still needs to reach its goal picture.
+  auto need = [b](const Frames& f, int k) {
+    int goal = b.goal()[size_t(k - 1)];
+    if (goal == 0) return 0;
+    return (goal - f[size_t(k - 1)] + b.frameCount(k)) % std::max(b.frameCount(k), 1);
+  };
+  // Independent buttons: the presses each needs add up exactly. Grouped ones: every button needs
+  // at least its own steps from the presses that reach it, and one press gives at most one step to
+  // each button of its group.
+  spec.bound = [b, need](const Frames& f) {
+    int sum = 0, most = 0;
     for (int k = 1; k <= int(f.size()); ++k) {
-      int goal = b.goal()[size_t(k - 1)];
-      if (goal == 0) continue;
-      n += (goal - f[size_t(k - 1)] + b.frameCount(k)) % std::max(b.frameCount(k), 1);
+      sum += need(f, k);
+      most = std::max(most, need(f, k));
     }
-    return n;
+    if (!b.grouped()) return sum;
+    const int wide = b.widestGroup();
+    return std::max(most, (sum + wide - 1) / wide);
   };
   return solveWith(b, spec, limits, b.places(), 0);
 }
