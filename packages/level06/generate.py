@@ -309,7 +309,7 @@ w("symbol Arrow autoplay=no shape=ellipse w=44 h=44 fill=#B07A2E shade=#7A4E1A l
 MX, MY, C = 10, 30, 44
 def cell(c, r):
     return MX + 4 + C * c, MY + 4 + C * r
-BLOCKS = {1: (0, 0), 2: (2, 0), 3: (5, 0), 4: (7, 1), 5: (1, 2), 6: (3, 1), 7: (6, 3), 8: (0, 4), 9: (4, 4),
+BLOCKS = {1: (0, 0), 2: (2, 0), 3: (5, 0), 4: (7, 2), 5: (1, 2), 6: (4, 1), 7: (6, 3), 8: (0, 4), 9: (4, 4),
           10: (2, 3), 11: (7, 4), 12: (5, 2)}
 GOAL_BLOCKS = {8, 9, 5, 11}
 TARGETS = {1: (0, 1), 2: (4, 2), 3: (1, 0), 4: (7, 3)}
@@ -334,7 +334,8 @@ for d, (x, y) in enumerate([(370, 60), (376, 110), (370, 160), (370, 210)]):
     pass
 for d, (x, y) in enumerate([(372, 40), (372, 92), (372, 144), (372, 196)]):
     w(f"  place n{d + 1} Arrow x={x} y={y} span=1..1")
-    w(f"  text _ x={x} y={y + 10} w=44 h=24 size=14 bold colour=#FFF4D8 align=center noinput span=1..1 \"{'↑→↓←'[d]}\"")
+    tri = ["22,8;36,34;8,34", "36,22;10,8;10,36", "22,36;8,10;36,10", "8,22;34,8;34,36"][d]
+    w(f"  shape _ poly x={x} y={y} points={tri} fill=#FFF4D8 noinput span=1..1")
 w("  shape solved rect x=60 y=80 w=300 h=100 radius=10 fill=#2E9C74 noinput on=2")
 # puz62: five nodes and nine lines.
 w("symbol Node frames=2 autoplay=no shape=ellipse w=36 h=36 fill=#8C8170 line=#2E2820 linewidth=2")

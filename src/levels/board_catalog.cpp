@@ -9,6 +9,7 @@
 #include "levels/level01/level01_data.h"
 #include "levels/level02/level02_data.h"
 #include "levels/level03/level03_data.h"
+#include "levels/level06/level06_data.h"
 
 namespace levels {
 
@@ -87,6 +88,18 @@ std::vector<CatalogBoard> build() {
   out.push_back(entry("level03.puz64", "${L}.puz64", true, "level03/puz64.solution.walk", [] {
     auto d = level03::swapBoard64();
     return pz::SwapBoard(d.start, d.goal);
+  }));
+  out.push_back(entry("level06.puz63", "${L}.puz63", true, "level06/puz63.solution.walk", [] {
+    auto d = level06::tokenBoard63();
+    return pz::TokenBoard(d.start, d.goal, d.links, d.emptyFrame, level06::tokenOptions63());
+  }));
+  out.push_back(entry("level06.puz64", "${L}.puz64", true, "level06/puz64.solution.walk", [] {
+    auto d = level06::swapBoard64();
+    return pz::SwapBoard(d.start, d.goal, d.links, level06::swapOptions64());
+  }));
+  out.push_back(entry("level06.puz65", "${L}.puz65", false, "level06/puz65.solution.walk", [] {
+    auto d = level06::dialBoard65();
+    return pz::CyclingButtons(d.start, d.goal, d.frames, d.groups);
   }));
   return out;
 }

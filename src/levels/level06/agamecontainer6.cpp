@@ -494,9 +494,12 @@ void Agamecontainer6::buildItemViews() {
   {
     PuzzleClip p;
     p.view = "iner4";
-    p.solved = "obj5_taken&obj9_taken";
     p.start = [this](Step& step) {
       enabletrue();
+      if (views().holds("obj5_taken&obj9_taken")) {
+        step.clip.goTo(step.clip.totalFrames());
+        return;
+      }
       setVisible(step.clip.child("i1"), sharedobj.flag("obj5_taken"));
       setVisible(step.clip.child("i2"), sharedobj.flag("obj9_taken"));
     };
@@ -621,6 +624,19 @@ void Agamecontainer6::buildLabels() {
     if (row.label == "main5") row.handler = [this] { trapEnter(1); };
     if (row.label == "main12") row.handler = [this] { trapEnter(2); };
     if (row.label == "main9") row.handler = [this] { main9Handler(); };
+    // zoom14's clue toggle turns between its two pictures until the lock is open.
+    if (row.label == "zoom14")
+      row.handler = [this] {
+        auto hint = asClipPtr(timeline().findQuiet("hint"));
+        if (!hint) return;
+        hint->stop();
+        hint->setVisible(!sharedobj.flag("puzzlesolved14"));
+        if (sharedobj.flag("puzzlesolved14")) return;
+        std::weak_ptr<platform::Clip> weak = hint;
+        engine::arms::armButton(*this, hint, "click", KEY, [weak] {
+          if (auto h = weak.lock()) engine::arms::showFrame(*h, h->currentFrame() == 1 ? 2 : 1);
+        });
+      };
     if (row.label == "main15") row.handler = [this] { arms().stories.enter(intro_); };
     if (row.label == "main14")
       row.handler = [this] {
@@ -916,6 +932,8 @@ void Agamecontainer6::select61(int block) {
 
 void Agamecontainer6::nav61(int direction) {
   if (!maze_.selected) return;
+  // Input is off for the whole slide, from the press on.
+  enablefalse();
   maze_.direction = direction;
   if (!maze_.frameId) maze_.frameId = views().eachFrameWhileShown([this] { step61(); });
 }
@@ -1036,8 +1054,7 @@ void Agamecontainer6::final62() {
 void Agamecontainer6::setup63(platform::Clip& clip) {
   auto d = tokenBoard63();
   view63_.reset();
-  board63_.emplace(d.start, d.goal, d.links, d.emptyFrame,
-                   engine::puzzles::TokenBoard::Options{.keepAfterMove = false, .highlightTrail = false});
+  board63_.emplace(d.start, d.goal, d.links, d.emptyFrame, tokenOptions63());
   engine::puzzles::BoardStyle style;
   style.selectGlow = engine::puzzles::glowOf(0xFFFFFF, 1, 20, 2);
   style.startDelayMs = 200;
@@ -1053,8 +1070,7 @@ void Agamecontainer6::setup63(platform::Clip& clip) {
 void Agamecontainer6::setup64(platform::Clip& clip) {
   auto d = swapBoard64();
   view64_.reset();
-  board64_.emplace(d.start, d.goal, d.links,
-                   engine::puzzles::SwapBoard::Options{.unlinkedSelects = false, .sameDrops = true});
+  board64_.emplace(d.start, d.goal, d.links, swapOptions64());
   engine::puzzles::BoardStyle style;
   style.selectGlow = engine::puzzles::glowOf(0xFFFFFF, 1, 20, 2);
   style.startDelayMs = 200;

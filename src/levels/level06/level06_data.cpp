@@ -442,6 +442,12 @@ const std::vector<std::pair<int, int>>& mazeGoal() {
   return goal;
 }
 
+const std::vector<std::pair<int, int>>& mazeSolution() {
+  // Each goal block pushed up until it meets a block or the tray's wall.
+  static const std::vector<std::pair<int, int>> way = {{8, 1}, {9, 1}, {5, 1}, {11, 1}};
+  return way;
+}
+
 const std::vector<std::vector<int>>& drawNeighbours() {
   static const std::vector<std::vector<int>> n = {{},        {2, 3, 4, 5}, {1, 3, 4, 5},
                                                   {1, 2, 5}, {1, 2, 5},    {1, 2, 3, 4}};
@@ -490,6 +496,14 @@ GraphBoard tokenBoard63() {
              {20, 21, 23}};
   b.emptyFrame = 15;
   return b;
+}
+
+engine::puzzles::TokenBoard::Options tokenOptions63() {
+  return {.keepAfterMove = false, .highlightTrail = false};
+}
+
+engine::puzzles::SwapBoard::Options swapOptions64() {
+  return {.unlinkedSelects = false, .sameDrops = true};
 }
 
 GraphBoard swapBoard64() {

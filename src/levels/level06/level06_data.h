@@ -10,6 +10,8 @@
 #include "engine/arms/code_lock.h"
 #include "engine/arms/tap_sequence.h"
 #include "engine/puzzles/board.h"
+#include "engine/puzzles/swap_board.h"
+#include "engine/puzzles/token_board.h"
 #include "engine/views/view_tables.h"
 
 namespace levels::level06 {
@@ -78,6 +80,8 @@ inline constexpr int PLATFORM_HOLD_FRAME = 15;
 std::vector<int> mazeWalls(int direction);
 const std::vector<std::pair<int, int>>& mazeGoal();
 inline constexpr int MAZE_STEP = 5;
+// Its recorded way: (block, direction) pairs, each a press on the block and one on the arrow.
+const std::vector<std::pair<int, int>>& mazeSolution();
 
 // Puzzle 62, the one-stroke drawing: neighbours of each node and the line of each pair.
 const std::vector<std::vector<int>>& drawNeighbours();  // index 1..5
@@ -91,9 +95,11 @@ struct GraphBoard {
   int emptyFrame;
 };
 GraphBoard tokenBoard63();
-inline constexpr int MOVES_63 = 0;  // filled by the solver test's expectation
-// Puzzle 64: tokens of linked nodes exchanged.
+// A move ends the selection; only the selected piece's place glows.
+engine::puzzles::TokenBoard::Options tokenOptions63();
+// Puzzle 64: tokens of linked nodes exchanged; an unlinked second press cancels the selection.
 GraphBoard swapBoard64();
+engine::puzzles::SwapBoard::Options swapOptions64();
 inline constexpr int SWAPS_64 = 6;
 // Puzzle 65: ten dials, a press on dial k advances dials k..k+2; frames per dial and the answer.
 struct DialBoard65 {
