@@ -227,7 +227,7 @@ def gatebody(n, reward, spot):
         w(f"  shape seal rect x=90 y=50 w=120 h=100 radius=8 fill=#4A4136 noinput span=1..1")
         w(f"  shape open rect x=90 y=50 w=120 h=100 radius=8 fill=#2B2116 noinput span=2..10")
         if spot:
-            w(f"  button zoom{n} x=0 y=0 w=300 h=220 fillalpha=0 label=\"\"")
+            w(f"  button zoom{n} x=0 y=0 w=300 h=220 fillalpha=0.05 label=\"\"")
         rewards([reward], 10)
     return b
 for n, r in GATES.items():
@@ -238,7 +238,7 @@ def p16(copy):
         w("  shape _ rect x=25 y=50 w=250 h=40 radius=6 fill=#2B2116 noinput span=1..1")
         w("  place i1..i5 Socket x=32 y=52 dx=50 span=1..1 hidden")
         if copy:
-            w("  button zoom16 x=0 y=0 w=300 h=220 fillalpha=0 label=\"\"")
+            w("  button zoom16 x=0 y=0 w=300 h=220 fillalpha=0.05 label=\"\"")
         rewards([14], 10)
     return b
 puz(16, "symbol door", 10, "a1:1,a2:2", p16(False), p16(True))
@@ -247,7 +247,7 @@ def p68(copy):
     def b():
         w("  shape slot rect x=120 y=70 w=60 h=60 radius=6 fill=#2B2116 noinput span=1..1")
         if copy:
-            w("  button zoom68 x=0 y=0 w=300 h=220 fillalpha=0 label=\"\"")
+            w("  button zoom68 x=0 y=0 w=300 h=220 fillalpha=0.05 label=\"\"")
         rewards([51], 10)
     return b
 puz(68, "diamond niche", 10, "a1:1,a2:2", p68(False), p68(True))

@@ -125,7 +125,9 @@ std::vector<engine::SocketTarget> socketTargets() {
     t.copies = {{f.scene, t.target}};
     t.solvedFlag = f.solved;
     t.delayMs = f.delayMs;
-    t.lockInput = true;
+    // zoom16's door goes on to its gate test at frame 2, which may send the player away: it
+    // leaves input alone (the gate locks it again when it plays on).
+    t.lockInput = f.z != 16;
     out.push_back(std::move(t));
   }
   return out;
