@@ -416,7 +416,11 @@ for (la, pa), (lb, pb) in zip(order, order[1:]):
     n = fb - fa
     for i in range(1, n):
         t = i / n
-        x = round(xa + (xb - xa) * t)
+        # He crouches over his platform for the first half of a jump (a quarter of the way), then
+        # springs over the gap.
+        x = round(xa + (xb - xa) * (t / 2 if t < 0.5 else 0.25 + 1.5 * (t - 0.5)))
+        if la == "a7":
+            x = round(xa + (xb - xa) * t)
         if la == "a7":
             # The long first jump: up over the gap, down onto platform 1 from frame 30.
             lift = 0 if fa + i >= 30 else round(40 * (1 - abs(2 * i / 28 - 1)))
