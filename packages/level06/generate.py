@@ -280,7 +280,7 @@ def p42():
     for i in range(8):
         x, y = 30 + 62 * (i % 4), 50 + 70 * (i // 4)
         w(f"  place q{i + 1} Mark x={x} y={y} span=1..1 noinput")
-        w(f"  shape s{i + 1} rect x={x - 8} y={y - 8} w=40 h=40 fill=#2B2116 alpha=0.3 span=1..1")
+        w(f"  button s{i + 1} x={x - 8} y={y - 8} w=40 h=40 fill=#2B2116 fillalpha=0.3 label=\"\" span=1..1")
     rewards([34], 10)
 puz(42, "mark stone", 10, None, p42)
 puz(43, "lever", 10, None, lambda: w(f"  button hit x=110 y=80 w=80 h=50 label=\"pull\" {BTN} span=1..1"))

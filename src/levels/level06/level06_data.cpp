@@ -88,7 +88,10 @@ std::vector<engine::DropRule> dropRules() {
   lever38.waitAt = atFrame(1);
   lever38.playFrom = atFrame(2);
   out.push_back(lever38);
-  out.push_back(engine::objecthitRule("zoom68", 50, "i50_hit", "puz68", "a1", "a1"));
+  // The gate of zoom68 tests panel 5 at frame 2 and may send the player there: input stays on.
+  auto piece = engine::objecthitRule("zoom68", 50, "i50_hit", "puz68", "a1", "a1");
+  piece.lockInput = false;
+  out.push_back(piece);
   return out;
 }
 
