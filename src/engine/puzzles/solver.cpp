@@ -390,7 +390,8 @@ Solution solve(const CyclingButtons& b, const SolveLimits& limits) {
   for (int j = 1; triangular && j <= b.places(); ++j) {
     auto g = b.advanced(j);
     triangular = std::find(g.begin(), g.end(), j) != g.end() && b.frameCount(j) == b.frameCount(1) &&
-                 b.goal()[size_t(j - 1)] != 0 && std::all_of(g.begin(), g.end(), [j](int k) { return k >= j; });
+                 b.goal()[size_t(j - 1)] != 0 &&
+                 std::all_of(g.begin(), g.end(), [j](int k) { return k >= j; });
   }
   spec.bound = [b, need, triangular](const Frames& f) {
     int sum = 0, most = 0;
