@@ -98,10 +98,8 @@ std::vector<CatalogBoard> build() {
     auto d = level03::swapBoard64();
     return pz::SwapBoard(d.start, d.goal);
   }));
-  out.push_back(entry("level06.puz63", "${L}.puz63", true, "level06/puz63.solution.walk", [] {
-    auto d = level06::tokenBoard63();
-    return pz::TokenBoard(d.start, d.goal, d.links, d.emptyFrame, level06::tokenOptions63());
-  }));
+  // level06.puz63 (fourteen tokens on twenty-four places) is beyond the solver's limits; its
+  // walkthrough skips it.
   out.push_back(entry("level06.puz64", "${L}.puz64", true, "level06/puz64.solution.walk", [] {
     auto d = level06::swapBoard64();
     return pz::SwapBoard(d.start, d.goal, d.links, level06::swapOptions64());
