@@ -516,11 +516,13 @@ def spot(name, what, x, y):
         look = "StNiche"
     if look is None:
         look = "StPanel"
-    size = {"StChest": (110, 70), "StPanel": (120, 60), "StNiche": (80, 70), "StLever": (60, 70),
-            "StPedestal": (80, 70), "StDoor": (60, 70)}[look]
-    sx = {"StChest": 1, "StPanel": 0.75, "StNiche": 0.9, "StLever": 1, "StPedestal": 1, "StDoor": 0.6}[look]
+    # Drawn 80 px high at most, its name under it: each row of hot-spots is 100 px.
+    dims = {"StChest": (120, 84), "StPanel": (160, 120), "StNiche": (90, 110), "StLever": (40, 100),
+            "StPedestal": (80, 100), "StDoor": (100, 180)}[look]
+    sx = round(min(1.0, 80 / dims[1]), 3)
+    wide = max(80, round(dims[0] * sx))
     w(f"    place {name} {look} x={x} y={y} sx={sx} sy={sx}")
-    w(f"    text _ x={x} y={y + size[1] - 2} w={size[0]} h=14 size=9 colour=#F4E6C0 align=center noinput \"{what}\"")
+    w(f"    text _ x={x} y={y + 82} w={wide} h=14 size=9 colour=#F4E6C0 align=center noinput \"{what}\"")
 
 for s in range(1, 16):
     label = f"main{s}"
@@ -553,7 +555,7 @@ for s in range(1, 16):
     w(f"    place _ StPillar x=4 y=80 noinput")
     for i, sp in enumerate(spots):
         name, what = sp.split(":")
-        spot(name, what, 20 + 170 * (i % 4), 30 + 90 * (i // 4))
+        spot(name, what, 20 + 170 * (i % 4), 30 + 100 * (i // 4))
     for nw in nav:
         name, what = nw.split(":")
         x = 620 if what in ("on", "fire") else 20
@@ -562,10 +564,10 @@ for s in range(1, 16):
         w(f"    button {name} x={x} y=424 w=90 h=46 label=\"{what}\" {BTN}")
     x0 = 20 + 80 * len(copies) + 10
     for i, f in enumerate(objs):
-        w(f"    place obj{f} Item frame={f} stop x={x0 + 56 * i} y=320")
+        w(f"    place obj{f} Item frame={f} stop x={x0 + 56 * i} y=334")
     for i, c in enumerate(copies):
         n = int(c[3:])
-        w(f"    place {c} Puz{n}Copy x={20 + 80 * i} y=320 sx=0.25 sy=0.25")
+        w(f"    place {c} Puz{n}Copy x={20 + 80 * i} y=334 sx=0.25 sy=0.25")
     if s == 1:
         w("    place rope Rope x=620 y=60")
         w("    place mcHint_27 Hint x=560 y=60")

@@ -137,23 +137,38 @@ TEST(Level06Data, TheWaysBetweenViewsAreTheLevelsOwn) {
   // By code: the pad of zoom7 over to the first gap, the lever on to the cellars, each torch to the
   // fire, the burnt fire to the second gap and its crossing to the lower halls; the five gates and
   // their puzzles; the intro into play, the exit to the ending and the ending to "cong".
-  level.code = {{"zoom7", "main5"},  {"zoom19", "main6"},      {"zoom38", "main9"},  {"zoom40", "main9"},
-                {"zoom41", "main9"}, {"main9", "main12"},      {"main12", "main10"}, {"main13", "main14", true},
-                {"main14", "cong", true}, {"main15", "main1", true}, {"zoom61", "zoom1"}, {"zoom62", "zoom12"},
-                {"zoom63", "zoom16"}, {"zoom64", "zoom17"},    {"zoom65", "zoom68"}, {"zoom16", "zoom63"},
-                {"zoom68", "zoom65"}};
+  level.code = {{"zoom7", "main5"},        {"zoom19", "main6"},        {"zoom38", "main9"},
+                {"zoom40", "main9"},       {"zoom41", "main9"},        {"main9", "main12"},
+                {"main12", "main10"},      {"main13", "main14", true}, {"main14", "cong", true},
+                {"main15", "main1", true}, {"zoom61", "zoom1"},        {"zoom62", "zoom12"},
+                {"zoom63", "zoom16"},      {"zoom64", "zoom17"},       {"zoom65", "zoom68"},
+                {"zoom16", "zoom63"},      {"zoom68", "zoom65"}};
   // Three areas, one way between them: main1 down the rope to main2; main2 to main4 both ways;
   // main5 back to main2 until the lever is taken; main6 to main8 both ways and the fire's way back;
   // main10, main11 and main13 both ways.
-  std::vector<testsupport::NavEdge> edges = {
-      {"main1", "main2", "rope", 10},    {"main2", "main1"},  {"main2", "main3"},  {"main3", "main2"},
-      {"main3", "main4"},                {"main4", "main3"},  {"main5", "main2", "", 0, "*"},
-      {"main6", "main7"},                {"main7", "main6"},  {"main7", "main8"},  {"main8", "main7"},
-      {"main8", "main9"},                {"main9", "main8", "fire", 1},           {"main10", "main11"},
-      {"main11", "main10"},              {"main11", "main13"}, {"main13", "main11"},
-      {"main1", "zoom1", "puz1", 0, "*"}, {"main3", "zoom12", "puz12", 0, "*"},
-      {"main4", "zoom16", "puz16", 0, "*"}, {"main4", "zoom17", "puz17", 0, "*"},
-      {"main13", "zoom68", "puz68", 0, "*"}, {"main5", "zoom19", "", 0, "*"}};
+  std::vector<testsupport::NavEdge> edges = {{"main1", "main2", "rope", 10},
+                                             {"main2", "main1"},
+                                             {"main2", "main3"},
+                                             {"main3", "main2"},
+                                             {"main3", "main4"},
+                                             {"main4", "main3"},
+                                             {"main5", "main2", "", 0, "*"},
+                                             {"main6", "main7"},
+                                             {"main7", "main6"},
+                                             {"main7", "main8"},
+                                             {"main8", "main7"},
+                                             {"main8", "main9"},
+                                             {"main9", "main8", "fire", 1},
+                                             {"main10", "main11"},
+                                             {"main11", "main10"},
+                                             {"main11", "main13"},
+                                             {"main13", "main11"},
+                                             {"main1", "zoom1", "puz1", 0, "*"},
+                                             {"main3", "zoom12", "puz12", 0, "*"},
+                                             {"main4", "zoom16", "puz16", 0, "*"},
+                                             {"main4", "zoom17", "puz17", 0, "*"},
+                                             {"main13", "zoom68", "puz68", 0, "*"},
+                                             {"main5", "zoom19", "", 0, "*"}};
   for (const auto& row : rows) {
     if (row.back.empty()) continue;
     edges.push_back({row.back, row.label, "", 0, "*"});

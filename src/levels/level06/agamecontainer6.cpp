@@ -141,20 +141,6 @@ void Agamecontainer6::buildTables() {
   challenges().setRow(row);
 }
 
-platform::DisplayPtr Agamecontainer6::need(const std::string& name) {
-  auto obj = timeline().findQuiet(name);
-  if (!obj) platform::log::warn("level06: " + timeline().currentLabel() + " has no " + name);
-  return obj;
-}
-
-platform::ClipPtr Agamecontainer6::needClip(const std::string& name) {
-  auto obj = need(name);
-  auto clip = asClipPtr(obj);
-  if (obj && !clip)
-    platform::log::warn("level06: " + name + " on " + timeline().currentLabel() + " is no clip");
-  return clip;
-}
-
 void Agamecontainer6::armReward(Step& step, int item, const std::string& key) {
   auto obj = step.clip.child(num("obj", item));
   if (!obj) {
@@ -467,14 +453,18 @@ void Agamecontainer6::buildItemViews() {
   clickOpen(3, "clue3", "puzzlesolved8");
   clickOpen(5, "clues4", "puzzlesolved15");
   clickOpen(6, "roll", "puzzlesolved19");
-  clickOpen(7, "obj17", "puzzlesolved20").end = [this](Step& step) { armReward(step, 18, taken(18)); };
+  clickOpen(7, "obj17", "puzzlesolved20").end = [this](Step& step) {
+    arms().puzzles.armRewards(step, {18}, false);
+  };
   // The four coins turned give the clue of zoom24's lock.
   static const char* const COINS = "puzzlesolved21&puzzlesolved22&puzzlesolved23&puzzlesolved24";
   for (int k = 1; k <= 4; ++k)
     clickOpen(7 + k, num("coin", k).c_str(), num("puzzlesolved", 20 + k).c_str()).end = [this](Step&) {
       if (views().holds(COINS)) sharedobj.set("puzzlesolved25");
     };
-  clickOpen(14, "lamp", "puzzlesolved80").end = [this](Step& step) { armReward(step, 33, taken(33)); };
+  clickOpen(14, "lamp", "puzzlesolved80").end = [this](Step& step) {
+    arms().puzzles.armRewards(step, {33}, false);
+  };
   clickOpen(16, "scroll1", "puzzlesolved52");
   clickOpen(17, "scroll2", "puzzlesolved53");
   // The box of iner15 waits for the star; iner1's bag opens once the rope is placed.

@@ -53,8 +53,6 @@ class Agamecontainer6 : public engine::Agamecontainer {
   void buildStories();
   void buildLabels();
 
-  platform::DisplayPtr need(const std::string& name);
-  platform::ClipPtr needClip(const std::string& name);
   void armReward(Step& step, int item, const std::string& key);
 
   // The fire of main9.
