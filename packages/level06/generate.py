@@ -92,6 +92,10 @@ def item_frames(sym, head, caption):
     for f in range(1, NITEMS + 1):
         c = CAP[f]
         w(f"  frame {f}")
+        # Frame 1 is no item of play: a slot or a flight standing on it (before "game", on the
+        # intro) shows nothing.
+        if f == 1:
+            continue
         w(f"    place _ {ICON[c]} x=3 y=2 noinput")
         if caption and c:
             w(f"    text _ x=-2 y=32 w=50 h=12 size=8 colour=#F4E6C0 align=center noinput \"{c}\"")
@@ -555,7 +559,7 @@ for s in range(1, 16):
     w(f"    place _ StPillar x=4 y=80 noinput")
     for i, sp in enumerate(spots):
         name, what = sp.split(":")
-        spot(name, what, 20 + 170 * (i % 4), 30 + 100 * (i // 4))
+        spot(name, what, 20 + 170 * (i % 4), 50 + 100 * (i // 4))
     for nw in nav:
         name, what = nw.split(":")
         x = 620 if what in ("on", "fire") else 20
@@ -564,10 +568,10 @@ for s in range(1, 16):
         w(f"    button {name} x={x} y=424 w=90 h=46 label=\"{what}\" {BTN}")
     x0 = 20 + 80 * len(copies) + 10
     for i, f in enumerate(objs):
-        w(f"    place obj{f} Item frame={f} stop x={x0 + 56 * i} y=334")
+        w(f"    place obj{f} Item frame={f} stop x={x0 + 56 * i} y=352")
     for i, c in enumerate(copies):
         n = int(c[3:])
-        w(f"    place {c} Puz{n}Copy x={20 + 80 * i} y=334 sx=0.25 sy=0.25")
+        w(f"    place {c} Puz{n}Copy x={20 + 80 * i} y=352 sx=0.25 sy=0.25")
     if s == 1:
         w("    place rope Rope x=620 y=60")
         w("    place mcHint_27 Hint x=560 y=60")
