@@ -258,8 +258,14 @@ std::vector<CatalogBoard> build() {
     auto d = level03::swapBoard67();
     return pz::SwapBoard(d.start, d.goal);
   }));
-  // level06.puz63 (fourteen tokens on twenty-four places) is beyond the solver's limits; its
-  // walkthrough skips it.
+  // Fourteen tokens on twenty-four places: beyond an exact search, a way found best first.
+  out.push_back(entry(
+      "level06.puz63", "${L}.puz63", true, "level06/puz63.solution.walk",
+      [] {
+        auto d = level06::tokenBoard63();
+        return pz::TokenBoard(d.start, d.goal, d.links, d.emptyFrame, level06::tokenOptions63());
+      },
+      Search::AnyWay));
   out.push_back(entry("level06.puz64", "${L}.puz64", true, "level06/puz64.solution.walk", [] {
     auto d = level06::swapBoard64();
     return pz::SwapBoard(d.start, d.goal, d.links, level06::swapOptions64());
