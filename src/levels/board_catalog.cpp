@@ -286,10 +286,14 @@ std::vector<CatalogBoard> build() {
     return pz::DragBoard(pz::Frames(level09::PIECES_62, 0), pz::Frames(own.begin(), own.end()), own);
   }));
   out.back().cells = "mc";
-  out.push_back(entry("level09.puzz63", "${L}.puzz63", true, "level09/puzz63.solution.walk", [] {
-    auto d = level09::ringBoard63();
-    return pz::RotationGroups(d.start, d.goal, d.groups);
-  }));
+  // A minute and more of exact search under the sanitizers: the program runs it.
+  out.push_back(entry(
+      "level09.puzz63", "${L}.puzz63", true, "level09/puzz63.solution.walk",
+      [] {
+        auto d = level09::ringBoard63();
+        return pz::RotationGroups(d.start, d.goal, d.groups);
+      },
+      Search::ShortestOffline));
   out.push_back(entry(
       "level09.puzz64", "${L}.puzz64", true, "level09/puzz64.solution.walk",
       [] {
