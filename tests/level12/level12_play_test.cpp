@@ -77,7 +77,12 @@ INSTANTIATE_TEST_SUITE_P(
     Orders, Level12Sling,
     ::testing::Values(Shots{{4, 1, 3, 2, 5}, true, 0, 0, false}, Shots{{3, 2, 4, 1, 5}, true, 0, 0, false},
                       Shots{{3, 4, 2, 1, 5}, true, 0, 0, false}, Shots{{1}, false, 1, 1, false},
-                      Shots{{2}, false, 1, 2, false}, Shots{{4, 3, 5}, false, 0, 0, true}));
+                      Shots{{2}, false, 1, 2, false}, Shots{{4, 3, 5}, false, 0, 0, true}),
+    [](const ::testing::TestParamInfo<Shots>& info) {
+      std::string name = "pots";
+      for (int pot : info.param.pots) name += std::to_string(pot);
+      return name;
+    });
 
 TEST_F(Level12Play, APotPressedWithAnEmptySlingMovesNothingAndALoadedSlingKeepsItsStone) {
   go("main3");
