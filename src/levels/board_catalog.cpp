@@ -282,13 +282,17 @@ std::vector<CatalogBoard> build() {
     return pz::SlidingTiles(d.start, d.goal, d.links, d.emptyFrame);
   }));
   for (int n : {62, 64, 66})
-    out.push_back(entry("level12.puz" + std::to_string(n), "${L}.puz" + std::to_string(n), true,
-                        "level12/puz" + std::to_string(n) + ".solution.walk", [n] {
-                          auto d = n == 62 ? level12::ringBoard62() : n == 64 ? level12::ringBoard64() : level12::ringBoard66();
-                          return pz::RotationGroups(d.start, d.goal, d.groups);
-                        },
-                        // Puzzle 64's sixteen pieces: the exact search is the program's.
-                        n == 64 ? Search::ShortestOffline : Search::Shortest));
+    out.push_back(entry(
+        "level12.puz" + std::to_string(n), "${L}.puz" + std::to_string(n), true,
+        "level12/puz" + std::to_string(n) + ".solution.walk",
+        [n] {
+          auto d = n == 62   ? level12::ringBoard62()
+                   : n == 64 ? level12::ringBoard64()
+                             : level12::ringBoard66();
+          return pz::RotationGroups(d.start, d.goal, d.groups);
+        },
+        // Puzzle 64's sixteen pieces: the exact search is the program's.
+        n == 64 ? Search::ShortestOffline : Search::Shortest));
   out.push_back(entry("level12.puz65", "${L}.puz65", true, "level12/puz65.solution.walk", [] {
     auto d = level12::tokenBoard65();
     return pz::TokenBoard(d.start, d.goal, d.links, d.emptyFrame,

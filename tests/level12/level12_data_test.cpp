@@ -66,7 +66,8 @@ TEST(Level12Data, EveryFlagTheTablesSetOrTestIsASavedKey) {
   }
   for (const auto& f : used) EXPECT_TRUE(known.count(f)) << f;
   // The record holds no other progress numbers than these.
-  EXPECT_EQ(std::count_if(keys.begin(), keys.end(), [](const std::string& k) { return k.rfind("puzzlesolved", 0) == 0; }),
+  EXPECT_EQ(std::count_if(keys.begin(), keys.end(),
+                          [](const std::string& k) { return k.rfind("puzzlesolved", 0) == 0; }),
             64);
 }
 
@@ -86,10 +87,13 @@ std::pair<int, bool> replayInclude(const std::string& name) {
 
 TEST(Level12Data, TheBoardsTakeTheMovesTheirPuzzlesNeed) {
   // 61 in exactly the move challenge's limit; the others in their known fewest.
-  const std::pair<const char*, int> fewest[] = {{"level12.puz61", MOVES_61}, {"level12.puz62", 9},
-                                                {"level12.puz64", 25},       {"level12.puz65", 15},
+  const std::pair<const char*, int> fewest[] = {{"level12.puz61", MOVES_61},
+                                                {"level12.puz62", 9},
+                                                {"level12.puz64", 25},
+                                                {"level12.puz65", 15},
                                                 {"level12.puz66", 15}};
-  for (const auto& [name, moves] : fewest) EXPECT_EQ(replayInclude(name), std::make_pair(moves, true)) << name;
+  for (const auto& [name, moves] : fewest)
+    EXPECT_EQ(replayInclude(name), std::make_pair(moves, true)) << name;
   for (const auto& l : {slideBoard61(), tokenBoard65()})
     EXPECT_TRUE(pz::linksValid(l.links, int(l.start.size())));
   // A two-piece ring swaps; the four-piece rings are the goal's groups of puzzle 64.
@@ -173,36 +177,36 @@ TEST(Level12Data, TheWaysBetweenViewsAreTheLevelsOwn) {
       if (row.label != view) continue;
       for (const auto& t : row.hideWhen)
         if (t.path == name)
-          return t.when.find('&') == std::string::npos && t.when[0] != '!' ? "!" + t.when : "!(" + t.when + ")";
+          return t.when.find('&') == std::string::npos && t.when[0] != '!' ? "!" + t.when
+                                                                           : "!(" + t.when + ")";
     }
     return std::string();
   };
   // By code: the plate's way to puzzle 62 and back, the puzzles' ways to their gates, the beach
   // trap's end, the last door and the ending.
-  level.code = {{"zoom11", "zoom62"}, {"zoom11", "main1"}, {"zoom62", "main1"},  {"zoom61", "zoom1"},
-                {"zoom63", "zoom27"}, {"zoom64", "zoom37"}, {"zoom65", "zoom46"}, {"zoom66", "zoom51"},
+  level.code = {{"zoom11", "zoom62"}, {"zoom11", "main1"},  {"zoom62", "main1"},    {"zoom61", "zoom1"},
+                {"zoom63", "zoom27"}, {"zoom64", "zoom37"}, {"zoom65", "zoom46"},   {"zoom66", "zoom51"},
                 {"main6", "main7"},   {"main8", "main9"},   {"main9", "cong", true}};
   // Forward steps in the open frames of the doors; the ways back; the gates' hot-spots on their
   // first frame.
-  std::vector<testsupport::NavEdge> edges = {
-      {"main1", "main2"},
-      {"main2", "main3", "door1", 12},
-      {"main3", "main4", "sling_trap.door2", 12},
-      {"main4", "main5", "door3", 12},
-      {"main5", "main6", "door4", 12},
-      {"main7", "main8", "door6", 12},
-      {"main2", "main1"},
-      {"main3", "main2"},
-      {"main4", "main3"},
-      {"main5", "main4"},
-      {"main6", "main5"},
-      {"main7", "main6"},
-      {"main8", "main7"},
-      {"zoom1", "zoom61", "puz1", 1},
-      {"zoom27", "zoom63", "puz27", 1, "*"},
-      {"zoom37", "zoom64", "puz37", 1},
-      {"zoom46", "zoom65", "puz46", 1},
-      {"zoom51", "zoom66", "puz51", 1}};
+  std::vector<testsupport::NavEdge> edges = {{"main1", "main2"},
+                                             {"main2", "main3", "door1", 12},
+                                             {"main3", "main4", "sling_trap.door2", 12},
+                                             {"main4", "main5", "door3", 12},
+                                             {"main5", "main6", "door4", 12},
+                                             {"main7", "main8", "door6", 12},
+                                             {"main2", "main1"},
+                                             {"main3", "main2"},
+                                             {"main4", "main3"},
+                                             {"main5", "main4"},
+                                             {"main6", "main5"},
+                                             {"main7", "main6"},
+                                             {"main8", "main7"},
+                                             {"zoom1", "zoom61", "puz1", 1},
+                                             {"zoom27", "zoom63", "puz27", 1, "*"},
+                                             {"zoom37", "zoom64", "puz37", 1},
+                                             {"zoom46", "zoom65", "puz46", 1},
+                                             {"zoom51", "zoom66", "puz51", 1}};
   for (const auto& row : rows) {
     if (row.back.empty()) continue;
     edges.push_back({row.back, row.label, "", 0, "*"});

@@ -61,7 +61,8 @@ TEST_P(Level12Sling, ShotOrders) {
     EXPECT_TRUE(run("expect game1.gameMc.txt1 visible no"));
   }
   if (c.early) {
-    EXPECT_TRUE(run("expect game1.gameMc.clkall visible yes\nwait 1600\nexpect game1.gameMc.clkall visible no"));
+    EXPECT_TRUE(
+        run("expect game1.gameMc.clkall visible yes\nwait 1600\nexpect game1.gameMc.clkall visible no"));
   }
   if (!c.passed) {
     // The trap starts again: every pot whole, the sling empty.
@@ -73,16 +74,17 @@ TEST_P(Level12Sling, ShotOrders) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Orders, Level12Sling,
-    ::testing::Values(Shots{{4, 1, 3, 2, 5}, true, 0, 0, false}, Shots{{3, 2, 4, 1, 5}, true, 0, 0, false},
-                      Shots{{3, 4, 2, 1, 5}, true, 0, 0, false}, Shots{{1}, false, 1, 1, false},
-                      Shots{{2}, false, 1, 2, false}, Shots{{4, 3, 5}, false, 0, 0, true}),
-    [](const ::testing::TestParamInfo<Shots>& info) {
-      std::string name = "pots";
-      for (int pot : info.param.pots) name += std::to_string(pot);
-      return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Orders, Level12Sling,
+                         ::testing::Values(Shots{{4, 1, 3, 2, 5}, true, 0, 0, false},
+                                           Shots{{3, 2, 4, 1, 5}, true, 0, 0, false},
+                                           Shots{{3, 4, 2, 1, 5}, true, 0, 0, false},
+                                           Shots{{1}, false, 1, 1, false}, Shots{{2}, false, 1, 2, false},
+                                           Shots{{4, 3, 5}, false, 0, 0, true}),
+                         [](const ::testing::TestParamInfo<Shots>& info) {
+                           std::string name = "pots";
+                           for (int pot : info.param.pots) name += std::to_string(pot);
+                           return name;
+                         });
 
 TEST_F(Level12Play, APotPressedWithAnEmptySlingMovesNothingAndALoadedSlingKeepsItsStone) {
   go("main3");
@@ -100,7 +102,8 @@ TEST_F(Level12Play, TheBeachCountsOnlyTheDueButtonAndAFishInTheAirSendsTheHeroBa
   EXPECT_EQ(save().count("gtrapcount1", 0), 0);
   // Three hits bring the skip, which passes the trap and leads on.
   for (int hit = 1; hit <= 3; ++hit) {
-    ASSERT_TRUE(run("set L game1.gameMc\ninclude " + testsupport::sourcePath("tests/walkthroughs/level12/beach_hit.walk")));
+    ASSERT_TRUE(run("set L game1.gameMc\ninclude " +
+                    testsupport::sourcePath("tests/walkthroughs/level12/beach_hit.walk")));
     EXPECT_EQ(save().count("gtrapcount1", 0), hit);
     EXPECT_EQ(level()->beachSteps(), 0);
     EXPECT_TRUE(run(std::string("expect game1.gameMc.tskip1 visible ") + (hit >= 3 ? "yes" : "no")));
@@ -121,7 +124,8 @@ TEST_F(Level12Play, TheColumnBoardIsSolvedFromThePackagesStartColumnAndLeadsToIt
   ASSERT_NE(level()->board63(), nullptr);
   EXPECT_EQ(level()->column63(), 1) << "the selector starts at the first column";
   // Before the lock of zoom23 the buttons are inert; the skip shows already.
-  ASSERT_TRUE(run("tap game1.gameMc.puz63.n1\ntap game1.gameMc.puz63.n3\nexpect game1.gameMc.skip_btn visible yes"));
+  ASSERT_TRUE(
+      run("tap game1.gameMc.puz63.n1\ntap game1.gameMc.puz63.n3\nexpect game1.gameMc.skip_btn visible yes"));
   EXPECT_EQ(level()->column63(), 1);
   EXPECT_EQ(level()->board63()->frames(), levels::level12::ringBoard63().start);
   g.app->runtime().dispatch([&] { save().set("puzzlesolved29"); });

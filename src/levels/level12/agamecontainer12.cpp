@@ -1,5 +1,8 @@
 #include "levels/level12/agamecontainer12.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/arms/arm_util.h"
 #include "engine/challenge/challenge_row.h"
 #include "engine/puzzles/board_view.h"
@@ -8,9 +11,6 @@
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/token_board.h"
 #include "platform/core/input.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace levels::level12 {
 
@@ -232,8 +232,10 @@ void Agamecontainer12::buildItemViews() {
   }
   // Click-to-open clues.
   static const std::pair<const char*, std::pair<const char*, const char*>> clues[] = {
-      {"clue1", {"iner2", "puzzlesolved20"}}, {"clue4", {"iner4", "puzzlesolved23"}},
-      {"objs", {"iner7", "puzzlesolved90"}},  {"coin2", {"iner9", "puzzlesolved58"}},
+      {"clue1", {"iner2", "puzzlesolved20"}},
+      {"clue4", {"iner4", "puzzlesolved23"}},
+      {"objs", {"iner7", "puzzlesolved90"}},
+      {"coin2", {"iner9", "puzzlesolved58"}},
       {"coin3", {"iner10", "puzzlesolved59"}}};
   for (const auto& [clip, c] : clues) {
     PuzzleClip p;
@@ -258,7 +260,9 @@ void Agamecontainer12::buildSkippables() {
     if (r.controlsWhen.front() != '!') p.dormantUntil = r.controlsWhen;
     switch (n) {
       case 61:
-        p.board = [](engine::LevelApi& api) { return pz::rig(api, pz::slideView, boardStyle(61), slideBoard61()); };
+        p.board = [](engine::LevelApi& api) {
+          return pz::rig(api, pz::slideView, boardStyle(61), slideBoard61());
+        };
         p.onBoardMove = [this] { challenges().countMove(); };
         p.onWin = [this] {
           sharedobj.set("puzzlesolved61");
@@ -266,13 +270,17 @@ void Agamecontainer12::buildSkippables() {
         };
         break;
       case 62:
-        p.board = [](engine::LevelApi& api) { return pz::rig(api, pz::turnView, boardStyle(62), ringBoard62()); };
+        p.board = [](engine::LevelApi& api) {
+          return pz::rig(api, pz::turnView, boardStyle(62), ringBoard62());
+        };
         break;
       case 63:
         p.setup = [this](platform::Clip& c) { setup63(c); };
         break;
       case 64:
-        p.board = [](engine::LevelApi& api) { return pz::rig(api, pz::turnView, boardStyle(64), ringBoard64()); };
+        p.board = [](engine::LevelApi& api) {
+          return pz::rig(api, pz::turnView, boardStyle(64), ringBoard64());
+        };
         p.winDelayMs = 0;
         break;
       case 65:
@@ -286,7 +294,9 @@ void Agamecontainer12::buildSkippables() {
         break;
       default:
         p.onConfirm = [this] { challenges().stopCountdown(); };
-        p.board = [](engine::LevelApi& api) { return pz::rig(api, pz::turnView, boardStyle(66), ringBoard66()); };
+        p.board = [](engine::LevelApi& api) {
+          return pz::rig(api, pz::turnView, boardStyle(66), ringBoard66());
+        };
         p.onWin = [this] {
           sharedobj.set("puzzlesolved66");
           challenges().timedSolved();
@@ -335,8 +345,7 @@ void Agamecontainer12::buildLabels() {
     // The plate's test stage hands input back as it sends the player on (its own step there is the
     // gate's test).
     if (row.label == "zoom62") row.handler = [this] { enabletrue(); };
-    if (row.label == "zoom27")
-      row.hideWhen.push_back({"puz27.zoom63", "!puzzlesolved88&!puzzlesolved63"});
+    if (row.label == "zoom27") row.hideWhen.push_back({"puz27.zoom63", "!puzzlesolved88&!puzzlesolved63"});
   }
   views().addRows(std::move(rows));
   // The story page is bound but nothing leads to it.
@@ -427,7 +436,9 @@ void Agamecontainer12::main3Handler() {
   }
   for (int n : {3, 4}) showNeeded(num("sling_trap.p", n) + ".st.pot.mc", !passed);
   stopAt(needClip("sling_trap.p3"), 1);
-  if (passed) stopAt(needClip("sling_trap.p3"), needClip("sling_trap.p3") ? needClip("sling_trap.p3")->totalFrames() : 1);
+  if (passed)
+    stopAt(needClip("sling_trap.p3"),
+           needClip("sling_trap.p3") ? needClip("sling_trap.p3")->totalFrames() : 1);
   armTrapButtons(!passed);
   for (const char* m : {"clkall", "snake", "scorp"}) showNeeded(m, false);
   arms().traps.enter("gtrapcount2");

@@ -73,10 +73,11 @@ std::vector<engine::DropRule> dropRules() {
     int item;
     const char* target;
   };
-  static const Single singles[] = {{"zoom8", 9, "puz8"},   {"zoom16", 13, "puz16"}, {"zoom30", 21, "puz30"},
-                                   {"zoom32", 22, "puz32"}, {"zoom41", 46, "puz41"}, {"zoom53", 39, "puz53"},
-                                   {"iner1", 6, "stick"},   {"main2", 18, "door1"},  {"main3", 20, "sling_trap.door2"},
-                                   {"main5", 37, "door4"},  {"zoom48", 38, "puz48"}};
+  static const Single singles[] = {
+      {"zoom8", 9, "puz8"},    {"zoom16", 13, "puz16"}, {"zoom30", 21, "puz30"},
+      {"zoom32", 22, "puz32"}, {"zoom41", 46, "puz41"}, {"zoom53", 39, "puz53"},
+      {"iner1", 6, "stick"},   {"main2", 18, "door1"},  {"main3", 20, "sling_trap.door2"},
+      {"main5", 37, "door4"},  {"zoom48", 38, "puz48"}};
   std::vector<engine::DropRule> out;
   for (const auto& s : singles)
     out.push_back(engine::objecthitRule(s.view, s.item, num("i", s.item) + "_hit", s.target, "a1", "a1"));
@@ -94,11 +95,13 @@ std::vector<engine::DropRule> dropRules() {
 std::vector<engine::SocketTarget> socketTargets() {
   std::vector<engine::SocketTarget> out;
   // Targets whose items fill the lowest empty socket, whichever of them comes.
-  auto lowest = [&](const char* view, const char* target, std::vector<int> items, const char* flag, int solvedN) {
+  auto lowest = [&](const char* view, const char* target, std::vector<int> items, const char* flag,
+                    int solvedN) {
     engine::SocketTarget t;
     t.view = view;
     t.target = target;
-    for (size_t k = 1; k <= items.size(); ++k) t.sockets.push_back({{}, flag + std::to_string(k), num("i", int(k))});
+    for (size_t k = 1; k <= items.size(); ++k)
+      t.sockets.push_back({{}, flag + std::to_string(k), num("i", int(k))});
     t.items = std::move(items);
     t.solvedFlag = solved(solvedN);
     t.copiesByName = true;
@@ -123,8 +126,8 @@ std::vector<engine::SocketTarget> socketTargets() {
 }
 
 std::vector<engine::ExamineItem> examineItems() {
-  return {{5, "iner1", "main1"},  {12, "iner2", "main2"}, {14, "iner3", "main2"},  {15, "iner4", "main2"},
-          {16, "iner5", "main2"}, {17, "iner6", "main2"}, {26, "iner7", "main3"},  {23, "iner8", "main4"},
+  return {{5, "iner1", "main1"},  {12, "iner2", "main2"},  {14, "iner3", "main2"}, {15, "iner4", "main2"},
+          {16, "iner5", "main2"}, {17, "iner6", "main2"},  {26, "iner7", "main3"}, {23, "iner8", "main4"},
           {28, "iner9", "main4"}, {34, "iner10", "main5"}, {40, "iner11", "main7"}};
 }
 
@@ -174,7 +177,8 @@ const std::vector<SpotRow>& spotRows() {
       s.taps.view = zoom(n);
       r.push_back(std::move(s));
     };
-    auto spot = [&](int n, SpotKind kind, const std::string& flag, std::vector<int> rewards, const char* hint = "") {
+    auto spot = [&](int n, SpotKind kind, const std::string& flag, std::vector<int> rewards,
+                    const char* hint = "") {
       SpotRow s;
       s.n = n;
       s.kind = kind;
@@ -245,7 +249,10 @@ const std::vector<SkipRow>& skipRows() {
 }
 
 engine::puzzles::LinkedLayout slideBoard61() {
-  return {{1, 2, 6, 4, 5, 3}, {3, 5, 2, 6, 1, 4}, {{2, 3}, {1, 4, 5}, {1, 5, 6}, {2, 5}, {2, 3, 4, 6}, {3, 5}}, 6};
+  return {{1, 2, 6, 4, 5, 3},
+          {3, 5, 2, 6, 1, 4},
+          {{2, 3}, {1, 4, 5}, {1, 5, 6}, {2, 5}, {2, 3, 4, 6}, {3, 5}},
+          6};
 }
 
 engine::puzzles::GroupLayout ringBoard62() {
@@ -377,7 +384,8 @@ std::vector<engine::ViewRow> viewRows() {
     if (auto it = seen.find(z); it != seen.end()) {
       r.sets.push_back({solved(it->second), ""});
       // The three views of main1 and main2 count in any order: the third gives the clue.
-      if (z == 12 || z == 21 || z == 22) r.sets.push_back({solved(17), "puzzlesolved14&puzzlesolved15&puzzlesolved16"});
+      if (z == 12 || z == 21 || z == 22)
+        r.sets.push_back({solved(17), "puzzlesolved14&puzzlesolved15&puzzlesolved16"});
     }
     if (auto it = loose.find(z); it != loose.end())
       r.pickUps.push_back({num("obj", it->second), it->second, pickUpFlag(it->second), ""});

@@ -37,11 +37,11 @@ enum class SpotKind { Lock, Taps, Drop, Sockets, ClickOpen };
 struct SpotRow {
   int n = 0;
   SpotKind kind = SpotKind::Lock;
-  std::string solved;          // done: the first frame shows the last
-  std::vector<int> rewards;    // pick-ups obj<k> inside the clip
-  std::vector<int> useUp;      // items taken out of the strip at the last frame
-  std::string hint;            // hint button hidden at the last frame
-  std::string hintWhen;        // ... and shown on arrival while this holds
+  std::string solved;                // done: the first frame shows the last
+  std::vector<int> rewards;          // pick-ups obj<k> inside the clip
+  std::vector<int> useUp;            // items taken out of the strip at the last frame
+  std::string hint;                  // hint button hidden at the last frame
+  std::string hintWhen;              // ... and shown on arrival while this holds
   engine::arms::CodeLock lock{};     // SpotKind::Lock
   engine::arms::TapSequence taps{};  // SpotKind::Taps
 };
@@ -50,9 +50,9 @@ const SpotRow* spotRow(int n);
 
 // The gates in front of the skippable puzzles (zoom11's diamond plate is a gate of its own).
 struct GateRow {
-  int n = 0;           // gate close-up and clip
-  int puzzle = 0;      // skippable puzzle 61..66
-  std::string gate;    // the gate flag
+  int n = 0;         // gate close-up and clip
+  int puzzle = 0;    // skippable puzzle 61..66
+  std::string gate;  // the gate flag
   std::vector<int> rewards;
   std::vector<int> useUp;
 };
@@ -68,12 +68,12 @@ struct SkipRow {
 const std::vector<SkipRow>& skipRows();
 
 // The boards of the skippable puzzles.
-engine::puzzles::LinkedLayout slideBoard61();   // one hole (picture 6)
+engine::puzzles::LinkedLayout slideBoard61();  // one hole (picture 6)
 engine::puzzles::GroupLayout ringBoard62();
-engine::puzzles::GroupLayout ringBoard63();  // rings 1..3 above the selector, 4..6 below
-inline constexpr double COLUMN_DX_63 = 85.1;    // the columns' spacing, which the selector slides by
+engine::puzzles::GroupLayout ringBoard63();   // rings 1..3 above the selector, 4..6 below
+inline constexpr double COLUMN_DX_63 = 85.1;  // the columns' spacing, which the selector slides by
 engine::puzzles::GroupLayout ringBoard64();
-engine::puzzles::LinkedLayout tokenBoard65();   // two holes (picture 8)
+engine::puzzles::LinkedLayout tokenBoard65();  // two holes (picture 8)
 engine::puzzles::GroupLayout ringBoard66();
 inline constexpr int MOVES_61 = 13;  // the fewest moves of puzzle 61, the move challenge's limit
 
