@@ -113,6 +113,24 @@ TEST_F(Level12Play, TheBeachCountsOnlyTheDueButtonAndAFishInTheAirSendsTheHeroBa
   EXPECT_EQ(level()->timeline().currentLabel(), "main7");
 }
 
+// The move challenge of puzzle 61: thirteen moves are allowed; the fourteenth loses it.
+class Level12Moves : public Level12Play, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Level12Moves, TheFourteenthMoveLosesTheChallenge) {
+  const int moves = GetParam();
+  go("zoom61");
+  ASSERT_TRUE(run("wait 2500\ntap game1.gameMc.challenge_mc.accept_btn\nsettle"));
+  EXPECT_EQ(level()->root().totalCoins(), 25);
+  // Back and forth between q1 and the hole on q3: moves that never solve.
+  for (int i = 0; i < moves; ++i)
+    ASSERT_TRUE(run(std::string("tap game1.gameMc.puz61.q") + (i % 2 ? "3" : "1") + "\nsettle"));
+  EXPECT_EQ(save().flag("chall_var5"), moves > levels::level12::MOVES_61);
+  EXPECT_TRUE(run(std::string("expect game1.gameMc.out_time visible ") +
+                  (moves > levels::level12::MOVES_61 ? "yes" : "no")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Boundaries, Level12Moves, ::testing::Values(13, 14));
+
 TEST_F(Level12Play, TheColumnBoardIsSolvedFromThePackagesStartColumnAndLeadsToItsGate) {
   namespace pz = engine::puzzles;
   g.app->runtime().dispatch([&] {
