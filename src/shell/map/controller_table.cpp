@@ -4,6 +4,7 @@
 #include "levels/level02/agamecontainer2.h"
 #include "levels/level03/agamecontainer3.h"
 #include "levels/level04/agamecontainer4.h"
+#include "levels/level05/agamecontainer5.h"
 #include "levels/level20/agamecontainer20.h"
 #include "shell/map/placeholder_level.h"
 
@@ -25,7 +26,7 @@ ControllerTable defaultControllerTable() {
   t[2] = [] { return std::make_unique<levels::level02::Agamecontainer2>(); };
   t[3] = [] { return std::make_unique<levels::level03::Agamecontainer3>(); };
   t[4] = [] { return std::make_unique<levels::level04::Agamecontainer4>(); };
-  t[5] = placeholder<5>();
+  t[5] = [] { return std::make_unique<levels::level05::Agamecontainer5>(); };
   t[6] = placeholder<6>();
   t[7] = placeholder<7>();
   t[8] = placeholder<8>();
@@ -50,7 +51,7 @@ ControllerTable defaultControllerTable() {
 }
 
 bool isPlaceholderLevel(int level) {
-  return level >= 5 && level <= 25 && level != 20;
+  return level >= 6 && level <= 25 && level != 20;
 }
 
 }  // namespace shell
