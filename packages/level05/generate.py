@@ -358,7 +358,7 @@ w()
 
 def station(i):
     col, row = i % 6, i // 6
-    return 20 + 115*col, 50 + 105*row
+    return 20 + 115*col, 50 + 110*row
 
 w("symbol Level5 autoplay=no")
 w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
