@@ -1,0 +1,123 @@
+// Level 5 hosted by the real shell on its real package: the behaviour that is the level's own (the
+// one-time jumps, the gates that wait or redirect, the item view of zoom95, item 28's removal, the
+// ending story) and the file the completion leaves behind.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "level05_harness.h"
+#include "levels/level05/level05_data.h"
+
+namespace level05test {
+namespace {
+
+// The test program of the walkthroughs plays every variant; this one also reads the file the
+// completion leaves behind.
+TEST(Level05Walkthrough, PlaysToTheEndAndLeavesAnEmptySave) {
+  testsupport::playToTheEndLeavingAnEmptySave("level05.walk", "veskel5.conf");
+}
+
+// Each clip that opens a scene moves the player there the first time its end runs on its own
+// close-up, and never again: a later entry stays on the close-up.
+TEST_F(Level05Test, EachJumpHappensOnce) {
+  struct Case {
+    const char* zoom;
+    std::vector<const char*> flags;  // what opened the clip
+    const char* to;
+  };
+  const Case cases[] = {
+      {"zoom10", {"star_hit1", "star_hit2", "star_hit3", "star_hit4", "puzzlesolved10"}, "main2"},
+      {"zoom17", {"i14_hit"}, "main4"},
+      {"zoom32", {"i19_hit"}, "main5"},
+      {"zoom33", {"i29_hit"}, "main6"},
+      {"zoom35", {"i23_hit"}, "main6"},
+      {"zoom57", {"puzzlesolved57"}, "main7"},
+  };
+  ASSERT_EQ(std::size(cases), levels::level05::jumpRows().size());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.zoom);
+    for (const char* f : c.flags) save().set(f);
+    go(c.zoom);
+    ASSERT_TRUE(run("wait 300"));
+    EXPECT_EQ(label(), c.to);
+    go(c.zoom);
+    ASSERT_TRUE(run("wait 300"));
+    EXPECT_EQ(label(), c.zoom) << "the jump is made once";
+  }
+}
+
+// zoom53 sends the player to its puzzle 300 ms after every entry; zoom58 waits for its own to be
+// entered by its hot-spot.
+TEST_F(Level05Test, Zoom53RedirectsAfter300MsWhileZoom58Waits) {
+  for (int entry = 0; entry < 2; ++entry) {
+    go("zoom53");
+    ASSERT_TRUE(run("wait 250\nexpect ${L} label zoom53\nwait 100\nexpect ${L} label zoom93"));
+  }
+  go("zoom58");
+  ASSERT_TRUE(run("wait 2000\nexpect ${L} label zoom58\nexpect ${L}.puz58 frame 1"));
+  ASSERT_TRUE(run("tap ${L}.puz58.zoom94\nexpect ${L} label zoom94"));
+  // Solved, both gates play their reward once and stay.
+  set({"puzzlesolved86", "puzzlesolved88"});
+  go("zoom53");
+  ASSERT_TRUE(run("wait 1000\nsettle\nexpect ${L} label zoom53\nexpect ${L}.puz53.obj40 visible yes"));
+  EXPECT_TRUE(save().flag("puz4_var4"));
+  go("zoom58");
+  ASSERT_TRUE(run("settle\nexpect ${L} label zoom58\nexpect ${L}.puz58.obj39 visible yes"));
+  EXPECT_TRUE(save().flag("puz1_var1"));
+}
+
+// A Continue on zoom95 knows no return for iner5: its back button opens the item view, whose close
+// button leads to main5; and once item 29 is taken, item 28 leaves the strip on closing and stays
+// gone after a reload.
+TEST_F(Level05Test, TheItemViewOfZoom95AndItem28sRemoval) {
+  ASSERT_TRUE(give(28));
+  go("zoom95");
+  ASSERT_TRUE(run("settle\ntap ${L}.challenge_mc.ignore_btn\nsettle"));
+  ASSERT_TRUE(run(RELOAD));
+  ASSERT_TRUE(
+      run("expect ${L} label zoom95\nexpect ${L}.challenge_mc visible no\ntap ${L}.downbtn2\n"
+          "expect ${L} label iner5\nexpect ${L}.cp5 frame 1\ntap ${L}.closeBtn\nsettle\nexpect ${L} label main5"));
+  EXPECT_NE(level()->views().strip.slotWithItem(28), 0) << "item 28 stays until item 29 is taken";
+
+  save().set("puzzlesolved90");
+  ASSERT_TRUE(run("tap item:28\nexpect ${L} label iner5\nsettle\ntap ${L}.cp5.obj29\nsettle"));
+  EXPECT_TRUE(save().flag("puz5_var5"));
+  ASSERT_TRUE(run("tap ${L}.closeBtn\nsettle\nexpect ${L} label main5"));
+  EXPECT_EQ(level()->views().strip.slotWithItem(28), 0);
+  EXPECT_NE(level()->views().strip.slotWithItem(29), 0);
+  ASSERT_TRUE(run(RELOAD));
+  EXPECT_EQ(level()->views().strip.slotWithItem(28), 0);
+}
+
+// The feathers' clip ends play on main7 as on zoom60; the story speaks in English and its skip
+// reaches the completion 500 ms later.
+TEST_F(Level05Test, TheEndingSpeaksInEnglishAndItsSkipReachesCongAfter500Ms) {
+  set({"Feather_hit1", "Feather_hit2", "Feather_hit3", "puzzlesolved60"});
+  go("main7");
+  ASSERT_TRUE(run("wait-until ${L} label promo within 1000\nwait-until ${L}.promo frame 10 within 2000"));
+  ASSERT_TRUE(run("expect ${L}.promo.txt1 label english"));
+  auto mc = std::dynamic_pointer_cast<platform::Clip>(timeline().findQuiet("promo.mc"));
+  ASSERT_TRUE(mc);
+  EXPECT_TRUE(mc->isPlaying() || mc->currentFrame() == 2) << "the voice plays in English";
+  ASSERT_TRUE(run("tap ${L}.promoskip\nwait 450\nexpect ${L} label promo\nwait 100\nexpect ${L} label cong"));
+  EXPECT_EQ(label(), "cong");
+}
+
+class Level05FrenchTest : public Level05Test {
+ protected:
+  Level05FrenchTest() : Level05Test(4) {}
+};
+
+TEST_F(Level05FrenchTest, TheStoryIsSilentInOtherLanguages) {
+  set({"Feather_hit1", "Feather_hit2", "Feather_hit3", "puzzlesolved60"});
+  go("zoom60");
+  ASSERT_TRUE(run("wait-until ${L} label promo within 1000\nwait-until ${L}.promo frame 10 within 2000"));
+  ASSERT_TRUE(run("expect ${L}.promo.txt1 label french"));
+  auto mc = std::dynamic_pointer_cast<platform::Clip>(timeline().findQuiet("promo.mc"));
+  ASSERT_TRUE(mc);
+  EXPECT_FALSE(mc->isPlaying());
+  EXPECT_EQ(mc->currentFrame(), 1);
+}
+
+}  // namespace
+}  // namespace level05test
