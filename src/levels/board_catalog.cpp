@@ -96,10 +96,11 @@ std::vector<CatalogBoard> build() {
   // puz93 (23 moves at the fewest) lies beyond the solver's state limit; it joins once it fits.
   for (int puzzle : {92, 94}) {
     const std::string name = "puz" + std::to_string(puzzle);
-    out.push_back(entry("level05." + name, "${L}." + name, true, "level05/" + name + ".solution.walk", [puzzle] {
-      auto d = level05::rotationBoard(puzzle);
-      return pz::RotationGroups(d.start, d.goal, d.groups);
-    }));
+    out.push_back(
+        entry("level05." + name, "${L}." + name, true, "level05/" + name + ".solution.walk", [puzzle] {
+          auto d = level05::rotationBoard(puzzle);
+          return pz::RotationGroups(d.start, d.goal, d.groups);
+        }));
   }
   out.push_back(entry("level05.puz95", "${L}.puz95", true, "level05/puz95.solution.walk", [] {
     auto d = level05::slidingTiles95();

@@ -225,9 +225,9 @@ TEST(Level05Data, TheWaysBetweenViewsAreTheLevelsOwn) {
   // The forward buttons in the solved last frame of the clip that opens the scene, on the scene's
   // copy and on the close-up.
   const std::tuple<const char*, const char*, const char*> forward[] = {
-      {"main1", "puz10", "main2"}, {"zoom10", "puz10", "main2"}, {"main2", "puz17", "main4"},
-      {"zoom17", "puz17", "main4"}, {"main4", "puz32", "main5"}, {"zoom32", "puz32", "main5"},
-      {"main4", "puz33", "main6"}, {"zoom33", "puz33", "main6"}, {"main5", "puz40", "main6"},
+      {"main1", "puz10", "main2"},  {"zoom10", "puz10", "main2"}, {"main2", "puz17", "main4"},
+      {"zoom17", "puz17", "main4"}, {"main4", "puz32", "main5"},  {"zoom32", "puz32", "main5"},
+      {"main4", "puz33", "main6"},  {"zoom33", "puz33", "main6"}, {"main5", "puz40", "main6"},
       {"zoom40", "puz40", "main6"}, {"zoom35", "puz35", "main6"}, {"main4", "puz62", "main7"}};
   for (const auto& [from, via, to] : forward) edges.push_back({from, to, via, 10, "*"});
   // Hot-spots inside clips: the gates' own on their scenes, the puzzles' in the gates' first frame.
@@ -278,7 +278,8 @@ TEST(Level05Data, TheCluesInTheArtAnswerTheLocks) {
         texts.insert(t);
       }
   // Locks whose clue is split over two views show both halves.
-  const std::map<int, std::vector<std::string>> split = {{12, {"56", "32"}}, {25, {"64", "82"}}, {57, {"14", "23"}}};
+  const std::map<int, std::vector<std::string>> split = {
+      {12, {"56", "32"}}, {25, {"64", "82"}}, {57, {"14", "23"}}};
   for (const auto& l : lockRows()) {
     if (l.lock.cluestr.empty()) continue;  // zoom28's lock has no clue
     std::string code;

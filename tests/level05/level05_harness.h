@@ -14,7 +14,8 @@ using testsupport::walkthroughPath;
 
 // Into level 5 in the language picked with `langPicker.l<N>` (1: English).
 inline std::string enterLevel(int language) {
-  return "wait-until . label Title within 20000\ntap Titlecontinue\ntap langPicker.l" + std::to_string(language) +
+  return "wait-until . label Title within 20000\ntap Titlecontinue\ntap langPicker.l" +
+         std::to_string(language) +
          "\ntap Titlecontinue\ntap game1.L2\ninclude level05/enter.walk\ntap game1.gameMc.btnPlay\n"
          "tap game1.gameMc.backbtn\nwait-until game1.gameMc label main1 within 5000\nsettle\n";
 }

@@ -76,7 +76,8 @@ TEST_F(Level05Test, TheItemViewOfZoom95AndItem28sRemoval) {
   ASSERT_TRUE(run(RELOAD));
   ASSERT_TRUE(
       run("expect ${L} label zoom95\nexpect ${L}.challenge_mc visible no\ntap ${L}.downbtn2\n"
-          "expect ${L} label iner5\nexpect ${L}.cp5 frame 1\ntap ${L}.closeBtn\nsettle\nexpect ${L} label main5"));
+          "expect ${L} label iner5\nexpect ${L}.cp5 frame 1\ntap ${L}.closeBtn\nsettle\nexpect ${L} label "
+          "main5"));
   EXPECT_NE(level()->views().strip.slotWithItem(28), 0) << "item 28 stays until item 29 is taken";
 
   save().set("puzzlesolved90");

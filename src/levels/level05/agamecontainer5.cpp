@@ -145,7 +145,9 @@ void Agamecontainer5::buildClips() {
     PuzzleClip p;
     p.view = n("iner", k);
     p.solved = solved(flag);
-    p.start = [this, flag = solved(flag)](Step& step) { Click_Movefun(shared(step.clip), flag, "a1", "slide"); };
+    p.start = [this, flag = solved(flag)](Step& step) {
+      Click_Movefun(shared(step.clip), flag, "a1", "slide");
+    };
     // The paper of iner2 is half of zoom12's clue; zoom11's visit is the other half.
     if (k == 2)
       p.end = [this](Step&) {

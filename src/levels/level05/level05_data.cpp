@@ -254,13 +254,13 @@ const std::vector<LockRow>& lockRows() {
   };
   static const std::vector<LockRow> rows = [&] {
     std::vector<LockRow> r = {
-        row(2, {5, 7, 4, 2}, 1, 4, {1}),        row(5, {2, 4, 5}, 3, 5, {3}),
-        row(7, {6, 5, 4, 3}, 91, 3, {5}, {4}),  row(9, {2, 5, 4, 3}, 8, 2, {6}),
-        row(12, {5, 6, 3, 2}, 4, 8, {7}, {9}),  row(14, {5, 6, 8}, 20, 11, {8}),
-        row(22, {5, 3, 2}, 15, 7, {10}),        row(25, {6, 4, 8, 2}, 73, 16, {}),
-        row(28, {4, 3, 3, 3}, 0, 15, {17}),     row(30, {4, 3, 1, 2}, 29, 14, {18}),
+        row(2, {5, 7, 4, 2}, 1, 4, {1}),         row(5, {2, 4, 5}, 3, 5, {3}),
+        row(7, {6, 5, 4, 3}, 91, 3, {5}, {4}),   row(9, {2, 5, 4, 3}, 8, 2, {6}),
+        row(12, {5, 6, 3, 2}, 4, 8, {7}, {9}),   row(14, {5, 6, 8}, 20, 11, {8}),
+        row(22, {5, 3, 2}, 15, 7, {10}),         row(25, {6, 4, 8, 2}, 73, 16, {}),
+        row(28, {4, 3, 3, 3}, 0, 15, {17}),      row(30, {4, 3, 1, 2}, 29, 14, {18}),
         row(38, {6, 5, 4, 3}, 93, 21, {}, {21}), row(48, {2, 3, 1, 4}, 47, 27, {}),
-        row(56, {2, 3, 6, 5, 4}, 55, 36, {37}), row(57, {1, 4, 2, 3}, 52, 35, {}),
+        row(56, {2, 3, 6, 5, 4}, 55, 36, {37}),  row(57, {1, 4, 2, 3}, 52, 35, {}),
     };
     // zoom28's lock needs no clue; its hint shows until it is open.
     for (auto& l : r)
@@ -271,8 +271,8 @@ const std::vector<LockRow>& lockRows() {
 }
 
 const std::vector<TapRow>& tapRows() {
-  auto row = [](int k, int buttons, std::string answer, int armedBy, int step, int h, std::vector<int> rewards,
-                std::vector<int> consumed = {}) {
+  auto row = [](int k, int buttons, std::string answer, int armedBy, int step, int h,
+                std::vector<int> rewards, std::vector<int> consumed = {}) {
     engine::arms::TapSequence s;
     s.buttons = range("q", 1, buttons);
     s.strs = std::move(answer);
@@ -428,8 +428,9 @@ std::vector<engine::ViewRow> viewRows() {
   scene("promo");
 
   // Close-ups: their back target, what a visit sets, the hints by clue, loose pick-ups.
-  static const std::map<int, std::vector<int>> lying = {{4, {2}},   {6, {4}},   {18, {9}},  {27, {16}}, {34, {22}},
-                                                        {36, {20}}, {43, {36}}, {46, {31}}, {52, {35}}, {61, {38}}};
+  static const std::map<int, std::vector<int>> lying = {{4, {2}},   {6, {4}},   {18, {9}},  {27, {16}},
+                                                        {34, {22}}, {36, {20}}, {43, {36}}, {46, {31}},
+                                                        {52, {35}}, {61, {38}}};
   static const std::vector<int> seen = {1, 8, 11, 15, 20, 23, 24, 29, 47, 55};
   std::map<int, std::vector<engine::SetFlag>> sets;
   for (int z : seen) sets[z].push_back({solved(z), ""});
