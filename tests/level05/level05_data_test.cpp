@@ -237,14 +237,8 @@ TEST(Level05Data, TheWaysBetweenViewsAreTheLevelsOwn) {
   edges.push_back({"zoom21", "zoom91", "puz21", 1, "*"});
   edges.push_back({"zoom58", "zoom94", "puz58", 1, "*"});
   edges.push_back({"iner5", "zoom95", "cp5", 1, "*"});
-  for (const auto& row : viewRows()) {
-    if (row.back.empty()) continue;
-    edges.push_back({row.back, row.label, "", 0, "*"});
-    edges.push_back({row.label, row.back});
-  }
-  std::string issues;
-  for (const auto& i : testsupport::lintNavigation(level, edges)) issues += i + "\n";
-  EXPECT_EQ(issues, "");
+  testsupport::addCloseUpEdges(edges, viewRows());
+  EXPECT_EQ(testsupport::navigationIssues(level, edges), "");
 }
 
 // Whatever the level did once, every scene leads to every other by the package's buttons alone
