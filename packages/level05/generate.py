@@ -14,7 +14,7 @@ CAP = {1:"Symbol",2:"Towel",3:"Symbol",4:"Woodpiece",5:"Symbol",6:"Symbol",7:"Sy
  40:"Woodpiece"}
 ICON = {"Symbol":"StIconSymbol","Towel":"StIconTowel","Woodpiece":"StIconWood","Wheel":"StIconWheel",
  "Cluepaper":"StIconScroll","Key":"StIconKey","Ball":"StIconBall","Lever":"StIconTool",
- "Colorball":"StIconGem","Button":"StIconCoin","Feather":"StIconFeather"}
+ "Colorball":"StIconColorball","Button":"StIconCoin","Feather":"StIconFeather"}
 
 # ---- the level's content, as the controller's tables give it
 # Code locks: close-up -> answer (wheel frames).
@@ -84,7 +84,7 @@ w("# Written by the generator beside this file (generate.py); edit that and re-r
 w("package Cryptwork5 level=5 root=LevelTop")
 w("use StRoom StDoorway StTorch StPillar StNiche StChest StPedestal StPanel StDoor StIconCoin "
   "StIconScroll StIconSymbol StIconGem StIconWheel StIconBall StIconKey StIconTool StIconTowel "
-  "StIconWood StIconFeather")
+  "StIconWood StIconFeather StIconColorball")
 w()
 for s in ["click tone=900 ms=40","itemcollect tone=660 ms=120","arrowsnd tone=520 ms=80",
           "slide tone=300 ms=200","bgloop tone=200 ms=2000 volume=0.3","voice5 tone=220 ms=4000 volume=0.5"]:
@@ -122,10 +122,6 @@ w("  shape _ rect x=14 y=30 w=12 h=8 radius=2 fill=#6A5336 noinput")
 w("symbol Video tag=VideoButton autoplay=no shape=rect w=90 h=72 radius=8 fill=#7A2E2E shade=#4A1A1A line=#F0D080 linewidth=1")
 w("  shape _ poly x=38 y=8 points=0,0;16,10;0,20 fill=#F4E6C0 noinput")
 w("  place txt SmallLang x=0 y=38")
-# The clue toggle: a closed scroll, then the goal shown (the board's own goal picture).
-w("symbol ClueToggle frames=2 autoplay=no shape=rect w=50 h=50 radius=8 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
-w("  place _ StIconScroll x=5 y=5 noinput on=1")
-w("  shape _ ellipse x=10 y=10 w=30 h=30 fill=#F2A33A noinput on=2")
 # A stone button: frame 1 up, frame 2 pressed in.
 w("symbol Two frames=2 autoplay=no shape=rect w=44 h=44 radius=6 fill=#A0947F shade=#6B6152 line=#2E2820 linewidth=2")
 w("  shape _ poly x=12 y=12 points=10,0;20,10;10,20;0,10 fill=#2E9C74 noinput on=1")
@@ -282,7 +278,7 @@ w("symbol Pic5 frames=5 autoplay=no shape=rect w=36 h=36 radius=6 fill=#A0947F s
 for f, c in enumerate(COL7[:5], 1):
     w(f"  shape _ rect x=6 y=6 w=24 h=24 radius=12 fill={c} noinput on={f}")
 w("symbol Tile9 frames=9 autoplay=no shape=rect w=48 h=48 radius=6 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
-for f, c in enumerate(COL7 + ["#141821"], 1):
+for f, c in enumerate(COL7 + ["#F2A33A"], 1):
     w(f"  shape _ rect x=8 y=8 w=32 h=32 radius=4 fill={c} noinput on={f}")
 w("  shape _ rect x=0 y=0 w=48 h=48 radius=6 fill=#2B2116 noinput on=9")
 w("symbol Turn autoplay=no shape=ellipse w=34 h=34 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1")
@@ -290,31 +286,34 @@ w("  shape _ ellipse x=10 y=10 w=14 h=14 fill=#FFF4D8 noinput")
 BOARD = "shape=rect w=400 h=300 " + CARVED
 import math
 # puz91: two rings of six nodes.
-w(f"symbol Puz91 frames=2 autoplay=no {BOARD}")
+POS91 = [None]*12
 for i in range(6):
     a = math.pi/2 + i*math.pi/3
     for ring, rad in ((0, 60), (1, 120)):
-        x = 200 + rad*math.cos(a) - 22; y = 150 - rad*math.sin(a) - 22
-        w(f"  place q{i+1+6*ring} Token x={round(x)} y={round(y)} span=1..1")
+        POS91[i+6*ring] = (round(200 + rad*math.cos(a) - 22), round(150 - rad*math.sin(a) - 22))
+w(f"symbol Puz91 frames=2 autoplay=no {BOARD}")
+for p, (x, y) in enumerate(POS91):
+    w(f"  place q{p+1} Token x={x} y={y} span=1..1")
 # puz92: three rows of four gems, turned by seven buttons.
+POS92 = [(90+56*(p%4), 30+90*(p//4)) for p in range(12)]
 w(f"symbol Puz92 frames=2 autoplay=no {BOARD}")
-for p in range(12):
-    w(f"  place q{p+1} Gem3 x={90+56*(p%4)} y={30+90*(p//4)} span=1..1")
+for p, (x, y) in enumerate(POS92):
+    w(f"  place q{p+1} Gem3 x={x} y={y} span=1..1")
 for b, (x, y) in enumerate([(30,35),(30,125),(30,215),(95,80),(95,170),(263,80),(263,170)]):
     w(f"  place n{b+1} Turn x={x} y={y} span=1..1")
-# puz93: fifteen places in a cross.
-# Three hubs (q3, q8, q13) with their spokes above and below, chained left to right.
-POS93 = [(52,60),(52,240),(90,150),(128,60),(128,240),(172,60),(172,240),(210,150),(248,60),(248,240),
- (292,60),(292,240),(330,150),(368,60),(368,240)]
+# puz93: three hubs (q3, q8, q13) with their spokes above and below, chained left to right.
+POS93 = [(x-20, y-20) for x, y in [(52,60),(52,240),(90,150),(128,60),(128,240),(172,60),(172,240),(210,150),
+ (248,60),(248,240),(292,60),(292,240),(330,150),(368,60),(368,240)]]
 w(f"symbol Puz93 frames=2 autoplay=no {BOARD}")
 for p, (x, y) in enumerate(POS93):
-    w(f"  place q{p+1} Pic7 x={x-20} y={y-20} span=1..1")
+    w(f"  place q{p+1} Pic7 x={x} y={y} span=1..1")
 for b, (x, y) in enumerate([(90,97),(90,203),(150,150),(210,97),(210,203),(270,150),(330,97),(330,203)]):
     w(f"  place n{b+1} Turn x={x-17} y={y-17} span=1..1")
 # puz94: a chain of ten, exchanged pairwise.
+POS94 = [(14+38*p, 90) for p in range(10)]
 w(f"symbol Puz94 frames=2 autoplay=no {BOARD}")
-for p in range(10):
-    w(f"  place q{p+1} Pic5 x={14+38*p} y=90 span=1..1")
+for p, (x, y) in enumerate(POS94):
+    w(f"  place q{p+1} Pic5 x={x} y={y} span=1..1")
 for b in range(9):
     pair = [2,4,6,8,1,3,5,7,9][b]
     w(f"  place n{b+1} Turn x={38*pair-4} y={160 if b < 4 else 30} span=1..1")
@@ -323,6 +322,16 @@ POS95 = [(80,60),(160,40),(240,60),(300,120),(260,200),(180,240),(100,200),(180,
 w(f"symbol Puz95 frames=2 autoplay=no {BOARD}")
 for p, (x, y) in enumerate(POS95):
     w(f"  place q{p+1} Tile9 x={x} y={y} span=1..1")
+# The clue toggles: closed, then the board's goal in its own pictures, small, under the toggle.
+GOALS = {91: ("Token", POS91, [4,5,2,3,6,1,7,7,7,7,7,7]), 92: ("Gem3", POS92, [2,2,2,2,1,1,1,1,3,3,3,3]),
+ 93: ("Pic7", POS93, [4,7,3,4,7,2,6,3,2,6,5,1,3,5,1]), 94: ("Pic5", POS94, [5,4,4,3,3,2,2,1,1,5]),
+ 95: ("Tile9", POS95, [7,2,1,3,5,6,4,8,9])}
+for n, (sym, pos, goal) in GOALS.items():
+    w(f"symbol Clue{n} frames=2 autoplay=no shape=rect w=50 h=50 radius=8 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
+    w("  place _ StIconScroll x=5 y=5 noinput")
+    w("  shape _ rect x=-20 y=56 w=126 h=96 radius=6 fill=#E9DCB5 line=#6A5336 linewidth=2 noinput on=2")
+    for (x, y), f in zip(pos, goal):
+        w(f"  place _ {sym} frame={f} stop x={-17+round(0.3*x)} y={59+round(0.3*y)} sx=0.3 sy=0.3 noinput on=2")
 w()
 
 # ---- item views and story
@@ -435,7 +444,7 @@ for z in zoom_list:
         w("    place skip_btn LangButton x=580 y=60")
         w(f"    button reset_btn x=590 y=110 w=100 h=36 label=\"Reset\" {BTN}")
         w(f"    place mcVideo_0{z-90} Video x=595 y=160")
-        w("    place hint ClueToggle x=615 y=250")
+        w(f"    place hint Clue{z} x=615 y=230")
         if z in (92, 95):
             w("    place challenge_mc Offer x=190 y=150 overlaps")
             w("    place time_pnl TimePanel x=280 y=6")
@@ -452,7 +461,7 @@ for k in range(1, 6):
     else:
         w(f"    place cp{k} Paper{k} x=230 y=150")
 w("  frame promo")
-w("    place promo Story x=80 y=40")
+w("    place promo Story x=80 y=54")
 w("    place promoskip LangButton x=600 y=420")
 w("  frame cong")
 w("    place congUI Holder x=150 y=80")
@@ -476,7 +485,7 @@ from caption_blocks import blocks, table
 own = blocks(sys.argv[1])
 l1 = blocks("packages/level01/Cryptwork1.pkg")
 l2 = blocks("packages/level02/Cryptwork2.pkg")
-story = {k: v for k, v in own.items() if k.startswith("Story.") or k == "Subtitle"}
+story = {k: v for k, v in own.items() if k.startswith("Story.")}
 cap = []
 for k in ["Level5.btnPlay","Level5.btnContinue","Level5.inst1","Level5.inst2","Level5.backbtn"]:
     cap.append((k, own[k]))
