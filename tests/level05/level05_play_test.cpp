@@ -104,6 +104,29 @@ TEST_F(Level05Test, TheEndingSpeaksInEnglishAndItsSkipReachesCongAfter500Ms) {
   EXPECT_EQ(label(), "cong");
 }
 
+// Left during the story, a Continue plays it again; once it has ended, a Continue leads straight
+// to the completion.
+TEST_F(Level05Test, AContinueOnTheStoryReplaysItOrEndsOnceItWasSeen) {
+  set({"Feather_hit1", "Feather_hit2", "Feather_hit3", "puzzlesolved60"});
+  go("zoom60");
+  ASSERT_TRUE(run("wait-until ${L} label promo within 1000\nwait-until ${L}.promo frame 200 within 10000"));
+  ASSERT_TRUE(run(RESUME + std::string("wait-until ${L} label promo within 3000\n"
+                                       "wait-until ${L}.promo frame 3..20 within 2000")));
+  save().set("puzzlesolved100");
+  ASSERT_TRUE(run(RESUME + std::string("wait-until ${L} label cong within 2000")));
+}
+
+// A solved puzzle entered again shows its solved picture with its controls; a reset there does
+// nothing (there are no pieces to lay out), and a skip still leads to the gate.
+TEST_F(Level05Test, ASolvedPuzzleKeepsItsControlsAndItsResetDoesNothing) {
+  save().set("puzzlesolved84");
+  go("zoom92");
+  ASSERT_TRUE(run(
+      "settle\nexpect ${L}.puz92 frame 2\nexpect ${L}.skip_btn visible yes\nexpect ${L}.hint visible yes\n"
+      "tap ${L}.reset_btn\nsettle\nexpect ${L}.puz92 frame 2\nexpect ${L} label zoom92"));
+  ASSERT_TRUE(run("tap ${L}.skip_btn\nsettle\ntap ${L}.mcSkip.btn1\nsettle\nexpect ${L} label zoom31"));
+}
+
 class Level05FrenchTest : public Level05Test {
  protected:
   Level05FrenchTest() : Level05Test(4) {}

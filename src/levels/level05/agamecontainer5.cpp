@@ -218,6 +218,8 @@ void Agamecontainer5::buildSkippables() {
     p.video = s.video;
     p.clueToggle = true;
     p.controls = engine::arms::SkipControls::Always;
+    // A solved puzzle entered again shows its solved picture, its controls still there.
+    p.arrival = engine::arms::SolvedArrival::ShowLastFrame;
     const int zoom = s.zoom;
     switch (zoom) {
       case 91:
