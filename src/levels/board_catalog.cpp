@@ -102,14 +102,17 @@ std::vector<CatalogBoard> build() {
     auto d = level05::tokenBoard91();
     return pz::TokenBoard(d.start, d.goal, d.links, d.emptyFrame, {.keepAfterMove = false});
   }));
-  // puz93 (23 moves at the fewest) lies beyond the solver's state limit; it joins once it fits.
-  for (int puzzle : {92, 94}) {
+  for (int puzzle : {92, 93, 94}) {
     const std::string name = "puz" + std::to_string(puzzle);
-    out.push_back(
-        entry("level05." + name, "${L}." + name, true, "level05/" + name + ".solution.walk", [puzzle] {
+    // puz93's 23 moves take an exact search too long for a test.
+    const Search search = puzzle == 93 ? Search::ShortestOffline : Search::Shortest;
+    out.push_back(entry(
+        "level05." + name, "${L}." + name, true, "level05/" + name + ".solution.walk",
+        [puzzle] {
           auto d = level05::rotationBoard(puzzle);
           return pz::RotationGroups(d.start, d.goal, d.groups);
-        }));
+        },
+        search));
   }
   out.push_back(entry("level05.puz95", "${L}.puz95", true, "level05/puz95.solution.walk", [] {
     auto d = level05::slidingTiles95();

@@ -1,9 +1,12 @@
 // Level 5's boards in the solver's catalog: each is solved in the fewest moves its puzzle is known
-// to need, and the move challenge's board fits its limit. The generated includes are replayed
+// to need (91 in 20, 92 in 8, 93 in 23, 94 in 16, 95 in 26), and the move challenge's board fits
+// its limit. The generated includes are replayed
 // against the data with every other level's (tests/level01/board_solutions_test.cpp).
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
+#include <sstream>
 
 #include "levels/board_catalog.h"
 #include "levels/level05/level05_data.h"
@@ -24,6 +27,21 @@ TEST(Level05BoardSolutions, EachBoardTakesItsFewestMoves) {
     EXPECT_EQ(played, moves) << name;
   }
   EXPECT_LE(fewest.at("level05.puz92"), levels::level05::MOVE_CHALLENGE_MOVES);
+}
+
+// puz93's exact search is the program's (too long for a test): its include plays the board in
+// the 23 moves it needs at the fewest.
+TEST(Level05BoardSolutions, Puzzle93sIncludeTakesItsFewest23Moves) {
+  const auto* board = levels::catalogBoard("level05.puz93");
+  ASSERT_NE(board, nullptr);
+  EXPECT_EQ(board->search, levels::Search::ShortestOffline);
+  std::ifstream in(std::string(VELLORAN_SOURCE_DIR) + "/tests/walkthroughs/" + board->include);
+  ASSERT_TRUE(in) << board->include;
+  std::stringstream text;
+  text << in.rdbuf();
+  auto [moves, solved] = board->replay(engine::puzzles::pressesOf(text.str(), board->clip, nullptr));
+  EXPECT_TRUE(solved);
+  EXPECT_EQ(moves, 23);
 }
 
 }  // namespace
