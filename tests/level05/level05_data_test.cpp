@@ -134,7 +134,8 @@ TEST(Level05Data, RotationBoardsTurnTheirGroupsAndSolveInTheirFewestMoves) {
   };
   const Case cases[] = {
       {92, 1, {{1, 2}, {2, 1}, {3, 1}, {4, 2}}, 8},
-      // puz93's 23 moves lie beyond the solver's default state limit.
+      // puz93 takes 23 moves at the fewest: an exact search only the solver program runs
+      // (board_solutions_test.cpp replays its include).
       {93, 1, {{1, 2}, {3, 5}, {4, 3}}, 0},
       {94, 1, {{2, 4}, {3, 3}}, 16},
   };
