@@ -289,3 +289,48 @@ TEST(Level05Data, TheCluesInTheArtAnswerTheLocks) {
 }
 
 }  // namespace
+
+namespace {
+
+// The panels compare the last character of the entry with the answer's at the same place: on
+// zoom26, q1 after q2 and q8 counts as right (progress 30), and only q11 keeps that entry alive.
+TEST(Level05Data, TapPanelsJudgeEachPressByItsLastCharacter) {
+  const engine::arms::TapSequence* seq26 = nullptr;
+  for (const auto& t : tapRows())
+    if (t.n == 26) seq26 = &t.seq;
+  ASSERT_NE(seq26, nullptr);
+  // The progress a run of presses leaves: each right press adds the step, a wrong one clears it.
+  auto progress = [](const engine::arms::TapSequence& seq, const std::vector<std::string>& presses) {
+    std::string entry;
+    std::vector<std::string> pressed;
+    int p = 0;
+    for (const auto& b : presses) {
+      entry += b;
+      pressed.push_back(b);
+      if (engine::arms::TapSequences::matches(seq, entry, pressed)) {
+        p += seq.progressStep;
+      } else {
+        entry.clear();
+        pressed.clear();
+        p = 0;
+      }
+    }
+    return p;
+  };
+  EXPECT_EQ(progress(*seq26, {"q2", "q8", "q1"}), 30);
+  EXPECT_EQ(progress(*seq26, {"q2", "q8", "q1", "q11"}), 40);
+  EXPECT_EQ(progress(*seq26, {"q2", "q8", "q1", "q15"}), 0);
+  // Every panel's own answer, pressed in order, is right at every press.
+  for (const auto& t : tapRows()) {
+    std::vector<std::string> presses;
+    std::string rest = t.seq.strs;
+    for (size_t at = 0; at < rest.size();) {
+      size_t next = rest.find('q', at + 1);
+      presses.push_back(rest.substr(at, next == std::string::npos ? std::string::npos : next - at));
+      at = next == std::string::npos ? rest.size() : next;
+    }
+    EXPECT_EQ(progress(t.seq, presses), int(presses.size()) * t.seq.progressStep) << "zoom" << t.n;
+  }
+}
+
+}  // namespace
