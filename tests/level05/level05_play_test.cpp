@@ -127,6 +127,27 @@ TEST_F(Level05Test, ASolvedPuzzleKeepsItsControlsAndItsResetDoesNothing) {
   ASSERT_TRUE(run("tap ${L}.skip_btn\nsettle\ntap ${L}.mcSkip.btn1\nsettle\nexpect ${L} label zoom31"));
 }
 
+// The scenes hide what is spent: zoom40 only once all four balls are taken; zoom57's open lock
+// hides its spots on three scenes and shows puz62 open on main4.
+TEST_F(Level05Test, TheScenesHideWhatIsSpent) {
+  set({"obj24_taken", "obj25_taken", "obj26_taken"});
+  go("main5");
+  ASSERT_TRUE(run("settle\nexpect ${L}.zoom40 visible yes"));
+  set({"obj27_taken"});
+  go("main4");
+  go("main5");
+  ASSERT_TRUE(run("settle\nexpect ${L}.zoom40 visible no\nexpect ${L}.zoom45 visible yes"));
+  set({"puzzlesolved57"});
+  go("main4");
+  ASSERT_TRUE(
+      run("settle\nexpect ${L}.zoom57 visible no\nexpect ${L}.puz57 visible no\nexpect ${L}.puz62 frame 10\n"
+          "expect ${L}.puz62.main7 visible yes"));
+  go("main5");
+  ASSERT_TRUE(run("settle\nexpect ${L}.zoom45 visible no"));
+  go("main6");
+  ASSERT_TRUE(run("settle\nexpect ${L}.zoom54 visible no"));
+}
+
 class Level05FrenchTest : public Level05Test {
  protected:
   Level05FrenchTest() : Level05Test(4) {}
