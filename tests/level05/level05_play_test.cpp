@@ -148,6 +148,23 @@ TEST_F(Level05Test, TheScenesHideWhatIsSpent) {
   ASSERT_TRUE(run("settle\nexpect ${L}.zoom54 visible no"));
 }
 
+// The move challenge: a twelfth move runs out of moves before the goal test, a solve after it pays
+// nothing and hands over to zoom31, where the out-of-moves panel stays until it is closed.
+TEST_F(Level05Test, ATwelfthMoveLosesTheMoveChallengeAndItsPanelStaysOverZoom31) {
+  set({"iron_hit1", "iron_hit2", "iron_hit3", "iron_hit4", "puzzlesolved31"});
+  go("zoom92");
+  ASSERT_TRUE(run("settle\ntap ${L}.challenge_mc.accept_btn\nsettle"));
+  // Twelve turns of one group of four bring the board back to its start.
+  std::string turns;
+  for (int k = 0; k < 11; ++k) turns += "tap ${L}.puz92.n1\nsettle\n";
+  ASSERT_TRUE(run(turns + "expect ${L}.out_time visible no"));
+  ASSERT_TRUE(run("tap ${L}.puz92.n1\nsettle\nexpect ${L}.out_time visible yes"));
+  ASSERT_TRUE(run("include level05/puz92.solution.walk\nwait-until ${L} label zoom31 within 3000\nsettle"));
+  ASSERT_TRUE(
+      run("expect ${L}.out_time visible yes\ntap ${L}.out_time.close_btn\nexpect ${L}.out_time visible no"));
+  ASSERT_TRUE(run("expect save 02-cryptworkle.conf tcoin 25"));
+}
+
 class Level05FrenchTest : public Level05Test {
  protected:
   Level05FrenchTest() : Level05Test(4) {}
