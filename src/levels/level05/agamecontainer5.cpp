@@ -2,6 +2,9 @@
 
 #include "engine/arms/arm_util.h"
 #include "engine/challenge/challenge_row.h"
+#include "engine/puzzles/rotation_groups.h"
+#include "engine/puzzles/sliding_tiles.h"
+#include "engine/puzzles/token_board.h"
 #include "levels/level05/level05_data.h"
 #include "levels/level_names.h"
 
@@ -208,6 +211,7 @@ void Agamecontainer5::buildGates() {
 }
 
 void Agamecontainer5::buildSkippables() {
+  namespace pz = engine::puzzles;
   for (const SkipRow& s : skipRows()) {
     engine::arms::SkippablePuzzle p;
     p.k = s.k;
@@ -220,17 +224,38 @@ void Agamecontainer5::buildSkippables() {
     p.controls = engine::arms::SkipControls::Always;
     // A solved puzzle entered again shows its solved picture, its controls still there.
     p.arrival = engine::arms::SolvedArrival::ShowLastFrame;
-    const int zoom = s.zoom;
-    switch (zoom) {
+    // The token board hands over 300 ms after its win, the others 200 ms.
+    p.winDelayMs = s.zoom == 91 ? 300 : 200;
+    switch (s.zoom) {
       case 91:
-        p.setup = [this](platform::Clip& c) { setupToken(c); };
+        p.board = [](engine::LevelApi& api) {
+          auto d = tokenBoard91();
+          return pz::rig(api, pz::tokenView, tokenStyle91(), d.start, d.goal, d.links, d.emptyFrame,
+                         pz::TokenBoard::Options{.keepAfterMove = false});
+        };
         break;
       case 95:
+        p.board = [](engine::LevelApi& api) {
+          return pz::rig(api, pz::slideView, tileStyle95(), slidingTiles95());
+        };
         p.onConfirm = [this] { challenges().stopCountdown(); };
-        p.setup = [this](platform::Clip& c) { setupTiles(c); };
+        p.onWin = [this] {
+          sharedobj.set(solved(90));
+          challenges().timedSolved();
+        };
         break;
       default:
-        p.setup = [this, zoom](platform::Clip& c) { setupTurn(zoom, c); };
+        p.board = [zoom = s.zoom](engine::LevelApi& api) {
+          return pz::rig(api, pz::turnView, pz::BoardStyle{}, rotationBoard(zoom));
+        };
+        if (s.zoom == 92) {
+          // Every finished turn is a move of the challenge; a reset is none.
+          p.onBoardMove = [this] { challenges().countMove(); };
+          p.onWin = [this] {
+            sharedobj.set(solved(84));
+            challenges().moveSolved();
+          };
+        }
         break;
     }
     arms().skip.add(p);
@@ -258,58 +283,6 @@ void Agamecontainer5::buildLabels() {
       };
   }
   views().addRows(std::move(rows));
-}
-
-// ---------------------------------------------------------------- boards
-
-void Agamecontainer5::setupToken(platform::Clip& clip) {
-  auto d = tokenBoard91();
-  view91_.reset();
-  board91_.emplace(d.start, d.goal, d.links, d.emptyFrame,
-                   engine::puzzles::TokenBoard::Options{.keepAfterMove = false});
-  engine::puzzles::BoardStyle style;
-  style.event = "press";
-  style.startDelayMs = 200;
-  style.selectGlow = engine::puzzles::glowOf(0xFFFFFF, 1, 20, 2);
-  style.settleMs = 200;
-  view91_ = engine::puzzles::tokenView(*this, *board91_, style);
-  view91_->onSolved([this] { arms().skip.solvedByPlay(2, 300); });
-  view91_->attach(shared(clip));
-}
-
-void Agamecontainer5::setupTurn(int puzzle, platform::Clip& clip) {
-  auto& board = puzzle == 92 ? board92_ : puzzle == 93 ? board93_ : board94_;
-  auto& view = puzzle == 92 ? view92_ : puzzle == 93 ? view93_ : view94_;
-  auto d = rotationBoard(puzzle);
-  view.reset();
-  board.emplace(d.start, d.goal, d.groups);
-  view = engine::puzzles::turnView(*this, *board, engine::puzzles::BoardStyle{});
-  if (puzzle == 92) {
-    // Every finished turn is a move of the challenge; a reset is none.
-    view->onMove([this](int) { challenges().countMove(); });
-    view->onSolved([this] {
-      sharedobj.set(solved(84));
-      challenges().moveSolved();
-    });
-  } else {
-    view->onSolved([this, puzzle] { arms().skip.solvedByPlay(puzzle == 93 ? 4 : 1, 200); });
-  }
-  view->attach(shared(clip));
-}
-
-void Agamecontainer5::setupTiles(platform::Clip& clip) {
-  auto d = slidingTiles95();
-  view95_.reset();
-  board95_.emplace(d.start, d.goal, d.links, d.emptyFrame);
-  engine::puzzles::BoardStyle style;
-  style.moveGlow = engine::puzzles::glowOf(0xFFFFFF, 1, 20, 2);
-  style.settleMs = 100;
-  view95_ = engine::puzzles::slideView(*this, *board95_, style);
-  view95_->onSolved([this] {
-    sharedobj.set(solved(90));
-    challenges().timedSolved();
-  });
-  view95_->attach(shared(clip));
 }
 
 }  // namespace levels::level05

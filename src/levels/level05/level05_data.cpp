@@ -151,7 +151,7 @@ std::vector<LabelRow> labelTable() {
   return rows;
 }
 
-RotationBoardData rotationBoard(int puzzle) {
+engine::puzzles::GroupLayout rotationBoard(int puzzle) {
   switch (puzzle) {
     case 92:
       return {{1, 2, 2, 1, 1, 2, 3, 3, 3, 2, 1, 3},
@@ -170,7 +170,7 @@ RotationBoardData rotationBoard(int puzzle) {
   }
 }
 
-GraphBoardData tokenBoard91() {
+engine::puzzles::LinkedLayout tokenBoard91() {
   // Two rings of six; node i of the inner ring also meets node i + 6 of the outer one. The goal
   // fixes the inner ring only, which leaves the outer ring empty.
   return {{7, 7, 7, 7, 7, 7, 3, 6, 5, 1, 4, 2},
@@ -190,13 +190,29 @@ GraphBoardData tokenBoard91() {
           7};
 }
 
-GraphBoardData slidingTiles95() {
+engine::puzzles::LinkedLayout slidingTiles95() {
   // A ring of seven places with two hubs: place 8 meets places 1 to 4, place 9 places 5 to 7.
   return {
       {1, 2, 6, 4, 5, 3, 9, 7, 8},
       {7, 2, 1, 3, 5, 6, 4, 8, 9},
       {{2, 8, 7}, {1, 3, 8}, {2, 4, 8}, {3, 5, 8}, {4, 6, 9}, {5, 7, 9}, {6, 1, 9}, {1, 2, 3, 4}, {5, 6, 7}},
       9};
+}
+
+engine::puzzles::BoardStyle tokenStyle91() {
+  engine::puzzles::BoardStyle style;
+  style.event = "press";
+  style.startDelayMs = 200;
+  style.selectGlow = engine::puzzles::glowOf(0xFFFFFF, 1, 20, 2);
+  style.settleMs = 200;
+  return style;
+}
+
+engine::puzzles::BoardStyle tileStyle95() {
+  engine::puzzles::BoardStyle style;
+  style.moveGlow = engine::puzzles::glowOf(0xFFFFFF, 1, 20, 2);
+  style.settleMs = 100;
+  return style;
 }
 
 }  // namespace levels::level05

@@ -8,6 +8,7 @@
 #include "engine/arms/code_lock.h"
 #include "engine/arms/tap_sequence.h"
 #include "engine/puzzles/board.h"
+#include "engine/puzzles/board_view.h"
 #include "engine/views/view_tables.h"
 
 namespace levels::level05 {
@@ -41,20 +42,16 @@ struct LabelRow {
 std::vector<LabelRow> labelTable();
 
 // The three boards whose buttons turn groups of pieces: puz92 (the move challenge), puz93, puz94.
-struct RotationBoardData {
-  engine::puzzles::Frames start, goal;
-  std::vector<std::vector<int>> groups;  // button n<k>'s pieces, in the order they pass pictures on
-};
-RotationBoardData rotationBoard(int puzzle);
+// Each group is button n<k>'s pieces, in the order they pass pictures on.
+engine::puzzles::GroupLayout rotationBoard(int puzzle);
 
 // The boards whose pieces move into an empty place: the tokens of puz91 and the tiles of puz95.
-struct GraphBoardData {
-  engine::puzzles::Frames start, goal;
-  engine::puzzles::Links links;
-  int emptyFrame;
-};
-GraphBoardData tokenBoard91();
-GraphBoardData slidingTiles95();
+engine::puzzles::LinkedLayout tokenBoard91();
+engine::puzzles::LinkedLayout slidingTiles95();
+// How they look: the token board selects with a white glow and waits 200 ms before its 0.5 s
+// glides; the sliding tiles glide at once and are tested 100 ms after each move.
+engine::puzzles::BoardStyle tokenStyle91();
+engine::puzzles::BoardStyle tileStyle95();
 
 // Scene whose back button a close-up returns to ("" for a label that is no close-up); the
 // skippable puzzles return to theirs ("zoom95" to the item view "iner5").
