@@ -86,31 +86,23 @@ void Agamecontainer5::buildClips() {
     p.closeUpOnly = true;
     return p;
   };
-  auto consume = [this](std::vector<int> items) {
-    return [this, items](Step&) {
-      for (int item : items) views().strip.visiblefalse(item);
-    };
-  };
-
   for (const LockRow& l : lockRows()) {
     PuzzleClip& p = row(l.n, l.lock.vstr, l.hint, l.rewards);
     p.lock = l.lock;
-    if (!l.consumed.empty()) p.end = consume(l.consumed);
+    p.finish.useUp = l.consumed;
   }
   for (const TapRow& t : tapRows()) {
     PuzzleClip& p = row(t.n, t.seq.solved, t.hint, t.rewards);
     p.taps = t.seq;
     p.releaseAtStart = true;
-    if (!t.consumed.empty()) p.end = consume(t.consumed);
+    p.finish.useUp = t.consumed;
   }
   for (const PlayedRow& d : playedRows()) row(d.n, d.flag, d.hint, d.rewards);
 
-  puzzles.row("puz25")->end = [this](Step&) { sharedobj.set(solved(74)); };
-  puzzles.row("puz38")->end = [this](Step&) {
-    views().strip.visiblefalse(21);
-    sharedobj.set(solved(76));
-  };
-  puzzles.row("puz3")->end = [this](Step&) { sharedobj.set(solved(3)); };
+  // Clues their clips' ends give: zoom5's code, zoom26's panel armed, zoom39's panel armed.
+  puzzles.row("puz3")->finish.sets = solved(3);
+  puzzles.row("puz25")->finish.sets = solved(74);
+  puzzles.row("puz38")->finish.sets = solved(76);
   // zoom57's clue: both zoom45's clip and zoom54's sockets, whichever comes second.
   puzzles.row("puz45")->end = [this](Step&) {
     sharedobj.set(solved(45));
@@ -142,23 +134,15 @@ void Agamecontainer5::buildClips() {
     };
   }
 
-  // The item views: one press unfolds the paper and gives its clue.
+  // The item views: one press unfolds the paper and gives its clue. The paper of iner2 is half of
+  // zoom12's clue; zoom11's visit is the other half.
   const std::pair<int, int> papers[] = {{2, 92}, {3, 93}, {4, 94}};
-  for (const auto& [k, flag] : papers) {
-    PuzzleClip p;
-    p.view = n("iner", k);
-    p.solved = solved(flag);
-    p.start = [this, flag = solved(flag)](Step& step) {
-      Click_Movefun(shared(step.clip), flag, "a1", "slide");
-    };
-    // The paper of iner2 is half of zoom12's clue; zoom11's visit is the other half.
-    if (k == 2)
-      p.end = [this](Step&) {
-        sharedobj.set(solved(70));
-        setFlagWhenBoth(solved(4), solved(70), solved(11));
-      };
-    puzzles.add(n("cp", k), p);
-  }
+  for (const auto& [k, flag] : papers)
+    puzzles.add(n("cp", k), n("iner", k), solved(flag), "").clickOpen = solved(flag);
+  puzzles.row("cp2")->end = [this](Step&) {
+    sharedobj.set(solved(70));
+    setFlagWhenBoth(solved(4), solved(70), solved(11));
+  };
 }
 
 void Agamecontainer5::buildGates() {
