@@ -12,9 +12,9 @@ CAP = {1:"Symbol",2:"Towel",3:"Symbol",4:"Woodpiece",5:"Symbol",6:"Symbol",7:"Sy
  26:"Ball",27:"Ball",28:"Colorball",29:"Symbol",30:"Cluepaper",31:"Woodpiece",32:"Button",
  33:"Symbol",34:"Wheel",35:"Woodpiece",36:"Woodpiece",37:"Feather",38:"Feather",39:"Feather",
  40:"Woodpiece"}
-ICON = {"Symbol":"StIconSymbol","Towel":"StIconTowel","Woodpiece":"StIconWood","Wheel":"StIconWheel",
+ICON = {"Symbol":"StIconSymbol","Towel":"StIconTowel","Woodpiece":"StIconPlank","Wheel":"StIconWheel",
  "Cluepaper":"StIconScroll","Key":"StIconKey","Ball":"StIconBall","Lever":"StIconTool",
- "Colorball":"StIconColorball","Button":"StIconCoin","Feather":"StIconFeather"}
+ "Colorball":"StIconColorball","Button":"StIconButton","Feather":"StIconFeather"}
 
 # ---- the level's content, as the controller's tables give it
 # Code locks: close-up -> answer (wheel frames).
@@ -84,7 +84,7 @@ w("# Written by the generator beside this file (generate.py); edit that and re-r
 w("package Cryptwork5 level=5 root=LevelTop")
 w("use StRoom StDoorway StTorch StPillar StNiche StChest StPedestal StPanel StDoor StIconCoin "
   "StIconScroll StIconSymbol StIconGem StIconWheel StIconBall StIconKey StIconTool StIconTowel "
-  "StIconWood StIconFeather StIconColorball")
+  "StIconPlank StIconButton StIconFeather StIconColorball")
 w()
 for s in ["click tone=900 ms=40","itemcollect tone=660 ms=120","arrowsnd tone=520 ms=80",
           "slide tone=300 ms=200","bgloop tone=200 ms=2000 volume=0.3","voice5 tone=220 ms=4000 volume=0.5"]:
