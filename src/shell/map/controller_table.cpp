@@ -4,6 +4,7 @@
 #include "levels/level02/agamecontainer2.h"
 #include "levels/level03/agamecontainer3.h"
 #include "levels/level04/agamecontainer4.h"
+#include "levels/level07/agamecontainer7.h"
 #include "levels/level20/agamecontainer20.h"
 #include "shell/map/placeholder_level.h"
 
@@ -27,7 +28,7 @@ ControllerTable defaultControllerTable() {
   t[4] = [] { return std::make_unique<levels::level04::Agamecontainer4>(); };
   t[5] = placeholder<5>();
   t[6] = placeholder<6>();
-  t[7] = placeholder<7>();
+  t[7] = [] { return std::make_unique<levels::level07::Agamecontainer7>(); };
   t[8] = placeholder<8>();
   t[9] = placeholder<9>();
   t[10] = placeholder<10>();
@@ -50,7 +51,7 @@ ControllerTable defaultControllerTable() {
 }
 
 bool isPlaceholderLevel(int level) {
-  return level >= 5 && level <= 25 && level != 20;
+  return level >= 5 && level <= 25 && level != 7 && level != 20;
 }
 
 }  // namespace shell
