@@ -9,6 +9,7 @@
 #include "levels/level01/level01_data.h"
 #include "levels/level02/level02_data.h"
 #include "levels/level03/level03_data.h"
+#include "levels/level07/level07_data.h"
 
 namespace levels {
 
@@ -87,6 +88,28 @@ std::vector<CatalogBoard> build() {
   out.push_back(entry("level03.puz64", "${L}.puz64", true, "level03/puz64.solution.walk", [] {
     auto d = level03::swapBoard64();
     return pz::SwapBoard(d.start, d.goal);
+  }));
+  out.push_back(entry("level07.puz61", "${L}.puz61", false, "level07/puz61.solution.walk", [] {
+    auto d = level07::directionBoard61();
+    pz::DirectionBoard::Options o;
+    o.keepSelection = true;
+    return pz::DirectionBoard(d.start, d.goal, d.steps, d.emptyFrame, o);
+  }));
+  out.push_back(entry("level07.puz62", "${L}.puz62", false, "level07/puz62.solution.walk", [] {
+    auto d = level07::tokenGrid62();
+    pz::DirectionBoard::Options o;
+    o.passes = level07::passes62();
+    return pz::DirectionBoard(d.start, d.goal, d.steps, d.emptyFrame, o);
+  }));
+  out.push_back(entry("level07.puz63", "${L}.puz63", true, "level07/puz63.solution.walk", [] {
+    auto d = level07::ringBoard63();
+    pz::RotationGroups b(d.start, d.goal, d.rings);
+    b.turnWhen(level07::ringRule63());
+    return b;
+  }));
+  out.push_back(entry("level07.puz64", "${L}.puz64", true, "level07/puz64.solution.walk", [] {
+    auto d = level07::tokenGraph64();
+    return pz::TokenBoard(d.start, d.goal, d.links, d.emptyFrame, {.keepAfterMove = false, .highlightTrail = false});
   }));
   return out;
 }

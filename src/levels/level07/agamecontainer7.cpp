@@ -439,10 +439,7 @@ void Agamecontainer7::setup63(platform::Clip& clip) {
   auto b = ringBoard63();
   view63_.reset();
   board63_.emplace(b.start, b.goal, b.rings);
-  // A ring turns only while the place about to wrap round shows a plain piece.
-  board63_->turnWhen([](const engine::puzzles::RotationGroups& r, int ring, bool) {
-    return r.frame(r.group(ring).back()) == PLAIN_63;
-  });
+  board63_->turnWhen(ringRule63());
   view63_ = engine::puzzles::turnView(*this, *board63_, boardStyle(63));
   view63_->onMove([this](int) { challenges().countMove(); });
   view63_->onSolved([this] {

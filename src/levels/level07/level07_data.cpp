@@ -404,6 +404,14 @@ RingBoardData ringBoard63() {
            {18, 17, 6, 5, 14, 13}}};
 }
 
+engine::puzzles::RotationGroups::TurnRule ringRule63() {
+  // Turned back, a ring is another button's ring turned on: its gate is this ring's first place.
+  return [](const engine::puzzles::RotationGroups& r, int ring, bool reverse) {
+    const auto& g = r.group(ring);
+    return r.frame(reverse ? g.front() : g.back()) == PLAIN_63;
+  };
+}
+
 TokenBoardData tokenGraph64() {
   return {{1, 11, 8, 3, 4, 11, 11, 11, 10, 6, 5, 2, 7, 9},
           {8, 11, 2, 10, 6, 11, 11, 11, 1, 5, 7, 9, 3, 4},

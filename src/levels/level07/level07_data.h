@@ -10,6 +10,7 @@
 #include "engine/arms/tap_sequence.h"
 #include "engine/puzzles/board.h"
 #include "engine/puzzles/board_view.h"
+#include "engine/puzzles/rotation_groups.h"
 #include "engine/views/view_tables.h"
 
 namespace levels::level07 {
@@ -107,7 +108,10 @@ struct RingBoardData {
   std::vector<std::vector<int>> rings;  // ring k: the places button n<k> turns, in turning order
 };
 RingBoardData ringBoard63();
-inline constexpr int PLAIN_63 = 3;  // a ring turns only while its last place shows this frame
+inline constexpr int PLAIN_63 = 3;
+// A ring turns only while the place about to wrap round (its last; turned back, its first) shows a
+// plain piece.
+engine::puzzles::RotationGroups::TurnRule ringRule63();
 struct TokenBoardData {
   engine::puzzles::Frames start, goal;
   engine::puzzles::Links links;
