@@ -14,6 +14,7 @@ struct CatalogBoard {
   std::string clip;     // the puzzle clip's walkthrough path, "${L}.puz65"
   bool animated;        // moves play for a while: each press is followed by "settle"
   std::string include;  // the generated include under tests/walkthroughs ("" none)
+  bool shortest = true;  // the search finds the fewest moves (false: a staged search's way)
   std::function<engine::puzzles::Solution(const engine::puzzles::SolveLimits&)> solve;
   // Plays presses on a fresh board of the data: the moves it counted, and whether it ended solved
   // (and was not solved before the last press).

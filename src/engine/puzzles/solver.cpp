@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <map>
 #include <queue>
 #include <sstream>
 #include <unordered_map>
@@ -248,13 +249,9 @@ Expand exchangesOf(const SwapBoard& b) {
   };
 }
 
-}  // namespace
-
-Solution searchFrames(const Board& board, const SearchSpec& spec, const SolveLimits& limits) {
-  return run(board, spec, limits);
-}
-
-Solution solve(const TokenBoard& b, const SolveLimits& limits) {
+// A token board's moves: a piece along a link into a free cell; undone by moving back, when every
+// link goes both ways.
+SearchSpec tokenMoves(const TokenBoard& b) {
   SearchSpec spec;
   const Links links = b.links();
   const int empty = b.emptyFrame();
@@ -269,9 +266,91 @@ Solution solve(const TokenBoard& b, const SolveLimits& limits) {
       }
     }
   };
-  // Undoing a move is moving back, when every link goes both ways.
   if (!b.options().oneWay) spec.prev = spec.next;
-  return solveWith(b, spec, limits, b.places(), 0);
+  return spec;
+}
+
+}  // namespace
+
+Solution searchFrames(const Board& board, const SearchSpec& spec, const SolveLimits& limits) {
+  return run(board, spec, limits);
+}
+
+Solution solve(const TokenBoard& b, const SolveLimits& limits) {
+  return solveWith(b, tokenMoves(b), limits, b.places(), 0);
+}
+
+Solution solveInStages(const TokenBoard& b, const std::vector<std::vector<int>>& stages,
+                       const SolveLimits& limits) {
+  Solution s;
+  const int n = b.places();
+  for (int f : b.frames())
+    if (n > 16 || f < 0 || f > 15) {
+      s.why = "a staged search takes boards of up to 16 places and 15 pictures";
+      return s;
+    }
+  // An arrangement packed four bits a place.
+  auto pack = [n](const Frames& f) {
+    uint64_t k = 0;
+    for (int c = 0; c < n; ++c) k |= uint64_t(f[size_t(c)]) << (4 * c);
+    return k;
+  };
+  auto unpack = [n](uint64_t k) {
+    Frames f(static_cast<size_t>(n), 0);
+    for (int c = 0; c < n; ++c) f[size_t(c)] = int((k >> (4 * c)) & 0xF);
+    return f;
+  };
+  const Expand next = tokenMoves(b).next;
+  Budget budget{limits, Clock::now(), {}};
+  Frames here = b.frames();
+  std::vector<int> placed;
+  for (const auto& stage : stages) {
+    placed.insert(placed.end(), stage.begin(), stage.end());
+    auto done = [&](const Frames& f) {
+      for (int c : placed)
+        if (c < 1 || c > n || f[size_t(c - 1)] != b.goal()[size_t(c - 1)]) return false;
+      return true;
+    };
+    if (done(here)) continue;
+    std::unordered_map<uint64_t, uint64_t> parent{{pack(here), pack(here)}};
+    std::deque<uint64_t> queue{pack(here)};
+    uint64_t hit = 0;
+    bool found = false;
+    while (!queue.empty() && !found) {
+      const uint64_t k = queue.front();
+      queue.pop_front();
+      next(unpack(k), [&](const Frames& g) {
+        if (found) return;
+        const uint64_t key = pack(g);
+        if (!parent.emplace(key, k).second) return;
+        if (done(g)) {
+          hit = key;
+          found = true;
+          return;
+        }
+        queue.push_back(key);
+      });
+      if (budget.out(s.states + parent.size())) break;
+    }
+    s.states += parent.size();
+    if (!found) {
+      s.why = budget.why.empty() ? "no way to the goal" : budget.why;
+      s.path.clear();
+      return s;
+    }
+    std::vector<Frames> part;
+    for (uint64_t k = hit; k != pack(here); k = parent[k]) part.push_back(unpack(k));
+    s.path.insert(s.path.end(), part.rbegin(), part.rend());
+    here = s.path.back();
+  }
+  s.found = b.meetsGoal(here);
+  if (!s.found) {
+    s.why = "the stages do not cover the goal";
+    s.path.clear();
+    return s;
+  }
+  pressThrough(b, s, n, 0);
+  return s;
 }
 
 Solution solve(const SlidingTiles& b, const SolveLimits& limits) {

@@ -420,6 +420,11 @@ TokenBoardData tokenGraph64() {
           11};
 }
 
+const std::vector<std::vector<int>>& stages64() {
+  static const std::vector<std::vector<int>> s = {{14}, {11}, {13}, {12}, {10}, {4}, {9}, {5}, {3}, {1}};
+  return s;
+}
+
 engine::puzzles::BoardStyle boardStyle(int puzzle) {
   engine::puzzles::BoardStyle s;
   switch (puzzle) {

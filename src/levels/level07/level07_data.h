@@ -118,6 +118,10 @@ struct TokenBoardData {
   int emptyFrame;
 };
 TokenBoardData tokenGraph64();
+// Its shortest way is out of reach of a search (ten pieces that all pass each other on a line
+// with four free places): the stages its way is found in, the places filled one by one from both
+// ends of the line.
+const std::vector<std::vector<int>>& stages64();
 engine::puzzles::BoardStyle boardStyle(int puzzle);
 
 inline constexpr int MOVES_61 = 26;
