@@ -34,6 +34,8 @@ SOCKETS = {6:([1,2,3],[4],None), 20:([40,14],[15],None), 21:([15,12],[16],None),
 # The clues: what each clue close-up shows (a line of carved signs).
 CLUES = {1:"1 2 3 4 5 6 7", 4:"3 2 4 5", 16:"1 3 4 2 3 1", 27:"5 3 2 4", 29:"4 3 5 2", 32:"2 4 3 5",
  34:"9 5 7 8", 38:"2 3 4 5", 40:"1 2 3 4 5 6 7 8 9", 42:"4 6 5 3", 50:"10", 51:"8", 52:"6", 53:"4"}
+# Clues that a clip shows once open: the cloth's altar (lock 9) and the casket of zoom11 (lock 12).
+OPEN_CLUES = {8:"8 2 6 4", 11:"3 5 7 6 4"}
 LYING = {14:10, 25:19, 31:22, 37:27, 48:34, 49:35, 57:23}
 HINTS = {2:1,5:2,6:3,7:4,8:5,9:6,10:7,12:8,13:9,15:10,17:11,18:12,19:13,20:14,21:15,22:16,23:17,
  24:18,26:19,28:20,30:21,33:22,35:23,36:24,39:25,41:26,43:27,44:28,45:29,46:30,47:31,54:32,64:33,
@@ -181,6 +183,10 @@ def puz(n, what, frames, labels, body, copybody):
         b()
     w()
 
+def open_clue(n, frames):
+    if n in OPEN_CLUES:
+        w(f"  text clue x=20 y=30 w=260 h=30 size=20 align=center colour=#F4E6C0 bold noinput on={frames} \"{OPEN_CLUES[n]}\"")
+
 def open_mark(frames, start):
     # The open state: a dark opening grows from `start` to the last frame.
     for f in range(start, frames + 1):
@@ -209,8 +215,9 @@ for n, (k, ans, r) in TAPS.items():
         rewards(r, 10)
     puz(n, "button stones", 10, None, body, lambda r=r: (open_mark(10, 2), rewards(r, 10)))
 for n, (what, r, nav) in DROPS.items():
-    def body(r=r, nav=nav):
+    def body(r=r, nav=nav, n=n):
         open_mark(10, 2)
+        open_clue(n, 10)
         rewards(r, 10)
         passage(nav, 10)
     puz(n, what, 10, "a1:1", body, body)
@@ -242,8 +249,8 @@ def p22():
     rewards([17], 30)
 puz(22, "lever niche", 30, "a1:1,a2:16", p22, p22)
 for n, r in ((3, [2]), (11, [])):
-    puz(n, "casket", 10, "a1:2", lambda r=r: (open_mark(10, 2), rewards(r, 10)),
-        lambda r=r: (open_mark(10, 2), rewards(r, 10)))
+    puz(n, "casket", 10, "a1:2", lambda r=r, n=n: (open_mark(10, 2), open_clue(n, 10), rewards(r, 10)),
+        lambda r=r, n=n: (open_mark(10, 2), open_clue(n, 10), rewards(r, 10)))
 def p36(copy=False):
     w("  shape _ rect x=140 y=40 w=20 h=80 radius=4 fill=#3A3A3A noinput span=2..20")
     if not copy:
@@ -305,7 +312,7 @@ open_mark(10, 2)
 w("  place obj39 Item frame=39 stop x=98 y=90 on=10")
 w("symbol CluePaper frames=10 labels=a1:2 autoplay=no shape=rect w=240 h=160 radius=6 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
 w("  text _ x=0 y=60 w=240 h=30 size=14 align=center colour=#2B2116 noinput span=1..9 \"folded\"")
-w("  text _ x=0 y=60 w=240 h=30 size=20 align=center colour=#2B2116 bold noinput on=10 \"4 5 2 3 5 4 2 3\"")
+w("  text clue x=0 y=60 w=240 h=30 size=20 align=center colour=#2B2116 bold noinput on=10 \"4 5 2 3 5 4 2 3\"")
 # The stepping stones of main3.
 w("symbol PathStone frames=8 autoplay=no shape=ellipse w=46 h=30 fill=#A0947F shade=#5A5044 line=#2E2820 linewidth=2")
 for f in range(2, 9):

@@ -300,36 +300,44 @@ Solution solveInStages(const TokenBoard& b, const std::vector<std::vector<int>>&
     for (int c = 0; c < n; ++c) f[size_t(c)] = int((k >> (4 * c)) & 0xF);
     return f;
   };
-  const Expand next = tokenMoves(b).next;
+  // The moves on packed arrangements: a piece along a link into a free cell.
+  const uint64_t empty = uint64_t(b.emptyFrame());
+  std::vector<std::pair<int, int>> links;
+  for (int c = 1; c <= n; ++c)
+    for (int to : b.links()[size_t(c - 1)])
+      if (to >= 1 && to <= n) links.push_back({4 * (c - 1), 4 * (to - 1)});
   Budget budget{limits, Clock::now(), {}};
   Frames here = b.frames();
   std::vector<int> placed;
   for (const auto& stage : stages) {
     placed.insert(placed.end(), stage.begin(), stage.end());
-    auto done = [&](const Frames& f) {
-      for (int c : placed)
-        if (c < 1 || c > n || f[size_t(c - 1)] != b.goal()[size_t(c - 1)]) return false;
-      return true;
-    };
-    if (done(here)) continue;
-    std::unordered_map<uint64_t, uint64_t> parent{{pack(here), pack(here)}};
-    std::deque<uint64_t> queue{pack(here)};
+    uint64_t mask = 0, want = 0;
+    for (int c : placed) {
+      if (c < 1 || c > n) continue;
+      mask |= uint64_t(0xF) << (4 * (c - 1));
+      want |= uint64_t(b.goal()[size_t(c - 1)]) << (4 * (c - 1));
+    }
+    const uint64_t from = pack(here);
+    if ((from & mask) == want) continue;
+    std::unordered_map<uint64_t, uint64_t> parent{{from, from}};
+    std::deque<uint64_t> queue{from};
     uint64_t hit = 0;
     bool found = false;
     while (!queue.empty() && !found) {
       const uint64_t k = queue.front();
       queue.pop_front();
-      next(unpack(k), [&](const Frames& g) {
-        if (found) return;
-        const uint64_t key = pack(g);
-        if (!parent.emplace(key, k).second) return;
-        if (done(g)) {
+      for (const auto& [a, to] : links) {
+        const uint64_t piece = (k >> a) & 0xF;
+        if (piece == empty || ((k >> to) & 0xF) != empty) continue;
+        const uint64_t key = (k & ~(uint64_t(0xF) << a) & ~(uint64_t(0xF) << to)) | (empty << a) | (piece << to);
+        if (!parent.emplace(key, k).second) continue;
+        if ((key & mask) == want) {
           hit = key;
           found = true;
-          return;
+          break;
         }
         queue.push_back(key);
-      });
+      }
       if (budget.out(s.states + parent.size())) break;
     }
     s.states += parent.size();
@@ -339,7 +347,7 @@ Solution solveInStages(const TokenBoard& b, const std::vector<std::vector<int>>&
       return s;
     }
     std::vector<Frames> part;
-    for (uint64_t k = hit; k != pack(here); k = parent[k]) part.push_back(unpack(k));
+    for (uint64_t k = hit; k != from; k = parent[k]) part.push_back(unpack(k));
     s.path.insert(s.path.end(), part.rbegin(), part.rend());
     here = s.path.back();
   }
