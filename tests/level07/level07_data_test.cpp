@@ -84,7 +84,7 @@ TEST(Level07Data, TheBoardsTakeTheMovesTheirCloseUpsPromise) {
   EXPECT_LT(MOVES_63, CHALLENGE_MOVES);
   const auto* b64 = levels::catalogBoard("level07.puz64");
   ASSERT_TRUE(b64);
-  EXPECT_FALSE(b64->shortest);
+  EXPECT_EQ(b64->search, levels::Search::InStages);
   auto s = b64->solve({});
   ASSERT_TRUE(s.found) << s.why;
   auto [moves, solved] = b64->replay(s.presses);
@@ -116,11 +116,11 @@ TEST(Level07Data, TheTokenGridMovesEveryTokenInItsTwoPasses) {
     std::vector<int> after;
   };
   const std::vector<Case> cases = {
-      {{}, 1, {2, 8, 26}},                        // B stays in its corner
-      {tokensAt(1, 2, 3), 1, {2, 3, 4}},          // a row moves together toward the free side
-      {tokensAt(2, 3, 4), 3, {1, 2, 4}},          // against the passes' order C is left behind
-      {tokensAt(1, 2, 3), 3, {1, 2, 3}},          // a chain against the wall stays
-      {tokensAt(9, 1, 17), 0, {9, 1, 17}},        // a column under B against the wall stays
+      {{}, 1, {2, 8, 26}},                  // B stays in its corner
+      {tokensAt(1, 2, 3), 1, {2, 3, 4}},    // a row moves together toward the free side
+      {tokensAt(2, 3, 4), 3, {1, 2, 4}},    // against the passes' order C is left behind
+      {tokensAt(1, 2, 3), 3, {1, 2, 3}},    // a chain against the wall stays
+      {tokensAt(9, 1, 17), 0, {9, 1, 17}},  // a column under B against the wall stays
   };
   for (size_t i = 0; i < cases.size(); ++i) {
     auto b = board62(cases[i].start);
@@ -131,8 +131,7 @@ TEST(Level07Data, TheTokenGridMovesEveryTokenInItsTwoPasses) {
 
 TEST(Level07Data, ARingTurnsOnlyWhileItsGatePieceIsPlainAndATurnCanBeUndone) {
   auto b = board63();
-  for (int ring = 1; ring <= 8; ++ring)
-    EXPECT_EQ(b.canTurn(ring), ring <= 4 || ring == 8) << "n" << ring;
+  for (int ring = 1; ring <= 8; ++ring) EXPECT_EQ(b.canTurn(ring), ring <= 4 || ring == 8) << "n" << ring;
   const Frames start = b.frames();
   EXPECT_FALSE(b.rotate(5));
   EXPECT_EQ(b.moves(), 0) << "a refused turn is no move";
@@ -186,8 +185,8 @@ TEST(Level07Data, TheCluesInTheArtAnswerTheLocksAndPanels) {
   auto pkg = package();
   ASSERT_TRUE(pkg);
   const std::map<int, std::pair<std::string, std::string>> drawnIn = {
-      {5, {"", "zoom4"}},   {9, {"Puz8", "clue"}},  {12, {"Puz11", "clue"}}, {26, {"", "zoom32"}},
-      {28, {"", "zoom34"}}, {33, {"", "zoom27"}},   {35, {"", "zoom29"}},    {39, {"", "zoom38"}},
+      {5, {"", "zoom4"}},   {9, {"Puz8", "clue"}},       {12, {"Puz11", "clue"}}, {26, {"", "zoom32"}},
+      {28, {"", "zoom34"}}, {33, {"", "zoom27"}},        {35, {"", "zoom29"}},    {39, {"", "zoom38"}},
       {43, {"", "zoom42"}}, {46, {"CluePaper", "clue"}},
   };
   for (const auto& l : lockRows()) {
@@ -196,7 +195,8 @@ TEST(Level07Data, TheCluesInTheArtAnswerTheLocksAndPanels) {
     if (l.n == 54) {
       // The four clue views of main8 each show one wheel's sign.
       std::vector<int> code;
-      for (const char* z : {"zoom50", "zoom51", "zoom52", "zoom53"}) code.push_back(std::stoi(onView(*pkg, z)));
+      for (const char* z : {"zoom50", "zoom51", "zoom52", "zoom53"})
+        code.push_back(std::stoi(onView(*pkg, z)));
       EXPECT_EQ(code, l.lock.ansarr);
       continue;
     }
@@ -263,17 +263,29 @@ TEST(Level07Data, NavigationTakesOnlyTheAllowedEdgesAndStrandsNobody) {
     }
     return std::string();
   };
-  level.code = {{"zoom58", "main3"}, {"main3", "main4"}, {"zoom13", "zoom62"}, {"zoom22", "zoom63"},
+  level.code = {{"zoom58", "main3"}, {"main3", "main4"},  {"zoom13", "zoom62"},    {"zoom22", "zoom63"},
                 {"zoom30", "main5"}, {"zoom47", "main7"}, {"zoom56", "cong", true}};
   for (const auto& s : skipRows()) level.code.push_back({"zoom" + std::to_string(s.n), s.destination});
   std::vector<testsupport::NavEdge> edges = {
-      {"main1", "main3", "puz58", 10},  {"main4", "main1"}, {"main4", "main5", "puz23", 10},
-      {"main5", "main4"},               {"main5", "main6"}, {"main6", "main5"},
-      {"main5", "main7", "puz30", 10},  {"main7", "main5"}, {"main7", "main8", "puz47", 10},
-      {"main8", "main7"},               {"zoom1", "zoom66"}, {"zoom10", "zoom61"},
-      {"zoom55", "zoom64"},             {"zoom46", "zoom65"}, {"iner3", "zoom67"},
+      {"main1", "main3", "puz58", 10},
+      {"main4", "main1"},
+      {"main4", "main5", "puz23", 10},
+      {"main5", "main4"},
+      {"main5", "main6"},
+      {"main6", "main5"},
+      {"main5", "main7", "puz30", 10},
+      {"main7", "main5"},
+      {"main7", "main8", "puz47", 10},
+      {"main8", "main7"},
+      {"zoom1", "zoom66"},
+      {"zoom10", "zoom61"},
+      {"zoom55", "zoom64"},
+      {"zoom46", "zoom65"},
+      {"iner3", "zoom67"},
       // The open doors' own passages, seen on their close-ups.
-      {"zoom58", "main3", "puz58", 10}, {"zoom23", "main5", "puz23", 10}, {"zoom30", "main7", "puz30", 10},
+      {"zoom58", "main3", "puz58", 10},
+      {"zoom23", "main5", "puz23", 10},
+      {"zoom30", "main7", "puz30", 10},
       {"zoom47", "main8", "puz47", 10},
   };
   for (const auto& row : rows) {

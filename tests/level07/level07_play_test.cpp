@@ -83,12 +83,14 @@ TEST_F(Level07Test, TheStonesPassOnTheWholePathAndFailOnAnyOtherStone) {
       continue;
     }
     ++failures;
-    ASSERT_TRUE(run("expect ${L}.snow1_trap.txt visible yes\nexpect ${L}.snow1_trap.txt.lifeCoins text \"∞\""));
+    ASSERT_TRUE(
+        run("expect ${L}.snow1_trap.txt visible yes\nexpect ${L}.snow1_trap.txt.lifeCoins text \"∞\""));
     EXPECT_EQ(level()->trapRight(), 0);
     EXPECT_EQ(save().count("gtrapcount1", 0), failures);
     EXPECT_EQ(run("expect ${L}.snow1_trap.tskip1 visible yes"), failures >= 3);
   }
-  EXPECT_EQ(save().text("trapcount1", "absent"), "absent") << "lives never change: the level never writes them";
+  EXPECT_EQ(save().text("trapcount1", "absent"), "absent")
+      << "lives never change: the level never writes them";
 }
 
 // A restored record: the failures' text brings the trap skip back on main3, and a damaged count
@@ -97,9 +99,11 @@ TEST_F(Level07Test, AContinuedGameRestoresTheTrapsFailuresAndTheSkipPasses) {
   go("main3");
   ASSERT_TRUE(run("settle"));
   save().setText("gtrapcount1", "3");
-  ASSERT_TRUE(run(std::string(CONTINUE) + "expect ${L} label main3\nexpect ${L}.snow1_trap.tskip1 visible yes"));
+  ASSERT_TRUE(
+      run(std::string(CONTINUE) + "expect ${L} label main3\nexpect ${L}.snow1_trap.tskip1 visible yes"));
   EXPECT_EQ(save().count("gtrapcount1", 0), 3);
-  ASSERT_TRUE(run("tap ${L}.snow1_trap.tskip1\nwait 250\nexpect ${L} label main3\nwait 100\nexpect ${L} label main4"));
+  ASSERT_TRUE(run(
+      "tap ${L}.snow1_trap.tskip1\nwait 250\nexpect ${L} label main3\nwait 100\nexpect ${L} label main4"));
   go("main3");
   save().setText("gtrapcount1", "many");
   ASSERT_TRUE(run(std::string(CONTINUE) + "expect ${L}.snow1_trap.tskip1 visible no"));
@@ -115,22 +119,23 @@ TEST_F(Level07Test, EveryDropTargetTakesItsItemOnItsView) {
     const char* flag;
   };
   const std::vector<Case> cases = {
-      {"zoom8", 5, "puz8", "i5_hit"},           {"zoom15", 10, "puz15", "i10_hit"},
-      {"zoom18", 11, "puz18", "i11_hit"},       {"zoom19", 13, "puz19", "i13_hit"},
-      {"zoom23", 17, "puz23", "i17_hit"},       {"zoom36", 25, "puz36", "i25_hit"},
-      {"zoom44", 32, "puz44", "i32_hit"},       {"zoom47", 33, "puz47", "i33_hit"},
-      {"zoom58", 9, "puz58", "i9_hit"},         {"iner2", 27, "box", "i27_hit"},
-      {"zoom22", 16, "puz22", "i16_hit"},       {"zoom6", 2, "puz6", "symbol_hit1"},
-      {"zoom13", 8, "puz13", "insect_hit3"},    {"zoom20", 14, "puz20", "yellow_hit1"},
-      {"zoom21", 12, "puz21", "circle_hit1"},   {"zoom24", 23, "puz24", "stick_hit1"},
-      {"zoom30", 39, "puz30", "diamond_hit1"},  {"zoom45", 30, "puz45", "coin_hit1"},
+      {"zoom8", 5, "puz8", "i5_hit"},          {"zoom15", 10, "puz15", "i10_hit"},
+      {"zoom18", 11, "puz18", "i11_hit"},      {"zoom19", 13, "puz19", "i13_hit"},
+      {"zoom23", 17, "puz23", "i17_hit"},      {"zoom36", 25, "puz36", "i25_hit"},
+      {"zoom44", 32, "puz44", "i32_hit"},      {"zoom47", 33, "puz47", "i33_hit"},
+      {"zoom58", 9, "puz58", "i9_hit"},        {"iner2", 27, "box", "i27_hit"},
+      {"zoom22", 16, "puz22", "i16_hit"},      {"zoom6", 2, "puz6", "symbol_hit1"},
+      {"zoom13", 8, "puz13", "insect_hit3"},   {"zoom20", 14, "puz20", "yellow_hit1"},
+      {"zoom21", 12, "puz21", "circle_hit1"},  {"zoom24", 23, "puz24", "stick_hit1"},
+      {"zoom30", 39, "puz30", "diamond_hit1"}, {"zoom45", 30, "puz45", "coin_hit1"},
       {"zoom56", 37, "puz56", "obj_hit1"},
   };
   for (const auto& c : cases) {
     go("main1");
     give(1, c.item);
     go(c.view);
-    ASSERT_TRUE(run("settle\ndrag item:" + std::to_string(c.item) + " to ${L}." + c.target + "\nsettle")) << c.view;
+    ASSERT_TRUE(run("settle\ndrag item:" + std::to_string(c.item) + " to ${L}." + c.target + "\nsettle"))
+        << c.view;
     EXPECT_TRUE(save().flag(c.flag)) << c.view;
     EXPECT_FALSE(inStrip(c.item)) << c.view;
   }
@@ -160,7 +165,8 @@ TEST_F(Level07Test, TargetsRefuseWhatIsNotTheirsAndTheInsectsKeepToTheirOwnSocke
   // The insects: item 6 goes to socket 2 whatever is placed; a filled socket refuses its insect.
   give(4, 6);
   go("zoom13");
-  ASSERT_TRUE(run("drag item:6 to ${L}.puz13\nexpect ${L}.puz13.i2 visible yes\nexpect ${L}.puz13.i1 visible no"));
+  ASSERT_TRUE(
+      run("drag item:6 to ${L}.puz13\nexpect ${L}.puz13.i2 visible yes\nexpect ${L}.puz13.i1 visible no"));
   EXPECT_TRUE(save().flag("insect_hit2"));
   EXPECT_FALSE(save().flag("insect_hit1"));
   save().set("insect_hit1");
@@ -182,7 +188,8 @@ TEST_F(Level07Test, TheGatesSendThePlayerOnFromTheirMiddleFrameUntilTheirPuzzleI
   ASSERT_TRUE(run("wait 300\nexpect ${L} label main1\nexpect ${L}.puz13 frame 2"));
   save().set("puzzlesolved62");
   go("zoom13");
-  ASSERT_TRUE(run("settle\nexpect ${L} label zoom13\nexpect ${L}.puz13 frame 10\ntap ${L}.puz13.obj9\nsettle"));
+  ASSERT_TRUE(
+      run("settle\nexpect ${L} label zoom13\nexpect ${L}.puz13 frame 10\ntap ${L}.puz13.obj9\nsettle"));
   EXPECT_TRUE(save().flag("puzzlesolved13"));
   EXPECT_TRUE(save().flag("obj9_taken"));
 
@@ -216,8 +223,9 @@ TEST_F(Level07Test, TheEmptyBoxLeavesTheStripOnCloseAndAfterAQuitInsideItsView) 
     go("main5");
     give(1, levels::level07::BOX);
     give(2, 27);
-    ASSERT_TRUE(run("settle\ntap item:18\nexpect ${L} label iner2\ndrag item:27 to ${L}.box\nsettle\n"
-                    "tap ${L}.box.obj39\nsettle"));
+    ASSERT_TRUE(
+        run("settle\ntap item:18\nexpect ${L} label iner2\ndrag item:27 to ${L}.box\nsettle\n"
+            "tap ${L}.box.obj39\nsettle"));
     EXPECT_TRUE(save().flag("obj39_taken"));
     if (quit) {
       ASSERT_TRUE(run(CONTINUE));
@@ -234,7 +242,8 @@ TEST_F(Level07Test, TheEmptyBoxLeavesTheStripOnCloseAndAfterAQuitInsideItsView) 
 // onto the clue paper's view, whose close leads to its fallback main7.
 TEST_F(Level07Test, TheCloseUpsWithoutAWayBackAfterARestartLeadToTheirFallbacks) {
   go("zoom66");
-  ASSERT_TRUE(run(std::string(CONTINUE) + "expect ${L} label zoom66\ntap ${L}.downbtn2\nexpect ${L} label main1"));
+  ASSERT_TRUE(
+      run(std::string(CONTINUE) + "expect ${L} label zoom66\ntap ${L}.downbtn2\nexpect ${L} label main1"));
   give(1, levels::level07::CLUE_PAPER);
   go("zoom67");
   ASSERT_TRUE(run(std::string(CONTINUE) +
@@ -262,7 +271,8 @@ TEST_F(Level07Test, TheRingsMoveChallengePaysOnTheThirteenthTurnAndTheFourteenth
   go("zoom63");
   ASSERT_TRUE(run("settle\ntap ${L}.challenge_mc.accept_btn\nsettle\nexpect ${L}.chtimeText text \"13\""));
   ASSERT_TRUE(run("tap ${L}.puz63.n5\nsettle\nexpect ${L}.chtimeText text \"13\""));
-  ASSERT_TRUE(run("tap ${L}.puz63.n" + std::to_string(first) + "\nsettle\nexpect ${L}.chtimeText text \"12\""));
+  ASSERT_TRUE(
+      run("tap ${L}.puz63.n" + std::to_string(first) + "\nsettle\nexpect ${L}.chtimeText text \"12\""));
   for (const auto& p : way) ASSERT_TRUE(run("tap ${L}.puz63.n" + std::to_string(p.k) + "\nsettle"));
   ASSERT_TRUE(run("wait-until ${L} label zoom22 within 6000\nsettle"));
   EXPECT_TRUE(save().flag("puzzlesolved63"));

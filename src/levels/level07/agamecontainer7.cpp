@@ -302,7 +302,8 @@ platform::DisplayPtr Agamecontainer7::need(const std::string& path) {
 platform::ClipPtr Agamecontainer7::needClip(const std::string& path) {
   auto obj = need(path);
   auto clip = engine::arms::asClipPtr(obj);
-  if (obj && !clip) platform::log::warn("level07: " + path + " on " + timeline().currentLabel() + " is no clip");
+  if (obj && !clip)
+    platform::log::warn("level07: " + path + " on " + timeline().currentLabel() + " is no clip");
   return clip;
 }
 

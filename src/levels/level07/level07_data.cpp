@@ -28,12 +28,12 @@ std::string taken(int item) {
 
 const std::vector<std::string>& strInventoryObject() {
   static const std::vector<std::string> captions = {
-      "",        "symbol",  "symbol",     "symbol",  "wood piece", "cloth",      "bug",    "bug",
-      "bug",     "key",     "wheel",      "symbol",  "rod",        "symbol",     "symbol", "rod",
-      "lever",   "diamond", "box",        "wood piece", "diamond", "diamond",    "wood piece",
-      "wood piece", "diamond", "lever",   "diamond", "rod",        "symbol",     "symbol", "symbol",
-      "clue paper", "symbol", "key",      "diamond", "diamond",    "diamond",    "diamond", "key",
-      "diamond", "symbol",
+      "",        "symbol",     "symbol",     "symbol",     "wood piece", "cloth",      "bug",
+      "bug",     "bug",        "key",        "wheel",      "symbol",     "rod",        "symbol",
+      "symbol",  "rod",        "lever",      "diamond",    "box",        "wood piece", "diamond",
+      "diamond", "wood piece", "wood piece", "diamond",    "lever",      "diamond",    "rod",
+      "symbol",  "symbol",     "symbol",     "clue paper", "symbol",     "key",        "diamond",
+      "diamond", "diamond",    "diamond",    "key",        "diamond",    "symbol",
   };
   return captions;
 }
@@ -57,10 +57,12 @@ std::string backOf(const std::string& closeUp) {
 std::vector<engine::DropRule> dropRules() {
   // View, item, flag, target: each target waits at "a1" and plays on from there.
   static const std::vector<std::tuple<const char*, int, const char*, const char*>> rows = {
-      {"zoom8", 5, "i5_hit", "puz8"},      {"zoom15", 10, "i10_hit", "puz15"}, {"zoom18", 11, "i11_hit", "puz18"},
-      {"zoom19", 13, "i13_hit", "puz19"},  {"zoom22", 16, "i16_hit", "puz22"}, {"zoom23", 17, "i17_hit", "puz23"},
-      {"zoom36", 25, "i25_hit", "puz36"},  {"zoom44", 32, "i32_hit", "puz44"}, {"zoom47", 33, "i33_hit", "puz47"},
-      {"zoom58", 9, "i9_hit", "puz58"},    {"iner2", 27, "i27_hit", "box"},
+      {"zoom8", 5, "i5_hit", "puz8"},     {"zoom15", 10, "i10_hit", "puz15"},
+      {"zoom18", 11, "i11_hit", "puz18"}, {"zoom19", 13, "i13_hit", "puz19"},
+      {"zoom22", 16, "i16_hit", "puz22"}, {"zoom23", 17, "i17_hit", "puz23"},
+      {"zoom36", 25, "i25_hit", "puz36"}, {"zoom44", 32, "i32_hit", "puz44"},
+      {"zoom47", 33, "i33_hit", "puz47"}, {"zoom58", 9, "i9_hit", "puz58"},
+      {"iner2", 27, "i27_hit", "box"},
   };
   std::vector<engine::DropRule> out;
   for (const auto& [view, item, flag, target] : rows)
@@ -205,7 +207,8 @@ const std::vector<SeenRow>& seenRows() {
 
 const std::vector<SkipRow>& skipRows() {
   static const std::vector<SkipRow> rows = {
-      {1, 61, "zoom10", 1}, {2, 62, "zoom13", 2}, {3, 63, "zoom22", 3}, {4, 64, "zoom55", 4}, {5, 65, "zoom46", 0},
+      {1, 61, "zoom10", 1}, {2, 62, "zoom13", 2}, {3, 63, "zoom22", 3},
+      {4, 64, "zoom55", 4}, {5, 65, "zoom46", 0},
   };
   return rows;
 }
@@ -303,7 +306,8 @@ std::vector<engine::ViewRow> viewRows() {
   for (int s = 9; s <= LAST_SCENE; ++s) scene(s);
 
   // Close-ups: loose pick-ups, hints by their clue, lock buttons and progress clips by flag.
-  static const std::map<int, int> lyingIn = {{14, 10}, {25, 19}, {31, 22}, {37, 27}, {48, 34}, {49, 35}, {57, 23}};
+  static const std::map<int, int> lyingIn = {{14, 10}, {25, 19}, {31, 22}, {37, 27},
+                                             {48, 34}, {49, 35}, {57, 23}};
   std::map<int, engine::HintRow> hints = {{10, {"mcHint_07", "!puzzlesolved10"}},
                                           {13, {"mcHint_09", "!puzzlesolved76"}},
                                           {36, {"mcHint_24", "i25_hit&!puzzlesolved28"}}};
@@ -357,10 +361,10 @@ DirectionBoardData directionBoard61() {
   goal[23] = 1;
   return {start,
           goal,
-          {{0, 2, 5, 0},   {0, 3, 0, 1},   {0, 0, 0, 2},    {0, 0, 6, 0},   {1, 0, 7, 0},   {4, 0, 8, 0},
-           {5, 0, 12, 0},  {6, 0, 16, 0},  {0, 10, 17, 0},  {0, 11, 0, 9},  {0, 12, 0, 10}, {7, 13, 0, 11},
+          {{0, 2, 5, 0},    {0, 3, 0, 1},   {0, 0, 0, 2},   {0, 0, 6, 0},   {1, 0, 7, 0},   {4, 0, 8, 0},
+           {5, 0, 12, 0},   {6, 0, 16, 0},  {0, 10, 17, 0}, {0, 11, 0, 9},  {0, 12, 0, 10}, {7, 13, 0, 11},
            {0, 14, 18, 12}, {0, 15, 0, 13}, {0, 16, 0, 14}, {8, 0, 0, 15},  {9, 0, 19, 0},  {13, 0, 20, 0},
-           {17, 0, 23, 0}, {18, 0, 24, 0}, {0, 22, 0, 0},   {0, 23, 0, 21}, {19, 0, 0, 22}, {20, 0, 0, 0}},
+           {17, 0, 23, 0},  {18, 0, 24, 0}, {0, 22, 0, 0},  {0, 23, 0, 21}, {19, 0, 0, 22}, {20, 0, 0, 0}},
           4};
 }
 
@@ -415,8 +419,20 @@ engine::puzzles::RotationGroups::TurnRule ringRule63() {
 TokenBoardData tokenGraph64() {
   return {{1, 11, 8, 3, 4, 11, 11, 11, 10, 6, 5, 2, 7, 9},
           {8, 11, 2, 10, 6, 11, 11, 11, 1, 5, 7, 9, 3, 4},
-          {{5}, {7}, {9}, {5, 12}, {1, 4, 6}, {5, 7}, {2, 6, 8}, {7, 9}, {3, 8, 10}, {9, 13}, {12}, {4, 11},
-           {10, 14}, {13}},
+          {{5},
+           {7},
+           {9},
+           {5, 12},
+           {1, 4, 6},
+           {5, 7},
+           {2, 6, 8},
+           {7, 9},
+           {3, 8, 10},
+           {9, 13},
+           {12},
+           {4, 11},
+           {10, 14},
+           {13}},
           11};
 }
 
@@ -458,20 +474,21 @@ engine::puzzles::BoardStyle boardStyle(int puzzle) {
 
 std::vector<std::string> booleanKeys() {
   std::set<std::string> keys;
-  for (int k : {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 19, 20, 21, 22, 23, 24, 25, 26, 27,
-                28, 29, 30, 31, 32, 33, 34, 36, 37, 38, 39, 40, 41, 42, 55, 56, 58, 61, 62, 63, 64, 65, 76, 77, 79})
+  for (int k : {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17,
+                19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 36,
+                37, 38, 39, 40, 41, 42, 55, 56, 58, 61, 62, 63, 64, 65, 76, 77, 79})
     keys.insert(num("puzzlesolved", k));
   for (int k = 1; k <= 40; ++k)
     if (k != 38) keys.insert(taken(k));
   for (int k : {5, 9, 10, 11, 13, 16, 17, 25, 27, 32, 33}) keys.insert(num("i", k) + "_hit");
   for (const auto& [prefix, n] : std::vector<std::pair<const char*, int>>{{"symbol_hit", 3},
-                                                                         {"insect_hit", 3},
-                                                                         {"yellow_hit", 2},
-                                                                         {"circle_hit", 2},
-                                                                         {"stick_hit", 3},
-                                                                         {"diamond_hit", 5},
-                                                                         {"coin_hit", 3},
-                                                                         {"obj_hit", 4}})
+                                                                          {"insect_hit", 3},
+                                                                          {"yellow_hit", 2},
+                                                                          {"circle_hit", 2},
+                                                                          {"stick_hit", 3},
+                                                                          {"diamond_hit", 5},
+                                                                          {"coin_hit", 3},
+                                                                          {"obj_hit", 4}})
     for (int k = 1; k <= n; ++k) keys.insert(num(prefix, k));
   for (int k = 1; k <= 5; ++k) keys.insert(num("chall_var", k));
   return {keys.begin(), keys.end()};

@@ -88,8 +88,8 @@ const std::vector<SkipRow>& skipRows();
 
 // The stepping stones: the answer, and the order the demonstration walks the path stones in.
 extern const char* const FROG_STRS;
-const std::vector<int>& frogPath();        // 3, 2, 5, 1, 4, 6, 9, 8, 10
-const std::vector<int>& demonstration();   // the first eight of them
+const std::vector<int>& frogPath();       // 3, 2, 5, 1, 4, 6, 9, 8, 10
+const std::vector<int>& demonstration();  // the first eight of them
 // The stone a press is judged right for after `right` right presses, by its whole name (0 when
 // the path is complete).
 int nextStone(int right);
@@ -120,7 +120,7 @@ struct TokenBoardData {
 TokenBoardData tokenGraph64();
 // Its shortest way is out of reach of a search (ten pieces that all pass each other on a line
 // with four free places): the stages its way is found in, the places filled one by one from both
-// ends of the line.
+// ends of the line (an order whose stages each stay within two million arrangements).
 const std::vector<std::vector<int>>& stages64();
 engine::puzzles::BoardStyle boardStyle(int puzzle);
 
