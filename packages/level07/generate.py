@@ -275,20 +275,27 @@ for f in range(1, 11):
         w(f"  shape _ ellipse x=4 y=4 w=30 h=30 fill={col} line=#2B2116 linewidth=2 noinput on={f}")
     else:
         w(f"  shape _ poly x=0 y=0 points=19,3;35,19;19,35;3,19 fill={col} line=#2B2116 linewidth=2 noinput on={f}")
-w(f"symbol Arrow autoplay=no shape=rect w=44 h=44 radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1")
+for name, pts in (("ArrowUp", "22,8;36,32;8,32"), ("ArrowRight", "12,8;36,22;12,36"),
+                  ("ArrowDown", "8,12;36,12;22,36"), ("ArrowLeft", "32,8;32,36;8,22")):
+    w(f"symbol {name} autoplay=no shape=rect w=44 h=44 radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1")
+    w(f"  shape _ poly x=0 y=0 points={pts} fill=#FFF4D8 noinput")
+w("symbol Arrow autoplay=no shape=rect w=44 h=44 radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1")
+w("  shape _ ellipse x=12 y=12 w=20 h=20 fill=#FFF4D8 alpha=0 line=#FFF4D8 linewidth=3 noinput")
+w("  shape _ poly x=0 y=0 points=26,6;34,12;26,18 fill=#FFF4D8 noinput")
 w("symbol Board61 frames=2 autoplay=no shape=rect w=440 h=300 " + PANEL)
 grid61 = {1:(5,0),2:(6,0),3:(7,0),4:(9,0),5:(5,1),6:(9,1),7:(5,2),8:(9,2),9:(2,3),10:(3,3),11:(4,3),
  12:(5,3),13:(6,3),14:(7,3),15:(8,3),16:(9,3),17:(2,4),18:(6,4),19:(2,5),20:(6,5),21:(0,6),22:(1,6),
  23:(2,6),24:(6,6)}
 for c, (x, y) in grid61.items():
     w(f"  place q{c} Piece61 x={14 + 40 * x} y={10 + 40 * y} span=1..1")
+ARROWS = ["ArrowUp", "ArrowRight", "ArrowDown", "ArrowLeft"]
 for i, (x, y) in enumerate([(50, 4), (94, 50), (50, 96), (6, 50)]):
-    w(f"  place n{i + 1} Arrow x={x} y={y} span=1..1")
+    w(f"  place n{i + 1} {ARROWS[i]} x={x} y={y} span=1..1")
 w("symbol Board62 frames=2 autoplay=no shape=rect w=400 h=260 " + PANEL)
 for c in range(32):
     w(f"  place q{c + 1} Piece61 x={24 + 44 * (c % 8)} y={20 + 44 * (c // 8)} span=1..1")
 for i, x in enumerate([150, 200, 250, 100]):
-    w(f"  place n{i + 1} Arrow x={x} y=205 span=1..1")
+    w(f"  place n{i + 1} {ARROWS[i]} x={x} y=205 span=1..1")
 w("symbol Board63 frames=2 autoplay=no shape=rect w=420 h=300 " + PANEL)
 pos63 = {1:(1,0),3:(1,1),5:(1,2),7:(1,3),9:(1,4),11:(1,5),2:(2,0),4:(2,1),6:(2,2),8:(2,3),10:(2,4),
  12:(2,5),13:(0,1),14:(0,2),17:(3,2),18:(3,1),15:(0,4),16:(0,3),19:(3,3),20:(3,4)}
@@ -368,7 +375,19 @@ w("    place lumorabtn MoreGames x=700 y=10")
 w("    place _ StIconCoin x=600 y=12 sx=0.6 sy=0.6 noinput")
 w("    text txtCoins x=630 y=14 w=60 colour=#F0CC60 bold")
 w("  frame game")
-COPY_SCALE = 0.3
+COPY_SCALE = 0.27
+# What each hot-spot is drawn as (the style's objects, scaled to about 80 x 48).
+PANEL_LOOK = ("StPanel", 0.5, 0.4)
+CHEST_LOOK = ("StChest", 0.66, 0.57)
+NICHE_LOOK = ("StNiche", 0.88, 0.44)
+PEDESTAL_LOOK = ("StPedestal", 1.0, 0.48)
+DOOR_LOOK = ("StDoor", 0.8, 0.27)
+LOOK = {"carving": PANEL_LOOK, "button stones": PANEL_LOOK, "casket": CHEST_LOOK, "lock box": CHEST_LOOK,
+ "lock chest": CHEST_LOOK, "symbol slots": PANEL_LOOK, "insect slots": PANEL_LOOK, "rod slots": PANEL_LOOK,
+ "wood slots": PANEL_LOOK, "diamond slots": PANEL_LOOK, "altar": PEDESTAL_LOOK, "statue": PEDESTAL_LOOK,
+ "pedestal": PEDESTAL_LOOK, "sealed niche": NICHE_LOOK, "lever niche": NICHE_LOOK, "lever slot": NICHE_LOOK,
+ "wall shelf": NICHE_LOOK, "wheel axle": PANEL_LOOK, "floor stone": PANEL_LOOK, "seal stone": PANEL_LOOK,
+ "crypt door": DOOR_LOOK, "diamond door": DOOR_LOOK, "iron door": DOOR_LOOK, "exit gate": DOOR_LOOK}
 for s in range(1, 13):
     room, spots, copies, objs, navs = SCENES[s]
     w(f"  frame main{s}")
@@ -384,11 +403,13 @@ for s in range(1, 13):
         w("    place _ StPillar x=600 y=0 noinput")
         continue
     for i, (z, what) in enumerate(spots):
-        col, row = i % 7, i // 7
-        x, y = 14 + 100 * col, 34 + 150 * row
-        w(f"    button zoom{z} x={x} y={y} w=92 h=56 fillalpha=0.5 fill=#4A4136 line=#D8AE48 linewidth=1 label=\"{what}\" size=10 colour=#F4E6C0")
+        col, row = i % 8, i // 8
+        x, y = 10 + 88 * col, 56 + 150 * row
+        sym, sx, sy = LOOK[what]
+        w(f"    place zoom{z} {sym} x={x} y={y} sx={sx} sy={sy}")
+        w(f"    text _ x={x - 4} y={y + 50} w=88 h=14 size=9 align=center colour=#F4E6C0 noinput \"{what}\"")
         if z in copies:
-            w(f"    place puz{z} Puz{z}Copy x={x} y={y + 60} sx={COPY_SCALE} sy={COPY_SCALE}")
+            w(f"    place puz{z} Puz{z}Copy x={x} y={y + 68} sx={COPY_SCALE} sy={COPY_SCALE}")
     for i, f in enumerate(objs):
         w(f"    place obj{f} Item frame={f} stop x={420 + 60 * i} y=392 noinput")
     for i, (name, what) in enumerate(navs):
