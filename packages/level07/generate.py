@@ -175,12 +175,12 @@ def passage(name, on):
     if name:
         w(f"  button {name} x=100 y=60 w=120 h=110 fillalpha=0.6 fill=#15110D label=\"way on\" size=16 colour=#F4E6C0 on={on}")
 
-def puz(n, what, frames, labels, body, copybody):
+def puz(n, what, frames, labels, body, copybody=None):
+    # The scene shows the same clip as its close-up, and it works there alike.
     lab = f" labels={labels}" if labels else ""
-    for sym, b in ((f"Puz{n}", body), (f"Puz{n}Copy", copybody)):
-        w(f"symbol {sym} frames={frames}{lab} autoplay=no shape=rect w=300 h=220 {PANEL}")
-        title(what)
-        b()
+    w(f"symbol Puz{n} frames={frames}{lab} autoplay=no shape=rect w=300 h=220 {PANEL}")
+    title(what)
+    body()
     w()
 
 def open_clue(n, frames):
@@ -409,7 +409,7 @@ for s in range(1, 13):
         w(f"    place zoom{z} {sym} x={x} y={y} sx={sx} sy={sy}")
         w(f"    text _ x={x - 4} y={y + 50} w=88 h=14 size=9 align=center colour=#F4E6C0 noinput \"{what}\"")
         if z in copies:
-            w(f"    place puz{z} Puz{z}Copy x={x} y={y + 68} sx={COPY_SCALE} sy={COPY_SCALE}")
+            w(f"    place puz{z} Puz{z} x={x} y={y + 68} sx={COPY_SCALE} sy={COPY_SCALE}")
     for i, f in enumerate(objs):
         w(f"    place obj{f} Item frame={f} stop x={420 + 60 * i} y=392 noinput")
     for i, (name, what) in enumerate(navs):

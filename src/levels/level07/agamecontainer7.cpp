@@ -89,18 +89,17 @@ void Agamecontainer7::buildTables() {
 }
 
 void Agamecontainer7::armReward(Step& step, int item) {
-  arms().puzzles.armRewards(step, {item}, true);
+  arms().puzzles.armRewards(step, {item}, false);
 }
 
-// Locks, panels, drop-fed clips and socket sets: the scenes show copies of the close-ups' clips,
-// which show their state; only the close-ups work.
+// Locks, panels, drop-fed clips and socket sets. The scenes show the same clips as the close-ups,
+// armed alike (each keeps its own state): a scene's wheels turn and its panels take presses, only
+// the lock button and the moves of the level belong to the close-up.
 void Agamecontainer7::buildClips() {
   auto& puzzles = arms().puzzles;
   auto row = [&puzzles](int n, const std::string& solved, const std::string& hint,
                         std::vector<int> rewards) -> PuzzleClip& {
-    PuzzleClip& p = puzzles.add(num("puz", n), num("zoom", n), solved, hint, std::move(rewards));
-    p.closeUpOnly = true;
-    return p;
+    return puzzles.add(num("puz", n), num("zoom", n), solved, hint, std::move(rewards));
   };
   for (const LockRow& l : lockRows()) {
     PuzzleClip& p = row(l.n, l.lock.vstr, l.hint, l.rewards);
@@ -112,7 +111,7 @@ void Agamecontainer7::buildClips() {
             wheel->goTo(1);
             wheel->stop();
           }
-        if (step.onView() && sharedobj.flag(lock.cluestr)) arms().locks.openLock(shared(step.clip), lock);
+        if (sharedobj.flag(lock.cluestr)) arms().locks.openLock(shared(step.clip), lock);
       };
     } else {
       p.lock = l.lock;
@@ -141,10 +140,7 @@ void Agamecontainer7::buildClips() {
        std::vector<std::tuple<const char*, const char*, const char*, std::vector<int>>>{
            {"puz3", "zoom3", "puzzlesolved3", {}}, {"puz11", "zoom11", "puzzlesolved11", {}}}) {
     PuzzleClip& p = puzzles.add(clip, view, flag, "", rewards);
-    p.closeUpOnly = true;
-    p.start = [this, f = std::string(flag)](Step& step) {
-      if (step.onView()) Click_Movefun(shared(step.clip), f, "a1", "slide");
-    };
+    p.start = [this, f = std::string(flag)](Step& step) { Click_Movefun(shared(step.clip), f, "a1", "slide"); };
   }
   puzzles.row("puz3")->end = [this](Step& step) { armReward(step, 2); };
   {
@@ -177,7 +173,6 @@ void Agamecontainer7::buildClips() {
         step.clip.goTo("a3");
         return;
       }
-      if (!step.onView()) return;
       // Held weakly: the button is the clip's own child.
       std::weak_ptr<platform::Clip> weak = shared(step.clip);
       engine::arms::armButton(*this, step.clip.child("hit"), "click", KEY, [this, weak] {
