@@ -3,12 +3,14 @@
 // rings' move challenge, the views without a way back after a restart) and the walkthrough's save.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/puzzles/solver.h"
 #include "levels/level07/agamecontainer7.h"
 #include "levels/level07/level07_data.h"
+#include "support/level_smoke.h"
 #include "support/level_test.h"
 #include "support/shell_support.h"
 
@@ -289,6 +291,25 @@ TEST_F(Level07Test, TheRingsFourteenthTurnLosesTheMoveChallenge) {
   ASSERT_TRUE(run("expect ${L}.chtimeText text \"0\"\ntap ${L}.puz63.n6\nsettle"));
   EXPECT_TRUE(save().flag("chall_var5"));
   ASSERT_TRUE(run("expect ${L}.skip_btn visible yes"));
+}
+
+// The strict smoke test with the flags the level's code keeps besides its tables.
+TEST(Level07Smoke, VisitsEveryLabelWithoutMissingArt) {
+  app::TestApp t(testsupport::shippedGameSession());
+  ASSERT_TRUE(t.bootResult());
+  ASSERT_TRUE(
+      app::TestApp::wrap(t.walkthrough().runText(ENTER_LEVEL, "<test>", testsupport::walkthroughPath(""))));
+  auto* map = testsupport::shippedLevelMap(t.session());
+  auto* level = map ? dynamic_cast<Agamecontainer7*>(map->hostedLevel()) : nullptr;
+  ASSERT_TRUE(level);
+  testsupport::LevelSmokeOptions o;
+  o.solvedFlags = {"puzzlesolved3",  "puzzlesolved7",  "puzzlesolved10", "puzzlesolved11", "puzzlesolved13",
+                   "puzzlesolved28", "puzzlesolved37", "puzzlesolved55", "puzzlesolved58", "puzzlesolved61",
+                   "puzzlesolved62", "puzzlesolved63", "puzzlesolved64", "puzzlesolved65", "i27_hit"};
+  o.itemCount = levels::level07::ITEM_COUNT;
+  const auto result = testsupport::smokeHostedLevel(t, *level, o);
+  for (const auto& label : level->tableLabels())
+    EXPECT_TRUE(std::find(result.labels.begin(), result.labels.end(), label) != result.labels.end()) << label;
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "engine/arms/arm_util.h"
 #include "engine/challenge/challenge_row.h"
-#include "platform/core/log.h"
 
 namespace levels::level07 {
 
@@ -286,20 +285,6 @@ void Agamecontainer7::buildLabels() {
     addLabel(label, ViewKind::Item,
              k == 1 ? std::function<void()>([this] { sharedobj.set("puzzlesolved7"); }) : nullptr);
   }
-}
-
-platform::DisplayPtr Agamecontainer7::need(const std::string& path) {
-  auto obj = timeline().findQuiet(path);
-  if (!obj) platform::log::warn("level07: " + timeline().currentLabel() + " has no " + path);
-  return obj;
-}
-
-platform::ClipPtr Agamecontainer7::needClip(const std::string& path) {
-  auto obj = need(path);
-  auto clip = engine::arms::asClipPtr(obj);
-  if (obj && !clip)
-    platform::log::warn("level07: " + path + " on " + timeline().currentLabel() + " is no clip");
-  return clip;
 }
 
 // ---------------------------------------------------------------- the stepping stones

@@ -41,8 +41,6 @@ class Agamecontainer7 : public engine::Agamecontainer {
   void buildSkippables();
   void buildLabels();
 
-  platform::DisplayPtr need(const std::string& path);
-  platform::ClipPtr needClip(const std::string& path);
   void armReward(Step& step, int item);
 
   // The stepping stones of main3.
