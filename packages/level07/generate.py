@@ -164,8 +164,19 @@ for f in sorted(wheels):
     wheel(f"Wheel{f}", f)
 w()
 
+# What a close-up's clip shows: the style's object, about 200 x 130, standing on the clip's floor.
+INNER = {"panel": ("StPanel", 160, 120), "chest": ("StChest", 120, 84), "niche": ("StNiche", 90, 110),
+         "pedestal": ("StPedestal", 80, 100), "door": ("StDoor", 100, 180)}
+INNER_OF = {"lock box": "chest", "lock chest": "chest", "casket": "chest", "button stones": "panel",
+            "slots": "panel", "diamond slots": "panel", "insect slots": "panel", "wheel axle": "panel",
+            "seal stone": "panel", "altar cloth": "pedestal", "statue": "pedestal", "sealed niche": "niche",
+            "lever niche": "niche", "lever slot": "niche", "diamond door": "door", "iron door": "door",
+            "crypt door": "door"}
+
 def title(what):
-    w(f"  text what x=0 y=4 w=300 h=18 size=11 align=center colour=#F4E6C0 noinput \"{what}\"")
+    sym, sw, sh = INNER[INNER_OF[what]]
+    sx, sy = round(200 / sw, 2), round(150 / sh, 2)
+    w(f"  place _ {sym} x=50 y=60 sx={sx} sy={sy} noinput")
 
 def rewards(items, on, y=150, x0=20):
     for i, f in enumerate(items):
