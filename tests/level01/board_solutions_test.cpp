@@ -23,7 +23,8 @@ TEST(BoardSolutions, EveryBoardSolvedAndTheFirstLevelsInTheirFewestMoves) {
   for (const auto& board : levels::boardCatalog()) {
     // A board whose exact search is too long for a test is shown solvable by the quick search;
     // its include is held to its fewest moves below.
-    engine::puzzles::SolveLimits limits;
+    // The board's own bounds (a search for any way names its weight there).
+    engine::puzzles::SolveLimits limits = board.limits;
     limits.shortest = board.search != levels::Search::ShortestOffline;
     auto s = board.solve(limits);
     ASSERT_TRUE(s.found) << board.name << ": " << s.why;
@@ -40,7 +41,7 @@ TEST(BoardSolutions, EveryBoardSolvedAndTheFirstLevelsInTheirFewestMoves) {
 
 TEST(BoardSolutions, GeneratedIncludesReplayOnTheLevelData) {
   // The fewest moves of the boards whose exact search only the program runs.
-  const std::map<std::string, int> offlineFewest = {};
+  const std::map<std::string, int> offlineFewest = {{"level03.puz65", 18}, {"level03.puz66", 23}};
   int includes = 0;
   for (const auto& board : levels::boardCatalog()) {
     if (board.include.empty()) continue;
@@ -51,7 +52,7 @@ TEST(BoardSolutions, GeneratedIncludesReplayOnTheLevelData) {
     std::stringstream text;
     text << in.rdbuf();
     std::string bad;
-    auto presses = engine::puzzles::pressesOf(text.str(), board.clip, &bad);
+    auto presses = levels::catalogPresses(board, text.str(), &bad);
     EXPECT_EQ(bad, "") << board.include;
     auto [moves, solved] = board.replay(presses);
     EXPECT_TRUE(solved) << board.include << " no longer solves " << board.name;
@@ -65,7 +66,7 @@ TEST(BoardSolutions, GeneratedIncludesReplayOnTheLevelData) {
           << board.include << " was not written by an exact search";
       continue;
     }
-    auto s = board.solve({});
+    auto s = board.solve(board.limits);
     ASSERT_TRUE(s.found) << board.name;
     EXPECT_EQ(moves, s.moves()) << board.include << " is not a shortest solution any more";
     EXPECT_EQ(text.str(), levels::solutionInclude(board, s)) << board.include << " differs from a fresh run";

@@ -91,10 +91,15 @@ struct PuzzleClip {
   // Items `obj<k>` inside the clip handed out at its last frame: hidden once `obj_taken<k>` is set,
   // else armed as pick-ups.
   std::vector<int> rewards{};
+  // The children that hand out `rewards`, one per item ("" or missing: `obj<k>`).
+  std::vector<std::string> rewardChildren{};
   // Where the machine and the rewards work. Default: on the scene copies as on the close-up (the
   // shipped levels, whose small copies can be worked and picked from). `true`: only on the close-up,
   // a copy just shows its state (levels whose scene shows a picture of the close-up's clip).
   bool closeUpOnly = false;
+  // Only the machine stays on the close-up: a scene copy carries no wheels or buttons, but its
+  // rewards are handed out there as on the close-up (levels whose copies show sockets and rewards).
+  bool machineCloseUpOnly = false;
   bool releaseAtStart = false;  // input back on at the start (panels entered from a locked move)
   // A click-open clip (a clue paper read): armed at its start, a click sets this flag and plays the
   // clip on from "a1".
@@ -153,6 +158,7 @@ struct GateZoom {
   ClipEnd finish{};    // after `end`
   std::map<std::string, PuzzleStepFn> steps{};
   std::vector<int> rewards{};  // as PuzzleClip::rewards
+  std::vector<std::string> rewardChildren{};
 };
 
 class PuzzleClips {
@@ -192,7 +198,8 @@ class PuzzleClips {
   // Binds a gate to one instance.
   void bindGate(const platform::ClipPtr& clip, const GateZoom& gate);
   // Hands out the items `obj<k>` of a clip (see PuzzleClip::rewards).
-  void armRewards(PuzzleStep& step, const std::vector<int>& items, bool closeUpOnly);
+  void armRewards(PuzzleStep& step, const std::vector<int>& items, bool closeUpOnly,
+                  const std::vector<std::string>& children = {});
 
  private:
   void bindSteps(const platform::ClipPtr& clip, const std::string& view,
