@@ -15,6 +15,7 @@ enum class Search {
   Shortest,         // the fewest moves, searched again by the tests and compared
   ShortestOffline,  // the fewest moves, too long a search for the tests: they replay the include
   AnyWay,           // beyond an exact search's reach: a way found best first (not the fewest)
+  InStages,         // beyond an exact search's reach: a way found stage by stage (not the fewest)
 };
 
 struct CatalogBoard {

@@ -534,6 +534,27 @@ TEST_F(MachinesTest, StagedGateTestsAtItsStageAndRedirectsOnce) {
   }
 }
 
+// A gate fed by a drop that locked input on the way gives input back at its test stage with
+// `releaseAtTest`; without it the lock stays for the puzzle's close-up to lift.
+TEST_F(MachinesTest, StagedGateReleasesInputAtItsTestWhenAsked) {
+  for (bool release : {false, true}) {
+    SCOPED_TRACE(release);
+    fresh();
+    Knobs s;
+    s.gate3 = {.view = "zoom3", .puzzle = "zoom4", .solved = "solved4", .gate = "gate3", .testLabel = "test"};
+    s.gate3.redirect = engine::arms::GateRedirect::Never;
+    s.gate3.releaseAtTest = release;
+    auto& lvl = play(s);
+    go("zoom3");
+    rt.advanceFrames(2);
+    lvl.enablefalse();
+    rt.dispatch([&] { std::dynamic_pointer_cast<platform::Clip>(tl().child("puz3"))->playFrom(2); });
+    rt.advanceFrames(3);
+    EXPECT_EQ(label(), "zoom3");
+    EXPECT_EQ(lvl.inputLocked(), !release);
+  }
+}
+
 // How an unsolved gate sends the player on from its test stage (here tested at a frame number):
 // at once, after a delay while the gate is still shown, once a flag is set, or never; a solved one
 // plays its reward from a label of its own.

@@ -50,6 +50,24 @@ TEST(RotationGroups, FullTurnsRestoreAndReverseUndoes) {
   EXPECT_EQ(b.moves(), 0);
 }
 
+// A turn rule refuses turns (a ring that turns only while its gate place shows a plain picture):
+// a refused turn changes nothing and counts no move, for the board, its view and the solver alike.
+TEST(RotationGroups, ATurnRuleRefusesTurnsWithoutCountingThem) {
+  auto b = blockBoard();
+  b.turnWhen([](const RotationGroups& r, int group, bool reverse) {
+    return !reverse && r.frame(r.group(group).back()) == BLOCK_START[size_t(r.group(1).back() - 1)];
+  });
+  EXPECT_TRUE(b.canTurn(1));
+  EXPECT_FALSE(b.canTurn(1, true));
+  EXPECT_FALSE(b.rotate(1, true));
+  EXPECT_EQ(b.frames(), BLOCK_START);
+  EXPECT_EQ(b.moves(), 0);
+  ASSERT_TRUE(b.rotate(1));
+  EXPECT_FALSE(b.canTurn(1)) << "the picture that wrapped round no longer matches";
+  EXPECT_FALSE(b.rotate(1));
+  EXPECT_EQ(b.moves(), 1);
+}
+
 TEST(RotationGroups, BlockBoardSolvedInThirteenPressesAndNoFewer) {
   auto b = blockBoard();
   int reported = 0;

@@ -135,6 +135,31 @@ TEST(Solver, FurtherShapes) {
   expectSolved(DragBoard({1, 2, 9, 9}, {9, 9, 2, 1}, {}, cells), 2, "cells dragged", "q");
 }
 
+// A staged search: each stage brings more goal places right, breadth first from where the last
+// ended. One stage of every place is the shortest way; more stages may take a longer one, whose
+// presses still solve the board.
+TEST(Solver, StagedSearchSolvesPlaceByPlace) {
+  // Two pieces that change ends of a line 1-2-3 by the bays 4 and 5 off its middle.
+  const TokenBoard b({1, 9, 2, 9, 9}, {2, 9, 1, 9, 9}, {{2}, {1, 3, 4, 5}, {2}, {2}, {2}}, 9);
+  const int fewest = solve(b).moves();
+  auto whole = solveInStages(b, {{1, 3}});
+  ASSERT_TRUE(whole.found) << whole.why;
+  EXPECT_EQ(whole.moves(), fewest);
+  auto staged = solveInStages(b, {{3}, {1}});
+  ASSERT_TRUE(staged.found) << staged.why;
+  EXPECT_GE(staged.moves(), fewest);
+  TokenBoard replay = b;
+  for (const auto& p : staged.presses) pressBoard(replay, p);
+  EXPECT_TRUE(replay.solved());
+  EXPECT_EQ(replay.moves(), staged.moves());
+  // Stages that leave a goal place out find no full way; a board too large for the packed search.
+  auto partial = solveInStages(b, {{3}});
+  EXPECT_FALSE(partial.found);
+  EXPECT_EQ(partial.why, "the stages do not cover the goal");
+  auto big = solveInStages(TokenBoard(Frames(17, 1), Frames(17, 1), Links(17), 2), {{1}});
+  EXPECT_FALSE(big.found);
+}
+
 // Exchange boards are searched with a bound: sixteen different pieces in two cycles (of nine and of
 // seven) take their 14 exchanges at once, far beyond what a blind search of 120 exchanges a step
 // reaches in its limits; with repeated pieces the bound is looser and the count still the fewest.

@@ -183,14 +183,14 @@ TEST(HostingTest, LeavingFromTheEndRecordsTheCompletionAndLogsLevelEndOnce) {
 }
 
 TEST(HostingTest, ACompletedLevelLeftWithLevel23OpenRunsTheFinaleBeforeLevelEnd) {
-  MapStart s;
+  MapStart s(placeholderSix());
   ASSERT_TRUE(s.toHub());
   std::vector<std::string> order;
   s.map->hooks.QuorrelFin = [&] { order.push_back("QuorrelFin:" + std::to_string(s.events("LEVEL_END"))); };
   s.map->progress().isWaitingTimeArr.add(23);
-  ASSERT_TRUE(host(s, 5));
+  ASSERT_TRUE(host(s, 6));
   ASSERT_TRUE(s.playToFirstScene());
-  ASSERT_TRUE(s.app->tap("game1.gameMc.finishBtn"));
+  ASSERT_TRUE(finish(s));
   ASSERT_TRUE(s.app->tap("game1.gameMc.congUI.gameCongUI.Homebtn"));
   EXPECT_EQ(order, std::vector<std::string>{"QuorrelFin:0"});
   EXPECT_EQ(s.events("LEVEL_END"), 1);

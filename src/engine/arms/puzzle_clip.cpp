@@ -243,6 +243,7 @@ void PuzzleClips::bindGate(const platform::ClipPtr& clip, const GateZoom& gate) 
   if (staged) {
     auto test = [this, gate](platform::Clip& c) {
       c.stop();
+      if (gate.releaseAtTest) api_.enabletrue();
       gateTest(c, gate, true);
     };
     if (!gate.testLabel.empty()) {

@@ -146,6 +146,8 @@ struct GateZoom {
   // their sockets first and test the puzzle once those have played (label, or frame number).
   std::string testLabel{};
   int testFrame = 0;
+  // Input back on as the clip reaches its test stage (gates whose drop locked input on the way).
+  bool releaseAtTest = false;
   GateRedirect redirect = GateRedirect::Immediately;
   int redirectDelayMs = 0;
   std::string redirectFlag{};

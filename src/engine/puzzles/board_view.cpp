@@ -197,7 +197,7 @@ std::unique_ptr<BoardView> turnView(LevelApi& api, RotationGroups& b, BoardStyle
         BoardMove m;
         if (button) {
           const auto& g = b.group(k);
-          if (g.size() < 2) return m;
+          if (!b.canTurn(k)) return m;
           for (size_t i = 0; i < g.size(); ++i) m.glides.push_back({g[i], g[(i + 1) % g.size()]});
           m.commit = [&b, k] { b.rotate(k); };
           return m;

@@ -47,9 +47,13 @@ void RotationGroups::setFrames(const Frames& f) {
   if (swaps_) swaps_->setFrames(frames());
 }
 
+bool RotationGroups::canTurn(int k, bool reverse) const {
+  return group(k).size() >= 2 && (!turnWhen_ || turnWhen_(*this, k, reverse));
+}
+
 bool RotationGroups::rotate(int k, bool reverse) {
   const auto& g = group(k);
-  if (g.size() < 2) return false;
+  if (!canTurn(k, reverse)) return false;
   if (!reverse) {
     int last = frame(g.back());
     for (size_t i = g.size() - 1; i > 0; --i) at(g[i]) = frame(g[i - 1]);

@@ -4,6 +4,7 @@
 // picture to the first. `reverse` turns the other way (boards with two buttons per ring).
 // A board can take a second move kind on the same arrangement: exchanges of two pictures picked
 // one after the other (`allowExchanges`), with the swap board's selection rules.
+#include <functional>
 #include <optional>
 
 #include "engine/puzzles/board.h"
@@ -19,7 +20,14 @@ class RotationGroups : public Board {
   void allowExchanges(Links links = {}, SwapBoard::Options options = {});
   bool exchanges() const { return bool(swaps_); }
 
-  // Group k (1-based); false for an unknown group. A turn drops a half-made exchange.
+  // A rule that refuses some turns (a ring that turns only while its gate place shows a plain
+  // picture): a refused turn changes nothing and counts no move.
+  using TurnRule = std::function<bool(const RotationGroups&, int group, bool reverse)>;
+  void turnWhen(TurnRule rule) { turnWhen_ = std::move(rule); }
+  bool canTurn(int group, bool reverse = false) const;
+
+  // Group k (1-based); false for an unknown group or a refused turn. A turn drops a half-made
+  // exchange.
   bool rotate(int group, bool reverse = false);
   // A press on a place for an exchange; Swapped when two pictures changed places.
   SwapBoard::Click click(int place);
@@ -34,6 +42,7 @@ class RotationGroups : public Board {
  private:
   std::vector<std::vector<int>> groups_;
   std::optional<SwapBoard> swaps_;  // the exchange selection, kept on this board's frames
+  TurnRule turnWhen_;
 };
 
 }  // namespace engine::puzzles

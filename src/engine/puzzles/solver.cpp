@@ -620,6 +620,89 @@ Solution solve(const TokenBoard& b, const SolveLimits& limits) {
   return solveWith(b, spec, limits, b.places(), 0);
 }
 
+Solution solveInStages(const TokenBoard& b, const std::vector<std::vector<int>>& stages,
+                       const SolveLimits& limits) {
+  Solution s;
+  const int n = b.places();
+  for (int f : b.frames())
+    if (n > 16 || f < 0 || f > 15) {
+      s.why = "a staged search takes boards of up to 16 places and 15 pictures";
+      return s;
+    }
+  // An arrangement packed four bits a place.
+  auto pack = [n](const Frames& f) {
+    uint64_t k = 0;
+    for (int c = 0; c < n; ++c) k |= uint64_t(f[size_t(c)]) << (4 * c);
+    return k;
+  };
+  auto unpack = [n](uint64_t k) {
+    Frames f(static_cast<size_t>(n), 0);
+    for (int c = 0; c < n; ++c) f[size_t(c)] = int((k >> (4 * c)) & 0xF);
+    return f;
+  };
+  // The moves on packed arrangements: a piece along a link into a free cell.
+  const uint64_t empty = uint64_t(b.emptyFrame());
+  std::vector<std::pair<int, int>> links;
+  for (int c = 1; c <= n; ++c)
+    for (int to : b.links()[size_t(c - 1)])
+      if (to >= 1 && to <= n) links.push_back({4 * (c - 1), 4 * (to - 1)});
+  Budget budget{limits, Clock::now(), {}};
+  Frames here = b.frames();
+  std::vector<int> placed;
+  for (const auto& stage : stages) {
+    placed.insert(placed.end(), stage.begin(), stage.end());
+    uint64_t mask = 0, want = 0;
+    for (int c : placed) {
+      if (c < 1 || c > n) continue;
+      mask |= uint64_t(0xF) << (4 * (c - 1));
+      want |= uint64_t(b.goal()[size_t(c - 1)]) << (4 * (c - 1));
+    }
+    const uint64_t from = pack(here);
+    if ((from & mask) == want) continue;
+    std::unordered_map<uint64_t, uint64_t> parent{{from, from}};
+    std::deque<uint64_t> queue{from};
+    uint64_t hit = 0;
+    bool found = false;
+    while (!queue.empty() && !found) {
+      const uint64_t k = queue.front();
+      queue.pop_front();
+      for (const auto& [a, to] : links) {
+        const uint64_t piece = (k >> a) & 0xF;
+        if (piece == empty || ((k >> to) & 0xF) != empty) continue;
+        const uint64_t key =
+            (k & ~(uint64_t(0xF) << a) & ~(uint64_t(0xF) << to)) | (empty << a) | (piece << to);
+        if (!parent.emplace(key, k).second) continue;
+        if ((key & mask) == want) {
+          hit = key;
+          found = true;
+          break;
+        }
+        queue.push_back(key);
+      }
+      if (budget.out(s.states + parent.size())) break;
+    }
+    s.states += parent.size();
+    if (!found) {
+      s.why = budget.why.empty() ? "no way to the goal" : budget.why;
+      s.path.clear();
+      return s;
+    }
+    std::vector<Frames> part;
+    for (uint64_t k = hit; k != from; k = parent[k]) part.push_back(unpack(k));
+    s.path.insert(s.path.end(), part.rbegin(), part.rend());
+    here = s.path.back();
+  }
+  s.found = b.meetsGoal(here);
+  s.shortest = stages.size() <= 1;
+  if (!s.found) {
+    s.why = "the stages do not cover the goal";
+    s.path.clear();
+    return s;
+  }
+  pressThrough(b, s, n, 0);
+  return s;
+}
+
 Solution solve(const SlidingTiles& b, const SolveLimits& limits) {
   SearchSpec spec;
   spec.next = [b](const Frames& f, const std::function<void(const Frames&)>& emit) {

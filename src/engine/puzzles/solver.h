@@ -64,6 +64,12 @@ struct SearchSpec {
 Solution searchFrames(const Board& board, const SearchSpec& spec, const SolveLimits& limits);
 
 Solution solve(const TokenBoard& b, const SolveLimits& limits = {});
+// A token board too large for one search (pieces that all have to pass each other), solved in
+// stages: stage k brings the goal's pictures onto the places of stages 1..k (the other places do
+// not matter), breadth first from where stage k - 1 ended. Each stage's part of the way is a
+// shortest one; the whole way need not be. Boards of up to 16 places and 15 pictures.
+Solution solveInStages(const TokenBoard& b, const std::vector<std::vector<int>>& stages,
+                       const SolveLimits& limits = {});
 Solution solve(const SlidingTiles& b, const SolveLimits& limits = {});
 Solution solve(const RotationGroups& b, const SolveLimits& limits = {});
 Solution solve(const SwapBoard& b, const SolveLimits& limits = {});

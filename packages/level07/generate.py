@@ -1,0 +1,521 @@
+#!/usr/bin/env python3
+"""Writes the art of level 7 in the application's style, laid out from the tables below: the
+rooms of the sunken crypt, their hot-spots, the close-ups with their clips, the item views, the
+stepping-stone trap and the boards. Run from the repository root; the translated texts are taken
+from this file's CAPTIONS and from the shipped packages of levels 1 and 2:
+    python3 packages/level07/generate.py > packages/level07/Cryptwork7.pkg"""
+import sys
+
+CAP = {1:"symbol",2:"symbol",3:"symbol",4:"wood piece",5:"cloth",6:"bug",7:"bug",8:"bug",9:"key",
+ 10:"wheel",11:"symbol",12:"rod",13:"symbol",14:"symbol",15:"rod",16:"lever",17:"diamond",18:"box",
+ 19:"wood piece",20:"diamond",21:"diamond",22:"wood piece",23:"wood piece",24:"diamond",25:"lever",
+ 26:"diamond",27:"rod",28:"symbol",29:"symbol",30:"symbol",31:"clue paper",32:"symbol",33:"key",
+ 34:"diamond",35:"diamond",36:"diamond",37:"diamond",38:"key",39:"diamond",40:"symbol"}
+NITEMS = 40
+ICON = {"symbol":"StIconSymbol","wood piece":"StIconStone","cloth":"StIconBelt","bug":"StIconBall",
+ "key":"StIconKey","wheel":"StIconWheel","rod":"StIconTool","lever":"StIconTool","diamond":"StIconGem",
+ "box":"StIconBell","clue paper":"StIconScroll"}
+
+# Code locks: close-up -> (answer, rewards). Wheels have one frame above their largest answer.
+LOCKS = {5:([3,2,4,5],[3]), 9:([8,2,6,4],[6]), 12:([3,5,7,6,4],[8]), 26:([2,4,3,5],[20]),
+ 28:([9,5,7,8],[21]), 33:([5,3,2,4],[24]), 35:([4,3,5,2],[25]), 39:([2,3,4,5],[28]),
+ 43:([4,6,5,3],[30]), 46:([4,5,2,3,5,4,2,3],[33]), 54:([10,8,6,4],[36])}
+# Tap panels: close-up -> (buttons, answer as button numbers, rewards).
+TAPS = {2:(8,[1,2,3,4,5,6,7],[1]), 7:(4,[4,1,2,4,2,3,3],[5]), 17:(4,[1,3,4,2,3,1],[12]),
+ 41:(9,[1,2,3,4,5,6,7,8,9],[29])}
+# Drop-fed clips: close-up -> (what it is, rewards, forward passage in its open frame).
+DROPS = {8:("altar cloth",[],None), 15:("wheel axle",[11],None), 18:("statue",[13],None),
+ 19:("statue",[14,40],None), 23:("diamond door",[],"main5"), 44:("seal stone",[31],None),
+ 47:("iron door",[],"main8"), 58:("crypt door",[],"dmain3")}
+# Socket sets: close-up -> (items, rewards, passage).
+SOCKETS = {6:([1,2,3],[4],None), 20:([40,14],[15],None), 21:([15,12],[16],None),
+ 24:([19,22,23],[18],None), 30:([20,21,24,26,39],[],"main7"), 45:([28,29,30],[32],None),
+ 56:([34,35,36,37],[],None)}
+# The clues: what each clue close-up shows (a line of carved signs).
+CLUES = {1:"1 2 3 4 5 6 7", 4:"3 2 4 5", 16:"1 3 4 2 3 1", 27:"5 3 2 4", 29:"4 3 5 2", 32:"2 4 3 5",
+ 34:"9 5 7 8", 38:"2 3 4 5", 40:"1 2 3 4 5 6 7 8 9", 42:"4 6 5 3", 50:"10", 51:"8", 52:"6", 53:"4"}
+# Clues that a clip shows once open: the cloth's altar (lock 9) and the casket of zoom11 (lock 12).
+OPEN_CLUES = {8:"8 2 6 4", 11:"3 5 7 6 4"}
+LYING = {14:10, 25:19, 31:22, 37:27, 48:34, 49:35, 57:23}
+HINTS = {2:1,5:2,6:3,7:4,8:5,9:6,10:7,12:8,13:9,15:10,17:11,18:12,19:13,20:14,21:15,22:16,23:17,
+ 24:18,26:19,28:20,30:21,33:22,35:23,36:24,39:25,41:26,43:27,44:28,45:29,46:30,47:31,54:32,64:33,
+ 56:34}
+NHINTS = 35
+
+# Scenes: room, hot-spots (close-up: what it is), copies of close-up clips, item pictures, passages.
+SCENES = {
+ 1: ("Entrance crypt", [(1,"carving"),(2,"button stones"),(3,"casket"),(4,"carving"),(5,"lock box"),
+     (6,"symbol slots"),(7,"button stones"),(8,"altar"),(9,"lock box"),(10,"sealed niche"),
+     (11,"casket"),(12,"lock box"),(13,"insect slots"),(14,"wall shelf"),(58,"crypt door")],
+     [2,3,5,6,7,8,9,10,11,12,13,58], [10], []),
+ 2: ("Collapsed passage", [], [], [], []),
+ 3: ("Stepping stones", [], [], [], []),
+ 4: ("Hall of wheels", [(15,"wheel axle"),(16,"carving"),(17,"button stones"),(18,"statue"),
+     (19,"statue"),(20,"symbol slots"),(21,"rod slots"),(22,"lever niche"),(23,"diamond door")],
+     [15,17,18,19,20,21,22,23], [], [("bmain1","back")]),
+ 5: ("Wood chamber", [(24,"wood slots"),(25,"floor stone"),(26,"lock box"),(27,"carving"),
+     (28,"lock box"),(29,"carving"),(30,"diamond slots"),(57,"wall shelf")],
+     [24,26,28,30], [19,23], [("main4","back"),("main6","side door")]),
+ 6: ("Lever chamber", [(31,"wall shelf"),(32,"carving"),(33,"lock box"),(34,"carving"),(35,"lock box"),
+     (36,"lever slot"),(37,"floor stone"),(38,"carving")], [33,35,36], [22,27], [("main5","back")]),
+ 7: ("Symbol hall", [(39,"lock box"),(40,"carving"),(41,"button stones"),(42,"carving"),(43,"lock box"),
+     (44,"seal stone"),(45,"symbol slots"),(46,"lock chest"),(47,"iron door")],
+     [39,41,43,44,45,46,47], [], [("main5","back")]),
+ 8: ("Diamond hall", [(48,"pedestal"),(49,"pedestal"),(50,"carving"),(51,"carving"),(52,"carving"),
+     (53,"carving"),(54,"lock box"),(55,"sealed niche"),(56,"exit gate")], [54,55,56], [34,35],
+     [("main7","back")]),
+ 9: ("Flooded corner", [], [], [], []),
+ 10: ("Fallen pillars", [], [], [], []),
+ 11: ("Root cellar", [], [], [], []),
+ 12: ("Dry well", [], [], [], []),
+}
+SKIP = {61:1, 62:2, 63:3, 64:4, 65:0}
+
+out = []
+def w(s=""): out.append(s)
+
+PANEL = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
+BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4D8 bold"
+
+def item_frames(sym, head, caption, dx=5):
+    w(f"symbol {sym} frames={NITEMS} autoplay=no {head}")
+    for f in range(1, NITEMS + 1):
+        c = CAP[f]
+        w(f"  frame {f}")
+        w(f"    place _ {ICON[c]} x={dx} y=2 noinput")
+        if caption:
+            w(f"    text _ x=-2 y=36 w=54 h=12 size=8 colour=#F4E6C0 align=center noinput \"{c}\"")
+
+def wheel(sym, frames):
+    w(f"symbol {sym} frames={frames} autoplay=no shape=rect w=34 h=46 radius=6 fill=#9A6A2C shade=#5A3E14 line=#D8AE48 linewidth=2")
+    for f in range(1, frames + 1):
+        w(f"  text _ x=0 y=10 w=34 h=26 size=18 colour=#F4E6C0 align=center bold noinput on={f} \"{f}\"")
+
+w("# Level 7 package: the sunken crypt. Written by generate.py beside this file; edit that and")
+w("# re-run it. Every label, child, frame count, frame label and sound the controller uses:")
+w("#   main1 entrance crypt, main3 stepping stones (trap), main4 hall of wheels, main5 wood")
+w("#   chamber, main6 lever chamber, main7 symbol hall, main8 diamond hall; main2, main9-main12")
+w("#   are rooms no way leads to. Close-ups zoom1-zoom58, zoom61-zoom67; item views iner1-iner3.")
+w("package Cryptwork7 level=7 root=LevelTop")
+w("use StRoom StDoorway StTorch StPillar StPanel StNiche StChest StPedestal StDoor StIconCoin " +
+  " ".join(sorted(set(ICON.values()))))
+w()
+for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=520 ms=80",
+          "slide tone=300 ms=200", "bgloop tone=185 ms=2000 volume=0.3"]:
+    w("sound " + s)
+w()
+w("symbol Caption languages autoplay=no shape=rect w=160 h=28 radius=6 fill=#2B2116 alpha=0.6")
+w("symbol LangButton languages autoplay=no shape=rect w=120 h=36 radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1")
+w("symbol SmallLang languages autoplay=no shape=rect w=90 h=30 radius=6 fill=#2B2116 alpha=0.6")
+w("symbol MoreGames frames=2 autoplay=no shape=rect w=60 h=30 radius=6 fill=#6A3A5A shade=#42223A line=#C9A04A linewidth=1")
+w("  shape _ rect x=12 y=9 w=12 h=12 radius=2 fill=#F0CC60 noinput")
+w("  shape _ rect x=28 y=9 w=12 h=12 radius=2 fill=#7FD8F0 noinput")
+w("symbol Holder autoplay=no")
+w(f"symbol HintPics frames={NHINTS} autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
+w("  place mcTranslationText Caption x=70 y=150 noinput")
+item_frames("Slot", "shape=rect w=50 h=50 radius=6 fill=#2B2116 line=#6A5336 linewidth=1", True)
+w("symbol Column autoplay=no")
+w("  place i1..i37 Slot x=0 y=0 dy=56")
+w("symbol Strip autoplay=no")
+w("  place mcContainer Column x=0 y=0")
+item_frames("Flyer", "shape=rect w=50 h=50 radius=6 fill=#2B2116 alpha=0", False)
+item_frames("Item", "shape=ellipse w=44 h=44 fill=#F0CC60 alpha=0.18", False, 2)
+w("symbol Hint tag=HintButton autoplay=no shape=ellipse w=40 h=40 fill=#FFE08A shade=#F2A33A line=#9A6A2C linewidth=2")
+w("  shape _ rect x=14 y=30 w=12 h=8 radius=2 fill=#6A5336 noinput")
+w("symbol Video tag=VideoButton autoplay=no shape=rect w=90 h=72 radius=8 fill=#7A2E2E shade=#4A1A1A line=#F0D080 linewidth=1")
+w("  shape _ poly x=38 y=8 points=0,0;16,10;0,20 fill=#F4E6C0 noinput")
+w("  place txt SmallLang x=0 y=38")
+# A carved stone button: frame 1 up, frame 2 pressed in.
+w("symbol Stone frames=2 autoplay=no shape=rect w=44 h=44 radius=6 fill=#A0947F shade=#6B6152 line=#2E2820 linewidth=2")
+w("  frame 2")
+w("    shape _ rect x=3 y=3 w=38 h=38 radius=5 fill=#4A4136 noinput")
+w("symbol Lamp frames=2 autoplay=no shape=ellipse w=24 h=24 fill=#4A4136 line=#2E2820 linewidth=2")
+w("  frame 2")
+w("    shape _ ellipse x=3 y=3 w=18 h=18 fill=#F2A33A noinput")
+w("symbol LockButton frames=2 autoplay=no shape=rect w=60 h=60 radius=8 fill=#9A6A2C shade=#5A3E14 line=#D8AE48 linewidth=2")
+w("  frame 1")
+w("    shape _ ellipse x=22 y=14 w=16 h=16 fill=#2B2116 noinput")
+w("    shape _ rect x=27 y=26 w=6 h=16 fill=#2B2116 noinput")
+w("  frame 2")
+w("    shape _ rect x=10 y=26 w=40 h=8 radius=3 fill=#2B2116 noinput")
+for n, (k, ans, r) in TAPS.items():
+    if n != 41:
+        frames = 5 * len(ans) + 1
+        w(f"symbol Progress{n} frames={frames} autoplay=no shape=rect w=200 h=16 radius=4 fill=#2B2116 line=#6A5336 linewidth=1")
+        for f in range(5, frames + 1, 5):
+            w(f"  shape _ rect x=2 y=2 w={int(196 * f / frames)} h=12 radius=3 fill=#2E9C74 noinput on={f}")
+        w(f"  shape _ rect x=2 y=2 w=196 h=12 radius=3 fill=#D8AE48 noinput on={frames}")
+w("symbol TimePanel autoplay=no shape=rect w=140 h=40 radius=8 fill=#2B2116 line=#F2A33A linewidth=2")
+w("symbol Offer autoplay=no shape=rect w=320 h=180 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
+w("  place achive1 Caption x=80 y=20")
+w("  place achive2 Caption x=80 y=60")
+w("  place accept_btn LangButton x=30 y=120")
+w("  place ignore_btn LangButton x=170 y=120")
+w("symbol CoinFly frames=20 autoplay=no shape=ellipse w=50 h=50 fill=#F0CC60 shade=#9A6A2C line=#5A3E14 linewidth=2")
+w("  place coin_mc1 Caption x=-50 y=60 overlaps")
+w("symbol ClueToggle frames=2 autoplay=no shape=rect w=60 h=60 radius=8 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
+w("  frame 2")
+w("    shape _ poly x=10 y=10 points=20,0;40,20;20,40;0,20 fill=#2E9C74 noinput")
+w()
+wheels = set()
+for n, (ans, r) in LOCKS.items():
+    wheels.add(max(ans) + 1)
+for f in sorted(wheels):
+    wheel(f"Wheel{f}", f)
+w()
+
+# What a close-up's clip shows: the style's object, about 200 x 130, standing on the clip's floor.
+INNER = {"panel": ("StPanel", 160, 120), "chest": ("StChest", 120, 84), "niche": ("StNiche", 90, 110),
+         "pedestal": ("StPedestal", 80, 100), "door": ("StDoor", 100, 180)}
+INNER_OF = {"lock box": "chest", "lock chest": "chest", "casket": "chest", "button stones": "panel",
+            "slots": "panel", "diamond slots": "panel", "insect slots": "panel", "wheel axle": "panel",
+            "seal stone": "panel", "altar cloth": "pedestal", "statue": "pedestal", "sealed niche": "niche",
+            "lever niche": "niche", "lever slot": "niche", "diamond door": "door", "iron door": "door",
+            "crypt door": "door"}
+
+def title(what):
+    sym, sw, sh = INNER[INNER_OF[what]]
+    sx, sy = round(200 / sw, 2), round(150 / sh, 2)
+    w(f"  place _ {sym} x=50 y=60 sx={sx} sy={sy} noinput")
+
+def rewards(items, on, y=150, x0=20):
+    for i, f in enumerate(items):
+        w(f"  place obj{f} Item frame={f} stop x={x0 + 60 * i} y={y} on={on}")
+
+def passage(name, on):
+    if name:
+        w(f"  button {name} x=100 y=60 w=120 h=110 fillalpha=0.6 fill=#15110D label=\"way on\" size=16 colour=#F4E6C0 on={on}")
+
+def puz(n, what, frames, labels, body, copybody=None):
+    # The scene shows the same clip as its close-up, and it works there alike.
+    lab = f" labels={labels}" if labels else ""
+    w(f"symbol Puz{n} frames={frames}{lab} autoplay=no shape=rect w=300 h=220 {PANEL}")
+    title(what)
+    body()
+    w()
+
+def open_clue(n, frames):
+    if n in OPEN_CLUES:
+        w(f"  text clue x=20 y=30 w=260 h=30 size=20 align=center colour=#F4E6C0 bold noinput on={frames} \"{OPEN_CLUES[n]}\"")
+
+def open_mark(frames, start):
+    # The open state: a dark opening grows from `start` to the last frame.
+    for f in range(start, frames + 1):
+        hgt = int(20 + 120 * (f - start + 1) / (frames - start + 1))
+        w(f"  shape _ rect x=60 y={200 - hgt} w=180 h={hgt} radius=6 fill=#15110D noinput on={f}")
+
+for n, (ans, r) in LOCKS.items():
+    k = len(ans)
+    wf = max(ans) + 1
+    def body(k=k, r=r, wf=wf):
+        x0 = 150 - (k * 36) // 2
+        w(f"  place q1..q{k} Wheel{wf} x={x0} y=40 dx=36 span=1..1")
+        open_mark(10, 2)
+        rewards(r, 10)
+    puz(n, "lock chest" if k > 5 else "lock box", 10, "a1:2", body, lambda r=r: (open_mark(10, 2), rewards(r, 10)))
+for n, (k, ans, r) in TAPS.items():
+    def body(k=k, r=r, n=n):
+        per = 5 if k > 5 else k
+        for i in range(k):
+            x, y = 20 + 54 * (i % per), 40 + 56 * (i // per)
+            w(f"  place q{i + 1} Stone x={x} y={y} span=1..1")
+            w(f"  text _ x={x} y={y + 12} w=44 h=20 size=14 align=center colour=#2B2116 bold noinput span=1..1 \"{i + 1}\"")
+        if n == 41:
+            w("  place b1..b3 Lamp x=200 y=170 dx=30 span=1..1")
+        open_mark(10, 2)
+        rewards(r, 10)
+    puz(n, "button stones", 10, None, body, lambda r=r: (open_mark(10, 2), rewards(r, 10)))
+for n, (what, r, nav) in DROPS.items():
+    def body(r=r, nav=nav, n=n):
+        open_mark(10, 2)
+        open_clue(n, 10)
+        rewards(r, 10)
+        passage(nav, 10)
+    puz(n, what, 10, "a1:1", body, body)
+for n, (items, r, nav) in SOCKETS.items():
+    def body(items=items, r=r, nav=nav):
+        x0 = 150 - (len(items) * 50) // 2
+        for i, f in enumerate(items):
+            w(f"  shape _ ellipse x={x0 + 50 * i} y=40 w=44 h=44 fill=#2B2116 line=#D8AE48 linewidth=2 noinput span=1..1")
+            w(f"  place i{i + 1} Item frame={f} stop x={x0 + 50 * i} y=40 noinput hidden span=1..1")
+        open_mark(10, 2)
+        rewards(r, 10)
+        passage(nav, 10)
+    puz(n, "diamond slots" if n in (30, 56) else "slots", 10, None, body, body)
+# Insects: three own sockets, then the gate of puzzle 62 on frame 2, the key at the end.
+def p13():
+    for i, f in enumerate([7, 6, 8]):
+        w(f"  shape _ ellipse x={70 + 56 * i} y=40 w=44 h=44 fill=#2B2116 line=#D8AE48 linewidth=2 noinput span=1..2")
+        w(f"  place i{i + 1} Item frame={f} stop x={70 + 56 * i} y=40 noinput hidden span=1..2")
+    open_mark(10, 3)
+    rewards([9], 10)
+puz(13, "insect slots", 10, "a1:1", p13, p13)
+# Gates: they open once their puzzle is solved.
+for n, r in ((10, 7), (55, 37)):
+    puz(n, "sealed niche", 10, None, lambda r=r: (open_mark(10, 2), rewards([r], 10)),
+        lambda r=r: (open_mark(10, 2), rewards([r], 10)))
+def p22():
+    w("  shape _ rect x=140 y=40 w=20 h=80 radius=4 fill=#3A3A3A noinput span=2..30")
+    open_mark(30, 17)
+    rewards([17], 30)
+puz(22, "lever niche", 30, "a1:1,a2:16", p22, p22)
+for n, r in ((3, [2]), (11, [])):
+    puz(n, "casket", 10, "a1:2", lambda r=r, n=n: (open_mark(10, 2), open_clue(n, 10), rewards(r, 10)),
+        lambda r=r, n=n: (open_mark(10, 2), open_clue(n, 10), rewards(r, 10)))
+def p36(copy=False):
+    w("  shape _ rect x=140 y=40 w=20 h=80 radius=4 fill=#3A3A3A noinput span=2..20")
+    if not copy:
+        w(f"  button hit x=110 y=130 w=80 h=50 label=\"pull\" {BTN} on=10")
+    open_mark(20, 11)
+    rewards([26], 20)
+puz(36, "lever slot", 20, "a1:1,a2:10,a3:20", p36, lambda: p36(True))
+
+# Boards of the skippable puzzles: pictures by frame.
+def pieces(sym, frames, looks, size=36, shape="ellipse"):
+    w(f"symbol {sym} frames={frames} autoplay=no shape=rect w={size} h={size} radius=6 fill=#3A332A line=#2E2820 linewidth=1")
+    for f, look in enumerate(looks, start=1):
+        if look:
+            w(f"  shape _ {shape} x=4 y=4 w={size - 8} h={size - 8} fill={look} line=#2B2116 linewidth=2 noinput on={f}")
+pieces("Piece61", 4, ["#B23A3A", "#2E9C74", "#3C64B4", None])
+pieces("Ring63", 3, ["#B23A3A", "#2E9C74", "#8C8170"], 34)
+TOKENS = ["#B23A3A", "#2E9C74", "#3C64B4", "#D8AE48", "#E9DCB5"]
+w("symbol Token64 frames=11 autoplay=no shape=rect w=38 h=38 radius=6 fill=#3A332A line=#2E2820 linewidth=1")
+for f in range(1, 11):
+    col = TOKENS[(f - 1) % 5]
+    if f <= 5:
+        w(f"  shape _ ellipse x=4 y=4 w=30 h=30 fill={col} line=#2B2116 linewidth=2 noinput on={f}")
+    else:
+        w(f"  shape _ poly x=0 y=0 points=19,3;35,19;19,35;3,19 fill={col} line=#2B2116 linewidth=2 noinput on={f}")
+for name, pts in (("ArrowUp", "22,8;36,32;8,32"), ("ArrowRight", "12,8;36,22;12,36"),
+                  ("ArrowDown", "8,12;36,12;22,36"), ("ArrowLeft", "32,8;32,36;8,22")):
+    w(f"symbol {name} autoplay=no shape=rect w=44 h=44 radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1")
+    w(f"  shape _ poly x=0 y=0 points={pts} fill=#FFF4D8 noinput")
+w("symbol Arrow autoplay=no shape=rect w=44 h=44 radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1")
+w("  shape _ ellipse x=12 y=12 w=20 h=20 fill=#FFF4D8 alpha=0 line=#FFF4D8 linewidth=3 noinput")
+w("  shape _ poly x=0 y=0 points=26,6;34,12;26,18 fill=#FFF4D8 noinput")
+w("symbol Board61 frames=2 autoplay=no shape=rect w=440 h=300 " + PANEL)
+grid61 = {1:(5,0),2:(6,0),3:(7,0),4:(9,0),5:(5,1),6:(9,1),7:(5,2),8:(9,2),9:(2,3),10:(3,3),11:(4,3),
+ 12:(5,3),13:(6,3),14:(7,3),15:(8,3),16:(9,3),17:(2,4),18:(6,4),19:(2,5),20:(6,5),21:(0,6),22:(1,6),
+ 23:(2,6),24:(6,6)}
+for c, (x, y) in grid61.items():
+    w(f"  place q{c} Piece61 x={14 + 40 * x} y={10 + 40 * y} span=1..1")
+ARROWS = ["ArrowUp", "ArrowRight", "ArrowDown", "ArrowLeft"]
+for i, (x, y) in enumerate([(50, 4), (94, 50), (50, 96), (6, 50)]):
+    w(f"  place n{i + 1} {ARROWS[i]} x={x} y={y} span=1..1")
+w("symbol Board62 frames=2 autoplay=no shape=rect w=400 h=260 " + PANEL)
+for c in range(32):
+    w(f"  place q{c + 1} Piece61 x={24 + 44 * (c % 8)} y={20 + 44 * (c // 8)} span=1..1")
+for i, x in enumerate([150, 200, 250, 100]):
+    w(f"  place n{i + 1} {ARROWS[i]} x={x} y=205 span=1..1")
+w("symbol Board63 frames=2 autoplay=no shape=rect w=420 h=300 " + PANEL)
+pos63 = {1:(1,0),3:(1,1),5:(1,2),7:(1,3),9:(1,4),11:(1,5),2:(2,0),4:(2,1),6:(2,2),8:(2,3),10:(2,4),
+ 12:(2,5),13:(0,1),14:(0,2),17:(3,2),18:(3,1),15:(0,4),16:(0,3),19:(3,3),20:(3,4)}
+for c, (x, y) in pos63.items():
+    w(f"  place q{c} Ring63 x={30 + 44 * x} y={20 + 44 * y} span=1..1")
+for i in range(8):
+    w(f"  place n{i + 1} Arrow x={240 + 50 * (i % 3)} y={20 + 60 * (i // 3)} span=1..1")
+w("symbol Board64 frames=2 autoplay=no shape=rect w=500 h=170 " + PANEL)
+line64 = [11, 12, 4, 5, 6, 7, 8, 9, 10, 13, 14]
+for i, c in enumerate(line64):
+    w(f"  place q{c} Token64 x={10 + 44 * i} y=100 span=1..1")
+for c, over in ((1, 5), (2, 7), (3, 9)):
+    w(f"  place q{c} Token64 x={10 + 44 * line64.index(over)} y=40 span=1..1")
+w("symbol Board65 frames=2 autoplay=no shape=rect w=300 h=220 " + PANEL)
+w("  shape _ ellipse x=100 y=60 w=100 h=100 fill=#2B2116 line=#D8AE48 linewidth=3 noinput on=1")
+w("  shape _ ellipse x=100 y=60 w=100 h=100 fill=#D8AE48 line=#9A6A2C linewidth=3 noinput on=2")
+w()
+# The box of iner2 and the clue paper of iner3.
+w("symbol Box frames=10 labels=a1:1 autoplay=no shape=rect w=240 h=160 radius=10 fill=#7A4C28 shade=#4A2E18 line=#2E1C0E linewidth=3")
+open_mark(10, 2)
+w("  place obj39 Item frame=39 stop x=98 y=90 on=10")
+w("symbol CluePaper frames=10 labels=a1:2 autoplay=no shape=rect w=240 h=160 radius=6 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
+w("  text _ x=0 y=60 w=240 h=30 size=14 align=center colour=#2B2116 noinput span=1..9 \"folded\"")
+w("  text clue x=0 y=60 w=240 h=30 size=20 align=center colour=#2B2116 bold noinput on=10 \"4 5 2 3 5 4 2 3\"")
+# The stepping stones of main3.
+w("symbol PathStone frames=8 autoplay=no shape=ellipse w=46 h=30 fill=#A0947F shade=#5A5044 line=#2E2820 linewidth=2")
+for f in range(2, 9):
+    w(f"  shape _ ellipse x=13 y={6 - (f % 3)} w=20 h=20 fill=#F2A33A noinput on={f}")
+w("symbol StepStone frames=2 autoplay=no shape=ellipse w=50 h=34 fill=#A0947F shade=#5A5044 line=#2E2820 linewidth=2")
+w("  frame 2")
+w("    shape _ ellipse x=15 y=4 w=20 h=24 fill=#F2A33A line=#7A4E1A linewidth=1 noinput")
+w("symbol Figure autoplay=no shape=ellipse w=26 h=40 fill=#F2A33A line=#7A4E1A linewidth=2")
+STONES = {1:(160,250),2:(240,200),3:(320,250),4:(240,300),5:(400,200),6:(320,150),7:(480,300),
+ 8:(480,150),9:(400,100),10:(560,100)}
+w("symbol Path autoplay=no")
+for k in range(1, 10):
+    x, y = STONES[k]
+    w(f"  place stone{k} PathStone x={x} y={y}")
+w("symbol LifePanel autoplay=no shape=rect w=260 h=160 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
+w("  place Rlife Caption x=50 y=10")
+w("  place trapouttxt Caption x=50 y=42")
+w("  text lifeCoins x=20 y=80 w=80 colour=#F4E6C0")
+w("  text txtCoins x=150 y=80 w=80 colour=#F0CC60")
+w("  place btn SmallLang x=85 y=120")
+w("symbol Trap autoplay=no")
+w("  shape water rect x=0 y=60 w=800 h=300 fill=#2A4A5A shade=#1A2A34 noinput")
+w(f"  button strt x=40 y=300 w=90 h=44 label=\"Start\" {BTN}")
+w("  place path Path x=0 y=0")
+for k in range(1, 11):
+    x, y = STONES[k]
+    w(f"  place stone{k} StepStone x={x - 2} y={y - 2} hidden")
+w("  place man1 Figure x=60 y=160")
+w("  place tskip1 LangButton x=620 y=380 hidden")
+w("  place txt LifePanel x=270 y=150 hidden")
+w()
+
+w("symbol Level7 autoplay=no")
+w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
+w("  place room StRoom x=0 y=0 noinput span=start..iner3")
+w("  frame 1")
+w("  frame add")
+w("  frame start")
+w("    shape plate rect x=240 y=34 w=320 h=42 radius=10 fill=#2B2116 line=#D8AE48 linewidth=2 noinput")
+w("    text title x=250 y=40 w=300 h=30 size=20 colour=#F4E6C0 align=center bold noinput \"The Sunken Crypt\"")
+w("    place btnPlay LangButton x=340 y=300")
+w("    place btnContinue LangButton x=340 y=360")
+w(f"    button Home_btn x=10 y=10 w=56 h=40 label=\"Home\" size=12 {BTN}")
+w("    place lumorabtn MoreGames x=700 y=10")
+w("    place _ StIconCoin x=600 y=12 sx=0.6 sy=0.6 noinput")
+w("    text txtCoins x=630 y=14 w=60 colour=#F0CC60 bold")
+w("  frame inst")
+w("    place inst1 Caption x=320 y=120")
+w("    place inst2 Caption x=320 y=160")
+w("    place backbtn LangButton x=340 y=380")
+w(f"    button Home_btn x=10 y=10 w=56 h=40 label=\"Home\" size=12 {BTN}")
+w("    place lumorabtn MoreGames x=700 y=10")
+w("    place _ StIconCoin x=600 y=12 sx=0.6 sy=0.6 noinput")
+w("    text txtCoins x=630 y=14 w=60 colour=#F0CC60 bold")
+w("  frame game")
+COPY_SCALE = 0.27
+# What each hot-spot is drawn as (the style's objects, scaled to about 80 x 48).
+PANEL_LOOK = ("StPanel", 0.5, 0.4)
+CHEST_LOOK = ("StChest", 0.66, 0.57)
+NICHE_LOOK = ("StNiche", 0.88, 0.44)
+PEDESTAL_LOOK = ("StPedestal", 1.0, 0.48)
+DOOR_LOOK = ("StDoor", 0.8, 0.27)
+LOOK = {"carving": PANEL_LOOK, "button stones": PANEL_LOOK, "casket": CHEST_LOOK, "lock box": CHEST_LOOK,
+ "lock chest": CHEST_LOOK, "symbol slots": PANEL_LOOK, "insect slots": PANEL_LOOK, "rod slots": PANEL_LOOK,
+ "wood slots": PANEL_LOOK, "diamond slots": PANEL_LOOK, "altar": PEDESTAL_LOOK, "statue": PEDESTAL_LOOK,
+ "pedestal": PEDESTAL_LOOK, "sealed niche": NICHE_LOOK, "lever niche": NICHE_LOOK, "lever slot": NICHE_LOOK,
+ "wall shelf": NICHE_LOOK, "wheel axle": PANEL_LOOK, "floor stone": PANEL_LOOK, "seal stone": PANEL_LOOK,
+ "crypt door": DOOR_LOOK, "diamond door": DOOR_LOOK, "iron door": DOOR_LOOK, "exit gate": DOOR_LOOK}
+for s in range(1, 13):
+    room, spots, copies, objs, navs = SCENES[s]
+    w(f"  frame main{s}")
+    w(f"    text _ x=250 y=8 w=300 h=20 size=12 align=center colour=#F4E6C0 noinput \"{room}\"")
+    if s == 3:
+        w("    place snow1_trap Trap x=0 y=0")
+        continue
+    if not spots:
+        w("    place _ StDoorway x=330 y=120 noinput")
+        w("    place _ StTorch x=250 y=150 noinput")
+        w("    place _ StTorch x=520 y=150 noinput")
+        w("    place _ StPillar x=100 y=0 noinput")
+        w("    place _ StPillar x=600 y=0 noinput")
+        continue
+    for i, (z, what) in enumerate(spots):
+        col, row = i % 8, i // 8
+        x, y = 10 + 88 * col, 56 + 150 * row
+        sym, sx, sy = LOOK[what]
+        w(f"    place zoom{z} {sym} x={x} y={y} sx={sx} sy={sy}")
+        w(f"    text _ x={x - 4} y={y + 50} w=88 h=14 size=9 align=center colour=#F4E6C0 noinput \"{what}\"")
+        if z in copies:
+            w(f"    place puz{z} Puz{z} x={x} y={y + 68} sx={COPY_SCALE} sy={COPY_SCALE}")
+    for i, f in enumerate(objs):
+        w(f"    place obj{f} Item frame={f} stop x={420 + 60 * i} y=392 noinput")
+    for i, (name, what) in enumerate(navs):
+        x = 20 if what == "back" else 520
+        w(f"    button {name} x={x} y=410 w=90 h=50 label=\"{what}\" size=12 {BTN}")
+zooms = list(range(1, 59)) + list(range(61, 68))
+for z in zooms:
+    w(f"  frame zoom{z}")
+    w(f"    place _ StPanel x=190 y=70 sx=2.6 sy=2.7 noinput")
+    w(f"    button downbtn2 x=20 y=410 w=70 h=50 label=\"Back\" {BTN}")
+    if z in HINTS:
+        w(f"    place mcHint_{HINTS[z]:02d} Hint x=660 y=410")
+    if z in LOCKS or z in TAPS or z in DROPS or z in SOCKETS or z in (3, 10, 11, 13, 22, 36, 55):
+        w(f"    place puz{z} Puz{z} x=250 y=110")
+    if z in LOCKS:
+        w("    place lock1 LockButton x=600 y=190")
+    if z in TAPS and z != 41:
+        w(f"    place loadMc Progress{z} x=300 y=350")
+    if z in CLUES:
+        w(f"    text clue x=250 y=200 w=300 h=40 size=26 align=center colour=#F4E6C0 bold noinput \"{CLUES[z]}\"")
+    if z in LYING:
+        w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x=378 y=200")
+    if z == 1:
+        w(f"    button zoom66 x=600 y=100 w=90 h=56 fillalpha=0.5 fill=#4A4136 line=#D8AE48 linewidth=1 label=\"crack\" size=10 colour=#F4E6C0")
+    if z == 10:
+        w(f"    button zoom61 x=600 y=100 w=90 h=56 fillalpha=0.5 fill=#4A4136 line=#D8AE48 linewidth=1 label=\"track board\" size=10 colour=#F4E6C0")
+    if z == 55:
+        w(f"    button zoom64 x=600 y=100 w=90 h=56 fillalpha=0.5 fill=#4A4136 line=#D8AE48 linewidth=1 label=\"token board\" size=10 colour=#F4E6C0")
+    if z == 46:
+        w(f"    button zoom65 x=600 y=100 w=90 h=56 fillalpha=0.5 fill=#4A4136 line=#D8AE48 linewidth=1 label=\"sun disc\" size=10 colour=#F4E6C0")
+    if z in SKIP:
+        x, y = {61:(120,80), 62:(140,90), 63:(120,80), 64:(100,140), 65:(240,120)}[z]
+        w(f"    place puz{z} Board{z} x={x} y={y}")
+        w("    place skip_btn LangButton x=640 y=60")
+        w(f"    button reset_btn x=650 y=110 w=100 h=36 label=\"Reset\" {BTN}")
+        if SKIP[z]:
+            w(f"    place mcVideo_0{SKIP[z]} Video x=655 y=160")
+        else:
+            w("    place hint ClueToggle x=660 y=180")
+        if z in (63, 64):
+            w("    place challenge_mc Offer x=240 y=150 overlaps")
+            w("    place time_pnl TimePanel x=330 y=20")
+            w("    text chtimeText x=340 y=28 w=120 h=24 size=16 colour=#F4E6C0 align=center \"00:00\"")
+            w("    place coin_mc CoinFly x=380 y=230 overlaps")
+for i in range(1, 4):
+    w(f"  frame iner{i}")
+    w(f"    button closeBtn x=680 y=20 w=90 h=40 label=\"Close\" {BTN}")
+    if i == 1:
+        w("    place _ StIconStone x=300 y=150 sx=5 sy=5 noinput")
+        w("    text clue x=250 y=380 w=300 h=40 size=24 align=center colour=#F4E6C0 bold noinput \"4 1 2 4 2 3 3\"")
+    if i == 2:
+        w("    place box Box x=280 y=150")
+        w("    place mcHint_35 Hint x=660 y=410")
+    if i == 3:
+        w("    place clue1 CluePaper x=280 y=150")
+        w(f"    button zoom67 x=560 y=360 w=90 h=56 fillalpha=0.5 fill=#4A4136 line=#D8AE48 linewidth=1 label=\"torn edge\" size=10 colour=#F4E6C0")
+w("  frame cong")
+w("    place congUI Holder x=150 y=80")
+w("  span game..iner3")
+w("    place mcContent Strip x=730 y=60")
+w("    place mcGamePlayUiContainer Holder x=0 y=0")
+w("    place mcHintContainer HintPics x=250 y=140 hidden")
+w("    place _tween1 Flyer x=-100 y=-100")
+w()
+w("symbol GameContainer autoplay=no")
+w("  place gameMc Level7 x=0 y=0")
+w()
+w("symbol LevelTop autoplay=no")
+w("  place gamecontainer GameContainer x=0 y=0")
+w()
+
+def blocks(path):
+    b = {}; cur = None
+    for l in open(path, encoding="utf-8").read().split("\n"):
+        if l.startswith("caption "):
+            cur = l[8:].strip(); b[cur] = []
+        elif cur and l.startswith("  "):
+            b[cur].append(l)
+        else:
+            cur = None
+    return b
+l1 = blocks("packages/level01/Cryptwork1.pkg")
+l2 = blocks("packages/level02/Cryptwork2.pkg")
+own = blocks("packages/level07/captions.txt")
+cap = []
+for k in ["btnPlay", "btnContinue", "inst1", "inst2", "backbtn"]:
+    cap.append(("Level7." + k, own["Level7." + k]))
+for k in ["Video.txt", "Offer.achive1", "Offer.achive2", "Offer.accept_btn", "Offer.ignore_btn", "CoinFly.coin_mc1"]:
+    cap.append((k, l1[k]))
+cap += [("Trap.tskip1", own["Trap.tskip1"]), ("Level7.skip_btn", l1["Level1.skip_btn"]),
+        ("LifePanel.Rlife", l1["LifePanel.Rlife"]), ("LifePanel.trapouttxt", l1["LifePanel.trapouttxt"]),
+        ("LifePanel.btn", l1["LifePanel.txt1"]), ("HintPics.mcTranslationText", l2["HintPics.mcTranslationText"])]
+w("# ---- Caption table: the text of each translated clip on each language frame (English first).")
+w("# `caption Symbol.instance` is the clip placed under that name; `caption Symbol` every instance.")
+for k, lines in cap:
+    w("caption " + k)
+    out.extend(lines)
+sys.stdout.write("\n".join(out) + "\n")

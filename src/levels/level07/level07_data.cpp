@@ -1,0 +1,497 @@
+#include "levels/level07/level07_data.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "engine/agamecontainer.h"
+
+namespace levels::level07 {
+
+using engine::atFrame;
+using engine::ViewKind;
+
+const char* const FOUR_SEEN = "puzzlesolved37&puzzlesolved38&puzzlesolved39&puzzlesolved40";
+const char* const FROG_STRS = "stone3stone2stone5stone1stone4stone6stone9stone8stone10";
+
+namespace {
+std::string num(const char* prefix, int k) {
+  return prefix + std::to_string(k);
+}
+std::string zoom(int k) {
+  return num("zoom", k);
+}
+std::string taken(int item) {
+  return num("obj", item) + "_taken";
+}
+}  // namespace
+
+const std::vector<std::string>& strInventoryObject() {
+  static const std::vector<std::string> captions = {
+      "",        "symbol",     "symbol",     "symbol",     "wood piece", "cloth",      "bug",
+      "bug",     "bug",        "key",        "wheel",      "symbol",     "rod",        "symbol",
+      "symbol",  "rod",        "lever",      "diamond",    "box",        "wood piece", "diamond",
+      "diamond", "wood piece", "wood piece", "diamond",    "lever",      "diamond",    "rod",
+      "symbol",  "symbol",     "symbol",     "clue paper", "symbol",     "key",        "diamond",
+      "diamond", "diamond",    "diamond",    "key",        "diamond",    "symbol",
+  };
+  return captions;
+}
+
+std::string backOf(const std::string& closeUp) {
+  static const std::map<int, std::vector<int>> groups = {
+      {1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 58, 61, 62, 66}},
+      {4, {15, 16, 17, 18, 19, 20, 21, 22, 23, 63}},
+      {5, {24, 25, 26, 27, 28, 29, 30, 57}},
+      {6, {31, 32, 33, 34, 35, 36, 37, 38, 65}},
+      {7, {39, 40, 41, 42, 43, 44, 45, 46, 47}},
+      {8, {48, 49, 50, 51, 52, 53, 54, 55, 56, 64}},
+  };
+  if (closeUp == "zoom67") return "iner3";
+  for (const auto& [scene, zooms] : groups)
+    for (int z : zooms)
+      if (closeUp == zoom(z)) return num("main", scene);
+  return "";
+}
+
+std::vector<engine::DropRule> dropRules() {
+  // View, item, flag, target: each target waits at "a1" and plays on from there.
+  static const std::vector<std::tuple<const char*, int, const char*, const char*>> rows = {
+      {"zoom8", 5, "i5_hit", "puz8"},     {"zoom15", 10, "i10_hit", "puz15"},
+      {"zoom18", 11, "i11_hit", "puz18"}, {"zoom19", 13, "i13_hit", "puz19"},
+      {"zoom22", 16, "i16_hit", "puz22"}, {"zoom23", 17, "i17_hit", "puz23"},
+      {"zoom36", 25, "i25_hit", "puz36"}, {"zoom44", 32, "i32_hit", "puz44"},
+      {"zoom47", 33, "i33_hit", "puz47"}, {"zoom58", 9, "i9_hit", "puz58"},
+      {"iner2", 27, "i27_hit", "box"},
+  };
+  std::vector<engine::DropRule> out;
+  for (const auto& [view, item, flag, target] : rows)
+    out.push_back(engine::objecthitRule(view, item, flag, target, "a1", "a1"));
+  return out;
+}
+
+std::vector<engine::SocketTarget> socketTargets() {
+  struct Set {
+    int z;
+    const char* prefix;
+    std::vector<int> items;
+    const char* solved;
+    int delayMs;
+    const char* scene;
+    bool ownSockets;  // each item has its own socket
+  };
+  static const std::vector<Set> sets = {
+      {6, "symbol_hit", {1, 2, 3}, "puzzlesolved6", 200, "main1", false},
+      {13, "insect_hit", {7, 6, 8}, "puzzlesolved76", 200, "main1", true},
+      {20, "yellow_hit", {40, 14}, "puzzlesolved16", 300, "main4", false},
+      {21, "circle_hit", {15, 12}, "puzzlesolved17", 300, "main4", false},
+      {24, "stick_hit", {19, 22, 23}, "puzzlesolved19", 240, "main5", false},
+      {30, "diamond_hit", {20, 21, 24, 26, 39}, "puzzlesolved23", 300, "main5", false},
+      {45, "coin_hit", {28, 29, 30}, "puzzlesolved79", 450, "main7", false},
+      {56, "obj_hit", {34, 35, 36, 37}, "puzzlesolved56", 560, "main8", false},
+  };
+  std::vector<engine::SocketTarget> out;
+  for (const Set& s : sets) {
+    engine::SocketTarget t;
+    t.view = zoom(s.z);
+    t.target = num("puz", s.z);
+    t.items = s.items;
+    for (size_t k = 0; k < s.items.size(); ++k) {
+      std::vector<int> own;
+      if (s.ownSockets) own = {s.items[k]};
+      t.sockets.push_back({own, num(s.prefix, int(k) + 1), num("i", int(k) + 1)});
+    }
+    t.copies = {{s.scene, t.target}};
+    t.solvedFlag = s.solved;
+    t.delayMs = s.delayMs;
+    t.lockInput = true;
+    // The insects do not play their clip: the player is taken to puzzle 62 (the controller's effect).
+    if (s.z == 13) t.playFrom = {};
+    out.push_back(std::move(t));
+  }
+  return out;
+}
+
+std::vector<engine::ExamineItem> examineItems() {
+  return {{WOOD_PIECE, "iner1", "main1"}, {BOX, "iner2", "main5"}, {CLUE_PAPER, "iner3", "main7"}};
+}
+
+std::vector<engine::Reconsume> reconsumed() {
+  return {{taken(BOX_DIAMOND), BOX}};
+}
+
+const std::vector<LockRow>& lockRows() {
+  auto lock = [](const char* solved, std::vector<int> answer, const char* clue) {
+    engine::arms::CodeLock l;
+    l.num = int(answer.size());
+    l.vstr = solved;
+    l.ansarr = std::move(answer);
+    l.cluestr = clue;
+    l.Llockname = "lock1";
+    return l;
+  };
+  static const std::vector<LockRow> rows = {
+      {5, lock("puzzlesolved5", {3, 2, 4, 5}, "puzzlesolved4"), "mcHint_02", {3}, 0},
+      {9, lock("puzzlesolved9", {8, 2, 6, 4}, "i5_hit"), "mcHint_06", {6}, 0},
+      {12, lock("puzzlesolved12", {3, 5, 7, 6, 4}, "puzzlesolved11"), "mcHint_08", {8}, 0},
+      {26, lock("puzzlesolved20", {2, 4, 3, 5}, "puzzlesolved24"), "mcHint_19", {20}, 0},
+      {28, lock("puzzlesolved22", {9, 5, 7, 8}, "puzzlesolved26"), "mcHint_20", {21}, 0},
+      {33, lock("puzzlesolved25", {5, 3, 2, 4}, "puzzlesolved21"), "mcHint_22", {24}, 0},
+      {35, lock("puzzlesolved27", {4, 3, 5, 2}, "puzzlesolved77"), "mcHint_23", {25}, 0},
+      {39, lock("puzzlesolved30", {2, 3, 4, 5}, "puzzlesolved29"), "mcHint_25", {28}, 0},
+      {43, lock("puzzlesolved34", {4, 6, 5, 3}, "puzzlesolved33"), "mcHint_27", {30}, 0},
+      {46, lock("puzzlesolved36", {4, 5, 2, 3, 5, 4, 2, 3}, "puzzlesolved37"), "mcHint_30", {33}, CLUE_PAPER},
+      {54, lock("puzzlesolved42", {10, 8, 6, 4}, "puzzlesolved41"), "mcHint_32", {36}, CLUE_PAPER},
+  };
+  return rows;
+}
+
+const std::vector<TapRow>& tapRows() {
+  auto tap = [](int buttons, const char* answer, const char* clue, const char* solved, bool progress) {
+    engine::arms::TapSequence s;
+    for (int k = 1; k <= buttons; ++k) s.buttons.push_back(num("q", k));
+    s.strs = answer;
+    s.clue = clue;
+    s.solved = solved;
+    if (progress) {
+      s.progress = "loadMc";
+      s.progressStep = 5;
+    } else {
+      // zoom41's three lamps light after the 3rd, 6th and 9th right press.
+      s.lamps = {"b1", "b2", "b3"};
+      s.lampAt = {3, 6, 9};
+    }
+    return s;
+  };
+  static const std::vector<TapRow> rows = {
+      {2, tap(8, "q1q2q3q4q5q6q7", "puzzlesolved1", "puzzlesolved2", true), "mcHint_01", {1}, 0},
+      {7, tap(4, "q4q1q2q4q2q3q3", "puzzlesolved7", "puzzlesolved8", true), "mcHint_04", {5}, WOOD_PIECE},
+      {17, tap(4, "q1q3q4q2q3q1", "puzzlesolved14", "puzzlesolved15", true), "mcHint_11", {12}, 0},
+      {41, tap(9, "q1q2q3q4q5q6q7q8q9", "puzzlesolved31", "puzzlesolved32", false), "mcHint_26", {29}, 0},
+  };
+  return rows;
+}
+
+const std::vector<EndRow>& endRows() {
+  static const std::vector<EndRow> rows = {
+      // Drop-fed clips.
+      {8, "i5_hit", "mcHint_05", {}},
+      {15, "i10_hit", "mcHint_10", {11}},
+      {18, "i11_hit", "mcHint_12", {13}},
+      {19, "i13_hit", "mcHint_13", {14, 40}},
+      {23, "i17_hit", "mcHint_17", {}},
+      {44, "i32_hit", "mcHint_28", {31}},
+      {47, "i33_hit", "mcHint_31", {}},
+      {58, "i9_hit", "", {}},
+      // Socket sets.
+      {6, "puzzlesolved6", "mcHint_03", {4}},
+      {20, "puzzlesolved16", "mcHint_14", {15}},
+      {21, "puzzlesolved17", "mcHint_15", {16}},
+      {24, "puzzlesolved19", "mcHint_18", {18}},
+      {30, "puzzlesolved23", "mcHint_21", {}},
+      {45, "puzzlesolved79", "mcHint_29", {32}},
+      {56, "puzzlesolved56", "mcHint_34", {}},
+  };
+  return rows;
+}
+
+const std::vector<SeenRow>& seenRows() {
+  static const std::vector<SeenRow> rows = {
+      {1, "puzzlesolved1"},   {4, "puzzlesolved4"},   {16, "puzzlesolved14"}, {27, "puzzlesolved21"},
+      {29, "puzzlesolved77"}, {32, "puzzlesolved24"}, {34, "puzzlesolved26"}, {38, "puzzlesolved29"},
+      {40, "puzzlesolved31"}, {42, "puzzlesolved33"}, {50, "puzzlesolved37"}, {51, "puzzlesolved38"},
+      {52, "puzzlesolved39"}, {53, "puzzlesolved40"},
+  };
+  return rows;
+}
+
+const std::vector<SkipRow>& skipRows() {
+  static const std::vector<SkipRow> rows = {
+      {1, 61, "zoom10", 1}, {2, 62, "zoom13", 2}, {3, 63, "zoom22", 3},
+      {4, 64, "zoom55", 4}, {5, 65, "zoom46", 0},
+  };
+  return rows;
+}
+
+std::vector<engine::ViewRow> viewRows() {
+  std::vector<engine::ViewRow> rows;
+  auto hide = [](engine::ViewRow& r, const std::string& path, const std::string& when) {
+    r.hideWhen.push_back({path, when});
+  };
+  auto scene = [&](int s) -> engine::ViewRow& {
+    engine::ViewRow r;
+    r.label = num("main", s);
+    r.kind = ViewKind::Scene;
+    rows.push_back(std::move(r));
+    return rows.back();
+  };
+  {
+    auto& r = scene(1);
+    hide(r, "zoom1", "puzzlesolved2");
+    hide(r, "zoom2", taken(1));
+    hide(r, "zoom3", taken(2));
+    hide(r, "zoom4", "puzzlesolved5");
+    hide(r, "zoom5", taken(3));
+    hide(r, "zoom6", taken(4));
+    hide(r, "zoom7", taken(5));
+    hide(r, "zoom8", "puzzlesolved9");
+    hide(r, "zoom9", taken(6));
+    hide(r, "zoom11", "puzzlesolved12");
+    hide(r, "zoom12", taken(8));
+    hide(r, "obj10", taken(10));
+    hide(r, "zoom14", taken(10));
+    // The gates' hot-spots go once their reward is taken (the gate clips' last frames).
+    hide(r, "zoom10", taken(7));
+    hide(r, "zoom13", taken(9));
+  }
+  scene(2);
+  scene(3);
+  {
+    auto& r = scene(4);
+    hide(r, "zoom15", taken(11));
+    hide(r, "zoom16", "puzzlesolved15");
+    hide(r, "zoom17", taken(12));
+    hide(r, "zoom18", taken(13));
+    hide(r, "zoom19", taken(14) + "&" + taken(40));
+    hide(r, "zoom20", taken(15));
+    hide(r, "zoom21", taken(16));
+    hide(r, "zoom22", taken(17));
+  }
+  {
+    auto& r = scene(5);
+    hide(r, "obj23", taken(23));
+    hide(r, "zoom57", taken(23));
+    hide(r, "zoom24", taken(18));
+    hide(r, "obj19", taken(19));
+    hide(r, "zoom25", taken(19));
+    hide(r, "zoom26", taken(20));
+    hide(r, "zoom27", "puzzlesolved25");
+    hide(r, "zoom28", taken(21));
+    hide(r, "zoom29", "puzzlesolved27");
+  }
+  {
+    auto& r = scene(6);
+    hide(r, "zoom32", "puzzlesolved20");
+    hide(r, "obj22", taken(22));
+    hide(r, "zoom31", taken(22));
+    hide(r, "zoom33", taken(24));
+    hide(r, "zoom34", "puzzlesolved22");
+    hide(r, "zoom35", taken(25));
+    hide(r, "zoom36", taken(26));
+    hide(r, "obj27", taken(27));
+    hide(r, "zoom37", taken(27));
+    hide(r, "zoom38", "puzzlesolved30");
+  }
+  {
+    auto& r = scene(7);
+    hide(r, "zoom39", taken(28));
+    hide(r, "zoom40", "puzzlesolved32");
+    hide(r, "zoom41", taken(29));
+    hide(r, "zoom42", "puzzlesolved34");
+    hide(r, "zoom43", taken(30));
+    hide(r, "zoom44", taken(31));
+    hide(r, "zoom45", taken(32));
+    hide(r, "zoom46", taken(33));
+  }
+  {
+    auto& r = scene(8);
+    hide(r, "obj34", taken(34));
+    hide(r, "zoom48", taken(34));
+    hide(r, "obj35", taken(35));
+    hide(r, "zoom49", taken(35));
+    for (int z = 50; z <= 53; ++z) hide(r, zoom(z), "puzzlesolved42");
+    hide(r, "zoom54", taken(36));
+    hide(r, "zoom55", taken(37));
+  }
+  for (int s = 9; s <= LAST_SCENE; ++s) scene(s);
+
+  // Close-ups: loose pick-ups, hints by their clue, lock buttons and progress clips by flag.
+  static const std::map<int, int> lyingIn = {{14, 10}, {25, 19}, {31, 22}, {37, 27},
+                                             {48, 34}, {49, 35}, {57, 23}};
+  std::map<int, engine::HintRow> hints = {{10, {"mcHint_07", "!puzzlesolved10"}},
+                                          {13, {"mcHint_09", "!puzzlesolved76"}},
+                                          {36, {"mcHint_24", "i25_hit&!puzzlesolved28"}}};
+  for (const auto& l : lockRows()) hints[l.n] = {l.hint, l.lock.cluestr + "&!" + l.lock.vstr};
+  for (const auto& t : tapRows()) hints[t.n] = {t.hint, t.seq.clue + "&!" + t.seq.solved};
+  std::vector<int> zooms;
+  for (int z = 1; z <= 58; ++z) zooms.push_back(z);
+  for (int z = 61; z <= 67; ++z) zooms.push_back(z);
+  for (int z : zooms) {
+    engine::ViewRow r;
+    r.label = zoom(z);
+    r.kind = ViewKind::Zoom;
+    r.back = backOf(r.label);
+    if (auto it = lyingIn.find(z); it != lyingIn.end())
+      r.pickUps.push_back({num("obj", it->second), it->second, taken(it->second), ""});
+    if (auto it = hints.find(z); it != hints.end()) r.hints.push_back(it->second);
+    for (const auto& l : lockRows())
+      if (l.n == z) r.frames.push_back({"lock1", l.lock.vstr, atFrame(2), atFrame(1)});
+    for (const auto& t : tapRows())
+      if (t.n == z && !t.seq.progress.empty())
+        r.frames.push_back({"loadMc", t.seq.solved, engine::atLast(), atFrame(1)});
+    for (const auto& s : seenRows())
+      if (s.n == z) r.sets.push_back({s.flag, ""});
+    if (z >= 50 && z <= 53) r.sets.push_back({"puzzlesolved41", FOUR_SEEN});
+    rows.push_back(std::move(r));
+  }
+  return rows;
+}
+
+const std::vector<int>& frogPath() {
+  static const std::vector<int> p = {3, 2, 5, 1, 4, 6, 9, 8, 10};
+  return p;
+}
+
+const std::vector<int>& demonstration() {
+  static const std::vector<int> p = {3, 2, 5, 1, 4, 6, 9, 8};
+  return p;
+}
+
+int nextStone(int right) {
+  return right >= 0 && right < int(frogPath().size()) ? frogPath()[size_t(right)] : 0;
+}
+
+DirectionBoardData directionBoard61() {
+  engine::puzzles::Frames start(24, 4), goal(24, 4);
+  start[0] = 2;
+  start[12] = 1;
+  start[23] = 3;
+  goal[2] = 3;
+  goal[3] = 2;
+  goal[23] = 1;
+  return {start,
+          goal,
+          {{0, 2, 5, 0},    {0, 3, 0, 1},   {0, 0, 0, 2},   {0, 0, 6, 0},   {1, 0, 7, 0},   {4, 0, 8, 0},
+           {5, 0, 12, 0},   {6, 0, 16, 0},  {0, 10, 17, 0}, {0, 11, 0, 9},  {0, 12, 0, 10}, {7, 13, 0, 11},
+           {0, 14, 18, 12}, {0, 15, 0, 13}, {0, 16, 0, 14}, {8, 0, 0, 15},  {9, 0, 19, 0},  {13, 0, 20, 0},
+           {17, 0, 23, 0},  {18, 0, 24, 0}, {0, 22, 0, 0},  {0, 23, 0, 21}, {19, 0, 0, 22}, {20, 0, 0, 0}},
+          4};
+}
+
+DirectionBoardData tokenGrid62() {
+  engine::puzzles::Frames start(32, 4), goal(32, 4);
+  start[0] = 1;
+  start[7] = 2;
+  start[24] = 3;
+  goal[14] = 1;
+  goal[21] = 3;
+  goal[22] = 2;
+  std::vector<std::vector<int>> steps;
+  for (int c = 1; c <= 32; ++c) {
+    const int row = (c - 1) / 8, col = (c - 1) % 8;
+    steps.push_back({row > 0 ? c - 8 : 0, col < 7 ? c + 1 : 0, row < 3 ? c + 8 : 0, col > 0 ? c - 1 : 0});
+  }
+  return {start, goal, steps, 4};
+}
+
+const std::vector<std::vector<int>>& passes62() {
+  // Token C (frame 3), B, A first; then C, A, B once more for a token left behind.
+  static const std::vector<std::vector<int>> p = {{3, 2, 1}, {3, 1, 2}};
+  return p;
+}
+
+RingBoardData ringBoard63() {
+  engine::puzzles::Frames start(20, 3), goal(20, 3);
+  start[10] = start[11] = 1;
+  start[6] = start[14] = 2;
+  goal[13] = goal[15] = 1;
+  goal[16] = goal[18] = 2;
+  return {start,
+          goal,
+          {{11, 9, 7, 5, 3, 1},
+           {12, 10, 8, 6, 4, 2},
+           {13, 14, 5, 6, 17, 18},
+           {15, 16, 7, 8, 19, 20},
+           {2, 4, 6, 8, 10, 12},
+           {1, 3, 5, 7, 9, 11},
+           {20, 19, 8, 7, 16, 15},
+           {18, 17, 6, 5, 14, 13}}};
+}
+
+engine::puzzles::RotationGroups::TurnRule ringRule63() {
+  // Turned back, a ring is another button's ring turned on: its gate is this ring's first place.
+  return [](const engine::puzzles::RotationGroups& r, int ring, bool reverse) {
+    const auto& g = r.group(ring);
+    return r.frame(reverse ? g.front() : g.back()) == PLAIN_63;
+  };
+}
+
+TokenBoardData tokenGraph64() {
+  return {{1, 11, 8, 3, 4, 11, 11, 11, 10, 6, 5, 2, 7, 9},
+          {8, 11, 2, 10, 6, 11, 11, 11, 1, 5, 7, 9, 3, 4},
+          {{5},
+           {7},
+           {9},
+           {5, 12},
+           {1, 4, 6},
+           {5, 7},
+           {2, 6, 8},
+           {7, 9},
+           {3, 8, 10},
+           {9, 13},
+           {12},
+           {4, 11},
+           {10, 14},
+           {13}},
+          11};
+}
+
+const std::vector<std::vector<int>>& stages64() {
+  static const std::vector<std::vector<int>> s = {{14}, {11}, {13}, {12}, {10}, {4}, {9}, {5}, {3}, {1}};
+  return s;
+}
+
+engine::puzzles::BoardStyle boardStyle(int puzzle) {
+  engine::puzzles::BoardStyle s;
+  switch (puzzle) {
+    case 61:  // instant steps; the picked piece glows
+      s.seconds = 0;
+      s.lockInput = false;
+      s.selectGlow = engine::puzzles::glowOf(0x66CCFF, 1, 20, 2);
+      break;
+    case 62:  // instant steps
+      s.seconds = 0;
+      s.lockInput = false;
+      s.event = "press";
+      break;
+    case 63:  // half-second turns, input off meanwhile
+      s.seconds = 0.5;
+      s.cellsArmed = false;
+      break;
+    case 64:  // 200 ms, then a half-second exchange; the test 200 ms after it
+      s.seconds = 0.5;
+      s.startDelayMs = 200;
+      s.settleMs = 200;
+      s.event = "press";
+      s.selectGlow = engine::puzzles::glowOf(0xFFFFFF, 1, 20, 2);
+      s.glowAllMoving = true;
+      break;
+    default:
+      break;
+  }
+  return s;
+}
+
+std::vector<std::string> booleanKeys() {
+  std::set<std::string> keys;
+  for (int k : {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17,
+                19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 36,
+                37, 38, 39, 40, 41, 42, 55, 56, 58, 61, 62, 63, 64, 65, 76, 77, 79})
+    keys.insert(num("puzzlesolved", k));
+  for (int k = 1; k <= 40; ++k)
+    if (k != 38) keys.insert(taken(k));
+  for (int k : {5, 9, 10, 11, 13, 16, 17, 25, 27, 32, 33}) keys.insert(num("i", k) + "_hit");
+  for (const auto& [prefix, n] : std::vector<std::pair<const char*, int>>{{"symbol_hit", 3},
+                                                                          {"insect_hit", 3},
+                                                                          {"yellow_hit", 2},
+                                                                          {"circle_hit", 2},
+                                                                          {"stick_hit", 3},
+                                                                          {"diamond_hit", 5},
+                                                                          {"coin_hit", 3},
+                                                                          {"obj_hit", 4}})
+    for (int k = 1; k <= n; ++k) keys.insert(num(prefix, k));
+  for (int k = 1; k <= 5; ++k) keys.insert(num("chall_var", k));
+  return {keys.begin(), keys.end()};
+}
+
+}  // namespace levels::level07

@@ -1,0 +1,136 @@
+#pragma once
+// Level 7's content as tables: twelve scenes, close-ups 1 to 58 and 61 to 67, three item views,
+// the stepping-stone trap of main3, five skippable puzzles and the four diamonds of zoom56 that
+// open the exit. Agamecontainer7 gives the tables to the engine; the trap and the two boards with
+// rules of their own are its code.
+#include <string>
+#include <vector>
+
+#include "engine/arms/code_lock.h"
+#include "engine/arms/tap_sequence.h"
+#include "engine/puzzles/board.h"
+#include "engine/puzzles/board_view.h"
+#include "engine/puzzles/rotation_groups.h"
+#include "engine/views/view_tables.h"
+
+namespace levels::level07 {
+
+inline constexpr int LEVEL = 7;
+inline constexpr int SLOT_COUNT = 37;
+inline constexpr int ITEM_COUNT = 40;
+inline constexpr int LAST_SCENE = 12;
+
+// Item pictures used by name in the code.
+inline constexpr int WOOD_PIECE = 4;
+inline constexpr int BOX = 18;
+inline constexpr int CLUE_PAPER = 31;
+inline constexpr int BOX_DIAMOND = 39;
+
+// Caption of each item picture frame (index 0 is "").
+const std::vector<std::string>& strInventoryObject();
+
+// Where each close-up's back button leads ("" for labels that are no close-up of a scene).
+std::string backOf(const std::string& closeUp);
+
+std::vector<engine::DropRule> dropRules();
+std::vector<engine::SocketTarget> socketTargets();
+std::vector<engine::ExamineItem> examineItems();
+std::vector<engine::Reconsume> reconsumed();
+
+// A code lock or a tap panel with its close-up, hint and the items its clip hands out at its end
+// (and the item its end takes out of the strip).
+struct LockRow {
+  int n;
+  engine::arms::CodeLock lock;
+  const char* hint;
+  std::vector<int> rewards;
+  int consumed;
+};
+const std::vector<LockRow>& lockRows();
+struct TapRow {
+  int n;
+  engine::arms::TapSequence seq;
+  const char* hint;
+  std::vector<int> rewards;
+  int consumed;
+};
+const std::vector<TapRow>& tapRows();
+// The drop-fed clips and socket sets: clip number, the flag that shows their last frame, hint,
+// rewards.
+struct EndRow {
+  int n;
+  const char* solved;
+  const char* hint;
+  std::vector<int> rewards;
+};
+const std::vector<EndRow>& endRows();
+
+// Close-ups whose entry sets their clue flag.
+struct SeenRow {
+  int n;
+  const char* flag;
+};
+const std::vector<SeenRow>& seenRows();
+// zoom50 to zoom53 all seen: the clue of the zoom54 lock.
+extern const char* const FOUR_SEEN;
+
+// Entry rows of the scenes and close-ups.
+std::vector<engine::ViewRow> viewRows();
+
+// The skippable puzzles: panel number, close-up, solved flag, where a solve leads, video.
+struct SkipRow {
+  int k;
+  int n;
+  const char* destination;
+  int video;
+};
+const std::vector<SkipRow>& skipRows();
+
+// The stepping stones: the answer, and the order the demonstration walks the path stones in.
+extern const char* const FROG_STRS;
+const std::vector<int>& frogPath();       // 3, 2, 5, 1, 4, 6, 9, 8, 10
+const std::vector<int>& demonstration();  // the first eight of them
+// The stone a press is judged right for after `right` right presses, by its whole name (0 when
+// the path is complete).
+int nextStone(int right);
+
+// Boards of the skippable puzzles 61 to 64.
+struct DirectionBoardData {
+  engine::puzzles::Frames start, goal;
+  std::vector<std::vector<int>> steps;  // steps[c-1][d]: the cell button n<d+1> leads to, 0 none
+  int emptyFrame;
+};
+DirectionBoardData directionBoard61();  // one picked piece, arrows n1..n4
+DirectionBoardData tokenGrid62();       // every token moves (passes C, B, A then C, A, B)
+const std::vector<std::vector<int>>& passes62();
+struct RingBoardData {
+  engine::puzzles::Frames start, goal;
+  std::vector<std::vector<int>> rings;  // ring k: the places button n<k> turns, in turning order
+};
+RingBoardData ringBoard63();
+inline constexpr int PLAIN_63 = 3;
+// A ring turns only while the place about to wrap round (its last; turned back, its first) shows a
+// plain piece.
+engine::puzzles::RotationGroups::TurnRule ringRule63();
+struct TokenBoardData {
+  engine::puzzles::Frames start, goal;
+  engine::puzzles::Links links;
+  int emptyFrame;
+};
+TokenBoardData tokenGraph64();
+// Its shortest way is out of reach of a search (ten pieces that all pass each other on a line
+// with four free places): the stages its way is found in, the places filled one by one from both
+// ends of the line (an order whose stages each stay within two million arrangements).
+const std::vector<std::vector<int>>& stages64();
+engine::puzzles::BoardStyle boardStyle(int puzzle);
+
+inline constexpr int MOVES_61 = 26;
+inline constexpr int MOVES_62 = 12;
+inline constexpr int MOVES_63 = 12;
+inline constexpr int CHALLENGE_MOVES = 13;
+inline constexpr int CHALLENGE_SECONDS = 600;
+
+// Every flag the tables and the code set or test.
+std::vector<std::string> booleanKeys();
+
+}  // namespace levels::level07

@@ -1,0 +1,302 @@
+// Level 7's tables against each other and against the package: the boards in the counts their
+// close-ups promise, the passes of the token grid, the rings' gates, the trap's path, the clues
+// drawn in the art, every flag the tables name, and the ways between the views.
+#include "levels/level07/level07_data.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "engine/puzzles/direction_board.h"
+#include "engine/puzzles/rotation_groups.h"
+#include "engine/puzzles/solver.h"
+#include "engine/puzzles/token_board.h"
+#include "levels/board_catalog.h"
+#include "levels/level07/agamecontainer7.h"
+#include "platform/package/package_reader.h"
+#include "support/nav_lint.h"
+
+namespace level07test {
+namespace {
+
+using namespace levels::level07;
+using engine::puzzles::DirectionBoard;
+using engine::puzzles::Frames;
+using engine::puzzles::RotationGroups;
+
+platform::PackagePtr package() {
+  auto r = platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level07/Cryptwork7.pkg");
+  EXPECT_TRUE(r.ok()) << r.error.describe();
+  return r.package;
+}
+
+DirectionBoard board61() {
+  auto d = directionBoard61();
+  DirectionBoard::Options o;
+  o.keepSelection = true;
+  return DirectionBoard(d.start, d.goal, d.steps, d.emptyFrame, o);
+}
+
+DirectionBoard board62(Frames start = {}) {
+  auto d = tokenGrid62();
+  DirectionBoard::Options o;
+  o.passes = passes62();
+  return DirectionBoard(start.empty() ? d.start : start, d.goal, d.steps, d.emptyFrame, o);
+}
+
+RotationGroups board63() {
+  auto d = ringBoard63();
+  RotationGroups b(d.start, d.goal, d.rings);
+  b.turnWhen(ringRule63());
+  return b;
+}
+
+// The cells holding tokens A, B, C (frames 1, 2, 3).
+std::vector<int> cellsOf(const DirectionBoard& b) {
+  std::vector<int> at(3, 0);
+  for (int c = 1; c <= b.places(); ++c)
+    if (b.frame(c) >= 1 && b.frame(c) <= 3) at[size_t(b.frame(c) - 1)] = c;
+  return at;
+}
+
+Frames tokensAt(int a, int b, int c) {
+  Frames f(32, 4);
+  f[size_t(a - 1)] = 1;
+  f[size_t(b - 1)] = 2;
+  f[size_t(c - 1)] = 3;
+  return f;
+}
+
+// The solver finds each board's fewest moves: 61 in 26, 62 in 12, 63 in 12 (one under the move
+// challenge's 13); 64, too large for one search, is solved from its start stage by stage.
+TEST(Level07Data, TheBoardsTakeTheMovesTheirCloseUpsPromise) {
+  const std::map<std::string, int> fewest = {
+      {"level07.puz61", MOVES_61}, {"level07.puz62", MOVES_62}, {"level07.puz63", MOVES_63}};
+  for (const auto& [name, moves] : fewest) {
+    const auto* board = levels::catalogBoard(name);
+    ASSERT_TRUE(board) << name;
+    auto s = board->solve({});
+    ASSERT_TRUE(s.found) << name << ": " << s.why;
+    EXPECT_EQ(s.moves(), moves) << name;
+    EXPECT_TRUE(board->replay(s.presses).second) << name;
+  }
+  EXPECT_LT(MOVES_63, CHALLENGE_MOVES);
+  const auto* b64 = levels::catalogBoard("level07.puz64");
+  ASSERT_TRUE(b64);
+  EXPECT_EQ(b64->search, levels::Search::InStages);
+  auto s = b64->solve({});
+  ASSERT_TRUE(s.found) << s.why;
+  auto [moves, solved] = b64->replay(s.presses);
+  EXPECT_TRUE(solved);
+  EXPECT_EQ(moves, s.moves());
+}
+
+TEST(Level07Data, TheTrackBoardSteersThePickedPieceAndKeepsItThroughEmptyCells) {
+  auto b = board61();
+  EXPECT_FALSE(b.press(1)) << "nothing picked: the arrows do nothing";
+  ASSERT_TRUE(b.pick(24));
+  EXPECT_FALSE(b.press(1)) << "cell 24 has no passage to the right";
+  EXPECT_TRUE(b.press(0));  // up, to cell 20
+  EXPECT_EQ(b.frame(20), 3);
+  // A press on an empty cell keeps the selection: the next arrow moves the same piece on.
+  EXPECT_FALSE(b.pick(5));
+  EXPECT_TRUE(b.press(0));
+  EXPECT_EQ(b.frame(18), 3);
+  // Cells 3 and 4 stand side by side but are not linked.
+  EXPECT_EQ(b.stepFrom(3, 1), 0);
+  EXPECT_EQ(b.stepFrom(4, 3), 0);
+}
+
+// Every arrow moves all three tokens, C, B, A first and then C, A, B for one left behind.
+TEST(Level07Data, TheTokenGridMovesEveryTokenInItsTwoPasses) {
+  struct Case {
+    Frames start;
+    int direction;  // 0 up, 1 right, 2 down, 3 left
+    std::vector<int> after;
+  };
+  const std::vector<Case> cases = {
+      {{}, 1, {2, 8, 26}},                  // B stays in its corner
+      {tokensAt(1, 2, 3), 1, {2, 3, 4}},    // a row moves together toward the free side
+      {tokensAt(2, 3, 4), 3, {1, 2, 4}},    // against the passes' order C is left behind
+      {tokensAt(1, 2, 3), 3, {1, 2, 3}},    // a chain against the wall stays
+      {tokensAt(9, 1, 17), 0, {9, 1, 17}},  // a column under B against the wall stays
+  };
+  for (size_t i = 0; i < cases.size(); ++i) {
+    auto b = board62(cases[i].start);
+    b.press(cases[i].direction);
+    EXPECT_EQ(cellsOf(b), cases[i].after) << "case " << i;
+  }
+}
+
+TEST(Level07Data, ARingTurnsOnlyWhileItsGatePieceIsPlainAndATurnCanBeUndone) {
+  auto b = board63();
+  for (int ring = 1; ring <= 8; ++ring) EXPECT_EQ(b.canTurn(ring), ring <= 4 || ring == 8) << "n" << ring;
+  const Frames start = b.frames();
+  EXPECT_FALSE(b.rotate(5));
+  EXPECT_EQ(b.moves(), 0) << "a refused turn is no move";
+  ASSERT_TRUE(b.rotate(1));
+  ASSERT_TRUE(b.rotate(6));  // the same ring the other way
+  EXPECT_EQ(b.frames(), start);
+  EXPECT_EQ(b.moves(), 2);
+}
+
+// The mend: the next stone is compared by its whole name, so "stone1" is no step toward
+// "stone10" (a same-length prefix of the joined names would take it and then never finish).
+TEST(Level07Data, TheStonesAreJudgedByTheirWholeNames) {
+  std::string joined;
+  for (int s : frogPath()) joined += "stone" + std::to_string(s);
+  EXPECT_EQ(joined, FROG_STRS);
+  EXPECT_EQ(joined.size(), 55u);
+  EXPECT_EQ(demonstration(), std::vector<int>(frogPath().begin(), frogPath().begin() + 8));
+  EXPECT_EQ(nextStone(0), 3);
+  EXPECT_EQ(nextStone(8), 10);
+  EXPECT_NE(nextStone(8), 1);
+  EXPECT_EQ(nextStone(9), 0);
+  // The prefix rule would have accepted stone1 at step 9.
+  std::string eight = joined.substr(0, joined.size() - 7);
+  EXPECT_EQ(std::string(FROG_STRS).substr(0, eight.size() + 6), eight + "stone1");
+}
+
+std::string textOf(const platform::PackageDef& pkg, const std::string& symbol, const std::string& name) {
+  const auto* s = pkg.symbol(symbol);
+  if (!s) return "";
+  for (const auto& p : s->placements)
+    if (p.name == name) return p.text.text;
+  return "";
+}
+
+std::string onView(const platform::PackageDef& pkg, const std::string& label) {
+  const auto* tl = pkg.symbol("Level7");
+  const int frame = tl->labels.at(label);
+  for (const auto& p : tl->placements)
+    if (p.name == "clue" && p.firstFrame <= frame && frame <= p.lastFrame) return p.text.text;
+  return "";
+}
+
+std::string spaced(const std::vector<int>& v) {
+  std::string s;
+  for (int d : v) s += (s.empty() ? "" : " ") + std::to_string(d);
+  return s;
+}
+
+// Where each code is drawn: a clue close-up, the clip whose opening is the clue, an item view.
+TEST(Level07Data, TheCluesInTheArtAnswerTheLocksAndPanels) {
+  auto pkg = package();
+  ASSERT_TRUE(pkg);
+  const std::map<int, std::pair<std::string, std::string>> drawnIn = {
+      {5, {"", "zoom4"}},   {9, {"Puz8", "clue"}},       {12, {"Puz11", "clue"}}, {26, {"", "zoom32"}},
+      {28, {"", "zoom34"}}, {33, {"", "zoom27"}},        {35, {"", "zoom29"}},    {39, {"", "zoom38"}},
+      {43, {"", "zoom42"}}, {46, {"CluePaper", "clue"}},
+  };
+  for (const auto& l : lockRows()) {
+    const int largest = *std::max_element(l.lock.ansarr.begin(), l.lock.ansarr.end());
+    EXPECT_TRUE(pkg->symbol("Wheel" + std::to_string(largest + 1))) << l.n;
+    if (l.n == 54) {
+      // The four clue views of main8 each show one wheel's sign.
+      std::vector<int> code;
+      for (const char* z : {"zoom50", "zoom51", "zoom52", "zoom53"})
+        code.push_back(std::stoi(onView(*pkg, z)));
+      EXPECT_EQ(code, l.lock.ansarr);
+      continue;
+    }
+    auto it = drawnIn.find(l.n);
+    ASSERT_NE(it, drawnIn.end()) << l.n;
+    const auto& [symbol, name] = it->second;
+    EXPECT_EQ(symbol.empty() ? onView(*pkg, name) : textOf(*pkg, symbol, name), spaced(l.lock.ansarr)) << l.n;
+  }
+  const std::map<int, std::string> tapClues = {{2, "zoom1"}, {7, "iner1"}, {17, "zoom16"}, {41, "zoom40"}};
+  for (const auto& t : tapRows()) {
+    std::vector<int> order;
+    for (size_t i = 1; i < t.seq.strs.size(); i += 2) order.push_back(t.seq.strs[i] - '0');
+    EXPECT_EQ(onView(*pkg, tapClues.at(t.n)), spaced(order)) << t.n;
+  }
+}
+
+// The flags the tables test or set are the record's keys, spelled alike everywhere.
+TEST(Level07Data, EveryFlagTheTablesNameIsASavedKey) {
+  const auto keys = booleanKeys();
+  const std::set<std::string> known(keys.begin(), keys.end());
+  std::set<std::string> named;
+  auto add = [&](const std::string& cond) {
+    for (const auto& f : engine::condFlags(cond)) named.insert(f);
+  };
+  for (const auto& r : viewRows()) {
+    for (const auto& t : r.hideWhen) add(t.when);
+    for (const auto& h : r.hints) add(h.when);
+    for (const auto& p : r.pickUps) add(p.flag);
+    for (const auto& s : r.sets) add(s.flag), add(s.when);
+    for (const auto& f : r.frames) add(f.when);
+  }
+  for (const auto& d : dropRules()) add(d.flag);
+  for (const auto& t : socketTargets()) {
+    add(t.solvedFlag);
+    for (const auto& s : t.sockets) add(s.flag);
+  }
+  for (const auto& l : lockRows()) add(l.lock.vstr), add(l.lock.cluestr);
+  for (const auto& t : tapRows()) add(t.seq.solved), add(t.seq.clue);
+  for (const auto& e : endRows()) add(e.solved);
+  for (const auto& r : reconsumed()) add(r.when);
+  for (const auto& f : named) EXPECT_TRUE(known.count(f)) << f;
+  EXPECT_EQ(known.size(), 51u + 39u + 11u + 25u + 5u) << "the record's flag families";
+}
+
+// The ways between the views. Forward passages are art in the open last frame of the clip that
+// opens them: main3's in the crypt door on main1 (dmain3), main5's in zoom23's diamond door,
+// main7's in zoom30's diamond slots, main8's in zoom47's iron door; the door close-ups lead on by
+// code on every visit once open. main5 and main6 lead both ways; each later scene has its way back.
+TEST(Level07Data, NavigationTakesOnlyTheAllowedEdgesAndStrandsNobody) {
+  auto pkg = package();
+  ASSERT_TRUE(pkg);
+  const auto rows = viewRows();
+  testsupport::NavLevel level;
+  level.package = pkg.get();
+  level.timeline = "Level7";
+  Agamecontainer7 controller;
+  level.options = controller.views().nav.options;
+  level.backOf = [](const std::string& view) { return backOf(view); };
+  level.shownWhen = [rows](const std::string& view, const std::string& name) {
+    for (const auto& row : rows) {
+      if (row.label != view) continue;
+      for (const auto& t : row.hideWhen)
+        if (t.path == name) return "!" + t.when;
+    }
+    return std::string();
+  };
+  level.code = {{"zoom58", "main3"}, {"main3", "main4"},  {"zoom13", "zoom62"},    {"zoom22", "zoom63"},
+                {"zoom30", "main5"}, {"zoom47", "main7"}, {"zoom56", "cong", true}};
+  for (const auto& s : skipRows()) level.code.push_back({"zoom" + std::to_string(s.n), s.destination});
+  std::vector<testsupport::NavEdge> edges = {
+      {"main1", "main3", "puz58", 10},
+      {"main4", "main1"},
+      {"main4", "main5", "puz23", 10},
+      {"main5", "main4"},
+      {"main5", "main6"},
+      {"main6", "main5"},
+      {"main5", "main7", "puz30", 10},
+      {"main7", "main5"},
+      {"main7", "main8", "puz47", 10},
+      {"main8", "main7"},
+      {"zoom1", "zoom66"},
+      {"zoom10", "zoom61"},
+      {"zoom55", "zoom64"},
+      {"zoom46", "zoom65"},
+      {"iner3", "zoom67"},
+      // The open doors' own passages, seen on their close-ups.
+      {"zoom58", "main3", "puz58", 10},
+      {"zoom23", "main5", "puz23", 10},
+      {"zoom30", "main7", "puz30", 10},
+      {"zoom47", "main8", "puz47", 10},
+  };
+  for (const auto& row : rows) {
+    if (row.back.empty()) continue;
+    edges.push_back({row.back, row.label, "", 0, "*"});
+    edges.push_back({row.label, row.back});
+  }
+  std::string issues;
+  for (const auto& i : testsupport::lintNavigation(level, edges)) issues += i + "\n";
+  EXPECT_EQ(issues, "");
+}
+
+}  // namespace
+}  // namespace level07test

@@ -1,0 +1,316 @@
+// Level 7 hosted by the real shell on its real package: the behaviour that is the level's own (the
+// stepping stones, the drops, the gates that send the player on, the eight-wheel lock, the box, the
+// rings' move challenge, the views without a way back after a restart) and the walkthrough's save.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/puzzles/solver.h"
+#include "levels/level07/agamecontainer7.h"
+#include "levels/level07/level07_data.h"
+#include "support/level_smoke.h"
+#include "support/level_test.h"
+#include "support/shell_support.h"
+
+namespace level07test {
+namespace {
+
+using levels::level07::Agamecontainer7;
+
+constexpr const char* ENTER_LEVEL = R"(
+wait-until . label Title within 20000
+tap Titlecontinue
+tap langPicker.l1
+tap Titlecontinue
+include level07/enter.walk
+tap game1.gameMc.btnPlay
+tap game1.gameMc.backbtn
+settle
+expect game1.gameMc label main1
+)";
+
+// The map stands on the icons' second page since the level was entered.
+constexpr const char* CONTINUE = R"(
+tap game1.gameMc.mcGamePlayUiContainer.gamePlayUI.Home_btn
+settle
+tap game1.icon_clip1.a7
+tap game1.icon_clip2
+wait-until game1.gameMc label start within 6000
+tap game1.gameMc.btnContinue
+settle
+)";
+
+class Level07Test : public testsupport::HostedLevelTest<Agamecontainer7> {
+ protected:
+  Level07Test() : HostedLevelTest(ENTER_LEVEL, "set L game1.gameMc\n") {}
+
+  void give(int slot, int item) {
+    app.runtime().dispatch(
+        [&] { level()->views().strip.putInSlot(slot, item, "obj" + std::to_string(item) + "_taken"); });
+  }
+  bool inStrip(int item) { return bool(run("expect item:" + std::to_string(item) + " visible yes")); }
+};
+
+TEST(Level07Walkthrough, PlaysToTheEndAndLeavesAnEmptySave) {
+  testsupport::playToTheEndLeavingAnEmptySave("level07.walk", "veskel7.conf");
+}
+
+// The stones after the walk is shown: the whole path passes; the stone under the figure and
+// "stone1" where "stone10" is due are failures.
+TEST_F(Level07Test, TheStonesPassOnTheWholePathAndFailOnAnyOtherStone) {
+  struct Case {
+    std::vector<int> presses;
+    bool passes;
+  };
+  const std::vector<Case> cases = {
+      {{3, 2, 5, 1, 4, 6, 9, 8, 10}, true},
+      {{3, 3}, false},
+      {{3, 2, 5, 1, 4, 6, 9, 8, 1}, false},
+      {{2}, false},
+  };
+  int failures = 0;
+  for (const auto& c : cases) {
+    go("main3");
+    ASSERT_TRUE(run("settle\nexpect ${L}.snow1_trap.stone3 visible no\ntap ${L}.snow1_trap.strt\nsettle"));
+    for (size_t i = 0; i < c.presses.size(); ++i) {
+      ASSERT_TRUE(run("tap ${L}.snow1_trap.stone" + std::to_string(c.presses[i])));
+      if (i + 1 < c.presses.size()) {
+        EXPECT_EQ(level()->trapStone(), c.presses[i]);
+      }
+    }
+    if (c.passes) {
+      ASSERT_TRUE(run("wait 150\nexpect ${L} label main3\nwait 100\nexpect ${L} label main4"));
+      continue;
+    }
+    ++failures;
+    ASSERT_TRUE(
+        run("expect ${L}.snow1_trap.txt visible yes\nexpect ${L}.snow1_trap.txt.lifeCoins text \"∞\""));
+    EXPECT_EQ(level()->trapRight(), 0);
+    EXPECT_EQ(save().count("gtrapcount1", 0), failures);
+    EXPECT_EQ(run("expect ${L}.snow1_trap.tskip1 visible yes"), failures >= 3);
+  }
+  EXPECT_EQ(save().text("trapcount1", "absent"), "absent")
+      << "lives never change: the level never writes them";
+}
+
+// A restored record: the failures' text brings the trap skip back on main3, and a damaged count
+// reads as its new-game value.
+TEST_F(Level07Test, AContinuedGameRestoresTheTrapsFailuresAndTheSkipPasses) {
+  go("main3");
+  ASSERT_TRUE(run("settle"));
+  save().setText("gtrapcount1", "3");
+  ASSERT_TRUE(
+      run(std::string(CONTINUE) + "expect ${L} label main3\nexpect ${L}.snow1_trap.tskip1 visible yes"));
+  EXPECT_EQ(save().count("gtrapcount1", 0), 3);
+  ASSERT_TRUE(run(
+      "tap ${L}.snow1_trap.tskip1\nwait 250\nexpect ${L} label main3\nwait 100\nexpect ${L} label main4"));
+  go("main3");
+  save().setText("gtrapcount1", "many");
+  ASSERT_TRUE(run(std::string(CONTINUE) + "expect ${L}.snow1_trap.tskip1 visible no"));
+  EXPECT_EQ(save().count("gtrapcount1", -1), 0);
+}
+
+// Each of the nineteen targets takes its own item on its own close-up.
+TEST_F(Level07Test, EveryDropTargetTakesItsItemOnItsView) {
+  struct Case {
+    const char* view;
+    int item;
+    const char* target;
+    const char* flag;
+  };
+  const std::vector<Case> cases = {
+      {"zoom8", 5, "puz8", "i5_hit"},          {"zoom15", 10, "puz15", "i10_hit"},
+      {"zoom18", 11, "puz18", "i11_hit"},      {"zoom19", 13, "puz19", "i13_hit"},
+      {"zoom23", 17, "puz23", "i17_hit"},      {"zoom36", 25, "puz36", "i25_hit"},
+      {"zoom44", 32, "puz44", "i32_hit"},      {"zoom47", 33, "puz47", "i33_hit"},
+      {"zoom58", 9, "puz58", "i9_hit"},        {"iner2", 27, "box", "i27_hit"},
+      {"zoom22", 16, "puz22", "i16_hit"},      {"zoom6", 2, "puz6", "symbol_hit1"},
+      {"zoom13", 8, "puz13", "insect_hit3"},   {"zoom20", 14, "puz20", "yellow_hit1"},
+      {"zoom21", 12, "puz21", "circle_hit1"},  {"zoom24", 23, "puz24", "stick_hit1"},
+      {"zoom30", 39, "puz30", "diamond_hit1"}, {"zoom45", 30, "puz45", "coin_hit1"},
+      {"zoom56", 37, "puz56", "obj_hit1"},
+  };
+  for (const auto& c : cases) {
+    go("main1");
+    give(1, c.item);
+    go(c.view);
+    ASSERT_TRUE(run("settle\ndrag item:" + std::to_string(c.item) + " to ${L}." + c.target + "\nsettle"))
+        << c.view;
+    EXPECT_TRUE(save().flag(c.flag)) << c.view;
+    EXPECT_FALSE(inStrip(c.item)) << c.view;
+  }
+}
+
+// What a target refuses: another item, its item on another view (the scene's copy), a target not
+// waiting, a drop beside it, a filled socket; an insect only goes into its own socket.
+TEST_F(Level07Test, TargetsRefuseWhatIsNotTheirsAndTheInsectsKeepToTheirOwnSockets) {
+  give(1, 9);
+  go("zoom8");
+  ASSERT_TRUE(run("drag item:9 to ${L}.puz8"));
+  EXPECT_FALSE(save().flag("i5_hit"));
+  go("main1");
+  ASSERT_TRUE(run("drag item:9 to ${L}.puz58"));
+  EXPECT_FALSE(save().flag("i9_hit")) << "the crypt door's copy on main1 takes nothing";
+  give(2, 5);
+  go("zoom8");
+  ASSERT_TRUE(run("drag item:5 to ${L}.downbtn2"));
+  EXPECT_FALSE(save().flag("i5_hit")) << "beside the altar";
+  EXPECT_TRUE(inStrip(5) && inStrip(9));
+  // zoom36 stands at its second stage once the lever is in: it takes no second lever.
+  save().set("i25_hit");
+  give(3, 25);
+  go("zoom36");
+  ASSERT_TRUE(run("settle\nexpect ${L}.puz36 label a2\ndrag item:25 to ${L}.puz36\nsettle"));
+  EXPECT_TRUE(inStrip(25));
+  // The insects: item 6 goes to socket 2 whatever is placed; a filled socket refuses its insect.
+  give(4, 6);
+  go("zoom13");
+  ASSERT_TRUE(
+      run("drag item:6 to ${L}.puz13\nexpect ${L}.puz13.i2 visible yes\nexpect ${L}.puz13.i1 visible no"));
+  EXPECT_TRUE(save().flag("insect_hit2"));
+  EXPECT_FALSE(save().flag("insect_hit1"));
+  save().set("insect_hit1");
+  give(4, 7);
+  go("main1");
+  go("zoom13");
+  ASSERT_TRUE(run("drag item:7 to ${L}.puz13"));
+  EXPECT_TRUE(inStrip(7));
+  EXPECT_FALSE(save().flag("puzzlesolved76"));
+}
+
+// The insects in, zoom13 sends the player to puzzle 62 until it is solved, then gives the key;
+// the lever in, main4's copy of zoom22's clip stops at frame 16 without moving the player.
+TEST_F(Level07Test, TheGatesSendThePlayerOnFromTheirMiddleFrameUntilTheirPuzzleIsSolved) {
+  for (const char* f : {"insect_hit1", "insect_hit2", "insect_hit3", "puzzlesolved76"}) save().set(f);
+  go("zoom13");
+  ASSERT_TRUE(run("settle\nexpect ${L} label zoom62"));
+  go("main1");
+  ASSERT_TRUE(run("wait 300\nexpect ${L} label main1\nexpect ${L}.puz13 frame 2"));
+  save().set("puzzlesolved62");
+  go("zoom13");
+  ASSERT_TRUE(
+      run("settle\nexpect ${L} label zoom13\nexpect ${L}.puz13 frame 10\ntap ${L}.puz13.obj9\nsettle"));
+  EXPECT_TRUE(save().flag("puzzlesolved13"));
+  EXPECT_TRUE(save().flag("obj9_taken"));
+
+  save().set("i16_hit");
+  go("main4");
+  ASSERT_TRUE(run("wait 500\nexpect ${L} label main4\nexpect ${L}.puz22 frame 16"));
+  go("zoom22");
+  ASSERT_TRUE(run("settle\nexpect ${L} label zoom63"));
+}
+
+// zoom46's eight wheels stand still before the clue paper is read, and start from frame 1 on every
+// showing after.
+TEST_F(Level07Test, TheEightWheelLockIsInertBeforeItsClue) {
+  go("zoom46");
+  ASSERT_TRUE(run("settle\ntap ${L}.puz46.q1\nexpect ${L}.puz46.q1 frame 1"));
+  save().set("puzzlesolved37");
+  go("main7");
+  go("zoom46");
+  ASSERT_TRUE(run("settle\n2x tap ${L}.puz46.q1\nexpect ${L}.puz46.q1 frame 3"));
+  go("main7");
+  go("zoom46");
+  ASSERT_TRUE(run("settle\nexpect ${L}.puz46.q1 frame 1"));
+}
+
+// The diamond taken from the box, the empty box leaves the strip when the view closes, and at the
+// next start of play when the player quit inside the view.
+TEST_F(Level07Test, TheEmptyBoxLeavesTheStripOnCloseAndAfterAQuitInsideItsView) {
+  for (bool quit : {false, true}) {
+    save().set("i27_hit", false);
+    save().set("obj39_taken", false);
+    go("main5");
+    give(1, levels::level07::BOX);
+    give(2, 27);
+    ASSERT_TRUE(
+        run("settle\ntap item:18\nexpect ${L} label iner2\ndrag item:27 to ${L}.box\nsettle\n"
+            "tap ${L}.box.obj39\nsettle"));
+    EXPECT_TRUE(save().flag("obj39_taken"));
+    if (quit) {
+      ASSERT_TRUE(run(CONTINUE));
+      EXPECT_FALSE(inStrip(18)) << "consumed at the start of play";
+    } else {
+      ASSERT_TRUE(run("tap ${L}.closeBtn\nexpect ${L} label main5"));
+      EXPECT_FALSE(inStrip(18)) << "consumed on close";
+    }
+    EXPECT_TRUE(inStrip(39));
+  }
+}
+
+// Continued on zoom66 or zoom67, whose way back the restart lost: zoom66 backs onto main1; zoom67
+// onto the clue paper's view, whose close leads to its fallback main7.
+TEST_F(Level07Test, TheCloseUpsWithoutAWayBackAfterARestartLeadToTheirFallbacks) {
+  go("zoom66");
+  ASSERT_TRUE(
+      run(std::string(CONTINUE) + "expect ${L} label zoom66\ntap ${L}.downbtn2\nexpect ${L} label main1"));
+  give(1, levels::level07::CLUE_PAPER);
+  go("zoom67");
+  ASSERT_TRUE(run(std::string(CONTINUE) +
+                  "expect ${L} label zoom67\ntap ${L}.downbtn2\nexpect ${L} label iner3\ntap ${L}.closeBtn\n"
+                  "expect ${L} label main7"));
+}
+
+// The rings' move challenge: a refused turn costs no move; a solve with the thirteenth turn pays,
+// a fourteenth turn loses the challenge.
+TEST_F(Level07Test, TheRingsMoveChallengePaysOnTheThirteenthTurnAndTheFourteenthLosesIt) {
+  // A first turn after which the shortest way left is twelve: thirteen turns in all.
+  auto d = levels::level07::ringBoard63();
+  std::vector<engine::puzzles::Press> way;
+  int first = 0;
+  for (int k = 1; k <= 8 && !first; ++k) {
+    engine::puzzles::RotationGroups b(d.start, d.goal, d.rings);
+    b.turnWhen(levels::level07::ringRule63());
+    if (!b.rotate(k)) continue;
+    engine::puzzles::RotationGroups after(b.frames(), d.goal, d.rings);
+    after.turnWhen(levels::level07::ringRule63());
+    auto s = engine::puzzles::solve(after);
+    if (s.found && s.moves() == 12) first = k, way = s.presses;
+  }
+  ASSERT_NE(first, 0);
+  go("zoom63");
+  ASSERT_TRUE(run("settle\ntap ${L}.challenge_mc.accept_btn\nsettle\nexpect ${L}.chtimeText text \"13\""));
+  ASSERT_TRUE(run("tap ${L}.puz63.n5\nsettle\nexpect ${L}.chtimeText text \"13\""));
+  ASSERT_TRUE(
+      run("tap ${L}.puz63.n" + std::to_string(first) + "\nsettle\nexpect ${L}.chtimeText text \"12\""));
+  for (const auto& p : way) ASSERT_TRUE(run("tap ${L}.puz63.n" + std::to_string(p.k) + "\nsettle"));
+  ASSERT_TRUE(run("wait-until ${L} label zoom22 within 6000\nsettle"));
+  EXPECT_TRUE(save().flag("puzzlesolved63"));
+  EXPECT_FALSE(save().flag("chall_var5"));
+  EXPECT_TRUE(run("expect save 02-cryptworkle.conf tcoin 75")) << "50, less the entry, plus the reward";
+}
+
+TEST_F(Level07Test, TheRingsFourteenthTurnLosesTheMoveChallenge) {
+  go("zoom63");
+  ASSERT_TRUE(run("settle\ntap ${L}.challenge_mc.accept_btn\nsettle"));
+  for (int turn = 1; turn <= 13; ++turn)
+    ASSERT_TRUE(run(turn % 2 ? "tap ${L}.puz63.n1\nsettle" : "tap ${L}.puz63.n6\nsettle")) << turn;
+  EXPECT_FALSE(save().flag("chall_var5"));
+  ASSERT_TRUE(run("expect ${L}.chtimeText text \"0\"\ntap ${L}.puz63.n6\nsettle"));
+  EXPECT_TRUE(save().flag("chall_var5"));
+  ASSERT_TRUE(run("expect ${L}.skip_btn visible yes"));
+}
+
+// The strict smoke test with the flags the level's code keeps besides its tables.
+TEST(Level07Smoke, VisitsEveryLabelWithoutMissingArt) {
+  app::TestApp t(testsupport::shippedGameSession());
+  ASSERT_TRUE(t.bootResult());
+  ASSERT_TRUE(
+      app::TestApp::wrap(t.walkthrough().runText(ENTER_LEVEL, "<test>", testsupport::walkthroughPath(""))));
+  auto* map = testsupport::shippedLevelMap(t.session());
+  auto* level = map ? dynamic_cast<Agamecontainer7*>(map->hostedLevel()) : nullptr;
+  ASSERT_TRUE(level);
+  testsupport::LevelSmokeOptions o;
+  o.solvedFlags = {"puzzlesolved3",  "puzzlesolved7",  "puzzlesolved10", "puzzlesolved11", "puzzlesolved13",
+                   "puzzlesolved28", "puzzlesolved37", "puzzlesolved55", "puzzlesolved58", "puzzlesolved61",
+                   "puzzlesolved62", "puzzlesolved63", "puzzlesolved64", "puzzlesolved65", "i27_hit"};
+  o.itemCount = levels::level07::ITEM_COUNT;
+  const auto result = testsupport::smokeHostedLevel(t, *level, o);
+  for (const auto& label : level->tableLabels())
+    EXPECT_TRUE(std::find(result.labels.begin(), result.labels.end(), label) != result.labels.end()) << label;
+}
+
+}  // namespace
+}  // namespace level07test
