@@ -416,7 +416,9 @@ void Agamecontainer12::main3Handler() {
   const bool placed = sharedobj.flag("i19_hit");
   showNeeded("sling_trap.hit", !placed);
   showNeeded("sling_trap.sling", placed);
+  // The message and the passage button go once the sling-shot is found; bmain2 stays as the way back.
   showNeeded("panel1", !sharedobj.flag("obj19_taken"));
+  showNeeded("main2", !sharedobj.flag("obj19_taken"));
   currentk_ = curpot_ = 0;
   stoneplaced_ = false;
   sthit_.fill(false);
