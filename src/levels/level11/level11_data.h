@@ -1,0 +1,53 @@
+#pragma once
+// Level 11's content as tables: saved keys, item captions, examined items, the 31 drops and four
+// socket targets, the gated buttons of main6 and the label table. Agamecontainer11 hands them to
+// the engine; the island trap, the dial panel and the boards' own rules are its code.
+#include <string>
+#include <vector>
+
+#include "engine/agamecontainer.h"
+#include "engine/views/view_tables.h"
+
+namespace levels::level11 {
+
+inline constexpr int LEVEL = 11;
+inline constexpr int SLOT_COUNT = 37;
+inline constexpr int ITEM_COUNT = 41;
+inline constexpr int SCROLL_HEIGHT = 845;
+inline constexpr int MOVE_CHALLENGE_MOVES = 11;      // on zoom67
+inline constexpr int TIMED_CHALLENGE_SECONDS = 240;  // on zoom68
+inline constexpr int TRAP_LIVES = 10;                // shown as unlimited; never lowered
+// A filled socket target plays on this long after its last drop.
+inline constexpr int SOCKET_COMPLETION_MS = 200;
+// The ending scene follows the pick-up of the last item after this long.
+inline constexpr int ENDING_DELAY_MS = 100;
+inline constexpr const char* SAVE_FILE = "veskel11.conf";
+// The failures of the island trap, kept as decimal text.
+inline constexpr const char* TRAP_FAILURES_KEY = "gtrapcount1";
+
+// Every Boolean key a new game clears and a Continue restores (absent reads false).
+std::vector<std::string> booleanKeys();
+
+// Caption of each item picture frame (index 0 is ""), as stored ("Symobl", "Whood piece").
+const std::vector<std::string>& strInventoryObject();
+
+// Items 3, 6, 11, 28 to 31, 32 and 37 open iner1 .. iner6 (all four symbols share iner4).
+std::vector<engine::ExamineItem> examineItems();
+
+// The drops in the order they are tried: single, stepped, lent; then the socket targets.
+std::vector<engine::DropRule> dropRules();
+std::vector<engine::SocketTarget> socketTargets();
+
+// main6's four buttons that lead on only once the wood pieces are in (`i50_hit`); a refused press
+// hides all four, silently.
+inline constexpr const char* GATE_FLAG = "i50_hit";
+const std::vector<std::string>& gatedButtons();
+
+// The labels the level answers besides the engine's own ("add", "start", "inst", "game", "cong").
+struct LabelRow {
+  std::string label;
+  engine::ViewKind kind;
+};
+std::vector<LabelRow> labelTable();
+
+}  // namespace levels::level11

@@ -1,0 +1,113 @@
+// Level 11's tables against each other and against the saved keys: a flag typed differently in two
+// tables, a caption respelled, a drop counted twice or a step out of order fails here.
+#include "levels/level11/level11_data.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+using namespace levels::level11;
+
+namespace {
+
+TEST(Level11Data, EveryFlagTheTablesSetIsASavedKey) {
+  auto keys = booleanKeys();
+  std::set<std::string> saved(keys.begin(), keys.end());
+  EXPECT_EQ(saved.size(), keys.size()) << "a key is listed twice";
+  // 35 solved flags, 41 pick-ups, 34 item and clue flags, 13 sockets, 5 gates, 5 challenge flags.
+  EXPECT_EQ(saved.size(), size_t(35 + 41 + 34 + 13 + 5 + 5));
+  std::vector<std::string> used = {GATE_FLAG};
+  for (const auto& r : dropRules()) used.push_back(r.flag);
+  for (const auto& t : socketTargets()) {
+    used.push_back(t.solvedFlag);
+    for (const auto& s : t.sockets) used.push_back(s.flag);
+  }
+  for (const auto& flag : used) EXPECT_TRUE(saved.count(flag)) << flag;
+  // The trap's failures are text, never a flag.
+  EXPECT_FALSE(saved.count(TRAP_FAILURES_KEY));
+}
+
+TEST(Level11Data, CaptionsAsStored) {
+  const auto& c = strInventoryObject();
+  ASSERT_EQ(c.size(), size_t(ITEM_COUNT + 1));
+  EXPECT_EQ(c[0], "");
+  const std::pair<int, const char*> expected[] = {
+      {1, "Stick"},        {6, "Symobl"},     {11, "Palm Script"}, {14, "Fire stick"}, {21, "Whood piece"},
+      {26, "Whood piece"}, {27, "Binocular"}, {36, "Key"},         {37, "Cluepaper"},  {41, "Symbol"},
+  };
+  for (auto [item, caption] : expected) EXPECT_EQ(c[size_t(item)], caption) << "item " << item;
+  // Every socket target shows one caption for all of its items.
+  for (const auto& t : socketTargets()) {
+    std::set<std::string> shown;
+    for (const auto& s : t.sockets)
+      for (int item : s.items) shown.insert(c[size_t(item)]);
+    EXPECT_EQ(shown.size(), 1u) << t.view;
+  }
+}
+
+TEST(Level11Data, ExaminedItemsOpenTheirViews) {
+  std::map<int, std::string> views;
+  for (const auto& e : examineItems()) views[e.item] = e.view;
+  const std::map<int, std::string> expected = {{3, "iner1"},  {6, "iner2"},  {11, "iner3"},
+                                               {28, "iner4"}, {29, "iner4"}, {30, "iner4"},
+                                               {31, "iner4"}, {32, "iner5"}, {37, "iner6"}};
+  EXPECT_EQ(views, expected);
+  // An examined item is never also dropped.
+  for (const auto& r : dropRules())
+    for (int item : r.items) EXPECT_FALSE(views.count(item)) << "item " << item;
+}
+
+TEST(Level11Data, ThirtyOneDropsEachItemUsedOnce) {
+  size_t sockets = 0;
+  for (const auto& t : socketTargets()) sockets += t.sockets.size();
+  EXPECT_EQ(dropRules().size() + sockets, 31u);
+  std::set<int> items;
+  for (const auto& r : dropRules())
+    for (int item : r.items) EXPECT_TRUE(items.insert(item).second) << "item " << item << " used twice";
+  for (const auto& t : socketTargets())
+    for (const auto& s : t.sockets)
+      for (int item : s.items) EXPECT_TRUE(items.insert(item).second) << "item " << item << " used twice";
+  // Every item but the examined ones and the last (it ends the level) is used somewhere.
+  std::set<int> examined;
+  for (const auto& e : examineItems()) examined.insert(e.item);
+  for (int k = 1; k < ITEM_COUNT; ++k)
+    EXPECT_TRUE(items.count(k) || examined.count(k)) << "item " << k << " serves for nothing";
+}
+
+TEST(Level11Data, SteppedTargetsTakeTheirItemsInOrder) {
+  // The step a drop waits at, per target, in the order the pieces must go in.
+  std::map<std::string, std::vector<std::pair<int, std::string>>> steps;
+  for (const auto& r : dropRules())
+    if (r.target == "mn6" || r.target == "puz20" || r.target == "puz26")
+      steps[r.target].push_back({r.items.front(), r.waitAt.label});
+  using Steps = std::vector<std::pair<int, std::string>>;
+  EXPECT_EQ(steps["mn6"], (Steps{{23, "a1"}, {24, "a2"}, {21, "a3"}, {22, "a4"}, {26, "a5"}}));
+  EXPECT_EQ(steps["puz20"], (Steps{{15, "a1"}, {13, "a2"}}));
+  EXPECT_EQ(steps["puz26"], (Steps{{17, "a1"}, {19, "a2"}}));
+  // The binocular alone is lent: it keeps its slot and fires again while the lock is shut.
+  int lent = 0;
+  for (const auto& r : dropRules())
+    if (r.lend) {
+      ++lent;
+      EXPECT_EQ(r.items, std::vector<int>{27});
+      EXPECT_FALSE(r.testFlag);
+      EXPECT_TRUE(r.waitAt.empty());
+    }
+  EXPECT_EQ(lent, 1);
+}
+
+TEST(Level11Data, NinetyFiveLabels) {
+  auto rows = labelTable();
+  std::set<std::string> labels;
+  for (const auto& r : rows) EXPECT_TRUE(labels.insert(r.label).second) << r.label;
+  // With "add", "start", "inst", "game" and "cong", which the engine answers itself.
+  EXPECT_EQ(labels.size() + 5, 95u);
+  for (const auto& r : rows) {
+    if (r.label == "promopg") {
+      EXPECT_EQ(r.kind, engine::ViewKind::Story);
+    }
+  }
+}
+
+}  // namespace
