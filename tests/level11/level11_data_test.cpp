@@ -97,6 +97,30 @@ TEST(Level11Data, SteppedTargetsTakeTheirItemsInOrder) {
   EXPECT_EQ(lent, 1);
 }
 
+TEST(Level11Data, LocksOpenOnSavedFlagsAndTakeAwayTheirClues) {
+  auto keys = booleanKeys();
+  std::set<std::string> saved(keys.begin(), keys.end());
+  std::map<int, int> examinedBy;  // item -> lock that takes it away
+  std::set<int> rewards;
+  ASSERT_EQ(lockRows().size(), 13u);
+  for (const auto& r : lockRows()) {
+    EXPECT_EQ(r.lock.num, int(r.lock.ansarr.size())) << r.n;
+    EXPECT_TRUE(saved.count(r.lock.vstr)) << r.lock.vstr;
+    EXPECT_TRUE(saved.count(r.lock.cluestr)) << r.lock.cluestr;
+    // A wheel never rests on its last frame, so no answer may ask for it (the art's wheels have
+    // more frames than the largest answer).
+    for (int v : r.lock.ansarr) EXPECT_GE(v, 1) << r.n;
+    for (int item : r.removes) examinedBy[item] = r.n;
+    for (int item : r.rewards)
+      EXPECT_TRUE(rewards.insert(item).second) << "item " << item << " handed out twice";
+  }
+  // Every examined clue item but item 3 (its panel on zoom4 takes it) leaves through its lock.
+  for (const auto& e : examineItems()) {
+    if (e.item == 3) continue;
+    EXPECT_TRUE(examinedBy.count(e.item)) << "item " << e.item << " never leaves the strip";
+  }
+}
+
 TEST(Level11Data, NinetyFiveLabels) {
   auto rows = labelTable();
   std::set<std::string> labels;

@@ -150,6 +150,33 @@ std::vector<engine::SocketTarget> socketTargets() {
   return out;
 }
 
+const std::vector<LockRow>& lockRows() {
+  auto lock = [](int z, std::vector<int> answer, std::string clue) {
+    engine::arms::CodeLock l;
+    l.num = int(answer.size());
+    l.vstr = n("puzzlesolved", z);
+    l.ansarr = std::move(answer);
+    l.cluestr = std::move(clue);
+    return l;
+  };
+  static const std::vector<LockRow> rows = {
+      {6, "main3", lock(6, {3, 4, 2, 5}, "puzzlesolved5"), "mcHint_03", {}, {5}},
+      {8, "main3", lock(8, {4, 5, 3, 2}, "i41_hit"), "mcHint_05", {6}, {7}},
+      {16, "main5", lock(16, {3, 5, 2}, "puzzlesolved15"), "mcHint_09", {}, {10}},
+      {18, "main5", lock(18, {1, 3, 4, 2}, "i4_hit"), "mcHint_11", {}, {11}},
+      {19, "main4", lock(19, {4, 5, 3, 2}, "i42_hit"), "mcHint_12", {11}, {12}},
+      {31, "main4", lock(31, {1, 3, 2}, "puzzlesolved30"), "mcHint_19", {}, {21}},
+      {39, "main6", lock(39, {2, 4, 3, 5}, "i12_hit"), "mcHint_23", {27}, {22}},
+      {44, "main6", lock(44, {5, 3, 4, 2}, "i43_hit"), "mcHint_24", {28, 29, 30, 31}, {32}},
+      {45, "main6", lock(45, {5, 5, 4}, "puzzlesolved46"), "mcHint_25", {}, {33}},
+      {46, "main7", lock(46, {2, 5, 4}, "i44_hit"), "mcHint_26", {32}, {}},
+      {50, "main7", lock(50, {6, 2, 3, 4, 5}, "i45_hit"), "mcHint_29", {37}, {35}},
+      {52, "main9", lock(52, {3, 4, 5, 2}, "puzzlesolved53"), "mcHint_31", {}, {38}},
+      {54, "main9", lock(54, {2, 3, 4, 5}, "puzzlesolved55"), "mcHint_32", {}, {39}},
+  };
+  return rows;
+}
+
 const std::vector<std::string>& gatedButtons() {
   static const std::vector<std::string> buttons = {"zoom42", "zoom44", "zoom45", "zoom49"};
   return buttons;

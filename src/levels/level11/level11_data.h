@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/agamecontainer.h"
+#include "engine/arms/code_lock.h"
 #include "engine/views/view_tables.h"
 
 namespace levels::level11 {
@@ -37,6 +38,19 @@ std::vector<engine::ExamineItem> examineItems();
 // The drops in the order they are tried: single, stepped, lent; then the socket targets.
 std::vector<engine::DropRule> dropRules();
 std::vector<engine::SocketTarget> socketTargets();
+
+// A code lock: its close-up and clip number, the scene its back button leads to, the lock (play
+// label "a1", wheels "q", "slide", button `lock1`), its hint button (shown while the clue is set and
+// the lock shut), the examined items it takes away and the items its clip hands out at its end.
+struct LockRow {
+  int n;
+  std::string back;
+  engine::arms::CodeLock lock;
+  std::string hint;
+  std::vector<int> removes;
+  std::vector<int> rewards;
+};
+const std::vector<LockRow>& lockRows();
 
 // main6's four buttons that lead on only once the wood pieces are in (`i50_hit`); a refused press
 // hides all four, silently.
