@@ -1,5 +1,8 @@
 #include "levels/level11/level11_data.h"
 
+#include <cstdlib>
+#include <map>
+
 #include "levels/level_names.h"
 
 namespace levels::level11 {
@@ -192,6 +195,270 @@ std::vector<LabelRow> labelTable() {
   add(range("zoom", 1, 69), ViewKind::Zoom);
   add(range("iner", 1, 10), ViewKind::Item);
   return rows;
+}
+
+std::string sceneOf(const std::string& closeUp) {
+  static const std::map<int, std::vector<int>> groups = {
+      {2, {1, 3, 5, 7, 10, 11, 12, 20, 34, 37, 38, 40, 65}},
+      {3, {2, 4, 6, 8, 9, 21, 22}},
+      {4, {13, 15, 17, 19, 23, 25, 28, 29, 31, 36}},
+      {5, {14, 16, 18, 24, 26, 27, 32, 35, 41, 47, 66, 67}},
+      {6, {30, 33, 39, 42, 44, 45, 49}},
+      {7, {43, 46, 48, 50, 51, 68}},
+      {9, {52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 69}},
+  };
+  for (const auto& [scene, zooms] : groups)
+    for (int z : zooms)
+      if (closeUp == n("zoom", z)) return n("main", scene);
+  return "";
+}
+
+const std::vector<TapRow>& tapRows() {
+  auto tap = [](int z, int buttons, std::string answer, std::string clue, std::string hint,
+                std::vector<int> removes, std::vector<int> rewards) {
+    engine::arms::TapSequence t;
+    t.buttons = range("q", 1, buttons);
+    t.strs = std::move(answer);
+    t.clue = std::move(clue);
+    t.solved = n("puzzlesolved", z);
+    t.progress = "loadMc";
+    t.progressStep = 10;
+    return TapRow{z, t, std::move(hint), std::move(removes), std::move(rewards)};
+  };
+  static const std::vector<TapRow> rows = {
+      tap(4, 4, "q3q1q4q2", "i40_hit", "mcHint_35", {3}, {4}),
+      tap(24, 11, "q1q2q10q5q4", "i7_hit", "mcHint_37", {}, {16}),
+  };
+  return rows;
+}
+
+const std::array<DialCombination, 3>& dialCombinations() {
+  static const std::array<DialCombination, 3> c = {{
+      {{2, 1, 3}, "i33_hit"},
+      {{4, 3, 2}, "i34_hit"},
+      {{3, 2, 1}, "i49_hit"},
+  }};
+  return c;
+}
+
+std::vector<engine::ViewRow> viewRows() {
+  std::vector<engine::ViewRow> rows;
+  auto hide = [](engine::ViewRow& r, const std::string& when, std::vector<std::string> paths) {
+    for (auto& p : paths) r.hideWhen.push_back({p, when});
+  };
+  auto taken = [](int k) { return n("obj", k, "_taken"); };
+  auto solved = [](int k) { return n("puzzlesolved", k); };
+  // The ways between main2 and main7 stand once the way there is open.
+  static const std::pair<int, const char*> ways[] = {
+      {4, "puzzlesolved11"}, {5, "puzzlesolved11"}, {6, "i10_hit"}, {7, "i31_hit"}};
+  for (int s = 1; s <= 10; ++s) {
+    engine::ViewRow r;
+    r.label = n("main", s);
+    r.kind = engine::ViewKind::Scene;
+    if (s >= 2 && s <= 7)
+      for (const auto& [to, open] : ways)
+        if (to != s) hide(r, std::string("!") + open, {n("main", to)});
+    switch (s) {
+      case 2:
+        hide(r, solved(6), {"zoom5"});
+        hide(r, taken(1), {"zoom1", "obj1"});
+        hide(r, taken(3), {"zoom3"});
+        hide(r, taken(6), {"zoom7"});
+        hide(r, taken(9), {"zoom65"});
+        hide(r, solved(15), {"zoom12"});
+        hide(r, taken(14), {"zoom20"});
+        hide(r, taken(27), {"zoom37", "obj27"});
+        hide(r, taken(28), {"zoom40", "obj28"});
+        hide(r, solved(39), {"zoom38"});
+        break;
+      case 3:
+        hide(r, taken(2), {"zoom2"});
+        hide(r, taken(4), {"zoom4"});
+        hide(r, taken(5), {"zoom6"});
+        hide(r, taken(7), {"zoom8"});
+        hide(r, taken(8), {"zoom9", "obj8"});
+        hide(r, taken(13), {"zoom21", "obj13"});
+        hide(r, taken(15), {"zoom22", "obj15"});
+        break;
+      case 4:
+        hide(r, taken(17), {"zoom25", "obj17"});
+        hide(r, solved(15), {"zoom13"});
+        hide(r, solved(16), {"zoom15"});
+        hide(r, solved(18), {"zoom17"});
+        hide(r, taken(12), {"zoom19"});
+        hide(r, solved(24), {"zoom23"});
+        hide(r, taken(20), {"zoom28"});
+        hide(r, taken(21), {"zoom31"});
+        hide(r, taken(26), {"zoom36"});
+        break;
+      case 5:
+        hide(r, solved(15), {"zoom14"});
+        hide(r, taken(10), {"zoom16"});
+        hide(r, taken(11), {"zoom18"});
+        hide(r, taken(18), {"zoom26"});
+        hide(r, taken(19), {"zoom66"});
+        hide(r, taken(23), {"zoom32", "obj23"});
+        hide(r, taken(25), {"zoom67"});
+        hide(r, taken(29), {"zoom41", "obj29"});
+        hide(r, taken(34), {"zoom47", "obj34"});
+        hide(r, taken(16), {"zoom24"});
+        break;
+      case 6:
+        hide(r, solved(31), {"zoom30"});
+        hide(r, taken(24), {"zoom33", "obj24"});
+        hide(r, taken(22), {"zoom39"});
+        hide(r, taken(30), {"zoom42", "obj30"});
+        hide(r, taken(32), {"zoom44"});
+        hide(r, taken(33), {"zoom45"});
+        hide(r, taken(36), {"zoom49"});
+        hide(r, "i19_hit", {"door"});
+        break;
+      case 7:
+        hide(r, taken(31), {"zoom43", "obj31"});
+        hide(r, solved(45), {"zoom46"});
+        hide(r, taken(37), {"zoom68"});
+        hide(r, taken(35), {"zoom50"});
+        break;
+      case 9:
+        hide(r, solved(52), {"zoom53"});
+        hide(r, solved(57), {"zoom57"});
+        hide(r, taken(38), {"zoom52"});
+        hide(r, taken(39), {"zoom54"});
+        hide(r, solved(54), {"zoom55"});
+        hide(r, taken(40), {"zoom56"});
+        break;
+      default:
+        break;
+    }
+    rows.push_back(std::move(r));
+  }
+
+  std::map<int, engine::ViewRow> zooms;
+  for (int z = 1; z <= 69; ++z) {
+    engine::ViewRow r;
+    r.label = n("zoom", z);
+    r.kind = engine::ViewKind::Zoom;
+    r.back = sceneOf(r.label);
+    zooms[z] = std::move(r);
+  }
+  // Clue views: seeing one sets its flag; the third of zoom12..zoom14 arms the dials.
+  for (int z : {5, 12, 13, 14, 30, 55}) zooms[z].sets.push_back({solved(z), ""});
+  for (int z : {12, 13, 14})
+    zooms[z].sets.push_back({"puzzlesolved1", "puzzlesolved12&puzzlesolved13&puzzlesolved14"});
+  // Items lying on a close-up.
+  static const std::pair<int, int> lying[] = {{1, 1},   {9, 8},   {21, 13}, {22, 15}, {25, 17},
+                                              {32, 23}, {33, 24}, {37, 27}, {40, 28}, {41, 29},
+                                              {42, 30}, {43, 31}, {47, 34}};
+  for (const auto& [z, item] : lying) zooms[z].pickUps.push_back({n("obj", item), item, taken(item), ""});
+  for (const LockRow& l : lockRows()) {
+    zooms[l.n].hints.push_back({l.hint, l.lock.cluestr + "&!" + l.lock.vstr});
+    zooms[l.n].frames.push_back({"lock1", l.lock.vstr});
+  }
+  for (const TapRow& t : tapRows()) {
+    zooms[t.n].hints.push_back({t.hint, t.seq.clue + "&!" + t.seq.solved});
+    zooms[t.n].frames.push_back({"loadMc", t.seq.solved, engine::atLast(), engine::atFrame(1)});
+  }
+  zooms[15].hints.push_back({"mcHint_08", "puzzlesolved1&!puzzlesolved15"});
+  for (auto& [z, r] : zooms) rows.push_back(std::move(r));
+  return rows;
+}
+
+const std::array<std::array<int, 5>, 5>& islandGrid() {
+  static const std::array<std::array<int, 5>, 5> g = {{
+      {0, 0, 99, 0, 0},
+      {0, 0, 1, 0, 0},
+      {4, 3, 2, 5, 6},
+      {11, 10, 7, 8, 9},
+      {0, 0, 12, 0, 0},
+  }};
+  return g;
+}
+
+const std::array<std::string, 3>& islandRoutes() {
+  static const std::array<std::string, 3> r = {"q1q2q3q4q11q10q3q10q7q8q5q2q7q12",
+                                               "q1q2q5q6q5q2q1q2q3q4q11q10q7q12",
+                                               "q1q2q7q10q3q4q3q2q3q10q11q10q7q12"};
+  return r;
+}
+
+int islandStep(int from, int to) {
+  int fr = -1, fc = -1, tr = -1, tc = -1;
+  const auto& g = islandGrid();
+  for (int r = 0; r < 5; ++r)
+    for (int c = 0; c < 5; ++c) {
+      if (g[size_t(r)][size_t(c)] == from) fr = r, fc = c;
+      if (g[size_t(r)][size_t(c)] == to) tr = r, tc = c;
+    }
+  if (fr < 0 || tr < 0) return 0;
+  const int dr = fr - tr, dc = fc - tc;
+  if ((dr == 0 && dc == 0) || std::abs(dr) > 1 || std::abs(dc) > 1 || (std::abs(dr) == 1 && dc != 0))
+    return 0;
+  if (dr == 0) return dc < 0 ? ISLAND_RIGHT : ISLAND_LEFT;
+  return dr < 0 ? ISLAND_TOP : ISLAND_DOWN;
+}
+
+TurnBoard turnBoard65() {
+  return {{1, 2, 1, 4, 2, 1, 3, 1, 2, 3, 1, 1, 3, 1},
+          {3, 4, 3, 1, 1, 2, 2, 1, 1, 1, 1, 1, 3, 2},
+          {{6, 7, 14}, {3, 5, 7}, {13, 12, 14}, {1, 4, 6}, {2, 5, 9, 11, 12, 10, 8, 4}}};
+}
+
+TurnBoard turnBoard68() {
+  TurnBoard t;
+  t.start = {11, 12, 16, 17, 18, 19, 20, 24, 25, 1, 2, 3, 9, 10, 21, 22, 23, 13, 14, 15, 4, 5, 6, 7, 8};
+  t.goal = {20, 10, 5, 15, 25, 19, 9, 4, 14, 24, 18, 8, 3, 13, 23, 17, 7, 2, 12, 22, 16, 6, 1, 11, 21};
+  auto at = [](int r, int c) { return 5 * r + c + 1; };
+  std::vector<std::vector<int>> down(5), left(5), up(5), right(5);
+  for (int c = 0; c < 5; ++c)
+    for (int r = 0; r < 5; ++r) down[size_t(c)].push_back(at(r, c));  // n1..n5: columns 1..5 down
+  for (int r = 0; r < 5; ++r)
+    for (int c = 4; c >= 0; --c) left[size_t(r)].push_back(at(r, c));  // n6..n10: rows 1..5 left
+  for (int c = 4; c >= 0; --c)
+    for (int r = 4; r >= 0; --r) up[size_t(4 - c)].push_back(at(r, c));  // n11..n15: columns 5..1 up
+  for (int r = 4; r >= 0; --r)
+    for (int c = 0; c < 5; ++c) right[size_t(4 - r)].push_back(at(r, c));  // n16..n20: rows 5..1 right
+  for (auto* set : {&down, &left, &up, &right}) t.groups.insert(t.groups.end(), set->begin(), set->end());
+  return t;
+}
+
+TurnBoard turnBoard69() {
+  return {{2, 3, 4, 1, 5, 1, 2, 3, 4, 5, 4, 3, 1, 5, 2, 4, 5, 1, 3, 2},
+          {1, 1, 4, 4, 5, 1, 1, 4, 4, 5, 5, 3, 3, 2, 2, 5, 3, 3, 2, 2},
+          {{1, 2, 7, 6},
+           {3, 4, 9, 8},
+           {5, 6, 12, 11},
+           {7, 8, 14, 13},
+           {9, 10, 16, 15},
+           {12, 13, 18, 17},
+           {14, 15, 20, 19}}};
+}
+
+TokenData tokenBoard66() {
+  return {{1, 2, 7, 7, 7, 8, 7, 8, 8, 4, 5, 6, 7, 7, 8, 8, 3, 8},
+          {3, 6, 7, 7, 8, 8, 1, 7, 8, 8, 7, 4, 5, 7, 8, 8, 7, 2},
+          {{2, 4},
+           {1, 3},
+           {2, 4, 6},
+           {1, 3, 5},
+           {4, 6, 9},
+           {3, 5, 10},
+           {8, 13},
+           {7, 9, 14},
+           {5, 8, 10, 15},
+           {6, 9, 11, 16},
+           {10, 12, 17},
+           {11, 18},
+           {7, 14},
+           {8, 13, 15},
+           {9, 14, 16},
+           {10, 15, 17},
+           {11, 16, 18},
+           {12, 17}},
+          8};
+}
+
+TokenData tokenBoard67() {
+  return {{3, 4, 1, 5, 2, 5}, {5, 1, 2, 3, 4, 5}, {{2, 3}, {1, 6}, {1, 6}, {6}, {6}, {2, 3, 4, 5}}, 5};
 }
 
 }  // namespace levels::level11

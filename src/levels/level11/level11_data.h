@@ -2,11 +2,14 @@
 // Level 11's content as tables: saved keys, item captions, examined items, the 31 drops and four
 // socket targets, the gated buttons of main6 and the label table. Agamecontainer11 hands them to
 // the engine; the island trap, the dial panel and the boards' own rules are its code.
+#include <array>
 #include <string>
 #include <vector>
 
 #include "engine/agamecontainer.h"
 #include "engine/arms/code_lock.h"
+#include "engine/arms/tap_sequence.h"
+#include "engine/puzzles/board.h"
 #include "engine/views/view_tables.h"
 
 namespace levels::level11 {
@@ -63,5 +66,60 @@ struct LabelRow {
   engine::ViewKind kind;
 };
 std::vector<LabelRow> labelTable();
+
+// Scene each close-up's back button returns to ("" for labels that are no close-up).
+std::string sceneOf(const std::string& closeUp);
+
+// The press-in-order panels of zoom4 and zoom24: one character compared per press, progress in
+// `loadMc` ten frames a right press.
+struct TapRow {
+  int n;
+  engine::arms::TapSequence seq;
+  std::string hint;
+  std::vector<int> removes;
+  std::vector<int> rewards;
+};
+const std::vector<TapRow>& tapRows();
+
+// The dial panel of zoom15: the three settings of dials n1..n3 (four signs each) that light s1..s3,
+// and the flag each finding writes.
+struct DialCombination {
+  std::array<int, 3> frames;
+  const char* flag;
+};
+inline constexpr int DIAL_SIGNS = 4;
+const std::array<DialCombination, 3>& dialCombinations();
+
+// Entry rows of the scenes and close-ups.
+std::vector<engine::ViewRow> viewRows();
+
+// The island trap of main8: the grid (0 no tile, 99 the start cell, k the tile q<k>) and the three
+// routes the button shows, each the tile names stepped on from the start cell.
+inline constexpr int ISLAND_START = 99;
+const std::array<std::array<int, 5>, 5>& islandGrid();
+const std::array<std::string, 3>& islandRoutes();
+// The man's frame for a step: ISLAND_TOP_DIRECTION .. ISLAND_DOWN_DIRECTION.
+inline constexpr int ISLAND_TOP = 1, ISLAND_LEFT = 2, ISLAND_RIGHT = 3, ISLAND_DOWN = 4;
+// The step rule: from the man's cell to tile `to`; 0 when not possible, else the direction. The
+// differences are signed: a step up or to the left is as good as one down or to the right.
+int islandStep(int from, int to);
+
+// The skippable puzzles' boards.
+struct TurnBoard {
+  engine::puzzles::Frames start, goal;
+  std::vector<std::vector<int>> groups;  // button k shifts these places, each picture to the next
+};
+TurnBoard turnBoard65();
+TurnBoard turnBoard68();
+TurnBoard turnBoard69();
+struct TokenData {
+  engine::puzzles::Frames start, goal;
+  engine::puzzles::Links links;
+  int emptyFrame;
+};
+TokenData tokenBoard66();
+TokenData tokenBoard67();
+// The fewest presses each board needs from its start.
+inline constexpr int MOVES_65 = 12, MOVES_67 = 11;
 
 }  // namespace levels::level11
