@@ -9,6 +9,7 @@
 #include "levels/level01/level01_data.h"
 #include "levels/level02/level02_data.h"
 #include "levels/level03/level03_data.h"
+#include "levels/level11/level11_data.h"
 
 namespace levels {
 
@@ -97,6 +98,37 @@ std::vector<CatalogBoard> build() {
     auto d = level03::swapBoard64();
     return pz::SwapBoard(d.start, d.goal);
   }));
+  out.push_back(entry("level11.puz65", "${L}.puz65", true, "level11/puz65.solution.walk", [] {
+    auto d = level11::turnBoard65();
+    return pz::RotationGroups(d.start, d.goal, d.groups);
+  }));
+  out.push_back(entry(
+      "level11.puz66", "${L}.puz66", true, "level11/puz66.solution.walk",
+      [] {
+        auto d = level11::tokenBoard66();
+        return pz::TokenBoard(d.start, d.goal, d.links, d.emptyFrame,
+                              pz::TokenBoard::Options{.keepAfterMove = false});
+      },
+      Search::AnyWay));
+  out.push_back(entry("level11.puz67", "${L}.puz67", true, "level11/puz67.solution.walk", [] {
+    auto d = level11::tokenBoard67();
+    return pz::TokenBoard(d.start, d.goal, d.links, d.emptyFrame,
+                          pz::TokenBoard::Options{.keepAfterMove = false});
+  }));
+  out.push_back(entry(
+      "level11.puz68", "${L}.puz68", true, "level11/puz68.solution.walk",
+      [] {
+        auto d = level11::turnBoard68();
+        return pz::RotationGroups(d.start, d.goal, d.groups);
+      },
+      Search::AnyWay));
+  out.push_back(entry(
+      "level11.puz69", "${L}.puz69", true, "level11/puz69.solution.walk",
+      [] {
+        auto d = level11::turnBoard69();
+        return pz::RotationGroups(d.start, d.goal, d.groups);
+      },
+      Search::AnyWay));
   return out;
 }
 
