@@ -19,19 +19,21 @@ namespace {
 
 template <typename Make>
 CatalogBoard entry(std::string name, std::string clip, bool animated, std::string include, Make make,
-                   Search search = Search::Shortest) {
+                   Search search = Search::Shortest, int weight = 0) {
   CatalogBoard b;
   b.name = std::move(name);
   b.clip = std::move(clip);
   b.animated = animated;
   b.include = std::move(include);
   b.search = search;
-  if (search == Search::ShortestOffline) {
+  if (search == Search::ShortestOffline || search == Search::AnyWayOffline) {
     b.limits.maxStates = 40'000'000;
     b.limits.maxTime = std::chrono::minutes(20);
   }
+  // A board's own weight for its best-first search (the program's --weight still wins).
+  if (weight > 0) b.limits.weight = weight;
   b.solve = [make, search](pz::SolveLimits limits) {
-    if (search == Search::AnyWay) limits.shortest = false;
+    if (search == Search::AnyWay || search == Search::AnyWayOffline) limits.shortest = false;
     return pz::solve(make(), limits);
   };
   b.replay = [make](const std::vector<pz::Press>& presses) {
@@ -109,7 +111,7 @@ std::vector<CatalogBoard> build() {
         return pz::TokenBoard(d.start, d.goal, d.links, d.emptyFrame,
                               pz::TokenBoard::Options{.keepAfterMove = false});
       },
-      Search::AnyWay));
+      Search::AnyWayOffline, 10));
   out.push_back(entry("level11.puz67", "${L}.puz67", true, "level11/puz67.solution.walk", [] {
     auto d = level11::tokenBoard67();
     return pz::TokenBoard(d.start, d.goal, d.links, d.emptyFrame,
@@ -121,7 +123,7 @@ std::vector<CatalogBoard> build() {
         auto d = level11::turnBoard68();
         return pz::RotationGroups(d.start, d.goal, d.groups);
       },
-      Search::AnyWay));
+      Search::AnyWayOffline, 4));
   out.push_back(entry(
       "level11.puz69", "${L}.puz69", true, "level11/puz69.solution.walk",
       [] {

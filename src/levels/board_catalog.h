@@ -14,6 +14,7 @@ enum class Search {
   Shortest,         // the fewest moves, searched again by the tests and compared
   ShortestOffline,  // the fewest moves, too long a search for the tests: they replay the include
   AnyWay,           // beyond an exact search's reach: a way found best first (not the fewest)
+  AnyWayOffline,    // a way found best first, too long a search for the tests: they replay the include
 };
 
 struct CatalogBoard {

@@ -21,6 +21,8 @@ TEST(BoardSolutions, EveryBoardSolvedAndTheFirstLevelsInTheirFewestMoves) {
                                              {"level01.puz69", 27}};
   int checked = 0;
   for (const auto& board : levels::boardCatalog()) {
+    // A board whose best-first search is too long for a test is shown solved by its include below.
+    if (board.search == levels::Search::AnyWayOffline) continue;
     // A board whose exact search is too long for a test is shown solvable by the quick search;
     // its include is held to its fewest moves below.
     engine::puzzles::SolveLimits limits;
@@ -55,6 +57,12 @@ TEST(BoardSolutions, GeneratedIncludesReplayOnTheLevelData) {
     EXPECT_EQ(bad, "") << board.include;
     auto [moves, solved] = board.replay(presses);
     EXPECT_TRUE(solved) << board.include << " no longer solves " << board.name;
+    if (board.search == levels::Search::AnyWayOffline) {
+      // The program's long best-first run: the include solves the board in the moves it states.
+      EXPECT_NE(text.str().find(": " + std::to_string(moves) + " moves, found best first"), std::string::npos)
+          << board.include << " does not state its moves";
+      continue;
+    }
     if (board.search == levels::Search::ShortestOffline) {
       // The program's exact run is replaced by the count it printed, held to the known fewest.
       auto it = offlineFewest.find(board.name);

@@ -7,6 +7,8 @@
 #include <map>
 #include <set>
 
+#include "levels/board_catalog.h"
+
 using namespace levels::level11;
 
 namespace {
@@ -131,6 +133,59 @@ TEST(Level11Data, NinetyFiveLabels) {
     if (r.label == "promopg") {
       EXPECT_EQ(r.kind, engine::ViewKind::Story);
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The step rule of the island: one orthogonal step to a neighbouring cell, the differences signed.
+TEST(Level11Island, StepsGoOneCellUpDownLeftOrRight) {
+  struct Case {
+    int from, to, direction;
+  };
+  const Case cases[] = {
+      {ISLAND_START, 1, ISLAND_TOP},  // away from the start cell, towards a higher row
+      {1, ISLAND_START, ISLAND_DOWN},
+      {2, 3, ISLAND_LEFT},
+      {3, 2, ISLAND_RIGHT},
+      {2, 7, ISLAND_TOP},
+      {7, 2, ISLAND_DOWN},
+      {11, 4, ISLAND_DOWN},
+      {7, 12, ISLAND_TOP},
+      {ISLAND_START, 12, 0},
+      {2, 2, 0},
+      {1, 3, 0},
+      {2, 10, 0},
+      {4, 5, 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(islandStep(c.from, c.to), c.direction) << c.from << " to " << c.to;
+  // Every route is a walk of possible steps from the start cell to the goal tile.
+  for (const auto& route : islandRoutes()) {
+    int at = ISLAND_START, steps = 0;
+    for (size_t i = 1; i < route.size();) {
+      size_t j = route.find('q', i);
+      const int tile = std::stoi(route.substr(i, j == std::string::npos ? std::string::npos : j - i));
+      EXPECT_NE(islandStep(at, tile), 0) << route << " at step " << steps + 1;
+      at = tile;
+      ++steps;
+      i = j == std::string::npos ? route.size() : j + 1;
+    }
+    EXPECT_EQ(steps, 14) << route;
+    EXPECT_EQ(at, 12) << route;
+  }
+}
+
+TEST(Level11Boards, TheChallengeAndRingBoardsNeedTheirFewestMoves) {
+  const std::pair<const char*, int> boards[] = {{"level11.puz65", MOVES_65}, {"level11.puz67", MOVES_67}};
+  for (const auto& [name, fewest] : boards) {
+    const auto* b = levels::catalogBoard(name);
+    ASSERT_NE(b, nullptr) << name;
+    auto s = b->solve({});
+    ASSERT_TRUE(s.found) << name;
+    EXPECT_TRUE(s.shortest) << name;
+    EXPECT_EQ(s.moves(), fewest) << name;
   }
 }
 
