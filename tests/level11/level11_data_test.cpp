@@ -8,6 +8,9 @@
 #include <set>
 
 #include "levels/board_catalog.h"
+#include "levels/level11/agamecontainer11.h"
+#include "platform/package/package_reader.h"
+#include "support/nav_lint.h"
 
 using namespace levels::level11;
 
@@ -187,6 +190,56 @@ TEST(Level11Boards, TheChallengeAndRingBoardsNeedTheirFewestMoves) {
     EXPECT_TRUE(s.shortest) << name;
     EXPECT_EQ(s.moves(), fewest) << name;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Level11Data, TheWaysBetweenViewsAreTheLevelsOwn) {
+  auto r = platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level11/Cryptwork11.pkg");
+  ASSERT_TRUE(r.ok()) << r.error.describe();
+  const auto rows = viewRows();
+  testsupport::NavLevel level;
+  level.package = r.package.get();
+  level.timeline = "Level11";
+  levels::level11::Agamecontainer11 controller;
+  level.options = controller.views().nav.options;
+  level.backOf = [](const std::string& view) { return sceneOf(view); };
+  level.shownWhen = [rows](const std::string& view, const std::string& name) {
+    for (const auto& row : rows) {
+      if (row.label != view) continue;
+      for (const auto& t : row.hideWhen)
+        if (t.path == name) return t.when[0] == '!' ? t.when.substr(1) : "!" + t.when;
+    }
+    return std::string();
+  };
+  // The entrance and the passages lead on at every visit once open; the gates to their puzzles and
+  // back; the island and the ending.
+  level.code = {{"main1", "main2"},   {"zoom11", "main4"},        {"zoom29", "main6"},
+                {"zoom51", "main8"},  {"zoom57", "main9"},        {"main6", "main7", true},
+                {"main8", "main9"},   {"zoom10", "zoom65"},       {"zoom27", "zoom66"},
+                {"zoom35", "zoom67"}, {"zoom48", "zoom68"},       {"zoom65", "zoom10"},
+                {"zoom66", "zoom27"}, {"zoom67", "zoom35"},       {"zoom68", "zoom48"},
+                {"zoom69", "zoom58"}, {"zoom58", "main10", true}, {"main10", "cong", true}};
+  // main2 to main7 lead to each other once open; the island and the last hall back to main7; the
+  // open passage of main6; the last chest's two buttons on main9.
+  std::vector<testsupport::NavEdge> edges = {{"main8", "main7"},
+                                             {"main9", "main7"},
+                                             {"main6", "main7", "m6", 10},
+                                             {"main9", "zoom58", "puz58", 0},
+                                             {"main9", "zoom69", "puz58", 0, "*"}};
+  for (int a = 2; a <= 7; ++a)
+    for (int b = 2; b <= 7; ++b)
+      if (a != b) edges.push_back({"main" + std::to_string(a), "main" + std::to_string(b), "", 0, "*"});
+  for (const auto& row : rows) {
+    if (row.back.empty()) continue;
+    edges.push_back({row.back, row.label, "", 0, "*"});
+    edges.push_back({row.label, row.back});
+  }
+  std::string issues;
+  for (const auto& i : testsupport::lintNavigation(level, edges)) issues += i + "\n";
+  EXPECT_EQ(issues, "");
 }
 
 }  // namespace
