@@ -206,14 +206,7 @@ TEST(Level11Data, TheWaysBetweenViewsAreTheLevelsOwn) {
   levels::level11::Agamecontainer11 controller;
   level.options = controller.views().nav.options;
   level.backOf = [](const std::string& view) { return sceneOf(view); };
-  level.shownWhen = [rows](const std::string& view, const std::string& name) {
-    for (const auto& row : rows) {
-      if (row.label != view) continue;
-      for (const auto& t : row.hideWhen)
-        if (t.path == name) return t.when[0] == '!' ? t.when.substr(1) : "!" + t.when;
-    }
-    return std::string();
-  };
+  level.shownWhen = testsupport::shownWhenByRows(rows);
   // The entrance and the passages lead on at every visit once open; the gates to their puzzles and
   // back; the island and the ending.
   level.code = {{"main1", "main2"},   {"zoom11", "main4"},        {"zoom29", "main6"},
@@ -232,11 +225,7 @@ TEST(Level11Data, TheWaysBetweenViewsAreTheLevelsOwn) {
   for (int a = 2; a <= 7; ++a)
     for (int b = 2; b <= 7; ++b)
       if (a != b) edges.push_back({"main" + std::to_string(a), "main" + std::to_string(b), "", 0, "*"});
-  for (const auto& row : rows) {
-    if (row.back.empty()) continue;
-    edges.push_back({row.back, row.label, "", 0, "*"});
-    edges.push_back({row.label, row.back});
-  }
+  testsupport::addBackEdges(rows, edges);
   std::string issues;
   for (const auto& i : testsupport::lintNavigation(level, edges)) issues += i + "\n";
   EXPECT_EQ(issues, "");
