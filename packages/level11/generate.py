@@ -11,11 +11,11 @@ CAPS = ["", "Stick", "Symbol", "Cluepaper", "Star", "Coin", "Symobl", "Star", "S
         "Binocular", "Symbol", "Symbol", "Symbol", "Symbol", "Cluepaper", "Symbol", "Symbol", "Symbol",
         "Key", "Cluepaper", "Wheel", "Wheel", "Wheel", "Symbol"]
 NITEMS = len(CAPS) - 1
-ICON = {"Stick": "StIconTool", "Symbol": "StIconSymbol", "Symobl": "StIconSymbol",
+ICON = {"Stick": "StIconStick", "Symbol": "StIconSymbol", "Symobl": "StIconSymbol",
         "Cluepaper": "StIconScroll", "Palm Script": "StIconScroll", "Star": "StIconGem",
-        "Coin": "StIconCoin", "Wheel": "StIconWheel", "Anchor": "StIconKey", "Skull": "StIconStone",
-        "Fire stick": "StIconTool", "Key": "StIconKey", "Whood piece": "StIconBelt",
-        "Binocular": "StIconFlask"}
+        "Coin": "StIconCoin", "Wheel": "StIconWheel", "Anchor": "StIconAnchor", "Skull": "StIconSkull",
+        "Fire stick": "StIconStick", "Key": "StIconKey", "Whood piece": "StIconPlank",
+        "Binocular": "StIconBinocular"}
 
 # Close-ups: scene they belong to, what they show.
 ZOOMS = {
@@ -113,7 +113,8 @@ w("# item views and the ending; every label, child, frame count, frame label and
 w("# controller uses. Written by generate.py beside this file: edit that and re-run it.")
 w("package Cryptwork11 level=11 root=LevelTop")
 w("use StRoom StDoorway StDoor StTorch StPillar StNiche StChest StPedestal StPanel StIconCoin StIconScroll "
-  "StIconSymbol StIconGem StIconWheel StIconBelt StIconStone StIconKey StIconTool StIconFlask")
+  "StIconSymbol StIconGem StIconWheel StIconKey StIconStick StIconPlank StIconAnchor StIconBinocular "
+  "StIconSkull")
 w()
 for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=520 ms=80",
           "slide tone=300 ms=200", "bgloop tone=224 ms=2000 volume=0.3", "voice11 tone=250 ms=3000 volume=0.5"]:

@@ -44,11 +44,6 @@ Agamecontainer11::Agamecontainer11() : Agamecontainer(levelOptions()) {
 
 Agamecontainer11::~Agamecontainer11() = default;
 
-void Agamecontainer11::resets() {
-  Agamecontainer::resets();
-  sharedobj.setCount(TRAP_FAILURES_KEY, 0);
-}
-
 void Agamecontainer11::sharedfun() {
   Agamecontainer::sharedfun();
   // The failures are text; a damaged count reads as none.

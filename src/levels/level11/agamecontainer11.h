@@ -29,7 +29,6 @@ class Agamecontainer11 : public engine::Agamecontainer {
   int islandCell() const { return manCell_; }
 
  protected:
-  void resets() override;
   void sharedfun() override;
 
  private:
