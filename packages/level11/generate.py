@@ -65,8 +65,6 @@ COPIES = {2: [3, 7, 10, 11, 20, 38], 3: [2, 4, 6, 8], 4: [15, 17, 19, 23, 28, 29
           5: [16, 18, 24, 26, 27, 35], 6: [39, 44, 45, 49], 7: [46, 48, 50, 51], 9: [52, 53, 54, 56, 57]}
 # Items lying on the scenes, by the close-up that gives them.
 SCENE_OBJ = {2: [1, 27, 28], 3: [8, 13, 15], 4: [17], 5: [23, 29, 34], 6: [24, 30], 7: [31]}
-ROOMS = {1: "Temple gate", 2: "Hall of stars", 3: "Store room", 4: "Wheel hall", 5: "Anchor hall",
-         6: "Wood hall", 7: "Chest room", 8: "Island lake", 9: "Last hall", 10: "The way out"}
 # Ways between the scenes: once opened, main2 to main7 lead to each other.
 WAYS = {2: "hall of stars", 3: "store room", 4: "wheel hall", 5: "anchor hall", 6: "wood hall",
         7: "chest room"}
@@ -496,23 +494,21 @@ def spot(i, name, what):
     x, y = cell(i)
     sym, k = look(what)
     w(f"    place {name} {sym} x={x} y={y + 3} sx={k} sy={k}")
-    w(f"    text _ x={x + 74} y={y + 18} w=64 h=20 size=8 colour=#F4E6C0 noinput \"{what}\"")
     return x, y
 
 
 for s in range(1, 11):
     w(f"  frame main{s}")
-    w(f"    text _ x=250 y=20 w=300 h=24 size=14 align=center colour=#F4E6C0 noinput \"{ROOMS[s]}\"")
     if 2 <= s <= 7:
         others = [t for t in WAYS if t != s]
         for i, t in enumerate(others):
-            w(f"    button main{t} x={10 + 116 * i} y=424 w=110 h=48 label=\"{WAYS[t]}\" size=10 {BTN}")
+            w(f"    button main{t} x={10 + 116 * i} y=380 w=110 h=40 label=\"{WAYS[t]}\" size=10 {BTN}")
     if s == 1:
         w("    place bt1 Entrance x=320 y=140")
         continue
     if s == 8:
         w("    place island_trap Island x=60 y=60")
-        w(f"    button main7 x=10 y=424 w=110 h=48 label=\"{WAYS[7]}\" size=10 {BTN}")
+        w(f"    button main7 x=10 y=380 w=110 h=40 label=\"{WAYS[7]}\" size=10 {BTN}")
         w("    place tskip1 LangButton x=620 y=430")
         w("    place txt LifePanel x=270 y=150 hidden")
         continue
@@ -533,17 +529,15 @@ for s in range(1, 11):
         i, (x, y) = where[z]
         w(f"    place obj{f} Item frame={f} stop x={x + 3} y={y + 3} sx=0.9 sy=0.9 noinput")
     if s == 6:
-        w("    place mn6 Board6 x=20 y=300")
-        w("    place m6 Passage x=560 y=230")
-        w("    place door Door6 x=555 y=225")
-        w("    place mcHint_36 Hint x=240 y=310")
+        w("    place mn6 Board6 x=20 y=290")
+        w("    place m6 Passage x=590 y=170")
+        w("    place door Door6 x=585 y=165")
+        w("    place mcHint_36 Hint x=240 y=305")
     if s == 9:
-        w(f"    button main7 x=10 y=424 w=110 h=48 label=\"{WAYS[7]}\" size=10 {BTN}")
-        w("    place puz58 Chest58 x=500 y=300")
+        w(f"    button main7 x=10 y=380 w=110 h=40 label=\"{WAYS[7]}\" size=10 {BTN}")
+        w("    place puz58 Chest58 x=400 y=250")
 for z in range(1, 70):
     w(f"  frame zoom{z}")
-    if z not in SKIPS:
-        w(f"    text _ x=250 y=50 w=300 h=24 size=14 align=center colour=#F4E6C0 noinput \"{ZOOMS[z][1]}\"")
     w(f"    button downbtn2 x=20 y=420 w=70 h=48 label=\"Back\" size=12 {BTN}")
     if z in HINTS:
         w(f"    place mcHint_{HINTS[z]:02d} Hint x=660 y=420")
