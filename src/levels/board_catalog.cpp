@@ -17,6 +17,7 @@
 #include "levels/level07/level07_data.h"
 #include "levels/level08/level08_data.h"
 #include "levels/level09/level09_data.h"
+#include "levels/level11/level11_data.h"
 
 namespace levels {
 
@@ -26,19 +27,21 @@ namespace {
 
 template <typename Make>
 CatalogBoard entry(std::string name, std::string clip, bool animated, std::string include, Make make,
-                   Search search = Search::Shortest) {
+                   Search search = Search::Shortest, int weight = 0) {
   CatalogBoard b;
   b.name = std::move(name);
   b.clip = std::move(clip);
   b.animated = animated;
   b.include = std::move(include);
   b.search = search;
-  if (search == Search::ShortestOffline) {
+  if (search == Search::ShortestOffline || search == Search::AnyWayOffline) {
     b.limits.maxStates = 40'000'000;
     b.limits.maxTime = std::chrono::minutes(20);
   }
+  // A board's own weight for its best-first search (the program's --weight still wins).
+  if (weight > 0) b.limits.weight = weight;
   b.solve = [make, search](pz::SolveLimits limits) {
-    if (search == Search::AnyWay) limits.shortest = false;
+    if (search == Search::AnyWay || search == Search::AnyWayOffline) limits.shortest = false;
     return pz::solve(make(), limits);
   };
   b.replay = [make](const std::vector<pz::Press>& presses) {
@@ -365,6 +368,37 @@ std::vector<CatalogBoard> build() {
   out.back().solve = [board64](const pz::SolveLimits& limits) {
     return pz::solveInStages(board64(), level07::stages64(), limits);
   };
+  out.push_back(entry("level11.puz65", "${L}.puz65", true, "level11/puz65.solution.walk", [] {
+    auto d = level11::turnBoard65();
+    return pz::RotationGroups(d.start, d.goal, d.groups);
+  }));
+  out.push_back(entry(
+      "level11.puz66", "${L}.puz66", true, "level11/puz66.solution.walk",
+      [] {
+        auto d = level11::tokenBoard66();
+        return pz::TokenBoard(d.start, d.goal, d.links, d.emptyFrame,
+                              pz::TokenBoard::Options{.keepAfterMove = false});
+      },
+      Search::AnyWayOffline, 10));
+  out.push_back(entry("level11.puz67", "${L}.puz67", true, "level11/puz67.solution.walk", [] {
+    auto d = level11::tokenBoard67();
+    return pz::TokenBoard(d.start, d.goal, d.links, d.emptyFrame,
+                          pz::TokenBoard::Options{.keepAfterMove = false});
+  }));
+  out.push_back(entry(
+      "level11.puz68", "${L}.puz68", true, "level11/puz68.solution.walk",
+      [] {
+        auto d = level11::turnBoard68();
+        return pz::RotationGroups(d.start, d.goal, d.groups);
+      },
+      Search::AnyWayOffline, 4));
+  out.push_back(entry(
+      "level11.puz69", "${L}.puz69", true, "level11/puz69.solution.walk",
+      [] {
+        auto d = level11::turnBoard69();
+        return pz::RotationGroups(d.start, d.goal, d.groups);
+      },
+      Search::AnyWay));
   return out;
 }
 

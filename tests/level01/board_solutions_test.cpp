@@ -34,6 +34,22 @@ class BoardSolution : public ::testing::TestWithParam<std::string> {};
 TEST_P(BoardSolution, SolvedAndItsIncludeReplaysOnTheLevelData) {
   const auto* board = levels::catalogBoard(GetParam());
   ASSERT_NE(board, nullptr);
+  if (board->search == levels::Search::AnyWayOffline) {
+    // A best-first search too long for a test: the include solves the board in the moves it states.
+    std::ifstream in(std::string(VELLORAN_SOURCE_DIR) + "/tests/walkthroughs/" + board->include);
+    ASSERT_TRUE(in) << board->include << " is missing: velloran-solve " << board->name
+                    << " --write tests/walkthroughs";
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string bad;
+    auto [included, solved] = board->replay(levels::catalogPresses(*board, text.str(), &bad));
+    EXPECT_EQ(bad, "") << board->include;
+    EXPECT_TRUE(solved) << board->include << " no longer solves " << board->name;
+    EXPECT_NE(text.str().find(": " + std::to_string(included) + " moves, found best first"),
+              std::string::npos)
+        << board->include << " does not state its moves";
+    return;
+  }
   // A board whose exact search is too long for a test is shown solvable by the quick search; its
   // include is held to its stated fewest moves below. The board's own bounds (a search for any
   // way names its weight there).
