@@ -9,6 +9,7 @@
 #include "levels/level01/level01_data.h"
 #include "levels/level02/level02_data.h"
 #include "levels/level03/level03_data.h"
+#include "levels/level10/level10_data.h"
 
 namespace levels {
 
@@ -86,6 +87,29 @@ std::vector<CatalogBoard> build() {
   }));
   out.push_back(entry("level03.puz64", "${L}.puz64", true, "level03/puz64.solution.walk", [] {
     auto d = level03::swapBoard64();
+    return pz::SwapBoard(d.start, d.goal);
+  }));
+  out.push_back(entry("level10.puzz61", "${L}.puzz61", true, "level10/puzz61.solution.walk", [] {
+    auto d = level10::slideBoard61();
+    return pz::SlidingTiles(d.start, d.goal, d.links, d.emptyFrame);
+  }));
+  out.push_back(entry("level10.puzz62", "${L}.puzz62", false, "level10/puzz62.solution.walk", [] {
+    auto d = level10::ballBoard62();
+    pz::DirectionBoard::Options o;
+    o.passes = {{1, 2, 3, 4, 5}};
+    o.freezeOnGoal = true;
+    return pz::DirectionBoard(d.start, d.goal, d.steps, d.emptyFrame, o);
+  }));
+  out.push_back(entry("level10.puzz63", "${L}.puzz63", true, "level10/puzz63.solution.walk", [] {
+    auto d = level10::swapBoard63();
+    return pz::SwapBoard(d.start, d.goal, d.links, pz::SwapBoard::Options{.unlinkedSelects = false, .sameDrops = false});
+  }));
+  out.push_back(entry("level10.puzz64", "${L}.puzz64", true, "level10/puzz64.solution.walk", [] {
+    auto d = level10::turnBoard64();
+    return pz::RotationGroups(d.start, d.goal, d.groups);
+  }));
+  out.push_back(entry("level10.puzz73", "${L}.puzz73", true, "level10/puzz73.solution.walk", [] {
+    auto d = level10::swapBoard73();
     return pz::SwapBoard(d.start, d.goal);
   }));
   return out;

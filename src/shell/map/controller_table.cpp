@@ -4,6 +4,7 @@
 #include "levels/level02/agamecontainer2.h"
 #include "levels/level03/agamecontainer3.h"
 #include "levels/level04/agamecontainer4.h"
+#include "levels/level10/agamecontainer10.h"
 #include "levels/level20/agamecontainer20.h"
 #include "shell/map/placeholder_level.h"
 
@@ -30,7 +31,7 @@ ControllerTable defaultControllerTable() {
   t[7] = placeholder<7>();
   t[8] = placeholder<8>();
   t[9] = placeholder<9>();
-  t[10] = placeholder<10>();
+  t[10] = [] { return std::make_unique<levels::level10::Agamecontainer10>(); };
   t[11] = placeholder<11>();
   t[12] = placeholder<12>();
   t[13] = placeholder<13>();
@@ -50,7 +51,7 @@ ControllerTable defaultControllerTable() {
 }
 
 bool isPlaceholderLevel(int level) {
-  return level >= 5 && level <= 25 && level != 20;
+  return level >= 5 && level <= 25 && level != 10 && level != 20;
 }
 
 }  // namespace shell
