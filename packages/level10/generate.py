@@ -286,15 +286,13 @@ rows62 = """1 0 2 7 0|2 0 0 8 1|3 0 4 10 0|4 0 0 12 3|5 0 6 17 0|6 0 7 0 5|7 1 0
 for r in rows62.replace("\n", "").split("|"):
     v = [int(t) for t in r.split()]
     ARR1[v[0]] = v[1:]
-w(f"symbol Puz62 frames=2 autoplay=no {SKIP_PANEL}")
+w("symbol Puz62 frames=2 autoplay=no shape=rect w=500 h=300 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3")
 for c in range(1, 62):
     x, y = 14 + 40 * ((c - 1) % 8), 8 + 31 * ((c - 1) // 8)
     w(f"  place q{c} Ball6 x={x} y={y} sx=0.8 sy=0.8 span=1..1")
-w(f"symbol Arrows autoplay=no")
-for d, (x, y, l) in enumerate([(50, 0, "up"), (100, 50, "right"), (50, 100, "down"), (0, 50, "left")]):
-    w(f"  button n{d + 1} x={x} y={y} w=46 h=46 label=\"{l}\" size=11 {BTN}")
-w(f"symbol Lamps autoplay=no")
-w("  place s1..s5 Lamp x=0 y=0 dx=24")
+for d, (x, y, l) in enumerate([(400, 10, "up"), (450, 60, "right"), (400, 110, "down"), (350, 60, "left")]):
+    w(f"  button n{d + 1} x={x} y={y} w=46 h=46 label=\"{l}\" size=11 span=1..1 {BTN}")
+w("  place s1..s5 Lamp x=350 y=200 dx=24 span=1..1")
 w(f"symbol Puz63 frames=2 autoplay=no {SKIP_PANEL}")
 pos63 = [(40, 40), (250, 40), (145, 110), (40, 180), (250, 180)]
 for i, (x, y) in enumerate(pos63):
@@ -489,13 +487,10 @@ for z in range(1, 74):
     if z in (30, 31):
         w("    place _ StPillar x=360 y=120 noinput")
     if z in SKIPS:
-        w(f"    place puzz{z} Puz{z} x=150 y=60")
+        w(f"    place puzz{z} Puz{z} x={40 if z == 62 else 150} y={50 if z == 62 else 60}")
         w("    place skip_btn LangButton x=560 y=80")
         w(f"    button reset_btn x=575 y=130 w=90 h=36 label=\"Reset\" size=12 {BTN}")
         w(f"    place mcVideo_0{SKIPS[z]} Video x=570 y=180")
-        if z == 62:
-            w("    place arrows Arrows x=520 y=270")
-            w("    place lamps Lamps x=180 y=330")
         if z in (62, 63):
             w("    place challenge_mc Offer x=200 y=150 overlaps")
             w("    place time_pnl TimePanel x=330 y=14 overlaps")

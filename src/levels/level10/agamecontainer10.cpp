@@ -98,7 +98,6 @@ void Agamecontainer10::buildTables() {
   row.timedSolved = "puzzlesolved62";
   row.moveSolved = "puzzlesolved63";
   row.moveVideo = "mcVideo_04";
-  row.offerUnlocksInput = true;
   challenges().setRow(row);
 }
 
@@ -337,6 +336,9 @@ void Agamecontainer10::buildLabels() {
     labels_.push_back(r.label);
     if (r.label == "main4") r.handler = [this] { main4Handler(); };
     if (r.label == "main8") r.handler = [this] { main8Handler(); };
+    // The puzzles' close-ups are reached from gates that lock input on the way: arriving unlocks it.
+    for (const char* z : {"zoom61", "zoom64", "zoom73"})
+      if (r.label == z) r.handler = [this] { enabletrue(); };
     for (int room = 1; room <= 13; ++room)
       if (r.label == roomLabel(room)) r.handler = [this, room] { roomHandler(room); };
   }
