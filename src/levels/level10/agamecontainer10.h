@@ -26,9 +26,10 @@ class Agamecontainer10 : public engine::Agamecontainer {
   // Every label the level's table answers (the engine's screens aside).
   std::vector<std::string> tableLabels() const { return labels_; }
 
-  // Cave 2 as it stands: its stone check and the figure's fall run.
-  bool cave2Checking() const { return check2_ != 0; }
-  bool cave2Falling() const { return fall2_ != 0; }
+  // Cave 2 as it stands: its stone check and the figure's fall run. Both are scoped to main8's
+  // view: leaving it ends them.
+  bool cave2Checking() { return check2_ != 0 && timeline().currentLabel() == "main8"; }
+  bool cave2Falling() { return fall2_ != 0 && timeline().currentLabel() == "main8"; }
   int cave2Presses() const { return cveCount_; }
   int cave1Presses() const { return countcave_; }
 
