@@ -9,11 +9,20 @@
 
 namespace levels {
 
+// How a board's walkthrough solution is found, and so what its tests can check.
+enum class Search {
+  Shortest,         // the fewest moves, searched again by the tests and compared
+  ShortestOffline,  // the fewest moves, too long a search for the tests: they replay the include
+  AnyWay,           // beyond an exact search's reach: a way found best first (not the fewest)
+};
+
 struct CatalogBoard {
   std::string name;     // "level01.puz65"
   std::string clip;     // the puzzle clip's walkthrough path, "${L}.puz65"
   bool animated;        // moves play for a while: each press is followed by "settle"
   std::string include;  // the generated include under tests/walkthroughs ("" none)
+  Search search = Search::Shortest;
+  engine::puzzles::SolveLimits limits;  // the program's bounds for this board
   std::function<engine::puzzles::Solution(const engine::puzzles::SolveLimits&)> solve;
   // Plays presses on a fresh board of the data: the moves it counted, and whether it ended solved
   // (and was not solved before the last press).

@@ -114,4 +114,24 @@ TEST(Solver, BoundedSearchSaysWhyItStopped) {
   EXPECT_EQ(bad, "wait 100");
 }
 
+// Where the exact search runs out, the best-first search still finds a way (not proven the
+// fewest), and its presses solve the board.
+TEST(Solver, BestFirstFindsAWayBeyondTheExactSearch) {
+  const RotationGroups board(BLOCK_START, BLOCK_GOAL, BLOCK_GROUPS);
+  SolveLimits small;
+  small.maxStates = 20000;
+  auto exact = solve(board, small);
+  ASSERT_FALSE(exact.found);
+  EXPECT_EQ(exact.why, "out of states");
+  small.shortest = false;
+  auto any = solve(board, small);
+  ASSERT_TRUE(any.found) << any.why;
+  EXPECT_FALSE(any.shortest);
+  EXPECT_GE(any.moves(), 13);
+  RotationGroups live = board;
+  for (const auto& p : any.presses) pressBoard(live, p);
+  EXPECT_TRUE(live.solved());
+  EXPECT_EQ(live.moves(), any.moves());
+}
+
 }  // namespace

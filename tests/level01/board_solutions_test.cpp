@@ -21,12 +21,16 @@ TEST(BoardSolutions, EveryBoardSolvedAndTheFirstLevelsInTheirFewestMoves) {
                                              {"level01.puz69", 27}};
   int checked = 0;
   for (const auto& board : levels::boardCatalog()) {
-    auto s = board.solve({});
+    // A board whose exact search is too long for a test is shown solvable by the quick search;
+    // its include is held to its fewest moves below.
+    engine::puzzles::SolveLimits limits;
+    limits.shortest = board.search != levels::Search::ShortestOffline;
+    auto s = board.solve(limits);
     ASSERT_TRUE(s.found) << board.name << ": " << s.why;
     auto [moves, solved] = board.replay(s.presses);
     EXPECT_TRUE(solved) << board.name;
     EXPECT_EQ(moves, s.moves()) << board.name;
-    if (auto it = fewest.find(board.name); it != fewest.end()) {
+    if (auto it = fewest.find(board.name); it != fewest.end() && board.search == levels::Search::Shortest) {
       EXPECT_EQ(s.moves(), it->second) << board.name;
       ++checked;
     }
@@ -35,6 +39,8 @@ TEST(BoardSolutions, EveryBoardSolvedAndTheFirstLevelsInTheirFewestMoves) {
 }
 
 TEST(BoardSolutions, GeneratedIncludesReplayOnTheLevelData) {
+  // The fewest moves of the boards whose exact search only the program runs.
+  const std::map<std::string, int> offlineFewest = {};
   int includes = 0;
   for (const auto& board : levels::boardCatalog()) {
     if (board.include.empty()) continue;
@@ -49,6 +55,16 @@ TEST(BoardSolutions, GeneratedIncludesReplayOnTheLevelData) {
     EXPECT_EQ(bad, "") << board.include;
     auto [moves, solved] = board.replay(presses);
     EXPECT_TRUE(solved) << board.include << " no longer solves " << board.name;
+    if (board.search == levels::Search::ShortestOffline) {
+      // The program's exact run is replaced by the count it printed, held to the known fewest.
+      auto it = offlineFewest.find(board.name);
+      ASSERT_NE(it, offlineFewest.end()) << board.name << " needs its fewest moves stated here";
+      EXPECT_EQ(moves, it->second) << board.include << " is not a shortest solution any more";
+      EXPECT_NE(text.str().find(": " + std::to_string(moves) + " moves, the fewest there are."),
+                std::string::npos)
+          << board.include << " was not written by an exact search";
+      continue;
+    }
     auto s = board.solve({});
     ASSERT_TRUE(s.found) << board.name;
     EXPECT_EQ(moves, s.moves()) << board.include << " is not a shortest solution any more";

@@ -60,6 +60,7 @@ class DirectionBoard : public Board {
   // The step table's cell from `cell` in `direction`, 0 for none (whether free or not).
   int stepFrom(int cell, int direction) const;
   int emptyFrame() const { return emptyFrame_; }
+  const Options& options() const { return options_; }
   bool everyToken() const { return !options_.passes.empty(); }
   void reset(bool clearMoves = false) override;
   void setFrames(const Frames& frames) override;

@@ -1,10 +1,10 @@
 #include "engine/puzzles/solver.h"
 
 #include <algorithm>
-#include <deque>
+#include <cstdint>
 #include <queue>
 #include <sstream>
-#include <unordered_map>
+#include <tuple>
 
 #include "engine/puzzles/cycling_buttons.h"
 #include "engine/puzzles/direction_board.h"
@@ -20,31 +20,80 @@ namespace engine::puzzles {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+constexpr uint32_t NONE = UINT32_MAX;
 
-std::string keyOf(const Frames& f) {
-  std::string k;
-  k.reserve(f.size() * 2);
-  for (int v : f) {
-    k.push_back(char(v & 0xFF));
-    k.push_back(char((v >> 8) & 0xFF));
+// Every arrangement seen, packed side by side (two bytes a place), with its parent and depth, and
+// an open-addressed index over them: about a tenth of the memory of a map of vectors, which is
+// what lets the longer boards be searched at all.
+class Store {
+ public:
+  explicit Store(size_t width) : width_(width), probe_(width) { slots_.assign(1024, NONE); }
+
+  size_t size() const { return parent_.size(); }
+  uint32_t find(const Frames& f) {
+    pack(f, probe_.data());
+    size_t at = slotOf(probe_.data());
+    return slots_[at];
   }
-  return k;
-}
+  // Adds f (known to be new) and returns its index.
+  uint32_t add(const Frames& f, uint32_t parent, int depth) {
+    if ((size() + 1) * 10 > slots_.size() * 7) grow();
+    uint32_t i = uint32_t(size());
+    cells_.resize(cells_.size() + width_);
+    pack(f, &cells_[size_t(i) * width_]);
+    parent_.push_back(parent);
+    depth_.push_back(uint16_t(std::min(depth, 0xFFFF)));
+    slots_[slotOf(&cells_[size_t(i) * width_])] = i;
+    return i;
+  }
+  Frames frames(uint32_t i) const {
+    Frames f(width_);
+    for (size_t k = 0; k < width_; ++k) f[k] = int(int16_t(cells_[size_t(i) * width_ + k]));
+    return f;
+  }
+  uint32_t parent(uint32_t i) const { return parent_[i]; }
+  int depth(uint32_t i) const { return depth_[i]; }
+  void reparent(uint32_t i, uint32_t parent, int depth) {
+    parent_[i] = parent;
+    depth_[i] = uint16_t(std::min(depth, 0xFFFF));
+  }
+  // The arrangements from the root (excluded) to i.
+  std::vector<Frames> pathTo(uint32_t i) const {
+    std::vector<Frames> out;
+    for (; i != NONE && parent_[i] != NONE; i = parent_[i]) out.push_back(frames(i));
+    std::reverse(out.begin(), out.end());
+    return out;
+  }
 
-struct Node {
-  std::string parent;
-  Frames frames;
-  int depth;
+ private:
+  void pack(const Frames& f, uint16_t* out) const {
+    for (size_t k = 0; k < width_; ++k) out[k] = uint16_t(int16_t(f[k]));
+  }
+  size_t hashOf(const uint16_t* c) const {
+    uint64_t h = 1469598103934665603ull;
+    for (size_t k = 0; k < width_; ++k) h = (h ^ c[k]) * 1099511628211ull;
+    return size_t(h ^ (h >> 29));
+  }
+  // The slot holding c, or the empty slot where it would go.
+  size_t slotOf(const uint16_t* c) const {
+    size_t mask = slots_.size() - 1;
+    for (size_t at = hashOf(c) & mask;; at = (at + 1) & mask) {
+      uint32_t i = slots_[at];
+      if (i == NONE || std::equal(c, c + width_, &cells_[size_t(i) * width_])) return at;
+    }
+  }
+  void grow() {
+    slots_.assign(slots_.size() * 2, NONE);
+    for (uint32_t i = 0; i < size(); ++i) slots_[slotOf(&cells_[size_t(i) * width_])] = i;
+  }
+
+  size_t width_;
+  std::vector<uint16_t> cells_;
+  std::vector<uint16_t> probe_;
+  std::vector<uint32_t> parent_;
+  std::vector<uint16_t> depth_;
+  std::vector<uint32_t> slots_;
 };
-using Seen = std::unordered_map<std::string, Node>;
-
-std::vector<Frames> pathTo(const Seen& seen, std::string key) {
-  std::vector<Frames> out;
-  for (auto it = seen.find(key); it != seen.end() && it->second.depth > 0; it = seen.find(it->second.parent))
-    out.push_back(it->second.frames);
-  std::reverse(out.begin(), out.end());
-  return out;
-}
 
 struct Budget {
   const SolveLimits& limits;
@@ -59,111 +108,119 @@ struct Budget {
   }
 };
 
+void finish(Solution& s, size_t states, const Budget& budget) {
+  s.states = states;
+  if (!s.found) s.why = budget.why.empty() ? "no way to the goal" : budget.why;
+}
+
 Solution breadthFirst(const Board& board, const SearchSpec& spec, Budget& budget) {
   Solution s;
-  Seen seen;
-  seen[keyOf(board.start())] = {"", board.start(), 0};
-  std::deque<std::string> queue{keyOf(board.start())};
   if (board.meetsGoal(board.start())) return s.found = true, s;
-  while (!queue.empty()) {
-    std::string key = std::move(queue.front());
-    queue.pop_front();
-    const Node here = seen[key];
-    std::string hit;
-    spec.next(here.frames, [&](const Frames& f) {
-      if (!hit.empty()) return;
-      std::string k = keyOf(f);
-      if (seen.count(k)) return;
-      seen[k] = {key, f, here.depth + 1};
+  Store seen(board.start().size());
+  seen.add(board.start(), NONE, 0);
+  uint32_t hit = NONE;
+  for (uint32_t next = 0; next < seen.size() && hit == NONE; ++next) {
+    const Frames here = seen.frames(next);
+    spec.next(here, [&](const Frames& f) {
+      if (hit != NONE || seen.find(f) != NONE) return;
+      uint32_t k = seen.add(f, next, seen.depth(next) + 1);
       if (board.meetsGoal(f)) hit = k;
-      queue.push_back(std::move(k));
     });
-    if (!hit.empty()) {
-      s.found = true;
-      s.path = pathTo(seen, hit);
-      break;
-    }
-    if (budget.out(seen.size())) break;
+    if (hit == NONE && budget.out(seen.size())) break;
   }
-  s.states = seen.size();
-  if (!s.found) s.why = budget.why.empty() ? "no way to the goal" : budget.why;
+  if (hit != NONE) {
+    s.found = true;
+    s.path = seen.pathTo(hit);
+  }
+  finish(s, seen.size(), budget);
   return s;
 }
 
-// Layer by layer from both ends, always growing the smaller side.
+// Layer by layer from both ends, always growing the smaller side. Each store holds its layers in
+// the order they were found, so a layer is a range of indices.
 Solution bothEnds(const Board& board, const SearchSpec& spec, Budget& budget) {
   Solution s;
-  Seen side[2];
-  std::vector<Frames> layer[2] = {{board.start()}, {board.goal()}};
-  side[0][keyOf(board.start())] = {"", board.start(), 0};
-  side[1][keyOf(board.goal())] = {"", board.goal(), 0};
   if (board.start() == board.goal()) return s.found = true, s;
-  while (!layer[0].empty() && !layer[1].empty()) {
-    int a = layer[0].size() <= layer[1].size() ? 0 : 1;
+  const size_t width = board.start().size();
+  Store side[2] = {Store(width), Store(width)};
+  side[0].add(board.start(), NONE, 0);
+  side[1].add(board.goal(), NONE, 0);
+  uint32_t from[2] = {0, 0}, to[2] = {1, 1};  // the current layer of each side
+  uint32_t meet[2] = {NONE, NONE};
+  while (from[0] < to[0] && from[1] < to[1]) {
+    int a = to[0] - from[0] <= to[1] - from[1] ? 0 : 1;
     const Expand& step = a == 0 ? spec.next : spec.prev;
-    std::vector<Frames> grown;
-    std::string meet;
-    for (const auto& f : layer[a]) {
-      std::string from = keyOf(f);
-      int depth = side[a][from].depth;
-      step(f, [&](const Frames& g) {
-        if (!meet.empty()) return;
-        std::string k = keyOf(g);
-        if (side[a].count(k)) return;
-        side[a][k] = {from, g, depth + 1};
-        if (side[1 - a].count(k)) meet = k;
-        grown.push_back(g);
+    for (uint32_t i = from[a]; i < to[a] && meet[a] == NONE; ++i) {
+      step(side[a].frames(i), [&](const Frames& g) {
+        if (meet[a] != NONE || side[a].find(g) != NONE) return;
+        uint32_t k = side[a].add(g, i, side[a].depth(i) + 1);
+        if (uint32_t other = side[1 - a].find(g); other != NONE) meet[a] = k, meet[1 - a] = other;
       });
-      if (!meet.empty()) break;
     }
-    if (!meet.empty()) {
+    if (meet[a] != NONE) {
       s.found = true;
-      s.path = pathTo(side[0], meet);
+      s.path = side[0].pathTo(meet[0]);
       // The goal side's chain, walked from the meeting point toward the goal.
-      for (auto it = side[1].find(meet); it != side[1].end() && it->second.depth > 0;) {
-        it = side[1].find(it->second.parent);
-        if (it != side[1].end()) s.path.push_back(it->second.frames);
-      }
+      for (uint32_t i = side[1].parent(meet[1]); i != NONE; i = side[1].parent(i))
+        s.path.push_back(side[1].frames(i));
       break;
     }
-    layer[a] = std::move(grown);
+    from[a] = to[a];
+    to[a] = uint32_t(side[a].size());
     if (budget.out(side[0].size() + side[1].size())) break;
   }
-  s.states = side[0].size() + side[1].size();
-  if (!s.found) s.why = budget.why.empty() ? "no way to the goal" : budget.why;
+  finish(s, side[0].size() + side[1].size(), budget);
   return s;
 }
 
-// A* with the bound; among equal estimates the deeper arrangement goes first.
-Solution bounded(const Board& board, const SearchSpec& spec, Budget& budget) {
+// Best first by depth plus `weight` times the estimate; among equal values the deeper arrangement
+// goes first. With an admissible estimate and weight 1 this is A* and the path is a shortest one.
+Solution bestFirst(const Board& board, const SearchSpec& spec,
+                   const std::function<int(const Frames&)>& estimate, int weight, Budget& budget) {
   Solution s;
-  Seen seen;
-  using Entry = std::tuple<int, int, std::string>;  // estimate, -depth, key
+  Store seen(board.start().size());
+  using Entry = std::tuple<int, int, uint32_t>;  // value, -depth, index
   std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
-  seen[keyOf(board.start())] = {"", board.start(), 0};
-  open.push({spec.bound(board.start()), 0, keyOf(board.start())});
+  open.push({weight * estimate(board.start()), 0, seen.add(board.start(), NONE, 0)});
   while (!open.empty()) {
-    auto [est, negDepth, key] = open.top();
+    auto [value, negDepth, at] = open.top();
     open.pop();
-    const Node here = seen[key];
-    if (-negDepth != here.depth) continue;  // a shorter way was found since
-    if (board.meetsGoal(here.frames)) {
+    if (-negDepth != seen.depth(at)) continue;  // a shorter way was found since
+    const Frames here = seen.frames(at);
+    if (board.meetsGoal(here)) {
       s.found = true;
-      s.path = pathTo(seen, key);
+      s.path = seen.pathTo(at);
       break;
     }
-    spec.next(here.frames, [&, &from = key](const Frames& f) {
-      std::string k = keyOf(f);
-      auto it = seen.find(k);
-      if (it != seen.end() && it->second.depth <= here.depth + 1) return;
-      seen[k] = {from, f, here.depth + 1};
-      open.push({here.depth + 1 + spec.bound(f), -(here.depth + 1), k});
+    const int depth = seen.depth(at) + 1;
+    spec.next(here, [&](const Frames& f) {
+      uint32_t k = seen.find(f);
+      if (k == NONE)
+        k = seen.add(f, at, depth);
+      else if (seen.depth(k) <= depth)
+        return;
+      else
+        seen.reparent(k, at, depth);
+      open.push({depth + weight * estimate(f), -depth, k});
     });
     if (budget.out(seen.size())) break;
   }
-  s.states = seen.size();
-  if (!s.found) s.why = budget.why.empty() ? "no way to the goal" : budget.why;
+  finish(s, seen.size(), budget);
   return s;
+}
+
+// The places that differ from the nearest goal table: not a bound (one move may mend several),
+// but a good guide toward the goal.
+std::function<int(const Frames&)> mismatches(const Board& board) {
+  return [&board](const Frames& f) {
+    if (board.meetsGoal(f)) return 0;
+    auto count = [&f](const Frames& g) {
+      int n = 0;
+      for (size_t i = 0; i < g.size() && i < f.size(); ++i) n += g[i] != 0 && g[i] != f[i];
+      return n;
+    };
+    return std::max(count(board.goal()), 1);
+  };
 }
 
 // The presses that take a copy of the board along the found arrangements: for each move, the
@@ -209,11 +266,17 @@ void pressThrough(const B& board, Solution& s, int cells, int buttons) {
 }
 
 // Successors by acting on a copy of the board set to the arrangement.
+// `idle` names moves known to change nothing on an arrangement, so they are not tried.
 template <typename B>
-Expand byPresses(const B& board, std::vector<std::vector<Press>> moves) {
-  return [board, moves](const Frames& f, const std::function<void(const Frames&)>& emit) {
+Expand byPresses(const B& board, std::vector<std::vector<Press>> moves,
+                 std::function<bool(const Frames&, const std::vector<Press>&)> idle = {}) {
+  return [board, moves, idle](const Frames& f, const std::function<void(const Frames&)>& emit) {
+    // Assigning into one copy reuses its storage: a fresh copy per move is what made long
+    // searches slow.
+    B b = board;
     for (const auto& m : moves) {
-      B b = board;
+      if (idle && idle(f, m)) continue;
+      b = board;
       b.setFrames(f);
       for (const auto& p : m) pressBoard(b, p);
       if (b.frames() != f) emit(b.frames());
@@ -223,7 +286,12 @@ Expand byPresses(const B& board, std::vector<std::vector<Press>> moves) {
 
 Solution run(const Board& board, const SearchSpec& spec, const SolveLimits& limits) {
   Budget budget{limits, Clock::now(), {}};
-  if (spec.bound) return bounded(board, spec, budget);
+  if (!limits.shortest) {
+    auto s = bestFirst(board, spec, spec.bound ? spec.bound : mismatches(board), limits.weight, budget);
+    s.shortest = false;
+    return s;
+  }
+  if (spec.bound) return bestFirst(board, spec, spec.bound, 1, budget);
   if (spec.prev && board.singleGoal()) return bothEnds(board, spec, budget);
   return breadthFirst(board, spec, budget);
 }
@@ -366,7 +434,13 @@ Solution solve(const DirectionBoard& b, const SolveLimits& limits) {
       for (int d = 1; d <= dirs; ++d) moves.push_back({{false, c}, {true, d}});
   }
   SearchSpec spec;
-  spec.next = byPresses(b, moves);
+  // Picking an empty cell selects nothing, so the direction after it moves nothing (a step rule
+  // may move tokens all the same).
+  const int empty = b.emptyFrame();
+  const bool stepRule = bool(b.options().step);
+  spec.next = byPresses(b, moves, [empty, stepRule](const Frames& f, const std::vector<Press>& m) {
+    return !stepRule && !m.front().button && f[size_t(m.front().k - 1)] == empty;
+  });
   return solveWith(b, spec, limits, b.everyToken() ? 0 : b.places(), dirs);
 }
 

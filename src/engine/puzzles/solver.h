@@ -1,8 +1,8 @@
 #pragma once
 // Shortest solutions of kit boards: a search over arrangements (breadth-first, from both ends
 // when the board has one exact goal and its moves can be undone, or A* with a lower bound),
-// bounded in states and time; then the presses that play the found moves on the board itself,
-// printed as walkthrough lines.
+// bounded in states and time, or on request any solution found best first; then the presses that play the
+// found moves on the board itself, printed as walkthrough lines.
 #include <chrono>
 #include <functional>
 #include <string>
@@ -24,6 +24,10 @@ class DragBoard;
 struct SolveLimits {
   size_t maxStates = 4'000'000;
   std::chrono::milliseconds maxTime{60'000};
+  // False: any solution, found best first toward the goal (the estimate times `weight`), for
+  // boards whose shortest solution lies beyond an exact search's reach.
+  bool shortest = true;
+  int weight = 3;
 };
 
 // A press as the board's view takes it: on a cell, or on a button (group, direction); with `to`,
@@ -40,6 +44,7 @@ struct Solution {
   std::vector<Frames> path;    // the arrangement after each move
   std::vector<Press> presses;  // the presses that play those moves from the start
   size_t states = 0;           // arrangements looked at
+  bool shortest = true;        // proven the fewest moves (false: a found way, maybe longer)
   std::string why;             // when not found: out of states, out of time, no way
 
   int moves() const { return int(path.size()); }
