@@ -102,13 +102,23 @@ std::vector<CatalogBoard> build() {
     auto d = level10::slideBoard61();
     return pz::SlidingTiles(d.start, d.goal, d.links, d.emptyFrame);
   }));
-  out.push_back(entry("level10.puzz62", "${L}.puzz62", false, "level10/puzz62.solution.walk", [] {
-    auto d = level10::ballBoard62();
-    pz::DirectionBoard::Options o;
-    o.passes = {{1, 2, 3, 4, 5}};
-    o.freezeOnGoal = true;
-    return pz::DirectionBoard(d.start, d.goal, d.steps, d.emptyFrame, o);
-  }));
+  {
+    // An exact search runs out of 25 million arrangements and the timed challenge counts no
+    // moves: a way found best first, the estimate weighed six times.
+    auto b = entry("level10.puzz62", "${L}.puzz62", false, "level10/puzz62.solution.walk", [] {
+      auto d = level10::ballBoard62();
+      pz::DirectionBoard::Options o;
+      o.passes = {{1, 2, 3, 4, 5}};
+      o.freezeOnGoal = true;
+      return pz::DirectionBoard(d.start, d.goal, d.steps, d.emptyFrame, o);
+    }, Search::AnyWay);
+    b.limits.weight = 6;
+    b.solve = [solve = b.solve](pz::SolveLimits limits) {
+      limits.weight = 6;
+      return solve(limits);
+    };
+    out.push_back(std::move(b));
+  }
   out.push_back(entry("level10.puzz63", "${L}.puzz63", true, "level10/puzz63.solution.walk", [] {
     auto d = level10::swapBoard63();
     return pz::SwapBoard(d.start, d.goal, d.links, pz::SwapBoard::Options{.unlinkedSelects = false, .sameDrops = false});
@@ -120,7 +130,7 @@ std::vector<CatalogBoard> build() {
   out.push_back(entry("level10.puzz73", "${L}.puzz73", true, "level10/puzz73.solution.walk", [] {
     auto d = level10::swapBoard73();
     return pz::SwapBoard(d.start, d.goal);
-  }));
+  }, Search::ShortestOffline));
   return out;
 }
 

@@ -40,7 +40,7 @@ TEST(BoardSolutions, EveryBoardSolvedAndTheFirstLevelsInTheirFewestMoves) {
 
 TEST(BoardSolutions, GeneratedIncludesReplayOnTheLevelData) {
   // The fewest moves of the boards whose exact search only the program runs.
-  const std::map<std::string, int> offlineFewest = {};
+  const std::map<std::string, int> offlineFewest = {{"level10.puzz73", 9}};
   int includes = 0;
   for (const auto& board : levels::boardCatalog()) {
     if (board.include.empty()) continue;

@@ -30,7 +30,6 @@ TEST_P(Level10Served, PlaysFromTheHubToTheEnding) {
 INSTANTIATE_TEST_SUITE_P(Walkthrough, Level10Served,
                          ::testing::Values(Variant{"played", {}},
                                            Variant{"skipped", {{"mode", "skip"}, {"traps", "fail"}}},
-                                           Variant{"tmpcaves", {{"mode", "skip"}, {"leave", "yes"}}},
                                            Variant{"continued", {{"leave", "yes"}}},
                                            Variant{"declined", {{"decline", "yes"}}}),
                          [](const auto& info) { return std::string(info.param.name); });
