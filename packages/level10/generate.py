@@ -19,8 +19,8 @@ ICON = {"Knife": "StIconTool", "Bresh": "StIconTool", "GoldCoin": "StIconCoin", 
 
 # Close-ups by scene, with what each shows.
 ZOOMS = {
-    1: (1, "knife"), 2: (1, "sealed crack"), 3: (1, "dusty carving"), 4: (3, "eight-wheel lock"),
-    5: (2, "dusty tablet"), 6: (1, "lock box"), 7: (2, "wall code"), 8: (1, "lock box"),
+    1: (1, "knife"), 2: (1, "crack"), 3: (1, "carving"), 4: (3, "big lock"),
+    5: (2, "tablet"), 6: (1, "lock box"), 7: (2, "wall code"), 8: (1, "lock box"),
     9: (2, "symbol"), 10: (3, "symbol"), 11: (3, "symbol"), 12: (1, "symbol"), 13: (1, "lock chest"),
     14: (3, "wall code"), 15: (2, "lock box"), 16: (2, "iron plate"), 17: (1, "plate slot"),
     18: (3, "lock box"), 19: (1, "coin"), 20: (2, "coin"), 21: (1, "wood piece"), 22: (2, "wood piece"),
@@ -33,7 +33,7 @@ ZOOMS = {
     48: (6, "wall code"), 49: (6, "lock box"), 50: (6, "wheel"), 51: (6, "wheel"), 52: (6, "wheel"),
     53: (6, "wheel"), 54: (6, "wheel"), 55: (6, "wheel axles"), 56: (6, "wall code"),
     57: (6, "button pad"), 58: (7, "chest"), 59: (7, "wall code"), 60: (7, "jaw"), 61: (0, "slide tiles"),
-    62: (5, "ball board"), 63: (7, "swap stones"), 64: (7, "turning blocks"), 65: (7, "lock chest"),
+    62: (5, "ball board"), 63: (7, "swap stones"), 64: (7, "blocks"), 65: (7, "lock chest"),
     66: (7, "lock box"), 67: (7, "symbol slot"), 68: (9, "piece"), 69: (9, "piece"), 70: (9, "piece"),
     71: (9, "piece"), 72: (9, "piece slots"), 73: (9, "swap tiles"),
 }
@@ -116,7 +116,7 @@ w("# 73 close-ups and nine item views; every label, child, frame count, frame la
 w("# level's controller uses. Written by generate.py beside this file: edit that and re-run it.")
 w("package Cryptwork10 level=10 root=LevelTop")
 w("use StRoom StDoorway StTorch StPillar StIconCoin StIconScroll StIconSymbol StIconGem StIconWheel "
-  "StIconBelt StIconStone StIconKey StIconTool StIconFlask")
+  "StIconBelt StIconStone StIconKey StIconTool StIconFlask StChest StNiche StPedestal StPanel")
 w()
 for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=520 ms=80",
           "slide tone=300 ms=200", "bgloop tone=220 ms=2000 volume=0.3"]:
@@ -379,7 +379,7 @@ for k, n in enumerate(EXITS, start=1):
     # The way on is drawn as the others: the room's hint shows which it is.
     w("  place m1 Walk x=330 y=300")
     w("  place m2 Walk x=330 y=300 hidden")
-    w(f"  place ghint RoomHint{k} x=20 y=20")
+    w(f"  place ghint RoomHint{k} x=20 y=60")
     if k == 1:
         w("  place tskip1 LangButton x=540 y=320")
 w()
@@ -417,9 +417,26 @@ w("    text txtCoins x=630 y=14 w=60 colour=#F0CC60 bold")
 w("  frame game")
 
 
+# What each hot-spot shows, from the style: the object its close-up opens, scaled into its cell.
+def look(what):
+    if any(k in what for k in ("lock", "chest")):
+        return "StChest", 0.6
+    if any(k in what for k in ("crack", "ground", "cupboard", "urn", "jaw")):
+        return "StNiche", 0.46
+    if what in ("knife", "coin", "wood piece", "iron plate", "hammer", "wheel", "piece", "statue"):
+        return "StPedestal", 0.5
+    return "StPanel", 0.42
+
+
+def cell(i):
+    return 16 + 142 * (i % 5), 56 + 64 * (i // 5)
+
+
 def spot(i, name, what):
-    x, y = 16 + 142 * (i % 5), 40 + 64 * (i // 5)
-    w(f"    button {name} x={x} y={y} w=130 h=56 fillalpha=0.35 fill=#2B2116 label=\"{what}\" size=11 line=#C9A04A linewidth=1")
+    x, y = cell(i)
+    sym, k = look(what)
+    w(f"    place {name} {sym} x={x} y={y + 3} sx={k} sy={k}")
+    w(f"    text _ x={x + 74} y={y + 18} w=64 h=20 size=8 colour=#F4E6C0 noinput \"{what}\"")
     return x, y
 
 
@@ -428,11 +445,11 @@ for s in range(1, 23):
     w(f"  frame {label}")
     if s >= 10:
         k = s - 9
-        w(f"    text _ x=250 y=20 w=300 h=24 size=14 align=center colour=#F4E6C0 noinput \"Maze room {k}\"")
+        w(f"    text _ x=250 y=60 w=300 h=24 size=14 align=center colour=#F4E6C0 noinput \"Maze room {k}\"")
         w(f"    place bg{k} Room{k} x=0 y=0")
         w("    place txt LifePanel x=230 y=150 hidden")
         continue
-    w(f"    text _ x=250 y=8 w=300 h=24 size=14 align=center colour=#F4E6C0 noinput \"{ROOMS[s]}\"")
+    w(f"    text _ x=300 y=392 w=200 h=24 size=14 align=center colour=#F4E6C0 noinput \"{ROOMS[s]}\"")
     for i, nw in enumerate(NAV[s]):
         name, what = nw.split(":")
         w(f"    button {name} x={20 + 140 * i} y=420 w=130 h=48 label=\"{what}\" size=11 {BTN}")
@@ -455,16 +472,16 @@ for s in range(1, 23):
     nxt = len(spots)
     for z in COPIES.get(s, []):
         if z in OWN_CELL:
-            x, y = 16 + 142 * (nxt % 5), 40 + 64 * (nxt // 5)
+            x, y = cell(nxt)
             nxt += 1
             w(f"    place puzz{z} Puz{z}Copy x={x} y={y} sx=0.433 sy=0.254")
         else:
             i, (x, y) = where[z]
-            w(f"    place puzz{z} Puz{z}Copy x={x + 4} y={y + 4} sx=0.12 sy=0.1 noinput")
+            w(f"    place puzz{z} Puz{z}Copy x={x + 74} y={y + 40} sx=0.2 sy=0.06 noinput")
     for f in SCENE_OBJ.get(s, []):
         z = [k for k, v in LYING.items() if v == f][0]
         i, (x, y) = where[z]
-        w(f"    place obj{f} Item frame={f} stop x={x + 80} y={y + 6} sx=0.9 sy=0.9 noinput")
+        w(f"    place obj{f} Item frame={f} stop x={x + 3} y={y + 3} sx=0.9 sy=0.9 noinput")
     if s == 1:
         w("    place main1_mc Door x=560 y=290")
     if s == 5:
@@ -476,7 +493,8 @@ for s in range(1, 23):
         w(f"    button main10 x=300 y=420 w=130 h=48 label=\"into the maze\" size=11 {BTN}")
 for z in range(1, 74):
     w(f"  frame zoom{z}")
-    w(f"    text _ x=250 y=8 w=300 h=24 size=14 align=center colour=#F4E6C0 noinput \"{ZOOMS[z][1]}\"")
+    if z not in SKIPS:
+        w(f"    text _ x=250 y=50 w=300 h=24 size=14 align=center colour=#F4E6C0 noinput \"{ZOOMS[z][1]}\"")
     w(f"    button downbtn2 x=20 y=420 w=70 h=48 label=\"Back\" size=12 {BTN}")
     if z in HINTS:
         w(f"    place mcHint_{HINTS[z]:02d} Hint x=660 y=420")

@@ -1,5 +1,8 @@
 #include "levels/board_catalog.h"
 
+#include <algorithm>
+#include <chrono>
+
 #include "engine/puzzles/cycling_buttons.h"
 #include "engine/puzzles/direction_board.h"
 #include "engine/puzzles/rotation_groups.h"
@@ -104,33 +107,34 @@ std::vector<CatalogBoard> build() {
   }));
   {
     // An exact search runs out of 25 million arrangements and the timed challenge counts no
-    // moves: a way found best first, the estimate weighed six times.
-    auto b = entry("level10.puzz62", "${L}.puzz62", false, "level10/puzz62.solution.walk", [] {
-      auto d = level10::ballBoard62();
-      pz::DirectionBoard::Options o;
-      o.passes = {{1, 2, 3, 4, 5}};
-      o.freezeOnGoal = true;
-      return pz::DirectionBoard(d.start, d.goal, d.steps, d.emptyFrame, o);
-    }, Search::AnyWay);
+    // moves: a way found best first, the estimate weighed six times; the search takes its time.
+    auto b = entry(
+        "level10.puzz62", "${L}.puzz62", false, "level10/puzz62.solution.walk",
+        [] { return level10::makeBallBoard62(); }, Search::AnyWay);
     b.limits.weight = 6;
+    b.limits.maxTime = std::chrono::minutes(5);
     b.solve = [solve = b.solve](pz::SolveLimits limits) {
       limits.weight = 6;
+      limits.maxTime = std::max(limits.maxTime, std::chrono::milliseconds(std::chrono::minutes(5)));
       return solve(limits);
     };
     out.push_back(std::move(b));
   }
   out.push_back(entry("level10.puzz63", "${L}.puzz63", true, "level10/puzz63.solution.walk", [] {
     auto d = level10::swapBoard63();
-    return pz::SwapBoard(d.start, d.goal, d.links, pz::SwapBoard::Options{.unlinkedSelects = false, .sameDrops = false});
+    return pz::SwapBoard(d.start, d.goal, d.links, level10::SWAP_OPTIONS_63);
   }));
   out.push_back(entry("level10.puzz64", "${L}.puzz64", true, "level10/puzz64.solution.walk", [] {
     auto d = level10::turnBoard64();
     return pz::RotationGroups(d.start, d.goal, d.groups);
   }));
-  out.push_back(entry("level10.puzz73", "${L}.puzz73", true, "level10/puzz73.solution.walk", [] {
-    auto d = level10::swapBoard73();
-    return pz::SwapBoard(d.start, d.goal);
-  }, Search::ShortestOffline));
+  out.push_back(entry(
+      "level10.puzz73", "${L}.puzz73", true, "level10/puzz73.solution.walk",
+      [] {
+        auto d = level10::swapBoard73();
+        return pz::SwapBoard(d.start, d.goal);
+      },
+      Search::ShortestOffline));
   return out;
 }
 

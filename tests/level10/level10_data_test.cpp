@@ -69,7 +69,8 @@ TEST(Level10Data, TheKnobsTurnTheirBlocksByTheRule) {
 
 // Plays presses on a tap table by its rule; the number of the press that failed (0 for none) and
 // whether the answer was completed.
-std::pair<int, bool> tapPresses(const engine::arms::TapSequence& seq, const std::vector<std::string>& presses) {
+std::pair<int, bool> tapPresses(const engine::arms::TapSequence& seq,
+                                const std::vector<std::string>& presses) {
   std::string entry;
   std::vector<std::string> pressed;
   for (size_t i = 0; i < presses.size(); ++i) {
@@ -143,26 +144,40 @@ TEST(Level10Data, TheWaysBetweenViewsAreTheLevelsOwn) {
   // The caves pass on by code at every visit; the maze moves from room to room, back to room 1 and
   // to the ending; the gates send the player to their puzzles and the puzzles back; the box's
   // redirect to zoom61 happens once, the scroll of iner8 leads into the maze.
-  level.code = {{"main4", "main5"},  {"main8", "main9"},   {"zoom29", "main1"},  {"zoom43", "main5"},
-                {"zoom47", "main6"}, {"zoom49", "main6"},  {"zoom55", "main6"},  {"zoom57", "main6"},
-                {"zoom67", "main7"}, {"zoom37", "zoom62"}, {"zoom62", "zoom37"}, {"zoom63", "zoom58"},
+  level.code = {{"main4", "main5"},   {"main8", "main9"},   {"zoom29", "main1"},  {"zoom43", "main5"},
+                {"zoom47", "main6"},  {"zoom49", "main6"},  {"zoom55", "main6"},  {"zoom57", "main6"},
+                {"zoom67", "main7"},  {"zoom37", "zoom62"}, {"zoom62", "zoom37"}, {"zoom63", "zoom58"},
                 {"zoom64", "zoom60"}, {"zoom72", "zoom73"}, {"zoom73", "zoom72"}, {"iner2", "zoom61", true},
-                {"zoom61", "iner2"}, {"iner8", "main10"}, {"main22", "cong"}};
+                {"zoom61", "iner2"},  {"iner8", "main10"},  {"main22", "cong"}};
   for (int room = 1; room <= 12; ++room) level.code.push_back({roomLabel(room), roomLabel(room + 1)});
   for (int room = 2; room <= 13; ++room) level.code.push_back({roomLabel(room), "main10"});
   level.code.push_back({"main10", "cong"});
   // Scenes: main1 to main3 both ways; the door into the first cave; back from the caves and the
   // halls behind them; the gated ways on.
-  std::vector<testsupport::NavEdge> edges = {
-      {"main1", "main2"}, {"main1", "main3"}, {"main2", "main1"}, {"main2", "main3"},
-      {"main3", "main1"}, {"main3", "main2"}, {"main4", "main1"}, {"main5", "main1"},
-      {"main6", "main5"}, {"main7", "main6"}, {"main8", "main7"}, {"main9", "main7"},
-      {"main1", "main4", "main1_mc", 20, "*"}, {"main5", "main6", "", 0, "stone"},
-      {"main6", "main7", "main6_mc", 25, "*"}, {"main7", "main8", "puzz67", 10, "*"},
-      {"main9", "main10", "", 0, "obj_taken42"}, {"main7", "zoom63"}, {"main7", "zoom64"},
-      {"iner2", "zoom61", "in2_mc", 10, "*"}, {"main5", "zoom37", "puzz37", 0, "*"},
-      {"main7", "zoom58", "puzz58", 0, "*"},  {"main7", "zoom60", "puzz60", 0, "*"},
-      {"main9", "zoom72", "puzz72", 0, "*"}};
+  std::vector<testsupport::NavEdge> edges = {{"main1", "main2"},
+                                             {"main1", "main3"},
+                                             {"main2", "main1"},
+                                             {"main2", "main3"},
+                                             {"main3", "main1"},
+                                             {"main3", "main2"},
+                                             {"main4", "main1"},
+                                             {"main5", "main1"},
+                                             {"main6", "main5"},
+                                             {"main7", "main6"},
+                                             {"main8", "main7"},
+                                             {"main9", "main7"},
+                                             {"main1", "main4", "main1_mc", 20, "*"},
+                                             {"main5", "main6", "", 0, "stone"},
+                                             {"main6", "main7", "main6_mc", 25, "*"},
+                                             {"main7", "main8", "puzz67", 10, "*"},
+                                             {"main9", "main10", "", 0, "obj_taken42"},
+                                             {"main7", "zoom63"},
+                                             {"main7", "zoom64"},
+                                             {"iner2", "zoom61", "in2_mc", 10, "*"},
+                                             {"main5", "zoom37", "puzz37", 0, "*"},
+                                             {"main7", "zoom58", "puzz58", 0, "*"},
+                                             {"main7", "zoom60", "puzz60", 0, "*"},
+                                             {"main9", "zoom72", "puzz72", 0, "*"}};
   for (const auto& row : rows) {
     if (row.back.empty()) continue;
     edges.push_back({row.back, row.label, "", 0, "*"});

@@ -76,7 +76,9 @@ TEST_F(Level10Play, CaveTwoStartsAgainOnEachVisitWithItsFailuresKept) {
   EXPECT_EQ(level()->cave2Presses(), 0);
   EXPECT_TRUE(level()->cave2Checking());
   // Four failures kept: the skip is there at once and passes to main9.
-  ASSERT_TRUE(run("expect game1.gameMc.tskip1 visible yes\ntap game1.gameMc.tskip1\nwait 200\nexpect game1.gameMc label main9"));
+  ASSERT_TRUE(
+      run("expect game1.gameMc.tskip1 visible yes\ntap game1.gameMc.tskip1\nwait 200\nexpect game1.gameMc "
+          "label main9"));
   EXPECT_FALSE(level()->cave2Checking());
 }
 
@@ -98,7 +100,8 @@ TEST_F(Level10Play, TheMazeCountsWrongWaysFromAnyRoomAndResumesInTheRoomLeft) {
   ASSERT_TRUE(run("expect game1.gameMc.bg1.tskip1 visible yes"));
   // Room 2 takes presses while its figure walks: a wrong way then wins over the walk.
   go("main11");
-  ASSERT_TRUE(run("tap game1.gameMc.bg2.a5\ntap game1.gameMc.bg2.a1\nwait 1000\nexpect game1.gameMc label main10"));
+  ASSERT_TRUE(
+      run("tap game1.gameMc.bg2.a5\ntap game1.gameMc.bg2.a1\nwait 1000\nexpect game1.gameMc label main10"));
   // Left in room 9, play resumes there with the panel hidden.
   go("main18");
   ASSERT_TRUE(leaveAndContinue());

@@ -77,7 +77,8 @@ platform::DisplayPtr Agamecontainer10::need(const std::string& name) {
 platform::ClipPtr Agamecontainer10::needClip(const std::string& name) {
   auto obj = need(name);
   auto clip = asClipPtr(obj);
-  if (obj && !clip) platform::log::warn("level10: " + name + " on " + timeline().currentLabel() + " is no clip");
+  if (obj && !clip)
+    platform::log::warn("level10: " + name + " on " + timeline().currentLabel() + " is no clip");
   return clip;
 }
 
@@ -245,8 +246,8 @@ void Agamecontainer10::buildClips() {
   {
     PuzzleClip p;
     p.view = "main6";
-    static const char* const when[6] = {"puzzlesolved49", "puzzlesolved57", "puzzlesolved47", "i28_hit1",
-                                        "i43_hit", ""};
+    static const char* const when[6] = {"puzzlesolved49", "puzzlesolved57", "puzzlesolved47",
+                                        "i28_hit1",       "i43_hit",        ""};
     for (int k = 1; k <= 6; ++k)
       p.steps[num("a", k)] = [this, k](Step& step) {
         step.clip.stop();
@@ -262,8 +263,11 @@ void Agamecontainer10::buildSkippables() {
     int k, n, video;
     const char* gate;
   };
-  static const Row rows[] = {{1, 61, 2, "iner2"}, {2, 62, 3, "zoom37"}, {3, 63, 4, "zoom58"},
-                             {4, 64, 5, "zoom60"}, {5, 73, 1, "zoom72"}};
+  static const Row rows[] = {{1, 61, 2, "iner2"},
+                             {2, 62, 3, "zoom37"},
+                             {3, 63, 4, "zoom58"},
+                             {4, 64, 5, "zoom60"},
+                             {5, 73, 1, "zoom72"}};
   for (const Row& r : rows) {
     engine::arms::SkippablePuzzle p;
     p.k = r.k;
@@ -534,7 +538,8 @@ void Agamecontainer10::fun1cv() {
     if (hit && !platform::hitTestObject(*hit, *man)) {
       startFall();
       const int visit = visit2_, attempt = attempt2_;
-      later(k == 1 ? 200 : 400, "", [this, visit, attempt](platform::DisplayObject&) { cveReset(visit, attempt); });
+      later(k == 1 ? 200 : 400, "",
+            [this, visit, attempt](platform::DisplayObject&) { cveReset(visit, attempt); });
     }
     return;
   }
@@ -687,13 +692,8 @@ void Agamecontainer10::setup61(platform::Clip& clip) {
 }
 
 void Agamecontainer10::setup62(platform::Clip& clip) {
-  auto d = ballBoard62();
   view62_.reset();
-  engine::puzzles::DirectionBoard::Options o;
-  // Every ball moves on each press, in order, and a ball on its goal stays there.
-  o.passes = {{1, 2, 3, 4, 5}};
-  o.freezeOnGoal = true;
-  board62_.emplace(d.start, d.goal, d.steps, d.emptyFrame, o);
+  board62_.emplace(makeBallBoard62());
   engine::puzzles::BoardStyle style;
   style.seconds = 0;
   style.event = "press";
@@ -725,9 +725,7 @@ void Agamecontainer10::lamps62() {
 void Agamecontainer10::setup63(platform::Clip& clip) {
   auto d = swapBoard63();
   view63_.reset();
-  // A pick without a shared edge cancels both and counts nothing; a second press keeps the pick.
-  board63_.emplace(d.start, d.goal, d.links,
-                   engine::puzzles::SwapBoard::Options{.unlinkedSelects = false, .sameDrops = false});
+  board63_.emplace(d.start, d.goal, d.links, SWAP_OPTIONS_63);
   engine::puzzles::BoardStyle style;
   style.seconds = 0.25;
   style.selectGlow = engine::puzzles::glowOf(0xFFFFFF, 1, 12, 2);

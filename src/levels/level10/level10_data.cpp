@@ -28,13 +28,14 @@ std::string solved(int k) {
 
 const std::vector<std::string>& strInventoryObject() {
   static const std::vector<std::string> captions = {
-      "",          "Knife",       "Bresh",       "GoldCoin",    "WoodPiece",   "GoldCoin",    "Scroll",
-      "PuzzlePiece", "IronPlate", "PuzzlePiece", "GoldCoin",    "GoldCoin",    "WoodPiece",   "WoodPiece",
-      "PuzzlePiece", "Shovel",    "Box",         "Key",         "GoldCoin",    "PuzzlePiece", "Scroll",
-      "PuzzlePiece", "PuzzlePiece", "Symbol",    "Scroll",      "Symbol",      "Symbol",      "Scroll",
-      "Wheel",       "Wheel",     "Wheel",       "Wheel",       "Wheel",       "Box ",        "Scroll",
-      "Teeth",       "Teeth",     "Symbol",      "PuzzlePiece", "PuzzlePiece", "PuzzlePiece", "PuzzlePiece",
-      "Scroll ",     "Hammer",
+      "",          "Knife",       "Bresh",       "GoldCoin",    "WoodPiece",   "GoldCoin",
+      "Scroll",    "PuzzlePiece", "IronPlate",   "PuzzlePiece", "GoldCoin",    "GoldCoin",
+      "WoodPiece", "WoodPiece",   "PuzzlePiece", "Shovel",      "Box",         "Key",
+      "GoldCoin",  "PuzzlePiece", "Scroll",      "PuzzlePiece", "PuzzlePiece", "Symbol",
+      "Scroll",    "Symbol",      "Symbol",      "Scroll",      "Wheel",       "Wheel",
+      "Wheel",     "Wheel",       "Wheel",       "Box ",        "Scroll",      "Teeth",
+      "Teeth",     "Symbol",      "PuzzlePiece", "PuzzlePiece", "PuzzlePiece", "PuzzlePiece",
+      "Scroll ",   "Hammer",
   };
   return captions;
 }
@@ -212,9 +213,9 @@ const std::vector<int>& clueViews() {
 }
 
 const std::vector<std::pair<int, int>>& lyingItems() {
-  static const std::vector<std::pair<int, int>> v = {{1, 1},   {16, 8},  {19, 10}, {20, 11}, {21, 12}, {22, 13},
-                                                      {46, 43}, {50, 28}, {51, 29}, {52, 30}, {53, 31}, {54, 32},
-                                                      {68, 38}, {69, 39}, {70, 40}, {71, 41}};
+  static const std::vector<std::pair<int, int>> v = {
+      {1, 1},   {16, 8},  {19, 10}, {20, 11}, {21, 12}, {22, 13}, {46, 43}, {50, 28},
+      {51, 29}, {52, 30}, {53, 31}, {54, 32}, {68, 38}, {69, 39}, {70, 40}, {71, 41}};
   return v;
 }
 
@@ -321,7 +322,8 @@ std::vector<engine::ViewRow> viewRows() {
   for (int z : {9, 10, 11, 12})
     zooms[z].sets.push_back({"open1", "puzzlesolved9&puzzlesolved10&puzzlesolved11&puzzlesolved12"});
   zooms[14].sets.push_back({"open2", "puzzlesolved14&puzzlesolvedin1"});
-  for (const auto& [z, item] : lyingItems()) zooms[z].pickUps.push_back({num("obj", item), item, taken(item), ""});
+  for (const auto& [z, item] : lyingItems())
+    zooms[z].pickUps.push_back({num("obj", item), item, taken(item), ""});
   for (const LockRow& l : lockRows()) {
     if (l.view != zoom(l.n)) continue;
     zooms[l.n].hints.push_back({l.hint, l.lock.cluestr + "&!" + l.lock.vstr});
@@ -333,8 +335,9 @@ std::vector<engine::ViewRow> viewRows() {
   }
   // Receptacles' hints stand until their clip has played.
   static const std::vector<std::tuple<int, const char*, const char*>> dropHints = {
-      {2, "mcHint_01", "i1_hit"}, {3, "mcHint_02", "i2_hit"},   {5, "mcHint_04", "i2_hit1"},
-      {17, "mcHint_30", "i8_hit"}, {26, "mcHint_11", "i15_hit"}, {58, "mcHint_22", "puzzlesolved63&!obj_taken33"}};
+      {2, "mcHint_01", "i1_hit"},   {3, "mcHint_02", "i2_hit"},
+      {5, "mcHint_04", "i2_hit1"},  {17, "mcHint_30", "i8_hit"},
+      {26, "mcHint_11", "i15_hit"}, {58, "mcHint_22", "puzzlesolved63&!obj_taken33"}};
   for (const auto& [z, hint, flag] : dropHints)
     zooms[z].hints.push_back({hint, z == 58 ? std::string(flag) : "!" + std::string(flag)});
   for (auto& [z, r] : zooms) rows.push_back(std::move(r));
@@ -369,16 +372,16 @@ SlideBoard slideBoard61() {
 
 BallBoard ballBoard62() {
   static const int arr1[61][4] = {
-      {0, 2, 7, 0},     {0, 0, 8, 1},   {0, 4, 10, 0},  {0, 0, 12, 3},   {0, 6, 17, 0},  {0, 7, 0, 5},
-      {1, 0, 0, 6},     {2, 9, 18, 0},  {0, 10, 13, 8}, {3, 0, 14, 9},   {0, 12, 15, 0}, {4, 0, 33, 11},
-      {9, 14, 0, 0},    {10, 19, 24, 13}, {11, 16, 26, 0}, {0, 0, 27, 15}, {5, 18, 0, 0},  {8, 0, 22, 17},
-      {0, 0, 0, 14},    {0, 21, 29, 0}, {0, 0, 30, 20}, {18, 23, 0, 0},  {0, 24, 31, 22}, {14, 0, 0, 23},
-      {0, 26, 38, 0},   {15, 0, 0, 25}, {16, 0, 0, 0},  {0, 29, 34, 0},  {20, 0, 0, 28}, {21, 31, 0, 0},
-      {23, 0, 36, 30},  {0, 33, 39, 0}, {12, 0, 47, 32}, {28, 35, 54, 0}, {0, 0, 41, 34}, {31, 37, 0, 0},
-      {0, 38, 43, 36},  {25, 0, 0, 37}, {32, 40, 0, 0}, {0, 0, 46, 39},  {35, 42, 0, 0}, {0, 0, 58, 41},
-      {37, 44, 0, 0},   {0, 45, 52, 43}, {0, 46, 60, 44}, {40, 47, 0, 45}, {33, 0, 0, 46}, {0, 49, 55, 0},
-      {0, 0, 56, 48},   {0, 0, 57, 0},  {0, 52, 59, 0}, {44, 0, 0, 51},  {0, 0, 61, 0},  {34, 55, 0, 0},
-      {48, 0, 0, 54},   {49, 57, 0, 0}, {50, 58, 0, 56}, {42, 0, 0, 57},  {51, 60, 0, 0}, {45, 61, 0, 59},
+      {0, 2, 7, 0},    {0, 0, 8, 1},     {0, 4, 10, 0},   {0, 0, 12, 3},   {0, 6, 17, 0},   {0, 7, 0, 5},
+      {1, 0, 0, 6},    {2, 9, 18, 0},    {0, 10, 13, 8},  {3, 0, 14, 9},   {0, 12, 15, 0},  {4, 0, 33, 11},
+      {9, 14, 0, 0},   {10, 19, 24, 13}, {11, 16, 26, 0}, {0, 0, 27, 15},  {5, 18, 0, 0},   {8, 0, 22, 17},
+      {0, 0, 0, 14},   {0, 21, 29, 0},   {0, 0, 30, 20},  {18, 23, 0, 0},  {0, 24, 31, 22}, {14, 0, 0, 23},
+      {0, 26, 38, 0},  {15, 0, 0, 25},   {16, 0, 0, 0},   {0, 29, 34, 0},  {20, 0, 0, 28},  {21, 31, 0, 0},
+      {23, 0, 36, 30}, {0, 33, 39, 0},   {12, 0, 47, 32}, {28, 35, 54, 0}, {0, 0, 41, 34},  {31, 37, 0, 0},
+      {0, 38, 43, 36}, {25, 0, 0, 37},   {32, 40, 0, 0},  {0, 0, 46, 39},  {35, 42, 0, 0},  {0, 0, 58, 41},
+      {37, 44, 0, 0},  {0, 45, 52, 43},  {0, 46, 60, 44}, {40, 47, 0, 45}, {33, 0, 0, 46},  {0, 49, 55, 0},
+      {0, 0, 56, 48},  {0, 0, 57, 0},    {0, 52, 59, 0},  {44, 0, 0, 51},  {0, 0, 61, 0},   {34, 55, 0, 0},
+      {48, 0, 0, 54},  {49, 57, 0, 0},   {50, 58, 0, 56}, {42, 0, 0, 57},  {51, 60, 0, 0},  {45, 61, 0, 59},
       {53, 0, 0, 60},
   };
   BallBoard b;
@@ -393,6 +396,14 @@ BallBoard ballBoard62() {
   b.emptyFrame = 6;
   b.lamps = {1, 2, 4, 5, 3};
   return b;
+}
+
+engine::puzzles::DirectionBoard makeBallBoard62() {
+  auto d = ballBoard62();
+  engine::puzzles::DirectionBoard::Options o;
+  o.passes = {{1, 2, 3, 4, 5}};
+  o.freezeOnGoal = true;
+  return engine::puzzles::DirectionBoard(d.start, d.goal, d.steps, d.emptyFrame, o);
 }
 
 SwapBoard swapBoard63() {

@@ -10,6 +10,8 @@
 #include "engine/arms/code_lock.h"
 #include "engine/arms/tap_sequence.h"
 #include "engine/puzzles/board.h"
+#include "engine/puzzles/direction_board.h"
+#include "engine/puzzles/swap_board.h"
 #include "engine/views/view_tables.h"
 
 namespace levels::level10 {
@@ -95,11 +97,16 @@ struct BallBoard {
   std::array<int, 5> lamps;  // lamp of ball b (s<k>)
 };
 BallBoard ballBoard62();
+// The board itself: every ball moves on each press, in order, and a ball on its goal stays there.
+engine::puzzles::DirectionBoard makeBallBoard62();
 struct SwapBoard {
   engine::puzzles::Frames start, goal;
   engine::puzzles::Links links;  // empty: any two
 };
 SwapBoard swapBoard63();
+// A pick without a shared edge cancels both and counts nothing; a second press keeps the pick.
+inline constexpr engine::puzzles::SwapBoard::Options SWAP_OPTIONS_63{.unlinkedSelects = false,
+                                                                     .sameDrops = false};
 SwapBoard swapBoard73();
 struct TurnBoard {
   engine::puzzles::Frames start, goal;
