@@ -359,12 +359,15 @@ w("  place cv2_man Walker x=20 y=110 span=1..1")
 for k in range(5):
     w(f"  place i{k + 1} Stone15 x={80 + 80 * k} y=140 span=1..1")
 w("  place text1 Holder x=0 y=0 span=1..1")
-w("symbol LifePanel autoplay=no shape=rect w=260 h=160 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
-w("  place Rlife Caption x=50 y=10")
-w("  place trapouttxt Caption x=50 y=42")
-w("  text lifeCoins x=20 y=80 w=80 colour=#F4E6C0")
-w("  text txtCoins x=150 y=80 w=80 colour=#F0CC60")
-w("  place tryagain SmallLang x=85 y=120")
+# The life panels lie over their trap's controls: the caves' button, the maze's ways.
+for sym, pw, ph in (("LifePanel", 300, 170), ("MazePanel", 660, 200)):
+    w(f"symbol {sym} autoplay=no shape=rect w={pw} h={ph} radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
+    cx = pw // 2
+    w(f"  place Rlife Caption x={cx - 80} y=10")
+    w(f"  place trapouttxt Caption x={cx - 80} y=42")
+    w(f"  text lifeCoins x={cx - 110} y=80 w=80 colour=#F4E6C0")
+    w(f"  text txtCoins x={cx + 30} y=80 w=80 colour=#F0CC60")
+    w(f"  place tryagain SmallLang x={cx - 45} y={ph - 45}")
 # Maze rooms.
 w("symbol Walk frames=10 autoplay=no shape=ellipse w=20 h=40 fill=#F2A33A")
 for k, n in enumerate(EXITS, start=1):
@@ -447,7 +450,7 @@ for s in range(1, 23):
         k = s - 9
         w(f"    text _ x=250 y=60 w=300 h=24 size=14 align=center colour=#F4E6C0 noinput \"Maze room {k}\"")
         w(f"    place bg{k} Room{k} x=0 y=0")
-        w("    place txt LifePanel x=230 y=150 hidden")
+        w("    place txt MazePanel x=20 y=120 hidden")
         continue
     w(f"    text _ x=300 y=392 w=200 h=24 size=14 align=center colour=#F4E6C0 noinput \"{ROOMS[s]}\"")
     for i, nw in enumerate(NAV[s]):
@@ -456,12 +459,12 @@ for s in range(1, 23):
     if s == 4:
         w("    place cave1 Cave1 x=80 y=60")
         w("    place tskip1 LangButton x=600 y=420")
-        w("    place txt LifePanel x=230 y=150 hidden")
+        w("    place txt LifePanel x=210 y=190 hidden")
         continue
     if s == 8:
         w("    place cave2 Cave2 x=80 y=60")
         w("    place tskip1 LangButton x=600 y=420")
-        w("    place txt LifePanel x=230 y=150 hidden")
+        w("    place txt LifePanel x=210 y=190 hidden")
         continue
     spots = [z for z, (sc, _) in ZOOMS.items() if sc == s and z not in COPY_SPOT and z not in SKIPS]
     if s == 7:
@@ -574,6 +577,8 @@ for k in ["Video.txt", "Offer.achive1", "Offer.achive2", "Offer.accept_btn", "Of
 cap += [("Level10.tskip1", l1["Level1.tskip1"]), ("Room1.tskip1", l1["Level1.tskip1"]),
         ("Level10.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.trapouttxt", l1["LifePanel.trapouttxt"]),
         ("LifePanel.Rlife", l1["LifePanel.Rlife"]), ("LifePanel.tryagain", l1["LifePanel.txt1"]),
+        ("MazePanel.trapouttxt", l1["LifePanel.trapouttxt"]), ("MazePanel.Rlife", l1["LifePanel.Rlife"]),
+        ("MazePanel.tryagain", l1["LifePanel.txt1"]),
         ("HintPics.mcTranslationText", l2["HintPics.mcTranslationText"])]
 o = ["# ---- Caption table: the text of each translated clip on each language frame (English first).",
      "# `caption Symbol.instance` is the clip placed under that name; `caption Symbol` every instance."]
