@@ -123,5 +123,42 @@ TEST_F(Level10Play, ContinueResumesOnlyAtTheViewsThatRecordThemselves) {
   }
 }
 
+TEST_F(Level10Play, TheSwapBoardsKeepTheirOwnRules) {
+  // zoom73: any two pieces exchange; touching the picked piece again starts the board afresh.
+  go("zoom73");
+  ASSERT_TRUE(run(R"(
+settle
+tap game1.gameMc.puzz73.q1
+tap game1.gameMc.puzz73.q12
+settle
+expect game1.gameMc.puzz73.q1 frame 10
+expect game1.gameMc.puzz73.q12 frame 1
+tap game1.gameMc.puzz73.q5
+tap game1.gameMc.puzz73.q5
+settle
+expect game1.gameMc.puzz73.q1 frame 1
+expect game1.gameMc.puzz73.q12 frame 10
+)"));
+  // zoom63: a second pick without a shared edge cancels and counts nothing.
+  go("zoom63");
+  ASSERT_TRUE(run(R"(
+settle
+tap game1.gameMc.challenge_mc.accept_btn
+settle
+tap game1.gameMc.puzz63.q1
+tap game1.gameMc.puzz63.q2
+settle
+expect game1.gameMc.puzz63.q1 frame 5
+expect game1.gameMc.puzz63.q2 frame 2
+expect game1.gameMc.chtimeText visible yes
+tap game1.gameMc.puzz63.q1
+tap game1.gameMc.puzz63.q3
+settle
+expect game1.gameMc.puzz63.q1 frame 4
+expect game1.gameMc.puzz63.q3 frame 5
+)"));
+  EXPECT_EQ(level()->challenges().challcnt, 4);
+}
+
 }  // namespace
 }  // namespace level10test

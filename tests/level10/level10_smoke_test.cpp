@@ -2,8 +2,6 @@
 // every label of its table visited in a new game and again with every flag of the level recorded
 // (those its own code keeps included: the door, the stone, the gates, the item views' clues); any
 // child the level's code or the engine looks up in its art and does not find fails the test.
-#include "support/level_smoke.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +10,7 @@
 
 #include "levels/level10/agamecontainer10.h"
 #include "levels/level10/level10_data.h"
+#include "support/level_smoke.h"
 #include "support/served_game.h"
 
 namespace level10test {
