@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/arms/arm_util.h"
 #include "engine/arms/package_clips.h"
 #include "engine/ui_symbols.h"
 #include "platform/core/log.h"
@@ -23,6 +24,7 @@ Agamecontainer::Agamecontainer(LevelOptions options)
   arms_.puzzles.armPickUp = [this](const platform::DisplayPtr& obj, int item, const std::string& key) {
     views_.pickUps.arm(obj, item, key);
   };
+  arms_.puzzles.useUp = [this](int item) { views_.strip.visiblefalse(item); };
 }
 
 Agamecontainer::~Agamecontainer() {
@@ -215,6 +217,38 @@ void Agamecontainer::beforeRemoval() {
   cancelOwned();
   challenges_.stopPlay();
   removed_ = true;
+}
+
+namespace {
+// "level07": how a level's own warnings begin.
+std::string levelTag(int n) {
+  return "level" + std::string(n < 10 ? "0" : "") + std::to_string(n);
+}
+}  // namespace
+
+ViewKind viewKindOf(const std::string& label) {
+  if (label.rfind("zoom", 0) == 0) return ViewKind::Zoom;
+  return label.rfind("iner", 0) == 0 ? ViewKind::Item : ViewKind::Scene;
+}
+
+platform::DisplayPtr Agamecontainer::need(const std::string& path) {
+  auto obj = timeline().findQuiet(path);
+  if (!obj)
+    platform::log::warn(levelTag(levelNumber()) + ": " + timeline().currentLabel() + " has no " + path);
+  return obj;
+}
+
+platform::ClipPtr Agamecontainer::needClip(const std::string& path) {
+  auto obj = need(path);
+  auto clip = arms::asClipPtr(obj);
+  if (obj && !clip)
+    platform::log::warn(levelTag(levelNumber()) + ": " + path + " on " + timeline().currentLabel() +
+                        " is no clip");
+  return clip;
+}
+
+void Agamecontainer::showNeeded(const std::string& path, bool visible) {
+  arms::setVisible(need(path), visible);
 }
 
 }  // namespace engine

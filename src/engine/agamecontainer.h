@@ -32,6 +32,8 @@ enum class ViewKind {
   Item,   // iner<N>: never records
   Story,  // intro/story labels: never records
 };
+// The kind a label's name gives: zoom<N> a close-up, iner<N> an item view, any other a scene.
+ViewKind viewKindOf(const std::string& label);
 
 class Agamecontainer : public HostedLevel, public LevelApi {
  public:
@@ -128,6 +130,12 @@ class Agamecontainer : public HostedLevel, public LevelApi {
   // The two challenges of the level (engine/challenge/challenge_set.h).
   ChallengeSet& challenges() { return challenges_; }
   void Homeplayfun() { completion_.Homeplayfun(); }
+
+  // A child of the timeline (dotted path) that the current view's art must carry: a missing one,
+  // or one that is no clip, is logged under the level's name ("level02: zoom7 has no puz7").
+  platform::DisplayPtr need(const std::string& path);
+  platform::ClipPtr needClip(const std::string& path);
+  void showNeeded(const std::string& path, bool visible);
 
   // ---- Fields the levels read and write.
   LevelSave sharedobj;

@@ -107,12 +107,10 @@ class ArmsLevel : public engine::Agamecontainer {
     addLabel("zoom66", ViewKind::Zoom, [this] { arms().skip.enter(1); });
     addLabel("zoom67", ViewKind::Zoom, [this] { LanguageFun(); });
     addLabel("iner1", ViewKind::Item, [this] {
+      // A click-open row: the clue paper opens once and stays open.
       PuzzleClip in1;
       in1.solved = "i11_hit";
-      in1.start = [this](PuzzleStep& step) {
-        Click_Movefun(std::static_pointer_cast<platform::Clip>(step.clip.shared_from_this()), "i11_hit", "a1",
-                      "slide");
-      };
+      in1.clickOpen = "i11_hit";
       arms().puzzles.bind(clip("in1"), in1);
     });
   }

@@ -8,8 +8,11 @@
 #include <vector>
 
 #include "engine/agamecontainer.h"
+#include "engine/arms/arm_util.h"
 #include "engine/level_save.h"
+#include "engine/puzzles/sliding_tiles.h"
 #include "platform/core/input.h"
+#include "platform/core/log.h"
 #include "support/engine_support.h"
 
 namespace {
@@ -35,6 +38,7 @@ struct Knobs {
   engine::arms::TapSequence taps6{};
   engine::arms::CutScene story{};
   std::vector<engine::Relay> relays4{};
+  engine::arms::ClipEnd finish1{};
 };
 
 class MachinesLevel : public engine::Agamecontainer {
@@ -51,6 +55,7 @@ class MachinesLevel : public engine::Agamecontainer {
     puz1.rewards = {5};
     puz1.closeUpOnly = s.closeUpOnly;
     puz1.frameSteps[3] = [this](PuzzleStep& step) { stepsAt3 += step.onView() ? 10 : 1; };
+    puz1.finish = s.finish1;
     puzzles.add("puz1", puz1);
 
     engine::arms::CodeLock dial;
@@ -277,6 +282,101 @@ TEST_F(MachinesTest, PuzzleRowsBindOnTheCloseUpAndTheSceneCopy) {
   }
 }
 
+// The way on at a clip's last frame: items used up, a flag, and a move from the close-up only (at
+// once or later, if the close-up is still shown), or once from whichever instance ends first.
+TEST_F(MachinesTest, LastFrameWayOn) {
+  using engine::arms::ClipEnd;
+  struct Case {
+    const char* name;
+    ClipEnd finish;
+    const char* endsOn;  // where the clip plays to its end
+    bool leave;          // the player goes to main3 as it ends
+    const char* after;   // the label 300 ms later
+  };
+  const Case cases[] = {
+      {"close-up", {.useUp = {2}, .sets = "went1", .to = "main2"}, "zoom1", false, "main2"},
+      {"scene copy", {.useUp = {2}, .sets = "went1", .to = "main2"}, "main1", false, "main1"},
+      {"delayed", {.sets = "went1", .to = "main2", .delayMs = 200}, "zoom1", false, "main2"},
+      {"delayed, left", {.sets = "went1", .to = "main2", .delayMs = 200}, "zoom1", true, "main3"},
+      {"once, scene copy",
+       {.useUp = {2}, .sets = "went1", .to = "main2", .once = true},
+       "main1",
+       false,
+       "main2"},
+      {"nothing", {}, "zoom1", false, "zoom1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fresh();
+    Knobs s;
+    s.finish1 = c.finish;
+    auto& lvl = play(s);
+    rt.dispatch([&] { lvl.views().strip.putInSlot(1, 2, "i2"); });
+    go(c.endsOn);
+    rt.dispatch([&] { std::dynamic_pointer_cast<platform::Clip>(tl().child("puz1"))->playFrom(2); });
+    rt.advanceFrames(6);
+    if (c.leave) go("main3");
+    rt.advanceMs(300);
+    EXPECT_EQ(label(), c.after);
+    EXPECT_EQ(flag("went1"), !c.finish.sets.empty());
+    EXPECT_EQ(lvl.views().strip.slotWithItem(2) == 0, !c.finish.useUp.empty()) << "used up";
+  }
+  // Once: a second end, anywhere, moves nothing.
+  go("zoom1");
+  rt.dispatch([&] { std::dynamic_pointer_cast<platform::Clip>(tl().child("puz1"))->playFrom(2); });
+  rt.advanceFrames(6);
+  rt.advanceMs(300);
+  EXPECT_EQ(label(), "zoom1");
+}
+
+// Level helpers: the art a view must carry is logged under the level's name when missing; hit and
+// frame tests on paths below the timeline; the kind a label's name gives; lock and panel rows.
+TEST_F(MachinesTest, LevelHelpersAndRows) {
+  auto& lvl = play();
+  go("zoom1");
+  rt.advanceFrames(2);
+  std::vector<std::string> warned;
+  platform::log::setSink([&warned](std::string_view level, std::string_view line) {
+    if (level == "warn") warned.emplace_back(line);
+  });
+  EXPECT_FALSE(lvl.need("nothing"));
+  EXPECT_TRUE(lvl.needClip("puz1"));
+  EXPECT_FALSE(lvl.needClip("mcHint_05.nothing"));
+  platform::log::setSink(nullptr);
+  EXPECT_EQ(warned, (std::vector<std::string>{"level01: zoom1 has no nothing",
+                                              "level01: zoom1 has no mcHint_05.nothing"}));
+  rt.dispatch([&] { engine::arms::showFrame(*lvl.needClip("puz1"), 6); });
+  EXPECT_TRUE(engine::arms::touching(lvl, "puz1", "puz1.obj5"));
+  EXPECT_FALSE(engine::arms::touching(lvl, "puz1", "fir1"));
+  EXPECT_FALSE(engine::arms::touching(lvl, "puz1", "nothing"));
+  EXPECT_TRUE(engine::arms::standsOn(lvl, "puz1", 6));
+  EXPECT_FALSE(engine::arms::standsOn(lvl, "puz1", 1));
+  EXPECT_FALSE(engine::arms::standsOn(lvl, "nothing", 1));
+
+  EXPECT_EQ(engine::viewKindOf("zoom12"), ViewKind::Zoom);
+  EXPECT_EQ(engine::viewKindOf("iner3"), ViewKind::Item);
+  EXPECT_EQ(engine::viewKindOf("main4"), ViewKind::Scene);
+
+  auto& puzzles = lvl.arms().puzzles;
+  engine::arms::LockRow lock{.view = "zoom9", .clip = "puz9", .reward = 7, .hint = "mcHint_09"};
+  lock.lock.vstr = "solved9";
+  const PuzzleClip& l = puzzles.add(lock);
+  EXPECT_EQ(l.solved, "solved9");
+  EXPECT_EQ(l.rewards, (std::vector<int>{7}));
+  EXPECT_TRUE(l.lock);
+  lock.reward = 0;
+  EXPECT_TRUE(puzzles.add(lock).rewards.empty()) << "no reward item";
+  engine::arms::TapRow taps{.view = "zoom8", .clip = "puz8", .hint = "mcHint_08"};
+  taps.seq.solved = "solved8";
+  const PuzzleClip& t = puzzles.add(taps);
+  EXPECT_EQ(t.solved, "solved8");
+  EXPECT_EQ(t.hint, "mcHint_08");
+  EXPECT_TRUE(t.taps);
+  const auto& g = puzzles.addGate("puz7", "zoom7", "zoom70", "solved70", "gate7", {3});
+  EXPECT_EQ(g.puzzle, "zoom70");
+  EXPECT_EQ(g.rewards, (std::vector<int>{3}));
+}
+
 TEST_F(MachinesTest, DialLockTurnsByItsButtonsOnlyWithItsClue) {
   auto& lvl = play();
   go("zoom2");
@@ -397,6 +497,127 @@ TEST_F(MachinesTest, StagedGateTestsAtItsStageAndRedirectsOnce) {
   }
 }
 
+// How an unsolved gate sends the player on from its test stage (here tested at a frame number):
+// at once, after a delay while the gate is still shown, once a flag is set, or never; a solved one
+// plays its reward from a label of its own.
+TEST_F(MachinesTest, GateRedirectsFromAFrameStage) {
+  using engine::arms::GateRedirect;
+  struct Case {
+    const char* name;
+    GateRedirect redirect;
+    std::vector<const char*> flags;
+    bool leave;         // the player goes to main1 as the test runs
+    const char* first;  // label at once
+    const char* later;  // label 250 ms later
+  };
+  const Case cases[] = {
+      {"at once", GateRedirect::Immediately, {}, false, "zoom4", "zoom4"},
+      {"after a delay", GateRedirect::AfterDelay, {}, false, "zoom3", "zoom4"},
+      {"after a delay, left", GateRedirect::AfterDelay, {}, true, "main1", "main1"},
+      {"flag clear", GateRedirect::AfterFlag, {}, false, "zoom3", "zoom3"},
+      {"flag set", GateRedirect::AfterFlag, {"clue4"}, false, "zoom4", "zoom4"},
+      {"never", GateRedirect::Never, {}, false, "zoom3", "zoom3"},
+      {"solved", GateRedirect::Immediately, {"solved4"}, false, "zoom3", "zoom3"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fresh();
+    Knobs s;
+    s.gate3 = {.view = "zoom3",
+               .puzzle = "zoom4",
+               .solved = "solved4",
+               .gate = "gate3",
+               .rewardLabel = "a2",
+               .testFrame = 4,
+               .redirect = c.redirect,
+               .redirectDelayMs = 200,
+               .redirectFlag = "clue4"};
+    auto& lvl = play(s);
+    for (const char* f : c.flags) lvl.sharedobj.set(f);
+    go("zoom3");
+    rt.advanceFrames(2);
+    rt.dispatch([&] { std::dynamic_pointer_cast<platform::Clip>(tl().child("puz3"))->playFrom(2); });
+    rt.advanceFrames(2);
+    if (c.leave) go("main1");
+    EXPECT_EQ(label(), c.first);
+    rt.advanceMs(250);
+    EXPECT_EQ(label(), c.later);
+    if (std::string(c.name) == "solved") {
+      EXPECT_EQ(frameOf("puz3"), 10) << "the reward plays from its label";
+      EXPECT_TRUE(flag("gate3"));
+    }
+  }
+}
+
+// The gate flag is set as the reward starts (default) or only once it has played.
+TEST_F(MachinesTest, GateFlagAtTheRewardsStartOrEnd) {
+  using engine::arms::GateFlagAt;
+  for (GateFlagAt at : {GateFlagAt::RewardStart, GateFlagAt::RewardEnd}) {
+    SCOPED_TRACE(at == GateFlagAt::RewardStart ? "start" : "end");
+    fresh();
+    Knobs s;
+    s.gate3 = {.view = "zoom3",
+               .puzzle = "zoom4",
+               .solved = "solved4",
+               .gate = "gate3",
+               .flagAt = at,
+               .testFrame = 4};
+    play(s, {"solved4"});
+    go("zoom3");
+    rt.advanceFrames(2);
+    rt.dispatch([&] { std::dynamic_pointer_cast<platform::Clip>(tl().child("puz3"))->playFrom(2); });
+    rt.advanceFrames(3);
+    EXPECT_EQ(flag("gate3"), at == GateFlagAt::RewardStart);
+    rt.advanceFrames(10);
+    EXPECT_EQ(frameOf("puz3"), 10);
+    EXPECT_TRUE(flag("gate3"));
+  }
+}
+
+// Door options: a door that jumps to its open picture instead of playing its opening, and a door
+// whose way on stops every sound.
+TEST_F(MachinesTest, ExitDoorJumpsAndSilence) {
+  for (bool jumps : {false, true}) {
+    SCOPED_TRACE(jumps);
+    fresh();
+    Knobs s;
+    s.door2 = {.view = "main2", .clip = "door2", .flag = "door2_open", .openJumps = jumps, .to = "main4"};
+    play(s);
+    go("main2");
+    rt.advanceFrames(2);
+    ASSERT_TRUE(tap("door2"));
+    EXPECT_TRUE(flag("door2_open"));
+    rt.advanceFrames(8);
+    EXPECT_EQ(label(), jumps ? "main2" : "main4");
+    if (jumps) {
+      EXPECT_EQ(frameOf("door2"), 2) << "stopped on its open picture";
+    }
+  }
+  auto stopAlls = [this] {
+    int n = 0;
+    for (const auto& e : sounds->entries())
+      if (e.kind == platform::RecordingSoundBackend::Entry::Kind::StopAll) ++n;
+    return n;
+  };
+  for (bool silence : {false, true}) {
+    SCOPED_TRACE(silence);
+    fresh();
+    Knobs s;
+    s.door2 = {.view = "main2",
+               .clip = "door2",
+               .flag = "door2_open",
+               .tapped = false,
+               .to = "main4",
+               .silence = silence};
+    play(s, {"door2_open"});
+    const int before = stopAlls();
+    go("main2");
+    rt.advanceFrames(2);
+    EXPECT_EQ(label(), "main4");
+    EXPECT_EQ(stopAlls() - before, silence ? 1 : 0);
+  }
+}
+
 TEST_F(MachinesTest, SteppedClipHaltsAtItsStages) {
   struct Case {
     const char* name;
@@ -499,6 +720,78 @@ TEST_F(MachinesTest, SkippableBoardOptions) {
       EXPECT_FALSE(lvl.inputLocked());
     }
     EXPECT_EQ(label(), "main4");
+  }
+}
+
+// A solved puzzle that stays shows no controls; its clue toggle goes with them unless the row keeps
+// it in view.
+TEST_F(MachinesTest, SolvedPuzzleKeepsItsClueToggleWhenAsked) {
+  for (bool hide : {true, false}) {
+    SCOPED_TRACE(hide);
+    fresh();
+    Knobs s;
+    s.board5 = {.k = 1,
+                .view = "zoom5",
+                .clip = "puz5",
+                .solved = "solved5",
+                .destination = "main4",
+                .clueToggle = true,
+                .toggleName = "clue",
+                .toggleHiddenWhenSolved = hide,
+                .arrival = engine::arms::SolvedArrival::ShowLastFrame};
+    play(s, {"solved5"});
+    go("zoom5");
+    rt.advanceFrames(2);
+    EXPECT_EQ(label(), "zoom5");
+    EXPECT_FALSE(visible("skip_btn"));
+    EXPECT_EQ(visible("clue"), !hide);
+  }
+}
+
+// A skippable puzzle whose board is the puzzle kit's: made on entry and by each reset, its moves
+// heard, its win a win by play after the row's delay unless the row takes the win itself.
+TEST_F(MachinesTest, SkippableBoardOnTheKit) {
+  for (bool ownWin : {false, true}) {
+    SCOPED_TRACE(ownWin ? "the row's own win" : "win by play");
+    fresh();
+    int moves = 0, wins = 0;
+    Knobs s;
+    s.board5 = {.k = 1, .view = "zoom5", .clip = "puz5", .solved = "solved5", .destination = "main4"};
+    s.board5.board = [](engine::LevelApi& api) {
+      engine::puzzles::BoardStyle style;
+      style.seconds = 0;
+      // Place 1 empty; tiles 1 and 2 slide in turn into place.
+      return engine::puzzles::rig(api, engine::puzzles::slideView, style,
+                                  engine::puzzles::LinkedLayout{{3, 1, 2}, {1, 2, 3}, {{2}, {1, 3}, {2}}, 3});
+    };
+    s.board5.winDelayMs = 200;
+    s.board5.onBoardMove = [&moves] { ++moves; };
+    if (ownWin) s.board5.onWin = [&wins] { ++wins; };
+    auto& lvl = play(s);
+    EXPECT_EQ(lvl.arms().skip.board(1), nullptr) << "made by the first set-up";
+    go("zoom5");
+    rt.advanceFrames(2);
+    const auto* board = lvl.arms().skip.boardOf<engine::puzzles::SlidingTiles>(1);
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(frameOf("puz5.q1"), 3);
+    ASSERT_TRUE(tap("puz5.q2"));
+    EXPECT_EQ(frameOf("puz5.q1"), 1);
+    EXPECT_EQ(moves, 1);
+    // The reset makes the board afresh at its start.
+    ASSERT_TRUE(tap("reset_btn"));
+    ASSERT_NE(lvl.arms().skip.boardOf<engine::puzzles::SlidingTiles>(1), nullptr);
+    EXPECT_EQ(lvl.arms().skip.board(1)->frames(), (engine::puzzles::Frames{3, 1, 2}));
+    EXPECT_EQ(frameOf("puz5.q1"), 3);
+    ASSERT_TRUE(tap("puz5.q2"));
+    ASSERT_TRUE(tap("puz5.q3"));
+    EXPECT_EQ(moves, 3);
+    EXPECT_TRUE(lvl.arms().skip.board(1)->solved());
+    EXPECT_EQ(wins, ownWin ? 1 : 0);
+    EXPECT_EQ(flag("solved5"), !ownWin);
+    rt.advanceMs(150);
+    EXPECT_EQ(label(), "zoom5");
+    rt.advanceMs(100);
+    EXPECT_EQ(label(), ownWin ? "zoom5" : "main4");
   }
 }
 

@@ -74,6 +74,83 @@ TEST_F(ViewsTest, ACopyOfASocketTargetShowsExactlyTheFilledSockets) {
     EXPECT_EQ(copy->child("q" + std::to_string(n))->visible(), n == 1 || n == 3) << n;
 }
 
+TEST_F(ViewsTest, NumberedSocketsAndCopiesFoundByName) {
+  const auto sockets = engine::numberedSockets({6, 9}, "st_hit", "q");
+  ASSERT_EQ(sockets.size(), 2u);
+  EXPECT_EQ(sockets[1].items, (std::vector<int>{9}));
+  EXPECT_EQ(sockets[1].flag, "st_hit2");
+  EXPECT_EQ(sockets[1].clip, "q2");
+  // Without a list of copies, the scene's chest is found under the target's own name.
+  for (bool byName : {false, true}) {
+    SCOPED_TRACE(byName);
+    resume(savedRecord("zoom1", {{1, holding(7)}}));
+    views().drops.sockets[0].copies = {};
+    views().drops.sockets[0].copiesByName = byName;
+    dragSlotOnto(1, "chest");
+    tl().goTo("main2");
+    auto copy = std::dynamic_pointer_cast<platform::Clip>(tl().child("chest"));
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->child("q2")->visible(), byName);
+  }
+}
+
+// A release heard on the screen but not on the level timeline (over a panel outside the level)
+// ends the drag unless the level hears releases on its timeline only.
+TEST_F(ViewsTest, ReleaseHeardOnTheTimelineOnly) {
+  for (bool timelineOnly : {false, true}) {
+    SCOPED_TRACE(timelineOnly);
+    resume(savedRecord("zoom1", {{1, holding(5)}}));
+    views().drops.releaseOnTimelineOnly = timelineOnly;
+    views().drops.armStage();
+    auto from = centre(*strip().slot(1));
+    auto to = centre(*tl().child("puz1"));
+    auto& in = rt.input();
+    in.pointerDown(from.x, from.y);
+    in.pointerMove(60, 60);  // over no target
+    rt.dispatch([&] {
+      platform::Event ev;
+      ev.type = "release";
+      ev.target = &rt.stage();
+      ev.stage = &rt.stage();
+      rt.stage().emit(ev);
+    });
+    EXPECT_EQ(views().drops.held(), timelineOnly ? 1 : 0);
+    EXPECT_FALSE(save().flag("puz1_hit"));
+    // The lift-off over the target: a drop only while the drag was still held.
+    in.pointerMove(to.x, to.y);
+    in.pointerUp(to.x, to.y);
+    EXPECT_EQ(views().drops.held(), 0);
+    EXPECT_EQ(save().flag("puz1_hit"), timelineOnly);
+  }
+}
+
+// Animated sockets: the target completes when the last socket's clip ends; with
+// completeOnViewOnly only while its close-up is still shown.
+TEST_F(ViewsTest, AnimatedSocketsCompleteOnTheirViewOnlyAsAnOption) {
+  for (bool onViewOnly : {false, true}) {
+    SCOPED_TRACE(onViewOnly);
+    resume(savedRecord("zoom1", {{1, holding(6)}, {2, holding(7)}, {3, holding(8)}, {4, holding(9)}}));
+    auto& chest = views().drops.sockets[0];
+    chest.animated = true;
+    chest.completeOnViewOnly = onViewOnly;
+    for (int item : {6, 7, 8}) dragSlotOnto(strip().slotWithItem(item), "chest");
+    rt.advanceFrames(5);
+    EXPECT_FALSE(save().flag("chest_done"));
+    dragSlotOnto(strip().slotWithItem(9), "chest");
+    EXPECT_FALSE(save().flag("chest_done")) << "waits for the socket clip's end";
+    // The player leaves while the last socket clip still plays (it outlives the view).
+    auto socket = tl().findQuiet("chest.q4");
+    ASSERT_TRUE(socket);
+    rt.dispatch([&] {
+      rt.stage().addChild(socket);
+      tl().goTo("main1");
+    });
+    rt.advanceFrames(5);
+    EXPECT_EQ(save().flag("chest_done"), !onViewOnly);
+    rt.dispatch([&] { rt.stage().removeChild(socket); });
+  }
+}
+
 // A completion that locks input waits for its delay; if the view was left meanwhile, the target's
 // end script (which releases the lock) never runs, so the completion releases it itself.
 TEST_F(ViewsTest, ALockingCompletionWhoseTargetIsGoneReleasesInput) {

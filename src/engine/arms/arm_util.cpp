@@ -3,6 +3,8 @@
 #include <cctype>
 #include <vector>
 
+#include "platform/core/input.h"
+
 namespace engine::arms {
 
 void armButton(LevelApi& api, const platform::DisplayPtr& obj, const std::string& type,
@@ -86,6 +88,17 @@ int numberAfter(const std::string& name, const std::string& prefix) {
   for (; i < name.size() && i < prefix.size() + 2 && std::isdigit(static_cast<unsigned char>(name[i])); ++i)
     n = n * 10 + (name[i] - '0');
   return i == prefix.size() ? -1 : n;
+}
+
+bool touching(LevelApi& api, const std::string& a, const std::string& b) {
+  auto x = childAt(api, a);
+  auto y = childAt(api, b);
+  return x && y && platform::hitTestObject(*x, *y);
+}
+
+bool standsOn(LevelApi& api, const std::string& path, int frame) {
+  auto c = clipAt(api, path);
+  return c && c->currentFrame() == frame;
 }
 
 }  // namespace engine::arms

@@ -35,6 +35,12 @@ inline platform::ClipPtr shared(platform::Clip& clip) {
   return std::static_pointer_cast<platform::Clip>(clip.shared_from_this());
 }
 
+// Do the children at two dotted paths below the timeline overlap (a trap's blade and the man it
+// strikes)? False when either is missing.
+bool touching(LevelApi& api, const std::string& a, const std::string& b);
+// Does the clip at `path` stand on `frame`? False when it is missing.
+bool standsOn(LevelApi& api, const std::string& path, int frame);
+
 // Stops a clip on a frame (number) or a label; false when the label is missing.
 void showFrame(platform::Clip& clip, int frame);
 bool showLabel(platform::Clip& clip, const std::string& label);

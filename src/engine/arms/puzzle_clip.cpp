@@ -77,8 +77,27 @@ PuzzleClip& PuzzleClips::add(const std::string& clip, const std::string& view, c
   return add(clip, std::move(p));
 }
 
+PuzzleClip& PuzzleClips::add(const LockRow& row) {
+  PuzzleClip& p = add(row.clip, row.view, row.lock.vstr, row.hint,
+                      row.reward ? std::vector<int>{row.reward} : std::vector<int>{});
+  p.lock = row.lock;
+  return p;
+}
+
+PuzzleClip& PuzzleClips::add(const TapRow& row) {
+  PuzzleClip& p = add(row.clip, row.view, row.seq.solved, row.hint);
+  p.taps = row.seq;
+  return p;
+}
+
 GateZoom& PuzzleClips::addGate(const std::string& clip, GateZoom gate) {
   return gates_[clip] = std::move(gate);
+}
+
+GateZoom& PuzzleClips::addGate(const std::string& clip, const std::string& view, const std::string& puzzle,
+                               const std::string& solved, const std::string& gate, std::vector<int> rewards) {
+  return addGate(
+      clip, {.view = view, .puzzle = puzzle, .solved = solved, .gate = gate, .rewards = std::move(rewards)});
 }
 
 const PuzzleClip* PuzzleClips::row(const std::string& clip) const {
@@ -145,6 +164,9 @@ void PuzzleClips::bind(const platform::ClipPtr& clip, const PuzzleClip& spec) {
       }
       if (spec.taps) taps_.arm(self, *spec.taps);
     }
+    if (!spec.clickOpen.empty())
+      Click_Movefun(api_, std::static_pointer_cast<platform::Clip>(c.shared_from_this()), spec.clickOpen,
+                    "a1", "slide");
     if (spec.start) spec.start(step);
   });
   clip->bindFrame(clip->totalFrames(), END_KEY, [this, spec](platform::Clip& c) {
@@ -154,12 +176,32 @@ void PuzzleClips::bind(const platform::ClipPtr& clip, const PuzzleClip& spec) {
     step.hideOnView(spec.hint);
     armRewards(step, spec.rewards, spec.closeUpOnly);
     if (spec.end) spec.end(step);
+    finish(step, spec.finish);
   });
   bindSteps(clip, spec.view, spec.steps, spec.frameSteps);
   for (const auto& stage : spec.stages) {
     if (!clip->bindFrame(stage.label, STEP_KEY + stage.label,
                          [this, stage, view = spec.view](platform::Clip& c) { enterStage(c, stage, view); }))
       platform::log::warn("arms: " + clip->path() + " has no stage " + stage.label);
+  }
+}
+
+void PuzzleClips::finish(PuzzleStep& step, const ClipEnd& e) {
+  for (int item : e.useUp)
+    if (useUp) useUp(item);
+  auto& save = api_.save();
+  if (e.once) {
+    if (!e.sets.empty() && save.flag(e.sets)) return;
+    if (!e.sets.empty()) save.set(e.sets);
+    if (!e.to.empty()) api_.timeline().goTo(e.to);
+    return;
+  }
+  if (!e.sets.empty()) save.set(e.sets);
+  if (e.to.empty()) return;
+  if (e.delayMs > 0) {
+    step.goToFromViewLater(e.delayMs, e.to);
+  } else {
+    step.goToFromView(e.to);
   }
 }
 
@@ -215,6 +257,7 @@ void PuzzleClips::bindGate(const platform::ClipPtr& clip, const GateZoom& gate) 
     step.hideOnView(gate.hint);
     armRewards(step, gate.rewards, false);
     if (gate.end) gate.end(step);
+    finish(step, gate.finish);
   });
   bindSteps(clip, gate.view, gate.steps, {});
 }

@@ -61,12 +61,25 @@ struct ClipStage {
   std::string showHint{}, showWhen{};
 };
 
+// What a last frame does after the row's own `end`: strip items used up (hidden from the strip),
+// a flag set, and the move on, from the close-up only, at once or after `delayMs` if the close-up is
+// still shown. With `once` the move happens from whichever instance ends first, close-up or scene
+// copy, and only while `sets` is still clear (a door that first opens the way to the next scene).
+struct ClipEnd {
+  std::vector<int> useUp{};
+  std::string sets{};
+  std::string to{};
+  int delayMs = 0;
+  bool once = false;
+};
+
 struct PuzzleClip {
   std::string view{};                           // the close-up's own label
   std::string solved{};                         // when set, the first frame jumps to the last frame
   std::string hint{};                           // hint button hidden at the last frame (close-up only)
   PuzzleStepFn start{};                         // first frame of an unsolved clip: set-up and arming
   PuzzleStepFn end{};                           // last frame, after input is released: reward, moves
+  ClipEnd finish{};                             // last frame, after `end`
   std::map<std::string, PuzzleStepFn> steps{};  // by frame label of the clip
   std::map<int, PuzzleStepFn> frameSteps{};     // by frame number (clips whose stages carry no label)
   bool releaseAtEnd = true;                     // the last frame turns input back on
@@ -83,9 +96,28 @@ struct PuzzleClip {
   // a copy just shows its state (levels whose scene shows a picture of the close-up's clip).
   bool closeUpOnly = false;
   bool releaseAtStart = false;  // input back on at the start (panels entered from a locked move)
+  // A click-open clip (a clue paper read): armed at its start, a click sets this flag and plays the
+  // clip on from "a1".
+  std::string clickOpen{};
   // A stepped clip: its stages, and the stage an unsolved clip resumes at once `resumeWhen` is set.
   std::vector<ClipStage> stages{};
   std::string resumeWhen{}, resumeAt{};
+};
+
+// A code lock or a press-in-order panel as level tables list them: close-up, clip, the machine, and
+// the reward item and hint button of the clip's last frame.
+struct LockRow {
+  std::string view{};
+  std::string clip{};
+  CodeLock lock{};
+  int reward = 0;
+  std::string hint{};
+};
+struct TapRow {
+  std::string view{};
+  std::string clip{};
+  TapSequence seq{};
+  std::string hint{};
 };
 
 enum class GateRedirect {
@@ -116,6 +148,7 @@ struct GateZoom {
   std::string redirectOnce{};
   std::string hint{};
   PuzzleStepFn end{};  // the reward at the last frame
+  ClipEnd finish{};    // after `end`
   std::map<std::string, PuzzleStepFn> steps{};
   std::vector<int> rewards{};  // as PuzzleClip::rewards
 };
@@ -126,6 +159,8 @@ class PuzzleClips {
 
   // How a reward pick-up is armed (the views' pick-ups; set by the controller).
   std::function<void(const platform::DisplayPtr&, int item, const std::string& key)> armPickUp{};
+  // How an item is used up (hidden from the strip; set by the controller).
+  std::function<void(int item)> useUp{};
   // The saved flag of reward item k: "obj_taken<k>" by default; some levels name it "obj<k>_taken".
   std::function<std::string(int item)> rewardKey = [](int k) { return "obj_taken" + std::to_string(k); };
 
@@ -134,7 +169,14 @@ class PuzzleClips {
   // The common row: a clip on its close-up with its solved flag, hint button and rewards.
   PuzzleClip& add(const std::string& clip, const std::string& view, const std::string& solved,
                   const std::string& hint, std::vector<int> rewards = {});
+  // A lock's or a panel's row: its clip, solved by the machine.
+  PuzzleClip& add(const LockRow& row);
+  PuzzleClip& add(const TapRow& row);
   GateZoom& addGate(const std::string& clip, GateZoom gate);
+  // The common gate: its close-up, the puzzle it sends to, the puzzle's solved flag, the gate flag
+  // and the rewards.
+  GateZoom& addGate(const std::string& clip, const std::string& view, const std::string& puzzle,
+                    const std::string& solved, const std::string& gate, std::vector<int> rewards = {});
   const PuzzleClip* row(const std::string& clip) const;
   PuzzleClip* row(const std::string& clip);
   const std::map<std::string, PuzzleClip>& rows() const { return rows_; }
@@ -156,6 +198,7 @@ class PuzzleClips {
                  const std::map<int, PuzzleStepFn>& frameSteps);
   void gateTest(platform::Clip& c, const GateZoom& gate, bool staged);
   void enterStage(platform::Clip& c, const ClipStage& stage, const std::string& view);
+  void finish(PuzzleStep& step, const ClipEnd& e);
   LevelApi& api_;
   CodeLocks& locks_;
   TapSequences& taps_;

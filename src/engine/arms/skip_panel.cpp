@@ -20,10 +20,16 @@ std::string videoName(int v) {
 }
 }  // namespace
 
-void SkipPanel::add(const SkippablePuzzle& p) {
-  puzzles_[p.k] = p;
+SkippablePuzzle& SkipPanel::add(const SkippablePuzzle& p) {
   language_.addSkipRows(p.view);
   if (p.video > 0) language_.add(p.view, {videoName(p.video) + ".txt"});
+  return puzzles_[p.k] = p;
+}
+
+SkippablePuzzle& SkipPanel::add(int k, const std::string& view, const std::string& clip,
+                                const std::string& solved, const std::string& destination, int video) {
+  return add(
+      {.k = k, .view = view, .clip = clip, .solved = solved, .destination = destination, .video = video});
 }
 
 const SkippablePuzzle* SkipPanel::puzzle(int k) const {
@@ -110,7 +116,7 @@ void SkipPanel::enter(int k) {
       if (!q) return;
       if (api_.save().flag(q->solved) && !q->playableWhenSolved) return;
       if (!q->dormantUntil.empty() && !api_.save().flag(q->dormantUntil)) return;
-      if (q->setup) q->setup(step.clip);
+      setUp(*q, step.clip);
     };
     if (p->arrival == SolvedArrival::PassOn) {
       std::string to = p->destination;
@@ -237,13 +243,39 @@ void SkipPanel::close() {
 
 void SkipPanel::resetfun(int k) {
   const SkippablePuzzle* p = puzzle(k);
-  if (!p || !p->setup) return;
+  if (!p || (!p->setup && !p->board)) return;
   // A solved board is never rebuilt (its controls may still be up, over the solved picture),
   // unless the puzzle comes back playable; nor is a board still asleep before its clue.
   auto& save = api_.save();
   if (save.flag(p->solved) && !p->replayable && !p->playableWhenSolved) return;
   if (!p->dormantUntil.empty() && !save.flag(p->dormantUntil)) return;
-  if (auto clip = asClipPtr(api_.timeline().child(p->clip))) p->setup(*clip);
+  if (auto clip = asClipPtr(api_.timeline().child(p->clip))) setUp(*p, *clip);
+}
+
+void SkipPanel::setUp(const SkippablePuzzle& p, platform::Clip& clip) {
+  if (!p.board) {
+    if (p.setup) p.setup(clip);
+    return;
+  }
+  rigs_.erase(p.k);  // the old view goes before its board
+  puzzles::BoardRig& rig = rigs_[p.k] = p.board(api_);
+  if (!rig.view) return;
+  if (p.onBoardMove) rig.view->onMove([fn = p.onBoardMove](int) { fn(); });
+  rig.view->onSolved([this, k = p.k] {
+    const SkippablePuzzle* q = puzzle(k);
+    if (!q) return;
+    if (q->onWin) {
+      q->onWin();
+    } else {
+      solvedByPlay(k, q->winDelayMs);
+    }
+  });
+  rig.view->attach(shared(clip));
+}
+
+const puzzles::Board* SkipPanel::board(int k) const {
+  auto it = rigs_.find(k);
+  return it == rigs_.end() ? nullptr : it->second.board.get();
 }
 
 void SkipPanel::hintfun(const std::string& name) {

@@ -11,6 +11,7 @@
 
 #include "engine/arms/puzzle_clip.h"
 #include "engine/level_api.h"
+#include "engine/puzzles/board_view.h"
 #include "platform/core/clip.h"
 
 namespace engine::arms {
@@ -61,6 +62,14 @@ struct SkippablePuzzle {
   std::function<void(platform::Clip&)> setup{};  // the board's set-up: start of an unsolved clip, reset
   std::function<void()> onConfirm{};             // extra confirm step (a running countdown stops)
   std::map<std::string, PuzzleStepFn> steps{};   // labelled steps of the puzzle clip
+  // The board on the puzzle kit, instead of a hand-written `setup`: made afresh by each set-up and
+  // reset and shown on the puzzle clip. Its win is a win by play moving on after `winDelayMs`,
+  // unless `onWin` takes it (a challenge's board); `onBoardMove` hears each counted move (a move
+  // challenge counts there).
+  std::function<puzzles::BoardRig(LevelApi&)> board{};
+  int winDelayMs = 300;
+  std::function<void()> onWin{};
+  std::function<void()> onBoardMove{};
 };
 
 class SkipPanel {
@@ -72,7 +81,10 @@ class SkipPanel {
   std::function<void()> languageFun{};
 
   // Registers a puzzle of the level's table (and its shared language rows).
-  void add(const SkippablePuzzle& p);
+  SkippablePuzzle& add(const SkippablePuzzle& p);
+  // The common row: panel number, close-up, clip, solved flag, destination and video.
+  SkippablePuzzle& add(int k, const std::string& view, const std::string& clip, const std::string& solved,
+                       const std::string& destination, int video = 0);
   const SkippablePuzzle* puzzle(int k) const;
   const SkippablePuzzle* puzzleOnView(const std::string& view) const;
 
@@ -94,6 +106,13 @@ class SkipPanel {
   // the puzzle's view is still shown.
   void solvedByPlay(int k, int delayMs);
 
+  // The board of puzzle k as it stands (null before its first set-up, or when it has none).
+  const puzzles::Board* board(int k) const;
+  template <class B>
+  const B* boardOf(int k) const {
+    return dynamic_cast<const B*>(board(k));
+  }
+
   // The one panel instance (built from the application package on first use).
   platform::ClipPtr mcGameSkip();
   // The puzzle whose skip opened the panel now shown (0 when it is hidden).
@@ -102,12 +121,14 @@ class SkipPanel {
  private:
   void showControls(const SkippablePuzzle& p, bool show, bool hideToggle);
   void stopmcSkip(int k);
+  void setUp(const SkippablePuzzle& p, platform::Clip& clip);
   LevelApi& api_;
   PuzzleClips& clips_;
   LanguageRows& language_;
   LeaveGuard& guard_;
   std::map<int, SkippablePuzzle> puzzles_;
   std::map<int, int> enteredAt_;  // puzzle -> arrival it was last entered on
+  std::map<int, puzzles::BoardRig> rigs_;
   platform::ClipPtr panel_;
   int opener_ = 0;
   int arrival_ = 0;

@@ -57,6 +57,18 @@ class Board {
   MoveCallback onMove_;
 };
 
+// Board data as level tables write it: places linked to their neighbours (token boards, sliding
+// tiles) or moved in groups (rotation groups).
+struct LinkedLayout {
+  Frames start, goal;
+  Links links;
+  int emptyFrame;
+};
+struct GroupLayout {
+  Frames start, goal;
+  std::vector<std::vector<int>> groups;
+};
+
 // True when `links` is symmetric and names only places 1..count (the tables are typed by hand).
 bool linksValid(const Links& links, int count);
 // True when `links` names only places 1..count, none linked to itself (one-way tables).

@@ -127,6 +127,33 @@ std::unique_ptr<BoardView> directionView(LevelApi& api, DirectionBoard& b, Board
 // Presses on cells step the walker.
 std::unique_ptr<BoardView> walkerView(LevelApi& api, Walker& b, BoardStyle style);
 
+// A board and the view that shows it, made together and dropped together (the view first).
+struct BoardRig {
+  std::unique_ptr<Board> board;
+  std::unique_ptr<BoardView> view;
+};
+// A board of shape B made from `args`, shown by `factory` (`tokenView`, `slideView`, ...).
+template <class B, class... Args>
+BoardRig rig(LevelApi& api, std::unique_ptr<BoardView> (*factory)(LevelApi&, B&, BoardStyle),
+             BoardStyle style, Args&&... args) {
+  auto board = std::make_unique<B>(std::forward<Args>(args)...);
+  BoardRig r;
+  r.view = factory(api, *board, std::move(style));
+  r.board = std::move(board);
+  return r;
+}
+// The same from a layout of the tables.
+template <class B>
+BoardRig rig(LevelApi& api, std::unique_ptr<BoardView> (*factory)(LevelApi&, B&, BoardStyle),
+             BoardStyle style, LinkedLayout l) {
+  return rig(api, factory, std::move(style), l.start, l.goal, l.links, l.emptyFrame);
+}
+template <class B>
+BoardRig rig(LevelApi& api, std::unique_ptr<BoardView> (*factory)(LevelApi&, B&, BoardStyle),
+             BoardStyle style, GroupLayout l) {
+  return rig(api, factory, std::move(style), l.start, l.goal, l.groups);
+}
+
 // The glow most boards draw on a selected or moving piece.
 platform::GlowDef glowOf(uint32_t colour, double alpha, double blur, double strength);
 

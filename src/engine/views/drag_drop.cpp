@@ -50,6 +50,14 @@ DropRule objecthitRule(std::string view, int item, std::string key, std::string 
   return r;
 }
 
+std::vector<Socket> numberedSockets(const std::vector<int>& items, const std::string& flag,
+                                    const std::string& clip) {
+  std::vector<Socket> out;
+  for (size_t k = 1; k <= items.size(); ++k)
+    out.push_back({{items[k - 1]}, flag + std::to_string(k), clip + std::to_string(k)});
+  return out;
+}
+
 void DragDrop::armStage() {
   auto& stage = level_.runtime().stage();
   auto* owner = level_.owner();
@@ -265,7 +273,8 @@ bool DragDrop::objecthit(const std::string& itemName, const std::string& key,
 void DragDrop::showFilledSockets(const std::string& label) {
   auto& tl = level_.timeline();
   for (const auto& t : sockets) {
-    const std::string path = pathOn(label, t.view, t.target, t.copies);
+    std::string path = pathOn(label, t.view, t.target, t.copies);
+    if (path.empty() && t.copiesByName) path = t.target;
     if (path.empty()) continue;
     auto target = tl.findQuiet(path);
     auto* box = target ? target->asContainer() : nullptr;

@@ -101,6 +101,9 @@ struct SocketTarget {
   std::vector<Socket> sockets{};
   // The target's copies on other views: each shows the same filled sockets.
   Copies copies{};
+  // Copies stand under the target's own name on whichever views show them (levels whose scenes
+  // show small copies of their close-ups' clips), instead of being listed in `copies`.
+  bool copiesByName = false;
   // Items of the sockets that name none of their own: each fills the first of them still empty.
   std::vector<int> items{};
   std::string solvedFlag{};
@@ -117,6 +120,10 @@ struct SocketTarget {
   std::string hitChild{};
   std::function<void()> effect{};  // level code at completion
 };
+
+// Sockets numbered from 1: socket k takes items[k - 1], sets `<flag>k` and shows `<clip>k`.
+std::vector<Socket> numberedSockets(const std::vector<int>& items, const std::string& flag,
+                                    const std::string& clip = "q");
 
 // An item that opens its item view instead of being dragged.
 struct ExamineItem {

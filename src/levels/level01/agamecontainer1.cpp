@@ -2,28 +2,23 @@
 
 #include "engine/arms/arm_util.h"
 #include "engine/challenge/challenge_row.h"
-#include "engine/puzzles/cell_clips.h"
+#include "engine/puzzles/cycling_buttons.h"
+#include "engine/puzzles/rotation_groups.h"
+#include "engine/puzzles/token_board.h"
 #include "levels/level01/level01_data.h"
-#include "platform/core/input.h"
+#include "levels/level_names.h"
 #include "platform/core/log.h"
-#include "platform/core/runtime.h"
 
 namespace levels::level01 {
 
-using engine::ViewKind;
 using engine::arms::asClipPtr;
 using engine::arms::GateZoom;
 using engine::arms::PuzzleClip;
 using engine::arms::shared;
-using engine::puzzles::CellClips;
 
 namespace {
 
 constexpr const char* KEY = "level01";
-
-std::string num(const std::string& prefix, int k) {
-  return prefix + std::to_string(k);
-}
 
 engine::LevelOptions levelOptions() {
   return {.level = LEVEL, .slotCount = SLOT_COUNT, .wipeOnTitleWithoutSave = true};
@@ -58,73 +53,46 @@ void Agamecontainer1::buildTables() {
 
 void Agamecontainer1::buildClipSpecs() {
   auto& puzzles = arms().puzzles;
-  // The last frame of a solved puzzle that opens the way on: its flag, then back to the scene.
-  auto onward = [this](std::string flag, std::string scene) {
-    return [this, flag, scene](Step& step) {
-      sharedobj.set(flag);
-      step.goToFromView(scene);
-    };
-  };
 
   // Gates of the skippable puzzles.
-  auto gate = [&puzzles](const std::string& clip, const std::string& view, const std::string& puzzle,
-                         const std::string& solved, const std::string& flag,
-                         std::vector<int> rewards) -> GateZoom& {
-    GateZoom g;
-    g.view = view;
-    g.puzzle = puzzle;
-    g.solved = solved;
-    g.gate = flag;
-    g.rewards = std::move(rewards);
-    return puzzles.addGate(clip, std::move(g));
+  puzzles.addGate("puz4", "zoom4", "zoom65", "puzzlesolved70", "p_mc", {4});
+  GateZoom& g8 = puzzles.addGate("puz8", "zoom8", "zoom66", "puzzlesolved71", "p2_mc");
+  g8.finish.to = "main2";
+  g8.steps["a2"] = [this](Step& step) {  // midpuz8: the reward halts at the switch
+    enabletrue();
+    step.clip.stop();
+    if (sharedobj.flag("puzzlesolved81")) {
+      step.clip.goTo("a3");
+      return;
+    }
+    auto self = shared(step.clip);
+    std::weak_ptr<platform::Clip> weak = self;
+    auto hit = self->child("hit1");
+    std::weak_ptr<platform::DisplayObject> weakHit = hit;
+    engine::arms::armButton(*this, hit, "press", KEY, [this, weak, weakHit] {
+      sharedobj.set("puzzlesolved81");
+      engine::arms::disarmButton(weakHit.lock(), "press", KEY);
+      if (auto c = weak.lock()) c->goTo("a3");
+    });
   };
-  gate("puz4", "zoom4", "zoom65", "puzzlesolved70", "p_mc", {4});
-  {
-    GateZoom& g8 = gate("puz8", "zoom8", "zoom66", "puzzlesolved71", "p2_mc", {});
-    g8.steps["a2"] = [this](Step& step) {  // midpuz8: the reward halts at the switch
-      enabletrue();
-      step.clip.stop();
-      if (sharedobj.flag("puzzlesolved81")) {
-        step.clip.goTo("a3");
-        return;
-      }
-      auto self = shared(step.clip);
-      std::weak_ptr<platform::Clip> weak = self;
-      auto hit = self->child("hit1");
-      std::weak_ptr<platform::DisplayObject> weakHit = hit;
-      engine::arms::armButton(*this, hit, "press", KEY, [this, weak, weakHit] {
-        sharedobj.set("puzzlesolved81");
-        engine::arms::disarmButton(weakHit.lock(), "press", KEY);
-        if (auto c = weak.lock()) c->goTo("a3");
-      });
-    };
-    g8.end = [](Step& step) { step.goToFromView("main2"); };
-  }
-  {
-    GateZoom& g11 = gate("puz11", "zoom11", "zoom68", "puzzlesolved74", "p4_mc", {7, 8});
-    g11.opened = "";
-    g11.end = [this](Step&) {
-      for (int item : {10, 12, 14, 15}) views().strip.visiblefalse(item);
-    };
-  }
-  gate("puz17", "zoom17", "zoom67", "puzzlesolved72", "p3_mc", {11}).flagAt =
+  GateZoom& g11 = puzzles.addGate("puz11", "zoom11", "zoom68", "puzzlesolved74", "p4_mc", {7, 8});
+  g11.opened = "";
+  g11.finish.useUp = {10, 12, 14, 15};
+  puzzles.addGate("puz17", "zoom17", "zoom67", "puzzlesolved72", "p3_mc", {11}).flagAt =
       engine::arms::GateFlagAt::RewardEnd;
-  gate("puz42", "zoom42", "zoom69", "puzzlesolved73", "p5_mc", {});
+  puzzles.addGate("puz42", "zoom42", "zoom69", "puzzlesolved73", "p5_mc");
 
   // Socket targets: sockets are shown by the drop tables; the last frame hands out the reward.
   puzzles.add("puz5", "zoom5", "puzzlesolved5", "mcHint_01");
   puzzles.add("puz36", "zoom36", "puzzlesolved36", "mcHint_10", {24});
   puzzles.add("puz38", "zoom38", "puzzlesolved38", "mcHint_11", {27});
-  puzzles.add("puz49", "zoom49", "puzzlesolved49", "mcHint_20").end = onward("i35_hit", "main8");
+  puzzles.add("puz49", "zoom49", "puzzlesolved49", "mcHint_20").finish = {.sets = "i35_hit", .to = "main8"};
   puzzles.add("puz54", "zoom54", "puzzlesolved54", "mcHint_24");
   puzzles.add("puz59", "zoom59", "puzzlesolved59", "mcHint_27", {46});
 
-  // Drop targets.
-  puzzles.add("puz10", "zoom10", "i1_hit", "mcHint_04").end = [this](Step&) {
-    if (sharedobj.flag("i37_hit")) return;
-    sharedobj.set("i37_hit");
-    timeline().goTo("main3");
-  };
+  // Drop targets. The doors of zoom7 and zoom10 lead on once, from whichever copy ends first.
+  puzzles.add("puz10", "zoom10", "i1_hit", "mcHint_04").finish = {
+      .sets = "i37_hit", .to = "main3", .once = true};
   puzzles.add("puz39", "zoom39", "i3_hit", "mcHint_12", {26});
   puzzles.add("puz45", "zoom45", "i25_hit", "mcHint_19", {30});
   puzzles.add("puz46", "zoom46", "i26_hit", "", {31});
@@ -132,79 +100,60 @@ void Agamecontainer1::buildClipSpecs() {
   puzzles.add("puz48", "zoom48", "i28_hit", "", {33});
   puzzles.add("puz52", "zoom52", "i4_hit", "mcHint_22", {35});
   puzzles.add("puz53", "zoom53", "i5_hit", "mcHint_23", {36, 37, 38, 39, 40, 41});
-  puzzles.add("puz57", "zoom56", "i6_hit", "mcHint_26").end = onward("i34_hit", "main9");
+  puzzles.add("puz57", "zoom56", "i6_hit", "mcHint_26").finish = {.sets = "i34_hit", .to = "main9"};
   puzzles.add("puz60", "zoom60", "i7_hit", "mcHint_28");
-  puzzles.add("puz62", "zoom62", "i8_hit", "mcHint_30").end = onward("i33_hit", "main9");
+  puzzles.add("puz62", "zoom62", "i8_hit", "mcHint_30").finish = {.sets = "i33_hit", .to = "main9"};
   puzzles.add("puz43", "zoom43", "", "", {28}).start = [](Step& step) {
     step.clip.goTo(step.clip.totalFrames());
   };
   puzzles.add("puz44", "zoom44", "puzzlesolved73", "", {29});
 
   // Code locks (on a scene copy without their lock button) and the dials of zoom19.
-  for (const auto& row : codeLocks())
-    puzzles.add(row.clip, row.view, row.lock.vstr, row.hint, {row.reward}).lock = row.lock;
+  for (const auto& row : codeLocks()) puzzles.add(row);
   puzzles.add("puz19", "zoom19", "i20_hit", "mcHint_06", {12}).lock = dialLock19();
 
-  // Tap sequences.
+  // Tap sequences; zoom40's is the second stage of a stepped clip.
+  engine::arms::ClipStage stage40{
+      .label = "a2", .passWhen = "i15_hit", .passTo = "a3", .showHint = "mcHint_13", .showWhen = "i12_hit"};
   for (const auto& row : tapSequences()) {
-    if (row.clip == "puz40") continue;  // its sequence is the second stage of a stepped clip
-    PuzzleClip& p = puzzles.add(row.clip, row.view, row.seq.solved, row.hint);
-    p.taps = row.seq;
-    p.releaseAtStart = true;
+    if (row.clip == "puz40") {
+      stage40.taps = row.seq;
+    } else {
+      puzzles.add(row).releaseAtStart = true;
+    }
   }
   puzzles.row("puz6")->rewards = {5};
-  puzzles.row("puz7")->end = [this](Step&) {
-    views().strip.visiblefalse(5);
-    if (sharedobj.flag("i38_hit")) return;
-    // The one move to the next scene happens on whichever copy ends first.
-    sharedobj.set("i38_hit");
-    timeline().goTo("main2");
-  };
-  puzzles.row("puz41")->end = [this](Step& step) {
-    views().strip.visiblefalse(24);
-    sharedobj.set("i36_hit");
-    step.goToFromView("main7");
-  };
+  puzzles.row("puz7")->finish = {.useUp = {5}, .sets = "i38_hit", .to = "main2", .once = true};
+  puzzles.row("puz41")->finish = {.useUp = {24}, .sets = "i36_hit", .to = "main7"};
 
   // Stepped clips: the gear plate of zoom22 (two wheels, the belt, a press), the lever of zoom29
   // and the two-button panel of zoom40 behind its two diamonds.
-  {
-    PuzzleClip& p = puzzles.add("puz22", "zoom22", "", "mcHint_07", {14});
-    p.resumeWhen = "puzzlesolved22";
-    p.resumeAt = "a2";
-    p.stages = {{.label = "a2", .passWhen = "i2_hit", .passTo = "a3"},
-                {.label = "a3",
-                 .passWhen = "puzzlesolved58",
-                 .passTo = "a4",
-                 .keepLock = true,
-                 .clickKey = "puzzlesolved58"}};
-  }
-  {
-    PuzzleClip& p = puzzles.add("puz29", "zoom29", "", "");
-    p.resumeWhen = "puzzlesolved29";
-    p.resumeAt = "a2";
-    p.stages = {
-        {.label = "a2", .passWhen = "liver1", .passTo = "a3", .clickKey = "liver1", .hideHint = "mcHint_08"}};
-    p.end = [](Step& step) { step.goToFromView("main5"); };
-  }
-  {
-    PuzzleClip& p = puzzles.add("puz40", "zoom40", "", "mcHint_13");
-    p.resumeWhen = "puzzlesolved40";
-    p.resumeAt = "a2";
-    for (const auto& row : tapSequences())
-      if (row.clip == "puz40")
-        p.stages = {{.label = "a2",
-                     .passWhen = "i15_hit",
-                     .passTo = "a3",
-                     .taps = row.seq,
-                     .showHint = "mcHint_13",
-                     .showWhen = "i12_hit"}};
-    p.end = [this](Step& step) {
-      views().strip.visiblefalse(7);
-      sharedobj.set("i16_hit");
-      step.goToFromView("main5");
-    };
-  }
+  puzzles.add("puz22", {.view = "zoom22",
+                        .hint = "mcHint_07",
+                        .rewards = {14},
+                        .stages = {{.label = "a2", .passWhen = "i2_hit", .passTo = "a3"},
+                                   {.label = "a3",
+                                    .passWhen = "puzzlesolved58",
+                                    .passTo = "a4",
+                                    .keepLock = true,
+                                    .clickKey = "puzzlesolved58"}},
+                        .resumeWhen = "puzzlesolved22",
+                        .resumeAt = "a2"});
+  puzzles.add("puz29", {.view = "zoom29",
+                        .finish = {.to = "main5"},
+                        .stages = {{.label = "a2",
+                                    .passWhen = "liver1",
+                                    .passTo = "a3",
+                                    .clickKey = "liver1",
+                                    .hideHint = "mcHint_08"}},
+                        .resumeWhen = "puzzlesolved29",
+                        .resumeAt = "a2"});
+  puzzles.add("puz40", {.view = "zoom40",
+                        .hint = "mcHint_13",
+                        .finish = {.useUp = {7}, .sets = "i16_hit", .to = "main5"},
+                        .stages = {stage40},
+                        .resumeWhen = "puzzlesolved40",
+                        .resumeAt = "a2"});
 
   // The dial panel of zoom15: the answer is the selector on 3, 1, 4, 5 entered in this order.
   puzzles.add("puz15", "zoom15", "i22_hit", "mcHint_05").start = [this](Step& step) {
@@ -213,7 +162,7 @@ void Agamecontainer1::buildClipSpecs() {
     std::weak_ptr<platform::Clip> weak = self;
     if (auto r1 = asClipPtr(self->child("r1"))) engine::arms::showFrame(*r1, 1);
     for (int k = 1; k <= 4; ++k)
-      if (auto lamp = asClipPtr(self->child(num("n", k)))) engine::arms::showFrame(*lamp, 1);
+      if (auto lamp = asClipPtr(self->child(n("n", k)))) engine::arms::showFrame(*lamp, 1);
     engine::arms::armButton(*this, self->child("b1"), "release", KEY, [this, weak] {
       auto c = weak.lock();
       if (!c || !sharedobj.flag("i21_hit")) return;
@@ -226,7 +175,7 @@ void Agamecontainer1::buildClipSpecs() {
       if (!r1) return;
       auto light = [&](int k) {
         v_[k] = true;
-        if (auto lamp = asClipPtr(c->child(num("n", k)))) engine::arms::showFrame(*lamp, 2);
+        if (auto lamp = asClipPtr(c->child(n("n", k)))) engine::arms::showFrame(*lamp, 2);
       };
       int at = r1->currentFrame();
       if (at == 3) {
@@ -252,7 +201,7 @@ void Agamecontainer1::buildClipSpecs() {
     if (auto d1 = asClipPtr(self->child("d1"))) engine::arms::showFrame(*d1, 1);
     static const int DIAL_FRAME[5] = {0, 3, 2, 4, 5};
     for (int k = 1; k <= 4; ++k) {
-      engine::arms::armButton(*this, self->child(num("n", k)), "press", KEY, [this, weak, k] {
+      engine::arms::armButton(*this, self->child(n("n", k)), "press", KEY, [this, weak, k] {
         auto c = weak.lock();
         if (!c) return;
         if (auto d1 = asClipPtr(c->child("d1"))) engine::arms::showFrame(*d1, DIAL_FRAME[k]);
@@ -263,90 +212,74 @@ void Agamecontainer1::buildClipSpecs() {
   };
 
   // Item views' clue papers.
-  for (auto [clip, flag] : {std::pair{"in1", "i11_hit"}, {"in2", "i12_hit"}, {"in4", "i14_hit"}}) {
-    std::string key = flag;
-    puzzles.add(clip, "", key, "").start = [this, key](Step& step) {
-      Click_Movefun(shared(step.clip), key, "a1", "slide");
-    };
-  }
+  for (auto [clip, flag] : {std::pair{"in1", "i11_hit"}, {"in2", "i12_hit"}, {"in4", "i14_hit"}})
+    puzzles.add(clip, "", flag, "").clickOpen = flag;
 }
 
 void Agamecontainer1::buildSkippables() {
-  using engine::arms::SkippablePuzzle;
-  auto add = [](int k, const char* view, const char* clip, const char* solved, const char* dest, int video) {
-    SkippablePuzzle p;
-    p.k = k;
-    p.view = view;
-    p.clip = clip;
-    p.solved = solved;
-    p.destination = dest;
-    p.video = video;
-    return p;
+  namespace pz = engine::puzzles;
+  using engine::LevelApi;
+  auto& skip = arms().skip;
+  skip.add(2, "zoom65", "puz65", "puzzlesolved70", "zoom4", 1).board = [](LevelApi& api) {
+    return pz::rig(api, pz::tokenView, boardStyle(65), pieceBoard65());
   };
-  auto p65 = add(2, "zoom65", "puz65", "puzzlesolved70", "zoom4", 1);
-  p65.setup = [this](platform::Clip& c) { setup65(c); };
-  arms().skip.add(p65);
-
-  auto p66 = add(1, "zoom66", "puz66", "puzzlesolved71", "zoom8", 2);
+  auto& p66 = skip.add(1, "zoom66", "puz66", "puzzlesolved71", "zoom8", 2);
   p66.clueToggle = true;
   p66.hideControlsOnConfirm = true;
-  p66.setup = [this](platform::Clip& c) { setup66(c); };
-  arms().skip.add(p66);
-
-  auto p67 = add(3, "zoom67", "puz67", "puzzlesolved72", "zoom17", 3);
+  p66.board = [](LevelApi& api) {
+    return pz::rig(api, pz::cycleView, boardStyle(66), cyclingStart66(), pz::Frames(28, 1),
+                   std::vector<int>(28, CYCLING_FRAMES66));
+  };
+  auto& p67 = skip.add(3, "zoom67", "puz67", "puzzlesolved72", "zoom17", 3);
   p67.clueToggle = true;
-  p67.setup = [this](platform::Clip& c) { setup67(c); };
   p67.onConfirm = [this] { challenges().stopCountdown(); };
-  arms().skip.add(p67);
-
-  auto p68 = add(4, "zoom68", "puz68", "puzzlesolved74", "zoom11", 4);
+  p67.board = [](LevelApi& api) { return pz::rig(api, pz::turnView, boardStyle(67), blockBoard67()); };
+  p67.onWin = [this] {
+    sharedobj.set("puzzlesolved72");
+    challenges().timedSolved();
+  };
+  auto& p68 = skip.add(4, "zoom68", "puz68", "puzzlesolved74", "zoom11", 4);
   p68.clueToggle = true;
+  p68.toggleHiddenWhenSolved = false;  // zoom68's clue toggle is never hidden
   p68.hintButton = "mcHint_34";
   p68.dormantUntil = "i13_hit";
   p68.dormantLayout = slideBoard68().start;
   p68.hideControlsOnConfirm = true;
-  p68.toggleHiddenWhenSolved = false;  // zoom68's clue toggle is never hidden
-  p68.setup = [this](platform::Clip& c) { setupSlide(68, c); };
-  arms().skip.add(p68);
-
-  auto p69 = add(5, "zoom69", "puz69", "puzzlesolved73", "main7", 5);
+  p68.board = [](LevelApi& api) { return pz::rig(api, pz::slideView, boardStyle(68), slideBoard68()); };
+  p68.onBoardMove = [this] { challenges().countMove(); };
+  p68.onWin = [this] {
+    enablefalse();
+    sharedobj.set("puzzlesolved74");
+    challenges().moveSolved();
+  };
+  auto& p69 = skip.add(5, "zoom69", "puz69", "puzzlesolved73", "main7", 5);
   p69.arrival = engine::arms::SolvedArrival::ShowLastFrame;
-  p69.setup = [this](platform::Clip& c) { setupSlide(69, c); };
-  arms().skip.add(p69);
+  p69.board = [](LevelApi& api) { return pz::rig(api, pz::slideView, boardStyle(69), slideBoard69()); };
+  p69.winDelayMs = 200;
 }
 
 void Agamecontainer1::buildTraps() {
-  engine::arms::TrapLives spikes;
-  spikes.view = "main2";
-  spikes.lives = "trapcount";
-  spikes.failures = "gtrapcount1";
-  spikes.panel = "txt";
-  spikes.tryButton = "txt1";
-  spikes.translated = {"Rlife", "txt1", "trapouttxt"};
-  spikes.passed = "i29_hit";
-  spikes.onSkip = [this] {
-    passSpikes(false);
-    if (spikeView_) {
-      spikes_->setFrames(spikeGrid().passed);
-      spikes_->pick(spikeGrid().manEnd);
-      spikeView_->show();
-    }
-    showChild("ghint", false);
-  };
-  arms().traps.add(spikes);
-
-  engine::arms::TrapLives stones;
-  stones.view = "main5";
-  stones.lives = "trapcount1";
-  stones.failures = "gtrapcount2";
-  stones.panel = "txt2";
-  stones.tryButton = "txt3";
-  stones.translated = {"Rlife", "txt3", "trapouttxt"};
-  stones.onSkip = [this] {
-    timeline().goTo("main6");
-    timeline().stop();
-  };
-  arms().traps.add(stones);
+  arms().traps.add({.view = "main2", .passed = "i29_hit", .onSkip = [this] {
+                      passSpikes(false);
+                      if (spikeView_) {
+                        spikes_->setFrames(spikeGrid().passed);
+                        spikes_->pick(spikeGrid().manEnd);
+                        spikeView_->show();
+                      }
+                      showNeeded("ghint", false);
+                    }});
+  arms().traps.add({.view = "main5",
+                    .lives = "trapcount1",
+                    .failures = "gtrapcount2",
+                    .panel = "txt2",
+                    .tryButton = "txt3",
+                    .translated = {"Rlife", "txt3", "trapouttxt"},
+                    .onSkip = [this] {
+                      timeline().goTo("main6");
+                      timeline().stop();
+                    }});
+  // The clue card of main2 shows its text on its second page.
+  arms().language.addRow("main2", {"ghint.clu", "ghint", 2});
 
   // The ending story, in pr1 with its skip promoskip, leads to "cong".
   ending_.seen = "i32_hit";
@@ -364,57 +297,18 @@ void Agamecontainer1::buildLabels() {
   views().addRows(std::move(rows));
 }
 
-// ---------------------------------------------------------------- views
-
-platform::ClipPtr Agamecontainer1::clipNamed(const std::string& name) {
-  return asClipPtr(timeline().child(name));
-}
-
-platform::DisplayPtr Agamecontainer1::required(const std::string& name) {
-  auto obj = timeline().findQuiet(name);
-  if (!obj) platform::log::warn("level01: " + timeline().currentLabel() + " has no " + name);
-  return obj;
-}
-
-platform::ClipPtr Agamecontainer1::requiredClip(const std::string& name) {
-  auto clip = asClipPtr(required(name));
-  if (!clip && timeline().findQuiet(name)) platform::log::warn("level01: " + name + " is not a clip");
-  return clip;
-}
-
-void Agamecontainer1::showChild(const std::string& name, bool visible) {
-  engine::arms::setVisible(required(name), visible);
-}
-
-void Agamecontainer1::LanguageFun() {
-  Agamecontainer::LanguageFun();
-  if (!context().timeline) return;
-  if (timeline().currentLabel() == "main2") {
-    auto ghint = clipNamed("ghint");
-    if (ghint && ghint->currentFrame() == 2) toLanguageFrame(ghint->child("clu"));
-  }
-}
-
 // ---------------------------------------------------------------- spike grid
 
 void Agamecontainer1::main2Handler() {
-  auto& s = sharedobj;
-  if (auto ghint = requiredClip("ghint")) {
-    ghint->setVisible(!s.flag("i29_hit"));
-    engine::arms::showFrame(*ghint, 1);
-    engine::arms::armButton(*this, ghint, "press", KEY, [this] { ghintfun(); });
-  }
-  // mas1 covers the way on to zoom10 until the trap is passed; a passed trap keeps it open on
-  // every later arrival too, not only from the next strike test on.
-  if (s.flag("i29_hit")) showChild("mas1", false);
-  showChild("mx2", !s.flag("obj_taken6"));
-  if (s.flag("obj_taken6")) startPoll();
-  if (s.flag("puzzlesolved81"))
-    for (int k = 1; k <= 6; ++k)
-      if (auto spike = clipNamed(num("i", k))) spike->goTo(2);
+  // The view row shows the clue card on its first page and opens the way on once the trap is passed.
+  engine::arms::armButton(*this, needClip("ghint"), "press", KEY, [this] {
+    arms().skip.hintfun("ghint");
+    LanguageFun();
+  });
+  if (sharedobj.flag("obj_taken6")) startPoll();
   startfun();
   for (int k = 1; k <= 6; ++k) {
-    auto spike = requiredClip(num("i", k));
+    auto spike = needClip(n("i", k));
     if (!spike) continue;
     if (!spike->findQuiet("mc1.mc2.nail_hit"))
       platform::log::warn("level01: spike " + spike->name() + " has no mc1.mc2.nail_hit");
@@ -440,10 +334,7 @@ void Agamecontainer1::startfun() {
   // Each step of the man starts a fresh strike test and lets the next failure count again.
   spikeView_->onMove([this](int) {
     gk_ = false;
-    if (anyStrike())
-      later(300, "", [this](platform::DisplayObject&) {
-        if (timeline().currentLabel() == "main2") exit_fun1();
-      });
+    if (anyStrike()) strikeSoon();
   });
   const bool passed = sharedobj.flag("i29_hit");
   if (passed) {
@@ -452,91 +343,53 @@ void Agamecontainer1::startfun() {
   }
   spikeView_->attach(shared(timeline()), !passed);
   if (passed)
-    for (int a = 1; a <= 4; ++a) showChild(num("n", a), false);
+    for (int a = 1; a <= 4; ++a) showNeeded(n("n", a), false);
 }
 
-bool Agamecontainer1::strikes(int pair) {
-  auto cell = clipNamed(num("q", pair + 1));
-  auto spike = clipNamed(num("i", pair));
-  if (!cell || !spike || cell->currentFrame() != 2) return false;
-  auto nail = spike->findQuiet("mc1.mc2.nail_hit");
-  auto man = cell->child("man_hit");
-  return nail && man && platform::hitTestObject(*nail, *man);
+// Spike `spike` strikes the man on cell `cell` (his `man` child, or the whole cell).
+bool Agamecontainer1::strikes(int spike, int cell, const std::string& man) {
+  return manOn(cell) &&
+         engine::arms::touching(*this, n("i", spike) + ".mc1.mc2.nail_hit", n("q", cell) + man);
 }
 
 bool Agamecontainer1::manOn(int cell) {
-  auto c = clipNamed(num("q", cell));
-  return c && c->currentFrame() == 2;
+  return engine::arms::standsOn(*this, n("q", cell), 2);
 }
 
 bool Agamecontainer1::anyStrike() {
   for (int p = 1; p <= 6; ++p)
-    if (strikes(p)) return true;
+    if (strikes(p, p + 1, ".man_hit")) return true;
   return false;
+}
+
+void Agamecontainer1::strikeSoon() {
+  later(300, "", [this](platform::DisplayObject&) {
+    if (timeline().currentLabel() == "main2") exit_fun1();
+  });
 }
 
 void Agamecontainer1::startPoll() {
   views().whileShown(50, [this] {
-    if (!anyStrike()) return;
-    later(300, "", [this](platform::DisplayObject&) {
-      if (timeline().currentLabel() == "main2") exit_fun1();
-    });
+    if (anyStrike()) strikeSoon();
   });
 }
 
 void Agamecontainer1::armSpike(int k, bool lastFrame) {
-  auto spike = clipNamed(num("i", k));
-  auto mc1 = spike ? asClipPtr(spike->child("mc1")) : nullptr;
+  auto mc1 = engine::arms::clipAt(*this, n("i", k) + ".mc1");
   if (!mc1) return;
-  const int last = mc1->totalFrames();
-  std::vector<int> frames;
-  switch (k) {
-    case 1:
-      frames = lastFrame ? std::vector<int>{16, 26} : std::vector<int>{11};
-      break;
-    case 2:
-      frames = lastFrame ? std::vector<int>{11, 21} : std::vector<int>{11};
-      break;
-    case 3:
-    case 5:
-      frames = {last};
-      break;
-    default:
-      frames = {11};
-      break;
-  }
-  for (int f : frames) {
-    mc1->bindFrame(f, KEY, [this, k](platform::Clip&) {
+  // The frames of its blade clip each spike is tested at, armed from its first frame and from its
+  // last (0: the blade clip's last frame).
+  static const std::vector<int> TESTS[6][2] = {{{11}, {16, 26}}, {{11}, {11, 21}}, {{0}, {0}},
+                                               {{11}, {11}},     {{0}, {0}},       {{11}, {11}}};
+  for (int f : TESTS[k - 1][lastFrame ? 1 : 0]) {
+    mc1->bindFrame(f ? f : mc1->totalFrames(), KEY, [this, k](platform::Clip&) {
       if (timeline().currentLabel() != "main2") return;
-      switch (k) {
-        case 1:
-        case 2:
-          if (strikes(k)) exit_fun1();
-          break;
-        case 3: {
-          auto cell = clipNamed("q5");
-          auto nail = clipNamed("i3") ? clipNamed("i3")->findQuiet("mc1.mc2.nail_hit") : nullptr;
-          auto man = cell ? cell->child("man_hit") : nullptr;
-          if (cell && cell->currentFrame() == 2 && nail && man && platform::hitTestObject(*nail, *man))
-            exit_fun1();
-          break;
-        }
-        case 4: {
-          auto cell = clipNamed("q6");
-          auto nail = clipNamed("i4") ? clipNamed("i4")->findQuiet("mc1.mc2.nail_hit") : nullptr;
-          if (cell && cell->currentFrame() == 2 && nail && platform::hitTestObject(*nail, *cell)) exit_fun1();
-          break;
-        }
-        // Where the man stands is what the grid shows (a skip puts him on cell 9 without a move).
-        case 5:
-          if (manOn(8)) passSpikes(false);
-          break;
-        case 6:
-          if (manOn(9) || manOn(8)) passSpikes(true);
-          break;
-        default:
-          break;
-      }
+      if ((k <= 2 && strikes(k, k + 1, ".man_hit")) || (k == 3 && strikes(3, 5, ".man_hit")) ||
+          (k == 4 && strikes(4, 6, "")))
+        exit_fun1();
+      // Where the man stands is what the grid shows (a skip puts him on cell 9 without a move).
+      if (k == 5 && manOn(8)) passSpikes(false);
+      if (k == 6 && (manOn(9) || manOn(8))) passSpikes(true);
     });
   }
 }
@@ -552,44 +405,36 @@ void Agamecontainer1::exit_fun1() {
 
 void Agamecontainer1::passSpikes(bool atSixth) {
   if (spikeView_) spikeView_->disarm();
-  for (int a = 1; a <= 4; ++a) showChild(num("n", a), false);
+  for (int a = 1; a <= 4; ++a) showNeeded(n("n", a), false);
   sharedobj.set("i29_hit");
   // However the trap is passed (a skip, the fifth or the sixth spike), the way on to zoom10 opens
   // at once; the clue toggle and the skip button go with a pass at the sixth spike only.
-  showChild("mas1", false);
+  showNeeded("mas1", false);
   if (atSixth) {
-    showChild("tskip1", false);
-    showChild("ghint", false);
+    showNeeded("tskip1", false);
+    showNeeded("ghint", false);
   }
-}
-
-void Agamecontainer1::ghintfun() {
-  auto ghint = clipNamed("ghint");
-  if (!ghint) return;
-  engine::arms::showFrame(*ghint, ghint->currentFrame() == 1 ? 2 : 1);
-  if (ghint->currentFrame() == 2) toLanguageFrame(ghint->child("clu"));
 }
 
 // ---------------------------------------------------------------- stepping stones
 
 void Agamecontainer1::main5Handler() {
   for (int k = 1; k <= 6; ++k) {
-    auto blade = requiredClip(num("i", k));
+    auto blade = needClip(n("i", k));
     if (!blade) continue;
     for (int j = 1; j <= 3; ++j)
-      blade->bindFrame(num("a", j), KEY, [this, k, j](platform::Clip&) { bladeTest(k, j); });
+      blade->bindFrame(n("a", j), KEY, [this, k, j](platform::Clip&) { bladeTest(k, j); });
   }
   arms().traps.enter("gtrapcount2");
   // The try button also puts the man back on the ledge.
-  if (auto panel = timeline().child("txt2"); panel && panel->asContainer())
-    engine::arms::armButton(*this, panel->asContainer()->child("txt3"), "click", KEY,
-                            [this] { flrtrap_fun(); });
+  engine::arms::armButton(*this, engine::arms::childAt(*this, "txt2.txt3"), "click", KEY,
+                          [this] { flrtrap_fun(); });
   flrtrap_fun();
   LanguageFun();
 }
 
 void Agamecontainer1::flrtrap_fun() {
-  showChild("man1", true);
+  showNeeded("man1", true);
   stonesLive_ = true;
   if (!stoneView_) {
     auto d = steppingStones();
@@ -597,7 +442,7 @@ void Agamecontainer1::flrtrap_fun() {
     stoneView_ = engine::puzzles::walkerView(*this, *stones_, stoneStyle());
     // The man leaves the ledge with his first step; a step to a stone out of reach puts him back
     // there (the walker has already gone back).
-    stoneView_->onPressed([this](bool, int) { showChild("man1", stones_->at() == 0); });
+    stoneView_->onPressed([this](bool, int) { showNeeded("man1", stones_->at() == 0); });
   }
   stones_->reset();
   stoneView_->attach(shared(timeline()));
@@ -605,75 +450,16 @@ void Agamecontainer1::flrtrap_fun() {
 
 void Agamecontainer1::bladeTest(int blade, int at) {
   if (timeline().currentLabel() != "main5") return;
-  auto st = clipNamed(num("n", blade));
-  auto b = clipNamed(num("i", blade));
-  if (st && b && st->currentFrame() == 2) {
-    auto hit = b->child(num("hit", at));
-    auto man = st->child("hit1");
-    if (hit && man && platform::hitTestObject(*hit, *man)) trap_resetfun();
+  if (engine::arms::standsOn(*this, n("n", blade), 2) &&
+      engine::arms::touching(*this, n("i", blade) + n(".hit", at), n("n", blade) + ".hit1")) {
+    flrtrap_fun();
+    arms().traps.fail("gtrapcount2");
   }
   if (blade == 6 && at == 3 && stonesLive_ && stones_ && stones_->solved()) {
-    showChild("mx5", false);
+    showNeeded("mx5", false);
     stonesLive_ = false;
     stoneView_->disarm();
   }
-}
-
-void Agamecontainer1::trap_resetfun() {
-  flrtrap_fun();
-  arms().traps.fail("gtrapcount2");
-}
-
-// ---------------------------------------------------------------- board puzzles
-
-void Agamecontainer1::setup65(platform::Clip& clip) {
-  auto b = pieceBoard65();
-  view65_.reset();
-  board65_.emplace(b.start, b.goal, b.links, b.emptyFrame);
-  view65_ = engine::puzzles::tokenView(*this, *board65_, boardStyle(65));
-  // Every click runs the win test; a repeated match does the same again.
-  view65_->onSolved([this] { arms().skip.solvedByPlay(2, 300); });
-  view65_->attach(shared(clip));
-}
-
-void Agamecontainer1::setup66(platform::Clip& clip) {
-  view66_.reset();
-  board66_.emplace(cyclingStart66(), engine::puzzles::Frames(28, 1), std::vector<int>(28, CYCLING_FRAMES66));
-  view66_ = engine::puzzles::cycleView(*this, *board66_, boardStyle(66));
-  view66_->onSolved([this] { arms().skip.solvedByPlay(1, 300); });
-  view66_->attach(shared(clip));
-}
-
-void Agamecontainer1::setup67(platform::Clip& clip) {
-  auto b = blockBoard67();
-  view67_.reset();
-  board67_.emplace(b.start, b.goal, b.groups);
-  view67_ = engine::puzzles::turnView(*this, *board67_, boardStyle(67));
-  view67_->onSolved([this] {
-    sharedobj.set("puzzlesolved72");
-    challenges().timedSolved();
-  });
-  view67_->attach(shared(clip));
-}
-
-void Agamecontainer1::setupSlide(int puzzle, platform::Clip& clip) {
-  auto b = puzzle == 68 ? slideBoard68() : slideBoard69();
-  auto& board = puzzle == 68 ? board68_ : board69_;
-  auto& view = puzzle == 68 ? view68_ : view69_;
-  view.reset();
-  board.emplace(b.start, b.goal, b.links, b.emptyFrame);
-  view = engine::puzzles::slideView(*this, *board, boardStyle(puzzle));
-  if (puzzle == 68) {
-    view->onMove([this](int) { challenges().countMove(); });
-    view->onSolved([this] {
-      enablefalse();
-      sharedobj.set("puzzlesolved74");
-      challenges().moveSolved();
-    });
-  } else {
-    view->onSolved([this] { arms().skip.solvedByPlay(5, 200); });
-  }
-  view->attach(shared(clip));
 }
 
 }  // namespace levels::level01

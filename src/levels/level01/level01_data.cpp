@@ -82,39 +82,30 @@ std::vector<engine::DropRule> dropRules() {
 }
 
 std::vector<engine::SocketTarget> socketTargets() {
-  auto target = [](std::string view, std::string clip, std::vector<std::pair<int, std::string>> sockets,
+  // Sockets q1.. filled by the items in order, each setting <flag><k>; the scenes' copies of a
+  // target stand under its own name and show its filled sockets too.
+  auto target = [](std::string view, std::string clip, std::vector<int> items, std::string flag,
                    std::string solved) {
-    engine::SocketTarget t;
-    t.view = std::move(view);
-    t.target = std::move(clip);
-    int k = 1;
-    for (auto& [item, flag] : sockets) t.sockets.push_back({{item}, flag, n("q", k++)});
-    t.solvedFlag = std::move(solved);
-    return t;
+    return engine::SocketTarget{.view = std::move(view),
+                                .target = std::move(clip),
+                                .sockets = engine::numberedSockets(items, flag),
+                                .copiesByName = true,
+                                .solvedFlag = std::move(solved)};
   };
-  auto t22 = target("zoom22", "puz22", {{11, "ss_hit1"}, {13, "ss_hit2"}}, "puzzlesolved22");
+  auto t22 = target("zoom22", "puz22", {11, 13}, "ss_hit", "puzzlesolved22");
   t22.waitAt = atLabel("a1");
   t22.playFrom = atLabel("a1");
-  std::vector<std::pair<int, std::string>> diamonds;
-  for (int k = 1; k <= 6; ++k) diamonds.push_back({35 + k, n("sx_hit", k)});
-  std::vector<engine::SocketTarget> targets = {
-      target("zoom5", "puz5", {{1, "st_hit1"}, {2, "st_hit2"}, {3, "st_hit3"}, {4, "st_hit4"}},
-             "puzzlesolved5"),
+  return {
+      target("zoom5", "puz5", {1, 2, 3, 4}, "st_hit", "puzzlesolved5"),
       t22,
-      target("zoom29", "puz29", {{17, "sr_hit1"}, {18, "sr_hit2"}, {19, "sr_hit3"}}, "puzzlesolved29"),
-      target("zoom36", "puz36", {{22, "su_hit1"}, {23, "su_hit2"}, {27, "su_hit3"}}, "puzzlesolved36"),
-      target("zoom38", "puz38", {{20, "sv_hit1"}, {21, "sv_hit2"}, {26, "sv_hit3"}}, "puzzlesolved38"),
-      target("zoom49", "puz49", {{32, "sw_hit1"}, {33, "sw_hit2"}}, "puzzlesolved49"),
-      target("zoom54", "puz54", diamonds, "puzzlesolved54"),
-      target("zoom59", "puz59", {{43, "sm_hit1"}, {45, "sm_hit2"}}, "puzzlesolved59"),
-      target("zoom40", "puz40", {{8, "sk_hit1"}, {9, "sk_hit2"}}, "puzzlesolved40"),
+      target("zoom29", "puz29", {17, 18, 19}, "sr_hit", "puzzlesolved29"),
+      target("zoom36", "puz36", {22, 23, 27}, "su_hit", "puzzlesolved36"),
+      target("zoom38", "puz38", {20, 21, 26}, "sv_hit", "puzzlesolved38"),
+      target("zoom49", "puz49", {32, 33}, "sw_hit", "puzzlesolved49"),
+      target("zoom54", "puz54", {36, 37, 38, 39, 40, 41}, "sx_hit", "puzzlesolved54"),
+      target("zoom59", "puz59", {43, 45}, "sm_hit", "puzzlesolved59"),
+      target("zoom40", "puz40", {8, 9}, "sk_hit", "puzzlesolved40"),
   };
-  // The scenes' copies of a target show its filled sockets too.
-  for (const auto& scene : sceneRows())
-    for (const auto& clip : scene.clips)
-      for (auto& t : targets)
-        if (t.target == clip) t.copies.push_back({scene.label, clip});
-  return targets;
 }
 
 std::vector<engine::ExamineItem> examineItems() {
@@ -122,9 +113,9 @@ std::vector<engine::ExamineItem> examineItems() {
           {14, "iner3", ""}, {15, "iner3", ""}, {24, "iner4", ""}};
 }
 
-std::vector<LockRow> codeLocks() {
+std::vector<engine::arms::LockRow> codeLocks() {
   auto row = [](std::string view, int clip, std::vector<int> answer, std::string clue, int reward, int hint) {
-    LockRow r;
+    engine::arms::LockRow r;
     r.view = std::move(view);
     r.clip = n("puz", clip);
     r.lock.num = int(answer.size());
@@ -145,10 +136,10 @@ std::vector<LockRow> codeLocks() {
   };
 }
 
-std::vector<SequenceRow> tapSequences() {
+std::vector<engine::arms::TapRow> tapSequences() {
   auto row = [](std::string view, std::string clip, int buttons, std::string answer, std::string clue,
                 std::string solved, int buttonDelay, int solveDelay, std::string hint) {
-    SequenceRow r;
+    engine::arms::TapRow r;
     r.view = std::move(view);
     r.clip = std::move(clip);
     r.seq.buttons = qs(buttons);
@@ -179,96 +170,94 @@ std::vector<SceneRow> sceneRows() {
     return out;
   };
   std::vector<SceneRow> rows = {
-      {"main1",
-       join({pair(1, 1, "obj_taken1"),
-             pair(2, 2, "obj_taken2"),
-             pair(3, 3, "obj_taken3"),
-             {{"zoom65", {"obj_taken4"}}, {"zoom5", {"puzzlesolved6"}}, {"zoom6", {"obj_taken5"}}},
-             // The ways on appear once the doors that first lead on (zoom7, zoom10) are open.
-             {{"main2", {"!i38_hit"}}}}),
-       {}},
-      {"main2",
-       join({{{"zoom66", {"puzzlesolved81"}}}, pair(6, 9, "obj_taken6"), {{"main3", {"!i37_hit"}}}}),
-       {}},
-      {"main3",
-       join({{{"zoom68", {"obj_taken7", "obj_taken8"}},
-              {"zoom12", {"obj_taken12"}},
-              {"zoom13", {"i22_hit"}},
-              {"zoom14", {"i22_hit"}},
-              {"zoom15", {"puzzlesolved23"}}},
-             pair(10, 16, "obj_taken10"),
-             pair(9, 18, "obj_taken9"),
-             {{"zoom67", {"obj_taken11"}}}}),
-       {}},
-      {"main4",
-       join({{{"zoom19", {"obj_taken12"}},
-              {"zoom20", {"i22_hit"}},
-              {"zoom21", {"i22_hit"}},
-              {"zoom22", {"obj_taken14"}},
-              {"zoom23", {"obj_taken15"}}},
-             pair(16, 24, "obj_taken16"),
-             pair(13, 25, "obj_taken13")}),
-       {}},
-      {"main5",
-       join({{{"mn5", {"liver1"}}},
-             pair(17, 26, "obj_taken17"),
-             pair(18, 27, "obj_taken18"),
-             pair(19, 28, "obj_taken19"),
-             {{"zoom29", {"liver1"}}}}),
-       {}},
-      {"main6",
-       join({pair(20, 31, "obj_taken20"),
-             pair(25, 37, "obj_taken25"),
-             pair(21, 32, "obj_taken21"),
-             {{"zoom33", {"obj_taken22"}},
-              {"zoom63", {"puzzlesolved35"}},
-              {"zoom30", {"puzzlesolved35"}},
-              {"zoom35", {"obj_taken23"}},
-              {"zoom36", {"obj_taken24"}},
-              {"zoom38", {"obj_taken27"}},
-              {"zoom39", {"obj_taken26"}}}}),
-       {}},
-      {"main7",
-       {{"zoom69", {"puzzlesolved73"}},
-        {"zoom45", {"obj_taken30"}},
-        {"zoom46", {"obj_taken31"}},
-        {"zoom47", {"obj_taken32"}},
-        {"zoom48", {"obj_taken33"}},
-        {"zoom43", {"obj_taken28"}},
-        {"zoom44", {"obj_taken29"}},
-        {"z1", {"puzzlesolved73"}},
-        {"z2", {"obj_taken29"}},
-        {"z3", {"obj_taken31"}},
-        {"z4", {"obj_taken28"}},
-        {"z5", {"obj_taken30"}},
-        {"z6", {"obj_taken32"}},
-        {"z7", {"obj_taken33"}}},
-       {}},
-      {"main8",
-       {{"zoom50", {"puzzlesolved51"}},
-        {"zoom51", {"obj_taken34"}},
-        {"zoom52", {"obj_taken35"}},
-        {"zoom53", range("obj_taken", 36, 41)},
-        {"zoom54", {"puzzlesolved55"}},
-        {"zoom55", {"obj_taken42"}}},
-       {}},
-      {"main9",
-       join({pair(43, 57, "obj_taken43"),
-             pair(44, 58, "obj_taken44"),
-             {{"zoom59", {"obj_taken46"}}, {"zoom60", {"puzzlesolved61"}}, {"zoom61", {"obj_taken45"}}}}),
-       {}},
+      {
+          "main1",
+          join({pair(1, 1, "obj_taken1"),
+                pair(2, 2, "obj_taken2"),
+                pair(3, 3, "obj_taken3"),
+                {{"zoom65", {"obj_taken4"}}, {"zoom5", {"puzzlesolved6"}}, {"zoom6", {"obj_taken5"}}},
+                // The ways on appear once the doors that first lead on (zoom7, zoom10) are open.
+                {{"main2", {"!i38_hit"}}}}),
+      },
+      {
+          "main2",
+          join({{{"zoom66", {"puzzlesolved81"}}}, pair(6, 9, "obj_taken6"), {{"main3", {"!i37_hit"}}}}),
+      },
+      {
+          "main3",
+          join({{{"zoom68", {"obj_taken7", "obj_taken8"}},
+                 {"zoom12", {"obj_taken12"}},
+                 {"zoom13", {"i22_hit"}},
+                 {"zoom14", {"i22_hit"}},
+                 {"zoom15", {"puzzlesolved23"}}},
+                pair(10, 16, "obj_taken10"),
+                pair(9, 18, "obj_taken9"),
+                {{"zoom67", {"obj_taken11"}}}}),
+      },
+      {
+          "main4",
+          join({{{"zoom19", {"obj_taken12"}},
+                 {"zoom20", {"i22_hit"}},
+                 {"zoom21", {"i22_hit"}},
+                 {"zoom22", {"obj_taken14"}},
+                 {"zoom23", {"obj_taken15"}}},
+                pair(16, 24, "obj_taken16"),
+                pair(13, 25, "obj_taken13")}),
+      },
+      {
+          "main5",
+          join({{{"mn5", {"liver1"}}},
+                pair(17, 26, "obj_taken17"),
+                pair(18, 27, "obj_taken18"),
+                pair(19, 28, "obj_taken19"),
+                {{"zoom29", {"liver1"}}}}),
+      },
+      {
+          "main6",
+          join({pair(20, 31, "obj_taken20"),
+                pair(25, 37, "obj_taken25"),
+                pair(21, 32, "obj_taken21"),
+                {{"zoom33", {"obj_taken22"}},
+                 {"zoom63", {"puzzlesolved35"}},
+                 {"zoom30", {"puzzlesolved35"}},
+                 {"zoom35", {"obj_taken23"}},
+                 {"zoom36", {"obj_taken24"}},
+                 {"zoom38", {"obj_taken27"}},
+                 {"zoom39", {"obj_taken26"}}}}),
+      },
+      {
+          "main7",
+          {{"zoom69", {"puzzlesolved73"}},
+           {"zoom45", {"obj_taken30"}},
+           {"zoom46", {"obj_taken31"}},
+           {"zoom47", {"obj_taken32"}},
+           {"zoom48", {"obj_taken33"}},
+           {"zoom43", {"obj_taken28"}},
+           {"zoom44", {"obj_taken29"}},
+           {"z1", {"puzzlesolved73"}},
+           {"z2", {"obj_taken29"}},
+           {"z3", {"obj_taken31"}},
+           {"z4", {"obj_taken28"}},
+           {"z5", {"obj_taken30"}},
+           {"z6", {"obj_taken32"}},
+           {"z7", {"obj_taken33"}}},
+      },
+      {
+          "main8",
+          {{"zoom50", {"puzzlesolved51"}},
+           {"zoom51", {"obj_taken34"}},
+           {"zoom52", {"obj_taken35"}},
+           {"zoom53", range("obj_taken", 36, 41)},
+           {"zoom54", {"puzzlesolved55"}},
+           {"zoom55", {"obj_taken42"}}},
+      },
+      {
+          "main9",
+          join({pair(43, 57, "obj_taken43"),
+                pair(44, 58, "obj_taken44"),
+                {{"zoom59", {"obj_taken46"}}, {"zoom60", {"puzzlesolved61"}}, {"zoom61", {"obj_taken45"}}}}),
+      },
   };
-  const std::vector<std::vector<int>> copies = {{4, 5, 6, 7},
-                                                {8, 10},
-                                                {11, 15, 17, 40},
-                                                {19, 22, 23},
-                                                {29},
-                                                {33, 63, 35, 36, 38, 39, 41},
-                                                {42, 45, 46, 47, 48, 43, 44, 49},
-                                                {51, 52, 53, 54, 55, 57},
-                                                {59, 60, 61, 62}};
-  for (size_t i = 0; i < rows.size(); ++i)
-    for (int k : copies[i]) rows[i].clips.push_back(n("puz", k));
   return rows;
 }
 
@@ -293,13 +282,7 @@ std::vector<engine::ViewRow> viewRows() {
   std::map<std::string, engine::ViewRow> rows;
   auto row = [&rows](const std::string& label) -> engine::ViewRow& {
     engine::ViewRow& r = rows[label];
-    if (r.label.empty()) {
-      r.label = label;
-      r.kind = label[0] == 'z'   ? engine::ViewKind::Zoom
-               : label[0] == 'i' ? engine::ViewKind::Item
-                                 : engine::ViewKind::Scene;
-      r.back = backFrameOf(label);
-    }
+    if (r.label.empty()) r = {.label = label, .kind = engine::viewKindOf(label), .back = backFrameOf(label)};
     return r;
   };
   auto zoom = [&row](int k) -> engine::ViewRow& { return row(n("zoom", k)); };
@@ -344,6 +327,13 @@ std::vector<engine::ViewRow> viewRows() {
   const char* firFlags[] = {"puzzlesolved73", "obj_taken28", "obj_taken29",
                             "obj_taken30",    "obj_taken31", "obj_taken32"};
   for (int f = 1; f <= 6; ++f) row("main7").states.push_back({n("fir", f), firFlags[f - 1]});
+  // main2's clue card starts on its first page and goes, with the cover of the way on, once the
+  // spikes are passed; mx2 stands until item 6 is taken.
+  row("main2").hideWhen.insert(row("main2").hideWhen.end(),
+                               {{"ghint", "i29_hit"}, {"mas1", "i29_hit"}, {"mx2", "obj_taken6"}});
+  row("main2").frames.push_back({"ghint", "", atFrame(1)});
+  // Once the switch of zoom8 is thrown, the spikes stand on their second frame.
+  for (int k = 1; k <= 6; ++k) row("main2").frames.push_back({n("i", k), "puzzlesolved81", atFrame(2), {}});
   // The torn note of iner3 shows the pieces found; all four make its clue.
   const int pieces[] = {15, 12, 14, 10};
   std::vector<std::string> taken;
@@ -393,7 +383,7 @@ std::vector<engine::arms::ExitDoor> exitDoors() {
   return {md1, mz9};
 }
 
-TokenBoardData pieceBoard65() {
+engine::puzzles::LinkedLayout pieceBoard65() {
   return {{4, 2, 6, 7, 7, 7, 7, 7, 7, 7, 5, 1, 3},
           {6, 5, 4, 7, 7, 7, 7, 7, 7, 7, 2, 3, 1},
           {{4},
@@ -416,7 +406,7 @@ engine::puzzles::Frames cyclingStart66() {
   return {2, 3, 1, 2, 3, 1, 2, 3, 1, 2, 3, 1, 2, 3, 1, 3, 2, 1, 2, 3, 1, 2, 3, 3, 1, 2, 1, 2};
 }
 
-RotationBoardData blockBoard67() {
+engine::puzzles::GroupLayout blockBoard67() {
   return {{3, 6, 5, 7, 2, 1, 9, 4, 8, 12, 10, 11},
           {1, 2, 3, 4, 6, 5, 7, 8, 9, 12, 11, 10},
           {{1, 2, 8, 7},
@@ -428,11 +418,11 @@ RotationBoardData blockBoard67() {
            {7, 8, 9, 10, 11, 12}}};
 }
 
-TokenBoardData slideBoard68() {
+engine::puzzles::LinkedLayout slideBoard68() {
   return {{3, 5, 2, 4, 1}, {2, 1, 4, 3, 5}, {{2, 3}, {1, 3, 4}, {1, 2, 5}, {2, 5}, {3, 4}}, 5};
 }
 
-TokenBoardData slideBoard69() {
+engine::puzzles::LinkedLayout slideBoard69() {
   return {{1, 2, 6, 4, 5, 3}, {3, 5, 1, 4, 2, 6}, {{2, 3}, {1, 3, 4}, {1, 2, 5}, {2, 6}, {3, 6}, {4, 5}}, 6};
 }
 

@@ -6,9 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/arms/code_lock.h"
 #include "engine/arms/exit_door.h"
-#include "engine/arms/tap_sequence.h"
+#include "engine/arms/puzzle_clip.h"
 #include "engine/puzzles/board.h"
 #include "engine/puzzles/board_view.h"
 #include "engine/puzzles/walker.h"
@@ -39,22 +38,9 @@ std::vector<engine::DropRule> dropRules();
 std::vector<engine::SocketTarget> socketTargets();
 std::vector<engine::ExamineItem> examineItems();
 
-struct LockRow {
-  std::string view;  // close-up
-  std::string clip;  // puzzle clip (also on the scene under the same name)
-  engine::arms::CodeLock lock;
-  int reward;        // item picture armed at the clip's last frame
-  std::string hint;  // hint button hidden at the last frame
-};
-std::vector<LockRow> codeLocks();
-
-struct SequenceRow {
-  std::string view;
-  std::string clip;
-  engine::arms::TapSequence seq;
-  std::string hint;
-};
-std::vector<SequenceRow> tapSequences();
+// The code locks (each also on its scene under the same name) and the press-in-order panels.
+std::vector<engine::arms::LockRow> codeLocks();
+std::vector<engine::arms::TapRow> tapSequences();
 
 // What a scene hides on arrival: each child path with the conditions that hide it (all must
 // hold; "!flag" holds while the flag is clear).
@@ -65,7 +51,6 @@ struct SceneHide {
 struct SceneRow {
   std::string label;
   std::vector<SceneHide> hides;
-  std::vector<std::string> clips;  // copies of close-up clips the scene shows
 };
 std::vector<SceneRow> sceneRows();
 
@@ -83,21 +68,12 @@ engine::arms::CodeLock dialLock19();
 std::vector<engine::arms::ExitDoor> exitDoors();
 
 // Boards of the skippable puzzles.
-struct TokenBoardData {
-  engine::puzzles::Frames start, goal;
-  engine::puzzles::Links links;
-  int emptyFrame;
-};
-struct RotationBoardData {
-  engine::puzzles::Frames start, goal;
-  std::vector<std::vector<int>> groups;
-};
-TokenBoardData pieceBoard65();
+engine::puzzles::LinkedLayout pieceBoard65();
 engine::puzzles::Frames cyclingStart66();
 constexpr int CYCLING_FRAMES66 = 3;  // pictures of each button of puz66 (its clips' frame count)
-RotationBoardData blockBoard67();
-TokenBoardData slideBoard68();
-TokenBoardData slideBoard69();
+engine::puzzles::GroupLayout blockBoard67();
+engine::puzzles::LinkedLayout slideBoard68();
+engine::puzzles::LinkedLayout slideBoard69();
 // How each board puzzle (65 to 69) shows its moves.
 engine::puzzles::BoardStyle boardStyle(int puzzle);
 

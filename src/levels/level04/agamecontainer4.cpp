@@ -4,7 +4,6 @@
 #include "engine/challenge/challenge_row.h"
 #include "engine/puzzles/cell_clips.h"
 #include "levels/level04/level04_data.h"
-#include "platform/core/log.h"
 
 namespace levels::level04 {
 
@@ -366,22 +365,6 @@ void Agamecontainer4::buildLabels() {
     addLabel(label, ViewKind::Item,
              k == 6 ? std::function<void()>([this] { sharedobj.set("i45_hit"); }) : nullptr);
   }
-}
-
-// ---------------------------------------------------------------- views
-
-platform::DisplayPtr Agamecontainer4::need(const std::string& name) {
-  auto obj = timeline().findQuiet(name);
-  if (!obj) platform::log::warn("level04: " + timeline().currentLabel() + " has no " + name);
-  return obj;
-}
-
-platform::ClipPtr Agamecontainer4::needClip(const std::string& name) {
-  auto obj = need(name);
-  auto clip = asClipPtr(obj);
-  if (obj && !clip)
-    platform::log::warn("level04: " + name + " on " + timeline().currentLabel() + " is no clip");
-  return clip;
 }
 
 // ---------------------------------------------------------------- zoom1

@@ -46,8 +46,6 @@ class Agamecontainer4 : public engine::Agamecontainer {
   void buildSkippables();
   void buildLabels();
 
-  platform::DisplayPtr need(const std::string& name);
-  platform::ClipPtr needClip(const std::string& name);
   void bookRule();
   void clue34();
 
