@@ -4,7 +4,6 @@
 #include "engine/arms/puzzle_clip.h"
 #include "engine/challenge/challenge_row.h"
 #include "platform/core/input.h"
-#include "platform/core/log.h"
 
 namespace levels::level10 {
 
@@ -66,20 +65,6 @@ void Agamecontainer10::moveLater(int ms, const std::string& from, const std::str
   later(ms, "", [this, from, to](platform::DisplayObject&) {
     if (timeline().currentLabel() == from) timeline().goTo(to);
   });
-}
-
-platform::DisplayPtr Agamecontainer10::need(const std::string& name) {
-  auto obj = engine::arms::childAt(*this, name);
-  if (!obj) platform::log::warn("level10: " + timeline().currentLabel() + " has no " + name);
-  return obj;
-}
-
-platform::ClipPtr Agamecontainer10::needClip(const std::string& name) {
-  auto obj = need(name);
-  auto clip = asClipPtr(obj);
-  if (obj && !clip)
-    platform::log::warn("level10: " + name + " on " + timeline().currentLabel() + " is no clip");
-  return clip;
 }
 
 // ---------------------------------------------------------------- tables
@@ -381,15 +366,15 @@ void Agamecontainer10::main4Handler() {
 void Agamecontainer10::funct() {
   countcave_ = 0;
   for (int k = 1; k <= 4; ++k) {
-    setVisible(need(num("cave1.i", k) + ".m1.man"), false);
-    setVisible(need(num("cave1.i", k) + ".man"), false);
+    showNeeded(num("cave1.i", k) + ".m1.man", false);
+    showNeeded(num("cave1.i", k) + ".man", false);
   }
   if (auto man1 = needClip("cave1.man1")) {
     man1->goTo(1);
     man1->stop();
     setVisible(man1, true);
   }
-  setVisible(need("cave1.man2"), false);
+  showNeeded("cave1.man2", false);
   engine::arms::armButton(*this, need("cave1.jump"), "click", KEY, [this] { caveStartf(); });
 }
 
@@ -403,14 +388,14 @@ void Agamecontainer10::caveStartf() {
   // The jump itself: who hides, who plays his jump, and who stands after `ms`.
   auto jump = [this](const std::string& leaves, const std::string& jumper, const std::string& lands, int ms) {
     enablefalse();
-    if (!leaves.empty()) setVisible(need(leaves), false);
+    if (!leaves.empty()) showNeeded(leaves, false);
     if (auto j = needClip(jumper)) {
       setVisible(j, true);
       j->playFrom(2);
     }
     later(ms, "", [this, jumper, lands](platform::DisplayObject&) {
       if (timeline().currentLabel() != "main4") return;
-      setVisible(need(jumper), false);
+      showNeeded(jumper, false);
       if (auto l = needClip(lands)) {
         l->goTo(1);
         l->stop();
@@ -425,9 +410,7 @@ void Agamecontainer10::caveStartf() {
     if (ok) jump("", "cave1.man1", "cave1.i1.m1.man", 500);
   } else if (press <= 4) {
     const std::string from = num("cave1.i", press - 1);
-    auto hit = need(from + ".m1.man.hit");
-    auto landing = need(num("cave1.i", press) + ".hit");
-    ok = hit && landing && platform::hitTestObject(*hit, *landing);
+    ok = engine::arms::touching(*this, from + ".m1.man.hit", num("cave1.i", press) + ".hit");
     if (ok) jump(from + ".m1.man", from + ".man", num("cave1.i", press) + ".m1.man", 500);
   } else if (press == 5) {
     ok = inWindow(platform(4), CAVE1_LAST_FROM, CAVE1_LAST_TO);
@@ -593,14 +576,14 @@ void Agamecontainer10::roomHandler(int room) {
   if (room == 1) {
     arms().traps.enter("gtrapcount1");
     engine::arms::armButton(*this, need("txt.tryagain"), "click", KEY, [this] {
-      setVisible(need("txt"), false);
+      showNeeded("txt", false);
       if (timeline().currentLabel() == "main10")
         armRoom(1);
       else
         timeline().goTo("main10");
     });
   } else {
-    setVisible(need("txt"), false);
+    showNeeded("txt", false);
   }
   armRoom(room);
 }
@@ -615,8 +598,8 @@ void Agamecontainer10::armRoom(int room) {
       if (room == 1) fig->goTo(1);
       fig->stop();
     }
-  setVisible(need(bg + ".m1"), true);
-  setVisible(need(bg + ".m2"), false);
+  showNeeded(bg + ".m1", true);
+  showNeeded(bg + ".m2", false);
 }
 
 void Agamecontainer10::exitPressed(int room, int exit) {
@@ -635,7 +618,7 @@ void Agamecontainer10::exitPressed(int room, int exit) {
     });
   };
   auto leave = [this, bg] {
-    setVisible(need(bg + ".m1"), false);
+    showNeeded(bg + ".m1", false);
     if (auto m2 = needClip(bg + ".m2")) {
       setVisible(m2, true);
       m2->playFrom(2);

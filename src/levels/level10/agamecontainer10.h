@@ -45,8 +45,6 @@ class Agamecontainer10 : public engine::Agamecontainer {
   void buildSkippables();
   void buildLabels();
 
-  platform::DisplayPtr need(const std::string& name);
-  platform::ClipPtr needClip(const std::string& name);
   // A move `ms` later that happens only while the timeline still shows `from`.
   void moveLater(int ms, const std::string& from, const std::string& to);
 
