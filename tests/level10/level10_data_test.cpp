@@ -14,6 +14,7 @@
 #include "levels/level10/agamecontainer10.h"
 #include "platform/package/package_reader.h"
 #include "support/nav_lint.h"
+#include "support/tap_presses.h"
 
 namespace level10test {
 namespace {
@@ -67,19 +68,7 @@ TEST(Level10Data, TheKnobsTurnTheirBlocksByTheRule) {
   EXPECT_EQ(t.groups[8], (std::vector<int>{11, 12, 16, 15}));
 }
 
-// Plays presses on a tap table by its rule; the number of the press that failed (0 for none) and
-// whether the answer was completed.
-std::pair<int, bool> tapPresses(const engine::arms::TapSequence& seq,
-                                const std::vector<std::string>& presses) {
-  std::string entry;
-  std::vector<std::string> pressed;
-  for (size_t i = 0; i < presses.size(); ++i) {
-    entry += presses[i];
-    pressed.push_back(presses[i]);
-    if (!engine::arms::TapSequences::matches(seq, entry, pressed)) return {int(i) + 1, false};
-  }
-  return {0, entry == seq.strs};
-}
+using testsupport::tapPresses;
 
 TEST(Level10Data, TheTapAnswersComparedByTheirLastCharacter) {
   const auto& z34 = tapRows()[0].seq;
