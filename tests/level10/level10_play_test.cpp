@@ -160,5 +160,22 @@ expect game1.gameMc.puzz63.q3 frame 5
   EXPECT_EQ(level()->challenges().challcnt, 4);
 }
 
+TEST_F(Level10Play, SavedTrapCountsReadBackAsNumbersAndDamagedOnesAsNone) {
+  struct Case {
+    const char* stored;
+    bool skipShown;
+  };
+  // Four failures of cave 1 kept as text bring its skip at once; text that is no number reads 0.
+  const Case cases[] = {{"4", true}, {"2", false}, {"four", false}, {"", false}};
+  for (const auto& c : cases) {
+    g.app->runtime().dispatch([&] { save().setText("gtrapcount2", c.stored); });
+    ASSERT_TRUE(leaveAndContinue()) << c.stored;
+    go("main4");
+    ASSERT_TRUE(run(std::string("expect game1.gameMc.tskip1 visible ") + (c.skipShown ? "yes" : "no")))
+        << c.stored;
+    go("main1");
+  }
+}
+
 }  // namespace
 }  // namespace level10test

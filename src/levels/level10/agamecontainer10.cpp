@@ -192,7 +192,12 @@ void Agamecontainer10::buildClips() {
     g.rewards = {reward};
     return puzzles.addGate(clip, g);
   };
-  gate("puzz58", "zoom58", "zoom63", "puzzlesolved63", "puzz3_mc", 33).end = spent("zoom58", 33);
+  {
+    GateZoom& g58 = gate("puzz58", "zoom58", "zoom63", "puzzlesolved63", "puzz3_mc", 33);
+    // Its hint shows during the reward and goes when the reward ends.
+    g58.hint = "mcHint_22";
+    g58.end = spent("zoom58", 33);
+  }
   gate("puzz60", "zoom60", "zoom64", "puzzlesolved64", "puzz4_mc", 35).end = [this, spent](Step& step) {
     views().strip.visiblefalse(34);
     spent("zoom60", 35)(step);

@@ -337,7 +337,7 @@ std::vector<engine::ViewRow> viewRows() {
   static const std::vector<std::tuple<int, const char*, const char*>> dropHints = {
       {2, "mcHint_01", "i1_hit"},   {3, "mcHint_02", "i2_hit"},
       {5, "mcHint_04", "i2_hit1"},  {17, "mcHint_30", "i8_hit"},
-      {26, "mcHint_11", "i15_hit"}, {58, "mcHint_22", "puzzlesolved63&!obj_taken33"}};
+      {26, "mcHint_11", "i15_hit"}, {58, "mcHint_22", "puzzlesolved63&!puzz3_mc"}};
   for (const auto& [z, hint, flag] : dropHints)
     zooms[z].hints.push_back({hint, z == 58 ? std::string(flag) : "!" + std::string(flag)});
   for (auto& [z, r] : zooms) rows.push_back(std::move(r));
