@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <sstream>
 
 #include "engine/puzzles/cycling_buttons.h"
 #include "engine/puzzles/direction_board.h"
@@ -12,6 +13,7 @@
 #include "levels/level01/level01_data.h"
 #include "levels/level02/level02_data.h"
 #include "levels/level03/level03_data.h"
+#include "levels/level08/level08_data.h"
 #include "levels/level10/level10_data.h"
 
 namespace levels {
@@ -45,6 +47,139 @@ CatalogBoard entry(std::string name, std::string clip, bool animated, std::strin
       pz::pressBoard(board, p);
     }
     return std::pair<int, bool>{board.moves(), board.solved() && !early};
+  };
+  return b;
+}
+
+// Level 8's tubes: a press pours from tube 1 or 2 (cells 1, 2: their buttons inside the tubes) or
+// turns the table (button 1, the knob). The search runs over the sixteen slot frames.
+pz::Frames tubeFrames(const level08::Tubes64& t) {
+  pz::Frames f;
+  for (const auto& tube : t.tubes) f.insert(f.end(), tube.begin(), tube.end());
+  return f;
+}
+level08::Tubes64 tubesOf(const pz::Frames& f) {
+  level08::Tubes64 t;
+  for (size_t i = 0; i < 16; ++i) t.tubes[i / 4][i % 4] = f[i];
+  return t;
+}
+void pressTubes(level08::Tubes64& t, const pz::Press& p) {
+  if (p.button) {
+    t.turn();
+  } else {
+    t.pour(p.k);
+  }
+}
+const pz::Press TUBE_PRESSES[] = {{false, 1, 0}, {false, 2, 0}, {true, 1, 0}};
+
+CatalogBoard tubes64() {
+  CatalogBoard b;
+  b.name = "level08.puz64";
+  b.clip = "${L}.puz64";
+  b.animated = true;
+  b.include = "level08/puz64.solution.walk";
+  b.solve = [](const pz::SolveLimits& limits) {
+    level08::Tubes64 start;
+    start.restart();
+    pz::Board board(tubeFrames(start), pz::Frames(16, 0));
+    board.goalRule([](const pz::Frames& f) { return tubesOf(f).solved(); });
+    pz::SearchSpec spec;
+    spec.next = [](const pz::Frames& f, const std::function<void(const pz::Frames&)>& emit) {
+      for (const auto& p : TUBE_PRESSES) {
+        auto t = tubesOf(f);
+        pressTubes(t, p);
+        emit(tubeFrames(t));
+      }
+    };
+    auto s = pz::searchFrames(board, spec, limits);
+    // The press of each step: the first control that makes it.
+    pz::Frames at = tubeFrames(start);
+    for (const auto& next : s.path) {
+      for (const auto& p : TUBE_PRESSES) {
+        auto t = tubesOf(at);
+        pressTubes(t, p);
+        if (tubeFrames(t) == next) {
+          s.presses.push_back(p);
+          break;
+        }
+      }
+      at = next;
+    }
+    return s;
+  };
+  b.replay = [](const std::vector<pz::Press>& presses) {
+    level08::Tubes64 t;
+    t.restart();
+    bool early = false;
+    for (const auto& p : presses) {
+      early = early || t.solved();
+      pressTubes(t, p);
+    }
+    return std::pair<int, bool>{int(presses.size()), t.solved() && !early};
+  };
+  b.line = [](const pz::Press& p) {
+    const std::string n = std::to_string(p.k);
+    return p.button ? "tap ${L}.puz64.n1" : "tap ${L}.puz64.q" + n + ".btn" + n;
+  };
+  b.pressOf = [](const std::string& line) -> std::optional<pz::Press> {
+    if (line == "tap ${L}.puz64.n1") return pz::Press{true, 1, 0};
+    for (int k : {1, 2})
+      if (line == "tap ${L}.puz64.q" + std::to_string(k) + ".btn" + std::to_string(k))
+        return pz::Press{false, k, 0};
+    return std::nullopt;
+  };
+  return b;
+}
+
+// Level 8's sliding pieces: one-way links, so the search runs from the start alone, bounded by the
+// links each target piece still has to travel. The presses are those the board takes for each
+// move: the target cell when the piece is still selected, else the piece first (twice when another
+// piece holds the selection).
+pz::TokenBoard board61() {
+  auto d = level08::tokenBoard61();
+  return pz::TokenBoard(
+      d.start, d.goal, d.links, d.emptyFrame,
+      pz::TokenBoard::Options{.keepAfterMove = true, .oneWay = true, .highlightTrail = false});
+}
+
+CatalogBoard tokens61() {
+  auto b =
+      entry("level08.puz61", "${L}.puz61", false, "level08/puz61.solution.walk", [] { return board61(); });
+  b.solve = [](const pz::SolveLimits& limits) {
+    auto board = board61();
+    pz::SearchSpec spec;
+    const auto links = board.links();
+    const int empty = board.emptyFrame();
+    spec.next = [links, empty](const pz::Frames& f, const std::function<void(const pz::Frames&)>& emit) {
+      for (int c = 1; c <= int(f.size()); ++c) {
+        if (f[size_t(c - 1)] == empty) continue;
+        for (int to : links[size_t(c - 1)]) {
+          if (f[size_t(to - 1)] != empty) continue;
+          pz::Frames g = f;
+          std::swap(g[size_t(c - 1)], g[size_t(to - 1)]);
+          emit(g);
+        }
+      }
+    };
+    spec.bound = level08::movesLeftAtLeast61;
+    auto s = pz::searchFrames(board, spec, limits);
+    for (const auto& next : s.path) {
+      int from = 0, to = 0;
+      for (int c = 1; c <= 16; ++c)
+        if (board.frames()[size_t(c - 1)] != next[size_t(c - 1)])
+          (next[size_t(c - 1)] == empty ? from : to) = c;
+      std::vector<std::vector<int>> tries = {{to}, {from, to}, {from, from, to}};
+      for (const auto& presses : tries) {
+        auto t = board;
+        for (int c : presses) t.click(c);
+        if (t.frames() == next) {
+          for (int c : presses) s.presses.push_back({false, c, 0});
+          board = t;
+          break;
+        }
+      }
+    }
+    return s;
   };
   return b;
 }
@@ -101,6 +236,8 @@ std::vector<CatalogBoard> build() {
     auto d = level03::swapBoard64();
     return pz::SwapBoard(d.start, d.goal);
   }));
+  out.push_back(tokens61());
+  out.push_back(tubes64());
   out.push_back(entry("level10.puzz61", "${L}.puzz61", true, "level10/puzz61.solution.walk", [] {
     auto d = level10::slideBoard61();
     return pz::SlidingTiles(d.start, d.goal, d.links, d.emptyFrame);
@@ -151,12 +288,35 @@ const CatalogBoard* catalogBoard(const std::string& name) {
   return nullptr;
 }
 
+std::vector<pz::Press> catalogPresses(const CatalogBoard& board, const std::string& text, std::string* bad) {
+  if (!board.pressOf) return pz::pressesOf(text, board.clip, bad);
+  std::vector<pz::Press> out;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#' || line == "settle") continue;
+    auto p = board.pressOf(line);
+    if (!p) {
+      if (bad) *bad = line;
+      break;
+    }
+    out.push_back(*p);
+  }
+  return out;
+}
+
 std::string solutionInclude(const CatalogBoard& board, const pz::Solution& s) {
   const std::string how = s.shortest ? "the fewest there are" : "found best first, not proven the fewest";
   std::string text = "# Generated by velloran-solve " + board.name + ": " + std::to_string(s.moves()) +
                      " moves, " + how + ". Regenerate it when the board changes:\n#   velloran-solve " +
                      board.name + " --write tests/walkthroughs\n";
-  for (const auto& line : pz::walkthroughLines(s.presses, board.clip)) {
+  std::vector<std::string> lines;
+  if (board.line) {
+    for (const auto& p : s.presses) lines.push_back(board.line(p));
+  } else {
+    lines = pz::walkthroughLines(s.presses, board.clip);
+  }
+  for (const auto& line : lines) {
     text += line + "\n";
     if (board.animated) text += "settle\n";
   }

@@ -2,6 +2,7 @@
 // The boards of the built levels, as their data defines them, for the solver program and the tests
 // that replay its generated walkthrough includes against the same data.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,10 +28,19 @@ struct CatalogBoard {
   // Plays presses on a fresh board of the data: the moves it counted, and whether it ended solved
   // (and was not solved before the last press).
   std::function<std::pair<int, bool>(const std::vector<engine::puzzles::Press>&)> replay;
+  // Boards whose controls are no cells and buttons of the clip (a pour button inside a tube):
+  // the walkthrough line of a press, and the press of such a line (nullopt: not one of its lines).
+  std::function<std::string(const engine::puzzles::Press&)> line;
+  std::function<std::optional<engine::puzzles::Press>(const std::string&)> pressOf;
 };
 
 const std::vector<CatalogBoard>& boardCatalog();
 const CatalogBoard* catalogBoard(const std::string& name);
+
+// The presses of an include's text (comments, blank lines and "settle" skipped); a line of another
+// form ends the reading with `bad` set to it.
+std::vector<engine::puzzles::Press> catalogPresses(const CatalogBoard& board, const std::string& text,
+                                                   std::string* bad = nullptr);
 
 // The text of a generated include: a header naming the board and its move count, then the lines.
 std::string solutionInclude(const CatalogBoard& board, const engine::puzzles::Solution& s);

@@ -100,5 +100,18 @@ TEST_F(ArmsTest, SeenStoryGoesStraightToItsEnd) {
   EXPECT_EQ(label(), "cong");
 }
 
+TEST_F(ArmsTest, AStoryWaitingForItsFlagStaysOnItsFirstFrameAndItsSkipStillEndsIt) {
+  auto& lvl = play();
+  lvl.story.playWhen = "i33_hit";
+  go("main10");
+  rt.advanceFrames(5);
+  EXPECT_EQ(frameOf("pr1"), 1) << "no flag: the story waits";
+  EXPECT_EQ(played("voice"), 0);
+  ASSERT_TRUE(tap("promoskip"));
+  EXPECT_TRUE(save().flag("i32_hit"));
+  rt.advanceMs(120);
+  EXPECT_EQ(label(), "cong");
+}
+
 }  // namespace
 }  // namespace armstest

@@ -145,5 +145,17 @@ TEST_F(ViewsTest, ViewScopedStepsEndWhenTheLabelChanges) {
   EXPECT_EQ(ticks, 4);
 }
 
+TEST_F(ViewsTest, AViewScopedWaitFiresOnlyWhileItsViewIsShown) {
+  newGame();
+  int fired = 0;
+  views().laterWhileShown(100, [&] { ++fired; });
+  rt.advanceFrames(6);
+  EXPECT_EQ(fired, 1) << "it fired on its view";
+  views().laterWhileShown(100, [&] { ++fired; });
+  ASSERT_TRUE(tap("zoom1"));
+  rt.advanceFrames(6);
+  EXPECT_EQ(fired, 1) << "leaving the view dropped it";
+}
+
 }  // namespace
 }  // namespace viewstest

@@ -51,7 +51,7 @@ TEST(BoardSolutions, GeneratedIncludesReplayOnTheLevelData) {
     std::stringstream text;
     text << in.rdbuf();
     std::string bad;
-    auto presses = engine::puzzles::pressesOf(text.str(), board.clip, &bad);
+    auto presses = levels::catalogPresses(board, text.str(), &bad);
     EXPECT_EQ(bad, "") << board.include;
     auto [moves, solved] = board.replay(presses);
     EXPECT_TRUE(solved) << board.include << " no longer solves " << board.name;

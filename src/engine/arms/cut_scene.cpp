@@ -34,6 +34,7 @@ void CutScenes::enter(const CutScene& story) {
       showLabel(c, story.end);
       return;
     }
+    if (!story.playWhen.empty() && !api_.save().flag(story.playWhen)) return;
     c.playFrom(story.from);
     bool cued = false;
     for (const auto& cue : story.cues) cued = cued || cue.voice;

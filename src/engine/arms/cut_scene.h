@@ -24,6 +24,8 @@ struct CutScene {
   std::string from = "a1";   // where the story starts
   std::string end = "a2";    // where a skip or a replay puts it; must be its last frame
   std::string seen{};        // set and saved at the end
+  // A flag the story waits for: until it is set an unseen story stays on frame 1 ("" plays always).
+  std::string playWhen{};
   std::string voiceClip{};   // below the story clip ("promo_sound.mc"); "" for none
   std::string voiceSound{};  // a package sound class; "" for none
   int voiceLoops = 1;        // 0: until stopped

@@ -123,9 +123,12 @@ void PuzzleClips::bindView(const std::string& label) {
     if (auto c = found(name, spec.view)) bind(c, spec);
 }
 
-void PuzzleClips::armRewards(PuzzleStep& step, const std::vector<int>& items, bool closeUpOnly) {
-  for (int item : items) {
-    const std::string name = "obj" + std::to_string(item);
+void PuzzleClips::armRewards(PuzzleStep& step, const std::vector<int>& items, bool closeUpOnly,
+                             const std::vector<std::string>& children) {
+  for (size_t i = 0; i < items.size(); ++i) {
+    const int item = items[i];
+    const std::string name =
+        i < children.size() && !children[i].empty() ? children[i] : "obj" + std::to_string(item);
     auto obj = step.clip.child(name);
     if (!obj) {
       if (step.onView()) platform::log::warn("arms: " + step.clip.path() + " has no reward " + name);
@@ -174,7 +177,7 @@ void PuzzleClips::bind(const platform::ClipPtr& clip, const PuzzleClip& spec) {
     if (spec.stopAtEnd) c.stop();
     PuzzleStep step(api_, c, spec.view);
     step.hideOnView(spec.hint);
-    armRewards(step, spec.rewards, spec.closeUpOnly);
+    armRewards(step, spec.rewards, spec.closeUpOnly, spec.rewardChildren);
     if (spec.end) spec.end(step);
     finish(step, spec.finish);
   });
@@ -255,7 +258,7 @@ void PuzzleClips::bindGate(const platform::ClipPtr& clip, const GateZoom& gate) 
     if (gate.flagAt == GateFlagAt::RewardEnd) api_.save().set(gate.gate);
     PuzzleStep step(api_, c, gate.view);
     step.hideOnView(gate.hint);
-    armRewards(step, gate.rewards, false);
+    armRewards(step, gate.rewards, false, gate.rewardChildren);
     if (gate.end) gate.end(step);
     finish(step, gate.finish);
   });

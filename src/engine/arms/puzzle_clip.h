@@ -91,6 +91,8 @@ struct PuzzleClip {
   // Items `obj<k>` inside the clip handed out at its last frame: hidden once `obj_taken<k>` is set,
   // else armed as pick-ups.
   std::vector<int> rewards{};
+  // The children that hand out `rewards`, one per item ("" or missing: `obj<k>`).
+  std::vector<std::string> rewardChildren{};
   // Where the machine and the rewards work. Default: on the scene copies as on the close-up (the
   // shipped levels, whose small copies can be worked and picked from). `true`: only on the close-up,
   // a copy just shows its state (levels whose scene shows a picture of the close-up's clip).
@@ -151,6 +153,7 @@ struct GateZoom {
   ClipEnd finish{};    // after `end`
   std::map<std::string, PuzzleStepFn> steps{};
   std::vector<int> rewards{};  // as PuzzleClip::rewards
+  std::vector<std::string> rewardChildren{};
 };
 
 class PuzzleClips {
@@ -190,7 +193,8 @@ class PuzzleClips {
   // Binds a gate to one instance.
   void bindGate(const platform::ClipPtr& clip, const GateZoom& gate);
   // Hands out the items `obj<k>` of a clip (see PuzzleClip::rewards).
-  void armRewards(PuzzleStep& step, const std::vector<int>& items, bool closeUpOnly);
+  void armRewards(PuzzleStep& step, const std::vector<int>& items, bool closeUpOnly,
+                  const std::vector<std::string>& children = {});
 
  private:
   void bindSteps(const platform::ClipPtr& clip, const std::string& view,

@@ -1,6 +1,7 @@
 #include "engine/views/views.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/agamecontainer.h"
 #include "platform/core/log.h"
@@ -133,6 +134,19 @@ void Views::stopPlay() {
 
 uint64_t Views::whileShown(int everyMs, std::function<void()> fn) {
   auto id = level_.runtime().interval(level_.owner(), everyMs, std::move(fn));
+  viewTimers_.push_back(id);
+  return id;
+}
+
+uint64_t Views::laterWhileShown(int ms, std::function<void()> fn) {
+  // A wait that has fired leaves the list, so a view shown for long does not collect them.
+  auto self = std::make_shared<uint64_t>(0);
+  auto id = level_.runtime().timeout(level_.owner(), ms, [this, self, fn = std::move(fn)] {
+    auto it = std::find(viewTimers_.begin(), viewTimers_.end(), *self);
+    if (it != viewTimers_.end()) viewTimers_.erase(it);
+    fn();
+  });
+  *self = id;
   viewTimers_.push_back(id);
   return id;
 }

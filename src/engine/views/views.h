@@ -50,6 +50,9 @@ class Views {
   // A repeating check that lives while the current view is shown; cleared when another label is
   // reached or play stops.
   uint64_t whileShown(int everyMs, std::function<void()> fn);
+  // A one-shot wait that belongs to the current view: it fires only if the view is still shown
+  // (it is cleared like `whileShown`).
+  uint64_t laterWhileShown(int ms, std::function<void()> fn);
   // A step run on every frame while the current view is shown; ended like `whileShown`, or by
   // `endEachFrame`.
   uint64_t eachFrameWhileShown(std::function<void()> fn);

@@ -1,0 +1,771 @@
+#!/usr/bin/env python3
+"""Writes the art of level 8, the frozen crypt, from the tables below: every label, child, frame,
+frame label and sound the level's controller uses, drawn in the shared style. Run from the
+repository root; the shared captions are read from levels 1 and 4:
+    python3 packages/level08/generate.py > packages/level08/Cryptwork8.pkg"""
+import sys
+
+CAP = ["", "Cloth", "Ice Spear", "Stick", "Ice Spear", "Ice Spear", "Spade", "Button", "Key", "Button",
+       "Button", "Button", "Gem", "Scroll", "Gem", "Brush", "Bottle", "Crowbar", "Bell", "Bell", "Bell",
+       "Scroll", "Bell", "Clue Paper", "Clue Paper", "Wood Piece", "Wood Piece", "Clue Paper",
+       "Wood Piece", "Wood Piece", "Scroll", "Clue Paper", "Gem", "Gem", "Gem", "Gem", "Stone", "Stone",
+       "Scroll", "Gem", "Gem", "Stone", "Stone", "Scroll", "Gem"]
+NITEMS = 44
+ICON = {"Cloth": "StIconCloth", "Ice Spear": "StIconSpear", "Stick": "StIconStick", "Spade": "StIconSpade",
+        "Button": "StIconButton", "Key": "StIconKey", "Gem": "StIconGem", "Scroll": "StIconScroll",
+        "Brush": "StIconTool", "Bottle": "StIconFlask", "Crowbar": "StIconTool", "Bell": "StIconBell",
+        "Clue Paper": "StIconScroll", "Wood Piece": "StIconPlank", "Stone": "StIconStone"}
+
+# What each close-up shows (its hot-spot on the scene carries the same word).
+WHAT = {1: "Ice chest", 2: "Frozen lock", 3: "Stick", 4: "Ice crack", 5: "Snow chest", 6: "Spear rack",
+        7: "Button gate", 8: "Snow heap", 9: "Button", 10: "Snow heap", 11: "Door lock", 12: "Frost mural",
+        13: "Ice box", 14: "Ice box", 15: "Frozen wall", 16: "Lock chest", 17: "Lock chest", 18: "Statue",
+        19: "Ice box", 20: "Ice box", 21: "Lock chest", 22: "Bottle", 23: "Ice box", 24: "Gem slots",
+        25: "Lock chest", 26: "Nailed door", 27: "Number stone", 28: "Bell niche", 29: "Ice box",
+        30: "Lock chest", 31: "Bell frame", 32: "Bell frame", 33: "Scroll", 34: "Bell box", 35: "Carving",
+        36: "Number stone", 37: "Lock chest", 38: "Lock chest", 39: "Number stone", 40: "Wood piece",
+        41: "Wood piece", 42: "Dial stone", 43: "Lock chest", 44: "Six locks", 45: "Carving",
+        46: "Wood piece", 47: "Lock chest", 48: "Number stone", 49: "Lock chest", 50: "Button panel",
+        51: "Carving", 52: "Stone slots", 53: "Gem chest", 54: "Ice box", 55: "Symbol stone",
+        56: "Symbol stone", 57: "Stone", 58: "Button panel", 59: "Dial lock", 60: "Gem niche",
+        61: "Piece board", 62: "Ball feeder", 63: "Date board", 64: "Tube table", 70: "Stone", 71: "Stone",
+        72: "Lock chest", 73: "Gem door", 74: "Symbol stone", 75: "Symbol stone", 76: "Dial picture",
+        87: "Icicles"}
+for z in list(range(65, 70)) + list(range(77, 87)) + list(range(88, 96)):
+    WHAT.setdefault(z, "Ice carving")
+
+SCENE_OF = {}
+for s, zs in {1: list(range(1, 13)) + [61], 2: range(13, 19), 3: list(range(19, 27)) + [35],
+              4: list(range(27, 35)) + [62, 63], 5: [87], 6: range(36, 46),
+              7: list(range(46, 52)) + [68, 69, 77, 78] + list(range(88, 96)),
+              8: list(range(52, 61)) + [64, 65, 66, 67], 9: list(range(70, 77)) + list(range(79, 87))}.items():
+    for z in zs:
+        SCENE_OF[z] = s
+
+ROOM = {1: "Frozen hall", 2: "Ice passage", 3: "Bottle vault", 4: "Bell chamber", 5: "Falling stones",
+        6: "Paper crypt", 7: "Wood crypt", 8: "Gem vault", 9: "Last door", 10: "Out of the ice",
+        11: "Cold cellar", 12: "Cold cellar"}
+
+# Spots: locks (answers), click-opens, drops, socket rows; their rewards (item, child).
+LOCKS = {2: [8, 2, 5, 4], 16: [2, 3, 4, 1], 17: [1, 5, 6, 4], 21: [6, 8, 2, 4], 25: [4, 3, 5, 2],
+         30: [3, 5, 4, 2], 37: [3, 5, 4, 2], 38: [4, 2, 1, 5, 3], 43: [3, 4, 1, 2], 44: [3, 1, 2, 5, 6, 4],
+         47: [2, 5, 1, 3], 49: [4, 5, 1, 2], 53: [3, 2], 72: [2, 1, 4, 3]}
+CLICKS = [1, 5, 13, 14, 19, 20, 23, 29, 34, 54]
+DROPS = {4: 3, 8: 6, 10: 6, 11: 8, 26: 17}
+SOCKETS = {6: ("h", 3, 2), 7: ("h", 4, 7), 24: ("h", 3, 14), 31: ("h", 2, 18), 32: ("g", 2, 22),
+           52: ("h", 4, 36), 73: ("h", 6, 32)}
+REWARDS = {1: [1], 2: [2], 4: [4], 5: [5], 6: [6, 7], 7: [8], 8: [9], 10: [11], 15: [12], 16: [13],
+           17: [14], 21: [15], 24: [17], 25: [18], 28: [19], 30: [20], 34: [22], 37: [23], 38: [24],
+           43: [27], 47: [29], 49: [30], 50: [31], 53: [32, 33, 34, 35], 54: [36], 58: [38], 59: [39],
+           60: [40], 72: [43]}
+ITEM_CLIPS = {3: 3, 9: 10, 22: 16, 33: 21, 40: 25, 41: 26, 46: 28, 57: 37, 70: 41, 71: 42}
+HINTS = {2: 1, 4: 2, 10: 3, 8: 4, 16: 5, 21: 6, 15: 7, 17: 8, 26: 9, 25: 10, 30: 11, 47: 12, 49: 13,
+         50: 14, 43: 15, 38: 16, 37: 17, 44: 18, 53: 19, 72: 20, 59: 21}
+NHINTS = 21
+# The clue each lock's clue names, written where the player finds it.
+LOCK_CLUES = {27: (25, "4 3 5 2"), 29: (30, "3 5 4 2"), 36: (37, "3 5 4 2"), 39: (47, "2 5 1 3"),
+              48: (49, "4 5 1 2"), 23: (17, "1 5 6 4")}
+
+# Lock 16's code, one digit in each of the four ice boxes (13, 14, 19, 20), in that order.
+BOX_DIGIT = {13: "2", 14: "3", 19: "4", 20: "1"}
+# Clues carved on plain views: the code they give.
+VIEW_CLUES = {12: "1 6 7 - 2", 45: "3 5 2 2 4", 51: "4 2 1 5 3", 65: "2 1 4 3", 66: "1 2 9 5 4 7 8 6 3",
+              76: "4 1 6 2 5 8", 55: "3 .", 56: ". 2", 74: "= 3", 75: "+ 2"}
+out = []
+
+
+def w(s=""):
+    out.append(s)
+
+
+def item_frames(sym, head, caption):
+    w(f"symbol {sym} frames={NITEMS} autoplay=no {head}")
+    for f in range(1, NITEMS + 1):
+        w(f"  frame {f}")
+        w(f"    place _ {ICON[CAP[f]]} x=3 y=2 noinput")
+        if caption:
+            w(f"    text _ x=-2 y=32 w=50 h=12 size=8 colour=#F4E6C0 align=center noinput \"{CAP[f]}\"")
+
+
+def digits(sym, frames, head, shape_w, shape_h, size=16):
+    w(f"symbol {sym} frames={frames} autoplay=no {head}")
+    for f in range(1, frames + 1):
+        w(f"  frame {f}")
+        w(f"    text _ x=0 y={shape_h // 2 - 11} w={shape_w} h=22 size={size} bold colour=#2B2116 "
+          f"align=center noinput \"{f}\"")
+
+
+w("# Level 8 package: the frozen crypt. Twelve scenes, 95 close-ups, 13 item views, the")
+w("# falling-stone trap of main5 and the ending on main10, drawn in the shared style.")
+w("# The trap: the hero walks s1 -> s2 -> s3 -> s4 (frames 1, 25, 50, 74); each falling stone waits")
+w("# on its frame 1 (900, 900, 500 ms), falls for 29 frames and stands in the hero's way on its")
+w("# frames 22 to 30 only, so a walk started within 500 ms of a stone's return to frame 1 is safe.")
+w("# Tube slots carry their value in their frame labels: v5, v10 and v0 (frame 1, 2, 3).")
+w("# Written by generate.py beside this file; edit that and re-run it.")
+w("package Cryptwork8 level=8 root=LevelTop")
+w("use StRoom StDoorway StPillar StTorch StChest StDoor StNiche StPedestal StPanel StIconCoin StIconScroll StIconGem StIconTool "
+  "StIconKey StIconFlask StIconBell StIconStone StIconSpear StIconCloth StIconPlank StIconSpade StIconButton "
+  "StIconStick")
+w()
+for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=520 ms=80",
+          "slide tone=300 ms=200", "bgloop tone=196 ms=2000 volume=0.3", "voice8 tone=230 ms=4000 volume=0.5"]:
+    w("sound " + s)
+w()
+PANEL = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
+BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1"
+ICE = "fill=#BFE3F2 shade=#7FB0D0 line=#3C64B4 linewidth=2"
+w("symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill=#2B2116 alpha=0.7")
+w("symbol Subtitle languages autoplay=no shape=rect w=460 h=44 radius=6 fill=#2B2116 alpha=0.75")
+w(f"symbol LangButton languages autoplay=no shape=rect w=120 h=36 {BTN}")
+w(f"symbol SmallLang languages autoplay=no shape=rect w=90 h=30 {BTN}")
+w("symbol MoreGames frames=2 autoplay=no shape=rect w=60 h=30 radius=6 fill=#6A3A5A shade=#42223A "
+  "line=#C9A04A linewidth=1")
+w("  shape _ rect x=12 y=9 w=12 h=12 radius=2 fill=#F0CC60 noinput")
+w("  shape _ rect x=28 y=9 w=12 h=12 radius=2 fill=#7FD8F0 noinput")
+w("symbol Holder autoplay=no")
+w(f"symbol HintPics frames={NHINTS} autoplay=no shape=rect w=300 h=200 radius=12 fill=#3A2E22 "
+  "shade=#241B12 line=#C9A04A linewidth=2")
+w("  place mcTranslationText Caption x=60 y=150 noinput")
+item_frames("Slot", "shape=rect w=46 h=46 radius=6 fill=#2B2116 line=#6A5336 linewidth=1", True)
+w("symbol Column autoplay=no")
+w(f"  place i1..i37 Slot x=0 y=0 dy=52")
+w("symbol Strip autoplay=no")
+w("  place mcContainer Column x=0 y=0")
+item_frames("Flyer", "shape=rect w=46 h=46 radius=6 fill=#2B2116 alpha=0", False)
+item_frames("Item", "shape=ellipse w=46 h=46 fill=#F0CC60 alpha=0.25", False)
+w("symbol Hint tag=HintButton autoplay=no shape=ellipse w=44 h=44 fill=#D8AE48 shade=#9A6A2C "
+  "line=#F0D080 linewidth=1")
+w("  text q x=2 y=10 w=40 h=24 size=16 bold align=center colour=#2B2116 noinput \"?\"")
+w("symbol Video tag=VideoButton autoplay=no shape=rect w=100 h=72 radius=8 fill=#7A2E2E shade=#4A1A1A "
+  "line=#F0D080 linewidth=1")
+w("  shape _ poly x=38 y=8 points=0,0;24,13;0,26 fill=#F4E6C0 noinput")
+w("  place txt SmallLang x=5 y=38")
+# Wheels and dials: bronze drums showing their digit.
+digits("Wheel", 10, "shape=rect w=34 h=48 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2", 34, 48)
+digits("Dial6", 6, "shape=ellipse w=46 h=46 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2", 46, 46)
+digits("Dial8", 8, "shape=ellipse w=64 h=64 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2", 64, 64, 22)
+w("symbol Lamp frames=2 autoplay=no shape=ellipse w=22 h=22 fill=#4A4136 line=#2E2820 linewidth=1")
+w("  frame 2")
+w("    shape _ ellipse x=3 y=3 w=16 h=16 fill=#F2A33A noinput")
+w("symbol PadButton frames=2 autoplay=no shape=rect w=46 h=46 radius=6 fill=#8C8170 shade=#6B6152 "
+  "line=#2E2820 linewidth=2")
+w("  frame 2")
+w("    shape _ rect x=6 y=6 w=34 h=34 radius=4 fill=#7FD8F0 opacity=0.7 noinput")
+w("symbol LockButton frames=2 autoplay=no shape=rect w=70 h=60 radius=8 fill=#9A6A2C shade=#5A3E14 "
+  "line=#D8AE48 linewidth=2")
+w("  shape _ ellipse x=27 y=12 w=16 h=16 fill=#2B2116 noinput")
+w("  shape _ rect x=32 y=24 w=6 h=20 fill=#2B2116 noinput")
+w("  frame 2")
+w("    shape _ rect x=4 y=4 w=62 h=52 radius=6 fill=#2E9C74 opacity=0.5 noinput")
+w("symbol Progress frames=100 autoplay=no shape=rect w=200 h=16 radius=4 fill=#2B2116")
+for f in range(10, 101, 10):
+    w(f"  shape _ rect x=2 y=3 w={f * 196 // 100} h=10 radius=3 fill=#2E9C74 noinput span={f}..{min(f + 9, 100)}")
+w("symbol TimePanel autoplay=no shape=rect w=150 h=40 radius=8 fill=#2B2116 line=#C9A04A linewidth=1")
+# The offer of each challenge close-up carries its own caption: the clock's on zoom62, the
+# moves' on zoom64.
+for z, cap in ((62, "achive1"), (64, "achive2")):
+    w(f"symbol Offer{z} autoplay=no shape=rect w=340 h=190 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
+    w(f"  place {cap} Caption x=80 y=40")
+    w("  place accept_btn LangButton x=40 y=130")
+    w("  place ignore_btn LangButton x=180 y=130")
+w("symbol CoinFly frames=20 autoplay=no shape=ellipse w=56 h=56 fill=#D8AE48 shade=#9A6A2C line=#F0D080 linewidth=2")
+w("  place coin_mc1 Caption x=-60 y=64 overlaps")
+w("symbol Socket frames=6 autoplay=no")
+w("  place _ StIconGem x=0 y=0 noinput")
+for f in range(2, 6):
+    w(f"    key {f} y={-30 + 6 * f}")
+w("    key 6 y=0")
+w("symbol BellSocket frames=6 autoplay=no")
+w("  place _ StIconBell x=0 y=0 noinput")
+w("    key 2 y=-24")
+w("    key 6 y=0")
+w("symbol StoneSocket frames=6 autoplay=no")
+w("  place _ StIconStone x=0 y=0 noinput")
+w("    key 2 y=-24")
+w("    key 6 y=0")
+w("symbol ButtonSocket frames=6 autoplay=no")
+w("  place _ StIconButton x=0 y=0 noinput")
+w("    key 2 y=-24")
+w("    key 6 y=0")
+w("symbol SpearSocket frames=6 autoplay=no")
+w("  place _ StIconSpear x=0 y=0 noinput")
+w("    key 2 y=-24")
+w("    key 6 y=0")
+w()
+
+
+def rewards(items, children, on):
+    for i, (f, c) in enumerate(zip(items, children)):
+        w(f"  place {c} Item frame={f} stop x={120 + 56 * i - 28 * (len(items) - 1)} y=130 on={on}")
+
+
+def title(what, width=300):
+    w(f"  text what x=10 y=6 w={width - 20} h=24 size=14 bold align=center colour=#F4E6C0 noinput \"{what}\"")
+
+
+def children_of(n):
+    if n == 6:
+        return ["mc1", "mc2"]
+    if n == 53:
+        return ["mc1", "mc2", "mc3", "mc4"]
+    return ["mc"] * len(REWARDS.get(n, []))
+
+
+PUZ_SYMBOL = {}
+
+
+def puzzle(n, frames, labels, body, copy_body=None, copy_input=False):
+    """The close-up's clip Puz<n> and the scene's copy Puz<n>Copy (same frames and labels)."""
+    PUZ_SYMBOL[n] = True
+    lab = f" labels={labels}" if labels else ""
+    w(f"symbol Puz{n} frames={frames}{lab} autoplay=no shape=rect w=300 h=220 {PANEL}")
+    title(WHAT[n])
+    body()
+    w(f"symbol Puz{n}Copy frames={frames}{lab} autoplay=no")
+    if copy_body:
+        copy_body()
+    w()
+
+
+OPEN_PIC = "shape _ rect x=90 y=60 w=120 h=110 radius=6 fill=#2E2820 noinput"
+
+
+def closed_lid(frames):
+    w(f"  shape lid rect x=80 y=50 w=140 h=120 radius=8 {ICE} noinput span=1..{frames - 1}")
+    w(f"  {OPEN_PIC} on={frames}")
+
+
+for n in CLICKS:
+    def body(n=n):
+        closed_lid(10)
+        rewards(REWARDS.get(n, []), children_of(n), 10)
+        if n in BOX_DIGIT:
+            w(f"  text digit x=110 y=80 w=80 h=50 size=36 bold align=center colour=#F4E6C0 noinput on=10 "
+              f"\"{BOX_DIGIT[n]}\"")
+        if n in LOCK_CLUES:
+            w(f"  text clue x=80 y=180 w=140 h=24 size=14 bold align=center colour=#F4E6C0 noinput on=10 "
+              f"\"{LOCK_CLUES[n][1]}\"")
+    puzzle(n, 10, "p1:2", body)
+for n, answer in LOCKS.items():
+    k = len(answer)
+    def body(n=n, k=k):
+        x0 = 150 - (k * 40) // 2
+        w(f"  place n1..n{k} Wheel x={x0} y=50 dx=40 span=1..1")
+        w(f"  shape _ rect x=60 y=110 w=180 h=70 radius=6 fill=#2E2820 noinput span=2..10")
+        rewards(REWARDS.get(n, []), children_of(n), 10)
+    puzzle(n, 10, "a1:2", body)
+for n, item in DROPS.items():
+    def body(n=n, item=item):
+        w(f"  shape slot rect x=110 y=70 w=80 h=60 radius=6 fill=#2E2820 noinput")
+        w(f"  place _ Item frame={item} stop x=127 y=30 noinput span=2..10")
+        if n == 26:
+            w(f"  shape planks rect x=60 y=50 w=180 h=120 radius=4 fill=#7A4C28 shade=#4A2E18 noinput span=1..9")
+        rewards(REWARDS.get(n, []), children_of(n), 10)
+    def copy(n=n):
+        if n == 26:
+            # The opened door is the way on to main4.
+            w("  shape _ rect x=0 y=0 w=150 h=70 radius=6 fill=#7A4C28 noinput span=1..9")
+            w("  button main4 x=0 y=0 w=150 h=70 radius=8 fill=#2E2820 label=\"Stair up\" colour=#F4E6C0 on=10")
+    puzzle(n, 10, "", body, copy if n == 26 else None)
+SOCKET_SYM = {6: "SpearSocket", 7: "ButtonSocket", 24: "Socket", 31: "BellSocket", 32: "BellSocket",
+              52: "StoneSocket", 73: "Socket"}
+for n, (prefix, k, _) in SOCKETS.items():
+    frames = 20 if n == 7 else 10
+    labels = "s1:1,s2:10,p2:11,s3:20" if n == 7 else ""
+    def body(n=n, prefix=prefix, k=k, frames=frames):
+        x0 = 150 - (k * 46) // 2
+        for i in range(k):
+            w(f"  shape _ ellipse x={x0 + 46 * i} y=60 w=40 h=40 fill=#2E2820 noinput")
+        w(f"  place {prefix}1..{prefix}{k} {SOCKET_SYM[n]} x={x0} y=60 dx=46")
+        w(f"  shape glow rect x=60 y=120 w=180 h=70 radius=6 fill=#2E9C74 opacity=0.4 noinput span={frames - 4}..{frames}")
+        rewards(REWARDS.get(n, []), children_of(n), frames)
+    def copy(n=n, prefix=prefix, k=k):
+        w(f"  place {prefix}1..{prefix}{k} {SOCKET_SYM[n]} x=4 y=4 dx=46 sx=0.8 sy=0.8 noinput")
+        if n == 7:
+            w("  button zoom7 x=0 y=0 w=150 h=70 fillalpha=0.25 label=\"Button gate\" colour=#F4E6C0")
+    puzzle(n, frames, labels, body, copy)
+# Gates 28 and 60: the reward opens once their puzzle is solved; the copies hold the hot-spot.
+for n in (28, 60):
+    def body(n=n):
+        closed_lid(10)
+        rewards(REWARDS[n], children_of(n), 10)
+    def copy(n=n):
+        w(f"  button zoom{n} x=0 y=0 w=150 h=70 fillalpha=0.25 label=\"{WHAT[n]}\" colour=#F4E6C0")
+    puzzle(n, 10, "", body, copy)
+# zoom15: ice on the wall, the brush sweeps it off (p1), then an eight-wheel lock (s2, p2).
+def p15():
+    w(f"  shape ice rect x=20 y=40 w=260 h=140 radius=8 {ICE} noinput span=1..9")
+    w("  place n1..n8 Wheel x=10 y=50 dx=36 span=10..19")
+    w("  place ghint PadButton x=240 y=120 span=10..10")
+    w("  text clue x=20 y=186 w=210 h=24 size=12 align=center colour=#F4E6C0 noinput span=10..10 "
+      "\"9 1 6 7 5 8 4 2\"")
+    rewards([12], ["mc"], 20)
+def covered_reward(frames, item):
+    def body():
+        w(f"  place mc Item frame={item} stop x=4 y=4 sx=0.8 sy=0.8 noinput")
+        w(f"  shape cover rect x=0 y=0 w=44 h=44 radius=6 {ICE} noinput span=1..{frames - 1}")
+    return body
+puzzle(15, 20, "s1:1,p1:2,s2:10,p2:11,s3:20", p15, covered_reward(20, 12))
+# The panels of zoom50 and zoom58.
+for n in (50, 58):
+    def body(n=n):
+        for i in range(9):
+            w(f"  place n{i + 1} PadButton x={78 + 50 * (i % 3)} y={40 + 50 * (i // 3)} span=1..9")
+            w(f"  text _ x={78 + 50 * (i % 3)} y={52 + 50 * (i // 3)} w=46 h=22 size=14 bold align=center "
+              f"colour=#2B2116 noinput span=1..9 \"{i + 1}\"")
+        rewards(REWARDS[n], children_of(n), 10)
+    puzzle(n, 10, "", body, covered_reward(10, REWARDS[n][0]))
+# zoom42's five dials (the clue of lock 38; the scene shows a copy of them).
+def p42(copy=False):
+    if copy:
+        w("  place n1..n5 Dial6 x=0 y=0 dx=30 sx=0.6 sy=0.6 noinput")
+    else:
+        w("  place n1..n5 Dial6 x=30 y=80 dx=50")
+PUZ_SYMBOL[42] = True
+w(f"symbol Puz42 autoplay=no shape=rect w=300 h=220 {PANEL}")
+title(WHAT[42])
+p42()
+w("symbol Puz42Copy autoplay=no")
+p42(True)
+# zoom59: a dial of eight positions, its confirm button and eight lamps.
+def p59():
+    w("  place g1 Dial8 x=30 y=60 span=1..9")
+    w(f"  button btn1 x=30 y=140 w=64 h=40 {BTN} label=\"OK\" span=1..9")
+    w("  place n1..n8 Lamp x=110 y=70 dx=22 span=1..9")
+    rewards([39], ["mc"], 10)
+puzzle(59, 10, "", p59, covered_reward(10, 39))
+
+# Skippable boards: frame 1 the board, frame 2 solved.
+w("symbol Piece8 frames=8 autoplay=no shape=ellipse w=36 h=36 fill=#4A4136 line=#2E2820 linewidth=1")
+PIECE_COLOURS = ["#D8AE48", "#B23A3A", "#3C64B4", "#2E9C74", "#7FD8F0", "#E9DCB5", "#9A6A2C"]
+for f, c in enumerate(PIECE_COLOURS, start=1):
+    w(f"  frame {f}")
+    w(f"    shape _ ellipse x=4 y=4 w=28 h=28 fill={c} line=#2B2116 linewidth=1 noinput")
+w("symbol Ball5 frames=5 autoplay=no shape=ellipse w=30 h=30 fill=#2E2820")
+BALL = ["#B23A3A", "#3C64B4", "#2E9C74", "#D8AE48"]
+for f, c in enumerate(BALL, start=1):
+    w(f"  frame {f}")
+    w(f"    shape _ ellipse x=2 y=2 w=26 h=26 fill={c} noinput")
+w("symbol TubeSlot frames=3 labels=v5:1,v10:2,v0:3 autoplay=no shape=rect w=30 h=30 fill=#BFE3F2 alpha=0.4")
+w("  frame 1")
+w("    shape _ ellipse x=3 y=3 w=24 h=24 fill=#7FD8F0 line=#3C64B4 linewidth=1 noinput")
+w("  frame 2")
+w("    shape _ ellipse x=3 y=3 w=24 h=24 fill=#D8AE48 line=#9A6A2C linewidth=1 noinput")
+for t in range(1, 5):
+    w(f"symbol Tube{t} autoplay=no shape=rect w=40 h=170 radius=8 fill=#BFE3F2 alpha=0.5")
+    w(f"  place a{4 * t - 3}..a{4 * t} TubeSlot x=5 y=5 dy=32")
+    w(f"  place btn{t} PadButton frame=1 stop x=0 y=134 sx=0.85 sy=0.7")
+w("symbol Knob autoplay=no shape=ellipse w=50 h=50 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2")
+w("  shape _ rect x=22 y=2 w=6 h=20 fill=#2B2116 noinput")
+# The board places of puzzle 61: three rows of 5, 6 and 5 cells.
+CELLS61 = [(30 + 46 * i + 23, 40) for i in range(5)] + [(30 + 46 * i, 100) for i in range(6)] + \
+          [(30 + 46 * i + 23, 160) for i in range(5)]
+w("symbol Puz61 frames=2 autoplay=no shape=rect w=320 h=240 " + PANEL)
+for i, (x, y) in enumerate(CELLS61):
+    w(f"  place q{i + 1} Piece8 x={x} y={y} span=1..1")
+w("  shape arrow poly x=98 y=112 points=0,0;14,6;0,12 fill=#F4E6C0 noinput span=1..1")
+w("  text done x=20 y=100 w=280 h=30 size=18 bold align=center colour=#F4E6C0 noinput on=2 \"The pieces stand.\"")
+w("symbol Puz62 frames=2 autoplay=no shape=rect w=320 h=240 " + PANEL)
+for i in range(7):
+    w(f"  place q{i + 1} Ball5 x={20 + 40 * i} y=20 span=1..1")
+for c in range(1, 7):
+    for k in range(1, 4):
+        # The column fills from the bottom: its first cell lowest.
+        w(f"  place q{8 + 3 * c - k} Ball5 x={20 + 40 * (c - 1)} y={166 - 36 * k} span=1..1")
+    w(f"  button btn{c} x={18 + 40 * (c - 1)} y=176 w=36 h=40 {BTN} label=\"v\" span=1..1")
+w("  text done x=20 y=100 w=280 h=30 size=18 bold align=center colour=#F4E6C0 noinput on=2 \"The columns are full.\"")
+w("symbol Puz63 frames=2 autoplay=no shape=rect w=320 h=240 " + PANEL)
+w("  text days x=20 y=60 w=280 h=80 size=16 align=center colour=#F4E6C0 noinput span=1..1 \"Month, day and year\"")
+w("  text done x=20 y=100 w=280 h=30 size=18 bold align=center colour=#F4E6C0 noinput on=2 \"The date is set.\"")
+w("symbol Puz64 frames=2 autoplay=no shape=rect w=320 h=240 " + PANEL)
+for t in range(1, 5):
+    w(f"  place q{t} Tube{t} x={30 + 60 * (t - 1)} y=30 span=1..1")
+w("  place n1 Knob x=260 y=90 span=1..1")
+w("  text done x=20 y=100 w=280 h=30 size=18 bold align=center colour=#F4E6C0 noinput on=2 \"The tubes balance.\"")
+w()
+
+# Item views.
+def clue_view(sym, frames, text, extra=None):
+    w(f"symbol {sym} frames={frames} labels=p1:2 autoplay=no shape=rect w=300 h=200 radius=12 "
+      "fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2")
+    w(f"  shape fold rect x=0 y=0 w=300 h=200 radius=12 fill=#9C7F55 noinput span=1..{frames - 1}")
+    w(f"  text clue x=20 y=70 w=260 h=60 size=20 bold align=center colour=#2B2116 noinput on={frames} \"{text}\"")
+    if extra:
+        extra()
+clue_view("Cloth1", 10, "8 2 5 4")
+clue_view("Magnifier2", 10, "6 8 2 4")
+clue_view("Bottle3", 10, "", lambda: w("  place mc Item frame=44 stop x=127 y=120 on=10"))
+clue_view("Date4", 10, "The date board opens")
+clue_view("Number9", 10, "15  30  15  10")
+clue_view("Calc11", 10, "3 + 2")
+clue_view("Text12", 10, "9 9 8 3")
+w("symbol WoodPiece autoplay=no shape=rect w=60 h=60 radius=4 fill=#7A4C28 shade=#4A2E18 line=#2B2116 linewidth=1")
+w("symbol Wood5 frames=20 labels=s1:1,s2:10,p2:11,s3:20 autoplay=no shape=rect w=300 h=200 radius=12 "
+  "fill=#3A2E22 line=#9C7F55 linewidth=2")
+w("  place n1..n4 WoodPiece x=20 y=60 dx=70 span=1..9")
+w(f"  button g1 x=80 y=40 w=140 h=120 radius=8 fill=#7A4C28 label=\"Join\" span=10..10")
+w("  text clue x=20 y=70 w=260 h=60 size=20 bold align=center colour=#F4E6C0 noinput on=20 \"3 4 1 2\"")
+w("symbol Paper autoplay=no shape=rect w=64 h=80 radius=4 fill=#E9DCB5 line=#9C7F55 linewidth=1")
+w("symbol Color10 autoplay=no shape=rect w=300 h=200 radius=12 fill=#3A2E22 line=#9C7F55 linewidth=2")
+for i, d in enumerate(["3 1", "2 5", "6 4", ""]):
+    w(f"  place a{i + 1} Paper x={12 + 72 * i} y=50")
+w("  text clue x=20 y=150 w=260 h=30 size=16 bold align=center colour=#F4E6C0 noinput \"3 1 2 5 6 4\"")
+w()
+
+# The trap.
+HERO = {1: 40, 25: 240, 50: 440, 74: 600}
+def hero_x(f):
+    if f <= 25:
+        return 40 + (f - 1) * 200 / 24
+    if f <= 50:
+        return 240 + (f - 25) * 200 / 25
+    return 440 + (f - 50) * 160 / 24
+w("symbol HeroBody autoplay=no shape=rect w=30 h=60 radius=10 fill=#3C64B4 shade=#1C2E5A")
+w("  shape _ ellipse x=5 y=-22 w=20 h=20 fill=#E9DCB5 noinput")
+w("symbol Hero frames=74 labels=s1:1,p1:2,s2:25,p2:26,s3:50,p3:51,s4:74 autoplay=no")
+w(f"  place hit HeroBody x={hero_x(1):.0f} y=300 noinput")
+for f in range(2, 75):
+    w(f"    key {f} x={hero_x(f):.0f}")
+w("symbol Rock autoplay=no shape=poly points=0,0;30,0;24,26;6,26 fill=#8C8170 shade=#4A4136")
+w("symbol Fall frames=30 autoplay=no")
+w("  place _ Rock x=0 y=0")
+for f in range(2, 31):
+    w(f"    key {f} y={0 if f < 22 else 270}")
+w("symbol Stone autoplay=no")
+w("  place mc2 Fall x=0 y=0")
+w("symbol Hazard autoplay=no shape=poly points=0,0;40,0;20,40 fill=#BFE3F2 shade=#7FB0D0")
+w("symbol StopTrap frames=2 autoplay=no shape=rect w=60 h=50 " + BTN)
+w("  text _ x=0 y=14 w=60 h=22 size=12 bold align=center colour=#FFF4D8 noinput \"Stop\"")
+w("  frame 2")
+w("    shape _ rect x=4 y=4 w=52 h=42 radius=6 fill=#2E9C74 opacity=0.6 noinput")
+w("symbol TrapDoor frames=2 autoplay=no shape=rect w=70 h=110 radius=6 fill=#7A4C28 shade=#4A2E18")
+w("  frame 2")
+w("    shape _ rect x=6 y=6 w=58 h=98 radius=4 fill=#141821 noinput")
+w("symbol LifePanel autoplay=no shape=rect w=280 h=170 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
+w("  place drowntxt Caption x=50 y=10")
+w("  place Rlife Caption x=50 y=46")
+w("  text lifeCoins x=40 y=86 w=80 h=28 size=16 colour=#F4E6C0 align=center")
+w("  text txtCoins x=160 y=86 w=80 h=28 size=16 colour=#F4E6C0 align=center")
+w("  place tarv SmallLang x=95 y=126")
+w("symbol SnowTrap autoplay=no")
+w("  shape floor rect x=0 y=360 w=720 h=16 fill=#BFE3F2 noinput")
+for i, x in enumerate([150, 380, 560]):
+    w(f"  place stone{i + 1} Hazard x={x} y=50 noinput")
+STONES = {4: 98, 5: 344, 6: 527}
+for k, x in STONES.items():
+    w(f"  place stone{k} Stone x={x} y=40 noinput")
+w("  place hero Hero x=0 y=0")
+w(f"  button movebtn x=40 y=400 w=110 h=44 {BTN} label=\"Walk\" colour=#FFF4D8")
+w("  place stop_trap StopTrap x=640 y=230")
+w("  place doorbg5 TrapDoor x=640 y=110 noinput")
+w("  place tskip1 LangButton x=420 y=410")
+w("  place txt LifePanel x=220 y=120")
+
+# The ending.
+w("symbol VoiceClip frames=2 autoplay=no")
+w("  sound-at 2 voice8 stream")
+SUBS = [(2, 322, 660), (3, 661, 720), (4, 721, 795), (5, 797, 1257), (6, 1258, 1416), (7, 1417, 1641),
+        (8, 1642, 1864), (9, 2124, 2524)]
+for k, a, b in SUBS:
+    w(f"symbol Sub{k} autoplay=no")
+    w(f"  place dia{k} Subtitle x=0 y=0")
+w("symbol Ending frames=2530 labels=a1:2,a2:2530 autoplay=no shape=rect w=560 h=340 radius=12 "
+  "fill=#141821 line=#7FD8F0 linewidth=2")
+w("  shape sun ellipse x=230 y=40 w=100 h=100 fill=#F2A33A noinput")
+w("    key 2 y=200")
+w("    key 300 y=150")
+w("    key 900 y=90")
+w("    key 1500 y=40")
+w("  shape ice rect x=0 y=230 w=560 h=110 radius=12 fill=#BFE3F2 shade=#7FB0D0 noinput")
+w("  place mc1 VoiceClip x=0 y=0")
+w("  place dia1 Subtitle x=50 y=280 span=30..255")
+for k, a, b in SUBS:
+    w(f"  place inpromo Sub{k} x=50 y=280 span={a}..{b}")
+w()
+
+# ---- The level timeline.
+LAST = "iner13"
+w("symbol Level8 autoplay=no")
+w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
+w(f"  place room StRoom x=0 y=0 noinput span=main1..{LAST}")
+w("  frame 1")
+w("  frame add")
+w("  frame start")
+w("    shape plate rect x=230 y=40 w=340 h=50 radius=10 fill=#2B2116 line=#D8AE48 linewidth=2 noinput")
+w("    text title x=240 y=50 w=320 h=30 size=22 bold align=center colour=#F4E6C0 noinput \"The Frozen Crypt\"")
+w("    place btnPlay LangButton x=340 y=300")
+w("    place btnContinue LangButton x=340 y=360")
+w(f"    button Home_btn x=10 y=10 w=60 h=40 {BTN} label=\"Home\" colour=#FFF4D8")
+w("    place lumorabtn MoreGames x=720 y=10")
+w("    text txtCoins x=620 y=14 w=80 h=24 colour=#F4E6C0 align=right")
+w("  frame inst")
+w("    place inst1 Caption x=310 y=140")
+w("    place inst2 Caption x=310 y=190")
+w("    place backbtn LangButton x=340 y=380")
+w("    place lumorabtn MoreGames x=720 y=10")
+w("    text txtCoins x=620 y=14 w=80 h=24 colour=#F4E6C0 align=right")
+w("  frame game")
+
+# Scenes: spots in a grid of 4 x 4 cells of 160 x 80.
+def cell(i):
+    return 12 + 176 * (i % 4), 48 + 86 * (i // 4)
+
+
+# What stands behind each hot-spot: the style's chest, panel, niche, pedestal or door.
+def furniture(what):
+    w_ = what.lower()
+    if "chest" in w_ or "box" in w_:
+        return "StChest", 26, 0, 0.9, 0.9
+    if "door" in w_ or "gate" in w_:
+        return "StDoor", 40, 0, 0.8, 0.42
+    if any(k in w_ for k in ("niche", "crack", "wall", "heap", "icicles")):
+        return "StNiche", 48, 0, 0.7, 0.7
+    if any(k in w_ for k in ("statue", "rack", "bottle", "button", "stick", "wood", "scroll", "stone")) and \
+            not any(k in w_ for k in ("number", "symbol")):
+        return "StPedestal", 50, 0, 0.75, 0.76
+    return "StPanel", 0, 0, 1, 0.63
+
+
+DOORS = {1: ("doorbg1", "main2", "Ice passage"), 2: ("doorbg2", "main3", "Bottle vault"),
+         4: ("doorbg4", "main5", "Stone hall"), 6: ("doorbg6", "main8", "Gem vault"),
+         9: ("doorbg9", "", "")}
+BACK = {2: ("bmain1", "Frozen hall"), 3: ("main2", "Ice passage"), 4: ("main3", "Bottle vault"),
+        5: ("main4", "Bell chamber"), 8: ("main6", "Paper crypt")}
+BOTH = {6: ("main7", "Wood crypt"), 7: ("main6", "Paper crypt"), 8: ("main9", "Last door"),
+        9: ("main8", "Gem vault")}
+# Hot-spots that sit inside a copy clip (gates and the button gate).
+IN_COPY = {7: "puz7", 28: "puz28", 60: "puz60"}
+EXTRA_SPOTS = {4: [62, 63], 5: [87], 8: [64]}
+for s in range(1, 13):
+    label = f"main{s}"
+    w(f"  frame {label}")
+    w(f"    text roomname x=12 y=442 w=300 h=26 size=16 bold colour=#F4E6C0 noinput \"{ROOM[s]}\"")
+    if s == 5:
+        w("    place snow_trap SnowTrap x=0 y=0")
+        w(f"    button main4 x=600 y=410 w=110 h=44 {BTN} label=\"Back\" colour=#FFF4D8")
+        w("    button zoom87 x=300 y=100 w=90 h=60 fillalpha=0.3 label=\"Icicles\" colour=#F4E6C0")
+        continue
+    if s == 10:
+        w("    place gpr Ending x=80 y=56")
+        w("    place promoskip LangButton x=600 y=420")
+        continue
+    zooms = sorted(z for z, sc in SCENE_OF.items() if sc == s and z != 61)
+    slots = [("zoom", z) for z in zooms]
+    if s in DOORS:
+        slots.append(("door", s))
+    if s == 3:
+        slots.append(("copy", 26))  # the nailed door, opened by the crowbar, is the way on
+    nav = []
+    if s in BACK:
+        nav.append(BACK[s])
+    if s in BOTH:
+        nav.append(BOTH[s])
+    # Plain views beyond the grid go on a second page of small hot-spots.
+    big = [sl for sl in slots if not (sl[0] == "zoom" and (65 <= sl[1] <= 69 or 77 <= sl[1] <= 86 or sl[1] >= 88))]
+    small = [sl for sl in slots if sl not in big]
+    for i, (kind, z) in enumerate(big):
+        x, y = cell(i)
+        if kind == "door":
+            clip, to, what = DOORS[s]
+            w(f"    place {clip} Door{s} x={x} y={y}")
+            continue
+        if kind == "copy":
+            w(f"    place puz{z} Puz{z}Copy x={x} y={y}")
+            continue
+        if z in IN_COPY:
+            w(f"    place puz{z} Puz{z}Copy x={x} y={y}")
+            continue
+        sym, fx, fy, fsx, fsy = furniture(WHAT[z])
+        w(f"    place _ {sym} x={x + fx} y={y + fy} sx={fsx} sy={fsy} noinput")
+        w(f"    button zoom{z} x={x} y={y} w=160 h=76 fillalpha=0.12 fill=#F4E6C0 label=\"{WHAT[z]}\" "
+          f"colour=#F4E6C0 size=12")
+        if z in PUZ_SYMBOL and z != 26:
+            w(f"    place puz{z} Puz{z}Copy x={x + 100} y={y + 4} noinput")
+        if z in ITEM_CLIPS:
+            w(f"    place puz{z} Item frame={ITEM_CLIPS[z]} stop x={x + 108} y={y + 14} noinput")
+    for i, (kind, z) in enumerate(small):
+        x, y = 12 + 58 * (i % 12), 395 - 44 * (i // 12)
+        w(f"    button zoom{z} x={x} y={y} w=54 h=40 fillalpha=0.3 fill=#3A2E22 label=\"{z}\" colour=#F4E6C0 size=11")
+    for i, (to, what) in enumerate(nav):
+        w(f"    button {to} x={480 + 120 * i} y=438 w=110 h=36 {BTN} label=\"{what}\" colour=#FFF4D8 size=12")
+
+for z in range(1, 96):
+    label = f"zoom{z}"
+    w(f"  frame {label}")
+    w(f"    text what x=150 y=46 w=420 h=28 size=18 bold align=center colour=#F4E6C0 noinput \"{WHAT[z]}\"")
+    w(f"    button downbtn2 x=20 y=420 w=90 h=44 {BTN} label=\"Back\" colour=#FFF4D8")
+    if z in HINTS:
+        w(f"    place mcHint_{HINTS[z]:02d} Hint x=640 y=100")
+    if z in ITEM_CLIPS:
+        w(f"    place puz{z} Item frame={ITEM_CLIPS[z]} stop x=330 y=200")
+    elif 61 <= z <= 64:
+        w(f"    place puz{z} Puz{z} x=200 y=90")
+        w("    place skip_btn LangButton x=560 y=120")
+        w(f"    button reset_btn x=560 y=170 w=120 h=36 {BTN} label=\"Reset\" colour=#FFF4D8")
+        w(f"    place mcVideo_0{z - 60} Video x=570 y=220")
+        if z in (62, 64):
+            w(f"    place challenge_mc Offer{z} x=190 y=140 overlaps")
+            w("    place time_pnl TimePanel x=560 y=72")
+            w("    text chtimeText x=570 y=80 w=130 h=24 colour=#F4E6C0 align=center \"00:00\"")
+            w("    place coin_mc CoinFly x=380 y=220 overlaps")
+    elif z in PUZ_SYMBOL:
+        w(f"    place puz{z} Puz{z} x=250 y=110")
+    if z in LOCKS or z == 15:
+        w("    place lock1 LockButton x=600 y=260")
+    if z in (50, 58):
+        w("    place loadMc Progress x=300 y=350")
+    # The clues that are art: a number stone shows the code of the lock it opens.
+    if z in LOCK_CLUES and z not in CLICKS:
+        w(f"    text clue x=250 y=200 w=300 h=40 size=24 bold align=center colour=#F4E6C0 noinput "
+          f"\"{LOCK_CLUES[z][1]}\"")
+    if z in VIEW_CLUES:
+        w(f"    text clue x=200 y=200 w=400 h=40 size=24 bold align=center colour=#F4E6C0 noinput "
+          f"\"{VIEW_CLUES[z]}\"")
+INER = {1: "Cloth1 cloth1", 2: "Magnifier2 magnifierclue2", 3: "Bottle3 bottle3", 4: "Date4 dateclue4",
+        5: "Wood5 wood5", 9: "Number9 numberclue9", 10: "Color10 color10", 11: "Calc11 calc11",
+        12: "Text12 text12"}
+for i in range(1, 14):
+    w(f"  frame iner{i}")
+    w(f"    button closeBtn x=620 y=52 w=100 h=40 {BTN} label=\"Close\" colour=#FFF4D8")
+    if i in INER:
+        sym, name = INER[i].split()
+        w(f"    place {name} {sym} x=220 y=130")
+w("  frame cong")
+w("    place congUI Holder x=150 y=80")
+w(f"  span game..{LAST}")
+w("    place mcContent Strip x=735 y=50")
+w("    place mcGamePlayUiContainer Holder x=0 y=0")
+w("    place mcHintContainer HintPics x=250 y=140 hidden")
+w("    place _tween1 Flyer x=-100 y=-100")
+w()
+
+# Doors: shut on frame 1, opening from frame 2 (main2's from "p1"), open on the last frame where
+# the way on stands.
+for s, (clip, to, what) in DOORS.items():
+    lab = " labels=p1:2" if s == 2 else ""
+    w(f"symbol Door{s} frames=12{lab} autoplay=no shape=rect w=160 h=76 radius=6 fill=#4A2E18")
+    w(f"  shape leaf rect x=4 y=4 w=152 h=68 radius=4 {ICE} noinput span=1..11")
+    w("  text _ x=4 y=24 w=152 h=24 size=12 bold align=center colour=#2B2116 noinput span=1..11 \"Frozen door\"")
+    if to:
+        w(f"  button {to} x=0 y=0 w=160 h=76 radius=6 fill=#141821 label=\"{what}\" colour=#F4E6C0 size=12 on=12")
+    else:
+        w("  shape _ rect x=4 y=4 w=152 h=68 radius=4 fill=#F2A33A noinput on=12")
+w()
+w("symbol GameContainer autoplay=no")
+w("  place gameMc Level8 x=0 y=0")
+w()
+w("symbol LevelTop autoplay=no")
+w("  place gamecontainer GameContainer x=0 y=0")
+w()
+sys.stdout.write("\n".join(out) + "\n")
+
+
+# ---- Captions: the shared ones as levels 1 and 4 word them; the ending's lines are level 8's own.
+def blocks(path):
+    b = {}
+    cur = None
+    for line in open(path, encoding="utf-8").read().split("\n"):
+        if line.startswith("caption "):
+            cur = line[8:].strip()
+            b[cur] = []
+        elif cur and line.startswith("  "):
+            b[cur].append(line)
+        else:
+            cur = None
+    return b
+
+
+l1 = blocks("packages/level01/Cryptwork1.pkg")
+l4 = blocks("packages/level04/Cryptwork4.pkg")
+cap = [("Level8.btnPlay", l4["Level4.btnPlay"]), ("Level8.btnContinue", l4["Level4.btnContinue"]),
+       ("Level8.inst1", l4["Level4.inst1"]), ("Level8.inst2", l4["Level4.inst2"]),
+       ("Level8.backbtn", l4["Level4.backbtn"]), ("Video.txt", l1["Video.txt"]),
+       ("Offer62.achive1", l1["Offer.achive1"]), ("Offer64.achive2", l1["Offer.achive2"]),
+       ("Offer62.accept_btn", l1["Offer.accept_btn"]), ("Offer62.ignore_btn", l1["Offer.ignore_btn"]),
+       ("Offer64.accept_btn", l1["Offer.accept_btn"]), ("Offer64.ignore_btn", l1["Offer.ignore_btn"]),
+       ("CoinFly.coin_mc1", l1["CoinFly.coin_mc1"]), ("SnowTrap.tskip1", l1["Level1.tskip1"]),
+       ("Level8.promoskip", l1["Level1.promoskip"]), ("Level8.skip_btn", l1["Level1.skip_btn"]),
+       ("LifePanel.drowntxt", l1["LifePanel.trapouttxt"]), ("LifePanel.Rlife", l1["LifePanel.Rlife"]),
+       ("LifePanel.tarv", l1["LifePanel.txt1"]), ("HintPics.mcTranslationText", l4["HintPics.mcTranslationText"])]
+LANGS = ["english", "arabic", "danish", "french", "german", "greek", "italian", "japanese", "korean", "malay",
+         "polish", "portuguese", "russian", "spanish", "swedish", "turkish", "vietnamese"]
+LINES = [
+    ["The ice is melting. The crypt lets you go.", "الجليد يذوب. السرداب يطلق سراحك.",
+     "Isen smelter. Krypten lader dig gå.", "La glace fond. La crypte vous laisse partir.",
+     "Das Eis schmilzt. Die Gruft lässt dich gehen.", "Ο πάγος λιώνει. Η κρύπτη σε αφήνει να φύγεις.",
+     "Il ghiaccio si scioglie. La cripta ti lascia andare.", "氷が溶けていく。地下墓所があなたを解き放つ。",
+     "얼음이 녹는다. 지하 묘지가 너를 놓아준다.", "Ais sedang cair. Kubur bawah tanah melepaskan anda.",
+     "Lód topnieje. Krypta cię wypuszcza.", "O gelo está derretendo. A cripta deixa você partir.",
+     "Лёд тает. Склеп отпускает тебя.", "El hielo se derrite. La cripta te deja ir.",
+     "Isen smälter. Kryptan släpper dig.", "Buz eriyor. Mahzen seni bırakıyor.",
+     "Băng đang tan. Hầm mộ để bạn ra đi."],
+    ["Behind the last door a stair climbs to the light.", "خلف الباب الأخير درج يصعد إلى النور.",
+     "Bag den sidste dør fører en trappe op mod lyset.", "Derrière la dernière porte, un escalier monte vers la lumière.",
+     "Hinter der letzten Tür führt eine Treppe ins Licht.", "Πίσω από την τελευταία πόρτα μια σκάλα ανεβαίνει στο φως.",
+     "Dietro l'ultima porta una scala sale verso la luce.", "最後の扉の向こうに、光へ続く階段がある。",
+     "마지막 문 뒤에 빛으로 오르는 계단이 있다.", "Di sebalik pintu terakhir, tangga naik ke arah cahaya.",
+     "Za ostatnimi drzwiami schody prowadzą ku światłu.", "Atrás da última porta, uma escada sobe para a luz.",
+     "За последней дверью лестница ведёт к свету.", "Tras la última puerta, una escalera sube hacia la luz.",
+     "Bakom den sista dörren leder en trappa upp mot ljuset.", "Son kapının ardında bir merdiven ışığa çıkıyor.",
+     "Sau cánh cửa cuối cùng, một cầu thang dẫn lên ánh sáng."],
+    ["Wait... someone is there.", "انتظر... هناك أحد ما.", "Vent... der er nogen.", "Attendez... quelqu'un est là.",
+     "Warte... da ist jemand.", "Περίμενε... κάποιος είναι εκεί.", "Aspetta... c'è qualcuno.", "待って……誰かいる。",
+     "잠깐... 누군가 있다.", "Tunggu... ada seseorang di situ.", "Czekaj... ktoś tam jest.", "Espere... tem alguém ali.",
+     "Подожди... там кто-то есть.", "Espera... hay alguien ahí.", "Vänta... det är någon där.",
+     "Bekle... orada biri var.", "Khoan đã... có ai đó ở đó."],
+    ["Who are you?", "من أنت؟", "Hvem er du?", "Qui êtes-vous ?", "Wer bist du?", "Ποιος είσαι;", "Chi sei?",
+     "あなたは誰？", "누구세요?", "Siapakah anda?", "Kim jesteś?", "Quem é você?", "Кто ты?", "¿Quién eres?",
+     "Vem är du?", "Sen kimsin?", "Bạn là ai?"],
+    ["I kept this crypt frozen for a thousand winters.", "حفظت هذا السرداب متجمدًا ألف شتاء.",
+     "Jeg har holdt denne krypt frossen i tusind vintre.", "J'ai gardé cette crypte gelée pendant mille hivers.",
+     "Ich habe diese Gruft tausend Winter lang gefroren gehalten.",
+     "Κράτησα αυτή την κρύπτη παγωμένη για χίλιους χειμώνες.",
+     "Ho tenuto questa cripta gelata per mille inverni.", "千の冬のあいだ、この墓所を凍らせてきた。",
+     "나는 천 번의 겨울 동안 이 묘지를 얼려 두었다.", "Aku menjaga kubur ini membeku selama seribu musim sejuk.",
+     "Przez tysiąc zim trzymałem tę kryptę w lodzie.", "Mantive esta cripta congelada por mil invernos.",
+     "Я держал этот склеп во льду тысячу зим.", "Mantuve esta cripta helada durante mil inviernos.",
+     "Jag har hållit kryptan frusen i tusen vintrar.", "Bu mahzeni bin kış boyunca donmuş tuttum.",
+     "Ta đã giữ hầm mộ này đóng băng suốt một nghìn mùa đông."],
+    ["You solved every lock I set.", "لقد حللت كل قفل وضعته.", "Du har løst hver lås, jeg satte.",
+     "Vous avez ouvert chaque serrure que j'ai posée.", "Du hast jedes Schloss geöffnet, das ich gesetzt habe.",
+     "Έλυσες κάθε κλειδαριά που έβαλα.", "Hai risolto ogni serratura che ho posto.", "私が仕掛けた錠をすべて解いたのだな。",
+     "내가 건 모든 자물쇠를 풀었구나.", "Anda telah membuka setiap kunci yang aku pasang.",
+     "Otworzyłeś każdy zamek, który założyłem.", "Você resolveu cada fechadura que eu pus.",
+     "Ты открыл каждый замок, что я поставил.", "Resolviste cada cerradura que puse.",
+     "Du löste varje lås jag satte.", "Koyduğum her kilidi çözdün.", "Ngươi đã giải mọi ổ khóa ta đặt."],
+    ["Take the warmth of the sun with you.", "خذ دفء الشمس معك.", "Tag solens varme med dig.",
+     "Emportez la chaleur du soleil avec vous.", "Nimm die Wärme der Sonne mit dir.",
+     "Πάρε μαζί σου τη ζεστασιά του ήλιου.", "Porta con te il calore del sole.", "太陽のぬくもりを持っていきなさい。",
+     "햇살의 온기를 가져가라.", "Bawalah kehangatan matahari bersama anda.", "Zabierz ze sobą ciepło słońca.",
+     "Leve o calor do sol com você.", "Возьми с собой тепло солнца.", "Llévate contigo el calor del sol.",
+     "Ta med dig solens värme.", "Güneşin sıcaklığını yanına al.", "Hãy mang theo hơi ấm của mặt trời."],
+    ["The next hall waits beyond the mountain.", "القاعة التالية تنتظر خلف الجبل.",
+     "Den næste sal venter bag bjerget.", "La salle suivante vous attend derrière la montagne.",
+     "Die nächste Halle wartet hinter dem Berg.", "Η επόμενη αίθουσα περιμένει πέρα από το βουνό.",
+     "La prossima sala ti aspetta oltre la montagna.", "次の広間は山の向こうで待っている。",
+     "다음 방은 산 너머에서 기다린다.", "Dewan seterusnya menanti di seberang gunung.",
+     "Następna sala czeka za górą.", "O próximo salão espera além da montanha.", "Следующий зал ждёт за горой.",
+     "La próxima sala espera más allá de la montaña.", "Nästa sal väntar bortom berget.",
+     "Sonraki salon dağın ötesinde bekliyor.", "Đại sảnh tiếp theo đang chờ sau ngọn núi."],
+    ["Go now, and do not look back.", "اذهب الآن ولا تنظر خلفك.", "Gå nu, og se dig ikke tilbage.",
+     "Partez maintenant, et ne vous retournez pas.", "Geh jetzt und sieh nicht zurück.",
+     "Φύγε τώρα και μην κοιτάξεις πίσω.", "Vai ora, e non voltarti.", "さあ行きなさい。振り返ってはならない。",
+     "이제 가거라, 뒤돌아보지 말고.", "Pergilah sekarang, dan jangan menoleh ke belakang.",
+     "Idź już i nie oglądaj się za siebie.", "Vá agora e não olhe para trás.", "Иди же и не оглядывайся.",
+     "Vete ya, y no mires atrás.", "Gå nu, och se dig inte om.", "Şimdi git ve arkana bakma.",
+     "Đi đi, và đừng ngoảnh lại."],
+]
+
+
+def lines_of(texts):
+    return [f"  {lang} \"{t}\"" for lang, t in zip(LANGS, texts)]
+
+
+cap.append(("Ending.dia1", lines_of(LINES[0])))
+for k in range(2, 10):
+    cap.append((f"Sub{k}.dia{k}", lines_of(LINES[k - 1])))
+o = ["# ---- Caption table: the text of each translated clip on each language frame (English first)."]
+for k, lines in cap:
+    o.append("caption " + k)
+    o += lines
+sys.stdout.write("\n".join(o) + "\n")

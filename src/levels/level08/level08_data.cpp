@@ -1,0 +1,572 @@
+#include "levels/level08/level08_data.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "engine/agamecontainer.h"
+
+namespace levels::level08 {
+
+using engine::atFrame;
+using engine::atLabel;
+
+namespace {
+std::string num(const char* prefix, int k) {
+  return prefix + std::to_string(k);
+}
+std::string zoom(int k) {
+  return num("zoom", k);
+}
+std::string puz(int k) {
+  return num("puz", k);
+}
+}  // namespace
+
+const std::vector<std::string>& strInventoryObject() {
+  static const std::vector<std::string> captions = {
+      "",           "Cloth",      "Ice Spear",  "Stick",      "Ice Spear", "Ice Spear",  "Spade",
+      "Button",     "Key",        "Button",     "Button",     "Button",    "Gem",        "Scroll",
+      "Gem",        "Brush",      "Bottle",     "Crowbar",    "Bell",      "Bell",       "Bell",
+      "Scroll",     "Bell",       "Clue Paper", "Clue Paper", "Wood Piece", "Wood Piece", "Clue Paper",
+      "Wood Piece", "Wood Piece", "Scroll",     "Clue Paper", "Gem",       "Gem",        "Gem",
+      "Gem",        "Stone",      "Stone",      "Scroll",     "Gem",       "Gem",        "Stone",
+      "Stone",      "Scroll",     "Gem",
+  };
+  return captions;
+}
+
+std::string pickUpFlag(int item) {
+  // Item picture frame -> the flag its pick-up sets (frame 21 comes from zoom33, see viewRows).
+  static const std::map<int, std::string> flags = {
+      {1, "obj_taken1"},   {2, "obj_taken2"},   {3, "obj_taken3"},   {4, "obj_taken4"},   {5, "obj_taken5"},
+      {6, "obj_taken6"},   {7, "obj_taken6a"},  {8, "obj_taken7"},   {9, "obj_taken8"},   {10, "obj_taken9"},
+      {11, "obj_taken10"}, {12, "obj_taken15"}, {13, "obj_taken16"}, {14, "obj_taken17"}, {15, "obj_taken21"},
+      {16, "obj_taken22"}, {17, "obj_taken24"}, {18, "obj_taken25"}, {19, "obj_taken28"}, {20, "obj_taken30"},
+      {21, "obj_taken33"}, {22, "obj_taken34"}, {23, "obj_taken37"}, {24, "obj_taken38"}, {25, "obj_taken40"},
+      {26, "obj_taken41"}, {27, "obj_taken43"}, {28, "obj_taken46"}, {29, "obj_taken47"}, {30, "obj_taken49"},
+      {31, "obj_taken50"}, {32, "obj_taken53"}, {33, "obj_taken53a"}, {34, "obj_taken53b"},
+      {35, "obj_taken53c"}, {36, "obj_taken54"}, {37, "obj_taken57"}, {38, "obj_taken58"},
+      {39, "obj_taken59"}, {40, "obj_taken60"}, {41, "obj_taken70"}, {42, "obj_taken71"},
+      {43, "obj_taken72"}, {44, "obj_taken3i"},
+  };
+  auto it = flags.find(item);
+  return it == flags.end() ? "" : it->second;
+}
+
+std::string sceneOf(const std::string& closeUp) {
+  static const std::map<int, std::vector<int>> groups = {
+      {1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 61}},
+      {2, {13, 14, 15, 16, 17, 18}},
+      {3, {19, 20, 21, 22, 23, 24, 25, 26, 35}},
+      {4, {27, 28, 29, 30, 31, 32, 33, 34, 62, 63}},
+      {5, {87}},
+      {6, {36, 37, 38, 39, 40, 41, 42, 43, 44, 45}},
+      {7, {46, 47, 48, 49, 50, 51, 68, 69, 77, 78, 88, 89, 90, 91, 92, 93, 94, 95}},
+      {8, {52, 53, 54, 55, 56, 57, 58, 59, 60, 64, 65, 66, 67}},
+      {9, {70, 71, 72, 73, 74, 75, 76, 79, 80, 81, 82, 83, 84, 85, 86}},
+  };
+  for (const auto& [scene, zooms] : groups)
+    for (int z : zooms)
+      if (closeUp == zoom(z)) return num("main", scene);
+  return "";
+}
+
+std::vector<engine::DropRule> dropRules() {
+  // Close-up, item, flag, lent: each clip waits on frame 1 and plays on from frame 2.
+  struct Single {
+    int z, item;
+    const char* flag;
+    bool lend;
+  };
+  static const Single singles[] = {{4, 3, "i3_hit", false},  {11, 8, "i8_hit", false},
+                                   {26, 17, "i17_hit", false}, {8, 6, "i6_hit", true},
+                                   {10, 6, "i6_hit2", true}};
+  std::vector<engine::DropRule> out;
+  for (const auto& s : singles) {
+    engine::DropRule r;
+    r.view = zoom(s.z);
+    r.items = {s.item};
+    r.flag = s.flag;
+    r.target = puz(s.z);
+    r.waitAt = atFrame(1);
+    r.playFrom = atFrame(2);
+    r.lockInput = true;
+    r.lend = s.lend;
+    out.push_back(std::move(r));
+  }
+  // The brush lies in puz15 while it waits on "s1" and plays its sweep from "p1".
+  engine::DropRule brush;
+  brush.view = "zoom15";
+  brush.items = {15};
+  brush.flag = "i15_hit";
+  brush.target = "puz15";
+  brush.waitAt = atLabel("s1");
+  brush.playFrom = atLabel("p1");
+  brush.lockInput = true;
+  out.push_back(std::move(brush));
+  return out;
+}
+
+std::vector<engine::SocketTarget> socketTargets() {
+  struct Row {
+    int z;
+    std::vector<std::pair<std::vector<int>, const char*>> sockets;  // own items ({} = any) and flag
+    std::vector<int> items;                                         // the interchangeable ones
+    const char* prefix;
+    const char* scene;
+  };
+  static const std::vector<Row> rows = {
+      {6, {{{}, "i2_hit"}, {{}, "i4_hit"}, {{}, "i5_hit"}}, {2, 4, 5}, "h", "main1"},
+      {7, {{{9}, "i9_hit"}, {{7}, "i7_hit"}, {{10}, "i10_hit"}, {{11}, "i11_hit"}}, {}, "h", "main1"},
+      {24, {{{}, "i12_hit"}, {{}, "i14_hit"}, {{}, "i44_hit"}}, {12, 14, 44}, "h", "main3"},
+      {31, {{{}, "i18_hit"}, {{}, "i19_hit"}}, {18, 19, 20, 22}, "h", "main4"},
+      {32, {{{}, "i20_hit"}, {{}, "i22_hit"}}, {18, 19, 20, 22}, "g", "main4"},
+      {52, {{{}, "i36_hit"}, {{}, "i37_hit"}, {{}, "i41_hit"}, {{}, "i42_hit"}}, {36, 37, 41, 42}, "h", "main8"},
+      {73,
+       {{{}, "i32_hit"}, {{}, "i33_hit"}, {{}, "i34_hit"}, {{}, "i35_hit"}, {{}, "i39_hit"}, {{}, "i40_hit"}},
+       {32, 33, 34, 35, 39, 40},
+       "h",
+       "main9"},
+  };
+  std::vector<engine::SocketTarget> out;
+  for (const Row& r : rows) {
+    engine::SocketTarget t;
+    t.view = zoom(r.z);
+    t.target = puz(r.z);
+    for (size_t k = 0; k < r.sockets.size(); ++k)
+      t.sockets.push_back({r.sockets[k].first, r.sockets[k].second, r.prefix + std::to_string(k + 1)});
+    t.items = r.items;
+    t.copies = {{r.scene, t.target}};
+    // The button sockets of puz7 wait on its label "s1"; the others on frame 1. Its row plays to
+    // the gate's test at "s2", which leaves input on.
+    if (r.z == 7) t.waitAt = atLabel("s1");
+    t.lockInput = r.z != 7;
+    // Each socket plays its placing; the last one's end plays the row on, silently, at once.
+    t.animated = true;
+    t.sound = "";
+    t.delayMs = 0;
+    out.push_back(std::move(t));
+  }
+  return out;
+}
+
+std::vector<engine::ExamineItem> examineItems() {
+  std::vector<engine::ExamineItem> out = {{1, "iner1", "main1"},  {13, "iner2", "main2"},
+                                          {16, "iner3", "main3"}, {21, "iner4", "main4"},
+                                          {43, "iner9", "main9"}, {38, "iner11", "main8"},
+                                          {30, "iner12", "main7"}};
+  for (int wood : {25, 26, 28, 29}) out.push_back({wood, "iner5", "main6"});
+  for (int paper : {23, 24, 27, 31}) out.push_back({paper, "iner10", "main6"});
+  return out;
+}
+
+std::vector<engine::Reconsume> reconsumed() {
+  // The bottle goes once its gem is out, at the start of play and on closing its view.
+  return {{"obj_taken3i", 16}};
+}
+
+const std::vector<SpotRow>& spotRows() {
+  static const std::vector<SpotRow> rows = [] {
+    std::vector<SpotRow> r;
+    auto click = [&](int n, std::vector<int> rewards, std::vector<int> consumed = {}) {
+      SpotRow s;
+      s.n = n;
+      s.kind = SpotKind::ClickOpen;
+      s.solved = num("puzzlesolved", n);
+      s.rewards = std::move(rewards);
+      s.consumed = std::move(consumed);
+      r.push_back(std::move(s));
+    };
+    auto lock = [&](int n, std::vector<int> answer, const char* clue, std::vector<int> rewards,
+                    std::vector<int> consumed, const char* hint) {
+      SpotRow s;
+      s.n = n;
+      s.kind = SpotKind::Lock;
+      s.solved = num("puzzlesolved", n);
+      s.rewards = std::move(rewards);
+      s.consumed = std::move(consumed);
+      s.hint = hint;
+      s.hintWhen = clue;
+      s.lock.num = int(answer.size());
+      s.lock.vstr = s.solved;
+      s.lock.ansarr = std::move(answer);
+      s.lock.cluestr = clue;
+      s.lock.Curname = "n";
+      s.lock.Llockname = "lock1";
+      r.push_back(std::move(s));
+    };
+    auto drop = [&](int n, const char* flag, std::vector<int> rewards, const char* hint, const char* hintWhen,
+                    SpotKind kind = SpotKind::Drop) {
+      SpotRow s;
+      s.n = n;
+      s.kind = kind;
+      s.solved = flag;
+      s.rewards = std::move(rewards);
+      s.hint = hint;
+      s.hintWhen = hintWhen;
+      r.push_back(std::move(s));
+    };
+    click(1, {1});
+    lock(2, {8, 2, 5, 4}, "inervar1", {2}, {1}, "mcHint_01");
+    drop(4, "i3_hit", {4}, "mcHint_02", "!i3_hit");
+    click(5, {5});
+    drop(6, "i5_hit", {6, 7}, "", "", SpotKind::Sockets);
+    r.back().children = {"mc1", "mc2"};
+    drop(8, "i6_hit", {9}, "mcHint_04", "");
+    drop(10, "i6_hit2", {11}, "mcHint_03", "");
+    drop(11, "i8_hit", {}, "", "");
+    click(13, {});
+    click(14, {});
+    lock(16, {2, 3, 4, 1}, "num16_corrected", {13}, {}, "mcHint_05");
+    lock(17, {1, 5, 6, 4}, "puzzlesolved23", {14}, {}, "mcHint_08");
+    click(19, {});
+    click(20, {});
+    lock(21, {6, 8, 2, 4}, "inervar2", {15}, {13}, "mcHint_06");
+    click(23, {});
+    drop(24, "i44_hit", {17}, "", "", SpotKind::Sockets);
+    lock(25, {4, 3, 5, 2}, "puzzlesolved27", {18}, {}, "mcHint_10");
+    drop(26, "i17_hit", {}, "mcHint_09", "");
+    click(29, {});
+    lock(30, {3, 5, 4, 2}, "puzzlesolved29", {20}, {}, "mcHint_11");
+    drop(31, "i19_hit", {}, "", "", SpotKind::Sockets);
+    drop(32, "i22_hit", {}, "", "", SpotKind::Sockets);
+    click(34, {22}, {21});
+    lock(37, {3, 5, 4, 2}, "puzzlesolved36", {23}, {}, "mcHint_17");
+    lock(38, {4, 2, 1, 5, 3}, "puzzlesolved42", {24}, {}, "mcHint_16");
+    lock(43, {3, 4, 1, 2}, "clue5_saw", {27}, {25, 26, 28, 29}, "mcHint_15");
+    lock(44, {3, 1, 2, 5, 6, 4}, "inervar10", {}, {}, "mcHint_18");
+    lock(47, {2, 5, 1, 3}, "puzzlesolved39", {29}, {}, "mcHint_12");
+    lock(49, {4, 5, 1, 2}, "puzzlesolved48", {30}, {}, "mcHint_13");
+    drop(52, "i42_hit", {}, "", "", SpotKind::Sockets);
+    lock(53, {3, 2}, "num53_corrected", {32, 33, 34, 35}, {38}, "mcHint_19");
+    r.back().children = {"mc1", "mc2", "mc3", "mc4"};
+    click(54, {36});
+    lock(72, {2, 1, 4, 3}, "puzzlesolved52", {43}, {}, "mcHint_20");
+    drop(73, "i40_hit", {}, "", "", SpotKind::Sockets);
+    for (auto& s : r)
+      if (s.children.empty()) s.children.assign(s.rewards.size(), "mc");
+    return r;
+  }();
+  return rows;
+}
+
+const SpotRow* spotRow(int n) {
+  for (const auto& s : spotRows())
+    if (s.n == n) return &s;
+  return nullptr;
+}
+
+namespace {
+engine::arms::TapSequence panel(const char* answer, const char* clue, const char* solved) {
+  engine::arms::TapSequence t;
+  for (int k = 1; k <= 9; ++k) t.buttons.push_back(num("n", k));
+  t.strs = answer;
+  t.clue = clue;
+  t.solved = solved;
+  t.sound = "";
+  t.progress = "loadMc";
+  t.progressStep = 10;
+  t.lockInput = false;
+  t.solveDelayMs = 100;
+  t.lockOnPlay = true;
+  t.disarmOnSolve = true;
+  return t;
+}
+}  // namespace
+
+engine::arms::TapSequence panel50() {
+  auto t = panel("n9n9n8n3", "puzzlesolved91", "puzzlesolved50");
+  t.view = "zoom50";
+  // Its buttons keep their picture: a press shows nothing but the progress.
+  t.pressedFrame = 1;
+  return t;
+}
+
+engine::arms::TapSequence panel58() {
+  auto t = panel("n1n2n9n5n4n7n8n6n3", "", "puzzlesolved58");
+  t.view = "zoom58";
+  t.keepLit = true;
+  return t;
+}
+
+void Dial59::confirm(int position) {
+  // The tests run in their order; the first that holds acts.
+  auto all = [this](std::initializer_list<int> lamps) {
+    return std::all_of(lamps.begin(), lamps.end(), [this](int l) { return lit[size_t(l)]; });
+  };
+  if (position == 4) {
+    lit[4] = true;
+  } else if (all({4}) && position == 1) {
+    lit[1] = true;
+  } else if (all({4, 1}) && position == 6) {
+    lit[6] = true;
+  } else if (all({4, 1, 6}) && position == 2) {
+    lit[2] = true;
+  } else if (all({4, 1, 6, 2}) && position == 5) {
+    lit[5] = true;
+  } else if (all({4, 1, 6, 2, 5}) && position == 8) {
+    lit[8] = true;
+    solved = true;
+  } else {
+    lit.fill(false);
+  }
+}
+
+std::vector<engine::ViewRow> viewRows() {
+  std::vector<engine::ViewRow> rows;
+  auto scene = [&](int s) -> engine::ViewRow& {
+    engine::ViewRow r;
+    r.label = num("main", s);
+    r.kind = engine::ViewKind::Scene;
+    rows.push_back(std::move(r));
+    return rows.back();
+  };
+  auto hide = [](engine::ViewRow& r, std::vector<std::string> names, const std::string& when) {
+    for (auto& n : names) r.hideWhen.push_back({std::move(n), when});
+  };
+  {
+    auto& r = scene(1);
+    hide(r, {"puz9", "zoom9"}, "obj_taken9");
+    hide(r, {"puz3", "zoom3"}, "obj_taken3");
+    hide(r, {"zoom1"}, "obj_taken1");
+    hide(r, {"zoom2"}, "obj_taken2");
+    hide(r, {"zoom4"}, "obj_taken4");
+    hide(r, {"zoom5"}, "obj_taken5");
+    hide(r, {"zoom6"}, "obj_taken6&obj_taken6a");
+    hide(r, {"zoom8"}, "obj_taken8");
+    hide(r, {"zoom10"}, "obj_taken10");
+    hide(r, {"puz7.zoom7"}, "obj_taken7");
+  }
+  {
+    auto& r = scene(2);
+    hide(r, {"zoom13", "zoom14"}, "puzzlesolved16");
+    hide(r, {"puz15.mc", "zoom15"}, "obj_taken15");
+    hide(r, {"zoom16"}, "obj_taken16");
+    hide(r, {"zoom17"}, "obj_taken17");
+  }
+  {
+    auto& r = scene(3);
+    hide(r, {"zoom23"}, "puzzlesolved17");
+    hide(r, {"zoom19", "zoom20"}, "puzzlesolved16");
+    hide(r, {"puz22", "zoom22"}, "obj_taken22");
+    hide(r, {"zoom21"}, "obj_taken21");
+    hide(r, {"zoom24"}, "obj_taken24");
+    hide(r, {"zoom25"}, "obj_taken25");
+  }
+  {
+    auto& r = scene(4);
+    hide(r, {"zoom32"}, "puzzlesolved32");
+    hide(r, {"zoom31"}, "puzzlesolved31");
+    hide(r, {"zoom29"}, "puzzlesolved30");
+    hide(r, {"zoom27"}, "puzzlesolved25");
+    hide(r, {"puz33", "zoom33"}, "obj_taken33");
+    hide(r, {"zoom30"}, "obj_taken30");
+    hide(r, {"zoom34"}, "obj_taken34");
+    hide(r, {"puz28.zoom28"}, "obj_taken28");
+  }
+  scene(5);
+  {
+    auto& r = scene(6);
+    hide(r, {"zoom44"}, "num44_corrected");
+    hide(r, {"zoom42"}, "puzzlesolved38");
+    hide(r, {"zoom39"}, "puzzlesolved47");
+    hide(r, {"zoom36"}, "puzzlesolved37");
+    hide(r, {"puz41", "zoom41"}, "obj_taken41");
+    hide(r, {"puz40", "zoom40"}, "obj_taken40");
+    hide(r, {"zoom37"}, "obj_taken37");
+    hide(r, {"zoom38"}, "obj_taken38");
+    hide(r, {"zoom43"}, "obj_taken43");
+  }
+  {
+    auto& r = scene(7);
+    hide(r, {"zoom48"}, "puzzlesolved49");
+    hide(r, {"puz50.mc", "zoom50"}, "obj_taken50");
+    hide(r, {"puz46", "zoom46"}, "obj_taken46");
+    hide(r, {"zoom47"}, "obj_taken47");
+    hide(r, {"zoom49"}, "obj_taken49");
+    // The panel's copy shows it solved.
+    r.frames.push_back({"puz50", "puzzlesolved50", engine::atLast(), atFrame(1)});
+  }
+  {
+    auto& r = scene(8);
+    hide(r, {"zoom55", "zoom56"}, "puzzlesolved53");
+    hide(r, {"zoom52"}, "puzzlesolved72");
+    hide(r, {"puz59.mc", "zoom59"}, "obj_taken59");
+    hide(r, {"puz58.mc", "zoom58"}, "obj_taken58");
+    hide(r, {"puz57", "zoom57"}, "obj_taken57");
+    hide(r, {"zoom53"}, "obj_taken53&obj_taken53a&obj_taken53b&obj_taken53c");
+    hide(r, {"zoom54"}, "obj_taken54");
+    hide(r, {"puz60.zoom60"}, "obj_taken60");
+    r.frames.push_back({"puz59", "puzzlesolved59", engine::atLast(), atFrame(1)});
+    r.frames.push_back({"puz58", "puzzlesolved58", engine::atLast(), atFrame(1)});
+  }
+  {
+    auto& r = scene(9);
+    hide(r, {"zoom76"}, "puzzlesolved59");
+    hide(r, {"zoom74", "zoom75"}, "puzzlesolved53");
+    hide(r, {"puz71", "zoom71"}, "obj_taken71");
+    hide(r, {"puz70", "zoom70"}, "obj_taken70");
+    hide(r, {"zoom72"}, "obj_taken72");
+  }
+  for (int s = 10; s <= 12; ++s) scene(s);
+
+  // Close-ups whose clip is the item itself.
+  static const std::map<int, int> itemClips = {{3, 3},   {9, 10},  {22, 16}, {33, 21}, {40, 25},
+                                               {41, 26}, {46, 28}, {57, 37}, {70, 41}, {71, 42}};
+  // Close-ups that count as seen on every arrival.
+  static const std::set<int> seen = {27, 36, 39, 48, 55, 56, 74, 75, 76};
+  // Hint buttons that do not belong to a spot row.
+  static const std::map<int, std::pair<const char*, const char*>> hints = {
+      {15, {"mcHint_07", ""}}, {50, {"mcHint_14", "puzzlesolved91"}},
+      {59, {"mcHint_21", "puzzlesolved76&!puzzlesolved59"}}};
+  for (int z = 1; z <= 95; ++z) {
+    engine::ViewRow r;
+    r.label = zoom(z);
+    r.kind = engine::ViewKind::Zoom;
+    r.back = sceneOf(r.label);
+    if (auto it = itemClips.find(z); it != itemClips.end())
+      r.pickUps.push_back({puz(z), it->second, pickUpFlag(it->second), ""});
+    if (seen.count(z)) r.sets.push_back({num("puzzlesolved", z), ""});
+    if (const SpotRow* s = spotRow(z)) {
+      if (!s->hint.empty()) r.hints.push_back({s->hint, s->hintWhen});
+      if (s->kind == SpotKind::Lock) r.frames.push_back({"lock1", s->solved, atFrame(2), atFrame(1)});
+    }
+    if (auto it = hints.find(z); it != hints.end()) r.hints.push_back({it->second.first, it->second.second});
+    if (z == 15) r.frames.push_back({"lock1", "puzzlesolved15", atFrame(2), atFrame(1)});
+    rows.push_back(std::move(r));
+  }
+  return rows;
+}
+
+TokenBoard61 tokenBoard61() {
+  TokenBoard61 b;
+  b.start = {8, 1, 2, 8, 3, 1, 4, 5, 6, 1, 8, 8, 8, 7, 8, 8};
+  b.goal = {6, 0, 0, 0, 4, 2, 0, 0, 0, 0, 3, 5, 0, 0, 0, 7};
+  b.links = {{6, 7},        {7, 8},         {8, 9},     {9, 10},    {10, 11},  {1, 7, 12},
+             {1, 2, 12, 13}, {2, 3, 13, 14}, {3, 4, 14, 15}, {4, 5, 15, 16}, {5, 16},  {6, 7},
+             {7, 8},        {8, 9},         {9, 10},    {10, 11}};
+  b.emptyFrame = 8;
+  return b;
+}
+
+int movesLeftAtLeast61(const engine::puzzles::Frames& frames) {
+  static const auto dist = [] {
+    // Fewest links from each cell to each other cell, the one-way link included.
+    const auto b = tokenBoard61();
+    std::array<std::array<int, 16>, 16> d{};
+    for (int from = 0; from < 16; ++from) {
+      d[size_t(from)].fill(99);
+      d[size_t(from)][size_t(from)] = 0;
+      std::vector<int> queue{from};
+      for (size_t i = 0; i < queue.size(); ++i)
+        for (int to : b.links[size_t(queue[i])])
+          if (d[size_t(from)][size_t(to - 1)] == 99) {
+            d[size_t(from)][size_t(to - 1)] = d[size_t(from)][size_t(queue[i])] + 1;
+            queue.push_back(to - 1);
+          }
+    }
+    return d;
+  }();
+  const auto goal = tokenBoard61().goal;
+  int total = 0;
+  for (size_t target = 0; target < 16; ++target) {
+    if (!goal[target]) continue;
+    // A piece of kind 1 on a target cell has to make room: one move more that no distance counts.
+    if (frames[target] == 1) ++total;
+    int best = 99;
+    for (size_t c = 0; c < frames.size(); ++c)
+      if (frames[c] == goal[target]) best = std::min(best, dist[c][target]);
+    total += best;
+  }
+  return total;
+}
+
+void Feeder62::restart() {
+  feed = {1, 2, 3, 4, 1, 2, 3};
+  for (auto& c : columns) c.fill(EMPTY);
+}
+
+void Feeder62::turn() {
+  const auto c = feed;
+  feed = {c[4], c[0], c[1], c[2], c[3], c[1], c[0]};
+}
+
+bool Feeder62::drop(int column) {
+  if (column < 1 || column > 6) return false;
+  for (int& cell : columns[size_t(column - 1)])
+    if (cell == EMPTY) {
+      cell = feed[size_t(column - 1)];
+      return true;
+    }
+  return false;
+}
+
+bool Feeder62::solved() const {
+  return std::all_of(columns.begin(), columns.end(),
+                     [](const std::array<int, 3>& c) { return c == std::array<int, 3>{4, 3, 2}; });
+}
+
+void Tubes64::restart() {
+  tubes = {{{3, 3, 2, 1}, {1, 1, 1, 1}, {3, 1, 1, 2}, {3, 3, 2, 1}}};
+}
+
+void Tubes64::pour(int tube) {
+  if (tube != 1 && tube != 2) return;
+  auto& from = tubes[size_t(tube - 1)];
+  auto& to = tubes[tube == 1 ? 3 : 2];
+  // The first free slot counted from the bottom; a full tube takes nothing.
+  int free = -1;
+  for (int s = 3; s >= 0; --s)
+    if (to[size_t(s)] == EMPTY) {
+      free = s;
+      break;
+    }
+  if (free < 0) return;
+  to[size_t(free)] = from[3];
+  from = {EMPTY, from[0], from[1], from[2]};
+}
+
+void Tubes64::turn() {
+  tubes = {tubes[3], tubes[0], tubes[1], tubes[2]};
+}
+
+std::array<int, 4> Tubes64::sums(const std::array<int, 4>& values) const {
+  std::array<int, 4> out{};
+  for (size_t t = 0; t < 4; ++t)
+    for (int f : tubes[t]) out[t] += values[size_t(f)];
+  return out;
+}
+
+bool Tubes64::solved() const {
+  return sums() == std::array<int, 4>{15, 30, 15, 10};
+}
+
+std::vector<std::string> booleanKeys() {
+  std::set<std::string> keys;
+  for (int k = 1; k <= 85; ++k)
+    if (k != 55) keys.insert(num("obj_taken", k));
+  for (const char* k : {"obj_taken6a", "obj_taken53a", "obj_taken53b", "obj_taken53c", "obj_taken54a",
+                        "obj_taken54b", "obj_taken54c", "obj_taken54d", "obj_taken5ii", "i6_hit2", "inervar2a"})
+    keys.insert(k);
+  for (int k = 1; k <= 10; ++k) keys.insert(num("obj_taken", k) + "i");
+  for (int k = 1; k <= 91; ++k) keys.insert(num("puzzlesolved", k));
+  for (int k = 1; k <= 77; ++k) keys.insert(num("num", k) + "_corrected");
+  keys.insert("num211_corrected");
+  keys.insert("num212_corrected");
+  for (int k = 1; k <= 85; ++k)
+    if (k != 65) keys.insert(num("i", k) + "_hit");
+  for (int k = 1; k <= 10; ++k) {
+    keys.insert(num("inervar", k));
+    keys.insert(num("bgvar", k));
+    keys.insert(num("clue_seen", k));
+    keys.insert(num("clue", k) + "_saw");
+    keys.insert(num("puzvar", k));
+  }
+  for (int k = 1; k <= 5; ++k) keys.insert(num("chall_var", k));
+  keys.insert("promovar1");
+  keys.insert("promovar2");
+  return {keys.begin(), keys.end()};
+}
+
+}  // namespace levels::level08

@@ -1,0 +1,127 @@
+#pragma once
+// Level 8's content as tables: twelve scenes of a frozen crypt, 95 close-ups, 13 item views. Items
+// travel from close-ups to drop targets and socket rows; fifteen code locks, two button panels
+// and two dial sets open the way through five doors and the falling-stone trap of main5 to the
+// ending on main10. Agamecontainer8 gives the tables to the engine; the trap, the dials and the
+// boards' own rules are its code.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/arms/code_lock.h"
+#include "engine/arms/tap_sequence.h"
+#include "engine/puzzles/board.h"
+#include "engine/views/view_tables.h"
+
+namespace levels::level08 {
+
+inline constexpr int LEVEL = 8;
+inline constexpr int SLOT_COUNT = 37;
+inline constexpr int ITEM_COUNT = 44;
+
+// Caption of each item picture frame (index 0 is "").
+const std::vector<std::string>& strInventoryObject();
+// The flag the pick-up of item picture F sets ("" for none).
+std::string pickUpFlag(int item);
+
+// Scene whose back button each close-up returns to ("" for labels that are no close-up).
+std::string sceneOf(const std::string& closeUp);
+
+std::vector<engine::DropRule> dropRules();
+std::vector<engine::SocketTarget> socketTargets();
+std::vector<engine::ExamineItem> examineItems();
+std::vector<engine::Reconsume> reconsumed();
+
+// A spot of a close-up: its clip, what it is, and what its last frame hands out.
+enum class SpotKind { ClickOpen, Lock, Drop, Sockets };
+struct SpotRow {
+  int n = 0;  // close-up and clip number
+  SpotKind kind = SpotKind::ClickOpen;
+  std::string solved;                    // done: the first frame shows the last
+  std::vector<int> rewards;              // items of the reward children
+  std::vector<std::string> children;     // those children ("mc" by default)
+  std::vector<int> consumed;             // items the reward takes out of the strip first
+  std::string hint;                      // hint button hidden at the last frame
+  std::string hintWhen;                  // ... and shown on arrival while this holds
+  engine::arms::CodeLock lock{};         // SpotKind::Lock
+};
+const std::vector<SpotRow>& spotRows();
+const SpotRow* spotRow(int n);
+
+// The two press-in-order panels: zoom50 (its clue puzzlesolved91) and zoom58.
+engine::arms::TapSequence panel50();
+engine::arms::TapSequence panel58();
+
+// zoom42's five dials: the frames that make lock 38's clue; zoom59's dial: the positions to
+// confirm in turn.
+inline constexpr std::array<int, 5> DIALS42 = {3, 5, 2, 2, 4};
+inline constexpr std::array<int, 6> CONFIRMS59 = {4, 1, 6, 2, 5, 8};
+// One confirm of zoom59's dial at `position` with the lamps lit so far (index 1..8): the lamps
+// after it, and whether the puzzle is solved.
+struct Dial59 {
+  std::array<bool, 9> lit{};
+  bool solved = false;
+  void confirm(int position);
+};
+
+// Entry rows of the scenes and close-ups (item views are labels of the controller).
+std::vector<engine::ViewRow> viewRows();
+
+// Hero frames of the trap's three walks in which the stones are tested, and which stones.
+struct TrapWindow {
+  int first, last;
+  const char* hazard;
+  const char* stone;
+};
+inline constexpr std::array<TrapWindow, 3> TRAP_WINDOWS = {
+    {{5, 20, "stone1", "stone4"}, {34, 45, "stone2", "stone5"}, {59, 69, "stone3", "stone6"}}};
+// The pause each falling stone (stone4 .. stone6) waits on its frame 1.
+inline constexpr std::array<int, 3> STONE_PAUSE_MS = {900, 900, 500};
+
+// Puzzle 61: sixteen cells, pieces of kinds 1..7, frame 8 empty; the one-way link 6 -> 7.
+struct TokenBoard61 {
+  engine::puzzles::Frames start, goal;  // goal: 0 where the cell does not matter
+  engine::puzzles::Links links;
+  int emptyFrame;
+};
+TokenBoard61 tokenBoard61();
+inline constexpr int MOVES_61 = 32;
+// A lower bound of the moves left: each piece with a target cell still has to travel the links
+// to it (one link a move), whatever else stands in the way, and a piece of kind 1 standing on a
+// target cell has to move off it.
+int movesLeftAtLeast61(const engine::puzzles::Frames& frames);
+
+// Puzzle 62: the ball feeder. Positions q1..q7 turn every 1500 ms; six columns of three cells
+// take the colour shown at their own position.
+struct Feeder62 {
+  static constexpr int EMPTY = 5;
+  std::array<int, 7> feed{};                      // q1..q7
+  std::array<std::array<int, 3>, 6> columns{};    // filling order: first, second, third
+  void restart();
+  void turn();
+  bool drop(int column);  // false when the column is full
+  bool solved() const;
+  // Cell clip (q8..q25) of column c's k-th filled place.
+  static int cellOf(int column, int k) { return 8 + 3 * column - k; }
+};
+inline constexpr int FEEDER_MS = 1500;
+
+// Puzzle 64: four tubes of four slots (frame 1 a ball worth 5, 2 a ball worth 10, 3 empty) on a
+// turntable. Pours go from tube 1 into 4 and from 2 into 3; the knob moves every tube one place on.
+struct Tubes64 {
+  static constexpr int EMPTY = 3;
+  std::array<std::array<int, 4>, 4> tubes{};  // slot frames, slot 4 the bottom
+  void restart();
+  void pour(int tube);  // 1 or 2; the others pour nothing
+  void turn();
+  std::array<int, 4> sums(const std::array<int, 4>& values = {0, 5, 10, 0}) const;
+  bool solved() const;
+};
+inline constexpr int MOVES_64 = 10;
+// The slot values the package's frame labels carry: frame f of a slot is labelled "v<value>".
+inline constexpr std::array<int, 4> SLOT_VALUES = {0, 5, 10, 0};
+
+// Every flag the tables set or test.
+std::vector<std::string> booleanKeys();
+
+}  // namespace levels::level08

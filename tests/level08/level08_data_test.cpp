@@ -1,0 +1,296 @@
+// Level 8's tables: the boards of the skippable puzzles by their rules, the press tables of the
+// panels and the dial, the flags the tables share, and the package against the tables (the ways
+// between the views, the tube values, the wheels and dials showing their answers).
+#include "levels/level08/level08_data.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "engine/arms/tap_sequence.h"
+#include "engine/puzzles/token_board.h"
+#include "levels/board_catalog.h"
+#include "levels/level08/agamecontainer8.h"
+#include "platform/package/package_reader.h"
+#include "support/nav_lint.h"
+
+namespace level08test {
+namespace {
+
+using namespace levels::level08;
+namespace pz = engine::puzzles;
+
+const platform::PackageDef& package() {
+  static const auto r = platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level08/Cryptwork8.pkg");
+  EXPECT_TRUE(r.ok()) << r.error.describe();
+  return *r.package;
+}
+
+pz::TokenBoard board61() {
+  auto d = tokenBoard61();
+  return pz::TokenBoard(d.start, d.goal, d.links, d.emptyFrame,
+                        pz::TokenBoard::Options{.keepAfterMove = true, .oneWay = true, .highlightTrail = false});
+}
+
+// The presses of a board's generated include, replayed on the level's data.
+std::pair<int, bool> replayInclude(const std::string& name) {
+  const auto* board = levels::catalogBoard(name);
+  EXPECT_TRUE(board) << name;
+  if (!board) return {0, false};
+  std::ifstream in(std::string(VELLORAN_SOURCE_DIR) + "/tests/walkthroughs/" + board->include);
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string bad;
+  auto presses = levels::catalogPresses(*board, text.str(), &bad);
+  EXPECT_EQ(bad, "") << name;
+  return board->replay(presses);
+}
+
+TEST(Level08Data, TheSlidingPiecesTakeTheirThirtyTwoMovesAndTheOneWayLinkRefusesBackwards) {
+  EXPECT_EQ(replayInclude("level08.puz61"), std::make_pair(MOVES_61, true));
+  EXPECT_TRUE(pz::linksInRange(tokenBoard61().links, 16));
+
+  // A piece on 6 goes on to an empty 7; one on 7 never back to an empty 6.
+  auto b = board61();
+  pz::Frames f(16, 8);
+  f[5] = 3;
+  b.setFrames(f);
+  b.click(6);
+  EXPECT_EQ(b.click(7), pz::TokenBoard::Click::Moved);
+  EXPECT_EQ(b.selected(), 7) << "the moved piece stays selected";
+  EXPECT_NE(b.click(6), pz::TokenBoard::Click::Moved);
+  EXPECT_EQ(b.frame(6), 8);
+  b.click(7);
+  EXPECT_NE(b.click(6), pz::TokenBoard::Click::Moved);
+  EXPECT_EQ(b.frame(7), 3);
+
+  // The goal holds on its six cells alone, wherever the kind-1 pieces and the gaps stand.
+  auto g = tokenBoard61().goal;
+  pz::Frames won = {6, 8, 8, 1, 4, 2, 1, 8, 8, 8, 3, 5, 1, 8, 8, 7};
+  b.setFrames(won);
+  EXPECT_TRUE(b.solved());
+  won[3] = 8;
+  won[8] = 1;
+  b.setFrames(won);
+  EXPECT_TRUE(b.solved());
+  won[0] = 1;
+  won[3] = 6;
+  b.setFrames(won);
+  EXPECT_FALSE(b.solved());
+  // The search's bound never overestimates: from the start it is at most the fewest moves.
+  EXPECT_LE(movesLeftAtLeast61(tokenBoard61().start), MOVES_61);
+  EXPECT_EQ(movesLeftAtLeast61(g), 0);
+}
+
+TEST(Level08Data, TheTubesPourOnlyFromTheirTwoTubesAndTurnBackAfterFourTurns) {
+  EXPECT_EQ(replayInclude("level08.puz64"), std::make_pair(MOVES_64, true));
+  Tubes64 t;
+  t.restart();
+  EXPECT_EQ(t.sums(), (std::array<int, 4>{15, 20, 20, 15}));
+  const auto start = t.tubes;
+  for (int i = 0; i < 4; ++i) t.turn();
+  EXPECT_EQ(t.tubes, start);
+  t.pour(3);
+  t.pour(4);
+  EXPECT_EQ(t.tubes, start) << "tubes 3 and 4 pour nothing";
+  // Tube 2 is full of balls and tube 3 has one free slot: one pour fills it, the next changes
+  // nothing but is still a move the challenge counts.
+  t.pour(2);
+  EXPECT_EQ(t.tubes[2], (std::array<int, 4>{1, 1, 1, 2}));
+  EXPECT_EQ(t.tubes[1], (std::array<int, 4>{3, 1, 1, 1}));
+  const auto full = t.tubes;
+  t.pour(2);
+  EXPECT_EQ(t.tubes, full);
+  // The total never changes: the goal needs all 70.
+  EXPECT_EQ(t.sums()[0] + t.sums()[1] + t.sums()[2] + t.sums()[3], 70);
+}
+
+TEST(Level08Data, TheFeederRingShowsOneOneFourThreeTwoAndItsColumnsFillFromTheBottom) {
+  Feeder62 f;
+  f.restart();
+  // Button 6 drops colour 2 before the first turn; from then on q6 follows q3 and q7 follows q2.
+  EXPECT_TRUE(f.drop(6));
+  EXPECT_EQ(f.columns[5][0], 2);
+  std::vector<int> position1;
+  for (int turn = 0; turn < 10; ++turn) {
+    position1.push_back(f.feed[0]);
+    f.turn();
+    EXPECT_EQ(f.feed[5], f.feed[2]) << turn;
+    EXPECT_EQ(f.feed[6], f.feed[1]) << turn;
+  }
+  EXPECT_EQ(position1, (std::vector<int>{1, 1, 4, 3, 2, 1, 1, 4, 3, 2}));
+  EXPECT_EQ(Feeder62::cellOf(1, 1), 10);
+  EXPECT_EQ(Feeder62::cellOf(1, 3), 8);
+  EXPECT_EQ(Feeder62::cellOf(6, 1), 25);
+  Feeder62 full;
+  full.restart();
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(full.drop(1));
+  EXPECT_FALSE(full.drop(1)) << "a full column takes nothing";
+  EXPECT_FALSE(full.solved());
+}
+
+// Plays presses on a tap table by its rule: the press that failed (0 for none) and whether the
+// answer was completed.
+std::pair<int, bool> tapPresses(const engine::arms::TapSequence& seq, const std::vector<std::string>& presses) {
+  std::string entry;
+  std::vector<std::string> pressed;
+  for (size_t i = 0; i < presses.size(); ++i) {
+    entry += presses[i];
+    pressed.push_back(presses[i]);
+    if (!engine::arms::TapSequences::matches(seq, entry, pressed)) return {int(i) + 1, false};
+  }
+  return {0, entry == seq.strs};
+}
+
+TEST(Level08Data, ThePanelsAndTheDialAsPressTables) {
+  struct Case {
+    const char* what;
+    engine::arms::TapSequence seq;
+    std::vector<std::string> presses;
+    std::pair<int, bool> expected;
+  };
+  const Case taps[] = {
+      {"50 solved", panel50(), {"n9", "n9", "n8", "n3"}, {0, true}},
+      {"50 wrong third", panel50(), {"n9", "n9", "n9"}, {3, false}},
+      {"58 solved", panel58(), {"n1", "n2", "n9", "n5", "n4", "n7", "n8", "n6", "n3"}, {0, true}},
+      {"58 wrong fifth", panel58(), {"n1", "n2", "n9", "n5", "n5"}, {5, false}},
+  };
+  for (const auto& c : taps) EXPECT_EQ(tapPresses(c.seq, c.presses), c.expected) << c.what;
+  EXPECT_EQ(panel50().clue, "puzzlesolved91");
+  EXPECT_TRUE(panel58().keepLit);
+
+  struct DialCase {
+    std::vector<int> confirms;
+    std::set<int> lit;
+    bool solved;
+  };
+  const DialCase dials[] = {
+      {{4, 4, 1, 1, 6, 2, 5, 8}, {1, 2, 4, 5, 6, 8}, true},
+      {{4, 1, 3}, {}, false},
+      {{4, 1, 4}, {1, 4}, false},  // a confirm at 4 never puts the lamps out
+      {{1}, {}, false},
+      {{4, 1, 6, 2, 5, 7}, {}, false},
+  };
+  for (const auto& c : dials) {
+    Dial59 d;
+    for (int p : c.confirms) d.confirm(p);
+    std::set<int> lit;
+    for (int k = 1; k <= 8; ++k)
+      if (d.lit[size_t(k)]) lit.insert(k);
+    EXPECT_EQ(lit, c.lit);
+    EXPECT_EQ(d.solved, c.solved);
+  }
+}
+
+TEST(Level08Data, CaptionsAndItemsAsStored) {
+  const auto& c = strInventoryObject();
+  ASSERT_EQ(c.size(), size_t(ITEM_COUNT + 1));
+  for (int f : {21, 13, 30, 38, 43}) EXPECT_EQ(c[size_t(f)], "Scroll") << f;
+  for (int f : {2, 4, 5}) EXPECT_EQ(c[size_t(f)], "Ice Spear") << f;
+  EXPECT_EQ(pickUpFlag(7), "obj_taken6a");
+  EXPECT_EQ(pickUpFlag(44), "obj_taken3i");
+  EXPECT_EQ(pickUpFlag(21), "obj_taken33") << "the scroll of zoom33";
+  std::set<std::string> flags;
+  for (int f = 1; f <= ITEM_COUNT; ++f) EXPECT_TRUE(flags.insert(pickUpFlag(f)).second) << f;
+}
+
+TEST(Level08Data, EveryFlagTheTablesNameIsASavedKey) {
+  std::set<std::string> keys;
+  for (const auto& k : booleanKeys()) keys.insert(k);
+  EXPECT_EQ(keys.size(), 416u);
+  auto check = [&](const std::string& cond, const std::string& where) {
+    for (const auto& f : engine::condFlags(cond)) EXPECT_TRUE(keys.count(f)) << f << " in " << where;
+  };
+  for (const auto& row : viewRows()) {
+    for (const auto& t : row.hideWhen) check(t.when, row.label);
+    for (const auto& h : row.hints) check(h.when, row.label);
+    for (const auto& p : row.pickUps) check(p.flag, row.label);
+    for (const auto& f : row.frames) check(f.when, row.label);
+    for (const auto& s : row.sets) check(s.flag, row.label);
+  }
+  for (const auto& d : dropRules()) check(d.flag, d.view);
+  for (const auto& s : socketTargets())
+    for (const auto& k : s.sockets) check(k.flag, s.view);
+  for (const auto& s : spotRows()) {
+    check(s.solved, "spot " + std::to_string(s.n));
+    check(s.hintWhen, "spot " + std::to_string(s.n));
+    check(s.lock.cluestr, "lock " + std::to_string(s.n));
+  }
+  for (int f = 1; f <= ITEM_COUNT; ++f) check(pickUpFlag(f), "item " + std::to_string(f));
+  for (const auto& r : reconsumed()) check(r.when, "reconsume");
+}
+
+// The frame labels of a symbol, by frame.
+std::map<int, std::string> labelsOf(const char* symbol) {
+  std::map<int, std::string> out;
+  for (const auto& [label, frame] : package().symbol(symbol)->labels) out[frame] = label;
+  return out;
+}
+
+TEST(Level08Data, TheArtCarriesTheValuesAndPicturesTheTablesCount) {
+  // Tube slots name their value in their frame labels.
+  const auto slot = labelsOf("TubeSlot");
+  for (int f = 1; f <= 3; ++f) EXPECT_EQ(slot.at(f), "v" + std::to_string(SLOT_VALUES[size_t(f)])) << f;
+  // Every lock wheel can show its answer (a wheel shows its frames but the last), every dial of
+  // zoom42 its clue.
+  const int wheel = package().symbol("Wheel")->totalFrames;
+  for (const auto& s : spotRows())
+    for (int a : s.lock.ansarr) EXPECT_LT(a, wheel) << "lock " << s.n;
+  for (int a : DIALS42) EXPECT_LT(a, package().symbol("Dial6")->totalFrames);
+  for (int p : CONFIRMS59) EXPECT_LE(p, package().symbol("Dial8")->totalFrames);
+  // The hero's walks and the trap's test windows.
+  const auto hero = labelsOf("Hero");
+  EXPECT_EQ(hero.at(1), "s1");
+  EXPECT_EQ(hero.at(74), "s4");
+  for (const auto& w : TRAP_WINDOWS) EXPECT_LT(w.first, w.last);
+}
+
+TEST(Level08Data, TheWaysBetweenViewsAreTheLevelsOwn) {
+  const auto rows = viewRows();
+  testsupport::NavLevel level;
+  level.package = &package();
+  level.timeline = "Level8";
+  Agamecontainer8 controller;
+  level.options = controller.views().nav.options;
+  level.backOf = [](const std::string& view) { return sceneOf(view); };
+  level.shownWhen = [rows](const std::string& view, const std::string& name) {
+    for (const auto& row : rows) {
+      if (row.label != view) continue;
+      for (const auto& t : row.hideWhen)
+        if (t.path == name)
+          return t.when.find('&') == std::string::npos && t.when[0] != '!' ? "!" + t.when : "!(" + t.when + ")";
+    }
+    return std::string();
+  };
+  // By code: the gate of zoom7 and the puzzles' ways to their gates, the ends that return to their
+  // scene, the trap, the last door and the ending.
+  level.code = {{"zoom7", "zoom61"},  {"zoom61", "zoom7"},  {"zoom62", "zoom28"}, {"zoom63", "zoom34"},
+                {"zoom64", "zoom60"}, {"zoom11", "main1"},  {"zoom26", "main3"},  {"zoom31", "main4"},
+                {"zoom32", "main4"},  {"zoom44", "main6"},  {"zoom73", "main9"},  {"main5", "main6"},
+                {"main9", "main10"},  {"main10", "cong", true}};
+  // The doors hold the ways on in their open last frame; the back buttons; main6 and main7, main8
+  // and main9 both ways; the hot-spots of the puzzles on their scenes.
+  std::vector<testsupport::NavEdge> edges = {
+      {"main1", "main2", "doorbg1", 12}, {"main2", "main3", "doorbg2", 12}, {"main3", "main4", "puz26", 10},
+      {"main4", "main5", "doorbg4", 12}, {"main6", "main8", "doorbg6", 12}, {"main2", "main1"},
+      {"main3", "main2"},                {"main4", "main3"},                {"main5", "main4"},
+      {"main8", "main6"},                {"main6", "main7"},                {"main7", "main6"},
+      {"main8", "main9"},                {"main9", "main8"},                {"main4", "zoom62"},
+      {"main4", "zoom63"},               {"main8", "zoom64"},               {"main5", "zoom87"},
+      // The hot-spots that stand in their gate's copy.
+      {"main1", "zoom7", "puz7", 0, "*"},  {"main4", "zoom28", "puz28", 0, "*"}, {"main8", "zoom60", "puz60", 0, "*"}};
+  for (const auto& row : rows) {
+    if (row.back.empty()) continue;
+    edges.push_back({row.back, row.label, "", 0, "*"});
+    edges.push_back({row.label, row.back});
+  }
+  std::string issues;
+  for (const auto& i : testsupport::lintNavigation(level, edges)) issues += i + "\n";
+  EXPECT_EQ(issues, "");
+}
+
+}  // namespace
+}  // namespace level08test

@@ -1,0 +1,297 @@
+// Level 8 hosted by the real shell on its real package: the behaviour that is the level's own
+// (the spade, the bells, the gate of zoom7, the doors, the falling stones, the feeder and the
+// tubes with their challenges) and its strict smoke test with the flags its code keeps.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "levels/level08/agamecontainer8.h"
+#include "levels/level08/level08_data.h"
+#include "support/level_smoke.h"
+#include "support/level_test.h"
+
+namespace level08test {
+namespace {
+
+using levels::level08::Agamecontainer8;
+using testsupport::walkthroughPath;
+
+constexpr const char* ENTER_LEVEL = R"(
+wait-until . label Title within 20000
+tap Titlecontinue
+tap langPicker.l1
+tap Titlecontinue
+include level08/enter.walk
+tap game1.gameMc.btnPlay
+tap game1.gameMc.backbtn
+settle
+expect game1.gameMc label main1
+)";
+
+class Level08Test : public testsupport::HostedLevelTest<Agamecontainer8> {
+ protected:
+  Level08Test() : HostedLevelTest(ENTER_LEVEL, "set L game1.gameMc\n") {}
+
+  // Puts item F into the strip at once, as a pick-up would have.
+  void give(int item) {
+    app.runtime().dispatch([&] {
+      for (int k = 1; k <= levels::level08::SLOT_COUNT; ++k)
+        if (level()->views().strip.putInSlot(k, item, levels::level08::pickUpFlag(item))) return;
+    });
+  }
+  int coins() { return level()->root().totalCoins(); }
+};
+
+TEST(Level08Walkthrough, PlaysToTheEndAndLeavesAnEmptySave) {
+  testsupport::playToTheEndLeavingAnEmptySave("level08.walk", "veskel8.conf");
+}
+
+class Level08Spade : public Level08Test, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(Level08Spade, ServesBothHeapsAndThenGoes) {
+  const std::string first = GetParam(), second = first == "zoom10" ? "zoom8" : "zoom10";
+  give(6);
+  go(first);
+  ASSERT_TRUE(run("settle\ndrag item:6 to ${L}.puz" + first.substr(4) + "\nsettle\nexpect item:6 visible yes"));
+  go(second);
+  ASSERT_TRUE(run("settle\ndrag item:6 to ${L}.puz" + second.substr(4) + "\nsettle"));
+  EXPECT_TRUE(save().flag("i6_hit") && save().flag("i6_hit2"));
+  EXPECT_FALSE(run("expect item:6 visible yes")) << "the spade is gone after its second use";
+}
+
+INSTANTIATE_TEST_SUITE_P(EitherWayRound, Level08Spade, ::testing::Values("zoom8", "zoom10"));
+
+TEST_F(Level08Test, FourBellsFillTheTwoFramesAndAThirdOnAFullFrameStaysInTheStrip) {
+  for (int bell : {18, 19, 20, 22}) give(bell);
+  go("zoom31");
+  ASSERT_TRUE(run("settle\ndrag item:20 to ${L}.puz31\nsettle\ndrag item:18 to ${L}.puz31\nsettle"));
+  EXPECT_TRUE(save().flag("puzzlesolved31"));
+  EXPECT_EQ(timeline().currentLabel(), "main4") << "the full frame leads back to its scene";
+  EXPECT_TRUE(save().flag("i18_hit") && save().flag("i19_hit")) << "first free sockets, whichever bell";
+  // A third bell on the full frame is refused; it fits the other.
+  go("zoom31");
+  ASSERT_TRUE(run("settle"));
+  EXPECT_EQ(timeline().currentLabel(), "main4") << "a finished frame sends the player back";
+  go("zoom32");
+  ASSERT_TRUE(run("settle\ndrag item:22 to ${L}.puz32\nsettle\ndrag item:19 to ${L}.puz32\nsettle"));
+  EXPECT_TRUE(save().flag("i20_hit") && save().flag("i22_hit"));
+  EXPECT_EQ(timeline().currentLabel(), "main4");
+  EXPECT_TRUE(save().flag("bgvar4")) << "both frames done: main4's door opens";
+}
+
+TEST_F(Level08Test, TheButtonGateForwardsToPuzzle61UntilSolvedAndItsCopyNever) {
+  for (const char* f : {"i9_hit", "i7_hit", "i10_hit", "i11_hit"}) save().set(f);
+  for (int visit = 0; visit < 2; ++visit) {
+    go("zoom7");
+    ASSERT_TRUE(run("settle"));
+    EXPECT_EQ(timeline().currentLabel(), "zoom61") << visit;
+  }
+  go("main1");
+  ASSERT_TRUE(run("settle\nexpect ${L}.puz7 label s2"));
+  EXPECT_EQ(timeline().currentLabel(), "main1") << "the scene's copy never forwards";
+  // Solved: the next arrival plays the reward once and offers the key; later ones show it.
+  save().set("puzzlesolved61");
+  go("zoom7");
+  ASSERT_TRUE(run("settle\nexpect ${L}.puz7 label s3\nexpect ${L}.puz7.mc visible yes"));
+  EXPECT_TRUE(save().flag("num7_corrected"));
+  ASSERT_TRUE(run("tap ${L}.puz7.mc\nsettle\nexpect ${L}.puz7.mc visible no"));
+  go("main1");
+  ASSERT_TRUE(run("settle\nexpect ${L}.puz7.zoom7 visible no"));
+}
+
+TEST_F(Level08Test, TheDoorChainOpensEachDoorOnTheArrivalAfterItsPuzzle) {
+  struct Case {
+    const char* scene;
+    const char* door;
+    std::vector<const char*> needs;
+    const char* flag;
+  };
+  const Case cases[] = {{"main1", "doorbg1", {"puzzlesolved11"}, "bgvar1"},
+                        {"main4", "doorbg4", {"puzzlesolved31", "puzzlesolved32"}, "bgvar4"},
+                        {"main6", "doorbg6", {"num44_corrected"}, "bgvar6"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.scene);
+    // All but the last condition: the door stays shut.
+    for (size_t i = 0; i + 1 < c.needs.size(); ++i) save().set(c.needs[i]);
+    go(c.scene);
+    ASSERT_TRUE(run(std::string("settle\nexpect ${L}.") + c.door + " frame 1"));
+    EXPECT_FALSE(save().flag(c.flag));
+    save().set(c.needs.back());
+    go("main12");
+    go(c.scene);
+    ASSERT_TRUE(run(std::string("settle\nexpect ${L}.") + c.door + " frame 12"));
+    EXPECT_TRUE(save().flag(c.flag));
+  }
+  // main2's door opens on its own press, once.
+  go("main2");
+  ASSERT_TRUE(run("settle\ntap ${L}.doorbg2\nsettle\nexpect ${L}.doorbg2 frame 12"));
+  EXPECT_TRUE(save().flag("bgvar2"));
+  // The last door ends the exploration: the ending follows with input locked and play stopped.
+  save().set("puzzlesolved73");
+  go("main9");
+  ASSERT_TRUE(run("wait-until ${L} label main10 within 3000"));
+  EXPECT_TRUE(save().flag("bgvar9"));
+  EXPECT_TRUE(save().flag("clue_seen10"));
+}
+
+TEST_F(Level08Test, AHitCountsAsTextAndThePollEndsWithTheScene) {
+  go("main5");
+  ASSERT_TRUE(run(R"(
+wait 100
+include level08/hit.walk
+)"));
+  EXPECT_EQ(save().count("gtrapcount1", -1), 1);
+  const std::string* stored = nullptr;
+  app.runtime().dispatch([&] { level()->saveData(); });
+  stored = save().data().get("gtrapcount1").stringValue();
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(*stored, "1") << "the failures are saved as text";
+  EXPECT_EQ(save().count("trapcount1", 10), 10) << "lives never change";
+  EXPECT_TRUE(level()->trapPolling());
+  go("main4");
+  EXPECT_FALSE(level()->trapPolling()) << "the poll ends with the scene";
+  // Back on main5 with three failures saved: the skip shows at once; the skip passes to main6.
+  save().setCount("gtrapcount1", 3);
+  go("main5");
+  ASSERT_TRUE(run("wait 100\nexpect ${L}.snow_trap.tskip1 visible yes\ntap ${L}.snow_trap.tskip1\nwait 300"));
+  EXPECT_EQ(timeline().currentLabel(), "main6");
+  EXPECT_TRUE(save().flag("puzzlesolved70"));
+  EXPECT_FALSE(save().flag("bgvar5")) << "the trap's door has no flag";
+}
+
+TEST_F(Level08Test, TheFeederHasOneTimerAfterLeavingAndReturning) {
+  save().set("chall_var2");  // the offer was made on an earlier visit
+  go("zoom62");
+  ASSERT_TRUE(run("settle"));
+  EXPECT_TRUE(level()->feederTurning());
+  go("iner3");
+  EXPECT_FALSE(level()->feederTurning()) << "leaving the close-up stops the feeder";
+  go("zoom62");
+  ASSERT_TRUE(run("settle"));
+  // Exactly one turn every 1500 ms: position 1 shows 1, 1, 4 on the first three turns.
+  ASSERT_TRUE(run("wait 1600\nexpect ${L}.puz62.q1 frame 1\nwait 1500\nexpect ${L}.puz62.q1 frame 4\n"
+                  "wait 1500\nexpect ${L}.puz62.q1 frame 3"));
+}
+
+// The feeder's presses timed from its reset, up to the last one (column 4's third ball).
+constexpr const char* FEEDER_BUT_LAST = R"(
+tap ${L}.reset_btn
+wait 2250
+tap ${L}.puz62.btn5
+wait 1500
+tap ${L}.puz62.btn5
+tap ${L}.puz62.btn1
+wait 1500
+tap ${L}.puz62.btn5
+tap ${L}.puz62.btn1
+tap ${L}.puz62.btn2
+wait 1500
+tap ${L}.puz62.btn1
+tap ${L}.puz62.btn2
+tap ${L}.puz62.btn3
+tap ${L}.puz62.btn6
+wait 1500
+tap ${L}.puz62.btn2
+tap ${L}.puz62.btn3
+tap ${L}.puz62.btn6
+tap ${L}.puz62.btn4
+wait 1500
+tap ${L}.puz62.btn3
+tap ${L}.puz62.btn6
+tap ${L}.puz62.btn4
+wait 1000
+)";
+
+TEST_F(Level08Test, TheFeederPaysWithOneSecondLeft) {
+  go("zoom62");
+  ASSERT_TRUE(run(std::string("settle\ntap ${L}.challenge_mc.accept_btn\nsettle") + FEEDER_BUT_LAST));
+  app.runtime().dispatch([&] { level()->challenges().chtimeCount = 2; });
+  // One tick later one second is left; the panel comes with the tick after it.
+  ASSERT_TRUE(run("wait 1000\nexpect ${L}.out_time visible no\ntap ${L}.puz62.btn4\nsettle"));
+  EXPECT_EQ(coins(), 75);
+  EXPECT_TRUE(save().flag("puzzlesolved62"));
+  EXPECT_EQ(timeline().currentLabel(), "zoom28");
+}
+
+TEST_F(Level08Test, TheFeederPaysNothingOnceTheTimeIsOut) {
+  go("zoom62");
+  ASSERT_TRUE(run(std::string("settle\ntap ${L}.challenge_mc.accept_btn\nsettle") + FEEDER_BUT_LAST));
+  app.runtime().dispatch([&] { level()->challenges().chtimeCount = 1; });
+  ASSERT_TRUE(run("wait 1000\nexpect ${L}.out_time visible yes\ntap ${L}.puz62.btn4\nsettle"));
+  EXPECT_EQ(coins(), 25);
+  EXPECT_TRUE(save().flag("puzzlesolved62"));
+  EXPECT_EQ(timeline().currentLabel(), "zoom28");
+}
+
+TEST_F(Level08Test, ARewardDueAfterTheViewWasLeftStillRecordsTheSolveAndLeavesInputOn) {
+  go("zoom62");
+  ASSERT_TRUE(run(std::string("settle\ntap ${L}.challenge_mc.accept_btn\nsettle") + FEEDER_BUT_LAST));
+  ASSERT_TRUE(run("wait 500\ntap ${L}.puz62.btn4"));
+  EXPECT_TRUE(save().flag("puzzlesolved62")) << "the solve is recorded before the reward's wait";
+  go("iner3");
+  ASSERT_TRUE(run("wait 500"));
+  EXPECT_EQ(coins(), 75) << "paid once";
+  EXPECT_EQ(timeline().currentLabel(), "iner3") << "the timeline stays where the player went";
+  EXPECT_FALSE(level()->inputLocked());
+}
+
+// The generated solution of the tubes with `wasted` pours into the full tube 3 after its first
+// two moves (a pour that moves no ball still counts).
+std::string tubesWith(int wasted) {
+  std::ifstream in(walkthroughPath("level08/puz64.solution.walk"));
+  std::string line, out;
+  int presses = 0;
+  while (std::getline(in, line)) {
+    out += line + "\n";
+    if (line.rfind("tap ", 0) == 0 && ++presses == 2)
+      for (int i = 0; i < wasted; ++i) out += "settle\ntap ${L}.puz64.q2.btn2\n";
+  }
+  return out;
+}
+
+TEST_F(Level08Test, TheTubesEleventhMovePaysAndATwelfthLosesTheChallenge) {
+  for (int wasted : {1, 2}) {
+    SCOPED_TRACE(wasted);
+    for (const char* f : {"chall_var3", "chall_var4", "chall_var5", "chall_won2", "puzzlesolved64", "puzzlesolved60"})
+      save().set(f, false);
+    save().set("inervar9");
+    level()->root().setTotalCoins(50);
+    app.runtime().dispatch([&] { level()->challenges().resets(); });
+    go("main8");
+    go("zoom64");
+    ASSERT_TRUE(run("settle\ntap ${L}.challenge_mc.accept_btn\nsettle\n" + tubesWith(wasted) + "settle"));
+    EXPECT_TRUE(save().flag("puzzlesolved64"));
+    EXPECT_EQ(timeline().currentLabel(), "zoom60");
+    EXPECT_EQ(coins(), wasted == 1 ? 75 : 25) << "eleven moves pay, twelve do not";
+    EXPECT_EQ(save().flag("chall_var5"), wasted == 2);
+  }
+}
+
+TEST(Level08Smoke, VisitsEveryLabelWithoutMissingArt) {
+  app::TestApp t(testsupport::shippedGameSession());
+  ASSERT_TRUE(t.bootResult());
+  ASSERT_TRUE(app::TestApp::wrap(t.walkthrough().runText(ENTER_LEVEL, "<test>", walkthroughPath(""))));
+  auto* map = testsupport::shippedLevelMap(t.session());
+  auto* level = map ? dynamic_cast<Agamecontainer8*>(map->hostedLevel()) : nullptr;
+  ASSERT_TRUE(level);
+  testsupport::LevelSmokeOptions o;
+  // The flags the level's code keeps besides its tables.
+  o.solvedFlags = {"puzzlesolved11", "puzzlesolved31", "puzzlesolved32", "puzzlesolved52", "num44_corrected",
+                   "puzzlesolved73", "clue_seen10",    "clue_seen9",     "bgvar1",         "bgvar2",
+                   "bgvar4",         "bgvar6",         "num16_corrected", "num53_corrected", "puzzlesolved42",
+                   "puzzlesolved59", "puzzlesolved62", "puzzlesolved64", "puzzlesolved70", "inervar1",
+                   "inervar2",       "inervar3",       "inervar4",       "inervar9",       "inervar10",
+                   "num10_corrected", "num17_corrected", "clue5_saw",    "puzzlesolved90", "puzzlesolved91",
+                   "num7_corrected", "puzzlesolved28", "puzzlesolved60", "puzzlesolved15", "puzzlesolved50",
+                   "puzzlesolved58", "puzzlesolved61", "puzzlesolved63"};
+  o.itemCount = levels::level08::ITEM_COUNT;
+  const auto result = testsupport::smokeHostedLevel(t, *level, o);
+  for (const auto& label : level->tableLabels())
+    EXPECT_TRUE(std::find(result.labels.begin(), result.labels.end(), label) != result.labels.end()) << label;
+}
+
+}  // namespace
+}  // namespace level08test
