@@ -80,6 +80,8 @@ void Agamecontainer10::buildTables() {
   v.nav.options.lastScene = 12;
   // "closeBtn" sounds twice: once as it shows the slot again, once as it leaves.
   v.nav.options.closeSounds = 2;
+  // A slot hidden by an item view that leads on (iner8 into the maze) stays hidden until a close.
+  v.nav.options.slotBackOnlyOnClose = true;
   auto row = engine::challengeRow(LEVEL).value();
   row.timedSolved = "puzzlesolved62";
   row.moveSolved = "puzzlesolved63";
