@@ -1,11 +1,11 @@
 #include "levels/board_catalog.h"
 
-#include <algorithm>
 #include <chrono>
 #include <sstream>
 
 #include "engine/puzzles/cycling_buttons.h"
 #include "engine/puzzles/direction_board.h"
+#include "engine/puzzles/drag_board.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/swap_board.h"
@@ -14,6 +14,7 @@
 #include "levels/level02/level02_data.h"
 #include "levels/level03/level03_data.h"
 #include "levels/level08/level08_data.h"
+#include "levels/level09/level09_data.h"
 #include "levels/level10/level10_data.h"
 
 namespace levels {
@@ -232,31 +233,78 @@ std::vector<CatalogBoard> build() {
     o.keepSelection = true;
     return pz::DirectionBoard(d.start, d.goal, d.steps, d.emptyFrame, o);
   }));
+  out.push_back(entry("level03.puz63", "${L}.puz63", true, "level03/puz63.solution.walk", [] {
+    auto d = level03::slideBoard63();
+    return pz::SlidingTiles(d.start, d.goal, d.links, d.emptyFrame);
+  }));
   out.push_back(entry("level03.puz64", "${L}.puz64", true, "level03/puz64.solution.walk", [] {
     auto d = level03::swapBoard64();
     return pz::SwapBoard(d.start, d.goal);
   }));
+  out.push_back(entry(
+      "level03.puz65", "${L}.puz65", true, "level03/puz65.solution.walk",
+      [] {
+        auto d = level03::shiftBoard65();
+        return pz::RotationGroups(d.start, d.goal, d.groups);
+      },
+      Search::ShortestOffline));
+  out.push_back(entry(
+      "level03.puz66", "${L}.puz66", false, "level03/puz66.solution.walk",
+      [] {
+        auto d = level03::ringBoard66();
+        return pz::RotationGroups(d.start, d.goal, d.groups);
+      },
+      Search::ShortestOffline));
+  out.push_back(entry("level03.puz67", "${L}.puz67", true, "level03/puz67.solution.walk", [] {
+    auto d = level03::swapBoard67();
+    return pz::SwapBoard(d.start, d.goal);
+  }));
   out.push_back(tokens61());
   out.push_back(tubes64());
+  out.push_back(entry("level09.puzz61", "${L}.puzz61", true, "level09/puzz61.solution.walk", [] {
+    auto d = level09::slideBoard61();
+    return pz::SlidingTiles(d.start, d.goal, d.links, d.emptyFrame);
+  }));
+  out.push_back(entry("level09.puzz62", "${L}.puzz62", true, "level09/puzz62.solution.walk", [] {
+    std::vector<int> own;
+    for (int k = 1; k <= level09::PIECES_62; ++k) own.push_back(k);
+    return pz::DragBoard(pz::Frames(level09::PIECES_62, 0), pz::Frames(own.begin(), own.end()), own);
+  }));
+  out.back().cells = "mc";
+  out.push_back(entry("level09.puzz63", "${L}.puzz63", true, "level09/puzz63.solution.walk", [] {
+    auto d = level09::ringBoard63();
+    return pz::RotationGroups(d.start, d.goal, d.groups);
+  }));
+  out.push_back(entry(
+      "level09.puzz64", "${L}.puzz64", true, "level09/puzz64.solution.walk",
+      [] {
+        auto d = level09::slideBoard64();
+        return pz::SlidingTiles(d.start, d.goal, d.links, d.emptyFrame);
+      },
+      Search::AnyWay));
+  // Twenty alike tiles: a search led mostly by the tiles' distances finds a way in seconds.
+  out.back().limits.weight = 20;
+  out.push_back(entry("level09.puzz81", "${L}.puzz81", true, "level09/puzz81.solution.walk", [] {
+    auto d = level09::swapBoard81();
+    return pz::SwapBoard(d.start, d.goal, d.links, pz::SwapBoard::Options{.unlinkedSelects = false});
+  }));
+  out.push_back(entry("level09.puzz83", "${L}.puzz83", false, "level09/puzz83.solution.walk", [] {
+    auto d = level09::tokenBoard83();
+    pz::DirectionBoard::Options o;
+    o.passes = d.passes;
+    return pz::DirectionBoard(d.start, d.goal, d.steps, d.emptyFrame, o);
+  }));
   out.push_back(entry("level10.puzz61", "${L}.puzz61", true, "level10/puzz61.solution.walk", [] {
     auto d = level10::slideBoard61();
     return pz::SlidingTiles(d.start, d.goal, d.links, d.emptyFrame);
   }));
-  {
-    // An exact search runs out of 25 million arrangements and the timed challenge counts no
-    // moves: a way found best first, the estimate weighed six times; the search takes its time.
-    auto b = entry(
-        "level10.puzz62", "${L}.puzz62", false, "level10/puzz62.solution.walk",
-        [] { return level10::makeBallBoard62(); }, Search::AnyWay);
-    b.limits.weight = 6;
-    b.limits.maxTime = std::chrono::minutes(5);
-    b.solve = [solve = b.solve](pz::SolveLimits limits) {
-      limits.weight = 6;
-      limits.maxTime = std::max(limits.maxTime, std::chrono::milliseconds(std::chrono::minutes(5)));
-      return solve(limits);
-    };
-    out.push_back(std::move(b));
-  }
+  out.push_back(entry(
+      "level10.puzz62", "${L}.puzz62", false, "level10/puzz62.solution.walk",
+      [] { return level10::makeBallBoard62(); }, Search::AnyWay));
+  // An exact search runs out of 25 million arrangements and the timed challenge counts no moves:
+  // a way found best first, the estimate weighed six times; the search takes its time.
+  out.back().limits.weight = 6;
+  out.back().limits.maxTime = std::chrono::minutes(5);
   out.push_back(entry("level10.puzz63", "${L}.puzz63", true, "level10/puzz63.solution.walk", [] {
     auto d = level10::swapBoard63();
     return pz::SwapBoard(d.start, d.goal, d.links, level10::SWAP_OPTIONS_63);
@@ -289,7 +337,7 @@ const CatalogBoard* catalogBoard(const std::string& name) {
 }
 
 std::vector<pz::Press> catalogPresses(const CatalogBoard& board, const std::string& text, std::string* bad) {
-  if (!board.pressOf) return pz::pressesOf(text, board.clip, bad);
+  if (!board.pressOf) return pz::pressesOf(text, board.clip, bad, board.cells);
   std::vector<pz::Press> out;
   std::istringstream in(text);
   std::string line;
@@ -314,7 +362,7 @@ std::string solutionInclude(const CatalogBoard& board, const pz::Solution& s) {
   if (board.line) {
     for (const auto& p : s.presses) lines.push_back(board.line(p));
   } else {
-    lines = pz::walkthroughLines(s.presses, board.clip);
+    lines = pz::walkthroughLines(s.presses, board.clip, board.cells);
   }
   for (const auto& line : lines) {
     text += line + "\n";

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ engine::LevelOptions machineOptions() {
 // The knobs a test turns before the level is hosted.
 struct Knobs {
   bool closeUpOnly = false;
+  std::optional<engine::arms::CodeLock> lock1{};
+  bool machineCloseUpOnly = false;
   ExitDoor door2{};
   engine::arms::GateZoom gate3{};
   engine::arms::SkippablePuzzle board5{};
@@ -54,6 +57,8 @@ class MachinesLevel : public engine::Agamecontainer {
     puz1.hint = "mcHint_05";
     puz1.rewards = {5};
     puz1.closeUpOnly = s.closeUpOnly;
+    puz1.lock = s.lock1;
+    puz1.machineCloseUpOnly = s.machineCloseUpOnly;
     puz1.frameSteps[3] = [this](PuzzleStep& step) { stepsAt3 += step.onView() ? 10 : 1; };
     puz1.finish = s.finish1;
     puzzles.add("puz1", puz1);
@@ -168,6 +173,38 @@ class MachinesTest : public testsupport::HostedLevelTest {
   }
   bool flag(const std::string& f) { return level().sharedobj.flag(f); }
 };
+
+TEST_F(MachinesTest, AMachineKeptToTheCloseUpLeavesTheSceneCopysRewardsWorking) {
+  // A lock whose wheels only the close-up carries: armed on the copy it finds none.
+  engine::arms::CodeLock lock;
+  lock.num = 1;
+  lock.vstr = "solved1";
+  lock.ansarr = {2};
+  lock.Curname = "wheel";
+  for (bool kept : {false, true}) {
+    SCOPED_TRACE(kept);
+    fresh();
+    Knobs s;
+    s.lock1 = lock;
+    s.machineCloseUpOnly = kept;
+    int missing = 0;
+    platform::log::setSink([&missing](std::string_view, std::string_view line) {
+      missing += line.find("has no wheel") != std::string_view::npos;
+    });
+    play(s);  // play opens on main1, whose copy of puz1 lacks the wheel
+    rt.advanceFrames(2);
+    platform::log::setSink(nullptr);
+    EXPECT_EQ(missing, kept ? 0 : 1) << "the scene copy arms the lock only without the option";
+    // The reward is still handed out on the copy.
+    level().sharedobj.set("solved1");
+    go("main2");
+    go("main1");
+    rt.advanceFrames(2);
+    EXPECT_TRUE(tap("puz1.obj5"));
+    rt.advanceMs(2000);
+    EXPECT_TRUE(flag("obj_taken5"));
+  }
+}
 
 TEST_F(MachinesTest, JoinedConditions) {
   auto& lvl = play({}, {"a", "c"});

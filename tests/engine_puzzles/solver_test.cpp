@@ -42,6 +42,16 @@ void expectSolved(const B& board, int minimal, const char* name, const std::stri
   EXPECT_EQ(live.moves(), minimal) << name;
 }
 
+// The bounded search looks at fewer arrangements than a blind one over the same moves.
+template <typename B, typename Steps>
+void expectFewerThanBlind(const B& board, const Steps& steps) {
+  SearchSpec blind;
+  blind.next = [&](const Frames& f, const std::function<void(const Frames&)>& emit) {
+    for (const auto& step : steps(f)) emit(step.second);
+  };
+  EXPECT_LT(solve(board).states, searchFrames(board, blind, {}).states);
+}
+
 TEST(Solver, FirstLevelBoardsInTheirMinimalMoves) {
   expectSolved(TokenBoard(PIECE_START, PIECE_GOAL, PIECE_LINKS, 7), 22, "diamond pieces");
   expectSolved(CyclingButtons(CYCLE_START, Frames(28, 1), std::vector<int>(28, 3)), 29, "cycling buttons");
@@ -97,6 +107,85 @@ TEST(Solver, FurtherShapes) {
   DragBoard::Options cells;
   cells.emptyFrame = 9;
   expectSolved(DragBoard({1, 2, 9, 9}, {9, 9, 2, 1}, {}, cells), 2, "cells dragged", "q");
+}
+
+// Exchange boards are searched with a bound: sixteen different pieces in two cycles (of nine and of
+// seven) take their 14 exchanges at once, far beyond what a blind search of 120 exchanges a step
+// reaches in its limits; with repeated pieces the bound is looser and the count still the fewest.
+TEST(Solver, ExchangeBoardsByTheirCycles) {
+  const Frames goal = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+  const Frames start = {2, 3, 4, 5, 6, 7, 8, 9, 1, 11, 12, 13, 14, 15, 16, 10};
+  SolveLimits tight;
+  tight.maxStates = 20'000;
+  auto s = solve(SwapBoard(start, goal), tight);
+  ASSERT_TRUE(s.found) << s.why;
+  EXPECT_EQ(s.moves(), 14);
+  expectSolved(SwapBoard(start, goal), 14, "two cycles");
+  const Frames twins = {1, 1, 2, 2, 3, 3, 4}, twinsGoal = {2, 3, 1, 3, 4, 2, 1};
+  auto swaps = [](const Frames& f) {
+    std::vector<std::pair<int, Frames>> out;
+    for (size_t p = 0; p < f.size(); ++p)
+      for (size_t q = p + 1; q < f.size(); ++q) {
+        Frames g = f;
+        std::swap(g[p], g[q]);
+        out.push_back({int(p * 10 + q), g});
+      }
+    return out;
+  };
+  auto fewest = shortest<int>(twins, twinsGoal, swaps);
+  ASSERT_TRUE(fewest);
+  expectSolved(SwapBoard(twins, twinsGoal), int(fewest->size()), "repeated pieces");
+}
+
+// Turned boards whose pieces repeat are searched with the turns each picture's placing needs: the
+// count stays the fewest a blind search finds, over far fewer arrangements.
+TEST(Solver, TurnedBoardsWithPiecesAlikeInTheFewestTurns) {
+  // Two rows of five, each row turning, and four columns of two.
+  const std::vector<std::vector<int>> groups = {{1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}, {1, 6},
+                                                {2, 7},          {4, 9},           {5, 10}};
+  const Frames goal = {1, 1, 2, 2, 3, 3, 3, 1, 2, 3};
+  for (const Frames& start : {Frames{3, 2, 1, 3, 1, 2, 3, 2, 3, 1}, Frames{2, 3, 3, 1, 3, 1, 2, 3, 2, 1}}) {
+    auto turns = [&](const Frames& f) {
+      std::vector<std::pair<int, Frames>> out;
+      for (int g = 1; g <= int(groups.size()); ++g) {
+        RotationGroups r(f, f, groups);
+        r.rotate(g);
+        out.push_back({g, r.frames()});
+      }
+      return out;
+    };
+    auto fewest = shortest<int>(start, goal, turns);
+    ASSERT_TRUE(fewest);
+    RotationGroups board(start, goal, groups);
+    expectSolved(board, int(fewest->size()), "rows and columns");
+    expectFewerThanBlind(board, turns);
+  }
+}
+
+// Slide boards whose pieces repeat are searched with the slides each picture's pieces need, summed:
+// still the fewest slides, over far fewer arrangements.
+TEST(Solver, SlideBoardsWithPiecesAlikeInTheFewestSlides) {
+  // A 3 by 3 grid; frame 9 is the empty place.
+  Links grid(9);
+  for (int c = 1; c <= 9; ++c)
+    for (int d = 0; d < 4; ++d)
+      if (int to = GRID3[size_t(c - 1)][size_t(d)]) grid[size_t(c - 1)].push_back(to);
+  const Frames goal = {1, 1, 1, 2, 2, 2, 3, 3, 9};
+  for (const Frames& start : {Frames{3, 2, 1, 9, 3, 1, 2, 1, 2}, Frames{9, 3, 3, 2, 1, 2, 1, 2, 1}}) {
+    auto slides = [&](const Frames& f) {
+      std::vector<std::pair<int, Frames>> out;
+      for (int p = 1; p <= 9; ++p) {
+        SlidingTiles t(f, f, grid, 9);
+        if (t.click(p)) out.push_back({p, t.frames()});
+      }
+      return out;
+    };
+    auto fewest = shortest<int>(start, goal, slides);
+    ASSERT_TRUE(fewest);
+    SlidingTiles board(start, goal, grid, 9);
+    expectSolved(board, int(fewest->size()), "slides");
+    expectFewerThanBlind(board, slides);
+  }
 }
 
 TEST(Solver, BoundedSearchSaysWhyItStopped) {

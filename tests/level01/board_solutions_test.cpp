@@ -23,7 +23,8 @@ TEST(BoardSolutions, EveryBoardSolvedAndTheFirstLevelsInTheirFewestMoves) {
   for (const auto& board : levels::boardCatalog()) {
     // A board whose exact search is too long for a test is shown solvable by the quick search;
     // its include is held to its fewest moves below.
-    engine::puzzles::SolveLimits limits;
+    // The board's own bounds (a search for any way names its weight there).
+    engine::puzzles::SolveLimits limits = board.limits;
     limits.shortest = board.search != levels::Search::ShortestOffline;
     auto s = board.solve(limits);
     ASSERT_TRUE(s.found) << board.name << ": " << s.why;
@@ -40,7 +41,8 @@ TEST(BoardSolutions, EveryBoardSolvedAndTheFirstLevelsInTheirFewestMoves) {
 
 TEST(BoardSolutions, GeneratedIncludesReplayOnTheLevelData) {
   // The fewest moves of the boards whose exact search only the program runs.
-  const std::map<std::string, int> offlineFewest = {{"level10.puzz73", 9}};
+  const std::map<std::string, int> offlineFewest = {
+      {"level03.puz65", 18}, {"level03.puz66", 23}, {"level10.puzz73", 9}};
   int includes = 0;
   for (const auto& board : levels::boardCatalog()) {
     if (board.include.empty()) continue;
@@ -65,7 +67,7 @@ TEST(BoardSolutions, GeneratedIncludesReplayOnTheLevelData) {
           << board.include << " was not written by an exact search";
       continue;
     }
-    auto s = board.solve({});
+    auto s = board.solve(board.limits);
     ASSERT_TRUE(s.found) << board.name;
     EXPECT_EQ(moves, s.moves()) << board.include << " is not a shortest solution any more";
     EXPECT_EQ(text.str(), levels::solutionInclude(board, s)) << board.include << " differs from a fresh run";

@@ -6,16 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "engine/arms/tap_sequence.h"
-#include "engine/puzzles/direction_board.h"
 #include "engine/puzzles/rotation_groups.h"
-#include "engine/puzzles/sliding_tiles.h"
-#include "engine/puzzles/solver.h"
-#include "engine/puzzles/swap_board.h"
 #include "levels/level03/agamecontainer3.h"
 #include "platform/package/package_reader.h"
 #include "support/nav_lint.h"
@@ -135,12 +129,12 @@ TEST(Level03Data, TheCluesInTheArtAnswerTheLocks) {
     return std::string();
   };
   for (const auto& l : lockRows()) {
-    const std::string code = "code " + spaced(l.lock.ansarr);
+    const std::string code = spaced(l.lock.ansarr);
     if (l.n == 42) {
       // The two woods each carry half of the code.
-      EXPECT_EQ(textOf(*pkg, "Wood1", "clue"), "code 2 5 . .");
-      EXPECT_EQ(textOf(*pkg, "Wood2", "clue"), "code . . 4 3");
-      EXPECT_EQ(code, "code 2 5 4 3");
+      EXPECT_EQ(textOf(*pkg, "Wood1", "clue"), "2 5 . .");
+      EXPECT_EQ(textOf(*pkg, "Wood2", "clue"), ". . 4 3");
+      EXPECT_EQ(code, "2 5 4 3");
       continue;
     }
     auto it = drawnIn.find(l.n);
@@ -153,55 +147,16 @@ TEST(Level03Data, TheCluesInTheArtAnswerTheLocks) {
   }
 }
 
-// The walkthrough plays each board by a recorded way; each solves its board from the start in the
-// number of moves its close-up promises (61 in 12, 62 in 24 steps, 64 in 5, 67 in 13 exchanges,
-// 65 by its 18 presses, 66 in 24 turns; 61, 62 and 64 are the solver's, checked as the fewest with the
-// catalog).
-template <typename Board>
-void expectIncludeSolves(Board board, const std::string& include, const std::string& clip, int moves) {
-  std::ifstream in(std::string(VELLORAN_SOURCE_DIR) + "/tests/walkthroughs/level03/" + include);
-  ASSERT_TRUE(in) << include;
-  std::stringstream text;
-  text << in.rdbuf();
-  std::string bad;
-  const auto presses = engine::puzzles::pressesOf(text.str(), clip, &bad);
-  EXPECT_EQ(bad, "") << include;
-  EXPECT_FALSE(board.solved());
-  for (const auto& p : presses) engine::puzzles::pressBoard(board, p);
-  EXPECT_TRUE(board.solved()) << include;
-  EXPECT_EQ(board.moves(), moves) << include;
-}
-
-TEST(Level03Data, BoardsAreSolvedByTheirRecordedWays) {
+// The 18 presses the level's table records for board 65 solve it (the walkthrough plays every
+// board from velloran-solve's includes, checked in board_solutions_test.cpp).
+TEST(Level03Data, Board65IsSolvedByItsRecordedPresses) {
   namespace pz = engine::puzzles;
-  auto b61 = slideBoard61();
-  expectIncludeSolves(pz::SlidingTiles(b61.start, b61.goal, b61.links, b61.emptyFrame), "puz61.solution.walk",
-                      "${L}.puz61", 12);
-  auto b62 = directionBoard62();
-  pz::DirectionBoard::Options o;
-  o.keepSelection = true;
-  expectIncludeSolves(pz::DirectionBoard(b62.start, b62.goal, b62.steps, b62.emptyFrame, o),
-                      "puz62.solution.walk", "${L}.puz62", 24);
-  auto b63 = slideBoard63();
-  expectIncludeSolves(pz::SlidingTiles(b63.start, b63.goal, b63.links, b63.emptyFrame), "puz63.solution.walk",
-                      "${L}.puz63", 41);
-  auto b64 = swapBoard64();
-  expectIncludeSolves(pz::SwapBoard(b64.start, b64.goal), "puz64.solution.walk", "${L}.puz64", 5);
-  auto b65 = shiftBoard65();
-  expectIncludeSolves(pz::RotationGroups(b65.start, b65.goal, b65.groups), "presses65.walk", "${L}.puz65",
-                      18);
-  auto b66 = ringBoard66();
-  expectIncludeSolves(pz::RotationGroups(b66.start, b66.goal, b66.groups), "presses66.walk", "${L}.puz66",
-                      24);
-  auto b67 = swapBoard67();
-  expectIncludeSolves(pz::SwapBoard(b67.start, b67.goal), "puz67.solution.walk", "${L}.puz67", 13);
-  // The recorded presses of board 65 are the table's.
-  pz::RotationGroups again(b65.start, b65.goal, b65.groups);
-  for (int k : shiftPresses65()) again.rotate(k);
-  EXPECT_TRUE(again.solved());
-  pz::RotationGroups rings(b66.start, b66.goal, b66.groups);
-  for (int k : ringPresses66()) rings.rotate(k);
-  EXPECT_TRUE(rings.solved());
+  const auto b65 = shiftBoard65();
+  pz::RotationGroups board(b65.start, b65.goal, b65.groups);
+  EXPECT_FALSE(board.solved());
+  for (int k : shiftPresses65()) board.rotate(k);
+  EXPECT_TRUE(board.solved());
+  EXPECT_EQ(board.moves(), 18);
 }
 
 // Each slide exchanges the empty cell with a piece, so the start and the goal of board 61, an even

@@ -108,6 +108,24 @@ TEST_F(Level03Test, ContinueAfterTheTimedPuzzleRunsTheEscapeFromMain6OrZoom46) {
   }
 }
 
+// Board 61's move challenge allows 13 moves (the walkthrough wins it with a wasted slide, a reset
+// and the 12-slide solve); a 14th loses it, and the solve after that pays nothing.
+TEST_F(Level03Test, Board61ChallengeIsLostOnTheFourteenthMove) {
+  go("zoom61");
+  ASSERT_TRUE(
+      run("settle\nexpect ${L}.challenge_mc visible yes\ntap ${L}.challenge_mc.accept_btn\n"
+          "expect save 02-cryptworkle.conf tcoin 25"));
+  // The empty place is q7: q3 slides into it and back, 13 times, leaving one move.
+  std::string wasted;
+  for (int i = 0; i < 13; ++i)
+    wasted += std::string("tap ${L}.puz61.") + (i % 2 ? "q7" : "q3") + "\nsettle\n";
+  ASSERT_TRUE(run(wasted + "expect ${L}.chtimeText text \"0\""));
+  ASSERT_TRUE(run("tap ${L}.puz61.q7\nsettle\ntap ${L}.reset_btn\nsettle\nexpect ${L}.puz61.q7 frame 7"));
+  ASSERT_TRUE(
+      run("include level03/puz61.solution.walk\nwait-until ${L} label zoom21 within 5000\nsettle\n"
+          "expect save 02-cryptworkle.conf tcoin 25"));
+}
+
 TEST_F(Level03Test, EscapeStopsPlayAndContinueOnTheEndingReplaysIt) {
   ASSERT_TRUE(give(9));
   save().set("puzzlesolved65");

@@ -18,6 +18,7 @@
 #include "levels/level04/agamecontainer4.h"
 #include "platform/package/package_reader.h"
 #include "support/nav_lint.h"
+#include "support/table_flags.h"
 #include "support/tap_presses.h"
 
 namespace level04test {
@@ -216,33 +217,17 @@ TEST(Level04Data, TheTapAnswersComparedByTheirLastCharacter) {
 }
 
 TEST(Level04Data, EveryFlagTheTablesNameIsASavedKey) {
-  std::set<std::string> keys;
-  for (const auto& k : booleanKeys()) keys.insert(k);
-  auto check = [&](const std::string& cond, const std::string& where) {
-    for (const auto& f : engine::condFlags(cond)) EXPECT_TRUE(keys.count(f)) << f << " in " << where;
-  };
-  for (const auto& row : viewRows()) {
-    for (const auto& t : row.hideWhen) check(t.when, row.label);
-    for (const auto& h : row.hints) check(h.when, row.label);
-    for (const auto& p : row.pickUps) check(p.flag, row.label);
-    for (const auto& f : row.sets) {
-      check(f.flag, row.label);
-      check(f.when, row.label);
-    }
-  }
-  for (const auto& d : dropRules()) check(d.flag, d.view);
-  for (const auto& s : socketTargets()) {
-    check(s.solvedFlag, s.view);
-    for (const auto& k : s.sockets) check(k.flag, s.view);
-  }
+  std::vector<std::pair<std::string, std::string>> more;
   for (const auto& l : lockRows()) {
-    check(l.lock.vstr, "lock");
-    check(l.lock.cluestr, "lock");
+    more.push_back({l.lock.vstr, "lock"});
+    more.push_back({l.lock.cluestr, "lock"});
   }
   for (const auto& t : tapRows()) {
-    check(t.seq.solved, "tap");
-    check(t.seq.clue, "tap");
+    more.push_back({t.seq.solved, "tap"});
+    more.push_back({t.seq.clue, "tap"});
   }
+  EXPECT_EQ(testsupport::flagsNotSaved(booleanKeys(), viewRows(), dropRules(), socketTargets(), more),
+            std::vector<std::string>{});
 }
 
 TEST(Level04Data, TheWaysBetweenViewsAreTheLevelsOwn) {

@@ -87,7 +87,8 @@ TEST(PauseTest, AContinueAfterAPauseOnTheTitleLetsTheClockCountInPlay) {
 TEST(PauseTest, TheLevelsPauseButtonGoesThroughTheMap) {
   MapStart s;
   ASSERT_TRUE(s.toHub());
-  ASSERT_TRUE(hostLevel(s, 9));
+  // A level whose instructions lead straight into play.
+  ASSERT_TRUE(hostLevel(s, 4));
   ASSERT_TRUE(s.playToFirstScene());
   ASSERT_TRUE(s.app->tap("game1.gameMc.mcGamePlayUiContainer.gamePlayUI.pausebut"));
   EXPECT_TRUE(s.pausevar());

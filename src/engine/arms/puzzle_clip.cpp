@@ -158,7 +158,7 @@ void PuzzleClips::bind(const platform::ClipPtr& clip, const PuzzleClip& spec) {
     }
     PuzzleStep step(api_, c, spec.view);
     if (spec.releaseAtStart) api_.enabletrue();
-    if (!spec.closeUpOnly || step.onView()) {
+    if ((!spec.closeUpOnly && !spec.machineCloseUpOnly) || step.onView()) {
       auto self = std::static_pointer_cast<platform::Clip>(c.shared_from_this());
       if (spec.lock) {
         CodeLock l = *spec.lock;

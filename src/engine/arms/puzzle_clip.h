@@ -97,6 +97,9 @@ struct PuzzleClip {
   // shipped levels, whose small copies can be worked and picked from). `true`: only on the close-up,
   // a copy just shows its state (levels whose scene shows a picture of the close-up's clip).
   bool closeUpOnly = false;
+  // Only the machine stays on the close-up: a scene copy carries no wheels or buttons, but its
+  // rewards are handed out there as on the close-up (levels whose copies show sockets and rewards).
+  bool machineCloseUpOnly = false;
   bool releaseAtStart = false;  // input back on at the start (panels entered from a locked move)
   // A click-open clip (a clue paper read): armed at its start, a click sets this flag and plays the
   // clip on from "a1".

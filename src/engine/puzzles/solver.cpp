@@ -1,7 +1,11 @@
 #include "engine/puzzles/solver.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
 #include <queue>
 #include <sstream>
 #include <tuple>
@@ -223,6 +227,44 @@ std::function<int(const Frames&)> mismatches(const Board& board) {
   };
 }
 
+// Sliding tiles: how far each tile stands from the nearest place its picture belongs on, summed
+// (steps along the links). A slide moves one tile one step, so it is also a lower bound; boards of
+// many alike tiles, whose places differ by little, are guided by it where the count of wrong
+// places leaves the search blind.
+std::function<int(const Frames&)> tileDistances(const SlidingTiles& b) {
+  const int n = b.places();
+  std::vector<std::vector<int>> dist(size_t(n + 1), std::vector<int>(size_t(n + 1), n + 1));
+  for (int from = 1; from <= n; ++from) {
+    auto& d = dist[size_t(from)];
+    d[size_t(from)] = 0;
+    std::vector<int> queue{from};
+    for (size_t i = 0; i < queue.size(); ++i)
+      for (int next : b.links()[size_t(queue[i] - 1)])
+        if (next >= 1 && next <= n && d[size_t(next)] > d[size_t(queue[i])] + 1) {
+          d[size_t(next)] = d[size_t(queue[i])] + 1;
+          queue.push_back(next);
+        }
+  }
+  const Frames goal = b.goal();
+  const int empty = b.emptyFrame();
+  return [dist, goal, empty, n](const Frames& f) {
+    int sum = 0;
+    for (int p = 1; p <= n; ++p) {
+      const int tile = f[size_t(p - 1)];
+      if (tile == empty) continue;
+      int best = 0;
+      bool any = false;
+      for (int q = 1; q <= n; ++q)
+        if (goal[size_t(q - 1)] == tile && (!any || dist[size_t(p)][size_t(q)] < best)) {
+          best = dist[size_t(p)][size_t(q)];
+          any = true;
+        }
+      sum += best;
+    }
+    return sum;
+  };
+}
+
 // The presses that take a copy of the board along the found arrangements: for each move, the
 // shortest run of at most three presses that reaches it from the board's state at that point.
 template <typename B>
@@ -287,7 +329,8 @@ Expand byPresses(const B& board, std::vector<std::vector<Press>> moves,
 Solution run(const Board& board, const SearchSpec& spec, const SolveLimits& limits) {
   Budget budget{limits, Clock::now(), {}};
   if (!limits.shortest) {
-    auto s = bestFirst(board, spec, spec.bound ? spec.bound : mismatches(board), limits.weight, budget);
+    auto guide = spec.bound ? spec.bound : spec.guide ? spec.guide : mismatches(board);
+    auto s = bestFirst(board, spec, guide, limits.weight, budget);
     s.shortest = false;
     return s;
   }
@@ -314,6 +357,209 @@ Expand exchangesOf(const SwapBoard& b) {
           emit(g);
         }
   };
+}
+
+// A lower bound of the exchanges left: each puts at most two pieces in place and, when the pieces
+// are all different, closes at most one cycle of the permutation that leads to the goal (so with
+// every pair free to swap the bound is exact: pieces out of place minus their cycles).
+int exchangesLeft(const Frames& f, const Frames& goal) {
+  int misplaced = 0;
+  for (size_t i = 0; i < f.size(); ++i) misplaced += f[i] != goal[i];
+  const int bound = (misplaced + 1) / 2;
+  std::unordered_map<int, size_t> home;
+  for (size_t i = 0; i < goal.size(); ++i)
+    if (!home.emplace(goal[i], i).second) return bound;
+  std::vector<bool> seen(f.size(), false), present(f.size(), false);
+  for (int v : f) {
+    auto it = home.find(v);
+    if (it == home.end() || present[it->second]) return bound;  // not a permutation of the goal
+    present[it->second] = true;
+  }
+  int cycles = 0;
+  for (size_t i = 0; i < f.size(); ++i) {
+    if (seen[i] || f[i] == goal[i]) continue;
+    ++cycles;
+    for (size_t j = i; !seen[j]; j = home.at(f[j])) seen[j] = true;
+  }
+  return std::max(bound, misplaced - cycles);
+}
+
+// The placings of k like pieces on n places (n <= 64), numbered 0 .. C(n, k) - 1 by the
+// combinatorial number system; a placing is the mask of the places they stand on.
+class Placings {
+ public:
+  // Tables of more placings than this are not built (a byte each).
+  static constexpr uint64_t MAX = 40'000'000;
+
+  Placings(int places, int pieces) : k_(pieces) {
+    choose_.assign(size_t(places) + 1, std::vector<uint64_t>(size_t(pieces) + 1, 0));
+    for (size_t i = 0; i <= size_t(places); ++i) {
+      choose_[i][0] = 1;
+      for (size_t j = 1; j <= std::min(i, size_t(pieces)); ++j)
+        choose_[i][j] = choose_[i - 1][j - 1] + (j <= i - 1 ? choose_[i - 1][j] : 0);
+    }
+  }
+  // C(places, pieces), or more than MAX when it is larger.
+  static uint64_t count(int places, int pieces) {
+    uint64_t c = 1;
+    for (int i = 1; i <= pieces && c <= MAX; ++i) c = c * uint64_t(places - pieces + i) / uint64_t(i);
+    return c;
+  }
+  uint64_t size() const { return choose_.back()[size_t(k_)]; }
+  int pieces() const { return k_; }
+  static uint64_t maskOf(const Frames& f, int value) {
+    uint64_t m = 0;
+    for (size_t i = 0; i < f.size(); ++i)
+      if (f[i] == value) m |= uint64_t(1) << i;
+    return m;
+  }
+  uint32_t rank(uint64_t m) const {
+    uint64_t r = 0;
+    for (size_t i = 1; m; ++i, m &= m - 1) r += choose_[size_t(std::countr_zero(m))][i];
+    return uint32_t(r);
+  }
+  uint64_t unrank(uint32_t r) const {
+    uint64_t m = 0, left = r;
+    size_t c = choose_.size() - 1;
+    for (size_t i = size_t(k_); i >= 1; --i) {
+      while (choose_[c][i] > left) --c;
+      left -= choose_[c][i];
+      m |= uint64_t(1) << c;
+    }
+    return m;
+  }
+
+ private:
+  int k_;
+  std::vector<std::vector<uint64_t>> choose_;
+};
+
+constexpr uint8_t UNSEEN = 0xFF;
+constexpr int NO_WAY = 1'000'000;
+
+// Turns of rotation groups seen only by where the pieces of one picture stand (the others alike):
+// for every placing of those pieces, the fewest turns that bring them onto their goal places,
+// found backwards from the goal. A solution of the board is also one of each such projection, so
+// none takes fewer turns than the largest of these counts: an admissible, consistent A* bound.
+class PlacingTurns {
+ public:
+  PlacingTurns(const std::vector<std::vector<int>>& groups, const Frames& goal, int value)
+      : value_(value), placings_(int(goal.size()), std::popcount(Placings::maskOf(goal, value))) {
+    for (const auto& g : groups) {
+      std::vector<int> cells;
+      for (int c : g) cells.push_back(c - 1);
+      groups_.push_back(std::move(cells));
+    }
+    turns_.assign(placings_.size(), UNSEEN);
+    std::vector<uint32_t> layer{placings_.rank(Placings::maskOf(goal, value))}, next;
+    turns_[layer[0]] = 0;
+    for (uint8_t depth = 1; !layer.empty() && depth < UNSEEN; ++depth, layer.swap(next)) {
+      next.clear();
+      for (uint32_t r : layer) {
+        const uint64_t m = placings_.unrank(r);
+        for (const auto& g : groups_) {
+          const uint32_t before = placings_.rank(turn(m, g, true));
+          if (turns_[before] == UNSEEN) {
+            turns_[before] = depth;
+            next.push_back(before);
+          }
+        }
+      }
+    }
+  }
+
+  int turnsLeft(const Frames& f) const {
+    const uint64_t m = Placings::maskOf(f, value_);
+    if (std::popcount(m) != placings_.pieces()) return NO_WAY;
+    const uint8_t t = turns_[placings_.rank(m)];
+    return t == UNSEEN ? NO_WAY : t;
+  }
+
+ private:
+  // A turn moves the piece on each place of the group to the next (the last to the first);
+  // reversed, to the one before.
+  static uint64_t turn(uint64_t m, const std::vector<int>& g, bool reverse) {
+    uint64_t out = m;
+    for (int c : g) out &= ~(uint64_t(1) << c);
+    const size_t n = g.size();
+    for (size_t i = 0; i < n; ++i)
+      if (m & (uint64_t(1) << g[i])) out |= uint64_t(1) << g[reverse ? (i + n - 1) % n : (i + 1) % n];
+    return out;
+  }
+
+  int value_;
+  Placings placings_;
+  std::vector<std::vector<int>> groups_;
+  std::vector<uint8_t> turns_;
+};
+
+// Slides seen only by where the pieces of one picture and the empty place stand, counting only
+// the slides of those pieces (a slide of another piece is free): for every such placing, the fewest
+// slides of the picture's own pieces that bring them home. Every slide moves one piece of one
+// picture, so these counts, summed over the pictures, never exceed the slides left: an
+// admissible, consistent A* bound (the tables are filled from the goal, links being both ways).
+class PlacingSlides {
+ public:
+  PlacingSlides(const Links& links, const Frames& goal, int value, int emptyFrame)
+      : value_(value),
+        empty_(emptyFrame),
+        places_(int(goal.size())),
+        placings_(places_, std::popcount(Placings::maskOf(goal, value))) {
+    slides_.assign(placings_.size() * uint64_t(places_), UNSEEN);
+    const uint64_t home = Placings::maskOf(goal, value);
+    std::deque<uint32_t> open;
+    for (int e = 0; e < places_; ++e)
+      if (!(home & (uint64_t(1) << e))) {
+        const uint32_t at = index(home, e);
+        slides_[at] = 0;
+        open.push_back(at);
+      }
+    while (!open.empty()) {
+      const uint32_t at = open.front();
+      open.pop_front();
+      const uint64_t m = placings_.unrank(at / uint32_t(places_));
+      const int e = int(at % uint32_t(places_));
+      const uint8_t here = slides_[at];
+      for (int q : links[size_t(e)]) {
+        const int c = q - 1;
+        const bool own = m & (uint64_t(1) << c);
+        const uint64_t moved = own ? (m & ~(uint64_t(1) << c)) | (uint64_t(1) << e) : m;
+        const uint32_t to = index(moved, c);
+        const uint8_t cost = uint8_t(here + (own ? 1 : 0));
+        if (slides_[to] != UNSEEN && slides_[to] <= cost) continue;
+        slides_[to] = cost;
+        if (own)
+          open.push_back(to);
+        else
+          open.push_front(to);
+      }
+    }
+  }
+
+  int slidesLeft(const Frames& f) const {
+    const uint64_t m = Placings::maskOf(f, value_), e = Placings::maskOf(f, empty_);
+    if (std::popcount(m) != placings_.pieces() || std::popcount(e) != 1) return NO_WAY;
+    const uint8_t s = slides_[index(m, std::countr_zero(e))];
+    return s == UNSEEN ? NO_WAY : s;
+  }
+
+ private:
+  uint32_t index(uint64_t m, int e) const { return placings_.rank(m) * uint32_t(places_) + uint32_t(e); }
+
+  int value_, empty_, places_;
+  Placings placings_;
+  std::vector<uint8_t> slides_;
+};
+
+// The pictures of a board's goal that more than one piece shows, each with its number of pieces.
+std::vector<std::pair<int, int>> piecesAlike(const Frames& goal, int except) {
+  std::map<int, int> count;
+  for (int v : goal)
+    if (v != except) ++count[v];
+  std::vector<std::pair<int, int>> out;
+  for (auto [v, n] : count)
+    if (n > 1) out.push_back({v, n});
+  return out;
 }
 
 }  // namespace
@@ -352,6 +598,31 @@ Solution solve(const SlidingTiles& b, const SolveLimits& limits) {
     }
   };
   spec.prev = spec.next;
+  spec.guide = tileDistances(b);
+  // Boards with pieces alike and one empty place: A* with the slides each picture's pieces need
+  // (boards of all-different pieces keep the search from both ends).
+  const auto alike = piecesAlike(b.goal(), b.emptyFrame());
+  const Frames& goal = b.goal();
+  if (limits.shortest && !alike.empty() && b.singleGoal() && b.places() <= 64 &&
+      linksValid(b.links(), b.places()) && std::count(goal.begin(), goal.end(), b.emptyFrame()) == 1 &&
+      std::count(b.start().begin(), b.start().end(), b.emptyFrame()) == 1) {
+    std::vector<std::shared_ptr<const PlacingSlides>> tables;
+    std::map<int, int> count;
+    for (int v : goal)
+      if (v != b.emptyFrame()) ++count[v];
+    bool small = true;
+    for (auto [value, pieces] : count)
+      small = small && Placings::count(b.places(), pieces) * uint64_t(b.places()) <= Placings::MAX;
+    if (small) {
+      for (auto [value, pieces] : count)
+        tables.push_back(std::make_shared<const PlacingSlides>(b.links(), goal, value, b.emptyFrame()));
+      spec.bound = [tables](const Frames& f) {
+        int sum = 0;
+        for (const auto& t : tables) sum += t->slidesLeft(f);
+        return sum;
+      };
+    }
+  }
   return solveWith(b, spec, limits, b.places(), 0);
 }
 
@@ -390,6 +661,23 @@ Solution solve(const RotationGroups& b, const SolveLimits& limits) {
   } else {
     spec.next = forward;
     spec.prev = backward;
+    // Boards with pieces alike are too many arrangements to search blind: A* with the turns their
+    // placings need (boards of all-different pieces keep the search from both ends).
+    // (A way found best first, not the fewest, goes faster by the places that differ.)
+    std::vector<std::shared_ptr<const PlacingTurns>> tables;
+    if (limits.shortest && b.singleGoal() && b.places() <= 64) {
+      std::vector<std::vector<int>> groups;
+      for (int g = 1; g <= b.groupCount(); ++g) groups.push_back(b.group(g));
+      for (auto [value, pieces] : piecesAlike(b.goal(), 0))
+        if (Placings::count(b.places(), pieces) <= Placings::MAX)
+          tables.push_back(std::make_shared<const PlacingTurns>(groups, b.goal(), value));
+    }
+    if (!tables.empty())
+      spec.bound = [tables](const Frames& f) {
+        int most = 0;
+        for (const auto& t : tables) most = std::max(most, t->turnsLeft(f));
+        return most;
+      };
   }
   return solveWith(b, spec, limits, b.exchanges() ? b.places() : 0, b.groupCount());
 }
@@ -398,6 +686,7 @@ Solution solve(const SwapBoard& b, const SolveLimits& limits) {
   SearchSpec spec;
   spec.next = exchangesOf(b);
   spec.prev = spec.next;
+  if (b.singleGoal()) spec.bound = [goal = b.goal()](const Frames& f) { return exchangesLeft(f, goal); };
   return solveWith(b, spec, limits, b.places(), 0);
 }
 

@@ -56,6 +56,8 @@ struct SearchSpec {
   Expand next;
   Expand prev;                              // the moves undone; empty: search from the start only
   std::function<int(const Frames&)> bound;  // a lower bound of moves left (A*); empty: none
+  // The estimate a search for any way goes best first by (empty: the places still wrong).
+  std::function<int(const Frames&)> guide;
 };
 
 // The arrangement path from `start` to the first arrangement meeting `goal`.

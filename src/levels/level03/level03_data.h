@@ -158,8 +158,6 @@ GroupBoardData shiftBoard65();
 // The 18 presses (button numbers) that take board 65 from its start to its goal.
 std::vector<int> shiftPresses65();
 GroupBoardData ringBoard66();
-// 24 ring turns (button numbers) that take board 66 from its start to its goal.
-std::vector<int> ringPresses66();
 SwapBoardData swapBoard67();
 // How each board shows its moves (slides, glows, delays).
 engine::puzzles::BoardStyle boardStyle(int puzzle);

@@ -5,6 +5,7 @@
 #include "levels/level03/agamecontainer3.h"
 #include "levels/level04/agamecontainer4.h"
 #include "levels/level08/agamecontainer8.h"
+#include "levels/level09/agamecontainer9.h"
 #include "levels/level10/agamecontainer10.h"
 #include "levels/level20/agamecontainer20.h"
 #include "shell/map/placeholder_level.h"
@@ -31,7 +32,7 @@ ControllerTable defaultControllerTable() {
   t[6] = placeholder<6>();
   t[7] = placeholder<7>();
   t[8] = [] { return std::make_unique<levels::level08::Agamecontainer8>(); };
-  t[9] = placeholder<9>();
+  t[9] = [] { return std::make_unique<levels::level09::Agamecontainer9>(); };
   t[10] = [] { return std::make_unique<levels::level10::Agamecontainer10>(); };
   t[11] = placeholder<11>();
   t[12] = placeholder<12>();
@@ -52,7 +53,7 @@ ControllerTable defaultControllerTable() {
 }
 
 bool isPlaceholderLevel(int level) {
-  return level >= 5 && level <= 25 && level != 8 && level != 10 && level != 20;
+  return level >= 5 && level <= 25 && level != 8 && level != 9 && level != 10 && level != 20;
 }
 
 }  // namespace shell

@@ -1,0 +1,555 @@
+#!/usr/bin/env python3
+"""Writes the art of level 9 from the tables below: rooms of the shared style, hot-spots labelled
+with what they open, the close-ups' puzzle clips, the boards, both traps and both stories. Run from
+the repository root; the translated texts are kept from the package as it stands:
+  python3 packages/level09/generate.py packages/level09/Cryptwork9.pkg > new.pkg"""
+import sys
+
+CAP = {}
+for lo, hi, c in [(1,6,"Ball"),(7,7,"Symbol"),(8,8,"Scroll"),(9,10,"Symbol"),(11,11,"Cluepaper"),
+                  (12,12,"Scroll"),(13,13,"Symbol"),(14,15,"Diamond"),(16,17,"Symbol"),(18,18,"Diamond"),
+                  (19,19,"Lever"),(20,24,"Ball"),(25,25,"Scroll"),(26,26,"Bresh"),(27,29,"Ball"),
+                  (30,30,"Scroll"),(31,32,"Symbol"),(33,33,"WoodPiece"),(34,34,"Stone "),(35,37,"Stone"),
+                  (38,38,"WoodPiece"),(39,40,"Wood"),(41,41,"Star"),(42,42,"Wood "),(43,44,"Wood"),
+                  (45,45,"Stone"),(46,46,"Wood"),(47,49,"Cluepaper"),(50,50,"Diamond "),(51,51,"Diamond"),
+                  (52,52,"Scroll"),(53,56,"Piece")]:
+    for k in range(lo, hi+1):
+        CAP[k] = c
+NITEMS = 56
+ICON = {"Ball":"StIconBall","Symbol":"StIconSymbol","Scroll":"StIconScroll","Cluepaper":"StIconScroll",
+        "Diamond":"StIconGem","Lever":"StIconTool","Bresh":"StIconTool","WoodPiece":"StIconBelt",
+        "Wood":"StIconBelt","Stone":"StIconStone","Star":"StIconCoin","Piece":"StIconStone"}
+
+# Scenes: room, hot-spots (close-up: what it is), navigation buttons, items lying there, copies of
+# puzzle clips (a gate's copy carries the way into its close-up).
+SCENES = {
+ 1: ("Hall of balls", ["zoom1:urn","zoom2:urn","zoom3:urn","zoom7:ball rack","zoom10:lock box",
+     "zoom11:lock box","zoom13:button stone","zoom14:lock box","zoom17:alcove","zoom19:alcove",
+     "zoom20:symbol wall","zoom21:diamond altar","zoom22:lever slot","zoom61:tile board"],
+     ["main2:side hall"], [1,2,3,15,17], [22,21,20,14,13,11,10,8,7]),
+ 2: ("Side hall", ["zoom4:urn","zoom5:urn","zoom6:urn","zoom9:mural","zoom12:mural","zoom15:lock box",
+     "zoom16:alcove","zoom18:alcove"], ["main1:hall"], [4,5,6,14,16], [15]),
+ 3: ("Dial room", ["zoom23:dial panel","zoom24:urn","zoom28:switch wall","zoom31:tablet","zoom33:tablet",
+     "zoom36:button stone","zoom38:lock box","zoom40:ball door","zoom41:niche","zoom42:niche"],
+     ["main1:hall of balls","main4:east room"], [21,53,54], [40,38,36,28,23]),
+ 4: ("East room", ["zoom25:urn","zoom26:urn","zoom27:ball rack","zoom29:lock box","zoom30:tablet",
+     "zoom32:tablet","zoom34:lock chest","zoom35:brush slot","zoom37:mural","zoom62:piece board"],
+     ["main3:dial room"], [22,23], [39,35,34,29,27]),
+ 6: ("Stone hall", ["zoom51:niche","zoom52:niche","zoom53:niche","zoom54:niche","zoom56:lock box",
+     "zoom65:mural","zoom67:mural","zoom69:mural","zoom81:picture board","zoom82:window"],
+     ["main7:wood hall"], [34,35,36,37], [60,57,56]),
+ 7: ("Wood hall", ["zoom55:stone altar","zoom58:lock box","zoom59:niche","zoom66:lock box",
+     "zoom68:lock box","zoom70:lock box","zoom71:button stone"], ["main6:stone hall","main8:workshop"],
+     [41], [71,70,68,66,58,55]),
+ 9: ("Last hall", ["zoom72:tablet","zoom73:tablet","zoom74:lock box","zoom75:mural","zoom76:button stone",
+     "zoom78:lock chest","zoom80:last panel","zoom83:token board","zoom84:window"], [], [],
+     [80,79,78,77,76,74]),
+}
+ZOOM_SCENE = {}
+for s, sc in SCENES.items():
+    for sp in sc[1]:
+        ZOOM_SCENE[int(sp.split(":")[0][4:])] = s
+ZOOM_WHAT = {int(sp.split(":")[0][4:]): sp.split(":")[1] for sc in SCENES.values() for sp in sc[1]}
+for z, s, what in [(8,1,"scroll niche"),(39,4,"sealed niche"),(46,5,"sealed niche"),(57,6,"sealed niche"),
+                   (60,6,"star slot"),(77,9,"sealed niche"),(79,9,"diamond slots"),(63,3,"ring board"),
+                   (43,5,"niche"),(44,5,"niche"),(45,5,"piece slots"),(47,5,"symbol slot"),
+                   (48,5,"symbol slot"),(49,5,"wood pile"),(50,5,"gate"),(64,5,"tile wheel")]:
+    ZOOM_SCENE.setdefault(z, s)
+    ZOOM_WHAT.setdefault(z, what)
+
+LOCKS = {10:([9],4),11:([10],4),14:([12],4),15:([13],4),29:([25],4),34:([26],4),38:([28],4),
+         56:([39],4),58:([40],4),66:([43],3),68:([44],4),70:([45],4),74:([47],4),78:([50,51],4)}
+TAPS = {13:([11],4),36:([27],2),71:([46],7),76:([48],2),80:([],9)}
+SOCKETS = {7:([7],6),20:([18],6),21:([19],3),27:([24],4),45:([30],4),55:([38],4),79:([52],2)}
+SINGLE = {35:[],47:[32],48:[],50:[]}
+GATES = {8:[8],39:[29],46:[31],57:[],77:[49]}
+GATE_IN_COPY = {8,39,46,57,60,77,79}
+PICKS = {1:[1],2:[2],3:[3],4:[4],5:[5],6:[6],16:[14],17:[15],18:[16],19:[17],24:[21],25:[22],26:[23],
+         41:[53],42:[54],43:[55],44:[56],49:[33],51:[34],52:[35],53:[36],54:[37],59:[41]}
+HINTS = {7:1,10:3,11:4,13:5,14:6,15:7,20:8,21:9,22:10,27:11,28:12,29:13,34:14,35:15,36:16,38:17,
+         45:20,47:22,48:23,50:24,55:25,56:26,58:28,60:29,66:30,68:31,70:32,71:33,74:35,76:36,78:38,
+         79:39,80:40}
+SKIP = {61:3,62:4,63:5,64:6,81:1,83:2}
+NHINTS = 40
+LOCK_ANSWERS = {10:[2,3,4,1],11:[1,4,3,2],14:[5,4,3,2],15:[5,4,6,3],29:[8,6,7,2],34:[3,5,4,6],
+                38:[1,2,1,4],56:[8,4,2,6],58:[10,8,6,9],66:[3,6,4],68:[2,3,5,4],70:[3,4,6,5],
+                74:[2,4,4,3],78:[5,10,3,9]}
+TAP_ANSWERS = {13:"1111223334",36:"12212111",71:"1234567",76:"122112",80:"145679"}
+
+out = []
+def w(s=""): out.append(s)
+
+BTN = "radius=8 fill=#B07A2E line=#F0D080 linewidth=1 colour=#FFF4D8"
+SPOT = "radius=8 fill=#8C8170 fillalpha=0.55 line=#3A332A linewidth=2 colour=#F4E6C0 size=12"
+
+def item_frames(sym, head, caption):
+    w(f"symbol {sym} frames={NITEMS} autoplay=no {head}")
+    for f in range(1, NITEMS+1):
+        w(f"  frame {f}")
+        w(f"    place _ {ICON[CAP[f].strip()]} x=3 y=2 noinput")
+        if caption:
+            w(f"    text _ x=-2 y=34 w=50 h=12 size=8 colour=#F4E6C0 align=center noinput \"{CAP[f].strip()}\"")
+
+def digits(sym, frames, head, sw, sh, size=14):
+    w(f"symbol {sym} frames={frames} autoplay=no {head}")
+    for f in range(1, frames+1):
+        w(f"  frame {f}")
+        w(f"    text _ x=0 y={sh//2-10} w={sw} h=20 size={size} bold colour=#2B2116 align=center noinput \"{f}\"")
+
+w("# Level 9 package: the sunken crypt of twelve halls. Rooms of the shared style, hot-spots named")
+w("# after what they open, every label, child, frame count, frame label and sound the controller uses.")
+w("#   main1 hall of balls, main2 side hall, main3 dial room, main4 east room, main5 fire path (trap),")
+w("#   main6 stone hall, main7 wood hall, main8 workshop, main9 last hall, main10 blade bridge (trap),")
+w("#   main11 the ending, main12 the intro.")
+w("# Written by a small generator kept beside this file (generate.py); edit that and re-run it.")
+w("package Cryptwork9 level=9 root=LevelTop")
+w("use StRoom StDoorway StTorch StPillar StNiche StChest StPedestal StPanel StLever StDoor StIconCoin StIconScroll StIconSymbol StIconGem StIconBelt StIconBall StIconTool StIconStone")
+w()
+for s in ["click tone=900 ms=40","itemcollect tone=660 ms=120","arrowsnd tone=520 ms=80",
+          "slide tone=300 ms=200","bgloop tone=216 ms=2000 volume=0.3","pr9start tone=260 ms=3000 volume=0.5",
+          "voice9 tone=240 ms=3000 volume=0.5"]:
+    w("sound " + s)
+w()
+w("symbol Caption languages autoplay=no shape=rect w=160 h=28 radius=6 fill=#2B2116 alpha=0.6")
+w("symbol LangButton languages autoplay=no shape=rect w=120 h=36 radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1")
+w("symbol SmallLang languages autoplay=no shape=rect w=90 h=30 radius=6 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1")
+w("symbol MoreGames frames=2 autoplay=no shape=rect w=60 h=30 radius=6 fill=#6A3A5A shade=#42223A line=#C9A04A linewidth=1")
+w("symbol Holder autoplay=no")
+w(f"symbol HintPics frames={NHINTS} autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C9B98F line=#2B2116 linewidth=2")
+w("  place mcTranslationText Caption x=70 y=150 noinput")
+item_frames("Slot", "shape=rect w=46 h=46 radius=6 fill=#2B2116 line=#6A5336 linewidth=1", True)
+w("symbol Column autoplay=no")
+w("  place i1..i34 Slot x=0 y=0 dy=52")
+w("symbol Strip autoplay=no")
+w("  place mcContainer Column x=0 y=0")
+item_frames("Flyer", "shape=rect w=46 h=46 radius=6 fill=#2B2116 alpha=0", False)
+item_frames("Item", "shape=ellipse w=44 h=44 fill=#F0CC60 alpha=0.18", False)
+w("symbol Hint tag=HintButton autoplay=no shape=ellipse w=40 h=40 fill=#D8AE48 shade=#9A6A2C line=#2B2116 linewidth=2")
+w("  text q x=0 y=8 w=40 align=center bold colour=#2B2116 noinput \"?\"")
+# The shipped packages carry their video buttons by class.
+w("symbol Video class=Symbol2copy5_611 autoplay=no shape=rect w=90 h=72 radius=8 fill=#7A2E2E shade=#4A1A1A line=#F0D080 linewidth=1")
+w("  place txt SmallLang x=0 y=38")
+w("symbol Two frames=2 autoplay=no shape=ellipse w=44 h=44 fill=#8C8170 shade=#4A4136 line=#2E2820 linewidth=2")
+w("  frame 2")
+w("    shape lit ellipse x=8 y=8 w=28 h=28 fill=#F2A33A noinput")
+w("symbol Socket autoplay=no shape=ellipse w=36 h=36 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=2")
+digits("Wheel", 11, "shape=rect w=30 h=44 radius=4 fill=#9A6A2C shade=#5A3E14 line=#D8AE48 linewidth=1", 30, 44)
+digits("Dial", 10, "shape=ellipse w=50 h=50 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=2", 50, 50)
+w("symbol LockButton frames=2 autoplay=no shape=rect w=60 h=40 radius=8 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=2")
+w("  shape hole ellipse x=24 y=8 w=12 h=16 fill=#141821 noinput span=1..1")
+w("  shape open rect x=14 y=12 w=32 h=16 fill=#2E9C74 noinput span=2..2")
+w("symbol Switch frames=2 autoplay=no shape=rect w=30 h=60 radius=4 fill=#4A4136 line=#2E2820 linewidth=2")
+w("  shape knob rect x=5 y=36 w=20 h=20 radius=3 fill=#8C8170 noinput span=1..1")
+w("  shape knob2 rect x=5 y=4 w=20 h=20 radius=3 fill=#F2A33A noinput span=2..2")
+w("symbol Progress frames=70 autoplay=no shape=rect w=140 h=16 radius=4 fill=#2B2116")
+w("  shape bar rect x=2 y=3 w=8 h=10 fill=#2E9C74 noinput")
+w("    key 1 sx=1")
+for f in range(10, 71, 10):
+    w(f"    key {f} sx={f/5:.0f}")
+w("symbol TimePanel autoplay=no shape=rect w=140 h=40 radius=8 fill=#3A2E22 line=#C9A04A linewidth=2")
+w("symbol Offer autoplay=no shape=rect w=320 h=180 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
+w("  place achive1 Caption x=80 y=20")
+w("  place achive2 Caption x=80 y=60")
+w("  place accept_btn LangButton x=30 y=120")
+w("  place ignore_btn LangButton x=170 y=120")
+w("symbol CoinFly frames=20 autoplay=no shape=ellipse w=50 h=50 fill=#D8AE48 shade=#9A6A2C")
+w("  place coin_mc1 Caption x=-50 y=60 overlaps")
+w()
+
+LAST = {}
+def rewards(items, on):
+    for i, f in enumerate(items):
+        w(f"  place obj{f} Item frame={f} stop x={20+60*i} y=150 on={on}")
+
+def title(what, width=300):
+    w(f"  text what x=0 y=4 w={width} size=12 align=center colour=#F4E6C0 noinput \"{what}\"")
+
+PANEL = "shape=rect w=300 h=220 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
+def puzz(n, frames, labels, body, copybody, gate_button=False):
+    LAST[n] = frames
+    lab = f" labels={labels}" if labels else ""
+    for sym, b, copy in ((f"Puzz{n}", body, False), (f"Puzz{n}Copy", copybody, True)):
+        w(f"symbol {sym} frames={frames}{lab} autoplay=no {PANEL}")
+        title(ZOOM_WHAT.get(n, "panel"))
+        w(f"  shape done rect x=110 y=190 w=80 h=10 radius=4 fill=#2E9C74 noinput on={frames}")
+        b()
+        if copy and gate_button:
+            w(f"  button zoom{n} x=0 y=0 w=300 h=220 fillalpha=0.15 label=\"look\" size=40 colour=#F4E6C0")
+    w()
+
+for n, (r, k) in LOCKS.items():
+    def body(k=k, r=r):
+        w(f"  place q1..q{k} Wheel x=40 y=50 dx=40 span=1..1")
+        rewards(r, 10)
+    puzz(n, 10, "a1:2", body, lambda r=r: rewards(r, 10))
+for n, (r, k) in TAPS.items():
+    def body(k=k, r=r):
+        w(f"  place q1..q{min(k,5)} Two x=20 y=40 dx=52 span=1..1")
+        if k > 5:
+            w(f"  place q6..q{k} Two x=20 y=100 dx=52 span=1..1")
+        rewards(r, 10)
+    puzz(n, 10, None, body, lambda r=r: rewards(r, 10))
+for n, (r, k) in SOCKETS.items():
+    labels = "a1:1,a3:10" if n == 79 else "a1:1"
+    def body(k=k, r=r):
+        w(f"  place i1..i{k} Socket x=20 y=60 dx=44 hidden span=1..9")
+        rewards(r, 10)
+    puzz(n, 10, labels, body, body, gate_button=n in GATE_IN_COPY)
+for n, r in SINGLE.items():
+    def body(r=r):
+        w("  place i1 Socket x=130 y=90 span=2..10")
+        rewards(r, 10)
+    puzz(n, 10, "a1:2", body, body)
+for n, r in GATES.items():
+    puzz(n, 10, None, lambda r=r: rewards(r, 10), lambda r=r: rewards(r, 10), gate_button=True)
+# zoom60: the star slot ("a1" waits, "a3" the wood lies ready).
+puzz(60, 10, "a1:1,a3:10", lambda: rewards([42], 10), lambda: rewards([42], 10), gate_button=True)
+# zoom22: the lever placed at "a1", pulled at "a2", the wall open at "a3".
+def p22(copy=False):
+    w("  place i1 Socket x=130 y=90 span=5..20")
+puzz(22, 20, "a1:1,a2:5,a3:20", p22, lambda: p22(True))
+# zoom40: four balls at "a1", the test at "a2", the passage at "a3".
+puzz(40, 20, "a1:1,a2:2,a3:20", lambda: w("  place i1..i4 Socket x=40 y=60 dx=50 hidden span=1..1"),
+     lambda: w("  place i1..i4 Socket x=40 y=60 dx=50 hidden span=1..1"))
+# zoom23: three dials turned by their buttons.
+def p23():
+    for k in range(3):
+        w(f"  place c{k+1} Dial x={40+80*k} y=50 span=1..1")
+        w(f"  place b{k+1} Two x={43+80*k} y=115 span=1..1")
+    rewards([20], 10)
+puzz(23, 10, None, p23, lambda: rewards([20], 10))
+# zoom28: four switches that stay on.
+puzz(28, 2, None, lambda: w("  place q1..q4 Switch x=50 y=60 dx=55 span=1..2"), lambda: None)
+
+# Boards of the skippable puzzles.
+# Boards show pictures, never numbers: four coloured gems and the empty cell.
+GEMS = ["#B23A3A", "#3C64B4", "#2E9C74", "#D8AE48"]
+w("symbol Tile5 frames=5 autoplay=no shape=rect w=50 h=50 radius=6 fill=#2B2116 line=#4A4136 linewidth=1")
+for f, col in enumerate(GEMS, 1):
+    w(f"  shape gem{f} rect x=3 y=3 w=44 h=44 radius=6 fill=#E9DCB5 shade=#9C7F55 noinput span={f}..{f}")
+    w(f"  shape mark{f} poly points=25,8;42,25;25,42;8,25 fill={col} noinput span={f}..{f}")
+w("symbol Colour2 frames=2 autoplay=no shape=ellipse w=20 h=20 fill=#B23A3A")
+w("  shape blue ellipse x=0 y=0 w=20 h=20 fill=#3C64B4 noinput span=2..2")
+w("symbol Kind5 frames=5 autoplay=no shape=ellipse w=30 h=30 fill=#2B2116")
+for f, col in [(1,"#B23A3A"),(2,"#3C64B4"),(3,"#2E9C74"),(4,"#D8AE48")]:
+    w(f"  shape k{f} ellipse x=2 y=2 w=26 h=26 fill={col} noinput span={f}..{f}")
+# The nine parts of a sun picture: each part its own colour and mark.
+w("symbol Pic9 frames=9 autoplay=no shape=rect w=56 h=56 radius=4 fill=#E9DCB5 shade=#9C7F55 line=#2B2116 linewidth=1")
+PARTS = ["#B23A3A", "#F2A33A", "#D8AE48", "#2E9C74", "#3C64B4", "#7A4C28", "#6A3A5A", "#8C8170", "#141821"]
+for f, col in enumerate(PARTS, 1):
+    shape = ["ellipse x=12 y=12 w=32 h=32", "rect x=12 y=12 w=32 h=32", "poly points=28,8;48,48;8,48"][(f - 1) % 3]
+    w(f"  shape part{f} {shape} fill={col} noinput span={f}..{f}")
+w("symbol Token4 frames=4 autoplay=no shape=rect w=40 h=40 radius=4 fill=#4A4136 line=#2E2820 linewidth=1")
+for f, col in [(1,"#B23A3A"),(2,"#3C64B4"),(3,"#2E9C74")]:
+    w(f"  shape t{f} ellipse x=6 y=6 w=28 h=28 fill={col} noinput span={f}..{f}")
+w("symbol Piece62 frames=2 autoplay=no shape=rect w=40 h=40 radius=4 fill=#7A4C28 shade=#4A2E18 line=#D8AE48 linewidth=1")
+w("symbol Place62 frames=2 autoplay=no shape=rect w=44 h=44 radius=4 fill=#7A4C28 line=#2E2820 linewidth=2")
+w("  shape hole rect x=4 y=4 w=36 h=36 fill=#2B2116 noinput span=2..2")
+w("symbol Marker autoplay=no shape=rect w=4 h=4 alpha=0")
+BOARD = "shape=rect w=340 h=260 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
+w(f"symbol Puzz61 frames=2 autoplay=no {BOARD}")
+for i, (x, y) in enumerate([(60,40),(150,100),(60,160),(240,40),(240,160)]):
+    w(f"  place q{i+1} Tile5 x={x} y={y} span=1..2")
+w(f"symbol Puzz62 frames=2 autoplay=no {BOARD}")
+for k in range(9):
+    w(f"  place mchit{k+1} Place62 x={20+50*(k%3)} y={30+60*(k//3)} span=1..2")
+    w(f"  place w{k+1} Marker x={200+45*(k%3)} y={30+60*(k//3)} span=1..2")
+    w(f"  place mc{k+1} Piece62 x={200+45*(k%3)} y={30+60*(k//3)} span=1..2")
+    w(f"  text n{k+1} x={200+45*(k%3)} y={40+60*(k//3)} w=40 h=20 size=12 align=center colour=#F4E6C0 noinput span=1..2 \"{k+1}\"")
+    w(f"  text h{k+1} x={20+50*(k%3)} y={42+60*(k//3)} w=44 h=20 size=12 align=center colour=#8C8170 noinput span=1..2 \"{k+1}\"")
+w(f"symbol Puzz63 frames=2 autoplay=no {BOARD}")
+import math
+for k in range(13):
+    a = 2*math.pi*k/13
+    w(f"  place q{k+1} Colour2 x={int(90+60*math.cos(a))} y={int(120+60*math.sin(a))} span=1..2")
+    w(f"  place q{k+14} Colour2 x={int(230+60*math.cos(a))} y={int(120+60*math.sin(a))} span=1..2")
+for k, (x, y) in enumerate([(20,210),(90,210),(160,210),(230,210)]):
+    w(f"  place n{k+1} Two x={x} y={y} span=1..2")
+w(f"symbol Puzz64 frames=2 autoplay=no {BOARD}")
+# The hub on top, the chain of five below it, the spokes running down to the outer chain.
+cells = [(155, 12)] + [(25 + 62*j, 60 + 48*b) for b in range(4) for j in range(5)]
+for k, (x, y) in enumerate(cells):
+    w(f"  place q{k+1} Kind5 x={x} y={y} span=1..2")
+w(f"symbol Puzz81 frames=2 autoplay=no {BOARD}")
+for k in range(9):
+    w(f"  place q{k+1} Pic9 x={80+60*(k%3)} y={40+62*(k//3)} span=1..2")
+w(f"symbol Puzz83 frames=2 autoplay=no {BOARD}")
+cells83 = {k+1: (20+46*(k%4), 70+46*(k//4)) for k in range(12)}
+cells83[13] = (66, 24)
+for k, (x, y) in cells83.items():
+    w(f"  place q{k} Token4 x={x} y={y} span=1..2")
+for k, (x, y, l) in enumerate([(250,40,"up"),(290,100,"right"),(250,160,"down"),(210,100,"left")]):
+    w(f"  button n{k+1} x={x} y={y} w=40 h=40 label=\"{l}\" size=10 {BTN} span=1..2")
+w()
+
+# The path trap of main5: six spots, each with its walk clip.
+w("symbol Walk frames=15 autoplay=no")
+w("  shape step ellipse x=10 y=10 w=20 h=20 fill=#F2A33A noinput span=2..15")
+w("    key 2 x=10")
+w("    key 8 x=40")
+w("    key 15 x=70")
+w("symbol Walk3 frames=4 autoplay=no")
+for f in range(1, 5):
+    w(f"  place mc{f} Walk x=0 y=0 span={f}..{f}")
+w("symbol Walk6 frames=2 autoplay=no")
+w("  place mc2 Walk x=0 y=0 span=2..2")
+for sym, walk in (("Spot", "Walk"), ("Spot3", "Walk3"), ("Spot6", "Walk6")):
+    w(f"symbol {sym} frames=2 autoplay=no shape=ellipse w=60 h=40 fill=#8C8170 shade=#5A5044 line=#2E2820 linewidth=2")
+    w("  shape walker ellipse x=18 y=4 w=24 h=32 fill=#3C64B4 line=#141821 linewidth=1 noinput span=2..2")
+    w(f"  place mc {walk} x=0 y=0 noinput")
+w("symbol Flame frames=45 autoplay=yes")
+w("  shape ember rect x=0 y=50 w=40 h=6 fill=#4A2E18 noinput")
+w("  shape fire poly points=0,56;10,10;20,30;30,0;40,56 fill=#F2A33A noinput span=16..45")
+w("symbol Cover autoplay=no shape=rect w=80 h=56 radius=6 fill=#4A4136 line=#2E2820 linewidth=2")
+w("  text t x=0 y=18 w=80 h=20 size=11 align=center colour=#F4E6C0 noinput \"far away\"")
+w("symbol HintToggle frames=2 autoplay=no shape=rect w=60 h=40 radius=8 fill=#D8AE48 shade=#9A6A2C line=#2B2116 linewidth=2")
+w("  text q x=0 y=8 w=60 h=24 align=center bold colour=#2B2116 noinput span=1..1 \"hint\"")
+w("  place ghinttxt Caption x=-50 y=-40 span=2..2 overlaps")
+w("symbol LifePanel autoplay=no shape=rect w=260 h=160 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
+w("  place trapouttxt Caption x=50 y=10")
+w("  place Rlife Caption x=50 y=44")
+w("  text lifeCoins x=20 y=82 w=80 colour=#F4E6C0")
+w("  text txtCoins x=150 y=82 w=80 colour=#F0CC60")
+w("  place tryagain SmallLang x=85 y=118")
+# The jump trap of main10: the figure's eight stands, six blades.
+STAND = [40 + 85*k for k in range(8)]
+w("symbol Man frames=211 labels=" + ",".join(f"a{k+1}:{1+30*k}" for k in range(8)) + " autoplay=no")
+w("  shape figure rect x=0 y=0 w=30 h=60 radius=8 fill=#3C64B4 line=#141821 linewidth=2 noinput")
+for k in range(7):
+    for s in range(0, 30, 3):
+        f = 1 + 30*k + s
+        x = STAND[k] + (STAND[k+1]-STAND[k])*s//27 if s <= 27 else STAND[k+1]
+        y = 250 - int(60*math.sin(math.pi*min(s,27)/27))
+        w(f"    key {f} x={x} y={y}")
+w(f"    key 211 x={STAND[7]} y=250")
+w("symbol Blade frames=90 autoplay=yes")
+w("  shape rope rect x=55 y=0 w=4 h=40 fill=#4A2E18 noinput")
+w("  shape hit rect x=0 y=220 w=120 h=50 radius=6 fill=#B23A3A line=#2E2820 linewidth=2 noinput")
+w("    key 1 y=220")
+w("    key 16 y=40")
+w("symbol JumpTrap autoplay=no")
+for k in range(8):
+    w(f"  shape stand{k+1} rect x={STAND[k]-10} y=310 w=50 h=14 radius=4 fill=#8C8170 line=#2E2820 linewidth=2 noinput")
+w("  place man Man x=0 y=0 noinput")
+for k in range(6):
+    start = [1, 61, 31][k % 3]
+    w(f"  place l{k+1} Blade frame={start} x={STAND[k]-5} y=0 noinput")
+w("  button jump1 x=540 y=380 w=80 h=50 label=\"jump 1\" " + BTN)
+w("  button jump2 x=640 y=380 w=80 h=50 label=\"jump 2\" " + BTN)
+w("  place ghint HintToggle x=640 y=20")
+w("  place tskip1 LangButton x=400 y=390")
+w("  place txt LifePanel x=250 y=110 hidden")
+# main8's work: six wood pieces, then the bridge is built.
+w("symbol Work frames=20 labels=a1:1 autoplay=no shape=rect w=420 h=160 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3")
+w("  text what x=0 y=6 w=420 size=12 align=center colour=#F4E6C0 noinput \"bridge frame\"")
+w("  place i1..i6 Socket x=30 y=70 dx=64 hidden span=1..19")
+w("  shape bridge rect x=20 y=60 w=380 h=40 radius=6 fill=#7A4C28 shade=#4A2E18 noinput span=20..20")
+w("symbol OpenWall frames=10 autoplay=no shape=rect w=130 h=76 radius=8 fill=#8C8170 shade=#6B6152 line=#3A332A linewidth=3")
+w("  shape gap rect x=8 y=6 w=114 h=64 radius=6 fill=#15110D noinput span=10..10")
+w(f"  button main3 x=10 y=14 w=110 h=46 label=\"dial room\" {BTN} span=10..10")
+# Stories.
+w("symbol VoiceClip frames=2 autoplay=no")
+w("  sound-at 2 voice9 stream")
+w("symbol Intro frames=60 labels=a1:2,a2:60 autoplay=no shape=rect w=560 h=320 radius=12 fill=#141821 line=#C9A04A linewidth=2")
+w("  place _ StDoorway x=210 y=20 noinput")
+w("  place strtpromo Caption x=200 y=280")
+w(f"symbol Promo frames=4900 labels=a1:2,a2:4900 autoplay=no shape=rect w=560 h=320 radius=12 fill=#141821 line=#C9A04A linewidth=2")
+w("  place _ StDoorway x=210 y=20 noinput")
+w("  place mc VoiceClip x=0 y=0")
+CUES = [26,143,409,604,756,1054,1192,1419,1597,1819,2244,2748,3270,3650,3835,4259,4843]
+for i, f in enumerate(CUES):
+    end = (CUES[i+1]-1) if i+1 < len(CUES) else 4900
+    w(f"  place txt1 Sub{i%3+1} x=200 y=280 span={f}..{end}")
+for k in (1, 2, 3):
+    w(f"symbol Sub{k} languages autoplay=no shape=rect w=160 h=28 radius=6 fill=#2B2116 alpha=0.6")
+w("symbol InPaper frames=10 labels=a1:2 autoplay=no shape=rect w=240 h=160 radius=8 fill=#E9DCB5 shade=#C9B98F line=#2B2116 linewidth=2")
+w("  text what x=0 y=60 w=240 size=12 align=center colour=#2B2116 noinput span=1..1 \"tap to unroll\"")
+w("  shape ink rect x=30 y=40 w=180 h=80 fill=#2B2116 opacity=0.3 noinput span=10..10")
+w("symbol Paper autoplay=no shape=rect w=80 h=100 radius=4 fill=#E9DCB5 line=#2B2116 linewidth=1")
+w()
+
+def nav_button(name, what, x):
+    w(f"    button {name} x={x} y=420 w=110 h=46 label=\"{what}\" {BTN}")
+
+w("symbol Level9 autoplay=no")
+w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
+w("  place room StRoom x=0 y=0 noinput span=main1..iner11")
+w("  shape plate rect x=240 y=34 w=320 h=42 radius=10 fill=#2B2116 line=#D8AE48 linewidth=2 noinput span=start..inst")
+w("  text title x=250 y=40 w=300 h=30 size=20 colour=#F4E6C0 align=center bold noinput span=start..inst \"Level 9\"")
+w("  frame 1")
+w("  frame add")
+w("  frame start")
+w("    place btnPlay LangButton x=340 y=300")
+w("    place btnContinue LangButton x=340 y=360")
+w(f"    button Home_btn x=10 y=10 w=56 h=40 label=\"Home\" size=12 {BTN}")
+w("    place lumorabtn MoreGames x=700 y=10")
+w("    text txtCoins x=630 y=14 w=60 colour=#F0CC60 bold")
+w("  frame inst")
+w("    place inst1 Caption x=320 y=120")
+w("    place inst2 Caption x=320 y=160")
+w("    place backbtn LangButton x=340 y=380")
+w(f"    button Home_btn x=10 y=10 w=56 h=40 label=\"Home\" size=12 {BTN}")
+w("    place lumorabtn MoreGames x=700 y=10")
+w("    text txtCoins x=630 y=14 w=60 colour=#F0CC60 bold")
+w("  frame game")
+
+# What each hot-spot is drawn as: a piece of the shared style, scaled into a cell of 90 x 70.
+LOOKS = [(("urn", "niche", "alcove", "window", "wood pile"), "StNiche", 0.6, 0.6, 54, 66),
+         (("lock box", "lock chest"), "StChest", 0.6, 0.6, 72, 50),
+         (("lever",), "StLever", 1.0, 0.7, 40, 70),
+         (("rack", "altar", "slot"), "StPedestal", 0.7, 0.7, 56, 70),
+         (("gate",), "StDoor", 0.4, 0.4, 40, 72)]
+def spot_object(name, what, x, y):
+    sym, sx, sy, ow, oh = "StPanel", 0.5, 0.5, 80, 60
+    for words, look, lsx, lsy, lw, lh in LOOKS:
+        if any(word in what for word in words):
+            sym, sx, sy, ow, oh = look, lsx, lsy, lw, lh
+            break
+    w(f"    place {name} {sym} x={x + (90 - ow)//2} y={y + (70 - oh)} sx={sx} sy={sy}")
+    w(f"    text _ x={x} y={y + 72} w=90 h=16 size=10 align=center colour=#F4E6C0 noinput \"{what}\"")
+
+def scene(s):
+    room, spots, nav, objs, copies = SCENES[s]
+    w(f"  frame main{s}")
+    for i, sp in enumerate(spots):
+        name, what = sp.split(":")
+        spot_object(name, what, 15 + 102*(i % 7), 52 + 95*(i // 7))
+    cy = 242
+    for i, n in enumerate(copies):
+        w(f"    place puzz{n} Puzz{n}Copy x={20+85*(i % 8)} y={cy + 62*(i // 8)} sx=0.25 sy=0.25")
+    for i, f in enumerate(objs):
+        w(f"    place obj{f} Item frame={f} stop x={250+50*i} y=424 noinput")
+    for name_what in nav:
+        name, what = name_what.split(":")
+        nav_button(name, what, 600 if int(name[4:]) > s else 20)
+    if s == 1:
+        w("    place main1_mc OpenWall x=120 y=340")
+
+for s in (1, 2, 3, 4):
+    scene(s)
+# main5, the fire path.
+w("  frame main5")
+for i, z in enumerate([43, 44, 45, 64]):
+    spot_object(f"zoom{z}", ZOOM_WHAT[z], 15 + 102*i, 48)
+for i, n in enumerate([50, 48, 47, 46, 45]):
+    w(f"    place puzz{n} Puzz{n}Copy x={430+60*(i % 5)} y={60 + 0*i} sx=0.2 sy=0.2")
+SPOTS5 = {1: (40, 300), 2: (140, 300), 3: (240, 300), 4: (240, 400), 5: (240, 200), 6: (340, 300)}
+for k, (x, y) in SPOTS5.items():
+    sym = "Spot3" if k == 3 else "Spot6" if k == 6 else "Spot"
+    w(f"    place q{k} {sym} x={x} y={y}")
+w("    place s1 Flame x=200 y=250 noinput")
+w("    place s2 Flame x=300 y=250 noinput")
+for z, (x, y), tip in [(47, (320, 190), "tip1"), (48, (320, 400), "tip2"), (49, (420, 290), "tip3")]:
+    w(f"    button zoom{z} x={x} y={y} w=80 h=56 label=\"{ZOOM_WHAT[z]}\" {SPOT}")
+    w(f"    place {tip} Cover x={x} y={y}")
+w(f"    button zoom50 x=520 y=290 w=80 h=56 label=\"gate\" {SPOT}")
+w("    place obj33 Item frame=33 stop x=440 y=360 noinput")
+w("    place obj55 Item frame=55 stop x=440 y=150 noinput")
+w("    place obj56 Item frame=56 stop x=500 y=150 noinput")
+for k, (x, y, l) in enumerate([(620, 290, "forward"), (620, 350, "down"), (520, 350, "back"), (620, 230, "up")]):
+    w(f"    button n{k+1} x={x} y={y} w=90 h=50 label=\"{l}\" {BTN}")
+nav_button("main3", "dial room", 20)
+w("    place ghint HintToggle x=160 y=424")
+w("    place txt LifePanel x=300 y=120 hidden")
+for s in (6, 7):
+    scene(s)
+w("  frame main8")
+w("    place main8_mc Work x=160 y=120")
+nav_button("main7", "wood hall", 20)
+scene(9)
+w("  frame main10")
+w("    place main10_mc JumpTrap x=0 y=0")
+w("  frame main11")
+w("    place promo Promo x=110 y=60")
+w("    place promoskip LangButton x=600 y=420")
+w("  frame main12")
+w("    place gprst Intro x=110 y=60")
+for z in range(1, 85):
+    w(f"  frame zoom{z}")
+    w(f"    button downbtn2 x=20 y=420 w=70 h=46 label=\"Back\" {BTN}")
+    if z in HINTS:
+        w(f"    place mcHint_{HINTS[z]:02d} Hint x=660 y=420")
+    for i, f in enumerate(PICKS.get(z, [])):
+        w(f"    place obj{f} Item frame={f} stop x={330+70*i} y=220")
+    if z in LAST:
+        w(f"    place puzz{z} Puzz{z} x=220 y=110")
+    if z in LOCKS or z == 23:
+        w("    place lock1 LockButton x=560 y=200")
+    if z in TAPS:
+        w("    place loadMc Progress x=300 y=350")
+    if z in SKIP:
+        w(f"    place puzz{z} Puzz{z} x=180 y=80")
+        w("    place skip_btn LangButton x=570 y=60")
+        w(f"    button reset_btn x=570 y=110 w=100 h=36 label=\"Reset\" size=12 {BTN}")
+        w(f"    place mcVideo_{SKIP[z]:02d} Video x=570 y=160")
+        if z in (61, 64):
+            w("    place challenge_mc Offer x=200 y=150 hidden")
+            w("    place time_pnl TimePanel x=330 y=20")
+            w("    text chtimeText x=340 y=28 w=120 colour=#F4E6C0 \"00:00\"")
+            w("    place coin_mc CoinFly x=380 y=220")
+    if z not in LAST and z not in SKIP and z not in PICKS:
+        w(f"    text clue x=200 y=150 w=400 h=40 size=16 align=center colour=#F4E6C0 noinput \"{ZOOM_WHAT.get(z, 'wall')}\"")
+for i in range(1, 12):
+    w(f"  frame iner{i}")
+    w(f"    button closeBtn x=640 y=20 w=80 h=40 label=\"Close\" {BTN}")
+    if i in (1, 3, 4, 5, 9):
+        w(f"    place in{i}_mc InPaper x=280 y=150")
+    if i == 8:
+        for k in range(3):
+            w(f"    place i{k+1} Paper x={250+100*k} y=170")
+w("  frame cong")
+w("    place congUI Holder x=150 y=80")
+w("  span game..iner11")
+w("    place mcContent Strip x=735 y=50")
+w("    place mcGamePlayUiContainer Holder x=0 y=0")
+w("    place mcHintContainer HintPics x=250 y=140 hidden")
+w("    place _tween1 Flyer x=-100 y=-100")
+w()
+w("symbol GameContainer autoplay=no")
+w("  place gameMc Level9 x=0 y=0")
+w()
+w("symbol LevelTop autoplay=no")
+w("  place gamecontainer GameContainer x=0 y=0")
+w()
+sys.stdout.write("\n".join(out) + "\n")
+
+# ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 4 word
+# them, the hint toggles' as below.
+def blocks(path):
+    b = {}; cur = None
+    for l in open(path, encoding="utf-8").read().split("\n"):
+        if l.startswith("caption "):
+            cur = l[8:].strip(); b[cur] = []
+        elif cur and l.startswith("  "):
+            b[cur].append(l)
+        else:
+            cur = None
+    return b
+own = blocks(sys.argv[1])
+l1 = blocks("packages/level01/Cryptwork1.pkg")
+l4 = blocks("packages/level04/Cryptwork4.pkg")
+HINT_TEXT = own.get("HintToggle.ghinttxt") or [f"  {k} \"{v}\"" for k, v in [
+    ("english","Walk while the fire is low."),("arabic","امشِ عندما تخفت النار."),
+    ("danish","Gå, mens ilden er lav."),("french","Avance quand le feu est bas."),
+    ("german","Geh, wenn das Feuer niedrig ist."),("greek","Περπάτα όταν η φωτιά είναι χαμηλή."),
+    ("italian","Cammina quando il fuoco è basso."),("japanese","火が弱いときに進もう。"),
+    ("korean","불이 약할 때 걸어가세요."),("malay","Berjalan ketika api rendah."),
+    ("polish","Idź, gdy ogień jest niski."),("portuguese","Ande quando o fogo estiver baixo."),
+    ("russian","Иди, когда огонь низкий."),("spanish","Camina cuando el fuego esté bajo."),
+    ("swedish","Gå när elden är låg."),("turkish","Ateş azken yürü."),("vietnamese","Hãy đi khi lửa yếu.")]]
+cap = [(k, own[k]) for k in ["Level9.btnPlay","Level9.btnContinue","Level9.inst1","Level9.inst2","Level9.backbtn"]]
+for k in ["Video.txt","Offer.achive1","Offer.achive2","Offer.accept_btn","Offer.ignore_btn","CoinFly.coin_mc1"]:
+    cap.append((k, l1[k]))
+cap += [("JumpTrap.tskip1", l1["Level1.tskip1"]), ("Level9.promoskip", l1["Level1.promoskip"]),
+        ("Level9.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.trapouttxt", l1["LifePanel.trapouttxt"]),
+        ("LifePanel.Rlife", l1["LifePanel.Rlife"]), ("LifePanel.tryagain", l1["LifePanel.txt1"]),
+        ("HintPics.mcTranslationText", l4["HintPics.mcTranslationText"]),
+        ("HintToggle.ghinttxt", HINT_TEXT),
+        ("Intro.strtpromo", own.get("Intro.strtpromo", l4["Story.pt1"])),
+        ("Sub1", own.get("Sub1", l4["Story.pt1"])), ("Sub2", own.get("Sub2", l4["Story.pt2"])),
+        ("Sub3", own.get("Sub3", l4["Story.pt3"]))]
+o = ["# ---- Caption table: the text of each translated clip on each language frame (English first).",
+     "# `caption Symbol.instance` is the clip placed under that name; `caption Symbol` every instance."]
+for k, lines in cap:
+    o.append("caption " + k); o += lines
+sys.stdout.write("\n".join(o) + "\n")

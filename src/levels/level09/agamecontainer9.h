@@ -1,0 +1,123 @@
+#pragma once
+// Level 9's controller: its tables on the engine, and what is its own: the path trap of main5,
+// the jump trap of main10, the dials of zoom23, the switches of zoom28, the lever of zoom22, the
+// finished work of main8 and the boards of the six skippable puzzles.
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/agamecontainer.h"
+#include "engine/arms/cut_scene.h"
+#include "engine/arms/puzzle_clip.h"
+#include "engine/puzzles/board_view.h"
+#include "engine/puzzles/direction_board.h"
+#include "engine/puzzles/drag_board.h"
+#include "engine/puzzles/drag_view.h"
+#include "engine/puzzles/rotation_groups.h"
+#include "engine/puzzles/sliding_tiles.h"
+#include "engine/puzzles/swap_board.h"
+#include "levels/level09/level09_data.h"
+
+namespace levels::level09 {
+
+class Agamecontainer9 : public engine::Agamecontainer {
+ public:
+  Agamecontainer9();
+  ~Agamecontainer9() override;
+
+  // Every label the level's table answers (the engine's screens aside).
+  std::vector<std::string> tableLabels() const;
+
+  // The path trap as it stands: the walker's spot and the step flags.
+  int pathSpot() const { return spot_; }
+  bool pathArmedFlags(int k) const { return k == 1 ? var1_ : var2_; }
+  // The jump trap: whether its check loop runs.
+  bool jumpCheckRunning() const { return jumpLoop_ != 0; }
+  // The piece board of zoom62 with its release listeners.
+  bool pieceBoardListening() const { return view62_ != nullptr; }
+
+ protected:
+  void resets() override;
+  void sharedfun() override;
+  void stopLevelTimers() override;
+
+ private:
+  using Step = engine::arms::PuzzleStep;
+
+  void buildTables();
+  void buildClips();
+  void buildSkippables();
+  void buildLabels();
+
+  platform::DisplayPtr need(const std::string& name);
+  platform::ClipPtr needClip(const std::string& name);
+  void consume(const std::vector<int>& items);
+  void armHintToggle(const std::string& path);
+
+  // zoom23's dials and zoom28's switches.
+  void setup23(platform::Clip& clip);
+  void check23();
+  void setup28(platform::Clip& clip);
+  void show28(platform::Clip& clip);
+
+  // main8's finished work.
+  void main8Handler();
+
+  // The path trap of main5.
+  void main5Handler();
+  void placeWalker();
+  void showSpot(int spot, int frame);
+  void arrow(int k);
+  void pathFailure();
+
+  // The jump trap of main10.
+  void main10Handler();
+  void resetCrossing();
+  void armJumps();
+  void jump(int button);
+  void checkFall();
+  void fall();
+  void stopJumpLoop();
+  int stand();
+  bool overlaps(int obstacle);
+
+  // The skippable puzzles.
+  void setup61(platform::Clip& clip);
+  void setup62(platform::Clip& clip);
+  void setup63(platform::Clip& clip);
+  void setup64(platform::Clip& clip);
+  void setup81(platform::Clip& clip);
+  void setup83(platform::Clip& clip);
+
+  std::vector<std::string> labels_;
+  engine::arms::CutScene intro_, ending_;
+
+  // zoom28's switches live as long as the controller (a new game turns them off).
+  std::array<bool, 4> switches28_{};
+
+  // Path trap: the walker's spot, the step flags (memory only), the checkpoints in memory, the
+  // step under way, and the visit its arrival belongs to.
+  int spot_ = 1;
+  bool var1_ = false, var2_ = false;
+  bool at85_ = false, at86_ = false;
+  bool stepping_ = false;
+  int pathVisit_ = 0;
+
+  // Jump trap: presses since the last reset, the check loop, the landing under way.
+  int countL_ = 0, countR_ = 0;
+  uint64_t jumpLoop_ = 0;
+  uint64_t landing_ = 0;
+
+  std::optional<engine::puzzles::SlidingTiles> board61_, board64_;
+  std::optional<engine::puzzles::DragBoard> board62_;
+  std::optional<engine::puzzles::RotationGroups> board63_;
+  std::optional<engine::puzzles::SwapBoard> board81_;
+  std::optional<engine::puzzles::DirectionBoard> board83_;
+  // Views after boards: a view refers to its board, so it goes first.
+  std::unique_ptr<engine::puzzles::BoardView> view61_, view63_, view64_, view81_, view83_;
+  std::unique_ptr<engine::puzzles::DragView> view62_;
+};
+
+}  // namespace levels::level09

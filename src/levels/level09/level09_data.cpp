@@ -1,0 +1,457 @@
+#include "levels/level09/level09_data.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "engine/agamecontainer.h"
+
+namespace levels::level09 {
+
+using engine::atFrame;
+using engine::atLabel;
+
+const char* const OPEN1 = "puzzlesolved30&puzzlesolved31&puzzlesolved32&puzzlesolved33&puzzlesolvedin4";
+
+namespace {
+std::string num(const char* prefix, int k) {
+  return prefix + std::to_string(k);
+}
+std::string zoom(int k) {
+  return num("zoom", k);
+}
+std::string puzz(int k) {
+  return num("puzz", k);
+}
+}  // namespace
+
+const std::vector<std::string>& strInventoryObject() {
+  static const std::vector<std::string> captions = [] {
+    std::vector<std::string> c(ITEM_COUNT + 1);
+    auto put = [&c](int from, int to, const char* text) {
+      for (int k = from; k <= to; ++k) c[size_t(k)] = text;
+    };
+    put(1, 6, "Ball");
+    put(7, 7, "Symbol");
+    put(8, 8, "Scroll");
+    put(9, 10, "Symbol");
+    put(11, 11, "Cluepaper");
+    put(12, 12, "Scroll");
+    put(13, 13, "Symbol");
+    put(14, 15, "Diamond");
+    put(16, 17, "Symbol");
+    put(18, 18, "Diamond");
+    put(19, 19, "Lever");
+    put(20, 24, "Ball");
+    put(25, 25, "Scroll");
+    put(26, 26, "Bresh");
+    put(27, 29, "Ball");
+    put(30, 30, "Scroll");
+    put(31, 32, "Symbol");
+    put(33, 33, "WoodPiece");
+    put(34, 34, "Stone ");
+    put(35, 37, "Stone");
+    put(38, 38, "WoodPiece");
+    put(39, 40, "Wood");
+    put(41, 41, "Star");
+    put(42, 42, "Wood ");
+    put(43, 44, "Wood");
+    put(45, 45, "Stone");
+    put(46, 46, "Wood");
+    put(47, 49, "Cluepaper");
+    put(50, 50, "Diamond ");
+    put(51, 51, "Diamond");
+    put(52, 52, "Scroll");
+    put(53, 56, "Piece");
+    return c;
+  }();
+  return captions;
+}
+
+std::string sceneOf(const std::string& closeUp) {
+  static const std::map<int, std::vector<int>> groups = {
+      {1, {1, 2, 3, 7, 8, 10, 11, 13, 14, 17, 19, 20, 21, 22, 61}},
+      {2, {4, 5, 6, 9, 12, 15, 16, 18}},
+      {3, {23, 24, 28, 31, 33, 36, 38, 40, 41, 42, 63}},
+      {4, {25, 26, 27, 29, 30, 32, 34, 35, 37, 39, 62}},
+      {5, {43, 44, 45, 46, 47, 48, 49, 50, 64}},
+      {6, {51, 52, 53, 54, 56, 57, 60, 65, 67, 69, 81, 82}},
+      {7, {55, 58, 59, 66, 68, 70, 71}},
+      {9, {72, 73, 74, 75, 76, 77, 78, 79, 80, 83, 84}},
+  };
+  for (const auto& [scene, zooms] : groups)
+    for (int z : zooms)
+      if (closeUp == zoom(z)) return num("main", scene);
+  return "";
+}
+
+std::vector<engine::DropRule> dropRules() {
+  // Close-up, item: the clip waits on frame 1 and plays on from "a1"; no sound.
+  static const std::vector<std::pair<int, int>> rows = {{60, 41}, {50, 33}, {48, 32},
+                                                        {47, 31}, {35, 26}, {22, 19}};
+  std::vector<engine::DropRule> out;
+  for (const auto& [z, item] : rows) {
+    engine::DropRule r;
+    r.view = zoom(z);
+    r.items = {item};
+    r.flag = num("i", item) + "_hit";
+    r.target = puzz(z);
+    r.waitAt = atFrame(1);
+    r.playFrom = atLabel("a1");
+    r.lockInput = true;
+    out.push_back(std::move(r));
+  }
+  return out;
+}
+
+std::vector<engine::SocketTarget> socketTargets() {
+  struct Group {
+    std::string view, target;
+    std::vector<int> items;  // in the order of the sockets i1, i2, ...
+    std::string copy;        // the scene showing a copy ("" none)
+  };
+  static const std::vector<Group> groups = {
+      {"main8", "main8_mc", {39, 40, 42, 43, 44, 46}, ""},
+      {"zoom79", "puzz79", {51, 50}, "main9"},
+      {"zoom55", "puzz55", {34, 35, 36, 37}, "main7"},
+      {"zoom45", "puzz45", {53, 54, 55, 56}, "main5"},
+      {"zoom40", "puzz40", {24, 27, 28, 29}, "main3"},
+      {"zoom27", "puzz27", {20, 21, 22, 23}, "main4"},
+      {"zoom21", "puzz21", {14, 15, 18}, "main1"},
+      {"zoom20", "puzz20", {7, 9, 10, 13, 16, 17}, "main1"},
+      {"zoom7", "puzz7", {1, 2, 3, 4, 5, 6}, "main1"},
+  };
+  std::vector<engine::SocketTarget> out;
+  for (const Group& g : groups) {
+    engine::SocketTarget t;
+    t.view = g.view;
+    t.target = g.target;
+    for (size_t k = 0; k < g.items.size(); ++k)
+      t.sockets.push_back({{g.items[k]}, num("i", g.items[k]) + "_hit", num("i", int(k) + 1)});
+    if (!g.copy.empty()) t.copies = {{g.copy, g.target}};
+    // Named after the target's lowest item.
+    t.solvedFlag = num("i", *std::min_element(g.items.begin(), g.items.end())) + "_hit1";
+    t.sound = "";
+    t.lockInput = true;
+    out.push_back(std::move(t));
+  }
+  return out;
+}
+
+std::vector<engine::ExamineItem> examineItems() {
+  return {{8, "iner1", "main1"},  {11, "iner2", "main1"}, {12, "iner3", "main1"}, {25, "iner4", "main4"},
+          {30, "iner5", "main5"}, {38, "iner6", "main7"}, {45, "iner7", "main7"}, {47, "iner8", "main9"},
+          {48, "iner8", "main9"}, {49, "iner8", "main9"}, {52, "iner9", "main9"}};
+}
+
+const std::vector<LockRow>& lockRows() {
+  auto lock = [](int n, std::vector<int> answer, std::string clue) {
+    engine::arms::CodeLock l;
+    l.num = int(answer.size());
+    l.vstr = num("puzzlesolved", n);
+    l.ansarr = std::move(answer);
+    l.cluestr = std::move(clue);
+    l.Llockname = "lock1";
+    return l;
+  };
+  static const std::vector<LockRow> rows = {
+      {10, lock(10, {2, 3, 4, 1}, "puzzlesolved9"), {9}, {}, "mcHint_03"},
+      {11, lock(11, {1, 4, 3, 2}, "puzzlesolvedin1"), {10}, {8}, "mcHint_04"},
+      {14, lock(14, {5, 4, 3, 2}, "puzzlesolvedin2"), {12}, {11}, "mcHint_06"},
+      {15, lock(15, {5, 4, 6, 3}, "puzzlesolvedin3"), {13}, {12}, "mcHint_07"},
+      {29, lock(29, {8, 6, 7, 2}, "puzzlesolved28"), {25}, {}, "mcHint_13"},
+      {34, lock(34, {3, 5, 4, 6}, "open1"), {26}, {25}, "mcHint_14"},
+      {38, lock(38, {1, 2, 1, 4}, "puzzlesolved37"), {28}, {}, "mcHint_17"},
+      {56, lock(56, {8, 4, 2, 6}, "puzzlesolvedin6"), {39}, {38}, "mcHint_26"},
+      {58, lock(58, {10, 8, 6, 9}, "puzzlesolved81"), {40}, {}, "mcHint_28"},
+      {66, lock(66, {3, 6, 4}, "puzzlesolved65"), {43}, {}, "mcHint_30"},
+      {68, lock(68, {2, 3, 5, 4}, "puzzlesolved67"), {44}, {}, "mcHint_31"},
+      {70, lock(70, {3, 4, 6, 5}, "puzzlesolved69"), {45}, {}, "mcHint_32"},
+      {74, lock(74, {2, 4, 4, 3}, "open2"), {47}, {}, "mcHint_35"},
+      {78, lock(78, {5, 10, 3, 9}, "puzzlesolvedin8"), {50, 51}, {47, 48, 49}, "mcHint_38"},
+  };
+  return rows;
+}
+
+const std::vector<TapRow>& tapRows() {
+  auto tap = [](int n, int buttons, std::string answer, std::string clue, int step) {
+    engine::arms::TapSequence s;
+    for (int k = 1; k <= buttons; ++k) s.buttons.push_back(num("q", k));
+    s.strs = std::move(answer);
+    s.clue = std::move(clue);
+    s.solved = num("puzzlesolved", n);
+    s.progress = "loadMc";
+    s.progressStep = step;
+    return s;
+  };
+  static const std::vector<TapRow> rows = {
+      {13, tap(13, 4, "q1q1q1q1q2q2q3q3q3q4", "puzzlesolved12", 6), {11}, {}, "mcHint_05"},
+      {36, tap(36, 2, "q1q2q2q1q2q1q1q1", "i26_hit", 8), {27}, {}, "mcHint_16"},
+      {71, tap(71, 7, "q1q2q3q4q5q6q7", "puzzlesolvedin7", 10), {46}, {45}, "mcHint_33"},
+      {76, tap(76, 2, "q1q2q2q1q1q2", "puzzlesolved75", 10), {48}, {}, "mcHint_36"},
+      {80, tap(80, 9, "q1q4q5q6q7q9", "puzzlesolvedin9", 10), {}, {52}, "mcHint_40"},
+  };
+  return rows;
+}
+
+const std::vector<DropClipRow>& dropClipRows() {
+  static const std::vector<DropClipRow> rows = {
+      {7, "i1_hit1", "mcHint_01", {7}},    {20, "i7_hit1", "mcHint_08", {18}},
+      {21, "i14_hit1", "mcHint_09", {19}}, {27, "i20_hit1", "mcHint_11", {24}},
+      {45, "i53_hit1", "mcHint_20", {30}}, {55, "i34_hit1", "mcHint_25", {38}},
+      {35, "i26_hit", "mcHint_15", {}},    {47, "i31_hit", "mcHint_22", {32}},
+      {48, "i32_hit", "mcHint_23", {}},    {50, "i33_hit", "mcHint_24", {}},
+      {60, "i41_hit", "mcHint_29", {42}},  {79, "i50_hit1", "mcHint_39", {52}},
+  };
+  return rows;
+}
+
+const std::vector<GateRow>& gateRows() {
+  static const std::vector<GateRow> rows = {
+      {8, 61, "puzz1_mc", {8}, {}}, {39, 62, "puzz2_mc", {29}, {}}, {46, 64, "puzz4_mc", {31}, {30}},
+      {57, 81, "puzz5_mc", {}, {}}, {77, 83, "puzz7_mc", {49}, {}},
+  };
+  return rows;
+}
+
+const std::vector<int>& clueViews() {
+  static const std::vector<int> v = {9, 12, 30, 31, 32, 33, 37, 65, 67, 69, 72, 73, 75};
+  return v;
+}
+
+std::vector<engine::ViewRow> viewRows() {
+  std::vector<engine::ViewRow> rows;
+  auto scene = [&](int s) -> engine::ViewRow& {
+    engine::ViewRow r;
+    r.label = num("main", s);
+    r.kind = engine::ViewKind::Scene;
+    rows.push_back(std::move(r));
+    return rows.back();
+  };
+  auto hide = [](engine::ViewRow& r, std::vector<std::string> paths, const std::string& when) {
+    for (auto& p : paths) r.hideWhen.push_back({p, when});
+  };
+  // An item lying on the scene beside its close-up's hot-spot: both go once it is taken.
+  auto lying = [&hide](engine::ViewRow& r, int z, int item) {
+    hide(r, {num("obj", item), zoom(z)}, num("obj_taken", item));
+  };
+  {
+    auto& r = scene(1);
+    hide(r, {"zoom22"}, "puzzlesolved22");
+    hide(r, {"zoom21"}, "obj_taken19");
+    hide(r, {"zoom20"}, "obj_taken18");
+    lying(r, 19, 17);
+    lying(r, 17, 15);
+    hide(r, {"zoom14"}, "obj_taken12");
+    hide(r, {"zoom13"}, "obj_taken11");
+    hide(r, {"zoom11"}, "obj_taken10");
+    hide(r, {"zoom10"}, "obj_taken9");
+    hide(r, {"zoom7"}, "obj_taken7");
+    lying(r, 1, 1);
+    lying(r, 2, 2);
+    lying(r, 3, 3);
+    hide(r, {"puzz8.zoom8"}, "obj_taken8");
+    // The lever opens the wall: the scene stands on its open picture from then on.
+    r.states.push_back({"main1_mc", "puzzlesolved22"});
+  }
+  {
+    auto& r = scene(2);
+    lying(r, 18, 16);
+    lying(r, 16, 14);
+    hide(r, {"zoom15"}, "obj_taken13");
+    hide(r, {"zoom12"}, "puzzlesolved13");
+    hide(r, {"zoom9"}, "puzzlesolved10");
+    lying(r, 4, 4);
+    lying(r, 5, 5);
+    lying(r, 6, 6);
+  }
+  {
+    auto& r = scene(3);
+    lying(r, 42, 54);
+    lying(r, 41, 53);
+    hide(r, {"zoom38"}, "obj_taken28");
+    hide(r, {"zoom36"}, "obj_taken27");
+    hide(r, {"zoom31", "zoom33"}, "puzzlesolved34");
+    hide(r, {"zoom28"}, "puzzlesolved29");
+    lying(r, 24, 21);
+    hide(r, {"zoom23"}, "obj_taken20");
+  }
+  {
+    auto& r = scene(4);
+    hide(r, {"zoom37"}, "puzzlesolved38");
+    hide(r, {"zoom35"}, "puzzlesolved36");
+    hide(r, {"zoom34"}, "obj_taken26");
+    hide(r, {"zoom30", "zoom32"}, "puzzlesolved34");
+    hide(r, {"zoom29"}, "obj_taken25");
+    hide(r, {"zoom27"}, "obj_taken24");
+    lying(r, 25, 22);
+    lying(r, 26, 23);
+    hide(r, {"puzz39.zoom39"}, "obj_taken29");
+  }
+  {
+    // The trap's own entry steps come first (the handler); these follow them.
+    auto& r = scene(5);
+    hide(r, {"zoom48"}, "i32_hit");
+    hide(r, {"zoom47"}, "obj_taken32");
+    hide(r, {"zoom45"}, "obj_taken30");
+    lying(r, 43, 55);
+    lying(r, 44, 56);
+    hide(r, {"puzz46.zoom46"}, "obj_taken31");
+  }
+  {
+    auto& r = scene(6);
+    hide(r, {"zoom69"}, "puzzlesolved70");
+    hide(r, {"zoom67"}, "puzzlesolved68");
+    hide(r, {"zoom65"}, "puzzlesolved66");
+    hide(r, {"zoom56"}, "obj_taken39");
+    lying(r, 51, 34);
+    lying(r, 52, 35);
+    lying(r, 53, 36);
+    lying(r, 54, 37);
+    hide(r, {"puzz57.zoom57"}, "puzzlesolved58");
+    hide(r, {"puzz60.zoom60"}, "obj_taken42");
+  }
+  {
+    auto& r = scene(7);
+    hide(r, {"zoom71"}, "obj_taken46");
+    hide(r, {"zoom70"}, "obj_taken45");
+    hide(r, {"zoom68"}, "obj_taken44");
+    hide(r, {"zoom66"}, "obj_taken43");
+    lying(r, 59, 41);
+    hide(r, {"zoom58"}, "obj_taken40");
+    hide(r, {"zoom55"}, "obj_taken38");
+  }
+  {
+    auto& r = scene(8);
+    // The way back stays until the six pieces are in; from then on the scene passes on.
+    hide(r, {"main7"}, "i39_hit1");
+  }
+  {
+    auto& r = scene(9);
+    hide(r, {"zoom78"}, "obj_taken51&obj_taken50");
+    hide(r, {"zoom76"}, "obj_taken48");
+    hide(r, {"zoom75"}, "puzzlesolved76");
+    hide(r, {"zoom74"}, "obj_taken47");
+    hide(r, {"zoom72", "zoom73"}, "puzzlesolved74");
+    hide(r, {"puzz77.zoom77"}, "obj_taken49");
+    hide(r, {"puzz79.zoom79"}, "obj_taken52");
+  }
+  scene(10);
+  scene(11);  // the ending; its label is recorded like a scene's
+
+  static const std::map<int, std::vector<int>> lyingIn = {
+      {1, {1}},   {2, {2}},   {3, {3}},   {4, {4}},   {5, {5}},   {6, {6}},   {16, {14}}, {17, {15}},
+      {18, {16}}, {19, {17}}, {24, {21}}, {25, {22}}, {26, {23}}, {41, {53}}, {42, {54}}, {43, {55}},
+      {44, {56}}, {49, {33}}, {51, {34}}, {52, {35}}, {53, {36}}, {54, {37}}, {59, {41}}};
+  std::map<int, std::pair<std::string, std::string>> hints;
+  for (const auto& l : lockRows()) hints[l.n] = {l.hint, l.lock.cluestr};
+  for (const auto& t : tapRows()) hints[t.n] = {t.hint, t.seq.clue};
+  for (int z = 1; z <= 84; ++z) {
+    engine::ViewRow r;
+    r.label = zoom(z);
+    r.kind = engine::ViewKind::Zoom;
+    r.back = sceneOf(r.label);
+    if (auto it = lyingIn.find(z); it != lyingIn.end())
+      for (int item : it->second) r.pickUps.push_back({num("obj", item), item, num("obj_taken", item), ""});
+    if (auto it = hints.find(z); it != hints.end()) r.hints.push_back({it->second.first, it->second.second});
+    for (const auto& l : lockRows())
+      if (l.n == z) r.frames.push_back({"lock1", l.lock.vstr, atFrame(2), atFrame(1)});
+    for (const auto& t : tapRows())
+      if (t.n == z) r.frames.push_back({"loadMc", t.seq.solved, engine::atLast(), atFrame(1)});
+    if (z == 23) r.frames.push_back({"lock1", "puzzlesolved23", atFrame(2), atFrame(1)});
+    if (std::find(clueViews().begin(), clueViews().end(), z) != clueViews().end())
+      r.sets.push_back({num("puzzlesolved", z), ""});
+    if (z >= 30 && z <= 33) r.sets.push_back({"open1", OPEN1});
+    if (z == 72 || z == 73) r.sets.push_back({"open2", "puzzlesolved72&puzzlesolved73"});
+    // The path trap's marks: the walker comes back where it stood; past zoom49 the trap is over.
+    if (z == 47) r.sets.push_back({"puzzlesolved85", ""});
+    if (z == 48) r.sets.push_back({"puzzlesolved86", ""});
+    if (z == 49 || z == 50) r.sets.push_back({"door1", ""});
+    rows.push_back(std::move(r));
+  }
+  return rows;
+}
+
+const std::vector<PathStep>& pathSteps() {
+  static const std::vector<PathStep> rows = {
+      {1, 0, 1, 2, 0, "q1.mc", 1},     {1, 1, 2, 3, 0, "q2.mc", 2},     {1, 2, 3, 6, 1, "q3.mc.mc1", 0},
+      {2, 2, 3, 4, 3, "q3.mc.mc3", 0}, {2, 2, 5, 3, 0, "q5.mc", 0},     {4, 2, 3, 5, 2, "q3.mc.mc2", 0},
+      {4, 2, 4, 3, 0, "q4.mc", 0},     {3, 2, 3, 2, 4, "q3.mc.mc4", 0}, {3, 2, 6, 3, 2, "q6.mc.mc2", 0},
+  };
+  return rows;
+}
+
+const PathStep* pathStep(int arrow, int spot, bool var1, bool var2) {
+  for (const auto& s : pathSteps()) {
+    const bool needs = s.needs == 0 || (s.needs == 1 && var1) || (s.needs == 2 && var2);
+    if (s.arrow == arrow && needs && s.from == spot) return &s;
+  }
+  return nullptr;
+}
+
+bool jumpFalls(int stand, int countL, int countR, bool passedObstacleOverlaps) {
+  const bool pressed = countL > 0 || countR > 0;
+  return stand >= 2 && stand <= 7 && pressed && passedObstacleOverlaps;
+}
+
+GraphBoard slideBoard61() {
+  return {{1, 2, 4, 3, 5}, {4, 3, 1, 5, 2}, {{2, 3}, {1, 4, 5}, {1, 5}, {2, 5}, {2, 3, 4}}, 5};
+}
+
+GraphBoard slideBoard64() {
+  return {{1, 2, 4, 3, 5, 1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4},
+          {5, 4, 4, 4, 4, 4, 3, 3, 3, 3, 3, 2, 2, 2, 2, 2, 1, 1, 1, 1, 1},
+          {{2, 3, 4, 5, 6}, {1, 3, 7}, {1, 2, 4, 8}, {1, 3, 5, 9}, {1, 4, 6, 10}, {1, 5, 11},   {2, 12},
+           {3, 13},         {4, 14},   {5, 15},      {6, 16},      {7, 17},       {8, 18},      {9, 19},
+           {10, 20},        {11, 21},  {12, 18},     {13, 17, 19}, {14, 18, 20},  {15, 19, 21}, {16, 20}},
+          5};
+}
+
+GraphBoard swapBoard81() {
+  return {{1, 7, 4, 2, 9, 6, 3, 5, 8},
+          {9, 8, 6, 5, 7, 4, 3, 2, 1},
+          {{2, 4}, {1, 3, 5}, {2, 6}, {1, 5, 7}, {2, 4, 6, 8}, {3, 5, 9}, {4, 8}, {7, 5, 9}, {6, 8}},
+          0};
+}
+
+RingBoard63 ringBoard63() {
+  RingBoard63 b;
+  for (int k = 1; k <= 26; ++k) {
+    b.start.push_back(k <= 13 ? 2 : 1);
+    b.goal.push_back(k <= 13 ? 1 : 2);
+  }
+  std::vector<int> ring1, ring2;
+  for (int k = 1; k <= 13; ++k) ring1.push_back(k);
+  for (int k = 14; k <= 26; ++k) ring2.push_back(k);
+  b.groups = {ring1, ring2, {3, 26}, {23, 6}};
+  return b;
+}
+
+TokenBoard83 tokenBoard83() {
+  TokenBoard83 b;
+  b.start = {4, 4, 2, 4, 4, 4, 1, 4, 4, 4, 4, 3, 4};
+  // Only the three cells of the goal matter.
+  b.goal = {0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 3, 0};
+  b.steps = {{0, 2, 5, 0},   {13, 3, 6, 1}, {0, 4, 7, 2},  {0, 0, 8, 3},  {1, 6, 9, 0},
+             {2, 7, 10, 5},  {3, 8, 11, 6}, {4, 0, 12, 7}, {5, 10, 0, 0}, {6, 11, 0, 9},
+             {7, 12, 0, 10}, {8, 0, 0, 11}, {0, 0, 2, 0}};
+  b.emptyFrame = 4;
+  // Every token moves: token 3, 1, 2 first, then the blocked ones follow in the order 3, 2, 1.
+  b.passes = {{3, 1, 2}, {3, 2, 1}};
+  return b;
+}
+
+std::vector<std::string> booleanKeys() {
+  std::set<std::string> keys;
+  for (int k = 1; k <= 56; ++k) keys.insert(num("obj_taken", k));
+  for (int k = 1; k <= 88; ++k) keys.insert(num("puzzlesolved", k));
+  for (int k = 1; k <= 9; ++k) keys.insert(num("puzzlesolvedin", k));
+  for (int k = 1; k <= 56; ++k) keys.insert(num("i", k) + "_hit");
+  for (int k : {1, 7, 14, 20, 24, 34, 39, 50, 53}) keys.insert(num("i", k) + "_hit1");
+  for (int k : {1, 2, 3, 4, 5, 7}) keys.insert(num("puzz", k) + "_mc");
+  for (int k = 1; k <= 5; ++k) keys.insert(num("chall_var", k));
+  for (const char* k : {"puzzlesolvedmain11", "clue_seen7", "door1", "open1", "open2"}) keys.insert(k);
+  return {keys.begin(), keys.end()};
+}
+
+}  // namespace levels::level09

@@ -1,0 +1,137 @@
+#pragma once
+// Level 9's content as tables: the sunken crypt of twelve halls. Items travel from close-ups into
+// socket clips and slots; fourteen code locks, five tap panels, the dials of zoom23 and the
+// switches of zoom28 open the way; the path trap of main5 and the jump trap of main10 guard the
+// passages; six skippable puzzles wait behind their gates. Agamecontainer9 hands the tables to
+// the engine; the traps, the dials, the switches and the boards' set-up are its code.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/arms/code_lock.h"
+#include "engine/arms/tap_sequence.h"
+#include "engine/puzzles/board.h"
+#include "engine/views/view_tables.h"
+
+namespace levels::level09 {
+
+inline constexpr int LEVEL = 9;
+inline constexpr int SLOT_COUNT = 34;
+inline constexpr int ITEM_COUNT = 56;
+
+// Caption of each item picture frame (index 0 is ""); trailing blanks are the level's own.
+const std::vector<std::string>& strInventoryObject();
+
+// The scene a close-up's back button returns to ("" for labels that are no close-up).
+std::string sceneOf(const std::string& closeUp);
+
+// The six single drops and the nine socket targets.
+std::vector<engine::DropRule> dropRules();
+std::vector<engine::SocketTarget> socketTargets();
+std::vector<engine::ExamineItem> examineItems();
+
+// A puzzle clip `puzz<n>` on close-up `zoom<n>` with what its end hands out and takes away.
+struct LockRow {
+  int n;
+  engine::arms::CodeLock lock;
+  std::vector<int> rewards;
+  std::vector<int> consumed;  // items that leave the strip at the clip's end
+  std::string hint;           // shown on entry while the clue holds
+};
+const std::vector<LockRow>& lockRows();
+
+struct TapRow {
+  int n;
+  engine::arms::TapSequence seq;
+  std::vector<int> rewards;
+  std::vector<int> consumed;
+  std::string hint;
+};
+const std::vector<TapRow>& tapRows();
+
+// Socket and single-drop clips: hint hidden at the end, rewards handed out.
+struct DropClipRow {
+  int n;
+  std::string solved;  // the completion flag (single drops: the drop flag)
+  std::string hint;
+  std::vector<int> rewards;
+};
+const std::vector<DropClipRow>& dropClipRows();
+
+// The gates of the skippable puzzles that only wait (all but zoom40's).
+struct GateRow {
+  int n;             // gate close-up and clip
+  int puzzle;        // the skippable puzzle's close-up
+  std::string flag;  // GateFlag
+  std::vector<int> rewards;
+  std::vector<int> consumed;
+};
+const std::vector<GateRow>& gateRows();
+
+// The dials of zoom23: frame each dial must show and the frames of each dial.
+inline constexpr std::array<int, 3> DIALS23 = {8, 6, 7};
+inline constexpr std::array<int, 3> DIAL_FRAMES23 = {10, 10, 10};
+
+// Close-ups entered for their clue: entering one sets puzzlesolved<n>.
+const std::vector<int>& clueViews();
+// The five flags whose last sets open1, the clue of zoom34's lock.
+extern const char* const OPEN1;
+
+// Entry rows of the scenes and close-ups.
+std::vector<engine::ViewRow> viewRows();
+
+// The path trap of main5: step rows tried in order for a press on arrow 1..4.
+struct PathStep {
+  int arrow;
+  int needs;  // 0 none, 1 var1, 2 var2
+  int from, to;
+  int walkFrame;     // frame the spot's walk clip goes to first (0: it keeps its frame)
+  std::string walk;  // the walk clip under the spot left ("q1.mc", "q3.mc.mc1")
+  int sets;          // step flag set at the press: 1 var1, 2 var2, 0 none
+};
+const std::vector<PathStep>& pathSteps();
+// The step the table takes, or nullptr (a failure). `var1`, `var2`: the step flags.
+const PathStep* pathStep(int arrow, int spot, bool var1, bool var2);
+inline constexpr int PATH_SAFE_LAST = 15;  // s1 frames 1..15 let a step count
+inline constexpr int PATH_STEP_MS = 500;
+
+// The jump trap of main10: the button of each jump from stand k (1..7).
+inline constexpr std::array<int, 7> JUMP_BUTTONS = {1, 1, 2, 1, 2, 1, 2};
+inline constexpr int JUMP_MS = 900;
+// The check loop's rule: a fall is the figure on stand `stand` (1..8) touched by the obstacle
+// it has just passed (`stand - 1`), once a jump button was pressed since the last reset.
+bool jumpFalls(int stand, int countL, int countR, bool passedObstacleOverlaps);
+
+// Boards of the skippable puzzles.
+struct GraphBoard {
+  engine::puzzles::Frames start, goal;
+  engine::puzzles::Links links;
+  int emptyFrame;
+};
+GraphBoard slideBoard61();  // five cells, four tiles
+GraphBoard slideBoard64();  // 21 cells: a hub, a chain, five spokes, an outer chain
+GraphBoard swapBoard81();   // 3 by 3 picture swapped by neighbours
+inline constexpr int MOVES_61 = 17;
+inline constexpr int PRESSES_63 = 31;
+
+struct RingBoard63 {
+  engine::puzzles::Frames start, goal;
+  std::vector<std::vector<int>> groups;
+};
+RingBoard63 ringBoard63();
+
+struct TokenBoard83 {
+  engine::puzzles::Frames start, goal;
+  std::vector<std::vector<int>> steps;  // cell reached by n1..n4, 0 for none
+  int emptyFrame;
+  std::vector<std::vector<int>> passes;
+};
+TokenBoard83 tokenBoard83();
+
+// Puzzle 62: nine pieces, each onto its own place.
+inline constexpr int PIECES_62 = 9;
+
+// Every flag the tables set or test.
+std::vector<std::string> booleanKeys();
+
+}  // namespace levels::level09

@@ -1,0 +1,170 @@
+// Level 9's tables: the path trap's steps, the jump trap's falls, the boards of the skippable
+// puzzles in their known counts (the move challenge's puzzle within its limit), the flags named
+// alike across tables, the captions and the ways between views in the package.
+#include "levels/level09/level09_data.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "levels/board_catalog.h"
+#include "levels/level09/agamecontainer9.h"
+#include "platform/package/package_reader.h"
+#include "support/nav_lint.h"
+#include "support/table_flags.h"
+
+namespace level09test {
+namespace {
+
+using namespace levels::level09;
+
+TEST(Level09Data, ThePathTrapStepsByArrowStepFlagsAndSpot) {
+  struct Case {
+    int arrow, spot;
+    bool var1, var2;
+    int to;  // 0: a failure
+  };
+  const Case cases[] = {
+      {1, 1, false, false, 2},
+      {1, 2, false, false, 0},  // spot 2 on needs the flag of the first step
+      {1, 2, true, false, 3},
+      {1, 3, true, false, 0},
+      {1, 3, true, true, 6},
+      {2, 3, true, true, 4},
+      {2, 5, true, true, 3},
+      {4, 3, true, true, 5},
+      {4, 4, true, true, 3},
+      {3, 3, true, true, 2},
+      {3, 6, true, true, 3},
+      {3, 1, true, true, 0},
+      {2, 2, true, true, 0},
+      {4, 6, true, true, 0},
+      // A walker placed on a checkpoint by a saved game, without the step flags, cannot step.
+      {2, 5, false, false, 0},
+      {4, 4, false, false, 0},
+  };
+  for (const Case& c : cases) {
+    const PathStep* s = pathStep(c.arrow, c.spot, c.var1, c.var2);
+    EXPECT_EQ(s ? s->to : 0, c.to) << "arrow " << c.arrow << " on spot " << c.spot;
+  }
+  // Only the first two steps set a flag.
+  EXPECT_EQ(pathStep(1, 1, false, false)->sets, 1);
+  EXPECT_EQ(pathStep(1, 2, true, false)->sets, 2);
+}
+
+TEST(Level09Data, TheJumpTrapFallsOnlyOnTheStandsPastAnObstacleAfterAPress) {
+  struct Case {
+    int stand, countL, countR;
+    bool overlaps, falls;
+  };
+  const Case cases[] = {
+      {1, 1, 0, true, false},  // the first stand has no obstacle behind it
+      {2, 1, 0, true, true},  {2, 1, 0, false, false}, {2, 0, 0, true, false},  // no press since the reset
+      {5, 2, 1, true, true},  {7, 3, 3, true, true},   {8, 4, 3, true, false},  // landed: no fall
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(jumpFalls(c.stand, c.countL, c.countR, c.overlaps), c.falls) << "stand " << c.stand;
+  EXPECT_EQ(JUMP_BUTTONS, (std::array<int, 7>{1, 1, 2, 1, 2, 1, 2}));
+}
+
+TEST(Level09Data, EachBoardIsSolvedInItsKnownCount) {
+  // 61 carries the 19-move challenge: its fewest moves leave two to spare.
+  const std::map<std::string, int> fewest = {{"level09.puzz61", MOVES_61},
+                                             {"level09.puzz62", 9},
+                                             {"level09.puzz63", PRESSES_63},
+                                             {"level09.puzz81", 9},
+                                             {"level09.puzz83", 8}};
+  for (const auto& [name, moves] : fewest) {
+    const auto* board = levels::catalogBoard(name);
+    ASSERT_TRUE(board) << name;
+    auto s = board->solve({});
+    ASSERT_TRUE(s.found) << name << ": " << s.why;
+    EXPECT_EQ(s.moves(), moves) << name;
+    EXPECT_EQ(board->replay(s.presses), std::make_pair(moves, true)) << name;
+  }
+  EXPECT_LT(MOVES_61, 19);
+}
+
+TEST(Level09Data, TheCaptionsKeepTheirTrailingBlanks) {
+  const auto& c = strInventoryObject();
+  ASSERT_EQ(c.size(), size_t(ITEM_COUNT + 1));
+  EXPECT_EQ(c[0], "");
+  EXPECT_EQ(c[34], "Stone ");
+  EXPECT_EQ(c[42], "Wood ");
+  EXPECT_EQ(c[50], "Diamond ");
+  EXPECT_EQ(c[26], "Bresh");
+  for (int k = 1; k <= ITEM_COUNT; ++k) EXPECT_FALSE(c[size_t(k)].empty()) << k;
+  // 45 items are dragged, the 11 others examined.
+  std::set<int> dragged;
+  for (const auto& d : dropRules()) dragged.insert(d.items.begin(), d.items.end());
+  for (const auto& t : socketTargets())
+    for (const auto& s : t.sockets) dragged.insert(s.items.begin(), s.items.end());
+  EXPECT_EQ(dragged.size(), 45u);
+  for (const auto& e : examineItems()) EXPECT_FALSE(dragged.count(e.item)) << e.item;
+  EXPECT_EQ(examineItems().size(), 11u);
+}
+
+TEST(Level09Data, EveryFlagTheTablesNameIsASavedKey) {
+  std::vector<std::pair<std::string, std::string>> more = {{OPEN1, "open1"}};
+  for (const auto& l : lockRows()) {
+    more.push_back({l.lock.vstr, "lock"});
+    more.push_back({l.lock.cluestr, "lock"});
+  }
+  for (const auto& t : tapRows()) {
+    more.push_back({t.seq.solved, "tap"});
+    more.push_back({t.seq.clue, "tap"});
+  }
+  for (const auto& g : gateRows()) more.push_back({g.flag, "gate"});
+  EXPECT_EQ(testsupport::flagsNotSaved(booleanKeys(), viewRows(), dropRules(), socketTargets(), more),
+            std::vector<std::string>{});
+}
+
+TEST(Level09Data, TheWaysBetweenViewsAreTheLevelsOwn) {
+  auto r = platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level09/Cryptwork9.pkg");
+  ASSERT_TRUE(r.ok()) << r.error.describe();
+  const auto rows = viewRows();
+  testsupport::NavLevel level;
+  level.package = r.package.get();
+  level.timeline = "Level9";
+  levels::level09::Agamecontainer9 controller;
+  level.options = controller.views().nav.options;
+  level.backOf = [](const std::string& view) { return sceneOf(view); };
+  level.shownWhen = [rows](const std::string& view, const std::string& name) {
+    for (const auto& row : rows) {
+      if (row.label != view) continue;
+      for (const auto& t : row.hideWhen)
+        if (t.path == name)
+          return t.when.find('&') == std::string::npos && t.when[0] != '!' ? "!" + t.when
+                                                                           : "!(" + t.when + ")";
+    }
+    return std::string();
+  };
+  // Passages by code: the lever opens main1's wall, zoom40 leads to its puzzle and on to main5,
+  // zoom48 back to main5, zoom50 on to main6, the work of main8 to the blade bridge, the bridge to
+  // main9, the last panel to the ending; each skippable puzzle back to its gate.
+  level.code = {{"zoom22", "main1"},      {"zoom40", "zoom63"}, {"zoom40", "main5"},  {"zoom48", "main5"},
+                {"zoom50", "main6"},      {"main8", "main10"},  {"main10", "main9"},  {"zoom80", "main11"},
+                {"main11", "cong", true}, {"zoom61", "zoom8"},  {"zoom62", "zoom39"}, {"zoom63", "zoom40"},
+                {"zoom64", "zoom46"},     {"zoom81", "zoom57"}, {"zoom83", "zoom77"}};
+  std::vector<testsupport::NavEdge> edges = {
+      {"main1", "main2"}, {"main2", "main1"}, {"main1", "main3", "main1_mc", 10}, {"main3", "main1"},
+      {"main3", "main4"}, {"main4", "main3"}, {"main5", "main3", "", 0, "*"},     {"main6", "main7"},
+      {"main7", "main6"}, {"main7", "main8"}, {"main8", "main7", "", 0, "*"},
+  };
+  // Gates whose way in is a button on the scene's copy of their clip.
+  for (int z : {8, 39, 46, 57, 60, 77, 79}) {
+    const std::string gate = "zoom" + std::to_string(z);
+    edges.push_back({sceneOf(gate), gate, "puzz" + std::to_string(z), 0, "*"});
+  }
+  for (const auto& row : rows) {
+    if (row.back.empty()) continue;
+    edges.push_back({row.back, row.label, "", 0, "*"});
+    edges.push_back({row.label, row.back});
+  }
+  std::string issues;
+  for (const auto& i : testsupport::lintNavigation(level, edges)) issues += i + "\n";
+  EXPECT_EQ(issues, "");
+}
+
+}  // namespace
+}  // namespace level09test

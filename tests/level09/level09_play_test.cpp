@@ -1,0 +1,182 @@
+// Level 9 hosted by the real shell on its real package: the behaviour that is the level's own
+// (the fire path, the blade bridge, main8's passage, restoring a damaged record) and its strict
+// smoke test with the flags its code keeps.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "levels/level09/agamecontainer9.h"
+#include "levels/level09/level09_data.h"
+#include "support/level_smoke.h"
+#include "support/level_test.h"
+#include "support/shell_support.h"
+
+namespace level09test {
+namespace {
+
+using levels::level09::Agamecontainer9;
+using testsupport::walkthroughPath;
+
+constexpr const char* ENTER_LEVEL = R"(
+wait-until . label Title within 20000
+tap Titlecontinue
+tap langPicker.l1
+tap Titlecontinue
+include level09/enter.walk
+tap game1.gameMc.btnPlay
+tap game1.gameMc.backbtn
+wait-until game1.gameMc label main1 within 10000
+settle
+)";
+
+constexpr const char* CONTINUE = R"(
+tap game1.gameMc.mcGamePlayUiContainer.gamePlayUI.Home_btn
+settle
+include level09/reenter.walk
+tap game1.gameMc.btnContinue
+settle
+)";
+
+class Level09Test : public testsupport::HostedLevelTest<Agamecontainer9> {
+ protected:
+  Level09Test() : HostedLevelTest(ENTER_LEVEL) {}
+};
+
+TEST(Level09Walkthrough, PlaysToTheEndAndLeavesAnEmptySave) {
+  testsupport::playToTheEndLeavingAnEmptySave("level09.walk", "veskel9.conf");
+}
+
+TEST_F(Level09Test, TheFirePathFailsWithoutCountingAndASavedCheckpointCannotStep) {
+  save().set("obj_taken31");
+  go("main5");
+  // A step while the fire burns: the panel with endless lives, nothing counted.
+  ASSERT_TRUE(run(R"(
+settle
+expect game1.gameMc.main3 visible no
+wait-until game1.gameMc.s1 frame 20..40 within 3000
+tap game1.gameMc.n1
+expect game1.gameMc.txt visible yes
+expect game1.gameMc.txt.lifeCoins text "∞"
+expect game1.gameMc.q1 frame 2
+)"));
+  EXPECT_EQ(save().count("pathtrap", 0), 0);
+  // Walk into spot 5: its checkpoint is saved; continued, the walker stands there but cannot step
+  // until the walk from spot 1 has set the step flags again.
+  ASSERT_TRUE(run(R"(
+tap game1.gameMc.txt.tryagain
+wait-until game1.gameMc.s1 frame 1..8 within 3000
+tap game1.gameMc.n1
+wait 600
+wait-until game1.gameMc.s1 frame 1..8 within 3000
+tap game1.gameMc.n1
+wait 600
+wait-until game1.gameMc.s1 frame 1..8 within 3000
+tap game1.gameMc.n4
+wait 600
+expect game1.gameMc.q5 frame 2
+)"));
+  EXPECT_TRUE(save().flag("puzzlesolved85"));
+  ASSERT_TRUE(run(std::string(CONTINUE) + R"(
+expect game1.gameMc label main5
+expect game1.gameMc.q5 frame 2
+wait-until game1.gameMc.s1 frame 1..8 within 3000
+tap game1.gameMc.n2
+expect game1.gameMc.txt visible yes
+tap game1.gameMc.txt.tryagain
+expect game1.gameMc.q1 frame 2
+)"));
+}
+
+TEST_F(Level09Test, TheBladeBridgeCountsFallsBringsItsSkipAndEndsItsCheckOnLeaving) {
+  save().setCount("gtrapcount1", 2);
+  go("main10");
+  ASSERT_TRUE(run(R"(
+settle
+expect game1.gameMc.main10_mc.tskip1 visible no
+expect game1.gameMc.main10_mc.txt.Rlife visible no
+wait-until game1.gameMc.main10_mc.l1 frame 16..18 within 4000
+tap game1.gameMc.main10_mc.jump2
+wait 1000
+expect game1.gameMc.main10_mc.man label a1
+tap game1.gameMc.main10_mc.jump1
+wait-until game1.gameMc.main10_mc.l1 frame 1..10 within 4000
+wait 100
+expect game1.gameMc.main10_mc.txt visible yes
+expect game1.gameMc.main10_mc.man label a1
+expect game1.gameMc.main10_mc.tskip1 visible yes
+)"));
+  EXPECT_EQ(save().count("gtrapcount1", 0), 3);
+  EXPECT_TRUE(level()->jumpCheckRunning());
+  go("main9");
+  ASSERT_TRUE(run("wait 10"));
+  EXPECT_FALSE(level()->jumpCheckRunning());
+  go("main10");
+  ASSERT_TRUE(
+      run("settle\nexpect game1.gameMc.main10_mc.tskip1 visible yes\ntap game1.gameMc.main10_mc.tskip1\n"
+          "wait 150\nexpect game1.gameMc label main9"));
+  EXPECT_EQ(save().count("gtrapcount1", 0), 3) << "the skip costs nothing";
+}
+
+TEST_F(Level09Test, TheFinishedWorkOfMain8PassesOnAtEveryEntry) {
+  save().set("i39_hit1");
+  for (int visit = 0; visit < 2; ++visit) {
+    go("main8");
+    ASSERT_TRUE(run("wait-until game1.gameMc label main10 within 3000")) << visit;
+  }
+}
+
+TEST_F(Level09Test, ThePieceBoardListensOnlyWhileItsCloseUpIsShown) {
+  go("zoom62");
+  ASSERT_TRUE(run("settle\ndrag game1.gameMc.puzz62.mc3 to game1.gameMc.puzz62.mchit5\nsettle"));
+  EXPECT_TRUE(level()->pieceBoardListening());
+  EXPECT_TRUE(run("expect game1.gameMc.puzz62.mchit5 frame 2")) << "a piece on another's place goes home";
+  go("main4");
+  EXPECT_FALSE(level()->pieceBoardListening());
+  // Back on the close-up, the board starts again with every place empty.
+  go("zoom62");
+  ASSERT_TRUE(
+      run("settle\ndrag game1.gameMc.puzz62.mc3 to game1.gameMc.puzz62.mchit3\nsettle\n"
+          "expect game1.gameMc.puzz62.mchit3 frame 1"));
+  EXPECT_TRUE(level()->pieceBoardListening());
+}
+
+TEST_F(Level09Test, ADamagedRecordResumesOnAViewThatRecordsItself) {
+  struct Case {
+    const char* labelname;
+    const char* resumes;
+  };
+  const Case cases[] = {
+      {"main12", "main1"}, {"iner3", "main1"}, {"cong", "main1"}, {"zoom9", "zoom9"}, {"nowhere", "main1"}};
+  for (const Case& c : cases) {
+    go("main2");
+    save().setText("labelname", c.labelname);
+    save().setText("gtrapcount1", "three");
+    ASSERT_TRUE(run(std::string(CONTINUE) + "expect game1.gameMc label " + c.resumes)) << c.labelname;
+    EXPECT_EQ(save().count("gtrapcount1", -1), 0) << c.labelname;
+  }
+}
+
+TEST(Level09Smoke, VisitsEveryLabelWithoutMissingArt) {
+  app::TestApp t(testsupport::shippedGameSession());
+  ASSERT_TRUE(t.bootResult());
+  ASSERT_TRUE(app::TestApp::wrap(t.walkthrough().runText(ENTER_LEVEL, "<test>", walkthroughPath(""))));
+  auto* map = testsupport::shippedLevelMap(t.session());
+  auto* level = map ? dynamic_cast<Agamecontainer9*>(map->hostedLevel()) : nullptr;
+  ASSERT_TRUE(level);
+  testsupport::LevelSmokeOptions o;
+  // The flags the level's code keeps besides its tables.
+  o.solvedFlags = {"puzzlesolved22", "puzzlesolved23", "puzzlesolved28", "puzzlesolved61",
+                   "puzzlesolved62", "puzzlesolved63", "puzzlesolved64", "puzzlesolved81",
+                   "puzzlesolved83", "puzz1_mc",       "puzz2_mc",       "puzz3_mc",
+                   "puzz4_mc",       "puzz5_mc",       "puzz7_mc",       "i19_hit",
+                   "i24_hit1",       "i39_hit1",       "door1",          "obj_taken31",
+                   "obj_taken33",    "i32_hit",        "clue_seen7",     "puzzlesolvedmain11"};
+  o.itemCount = levels::level09::ITEM_COUNT;
+  const auto result = testsupport::smokeHostedLevel(t, *level, o);
+  for (const auto& label : level->tableLabels())
+    EXPECT_TRUE(std::find(result.labels.begin(), result.labels.end(), label) != result.labels.end()) << label;
+}
+
+}  // namespace
+}  // namespace level09test
