@@ -13,6 +13,7 @@
 #include "levels/level01/level01_data.h"
 #include "levels/level02/level02_data.h"
 #include "levels/level03/level03_data.h"
+#include "levels/level06/level06_data.h"
 #include "levels/level08/level08_data.h"
 #include "levels/level09/level09_data.h"
 #include "levels/level10/level10_data.h"
@@ -259,6 +260,22 @@ std::vector<CatalogBoard> build() {
     auto d = level03::swapBoard67();
     return pz::SwapBoard(d.start, d.goal);
   }));
+  // Fourteen tokens on twenty-four places: beyond an exact search, a way found best first.
+  out.push_back(entry(
+      "level06.puz63", "${L}.puz63", true, "level06/puz63.solution.walk",
+      [] {
+        auto d = level06::tokenBoard63();
+        return pz::TokenBoard(d.start, d.goal, d.links, d.emptyFrame, level06::tokenOptions63());
+      },
+      Search::AnyWay));
+  out.push_back(entry("level06.puz64", "${L}.puz64", true, "level06/puz64.solution.walk", [] {
+    auto d = level06::swapBoard64();
+    return pz::SwapBoard(d.start, d.goal, d.links, level06::swapOptions64());
+  }));
+  out.push_back(entry("level06.puz65", "${L}.puz65", false, "level06/puz65.solution.walk", [] {
+    auto d = level06::dialBoard65();
+    return pz::CyclingButtons(d.start, d.goal, d.frames, d.groups);
+  }));
   out.push_back(tokens61());
   out.push_back(tubes64());
   out.push_back(entry("level09.puzz61", "${L}.puzz61", true, "level09/puzz61.solution.walk", [] {
@@ -271,10 +288,14 @@ std::vector<CatalogBoard> build() {
     return pz::DragBoard(pz::Frames(level09::PIECES_62, 0), pz::Frames(own.begin(), own.end()), own);
   }));
   out.back().cells = "mc";
-  out.push_back(entry("level09.puzz63", "${L}.puzz63", true, "level09/puzz63.solution.walk", [] {
-    auto d = level09::ringBoard63();
-    return pz::RotationGroups(d.start, d.goal, d.groups);
-  }));
+  // A minute and more of exact search under the sanitizers: the program runs it.
+  out.push_back(entry(
+      "level09.puzz63", "${L}.puzz63", true, "level09/puzz63.solution.walk",
+      [] {
+        auto d = level09::ringBoard63();
+        return pz::RotationGroups(d.start, d.goal, d.groups);
+      },
+      Search::ShortestOffline));
   out.push_back(entry(
       "level09.puzz64", "${L}.puzz64", true, "level09/puzz64.solution.walk",
       [] {

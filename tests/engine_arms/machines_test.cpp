@@ -785,6 +785,26 @@ TEST_F(MachinesTest, SolvedPuzzleKeepsItsClueToggleWhenAsked) {
   }
 }
 
+// The skip panel's opening plays from frame 2, or from the puzzle's own start frame (the fixture's
+// panel has two frames: a start past its end opens on its last).
+TEST_F(MachinesTest, TheSkipPanelOpensFromThePuzzlesStartFrame) {
+  for (int from : {1, 2, 3}) {
+    SCOPED_TRACE(from);
+    fresh();
+    Knobs s;
+    s.board5 = {.k = 1, .view = "zoom5", .clip = "puz5", .solved = "solved5", .destination = "main4"};
+    s.board5.panelFrom = from;
+    auto& lvl = play(s);
+    go("zoom5");
+    rt.advanceFrames(2);
+    auto panel = lvl.arms().skip.mcGameSkip();
+    ASSERT_TRUE(panel);
+    ASSERT_EQ(panel->totalFrames(), 2);
+    lvl.arms().skip.skipfun(1);
+    EXPECT_EQ(panel->currentFrame(), std::min(from, 2));
+  }
+}
+
 // A skippable puzzle whose board is the puzzle kit's: made on entry and by each reset, its moves
 // heard, its win a win by play after the row's delay unless the row takes the win itself.
 TEST_F(MachinesTest, SkippableBoardOnTheKit) {

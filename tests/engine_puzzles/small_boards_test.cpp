@@ -40,6 +40,19 @@ TEST(CyclingButtons, TwentyEightButtonsSolvedWithTheFewestPresses) {
   EXPECT_EQ(b.moves(), presses);
 }
 
+TEST(CyclingButtons, AGroupedPressAdvancesItsWholeGroup) {
+  // Dial k turns dials k to k + 2; the last dial turns alone.
+  CyclingButtons b({1, 1, 4, 1}, {2, 2, 1, 2}, {4, 4, 4, 4}, {{1, 2, 3}, {2, 3, 4}, {3, 4}, {4}});
+  b.press(1);
+  EXPECT_EQ(b.frames(), (Frames{2, 2, 1, 1})) << "dial 3 wraps from its last picture";
+  b.press(4);
+  EXPECT_EQ(b.frames(), (Frames{2, 2, 1, 2}));
+  EXPECT_TRUE(b.solved());
+  EXPECT_EQ(b.moves(), 2) << "a grouped press is one move";
+  EXPECT_EQ(b.advanced(3), (std::vector<int>{3, 4}));
+  EXPECT_EQ(CyclingButtons({1}, {1}, {3}).advanced(1), (std::vector<int>{1})) << "no groups: itself";
+}
+
 TEST(SwapBoard, SecondClickSwapsAndSameTileDrops) {
   SwapBoard b({2, 1, 3}, {1, 2, 3});
   EXPECT_EQ(b.click(1), SwapBoard::Click::Selected);

@@ -65,6 +65,32 @@ const std::vector<std::vector<int>> GRID3 = {{0, 2, 4, 0}, {0, 3, 5, 1}, {0, 0, 
                                              {1, 5, 7, 0}, {2, 6, 8, 4}, {3, 0, 9, 5},
                                              {4, 8, 0, 0}, {5, 9, 0, 7}, {6, 0, 0, 8}};
 
+TEST(Solver, GroupedDialsAndManyTokensInTheirFewestMoves) {
+  // Ten dials of eight pictures, each press turning the next three: seven presses on dials 1, 4
+  // and 7 and two on dial 10, the only way and so the fewest.
+  std::vector<std::vector<int>> groups;
+  for (int k = 1; k <= 10; ++k)
+    groups.push_back(k <= 8   ? std::vector<int>{k, k + 1, k + 2}
+                     : k == 9 ? std::vector<int>{9, 10}
+                              : std::vector<int>{10});
+  expectSolved(CyclingButtons(Frames(10, 1), {8, 8, 8, 8, 8, 8, 8, 8, 8, 3}, std::vector<int>(10, 8), groups),
+               23, "grouped dials");
+  // A grouped board that is not a staircase still solves (by the weaker bound): press 2 turns dial 1 too, so
+  // dial 1 takes two presses of its own.
+  expectSolved(CyclingButtons({1, 1}, {2, 3}, {3, 3}, {{1}, {1, 2}}), 4, "crossed groups");
+  // Twenty places in a row, three tokens at one end to take to the other: each token walks 17
+  // places, and they never need to pass one another.
+  Links row(20);
+  for (int p = 1; p <= 20; ++p) {
+    if (p > 1) row[size_t(p - 1)].push_back(p - 1);
+    if (p < 20) row[size_t(p - 1)].push_back(p + 1);
+  }
+  Frames start(20, 9), goal(20, 9);
+  start[0] = 1, start[1] = 2, start[2] = 3;
+  goal[17] = 1, goal[18] = 2, goal[19] = 3;
+  expectSolved(TokenBoard(start, goal, row, 9), 3 * 17, "tokens along a row");
+}
+
 TEST(Solver, FurtherShapes) {
   DirectionBoard::Options every;
   every.passes = {{1, 2}, {1, 2}};

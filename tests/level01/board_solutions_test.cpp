@@ -1,6 +1,7 @@
-// The solver on the level's own board data: the fewest moves of each board, and every generated
-// walkthrough include still solves its board in that many moves (a changed board fails here
-// instead of leaving a stale solution in the walkthrough).
+// The solver on the levels' own board data: the fewest moves of the boards whose count is known,
+// and every generated walkthrough include still solves its board in that many moves (a changed
+// board fails here instead of leaving a stale solution in the walkthrough). One case per board,
+// each board searched once, so the long searches run side by side.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -11,68 +12,79 @@
 
 namespace {
 
-// Every board of the built levels is solved, its presses replay on the data, and the first
-// level's boards take the fewest moves they are known to need.
-TEST(BoardSolutions, EveryBoardSolvedAndTheFirstLevelsInTheirFewestMoves) {
-  const std::map<std::string, int> fewest = {{"level01.puz65", 22},
-                                             {"level01.puz66", 29},
-                                             {"level01.puz67", 13},
-                                             {"level01.puz68", 7},
-                                             {"level01.puz69", 27}};
-  int checked = 0;
-  for (const auto& board : levels::boardCatalog()) {
-    // A board whose exact search is too long for a test is shown solvable by the quick search;
-    // its include is held to its fewest moves below.
-    // The board's own bounds (a search for any way names its weight there).
-    engine::puzzles::SolveLimits limits = board.limits;
-    limits.shortest = board.search != levels::Search::ShortestOffline;
-    auto s = board.solve(limits);
-    ASSERT_TRUE(s.found) << board.name << ": " << s.why;
-    auto [moves, solved] = board.replay(s.presses);
-    EXPECT_TRUE(solved) << board.name;
-    EXPECT_EQ(moves, s.moves()) << board.name;
-    if (auto it = fewest.find(board.name); it != fewest.end() && board.search == levels::Search::Shortest) {
-      EXPECT_EQ(s.moves(), it->second) << board.name;
-      ++checked;
-    }
-  }
-  EXPECT_EQ(checked, int(fewest.size())) << "a board of the first level is missing from the catalog";
+// The fewest moves the first level's boards are known to need, checked against the search.
+const std::map<std::string, int> fewest = {{"level01.puz65", 22},
+                                           {"level01.puz66", 29},
+                                           {"level01.puz67", 13},
+                                           {"level01.puz68", 7},
+                                           {"level01.puz69", 27}};
+
+// The fewest moves of the boards whose exact search only the program runs.
+const std::map<std::string, int> offlineFewest = {
+    {"level03.puz65", 18}, {"level03.puz66", 23}, {"level09.puzz63", 31}, {"level10.puzz73", 9}};
+
+std::vector<std::string> boardNames() {
+  std::vector<std::string> names;
+  for (const auto& b : levels::boardCatalog()) names.push_back(b.name);
+  return names;
 }
 
-TEST(BoardSolutions, GeneratedIncludesReplayOnTheLevelData) {
-  // The fewest moves of the boards whose exact search only the program runs.
-  const std::map<std::string, int> offlineFewest = {
-      {"level03.puz65", 18}, {"level03.puz66", 23}, {"level10.puzz73", 9}};
-  int includes = 0;
-  for (const auto& board : levels::boardCatalog()) {
-    if (board.include.empty()) continue;
-    ++includes;
-    std::ifstream in(std::string(VELLORAN_SOURCE_DIR) + "/tests/walkthroughs/" + board.include);
-    ASSERT_TRUE(in) << board.include << " is missing: velloran-solve " << board.name
-                    << " --write tests/walkthroughs";
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string bad;
-    auto presses = levels::catalogPresses(board, text.str(), &bad);
-    EXPECT_EQ(bad, "") << board.include;
-    auto [moves, solved] = board.replay(presses);
-    EXPECT_TRUE(solved) << board.include << " no longer solves " << board.name;
-    if (board.search == levels::Search::ShortestOffline) {
-      // The program's exact run is replaced by the count it printed, held to the known fewest.
-      auto it = offlineFewest.find(board.name);
-      ASSERT_NE(it, offlineFewest.end()) << board.name << " needs its fewest moves stated here";
-      EXPECT_EQ(moves, it->second) << board.include << " is not a shortest solution any more";
-      EXPECT_NE(text.str().find(": " + std::to_string(moves) + " moves, the fewest there are."),
-                std::string::npos)
-          << board.include << " was not written by an exact search";
-      continue;
-    }
-    auto s = board.solve(board.limits);
-    ASSERT_TRUE(s.found) << board.name;
-    EXPECT_EQ(moves, s.moves()) << board.include << " is not a shortest solution any more";
-    EXPECT_EQ(text.str(), levels::solutionInclude(board, s)) << board.include << " differs from a fresh run";
+class BoardSolution : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(BoardSolution, SolvedAndItsIncludeReplaysOnTheLevelData) {
+  const auto* board = levels::catalogBoard(GetParam());
+  ASSERT_NE(board, nullptr);
+  // A board whose exact search is too long for a test is shown solvable by the quick search; its
+  // include is held to its stated fewest moves below. The board's own bounds (a search for any
+  // way names its weight there).
+  engine::puzzles::SolveLimits limits = board->limits;
+  limits.shortest = board->search != levels::Search::ShortestOffline;
+  auto s = board->solve(limits);
+  ASSERT_TRUE(s.found) << s.why;
+  auto [moves, solved] = board->replay(s.presses);
+  EXPECT_TRUE(solved);
+  EXPECT_EQ(moves, s.moves());
+  if (auto it = fewest.find(board->name); it != fewest.end()) {
+    EXPECT_EQ(board->search, levels::Search::Shortest);
+    EXPECT_EQ(s.moves(), it->second);
   }
-  EXPECT_GT(includes, 0);
+  if (board->include.empty()) return;
+
+  std::ifstream in(std::string(VELLORAN_SOURCE_DIR) + "/tests/walkthroughs/" + board->include);
+  ASSERT_TRUE(in) << board->include << " is missing: velloran-solve " << board->name
+                  << " --write tests/walkthroughs";
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string bad;
+  auto presses = levels::catalogPresses(*board, text.str(), &bad);
+  EXPECT_EQ(bad, "") << board->include;
+  auto [included, stillSolves] = board->replay(presses);
+  EXPECT_TRUE(stillSolves) << board->include << " no longer solves " << board->name;
+  if (board->search == levels::Search::ShortestOffline) {
+    // The program's exact run is replaced by the count it printed, held to the known fewest.
+    auto it = offlineFewest.find(board->name);
+    ASSERT_NE(it, offlineFewest.end()) << board->name << " needs its fewest moves stated here";
+    EXPECT_EQ(included, it->second) << board->include << " is not a shortest solution any more";
+    EXPECT_NE(text.str().find(": " + std::to_string(included) + " moves, the fewest there are."),
+              std::string::npos)
+        << board->include << " was not written by an exact search";
+    return;
+  }
+  EXPECT_EQ(included, s.moves()) << board->include << " is not a shortest solution any more";
+  EXPECT_EQ(text.str(), levels::solutionInclude(*board, s)) << board->include << " differs from a fresh run";
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalog, BoardSolution, ::testing::ValuesIn(boardNames()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                           std::string id = info.param;
+                           for (char& c : id)
+                             if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return id;
+                         });
+
+TEST(BoardSolutions, EveryBoardWithAKnownCountIsInTheCatalog) {
+  for (const auto* table : {&fewest, &offlineFewest})
+    for (const auto& [name, moves] : *table) EXPECT_NE(levels::catalogBoard(name), nullptr) << name;
 }
 
 }  // namespace

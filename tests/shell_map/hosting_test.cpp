@@ -42,6 +42,24 @@ MapOptions counting(Counts& c) {
   return o;
 }
 
+// Level 6 hosted by the placeholder controller on its own package: the map's bookkeeping without
+// the level's content (its intro, its puzzles).
+MapOptions placeholderSix() {
+  MapOptions o;
+  shell::ControllerTable t = shell::defaultControllerTable();
+  t[6] = [] { return std::make_unique<shell::PlaceholderLevel>(6); };
+  o.controllers = t;
+  return o;
+}
+
+// Ends the hosted level as every level ends, on its ending label.
+::testing::AssertionResult finish(MapStart& s) {
+  auto tl = s.timeline();
+  if (!tl) return ::testing::AssertionFailure() << "no level is hosted";
+  tl->goTo("cong");
+  return s.app->expectLabel("game1.gameMc", "cong");
+}
+
 // Loads a bundled level: the animation plays, then the package is read and hosted.
 ::testing::AssertionResult host(MapStart& s, int level) {
   if (auto r = s.choose(level); !r) return r;
@@ -111,9 +129,9 @@ TEST(HostingTest, HostingTheSameLevelAgainDetachesTheEarlierControllerAnotherLev
 }
 
 TEST(HostingTest, LeavingFromPlaySavesAndLogsNoLevelEnd) {
-  MapStart s;
+  MapStart s(placeholderSix());
   ASSERT_TRUE(s.toHub());
-  // A placeholder level: its instructions lead straight into play.
+  // The placeholder controller: its instructions lead straight into play.
   ASSERT_TRUE(host(s, 6));
   ASSERT_TRUE(s.playToFirstScene());
   auto tl = s.timeline();
@@ -134,12 +152,11 @@ TEST(HostingTest, LeavingFromPlaySavesAndLogsNoLevelEnd) {
 }
 
 TEST(HostingTest, LeavingFromTheEndRecordsTheCompletionAndLogsLevelEndOnce) {
-  MapStart s;
+  MapStart s(placeholderSix());
   ASSERT_TRUE(s.toHub());
   ASSERT_TRUE(host(s, 6));
   ASSERT_TRUE(s.playToFirstScene());
-  ASSERT_TRUE(s.app->tap("game1.gameMc.finishBtn"));
-  ASSERT_TRUE(s.app->expectLabel("game1.gameMc", "cong"));
+  ASSERT_TRUE(finish(s));
   // Recorded on arrival at the ending, before the player leaves.
   EXPECT_TRUE(s.app->expectSave(shell::SAVED_STATE_FILE, "numLevelCompleted", "6"));
   EXPECT_EQ(s.events("LEVEL_END"), 0);
@@ -157,7 +174,7 @@ TEST(HostingTest, LeavingFromTheEndRecordsTheCompletionAndLogsLevelEndOnce) {
   // A second completion of the same level keeps it once in the list; no reward either time.
   ASSERT_TRUE(host(s, 6));
   ASSERT_TRUE(s.playToFirstScene());
-  ASSERT_TRUE(s.app->tap("game1.gameMc.finishBtn"));
+  ASSERT_TRUE(finish(s));
   EXPECT_TRUE(s.app->expectText("game1.gameMc.congUI.gameCongUI.txtLCoins", "0"));
   ASSERT_TRUE(s.app->tap("game1.gameMc.congUI.gameCongUI.Homebtn"));
   rec = s.record(shell::SAVED_STATE_FILE);
@@ -180,7 +197,7 @@ TEST(HostingTest, ACompletedLevelLeftWithLevel23OpenRunsTheFinaleBeforeLevelEnd)
 }
 
 TEST(HostingTest, ARemovedLevelGetsNoLateChallengeAnswerAndNoTimerSave) {
-  MapStart s;
+  MapStart s(placeholderSix());
   ASSERT_TRUE(s.toHub());
   std::function<void(bool)> pending;
   s.map->hooks.deductChallengePuzzleCoins = [&](std::function<void(bool)> cb) { pending = std::move(cb); };

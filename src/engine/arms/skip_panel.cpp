@@ -1,5 +1,7 @@
 #include "engine/arms/skip_panel.h"
 
+#include <algorithm>
+
 #include "engine/arms/arm_util.h"
 #include "engine/arms/language_rows.h"
 #include "engine/arms/leave_guard.h"
@@ -181,7 +183,8 @@ void SkipPanel::showControls(const SkippablePuzzle& p, bool show, bool hideToggl
 
 void SkipPanel::skipfun(int k) {
   auto panel = mcGameSkip();
-  if (!panel || !puzzle(k)) return;
+  const SkippablePuzzle* p = puzzle(k);
+  if (!panel || !p) return;
   opener_ = k;
   panel->setVisible(true);
   guard_.watch(panel, api_.timeline().currentLabel());
@@ -194,7 +197,7 @@ void SkipPanel::skipfun(int k) {
     panel->bindAndRun(last, SCRIPT_KEY, [this, k](platform::Clip&) { stopmcSkip(k); });
   } else {
     panel->bindFrame(last, SCRIPT_KEY, [this, k](platform::Clip&) { stopmcSkip(k); });
-    panel->playFrom(2);
+    panel->playFrom(std::clamp(p->panelFrom, 1, last));
   }
 }
 

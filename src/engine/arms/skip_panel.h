@@ -59,6 +59,7 @@ struct SkippablePuzzle {
   SolvedArrival arrival = SolvedArrival::PassOn;
   bool hideControlsOnConfirm = false;
   double panelX = 405, panelY = 228;
+  int panelFrom = 2;  // the frame the panel's opening plays from (one level's third panel: 3)
   std::function<void(platform::Clip&)> setup{};  // the board's set-up: start of an unsolved clip, reset
   std::function<void()> onConfirm{};             // extra confirm step (a running countdown stops)
   std::map<std::string, PuzzleStepFn> steps{};   // labelled steps of the puzzle clip

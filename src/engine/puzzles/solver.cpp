@@ -585,6 +585,38 @@ Solution solve(const TokenBoard& b, const SolveLimits& limits) {
   };
   // Undoing a move is moving back, when every link goes both ways.
   if (!b.options().oneWay) spec.prev = spec.next;
+  // Boards of many distinct pieces with room to move: A* on the steps each piece still needs to
+  // its goal place (each move steps one piece along one link, so the sum never overestimates).
+  if (b.singleGoal() && b.places() >= 20) {
+    const int n = b.places();
+    std::vector<std::vector<int>> dist(size_t(n), std::vector<int>(size_t(n), -1));
+    for (int from = 1; from <= n; ++from) {
+      std::vector<int> queue = {from};
+      dist[size_t(from - 1)][size_t(from - 1)] = 0;
+      for (size_t i = 0; i < queue.size(); ++i)
+        for (int to : links[size_t(queue[i] - 1)])
+          if (to >= 1 && to <= n && dist[size_t(from - 1)][size_t(to - 1)] < 0) {
+            dist[size_t(from - 1)][size_t(to - 1)] = dist[size_t(from - 1)][size_t(queue[i] - 1)] + 1;
+            queue.push_back(to);
+          }
+    }
+    const Frames goal = b.goal();
+    spec.bound = [dist, goal, empty](const Frames& f) {
+      int sum = 0;
+      for (size_t c = 0; c < f.size(); ++c) {
+        if (f[c] == empty) continue;
+        int best = 0;
+        bool any = false;
+        for (size_t g = 0; g < goal.size(); ++g)
+          if (goal[g] == f[c] && dist[c][g] >= 0 && (!any || dist[c][g] < best)) {
+            best = dist[c][g];
+            any = true;
+          }
+        sum += best;
+      }
+      return sum;
+    };
+  }
   return solveWith(b, spec, limits, b.places(), 0);
 }
 
@@ -695,20 +727,51 @@ Solution solve(const CyclingButtons& b, const SolveLimits& limits) {
   spec.next = [b](const Frames& f, const std::function<void(const Frames&)>& emit) {
     for (int k = 1; k <= int(f.size()); ++k) {
       Frames g = f;
-      int& v = g[size_t(k - 1)];
-      v = v >= b.frameCount(k) ? 1 : v + 1;
+      for (int j : b.advanced(k)) {
+        int& v = g[size_t(j - 1)];
+        v = v >= b.frameCount(j) ? 1 : v + 1;
+      }
       emit(g);
     }
   };
-  // The buttons are independent: the presses each needs to reach its goal picture add up exactly.
-  spec.bound = [b](const Frames& f) {
-    int n = 0;
+  // Steps button k still needs to reach its goal picture.
+  auto need = [b](const Frames& f, int k) {
+    int goal = b.goal()[size_t(k - 1)];
+    if (goal == 0) return 0;
+    return (goal - f[size_t(k - 1)] + b.frameCount(k)) % std::max(b.frameCount(k), 1);
+  };
+  // Independent buttons: the presses each needs add up exactly. Grouped ones: every button needs
+  // at least its own steps from the presses that reach it, and one press gives at most one step to
+  // each button of its group.
+  bool triangular = b.grouped();
+  for (int j = 1; triangular && j <= b.places(); ++j) {
+    auto g = b.advanced(j);
+    triangular = std::find(g.begin(), g.end(), j) != g.end() && b.frameCount(j) == b.frameCount(1) &&
+                 b.goal()[size_t(j - 1)] != 0 &&
+                 std::all_of(g.begin(), g.end(), [j](int k) { return k >= j; });
+  }
+  spec.bound = [b, need, triangular](const Frames& f) {
+    int sum = 0, most = 0;
     for (int k = 1; k <= int(f.size()); ++k) {
-      int goal = b.goal()[size_t(k - 1)];
-      if (goal == 0) continue;
-      n += (goal - f[size_t(k - 1)] + b.frameCount(k)) % std::max(b.frameCount(k), 1);
+      sum += need(f, k);
+      most = std::max(most, need(f, k));
     }
-    return n;
+    if (!b.grouped()) return sum;
+    if (triangular) {
+      // Button j turns only buttons from j on, itself included, all with the same number of
+      // pictures: the presses each button needs follow in turn, exactly.
+      std::vector<int> done(f.size(), 0);
+      int presses = 0;
+      for (int j = 1; j <= int(f.size()); ++j) {
+        const int m = std::max(b.frameCount(j), 1);
+        const int x = ((need(f, j) - done[size_t(j - 1)]) % m + m) % m;
+        presses += x;
+        for (int k : b.advanced(j)) done[size_t(k - 1)] += x;
+      }
+      return presses;
+    }
+    const int wide = b.widestGroup();
+    return std::max(most, (sum + wide - 1) / wide);
   };
   return solveWith(b, spec, limits, b.places(), 0);
 }

@@ -1,0 +1,781 @@
+#!/usr/bin/env python3
+"""Writes the art of level 6, the cave temple, from the tables below: rooms in the shared style,
+hot-spots drawn as the things they open, close-ups as carved panels. Run from the repository root;
+the screens' translated texts are kept from the package as it stands:
+  python3 packages/level06/generate.py packages/level06/Cryptwork6.pkg > new.pkg"""
+import sys
+
+CAP = ["", "", "rope", "clue paper", "", "wood piece", "symbol", "clue paper", "symbol", "wood piece",
+       "symbol", "symbol", "symbol", "scroll", "palm script", "key", "lever", "bag", "coin", "coin", "coin",
+       "coin", "clue piece", "key", "pot", "symbol", "rod", "lever", "iron ball", "pot", "pot", "lever",
+       "lamp", "symbol", "box", "clue paper", "ball", "symbol", "scroll", "star", "ball", "ball",
+       "clue piece", "symbol", "symbol", "symbol", "key", "symbol", "symbol", "symbol", "puzzle piece",
+       "diamond"]
+NITEMS = 51
+ICON = {"": "StIconCoin", "rope": "StIconBelt", "clue paper": "StIconScroll", "wood piece": "StIconTool",
+        "symbol": "StIconSymbol", "scroll": "StIconScroll", "palm script": "StIconScroll", "key": "StIconKey",
+        "lever": "StIconTool", "bag": "StIconBell", "coin": "StIconCoin", "clue piece": "StIconStone",
+        "pot": "StIconFlask", "rod": "StIconTool", "iron ball": "StIconBall", "lamp": "StIconFlask",
+        "box": "StIconBell", "ball": "StIconBall", "star": "StIconGem", "puzzle piece": "StIconStone",
+        "diamond": "StIconGem"}
+
+# The scenes: room name, hot-spots (close-up: what it is, drawn as), navigation, item pictures, copies.
+SCENES = {
+    1: ("Rope hall", ["zoom2:clue niche", "zoom61:block tray", "zoom70:old mural"], [], [3], ["puz1"]),
+    2: ("Sun chamber", ["zoom3:carving", "zoom4:wood shelf", "zoom5:carving", "zoom6:lock box",
+                        "zoom7:button stone"], ["bmain1:hall", "main3:on"], [5], ["puz6", "puz7"]),
+    3: ("Moon chamber", ["zoom8:lock box", "zoom9:button stone", "zoom10:wood shelf", "zoom11:lock box",
+                         "zoom62:star drawing"], ["main2:back", "main4:on"], [9],
+        ["puz8", "puz9", "puz11", "puz12"]),
+    4: ("Symbol hall", ["zoom13:lock box", "zoom14:long lock", "zoom15:carving", "zoom18:key hole",
+                        "zoom64:token ring"], ["dmain3:back"], [],
+        ["puz13", "puz14", "puz16", "puz17", "puz18"]),
+    6: ("Coin cellar", ["zoom20:bag niche", "zoom21:coin niche", "zoom22:coin niche", "zoom23:coin niche",
+                        "zoom24:lock box", "zoom25:symbol wall", "zoom26:ball chute", "zoom27:pot shelf",
+                        "zoom28:lock box"], ["main7:on"], [17, 19, 20, 21, 24], ["puz24", "puz26", "puz28"]),
+    7: ("Pot gallery", ["zoom29:lock box", "zoom30:symbol slot", "zoom31:symbol wall", "zoom32:symbol wall",
+                        "zoom33:lock chest", "zoom34:pot shelf", "zoom35:pot shelf", "zoom36:pot stand",
+                        "zoom66:statue"], ["main6:back", "main8:on"], [29, 30],
+        ["puz29", "puz30", "puz33", "puz36"]),
+    8: ("Torch hall", ["zoom37:button stone", "zoom38:first torch", "zoom39:symbol wall",
+                       "zoom40:second torch", "zoom41:third torch"], ["main7:back", "main9:fire"], [],
+        ["puz37", "puz38", "puz40", "puz41"]),
+    10: ("Star chamber", ["zoom42:mark stone", "zoom43:lever", "zoom44:ball niche", "zoom45:button wall",
+                          "zoom46:carving", "zoom47:carving", "zoom48:symbol slots"], ["main11:on"], [36],
+         ["puz42", "puz43", "puz45", "puz48"]),
+    11: ("Ball room", ["zoom49:lock box", "zoom50:ball niche", "zoom51:ball niche", "zoom52:ball slots",
+                       "zoom53:lock box", "zoom54:lock box", "zoom55:lock box", "zoom56:long lock"],
+         ["main10:back", "main13:on"], [40, 41], ["puz49", "puz52", "puz53", "puz54", "puz55", "puz56"]),
+    13: ("Exit hall", ["zoom57:symbol niche", "zoom58:symbol niche", "zoom59:symbol niche",
+                       "zoom60:symbol slots", "zoom67:lock box", "zoom69:diamond socket"], ["main11:back"],
+         [48, 49], ["puz60", "puz67", "puz68", "puz69"]),
+}
+SPOT_LOOK = {"lock box": "StChest", "lock chest": "StChest", "long lock": "StPanel", "carving": "StPanel",
+             "symbol wall": "StPanel", "old mural": "StPanel", "button stone": "StPanel",
+             "button wall": "StPanel", "mark stone": "StPanel", "star drawing": "StPanel",
+             "block tray": "StPanel", "token ring": "StPanel", "symbol slots": "StPanel",
+             "ball slots": "StPanel", "lever": "StLever", "statue": "StPedestal", "pot stand": "StPedestal",
+             "key hole": "StDoor", "diamond socket": "StPedestal"}
+LOCKS = {6: (3, [6]), 8: (4, [7]), 11: (3, [10]), 13: (4, [12]), 14: (20, [13]), 24: (4, [22]),
+         28: (3, [25]), 29: (4, [26]), 33: (4, [28]), 49: (4, [39]), 53: (4, [43]), 54: (4, [44]),
+         55: (4, [45]), 56: (12, [46]), 67: (4, [50])}
+# Wheels: one frame more than the highest value they must show.
+WHEEL_FRAMES = {33: 11, 56: 13}
+TAPS = {7: (2, 25, []), 9: (2, 40, [8]), 37: (2, 35, [32]), 45: (16, 20, [37])}
+DROPS = {18: [16], 19: [], 26: [23], 30: [27]}
+SOCKETS = {36: (3, [31]), 48: (4, [38]), 52: (3, [42]), 60: (3, [])}
+GATES = {1: 2, 12: 11, 17: 15}
+PICKS = {2: [3], 4: [5], 10: [9], 20: [17], 21: [19], 22: [20], 23: [21], 27: [24], 34: [29], 35: [30],
+         44: [36], 50: [40], 51: [41], 57: [47], 58: [48], 59: [49]}
+HINTS = {6: "mcHint_01", 7: "mcHint_02", 8: "mcHint_03", 9: "mcHint_04", 11: "mcHint_05", 13: "mcHint_06",
+         14: "mcHint_07", 19: "mcHint_8", 24: "mcHint_09", 26: "mcHint_10", 29: "mcHint_11", 33: "mcHint_12",
+         37: "mcHint_13", 38: "mcHint_14", 45: "mcHint_15", 48: "mcHint_16", 49: "mcHint_17", 52: "mcHint_18",
+         53: "mcHint_19", 54: "mcHint_20", 55: "mcHint_21", 56: "mcHint_22", 67: "mcHint_23", 69: "mcHint_24",
+         61: "mcHint_25", 41: "mcHint_28", 68: "mcHint_29"}
+NHINTS = 29
+# The clue views show the code their lock wants.
+CLUES = {3: ("lock box of the moon chamber", [6, 8, 4, 2]), 5: ("lock box of the symbol hall", [3, 5, 4, 2]),
+         15: ("lock box of the moon chamber", [4, 5, 3]), 25: ("first sign", [4]), 31: ("second sign", [6]),
+         32: ("third sign", [7]), 39: ("fourth sign", [10]), 46: ("lock box by the balls", [2, 5, 3, 4]),
+         47: ("lock box by the balls", [7, 4, 3, 2])}
+ZOOM_SCENE = {}
+for s, (_, spots, _, _, copies) in SCENES.items():
+    for sp in spots:
+        ZOOM_SCENE[sp.split(":")[0]] = s
+ZOOM_WHAT = {sp.split(":")[0]: sp.split(":")[1] for s in SCENES.values() for sp in s[1]}
+
+out = []
+def w(s=""): out.append(s)
+
+def item_frames(sym, head, caption):
+    w(f"symbol {sym} frames={NITEMS} autoplay=no {head}")
+    for f in range(1, NITEMS + 1):
+        c = CAP[f]
+        w(f"  frame {f}")
+        # Frame 1 is no item of play: a slot or a flight standing on it (before "game", on the
+        # intro) shows nothing.
+        if f == 1:
+            continue
+        w(f"    place _ {ICON[c]} x=3 y=2 noinput")
+        if caption and c:
+            w(f"    text _ x=-2 y=32 w=50 h=12 size=8 colour=#F4E6C0 align=center noinput \"{c}\"")
+
+def digits(sym, frames, head, shape_w, shape_h, size=14):
+    w(f"symbol {sym} frames={frames} autoplay=no {head}")
+    for f in range(1, frames + 1):
+        w(f"  frame {f}")
+        w(f"    text _ x=0 y={shape_h // 2 - 10} w={shape_w} h=20 size={size} bold colour=#2B2116 align=center noinput \"{f}\"")
+
+w("# Level 6 package: the cave temple of fifteen halls, drawn in the shared style. Every label, child,")
+w("# frame count, frame label and sound the level's controller uses. Written by the generator kept")
+w("# beside this file (generate.py); edit that and re-run it.")
+w("#   main1..main4 the upper halls, main5 the first gap (trap), main6..main8 the cellars, main9 the")
+w("#   fire, main12 the second gap (trap), main10, main11, main13 the lower halls, main14 the ending,")
+w("#   main15 the intro. Platforms of the gaps: 30 frames; the man's labels a7:1, a1:35 .. a6:85, a8:95.")
+w("package Cryptwork6 level=6 root=LevelTop")
+w("use StRoom StDoorway StTorch StPillar StPanel StChest StNiche StLever StPedestal StDoor StIconCoin "
+  "StIconScroll StIconSymbol StIconGem StIconBelt StIconBall StIconTool StIconStone StIconKey StIconFlask StIconBell")
+w()
+for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=520 ms=80",
+          "slide tone=300 ms=200", "bgloop tone=204 ms=2000 volume=0.3", "pr6start tone=240 ms=1500 volume=0.5",
+          "voice6 tone=250 ms=3000 volume=0.5"]:
+    w("sound " + s)
+w()
+BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4D8 bold"
+w("symbol Caption languages autoplay=no shape=rect w=160 h=28 radius=6 fill=#2B2116 alpha=0.6")
+w("symbol Subtitle languages autoplay=no shape=rect w=420 h=40 radius=6 fill=#2B2116 alpha=0.7")
+w("symbol LangButton languages autoplay=no shape=rect w=120 h=36 radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1")
+w("symbol SmallLang languages autoplay=no shape=rect w=90 h=30 radius=6 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1")
+w("symbol MoreGames frames=2 autoplay=no shape=rect w=60 h=30 radius=6 fill=#6A3A5A shade=#42223A line=#C9A04A linewidth=1")
+w("  shape _ rect x=12 y=9 w=12 h=12 radius=2 fill=#F0CC60 noinput")
+w("  shape _ rect x=28 y=9 w=12 h=12 radius=2 fill=#7FD8F0 noinput")
+w("symbol Holder autoplay=no")
+w(f"symbol HintPics frames={NHINTS} autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C9B98F line=#2B2116 linewidth=2")
+w("  place mcTranslationText Caption x=70 y=150 noinput")
+item_frames("Slot", "shape=rect w=46 h=46 radius=6 fill=#2B2116 line=#6A5336 linewidth=1", True)
+w("symbol Column autoplay=no")
+w("  place i1..i37 Slot x=0 y=0 dy=52")
+w("symbol Strip autoplay=no")
+w("  place mcContainer Column x=0 y=0")
+item_frames("Flyer", "shape=rect w=46 h=46 radius=6 fill=#2B2116 alpha=0", False)
+item_frames("Item", "shape=ellipse w=44 h=44 fill=#F0CC60 alpha=0.18", False)
+w("symbol Hint tag=HintButton autoplay=no shape=ellipse w=40 h=40 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=2")
+w("  text q x=0 y=10 w=40 align=center colour=#2B2116 bold noinput \"?\"")
+w("symbol Video tag=VideoButton autoplay=no shape=rect w=90 h=72 radius=8 fill=#7A2E2E shade=#4A1A1A line=#F0D080 linewidth=1")
+w("  shape _ poly points=35,10;35,34;55,22 fill=#F4E6C0 noinput")
+w("  place txt SmallLang x=0 y=38")
+w("symbol Toggle frames=2 autoplay=no shape=rect w=60 h=44 radius=6 fill=#E9DCB5 shade=#C9B98F line=#2B2116 linewidth=1")
+w("  frame 2")
+w("    shape _ ellipse x=20 y=12 w=20 h=20 fill=#B23A3A noinput")
+w("symbol Socket autoplay=no shape=ellipse w=36 h=36 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=2")
+digits("Wheel", 21, "shape=rect w=30 h=44 radius=4 fill=#9A6A2C shade=#5A3E14 line=#D8AE48 linewidth=1", 30, 44)
+digits("SmallWheel", 8, "shape=rect w=12 h=22 radius=2 fill=#9A6A2C shade=#5A3E14 line=#D8AE48 linewidth=1", 12, 22, 9)
+w("symbol LockButton frames=2 autoplay=no labels=shut:1,open:2 shape=rect w=60 h=40 radius=8 fill=#9A6A2C shade=#5A3E14 line=#D8AE48 linewidth=1")
+w("  shape hole ellipse x=24 y=8 w=12 h=14 fill=#2B2116 noinput on=1")
+w("  shape _ rect x=27 y=18 w=6 h=12 fill=#2B2116 noinput on=1")
+w("  shape _ rect x=10 y=16 w=40 h=8 radius=3 fill=#2E9C74 noinput on=2")
+w("symbol Progress frames=40 autoplay=no shape=rect w=200 h=16 radius=4 fill=#2B2116")
+for f in range(2, 41):
+    w(f"  frame {f}")
+    w(f"    shape _ rect x=0 y=0 w={5 * f} h=16 radius=4 fill=#2E9C74 noinput")
+w("symbol TimePanel autoplay=no shape=rect w=140 h=40 radius=8 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
+w("symbol Offer autoplay=no shape=rect w=320 h=180 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
+w("  place achive1 Caption x=80 y=20")
+w("  place achive2 Caption x=80 y=60")
+w("  place accept_btn LangButton x=30 y=120")
+w("  place ignore_btn LangButton x=170 y=120")
+w("symbol CoinFly frames=20 autoplay=no shape=ellipse w=50 h=50 fill=#D8AE48 shade=#9A6A2C")
+w("  place coin_mc1 Caption x=-50 y=60 overlaps")
+w("symbol Button2 frames=2 autoplay=no shape=ellipse w=56 h=56 fill=#8C8170 shade=#4A4136 line=#2E2820 linewidth=2")
+w("  shape _ ellipse x=14 y=14 w=28 h=28 fill=#F2A33A noinput on=2")
+w()
+
+PANEL = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
+
+def rewards(items, on, y=150, x0=120):
+    for i, f in enumerate(items):
+        item = 47 if f == 46 else f
+        w(f"  place obj{f} Item frame={item} stop x={x0 + 60 * i} y={y} on={on}")
+
+def title(what):
+    w(f"  text what x=0 y=4 w=300 size=12 align=center colour=#F4E6C0 bold noinput \"{what}\"")
+
+PUZ = {}
+def puz(n, what, frames, labels, body, copybody=None):
+    """The clip of close-up n and the copy its scene shows (the same clip, smaller)."""
+    PUZ[n] = what
+    lab = f" labels={labels}" if labels else ""
+    for sym, b in ((f"Puz{n}", body), (f"Puz{n}Copy", copybody if copybody is not None else body)):
+        w(f"symbol {sym} frames={frames}{lab} autoplay=no shape=rect w=300 h=220 {PANEL}")
+        title(what)
+        b()
+    w()
+
+for n, (k, r) in LOCKS.items():
+    wf = WHEEL_FRAMES.get(n, 10)
+    sym = "Wheel"
+    def body(k=k, r=r, wf=wf):
+        if k <= 6:
+            w(f"  place q1..q{k} {sym} x={150 - 19 * k} y=60 dx=38 span=1..1")
+        elif k <= 12:
+            w(f"  place q1..q6 {sym} x=36 y=40 dx=38 span=1..1")
+            w(f"  place q7..q{k} {sym} x=36 y=100 dx=38 span=1..1")
+        else:
+            w(f"  place q1..q10 {sym} x=2 y=40 dx=30 sx=0.9 span=1..1")
+            w(f"  place q11..q{k} {sym} x=2 y=100 dx=30 sx=0.9 span=1..1")
+        w("  shape opened rect x=60 y=170 w=180 h=30 radius=6 fill=#2B2116 noinput span=2..10")
+        rewards(r, 10)
+    puz(n, "lock " + ("chest" if k > 4 else "box"), 10, "a1:2", body)
+for n, (k, frames, r) in TAPS.items():
+    def body(k=k, r=r):
+        if k == 2:
+            w("  place q1..q2 Button2 x=80 y=70 dx=90 span=1..1")
+        else:
+            w("  place q1..q8 Button2 x=10 y=40 dx=36 sx=0.6 sy=0.6 span=1..1")
+            w("  place q9..q16 Button2 x=10 y=100 dx=36 sx=0.6 sy=0.6 span=1..1")
+        rewards(r, 10)
+    puz(n, "button stone", 10, None, body)
+for n, r in DROPS.items():
+    what = {18: "key hole", 19: "lever slot", 26: "ball chute", 30: "symbol slot"}[n]
+    puz(n, what, 10, "a1:1", lambda r=r: (w("  shape slot ellipse x=125 y=80 w=50 h=50 fill=#2B2116 noinput span=1..1"),
+                                          rewards(r, 10)))
+for n, (k, r) in SOCKETS.items():
+    def body(k=k, r=r):
+        w(f"  shape _ rect x=30 y=50 w={50 * k} h=40 radius=6 fill=#2B2116 noinput span=1..1")
+        w(f"  place i1..i{k} Socket x=32 y=52 dx=50 span=1..1 hidden")
+        rewards(r, 10)
+    puz(n, {36: "pot stand", 48: "symbol slots", 52: "ball slots", 60: "symbol slots"}[n], 10, None, body)
+
+def gatebody(n, reward, spot):
+    def b():
+        w(f"  shape seal rect x=90 y=50 w=120 h=100 radius=8 fill=#4A4136 noinput span=1..1")
+        w(f"  shape open rect x=90 y=50 w=120 h=100 radius=8 fill=#2B2116 noinput span=2..10")
+        if spot:
+            w(f"  button zoom{n} x=0 y=0 w=300 h=220 fillalpha=0.05 label=\"\"")
+        rewards([reward], 10)
+    return b
+for n, r in GATES.items():
+    puz(n, "sealed niche", 10, None, gatebody(n, r, False), gatebody(n, r, True))
+# zoom16: five symbol sockets, then the test of puzzle 63 at a2.
+def p16(copy):
+    def b():
+        w("  shape _ rect x=25 y=50 w=250 h=40 radius=6 fill=#2B2116 noinput span=1..1")
+        w("  place i1..i5 Socket x=32 y=52 dx=50 span=1..1 hidden")
+        if copy:
+            w("  button zoom16 x=0 y=0 w=300 h=220 fillalpha=0.05 label=\"\"")
+        rewards([14], 10)
+    return b
+puz(16, "symbol door", 10, "a1:1,a2:2", p16(False), p16(True))
+# zoom68: the puzzle piece, then the test of panel 5 at a2.
+def p68(copy):
+    def b():
+        w("  shape slot rect x=120 y=70 w=60 h=60 radius=6 fill=#2B2116 noinput span=1..1")
+        if copy:
+            w("  button zoom68 x=0 y=0 w=300 h=220 fillalpha=0.05 label=\"\"")
+        rewards([51], 10)
+    return b
+puz(68, "diamond niche", 10, "a1:1,a2:2", p68(False), p68(True))
+puz(69, "diamond socket", 10, "a1:1", lambda: w("  shape gem poly points=130,150;150,110;170,150;150,190 fill=#7FD8F0 noinput span=2..10"))
+# The torches: a lever or key in, then the press on hit1 that lights the flame.
+def torch(frames, labels, wheels):
+    def b():
+        w("  shape hit rect x=40 y=120 w=60 h=60 radius=6 fill=#2B2116")
+        w(f"  button hit1 x=180 y=60 w=80 h=50 label=\"light\" {BTN}".replace("bold", "bold") + f" span={labels['press']}..{labels['press']}")
+        w(f"  shape flame ellipse x=205 y=130 w=30 h=50 fill=#F2A33A noinput span={labels['press'] + 1}..{frames}")
+        if wheels:
+            w("  place q1..q4 Wheel x=40 y=40 dx=38 span=2..2")
+    return b
+def torchsym(n, frames, labs, press, wheels=False):
+    labels = {"press": press}
+    puz(n, "torch", frames, labs, torch(frames, labels, wheels))
+torchsym(38, 12, "a2:6", 6)
+torchsym(40, 24, "a1:1,a2:19", 19)
+# puz41: the symbol at a1, the lock at a2 (frame 2), the lever at a3 (13), the press at a4 (14).
+def p41():
+    w("  shape hit rect x=40 y=140 w=60 h=60 radius=6 fill=#2B2116")
+    w("  place q1..q4 Wheel x=40 y=40 dx=38 span=2..2")
+    w(f"  button hit1 x=180 y=60 w=80 h=50 label=\"light\" {BTN} span=14..14")
+    w("  shape flame ellipse x=205 y=130 w=30 h=50 fill=#F2A33A noinput span=15..20")
+puz(41, "torch", 20, "a1:1,a2:2,a3:13,a4:14", p41)
+# puz42: eight marks to cut; puz43: one press.
+w("symbol Mark frames=2 autoplay=no shape=rect w=24 h=24 radius=4 fill=#8C8170")
+w("  shape _ rect x=4 y=10 w=16 h=4 fill=#B23A3A noinput on=2")
+def p42():
+    for i in range(8):
+        x, y = 30 + 62 * (i % 4), 50 + 70 * (i // 4)
+        w(f"  place q{i + 1} Mark x={x} y={y} span=1..1 noinput")
+        w(f"  button s{i + 1} x={x - 8} y={y - 8} w=40 h=40 fill=#2B2116 fillalpha=0.3 label=\"\" span=1..1")
+    rewards([34], 10)
+puz(42, "mark stone", 10, None, p42)
+puz(43, "lever", 10, None, lambda: w(f"  button hit x=110 y=80 w=80 h=50 label=\"pull\" {BTN} span=1..1"))
+# The rope of main1: dropped at a1, then it hangs down to the way on.
+w("symbol Rope frames=10 labels=a1:1 autoplay=no shape=rect w=60 h=200 radius=6 fill=#4A2E18 alpha=0.25")
+w("  shape beam rect x=0 y=0 w=60 h=20 radius=4 fill=#4A2E18 noinput")
+w("  shape rope rect x=26 y=40 w=8 h=140 fill=#9C7F55 noinput span=2..10")
+w(f"  button main2 x=0 y=150 w=60 h=50 label=\"down\" {BTN} on=10")
+# The fire of main9: three flames on its first frame, the blaze from frame 2.
+w("symbol Flame frames=2 autoplay=no shape=rect w=30 h=40 radius=4 fill=#4A2E18")
+w("  shape _ ellipse x=5 y=-30 w=20 h=34 fill=#F2A33A noinput on=2")
+w("symbol Fire frames=30 autoplay=no shape=rect w=300 h=140 radius=8 fill=#4A4136")
+w("  place i1..i3 Flame x=40 y=10 dx=100 span=1..1")
+w(f"  button main8 x=110 y=80 w=80 h=44 label=\"back\" {BTN} span=1..1")
+w("  shape blaze ellipse x=60 y=-120 w=180 h=160 fill=#F2A33A alpha=0.8 noinput span=2..30")
+
+# Boards of the skippable puzzles.
+w("symbol Block autoplay=no shape=rect w=40 h=40 radius=4 fill=#9C7F55 shade=#7A4C28 line=#4A2E18 linewidth=1")
+w("  shape hit rect x=15 y=15 w=10 h=10 fill=#4A2E18 noinput")
+w("symbol GoalBlock autoplay=no shape=rect w=40 h=40 radius=4 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=1")
+w("  shape hit rect x=15 y=15 w=10 h=10 fill=#4A2E18 noinput")
+w("symbol Target autoplay=no shape=rect w=40 h=40 radius=4 fill=#2E9C74 alpha=0.5")
+w("  shape hit1 rect x=15 y=15 w=10 h=10 fill=#2E9C74 noinput")
+w("symbol Arrow autoplay=no shape=ellipse w=44 h=44 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1")
+# The maze tray: 8 x 5 cells of 44 px (40 px blocks, 4 px gaps) inside twelve wall pieces.
+MX, MY, C = 10, 30, 44
+def cell(c, r):
+    return MX + 4 + C * c, MY + 4 + C * r
+BLOCKS = {1: (0, 0), 2: (2, 0), 3: (5, 0), 4: (7, 2), 5: (1, 2), 6: (4, 1), 7: (6, 3), 8: (0, 4), 9: (4, 4),
+          10: (2, 3), 11: (7, 4), 12: (5, 2)}
+GOAL_BLOCKS = {8, 9, 5, 11}
+TARGETS = {1: (0, 1), 2: (4, 2), 3: (1, 0), 4: (7, 3)}
+TW, TH = 4 + 8 * C, 4 + 5 * C
+w("symbol Puz61 frames=2 autoplay=no shape=rect w=420 h=280 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3")
+w("  shape floor rect x=10 y=30 w=356 h=224 fill=#3A332A noinput span=1..1")
+# Walls h1..h12 clockwise from the top left: top (h1..h3 from left), right (h4..h6), bottom (h7..h9
+# from right), left (h10..h12 from bottom); each direction tests five of them.
+walls = [(MX, MY - 8, TW // 3, 8), (MX + TW // 3, MY - 8, TW // 3, 8), (MX + 2 * (TW // 3), MY - 8, TW - 2 * (TW // 3) + 8, 8),
+         (MX + TW, MY, 8, TH // 3), (MX + TW, MY + TH // 3, 8, TH // 3), (MX + TW, MY + 2 * (TH // 3), 8, TH - 2 * (TH // 3) + 8),
+         (MX + 2 * (TW // 3), MY + TH, TW - 2 * (TW // 3), 8), (MX + TW // 3, MY + TH, TW // 3, 8), (MX - 8, MY + TH, TW // 3 + 8, 8),
+         (MX - 8, MY + 2 * (TH // 3), 8, TH - 2 * (TH // 3)), (MX - 8, MY + TH // 3, 8, TH // 3), (MX - 8, MY - 8, 8, TH // 3 + 8)]
+for i, (x, y, ww, hh) in enumerate(walls):
+    w(f"  shape h{i + 1} rect x={x} y={y} w={ww} h={hh} fill=#4A4136 noinput span=1..1")
+for k, (c, r) in TARGETS.items():
+    x, y = cell(c, r)
+    w(f"  place s{k} Target x={x} y={y} noinput span=1..1")
+for k, (c, r) in BLOCKS.items():
+    x, y = cell(c, r)
+    w(f"  place i{k} {'GoalBlock' if k in GOAL_BLOCKS else 'Block'} x={x} y={y} span=1..1")
+for d, (x, y) in enumerate([(370, 60), (376, 110), (370, 160), (370, 210)]):
+    pass
+for d, (x, y) in enumerate([(372, 40), (372, 92), (372, 144), (372, 196)]):
+    w(f"  place n{d + 1} Arrow x={x} y={y} span=1..1")
+    tri = ["22,8;36,34;8,34", "36,22;10,8;10,36", "22,36;8,10;36,10", "8,22;34,8;34,36"][d]
+    w(f"  shape _ poly x={x} y={y} points={tri} fill=#FFF4D8 noinput span=1..1")
+w("  shape solved rect x=60 y=80 w=300 h=100 radius=10 fill=#2E9C74 noinput on=2")
+# puz62: five nodes and nine lines.
+w("symbol Node frames=2 autoplay=no shape=ellipse w=36 h=36 fill=#8C8170 line=#2E2820 linewidth=2")
+w("  shape _ ellipse x=8 y=8 w=20 h=20 fill=#F2A33A noinput on=2")
+NODES = {1: (140, 30), 2: (60, 110), 3: (230, 110), 4: (70, 190), 5: (220, 190)}
+LINES = {1: (1, 2), 2: (2, 3), 3: (2, 5), 4: (2, 4), 5: (3, 5), 6: (1, 3), 7: (4, 5), 8: (1, 5), 9: (1, 4)}
+for k, (a, b) in LINES.items():
+    ax, ay = NODES[a]; bx, by = NODES[b]
+    w(f"symbol Line{k} frames=2 autoplay=no")
+    # A line as a row of dots from node to node; drawn lines glow.
+    for f, col in ((1, "#4A4136"), (2, "#F2A33A")):
+        w(f"  frame {f}")
+        for t in range(1, 8):
+            x = ax + 14 + (bx - ax) * t // 8
+            y = ay + 14 + (by - ay) * t // 8
+            w(f"    shape _ ellipse x={x} y={y} w=8 h=8 fill={col} noinput")
+w("symbol Puz62 frames=12 labels=done:12 autoplay=no shape=rect w=300 h=240 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3")
+for k in LINES:
+    w(f"  place a{k} Line{k} x=0 y=0 noinput span=1..1")
+for k, (x, y) in NODES.items():
+    w(f"  place q{k} Node x={x} y={y} span=1..1")
+w("  shape star poly points=150,40;180,200;60,100;240,100;120,200 fill=#F2A33A noinput span=2..12")
+# puz63: twenty-four places, fourteen numbered tokens (frame 15 the empty place).
+w("symbol Place15 frames=15 autoplay=no shape=ellipse w=34 h=34 fill=#4A4136 line=#2E2820 linewidth=1")
+for f in range(1, 15):
+    w(f"  frame {f}")
+    w(f"    shape _ ellipse x=2 y=2 w=30 h=30 fill=#D8AE48 noinput")
+    w(f"    text _ x=0 y=8 w=34 h=18 size=12 bold colour=#2B2116 align=center noinput \"{f}\"")
+w("symbol Puz63 frames=12 labels=done:12 autoplay=no shape=rect w=300 h=260 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3")
+rows63 = [3, 4, 3, 4, 3, 4, 3]
+p = 1
+for r, n in enumerate(rows63):
+    for i in range(n):
+        x = 60 + 44 * i + (22 if n == 3 else 0)
+        w(f"  place q{p} Place15 x={x} y={8 + 36 * r} span=1..1")
+        p += 1
+w("  shape solved rect x=50 y=80 w=200 h=80 radius=10 fill=#2E9C74 noinput span=2..12")
+# puz64: eight nodes in two rows of four.
+w("symbol Token8 frames=8 autoplay=no shape=ellipse w=44 h=44 fill=#3C64B4 shade=#1E3260 line=#F0D080 linewidth=1")
+for f in range(1, 9):
+    w(f"  frame {f}")
+    w(f"    text _ x=0 y=12 w=44 h=20 size=14 bold colour=#F4E6C0 align=center noinput \"{f}\"")
+w("symbol Puz64 frames=2 autoplay=no shape=rect w=300 h=220 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3")
+for i in range(4):
+    w(f"  shape _ rect x={50 + 70 * i} y=70 w=4 h=80 fill=#2B2116 noinput span=1..1")
+w("  shape _ rect x=50 y=70 w=210 h=4 fill=#2B2116 noinput span=1..1")
+w("  shape _ rect x=50 y=150 w=210 h=4 fill=#2B2116 noinput span=1..1")
+for i in range(8):
+    w(f"  place q{i + 1} Token8 x={30 + 70 * (i % 4)} y={50 + 80 * (i // 4)} span=1..1")
+w("  shape solved rect x=50 y=70 w=200 h=80 radius=10 fill=#2E9C74 noinput on=2")
+# puz65: ten dials, the symbol button and four symbols that open.
+w("symbol Dial frames=8 autoplay=no shape=ellipse w=40 h=40 fill=#9A6A2C shade=#5A3E14 line=#D8AE48 linewidth=1")
+for f in range(1, 9):
+    w(f"  frame {f}")
+    w(f"    text _ x=0 y=10 w=40 h=20 size=14 bold colour=#2B2116 align=center noinput \"{f}\"")
+w("symbol Sign frames=10 autoplay=no shape=rect w=40 h=40 radius=6 fill=#4A4136")
+w("  shape _ ellipse x=8 y=8 w=24 h=24 fill=#2E9C74 noinput span=2..10")
+w("symbol Puz65 frames=2 autoplay=no shape=rect w=300 h=220 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3")
+w("  place q1..q5 Dial x=30 y=40 dx=50 span=1..1")
+w("  place q6..q10 Dial x=30 y=100 dx=50 span=1..1")
+w(f"  button symbol_btn1 x=110 y=160 w=80 h=40 label=\"check\" {BTN} span=1..1")
+w("  place s1..s4 Sign x=20 y=160 dx=210 span=1..1 noinput")
+w("  shape solved rect x=50 y=70 w=200 h=80 radius=10 fill=#2E9C74 noinput on=2")
+
+# Trap pieces: the man, the platforms, the life panel.
+MAN = {"a7": 1, "a1": 35, "a2": 45, "a3": 55, "a4": 65, "a5": 75, "a6": 85, "a8": 95}
+STAND_Y = 248
+def stand_x(pos):  # pos 0 start, 1..6 platforms, 7 far side
+    return 20 if pos == 0 else (660 if pos == 7 else 30 + 90 * pos)
+w(f"symbol Man frames=95 labels={','.join(f'{k}:{v}' for k, v in MAN.items())} autoplay=no")
+w("  shape body rect x=0 y=0 w=30 h=52 radius=8 fill=#E9DCB5 line=#2B2116 linewidth=2 noinput")
+# Keyframes: he stands on each label; a jump keeps low for its first half, then arcs down.
+order = [("a7", 0), ("a1", 1), ("a2", 2), ("a3", 3), ("a4", 4), ("a5", 5), ("a6", 6), ("a8", 7)]
+for (la, pa), (lb, pb) in zip(order, order[1:]):
+    fa, fb = MAN[la], MAN[lb]
+    xa, xb = stand_x(pa), stand_x(pb)
+    w(f"    key {fa} x={xa} y={STAND_Y}")
+    n = fb - fa
+    for i in range(1, n):
+        t = i / n
+        # He crouches over his platform for the first half of a jump (a quarter of the way), then
+        # springs over the gap.
+        x = round(xa + (xb - xa) * (t / 2 if t < 0.5 else 0.25 + 1.5 * (t - 0.5)))
+        if la == "a7":
+            x = round(xa + (xb - xa) * t)
+        if la == "a7":
+            # The long first jump: up over the gap, down onto platform 1 from frame 30.
+            lift = 0 if fa + i >= 30 else round(40 * (1 - abs(2 * i / 28 - 1)))
+        else:
+            # Low while leaving (the second gap tests platform 1 up to frame 40), then a small arc.
+            lift = 0 if t < 0.5 else round(24 * (1 - abs(4 * (t - 0.5) - 1)))
+        w(f"    key {fa + i} x={x} y={STAND_Y - lift}")
+w(f"    key {MAN['a8']} x={stand_x(7)} y={STAND_Y}")
+# Platforms: the clip stands still, its mc (with the hit area) sinks away and comes back.
+def platform(sym, up):
+    w(f"symbol {sym} frames=30 autoplay=no")
+    w("  place mc PlatformMc x=0 y=0")
+    last = None
+    for f in range(1, 31):
+        y = 0 if f in up else 150
+        if y != last:
+            w(f"    key {f} y={y}")
+            last = y
+w("symbol PlatformMc autoplay=no shape=rect w=70 h=16 radius=4 fill=#8C8170 shade=#4A4136 line=#2E2820 linewidth=2")
+w("  shape hit rect x=5 y=0 w=60 h=10 alpha=0 noinput")
+platform("PlatformWait", set(range(1, 11)) | set(range(22, 31)))      # up while it waits on frame 1
+platform("PlatformHold", set(range(5, 26)))                             # up around its hold frame 15
+platform("PlatformEnd", set(range(20, 31)) | set(range(1, 6)))          # up around its last frame
+def trapclip(sym, man, evens):
+    w(f"symbol {sym} autoplay=no")
+    w("  shape gap rect x=0 y=330 w=720 h=150 fill=#141821 noinput")
+    w(f"  shape ledge rect x=0 y=300 w=60 h=30 fill=#8C8170 noinput")
+    w(f"  shape far rect x=640 y=300 w=80 h=30 fill=#8C8170 noinput")
+    for k in range(1, 7):
+        kind = "PlatformWait" if k % 2 else evens
+        w(f"  place i{k} {kind} x={stand_x(k) - 20} y=298 noinput")
+    w(f"  place {man} Man x=0 y=0 noinput")
+    w(f"  button btn1 x=200 y=400 w=60 h=50 label=\"jump\" {BTN}")
+    w(f"  button btn2 x=300 y=400 w=60 h=50 label=\"leap\" {BTN}")
+trapclip("Trap1", "man", "PlatformHold")
+trapclip("Trap2", "cv2_man", "PlatformEnd")
+w("symbol LifePanel autoplay=no shape=rect w=260 h=160 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
+w("  place trapouttxt Caption x=50 y=10")
+w("  place Rlife Caption x=50 y=42")
+w("  text lifeCoins x=20 y=80 w=80 colour=#F4E6C0")
+w("  text txtCoins x=150 y=80 w=80 colour=#F0CC60")
+w("  place btn SmallLang x=85 y=118")
+w("symbol Notice autoplay=no shape=rect w=220 h=60 radius=8 fill=#E9DCB5 shade=#C9B98F line=#2B2116 linewidth=1")
+w("  place txt Caption x=30 y=16")
+# Stories: the intro (gprst) and the ending (c_promo2).
+w("symbol VoiceClip frames=2 autoplay=no")
+w("  sound-at 2 voice6 stream")
+w("symbol Intro frames=120 labels=a1:2,a2:120 autoplay=no shape=rect w=500 h=300 radius=12 fill=#141821")
+w("  shape sun ellipse x=210 y=40 w=80 h=80 fill=#F2A33A noinput")
+w("    key 1 y=40")
+w("    key 60 y=100")
+w("    key 100 y=160")
+w("  shape hill poly points=0,300;120,180;260,260;380,170;500,300 fill=#4A4136 noinput")
+w("  place txt Subtitle x=40 y=240 span=15..120")
+ENDING = 2200
+w(f"symbol Ending frames={ENDING} labels=a1:2,a2:{ENDING} autoplay=no shape=rect w=500 h=300 radius=12 fill=#141821")
+w("  shape light ellipse x=180 y=60 w=140 h=140 fill=#F2A33A noinput")
+w("  shape door rect x=200 y=120 w=100 h=180 fill=#6B6152 noinput")
+CUES = [(1, 15, 245), (2, 249, 522), (3, 524, 810), (4, 814, 1022), (5, 1027, 1252), (6, 1255, 1443),
+        (7, 1447, 1646), (8, 1651, 1830), (9, 1835, 2118), (11, 2121, 2177), (10, 2122, 2160)]
+for k, a, b in CUES:
+    w(f"  place txt{k} Subtitle x=40 y=240 span={a}..{b}" + (" overlaps" if k in (10, 11) else ""))
+w("  place mc1 VoiceClip x=0 y=0")
+w()
+
+w("symbol Level6 autoplay=no")
+w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
+w("  place room StRoom x=0 y=0 noinput span=main1..iner18")
+w("  frame 1")
+w("  frame add")
+w("  frame start")
+w("    shape plate rect x=240 y=34 w=320 h=42 radius=10 fill=#2B2116 line=#D8AE48 linewidth=2 noinput")
+w("    text title x=250 y=40 w=300 h=30 size=20 colour=#F4E6C0 align=center bold noinput \"The Cave Temple\"")
+w("    place btnPlay LangButton x=340 y=300")
+w("    place btnContinue LangButton x=340 y=360")
+w(f"    button Home_btn x=10 y=10 w=56 h=40 label=\"Home\" size=12 {BTN}")
+w("    place lumorabtn MoreGames x=700 y=10")
+w("    place _ StIconCoin x=600 y=12 sx=0.6 sy=0.6 noinput")
+w("    text txtCoins x=630 y=14 w=60 colour=#F0CC60 bold")
+w("  frame inst")
+w("    place inst1 Caption x=320 y=120")
+w("    place inst2 Caption x=320 y=160")
+w("    place backbtn LangButton x=340 y=380")
+w(f"    button Home_btn x=10 y=10 w=56 h=40 label=\"Home\" size=12 {BTN}")
+w("    place lumorabtn MoreGames x=700 y=10")
+w("    place _ StIconCoin x=600 y=12 sx=0.6 sy=0.6 noinput")
+w("    text txtCoins x=630 y=14 w=60 colour=#F0CC60 bold")
+w("  frame game")
+
+def spot(name, what, x, y):
+    look = SPOT_LOOK.get(what)
+    if look is None and ("niche" in what or "shelf" in what or "chute" in what or "slot" in what):
+        look = "StNiche"
+    if look is None:
+        look = "StPanel"
+    # Drawn 80 px high at most, its name under it: each row of hot-spots is 100 px.
+    dims = {"StChest": (120, 84), "StPanel": (160, 120), "StNiche": (90, 110), "StLever": (40, 100),
+            "StPedestal": (80, 100), "StDoor": (100, 180)}[look]
+    sx = round(min(1.0, 80 / dims[1]), 3)
+    wide = max(80, round(dims[0] * sx))
+    w(f"    place {name} {look} x={x} y={y} sx={sx} sy={sx}")
+    w(f"    text _ x={x} y={y + 82} w={wide} h=14 size=9 colour=#F4E6C0 align=center noinput \"{what}\"")
+
+for s in range(1, 16):
+    label = f"main{s}"
+    w(f"  frame {label}")
+    if s == 5 or s == 12:
+        trap = "cave2_trap" if s == 5 else "cave2_t"
+        w(f"    place {trap} {'Trap1' if s == 5 else 'Trap2'} x=0 y=0")
+        panel, skip = ("txt", "tskip1") if s == 5 else ("txt1", "tskip")
+        w(f"    place {skip} LangButton x=560 y=410")
+        if s == 5:
+            w("    place panel Notice x=380 y=30")
+            w(f"    button main2 x=20 y=30 w=80 h=44 label=\"back\" {BTN}")
+            w("    place zoom19 StDoor x=660 y=150 sx=0.6 sy=0.6")
+            w("    place puz19 Puz19Copy x=640 y=90 sx=0.25 sy=0.25")
+        w(f"    place {panel} LifePanel x=200 y=120 hidden")
+        continue
+    if s == 9:
+        w("    place _ StTorch x=150 y=100 noinput")
+        w("    place _ StTorch x=620 y=100 noinput")
+        w("    place fire Fire x=250 y=250")
+        continue
+    if s == 14:
+        w("    place c_promo2 Ending x=120 y=60")
+        w("    place promoskip LangButton x=600 y=420")
+        continue
+    if s == 15:
+        w("    place gprst Intro x=120 y=60")
+        continue
+    room, spots, nav, objs, copies = SCENES[s]
+    w(f"    place _ StPillar x=4 y=80 noinput")
+    for i, sp in enumerate(spots):
+        name, what = sp.split(":")
+        spot(name, what, 20 + 170 * (i % 4), 50 + 100 * (i // 4))
+    for nw in nav:
+        name, what = nw.split(":")
+        x = 620 if what in ("on", "fire") else 20
+        if name in ("main13",):
+            x = 620
+        w(f"    button {name} x={x} y=424 w=90 h=46 label=\"{what}\" {BTN}")
+    x0 = 20 + 80 * len(copies) + 10
+    for i, f in enumerate(objs):
+        w(f"    place obj{f} Item frame={f} stop x={x0 + 56 * i} y=352")
+    for i, c in enumerate(copies):
+        n = int(c[3:])
+        w(f"    place {c} Puz{n}Copy x={20 + 80 * i} y=352 sx=0.25 sy=0.25")
+    if s == 1:
+        w("    place rope Rope x=620 y=60")
+        w("    place mcHint_27 Hint x=560 y=60")
+    if s == 13:
+        w("    place mcHint_24 Hint x=560 y=240")
+
+for z in range(1, 71):
+    label = f"zoom{z}"
+    w(f"  frame {label}")
+    what = ZOOM_WHAT.get(label, {1: "sealed niche", 12: "sealed niche", 16: "symbol door", 17: "sealed niche",
+                                 19: "lever slot", 63: "token slide", 65: "dial panel", 68: "diamond niche"}.get(z, "close look"))
+    w(f"    text where x=80 y=10 w=240 h=24 size=14 colour=#F4E6C0 align=center bold noinput \"{what}\"")
+    w(f"    button downbtn2 x=20 y=424 w=70 h=46 label=\"Back\" {BTN}")
+    if z in HINTS:
+        w(f"    place {HINTS[z]} Hint x=660 y=424")
+    if z in CLUES:
+        text, code = CLUES[z]
+        w(f"    place _ StPanel x=250 y=120 noinput")
+        w(f"    text clue x=250 y=150 w=160 h=30 size=18 colour=#2B2116 bold align=center noinput \"{' '.join(map(str, code))}\"")
+        w(f"    text about x=200 y=250 w=260 h=20 size=11 colour=#F4E6C0 align=center noinput \"{text}\"")
+    if z in PICKS:
+        w("    place _ StNiche x=330 y=150 noinput")
+        for i, f in enumerate(PICKS[z]):
+            w(f"    place obj{f} Item frame={f} stop x={353 + 70 * i} y=200")
+    if z in PUZ:
+        w(f"    place puz{z} Puz{z} x=220 y=110")
+    if z in LOCKS or z == 41:
+        w("    place lock1 LockButton x=560 y=200")
+    if z in TAPS:
+        w("    place loadMc Progress x=270 y=350")
+    if z == 14:
+        w("    place hint Toggle x=560 y=110")
+    if 61 <= z <= 65:
+        w(f"    place puz{z} Puz{z} x={180 if z != 61 else 160} y={70 if z != 61 else 60}")
+        w("    place skip_btn LangButton x=620 y=70")
+        w("    button reset_btn x=630 y=120 w=100 h=36 label=\"Reset\" " + BTN)
+        w(f"    place mcVideo_0{z - 60} Video x=635 y=170")
+        if z in (62, 65):
+            w("    place hint Toggle x=640 y=260")
+        if z in (61, 62):
+            w("    place challenge_mc Offer x=200 y=150 hidden")
+            w("    place time_pnl TimePanel x=330 y=16")
+            w("    text chtimeText x=340 y=24 w=120 colour=#F4E6C0 \"00:00\"")
+            w("    place coin_mc CoinFly x=380 y=220 overlaps")
+for i in range(1, 19):
+    w(f"  frame iner{i}")
+    w(f"    button closeBtn x=630 y=20 w=90 h=40 label=\"Close\" {BTN}")
+w("  frame cong")
+w("    place congUI Holder x=150 y=80")
+w("  span game..iner18")
+w("    place mcContent Strip x=735 y=50")
+w("    place mcGamePlayUiContainer Holder x=0 y=0")
+w("    place mcHintContainer HintPics x=250 y=140 hidden")
+w("    place _tween1 Flyer x=-100 y=-100")
+w()
+# Item views: the thing examined, large.
+INER = {1: ("Bag", "bag", 10, "a1:2", [4]), 2: ("Paper", "clue1", 10, "a1:2", []), 3: ("Paper", "clue3", 10, "a1:2", []),
+        4: ("Wood", "clue4", 2, None, []), 5: ("Scroll", "clues4", 10, "a1:2", []), 6: ("Scroll", "roll", 10, "a1:2", []),
+        7: ("Bag", "obj17", 10, "a1:2", [18]), 8: ("Coin", "coin1", 10, "a1:2", []), 9: ("Coin", "coin2", 10, "a1:2", []),
+        10: ("Coin", "coin3", 10, "a1:2", []), 11: ("Coin", "coin4", 10, "a1:2", []),
+        14: ("Lamp", "lamp", 10, "a1:2", [33]), 15: ("Box", "starbox", 10, "a1:1", [35]),
+        16: ("Paper", "scroll1", 10, "a1:2", []), 17: ("Scroll", "scroll2", 10, "a1:2", [])}
+for i, (kind, clip, frames, labs, rw) in INER.items():
+    lab = f" labels={labs}" if labs else ""
+    w(f"symbol In{i} frames={frames}{lab} autoplay=no shape=rect w=240 h=160 radius=12 fill=#E9DCB5 shade=#C9B98F line=#2B2116 linewidth=2")
+    w(f"  text what x=0 y=6 w=240 h=20 size=12 bold colour=#2B2116 align=center noinput \"{kind.lower()}\"")
+    if i == 4:
+        w("  shape i1 rect x=40 y=40 w=70 h=90 fill=#7A4C28 noinput")
+        w("  shape i2 rect x=130 y=40 w=70 h=90 fill=#7A4C28 noinput")
+        w("  text code x=40 y=60 w=160 h=30 size=18 bold colour=#F4E6C0 align=center noinput on=2 \"3 5\"")
+    else:
+        msg = {2: "the blocks go home", 3: "2 1 2 2 1 1 2 1", 5: "6 4 8",
+               6: "2 1 1 2 2", 8: "4", 9: "2", 10: "6", 11: "8", 14: "", 16: "8 5 2 7",
+               17: "1 to 12"}.get(i, "")
+        if msg:
+            w(f"  text code x=10 y=70 w=220 h=24 size=13 bold colour=#2B2116 align=center noinput span=2..{frames} \"{msg}\"")
+    for f in rw:
+        w(f"  place obj{f} Item frame={f} stop x=98 y=100 on={frames}")
+out_views = []
+w("symbol Level6Views autoplay=no")
+# (Item views are placed on the timeline below, by patching the Level6 symbol.)
+
+w("symbol GameContainer autoplay=no")
+w("  place gameMc Level6 x=0 y=0")
+w()
+w("symbol LevelTop autoplay=no")
+w("  place gamecontainer GameContainer x=0 y=0")
+w()
+
+# Place the item-view clips and the extra texts on their frames of Level6: insert after "frame iner<i>".
+text = "\n".join(out)
+for i, (kind, clip, frames, labs, rw) in INER.items():
+    text = text.replace(f"  frame iner{i}\n", f"  frame iner{i}\n    place {clip} In{i} x=260 y=150\n", 1)
+for i, t in ((12, "a clue piece: the sign of the lock"), (13, "a rod: the button stone of the torch hall"),
+             (18, "a clue piece: the buttons of the star chamber")):
+    text = text.replace(f"  frame iner{i}\n", f"  frame iner{i}\n    text what x=200 y=200 w=400 h=30 size=13 colour=#F4E6C0 align=center noinput \"{t}\"\n", 1)
+text = text.replace("symbol Level6Views autoplay=no\n", "")
+sys.stdout.write(text + "\n")
+
+# ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 2 word them.
+def blocks(path):
+    b = {}; cur = None
+    for l in open(path, encoding="utf-8").read().split("\n"):
+        if l.startswith("caption "):
+            cur = l[8:].strip(); b[cur] = []
+        elif cur and l.startswith("  "):
+            b[cur].append(l)
+        else:
+            cur = None
+    return b
+own = blocks(sys.argv[1])
+l1 = blocks("packages/level01/Cryptwork1.pkg")
+l2 = blocks("packages/level02/Cryptwork2.pkg")
+cap = []
+for k in ["Level6.btnPlay", "Level6.btnContinue", "Level6.inst1", "Level6.inst2", "Level6.backbtn"]:
+    cap.append((k, own[k]))
+for k in ["Video.txt", "Offer.achive1", "Offer.achive2", "Offer.accept_btn", "Offer.ignore_btn", "CoinFly.coin_mc1"]:
+    cap.append((k, l1[k]))
+cap += [("Level6.tskip1", l1["Level1.tskip1"]), ("Level6.tskip", l1["Level1.tskip1"]),
+        ("Level6.promoskip", l1["Level1.promoskip"]), ("Level6.skip_btn", l1["Level1.skip_btn"]),
+        ("LifePanel.trapouttxt", l1["LifePanel.trapouttxt"]), ("LifePanel.Rlife", l1["LifePanel.Rlife"]),
+        ("LifePanel.btn", l1["LifePanel.txt1"]), ("HintPics.mcTranslationText", l2["HintPics.mcTranslationText"])]
+LANGS = ["english", "arabic", "danish", "french", "german", "greek", "italian", "japanese", "korean", "malay",
+         "polish", "portuguese", "russian", "spanish", "swedish", "turkish", "vietnamese"]
+# Level 6's own texts: the first gap's notice and the two stories' subtitles.
+TEXTS = {
+    "notice": ["Find a lever for the far door.", "ابحث عن رافعة للباب البعيد.", "Find et håndtag til den fjerne dør.",
+               "Trouvez un levier pour la porte du fond.", "Finde einen Hebel für die ferne Tür.",
+               "Βρες έναν μοχλό για την απέναντι πόρτα.", "Trova una leva per la porta lontana.",
+               "向こうの扉のレバーを探そう。", "건너편 문을 열 레버를 찾으세요.", "Cari tuil untuk pintu di seberang.",
+               "Znajdź dźwignię do dalekich drzwi.", "Encontre uma alavanca para a porta ao fundo.",
+               "Найдите рычаг для дальней двери.", "Busca una palanca para la puerta del fondo.",
+               "Hitta en spak till den bortre dörren.", "Uzaktaki kapı için bir kol bul.",
+               "Hãy tìm cần gạt cho cánh cửa phía xa."],
+    "intro": ["The lamp went out. Find the way through the cave temple.",
+              "انطفأ المصباح. اعثر على الطريق عبر معبد الكهف.", "Lampen gik ud. Find vejen gennem huletemplet.",
+              "La lampe s'est éteinte. Trouvez le chemin à travers le temple.",
+              "Die Lampe ist erloschen. Finde den Weg durch den Höhlentempel.",
+              "Η λάμπα έσβησε. Βρες τον δρόμο μέσα από τον ναό της σπηλιάς.",
+              "La lampada si è spenta. Trova la via nel tempio della grotta.",
+              "ランプが消えた。洞窟の神殿を抜ける道を探そう。", "등불이 꺼졌다. 동굴 신전을 지나는 길을 찾으세요.",
+              "Pelita terpadam. Cari jalan melalui kuil gua.", "Lampa zgasła. Znajdź drogę przez świątynię w jaskini.",
+              "A lâmpada apagou. Encontre o caminho pelo templo da caverna.",
+              "Лампа погасла. Найдите путь через пещерный храм.",
+              "La lámpara se apagó. Encuentra el camino por el templo de la cueva.",
+              "Lampan slocknade. Hitta vägen genom grottemplet.", "Lamba söndü. Mağara tapınağında yolu bul.",
+              "Ngọn đèn đã tắt. Hãy tìm đường qua ngôi đền trong hang."],
+    "end1": ["Daylight at last: the stone door stands open.", "ضوء النهار أخيرًا: الباب الحجري مفتوح.",
+             "Endelig dagslys: stendøren står åben.", "Enfin le jour : la porte de pierre est ouverte.",
+             "Endlich Tageslicht: Die Steintür steht offen.", "Επιτέλους φως: η πέτρινη πόρτα είναι ανοιχτή.",
+             "Finalmente la luce: la porta di pietra è aperta.", "ついに日の光。石の扉が開いた。",
+             "드디어 햇빛이다. 돌문이 열렸다.", "Akhirnya cahaya siang: pintu batu terbuka.",
+             "Wreszcie światło dnia: kamienne drzwi są otwarte.", "Enfim a luz do dia: a porta de pedra está aberta.",
+             "Наконец дневной свет: каменная дверь открыта.", "Por fin la luz del día: la puerta de piedra está abierta.",
+             "Äntligen dagsljus: stendörren står öppen.", "Sonunda gün ışığı: taş kapı açık.",
+             "Cuối cùng là ánh sáng: cánh cửa đá đã mở."],
+    "end2": ["The diamond woke the old gate.", "أيقظ الماس البوابة القديمة.", "Diamanten vækkede den gamle port.",
+             "Le diamant a réveillé la vieille porte.", "Der Diamant hat das alte Tor geweckt.",
+             "Το διαμάντι ξύπνησε την παλιά πύλη.", "Il diamante ha svegliato l'antico portale.",
+             "ダイヤモンドが古い門を目覚めさせた。", "다이아몬드가 오래된 문을 깨웠다.",
+             "Berlian itu membangunkan gerbang lama.", "Diament obudził starą bramę.",
+             "O diamante despertou o velho portão.", "Алмаз пробудил старые врата.",
+             "El diamante despertó la vieja puerta.", "Diamanten väckte den gamla porten.",
+             "Elmas eski kapıyı uyandırdı.", "Viên kim cương đã đánh thức cánh cổng cũ."],
+    "end3": ["Behind you the halls fall silent.", "خلفك تصمت القاعات.", "Bag dig bliver hallerne stille.",
+             "Derrière vous, les salles se taisent.", "Hinter dir verstummen die Hallen.",
+             "Πίσω σου οι αίθουσες σωπαίνουν.", "Dietro di te le sale tacciono.", "背後で広間が静まり返る。",
+             "뒤에서 방들이 고요해진다.", "Di belakangmu dewan-dewan menjadi sunyi.", "Za tobą sale milkną.",
+             "Atrás de você os salões silenciam.", "Позади тебя смолкают залы.", "Detrás de ti las salas callan.",
+             "Bakom dig tystnar salarna.", "Arkanda salonlar susuyor.", "Sau lưng bạn các sảnh im lặng."],
+    "end4": ["Below, the three torches still burn.", "في الأسفل ما زالت المشاعل الثلاث مشتعلة.",
+             "Nedenunder brænder de tre fakler stadig.", "En bas, les trois torches brûlent encore.",
+             "Unten brennen die drei Fackeln noch.", "Κάτω, οι τρεις πυρσοί καίνε ακόμα.",
+             "Giù, le tre torce bruciano ancora.", "下では三本の松明がまだ燃えている。",
+             "아래에서는 세 개의 횃불이 아직 타오른다.", "Di bawah, tiga obor masih menyala.",
+             "Na dole wciąż płoną trzy pochodnie.", "Lá embaixo, as três tochas ainda ardem.",
+             "Внизу всё ещё горят три факела.", "Abajo, las tres antorchas aún arden.",
+             "Där nere brinner de tre facklorna än.", "Aşağıda üç meşale hâlâ yanıyor.",
+             "Phía dưới, ba ngọn đuốc vẫn cháy."],
+    "end5": ["Every lock of the temple gave way to you.", "استسلم لك كل قفل في المعبد.",
+             "Alle templets låse gav efter for dig.", "Chaque serrure du temple vous a cédé.",
+             "Jedes Schloss des Tempels hat dir nachgegeben.", "Κάθε κλειδαριά του ναού υποχώρησε.",
+             "Ogni serratura del tempio ha ceduto.", "神殿の錠はすべて開いた。", "신전의 모든 자물쇠가 열렸다.",
+             "Setiap kunci kuil telah terbuka untukmu.", "Każdy zamek świątyni ustąpił.",
+             "Cada fechadura do templo cedeu a você.", "Каждый замок храма поддался тебе.",
+             "Cada cerradura del templo cedió ante ti.", "Varje lås i templet gav vika för dig.",
+             "Tapınağın her kilidi sana açıldı.", "Mọi ổ khóa của ngôi đền đều đã mở."],
+    "end6": ["The path leads on to the next temple.", "الطريق يقود إلى المعبد التالي.",
+             "Stien fører videre til det næste tempel.", "Le chemin mène au temple suivant.",
+             "Der Pfad führt weiter zum nächsten Tempel.", "Το μονοπάτι οδηγεί στον επόμενο ναό.",
+             "Il sentiero porta al tempio successivo.", "道は次の神殿へと続く。", "길은 다음 신전으로 이어진다.",
+             "Jalan itu menuju ke kuil seterusnya.", "Ścieżka prowadzi do następnej świątyni.",
+             "O caminho segue para o próximo templo.", "Тропа ведёт к следующему храму.",
+             "El sendero lleva al siguiente templo.", "Stigen leder vidare till nästa tempel.",
+             "Yol bir sonraki tapınağa gidiyor.", "Con đường dẫn tới ngôi đền tiếp theo."],
+}
+def block(key):
+    return [f"  {l} \"{t}\"" for l, t in zip(LANGS, TEXTS[key])]
+cap.append(("Notice.txt", block("notice")))
+cap.append(("Intro.txt", block("intro")))
+for k in range(1, 12):
+    cap.append((f"Ending.txt{k}", block(f"end{(k - 1) % 6 + 1}")))
+o = ["# ---- Caption table: the text of each translated clip on each language frame (English first).",
+     "# `caption Symbol.instance` is the clip placed under that name; `caption Symbol` every instance."]
+for k, lines in cap:
+    o.append("caption " + k); o += lines
+sys.stdout.write("\n".join(o) + "\n")

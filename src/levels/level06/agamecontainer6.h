@@ -1,0 +1,128 @@
+#pragma once
+// Level 6's controller: its tables on the engine, and what is its own: the two platform-jump traps
+// of main5 and main12, the fire of main9, the torches and the marks of their close-ups, the maze of
+// zoom61, the drawing of zoom62 and the boards of zoom63 to zoom65, the intro and the ending.
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/agamecontainer.h"
+#include "engine/arms/cut_scene.h"
+#include "engine/arms/puzzle_clip.h"
+#include "engine/puzzles/board_view.h"
+#include "engine/puzzles/cycling_buttons.h"
+#include "engine/puzzles/swap_board.h"
+#include "engine/puzzles/token_board.h"
+#include "levels/level06/level06_data.h"
+
+namespace levels::level06 {
+
+class Agamecontainer6 : public engine::Agamecontainer {
+ public:
+  Agamecontainer6();
+  ~Agamecontainer6() override;
+
+  // Every label the level's table answers (the engine's screens aside).
+  std::vector<std::string> tableLabels() const;
+
+  // The traps as they stand (1: main5, 2: main12): the presses of the attempt, a fall under way.
+  int trapCount(int trap) const { return traps_[size_t(trap - 1)].count; }
+  bool trapFalling(int trap) const { return traps_[size_t(trap - 1)].falling; }
+  // The maze's selected block (0 none) and whether its per-frame routine runs.
+  int mazeSelected() const { return maze_.selected; }
+  bool mazeRunning() const { return maze_.frameId != 0; }
+  // The drawing's lines drawn so far.
+  int linesDrawn() const;
+
+ protected:
+  void resets() override;
+  void sharedfun() override;
+  void LanguageFun() override;
+
+ private:
+  using Step = engine::arms::PuzzleStep;
+
+  void buildTables();
+  void buildClips();
+  void buildTorches();
+  void buildItemViews();
+  void buildSkippables();
+  void buildStories();
+  void buildLabels();
+
+  void armReward(Step& step, int item, const std::string& key);
+
+  // The fire of main9.
+  void main9Handler();
+
+  // The traps.
+  struct TrapState {
+    int n = 1;
+    std::string scene, clip, man, failures, panel, skip;
+    int checkMs = 3, fallStep = 2;
+    int count = 0;
+    bool qs = false, falling = false;
+    int visit = 0;
+    uint64_t check = 0, fall = 0;
+    bool homeKnown = false;
+    double homeX = 0, homeY = 0;
+  };
+  void trapEnter(int trap);
+  void trapPress(int trap, int button);
+  void trapCheck(int trap);
+  void trapFall(int trap);
+  void trapReset(int trap);
+  void trapPassed(int trap);
+  void cyclePlatform(int trap, int k);
+  bool trapAlive(int trap, int visit);
+  platform::ClipPtr trapPart(int trap, const std::string& name);
+  void armArrows(int trap, bool on);
+
+  // Puzzle 61: the sliding-block maze.
+  void setup61(platform::Clip& clip);
+  void select61(int block);
+  void nav61(int direction);
+  void step61();
+  void endSlide61();
+  bool won61(platform::Clip& clip);
+  // Puzzle 62: the one-stroke drawing.
+  void setup62(platform::Clip& clip);
+  void press62(int node);
+  void line62(int node);
+  void final62();
+  // Puzzles 63 to 65: kit boards.
+  void setup63(platform::Clip& clip);
+  void setup64(platform::Clip& clip);
+  void setup65(platform::Clip& clip);
+  void check65();
+  // zoom42's eight marks.
+  void mark42(int n);
+
+  std::vector<std::string> labels_;
+  engine::arms::CutScene intro_, ending_;
+  std::array<TrapState, 2> traps_;
+
+  struct Maze {
+    std::weak_ptr<platform::Clip> clip;
+    int selected = 0;
+    int direction = 0;
+    uint64_t frameId = 0;
+    std::map<int, std::pair<double, double>> homes;
+  } maze_;
+  struct Drawing {
+    bool begun = false, drawn = false;
+    int start = 0, last = 0;
+  } draw_;
+  bool v1_ = false;  // puzzle 65's symbols have played once (for the controller's life)
+
+  std::optional<engine::puzzles::TokenBoard> board63_;
+  std::optional<engine::puzzles::SwapBoard> board64_;
+  std::optional<engine::puzzles::CyclingButtons> board65_;
+  // Views after boards: a view refers to its board and goes first.
+  std::unique_ptr<engine::puzzles::BoardView> view63_, view64_, view65_;
+};
+
+}  // namespace levels::level06

@@ -1,0 +1,116 @@
+#pragma once
+// Level 6's content as tables: the cave temple of fifteen halls. Items travel from close-ups to
+// sockets and drop targets; sixteen code locks, four tap pads, two platform-jump traps and five
+// gates to skippable puzzles lead from main1 to the ending story on main14. Agamecontainer6 gives
+// the tables to the engine; the traps, the maze and the drawing are its own code.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/arms/code_lock.h"
+#include "engine/arms/tap_sequence.h"
+#include "engine/puzzles/board.h"
+#include "engine/puzzles/swap_board.h"
+#include "engine/puzzles/token_board.h"
+#include "engine/views/view_tables.h"
+
+namespace levels::level06 {
+
+inline constexpr int LEVEL = 6;
+inline constexpr int SLOT_COUNT = 37;
+inline constexpr int ITEM_COUNT = 51;
+
+// Caption of each item picture frame (index 0 is "").
+const std::vector<std::string>& strInventoryObject();
+
+// Scene whose back button each close-up returns to ("" for labels that are no close-up).
+std::string sceneOf(const std::string& closeUp);
+
+std::vector<engine::DropRule> dropRules();
+std::vector<engine::SocketTarget> socketTargets();
+std::vector<engine::ExamineItem> examineItems();
+std::vector<engine::Reconsume> reconsumeRows();
+
+// A code lock with the close-up it stands on, the items its clip hands out at its end, the items
+// its end takes out of the strip and its hint button (shown on entry while `hintWhen` holds).
+struct LockRow {
+  int n;
+  engine::arms::CodeLock lock;
+  std::vector<int> rewards;
+  std::vector<int> consumes;
+  std::string hint;
+  std::string hintWhen;
+};
+const std::vector<LockRow>& lockRows();
+
+struct TapRow {
+  int n;
+  engine::arms::TapSequence seq;
+  std::vector<int> rewards;
+  std::vector<int> consumes;
+  std::string hint;
+  std::string hintWhen;
+};
+const std::vector<TapRow>& tapRows();
+
+// Close-ups that set a flag on entry (clue views), and the four symbol views that together give
+// the clue of zoom33's lock.
+struct ClueView {
+  int z;
+  std::string flag;
+};
+const std::vector<ClueView>& clueViews();
+extern const char* const SYMBOLS_SEEN;  // puzzlesolved29 .. 32
+
+// Entry rows of the scenes and close-ups.
+std::vector<engine::ViewRow> viewRows();
+
+// The platform-jump traps: the button due at each press (1-based count), the man's labels in order.
+inline constexpr std::array<int, 7> TRAP_ORDER = {1, 1, 2, 1, 2, 1, 2};
+// Platform cycles: wait on frame 1, hold at frame 15 (plays on after `hold` ms; -1 no hold, 0 at
+// once), wait after the last frame before going back.
+struct PlatformCycle {
+  int first, hold, after;
+};
+const std::array<PlatformCycle, 6>& platformCycles(int trap);
+inline constexpr int PLATFORM_HOLD_FRAME = 15;
+
+// Puzzle 61, the sliding-block maze: walls tested by direction (1 up, 2 right, 3 down, 4 left),
+// the goal pairs (block, place), the block step in px.
+std::vector<int> mazeWalls(int direction);
+const std::vector<std::pair<int, int>>& mazeGoal();
+inline constexpr int MAZE_STEP = 5;
+// Its recorded way: (block, direction) pairs, each a press on the block and one on the arrow.
+const std::vector<std::pair<int, int>>& mazeSolution();
+
+// Puzzle 62, the one-stroke drawing: neighbours of each node and the line of each pair.
+const std::vector<std::vector<int>>& drawNeighbours();  // index 1..5
+int drawLine(int a, int b);                             // 1..9, 0 for no line
+inline constexpr int DRAW_LINES = 9;
+
+// Puzzle 63: tokens moved along links into empty places (frame 15).
+struct GraphBoard {
+  engine::puzzles::Frames start, goal;
+  engine::puzzles::Links links;
+  int emptyFrame;
+};
+GraphBoard tokenBoard63();
+// A move ends the selection; only the selected piece's place glows.
+engine::puzzles::TokenBoard::Options tokenOptions63();
+// Puzzle 64: tokens of linked nodes exchanged; an unlinked second press cancels the selection.
+GraphBoard swapBoard64();
+engine::puzzles::SwapBoard::Options swapOptions64();
+inline constexpr int SWAPS_64 = 6;
+// Puzzle 65: ten dials, a press on dial k advances dials k..k+2; frames per dial and the answer.
+struct DialBoard65 {
+  engine::puzzles::Frames start, goal;
+  std::vector<int> frames;
+  std::vector<std::vector<int>> groups;
+};
+DialBoard65 dialBoard65();
+inline constexpr int PRESSES_65 = 23;
+
+// Every flag the tables set or test.
+std::vector<std::string> booleanKeys();
+
+}  // namespace levels::level06

@@ -1,0 +1,183 @@
+// Level 6's tables: the flags spelled alike across them, the boards' counts, the drawing's and the
+// maze's rules, and the ways between views that the package carries.
+#include "levels/level06/level06_data.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/puzzles/swap_board.h"
+#include "engine/puzzles/token_board.h"
+#include "levels/board_catalog.h"
+#include "levels/level06/agamecontainer6.h"
+#include "platform/package/package_reader.h"
+#include "support/nav_lint.h"
+
+namespace level06test {
+namespace {
+
+using namespace levels::level06;
+
+TEST(Level06Data, EveryFlagTheTablesNameIsAKeyOfTheRecord) {
+  std::set<std::string> keys;
+  for (const auto& k : booleanKeys()) keys.insert(k);
+  EXPECT_EQ(keys.size(), 235u) << "the Boolean keys of the level's record";
+  auto check = [&](const std::string& cond, const std::string& where) {
+    for (const auto& f : engine::condFlags(cond)) EXPECT_TRUE(keys.count(f)) << f << " in " << where;
+  };
+  for (const auto& row : viewRows()) {
+    for (const auto& t : row.hideWhen) check(t.when, row.label);
+    for (const auto& h : row.hints) check(h.when, row.label);
+    for (const auto& p : row.pickUps) check(p.flag, row.label);
+    for (const auto& f : row.sets) {
+      check(f.flag, row.label);
+      check(f.when, row.label);
+    }
+  }
+  for (const auto& d : dropRules()) check(d.flag, d.view);
+  for (const auto& s : socketTargets()) {
+    check(s.solvedFlag, s.view);
+    for (const auto& k : s.sockets) check(k.flag, s.view);
+  }
+  for (const auto& l : lockRows()) {
+    check(l.lock.vstr, "lock");
+    check(l.lock.cluestr, "lock");
+  }
+  for (const auto& t : tapRows()) {
+    check(t.seq.solved, "tap");
+    check(t.seq.clue, "tap");
+  }
+  EXPECT_EQ(strInventoryObject().size(), size_t(ITEM_COUNT + 1));
+  EXPECT_EQ(lockRows().size() + 1, 16u) << "fifteen table locks and zoom41's staged one";
+}
+
+TEST(Level06Data, TheBoardsTakeTheirKnownFewestMoves) {
+  const std::pair<const char*, int> known[] = {{"level06.puz64", SWAPS_64}, {"level06.puz65", PRESSES_65}};
+  for (const auto& [name, moves] : known) {
+    const auto* board = levels::catalogBoard(name);
+    ASSERT_TRUE(board) << name;
+    auto s = board->solve({});
+    ASSERT_TRUE(s.found) << name << ": " << s.why;
+    EXPECT_EQ(s.moves(), moves) << name;
+  }
+  // The swap ring's known shortest way (node pairs 1-5, 2-3, 1-2, 6-7, 3-7, 7-8) and a press on
+  // an unlinked node, which cancels the selection.
+  auto d = swapBoard64();
+  engine::puzzles::SwapBoard b(d.start, d.goal, d.links, swapOptions64());
+  b.click(1);
+  b.click(3);
+  EXPECT_EQ(b.frames(), d.start) << "nodes 1 and 3 are not linked";
+  EXPECT_EQ(b.selected(), 0);
+  for (auto [x, y] : std::vector<std::pair<int, int>>{{1, 5}, {2, 3}, {1, 2}, {6, 7}, {3, 7}, {7, 8}}) {
+    b.click(x);
+    b.click(y);
+  }
+  EXPECT_TRUE(b.solved());
+  EXPECT_EQ(b.moves(), 6);
+}
+
+TEST(Level06Data, TheTokenSlideRefusesWhatItMust) {
+  auto d = tokenBoard63();
+  engine::puzzles::TokenBoard b(d.start, d.goal, d.links, d.emptyFrame, tokenOptions63());
+  using Click = engine::puzzles::TokenBoard::Click;
+  EXPECT_EQ(b.click(4), Click::Nothing) << "an empty place with nothing selected";
+  EXPECT_EQ(b.click(17), Click::Selected);
+  EXPECT_EQ(b.click(24), Click::Dropped) << "an empty place out of reach only clears the selection";
+  EXPECT_EQ(b.click(17), Click::Selected);
+  EXPECT_EQ(b.click(16), Click::Dropped) << "another token clears the selection";
+  EXPECT_EQ(b.selected(), 0);
+  EXPECT_EQ(b.click(17), Click::Selected);
+  EXPECT_EQ(b.click(20), Click::Moved) << "token 1 to its target place";
+  EXPECT_EQ(b.frames()[19], 1);
+  EXPECT_EQ(b.selected(), 0) << "a move ends the selection";
+  int links = 0;
+  for (const auto& l : d.links) links += int(l.size());
+  EXPECT_EQ(links, 2 * 53);
+}
+
+TEST(Level06Data, TheDrawingsLinesAndTheMazesWalls) {
+  // The stroke 3, 1, 2, 3, 5, 1, 4, 2, 5, 4 draws every line once.
+  const int stroke[] = {3, 1, 2, 3, 5, 1, 4, 2, 5, 4};
+  std::set<int> drawn;
+  for (size_t i = 1; i < std::size(stroke); ++i) {
+    int line = drawLine(stroke[i - 1], stroke[i]);
+    ASSERT_NE(line, 0) << stroke[i - 1] << "-" << stroke[i];
+    EXPECT_TRUE(drawn.insert(line).second) << "line " << line << " twice";
+  }
+  EXPECT_EQ(int(drawn.size()), DRAW_LINES);
+  EXPECT_EQ(drawLine(3, 4), 0) << "nodes 3 and 4 are not neighbours";
+  // Each direction tests five consecutive pieces of the wall ring.
+  EXPECT_EQ(mazeWalls(1), (std::vector<int>{1, 2, 3, 4, 5}));
+  EXPECT_EQ(mazeWalls(2), (std::vector<int>{4, 5, 6, 7, 8}));
+  EXPECT_EQ(mazeWalls(3), (std::vector<int>{7, 8, 9, 10, 11}));
+  EXPECT_EQ(mazeWalls(4), (std::vector<int>{10, 11, 12, 1, 2}));
+}
+
+TEST(Level06Data, TheWaysBetweenViewsAreTheLevelsOwn) {
+  auto r = platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level06/Cryptwork6.pkg");
+  ASSERT_TRUE(r.ok()) << r.error.describe();
+  const auto rows = viewRows();
+  testsupport::NavLevel level;
+  level.package = r.package.get();
+  level.timeline = "Level6";
+  Agamecontainer6 controller;
+  level.options = controller.views().nav.options;
+  level.backOf = [](const std::string& view) { return sceneOf(view); };
+  level.shownWhen = [rows](const std::string& view, const std::string& name) {
+    if (view == "main5" && name == "main2") return std::string("!obj16_taken");
+    for (const auto& row : rows) {
+      if (row.label != view) continue;
+      for (const auto& t : row.hideWhen)
+        if (t.path == name)
+          return t.when.find('&') == std::string::npos && t.when[0] != '!' ? "!" + t.when
+                                                                           : "!(" + t.when + ")";
+    }
+    return std::string();
+  };
+  // By code: the pad of zoom7 over to the first gap, the lever on to the cellars, each torch to the
+  // fire, the burnt fire to the second gap and its crossing to the lower halls; the five gates and
+  // their puzzles; the intro into play, the exit to the ending and the ending to "cong".
+  level.code = {{"zoom7", "main5"},        {"zoom19", "main6"},        {"zoom38", "main9"},
+                {"zoom40", "main9"},       {"zoom41", "main9"},        {"main9", "main12"},
+                {"main12", "main10"},      {"main13", "main14", true}, {"main14", "cong", true},
+                {"main15", "main1", true}, {"zoom61", "zoom1"},        {"zoom62", "zoom12"},
+                {"zoom63", "zoom16"},      {"zoom64", "zoom17"},       {"zoom65", "zoom68"},
+                {"zoom16", "zoom63"},      {"zoom68", "zoom65"}};
+  // Three areas, one way between them: main1 down the rope to main2; main2 to main4 both ways;
+  // main5 back to main2 until the lever is taken; main6 to main8 both ways and the fire's way back;
+  // main10, main11 and main13 both ways.
+  std::vector<testsupport::NavEdge> edges = {{"main1", "main2", "rope", 10},
+                                             {"main2", "main1"},
+                                             {"main2", "main3"},
+                                             {"main3", "main2"},
+                                             {"main3", "main4"},
+                                             {"main4", "main3"},
+                                             {"main5", "main2", "", 0, "*"},
+                                             {"main6", "main7"},
+                                             {"main7", "main6"},
+                                             {"main7", "main8"},
+                                             {"main8", "main7"},
+                                             {"main8", "main9"},
+                                             {"main9", "main8", "fire", 1},
+                                             {"main10", "main11"},
+                                             {"main11", "main10"},
+                                             {"main11", "main13"},
+                                             {"main13", "main11"},
+                                             {"main1", "zoom1", "puz1", 0, "*"},
+                                             {"main3", "zoom12", "puz12", 0, "*"},
+                                             {"main4", "zoom16", "puz16", 0, "*"},
+                                             {"main4", "zoom17", "puz17", 0, "*"},
+                                             {"main13", "zoom68", "puz68", 0, "*"},
+                                             {"main5", "zoom19", "", 0, "*"}};
+  for (const auto& row : rows) {
+    if (row.back.empty()) continue;
+    edges.push_back({row.back, row.label, "", 0, "*"});
+    edges.push_back({row.label, row.back});
+  }
+  std::string issues;
+  for (const auto& i : testsupport::lintNavigation(level, edges)) issues += i + "\n";
+  EXPECT_EQ(issues, "");
+}
+
+}  // namespace
+}  // namespace level06test
