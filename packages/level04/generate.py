@@ -396,16 +396,8 @@ w()
 sys.stdout.write("\n".join(out) + "\n")
 
 # ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 2 word them.
-def blocks(path):
-    b = {}; cur = None
-    for l in open(path, encoding="utf-8").read().split("\n"):
-        if l.startswith("caption "):
-            cur = l[8:].strip(); b[cur] = []
-        elif cur and l.startswith("  "):
-            b[cur].append(l)
-        else:
-            cur = None
-    return b
+sys.path.insert(0, "packages")
+from caption_blocks import blocks, table
 own = blocks(sys.argv[1])
 l1 = blocks("packages/level01/Cryptwork1.pkg")
 l2 = blocks("packages/level02/Cryptwork2.pkg")
@@ -420,8 +412,4 @@ cap += [("Level4.tskip1", l1["Level1.tskip1"]), ("Level4.promoskip", l1["Level1.
         ("LifePanel.Rlife", l1["LifePanel.Rlife"]), ("LifePanel.tryagain", l1["LifePanel.txt1"]),
         ("HintPics.mcTranslationText", l2["HintPics.mcTranslationText"])]
 cap += list(story.items())
-o = ["# ---- Caption table: the text of each translated clip on each language frame (English first).",
-     "# `caption Symbol.instance` is the clip placed under that name; `caption Symbol` every instance."]
-for k, lines in cap:
-    o.append("caption " + k); o += lines
-sys.stdout.write("\n".join(o) + "\n")
+sys.stdout.write(table(cap))

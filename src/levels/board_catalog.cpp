@@ -13,6 +13,7 @@
 #include "levels/level01/level01_data.h"
 #include "levels/level02/level02_data.h"
 #include "levels/level03/level03_data.h"
+#include "levels/level05/level05_data.h"
 #include "levels/level06/level06_data.h"
 #include "levels/level08/level08_data.h"
 #include "levels/level09/level09_data.h"
@@ -241,6 +242,26 @@ std::vector<CatalogBoard> build() {
   out.push_back(entry("level03.puz64", "${L}.puz64", true, "level03/puz64.solution.walk", [] {
     auto d = level03::swapBoard64();
     return pz::SwapBoard(d.start, d.goal);
+  }));
+  out.push_back(entry("level05.puz91", "${L}.puz91", true, "level05/puz91.solution.walk", [] {
+    auto d = level05::tokenBoard91();
+    return pz::TokenBoard(d.start, d.goal, d.links, d.emptyFrame, {.keepAfterMove = false});
+  }));
+  for (int puzzle : {92, 93, 94}) {
+    const std::string name = "puz" + std::to_string(puzzle);
+    // puz93's 23 moves take an exact search too long for a test.
+    const Search search = puzzle == 93 ? Search::ShortestOffline : Search::Shortest;
+    out.push_back(entry(
+        "level05." + name, "${L}." + name, true, "level05/" + name + ".solution.walk",
+        [puzzle] {
+          auto d = level05::rotationBoard(puzzle);
+          return pz::RotationGroups(d.start, d.goal, d.groups);
+        },
+        search));
+  }
+  out.push_back(entry("level05.puz95", "${L}.puz95", true, "level05/puz95.solution.walk", [] {
+    auto d = level05::slidingTiles95();
+    return pz::SlidingTiles(d.start, d.goal, d.links, d.emptyFrame);
   }));
   out.push_back(entry(
       "level03.puz65", "${L}.puz65", true, "level03/puz65.solution.walk",

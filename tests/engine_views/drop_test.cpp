@@ -164,6 +164,22 @@ TEST_F(ViewsTest, ALockingCompletionWhoseTargetIsGoneReleasesInput) {
   EXPECT_FALSE(level().inputLocked());
 }
 
+// A completion whose play belongs to its close-up: left within the delay, the copy on the scene
+// stays as it was; the next visit of the close-up shows the target solved by its flag.
+TEST_F(ViewsTest, ACompletionPlayingOnItsViewOnlyLeavesTheSceneCopyStill) {
+  resume(savedRecord("zoom1", {{1, holding(6)}, {2, holding(7)}, {3, holding(8)}, {4, holding(9)}}));
+  views().drops.sockets[0].playOnViewOnly = true;
+  for (int item : {6, 7, 8, 9}) dragSlotOnto(strip().slotWithItem(item), "chest");
+  EXPECT_TRUE(save().flag("chest_done"));
+  EXPECT_EQ(played("slide"), 1) << "the sound is heard at the drop";
+  tl().goTo("main2");
+  rt.advanceMs(300);
+  auto copy = std::dynamic_pointer_cast<platform::Clip>(tl().child("chest"));
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->currentFrame(), 1);
+  EXPECT_FALSE(copy->isPlaying());
+}
+
 TEST_F(ViewsTest, MissesLeaveTheItemInItsSlot) {
   struct Case {
     const char* what;

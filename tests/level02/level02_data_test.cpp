@@ -117,14 +117,8 @@ TEST(Level02Data, NavigationTakesOnlyTheAllowedEdgesAndStrandsNobody) {
 
   std::vector<testsupport::NavEdge> edges = {
       {"main1", "main2"}, {"main2", "main1"}, {"main2", "main3"}, {"main3", "main2"}};
-  for (const auto& row : rows) {
-    if (row.back.empty()) continue;
-    edges.push_back({row.back, row.label, "", 0, "*"});
-    edges.push_back({row.label, row.back});
-  }
-  std::string issues;
-  for (const auto& i : testsupport::lintNavigation(level, edges)) issues += i + "\n";
-  EXPECT_EQ(issues, "");
+  testsupport::addCloseUpEdges(edges, rows);
+  EXPECT_EQ(testsupport::navigationIssues(level, edges), "");
   bool gated = false;
   for (const auto& b : testsupport::navButtons(level))
     gated = gated || (b.from == "main1" && b.to == "zoom8" && b.shownWhen == "!puzzlesolved8");

@@ -269,14 +269,8 @@ TEST(Level03Data, NavigationTakesOnlyTheAllowedEdgesAndStrandsNobody) {
     edges.push_back({g.view, g.view, g.clip, 0, "*"});
     edges.push_back({g.view, g.puzzle});
   }
-  for (const auto& row : rows) {
-    if (row.back.empty()) continue;
-    edges.push_back({row.back, row.label, "", 0, "*"});
-    edges.push_back({row.label, row.back});
-  }
-  std::string issues;
-  for (const auto& i : testsupport::lintNavigation(level, edges)) issues += i + "\n";
-  EXPECT_EQ(issues, "");
+  testsupport::addCloseUpEdges(edges, rows);
+  EXPECT_EQ(testsupport::navigationIssues(level, edges), "");
 }
 
 }  // namespace

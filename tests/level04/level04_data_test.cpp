@@ -260,14 +260,8 @@ TEST(Level04Data, TheWaysBetweenViewsAreTheLevelsOwn) {
   std::vector<testsupport::NavEdge> edges = {{"main1", "main2"}, {"main2", "main1"}, {"main3", "main2"},
                                              {"main4", "main3"}, {"main5", "main4"}, {"main6", "main5"},
                                              {"main7", "main8"}, {"main8", "main7"}, {"main9", "main8"}};
-  for (const auto& row : rows) {
-    if (row.back.empty()) continue;
-    edges.push_back({row.back, row.label, "", 0, "*"});
-    edges.push_back({row.label, row.back});
-  }
-  std::string issues;
-  for (const auto& i : testsupport::lintNavigation(level, edges)) issues += i + "\n";
-  EXPECT_EQ(issues, "");
+  testsupport::addCloseUpEdges(edges, rows);
+  EXPECT_EQ(testsupport::navigationIssues(level, edges), "");
 }
 
 }  // namespace

@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/solver.h"
 #include "engine/puzzles/token_board.h"
+#include "levels/level05/agamecontainer5.h"
+#include "platform/package/package_reader.h"
+#include "support/nav_lint.h"
 
 using namespace levels::level05;
 
@@ -130,7 +134,8 @@ TEST(Level05Data, RotationBoardsTurnTheirGroupsAndSolveInTheirFewestMoves) {
   };
   const Case cases[] = {
       {92, 1, {{1, 2}, {2, 1}, {3, 1}, {4, 2}}, 8},
-      // puz93's 23 moves lie beyond the solver's default state limit.
+      // puz93 takes 23 moves at the fewest: an exact search only the solver program runs
+      // (board_solutions_test.cpp replays its include).
       {93, 1, {{1, 2}, {3, 5}, {4, 3}}, 0},
       {94, 1, {{2, 4}, {3, 3}}, 16},
   };
@@ -180,6 +185,152 @@ TEST(Level05Data, TokenAndTileBoardsSolveInTheirFewestMoves) {
   auto ss = engine::puzzles::solve(tiles);
   ASSERT_TRUE(ss.found) << ss.why;
   EXPECT_EQ(ss.moves(), 26);
+}
+
+}  // namespace
+
+namespace {
+
+std::shared_ptr<const platform::PackageDef> package5() {
+  auto r = platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level05/Cryptwork5.pkg");
+  EXPECT_TRUE(r.ok()) << r.error.describe();
+  return r.package;
+}
+
+testsupport::NavLevel navLevel(const platform::PackageDef& pkg, const levels::level05::Agamecontainer5& c) {
+  testsupport::NavLevel level;
+  level.package = &pkg;
+  level.timeline = "Level5";
+  level.options = c.views().nav.options;
+  level.backOf = [](const std::string& view) { return sceneOf(view); };
+  // The jumps of the clips' ends (once each), the gates' redirects, the puzzles' hand-overs and
+  // the ending.
+  level.code = {{"zoom10", "main2", true}, {"zoom17", "main4", true}, {"zoom32", "main5", true},
+                {"zoom33", "main6", true}, {"zoom35", "main6", true}, {"zoom57", "main7", true},
+                {"zoom31", "zoom92"},      {"zoom53", "zoom93"},      {"zoom91", "zoom21"},
+                {"zoom92", "zoom31"},      {"zoom93", "zoom53"},      {"zoom94", "zoom58"},
+                {"zoom95", "iner5"},       {"zoom60", "promo"},       {"main7", "promo"},
+                {"promo", "cong", true}};
+  return level;
+}
+
+TEST(Level05Data, TheWaysBetweenViewsAreTheLevelsOwn) {
+  auto pkg = package5();
+  ASSERT_TRUE(pkg);
+  levels::level05::Agamecontainer5 controller;
+  auto level = navLevel(*pkg, controller);
+  // The back buttons of the scenes, always shown.
+  std::vector<testsupport::NavEdge> edges = {{"main2", "main1"}, {"main2", "main3"}, {"main3", "main2"},
+                                             {"main4", "main2"}, {"main5", "main4"}, {"main6", "main5"},
+                                             {"main6", "main4"}, {"main7", "main4"}};
+  // The forward buttons in the solved last frame of the clip that opens the scene, on the scene's
+  // copy and on the close-up.
+  const std::tuple<const char*, const char*, const char*> forward[] = {
+      {"main1", "puz10", "main2"},  {"zoom10", "puz10", "main2"}, {"main2", "puz17", "main4"},
+      {"zoom17", "puz17", "main4"}, {"main4", "puz32", "main5"},  {"zoom32", "puz32", "main5"},
+      {"main4", "puz33", "main6"},  {"zoom33", "puz33", "main6"}, {"main5", "puz40", "main6"},
+      {"zoom40", "puz40", "main6"}, {"zoom35", "puz35", "main6"}, {"main4", "puz62", "main7"}};
+  for (const auto& [from, via, to] : forward) edges.push_back({from, to, via, 10, "*"});
+  // Hot-spots inside clips: the gates' own on their scenes, the puzzles' in the gates' first frame.
+  edges.push_back({"main3", "zoom21", "puz21", 0, "*"});
+  edges.push_back({"main4", "zoom31", "puz31", 0, "*"});
+  edges.push_back({"main7", "zoom58", "puz58", 0, "*"});
+  edges.push_back({"zoom21", "zoom91", "puz21", 1, "*"});
+  edges.push_back({"zoom58", "zoom94", "puz58", 1, "*"});
+  edges.push_back({"iner5", "zoom95", "cp5", 1, "*"});
+  testsupport::addCloseUpEdges(edges, viewRows());
+  EXPECT_EQ(testsupport::navigationIssues(level, edges), "");
+}
+
+// Whatever the level did once, every scene leads to every other by the package's buttons alone
+// (a close-up passed through counts; the moves the code makes do not).
+TEST(Level05Data, EveryOpenedSceneStaysReachableByButtons) {
+  auto pkg = package5();
+  ASSERT_TRUE(pkg);
+  levels::level05::Agamecontainer5 controller;
+  auto level = navLevel(*pkg, controller);
+  std::multimap<std::string, std::string> edges;
+  for (const auto& b : testsupport::navButtons(level)) edges.emplace(b.from, b.to);
+  for (int a = 1; a <= 7; ++a) {
+    const auto seen = testsupport::navlint_detail::reachable("main" + std::to_string(a), edges);
+    for (int b = 1; b <= 7; ++b)
+      EXPECT_TRUE(seen.count("main" + std::to_string(b))) << "main" << a << " never leads to main" << b;
+  }
+}
+
+// Every code the locks open with is shown by the art that gives its clue.
+TEST(Level05Data, TheCluesInTheArtAnswerTheLocks) {
+  auto pkg = package5();
+  ASSERT_TRUE(pkg);
+  // Every text the package draws, without blanks.
+  std::set<std::string> texts;
+  for (const auto& [name, sym] : pkg->symbols)
+    for (const auto& p : sym.placements)
+      if (p.kind == platform::PlacementDef::Kind::Text) {
+        std::string t;
+        for (char ch : p.text.text)
+          if (ch != ' ') t += ch;
+        texts.insert(t);
+      }
+  // Locks whose clue is split over two views show both halves.
+  const std::map<int, std::vector<std::string>> split = {
+      {12, {"56", "32"}}, {25, {"64", "82"}}, {57, {"14", "23"}}};
+  for (const auto& l : lockRows()) {
+    if (l.lock.cluestr.empty()) continue;  // zoom28's lock has no clue
+    std::string code;
+    for (int f : l.lock.ansarr) code += std::to_string(f);
+    if (auto it = split.find(l.n); it != split.end()) {
+      EXPECT_EQ(it->second[0] + it->second[1], code) << "zoom" << l.n;
+      for (const auto& half : it->second) EXPECT_TRUE(texts.count(half)) << "zoom" << l.n << " " << half;
+    } else {
+      EXPECT_TRUE(texts.count(code)) << "zoom" << l.n << ": no clue shows " << code;
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The panels compare the last character of the entry with the answer's at the same place: on
+// zoom26, q1 after q2 and q8 counts as right (progress 30), and only q11 keeps that entry alive.
+TEST(Level05Data, TapPanelsJudgeEachPressByItsLastCharacter) {
+  const engine::arms::TapSequence* seq26 = nullptr;
+  for (const auto& t : tapRows())
+    if (t.n == 26) seq26 = &t.seq;
+  ASSERT_NE(seq26, nullptr);
+  // The progress a run of presses leaves: each right press adds the step, a wrong one clears it.
+  auto progress = [](const engine::arms::TapSequence& seq, const std::vector<std::string>& presses) {
+    std::string entry;
+    std::vector<std::string> pressed;
+    int p = 0;
+    for (const auto& b : presses) {
+      entry += b;
+      pressed.push_back(b);
+      if (engine::arms::TapSequences::matches(seq, entry, pressed)) {
+        p += seq.progressStep;
+      } else {
+        entry.clear();
+        pressed.clear();
+        p = 0;
+      }
+    }
+    return p;
+  };
+  EXPECT_EQ(progress(*seq26, {"q2", "q8", "q1"}), 30);
+  EXPECT_EQ(progress(*seq26, {"q2", "q8", "q1", "q11"}), 40);
+  EXPECT_EQ(progress(*seq26, {"q2", "q8", "q1", "q15"}), 0);
+  // Every panel's own answer, pressed in order, is right at every press.
+  for (const auto& t : tapRows()) {
+    std::vector<std::string> presses;
+    std::string rest = t.seq.strs;
+    for (size_t at = 0; at < rest.size();) {
+      size_t next = rest.find('q', at + 1);
+      presses.push_back(rest.substr(at, next == std::string::npos ? std::string::npos : next - at));
+      at = next == std::string::npos ? rest.size() : next;
+    }
+    EXPECT_EQ(progress(t.seq, presses), int(presses.size()) * t.seq.progressStep) << "zoom" << t.n;
+  }
 }
 
 }  // namespace

@@ -188,7 +188,8 @@ TEST(HostingTest, ACompletedLevelLeftWithLevel23OpenRunsTheFinaleBeforeLevelEnd)
   std::vector<std::string> order;
   s.map->hooks.QuorrelFin = [&] { order.push_back("QuorrelFin:" + std::to_string(s.events("LEVEL_END"))); };
   s.map->progress().isWaitingTimeArr.add(23);
-  ASSERT_TRUE(host(s, 5));
+  // Any level that has no content yet ends at a press of its Finish button.
+  ASSERT_TRUE(host(s, 7));
   ASSERT_TRUE(s.playToFirstScene());
   ASSERT_TRUE(s.app->tap("game1.gameMc.finishBtn"));
   ASSERT_TRUE(s.app->tap("game1.gameMc.congUI.gameCongUI.Homebtn"));

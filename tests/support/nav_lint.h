@@ -169,4 +169,22 @@ inline std::vector<std::string> lintNavigation(const NavLevel& level, const std:
   return issues;
 }
 
+// The two edges of every close-up of a level's view rows: its hot-spot on the view it returns
+// to (whatever condition shows it) and its back button there.
+template <class ViewRows>
+void addCloseUpEdges(std::vector<NavEdge>& edges, const ViewRows& rows) {
+  for (const auto& row : rows) {
+    if (row.back.empty()) continue;
+    edges.push_back({row.back, row.label, "", 0, "*"});
+    edges.push_back({row.label, row.back});
+  }
+}
+
+// What is wrong with the level's navigation as one text, an issue a line ("" when nothing is).
+inline std::string navigationIssues(const NavLevel& level, const std::vector<NavEdge>& allowed) {
+  std::string issues;
+  for (const auto& i : lintNavigation(level, allowed)) issues += i + "\n";
+  return issues;
+}
+
 }  // namespace testsupport

@@ -237,8 +237,10 @@ void DragDrop::complete(const SocketTarget& t) {
   if (t.effect) t.effect();
   // The target is looked up when the step runs; if it is gone by then (the view was left), a lock
   // taken here is released, since the target's end script that would release it never runs.
-  auto step = [this, target = t.target, place = t.playFrom, jump = t.jump, locked = t.lockInput] {
-    auto obj = level_.timeline().findQuiet(target);
+  auto step = [this, target = t.target, place = t.playFrom, jump = t.jump, locked = t.lockInput,
+               view = t.playOnViewOnly ? t.view : std::string()] {
+    auto obj = view.empty() || level_.timeline().currentLabel() == view ? level_.timeline().findQuiet(target)
+                                                                        : nullptr;
     if (auto* c = obj ? obj->asClip() : nullptr) {
       playAt(*c, place, jump);
     } else if (locked) {

@@ -117,6 +117,9 @@ struct SocketTarget {
   // Completion happens only while the target's close-up is shown (levels whose last socket clip
   // may end after the player left; the target completes on a later fill or not at all).
   bool completeOnViewOnly = false;
+  // The delayed play happens only while the target's close-up is still shown (levels whose scenes
+  // show copies of the target under the same name: a copy never plays; the solved flag stays).
+  bool playOnViewOnly = false;
   std::string hitChild{};
   std::function<void()> effect{};  // level code at completion
 };

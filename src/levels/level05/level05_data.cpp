@@ -1,5 +1,7 @@
 #include "levels/level05/level05_data.h"
 
+#include <map>
+
 #include "levels/level_names.h"
 
 namespace levels::level05 {
@@ -112,6 +114,8 @@ std::vector<engine::SocketTarget> socketTargets() {
     t.target = g.target;
     t.solvedFlag = n("puzzlesolved", g.solved);
     t.delayMs = SOCKET_COMPLETION_MS;
+    // The scenes show copies of the targets: the delayed play belongs to the close-up.
+    t.playOnViewOnly = true;
     const bool own = std::string(g.name) == "iron_hit";
     for (size_t k = 1; k <= g.items.size(); ++k) {
       engine::Socket s;
@@ -121,8 +125,9 @@ std::vector<engine::SocketTarget> socketTargets() {
       t.sockets.push_back(s);
     }
     if (own) {
+      // "s1" is the clip's first frame: it plays on from there without running it again.
       t.waitAt = atLabel("s1");
-      t.playFrom = atLabel("s1");
+      t.playFrom = atFrame(2);
     } else {
       t.items = g.items;
     }
@@ -146,7 +151,7 @@ std::vector<LabelRow> labelTable() {
   return rows;
 }
 
-RotationBoardData rotationBoard(int puzzle) {
+engine::puzzles::GroupLayout rotationBoard(int puzzle) {
   switch (puzzle) {
     case 92:
       return {{1, 2, 2, 1, 1, 2, 3, 3, 3, 2, 1, 3},
@@ -165,7 +170,7 @@ RotationBoardData rotationBoard(int puzzle) {
   }
 }
 
-GraphBoardData tokenBoard91() {
+engine::puzzles::LinkedLayout tokenBoard91() {
   // Two rings of six; node i of the inner ring also meets node i + 6 of the outer one. The goal
   // fixes the inner ring only, which leaves the outer ring empty.
   return {{7, 7, 7, 7, 7, 7, 3, 6, 5, 1, 4, 2},
@@ -185,13 +190,302 @@ GraphBoardData tokenBoard91() {
           7};
 }
 
-GraphBoardData slidingTiles95() {
+engine::puzzles::LinkedLayout slidingTiles95() {
   // A ring of seven places with two hubs: place 8 meets places 1 to 4, place 9 places 5 to 7.
   return {
       {1, 2, 6, 4, 5, 3, 9, 7, 8},
       {7, 2, 1, 3, 5, 6, 4, 8, 9},
       {{2, 8, 7}, {1, 3, 8}, {2, 4, 8}, {3, 5, 8}, {4, 6, 9}, {5, 7, 9}, {6, 1, 9}, {1, 2, 3, 4}, {5, 6, 7}},
       9};
+}
+
+engine::puzzles::BoardStyle tokenStyle91() {
+  engine::puzzles::BoardStyle style;
+  style.event = "press";
+  style.startDelayMs = 200;
+  style.selectGlow = engine::puzzles::glowOf(0xFFFFFF, 1, 20, 2);
+  style.settleMs = 200;
+  return style;
+}
+
+engine::puzzles::BoardStyle tileStyle95() {
+  engine::puzzles::BoardStyle style;
+  style.moveGlow = engine::puzzles::glowOf(0xFFFFFF, 1, 20, 2);
+  style.settleMs = 100;
+  return style;
+}
+
+}  // namespace levels::level05
+
+namespace levels::level05 {
+
+namespace {
+
+std::string zoom(int k) {
+  return n("zoom", k);
+}
+std::string solved(int k) {
+  return n("puzzlesolved", k);
+}
+std::string hint(int k) {
+  return (k < 10 ? "mcHint_0" : "mcHint_") + std::to_string(k);
+}
+std::string taken(int item) {
+  return n("obj", item, "_taken");
+}
+
+}  // namespace
+
+std::string sceneOf(const std::string& closeUp) {
+  static const std::vector<std::pair<std::string, std::vector<int>>> groups = {
+      {"main1", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+      {"main2", {11, 12, 13, 14, 15, 16, 17}},
+      {"main3", {18, 19, 20, 21, 22, 91}},
+      {"main4", {23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 43, 57, 62, 63, 64, 92}},
+      {"main5", {34, 35, 36, 37, 38, 39, 40, 41, 44, 45, 52}},
+      {"main6", {42, 46, 47, 48, 49, 50, 51, 53, 54, 93}},
+      {"main7", {55, 56, 58, 60, 61, 94}},
+      {"iner5", {95}},
+  };
+  for (const auto& [scene, zooms] : groups)
+    for (int z : zooms)
+      if (closeUp == zoom(z)) return scene;
+  return "";
+}
+
+const std::vector<LockRow>& lockRows() {
+  auto lock = [](int k, std::vector<int> answer, std::string clue) {
+    engine::arms::CodeLock l;
+    l.num = int(answer.size());
+    l.vstr = solved(k);
+    l.ansarr = std::move(answer);
+    l.cluestr = std::move(clue);
+    l.Llockname = "lock1";
+    return l;
+  };
+  auto row = [&](int k, std::vector<int> answer, int clue, int h, std::vector<int> rewards,
+                 std::vector<int> consumed = {}) {
+    const std::string c = clue ? solved(clue) : "";
+    return LockRow{k, lock(k, std::move(answer), c), hint(h), c, std::move(rewards), std::move(consumed)};
+  };
+  static const std::vector<LockRow> rows = [&] {
+    std::vector<LockRow> r = {
+        row(2, {5, 7, 4, 2}, 1, 4, {1}),         row(5, {2, 4, 5}, 3, 5, {3}),
+        row(7, {6, 5, 4, 3}, 91, 3, {5}, {4}),   row(9, {2, 5, 4, 3}, 8, 2, {6}),
+        row(12, {5, 6, 3, 2}, 4, 8, {7}, {9}),   row(14, {5, 6, 8}, 20, 11, {8}),
+        row(22, {5, 3, 2}, 15, 7, {10}),         row(25, {6, 4, 8, 2}, 73, 16, {}),
+        row(28, {4, 3, 3, 3}, 0, 15, {17}),      row(30, {4, 3, 1, 2}, 29, 14, {18}),
+        row(38, {6, 5, 4, 3}, 93, 21, {}, {21}), row(48, {2, 3, 1, 4}, 47, 27, {}),
+        row(56, {2, 3, 6, 5, 4}, 55, 36, {37}),  row(57, {1, 4, 2, 3}, 52, 35, {}),
+    };
+    // zoom28's lock needs no clue; its hint shows until it is open.
+    for (auto& l : r)
+      if (l.n == 28) l.hintWhen = "!" + solved(28);
+    return r;
+  }();
+  return rows;
+}
+
+const std::vector<TapRow>& tapRows() {
+  auto row = [](int k, int buttons, std::string answer, int armedBy, int step, int h,
+                std::vector<int> rewards, std::vector<int> consumed = {}) {
+    engine::arms::TapSequence s;
+    s.buttons = range("q", 1, buttons);
+    s.strs = std::move(answer);
+    s.clue = solved(armedBy);
+    s.solved = solved(k);
+    s.progress = "loadMc";
+    s.progressStep = step;
+    return TapRow{k, std::move(s), hint(h), solved(armedBy), std::move(rewards), std::move(consumed)};
+  };
+  static const std::vector<TapRow> rows = {
+      row(26, 16, "q2q8q10q15", 74, 10, 17, {15}),
+      row(39, 4, "q2q1q4q3", 76, 10, 22, {23}),
+      row(49, 9, "q3q8q5q7q9", 48, 7, 28, {32}),
+      row(51, 3, "q1q3q2q2q1q3q2", 94, 5, 31, {34}, {30}),
+  };
+  return rows;
+}
+
+const std::vector<PlayedRow>& playedRows() {
+  static const std::vector<PlayedRow> rows = {
+      // Single drops.
+      {3, "i2_hit", hint(1), {}},
+      {13, "i11_hit", hint(10), {12}},
+      {17, "i14_hit", hint(13), {}},
+      {19, "i7_hit", hint(9), {11}},
+      {32, "i19_hit", hint(19), {}},
+      // zoom33's hint goes with its first opening only (the controller).
+      {33, "i29_hit", "", {}},
+      {37, "i20_hit", hint(20), {21}},
+      {40, "i23_hit", hint(23), {24, 25, 26, 27}},
+      {44, "i33_hit", hint(30), {30}},
+      {45, "i34_hit", hint(32), {}},
+      {50, "i32_hit", hint(29), {33}},
+      // Socket groups.
+      {10, solved(10), hint(6), {}},
+      {16, solved(16), hint(12), {14}},
+      {41, solved(41), hint(24), {28}},
+      {54, solved(54), hint(34), {}},
+      {60, solved(60), hint(38), {}},
+      // The passage of zoom35 opens with zoom40's clip; zoom62 shows zoom57's lock.
+      {35, "i23_hit", "", {}},
+      {62, solved(57), "", {}},
+  };
+  return rows;
+}
+
+const std::vector<JumpRow>& jumpRows() {
+  static const std::vector<JumpRow> rows = {
+      {10, solved(36), 50, "main2"},  {17, solved(72), 100, "main4"}, {32, solved(75), 100, "main5"},
+      {33, solved(79), 100, "main6"}, {35, solved(35), 50, "main6"},  {57, solved(63), 100, "main7"},
+  };
+  return rows;
+}
+
+const std::vector<SkipRow>& skipRows() {
+  static const std::vector<SkipRow> rows = {
+      {1, 94, solved(88), "zoom58", "puz1_var1", 4, 39}, {2, 91, solved(82), "zoom21", "puz2_var2", 1, 13},
+      {3, 92, solved(84), "zoom31", "puz3_var3", 2, 19}, {4, 93, solved(86), "zoom53", "puz4_var4", 3, 40},
+      {5, 95, solved(90), "iner5", "puz5_var5", 5, 29},
+  };
+  return rows;
+}
+
+const std::vector<int>& storyCues() {
+  static const std::vector<int> cues = {3,    180,  385,  745,  962,  1188, 1475, 1677, 1904,
+                                        2114, 2459, 2815, 3152, 3277, 3453, 3770, 4031};
+  return cues;
+}
+
+std::vector<engine::ViewRow> viewRows() {
+  std::vector<engine::ViewRow> rows;
+  auto scene = [&](const std::string& label) -> engine::ViewRow& {
+    engine::ViewRow r;
+    r.label = label;
+    r.kind = ViewKind::Scene;
+    rows.push_back(std::move(r));
+    return rows.back();
+  };
+  auto hide = [](engine::ViewRow& r, std::vector<std::string> paths, const std::string& when) {
+    for (auto& p : paths) r.hideWhen.push_back({std::move(p), when});
+  };
+  {
+    auto& r = scene("main1");
+    hide(r, {"zoom2"}, taken(1));
+    hide(r, {"zoom1"}, solved(2));
+    hide(r, {"obj2", "zoom4"}, taken(2));
+    hide(r, {"zoom5"}, taken(3));
+    hide(r, {"zoom3"}, solved(5));
+    hide(r, {"obj4", "zoom6"}, taken(4));
+    hide(r, {"zoom7"}, taken(5));
+    hide(r, {"zoom9"}, taken(6));
+    hide(r, {"zoom8"}, solved(9));
+  }
+  {
+    auto& r = scene("main2");
+    hide(r, {"zoom12"}, taken(7));
+    hide(r, {"zoom11"}, solved(12));
+    hide(r, {"zoom14"}, taken(8));
+    hide(r, {"zoom15"}, solved(22));
+    hide(r, {"zoom13"}, taken(12));
+    hide(r, {"zoom16"}, taken(14));
+  }
+  {
+    auto& r = scene("main3");
+    hide(r, {"obj9", "zoom18"}, taken(9));
+    hide(r, {"zoom20"}, solved(14));
+    hide(r, {"zoom22"}, taken(10));
+    hide(r, {"zoom19"}, taken(11));
+  }
+  {
+    auto& r = scene("main4");
+    hide(r, {"zoom23", "zoom24"}, solved(25));
+    hide(r, {"zoom26"}, taken(15));
+    hide(r, {"obj16", "zoom27"}, taken(16));
+    hide(r, {"zoom28"}, taken(17));
+    hide(r, {"zoom30"}, taken(18));
+    hide(r, {"zoom29"}, solved(30));
+    hide(r, {"zoom25"}, solved(26));
+    hide(r, {"obj36", "zoom43"}, taken(36));
+    hide(r, {"zoom57", "puz57"}, solved(57));
+  }
+  {
+    auto& r = scene("main5");
+    hide(r, {"obj20", "zoom36"}, taken(20));
+    hide(r, {"zoom37"}, taken(21));
+    hide(r, {"obj22", "zoom34"}, taken(22));
+    hide(r, {"zoom39"}, taken(23));
+    hide(r, {"zoom40"}, engine::allOf({taken(24), taken(25), taken(26), taken(27)}));
+    hide(r, {"zoom41"}, taken(28));
+    hide(r, {"zoom38"}, solved(39));
+    hide(r, {"zoom44"}, taken(30));
+    hide(r, {"zoom45"}, solved(57));
+  }
+  {
+    auto& r = scene("main6");
+    hide(r, {"obj31", "zoom46"}, taken(31));
+    hide(r, {"zoom49"}, taken(32));
+    hide(r, {"zoom50"}, taken(33));
+    hide(r, {"zoom51"}, taken(34));
+    hide(r, {"zoom54"}, solved(57));
+    hide(r, {"zoom48"}, solved(49));
+    hide(r, {"zoom47"}, solved(48));
+    // The gate's end hides its hot-spot on the scene once its reward is taken.
+    hide(r, {"zoom53"}, taken(40));
+  }
+  {
+    auto& r = scene("main7");
+    hide(r, {"zoom56"}, taken(37));
+    hide(r, {"zoom55"}, solved(56));
+    hide(r, {"obj38", "zoom61"}, taken(38));
+  }
+  // The ending story records itself as the resume point.
+  scene("promo");
+
+  // Close-ups: their back target, what a visit sets, the hints by clue, loose pick-ups.
+  static const std::map<int, std::vector<int>> lying = {{4, {2}},   {6, {4}},   {18, {9}},  {27, {16}},
+                                                        {34, {22}}, {36, {20}}, {43, {36}}, {46, {31}},
+                                                        {52, {35}}, {61, {38}}};
+  static const std::vector<int> seen = {1, 8, 11, 15, 20, 23, 24, 29, 47, 55};
+  std::map<int, std::vector<engine::SetFlag>> sets;
+  for (int z : seen) sets[z].push_back({solved(z), ""});
+  // Clues made of two sightings: the second sets the clue flag, whichever it is.
+  sets[11].push_back({solved(4), solved(70)});
+  sets[23].push_back({solved(73), solved(24)});
+  sets[24].push_back({solved(73), solved(23)});
+  std::vector<int> zooms;
+  for (int z = 1; z <= 64; ++z)
+    if (z != 59) zooms.push_back(z);
+  for (int z = 91; z <= 95; ++z) zooms.push_back(z);
+  for (int z : zooms) {
+    engine::ViewRow r;
+    r.label = zoom(z);
+    r.kind = ViewKind::Zoom;
+    r.back = sceneOf(r.label);
+    if (auto it = sets.find(z); it != sets.end()) r.sets = it->second;
+    if (auto it = lying.find(z); it != lying.end())
+      for (int item : it->second) r.pickUps.push_back({n("obj", item), item, taken(item), ""});
+    for (const auto& l : lockRows()) {
+      if (l.n != z) continue;
+      r.hints.push_back({l.hint, l.hintWhen});
+      r.frames.push_back({"lock1", l.lock.vstr, atFrame(2), atFrame(1)});
+    }
+    for (const auto& t : tapRows()) {
+      if (t.n != z) continue;
+      r.hints.push_back({t.hint, t.hintWhen});
+      r.frames.push_back({"loadMc", t.seq.solved, engine::atLast(), atFrame(1)});
+    }
+    rows.push_back(std::move(r));
+  }
+  for (int k = 1; k <= 5; ++k) {
+    engine::ViewRow r;
+    r.label = n("iner", k);
+    r.kind = ViewKind::Item;
+    if (k == 1) r.sets = {{solved(91), ""}};
+    rows.push_back(std::move(r));
+  }
+  return rows;
 }
 
 }  // namespace levels::level05

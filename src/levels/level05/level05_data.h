@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "engine/agamecontainer.h"
+#include "engine/arms/code_lock.h"
+#include "engine/arms/tap_sequence.h"
 #include "engine/puzzles/board.h"
+#include "engine/puzzles/board_view.h"
 #include "engine/views/view_tables.h"
 
 namespace levels::level05 {
@@ -39,19 +42,72 @@ struct LabelRow {
 std::vector<LabelRow> labelTable();
 
 // The three boards whose buttons turn groups of pieces: puz92 (the move challenge), puz93, puz94.
-struct RotationBoardData {
-  engine::puzzles::Frames start, goal;
-  std::vector<std::vector<int>> groups;  // button n<k>'s pieces, in the order they pass pictures on
-};
-RotationBoardData rotationBoard(int puzzle);
+// Each group is button n<k>'s pieces, in the order they pass pictures on.
+engine::puzzles::GroupLayout rotationBoard(int puzzle);
 
 // The boards whose pieces move into an empty place: the tokens of puz91 and the tiles of puz95.
-struct GraphBoardData {
-  engine::puzzles::Frames start, goal;
-  engine::puzzles::Links links;
-  int emptyFrame;
+engine::puzzles::LinkedLayout tokenBoard91();
+engine::puzzles::LinkedLayout slidingTiles95();
+// How they look: the token board selects with a white glow and waits 200 ms before its 0.5 s
+// glides; the sliding tiles glide at once and are tested 100 ms after each move.
+engine::puzzles::BoardStyle tokenStyle91();
+engine::puzzles::BoardStyle tileStyle95();
+
+// Scene whose back button a close-up returns to ("" for a label that is no close-up); the
+// skippable puzzles return to theirs ("zoom95" to the item view "iner5").
+std::string sceneOf(const std::string& closeUp);
+
+// A code lock or a press-in-order panel with the close-up it stands on: the hint button shown on
+// entry while `hintWhen` holds, the items its clip hands out at its end and the items used up there.
+struct LockRow {
+  int n;
+  engine::arms::CodeLock lock;
+  std::string hint, hintWhen;
+  std::vector<int> rewards, consumed;
 };
-GraphBoardData tokenBoard91();
-GraphBoardData slidingTiles95();
+const std::vector<LockRow>& lockRows();
+struct TapRow {
+  int n;
+  engine::arms::TapSequence seq;
+  std::string hint, hintWhen;
+  std::vector<int> rewards, consumed;
+};
+const std::vector<TapRow>& tapRows();
+
+// Clips a dropped item or a filled socket group plays: the close-up, the flag that shows them
+// played, the hint button their end hides and the items they hand out.
+struct PlayedRow {
+  int n;
+  std::string flag, hint;
+  std::vector<int> rewards;
+};
+const std::vector<PlayedRow>& playedRows();
+
+// The one-time moves a clip's end makes from its close-up: guard flag, delay, scene.
+struct JumpRow {
+  int n;
+  std::string guard;
+  int delayMs;
+  std::string to;
+};
+const std::vector<JumpRow>& jumpRows();
+
+// The five skippable puzzles: panel number, close-up, solved flag, gate (destination), gate flag,
+// video number, the gate's reward item.
+struct SkipRow {
+  int k;
+  int zoom;
+  std::string solved, gate, gateFlag;
+  int video;
+  int reward;
+};
+const std::vector<SkipRow>& skipRows();
+
+// Entry rows of the scenes, close-ups and item views (the ending story's label included).
+std::vector<engine::ViewRow> viewRows();
+
+// The ending story's subtitle cues: the frame of the story clip at which each `txt<k>` is shown.
+const std::vector<int>& storyCues();
+inline constexpr int STORY_FRAMES = 4100;
 
 }  // namespace levels::level05

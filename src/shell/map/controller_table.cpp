@@ -4,6 +4,7 @@
 #include "levels/level02/agamecontainer2.h"
 #include "levels/level03/agamecontainer3.h"
 #include "levels/level04/agamecontainer4.h"
+#include "levels/level05/agamecontainer5.h"
 #include "levels/level06/agamecontainer6.h"
 #include "levels/level08/agamecontainer8.h"
 #include "levels/level09/agamecontainer9.h"
@@ -29,7 +30,7 @@ ControllerTable defaultControllerTable() {
   t[2] = [] { return std::make_unique<levels::level02::Agamecontainer2>(); };
   t[3] = [] { return std::make_unique<levels::level03::Agamecontainer3>(); };
   t[4] = [] { return std::make_unique<levels::level04::Agamecontainer4>(); };
-  t[5] = placeholder<5>();
+  t[5] = [] { return std::make_unique<levels::level05::Agamecontainer5>(); };
   t[6] = [] { return std::make_unique<levels::level06::Agamecontainer6>(); };
   t[7] = placeholder<7>();
   t[8] = [] { return std::make_unique<levels::level08::Agamecontainer8>(); };
@@ -54,7 +55,7 @@ ControllerTable defaultControllerTable() {
 }
 
 bool isPlaceholderLevel(int level) {
-  return level >= 5 && level <= 25 && level != 6 && level != 8 && level != 9 && level != 10 && level != 20;
+  return level >= 7 && level <= 25 && level != 8 && level != 9 && level != 10 && level != 20;
 }
 
 }  // namespace shell

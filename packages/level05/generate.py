@@ -1,0 +1,497 @@
+#!/usr/bin/env python3
+"""Writes the art of level 5, the sealed crypt of seven rooms, from the tables below: every label,
+child, frame count, frame label and sound the level's controller names. Run from the repository
+root; the translated texts are kept from the package as it stands and from levels 1 and 2:
+   python3 packages/level05/generate.py packages/level05/Cryptwork5.pkg > new.pkg"""
+import sys
+
+NITEMS = 40
+CAP = {1:"Symbol",2:"Towel",3:"Symbol",4:"Woodpiece",5:"Symbol",6:"Symbol",7:"Symbol",8:"Wheel",
+ 9:"Cluepaper",10:"Wheel",11:"Symbol",12:"Wheel",13:"Wheel",14:"Key",15:"Ball",16:"Ball",17:"Ball",
+ 18:"Ball",19:"Symbol",20:"Symbol",21:"Cluepaper",22:"Woodpiece",23:"Lever",24:"Ball",25:"Ball",
+ 26:"Ball",27:"Ball",28:"Colorball",29:"Symbol",30:"Cluepaper",31:"Woodpiece",32:"Button",
+ 33:"Symbol",34:"Wheel",35:"Woodpiece",36:"Woodpiece",37:"Feather",38:"Feather",39:"Feather",
+ 40:"Woodpiece"}
+ICON = {"Symbol":"StIconSymbol","Towel":"StIconTowel","Woodpiece":"StIconPlank","Wheel":"StIconWheel",
+ "Cluepaper":"StIconScroll","Key":"StIconKey","Ball":"StIconBall","Lever":"StIconTool",
+ "Colorball":"StIconColorball","Button":"StIconButton","Feather":"StIconFeather"}
+
+# ---- the level's content, as the controller's tables give it
+# Code locks: close-up -> answer (wheel frames).
+LOCKS = {2:[5,7,4,2],5:[2,4,5],7:[6,5,4,3],9:[2,5,4,3],12:[5,6,3,2],14:[5,6,8],22:[5,3,2],
+ 25:[6,4,8,2],28:[4,3,3,3],30:[4,3,1,2],38:[6,5,4,3],48:[2,3,1,4],56:[2,3,6,5,4],57:[1,4,2,3]}
+LOCK_REWARDS = {2:[1],5:[3],7:[5],9:[6],12:[7],14:[8],22:[10],28:[17],30:[18],56:[37]}
+# Press-in-order panels: close-up -> (buttons, answer as button numbers, reward).
+TAPS = {26:(16,[2,8,10,15],[15]),39:(4,[2,1,4,3],[23]),49:(9,[3,8,5,7,9],[32]),51:(3,[1,3,2,2,1,3,2],[34])}
+# Clips played by a dropped item: close-up -> rewards.
+DROPS = {3:[],13:[12],17:[],19:[11],32:[],33:[],37:[21],40:[24,25,26,27],44:[30],45:[],50:[33]}
+# Socket groups: close-up -> (sockets, reward, what they take).
+SOCKETS = {10:(4,[],"Symbol"),16:(4,[14],"Wheel"),41:(4,[28],"Ball"),54:(4,[],"Woodpiece"),60:(3,[],"Feather")}
+# Gates of the skippable puzzles: clip -> (close-up, puzzle hot-spot in frame 1 or None, reward).
+GATES = {"puz21":(21,"zoom91",13),"puz53":(53,None,40),"puz58":(58,"zoom94",39)}
+# Loose pick-ups on close-ups: close-up -> item.
+PICKS = {4:2,6:4,18:9,27:16,34:22,36:20,43:36,46:31,52:35,61:38}
+# Hint buttons: close-up -> hint number.
+HINTS = {2:4,5:5,7:3,9:2,12:8,14:11,22:7,25:16,3:1,13:10,17:13,19:9,10:6,16:12,26:17,28:15,30:14,
+ 31:18,32:19,33:26,37:20,38:21,39:22,40:23,41:24,44:30,45:32,48:27,49:28,50:29,51:31,54:34,56:36,
+ 57:35,58:37,60:38}
+NHINTS = 38
+# One-time jumps lead on; the forward button lies in the clip's solved last frame.
+FORWARD = {10:"main2",17:"main4",32:"main5",33:"main6",35:"main6",62:"main7",40:"main6"}
+# Clues: what a view shows (digits on a plate, the answer of a lock).
+CLUES = {1:"5742",8:"2543",11:"56",15:"532",20:"568",23:"64",24:"82",29:"4312",47:"2314",55:"23654"}
+
+# Scenes: hot-spots as (name, style object), item pictures over hot-spots, copies of clips,
+# navigation (name, where: left | right | back).
+SCENES = {
+ 1: ("The sealed gate", [("zoom1","panel"),("zoom2","chest"),("zoom3","pedestal"),("zoom4","niche"),
+     ("zoom5","chest"),("zoom6","niche"),("zoom7","chest"),("zoom8","panel"),("zoom9","chest"),
+     ("zoom10","panel")], {2:"zoom4",4:"zoom6"}, ["puz2","puz3","puz5","puz7","puz9","puz10"], []),
+ 2: ("The wheel hall", [("zoom11","panel"),("zoom12","chest"),("zoom13","pedestal"),("zoom14","chest"),
+     ("zoom15","panel"),("zoom16","panel"),("zoom17","door")], {},
+     ["puz12","puz13","puz14","puz16","puz17"], [("bmain1","back"),("dmain3","right")]),
+ 3: ("The towel shrine", [("zoom18","niche"),("zoom19","pedestal"),("zoom20","panel"),("zoom22","chest")],
+     {9:"zoom18"}, ["puz19","puz21","puz22"], [("main2","back")]),
+ 4: ("The iron chamber", [("zoom23","panel"),("zoom24","panel"),("zoom25","chest"),("zoom26","panel"),
+     ("zoom27","niche"),("zoom28","chest"),("zoom29","panel"),("zoom30","chest"),("zoom32","door"),
+     ("zoom33","door"),("zoom43","niche"),("zoom57","chest"),("zoom62","pedestal"),("zoom63","panel"),
+     ("zoom64","panel")], {16:"zoom27",36:"zoom43"},
+     ["puz25","puz26","puz28","puz30","puz31","puz32","puz33","puz57","puz62"], [("main2","back")]),
+ 5: ("The ball gallery", [("zoom34","niche"),("zoom35","door"),("zoom36","niche"),("zoom37","pedestal"),
+     ("zoom38","chest"),("zoom39","panel"),("zoom40","chest"),("zoom41","panel"),("zoom44","pedestal"),
+     ("zoom45","chest"),("zoom52","niche")], {22:"zoom34",20:"zoom36"},
+     ["puz37","puz38","puz39","puz40","puz41","puz44","puz45"], [("main4","back")]),
+ 6: ("The wood workshop", [("zoom42","panel"),("zoom46","niche"),("zoom47","panel"),("zoom48","chest"),
+     ("zoom49","panel"),("zoom50","pedestal"),("zoom51","panel"),("zoom53","chest"),("zoom54","panel")],
+     {31:"zoom46"}, ["puz48","puz49","puz50","puz51","puz53","puz54"], [("main5","back"),("main4","left")]),
+ 7: ("The feather altar", [("zoom55","panel"),("zoom56","chest"),("zoom60","pedestal"),("zoom61","niche")],
+     {38:"zoom61"}, ["puz56","puz58","puz60"], [("main4","back")]),
+}
+WHAT = {"panel":("StPanel",0.5,0.5,80,60),"chest":("StChest",0.7,0.7,84,59),"niche":("StNiche",0.7,0.6,63,66),
+ "pedestal":("StPedestal",0.8,0.6,64,60),"door":("StDoor",0.6,0.36,60,65)}
+
+out = []
+def w(s=""): out.append(s)
+
+BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4D8 bold"
+CARVED = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
+
+w("# Level 5 package: the sealed crypt of seven rooms. Drawn in the shared style; every label, child,")
+w("# frame count, frame label and sound the level's controller names.")
+w("#   main1 the sealed gate, main2 the wheel hall, main3 the towel shrine, main4 the iron chamber,")
+w("#   main5 the ball gallery, main6 the wood workshop, main7 the feather altar; promo the story.")
+w("# Written by the generator beside this file (generate.py); edit that and re-run it.")
+w("package Cryptwork5 level=5 root=LevelTop")
+w("use StRoom StDoorway StTorch StPillar StNiche StChest StPedestal StPanel StDoor StIconCoin "
+  "StIconScroll StIconSymbol StIconGem StIconWheel StIconBall StIconKey StIconTool StIconTowel "
+  "StIconPlank StIconButton StIconFeather StIconColorball")
+w()
+for s in ["click tone=900 ms=40","itemcollect tone=660 ms=120","arrowsnd tone=520 ms=80",
+          "slide tone=300 ms=200","bgloop tone=200 ms=2000 volume=0.3","voice5 tone=220 ms=4000 volume=0.5"]:
+    w("sound " + s)
+w()
+w("symbol Caption languages autoplay=no shape=rect w=160 h=28 radius=6 fill=#2B2116 alpha=0.6")
+w("symbol Subtitle languages autoplay=no shape=rect w=460 h=40 radius=6 fill=#2B2116 alpha=0.6")
+w("symbol LangButton languages autoplay=no shape=rect w=120 h=36 " + BTN.replace(" colour=#FFF4D8 bold", ""))
+w("symbol SmallLang languages autoplay=no shape=rect w=90 h=30 radius=6 fill=#2B2116 alpha=0.6")
+w("symbol MoreGames frames=2 autoplay=no shape=rect w=60 h=30 radius=6 fill=#6A3A5A shade=#42223A line=#C9A04A linewidth=1")
+w("  shape _ rect x=12 y=9 w=12 h=12 radius=2 fill=#F0CC60 noinput")
+w("  shape _ rect x=28 y=9 w=12 h=12 radius=2 fill=#7FD8F0 noinput")
+w("symbol Holder autoplay=no")
+# The hint panel: one parchment per hint, the lock's clue drawn small, and its caption.
+w(f"symbol HintPics frames={NHINTS} autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
+w("  place _ StIconScroll x=130 y=40 noinput")
+w("  place mcTranslationText Caption x=70 y=150 noinput")
+
+def item_frames(sym, head, caption):
+    w(f"symbol {sym} frames={NITEMS} autoplay=no {head}")
+    for f in range(1, NITEMS+1):
+        w(f"  frame {f}")
+        w(f"    place _ {ICON[CAP[f]]} x=3 y=2 noinput")
+        if caption:
+            w(f"    text _ x=-2 y=33 w=50 h=12 size=8 colour=#F4E6C0 align=center noinput \"{CAP[f]}\"")
+item_frames("Slot", "shape=rect w=46 h=46 radius=6 fill=#2B2116 line=#6A5336 linewidth=1", True)
+w("symbol Column autoplay=no")
+w("  place i1..i34 Slot x=0 y=0 dy=52")
+w("symbol Strip autoplay=no")
+w("  place mcContainer Column x=0 y=0")
+item_frames("Flyer", "shape=rect w=46 h=46 radius=6 fill=#2B2116 alpha=0", False)
+item_frames("Item", "shape=ellipse w=46 h=46 fill=#F0CC60 alpha=0.18", False)
+w("symbol Hint tag=HintButton autoplay=no shape=ellipse w=40 h=40 fill=#FFE08A shade=#F2A33A line=#9A6A2C linewidth=2")
+w("  shape _ rect x=14 y=30 w=12 h=8 radius=2 fill=#6A5336 noinput")
+w("symbol Video tag=VideoButton autoplay=no shape=rect w=90 h=72 radius=8 fill=#7A2E2E shade=#4A1A1A line=#F0D080 linewidth=1")
+w("  shape _ poly x=38 y=8 points=0,0;16,10;0,20 fill=#F4E6C0 noinput")
+w("  place txt SmallLang x=0 y=38")
+# A stone button: frame 1 up, frame 2 pressed in.
+w("symbol Two frames=2 autoplay=no shape=rect w=44 h=44 radius=6 fill=#A0947F shade=#6B6152 line=#2E2820 linewidth=2")
+w("  shape _ poly x=12 y=12 points=10,0;20,10;10,20;0,10 fill=#2E9C74 noinput on=1")
+w("  shape _ rect x=3 y=3 w=38 h=38 radius=5 fill=#4A4136 noinput on=2")
+w("  shape _ poly x=12 y=12 points=10,0;20,10;10,20;0,10 fill=#3FC08E noinput on=2")
+w("symbol Lit autoplay=no shape=rect w=20 h=20 radius=4 fill=#F2A33A line=#2E2820 linewidth=1")
+w("symbol Dark autoplay=no shape=rect w=20 h=20 radius=4 fill=#4A4136 line=#2E2820 linewidth=1")
+for kind in sorted(set(c for _,_,c in SOCKETS.values())):
+    w(f"symbol Socket{kind} autoplay=no shape=ellipse w=44 h=44 fill=#2B2116 line=#D8AE48 linewidth=2")
+    w(f"  place _ {ICON[kind]} x=2 y=2 noinput")
+w("symbol EmptySocket autoplay=no shape=ellipse w=44 h=44 fill=#2B2116 alpha=0.6 line=#8C8170 linewidth=2")
+# A code wheel: a bronze drum showing its digit.
+w("symbol Wheel frames=10 autoplay=no shape=rect w=40 h=50 radius=6 fill=#F0CC60 shade=#7A4E1A line=#3A2410 linewidth=2")
+for f in range(1, 11):
+    w(f"  text _ x=0 y=10 w=40 h=30 size=22 colour=#2B2116 align=center bold noinput on={f} \"{f % 10}\"")
+w("symbol Lock frames=2 autoplay=no shape=rect w=60 h=44 radius=8 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=2")
+w("  shape _ ellipse x=24 y=10 w=12 h=14 fill=#2B2116 noinput on=1")
+w("  shape _ rect x=27 y=20 w=6 h=14 fill=#2B2116 noinput on=1")
+w("  shape _ rect x=14 y=16 w=32 h=8 radius=3 fill=#2B2116 noinput on=2")
+w("symbol Progress frames=40 autoplay=no shape=rect w=200 h=16 radius=4 fill=#2B2116 line=#6A5336 linewidth=1")
+for f in range(2, 41):
+    w(f"  shape _ rect x=2 y=2 w={max(2, round(196*f/40))} h=12 radius=3 fill=#2E9C74 noinput on={f}")
+w("symbol TimePanel autoplay=no shape=rect w=140 h=40 radius=8 fill=#2B2116 line=#F2A33A linewidth=2")
+w("symbol Offer autoplay=no shape=rect w=320 h=180 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
+w("  place achive1 Caption x=80 y=20")
+w("  place achive2 Caption x=80 y=60")
+w("  place accept_btn LangButton x=30 y=120")
+w("  place ignore_btn LangButton x=170 y=120")
+w("symbol CoinFly frames=20 autoplay=no shape=ellipse w=50 h=50 fill=#F0CC60 shade=#9A6A2C line=#5A3E14 linewidth=2")
+w("  place coin_mc1 Caption x=-50 y=60 overlaps")
+w("symbol Plate autoplay=no shape=rect w=200 h=60 radius=8 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
+w()
+
+def plate(digits, x, y, on=None, name="_"):
+    span = f" on={on}" if on else ""
+    w(f"  place {name} Plate x={x} y={y} noinput{span}")
+    w(f"  text _ x={x} y={y+12} w=200 h=36 size=26 colour=#2B2116 align=center bold noinput{span} \"{' '.join(digits)}\"")
+
+def rewards(items, x0, y, on):
+    for i, f in enumerate(items):
+        w(f"  place obj{f} Item frame={f} stop x={x0+56*i} y={y} on={on}")
+
+def forward(n, last, x=250, y=150):
+    if n in FORWARD:
+        w(f"  place {FORWARD[n]} StDoorway x={x} y={y} sx=0.4 sy=0.3 on={last}")
+
+FRAMES = 10
+PANEL = f"shape=rect w=340 h=240 {CARVED}"
+# Close-up clips and their scene copies: the copy is a small picture of the same clip (closed on
+# frame 1, open on its last frame), carrying only the hot-spots and passages the scene needs.
+COPY = "shape=rect w=80 h=44 radius=6 fill=#4A4136 line=#2E2820 linewidth=2"
+def copy_symbol(n, frames, labels, extra=None):
+    lab = f" labels={labels}" if labels else ""
+    w(f"symbol Puz{n}Copy frames={frames}{lab} autoplay=no {COPY}")
+    w(f"  shape _ rect x=6 y=6 w=68 h=32 radius=4 fill=#8C8170 noinput on=1")
+    w(f"  shape _ rect x=6 y=6 w=68 h=32 radius=4 fill=#D8AE48 noinput on={frames}")
+    if extra: extra()
+
+for n, ans in LOCKS.items():
+    k = len(ans)
+    w(f"symbol Puz{n} frames={FRAMES} labels=a1:2 autoplay=no {PANEL}")
+    w(f"  place q1..q{k} Wheel x={170-23*k} y=40 dx=46 span=1..1")
+    w(f"  shape _ rect x=60 y=100 w=220 h=100 radius=8 fill=#2B2116 noinput span=2..{FRAMES}")
+    if n == 25:   # the open chest shows the order of zoom26's stones
+        for b in range(16):
+            sym = "Lit" if b+1 in TAPS[26][1] else "Dark"
+            w(f"  place _ {sym} x={110+28*(b%4)} y={104+24*(b//4)} noinput on={FRAMES}")
+    if n == 38:   # the order of zoom39's four stones
+        for i, b in enumerate(TAPS[39][1]):
+            w(f"  text _ x={90+45*(b-1)} y=130 w=40 h=30 size=18 colour=#F2A33A align=center bold noinput on={FRAMES} \"{i+1}\"")
+    if n == 48:   # the order of zoom49's nine stones
+        for i, b in enumerate(TAPS[49][1]):
+            w(f"  text _ x={110+40*((b-1)%3)} y={104+30*((b-1)//3)} w=40 h=28 size=16 colour=#F2A33A align=center bold noinput on={FRAMES} \"{i+1}\"")
+    rewards(LOCK_REWARDS.get(n, []), 120, 130, FRAMES)
+    forward(n, FRAMES)
+    copy_symbol(n, FRAMES, "a1:2")
+for n, (k, order, r) in TAPS.items():
+    cols = 4 if k in (16, 4) else 3
+    w(f"symbol Puz{n} frames={FRAMES} autoplay=no {PANEL}")
+    for b in range(k):
+        w(f"  place q{b+1} Two x={90+52*(b%cols)} y={14+52*(b//cols)} span=1..1")
+    rewards(r, 140, 100, FRAMES)
+    copy_symbol(n, FRAMES, None)
+for n, r in DROPS.items():
+    w(f"symbol Puz{n} frames={FRAMES} autoplay=no {PANEL}")
+    w(f"  place _ StPedestal x=130 y=60 noinput")
+    item = {3:2,13:11,17:14,19:7,32:19,33:29,37:20,40:23,44:33,45:34,50:32}[n]
+    w(f"  place _ Item frame={item} stop x=147 y=20 noinput span=2..{FRAMES}")
+    if n == 45:
+        plate("14", 70, 170, FRAMES)
+    if n == 3:   # the clue of zoom5's lock
+        plate("245", 70, 170, FRAMES)
+    rewards(r, 60, 170, FRAMES)
+    forward(n, FRAMES, 40, 40)
+    def extra(n=n):
+        if n in FORWARD:
+            w(f"  place {FORWARD[n]} StDoorway x=19 y=0 sx=0.3 sy=0.18 on={FRAMES}")
+    copy_symbol(n, FRAMES, None, extra)
+for n, (k, r, kind) in SOCKETS.items():
+    w(f"symbol Puz{n} frames={FRAMES} autoplay=no {PANEL}")
+    for s in range(k):
+        w(f"  place _ EmptySocket x={170-30*k+60*s} y=60 noinput")
+    w(f"  place i1..i{k} Socket{kind} x={170-30*k} y=60 dx=60 hidden noinput")
+    if n == 54:
+        plate("23", 70, 170, FRAMES)
+    rewards(r, 140, 150, FRAMES)
+    forward(n, FRAMES, 40, 140)
+    def extra(n=n, k=k, kind=kind):
+        if n in FORWARD:
+            w(f"  place {FORWARD[n]} StDoorway x=19 y=0 sx=0.3 sy=0.18 on={FRAMES}")
+    copy_symbol(n, FRAMES, None, extra)
+# The socket gate of zoom31: the four iron balls at s1, the test at s2, the reward at s3.
+w(f"symbol Puz31 frames=20 labels=s1:1,s2:10,s3:20 autoplay=no {PANEL}")
+for s in range(4):
+    w(f"  place _ EmptySocket x={50+60*s} y=60 noinput")
+w("  place i1..i4 SocketBall x=50 y=60 dx=60 hidden noinput")
+rewards([19], 140, 150, 20)
+w(f"symbol Puz31Copy frames=20 labels=s1:1,s2:10,s3:20 autoplay=no shape=rect w=90 h=70 radius=6 fill=#4A4136 line=#2E2820 linewidth=2")
+w("  place zoom31 StPanel x=5 y=5 sx=0.5 sy=0.5")
+# Gates: closed on frame 1 (the puzzle's hot-spot there), the reward at the end.
+for clip, (n, spot, item) in GATES.items():
+    w(f"symbol Puz{n} frames={FRAMES} autoplay=no {PANEL}")
+    w(f"  place _ StDoor x=120 y=30 sx=1 sy=0.9 noinput span=1..1")
+    if spot:
+        w(f"  place {spot} StPanel x=90 y=60 sx=1 sy=1 span=1..1")
+    w(f"  place _ StDoorway x=100 y=10 noinput span=2..{FRAMES}")
+    rewards([item], 145, 170, FRAMES)
+    w(f"symbol Puz{n}Copy frames={FRAMES} autoplay=no shape=rect w=90 h=70 radius=6 fill=#4A4136 line=#2E2820 linewidth=2")
+    if n != 53:
+        w(f"  place zoom{n} StChest x=3 y=6 sx=0.7 sy=0.7")
+# The passage of zoom35 and the lock's picture on zoom62.
+w(f"symbol Puz35 frames={FRAMES} autoplay=no {PANEL}")
+w(f"  place _ StDoor x=120 y=30 noinput span=1..1")
+w(f"  place _ StDoorway x=100 y=10 noinput span=2..{FRAMES}")
+w(f"  place main6 StDoorway x=240 y=100 sx=0.4 sy=0.4 on={FRAMES}")
+w(f"symbol Puz62 frames={FRAMES} autoplay=no {PANEL}")
+w(f"  place _ StChest x=110 y=80 noinput span=1..1")
+w(f"  place _ StDoorway x=100 y=0 noinput span=2..{FRAMES}")
+copy_symbol(62, FRAMES, None, lambda: w(f"  place main7 StDoorway x=19 y=0 sx=0.3 sy=0.18 on={FRAMES}"))
+
+# ---- the boards of the skippable puzzles
+w("symbol Token frames=7 autoplay=no shape=ellipse w=44 h=44 fill=#2B2116 line=#8C8170 linewidth=2")
+TOKEN_COL = ["#B23A3A","#3C64B4","#2E9C74","#D8AE48","#E9DCB5","#7A4C28"]
+for f, c in enumerate(TOKEN_COL, 1):
+    w(f"  shape _ ellipse x=4 y=4 w=36 h=36 fill={c} line=#141821 linewidth=2 noinput on={f}")
+w("symbol Gem3 frames=3 autoplay=no shape=rect w=44 h=44 radius=6 fill=#A0947F shade=#6B6152 line=#2E2820 linewidth=2")
+for f, c in enumerate(["#B23A3A","#3C64B4","#2E9C74"], 1):
+    w(f"  shape _ poly x=12 y=8 points=10,0;20,14;10,28;0,14 fill={c} noinput on={f}")
+COL7 = ["#B23A3A","#3C64B4","#2E9C74","#D8AE48","#E9DCB5","#7A4C28","#6A3A5A"]
+w("symbol Pic7 frames=7 autoplay=no shape=ellipse w=40 h=40 fill=#2B2116 line=#8C8170 linewidth=2")
+for f, c in enumerate(COL7, 1):
+    w(f"  shape _ ellipse x=5 y=5 w=30 h=30 fill={c} noinput on={f}")
+w("symbol Pic5 frames=5 autoplay=no shape=rect w=36 h=36 radius=6 fill=#A0947F shade=#6B6152 line=#2E2820 linewidth=2")
+for f, c in enumerate(COL7[:5], 1):
+    w(f"  shape _ rect x=6 y=6 w=24 h=24 radius=12 fill={c} noinput on={f}")
+w("symbol Tile9 frames=9 autoplay=no shape=rect w=48 h=48 radius=6 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
+for f, c in enumerate(COL7 + ["#F2A33A"], 1):
+    w(f"  shape _ rect x=8 y=8 w=32 h=32 radius=4 fill={c} noinput on={f}")
+w("  shape _ rect x=0 y=0 w=48 h=48 radius=6 fill=#2B2116 noinput on=9")
+w("symbol Turn autoplay=no shape=ellipse w=34 h=34 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1")
+w("  shape _ ellipse x=10 y=10 w=14 h=14 fill=#FFF4D8 noinput")
+BOARD = "shape=rect w=400 h=300 " + CARVED
+import math
+# puz91: two rings of six nodes.
+POS91 = [None]*12
+for i in range(6):
+    a = math.pi/2 + i*math.pi/3
+    for ring, rad in ((0, 60), (1, 120)):
+        POS91[i+6*ring] = (round(200 + rad*math.cos(a) - 22), round(150 - rad*math.sin(a) - 22))
+w(f"symbol Puz91 frames=2 autoplay=no {BOARD}")
+for p, (x, y) in enumerate(POS91):
+    w(f"  place q{p+1} Token x={x} y={y} span=1..1")
+# puz92: three rows of four gems, turned by seven buttons.
+POS92 = [(90+56*(p%4), 30+90*(p//4)) for p in range(12)]
+w(f"symbol Puz92 frames=2 autoplay=no {BOARD}")
+for p, (x, y) in enumerate(POS92):
+    w(f"  place q{p+1} Gem3 x={x} y={y} span=1..1")
+for b, (x, y) in enumerate([(30,35),(30,125),(30,215),(95,80),(95,170),(263,80),(263,170)]):
+    w(f"  place n{b+1} Turn x={x} y={y} span=1..1")
+# puz93: three hubs (q3, q8, q13) with their spokes above and below, chained left to right.
+POS93 = [(x-20, y-20) for x, y in [(52,60),(52,240),(90,150),(128,60),(128,240),(172,60),(172,240),(210,150),
+ (248,60),(248,240),(292,60),(292,240),(330,150),(368,60),(368,240)]]
+w(f"symbol Puz93 frames=2 autoplay=no {BOARD}")
+for p, (x, y) in enumerate(POS93):
+    w(f"  place q{p+1} Pic7 x={x} y={y} span=1..1")
+for b, (x, y) in enumerate([(90,97),(90,203),(150,150),(210,97),(210,203),(270,150),(330,97),(330,203)]):
+    w(f"  place n{b+1} Turn x={x-17} y={y-17} span=1..1")
+# puz94: a chain of ten, exchanged pairwise.
+POS94 = [(14+38*p, 90) for p in range(10)]
+w(f"symbol Puz94 frames=2 autoplay=no {BOARD}")
+for p, (x, y) in enumerate(POS94):
+    w(f"  place q{p+1} Pic5 x={x} y={y} span=1..1")
+for b in range(9):
+    pair = [2,4,6,8,1,3,5,7,9][b]
+    w(f"  place n{b+1} Turn x={38*pair-4} y={160 if b < 4 else 30} span=1..1")
+# puz95: a ring of seven with two hubs.
+POS95 = [(80,60),(160,40),(240,60),(300,120),(260,200),(180,240),(100,200),(180,110),(160,180)]
+w(f"symbol Puz95 frames=2 autoplay=no {BOARD}")
+for p, (x, y) in enumerate(POS95):
+    w(f"  place q{p+1} Tile9 x={x} y={y} span=1..1")
+# The clue toggles: closed, then the board's goal in its own pictures, small, under the toggle.
+GOALS = {91: ("Token", POS91, [4,5,2,3,6,1,7,7,7,7,7,7]), 92: ("Gem3", POS92, [2,2,2,2,1,1,1,1,3,3,3,3]),
+ 93: ("Pic7", POS93, [4,7,3,4,7,2,6,3,2,6,5,1,3,5,1]), 94: ("Pic5", POS94, [5,4,4,3,3,2,2,1,1,5]),
+ 95: ("Tile9", POS95, [7,2,1,3,5,6,4,8,9])}
+for n, (sym, pos, goal) in GOALS.items():
+    w(f"symbol Clue{n} frames=2 autoplay=no shape=rect w=50 h=50 radius=8 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
+    w("  place _ StIconScroll x=5 y=5 noinput")
+    w("  shape _ rect x=-20 y=56 w=126 h=96 radius=6 fill=#E9DCB5 line=#6A5336 linewidth=2 noinput on=2")
+    for (x, y), f in zip(pos, goal):
+        w(f"  place _ {sym} frame={f} stop x={-17+round(0.3*x)} y={59+round(0.3*y)} sx=0.3 sy=0.3 noinput on=2")
+w()
+
+# ---- item views and story
+w("symbol Paper frames=10 labels=a1:2 autoplay=no shape=rect w=260 h=170 radius=6 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
+w("  place _ StIconScroll x=110 y=60 noinput span=1..1")
+PAPERS = {1:"6543", 2:"32", 3:"6543", 4:None}
+w("symbol Wood1 autoplay=no shape=rect w=260 h=170 radius=10 fill=#7A4C28 shade=#4A2E18 line=#2E1C0E linewidth=2")
+w("  text _ x=30 y=60 w=200 h=40 size=28 colour=#F4E6C0 align=center bold noinput \"6 5 4 3\"")
+for k in (2, 3, 4):
+    sym = f"Paper{k}"
+    w(f"symbol {sym} frames=10 labels=a1:2 autoplay=no shape=rect w=260 h=170 radius=6 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
+    w("  place _ StIconScroll x=110 y=60 noinput span=1..1")
+    if PAPERS[k]:
+        w(f"  text _ x=30 y=60 w=200 h=40 size=28 colour=#2B2116 align=center bold noinput on=10 \"{' '.join(PAPERS[k])}\"")
+    else:   # zoom51's order: which of the three stones, press by press
+        for i, b in enumerate(TAPS[51][1]):
+            w(f"  place _ Lit x={40+28*i} y={40+30*(b-1)} noinput on=10")
+w(f"symbol Cp5 frames={FRAMES} autoplay=no shape=rect w=300 h=200 {CARVED}")
+w("  place _ StIconGem x=130 y=20 noinput")
+w("  place zoom95 StPanel x=70 y=60 sx=1 sy=1 span=1..1")
+rewards([29], 125, 120, FRAMES)
+w("symbol VoiceClip frames=2 autoplay=no")
+w("  sound-at 2 voice5 stream")
+w(f"symbol Story frames={4100} labels=a1:2,a2:4100 autoplay=no shape=rect w=560 h=340 radius=10 fill=#1C2433 shade=#0B0E14 line=#C9A04A linewidth=2 mask")
+w("  place _ StDoorway x=210 y=30 noinput")
+w("  place _ StIconFeather x=260 y=120 noinput")
+CUES = [3,180,385,745,962,1188,1475,1677,1904,2114,2459,2815,3152,3277,3453,3770,4031]
+for i, f in enumerate(CUES):
+    end = (CUES[i+1]-1) if i+1 < len(CUES) else 4100
+    w(f"  place txt{i+1} Subtitle x=50 y=285 span={f}..{end}")
+w("  place mc VoiceClip x=0 y=0")
+w()
+
+def station(i):
+    col, row = i % 6, i // 6
+    return 20 + 115*col, 50 + 110*row
+
+w("symbol Level5 autoplay=no")
+w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
+w("  place room StRoom x=0 y=0 noinput span=main1..iner5")
+w("  shape plate rect x=240 y=34 w=320 h=42 radius=10 fill=#2B2116 line=#D8AE48 linewidth=2 noinput span=start..inst")
+w("  text title x=250 y=40 w=300 h=30 size=20 colour=#F4E6C0 align=center bold noinput span=start..inst \"Cryptwork 5\"")
+w("  frame 1")
+w("  frame add")
+w("  frame start")
+w("    place btnPlay LangButton x=340 y=300")
+w("    place btnContinue LangButton x=340 y=360")
+w(f"    button Home_btn x=10 y=10 w=56 h=40 label=\"Home\" size=12 {BTN}")
+w("    place lumorabtn MoreGames x=700 y=10")
+w("    place _ StIconCoin x=600 y=12 sx=0.6 sy=0.6 noinput")
+w("    text txtCoins x=630 y=14 w=60 colour=#F0CC60 bold")
+w("  frame inst")
+w("    place inst1 Caption x=320 y=120")
+w("    place inst2 Caption x=320 y=160")
+w("    place backbtn LangButton x=340 y=380")
+w("    place lumorabtn MoreGames x=700 y=10")
+w("    place _ StIconCoin x=600 y=12 sx=0.6 sy=0.6 noinput")
+w("    text txtCoins x=630 y=14 w=60 colour=#F0CC60 bold")
+w("  frame game")
+NAV_X = {"back": 20, "left": 140, "right": 600}
+for s in range(1, 8):
+    room, spots, objs, copies, nav = SCENES[s]
+    w(f"  frame main{s}")
+    w("    place _ StTorch x=688 y=40 noinput")
+    w("    place _ StTorch x=688 y=220 noinput")
+    where = {}
+    for i, (name, kind) in enumerate(spots):
+        x, y = station(i)
+        sym, sx, sy, ww, hh = WHAT[kind]
+        w(f"    place {name} {sym} x={x} y={y} sx={sx} sy={sy}")
+        where[name] = (x, y, ww, hh)
+    for item, spot in objs.items():
+        x, y, ww, hh = where[spot]
+        w(f"    place obj{item} Item frame={item} stop x={x+ww//2-23} y={y+hh//2-23} noinput")
+    # Copies stand under their hot-spot; the gates' copies carry the hot-spot themselves.
+    free = len(spots)
+    for c in copies:
+        n = int(c[3:])
+        if f"zoom{n}" in where:
+            x, y, ww, hh = where[f"zoom{n}"]
+            w(f"    place {c} Puz{n}Copy x={x} y={y+hh+2}")
+        else:
+            x, y = station(free); free += 1
+            w(f"    place {c} Puz{n}Copy x={x} y={y}")
+    for name, side in nav:
+        w(f"    place {name} StDoorway x={NAV_X[side]} y=385 sx=0.5 sy=0.35")
+zoom_list = [z for z in range(1, 65) if z != 59] + list(range(91, 96))
+for z in zoom_list:
+    w(f"  frame zoom{z}")
+    w(f"    button downbtn2 x=20 y=410 w=70 h=50 label=\"< Back\" {BTN}")
+    if z in HINTS:
+        w(f"    place mcHint_{HINTS[z]:02d} Hint x=660 y=410")
+    if z in PICKS:
+        w(f"    place _ StNiche x=300 y=140 sx=1.4 sy=1.4 noinput")
+        w(f"    place obj{PICKS[z]} Item frame={PICKS[z]} stop x=340 y=200")
+    if z in CLUES:
+        w(f"    place _ StPanel x=220 y=130 sx=2 sy=1.6 noinput")
+        w(f"    shape _ rect x=260 y=190 w=240 h=80 radius=8 fill=#E9DCB5 noinput")
+        w(f"    text _ x=260 y=208 w=240 h=44 size=30 colour=#2B2116 align=center bold noinput \"{' '.join(CLUES[z])}\"")
+    if z in (42, 63, 64):
+        w(f"    place _ StPanel x=220 y=130 sx=2 sy=1.6 noinput")
+    if z in LOCKS or z in TAPS or z in DROPS or z in SOCKETS or z in (31, 35, 62) or z in (21, 53, 58):
+        w(f"    place puz{z} Puz{z} x=200 y=90")
+    if z in LOCKS:
+        w("    place lock1 Lock x=580 y=200")
+    if z in TAPS:
+        w("    place loadMc Progress x=270 y=345")
+    if z >= 91:
+        w(f"    place puz{z} Puz{z} x=150 y=60")
+        w("    place skip_btn LangButton x=580 y=60")
+        w(f"    button reset_btn x=590 y=110 w=100 h=36 label=\"Reset\" {BTN}")
+        w(f"    place mcVideo_0{z-90} Video x=595 y=160")
+        w(f"    place hint Clue{z} x=615 y=230")
+        if z in (92, 95):
+            w("    place challenge_mc Offer x=190 y=150 overlaps")
+            w("    place time_pnl TimePanel x=280 y=6")
+            w("    text chtimeText x=290 y=14 w=120 h=24 size=16 colour=#F2A33A align=center bold \"00:00\"")
+            w("    place coin_mc CoinFly x=380 y=220 overlaps")
+for k in range(1, 6):
+    w(f"  frame iner{k}")
+    w(f"    button closeBtn x=640 y=20 w=80 h=40 label=\"Close\" {BTN}")
+    if k == 1:
+        w("    place _ Wood1 x=230 y=150 noinput")
+    elif k == 5:
+        w("    place cp5 Cp5 x=210 y=130")
+        w("    place mcHint_25 Hint x=660 y=410")
+    else:
+        w(f"    place cp{k} Paper{k} x=230 y=150")
+w("  frame promo")
+w("    place promo Story x=80 y=54")
+w("    place promoskip LangButton x=600 y=420")
+w("  frame cong")
+w("    place congUI Holder x=150 y=80")
+w("  span game..promo")
+w("    place mcContent Strip x=735 y=50")
+w("    place mcGamePlayUiContainer Holder x=0 y=0")
+w("    place mcHintContainer HintPics x=250 y=140 hidden")
+w("    place _tween1 Flyer x=-100 y=-100")
+w()
+w("symbol GameContainer autoplay=no")
+w("  place gameMc Level5 x=0 y=0")
+w()
+w("symbol LevelTop autoplay=no")
+w("  place gamecontainer GameContainer x=0 y=0")
+w()
+sys.stdout.write("\n".join(out) + "\n")
+
+# ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 2 word them.
+sys.path.insert(0, "packages")
+from caption_blocks import blocks, table
+own = blocks(sys.argv[1])
+l1 = blocks("packages/level01/Cryptwork1.pkg")
+l2 = blocks("packages/level02/Cryptwork2.pkg")
+story = {k: v for k, v in own.items() if k.startswith("Story.")}
+cap = []
+for k in ["Level5.btnPlay","Level5.btnContinue","Level5.inst1","Level5.inst2","Level5.backbtn"]:
+    cap.append((k, own[k]))
+for k in ["Video.txt","Offer.achive1","Offer.achive2","Offer.accept_btn","Offer.ignore_btn","CoinFly.coin_mc1"]:
+    cap.append((k, l1[k]))
+cap += [("Level5.promoskip", l1["Level1.promoskip"]), ("Level5.skip_btn", l1["Level1.skip_btn"]),
+        ("HintPics.mcTranslationText", l2["HintPics.mcTranslationText"])]
+cap += list(story.items())
+sys.stdout.write(table(cap))

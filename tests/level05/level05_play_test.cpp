@@ -1,0 +1,185 @@
+// Level 5 hosted by the real shell on its real package: the behaviour that is the level's own (the
+// one-time jumps, the gates that wait or redirect, the item view of zoom95, item 28's removal, the
+// ending story) and the file the completion leaves behind.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "level05_harness.h"
+#include "levels/level05/level05_data.h"
+
+namespace level05test {
+namespace {
+
+// The test program of the walkthroughs plays every variant; this one also reads the file the
+// completion leaves behind.
+TEST(Level05Walkthrough, PlaysToTheEndAndLeavesAnEmptySave) {
+  testsupport::playToTheEndLeavingAnEmptySave("level05.walk", "veskel5.conf");
+}
+
+// Each clip that opens a scene moves the player there the first time its end runs on its own
+// close-up, and never again: a later entry stays on the close-up.
+TEST_F(Level05Test, EachJumpHappensOnce) {
+  struct Case {
+    const char* zoom;
+    std::vector<const char*> flags;  // what opened the clip
+    const char* to;
+  };
+  const Case cases[] = {
+      {"zoom10", {"star_hit1", "star_hit2", "star_hit3", "star_hit4", "puzzlesolved10"}, "main2"},
+      {"zoom17", {"i14_hit"}, "main4"},
+      {"zoom32", {"i19_hit"}, "main5"},
+      {"zoom33", {"i29_hit"}, "main6"},
+      {"zoom35", {"i23_hit"}, "main6"},
+      {"zoom57", {"puzzlesolved57"}, "main7"},
+  };
+  ASSERT_EQ(std::size(cases), levels::level05::jumpRows().size());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.zoom);
+    for (const char* f : c.flags) save().set(f);
+    go(c.zoom);
+    ASSERT_TRUE(run("wait 300"));
+    EXPECT_EQ(label(), c.to);
+    go(c.zoom);
+    ASSERT_TRUE(run("wait 300"));
+    EXPECT_EQ(label(), c.zoom) << "the jump is made once";
+  }
+}
+
+// zoom53 sends the player to its puzzle 300 ms after every entry; zoom58 waits for its own to be
+// entered by its hot-spot.
+TEST_F(Level05Test, Zoom53RedirectsAfter300MsWhileZoom58Waits) {
+  for (int entry = 0; entry < 2; ++entry) {
+    go("zoom53");
+    ASSERT_TRUE(run("wait 250\nexpect ${L} label zoom53\nwait 100\nexpect ${L} label zoom93"));
+  }
+  go("zoom58");
+  ASSERT_TRUE(run("wait 2000\nexpect ${L} label zoom58\nexpect ${L}.puz58 frame 1"));
+  ASSERT_TRUE(run("tap ${L}.puz58.zoom94\nexpect ${L} label zoom94"));
+  // Solved, both gates play their reward once and stay.
+  set({"puzzlesolved86", "puzzlesolved88"});
+  go("zoom53");
+  ASSERT_TRUE(run("wait 1000\nsettle\nexpect ${L} label zoom53\nexpect ${L}.puz53.obj40 visible yes"));
+  EXPECT_TRUE(save().flag("puz4_var4"));
+  go("zoom58");
+  ASSERT_TRUE(run("settle\nexpect ${L} label zoom58\nexpect ${L}.puz58.obj39 visible yes"));
+  EXPECT_TRUE(save().flag("puz1_var1"));
+}
+
+// A Continue on zoom95 knows no return for iner5: its back button opens the item view, whose close
+// button leads to main5; and once item 29 is taken, item 28 leaves the strip on closing and stays
+// gone after a reload.
+TEST_F(Level05Test, TheItemViewOfZoom95AndItem28sRemoval) {
+  ASSERT_TRUE(give(28));
+  go("zoom95");
+  ASSERT_TRUE(run("settle\ntap ${L}.challenge_mc.ignore_btn\nsettle"));
+  ASSERT_TRUE(run(RELOAD));
+  ASSERT_TRUE(
+      run("expect ${L} label zoom95\nexpect ${L}.challenge_mc visible no\ntap ${L}.downbtn2\n"
+          "expect ${L} label iner5\nexpect ${L}.cp5 frame 1\ntap ${L}.closeBtn\nsettle\nexpect ${L} label "
+          "main5"));
+  EXPECT_NE(level()->views().strip.slotWithItem(28), 0) << "item 28 stays until item 29 is taken";
+
+  save().set("puzzlesolved90");
+  ASSERT_TRUE(run("tap item:28\nexpect ${L} label iner5\nsettle\ntap ${L}.cp5.obj29\nsettle"));
+  EXPECT_TRUE(save().flag("puz5_var5"));
+  ASSERT_TRUE(run("tap ${L}.closeBtn\nsettle\nexpect ${L} label main5"));
+  EXPECT_EQ(level()->views().strip.slotWithItem(28), 0);
+  EXPECT_NE(level()->views().strip.slotWithItem(29), 0);
+  ASSERT_TRUE(run(RELOAD));
+  EXPECT_EQ(level()->views().strip.slotWithItem(28), 0);
+}
+
+// The feathers' clip ends play on main7 as on zoom60; the story speaks in English and its skip
+// reaches the completion 500 ms later.
+TEST_F(Level05Test, TheEndingSpeaksInEnglishAndItsSkipReachesCongAfter500Ms) {
+  set({"Feather_hit1", "Feather_hit2", "Feather_hit3", "puzzlesolved60"});
+  go("main7");
+  ASSERT_TRUE(run("wait-until ${L} label promo within 1000\nwait-until ${L}.promo frame 10 within 2000"));
+  ASSERT_TRUE(run("expect ${L}.promo.txt1 label english"));
+  auto mc = std::dynamic_pointer_cast<platform::Clip>(timeline().findQuiet("promo.mc"));
+  ASSERT_TRUE(mc);
+  EXPECT_TRUE(mc->isPlaying() || mc->currentFrame() == 2) << "the voice plays in English";
+  ASSERT_TRUE(run("tap ${L}.promoskip\nwait 450\nexpect ${L} label promo\nwait 100\nexpect ${L} label cong"));
+  EXPECT_EQ(label(), "cong");
+}
+
+// Left during the story, a Continue plays it again; once it has ended, a Continue leads straight
+// to the completion.
+TEST_F(Level05Test, AContinueOnTheStoryReplaysItOrEndsOnceItWasSeen) {
+  set({"Feather_hit1", "Feather_hit2", "Feather_hit3", "puzzlesolved60"});
+  go("zoom60");
+  ASSERT_TRUE(run("wait-until ${L} label promo within 1000\nwait-until ${L}.promo frame 200 within 10000"));
+  ASSERT_TRUE(run(RESUME + std::string("wait-until ${L} label promo within 3000\n"
+                                       "wait-until ${L}.promo frame 3..20 within 2000")));
+  save().set("puzzlesolved100");
+  ASSERT_TRUE(run(RESUME + std::string("wait-until ${L} label cong within 2000")));
+}
+
+// A solved puzzle entered again shows its solved picture with its controls; a reset there does
+// nothing (there are no pieces to lay out), and a skip still leads to the gate.
+TEST_F(Level05Test, ASolvedPuzzleKeepsItsControlsAndItsResetDoesNothing) {
+  save().set("puzzlesolved84");
+  go("zoom92");
+  ASSERT_TRUE(run(
+      "settle\nexpect ${L}.puz92 frame 2\nexpect ${L}.skip_btn visible yes\nexpect ${L}.hint visible yes\n"
+      "tap ${L}.reset_btn\nsettle\nexpect ${L}.puz92 frame 2\nexpect ${L} label zoom92"));
+  ASSERT_TRUE(run("tap ${L}.skip_btn\nsettle\ntap ${L}.mcSkip.btn1\nsettle\nexpect ${L} label zoom31"));
+}
+
+// The scenes hide what is spent: zoom40 only once all four balls are taken; zoom57's open lock
+// hides its spots on three scenes and shows puz62 open on main4.
+TEST_F(Level05Test, TheScenesHideWhatIsSpent) {
+  set({"obj24_taken", "obj25_taken", "obj26_taken"});
+  go("main5");
+  ASSERT_TRUE(run("settle\nexpect ${L}.zoom40 visible yes"));
+  set({"obj27_taken"});
+  go("main4");
+  go("main5");
+  ASSERT_TRUE(run("settle\nexpect ${L}.zoom40 visible no\nexpect ${L}.zoom45 visible yes"));
+  set({"puzzlesolved57"});
+  go("main4");
+  ASSERT_TRUE(
+      run("settle\nexpect ${L}.zoom57 visible no\nexpect ${L}.puz57 visible no\nexpect ${L}.puz62 frame 10\n"
+          "expect ${L}.puz62.main7 visible yes"));
+  go("main5");
+  ASSERT_TRUE(run("settle\nexpect ${L}.zoom45 visible no"));
+  go("main6");
+  ASSERT_TRUE(run("settle\nexpect ${L}.zoom54 visible no"));
+}
+
+// The move challenge: a twelfth move runs out of moves before the goal test, a solve after it pays
+// nothing and hands over to zoom31, where the out-of-moves panel stays until it is closed.
+TEST_F(Level05Test, ATwelfthMoveLosesTheMoveChallengeAndItsPanelStaysOverZoom31) {
+  set({"iron_hit1", "iron_hit2", "iron_hit3", "iron_hit4", "puzzlesolved31"});
+  go("zoom92");
+  ASSERT_TRUE(run("settle\ntap ${L}.challenge_mc.accept_btn\nsettle"));
+  // Twelve turns of one group of four bring the board back to its start.
+  std::string turns;
+  for (int k = 0; k < 11; ++k) turns += "tap ${L}.puz92.n1\nsettle\n";
+  ASSERT_TRUE(run(turns + "expect ${L}.out_time visible no"));
+  ASSERT_TRUE(run("tap ${L}.puz92.n1\nsettle\nexpect ${L}.out_time visible yes"));
+  ASSERT_TRUE(run("include level05/puz92.solution.walk\nwait-until ${L} label zoom31 within 3000\nsettle"));
+  ASSERT_TRUE(
+      run("expect ${L}.out_time visible yes\ntap ${L}.out_time.close_btn\nexpect ${L}.out_time visible no"));
+  ASSERT_TRUE(run("expect save 02-cryptworkle.conf tcoin 25"));
+}
+
+class Level05FrenchTest : public Level05Test {
+ protected:
+  Level05FrenchTest() : Level05Test(4) {}
+};
+
+TEST_F(Level05FrenchTest, TheStoryIsSilentInOtherLanguages) {
+  set({"Feather_hit1", "Feather_hit2", "Feather_hit3", "puzzlesolved60"});
+  go("zoom60");
+  ASSERT_TRUE(run("wait-until ${L} label promo within 1000\nwait-until ${L}.promo frame 10 within 2000"));
+  ASSERT_TRUE(run("expect ${L}.promo.txt1 label french"));
+  auto mc = std::dynamic_pointer_cast<platform::Clip>(timeline().findQuiet("promo.mc"));
+  ASSERT_TRUE(mc);
+  EXPECT_FALSE(mc->isPlaying());
+  EXPECT_EQ(mc->currentFrame(), 1);
+}
+
+}  // namespace
+}  // namespace level05test

@@ -1,0 +1,29 @@
+// Strict smoke test of level 5 (tests/support/level_smoke.h): hosted by the real shell, every label
+// of its table is visited in a new game and again with every flag of its save record set, and any
+// child that its code or the engine looks up in its art and does not find fails the test. The
+// package also passes the linter with the engine's anchors and the view tables.
+#include "support/level_smoke.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "level05_harness.h"
+#include "levels/level05/level05_data.h"
+
+namespace level05test {
+namespace {
+
+TEST_F(Level05Test, VisitsEveryLabelWithoutMissingArt) {
+  ASSERT_EQ(level()->options().slotCount, levels::level05::SLOT_COUNT);
+  testsupport::LevelSmokeOptions o;
+  // Every flag the record can hold, those kept in code included.
+  o.solvedFlags = levels::level05::booleanKeys();
+  o.itemCount = levels::level05::ITEM_COUNT;
+  const auto result = testsupport::smokeHostedLevel(app, *level(), o);
+  for (const auto& label : level()->tableLabels())
+    EXPECT_NE(std::find(result.labels.begin(), result.labels.end(), label), result.labels.end()) << label;
+}
+
+}  // namespace
+}  // namespace level05test
