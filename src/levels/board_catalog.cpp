@@ -1,5 +1,6 @@
 #include "levels/board_catalog.h"
 
+#include <chrono>
 #include <sstream>
 
 #include "engine/puzzles/cycling_buttons.h"
@@ -17,6 +18,8 @@
 #include "levels/level07/level07_data.h"
 #include "levels/level08/level08_data.h"
 #include "levels/level09/level09_data.h"
+#include "levels/level11/level11_data.h"
+#include "levels/level10/level10_data.h"
 #include "levels/level12/level12_data.h"
 
 namespace levels {
@@ -27,19 +30,21 @@ namespace {
 
 template <typename Make>
 CatalogBoard entry(std::string name, std::string clip, bool animated, std::string include, Make make,
-                   Search search = Search::Shortest) {
+                   Search search = Search::Shortest, int weight = 0) {
   CatalogBoard b;
   b.name = std::move(name);
   b.clip = std::move(clip);
   b.animated = animated;
   b.include = std::move(include);
   b.search = search;
-  if (search == Search::ShortestOffline) {
+  if (search == Search::ShortestOffline || search == Search::AnyWayOffline) {
     b.limits.maxStates = 40'000'000;
     b.limits.maxTime = std::chrono::minutes(20);
   }
+  // A board's own weight for its best-first search (the program's --weight still wins).
+  if (weight > 0) b.limits.weight = weight;
   b.solve = [make, search](pz::SolveLimits limits) {
-    if (search == Search::AnyWay) limits.shortest = false;
+    if (search == Search::AnyWay || search == Search::AnyWayOffline) limits.shortest = false;
     return pz::solve(make(), limits);
   };
   b.replay = [make](const std::vector<pz::Press>& presses) {
@@ -387,6 +392,62 @@ std::vector<CatalogBoard> build() {
   out.back().solve = [board64](const pz::SolveLimits& limits) {
     return pz::solveInStages(board64(), level07::stages64(), limits);
   };
+  out.push_back(entry("level11.puz65", "${L}.puz65", true, "level11/puz65.solution.walk", [] {
+    auto d = level11::turnBoard65();
+    return pz::RotationGroups(d.start, d.goal, d.groups);
+  }));
+  out.push_back(entry(
+      "level11.puz66", "${L}.puz66", true, "level11/puz66.solution.walk",
+      [] {
+        auto d = level11::tokenBoard66();
+        return pz::TokenBoard(d.start, d.goal, d.links, d.emptyFrame,
+                              pz::TokenBoard::Options{.keepAfterMove = false});
+      },
+      Search::AnyWayOffline, 10));
+  out.push_back(entry("level11.puz67", "${L}.puz67", true, "level11/puz67.solution.walk", [] {
+    auto d = level11::tokenBoard67();
+    return pz::TokenBoard(d.start, d.goal, d.links, d.emptyFrame,
+                          pz::TokenBoard::Options{.keepAfterMove = false});
+  }));
+  out.push_back(entry(
+      "level11.puz68", "${L}.puz68", true, "level11/puz68.solution.walk",
+      [] {
+        auto d = level11::turnBoard68();
+        return pz::RotationGroups(d.start, d.goal, d.groups);
+      },
+      Search::AnyWayOffline, 4));
+  out.push_back(entry(
+      "level11.puz69", "${L}.puz69", true, "level11/puz69.solution.walk",
+      [] {
+        auto d = level11::turnBoard69();
+        return pz::RotationGroups(d.start, d.goal, d.groups);
+      },
+      Search::AnyWay));
+  out.push_back(entry("level10.puzz61", "${L}.puzz61", true, "level10/puzz61.solution.walk", [] {
+    auto d = level10::slideBoard61();
+    return pz::SlidingTiles(d.start, d.goal, d.links, d.emptyFrame);
+  }));
+  // An exact search runs out of 25 million arrangements and the timed challenge counts no moves:
+  // a way found best first, the estimate weighed six times; minutes of search under the
+  // sanitizers, so the tests replay the include.
+  out.push_back(entry(
+      "level10.puzz62", "${L}.puzz62", false, "level10/puzz62.solution.walk",
+      [] { return level10::makeBallBoard62(); }, Search::AnyWayOffline, 6));
+  out.push_back(entry("level10.puzz63", "${L}.puzz63", true, "level10/puzz63.solution.walk", [] {
+    auto d = level10::swapBoard63();
+    return pz::SwapBoard(d.start, d.goal, d.links, level10::SWAP_OPTIONS_63);
+  }));
+  out.push_back(entry("level10.puzz64", "${L}.puzz64", true, "level10/puzz64.solution.walk", [] {
+    auto d = level10::turnBoard64();
+    return pz::RotationGroups(d.start, d.goal, d.groups);
+  }));
+  out.push_back(entry(
+      "level10.puzz73", "${L}.puzz73", true, "level10/puzz73.solution.walk",
+      [] {
+        auto d = level10::swapBoard73();
+        return pz::SwapBoard(d.start, d.goal);
+      },
+      Search::ShortestOffline));
   return out;
 }
 

@@ -16,6 +16,7 @@ enum class Search {
   ShortestOffline,  // the fewest moves, too long a search for the tests: they replay the include
   AnyWay,           // beyond an exact search's reach: a way found best first (not the fewest)
   InStages,         // beyond an exact search's reach: a way found stage by stage (not the fewest)
+  AnyWayOffline,    // a way found best first, too long a search for the tests: they replay the include
 };
 
 struct CatalogBoard {

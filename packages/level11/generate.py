@@ -1,0 +1,630 @@
+#!/usr/bin/env python3
+"""Writes the art of level 11 as simple shapes laid out from the tables below: every label, child,
+frame count, frame label and sound the level's controller uses. Run from the repository root; the
+translated texts of the screens are kept from the package as it stands, the shared ones come from
+levels 1 and 4:  python3 packages/level11/generate.py packages/level11/Cryptwork11.pkg > new.pkg"""
+import sys
+
+CAPS = ["", "Stick", "Symbol", "Cluepaper", "Star", "Coin", "Symobl", "Star", "Star", "Star", "Wheel",
+        "Palm Script", "Anchor", "Skull", "Fire stick", "Stick", "Anchor", "Symbol", "Anchor", "Key",
+        "Wheel", "Whood piece", "Whood piece", "Whood piece", "Whood piece", "Wheel", "Whood piece",
+        "Binocular", "Symbol", "Symbol", "Symbol", "Symbol", "Cluepaper", "Symbol", "Symbol", "Symbol",
+        "Key", "Cluepaper", "Wheel", "Wheel", "Wheel", "Symbol"]
+NITEMS = len(CAPS) - 1
+ICON = {"Stick": "StIconStick", "Symbol": "StIconSymbol", "Symobl": "StIconSymbol",
+        "Cluepaper": "StIconScroll", "Palm Script": "StIconScroll", "Star": "StIconGem",
+        "Coin": "StIconCoin", "Wheel": "StIconWheel", "Anchor": "StIconAnchor", "Skull": "StIconSkull",
+        "Fire stick": "StIconStick", "Key": "StIconKey", "Whood piece": "StIconPlank",
+        "Binocular": "StIconBinocular"}
+
+# Close-ups: scene they belong to, what they show.
+ZOOMS = {
+    1: (2, "stick"), 2: (3, "symbol niche"), 3: (2, "carved slot"), 4: (3, "stone buttons"),
+    5: (2, "wall code"), 6: (3, "lock box"), 7: (2, "coin slot"), 8: (3, "lock box"), 9: (3, "star"),
+    10: (2, "star chest"), 11: (2, "star door"), 12: (2, "symbol"), 13: (4, "symbol"), 14: (5, "symbol"),
+    15: (4, "symbol dials"), 16: (5, "lock box"), 17: (4, "wheel axle"), 18: (5, "lock box"),
+    19: (4, "lock box"), 20: (2, "torch holder"), 21: (3, "skull"), 22: (3, "stick"), 23: (4, "brazier"),
+    24: (5, "stone buttons"), 25: (4, "symbol"), 26: (5, "key slot"), 27: (5, "key chest"),
+    28: (4, "anchor slots"), 29: (4, "wheel axle"), 30: (6, "wall code"), 31: (4, "lock box"),
+    32: (5, "wood piece"), 33: (6, "wood piece"), 34: (2, "mural"), 35: (5, "wheel chest"),
+    36: (4, "wheel axle"), 37: (2, "binocular"), 38: (2, "far wall"), 39: (6, "lock box"),
+    40: (2, "symbol"), 41: (5, "symbol"), 42: (6, "symbol"), 43: (7, "symbol"), 44: (6, "lock box"),
+    45: (6, "lock box"), 46: (7, "lock box"), 47: (5, "symbol"), 48: (7, "paper chest"),
+    49: (6, "symbol slots"), 50: (7, "lock box"), 51: (7, "keyhole"), 52: (9, "lock box"),
+    53: (9, "casket"), 54: (9, "lock box"), 55: (9, "wall code"), 56: (9, "casket"),
+    57: (9, "wheel slots"), 58: (9, "last chest"), 59: (9, "mural"), 60: (9, "mural"), 61: (9, "mural"),
+    62: (9, "mural"), 63: (9, "mural"), 64: (9, "mural"), 65: (2, "symbol rings"),
+    66: (5, "piece board"), 67: (5, "piece cross"), 68: (7, "tile board"), 69: (9, "symbol rings"),
+}
+LOCKS = {6: [3, 4, 2, 5], 8: [4, 5, 3, 2], 16: [3, 5, 2], 18: [1, 3, 4, 2], 19: [4, 5, 3, 2],
+         31: [1, 3, 2], 39: [2, 4, 3, 5], 44: [5, 3, 4, 2], 45: [5, 5, 4], 46: [2, 5, 4],
+         50: [6, 2, 3, 4, 5], 52: [3, 4, 5, 2], 54: [2, 3, 4, 5]}
+REWARDS = {6: [5], 8: [7], 16: [10], 18: [11], 19: [12], 31: [21], 39: [22], 44: [32], 45: [33],
+           50: [35], 52: [38], 54: [39], 2: [2], 3: [3], 7: [6], 28: [20], 20: [14], 26: [18], 4: [4],
+           24: [16], 10: [9], 27: [19], 35: [25], 48: [37], 49: [36], 56: [40], 36: [26], 58: [41]}
+TAPS = {4: 4, 24: 11}
+TAP_ANSWER = {4: "q3q1q4q2", 24: "q1q2q10q5q4"}
+SINGLE = [2, 3, 7, 17, 23, 29, 51]
+SOCKETS = {11: 4, 28: 3, 49: 3, 57: 3}
+STEPPED = [20, 26, 36]
+GATES = [10, 27, 35, 48]
+CLICKS = [53, 56]
+LYING = {1: 1, 9: 8, 21: 13, 22: 15, 25: 17, 32: 23, 33: 24, 37: 27, 40: 28, 41: 29, 42: 30, 43: 31,
+         47: 34}
+# What the clue views and the opened clips show: the code or order of the lock they explain.
+CLUES = {5: "3 4 2 5", 30: "1 3 2", 55: "2 3 4 5"}
+OPEN_CLUE = {17: "1 3 4 2", 23: "1 2 10 5 4", 46: "5 5 4", 53: "3 4 5 2", 38: "2 4 3 5"}
+DIAL_COMBOS = {12: (2, 1, 3), 13: (4, 3, 2), 14: (3, 2, 1)}
+HINTS = {2: 1, 3: 2, 6: 3, 7: 4, 8: 5, 11: 7, 15: 8, 16: 9, 17: 10, 18: 11, 19: 12, 20: 13, 23: 14,
+         26: 15, 28: 17, 29: 18, 31: 19, 36: 21, 38: 22, 39: 23, 44: 24, 45: 25, 46: 26, 49: 28, 50: 29,
+         51: 30, 52: 31, 54: 32, 57: 33, 4: 35, 24: 37}
+NHINTS = 37
+SKIPS = {65: 1, 66: 2, 67: 3, 68: 4, 69: 5}   # close-up: video number
+# Scene copies of the close-ups' clips (a small picture of the spot's state under its hot-spot).
+COPIES = {2: [3, 7, 10, 11, 20, 38], 3: [2, 4, 6, 8], 4: [15, 17, 19, 23, 28, 29, 31, 36],
+          5: [16, 18, 24, 26, 27, 35], 6: [39, 44, 45, 49], 7: [46, 48, 50, 51], 9: [52, 53, 54, 56, 57]}
+# Items lying on the scenes, by the close-up that gives them.
+SCENE_OBJ = {2: [1, 27, 28], 3: [8, 13, 15], 4: [17], 5: [23, 29, 34], 6: [24, 30], 7: [31]}
+# Ways between the scenes: once opened, main2 to main7 lead to each other.
+WAYS = {2: "hall of stars", 3: "store room", 4: "wheel hall", 5: "anchor hall", 6: "wood hall",
+        7: "chest room"}
+
+out = []
+
+
+def w(s=""):
+    out.append(s)
+
+
+BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4D8 bold"
+PANEL = "shape=rect w=300 h=220 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
+PALETTE = ["#B23A3A", "#3C64B4", "#2E9C74", "#D8AE48", "#6A3A5A", "#F2A33A", "#E9DCB5"]
+
+
+def item_frames(sym, head, caption):
+    w(f"symbol {sym} frames={NITEMS} autoplay=no {head}")
+    for f in range(1, NITEMS + 1):
+        c = CAPS[f]
+        w(f"  frame {f}")
+        w(f"    place _ {ICON[c]} x=3 y=2 noinput")
+        if caption:
+            w(f"    text _ x=-2 y=34 w=50 h=12 size=8 colour=#F4E6C0 align=center noinput \"{c}\"")
+
+
+def drums(sym, frames, head, sw, sh, size=14):
+    w(f"symbol {sym} frames={frames} autoplay=no {head}")
+    for f in range(1, frames + 1):
+        w(f"  frame {f}")
+        w(f"    text _ x=0 y={sh // 2 - 10} w={sw} h=20 size={size} bold colour=#2B2116 align=center noinput \"{f}\"")
+
+
+def colours(sym, frames, head, palette, inner=22):
+    w(f"symbol {sym} frames={frames} autoplay=no {head}")
+    for f in range(1, frames + 1):
+        w(f"  frame {f}")
+        if palette[f - 1]:
+            w(f"    shape _ ellipse x=4 y=4 w={inner} h={inner} fill={palette[f - 1]} noinput")
+
+
+w("# Level 11 package: the temple of the island. Ten scenes with the island trap, 69 close-ups, six")
+w("# item views and the ending; every label, child, frame count, frame label and sound the level's")
+w("# controller uses. Written by generate.py beside this file: edit that and re-run it.")
+w("package Cryptwork11 level=11 root=LevelTop")
+w("use StRoom StDoorway StDoor StTorch StPillar StNiche StChest StPedestal StPanel StIconCoin StIconScroll "
+  "StIconSymbol StIconGem StIconWheel StIconKey StIconStick StIconPlank StIconAnchor StIconBinocular "
+  "StIconSkull")
+w()
+for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=520 ms=80",
+          "slide tone=300 ms=200", "bgloop tone=224 ms=2000 volume=0.3", "voice11 tone=250 ms=3000 volume=0.5"]:
+    w("sound " + s)
+w()
+w("symbol Caption languages autoplay=no shape=rect w=160 h=28 radius=6 fill=#2B2116 alpha=0.6")
+w("symbol LangButton languages autoplay=no shape=rect w=120 h=36 radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1")
+w("symbol SmallLang languages autoplay=no shape=rect w=90 h=30 radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1")
+w("symbol Subtitle languages autoplay=no shape=rect w=420 h=30 radius=6 fill=#2B2116 alpha=0.7")
+w("symbol MoreGames frames=2 autoplay=no shape=rect w=60 h=30 radius=6 fill=#6A3A5A shade=#42223A line=#C9A04A linewidth=1")
+w("  shape _ rect x=12 y=9 w=12 h=12 radius=2 fill=#F0CC60 noinput")
+w("  shape _ rect x=28 y=9 w=12 h=12 radius=2 fill=#7FD8F0 noinput")
+w("symbol Holder autoplay=no")
+w(f"symbol HintPics frames={NHINTS} autoplay=no shape=rect w=300 h=200 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
+for h in range(1, NHINTS + 1):
+    w(f"  frame {h}")
+    z = [k for k, v in HINTS.items() if v == h]
+    txt = ""
+    if z and z[0] in LOCKS:
+        txt = " ".join(str(a) for a in LOCKS[z[0]])
+    elif z and z[0] in TAP_ANSWER:
+        txt = " ".join(TAP_ANSWER[z[0]].split("q")[1:])
+    if txt:
+        w(f"    text _ x=20 y=60 w=260 h=30 size=16 bold colour=#F4E6C0 align=center noinput \"{txt}\"")
+w("  place mcTranslationText Caption x=70 y=150 noinput")
+item_frames("Slot", "shape=rect w=46 h=46 radius=6 fill=#2B2116 line=#6A5336 linewidth=1", True)
+w("symbol Column autoplay=no")
+w("  place i1..i37 Slot x=0 y=0 dy=52")
+w("symbol Strip autoplay=no")
+w("  place mcContainer Column x=0 y=0")
+item_frames("Flyer", "shape=rect w=46 h=46 radius=6 fill=#2B2116 alpha=0", False)
+item_frames("Item", "shape=ellipse w=46 h=46 fill=#F0CC60 alpha=0.18", False)
+w("symbol Hint tag=HintButton autoplay=no shape=rect w=40 h=40 radius=8 fill=#D8AE48 line=#F0D080 linewidth=1")
+w("  text q x=0 y=8 w=40 align=center colour=#2B2116 bold noinput \"?\"")
+w("symbol Video tag=VideoButton autoplay=no shape=rect w=100 h=72 radius=8 fill=#7A2E2E shade=#4A1A1A line=#F0D080 linewidth=1")
+w("  place txt SmallLang x=5 y=38")
+w("symbol Two frames=2 autoplay=no shape=rect w=40 h=40 radius=6 fill=#8C8170 shade=#4A4136 line=#2E2820 linewidth=2")
+w("  frame 2")
+w("    shape _ rect x=4 y=4 w=32 h=32 radius=4 fill=#D8AE48 noinput")
+w("symbol Toggle frames=2 autoplay=no shape=rect w=40 h=40 radius=8 fill=#3C64B4 line=#F0D080 linewidth=1")
+w("  text _ x=0 y=8 w=40 align=center colour=#F4E6C0 bold noinput \"i\"")
+w("  frame 2")
+w("    shape _ rect x=4 y=4 w=32 h=32 radius=6 fill=#D8AE48 noinput")
+w("symbol Socket autoplay=no shape=ellipse w=36 h=36 fill=#D8AE48 shade=#9A6A2C")
+drums("Wheel", 8, "shape=rect w=30 h=44 radius=4 fill=#9A6A2C shade=#5A3E14 line=#D8AE48 linewidth=1", 30, 44)
+w("symbol LockButton frames=2 autoplay=no shape=rect w=60 h=40 radius=8 fill=#9A6A2C shade=#5A3E14 line=#D8AE48 linewidth=1")
+w("  shape _ ellipse x=24 y=8 w=12 h=12 fill=#2B2116 noinput")
+w("  shape _ rect x=28 y=18 w=4 h=14 fill=#2B2116 noinput on=1")
+w("symbol Progress frames=60 autoplay=no shape=rect w=120 h=16 radius=4 fill=#2B2116")
+w("  shape bar rect x=0 y=0 w=2 h=16 fill=#2E9C74 noinput")
+w("    key 60 sx=60")
+w("symbol TimePanel autoplay=no shape=rect w=140 h=40 radius=8 fill=#2B2116")
+w("symbol Offer autoplay=no shape=rect w=320 h=180 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
+w("  place achive1 Caption x=80 y=20")
+w("  place achive2 Caption x=80 y=60")
+w("  place accept_btn LangButton x=30 y=120")
+w("  place ignore_btn LangButton x=170 y=120")
+w("symbol CoinFly frames=20 autoplay=no shape=ellipse w=50 h=50 fill=#D8AE48")
+w("  place coin_mc1 Caption x=-50 y=60 overlaps")
+# Dial symbols: four carved signs, one a frame.
+colours("Sign4", 4, "shape=rect w=40 h=40 radius=6 fill=#E9DCB5 shade=#9C7F55", PALETTE[:4], 30)
+w("symbol Mark frames=2 autoplay=no shape=ellipse w=16 h=16 fill=#2B2116 line=#D8AE48 linewidth=1")
+w("  frame 2")
+w("    shape _ ellipse x=3 y=3 w=10 h=10 fill=#2E9C74 noinput")
+w()
+
+
+def title(what):
+    w(f"  text what x=0 y=4 w=300 h=20 size=11 align=center colour=#F4E6C0 noinput \"{what}\"")
+
+
+def rewards(items, on, y=150, x0=40):
+    for i, f in enumerate(items):
+        w(f"  place obj{f} Item frame={f} stop x={x0 + 60 * i} y={y} on={on}")
+
+
+def puz(n, frames, labels, body, copybody=None):
+    lab = f" labels={labels}" if labels else ""
+    for sym, b in ((f"Puz{n}", body), (f"Puz{n}Copy", copybody or body)):
+        w(f"symbol {sym} frames={frames}{lab} autoplay=no {PANEL}")
+        title(ZOOMS[n][1])
+        # The opened state: a lid pulled away on the last frame.
+        w(f"  shape lid rect x=100 y=60 w=100 h=60 radius=6 fill=#4A4136 noinput span=1..{max(1, frames - 1)}")
+        b()
+        if n in OPEN_CLUE:
+            w(f"  text clue x=40 y=100 w=220 h=30 size=18 bold align=center colour=#F4E6C0 noinput on={frames} \"{OPEN_CLUE[n]}\"")
+    w()
+
+
+for n, ans in LOCKS.items():
+    k = len(ans)
+    r = REWARDS.get(n, [])
+
+    def body(k=k, r=r):
+        w(f"  place q1..q{k} Wheel x={150 - 16 * k} y=40 dx=32 span=1..1")
+        rewards(r, 10)
+    puz(n, 10, "a1:2", body, lambda r=r: rewards(r, 10))
+for n, k in TAPS.items():
+    r = REWARDS.get(n, [])
+
+    def body(k=k, r=r):
+        w(f"  place q1..q{min(k, 6)} Two x=10 y=40 dx=48 span=1..1")
+        if k > 6:
+            w(f"  place q7..q{k} Two x=10 y=100 dx=48 span=1..1")
+        rewards(r, 10)
+    puz(n, 10, None, body, lambda r=r: rewards(r, 10))
+for n in SINGLE:
+    puz(n, 10, "a1:1", lambda r=REWARDS.get(n, []): rewards(r, 10))
+for n, k in SOCKETS.items():
+    def body(k=k, r=REWARDS.get(n, [])):
+        w(f"  place q1..q{k} Socket x=30 y=70 dx=60 hidden span=1..1")
+        rewards(r, 10)
+    puz(n, 10, None, body)
+for n in STEPPED:
+    def body(n=n, r=REWARDS.get(n, [])):
+        if n == 36:
+            w(f"  button hit1 x=110 y=150 w=80 h=40 label=\"turn\" size=12 on=5 {BTN}")
+        rewards(r, 10)
+    puz(n, 10, "a1:1,a2:5,a3:10", body, lambda r=REWARDS.get(n, []): rewards(r, 10))
+for n in GATES:
+    puz(n, 10, "a2:10", lambda r=REWARDS.get(n, []): rewards(r, 10))
+for n in CLICKS:
+    puz(n, 10, "a1:2", lambda r=REWARDS.get(n, []): rewards(r, 10))
+# The viewer: the far wall seen through the binocular.
+puz(38, 10, "a1:1", lambda: None)
+# The last chest: its item waits on the last frame.
+puz(58, 10, "a3:10", lambda: rewards([41], 10))
+# The dial panel: three signs, their marks, a button under each and the check.
+w(f"symbol Puz15 frames=2 autoplay=no {PANEL}")
+title("symbol dials")
+w("  place n1..n3 Sign4 x=60 y=50 dx=70 span=1..1")
+w("  place s1..s3 Mark x=72 y=30 dx=70 span=1..1")
+w(f"  button r1..r3 x=55 y=100 dx=70 w=50 h=36 label=\"turn\" size=11 span=1..1 {BTN}")
+w(f"  button ok x=110 y=160 w=80 h=40 label=\"check\" size=12 span=1..1 {BTN}")
+w("  text clue x=40 y=100 w=220 h=30 size=18 bold align=center colour=#F4E6C0 noinput on=2 \"3 5 2\"")
+w(f"symbol Puz15Copy frames=2 autoplay=no {PANEL}")
+title("symbol dials")
+w("  place n1..n3 Sign4 x=60 y=50 dx=70 noinput span=1..1")
+w("  place s1..s3 Mark x=72 y=30 dx=70 noinput span=1..1")
+w()
+# The clue views of the dials: one combination each, in the dials' signs.
+for z, combo in DIAL_COMBOS.items():
+    w(f"symbol Combo{z} autoplay=no shape=rect w=260 h=90 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3")
+    for i, f in enumerate(combo):
+        w(f"  place _ Sign4 frame={f} stop x={40 + 70 * i} y=25 noinput")
+
+# Skippable boards.
+SKIP_PANEL = "shape=rect w=380 h=300 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
+colours("Kind4", 4, "shape=ellipse w=34 h=34 fill=#8C8170 shade=#4A4136", PALETTE[:4], 26)
+colours("Kind5", 5, "shape=rect w=36 h=36 radius=6 fill=#8C8170 shade=#4A4136", PALETTE[:5], 28)
+colours("Piece8", 8, "shape=rect w=40 h=40 radius=6 fill=#E9DCB5 shade=#9C7F55", PALETTE[:7] + [None], 32)
+w("symbol Blink frames=2 autoplay=no")
+w("  frame 2")
+w("    shape _ ellipse x=0 y=0 w=44 h=44 fill=#F2A33A alpha=0.5 noinput")
+w("symbol Piece5 frames=5 autoplay=no shape=rect w=44 h=44 radius=6 fill=#E9DCB5 shade=#9C7F55")
+for f in range(1, 6):
+    w(f"  frame {f}")
+    if f < 5:
+        w(f"    shape _ ellipse x=6 y=6 w=32 h=32 fill={PALETTE[f - 1]} noinput")
+    w("    place mc Blink x=0 y=0 noinput")
+# Puzzle 68: 25 tiles, a colour by row of the picture and one to five pips.
+w("symbol Tile25 frames=25 autoplay=no shape=rect w=40 h=40 radius=4 fill=#E9DCB5 shade=#9C7F55")
+for f in range(1, 26):
+    w(f"  frame {f}")
+    c, pips = PALETTE[(f - 1) // 5], (f - 1) % 5 + 1
+    w(f"    shape _ rect x=3 y=3 w=34 h=34 radius=4 fill={c} noinput")
+    for p in range(pips):
+        w(f"    shape _ ellipse x={5 + 6 * p} y=16 w=6 h=6 fill=#F4E6C0 noinput")
+w("symbol Arrow autoplay=no shape=ellipse w=22 h=22 fill=#9A6A2C line=#D8AE48 linewidth=1")
+w("symbol Knob autoplay=no shape=ellipse w=16 h=16 fill=#9A6A2C line=#D8AE48 linewidth=1")
+
+
+def board(n, frames=2):
+    w(f"symbol Puz{n} frames={frames} autoplay=no {SKIP_PANEL}")
+    w(f"  shape solved rect x=20 y=20 w=340 h=260 radius=10 fill=#2E9C74 alpha=0.4 noinput on={frames}")
+
+
+import math
+# Puzzle 65: an eight-ring with three rings of three inside and around it; its buttons in a row.
+board(65)
+pos65 = {}
+for i, q in enumerate([2, 5, 9, 11, 12, 10, 8, 4]):
+    a = math.pi * 2 * i / 8 - math.pi / 2
+    pos65[q] = (int(190 + 95 * math.cos(a)) - 17, int(140 + 95 * math.sin(a)) - 17)
+pos65.update({6: (133, 93), 7: (213, 93), 14: (173, 163), 1: (40, 30), 3: (306, 30), 13: (306, 236)})
+for q in range(1, 15):
+    x, y = pos65[q]
+    w(f"  place q{q} Kind4 x={x} y={y} span=1..1")
+for b in range(1, 6):
+    w(f"  place n{b} Arrow x=14 y={70 + 40 * b} span=1..1")
+# Puzzle 66: two rows of six with a column of three pairs above.
+board(66)
+cells66 = {7: (3, 0), 8: (3, 1), 9: (3, 2), 10: (3, 3), 11: (3, 4), 12: (3, 5), 13: (4, 0), 14: (4, 1),
+           15: (4, 2), 16: (4, 3), 17: (4, 4), 18: (4, 5), 5: (2, 2), 6: (2, 3), 4: (1, 2), 3: (1, 3),
+           1: (0, 2), 2: (0, 3)}
+for q, (r, c) in sorted(cells66.items()):
+    w(f"  place q{q} Piece8 x={50 + 48 * c} y={30 + 48 * r} span=1..1")
+# Puzzle 67: a cross around its centre q6.
+board(67)
+for q, (x, y) in {1: (168, 30), 2: (98, 100), 3: (238, 100), 6: (168, 170), 4: (98, 230),
+                  5: (238, 230)}.items():
+    w(f"  place q{q} Piece5 x={x} y={y} span=1..1")
+# Puzzle 68: a five by five board with an arrow at each end of every row and column.
+board(68)
+for q in range(25):
+    w(f"  place q{q + 1} Tile25 x={90 + 42 * (q % 5)} y={45 + 42 * (q // 5)} span=1..1")
+for c in range(5):
+    w(f"  place n{c + 1} Arrow x={99 + 42 * c} y={20} span=1..1")
+    w(f"  place n{15 - c} Arrow x={99 + 42 * c} y={258} span=1..1")
+for r in range(5):
+    w(f"  place n{6 + r} Arrow x={305} y={54 + 42 * r} span=1..1")
+    w(f"  place n{20 - r} Arrow x={62} y={54 + 42 * r} span=1..1")
+# Puzzle 69: twenty pieces, every ring a block of four with its button where the four meet.
+board(69)
+GRID69 = {1: (0, 0), 2: (1, 0), 3: (2, 0), 4: (3, 0), 5: (-1, 1), 6: (0, 1), 7: (1, 1), 8: (2, 1),
+          9: (3, 1), 10: (4, 1), 11: (-1, 2), 12: (0, 2), 13: (1, 2), 14: (2, 2), 15: (3, 2), 16: (4, 2),
+          17: (0, 3), 18: (1, 3), 19: (2, 3), 20: (3, 3)}
+pos69 = {q: (22 + 56 * (c + 1), 30 + 60 * r) for q, (c, r) in GRID69.items()}
+for q, (x, y) in pos69.items():
+    w(f"  place q{q} Kind5 x={x} y={y} span=1..1")
+for b, first in enumerate([1, 3, 6, 7, 9, 12, 14], start=1):
+    x, y = pos69[first]
+    w(f"  place n{b} Knob x={x + 38} y={y + 40} span=1..1")
+w()
+
+# Item views.
+w("symbol InClue frames=10 labels=a1:2 autoplay=no shape=rect w=260 h=170 radius=12 fill=#E9DCB5 shade=#9C7F55")
+w("  shape fold rect x=0 y=0 w=260 h=170 radius=12 fill=#9C7F55 noinput span=1..9")
+INCLUE = {1: "3 1 4 2", 2: "4 5 3 2", 3: "4 5 3 2", 5: "2 5 4", 6: "6 2 3 4 5"}
+for k, txt in INCLUE.items():
+    w(f"symbol InClue{k} frames=10 labels=a1:2 autoplay=no shape=rect w=260 h=170 radius=12 fill=#E9DCB5 shade=#9C7F55")
+    w(f"  text clue x=20 y=70 w=220 h=30 size=20 bold align=center colour=#2B2116 noinput on=10 \"{txt}\"")
+    w("  shape fold rect x=0 y=0 w=260 h=170 radius=12 fill=#9C7F55 noinput span=1..9")
+w("symbol FourSymbols autoplay=no shape=rect w=300 h=170 radius=12 fill=#E9DCB5 shade=#9C7F55")
+w("  text clue x=20 y=120 w=260 h=30 size=20 bold align=center colour=#2B2116 noinput \"5 3 4 2\"")
+for i in range(4):
+    w(f"  place q{i + 1} Item frame={28 + i} stop x={30 + 64 * i} y=40 noinput")
+w()
+
+# The island trap: twelve stepping stones on a five by five grid, the start cell at the top.
+GRID = [[0, 0, 99, 0, 0], [0, 0, 1, 0, 0], [4, 3, 2, 5, 6], [11, 10, 7, 8, 9], [0, 0, 12, 0, 0]]
+ROUTES = ["q1q2q3q4q11q10q3q10q7q8q5q2q7q12", "q1q2q5q6q5q2q1q2q3q4q11q10q7q12",
+          "q1q2q7q10q3q4q3q2q3q10q11q10q7q12"]
+TX, TY = 40, 20
+
+
+def cellpos(k):
+    for r, row in enumerate(GRID):
+        for c, v in enumerate(row):
+            if v == k:
+                return TX + 70 * c, TY + 56 * r
+    raise KeyError(k)
+
+
+w("symbol Stone2 frames=2 autoplay=no shape=ellipse w=56 h=40 fill=#8C8170 shade=#4A4136 line=#2E2820 linewidth=2")
+w("  frame 2")
+w("    shape _ ellipse x=6 y=6 w=44 h=28 fill=#D8AE48 noinput")
+w("symbol Step frames=6 autoplay=no")
+w("  shape _ ellipse x=10 y=34 w=16 h=6 fill=#241B12 alpha=0.5 noinput")
+w("    key 1 sx=1")
+w("    key 3 sx=1.4")
+w("    key 6 sx=1")
+w("symbol Man frames=4 autoplay=no")
+w("  shape body ellipse x=8 y=0 w=20 h=36 fill=#F2A33A noinput")
+for f, (dx, dy) in enumerate([(0, -6), (-6, 0), (6, 0), (0, 6)], start=1):
+    w(f"  frame {f}")
+    w(f"    shape face ellipse x={14 + dx} y={10 + dy} w=8 h=8 fill=#2B2116 noinput")
+w("  place mc Step x=0 y=0")
+w("symbol Walker autoplay=no")
+w("  shape body ellipse x=8 y=0 w=20 h=36 fill=#F2A33A noinput")
+w("  shape _ ellipse x=12 y=-10 w=12 h=12 fill=#D8AE48 noinput")
+for k, route in enumerate(ROUTES, start=1):
+    steps = ["q" + s for s in route.split("q")[1:]]
+    w(f"symbol Route{k} frames={len(steps) + 2} autoplay=no")
+    w("  shape dot ellipse x=0 y=0 w=24 h=24 fill=#F2A33A alpha=0.8 noinput span=2..{}".format(len(steps) + 1))
+    for i, s in enumerate(steps, start=2):
+        x, y = cellpos(int(s[1:]))
+        w(f"    key {i} x={x + 16} y={y + 8}")
+w("symbol RouteShow frames=3 autoplay=no")
+for k in range(1, 4):
+    w(f"  frame {k}")
+    w(f"    place i{k} Route{k} x=0 y=0 noinput")
+w("symbol Gate81 frames=10 labels=a1:2 autoplay=no shape=rect w=90 h=60 radius=8 fill=#4A2E18 shade=#241B12 line=#D8AE48 linewidth=1")
+w("  text _ x=0 y=20 w=90 h=20 size=11 align=center colour=#F4E6C0 noinput \"far shore\"")
+w("  shape leaf rect x=5 y=5 w=80 h=50 fill=#7A4C28 noinput span=1..9")
+w("symbol Cover autoplay=no shape=rect w=110 h=80 radius=10 fill=#3C64B4 alpha=0.85")
+w("  text _ x=0 y=30 w=110 h=20 size=11 align=center colour=#F4E6C0 noinput \"deep water\"")
+w("symbol Island autoplay=no shape=rect w=560 h=320 radius=12 fill=#1E3A5A shade=#142840")
+for k in range(1, 13):
+    x, y = cellpos(k)
+    w(f"  place q{k} Stone2 x={x} y={y}")
+x, y = cellpos(99)
+w(f"  shape start ellipse x={x} y={y} w=56 h=40 fill=#9C7F55 noinput")
+w("  place stone RouteShow x=0 y=0 noinput")
+w(f"  place man Man x={x + 10} y={y - 4}")
+x, y = cellpos(12)
+w(f"  place manz Walker x={x + 80} y={y - 4} noinput")
+w(f"  place md81 Gate81 x=430 y=240")
+w("  place qz Cover x=420 y=230")
+w(f"  button hit x=420 y=20 w=120 h=44 label=\"show the way\" size=11 {BTN}")
+w("symbol LifePanel autoplay=no shape=rect w=260 h=160 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
+w("  place Rlife Caption x=50 y=10")
+w("  place trapouttxt Caption x=50 y=42")
+w("  text lifeCoins x=20 y=80 w=80 colour=#F4E6C0")
+w("  text txtCoins x=150 y=80 w=80 colour=#F0CC60")
+w("  place tryagain SmallLang x=85 y=120")
+w()
+# Scene clips.
+w("symbol Entrance frames=10 labels=a1:2 autoplay=no shape=rect w=160 h=200 radius=8 fill=#4A2E18 shade=#241B12")
+w("  shape leaf rect x=10 y=10 w=140 h=190 fill=#7A4C28 noinput span=1..9")
+w("  text _ x=10 y=90 w=140 h=20 size=11 align=center colour=#F4E6C0 noinput span=1..1 \"temple gate\"")
+w("symbol Board6 frames=25 labels=a1:1,a2:5,a3:9,a4:13,a5:17,a6:25 autoplay=no shape=rect w=200 h=70 radius=8 fill=#4A4136 line=#2E2820 linewidth=2")
+for i, lab in enumerate([5, 9, 13, 17, 25]):
+    w(f"  shape piece{i + 1} rect x={10 + 38 * i} y=15 w=34 h=40 radius=4 fill=#7A4C28 noinput span={lab}..25")
+w("symbol Passage frames=10 labels=a1:2 autoplay=no shape=rect w=140 h=180 radius=8 fill=#241B12")
+w("  shape slab rect x=0 y=0 w=140 h=180 radius=8 fill=#6B6152 noinput span=1..9")
+w("    key 1 y=0")
+w("    key 9 y=-150")
+w(f"  button main7 x=20 y=80 w=100 h=44 label=\"on through\" size=11 on=10 {BTN}")
+w("symbol Door6 autoplay=no shape=rect w=150 h=190 radius=8 fill=#4A2E18 shade=#241B12 line=#D8AE48 linewidth=1")
+w("  text _ x=0 y=80 w=150 h=20 size=11 align=center colour=#F4E6C0 noinput \"barred\"")
+w("symbol Chest58 frames=10 labels=a1:1,a2:5,a3:10 autoplay=no shape=rect w=200 h=120 radius=8 fill=#7A4C28 shade=#4A2E18 line=#D8AE48 linewidth=1")
+w("  text _ x=0 y=10 w=200 h=20 size=11 align=center colour=#F4E6C0 noinput \"last chest\"")
+w(f"  button zoom58 x=20 y=40 w=70 h=60 label=\"look\" size=11 {BTN}")
+w(f"  button zoom69 x=110 y=40 w=70 h=60 label=\"rings\" size=11 span=5..10 {BTN}")
+# The ending: the way out into the light, its voice, its subtitle.
+w("symbol VoiceClip frames=2 autoplay=no")
+w("  sound-at 2 voice11 stream")
+w("symbol Story frames=40 labels=a1:2,a2:40 autoplay=no shape=rect w=500 h=300 radius=12 fill=#241B12")
+w("  shape sun ellipse x=200 y=200 w=100 h=100 fill=#F2A33A noinput")
+w("    key 2 y=200")
+w("    key 40 y=40")
+w("  place pd1 Subtitle x=40 y=250 span=18..40")
+w("  place mc VoiceClip x=0 y=0")
+w("symbol Promo frames=20 autoplay=no shape=rect w=400 h=240 radius=12 fill=#241B12")
+w("  shape sun ellipse x=150 y=150 w=100 h=100 fill=#F2A33A noinput")
+w()
+
+w("symbol Level11 autoplay=no")
+w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
+w("  place room StRoom x=0 y=0 noinput span=start..iner10")
+w("  frame 1")
+w("  frame add")
+w("  frame start")
+w("    text title x=250 y=60 w=300 h=30 size=22 align=center colour=#F4E6C0 bold noinput \"Cryptwork 11\"")
+w("    place btnPlay LangButton x=340 y=300")
+w("    place btnContinue LangButton x=340 y=360")
+w(f"    button Home_btn x=10 y=10 w=56 h=40 label=\"Home\" size=12 {BTN}")
+w("    place lumorabtn MoreGames x=700 y=10")
+w("    text txtCoins x=630 y=14 w=60 colour=#F0CC60 bold")
+w("  frame inst")
+w("    place inst1 Caption x=320 y=120")
+w("    place inst2 Caption x=320 y=160")
+w("    place backbtn LangButton x=340 y=380")
+w(f"    button Home_btn x=10 y=10 w=56 h=40 label=\"Home\" size=12 {BTN}")
+w("    place lumorabtn MoreGames x=700 y=10")
+w("    text txtCoins x=630 y=14 w=60 colour=#F0CC60 bold")
+w("  frame promopg")
+w("    place promo Promo x=200 y=80")
+w("    place skip_btn LangButton x=600 y=420")
+w("  frame game")
+
+
+def look(what):
+    if any(k in what for k in ("lock", "chest", "casket")):
+        return "StChest", 0.6
+    if any(k in what for k in ("niche", "slot", "holder", "keyhole", "axle", "brazier")):
+        return "StNiche", 0.46
+    if what in ("stick", "star", "skull", "wood piece", "binocular", "symbol"):
+        return "StPedestal", 0.5
+    return "StPanel", 0.42
+
+
+def cell(i):
+    return 16 + 142 * (i % 5), 56 + 64 * (i // 5)
+
+
+def spot(i, name, what):
+    x, y = cell(i)
+    sym, k = look(what)
+    w(f"    place {name} {sym} x={x} y={y + 3} sx={k} sy={k}")
+    return x, y
+
+
+for s in range(1, 11):
+    w(f"  frame main{s}")
+    if 2 <= s <= 7:
+        others = [t for t in WAYS if t != s]
+        for i, t in enumerate(others):
+            w(f"    button main{t} x={10 + 116 * i} y=380 w=110 h=40 label=\"{WAYS[t]}\" size=10 {BTN}")
+    if s == 1:
+        w("    place bt1 Entrance x=320 y=140")
+        continue
+    if s == 8:
+        w("    place island_trap Island x=60 y=60")
+        w(f"    button main7 x=10 y=380 w=110 h=40 label=\"{WAYS[7]}\" size=10 {BTN}")
+        w("    place tskip1 LangButton x=620 y=430")
+        w("    place txt LifePanel x=270 y=150 hidden")
+        continue
+    if s == 10:
+        w("    place pr1 Story x=150 y=60")
+        w("    place promoskip LangButton x=620 y=420")
+        continue
+    spots = [z for z, (sc, _) in ZOOMS.items() if sc == s and z not in (58, 69)]
+    where = {}
+    for i, z in enumerate(spots):
+        where[z] = (i, spot(i, f"zoom{z}", ZOOMS[z][1]))
+    for z in COPIES.get(s, []):
+        i, (x, y) = where[z]
+        frames = "Puz15Copy" if z == 15 else f"Puz{z}Copy"
+        w(f"    place puz{z} {frames} x={x + 74} y={y + 40} sx=0.2 sy=0.06 noinput")
+    for f in SCENE_OBJ.get(s, []):
+        z = [k for k, v in LYING.items() if v == f][0]
+        i, (x, y) = where[z]
+        w(f"    place obj{f} Item frame={f} stop x={x + 3} y={y + 3} sx=0.9 sy=0.9 noinput")
+    if s == 6:
+        w("    place mn6 Board6 x=20 y=290")
+        w("    place m6 Passage x=590 y=170")
+        w("    place door Door6 x=585 y=165")
+        w("    place mcHint_36 Hint x=240 y=305")
+    if s == 9:
+        w(f"    button main7 x=10 y=380 w=110 h=40 label=\"{WAYS[7]}\" size=10 {BTN}")
+        w("    place puz58 Chest58 x=400 y=250")
+for z in range(1, 70):
+    w(f"  frame zoom{z}")
+    w(f"    button downbtn2 x=20 y=420 w=70 h=48 label=\"Back\" size=12 {BTN}")
+    if z in HINTS:
+        w(f"    place mcHint_{HINTS[z]:02d} Hint x=660 y=420")
+    if z in LYING:
+        w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x=330 y=200")
+    if z in CLUES:
+        w(f"    text clue x=250 y=150 w=300 h=60 size=22 bold align=center colour=#F4E6C0 noinput \"{CLUES[z]}\"")
+    if z in DIAL_COMBOS:
+        w(f"    place combo Combo{z} x=270 y=170 noinput")
+    if z in (34, 59, 60, 61, 62, 63, 64):
+        w("    place _ StPillar x=360 y=120 noinput")
+    if z in SKIPS:
+        w(f"    place puz{z} Puz{z} x=120 y=40")
+        w("    place skip_btn LangButton x=560 y=80")
+        w(f"    button reset_btn x=575 y=130 w=90 h=36 label=\"Reset\" size=12 {BTN}")
+        w(f"    place mcVideo_0{SKIPS[z]} Video x=570 y=180")
+        if z != 68:
+            w("    place hint Toggle x=600 y=270")
+        if z in (67, 68):
+            w("    place challenge_mc Offer x=200 y=150 overlaps")
+            w("    place time_pnl TimePanel x=330 y=4 overlaps")
+            w(f"    text chtimeText x=340 y=12 w=120 colour=#F4E6C0 overlaps \"{'11' if z == 67 else '04:00'}\"")
+            w("    place coin_mc CoinFly x=380 y=220 overlaps")
+        continue
+    if z in LOCKS or z in TAPS or z in SINGLE or z in SOCKETS or z in STEPPED or z in GATES or \
+            z in CLICKS or z in (15, 38, 58):
+        w(f"    place puz{z} Puz{z} x=200 y=100")
+    if z in LOCKS:
+        w("    place lock1 LockButton x=560 y=200")
+    if z in TAPS:
+        w("    place loadMc Progress x=290 y=350")
+INER = {1: "in1", 2: "in2", 3: "in3", 5: "in5", 6: "in6"}
+for i in range(1, 11):
+    w(f"  frame iner{i}")
+    w(f"    button closeBtn x=620 y=20 w=90 h=44 label=\"Close\" size=12 {BTN}")
+    if i in INER:
+        w(f"    place {INER[i]} InClue{i} x=230 y=140")
+    if i == 4:
+        w("    place sym4 FourSymbols x=220 y=140")
+w("  frame cong")
+w("    place congUI Holder x=150 y=80")
+w("  span game..iner10")
+w("    place mcContent Strip x=735 y=50")
+w("    place mcGamePlayUiContainer Holder x=0 y=0")
+w("    place mcHintContainer HintPics x=250 y=140 hidden")
+w("    place _tween1 Flyer x=-100 y=-100")
+w()
+w("symbol GameContainer autoplay=no")
+w("  place gameMc Level11 x=0 y=0")
+w()
+w("symbol LevelTop autoplay=no")
+w("  place gamecontainer GameContainer x=0 y=0")
+w()
+sys.stdout.write("\n".join(out) + "\n")
+
+
+def blocks(path):
+    b = {}
+    cur = None
+    for line in open(path, encoding="utf-8").read().split("\n"):
+        if line.startswith("caption "):
+            cur = line[8:].strip()
+            b[cur] = []
+        elif cur and line.startswith("  "):
+            b[cur].append(line)
+        else:
+            cur = None
+    return b
+
+
+own = blocks(sys.argv[1])
+l1 = blocks("packages/level01/Cryptwork1.pkg")
+l2 = blocks("packages/level02/Cryptwork2.pkg")
+l4 = blocks("packages/level04/Cryptwork4.pkg")
+cap = [(k, own[k]) for k in ["Level11.btnPlay", "Level11.btnContinue", "Level11.inst1", "Level11.inst2",
+                             "Level11.backbtn"]]
+for k in ["Video.txt", "Offer.achive1", "Offer.achive2", "Offer.accept_btn", "Offer.ignore_btn",
+          "CoinFly.coin_mc1"]:
+    cap.append((k, l1[k]))
+cap += [("Level11.tskip1", l1["Level1.tskip1"]), ("Level11.promoskip", l1["Level1.promoskip"]),
+        ("Level11.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.trapouttxt", l1["LifePanel.trapouttxt"]),
+        ("LifePanel.Rlife", l1["LifePanel.Rlife"]), ("LifePanel.tryagain", l1["LifePanel.txt1"]),
+        ("HintPics.mcTranslationText", l2["HintPics.mcTranslationText"]),
+        ("Story.pd1", own.get("Story.pd1", l4["Story.pt1"]))]
+o = ["# ---- Caption table: the text of each translated clip on each language frame (English first).",
+     "# `caption Symbol.instance` is the clip placed under that name; `caption Symbol` every instance."]
+for k, lines in cap:
+    o.append("caption " + k)
+    o += lines
+sys.stdout.write("\n".join(o) + "\n")

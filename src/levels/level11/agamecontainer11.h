@@ -1,0 +1,81 @@
+#pragma once
+// Level 11's controller: its tables on the engine, and what is its own: the island trap of main8,
+// the dial panel of zoom15, the last chest puz58 (zoom58 and its picture on main9) and the boards of
+// the five skippable puzzles.
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/agamecontainer.h"
+#include "engine/arms/cut_scene.h"
+#include "engine/arms/puzzle_clip.h"
+#include "engine/puzzles/cycling_buttons.h"
+#include "levels/level11/level11_data.h"
+
+namespace levels::level11 {
+
+class Agamecontainer11 : public engine::Agamecontainer {
+ public:
+  Agamecontainer11();
+  ~Agamecontainer11() override;
+
+  // Every label the level's table answers (the engine's screens aside).
+  std::vector<std::string> tableLabels() const { return labels_; }
+
+  // The island trap as it stands: the route shown (0 none), the walk so far, the man's cell.
+  int islandRoute() const { return count_; }
+  const std::string& islandWalk() const { return stoneSt_; }
+  int islandCell() const { return manCell_; }
+
+ protected:
+  void sharedfun() override;
+
+ private:
+  using Step = engine::arms::PuzzleStep;
+
+  void buildTables();
+  void buildClips();
+  void buildSkippables();
+  void buildLabels();
+
+  platform::DisplayPtr need(const std::string& name);
+  platform::ClipPtr needClip(const std::string& name);
+  // A move `ms` later that happens only while the timeline still shows `from`.
+  void moveLater(int ms, const std::string& from, const std::string& to);
+
+  // The dial panel of zoom15.
+  void startDials(platform::Clip& clip);
+  void turnDial(int dial);
+  void checkDials();
+
+  // The last chest: zoom58's gate and main9's three-step picture of it.
+  void zoom58Handler();
+  void main9Handler();
+  void iner4Handler();
+  void landed(int item);
+
+  // The island trap (main8).
+  void main8Handler();
+  void islandReset();
+  void showRoute();
+  void tapTile(int tile);
+  void stepEnded();
+  void routeCheck();
+
+  std::vector<std::string> labels_;
+  engine::arms::CutScene story_;
+
+  std::optional<engine::puzzles::CyclingButtons> dials_;
+  std::array<bool, 3> found_{};  // the combinations found in this stay on zoom15
+
+  // Island state: kept while the level is loaded, the walk reset on every arrival.
+  int count_ = 0;                // route shown last, 0 none
+  std::array<bool, 3> shown_{};  // routes shown in the current cycle of the button
+  std::string stoneSt_;          // tiles stepped on since the last reset
+  int manCell_ = ISLAND_START;   // the man's cell
+  double manX_ = 0, manY_ = 0;   // his start position
+  int visit_ = 0;                // each arrival on main8; an earlier visit's scripts do nothing
+};
+
+}  // namespace levels::level11

@@ -1,0 +1,464 @@
+#include "levels/level11/level11_data.h"
+
+#include <cstdlib>
+#include <map>
+
+#include "levels/level_names.h"
+
+namespace levels::level11 {
+
+using engine::atFrame;
+using engine::atLabel;
+using engine::ViewKind;
+
+namespace {
+
+// Targets that take several items, one socket each, in socket order.
+struct Group {
+  char letter;  // socket flags "<letter>_hit<n>"
+  int z;        // close-up and clip number; also the solved flag's number
+  std::vector<int> items;
+};
+
+const std::vector<Group>& groups() {
+  // Tried in this order: the stars, the anchors, the wheels, the symbols.
+  static const std::vector<Group> g = {
+      {'a', 11, {4, 7, 8, 9}},
+      {'d', 28, {12, 16, 18}},
+      {'c', 57, {38, 39, 40}},
+      {'b', 49, {33, 34, 35}},
+  };
+  return g;
+}
+
+// Close-up, item, flag: each target waits at "a1" and plays on from there.
+struct Single {
+  int z;
+  int item;
+  int flag;  // i<flag>_hit
+};
+const Single SINGLES[] = {{2, 1, 1},   {3, 2, 2},    {7, 5, 3},    {17, 10, 4},
+                          {23, 14, 7}, {29, 20, 10}, {36, 25, 11}, {51, 36, 13}};
+
+// A target played on step by step: the view, the clip, and per step its item and flag number.
+struct Stepped {
+  const char* view;
+  const char* target;
+  std::vector<std::pair<int, int>> steps;
+};
+const std::vector<Stepped>& stepped() {
+  static const std::vector<Stepped> s = {
+      {"zoom20", "puz20", {{15, 5}, {13, 6}}},
+      {"zoom26", "puz26", {{17, 8}, {19, 9}}},
+      {"main6", "mn6", {{23, 15}, {24, 16}, {21, 17}, {22, 18}, {26, 19}}},
+  };
+  return s;
+}
+
+engine::DropRule steppedRule(const std::string& view, const std::string& target, int step, int item,
+                             int flag) {
+  engine::DropRule r;
+  r.view = view;
+  r.items = {item};
+  r.flag = n("i", flag, "_hit");
+  r.target = target;
+  r.waitAt = atLabel(n("a", step));
+  r.playFrom = atLabel(n("a", step));
+  r.lockInput = true;
+  return r;
+}
+
+}  // namespace
+
+std::vector<std::string> booleanKeys() {
+  std::vector<std::string> keys;
+  const int solved[] = {1,  4,  5,  6,  8,  11, 12, 13, 14, 15, 16, 18, 19, 24, 28, 30, 31, 39,
+                        44, 45, 46, 49, 50, 52, 53, 54, 55, 56, 57, 61, 70, 71, 72, 73, 74};
+  for (int k : solved) keys.push_back(n("puzzlesolved", k));
+  for (int k = 1; k <= ITEM_COUNT; ++k) keys.push_back(n("obj", k, "_taken"));
+  const int hits[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 15, 16, 17, 18,
+                      19, 28, 29, 30, 31, 32, 33, 34, 49, 38, 40, 41, 42, 43, 44, 45, 50};
+  for (int k : hits) keys.push_back(n("i", k, "_hit"));
+  for (const auto& g : groups())
+    for (auto& k : range(std::string(1, g.letter) + "_hit", 1, int(g.items.size()))) keys.push_back(k);
+  for (auto& k : range("new_var", 1, 5)) keys.push_back(k);
+  for (auto& k : range("chall_var", 1, 5)) keys.push_back(k);
+  return keys;
+}
+
+const std::vector<std::string>& strInventoryObject() {
+  static const std::vector<std::string> captions = {
+      "",       "Stick",       "Symbol",      "Cluepaper",   "Star",
+      "Coin",   "Symobl",      "Star",        "Star",        "Star",
+      "Wheel",  "Palm Script", "Anchor",      "Skull",       "Fire stick",
+      "Stick",  "Anchor",      "Symbol",      "Anchor",      "Key",
+      "Wheel",  "Whood piece", "Whood piece", "Whood piece", "Whood piece",
+      "Wheel",  "Whood piece", "Binocular",   "Symbol",      "Symbol",
+      "Symbol", "Symbol",      "Cluepaper",   "Symbol",      "Symbol",
+      "Symbol", "Key",         "Cluepaper",   "Wheel",       "Wheel",
+      "Wheel",  "Symbol",
+  };
+  return captions;
+}
+
+std::vector<engine::ExamineItem> examineItems() {
+  return {{3, "iner1", ""},  {6, "iner2", ""},  {11, "iner3", ""}, {28, "iner4", ""}, {29, "iner4", ""},
+          {30, "iner4", ""}, {31, "iner4", ""}, {32, "iner5", ""}, {37, "iner6", ""}};
+}
+
+std::vector<engine::DropRule> dropRules() {
+  std::vector<engine::DropRule> out;
+  for (const auto& s : SINGLES)
+    out.push_back(
+        engine::objecthitRule(n("zoom", s.z), s.item, n("i", s.flag, "_hit"), n("puz", s.z), "a1", "a1"));
+  // The stepped targets take their items in order: each step waits at its own label.
+  auto addSteps = [&out](const Stepped& s) {
+    for (size_t k = 0; k < s.steps.size(); ++k)
+      out.push_back(steppedRule(s.view, s.target, int(k) + 1, s.steps[k].first, s.steps[k].second));
+  };
+  addSteps(stepped()[0]);
+  addSteps(stepped()[1]);
+  // The binocular is lent, any number of times: no flag or frame test, the slot is kept.
+  engine::DropRule lent;
+  lent.view = "zoom38";
+  lent.items = {27};
+  lent.flag = "i12_hit";
+  lent.target = "puz38";
+  lent.playFrom = atLabel("a1");
+  lent.testFlag = false;
+  lent.lockInput = true;
+  lent.lend = true;
+  out.push_back(lent);
+  addSteps(stepped()[2]);
+  return out;
+}
+
+std::vector<engine::SocketTarget> socketTargets() {
+  std::vector<engine::SocketTarget> out;
+  for (const auto& g : groups()) {
+    engine::SocketTarget t;
+    t.view = n("zoom", g.z);
+    t.target = n("puz", g.z);
+    t.solvedFlag = n("puzzlesolved", g.z);
+    t.delayMs = SOCKET_COMPLETION_MS;
+    for (size_t k = 0; k < g.items.size(); ++k) {
+      engine::Socket s;
+      s.items = {g.items[k]};
+      s.flag = n(std::string(1, g.letter) + "_hit", int(k) + 1);
+      s.clip = n("q", int(k) + 1);
+      t.sockets.push_back(s);
+    }
+    out.push_back(std::move(t));
+  }
+  return out;
+}
+
+const std::vector<LockRow>& lockRows() {
+  auto lock = [](int z, std::vector<int> answer, std::string clue) {
+    engine::arms::CodeLock l;
+    l.num = int(answer.size());
+    l.vstr = n("puzzlesolved", z);
+    l.ansarr = std::move(answer);
+    l.cluestr = std::move(clue);
+    return l;
+  };
+  static const std::vector<LockRow> rows = {
+      {6, "main3", lock(6, {3, 4, 2, 5}, "puzzlesolved5"), "mcHint_03", {}, {5}},
+      {8, "main3", lock(8, {4, 5, 3, 2}, "i41_hit"), "mcHint_05", {6}, {7}},
+      {16, "main5", lock(16, {3, 5, 2}, "puzzlesolved15"), "mcHint_09", {}, {10}},
+      {18, "main5", lock(18, {1, 3, 4, 2}, "i4_hit"), "mcHint_11", {}, {11}},
+      {19, "main4", lock(19, {4, 5, 3, 2}, "i42_hit"), "mcHint_12", {11}, {12}},
+      {31, "main4", lock(31, {1, 3, 2}, "puzzlesolved30"), "mcHint_19", {}, {21}},
+      {39, "main6", lock(39, {2, 4, 3, 5}, "i12_hit"), "mcHint_23", {27}, {22}},
+      {44, "main6", lock(44, {5, 3, 4, 2}, "i43_hit"), "mcHint_24", {28, 29, 30, 31}, {32}},
+      {45, "main6", lock(45, {5, 5, 4}, "puzzlesolved46"), "mcHint_25", {}, {33}},
+      {46, "main7", lock(46, {2, 5, 4}, "i44_hit"), "mcHint_26", {32}, {}},
+      {50, "main7", lock(50, {6, 2, 3, 4, 5}, "i45_hit"), "mcHint_29", {37}, {35}},
+      {52, "main9", lock(52, {3, 4, 5, 2}, "puzzlesolved53"), "mcHint_31", {}, {38}},
+      {54, "main9", lock(54, {2, 3, 4, 5}, "puzzlesolved55"), "mcHint_32", {}, {39}},
+  };
+  return rows;
+}
+
+const std::vector<std::string>& gatedButtons() {
+  static const std::vector<std::string> buttons = {"zoom42", "zoom44", "zoom45", "zoom49"};
+  return buttons;
+}
+
+std::vector<LabelRow> labelTable() {
+  std::vector<LabelRow> rows;
+  auto add = [&](const std::vector<std::string>& labels, ViewKind kind) {
+    for (const auto& l : labels) rows.push_back({l, kind});
+  };
+  add({"promopg"}, ViewKind::Story);
+  add(range("main", 1, 10), ViewKind::Scene);
+  add(range("zoom", 1, 69), ViewKind::Zoom);
+  add(range("iner", 1, 10), ViewKind::Item);
+  return rows;
+}
+
+std::string sceneOf(const std::string& closeUp) {
+  static const std::map<int, std::vector<int>> groups = {
+      {2, {1, 3, 5, 7, 10, 11, 12, 20, 34, 37, 38, 40, 65}},
+      {3, {2, 4, 6, 8, 9, 21, 22}},
+      {4, {13, 15, 17, 19, 23, 25, 28, 29, 31, 36}},
+      {5, {14, 16, 18, 24, 26, 27, 32, 35, 41, 47, 66, 67}},
+      {6, {30, 33, 39, 42, 44, 45, 49}},
+      {7, {43, 46, 48, 50, 51, 68}},
+      {9, {52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 69}},
+  };
+  for (const auto& [scene, zooms] : groups)
+    for (int z : zooms)
+      if (closeUp == n("zoom", z)) return n("main", scene);
+  return "";
+}
+
+const std::vector<TapRow>& tapRows() {
+  auto tap = [](int z, int buttons, std::string answer, std::string clue, std::string hint,
+                std::vector<int> removes, std::vector<int> rewards) {
+    engine::arms::TapSequence t;
+    t.buttons = range("q", 1, buttons);
+    t.strs = std::move(answer);
+    t.clue = std::move(clue);
+    t.solved = n("puzzlesolved", z);
+    t.progress = "loadMc";
+    t.progressStep = 10;
+    return TapRow{z, t, std::move(hint), std::move(removes), std::move(rewards)};
+  };
+  static const std::vector<TapRow> rows = {
+      tap(4, 4, "q3q1q4q2", "i40_hit", "mcHint_35", {3}, {4}),
+      tap(24, 11, "q1q2q10q5q4", "i7_hit", "mcHint_37", {}, {16}),
+  };
+  return rows;
+}
+
+const std::array<DialCombination, 3>& dialCombinations() {
+  static const std::array<DialCombination, 3> c = {{
+      {{2, 1, 3}, "i33_hit"},
+      {{4, 3, 2}, "i34_hit"},
+      {{3, 2, 1}, "i49_hit"},
+  }};
+  return c;
+}
+
+std::vector<engine::ViewRow> viewRows() {
+  std::vector<engine::ViewRow> rows;
+  auto hide = [](engine::ViewRow& r, const std::string& when, std::vector<std::string> paths) {
+    for (auto& p : paths) r.hideWhen.push_back({p, when});
+  };
+  auto taken = [](int k) { return n("obj", k, "_taken"); };
+  auto solved = [](int k) { return n("puzzlesolved", k); };
+  // The ways between main2 and main7 stand once the way there is open.
+  static const std::pair<int, const char*> ways[] = {
+      {4, "puzzlesolved11"}, {5, "puzzlesolved11"}, {6, "i10_hit"}, {7, "i31_hit"}};
+  for (int s = 1; s <= 10; ++s) {
+    engine::ViewRow r;
+    r.label = n("main", s);
+    r.kind = engine::ViewKind::Scene;
+    if (s >= 2 && s <= 7)
+      for (const auto& [to, open] : ways)
+        if (to != s) hide(r, std::string("!") + open, {n("main", to)});
+    switch (s) {
+      case 2:
+        hide(r, solved(6), {"zoom5"});
+        hide(r, taken(1), {"zoom1", "obj1"});
+        hide(r, taken(3), {"zoom3"});
+        hide(r, taken(6), {"zoom7"});
+        hide(r, taken(9), {"zoom65"});
+        hide(r, solved(15), {"zoom12"});
+        hide(r, taken(14), {"zoom20"});
+        hide(r, taken(27), {"zoom37", "obj27"});
+        hide(r, taken(28), {"zoom40", "obj28"});
+        hide(r, solved(39), {"zoom38"});
+        break;
+      case 3:
+        hide(r, taken(2), {"zoom2"});
+        hide(r, taken(4), {"zoom4"});
+        hide(r, taken(5), {"zoom6"});
+        hide(r, taken(7), {"zoom8"});
+        hide(r, taken(8), {"zoom9", "obj8"});
+        hide(r, taken(13), {"zoom21", "obj13"});
+        hide(r, taken(15), {"zoom22", "obj15"});
+        break;
+      case 4:
+        hide(r, taken(17), {"zoom25", "obj17"});
+        hide(r, solved(15), {"zoom13"});
+        hide(r, solved(16), {"zoom15"});
+        hide(r, solved(18), {"zoom17"});
+        hide(r, taken(12), {"zoom19"});
+        hide(r, solved(24), {"zoom23"});
+        hide(r, taken(20), {"zoom28"});
+        hide(r, taken(21), {"zoom31"});
+        hide(r, taken(26), {"zoom36"});
+        break;
+      case 5:
+        hide(r, solved(15), {"zoom14"});
+        hide(r, taken(10), {"zoom16"});
+        hide(r, taken(11), {"zoom18"});
+        hide(r, taken(18), {"zoom26"});
+        hide(r, taken(19), {"zoom66"});
+        hide(r, taken(23), {"zoom32", "obj23"});
+        hide(r, taken(25), {"zoom67"});
+        hide(r, taken(29), {"zoom41", "obj29"});
+        hide(r, taken(34), {"zoom47", "obj34"});
+        hide(r, taken(16), {"zoom24"});
+        break;
+      case 6:
+        hide(r, solved(31), {"zoom30"});
+        hide(r, taken(24), {"zoom33", "obj24"});
+        hide(r, taken(22), {"zoom39"});
+        hide(r, taken(30), {"zoom42", "obj30"});
+        hide(r, taken(32), {"zoom44"});
+        hide(r, taken(33), {"zoom45"});
+        hide(r, taken(36), {"zoom49"});
+        hide(r, "i19_hit", {"door"});
+        break;
+      case 7:
+        hide(r, taken(31), {"zoom43", "obj31"});
+        hide(r, solved(45), {"zoom46"});
+        hide(r, taken(37), {"zoom68"});
+        hide(r, taken(35), {"zoom50"});
+        break;
+      case 9:
+        hide(r, solved(52), {"zoom53"});
+        hide(r, solved(57), {"zoom57"});
+        hide(r, taken(38), {"zoom52"});
+        hide(r, taken(39), {"zoom54"});
+        hide(r, solved(54), {"zoom55"});
+        hide(r, taken(40), {"zoom56"});
+        break;
+      default:
+        break;
+    }
+    rows.push_back(std::move(r));
+  }
+
+  std::map<int, engine::ViewRow> zooms;
+  for (int z = 1; z <= 69; ++z) {
+    engine::ViewRow r;
+    r.label = n("zoom", z);
+    r.kind = engine::ViewKind::Zoom;
+    r.back = sceneOf(r.label);
+    zooms[z] = std::move(r);
+  }
+  // Clue views: seeing one sets its flag; the third of zoom12..zoom14 arms the dials.
+  for (int z : {5, 12, 13, 14, 30, 55}) zooms[z].sets.push_back({solved(z), ""});
+  for (int z : {12, 13, 14})
+    zooms[z].sets.push_back({"puzzlesolved1", "puzzlesolved12&puzzlesolved13&puzzlesolved14"});
+  // Items lying on a close-up.
+  static const std::pair<int, int> lying[] = {{1, 1},   {9, 8},   {21, 13}, {22, 15}, {25, 17},
+                                              {32, 23}, {33, 24}, {37, 27}, {40, 28}, {41, 29},
+                                              {42, 30}, {43, 31}, {47, 34}};
+  for (const auto& [z, item] : lying) zooms[z].pickUps.push_back({n("obj", item), item, taken(item), ""});
+  for (const LockRow& l : lockRows()) {
+    zooms[l.n].hints.push_back({l.hint, l.lock.cluestr + "&!" + l.lock.vstr});
+    zooms[l.n].frames.push_back({"lock1", l.lock.vstr});
+  }
+  for (const TapRow& t : tapRows()) {
+    zooms[t.n].hints.push_back({t.hint, t.seq.clue + "&!" + t.seq.solved});
+    zooms[t.n].frames.push_back({"loadMc", t.seq.solved, engine::atLast(), engine::atFrame(1)});
+  }
+  zooms[15].hints.push_back({"mcHint_08", "puzzlesolved1&!puzzlesolved15"});
+  for (auto& [z, r] : zooms) rows.push_back(std::move(r));
+  return rows;
+}
+
+const std::array<std::array<int, 5>, 5>& islandGrid() {
+  static const std::array<std::array<int, 5>, 5> g = {{
+      {0, 0, 99, 0, 0},
+      {0, 0, 1, 0, 0},
+      {4, 3, 2, 5, 6},
+      {11, 10, 7, 8, 9},
+      {0, 0, 12, 0, 0},
+  }};
+  return g;
+}
+
+const std::array<std::string, 3>& islandRoutes() {
+  static const std::array<std::string, 3> r = {"q1q2q3q4q11q10q3q10q7q8q5q2q7q12",
+                                               "q1q2q5q6q5q2q1q2q3q4q11q10q7q12",
+                                               "q1q2q7q10q3q4q3q2q3q10q11q10q7q12"};
+  return r;
+}
+
+int islandStep(int from, int to) {
+  int fr = -1, fc = -1, tr = -1, tc = -1;
+  const auto& g = islandGrid();
+  for (int r = 0; r < 5; ++r)
+    for (int c = 0; c < 5; ++c) {
+      if (g[size_t(r)][size_t(c)] == from) fr = r, fc = c;
+      if (g[size_t(r)][size_t(c)] == to) tr = r, tc = c;
+    }
+  if (fr < 0 || tr < 0) return 0;
+  const int dr = fr - tr, dc = fc - tc;
+  if ((dr == 0 && dc == 0) || std::abs(dr) > 1 || std::abs(dc) > 1 || (std::abs(dr) == 1 && dc != 0))
+    return 0;
+  if (dr == 0) return dc < 0 ? ISLAND_RIGHT : ISLAND_LEFT;
+  return dr < 0 ? ISLAND_TOP : ISLAND_DOWN;
+}
+
+TurnBoard turnBoard65() {
+  return {{1, 2, 1, 4, 2, 1, 3, 1, 2, 3, 1, 1, 3, 1},
+          {3, 4, 3, 1, 1, 2, 2, 1, 1, 1, 1, 1, 3, 2},
+          {{6, 7, 14}, {3, 5, 7}, {13, 12, 14}, {1, 4, 6}, {2, 5, 9, 11, 12, 10, 8, 4}}};
+}
+
+TurnBoard turnBoard68() {
+  TurnBoard t;
+  t.start = {11, 12, 16, 17, 18, 19, 20, 24, 25, 1, 2, 3, 9, 10, 21, 22, 23, 13, 14, 15, 4, 5, 6, 7, 8};
+  t.goal = {20, 10, 5, 15, 25, 19, 9, 4, 14, 24, 18, 8, 3, 13, 23, 17, 7, 2, 12, 22, 16, 6, 1, 11, 21};
+  auto at = [](int r, int c) { return 5 * r + c + 1; };
+  std::vector<std::vector<int>> down(5), left(5), up(5), right(5);
+  for (int c = 0; c < 5; ++c)
+    for (int r = 0; r < 5; ++r) down[size_t(c)].push_back(at(r, c));  // n1..n5: columns 1..5 down
+  for (int r = 0; r < 5; ++r)
+    for (int c = 4; c >= 0; --c) left[size_t(r)].push_back(at(r, c));  // n6..n10: rows 1..5 left
+  for (int c = 4; c >= 0; --c)
+    for (int r = 4; r >= 0; --r) up[size_t(4 - c)].push_back(at(r, c));  // n11..n15: columns 5..1 up
+  for (int r = 4; r >= 0; --r)
+    for (int c = 0; c < 5; ++c) right[size_t(4 - r)].push_back(at(r, c));  // n16..n20: rows 5..1 right
+  for (auto* set : {&down, &left, &up, &right}) t.groups.insert(t.groups.end(), set->begin(), set->end());
+  return t;
+}
+
+TurnBoard turnBoard69() {
+  return {{2, 3, 4, 1, 5, 1, 2, 3, 4, 5, 4, 3, 1, 5, 2, 4, 5, 1, 3, 2},
+          {1, 1, 4, 4, 5, 1, 1, 4, 4, 5, 5, 3, 3, 2, 2, 5, 3, 3, 2, 2},
+          {{1, 2, 7, 6},
+           {3, 4, 9, 8},
+           {5, 6, 12, 11},
+           {7, 8, 14, 13},
+           {9, 10, 16, 15},
+           {12, 13, 18, 17},
+           {14, 15, 20, 19}}};
+}
+
+TokenData tokenBoard66() {
+  return {{1, 2, 7, 7, 7, 8, 7, 8, 8, 4, 5, 6, 7, 7, 8, 8, 3, 8},
+          {3, 6, 7, 7, 8, 8, 1, 7, 8, 8, 7, 4, 5, 7, 8, 8, 7, 2},
+          {{2, 4},
+           {1, 3},
+           {2, 4, 6},
+           {1, 3, 5},
+           {4, 6, 9},
+           {3, 5, 10},
+           {8, 13},
+           {7, 9, 14},
+           {5, 8, 10, 15},
+           {6, 9, 11, 16},
+           {10, 12, 17},
+           {11, 18},
+           {7, 14},
+           {8, 13, 15},
+           {9, 14, 16},
+           {10, 15, 17},
+           {11, 16, 18},
+           {12, 17}},
+          8};
+}
+
+TokenData tokenBoard67() {
+  return {{3, 4, 1, 5, 2, 5}, {5, 1, 2, 3, 4, 5}, {{2, 3}, {1, 6}, {1, 6}, {6}, {6}, {2, 3, 4, 5}}, 5};
+}
+
+}  // namespace levels::level11

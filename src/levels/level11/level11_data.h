@@ -1,0 +1,125 @@
+#pragma once
+// Level 11's content as tables: saved keys, item captions, examined items, the 31 drops and four
+// socket targets, the gated buttons of main6 and the label table. Agamecontainer11 hands them to
+// the engine; the island trap, the dial panel and the boards' own rules are its code.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/agamecontainer.h"
+#include "engine/arms/code_lock.h"
+#include "engine/arms/tap_sequence.h"
+#include "engine/puzzles/board.h"
+#include "engine/views/view_tables.h"
+
+namespace levels::level11 {
+
+inline constexpr int LEVEL = 11;
+inline constexpr int SLOT_COUNT = 37;
+inline constexpr int ITEM_COUNT = 41;
+inline constexpr int SCROLL_HEIGHT = 845;
+inline constexpr int MOVE_CHALLENGE_MOVES = 11;      // on zoom67
+inline constexpr int TIMED_CHALLENGE_SECONDS = 240;  // on zoom68
+inline constexpr int TRAP_LIVES = 10;                // shown as unlimited; never lowered
+// A filled socket target plays on this long after its last drop.
+inline constexpr int SOCKET_COMPLETION_MS = 200;
+// The ending scene follows the pick-up of the last item after this long.
+inline constexpr int ENDING_DELAY_MS = 100;
+inline constexpr const char* SAVE_FILE = "veskel11.conf";
+// The failures of the island trap, kept as decimal text.
+inline constexpr const char* TRAP_FAILURES_KEY = "gtrapcount1";
+
+// Every Boolean key a new game clears and a Continue restores (absent reads false).
+std::vector<std::string> booleanKeys();
+
+// Caption of each item picture frame (index 0 is ""), as stored ("Symobl", "Whood piece").
+const std::vector<std::string>& strInventoryObject();
+
+// Items 3, 6, 11, 28 to 31, 32 and 37 open iner1 .. iner6 (all four symbols share iner4).
+std::vector<engine::ExamineItem> examineItems();
+
+// The drops in the order they are tried: single, stepped, lent; then the socket targets.
+std::vector<engine::DropRule> dropRules();
+std::vector<engine::SocketTarget> socketTargets();
+
+// A code lock: its close-up and clip number, the scene its back button leads to, the lock (play
+// label "a1", wheels "q", "slide", button `lock1`), its hint button (shown while the clue is set and
+// the lock shut), the examined items it takes away and the items its clip hands out at its end.
+struct LockRow {
+  int n;
+  std::string back;
+  engine::arms::CodeLock lock;
+  std::string hint;
+  std::vector<int> removes;
+  std::vector<int> rewards;
+};
+const std::vector<LockRow>& lockRows();
+
+// main6's four buttons that lead on only once the wood pieces are in (`i50_hit`); a refused press
+// hides all four, silently.
+inline constexpr const char* GATE_FLAG = "i50_hit";
+const std::vector<std::string>& gatedButtons();
+
+// The labels the level answers besides the engine's own ("add", "start", "inst", "game", "cong").
+struct LabelRow {
+  std::string label;
+  engine::ViewKind kind;
+};
+std::vector<LabelRow> labelTable();
+
+// Scene each close-up's back button returns to ("" for labels that are no close-up).
+std::string sceneOf(const std::string& closeUp);
+
+// The press-in-order panels of zoom4 and zoom24: one character compared per press, progress in
+// `loadMc` ten frames a right press.
+struct TapRow {
+  int n;
+  engine::arms::TapSequence seq;
+  std::string hint;
+  std::vector<int> removes;
+  std::vector<int> rewards;
+};
+const std::vector<TapRow>& tapRows();
+
+// The dial panel of zoom15: the three settings of dials n1..n3 (four signs each) that light s1..s3,
+// and the flag each finding writes.
+struct DialCombination {
+  std::array<int, 3> frames;
+  const char* flag;
+};
+inline constexpr int DIAL_SIGNS = 4;
+const std::array<DialCombination, 3>& dialCombinations();
+
+// Entry rows of the scenes and close-ups.
+std::vector<engine::ViewRow> viewRows();
+
+// The island trap of main8: the grid (0 no tile, 99 the start cell, k the tile q<k>) and the three
+// routes the button shows, each the tile names stepped on from the start cell.
+inline constexpr int ISLAND_START = 99;
+const std::array<std::array<int, 5>, 5>& islandGrid();
+const std::array<std::string, 3>& islandRoutes();
+// The man's frame for a step: ISLAND_TOP_DIRECTION .. ISLAND_DOWN_DIRECTION.
+inline constexpr int ISLAND_TOP = 1, ISLAND_LEFT = 2, ISLAND_RIGHT = 3, ISLAND_DOWN = 4;
+// The step rule: from the man's cell to tile `to`; 0 when not possible, else the direction. The
+// differences are signed: a step up or to the left is as good as one down or to the right.
+int islandStep(int from, int to);
+
+// The skippable puzzles' boards.
+struct TurnBoard {
+  engine::puzzles::Frames start, goal;
+  std::vector<std::vector<int>> groups;  // button k shifts these places, each picture to the next
+};
+TurnBoard turnBoard65();
+TurnBoard turnBoard68();
+TurnBoard turnBoard69();
+struct TokenData {
+  engine::puzzles::Frames start, goal;
+  engine::puzzles::Links links;
+  int emptyFrame;
+};
+TokenData tokenBoard66();
+TokenData tokenBoard67();
+// The fewest presses each board needs from its start.
+inline constexpr int MOVES_65 = 12, MOVES_67 = 11;
+
+}  // namespace levels::level11

@@ -1,0 +1,136 @@
+// Level 11 hosted by the real shell, downloaded from a storage server of its own: the behaviour
+// that is the level's own (the island trap's routes, steps and failures, main6's gated buttons,
+// the countdown ending with the level).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "levels/level11/agamecontainer11.h"
+#include "support/served_game.h"
+
+namespace level11test {
+namespace {
+
+using levels::level11::Agamecontainer11;
+
+class Level11Play : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(g.app->bootResult());
+    ASSERT_TRUE(g.enterLevel(11));
+    ASSERT_NE(level(), nullptr);
+  }
+  Agamecontainer11* level() { return dynamic_cast<Agamecontainer11*>(g.level()); }
+  engine::LevelSave& save() { return level()->sharedobj; }
+  void go(const std::string& label) {
+    g.app->runtime().dispatch([&] { level()->timeline().goTo(label); });
+  }
+  testing::AssertionResult run(const std::string& script) { return g.app->runScript(script); }
+  testing::AssertionResult tapTiles(const std::vector<int>& tiles) {
+    std::string s;
+    for (int t : tiles) s += "tap game1.gameMc.island_trap.q" + std::to_string(t) + "\nframes 10\n";
+    return run(s + "settle");
+  }
+
+  testsupport::ServedGame g;
+};
+
+TEST_F(Level11Play, TheIslandJudgesEachWalkAgainstTheRouteShown) {
+  const std::vector<int> route1 = {1, 2, 3, 4, 11, 10, 3, 10, 7, 8, 5, 2, 7, 12};
+  const std::vector<int> route3 = {1, 2, 7, 10, 3, 4, 3, 2, 3, 10, 11, 10, 7, 12};
+  struct Case {
+    const char* what;
+    int presses;  // of the route button, from none shown
+    std::vector<int> taps;
+    bool crossed;
+    int failures;  // counted by this walk
+  };
+  const std::vector<Case> cases = {
+      {"no route shown: a possible step fails", 0, {1}, false, 1},
+      {"route 1 walked whole", 1, route1, true, 0},
+      {"route 1 short of its last step", 1, {route1.begin(), route1.end() - 1}, false, 0},
+      {"route 2 shown, route 1 walked: the third step fails", 2, {1, 2, 3}, false, 1},
+      {"route 3 walked whole", 3, route3, true, 0},
+      {"a tap far from the man restarts the walk, uncounted", 1, {12}, false, 0},
+      {"a step back up is a step", 1, {1, 2, 1}, false, 1},
+  };
+  for (const auto& c : cases) {
+    go("main7");
+    go("main8");
+    ASSERT_TRUE(run("settle")) << c.what;
+    // The route button cycles through routes 1, 2, 3 and none: press on to the case's route.
+    int guard = 0;
+    while (level()->islandRoute() != c.presses && guard++ < 4)
+      ASSERT_TRUE(run("tap game1.gameMc.island_trap.hit\nsettle")) << c.what;
+    ASSERT_EQ(level()->islandRoute(), c.presses) << c.what;
+    const int before = save().count("gtrapcount1", 0);
+    ASSERT_TRUE(tapTiles(c.taps)) << c.what;
+    EXPECT_EQ(save().count("gtrapcount1", 0) - before, c.failures) << c.what;
+    const bool crossed = level()->timeline().findQuiet("island_trap.manz")->visible();
+    EXPECT_EQ(crossed, c.crossed) << c.what;
+    if (c.taps == std::vector<int>{12}) {
+      EXPECT_EQ(level()->islandCell(), levels::level11::ISLAND_START);
+    }
+    if (c.failures) {
+      ASSERT_TRUE(run("expect game1.gameMc.txt visible yes\ntap game1.gameMc.txt.tryagain")) << c.what;
+    }
+  }
+  // Each failure is saved; from the third on the skip leads to main9 and saves nothing more.
+  ASSERT_GE(save().count("gtrapcount1", 0), 3);
+  go("main7");
+  go("main8");
+  ASSERT_TRUE(
+      run("expect game1.gameMc.tskip1 visible yes\ntap game1.gameMc.tskip1\nsettle\nexpect game1.gameMc "
+          "label main9"));
+  EXPECT_FALSE(save().flag("i28_hit"));
+}
+
+TEST_F(Level11Play, TheGatedButtonsOfMainSixWaitForTheFifthPiece) {
+  struct Case {
+    bool pieces;
+    const char* press;
+    const char* lands;
+    bool groupShown;
+  };
+  const Case cases[] = {{false, "zoom45", "main6", false},
+                        {false, "zoom42", "main6", false},
+                        {true, "zoom49", "zoom49", true},
+                        {true, "zoom44", "zoom44", true}};
+  for (const auto& c : cases) {
+    if (c.pieces)
+      g.app->runtime().dispatch([&] {
+        for (const char* f : {"i15_hit", "i16_hit", "i17_hit", "i18_hit", "i19_hit"}) save().set(f);
+      });
+    go("main5");
+    go("main6");
+    ASSERT_TRUE(run(std::string("settle\ntap game1.gameMc.") + c.press + "\nsettle")) << c.press;
+    EXPECT_EQ(level()->timeline().currentLabel(), c.lands) << c.press;
+    if (!c.groupShown) {
+      for (const char* b : {"zoom42", "zoom44", "zoom45", "zoom49"})
+        EXPECT_FALSE(level()->timeline().findQuiet(b)->visible()) << c.press << " left " << b;
+    }
+  }
+  // The board walked to its last step on arrival and opened the way.
+  EXPECT_TRUE(save().flag("i50_hit"));
+}
+
+TEST_F(Level11Play, HomeDuringTheCountdownLeavesNothingRunning) {
+  g.app->runtime().dispatch([&] { save().set("obj9_taken"); });
+  go("zoom68");
+  ASSERT_TRUE(run(R"(
+settle
+expect game1.gameMc.challenge_mc visible yes
+tap game1.gameMc.challenge_mc.accept_btn
+settle
+wait 2000
+expect game1.gameMc.chtimeText text "03:58"
+tap game1.gameMc.mcGamePlayUiContainer.gamePlayUI.Home_btn
+wait 3000
+expect . label Levels
+)"));
+  EXPECT_EQ(g.map()->hostedLevel(), nullptr);
+}
+
+}  // namespace
+}  // namespace level11test
