@@ -35,8 +35,9 @@ class BoardSolution : public ::testing::TestWithParam<std::string> {};
 TEST_P(BoardSolution, SolvedAndItsIncludeReplaysOnTheLevelData) {
   const auto* board = levels::catalogBoard(GetParam());
   ASSERT_NE(board, nullptr);
-  if (board->search == levels::Search::AnyWayOffline) {
-    // A best-first search too long for a test: the include solves the board in the moves it states.
+  if (board->search == levels::Search::AnyWayOffline || board->search == levels::Search::InStages) {
+    // A best-first or staged search too long for a test (a minute and more under the sanitizers,
+    // and bounded in time): the include solves the board in the moves it states.
     std::ifstream in(std::string(VELLORAN_SOURCE_DIR) + "/tests/walkthroughs/" + board->include);
     ASSERT_TRUE(in) << board->include << " is missing: velloran-solve " << board->name
                     << " --write tests/walkthroughs";
@@ -46,7 +47,7 @@ TEST_P(BoardSolution, SolvedAndItsIncludeReplaysOnTheLevelData) {
     auto [included, solved] = board->replay(levels::catalogPresses(*board, text.str(), &bad));
     EXPECT_EQ(bad, "") << board->include;
     EXPECT_TRUE(solved) << board->include << " no longer solves " << board->name;
-    EXPECT_NE(text.str().find(": " + std::to_string(included) + " moves, found best first"),
+    EXPECT_NE(text.str().find(": " + std::to_string(included) + " moves, found "),
               std::string::npos)
         << board->include << " does not state its moves";
     return;
