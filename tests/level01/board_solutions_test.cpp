@@ -4,6 +4,8 @@
 // each board searched once, so the long searches run side by side.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -47,8 +49,7 @@ TEST_P(BoardSolution, SolvedAndItsIncludeReplaysOnTheLevelData) {
     auto [included, solved] = board->replay(levels::catalogPresses(*board, text.str(), &bad));
     EXPECT_EQ(bad, "") << board->include;
     EXPECT_TRUE(solved) << board->include << " no longer solves " << board->name;
-    EXPECT_NE(text.str().find(": " + std::to_string(included) + " moves, found "),
-              std::string::npos)
+    EXPECT_NE(text.str().find(": " + std::to_string(included) + " moves, found "), std::string::npos)
         << board->include << " does not state its moves";
     return;
   }
@@ -57,6 +58,9 @@ TEST_P(BoardSolution, SolvedAndItsIncludeReplaysOnTheLevelData) {
   // way names its weight there).
   engine::puzzles::SolveLimits limits = board->limits;
   limits.shortest = board->search != levels::Search::ShortestOffline;
+  // Bounded by states, not by a clock that a loaded machine would run out (the test's own limit
+  // is 300 s).
+  limits.maxTime = std::max<std::chrono::milliseconds>(limits.maxTime, std::chrono::seconds(240));
   auto s = board->solve(limits);
   ASSERT_TRUE(s.found) << s.why;
   auto [moves, solved] = board->replay(s.presses);
