@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +20,7 @@ namespace level06test {
 namespace {
 
 using levels::level06::Agamecontainer6;
+using levels::level06::mazeWalls;
 using testsupport::walkthroughPath;
 
 constexpr const char* ENTER_LEVEL = R"(
@@ -34,6 +38,19 @@ settle
 class Level06Test : public testsupport::HostedLevelTest<Agamecontainer6> {
  protected:
   Level06Test() : HostedLevelTest(ENTER_LEVEL, "set L game1.gameMc\n") {}
+
+  platform::DisplayPtr part(const std::string& path) { return timeline().findQuiet(path); }
+  // Home to the map and back into the level's title, which takes the record back; then Continue.
+  testing::AssertionResult leaveAndComeBack() {
+    return run(R"(
+tap ${L}.mcGamePlayUiContainer.gamePlayUI.Home_btn
+settle
+expect . label Levels
+include level06/reenter.walk
+expect ${L}.btnContinue visible yes
+)");
+  }
+  testing::AssertionResult resume() { return run("tap ${L}.btnContinue\nwait 1000"); }
 };
 
 // The test program of the walkthroughs plays every variant; this one also reads the file the
@@ -109,6 +126,268 @@ TEST_F(Level06Test, TheFireBurnsOnceAndThenLeadsOnAtOnce) {
   go("main9");
   ASSERT_TRUE(run("expect ${L} label main12"));
 }
+
+// What a new game leaves in the record, what a step of play adds, and what the title screen takes
+// back from a stored record before Continue (`sccount` rewritten as its number's text).
+TEST_F(Level06Test, ANewGameAPlayStepAndAContinueWriteAndReadTheRecord) {
+  const auto& d = save().data();
+  EXPECT_TRUE(save().hasSave());
+  EXPECT_EQ(save().labelname(), "main1");
+  for (int k = 1; k <= 37; ++k) {
+    EXPECT_TRUE(d.has("inven" + std::to_string(k))) << k;
+    EXPECT_FALSE(save().inven(k)) << k;
+  }
+  for (const char* k : {"clue_seen7", "gtrapcount1", "gtrapcount2", "sccount", "wenlo", "puzzlesolved61"})
+    EXPECT_FALSE(d.has(k)) << k << " after a new game";
+
+  go("zoom45");
+  ASSERT_TRUE(run("settle"));
+  EXPECT_EQ(save().labelname(), "zoom45");
+  save().setText("gtrapcount2", "2");
+  save().data().erase("trapcount");
+  save().set("puzzlesolved54");
+  save().setTimeCount(250);
+  level()->setTimeCount(250);
+
+  struct Case {
+    std::optional<std::string> stored, after;
+  };
+  const Case cases[] = {
+      {"007", "7"}, {"2.50", "2.5"}, {"-4", "-4"}, {"none", "0"}, {std::nullopt, std::nullopt}};
+  for (const auto& c : cases) {
+    const std::string what = c.stored.value_or("(absent)");
+    if (c.stored)
+      save().setText("sccount", *c.stored);
+    else
+      save().data().erase("sccount");
+    ASSERT_TRUE(leaveAndComeBack()) << what;
+    if (c.after)
+      EXPECT_EQ(save().text("sccount"), *c.after) << what;
+    else
+      EXPECT_FALSE(save().data().has("sccount")) << "nothing adds it";
+    ASSERT_TRUE(resume()) << what;
+    EXPECT_EQ(timeline().currentLabel(), "zoom45") << what;
+    EXPECT_GE(level()->timeCount(), 250) << what;
+    EXPECT_EQ(save().count("gtrapcount2", 0), 2) << what;
+    EXPECT_EQ(save().count("trapcount", 0), 10) << "absent lives come back as 10";
+    EXPECT_TRUE(save().flag("puzzlesolved54"));
+    EXPECT_FALSE(save().flag("puzzlesolved61"));
+  }
+}
+
+// The timed challenge on the maze: the count one second after accepting, the last second, the
+// out-of-time panel on the tick that shows 00:00, the clock stopped a tick later, and a solve
+// after it that pays nothing.
+TEST_F(Level06Test, TheMazesCountdownRunsOutAtZeroAndTheLateSolvePaysNothing) {
+  save().set("puzzlesolved2");
+  go("zoom61");
+  ASSERT_TRUE(
+      run("settle\ntap ${L}.challenge_mc.accept_btn\nsettle\nexpect save 02-cryptworkle.conf tcoin 25"));
+  struct Tick {
+    int waitMs;
+    const char* shows;
+    bool panel;
+  };
+  const Tick ticks[] = {{0, "03:00", false},      {999, "03:00", false}, {1, "02:59", false},
+                        {178000, "00:01", false}, {1000, "00:00", true}, {1000, "00:00", true}};
+  int at = 0;
+  for (const auto& t : ticks) {
+    at += t.waitMs;
+    const std::string yes = t.panel ? "yes" : "no";
+    EXPECT_TRUE(run("wait " + std::to_string(t.waitMs) + "\nexpect ${L}.chtimeText text \"" + t.shows +
+                    "\"\nexpect ${L}.out_time visible " + yes + "\nexpect ${L}.skip_btn visible " + yes))
+        << at << " ms after accepting";
+  }
+  ASSERT_TRUE(run("tap ${L}.out_time.close_btn\nexpect ${L}.out_time visible no"));
+  ASSERT_TRUE(run("include level06/maze61.walk\nwait-until ${L} label zoom1 within 5000\nsettle"));
+  EXPECT_TRUE(save().flag("puzzlesolved61"));
+  ASSERT_TRUE(run("expect save 02-cryptworkle.conf tcoin 25"));
+}
+
+// The maze's slides: each direction is stopped by its own five wall pieces and passes the other
+// seven (a block beyond them stops it then), the win at the step the last goal block reaches its
+// place although the slide could go on, and the reset.
+class Level06MazeTest : public Level06Test {
+ protected:
+  void SetUp() override {
+    Level06Test::SetUp();
+    save().set("puzzlesolved2");
+    save().set("chall_var2");  // no offer: nothing covers the tray
+    go("zoom61");
+    ASSERT_TRUE(run("settle"));
+  }
+  platform::DisplayObject& piece(const std::string& name) {
+    auto p = part("puz61." + name);
+    EXPECT_TRUE(p) << name;
+    return *p;
+  }
+  // Moves `o` so that its box's top-left corner stands at (x, y) on the stage.
+  void placeBox(platform::DisplayObject& o, double x, double y) {
+    const auto b = o.bounds();
+    o.setPosition(o.x() + (x - b.x) / scale(), o.y() + (y - b.y) / scale());
+  }
+  double scale() { return piece("i1").parent()->worldMatrix().a; }
+  bool overlaps(const std::string& a, const std::string& b) {
+    return piece(a).bounds().overlaps(piece(b).bounds());
+  }
+};
+
+TEST_F(Level06MazeTest, EachDirectionIsStoppedByItsOwnFiveWallsOnly) {
+  // The tray's middle, where the moving block, one wall piece and a stopping block are set out.
+  platform::Rect tray = piece("h1").bounds();
+  for (int w = 2; w <= 12; ++w) tray = tray.united(piece("h" + std::to_string(w)).bounds());
+  const double step = levels::level06::MAZE_STEP * scale();
+  const int DX[5] = {0, 0, 1, 0, -1}, DY[5] = {0, -1, 0, 1, 0};
+  ASSERT_TRUE(run("tap ${L}.puz61.i1"));
+  for (int d = 1; d <= 4; ++d) {
+    const auto walls = mazeWalls(d);
+    for (int w = 1; w <= 12; ++w) {
+      // Everything else far off the tray, apart from each other.
+      for (int k = 2; k <= 12; ++k) placeBox(piece("i" + std::to_string(k)), -4000 - 200 * k, -4000);
+      for (int k = 1; k <= 12; ++k) placeBox(piece("h" + std::to_string(k)), -4000 - 200 * k, -6000);
+      auto& block = piece("i1");
+      auto& wall = piece("h" + std::to_string(w));
+      auto& stopper = piece("i2");
+      const auto bb = block.bounds();
+      placeBox(block, tray.x + tray.w / 2 - bb.w / 2, tray.y + tray.h / 2 - bb.h / 2);
+      const auto b = block.bounds(), wb = wall.bounds(), sb = stopper.bounds();
+      // The wall 2.4 steps ahead of the block, the stopper 2.4 steps beyond the wall, both centred
+      // across the way.
+      auto ahead = [&](const platform::Rect& r, const platform::Rect& from, double gap) {
+        const double cx = from.x + from.w / 2 - r.w / 2, cy = from.y + from.h / 2 - r.h / 2;
+        switch (d) {
+          case 1:
+            return std::pair{cx, from.y - gap - r.h};
+          case 2:
+            return std::pair{from.right() + gap, cy};
+          case 3:
+            return std::pair{cx, from.bottom() + gap};
+          default:
+            return std::pair{from.x - gap - r.w, cy};
+        }
+      };
+      const auto [wx, wy] = ahead(wb, b, 2.4 * step);
+      placeBox(wall, wx, wy);
+      const auto [sx, sy] = ahead(sb, wall.bounds(), 2.4 * step);
+      placeBox(stopper, sx, sy);
+      ASSERT_TRUE(run("tap ${L}.puz61.n" + std::to_string(d) + "\nsettle"))
+          << "direction " << d << ", wall " << w;
+      const auto a = block.bounds();
+      const double moved = std::round(((a.x - b.x) * DX[d] + (a.y - b.y) * DY[d]) / step);
+      // Stopped by the wall: two steps; past it: every whole step up to the stopper.
+      const double past = std::floor((4.8 * step + (d % 2 ? wb.h : wb.w)) / step + 1e-6);
+      const bool stops = std::find(walls.begin(), walls.end(), w) != walls.end();
+      EXPECT_EQ(moved, stops ? 2 : past) << "direction " << d << ", wall h" << w;
+      EXPECT_EQ(level()->mazeSelected(), 1) << "the block stays selected";
+      EXPECT_FALSE(level()->mazeRunning()) << "the slide has ended";
+    }
+  }
+  EXPECT_FALSE(save().flag("puzzlesolved61"));
+}
+
+TEST_F(Level06MazeTest, TheLastGoalBlockWinsWhereItReachesItsPlaceMidSlide) {
+  // The recorded way's first three slides, then the last goal block up.
+  ASSERT_TRUE(run(R"(
+tap ${L}.puz61.i8
+tap ${L}.puz61.n1
+settle
+tap ${L}.puz61.i9
+tap ${L}.puz61.n1
+settle
+tap ${L}.puz61.i5
+tap ${L}.puz61.n1
+settle
+)"));
+  EXPECT_FALSE(save().flag("puzzlesolved61"));
+  ASSERT_TRUE(run("tap ${L}.puz61.i11\ntap ${L}.puz61.n1"));
+  // Frame by frame until the win, while the blocks still stand where the slide left them.
+  for (int f = 0; f < 300 && !save().flag("puzzlesolved61"); ++f) ASSERT_TRUE(run("frames 1"));
+  ASSERT_TRUE(save().flag("puzzlesolved61"));
+  EXPECT_FALSE(level()->mazeRunning());
+  auto& block = piece("i11");
+  auto hit = [&] { return part("puz61.i11.hit")->bounds().overlaps(part("puz61.s4.hit1")->bounds()); };
+  ASSERT_TRUE(hit());
+  const double x = block.x(), y = block.y();
+  block.setPosition(x, y + levels::level06::MAZE_STEP);
+  EXPECT_FALSE(hit()) << "won at the first step on its place";
+  block.setPosition(x, y - levels::level06::MAZE_STEP);
+  bool blocked = false;
+  for (int w : mazeWalls(1)) blocked = blocked || overlaps("i11", "h" + std::to_string(w));
+  for (int k = 1; k <= 12; ++k) blocked = blocked || (k != 11 && overlaps("i11", "i" + std::to_string(k)));
+  EXPECT_FALSE(blocked) << "the slide could have gone on";
+  block.setPosition(x, y);
+  ASSERT_TRUE(run("wait-until ${L} label zoom1 within 3000"));
+}
+
+TEST_F(Level06MazeTest, TheResetPutsEveryBlockBackAndDropsTheSelection) {
+  std::vector<std::pair<double, double>> home;
+  for (int k = 1; k <= 12; ++k)
+    home.push_back({piece("i" + std::to_string(k)).x(), piece("i" + std::to_string(k)).y()});
+  ASSERT_TRUE(
+      run("tap ${L}.puz61.i8\ntap ${L}.puz61.n1\nsettle\ntap ${L}.puz61.i9\ntap ${L}.puz61.n1\nsettle"));
+  ASSERT_NE(piece("i8").y(), home[7].second) << "the slide moved the block";
+  ASSERT_TRUE(run("tap ${L}.reset_btn\nsettle"));
+  EXPECT_EQ(level()->mazeSelected(), 0);
+  ASSERT_TRUE(run("tap ${L}.puz61.n1\nsettle"));
+  for (int k = 1; k <= 12; ++k) {
+    EXPECT_EQ(piece("i" + std::to_string(k)).x(), home[size_t(k - 1)].first) << k;
+    EXPECT_EQ(piece("i" + std::to_string(k)).y(), home[size_t(k - 1)].second) << k;
+  }
+  // Still playable from the art's places: the recorded way wins.
+  ASSERT_TRUE(run("include level06/maze61.walk\nwait-until ${L} label zoom1 within 5000"));
+  EXPECT_TRUE(save().flag("puzzlesolved61"));
+}
+
+// The move challenge on the drawing: wasted line tests before the star, so that it is finished on
+// the 11th move (moves left 0: paid) or the 12th (moves left -1: lost at that move, no pay).
+struct DrawCase {
+  const char* wasted;  // presses before the star
+  const char* movesLeftBeforeStar;
+  bool paid;
+};
+
+void PrintTo(const DrawCase& c, std::ostream* os) {
+  *os << "presses \"" << c.wasted << "\" before the star";
+}
+
+class Level06DrawTest : public Level06Test, public testing::WithParamInterface<DrawCase> {};
+
+TEST_P(Level06DrawTest, TheStarOnTheEleventhMovePaysAndOnTheTwelfthLoses) {
+  const auto& c = GetParam();
+  go("zoom62");
+  ASSERT_TRUE(
+      run("settle\ntap ${L}.challenge_mc.accept_btn\nsettle\nexpect save 02-cryptworkle.conf tcoin 25"));
+  std::string presses;
+  for (const char* n = c.wasted; *n; ++n)
+    if (*n != ' ') presses += std::string("tap ${L}.puz62.q") + *n + "\n";
+  ASSERT_TRUE(run(presses + "expect ${L}.chtimeText text \"" + c.movesLeftBeforeStar + "\""));
+  EXPECT_EQ(level()->linesDrawn(), 0);
+  ASSERT_TRUE(run(R"(
+tap ${L}.puz62.q3
+tap ${L}.puz62.q1
+tap ${L}.puz62.q2
+tap ${L}.puz62.q3
+tap ${L}.puz62.q5
+tap ${L}.puz62.q1
+tap ${L}.puz62.q4
+tap ${L}.puz62.q2
+tap ${L}.puz62.q5
+expect ${L}.out_time visible no
+tap ${L}.puz62.q4
+)"));
+  EXPECT_TRUE(save().flag("puzzlesolved62"));
+  EXPECT_EQ(save().flag("chall_var5"), !c.paid);
+  const std::string lost = c.paid ? "no" : "yes";
+  ASSERT_TRUE(run("expect ${L}.out_time visible " + lost + "\nexpect ${L}.skip_btn visible " + lost));
+  ASSERT_TRUE(run("wait-until ${L} label zoom12 within 8000\nsettle"));
+  ASSERT_TRUE(run(std::string("expect save 02-cryptworkle.conf tcoin ") + (c.paid ? "75" : "25")));
+}
+
+// 1 2 1: a line and the same line again (two moves, wiped); 1 2 2: a line and its end pressed
+// again (one move, wiped).
+INSTANTIATE_TEST_SUITE_P(Moves, Level06DrawTest,
+                         testing::Values(DrawCase{"1 2 1", "9", true}, DrawCase{"1 2 1 1 2 2", "8", false}),
+                         [](const auto& info) { return info.param.paid ? "Eleventh" : "Twelfth"; });
 
 TEST(Level06Smoke, VisitsEveryLabelWithoutMissingArt) {
   app::TestApp t(testsupport::shippedGameSession());

@@ -1,5 +1,8 @@
 #include "levels/level06/agamecontainer6.h"
 
+#include <charconv>
+#include <cmath>
+
 #include "engine/arms/arm_util.h"
 #include "engine/challenge/challenge_row.h"
 #include "engine/host.h"
@@ -103,6 +106,22 @@ void Agamecontainer6::sharedfun() {
     if (s.count(k, -1) < 0) s.setCount(k, 0);
   for (const char* k : {"trapcount", "trapcount1"})
     if (s.count(k, -1) < 0) s.setCount(k, 10);
+  // `sccount` is taken back as the number its text holds and written again as that number's text;
+  // text that holds no number gives 0. An absent key stays absent.
+  if (s.data().has("sccount")) {
+    double n = 0;
+    const platform::amf::Value& v = s.data().get("sccount");
+    if (const std::string* t = v.stringValue()) {
+      const char* end = t->data() + t->size();
+      auto [ptr, ec] = std::from_chars(t->data(), end, n);
+      if (ec != std::errc() || ptr != end || !std::isfinite(n)) n = 0;
+    } else if (auto d = v.numberValue(); d && std::isfinite(*d)) {
+      n = *d;
+    }
+    char buf[32];
+    auto out = std::to_chars(buf, buf + sizeof buf, n);
+    s.setText("sccount", std::string(buf, out.ptr));
+  }
 }
 
 void Agamecontainer6::LanguageFun() {
