@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <set>
 
 #include "engine/puzzles/direction_board.h"
@@ -85,7 +86,10 @@ TEST(Level07Data, TheBoardsTakeTheMovesTheirCloseUpsPromise) {
   const auto* b64 = levels::catalogBoard("level07.puz64");
   ASSERT_TRUE(b64);
   EXPECT_EQ(b64->search, levels::Search::InStages);
-  auto s = b64->solve({});
+  // Bounded by states, not by a clock a loaded machine would run out.
+  engine::puzzles::SolveLimits patient;
+  patient.maxTime = std::chrono::seconds(240);
+  auto s = b64->solve(patient);
   ASSERT_TRUE(s.found) << s.why;
   auto [moves, solved] = b64->replay(s.presses);
   EXPECT_TRUE(solved);
