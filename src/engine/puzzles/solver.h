@@ -23,7 +23,9 @@ class DragBoard;
 
 struct SolveLimits {
   size_t maxStates = 4'000'000;
-  std::chrono::milliseconds maxTime{60'000};
+  // Generous: the states bound is what ends a search; a clock only guards against a runaway one
+  // (a tight clock made results depend on how loaded the machine was).
+  std::chrono::milliseconds maxTime{240'000};
   // False: any solution, found best first toward the goal (the estimate times `weight`), for
   // boards whose shortest solution lies beyond an exact search's reach.
   bool shortest = true;
