@@ -1,5 +1,6 @@
 #include "levels/board_catalog.h"
 
+#include <chrono>
 #include <sstream>
 
 #include "engine/puzzles/cycling_buttons.h"
@@ -18,6 +19,8 @@
 #include "levels/level08/level08_data.h"
 #include "levels/level09/level09_data.h"
 #include "levels/level11/level11_data.h"
+#include "levels/level10/level10_data.h"
+#include "levels/level12/level12_data.h"
 
 namespace levels {
 
@@ -301,6 +304,27 @@ std::vector<CatalogBoard> build() {
   }));
   out.push_back(tokens61());
   out.push_back(tubes64());
+  out.push_back(entry("level12.puz61", "${L}.puz61", true, "level12/puz61.solution.walk", [] {
+    auto d = level12::slideBoard61();
+    return pz::SlidingTiles(d.start, d.goal, d.links, d.emptyFrame);
+  }));
+  for (int n : {62, 64, 66})
+    out.push_back(entry(
+        "level12.puz" + std::to_string(n), "${L}.puz" + std::to_string(n), true,
+        "level12/puz" + std::to_string(n) + ".solution.walk",
+        [n] {
+          auto d = n == 62   ? level12::ringBoard62()
+                   : n == 64 ? level12::ringBoard64()
+                             : level12::ringBoard66();
+          return pz::RotationGroups(d.start, d.goal, d.groups);
+        },
+        // Puzzle 64's sixteen pieces: the exact search is the program's.
+        n == 64 ? Search::ShortestOffline : Search::Shortest));
+  out.push_back(entry("level12.puz65", "${L}.puz65", true, "level12/puz65.solution.walk", [] {
+    auto d = level12::tokenBoard65();
+    return pz::TokenBoard(d.start, d.goal, d.links, d.emptyFrame,
+                          pz::TokenBoard::Options{.keepAfterMove = false, .highlightTrail = false});
+  }));
   out.push_back(entry("level09.puzz61", "${L}.puzz61", true, "level09/puzz61.solution.walk", [] {
     auto d = level09::slideBoard61();
     return pz::SlidingTiles(d.start, d.goal, d.links, d.emptyFrame);
@@ -399,6 +423,31 @@ std::vector<CatalogBoard> build() {
         return pz::RotationGroups(d.start, d.goal, d.groups);
       },
       Search::AnyWay));
+  out.push_back(entry("level10.puzz61", "${L}.puzz61", true, "level10/puzz61.solution.walk", [] {
+    auto d = level10::slideBoard61();
+    return pz::SlidingTiles(d.start, d.goal, d.links, d.emptyFrame);
+  }));
+  // An exact search runs out of 25 million arrangements and the timed challenge counts no moves:
+  // a way found best first, the estimate weighed six times; minutes of search under the
+  // sanitizers, so the tests replay the include.
+  out.push_back(entry(
+      "level10.puzz62", "${L}.puzz62", false, "level10/puzz62.solution.walk",
+      [] { return level10::makeBallBoard62(); }, Search::AnyWayOffline, 6));
+  out.push_back(entry("level10.puzz63", "${L}.puzz63", true, "level10/puzz63.solution.walk", [] {
+    auto d = level10::swapBoard63();
+    return pz::SwapBoard(d.start, d.goal, d.links, level10::SWAP_OPTIONS_63);
+  }));
+  out.push_back(entry("level10.puzz64", "${L}.puzz64", true, "level10/puzz64.solution.walk", [] {
+    auto d = level10::turnBoard64();
+    return pz::RotationGroups(d.start, d.goal, d.groups);
+  }));
+  out.push_back(entry(
+      "level10.puzz73", "${L}.puzz73", true, "level10/puzz73.solution.walk",
+      [] {
+        auto d = level10::swapBoard73();
+        return pz::SwapBoard(d.start, d.goal);
+      },
+      Search::ShortestOffline));
   return out;
 }
 
