@@ -9,6 +9,15 @@ inline std::string n(const std::string& prefix, int k, const std::string& suffix
   return prefix + std::to_string(k) + suffix;
 }
 
+// A close-up's name ("zoom12") and the flag of an item taken ("obj7_taken").
+inline std::string zoom(int k) {
+  return n("zoom", k);
+}
+
+inline std::string taken(int item) {
+  return n("obj", item, "_taken");
+}
+
 inline std::vector<std::string> range(const std::string& prefix, int from, int to,
                                       const std::string& suffix = "") {
   std::vector<std::string> out;

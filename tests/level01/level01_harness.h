@@ -21,17 +21,7 @@ inline engine::HostedLevel* hostedLevel(app::Session& session) {
 using testsupport::walkthroughPath;
 
 // From a first start to level 1's first scene.
-inline const char* ENTER_LEVEL = R"(
-wait-until . label Title within 20000
-tap Titlecontinue
-tap langPicker.l1
-tap Titlecontinue
-include level01/enter.walk
-tap game1.gameMc.btnPlay
-tap game1.gameMc.backbtn
-settle
-expect game1.gameMc label main1
-)";
+inline const std::string ENTER_LEVEL = testsupport::enterLevelScript("level01");
 
 class Level01Test : public testsupport::HostedLevelTest<levels::level01::Agamecontainer1> {
  protected:

@@ -13,16 +13,17 @@
 #include "levels/level03/agamecontainer3.h"
 #include "platform/package/package_reader.h"
 #include "support/nav_lint.h"
+#include "support/package_text.h"
 
 namespace level03test {
 namespace {
 
+using testsupport::spaced;
+using testsupport::textOf;
 using namespace levels::level03;
 
 platform::PackagePtr package() {
-  auto r = platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level03/Cryptwork3.pkg");
-  EXPECT_TRUE(r.ok()) << r.error.describe();
-  return r.package;
+  return testsupport::levelPackage("level03/Cryptwork3.pkg");
 }
 
 // The flags of a condition ("!a", "a&b").
@@ -92,21 +93,6 @@ TEST(Level03Data, CaptionsAreStoredAsTheItemsAreNamed) {
   EXPECT_EQ(c[FIRESTICK], "firestick");
   EXPECT_EQ(c[FIRE_STICK], "fire stick");
   for (int f = 1; f <= ITEM_COUNT; ++f) EXPECT_FALSE(c[f].empty()) << f;
-}
-
-// The art's texts by symbol and instance name.
-std::string textOf(const platform::PackageDef& pkg, const std::string& symbol, const std::string& name) {
-  const auto* s = pkg.symbol(symbol);
-  if (!s) return "";
-  for (const auto& p : s->placements)
-    if (p.name == name) return p.text.text;
-  return "";
-}
-
-std::string spaced(const std::vector<int>& v) {
-  std::string s;
-  for (int d : v) s += (s.empty() ? "" : " ") + std::to_string(d);
-  return s;
 }
 
 // Where each lock's code is drawn: a clue close-up, an item view's clip, or the clip of the puzzle

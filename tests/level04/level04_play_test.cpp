@@ -24,17 +24,7 @@ using levels::level04::Agamecontainer4;
 
 using testsupport::walkthroughPath;
 
-constexpr const char* ENTER_LEVEL = R"(
-wait-until . label Title within 20000
-tap Titlecontinue
-tap langPicker.l1
-tap Titlecontinue
-include level04/enter.walk
-tap game1.gameMc.btnPlay
-tap game1.gameMc.backbtn
-settle
-expect game1.gameMc label main1
-)";
+const std::string ENTER_LEVEL = testsupport::enterLevelScript("level04");
 
 class Level04Test : public testsupport::HostedLevelTest<Agamecontainer4> {
  protected:
@@ -213,12 +203,6 @@ expect game1.gameMc.puz71.s2 frame 9
 }
 
 TEST(Level04Smoke, VisitsEveryLabelWithoutMissingArt) {
-  app::TestApp t(testsupport::shippedGameSession());
-  ASSERT_TRUE(t.bootResult());
-  ASSERT_TRUE(app::TestApp::wrap(t.walkthrough().runText(ENTER_LEVEL, "<test>", walkthroughPath(""))));
-  auto* map = testsupport::shippedLevelMap(t.session());
-  auto* level = map ? dynamic_cast<Agamecontainer4*>(map->hostedLevel()) : nullptr;
-  ASSERT_TRUE(level);
   testsupport::LevelSmokeOptions o;
   // The flags the level's code keeps besides its tables.
   o.solvedFlags = {"i30_hit",        "puzzlesolved40", "i37_hit",       "i36_hit",        "i38_hit",
@@ -227,9 +211,7 @@ TEST(Level04Smoke, VisitsEveryLabelWithoutMissingArt) {
                    "new_var3",       "new_var4",       "new_var5",      "puzzlesolved70", "puzzlesolved71",
                    "puzzlesolved72", "puzzlesolved73", "puzzlesolved74"};
   o.itemCount = levels::level04::ITEM_COUNT;
-  const auto result = testsupport::smokeHostedLevel(t, *level, o);
-  for (const auto& label : level->tableLabels())
-    EXPECT_TRUE(std::find(result.labels.begin(), result.labels.end(), label) != result.labels.end()) << label;
+  testsupport::smokeVisitsEveryTableLabel<Agamecontainer4>(ENTER_LEVEL, o);
 }
 
 }  // namespace

@@ -23,17 +23,8 @@ using levels::level06::Agamecontainer6;
 using levels::level06::mazeWalls;
 using testsupport::walkthroughPath;
 
-constexpr const char* ENTER_LEVEL = R"(
-wait-until . label Title within 20000
-tap Titlecontinue
-tap langPicker.l1
-tap Titlecontinue
-include level06/enter.walk
-tap game1.gameMc.btnPlay
-tap game1.gameMc.backbtn
-wait-until game1.gameMc label main1 within 20000
-settle
-)";
+const std::string ENTER_LEVEL =
+    testsupport::enterLevelScript("level06", "wait-until game1.gameMc label main1 within 20000\nsettle\n");
 
 class Level06Test : public testsupport::HostedLevelTest<Agamecontainer6> {
  protected:
@@ -390,12 +381,6 @@ INSTANTIATE_TEST_SUITE_P(Moves, Level06DrawTest,
                          [](const auto& info) { return info.param.paid ? "Eleventh" : "Twelfth"; });
 
 TEST(Level06Smoke, VisitsEveryLabelWithoutMissingArt) {
-  app::TestApp t(testsupport::shippedGameSession());
-  ASSERT_TRUE(t.bootResult());
-  ASSERT_TRUE(app::TestApp::wrap(t.walkthrough().runText(ENTER_LEVEL, "<test>", walkthroughPath(""))));
-  auto* map = testsupport::shippedLevelMap(t.session());
-  auto* level = map ? dynamic_cast<Agamecontainer6*>(map->hostedLevel()) : nullptr;
-  ASSERT_TRUE(level);
   testsupport::LevelSmokeOptions o;
   // The flags the level's code keeps besides its tables.
   o.solvedFlags = {"puzzlesolved1",  "puzzlesolved12", "puzzlesolved17", "puzzlesolved79", "puzzlesolved60",
@@ -405,9 +390,7 @@ TEST(Level06Smoke, VisitsEveryLabelWithoutMissingArt) {
                    "puzzlesolved2",  "puzzlesolved10", "puzzlesolved20", "puzzlesolved80", "i2_hit",
                    "i27_hit",        "i31_hit",        "i39_hit",        "i51_hit",        "clue_seen7"};
   o.itemCount = levels::level06::ITEM_COUNT;
-  const auto result = testsupport::smokeHostedLevel(t, *level, o);
-  for (const auto& label : level->tableLabels())
-    EXPECT_TRUE(std::find(result.labels.begin(), result.labels.end(), label) != result.labels.end()) << label;
+  testsupport::smokeVisitsEveryTableLabel<Agamecontainer6>(ENTER_LEVEL, o);
 }
 
 }  // namespace

@@ -17,19 +17,20 @@
 #include "levels/level07/agamecontainer7.h"
 #include "platform/package/package_reader.h"
 #include "support/nav_lint.h"
+#include "support/package_text.h"
 
 namespace level07test {
 namespace {
 
+using testsupport::spaced;
+using testsupport::textOf;
 using namespace levels::level07;
 using engine::puzzles::DirectionBoard;
 using engine::puzzles::Frames;
 using engine::puzzles::RotationGroups;
 
 platform::PackagePtr package() {
-  auto r = platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level07/Cryptwork7.pkg");
-  EXPECT_TRUE(r.ok()) << r.error.describe();
-  return r.package;
+  return testsupport::levelPackage("level07/Cryptwork7.pkg");
 }
 
 DirectionBoard board61() {
@@ -162,26 +163,12 @@ TEST(Level07Data, TheStonesAreJudgedByTheirWholeNames) {
   EXPECT_EQ(std::string(FROG_STRS).substr(0, eight.size() + 6), eight + "stone1");
 }
 
-std::string textOf(const platform::PackageDef& pkg, const std::string& symbol, const std::string& name) {
-  const auto* s = pkg.symbol(symbol);
-  if (!s) return "";
-  for (const auto& p : s->placements)
-    if (p.name == name) return p.text.text;
-  return "";
-}
-
 std::string onView(const platform::PackageDef& pkg, const std::string& label) {
   const auto* tl = pkg.symbol("Level7");
   const int frame = tl->labels.at(label);
   for (const auto& p : tl->placements)
     if (p.name == "clue" && p.firstFrame <= frame && frame <= p.lastFrame) return p.text.text;
   return "";
-}
-
-std::string spaced(const std::vector<int>& v) {
-  std::string s;
-  for (int d : v) s += (s.empty() ? "" : " ") + std::to_string(d);
-  return s;
 }
 
 // Where each code is drawn: a clue close-up, the clip whose opening is the clue, an item view.

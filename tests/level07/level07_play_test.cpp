@@ -19,17 +19,7 @@ namespace {
 
 using levels::level07::Agamecontainer7;
 
-constexpr const char* ENTER_LEVEL = R"(
-wait-until . label Title within 20000
-tap Titlecontinue
-tap langPicker.l1
-tap Titlecontinue
-include level07/enter.walk
-tap game1.gameMc.btnPlay
-tap game1.gameMc.backbtn
-settle
-expect game1.gameMc label main1
-)";
+const std::string ENTER_LEVEL = testsupport::enterLevelScript("level07");
 
 // The map stands on the icons' second page since the level was entered.
 constexpr const char* CONTINUE = R"(
@@ -295,21 +285,12 @@ TEST_F(Level07Test, TheRingsFourteenthTurnLosesTheMoveChallenge) {
 
 // The strict smoke test with the flags the level's code keeps besides its tables.
 TEST(Level07Smoke, VisitsEveryLabelWithoutMissingArt) {
-  app::TestApp t(testsupport::shippedGameSession());
-  ASSERT_TRUE(t.bootResult());
-  ASSERT_TRUE(
-      app::TestApp::wrap(t.walkthrough().runText(ENTER_LEVEL, "<test>", testsupport::walkthroughPath(""))));
-  auto* map = testsupport::shippedLevelMap(t.session());
-  auto* level = map ? dynamic_cast<Agamecontainer7*>(map->hostedLevel()) : nullptr;
-  ASSERT_TRUE(level);
   testsupport::LevelSmokeOptions o;
   o.solvedFlags = {"puzzlesolved3",  "puzzlesolved7",  "puzzlesolved10", "puzzlesolved11", "puzzlesolved13",
                    "puzzlesolved28", "puzzlesolved37", "puzzlesolved55", "puzzlesolved58", "puzzlesolved61",
                    "puzzlesolved62", "puzzlesolved63", "puzzlesolved64", "puzzlesolved65", "i27_hit"};
   o.itemCount = levels::level07::ITEM_COUNT;
-  const auto result = testsupport::smokeHostedLevel(t, *level, o);
-  for (const auto& label : level->tableLabels())
-    EXPECT_TRUE(std::find(result.labels.begin(), result.labels.end(), label) != result.labels.end()) << label;
+  testsupport::smokeVisitsEveryTableLabel<Agamecontainer7>(ENTER_LEVEL, o);
 }
 
 }  // namespace

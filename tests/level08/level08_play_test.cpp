@@ -19,17 +19,7 @@ namespace {
 using levels::level08::Agamecontainer8;
 using testsupport::walkthroughPath;
 
-constexpr const char* ENTER_LEVEL = R"(
-wait-until . label Title within 20000
-tap Titlecontinue
-tap langPicker.l1
-tap Titlecontinue
-include level08/enter.walk
-tap game1.gameMc.btnPlay
-tap game1.gameMc.backbtn
-settle
-expect game1.gameMc label main1
-)";
+const std::string ENTER_LEVEL = testsupport::enterLevelScript("level08");
 
 class Level08Test : public testsupport::HostedLevelTest<Agamecontainer8> {
  protected:
@@ -271,12 +261,6 @@ TEST_F(Level08Test, TheTubesEleventhMovePaysAndATwelfthLosesTheChallenge) {
 }
 
 TEST(Level08Smoke, VisitsEveryLabelWithoutMissingArt) {
-  app::TestApp t(testsupport::shippedGameSession());
-  ASSERT_TRUE(t.bootResult());
-  ASSERT_TRUE(app::TestApp::wrap(t.walkthrough().runText(ENTER_LEVEL, "<test>", walkthroughPath(""))));
-  auto* map = testsupport::shippedLevelMap(t.session());
-  auto* level = map ? dynamic_cast<Agamecontainer8*>(map->hostedLevel()) : nullptr;
-  ASSERT_TRUE(level);
   testsupport::LevelSmokeOptions o;
   // The flags the level's code keeps besides its tables.
   o.solvedFlags = {"puzzlesolved11", "puzzlesolved31", "puzzlesolved32", "puzzlesolved52", "num44_corrected",
@@ -288,9 +272,7 @@ TEST(Level08Smoke, VisitsEveryLabelWithoutMissingArt) {
                    "num7_corrected", "puzzlesolved28", "puzzlesolved60", "puzzlesolved15", "puzzlesolved50",
                    "puzzlesolved58", "puzzlesolved61", "puzzlesolved63"};
   o.itemCount = levels::level08::ITEM_COUNT;
-  const auto result = testsupport::smokeHostedLevel(t, *level, o);
-  for (const auto& label : level->tableLabels())
-    EXPECT_TRUE(std::find(result.labels.begin(), result.labels.end(), label) != result.labels.end()) << label;
+  testsupport::smokeVisitsEveryTableLabel<Agamecontainer8>(ENTER_LEVEL, o);
 }
 
 }  // namespace

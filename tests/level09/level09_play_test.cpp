@@ -18,17 +18,8 @@ namespace {
 using levels::level09::Agamecontainer9;
 using testsupport::walkthroughPath;
 
-constexpr const char* ENTER_LEVEL = R"(
-wait-until . label Title within 20000
-tap Titlecontinue
-tap langPicker.l1
-tap Titlecontinue
-include level09/enter.walk
-tap game1.gameMc.btnPlay
-tap game1.gameMc.backbtn
-wait-until game1.gameMc label main1 within 10000
-settle
-)";
+const std::string ENTER_LEVEL =
+    testsupport::enterLevelScript("level09", "wait-until game1.gameMc label main1 within 10000\nsettle\n");
 
 constexpr const char* CONTINUE = R"(
 tap game1.gameMc.mcGamePlayUiContainer.gamePlayUI.Home_btn
@@ -158,12 +149,6 @@ TEST_F(Level09Test, ADamagedRecordResumesOnAViewThatRecordsItself) {
 }
 
 TEST(Level09Smoke, VisitsEveryLabelWithoutMissingArt) {
-  app::TestApp t(testsupport::shippedGameSession());
-  ASSERT_TRUE(t.bootResult());
-  ASSERT_TRUE(app::TestApp::wrap(t.walkthrough().runText(ENTER_LEVEL, "<test>", walkthroughPath(""))));
-  auto* map = testsupport::shippedLevelMap(t.session());
-  auto* level = map ? dynamic_cast<Agamecontainer9*>(map->hostedLevel()) : nullptr;
-  ASSERT_TRUE(level);
   testsupport::LevelSmokeOptions o;
   // The flags the level's code keeps besides its tables.
   o.solvedFlags = {"puzzlesolved22", "puzzlesolved23", "puzzlesolved28", "puzzlesolved61",
@@ -173,9 +158,7 @@ TEST(Level09Smoke, VisitsEveryLabelWithoutMissingArt) {
                    "i24_hit1",       "i39_hit1",       "door1",          "obj_taken31",
                    "obj_taken33",    "i32_hit",        "clue_seen7",     "puzzlesolvedmain11"};
   o.itemCount = levels::level09::ITEM_COUNT;
-  const auto result = testsupport::smokeHostedLevel(t, *level, o);
-  for (const auto& label : level->tableLabels())
-    EXPECT_TRUE(std::find(result.labels.begin(), result.labels.end(), label) != result.labels.end()) << label;
+  testsupport::smokeVisitsEveryTableLabel<Agamecontainer9>(ENTER_LEVEL, o);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // level's own behaviour.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -11,12 +12,22 @@
 #include "engine/agamecontainer.h"
 #include "platform/core/runtime.h"
 #include "platform/storage/amf3.h"
+#include "support/level_smoke.h"
 #include "support/shell_support.h"
 
 namespace testsupport {
 
 inline std::string walkthroughPath(const std::string& name) {
   return sourcePath("tests/walkthroughs/" + name);
+}
+
+// A first start in English to `level` ("level04") by the walkthroughs' way in (its enter.walk),
+// past the Play button and the instructions; `then` ends the script.
+inline std::string enterLevelScript(const std::string& level,
+                                    const std::string& then = "settle\nexpect game1.gameMc label main1\n") {
+  return "\nwait-until . label Title within 20000\ntap Titlecontinue\ntap langPicker.l1\ntap Titlecontinue\n"
+         "include " +
+         level + "/enter.walk\ntap game1.gameMc.btnPlay\ntap game1.gameMc.backbtn\n" + then;
 }
 
 // Plays a level's whole walkthrough and reads the save file its completion leaves behind, which
@@ -69,5 +80,20 @@ class HostedLevelTest : public ::testing::Test {
  private:
   std::string enter_, prelude_;
 };
+
+// The strict smoke test of the level `enter` takes a fresh game to: every label its tables name is
+// among those it visits.
+template <class Controller>
+void smokeVisitsEveryTableLabel(const std::string& enter, const LevelSmokeOptions& opt) {
+  app::TestApp t(shippedGameSession());
+  ASSERT_TRUE(t.bootResult());
+  ASSERT_TRUE(app::TestApp::wrap(t.walkthrough().runText(enter, "<test>", walkthroughPath(""))));
+  auto* map = shippedLevelMap(t.session());
+  auto* level = map ? dynamic_cast<Controller*>(map->hostedLevel()) : nullptr;
+  ASSERT_TRUE(level);
+  const auto result = smokeHostedLevel(t, *level, opt);
+  for (const auto& label : level->tableLabels())
+    EXPECT_TRUE(std::find(result.labels.begin(), result.labels.end(), label) != result.labels.end()) << label;
+}
 
 }  // namespace testsupport

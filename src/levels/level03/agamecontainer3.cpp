@@ -2,6 +2,7 @@
 
 #include "engine/arms/arm_util.h"
 #include "levels/level03/level03_data.h"
+#include "levels/level_names.h"
 #include "platform/core/log.h"
 
 namespace levels::level03 {
@@ -23,10 +24,6 @@ engine::LevelOptions levelOptions() {
   o.instBackTarget = "main10";
   o.homeOnInst = false;
   return o;
-}
-
-std::string num(const std::string& prefix, int k) {
-  return prefix + std::to_string(k);
 }
 
 }  // namespace
@@ -57,7 +54,7 @@ void Agamecontainer3::buildTables() {
   v.examine = examineItems();
   v.reconsume = reconsumed();
   v.reconsumeOnClose = true;
-  arms().puzzles.rewardKey = [](int k) { return num("obj", k) + "_taken"; };
+  arms().puzzles.rewardKey = [](int k) { return levels::n("obj", k) + "_taken"; };
   v.nav.options.lastScene = 7;
   challenges().setRow(challengeRowOfLevel());
 }
@@ -114,7 +111,7 @@ void Agamecontainer3::buildClips() {
   }
 
   for (const LockRow& l : lockRows()) {
-    PuzzleClip& p = row(num("puz", l.n), num("zoom", l.n), l.lock.vstr, l.hint, {});
+    PuzzleClip& p = row(levels::n("puz", l.n), levels::n("zoom", l.n), l.lock.vstr, l.hint, {});
     p.lock = l.lock;
     const int reward = l.reward;
     const std::vector<int> used = l.consumed;
@@ -126,7 +123,7 @@ void Agamecontainer3::buildClips() {
 
   for (const TapRow& t : tapRows()) {
     if (t.n == 7) continue;  // the insect door: sockets first (buildStaged)
-    PuzzleClip& p = row(num("puz", t.n), num("zoom", t.n), t.seq.solved, t.hint, {});
+    PuzzleClip& p = row(levels::n("puz", t.n), levels::n("zoom", t.n), t.seq.solved, t.hint, {});
     p.taps = t.seq;
     const int reward = t.reward;
     const int used = t.consumed;
@@ -504,13 +501,13 @@ void Agamecontainer3::buildLabels() {
   for (auto& row : rows) {
     labels_.push_back(row.label);
     for (const SeenRow& s : seenRows())
-      if (row.label == num("zoom", s.n)) row.sets = {{s.flag, ""}};
+      if (row.label == levels::n("zoom", s.n)) row.sets = {{s.flag, ""}};
     if (row.label == "main8") row.handler = [this] { arms().stories.enter(ending_); };
   }
   views().addRows(std::move(rows));
 
   for (int n = 1; n <= 11; ++n) {
-    const std::string label = num("iner", n);
+    const std::string label = levels::n("iner", n);
     std::function<void()> handler;
     if (n == 4) handler = [this] { sharedobj.set("puzzlesolved31"); };
     addLabel(label, ViewKind::Item, handler);

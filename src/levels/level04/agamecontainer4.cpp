@@ -4,6 +4,7 @@
 #include "engine/challenge/challenge_row.h"
 #include "engine/puzzles/cell_clips.h"
 #include "levels/level04/level04_data.h"
+#include "levels/level_names.h"
 
 namespace levels::level04 {
 
@@ -12,6 +13,7 @@ using engine::arms::asClipPtr;
 using engine::arms::GateRedirect;
 using engine::arms::GateZoom;
 using engine::arms::PuzzleClip;
+using engine::arms::shared;
 using engine::puzzles::CellClips;
 
 namespace {
@@ -25,14 +27,6 @@ engine::LevelOptions levelOptions() {
   // The instructions draw no Home button of their own.
   o.homeOnInst = false;
   return o;
-}
-
-std::string num(const std::string& prefix, int k) {
-  return prefix + std::to_string(k);
-}
-
-platform::ClipPtr self(platform::Clip& clip) {
-  return std::static_pointer_cast<platform::Clip>(clip.shared_from_this());
 }
 
 // Spike k's waits: on frame 1 before it rises, on its resting frame 25, after its last frame
@@ -101,7 +95,7 @@ void Agamecontainer4::buildClips() {
   // Locks, pads and their rewards work on the close-ups; the scenes show pictures of them.
   auto row = [&puzzles](int n, const std::string& solved, const std::string& hint,
                         std::vector<int> rewards) -> PuzzleClip& {
-    PuzzleClip& p = puzzles.add(num("puz", n), num("zoom", n), solved, hint, std::move(rewards));
+    PuzzleClip& p = puzzles.add(levels::n("puz", n), levels::n("zoom", n), solved, hint, std::move(rewards));
     p.closeUpOnly = true;
     return p;
   };
@@ -150,7 +144,7 @@ void Agamecontainer4::buildClips() {
   };
   // zoom40's casket opens with one press.
   row(40, "puzzlesolved40", "", {20}).start = [this](Step& step) {
-    if (step.onView()) Click_Movefun(self(step.clip), "puzzlesolved40", "a1", "slide");
+    if (step.onView()) Click_Movefun(shared(step.clip), "puzzlesolved40", "a1", "slide");
   };
 
   // The lever gate of zoom33: the levers in, the handle pulled, then on to main5.
@@ -164,7 +158,7 @@ void Agamecontainer4::buildClips() {
         step.clip.playFrom("a2");
         return;
       }
-      engine::arms::armButton(*this, step.clip.child("hit1"), "click", KEY, [this, c = self(step.clip)] {
+      engine::arms::armButton(*this, step.clip.child("hit1"), "click", KEY, [this, c = shared(step.clip)] {
         sharedobj.set("i37_hit");
         enablefalse();
         c->playFrom(c->currentFrame() + 1);
@@ -189,7 +183,7 @@ void Agamecontainer4::buildClips() {
         step.clip.goTo(step.clip.totalFrames());
         return;
       }
-      if (step.onView()) arms().locks.openLock(self(step.clip), lock->lock);
+      if (step.onView()) arms().locks.openLock(shared(step.clip), lock->lock);
     };
     p.start = [this](Step& step) {
       if (sharedobj.flag("i10_hit")) step.clip.goTo("a2");
@@ -212,15 +206,16 @@ void Agamecontainer4::buildClips() {
   // their last frame, where the passage leads on (again on every later visit).
   auto staged = [this, &puzzles](int n, const char* puzzle, const char* solved,
                                  const char* gate) -> GateZoom& {
-    GateZoom g{.view = num("zoom", n), .puzzle = puzzle, .solved = solved, .gate = gate, .testLabel = "a2"};
+    GateZoom g{
+        .view = levels::n("zoom", n), .puzzle = puzzle, .solved = solved, .gate = gate, .testLabel = "a2"};
     g.opened = "a3";
     g.redirect = GateRedirect::AfterDelay;
     g.redirectDelayMs = 400;
     // Its pieces all in, the gate stands at its test again on every showing until it has opened.
     g.steps["a1"] = [this, n, gate = std::string(gate)](Step& step) {
-      if (sharedobj.flag(num("puzzlesolved", n)) && !sharedobj.flag(gate)) step.clip.goTo("a2");
+      if (sharedobj.flag(levels::n("puzzlesolved", n)) && !sharedobj.flag(gate)) step.clip.goTo("a2");
     };
-    return puzzles.addGate(num("puz", n), g);
+    return puzzles.addGate(levels::n("puz", n), g);
   };
   staged(43, "zoom69", "puzzlesolved72", "new_var3").end = [this](Step& step) {
     step.clip.stop();
@@ -248,13 +243,13 @@ void Agamecontainer4::buildClips() {
       {1, "i40_hit"}, {2, "i41_hit"}, {3, "i42_hit"}, {4, "i43_hit"}, {5, "i44_hit"}};
   for (const auto& [k, flag] : papers) {
     PuzzleClip p;
-    p.view = num("iner", k);
+    p.view = levels::n("iner", k);
     p.solved = flag;
     p.start = [this, flag = std::string(flag)](Step& step) {
-      Click_Movefun(self(step.clip), flag, "a1", "slide");
+      Click_Movefun(shared(step.clip), flag, "a1", "slide");
     };
     if (k == 3) p.end = [this](Step&) { clue34(); };
-    puzzles.add(num("in", k), p);
+    puzzles.add(levels::n("in", k), p);
   }
 
   arms().language.add("main6", {"txt.traptxt", "txt.Rlife", "txt.tryagain", "tskip1"});
@@ -295,8 +290,8 @@ void Agamecontainer4::buildSkippables() {
   for (const Row& r : rows) {
     engine::arms::SkippablePuzzle p;
     p.k = r.k;
-    p.view = num("zoom", r.n);
-    p.clip = num("puz", r.n);
+    p.view = levels::n("zoom", r.n);
+    p.clip = levels::n("puz", r.n);
     p.solved = r.solved;
     p.destination = r.gate;
     p.video = r.video;
@@ -360,7 +355,7 @@ void Agamecontainer4::buildLabels() {
   }
   views().addRows(std::move(rows));
   for (int k = 1; k <= 6; ++k) {
-    const std::string label = num("iner", k);
+    const std::string label = levels::n("iner", k);
     labels_.push_back(label);
     addLabel(label, ViewKind::Item,
              k == 6 ? std::function<void()>([this] { sharedobj.set("i45_hit"); }) : nullptr);
@@ -373,7 +368,7 @@ void Agamecontainer4::setup1(platform::Clip& clip) {
   // Wheels a1..a6 with 8, 8, 9, 9, 9 and 8 pictures; the target is each wheel's top picture.
   wheels1_.emplace(engine::puzzles::Frames{1, 1, 1, 1, 1, 1}, engine::puzzles::Frames{8, 8, 9, 9, 9, 8},
                    std::vector<int>{8, 8, 9, 9, 9, 8});
-  CellClips wheels(*this, self(clip), "a", 6);
+  CellClips wheels(*this, shared(clip), "a", 6);
   wheels.show(wheels1_->frames());
   wheels.arm("click", KEY, [this](int k) { press1(k); });
 }
@@ -397,7 +392,7 @@ void Agamecontainer4::main6Handler() {
   LanguageFun();
   startTrap();
   for (int k = 1; k <= 8; ++k) {
-    auto spike = needClip(num("q", k));
+    auto spike = needClip(levels::n("q", k));
     if (!spike) continue;
     spike->goTo(1);
     spike->stop();
@@ -431,13 +426,13 @@ void Agamecontainer4::startTrap() {
   enabletrue();
   str1_ = TRAP_START;
   for (int c = 1; c <= 10; ++c)
-    if (auto cell = needClip(num("a", c))) cell->goTo(c == TRAP_START ? 2 : 1);
+    if (auto cell = needClip(levels::n("a", c))) cell->goTo(c == TRAP_START ? 2 : 1);
   armArrows(true);
 }
 
 void Agamecontainer4::armArrows(bool on) {
   for (int d = 1; d <= 4; ++d) {
-    auto arrow = need(num("n", d));
+    auto arrow = need(levels::n("n", d));
     if (on)
       engine::arms::armButton(*this, arrow, "press", KEY, [this, d] { moveToken(d); });
     else
@@ -448,8 +443,8 @@ void Agamecontainer4::armArrows(bool on) {
 void Agamecontainer4::moveToken(int direction) {
   const int to = trapMoves()[size_t(str1_)][size_t(direction - 1)];
   if (!to) return;
-  auto target = needClip(num("a", to));
-  auto from = needClip(num("a", str1_));
+  auto target = needClip(levels::n("a", to));
+  auto from = needClip(levels::n("a", str1_));
   if (!target || !from || target->currentFrame() != 1) return;
   target->goTo(2);
   from->goTo(1);
@@ -466,7 +461,7 @@ void Agamecontainer4::moveToken(int direction) {
 
 void Agamecontainer4::checkTrap() {
   if (timeline().currentLabel() != "main6" || str1_ < 1 || str1_ > 8) return;
-  auto spike = needClip(num("q", str1_));
+  auto spike = needClip(levels::n("q", str1_));
   if (!spike || spike->currentFrame() == SPIKE_REST) return;
   armArrows(false);
   startTrap();
@@ -479,7 +474,7 @@ void Agamecontainer4::cycleSpike(int k) {
   // later visit, does nothing.
   const int visit = trapVisit_;
   auto alive = [this, visit] { return visit == trapVisit_ && timeline().currentLabel() == "main6"; };
-  auto spike = needClip(num("q", k));
+  auto spike = needClip(levels::n("q", k));
   if (!spike) return;
   const SpikeTiming t = SPIKES[k - 1];
   auto after = [this, alive](int ms, std::function<void()> fn) {
@@ -493,11 +488,11 @@ void Agamecontainer4::cycleSpike(int k) {
   };
   spike->bindFrame(1, KEY, [after, t, alive](platform::Clip& c) {
     c.stop();
-    after(t.first, [c = self(c)] { c->playFrom(2); });
+    after(t.first, [c = shared(c)] { c->playFrom(2); });
   });
   spike->bindFrame(SPIKE_REST, KEY, [after, t](platform::Clip& c) {
     c.stop();
-    after(t.rest, [c = self(c)] { c->playFrom(SPIKE_REST + 1); });
+    after(t.rest, [c = shared(c)] { c->playFrom(SPIKE_REST + 1); });
   });
   spike->bindFrame(spike->totalFrames(), KEY, [after, t](platform::Clip& c) {
     c.stop();
@@ -505,7 +500,7 @@ void Agamecontainer4::cycleSpike(int k) {
       c.playFrom(2);
       return;
     }
-    after(t.after, [c = self(c)] { c->goTo(1); });
+    after(t.after, [c = shared(c)] { c->goTo(1); });
   });
   after(t.first, [spike] { spike->playFrom(2); });
 }
@@ -526,15 +521,15 @@ void Agamecontainer4::setup67(platform::Clip& clip) {
     sharedobj.set("puzzlesolved70");
     if (!challenges().moveSolved()) return;
   });
-  view67_->attach(self(clip));
+  view67_->attach(shared(clip));
 }
 
 void Agamecontainer4::setup68(platform::Clip& clip) {
   rings68_.restart();
-  CellClips tiles(*this, self(clip), "q", 16);
+  CellClips tiles(*this, shared(clip), "q", 16);
   tiles.show(rings68_.tiles);
   tiles.arm("click", KEY, [this](int k) { press68(k); });
-  CellClips rings(*this, self(clip), "n", 2);
+  CellClips rings(*this, shared(clip), "n", 2);
   rings.arm("click", KEY, [this](int r) { turn68(r); });
   if (auto s = asClipPtr(clip.child("s"))) s->goTo(rings68_.due());
 }
@@ -578,7 +573,7 @@ void Agamecontainer4::setup69(platform::Clip& clip) {
     sharedobj.set("puzzlesolved72");
     challenges().timedSolved();
   });
-  view69_->attach(self(clip));
+  view69_->attach(shared(clip));
 }
 
 void Agamecontainer4::setup70(platform::Clip& clip) {
@@ -592,14 +587,14 @@ void Agamecontainer4::setup70(platform::Clip& clip) {
   style.settleMs = 200;
   view70_ = engine::puzzles::tokenView(*this, *board70_, style);
   view70_->onSolved([this] { arms().skip.solvedByPlay(4, 0); });
-  view70_->attach(self(clip));
+  view70_->attach(shared(clip));
 }
 
 void Agamecontainer4::setup71(platform::Clip& clip) {
   taken71_.fill(false);
   matched71_ = 0;
   selected71_ = 0;
-  CellClips cards(*this, self(clip), "q", 16);
+  CellClips cards(*this, shared(clip), "q", 16);
   cards.show(engine::puzzles::Frames(16, 1));
   cards.arm("click", KEY, [this](int c) { pick71(c); });
   show71Target(clip);
@@ -609,7 +604,7 @@ void Agamecontainer4::setup71(platform::Clip& clip) {
 void Agamecontainer4::show71Target(platform::Clip& clip) {
   const auto& t = targets71()[size_t(std::min(matched71_, 15))];
   for (int j = 0; j < 3; ++j)
-    if (auto s = asClipPtr(clip.child(num("s", j)))) s->goTo(t[size_t(j)]);
+    if (auto s = asClipPtr(clip.child(levels::n("s", j)))) s->goTo(t[size_t(j)]);
 }
 
 void Agamecontainer4::pick71(int card) {
@@ -623,15 +618,15 @@ void Agamecontainer4::check71() {
   const int card = selected71_;
   selected71_ = 0;
   for (int j = 0; j < 3; ++j) {
-    auto marker = asClipPtr(clip->child(num("q", cardMarkers71()[size_t(card - 1)][size_t(j)])));
-    auto target = asClipPtr(clip->child(num("s", j)));
+    auto marker = asClipPtr(clip->child(levels::n("q", cardMarkers71()[size_t(card - 1)][size_t(j)])));
+    auto target = asClipPtr(clip->child(levels::n("s", j)));
     if (!marker || !target || marker->currentLabel() != target->currentLabel()) {
       setup71(*clip);  // a wrong check starts the whole puzzle again
       return;
     }
   }
   taken71_[size_t(card - 1)] = true;
-  if (auto c = asClipPtr(clip->child(num("q", card)))) c->goTo(2);
+  if (auto c = asClipPtr(clip->child(levels::n("q", card)))) c->goTo(2);
   if (++matched71_ < 16) {
     show71Target(*clip);
     return;

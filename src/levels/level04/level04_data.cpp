@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/agamecontainer.h"
+#include "levels/level_names.h"
 
 namespace levels::level04 {
 
@@ -12,15 +13,6 @@ using engine::atFrame;
 using engine::atLabel;
 
 const char* const I34 = "i42_hit&puzzlesolved25&puzzlesolved26&puzzlesolved27&puzzlesolved28";
-
-namespace {
-std::string num(const char* prefix, int k) {
-  return prefix + std::to_string(k);
-}
-std::string zoom(int k) {
-  return num("zoom", k);
-}
-}  // namespace
 
 const std::vector<std::string>& strInventoryObject() {
   static const std::vector<std::string> captions = {
@@ -47,7 +39,7 @@ std::string sceneOf(const std::string& closeUp) {
   };
   for (const auto& [scene, zooms] : groups)
     for (int z : zooms)
-      if (closeUp == zoom(z)) return num("main", scene);
+      if (closeUp == zoom(z)) return levels::n("main", scene);
   return "";
 }
 
@@ -60,7 +52,7 @@ std::vector<engine::DropRule> dropRules() {
   };
   std::vector<engine::DropRule> out;
   for (const auto& [z, item, flag] : rows)
-    out.push_back(engine::objecthitRule(zoom(z), item, flag, num("puz", z), "a1", "a1"));
+    out.push_back(engine::objecthitRule(zoom(z), item, flag, levels::n("puz", z), "a1", "a1"));
   return out;
 }
 
@@ -81,12 +73,13 @@ std::vector<engine::SocketTarget> socketTargets() {
   for (const Group& g : groups) {
     engine::SocketTarget t;
     t.view = zoom(g.z);
-    t.target = num("puz", g.z);
+    t.target = levels::n("puz", g.z);
     for (size_t k = 0; k < g.items.size(); ++k)
-      t.sockets.push_back(
-          {{g.items[k]}, std::string(1, g.letter) + "_hit" + std::to_string(k + 1), num("q", int(k) + 1)});
+      t.sockets.push_back({{g.items[k]},
+                           std::string(1, g.letter) + "_hit" + std::to_string(k + 1),
+                           levels::n("q", int(k) + 1)});
     t.copies = {{g.scene, t.target}};
-    t.solvedFlag = num("puzzlesolved", g.z);
+    t.solvedFlag = levels::n("puzzlesolved", g.z);
     // The completion plays the close-up's clip; it acts only while that close-up is shown.
     t.completeOnViewOnly = true;
     out.push_back(std::move(t));
@@ -103,7 +96,7 @@ const std::vector<LockRow>& lockRows() {
   auto lock = [](int n, int wheels, std::vector<int> answer, std::string clue) {
     engine::arms::CodeLock l;
     l.num = wheels;
-    l.vstr = num("puzzlesolved", n);
+    l.vstr = levels::n("puzzlesolved", n);
     l.ansarr = std::move(answer);
     l.cluestr = std::move(clue);
     l.Llockname = "lock1";
@@ -132,10 +125,10 @@ const std::vector<LockRow>& lockRows() {
 const std::vector<TapRow>& tapRows() {
   auto tap = [](int n, int buttons, std::string answer, std::string clue) {
     engine::arms::TapSequence s;
-    for (int k = 1; k <= buttons; ++k) s.buttons.push_back(num("q", k));
+    for (int k = 1; k <= buttons; ++k) s.buttons.push_back(levels::n("q", k));
     s.strs = std::move(answer);
     s.clue = std::move(clue);
-    s.solved = num("puzzlesolved", n);
+    s.solved = levels::n("puzzlesolved", n);
     s.progress = "loadMc";
     s.progressStep = 10;
     return s;
@@ -157,7 +150,7 @@ std::vector<engine::ViewRow> viewRows() {
   std::vector<engine::ViewRow> rows;
   auto scene = [&](int s) -> engine::ViewRow& {
     engine::ViewRow r;
-    r.label = num("main", s);
+    r.label = levels::n("main", s);
     r.kind = engine::ViewKind::Scene;
     rows.push_back(std::move(r));
     return rows.back();
@@ -166,8 +159,8 @@ std::vector<engine::ViewRow> viewRows() {
     for (int z : zooms) r.hideWhen.push_back({zoom(z), when});
   };
   auto lying = [](engine::ViewRow& r, int z, int item) {
-    r.hideWhen.push_back({zoom(z), num("obj_taken", item)});
-    r.hideWhen.push_back({num("obj", item), num("obj_taken", item)});
+    r.hideWhen.push_back({zoom(z), levels::n("obj_taken", item)});
+    r.hideWhen.push_back({levels::n("obj", item), levels::n("obj_taken", item)});
   };
   {
     auto& r = scene(1);
@@ -269,14 +262,15 @@ std::vector<engine::ViewRow> viewRows() {
     r.kind = engine::ViewKind::Zoom;
     r.back = sceneOf(r.label);
     if (auto it = lyingIn.find(z); it != lyingIn.end())
-      for (int item : it->second) r.pickUps.push_back({num("obj", item), item, num("obj_taken", item), ""});
+      for (int item : it->second)
+        r.pickUps.push_back({levels::n("obj", item), item, levels::n("obj_taken", item), ""});
     if (auto it = hints.find(z); it != hints.end()) r.hints.push_back({it->second.first, it->second.second});
     for (const auto& l : lockRows())
       if (l.n == z) r.frames.push_back({"lock1", l.lock.vstr, atFrame(2), atFrame(1)});
     for (const auto& t : tapRows())
       if (t.n == z) r.frames.push_back({"loadMc", t.seq.solved, engine::atLast(), engine::At{}});
     if (std::find(clueViews().begin(), clueViews().end(), z) != clueViews().end())
-      r.sets.push_back({num("puzzlesolved", z), ""});
+      r.sets.push_back({levels::n("puzzlesolved", z), ""});
     // Clues made of several visits (and a paper read).
     if (z == 3 || z == 4 || z == 11 || z == 12)
       r.sets.push_back({"puzzlesolved1", "puzzlesolved3&puzzlesolved4&puzzlesolved11&puzzlesolved12"});
@@ -418,11 +412,11 @@ const std::vector<int>& markerFrames71() {
 
 std::vector<std::string> booleanKeys() {
   std::set<std::string> keys;
-  for (int k = 1; k <= 75; ++k) keys.insert(num("puzzlesolved", k));
-  for (int k = 1; k <= 50; ++k) keys.insert(num("i", k) + "_hit");
-  for (int k = 1; k <= 50; ++k) keys.insert(num("obj_taken", k));
-  for (int k = 1; k <= 5; ++k) keys.insert(num("new_var", k));
-  for (int k = 1; k <= 5; ++k) keys.insert(num("chall_var", k));
+  for (int k = 1; k <= 75; ++k) keys.insert(levels::n("puzzlesolved", k));
+  for (int k = 1; k <= 50; ++k) keys.insert(levels::n("i", k) + "_hit");
+  for (int k = 1; k <= 50; ++k) keys.insert(levels::n("obj_taken", k));
+  for (int k = 1; k <= 5; ++k) keys.insert(levels::n("new_var", k));
+  for (int k = 1; k <= 5; ++k) keys.insert(levels::n("chall_var", k));
   for (const auto& [letter, n] : std::vector<std::pair<char, int>>{
            {'a', 5}, {'b', 4}, {'c', 3}, {'d', 2}, {'e', 3}, {'f', 2}, {'g', 4}, {'h', 2}, {'i', 2}})
     for (int k = 1; k <= n; ++k) keys.insert(std::string(1, letter) + "_hit" + std::to_string(k));

@@ -221,17 +221,11 @@ namespace levels::level05 {
 
 namespace {
 
-std::string zoom(int k) {
-  return n("zoom", k);
-}
 std::string solved(int k) {
   return n("puzzlesolved", k);
 }
 std::string hint(int k) {
   return (k < 10 ? "mcHint_0" : "mcHint_") + std::to_string(k);
-}
-std::string taken(int item) {
-  return n("obj", item, "_taken");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/challenge/challenge_row.h"
 #include "engine/host.h"
 #include "engine/puzzles/cell_clips.h"
+#include "levels/level_names.h"
 #include "platform/core/log.h"
 
 namespace levels::level06 {
@@ -31,13 +32,6 @@ engine::LevelOptions levelOptions() {
   // The instructions lead into the intro story, whose end starts play.
   o.instBackTarget = "main15";
   return o;
-}
-
-std::string num(const std::string& prefix, int k) {
-  return prefix + std::to_string(k);
-}
-std::string taken(int k) {
-  return num("obj", k) + "_taken";
 }
 
 bool overlap(const platform::DisplayPtr& a, const platform::DisplayPtr& b) {
@@ -87,7 +81,7 @@ int Agamecontainer6::linesDrawn() const {
   auto clip = asClipPtr(const_cast<Agamecontainer6*>(this)->timeline().findQuiet("puz62"));
   int n = 0;
   for (int k = 1; clip && k <= DRAW_LINES; ++k)
-    if (auto a = asClipPtr(clip->child(num("a", k))); a && a->currentFrame() == 2) ++n;
+    if (auto a = asClipPtr(clip->child(levels::n("a", k))); a && a->currentFrame() == 2) ++n;
   return n;
 }
 
@@ -161,7 +155,7 @@ void Agamecontainer6::buildTables() {
 }
 
 void Agamecontainer6::armReward(Step& step, int item, const std::string& key) {
-  auto obj = step.clip.child(num("obj", item));
+  auto obj = step.clip.child(levels::n("obj", item));
   if (!obj) {
     if (step.onView())
       platform::log::warn("level06: " + step.clip.path() + " has no obj" + std::to_string(item));
@@ -178,7 +172,7 @@ void Agamecontainer6::buildClips() {
   auto& puzzles = arms().puzzles;
   auto row = [&puzzles](int n, const std::string& solved, const std::string& hint,
                         std::vector<int> rewards) -> PuzzleClip& {
-    return puzzles.add(num("puz", n), num("zoom", n), solved, hint, std::move(rewards));
+    return puzzles.add(levels::n("puz", n), levels::n("zoom", n), solved, hint, std::move(rewards));
   };
   auto consuming = [this](std::vector<int> items, std::function<void(Step&)> more = {}) {
     return [this, items, more](Step& step) {
@@ -222,8 +216,9 @@ void Agamecontainer6::buildClips() {
   // zoom42's eight marks; zoom43's one press.
   row(42, "puzzlesolved42", "", {34}).start = [this](Step& step) {
     for (int n = 1; n <= 8; ++n) {
-      if (auto q = asClipPtr(step.clip.child(num("q", n)))) engine::arms::showFrame(*q, 1);
-      engine::arms::armButton(*this, step.clip.child(num("s", n)), "press", KEY, [this, n] { mark42(n); });
+      if (auto q = asClipPtr(step.clip.child(levels::n("q", n)))) engine::arms::showFrame(*q, 1);
+      engine::arms::armButton(*this, step.clip.child(levels::n("s", n)), "press", KEY,
+                              [this, n] { mark42(n); });
     }
   };
   row(43, "puzzlesolved43", "", {}).start = [this](Step& step) {
@@ -249,17 +244,17 @@ void Agamecontainer6::buildClips() {
   // The gates: each waits for its skippable puzzle and then plays its reward once.
   auto gate = [&puzzles](int n, const char* puzzle, const char* solved, const char* flag,
                          int reward) -> GateZoom& {
-    GateZoom g{.view = num("zoom", n), .puzzle = puzzle, .solved = solved, .gate = flag};
+    GateZoom g{.view = levels::n("zoom", n), .puzzle = puzzle, .solved = solved, .gate = flag};
     g.flagAt = engine::arms::GateFlagAt::RewardEnd;
     g.opened = "";
     g.redirect = GateRedirect::Never;
     g.rewards = {reward};
-    return puzzles.addGate(num("puz", n), g);
+    return puzzles.addGate(levels::n("puz", n), g);
   };
   // Once the reward is taken, the gate's own hot-spot inside the clip goes with it.
   auto hideSpot = [this](int n, int reward) {
     return [this, n, reward](Step& step) {
-      if (sharedobj.flag(taken(reward))) setVisible(step.clip.child(num("zoom", n)), false);
+      if (sharedobj.flag(taken(reward))) setVisible(step.clip.child(levels::n("zoom", n)), false);
     };
   };
   gate(1, "zoom61", "puzzlesolved61", "puzzlesolved1", 2).end = [this, hideSpot](Step& step) {
@@ -306,12 +301,12 @@ void Agamecontainer6::buildClips() {
 void Agamecontainer6::mark42(int n) {
   auto clip = needClip("puz42");
   if (!clip) return;
-  if (auto q = asClipPtr(clip->child(num("q", n)))) engine::arms::showFrame(*q, 2);
+  if (auto q = asClipPtr(clip->child(levels::n("q", n)))) engine::arms::showFrame(*q, 2);
   for (int k = 1; k <= 8; ++k) {
-    auto q = asClipPtr(clip->child(num("q", k)));
+    auto q = asClipPtr(clip->child(levels::n("q", k)));
     if (!q || q->currentFrame() != 2) return;
   }
-  for (int k = 1; k <= 8; ++k) engine::arms::disarmButton(clip->child(num("s", k)), "press", KEY);
+  for (int k = 1; k <= 8; ++k) engine::arms::disarmButton(clip->child(levels::n("s", k)), "press", KEY);
   sharedobj.set("puzzlesolved42");
   clip->playFrom(2);
 }
@@ -347,8 +342,8 @@ void Agamecontainer6::buildTorches() {
   };
   auto torch = [&puzzles](int n) -> PuzzleClip& {
     PuzzleClip p;
-    p.view = num("zoom", n);
-    return puzzles.add(num("puz", n), p);
+    p.view = levels::n("zoom", n);
+    return puzzles.add(levels::n("puz", n), p);
   };
   {
     PuzzleClip& p = torch(38);
@@ -414,7 +409,7 @@ void Agamecontainer6::main9Handler() {
     f.stop();
     if (!sharedobj.flag("puzzlesolved85")) {
       for (int k = 1; k <= 3; ++k) {
-        auto flame = asClipPtr(f.child(num("i", k)));
+        auto flame = asClipPtr(f.child(levels::n("i", k)));
         if (!flame) continue;
         const std::string flag = TORCH[k - 1];
         flame->bindFrame(1, KEY, [this, flag](platform::Clip& c) {
@@ -461,7 +456,7 @@ void Agamecontainer6::buildItemViews() {
   auto& puzzles = arms().puzzles;
   auto clickOpen = [this, &puzzles](int view, const char* clip, const char* flag) -> PuzzleClip& {
     PuzzleClip p;
-    p.view = num("iner", view);
+    p.view = levels::n("iner", view);
     p.solved = flag;
     p.start = [this, flag = std::string(flag)](Step& step) {
       Click_Movefun(shared(step.clip), flag, "a1", "slide");
@@ -478,9 +473,10 @@ void Agamecontainer6::buildItemViews() {
   // The four coins turned give the clue of zoom24's lock.
   static const char* const COINS = "puzzlesolved21&puzzlesolved22&puzzlesolved23&puzzlesolved24";
   for (int k = 1; k <= 4; ++k)
-    clickOpen(7 + k, num("coin", k).c_str(), num("puzzlesolved", 20 + k).c_str()).end = [this](Step&) {
-      if (views().holds(COINS)) sharedobj.set("puzzlesolved25");
-    };
+    clickOpen(7 + k, levels::n("coin", k).c_str(), levels::n("puzzlesolved", 20 + k).c_str()).end =
+        [this](Step&) {
+          if (views().holds(COINS)) sharedobj.set("puzzlesolved25");
+        };
   clickOpen(14, "lamp", "puzzlesolved80").end = [this](Step& step) {
     arms().puzzles.armRewards(step, {33}, false);
   };
@@ -532,9 +528,9 @@ void Agamecontainer6::buildSkippables() {
   for (const Row& r : rows) {
     engine::arms::SkippablePuzzle p;
     p.k = r.k;
-    p.view = num("zoom", 60 + r.k);
-    p.clip = num("puz", 60 + r.k);
-    p.solved = num("puzzlesolved", 60 + r.k);
+    p.view = levels::n("zoom", 60 + r.k);
+    p.clip = levels::n("puz", 60 + r.k);
+    p.solved = levels::n("puzzlesolved", 60 + r.k);
     p.destination = r.gate;
     p.video = r.video;
     switch (r.k) {
@@ -655,7 +651,7 @@ void Agamecontainer6::buildLabels() {
   }
   views().addRows(std::move(rows));
   for (int k = 1; k <= 18; ++k) {
-    const std::string label = num("iner", k);
+    const std::string label = levels::n("iner", k);
     labels_.push_back(label);
     std::function<void()> handler;
     // Three views give their clue as they open.
@@ -686,7 +682,7 @@ void Agamecontainer6::armArrows(int trap, bool on) {
   auto clip = needClip(traps_[size_t(trap - 1)].clip);
   if (!clip) return;
   for (int b = 1; b <= 2; ++b) {
-    auto arrow = clip->child(num("btn", b));
+    auto arrow = clip->child(levels::n("btn", b));
     if (on)
       engine::arms::armButton(*this, arrow, "click", KEY, [this, trap, b] { trapPress(trap, b); });
     else
@@ -728,7 +724,7 @@ void Agamecontainer6::trapEnter(int trap) {
     standing(m);
     if (trap == 1 && sharedobj.flag("puzzlesolved87")) m.goTo(m.totalFrames());
   });
-  for (int k = 1; k <= 6; ++k) man->bindFrame(num("a", k), KEY, standing);
+  for (int k = 1; k <= 6; ++k) man->bindFrame(levels::n("a", k), KEY, standing);
   man->bindFrame("a8", KEY, [this, trap](platform::Clip& m) {
     m.stop();
     enabletrue();
@@ -745,7 +741,7 @@ void Agamecontainer6::trapEnter(int trap) {
 
   for (int k = 1; k <= 6; ++k) cyclePlatform(trap, k);
   if (trap == 1) {
-    for (int b = 1; b <= 2; ++b) setVisible(clip->child(num("btn", b)), !passed);
+    for (int b = 1; b <= 2; ++b) setVisible(clip->child(levels::n("btn", b)), !passed);
     armArrows(1, !passed);
   } else {
     armArrows(2, true);
@@ -754,7 +750,7 @@ void Agamecontainer6::trapEnter(int trap) {
 }
 
 void Agamecontainer6::cyclePlatform(int trap, int k) {
-  auto platform = trapPart(trap, num("i", k));
+  auto platform = trapPart(trap, levels::n("i", k));
   if (!platform) return;
   const PlatformCycle c = platformCycles(trap)[size_t(k - 1)];
   const int visit = traps_[size_t(trap - 1)].visit;
@@ -832,11 +828,11 @@ void Agamecontainer6::trapCheck(int trap) {
   if (!man) return;
   const std::string label = man->currentLabel();
   for (int k = 1; k <= 6; ++k) {
-    bool tested = label == num("a", k) && t.count == k;
+    bool tested = label == levels::n("a", k) && t.count == k;
     // On the second trap platform 1 is tested through the whole jump onto it and off it.
     if (trap == 2 && k == 1 && man->currentFrame() >= 30 && man->currentFrame() <= 40) tested = true;
     if (!tested) continue;
-    auto platform = trapPart(trap, num("i", k));
+    auto platform = trapPart(trap, levels::n("i", k));
     auto mc = platform ? asClipPtr(platform->child("mc")) : nullptr;
     auto hit = mc ? mc->child("hit") : nullptr;
     if (!hit) continue;
@@ -893,7 +889,7 @@ void Agamecontainer6::trapPassed(int trap) {
     setVisible(timeline().findQuiet(t.skip), false);
     armArrows(1, false);
     if (auto clip = needClip(t.clip))
-      for (int b = 1; b <= 2; ++b) setVisible(clip->child(num("btn", b)), false);
+      for (int b = 1; b <= 2; ++b) setVisible(clip->child(levels::n("btn", b)), false);
     return;
   }
   if (t.check) runtime().clear(t.check);
@@ -908,7 +904,7 @@ void Agamecontainer6::setup61(platform::Clip& clip) {
   // A reset brings every block back where it stood when the maze was armed on this arrival.
   if (maze_.clip.lock() == c)
     for (const auto& [k, home] : maze_.homes)
-      if (auto b = c->child(num("i", k))) {
+      if (auto b = c->child(levels::n("i", k))) {
         b->setPosition(home.first, home.second);
         b->glows().clear();
       }
@@ -916,7 +912,7 @@ void Agamecontainer6::setup61(platform::Clip& clip) {
   maze_ = Maze{};
   maze_.clip = c;
   for (int k = 1; k <= 12; ++k) {
-    auto b = c->child(num("i", k));
+    auto b = c->child(levels::n("i", k));
     if (!b) {
       platform::log::warn("level06: puz61 has no block i" + std::to_string(k));
       continue;
@@ -926,16 +922,17 @@ void Agamecontainer6::setup61(platform::Clip& clip) {
     engine::arms::armButton(*this, b, "press", KEY, [this, k] { select61(k); });
   }
   for (int d = 1; d <= 4; ++d)
-    engine::arms::armButton(*this, c->child(num("n", d)), "press", KEY, [this, d] { nav61(d); });
+    engine::arms::armButton(*this, c->child(levels::n("n", d)), "press", KEY, [this, d] { nav61(d); });
 }
 
 void Agamecontainer6::select61(int block) {
   auto c = maze_.clip.lock();
   if (!c) return;
   for (int k = 1; k <= 12; ++k)
-    if (auto b = c->child(num("i", k))) b->glows().clear();
+    if (auto b = c->child(levels::n("i", k))) b->glows().clear();
   maze_.selected = block;
-  if (auto b = c->child(num("i", block))) b->glows().push_back(engine::puzzles::glowOf(0xFFFFFF, 1, 20, 2));
+  if (auto b = c->child(levels::n("i", block)))
+    b->glows().push_back(engine::puzzles::glowOf(0xFFFFFF, 1, 20, 2));
   if (!maze_.frameId) maze_.frameId = views().eachFrameWhileShown([this] { step61(); });
 }
 
@@ -952,7 +949,7 @@ void Agamecontainer6::step61() {
   if (!c || !maze_.selected) return;
   if (maze_.direction) {
     enablefalse();
-    auto block = c->child(num("i", maze_.selected));
+    auto block = c->child(levels::n("i", maze_.selected));
     static const int DX[5] = {0, 0, MAZE_STEP, 0, -MAZE_STEP};
     static const int DY[5] = {0, -MAZE_STEP, 0, MAZE_STEP, 0};
     const int d = maze_.direction;
@@ -960,9 +957,9 @@ void Agamecontainer6::step61() {
       block->setPosition(block->x() + DX[d], block->y() + DY[d]);
       bool stopped = false;
       for (int w : mazeWalls(d))
-        if (overlap(block, c->child(num("h", w)))) stopped = true;
+        if (overlap(block, c->child(levels::n("h", w)))) stopped = true;
       for (int k = 1; k <= 12 && !stopped; ++k)
-        if (k != maze_.selected && overlap(block, c->child(num("i", k)))) stopped = true;
+        if (k != maze_.selected && overlap(block, c->child(levels::n("i", k)))) stopped = true;
       if (stopped) {
         block->setPosition(block->x() - DX[d], block->y() - DY[d]);
         endSlide61();
@@ -975,8 +972,8 @@ void Agamecontainer6::step61() {
   if (maze_.frameId) views().endEachFrame(maze_.frameId);
   maze_.frameId = 0;
   maze_.direction = 0;
-  for (int k = 1; k <= 12; ++k) engine::arms::disarmButton(c->child(num("i", k)), "press", KEY);
-  for (int d = 1; d <= 4; ++d) engine::arms::disarmButton(c->child(num("n", d)), "press", KEY);
+  for (int k = 1; k <= 12; ++k) engine::arms::disarmButton(c->child(levels::n("i", k)), "press", KEY);
+  for (int d = 1; d <= 4; ++d) engine::arms::disarmButton(c->child(levels::n("n", d)), "press", KEY);
   sharedobj.set("puzzlesolved61");
   challenges().stopCountdown();
   if (challenges().timedSolved()) return;
@@ -992,8 +989,8 @@ void Agamecontainer6::endSlide61() {
 
 bool Agamecontainer6::won61(platform::Clip& clip) {
   for (const auto& [block, place] : mazeGoal()) {
-    auto b = clip.child(num("i", block));
-    auto s = clip.child(num("s", place));
+    auto b = clip.child(levels::n("i", block));
+    auto s = clip.child(levels::n("s", place));
     auto bh = b && b->asContainer() ? b->asContainer()->child("hit") : nullptr;
     auto sh = s && s->asContainer() ? s->asContainer()->child("hit1") : nullptr;
     if (!overlap(bh, sh)) return false;
@@ -1006,18 +1003,18 @@ bool Agamecontainer6::won61(platform::Clip& clip) {
 void Agamecontainer6::setup62(platform::Clip& clip) {
   draw_ = Drawing{};
   for (int n = 1; n <= 5; ++n) {
-    auto q = asClipPtr(clip.child(num("q", n)));
+    auto q = asClipPtr(clip.child(levels::n("q", n)));
     if (q) engine::arms::showFrame(*q, 1);
     engine::arms::armButton(*this, q, "click", KEY, [this, n] { press62(n); });
   }
   for (int k = 1; k <= DRAW_LINES; ++k)
-    if (auto a = asClipPtr(clip.child(num("a", k)))) engine::arms::showFrame(*a, 1);
+    if (auto a = asClipPtr(clip.child(levels::n("a", k)))) engine::arms::showFrame(*a, 1);
 }
 
 void Agamecontainer6::press62(int node) {
   auto clip = needClip("puz62");
   if (!clip) return;
-  if (auto q = asClipPtr(clip->child(num("q", node)))) engine::arms::showFrame(*q, 2);
+  if (auto q = asClipPtr(clip->child(levels::n("q", node)))) engine::arms::showFrame(*q, 2);
   if (!draw_.begun) {
     draw_.begun = true;
     draw_.start = node;
@@ -1037,7 +1034,7 @@ void Agamecontainer6::press62(int node) {
 void Agamecontainer6::line62(int node) {
   auto clip = needClip("puz62");
   if (!clip) return;
-  auto line = asClipPtr(clip->child(num("a", drawLine(draw_.start, node))));
+  auto line = asClipPtr(clip->child(levels::n("a", drawLine(draw_.start, node))));
   if (line && line->currentFrame() == 1) {
     engine::arms::showFrame(*line, 2);
   } else {
@@ -1052,7 +1049,7 @@ void Agamecontainer6::final62() {
   if (linesDrawn() < DRAW_LINES) return;
   auto clip = needClip("puz62");
   if (!clip) return;
-  for (int n = 1; n <= 5; ++n) engine::arms::disarmButton(clip->child(num("q", n)), "click", KEY);
+  for (int n = 1; n <= 5; ++n) engine::arms::disarmButton(clip->child(levels::n("q", n)), "click", KEY);
   sharedobj.set("puzzlesolved62");
   if (challenges().moveSolved()) return;
   engine::arms::laterOn(*this, clip, 300, [](platform::Clip& c) { c.playFrom(2); });
@@ -1102,7 +1099,7 @@ void Agamecontainer6::setup65(platform::Clip& clip) {
   view65_ = engine::puzzles::cycleView(*this, *board65_, style);
   view65_->attach(shared(clip));
   for (int k = 1; k <= 4; ++k)
-    if (auto s = asClipPtr(clip.child(num("s", k)))) engine::arms::showFrame(*s, 1);
+    if (auto s = asClipPtr(clip.child(levels::n("s", k)))) engine::arms::showFrame(*s, 1);
   engine::arms::armButton(*this, clip.child("symbol_btn1"), "press", KEY, [this] { check65(); });
 }
 
@@ -1114,20 +1111,20 @@ void Agamecontainer6::check65() {
     auto c = needClip("puz65");
     if (!c) return;
     for (int k = 1; k <= 4; ++k)
-      if (auto s = asClipPtr(c->child(num("s", k)))) s->stop();
+      if (auto s = asClipPtr(c->child(levels::n("s", k)))) s->stop();
     v1_ = true;
     enabletrue();
     sharedobj.set("puzzlesolved65");
     c->goTo(2);
   };
   for (int k = 1; k <= 4; ++k) {
-    auto s = asClipPtr(clip->child(num("s", k)));
+    auto s = asClipPtr(clip->child(levels::n("s", k)));
     if (!s) continue;
     s->bindFrame(s->totalFrames(), KEY, finish);
   }
   // The symbols open once in the controller's life; later solves show them open at once.
   for (int k = 1; k <= 4; ++k) {
-    auto s = asClipPtr(clip->child(num("s", k)));
+    auto s = asClipPtr(clip->child(levels::n("s", k)));
     if (!s) continue;
     if (v1_)
       s->goTo(s->totalFrames());

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/agamecontainer.h"
+#include "levels/level_names.h"
 
 namespace levels::level06 {
 
@@ -11,18 +12,6 @@ using engine::atFrame;
 using engine::atLabel;
 
 const char* const SYMBOLS_SEEN = "puzzlesolved29&puzzlesolved30&puzzlesolved31&puzzlesolved32";
-
-namespace {
-std::string num(const char* prefix, int k) {
-  return prefix + std::to_string(k);
-}
-std::string zoom(int k) {
-  return num("zoom", k);
-}
-std::string taken(int k) {
-  return num("obj", k) + "_taken";
-}
-}  // namespace
 
 const std::vector<std::string>& strInventoryObject() {
   static const std::vector<std::string> captions = {
@@ -55,7 +44,7 @@ std::string sceneOf(const std::string& closeUp) {
   };
   for (const auto& [scene, zooms] : groups)
     for (int z : zooms)
-      if (closeUp == zoom(z)) return num("main", scene);
+      if (closeUp == zoom(z)) return levels::n("main", scene);
   return "";
 }
 
@@ -116,12 +105,12 @@ std::vector<engine::SocketTarget> socketTargets() {
   for (const Family& f : families) {
     engine::SocketTarget t;
     t.view = zoom(f.z);
-    t.target = num("puz", f.z);
+    t.target = levels::n("puz", f.z);
     for (size_t k = 0; k < f.items.size(); ++k) {
       engine::Socket s;
       if (f.ownPlaces) s.items = {f.items[k]};
       s.flag = f.prefix + std::to_string(k + 1);
-      s.clip = num("i", int(k) + 1);
+      s.clip = levels::n("i", int(k) + 1);
       t.sockets.push_back(s);
     }
     if (!f.ownPlaces) t.items = f.items;
@@ -142,7 +131,7 @@ std::vector<engine::ExamineItem> examineItems() {
       {20, 10}, {21, 11}, {22, 12}, {26, 13}, {32, 14}, {34, 15}, {35, 16}, {38, 17}, {42, 18},
   };
   std::vector<engine::ExamineItem> out;
-  for (const auto& [item, view] : rows) out.push_back({item, num("iner", view), "main1"});
+  for (const auto& [item, view] : rows) out.push_back({item, levels::n("iner", view), "main1"});
   return out;
 }
 
@@ -231,7 +220,7 @@ const std::vector<LockRow>& lockRows() {
 const std::vector<TapRow>& tapRows() {
   auto tap = [](int buttons, std::string answer, const char* clue, const char* solved, int presses) {
     engine::arms::TapSequence s;
-    for (int k = 1; k <= buttons; ++k) s.buttons.push_back(num("q", k));
+    for (int k = 1; k <= buttons; ++k) s.buttons.push_back(levels::n("q", k));
     s.strs = std::move(answer);
     s.clue = clue;
     s.solved = solved;
@@ -285,7 +274,7 @@ std::vector<engine::ViewRow> viewRows() {
   std::vector<engine::ViewRow> rows;
   auto scene = [&](int s) -> engine::ViewRow& {
     engine::ViewRow r;
-    r.label = num("main", s);
+    r.label = levels::n("main", s);
     r.kind = engine::ViewKind::Scene;
     rows.push_back(std::move(r));
     return rows.back();
@@ -295,7 +284,7 @@ std::vector<engine::ViewRow> viewRows() {
   };
   auto lying = [](engine::ViewRow& r, int z, int item) {
     r.hideWhen.push_back({zoom(z), taken(item)});
-    r.hideWhen.push_back({num("obj", item), taken(item)});
+    r.hideWhen.push_back({levels::n("obj", item), taken(item)});
   };
   {
     auto& r = scene(1);
@@ -408,7 +397,8 @@ std::vector<engine::ViewRow> viewRows() {
       if (c.z == z) r.sets.push_back({c.flag, ""});
     if (z == 5) r.sets.push_back({"puzzlesolved26", "puzzlesolved4&puzzlesolved10"});
     if (z == 25 || z == 31 || z == 32 || z == 39) r.sets.push_back({"puzzlesolved33", SYMBOLS_SEEN});
-    if (loose.count(z)) r.pickUps.push_back({num("obj", loose.at(z)), loose.at(z), taken(loose.at(z)), ""});
+    if (loose.count(z))
+      r.pickUps.push_back({levels::n("obj", loose.at(z)), loose.at(z), taken(loose.at(z)), ""});
     if (locks.count(z) || z == 41) {
       const std::string solved = z == 41 ? "puzzlesolved41" : locks.at(z)->lock.vstr;
       r.frames.push_back({"lock1", solved});
@@ -535,15 +525,15 @@ DialBoard65 dialBoard65() {
 
 std::vector<std::string> booleanKeys() {
   std::set<std::string> keys;
-  for (int n = 1; n <= 89; ++n) keys.insert(num("puzzlesolved", n));
+  for (int n = 1; n <= 89; ++n) keys.insert(levels::n("puzzlesolved", n));
   for (int k = 1; k <= 52; ++k) keys.insert(taken(k));
-  for (int k = 1; k <= 51; ++k) keys.insert(num("i", k) + "_hit");
-  for (int k : {1, 4, 9, 17, 41}) keys.insert(num("i", k) + "s_hit");
+  for (int k = 1; k <= 51; ++k) keys.insert(levels::n("i", k) + "_hit");
+  for (int k : {1, 4, 9, 17, 41}) keys.insert(levels::n("i", k) + "s_hit");
   for (const char* p : {"pot_hit", "stone_hit", "yellow_hit"})
-    for (int n = 1; n <= 4; ++n) keys.insert(num(p, n));
-  for (int n = 1; n <= 6; ++n) keys.insert(num("symbol_hit", n));
-  for (int n = 1; n <= 5; ++n) keys.insert(num("blue_hit", n));
-  for (int k = 1; k <= 5; ++k) keys.insert(num("chall_var", k));
+    for (int n = 1; n <= 4; ++n) keys.insert(levels::n(p, n));
+  for (int n = 1; n <= 6; ++n) keys.insert(levels::n("symbol_hit", n));
+  for (int n = 1; n <= 5; ++n) keys.insert(levels::n("blue_hit", n));
+  for (int k = 1; k <= 5; ++k) keys.insert(levels::n("chall_var", k));
   for (const char* k : {"clue_seen7", "tolvekjaha", "tolvekjaha1", "key_hit3", "lever_hit2", "i_hit1",
                         "i_hit2", "snake_hit1", "snake_hit2", "den"})
     keys.insert(k);

@@ -2,6 +2,7 @@
 
 #include "engine/arms/arm_util.h"
 #include "engine/challenge/challenge_row.h"
+#include "levels/level_names.h"
 
 namespace levels::level07 {
 
@@ -21,10 +22,6 @@ engine::LevelOptions levelOptions() {
   o.level = LEVEL;
   o.slotCount = SLOT_COUNT;
   return o;
-}
-
-std::string num(const std::string& prefix, int k) {
-  return prefix + std::to_string(k);
 }
 
 std::string trapPath(const std::string& child) {
@@ -74,7 +71,7 @@ void Agamecontainer7::buildTables() {
   v.examine = examineItems();
   v.reconsume = reconsumed();
   v.reconsumeOnClose = true;
-  arms().puzzles.rewardKey = [](int k) { return num("obj", k) + "_taken"; };
+  arms().puzzles.rewardKey = [](int k) { return levels::n("obj", k) + "_taken"; };
   v.nav.options.lastScene = LAST_SCENE;
   v.nav.options.closeSounds = 2;
   v.nav.options.extras = {{.name = "bmain1", .to = "main1"},
@@ -98,7 +95,7 @@ void Agamecontainer7::buildClips() {
   auto& puzzles = arms().puzzles;
   auto row = [&puzzles](int n, const std::string& solved, const std::string& hint,
                         std::vector<int> rewards) -> PuzzleClip& {
-    return puzzles.add(num("puz", n), num("zoom", n), solved, hint, std::move(rewards));
+    return puzzles.add(levels::n("puz", n), levels::n("zoom", n), solved, hint, std::move(rewards));
   };
   for (const LockRow& l : lockRows()) {
     PuzzleClip& p = row(l.n, l.lock.vstr, l.hint, l.rewards);
@@ -106,7 +103,7 @@ void Agamecontainer7::buildClips() {
       // The eight wheels start from frame 1 on every showing and turn only once the clue is read.
       p.start = [this, lock = l.lock](Step& step) {
         for (int w = 1; w <= lock.num; ++w)
-          if (auto wheel = engine::arms::asClipPtr(step.clip.child(num("q", w)))) {
+          if (auto wheel = engine::arms::asClipPtr(step.clip.child(levels::n("q", w)))) {
             wheel->goTo(1);
             wheel->stop();
           }
@@ -191,13 +188,13 @@ void Agamecontainer7::buildGates() {
   // zoom10 and zoom55 wait until their puzzle is solved, then play their reward once.
   auto waiting = [&puzzles](int n, const char* puzzle, const char* solved, const char* gate, const char* hint,
                             int reward) {
-    GateZoom g{.view = num("zoom", n), .puzzle = puzzle, .solved = solved, .gate = gate};
+    GateZoom g{.view = levels::n("zoom", n), .puzzle = puzzle, .solved = solved, .gate = gate};
     g.flagAt = engine::arms::GateFlagAt::RewardEnd;
     g.opened = "";
     g.redirect = GateRedirect::Never;
     g.hint = hint;
     g.rewards = {reward};
-    puzzles.addGate(num("puz", n), g);
+    puzzles.addGate(levels::n("puz", n), g);
   };
   waiting(10, "zoom61", "puzzlesolved61", "puzzlesolved10", "mcHint_07", 7);
   waiting(55, "zoom64", "puzzlesolved64", "puzzlesolved55", "", 37);
@@ -206,7 +203,7 @@ void Agamecontainer7::buildGates() {
   // from its middle frame until it is solved, and a copy on the scene just stops there.
   auto staged = [this, &puzzles](int n, const char* puzzle, const char* solved, const char* gate,
                                  const char* filled, const char* hint, int reward, int testFrame) {
-    GateZoom g{.view = num("zoom", n), .puzzle = puzzle, .solved = solved, .gate = gate};
+    GateZoom g{.view = levels::n("zoom", n), .puzzle = puzzle, .solved = solved, .gate = gate};
     g.flagAt = engine::arms::GateFlagAt::RewardEnd;
     g.opened = "";
     g.testFrame = testFrame;
@@ -216,7 +213,7 @@ void Agamecontainer7::buildGates() {
     g.steps["a1"] = [this, filled, gate, testFrame](Step& step) {
       if (sharedobj.flag(filled) && !sharedobj.flag(gate)) step.clip.goTo(testFrame);
     };
-    puzzles.addGate(num("puz", n), g);
+    puzzles.addGate(levels::n("puz", n), g);
   };
   staged(13, "zoom62", "puzzlesolved62", "puzzlesolved13", "puzzlesolved76", "mcHint_09", 9, 2);
   staged(22, "zoom63", "puzzlesolved63", "puzzlesolved58", "i16_hit", "mcHint_16", 17, 16);
@@ -226,9 +223,9 @@ void Agamecontainer7::buildSkippables() {
   for (const SkipRow& r : skipRows()) {
     engine::arms::SkippablePuzzle p;
     p.k = r.k;
-    p.view = num("zoom", r.n);
-    p.clip = num("puz", r.n);
-    p.solved = num("puzzlesolved", r.n);
+    p.view = levels::n("zoom", r.n);
+    p.clip = levels::n("puz", r.n);
+    p.solved = levels::n("puzzlesolved", r.n);
     p.destination = r.destination;
     p.video = r.video;
     switch (r.n) {
@@ -280,7 +277,7 @@ void Agamecontainer7::buildLabels() {
   }
   views().addRows(std::move(rows));
   for (int k = 1; k <= 3; ++k) {
-    const std::string label = num("iner", k);
+    const std::string label = levels::n("iner", k);
     labels_.push_back(label);
     addLabel(label, ViewKind::Item,
              k == 1 ? std::function<void()>([this] { sharedobj.set("puzzlesolved7"); }) : nullptr);
@@ -293,7 +290,7 @@ void Agamecontainer7::main3Handler() {
   ++trapVisit_;
   arms().traps.enter("gtrapcount1");
   for (int k = 1; k <= 9; ++k)
-    if (auto s = needClip(trapPath(num("path.stone", k)))) {
+    if (auto s = needClip(trapPath(levels::n("path.stone", k)))) {
       s->goTo(1);
       s->stop();
     }
@@ -303,7 +300,7 @@ void Agamecontainer7::main3Handler() {
 
 void Agamecontainer7::hideStones() {
   for (int k = 1; k <= 10; ++k)
-    if (auto s = needClip(trapPath(num("stone", k)))) {
+    if (auto s = needClip(trapPath(levels::n("stone", k)))) {
       s->goTo(1);
       s->stop();
       s->setVisible(false);
@@ -322,7 +319,7 @@ void Agamecontainer7::bgnmov1() {
   const auto& order = demonstration();
   const int visit = trapVisit_;
   for (size_t i = 0; i < order.size(); ++i) {
-    auto stone = needClip(trapPath(num("path.stone", order[i])));
+    auto stone = needClip(trapPath(levels::n("path.stone", order[i])));
     if (!stone) continue;
     stone->goTo(1);
     stone->stop();
@@ -335,11 +332,11 @@ void Agamecontainer7::bgnmov1() {
         man_function();
         return;
       }
-      if (auto n = timeline().findQuiet(trapPath(num("path.stone", next))))
+      if (auto n = timeline().findQuiet(trapPath(levels::n("path.stone", next))))
         if (auto* clip = n->asClip()) clip->playFrom(2);
     });
   }
-  if (auto first = needClip(trapPath(num("path.stone", order.front())))) first->playFrom(2);
+  if (auto first = needClip(trapPath(levels::n("path.stone", order.front())))) first->playFrom(2);
 }
 
 void Agamecontainer7::man_function() {
@@ -347,7 +344,7 @@ void Agamecontainer7::man_function() {
   right_ = 0;
   onStone_ = 0;
   for (int k = 1; k <= 10; ++k)
-    if (auto s = needClip(trapPath(num("stone", k)))) {
+    if (auto s = needClip(trapPath(levels::n("stone", k)))) {
       s->goTo(1);
       s->stop();
       s->setVisible(true);
@@ -365,12 +362,13 @@ void Agamecontainer7::man_function() {
 void Agamecontainer7::man_fun(int stone) {
   engine::arms::setVisible(need(trapPath("man1")), false);
   if (stone == nextStone(right_)) {
-    if (auto s = needClip(trapPath(num("stone", stone)))) s->goTo(2);
+    if (auto s = needClip(trapPath(levels::n("stone", stone)))) s->goTo(2);
     if (onStone_)
-      if (auto before = needClip(trapPath(num("stone", onStone_)))) before->goTo(1);
+      if (auto before = needClip(trapPath(levels::n("stone", onStone_)))) before->goTo(1);
     onStone_ = stone;
     if (++right_ < int(frogPath().size())) return;
-    for (int k = 1; k <= 10; ++k) engine::arms::disarmButton(need(trapPath(num("stone", k))), "press", KEY);
+    for (int k = 1; k <= 10; ++k)
+      engine::arms::disarmButton(need(trapPath(levels::n("stone", k))), "press", KEY);
     later(200, "", [this](platform::DisplayObject&) {
       if (timeline().currentLabel() == "main3") timeline().goTo("main4");
     });

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/agamecontainer.h"
+#include "levels/level_names.h"
 
 namespace levels::level07 {
 
@@ -13,18 +14,6 @@ using engine::ViewKind;
 
 const char* const FOUR_SEEN = "puzzlesolved37&puzzlesolved38&puzzlesolved39&puzzlesolved40";
 const char* const FROG_STRS = "stone3stone2stone5stone1stone4stone6stone9stone8stone10";
-
-namespace {
-std::string num(const char* prefix, int k) {
-  return prefix + std::to_string(k);
-}
-std::string zoom(int k) {
-  return num("zoom", k);
-}
-std::string taken(int item) {
-  return num("obj", item) + "_taken";
-}
-}  // namespace
 
 const std::vector<std::string>& strInventoryObject() {
   static const std::vector<std::string> captions = {
@@ -50,7 +39,7 @@ std::string backOf(const std::string& closeUp) {
   if (closeUp == "zoom67") return "iner3";
   for (const auto& [scene, zooms] : groups)
     for (int z : zooms)
-      if (closeUp == zoom(z)) return num("main", scene);
+      if (closeUp == zoom(z)) return levels::n("main", scene);
   return "";
 }
 
@@ -94,12 +83,12 @@ std::vector<engine::SocketTarget> socketTargets() {
   for (const Set& s : sets) {
     engine::SocketTarget t;
     t.view = zoom(s.z);
-    t.target = num("puz", s.z);
+    t.target = levels::n("puz", s.z);
     t.items = s.items;
     for (size_t k = 0; k < s.items.size(); ++k) {
       std::vector<int> own;
       if (s.ownSockets) own = {s.items[k]};
-      t.sockets.push_back({own, num(s.prefix, int(k) + 1), num("i", int(k) + 1)});
+      t.sockets.push_back({own, levels::n(s.prefix, int(k) + 1), levels::n("i", int(k) + 1)});
     }
     t.copies = {{s.scene, t.target}};
     t.solvedFlag = s.solved;
@@ -149,7 +138,7 @@ const std::vector<LockRow>& lockRows() {
 const std::vector<TapRow>& tapRows() {
   auto tap = [](int buttons, const char* answer, const char* clue, const char* solved, bool progress) {
     engine::arms::TapSequence s;
-    for (int k = 1; k <= buttons; ++k) s.buttons.push_back(num("q", k));
+    for (int k = 1; k <= buttons; ++k) s.buttons.push_back(levels::n("q", k));
     s.strs = answer;
     s.clue = clue;
     s.solved = solved;
@@ -220,7 +209,7 @@ std::vector<engine::ViewRow> viewRows() {
   };
   auto scene = [&](int s) -> engine::ViewRow& {
     engine::ViewRow r;
-    r.label = num("main", s);
+    r.label = levels::n("main", s);
     r.kind = ViewKind::Scene;
     rows.push_back(std::move(r));
     return rows.back();
@@ -322,7 +311,7 @@ std::vector<engine::ViewRow> viewRows() {
     r.kind = ViewKind::Zoom;
     r.back = backOf(r.label);
     if (auto it = lyingIn.find(z); it != lyingIn.end())
-      r.pickUps.push_back({num("obj", it->second), it->second, taken(it->second), ""});
+      r.pickUps.push_back({levels::n("obj", it->second), it->second, taken(it->second), ""});
     if (auto it = hints.find(z); it != hints.end()) r.hints.push_back(it->second);
     for (const auto& l : lockRows())
       if (l.n == z) r.frames.push_back({"lock1", l.lock.vstr, atFrame(2), atFrame(1)});
@@ -477,10 +466,10 @@ std::vector<std::string> booleanKeys() {
   for (int k : {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17,
                 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 36,
                 37, 38, 39, 40, 41, 42, 55, 56, 58, 61, 62, 63, 64, 65, 76, 77, 79})
-    keys.insert(num("puzzlesolved", k));
+    keys.insert(levels::n("puzzlesolved", k));
   for (int k = 1; k <= 40; ++k)
     if (k != 38) keys.insert(taken(k));
-  for (int k : {5, 9, 10, 11, 13, 16, 17, 25, 27, 32, 33}) keys.insert(num("i", k) + "_hit");
+  for (int k : {5, 9, 10, 11, 13, 16, 17, 25, 27, 32, 33}) keys.insert(levels::n("i", k) + "_hit");
   for (const auto& [prefix, n] : std::vector<std::pair<const char*, int>>{{"symbol_hit", 3},
                                                                           {"insect_hit", 3},
                                                                           {"yellow_hit", 2},
@@ -489,8 +478,8 @@ std::vector<std::string> booleanKeys() {
                                                                           {"diamond_hit", 5},
                                                                           {"coin_hit", 3},
                                                                           {"obj_hit", 4}})
-    for (int k = 1; k <= n; ++k) keys.insert(num(prefix, k));
-  for (int k = 1; k <= 5; ++k) keys.insert(num("chall_var", k));
+    for (int k = 1; k <= n; ++k) keys.insert(levels::n(prefix, k));
+  for (int k = 1; k <= 5; ++k) keys.insert(levels::n("chall_var", k));
   return {keys.begin(), keys.end()};
 }
 

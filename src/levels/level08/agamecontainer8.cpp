@@ -5,6 +5,7 @@
 #include "engine/arms/arm_util.h"
 #include "engine/challenge/challenge_row.h"
 #include "engine/puzzles/cell_clips.h"
+#include "levels/level_names.h"
 #include "platform/core/input.h"
 #include "platform/core/log.h"
 
@@ -29,10 +30,6 @@ engine::LevelOptions levelOptions() {
   // The instructions draw no Home button of their own.
   o.homeOnInst = false;
   return o;
-}
-
-std::string num(const std::string& prefix, int k) {
-  return prefix + std::to_string(k);
 }
 
 // The number a slot's frame label names ("v10" -> 10); a label without one counts 0.
@@ -115,7 +112,7 @@ void Agamecontainer8::buildClips() {
   // The spots work on their close-ups; the scenes' copies show their state and hand out nothing.
   for (const SpotRow& s : spotRows()) {
     PuzzleClip p;
-    p.view = num("zoom", s.n);
+    p.view = levels::n("zoom", s.n);
     p.solved = s.solved;
     p.hint = s.hint;
     p.rewards = s.rewards;
@@ -134,7 +131,7 @@ void Agamecontainer8::buildClips() {
         if (!sharedobj.flag(pickUpFlag(s.rewards.front()))) consume(s.consumed);
       };
     }
-    puzzles.add(num("puz", s.n), p);
+    puzzles.add(levels::n("puz", s.n), p);
   }
   // The spade comes back after its first use and goes after its second, either way round.
   for (const char* clip : {"puz8", "puz10"})
@@ -150,8 +147,8 @@ void Agamecontainer8::buildClips() {
   };
   puzzles.row("puz26")->end = [](Step& step) { step.goToFromView("main3"); };
   for (int n : {31, 32})
-    puzzles.row(num("puz", n))->end = [this, n](Step& step) {
-      sharedobj.set(num("puzzlesolved", n));
+    puzzles.row(levels::n("puz", n))->end = [this, n](Step& step) {
+      sharedobj.set(levels::n("puzzlesolved", n));
       step.goToFromView("main4");
     };
   puzzles.row("puz52")->end = [this](Step&) { sharedobj.set("puzzlesolved52"); };
@@ -275,7 +272,10 @@ void Agamecontainer8::buildClips() {
   for (const auto& [n, puzzle, solved, reward, consumed] :
        std::vector<std::tuple<int, const char*, const char*, int, int>>{
            {28, "zoom62", "puzzlesolved62", 19, 0}, {60, "zoom64", "puzzlesolved64", 40, 43}}) {
-    GateZoom g{.view = num("zoom", n), .puzzle = puzzle, .solved = solved, .gate = num("puzzlesolved", n)};
+    GateZoom g{.view = levels::n("zoom", n),
+               .puzzle = puzzle,
+               .solved = solved,
+               .gate = levels::n("puzzlesolved", n)};
     g.opened = "";
     g.redirect = GateRedirect::Never;
     g.rewards = {reward};
@@ -284,7 +284,7 @@ void Agamecontainer8::buildClips() {
       g.end = [this, consumed = consumed](Step&) {
         if (!sharedobj.flag("obj_taken60")) consume({consumed});
       };
-    puzzles.addGate(num("puz", n), g);
+    puzzles.addGate(levels::n("puz", n), g);
   }
 
   arms().language.add("main5", {"snow_trap.tskip1", "snow_trap.txt.Rlife", "snow_trap.txt.tarv",
@@ -317,7 +317,7 @@ void Agamecontainer8::buildDoors() {
                                {9, "doorbg9", "bgvar9", "puzzlesolved73"}};
   for (const Door& d : doors) {
     PuzzleClip p;
-    p.view = num("main", d.scene);
+    p.view = levels::n("main", d.scene);
     p.solved = d.flag;
     const std::string flag = d.flag, when = d.when;
     p.start = [this, flag, when](Step& step) {
@@ -351,7 +351,7 @@ void Agamecontainer8::buildItemViews() {
       {12, {"text12", "puzzlesolved91"}}};
   for (const auto& [k, c] : clues) {
     PuzzleClip p;
-    p.view = num("iner", k);
+    p.view = levels::n("iner", k);
     p.solved = c.second;
     p.start = [this, flag = std::string(c.second)](Step& step) {
       Click_Movefun(engine::arms::shared(step.clip), flag, "p1", "click");
@@ -423,9 +423,9 @@ void Agamecontainer8::buildSkippables() {
     const int n = 60 + r.k;
     engine::arms::SkippablePuzzle p;
     p.k = r.k;
-    p.view = num("zoom", n);
-    p.clip = num("puz", n);
-    p.solved = num("puzzlesolved", n);
+    p.view = levels::n("zoom", n);
+    p.clip = levels::n("puz", n);
+    p.solved = levels::n("puzzlesolved", n);
     p.destination = r.gate;
     p.video = r.k;
     switch (n) {
@@ -479,7 +479,7 @@ void Agamecontainer8::buildLabels() {
         if (auto dials = timeline().findQuiet("puz42"))
           if (auto* box = dials->asContainer())
             for (int k = 1; k <= 5; ++k)
-              if (auto d = asClipPtr(box->findQuiet(num("n", k)))) {
+              if (auto d = asClipPtr(box->findQuiet(levels::n("n", k)))) {
                 d->goTo(1);
                 d->stop();
               }
@@ -500,7 +500,7 @@ void Agamecontainer8::buildLabels() {
   }
   views().addRows(std::move(rows));
   for (int k = 1; k <= 13; ++k) {
-    const std::string label = num("iner", k);
+    const std::string label = levels::n("iner", k);
     labels_.push_back(label);
     addLabel(label, ViewKind::Item, k == 10 ? std::function<void()>([this] { iner10Handler(); }) : nullptr);
   }
@@ -611,7 +611,7 @@ void Agamecontainer8::main5Handler() {
 
 void Agamecontainer8::cycleStone(int k) {
   // Each stone waits its pause on frame 1, falls once and starts over, while main5 is shown.
-  auto fall = needClip("snow_trap." + num("stone", k) + ".mc2");
+  auto fall = needClip("snow_trap." + levels::n("stone", k) + ".mc2");
   if (!fall) return;
   const int pause = STONE_PAUSE_MS[size_t(k - 4)];
   fall->bindFrame(1, KEY, [this, pause](platform::Clip& c) {
@@ -627,7 +627,8 @@ void Agamecontainer8::mvherofun() {
   ++clkcount_;
   enablefalse();
   // The behaviour of the standing point the hero is on runs on the next frame.
-  for (int s = 1; s <= 4; ++s) hero->bindFrame(num("s", s), KEY, [this, s](platform::Clip&) { herofun(s); });
+  for (int s = 1; s <= 4; ++s)
+    hero->bindFrame(levels::n("s", s), KEY, [this, s](platform::Clip&) { herofun(s); });
 }
 
 void Agamecontainer8::herofun(int point) {
@@ -646,13 +647,13 @@ void Agamecontainer8::herofun(int point) {
     return;
   }
   if (go_[size_t(point)]) {
-    hero->goTo(num("s", point + 1));
+    hero->goTo(levels::n("s", point + 1));
     hero->stop();
     return;
   }
   if (clkcount_ == point) {
     enablefalse();
-    hero->playFrom(num("p", point));
+    hero->playFrom(levels::n("p", point));
     go_[size_t(point)] = 1;
     diefun();
   }
@@ -727,7 +728,7 @@ void Agamecontainer8::showFeeder() {
   CellClips(*this, clip, "q", 7).show(engine::puzzles::Frames(feeder_.feed.begin(), feeder_.feed.end()));
   for (int c = 1; c <= 6; ++c)
     for (int k = 1; k <= 3; ++k)
-      if (auto cell = asClipPtr(clip->child(num("q", Feeder62::cellOf(c, k))))) {
+      if (auto cell = asClipPtr(clip->child(levels::n("q", Feeder62::cellOf(c, k))))) {
         cell->goTo(feeder_.columns[size_t(c - 1)][size_t(k - 1)]);
         cell->stop();
       }
@@ -762,24 +763,25 @@ void Agamecontainer8::setup64(platform::Clip& clip) {
       tube->goTo(1);
       tube->stop();
       tubeHome_[size_t(t - 1)] = {tube->x(), tube->y()};
-      if (auto b = asClipPtr(tube->child(num("btn", t)))) b->goTo(1);
+      if (auto b = asClipPtr(tube->child(levels::n("btn", t)))) b->goTo(1);
     }
   showTubes();
   if (!sharedobj.flag("inervar9")) return;
   engine::arms::armButton(*this, clip.child("n1"), "click", KEY, [this] { turn64(); });
   for (int t = 1; t <= 2; ++t)
     if (auto tube = tubeClips.cell(t))
-      engine::arms::armButton(*this, tube->child(num("btn", t)), "click", KEY, [this, t] { pour64(t); });
+      engine::arms::armButton(*this, tube->child(levels::n("btn", t)), "click", KEY,
+                              [this, t] { pour64(t); });
 }
 
 void Agamecontainer8::showTubes() {
   auto clip = asClipPtr(timeline().findQuiet("puz64"));
   if (!clip) return;
   for (int t = 1; t <= 4; ++t) {
-    auto tube = asClipPtr(clip->child(num("q", t)));
+    auto tube = asClipPtr(clip->child(levels::n("q", t)));
     if (!tube) continue;
     for (int s = 1; s <= 4; ++s)
-      if (auto slot = asClipPtr(tube->child(num("a", 4 * (t - 1) + s)))) {
+      if (auto slot = asClipPtr(tube->child(levels::n("a", 4 * (t - 1) + s)))) {
         slot->goTo(tubes_.tubes[size_t(t - 1)][size_t(s - 1)]);
         slot->stop();
       }
@@ -790,14 +792,14 @@ void Agamecontainer8::pour64(int tube) {
   if (won64_ || tubesMoving_) return;
   auto clip = needClip("puz64");
   if (!clip) return;
-  auto tubeClip = asClipPtr(clip->child(num("q", tube)));
-  if (auto b = tubeClip ? asClipPtr(tubeClip->child(num("btn", tube))) : nullptr) b->goTo(2);
+  auto tubeClip = asClipPtr(clip->child(levels::n("q", tube)));
+  if (auto b = tubeClip ? asClipPtr(tubeClip->child(levels::n("btn", tube))) : nullptr) b->goTo(2);
   views().laterWhileShown(300, [this] {
     auto c = asClipPtr(timeline().findQuiet("puz64"));
     for (int t = 1; c && t <= 4; ++t)
-      if (auto q = asClipPtr(c->child(num("q", t)))) {
+      if (auto q = asClipPtr(c->child(levels::n("q", t)))) {
         q->goTo(1);
-        if (auto b = asClipPtr(q->child(num("btn", t)))) b->goTo(1);
+        if (auto b = asClipPtr(q->child(levels::n("btn", t)))) b->goTo(1);
       }
   });
   tubes_.pour(tube);
@@ -812,7 +814,7 @@ void Agamecontainer8::turn64() {
   enablefalse();
   tubesMoving_ = 4;
   for (int t = 1; t <= 4; ++t) {
-    auto tube = clip->child(num("q", t));
+    auto tube = clip->child(levels::n("q", t));
     if (!tube) {
       --tubesMoving_;
       continue;
@@ -824,7 +826,8 @@ void Agamecontainer8::turn64() {
                    if (--tubesMoving_ > 0) return;
                    auto c = asClipPtr(timeline().findQuiet("puz64"));
                    for (int k = 1; c && k <= 4; ++k)
-                     if (auto q = c->child(num("q", k))) q->setPosition(tubeHome_[size_t(k - 1)].x, tubeHome_[size_t(k - 1)].y);
+                     if (auto q = c->child(levels::n("q", k)))
+                       q->setPosition(tubeHome_[size_t(k - 1)].x, tubeHome_[size_t(k - 1)].y);
                    tubes_.turn();
                    showTubes();
                    views().laterWhileShown(150, [this] { check64(); });
@@ -842,17 +845,17 @@ void Agamecontainer8::check64() {
   if (!clip) return;
   std::array<int, 4> sums{};
   for (int t = 1; t <= 4; ++t) {
-    auto tube = asClipPtr(clip->child(num("q", t)));
+    auto tube = asClipPtr(clip->child(levels::n("q", t)));
     for (int s = 1; tube && s <= 4; ++s)
-      if (auto slot = asClipPtr(tube->child(num("a", 4 * (t - 1) + s))))
+      if (auto slot = asClipPtr(tube->child(levels::n("a", 4 * (t - 1) + s))))
         sums[size_t(t - 1)] += labelValue(slot->currentLabel());
   }
   if (sums != std::array<int, 4>{15, 30, 15, 10}) return;
   won64_ = true;
   engine::arms::disarmButton(clip->child("n1"), "click", KEY);
   for (int t = 1; t <= 2; ++t)
-    if (auto tube = asClipPtr(clip->child(num("q", t))))
-      engine::arms::disarmButton(tube->child(num("btn", t)), "click", KEY);
+    if (auto tube = asClipPtr(clip->child(levels::n("q", t))))
+      engine::arms::disarmButton(tube->child(levels::n("btn", t)), "click", KEY);
   sharedobj.set("puzzlesolved64");
   challenges().moveSolved();
 }

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/agamecontainer.h"
+#include "levels/level_names.h"
 
 namespace levels::level08 {
 
@@ -12,14 +13,8 @@ using engine::atFrame;
 using engine::atLabel;
 
 namespace {
-std::string num(const char* prefix, int k) {
-  return prefix + std::to_string(k);
-}
-std::string zoom(int k) {
-  return num("zoom", k);
-}
 std::string puz(int k) {
-  return num("puz", k);
+  return levels::n("puz", k);
 }
 }  // namespace
 
@@ -68,7 +63,7 @@ std::string sceneOf(const std::string& closeUp) {
   };
   for (const auto& [scene, zooms] : groups)
     for (int z : zooms)
-      if (closeUp == zoom(z)) return num("main", scene);
+      if (closeUp == zoom(z)) return levels::n("main", scene);
   return "";
 }
 
@@ -173,7 +168,7 @@ const std::vector<SpotRow>& spotRows() {
       SpotRow s;
       s.n = n;
       s.kind = SpotKind::ClickOpen;
-      s.solved = num("puzzlesolved", n);
+      s.solved = levels::n("puzzlesolved", n);
       s.rewards = std::move(rewards);
       s.consumed = std::move(consumed);
       r.push_back(std::move(s));
@@ -183,7 +178,7 @@ const std::vector<SpotRow>& spotRows() {
       SpotRow s;
       s.n = n;
       s.kind = SpotKind::Lock;
-      s.solved = num("puzzlesolved", n);
+      s.solved = levels::n("puzzlesolved", n);
       s.rewards = std::move(rewards);
       s.consumed = std::move(consumed);
       s.hint = hint;
@@ -260,7 +255,7 @@ const SpotRow* spotRow(int n) {
 namespace {
 engine::arms::TapSequence panel(const char* answer, const char* clue, const char* solved) {
   engine::arms::TapSequence t;
-  for (int k = 1; k <= 9; ++k) t.buttons.push_back(num("n", k));
+  for (int k = 1; k <= 9; ++k) t.buttons.push_back(levels::n("n", k));
   t.strs = answer;
   t.clue = clue;
   t.solved = solved;
@@ -317,7 +312,7 @@ std::vector<engine::ViewRow> viewRows() {
   std::vector<engine::ViewRow> rows;
   auto scene = [&](int s) -> engine::ViewRow& {
     engine::ViewRow r;
-    r.label = num("main", s);
+    r.label = levels::n("main", s);
     r.kind = engine::ViewKind::Scene;
     rows.push_back(std::move(r));
     return rows.back();
@@ -427,7 +422,7 @@ std::vector<engine::ViewRow> viewRows() {
     r.back = sceneOf(r.label);
     if (auto it = itemClips.find(z); it != itemClips.end())
       r.pickUps.push_back({puz(z), it->second, pickUpFlag(it->second), ""});
-    if (seen.count(z)) r.sets.push_back({num("puzzlesolved", z), ""});
+    if (seen.count(z)) r.sets.push_back({levels::n("puzzlesolved", z), ""});
     if (const SpotRow* s = spotRow(z)) {
       if (!s->hint.empty()) r.hints.push_back({s->hint, s->hintWhen});
       if (s->kind == SpotKind::Lock) r.frames.push_back({"lock1", s->solved, atFrame(2), atFrame(1)});
@@ -545,25 +540,25 @@ bool Tubes64::solved() const {
 std::vector<std::string> booleanKeys() {
   std::set<std::string> keys;
   for (int k = 1; k <= 85; ++k)
-    if (k != 55) keys.insert(num("obj_taken", k));
+    if (k != 55) keys.insert(levels::n("obj_taken", k));
   for (const char* k : {"obj_taken6a", "obj_taken53a", "obj_taken53b", "obj_taken53c", "obj_taken54a",
                         "obj_taken54b", "obj_taken54c", "obj_taken54d", "obj_taken5ii", "i6_hit2", "inervar2a"})
     keys.insert(k);
-  for (int k = 1; k <= 10; ++k) keys.insert(num("obj_taken", k) + "i");
-  for (int k = 1; k <= 91; ++k) keys.insert(num("puzzlesolved", k));
-  for (int k = 1; k <= 77; ++k) keys.insert(num("num", k) + "_corrected");
+  for (int k = 1; k <= 10; ++k) keys.insert(levels::n("obj_taken", k) + "i");
+  for (int k = 1; k <= 91; ++k) keys.insert(levels::n("puzzlesolved", k));
+  for (int k = 1; k <= 77; ++k) keys.insert(levels::n("num", k) + "_corrected");
   keys.insert("num211_corrected");
   keys.insert("num212_corrected");
   for (int k = 1; k <= 85; ++k)
-    if (k != 65) keys.insert(num("i", k) + "_hit");
+    if (k != 65) keys.insert(levels::n("i", k) + "_hit");
   for (int k = 1; k <= 10; ++k) {
-    keys.insert(num("inervar", k));
-    keys.insert(num("bgvar", k));
-    keys.insert(num("clue_seen", k));
-    keys.insert(num("clue", k) + "_saw");
-    keys.insert(num("puzvar", k));
+    keys.insert(levels::n("inervar", k));
+    keys.insert(levels::n("bgvar", k));
+    keys.insert(levels::n("clue_seen", k));
+    keys.insert(levels::n("clue", k) + "_saw");
+    keys.insert(levels::n("puzvar", k));
   }
-  for (int k = 1; k <= 5; ++k) keys.insert(num("chall_var", k));
+  for (int k = 1; k <= 5; ++k) keys.insert(levels::n("chall_var", k));
   keys.insert("promovar1");
   keys.insert("promovar2");
   return {keys.begin(), keys.end()};

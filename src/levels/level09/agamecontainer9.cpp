@@ -3,6 +3,7 @@
 #include "engine/arms/arm_util.h"
 #include "engine/challenge/challenge_row.h"
 #include "engine/puzzles/cell_clips.h"
+#include "levels/level_names.h"
 #include "platform/core/input.h"
 #include "platform/core/log.h"
 
@@ -14,6 +15,7 @@ using engine::arms::GateRedirect;
 using engine::arms::GateZoom;
 using engine::arms::PuzzleClip;
 using engine::arms::setVisible;
+using engine::arms::shared;
 using engine::puzzles::CellClips;
 
 namespace {
@@ -30,14 +32,6 @@ engine::LevelOptions levelOptions() {
   o.instBackTarget = "main12";
   o.playBarTextsAfterStart = true;
   return o;
-}
-
-std::string num(const std::string& prefix, int k) {
-  return prefix + std::to_string(k);
-}
-
-platform::ClipPtr self(platform::Clip& clip) {
-  return std::static_pointer_cast<platform::Clip>(clip.shared_from_this());
 }
 
 engine::puzzles::BoardStyle glideStyle(double seconds, int settleMs) {
@@ -114,7 +108,7 @@ void Agamecontainer9::buildClips() {
   // The scene copies show sockets and hand out rewards; the wheels and buttons are the close-up's.
   auto row = [&puzzles](int n, const std::string& solved, const std::string& hint,
                         std::vector<int> rewards) -> PuzzleClip& {
-    PuzzleClip& p = puzzles.add(num("puzz", n), num("zoom", n), solved, hint, std::move(rewards));
+    PuzzleClip& p = puzzles.add(levels::n("puzz", n), levels::n("zoom", n), solved, hint, std::move(rewards));
     p.machineCloseUpOnly = true;
     return p;
   };
@@ -157,7 +151,7 @@ void Agamecontainer9::buildClips() {
         step.clip.play();
         return;
       }
-      Click_Movefun(self(step.clip), "puzzlesolved22", "a1", "slide");
+      Click_Movefun(shared(step.clip), "puzzlesolved22", "a1", "slide");
     };
     p.end = [](Step& step) { step.goToFromViewLater(30, "main1"); };
   }
@@ -180,15 +174,15 @@ void Agamecontainer9::buildClips() {
 
   // Gates that wait: their puzzle leads back here, where the reward plays once.
   for (const GateRow& g : gateRows()) {
-    GateZoom gate{.view = num("zoom", g.n),
-                  .puzzle = num("zoom", g.puzzle),
-                  .solved = num("puzzlesolved", g.puzzle),
+    GateZoom gate{.view = levels::n("zoom", g.n),
+                  .puzzle = levels::n("zoom", g.puzzle),
+                  .solved = levels::n("puzzlesolved", g.puzzle),
                   .gate = g.flag};
     gate.opened = "";
     gate.redirect = GateRedirect::Never;
     gate.rewards = g.rewards;
     if (!g.consumed.empty()) gate.end = [this, items = g.consumed](Step&) { consume(items); };
-    puzzles.addGate(num("puzz", g.n), gate);
+    puzzles.addGate(levels::n("puzz", g.n), gate);
   }
   // zoom40: the four balls at "a1", the test of puzzle 63 at "a2", the passage at "a3".
   {
@@ -219,14 +213,14 @@ void Agamecontainer9::buildClips() {
   // The item views: one tap unfolds the scroll and gives its clue.
   for (int k : {1, 3, 4, 5, 9}) {
     PuzzleClip p;
-    p.view = num("iner", k);
-    p.solved = num("puzzlesolvedin", k);
-    p.start = [this, flag = p.solved](Step& step) { Click_Movefun(self(step.clip), flag, "a1", "slide"); };
+    p.view = levels::n("iner", k);
+    p.solved = levels::n("puzzlesolvedin", k);
+    p.start = [this, flag = p.solved](Step& step) { Click_Movefun(shared(step.clip), flag, "a1", "slide"); };
     if (k == 4)
       p.end = [this](Step&) {
         if (views().holds(OPEN1)) sharedobj.set("open1");
       };
-    puzzles.add(num("in", k) + "_mc", p);
+    puzzles.add(levels::n("in", k) + "_mc", p);
   }
 
   // The stories.
@@ -263,9 +257,9 @@ void Agamecontainer9::buildSkippables() {
   for (const Row& r : rows) {
     engine::arms::SkippablePuzzle p;
     p.k = r.k;
-    p.view = num("zoom", r.n);
-    p.clip = num("puzz", r.n);
-    p.solved = num("puzzlesolved", r.n);
+    p.view = levels::n("zoom", r.n);
+    p.clip = levels::n("puzz", r.n);
+    p.solved = levels::n("puzzlesolved", r.n);
     p.destination = r.gate;
     p.video = r.video;
     p.confirmDelayMs = 200;
@@ -360,14 +354,14 @@ void Agamecontainer9::buildLabels() {
   });
   // Item views: those with a clip are puzzle rows; the others give their clue by being seen.
   for (int k = 1; k <= 11; ++k) {
-    const std::string label = num("iner", k);
+    const std::string label = levels::n("iner", k);
     labels_.push_back(label);
     std::function<void()> handler;
-    if (k == 2 || k == 6 || k == 7) handler = [this, k] { sharedobj.set(num("puzzlesolvedin", k)); };
+    if (k == 2 || k == 6 || k == 7) handler = [this, k] { sharedobj.set(levels::n("puzzlesolvedin", k)); };
     if (k == 8)
       handler = [this] {
         const char* papers[] = {"obj_taken47", "obj_taken48", "obj_taken49"};
-        for (int i = 0; i < 3; ++i) setVisible(need(num("i", i + 1)), sharedobj.flag(papers[i]));
+        for (int i = 0; i < 3; ++i) setVisible(need(levels::n("i", i + 1)), sharedobj.flag(papers[i]));
         if (views().holds("obj_taken47&obj_taken48&obj_taken49")) sharedobj.set("puzzlesolvedin8");
       };
     addLabel(label, ViewKind::Item, [this, handler] {
@@ -413,8 +407,8 @@ void Agamecontainer9::armHintToggle(const std::string& path) {
 
 void Agamecontainer9::setup23(platform::Clip& clip) {
   for (int k = 1; k <= 3; ++k) {
-    auto dial = asClipPtr(clip.child(num("c", k)));
-    auto button = asClipPtr(clip.child(num("b", k)));
+    auto dial = asClipPtr(clip.child(levels::n("c", k)));
+    auto button = asClipPtr(clip.child(levels::n("b", k)));
     if (!dial || !button) {
       platform::log::warn("level09: puzz23 lacks dial or button " + std::to_string(k));
       continue;
@@ -436,7 +430,7 @@ void Agamecontainer9::check23() {
   auto clip = needClip("puzz23");
   if (!clip || sharedobj.flag("puzzlesolved23")) return;
   for (int k = 1; k <= 3; ++k) {
-    auto dial = asClipPtr(clip->child(num("c", k)));
+    auto dial = asClipPtr(clip->child(levels::n("c", k)));
     if (!dial || dial->currentFrame() != DIALS23[size_t(k - 1)]) return;
   }
   if (auto lock = needClip("lock1")) lock->goTo(2);
@@ -447,14 +441,14 @@ void Agamecontainer9::check23() {
 
 void Agamecontainer9::setup28(platform::Clip& clip) {
   for (int k = 1; k <= 4; ++k) {
-    auto sw = asClipPtr(clip.child(num("q", k)));
+    auto sw = asClipPtr(clip.child(levels::n("q", k)));
     if (!sw) {
       platform::log::warn("level09: puzz28 has no switch q" + std::to_string(k));
       continue;
     }
     sw->stop();
     engine::arms::armButton(
-        *this, sw, "press", KEY, [this, k, c = std::weak_ptr<platform::Clip>(self(clip))] {
+        *this, sw, "press", KEY, [this, k, c = std::weak_ptr<platform::Clip>(shared(clip))] {
           switches28_[size_t(k - 1)] = true;
           if (auto clip = c.lock()) show28(*clip);
           // A switch stays on; all four on solve the panel without a sound or a picture of its own.
@@ -467,7 +461,7 @@ void Agamecontainer9::setup28(platform::Clip& clip) {
 
 void Agamecontainer9::show28(platform::Clip& clip) {
   for (int k = 1; k <= 4; ++k)
-    if (auto sw = asClipPtr(clip.child(num("q", k))); sw && switches28_[size_t(k - 1)])
+    if (auto sw = asClipPtr(clip.child(levels::n("q", k))); sw && switches28_[size_t(k - 1)])
       sw->goTo(sw->totalFrames());
 }
 
@@ -481,7 +475,7 @@ void Agamecontainer9::main8Handler() {
 // ---------------------------------------------------------------- the path trap of main5
 
 void Agamecontainer9::showSpot(int spot, int frame) {
-  auto q = needClip(num("q", spot));
+  auto q = needClip(levels::n("q", spot));
   if (!q) return;
   q->goTo(frame);
   if (auto mc = asClipPtr(q->child("mc"))) mc->stop();
@@ -509,7 +503,7 @@ void Agamecontainer9::main5Handler() {
   const bool open = !over && spot_ == 6 && sharedobj.flag("i32_hit");
   setVisible(need("main3"), !armed);
   setVisible(need("ghint"), armed && !over && spot_ != 6);
-  for (int d = 1; d <= 4; ++d) setVisible(need(num("n", d)), armed && !over && !open);
+  for (int d = 1; d <= 4; ++d) setVisible(need(levels::n("n", d)), armed && !over && !open);
   setVisible(need("tip1"), spot_ != 5);
   setVisible(need("tip2"), !(spot_ == 4 && sharedobj.flag("obj_taken32")));
   setVisible(need("tip3"), !open && !over);
@@ -535,7 +529,7 @@ void Agamecontainer9::placeWalker() {
   at85_ = at86_ = false;
   const bool armed = sharedobj.flag("obj_taken31");
   for (int d = 1; d <= 4; ++d) {
-    auto a = need(num("n", d));
+    auto a = need(levels::n("n", d));
     if (armed)
       engine::arms::armButton(*this, a, "click", KEY, [this, d] { arrow(d); });
     else
@@ -563,7 +557,7 @@ void Agamecontainer9::arrow(int k) {
     at85_ = true;
     sharedobj.set("puzzlesolved85");
   }
-  auto q = needClip(num("q", step->from));
+  auto q = needClip(levels::n("q", step->from));
   if (q) {
     auto mc = asClipPtr(q->child("mc"));
     if (mc && step->walkFrame) mc->goTo(step->walkFrame);
@@ -587,7 +581,7 @@ void Agamecontainer9::arrow(int k) {
     if (s.to == 6) {
       if (defused) {
         setVisible(need("ghint"), false);
-        for (int d = 1; d <= 4; ++d) setVisible(need(num("n", d)), false);
+        for (int d = 1; d <= 4; ++d) setVisible(need(levels::n("n", d)), false);
       }
       at86_ = false;
       sharedobj.set("puzzlesolved86", false);
@@ -631,7 +625,7 @@ void Agamecontainer9::resetCrossing() {
 
 void Agamecontainer9::armJumps() {
   for (int b = 1; b <= 2; ++b) {
-    auto button = need(num("main10_mc.jump", b));
+    auto button = need(levels::n("main10_mc.jump", b));
     setVisible(button, true);
     engine::arms::armButton(*this, button, "click", KEY, [this, b] { jump(b); });
   }
@@ -651,7 +645,7 @@ int Agamecontainer9::stand() {
 
 bool Agamecontainer9::overlaps(int obstacle) {
   auto man = timeline().findQuiet("main10_mc.man");
-  auto hit = timeline().findQuiet("main10_mc." + num("l", obstacle) + ".hit");
+  auto hit = timeline().findQuiet("main10_mc." + levels::n("l", obstacle) + ".hit");
   return man && hit && platform::hitTestObject(*man, *hit);
 }
 
@@ -671,11 +665,11 @@ void Agamecontainer9::jump(int button) {
   auto man = needClip("main10_mc.man");
   if (!man) return;
   enablefalse();
-  man->playFrom(num("a", k));
+  man->playFrom(levels::n("a", k));
   landing_ = runtime().timeout(owner(), JUMP_MS, [this, k] {
     landing_ = 0;
     if (auto m = timeline().findQuiet("main10_mc.man"); auto c = asClipPtr(m)) {
-      c->goTo(num("a", k + 1));
+      c->goTo(levels::n("a", k + 1));
       c->stop();
     }
     enabletrue();
@@ -720,7 +714,7 @@ void Agamecontainer9::setup61(platform::Clip& clip) {
     sharedobj.set("puzzlesolved61");
     challenges().moveSolved();
   });
-  view61_->attach(self(clip));
+  view61_->attach(shared(clip));
 }
 
 void Agamecontainer9::setup62(platform::Clip& clip) {
@@ -733,7 +727,7 @@ void Agamecontainer9::setup62(platform::Clip& clip) {
                    own);
   view62_ = std::make_unique<engine::puzzles::DragView>(*this, *board62_, engine::puzzles::DragStyle{});
   view62_->onSolved([this] { arms().skip.solvedByPlay(2, 200); });
-  view62_->attach(self(clip));
+  view62_->attach(shared(clip));
 }
 
 void Agamecontainer9::setup63(platform::Clip& clip) {
@@ -743,7 +737,7 @@ void Agamecontainer9::setup63(platform::Clip& clip) {
   board63_.emplace(d.start, d.goal, d.groups);
   view63_ = engine::puzzles::turnView(*this, *board63_, glideStyle(0.5, 0));
   view63_->onSolved([this] { arms().skip.solvedByPlay(3, 200); });
-  view63_->attach(self(clip));
+  view63_->attach(shared(clip));
 }
 
 void Agamecontainer9::setup64(platform::Clip& clip) {
@@ -756,7 +750,7 @@ void Agamecontainer9::setup64(platform::Clip& clip) {
     sharedobj.set("puzzlesolved64");
     challenges().timedSolved();
   });
-  view64_->attach(self(clip));
+  view64_->attach(shared(clip));
 }
 
 void Agamecontainer9::setup81(platform::Clip& clip) {
@@ -772,7 +766,7 @@ void Agamecontainer9::setup81(platform::Clip& clip) {
   style.startDelayMs = 200;
   view81_ = engine::puzzles::swapView(*this, *board81_, style);
   view81_->onSolved([this] { arms().skip.solvedByPlay(5, 200); });
-  view81_->attach(self(clip));
+  view81_->attach(shared(clip));
 }
 
 void Agamecontainer9::setup83(platform::Clip& clip) {
@@ -789,7 +783,7 @@ void Agamecontainer9::setup83(platform::Clip& clip) {
   style.lockInput = false;
   view83_ = engine::puzzles::directionView(*this, *board83_, style);
   view83_->onSolved([this] { arms().skip.solvedByPlay(7, 200); });
-  view83_->attach(self(clip));
+  view83_->attach(shared(clip));
 }
 
 }  // namespace levels::level09

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/agamecontainer.h"
+#include "levels/level_names.h"
 
 namespace levels::level09 {
 
@@ -14,14 +15,8 @@ using engine::atLabel;
 const char* const OPEN1 = "puzzlesolved30&puzzlesolved31&puzzlesolved32&puzzlesolved33&puzzlesolvedin4";
 
 namespace {
-std::string num(const char* prefix, int k) {
-  return prefix + std::to_string(k);
-}
-std::string zoom(int k) {
-  return num("zoom", k);
-}
 std::string puzz(int k) {
-  return num("puzz", k);
+  return levels::n("puzz", k);
 }
 }  // namespace
 
@@ -81,7 +76,7 @@ std::string sceneOf(const std::string& closeUp) {
   };
   for (const auto& [scene, zooms] : groups)
     for (int z : zooms)
-      if (closeUp == zoom(z)) return num("main", scene);
+      if (closeUp == zoom(z)) return levels::n("main", scene);
   return "";
 }
 
@@ -94,7 +89,7 @@ std::vector<engine::DropRule> dropRules() {
     engine::DropRule r;
     r.view = zoom(z);
     r.items = {item};
-    r.flag = num("i", item) + "_hit";
+    r.flag = levels::n("i", item) + "_hit";
     r.target = puzz(z);
     r.waitAt = atFrame(1);
     r.playFrom = atLabel("a1");
@@ -127,10 +122,10 @@ std::vector<engine::SocketTarget> socketTargets() {
     t.view = g.view;
     t.target = g.target;
     for (size_t k = 0; k < g.items.size(); ++k)
-      t.sockets.push_back({{g.items[k]}, num("i", g.items[k]) + "_hit", num("i", int(k) + 1)});
+      t.sockets.push_back({{g.items[k]}, levels::n("i", g.items[k]) + "_hit", levels::n("i", int(k) + 1)});
     if (!g.copy.empty()) t.copies = {{g.copy, g.target}};
     // Named after the target's lowest item.
-    t.solvedFlag = num("i", *std::min_element(g.items.begin(), g.items.end())) + "_hit1";
+    t.solvedFlag = levels::n("i", *std::min_element(g.items.begin(), g.items.end())) + "_hit1";
     t.sound = "";
     t.lockInput = true;
     out.push_back(std::move(t));
@@ -148,7 +143,7 @@ const std::vector<LockRow>& lockRows() {
   auto lock = [](int n, std::vector<int> answer, std::string clue) {
     engine::arms::CodeLock l;
     l.num = int(answer.size());
-    l.vstr = num("puzzlesolved", n);
+    l.vstr = levels::n("puzzlesolved", n);
     l.ansarr = std::move(answer);
     l.cluestr = std::move(clue);
     l.Llockname = "lock1";
@@ -176,10 +171,10 @@ const std::vector<LockRow>& lockRows() {
 const std::vector<TapRow>& tapRows() {
   auto tap = [](int n, int buttons, std::string answer, std::string clue, int step) {
     engine::arms::TapSequence s;
-    for (int k = 1; k <= buttons; ++k) s.buttons.push_back(num("q", k));
+    for (int k = 1; k <= buttons; ++k) s.buttons.push_back(levels::n("q", k));
     s.strs = std::move(answer);
     s.clue = std::move(clue);
-    s.solved = num("puzzlesolved", n);
+    s.solved = levels::n("puzzlesolved", n);
     s.progress = "loadMc";
     s.progressStep = step;
     return s;
@@ -223,7 +218,7 @@ std::vector<engine::ViewRow> viewRows() {
   std::vector<engine::ViewRow> rows;
   auto scene = [&](int s) -> engine::ViewRow& {
     engine::ViewRow r;
-    r.label = num("main", s);
+    r.label = levels::n("main", s);
     r.kind = engine::ViewKind::Scene;
     rows.push_back(std::move(r));
     return rows.back();
@@ -233,7 +228,7 @@ std::vector<engine::ViewRow> viewRows() {
   };
   // An item lying on the scene beside its close-up's hot-spot: both go once it is taken.
   auto lying = [&hide](engine::ViewRow& r, int z, int item) {
-    hide(r, {num("obj", item), zoom(z)}, num("obj_taken", item));
+    hide(r, {levels::n("obj", item), zoom(z)}, levels::n("obj_taken", item));
   };
   {
     auto& r = scene(1);
@@ -352,7 +347,8 @@ std::vector<engine::ViewRow> viewRows() {
     r.kind = engine::ViewKind::Zoom;
     r.back = sceneOf(r.label);
     if (auto it = lyingIn.find(z); it != lyingIn.end())
-      for (int item : it->second) r.pickUps.push_back({num("obj", item), item, num("obj_taken", item), ""});
+      for (int item : it->second)
+        r.pickUps.push_back({levels::n("obj", item), item, levels::n("obj_taken", item), ""});
     if (auto it = hints.find(z); it != hints.end()) r.hints.push_back({it->second.first, it->second.second});
     for (const auto& l : lockRows())
       if (l.n == z) r.frames.push_back({"lock1", l.lock.vstr, atFrame(2), atFrame(1)});
@@ -360,7 +356,7 @@ std::vector<engine::ViewRow> viewRows() {
       if (t.n == z) r.frames.push_back({"loadMc", t.seq.solved, engine::atLast(), atFrame(1)});
     if (z == 23) r.frames.push_back({"lock1", "puzzlesolved23", atFrame(2), atFrame(1)});
     if (std::find(clueViews().begin(), clueViews().end(), z) != clueViews().end())
-      r.sets.push_back({num("puzzlesolved", z), ""});
+      r.sets.push_back({levels::n("puzzlesolved", z), ""});
     if (z >= 30 && z <= 33) r.sets.push_back({"open1", OPEN1});
     if (z == 72 || z == 73) r.sets.push_back({"open2", "puzzlesolved72&puzzlesolved73"});
     // The path trap's marks: the walker comes back where it stood; past zoom49 the trap is over.
@@ -443,13 +439,13 @@ TokenBoard83 tokenBoard83() {
 
 std::vector<std::string> booleanKeys() {
   std::set<std::string> keys;
-  for (int k = 1; k <= 56; ++k) keys.insert(num("obj_taken", k));
-  for (int k = 1; k <= 88; ++k) keys.insert(num("puzzlesolved", k));
-  for (int k = 1; k <= 9; ++k) keys.insert(num("puzzlesolvedin", k));
-  for (int k = 1; k <= 56; ++k) keys.insert(num("i", k) + "_hit");
-  for (int k : {1, 7, 14, 20, 24, 34, 39, 50, 53}) keys.insert(num("i", k) + "_hit1");
-  for (int k : {1, 2, 3, 4, 5, 7}) keys.insert(num("puzz", k) + "_mc");
-  for (int k = 1; k <= 5; ++k) keys.insert(num("chall_var", k));
+  for (int k = 1; k <= 56; ++k) keys.insert(levels::n("obj_taken", k));
+  for (int k = 1; k <= 88; ++k) keys.insert(levels::n("puzzlesolved", k));
+  for (int k = 1; k <= 9; ++k) keys.insert(levels::n("puzzlesolvedin", k));
+  for (int k = 1; k <= 56; ++k) keys.insert(levels::n("i", k) + "_hit");
+  for (int k : {1, 7, 14, 20, 24, 34, 39, 50, 53}) keys.insert(levels::n("i", k) + "_hit1");
+  for (int k : {1, 2, 3, 4, 5, 7}) keys.insert(levels::n("puzz", k) + "_mc");
+  for (int k = 1; k <= 5; ++k) keys.insert(levels::n("chall_var", k));
   for (const char* k : {"puzzlesolvedmain11", "clue_seen7", "door1", "open1", "open2"}) keys.insert(k);
   return {keys.begin(), keys.end()};
 }

@@ -15,6 +15,7 @@ using engine::arms::asClipPtr;
 using engine::arms::GateZoom;
 using engine::arms::PuzzleClip;
 using engine::arms::setVisible;
+using engine::arms::shared;
 namespace pz = engine::puzzles;
 
 namespace {
@@ -26,10 +27,6 @@ engine::LevelOptions levelOptions() {
   o.level = LEVEL;
   o.slotCount = SLOT_COUNT;
   return o;
-}
-
-platform::ClipPtr self(platform::Clip& clip) {
-  return std::static_pointer_cast<platform::Clip>(clip.shared_from_this());
 }
 
 }  // namespace
@@ -175,7 +172,7 @@ void Agamecontainer11::buildClips() {
       return;
     }
     if (!step.onView()) return;
-    engine::arms::armButton(*this, step.clip.child("hit1"), "click", KEY, [this, c = self(step.clip)] {
+    engine::arms::armButton(*this, step.clip.child("hit1"), "click", KEY, [this, c = shared(step.clip)] {
       sharedobj.set("i30_hit");
       c->playFrom(2);
     });
@@ -195,7 +192,7 @@ void Agamecontainer11::buildClips() {
   // Click-open caskets of main9.
   auto clickOpen = [this](const std::string& flag) {
     return [this, flag](Step& step) {
-      if (step.onView()) Click_Movefun(self(step.clip), flag, "a1", "slide");
+      if (step.onView()) Click_Movefun(shared(step.clip), flag, "a1", "slide");
     };
   };
   row(53, "puzzlesolved53", "", {}).start = clickOpen("puzzlesolved53");
@@ -272,7 +269,7 @@ void Agamecontainer11::buildClips() {
     p.view = n("iner", k);
     p.solved = flag;
     p.start = [this, flag = std::string(flag)](Step& step) {
-      Click_Movefun(self(step.clip), flag, "a1", "slide");
+      Click_Movefun(shared(step.clip), flag, "a1", "slide");
     };
     puzzles.add(n("in", k), p);
   }
@@ -553,7 +550,7 @@ void Agamecontainer11::main8Handler() {
       if (sharedobj.flag("i28_hit"))
         c.goTo(c.totalFrames());
       else
-        Click_Movefun(self(c), "i28_hit", "a1", "slide");
+        Click_Movefun(shared(c), "i28_hit", "a1", "slide");
     });
     md->bindFrame(md->totalFrames(), KEY, [this](platform::Clip& c) {
       enabletrue();
