@@ -397,16 +397,12 @@ sys.stdout.write("\n".join(out) + "\n")
 
 # ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 2 word them.
 sys.path.insert(0, "packages")
-from caption_blocks import blocks, table
+from caption_blocks import blocks, intro, shell, table
 own = blocks(sys.argv[1])
 l1 = blocks("packages/level01/Cryptwork1.pkg")
 l2 = blocks("packages/level02/Cryptwork2.pkg")
 story = {k: v for k, v in own.items() if k.startswith("Story.")}
-cap = []
-for k in ["Level4.btnPlay","Level4.btnContinue","Level4.inst1","Level4.inst2","Level4.backbtn"]:
-    cap.append((k, own[k]))
-for k in ["Video.txt","Offer.achive1","Offer.achive2","Offer.accept_btn","Offer.ignore_btn","CoinFly.coin_mc1"]:
-    cap.append((k, l1[k]))
+cap = intro(own, 4) + shell(l1)
 cap += [("Level4.tskip1", l1["Level1.tskip1"]), ("Level4.promoskip", l1["Level1.promoskip"]),
         ("Level4.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.traptxt", l1["LifePanel.trapouttxt"]),
         ("LifePanel.Rlife", l1["LifePanel.Rlife"]), ("LifePanel.tryagain", l1["LifePanel.txt1"]),

@@ -481,16 +481,12 @@ sys.stdout.write("\n".join(out) + "\n")
 
 # ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 2 word them.
 sys.path.insert(0, "packages")
-from caption_blocks import blocks, table
+from caption_blocks import blocks, intro, shell, table
 own = blocks(sys.argv[1])
 l1 = blocks("packages/level01/Cryptwork1.pkg")
 l2 = blocks("packages/level02/Cryptwork2.pkg")
 story = {k: v for k, v in own.items() if k.startswith("Story.")}
-cap = []
-for k in ["Level5.btnPlay","Level5.btnContinue","Level5.inst1","Level5.inst2","Level5.backbtn"]:
-    cap.append((k, own[k]))
-for k in ["Video.txt","Offer.achive1","Offer.achive2","Offer.accept_btn","Offer.ignore_btn","CoinFly.coin_mc1"]:
-    cap.append((k, l1[k]))
+cap = intro(own, 5) + shell(l1)
 cap += [("Level5.promoskip", l1["Level1.promoskip"]), ("Level5.skip_btn", l1["Level1.skip_btn"]),
         ("HintPics.mcTranslationText", l2["HintPics.mcTranslationText"])]
 cap += list(story.items())

@@ -672,24 +672,12 @@ text = text.replace("symbol Level6Views autoplay=no\n", "")
 sys.stdout.write(text + "\n")
 
 # ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 2 word them.
-def blocks(path):
-    b = {}; cur = None
-    for l in open(path, encoding="utf-8").read().split("\n"):
-        if l.startswith("caption "):
-            cur = l[8:].strip(); b[cur] = []
-        elif cur and l.startswith("  "):
-            b[cur].append(l)
-        else:
-            cur = None
-    return b
+sys.path.insert(0, "packages")
+from caption_blocks import blocks, intro, shell, table
 own = blocks(sys.argv[1])
 l1 = blocks("packages/level01/Cryptwork1.pkg")
 l2 = blocks("packages/level02/Cryptwork2.pkg")
-cap = []
-for k in ["Level6.btnPlay", "Level6.btnContinue", "Level6.inst1", "Level6.inst2", "Level6.backbtn"]:
-    cap.append((k, own[k]))
-for k in ["Video.txt", "Offer.achive1", "Offer.achive2", "Offer.accept_btn", "Offer.ignore_btn", "CoinFly.coin_mc1"]:
-    cap.append((k, l1[k]))
+cap = intro(own, 6) + shell(l1)
 cap += [("Level6.tskip1", l1["Level1.tskip1"]), ("Level6.tskip", l1["Level1.tskip1"]),
         ("Level6.promoskip", l1["Level1.promoskip"]), ("Level6.skip_btn", l1["Level1.skip_btn"]),
         ("LifePanel.trapouttxt", l1["LifePanel.trapouttxt"]), ("LifePanel.Rlife", l1["LifePanel.Rlife"]),
@@ -774,8 +762,4 @@ cap.append(("Notice.txt", block("notice")))
 cap.append(("Intro.txt", block("intro")))
 for k in range(1, 12):
     cap.append((f"Ending.txt{k}", block(f"end{(k - 1) % 6 + 1}")))
-o = ["# ---- Caption table: the text of each translated clip on each language frame (English first).",
-     "# `caption Symbol.instance` is the clip placed under that name; `caption Symbol` every instance."]
-for k, lines in cap:
-    o.append("caption " + k); o += lines
-sys.stdout.write("\n".join(o) + "\n")
+sys.stdout.write(table(cap))

@@ -492,30 +492,13 @@ w("symbol LevelTop autoplay=no")
 w("  place gamecontainer GameContainer x=0 y=0")
 w()
 
-def blocks(path):
-    b = {}; cur = None
-    for l in open(path, encoding="utf-8").read().split("\n"):
-        if l.startswith("caption "):
-            cur = l[8:].strip(); b[cur] = []
-        elif cur and l.startswith("  "):
-            b[cur].append(l)
-        else:
-            cur = None
-    return b
+sys.path.insert(0, "packages")
+from caption_blocks import blocks, intro, shell, table
 l1 = blocks("packages/level01/Cryptwork1.pkg")
 l2 = blocks("packages/level02/Cryptwork2.pkg")
 own = blocks("packages/level07/captions.txt")
-cap = []
-for k in ["btnPlay", "btnContinue", "inst1", "inst2", "backbtn"]:
-    cap.append(("Level7." + k, own["Level7." + k]))
-for k in ["Video.txt", "Offer.achive1", "Offer.achive2", "Offer.accept_btn", "Offer.ignore_btn", "CoinFly.coin_mc1"]:
-    cap.append((k, l1[k]))
+cap = intro(own, 7) + shell(l1)
 cap += [("Trap.tskip1", own["Trap.tskip1"]), ("Level7.skip_btn", l1["Level1.skip_btn"]),
         ("LifePanel.Rlife", l1["LifePanel.Rlife"]), ("LifePanel.trapouttxt", l1["LifePanel.trapouttxt"]),
         ("LifePanel.btn", l1["LifePanel.txt1"]), ("HintPics.mcTranslationText", l2["HintPics.mcTranslationText"])]
-w("# ---- Caption table: the text of each translated clip on each language frame (English first).")
-w("# `caption Symbol.instance` is the clip placed under that name; `caption Symbol` every instance.")
-for k, lines in cap:
-    w("caption " + k)
-    out.extend(lines)
-sys.stdout.write("\n".join(out) + "\n")
+sys.stdout.write("\n".join(out) + "\n" + table(cap))

@@ -661,25 +661,13 @@ sys.stdout.write("\n".join(out) + "\n")
 
 
 # ---- Captions: the shared ones as levels 1 and 4 word them; the ending's lines are level 8's own.
-def blocks(path):
-    b = {}
-    cur = None
-    for line in open(path, encoding="utf-8").read().split("\n"):
-        if line.startswith("caption "):
-            cur = line[8:].strip()
-            b[cur] = []
-        elif cur and line.startswith("  "):
-            b[cur].append(line)
-        else:
-            cur = None
-    return b
+sys.path.insert(0, "packages")
+from caption_blocks import blocks, intro, shell, table
 
 
 l1 = blocks("packages/level01/Cryptwork1.pkg")
 l4 = blocks("packages/level04/Cryptwork4.pkg")
-cap = [("Level8.btnPlay", l4["Level4.btnPlay"]), ("Level8.btnContinue", l4["Level4.btnContinue"]),
-       ("Level8.inst1", l4["Level4.inst1"]), ("Level8.inst2", l4["Level4.inst2"]),
-       ("Level8.backbtn", l4["Level4.backbtn"]), ("Video.txt", l1["Video.txt"]),
+cap = intro(l4, 8, 4) + [("Video.txt", l1["Video.txt"]),
        ("Offer62.achive1", l1["Offer.achive1"]), ("Offer64.achive2", l1["Offer.achive2"]),
        ("Offer62.accept_btn", l1["Offer.accept_btn"]), ("Offer62.ignore_btn", l1["Offer.ignore_btn"]),
        ("Offer64.accept_btn", l1["Offer.accept_btn"]), ("Offer64.ignore_btn", l1["Offer.ignore_btn"]),
@@ -764,8 +752,4 @@ def lines_of(texts):
 cap.append(("Ending.dia1", lines_of(LINES[0])))
 for k in range(2, 10):
     cap.append((f"Sub{k}.dia{k}", lines_of(LINES[k - 1])))
-o = ["# ---- Caption table: the text of each translated clip on each language frame (English first)."]
-for k, lines in cap:
-    o.append("caption " + k)
-    o += lines
-sys.stdout.write("\n".join(o) + "\n")
+sys.stdout.write(table(cap, note=False))

@@ -515,16 +515,8 @@ sys.stdout.write("\n".join(out) + "\n")
 
 # ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 4 word
 # them, the hint toggles' as below.
-def blocks(path):
-    b = {}; cur = None
-    for l in open(path, encoding="utf-8").read().split("\n"):
-        if l.startswith("caption "):
-            cur = l[8:].strip(); b[cur] = []
-        elif cur and l.startswith("  "):
-            b[cur].append(l)
-        else:
-            cur = None
-    return b
+sys.path.insert(0, "packages")
+from caption_blocks import blocks, intro, shell, table
 own = blocks(sys.argv[1])
 l1 = blocks("packages/level01/Cryptwork1.pkg")
 l4 = blocks("packages/level04/Cryptwork4.pkg")
@@ -537,9 +529,7 @@ HINT_TEXT = own.get("HintToggle.ghinttxt") or [f"  {k} \"{v}\"" for k, v in [
     ("polish","Idź, gdy ogień jest niski."),("portuguese","Ande quando o fogo estiver baixo."),
     ("russian","Иди, когда огонь низкий."),("spanish","Camina cuando el fuego esté bajo."),
     ("swedish","Gå när elden är låg."),("turkish","Ateş azken yürü."),("vietnamese","Hãy đi khi lửa yếu.")]]
-cap = [(k, own[k]) for k in ["Level9.btnPlay","Level9.btnContinue","Level9.inst1","Level9.inst2","Level9.backbtn"]]
-for k in ["Video.txt","Offer.achive1","Offer.achive2","Offer.accept_btn","Offer.ignore_btn","CoinFly.coin_mc1"]:
-    cap.append((k, l1[k]))
+cap = intro(own, 9) + shell(l1)
 cap += [("JumpTrap.tskip1", l1["Level1.tskip1"]), ("Level9.promoskip", l1["Level1.promoskip"]),
         ("Level9.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.trapouttxt", l1["LifePanel.trapouttxt"]),
         ("LifePanel.Rlife", l1["LifePanel.Rlife"]), ("LifePanel.tryagain", l1["LifePanel.txt1"]),
@@ -548,8 +538,4 @@ cap += [("JumpTrap.tskip1", l1["Level1.tskip1"]), ("Level9.promoskip", l1["Level
         ("Intro.strtpromo", own.get("Intro.strtpromo", l4["Story.pt1"])),
         ("Sub1", own.get("Sub1", l4["Story.pt1"])), ("Sub2", own.get("Sub2", l4["Story.pt2"])),
         ("Sub3", own.get("Sub3", l4["Story.pt3"]))]
-o = ["# ---- Caption table: the text of each translated clip on each language frame (English first).",
-     "# `caption Symbol.instance` is the clip placed under that name; `caption Symbol` every instance."]
-for k, lines in cap:
-    o.append("caption " + k); o += lines
-sys.stdout.write("\n".join(o) + "\n")
+sys.stdout.write(table(cap))

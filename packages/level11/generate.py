@@ -594,37 +594,18 @@ w()
 sys.stdout.write("\n".join(out) + "\n")
 
 
-def blocks(path):
-    b = {}
-    cur = None
-    for line in open(path, encoding="utf-8").read().split("\n"):
-        if line.startswith("caption "):
-            cur = line[8:].strip()
-            b[cur] = []
-        elif cur and line.startswith("  "):
-            b[cur].append(line)
-        else:
-            cur = None
-    return b
+sys.path.insert(0, "packages")
+from caption_blocks import blocks, intro, shell, table
 
 
 own = blocks(sys.argv[1])
 l1 = blocks("packages/level01/Cryptwork1.pkg")
 l2 = blocks("packages/level02/Cryptwork2.pkg")
 l4 = blocks("packages/level04/Cryptwork4.pkg")
-cap = [(k, own[k]) for k in ["Level11.btnPlay", "Level11.btnContinue", "Level11.inst1", "Level11.inst2",
-                             "Level11.backbtn"]]
-for k in ["Video.txt", "Offer.achive1", "Offer.achive2", "Offer.accept_btn", "Offer.ignore_btn",
-          "CoinFly.coin_mc1"]:
-    cap.append((k, l1[k]))
+cap = intro(own, 11) + shell(l1)
 cap += [("Level11.tskip1", l1["Level1.tskip1"]), ("Level11.promoskip", l1["Level1.promoskip"]),
         ("Level11.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.trapouttxt", l1["LifePanel.trapouttxt"]),
         ("LifePanel.Rlife", l1["LifePanel.Rlife"]), ("LifePanel.tryagain", l1["LifePanel.txt1"]),
         ("HintPics.mcTranslationText", l2["HintPics.mcTranslationText"]),
         ("Story.pd1", own.get("Story.pd1", l4["Story.pt1"]))]
-o = ["# ---- Caption table: the text of each translated clip on each language frame (English first).",
-     "# `caption Symbol.instance` is the clip placed under that name; `caption Symbol` every instance."]
-for k, lines in cap:
-    o.append("caption " + k)
-    o += lines
-sys.stdout.write("\n".join(o) + "\n")
+sys.stdout.write(table(cap))
