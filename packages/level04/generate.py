@@ -75,20 +75,12 @@ ICON = {"Symbol":"StIconSymbol","Diamond":"StIconGem","Piece":"StIconStone","Mag
  "Cluepaper":"StIconScroll","Book":"StIconScroll","Lever":"StIconTool","Hammer":"StIconTool","Leaf":"StIconBelt",
  "Chisel":"StIconTool"}
 
-def item_frames(sym, head, caption):
-    w(f"symbol {sym} frames={NITEMS} autoplay=no {head}")
-    for f in range(1, NITEMS+1):
-        c = CAP[f]
-        w(f"  frame {f}")
-        w(f"    place _ {ICON[c]} x=3 y=2 noinput")
-        if caption:
-            w(f"    text _ x=-2 y=32 w=50 h=12 size=8 colour=#F4E6C0 align=center noinput \"{c}\"")
+sys.path.insert(0, "packages")
+import level_art
+from functools import partial
+item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS)
 
-def digits(sym, frames, head, shape_w, shape_h, size=14):
-    w(f"symbol {sym} frames={frames} autoplay=no {head}")
-    for f in range(1, frames+1):
-        w(f"  frame {f}")
-        w(f"    text _ x=0 y={shape_h//2-10} w={shape_w} h=20 size={size} bold colour=#2B2116 align=center noinput \"{f}\"")
+digits = partial(level_art.digits, w)
 
 w("# Level 4 package: the temple of the nine halls. Simple shapes, each labelled with what it is;")
 w("# every label, child, frame count, frame label and sound the level's controller uses.")
@@ -110,13 +102,7 @@ w("symbol MoreGames frames=2 autoplay=no frametext=number shape=rect w=60 h=30 f
 w("symbol Holder autoplay=no")
 w(f"symbol HintPics frames={NHINTS} autoplay=no frametext=number shape=rect w=300 h=200 fill=#606020")
 w("  place mcTranslationText Caption x=70 y=150 noinput")
-item_frames("Slot", "shape=rect w=46 h=46 radius=6 fill=#2B2116 line=#6A5336 linewidth=1", True)
-w("symbol Column autoplay=no")
-w("  place i1..i37 Slot x=0 y=0 dy=52")
-w("symbol Strip autoplay=no")
-w("  place mcContainer Column x=0 y=0")
-item_frames("Flyer", "shape=rect w=46 h=46 radius=6 fill=#2B2116 alpha=0", False)
-item_frames("Item", "shape=ellipse w=44 h=44 fill=#F0CC60 alpha=0.18", False)
+level_art.inventory(w, item_frames)
 w("symbol Hint tag=HintButton autoplay=no shape=rect w=40 h=40 fill=#FFD040")
 w("  text q x=0 y=10 w=40 align=center colour=#202020 noinput \"?\"")
 w("symbol Video tag=VideoButton autoplay=no shape=rect w=90 h=72 radius=8 fill=#7A2E2E shade=#4A1A1A line=#F0D080 linewidth=1")

@@ -103,20 +103,11 @@ w(f"symbol HintPics frames={NHINTS} autoplay=no shape=rect w=300 h=200 radius=12
 w("  place _ StIconScroll x=130 y=40 noinput")
 w("  place mcTranslationText Caption x=70 y=150 noinput")
 
-def item_frames(sym, head, caption):
-    w(f"symbol {sym} frames={NITEMS} autoplay=no {head}")
-    for f in range(1, NITEMS+1):
-        w(f"  frame {f}")
-        w(f"    place _ {ICON[CAP[f]]} x=3 y=2 noinput")
-        if caption:
-            w(f"    text _ x=-2 y=33 w=50 h=12 size=8 colour=#F4E6C0 align=center noinput \"{CAP[f]}\"")
-item_frames("Slot", "shape=rect w=46 h=46 radius=6 fill=#2B2116 line=#6A5336 linewidth=1", True)
-w("symbol Column autoplay=no")
-w("  place i1..i34 Slot x=0 y=0 dy=52")
-w("symbol Strip autoplay=no")
-w("  place mcContainer Column x=0 y=0")
-item_frames("Flyer", "shape=rect w=46 h=46 radius=6 fill=#2B2116 alpha=0", False)
-item_frames("Item", "shape=ellipse w=46 h=46 fill=#F0CC60 alpha=0.18", False)
+sys.path.insert(0, "packages")
+import level_art
+from functools import partial
+item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS, text_y=33)
+level_art.inventory(w, item_frames, slots=34, item=46)
 w("symbol Hint tag=HintButton autoplay=no shape=ellipse w=40 h=40 fill=#FFE08A shade=#F2A33A line=#9A6A2C linewidth=2")
 w("  shape _ rect x=14 y=30 w=12 h=8 radius=2 fill=#6A5336 noinput")
 w("symbol Video tag=VideoButton autoplay=no shape=rect w=90 h=72 radius=8 fill=#7A2E2E shade=#4A1A1A line=#F0D080 linewidth=1")

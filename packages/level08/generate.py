@@ -78,21 +78,14 @@ def w(s=""):
     out.append(s)
 
 
-def item_frames(sym, head, caption):
-    w(f"symbol {sym} frames={NITEMS} autoplay=no {head}")
-    for f in range(1, NITEMS + 1):
-        w(f"  frame {f}")
-        w(f"    place _ {ICON[CAP[f]]} x=3 y=2 noinput")
-        if caption:
-            w(f"    text _ x=-2 y=32 w=50 h=12 size=8 colour=#F4E6C0 align=center noinput \"{CAP[f]}\"")
+sys.path.insert(0, "packages")
+import level_art
+from functools import partial
+item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS)
 
 
 def digits(sym, frames, head, shape_w, shape_h, size=16):
-    w(f"symbol {sym} frames={frames} autoplay=no {head}")
-    for f in range(1, frames + 1):
-        w(f"  frame {f}")
-        w(f"    text _ x=0 y={shape_h // 2 - 11} w={shape_w} h=22 size={size} bold colour=#2B2116 "
-          f"align=center noinput \"{f}\"")
+    level_art.digits(w, sym, frames, head, shape_w, shape_h, size, text_h=22)
 
 
 w("# Level 8 package: the frozen crypt. Twelve scenes, 95 close-ups, 13 item views, the")
@@ -126,13 +119,7 @@ w("symbol Holder autoplay=no")
 w(f"symbol HintPics frames={NHINTS} autoplay=no shape=rect w=300 h=200 radius=12 fill=#3A2E22 "
   "shade=#241B12 line=#C9A04A linewidth=2")
 w("  place mcTranslationText Caption x=60 y=150 noinput")
-item_frames("Slot", "shape=rect w=46 h=46 radius=6 fill=#2B2116 line=#6A5336 linewidth=1", True)
-w("symbol Column autoplay=no")
-w(f"  place i1..i37 Slot x=0 y=0 dy=52")
-w("symbol Strip autoplay=no")
-w("  place mcContainer Column x=0 y=0")
-item_frames("Flyer", "shape=rect w=46 h=46 radius=6 fill=#2B2116 alpha=0", False)
-item_frames("Item", "shape=ellipse w=46 h=46 fill=#F0CC60 alpha=0.25", False)
+level_art.inventory(w, item_frames, item=46, item_alpha="0.25")
 w("symbol Hint tag=HintButton autoplay=no shape=ellipse w=44 h=44 fill=#D8AE48 shade=#9A6A2C "
   "line=#F0D080 linewidth=1")
 w("  text q x=2 y=10 w=40 h=24 size=16 bold align=center colour=#2B2116 noinput \"?\"")

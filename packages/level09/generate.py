@@ -82,19 +82,12 @@ def w(s=""): out.append(s)
 BTN = "radius=8 fill=#B07A2E line=#F0D080 linewidth=1 colour=#FFF4D8"
 SPOT = "radius=8 fill=#8C8170 fillalpha=0.55 line=#3A332A linewidth=2 colour=#F4E6C0 size=12"
 
-def item_frames(sym, head, caption):
-    w(f"symbol {sym} frames={NITEMS} autoplay=no {head}")
-    for f in range(1, NITEMS+1):
-        w(f"  frame {f}")
-        w(f"    place _ {ICON[CAP[f].strip()]} x=3 y=2 noinput")
-        if caption:
-            w(f"    text _ x=-2 y=34 w=50 h=12 size=8 colour=#F4E6C0 align=center noinput \"{CAP[f].strip()}\"")
+sys.path.insert(0, "packages")
+import level_art
+from functools import partial
+item_frames = partial(level_art.item_frames, w, caps={k: c.strip() for k, c in CAP.items()}, icons=ICON, nitems=NITEMS, text_y=34)
 
-def digits(sym, frames, head, sw, sh, size=14):
-    w(f"symbol {sym} frames={frames} autoplay=no {head}")
-    for f in range(1, frames+1):
-        w(f"  frame {f}")
-        w(f"    text _ x=0 y={sh//2-10} w={sw} h=20 size={size} bold colour=#2B2116 align=center noinput \"{f}\"")
+digits = partial(level_art.digits, w)
 
 w("# Level 9 package: the sunken crypt of twelve halls. Rooms of the shared style, hot-spots named")
 w("# after what they open, every label, child, frame count, frame label and sound the controller uses.")
@@ -117,13 +110,7 @@ w("symbol MoreGames frames=2 autoplay=no shape=rect w=60 h=30 radius=6 fill=#6A3
 w("symbol Holder autoplay=no")
 w(f"symbol HintPics frames={NHINTS} autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C9B98F line=#2B2116 linewidth=2")
 w("  place mcTranslationText Caption x=70 y=150 noinput")
-item_frames("Slot", "shape=rect w=46 h=46 radius=6 fill=#2B2116 line=#6A5336 linewidth=1", True)
-w("symbol Column autoplay=no")
-w("  place i1..i34 Slot x=0 y=0 dy=52")
-w("symbol Strip autoplay=no")
-w("  place mcContainer Column x=0 y=0")
-item_frames("Flyer", "shape=rect w=46 h=46 radius=6 fill=#2B2116 alpha=0", False)
-item_frames("Item", "shape=ellipse w=44 h=44 fill=#F0CC60 alpha=0.18", False)
+level_art.inventory(w, item_frames, slots=34)
 w("symbol Hint tag=HintButton autoplay=no shape=ellipse w=40 h=40 fill=#D8AE48 shade=#9A6A2C line=#2B2116 linewidth=2")
 w("  text q x=0 y=8 w=40 align=center bold colour=#2B2116 noinput \"?\"")
 # The shipped packages carry their video buttons by class.

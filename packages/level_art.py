@@ -1,0 +1,39 @@
+"""Art the level generators draw alike: item frames, the inventory strip, numbered wheels, the
+title screen's corner and the containers the level sits in. Each writer takes the generator's
+line writer `w` first, so the lines land in its package where it calls them."""
+
+
+def item_frames(w, sym, head, caption, icon_x=3, *, caps, icons, nitems, text_y=32, text_w=50,
+                blank_first=False):
+    """A symbol with a frame for every item: its icon and, with `caption`, its name below.
+    `blank_first` leaves frame 1 empty and names no item whose caption is empty."""
+    w(f"symbol {sym} frames={nitems} autoplay=no {head}")
+    for f in range(1, nitems + 1):
+        c = caps[f]
+        w(f"  frame {f}")
+        if blank_first and f == 1:
+            continue
+        w(f"    place _ {icons[c]} x={icon_x} y=2 noinput")
+        if caption and (c or not blank_first):
+            w(f"    text _ x=-2 y={text_y} w={text_w} h=12 size=8 colour=#F4E6C0 align=center noinput \"{c}\"")
+
+
+def inventory(w, frames, slots=37, slot=46, item=44, item_alpha="0.18", **item_opts):
+    """The inventory strip's slots, its column and strip, the flying item and the held item;
+    `frames` is the level's item_frames."""
+    frames("Slot", f"shape=rect w={slot} h={slot} radius=6 fill=#2B2116 line=#6A5336 linewidth=1", True)
+    w("symbol Column autoplay=no")
+    w(f"  place i1..i{slots} Slot x=0 y=0 dy={slot + 6}")
+    w("symbol Strip autoplay=no")
+    w("  place mcContainer Column x=0 y=0")
+    frames("Flyer", f"shape=rect w={slot} h={slot} radius=6 fill=#2B2116 alpha=0", False)
+    frames("Item", f"shape=ellipse w={item} h={item} fill=#F0CC60 alpha={item_alpha}", False, **item_opts)
+
+
+def digits(w, sym, frames, head, shape_w, shape_h, size=14, *, text_h=20):
+    """A wheel whose frames show their own numbers."""
+    w(f"symbol {sym} frames={frames} autoplay=no {head}")
+    for f in range(1, frames + 1):
+        w(f"  frame {f}")
+        w(f"    text _ x=0 y={shape_h // 2 - text_h // 2} w={shape_w} h={text_h} size={size} bold colour=#2B2116 "
+          f"align=center noinput \"{f}\"")
