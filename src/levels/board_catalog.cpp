@@ -1,5 +1,6 @@
 #include "levels/board_catalog.h"
 
+#include <chrono>
 #include <sstream>
 
 #include "engine/puzzles/cycling_buttons.h"
@@ -18,6 +19,7 @@
 #include "levels/level08/level08_data.h"
 #include "levels/level09/level09_data.h"
 #include "levels/level11/level11_data.h"
+#include "levels/level10/level10_data.h"
 
 namespace levels {
 
@@ -399,6 +401,31 @@ std::vector<CatalogBoard> build() {
         return pz::RotationGroups(d.start, d.goal, d.groups);
       },
       Search::AnyWay));
+  out.push_back(entry("level10.puzz61", "${L}.puzz61", true, "level10/puzz61.solution.walk", [] {
+    auto d = level10::slideBoard61();
+    return pz::SlidingTiles(d.start, d.goal, d.links, d.emptyFrame);
+  }));
+  // An exact search runs out of 25 million arrangements and the timed challenge counts no moves:
+  // a way found best first, the estimate weighed six times; minutes of search under the
+  // sanitizers, so the tests replay the include.
+  out.push_back(entry(
+      "level10.puzz62", "${L}.puzz62", false, "level10/puzz62.solution.walk",
+      [] { return level10::makeBallBoard62(); }, Search::AnyWayOffline, 6));
+  out.push_back(entry("level10.puzz63", "${L}.puzz63", true, "level10/puzz63.solution.walk", [] {
+    auto d = level10::swapBoard63();
+    return pz::SwapBoard(d.start, d.goal, d.links, level10::SWAP_OPTIONS_63);
+  }));
+  out.push_back(entry("level10.puzz64", "${L}.puzz64", true, "level10/puzz64.solution.walk", [] {
+    auto d = level10::turnBoard64();
+    return pz::RotationGroups(d.start, d.goal, d.groups);
+  }));
+  out.push_back(entry(
+      "level10.puzz73", "${L}.puzz73", true, "level10/puzz73.solution.walk",
+      [] {
+        auto d = level10::swapBoard73();
+        return pz::SwapBoard(d.start, d.goal);
+      },
+      Search::ShortestOffline));
   return out;
 }
 

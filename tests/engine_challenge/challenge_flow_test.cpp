@@ -356,5 +356,26 @@ TEST_F(ChallengeTest, RowOptionsForDeclineAndRewardFlags) {
   EXPECT_EQ(root->coins, 75);
 }
 
+TEST_F(ChallengeTest, ArrivalUnlocksInputWhenTheRowSaysSoAndTheFirstOfferLocksItAgain) {
+  play(50, [](ChallengeRow& row) { row.arrivalUnlocksInput = true; });
+  // A gate locks input as it sends the player on: the first arrival still waits for its offer.
+  rt.dispatch([&] {
+    level().enablefalse();
+    tl().goTo("zoom67");
+  });
+  EXPECT_TRUE(level().inputLocked());
+  wait(2000);
+  EXPECT_TRUE(shown("challenge_mc"));
+  ASSERT_TRUE(tap("challenge_mc.ignore_btn"));
+  // A later arrival from a locking gate takes input at once.
+  rt.dispatch([&] {
+    tl().goTo("main3");
+    level().enablefalse();
+    tl().goTo("zoom67");
+  });
+  EXPECT_FALSE(level().inputLocked());
+  EXPECT_FALSE(shown("challenge_mc"));
+}
+
 }  // namespace
 }  // namespace challengetest

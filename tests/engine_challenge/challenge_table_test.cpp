@@ -187,12 +187,15 @@ struct MoveRun {
   const char* taps;  // tiles of the board, in order; the last one solves it
   bool paid;
   int movesLeft;
+  bool movesOn = true;  // the solve hands over to the gate (false: the limit panel keeps the player)
 };
 
 const MoveRun MOVE_RUNS[] = {
     {"SolvedInTwo", "t1 t2", true, 6},
     {"SolvedOnTheEighth", "t1 t1 t1 t1 t1 t1 t1 t2", true, 0},
     {"NinthMoveLoses", "t1 t1 t1 t1 t1 t1 t1 t1 t1 t2", false, -2},
+    // A move past the limit ends the challenge even when it solves the board.
+    {"NinthMoveSolvesButLoses", "t1 t1 t1 t1 t1 t1 t1 t1 t2", false, -1, false},
 };
 
 class MoveLimit : public ChallengeTableTest, public ::testing::WithParamInterface<MoveRun> {};
@@ -217,7 +220,9 @@ TEST_P(MoveLimit, PaysUpToTheLastAllowedMove) {
   EXPECT_EQ(challenges().challcnt, r.movesLeft);
   run("settle");
   EXPECT_EQ(root->coins, r.paid ? ChallengeSet::REWARD_COINS : 0);
-  EXPECT_EQ(label(), "zoom11");
+  if (r.movesOn) {
+    EXPECT_EQ(label(), "zoom11");
+  }
   EXPECT_FALSE(level().inputLocked());
 }
 

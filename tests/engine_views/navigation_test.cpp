@@ -92,6 +92,21 @@ TEST_F(ViewsTest, AnItemViewLeftWithoutCloseShowsTheExaminedItemAgain) {
   }
 }
 
+TEST_F(ViewsTest, WithSlotBackOnlyOnCloseALeftItemViewKeepsItsSlotHidden) {
+  resume(savedRecord("main1", {{1, holding(4)}, {2, holding(3)}}));
+  views().nav.options.slotBackOnlyOnClose = true;
+  ASSERT_TRUE(tap("mcContent.mcContainer.i2"));
+  ASSERT_EQ(label(), "iner1");
+  tl().goTo("main2");
+  EXPECT_FALSE(strip().slot(2)->visible());
+  // Another item view opened and closed shows only its own item again.
+  ASSERT_TRUE(tap("mcContent.mcContainer.i1"));
+  ASSERT_EQ(label(), "iner2");
+  ASSERT_TRUE(tap("closeBtn"));
+  EXPECT_TRUE(strip().slot(1)->visible());
+  EXPECT_FALSE(strip().slot(2)->visible());
+}
+
 TEST_F(ViewsTest, ItemViewsKeepTheirOwnReturnAndFallBackWhenItLeadsNowhere) {
   resume(savedRecord("main1", {{1, holding(3)}, {2, holding(4)}}));
   // Opened from the scene; the view's own zoom button leads on to a close-up.

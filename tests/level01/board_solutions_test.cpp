@@ -20,8 +20,11 @@ const std::map<std::string, int> fewest = {{"level01.puz65", 22},
                                            {"level01.puz69", 27}};
 
 // The fewest moves of the boards whose exact search only the program runs.
-const std::map<std::string, int> offlineFewest = {
-    {"level03.puz65", 18}, {"level03.puz66", 23}, {"level05.puz93", 23}, {"level09.puzz63", 31}};
+const std::map<std::string, int> offlineFewest = {{"level03.puz65", 18},
+                                                  {"level03.puz66", 23},
+                                                  {"level05.puz93", 23},
+                                                  {"level09.puzz63", 31},
+                                                  {"level10.puzz73", 9}};
 
 std::vector<std::string> boardNames() {
   std::vector<std::string> names;

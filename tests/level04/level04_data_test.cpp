@@ -19,6 +19,7 @@
 #include "platform/package/package_reader.h"
 #include "support/nav_lint.h"
 #include "support/table_flags.h"
+#include "support/tap_presses.h"
 
 namespace level04test {
 namespace {
@@ -203,19 +204,7 @@ TEST(Level04Data, EachCardTargetIsAnsweredByExactlyOneOpenCard) {
   EXPECT_TRUE(open.empty());
 }
 
-// Plays presses on a tap table by its rule; the number of the press that failed (0 for none) and
-// whether the answer was completed.
-std::pair<int, bool> tapPresses(const engine::arms::TapSequence& seq,
-                                const std::vector<std::string>& presses) {
-  std::string entry;
-  std::vector<std::string> pressed;
-  for (size_t i = 0; i < presses.size(); ++i) {
-    entry += presses[i];
-    pressed.push_back(presses[i]);
-    if (!engine::arms::TapSequences::matches(seq, entry, pressed)) return {int(i) + 1, false};
-  }
-  return {0, entry == seq.strs};
-}
+using testsupport::tapPresses;
 
 TEST(Level04Data, TheTapAnswersComparedByTheirLastCharacter) {
   const auto& z15 = tapRows()[0].seq;

@@ -35,6 +35,9 @@ struct ChallengeRow {
 
   // The offer itself switches input on (some levels lock on arrival and unlock in the offer).
   bool offerUnlocksInput = false;
+  // Every arrival on a challenge close-up switches input on first (levels whose gates lock input
+  // as they send the player there); the first arrival's offer then locks it until the offer shows.
+  bool arrivalUnlocksInput = false;
   // The leave question's yes also hides the counter / the counter's panel.
   bool hideCounterOnYes = false;
   bool hideTimePanelOnYes = false;

@@ -70,6 +70,8 @@ std::vector<ChallengeRow> makeRows() {
   for (int level : {8, 13, 14, 17, 20}) at(level).rewardSetsSolved = true;
   for (int level : {12, 15, 16, 18, 19}) at(level).offerUnlocksInput = true;
   at(15).timedNeeds = "puzzlesolvedin6";
+  at(10).arrivalUnlocksInput = true;
+  at(10).offerUnlocksInput = true;
   return rows;
 }
 

@@ -140,6 +140,7 @@ void ChallengeSet::arrive() {
   }
   for (const char* n : {INFO_NAME, TIMEOUT_NAME, "challenge_mc", "time_pnl", "chtimeText"})
     setShown(n, false);
+  if (row_.arrivalUnlocksInput) level_.enabletrue();
 
   auto& save = level_.sharedobj;
   if (*kind == ChallengeKind::Timed) {

@@ -161,7 +161,7 @@ void Navigator::openItemView(const std::string& view, int item, const std::strin
     platform::log::warn("engine: item view '" + view + "' is not a label");
     return;
   }
-  showHiddenItem();
+  if (!options.slotBackOnlyOnClose) showHiddenItem();
   auto& strip = views_.strip;
   int k = strip.slotWithItem(item);
   if (auto s = strip.slot(k)) {
@@ -195,7 +195,7 @@ void Navigator::arrival(const std::string& label) {
   if (isItemView(label) && label != opening_) itemViews_.erase(label);
   // Left by anything but "closeBtn" (a button inside it, a move by code): the examined item's
   // slot comes back as if the view had been closed.
-  if (label != openView_) showHiddenItem();
+  if (label != openView_ && !options.slotBackOnlyOnClose) showHiddenItem();
 }
 
 }  // namespace engine

@@ -29,6 +29,9 @@ struct NavOptions {
   // Times "closeBtn" plays the arrow sound: once in most levels, twice in levels whose close
   // button sounds itself as well as the move.
   int closeSounds = 1;
+  // The examined item's slot comes back only with "closeBtn": an item view left any other way (by
+  // a button inside it, by a move of code) leaves the slot hidden (levels whose views lead on).
+  bool slotBackOnlyOnClose = false;
 };
 
 // Where the click table sends a click on an instance name, before any state is consulted: to a

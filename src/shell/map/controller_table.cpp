@@ -9,6 +9,7 @@
 #include "levels/level07/agamecontainer7.h"
 #include "levels/level08/agamecontainer8.h"
 #include "levels/level09/agamecontainer9.h"
+#include "levels/level10/agamecontainer10.h"
 #include "levels/level11/agamecontainer11.h"
 #include "levels/level20/agamecontainer20.h"
 #include "shell/map/placeholder_level.h"
@@ -36,7 +37,7 @@ ControllerTable defaultControllerTable() {
   t[7] = [] { return std::make_unique<levels::level07::Agamecontainer7>(); };
   t[8] = [] { return std::make_unique<levels::level08::Agamecontainer8>(); };
   t[9] = [] { return std::make_unique<levels::level09::Agamecontainer9>(); };
-  t[10] = placeholder<10>();
+  t[10] = [] { return std::make_unique<levels::level10::Agamecontainer10>(); };
   t[11] = [] { return std::make_unique<levels::level11::Agamecontainer11>(); };
   t[12] = placeholder<12>();
   t[13] = placeholder<13>();
@@ -56,7 +57,7 @@ ControllerTable defaultControllerTable() {
 }
 
 bool isPlaceholderLevel(int level) {
-  return level >= 10 && level <= 25 && level != 11 && level != 20;
+  return level >= 12 && level <= 25 && level != 20;
 }
 
 }  // namespace shell

@@ -1,0 +1,101 @@
+#pragma once
+// Level 10's controller: its tables on the engine, and what is its own: the two caves (a jump over
+// four moving platforms on main4, seven steps over five stones on main8), the path maze of
+// main10..main22 and the boards of the five skippable puzzles.
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/agamecontainer.h"
+#include "engine/puzzles/board_view.h"
+#include "engine/puzzles/direction_board.h"
+#include "engine/puzzles/rotation_groups.h"
+#include "engine/puzzles/sliding_tiles.h"
+#include "engine/puzzles/swap_board.h"
+#include "levels/level10/level10_data.h"
+
+namespace levels::level10 {
+
+class Agamecontainer10 : public engine::Agamecontainer {
+ public:
+  Agamecontainer10();
+  ~Agamecontainer10() override;
+
+  // Every label the level's table answers (the engine's screens aside).
+  std::vector<std::string> tableLabels() const { return labels_; }
+
+  // Cave 2 as it stands: its stone check and the figure's fall run. Both are scoped to main8's
+  // view: leaving it ends them.
+  bool cave2Checking() { return check2_ != 0 && timeline().currentLabel() == "main8"; }
+  bool cave2Falling() { return fall2_ != 0 && timeline().currentLabel() == "main8"; }
+  int cave2Presses() const { return cveCount_; }
+  int cave1Presses() const { return countcave_; }
+
+ protected:
+  void resets() override;
+  void stopLevelTimers() override;
+
+ private:
+  using Step = engine::arms::PuzzleStep;
+
+  void buildTables();
+  void buildClips();
+  void buildSkippables();
+  void buildLabels();
+
+  // A move `ms` later that happens only while the timeline still shows `from`.
+  void moveLater(int ms, const std::string& from, const std::string& to);
+
+  // Cave 1 (main4).
+  void main4Handler();
+  void funct();
+  void caveStartf();
+  void caveresetfun3();
+  // Cave 2 (main8).
+  void main8Handler();
+  void startcave2();
+  void arrwClick();
+  void fun1cv();
+  void startFall();
+  void stopCave2();
+  void cveReset(int visit, int attempt);
+  void tick();
+  void cycleStone(int k);
+  // The maze (main10..main22).
+  void roomHandler(int room);
+  void armRoom(int room);
+  void exitPressed(int room, int exit);
+  void pathreset();
+  void endLevel();
+
+  // Skippable boards.
+  void setup61(platform::Clip& clip);
+  void setup62(platform::Clip& clip);
+  void lamps62();
+  void setup63(platform::Clip& clip);
+  void setup64(platform::Clip& clip);
+  void setup73(platform::Clip& clip);
+
+  std::vector<std::string> labels_;
+
+  int countcave_ = 0;
+  int cveCount_ = 0;
+  bool tolvek_ = false;
+  uint64_t check2_ = 0, fall2_ = 0;
+  double manX_ = 0, manY_ = 0;
+  int visit2_ = 0;    // each arrival on main8; reports of an earlier visit do nothing
+  int attempt2_ = 0;  // each try again; reports of an earlier attempt do nothing
+  int walkId_ = 0;    // each walk of the maze; steps of an earlier one do nothing
+
+  std::optional<engine::puzzles::SlidingTiles> board61_;
+  std::optional<engine::puzzles::DirectionBoard> board62_;
+  std::optional<engine::puzzles::SwapBoard> board63_, board73_;
+  std::optional<engine::puzzles::RotationGroups> board64_;
+  int selected73_ = 0;
+  // Views after boards, so they go first: a view refers to its board.
+  std::unique_ptr<engine::puzzles::BoardView> view61_, view62_, view63_, view64_, view73_;
+};
+
+}  // namespace levels::level10

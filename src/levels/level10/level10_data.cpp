@@ -1,0 +1,448 @@
+#include "levels/level10/level10_data.h"
+
+#include <map>
+#include <set>
+
+#include "engine/agamecontainer.h"
+
+namespace levels::level10 {
+
+using engine::atFrame;
+using engine::atLabel;
+using engine::inPhase;
+
+namespace {
+std::string num(const char* prefix, int k) {
+  return prefix + std::to_string(k);
+}
+std::string zoom(int k) {
+  return num("zoom", k);
+}
+std::string taken(int k) {
+  return num("obj_taken", k);
+}
+std::string solved(int k) {
+  return num("puzzlesolved", k);
+}
+}  // namespace
+
+const std::vector<std::string>& strInventoryObject() {
+  static const std::vector<std::string> captions = {
+      "",          "Knife",       "Bresh",       "GoldCoin",    "WoodPiece",   "GoldCoin",
+      "Scroll",    "PuzzlePiece", "IronPlate",   "PuzzlePiece", "GoldCoin",    "GoldCoin",
+      "WoodPiece", "WoodPiece",   "PuzzlePiece", "Shovel",      "Box",         "Key",
+      "GoldCoin",  "PuzzlePiece", "Scroll",      "PuzzlePiece", "PuzzlePiece", "Symbol",
+      "Scroll",    "Symbol",      "Symbol",      "Scroll",      "Wheel",       "Wheel",
+      "Wheel",     "Wheel",       "Wheel",       "Box ",        "Scroll",      "Teeth",
+      "Teeth",     "Symbol",      "PuzzlePiece", "PuzzlePiece", "PuzzlePiece", "PuzzlePiece",
+      "Scroll ",   "Hammer",
+  };
+  return captions;
+}
+
+std::string sceneOf(const std::string& closeUp) {
+  static const std::map<int, std::vector<int>> groups = {
+      {1, {1, 2, 3, 6, 8, 12, 13, 17, 19, 21, 24, 26, 29, 30}},
+      {2, {5, 7, 9, 15, 16, 20, 22, 25}},
+      {3, {4, 10, 11, 14, 18, 23, 27, 28, 31}},
+      {5, {32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 62}},
+      {6, {44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57}},
+      {7, {58, 59, 60, 63, 64, 65, 66, 67}},
+      {9, {68, 69, 70, 71, 72, 73}},
+  };
+  if (closeUp == "zoom61") return "iner2";
+  for (const auto& [scene, zooms] : groups)
+    for (int z : zooms)
+      if (closeUp == zoom(z)) return num("main", scene);
+  return "";
+}
+
+std::vector<engine::DropRule> dropRules() {
+  // The single targets: close-up, item, flag, clip, waiting place, play point.
+  struct Row {
+    const char* view;
+    int item;
+    const char* flag;
+    const char* target;
+    engine::At waitAt, playFrom;
+    bool lend;
+  };
+  static const std::vector<Row> rows = {
+      {"zoom67", 37, "i37_hit", "puzz67", atFrame(1), atFrame(2), false},
+      {"main6", 43, "i43_hit", "main6_mc", atLabel("a5"), atLabel("a5"), false},
+      {"zoom29", 17, "i17_hit", "puzz29", atFrame(1), atLabel("a1"), false},
+      {"zoom26", 15, "i15_hit", "puzz26", atFrame(1), atLabel("a1"), false},
+      {"zoom17", 8, "i8_hit", "puzz17", atFrame(1), atLabel("a1"), false},
+      // The brush serves twice: each drop hides its slot without closing the gap.
+      {"zoom5", 2, "i2_hit1", "puzz5", atFrame(1), atLabel("a1"), true},
+      {"zoom3", 2, "i2_hit", "puzz3", atFrame(1), atLabel("a1"), true},
+      {"zoom2", 1, "i1_hit", "puzz2", atFrame(1), atLabel("a1"), false},
+  };
+  std::vector<engine::DropRule> out;
+  for (const Row& r : rows) {
+    engine::DropRule d;
+    d.view = r.view;
+    d.items = {r.item};
+    d.flag = r.flag;
+    d.target = r.target;
+    d.waitAt = r.waitAt;
+    d.playFrom = r.playFrom;
+    d.lockInput = true;
+    d.lend = r.lend;
+    out.push_back(std::move(d));
+  }
+  return out;
+}
+
+std::vector<engine::SocketTarget> socketTargets() {
+  struct Group {
+    const char* view;
+    const char* target;
+    std::vector<int> items;
+    const char* flag;  // the group flag, named after its first item
+    bool phased;       // the clip waits in its phase "a1" (else on frame 1)
+    engine::Copies copies;
+  };
+  static const std::vector<Group> groups = {
+      {"zoom72", "puzz72", {38, 39, 40, 41}, "i38_hit1", true, {{"main9", "puzz72"}}},
+      {"zoom55", "puzz55", {28, 29, 30, 31, 32}, "i28_hit1", true, {{"main6", "puzz55"}}},
+      {"zoom43", "puzz43", {23, 25, 26}, "i23_hit1", false, {{"main5", "puzz43"}}},
+      {"iner2", "in2_mc", {7, 9, 14, 19}, "i7_hit1", true, {}},
+      {"zoom37", "puzz37", {21, 22}, "i21_hit1", false, {{"main5", "puzz37"}}},
+      {"zoom28", "puzz28", {3, 5, 10, 11, 18}, "i3_hit1", true, {{"main3", "puzz28"}}},
+      {"zoom23", "puzz23", {4, 12, 13}, "i4_hit1", false, {{"main3", "puzz23"}}},
+  };
+  std::vector<engine::SocketTarget> out;
+  for (const Group& g : groups) {
+    engine::SocketTarget t;
+    t.view = g.view;
+    t.target = g.target;
+    for (size_t k = 0; k < g.items.size(); ++k)
+      t.sockets.push_back({{g.items[k]}, num("i", g.items[k]) + "_hit", num("i", int(k) + 1)});
+    t.copies = g.copies;
+    t.solvedFlag = g.flag;
+    t.waitAt = g.phased ? inPhase("a1") : atFrame(1);
+    // Every target plays on from its second frame: silent, input off until the clip's own end.
+    t.playFrom = atFrame(2);
+    t.sound = "";
+    t.lockInput = true;
+    t.completeOnViewOnly = true;
+    out.push_back(std::move(t));
+  }
+  return out;
+}
+
+std::vector<engine::ExamineItem> examineItems() {
+  return {{6, "iner1", "main1"},  {16, "iner2", "main1"}, {20, "iner3", "main5"},
+          {24, "iner4", "main5"}, {27, "iner5", "main6"}, {33, "iner6", "main7"},
+          {34, "iner7", "main7"}, {42, "iner8", "main9"}, {35, "iner9", "main7"}};
+}
+
+std::vector<engine::Reconsume> reconsumes() {
+  return {{"obj_taken17", 16}, {"obj_taken34", 33}, {"puzzlesolved64", 34}};
+}
+
+const std::vector<LockRow>& lockRows() {
+  auto row = [](int n, int wheels, std::vector<int> answer, std::string clue, std::vector<int> rewards,
+                int hint) {
+    engine::arms::CodeLock l;
+    l.num = wheels;
+    l.vstr = solved(n);
+    l.ansarr = std::move(answer);
+    l.cluestr = std::move(clue);
+    char h[16];
+    std::snprintf(h, sizeof h, "mcHint_%02d", hint);
+    return LockRow{n, zoom(n), num("puzz", n), l, std::move(rewards), h};
+  };
+  static const std::vector<LockRow> rows = [&] {
+    std::vector<LockRow> v = {
+        row(4, 8, {1, 2, 3, 4, 3, 4, 2, 1}, "i2_hit", {3}, 3),
+        row(6, 4, {4, 5, 2, 3}, "i2_hit1", {4}, 5),
+        row(8, 4, {2, 4, 1, 3}, "puzzlesolved7", {5}, 6),
+        row(13, 4, {3, 2, 1, 4}, "open1", {6}, 7),
+        row(15, 3, {8, 5, 7}, "open2", {7}, 8),
+        row(18, 3, {8, 5, 10}, "i8_hit", {9}, 9),
+        row(25, 4, {5, 4, 3, 6}, "puzzlesolved24", {15}, 10),
+        row(33, 4, {2, 4, 1, 3}, "puzzlesolved32", {20}, 12),
+        row(36, 4, {8, 6, 10, 4}, "puzzlesolved35", {22}, 14),
+        row(40, 4, {4, 2, 5, 3}, "puzzlesolvedin4", {25}, 16),
+        row(42, 5, {3, 1, 2, 1, 3}, "puzzlesolved41", {26}, 17),
+        row(45, 9, {6, 2, 4, 6, 3, 8, 2, 8, 2}, "puzzlesolved44", {27}, 18),
+        row(49, 6, {2, 1, 3, 3, 3, 3}, "puzzlesolved48", {}, 20),
+        row(65, 9, {2, 1, 2, 1, 2, 1, 2, 1, 2}, "puzzlesolvedin9", {}, 23),
+        row(66, 3, {8, 2, 10}, "puzzlesolved65", {37}, 24),
+    };
+    LockRow box = row(0, 4, {6, 1, 2, 5}, "puzzlesolved59", {34}, 29);
+    box.view = "iner6";
+    box.clip = "in6_mc";
+    box.lock.vstr = "puzzlesolvedin6";
+    v.push_back(box);
+    return v;
+  }();
+  return rows;
+}
+
+const std::vector<TapRow>& tapRows() {
+  auto tap = [](int n, int buttons, std::string answer, std::string clue, int step, int delay,
+                std::vector<int> rewards, int hint) {
+    engine::arms::TapSequence s;
+    for (int k = 1; k <= buttons; ++k) s.buttons.push_back(num("q", k));
+    s.strs = std::move(answer);
+    s.clue = std::move(clue);
+    s.solved = solved(n);
+    s.progress = "loadMc";
+    s.progressStep = step;
+    s.solveDelayMs = delay;
+    s.view = zoom(n);
+    char h[16];
+    std::snprintf(h, sizeof h, "mcHint_%02d", hint);
+    return TapRow{n, s, std::move(rewards), h};
+  };
+  static const std::vector<TapRow> rows = {
+      tap(34, 10, "q2q3q5q6q8q10", "puzzlesolvedin3", 10, 200, {21}, 13),
+      tap(39, 3, "q1q1q2q2q2q3", "puzzlesolved38", 10, 250, {24}, 15),
+      tap(47, 4, "q3q3q4q4q4q4q1q2q2q2", "puzzlesolvedin5", 6, 200, {}, 19),
+      tap(57, 2, "q1q2q2q1q2", "puzzlesolved56", 12, 200, {}, 21),
+  };
+  return rows;
+}
+
+const std::vector<int>& clueViews() {
+  static const std::vector<int> v = {7, 9, 10, 11, 12, 14, 24, 32, 38, 41, 44, 48, 56, 59};
+  return v;
+}
+
+const std::vector<std::pair<int, int>>& lyingItems() {
+  static const std::vector<std::pair<int, int>> v = {
+      {1, 1},   {16, 8},  {19, 10}, {20, 11}, {21, 12}, {22, 13}, {46, 43}, {50, 28},
+      {51, 29}, {52, 30}, {53, 31}, {54, 32}, {68, 38}, {69, 39}, {70, 40}, {71, 41}};
+  return v;
+}
+
+std::vector<engine::ViewRow> viewRows() {
+  std::vector<engine::ViewRow> rows;
+  auto scene = [&](int s) -> engine::ViewRow& {
+    engine::ViewRow r;
+    r.label = num("main", s);
+    r.kind = engine::ViewKind::Scene;
+    rows.push_back(std::move(r));
+    return rows.back();
+  };
+  auto hide = [](engine::ViewRow& r, const std::string& when, std::vector<std::string> paths) {
+    for (auto& p : paths) r.hideWhen.push_back({p, when});
+  };
+  {
+    auto& r = scene(1);
+    hide(r, "obj_taken16", {"zoom26"});
+    hide(r, "puzzlesolved25", {"zoom24"});
+    hide(r, "obj_taken12", {"obj12", "zoom21"});
+    hide(r, "obj_taken10", {"obj10", "zoom19"});
+    hide(r, "puzzlesolved18", {"zoom17"});
+    hide(r, "obj_taken6", {"zoom13"});
+    hide(r, "puzzlesolved13", {"zoom12"});
+    hide(r, "obj_taken5", {"zoom8"});
+    hide(r, "obj_taken4", {"zoom6"});
+    hide(r, "puzzlesolved4", {"zoom3"});
+    hide(r, "obj_taken2", {"zoom2"});
+    hide(r, "obj_taken1", {"obj1", "zoom1"});
+  }
+  {
+    auto& r = scene(2);
+    hide(r, "obj_taken15", {"zoom25"});
+    hide(r, "obj_taken13", {"obj13", "zoom22"});
+    hide(r, "obj_taken11", {"obj11", "zoom20"});
+    hide(r, "obj_taken8", {"obj8", "zoom16"});
+    hide(r, "obj_taken7", {"zoom15"});
+    hide(r, "puzzlesolved13", {"zoom9"});
+    hide(r, "puzzlesolved8", {"zoom7"});
+    hide(r, "puzzlesolved6", {"zoom5"});
+  }
+  {
+    auto& r = scene(3);
+    hide(r, "obj_taken19", {"zoom28"});
+    hide(r, "obj_taken18", {"zoom27"});
+    hide(r, "obj_taken14", {"zoom23"});
+    hide(r, "obj_taken9", {"zoom18"});
+    hide(r, "puzzlesolved15", {"zoom14"});
+    hide(r, "puzzlesolved13", {"zoom10", "zoom11"});
+    hide(r, "obj_taken3", {"zoom4"});
+  }
+  scene(4);
+  {
+    auto& r = scene(5);
+    hide(r, "i23_hit1", {"zoom43"});
+    hide(r, "obj_taken26", {"zoom42"});
+    hide(r, "obj_taken25", {"zoom40"});
+    hide(r, "obj_taken24", {"zoom39"});
+    hide(r, "puzzlesolved39", {"zoom38"});
+    hide(r, "puzzlesolved42", {"zoom41"});
+    hide(r, "obj_taken22", {"zoom36"});
+    hide(r, "puzzlesolved36", {"zoom35"});
+    hide(r, "obj_taken21", {"zoom34"});
+    hide(r, "obj_taken20", {"zoom33"});
+    hide(r, "puzzlesolved33", {"zoom32"});
+    r.showWhen.push_back({"main6", "stone"});
+  }
+  {
+    auto& r = scene(6);
+    hide(r, "obj_taken43", {"obj43", "zoom46"});
+    hide(r, "puzzlesolved57", {"zoom56", "zoom57"});
+    hide(r, "i28_hit1", {"zoom55"});
+    for (int k = 28; k <= 32; ++k) hide(r, taken(k), {num("obj", k), zoom(k + 22)});
+    hide(r, "puzzlesolved47", {"zoom47"});
+    hide(r, "puzzlesolved49", {"zoom48", "zoom49"});
+    hide(r, "obj_taken27", {"zoom45"});
+    hide(r, "puzzlesolved45", {"zoom44"});
+  }
+  {
+    auto& r = scene(7);
+    hide(r, "obj_taken37", {"zoom66"});
+    hide(r, "puzzlesolved66", {"zoom65"});
+    hide(r, "puzzlesolvedin6", {"zoom59"});
+  }
+  scene(8);
+  {
+    auto& r = scene(9);
+    for (int k = 38; k <= 41; ++k) hide(r, taken(k), {num("obj", k), zoom(k + 30)});
+    r.showWhen.push_back({"main10", "obj_taken42"});
+  }
+  for (int room = 1; room <= 13; ++room) scene(room + 9);
+
+  // Close-ups.
+  std::map<int, engine::ViewRow> zooms;
+  for (int z = 1; z <= 73; ++z) {
+    engine::ViewRow r;
+    r.label = zoom(z);
+    // zoom61 is entered from the box of an item view and is never a resume point.
+    r.kind = z == 61 ? engine::ViewKind::Story : engine::ViewKind::Zoom;
+    r.back = sceneOf(r.label);
+    zooms[z] = std::move(r);
+  }
+  for (int z : clueViews()) zooms[z].sets.push_back({solved(z), ""});
+  for (int z : {9, 10, 11, 12})
+    zooms[z].sets.push_back({"open1", "puzzlesolved9&puzzlesolved10&puzzlesolved11&puzzlesolved12"});
+  zooms[14].sets.push_back({"open2", "puzzlesolved14&puzzlesolvedin1"});
+  for (const auto& [z, item] : lyingItems())
+    zooms[z].pickUps.push_back({num("obj", item), item, taken(item), ""});
+  for (const LockRow& l : lockRows()) {
+    if (l.view != zoom(l.n)) continue;
+    zooms[l.n].hints.push_back({l.hint, l.lock.cluestr + "&!" + l.lock.vstr});
+    zooms[l.n].frames.push_back({"lock1", l.lock.vstr});
+  }
+  for (const TapRow& t : tapRows()) {
+    zooms[t.n].hints.push_back({t.hint, t.seq.clue + "&!" + t.seq.solved});
+    zooms[t.n].frames.push_back({"loadMc", t.seq.solved, engine::atLast(), engine::atFrame(1)});
+  }
+  // Receptacles' hints stand until their clip has played.
+  static const std::vector<std::tuple<int, const char*, const char*>> dropHints = {
+      {2, "mcHint_01", "i1_hit"},   {3, "mcHint_02", "i2_hit"},
+      {5, "mcHint_04", "i2_hit1"},  {17, "mcHint_30", "i8_hit"},
+      {26, "mcHint_11", "i15_hit"}, {58, "mcHint_22", "puzzlesolved63&!puzz3_mc"}};
+  for (const auto& [z, hint, flag] : dropHints)
+    zooms[z].hints.push_back({hint, z == 58 ? std::string(flag) : "!" + std::string(flag)});
+  for (auto& [z, r] : zooms) rows.push_back(std::move(r));
+  return rows;
+}
+
+const std::array<Walk, 13>& mazeWalks() {
+  static const std::array<Walk, 13> w = {{
+      {false, 1000, 0, 0, true},
+      {false, 800, 0, 0, false},
+      {true, 700, 750, 500, true},
+      {true, 1000, 1100, 600, true},
+      {false, 700, 0, 0, true},
+      {true, 1000, 1100, 600, true},
+      {true, 1000, 1100, 700, true},
+      {false, 650, 0, 0, true},
+      {false, 700, 0, 0, true},
+      {true, 1000, 1100, 500, true},
+      {true, 1000, 1100, 700, true},
+      {true, 1000, 1100, 700, true},
+      {true, 1000, 1100, 700, true},
+  }};
+  return w;
+}
+
+SlideBoard slideBoard61() {
+  return {{5, 4, 8, 7, 3, 6, 2, 1},
+          {7, 1, 3, 2, 4, 5, 6, 8},
+          {{2, 3}, {1, 3, 4, 6}, {1, 2, 5, 7}, {2, 6}, {3, 7}, {2, 4, 7, 8}, {3, 5, 6, 8}, {6, 7}},
+          8};
+}
+
+BallBoard ballBoard62() {
+  static const int arr1[61][4] = {
+      {0, 2, 7, 0},    {0, 0, 8, 1},     {0, 4, 10, 0},   {0, 0, 12, 3},   {0, 6, 17, 0},   {0, 7, 0, 5},
+      {1, 0, 0, 6},    {2, 9, 18, 0},    {0, 10, 13, 8},  {3, 0, 14, 9},   {0, 12, 15, 0},  {4, 0, 33, 11},
+      {9, 14, 0, 0},   {10, 19, 24, 13}, {11, 16, 26, 0}, {0, 0, 27, 15},  {5, 18, 0, 0},   {8, 0, 22, 17},
+      {0, 0, 0, 14},   {0, 21, 29, 0},   {0, 0, 30, 20},  {18, 23, 0, 0},  {0, 24, 31, 22}, {14, 0, 0, 23},
+      {0, 26, 38, 0},  {15, 0, 0, 25},   {16, 0, 0, 0},   {0, 29, 34, 0},  {20, 0, 0, 28},  {21, 31, 0, 0},
+      {23, 0, 36, 30}, {0, 33, 39, 0},   {12, 0, 47, 32}, {28, 35, 54, 0}, {0, 0, 41, 34},  {31, 37, 0, 0},
+      {0, 38, 43, 36}, {25, 0, 0, 37},   {32, 40, 0, 0},  {0, 0, 46, 39},  {35, 42, 0, 0},  {0, 0, 58, 41},
+      {37, 44, 0, 0},  {0, 45, 52, 43},  {0, 46, 60, 44}, {40, 47, 0, 45}, {33, 0, 0, 46},  {0, 49, 55, 0},
+      {0, 0, 56, 48},  {0, 0, 57, 0},    {0, 52, 59, 0},  {44, 0, 0, 51},  {0, 0, 61, 0},   {34, 55, 0, 0},
+      {48, 0, 0, 54},  {49, 57, 0, 0},   {50, 58, 0, 56}, {42, 0, 0, 57},  {51, 60, 0, 0},  {45, 61, 0, 59},
+      {53, 0, 0, 60},
+  };
+  BallBoard b;
+  b.start.assign(61, 6);
+  b.goal.assign(61, 0);
+  const int starts[5] = {4, 27, 33, 47, 51}, goals[5] = {53, 19, 27, 6, 50};
+  for (int ball = 1; ball <= 5; ++ball) {
+    b.start[size_t(starts[ball - 1] - 1)] = ball;
+    b.goal[size_t(goals[ball - 1] - 1)] = ball;
+  }
+  for (const auto& row : arr1) b.steps.push_back({row[0], row[1], row[2], row[3]});
+  b.emptyFrame = 6;
+  b.lamps = {1, 2, 4, 5, 3};
+  return b;
+}
+
+engine::puzzles::DirectionBoard makeBallBoard62() {
+  auto d = ballBoard62();
+  engine::puzzles::DirectionBoard::Options o;
+  o.passes = {{1, 2, 3, 4, 5}};
+  o.freezeOnGoal = true;
+  return engine::puzzles::DirectionBoard(d.start, d.goal, d.steps, d.emptyFrame, o);
+}
+
+SwapBoard swapBoard63() {
+  return {{5, 2, 4, 3, 1}, {4, 3, 1, 5, 2}, {{3, 4}, {5}, {1, 5}, {1}, {2, 3}}};
+}
+
+SwapBoard swapBoard73() {
+  return {{1, 2, 4, 7, 12, 8, 9, 3, 5, 11, 6, 10}, {9, 8, 10, 4, 7, 6, 5, 2, 1, 3, 11, 12}, {}};
+}
+
+TurnBoard turnBoard64() {
+  TurnBoard t;
+  t.start = {2, 3, 4, 5, 6, 7, 4, 1, 2, 3, 4, 5, 6, 7, 4, 1};
+  t.goal = {1, 2, 2, 3, 1, 4, 4, 3, 6, 4, 4, 5, 6, 7, 7, 5};
+  for (int k = 1; k <= 9; ++k) {
+    const int r = (k - 1) / 3, c = (k - 1) % 3, a = 4 * r + c + 1;
+    t.groups.push_back({a, a + 1, a + 5, a + 4});
+  }
+  return t;
+}
+
+std::vector<std::string> booleanKeys() {
+  std::set<std::string> keys;
+  for (int k = 1; k <= 80; ++k) keys.insert(solved(k));
+  for (int k = 1; k <= 15; ++k) keys.insert(num("puzzlesolvedin", k));
+  for (int k = 1; k <= 55; ++k) keys.insert(taken(k));
+  for (int k = 1; k <= 25; ++k) keys.insert(num("open", k));
+  for (int k = 1; k <= 5; ++k) {
+    keys.insert(num("puzz", k) + "_mc");
+    keys.insert(num("chall_var", k));
+    keys.insert(num("p6", k));
+  }
+  for (const char* k : {"door", "stone", "goo"}) keys.insert(k);
+  for (const auto& d : dropRules()) keys.insert(d.flag);
+  for (const auto& t : socketTargets()) {
+    keys.insert(t.solvedFlag);
+    for (const auto& s : t.sockets) keys.insert(s.flag);
+  }
+  return {keys.begin(), keys.end()};
+}
+
+}  // namespace levels::level10

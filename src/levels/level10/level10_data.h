@@ -1,0 +1,122 @@
+#pragma once
+// Level 10's content as tables: the crypt of the wheels, served by the storage server. Nine scenes
+// (two of them caves), a path maze of thirteen rooms, 73 close-ups with sixteen code locks, four tap
+// pads, socket clips and three gates, nine item views and five skippable puzzles. Agamecontainer10
+// gives the tables to the engine; the caves, the maze and the boards' own rules are its code.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/arms/code_lock.h"
+#include "engine/arms/tap_sequence.h"
+#include "engine/puzzles/board.h"
+#include "engine/puzzles/direction_board.h"
+#include "engine/puzzles/swap_board.h"
+#include "engine/views/view_tables.h"
+
+namespace levels::level10 {
+
+inline constexpr int LEVEL = 10;
+inline constexpr int SLOT_COUNT = 34;
+inline constexpr int ITEM_COUNT = 43;
+// The strip's constant: its column scrolls by (height - 800) over the bar.
+inline constexpr int SCROLL_HEIGHT = 800;
+
+// Caption of each item picture frame (index 0 is ""), trailing blanks kept.
+const std::vector<std::string>& strInventoryObject();
+
+// Scene each close-up's back button returns to ("" for labels that are no close-up).
+std::string sceneOf(const std::string& closeUp);
+
+std::vector<engine::DropRule> dropRules();
+std::vector<engine::SocketTarget> socketTargets();
+std::vector<engine::ExamineItem> examineItems();
+std::vector<engine::Reconsume> reconsumes();
+
+// A code lock with the close-up it stands on and the items its clip hands out at its end.
+struct LockRow {
+  int n;             // close-up and clip number ("puzz<n>")
+  std::string view;  // "zoom<n>", "iner6" for the box lock
+  std::string clip;
+  engine::arms::CodeLock lock;
+  std::vector<int> rewards;
+  std::string hint;
+};
+const std::vector<LockRow>& lockRows();
+
+struct TapRow {
+  int n;
+  engine::arms::TapSequence seq;
+  std::vector<int> rewards;
+  std::string hint;
+};
+const std::vector<TapRow>& tapRows();
+
+// Close-ups entered for their clue: entering one sets `puzzlesolved<n>`.
+const std::vector<int>& clueViews();
+// Items lying in view on a close-up: close-up -> item.
+const std::vector<std::pair<int, int>>& lyingItems();
+
+// Entry rows of the scenes and close-ups (maze rooms and caves included).
+std::vector<engine::ViewRow> viewRows();
+
+// The path maze: exits of room k (1..13), the right one is the highest.
+inline constexpr std::array<int, 13> MAZE_EXITS = {5, 5, 3, 4, 5, 5, 5, 3, 4, 5, 5, 5, 3};
+// Walk of room k: one phase (delay) or two (first, second from the press, third from the second).
+struct Walk {
+  bool twoPhase;
+  int first, second, third;
+  bool locks;  // one-phase walks lock input, except room 2's
+};
+const std::array<Walk, 13>& mazeWalks();
+inline std::string roomLabel(int room) {
+  return "main" + std::to_string(room + 9);
+}
+
+// Cave 1: the windows of platform frames in which the first and the fifth jump land.
+inline constexpr int CAVE1_FIRST_FROM = 18, CAVE1_FIRST_TO = 25;
+inline constexpr int CAVE1_LAST_FROM = 16, CAVE1_LAST_TO = 25;
+// Cave 2: a stone pauses on this frame, stones 1, 3, 5 for 1000 ms and 2, 4 for 1500 ms.
+inline constexpr int STONE_PAUSE_FRAME = 15;
+inline int stonePauseMs(int stone) {
+  return stone % 2 ? 1000 : 1500;
+}
+
+// The skippable puzzles' boards.
+struct SlideBoard {
+  engine::puzzles::Frames start, goal;
+  engine::puzzles::Links links;
+  int emptyFrame;
+};
+SlideBoard slideBoard61();
+// Puzzle 62: five balls (frames 1..5) on 61 cells, frame 6 empty; arr1 steps by n1..n4.
+struct BallBoard {
+  engine::puzzles::Frames start, goal;
+  std::vector<std::vector<int>> steps;  // steps[c-1][d] for directions n1..n4
+  int emptyFrame;
+  std::array<int, 5> lamps;  // lamp of ball b (s<k>)
+};
+BallBoard ballBoard62();
+// The board itself: every ball moves on each press, in order, and a ball on its goal stays there.
+engine::puzzles::DirectionBoard makeBallBoard62();
+struct SwapBoard {
+  engine::puzzles::Frames start, goal;
+  engine::puzzles::Links links;  // empty: any two
+};
+SwapBoard swapBoard63();
+// A pick without a shared edge cancels both and counts nothing; a second press keeps the pick.
+inline constexpr engine::puzzles::SwapBoard::Options SWAP_OPTIONS_63{.unlinkedSelects = false,
+                                                                     .sameDrops = false};
+SwapBoard swapBoard73();
+struct TurnBoard {
+  engine::puzzles::Frames start, goal;
+  std::vector<std::vector<int>> groups;  // knob k turns these cells, each picture to the next
+};
+TurnBoard turnBoard64();
+// The fewest moves each board needs from its start (puzzle 62's is beyond an exact search).
+inline constexpr int MOVES_61 = 20, MOVES_63 = 4, MOVES_73 = 9;
+
+// Every flag the tables set or test.
+std::vector<std::string> booleanKeys();
+
+}  // namespace levels::level10

@@ -1,0 +1,185 @@
+// Level 10's tables: the boards of the skippable puzzles from their starts in the fewest moves
+// the level is known to need, the tap answers by their last character, the flags spelled alike
+// across the tables, and the ways between the package's views.
+#include "levels/level10/level10_data.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "engine/arms/tap_sequence.h"
+#include "levels/board_catalog.h"
+#include "levels/level10/agamecontainer10.h"
+#include "platform/package/package_reader.h"
+#include "support/nav_lint.h"
+#include "support/tap_presses.h"
+
+namespace level10test {
+namespace {
+
+using namespace levels::level10;
+
+// The board-solutions test proves every generated include a shortest solution of its board; here
+// each include's length is the minimum the level's puzzles are known to need.
+TEST(Level10Data, TheBoardsTakeTheirFewestMovesFromTheirStarts) {
+  // Puzzle 62's way is found best first (its exact search is beyond reach), so it has no stated
+  // minimum here; the board-solutions test replays it.
+  const std::pair<const char*, int> fewest[] = {
+      {"level10.puzz61", MOVES_61}, {"level10.puzz63", MOVES_63}, {"level10.puzz73", MOVES_73}};
+  for (const auto& [name, moves] : fewest) {
+    const auto* board = levels::catalogBoard(name);
+    ASSERT_NE(board, nullptr) << name;
+    std::ifstream in(std::string(VELLORAN_SOURCE_DIR) + "/tests/walkthroughs/" + board->include);
+    ASSERT_TRUE(in) << board->include;
+    std::stringstream text;
+    text << in.rdbuf();
+    auto presses = engine::puzzles::pressesOf(text.str(), board->clip, nullptr);
+    auto [made, solved] = board->replay(presses);
+    EXPECT_TRUE(solved) << name;
+    EXPECT_EQ(made, moves) << name;
+  }
+  // The move challenge allows five exchanges: its board can be won within them.
+  EXPECT_LE(MOVES_63, 5);
+}
+
+TEST(Level10Data, TheBallBoardsTablesAreSymmetricAndItsBallsStartOffTheirGoals) {
+  auto b = ballBoard62();
+  ASSERT_EQ(b.steps.size(), 61u);
+  const int opposite[4] = {2, 3, 0, 1};
+  for (int c = 1; c <= 61; ++c)
+    for (int d = 0; d < 4; ++d) {
+      const int t = b.steps[size_t(c - 1)][size_t(d)];
+      if (t) {
+        EXPECT_EQ(b.steps[size_t(t - 1)][size_t(opposite[d])], c) << c << " by n" << d + 1;
+      }
+    }
+  for (int c = 1; c <= 61; ++c)
+    if (b.goal[size_t(c - 1)]) {
+      EXPECT_NE(b.start[size_t(c - 1)], b.goal[size_t(c - 1)]) << c;
+    }
+}
+
+TEST(Level10Data, TheKnobsTurnTheirBlocksByTheRule) {
+  auto t = turnBoard64();
+  ASSERT_EQ(t.groups.size(), 9u);
+  EXPECT_EQ(t.groups[0], (std::vector<int>{1, 2, 6, 5}));
+  EXPECT_EQ(t.groups[8], (std::vector<int>{11, 12, 16, 15}));
+}
+
+using testsupport::tapPresses;
+
+TEST(Level10Data, TheTapAnswersComparedByTheirLastCharacter) {
+  const auto& z34 = tapRows()[0].seq;
+  EXPECT_EQ(tapPresses(z34, {"q2", "q3", "q5", "q6", "q8", "q10"}), std::make_pair(0, true));
+  // q1 as the sixth press passes where "q10" ends with its "1"; the seventh is past the answer.
+  EXPECT_EQ(tapPresses(z34, {"q2", "q3", "q5", "q6", "q8", "q1"}), std::make_pair(0, false));
+  EXPECT_EQ(tapPresses(z34, {"q2", "q3", "q5", "q6", "q8", "q1", "q0"}).first, 7);
+  const auto& z47 = tapRows()[2].seq;
+  EXPECT_EQ(tapPresses(z47, {"q3", "q3", "q4", "q1"}).first, 4);
+}
+
+TEST(Level10Data, EveryFlagTheTablesNameIsASavedKeyAndEveryItemHasItsCaption) {
+  std::set<std::string> keys;
+  for (const auto& k : booleanKeys()) keys.insert(k);
+  auto check = [&](const std::string& cond, const std::string& where) {
+    for (const auto& f : engine::condFlags(cond)) EXPECT_TRUE(keys.count(f)) << f << " in " << where;
+  };
+  for (const auto& row : viewRows()) {
+    for (const auto& t : row.hideWhen) check(t.when, row.label);
+    for (const auto& t : row.showWhen) check(t.when, row.label);
+    for (const auto& h : row.hints) check(h.when, row.label);
+    for (const auto& p : row.pickUps) check(p.flag, row.label);
+    for (const auto& f : row.sets) {
+      check(f.flag, row.label);
+      check(f.when, row.label);
+    }
+  }
+  for (const auto& l : lockRows()) {
+    check(l.lock.vstr, l.view);
+    check(l.lock.cluestr, l.view);
+  }
+  for (const auto& t : tapRows()) {
+    check(t.seq.solved, "tap");
+    check(t.seq.clue, "tap");
+  }
+  for (const auto& r : reconsumes()) check(r.when, "reconsume");
+  ASSERT_EQ(strInventoryObject().size(), size_t(ITEM_COUNT + 1));
+  EXPECT_EQ(strInventoryObject()[33], "Box ");
+  EXPECT_EQ(strInventoryObject()[42], "Scroll ");
+}
+
+TEST(Level10Data, TheWaysBetweenViewsAreTheLevelsOwn) {
+  auto r = platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level10/Cryptwork10.pkg");
+  ASSERT_TRUE(r.ok()) << r.error.describe();
+  const auto rows = viewRows();
+  testsupport::NavLevel level;
+  level.package = r.package.get();
+  level.timeline = "Level10";
+  Agamecontainer10 controller;
+  level.options = controller.views().nav.options;
+  level.backOf = [](const std::string& view) { return sceneOf(view); };
+  level.shownWhen = [rows](const std::string& view, const std::string& name) {
+    for (const auto& row : rows) {
+      if (row.label != view) continue;
+      for (const auto& t : row.hideWhen)
+        if (t.path == name) return "!(" + t.when + ")";
+      for (const auto& t : row.showWhen)
+        if (t.path == name) return t.when;
+    }
+    return std::string();
+  };
+  // The caves pass on by code at every visit; the maze moves from room to room, back to room 1 and
+  // to the ending; the gates send the player to their puzzles and the puzzles back; the box's
+  // redirect to zoom61 happens once, the scroll of iner8 leads into the maze.
+  level.code = {{"main4", "main5"},   {"main8", "main9"},   {"zoom29", "main1"},  {"zoom43", "main5"},
+                {"zoom47", "main6"},  {"zoom49", "main6"},  {"zoom55", "main6"},  {"zoom57", "main6"},
+                {"zoom67", "main7"},  {"zoom37", "zoom62"}, {"zoom62", "zoom37"}, {"zoom63", "zoom58"},
+                {"zoom64", "zoom60"}, {"zoom72", "zoom73"}, {"zoom73", "zoom72"}, {"iner2", "zoom61", true},
+                {"zoom61", "iner2"},  {"iner8", "main10"},  {"main22", "cong"}};
+  for (int room = 1; room <= 12; ++room) level.code.push_back({roomLabel(room), roomLabel(room + 1)});
+  for (int room = 2; room <= 13; ++room) level.code.push_back({roomLabel(room), "main10"});
+  level.code.push_back({"main10", "cong"});
+  // Scenes: main1 to main3 both ways; the door into the first cave; back from the caves and the
+  // halls behind them; the gated ways on.
+  std::vector<testsupport::NavEdge> edges = {{"main1", "main2"},
+                                             {"main1", "main3"},
+                                             {"main2", "main1"},
+                                             {"main2", "main3"},
+                                             {"main3", "main1"},
+                                             {"main3", "main2"},
+                                             {"main4", "main1"},
+                                             {"main5", "main1"},
+                                             {"main6", "main5"},
+                                             {"main7", "main6"},
+                                             {"main8", "main7"},
+                                             {"main9", "main7"},
+                                             {"main1", "main4", "main1_mc", 20, "*"},
+                                             {"main5", "main6", "", 0, "stone"},
+                                             {"main6", "main7", "main6_mc", 25, "*"},
+                                             {"main7", "main8", "puzz67", 10, "*"},
+                                             {"main9", "main10", "", 0, "obj_taken42"},
+                                             {"main7", "zoom63"},
+                                             {"main7", "zoom64"},
+                                             {"iner2", "zoom61", "in2_mc", 10, "*"},
+                                             {"main5", "zoom37", "puzz37", 0, "*"},
+                                             {"main7", "zoom58", "puzz58", 0, "*"},
+                                             {"main7", "zoom60", "puzz60", 0, "*"},
+                                             {"main9", "zoom72", "puzz72", 0, "*"}};
+  for (const auto& row : rows) {
+    if (row.back.empty()) continue;
+    edges.push_back({row.back, row.label, "", 0, "*"});
+    edges.push_back({row.label, row.back});
+  }
+  std::string issues;
+  for (const auto& i : testsupport::lintNavigation(level, edges)) {
+    // The maze is the level's last stretch and leads only on: its rooms carry no way back.
+    if (i == "main9 -> main10 by main10 has no way back to main9 but a move made once") continue;
+    issues += i + "\n";
+  }
+  EXPECT_EQ(issues, "");
+}
+
+}  // namespace
+}  // namespace level10test

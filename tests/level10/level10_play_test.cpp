@@ -1,0 +1,181 @@
+// Level 10 hosted by the real shell, downloaded from a storage server of its own: the behaviour
+// that is the level's own (cave 2's check and fall, the maze's failures and resumes, the records a
+// Continue accepts).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "levels/level10/agamecontainer10.h"
+#include "support/served_game.h"
+
+namespace level10test {
+namespace {
+
+using levels::level10::Agamecontainer10;
+
+class Level10Play : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(g.app->bootResult());
+    ASSERT_TRUE(g.enterLevel(10));
+    ASSERT_NE(level(), nullptr);
+  }
+  Agamecontainer10* level() { return dynamic_cast<Agamecontainer10*>(g.level()); }
+  engine::LevelSave& save() { return level()->sharedobj; }
+  void go(const std::string& label) {
+    g.app->runtime().dispatch([&] { level()->timeline().goTo(label); });
+  }
+  testing::AssertionResult run(const std::string& script) { return g.app->runScript(script); }
+  // Home to the hub, into the level again and Continue.
+  testing::AssertionResult leaveAndContinue() {
+    g.app->runtime().dispatch([&] { save().saveData(); });
+    return run(R"(
+tap game1.gameMc.mcGamePlayUiContainer.gamePlayUI.Home_btn
+settle
+expect . label Levels
+tap game1.icon_clip1.a10
+tap game1.icon_clip2
+wait-until game1.gameMc label start within 10000
+tap game1.gameMc.btnContinue
+settle
+)");
+  }
+
+  testsupport::ServedGame g;
+};
+
+TEST_F(Level10Play, HomeDuringACaveTwoFallLeavesNothingRunning) {
+  go("main8");
+  ASSERT_TRUE(run(R"(
+tap game1.gameMc.cave2.btn1
+wait-until game1.gameMc.cave2.cv2_man label a1 within 2000
+wait 3000
+expect game1.gameMc.txt visible yes
+)"));
+  EXPECT_TRUE(level()->cave2Checking());
+  EXPECT_TRUE(level()->cave2Falling());
+  // One fall counts one failure however many reports it schedules.
+  EXPECT_EQ(save().count("gtrapcount3", 0), 1);
+  // The level is gone after Home: a check or fall left behind would run on freed state.
+  ASSERT_TRUE(run(R"(
+tap game1.gameMc.mcGamePlayUiContainer.gamePlayUI.Home_btn
+wait 3000
+expect . label Levels
+)"));
+  EXPECT_EQ(g.map()->hostedLevel(), nullptr);
+}
+
+TEST_F(Level10Play, CaveTwoStartsAgainOnEachVisitWithItsFailuresKept) {
+  go("main8");
+  ASSERT_TRUE(run("tap game1.gameMc.cave2.btn1\nwait-until game1.gameMc.cave2.cv2_man label a1 within 2000"));
+  EXPECT_EQ(level()->cave2Presses(), 1);
+  g.app->runtime().dispatch([&] { save().setCount("gtrapcount3", 4); });
+  go("main7");
+  EXPECT_FALSE(level()->cave2Checking());
+  go("main8");
+  EXPECT_EQ(level()->cave2Presses(), 0);
+  EXPECT_TRUE(level()->cave2Checking());
+  // Four failures kept: the skip is there at once and passes to main9.
+  ASSERT_TRUE(
+      run("expect game1.gameMc.tskip1 visible yes\ntap game1.gameMc.tskip1\nwait 200\nexpect game1.gameMc "
+          "label main9"));
+  EXPECT_FALSE(level()->cave2Checking());
+}
+
+TEST_F(Level10Play, TheMazeCountsWrongWaysFromAnyRoomAndResumesInTheRoomLeft) {
+  struct Case {
+    const char* room;
+    const char* wrong;  // a way that leads back to room 1
+  };
+  const Case cases[] = {{"main10", "bg1.a1"}, {"main16", "bg7.a3"}, {"main21", "bg12.a4"}};
+  int failures = 0;
+  for (const auto& c : cases) {
+    go(c.room);
+    ASSERT_TRUE(run(std::string("tap game1.gameMc.") + c.wrong + "\nexpect game1.gameMc label main10\n" +
+                    "expect game1.gameMc.txt visible yes\nexpect game1.gameMc.txt.lifeCoins text \"∞\""))
+        << c.room;
+    EXPECT_EQ(save().count("gtrapcount1", 0), ++failures) << c.room;
+    ASSERT_TRUE(run("tap game1.gameMc.txt.tryagain\nexpect game1.gameMc.txt visible no"));
+  }
+  ASSERT_TRUE(run("expect game1.gameMc.bg1.tskip1 visible yes"));
+  // Room 2 takes presses while its figure walks: a wrong way then wins over the walk.
+  go("main11");
+  ASSERT_TRUE(
+      run("tap game1.gameMc.bg2.a5\ntap game1.gameMc.bg2.a1\nwait 1000\nexpect game1.gameMc label main10"));
+  // Left in room 9, play resumes there with the panel hidden.
+  go("main18");
+  ASSERT_TRUE(leaveAndContinue());
+  ASSERT_TRUE(run("expect game1.gameMc label main18\nexpect game1.gameMc.txt visible no"));
+}
+
+TEST_F(Level10Play, ContinueResumesOnlyAtTheViewsThatRecordThemselves) {
+  struct Case {
+    const char* saved;
+    const char* resumes;
+  };
+  const Case cases[] = {{"main17", "main17"}, {"zoom40", "zoom40"}, {"zoom61", "main1"},
+                        {"iner8", "main1"},   {"cong", "main1"},    {"nowhere", "main1"}};
+  for (const auto& c : cases) {
+    // A record naming the view, written as the level is left.
+    g.app->runtime().dispatch([&] { save().setText("labelname", c.saved); });
+    ASSERT_TRUE(leaveAndContinue()) << c.saved;
+    EXPECT_EQ(level()->timeline().currentLabel(), c.resumes) << c.saved;
+  }
+}
+
+TEST_F(Level10Play, TheSwapBoardsKeepTheirOwnRules) {
+  // zoom73: any two pieces exchange; touching the picked piece again starts the board afresh.
+  go("zoom73");
+  ASSERT_TRUE(run(R"(
+settle
+tap game1.gameMc.puzz73.q1
+tap game1.gameMc.puzz73.q12
+settle
+expect game1.gameMc.puzz73.q1 frame 10
+expect game1.gameMc.puzz73.q12 frame 1
+tap game1.gameMc.puzz73.q5
+tap game1.gameMc.puzz73.q5
+settle
+expect game1.gameMc.puzz73.q1 frame 1
+expect game1.gameMc.puzz73.q12 frame 10
+)"));
+  // zoom63: a second pick without a shared edge cancels and counts nothing.
+  go("zoom63");
+  ASSERT_TRUE(run(R"(
+settle
+tap game1.gameMc.challenge_mc.accept_btn
+settle
+tap game1.gameMc.puzz63.q1
+tap game1.gameMc.puzz63.q2
+settle
+expect game1.gameMc.puzz63.q1 frame 5
+expect game1.gameMc.puzz63.q2 frame 2
+expect game1.gameMc.chtimeText visible yes
+tap game1.gameMc.puzz63.q1
+tap game1.gameMc.puzz63.q3
+settle
+expect game1.gameMc.puzz63.q1 frame 4
+expect game1.gameMc.puzz63.q3 frame 5
+)"));
+  EXPECT_EQ(level()->challenges().challcnt, 4);
+}
+
+TEST_F(Level10Play, SavedTrapCountsReadBackAsNumbersAndDamagedOnesAsNone) {
+  struct Case {
+    const char* stored;
+    bool skipShown;
+  };
+  // Four failures of cave 1 kept as text bring its skip at once; text that is no number reads 0.
+  const Case cases[] = {{"4", true}, {"2", false}, {"four", false}, {"", false}};
+  for (const auto& c : cases) {
+    g.app->runtime().dispatch([&] { save().setText("gtrapcount2", c.stored); });
+    ASSERT_TRUE(leaveAndContinue()) << c.stored;
+    go("main4");
+    ASSERT_TRUE(run(std::string("expect game1.gameMc.tskip1 visible ") + (c.skipShown ? "yes" : "no")))
+        << c.stored;
+    go("main1");
+  }
+}
+
+}  // namespace
+}  // namespace level10test
