@@ -37,3 +37,25 @@ def digits(w, sym, frames, head, shape_w, shape_h, size=14, *, text_h=20):
         w(f"  frame {f}")
         w(f"    text _ x=0 y={shape_h // 2 - text_h // 2} w={shape_w} h={text_h} size={size} bold colour=#2B2116 "
           f"align=center noinput \"{f}\"")
+
+
+def play_span(w, last, strip_x=735, strip_y=50):
+    """The congratulation frame, then what stays over every frame from "game" to `last`: the
+    inventory strip, the play holder, the hint pictures and the item in flight."""
+    w("  frame cong")
+    w("    place congUI Holder x=150 y=80")
+    w(f"  span game..{last}")
+    w(f"    place mcContent Strip x={strip_x} y={strip_y}")
+    w("    place mcGamePlayUiContainer Holder x=0 y=0")
+    w("    place mcHintContainer HintPics x=250 y=140 hidden")
+    w("    place _tween1 Flyer x=-100 y=-100")
+
+
+def containers(w, level):
+    """The two symbols the shell places a level through."""
+    w("symbol GameContainer autoplay=no")
+    w(f"  place gameMc Level{level} x=0 y=0")
+    w()
+    w("symbol LevelTop autoplay=no")
+    w("  place gamecontainer GameContainer x=0 y=0")
+    w()

@@ -365,20 +365,9 @@ for i in range(1, 7):
     w("    button closeBtn x=640 y=20 w=80 h=40 label=\"Close\"")
     if i <= 5:
         w(f"    place in{i} InPaper x=280 y=150")
-w("  frame cong")
-w("    place congUI Holder x=150 y=80")
-w("  span game..iner6")
-w("    place mcContent Strip x=735 y=50")
-w("    place mcGamePlayUiContainer Holder x=0 y=0")
-w("    place mcHintContainer HintPics x=250 y=140 hidden")
-w("    place _tween1 Flyer x=-100 y=-100")
+level_art.play_span(w, "iner6")
 w()
-w("symbol GameContainer autoplay=no")
-w("  place gameMc Level4 x=0 y=0")
-w()
-w("symbol LevelTop autoplay=no")
-w("  place gamecontainer GameContainer x=0 y=0")
-w()
+level_art.containers(w, 4)
 sys.stdout.write("\n".join(out) + "\n")
 
 # ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 2 word them.

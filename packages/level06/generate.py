@@ -603,13 +603,7 @@ for z in range(1, 71):
 for i in range(1, 19):
     w(f"  frame iner{i}")
     w(f"    button closeBtn x=630 y=20 w=90 h=40 label=\"Close\" {BTN}")
-w("  frame cong")
-w("    place congUI Holder x=150 y=80")
-w("  span game..iner18")
-w("    place mcContent Strip x=735 y=50")
-w("    place mcGamePlayUiContainer Holder x=0 y=0")
-w("    place mcHintContainer HintPics x=250 y=140 hidden")
-w("    place _tween1 Flyer x=-100 y=-100")
+level_art.play_span(w, "iner18")
 w()
 # Item views: the thing examined, large.
 INER = {1: ("Bag", "bag", 10, "a1:2", [4]), 2: ("Paper", "clue1", 10, "a1:2", []), 3: ("Paper", "clue3", 10, "a1:2", []),
@@ -638,12 +632,7 @@ out_views = []
 w("symbol Level6Views autoplay=no")
 # (Item views are placed on the timeline below, by patching the Level6 symbol.)
 
-w("symbol GameContainer autoplay=no")
-w("  place gameMc Level6 x=0 y=0")
-w()
-w("symbol LevelTop autoplay=no")
-w("  place gamecontainer GameContainer x=0 y=0")
-w()
+level_art.containers(w, 6)
 
 # Place the item-view clips and the extra texts on their frames of Level6: insert after "frame iner<i>".
 text = "\n".join(out)

@@ -467,20 +467,9 @@ for i in range(1, 4):
     if i == 3:
         w("    place clue1 CluePaper x=280 y=150")
         w(f"    button zoom67 x=560 y=360 w=90 h=56 fillalpha=0.5 fill=#4A4136 line=#D8AE48 linewidth=1 label=\"torn edge\" size=10 colour=#F4E6C0")
-w("  frame cong")
-w("    place congUI Holder x=150 y=80")
-w("  span game..iner3")
-w("    place mcContent Strip x=730 y=60")
-w("    place mcGamePlayUiContainer Holder x=0 y=0")
-w("    place mcHintContainer HintPics x=250 y=140 hidden")
-w("    place _tween1 Flyer x=-100 y=-100")
+level_art.play_span(w, "iner3", 730, 60)
 w()
-w("symbol GameContainer autoplay=no")
-w("  place gameMc Level7 x=0 y=0")
-w()
-w("symbol LevelTop autoplay=no")
-w("  place gamecontainer GameContainer x=0 y=0")
-w()
+level_art.containers(w, 7)
 
 sys.path.insert(0, "packages")
 from caption_blocks import blocks, intro, shell, table

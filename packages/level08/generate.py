@@ -617,13 +617,7 @@ for i in range(1, 14):
     if i in INER:
         sym, name = INER[i].split()
         w(f"    place {name} {sym} x=220 y=130")
-w("  frame cong")
-w("    place congUI Holder x=150 y=80")
-w(f"  span game..{LAST}")
-w("    place mcContent Strip x=735 y=50")
-w("    place mcGamePlayUiContainer Holder x=0 y=0")
-w("    place mcHintContainer HintPics x=250 y=140 hidden")
-w("    place _tween1 Flyer x=-100 y=-100")
+level_art.play_span(w, LAST)
 w()
 
 # Doors: shut on frame 1, opening from frame 2 (main2's from "p1"), open on the last frame where
@@ -638,12 +632,7 @@ for s, (clip, to, what) in DOORS.items():
     else:
         w("  shape _ rect x=4 y=4 w=152 h=68 radius=4 fill=#F2A33A noinput on=12")
 w()
-w("symbol GameContainer autoplay=no")
-w("  place gameMc Level8 x=0 y=0")
-w()
-w("symbol LevelTop autoplay=no")
-w("  place gamecontainer GameContainer x=0 y=0")
-w()
+level_art.containers(w, 8)
 sys.stdout.write("\n".join(out) + "\n")
 
 

@@ -484,20 +484,9 @@ for i in range(1, 12):
     if i == 8:
         for k in range(3):
             w(f"    place i{k+1} Paper x={250+100*k} y=170")
-w("  frame cong")
-w("    place congUI Holder x=150 y=80")
-w("  span game..iner11")
-w("    place mcContent Strip x=735 y=50")
-w("    place mcGamePlayUiContainer Holder x=0 y=0")
-w("    place mcHintContainer HintPics x=250 y=140 hidden")
-w("    place _tween1 Flyer x=-100 y=-100")
+level_art.play_span(w, "iner11")
 w()
-w("symbol GameContainer autoplay=no")
-w("  place gameMc Level9 x=0 y=0")
-w()
-w("symbol LevelTop autoplay=no")
-w("  place gamecontainer GameContainer x=0 y=0")
-w()
+level_art.containers(w, 9)
 sys.stdout.write("\n".join(out) + "\n")
 
 # ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 4 word

@@ -563,20 +563,9 @@ for i in range(1, 11):
         w(f"    place {INER[i]} InClue{i} x=230 y=140")
     if i == 4:
         w("    place sym4 FourSymbols x=220 y=140")
-w("  frame cong")
-w("    place congUI Holder x=150 y=80")
-w("  span game..iner10")
-w("    place mcContent Strip x=735 y=50")
-w("    place mcGamePlayUiContainer Holder x=0 y=0")
-w("    place mcHintContainer HintPics x=250 y=140 hidden")
-w("    place _tween1 Flyer x=-100 y=-100")
+level_art.play_span(w, "iner10")
 w()
-w("symbol GameContainer autoplay=no")
-w("  place gameMc Level11 x=0 y=0")
-w()
-w("symbol LevelTop autoplay=no")
-w("  place gamecontainer GameContainer x=0 y=0")
-w()
+level_art.containers(w, 11)
 sys.stdout.write("\n".join(out) + "\n")
 
 
