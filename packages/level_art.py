@@ -59,3 +59,40 @@ def containers(w, level):
     w("symbol LevelTop autoplay=no")
     w("  place gamecontainer GameContainer x=0 y=0")
     w()
+
+
+# The title screen's top right corner: more games, and the coins with (COIN_CORNER) or without
+# their icon.
+COINS = ("    place lumorabtn MoreGames x=700 y=10", "    text txtCoins x=630 y=14 w=60 colour=#F0CC60 bold")
+COIN_CORNER = (COINS[0], "    place _ StIconCoin x=600 y=12 sx=0.6 sy=0.6 noinput", COINS[1])
+
+
+def home_button(btn):
+    return f"    button Home_btn x=10 y=10 w=56 h=40 label=\"Home\" size=12 {btn}"
+
+
+def title_plate(w, text, indent="    ", suffix=""):
+    """The level's name on a plate, over the title screen."""
+    w(f"{indent}shape plate rect x=240 y=34 w=320 h=42 radius=10 fill=#2B2116 line=#D8AE48 linewidth=2 noinput{suffix}")
+    w(f"{indent}text title x=250 y=40 w=300 h=30 size=20 colour=#F4E6C0 align=center bold noinput{suffix} \"{text}\"")
+
+
+def title_frames(w, home, corner=COIN_CORNER, heading=lambda: None, inst_x=320, inst_y=(120, 160),
+                 home_on_inst=True):
+    """The title screen's frames "start" (play, continue, home) and "inst" (the instructions);
+    `heading` draws what stands over "start" before its buttons."""
+    w("  frame start")
+    heading()
+    w("    place btnPlay LangButton x=340 y=300")
+    w("    place btnContinue LangButton x=340 y=360")
+    w(home)
+    for line in corner:
+        w(line)
+    w("  frame inst")
+    w(f"    place inst1 Caption x={inst_x} y={inst_y[0]}")
+    w(f"    place inst2 Caption x={inst_x} y={inst_y[1]}")
+    w("    place backbtn LangButton x=340 y=380")
+    if home_on_inst:
+        w(home)
+    for line in corner:
+        w(line)

@@ -280,19 +280,10 @@ w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
 w("  place room StRoom x=0 y=0 noinput span=main1..iner6")
 w("  frame 1")
 w("  frame add")
-w("  frame start")
-w("    text title x=250 y=60 w=300 h=30 size=22 align=center noinput \"Cryptwork 4\"")
-w("    place btnPlay LangButton x=340 y=300")
-w("    place btnContinue LangButton x=340 y=360")
-w("    button Home_btn x=10 y=10 w=40 h=40 label=\"Home\"")
-w("    place lumorabtn MoreGames x=700 y=10")
-w("    text txtCoins x=620 y=14 w=60")
-w("  frame inst")
-w("    place inst1 Caption x=320 y=120")
-w("    place inst2 Caption x=320 y=160")
-w("    place backbtn LangButton x=340 y=380")
-w("    place lumorabtn MoreGames x=700 y=10")
-w("    text txtCoins x=620 y=14 w=60")
+level_art.title_frames(w, "    button Home_btn x=10 y=10 w=40 h=40 label=\"Home\"",
+                       ("    place lumorabtn MoreGames x=700 y=10", "    text txtCoins x=620 y=14 w=60"),
+                       lambda: w("    text title x=250 y=60 w=300 h=30 size=22 align=center noinput \"Cryptwork 4\""),
+                       home_on_inst=False)
 w("  frame game")
 for s in range(1, 11):
     label = f"main{s}"

@@ -477,20 +477,12 @@ w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
 w(f"  place room StRoom x=0 y=0 noinput span=main1..{LAST}")
 w("  frame 1")
 w("  frame add")
-w("  frame start")
-w("    shape plate rect x=230 y=40 w=340 h=50 radius=10 fill=#2B2116 line=#D8AE48 linewidth=2 noinput")
-w("    text title x=240 y=50 w=320 h=30 size=22 bold align=center colour=#F4E6C0 noinput \"The Frozen Crypt\"")
-w("    place btnPlay LangButton x=340 y=300")
-w("    place btnContinue LangButton x=340 y=360")
-w(f"    button Home_btn x=10 y=10 w=60 h=40 {BTN} label=\"Home\" colour=#FFF4D8")
-w("    place lumorabtn MoreGames x=720 y=10")
-w("    text txtCoins x=620 y=14 w=80 h=24 colour=#F4E6C0 align=right")
-w("  frame inst")
-w("    place inst1 Caption x=310 y=140")
-w("    place inst2 Caption x=310 y=190")
-w("    place backbtn LangButton x=340 y=380")
-w("    place lumorabtn MoreGames x=720 y=10")
-w("    text txtCoins x=620 y=14 w=80 h=24 colour=#F4E6C0 align=right")
+level_art.title_frames(w, f"    button Home_btn x=10 y=10 w=60 h=40 {BTN} label=\"Home\" colour=#FFF4D8",
+                       ("    place lumorabtn MoreGames x=720 y=10",
+                        "    text txtCoins x=620 y=14 w=80 h=24 colour=#F4E6C0 align=right"),
+                       lambda: (w("    shape plate rect x=230 y=40 w=340 h=50 radius=10 fill=#2B2116 line=#D8AE48 linewidth=2 noinput"),
+                                w("    text title x=240 y=50 w=320 h=30 size=22 bold align=center colour=#F4E6C0 noinput \"The Frozen Crypt\"")),
+                       inst_x=310, inst_y=(140, 190), home_on_inst=False)
 w("  frame game")
 
 # Scenes: spots in a grid of 4 x 4 cells of 160 x 80.
