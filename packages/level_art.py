@@ -96,3 +96,25 @@ def title_frames(w, home, corner=COIN_CORNER, heading=lambda: None, inst_x=320, 
         w(home)
     for line in corner:
         w(line)
+
+
+OFFER_LOOK = "shape=rect w=320 h=180 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2"
+COIN_LOOK = "shape=ellipse w=50 h=50 fill=#D8AE48 shade=#9A6A2C"
+
+
+def offer(w, offer_look=OFFER_LOOK, coin_look=COIN_LOOK):
+    """The challenge's offer panel and the coin that flies when it pays."""
+    w(f"symbol Offer autoplay=no {offer_look}")
+    w("  place achive1 Caption x=80 y=20")
+    w("  place achive2 Caption x=80 y=60")
+    w("  place accept_btn LangButton x=30 y=120")
+    w("  place ignore_btn LangButton x=170 y=120")
+    w(f"symbol CoinFly frames=20 autoplay=no {coin_look}")
+    w("  place coin_mc1 Caption x=-50 y=60 overlaps")
+
+
+def close_level(w, level, last, *strip):
+    """The end of the level's symbol (play_span up to frame `last`) and its containers."""
+    play_span(w, last, *strip)
+    w()
+    containers(w, level)

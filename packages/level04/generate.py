@@ -115,13 +115,7 @@ digits("Wheel9", 9, "shape=ellipse w=44 h=44 fill=#8C8170 shade=#4A4136 line=#D8
 w("symbol LockButton frames=2 autoplay=no frametext=label labels=shut:1,open:2 shape=rect w=60 h=40 fill=#A06020")
 w("symbol Progress frames=80 autoplay=no shape=rect w=120 h=16 radius=4 fill=#2E9C74")
 w("symbol TimePanel autoplay=no shape=rect w=140 h=40 fill=#202020")
-w("symbol Offer autoplay=no shape=rect w=320 h=180 fill=#304070")
-w("  place achive1 Caption x=80 y=20")
-w("  place achive2 Caption x=80 y=60")
-w("  place accept_btn LangButton x=30 y=120")
-w("  place ignore_btn LangButton x=170 y=120")
-w("symbol CoinFly frames=20 autoplay=no shape=ellipse w=50 h=50 fill=#FFD700")
-w("  place coin_mc1 Caption x=-50 y=60 overlaps")
+level_art.offer(w, "shape=rect w=320 h=180 fill=#304070", "shape=ellipse w=50 h=50 fill=#FFD700")
 w()
 
 def rewards(items, on, y=160, x0=20):
@@ -356,9 +350,7 @@ for i in range(1, 7):
     w("    button closeBtn x=640 y=20 w=80 h=40 label=\"Close\"")
     if i <= 5:
         w(f"    place in{i} InPaper x=280 y=150")
-level_art.play_span(w, "iner6")
-w()
-level_art.containers(w, 4)
+level_art.close_level(w, 4, "iner6")
 sys.stdout.write("\n".join(out) + "\n")
 
 # ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 2 word them.

@@ -136,13 +136,7 @@ for n, (k, ans, r) in TAPS.items():
             w(f"  shape _ rect x=2 y=2 w={int(196 * f / frames)} h=12 radius=3 fill=#2E9C74 noinput on={f}")
         w(f"  shape _ rect x=2 y=2 w=196 h=12 radius=3 fill=#D8AE48 noinput on={frames}")
 w("symbol TimePanel autoplay=no shape=rect w=140 h=40 radius=8 fill=#2B2116 line=#F2A33A linewidth=2")
-w("symbol Offer autoplay=no shape=rect w=320 h=180 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
-w("  place achive1 Caption x=80 y=20")
-w("  place achive2 Caption x=80 y=60")
-w("  place accept_btn LangButton x=30 y=120")
-w("  place ignore_btn LangButton x=170 y=120")
-w("symbol CoinFly frames=20 autoplay=no shape=ellipse w=50 h=50 fill=#F0CC60 shade=#9A6A2C line=#5A3E14 linewidth=2")
-w("  place coin_mc1 Caption x=-50 y=60 overlaps")
+level_art.offer(w, coin_look="shape=ellipse w=50 h=50 fill=#F0CC60 shade=#9A6A2C line=#5A3E14 linewidth=2")
 w("symbol ClueToggle frames=2 autoplay=no shape=rect w=60 h=60 radius=8 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
 w("  frame 2")
 w("    shape _ poly x=10 y=10 points=20,0;40,20;20,40;0,20 fill=#2E9C74 noinput")
@@ -451,9 +445,7 @@ for i in range(1, 4):
     if i == 3:
         w("    place clue1 CluePaper x=280 y=150")
         w(f"    button zoom67 x=560 y=360 w=90 h=56 fillalpha=0.5 fill=#4A4136 line=#D8AE48 linewidth=1 label=\"torn edge\" size=10 colour=#F4E6C0")
-level_art.play_span(w, "iner3", 730, 60)
-w()
-level_art.containers(w, 7)
+level_art.close_level(w, 7, "iner3", 730, 60)
 
 sys.path.insert(0, "packages")
 from caption_blocks import blocks, intro, shell, table

@@ -134,13 +134,7 @@ w("    key 1 sx=1")
 for f in range(10, 71, 10):
     w(f"    key {f} sx={f/5:.0f}")
 w("symbol TimePanel autoplay=no shape=rect w=140 h=40 radius=8 fill=#3A2E22 line=#C9A04A linewidth=2")
-w("symbol Offer autoplay=no shape=rect w=320 h=180 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
-w("  place achive1 Caption x=80 y=20")
-w("  place achive2 Caption x=80 y=60")
-w("  place accept_btn LangButton x=30 y=120")
-w("  place ignore_btn LangButton x=170 y=120")
-w("symbol CoinFly frames=20 autoplay=no shape=ellipse w=50 h=50 fill=#D8AE48 shade=#9A6A2C")
-w("  place coin_mc1 Caption x=-50 y=60 overlaps")
+level_art.offer(w)
 w()
 
 LAST = {}
@@ -471,9 +465,7 @@ for i in range(1, 12):
     if i == 8:
         for k in range(3):
             w(f"    place i{k+1} Paper x={250+100*k} y=170")
-level_art.play_span(w, "iner11")
-w()
-level_art.containers(w, 9)
+level_art.close_level(w, 9, "iner11")
 sys.stdout.write("\n".join(out) + "\n")
 
 # ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 4 word

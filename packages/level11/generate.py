@@ -151,13 +151,7 @@ w("symbol Progress frames=60 autoplay=no shape=rect w=120 h=16 radius=4 fill=#2B
 w("  shape bar rect x=0 y=0 w=2 h=16 fill=#2E9C74 noinput")
 w("    key 60 sx=60")
 w("symbol TimePanel autoplay=no shape=rect w=140 h=40 radius=8 fill=#2B2116")
-w("symbol Offer autoplay=no shape=rect w=320 h=180 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
-w("  place achive1 Caption x=80 y=20")
-w("  place achive2 Caption x=80 y=60")
-w("  place accept_btn LangButton x=30 y=120")
-w("  place ignore_btn LangButton x=170 y=120")
-w("symbol CoinFly frames=20 autoplay=no shape=ellipse w=50 h=50 fill=#D8AE48")
-w("  place coin_mc1 Caption x=-50 y=60 overlaps")
+level_art.offer(w, coin_look="shape=ellipse w=50 h=50 fill=#D8AE48")
 # Dial symbols: four carved signs, one a frame.
 colours("Sign4", 4, "shape=rect w=40 h=40 radius=6 fill=#E9DCB5 shade=#9C7F55", PALETTE[:4], 30)
 w("symbol Mark frames=2 autoplay=no shape=ellipse w=16 h=16 fill=#2B2116 line=#D8AE48 linewidth=1")
@@ -551,9 +545,7 @@ for i in range(1, 11):
         w(f"    place {INER[i]} InClue{i} x=230 y=140")
     if i == 4:
         w("    place sym4 FourSymbols x=220 y=140")
-level_art.play_span(w, "iner10")
-w()
-level_art.containers(w, 11)
+level_art.close_level(w, 11, "iner10")
 sys.stdout.write("\n".join(out) + "\n")
 
 
