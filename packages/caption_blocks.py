@@ -21,6 +21,11 @@ def blocks(path):
     return b
 
 
+def shipped(level):
+    """The blocks of level `level`'s package as this checkout ships it (run from the repository root)."""
+    return blocks(f"packages/level{level:02d}/Cryptwork{level}.pkg")
+
+
 def intro(src, level, src_level=None):
     """Level `level`'s title captions, taken from `src` under level `src_level`'s names."""
     return [(f"Level{level}.{k}", src[f"Level{src_level or level}.{k}"]) for k in INTRO]

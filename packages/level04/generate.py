@@ -354,11 +354,10 @@ level_art.close_level(w, 4, "iner6")
 sys.stdout.write("\n".join(out) + "\n")
 
 # ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 2 word them.
-sys.path.insert(0, "packages")
-from caption_blocks import blocks, intro, shell, table
+from caption_blocks import blocks, intro, shell, shipped, table
 own = blocks(sys.argv[1])
-l1 = blocks("packages/level01/Cryptwork1.pkg")
-l2 = blocks("packages/level02/Cryptwork2.pkg")
+l1 = shipped(1)
+l2 = shipped(2)
 story = {k: v for k, v in own.items() if k.startswith("Story.")}
 cap = intro(own, 4) + shell(l1)
 cap += [("Level4.tskip1", l1["Level1.tskip1"]), ("Level4.promoskip", l1["Level1.promoskip"]),

@@ -447,10 +447,9 @@ for i in range(1, 4):
         w(f"    button zoom67 x=560 y=360 w=90 h=56 fillalpha=0.5 fill=#4A4136 line=#D8AE48 linewidth=1 label=\"torn edge\" size=10 colour=#F4E6C0")
 level_art.close_level(w, 7, "iner3", 730, 60)
 
-sys.path.insert(0, "packages")
-from caption_blocks import blocks, intro, shell, table
-l1 = blocks("packages/level01/Cryptwork1.pkg")
-l2 = blocks("packages/level02/Cryptwork2.pkg")
+from caption_blocks import blocks, intro, shell, shipped, table
+l1 = shipped(1)
+l2 = shipped(2)
 own = blocks("packages/level07/captions.txt")
 cap = intro(own, 7) + shell(l1)
 cap += [("Trap.tskip1", own["Trap.tskip1"]), ("Level7.skip_btn", l1["Level1.skip_btn"]),

@@ -629,12 +629,11 @@ sys.stdout.write("\n".join(out) + "\n")
 
 
 # ---- Captions: the shared ones as levels 1 and 4 word them; the ending's lines are level 8's own.
-sys.path.insert(0, "packages")
-from caption_blocks import blocks, intro, shell, table
+from caption_blocks import intro, shell, shipped, table
 
 
-l1 = blocks("packages/level01/Cryptwork1.pkg")
-l4 = blocks("packages/level04/Cryptwork4.pkg")
+l1 = shipped(1)
+l4 = shipped(4)
 cap = intro(l4, 8, 4) + [("Video.txt", l1["Video.txt"]),
        ("Offer62.achive1", l1["Offer.achive1"]), ("Offer64.achive2", l1["Offer.achive2"]),
        ("Offer62.accept_btn", l1["Offer.accept_btn"]), ("Offer62.ignore_btn", l1["Offer.ignore_btn"]),

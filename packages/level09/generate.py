@@ -470,11 +470,10 @@ sys.stdout.write("\n".join(out) + "\n")
 
 # ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 4 word
 # them, the hint toggles' as below.
-sys.path.insert(0, "packages")
-from caption_blocks import blocks, intro, shell, table
+from caption_blocks import blocks, intro, shell, shipped, table
 own = blocks(sys.argv[1])
-l1 = blocks("packages/level01/Cryptwork1.pkg")
-l4 = blocks("packages/level04/Cryptwork4.pkg")
+l1 = shipped(1)
+l4 = shipped(4)
 HINT_TEXT = own.get("HintToggle.ghinttxt") or [f"  {k} \"{v}\"" for k, v in [
     ("english","Walk while the fire is low."),("arabic","امشِ عندما تخفت النار."),
     ("danish","Gå, mens ilden er lav."),("french","Avance quand le feu est bas."),

@@ -549,14 +549,13 @@ level_art.close_level(w, 11, "iner10")
 sys.stdout.write("\n".join(out) + "\n")
 
 
-sys.path.insert(0, "packages")
-from caption_blocks import blocks, intro, shell, table
+from caption_blocks import blocks, intro, shell, shipped, table
 
 
 own = blocks(sys.argv[1])
-l1 = blocks("packages/level01/Cryptwork1.pkg")
-l2 = blocks("packages/level02/Cryptwork2.pkg")
-l4 = blocks("packages/level04/Cryptwork4.pkg")
+l1 = shipped(1)
+l2 = shipped(2)
+l4 = shipped(4)
 cap = intro(own, 11) + shell(l1)
 cap += [("Level11.tskip1", l1["Level1.tskip1"]), ("Level11.promoskip", l1["Level1.promoskip"]),
         ("Level11.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.trapouttxt", l1["LifePanel.trapouttxt"]),
