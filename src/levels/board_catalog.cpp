@@ -20,6 +20,7 @@
 #include "levels/level09/level09_data.h"
 #include "levels/level11/level11_data.h"
 #include "levels/level10/level10_data.h"
+#include "levels/level12/level12_data.h"
 
 namespace levels {
 
@@ -303,6 +304,27 @@ std::vector<CatalogBoard> build() {
   }));
   out.push_back(tokens61());
   out.push_back(tubes64());
+  out.push_back(entry("level12.puz61", "${L}.puz61", true, "level12/puz61.solution.walk", [] {
+    auto d = level12::slideBoard61();
+    return pz::SlidingTiles(d.start, d.goal, d.links, d.emptyFrame);
+  }));
+  for (int n : {62, 64, 66})
+    out.push_back(entry(
+        "level12.puz" + std::to_string(n), "${L}.puz" + std::to_string(n), true,
+        "level12/puz" + std::to_string(n) + ".solution.walk",
+        [n] {
+          auto d = n == 62   ? level12::ringBoard62()
+                   : n == 64 ? level12::ringBoard64()
+                             : level12::ringBoard66();
+          return pz::RotationGroups(d.start, d.goal, d.groups);
+        },
+        // Puzzle 64's sixteen pieces: the exact search is the program's.
+        n == 64 ? Search::ShortestOffline : Search::Shortest));
+  out.push_back(entry("level12.puz65", "${L}.puz65", true, "level12/puz65.solution.walk", [] {
+    auto d = level12::tokenBoard65();
+    return pz::TokenBoard(d.start, d.goal, d.links, d.emptyFrame,
+                          pz::TokenBoard::Options{.keepAfterMove = false, .highlightTrail = false});
+  }));
   out.push_back(entry("level09.puzz61", "${L}.puzz61", true, "level09/puzz61.solution.walk", [] {
     auto d = level09::slideBoard61();
     return pz::SlidingTiles(d.start, d.goal, d.links, d.emptyFrame);

@@ -20,11 +20,9 @@ const std::map<std::string, int> fewest = {{"level01.puz65", 22},
                                            {"level01.puz69", 27}};
 
 // The fewest moves of the boards whose exact search only the program runs.
-const std::map<std::string, int> offlineFewest = {{"level03.puz65", 18},
-                                                  {"level03.puz66", 23},
-                                                  {"level05.puz93", 23},
-                                                  {"level09.puzz63", 31},
-                                                  {"level10.puzz73", 9}};
+const std::map<std::string, int> offlineFewest = {{"level03.puz65", 18}, {"level03.puz66", 23},
+                                                  {"level05.puz93", 23}, {"level09.puzz63", 31},
+                                                  {"level10.puzz73", 9}, {"level12.puz64", 25}};
 
 std::vector<std::string> boardNames() {
   std::vector<std::string> names;
@@ -37,8 +35,9 @@ class BoardSolution : public ::testing::TestWithParam<std::string> {};
 TEST_P(BoardSolution, SolvedAndItsIncludeReplaysOnTheLevelData) {
   const auto* board = levels::catalogBoard(GetParam());
   ASSERT_NE(board, nullptr);
-  if (board->search == levels::Search::AnyWayOffline) {
-    // A best-first search too long for a test: the include solves the board in the moves it states.
+  if (board->search == levels::Search::AnyWayOffline || board->search == levels::Search::InStages) {
+    // A best-first or staged search too long for a test (a minute and more under the sanitizers,
+    // and bounded in time): the include solves the board in the moves it states.
     std::ifstream in(std::string(VELLORAN_SOURCE_DIR) + "/tests/walkthroughs/" + board->include);
     ASSERT_TRUE(in) << board->include << " is missing: velloran-solve " << board->name
                     << " --write tests/walkthroughs";
@@ -48,7 +47,7 @@ TEST_P(BoardSolution, SolvedAndItsIncludeReplaysOnTheLevelData) {
     auto [included, solved] = board->replay(levels::catalogPresses(*board, text.str(), &bad));
     EXPECT_EQ(bad, "") << board->include;
     EXPECT_TRUE(solved) << board->include << " no longer solves " << board->name;
-    EXPECT_NE(text.str().find(": " + std::to_string(included) + " moves, found best first"),
+    EXPECT_NE(text.str().find(": " + std::to_string(included) + " moves, found "),
               std::string::npos)
         << board->include << " does not state its moves";
     return;

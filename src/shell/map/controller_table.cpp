@@ -11,6 +11,7 @@
 #include "levels/level09/agamecontainer9.h"
 #include "levels/level10/agamecontainer10.h"
 #include "levels/level11/agamecontainer11.h"
+#include "levels/level12/agamecontainer12.h"
 #include "levels/level20/agamecontainer20.h"
 #include "shell/map/placeholder_level.h"
 
@@ -39,7 +40,7 @@ ControllerTable defaultControllerTable() {
   t[9] = [] { return std::make_unique<levels::level09::Agamecontainer9>(); };
   t[10] = [] { return std::make_unique<levels::level10::Agamecontainer10>(); };
   t[11] = [] { return std::make_unique<levels::level11::Agamecontainer11>(); };
-  t[12] = placeholder<12>();
+  t[12] = [] { return std::make_unique<levels::level12::Agamecontainer12>(); };
   t[13] = placeholder<13>();
   t[14] = placeholder<14>();
   t[15] = placeholder<15>();
@@ -57,7 +58,7 @@ ControllerTable defaultControllerTable() {
 }
 
 bool isPlaceholderLevel(int level) {
-  return level >= 12 && level <= 25 && level != 20;
+  return level >= 13 && level <= 25 && level != 20;
 }
 
 }  // namespace shell

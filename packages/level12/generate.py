@@ -1,0 +1,701 @@
+#!/usr/bin/env python3
+"""Writes the art of level 12, the sunken temple, from the tables below: every label, child, frame,
+frame label and sound the level's controller uses, drawn in the shared style. Run from the
+repository root; the shared captions are read from levels 1, 4 and 8:
+    python3 packages/level12/generate.py > packages/level12/Cryptwork12.pkg"""
+import sys
+
+CAP = [""] + ["symbol"] * 46
+for f in (1, 2, 3, 4, 7, 8, 10, 11):
+    CAP[f] = "diamond"
+for f, c in {5: "stick", 6: "iron", 9: "hammer", 13: "wheel stick", 18: "axe", 19: "sninkshot", 20: "key",
+             37: "key", 21: "paper", 22: "brush", 24: "stone", 25: "stone", 27: "horn", 29: "horn", 39: "coin",
+             42: "wheel", 43: "wheel"}.items():
+    CAP[f] = c
+for f in (12, 15, 26, 28, 34):
+    CAP[f] = "scroll"
+for f in (14, 16, 17, 23, 40):
+    CAP[f] = "clue plate"
+NITEMS = 46
+ICON = {"diamond": "StIconGem", "stick": "StIconStick", "iron": "StIconTool", "hammer": "StIconTool",
+        "scroll": "StIconScroll", "wheel stick": "StIconStick", "clue plate": "StIconSymbol", "axe": "StIconTool",
+        "sninkshot": "StIconTool", "key": "StIconKey", "paper": "StIconScroll", "brush": "StIconTool",
+        "stone": "StIconStone", "horn": "StIconBell", "symbol": "StIconSymbol", "coin": "StIconCoin",
+        "wheel": "StIconWheel"}
+
+SCENE_OF = {}
+for s, zs in {1: list(range(1, 13)) + [61, 62], 2: range(13, 24), 3: [24, 25, 26, 27, 63],
+              4: list(range(28, 38)) + [64], 5: list(range(38, 47)) + [57, 65], 7: list(range(47, 53)) + [66],
+              8: range(53, 57)}.items():
+    for z in zs:
+        SCENE_OF[z] = s
+ROOM = {1: "Sunken hall", 2: "Coral passage", 3: "Pot trap", 4: "Horn chamber", 5: "Symbol hall",
+        6: "Beach", 7: "Tide vault", 8: "Wheel gate", 9: "Out of the sea"}
+
+# Locks: view -> answer; taps: view -> (buttons, answer); drops; sockets; gates; click-opens.
+LOCKS = {3: [2, 5, 3, 4], 7: [3, 6, 4, 5], 14: [1, 7, 8, 2, 4, 5, 3, 6], 17: [5, 4, 3, 2], 18: [9, 9, 9, 9],
+         20: [5, 4, 3, 5], 23: [3, 2, 4], 29: [3, 4, 5, 2], 31: [4, 5, 6, 2], 33: [5, 6, 2, 4], 34: [2, 4, 6, 8],
+         36: [4, 3, 5], 40: [4, 3, 5, 2], 50: [1, 2, 1, 2], 54: [8, 6, 4]}
+TAPS = {10: (4, "1342"), 15: (6, "5412"), 19: (4, "443331111222222"), 55: (4, "333444444421111")}
+DROPS = {8: 9, 16: 13, 30: 21, 32: 22, 41: 46, 48: 38, 53: 39}
+SOCKETS = {42: 3, 43: 3, 52: 3}
+GATES = {1: 61, 27: 63, 37: 64, 46: 65, 51: 66}
+CLICKS = [49, 56]
+REWARDS = {3: [3, 4], 7: [6], 14: [12], 17: [15], 18: [16], 20: [18], 23: [19], 29: [21], 31: [22], 34: [27],
+           36: [28], 40: [31], 50: [40], 10: [10, 11], 15: [13], 19: [17], 55: [44], 8: [7, 8], 16: [14],
+           32: [23], 41: [32], 48: [39], 53: [43], 42: [33], 43: [34], 52: [42], 56: [45], 1: [1, 2], 27: [20],
+           37: [29], 46: [37], 51: [41]}
+LOOSE = {4: 5, 24: 24, 25: 25, 38: 30, 44: 35, 45: 36, 47: 38, 57: 46}
+HINTS = {3: 1, 7: 2, 14: 4, 15: 5, 17: 6, 18: 7, 20: 8, 23: 9, 29: 10, 31: 11, 32: 12, 33: 13, 34: 14, 36: 15,
+         40: 17, 50: 19, 54: 20, 55: 21, 10: 23, 8: 25, 30: 27, 53: 29}
+NHINTS = 29
+# What each close-up shows; its hot-spot on the scene carries the same word.
+WHAT = {}
+for z in LOCKS:
+    WHAT[z] = "Lock chest"
+for z in TAPS:
+    WHAT[z] = "Shell buttons"
+for z, item in DROPS.items():
+    WHAT[z] = {9: "Cracked stone", 13: "Wheel hole", 21: "Blank slab", 22: "Dusty slab", 46: "Symbol slot",
+               38: "Symbol slot", 39: "Coin slot"}[item]
+for z in SOCKETS:
+    WHAT[z] = "Three slots"
+for z in GATES:
+    WHAT[z] = "Sealed niche"
+for z in CLICKS:
+    WHAT[z] = "Shell box"
+for z in LOOSE:
+    WHAT[z] = "Sand heap"
+WHAT.update({2: "Carving", 5: "Carving", 6: "Carving", 9: "Carving", 11: "Diamond plate", 12: "Mural",
+             13: "Carving", 21: "Mural", 22: "Mural", 26: "Old net", 28: "Carving", 35: "Carving", 39: "Carving",
+             61: "Slide board", 62: "Ring board", 63: "Column board", 64: "Ring board", 65: "Cell board",
+             66: "Ring board"})
+# The clues the art gives, written where the player finds them.
+CLUES = {2: "2 5 3 4", 6: "3 6 4 5", 9: "1 3 4 2", 13: "1 7 8 2 4 5 3 6", 12: "3", 21: "2", 22: "4",
+         28: "3 4 5 2", 35: "4 3 5", 39: "4 3 5 2"}
+PLATES = {3: "5 4 3 2", 5: "4 4 3 3 3 1 1 1 1 2 2 2 2 2 2", 6: "5 4 3 5", 8: "5 6 2 4",
+          11: "3 3 3 4 4 4 4 4 4 4 2 1 1 1 1"}
+OPEN_CLUES = {"clue1": (2, "5 4 1 2"), "clue4": (4, "9 9 9 9"), "objs": (7, "The columns turn"),
+              "coin2": (9, "Four rings, four colours"), "coin3": (10, "Two holes")}
+out = []
+
+
+def w(s=""):
+    out.append(s)
+
+
+def item_frames(sym, head, caption):
+    w(f"symbol {sym} frames={NITEMS} autoplay=no {head}")
+    for f in range(1, NITEMS + 1):
+        w(f"  frame {f}")
+        w(f"    place _ {ICON[CAP[f]]} x=3 y=2 noinput")
+        if caption:
+            w(f"    text _ x=-2 y=32 w=50 h=12 size=8 colour=#F4E6C0 align=center noinput \"{CAP[f]}\"")
+
+
+def digits(sym, frames, head, shape_w, shape_h, size=16):
+    w(f"symbol {sym} frames={frames} autoplay=no {head}")
+    for f in range(1, frames + 1):
+        w(f"  frame {f}")
+        w(f"    text _ x=0 y={shape_h // 2 - 11} w={shape_w} h=22 size={size} bold colour=#2B2116 "
+          f"align=center noinput \"{f}\"")
+
+
+w("# Level 12 package: the sunken temple. Nine scenes, 63 close-ups, eleven item views, the")
+w("# sling-shot trap of main3, the beach trap of main6 and the story on main9, drawn in the shared style.")
+w("# The beach hero stands on s1..s8 (frames 1, 5, 11, 23, 28, 40, 44, 57) and jumps from p1..p7; the")
+w("# fish checks' windows (19-21, 36-38, 52-55) lie in jumps 3, 5 and 7, where each fish leaps up on")
+w("# frames 2 to 5 of its own clip and lies under the water otherwise.")
+w("# Written by generate.py beside this file; edit that and re-run it.")
+w("package Cryptwork12 level=12 root=LevelTop")
+w("use StRoom StDoorway StPillar StTorch StChest StDoor StNiche StPedestal StPanel StIconCoin StIconScroll "
+  "StIconSymbol StIconGem StIconWheel StIconTool StIconKey StIconBell StIconStone StIconStick")
+w()
+for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=520 ms=80",
+          "slide tone=300 ms=200", "bgloop tone=174 ms=2000 volume=0.3", "voice12 tone=210 ms=4000 volume=0.5"]:
+    w("sound " + s)
+w()
+PANEL = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
+BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1"
+SEA = "fill=#3C64B4 shade=#24407A line=#7FD8F0 linewidth=2"
+w("symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill=#2B2116 alpha=0.7")
+w("symbol Subtitle languages autoplay=no shape=rect w=460 h=44 radius=6 fill=#2B2116 alpha=0.75")
+w("symbol Message languages autoplay=no shape=rect w=300 h=44 radius=6 fill=#2B2116 alpha=0.8")
+w(f"symbol LangButton languages autoplay=no shape=rect w=120 h=36 {BTN}")
+w(f"symbol SmallLang languages autoplay=no shape=rect w=90 h=30 {BTN}")
+w("symbol MoreGames frames=2 autoplay=no shape=rect w=60 h=30 radius=6 fill=#6A3A5A shade=#42223A "
+  "line=#C9A04A linewidth=1")
+w("  shape _ rect x=12 y=9 w=12 h=12 radius=2 fill=#F0CC60 noinput")
+w("  shape _ rect x=28 y=9 w=12 h=12 radius=2 fill=#7FD8F0 noinput")
+w("symbol Holder autoplay=no")
+w(f"symbol HintPics frames={NHINTS} autoplay=no shape=rect w=300 h=200 radius=12 fill=#3A2E22 "
+  "shade=#241B12 line=#C9A04A linewidth=2")
+w("  place mcTranslationText Caption x=60 y=150 noinput")
+item_frames("Slot", "shape=rect w=46 h=46 radius=6 fill=#2B2116 line=#6A5336 linewidth=1", True)
+w("symbol Column autoplay=no")
+w("  place i1..i37 Slot x=0 y=0 dy=52")
+w("symbol Strip autoplay=no")
+w("  place mcContainer Column x=0 y=0")
+item_frames("Flyer", "shape=rect w=46 h=46 radius=6 fill=#2B2116 alpha=0", False)
+item_frames("Item", "shape=ellipse w=46 h=46 fill=#F0CC60 alpha=0.25", False)
+w("symbol Hint tag=HintButton autoplay=no shape=ellipse w=44 h=44 fill=#D8AE48 shade=#9A6A2C "
+  "line=#F0D080 linewidth=1")
+w("  text q x=2 y=10 w=40 h=24 size=16 bold align=center colour=#2B2116 noinput \"?\"")
+w("symbol Video tag=VideoButton autoplay=no shape=rect w=100 h=72 radius=8 fill=#7A2E2E shade=#4A1A1A "
+  "line=#F0D080 linewidth=1")
+w("  shape _ poly x=38 y=8 points=0,0;24,13;0,26 fill=#F4E6C0 noinput")
+w("  place txt SmallLang x=5 y=38")
+digits("Wheel", 10, "shape=rect w=34 h=48 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2", 34, 48)
+w("symbol Shell frames=2 autoplay=no shape=ellipse w=44 h=44 fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2")
+w("  shape _ poly x=10 y=10 points=0,24;12,0;24,24 fill=#C9A04A noinput")
+w("  frame 2")
+w("    shape _ ellipse x=6 y=6 w=32 h=32 fill=#7FD8F0 opacity=0.7 noinput")
+w("symbol LockButton frames=2 autoplay=no shape=rect w=70 h=60 radius=8 fill=#9A6A2C shade=#5A3E14 "
+  "line=#D8AE48 linewidth=2")
+w("  shape _ ellipse x=27 y=12 w=16 h=16 fill=#2B2116 noinput")
+w("  shape _ rect x=32 y=24 w=6 h=20 fill=#2B2116 noinput")
+w("  frame 2")
+w("    shape _ rect x=4 y=4 w=62 h=52 radius=6 fill=#2E9C74 opacity=0.5 noinput")
+w("symbol Progress frames=75 autoplay=no shape=rect w=200 h=16 radius=4 fill=#2B2116")
+for f in range(5, 76, 5):
+    w(f"  shape _ rect x=2 y=3 w={f * 196 // 75} h=10 radius=3 fill=#2E9C74 noinput span={f}..{min(f + 4, 75)}")
+w("symbol TimePanel autoplay=no shape=rect w=150 h=40 radius=8 fill=#2B2116 line=#C9A04A linewidth=1")
+w("symbol Offer autoplay=no shape=rect w=340 h=190 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
+w("  place achive1 Caption x=80 y=40")
+w("  place accept_btn LangButton x=40 y=130")
+w("  place ignore_btn LangButton x=180 y=130")
+w("symbol CoinFly frames=20 autoplay=no shape=ellipse w=56 h=56 fill=#D8AE48 shade=#9A6A2C line=#F0D080 linewidth=2")
+w("  place coin_mc1 Caption x=-60 y=64 overlaps")
+for sym, icon in (("GemSocket", "StIconGem"), ("SymbolSocket", "StIconSymbol"), ("HornSocket", "StIconBell"),
+                  ("WheelSocket", "StIconWheel")):
+    w(f"symbol {sym} autoplay=no")
+    w(f"  place _ {icon} x=0 y=0 noinput")
+w()
+
+
+def rewards(items, on):
+    for i, f in enumerate(items):
+        w(f"  place obj{f} Item frame={f} stop x={120 + 56 * i - 28 * (len(items) - 1)} y=130 on={on}")
+
+
+def title(what, width=300):
+    w(f"  text what x=10 y=6 w={width - 20} h=24 size=14 bold align=center colour=#F4E6C0 noinput \"{what}\"")
+
+
+def puzzle(n, frames, labels, body, head=None):
+    lab = f" labels={labels}" if labels else ""
+    w(f"symbol Puz{n} frames={frames}{lab} autoplay=no shape=rect w=300 h=220 {head or PANEL}")
+    title(WHAT[n])
+    body()
+    w()
+
+
+def closed_lid(frames, what="fill=#7A4C28 shade=#4A2E18 line=#2B2116 linewidth=2"):
+    w(f"  shape lid rect x=80 y=50 w=140 h=120 radius=8 {what} noinput span=1..{frames - 1}")
+    w(f"  shape _ rect x=90 y=60 w=120 h=110 radius=6 fill=#2E2820 noinput on={frames}")
+
+
+for n, answer in LOCKS.items():
+    k = len(answer)
+    def body(n=n, k=k):
+        x0 = 150 - (k * 36) // 2
+        w(f"  place q1..q{k} Wheel x={x0} y=50 dx=36 span=1..1")
+        w("  shape _ rect x=60 y=110 w=180 h=70 radius=6 fill=#2E2820 noinput span=2..10")
+        rewards(REWARDS.get(n, []), 10)
+    puzzle(n, 10, "a1:2", body)
+for n, (k, answer) in TAPS.items():
+    def body(n=n, k=k):
+        x0 = 150 - (k * 48) // 2
+        w(f"  place q1..q{k} Shell x={x0} y=70 dx=48 span=1..1")
+        for i in range(k):
+            w(f"  text _ x={x0 + 48 * i} y=120 w=44 h=20 size=12 bold align=center colour=#F4E6C0 noinput "
+              f"span=1..1 \"{i + 1}\"")
+        w("  shape _ rect x=60 y=110 w=180 h=70 radius=6 fill=#2E2820 noinput span=2..10")
+        rewards(REWARDS.get(n, []), 10)
+    puzzle(n, 10, "", body)
+for n, item in DROPS.items():
+    def body(n=n, item=item):
+        w("  shape slot rect x=110 y=70 w=80 h=60 radius=6 fill=#2E2820 noinput")
+        w(f"  place _ Item frame={item} stop x=127 y=30 noinput span=2..10")
+        rewards(REWARDS.get(n, []), 10)
+    puzzle(n, 10, "a1:1,a2:10", body)
+for n, k in SOCKETS.items():
+    def body(n=n, k=k):
+        x0 = 150 - (k * 46) // 2
+        for i in range(k):
+            w(f"  shape _ ellipse x={x0 + 46 * i} y=60 w=40 h=40 fill=#2E2820 noinput")
+        w(f"  place i1..i{k} SymbolSocket x={x0} y=60 dx=46")
+        w("  shape glow rect x=60 y=120 w=180 h=70 radius=6 fill=#2E9C74 opacity=0.4 noinput span=6..10")
+        rewards(REWARDS.get(n, []), 10)
+    puzzle(n, 10, "", body)
+for n, target in GATES.items():
+    def body(n=n, target=target):
+        closed_lid(10, SEA)
+        w(f"  button zoom{target} x=100 y=70 w=100 h=80 radius=8 fill=#24407A label=\"{WHAT[target]}\" "
+          f"colour=#F4E6C0 size=11 span=1..1")
+        rewards(REWARDS.get(n, []), 10)
+    puzzle(n, 10, "", body)
+for n in CLICKS:
+    def body(n=n):
+        closed_lid(10)
+        rewards(REWARDS.get(n, []), 10)
+        if n == 49:
+            w("  text clue x=100 y=90 w=100 h=30 size=16 bold align=center colour=#F4E6C0 noinput on=10 \"8 6 4\"")
+    puzzle(n, 10, "a1:2", body)
+# The diamond plate: eight sockets; frame 2 tests puzzle 62; the reward plays after it.
+def plate(copy=False):
+    dx = 34 if not copy else 17
+    w(f"  place i1..i8 GemSocket x={18 if not copy else 4} y={90 if not copy else 30} dx={dx}"
+      f"{' sx=0.4 sy=0.4 noinput' if copy else ''} span=1..2")
+WHAT[11] = "Diamond plate"
+w(f"symbol Puz11 frames=10 labels=s1:1,s2:2 autoplay=no shape=rect w=300 h=220 {PANEL}")
+title("Diamond plate")
+plate()
+w("  shape glow rect x=60 y=150 w=180 h=50 radius=6 fill=#2E9C74 opacity=0.4 noinput span=3..10")
+w("symbol Puz11Copy frames=10 labels=s1:1,s2:2 autoplay=no shape=rect w=150 h=76 radius=8 fill=#8C8170")
+plate(True)
+w()
+
+# Skippable boards: frame 1 the board, frame 2 solved.
+COLOURS = ["#D8AE48", "#B23A3A", "#3C64B4", "#2E9C74", "#7FD8F0", "#E9DCB5", "#9A6A2C", "#6A3A5A"]
+def piece(sym, frames, empty=None):
+    w(f"symbol {sym} frames={frames} autoplay=no shape=ellipse w=36 h=36 fill=#4A4136 line=#2E2820 linewidth=1")
+    for f in range(1, frames + 1):
+        if f == empty:
+            continue
+        w(f"  frame {f}")
+        w(f"    shape _ ellipse x=4 y=4 w=28 h=28 fill={COLOURS[f - 1]} line=#2B2116 linewidth=1 noinput")
+piece("Piece4", 4)
+piece("Piece6", 6, 6)
+piece("Piece8", 8)
+piece("Piece8e", 8, 8)
+def board(n, cells, piece_sym, knobs=(), done="The board is set."):
+    w(f"symbol Puz{n} frames=2 autoplay=no shape=rect w=320 h=240 {PANEL}")
+    for i, (x, y) in enumerate(cells):
+        w(f"  place q{i + 1} {piece_sym} x={x} y={y} span=1..1")
+    for i, (x, y) in enumerate(knobs):
+        w(f"  button n{i + 1} x={x} y={y} w=40 h=30 {BTN} label=\"{i + 1}\" colour=#FFF4D8 span=1..1")
+    w(f"  text done x=20 y=100 w=280 h=30 size=18 bold align=center colour=#F4E6C0 noinput on=2 \"{done}\"")
+board(61, [(60 + 70 * (i % 3), 50 + 80 * (i // 3)) for i in range(6)], "Piece6")
+board(62, [(60, 40), (160, 40), (260, 40), (110, 100), (210, 100), (60, 160), (160, 160), (260, 160)][:8],
+      "Piece8", [(10, 80), (270, 80), (10, 180), (270, 205)])
+# Puzzle 63: three columns 85.1 px apart; the selector s1 with q7 and q8 starts at the first.
+w(f"symbol Selector autoplay=no shape=rect w=44 h=80 radius=8 fill=#D8AE48 alpha=0.35 line=#F0D080 linewidth=2")
+w("  shape hit1 rect x=14 y=30 w=16 h=20 fill=#F0D080 alpha=0.5 noinput")
+w(f"symbol Puz63 frames=2 autoplay=no shape=rect w=320 h=240 {PANEL}")
+COL63 = [20, 105.1, 190.2]
+for i, (row, k) in enumerate([(0, 1), (1, 4), (4, 9), (5, 12)]):
+    for c in range(3):
+        w(f"  place q{k + c} Piece4 x={COL63[c]} y={6 + 38 * row} span=1..1")
+w("  place s1 Selector x=16 y=80 noinput overlaps span=1..1")
+w("  place q7 Piece4 x=20 y=82 overlaps span=1..1")
+w("  place q8 Piece4 x=20 y=120 overlaps span=1..1")
+for i, (label, y) in enumerate((("Right", 16), ("Left", 60), ("Up", 120), ("Down", 164))):
+    w(f"  button n{i + 1} x=250 y={y} w=60 h=34 {BTN} label=\"{label}\" colour=#FFF4D8 size=12 span=1..1")
+w("  text done x=20 y=100 w=280 h=30 size=18 bold align=center colour=#F4E6C0 noinput on=2 \"The columns stand.\"")
+board(64, [(20 + 44 * (i % 4) + 140 * (i // 8), 30 + 44 * ((i // 4) % 2) + 100 * 0) for i in range(8)] +
+      [(20 + 44 * (i % 4) + 140 * 0, 130 + 44 * ((i // 4) % 2)) for i in range(8)], "Piece4",
+      [(200, 20), (200, 60), (200, 100), (200, 140), (250, 20), (250, 60), (250, 100), (250, 140)])
+board(65, [(50 + 80 * (i % 3), 30 + 66 * (i // 3)) for i in range(9)], "Piece8e")
+board(66, [(30 + 44 * (i % 4), 30 + 50 * (i // 4)) for i in range(12)], "Piece4",
+      [(220, 20), (220, 60), (220, 100), (220, 140), (270, 80)])
+w()
+
+# Item views.
+def clue_view(sym, frames, text, labels="a1:2", extra=None):
+    w(f"symbol {sym} frames={frames} labels={labels} autoplay=no shape=rect w=300 h=200 radius=12 "
+      "fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2")
+    w(f"  shape fold rect x=0 y=0 w=300 h=200 radius=12 fill=#9C7F55 noinput span=1..{frames - 1}")
+    w(f"  text clue x=20 y=70 w=260 h=60 size=16 bold align=center colour=#2B2116 noinput on={frames} \"{text}\"")
+    if extra:
+        extra()
+for name, (k, text) in OPEN_CLUES.items():
+    clue_view(f"Clue{k}", 10, text)
+w("symbol Plate autoplay=no shape=rect w=300 h=120 radius=12 fill=#8C8170 shade=#6B6152 line=#2E2820 linewidth=2")
+w("symbol StickView frames=10 labels=a1:1 autoplay=no shape=rect w=300 h=200 radius=12 fill=#3A2E22 "
+  "line=#9C7F55 linewidth=2")
+w("  shape stick rect x=40 y=90 w=220 h=20 radius=6 fill=#7A4C28 shade=#4A2E18 noinput span=1..9")
+w("  place obj9 Item frame=9 stop x=127 y=120 on=10")
+w()
+
+# The sling-shot trap.
+w("symbol PotMark autoplay=no shape=ellipse w=16 h=16 fill=#B23A3A")
+for k in range(1, 6):
+    w(f"symbol PotCore{k} frames=8 autoplay=no")
+    w("  shape _ poly x=0 y=0 points=10,0;40,0;50,20;44,60;6,60;0,20 fill=#9C7F55 shade=#6B4A28 noinput span=1..1")
+    for f in range(2, 8):
+        w(f"  shape _ poly x={f} y={4 * f} points=10,0;40,0;50,20;44,{60 - 6 * f};6,{60 - 6 * f};0,20 "
+          f"fill=#9C7F55 shade=#6B4A28 noinput span={f}..{f}")
+    w("  shape _ poly x=0 y=44 points=0,16;12,0;26,10;40,2;50,16 fill=#6B4A28 noinput on=8")
+    if k in (3, 4):
+        w("  place mc PotMark x=17 y=20 noinput")
+    w(f"symbol PotStand{k} autoplay=no")
+    w(f"  place pot PotCore{k} x=0 y=0")
+    frames = 2 if k == 3 else 1
+    w(f"symbol Pot{k} frames={frames} autoplay=no shape=rect w=60 h=70 radius=6 fill=#4A4136 alpha=0.4")
+    w(f"  place st PotStand{k} x=5 y=5")
+    w(f"  text _ x=0 y=50 w=60 h=18 size=10 bold align=center colour=#F4E6C0 noinput \"{k}\"")
+w("symbol SlingStone frames=3 autoplay=no shape=ellipse w=34 h=28 fill=#8C8170 shade=#4A4136 line=#2E2820 linewidth=1")
+w("  frame 2")
+w("    shape _ ellipse x=4 y=4 w=26 h=20 fill=#4A4136 noinput")
+w("  frame 3")
+w("    shape _ ellipse x=4 y=4 w=26 h=20 fill=#2E9C74 noinput")
+AIM_X = {1: -150, 2: -75, 3: 0, 4: 75, 5: 150}
+w("symbol Sling frames=70 labels=s1:1,s2:10,s3:20,s4:30,s5:40,s6:50,s7:60 autoplay=no")
+w("  shape _ poly x=0 y=0 points=0,0;30,60;60,0;52,0;30,44;8,0 fill=#7A4C28 shade=#4A2E18 noinput")
+w("  shape pouch ellipse x=20 y=40 w=20 h=14 fill=#4A2E18 noinput span=1..59")
+w("  shape pouch ellipse x=18 y=36 w=24 h=18 fill=#8C8170 noinput span=60..70")
+for lab, pot in (("s4", 1), ("s2", 2), ("s5", 3), ("s3", 4), ("s6", 5)):
+    start = {"s2": 10, "s3": 20, "s4": 30, "s5": 40, "s6": 50}[lab]
+    w(f"  shape aim rect x={30 + AIM_X[pot] // 5} y=-40 w=6 h=40 fill=#F2A33A noinput span={start}..{start + 9}")
+w("symbol SlingHit autoplay=no shape=rect w=80 h=60 radius=8 fill=#2E2820 alpha=0.6 line=#C9A04A linewidth=1")
+w("  text _ x=0 y=20 w=80 h=20 size=10 align=center colour=#F4E6C0 noinput \"sling\"")
+w("symbol Spike frames=16 autoplay=no")
+w("  shape _ poly x=0 y=30 points=0,20;8,0;16,20 fill=#8C8170 shade=#4A4136 noinput")
+w("    key 5 y=0")
+w("    key 12 y=30")
+w("symbol Door12 frames=12 labels=a1:1 autoplay=no shape=rect w=140 h=76 radius=6 fill=#4A2E18")
+w("  shape leaf rect x=4 y=4 w=132 h=68 radius=4 fill=#7A4C28 shade=#4A2E18 noinput span=1..11")
+w("  text _ x=4 y=24 w=132 h=24 size=12 bold align=center colour=#F4E6C0 noinput span=1..11 \"Locked door\"")
+w(f"  button main4 x=0 y=0 w=140 h=76 radius=6 fill=#141821 label=\"Horn chamber\" colour=#F4E6C0 size=12 on=12")
+w("symbol SlingTrap autoplay=no")
+w("  shape floor rect x=0 y=150 w=560 h=10 fill=#4A4136 noinput")
+for k in range(1, 6):
+    w(f"  place p{k} Pot{k} x={30 + 90 * (k - 1)} y=70")
+    w(f"  place k{k} SlingStone x={40 + 60 * (k - 1)} y=320")
+for k in range(1, 4):
+    w(f"  place spk{k} Spike x={60 + 160 * (k - 1)} y=170 noinput")
+w("  place sling Sling x=250 y=230")
+w("  place hit SlingHit x=330 y=230")
+w("  place door2 Door12 x=420 y=300")
+w("symbol LifePanel autoplay=no shape=rect w=280 h=170 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
+w("  place trapouttxt Caption x=50 y=10")
+w("  place Rlife Caption x=50 y=46")
+w("  text lifeCoins x=40 y=86 w=80 h=28 size=16 colour=#F4E6C0 align=center")
+w("  text txtCoins x=160 y=86 w=80 h=28 size=16 colour=#F4E6C0 align=center")
+w("  place btn SmallLang x=95 y=126")
+w("symbol LifePanel2 frames=2 autoplay=no shape=rect w=280 h=170 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
+w("  place trapouttxt Caption x=50 y=10")
+w("  place Rlife Caption x=50 y=46")
+w("  text lifeCoins x=40 y=86 w=80 h=28 size=16 colour=#F4E6C0 align=center")
+w("  text txtCoins x=160 y=86 w=80 h=28 size=16 colour=#F4E6C0 align=center")
+w("  place btn SmallLang x=95 y=120")
+w("  text rule x=10 y=154 w=260 h=14 size=9 align=center colour=#F4E6C0 noinput on=1 \"4 before 1\"")
+w("  frame 2")
+w("    text rule x=10 y=154 w=260 h=14 size=9 align=center colour=#F4E6C0 noinput \"3 before 2\"")
+for sym in ("SlingMsg", "EarlyMsg"):
+    w(f"symbol {sym} autoplay=no shape=rect w=320 h=60 radius=10 fill=#3A2E22 line=#C9A04A linewidth=2")
+    w("  place txt Message x=10 y=8")
+w("symbol CreaturePanel autoplay=no shape=rect w=260 h=90 radius=10 fill=#3A2E22 line=#C9A04A linewidth=2")
+w("  place btn SmallLang x=85 y=50")
+w()
+
+# The beach trap.
+STANDS = {1: 1, 2: 5, 3: 11, 4: 23, 5: 28, 6: 40, 7: 44, 8: 57}
+STAND_X = {k: 20 + 70 * (k - 1) for k in STANDS}
+labels = ",".join([f"s{k}:{f}" for k, f in STANDS.items()] + [f"p{k}:{STANDS[k] + 1}" for k in range(1, 8)])
+w("symbol HeroBody autoplay=no shape=rect w=26 h=50 radius=10 fill=#B23A3A shade=#6A1A1A")
+w("  shape _ ellipse x=3 y=-20 w=20 h=20 fill=#E9DCB5 noinput")
+w(f"symbol Hero frames=57 labels={labels} autoplay=no")
+w(f"  place hit HeroBody x={STAND_X[1]} y=200 noinput")
+for k in range(1, 8):
+    a, b = STANDS[k] + 1, STANDS[k + 1]
+    mid = (a + b) // 2
+    w(f"    key {a} x={STAND_X[k]} y=200")
+    w(f"    key {mid} x={(STAND_X[k] + STAND_X[k + 1]) // 2} y=140")
+    w(f"    key {b} x={STAND_X[k + 1]} y=200")
+w("symbol FishBody autoplay=no shape=ellipse w=40 h=22 fill=#D8AE48 shade=#9A6A2C")
+w("symbol Leap frames=14 autoplay=no")
+w("  place _ FishBody x=0 y=90 noinput")
+w("    key 2 y=0")
+w("    key 5 y=0")
+w("    key 6 y=90")
+w("symbol Fish autoplay=no")
+w("  place fsh Leap x=0 y=0")
+w("symbol Rock autoplay=no shape=ellipse w=50 h=24 fill=#8C8170 shade=#4A4136")
+w("symbol BeachTrap autoplay=no")
+w(f"  shape sea rect x=0 y=230 w=580 h=150 {SEA} noinput")
+for k in range(1, 9):
+    w(f"  place _ Rock x={STAND_X[k] - 12} y=246 noinput")
+for k, x in ((1, 195), (2, 335), (3, 470)):
+    w(f"  place fish{k} Fish x={x} y=180 noinput")
+w("  place hero Hero x=0 y=0")
+w(f"  button btn1 x=40 y=400 w=100 h=44 {BTN} label=\"Left\" colour=#FFF4D8")
+w(f"  button btn2 x=160 y=400 w=100 h=44 {BTN} label=\"Right\" colour=#FFF4D8")
+w("symbol BeachDoor frames=2 autoplay=no shape=rect w=70 h=110 radius=6 fill=#7A4C28 shade=#4A2E18")
+w("  frame 2")
+w("    shape _ rect x=6 y=6 w=58 h=98 radius=4 fill=#141821 noinput")
+w()
+
+# The ending.
+w("symbol VoiceClip frames=2 autoplay=no")
+w("  sound-at 2 voice12 stream")
+w("symbol Story frames=3200 labels=a1:2,a2:3200 autoplay=no shape=rect w=560 h=340 radius=12 "
+  "fill=#141821 line=#7FD8F0 linewidth=2")
+w("  shape sun ellipse x=230 y=40 w=100 h=100 fill=#F2A33A noinput")
+w("    key 2 y=200")
+w("    key 1000 y=120")
+w("    key 3000 y=40")
+w(f"  shape sea rect x=0 y=230 w=560 h=110 radius=12 {SEA} noinput")
+w("  place mc VoiceClip x=0 y=0")
+w("  place txt Subtitle x=50 y=280")
+w()
+
+# ---- The level timeline.
+LAST = "iner11"
+w("symbol Level12 autoplay=no")
+w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
+w(f"  place room StRoom x=0 y=0 noinput span=main1..{LAST}")
+w("  frame 1")
+w("  frame add")
+w("  frame start")
+w("    shape plate rect x=230 y=40 w=340 h=50 radius=10 fill=#2B2116 line=#D8AE48 linewidth=2 noinput")
+w("    text title x=240 y=50 w=320 h=30 size=22 bold align=center colour=#F4E6C0 noinput \"The Sunken Temple\"")
+w("    place btnPlay LangButton x=340 y=300")
+w("    place btnContinue LangButton x=340 y=360")
+w(f"    button Home_btn x=10 y=10 w=60 h=40 {BTN} label=\"Home\" colour=#FFF4D8")
+w("    place lumorabtn MoreGames x=720 y=10")
+w("    text txtCoins x=620 y=14 w=80 h=24 colour=#F4E6C0 align=right")
+w("  frame inst")
+w("    place inst1 Caption x=310 y=140")
+w("    place inst2 Caption x=310 y=190")
+w("    place backbtn LangButton x=340 y=380")
+w(f"    button Home_btn x=10 y=10 w=60 h=40 {BTN} label=\"Home\" colour=#FFF4D8")
+w("    place lumorabtn MoreGames x=720 y=10")
+w("    text txtCoins x=620 y=14 w=80 h=24 colour=#F4E6C0 align=right")
+w("  frame promopg")
+w("    text story x=150 y=200 w=500 h=40 size=18 align=center colour=#F4E6C0 noinput \"The temple lies under the sea.\"")
+w("  frame game")
+
+
+def cell(i):
+    return 12 + 176 * (i % 4), 48 + 86 * (i // 4)
+
+
+def furniture(what):
+    w_ = what.lower()
+    if "chest" in w_ or "box" in w_:
+        return "StChest", 26, 0, 0.9, 0.9
+    if "niche" in w_ or "heap" in w_ or "net" in w_ or "hole" in w_:
+        return "StNiche", 48, 0, 0.7, 0.7
+    return "StPanel", 0, 0, 1, 0.63
+
+
+# Each scene's door, and where its open frame leads.
+DOORS = {2: ("door1", "main3", "Pot trap"), 4: ("door3", "main5", "Symbol hall"),
+         5: ("door4", "main6", "Beach"), 7: ("door6", "main8", "Wheel gate"), 8: ("door7", "", "")}
+BACK = {2: ("bmain1", "Sunken hall"), 4: ("main3", "Pot trap"), 5: ("main4", "Horn chamber"),
+        7: ("main6", "Beach"), 8: ("main7", "Tide vault")}
+for s in range(1, 10):
+    label = f"main{s}"
+    w(f"  frame {label}")
+    if s == 9:
+        w("    place b_promo Story x=80 y=56")
+        w("    place promoskip LangButton x=600 y=420")
+        continue
+    w(f"    text roomname x=12 y={442 if s not in (3, 6) else 8} w=240 h=26 size=16 bold colour=#F4E6C0 noinput "
+      f"\"{ROOM[s]}\"")
+    if s == 3:
+        w("    place sling_trap SlingTrap x=0 y=40")
+        for i, z in enumerate([24, 25, 26, 27]):
+            w(f"    place _ StNiche x={600} y={50 + 70 * i} sx=0.6 sy=0.5 noinput")
+            w(f"    button zoom{z} x=570 y={50 + 70 * i} w=150 h=60 fillalpha=0.15 fill=#F4E6C0 label=\"{WHAT[z]}\" "
+              f"colour=#F4E6C0 size=12")
+        w("    place obj26 Item frame=26 stop x=620 y=330")
+        w("    place panel1 SlingMsg x=20 y=410")
+        w(f"    button main2 x=520 y=424 w=100 h=40 {BTN} label=\"Passage\" colour=#FFF4D8 size=12")
+        w(f"    button bmain2 x=626 y=424 w=100 h=40 {BTN} label=\"Back\" colour=#FFF4D8 size=12")
+        w("    place txt1 LifePanel2 x=200 y=140 overlaps")
+        w("    place clkall EarlyMsg x=150 y=200 overlaps")
+        w("    place snake CreaturePanel x=200 y=200 overlaps")
+        w("    place scorp CreaturePanel x=200 y=200 overlaps")
+        continue
+    if s == 6:
+        w("    place beach_trap BeachTrap x=20 y=30")
+        w("    place door5 BeachDoor x=620 y=140 noinput")
+        w("    place tskip1 LangButton x=520 y=380")
+        w(f"    button main5 x=600 y=420 w=110 h=40 {BTN} label=\"Back\" colour=#FFF4D8 size=12")
+        w("    place txt LifePanel x=260 y=120 overlaps")
+        continue
+    zooms = sorted(z for z, sc in SCENE_OF.items() if sc == s and z < 61)
+    slots = [("zoom", z) for z in zooms]
+    if s in DOORS:
+        slots.append(("door", s))
+    if s == 4:
+        slots.append(("horn", s))
+    for i, (kind, z) in enumerate(slots):
+        x, y = cell(i)
+        if kind == "door":
+            clip, to, what = DOORS[s]
+            w(f"    place {clip} Door{s} x={x} y={y}")
+            continue
+        if kind == "horn":
+            w(f"    place horn Horn x={x} y={y}")
+            continue
+        if z == 11:
+            w(f"    place puz11 Puz11Copy x={x} y={y} noinput")
+            w(f"    button zoom11 x={x} y={y + 40} w=150 h=36 fillalpha=0.2 fill=#F4E6C0 label=\"Diamond plate\" "
+              f"colour=#F4E6C0 size=11")
+            continue
+        sym, fx, fy, fsx, fsy = furniture(WHAT[z])
+        w(f"    place _ {sym} x={x + fx} y={y + fy} sx={fsx} sy={fsy} noinput")
+        w(f"    button zoom{z} x={x} y={y} w=160 h=76 fillalpha=0.12 fill=#F4E6C0 label=\"{WHAT[z]}\" "
+          f"colour=#F4E6C0 size=12")
+    if s == 1:
+        w(f"    button main2 x=600 y=438 w=110 h=36 {BTN} label=\"Coral passage\" colour=#FFF4D8 size=12")
+    if s in BACK:
+        to, what = BACK[s]
+        w(f"    button {to} x=600 y=438 w=110 h=36 {BTN} label=\"{what}\" colour=#FFF4D8 size=12")
+    if s == 2:
+        w("    place mcHint_26 Hint x=420 y=430")
+    if s == 4:
+        w("    place mcHint_28 Hint x=420 y=430")
+
+for z in list(range(1, 58)) + list(range(61, 67)):
+    label = f"zoom{z}"
+    w(f"  frame {label}")
+    w(f"    text what x=150 y=46 w=420 h=28 size=18 bold align=center colour=#F4E6C0 noinput \"{WHAT.get(z, 'Carving')}\"")
+    w(f"    button downbtn2 x=20 y=420 w=90 h=44 {BTN} label=\"Back\" colour=#FFF4D8")
+    if z in HINTS:
+        w(f"    place mcHint_{HINTS[z]:02d} Hint x=640 y=100")
+    if z in LOOSE:
+        w(f"    place obj{LOOSE[z]} Item frame={LOOSE[z]} stop x=330 y=200")
+    elif z >= 61:
+        w(f"    place puz{z} Puz{z} x=200 y=90")
+        w("    place skip_btn LangButton x=560 y=120")
+        w(f"    button reset_btn x=560 y=170 w=120 h=36 {BTN} label=\"Reset\" colour=#FFF4D8")
+        w(f"    place mcVideo_0{z - 60} Video x=570 y=220")
+        if z in (61, 66):
+            w("    place challenge_mc Offer x=190 y=140 overlaps")
+            w("    place time_pnl TimePanel x=560 y=72")
+            w("    text chtimeText x=570 y=80 w=130 h=24 colour=#F4E6C0 align=center \"00:00\"")
+            w("    place coin_mc CoinFly x=380 y=220 overlaps")
+    elif z in LOCKS or z in TAPS or z in DROPS or z in SOCKETS or z in GATES or z in CLICKS or z == 11:
+        w(f"    place puz{z} Puz{z} x=250 y=110")
+    if z in LOCKS:
+        w("    place lock1 LockButton x=600 y=260")
+    if z in TAPS:
+        w("    place loadMc Progress x=300 y=350")
+    if z in CLUES:
+        w(f"    text clue x=200 y=200 w=400 h=40 size=24 bold align=center colour=#F4E6C0 noinput \"{CLUES[z]}\"")
+INER_CLIP = {1: ("stick", "StickView")}
+for name, (k, _) in OPEN_CLUES.items():
+    INER_CLIP[k] = (name, f"Clue{k}")
+for i in range(1, 12):
+    w(f"  frame iner{i}")
+    w(f"    button closeBtn x=620 y=52 w=100 h=40 {BTN} label=\"Close\" colour=#FFF4D8")
+    if i in INER_CLIP:
+        name, sym = INER_CLIP[i]
+        w(f"    place {name} {sym} x=220 y=130")
+    if i == 1:
+        w("    place mcHint_24 Hint x=640 y=110")
+    if i in PLATES:
+        w("    place plate Plate x=220 y=160 noinput")
+        w(f"    text clue x=230 y=200 w=280 h=40 size=14 bold align=center colour=#2B2116 noinput \"{PLATES[i]}\"")
+w("  frame cong")
+w("    place congUI Holder x=150 y=80")
+w(f"  span game..{LAST}")
+w("    place mcContent Strip x=735 y=50")
+w("    place mcGamePlayUiContainer Holder x=0 y=0")
+w("    place mcHintContainer HintPics x=250 y=140 hidden")
+w("    place _tween1 Flyer x=-100 y=-100")
+w()
+
+# Doors: shut on frame 1 ("a1"), opening from frame 2 (door6's from "a1"), open on the last frame
+# where the way on stands; door7 and the horn take two sockets.
+for s, (clip, to, what) in DOORS.items():
+    lab = " labels=a1:2" if s == 7 else (" labels=a1:1" if s in (2, 5) else "")
+    w(f"symbol Door{s} frames=12{lab} autoplay=no shape=rect w=160 h=76 radius=6 fill=#4A2E18")
+    w("  shape leaf rect x=4 y=4 w=152 h=68 radius=4 fill=#7A4C28 shade=#4A2E18 noinput span=1..11")
+    w("  text _ x=4 y=24 w=152 h=24 size=12 bold align=center colour=#F4E6C0 noinput span=1..11 \"Temple door\"")
+    if s == 8:
+        w("  place i1..i2 WheelSocket x=30 y=20 dx=60 span=1..11")
+        w("  shape _ rect x=4 y=4 w=152 h=68 radius=4 fill=#F2A33A noinput on=12")
+    else:
+        w(f"  button {to} x=0 y=0 w=160 h=76 radius=6 fill=#141821 label=\"{what}\" colour=#F4E6C0 size=12 on=12")
+w("symbol Horn frames=10 autoplay=no shape=rect w=160 h=76 radius=6 fill=#6B6152 shade=#4A4136")
+w("  text _ x=4 y=4 w=152 h=20 size=12 bold align=center colour=#F4E6C0 noinput \"Horn stand\"")
+w("  place i1..i2 HornSocket x=30 y=30 dx=60")
+w("  shape _ rect x=4 y=60 w=152 h=12 radius=4 fill=#F2A33A noinput span=2..10")
+w()
+w("symbol GameContainer autoplay=no")
+w("  place gameMc Level12 x=0 y=0")
+w()
+w("symbol LevelTop autoplay=no")
+w("  place gamecontainer GameContainer x=0 y=0")
+w()
+sys.stdout.write("\n".join(out) + "\n")
+
+
+# ---- Captions: the shared ones as levels 1, 4 and 8 word them; the trap messages and the story
+# line are level 12's own.
+def blocks(path):
+    b = {}
+    cur = None
+    for line in open(path, encoding="utf-8").read().split("\n"):
+        if line.startswith("caption "):
+            cur = line[8:].strip()
+            b[cur] = []
+        elif cur and line.startswith("  "):
+            b[cur].append(line)
+        else:
+            cur = None
+    return b
+
+
+l1 = blocks("packages/level01/Cryptwork1.pkg")
+l4 = blocks("packages/level04/Cryptwork4.pkg")
+LANGS = ["english", "arabic", "danish", "french", "german", "greek", "italian", "japanese", "korean", "malay",
+         "polish", "portuguese", "russian", "spanish", "swedish", "turkish", "vietnamese"]
+
+
+def lines_of(texts):
+    return [f"  {lang} \"{t}\"" for lang, t in zip(LANGS, texts)]
+
+
+OK = ["OK", "حسنًا", "OK", "OK", "OK", "Εντάξει", "OK", "OK", "확인", "OK", "OK", "OK", "ОК", "Vale", "OK",
+      "Tamam", "OK"]
+FIND_SLING = ["Find a sling-shot first.", "ابحث عن مقلاع أولًا.", "Find først en slangebøsse.",
+              "Trouvez d'abord une fronde.", "Finde zuerst eine Schleuder.", "Βρες πρώτα μια σφεντόνα.",
+              "Trova prima una fionda.", "まずパチンコを見つけよう。", "먼저 새총을 찾으세요.",
+              "Cari lastik dahulu.", "Najpierw znajdź procę.", "Encontre primeiro um estilingue.",
+              "Сначала найди рогатку.", "Primero busca un tirachinas.", "Hitta först en slangbella.",
+              "Önce bir sapan bul.", "Hãy tìm ná cao su trước."]
+POTS_FIRST = ["Break the other pots first.", "اكسر الجرار الأخرى أولًا.", "Knus de andre krukker først.",
+              "Cassez d'abord les autres pots.", "Zerbrich zuerst die anderen Töpfe.",
+              "Σπάσε πρώτα τα άλλα πιθάρια.", "Rompi prima gli altri vasi.", "先にほかの壺を割ろう。",
+              "다른 항아리를 먼저 깨세요.", "Pecahkan tempayan lain dahulu.", "Najpierw rozbij inne dzbany.",
+              "Quebre primeiro os outros potes.", "Сначала разбей другие горшки.",
+              "Rompe primero las otras vasijas.", "Krossa de andra krukorna först.",
+              "Önce diğer çömlekleri kır.", "Hãy đập vỡ các chum khác trước."]
+STORY = ["The tide goes out, and the temple lets you go.", "ينحسر المد، والمعبد يطلق سراحك.",
+         "Tidevandet trækker sig, og templet lader dig gå.", "La marée descend, et le temple vous laisse partir.",
+         "Die Flut weicht, und der Tempel lässt dich gehen.", "Η παλίρροια υποχωρεί και ο ναός σε αφήνει να φύγεις.",
+         "La marea si ritira e il tempio ti lascia andare.", "潮が引き、神殿はあなたを解き放つ。",
+         "물이 빠지고, 신전이 너를 놓아준다.", "Air surut, dan kuil melepaskan anda.",
+         "Przypływ opada, a świątynia cię wypuszcza.", "A maré baixa, e o templo deixa você partir.",
+         "Прилив отступает, и храм отпускает тебя.", "La marea baja y el templo te deja ir.",
+         "Tidvattnet drar sig undan och templet släpper dig.", "Sular çekiliyor ve tapınak seni bırakıyor.",
+         "Thủy triều rút, và ngôi đền để bạn ra đi."]
+cap = [("Level12.btnPlay", l4["Level4.btnPlay"]), ("Level12.btnContinue", l4["Level4.btnContinue"]),
+       ("Level12.inst1", l4["Level4.inst1"]), ("Level12.inst2", l4["Level4.inst2"]),
+       ("Level12.backbtn", l4["Level4.backbtn"]), ("Video.txt", l1["Video.txt"]),
+       ("Offer.achive1", l1["Offer.achive1"]), ("Offer.accept_btn", l1["Offer.accept_btn"]),
+       ("Offer.ignore_btn", l1["Offer.ignore_btn"]), ("CoinFly.coin_mc1", l1["CoinFly.coin_mc1"]),
+       ("Level12.tskip1", l1["Level1.tskip1"]), ("Level12.promoskip", l1["Level1.promoskip"]),
+       ("Level12.skip_btn", l1["Level1.skip_btn"]),
+       ("LifePanel.trapouttxt", l1["LifePanel.trapouttxt"]), ("LifePanel.Rlife", l1["LifePanel.Rlife"]),
+       ("LifePanel.btn", l1["LifePanel.txt1"]),
+       ("LifePanel2.trapouttxt", l1["LifePanel.trapouttxt"]), ("LifePanel2.Rlife", l1["LifePanel.Rlife"]),
+       ("LifePanel2.btn", l1["LifePanel.txt1"]),
+       ("HintPics.mcTranslationText", l4["HintPics.mcTranslationText"]),
+       ("CreaturePanel.btn", lines_of(OK)), ("Story.txt", lines_of(STORY))]
+o = ["# ---- Caption table: the text of each translated clip on each language frame (English first)."]
+for k, lines in cap:
+    o.append("caption " + k)
+    o += lines
+o.append("caption SlingMsg.txt")
+o += lines_of(FIND_SLING)
+o.append("caption EarlyMsg.txt")
+o += lines_of(POTS_FIRST)
+sys.stdout.write("\n".join(o) + "\n")

@@ -1,0 +1,433 @@
+#include "levels/level12/level12_data.h"
+
+#include <map>
+#include <set>
+
+#include "engine/agamecontainer.h"
+
+namespace levels::level12 {
+
+using engine::atFrame;
+using engine::atLabel;
+
+namespace {
+std::string num(const char* prefix, int k) {
+  return prefix + std::to_string(k);
+}
+std::string zoom(int k) {
+  return num("zoom", k);
+}
+std::string solved(int k) {
+  return num("puzzlesolved", k);
+}
+}  // namespace
+
+const std::vector<std::string>& strInventoryObject() {
+  static const std::vector<std::string> captions = [] {
+    std::vector<std::string> c(ITEM_COUNT + 1, "symbol");
+    c[0] = "";
+    for (int f : {1, 2, 3, 4, 7, 8, 10, 11}) c[size_t(f)] = "diamond";
+    c[5] = "stick";
+    c[6] = "iron";
+    c[9] = "hammer";
+    for (int f : {12, 15, 26, 28, 34}) c[size_t(f)] = "scroll";
+    c[13] = "wheel stick";
+    for (int f : {14, 16, 17, 23, 40}) c[size_t(f)] = "clue plate";
+    c[18] = "axe";
+    c[19] = "sninkshot";
+    c[20] = c[37] = "key";
+    c[21] = "paper";
+    c[22] = "brush";
+    c[24] = c[25] = "stone";
+    c[27] = c[29] = "horn";
+    c[39] = "coin";
+    c[42] = c[43] = "wheel";
+    return c;
+  }();
+  return captions;
+}
+
+std::string pickUpFlag(int item) {
+  return num("obj", item) + "_taken";
+}
+
+std::string sceneOf(const std::string& closeUp) {
+  static const std::map<int, std::vector<int>> groups = {
+      {1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 61, 62}},
+      {2, {13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23}},
+      {3, {24, 25, 26, 27, 63}},
+      {4, {28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 64}},
+      {5, {38, 39, 40, 41, 42, 43, 44, 45, 46, 57, 65}},
+      {7, {47, 48, 49, 50, 51, 52, 66}},
+      {8, {53, 54, 55, 56}},
+  };
+  for (const auto& [scene, zooms] : groups)
+    for (int z : zooms)
+      if (closeUp == zoom(z)) return num("main", scene);
+  return "";
+}
+
+std::vector<engine::DropRule> dropRules() {
+  struct Single {
+    const char* view;
+    int item;
+    const char* target;
+  };
+  static const Single singles[] = {
+      {"zoom8", 9, "puz8"},    {"zoom16", 13, "puz16"}, {"zoom30", 21, "puz30"},
+      {"zoom32", 22, "puz32"}, {"zoom41", 46, "puz41"}, {"zoom53", 39, "puz53"},
+      {"iner1", 6, "stick"},   {"main2", 18, "door1"},  {"main3", 20, "sling_trap.door2"},
+      {"main5", 37, "door4"},  {"zoom48", 38, "puz48"}};
+  std::vector<engine::DropRule> out;
+  for (const auto& s : singles)
+    out.push_back(engine::objecthitRule(s.view, s.item, num("i", s.item) + "_hit", s.target, "a1", "a1"));
+  // The sling-shot goes into the trap's hit area: nothing plays and input stays on; the controller
+  // adds the effect (the sling shows).
+  engine::DropRule sling;
+  sling.view = "main3";
+  sling.items = {19};
+  sling.flag = "i19_hit";
+  sling.target = "sling_trap.hit";
+  out.push_back(std::move(sling));
+  return out;
+}
+
+std::vector<engine::SocketTarget> socketTargets() {
+  std::vector<engine::SocketTarget> out;
+  // Targets whose items fill the lowest empty socket, whichever of them comes.
+  auto lowest = [&](const char* view, const char* target, std::vector<int> items, const char* flag,
+                    int solvedN) {
+    engine::SocketTarget t;
+    t.view = view;
+    t.target = target;
+    for (size_t k = 1; k <= items.size(); ++k)
+      t.sockets.push_back({{}, flag + std::to_string(k), num("i", int(k))});
+    t.items = std::move(items);
+    t.solvedFlag = solved(solvedN);
+    t.copiesByName = true;
+    t.lockInput = true;
+    out.push_back(std::move(t));
+  };
+  lowest("main4", "horn", {27, 29}, "horn_hit", 82);
+  lowest("main8", "door7", {42, 43}, "wheel_hit", 86);
+  lowest("zoom42", "puz42", {31, 32, 35}, "diagnal_hit", 42);
+  lowest("zoom43", "puz43", {30, 33, 36}, "white_hit", 43);
+  lowest("zoom52", "puz52", {41, 44, 45}, "square_hit", 52);
+  // The diamond plate: each diamond its own socket.
+  engine::SocketTarget plate;
+  plate.view = "zoom11";
+  plate.target = "puz11";
+  plate.sockets = engine::numberedSockets({2, 8, 11, 4, 7, 10, 3, 1}, "diamond_hit", "i");
+  plate.solvedFlag = solved(12);
+  plate.copiesByName = true;
+  plate.lockInput = true;
+  out.push_back(std::move(plate));
+  return out;
+}
+
+std::vector<engine::ExamineItem> examineItems() {
+  return {{5, "iner1", "main1"},  {12, "iner2", "main2"},  {14, "iner3", "main2"}, {15, "iner4", "main2"},
+          {16, "iner5", "main2"}, {17, "iner6", "main2"},  {26, "iner7", "main3"}, {23, "iner8", "main4"},
+          {28, "iner9", "main4"}, {34, "iner10", "main5"}, {40, "iner11", "main7"}};
+}
+
+std::vector<engine::Reconsume> reconsumed() {
+  // The stick goes once its hammer is out.
+  return {{"obj9_taken", 5}};
+}
+
+const std::vector<SpotRow>& spotRows() {
+  static const std::vector<SpotRow> rows = [] {
+    std::vector<SpotRow> r;
+    auto lock = [&](int n, std::vector<int> answer, int solvedN, const char* clue, const char* hint,
+                    std::vector<int> useUp, std::vector<int> rewards) {
+      SpotRow s;
+      s.n = n;
+      s.kind = SpotKind::Lock;
+      s.solved = solved(solvedN);
+      s.rewards = std::move(rewards);
+      s.useUp = std::move(useUp);
+      s.hint = hint;
+      s.hintWhen = clue;
+      s.lock.num = int(answer.size());
+      s.lock.vstr = s.solved;
+      s.lock.ansarr = std::move(answer);
+      s.lock.cluestr = clue;
+      s.lock.Llockname = "lock1";
+      r.push_back(std::move(s));
+    };
+    auto taps = [&](int n, int buttons, const char* answer, const char* clue, int solvedN, const char* hint,
+                    int rightMs, std::vector<int> useUp, std::vector<int> rewards) {
+      SpotRow s;
+      s.n = n;
+      s.kind = SpotKind::Taps;
+      s.solved = solved(solvedN);
+      s.rewards = std::move(rewards);
+      s.useUp = std::move(useUp);
+      s.hint = hint;
+      s.hintWhen = *hint ? clue : "";
+      for (int k = 1; k <= buttons; ++k) s.taps.buttons.push_back(num("q", k));
+      s.taps.strs = answer;
+      s.taps.clue = clue;
+      s.taps.solved = s.solved;
+      s.taps.progress = "loadMc";
+      s.taps.progressStep = 5;
+      s.taps.buttonDelayMs = rightMs;
+      s.taps.wrongDelayMs = 200;
+      s.taps.view = zoom(n);
+      r.push_back(std::move(s));
+    };
+    auto spot = [&](int n, SpotKind kind, const std::string& flag, std::vector<int> rewards,
+                    const char* hint = "") {
+      SpotRow s;
+      s.n = n;
+      s.kind = kind;
+      s.solved = flag;
+      s.rewards = std::move(rewards);
+      s.hint = hint;
+      r.push_back(std::move(s));
+    };
+    lock(3, {2, 5, 3, 4}, 3, "puzzlesolved2", "mcHint_01", {}, {3, 4});
+    lock(7, {3, 6, 4, 5}, 7, "puzzlesolved6", "mcHint_02", {}, {6});
+    lock(14, {1, 7, 8, 2, 4, 5, 3, 6}, 19, "puzzlesolved18", "mcHint_04", {}, {12});
+    lock(17, {5, 4, 3, 2}, 21, "puzzlesolved22", "mcHint_06", {14}, {15});
+    lock(18, {9, 9, 9, 9}, 24, "puzzlesolved23", "mcHint_07", {15}, {16});
+    lock(20, {5, 4, 3, 5}, 28, "puzzlesolved27", "mcHint_08", {17}, {18});
+    lock(23, {3, 2, 4}, 29, "puzzlesolved17", "mcHint_09", {}, {19});
+    lock(29, {3, 4, 5, 2}, 32, "puzzlesolved31", "mcHint_10", {}, {21});
+    lock(31, {4, 5, 6, 2}, 33, "i21_hit", "mcHint_11", {}, {22});
+    lock(33, {5, 6, 2, 4}, 35, "puzzlesolved34", "mcHint_13", {23}, {});
+    lock(34, {2, 4, 6, 8}, 81, "puzzlesolved35", "mcHint_14", {}, {27});
+    lock(36, {4, 3, 5}, 38, "puzzlesolved37", "mcHint_15", {}, {28});
+    lock(40, {4, 3, 5, 2}, 41, "puzzlesolved40", "mcHint_17", {}, {31});
+    lock(50, {1, 2, 1, 2}, 50, "puzzlesolved53", "mcHint_19", {}, {40});
+    lock(54, {8, 6, 4}, 53, "puzzlesolved45", "mcHint_20", {}, {});
+    taps(10, 4, "q1q3q4q2", "puzzlesolved8", 10, "mcHint_23", 200, {}, {10, 11});
+    taps(15, 6, "q5q4q1q2", "puzzlesolved20", 56, "mcHint_05", 100, {12}, {13});
+    taps(19, 4, "q4q4q3q3q3q1q1q1q1q2q2q2q2q2q2", "puzzlesolved25", 26, "", 200, {16}, {17});
+    taps(55, 4, "q3q3q3q4q4q4q4q4q4q4q2q1q1q1q1", "puzzlesolved85", 54, "mcHint_21", 200, {40}, {44});
+    spot(8, SpotKind::Drop, "i9_hit", {7, 8}, "mcHint_25");
+    spot(16, SpotKind::Drop, "i13_hit", {14});
+    spot(30, SpotKind::Drop, "i21_hit", {}, "mcHint_27");
+    spot(32, SpotKind::Drop, "i22_hit", {23}, "mcHint_12");
+    spot(41, SpotKind::Drop, "i46_hit", {32});
+    spot(48, SpotKind::Drop, "i38_hit", {39});
+    spot(53, SpotKind::Drop, "i39_hit", {43}, "mcHint_29");
+    spot(42, SpotKind::Sockets, solved(42), {33});
+    spot(43, SpotKind::Sockets, solved(43), {34});
+    spot(52, SpotKind::Sockets, solved(52), {42});
+    spot(49, SpotKind::ClickOpen, solved(45), {});
+    spot(56, SpotKind::ClickOpen, solved(55), {45});
+    return r;
+  }();
+  return rows;
+}
+
+const SpotRow* spotRow(int n) {
+  for (const auto& s : spotRows())
+    if (s.n == n) return &s;
+  return nullptr;
+}
+
+const std::vector<GateRow>& gateRows() {
+  static const std::vector<GateRow> rows = {{1, 61, "puzzlesolved1", {1, 2}, {}},
+                                            {27, 63, "puzzlesolved30", {20}, {26}},
+                                            {37, 64, "puzzlesolved39", {29}, {28}},
+                                            {46, 65, "puzzlesolved44", {37}, {34}},
+                                            {51, 66, "puzzlesolved51", {41}, {}}};
+  return rows;
+}
+
+const std::vector<SkipRow>& skipRows() {
+  static const std::vector<SkipRow> rows = {{1, "zoom1", "!puzzlesolved61", ""},
+                                            {2, "main1", "!puzzlesolved62", ""},
+                                            {3, "zoom27", "puzzlesolved90", "puzzlesolved29"},
+                                            {4, "zoom37", "puzzlesolved58", "puzzlesolved58"},
+                                            {5, "zoom46", "puzzlesolved59", "puzzlesolved59"},
+                                            {6, "zoom51", "!puzzlesolved66", ""}};
+  return rows;
+}
+
+engine::puzzles::LinkedLayout slideBoard61() {
+  return {{1, 2, 6, 4, 5, 3},
+          {3, 5, 2, 6, 1, 4},
+          {{2, 3}, {1, 4, 5}, {1, 5, 6}, {2, 5}, {2, 3, 4, 6}, {3, 5}},
+          6};
+}
+
+engine::puzzles::GroupLayout ringBoard62() {
+  return {{3, 5, 2, 4, 1, 8, 7, 6}, {4, 7, 8, 1, 6, 5, 2, 3}, {{1, 2, 4}, {2, 3, 5}, {4, 7, 6}, {5, 8, 7}}};
+}
+
+engine::puzzles::GroupLayout ringBoard63() {
+  // q7 and q8 ride on the selector: they take part in the rings of whichever column it stands at.
+  return {{1, 3, 2, 4, 3, 2, 3, 2, 1, 3, 2, 1, 4, 1},
+          {3, 2, 1, 3, 2, 1, 0, 0, 3, 2, 1, 3, 2, 1},
+          {{8, 7, 4, 1}, {8, 7, 5, 2}, {8, 7, 6, 3}, {7, 8, 9, 12}, {7, 8, 10, 13}, {7, 8, 11, 14}}};
+}
+
+engine::puzzles::GroupLayout ringBoard64() {
+  return {{2, 3, 4, 2, 3, 1, 2, 3, 4, 1, 4, 1, 2, 3, 1, 4},
+          {1, 1, 1, 1, 4, 4, 4, 4, 2, 2, 2, 2, 3, 3, 3, 3},
+          {{1, 3, 4, 2}, {3, 5}, {6, 7, 8, 5}, {4, 9}, {8, 14}, {9, 12, 11, 10}, {12, 13}, {14, 15, 16, 13}}};
+}
+
+engine::puzzles::LinkedLayout tokenBoard65() {
+  return {{1, 2, 3, 4, 8, 5, 6, 8, 7},
+          {2, 4, 6, 8, 7, 8, 3, 1, 5},
+          {{2, 5}, {1, 3, 5}, {2, 5}, {5}, {1, 2, 3, 4, 6, 7, 8, 9}, {5}, {5, 8}, {7, 5, 9}, {5, 8}},
+          8};
+}
+
+engine::puzzles::GroupLayout ringBoard66() {
+  return {{1, 3, 4, 3, 1, 2, 1, 2, 3, 2, 4, 4},
+          {3, 3, 3, 1, 1, 1, 4, 4, 4, 2, 2, 2},
+          {{1, 2, 3}, {4, 5, 6}, {3, 8, 10, 5}, {8, 7, 9}, {10, 12, 11}}};
+}
+
+std::vector<engine::ViewRow> viewRows() {
+  std::vector<engine::ViewRow> rows;
+  auto scene = [&](int s) -> engine::ViewRow& {
+    engine::ViewRow r;
+    r.label = num("main", s);
+    r.kind = engine::ViewKind::Scene;
+    rows.push_back(std::move(r));
+    return rows.back();
+  };
+  auto hide = [](engine::ViewRow& r, std::vector<std::string> names, const std::string& when) {
+    for (auto& n : names) r.hideWhen.push_back({std::move(n), when});
+  };
+  auto taken = [](std::initializer_list<int> items) {
+    std::string c;
+    for (int k : items) c += (c.empty() ? "" : "&") + pickUpFlag(k);
+    return c;
+  };
+  {
+    auto& r = scene(1);
+    hide(r, {"zoom2"}, solved(3));
+    hide(r, {"zoom3"}, taken({3, 4}));
+    hide(r, {"zoom4"}, taken({5}));
+    hide(r, {"zoom6"}, solved(7));
+    hide(r, {"zoom7"}, taken({6}));
+    hide(r, {"zoom8"}, taken({7, 8}));
+    hide(r, {"zoom9"}, solved(10));
+    hide(r, {"zoom10"}, taken({10, 11}));
+    hide(r, {"zoom12"}, solved(29));
+  }
+  {
+    auto& r = scene(2);
+    hide(r, {"zoom13"}, solved(19));
+    for (int z = 14; z <= 20; ++z) hide(r, {zoom(z)}, pickUpFlag(z - 2));
+    hide(r, {"zoom21", "zoom22"}, solved(29));
+    hide(r, {"zoom23"}, taken({19}));
+  }
+  {
+    auto& r = scene(3);
+    hide(r, {"zoom24"}, taken({24}));
+    hide(r, {"zoom25"}, taken({25}));
+  }
+  {
+    auto& r = scene(4);
+    hide(r, {"zoom28"}, solved(32));
+    hide(r, {"zoom29"}, taken({21}));
+    hide(r, {"zoom30"}, solved(33));
+    hide(r, {"zoom31"}, taken({22}));
+    hide(r, {"zoom32"}, taken({23}));
+    hide(r, {"zoom33"}, solved(81));
+    hide(r, {"zoom34"}, taken({27}));
+    hide(r, {"zoom35"}, solved(38));
+    hide(r, {"zoom36"}, taken({28}));
+    r.hints.push_back({"mcHint_28", "!puzzlesolved82"});
+  }
+  {
+    auto& r = scene(5);
+    hide(r, {"zoom44"}, taken({35}));
+    hide(r, {"zoom45"}, taken({36}));
+    hide(r, {"zoom38"}, taken({30}));
+    hide(r, {"zoom39"}, solved(41));
+    for (int z = 40; z <= 43; ++z) hide(r, {zoom(z)}, pickUpFlag(z - 9));
+    hide(r, {"zoom57"}, taken({46}));
+  }
+  scene(6);
+  {
+    auto& r = scene(7);
+    hide(r, {"zoom47"}, taken({38}));
+    hide(r, {"zoom48"}, taken({39}));
+    hide(r, {"zoom49"}, solved(53));
+    hide(r, {"zoom50"}, taken({40}));
+    hide(r, {"zoom52"}, taken({42}));
+  }
+  {
+    auto& r = scene(8);
+    hide(r, {"zoom53"}, taken({43}));
+    hide(r, {"zoom54"}, solved(50));
+    hide(r, {"zoom55"}, taken({44}));
+    hide(r, {"zoom56"}, taken({45}));
+  }
+  scene(9);
+  rows[1].hints.push_back({"mcHint_26", "!i18_hit"});
+
+  // Close-ups that count as seen on every arrival (the clue views).
+  static const std::map<int, int> seen = {{2, 2},   {5, 4},   {6, 6},   {9, 8},   {12, 14}, {13, 18},
+                                          {21, 15}, {22, 16}, {28, 31}, {35, 37}, {39, 40}};
+  // Pick-ups lying on the close-up itself.
+  static const std::map<int, int> loose = {{4, 5},   {24, 24}, {25, 25}, {38, 30},
+                                           {44, 35}, {45, 36}, {47, 38}, {57, 46}};
+  std::vector<int> zooms;
+  for (int z = 1; z <= 57; ++z) zooms.push_back(z);
+  for (int z = 61; z <= 66; ++z) zooms.push_back(z);
+  for (int z : zooms) {
+    engine::ViewRow r;
+    r.label = zoom(z);
+    r.kind = engine::ViewKind::Zoom;
+    r.back = sceneOf(r.label);
+    if (auto it = seen.find(z); it != seen.end()) {
+      r.sets.push_back({solved(it->second), ""});
+      // The three views of main1 and main2 count in any order: the third gives the clue.
+      if (z == 12 || z == 21 || z == 22)
+        r.sets.push_back({solved(17), "puzzlesolved14&puzzlesolved15&puzzlesolved16"});
+    }
+    if (auto it = loose.find(z); it != loose.end())
+      r.pickUps.push_back({num("obj", it->second), it->second, pickUpFlag(it->second), ""});
+    if (const SpotRow* s = spotRow(z)) {
+      if (!s->hint.empty()) r.hints.push_back({s->hint, s->hintWhen});
+      if (s->kind == SpotKind::Lock) r.frames.push_back({"lock1", s->solved, atFrame(2), atFrame(1)});
+      if (s->kind == SpotKind::Taps) r.frames.push_back({"loadMc", s->solved, engine::atLast(), atFrame(1)});
+    }
+    rows.push_back(std::move(r));
+  }
+  // Item views: the clue plates count as read on entry.
+  static const std::map<int, int> plates = {{3, 22}, {5, 25}, {6, 27}, {8, 34}, {11, 85}};
+  for (int k = 1; k <= 11; ++k) {
+    engine::ViewRow r;
+    r.label = num("iner", k);
+    r.kind = engine::ViewKind::Item;
+    if (auto it = plates.find(k); it != plates.end()) r.sets.push_back({solved(it->second), ""});
+    rows.push_back(std::move(r));
+  }
+  return rows;
+}
+
+std::vector<std::string> booleanKeys() {
+  std::set<std::string> keys;
+  for (int k : {1,  2,  3,  4,  6,  7,  8,  10, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
+                26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 37, 38, 39, 40, 41, 42, 43, 44, 45, 50, 51, 52,
+                53, 54, 55, 56, 58, 59, 61, 62, 63, 64, 65, 66, 81, 82, 84, 85, 86, 88, 89, 90})
+    keys.insert(solved(k));
+  for (int f : {6, 9, 13, 18, 19, 20, 21, 22, 37, 38, 39, 46}) keys.insert(num("i", f) + "_hit");
+  auto family = [&](const char* prefix, int n) {
+    for (int k = 1; k <= n; ++k) keys.insert(num(prefix, k));
+  };
+  family("diamond_hit", 8);
+  family("diagnal_hit", 3);
+  family("white_hit", 3);
+  family("square_hit", 3);
+  family("horn_hit", 2);
+  family("wheel_hit", 2);
+  for (int f = 1; f <= ITEM_COUNT; ++f) keys.insert(pickUpFlag(f));
+  for (const char* k : {"obj52_taken", "den", "den1"}) keys.insert(k);
+  family("chall_var", 5);
+  return {keys.begin(), keys.end()};
+}
+
+}  // namespace levels::level12

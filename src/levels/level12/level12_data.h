@@ -1,0 +1,102 @@
+#pragma once
+// Level 12's content as tables: nine scenes of a sunken temple, 63 close-ups, eleven item views.
+// Items travel from close-ups to drop targets and socket rows; fifteen code locks and four tap
+// panels open the way through seven doors, the sling-shot trap of main3 and the beach trap of
+// main6 to the story on main9. Agamecontainer12 gives the tables to the engine; the two traps are
+// its code.
+#include <string>
+#include <vector>
+
+#include "engine/arms/code_lock.h"
+#include "engine/arms/tap_sequence.h"
+#include "engine/puzzles/board.h"
+#include "engine/views/view_tables.h"
+
+namespace levels::level12 {
+
+inline constexpr int LEVEL = 12;
+inline constexpr int SLOT_COUNT = 37;
+inline constexpr int ITEM_COUNT = 46;
+
+// Caption of each item picture frame (index 0 is "").
+const std::vector<std::string>& strInventoryObject();
+// The flag the pick-up of item picture F sets.
+std::string pickUpFlag(int item);
+
+// Scene whose back button each close-up returns to ("" for labels that are no close-up).
+std::string sceneOf(const std::string& closeUp);
+
+std::vector<engine::DropRule> dropRules();
+std::vector<engine::SocketTarget> socketTargets();
+std::vector<engine::ExamineItem> examineItems();
+std::vector<engine::Reconsume> reconsumed();
+
+// A spot of a close-up whose clip `puz<n>` is a puzzle: what solves it, what its last frame takes
+// out of the strip and hands out.
+enum class SpotKind { Lock, Taps, Drop, Sockets, ClickOpen };
+struct SpotRow {
+  int n = 0;
+  SpotKind kind = SpotKind::Lock;
+  std::string solved;                // done: the first frame shows the last
+  std::vector<int> rewards;          // pick-ups obj<k> inside the clip
+  std::vector<int> useUp;            // items taken out of the strip at the last frame
+  std::string hint;                  // hint button hidden at the last frame
+  std::string hintWhen;              // ... and shown on arrival while this holds
+  engine::arms::CodeLock lock{};     // SpotKind::Lock
+  engine::arms::TapSequence taps{};  // SpotKind::Taps
+};
+const std::vector<SpotRow>& spotRows();
+const SpotRow* spotRow(int n);
+
+// The gates in front of the skippable puzzles (zoom11's diamond plate is a gate of its own).
+struct GateRow {
+  int n = 0;         // gate close-up and clip
+  int puzzle = 0;    // skippable puzzle 61..66
+  std::string gate;  // the gate flag
+  std::vector<int> rewards;
+  std::vector<int> useUp;
+};
+const std::vector<GateRow>& gateRows();
+
+// Skippable puzzles: panel k is puzzle 60 + k.
+struct SkipRow {
+  int k = 0;
+  std::string destination;   // where a solve leads
+  std::string controlsWhen;  // the skip, reset and video buttons show while this holds
+  std::string armedWhen;     // the board answers only while this holds ("" always)
+};
+const std::vector<SkipRow>& skipRows();
+
+// The boards of the skippable puzzles.
+engine::puzzles::LinkedLayout slideBoard61();  // one hole (picture 6)
+engine::puzzles::GroupLayout ringBoard62();
+engine::puzzles::GroupLayout ringBoard63();   // rings 1..3 above the selector, 4..6 below
+inline constexpr double COLUMN_DX_63 = 85.1;  // the columns' spacing, which the selector slides by
+engine::puzzles::GroupLayout ringBoard64();
+engine::puzzles::LinkedLayout tokenBoard65();  // two holes (picture 8)
+engine::puzzles::GroupLayout ringBoard66();
+inline constexpr int MOVES_61 = 13;  // the fewest moves of puzzle 61, the move challenge's limit
+
+// Entry rows of the scenes, close-ups and item views.
+std::vector<engine::ViewRow> viewRows();
+
+// The sling-shot trap: the pot each pot must follow (0: none), and the aiming label of each pot.
+inline constexpr int POT_AFTER[6] = {0, 4, 3, 0, 0, 0};
+inline constexpr const char* AIM_LABEL[6] = {"", "s4", "s2", "s5", "s3", "s6"};
+inline constexpr int SHOT_MS = 600;
+inline constexpr int SPIKE_PAUSE_MS[3] = {1000, 1500, 2500};
+// The beach trap: the button due for each of the seven jumps, and the hero's frame windows in
+// which each fish is tested.
+inline constexpr int DUE_BUTTON[7] = {2, 2, 1, 2, 1, 2, 1};
+struct FishWindow {
+  int first, last;
+  const char* fish;
+};
+inline constexpr FishWindow FISH_WINDOWS[3] = {{19, 21, "fish1"}, {36, 38, "fish2"}, {52, 55, "fish3"}};
+inline constexpr int FISH_PAUSE_MS[3] = {900, 600, 400};
+inline constexpr int FISH_CHECK_MS = 300;
+
+// Every flag the tables set or test, and every flag the record holds.
+std::vector<std::string> booleanKeys();
+
+}  // namespace levels::level12

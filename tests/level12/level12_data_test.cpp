@@ -1,0 +1,221 @@
+// Level 12's tables: the flags the tables share are the record's, the boards of the skippable
+// puzzles take the moves their puzzles are known to need, the art carries what the tables count,
+// and the ways between the views are the level's own.
+#include "levels/level12/level12_data.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "engine/puzzles/rotation_groups.h"
+#include "engine/puzzles/token_board.h"
+#include "engine/views/view_tables.h"
+#include "levels/board_catalog.h"
+#include "levels/level12/agamecontainer12.h"
+#include "platform/package/package_reader.h"
+#include "support/nav_lint.h"
+
+namespace level12test {
+namespace {
+
+using namespace levels::level12;
+namespace pz = engine::puzzles;
+
+const platform::PackageDef& package() {
+  static const auto r =
+      platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level12/Cryptwork12.pkg");
+  EXPECT_TRUE(r.ok()) << r.error.describe();
+  return *r.package;
+}
+
+TEST(Level12Data, EveryFlagTheTablesSetOrTestIsASavedKey) {
+  const auto keys = booleanKeys();
+  const std::set<std::string> known(keys.begin(), keys.end());
+  std::set<std::string> used;
+  auto add = [&](const std::string& cond) {
+    for (const auto& f : engine::condFlags(cond)) used.insert(f);
+  };
+  for (const auto& r : viewRows()) {
+    for (const auto& h : r.hideWhen) add(h.when);
+    for (const auto& h : r.hints) add(h.when);
+    for (const auto& s : r.sets) {
+      add(s.flag);
+      add(s.when);
+    }
+    for (const auto& p : r.pickUps) add(p.flag);
+    for (const auto& f : r.frames) add(f.when);
+  }
+  for (const auto& d : dropRules()) add(d.flag);
+  for (const auto& t : socketTargets()) {
+    add(t.solvedFlag);
+    for (const auto& s : t.sockets) add(s.flag);
+  }
+  for (const auto& s : spotRows()) {
+    add(s.solved);
+    add(s.hintWhen);
+    add(s.lock.cluestr);
+    add(s.taps.clue);
+  }
+  for (const auto& g : gateRows()) add(g.gate);
+  for (const auto& r : skipRows()) {
+    add(r.controlsWhen);
+    add(r.armedWhen);
+  }
+  for (const auto& f : used) EXPECT_TRUE(known.count(f)) << f;
+  // The record holds no other progress numbers than these.
+  EXPECT_EQ(std::count_if(keys.begin(), keys.end(),
+                          [](const std::string& k) { return k.rfind("puzzlesolved", 0) == 0; }),
+            64);
+}
+
+// The presses of a board's generated include, replayed on the level's data.
+std::pair<int, bool> replayInclude(const std::string& name) {
+  const auto* board = levels::catalogBoard(name);
+  EXPECT_TRUE(board) << name;
+  if (!board) return {0, false};
+  std::ifstream in(std::string(VELLORAN_SOURCE_DIR) + "/tests/walkthroughs/" + board->include);
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string bad;
+  auto presses = levels::catalogPresses(*board, text.str(), &bad);
+  EXPECT_EQ(bad, "") << name;
+  return board->replay(presses);
+}
+
+TEST(Level12Data, TheBoardsTakeTheMovesTheirPuzzlesNeed) {
+  // 61 in exactly the move challenge's limit; the others in their known fewest.
+  const std::pair<const char*, int> fewest[] = {{"level12.puz61", MOVES_61},
+                                                {"level12.puz62", 9},
+                                                {"level12.puz64", 25},
+                                                {"level12.puz65", 15},
+                                                {"level12.puz66", 15}};
+  for (const auto& [name, moves] : fewest)
+    EXPECT_EQ(replayInclude(name), std::make_pair(moves, true)) << name;
+  for (const auto& l : {slideBoard61(), tokenBoard65()})
+    EXPECT_TRUE(pz::linksValid(l.links, int(l.start.size())));
+  // A two-piece ring swaps; the four-piece rings are the goal's groups of puzzle 64.
+  auto b = ringBoard64();
+  pz::RotationGroups r(b.start, b.goal, b.groups);
+  r.rotate(2);
+  EXPECT_EQ(r.frame(3), b.start[4]);
+  EXPECT_EQ(r.frame(5), b.start[2]);
+}
+
+TEST(Level12Data, PuzzleSixtyFiveDropsItsSelectionAfterAMoveAndOnASecondPiece) {
+  auto l = tokenBoard65();
+  pz::TokenBoard b(l.start, l.goal, l.links, l.emptyFrame, {.keepAfterMove = false, .highlightTrail = false});
+  struct Case {
+    std::vector<int> presses;
+    int selected;
+    const char* why;
+  };
+  const Case cases[] = {
+      {{1, 5}, 0, "a move ends the selection"},
+      {{1, 2}, 0, "a second piece drops the first and is not selected"},
+      {{4, 8}, 0, "an empty cell that is no neighbour drops it"},
+      {{5}, 0, "an empty cell alone does nothing"},
+      {{7}, 7, "a piece is selected"},
+  };
+  for (const auto& c : cases) {
+    b.reset(true);
+    for (int p : c.presses) b.click(p);
+    EXPECT_EQ(b.selected(), c.selected) << c.why;
+  }
+  b.reset(true);
+  b.click(1);
+  b.click(5);
+  EXPECT_EQ(b.frame(5), 1);
+  EXPECT_EQ(b.frame(1), 8);
+}
+
+// The frame labels of a symbol, by frame.
+std::map<int, std::string> labelsOf(const char* symbol) {
+  std::map<int, std::string> out;
+  for (const auto& [label, frame] : package().symbol(symbol)->labels) out[frame] = label;
+  return out;
+}
+
+TEST(Level12Data, TheArtCarriesWhatTheTablesCount) {
+  // Every wheel can show its answer (a wheel never rests on its last frame), every progress clip
+  // its last press.
+  const int wheel = package().symbol("Wheel")->totalFrames;
+  for (const auto& s : spotRows()) {
+    for (int a : s.lock.ansarr) EXPECT_LT(a, wheel) << "lock " << s.n;
+    EXPECT_LE(int(s.taps.strs.size()) / 2 * s.taps.progressStep, package().symbol("Progress")->totalFrames);
+  }
+  // The hero's stands and jumps; the fish windows lie inside jumps 3, 5 and 7.
+  const auto hero = labelsOf("Hero");
+  std::map<std::string, int> at;
+  for (const auto& [f, l] : hero) at[l] = f;
+  EXPECT_EQ(at["s1"], 1);
+  for (int k = 1; k <= 7; ++k) EXPECT_EQ(at["p" + std::to_string(k)], at["s" + std::to_string(k)] + 1);
+  const int jumps[] = {3, 5, 7};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_GT(FISH_WINDOWS[i].first, at["p" + std::to_string(jumps[i])]);
+    EXPECT_LT(FISH_WINDOWS[i].last, at["s" + std::to_string(jumps[i] + 1)]);
+  }
+  // The sling's aiming labels.
+  const auto sling = labelsOf("Sling");
+  std::set<std::string> slingLabels;
+  for (const auto& [f, l] : sling) slingLabels.insert(l);
+  for (int pot = 1; pot <= 5; ++pot) EXPECT_TRUE(slingLabels.count(AIM_LABEL[pot])) << pot;
+}
+
+TEST(Level12Data, TheWaysBetweenViewsAreTheLevelsOwn) {
+  const auto rows = viewRows();
+  testsupport::NavLevel level;
+  level.package = &package();
+  level.timeline = "Level12";
+  Agamecontainer12 controller;
+  level.options = controller.views().nav.options;
+  level.backOf = [](const std::string& view) { return sceneOf(view); };
+  level.shownWhen = [rows](const std::string& view, const std::string& name) {
+    for (const auto& row : rows) {
+      if (row.label != view) continue;
+      for (const auto& t : row.hideWhen)
+        if (t.path == name)
+          return t.when.find('&') == std::string::npos && t.when[0] != '!' ? "!" + t.when
+                                                                           : "!(" + t.when + ")";
+    }
+    return std::string();
+  };
+  // By code: the plate's way to puzzle 62 and back, the puzzles' ways to their gates, the beach
+  // trap's end, the last door and the ending.
+  level.code = {{"zoom11", "zoom62"}, {"zoom11", "main1"},  {"zoom62", "main1"},    {"zoom61", "zoom1"},
+                {"zoom63", "zoom27"}, {"zoom64", "zoom37"}, {"zoom65", "zoom46"},   {"zoom66", "zoom51"},
+                {"main6", "main7"},   {"main8", "main9"},   {"main9", "cong", true}};
+  // Forward steps in the open frames of the doors; the ways back; the gates' hot-spots on their
+  // first frame.
+  std::vector<testsupport::NavEdge> edges = {{"main1", "main2"},
+                                             {"main2", "main3", "door1", 12},
+                                             {"main3", "main4", "sling_trap.door2", 12},
+                                             {"main4", "main5", "door3", 12},
+                                             {"main5", "main6", "door4", 12},
+                                             {"main7", "main8", "door6", 12},
+                                             {"main2", "main1"},
+                                             {"main3", "main2"},
+                                             {"main4", "main3"},
+                                             {"main5", "main4"},
+                                             {"main6", "main5"},
+                                             {"main7", "main6"},
+                                             {"main8", "main7"},
+                                             {"zoom1", "zoom61", "puz1", 1},
+                                             {"zoom27", "zoom63", "puz27", 1, "*"},
+                                             {"zoom37", "zoom64", "puz37", 1},
+                                             {"zoom46", "zoom65", "puz46", 1},
+                                             {"zoom51", "zoom66", "puz51", 1}};
+  for (const auto& row : rows) {
+    if (row.back.empty()) continue;
+    edges.push_back({row.back, row.label, "", 0, "*"});
+    edges.push_back({row.label, row.back});
+  }
+  std::string issues;
+  for (const auto& i : testsupport::lintNavigation(level, edges)) issues += i + "\n";
+  EXPECT_EQ(issues, "");
+}
+
+}  // namespace
+}  // namespace level12test

@@ -1,0 +1,171 @@
+// Level 12 hosted by the real shell, downloaded from a storage server of its own: the behaviour
+// that is the level's own, its two traps, as tables of shot orders and of the beach's presses.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/puzzles/solver.h"
+#include "levels/level12/agamecontainer12.h"
+#include "levels/level12/level12_data.h"
+#include "support/served_game.h"
+
+namespace level12test {
+namespace {
+
+using levels::level12::Agamecontainer12;
+
+class Level12Play : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(g.app->bootResult());
+    ASSERT_TRUE(g.enterLevel(12));
+    ASSERT_NE(level(), nullptr);
+  }
+  Agamecontainer12* level() { return dynamic_cast<Agamecontainer12*>(g.level()); }
+  engine::LevelSave& save() { return level()->sharedobj; }
+  void go(const std::string& label) {
+    g.app->runtime().dispatch([&] { level()->timeline().goTo(label); });
+  }
+  testing::AssertionResult run(const std::string& script) { return g.app->runScript(script); }
+  // Stone k into the sling, then the pot; the pot breaks 600 ms later and is judged at its end.
+  testing::AssertionResult shoot(int stone, int pot) {
+    return run("tap game1.gameMc.sling_trap.k" + std::to_string(stone) + "\ntap game1.gameMc.sling_trap.p" +
+               std::to_string(pot) + "\nwait 1200");
+  }
+  testsupport::ServedGame g;
+};
+
+struct Shots {
+  std::vector<int> pots;
+  bool passed;
+  int failures;
+  int panelFrame;  // 0: the life panel stays hidden
+  bool early;      // pot 5 before the others: the warning, no failure
+};
+
+class Level12Sling : public Level12Play, public ::testing::WithParamInterface<Shots> {};
+
+TEST_P(Level12Sling, ShotOrders) {
+  const Shots& c = GetParam();
+  go("main3");
+  ASSERT_TRUE(run("settle"));
+  int stone = 1;
+  for (int pot : c.pots) ASSERT_TRUE(shoot(stone++, pot));
+  EXPECT_EQ(save().flag("puzzlesolved88"), c.passed);
+  EXPECT_EQ(save().count("gtrapcount2", 0), c.failures);
+  if (c.panelFrame) {
+    EXPECT_TRUE(run("expect game1.gameMc.txt1 visible yes\nexpect game1.gameMc.txt1 frame " +
+                    std::to_string(c.panelFrame) + "\nexpect game1.gameMc.txt1.lifeCoins text \"∞\""));
+  } else {
+    EXPECT_TRUE(run("expect game1.gameMc.txt1 visible no"));
+  }
+  if (c.early) {
+    EXPECT_TRUE(
+        run("expect game1.gameMc.clkall visible yes\nwait 1600\nexpect game1.gameMc.clkall visible no"));
+  }
+  if (!c.passed) {
+    // The trap starts again: every pot whole, the sling empty.
+    for (int pot = 1; pot <= 5; ++pot) EXPECT_FALSE(level()->potHit(pot)) << pot;
+    EXPECT_FALSE(level()->stoneLoaded());
+    EXPECT_TRUE(run("expect game1.gameMc.sling_trap.p1.st.pot frame 1"));
+  } else {
+    EXPECT_TRUE(run("expect game1.gameMc.obj26 visible yes"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, Level12Sling,
+                         ::testing::Values(Shots{{4, 1, 3, 2, 5}, true, 0, 0, false},
+                                           Shots{{3, 2, 4, 1, 5}, true, 0, 0, false},
+                                           Shots{{3, 4, 2, 1, 5}, true, 0, 0, false},
+                                           Shots{{1}, false, 1, 1, false}, Shots{{2}, false, 1, 2, false},
+                                           Shots{{4, 3, 5}, false, 0, 0, true}),
+                         [](const ::testing::TestParamInfo<Shots>& info) {
+                           std::string name = "pots";
+                           for (int pot : info.param.pots) name += std::to_string(pot);
+                           return name;
+                         });
+
+TEST_F(Level12Play, APotPressedWithAnEmptySlingMovesNothingAndALoadedSlingKeepsItsStone) {
+  go("main3");
+  ASSERT_TRUE(run("settle\ntap game1.gameMc.sling_trap.p4\nwait 1200"));
+  EXPECT_FALSE(level()->potHit(4));
+  ASSERT_TRUE(run("tap game1.gameMc.sling_trap.k1\ntap game1.gameMc.sling_trap.k2"));
+  EXPECT_TRUE(level()->stoneLoaded());
+  EXPECT_TRUE(run("expect game1.gameMc.sling_trap.k1 frame 2\nexpect game1.gameMc.sling_trap.k2 frame 1"));
+}
+
+TEST_F(Level12Play, TheBeachCountsOnlyTheDueButtonAndAFishInTheAirSendsTheHeroBack) {
+  go("main6");
+  ASSERT_TRUE(run("settle\ntap game1.gameMc.beach_trap.btn1\nsettle"));
+  EXPECT_EQ(level()->beachSteps(), 0) << "the first jump wants the right button";
+  EXPECT_EQ(save().count("gtrapcount1", 0), 0);
+  // Three hits bring the skip, which passes the trap and leads on.
+  for (int hit = 1; hit <= 3; ++hit) {
+    ASSERT_TRUE(run("set L game1.gameMc\ninclude " +
+                    testsupport::sourcePath("tests/walkthroughs/level12/beach_hit.walk")));
+    EXPECT_EQ(save().count("gtrapcount1", 0), hit);
+    EXPECT_EQ(level()->beachSteps(), 0);
+    EXPECT_TRUE(run(std::string("expect game1.gameMc.tskip1 visible ") + (hit >= 3 ? "yes" : "no")));
+  }
+  ASSERT_TRUE(run("tap game1.gameMc.tskip1\nwait 300"));
+  EXPECT_TRUE(save().flag("obj52_taken"));
+  EXPECT_EQ(level()->timeline().currentLabel(), "main7");
+}
+
+// The move challenge of puzzle 61: thirteen moves are allowed; the fourteenth loses it.
+class Level12Moves : public Level12Play, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Level12Moves, TheFourteenthMoveLosesTheChallenge) {
+  const int moves = GetParam();
+  go("zoom61");
+  ASSERT_TRUE(run("wait 2500\ntap game1.gameMc.challenge_mc.accept_btn\nsettle"));
+  EXPECT_EQ(level()->root().totalCoins(), 25);
+  // Back and forth between q1 and the hole on q3: moves that never solve.
+  for (int i = 0; i < moves; ++i)
+    ASSERT_TRUE(run(std::string("tap game1.gameMc.puz61.q") + (i % 2 ? "3" : "1") + "\nsettle"));
+  EXPECT_EQ(save().flag("chall_var5"), moves > levels::level12::MOVES_61);
+  EXPECT_TRUE(run(std::string("expect game1.gameMc.out_time visible ") +
+                  (moves > levels::level12::MOVES_61 ? "yes" : "no")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Boundaries, Level12Moves, ::testing::Values(13, 14));
+
+TEST_F(Level12Play, TheColumnBoardIsSolvedFromThePackagesStartColumnAndLeadsToItsGate) {
+  namespace pz = engine::puzzles;
+  g.app->runtime().dispatch([&] {
+    save().set("puzzlesolved90");
+    save().set("puzzlesolved88");
+  });
+  go("zoom63");
+  ASSERT_TRUE(run("settle"));
+  ASSERT_NE(level()->board63(), nullptr);
+  EXPECT_EQ(level()->column63(), 1) << "the selector starts at the first column";
+  // Before the lock of zoom23 the buttons are inert; the skip shows already.
+  ASSERT_TRUE(
+      run("tap game1.gameMc.puz63.n1\ntap game1.gameMc.puz63.n3\nexpect game1.gameMc.skip_btn visible yes"));
+  EXPECT_EQ(level()->column63(), 1);
+  EXPECT_EQ(level()->board63()->frames(), levels::level12::ringBoard63().start);
+  g.app->runtime().dispatch([&] { save().set("puzzlesolved29"); });
+  // The selector stops at the ends.
+  ASSERT_TRUE(run("tap game1.gameMc.puz63.n2"));
+  EXPECT_EQ(level()->column63(), 1);
+  auto l = levels::level12::ringBoard63();
+  pz::SolveLimits any;
+  any.shortest = false;  // any way will do: the play is what is tested
+  auto s = pz::solve(pz::RotationGroups(l.start, l.goal, l.groups), any);
+  ASSERT_TRUE(s.found);
+  int column = 1;
+  for (const auto& p : s.presses) {
+    const int want = (p.k - 1) % 3 + 1;
+    for (; column < want; ++column) ASSERT_TRUE(run("tap game1.gameMc.puz63.n1"));
+    for (; column > want; --column) ASSERT_TRUE(run("tap game1.gameMc.puz63.n2"));
+    ASSERT_TRUE(run(std::string("tap game1.gameMc.puz63.") + (p.k > 3 ? "n4" : "n3")));
+  }
+  ASSERT_TRUE(run("settle"));
+  EXPECT_TRUE(save().flag("puzzlesolved63"));
+  EXPECT_EQ(level()->timeline().currentLabel(), "zoom27");
+}
+
+}  // namespace
+}  // namespace level12test

@@ -1,0 +1,40 @@
+// Level 12 comes from the storage server: its walkthrough and variants play against a real server,
+// which serves the package once; the download is verified against the digest built into the
+// program.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "support/served_game.h"
+
+namespace level12test {
+namespace {
+
+using testsupport::ServedGame;
+
+TEST(Level12Served, PlaysFromTheHubToTheEndByPlay) {
+  ServedGame g;
+  ASSERT_TRUE(g.app->bootResult());
+  EXPECT_TRUE(g.playWalkthrough(12));
+  // Once for the play, once more for the look at the title afterwards.
+  EXPECT_EQ(g.requestsFor("/levels/Cryptwork12.pkg"), 2);
+}
+
+// The variants, each from a first start: everything skipped after both offers declined (the beach
+// trap skipped after three hits), leave and Continue after each scene, both offers declined.
+class Level12Variants : public ::testing::TestWithParam<std::map<std::string, std::string>> {};
+
+TEST_P(Level12Variants, PlayToTheEnd) {
+  ServedGame g;
+  ASSERT_TRUE(g.app->bootResult());
+  EXPECT_TRUE(g.playWalkthrough(12, GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, Level12Variants,
+                         ::testing::Values(std::map<std::string, std::string>{{"mode", "skip"}},
+                                           std::map<std::string, std::string>{{"leave", "yes"}},
+                                           std::map<std::string, std::string>{{"decline", "yes"}}));
+
+}  // namespace
+}  // namespace level12test
