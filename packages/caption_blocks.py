@@ -1,6 +1,11 @@
 """The caption table of a package as blocks by key, for the level generators, which keep the
 translated texts of the package they rewrite and borrow the shared ones from levels 1 and 2."""
 
+# The title screen's captions every level has under its own name.
+INTRO = ["btnPlay", "btnContinue", "inst1", "inst2", "backbtn"]
+# The shell's captions every level borrows unchanged from level 1.
+SHELL = ["Video.txt", "Offer.achive1", "Offer.achive2", "Offer.accept_btn", "Offer.ignore_btn", "CoinFly.coin_mc1"]
+
 
 def blocks(path):
     b = {}
@@ -16,10 +21,25 @@ def blocks(path):
     return b
 
 
-def table(entries):
+def shipped(level):
+    """The blocks of level `level`'s package as this checkout ships it (run from the repository root)."""
+    return blocks(f"packages/level{level:02d}/Cryptwork{level}.pkg")
+
+
+def intro(src, level, src_level=None):
+    """Level `level`'s title captions, taken from `src` under level `src_level`'s names."""
+    return [(f"Level{level}.{k}", src[f"Level{src_level or level}.{k}"]) for k in INTRO]
+
+
+def shell(l1):
+    return [(k, l1[k]) for k in SHELL]
+
+
+def table(entries, note=True):
     """The caption table's text for (key, lines) pairs, with its heading."""
-    o = ["# ---- Caption table: the text of each translated clip on each language frame (English first).",
-         "# `caption Symbol.instance` is the clip placed under that name; `caption Symbol` every instance."]
+    o = ["# ---- Caption table: the text of each translated clip on each language frame (English first)."]
+    if note:
+        o.append("# `caption Symbol.instance` is the clip placed under that name; `caption Symbol` every instance.")
     for k, lines in entries:
         o.append("caption " + k)
         o += lines

@@ -75,20 +75,12 @@ ICON = {"Symbol":"StIconSymbol","Diamond":"StIconGem","Piece":"StIconStone","Mag
  "Cluepaper":"StIconScroll","Book":"StIconScroll","Lever":"StIconTool","Hammer":"StIconTool","Leaf":"StIconBelt",
  "Chisel":"StIconTool"}
 
-def item_frames(sym, head, caption):
-    w(f"symbol {sym} frames={NITEMS} autoplay=no {head}")
-    for f in range(1, NITEMS+1):
-        c = CAP[f]
-        w(f"  frame {f}")
-        w(f"    place _ {ICON[c]} x=3 y=2 noinput")
-        if caption:
-            w(f"    text _ x=-2 y=32 w=50 h=12 size=8 colour=#F4E6C0 align=center noinput \"{c}\"")
+sys.path.insert(0, "packages")
+import level_art
+from functools import partial
+item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS)
 
-def digits(sym, frames, head, shape_w, shape_h, size=14):
-    w(f"symbol {sym} frames={frames} autoplay=no {head}")
-    for f in range(1, frames+1):
-        w(f"  frame {f}")
-        w(f"    text _ x=0 y={shape_h//2-10} w={shape_w} h=20 size={size} bold colour=#2B2116 align=center noinput \"{f}\"")
+digits = partial(level_art.digits, w)
 
 w("# Level 4 package: the temple of the nine halls. Simple shapes, each labelled with what it is;")
 w("# every label, child, frame count, frame label and sound the level's controller uses.")
@@ -110,13 +102,7 @@ w("symbol MoreGames frames=2 autoplay=no frametext=number shape=rect w=60 h=30 f
 w("symbol Holder autoplay=no")
 w(f"symbol HintPics frames={NHINTS} autoplay=no frametext=number shape=rect w=300 h=200 fill=#606020")
 w("  place mcTranslationText Caption x=70 y=150 noinput")
-item_frames("Slot", "shape=rect w=46 h=46 radius=6 fill=#2B2116 line=#6A5336 linewidth=1", True)
-w("symbol Column autoplay=no")
-w("  place i1..i37 Slot x=0 y=0 dy=52")
-w("symbol Strip autoplay=no")
-w("  place mcContainer Column x=0 y=0")
-item_frames("Flyer", "shape=rect w=46 h=46 radius=6 fill=#2B2116 alpha=0", False)
-item_frames("Item", "shape=ellipse w=44 h=44 fill=#F0CC60 alpha=0.18", False)
+level_art.inventory(w, item_frames)
 w("symbol Hint tag=HintButton autoplay=no shape=rect w=40 h=40 fill=#FFD040")
 w("  text q x=0 y=10 w=40 align=center colour=#202020 noinput \"?\"")
 w("symbol Video tag=VideoButton autoplay=no shape=rect w=90 h=72 radius=8 fill=#7A2E2E shade=#4A1A1A line=#F0D080 linewidth=1")
@@ -129,13 +115,7 @@ digits("Wheel9", 9, "shape=ellipse w=44 h=44 fill=#8C8170 shade=#4A4136 line=#D8
 w("symbol LockButton frames=2 autoplay=no frametext=label labels=shut:1,open:2 shape=rect w=60 h=40 fill=#A06020")
 w("symbol Progress frames=80 autoplay=no shape=rect w=120 h=16 radius=4 fill=#2E9C74")
 w("symbol TimePanel autoplay=no shape=rect w=140 h=40 fill=#202020")
-w("symbol Offer autoplay=no shape=rect w=320 h=180 fill=#304070")
-w("  place achive1 Caption x=80 y=20")
-w("  place achive2 Caption x=80 y=60")
-w("  place accept_btn LangButton x=30 y=120")
-w("  place ignore_btn LangButton x=170 y=120")
-w("symbol CoinFly frames=20 autoplay=no shape=ellipse w=50 h=50 fill=#FFD700")
-w("  place coin_mc1 Caption x=-50 y=60 overlaps")
+level_art.offer(w, "shape=rect w=320 h=180 fill=#304070", "shape=ellipse w=50 h=50 fill=#FFD700")
 w()
 
 def rewards(items, on, y=160, x0=20):
@@ -294,19 +274,10 @@ w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
 w("  place room StRoom x=0 y=0 noinput span=main1..iner6")
 w("  frame 1")
 w("  frame add")
-w("  frame start")
-w("    text title x=250 y=60 w=300 h=30 size=22 align=center noinput \"Cryptwork 4\"")
-w("    place btnPlay LangButton x=340 y=300")
-w("    place btnContinue LangButton x=340 y=360")
-w("    button Home_btn x=10 y=10 w=40 h=40 label=\"Home\"")
-w("    place lumorabtn MoreGames x=700 y=10")
-w("    text txtCoins x=620 y=14 w=60")
-w("  frame inst")
-w("    place inst1 Caption x=320 y=120")
-w("    place inst2 Caption x=320 y=160")
-w("    place backbtn LangButton x=340 y=380")
-w("    place lumorabtn MoreGames x=700 y=10")
-w("    text txtCoins x=620 y=14 w=60")
+level_art.title_frames(w, "    button Home_btn x=10 y=10 w=40 h=40 label=\"Home\"",
+                       ("    place lumorabtn MoreGames x=700 y=10", "    text txtCoins x=620 y=14 w=60"),
+                       lambda: w("    text title x=250 y=60 w=300 h=30 size=22 align=center noinput \"Cryptwork 4\""),
+                       home_on_inst=False)
 w("  frame game")
 for s in range(1, 11):
     label = f"main{s}"
@@ -379,34 +350,16 @@ for i in range(1, 7):
     w("    button closeBtn x=640 y=20 w=80 h=40 label=\"Close\"")
     if i <= 5:
         w(f"    place in{i} InPaper x=280 y=150")
-w("  frame cong")
-w("    place congUI Holder x=150 y=80")
-w("  span game..iner6")
-w("    place mcContent Strip x=735 y=50")
-w("    place mcGamePlayUiContainer Holder x=0 y=0")
-w("    place mcHintContainer HintPics x=250 y=140 hidden")
-w("    place _tween1 Flyer x=-100 y=-100")
-w()
-w("symbol GameContainer autoplay=no")
-w("  place gameMc Level4 x=0 y=0")
-w()
-w("symbol LevelTop autoplay=no")
-w("  place gamecontainer GameContainer x=0 y=0")
-w()
+level_art.close_level(w, 4, "iner6")
 sys.stdout.write("\n".join(out) + "\n")
 
 # ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 2 word them.
-sys.path.insert(0, "packages")
-from caption_blocks import blocks, table
+from caption_blocks import blocks, intro, shell, shipped, table
 own = blocks(sys.argv[1])
-l1 = blocks("packages/level01/Cryptwork1.pkg")
-l2 = blocks("packages/level02/Cryptwork2.pkg")
+l1 = shipped(1)
+l2 = shipped(2)
 story = {k: v for k, v in own.items() if k.startswith("Story.")}
-cap = []
-for k in ["Level4.btnPlay","Level4.btnContinue","Level4.inst1","Level4.inst2","Level4.backbtn"]:
-    cap.append((k, own[k]))
-for k in ["Video.txt","Offer.achive1","Offer.achive2","Offer.accept_btn","Offer.ignore_btn","CoinFly.coin_mc1"]:
-    cap.append((k, l1[k]))
+cap = intro(own, 4) + shell(l1)
 cap += [("Level4.tskip1", l1["Level1.tskip1"]), ("Level4.promoskip", l1["Level1.promoskip"]),
         ("Level4.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.traptxt", l1["LifePanel.trapouttxt"]),
         ("LifePanel.Rlife", l1["LifePanel.Rlife"]), ("LifePanel.tryagain", l1["LifePanel.txt1"]),

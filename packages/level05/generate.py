@@ -103,20 +103,11 @@ w(f"symbol HintPics frames={NHINTS} autoplay=no shape=rect w=300 h=200 radius=12
 w("  place _ StIconScroll x=130 y=40 noinput")
 w("  place mcTranslationText Caption x=70 y=150 noinput")
 
-def item_frames(sym, head, caption):
-    w(f"symbol {sym} frames={NITEMS} autoplay=no {head}")
-    for f in range(1, NITEMS+1):
-        w(f"  frame {f}")
-        w(f"    place _ {ICON[CAP[f]]} x=3 y=2 noinput")
-        if caption:
-            w(f"    text _ x=-2 y=33 w=50 h=12 size=8 colour=#F4E6C0 align=center noinput \"{CAP[f]}\"")
-item_frames("Slot", "shape=rect w=46 h=46 radius=6 fill=#2B2116 line=#6A5336 linewidth=1", True)
-w("symbol Column autoplay=no")
-w("  place i1..i34 Slot x=0 y=0 dy=52")
-w("symbol Strip autoplay=no")
-w("  place mcContainer Column x=0 y=0")
-item_frames("Flyer", "shape=rect w=46 h=46 radius=6 fill=#2B2116 alpha=0", False)
-item_frames("Item", "shape=ellipse w=46 h=46 fill=#F0CC60 alpha=0.18", False)
+sys.path.insert(0, "packages")
+import level_art
+from functools import partial
+item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS, text_y=33)
+level_art.inventory(w, item_frames, slots=34, item=46)
 w("symbol Hint tag=HintButton autoplay=no shape=ellipse w=40 h=40 fill=#FFE08A shade=#F2A33A line=#9A6A2C linewidth=2")
 w("  shape _ rect x=14 y=30 w=12 h=8 radius=2 fill=#6A5336 noinput")
 w("symbol Video tag=VideoButton autoplay=no shape=rect w=90 h=72 radius=8 fill=#7A2E2E shade=#4A1A1A line=#F0D080 linewidth=1")
@@ -145,13 +136,7 @@ w("symbol Progress frames=40 autoplay=no shape=rect w=200 h=16 radius=4 fill=#2B
 for f in range(2, 41):
     w(f"  shape _ rect x=2 y=2 w={max(2, round(196*f/40))} h=12 radius=3 fill=#2E9C74 noinput on={f}")
 w("symbol TimePanel autoplay=no shape=rect w=140 h=40 radius=8 fill=#2B2116 line=#F2A33A linewidth=2")
-w("symbol Offer autoplay=no shape=rect w=320 h=180 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
-w("  place achive1 Caption x=80 y=20")
-w("  place achive2 Caption x=80 y=60")
-w("  place accept_btn LangButton x=30 y=120")
-w("  place ignore_btn LangButton x=170 y=120")
-w("symbol CoinFly frames=20 autoplay=no shape=ellipse w=50 h=50 fill=#F0CC60 shade=#9A6A2C line=#5A3E14 linewidth=2")
-w("  place coin_mc1 Caption x=-50 y=60 overlaps")
+level_art.offer(w, coin_look="shape=ellipse w=50 h=50 fill=#F0CC60 shade=#9A6A2C line=#5A3E14 linewidth=2")
 w("symbol Plate autoplay=no shape=rect w=200 h=60 radius=8 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
 w()
 
@@ -372,24 +357,10 @@ def station(i):
 w("symbol Level5 autoplay=no")
 w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
 w("  place room StRoom x=0 y=0 noinput span=main1..iner5")
-w("  shape plate rect x=240 y=34 w=320 h=42 radius=10 fill=#2B2116 line=#D8AE48 linewidth=2 noinput span=start..inst")
-w("  text title x=250 y=40 w=300 h=30 size=20 colour=#F4E6C0 align=center bold noinput span=start..inst \"Cryptwork 5\"")
+level_art.title_plate(w, "Cryptwork 5", "  ", " span=start..inst")
 w("  frame 1")
 w("  frame add")
-w("  frame start")
-w("    place btnPlay LangButton x=340 y=300")
-w("    place btnContinue LangButton x=340 y=360")
-w(f"    button Home_btn x=10 y=10 w=56 h=40 label=\"Home\" size=12 {BTN}")
-w("    place lumorabtn MoreGames x=700 y=10")
-w("    place _ StIconCoin x=600 y=12 sx=0.6 sy=0.6 noinput")
-w("    text txtCoins x=630 y=14 w=60 colour=#F0CC60 bold")
-w("  frame inst")
-w("    place inst1 Caption x=320 y=120")
-w("    place inst2 Caption x=320 y=160")
-w("    place backbtn LangButton x=340 y=380")
-w("    place lumorabtn MoreGames x=700 y=10")
-w("    place _ StIconCoin x=600 y=12 sx=0.6 sy=0.6 noinput")
-w("    text txtCoins x=630 y=14 w=60 colour=#F0CC60 bold")
+level_art.title_frames(w, level_art.home_button(BTN), home_on_inst=False)
 w("  frame game")
 NAV_X = {"back": 20, "left": 140, "right": 600}
 for s in range(1, 8):
@@ -463,34 +434,16 @@ for k in range(1, 6):
 w("  frame promo")
 w("    place promo Story x=80 y=54")
 w("    place promoskip LangButton x=600 y=420")
-w("  frame cong")
-w("    place congUI Holder x=150 y=80")
-w("  span game..promo")
-w("    place mcContent Strip x=735 y=50")
-w("    place mcGamePlayUiContainer Holder x=0 y=0")
-w("    place mcHintContainer HintPics x=250 y=140 hidden")
-w("    place _tween1 Flyer x=-100 y=-100")
-w()
-w("symbol GameContainer autoplay=no")
-w("  place gameMc Level5 x=0 y=0")
-w()
-w("symbol LevelTop autoplay=no")
-w("  place gamecontainer GameContainer x=0 y=0")
-w()
+level_art.close_level(w, 5, "promo")
 sys.stdout.write("\n".join(out) + "\n")
 
 # ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 2 word them.
-sys.path.insert(0, "packages")
-from caption_blocks import blocks, table
+from caption_blocks import blocks, intro, shell, shipped, table
 own = blocks(sys.argv[1])
-l1 = blocks("packages/level01/Cryptwork1.pkg")
-l2 = blocks("packages/level02/Cryptwork2.pkg")
+l1 = shipped(1)
+l2 = shipped(2)
 story = {k: v for k, v in own.items() if k.startswith("Story.")}
-cap = []
-for k in ["Level5.btnPlay","Level5.btnContinue","Level5.inst1","Level5.inst2","Level5.backbtn"]:
-    cap.append((k, own[k]))
-for k in ["Video.txt","Offer.achive1","Offer.achive2","Offer.accept_btn","Offer.ignore_btn","CoinFly.coin_mc1"]:
-    cap.append((k, l1[k]))
+cap = intro(own, 5) + shell(l1)
 cap += [("Level5.promoskip", l1["Level1.promoskip"]), ("Level5.skip_btn", l1["Level1.skip_btn"]),
         ("HintPics.mcTranslationText", l2["HintPics.mcTranslationText"])]
 cap += list(story.items())

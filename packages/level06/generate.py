@@ -87,24 +87,14 @@ ZOOM_WHAT = {sp.split(":")[0]: sp.split(":")[1] for s in SCENES.values() for sp 
 out = []
 def w(s=""): out.append(s)
 
-def item_frames(sym, head, caption):
-    w(f"symbol {sym} frames={NITEMS} autoplay=no {head}")
-    for f in range(1, NITEMS + 1):
-        c = CAP[f]
-        w(f"  frame {f}")
-        # Frame 1 is no item of play: a slot or a flight standing on it (before "game", on the
-        # intro) shows nothing.
-        if f == 1:
-            continue
-        w(f"    place _ {ICON[c]} x=3 y=2 noinput")
-        if caption and c:
-            w(f"    text _ x=-2 y=32 w=50 h=12 size=8 colour=#F4E6C0 align=center noinput \"{c}\"")
+sys.path.insert(0, "packages")
+import level_art
+from functools import partial
+# Frame 1 is no item of play: a slot or a flight standing on it (before "game", on the intro)
+# shows nothing.
+item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS, blank_first=True)
 
-def digits(sym, frames, head, shape_w, shape_h, size=14):
-    w(f"symbol {sym} frames={frames} autoplay=no {head}")
-    for f in range(1, frames + 1):
-        w(f"  frame {f}")
-        w(f"    text _ x=0 y={shape_h // 2 - 10} w={shape_w} h=20 size={size} bold colour=#2B2116 align=center noinput \"{f}\"")
+digits = partial(level_art.digits, w)
 
 w("# Level 6 package: the cave temple of fifteen halls, drawn in the shared style. Every label, child,")
 w("# frame count, frame label and sound the level's controller uses. Written by the generator kept")
@@ -132,13 +122,7 @@ w("  shape _ rect x=28 y=9 w=12 h=12 radius=2 fill=#7FD8F0 noinput")
 w("symbol Holder autoplay=no")
 w(f"symbol HintPics frames={NHINTS} autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C9B98F line=#2B2116 linewidth=2")
 w("  place mcTranslationText Caption x=70 y=150 noinput")
-item_frames("Slot", "shape=rect w=46 h=46 radius=6 fill=#2B2116 line=#6A5336 linewidth=1", True)
-w("symbol Column autoplay=no")
-w("  place i1..i37 Slot x=0 y=0 dy=52")
-w("symbol Strip autoplay=no")
-w("  place mcContainer Column x=0 y=0")
-item_frames("Flyer", "shape=rect w=46 h=46 radius=6 fill=#2B2116 alpha=0", False)
-item_frames("Item", "shape=ellipse w=44 h=44 fill=#F0CC60 alpha=0.18", False)
+level_art.inventory(w, item_frames)
 w("symbol Hint tag=HintButton autoplay=no shape=ellipse w=40 h=40 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=2")
 w("  text q x=0 y=10 w=40 align=center colour=#2B2116 bold noinput \"?\"")
 w("symbol Video tag=VideoButton autoplay=no shape=rect w=90 h=72 radius=8 fill=#7A2E2E shade=#4A1A1A line=#F0D080 linewidth=1")
@@ -159,13 +143,7 @@ for f in range(2, 41):
     w(f"  frame {f}")
     w(f"    shape _ rect x=0 y=0 w={5 * f} h=16 radius=4 fill=#2E9C74 noinput")
 w("symbol TimePanel autoplay=no shape=rect w=140 h=40 radius=8 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
-w("symbol Offer autoplay=no shape=rect w=320 h=180 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
-w("  place achive1 Caption x=80 y=20")
-w("  place achive2 Caption x=80 y=60")
-w("  place accept_btn LangButton x=30 y=120")
-w("  place ignore_btn LangButton x=170 y=120")
-w("symbol CoinFly frames=20 autoplay=no shape=ellipse w=50 h=50 fill=#D8AE48 shade=#9A6A2C")
-w("  place coin_mc1 Caption x=-50 y=60 overlaps")
+level_art.offer(w)
 w("symbol Button2 frames=2 autoplay=no shape=ellipse w=56 h=56 fill=#8C8170 shade=#4A4136 line=#2E2820 linewidth=2")
 w("  shape _ ellipse x=14 y=14 w=28 h=28 fill=#F2A33A noinput on=2")
 w()
@@ -495,23 +473,7 @@ w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
 w("  place room StRoom x=0 y=0 noinput span=main1..iner18")
 w("  frame 1")
 w("  frame add")
-w("  frame start")
-w("    shape plate rect x=240 y=34 w=320 h=42 radius=10 fill=#2B2116 line=#D8AE48 linewidth=2 noinput")
-w("    text title x=250 y=40 w=300 h=30 size=20 colour=#F4E6C0 align=center bold noinput \"The Cave Temple\"")
-w("    place btnPlay LangButton x=340 y=300")
-w("    place btnContinue LangButton x=340 y=360")
-w(f"    button Home_btn x=10 y=10 w=56 h=40 label=\"Home\" size=12 {BTN}")
-w("    place lumorabtn MoreGames x=700 y=10")
-w("    place _ StIconCoin x=600 y=12 sx=0.6 sy=0.6 noinput")
-w("    text txtCoins x=630 y=14 w=60 colour=#F0CC60 bold")
-w("  frame inst")
-w("    place inst1 Caption x=320 y=120")
-w("    place inst2 Caption x=320 y=160")
-w("    place backbtn LangButton x=340 y=380")
-w(f"    button Home_btn x=10 y=10 w=56 h=40 label=\"Home\" size=12 {BTN}")
-w("    place lumorabtn MoreGames x=700 y=10")
-w("    place _ StIconCoin x=600 y=12 sx=0.6 sy=0.6 noinput")
-w("    text txtCoins x=630 y=14 w=60 colour=#F0CC60 bold")
+level_art.title_frames(w, level_art.home_button(BTN), heading=lambda: level_art.title_plate(w, "The Cave Temple"))
 w("  frame game")
 
 def spot(name, what, x, y):
@@ -619,13 +581,7 @@ for z in range(1, 71):
 for i in range(1, 19):
     w(f"  frame iner{i}")
     w(f"    button closeBtn x=630 y=20 w=90 h=40 label=\"Close\" {BTN}")
-w("  frame cong")
-w("    place congUI Holder x=150 y=80")
-w("  span game..iner18")
-w("    place mcContent Strip x=735 y=50")
-w("    place mcGamePlayUiContainer Holder x=0 y=0")
-w("    place mcHintContainer HintPics x=250 y=140 hidden")
-w("    place _tween1 Flyer x=-100 y=-100")
+level_art.play_span(w, "iner18")
 w()
 # Item views: the thing examined, large.
 INER = {1: ("Bag", "bag", 10, "a1:2", [4]), 2: ("Paper", "clue1", 10, "a1:2", []), 3: ("Paper", "clue3", 10, "a1:2", []),
@@ -654,12 +610,7 @@ out_views = []
 w("symbol Level6Views autoplay=no")
 # (Item views are placed on the timeline below, by patching the Level6 symbol.)
 
-w("symbol GameContainer autoplay=no")
-w("  place gameMc Level6 x=0 y=0")
-w()
-w("symbol LevelTop autoplay=no")
-w("  place gamecontainer GameContainer x=0 y=0")
-w()
+level_art.containers(w, 6)
 
 # Place the item-view clips and the extra texts on their frames of Level6: insert after "frame iner<i>".
 text = "\n".join(out)
@@ -672,24 +623,11 @@ text = text.replace("symbol Level6Views autoplay=no\n", "")
 sys.stdout.write(text + "\n")
 
 # ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 2 word them.
-def blocks(path):
-    b = {}; cur = None
-    for l in open(path, encoding="utf-8").read().split("\n"):
-        if l.startswith("caption "):
-            cur = l[8:].strip(); b[cur] = []
-        elif cur and l.startswith("  "):
-            b[cur].append(l)
-        else:
-            cur = None
-    return b
+from caption_blocks import blocks, intro, shell, shipped, table
 own = blocks(sys.argv[1])
-l1 = blocks("packages/level01/Cryptwork1.pkg")
-l2 = blocks("packages/level02/Cryptwork2.pkg")
-cap = []
-for k in ["Level6.btnPlay", "Level6.btnContinue", "Level6.inst1", "Level6.inst2", "Level6.backbtn"]:
-    cap.append((k, own[k]))
-for k in ["Video.txt", "Offer.achive1", "Offer.achive2", "Offer.accept_btn", "Offer.ignore_btn", "CoinFly.coin_mc1"]:
-    cap.append((k, l1[k]))
+l1 = shipped(1)
+l2 = shipped(2)
+cap = intro(own, 6) + shell(l1)
 cap += [("Level6.tskip1", l1["Level1.tskip1"]), ("Level6.tskip", l1["Level1.tskip1"]),
         ("Level6.promoskip", l1["Level1.promoskip"]), ("Level6.skip_btn", l1["Level1.skip_btn"]),
         ("LifePanel.trapouttxt", l1["LifePanel.trapouttxt"]), ("LifePanel.Rlife", l1["LifePanel.Rlife"]),
@@ -774,8 +712,4 @@ cap.append(("Notice.txt", block("notice")))
 cap.append(("Intro.txt", block("intro")))
 for k in range(1, 12):
     cap.append((f"Ending.txt{k}", block(f"end{(k - 1) % 6 + 1}")))
-o = ["# ---- Caption table: the text of each translated clip on each language frame (English first).",
-     "# `caption Symbol.instance` is the clip placed under that name; `caption Symbol` every instance."]
-for k, lines in cap:
-    o.append("caption " + k); o += lines
-sys.stdout.write("\n".join(o) + "\n")
+sys.stdout.write(table(cap))

@@ -77,14 +77,10 @@ def w(s=""): out.append(s)
 PANEL = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
 BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4D8 bold"
 
-def item_frames(sym, head, caption, dx=5):
-    w(f"symbol {sym} frames={NITEMS} autoplay=no {head}")
-    for f in range(1, NITEMS + 1):
-        c = CAP[f]
-        w(f"  frame {f}")
-        w(f"    place _ {ICON[c]} x={dx} y=2 noinput")
-        if caption:
-            w(f"    text _ x=-2 y=36 w=54 h=12 size=8 colour=#F4E6C0 align=center noinput \"{c}\"")
+sys.path.insert(0, "packages")
+import level_art
+from functools import partial
+item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS, icon_x=5, text_y=36, text_w=54)
 
 def wheel(sym, frames):
     w(f"symbol {sym} frames={frames} autoplay=no shape=rect w=34 h=46 radius=6 fill=#9A6A2C shade=#5A3E14 line=#D8AE48 linewidth=2")
@@ -113,13 +109,7 @@ w("  shape _ rect x=28 y=9 w=12 h=12 radius=2 fill=#7FD8F0 noinput")
 w("symbol Holder autoplay=no")
 w(f"symbol HintPics frames={NHINTS} autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
 w("  place mcTranslationText Caption x=70 y=150 noinput")
-item_frames("Slot", "shape=rect w=50 h=50 radius=6 fill=#2B2116 line=#6A5336 linewidth=1", True)
-w("symbol Column autoplay=no")
-w("  place i1..i37 Slot x=0 y=0 dy=56")
-w("symbol Strip autoplay=no")
-w("  place mcContainer Column x=0 y=0")
-item_frames("Flyer", "shape=rect w=50 h=50 radius=6 fill=#2B2116 alpha=0", False)
-item_frames("Item", "shape=ellipse w=44 h=44 fill=#F0CC60 alpha=0.18", False, 2)
+level_art.inventory(w, item_frames, slot=50, icon_x=2)
 w("symbol Hint tag=HintButton autoplay=no shape=ellipse w=40 h=40 fill=#FFE08A shade=#F2A33A line=#9A6A2C linewidth=2")
 w("  shape _ rect x=14 y=30 w=12 h=8 radius=2 fill=#6A5336 noinput")
 w("symbol Video tag=VideoButton autoplay=no shape=rect w=90 h=72 radius=8 fill=#7A2E2E shade=#4A1A1A line=#F0D080 linewidth=1")
@@ -146,13 +136,7 @@ for n, (k, ans, r) in TAPS.items():
             w(f"  shape _ rect x=2 y=2 w={int(196 * f / frames)} h=12 radius=3 fill=#2E9C74 noinput on={f}")
         w(f"  shape _ rect x=2 y=2 w=196 h=12 radius=3 fill=#D8AE48 noinput on={frames}")
 w("symbol TimePanel autoplay=no shape=rect w=140 h=40 radius=8 fill=#2B2116 line=#F2A33A linewidth=2")
-w("symbol Offer autoplay=no shape=rect w=320 h=180 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
-w("  place achive1 Caption x=80 y=20")
-w("  place achive2 Caption x=80 y=60")
-w("  place accept_btn LangButton x=30 y=120")
-w("  place ignore_btn LangButton x=170 y=120")
-w("symbol CoinFly frames=20 autoplay=no shape=ellipse w=50 h=50 fill=#F0CC60 shade=#9A6A2C line=#5A3E14 linewidth=2")
-w("  place coin_mc1 Caption x=-50 y=60 overlaps")
+level_art.offer(w, coin_look="shape=ellipse w=50 h=50 fill=#F0CC60 shade=#9A6A2C line=#5A3E14 linewidth=2")
 w("symbol ClueToggle frames=2 autoplay=no shape=rect w=60 h=60 radius=8 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
 w("  frame 2")
 w("    shape _ poly x=10 y=10 points=20,0;40,20;20,40;0,20 fill=#2E9C74 noinput")
@@ -368,23 +352,7 @@ w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
 w("  place room StRoom x=0 y=0 noinput span=start..iner3")
 w("  frame 1")
 w("  frame add")
-w("  frame start")
-w("    shape plate rect x=240 y=34 w=320 h=42 radius=10 fill=#2B2116 line=#D8AE48 linewidth=2 noinput")
-w("    text title x=250 y=40 w=300 h=30 size=20 colour=#F4E6C0 align=center bold noinput \"The Sunken Crypt\"")
-w("    place btnPlay LangButton x=340 y=300")
-w("    place btnContinue LangButton x=340 y=360")
-w(f"    button Home_btn x=10 y=10 w=56 h=40 label=\"Home\" size=12 {BTN}")
-w("    place lumorabtn MoreGames x=700 y=10")
-w("    place _ StIconCoin x=600 y=12 sx=0.6 sy=0.6 noinput")
-w("    text txtCoins x=630 y=14 w=60 colour=#F0CC60 bold")
-w("  frame inst")
-w("    place inst1 Caption x=320 y=120")
-w("    place inst2 Caption x=320 y=160")
-w("    place backbtn LangButton x=340 y=380")
-w(f"    button Home_btn x=10 y=10 w=56 h=40 label=\"Home\" size=12 {BTN}")
-w("    place lumorabtn MoreGames x=700 y=10")
-w("    place _ StIconCoin x=600 y=12 sx=0.6 sy=0.6 noinput")
-w("    text txtCoins x=630 y=14 w=60 colour=#F0CC60 bold")
+level_art.title_frames(w, level_art.home_button(BTN), heading=lambda: level_art.title_plate(w, "The Sunken Crypt"))
 w("  frame game")
 COPY_SCALE = 0.27
 # What each hot-spot is drawn as (the style's objects, scaled to about 80 x 48).
@@ -477,45 +445,14 @@ for i in range(1, 4):
     if i == 3:
         w("    place clue1 CluePaper x=280 y=150")
         w(f"    button zoom67 x=560 y=360 w=90 h=56 fillalpha=0.5 fill=#4A4136 line=#D8AE48 linewidth=1 label=\"torn edge\" size=10 colour=#F4E6C0")
-w("  frame cong")
-w("    place congUI Holder x=150 y=80")
-w("  span game..iner3")
-w("    place mcContent Strip x=730 y=60")
-w("    place mcGamePlayUiContainer Holder x=0 y=0")
-w("    place mcHintContainer HintPics x=250 y=140 hidden")
-w("    place _tween1 Flyer x=-100 y=-100")
-w()
-w("symbol GameContainer autoplay=no")
-w("  place gameMc Level7 x=0 y=0")
-w()
-w("symbol LevelTop autoplay=no")
-w("  place gamecontainer GameContainer x=0 y=0")
-w()
+level_art.close_level(w, 7, "iner3", 730, 60)
 
-def blocks(path):
-    b = {}; cur = None
-    for l in open(path, encoding="utf-8").read().split("\n"):
-        if l.startswith("caption "):
-            cur = l[8:].strip(); b[cur] = []
-        elif cur and l.startswith("  "):
-            b[cur].append(l)
-        else:
-            cur = None
-    return b
-l1 = blocks("packages/level01/Cryptwork1.pkg")
-l2 = blocks("packages/level02/Cryptwork2.pkg")
+from caption_blocks import blocks, intro, shell, shipped, table
+l1 = shipped(1)
+l2 = shipped(2)
 own = blocks("packages/level07/captions.txt")
-cap = []
-for k in ["btnPlay", "btnContinue", "inst1", "inst2", "backbtn"]:
-    cap.append(("Level7." + k, own["Level7." + k]))
-for k in ["Video.txt", "Offer.achive1", "Offer.achive2", "Offer.accept_btn", "Offer.ignore_btn", "CoinFly.coin_mc1"]:
-    cap.append((k, l1[k]))
+cap = intro(own, 7) + shell(l1)
 cap += [("Trap.tskip1", own["Trap.tskip1"]), ("Level7.skip_btn", l1["Level1.skip_btn"]),
         ("LifePanel.Rlife", l1["LifePanel.Rlife"]), ("LifePanel.trapouttxt", l1["LifePanel.trapouttxt"]),
         ("LifePanel.btn", l1["LifePanel.txt1"]), ("HintPics.mcTranslationText", l2["HintPics.mcTranslationText"])]
-w("# ---- Caption table: the text of each translated clip on each language frame (English first).")
-w("# `caption Symbol.instance` is the clip placed under that name; `caption Symbol` every instance.")
-for k, lines in cap:
-    w("caption " + k)
-    out.extend(lines)
-sys.stdout.write("\n".join(out) + "\n")
+sys.stdout.write("\n".join(out) + "\n" + table(cap))

@@ -78,21 +78,14 @@ def w(s=""):
     out.append(s)
 
 
-def item_frames(sym, head, caption):
-    w(f"symbol {sym} frames={NITEMS} autoplay=no {head}")
-    for f in range(1, NITEMS + 1):
-        w(f"  frame {f}")
-        w(f"    place _ {ICON[CAP[f]]} x=3 y=2 noinput")
-        if caption:
-            w(f"    text _ x=-2 y=32 w=50 h=12 size=8 colour=#F4E6C0 align=center noinput \"{CAP[f]}\"")
+sys.path.insert(0, "packages")
+import level_art
+from functools import partial
+item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS)
 
 
 def digits(sym, frames, head, shape_w, shape_h, size=16):
-    w(f"symbol {sym} frames={frames} autoplay=no {head}")
-    for f in range(1, frames + 1):
-        w(f"  frame {f}")
-        w(f"    text _ x=0 y={shape_h // 2 - 11} w={shape_w} h=22 size={size} bold colour=#2B2116 "
-          f"align=center noinput \"{f}\"")
+    level_art.digits(w, sym, frames, head, shape_w, shape_h, size, text_h=22)
 
 
 w("# Level 8 package: the frozen crypt. Twelve scenes, 95 close-ups, 13 item views, the")
@@ -126,13 +119,7 @@ w("symbol Holder autoplay=no")
 w(f"symbol HintPics frames={NHINTS} autoplay=no shape=rect w=300 h=200 radius=12 fill=#3A2E22 "
   "shade=#241B12 line=#C9A04A linewidth=2")
 w("  place mcTranslationText Caption x=60 y=150 noinput")
-item_frames("Slot", "shape=rect w=46 h=46 radius=6 fill=#2B2116 line=#6A5336 linewidth=1", True)
-w("symbol Column autoplay=no")
-w(f"  place i1..i37 Slot x=0 y=0 dy=52")
-w("symbol Strip autoplay=no")
-w("  place mcContainer Column x=0 y=0")
-item_frames("Flyer", "shape=rect w=46 h=46 radius=6 fill=#2B2116 alpha=0", False)
-item_frames("Item", "shape=ellipse w=46 h=46 fill=#F0CC60 alpha=0.25", False)
+level_art.inventory(w, item_frames, item=46, item_alpha="0.25")
 w("symbol Hint tag=HintButton autoplay=no shape=ellipse w=44 h=44 fill=#D8AE48 shade=#9A6A2C "
   "line=#F0D080 linewidth=1")
 w("  text q x=2 y=10 w=40 h=24 size=16 bold align=center colour=#2B2116 noinput \"?\"")
@@ -490,20 +477,12 @@ w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
 w(f"  place room StRoom x=0 y=0 noinput span=main1..{LAST}")
 w("  frame 1")
 w("  frame add")
-w("  frame start")
-w("    shape plate rect x=230 y=40 w=340 h=50 radius=10 fill=#2B2116 line=#D8AE48 linewidth=2 noinput")
-w("    text title x=240 y=50 w=320 h=30 size=22 bold align=center colour=#F4E6C0 noinput \"The Frozen Crypt\"")
-w("    place btnPlay LangButton x=340 y=300")
-w("    place btnContinue LangButton x=340 y=360")
-w(f"    button Home_btn x=10 y=10 w=60 h=40 {BTN} label=\"Home\" colour=#FFF4D8")
-w("    place lumorabtn MoreGames x=720 y=10")
-w("    text txtCoins x=620 y=14 w=80 h=24 colour=#F4E6C0 align=right")
-w("  frame inst")
-w("    place inst1 Caption x=310 y=140")
-w("    place inst2 Caption x=310 y=190")
-w("    place backbtn LangButton x=340 y=380")
-w("    place lumorabtn MoreGames x=720 y=10")
-w("    text txtCoins x=620 y=14 w=80 h=24 colour=#F4E6C0 align=right")
+level_art.title_frames(w, f"    button Home_btn x=10 y=10 w=60 h=40 {BTN} label=\"Home\" colour=#FFF4D8",
+                       ("    place lumorabtn MoreGames x=720 y=10",
+                        "    text txtCoins x=620 y=14 w=80 h=24 colour=#F4E6C0 align=right"),
+                       lambda: (w("    shape plate rect x=230 y=40 w=340 h=50 radius=10 fill=#2B2116 line=#D8AE48 linewidth=2 noinput"),
+                                w("    text title x=240 y=50 w=320 h=30 size=22 bold align=center colour=#F4E6C0 noinput \"The Frozen Crypt\"")),
+                       inst_x=310, inst_y=(140, 190), home_on_inst=False)
 w("  frame game")
 
 # Scenes: spots in a grid of 4 x 4 cells of 160 x 80.
@@ -630,13 +609,7 @@ for i in range(1, 14):
     if i in INER:
         sym, name = INER[i].split()
         w(f"    place {name} {sym} x=220 y=130")
-w("  frame cong")
-w("    place congUI Holder x=150 y=80")
-w(f"  span game..{LAST}")
-w("    place mcContent Strip x=735 y=50")
-w("    place mcGamePlayUiContainer Holder x=0 y=0")
-w("    place mcHintContainer HintPics x=250 y=140 hidden")
-w("    place _tween1 Flyer x=-100 y=-100")
+level_art.play_span(w, LAST)
 w()
 
 # Doors: shut on frame 1, opening from frame 2 (main2's from "p1"), open on the last frame where
@@ -651,35 +624,17 @@ for s, (clip, to, what) in DOORS.items():
     else:
         w("  shape _ rect x=4 y=4 w=152 h=68 radius=4 fill=#F2A33A noinput on=12")
 w()
-w("symbol GameContainer autoplay=no")
-w("  place gameMc Level8 x=0 y=0")
-w()
-w("symbol LevelTop autoplay=no")
-w("  place gamecontainer GameContainer x=0 y=0")
-w()
+level_art.containers(w, 8)
 sys.stdout.write("\n".join(out) + "\n")
 
 
 # ---- Captions: the shared ones as levels 1 and 4 word them; the ending's lines are level 8's own.
-def blocks(path):
-    b = {}
-    cur = None
-    for line in open(path, encoding="utf-8").read().split("\n"):
-        if line.startswith("caption "):
-            cur = line[8:].strip()
-            b[cur] = []
-        elif cur and line.startswith("  "):
-            b[cur].append(line)
-        else:
-            cur = None
-    return b
+from caption_blocks import intro, shell, shipped, table
 
 
-l1 = blocks("packages/level01/Cryptwork1.pkg")
-l4 = blocks("packages/level04/Cryptwork4.pkg")
-cap = [("Level8.btnPlay", l4["Level4.btnPlay"]), ("Level8.btnContinue", l4["Level4.btnContinue"]),
-       ("Level8.inst1", l4["Level4.inst1"]), ("Level8.inst2", l4["Level4.inst2"]),
-       ("Level8.backbtn", l4["Level4.backbtn"]), ("Video.txt", l1["Video.txt"]),
+l1 = shipped(1)
+l4 = shipped(4)
+cap = intro(l4, 8, 4) + [("Video.txt", l1["Video.txt"]),
        ("Offer62.achive1", l1["Offer.achive1"]), ("Offer64.achive2", l1["Offer.achive2"]),
        ("Offer62.accept_btn", l1["Offer.accept_btn"]), ("Offer62.ignore_btn", l1["Offer.ignore_btn"]),
        ("Offer64.accept_btn", l1["Offer.accept_btn"]), ("Offer64.ignore_btn", l1["Offer.ignore_btn"]),
@@ -764,8 +719,4 @@ def lines_of(texts):
 cap.append(("Ending.dia1", lines_of(LINES[0])))
 for k in range(2, 10):
     cap.append((f"Sub{k}.dia{k}", lines_of(LINES[k - 1])))
-o = ["# ---- Caption table: the text of each translated clip on each language frame (English first)."]
-for k, lines in cap:
-    o.append("caption " + k)
-    o += lines
-sys.stdout.write("\n".join(o) + "\n")
+sys.stdout.write(table(cap, note=False))

@@ -82,19 +82,12 @@ def w(s=""): out.append(s)
 BTN = "radius=8 fill=#B07A2E line=#F0D080 linewidth=1 colour=#FFF4D8"
 SPOT = "radius=8 fill=#8C8170 fillalpha=0.55 line=#3A332A linewidth=2 colour=#F4E6C0 size=12"
 
-def item_frames(sym, head, caption):
-    w(f"symbol {sym} frames={NITEMS} autoplay=no {head}")
-    for f in range(1, NITEMS+1):
-        w(f"  frame {f}")
-        w(f"    place _ {ICON[CAP[f].strip()]} x=3 y=2 noinput")
-        if caption:
-            w(f"    text _ x=-2 y=34 w=50 h=12 size=8 colour=#F4E6C0 align=center noinput \"{CAP[f].strip()}\"")
+sys.path.insert(0, "packages")
+import level_art
+from functools import partial
+item_frames = partial(level_art.item_frames, w, caps={k: c.strip() for k, c in CAP.items()}, icons=ICON, nitems=NITEMS, text_y=34)
 
-def digits(sym, frames, head, sw, sh, size=14):
-    w(f"symbol {sym} frames={frames} autoplay=no {head}")
-    for f in range(1, frames+1):
-        w(f"  frame {f}")
-        w(f"    text _ x=0 y={sh//2-10} w={sw} h=20 size={size} bold colour=#2B2116 align=center noinput \"{f}\"")
+digits = partial(level_art.digits, w)
 
 w("# Level 9 package: the sunken crypt of twelve halls. Rooms of the shared style, hot-spots named")
 w("# after what they open, every label, child, frame count, frame label and sound the controller uses.")
@@ -117,13 +110,7 @@ w("symbol MoreGames frames=2 autoplay=no shape=rect w=60 h=30 radius=6 fill=#6A3
 w("symbol Holder autoplay=no")
 w(f"symbol HintPics frames={NHINTS} autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C9B98F line=#2B2116 linewidth=2")
 w("  place mcTranslationText Caption x=70 y=150 noinput")
-item_frames("Slot", "shape=rect w=46 h=46 radius=6 fill=#2B2116 line=#6A5336 linewidth=1", True)
-w("symbol Column autoplay=no")
-w("  place i1..i34 Slot x=0 y=0 dy=52")
-w("symbol Strip autoplay=no")
-w("  place mcContainer Column x=0 y=0")
-item_frames("Flyer", "shape=rect w=46 h=46 radius=6 fill=#2B2116 alpha=0", False)
-item_frames("Item", "shape=ellipse w=44 h=44 fill=#F0CC60 alpha=0.18", False)
+level_art.inventory(w, item_frames, slots=34)
 w("symbol Hint tag=HintButton autoplay=no shape=ellipse w=40 h=40 fill=#D8AE48 shade=#9A6A2C line=#2B2116 linewidth=2")
 w("  text q x=0 y=8 w=40 align=center bold colour=#2B2116 noinput \"?\"")
 # The shipped packages carry their video buttons by class.
@@ -147,13 +134,7 @@ w("    key 1 sx=1")
 for f in range(10, 71, 10):
     w(f"    key {f} sx={f/5:.0f}")
 w("symbol TimePanel autoplay=no shape=rect w=140 h=40 radius=8 fill=#3A2E22 line=#C9A04A linewidth=2")
-w("symbol Offer autoplay=no shape=rect w=320 h=180 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
-w("  place achive1 Caption x=80 y=20")
-w("  place achive2 Caption x=80 y=60")
-w("  place accept_btn LangButton x=30 y=120")
-w("  place ignore_btn LangButton x=170 y=120")
-w("symbol CoinFly frames=20 autoplay=no shape=ellipse w=50 h=50 fill=#D8AE48 shade=#9A6A2C")
-w("  place coin_mc1 Caption x=-50 y=60 overlaps")
+level_art.offer(w)
 w()
 
 LAST = {}
@@ -374,23 +355,10 @@ def nav_button(name, what, x):
 w("symbol Level9 autoplay=no")
 w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
 w("  place room StRoom x=0 y=0 noinput span=main1..iner11")
-w("  shape plate rect x=240 y=34 w=320 h=42 radius=10 fill=#2B2116 line=#D8AE48 linewidth=2 noinput span=start..inst")
-w("  text title x=250 y=40 w=300 h=30 size=20 colour=#F4E6C0 align=center bold noinput span=start..inst \"Level 9\"")
+level_art.title_plate(w, "Level 9", "  ", " span=start..inst")
 w("  frame 1")
 w("  frame add")
-w("  frame start")
-w("    place btnPlay LangButton x=340 y=300")
-w("    place btnContinue LangButton x=340 y=360")
-w(f"    button Home_btn x=10 y=10 w=56 h=40 label=\"Home\" size=12 {BTN}")
-w("    place lumorabtn MoreGames x=700 y=10")
-w("    text txtCoins x=630 y=14 w=60 colour=#F0CC60 bold")
-w("  frame inst")
-w("    place inst1 Caption x=320 y=120")
-w("    place inst2 Caption x=320 y=160")
-w("    place backbtn LangButton x=340 y=380")
-w(f"    button Home_btn x=10 y=10 w=56 h=40 label=\"Home\" size=12 {BTN}")
-w("    place lumorabtn MoreGames x=700 y=10")
-w("    text txtCoins x=630 y=14 w=60 colour=#F0CC60 bold")
+level_art.title_frames(w, level_art.home_button(BTN), level_art.COINS)
 w("  frame game")
 
 # What each hot-spot is drawn as: a piece of the shared style, scaled into a cell of 90 x 70.
@@ -497,37 +465,15 @@ for i in range(1, 12):
     if i == 8:
         for k in range(3):
             w(f"    place i{k+1} Paper x={250+100*k} y=170")
-w("  frame cong")
-w("    place congUI Holder x=150 y=80")
-w("  span game..iner11")
-w("    place mcContent Strip x=735 y=50")
-w("    place mcGamePlayUiContainer Holder x=0 y=0")
-w("    place mcHintContainer HintPics x=250 y=140 hidden")
-w("    place _tween1 Flyer x=-100 y=-100")
-w()
-w("symbol GameContainer autoplay=no")
-w("  place gameMc Level9 x=0 y=0")
-w()
-w("symbol LevelTop autoplay=no")
-w("  place gamecontainer GameContainer x=0 y=0")
-w()
+level_art.close_level(w, 9, "iner11")
 sys.stdout.write("\n".join(out) + "\n")
 
 # ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 4 word
 # them, the hint toggles' as below.
-def blocks(path):
-    b = {}; cur = None
-    for l in open(path, encoding="utf-8").read().split("\n"):
-        if l.startswith("caption "):
-            cur = l[8:].strip(); b[cur] = []
-        elif cur and l.startswith("  "):
-            b[cur].append(l)
-        else:
-            cur = None
-    return b
+from caption_blocks import blocks, intro, shell, shipped, table
 own = blocks(sys.argv[1])
-l1 = blocks("packages/level01/Cryptwork1.pkg")
-l4 = blocks("packages/level04/Cryptwork4.pkg")
+l1 = shipped(1)
+l4 = shipped(4)
 HINT_TEXT = own.get("HintToggle.ghinttxt") or [f"  {k} \"{v}\"" for k, v in [
     ("english","Walk while the fire is low."),("arabic","امشِ عندما تخفت النار."),
     ("danish","Gå, mens ilden er lav."),("french","Avance quand le feu est bas."),
@@ -537,9 +483,7 @@ HINT_TEXT = own.get("HintToggle.ghinttxt") or [f"  {k} \"{v}\"" for k, v in [
     ("polish","Idź, gdy ogień jest niski."),("portuguese","Ande quando o fogo estiver baixo."),
     ("russian","Иди, когда огонь низкий."),("spanish","Camina cuando el fuego esté bajo."),
     ("swedish","Gå när elden är låg."),("turkish","Ateş azken yürü."),("vietnamese","Hãy đi khi lửa yếu.")]]
-cap = [(k, own[k]) for k in ["Level9.btnPlay","Level9.btnContinue","Level9.inst1","Level9.inst2","Level9.backbtn"]]
-for k in ["Video.txt","Offer.achive1","Offer.achive2","Offer.accept_btn","Offer.ignore_btn","CoinFly.coin_mc1"]:
-    cap.append((k, l1[k]))
+cap = intro(own, 9) + shell(l1)
 cap += [("JumpTrap.tskip1", l1["Level1.tskip1"]), ("Level9.promoskip", l1["Level1.promoskip"]),
         ("Level9.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.trapouttxt", l1["LifePanel.trapouttxt"]),
         ("LifePanel.Rlife", l1["LifePanel.Rlife"]), ("LifePanel.tryagain", l1["LifePanel.txt1"]),
@@ -548,8 +492,4 @@ cap += [("JumpTrap.tskip1", l1["Level1.tskip1"]), ("Level9.promoskip", l1["Level
         ("Intro.strtpromo", own.get("Intro.strtpromo", l4["Story.pt1"])),
         ("Sub1", own.get("Sub1", l4["Story.pt1"])), ("Sub2", own.get("Sub2", l4["Story.pt2"])),
         ("Sub3", own.get("Sub3", l4["Story.pt3"]))]
-o = ["# ---- Caption table: the text of each translated clip on each language frame (English first).",
-     "# `caption Symbol.instance` is the clip placed under that name; `caption Symbol` every instance."]
-for k, lines in cap:
-    o.append("caption " + k); o += lines
-sys.stdout.write("\n".join(o) + "\n")
+sys.stdout.write(table(cap))

@@ -81,21 +81,13 @@ PANEL = "shape=rect w=300 h=220 radius=12 fill=#6B6152 shade=#4A4136 line=#2E282
 PALETTE = ["#B23A3A", "#3C64B4", "#2E9C74", "#D8AE48", "#6A3A5A", "#F2A33A", "#E9DCB5"]
 
 
-def item_frames(sym, head, caption):
-    w(f"symbol {sym} frames={NITEMS} autoplay=no {head}")
-    for f in range(1, NITEMS + 1):
-        c = CAPS[f]
-        w(f"  frame {f}")
-        w(f"    place _ {ICON[c]} x=3 y=2 noinput")
-        if caption:
-            w(f"    text _ x=-2 y=34 w=50 h=12 size=8 colour=#F4E6C0 align=center noinput \"{c}\"")
+sys.path.insert(0, "packages")
+import level_art
+from functools import partial
+item_frames = partial(level_art.item_frames, w, caps=CAPS, icons=ICON, nitems=NITEMS, text_y=34)
 
 
-def drums(sym, frames, head, sw, sh, size=14):
-    w(f"symbol {sym} frames={frames} autoplay=no {head}")
-    for f in range(1, frames + 1):
-        w(f"  frame {f}")
-        w(f"    text _ x=0 y={sh // 2 - 10} w={sw} h=20 size={size} bold colour=#2B2116 align=center noinput \"{f}\"")
+drums = partial(level_art.digits, w)
 
 
 def colours(sym, frames, head, palette, inner=22):
@@ -138,13 +130,7 @@ for h in range(1, NHINTS + 1):
     if txt:
         w(f"    text _ x=20 y=60 w=260 h=30 size=16 bold colour=#F4E6C0 align=center noinput \"{txt}\"")
 w("  place mcTranslationText Caption x=70 y=150 noinput")
-item_frames("Slot", "shape=rect w=46 h=46 radius=6 fill=#2B2116 line=#6A5336 linewidth=1", True)
-w("symbol Column autoplay=no")
-w("  place i1..i37 Slot x=0 y=0 dy=52")
-w("symbol Strip autoplay=no")
-w("  place mcContainer Column x=0 y=0")
-item_frames("Flyer", "shape=rect w=46 h=46 radius=6 fill=#2B2116 alpha=0", False)
-item_frames("Item", "shape=ellipse w=46 h=46 fill=#F0CC60 alpha=0.18", False)
+level_art.inventory(w, item_frames, item=46)
 w("symbol Hint tag=HintButton autoplay=no shape=rect w=40 h=40 radius=8 fill=#D8AE48 line=#F0D080 linewidth=1")
 w("  text q x=0 y=8 w=40 align=center colour=#2B2116 bold noinput \"?\"")
 w("symbol Video tag=VideoButton autoplay=no shape=rect w=100 h=72 radius=8 fill=#7A2E2E shade=#4A1A1A line=#F0D080 linewidth=1")
@@ -165,13 +151,7 @@ w("symbol Progress frames=60 autoplay=no shape=rect w=120 h=16 radius=4 fill=#2B
 w("  shape bar rect x=0 y=0 w=2 h=16 fill=#2E9C74 noinput")
 w("    key 60 sx=60")
 w("symbol TimePanel autoplay=no shape=rect w=140 h=40 radius=8 fill=#2B2116")
-w("symbol Offer autoplay=no shape=rect w=320 h=180 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
-w("  place achive1 Caption x=80 y=20")
-w("  place achive2 Caption x=80 y=60")
-w("  place accept_btn LangButton x=30 y=120")
-w("  place ignore_btn LangButton x=170 y=120")
-w("symbol CoinFly frames=20 autoplay=no shape=ellipse w=50 h=50 fill=#D8AE48")
-w("  place coin_mc1 Caption x=-50 y=60 overlaps")
+level_art.offer(w, coin_look="shape=ellipse w=50 h=50 fill=#D8AE48")
 # Dial symbols: four carved signs, one a frame.
 colours("Sign4", 4, "shape=rect w=40 h=40 radius=6 fill=#E9DCB5 shade=#9C7F55", PALETTE[:4], 30)
 w("symbol Mark frames=2 autoplay=no shape=ellipse w=16 h=16 fill=#2B2116 line=#D8AE48 linewidth=1")
@@ -456,20 +436,8 @@ w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
 w("  place room StRoom x=0 y=0 noinput span=start..iner10")
 w("  frame 1")
 w("  frame add")
-w("  frame start")
-w("    text title x=250 y=60 w=300 h=30 size=22 align=center colour=#F4E6C0 bold noinput \"Cryptwork 11\"")
-w("    place btnPlay LangButton x=340 y=300")
-w("    place btnContinue LangButton x=340 y=360")
-w(f"    button Home_btn x=10 y=10 w=56 h=40 label=\"Home\" size=12 {BTN}")
-w("    place lumorabtn MoreGames x=700 y=10")
-w("    text txtCoins x=630 y=14 w=60 colour=#F0CC60 bold")
-w("  frame inst")
-w("    place inst1 Caption x=320 y=120")
-w("    place inst2 Caption x=320 y=160")
-w("    place backbtn LangButton x=340 y=380")
-w(f"    button Home_btn x=10 y=10 w=56 h=40 label=\"Home\" size=12 {BTN}")
-w("    place lumorabtn MoreGames x=700 y=10")
-w("    text txtCoins x=630 y=14 w=60 colour=#F0CC60 bold")
+level_art.title_frames(w, level_art.home_button(BTN), level_art.COINS,
+                       lambda: w("    text title x=250 y=60 w=300 h=30 size=22 align=center colour=#F4E6C0 bold noinput \"Cryptwork 11\""))
 w("  frame promopg")
 w("    place promo Promo x=200 y=80")
 w("    place skip_btn LangButton x=600 y=420")
@@ -577,54 +545,21 @@ for i in range(1, 11):
         w(f"    place {INER[i]} InClue{i} x=230 y=140")
     if i == 4:
         w("    place sym4 FourSymbols x=220 y=140")
-w("  frame cong")
-w("    place congUI Holder x=150 y=80")
-w("  span game..iner10")
-w("    place mcContent Strip x=735 y=50")
-w("    place mcGamePlayUiContainer Holder x=0 y=0")
-w("    place mcHintContainer HintPics x=250 y=140 hidden")
-w("    place _tween1 Flyer x=-100 y=-100")
-w()
-w("symbol GameContainer autoplay=no")
-w("  place gameMc Level11 x=0 y=0")
-w()
-w("symbol LevelTop autoplay=no")
-w("  place gamecontainer GameContainer x=0 y=0")
-w()
+level_art.close_level(w, 11, "iner10")
 sys.stdout.write("\n".join(out) + "\n")
 
 
-def blocks(path):
-    b = {}
-    cur = None
-    for line in open(path, encoding="utf-8").read().split("\n"):
-        if line.startswith("caption "):
-            cur = line[8:].strip()
-            b[cur] = []
-        elif cur and line.startswith("  "):
-            b[cur].append(line)
-        else:
-            cur = None
-    return b
+from caption_blocks import blocks, intro, shell, shipped, table
 
 
 own = blocks(sys.argv[1])
-l1 = blocks("packages/level01/Cryptwork1.pkg")
-l2 = blocks("packages/level02/Cryptwork2.pkg")
-l4 = blocks("packages/level04/Cryptwork4.pkg")
-cap = [(k, own[k]) for k in ["Level11.btnPlay", "Level11.btnContinue", "Level11.inst1", "Level11.inst2",
-                             "Level11.backbtn"]]
-for k in ["Video.txt", "Offer.achive1", "Offer.achive2", "Offer.accept_btn", "Offer.ignore_btn",
-          "CoinFly.coin_mc1"]:
-    cap.append((k, l1[k]))
+l1 = shipped(1)
+l2 = shipped(2)
+l4 = shipped(4)
+cap = intro(own, 11) + shell(l1)
 cap += [("Level11.tskip1", l1["Level1.tskip1"]), ("Level11.promoskip", l1["Level1.promoskip"]),
         ("Level11.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.trapouttxt", l1["LifePanel.trapouttxt"]),
         ("LifePanel.Rlife", l1["LifePanel.Rlife"]), ("LifePanel.tryagain", l1["LifePanel.txt1"]),
         ("HintPics.mcTranslationText", l2["HintPics.mcTranslationText"]),
         ("Story.pd1", own.get("Story.pd1", l4["Story.pt1"]))]
-o = ["# ---- Caption table: the text of each translated clip on each language frame (English first).",
-     "# `caption Symbol.instance` is the clip placed under that name; `caption Symbol` every instance."]
-for k, lines in cap:
-    o.append("caption " + k)
-    o += lines
-sys.stdout.write("\n".join(o) + "\n")
+sys.stdout.write(table(cap))
