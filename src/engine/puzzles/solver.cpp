@@ -187,7 +187,9 @@ Solution bestFirst(const Board& board, const SearchSpec& spec,
   std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
   open.push({weight * estimate(board.start()), 0, seen.add(board.start(), NONE, 0)});
   while (!open.empty()) {
-    auto [value, negDepth, at] = open.top();
+    // Plain names, not a structured binding: the lambda below captures them.
+    const int negDepth = std::get<1>(open.top());
+    const uint32_t at = std::get<2>(open.top());
     open.pop();
     if (-negDepth != seen.depth(at)) continue;  // a shorter way was found since
     const Frames here = seen.frames(at);
