@@ -557,18 +557,8 @@ w()
 sys.stdout.write("\n".join(out) + "\n")
 
 
-def blocks(path):
-    b = {}
-    cur = None
-    for line in open(path, encoding="utf-8").read().split("\n"):
-        if line.startswith("caption "):
-            cur = line[8:].strip()
-            b[cur] = []
-        elif cur and line.startswith("  "):
-            b[cur].append(line)
-        else:
-            cur = None
-    return b
+sys.path.insert(0, "packages")
+from caption_blocks import blocks  # noqa: E402
 
 
 own = blocks(sys.argv[1])

@@ -629,18 +629,8 @@ sys.stdout.write("\n".join(out) + "\n")
 
 # ---- Captions: the shared ones as levels 1, 4 and 8 word them; the trap messages and the story
 # line are level 12's own.
-def blocks(path):
-    b = {}
-    cur = None
-    for line in open(path, encoding="utf-8").read().split("\n"):
-        if line.startswith("caption "):
-            cur = line[8:].strip()
-            b[cur] = []
-        elif cur and line.startswith("  "):
-            b[cur].append(line)
-        else:
-            cur = None
-    return b
+sys.path.insert(0, "packages")
+from caption_blocks import blocks  # noqa: E402
 
 
 l1 = blocks("packages/level01/Cryptwork1.pkg")
