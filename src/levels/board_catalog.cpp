@@ -18,8 +18,8 @@
 #include "levels/level07/level07_data.h"
 #include "levels/level08/level08_data.h"
 #include "levels/level09/level09_data.h"
-#include "levels/level11/level11_data.h"
 #include "levels/level10/level10_data.h"
+#include "levels/level11/level11_data.h"
 #include "levels/level12/level12_data.h"
 
 namespace levels {
@@ -427,12 +427,8 @@ std::vector<CatalogBoard> build() {
     auto d = level10::slideBoard61();
     return pz::SlidingTiles(d.start, d.goal, d.links, d.emptyFrame);
   }));
-  // An exact search runs out of 25 million arrangements and the timed challenge counts no moves:
-  // a way found best first, the estimate weighed six times; minutes of search under the
-  // sanitizers, so the tests replay the include.
-  out.push_back(entry(
-      "level10.puzz62", "${L}.puzz62", false, "level10/puzz62.solution.walk",
-      [] { return level10::makeBallBoard62(); }, Search::AnyWayOffline, 6));
+  out.push_back(entry("level10.puzz62", "${L}.puzz62", false, "level10/puzz62.solution.walk",
+                      [] { return level10::makeBallBoard62(); }));
   out.push_back(entry("level10.puzz63", "${L}.puzz63", true, "level10/puzz63.solution.walk", [] {
     auto d = level10::swapBoard63();
     return pz::SwapBoard(d.start, d.goal, d.links, level10::SWAP_OPTIONS_63);

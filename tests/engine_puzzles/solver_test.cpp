@@ -239,6 +239,53 @@ TEST(Solver, SlideBoardsWithPiecesAlikeInTheFewestSlides) {
   }
 }
 
+// Boards that move every token with each press are searched with the presses groups of their
+// tokens need: the count stays the fewest a blind search finds, over fewer arrangements, with the
+// tokens frozen on their goals or not, moved in one pass or followed in a second.
+TEST(Solver, EveryTokenBoardsInTheFewestPresses) {
+  // A 3 by 4 grid (1 2 3 4 / 5 6 7 8 / 9 10 11 12; directions up, right, down, left) with walls
+  // between 2 and 6, 7 and 8, 9 and 10: the tokens cannot all go the same way.
+  std::vector<std::vector<int>> grid;
+  for (int c = 1; c <= 12; ++c) {
+    const int row = (c - 1) / 4, col = (c - 1) % 4;
+    grid.push_back({row > 0 ? c - 4 : 0, col < 3 ? c + 1 : 0, row < 2 ? c + 4 : 0, col > 0 ? c - 1 : 0});
+  }
+  auto wall = [&grid](int a, int b) {
+    for (int d = 0; d < 4; ++d) {
+      if (grid[size_t(a - 1)][size_t(d)] == b) grid[size_t(a - 1)][size_t(d)] = 0;
+      if (grid[size_t(b - 1)][size_t(d)] == a) grid[size_t(b - 1)][size_t(d)] = 0;
+    }
+  };
+  wall(2, 6), wall(7, 8), wall(9, 10);
+  Frames start(12, 9), goal(12, 0);
+  const int from[4] = {1, 4, 6, 11}, to[4] = {12, 2, 5, 9};
+  for (int t = 1; t <= 4; ++t) start[size_t(from[t - 1] - 1)] = t, goal[size_t(to[t - 1] - 1)] = t;
+  struct Case {
+    std::vector<std::vector<int>> passes;
+    bool freeze;
+    int fewest;
+  };
+  for (const Case& c : {Case{{{1, 2, 3, 4}}, true, 14}, Case{{{4, 3, 2, 1}, {1, 2, 3, 4}}, false, 13}}) {
+    DirectionBoard::Options o;
+    o.passes = c.passes;
+    o.freezeOnGoal = c.freeze;
+    const DirectionBoard board(start, goal, grid, 9, o);
+    SearchSpec blind;
+    blind.next = [&board](const Frames& f, const std::function<void(const Frames&)>& emit) {
+      for (int d = 0; d < 4; ++d) {
+        DirectionBoard b = board;
+        b.setFrames(f);
+        if (b.press(d)) emit(b.frames());
+      }
+    };
+    const auto fewest = searchFrames(board, blind, {});
+    ASSERT_TRUE(fewest.found);
+    EXPECT_EQ(fewest.moves(), c.fewest);
+    expectSolved(board, c.fewest, c.freeze ? "frozen on their goals" : "followed in a second pass");
+    EXPECT_LT(solve(board).states, fewest.states);
+  }
+}
+
 TEST(Solver, BoundedSearchSaysWhyItStopped) {
   SolveLimits tight;
   tight.maxStates = 50;

@@ -24,10 +24,10 @@ using namespace levels::level10;
 // The board-solutions test proves every generated include a shortest solution of its board; here
 // each include's length is the minimum the level's puzzles are known to need.
 TEST(Level10Data, TheBoardsTakeTheirFewestMovesFromTheirStarts) {
-  // Puzzle 62's way is found best first (its exact search is beyond reach), so it has no stated
-  // minimum here; the board-solutions test replays it.
-  const std::pair<const char*, int> fewest[] = {
-      {"level10.puzz61", MOVES_61}, {"level10.puzz63", MOVES_63}, {"level10.puzz73", MOVES_73}};
+  const std::pair<const char*, int> fewest[] = {{"level10.puzz61", MOVES_61},
+                                                {"level10.puzz62", MOVES_62},
+                                                {"level10.puzz63", MOVES_63},
+                                                {"level10.puzz73", MOVES_73}};
   for (const auto& [name, moves] : fewest) {
     const auto* board = levels::catalogBoard(name);
     ASSERT_NE(board, nullptr) << name;

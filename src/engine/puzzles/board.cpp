@@ -33,7 +33,7 @@ bool Board::meetsGoal(const Frames& f) const {
 }
 
 bool Board::singleGoal() const {
-  return !goalRule_ && alsoGoals_.empty() && std::find(goal_.begin(), goal_.end(), 0) == goal_.end();
+  return goalByTable() && std::find(goal_.begin(), goal_.end(), 0) == goal_.end();
 }
 
 void Board::setFrames(const Frames& frames) {

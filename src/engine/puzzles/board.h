@@ -34,6 +34,8 @@ class Board {
   void goalRule(std::function<bool(const Frames&)> rule) { goalRule_ = std::move(rule); }
   // True when the goal is one exact arrangement (the solver may then search from both ends).
   bool singleGoal() const;
+  // True when the goal table alone says what is solved (no further goals, no goal rule).
+  bool goalByTable() const { return !goalRule_ && alsoGoals_.empty(); }
   // Puts the board on given frames (the solver and restored layouts); the move count is kept.
   virtual void setFrames(const Frames& frames);
   // Whether place p shows the selection glow (boards with a selection override it).

@@ -553,6 +553,171 @@ class PlacingSlides {
   std::vector<uint8_t> slides_;
 };
 
+// Where each direction's steps come from: the cells whose step in direction d leads to cell c are
+// `from[at[d * places + c]]` up to `from[at[d * places + c + 1]]` (cells 0-based).
+struct StepsInto {
+  int places = 0, directions = 0;
+  std::vector<uint32_t> at;
+  std::vector<int> from;
+};
+
+// Presses of a board that moves every token, seen only by where a few of its tokens stand, in a
+// looser game: under each direction each of them either takes its step or stays (whatever holds it
+// on the board: another token, or its goal cell when tokens freeze there), as long as no two end on
+// one cell. For every placing of the group, the fewest presses that bring all its tokens onto their
+// goal cells, found backwards from the goal. Every press of the board is a move of that game for
+// each group, so none takes fewer presses than the largest of these counts: an admissible,
+// consistent A* bound.
+class GroupPresses {
+ public:
+  static constexpr size_t MOST = 3;  // tokens in a group
+
+  // `goal`: the cells (0-based) where the group's tokens belong.
+  GroupPresses(const std::vector<int>& goal, const StepsInto& into, bool freezeOnGoal)
+      : tokens_(std::min(goal.size(), MOST)), places_(uint32_t(into.places)) {
+    uint64_t size = 1;
+    for (size_t i = 0; i < tokens_; ++i) size *= places_;
+    presses_.assign(size, UNSEEN);
+    uint8_t* presses = presses_.data();
+    int home[MOST] = {}, at[MOST] = {}, before[MOST] = {};
+    for (size_t i = 0; i < tokens_; ++i) home[i] = goal[i];
+    std::vector<uint32_t> layer{index(home)}, next;
+    presses[layer[0]] = 0;
+    // The cells each token may have come from under one direction: where it stands (it stayed),
+    // then the cells whose step leads there (not its goal cell when it froze there). Plain arrays:
+    // this loop is most of the time of a search, even in unoptimised builds.
+    std::vector<int> room(MOST * (places_ + 1));
+    int* ways[MOST];
+    size_t count[MOST] = {}, pick[MOST] = {};
+    for (size_t i = 0; i < MOST; ++i) ways[i] = room.data() + i * (places_ + 1);
+    const uint32_t* from = into.at.data();
+    const int* cells = into.from.data();
+    for (uint8_t depth = 1; !layer.empty() && depth < UNSEEN; ++depth, layer.swap(next)) {
+      next.clear();
+      for (uint32_t r : layer) {
+        for (size_t i = 0, x = r; i < tokens_; ++i, x /= places_) at[i] = int(x % places_);
+        for (int d = 0; d < into.directions; ++d) {
+          size_t combos = 1;
+          for (size_t i = 0; i < tokens_; ++i) {
+            int* w = ways[i];
+            size_t n = 0;
+            w[n++] = at[i];
+            const size_t row = size_t(d) * places_ + size_t(at[i]);
+            for (uint32_t j = from[row]; j < from[row + 1]; ++j)
+              if (!freezeOnGoal || cells[j] != home[i]) w[n++] = cells[j];
+            count[i] = n;
+            combos *= n;
+            pick[i] = 0;
+          }
+          // The first choice is every token staying: the placing itself.
+          for (size_t c = 1; c < combos; ++c) {
+            for (size_t i = 0; ++pick[i] == count[i]; ++i) pick[i] = 0;
+            bool distinct = true;
+            for (size_t i = 0; i < tokens_; ++i) {
+              before[i] = ways[i][pick[i]];
+              for (size_t j = 0; j < i; ++j) distinct = distinct && before[j] != before[i];
+            }
+            if (!distinct) continue;
+            const uint32_t k = index(before);
+            if (presses[k] == UNSEEN) {
+              presses[k] = depth;
+              next.push_back(k);
+            }
+          }
+        }
+      }
+    }
+  }
+
+  // `cells`: where the group's tokens stand (0-based).
+  int pressesLeft(const int* cells) const {
+    const uint8_t p = presses_[index(cells)];
+    return p == UNSEEN ? NO_WAY : p;
+  }
+
+ private:
+  uint32_t index(const int* cells) const {
+    uint32_t k = 0;
+    for (size_t i = tokens_; i-- > 0;) k = k * places_ + uint32_t(cells[i]);
+    return k;
+  }
+
+  size_t tokens_;
+  uint32_t places_;
+  std::vector<uint8_t> presses_;
+};
+
+// The bound of a board that moves every token by its step table: the largest count of the tables
+// of every group of three of its tokens (of two, or one, on boards too large for that). Empty for
+// boards with a rule of their own, a goal the tables do not say, tokens that do not stand once
+// each on the start and the goal, or three tokens or fewer (hardly more arrangements than one
+// table holds: a blind search costs no more).
+std::function<int(const Frames&)> groupPresses(const DirectionBoard& b) {
+  const DirectionBoard::Options& o = b.options();
+  if (!b.everyToken() || o.step || o.target || !b.goalByTable() || b.places() > 255) return {};
+  const Frames &start = b.start(), &goal = b.goal();
+  std::vector<int> tokens, home;
+  for (const auto& pass : o.passes)
+    for (int t : pass) {
+      if (t == b.emptyFrame() || std::find(tokens.begin(), tokens.end(), t) != tokens.end() ||
+          std::count(start.begin(), start.end(), t) != 1 || std::count(goal.begin(), goal.end(), t) != 1)
+        continue;
+      tokens.push_back(t);
+      home.push_back(int(std::find(goal.begin(), goal.end(), t) - goal.begin()));
+    }
+  const int n = b.places(), count = int(tokens.size());
+  if (count <= 3) return {};
+  int size = int(GroupPresses::MOST);
+  auto cost = [n, count](int k) {
+    uint64_t groups = 1, cells = 1;
+    for (int i = 0; i < k; ++i) groups = groups * uint64_t(count - i) / uint64_t(i + 1), cells *= uint64_t(n);
+    return groups * cells;
+  };
+  while (size > 1 && cost(size) > Placings::MAX) --size;
+  StepsInto into;
+  into.places = n;
+  into.directions = b.directions();
+  into.at.push_back(0);
+  for (int d = 0; d < into.directions; ++d)
+    for (int c = 1; c <= n; ++c) {
+      for (int from = 1; from <= n; ++from)
+        if (b.stepFrom(from, d) == c) into.from.push_back(from - 1);
+      into.at.push_back(uint32_t(into.from.size()));
+    }
+  // Every group of `size` tokens, by their places in `tokens`.
+  std::vector<std::vector<int>> groups;
+  std::vector<int> pick(static_cast<size_t>(size));
+  for (int i = 0; i < size; ++i) pick[size_t(i)] = i;
+  for (;;) {
+    groups.push_back(pick);
+    int i = size - 1;
+    while (i >= 0 && pick[size_t(i)] == count - size + i) --i;
+    if (i < 0) break;
+    ++pick[size_t(i)];
+    for (int j = i + 1; j < size; ++j) pick[size_t(j)] = pick[size_t(j - 1)] + 1;
+  }
+  std::vector<std::pair<std::vector<int>, std::shared_ptr<const GroupPresses>>> tables;
+  for (const auto& g : groups) {
+    std::vector<int> cells;
+    for (int i : g) cells.push_back(home[size_t(i)]);
+    tables.push_back({g, std::make_shared<const GroupPresses>(cells, into, o.freezeOnGoal)});
+  }
+  return [tables, tokens](const Frames& f) {
+    std::vector<int> where(tokens.size(), -1);
+    for (size_t c = 0; c < f.size(); ++c)
+      for (size_t i = 0; i < tokens.size(); ++i)
+        if (f[c] == tokens[i]) where[i] = int(c);
+    if (std::find(where.begin(), where.end(), -1) != where.end()) return NO_WAY;
+    int most = 0;
+    for (const auto& [group, table] : tables) {
+      int cells[GroupPresses::MOST] = {};
+      for (size_t i = 0; i < group.size(); ++i) cells[i] = where[size_t(group[i])];
+      most = std::max(most, table->pressesLeft(cells));
+    }
+    return most;
+  };
+}
+
 // The pictures of a board's goal that more than one piece shows, each with its number of pieces.
 std::vector<std::pair<int, int>> piecesAlike(const Frames& goal, int except) {
   std::map<int, int> count;
@@ -878,6 +1043,7 @@ Solution solve(const DirectionBoard& b, const SolveLimits& limits) {
   spec.next = byPresses(b, moves, [empty, stepRule](const Frames& f, const std::vector<Press>& m) {
     return !stepRule && !m.front().button && f[size_t(m.front().k - 1)] == empty;
   });
+  if (limits.shortest) spec.bound = groupPresses(b);
   return solveWith(b, spec, limits, b.everyToken() ? 0 : b.places(), dirs);
 }
 

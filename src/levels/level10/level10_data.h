@@ -113,8 +113,8 @@ struct TurnBoard {
   std::vector<std::vector<int>> groups;  // knob k turns these cells, each picture to the next
 };
 TurnBoard turnBoard64();
-// The fewest moves each board needs from its start (puzzle 62's is beyond an exact search).
-inline constexpr int MOVES_61 = 20, MOVES_63 = 4, MOVES_73 = 9;
+// The fewest moves each board needs from its start.
+inline constexpr int MOVES_61 = 20, MOVES_62 = 31, MOVES_63 = 4, MOVES_73 = 9;
 
 // Every flag the tables set or test.
 std::vector<std::string> booleanKeys();
