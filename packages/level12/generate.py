@@ -17,10 +17,10 @@ for f in (12, 15, 26, 28, 34):
 for f in (14, 16, 17, 23, 40):
     CAP[f] = "clue plate"
 NITEMS = 46
-ICON = {"diamond": "StIconGem", "stick": "StIconStick", "iron": "StIconTool", "hammer": "StIconTool",
-        "scroll": "StIconScroll", "wheel stick": "StIconStick", "clue plate": "StIconSymbol", "axe": "StIconTool",
-        "sninkshot": "StIconTool", "key": "StIconKey", "paper": "StIconScroll", "brush": "StIconTool",
-        "stone": "StIconStone", "horn": "StIconBell", "symbol": "StIconSymbol", "coin": "StIconCoin",
+ICON = {"diamond": "StIconGem", "stick": "StIconStick", "iron": "StIconIron", "hammer": "StIconHammer",
+        "scroll": "StIconScroll", "wheel stick": "StIconCrank", "clue plate": "StIconTablet", "axe": "StIconAxe",
+        "sninkshot": "StIconSling", "key": "StIconKey", "paper": "StIconPaper", "brush": "StIconBrush",
+        "stone": "StIconStone", "horn": "StIconHorn", "symbol": "StIconSymbol", "coin": "StIconCoin",
         "wheel": "StIconWheel"}
 
 SCENE_OF = {}
@@ -84,21 +84,11 @@ def w(s=""):
     out.append(s)
 
 
-def item_frames(sym, head, caption):
-    w(f"symbol {sym} frames={NITEMS} autoplay=no {head}")
-    for f in range(1, NITEMS + 1):
-        w(f"  frame {f}")
-        w(f"    place _ {ICON[CAP[f]]} x=3 y=2 noinput")
-        if caption:
-            w(f"    text _ x=-2 y=32 w=50 h=12 size=8 colour=#F4E6C0 align=center noinput \"{CAP[f]}\"")
-
-
-def digits(sym, frames, head, shape_w, shape_h, size=16):
-    w(f"symbol {sym} frames={frames} autoplay=no {head}")
-    for f in range(1, frames + 1):
-        w(f"  frame {f}")
-        w(f"    text _ x=0 y={shape_h // 2 - 11} w={shape_w} h=22 size={size} bold colour=#2B2116 "
-          f"align=center noinput \"{f}\"")
+sys.path.insert(0, "packages")
+import level_art  # noqa: E402
+from functools import partial  # noqa: E402
+item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS)
+digits = partial(level_art.digits, w)
 
 
 w("# Level 12 package: the sunken temple. Nine scenes, 63 close-ups, eleven item views, the")
@@ -109,7 +99,8 @@ w("# frames 2 to 5 of its own clip and lies under the water otherwise.")
 w("# Written by generate.py beside this file; edit that and re-run it.")
 w("package Cryptwork12 level=12 root=LevelTop")
 w("use StRoom StDoorway StPillar StTorch StChest StDoor StNiche StPedestal StPanel StIconCoin StIconScroll "
-  "StIconSymbol StIconGem StIconWheel StIconTool StIconKey StIconBell StIconStone StIconStick")
+  "StIconSymbol StIconGem StIconWheel StIconKey StIconStone StIconStick StIconBrush StIconIron StIconHammer "
+  "StIconCrank StIconTablet StIconAxe StIconSling StIconPaper StIconHorn")
 w()
 for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=520 ms=80",
           "slide tone=300 ms=200", "bgloop tone=174 ms=2000 volume=0.3", "voice12 tone=210 ms=4000 volume=0.5"]:
@@ -119,7 +110,6 @@ PANEL = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
 BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1"
 SEA = "fill=#3C64B4 shade=#24407A line=#7FD8F0 linewidth=2"
 w("symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill=#2B2116 alpha=0.7")
-w("symbol Subtitle languages autoplay=no shape=rect w=460 h=44 radius=6 fill=#2B2116 alpha=0.75")
 w("symbol Message languages autoplay=no shape=rect w=300 h=44 radius=6 fill=#2B2116 alpha=0.8")
 w(f"symbol LangButton languages autoplay=no shape=rect w=120 h=36 {BTN}")
 w(f"symbol SmallLang languages autoplay=no shape=rect w=90 h=30 {BTN}")
@@ -131,13 +121,7 @@ w("symbol Holder autoplay=no")
 w(f"symbol HintPics frames={NHINTS} autoplay=no shape=rect w=300 h=200 radius=12 fill=#3A2E22 "
   "shade=#241B12 line=#C9A04A linewidth=2")
 w("  place mcTranslationText Caption x=60 y=150 noinput")
-item_frames("Slot", "shape=rect w=46 h=46 radius=6 fill=#2B2116 line=#6A5336 linewidth=1", True)
-w("symbol Column autoplay=no")
-w("  place i1..i37 Slot x=0 y=0 dy=52")
-w("symbol Strip autoplay=no")
-w("  place mcContainer Column x=0 y=0")
-item_frames("Flyer", "shape=rect w=46 h=46 radius=6 fill=#2B2116 alpha=0", False)
-item_frames("Item", "shape=ellipse w=46 h=46 fill=#F0CC60 alpha=0.25", False)
+level_art.inventory(w, item_frames, item=46, item_alpha="0.25")
 w("symbol Hint tag=HintButton autoplay=no shape=ellipse w=44 h=44 fill=#D8AE48 shade=#9A6A2C "
   "line=#F0D080 linewidth=1")
 w("  text q x=2 y=10 w=40 h=24 size=16 bold align=center colour=#2B2116 noinput \"?\"")
@@ -145,7 +129,8 @@ w("symbol Video tag=VideoButton autoplay=no shape=rect w=100 h=72 radius=8 fill=
   "line=#F0D080 linewidth=1")
 w("  shape _ poly x=38 y=8 points=0,0;24,13;0,26 fill=#F4E6C0 noinput")
 w("  place txt SmallLang x=5 y=38")
-digits("Wheel", 10, "shape=rect w=34 h=48 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2", 34, 48)
+digits("Wheel", 10, "shape=rect w=34 h=48 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2", 34, 48, 16,
+       text_h=22)
 w("symbol Shell frames=2 autoplay=no shape=ellipse w=44 h=44 fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2")
 w("  shape _ poly x=10 y=10 points=0,24;12,0;24,24 fill=#C9A04A noinput")
 w("  frame 2")
@@ -166,7 +151,7 @@ w("  place accept_btn LangButton x=40 y=130")
 w("  place ignore_btn LangButton x=180 y=130")
 w("symbol CoinFly frames=20 autoplay=no shape=ellipse w=56 h=56 fill=#D8AE48 shade=#9A6A2C line=#F0D080 linewidth=2")
 w("  place coin_mc1 Caption x=-60 y=64 overlaps")
-for sym, icon in (("GemSocket", "StIconGem"), ("SymbolSocket", "StIconSymbol"), ("HornSocket", "StIconBell"),
+for sym, icon in (("GemSocket", "StIconGem"), ("SymbolSocket", "StIconSymbol"), ("HornSocket", "StIconHorn"),
                   ("WheelSocket", "StIconWheel")):
     w(f"symbol {sym} autoplay=no")
     w(f"  place _ {icon} x=0 y=0 noinput")
@@ -315,6 +300,9 @@ w("symbol Plate autoplay=no shape=rect w=300 h=120 radius=12 fill=#8C8170 shade=
 w("symbol StickView frames=10 labels=a1:1 autoplay=no shape=rect w=300 h=200 radius=12 fill=#3A2E22 "
   "line=#9C7F55 linewidth=2")
 w("  shape stick rect x=40 y=90 w=220 h=20 radius=6 fill=#7A4C28 shade=#4A2E18 noinput span=1..9")
+# Split by the iron: the halves lie apart and the hammer that was inside shows.
+w("  shape _ rect x=30 y=70 w=110 h=20 radius=6 rot=-8 fill=#7A4C28 shade=#4A2E18 noinput on=10")
+w("  shape _ rect x=160 y=70 w=110 h=20 radius=6 rot=8 fill=#7A4C28 shade=#4A2E18 noinput on=10")
 w("  place obj9 Item frame=9 stop x=127 y=120 on=10")
 w()
 
@@ -428,6 +416,8 @@ w("    shape _ rect x=6 y=6 w=58 h=98 radius=4 fill=#141821 noinput")
 w()
 
 # The ending.
+for k in range(1, 20):
+    w(f"symbol Sub{k} languages autoplay=no shape=rect w=460 h=44 radius=6 fill=#2B2116 alpha=0.75")
 w("symbol VoiceClip frames=2 autoplay=no")
 w("  sound-at 2 voice12 stream")
 w("symbol Story frames=3200 labels=a1:2,a2:3200 autoplay=no shape=rect w=560 h=340 radius=12 "
@@ -438,7 +428,11 @@ w("    key 1000 y=120")
 w("    key 3000 y=40")
 w(f"  shape sea rect x=0 y=230 w=560 h=110 radius=12 {SEA} noinput")
 w("  place mc VoiceClip x=0 y=0")
-w("  place txt Subtitle x=50 y=280")
+# One subtitle clip per stretch of the story, each from its cue to the next.
+CUES = [3, 286, 320, 360, 706, 899, 1142, 1169, 1201, 1324, 1493, 1751, 1890, 2081, 2311, 2500, 2741, 3074, 3154]
+for k, a in enumerate(CUES):
+    b = CUES[k + 1] - 1 if k + 1 < len(CUES) else 3200
+    w(f"  place txt Sub{k + 1} x=50 y=280 span={a}..{b}")
 w()
 
 # ---- The level timeline.
@@ -448,21 +442,9 @@ w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
 w(f"  place room StRoom x=0 y=0 noinput span=main1..{LAST}")
 w("  frame 1")
 w("  frame add")
-w("  frame start")
-w("    shape plate rect x=230 y=40 w=340 h=50 radius=10 fill=#2B2116 line=#D8AE48 linewidth=2 noinput")
-w("    text title x=240 y=50 w=320 h=30 size=22 bold align=center colour=#F4E6C0 noinput \"The Sunken Temple\"")
-w("    place btnPlay LangButton x=340 y=300")
-w("    place btnContinue LangButton x=340 y=360")
-w(f"    button Home_btn x=10 y=10 w=60 h=40 {BTN} label=\"Home\" colour=#FFF4D8")
-w("    place lumorabtn MoreGames x=720 y=10")
-w("    text txtCoins x=620 y=14 w=80 h=24 colour=#F4E6C0 align=right")
-w("  frame inst")
-w("    place inst1 Caption x=310 y=140")
-w("    place inst2 Caption x=310 y=190")
-w("    place backbtn LangButton x=340 y=380")
-w(f"    button Home_btn x=10 y=10 w=60 h=40 {BTN} label=\"Home\" colour=#FFF4D8")
-w("    place lumorabtn MoreGames x=720 y=10")
-w("    text txtCoins x=620 y=14 w=80 h=24 colour=#F4E6C0 align=right")
+level_art.title_frames(w, f"    button Home_btn x=10 y=10 w=60 h=40 {BTN} label=\"Home\" colour=#FFF4D8",
+                       level_art.COINS, lambda: level_art.title_plate(w, "The Sunken Temple"), inst_x=310,
+                       inst_y=(140, 190))
 w("  frame promopg")
 w("    text story x=150 y=200 w=500 h=40 size=18 align=center colour=#F4E6C0 noinput \"The temple lies under the sea.\"")
 w("  frame game")
@@ -592,13 +574,7 @@ for i in range(1, 12):
     if i in PLATES:
         w("    place plate Plate x=220 y=160 noinput")
         w(f"    text clue x=230 y=200 w=280 h=40 size=14 bold align=center colour=#2B2116 noinput \"{PLATES[i]}\"")
-w("  frame cong")
-w("    place congUI Holder x=150 y=80")
-w(f"  span game..{LAST}")
-w("    place mcContent Strip x=735 y=50")
-w("    place mcGamePlayUiContainer Holder x=0 y=0")
-w("    place mcHintContainer HintPics x=250 y=140 hidden")
-w("    place _tween1 Flyer x=-100 y=-100")
+level_art.play_span(w, LAST)
 w()
 
 # Doors: shut on frame 1 ("a1"), opening from frame 2 (door6's from "a1"), open on the last frame
@@ -618,18 +594,12 @@ w("  text _ x=4 y=4 w=152 h=20 size=12 bold align=center colour=#F4E6C0 noinput 
 w("  place i1..i2 HornSocket x=30 y=30 dx=60")
 w("  shape _ rect x=4 y=60 w=152 h=12 radius=4 fill=#F2A33A noinput span=2..10")
 w()
-w("symbol GameContainer autoplay=no")
-w("  place gameMc Level12 x=0 y=0")
-w()
-w("symbol LevelTop autoplay=no")
-w("  place gamecontainer GameContainer x=0 y=0")
-w()
+level_art.containers(w, 12)
 sys.stdout.write("\n".join(out) + "\n")
 
 
 # ---- Captions: the shared ones as levels 1, 4 and 8 word them; the trap messages and the story
 # line are level 12's own.
-sys.path.insert(0, "packages")
 from caption_blocks import blocks  # noqa: E402
 
 
@@ -667,6 +637,132 @@ STORY = ["The tide goes out, and the temple lets you go.", "ينحسر المد�
          "Прилив отступает, и храм отпускает тебя.", "La marea baja y el templo te deja ir.",
          "Tidvattnet drar sig undan och templet släpper dig.", "Sular çekiliyor ve tapınak seni bırakıyor.",
          "Thủy triều rút, và ngôi đền để bạn ra đi."]
+# The closing story, one subtitle per stretch between two cues (English first, then LANGS order).
+STORY_LINES = [
+    ["The last wheel turns, and the old gate groans.", "تدور العجلة الأخيرة، ويئن الباب القديم.",
+     "Det sidste hjul drejer, og den gamle port knirker.", "La dernière roue tourne, et la vieille porte gémit.",
+     "Das letzte Rad dreht sich, und das alte Tor ächzt.", "Ο τελευταίος τροχός γυρίζει και η παλιά πύλη τρίζει.",
+     "L'ultima ruota gira e il vecchio portale geme.", "最後の車輪が回り、古い門がきしむ。",
+     "마지막 바퀴가 돌고, 낡은 문이 삐걱거린다.", "Roda terakhir berputar, dan pintu lama berkeriut.",
+     "Ostatnie koło się obraca, a stara brama skrzypi.", "A última roda gira, e o velho portão range.",
+     "Последнее колесо поворачивается, и старые ворота скрипят.", "La última rueda gira y la vieja puerta cruje.",
+     "Det sista hjulet vrids, och den gamla porten knarrar.", "Son çark dönüyor ve eski kapı gıcırdıyor.",
+     "Bánh xe cuối cùng xoay, và cánh cổng cũ kêu cót két."],
+    ["Water pours in!", "الماء يتدفق إلى الداخل!", "Vandet strømmer ind!", "L'eau s'engouffre !",
+     "Wasser strömt herein!", "Το νερό ορμά μέσα!", "L'acqua irrompe!", "水が流れ込んでくる！",
+     "물이 쏟아져 들어온다!", "Air mencurah masuk!", "Woda wdziera się do środka!", "A água invade tudo!",
+     "Хлынула вода!", "¡Entra el agua!", "Vattnet forsar in!", "Su içeri doluyor!", "Nước ào vào!"],
+    ["Take a deep breath.", "خذ نفسًا عميقًا.", "Tag en dyb indånding.", "Prenez une grande inspiration.",
+     "Hol tief Luft.", "Πάρε μια βαθιά ανάσα.", "Fai un respiro profondo.", "大きく息を吸って。",
+     "숨을 크게 들이쉬어라.", "Tarik nafas dalam-dalam.", "Weź głęboki oddech.", "Respire fundo.",
+     "Сделай глубокий вдох.", "Respira hondo.", "Ta ett djupt andetag.", "Derin bir nefes al.",
+     "Hãy hít một hơi thật sâu."],
+    ["The sea floods the halls behind you.", "يغمر البحر القاعات خلفك.", "Havet oversvømmer hallerne bag dig.",
+     "La mer envahit les salles derrière vous.", "Das Meer flutet die Hallen hinter dir.",
+     "Η θάλασσα πλημμυρίζει τις αίθουσες πίσω σου.", "Il mare invade le sale alle tue spalle.",
+     "背後の広間を海がのみ込んでいく。", "바다가 네 뒤의 홀들을 덮친다.", "Laut membanjiri dewan di belakang anda.",
+     "Morze zalewa sale za tobą.", "O mar inunda os salões atrás de você.", "Море заливает залы у тебя за спиной.",
+     "El mar inunda las salas a tu espalda.", "Havet översvämmar salarna bakom dig.",
+     "Deniz arkandaki salonları basıyor.", "Biển tràn ngập các sảnh phía sau bạn."],
+    ["You swim up through the broken dome.", "تسبح صاعدًا عبر القبة المحطمة.",
+     "Du svømmer op gennem den knuste kuppel.", "Vous remontez à la nage par le dôme brisé.",
+     "Du schwimmst durch die zerbrochene Kuppel nach oben.", "Κολυμπάς προς τα πάνω μέσα από τον σπασμένο θόλο.",
+     "Risali a nuoto attraverso la cupola spezzata.", "崩れた丸天井をくぐって泳ぎ上がる。",
+     "부서진 돔을 지나 위로 헤엄쳐 오른다.", "Anda berenang naik melalui kubah yang pecah.",
+     "Płyniesz w górę przez rozbitą kopułę.", "Você nada para cima pela cúpula quebrada.",
+     "Ты плывёшь вверх сквозь разбитый купол.", "Nadas hacia arriba por la cúpula rota.",
+     "Du simmar upp genom den krossade kupolen.", "Kırık kubbenin içinden yukarı yüzüyorsun.",
+     "Bạn bơi lên qua mái vòm vỡ."],
+    ["Light shines down from far above.", "ينزل الضوء من الأعلى البعيد.", "Lyset skinner ned fra langt oppe.",
+     "La lumière tombe de très haut.", "Von weit oben fällt Licht herab.", "Φως λάμπει από πολύ ψηλά.",
+     "La luce filtra da molto in alto.", "はるか上から光が差し込む。", "저 높은 곳에서 빛이 내려온다.",
+     "Cahaya bersinar dari jauh di atas.", "Z góry, z daleka, pada światło.", "A luz brilha lá do alto.",
+     "Сверху, издалека, льётся свет.", "La luz brilla desde muy arriba.", "Ljuset lyser ner från långt ovanför.",
+     "Işık çok yukarılardan süzülüyor.", "Ánh sáng rọi xuống từ trên cao."],
+    ["Faster!", "أسرع!", "Hurtigere!", "Plus vite !", "Schneller!", "Πιο γρήγορα!", "Più veloce!", "急いで！",
+     "더 빨리!", "Lebih laju!", "Szybciej!", "Mais rápido!", "Быстрее!", "¡Más rápido!", "Fortare!",
+     "Daha hızlı!", "Nhanh lên!"],
+    ["Almost there...", "اقتربت...", "Næsten fremme...", "Presque arrivé...", "Fast geschafft...",
+     "Σχεδόν έφτασες...", "Ci sei quasi...", "もう少し……", "거의 다 왔다...", "Hampir sampai...", "Już prawie...",
+     "Quase lá...", "Почти у цели...", "Ya casi...", "Nästan framme...", "Neredeyse vardın...", "Sắp tới rồi..."],
+    ["You break the surface and gasp for air.", "تخترق سطح الماء وتلهث طلبًا للهواء.",
+     "Du bryder overfladen og gisper efter luft.", "Vous crevez la surface et happez l'air.",
+     "Du durchbrichst die Oberfläche und schnappst nach Luft.", "Βγαίνεις στην επιφάνεια και παίρνεις ανάσα.",
+     "Rompi la superficie e boccheggi in cerca d'aria.", "水面に顔を出し、息をあえがせる。",
+     "수면 위로 솟아올라 숨을 헐떡인다.", "Anda timbul ke permukaan dan tercungap-cungap.",
+     "Wynurzasz się i łapiesz powietrze.", "Você rompe a superfície e puxa o ar.",
+     "Ты выныриваешь и жадно хватаешь воздух.", "Sales a la superficie y tomas aire.",
+     "Du bryter ytan och kippar efter luft.", "Yüzeye çıkıp nefes nefese kalıyorsun.",
+     "Bạn trồi lên mặt nước và thở hổn hển."],
+    ["The waves carry you towards the shore.", "تحملك الأمواج نحو الشاطئ.", "Bølgerne bærer dig mod kysten.",
+     "Les vagues vous portent vers le rivage.", "Die Wellen tragen dich zum Ufer.",
+     "Τα κύματα σε μεταφέρουν προς την ακτή.", "Le onde ti portano verso la riva.", "波があなたを岸へと運ぶ。",
+     "파도가 너를 해안으로 실어 간다.", "Ombak membawa anda ke pantai.", "Fale niosą cię ku brzegowi.",
+     "As ondas levam você até a praia.", "Волны несут тебя к берегу.", "Las olas te llevan hacia la orilla.",
+     "Vågorna bär dig mot stranden.", "Dalgalar seni kıyıya taşıyor.", "Sóng đưa bạn vào bờ."],
+    ["At last your feet touch warm sand.", "أخيرًا تلمس قدماك الرمل الدافئ.",
+     "Endelig rører dine fødder varmt sand.", "Enfin, vos pieds touchent le sable chaud.",
+     "Endlich spüren deine Füße warmen Sand.", "Επιτέλους τα πόδια σου αγγίζουν ζεστή άμμο.",
+     "Finalmente i tuoi piedi toccano la sabbia calda.", "ようやく足が温かい砂に触れる。",
+     "마침내 발끝에 따뜻한 모래가 닿는다.", "Akhirnya kaki anda menyentuh pasir yang hangat.",
+     "W końcu twoje stopy dotykają ciepłego piasku.", "Enfim seus pés tocam a areia quente.",
+     "Наконец ноги касаются тёплого песка.", "Por fin tus pies tocan la arena cálida.",
+     "Äntligen känner dina fötter varm sand.", "Sonunda ayakların sıcak kuma değiyor.",
+     "Cuối cùng chân bạn chạm cát ấm."],
+    ["Behind you, the temple sinks into the deep.", "خلفك، يغرق المعبد في الأعماق.",
+     "Bag dig synker templet ned i dybet.", "Derrière vous, le temple s'enfonce dans les profondeurs.",
+     "Hinter dir versinkt der Tempel in der Tiefe.", "Πίσω σου, ο ναός βυθίζεται στα βάθη.",
+     "Alle tue spalle il tempio sprofonda negli abissi.", "背後で、神殿が深みへと沈んでいく。",
+     "네 뒤에서 신전이 깊은 바다로 가라앉는다.", "Di belakang anda, kuil tenggelam ke dasar laut.",
+     "Za tobą świątynia zapada się w głębinę.", "Atrás de você, o templo afunda nas profundezas.",
+     "Позади тебя храм уходит в пучину.", "A tu espalda, el templo se hunde en las profundidades.",
+     "Bakom dig sjunker templet ner i djupet.", "Arkanda tapınak derinliklere gömülüyor.",
+     "Phía sau bạn, ngôi đền chìm xuống đáy sâu."],
+    ["Only its highest tower still shows.", "لا يظهر منه إلا أعلى أبراجه.", "Kun det højeste tårn kan stadig ses.",
+     "Seule sa plus haute tour dépasse encore.", "Nur sein höchster Turm ragt noch hervor.",
+     "Μόνο ο ψηλότερος πύργος του φαίνεται ακόμα.", "Si vede ancora solo la sua torre più alta.",
+     "見えるのは、いちばん高い塔だけ。", "가장 높은 탑만이 아직 보인다.", "Hanya menaranya yang tertinggi masih kelihatan.",
+     "Widać już tylko jej najwyższą wieżę.", "Só a sua torre mais alta ainda aparece.",
+     "Видна лишь его самая высокая башня.", "Solo se ve aún su torre más alta.", "Bara dess högsta torn syns ännu.",
+     "Yalnızca en yüksek kulesi hâlâ görünüyor.", "Chỉ còn ngọn tháp cao nhất nhô lên."],
+    ["Then the sea closes over it.", "ثم يطبق البحر عليه.", "Så lukker havet sig over det.",
+     "Puis la mer se referme sur elle.", "Dann schließt sich das Meer darüber.",
+     "Ύστερα η θάλασσα κλείνει από πάνω του.", "Poi il mare si richiude sopra di essa.", "やがて海がそれを覆い隠す。",
+     "이윽고 바다가 그 위를 덮는다.", "Kemudian laut menutupinya.", "Potem morze zamyka się nad nią.",
+     "Então o mar se fecha sobre ela.", "Потом море смыкается над ней.", "Luego el mar se cierra sobre ella.",
+     "Sedan sluter sig havet över det.", "Sonra deniz onun üstünü örtüyor.", "Rồi biển khép lại phía trên nó."],
+    ["In your hand you still hold an old coin.", "ما زلت تمسك بيدك عملة قديمة.",
+     "I hånden holder du stadig en gammel mønt.", "Dans votre main, vous tenez encore une vieille pièce.",
+     "In deiner Hand hältst du noch eine alte Münze.", "Στο χέρι σου κρατάς ακόμα ένα παλιό νόμισμα.",
+     "In mano stringi ancora una vecchia moneta.", "手の中には、まだ古い硬貨がある。",
+     "손에는 아직 오래된 동전이 쥐어져 있다.", "Di tangan anda masih ada sekeping syiling lama.",
+     "W dłoni wciąż trzymasz starą monetę.", "Na mão, você ainda segura uma moeda antiga.",
+     "В руке ты всё ещё сжимаешь старую монету.", "En la mano aún sostienes una moneda antigua.",
+     "I handen håller du fortfarande ett gammalt mynt.", "Elinde hâlâ eski bir sikke tutuyorsun.",
+     "Trong tay bạn vẫn còn một đồng xu cổ."],
+    ["It bears the eight diamonds of the hall.", "تحمل الماسات الثماني التي في القاعة.",
+     "Den bærer hallens otte diamanter.", "Elle porte les huit diamants de la salle.",
+     "Sie trägt die acht Diamanten der Halle.", "Φέρει τα οκτώ διαμάντια της αίθουσας.",
+     "Porta impressi gli otto diamanti della sala.", "そこには広間の八つのダイヤが刻まれている。",
+     "그 위에는 홀의 여덟 다이아몬드가 새겨져 있다.", "Ia berukir lapan berlian dari dewan itu.",
+     "Widnieje na niej osiem diamentów z sali.", "Ela traz os oito diamantes do salão.",
+     "На ней восемь алмазов из того зала.", "Lleva los ocho diamantes de la sala.", "Det bär salens åtta diamanter.",
+     "Üzerinde salondaki sekiz elmas var.", "Trên đó khắc tám viên kim cương của sảnh."],
+    ["Perhaps the temple will rise again one day.", "لعل المعبد يرتفع من جديد يومًا ما.",
+     "Måske rejser templet sig igen en dag.", "Peut-être le temple remontera-t-il un jour.",
+     "Vielleicht steigt der Tempel eines Tages wieder auf.", "Ίσως κάποια μέρα ο ναός αναδυθεί ξανά.",
+     "Forse un giorno il tempio riemergerà.", "いつか神殿は再び姿を現すかもしれない。",
+     "언젠가 신전은 다시 떠오를지도 모른다.", "Mungkin suatu hari nanti kuil itu akan timbul semula.",
+     "Może kiedyś świątynia znów się wynurzy.", "Talvez um dia o templo volte a surgir.",
+     "Быть может, однажды храм поднимется снова.", "Quizá algún día el templo vuelva a alzarse.",
+     "Kanske reser sig templet igen en dag.", "Belki bir gün tapınak yeniden yükselir.",
+     "Có lẽ một ngày nào đó ngôi đền sẽ lại trồi lên."],
+    ["But not today.", "لكن ليس اليوم.", "Men ikke i dag.", "Mais pas aujourd'hui.", "Aber nicht heute.",
+     "Όχι όμως σήμερα.", "Ma non oggi.", "でも、今日ではない。", "하지만 오늘은 아니다.", "Tetapi bukan hari ini.",
+     "Ale nie dziś.", "Mas não hoje.", "Но не сегодня.", "Pero no hoy.", "Men inte i dag.", "Ama bugün değil.",
+     "Nhưng không phải hôm nay."],
+]
+STORY_LINES.append(STORY)
 cap = [("Level12.btnPlay", l4["Level4.btnPlay"]), ("Level12.btnContinue", l4["Level4.btnContinue"]),
        ("Level12.inst1", l4["Level4.inst1"]), ("Level12.inst2", l4["Level4.inst2"]),
        ("Level12.backbtn", l4["Level4.backbtn"]), ("Video.txt", l1["Video.txt"]),
@@ -679,7 +775,8 @@ cap = [("Level12.btnPlay", l4["Level4.btnPlay"]), ("Level12.btnContinue", l4["Le
        ("LifePanel2.trapouttxt", l1["LifePanel.trapouttxt"]), ("LifePanel2.Rlife", l1["LifePanel.Rlife"]),
        ("LifePanel2.btn", l1["LifePanel.txt1"]),
        ("HintPics.mcTranslationText", l4["HintPics.mcTranslationText"]),
-       ("CreaturePanel.btn", lines_of(OK)), ("Story.txt", lines_of(STORY))]
+       ("CreaturePanel.btn", lines_of(OK))]
+cap += [(f"Sub{k + 1}", lines_of(t)) for k, t in enumerate(STORY_LINES)]
 o = ["# ---- Caption table: the text of each translated clip on each language frame (English first)."]
 for k, lines in cap:
     o.append("caption " + k)

@@ -1,5 +1,7 @@
 #include "levels/board_catalog.h"
 
+#include <algorithm>
+#include <bit>
 #include <chrono>
 #include <sstream>
 
@@ -192,6 +194,133 @@ CatalogBoard tokens61() {
   return b;
 }
 
+// Level 12's column board: the turn buttons act on the column the selector stands at, so the
+// search runs over the pictures and the selector's column (the last entry), from the art's start
+// column.
+pz::Frames columnFrames(const level12::ColumnBoard63& b) {
+  pz::Frames f = b.rings.frames();
+  f.push_back(b.column);
+  return f;
+}
+level12::ColumnBoard63 columnBoard(const pz::Frames& f) {
+  static const level12::ColumnBoard63 fresh;
+  auto b = fresh;
+  b.rings.setFrames(pz::Frames(f.begin(), f.end() - 1));
+  b.column = f.back();
+  return b;
+}
+
+// A lower bound of the presses left: the places of one picture's pieces and the column alone
+// (the other pictures alike) need at least as many presses as the whole board, so the largest of
+// those counts, found backwards from the goal for each picture, is an admissible A* bound.
+std::function<int(const pz::Frames&)> columnBound63() {
+  const level12::ColumnBoard63 start;
+  const int places = start.rings.places();
+  auto maskOf = [](const pz::Frames& f, int value) {
+    int m = 0;
+    for (size_t i = 0; i < f.size(); ++i)
+      if (f[i] == value) m |= 1 << i;
+    return m;
+  };
+  // The goal leaves q7 and q8 open; the two pieces of the picture no place wants end there.
+  pz::Frames goal = start.rings.goal();
+  for (auto& g : goal)
+    if (g == 0) g = 4;
+  auto index = [](int mask, int column) { return mask * 4 + column; };
+  std::vector<std::vector<uint8_t>> tables;
+  for (int value = 1; value <= 4; ++value) {
+    const int pieces = std::popcount(unsigned(maskOf(goal, value)));
+    const int size = (1 << places) * 4;
+    std::vector<std::vector<int>> into(static_cast<size_t>(size));
+    for (int m = 0; m < (1 << places); ++m) {
+      if (std::popcount(unsigned(m)) != pieces) continue;
+      for (int column = 1; column <= 3; ++column) {
+        const int from = index(m, column);
+        if (column < 3) into[size_t(index(m, column + 1))].push_back(from);
+        if (column > 1) into[size_t(index(m, column - 1))].push_back(from);
+        for (int below = 0; below <= 1; ++below) {
+          const auto& ring = start.rings.group(column + 3 * below);
+          int t = m;
+          for (int c : ring) t &= ~(1 << (c - 1));
+          for (size_t i = 0; i < ring.size(); ++i)
+            if (m & (1 << (ring[i] - 1))) t |= 1 << (ring[(i + 1) % ring.size()] - 1);
+          into[size_t(index(t, column))].push_back(from);
+        }
+      }
+    }
+    std::vector<uint8_t> dist(size_t(size), 255);
+    std::vector<int> layer;
+    for (int column = 1; column <= 3; ++column) {
+      dist[size_t(index(maskOf(goal, value), column))] = 0;
+      layer.push_back(index(maskOf(goal, value), column));
+    }
+    for (uint8_t d = 1; !layer.empty(); ++d) {
+      std::vector<int> next;
+      for (int v : layer)
+        for (int u : into[size_t(v)])
+          if (dist[size_t(u)] == 255) {
+            dist[size_t(u)] = d;
+            next.push_back(u);
+          }
+      layer.swap(next);
+    }
+    tables.push_back(std::move(dist));
+  }
+  return [tables, maskOf, index](const pz::Frames& f) {
+    const pz::Frames pictures(f.begin(), f.end() - 1);
+    int most = 0;
+    for (int value = 1; value <= 4; ++value)
+      most = std::max(most, int(tables[size_t(value - 1)][size_t(index(maskOf(pictures, value), f.back()))]));
+    return most;
+  };
+}
+
+CatalogBoard columns63() {
+  CatalogBoard b;
+  b.name = "level12.puz63";
+  b.clip = "${L}.puz63";
+  b.animated = false;  // slides and turns are instant
+  b.include = "level12/puz63.solution.walk";
+  b.solve = [](const pz::SolveLimits& limits) {
+    const level12::ColumnBoard63 start;
+    pz::Board board(columnFrames(start), pz::Frames(start.rings.places() + 1, 0));
+    board.goalRule(
+        [start](const pz::Frames& f) { return start.rings.meetsGoal(pz::Frames(f.begin(), f.end() - 1)); });
+    pz::SearchSpec spec;
+    spec.bound = columnBound63();
+    spec.next = [](const pz::Frames& f, const std::function<void(const pz::Frames&)>& emit) {
+      for (int n = 1; n <= 4; ++n) {
+        auto t = columnBoard(f);
+        if (t.press(n)) emit(columnFrames(t));
+      }
+    };
+    auto s = pz::searchFrames(board, spec, limits);
+    // The button of each step: the first that makes it.
+    pz::Frames at = columnFrames(start);
+    for (const auto& next : s.path) {
+      for (int n = 1; n <= 4; ++n) {
+        auto t = columnBoard(at);
+        if (t.press(n) && columnFrames(t) == next) {
+          s.presses.push_back({true, n, 0});
+          break;
+        }
+      }
+      at = next;
+    }
+    return s;
+  };
+  b.replay = [](const std::vector<pz::Press>& presses) {
+    level12::ColumnBoard63 t;
+    bool early = false;
+    for (const auto& p : presses) {
+      early = early || t.rings.solved();
+      if (p.button) t.press(p.k);
+    }
+    return std::pair<int, bool>{int(presses.size()), t.rings.solved() && !early};
+  };
+  return b;
+}
+
 std::vector<CatalogBoard> build() {
   std::vector<CatalogBoard> out;
   out.push_back(entry("level01.puz65", "${L}.puz65", false, "level01/puz65.solution.walk", [] {
@@ -320,6 +449,7 @@ std::vector<CatalogBoard> build() {
         },
         // Puzzle 64's sixteen pieces: the exact search is the program's.
         n == 64 ? Search::ShortestOffline : Search::Shortest));
+  out.push_back(columns63());
   out.push_back(entry("level12.puz65", "${L}.puz65", true, "level12/puz65.solution.walk", [] {
     auto d = level12::tokenBoard65();
     return pz::TokenBoard(d.start, d.goal, d.links, d.emptyFrame,

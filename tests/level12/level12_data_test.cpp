@@ -86,12 +86,11 @@ std::pair<int, bool> replayInclude(const std::string& name) {
 }
 
 TEST(Level12Data, TheBoardsTakeTheMovesTheirPuzzlesNeed) {
-  // 61 in exactly the move challenge's limit; the others in their known fewest.
-  const std::pair<const char*, int> fewest[] = {{"level12.puz61", MOVES_61},
-                                                {"level12.puz62", 9},
-                                                {"level12.puz64", 25},
-                                                {"level12.puz65", 15},
-                                                {"level12.puz66", 15}};
+  // 61 in exactly the move challenge's limit; the others in their known fewest (63 counts the
+  // selector's slides).
+  const std::pair<const char*, int> fewest[] = {{"level12.puz61", MOVES_61}, {"level12.puz62", 9},
+                                                {"level12.puz63", 21},       {"level12.puz64", 25},
+                                                {"level12.puz65", 15},       {"level12.puz66", 15}};
   for (const auto& [name, moves] : fewest)
     EXPECT_EQ(replayInclude(name), std::make_pair(moves, true)) << name;
   for (const auto& l : {slideBoard61(), tokenBoard65()})
@@ -162,6 +161,47 @@ TEST(Level12Data, TheArtCarriesWhatTheTablesCount) {
   std::set<std::string> slingLabels;
   for (const auto& [f, l] : sling) slingLabels.insert(l);
   for (int pot = 1; pot <= 5; ++pot) EXPECT_TRUE(slingLabels.count(AIM_LABEL[pot])) << pot;
+}
+
+TEST(Level12Data, TheStoryShowsItsOwnSubtitleFromEachCueToTheNext) {
+  const auto* story = package().symbol("Story");
+  ASSERT_NE(story, nullptr);
+  std::vector<const platform::PlacementDef*> subs;
+  for (const auto& p : story->placements)
+    if (p.name == "txt") subs.push_back(&p);
+  ASSERT_EQ(subs.size(), std::size(STORY_CUES));
+  std::set<std::string> english;
+  for (size_t k = 0; k < subs.size(); ++k) {
+    EXPECT_EQ(subs[k]->firstFrame, STORY_CUES[k]) << k;
+    EXPECT_EQ(subs[k]->lastFrame, k + 1 < subs.size() ? STORY_CUES[k + 1] - 1 : story->totalFrames) << k;
+    const auto* c = package().caption("Story", "txt", subs[k]->symbol);
+    ASSERT_NE(c, nullptr) << subs[k]->symbol;
+    english.insert(c->texts.at("english"));
+  }
+  EXPECT_EQ(english.size(), subs.size()) << "a subtitle repeats";
+}
+
+TEST(Level12Data, PuzzleSixtyThreesSelectorStartsAtTheColumnTheSolutionStartsFrom) {
+  const auto* board = package().symbol("Puz63");
+  ASSERT_NE(board, nullptr);
+  double s1 = -1, q1 = -1;
+  for (const auto& p : board->placements) {
+    if (p.name == "s1") s1 = p.x;
+    if (p.name == "q1") q1 = p.x;
+  }
+  ASSERT_GE(s1, 0);
+  EXPECT_EQ(std::lround((s1 - q1) / COLUMN_DX_63) + 1, START_COLUMN_63);
+  // The slides stop at the ends; the turns act on the selected column.
+  ColumnBoard63 b;
+  EXPECT_FALSE(b.press(2));
+  EXPECT_TRUE(b.press(1));
+  EXPECT_TRUE(b.press(1));
+  EXPECT_FALSE(b.press(1));
+  EXPECT_EQ(b.column, 3);
+  ASSERT_TRUE(b.press(3));
+  const auto start = ringBoard63().start;
+  EXPECT_EQ(b.rings.frame(3), start[5]) << "q6's picture passes to q3";
+  EXPECT_EQ(b.rings.frame(1), start[0]) << "the first column's ring stands still";
 }
 
 TEST(Level12Data, TheWaysBetweenViewsAreTheLevelsOwn) {

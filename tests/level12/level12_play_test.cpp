@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/puzzles/solver.h"
 #include "levels/level12/agamecontainer12.h"
 #include "levels/level12/level12_data.h"
 #include "support/served_game.h"
@@ -131,8 +130,7 @@ TEST_P(Level12Moves, TheFourteenthMoveLosesTheChallenge) {
 
 INSTANTIATE_TEST_SUITE_P(Boundaries, Level12Moves, ::testing::Values(13, 14));
 
-TEST_F(Level12Play, TheColumnBoardIsSolvedFromThePackagesStartColumnAndLeadsToItsGate) {
-  namespace pz = engine::puzzles;
+TEST_F(Level12Play, TheColumnBoardPlaysItsIncludeFromThePackagesStartColumnAndLeadsToItsGate) {
   g.app->runtime().dispatch([&] {
     save().set("puzzlesolved90");
     save().set("puzzlesolved88");
@@ -140,29 +138,18 @@ TEST_F(Level12Play, TheColumnBoardIsSolvedFromThePackagesStartColumnAndLeadsToIt
   go("zoom63");
   ASSERT_TRUE(run("settle"));
   ASSERT_NE(level()->board63(), nullptr);
-  EXPECT_EQ(level()->column63(), 1) << "the selector starts at the first column";
+  EXPECT_EQ(level()->column63(), levels::level12::START_COLUMN_63);
   // Before the lock of zoom23 the buttons are inert; the skip shows already.
   ASSERT_TRUE(
       run("tap game1.gameMc.puz63.n1\ntap game1.gameMc.puz63.n3\nexpect game1.gameMc.skip_btn visible yes"));
-  EXPECT_EQ(level()->column63(), 1);
+  EXPECT_EQ(level()->column63(), levels::level12::START_COLUMN_63);
   EXPECT_EQ(level()->board63()->frames(), levels::level12::ringBoard63().start);
   g.app->runtime().dispatch([&] { save().set("puzzlesolved29"); });
-  // The selector stops at the ends.
+  // The selector stops at the first column.
   ASSERT_TRUE(run("tap game1.gameMc.puz63.n2"));
   EXPECT_EQ(level()->column63(), 1);
-  auto l = levels::level12::ringBoard63();
-  pz::SolveLimits any;
-  any.shortest = false;  // any way will do: the play is what is tested
-  auto s = pz::solve(pz::RotationGroups(l.start, l.goal, l.groups), any);
-  ASSERT_TRUE(s.found);
-  int column = 1;
-  for (const auto& p : s.presses) {
-    const int want = (p.k - 1) % 3 + 1;
-    for (; column < want; ++column) ASSERT_TRUE(run("tap game1.gameMc.puz63.n1"));
-    for (; column > want; --column) ASSERT_TRUE(run("tap game1.gameMc.puz63.n2"));
-    ASSERT_TRUE(run(std::string("tap game1.gameMc.puz63.") + (p.k > 3 ? "n4" : "n3")));
-  }
-  ASSERT_TRUE(run("settle"));
+  ASSERT_TRUE(run("set L game1.gameMc\ninclude " +
+                  testsupport::sourcePath("tests/walkthroughs/level12/puz63.solution.walk") + "\nsettle"));
   EXPECT_TRUE(save().flag("puzzlesolved63"));
   EXPECT_EQ(level()->timeline().currentLabel(), "zoom27");
 }

@@ -211,9 +211,7 @@ void Agamecontainer12::buildDoors() {
   story_.clip = "b_promo";
   story_.seen = "puzzlesolved89";
   story_.voiceClip = "mc";
-  static const int cueFrames[] = {3,    286,  320,  360,  706,  899,  1142, 1169, 1201, 1324,
-                                  1493, 1751, 1890, 2081, 2311, 2500, 2741, 3074, 3154};
-  for (int f : cueFrames) story_.cues.push_back({{f}, {"txt"}});
+  for (int f : STORY_CUES) story_.cues.push_back({{f}, {"txt"}});
   story_.endDelayMs = 300;
   story_.next = "cong";
   arms().language.add("main9", {"promoskip"});
@@ -356,36 +354,31 @@ void Agamecontainer12::buildLabels() {
 // ---------------------------------------------------------------- puzzle 63
 
 void Agamecontainer12::setup63(platform::Clip& clip) {
-  auto l = ringBoard63();
-  board63_.emplace(l.start, l.goal, l.groups);
+  board63_.emplace();
   auto puzzle = engine::arms::shared(clip);
-  pz::CellClips(*this, puzzle, "q", 14).show(board63_->frames());
+  pz::CellClips(*this, puzzle, "q", 14).show(board63_->rings.frames());
   // The selector keeps the column it stands at, also over a reset.
   if (auto s1 = asClipPtr(clip.child("s1")); s1) {
     auto q1 = clip.child("q1");
     const double x0 = q1 ? q1->x() : 0;
-    column63_ = std::clamp(int(std::lround((s1->x() - x0) / COLUMN_DX_63)) + 1, 1, 3);
+    board63_->column = std::clamp(int(std::lround((s1->x() - x0) / COLUMN_DX_63)) + 1, 1, 3);
   }
-  engine::arms::armButton(*this, clip.child("n1"), "click", KEY, [this] { slide63(1); });
-  engine::arms::armButton(*this, clip.child("n2"), "click", KEY, [this] { slide63(-1); });
-  engine::arms::armButton(*this, clip.child("n3"), "press", KEY, [this] { turn63(false); });
-  engine::arms::armButton(*this, clip.child("n4"), "press", KEY, [this] { turn63(true); });
+  for (int n = 1; n <= 4; ++n)
+    engine::arms::armButton(*this, clip.child(num("n", n)), n <= 2 ? "click" : "press", KEY,
+                            [this, n] { press63(n); });
 }
 
-void Agamecontainer12::slide63(int step) {
-  if (!board63_ || !sharedobj.flag("puzzlesolved29")) return;
-  const int to = column63_ + step;
-  if (to < 1 || to > 3) return;
-  column63_ = to;
-  for (const char* name : {"puz63.s1", "puz63.q7", "puz63.q8"})
-    if (auto obj = need(name)) obj->setX(obj->x() + step * COLUMN_DX_63);
-}
-
-void Agamecontainer12::turn63(bool below) {
+void Agamecontainer12::press63(int button) {
   if (!board63_ || !sharedobj.flag("puzzlesolved29") || sharedobj.flag("puzzlesolved63")) return;
-  board63_->rotate(column63_ + (below ? 3 : 0));
-  pz::CellClips(*this, needClip("puz63"), "q", 14).show(board63_->frames());
-  if (board63_->solved()) arms().skip.solvedByPlay(3, 0);
+  const int from = board63_->column;
+  if (!board63_->press(button)) return;
+  if (button <= 2) {
+    for (const char* name : {"puz63.s1", "puz63.q7", "puz63.q8"})
+      if (auto obj = need(name)) obj->setX(obj->x() + (board63_->column - from) * COLUMN_DX_63);
+    return;
+  }
+  pz::CellClips(*this, needClip("puz63"), "q", 14).show(board63_->rings.frames());
+  if (board63_->rings.solved()) arms().skip.solvedByPlay(3, 0);
 }
 
 // ---------------------------------------------------------------- the sling-shot trap

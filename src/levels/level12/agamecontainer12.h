@@ -26,8 +26,8 @@ class Agamecontainer12 : public engine::Agamecontainer {
   int beachSteps() const { return clkcount_; }
   bool potHit(int pot) const { return sthit_[size_t(pot)]; }
   bool stoneLoaded() const { return stoneplaced_; }
-  int column63() const { return column63_; }
-  const engine::puzzles::RotationGroups* board63() const { return board63_ ? &*board63_ : nullptr; }
+  int column63() const { return board63_ ? board63_->column : START_COLUMN_63; }
+  const engine::puzzles::RotationGroups* board63() const { return board63_ ? &board63_->rings : nullptr; }
 
  protected:
   void resets() override;
@@ -65,8 +65,7 @@ class Agamecontainer12 : public engine::Agamecontainer {
   // Puzzle 63: the selector slides along the three columns; the turn buttons turn the column it
   // stands at, above or below it, at once.
   void setup63(platform::Clip& clip);
-  void slide63(int step);
-  void turn63(bool below);
+  void press63(int button);
 
   std::vector<std::string> labels_;
   engine::arms::CutScene story_;
@@ -76,8 +75,7 @@ class Agamecontainer12 : public engine::Agamecontainer {
   bool stoneplaced_ = false;
   std::array<bool, 6> sthit_{};  // by pot number
 
-  std::optional<engine::puzzles::RotationGroups> board63_;
-  int column63_ = 1;
+  std::optional<ColumnBoard63> board63_;
 
   int clkcount_ = 0, curbtn_ = 0;
   std::array<int, 8> go_{};  // jump k started (1..7)

@@ -266,6 +266,23 @@ engine::puzzles::GroupLayout ringBoard63() {
           {{8, 7, 4, 1}, {8, 7, 5, 2}, {8, 7, 6, 3}, {7, 8, 9, 12}, {7, 8, 10, 13}, {7, 8, 11, 14}}};
 }
 
+ColumnBoard63::ColumnBoard63()
+    : rings([] {
+        auto l = ringBoard63();
+        return engine::puzzles::RotationGroups(l.start, l.goal, l.groups);
+      }()) {}
+
+bool ColumnBoard63::press(int button) {
+  if (button == 1 || button == 2) {
+    const int to = column + (button == 1 ? 1 : -1);
+    if (to < 1 || to > 3) return false;
+    column = to;
+    return true;
+  }
+  if (button == 3 || button == 4) return rings.rotate(column + (button == 4 ? 3 : 0));
+  return false;
+}
+
 engine::puzzles::GroupLayout ringBoard64() {
   return {{2, 3, 4, 2, 3, 1, 2, 3, 4, 1, 4, 1, 2, 3, 1, 4},
           {1, 1, 1, 1, 4, 4, 4, 4, 2, 2, 2, 2, 3, 3, 3, 3},

@@ -10,6 +10,7 @@
 #include "engine/arms/code_lock.h"
 #include "engine/arms/tap_sequence.h"
 #include "engine/puzzles/board.h"
+#include "engine/puzzles/rotation_groups.h"
 #include "engine/views/view_tables.h"
 
 namespace levels::level12 {
@@ -72,6 +73,16 @@ engine::puzzles::LinkedLayout slideBoard61();  // one hole (picture 6)
 engine::puzzles::GroupLayout ringBoard62();
 engine::puzzles::GroupLayout ringBoard63();   // rings 1..3 above the selector, 4..6 below
 inline constexpr double COLUMN_DX_63 = 85.1;  // the columns' spacing, which the selector slides by
+inline constexpr int START_COLUMN_63 = 1;     // where the art puts the selector
+// Puzzle 63 as its four buttons play it: n1 and n2 slide the selector one column towards larger or
+// smaller x (never past the ends), n3 and n4 turn the selected column's ring above or below it.
+struct ColumnBoard63 {
+  engine::puzzles::RotationGroups rings;
+  int column = START_COLUMN_63;
+  ColumnBoard63();
+  // False when the press moved nothing (the selector at its end, an unknown button).
+  bool press(int button);
+};
 engine::puzzles::GroupLayout ringBoard64();
 engine::puzzles::LinkedLayout tokenBoard65();  // two holes (picture 8)
 engine::puzzles::GroupLayout ringBoard66();
@@ -95,6 +106,11 @@ struct FishWindow {
 inline constexpr FishWindow FISH_WINDOWS[3] = {{19, 21, "fish1"}, {36, 38, "fish2"}, {52, 55, "fish3"}};
 inline constexpr int FISH_PAUSE_MS[3] = {900, 600, 400};
 inline constexpr int FISH_CHECK_MS = 300;
+
+// The story's subtitle frames: at each the subtitle `txt` of that stretch of the story turns to the
+// language shown.
+inline constexpr int STORY_CUES[19] = {3,    286,  320,  360,  706,  899,  1142, 1169, 1201, 1324,
+                                       1493, 1751, 1890, 2081, 2311, 2500, 2741, 3074, 3154};
 
 // Every flag the tables set or test, and every flag the record holds.
 std::vector<std::string> booleanKeys();
