@@ -16,9 +16,9 @@ CAPS = ["", "Knife", "Bresh", "GoldCoin", "WoodPiece", "GoldCoin", "Scroll", "Pu
         "Teeth", "Teeth", "Symbol", "PuzzlePiece", "PuzzlePiece", "PuzzlePiece", "PuzzlePiece",
         "Scroll ", "Hammer"]
 NITEMS = len(CAPS) - 1
-ICON = {"Knife": "StIconTool", "Bresh": "StIconTool", "GoldCoin": "StIconCoin", "WoodPiece": "StIconBelt",
+ICON = {"Knife": "StIconTool", "Bresh": "StIconBrush", "GoldCoin": "StIconCoin", "WoodPiece": "StIconPlank",
         "Scroll": "StIconScroll", "PuzzlePiece": "StIconStone", "IronPlate": "StIconWheel",
-        "Shovel": "StIconTool", "Box": "StIconFlask", "Key": "StIconKey", "Symbol": "StIconSymbol",
+        "Shovel": "StIconSpade", "Box": "StIconBox", "Key": "StIconKey", "Symbol": "StIconSymbol",
         "Wheel": "StIconWheel", "Teeth": "StIconGem", "Hammer": "StIconTool"}
 
 # Close-ups by scene, with what each shows.
@@ -103,7 +103,7 @@ w("# 73 close-ups and nine item views; every label, child, frame count, frame la
 w("# level's controller uses. Written by generate.py beside this file: edit that and re-run it.")
 w("package Cryptwork10 level=10 root=LevelTop")
 w("use StRoom StDoorway StTorch StPillar StIconCoin StIconScroll StIconSymbol StIconGem StIconWheel "
-  "StIconBelt StIconStone StIconKey StIconTool StIconFlask StChest StNiche StPedestal StPanel")
+  "StIconStone StIconKey StIconTool StIconBrush StIconPlank StIconSpade StIconBox StChest StNiche StPedestal StPanel")
 w()
 for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=520 ms=80",
           "slide tone=300 ms=200", "bgloop tone=220 ms=2000 volume=0.3"]:
@@ -340,7 +340,11 @@ w("symbol InClue frames=10 labels=a1:2 autoplay=no shape=rect w=260 h=170 radius
 w("  shape fold rect x=0 y=0 w=260 h=170 radius=12 fill=#9C7F55 noinput span=1..9")
 w("symbol InBox frames=20 labels=a1:1,a2:10,a3:20 autoplay=no shape=rect w=260 h=170 radius=12 fill=#7A4C28 shade=#4A2E18")
 w("  place i1..i4 Socket x=30 y=60 dx=55 hidden span=1..1")
-w("  button zoom61 x=70 y=60 w=120 h=50 label=\"tiles\" size=12 on=10 " + BTN)
+# Opened, the box shows the tile puzzle inside: the way to it.
+w("  button zoom61 x=70 y=50 w=120 h=70 label=\"\" on=10 fill=#6B6152 line=#D8AE48 linewidth=2")
+for i in range(8):
+    w(f"  shape _ rect x={82 + 26 * (i % 4)} y={58 + 28 * (i // 4)} w=22 h=24 radius=3 "
+      f"fill={['#B23A3A', '#3C64B4', '#2E9C74', '#D8AE48'][i % 4]} noinput on=10")
 w("  place obj17 Item frame=17 stop x=107 y=100 on=20")
 w("symbol InLockBox frames=10 labels=a1:2 autoplay=no shape=rect w=260 h=170 radius=12 fill=#7A4C28 shade=#4A2E18")
 w("  place q1..q4 Wheel x=60 y=40 dx=36 span=1..1")
@@ -675,6 +679,10 @@ for s in range(1, 23):
     # The copies that carry their way stand on the wall as the boards they are.
     items += [(f"puzz{z}", f"Puz{z}Copy", 90, 66, 0.3, "wall") for z in COPIES.get(s, []) if z in OWN_CELL]
     where = arrange(items)
+    # Torches light the bare stretches of wall.
+    for tx in (210, 340, 470, 600, 690):
+        if all(tx + 24 <= x or tx >= x + w_ or 206 <= y or 150 >= y + h_ for _, x, y, w_, h_, _ in where.values()):
+            w(f"    place _ StTorch x={tx} y=150 sx=0.8 sy=0.8 noinput")
     # A clip that opens a way stands on the right, its way behind it.
     if s == 1:
         w("    place main1_mc Door x=604 y=208")
