@@ -44,6 +44,13 @@ class LevelApi {
   // nothing when it is gone (or the level has been left). Returns the timer handle.
   virtual uint64_t later(int ms, const std::string& path,
                          std::function<void(platform::DisplayObject&)> fn) = 0;
+  // Goes on from `from` to `to` after `ms`, unless the player has left `from` by then.
+  uint64_t goOnLater(int ms, const std::string& from, const std::string& to) {
+    return later(ms, "", [from, to](platform::DisplayObject& obj) {
+      auto* tl = obj.asClip();
+      if (tl && tl->currentLabel() == from) tl->goTo(to);
+    });
+  }
   // Registers a step of `removel` (services that arm play controls disarm them here).
   virtual void onStopPlay(std::function<void()> fn) = 0;
 };

@@ -47,6 +47,22 @@ TEST_F(EngineTest, ViewsRecordTheResumePointButItemViewsDoNot) {
   EXPECT_EQ(level().currentlabel, "zoom1");
 }
 
+TEST_F(EngineTest, GoOnLaterMovesOnlyFromTheViewItWasAskedFrom) {
+  start();
+  newGameToFirstScene();
+  level().goOnLater(200, "main1", "main2");
+  rt.advanceMs(199);
+  EXPECT_EQ(label(), "main1");
+  rt.advanceMs(1);
+  EXPECT_EQ(label(), "main2");
+
+  // Left before it fires: the player stays where they went.
+  level().goOnLater(200, "main2", "zoom1");
+  ASSERT_TRUE(tap("toMain1"));
+  rt.advanceMs(300);
+  EXPECT_EQ(label(), "main1");
+}
+
 TEST_F(EngineTest, HomeWritesTheSaveAndContinueResumesViewAndClock) {
   start();
   newGameToFirstScene();

@@ -417,10 +417,7 @@ void ChallengeSet::goToGateLater(ChallengeKind k, int ms) {
   if (ms < 0) return;
   const std::string view = viewOf(k);
   const std::string gate = k == ChallengeKind::Timed ? row_.timedGate : row_.moveGate;
-  level_.later(ms, "", [view, gate](platform::DisplayObject& obj) {
-    auto* tl = obj.asClip();
-    if (tl && tl->currentLabel() == view) tl->goTo(gate);
-  });
+  level_.goOnLater(ms, view, gate);
 }
 
 void ChallengeSet::coincollectfun(ChallengeKind kind) {

@@ -328,9 +328,7 @@ void Agamecontainer4::buildSkippables() {
   trap.onSkip = [this] {
     if (trapCheck_) runtime().clear(trapCheck_);
     trapCheck_ = 0;
-    later(100, "", [this](platform::DisplayObject&) {
-      if (timeline().currentLabel() == "main6") timeline().goTo("main7");
-    });
+    goOnLater(100, "main6", "main7");
   };
   arms().traps.add(trap);
 }
@@ -409,9 +407,7 @@ void Agamecontainer4::main6Handler() {
       sharedobj.set("i48_hit");
       if (trapCheck_) runtime().clear(trapCheck_);
       trapCheck_ = 0;
-      later(100, "", [this](platform::DisplayObject&) {
-        if (timeline().currentLabel() == "main6") timeline().goTo("main7");
-      });
+      goOnLater(100, "main6", "main7");
     });
   }
   engine::arms::armButton(*this, need("txt.tryagain"), "click", KEY, [this] {

@@ -62,11 +62,7 @@ void Agamecontainer7::buildTables() {
   for (auto& t : v.drops.sockets) {
     if (t.view != "zoom13") continue;
     // The three insects in: puzzle 62 follows, and the insects' clip plays on only once it is solved.
-    t.effect = [this] {
-      later(200, "", [this](platform::DisplayObject&) {
-        if (timeline().currentLabel() == "zoom13") timeline().goTo("zoom62");
-      });
-    };
+    t.effect = [this] { goOnLater(200, "zoom13", "zoom62"); };
   }
   v.examine = examineItems();
   v.reconsume = reconsumed();
@@ -136,7 +132,9 @@ void Agamecontainer7::buildClips() {
        std::vector<std::tuple<const char*, const char*, const char*, std::vector<int>>>{
            {"puz3", "zoom3", "puzzlesolved3", {}}, {"puz11", "zoom11", "puzzlesolved11", {}}}) {
     PuzzleClip& p = puzzles.add(clip, view, flag, "", rewards);
-    p.start = [this, f = std::string(flag)](Step& step) { Click_Movefun(shared(step.clip), f, "a1", "slide"); };
+    p.start = [this, f = std::string(flag)](Step& step) {
+      Click_Movefun(shared(step.clip), f, "a1", "slide");
+    };
   }
   puzzles.row("puz3")->end = [this](Step& step) { armReward(step, 2); };
   {
@@ -259,11 +257,7 @@ void Agamecontainer7::buildSkippables() {
   trap.tryButton = "btn";
   trap.translated = {"Rlife", "btn", "trapouttxt"};
   trap.skipButton = trapPath("tskip1");
-  trap.onSkip = [this] {
-    later(300, "", [this](platform::DisplayObject&) {
-      if (timeline().currentLabel() == "main3") timeline().goTo("main4");
-    });
-  };
+  trap.onSkip = [this] { goOnLater(300, "main3", "main4"); };
   arms().traps.add(trap);
 }
 
@@ -369,9 +363,7 @@ void Agamecontainer7::man_fun(int stone) {
     if (++right_ < int(frogPath().size())) return;
     for (int k = 1; k <= 10; ++k)
       engine::arms::disarmButton(need(trapPath(levels::n("stone", k))), "press", KEY);
-    later(200, "", [this](platform::DisplayObject&) {
-      if (timeline().currentLabel() == "main3") timeline().goTo("main4");
-    });
+    goOnLater(200, "main3", "main4");
     return;
   }
   hideStones();

@@ -129,9 +129,7 @@ void Agamecontainer9::buildClips() {
     if (!step.onView()) return;
     removel();
     sound().stopAll();
-    later(300, "", [this](platform::DisplayObject&) {
-      if (timeline().currentLabel() == "zoom80") timeline().goTo("main11");
-    });
+    goOnLater(300, "zoom80", "main11");
   };
   for (const DropClipRow& d : dropClipRows()) row(d.n, d.solved, d.hint, d.rewards);
   puzzles.row("puzz48")->end = [](Step& step) { step.goToFromViewLater(30, "main5"); };
@@ -315,9 +313,7 @@ void Agamecontainer9::buildSkippables() {
   jumps.skipButton = "main10_mc.tskip1";
   jumps.onSkip = [this] {
     stopJumpLoop();
-    later(100, "", [this](platform::DisplayObject&) {
-      if (timeline().currentLabel() == "main10") timeline().goTo("main9");
-    });
+    goOnLater(100, "main10", "main9");
   };
   arms().traps.add(jumps);
 }
@@ -655,9 +651,7 @@ void Agamecontainer9::jump(int button) {
   const int k = stand();
   if (k == 8) {
     stopJumpLoop();
-    later(100, "", [this](platform::DisplayObject&) {
-      if (timeline().currentLabel() == "main10") timeline().goTo("main9");
-    });
+    goOnLater(100, "main10", "main9");
     return;
   }
   if (k < 1 || JUMP_BUTTONS[size_t(k - 1)] != button) return;
