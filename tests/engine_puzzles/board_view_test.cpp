@@ -165,8 +165,10 @@ TEST_F(BoardViewTest, SelectionGlowsFollowTheBoard) {
 }
 
 TEST_F(BoardViewTest, ExchangeByWayOfMarksPassesEachPicksMarkThenLandsOnTheOtherHome) {
-  SwapBoard swaps({2, 1, 3, 4}, {1, 2, 3, 4}, {{2}, {1}, {}, {}});
+  SwapBoard swaps({2, 1, 3, 4}, {1, 2, 3, 4}, {{2}, {1}, {}, {}},
+                  {.unlinkedSelects = false, .sameDrops = false});
   BoardStyle style;
+  style.selectGlow = glowOf(0xFFFFFF, 1, 12, 2);
   style.waySeconds = 0.3;
   style.seconds = 0.2;
   style.ways = {{1, 2, "n1", "n2"}};  // marks at (100, 300) and (200, 300)
@@ -174,7 +176,14 @@ TEST_F(BoardViewTest, ExchangeByWayOfMarksPassesEachPicksMarkThenLandsOnTheOther
   int solved = 0;
   view->onSolved([&] { ++solved; });
   view->attach(puzzle);
+  click("q2");
+  click("q3");  // not a pair: cancelled, nothing moves, both glow until the next press
+  EXPECT_FALSE(view->busy());
+  EXPECT_EQ(swaps.selected(), 0);
+  EXPECT_FALSE(cell("q2")->glows().empty());
+  EXPECT_FALSE(cell("q3")->glows().empty());
   click("q2");  // the first pick goes by the first mark, whichever end of the pair it is
+  EXPECT_TRUE(cell("q3")->glows().empty());
   click("q1");
   EXPECT_TRUE(level->locked);
   rt.advanceMs(290);

@@ -159,6 +159,9 @@ void BoardView::glide(const Targets& targets, double seconds, std::function<void
 void BoardView::finish(const BoardMove& move, int movesBefore, bool button, int k) {
   move.commit();
   show();
+  if (style_.selectGlow)
+    for (int place : move.glowAfter)
+      if (auto c = cells_->cell(place)) c->glows().push_back(*style_.selectGlow);
   if (onPressed_) onPressed_(button, k);
   if (style_.settleMs <= 0) {
     settle(movesBefore);
@@ -240,16 +243,21 @@ std::unique_ptr<BoardView> swapView(LevelApi& api, SwapBoard& b, BoardStyle styl
       [&b, ways](bool button, int k) -> BoardMove {
         if (button) return {};
         BoardMove m;
-        const int first = b.selected();
-        if (int other = b.wouldSwapWith(k)) {
-          m.glides = {{first, other, ""}, {other, first, ""}};
-          for (const auto& w : ways)
-            if ((w.a == first && w.b == other) || (w.a == other && w.b == first)) {
-              m.glides[0].via = w.first;
-              m.glides[1].via = w.second;
-            }
-        }
         m.commit = [&b, k] { b.click(k); };
+        const int first = b.selected();
+        const int other = b.wouldSwapWith(k);
+        if (!other) {
+          // A pair that may not exchange is cancelled; both keep their glow until the next press.
+          if (first != 0 && first != k && b.valid(k) && !b.options().unlinkedSelects)
+            m.glowAfter = {first, k};
+          return m;
+        }
+        m.glides = {{first, other}, {other, first}};
+        for (const auto& w : ways)
+          if ((w.a == first && w.b == other) || (w.a == other && w.b == first)) {
+            m.glides[0].via = w.first;
+            m.glides[1].via = w.second;
+          }
         return m;
       },
       0);

@@ -71,7 +71,8 @@ struct Glide {
 struct BoardMove {
   std::vector<Glide> glides;
   std::function<void()> commit;
-  bool clearGlows = false;  // a press that moves nothing but clears every glow
+  bool clearGlows = false;          // a press that moves nothing but clears every glow
+  std::vector<int> glowAfter = {};  // places that keep the selection glow until the next press
 };
 
 class BoardView {
