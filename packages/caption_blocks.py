@@ -31,8 +31,17 @@ def intro(src, level, src_level=None):
     return [(f"Level{level}.{k}", src[f"Level{src_level or level}.{k}"]) for k in INTRO]
 
 
-def shell(l1):
-    return [(k, l1[k]) for k in SHELL]
+def shell(l1, own=None, timed=None):
+    """The shared captions as level 1 words them. With `own` (close-up -> caption clip, see
+    level_art.offer) each close-up's offer reads as its challenge: the clock's words on the timed
+    close-up `timed`, the moves' on the other, whatever its clip is called."""
+    if own is None:
+        return [(k, l1[k]) for k in SHELL]
+    out = [(k, l1[k]) for k in SHELL if not k.startswith("Offer.")]
+    for z, clip in own.items():
+        out += [(f"Offer{z}.{clip}", l1["Offer.achive1" if z == timed else "Offer.achive2"]),
+                (f"Offer{z}.accept_btn", l1["Offer.accept_btn"]), (f"Offer{z}.ignore_btn", l1["Offer.ignore_btn"])]
+    return out
 
 
 def table(entries, note=True):

@@ -102,13 +102,18 @@ OFFER_LOOK = "shape=rect w=320 h=180 radius=12 fill=#3A2E22 shade=#241B12 line=#
 COIN_LOOK = "shape=ellipse w=50 h=50 fill=#D8AE48 shade=#9A6A2C"
 
 
-def offer(w, offer_look=OFFER_LOOK, coin_look=COIN_LOOK):
-    """The challenge's offer panel and the coin that flies when it pays."""
-    w(f"symbol Offer autoplay=no {offer_look}")
-    w("  place achive1 Caption x=80 y=20")
-    w("  place achive2 Caption x=80 y=60")
-    w("  place accept_btn LangButton x=30 y=120")
-    w("  place ignore_btn LangButton x=170 y=120")
+def offer(w, offer_look=OFFER_LOOK, coin_look=COIN_LOOK, own=None):
+    """The challenge's offer panel and the coin that flies when it pays. The shared panel `Offer`
+    holds both captions (the engine shows the close-up's own); `own` (close-up -> caption clip)
+    gives each close-up a panel `Offer<close-up>` with its one caption instead, for a level whose
+    close-ups name their captions otherwise (caption_blocks.shell words them)."""
+    panels = [(f"Offer{z}", [clip]) for z, clip in own.items()] if own else [("Offer", ["achive1", "achive2"])]
+    for name, clips in panels:
+        w(f"symbol {name} autoplay=no {offer_look}")
+        for i, clip in enumerate(clips):
+            w(f"  place {clip} Caption x=80 y={40 if len(clips) == 1 else 20 + 40 * i}")
+        w("  place accept_btn LangButton x=30 y=120")
+        w("  place ignore_btn LangButton x=170 y=120")
     w(f"symbol CoinFly frames=20 autoplay=no {coin_look}")
     w("  place coin_mc1 Caption x=-50 y=60 overlaps")
 

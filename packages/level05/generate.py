@@ -136,7 +136,10 @@ w("symbol Progress frames=40 autoplay=no shape=rect w=200 h=16 radius=4 fill=#2B
 for f in range(2, 41):
     w(f"  shape _ rect x=2 y=2 w={max(2, round(196*f/40))} h=12 radius=3 fill=#2E9C74 noinput on={f}")
 w("symbol TimePanel autoplay=no shape=rect w=140 h=40 radius=8 fill=#2B2116 line=#F2A33A linewidth=2")
-level_art.offer(w, coin_look="shape=ellipse w=50 h=50 fill=#F0CC60 shade=#9A6A2C line=#5A3E14 linewidth=2")
+# The timed close-up zoom95 calls its offer's caption achive2, the move close-up zoom92 achive1.
+OFFERS = {95: "achive2", 92: "achive1"}
+level_art.offer(w, coin_look="shape=ellipse w=50 h=50 fill=#F0CC60 shade=#9A6A2C line=#5A3E14 linewidth=2",
+                own=OFFERS)
 w("symbol Plate autoplay=no shape=rect w=200 h=60 radius=8 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
 w()
 
@@ -417,7 +420,7 @@ for z in zoom_list:
         w(f"    place mcVideo_0{z-90} Video x=595 y=160")
         w(f"    place hint Clue{z} x=615 y=230")
         if z in (92, 95):
-            w("    place challenge_mc Offer x=190 y=150 overlaps")
+            w(f"    place challenge_mc Offer{z} x=190 y=150 overlaps")
             w("    place time_pnl TimePanel x=280 y=6")
             w("    text chtimeText x=290 y=14 w=120 h=24 size=16 colour=#F2A33A align=center bold \"00:00\"")
             w("    place coin_mc CoinFly x=380 y=220 overlaps")
@@ -443,7 +446,7 @@ own = blocks(sys.argv[1])
 l1 = shipped(1)
 l2 = shipped(2)
 story = {k: v for k, v in own.items() if k.startswith("Story.")}
-cap = intro(own, 5) + shell(l1)
+cap = intro(own, 5) + shell(l1, OFFERS, timed=95)
 cap += [("Level5.promoskip", l1["Level1.promoskip"]), ("Level5.skip_btn", l1["Level1.skip_btn"]),
         ("HintPics.mcTranslationText", l2["HintPics.mcTranslationText"])]
 cap += list(story.items())

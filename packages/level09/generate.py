@@ -134,7 +134,9 @@ w("    key 1 sx=1")
 for f in range(10, 71, 10):
     w(f"    key {f} sx={f/5:.0f}")
 w("symbol TimePanel autoplay=no shape=rect w=140 h=40 radius=8 fill=#3A2E22 line=#C9A04A linewidth=2")
-level_art.offer(w)
+# Both challenge close-ups call their offer's caption achive1 (zoom64 timed, zoom61 moves).
+OFFERS = {64: "achive1", 61: "achive1"}
+level_art.offer(w, own=OFFERS)
 w()
 
 LAST = {}
@@ -451,7 +453,7 @@ for z in range(1, 85):
         w(f"    button reset_btn x=570 y=110 w=100 h=36 label=\"Reset\" size=12 {BTN}")
         w(f"    place mcVideo_{SKIP[z]:02d} Video x=570 y=160")
         if z in (61, 64):
-            w("    place challenge_mc Offer x=200 y=150 hidden")
+            w(f"    place challenge_mc Offer{z} x=200 y=150 hidden")
             w("    place time_pnl TimePanel x=330 y=20")
             w("    text chtimeText x=340 y=28 w=120 colour=#F4E6C0 \"00:00\"")
             w("    place coin_mc CoinFly x=380 y=220")
@@ -483,7 +485,7 @@ HINT_TEXT = own.get("HintToggle.ghinttxt") or [f"  {k} \"{v}\"" for k, v in [
     ("polish","Idź, gdy ogień jest niski."),("portuguese","Ande quando o fogo estiver baixo."),
     ("russian","Иди, когда огонь низкий."),("spanish","Camina cuando el fuego esté bajo."),
     ("swedish","Gå när elden är låg."),("turkish","Ateş azken yürü."),("vietnamese","Hãy đi khi lửa yếu.")]]
-cap = intro(own, 9) + shell(l1)
+cap = intro(own, 9) + shell(l1, OFFERS, timed=64)
 cap += [("JumpTrap.tskip1", l1["Level1.tskip1"]), ("Level9.promoskip", l1["Level1.promoskip"]),
         ("Level9.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.trapouttxt", l1["LifePanel.trapouttxt"]),
         ("LifePanel.Rlife", l1["LifePanel.Rlife"]), ("LifePanel.tryagain", l1["LifePanel.txt1"]),

@@ -323,6 +323,7 @@ TEST_F(ChallengeTest, CloseUpCaptionsFollowTheLanguage) {
   };
   enter("zoom67");
   EXPECT_EQ(frameLabel("challenge_mc.achive1"), "french");
+  EXPECT_TRUE(shown("challenge_mc.achive1"));
   EXPECT_EQ(frameLabel("challenge_mc.accept_btn"), "french");
   EXPECT_EQ(frameLabel("out_time.out_time1"), "french");
   EXPECT_EQ(frameLabel("infoMsg.infoMsg1"), "french");
@@ -330,6 +331,18 @@ TEST_F(ChallengeTest, CloseUpCaptionsFollowTheLanguage) {
   ASSERT_TRUE(tap("challenge_mc.ignore_btn"));
   enter("zoom68");
   EXPECT_EQ(frameLabel("challenge_mc.achive2"), "french");
+  // The move close-up's offer is drawn with both captions: it reads as the move challenge alone.
+  EXPECT_TRUE(shown("challenge_mc.achive2"));
+  EXPECT_FALSE(shown("challenge_mc.achive1"));
+}
+
+TEST_F(ChallengeTest, AnOfferShowsTheCaptionItsRowNames) {
+  play(50, [](ChallengeRow& row) { row.moveCaption = "achive1"; });
+  rt.dispatch([&] { level().sharedobj.set("i13_hit"); });
+  enter("zoom68");
+  ASSERT_TRUE(shown("challenge_mc"));
+  EXPECT_TRUE(shown("challenge_mc.achive1"));
+  EXPECT_FALSE(shown("challenge_mc.achive2"));
 }
 
 // Level differences that change what the player ends up with.

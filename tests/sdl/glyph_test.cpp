@@ -1,8 +1,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -45,6 +48,56 @@ std::vector<Shown> shippedTexts() {
   return out;
 }
 
+// The string literals of a C++ source (comments skipped, raw strings read whole).
+std::vector<std::string> literals(const std::string& src) {
+  std::vector<std::string> out;
+  for (size_t i = 0; i < src.size(); ++i) {
+    if (src.compare(i, 2, "//") == 0) {
+      i = src.find('\n', i);
+      if (i == std::string::npos) break;
+    } else if (src.compare(i, 2, "/*") == 0) {
+      i = src.find("*/", i + 2);
+      if (i == std::string::npos) break;
+      ++i;
+    } else if (src[i] == '\'') {
+      while (++i < src.size() && src[i] != '\'')
+        if (src[i] == '\\') ++i;
+    } else if (src.compare(i, 2, "R\"") == 0) {
+      size_t open = src.find('(', i + 2);
+      if (open == std::string::npos) break;
+      std::string end = ")" + src.substr(i + 2, open - i - 2) + "\"";
+      size_t close = src.find(end, open);
+      if (close == std::string::npos) break;
+      out.push_back(src.substr(open + 1, close - open - 1));
+      i = close + end.size() - 1;
+    } else if (src[i] == '"') {
+      std::string text;
+      while (++i < src.size() && src[i] != '"') {
+        if (src[i] == '\\') text += src[i++];
+        text += src[i];
+      }
+      out.push_back(text);
+    }
+  }
+  return out;
+}
+
+// The texts the code itself writes: every string literal of the game's sources with a character
+// beyond ASCII (a sign such as "∞" that a text font may lack; ASCII every font of the game has).
+std::vector<Shown> codeTexts() {
+  std::vector<Shown> out;
+  for (auto& e : fs::recursive_directory_iterator(fs::path(VELLORAN_SOURCE_DIR) / "src")) {
+    auto ext = e.path().extension();
+    if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+    std::ifstream in(e.path(), std::ios::binary);
+    std::string src((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (std::string& text : literals(src))
+      if (std::any_of(text.begin(), text.end(), [](char c) { return (c & 0x80) != 0; }))
+        out.push_back({e.path().filename().string(), text});
+  }
+  return out;
+}
+
 std::string hex(uint32_t c) {
   char b[16];
   std::snprintf(b, sizeof b, "U+%04X", c);
@@ -78,10 +131,13 @@ class Glyphs : public testing::Test {
   }
 };
 
-TEST_F(Glyphs, EveryShippedTextIsDrawnWithGlyphsItsFontHas) {
+TEST_F(Glyphs, EveryShippedAndWrittenTextIsDrawnWithGlyphsItsFontHas) {
   Canvas canvas(renderer);
   ASSERT_TRUE(canvas.hasFont()) << "the game's fonts are missing (./run installs them)";
-  std::vector<Shown> texts = shippedTexts();
+  std::vector<Shown> texts = shippedTexts(), written = codeTexts();
+  // The life count of the traps, at least, is written by the code.
+  EXPECT_TRUE(std::any_of(written.begin(), written.end(), [](const Shown& s) { return s.text == "∞"; }));
+  texts.insert(texts.end(), written.begin(), written.end());
   std::set<Script> scripts;
   for (const Shown& s : texts) {
     scripts.insert(platform::scriptOf(s.text));

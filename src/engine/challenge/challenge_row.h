@@ -9,6 +9,9 @@
 
 namespace engine {
 
+// The caption clips an offer panel may carry; a panel drawn with both shows the close-up's own alone.
+inline constexpr const char* OFFER_CAPTIONS[] = {"achive1", "achive2"};
+
 struct ChallengeRow {
   int level = 0;
 
@@ -29,7 +32,8 @@ struct ChallengeRow {
   std::string moveNeeds;
   // Video button shown again with the skip button when the moves run out ("" none).
   std::string moveVideo;
-  // Caption of the offer on each close-up (a translated clip inside `challenge_mc`).
+  // Caption of the offer on each close-up (a translated clip inside `challenge_mc`, one of
+  // OFFER_CAPTIONS): the only caption the offer shows there.
   std::string timedCaption = "achive1";
   std::string moveCaption = "achive2";
 

@@ -140,6 +140,9 @@ void ChallengeSet::arrive() {
   }
   for (const char* n : {INFO_NAME, TIMEOUT_NAME, "challenge_mc", "time_pnl", "chtimeText"})
     setShown(n, false);
+  // An offer panel drawn with both captions reads as this close-up's challenge alone.
+  for (const char* c : OFFER_CAPTIONS) setShown(std::string("challenge_mc.") + c, false);
+  setShown("challenge_mc." + caption(*kind), true);
   if (row_.arrivalUnlocksInput) level_.enabletrue();
 
   auto& save = level_.sharedobj;
@@ -465,13 +468,16 @@ void ChallengeSet::arrcoinfun() {
   level_.timeline().goTo(*kind == ChallengeKind::Timed ? row_.timedGate : row_.moveGate);
 }
 
+const std::string& ChallengeSet::caption(ChallengeKind k) const {
+  return k == ChallengeKind::Timed ? row_.timedCaption : row_.moveCaption;
+}
+
 void ChallengeSet::language() {
   auto kind = kindShown();
   if (!kind) return;
-  const std::string caption = *kind == ChallengeKind::Timed ? row_.timedCaption : row_.moveCaption;
   for (const std::string& path :
        {std::string("challenge_mc.accept_btn"), std::string("challenge_mc.ignore_btn"),
-        "challenge_mc." + caption, std::string("out_time.out_time1"), std::string("infoMsg.infoMsg1"),
+        "challenge_mc." + caption(*kind), std::string("out_time.out_time1"), std::string("infoMsg.infoMsg1"),
         std::string("infoMsg.yes"), std::string("infoMsg.no"), std::string("coin_mc.coin_mc1")}) {
     level_.toLanguageFrame(child(path));
   }

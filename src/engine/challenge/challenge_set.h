@@ -127,6 +127,8 @@ class ChallengeSet {
   void setShown(const std::string& path, bool v) const;
   void showCounter(const std::string& text) const;
   bool needsHold(ChallengeKind k) const;
+  // The offer's caption clip on the close-up of `k`.
+  const std::string& caption(ChallengeKind k) const;
   const std::string& solvedFlag(ChallengeKind k) const {
     return k == ChallengeKind::Timed ? row_.timedSolved : row_.moveSolved;
   }

@@ -63,10 +63,8 @@ void Agamecontainer5::buildTables() {
   auto row = engine::challengeRow(LEVEL).value();
   row.timedSolved = solved(90);
   row.moveSolved = solved(84);
-  // The sliding puzzle's solve leaves the countdown running; the offers name each its own caption.
+  // The sliding puzzle's solve leaves the countdown running.
   row.solveStopsCountdown = false;
-  row.timedCaption = "achive2";
-  row.moveCaption = "achive1";
   row.timedNoRewardMs = 200;
   row.moveNoRewardMs = 200;
   challenges().setRow(row);

@@ -169,6 +169,9 @@ FontFiles findFontFiles() {
   std::string cjk = firstExisting({"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"});
   f.japanese = {cjk, 0};
   f.korean = {cjk, 1};
+  for (std::string file :
+       {firstExisting({"/usr/share/fonts/truetype/noto/NotoSansMath-Regular.ttf"}), findFontFile()})
+    if (!file.empty() && file != f.latin.file) f.fallbacks.push_back({file, 0});
   return f;
 }
 
@@ -270,13 +273,30 @@ void Canvas::strokePolygon(const std::vector<Point>& pts, uint32_t rgb, double a
   SDL_RenderGeometry(renderer_, nullptr, v.data(), int(v.size()), idx.data(), int(idx.size()));
 }
 
-TTF_Font* Canvas::font(Script script, int px) {
-  auto key = std::pair{script, px};
+namespace {
+// Face indices: the four scripts, then each fallback twice, left to right and right to left (for
+// Arabic, which the shaper must be told).
+constexpr int SCRIPT_FACES = 4;
+int fallbackFace(size_t k, bool rtl) {
+  return SCRIPT_FACES + 2 * static_cast<int>(k) + (rtl ? 1 : 0);
+}
+bool rightToLeft(int face) {
+  return face == static_cast<int>(Script::Arabic) || (face >= SCRIPT_FACES && (face - SCRIPT_FACES) % 2 == 1);
+}
+}  // namespace
+
+const FontFiles::Face& Canvas::face(int index) const {
+  if (index < SCRIPT_FACES) return files_.forScript(static_cast<Script>(index));
+  return files_.fallbacks[static_cast<size_t>((index - SCRIPT_FACES) / 2)];
+}
+
+TTF_Font* Canvas::font(int faceIndex, int px) {
+  auto key = std::pair{faceIndex, px};
   auto it = fonts_.find(key);
   if (it != fonts_.end()) return it->second;
-  const FontFiles::Face& face = files_.forScript(script);
-  TTF_Font* f = face.file.empty() ? nullptr : TTF_OpenFontIndex(face.file.c_str(), px, face.index);
-  if (f && script == Script::Arabic) {
+  const FontFiles::Face& fc = face(faceIndex);
+  TTF_Font* f = fc.file.empty() ? nullptr : TTF_OpenFontIndex(fc.file.c_str(), px, fc.index);
+  if (f && rightToLeft(faceIndex)) {
     // Joined letter forms and right-to-left order come from the shaper.
     if (TTF_SetFontDirection(f, TTF_DIRECTION_RTL) != 0 || TTF_SetFontScriptName(f, "Arab") != 0)
       log::warn("the font engine cannot shape Arabic here; it is drawn unjoined");
@@ -285,9 +305,9 @@ TTF_Font* Canvas::font(Script script, int px) {
   return f;
 }
 
-std::vector<uint32_t> Canvas::missingGlyphs(const std::string& text) {
+namespace {
+std::vector<uint32_t> lacking(TTF_Font* f, const std::string& text) {
   std::vector<uint32_t> missing;
-  TTF_Font* f = ttfStarted_ ? font(scriptOf(text), 12) : nullptr;
   for (size_t i = 0; i < text.size();) {
     uint32_t c = nextCodePoint(text, i);
     if (c == ' ' || c == '\n') continue;
@@ -295,17 +315,36 @@ std::vector<uint32_t> Canvas::missingGlyphs(const std::string& text) {
   }
   return missing;
 }
+}  // namespace
 
-const Canvas::TextPic* Canvas::textPicture(const std::string& text, Script script, int px, uint32_t rgb,
+int Canvas::faceFor(const std::string& text) {
+  const Script script = scriptOf(text);
+  const int own = static_cast<int>(script);
+  // Every font of the game has the ASCII letters and signs.
+  if (!ttfStarted_ || std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; }))
+    return own;
+  if (lacking(font(own, 12), text).empty()) return own;
+  for (size_t k = 0; k < files_.fallbacks.size(); ++k) {
+    const int fb = fallbackFace(k, script == Script::Arabic);
+    if (TTF_Font* f = font(fb, 12); f && lacking(f, text).empty()) return fb;
+  }
+  return own;
+}
+
+std::vector<uint32_t> Canvas::missingGlyphs(const std::string& text) {
+  return lacking(ttfStarted_ ? font(faceFor(text), 12) : nullptr, text);
+}
+
+const Canvas::TextPic* Canvas::textPicture(const std::string& text, int faceIndex, int px, uint32_t rgb,
                                            int wrap, Align align) {
-  TextKey key{text, px, rgb, wrap, int(align)};
+  TextKey key{text, px, rgb, wrap, int(align), faceIndex};
   auto it = texts_.find(key);
   if (it != texts_.end()) {
     it->second.used = true;
     return it->second.tex ? &it->second : nullptr;
   }
   TextPic pic;
-  if (TTF_Font* f = font(script, px)) {
+  if (TTF_Font* f = font(faceIndex, px)) {
     SDL_Surface* s = nullptr;
     if (wrap > 0) {
       TTF_SetFontWrappedAlign(f, align == Align::Center  ? TTF_WRAPPED_ALIGN_CENTER
@@ -335,19 +374,20 @@ void Canvas::drawText(const std::string& text, double size, uint32_t rgb, double
   if (scale <= 0 || !std::isfinite(scale)) return;
   Script script = scriptOf(text);
   if (script == Script::Arabic && align == Align::Left) align = Align::Right;
+  const int faceIndex = faceFor(text);
   // The box in output pixels; text that does not fit on one line wraps, then shrinks.
   double boxW = w * scale, boxH = h * scale;
   const TextPic* pic = nullptr;
   double shrink = 1;
   for (int attempt = 0; attempt < 5; ++attempt, shrink *= 0.85) {
     int px = std::clamp(static_cast<int>(std::lround(size * scale * shrink)), 4, 256);
-    TTF_Font* f = font(script, px);
+    TTF_Font* f = font(faceIndex, px);
     if (!f) return;
     int tw = 0, th = 0;
     bool oneLine = text.find('\n') == std::string::npos && TTF_SizeUTF8(f, text.c_str(), &tw, &th) == 0 &&
                    (boxW <= 0 || tw <= boxW);
     int wrap = oneLine ? 0 : std::max(1, static_cast<int>(boxW));
-    pic = textPicture(text, script, px, rgb, wrap, align);
+    pic = textPicture(text, faceIndex, px, rgb, wrap, align);
     if (!pic || boxH <= 0 || pic->h <= boxH * 1.1 || px == 4) break;
   }
   if (!pic) return;

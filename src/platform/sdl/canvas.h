@@ -31,9 +31,13 @@ struct FontFiles {
     long index = 0;  // face inside a collection (.ttc)
   };
   Face latin, arabic, japanese, korean;
+  // Faces for a text whose script font lacks one of its characters (signs such as "∞"): the first
+  // that has them all draws the whole text.
+  std::vector<Face> fallbacks;
   const Face& forScript(Script s) const;
 };
-// The Noto families of the Debian font packages (DejaVu Sans for Latin when Noto Sans is missing).
+// The Noto families of the Debian font packages (DejaVu Sans for Latin when Noto Sans is missing),
+// with Noto Sans Math and DejaVu Sans as fallbacks.
 FontFiles findFontFiles();
 // Every script drawn with one font file.
 FontFiles singleFont(const std::string& file);
@@ -66,8 +70,8 @@ class Canvas {
   void drawText(const std::string& text, double size, uint32_t rgb, double alpha, Align align, double w,
                 double h, const Matrix& m);
   bool hasFont() const { return fontOk_; }
-  // Code points of `text` that the font of its script does not provide (spaces and line breaks
-  // aside); all of them when that font cannot be opened.
+  // Code points of `text` that the font drawing it (its script's, or a fallback that has them
+  // all) does not provide (spaces and line breaks aside); all of them when no font can be opened.
   std::vector<uint32_t> missingGlyphs(const std::string& text);
   // Drops cached text pictures not used since the previous call; call once per drawn frame.
   void endFrame();
@@ -79,6 +83,7 @@ class Canvas {
     uint32_t rgb;
     int wrap;  // wrap width in pixels, 0 = one line
     int align;
+    int face;
     auto operator<=>(const TextKey&) const = default;
   };
   struct TextPic {
@@ -86,16 +91,21 @@ class Canvas {
     int w = 0, h = 0;
     bool used = true;
   };
-  TTF_Font* font(Script script, int px);
-  const TextPic* textPicture(const std::string& text, Script script, int px, uint32_t rgb, int wrap,
-                             Align align);
+  // Faces by index: the four scripts in the order of Script, then each fallback twice (left to
+  // right, right to left).
+  const FontFiles::Face& face(int index) const;
+  TTF_Font* font(int face, int px);
+  TTF_Font* font(Script script, int px) { return font(static_cast<int>(script), px); }
+  // The face that draws `text`: its script's, unless that lacks a character a fallback has.
+  int faceFor(const std::string& text);
+  const TextPic* textPicture(const std::string& text, int face, int px, uint32_t rgb, int wrap, Align align);
 
   SDL_Renderer* renderer_;
   FontFiles files_;
   bool fontOk_ = false;
   bool ttfStarted_ = false;
   Matrix view_;
-  std::map<std::pair<Script, int>, TTF_Font*> fonts_;
+  std::map<std::pair<int, int>, TTF_Font*> fonts_;  // (face, px)
   std::map<TextKey, TextPic> texts_;
 };
 
