@@ -123,3 +123,24 @@ def close_level(w, level, last, *strip):
     play_span(w, last, *strip)
     w()
     containers(w, level)
+
+
+def road(w, x1, y1, x2, y2, width=6, fill="#2E2820", indent="  ", extra=""):
+    """A straight band from (x1, y1) to (x2, y2), `width` across: a path, a groove, a rope."""
+    import math
+    dx, dy = x2 - x1, y2 - y1
+    n = math.hypot(dx, dy) or 1.0
+    ox, oy = -dy / n * width / 2, dx / n * width / 2
+    pts = [(x1 + ox, y1 + oy), (x2 + ox, y2 + oy), (x2 - ox, y2 - oy), (x1 - ox, y1 - oy)]
+    x0, y0 = int(min(p[0] for p in pts)), int(min(p[1] for p in pts))
+    points = ";".join(f"{round(px - x0)},{round(py - y0)}" for px, py in pts)
+    w(f"{indent}shape _ poly x={x0} y={y0} points={points} fill={fill} noinput{extra}")
+
+
+def colours(w, sym, frames, head, palette, inner=22, at=4):
+    """A piece whose frames show a disc of the palette's colour (None: nothing, an empty place)."""
+    w(f"symbol {sym} frames={frames} autoplay=no {head}")
+    for f in range(1, frames + 1):
+        w(f"  frame {f}")
+        if palette[f - 1]:
+            w(f"    shape _ ellipse x={at} y={at} w={inner} h={inner} fill={palette[f - 1]} noinput")

@@ -3,7 +3,11 @@
 frame count, frame label and sound the level's controller uses. Run from the repository root; the
 translated texts of the screens are kept from the package as it stands, the shared ones come from
 levels 1 and 4:  python3 packages/level10/generate.py packages/level10/Cryptwork10.pkg > new.pkg"""
+import math
 import sys
+
+sys.path.insert(0, "packages")
+import level_art  # noqa: E402
 
 CAPS = ["", "Knife", "Bresh", "GoldCoin", "WoodPiece", "GoldCoin", "Scroll", "PuzzlePiece", "IronPlate",
         "PuzzlePiece", "GoldCoin", "GoldCoin", "WoodPiece", "WoodPiece", "PuzzlePiece", "Shovel", "Box",
@@ -12,9 +16,9 @@ CAPS = ["", "Knife", "Bresh", "GoldCoin", "WoodPiece", "GoldCoin", "Scroll", "Pu
         "Teeth", "Teeth", "Symbol", "PuzzlePiece", "PuzzlePiece", "PuzzlePiece", "PuzzlePiece",
         "Scroll ", "Hammer"]
 NITEMS = len(CAPS) - 1
-ICON = {"Knife": "StIconTool", "Bresh": "StIconTool", "GoldCoin": "StIconCoin", "WoodPiece": "StIconBelt",
+ICON = {"Knife": "StIconTool", "Bresh": "StIconBrush", "GoldCoin": "StIconCoin", "WoodPiece": "StIconPlank",
         "Scroll": "StIconScroll", "PuzzlePiece": "StIconStone", "IronPlate": "StIconWheel",
-        "Shovel": "StIconTool", "Box": "StIconFlask", "Key": "StIconKey", "Symbol": "StIconSymbol",
+        "Shovel": "StIconSpade", "Box": "StIconBox", "Key": "StIconKey", "Symbol": "StIconSymbol",
         "Wheel": "StIconWheel", "Teeth": "StIconGem", "Hammer": "StIconTool"}
 
 # Close-ups by scene, with what each shows.
@@ -86,29 +90,12 @@ def w(s=""):
     out.append(s)
 
 
-def item_frames(sym, head, caption):
-    w(f"symbol {sym} frames={NITEMS} autoplay=no {head}")
-    for f in range(1, NITEMS + 1):
-        c = CAPS[f]
-        w(f"  frame {f}")
-        w(f"    place _ {ICON[c.strip()]} x=3 y=2 noinput")
-        if caption:
-            w(f"    text _ x=-2 y=34 w=50 h=12 size=8 colour=#F4E6C0 align=center noinput \"{c.strip()}\"")
+from functools import partial  # noqa: E402
 
-
-def digits(sym, frames, head, sw, sh, size=14):
-    w(f"symbol {sym} frames={frames} autoplay=no {head}")
-    for f in range(1, frames + 1):
-        w(f"  frame {f}")
-        w(f"    text _ x=0 y={sh // 2 - 10} w={sw} h=20 size={size} bold colour=#2B2116 align=center noinput \"{f}\"")
-
-
-def colours(sym, frames, head, palette):
-    w(f"symbol {sym} frames={frames} autoplay=no {head}")
-    for f in range(1, frames + 1):
-        w(f"  frame {f}")
-        if palette[f - 1]:
-            w(f"    shape _ ellipse x=4 y=4 w=22 h=22 fill={palette[f - 1]} noinput")
+item_frames = partial(level_art.item_frames, w, caps=[c.strip() for c in CAPS],
+                      icons={c.strip(): ICON[c.strip()] for c in CAPS[1:]}, nitems=NITEMS, text_y=34)
+digits = partial(level_art.digits, w)
+colours = partial(level_art.colours, w)
 
 
 w("# Level 10 package: the crypt of the wheels. Nine scenes with two caves, a maze of thirteen rooms,")
@@ -116,7 +103,7 @@ w("# 73 close-ups and nine item views; every label, child, frame count, frame la
 w("# level's controller uses. Written by generate.py beside this file: edit that and re-run it.")
 w("package Cryptwork10 level=10 root=LevelTop")
 w("use StRoom StDoorway StTorch StPillar StIconCoin StIconScroll StIconSymbol StIconGem StIconWheel "
-  "StIconBelt StIconStone StIconKey StIconTool StIconFlask StChest StNiche StPedestal StPanel")
+  "StIconStone StIconKey StIconTool StIconBrush StIconPlank StIconSpade StIconBox StChest StNiche StPedestal StPanel")
 w()
 for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=520 ms=80",
           "slide tone=300 ms=200", "bgloop tone=220 ms=2000 volume=0.3"]:
@@ -144,13 +131,7 @@ for h in range(1, NHINTS + 1):
     if txt:
         w(f"    text _ x=20 y=60 w=260 h=30 size=16 bold colour=#F4E6C0 align=center noinput \"{txt}\"")
 w("  place mcTranslationText Caption x=70 y=150 noinput")
-item_frames("Slot", "shape=rect w=46 h=46 radius=6 fill=#2B2116 line=#6A5336 linewidth=1", True)
-w("symbol Column autoplay=no")
-w("  place i1..i34 Slot x=0 y=0 dy=52")
-w("symbol Strip autoplay=no")
-w("  place mcContainer Column x=0 y=0")
-item_frames("Flyer", "shape=rect w=46 h=46 radius=6 fill=#2B2116 alpha=0", False)
-item_frames("Item", "shape=ellipse w=46 h=46 fill=#F0CC60 alpha=0.18", False)
+level_art.inventory(w, item_frames, slots=34, item=46)
 w("symbol Hint tag=HintButton autoplay=no shape=rect w=40 h=40 radius=8 fill=#D8AE48 line=#F0D080 linewidth=1")
 w("  text q x=0 y=8 w=40 align=center colour=#2B2116 bold noinput \"?\"")
 w("symbol Video tag=VideoButton autoplay=no shape=rect w=100 h=72 radius=8 fill=#7A2E2E shade=#4A1A1A line=#F0D080 linewidth=1")
@@ -167,20 +148,10 @@ w("symbol Progress frames=60 autoplay=no shape=rect w=120 h=16 radius=4 fill=#2B
 w("  shape bar rect x=0 y=0 w=2 h=16 fill=#2E9C74 noinput")
 w("    key 60 sx=60")
 w("symbol TimePanel autoplay=no shape=rect w=140 h=40 radius=8 fill=#2B2116")
-w("symbol Offer autoplay=no shape=rect w=320 h=180 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
-w("  place achive1 Caption x=80 y=20")
-w("  place achive2 Caption x=80 y=60")
-w("  place accept_btn LangButton x=30 y=120")
-w("  place ignore_btn LangButton x=170 y=120")
-w("symbol CoinFly frames=20 autoplay=no shape=ellipse w=50 h=50 fill=#D8AE48")
-w("  place coin_mc1 Caption x=-50 y=60 overlaps")
+level_art.offer(w, coin_look="shape=ellipse w=50 h=50 fill=#D8AE48")
 w()
 
 PANEL = "shape=rect w=300 h=220 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
-
-
-def title(what):
-    w(f"  text what x=0 y=4 w=300 h=20 size=11 align=center colour=#F4E6C0 noinput \"{what}\"")
 
 
 def rewards(items, on, y=150, x0=40):
@@ -188,14 +159,12 @@ def rewards(items, on, y=150, x0=40):
         w(f"  place obj{f} Item frame={f} stop x={x0 + 60 * i} y={y} on={on}")
 
 
-def puz(n, frames, labels, body, copybody=None, name=None):
+def puz(n, frames, labels, body, copybody=None):
     lab = f" labels={labels}" if labels else ""
-    what = ZOOMS[n][1] if isinstance(n, int) else name
     for sym, b in ((f"Puz{n}", body), (f"Puz{n}Copy", copybody)):
         if b is None and sym.endswith("Copy"):
             b = body
         w(f"symbol {sym} frames={frames}{lab} autoplay=no {PANEL}")
-        title(what)
         # The opened state: a lid pulled away on the last frames.
         w(f"  shape lid rect x=100 y=60 w=100 h=60 radius=6 fill=#4A4136 noinput span=1..{max(1, frames - 1)}")
         b()
@@ -224,7 +193,10 @@ for n in SINGLE:
         def body67():
             w("  shape slot ellipse x=130 y=80 w=40 h=40 fill=#2B2116 noinput span=1..9")
         def copy67():
-            w("  button main8 x=0 y=0 w=300 h=220 label=\"to the cave\" size=30 on=10 " + BTN)
+            # Solved, the wall opens onto the way down to the cave.
+            w("  shape slot ellipse x=130 y=80 w=40 h=40 fill=#2B2116 line=#D8AE48 linewidth=3 noinput span=1..9")
+            w("  shape _ poly x=60 y=20 points=0,200;0,60;40,10;90,0;140,10;180,60;180,200 fill=#15110D noinput on=10")
+            w("  button main8 x=60 y=60 w=180 h=160 fillalpha=0.01 label=\"\" on=10")
         puz(n, 10, None, body67, copy67)
         continue
     puz(n, 10, "a1:2", lambda r=r: rewards(r, 10))
@@ -240,6 +212,9 @@ for n in CLICKS:
 # Staged clips: sockets at "a1", the gate test at "a2", the reward at "a3" (the last frame).
 for n, k, item in ((37, 2, 23), (72, 4, 42)):
     def body(k=k, item=item):
+        # The hollows the pieces go into, under the sockets that show them placed.
+        for i in range(k):
+            w(f"  shape _ ellipse x={38 + 50 * i} y=68 w=40 h=40 fill=#2B2116 line=#D8AE48 linewidth=2 noinput")
         w(f"  place i1..i{k} Socket x=40 y=70 dx=50 hidden span=1..1")
         rewards([item], 20)
 
@@ -247,27 +222,37 @@ for n, k, item in ((37, 2, 23), (72, 4, 42)):
         body(k, item)
         w(f"  button zoom{n} x=0 y=0 w=300 h=220 fillalpha=0.01 label=\"\" span=1..20")
     puz(n, 20, "a1:1,a2:10,a3:20", body, copy)
+# The chest of zoom58 and the stone jaw of zoom60, shut until their puzzles are solved.
+GATE_LOOK = {58: "  place _ StChest x=60 y=40 sx=1.5 sy=1.5 noinput span=1..9",
+             60: "  place _ ScJaw x=60 y=20 sx=2 sy=2 noinput"}
 for n in (58, 60):
-    def copy(n=n):
+    def body(n=n):
+        w(GATE_LOOK[n])
         rewards(REWARDS[n], 10)
+
+    def copy(n=n):
+        body(n)
         w(f"  button zoom{n} x=0 y=0 w=300 h=220 fillalpha=0.01 label=\"\"")
-    puz(n, 10, None, lambda n=n: rewards(REWARDS[n], 10), copy)
+    puz(n, 10, None, body, copy)
 
 # Skippable boards.
 colours("Tile8", 8, "shape=rect w=50 h=50 radius=6 fill=#E9DCB5 shade=#9C7F55",
         ["#B23A3A", "#3C64B4", "#2E9C74", "#D8AE48", "#7A4C28", "#6A3A5A", "#F2A33A", None])
-colours("Ball6", 6, "shape=rect w=30 h=30 fill=#4A4136",
-        ["#B23A3A", "#3C64B4", "#2E9C74", "#D8AE48", "#E9DCB5", None])
-w("symbol Lamp frames=2 autoplay=no shape=ellipse w=18 h=18 fill=#2B2116 line=#D8AE48 linewidth=1")
-w("  frame 2")
-w("    shape _ ellipse x=3 y=3 w=12 h=12 fill=#F2A33A noinput")
-colours("Stone5", 5, "shape=ellipse w=44 h=44 fill=#8C8170 shade=#4A4136",
-        ["#B23A3A", "#3C64B4", "#2E9C74", "#D8AE48", "#E9DCB5"])
+BALLS = ["#B23A3A", "#3C64B4", "#2E9C74", "#D8AE48", "#E9DCB5"]
+colours("Ball6", 6, "shape=ellipse w=30 h=30 fill=#2B2116 shade=#4A4136 line=#8C8170 linewidth=1", BALLS + [None])
+# A lamp lights in the colour of the ball it reports.
+for b, colour in enumerate(BALLS, start=1):
+    w(f"symbol Lamp{b} frames=2 autoplay=no shape=ellipse w=18 h=18 fill=#2B2116 line={colour} linewidth=2")
+    w("  frame 2")
+    w(f"    shape _ ellipse x=3 y=3 w=12 h=12 fill={colour} noinput")
+colours("Stone5", 5, "shape=ellipse w=44 h=44 fill=#8C8170 shade=#4A4136", BALLS, inner=30, at=7)
 colours("Block7", 7, "shape=rect w=44 h=44 radius=4 fill=#E9DCB5",
         ["#B23A3A", "#3C64B4", "#2E9C74", "#D8AE48", "#7A4C28", "#6A3A5A", "#F2A33A"])
 digits("Pic12", 12, "shape=rect w=46 h=46 radius=6 fill=#E9DCB5 shade=#9C7F55", 46, 46)
 w("symbol Knob autoplay=no shape=ellipse w=14 h=14 fill=#9A6A2C line=#D8AE48 linewidth=1")
-w("symbol Mark autoplay=no shape=ellipse w=8 h=8 fill=#4A4136")
+# A mark where a piece passes: drawn where the piece's middle goes.
+w("symbol Mark autoplay=no")
+w("  shape _ ellipse x=16 y=16 w=12 h=12 fill=#2E2820 line=#D8AE48 linewidth=1 noinput")
 SKIP_PANEL = "shape=rect w=340 h=260 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
 w(f"symbol Puz61 frames=2 autoplay=no {SKIP_PANEL}")
 for i, (x, y) in enumerate([(145, 10), (85, 60), (205, 60), (25, 110), (265, 110), (85, 160), (205, 160),
@@ -286,20 +271,59 @@ rows62 = """1 0 2 7 0|2 0 0 8 1|3 0 4 10 0|4 0 0 12 3|5 0 6 17 0|6 0 7 0 5|7 1 0
 for r in rows62.replace("\n", "").split("|"):
     v = [int(t) for t in r.split()]
     ARR1[v[0]] = v[1:]
+# Where each cell stands, as column,row of the board's grid: every path of the table runs straight the
+# way its button points (n1 up, n2 right, n3 down, n4 left), and no two paths cross.
+GRID62 = ("4,0 5,0 7,0 11,0 1,1 2,1 4,1 5,1 6,1 7,1 9,1 11,1 6,2 7,2 9,2 10,2 1,2 5,2 8,2 3,3 4,3 5,3 6,3 "
+          "7,3 8,3 9,3 10,3 0,4 3,4 4,4 6,4 9,4 11,4 0,6 4,6 6,5 7,5 8,5 9,5 10,5 4,7 5,7 7,6 8,6 9,6 10,6 "
+          "11,6 1,7 2,7 4,8 6,8 8,8 10,7 0,8 1,8 2,9 4,9 5,9 6,9 9,9 10,9").split()
+GOALS62 = {53: 1, 19: 2, 27: 3, 6: 4, 50: 5}      # goal cell: ball
+LAMPS62 = {1: 1, 2: 2, 4: 3, 5: 4, 3: 5}          # lamp s<k>: the ball it reports
+
+
+def at62(c):
+    col, row = (int(v) for v in GRID62[c - 1].split(","))
+    return 12 + 30 * col, 10 + 28 * row
+
+
 w("symbol Puz62 frames=2 autoplay=no shape=rect w=500 h=300 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3")
+for c, ways in ARR1.items():
+    for t in ways[1:3]:              # right and down: each path once
+        if t:
+            (x1, y1), (x2, y2) = at62(c), at62(t)
+            level_art.road(w, x1 + 9, y1 + 9, x2 + 9, y2 + 9, 6, "#2B2116", extra=" span=1..1")
+for c, b in GOALS62.items():
+    x, y = at62(c)
+    w(f"  shape _ ellipse x={x - 4} y={y - 4} w=26 h=26 fill=#3A332A line={BALLS[b - 1]} linewidth=3 noinput span=1..1")
 for c in range(1, 62):
-    x, y = 14 + 40 * ((c - 1) % 8), 8 + 31 * ((c - 1) // 8)
-    w(f"  place q{c} Ball6 x={x} y={y} sx=0.8 sy=0.8 span=1..1")
-for d, (x, y, l) in enumerate([(400, 10, "up"), (450, 60, "right"), (400, 110, "down"), (350, 60, "left")]):
-    w(f"  button n{d + 1} x={x} y={y} w=46 h=46 label=\"{l}\" size=11 span=1..1 {BTN}")
-w("  place s1..s5 Lamp x=350 y=200 dx=24 span=1..1")
+    x, y = at62(c)
+    w(f"  place q{c} Ball6 x={x} y={y} sx=0.6 sy=0.6 span=1..1")
+ARROWS = {1: "10,0;20,16;0,16", 2: "0,0;16,10;0,20", 3: "0,0;20,0;10,16", 4: "16,0;16,20;0,10"}
+for d, (x, y) in enumerate([(420, 40), (460, 80), (420, 120), (380, 80)], start=1):
+    w(f"  button n{d} x={x} y={y} w=38 h=38 label=\"\" span=1..1 {BTN}")
+    aw, ah = (20, 16) if d in (1, 3) else (16, 20)
+    w(f"  shape _ poly x={x + 19 - aw // 2} y={y + 19 - ah // 2} points={ARROWS[d]} fill=#FFF4D8 noinput span=1..1")
+for k, b in LAMPS62.items():
+    w(f"  place s{k} Lamp{b} x={380 + 23 * (k - 1)} y=230 span=1..1")
 w(f"symbol Puz63 frames=2 autoplay=no {SKIP_PANEL}")
+# Each pair that may exchange has two routes, one for each pick, drawn as grooves through its marks:
+# a piece glides to its mark, then on to the other piece's place.
 pos63 = [(40, 40), (250, 40), (145, 110), (40, 180), (250, 180)]
+WAYS63 = [(1, 3, 1), (1, 4, 2), (2, 5, 3), (3, 5, 4)]
+marks63 = []
+for a, b, k in WAYS63:
+    (ax, ay), (bx, by) = pos63[a - 1], pos63[b - 1]
+    mx, my = (ax + bx) / 2, (ay + by) / 2
+    n = math.hypot(bx - ax, by - ay)
+    px, py = -(by - ay) / n * 30, (bx - ax) / n * 30
+    for name, sgn in ((f"a{k}", 1), (f"s{k}", -1)):
+        x, y = round(mx + sgn * px), round(my + sgn * py)
+        level_art.road(w, ax + 22, ay + 22, x + 22, y + 22, 8, "#3A332A", extra=" span=1..1")
+        level_art.road(w, x + 22, y + 22, bx + 22, by + 22, 8, "#3A332A", extra=" span=1..1")
+        marks63.append((name, x, y))
+for name, x, y in marks63:
+    w(f"  place {name} Mark x={x} y={y} noinput span=1..1")
 for i, (x, y) in enumerate(pos63):
     w(f"  place q{i + 1} Stone5 x={x} y={y} span=1..1")
-for i, (x, y) in enumerate([(100, 80), (60, 120), (200, 80), (200, 150)]):
-    w(f"  place a{i + 1} Mark x={x} y={y} noinput span=1..1")
-    w(f"  place s{i + 1} Mark x={x + 12} y={y + 12} noinput span=1..1")
 w(f"symbol Puz64 frames=2 autoplay=no {SKIP_PANEL}")
 for i in range(16):
     w(f"  place q{i + 1} Block7 x={70 + 60 * (i % 4)} y={10 + 60 * (i // 4)} span=1..1")
@@ -316,15 +340,26 @@ w("symbol InClue frames=10 labels=a1:2 autoplay=no shape=rect w=260 h=170 radius
 w("  shape fold rect x=0 y=0 w=260 h=170 radius=12 fill=#9C7F55 noinput span=1..9")
 w("symbol InBox frames=20 labels=a1:1,a2:10,a3:20 autoplay=no shape=rect w=260 h=170 radius=12 fill=#7A4C28 shade=#4A2E18")
 w("  place i1..i4 Socket x=30 y=60 dx=55 hidden span=1..1")
-w("  button zoom61 x=70 y=60 w=120 h=50 label=\"tiles\" size=12 on=10 " + BTN)
+# Opened, the box shows the tile puzzle inside: the way to it.
+w("  button zoom61 x=70 y=50 w=120 h=70 label=\"\" on=10 fill=#6B6152 line=#D8AE48 linewidth=2")
+for i in range(8):
+    w(f"  shape _ rect x={82 + 26 * (i % 4)} y={58 + 28 * (i // 4)} w=22 h=24 radius=3 "
+      f"fill={['#B23A3A', '#3C64B4', '#2E9C74', '#D8AE48'][i % 4]} noinput on=10")
 w("  place obj17 Item frame=17 stop x=107 y=100 on=20")
 w("symbol InLockBox frames=10 labels=a1:2 autoplay=no shape=rect w=260 h=170 radius=12 fill=#7A4C28 shade=#4A2E18")
 w("  place q1..q4 Wheel x=60 y=40 dx=36 span=1..1")
 w("  place obj34 Item frame=34 stop x=107 y=100 on=10")
 w()
 
-# The caves.
-w("symbol Figure frames=10 autoplay=no shape=ellipse w=20 h=40 fill=#F2A33A")
+# The caves: a chasm with swinging platforms (cave 1), a river with sinking stones (cave 2).
+# A man in the caves and the maze: head, body and legs, his feet at the bottom of his 20 x 40 box.
+MAN = ["  shape _ ellipse x=5 y=0 w=10 h=10 fill=#E9C49A noinput",
+       "  shape _ poly x=0 y=0 points=3,10;17,10;16,28;4,28 fill=#B23A3A noinput",
+       "  shape _ rect x=4 y=28 w=5 h=12 fill=#4A2E18 noinput",
+       "  shape _ rect x=11 y=28 w=5 h=12 fill=#4A2E18 noinput"]
+w("symbol Figure frames=10 autoplay=no")
+for line in MAN:
+    w(line)
 w("  shape hit rect x=4 y=30 w=12 h=14 fill=#F2A33A alpha=0 noinput")
 w("symbol Rider autoplay=no")
 w("  place man Figure x=20 y=-40 hidden")
@@ -335,10 +370,43 @@ for name, alpha in (("body", ""), ("hit", " alpha=0")):
     w("    key 1 x=0")
     w("    key 18 x=-70")
     w("    key 26 x=0")
+w("  shape chain rect x=28 y=-160 w=4 h=160 fill=#3A3A3A noinput")
+w("    key 1 x=28")
+w("    key 18 x=-42")
+w("    key 26 x=28")
 w("  place m1 Rider x=0 y=0")
 w("  place man Figure x=20 y=-40 hidden")
-w("symbol Cave1 frames=2 autoplay=no shape=rect w=560 h=300 radius=12 fill=#241B12")
-w("  button jump x=230 y=240 w=100 h=44 label=\"jump\" size=12 span=1..1 " + BTN)
+CAVE = "shape=rect w=560 h=300 radius=12 fill=#241B12 line=#2E2820 linewidth=3"
+
+
+def cave_walls(water, ledge):
+    """The rock of a cave: its roof with hanging points, the two ledges and what lies below."""
+    w("  shape _ poly x=0 y=0 points=0,0;560,0;560,30;520,44;490,30;450,52;420,30;380,40;340,28;300,50;"
+      "260,30;220,44;180,28;140,50;100,30;60,42;0,30 fill=#3A332A noinput")
+    for x in (70, 150, 250, 330, 430):
+        w(f"  shape _ poly x={x} y=30 points=0,0;16,0;8,34 fill=#4A4136 noinput")
+    if water:
+        w(f"  shape _ rect x=60 y={ledge} w=440 h={296 - ledge} fill=#1C3A5A shade=#0E1E30 noinput")
+        for k in range(5):
+            w(f"  shape _ rect x={90 + 85 * k} y={200 + 20 * (k % 3)} w=40 h=3 fill=#3C64B4 noinput")
+    else:
+        w("  shape _ rect x=60 y=190 w=440 h=106 fill=#0C0907 noinput")
+        for x in (120, 260, 400):
+            w(f"  shape _ poly x={x} y=250 points=0,46;20,0;40,46 fill=#B23A3A opacity=0.35 noinput")
+    w(f"  shape _ poly x=0 y=0 points=0,{ledge};60,{ledge};70,296;0,296 fill=#6B6152 shade=#3A332A noinput")
+    w(f"  shape _ poly x=0 y=0 points=500,{ledge};560,{ledge};560,296;490,296 fill=#6B6152 shade=#3A332A noinput")
+
+
+def arrow_button(name, x, y, extra=""):
+    """A stone button that shows its move as an arrow, in no language."""
+    w(f"  button {name} x={x} y={y} w=100 h=44 label=\"\" {extra}{BTN}")
+    w(f"  shape _ poly x={x + 34} y={y + 10} points=0,6;20,6;20,0;32,12;20,24;20,18;0,18 fill=#FFF4D8 "
+      f"noinput {extra}".rstrip())
+
+
+w(f"symbol Cave1 frames=2 autoplay=no {CAVE}")
+cave_walls(False, 160)
+arrow_button("jump", 230, 240, "span=1..1 ")
 w("  place man1 Figure x=20 y=120 span=1..1")
 w("  place man2 Figure x=520 y=120 hidden span=1..1")
 for i in range(4):
@@ -347,19 +415,25 @@ for i in range(4):
 w("symbol StoneHit autoplay=no")
 w("  shape hit rect x=0 y=0 w=60 h=20 fill=#6B6152 alpha=0 noinput")
 w("symbol Stone15 frames=30 autoplay=no")
-w("  shape body ellipse x=0 y=0 w=60 h=20 fill=#6B6152 shade=#4A4136 noinput")
+w("  shape body ellipse x=0 y=0 w=60 h=20 fill=#8C8170 shade=#4A4136 noinput")
 w("    key 1 y=0 alpha=1")
 w("    key 28 y=14 alpha=0.3")
 w("  place mc StoneHit x=0 y=0")
 w("    key 1 y=0")
 w("    key 28 y=200")
 w("symbol Walker frames=70 labels=a7:1,a1:10,a2:20,a3:30,a4:40,a5:50,a6:60 autoplay=no")
-w("  shape body ellipse x=0 y=0 w=20 h=40 fill=#F2A33A noinput")
+w("  shape body rect x=0 y=0 w=20 h=40 fill=#F2A33A alpha=0 noinput")
 w("    key 1 x=0")
 for k in range(1, 7):
     w(f"    key {10 * k} x={80 * k}")
-w("symbol Cave2 frames=2 autoplay=no shape=rect w=560 h=300 radius=12 fill=#241B12")
-w("  button btn1 x=230 y=240 w=100 h=44 label=\"step\" size=12 span=1..1 " + BTN)
+for line in MAN:
+    w(line.replace("noinput", "noinput").rstrip())
+    w("    key 1 x=%s" % line.split("x=")[1].split()[0])
+    for k in range(1, 7):
+        w(f"    key {10 * k} x={80 * k + int(line.split('x=')[1].split()[0])}")
+w(f"symbol Cave2 frames=2 autoplay=no {CAVE}")
+cave_walls(True, 150)
+arrow_button("btn1", 230, 240, "span=1..1 ")
 w("  place cv2_man Walker x=20 y=110 span=1..1")
 for k in range(5):
     w(f"  place i{k + 1} Stone15 x={80 + 80 * k} y=140 span=1..1")
@@ -373,79 +447,208 @@ for sym, pw, ph in (("LifePanel", 300, 170), ("MazePanel", 660, 200)):
     w(f"  text lifeCoins x={cx - 110} y=80 w=80 colour=#F4E6C0")
     w(f"  text txtCoins x={cx + 30} y=80 w=80 colour=#F0CC60")
     w(f"  place tryagain SmallLang x={cx - 45} y={ph - 45}")
-# Maze rooms.
-w("symbol Walk frames=10 autoplay=no shape=ellipse w=20 h=40 fill=#F2A33A")
+# Maze rooms: the ways out are dark passages along the back wall; the last of each room leads on.
+WAY_W, WAY_H, WAY_Y = 100, 160, 198
+
+
+def way_x(room_ways, e):
+    return 40 + 130 * (e - 1) + (5 - room_ways) * 65
+
+
+w(f"symbol MazeWay autoplay=no shape=poly points=0,{WAY_H};0,40;14,14;50,0;86,14;100,40;100,{WAY_H} "
+  "fill=#15110D shade=#2A221A line=#8C8170 linewidth=4")
+w("  shape _ rect x=40 y=2 w=20 h=12 fill=#A0947F noinput")
 for k, n in enumerate(EXITS, start=1):
-    w(f"symbol RoomHint{k} frames=2 autoplay=no shape=rect w=220 h=40 radius=8 fill=#D8AE48")
+    # The man walks into the way on: toward it and into the dark.
+    tx = way_x(n, n) + 40 - 330
+    w(f"symbol Walk{k} frames=10 autoplay=no")
+    w("  shape _ rect x=0 y=0 w=20 h=40 fill=#F2A33A alpha=0 noinput")
+    for line in MAN:
+        x0 = int(line.split("x=")[1].split()[0])
+        y0 = int(line.split("y=")[1].split()[0])
+        w(line)
+        w(f"    key 1 x={x0} y={y0}")
+        w(f"    key 10 x={tx + x0} y={y0 - 60}")
+# The room's hint opens to show the ways of the room with the one that leads on lit.
+for k, n in enumerate(EXITS, start=1):
+    w(f"symbol RoomHint{k} frames=2 autoplay=no shape=rect w=40 h=40 radius=8 fill=#D8AE48 line=#F0D080 linewidth=1")
     w("  text _ x=0 y=8 w=40 align=center colour=#2B2116 bold noinput \"?\"")
     w("  frame 2")
-    w(f"    text _ x=50 y=8 w=160 h=24 size=12 colour=#F4E6C0 noinput \"way {n} leads on\"")
+    w("    shape _ rect x=46 y=0 w=190 h=40 radius=8 fill=#D8AE48 line=#F0D080 linewidth=1 noinput")
+    for e in range(1, n + 1):
+        lit = "#F2A33A" if e == n else "#2B2116"
+        w(f"    shape _ poly x={56 + 34 * (e - 1)} y=6 points=0,28;0,8;6,2;16,0;26,2;32,8;32,28 fill={lit} "
+          "line=#2B2116 linewidth=1 noinput")
 for k, n in enumerate(EXITS, start=1):
     w(f"symbol Room{k} autoplay=no")
+    # Torches between the ways, the floor's worn path to them.
+    for e in range(1, n + 2):
+        w(f"  place _ StTorch x={way_x(n, e) - 22} y=210 sx=0.6 sy=0.6 noinput")
     for e in range(1, n + 1):
-        w(f"  button a{e} x={40 + 130 * (e - 1)} y=140 w=110 h=90 fillalpha=0.5 fill=#141821 label=\"way {e}\" size=12 line=#C9A04A linewidth=2")
-    # The way on is drawn as the others: the room's hint shows which it is.
-    w("  place m1 Walk x=330 y=300")
-    w("  place m2 Walk x=330 y=300 hidden")
+        w(f"  place a{e} MazeWay x={way_x(n, e)} y={WAY_Y}")
+    w(f"  place m1 Walk{k} x=330 y=390")
+    w(f"  place m2 Walk{k} x=330 y=390 hidden")
     w(f"  place ghint RoomHint{k} x=20 y=60")
     if k == 1:
-        w("  place tskip1 LangButton x=540 y=320")
+        w("  place tskip1 LangButton x=580 y=420")
 w()
 # Scene clips.
-w("symbol Door frames=20 labels=a1:2 autoplay=no shape=rect w=120 h=150 radius=8 fill=#4A2E18 shade=#241B12")
-w("  shape leaf rect x=10 y=10 w=100 h=140 fill=#7A4C28 noinput span=1..19")
-w("  button main4 x=10 y=40 w=100 h=60 label=\"into the door\" size=11 on=20 " + BTN)
-w("symbol StoneBlock frames=20 autoplay=no shape=rect w=120 h=120 radius=8 fill=#6B6152 shade=#4A4136")
-w("  shape _ rect x=10 y=10 w=100 h=100 fill=#8C8170 noinput span=1..19")
-w("symbol Machine frames=25 labels=a1:1,a2:5,a3:9,a4:13,a5:17,a6:25 autoplay=no shape=rect w=160 h=120 radius=8 fill=#4A4136")
-w("  shape _ ellipse x=60 y=40 w=40 h=40 fill=#D8AE48 noinput")
+# The door of main1: a wooden leaf in a stone arch that swings open onto the dark way in.
+w("symbol Door frames=20 labels=a1:2 autoplay=no shape=poly points=0,150;0,40;20,10;60,0;100,10;120,40;120,150 "
+  "fill=#8C8170 shade=#5A5044 line=#3A332A linewidth=2")
+w("  shape _ poly x=10 y=12 points=0,138;0,32;14,10;50,0;86,10;100,32;100,138 fill=#15110D noinput")
+w("  shape leaf poly x=10 y=12 points=0,138;0,32;14,10;50,0;86,10;100,32;100,138 fill=#7A4C28 shade=#4A2E18 "
+  "line=#2E1C0E linewidth=2 noinput span=1..19")
+w("    key 2 sx=1")
+w("    key 19 sx=0.12")
+w("  shape _ rect x=80 y=80 w=10 h=10 fill=#D8AE48 noinput span=1..1")
+w("  button main4 x=14 y=30 w=92 h=116 fillalpha=0.01 label=\"\" on=20")
+# The stone that closes main5's way on: it slides aside into the wall.
+w("symbol StoneBlock frames=20 autoplay=no")
+w("  shape _ rect x=0 y=0 w=120 h=120 radius=8 fill=#8C8170 shade=#4A4136 line=#3A332A linewidth=3 noinput")
+w("    key 1 x=0 alpha=1")
+w("    key 2 x=0")
+w("    key 19 x=-110 alpha=0.6")
+w("    key 20 alpha=0")
+w("  shape _ rect x=14 y=14 w=92 h=92 radius=4 fill=#6B6152 noinput")
+w("    key 1 x=14 alpha=1")
+w("    key 2 x=14")
+w("    key 19 x=-96 alpha=0.6")
+w("    key 20 alpha=0")
+# The wheel machine of main6: a weight runs along its slot step by step; at its end the wall opens.
+w("symbol Machine frames=25 labels=a1:1,a2:5,a3:9,a4:13,a5:17,a6:25 autoplay=no shape=rect w=160 h=120 radius=8 "
+  "fill=#6B6152 shade=#4A4136 line=#3A332A linewidth=3")
+w("  shape _ rect x=10 y=50 w=140 h=20 radius=8 fill=#2B2116 noinput")
+for k in range(6):
+    w(f"  shape _ rect x={22 + 24 * k} y=74 w=4 h=10 fill=#D8AE48 noinput")
+w("  shape _ poly x=20 y=88 points=0,32;0,10;20,0;100,0;120,10;120,32 fill=#15110D noinput on=25")
+w("  shape _ ellipse x=60 y=40 w=40 h=40 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=2 noinput")
 w("    key 1 x=10")
 w("    key 25 x=110")
-w("  button main7 x=20 y=60 w=120 h=44 label=\"on through\" size=11 on=25 " + BTN)
+w("  button main7 x=20 y=86 w=120 h=34 fillalpha=0.01 label=\"\" on=25")
 w()
+# ---- The scenes. Each hot-spot is drawn as the thing its close-up shows: on the wall (panels,
+# slots, cracks), standing on the floor line (chests, boxes, urns) or lying in front (the loose
+# pieces on their stands). Each is one clip with a painted face, placed under its close-up's name.
+STONE_PANEL = "radius=6 fill=#8C8170 shade=#6B6152 line=#3A332A linewidth=3"
+
+
+def hotspot(sym, w_, h_, face, *body):
+    w(f"symbol {sym} autoplay=no shape={face} w={w_} h={h_}")
+    for line in body:
+        w("  " + line + " noinput")
+
+
+hotspot("ScCode", 80, 60, "rect " + STONE_PANEL,
+        *[f"shape _ rect x={14 + 14 * (i % 4)} y={16 + 16 * (i // 4)} w=8 h=10 radius=2 fill=#3A332A"
+          for i in range(8)])
+hotspot("ScSymbol", 70, 70, "rect " + STONE_PANEL, "place _ StIconSymbol x=15 y=15")
+hotspot("ScCarving", 80, 70, "rect " + STONE_PANEL,
+        "shape _ ellipse x=30 y=10 w=20 h=20 fill=#5A5044", "shape _ poly x=20 y=30 points=10,0;30,0;40,32;0,32 fill=#5A5044")
+hotspot("ScTablet", 60, 80, "poly points=0,80;0,14;30,0;60,14;60,80 fill=#A0947F shade=#6B6152 line=#3A332A linewidth=2",
+        *[f"shape _ rect x=12 y={24 + 12 * i} w=36 h=3 fill=#3A332A" for i in range(4)])
+hotspot("ScMural", 110, 70, "rect " + STONE_PANEL,
+        "shape _ ellipse x=12 y=10 w=22 h=22 fill=#F2A33A", "shape _ poly x=8 y=26 points=0,36;40,0;70,24;94,6;94,36 fill=#2E9C74",
+        "shape _ rect x=60 y=40 w=8 h=18 fill=#B23A3A")
+hotspot("ScPad", 80, 70, "rect " + STONE_PANEL,
+        *[f"shape _ ellipse x={12 + 20 * (i % 3)} y={12 + 24 * (i // 3)} w=16 h=16 fill=#A0947F shade=#5A5044 line=#3A332A linewidth=1"
+          for i in range(6)])
+hotspot("ScSlots", 90, 60, "rect " + STONE_PANEL,
+        *[f"shape _ ellipse x={10 + 26 * i} y=18 w=20 h=20 fill=#2B2116 line=#D8AE48 linewidth=1" for i in range(3)])
+hotspot("ScFrame", 80, 70, "rect radius=4 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=2",
+        "shape _ rect x=10 y=10 w=60 h=50 fill=#2B2116")
+hotspot("ScAxles", 110, 60, "rect " + STONE_PANEL,
+        *[f"shape _ ellipse x={12 + 19 * i} y=22 w=12 h=12 fill=#3A3A3A line=#D8AE48 linewidth=2" for i in range(5)])
+hotspot("ScCrack", 60, 80, "poly points=26,0;36,0;30,20;44,34;30,52;38,80;22,80;26,54;12,36;24,20 fill=#1E1A15",)
+hotspot("ScKeyhole", 50, 64, "rect radius=6 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=2",
+        "shape _ ellipse x=17 y=14 w=16 h=16 fill=#2B2116", "shape _ poly x=19 y=26 points=2,0;10,0;12,22;0,22 fill=#2B2116")
+hotspot("ScJaw", 90, 90, "poly points=10,0;80,0;90,30;82,90;8,90;0,30 fill=#8C8170 shade=#5A5044 line=#3A332A linewidth=2",
+        "shape _ ellipse x=18 y=18 w=16 h=12 fill=#2B2116", "shape _ ellipse x=56 y=18 w=16 h=12 fill=#2B2116",
+        "shape _ poly x=20 y=50 points=0,0;50,0;44,28;6,28 fill=#15110D",
+        *[f"shape _ poly x={22 + 10 * i} y=50 points=0,0;8,0;4,8 fill=#E9DCB5" for i in range(5)])
+hotspot("ScLock", 70, 80, "poly points=0,30;70,30;70,80;0,80 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=2",
+        "shape _ poly x=12 y=0 points=0,32;0,12;12,0;34,0;46,12;46,32;36,32;36,16;30,10;16,10;10,16;10,32 fill=#3A3A3A",
+        "shape _ ellipse x=28 y=44 w=14 h=14 fill=#2B2116", "shape _ rect x=32 y=54 w=6 h=16 fill=#2B2116")
+hotspot("ScUrn", 56, 80, "poly points=16,0;40,0;36,10;54,34;44,76;12,76;2,34;20,10 fill=#9A6A2C shade=#5A3E14 line=#2B2116 linewidth=2",
+        "shape _ rect x=6 y=34 w=44 h=4 fill=#D8AE48")
+hotspot("ScCupboard", 80, 100, "rect radius=4 fill=#7A4C28 shade=#4A2E18 line=#2E1C0E linewidth=2",
+        "shape _ rect x=8 y=8 w=30 h=84 fill=#A0693A", "shape _ rect x=42 y=8 w=30 h=84 fill=#A0693A",
+        "shape _ ellipse x=32 y=46 w=6 h=6 fill=#D8AE48", "shape _ ellipse x=42 y=46 w=6 h=6 fill=#D8AE48")
+hotspot("ScGround", 90, 40, "ellipse fill=#7A5A38 shade=#4A3420",
+        *[f"shape _ ellipse x={16 + 20 * i} y={12 + 8 * (i % 2)} w=8 h=5 fill=#4A3420" for i in range(3)])
+hotspot("ScStatue", 50, 110, "poly points=16,0;34,0;36,18;42,86;50,86;50,110;0,110;0,86;8,86;14,18 fill=#8C8170 shade=#5A5044",
+        "shape _ ellipse x=16 y=0 w=18 h=18 fill=#A0947F", "shape _ poly x=8 y=18 points=8,0;26,0;34,68;0,68 fill=#A0947F shade=#6B6152")
+
+hotspot("ScStones", 80, 60, "rect " + STONE_PANEL,
+        *[f"shape _ ellipse x={x} y={y} w=14 h=14 fill={c}" for (x, y), c in
+          zip([(10, 10), (56, 10), (33, 23), (10, 36), (56, 36)], BALLS)])
+hotspot("ScBlocks", 70, 70, "rect " + STONE_PANEL,
+        *[f"shape _ rect x={11 + 12 * (i % 4)} y={11 + 12 * (i // 4)} w=10 h=10 fill={c}" for i, c in
+          enumerate(["#B23A3A", "#3C64B4", "#2E9C74", "#D8AE48"] * 4)])
+
+# what -> (symbol, width, height, scale, where): "wall", "stand" (on the floor line) or "front".
+LOOKS = [(("wall code",), "ScCode", 80, 60, 1, "wall"), (("symbol slots", "coin slots", "piece slots", "plate slot",
+                                                          "symbol slot"), "ScSlots", 90, 60, 1, "wall"),
+         (("symbol",), "ScSymbol", 70, 70, 1, "wall"), (("carving",), "ScCarving", 80, 70, 1, "wall"),
+         (("tablet",), "ScTablet", 60, 80, 1, "wall"), (("mural",), "ScMural", 110, 70, 1, "wall"),
+         (("button pad",), "ScPad", 80, 70, 1, "wall"), (("frame",), "ScFrame", 80, 70, 1, "wall"),
+         (("wheel axles",), "ScAxles", 110, 60, 1, "wall"), (("crack",), "ScCrack", 60, 80, 1, "wall"),
+         (("keyhole",), "ScKeyhole", 50, 64, 1, "wall"), (("jaw",), "ScJaw", 90, 90, 1, "wall"),
+         (("big lock",), "ScLock", 70, 80, 1, "stand"), (("lock chest", "chest"), "StChest", 84, 59, 0.7, "stand"),
+         (("lock box",), "StChest", 66, 46, 0.55, "stand"), (("urn",), "ScUrn", 56, 80, 1, "stand"),
+         (("cupboard",), "ScCupboard", 80, 100, 1, "stand"), (("statue",), "ScStatue", 50, 110, 1, "stand"),
+         (("soft ground",), "ScGround", 90, 40, 1, "front"), (("swap stones",), "ScStones", 80, 60, 1, "wall"),
+         (("blocks",), "ScBlocks", 70, 70, 1, "wall")]
+STAND = ("StPedestal", 40, 50, 0.5, "front")      # a loose piece on its stand
+
+
+def look(what):
+    for words, *rest in LOOKS:
+        if any(word == what or word in what for word in words):
+            return tuple(rest)
+    return STAND
+
+
+# The rows of a scene: two along the wall, one on the floor line between the ways, one in front.
+ROWS = {"wall": [(52, 20, 720), (148, 20, 720)], "stand": [(358, 170, 596)], "front": [(372, 20, 720)]}
+
+
+def arrange(items):
+    """(name, sym, w, h, scale, where) -> name: (sym, x, y, w, h, scale), filling each row from the left."""
+    placed, cursor = {}, {}
+    for name, sym, w_, h_, k, where in items:
+        order = {"wall": ["wall"], "stand": ["stand", "front"], "front": ["front", "stand"]}[where]
+        for zone in order:
+            for r, (y, x0, x1) in enumerate(ROWS[zone]):
+                x = cursor.get((zone, r), x0)
+                if x + w_ <= x1:
+                    top = y - h_ if zone == "stand" else y + (8 if sym == "StPedestal" else 0)
+                    placed[name] = (sym, x, top, w_, h_, k)
+                    cursor[(zone, r)] = x + w_ + 22
+                    break
+            else:
+                continue
+            break
+        else:
+            raise SystemExit(f"no room for {name}")
+    return placed
+
+
+def way(name, x):
+    """A way to another room: a doorway in the wall, its sill on the floor line."""
+    w(f"    place {name} StDoorway x={x} y=238 sx=0.5 sy=0.5")
+
+
 
 w("symbol Level10 autoplay=no")
 w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
 w("  place room StRoom x=0 y=0 noinput span=main1..iner11")
 w("  frame 1")
 w("  frame add")
-w("  frame start")
-w("    text title x=250 y=60 w=300 h=30 size=22 align=center colour=#F4E6C0 bold noinput \"Cryptwork 10\"")
-w("    place btnPlay LangButton x=340 y=300")
-w("    place btnContinue LangButton x=340 y=360")
-w(f"    button Home_btn x=10 y=10 w=56 h=40 label=\"Home\" size=12 {BTN}")
-w("    place lumorabtn MoreGames x=700 y=10")
-w("    text txtCoins x=630 y=14 w=60 colour=#F0CC60 bold")
-w("  frame inst")
-w("    place inst1 Caption x=320 y=120")
-w("    place inst2 Caption x=320 y=160")
-w("    place backbtn LangButton x=340 y=380")
-w("    place lumorabtn MoreGames x=700 y=10")
-w("    text txtCoins x=630 y=14 w=60 colour=#F0CC60 bold")
+level_art.title_frames(w, level_art.home_button(BTN), level_art.COINS,
+                       lambda: w("    text title x=250 y=60 w=300 h=30 size=22 align=center colour=#F4E6C0 bold "
+                                 "noinput \"Cryptwork 10\""), home_on_inst=False)
 w("  frame game")
-
-
-# What each hot-spot shows, from the style: the object its close-up opens, scaled into its cell.
-def look(what):
-    if any(k in what for k in ("lock", "chest")):
-        return "StChest", 0.6
-    if any(k in what for k in ("crack", "ground", "cupboard", "urn", "jaw")):
-        return "StNiche", 0.46
-    if what in ("knife", "coin", "wood piece", "iron plate", "hammer", "wheel", "piece", "statue"):
-        return "StPedestal", 0.5
-    return "StPanel", 0.42
-
-
-def cell(i):
-    return 16 + 142 * (i % 5), 56 + 64 * (i // 5)
-
-
-def spot(i, name, what):
-    x, y = cell(i)
-    sym, k = look(what)
-    w(f"    place {name} {sym} x={x} y={y + 3} sx={k} sy={k}")
-    w(f"    text _ x={x + 74} y={y + 18} w=64 h=20 size=8 colour=#F4E6C0 noinput \"{what}\"")
-    return x, y
 
 
 for s in range(1, 23):
@@ -453,14 +656,12 @@ for s in range(1, 23):
     w(f"  frame {label}")
     if s >= 10:
         k = s - 9
-        w(f"    text _ x=250 y=60 w=300 h=24 size=14 align=center colour=#F4E6C0 noinput \"Maze room {k}\"")
         w(f"    place bg{k} Room{k} x=0 y=0")
-        w("    place txt MazePanel x=20 y=120 hidden")
+        w("    place txt MazePanel x=20 y=170 hidden")
         continue
-    w(f"    text _ x=300 y=392 w=200 h=24 size=14 align=center colour=#F4E6C0 noinput \"{ROOMS[s]}\"")
+    # The ways back lie on the left, the ways on (behind the door, the stone, the maze) on the right.
     for i, nw in enumerate(NAV[s]):
-        name, what = nw.split(":")
-        w(f"    button {name} x={20 + 140 * i} y=420 w=130 h=48 label=\"{what}\" size=11 {BTN}")
+        way(nw.split(":")[0], 10 + 76 * i)
     if s == 4:
         w("    place cave1 Cave1 x=80 y=60")
         w("    place tskip1 LangButton x=600 y=420")
@@ -474,35 +675,39 @@ for s in range(1, 23):
     spots = [z for z, (sc, _) in ZOOMS.items() if sc == s and z not in COPY_SPOT and z not in SKIPS]
     if s == 7:
         spots += [63, 64]
-    where = {}
-    for i, z in enumerate(spots):
-        where[z] = (i, spot(i, f"zoom{z}", ZOOMS[z][1]))
-    nxt = len(spots)
+    items = [(f"zoom{z}", *look(ZOOMS[z][1])) for z in spots]
+    # The copies that carry their way stand on the wall as the boards they are.
+    items += [(f"puzz{z}", f"Puz{z}Copy", 90, 66, 0.3, "wall") for z in COPIES.get(s, []) if z in OWN_CELL]
+    where = arrange(items)
+    # Torches light the bare stretches of wall.
+    for tx in (210, 340, 470, 600, 690):
+        if all(tx + 24 <= x or tx >= x + w_ or 206 <= y or 150 >= y + h_ for _, x, y, w_, h_, _ in where.values()):
+            w(f"    place _ StTorch x={tx} y=150 sx=0.8 sy=0.8 noinput")
+    # A clip that opens a way stands on the right, its way behind it.
+    if s == 1:
+        w("    place main1_mc Door x=604 y=208")
+    if s == 5:
+        w("    place main6 StDoorway x=630 y=238 sx=0.5 sy=0.5")
+        w("    place main5_mc StoneBlock x=606 y=238")
+    if s == 6:
+        w("    place main6_mc Machine x=600 y=238 sx=0.75 sy=0.75")
+    if s == 9:
+        way("main10", 640)
+    # Unsolved copies lie under their hot-spot: a ledge below it that shows the puzzle's state.
     for z in COPIES.get(s, []):
         if z in OWN_CELL:
-            x, y = cell(nxt)
-            nxt += 1
-            w(f"    place puzz{z} Puz{z}Copy x={x} y={y} sx=0.433 sy=0.254")
-        else:
-            i, (x, y) = where[z]
-            w(f"    place puzz{z} Puz{z}Copy x={x + 74} y={y + 40} sx=0.2 sy=0.06 noinput")
+            continue
+        _, x, y, w_, h_, _ = where[f"zoom{z}"]
+        w(f"    place puzz{z} Puz{z}Copy x={x} y={y + h_} sx={w_ / 300:.3f} sy=0.03 noinput")
+    for name, (sym, x, y, w_, h_, k) in where.items():
+        scale = f" sx={k} sy={k}" if k != 1 else ""
+        w(f"    place {name} {sym} x={x} y={y}{scale}")
     for f in SCENE_OBJ.get(s, []):
         z = [k for k, v in LYING.items() if v == f][0]
-        i, (x, y) = where[z]
-        w(f"    place obj{f} Item frame={f} stop x={x + 3} y={y + 3} sx=0.9 sy=0.9 noinput")
-    if s == 1:
-        w("    place main1_mc Door x=560 y=290")
-    if s == 5:
-        w("    place main5_mc StoneBlock x=560 y=290")
-        w(f"    button main6 x=300 y=420 w=130 h=48 label=\"past the stone\" size=11 {BTN}")
-    if s == 6:
-        w("    place main6_mc Machine x=540 y=290")
-    if s == 9:
-        w(f"    button main10 x=300 y=420 w=130 h=48 label=\"into the maze\" size=11 {BTN}")
+        _, x, y, w_, h_, _ = where[f"zoom{z}"]
+        w(f"    place obj{f} Item frame={f} stop x={x + 4} y={y - 34} sx=0.85 sy=0.85 noinput")
 for z in range(1, 74):
     w(f"  frame zoom{z}")
-    if z not in SKIPS:
-        w(f"    text _ x=250 y=50 w=300 h=24 size=14 align=center colour=#F4E6C0 noinput \"{ZOOMS[z][1]}\"")
     w(f"    button downbtn2 x=20 y=420 w=70 h=48 label=\"Back\" size=12 {BTN}")
     if z in HINTS:
         w(f"    place mcHint_{HINTS[z]:02d} Hint x=660 y=420")
@@ -540,44 +745,21 @@ for i in range(1, 12):
         w("    place mcHint_29 Hint x=660 y=420")
     elif i <= 9:
         w(f"    place in{i}_mc InClue x=230 y=140")
-w("  frame cong")
-w("    place congUI Holder x=150 y=80")
-w("  span game..iner11")
-w("    place mcContent Strip x=735 y=50")
-w("    place mcGamePlayUiContainer Holder x=0 y=0")
-w("    place mcHintContainer HintPics x=250 y=140 hidden")
-w("    place _tween1 Flyer x=-100 y=-100")
-w()
-w("symbol GameContainer autoplay=no")
-w("  place gameMc Level10 x=0 y=0")
-w()
-w("symbol LevelTop autoplay=no")
-w("  place gamecontainer GameContainer x=0 y=0")
-w()
+level_art.close_level(w, 10, "iner11")
 sys.stdout.write("\n".join(out) + "\n")
 
 
-sys.path.insert(0, "packages")
-from caption_blocks import blocks  # noqa: E402
+from caption_blocks import blocks, intro, shell, shipped, table  # noqa: E402
 
 
 own = blocks(sys.argv[1])
-l1 = blocks("packages/level01/Cryptwork1.pkg")
-l2 = blocks("packages/level02/Cryptwork2.pkg")
-cap = [(k, own[k]) for k in ["Level10.btnPlay", "Level10.btnContinue", "Level10.inst1", "Level10.inst2",
-                             "Level10.backbtn"]]
-for k in ["Video.txt", "Offer.achive1", "Offer.achive2", "Offer.accept_btn", "Offer.ignore_btn",
-          "CoinFly.coin_mc1"]:
-    cap.append((k, l1[k]))
+l1 = shipped(1)
+l2 = shipped(2)
+cap = intro(own, 10) + shell(l1)
 cap += [("Level10.tskip1", l1["Level1.tskip1"]), ("Room1.tskip1", l1["Level1.tskip1"]),
         ("Level10.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.trapouttxt", l1["LifePanel.trapouttxt"]),
         ("LifePanel.Rlife", l1["LifePanel.Rlife"]), ("LifePanel.tryagain", l1["LifePanel.txt1"]),
         ("MazePanel.trapouttxt", l1["LifePanel.trapouttxt"]), ("MazePanel.Rlife", l1["LifePanel.Rlife"]),
         ("MazePanel.tryagain", l1["LifePanel.txt1"]),
         ("HintPics.mcTranslationText", l2["HintPics.mcTranslationText"])]
-o = ["# ---- Caption table: the text of each translated clip on each language frame (English first).",
-     "# `caption Symbol.instance` is the clip placed under that name; `caption Symbol` every instance."]
-for k, lines in cap:
-    o.append("caption " + k)
-    o += lines
-sys.stdout.write("\n".join(o) + "\n")
+sys.stdout.write(table(cap))

@@ -90,12 +90,7 @@ item_frames = partial(level_art.item_frames, w, caps=CAPS, icons=ICON, nitems=NI
 drums = partial(level_art.digits, w)
 
 
-def colours(sym, frames, head, palette, inner=22):
-    w(f"symbol {sym} frames={frames} autoplay=no {head}")
-    for f in range(1, frames + 1):
-        w(f"  frame {f}")
-        if palette[f - 1]:
-            w(f"    shape _ ellipse x=4 y=4 w={inner} h={inner} fill={palette[f - 1]} noinput")
+colours = partial(level_art.colours, w)
 
 
 w("# Level 11 package: the temple of the island. Ten scenes with the island trap, 69 close-ups, six")

@@ -164,6 +164,58 @@ TEST_F(BoardViewTest, SelectionGlowsFollowTheBoard) {
   EXPECT_TRUE(cell("q1")->glows().empty());
 }
 
+TEST_F(BoardViewTest, ExchangeByWayOfMarksPassesEachPicksMarkThenLandsOnTheOtherHome) {
+  SwapBoard swaps({2, 1, 3, 4}, {1, 2, 3, 4}, {{2}, {1}, {}, {}},
+                  {.unlinkedSelects = false, .sameDrops = false});
+  BoardStyle style;
+  style.selectGlow = glowOf(0xFFFFFF, 1, 12, 2);
+  style.waySeconds = 0.3;
+  style.seconds = 0.2;
+  style.ways = {{1, 2, "n1", "n2"}};  // marks at (100, 300) and (200, 300)
+  auto view = swapView(*level, swaps, style);
+  int solved = 0;
+  view->onSolved([&] { ++solved; });
+  view->attach(puzzle);
+  click("q2");
+  click("q3");  // not a pair: cancelled, nothing moves, both glow until the next press
+  EXPECT_FALSE(view->busy());
+  EXPECT_EQ(swaps.selected(), 0);
+  EXPECT_FALSE(cell("q2")->glows().empty());
+  EXPECT_FALSE(cell("q3")->glows().empty());
+  click("q2");  // the first pick goes by the first mark, whichever end of the pair it is
+  EXPECT_TRUE(cell("q3")->glows().empty());
+  click("q1");
+  EXPECT_TRUE(level->locked);
+  rt.advanceMs(290);
+  EXPECT_NEAR(cell("q2")->x(), 100, 3);
+  EXPECT_NEAR(cell("q2")->y(), 300, 3);
+  EXPECT_NEAR(cell("q1")->x(), 200, 3);
+  EXPECT_NEAR(cell("q1")->y(), 300, 3);
+  rt.advanceMs(110);
+  EXPECT_TRUE(level->locked) << "input stays off between the two glides";
+  EXPECT_LT(cell("q1")->y(), 300) << "then each glides on to the other's home";
+  EXPECT_GT(cell("q1")->y(), 100);
+  EXPECT_EQ(solved, 0);
+  rt.advanceMs(150);
+  EXPECT_FALSE(level->locked);
+  EXPECT_EQ(cell("q1")->y(), 100);
+  EXPECT_EQ(cell("q2")->x(), 200);
+  EXPECT_EQ(cell("q1")->currentFrame(), 1);
+  EXPECT_EQ(solved, 1);
+
+  // A pair without marks glides straight, in `seconds` alone.
+  SwapBoard free({2, 1, 3, 4}, {1, 2, 3, 4});
+  auto straight = swapView(*level, free, style);
+  straight->attach(puzzle);
+  click("q3");
+  click("q4");
+  rt.advanceMs(100);
+  EXPECT_EQ(cell("q3")->y(), 100);
+  rt.advanceMs(150);
+  EXPECT_FALSE(straight->busy());
+  EXPECT_EQ(free.frames(), (Frames{2, 1, 4, 3}));
+}
+
 TEST_F(BoardViewTest, DraggedPieceLandsOnItsPlaceOrGlidesHome) {
   DragBoard board({0, 0}, {1, 2}, {1, 2});
   DragStyle style;

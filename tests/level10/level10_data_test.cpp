@@ -61,6 +61,30 @@ TEST(Level10Data, TheBallBoardsTablesAreSymmetricAndItsBallsStartOffTheirGoals) 
     }
 }
 
+TEST(Level10Data, EveryPairOfTheStonesExchangesByWayOfTwoMarksOfItsClip) {
+  auto r = platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level10/Cryptwork10.pkg");
+  ASSERT_TRUE(r.ok()) << r.error.describe();
+  const auto* clip = r.package->symbol("Puz63");
+  ASSERT_NE(clip, nullptr);
+  auto has = [clip](const std::string& name) {
+    for (const auto& p : clip->placements)
+      if (p.name == name) return true;
+    return false;
+  };
+  const auto board = swapBoard63();
+  const engine::puzzles::SwapBoard links(board.start, board.goal, board.links);
+  const auto ways = exchangeWays63();
+  size_t pairs = 0;
+  for (int a = 1; a <= 5; ++a)
+    for (int b = a + 1; b <= 5; ++b) pairs += links.maySwap(a, b) ? 1 : 0;
+  EXPECT_EQ(ways.size(), pairs) << "one way for each pair that may exchange";
+  for (const auto& w : ways) {
+    EXPECT_TRUE(links.maySwap(w.a, w.b)) << w.a << "-" << w.b;
+    EXPECT_TRUE(has(w.first)) << w.first;
+    EXPECT_TRUE(has(w.second)) << w.second;
+  }
+}
+
 TEST(Level10Data, TheKnobsTurnTheirBlocksByTheRule) {
   auto t = turnBoard64();
   ASSERT_EQ(t.groups.size(), 9u);

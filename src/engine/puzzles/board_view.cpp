@@ -7,6 +7,7 @@
 #include "engine/puzzles/swap_board.h"
 #include "engine/puzzles/token_board.h"
 #include "engine/puzzles/walker.h"
+#include "platform/core/log.h"
 #include "platform/core/runtime.h"
 
 namespace engine::puzzles {
@@ -38,6 +39,7 @@ BoardView::~BoardView() {
 void BoardView::attach(const platform::ClipPtr& puzzle, bool armed) {
   stopMotion();
   cells_.emplace(api_, puzzle, style_.cells, board_.places());
+  puzzle_ = puzzle;
   buttons_.reset();
   if (buttonCount_ > 0) buttons_.emplace(api_, puzzle, style_.buttons, buttonCount_);
   home_ = cells_->positions();
@@ -92,11 +94,18 @@ void BoardView::press(bool button, int k) {
     for (int c = 1; c <= cells_->count(); ++c)
       if (auto clip = cells_->cell(c)) clip->glows().clear();
   if (!move.commit) return;
-  std::vector<std::pair<platform::ClipPtr, platform::Point>> glides;
+  Targets glides, ways;
+  auto puzzle = puzzle_.lock();
   for (const auto& g : move.glides) {
     auto clip = cells_->cell(g.from);
     if (!clip || g.to < 1 || g.to > int(home_.size())) continue;
     glides.push_back({clip, home_[size_t(g.to - 1)]});
+    if (g.via.empty()) continue;
+    auto mark = puzzle ? puzzle->child(g.via) : nullptr;
+    if (mark)
+      ways.push_back({clip, {mark->x(), mark->y()}});
+    else
+      platform::log::warn("board: no mark " + g.via + "; the piece goes straight");
   }
   if (glides.empty() || style_.seconds <= 0) {
     finish(move, before, button, k);
@@ -111,21 +120,20 @@ void BoardView::press(bool button, int k) {
   if (style_.lockInput) api_.enablefalse();
   running_ = int(glides.size());
   std::weak_ptr<int> alive = alive_;
-  auto done = [this, alive, move, before, button, k] {
-    if (alive.expired() || running_ == 0) return;
-    if (--running_ > 0) return;
-    tweens_.clear();
+  auto landed = [this, move, before, button, k] {
     for (int c = 1; c <= cells_->count() && c <= int(home_.size()); ++c)
       if (auto clip = cells_->cell(c)) clip->setPosition(home_[size_t(c - 1)].x, home_[size_t(c - 1)].y);
     if (style_.lockInput) api_.enabletrue();
     finish(move, before, button, k);
   };
-  auto start = [this, alive, glides, done, generation = generation_] {
+  // With marks, the pieces pass them first; input stays off between the two glides.
+  auto start = [this, alive, glides, ways, landed, generation = generation_] {
     if (alive.expired() || generation != generation_) return;
-    for (auto& [clip, to] : glides)
-      tweens_.push_back(api_.runtime().to(api_.owner(), clip, style_.seconds,
-                                          {{platform::TweenProp::X, to.x}, {platform::TweenProp::Y, to.y}},
-                                          style_.easing, done));
+    if (ways.empty()) {
+      glide(glides, style_.seconds, landed);
+      return;
+    }
+    glide(ways, style_.waySeconds, [this, glides, landed] { glide(glides, style_.seconds, landed); });
   };
   if (style_.startDelayMs <= 0)
     start();
@@ -133,9 +141,27 @@ void BoardView::press(bool button, int k) {
     api_.later(style_.startDelayMs, "", [start](platform::DisplayObject&) { start(); });
 }
 
+void BoardView::glide(const Targets& targets, double seconds, std::function<void()> then) {
+  running_ = int(targets.size());
+  std::weak_ptr<int> alive = alive_;
+  auto done = [this, alive, then, generation = generation_] {
+    if (alive.expired() || generation != generation_ || running_ == 0) return;
+    if (--running_ > 0) return;
+    tweens_.clear();
+    then();
+  };
+  for (const auto& [clip, to] : targets)
+    tweens_.push_back(api_.runtime().to(api_.owner(), clip, seconds,
+                                        {{platform::TweenProp::X, to.x}, {platform::TweenProp::Y, to.y}},
+                                        style_.easing, done));
+}
+
 void BoardView::finish(const BoardMove& move, int movesBefore, bool button, int k) {
   move.commit();
   show();
+  if (style_.selectGlow)
+    for (int place : move.glowAfter)
+      if (auto c = cells_->cell(place)) c->glows().push_back(*style_.selectGlow);
   if (onPressed_) onPressed_(button, k);
   if (style_.settleMs <= 0) {
     settle(movesBefore);
@@ -211,13 +237,27 @@ std::unique_ptr<BoardView> turnView(LevelApi& api, RotationGroups& b, BoardStyle
 }
 
 std::unique_ptr<BoardView> swapView(LevelApi& api, SwapBoard& b, BoardStyle style) {
+  auto ways = style.ways;
   return std::make_unique<BoardView>(
       api, b, std::move(style),
-      [&b](bool button, int k) -> BoardMove {
+      [&b, ways](bool button, int k) -> BoardMove {
         if (button) return {};
         BoardMove m;
-        if (int other = b.wouldSwapWith(k)) m.glides = {{b.selected(), other}, {other, b.selected()}};
         m.commit = [&b, k] { b.click(k); };
+        const int first = b.selected();
+        const int other = b.wouldSwapWith(k);
+        if (!other) {
+          // A pair that may not exchange is cancelled; both keep their glow until the next press.
+          if (first != 0 && first != k && b.valid(k) && !b.options().unlinkedSelects)
+            m.glowAfter = {first, k};
+          return m;
+        }
+        m.glides = {{first, other}, {other, first}};
+        for (const auto& w : ways)
+          if ((w.a == first && w.b == other) || (w.a == other && w.b == first)) {
+            m.glides[0].via = w.first;
+            m.glides[1].via = w.second;
+          }
         return m;
       },
       0);

@@ -30,6 +30,14 @@ class CyclingButtons;
 class DirectionBoard;
 class Walker;
 
+// Two places that exchange by way of marks of the puzzle clip: the first pick glides to its mark,
+// the second to its own, then each on to the other's home.
+struct ExchangeWay {
+  int a = 0, b = 0;    // the two places, in either order
+  std::string first;   // the mark (a child of the puzzle clip) the first pick passes
+  std::string second;  // the mark the second pick passes
+};
+
 struct BoardStyle {
   std::string cells = "q";    // cell clips <cells>1..N (N: the board's places)
   std::string buttons = "n";  // button clips <buttons>1..M, when the shape has buttons
@@ -47,11 +55,15 @@ struct BoardStyle {
   bool lockInput = true;                        // input off while a move plays
   bool disarmOnSolve = true;                    // false: the board still answers during the win delay
   std::string sound;                            // played at the start of each move ("" none)
+  std::vector<ExchangeWay> ways;                // exchanges of these pairs pass their marks first
+  double waySeconds = 0.3;                      // the glide to a mark; `seconds` is the glide on
 };
 
 struct Glide {
-  int from;  // the place whose clip moves
-  int to;    // the place whose home it glides to
+  Glide(int from_, int to_, std::string via_ = {}) : from(from_), to(to_), via(std::move(via_)) {}
+  int from;         // the place whose clip moves
+  int to;           // the place whose home it glides to
+  std::string via;  // a mark of the puzzle clip it passes first ("" straight there)
 };
 
 // What one press does: the glides to play, and the change of the board at their end. An empty
@@ -59,7 +71,8 @@ struct Glide {
 struct BoardMove {
   std::vector<Glide> glides;
   std::function<void()> commit;
-  bool clearGlows = false;  // a press that moves nothing but clears every glow
+  bool clearGlows = false;          // a press that moves nothing but clears every glow
+  std::vector<int> glowAfter = {};  // places that keep the selection glow until the next press
 };
 
 class BoardView {
@@ -94,6 +107,8 @@ class BoardView {
   void finish(const BoardMove& move, int movesBefore, bool button, int k);
   void settle(int movesBefore);
   void stopMotion();
+  using Targets = std::vector<std::pair<platform::ClipPtr, platform::Point>>;
+  void glide(const Targets& targets, double seconds, std::function<void()> then);
 
   LevelApi& api_;
   Board& board_;
@@ -101,6 +116,7 @@ class BoardView {
   Planner planner_;
   int buttonCount_;
   std::optional<CellClips> cells_, buttons_;
+  std::weak_ptr<platform::Clip> puzzle_;
   std::vector<platform::Point> home_;
   std::vector<platform::TweenId> tweens_;
   int running_ = 0;
@@ -118,7 +134,7 @@ std::unique_ptr<BoardView> slideView(LevelApi& api, SlidingTiles& b, BoardStyle 
 // Presses on group buttons turn their group (each clip glides to the next place of its list);
 // presses on cells exchange two pictures when the board takes exchanges too.
 std::unique_ptr<BoardView> turnView(LevelApi& api, RotationGroups& b, BoardStyle style);
-// Presses on tiles: select, then exchange two tiles.
+// Presses on tiles: select, then exchange two tiles (by way of their marks, for the style's `ways`).
 std::unique_ptr<BoardView> swapView(LevelApi& api, SwapBoard& b, BoardStyle style);
 // Presses on buttons that each step through their own pictures (cells are the buttons).
 std::unique_ptr<BoardView> cycleView(LevelApi& api, CyclingButtons& b, BoardStyle style);

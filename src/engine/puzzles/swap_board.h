@@ -28,6 +28,7 @@ class SwapBoard : public Board {
   int selected() const { return selected_; }
   bool glowing(int place) const override { return place != 0 && place == selected_; }
   const Links& links() const { return links_; }
+  const Options& options() const { return options_; }
   void reset(bool clearMoves = false) override;
   void setFrames(const Frames& frames) override;
 

@@ -717,8 +717,11 @@ void Agamecontainer10::setup63(platform::Clip& clip) {
   view63_.reset();
   board63_.emplace(d.start, d.goal, d.links, SWAP_OPTIONS_63);
   engine::puzzles::BoardStyle style;
-  style.seconds = 0.25;
+  style.ways = exchangeWays63();
+  style.waySeconds = 0.3;
+  style.seconds = 0.2;
   style.selectGlow = engine::puzzles::glowOf(0xFFFFFF, 1, 12, 2);
+  style.moveGlow = style.selectGlow;
   style.glowAllMoving = true;
   view63_ = engine::puzzles::swapView(*this, *board63_, style);
   view63_->onMove([this](int) { challenges().countMove(); });

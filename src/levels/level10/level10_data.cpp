@@ -410,6 +410,10 @@ SwapBoard swapBoard63() {
   return {{5, 2, 4, 3, 1}, {4, 3, 1, 5, 2}, {{3, 4}, {5}, {1, 5}, {1}, {2, 3}}};
 }
 
+std::vector<engine::puzzles::ExchangeWay> exchangeWays63() {
+  return {{1, 3, "a1", "s1"}, {1, 4, "a2", "s2"}, {2, 5, "a3", "s3"}, {3, 5, "a4", "s4"}};
+}
+
 SwapBoard swapBoard73() {
   return {{1, 2, 4, 7, 12, 8, 9, 3, 5, 11, 6, 10}, {9, 8, 10, 4, 7, 6, 5, 2, 1, 3, 11, 12}, {}};
 }

@@ -10,6 +10,7 @@
 #include "engine/arms/code_lock.h"
 #include "engine/arms/tap_sequence.h"
 #include "engine/puzzles/board.h"
+#include "engine/puzzles/board_view.h"
 #include "engine/puzzles/direction_board.h"
 #include "engine/puzzles/swap_board.h"
 #include "engine/views/view_tables.h"
@@ -104,6 +105,8 @@ struct SwapBoard {
   engine::puzzles::Links links;  // empty: any two
 };
 SwapBoard swapBoard63();
+// The marks each pair of puzzle 63 passes as it exchanges (first pick, second pick).
+std::vector<engine::puzzles::ExchangeWay> exchangeWays63();
 // A pick without a shared edge cancels both and counts nothing; a second press keeps the pick.
 inline constexpr engine::puzzles::SwapBoard::Options SWAP_OPTIONS_63{.unlinkedSelects = false,
                                                                      .sameDrops = false};
