@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the art of level 9 from the tables below: rooms of the shared style, hot-spots labelled
-with what they open, the close-ups' puzzle clips, the boards, both traps and both stories. Run from
+"""Writes the art of level 9 from the tables below: rooms of the shared style, hot-spots drawn as
+the objects they open, the close-ups' puzzle clips, the boards, both traps and both stories. Run from
 the repository root; the translated texts are kept from the package as it stands:
   python3 packages/level09/generate.py packages/level09/Cryptwork9.pkg > new.pkg"""
 import sys
@@ -80,7 +80,6 @@ out = []
 def w(s=""): out.append(s)
 
 BTN = "radius=8 fill=#B07A2E line=#F0D080 linewidth=1 colour=#FFF4D8"
-SPOT = "radius=8 fill=#8C8170 fillalpha=0.55 line=#3A332A linewidth=2 colour=#F4E6C0 size=12"
 
 sys.path.insert(0, "packages")
 import level_art
@@ -144,20 +143,17 @@ def rewards(items, on):
     for i, f in enumerate(items):
         w(f"  place obj{f} Item frame={f} stop x={20+60*i} y=150 on={on}")
 
-def title(what, width=300):
-    w(f"  text what x=0 y=4 w={width} size=12 align=center colour=#F4E6C0 noinput \"{what}\"")
-
 PANEL = "shape=rect w=300 h=220 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
 def puzz(n, frames, labels, body, copybody, gate_button=False):
     LAST[n] = frames
     lab = f" labels={labels}" if labels else ""
     for sym, b, copy in ((f"Puzz{n}", body, False), (f"Puzz{n}Copy", copybody, True)):
         w(f"symbol {sym} frames={frames}{lab} autoplay=no {PANEL}")
-        title(ZOOM_WHAT.get(n, "panel"))
         w(f"  shape done rect x=110 y=190 w=80 h=10 radius=4 fill=#2E9C74 noinput on={frames}")
         b()
         if copy and gate_button:
-            w(f"  button zoom{n} x=0 y=0 w=300 h=220 fillalpha=0.15 label=\"look\" size=40 colour=#F4E6C0")
+            # The copy itself is the way in: a bare press area over it.
+            w(f"  button zoom{n} x=0 y=0 w=300 h=220 fillalpha=0.01 label=\"\"")
     w()
 
 for n, (r, k) in LOCKS.items():
@@ -261,8 +257,10 @@ cells83 = {k+1: (20+46*(k%4), 70+46*(k//4)) for k in range(12)}
 cells83[13] = (66, 24)
 for k, (x, y) in cells83.items():
     w(f"  place q{k} Token4 x={x} y={y} span=1..2")
+ARROWS = {"up": "0,16;10,0;20,16", "right": "0,0;16,10;0,20", "down": "0,0;20,0;10,16", "left": "16,0;0,10;16,20"}
 for k, (x, y, l) in enumerate([(250,40,"up"),(290,100,"right"),(250,160,"down"),(210,100,"left")]):
-    w(f"  button n{k+1} x={x} y={y} w=40 h=40 label=\"{l}\" size=10 {BTN} span=1..2")
+    w(f"  button n{k+1} x={x} y={y} w=40 h=40 label=\"\" {BTN} span=1..2")
+    w(f"  shape _ poly x={x+10} y={y+11} points={ARROWS[l]} fill=#FFF4D8 noinput span=1..2")
 w()
 
 # The path trap of main5: six spots, each with its walk clip.
@@ -284,7 +282,9 @@ w("symbol Flame frames=45 autoplay=yes")
 w("  shape ember rect x=0 y=50 w=40 h=6 fill=#4A2E18 noinput")
 w("  shape fire poly points=0,56;10,10;20,30;30,0;40,56 fill=#F2A33A noinput span=16..45")
 w("symbol Cover autoplay=no shape=rect w=80 h=56 radius=6 fill=#4A4136 line=#2E2820 linewidth=2")
-w("  text t x=0 y=18 w=80 h=20 size=11 align=center colour=#F4E6C0 noinput \"far away\"")
+# Smoke hides what lies too far off to see.
+for x, y in ((6, 10), (30, 4), (50, 16)):
+    w(f"  shape _ ellipse x={x} y={y} w=28 h=22 fill=#8C8170 alpha=0.5 noinput")
 w("symbol HintToggle frames=2 autoplay=no shape=rect w=60 h=40 radius=8 fill=#D8AE48 shade=#9A6A2C line=#2B2116 linewidth=2")
 w("  text q x=0 y=8 w=60 h=24 align=center bold colour=#2B2116 noinput span=1..1 \"hint\"")
 w("  place ghinttxt Caption x=-50 y=-40 span=2..2 overlaps")
@@ -324,12 +324,11 @@ w("  place tskip1 LangButton x=400 y=390")
 w("  place txt LifePanel x=250 y=110 hidden")
 # main8's work: six wood pieces, then the bridge is built.
 w("symbol Work frames=20 labels=a1:1 autoplay=no shape=rect w=420 h=160 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3")
-w("  text what x=0 y=6 w=420 size=12 align=center colour=#F4E6C0 noinput \"bridge frame\"")
 w("  place i1..i6 Socket x=30 y=70 dx=64 hidden span=1..19")
 w("  shape bridge rect x=20 y=60 w=380 h=40 radius=6 fill=#7A4C28 shade=#4A2E18 noinput span=20..20")
 w("symbol OpenWall frames=10 autoplay=no shape=rect w=130 h=76 radius=8 fill=#8C8170 shade=#6B6152 line=#3A332A linewidth=3")
 w("  shape gap rect x=8 y=6 w=114 h=64 radius=6 fill=#15110D noinput span=10..10")
-w(f"  button main3 x=10 y=14 w=110 h=46 label=\"dial room\" {BTN} span=10..10")
+w("  button main3 x=10 y=14 w=110 h=46 fillalpha=0.01 label=\"\" span=10..10")
 # Stories.
 w("symbol VoiceClip frames=2 autoplay=no")
 w("  sound-at 2 voice9 stream")
@@ -346,13 +345,18 @@ for i, f in enumerate(CUES):
 for k in (1, 2, 3):
     w(f"symbol Sub{k} languages autoplay=no shape=rect w=160 h=28 radius=6 fill=#2B2116 alpha=0.6")
 w("symbol InPaper frames=10 labels=a1:2 autoplay=no shape=rect w=240 h=160 radius=8 fill=#E9DCB5 shade=#C9B98F line=#2B2116 linewidth=2")
-w("  text what x=0 y=60 w=240 size=12 align=center colour=#2B2116 noinput span=1..1 \"tap to unroll\"")
+# Rolled up, the paper shows its two rolls; unrolled, its ink.
+for x in (0, 216):
+    w(f"  shape _ ellipse x={x} y=0 w=24 h=160 fill=#C9B98F line=#2B2116 linewidth=1 noinput span=1..1")
 w("  shape ink rect x=30 y=40 w=180 h=80 fill=#2B2116 opacity=0.3 noinput span=10..10")
 w("symbol Paper autoplay=no shape=rect w=80 h=100 radius=4 fill=#E9DCB5 line=#2B2116 linewidth=1")
 w()
 
-def nav_button(name, what, x):
-    w(f"    button {name} x={x} y=420 w=110 h=46 label=\"{what}\" {BTN}")
+def nav_button(name, x):
+    """A way to another hall: a stone button with an arrow toward it, in no language."""
+    w(f"    button {name} x={x} y=420 w=110 h=46 label=\"\" {BTN}")
+    points = "0,11;16,0;16,6;32,6;32,16;16,16;16,22" if x < 400 else "0,6;16,6;16,0;32,11;16,22;16,16;0,16"
+    w(f"    shape _ poly x={x + 39} y=432 points={points} fill=#FFF4D8 noinput")
 
 w("symbol Level9 autoplay=no")
 w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
@@ -369,14 +373,25 @@ LOOKS = [(("urn", "niche", "alcove", "window", "wood pile"), "StNiche", 0.6, 0.6
          (("lever",), "StLever", 1.0, 0.7, 40, 70),
          (("rack", "altar", "slot"), "StPedestal", 0.7, 0.7, 56, 70),
          (("gate",), "StDoor", 0.4, 0.4, 40, 72)]
-def spot_object(name, what, x, y):
-    sym, sx, sy, ow, oh = "StPanel", 0.5, 0.5, 80, 60
-    for words, look, lsx, lsy, lw, lh in LOOKS:
+def look_of(what):
+    for words, *look in LOOKS:
         if any(word in what for word in words):
-            sym, sx, sy, ow, oh = look, lsx, lsy, lw, lh
-            break
+            return look
+    return "StPanel", 0.5, 0.5, 80, 60
+
+def spot_object(name, what, x, y):
+    sym, sx, sy, ow, oh = look_of(what)
     w(f"    place {name} {sym} x={x + (90 - ow)//2} y={y + (70 - oh)} sx={sx} sy={sy}")
-    w(f"    text _ x={x} y={y + 72} w=90 h=16 size=10 align=center colour=#F4E6C0 noinput \"{what}\"")
+
+def close_object(what):
+    """A close-up with nothing to do shows its object up close."""
+    sym, sx, sy, ow, oh = look_of(what)
+    k = 2.5
+    w(f"    place _ {sym} x={400 - int(ow * k) // 2} y={250 - int(oh * k) // 2} sx={sx * k:.2f} sy={sy * k:.2f} noinput")
+    if "mural" in what:
+        # The mural's painting: a sun over green hills.
+        w("    shape _ ellipse x=330 y=195 w=40 h=40 fill=#F2A33A noinput")
+        w("    shape _ poly x=318 y=225 points=0,80;60,20;100,50;140,10;164,40;164,80 fill=#2E9C74 noinput")
 
 def scene(s):
     room, spots, nav, objs, copies = SCENES[s]
@@ -390,8 +405,8 @@ def scene(s):
     for i, f in enumerate(objs):
         w(f"    place obj{f} Item frame={f} stop x={250+50*i} y=424 noinput")
     for name_what in nav:
-        name, what = name_what.split(":")
-        nav_button(name, what, 600 if int(name[4:]) > s else 20)
+        name = name_what.split(":")[0]
+        nav_button(name, 600 if int(name[4:]) > s else 20)
     if s == 1:
         w("    place main1_mc OpenWall x=120 y=340")
 
@@ -409,23 +424,25 @@ for k, (x, y) in SPOTS5.items():
     w(f"    place q{k} {sym} x={x} y={y}")
 w("    place s1 Flame x=200 y=250 noinput")
 w("    place s2 Flame x=300 y=250 noinput")
+# The slots, the wood pile and the gate along the path, each 80 x 56 as its spot.
+PATH_LOOK = {47: "StPanel sx=0.5 sy=0.47", 48: "StPanel sx=0.5 sy=0.47", 49: "StNiche sx=0.89 sy=0.51"}
 for z, (x, y), tip in [(47, (320, 190), "tip1"), (48, (320, 400), "tip2"), (49, (420, 290), "tip3")]:
-    w(f"    button zoom{z} x={x} y={y} w=80 h=56 label=\"{ZOOM_WHAT[z]}\" {SPOT}")
+    w(f"    place zoom{z} {PATH_LOOK[z].split()[0]} x={x} y={y} {' '.join(PATH_LOOK[z].split()[1:])}")
     w(f"    place {tip} Cover x={x} y={y}")
-w(f"    button zoom50 x=520 y=290 w=80 h=56 label=\"gate\" {SPOT}")
+w("    place zoom50 StDoor x=532 y=290 sx=0.56 sy=0.31")
 w("    place obj33 Item frame=33 stop x=440 y=360 noinput")
 w("    place obj55 Item frame=55 stop x=440 y=150 noinput")
 w("    place obj56 Item frame=56 stop x=500 y=150 noinput")
 for k, (x, y, l) in enumerate([(620, 290, "forward"), (620, 350, "down"), (520, 350, "back"), (620, 230, "up")]):
     w(f"    button n{k+1} x={x} y={y} w=90 h=50 label=\"{l}\" {BTN}")
-nav_button("main3", "dial room", 20)
+nav_button("main3", 20)
 w("    place ghint HintToggle x=160 y=424")
 w("    place txt LifePanel x=300 y=120 hidden")
 for s in (6, 7):
     scene(s)
 w("  frame main8")
 w("    place main8_mc Work x=160 y=120")
-nav_button("main7", "wood hall", 20)
+nav_button("main7", 20)
 scene(9)
 w("  frame main10")
 w("    place main10_mc JumpTrap x=0 y=0")
@@ -458,7 +475,7 @@ for z in range(1, 85):
             w("    text chtimeText x=340 y=28 w=120 colour=#F4E6C0 \"00:00\"")
             w("    place coin_mc CoinFly x=380 y=220")
     if z not in LAST and z not in SKIP and z not in PICKS:
-        w(f"    text clue x=200 y=150 w=400 h=40 size=16 align=center colour=#F4E6C0 noinput \"{ZOOM_WHAT.get(z, 'wall')}\"")
+        close_object(ZOOM_WHAT.get(z, "wall"))
 for i in range(1, 12):
     w(f"  frame iner{i}")
     w(f"    button closeBtn x=640 y=52 w=80 h=40 label=\"Close\" {BTN}")

@@ -66,8 +66,9 @@ COPIES = {2: [3, 7, 10, 11, 20, 38], 3: [2, 4, 6, 8], 4: [15, 17, 19, 23, 28, 29
 # Items lying on the scenes, by the close-up that gives them.
 SCENE_OBJ = {2: [1, 27, 28], 3: [8, 13, 15], 4: [17], 5: [23, 29, 34], 6: [24, 30], 7: [31]}
 # Ways between the scenes: once opened, main2 to main7 lead to each other.
-WAYS = {2: "hall of stars", 3: "store room", 4: "wheel hall", 5: "anchor hall", 6: "wood hall",
-        7: "chest room"}
+WAYS = [2, 3, 4, 5, 6, 7]
+# Each of those halls hangs its banner by its own sign; the way to a hall shows that sign.
+SIGN = {2: "#B23A3A", 3: "#3C64B4", 4: "#2E9C74", 5: "#D8AE48", 6: "#6A3A5A", 7: "#F2A33A"}
 
 out = []
 
@@ -155,10 +156,6 @@ w("    shape _ ellipse x=3 y=3 w=10 h=10 fill=#2E9C74 noinput")
 w()
 
 
-def title(what):
-    w(f"  text what x=0 y=4 w=300 h=20 size=11 align=center colour=#F4E6C0 noinput \"{what}\"")
-
-
 def rewards(items, on, y=150, x0=40):
     for i, f in enumerate(items):
         w(f"  place obj{f} Item frame={f} stop x={x0 + 60 * i} y={y} on={on}")
@@ -168,7 +165,6 @@ def puz(n, frames, labels, body, copybody=None):
     lab = f" labels={labels}" if labels else ""
     for sym, b in ((f"Puz{n}", body), (f"Puz{n}Copy", copybody or body)):
         w(f"symbol {sym} frames={frames}{lab} autoplay=no {PANEL}")
-        title(ZOOMS[n][1])
         # The opened state: a lid pulled away on the last frame.
         w(f"  shape lid rect x=100 y=60 w=100 h=60 radius=6 fill=#4A4136 noinput span=1..{max(1, frames - 1)}")
         b()
@@ -217,14 +213,12 @@ puz(38, 10, "a1:1", lambda: None)
 puz(58, 10, "a3:10", lambda: rewards([41], 10))
 # The dial panel: three signs, their marks, a button under each and the check.
 w(f"symbol Puz15 frames=2 autoplay=no {PANEL}")
-title("symbol dials")
 w("  place n1..n3 Sign4 x=60 y=50 dx=70 span=1..1")
 w("  place s1..s3 Mark x=72 y=30 dx=70 span=1..1")
 w(f"  button r1..r3 x=55 y=100 dx=70 w=50 h=36 label=\"turn\" size=11 span=1..1 {BTN}")
 w(f"  button ok x=110 y=160 w=80 h=40 label=\"check\" size=12 span=1..1 {BTN}")
 w("  text clue x=40 y=100 w=220 h=30 size=18 bold align=center colour=#F4E6C0 noinput on=2 \"3 5 2\"")
 w(f"symbol Puz15Copy frames=2 autoplay=no {PANEL}")
-title("symbol dials")
 w("  place n1..n3 Sign4 x=60 y=50 dx=70 noinput span=1..1")
 w("  place s1..s3 Mark x=72 y=30 dx=70 noinput span=1..1")
 w()
@@ -371,10 +365,11 @@ for k in range(1, 4):
     w(f"  frame {k}")
     w(f"    place i{k} Route{k} x=0 y=0 noinput")
 w("symbol Gate81 frames=10 labels=a1:2 autoplay=no shape=rect w=90 h=60 radius=8 fill=#4A2E18 shade=#241B12 line=#D8AE48 linewidth=1")
-w("  text _ x=0 y=20 w=90 h=20 size=11 align=center colour=#F4E6C0 noinput \"far shore\"")
+w("  shape shore ellipse x=8 y=34 w=74 h=20 fill=#9C7F55 shade=#6B4A28 noinput")
 w("  shape leaf rect x=5 y=5 w=80 h=50 fill=#7A4C28 noinput span=1..9")
 w("symbol Cover autoplay=no shape=rect w=110 h=80 radius=10 fill=#3C64B4 alpha=0.85")
-w("  text _ x=0 y=30 w=110 h=20 size=11 align=center colour=#F4E6C0 noinput \"deep water\"")
+for y in (22, 42):
+    w(f"  shape _ poly x=14 y={y} points=0,8;20,0;41,8;62,0;82,8;82,12;62,4;41,12;20,4;0,12 fill=#7FB8D8 noinput")
 w("symbol Island autoplay=no shape=rect w=560 h=320 radius=12 fill=#1E3A5A shade=#142840")
 for k in range(1, 13):
     x, y = cellpos(k)
@@ -398,7 +393,9 @@ w()
 # Scene clips.
 w("symbol Entrance frames=10 labels=a1:2 autoplay=no shape=rect w=160 h=200 radius=8 fill=#4A2E18 shade=#241B12")
 w("  shape leaf rect x=10 y=10 w=140 h=190 fill=#7A4C28 noinput span=1..9")
-w("  text _ x=10 y=90 w=140 h=20 size=11 align=center colour=#F4E6C0 noinput span=1..1 \"temple gate\"")
+for x in (50, 104):
+    w(f"  shape _ rect x={x} y=10 w=4 h=190 fill=#4A2E18 noinput span=1..9")
+w("  shape _ ellipse x=68 y=100 w=24 h=24 fill=#D8AE48 shade=#9A6A2C noinput span=1..9")
 w("symbol Board6 frames=25 labels=a1:1,a2:5,a3:9,a4:13,a5:17,a6:25 autoplay=no shape=rect w=200 h=70 radius=8 fill=#4A4136 line=#2E2820 linewidth=2")
 for i, lab in enumerate([5, 9, 13, 17, 25]):
     w(f"  shape piece{i + 1} rect x={10 + 38 * i} y=15 w=34 h=40 radius=4 fill=#7A4C28 noinput span={lab}..25")
@@ -406,13 +403,21 @@ w("symbol Passage frames=10 labels=a1:2 autoplay=no shape=rect w=140 h=180 radiu
 w("  shape slab rect x=0 y=0 w=140 h=180 radius=8 fill=#6B6152 noinput span=1..9")
 w("    key 1 y=0")
 w("    key 9 y=-150")
-w(f"  button main7 x=20 y=80 w=100 h=44 label=\"on through\" size=11 on=10 {BTN}")
+# Once the slab is up, the dark passage itself leads on.
+w("  button main7 x=0 y=0 w=140 h=180 fillalpha=0.01 label=\"\" on=10")
 w("symbol Door6 autoplay=no shape=rect w=150 h=190 radius=8 fill=#4A2E18 shade=#241B12 line=#D8AE48 linewidth=1")
-w("  text _ x=0 y=80 w=150 h=20 size=11 align=center colour=#F4E6C0 noinput \"barred\"")
+for y in (50, 120):
+    w(f"  shape _ rect x=-6 y={y} w=162 h=14 radius=3 fill=#3A3A3A shade=#1E1E1E noinput")
 w("symbol Chest58 frames=10 labels=a1:1,a2:5,a3:10 autoplay=no shape=rect w=200 h=120 radius=8 fill=#7A4C28 shade=#4A2E18 line=#D8AE48 linewidth=1")
-w("  text _ x=0 y=10 w=200 h=20 size=11 align=center colour=#F4E6C0 noinput \"last chest\"")
-w(f"  button zoom58 x=20 y=40 w=70 h=60 label=\"look\" size=11 {BTN}")
-w(f"  button zoom69 x=110 y=40 w=70 h=60 label=\"rings\" size=11 span=5..10 {BTN}")
+# The chest's lock plate opens its close-up; once it is open, the rings inside open theirs.
+w("  shape plate rect x=20 y=40 w=70 h=60 radius=6 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=2 noinput")
+w("  shape _ ellipse x=47 y=54 w=16 h=16 fill=#2B2116 noinput")
+w("  shape _ rect x=52 y=66 w=6 h=20 fill=#2B2116 noinput")
+w("  button zoom58 x=20 y=40 w=70 h=60 fillalpha=0.01 label=\"\"")
+for d, c in ((56, "#9A6A2C"), (40, "#D8AE48"), (22, "#B23A3A")):
+    w(f"  shape _ ellipse x={145 - d // 2} y={70 - d // 2} w={d} h={d} fill=#2B2116 line={c} linewidth=4 "
+      "noinput span=5..10")
+w("  button zoom69 x=110 y=40 w=70 h=60 fillalpha=0.01 label=\"\" span=5..10")
 # The ending: the way out into the light, its voice, its subtitle.
 w("symbol VoiceClip frames=2 autoplay=no")
 w("  sound-at 2 voice11 stream")
@@ -423,6 +428,14 @@ w("    key 40 y=40")
 w("  place pd1 Subtitle x=40 y=250 span=18..40")
 w("  place mc VoiceClip x=0 y=0")
 w("symbol Promo frames=20 autoplay=no shape=rect w=400 h=240 radius=12 fill=#241B12")
+for t, c in SIGN.items():
+    # A way: a dark arch through a stone, the sign of the hall it leads to in its keystone.
+    w(f"symbol Way{t} autoplay=no shape=rect w=110 h=44 radius=8 fill=#8C8170 shade=#5A5044 line=#3A332A linewidth=2")
+    w("  shape _ poly x=35 y=6 points=0,38;0,14;8,4;20,0;32,4;40,14;40,38 fill=#15110D noinput")
+    w(f"  shape _ ellipse x=75 y=12 w=20 h=20 fill={c} line=#2B2116 linewidth=2 noinput")
+    w(f"  shape _ poly x=8 y=14 points=0,6;10,6;10,0;20,10;10,20;10,14;0,14 fill=#F4E6C0 noinput")
+    w(f"symbol Banner{t} autoplay=no shape=poly points=0,0;40,0;40,52;20,40;0,52 fill=#4A2E18 shade=#2E1C0E")
+    w(f"  shape _ ellipse x=10 y=10 w=20 h=20 fill={c} line=#2B2116 linewidth=2 noinput")
 w("  shape sun ellipse x=150 y=150 w=100 h=100 fill=#F2A33A noinput")
 w()
 
@@ -465,13 +478,14 @@ for s in range(1, 11):
     if 2 <= s <= 7:
         others = [t for t in WAYS if t != s]
         for i, t in enumerate(others):
-            w(f"    button main{t} x={10 + 116 * i} y=380 w=110 h=40 label=\"{WAYS[t]}\" size=10 {BTN}")
+            w(f"    place main{t} Way{t} x={10 + 116 * i} y=380")
+        w(f"    place _ Banner{s} x=640 y=372 noinput")
     if s == 1:
         w("    place bt1 Entrance x=320 y=140")
         continue
     if s == 8:
         w("    place island_trap Island x=60 y=60")
-        w(f"    button main7 x=10 y=380 w=110 h=40 label=\"{WAYS[7]}\" size=10 {BTN}")
+        w("    place main7 Way7 x=10 y=380")
         w("    place tskip1 LangButton x=620 y=430")
         w("    place txt LifePanel x=270 y=150 hidden")
         continue
@@ -497,7 +511,7 @@ for s in range(1, 11):
         w("    place door Door6 x=585 y=165")
         w("    place mcHint_36 Hint x=240 y=305")
     if s == 9:
-        w(f"    button main7 x=10 y=380 w=110 h=40 label=\"{WAYS[7]}\" size=10 {BTN}")
+        w("    place main7 Way7 x=10 y=380")
         w("    place puz58 Chest58 x=400 y=250")
 for z in range(1, 70):
     w(f"  frame zoom{z}")
