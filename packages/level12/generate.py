@@ -316,14 +316,20 @@ def turn_sign(x, y):
 ARROWS = {"Right": "0,0;16,8;0,16", "Left": "16,0;0,8;16,16", "Up": "0,16;8,0;16,16", "Down": "0,0;16,0;8,16"}
 
 
-def board(n, cells, piece_sym, knobs=(), done="The board is set."):
+def solved_seal():
+    """A solved board shows a jade seal with a check mark over it, in no language."""
+    w("  shape done ellipse x=130 y=90 w=60 h=60 fill=#2E9C74 shade=#1E6A4E line=#F0D080 linewidth=3 noinput on=2")
+    w("  shape _ poly x=142 y=104 points=0,16;8,10;14,18;28,0;36,6;14,32 fill=#F4E6C0 noinput on=2")
+
+
+def board(n, cells, piece_sym, knobs=()):
     w(f"symbol Puz{n} frames=2 autoplay=no shape=rect w=320 h=240 {PANEL}")
     for i, (x, y) in enumerate(cells):
         w(f"  place q{i + 1} {piece_sym} x={x} y={y} span=1..1")
     for i, (x, y) in enumerate(knobs):
         w(f"  button n{i + 1} x={x} y={y} w=40 h=30 {BTN} label=\"\" span=1..1")
         turn_sign(x + 12, y + 7)
-    w(f"  text done x=20 y=100 w=280 h=30 size=18 bold align=center colour=#F4E6C0 noinput on=2 \"{done}\"")
+    solved_seal()
 board(61, [(60 + 70 * (i % 3), 50 + 80 * (i // 3)) for i in range(6)], "Piece6")
 board(62, [(60, 40), (160, 40), (260, 40), (110, 100), (210, 100), (60, 160), (160, 160), (260, 160)][:8],
       "Piece8", [(10, 80), (270, 80), (10, 180), (270, 205)])
@@ -341,7 +347,7 @@ w("  place q8 Piece4 x=20 y=120 overlaps span=1..1")
 for i, (label, y) in enumerate((("Right", 16), ("Left", 60), ("Up", 120), ("Down", 164))):
     w(f"  button n{i + 1} x=250 y={y} w=60 h=34 {BTN} label=\"\" span=1..1")
     w(f"  shape _ poly x=272 y={y + 9} points={ARROWS[label]} fill=#FFF4D8 noinput span=1..1")
-w("  text done x=20 y=100 w=280 h=30 size=18 bold align=center colour=#F4E6C0 noinput on=2 \"The columns stand.\"")
+solved_seal()
 board(64, [(20 + 44 * (i % 4) + 140 * (i // 8), 30 + 44 * ((i // 4) % 2) + 100 * 0) for i in range(8)] +
       [(20 + 44 * (i % 4) + 140 * 0, 130 + 44 * ((i // 4) % 2)) for i in range(8)], "Piece4",
       [(200, 20), (200, 60), (200, 100), (200, 140), (250, 20), (250, 60), (250, 100), (250, 140)])
@@ -454,9 +460,14 @@ w("  place Rlife Caption x=50 y=46")
 w("  text lifeCoins x=40 y=86 w=80 h=28 size=16 colour=#F4E6C0 align=center")
 w("  text txtCoins x=160 y=86 w=80 h=28 size=16 colour=#F4E6C0 align=center")
 w("  place btn SmallLang x=95 y=120")
-w("  text rule x=10 y=154 w=260 h=14 size=9 align=center colour=#F4E6C0 noinput on=1 \"4 before 1\"")
-w("  frame 2")
-w("    text rule x=10 y=154 w=260 h=14 size=9 align=center colour=#F4E6C0 noinput \"3 before 2\"")
+# The order the failed throw broke, drawn: the pot to break first, an arrow, the pot after it.
+def pot_order(first, then, frame):
+    for x, k in ((196, first), (252, then)):
+        w(f"  shape _ poly x={x} y=120 points=6,0;16,0;22,8;19,26;3,26;0,8 fill=#9C7F55 shade=#6B4A28 noinput on={frame}")
+        w(f"  text _ x={x} y=124 w=22 h=18 size=13 bold align=center colour=#2B2116 noinput on={frame} \"{k}\"")
+    w(f"  shape _ poly x=222 y=124 points=0,6;18,6;18,0;28,9;18,18;18,12;0,12 fill=#F4E6C0 noinput on={frame}")
+pot_order(4, 1, 1)
+pot_order(3, 2, 2)
 for sym in ("SlingMsg", "EarlyMsg"):
     w(f"symbol {sym} autoplay=no shape=rect w=320 h=60 radius=10 fill=#3A2E22 line=#C9A04A linewidth=2")
     w("  place txt Message x=10 y=8")
@@ -532,7 +543,18 @@ level_art.title_frames(w, f"    button Home_btn x=10 y=10 w=60 h=40 {BTN} label=
                        level_art.COINS, lambda: level_art.title_plate(w, "The Sunken Temple"), inst_x=310,
                        inst_y=(140, 190))
 w("  frame promopg")
-w("    text story x=150 y=200 w=500 h=40 size=18 align=center colour=#F4E6C0 noinput \"The temple lies under the sea.\"")
+# The story's opening picture: the temple deep under the waves.
+w("    shape sea rect x=150 y=90 w=500 h=300 radius=12 fill=#1E3A5A shade=#10243C noinput")
+for i in range(5):
+    w(f"    shape _ poly x={160 + 98 * i} y=100 points=0,12;20,0;40,12;60,0;80,12;80,18;60,6;40,18;20,6;0,18 "
+      "fill=#7FB8D8 noinput")
+w("    shape _ poly x=280 y=200 points=0,40;120,0;240,40 fill=#8C8170 shade=#5A5044 noinput")
+for i in range(5):
+    w(f"    shape _ rect x={296 + 46 * i} y=240 w=20 h=110 fill=#A0947F shade=#6B6152 noinput")
+w("    shape _ rect x=270 y=350 w=260 h=16 fill=#6B6152 shade=#4A4136 noinput")
+w("    shape _ rect x=160 y=366 w=480 h=16 radius=6 fill=#9C7F55 shade=#6B4A28 noinput")
+for x, y in ((230, 180), (560, 230), (600, 170)):
+    w(f"    shape _ ellipse x={x} y={y} w=12 h=12 fill=#7FB8D8 alpha=0.6 noinput")
 w("  frame game")
 
 
@@ -607,9 +629,9 @@ for s in range(1, 10):
         to, what = BACK[s]
         w(f"    button {to} x=600 y=438 w=110 h=36 {BTN} label=\"{what}\" colour=#FFF4D8 size=12")
     if s == 2:
-        w("    place mcHint_26 Hint x=420 y=430")
+        w("    place mcHint_26 Hint x=540 y=430")
     if s == 4:
-        w("    place mcHint_28 Hint x=420 y=430")
+        w("    place mcHint_28 Hint x=540 y=430")
 
 for z in list(range(1, 58)) + list(range(61, 67)):
     label = f"zoom{z}"
