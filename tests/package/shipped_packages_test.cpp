@@ -28,7 +28,7 @@ TEST(ShippedPackagesTest, EveryPackageReadsAndLintsClean) {
   LintOptions withLibrary = SHIPPED;
   withLibrary.library = app.package.get();
   // Levels whose art still writes words on its hot-spots.
-  const std::set<std::string> labelledHotSpots = {"4", "9", "11"};
+  const std::set<std::string> labelledHotSpots = {"9", "11"};
   int seen = 0;
   for (auto& e : std::filesystem::recursive_directory_iterator(root)) {
     if (!e.is_regular_file() || e.path().extension() != ".pkg" || e.path().parent_path() == appDir) continue;
