@@ -104,7 +104,7 @@ TEST(ChallengeRows, EachOfferShowsTheCaptionOfItsChallenge) {
       EXPECT_EQ(cap->texts.at("english"), sides[k].words) << offers[k] << "." << sides[k].caption;
     }
   }
-  EXPECT_TRUE(checked.count(1) && checked.count(5) && checked.count(9));
+  EXPECT_TRUE(checked.count(1) && checked.count(5) && checked.count(9) && checked.count(10));
 }
 
 }  // namespace
