@@ -241,9 +241,10 @@ for n, k in TAPS.items():
     r = REWARDS.get(n, [])
 
     def body(k=k, r=r):
-        w(f"  place q1..q{min(k, 6)} Two x=10 y=40 dx=48 span=1..1")
+        # The buttons stand above the hollow: two rows where there are more than six.
+        w(f"  place q1..q{min(k, 6)} Two x=10 y={20 if k > 6 else 40} dx=48 span=1..1")
         if k > 6:
-            w(f"  place q7..q{k} Two x=10 y=100 dx=48 span=1..1")
+            w(f"  place q7..q{k} Two x=10 y=64 dx=48 span=1..1")
         rewards(r, 10)
     puz(n, 10, None, body, lambda r=r: rewards(r, 10))
 for n in SINGLE:
