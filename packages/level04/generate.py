@@ -347,7 +347,7 @@ for z in range(1, 72):
             w("    place coin_mc CoinFly x=380 y=220")
 for i in range(1, 7):
     header(f"iner{i}", "Book" if i == 4 else "Cluepaper")
-    w("    button closeBtn x=640 y=20 w=80 h=40 label=\"Close\"")
+    w("    button closeBtn x=640 y=52 w=80 h=40 label=\"Close\"")
     if i <= 5:
         w(f"    place in{i} InPaper x=280 y=150")
 level_art.close_level(w, 4, "iner6")

@@ -426,7 +426,7 @@ for z in zoom_list:
             w("    place coin_mc CoinFly x=380 y=220 overlaps")
 for k in range(1, 6):
     w(f"  frame iner{k}")
-    w(f"    button closeBtn x=640 y=20 w=80 h=40 label=\"Close\" {BTN}")
+    w(f"    button closeBtn x=640 y=52 w=80 h=40 label=\"Close\" {BTN}")
     if k == 1:
         w("    place _ Wood1 x=230 y=150 noinput")
     elif k == 5:

@@ -580,7 +580,7 @@ for z in range(1, 71):
             w("    place coin_mc CoinFly x=380 y=220 overlaps")
 for i in range(1, 19):
     w(f"  frame iner{i}")
-    w(f"    button closeBtn x=630 y=20 w=90 h=40 label=\"Close\" {BTN}")
+    w(f"    button closeBtn x=630 y=52 w=90 h=40 label=\"Close\" {BTN}")
 level_art.play_span(w, "iner18")
 w()
 # Item views: the thing examined, large.

@@ -319,7 +319,7 @@ for k in range(6):
     w(f"  place l{k+1} Blade frame={start} x={STAND[k]-5} y=0 noinput")
 w("  button jump1 x=540 y=380 w=80 h=50 label=\"jump 1\" " + BTN)
 w("  button jump2 x=640 y=380 w=80 h=50 label=\"jump 2\" " + BTN)
-w("  place ghint HintToggle x=640 y=20")
+w("  place ghint HintToggle x=640 y=52")
 w("  place tskip1 LangButton x=400 y=390")
 w("  place txt LifePanel x=250 y=110 hidden")
 # main8's work: six wood pieces, then the bridge is built.
@@ -461,7 +461,7 @@ for z in range(1, 85):
         w(f"    text clue x=200 y=150 w=400 h=40 size=16 align=center colour=#F4E6C0 noinput \"{ZOOM_WHAT.get(z, 'wall')}\"")
 for i in range(1, 12):
     w(f"  frame iner{i}")
-    w(f"    button closeBtn x=640 y=20 w=80 h=40 label=\"Close\" {BTN}")
+    w(f"    button closeBtn x=640 y=52 w=80 h=40 label=\"Close\" {BTN}")
     if i in (1, 3, 4, 5, 9):
         w(f"    place in{i}_mc InPaper x=280 y=150")
     if i == 8:

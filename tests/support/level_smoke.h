@@ -169,6 +169,60 @@ struct LevelSmokeResult {
   std::vector<std::string> completedAt;    // labels whose visit reached "cong" (flags re-applied)
 };
 
+// True when `a` is drawn in front of `b`: its branch comes later under their nearest common parent.
+inline bool drawnInFront(const platform::DisplayObject& a, const platform::DisplayObject& b) {
+  for (const platform::DisplayObject* pa = &a; pa->parent(); pa = pa->parent()) {
+    const platform::Container* common = pa->parent();
+    if (!common->contains(&b)) continue;
+    const platform::DisplayObject* pb = &b;
+    while (pb->parent() != common) pb = pb->parent();
+    for (const auto& ch : common->children()) {
+      if (ch.get() == pa) return false;
+      if (ch.get() == pb) return true;
+    }
+  }
+  return false;
+}
+
+// Buttons of the level (objects with a press or click handler, or drawn as buttons, shown, in the
+// level's timeline)
+// partly under the play bar or something the shell draws in front of the level: a player
+// sees them cut and may miss them, though a tap found anywhere on them still works.
+inline std::vector<std::string> buttonsUnderTheShell(platform::Runtime& rt, platform::Clip& timeline) {
+  std::vector<std::string> out;
+  auto shown = [](const platform::DisplayObject& o) {
+    for (const platform::DisplayObject* p = &o; p; p = p->parent())
+      if (!p->visible()) return false;
+    return true;
+  };
+  auto uiPtr = timeline.findQuiet("mcGamePlayUiContainer");
+  const auto* ui = uiPtr ? uiPtr->asContainer() : nullptr;
+  std::vector<const platform::DisplayObject*> todo = {&timeline};
+  while (!todo.empty()) {
+    const auto* o = todo.back();
+    todo.pop_back();
+    if (!o->visible()) continue;
+    if (const auto* c = o->asContainer())
+      for (const auto& ch : c->children()) todo.push_back(ch.get());
+    const auto* clip = o->asClip();
+    const bool pressable =
+        o->hasListeners("click") || o->hasListeners("press") || (clip && clip->isPackageButton());
+    if (o == &timeline || !pressable || !shown(*o)) continue;
+    const platform::Rect b = o->bounds();
+    if (b.w <= 0 || b.h <= 0) continue;
+    const platform::DisplayObject* cover = nullptr;
+    for (double fy : {0.25, 0.5, 0.75})
+      for (double fx : {0.25, 0.5, 0.75}) {
+        auto* hit = cover ? nullptr : rt.input().leafAt(b.x + b.w * fx, b.y + b.h * fy);
+        if (!hit || (ui && ui->contains(o))) continue;
+        if ((ui && ui->contains(hit)) || (!timeline.contains(hit) && drawnInFront(*hit, timeline)))
+          cover = hit;
+      }
+    if (cover) out.push_back(o->path() + " under " + cover->path());
+  }
+  return out;
+}
+
 // Lints `pkg` with the engine's anchors over its play frames (from "game" to the last label
 // before the ending) and the view tables of `level`.
 inline void lintLevel(const platform::PackageDef& pkg, const engine::Agamecontainer& level, int itemCount) {
@@ -235,6 +289,10 @@ inline LevelSmokeResult smokeHostedLevel(app::TestApp& app, shell::LevelMap& map
       }
       if (hadSave && !level.sharedobj.hasSave())
         ADD_FAILURE() << "the visit of " << label << " wiped the level's record";
+      // Once the level is complete its bonus panel rightly stands over everything.
+      if (result.completedAt.empty())
+        for (const auto& covered : buttonsUnderTheShell(app.runtime(), level.timeline()))
+          ADD_FAILURE() << "on " << label << ": " << covered;
     }
     return true;
   };

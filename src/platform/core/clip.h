@@ -59,6 +59,8 @@ class Clip : public Container {
   std::optional<int> nextScriptFrame() const;
 
   const SymbolDef* symbol() const { return symbol_; }
+  // Made from a package's `button` statement (a face and a caption), not from a symbol.
+  bool isPackageButton() const { return packageButton_; }
   const std::shared_ptr<Domain>& domain() const { return domain_; }
   Runtime* runtime() const;
   // The timeline destroyed this instance (its span was left); a destroyed clip never runs scripts.
@@ -112,6 +114,7 @@ class Clip : public Container {
 
   std::shared_ptr<Domain> domain_;
   const SymbolDef* symbol_ = nullptr;
+  bool packageButton_ = false;
   int totalFrames_ = 1;
   int currentFrame_ = 1;
   bool playing_ = false;

@@ -64,6 +64,7 @@ void Domain::initClip(Clip& clip, int startFrame, bool stopped) {
 
 ClipPtr Domain::makeButton(const PlacementDef& def) {
   ClipPtr b(new Clip(shared_from_this(), nullptr));
+  b->packageButton_ = true;
   b->addChild(Shape::create(def.shape));
   if (!def.text.text.empty()) {
     TextDef caption = def.text;
