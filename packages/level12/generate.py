@@ -29,8 +29,6 @@ for s, zs in {1: list(range(1, 13)) + [61, 62], 2: range(13, 24), 3: [24, 25, 26
               8: range(53, 57)}.items():
     for z in zs:
         SCENE_OF[z] = s
-ROOM = {1: "Sunken hall", 2: "Coral passage", 3: "Pot trap", 4: "Horn chamber", 5: "Symbol hall",
-        6: "Beach", 7: "Tide vault", 8: "Wheel gate", 9: "Out of the sea"}
 
 # Locks: view -> answer; taps: view -> (buttons, answer); drops; sockets; gates; click-opens.
 LOCKS = {3: [2, 5, 3, 4], 7: [3, 6, 4, 5], 14: [1, 7, 8, 2, 4, 5, 3, 6], 17: [5, 4, 3, 2], 18: [9, 9, 9, 9],
@@ -49,7 +47,7 @@ LOOSE = {4: 5, 24: 24, 25: 25, 38: 30, 44: 35, 45: 36, 47: 38, 57: 46}
 HINTS = {3: 1, 7: 2, 14: 4, 15: 5, 17: 6, 18: 7, 20: 8, 23: 9, 29: 10, 31: 11, 32: 12, 33: 13, 34: 14, 36: 15,
          40: 17, 50: 19, 54: 20, 55: 21, 10: 23, 8: 25, 30: 27, 53: 29}
 NHINTS = 29
-# What each close-up shows; its hot-spot on the scene carries the same word.
+# What each close-up shows; its hot-spot on the scene is that object, drawn (SPOTS below).
 WHAT = {}
 for z in LOCKS:
     WHAT[z] = "Lock chest"
@@ -66,10 +64,8 @@ for z in CLICKS:
     WHAT[z] = "Shell box"
 for z in LOOSE:
     WHAT[z] = "Sand heap"
-WHAT.update({2: "Carving", 5: "Carving", 6: "Carving", 9: "Carving", 11: "Diamond plate", 12: "Mural",
-             13: "Carving", 21: "Mural", 22: "Mural", 26: "Old net", 28: "Carving", 35: "Carving", 39: "Carving",
-             61: "Slide board", 62: "Ring board", 63: "Column board", 64: "Ring board", 65: "Cell board",
-             66: "Ring board"})
+WHAT.update({2: "Carving", 5: "Carving", 6: "Carving", 9: "Carving", 12: "Mural", 13: "Carving", 21: "Mural",
+             22: "Mural", 26: "Old net", 28: "Carving", 35: "Carving", 39: "Carving"})
 # The clues the art gives, written where the player finds them.
 CLUES = {2: "2 5 3 4", 6: "3 6 4 5", 9: "1 3 4 2", 13: "1 7 8 2 4 5 3 6", 12: "3", 21: "2", 22: "4",
          28: "3 4 5 2", 35: "4 3 5", 39: "4 3 5 2"}
@@ -145,16 +141,80 @@ w("symbol Progress frames=75 autoplay=no shape=rect w=200 h=16 radius=4 fill=#2B
 for f in range(5, 76, 5):
     w(f"  shape _ rect x=2 y=3 w={f * 196 // 75} h=10 radius=3 fill=#2E9C74 noinput span={f}..{min(f + 4, 75)}")
 w("symbol TimePanel autoplay=no shape=rect w=150 h=40 radius=8 fill=#2B2116 line=#C9A04A linewidth=1")
-w("symbol Offer autoplay=no shape=rect w=340 h=190 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
-w("  place achive1 Caption x=80 y=40")
-w("  place accept_btn LangButton x=40 y=130")
-w("  place ignore_btn LangButton x=180 y=130")
-w("symbol CoinFly frames=20 autoplay=no shape=ellipse w=56 h=56 fill=#D8AE48 shade=#9A6A2C line=#F0D080 linewidth=2")
-w("  place coin_mc1 Caption x=-60 y=64 overlaps")
+# Both challenge close-ups call their offer's caption achive1 (zoom66 timed, zoom61 moves).
+OFFERS = {66: "achive1", 61: "achive1"}
+level_art.offer(w, coin_look="shape=ellipse w=56 h=56 fill=#D8AE48 shade=#9A6A2C line=#F0D080 linewidth=2",
+                own=OFFERS)
 for sym, icon in (("GemSocket", "StIconGem"), ("SymbolSocket", "StIconSymbol"), ("HornSocket", "StIconHorn"),
                   ("WheelSocket", "StIconWheel")):
     w(f"symbol {sym} autoplay=no")
     w(f"  place _ {icon} x=0 y=0 noinput")
+
+# The objects the scenes' hot-spots are, each at most 160 x 76 (a cell of the scene's grid).
+STONE = "fill=#8C8170 shade=#6B6152 line=#3A332A linewidth=3"
+CUT = "fill=#2E2820 shade=#4A4136 noinput"
+SPOTS = {"Lock chest": "StChest", "Shell buttons": "SpotShells", "Cracked stone": "SpotCracked",
+         "Wheel hole": "SpotWheelHole", "Blank slab": "SpotSlab", "Dusty slab": "SpotDustySlab",
+         "Symbol slot": "SpotSymbolSlot", "Coin slot": "SpotCoinSlot", "Three slots": "SpotThreeSlots",
+         "Sealed niche": "SpotNiche", "Shell box": "SpotShellBox", "Sand heap": "SpotSand",
+         "Carving": "SpotCarving", "Mural": "SpotMural", "Old net": "SpotNet"}
+w(f"symbol SpotShells autoplay=no shape=rect w=150 h=70 radius=8 {STONE}")
+for i in range(4):
+    w(f"  shape _ ellipse x={13 + 33 * i} y=22 w=26 h=26 fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=1 noinput")
+    w(f"  shape _ poly x={19 + 33 * i} y=28 points=0,14;7,0;14,14 fill=#C9A04A noinput")
+w(f"symbol SpotCracked autoplay=no shape=rect w=130 h=70 radius=4 fill=#A0947F shade=#5A5044 line=#3A332A linewidth=2")
+w("  shape _ poly x=40 y=0 points=10,0;16,0;8,24;24,40;14,70;8,70;16,42;0,26 fill=#2E2820 noinput")
+w(f"symbol SpotWheelHole autoplay=no shape=rect w=130 h=70 radius=8 {STONE}")
+w(f"  shape _ ellipse x=43 y=13 w=44 h=44 {CUT}")
+w("  shape _ rect x=59 y=29 w=12 h=12 fill=#141821 noinput")
+w("symbol SpotSlab autoplay=no shape=rect w=120 h=70 radius=4 fill=#A0947F shade=#8C8170 line=#3A332A linewidth=2")
+w("symbol SpotDustySlab autoplay=no shape=rect w=120 h=70 radius=4 fill=#A0947F shade=#8C8170 line=#3A332A "
+  "linewidth=2")
+for x, y, d in ((14, 10, 30), (56, 24, 40), (24, 40, 22), (88, 8, 20)):
+    w(f"  shape _ ellipse x={x} y={y} w={d} h={d * 2 // 3} fill=#9C7F55 opacity=0.8 noinput")
+w(f"symbol SpotSymbolSlot autoplay=no shape=rect w=120 h=70 radius=8 {STONE}")
+w(f"  shape _ rect x=42 y=17 w=36 h=36 radius=3 {CUT}")
+w(f"symbol SpotCoinSlot autoplay=no shape=rect w=120 h=70 radius=8 {STONE}")
+w("  shape _ ellipse x=40 y=15 w=40 h=40 fill=#2E2820 line=#D8AE48 linewidth=2 noinput")
+w(f"symbol SpotThreeSlots autoplay=no shape=rect w=150 h=70 radius=8 {STONE}")
+for i in range(3):
+    w(f"  shape _ ellipse x={20 + 40 * i} y=17 w=34 h=34 {CUT}")
+w("symbol SpotNiche autoplay=no shape=poly points=0,76;0,26;10,8;40,0;70,8;80,26;80,76 fill=#8C8170")
+w("  shape _ poly x=0 y=0 points=7,72;7,28;15,14;40,6;65,14;73,28;73,72 fill=#2E2820 shade=#4A4136 noinput")
+w(f"  shape _ ellipse x=22 y=26 w=36 h=36 {SEA} noinput")
+w("symbol SpotShellBox autoplay=no shape=rect w=100 h=60 radius=6 fill=#7A4C28 shade=#4A2E18 line=#2E1C0E linewidth=2")
+w("  shape _ rect x=0 y=18 w=100 h=4 fill=#4A2E18 noinput")
+w("  shape _ ellipse x=36 y=4 w=28 h=22 fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=1 noinput")
+w("  shape _ poly x=43 y=8 points=0,14;7,0;14,14 fill=#C9A04A noinput")
+w("symbol SpotSand autoplay=no shape=poly points=0,60;18,30;52,8;92,26;120,60 fill=#9C7F55 shade=#6B4A28")
+for x, y in ((40, 30), (62, 22), (78, 40), (30, 46), (96, 48)):
+    w(f"  shape _ ellipse x={x} y={y} w=6 h=4 fill=#6B4A28 noinput")
+w(f"symbol SpotCarving autoplay=no shape=rect w=130 h=70 radius=8 {STONE}")
+w("  shape _ poly x=16 y=18 points=0,34;17,0;34,34 fill=#4A4136 noinput")
+w("  shape _ ellipse x=56 y=18 w=34 h=34 fill=#4A4136 line=#3A332A linewidth=2 noinput")
+w("  shape _ ellipse x=65 y=27 w=16 h=16 fill=#8C8170 noinput")
+w("  shape _ rect x=100 y=18 w=6 h=34 fill=#4A4136 noinput")
+w("  shape _ rect x=110 y=18 w=6 h=34 fill=#4A4136 noinput")
+w("symbol SpotMural autoplay=no shape=rect w=140 h=70 radius=6 fill=#C9B990 shade=#9C7F55 line=#3A332A linewidth=2")
+w("  shape _ poly x=0 y=40 points=4,26;4,14;30,0;60,14;90,0;120,14;136,6;136,26 fill=#3C64B4 noinput")
+w("  shape _ ellipse x=50 y=22 w=34 h=16 fill=#B23A3A noinput")
+w("  shape _ poly x=82 y=22 points=0,8;12,0;12,16 fill=#B23A3A noinput")
+w("  shape _ ellipse x=106 y=6 w=22 h=22 fill=#F2A33A noinput")
+w("symbol SpotNet autoplay=no shape=rect w=120 h=70 radius=4 fill=#2E2820 alpha=0.5")
+for i in range(6):
+    w(f"  shape _ rect x={6 + 21 * i} y=2 w=3 h=66 rot=6 fill=#9C7F55 noinput")
+for i in range(4):
+    w(f"  shape _ rect x=2 y={6 + 18 * i} w=116 h=3 fill=#9C7F55 noinput")
+SPOT_SIZE = {"StChest": (120, 84), "SpotShells": (150, 70), "SpotCracked": (130, 70), "SpotWheelHole": (130, 70),
+             "SpotSlab": (120, 70), "SpotDustySlab": (120, 70), "SpotSymbolSlot": (120, 70),
+             "SpotCoinSlot": (120, 70), "SpotThreeSlots": (150, 70), "SpotNiche": (80, 76),
+             "SpotShellBox": (100, 60), "SpotSand": (120, 60), "SpotCarving": (130, 70), "SpotMural": (140, 70),
+             "SpotNet": (120, 70)}
+# A skippable board in small: the way into it from its gate.
+w(f"symbol MiniBoard autoplay=no shape=rect w=100 h=80 {PANEL}")
+for i in range(6):
+    w(f"  shape _ ellipse x={14 + 26 * (i % 3)} y={16 + 26 * (i // 3)} w=20 h=20 fill={['#D8AE48', '#B23A3A', '#3C64B4', '#2E9C74', '#7FD8F0', '#E9DCB5'][i]} "
+      "noinput")
 w()
 
 
@@ -163,14 +223,9 @@ def rewards(items, on):
         w(f"  place obj{f} Item frame={f} stop x={120 + 56 * i - 28 * (len(items) - 1)} y=130 on={on}")
 
 
-def title(what, width=300):
-    w(f"  text what x=10 y=6 w={width - 20} h=24 size=14 bold align=center colour=#F4E6C0 noinput \"{what}\"")
-
-
 def puzzle(n, frames, labels, body, head=None):
     lab = f" labels={labels}" if labels else ""
     w(f"symbol Puz{n} frames={frames}{lab} autoplay=no shape=rect w=300 h=220 {head or PANEL}")
-    title(WHAT[n])
     body()
     w()
 
@@ -216,8 +271,8 @@ for n, k in SOCKETS.items():
 for n, target in GATES.items():
     def body(n=n, target=target):
         closed_lid(10, SEA)
-        w(f"  button zoom{target} x=100 y=70 w=100 h=80 radius=8 fill=#24407A label=\"{WHAT[target]}\" "
-          f"colour=#F4E6C0 size=11 span=1..1")
+        # The way into the puzzle is the board itself, set into the seal.
+        w(f"  place zoom{target} MiniBoard x=100 y=70 span=1..1")
         rewards(REWARDS.get(n, []), 10)
     puzzle(n, 10, "", body)
 for n in CLICKS:
@@ -232,9 +287,7 @@ def plate(copy=False):
     dx = 34 if not copy else 17
     w(f"  place i1..i8 GemSocket x={18 if not copy else 4} y={90 if not copy else 30} dx={dx}"
       f"{' sx=0.4 sy=0.4 noinput' if copy else ''} span=1..2")
-WHAT[11] = "Diamond plate"
 w(f"symbol Puz11 frames=10 labels=s1:1,s2:2 autoplay=no shape=rect w=300 h=220 {PANEL}")
-title("Diamond plate")
 plate()
 w("  shape glow rect x=60 y=150 w=180 h=50 radius=6 fill=#2E9C74 opacity=0.4 noinput span=3..10")
 w("symbol Puz11Copy frames=10 labels=s1:1,s2:2 autoplay=no shape=rect w=150 h=76 radius=8 fill=#8C8170")
@@ -254,12 +307,22 @@ piece("Piece4", 4)
 piece("Piece6", 6, 6)
 piece("Piece8", 8)
 piece("Piece8e", 8, 8)
+def turn_sign(x, y):
+    """A carved turning arrow (16 x 16) on a knob."""
+    w(f"  shape _ ellipse x={x} y={y} w=16 h=16 fill=#FFF4D8 alpha=0 line=#FFF4D8 linewidth=2 noinput span=1..1")
+    w(f"  shape _ poly x={x + 10} y={y - 3} points=0,0;8,5;0,10 fill=#FFF4D8 noinput span=1..1")
+
+
+ARROWS = {"Right": "0,0;16,8;0,16", "Left": "16,0;0,8;16,16", "Up": "0,16;8,0;16,16", "Down": "0,0;16,0;8,16"}
+
+
 def board(n, cells, piece_sym, knobs=(), done="The board is set."):
     w(f"symbol Puz{n} frames=2 autoplay=no shape=rect w=320 h=240 {PANEL}")
     for i, (x, y) in enumerate(cells):
         w(f"  place q{i + 1} {piece_sym} x={x} y={y} span=1..1")
     for i, (x, y) in enumerate(knobs):
-        w(f"  button n{i + 1} x={x} y={y} w=40 h=30 {BTN} label=\"{i + 1}\" colour=#FFF4D8 span=1..1")
+        w(f"  button n{i + 1} x={x} y={y} w=40 h=30 {BTN} label=\"\" span=1..1")
+        turn_sign(x + 12, y + 7)
     w(f"  text done x=20 y=100 w=280 h=30 size=18 bold align=center colour=#F4E6C0 noinput on=2 \"{done}\"")
 board(61, [(60 + 70 * (i % 3), 50 + 80 * (i // 3)) for i in range(6)], "Piece6")
 board(62, [(60, 40), (160, 40), (260, 40), (110, 100), (210, 100), (60, 160), (160, 160), (260, 160)][:8],
@@ -276,7 +339,8 @@ w("  place s1 Selector x=16 y=80 noinput overlaps span=1..1")
 w("  place q7 Piece4 x=20 y=82 overlaps span=1..1")
 w("  place q8 Piece4 x=20 y=120 overlaps span=1..1")
 for i, (label, y) in enumerate((("Right", 16), ("Left", 60), ("Up", 120), ("Down", 164))):
-    w(f"  button n{i + 1} x=250 y={y} w=60 h=34 {BTN} label=\"{label}\" colour=#FFF4D8 size=12 span=1..1")
+    w(f"  button n{i + 1} x=250 y={y} w=60 h=34 {BTN} label=\"\" span=1..1")
+    w(f"  shape _ poly x=272 y={y + 9} points={ARROWS[label]} fill=#FFF4D8 noinput span=1..1")
 w("  text done x=20 y=100 w=280 h=30 size=18 bold align=center colour=#F4E6C0 noinput on=2 \"The columns stand.\"")
 board(64, [(20 + 44 * (i % 4) + 140 * (i // 8), 30 + 44 * ((i // 4) % 2) + 100 * 0) for i in range(8)] +
       [(20 + 44 * (i % 4) + 140 * 0, 130 + 44 * ((i // 4) % 2)) for i in range(8)], "Piece4",
@@ -336,16 +400,38 @@ w("  shape pouch ellipse x=18 y=36 w=24 h=18 fill=#8C8170 noinput span=60..70")
 for lab, pot in (("s4", 1), ("s2", 2), ("s5", 3), ("s3", 4), ("s6", 5)):
     start = {"s2": 10, "s3": 20, "s4": 30, "s5": 40, "s6": 50}[lab]
     w(f"  shape aim rect x={30 + AIM_X[pot] // 5} y=-40 w=6 h=40 fill=#F2A33A noinput span={start}..{start + 9}")
+# Where the sling-shot is set up: a forked post on a stone.
 w("symbol SlingHit autoplay=no shape=rect w=80 h=60 radius=8 fill=#2E2820 alpha=0.6 line=#C9A04A linewidth=1")
-w("  text _ x=0 y=20 w=80 h=20 size=10 align=center colour=#F4E6C0 noinput \"sling\"")
+w("  shape _ rect x=16 y=46 w=48 h=10 radius=3 fill=#8C8170 shade=#4A4136 noinput")
+w("  shape _ poly x=26 y=6 points=0,0;6,0;14,18;22,0;28,0;17,26;17,40;11,40;11,26 fill=#7A4C28 shade=#4A2E18 "
+  "noinput")
+
+
+# A temple door, 80 x 76: a wooden leaf under a stone arch; the last frame shows the dark way
+# through, which is the button to the next scene.
+ARCH = "0,76;0,22;12,6;40,0;68,6;80,22;80,76"
+DOOR_HEAD = f"shape=poly points={ARCH} fill=#8C8170 shade=#5A5044 line=#3A332A linewidth=2"
+
+
+def door(to, frames):
+    on = f"span=1..{frames - 1}"
+    w(f"  shape leaf poly x=0 y=0 points=8,76;8,26;18,12;40,7;62,12;72,26;72,76 fill=#7A4C28 shade=#4A2E18 "
+      f"noinput {on}")
+    for x in (26, 40, 54):
+        w(f"  shape _ rect x={x} y=12 w=2 h=64 fill=#4A2E18 noinput {on}")
+    for y in (28, 62):
+        w(f"  shape _ rect x=8 y={y} w=64 h=5 fill=#3A3A3A noinput {on}")
+    w(f"  shape _ ellipse x=54 y=40 w=12 h=12 fill=#D8AE48 alpha=0 line=#D8AE48 linewidth=3 noinput {on}")
+    w(f"  button {to} x=8 y=26 w=64 h=50 radius=2 fill=#141821 label=\"\" on={frames}")
+    w(f"  shape _ poly x=0 y=0 points=8,27;18,12;40,7;62,12;72,27 fill=#141821 noinput on={frames}")
+
+
 w("symbol Spike frames=16 autoplay=no")
 w("  shape _ poly x=0 y=30 points=0,20;8,0;16,20 fill=#8C8170 shade=#4A4136 noinput")
 w("    key 5 y=0")
 w("    key 12 y=30")
-w("symbol Door12 frames=12 labels=a1:1 autoplay=no shape=rect w=140 h=76 radius=6 fill=#4A2E18")
-w("  shape leaf rect x=4 y=4 w=132 h=68 radius=4 fill=#7A4C28 shade=#4A2E18 noinput span=1..11")
-w("  text _ x=4 y=24 w=132 h=24 size=12 bold align=center colour=#F4E6C0 noinput span=1..11 \"Locked door\"")
-w(f"  button main4 x=0 y=0 w=140 h=76 radius=6 fill=#141821 label=\"Horn chamber\" colour=#F4E6C0 size=12 on=12")
+w(f"symbol Door12 frames=12 labels=a1:1 autoplay=no {DOOR_HEAD}")
+door("main4", 12)
 w("symbol SlingTrap autoplay=no")
 w("  shape floor rect x=0 y=150 w=560 h=10 fill=#4A4136 noinput")
 for k in range(1, 6):
@@ -454,18 +540,17 @@ def cell(i):
     return 12 + 176 * (i % 4), 48 + 86 * (i // 4)
 
 
-def furniture(what):
-    w_ = what.lower()
-    if "chest" in w_ or "box" in w_:
-        return "StChest", 26, 0, 0.9, 0.9
-    if "niche" in w_ or "heap" in w_ or "net" in w_ or "hole" in w_:
-        return "StNiche", 48, 0, 0.7, 0.7
-    return "StPanel", 0, 0, 1, 0.63
+def spot(z, x, y, w_=160, h=76, sx=1, sy=1, extra=""):
+    """Close-up zoom<z>'s hot-spot: its object, drawn in the middle of a w_ x h cell at x, y."""
+    sym = SPOTS[WHAT[z]]
+    sw, sh = SPOT_SIZE[sym]
+    w(f"    place zoom{z} {sym} x={x + (w_ - sw * sx) // 2:g} y={y + (h - sh * sy) // 2:g}"
+      f"{f' sx={sx} sy={sy}' if sx != 1 or sy != 1 else ''}{extra}")
 
 
 # Each scene's door, and where its open frame leads.
-DOORS = {2: ("door1", "main3", "Pot trap"), 4: ("door3", "main5", "Symbol hall"),
-         5: ("door4", "main6", "Beach"), 7: ("door6", "main8", "Wheel gate"), 8: ("door7", "", "")}
+DOORS = {2: ("door1", "main3"), 4: ("door3", "main5"), 5: ("door4", "main6"), 7: ("door6", "main8"),
+         8: ("door7", "")}
 BACK = {2: ("bmain1", "Sunken hall"), 4: ("main3", "Pot trap"), 5: ("main4", "Horn chamber"),
         7: ("main6", "Beach"), 8: ("main7", "Tide vault")}
 for s in range(1, 10):
@@ -475,14 +560,10 @@ for s in range(1, 10):
         w("    place b_promo Story x=80 y=56")
         w("    place promoskip LangButton x=600 y=420")
         continue
-    w(f"    text roomname x=12 y={442 if s not in (3, 6) else 8} w=240 h=26 size=16 bold colour=#F4E6C0 noinput "
-      f"\"{ROOM[s]}\"")
     if s == 3:
         w("    place sling_trap SlingTrap x=0 y=40")
         for i, z in enumerate([24, 25, 26, 27]):
-            w(f"    place _ StNiche x={600} y={50 + 70 * i} sx=0.6 sy=0.5 noinput")
-            w(f"    button zoom{z} x=570 y={50 + 70 * i} w=150 h=60 fillalpha=0.15 fill=#F4E6C0 label=\"{WHAT[z]}\" "
-              f"colour=#F4E6C0 size=12")
+            spot(z, 570, 50 + 70 * i, 150, 60, 0.8, 0.8)
         w("    place obj26 Item frame=26 stop x=620 y=330")
         w("    place panel1 SlingMsg x=20 y=410")
         w(f"    button main2 x=520 y=424 w=100 h=40 {BTN} label=\"Passage\" colour=#FFF4D8 size=12")
@@ -508,21 +589,18 @@ for s in range(1, 10):
     for i, (kind, z) in enumerate(slots):
         x, y = cell(i)
         if kind == "door":
-            clip, to, what = DOORS[s]
-            w(f"    place {clip} Door{s} x={x} y={y}")
+            clip, to = DOORS[s]
+            w(f"    place {clip} Door{s} x={x + (0 if s == 8 else 40)} y={y}")
             continue
         if kind == "horn":
             w(f"    place horn Horn x={x} y={y}")
             continue
         if z == 11:
             w(f"    place puz11 Puz11Copy x={x} y={y} noinput")
-            w(f"    button zoom11 x={x} y={y + 40} w=150 h=36 fillalpha=0.2 fill=#F4E6C0 label=\"Diamond plate\" "
-              f"colour=#F4E6C0 size=11")
+            # The hot-spot is the plate itself: a bare press area over its copy.
+            w(f"    button zoom11 x={x} y={y} w=150 h=76 fillalpha=0.01 label=\"\"")
             continue
-        sym, fx, fy, fsx, fsy = furniture(WHAT[z])
-        w(f"    place _ {sym} x={x + fx} y={y + fy} sx={fsx} sy={fsy} noinput")
-        w(f"    button zoom{z} x={x} y={y} w=160 h=76 fillalpha=0.12 fill=#F4E6C0 label=\"{WHAT[z]}\" "
-          f"colour=#F4E6C0 size=12")
+        spot(z, x, y, **({"sx": 0.85, "sy": 0.85} if SPOTS[WHAT[z]] == "StChest" else {}))
     if s == 1:
         w(f"    button main2 x=600 y=438 w=110 h=36 {BTN} label=\"Coral passage\" colour=#FFF4D8 size=12")
     if s in BACK:
@@ -536,7 +614,6 @@ for s in range(1, 10):
 for z in list(range(1, 58)) + list(range(61, 67)):
     label = f"zoom{z}"
     w(f"  frame {label}")
-    w(f"    text what x=150 y=46 w=420 h=28 size=18 bold align=center colour=#F4E6C0 noinput \"{WHAT.get(z, 'Carving')}\"")
     w(f"    button downbtn2 x=20 y=420 w=90 h=44 {BTN} label=\"Back\" colour=#FFF4D8")
     if z in HINTS:
         w(f"    place mcHint_{HINTS[z]:02d} Hint x=640 y=100")
@@ -548,7 +625,7 @@ for z in list(range(1, 58)) + list(range(61, 67)):
         w(f"    button reset_btn x=560 y=170 w=120 h=36 {BTN} label=\"Reset\" colour=#FFF4D8")
         w(f"    place mcVideo_0{z - 60} Video x=570 y=220")
         if z in (61, 66):
-            w("    place challenge_mc Offer x=190 y=140 overlaps")
+            w(f"    place challenge_mc Offer{z} x=190 y=140 overlaps")
             w("    place time_pnl TimePanel x=560 y=72")
             w("    text chtimeText x=570 y=80 w=130 h=24 colour=#F4E6C0 align=center \"00:00\"")
             w("    place coin_mc CoinFly x=380 y=220 overlaps")
@@ -579,18 +656,23 @@ w()
 
 # Doors: shut on frame 1 ("a1"), opening from frame 2 (door6's from "a1"), open on the last frame
 # where the way on stands; door7 and the horn take two sockets.
-for s, (clip, to, what) in DOORS.items():
+for s, (clip, to) in DOORS.items():
     lab = " labels=a1:2" if s == 7 else (" labels=a1:1" if s in (2, 5) else "")
-    w(f"symbol Door{s} frames=12{lab} autoplay=no shape=rect w=160 h=76 radius=6 fill=#4A2E18")
-    w("  shape leaf rect x=4 y=4 w=152 h=68 radius=4 fill=#7A4C28 shade=#4A2E18 noinput span=1..11")
-    w("  text _ x=4 y=24 w=152 h=24 size=12 bold align=center colour=#F4E6C0 noinput span=1..11 \"Temple door\"")
     if s == 8:
+        # The way out: a wide gate of two wheels, lit once both turn.
+        w(f"symbol Door{s} frames=12{lab} autoplay=no shape=rect w=160 h=76 radius=6 fill=#4A2E18")
+        w("  shape leaf rect x=4 y=4 w=152 h=68 radius=4 fill=#7A4C28 shade=#4A2E18 noinput span=1..11")
+        for x in (42, 80, 118):
+            w(f"  shape _ rect x={x} y=4 w=2 h=68 fill=#4A2E18 noinput span=1..11")
         w("  place i1..i2 WheelSocket x=30 y=20 dx=60 span=1..11")
         w("  shape _ rect x=4 y=4 w=152 h=68 radius=4 fill=#F2A33A noinput on=12")
     else:
-        w(f"  button {to} x=0 y=0 w=160 h=76 radius=6 fill=#141821 label=\"{what}\" colour=#F4E6C0 size=12 on=12")
+        w(f"symbol Door{s} frames=12{lab} autoplay=no {DOOR_HEAD}")
+        door(to, 12)
 w("symbol Horn frames=10 autoplay=no shape=rect w=160 h=76 radius=6 fill=#6B6152 shade=#4A4136")
-w("  text _ x=4 y=4 w=152 h=20 size=12 bold align=center colour=#F4E6C0 noinput \"Horn stand\"")
+w("  shape _ rect x=20 y=22 w=120 h=8 radius=3 fill=#8C8170 shade=#4A4136 noinput")
+for x in (30, 90):
+    w(f"  shape _ ellipse x={x} y=32 w=40 h=38 {CUT}")
 w("  place i1..i2 HornSocket x=30 y=30 dx=60")
 w("  shape _ rect x=4 y=60 w=152 h=12 radius=4 fill=#F2A33A noinput span=2..10")
 w()
@@ -600,11 +682,11 @@ sys.stdout.write("\n".join(out) + "\n")
 
 # ---- Captions: the shared ones as levels 1, 4 and 8 word them; the trap messages and the story
 # line are level 12's own.
-from caption_blocks import blocks  # noqa: E402
+from caption_blocks import intro, shell, shipped, table  # noqa: E402
 
 
-l1 = blocks("packages/level01/Cryptwork1.pkg")
-l4 = blocks("packages/level04/Cryptwork4.pkg")
+l1 = shipped(1)
+l4 = shipped(4)
 LANGS = ["english", "arabic", "danish", "french", "german", "greek", "italian", "japanese", "korean", "malay",
          "polish", "portuguese", "russian", "spanish", "swedish", "turkish", "vietnamese"]
 
@@ -763,12 +845,8 @@ STORY_LINES = [
      "Nhưng không phải hôm nay."],
 ]
 STORY_LINES.append(STORY)
-cap = [("Level12.btnPlay", l4["Level4.btnPlay"]), ("Level12.btnContinue", l4["Level4.btnContinue"]),
-       ("Level12.inst1", l4["Level4.inst1"]), ("Level12.inst2", l4["Level4.inst2"]),
-       ("Level12.backbtn", l4["Level4.backbtn"]), ("Video.txt", l1["Video.txt"]),
-       ("Offer.achive1", l1["Offer.achive1"]), ("Offer.accept_btn", l1["Offer.accept_btn"]),
-       ("Offer.ignore_btn", l1["Offer.ignore_btn"]), ("CoinFly.coin_mc1", l1["CoinFly.coin_mc1"]),
-       ("Level12.tskip1", l1["Level1.tskip1"]), ("Level12.promoskip", l1["Level1.promoskip"]),
+cap = intro(l4, 12, 4) + shell(l1, OFFERS, timed=66)
+cap += [("Level12.tskip1", l1["Level1.tskip1"]), ("Level12.promoskip", l1["Level1.promoskip"]),
        ("Level12.skip_btn", l1["Level1.skip_btn"]),
        ("LifePanel.trapouttxt", l1["LifePanel.trapouttxt"]), ("LifePanel.Rlife", l1["LifePanel.Rlife"]),
        ("LifePanel.btn", l1["LifePanel.txt1"]),
@@ -777,12 +855,5 @@ cap = [("Level12.btnPlay", l4["Level4.btnPlay"]), ("Level12.btnContinue", l4["Le
        ("HintPics.mcTranslationText", l4["HintPics.mcTranslationText"]),
        ("CreaturePanel.btn", lines_of(OK))]
 cap += [(f"Sub{k + 1}", lines_of(t)) for k, t in enumerate(STORY_LINES)]
-o = ["# ---- Caption table: the text of each translated clip on each language frame (English first)."]
-for k, lines in cap:
-    o.append("caption " + k)
-    o += lines
-o.append("caption SlingMsg.txt")
-o += lines_of(FIND_SLING)
-o.append("caption EarlyMsg.txt")
-o += lines_of(POTS_FIRST)
-sys.stdout.write("\n".join(o) + "\n")
+cap += [("SlingMsg.txt", lines_of(FIND_SLING)), ("EarlyMsg.txt", lines_of(POTS_FIRST))]
+sys.stdout.write(table(cap))

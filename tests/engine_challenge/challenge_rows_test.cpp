@@ -57,11 +57,8 @@ TEST(ChallengeRows, LevelOptionsFollowTheLevels) {
 // and that caption reads as the close-up's challenge (the engine hides any other caption).
 TEST(ChallengeRows, EachOfferShowsTheCaptionOfItsChallenge) {
   const std::string TIMED = "Beat the clock to win coins!", MOVES = "Solve it in few moves to win coins!";
-  // Level 12's art still has one offer, worded as the clock's, on both close-ups.
-  const std::set<int> pending = {12};
   std::set<int> checked;
   for (const auto& r : engine::challengeRows()) {
-    if (pending.count(r.level)) continue;
     char file[80];
     std::snprintf(file, sizeof file, "%s/packages/level%02d/Cryptwork%d.pkg", VELLORAN_SOURCE_DIR, r.level,
                   r.level);
@@ -104,7 +101,8 @@ TEST(ChallengeRows, EachOfferShowsTheCaptionOfItsChallenge) {
       EXPECT_EQ(cap->texts.at("english"), sides[k].words) << offers[k] << "." << sides[k].caption;
     }
   }
-  EXPECT_TRUE(checked.count(1) && checked.count(5) && checked.count(9) && checked.count(10));
+  EXPECT_TRUE(checked.count(1) && checked.count(5) && checked.count(9) && checked.count(10) &&
+              checked.count(12));
 }
 
 }  // namespace

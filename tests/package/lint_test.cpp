@@ -30,7 +30,13 @@ void cleanLevel(PackageBuilder& b) {
       .place("w1", "Wheel")
       .span(3, 4)
       .place("w1", "Wheel")
-      .span(5, 6);
+      .span(5, 6)
+      .button("zoom1")
+      .at(300, 200)
+      .on(3)
+      .button("fzoom2", "Later")
+      .at(300, 300)
+      .on(3);
   b.symbol("Container").place("gameMc", "Timeline");
   b.symbol("Root").place("gamecontainer", "Container");
   b.root("Root");
@@ -40,6 +46,7 @@ LintOptions options() {
   LintOptions o;
   o.anchors = {"mcContent"};
   o.minFrames = {{"Wheel", 8}};
+  o.bareHotSpots = true;
   return o;
 }
 
@@ -96,6 +103,8 @@ TEST(LintTest, EachRuleCatchesItsFault) {
       {lint_rule::LEVEL_FIRST_FRAME, [&](PackageBuilder& b) { b.symbol("Timeline").label("intro", 1); }},
       {lint_rule::LEVEL_FIRST_FRAME,
        [&](PackageBuilder& b) { b.symbol("Timeline").place("h", "Hint").on(1); }},
+      // A close-up's hot-spot with a word over it, at any depth.
+      {lint_rule::HOT_SPOT_LABEL, [&](PackageBuilder& b) { b.symbol("Strip").button("bzoom4", "Chest"); }},
       // A behaviour clip nested inside a plain clip on frame 1 counts too.
       {lint_rule::LEVEL_FIRST_FRAME,
        [&](PackageBuilder& b) {

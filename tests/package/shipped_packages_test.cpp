@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "platform/package/package_lint.h"
@@ -26,6 +27,8 @@ TEST(ShippedPackagesTest, EveryPackageReadsAndLintsClean) {
   ASSERT_TRUE(app.ok()) << app.error.describe();
   LintOptions withLibrary = SHIPPED;
   withLibrary.library = app.package.get();
+  // Levels whose art still writes words on its hot-spots.
+  const std::set<std::string> labelledHotSpots = {"4", "7", "8", "9", "11"};
   int seen = 0;
   for (auto& e : std::filesystem::recursive_directory_iterator(root)) {
     if (!e.is_regular_file() || e.path().extension() != ".pkg" || e.path().parent_path() == appDir) continue;
@@ -33,6 +36,8 @@ TEST(ShippedPackagesTest, EveryPackageReadsAndLintsClean) {
     SCOPED_TRACE(e.path().string());
     ParseResult r = loadPackageFile(e.path().string());
     ASSERT_TRUE(r.ok()) << r.error.describe();
+    auto level = r.package->attributes.find("level");
+    withLibrary.bareHotSpots = level != r.package->attributes.end() && !labelledHotSpots.count(level->second);
     for (auto& issue : lintPackage(*r.package, withLibrary)) ADD_FAILURE() << issue.describe();
   }
   EXPECT_GT(seen, 0) << "no packages found under " << root;

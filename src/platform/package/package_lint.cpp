@@ -40,6 +40,7 @@ class Linter {
     minimums();
     if (opt_.requireCaptions) captions();
     if (isLevel(pkg_)) levelRules();
+    if (isLevel(pkg_) && opt_.bareHotSpots) hotSpotLabels();
     if (opt_.library)
       for (auto& u : pkg_.uses)
         if (!opt_.library->symbol(u))
@@ -205,6 +206,17 @@ class Linter {
         add(lint_rule::FRAME_MINIMUM, name, s->line,
             std::to_string(s->totalFrames) + " frames, fewer than " + std::to_string(least));
     }
+  }
+
+  // The navigator opens the close-up a pressed instance names: any name holding "zoom" that does
+  // not start with "f". Such a button with a caption is a hot-spot labelled instead of drawn.
+  void hotSpotLabels() {
+    for (auto& [name, s] : pkg_.symbols)
+      for (auto& p : s.placements)
+        if (p.kind == PlacementDef::Kind::Button && p.name.find("zoom") != std::string::npos &&
+            p.name[0] != 'f' && !p.text.text.empty())
+          add(lint_rule::HOT_SPOT_LABEL, s.name, p.line,
+              "hot-spot '" + p.name + "' is labelled \"" + p.text.text + "\"; draw the object instead");
   }
 
   bool hasBehaviour(const SymbolDef& s) const { return !s.className.empty() || !s.tags.empty(); }

@@ -24,6 +24,7 @@ inline constexpr const char* LEVEL_ROOT = "level-root";            // root > gam
 inline constexpr const char* LEVEL_FIRST_FRAME =
     "level-first-frame";                         // timeline frame 1: no label, no behaviour
 inline constexpr const char* LAYOUT = "layout";  // text fits its box; no overhang, no partial overlap
+inline constexpr const char* HOT_SPOT_LABEL = "hot-spot-label";  // a close-up's hot-spot carries no caption
 }  // namespace lint_rule
 
 struct LintOptions {
@@ -40,6 +41,9 @@ struct LintOptions {
   bool layout = true;  // the layout rules
   // Shipped packages: every translated clip has its caption (rule `caption`).
   bool requireCaptions = false;
+  // Level packages drawn to the art guide: a button that opens a close-up (named like "zoom3")
+  // is the object itself, never a word over it (rule `hot-spot-label`).
+  bool bareHotSpots = false;
 };
 
 struct LintIssue {
