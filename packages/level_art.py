@@ -144,3 +144,78 @@ def colours(w, sym, frames, head, palette, inner=22, at=4):
         w(f"  frame {f}")
         if palette[f - 1]:
             w(f"    shape _ ellipse x={at} y={at} w={inner} h={inner} fill={palette[f - 1]} noinput")
+
+
+# Hot-spots drawn as the objects their close-ups show, for levels whose scenes do not draw their
+# own: symbol -> (width, height, head, body lines). `spot_symbols` writes the ones a level names.
+STONE = "fill=#8C8170 shade=#6B6152 line=#3A332A linewidth=3"
+CUT = "fill=#2E2820 line=#4A4136 linewidth=2"
+SPOT_ART = {
+    "SpotCarving": (100, 64, f"rect radius=8 {STONE}", [
+        "shape _ poly x=14 y=16 points=0,32;16,0;32,32 fill=#4A4136",
+        "shape _ ellipse x=52 y=16 w=32 h=32 fill=#4A4136 line=#3A332A linewidth=2",
+        "shape _ ellipse x=60 y=24 w=16 h=16 fill=#8C8170"]),
+    "SpotMural": (110, 70, f"rect radius=6 {STONE}", [
+        "shape _ ellipse x=12 y=10 w=22 h=22 fill=#F2A33A",
+        "shape _ poly x=8 y=26 points=0,36;40,0;70,24;94,6;94,36 fill=#2E9C74",
+        "shape _ rect x=60 y=40 w=8 h=18 fill=#B23A3A"]),
+    "SpotCrack": (70, 80, "rect radius=4 fill=#A0947F shade=#5A5044 line=#3A332A linewidth=2", [
+        "shape _ poly x=14 y=0 points=12,0;22,0;16,20;30,34;16,52;24,80;8,80;12,54;0,36;10,20 fill=#1E1A15"]),
+    "SpotPad": (90, 64, f"rect radius=6 {STONE}", [
+        f"shape _ ellipse x={12 + 24 * (i % 3)} y={10 + 24 * (i // 3)} w=18 h=18 "
+        "fill=#A0947F shade=#5A5044 line=#3A332A linewidth=1" for i in range(6)]),
+    "SpotSlots": (100, 56, f"rect radius=6 {STONE}", [
+        f"shape _ ellipse x={12 + 28 * i} y=16 w=22 h=22 fill=#2B2116 line=#D8AE48 linewidth=1" for i in range(3)]),
+    "SpotUrn": (56, 80, "poly points=16,0;40,0;36,10;54,34;44,76;12,76;2,34;20,10 fill=#9A6A2C shade=#5A3E14 "
+                "line=#2B2116 linewidth=2", ["shape _ rect x=6 y=34 w=44 h=4 fill=#D8AE48"]),
+    "SpotStatue": (50, 110, "poly points=16,0;34,0;36,18;42,86;50,86;50,110;0,110;0,86;8,86;14,18 fill=#8C8170 "
+                   "shade=#5A5044", [
+        "shape _ ellipse x=16 y=0 w=18 h=18 fill=#A0947F",
+        "shape _ poly x=8 y=18 points=8,0;26,0;34,68;0,68 fill=#A0947F shade=#6B6152"]),
+    "SpotBoard": (90, 70, "rect radius=6 fill=#7A4C28 shade=#4A2E18 line=#D8AE48 linewidth=2", [
+        f"shape _ rect x={10 + 18 * (i % 4)} y={10 + 18 * (i // 4)} w=14 h=14 radius=2 fill=#E9DCB5 shade=#9C7F55"
+        for i in range(12)]),
+    "SpotTablet": (60, 80, "poly points=0,80;0,14;30,0;60,14;60,80 fill=#A0947F shade=#6B6152 line=#3A332A "
+                   "linewidth=2", [f"shape _ rect x=12 y={24 + 12 * i} w=36 h=3 fill=#3A332A" for i in range(4)]),
+    "SpotShelf": (100, 60, "rect radius=4 fill=#5A5044 shade=#4A4136 line=#3A332A linewidth=2", [
+        "shape _ rect x=4 y=40 w=92 h=8 fill=#7A4C28 shade=#4A2E18",
+        "shape _ rect x=14 y=48 w=6 h=10 fill=#4A2E18", "shape _ rect x=80 y=48 w=6 h=10 fill=#4A2E18",
+        "shape _ rect x=20 y=18 w=16 h=22 radius=2 fill=#9A6A2C", "shape _ ellipse x=60 y=22 w=18 h=18 fill=#A0947F"]),
+    "SpotDisc": (70, 70, "ellipse fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=2", [
+        "shape _ ellipse x=17 y=17 w=36 h=36 fill=#F2A33A line=#9A6A2C linewidth=2"]),
+    "SpotTornEdge": (70, 56, "poly points=0,0;70,0;70,40;58,48;46,42;34,54;20,46;8,56;0,50 fill=#E9DCB5 "
+                     "shade=#C9B990 line=#9C7F55 linewidth=1", [
+        f"shape _ rect x=10 y={10 + 10 * i} w=50 h=3 fill=#9C7F55" for i in range(3)]),
+    "SpotWindow": (70, 90, "poly points=0,90;0,30;10,10;35,0;60,10;70,30;70,90 fill=#8C8170 shade=#5A5044", [
+        "shape _ poly x=8 y=8 points=0,76;0,24;8,8;27,0;46,8;54,24;54,76 fill=#3C64B4 shade=#7FD8F0",
+        "shape _ rect x=33 y=8 w=4 h=76 fill=#5A5044"]),
+    "SpotPlanter": (80, 64, "poly points=0,14;80,14;68,64;12,64 fill=#9A6A2C shade=#5A3E14 line=#2B2116 linewidth=2", [
+        "shape _ ellipse x=4 y=4 w=72 h=20 fill=#4A3420", "shape _ poly x=34 y=0 points=6,14;0,0;12,4 fill=#2E9C74"]),
+    "SpotTable": (110, 60, "rect w=110 h=16 radius=4 fill=#7A4C28 shade=#4A2E18 line=#2E1C0E linewidth=2", [
+        "shape _ rect x=8 y=16 w=10 h=44 fill=#4A2E18", "shape _ rect x=92 y=16 w=10 h=44 fill=#4A2E18"]),
+    "SpotRack": (90, 80, "rect radius=4 fill=#4A2E18 shade=#2E1C0E line=#2E1C0E linewidth=2", [
+        f"shape _ rect x={14 + 22 * i} y=8 w=6 h=64 fill=#A0947F shade=#5A5044" for i in range(3)] + [
+        "shape _ rect x=4 y=30 w=82 h=6 fill=#7A4C28"]),
+    "SpotAltar": (110, 64, "rect radius=4 fill=#A0947F shade=#6B6152 line=#3A332A linewidth=2", [
+        "shape _ rect x=0 y=0 w=110 h=14 radius=3 fill=#C9B990 shade=#8C8170",
+        "shape _ rect x=40 y=26 w=30 h=24 radius=3 fill=#6B6152"]),
+    "SpotBlock": (70, 60, "rect radius=4 fill=#A0947F shade=#5A5044 line=#3A332A linewidth=2", [
+        "shape _ rect x=8 y=8 w=54 h=44 radius=3 fill=#8C8170 shade=#6B6152"]),
+    "SpotLens": (56, 80, "ellipse w=56 h=46 fill=#7FD8F0 shade=#3C64B4 line=#D8AE48 linewidth=3", [
+        "shape _ rect x=23 y=46 w=10 h=26 fill=#4A2E18", "shape _ rect x=8 y=70 w=40 h=10 radius=2 fill=#5A3E14"]),
+    "SpotGate": (90, 100, "poly points=0,100;0,30;12,10;45,0;78,10;90,30;90,100 fill=#8C8170 shade=#5A5044", [
+        f"shape _ rect x={14 + 16 * i} y=16 w=6 h=84 fill=#3A3A3A shade=#1E1E1E" for i in range(4)]),
+    "SpotCards": (100, 56, "rect radius=6 fill=#2E6A4A shade=#1E4A34 line=#D8AE48 linewidth=2", [
+        f"shape _ rect x={10 + 22 * i} y=12 w=16 h=24 radius=2 fill=#E9DCB5" for i in range(4)]),
+}
+
+
+def spot_symbols(w, names):
+    """The hot-spot symbols `names` from SPOT_ART, each once, in the order given."""
+    for name in dict.fromkeys(names):
+        w_, h, head, body = SPOT_ART[name]
+        parts = head.split(" ", 1)
+        size = "" if parts[0] == "poly" or " w=" in f" {parts[1]}" else f" w={w_} h={h}"
+        w(f"symbol {name} autoplay=no shape={parts[0]}{size} {parts[1]}")
+        for line in body:
+            w("  " + line + " noinput")

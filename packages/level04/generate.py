@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the art of level 4 as simple shapes, one labelled picture per thing, laid out from the
-tables below. Run from the repository root; the translated texts are kept from the package as it
+"""Writes the art of level 4 as simple shapes, each hot-spot drawn as the thing it opens, laid out
+from the tables below. Run from the repository root; the translated texts are kept from the package as it
 stands:  python3 packages/level04/generate.py packages/level04/Cryptwork4.pkg > new.pkg"""
 import re, sys
 
@@ -82,14 +82,14 @@ item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NIT
 
 digits = partial(level_art.digits, w)
 
-w("# Level 4 package: the temple of the nine halls. Simple shapes, each labelled with what it is;")
+w("# Level 4 package: the temple of the nine halls. Simple shapes, each hot-spot drawn as what it is;")
 w("# every label, child, frame count, frame label and sound the level's controller uses.")
 w("#   main1 hall, main2 side chamber, main3 diamond room, main4 lever hall, main5 piece gallery,")
 w("#   main6 spike corridor (trap), main7 hammer crypt, main8 leaf chapel, main9 last hall,")
 w("#   main10 the ending story. Spikes rest on frame 25 of 40 (15 frames out, 24 in at 30 fps).")
 w("# Written by a small generator kept beside this file (generate.py); edit that and re-run it.")
 w("package Cryptwork4 level=4 root=LevelTop")
-w("use StRoom StIconCoin StIconScroll StIconSymbol StIconGem StIconBelt StIconBall StIconTool StIconStone")
+w("use StRoom StChest StNiche StDoor StPedestal StPanel StIconCoin StIconScroll StIconSymbol StIconGem StIconBelt StIconBall StIconTool StIconStone")
 w()
 for s in ["click tone=900 ms=40","itemcollect tone=660 ms=120","arrowsnd tone=520 ms=80",
           "slide tone=300 ms=200","bgloop tone=196 ms=2000 volume=0.3","voice4 tone=240 ms=3000 volume=0.5"]:
@@ -122,17 +122,17 @@ def rewards(items, on, y=160, x0=20):
     for i, f in enumerate(items):
         w(f"  place obj{f} Item frame={f} stop x={x0+60*i} y={y} on={on}")
 
-def title(sym, what, ht=220):
-    w(f"  text what x=0 y=2 w=300 size=11 align=center colour=#F0F0F0 noinput \"{what}\"")
-
 # Puzzle clips (close-up) and their scene copies (state pictures without wheels or buttons).
 PUZ = {}
+PLINTH = "radius=20 fill=#6B6152 shade=#4A4136 line=#3A332A linewidth=6"
+BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4D8 bold"
 def puz(n, what, frames, labels, body, copybody=None):
     PUZ[n] = what
     lab = f" labels={labels}" if labels else ""
-    for sym, b in ((f"Puz{n}", body), (f"Puz{n}Copy", copybody if copybody is not None else body)):
-        w(f"symbol {sym} frames={frames}{lab} autoplay=no frametext=number shape=rect w=300 h=220 fill=#504030")
-        title(sym, what)
+    # The scene's copy stands on the floor as a stone plinth that shows the puzzle's state.
+    for sym, b, look in ((f"Puz{n}", body, "fill=#504030"),
+                         (f"Puz{n}Copy", copybody if copybody is not None else body, PLINTH)):
+        w(f"symbol {sym} frames={frames}{lab} autoplay=no frametext=number shape=rect w=300 h=220 {look}")
         b()
     w()
 
@@ -262,6 +262,32 @@ w("  place pt2 Caption x=170 y=250 span=56..202")
 w("  place pt3 Caption x=170 y=250 span=203..300")
 w("  place pr_snd VoiceHolder x=0 y=0")
 w("symbol Torch frames=12 autoplay=yes frametext=number shape=ellipse w=30 h=50 fill=#F09030")
+# What each hot-spot is drawn as: the style's objects, or the shared drawn ones.
+LOOK = {"wheel panel": "StPanel", "sealed niche": "StNiche", "carving": "SpotCarving", "lock box": "StChest",
+        "symbol door": "StDoor", "slide board": "SpotBoard", "mural": "SpotMural", "shelf": "SpotShelf",
+        "urn": "SpotUrn", "alcove": "StNiche", "button pad": "SpotPad", "statue": "StPedestal",
+        "window": "SpotWindow", "pedestal": "StPedestal", "diamond slots": "SpotSlots", "tablet": "SpotTablet",
+        "lock door": "StDoor", "ring board": "SpotBoard", "lock chest": "StChest", "lever gate": "SpotGate",
+        "lens stand": "SpotLens", "table": "SpotTable", "tool rack": "SpotRack", "cracked wall": "SpotCrack",
+        "casket": "StChest", "socket": "SpotSlots", "piece gate": "SpotGate", "niche": "StNiche",
+        "altar": "SpotAltar", "symbol slots": "SpotSlots", "stone block": "SpotBlock", "lock altar": "SpotAltar",
+        "planter": "SpotPlanter", "last gate": "SpotGate"}
+STYLE_SIZE = {"StPanel": (160, 120), "StNiche": (90, 110), "StChest": (120, 84), "StDoor": (100, 180),
+              "StPedestal": (80, 100)}
+level_art.spot_symbols(w, [v for v in LOOK.values() if v.startswith("Spot")])
+
+
+def spot(name, what, x, y, cw=140, ch=64):
+    """The hot-spot `name`: its object, as large as fits in the cell of cw x ch at x, y (a door is
+    narrowed less, so it stays wide enough to press)."""
+    sym = LOOK[what]
+    sw, sh = STYLE_SIZE.get(sym) or level_art.SPOT_ART[sym][:2]
+    k = min(1, cw / sw, ch / sh)
+    kx = max(k, 0.6) if sym == "StDoor" else k
+    w(f"    place {name} {sym} x={x + round((cw - sw * kx) / 2)} y={y + round((ch - sh * k) / 2)} "
+      f"sx={kx:.3g} sy={k:.3g}")
+
+
 w("symbol InPaper frames=10 labels=a1:2 autoplay=no frametext=number shape=rect w=240 h=160 fill=#E0E0C0")
 w()
 
@@ -307,23 +333,22 @@ for s in range(1, 11):
     header(label, room)
     for i, sp in enumerate(spots):
         name, what = sp.split(":")
-        x, y = 20+150*(i%4), 40+70*(i//4)
-        w(f"    button {name} x={x} y={y} w=130 h=56 fillalpha=0.35 label=\"{what}\"")
+        spot(name, what, 20+150*(i%4), 52+68*(i//4))
     for name_what in nav:
         name, what = name_what.split(":")
         x = 620 if name > label else 20
-        w(f"    button {name} x={x} y=420 w=90 h=50 label=\"{what}\"")
+        w(f"    button {name} x={x} y=420 w=90 h=50 label=\"{what}\" {BTN}")
     for i, f in enumerate(objs):
-        w(f"    place obj{f} Item frame={f} stop x={420+60*i} y=310")
+        w(f"    place obj{f} Item frame={f} stop x={420+60*i} y=340")
     if s == 7:
         w("    place m7 Torch x=640 y=300")
     for i, c in enumerate(copies):
         n = int(c[3:])
-        w(f"    place {c} Puz{n}Copy x={20+80*i} y={330} sx=0.25 sy=0.25")
+        w(f"    place {c} Puz{n}Copy x={20+80*i} y=340 sx=0.25 sy=0.25")
 for z in range(1, 72):
     label = f"zoom{z}"
     header(label, ZOOM_WHAT.get(label, "wall"))
-    w("    button downbtn2 x=20 y=420 w=60 h=50 label=\"Back\"")
+    w(f"    button downbtn2 x=20 y=420 w=70 h=50 label=\"Back\" {BTN}")
     if z in HINTS:
         w(f"    place mcHint_{HINTS[z]:02d} Hint x=660 y=420")
     if z in PICKS:
@@ -347,7 +372,7 @@ for z in range(1, 72):
             w("    place coin_mc CoinFly x=380 y=220")
 for i in range(1, 7):
     header(f"iner{i}", "Book" if i == 4 else "Cluepaper")
-    w("    button closeBtn x=640 y=52 w=80 h=40 label=\"Close\"")
+    w(f"    button closeBtn x=640 y=52 w=80 h=40 label=\"Close\" {BTN}")
     if i <= 5:
         w(f"    place in{i} InPaper x=280 y=150")
 level_art.close_level(w, 4, "iner6")

@@ -137,6 +137,8 @@ for n, (k, ans, r) in TAPS.items():
         w(f"  shape _ rect x=2 y=2 w=196 h=12 radius=3 fill=#D8AE48 noinput on={frames}")
 w("symbol TimePanel autoplay=no shape=rect w=140 h=40 radius=8 fill=#2B2116 line=#F2A33A linewidth=2")
 level_art.offer(w, coin_look="shape=ellipse w=50 h=50 fill=#F0CC60 shade=#9A6A2C line=#5A3E14 linewidth=2")
+level_art.spot_symbols(w, ["SpotCrack", "SpotBoard", "SpotDisc", "SpotTornEdge", "SpotCarving", "SpotPad", "SpotSlots",
+                           "SpotBlock", "SpotAltar", "SpotShelf"])
 w("symbol ClueToggle frames=2 autoplay=no shape=rect w=60 h=60 radius=8 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
 w("  frame 2")
 w("    shape _ poly x=10 y=10 points=20,0;40,20;20,40;0,20 fill=#2E9C74 noinput")
@@ -361,16 +363,19 @@ CHEST_LOOK = ("StChest", 0.66, 0.57)
 NICHE_LOOK = ("StNiche", 0.88, 0.44)
 PEDESTAL_LOOK = ("StPedestal", 1.0, 0.48)
 DOOR_LOOK = ("StDoor", 0.8, 0.27)
-LOOK = {"carving": PANEL_LOOK, "button stones": PANEL_LOOK, "casket": CHEST_LOOK, "lock box": CHEST_LOOK,
- "lock chest": CHEST_LOOK, "symbol slots": PANEL_LOOK, "insect slots": PANEL_LOOK, "rod slots": PANEL_LOOK,
- "wood slots": PANEL_LOOK, "diamond slots": PANEL_LOOK, "altar": PEDESTAL_LOOK, "statue": PEDESTAL_LOOK,
+CARVING_LOOK = ("SpotCarving", 0.8, 0.75)
+PAD_LOOK = ("SpotPad", 0.88, 0.75)
+SLOTS_LOOK = ("SpotSlots", 0.8, 0.86)
+STONE_LOOK = ("SpotBlock", 1.1, 0.8)
+LOOK = {"carving": CARVING_LOOK, "button stones": PAD_LOOK, "casket": CHEST_LOOK, "lock box": CHEST_LOOK,
+ "lock chest": CHEST_LOOK, "symbol slots": SLOTS_LOOK, "insect slots": SLOTS_LOOK, "rod slots": SLOTS_LOOK,
+ "wood slots": SLOTS_LOOK, "diamond slots": SLOTS_LOOK, "altar": ("SpotAltar", 0.73, 0.75), "statue": PEDESTAL_LOOK,
  "pedestal": PEDESTAL_LOOK, "sealed niche": NICHE_LOOK, "lever niche": NICHE_LOOK, "lever slot": NICHE_LOOK,
- "wall shelf": NICHE_LOOK, "wheel axle": PANEL_LOOK, "floor stone": PANEL_LOOK, "seal stone": PANEL_LOOK,
+ "wall shelf": ("SpotShelf", 0.8, 0.8), "wheel axle": PANEL_LOOK, "floor stone": STONE_LOOK, "seal stone": STONE_LOOK,
  "crypt door": DOOR_LOOK, "diamond door": DOOR_LOOK, "iron door": DOOR_LOOK, "exit gate": DOOR_LOOK}
 for s in range(1, 13):
     room, spots, copies, objs, navs = SCENES[s]
     w(f"  frame main{s}")
-    w(f"    text _ x=250 y=8 w=300 h=20 size=12 align=center colour=#F4E6C0 noinput \"{room}\"")
     if s == 3:
         w("    place snow1_trap Trap x=0 y=0")
         continue
@@ -386,7 +391,6 @@ for s in range(1, 13):
         x, y = 10 + 88 * col, 56 + 150 * row
         sym, sx, sy = LOOK[what]
         w(f"    place zoom{z} {sym} x={x} y={y} sx={sx} sy={sy}")
-        w(f"    text _ x={x - 4} y={y + 50} w=88 h=14 size=9 align=center colour=#F4E6C0 noinput \"{what}\"")
         if z in copies:
             w(f"    place puz{z} Puz{z} x={x} y={y + 68} sx={COPY_SCALE} sy={COPY_SCALE}")
     for i, f in enumerate(objs):
@@ -412,13 +416,13 @@ for z in zooms:
     if z in LYING:
         w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x=378 y=200")
     if z == 1:
-        w(f"    button zoom66 x=600 y=100 w=90 h=56 fillalpha=0.5 fill=#4A4136 line=#D8AE48 linewidth=1 label=\"crack\" size=10 colour=#F4E6C0")
+        w("    place zoom66 SpotCrack x=620 y=100")
     if z == 10:
-        w(f"    button zoom61 x=600 y=100 w=90 h=56 fillalpha=0.5 fill=#4A4136 line=#D8AE48 linewidth=1 label=\"track board\" size=10 colour=#F4E6C0")
+        w("    place zoom61 SpotBoard x=620 y=100")
     if z == 55:
-        w(f"    button zoom64 x=600 y=100 w=90 h=56 fillalpha=0.5 fill=#4A4136 line=#D8AE48 linewidth=1 label=\"token board\" size=10 colour=#F4E6C0")
+        w("    place zoom64 SpotBoard x=620 y=100")
     if z == 46:
-        w(f"    button zoom65 x=600 y=100 w=90 h=56 fillalpha=0.5 fill=#4A4136 line=#D8AE48 linewidth=1 label=\"sun disc\" size=10 colour=#F4E6C0")
+        w("    place zoom65 SpotDisc x=620 y=100")
     if z in SKIP:
         x, y = {61:(120,80), 62:(140,90), 63:(120,80), 64:(100,140), 65:(240,120)}[z]
         w(f"    place puz{z} Board{z} x={x} y={y}")
@@ -435,7 +439,7 @@ for z in zooms:
             w("    place coin_mc CoinFly x=380 y=230 overlaps")
 for i in range(1, 4):
     w(f"  frame iner{i}")
-    w(f"    button closeBtn x=680 y=20 w=90 h=40 label=\"Close\" {BTN}")
+    w(f"    button closeBtn x=620 y=52 w=90 h=40 label=\"Close\" {BTN}")
     if i == 1:
         w("    place _ StIconStone x=300 y=150 sx=5 sy=5 noinput")
         w("    text clue x=250 y=380 w=300 h=40 size=24 align=center colour=#F4E6C0 bold noinput \"4 1 2 4 2 3 3\"")
@@ -444,7 +448,7 @@ for i in range(1, 4):
         w("    place mcHint_35 Hint x=660 y=410")
     if i == 3:
         w("    place clue1 CluePaper x=280 y=150")
-        w(f"    button zoom67 x=560 y=360 w=90 h=56 fillalpha=0.5 fill=#4A4136 line=#D8AE48 linewidth=1 label=\"torn edge\" size=10 colour=#F4E6C0")
+        w("    place zoom67 SpotTornEdge x=560 y=360")
 level_art.close_level(w, 7, "iner3", 730, 60)
 
 from caption_blocks import blocks, intro, shell, shipped, table

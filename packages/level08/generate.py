@@ -16,7 +16,7 @@ ICON = {"Cloth": "StIconCloth", "Ice Spear": "StIconSpear", "Stick": "StIconStic
         "Brush": "StIconTool", "Bottle": "StIconFlask", "Crowbar": "StIconTool", "Bell": "StIconBell",
         "Clue Paper": "StIconScroll", "Wood Piece": "StIconPlank", "Stone": "StIconStone"}
 
-# What each close-up shows (its hot-spot on the scene carries the same word).
+# What each close-up shows; its hot-spot on the scene is drawn as that object (furniture below).
 WHAT = {1: "Ice chest", 2: "Frozen lock", 3: "Stick", 4: "Ice crack", 5: "Snow chest", 6: "Spear rack",
         7: "Button gate", 8: "Snow heap", 9: "Button", 10: "Snow heap", 11: "Door lock", 12: "Frost mural",
         13: "Ice box", 14: "Ice box", 15: "Frozen wall", 16: "Lock chest", 17: "Lock chest", 18: "Statue",
@@ -33,6 +33,12 @@ WHAT = {1: "Ice chest", 2: "Frozen lock", 3: "Stick", 4: "Ice crack", 5: "Snow c
         87: "Icicles"}
 for z in list(range(65, 70)) + list(range(77, 87)) + list(range(88, 96)):
     WHAT.setdefault(z, "Ice carving")
+
+# What a hot-spot is drawn as when the style has no object for it (furniture below).
+SPOT_OF = (("mural", "SpotMural"), ("carving", "SpotCarving"), ("symbol stone", "SpotCarving"),
+           ("slots", "SpotSlots"), ("button panel", "SpotPad"), ("dial", "SpotDisc"), ("board", "SpotBoard"),
+           ("table", "SpotBoard"), ("feeder", "SpotBoard"), ("crack", "SpotCrack"),
+           ("statue", "SpotStatue"), ("rack", "SpotRack"))
 
 SCENE_OF = {}
 for s, zs in {1: list(range(1, 13)) + [61], 2: range(13, 19), 3: list(range(19, 27)) + [35],
@@ -178,16 +184,25 @@ w("symbol SpearSocket frames=6 autoplay=no")
 w("  place _ StIconSpear x=0 y=0 noinput")
 w("    key 2 y=-24")
 w("    key 6 y=0")
+level_art.spot_symbols(w, [sym for _, sym in SPOT_OF])
+# The plain views' hot-spots: small ice tiles, each with the sign carved in it that tells it apart.
+SMALL = [z for z in list(range(65, 70)) + list(range(77, 87)) + list(range(88, 96))]
+MARK = {z: i % 6 + 1 for i, z in enumerate(SMALL)}
+w(f"symbol IceCarving frames=6 autoplay=no shape=rect w=54 h=40 radius=6 {ICE}")
+for f, mark in enumerate(["ellipse x=17 y=10 w=20 h=20", "poly x=17 y=10 points=10,0;20,20;0,20",
+                          "rect x=17 y=10 w=20 h=20", "poly x=15 y=8 points=12,0;24,12;12,24;0,12",
+                          "rect x=12 y=17 w=30 h=6", "poly x=17 y=10 points=0,0;20,0;10,20"], 1):
+    w(f"  frame {f}")
+    w(f"    shape _ {mark} fill=#3C64B4 opacity=0.7 noinput")
+w(f"symbol Icicles autoplay=no shape=rect w=90 h=14 radius=4 {ICE}")
+for i in range(5):
+    w(f"  shape _ poly x={4 + 17 * i} y=12 points=0,0;14,0;7,{48 - 8 * (i % 2)} {ICE} noinput")
 w()
 
 
 def rewards(items, children, on):
     for i, (f, c) in enumerate(zip(items, children)):
         w(f"  place {c} Item frame={f} stop x={120 + 56 * i - 28 * (len(items) - 1)} y=130 on={on}")
-
-
-def title(what, width=300):
-    w(f"  text what x=10 y=6 w={width - 20} h=24 size=14 bold align=center colour=#F4E6C0 noinput \"{what}\"")
 
 
 def children_of(n):
@@ -206,7 +221,6 @@ def puzzle(n, frames, labels, body, copy_body=None, copy_input=False):
     PUZ_SYMBOL[n] = True
     lab = f" labels={labels}" if labels else ""
     w(f"symbol Puz{n} frames={frames}{lab} autoplay=no shape=rect w=300 h=220 {PANEL}")
-    title(WHAT[n])
     body()
     w(f"symbol Puz{n}Copy frames={frames}{lab} autoplay=no")
     if copy_body:
@@ -267,9 +281,9 @@ for n, (prefix, k, _) in SOCKETS.items():
         w(f"  shape glow rect x=60 y=120 w=180 h=70 radius=6 fill=#2E9C74 opacity=0.4 noinput span={frames - 4}..{frames}")
         rewards(REWARDS.get(n, []), children_of(n), frames)
     def copy(n=n, prefix=prefix, k=k):
-        w(f"  place {prefix}1..{prefix}{k} {SOCKET_SYM[n]} x=4 y=4 dx=46 sx=0.8 sy=0.8 noinput")
         if n == 7:
-            w("  button zoom7 x=0 y=0 w=150 h=70 fillalpha=0.25 label=\"Button gate\" colour=#F4E6C0")
+            w("  place zoom7 StPanel x=0 y=0 sx=1 sy=0.63")
+        w(f"  place {prefix}1..{prefix}{k} {SOCKET_SYM[n]} x=4 y=4 dx=46 sx=0.8 sy=0.8 noinput")
     puzzle(n, frames, labels, body, copy)
 # Gates 28 and 60: the reward opens once their puzzle is solved; the copies hold the hot-spot.
 for n in (28, 60):
@@ -277,7 +291,7 @@ for n in (28, 60):
         closed_lid(10)
         rewards(REWARDS[n], children_of(n), 10)
     def copy(n=n):
-        w(f"  button zoom{n} x=0 y=0 w=150 h=70 fillalpha=0.25 label=\"{WHAT[n]}\" colour=#F4E6C0")
+        w(f"  place zoom{n} StNiche x=48 y=0 sx=0.7 sy=0.7")
     puzzle(n, 10, "", body, copy)
 # zoom15: ice on the wall, the brush sweeps it off (p1), then an eight-wheel lock (s2, p2).
 def p15():
@@ -310,7 +324,6 @@ def p42(copy=False):
         w("  place n1..n5 Dial6 x=30 y=80 dx=50")
 PUZ_SYMBOL[42] = True
 w(f"symbol Puz42 autoplay=no shape=rect w=300 h=220 {PANEL}")
-title(WHAT[42])
 p42()
 w("symbol Puz42Copy autoplay=no")
 p42(True)
@@ -493,6 +506,11 @@ def cell(i):
 # What stands behind each hot-spot: the style's chest, panel, niche, pedestal or door.
 def furniture(what):
     w_ = what.lower()
+    for word, sym in SPOT_OF:
+        if word in w_:
+            sw, sh = level_art.SPOT_ART[sym][:2]
+            k = min(1, 150 / sw, 76 / sh)
+            return sym, (160 - sw * k) / 2, (76 - sh * k) / 2, round(k, 3), round(k, 3)
     if "chest" in w_ or "box" in w_:
         return "StChest", 26, 0, 0.9, 0.9
     if "door" in w_ or "gate" in w_:
@@ -518,11 +536,10 @@ EXTRA_SPOTS = {4: [62, 63], 5: [87], 8: [64]}
 for s in range(1, 13):
     label = f"main{s}"
     w(f"  frame {label}")
-    w(f"    text roomname x=12 y=442 w=300 h=26 size=16 bold colour=#F4E6C0 noinput \"{ROOM[s]}\"")
     if s == 5:
         w("    place snow_trap SnowTrap x=0 y=0")
         w(f"    button main4 x=600 y=410 w=110 h=44 {BTN} label=\"Back\" colour=#FFF4D8")
-        w("    button zoom87 x=300 y=100 w=90 h=60 fillalpha=0.3 label=\"Icicles\" colour=#F4E6C0")
+        w("    place zoom87 Icicles x=300 y=100")
         continue
     if s == 10:
         w("    place gpr Ending x=80 y=56")
@@ -555,23 +572,21 @@ for s in range(1, 13):
             w(f"    place puz{z} Puz{z}Copy x={x} y={y}")
             continue
         sym, fx, fy, fsx, fsy = furniture(WHAT[z])
-        w(f"    place _ {sym} x={x + fx} y={y + fy} sx={fsx} sy={fsy} noinput")
-        w(f"    button zoom{z} x={x} y={y} w=160 h=76 fillalpha=0.12 fill=#F4E6C0 label=\"{WHAT[z]}\" "
-          f"colour=#F4E6C0 size=12")
+        w(f"    place zoom{z} {sym} x={x + fx:g} y={y + fy:g} sx={fsx:g} sy={fsy:g}")
         if z in PUZ_SYMBOL and z != 26:
             w(f"    place puz{z} Puz{z}Copy x={x + 100} y={y + 4} noinput")
         if z in ITEM_CLIPS:
-            w(f"    place puz{z} Item frame={ITEM_CLIPS[z]} stop x={x + 108} y={y + 14} noinput")
+            # The item lies on its stand.
+            w(f"    place puz{z} Item frame={ITEM_CLIPS[z]} stop x={x + fx + 40 * fsx - 23:g} y={y + 2} noinput")
     for i, (kind, z) in enumerate(small):
         x, y = 12 + 58 * (i % 12), 395 - 44 * (i // 12)
-        w(f"    button zoom{z} x={x} y={y} w=54 h=40 fillalpha=0.3 fill=#3A2E22 label=\"{z}\" colour=#F4E6C0 size=11")
+        w(f"    place zoom{z} IceCarving frame={MARK[z]} stop x={x} y={y}")
     for i, (to, what) in enumerate(nav):
-        w(f"    button {to} x={480 + 120 * i} y=438 w=110 h=36 {BTN} label=\"{what}\" colour=#FFF4D8 size=12")
+        w(f"    button {to} x={520 + 108 * i} y=438 w=100 h=36 {BTN} label=\"{what}\" colour=#FFF4D8 size=12")
 
 for z in range(1, 96):
     label = f"zoom{z}"
     w(f"  frame {label}")
-    w(f"    text what x=150 y=46 w=420 h=28 size=18 bold align=center colour=#F4E6C0 noinput \"{WHAT[z]}\"")
     w(f"    button downbtn2 x=20 y=420 w=90 h=44 {BTN} label=\"Back\" colour=#FFF4D8")
     if z in HINTS:
         w(f"    place mcHint_{HINTS[z]:02d} Hint x=640 y=100")
@@ -618,7 +633,10 @@ for s, (clip, to, what) in DOORS.items():
     lab = " labels=p1:2" if s == 2 else ""
     w(f"symbol Door{s} frames=12{lab} autoplay=no shape=rect w=160 h=76 radius=6 fill=#4A2E18")
     w(f"  shape leaf rect x=4 y=4 w=152 h=68 radius=4 {ICE} noinput span=1..11")
-    w("  text _ x=4 y=24 w=152 h=24 size=12 bold align=center colour=#2B2116 noinput span=1..11 \"Frozen door\"")
+    # The door's planks under the ice, and its ring.
+    for k in range(1, 4):
+        w(f"  shape _ rect x={40 * k} y=8 w=3 h=60 fill=#7FB0D0 noinput span=1..11")
+    w("  shape _ ellipse x=124 y=30 w=14 h=14 fill=#9A6A2C line=#5A3E14 linewidth=2 noinput span=1..11")
     if to:
         w(f"  button {to} x=0 y=0 w=160 h=76 radius=6 fill=#141821 label=\"{what}\" colour=#F4E6C0 size=12 on=12")
     else:

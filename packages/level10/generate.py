@@ -148,10 +148,60 @@ w("symbol Progress frames=60 autoplay=no shape=rect w=120 h=16 radius=4 fill=#2B
 w("  shape bar rect x=0 y=0 w=2 h=16 fill=#2E9C74 noinput")
 w("    key 60 sx=60")
 w("symbol TimePanel autoplay=no shape=rect w=140 h=40 radius=8 fill=#2B2116")
-level_art.offer(w, coin_look="shape=ellipse w=50 h=50 fill=#D8AE48")
+# Both challenge close-ups call their offer's caption achive1 (zoom62 timed, zoom63 moves).
+OFFERS = {62: "achive1", 63: "achive1"}
+level_art.offer(w, coin_look="shape=ellipse w=50 h=50 fill=#D8AE48", own=OFFERS)
 w()
 
 PANEL = "shape=rect w=300 h=220 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
+# A close-up's board is the face of what it examines: the wooden front of a box or a chest, the
+# carved stone of a wall, the earth of the floor. What it guards lies in a hollow in its lower half,
+# shut by a cover of the same stuff (a box's lid with its hasp, a stone slab with a ring, a heap of
+# soil, a cupboard's two doors) until the puzzle is solved.
+FACE = {"wood": "shape=rect w=300 h=220 radius=10 fill=#7A4C28 shade=#4A2E18 line=#2E1C0E linewidth=3",
+        "stone": PANEL, "earth": "shape=rect w=300 h=220 radius=12 fill=#7A5A38 shade=#4A3420 line=#2E2014 linewidth=3"}
+KIND = {"lock box": "box", "lock chest": "box", "chest": "box", "big lock": "box", "soft ground": "earth",
+        "cupboard": "cupboard"}
+# The thing itself, drawn large over the hollow where the board holds nothing else.
+SUBJECT = {"crack": ("ScCrack", 60, 80), "carving": ("ScCarving", 80, 70), "tablet": ("ScTablet", 60, 80),
+           "plate slot": ("ScSlots", 90, 60), "keyhole": ("ScKeyhole", 50, 64), "urn": ("ScUrn", 56, 80),
+           "soft ground": ("ScGround", 90, 40)}
+HOLLOW = (14, 110, 272, 100)
+
+
+def cover(kind, span):
+    """The cover over the board's hollow, drawn as what shuts it, shown on `span`."""
+    x, y, cw, ch = HOLLOW
+    on = f" noinput span={span}"
+    if kind == "box":
+        w(f"  shape lid rect x={x} y={y} w={cw} h={ch} radius=6 fill=#A0693A shade=#7A4C28 line=#2E1C0E linewidth=2{on}")
+        for bx in (x + 30, x + cw - 40):
+            w(f"  shape _ rect x={bx} y={y} w=10 h={ch} fill=#D8AE48 shade=#9A6A2C{on}")
+        w(f"  shape _ rect x=130 y={y - 6} w=40 h=44 radius=4 fill=#D8AE48 line=#5A3E14 linewidth=2{on}")
+        w(f"  shape _ ellipse x=144 y={y + 8} w=12 h=12 fill=#2B2116{on}")
+        w(f"  shape _ poly x=146 y={y + 16} points=2,0;6,0;8,14;0,14 fill=#2B2116{on}")
+    elif kind == "cupboard":
+        for dx in (0, cw // 2):
+            w(f"  shape {'lid' if dx else 'lid2'} rect x={x + dx} y={y} w={cw // 2} h={ch} radius=4 fill=#A0693A shade=#7A4C28 "
+              f"line=#2E1C0E linewidth=2{on}")
+            w(f"  shape _ ellipse x={x + cw // 2 + (-18 if dx == 0 else 8)} y={y + ch // 2 - 5} w=10 h=10 "
+              f"fill=#D8AE48{on}")
+    elif kind == "earth":
+        w(f"  shape lid ellipse x={x - 6} y={y - 10} w={cw + 12} h={ch + 16} fill=#9C7F55 shade=#5A4028{on}")
+        for k in range(5):
+            w(f"  shape _ ellipse x={x + 30 + 48 * k} y={y + 20 + 26 * (k % 2)} w=18 h=10 fill=#5A4028{on}")
+    else:
+        w(f"  shape lid rect x={x} y={y} w={cw} h={ch} radius=6 fill=#8C8170 shade=#6B6152 line=#3A332A linewidth=2{on}")
+        w(f"  shape _ rect x={x + 90} y={y} w=3 h={ch // 2} fill=#3A332A{on}")
+        w(f"  shape _ rect x={x + 180} y={y + ch // 2} w=3 h={ch // 2} fill=#3A332A{on}")
+        w(f"  shape _ rect x={x} y={y + ch // 2} w={cw} h=3 fill=#3A332A{on}")
+        w(f"  shape _ ellipse x=136 y={y + ch // 2 - 14} w=28 h=28 fill=#4A4136 alpha=0 line=#9A6A2C linewidth=4{on}")
+
+
+def hollows(k, x0, y=68, dx=50):
+    """The hollows the pieces go into, under the sockets that show them placed."""
+    for i in range(k):
+        w(f"  shape _ ellipse x={x0 + dx * i} y={y} w=40 h=40 fill=#2B2116 line=#D8AE48 linewidth=2 noinput")
 
 
 def rewards(items, on, y=150, x0=40):
@@ -159,14 +209,23 @@ def rewards(items, on, y=150, x0=40):
         w(f"  place obj{f} Item frame={f} stop x={x0 + 60 * i} y={y} on={on}")
 
 
-def puz(n, frames, labels, body, copybody=None):
+def puz(n, frames, labels, body, copybody=None, covered=True):
     lab = f" labels={labels}" if labels else ""
+    what = ZOOMS[n][1]
+    kind = KIND.get(what, "stone")
+    face = FACE["wood" if kind in ("box", "cupboard") else kind]
     for sym, b in ((f"Puz{n}", body), (f"Puz{n}Copy", copybody)):
         if b is None and sym.endswith("Copy"):
             b = body
-        w(f"symbol {sym} frames={frames}{lab} autoplay=no {PANEL}")
-        # The opened state: a lid pulled away on the last frames.
-        w(f"  shape lid rect x=100 y=60 w=100 h=60 radius=6 fill=#4A4136 noinput span=1..{max(1, frames - 1)}")
+        w(f"symbol {sym} frames={frames}{lab} autoplay=no {face}")
+        if covered:
+            # The hollow, open on the last frame; its cover shut until then.
+            x, y, cw, ch = HOLLOW
+            w(f"  shape _ rect x={x} y={y} w={cw} h={ch} radius=6 fill=#15110D shade=#241B12 noinput")
+            cover(kind, f"1..{max(1, frames - 1)}")
+        if what in SUBJECT:
+            look, sw, sh = SUBJECT[what]
+            w(f"  place _ {look} x={150 - sw // 2} y={(HOLLOW[1] - sh) // 2} noinput")
         b()
     w()
 
@@ -182,9 +241,10 @@ for n, k in TAPS.items():
     r = REWARDS.get(n, [])
 
     def body(k=k, r=r):
-        w(f"  place q1..q{min(k, 6)} Two x=10 y=40 dx=48 span=1..1")
+        # The buttons stand above the hollow: two rows where there are more than six.
+        w(f"  place q1..q{min(k, 6)} Two x=10 y={20 if k > 6 else 40} dx=48 span=1..1")
         if k > 6:
-            w(f"  place q7..q{k} Two x=10 y=100 dx=48 span=1..1")
+            w(f"  place q7..q{k} Two x=10 y=64 dx=48 span=1..1")
         rewards(r, 10)
     puz(n, 10, None, body, lambda r=r: rewards(r, 10))
 for n in SINGLE:
@@ -197,13 +257,14 @@ for n in SINGLE:
             w("  shape slot ellipse x=130 y=80 w=40 h=40 fill=#2B2116 line=#D8AE48 linewidth=3 noinput span=1..9")
             w("  shape _ poly x=60 y=20 points=0,200;0,60;40,10;90,0;140,10;180,60;180,200 fill=#15110D noinput on=10")
             w("  button main8 x=60 y=60 w=180 h=160 fillalpha=0.01 label=\"\" on=10")
-        puz(n, 10, None, body67, copy67)
+        puz(n, 10, None, body67, copy67, covered=False)
         continue
     puz(n, 10, "a1:2", lambda r=r: rewards(r, 10))
 for n, k in SOCKETS.items():
     r = REWARDS.get(n, [])
 
     def body(k=k, r=r):
+        hollows(k, 28)
         w(f"  place i1..i{k} Socket x=30 y=70 dx=50 hidden span=1..1")
         rewards(r, 10)
     puz(n, 10, "a1:1" if n in PHASED else None, body)
@@ -212,9 +273,7 @@ for n in CLICKS:
 # Staged clips: sockets at "a1", the gate test at "a2", the reward at "a3" (the last frame).
 for n, k, item in ((37, 2, 23), (72, 4, 42)):
     def body(k=k, item=item):
-        # The hollows the pieces go into, under the sockets that show them placed.
-        for i in range(k):
-            w(f"  shape _ ellipse x={38 + 50 * i} y=68 w=40 h=40 fill=#2B2116 line=#D8AE48 linewidth=2 noinput")
+        hollows(k, 38)
         w(f"  place i1..i{k} Socket x=40 y=70 dx=50 hidden span=1..1")
         rewards([item], 20)
 
@@ -223,7 +282,13 @@ for n, k, item in ((37, 2, 23), (72, 4, 42)):
         w(f"  button zoom{n} x=0 y=0 w=300 h=220 fillalpha=0.01 label=\"\" span=1..20")
     puz(n, 20, "a1:1,a2:10,a3:20", body, copy)
 # The chest of zoom58 and the stone jaw of zoom60, shut until their puzzles are solved.
-GATE_LOOK = {58: "  place _ StChest x=60 y=40 sx=1.5 sy=1.5 noinput span=1..9",
+GATE_LOOK = {58: "  place _ StChest x=60 y=40 sx=1.5 sy=1.5 noinput span=1..9\n"
+                 # Open: the lid thrown back, the dark inside over the front.
+                 "  shape _ poly x=60 y=20 points=0,70;12,0;168,0;180,70 fill=#A0693A shade=#7A4C28 line=#2E1C0E "
+                 "linewidth=2 noinput on=10\n"
+                 "  shape _ rect x=60 y=90 w=180 h=80 radius=4 fill=#7A4C28 shade=#4A2E18 line=#2E1C0E linewidth=2 "
+                 "noinput on=10\n"
+                 "  shape _ rect x=70 y=92 w=160 h=18 fill=#15110D noinput on=10",
              60: "  place _ ScJaw x=60 y=20 sx=2 sy=2 noinput"}
 for n in (58, 60):
     def body(n=n):
@@ -233,7 +298,7 @@ for n in (58, 60):
     def copy(n=n):
         body(n)
         w(f"  button zoom{n} x=0 y=0 w=300 h=220 fillalpha=0.01 label=\"\"")
-    puz(n, 10, None, body, copy)
+    puz(n, 10, None, body, copy, covered=False)
 
 # Skippable boards.
 colours("Tile8", 8, "shape=rect w=50 h=50 radius=6 fill=#E9DCB5 shade=#9C7F55",
@@ -335,10 +400,119 @@ for i in range(12):
     w(f"  place q{i + 1} Pic12 x={90 + 56 * (i % 3)} y={20 + 58 * (i // 3)} span=1..1")
 w()
 
-# Item views.
-w("symbol InClue frames=10 labels=a1:2 autoplay=no shape=rect w=260 h=170 radius=12 fill=#E9DCB5 shade=#9C7F55")
-w("  shape fold rect x=0 y=0 w=260 h=170 radius=12 fill=#9C7F55 noinput span=1..9")
-w("symbol InBox frames=20 labels=a1:1,a2:10,a3:20 autoplay=no shape=rect w=260 h=170 radius=12 fill=#7A4C28 shade=#4A2E18")
+# Item views: what the player examines lies on a wooden table. A scroll lies rolled and tied until
+# it is pressed, then lies open with its clue; the teeth lie wrapped in a cloth; the boxes show
+# their lids and, opened, what lies inside.
+TABLE = "shape=rect w=260 h=170 radius=12 fill=#4A2E18 shade=#2E1C0E line=#2B2116 linewidth=2"
+INK = "#2B2116"
+PAD = {34: (6, 10), 47: (4, 4)}   # a press pad: buttons in its first row, buttons in all
+
+
+def pad_marks(x, y, pressed, size=12, gap=16, n=None, first=None):
+    """A press pad drawn small: its buttons in rows, the pressed one(s) inked."""
+    for b in range(1, n + 1):
+        bx, by = x + gap * ((b - 1) % first), y + gap * ((b - 1) // first)
+        fill = INK if b in pressed else "#E9DCB5"
+        w(f"  shape _ ellipse x={bx} y={by} w={size} h={size} fill={fill} line={INK} linewidth=1 noinput on=10")
+
+
+def clue_34():
+    first, n = PAD[34]
+    pressed = {int(q) for q in TAP_ANSWER[34].split("q")[1:]}
+    pad_marks(75, 52, pressed, 16, 20, n, first)
+
+
+def clue_47():
+    # Ten presses in order, each a small pad of four with the button of that press inked.
+    first, n = PAD[47]
+    for i, q in enumerate(TAP_ANSWER[47].split("q")[1:]):
+        pad_marks(32 + 40 * (i % 5), 50 + 44 * (i // 5), {int(q)}, 7, 8, n, first)
+
+
+def clue_15():
+    # The box's three drums take the numbers carved on the wall.
+    w("  shape _ rect x=40 y=50 w=70 h=54 radius=4 fill=#2B2116 alpha=0 line=#2B2116 linewidth=2 noinput on=10")
+    for i in range(3):
+        w(f"  shape _ rect x={48 + 20 * i} y=60 w=14 h=20 radius=2 fill=#9A6A2C line={INK} linewidth=1 noinput on=10")
+    w("  shape _ poly x=118 y=68 points=0,6;22,6;22,0;34,10;22,20;22,14;0,14 fill=#2B2116 noinput on=10")
+    w("  shape _ rect x=160 y=46 w=64 h=62 radius=4 fill=#A0947F line=#2B2116 linewidth=2 noinput on=10")
+    for i in range(3):
+        w(f"  shape _ rect x={170 + 16 * i} y=62 w=10 h=30 fill={INK} noinput on=10")
+
+
+def clue_text(txt):
+    return lambda: w(f"  text clue x=30 y=62 w=200 h=40 size=26 bold align=center colour={INK} noinput on=10 \"{txt}\"")
+
+
+def clue_64():
+    # The blocks as they must end, in their colours.
+    goal = [1, 2, 2, 3, 1, 4, 4, 3, 6, 4, 4, 5, 6, 7, 7, 5]
+    colour = ["#B23A3A", "#3C64B4", "#2E9C74", "#D8AE48", "#7A4C28", "#6A3A5A", "#F2A33A"]
+    for i, g in enumerate(goal):
+        w(f"  shape _ rect x={94 + 18 * (i % 4)} y={36 + 18 * (i // 4)} w=16 h=16 radius=2 fill={colour[g - 1]} "
+          f"line={INK} linewidth=1 noinput on=10")
+
+
+def clue_maze():
+    # The way down: a line of thirteen rooms to the way out.
+    pts = [(40 + 30 * (i % 7) if (i // 7) % 2 == 0 else 220 - 30 * (i % 7), 50 + 50 * (i // 7)) for i in range(13)]
+    for (x1, y1), (x2, y2) in zip(pts, pts[1:]):
+        level_art.road(w, x1 + 6, y1 + 6, x2 + 6, y2 + 6, 3, INK, extra=" on=10")
+    for x, y in pts:
+        w(f"  shape _ rect x={x} y={y} w=12 h=12 fill=#E9DCB5 line={INK} linewidth=2 noinput on=10")
+    w(f"  shape _ poly x=24 y=112 points=0,30;0,10;10,0;20,10;20,30 fill={INK} noinput on=10")
+
+
+def scroll(sym, clue):
+    w(f"symbol {sym} frames=10 labels=a1:2 autoplay=no {TABLE}")
+    # Rolled and tied.
+    w("  shape _ rect x=40 y=66 w=180 h=38 radius=18 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2 noinput span=1..9")
+    for x in (30, 214):
+        w(f"  shape _ rect x={x} y=60 w=16 h=50 radius=5 fill=#A0693A shade=#4A2E18 noinput span=1..9")
+    w("  shape _ rect x=124 y=64 w=10 h=42 fill=#B23A3A noinput span=1..9")
+    # Open: the sheet between its two rods.
+    w("  shape _ rect x=22 y=18 w=216 h=134 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=1 noinput on=10")
+    for y in (10, 148):
+        w(f"  shape _ rect x=12 y={y} w=236 h=12 radius=5 fill=#A0693A shade=#4A2E18 noinput on=10")
+    clue()
+
+
+def teeth(sym):
+    w(f"symbol {sym} frames=10 labels=a1:2 autoplay=no {TABLE}")
+    # Wrapped in a cloth.
+    w("  shape _ poly x=50 y=40 points=20,0;140,6;160,60;130,92;30,90;0,50 fill=#C8B888 shade=#9C7F55 "
+      "line=#6A5336 linewidth=2 noinput span=1..9")
+    w("  shape _ poly x=110 y=36 points=0,10;20,0;30,14;14,24 fill=#B23A3A noinput span=1..9")
+    # Unwrapped: a jaw of nine teeth, long and short; a long tooth reads two, a short one one.
+    w("  shape _ poly x=20 y=30 points=0,20;30,4;110,0;190,4;220,20;214,34;110,28;6,34 fill=#E9DCB5 shade=#C8B888 "
+      "line=#6A5336 linewidth=2 noinput on=10")
+    for i, a in enumerate(ANSWERS[65]):
+        h = 60 if a == 2 else 30
+        w(f"  shape _ poly x={34 + 22 * i} y=60 points=0,0;16,0;12,{h};4,{h} fill=#F4E6C0 shade=#C8B888 "
+          f"line=#6A5336 linewidth=1 noinput on=10")
+
+
+for i, clue in {1: clue_15, 3: clue_34, 4: clue_text(" ".join(map(str, ANSWERS[40]))), 5: clue_47, 7: clue_64,
+                8: clue_maze}.items():
+    scroll(f"InClue{i}", clue)
+teeth("InClue9")
+
+
+def box_lid(span, y, h):
+    """A box's lid: planks with two gold bands."""
+    w(f"  shape lid rect x=10 y={y} w=240 h={h} radius=8 fill=#A0693A shade=#7A4C28 line=#2E1C0E linewidth=2 "
+      f"noinput span={span}")
+    for x in (40, 210):
+        w(f"  shape _ rect x={x} y={y} w=10 h={h} fill=#D8AE48 shade=#9A6A2C noinput span={span}")
+
+
+w("symbol InBox frames=20 labels=a1:1,a2:10,a3:20 autoplay=no shape=rect w=260 h=170 radius=12 fill=#7A4C28 "
+  "shade=#4A2E18 line=#2E1C0E linewidth=3")
+w("  shape _ rect x=12 y=12 w=236 h=146 radius=6 fill=#15110D noinput span=10..20")
+box_lid("1..9", 10, 150)
+# Four hollows in the lid, one for each piece.
+for i in range(4):
+    w(f"  shape _ ellipse x={28 + 55 * i} y=58 w=40 h=40 fill=#2B2116 line=#D8AE48 linewidth=2 noinput span=1..9")
 w("  place i1..i4 Socket x=30 y=60 dx=55 hidden span=1..1")
 # Opened, the box shows the tile puzzle inside: the way to it.
 w("  button zoom61 x=70 y=50 w=120 h=70 label=\"\" on=10 fill=#6B6152 line=#D8AE48 linewidth=2")
@@ -346,7 +520,12 @@ for i in range(8):
     w(f"  shape _ rect x={82 + 26 * (i % 4)} y={58 + 28 * (i // 4)} w=22 h=24 radius=3 "
       f"fill={['#B23A3A', '#3C64B4', '#2E9C74', '#D8AE48'][i % 4]} noinput on=10")
 w("  place obj17 Item frame=17 stop x=107 y=100 on=20")
-w("symbol InLockBox frames=10 labels=a1:2 autoplay=no shape=rect w=260 h=170 radius=12 fill=#7A4C28 shade=#4A2E18")
+w("symbol InLockBox frames=10 labels=a1:2 autoplay=no shape=rect w=260 h=170 radius=12 fill=#7A4C28 "
+  "shade=#4A2E18 line=#2E1C0E linewidth=3")
+w("  shape _ rect x=12 y=92 w=236 h=66 radius=6 fill=#15110D noinput")
+box_lid("1..9", 92, 68)
+w("  shape _ rect x=110 y=86 w=40 h=40 radius=4 fill=#D8AE48 line=#5A3E14 linewidth=2 noinput span=1..9")
+w("  shape _ ellipse x=124 y=96 w=12 h=12 fill=#2B2116 noinput span=1..9")
 w("  place q1..q4 Wheel x=60 y=40 dx=36 span=1..1")
 w("  place obj34 Item frame=34 stop x=107 y=100 on=10")
 w()
@@ -723,7 +902,7 @@ for z in range(1, 74):
         w(f"    button reset_btn x=575 y=130 w=90 h=36 label=\"Reset\" size=12 {BTN}")
         w(f"    place mcVideo_0{SKIPS[z]} Video x=570 y=180")
         if z in (62, 63):
-            w("    place challenge_mc Offer x=200 y=150 overlaps")
+            w(f"    place challenge_mc Offer{z} x=200 y=150 overlaps")
             w("    place time_pnl TimePanel x=330 y=14 overlaps")
             w("    text chtimeText x=340 y=22 w=120 colour=#F4E6C0 overlaps \"00:00\"")
             w("    place coin_mc CoinFly x=380 y=220 overlaps")
@@ -736,7 +915,8 @@ for z in range(1, 74):
         w("    place loadMc Progress x=290 y=350")
 for i in range(1, 12):
     w(f"  frame iner{i}")
-    w(f"    button closeBtn x=620 y=20 w=90 h=44 label=\"Close\" size=12 {BTN}")
+    # Below the play bar, which covers the top 42 pixels of every play frame.
+    w(f"    button closeBtn x=620 y=52 w=90 h=44 label=\"Close\" size=12 {BTN}")
     if i == 2:
         w("    place in2_mc InBox x=230 y=140")
     elif i == 6:
@@ -744,7 +924,7 @@ for i in range(1, 12):
         w("    place lock1 LockButton x=560 y=200")
         w("    place mcHint_29 Hint x=660 y=420")
     elif i <= 9:
-        w(f"    place in{i}_mc InClue x=230 y=140")
+        w(f"    place in{i}_mc InClue{i} x=230 y=140")
 level_art.close_level(w, 10, "iner11")
 sys.stdout.write("\n".join(out) + "\n")
 
@@ -755,7 +935,7 @@ from caption_blocks import blocks, intro, shell, shipped, table  # noqa: E402
 own = blocks(sys.argv[1])
 l1 = shipped(1)
 l2 = shipped(2)
-cap = intro(own, 10) + shell(l1)
+cap = intro(own, 10) + shell(l1, OFFERS, timed=62)
 cap += [("Level10.tskip1", l1["Level1.tskip1"]), ("Room1.tskip1", l1["Level1.tskip1"]),
         ("Level10.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.trapouttxt", l1["LifePanel.trapouttxt"]),
         ("LifePanel.Rlife", l1["LifePanel.Rlife"]), ("LifePanel.tryagain", l1["LifePanel.txt1"]),

@@ -101,7 +101,8 @@ TEST(ChallengeRows, EachOfferShowsTheCaptionOfItsChallenge) {
       EXPECT_EQ(cap->texts.at("english"), sides[k].words) << offers[k] << "." << sides[k].caption;
     }
   }
-  EXPECT_TRUE(checked.count(1) && checked.count(5) && checked.count(9) && checked.count(12));
+  EXPECT_TRUE(checked.count(1) && checked.count(5) && checked.count(9) && checked.count(10) &&
+              checked.count(12));
 }
 
 }  // namespace

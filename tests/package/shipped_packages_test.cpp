@@ -27,8 +27,6 @@ TEST(ShippedPackagesTest, EveryPackageReadsAndLintsClean) {
   ASSERT_TRUE(app.ok()) << app.error.describe();
   LintOptions withLibrary = SHIPPED;
   withLibrary.library = app.package.get();
-  // Levels whose art still writes words on its hot-spots.
-  const std::set<std::string> labelledHotSpots = {"4", "7", "8"};
   int seen = 0;
   for (auto& e : std::filesystem::recursive_directory_iterator(root)) {
     if (!e.is_regular_file() || e.path().extension() != ".pkg" || e.path().parent_path() == appDir) continue;
@@ -37,7 +35,8 @@ TEST(ShippedPackagesTest, EveryPackageReadsAndLintsClean) {
     ParseResult r = loadPackageFile(e.path().string());
     ASSERT_TRUE(r.ok()) << r.error.describe();
     auto level = r.package->attributes.find("level");
-    withLibrary.bareHotSpots = level != r.package->attributes.end() && !labelledHotSpots.count(level->second);
+    // Every level's hot-spots are drawn as their objects, with no words on them.
+    withLibrary.bareHotSpots = level != r.package->attributes.end();
     for (auto& issue : lintPackage(*r.package, withLibrary)) ADD_FAILURE() << issue.describe();
   }
   EXPECT_GT(seen, 0) << "no packages found under " << root;

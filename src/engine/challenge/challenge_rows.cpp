@@ -64,12 +64,10 @@ std::vector<ChallengeRow> makeRows() {
   one.gateNeedsSolved = true;
 
   // The offer captions where a level's close-ups name theirs otherwise than achive1 for the clock
-  // and achive2 for the moves. (Level 10's close-ups both name achive1, but its art still holds
-  // one shared offer whose achive1 reads as the clock's; it keeps the common names until its
-  // offers read as their challenges.)
+  // and achive2 for the moves.
   at(5).timedCaption = "achive2";
   at(5).moveCaption = "achive1";
-  for (int level : {9, 12, 15, 18, 21, 25}) at(level).moveCaption = "achive1";
+  for (int level : {9, 10, 12, 15, 18, 21, 25}) at(level).moveCaption = "achive1";
   at(23).timedCaption = "achive2";
 
   for (int level : {4, 5, 6, 7, 8, 9, 10, 11, 12}) at(level).hideCounterOnYes = true;
