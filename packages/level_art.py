@@ -219,3 +219,26 @@ def spot_symbols(w, names):
         w(f"symbol {name} autoplay=no shape={parts[0]}{size} {parts[1]}")
         for line in body:
             w("  " + line + " noinput")
+
+
+def play_symbols(w, frames, hints, btn):
+    """The play screen's shared pieces in the gold-rimmed look: translated buttons, the more-games
+    button, the hint pictures and button, the video button and the strip (levels 8 and 12)."""
+    w(f"symbol LangButton languages autoplay=no shape=rect w=120 h=36 {btn}")
+    w(f"symbol SmallLang languages autoplay=no shape=rect w=90 h=30 {btn}")
+    w("symbol MoreGames frames=2 autoplay=no shape=rect w=60 h=30 radius=6 fill=#6A3A5A shade=#42223A "
+      "line=#C9A04A linewidth=1")
+    w("  shape _ rect x=12 y=9 w=12 h=12 radius=2 fill=#F0CC60 noinput")
+    w("  shape _ rect x=28 y=9 w=12 h=12 radius=2 fill=#7FD8F0 noinput")
+    w("symbol Holder autoplay=no")
+    w(f"symbol HintPics frames={hints} autoplay=no shape=rect w=300 h=200 radius=12 fill=#3A2E22 "
+      "shade=#241B12 line=#C9A04A linewidth=2")
+    w("  place mcTranslationText Caption x=60 y=150 noinput")
+    inventory(w, frames, item=46, item_alpha="0.25")
+    w("symbol Hint tag=HintButton autoplay=no shape=ellipse w=44 h=44 fill=#D8AE48 shade=#9A6A2C "
+      "line=#F0D080 linewidth=1")
+    w("  text q x=2 y=10 w=40 h=24 size=16 bold align=center colour=#2B2116 noinput \"?\"")
+    w("symbol Video tag=VideoButton autoplay=no shape=rect w=100 h=72 radius=8 fill=#7A2E2E shade=#4A1A1A "
+      "line=#F0D080 linewidth=1")
+    w("  shape _ poly x=38 y=8 points=0,0;24,13;0,26 fill=#F4E6C0 noinput")
+    w("  place txt SmallLang x=5 y=38")
