@@ -7,10 +7,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <filesystem>
 
 #include "app/testkit/session.h"
-#include "app/testkit/test_settings.h"
 #include "platform/core/clip.h"
 #include "platform/core/draw_walk.h"
 #include "platform/core/log.h"
@@ -18,8 +16,6 @@
 #include "platform/sdl/stage_renderer.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 struct Hub {
   std::unique_ptr<app::Session> session;
@@ -31,9 +27,8 @@ struct Hub {
     platform::log::setQuiet(true);
     app::SessionOptions o;
     o.packagesDir = std::string(VELLORAN_SOURCE_DIR) + "/packages";
-    o.settingsFile = app::writeSettingsWithStorageAt(app::OFFLINE_STORAGE_ADDRESS,
-                                                     fs::path(VELLORAN_BINARY_DIR) / "bench-window-idle")
-                         .string();
+    // Offline: the figures must not depend on a server that happens to listen on the storage port.
+    o.online = false;
     o.seed = 1;
     session = std::make_unique<app::Session>(std::move(o));
     if (!session->boot()) return;
