@@ -326,6 +326,7 @@ void ShellRoot::frame7() {
 
 void ShellRoot::frame9() {
   root_->stop();
+  platform::log::info("shell: title");
   hideIfPresent("exit_panel");
   // The corner's clips leave the timeline on the hub and come back as new instances: set them up
   // as frame 4 did the first ones.

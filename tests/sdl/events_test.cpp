@@ -77,6 +77,7 @@ TEST(Events, KeysAndWindowChangesBecomeStageEvents) {
   for (const char* t : {"backKey", "activate", "deactivate", "focusOut", "pointerLeave"})
     rt.stage().on(t, "t", [&, t](platform::Event&) { got.push_back(t); });
   platform::EventTranslator tr;
+  EXPECT_EQ(tr.firstFrameShown(true, rt.input()), Action::None);
   struct Case {
     SDL_Event e;
     Action action;
@@ -106,6 +107,38 @@ TEST(Events, KeysAndWindowChangesBecomeStageEvents) {
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   EXPECT_EQ(tr.translate(quit, rt.input()), Action::Quit);
+}
+
+// While the window is being made, a renderer that re-creates it sends shown, hidden, shown: that is
+// not the game going to the background (which quits it during the start-up chain).
+TEST(Events, VisibilityBeforeTheFirstFrameIsTheWindowBeingMade) {
+  platform::Runtime rt;
+  std::vector<std::string> got;
+  for (const char* t : {"activate", "deactivate"})
+    rt.stage().on(t, "t", [&, t](platform::Event&) { got.push_back(t); });
+  struct Run {
+    std::vector<Uint8> before;
+    bool visibleAtFirstFrame;
+    Action atFirstFrame;
+    std::vector<std::string> events;
+  } runs[] = {
+      {{SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN}, true, Action::None, {}},
+      {{SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}, true, Action::None, {}},
+      // Really hidden by the time the game shows: the background, once.
+      {{SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_HIDDEN}, false, Action::Deactivate, {"deactivate"}},
+  };
+  for (auto& r : runs) {
+    got.clear();
+    platform::EventTranslator tr;
+    for (Uint8 w : r.before) EXPECT_EQ(tr.translate(windowEvent(w), rt.input()), Action::None) << int(w);
+    EXPECT_EQ(tr.firstFrameShown(r.visibleAtFirstFrame, rt.input()), r.atFirstFrame);
+    EXPECT_EQ(tr.firstFrameShown(r.visibleAtFirstFrame, rt.input()), Action::None);  // once only
+    EXPECT_EQ(got, r.events);
+    // From then on the window's changes are the player's.
+    Action next = r.visibleAtFirstFrame ? Action::Deactivate : Action::Activate;
+    Uint8 w = r.visibleAtFirstFrame ? SDL_WINDOWEVENT_HIDDEN : SDL_WINDOWEVENT_SHOWN;
+    EXPECT_EQ(tr.translate(windowEvent(w), rt.input()), next);
+  }
 }
 
 }  // namespace

@@ -56,13 +56,13 @@ EventTranslator::Action EventTranslator::translate(const SDL_Event& e, InputRout
           return Action::None;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
-          if (!active_) return Action::None;
+          if (!started_ || !active_) return Action::None;
           active_ = false;
           input.deactivate();
           return Action::Deactivate;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
-          if (active_) return Action::None;
+          if (!started_ || active_) return Action::None;
           active_ = true;
           input.activate();
           return Action::Activate;
@@ -74,6 +74,15 @@ EventTranslator::Action EventTranslator::translate(const SDL_Event& e, InputRout
   }
 }
 
+EventTranslator::Action EventTranslator::firstFrameShown(bool visible, InputRouter& input) {
+  if (started_) return Action::None;
+  started_ = true;
+  if (visible) return Action::None;
+  active_ = false;
+  input.deactivate();
+  return Action::Deactivate;
+}
+
 std::unique_ptr<Window> Window::open(const std::string& title, std::string& error) {
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
     error = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
@@ -83,9 +92,11 @@ std::unique_ptr<Window> Window::open(const std::string& title, std::string& erro
     error = std::string("cannot start video: ") + SDL_GetError();
     return nullptr;
   }
-  SDL_Window* w =
-      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(Stage::WIDTH),
-                       int(Stage::HEIGHT), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  // Made hidden and shown once its renderer exists: a renderer that needs another kind of window
+  // re-creates it, which on screen would flash it shown, hidden and shown again.
+  SDL_Window* w = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   int(Stage::WIDTH), int(Stage::HEIGHT),
+                                   SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!w) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -100,6 +111,7 @@ std::unique_ptr<Window> Window::open(const std::string& title, std::string& erro
     return nullptr;
   }
   SDL_SetWindowMinimumSize(w, 200, 120);
+  SDL_ShowWindow(w);
   return std::unique_ptr<Window>(new Window(w, r));
 }
 
@@ -140,6 +152,26 @@ int Window::run(Runtime& rt, const WindowHooks& hooks, const std::string& screen
   bool running = true;
   int status = 0;
   FramePacer pacer;
+  bool firstFrame = true;
+  auto lifecycle = [&](EventTranslator::Action a) {
+    switch (a) {
+      case EventTranslator::Action::Quit:
+        running = false;
+        break;
+      case EventTranslator::Action::Back:
+        if (hooks.onBack) hooks.onBack();
+        break;
+      case EventTranslator::Action::Activate:
+        if (hooks.onActivate) hooks.onActivate();
+        break;
+      case EventTranslator::Action::Deactivate:
+        if (hooks.onDeactivate) hooks.onDeactivate();
+        break;
+      case EventTranslator::Action::FocusOut:
+      case EventTranslator::Action::None:
+        break;
+    }
+  };
   while (running) {
     updateLetterbox();
     bool repaint = false;
@@ -151,24 +183,7 @@ int Window::run(Runtime& rt, const WindowHooks& hooks, const std::string& screen
       if (e.type == SDL_WINDOWEVENT &&
           (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
         repaint = true;
-      switch (translator_.translate(e, rt.input())) {
-        case EventTranslator::Action::Quit:
-          running = false;
-          break;
-        case EventTranslator::Action::Back:
-          if (hooks.onBack) hooks.onBack();
-          break;
-        case EventTranslator::Action::Activate:
-          if (hooks.onActivate) hooks.onActivate();
-          break;
-        case EventTranslator::Action::Deactivate:
-          if (hooks.onDeactivate) hooks.onDeactivate();
-          break;
-        case EventTranslator::Action::FocusOut:
-          break;
-        case EventTranslator::Action::None:
-          break;
-      }
+      lifecycle(translator_.translate(e, rt.input()));
     }
     if (hooks.poll) hooks.poll();
     if (hooks.quitRequested && hooks.quitRequested()) running = false;
@@ -191,6 +206,12 @@ int Window::run(Runtime& rt, const WindowHooks& hooks, const std::string& screen
       running = false;
     }
     SDL_RenderPresent(renderer_);
+    if (firstFrame) {
+      firstFrame = false;
+      const Uint32 flags = SDL_GetWindowFlags(window_);
+      lifecycle(
+          translator_.firstFrameShown((flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0, rt.input()));
+    }
   }
   if (hooks.onQuit) hooks.onQuit();
   return status;

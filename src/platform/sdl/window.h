@@ -29,11 +29,17 @@ class EventTranslator {
   const Letterbox& letterbox() const { return box_; }
   // Calls the router for pointer, back key and activation events and returns what happened.
   Action translate(const SDL_Event& e, InputRouter& input);
+  // Until the window has shown its first frame, its visibility events are the window being made
+  // (a renderer may re-create it: shown, hidden, shown), not the player leaving the game, and are
+  // absorbed. Called once after that frame with the window's real state: hidden or minimised by
+  // then is the background (Deactivate).
+  Action firstFrameShown(bool visible, InputRouter& input);
   bool active() const { return active_; }
 
  private:
   Letterbox box_;
-  bool active_ = true;  // shown, not minimised or hidden
+  bool started_ = false;  // the first frame is on screen
+  bool active_ = true;    // shown, not minimised or hidden
   bool focused_ = true;
 };
 
