@@ -96,10 +96,13 @@ TEST(NewRelease, ACacheThatCannotBeStoredIsNoSaveTrouble) {
   const std::string cache = dir.path + "/" + services::PROMOTION_PACKAGE_FILE;
   std::filesystem::create_directories(cache + "/held");
   Start s(server.startOptions(dir.path));
-  s.app->advanceMs(9000);
+  // Watched all along: the notice would go again after a few seconds.
+  for (int i = 0; i < 90; ++i) {
+    s.app->advanceMs(100);
+    ASSERT_EQ(testsupport::saveTroubleShown(*s.app), "") << "at " << (i + 1) * 100 << " ms";
+  }
   ASSERT_EQ(server.count(PKG), 1);
   ASSERT_TRUE(std::filesystem::is_directory(cache));
-  EXPECT_EQ(testsupport::saveTroubleShown(*s.app), "");
   s.root().storage().setFaultHook(
       [](platform::WriteStep step) { return step == platform::WriteStep::Write; });
   s.root().storeData1();
