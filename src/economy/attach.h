@@ -68,6 +68,9 @@ class Attachment {
     port.checkYouHaveEnoughCoins = [&root] { root.checkYouHaveEnoughCoins(); };
     port.CoinFun = [&root] { root.CoinFun(); };
     port.earnCoins = [&root](int state) { root.earnCoins(state); };
+    port.openOverlay = [&root](const platform::DisplayPtr& panel, std::function<void()> onEnd) {
+      root.showOverlay(panel, std::move(onEnd));
+    };
     port.Playsound = [&root](const std::string& name) { root.Playsound(name); };
     port.displayIncentivizedAd = [this] {
       if (rewarded_) rewarded_->displayIncentivizedAd();

@@ -33,13 +33,14 @@ void ChallengeEntry::deductChallengePuzzleCoins(std::function<void(bool)> callba
     platform::log::warn("challenge entry: no payment panel in the application package");
     return;
   }
-  p->setVisible(true);
   if (port_.f->totalCoins >= shell::REQUIRED_Challenge_PUZZLE_COINS) {
     p->setVisible(false);
     p->goTo(1);
     isEnoughCoinAvaiable1 = true;
     deductChallCoins();
   } else {
+    // The panel ends with the level that asked: the request then goes unanswered.
+    port_.showOverlay(port_.rootChild(PANEL), [this] { dropRequest(); });
     p->goTo(1);
     isEnoughCoinAvaiable1 = false;
   }

@@ -247,7 +247,10 @@ void GiftBox::openGift() {
     return;
   }
   bindBoxFrames(*b);
-  b->setVisible(true);
+  // Left with its screen, the box closes; a claim already pressed is still paid.
+  port_.showOverlay(port_.rootChild(BOX), [this] {
+    if (claiming_) newcoinAniforGift();
+  });
   b->playFrom(2);
 }
 

@@ -33,6 +33,8 @@ struct RootPort {
   std::function<void()> checkYouHaveEnoughCoins;
   std::function<void()> CoinFun;
   std::function<void(int)> earnCoins;
+  // Shows a panel that ends with the screen (or level) it was shown over; `onEnd` runs then.
+  std::function<void(const platform::DisplayPtr&, std::function<void()>)> openOverlay;
   std::function<void(const std::string&)> Playsound;
   // The rewarded-video request and the bonus event of the outside services.
   std::function<void()> displayIncentivizedAd;
@@ -60,6 +62,13 @@ struct RootPort {
   bool mapOnLevels() const {
     auto* m = levelMap();
     return m && m->currentFrame() == 3;
+  }
+  void showOverlay(const platform::DisplayPtr& panel, std::function<void()> onEnd = {}) const {
+    if (openOverlay) {
+      openOverlay(panel, std::move(onEnd));
+    } else if (panel) {
+      panel->setVisible(true);
+    }
   }
   // Cancels the timers of `owner` and removes its listeners from the stage and the root.
   void unhook(const void* owner) const {

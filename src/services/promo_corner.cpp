@@ -85,7 +85,8 @@ bool PromotionCache::store(std::string_view bytes, const NewReleaseDocument& doc
     return false;
   }
   auto* p = reinterpret_cast<const std::uint8_t*>(bytes.data());
-  return storage_.writeBytes(PROMOTION_PACKAGE_FILE, std::span<const std::uint8_t>(p, bytes.size()));
+  return storage_.writeBytes(PROMOTION_PACKAGE_FILE, std::span<const std::uint8_t>(p, bytes.size()),
+                             platform::Storage::Holds::Cache);
 }
 
 std::optional<std::string> PromotionCache::readVerified(const NewReleaseDocument& doc) {

@@ -100,6 +100,7 @@ void ShellRoot::bindFrames() {
   auto bind = [this](int frame, void (ShellRoot::*fn)()) {
     root_->bindFrame(frame, KEY, [this, frame, fn](Clip&) {
       arrivals_[frame] = svc_.runtime->nowMs();
+      endOverlays([frame](const Overlay& o) { return o.frame != frame; });
       (this->*fn)();
     });
   };
@@ -388,6 +389,31 @@ void ShellRoot::storeData1() {
 
 bool ShellRoot::levelOnScreen() const {
   return currentGameMc && currentGameMc->parent() != nullptr;
+}
+
+void ShellRoot::showOverlay(const platform::DisplayPtr& panel, std::function<void()> onEnd) {
+  if (!panel) return;
+  // Shown again, the panel belongs to its new opener only.
+  std::erase_if(overlays_, [&](const Overlay& o) { return o.panel.lock() == panel; });
+  overlays_.push_back({panel, std::move(onEnd), levelOnScreen(), currentFrame()});
+  panel->setVisible(true);
+}
+
+void ShellRoot::endLevelOverlays() {
+  endOverlays([](const Overlay& o) { return o.overLevel; });
+}
+
+void ShellRoot::endOverlays(const std::function<bool(const Overlay&)>& ends) {
+  std::vector<Overlay> ended;
+  std::erase_if(overlays_, [&](Overlay& o) {
+    if (!ends(o)) return false;
+    ended.push_back(std::move(o));
+    return true;
+  });
+  for (auto& o : ended) {
+    if (auto p = o.panel.lock()) p->setVisible(false);
+    if (o.onEnd) o.onEnd();
+  }
 }
 
 void ShellRoot::updateCoins() {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/host.h"
 #include "platform/core/runtime.h"
@@ -139,6 +140,12 @@ class ShellRoot : public engine::ShellRootApi {
   platform::ClipPtr popupmc;
   // A level is on screen: a level timeline is known and still attached to the map.
   bool levelOnScreen() const;
+  // Shows a panel over the screen, which ends it: a panel shown while a level is on screen is hidden
+  // when that level is removed (Home, its end), any other when the root leaves the frame it was
+  // shown on. `onEnd` runs then (not when the panel's own buttons close it).
+  void showOverlay(const platform::DisplayPtr& panel, std::function<void()> onEnd = {});
+  // The level on screen is being removed: the panels shown over it end.
+  void endLevelOverlays();
 
   // Sounds.
   void Playsound(const std::string& text) override;
@@ -264,6 +271,14 @@ class ShellRoot : public engine::ShellRootApi {
   bool backKeyRegistered_ = false;
   OpenOutcome openOutcome_ = OpenOutcome::Created;
   std::map<int, int64_t> arrivals_;
+  struct Overlay {
+    std::weak_ptr<platform::DisplayObject> panel;
+    std::function<void()> onEnd;
+    bool overLevel = false;
+    int frame = 0;
+  };
+  std::vector<Overlay> overlays_;
+  void endOverlays(const std::function<bool(const Overlay&)>& ends);
   platform::HttpRequest promoRequest_, offersRequest_;
 };
 

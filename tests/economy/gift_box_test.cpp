@@ -37,6 +37,14 @@ int claim(Game& g) {
   return g.coins() - before;
 }
 
+// A first run on `dir` reaches the hub, which starts the gift's day; the device time a day and an
+// hour later, when the next run finds the gift ready.
+int64_t dayAfterFirstRun(const std::string& dir) {
+  Game first(at(dir, DEVICE_START_MS));
+  first.toHub();
+  return int64_t(first.f().GsaveTime) + 25 * HOUR_MS;
+}
+
 TEST(CountdownFormat, HoursMinutesAndSecondsAsThreeTexts) {
   const struct {
     int64_t t;
@@ -60,6 +68,24 @@ TEST(GiftBox, FirstArrivalStartsTheDayOnTheHub) {
   EXPECT_TIMER(g, "23 :", "58 :", "59");
   EXPECT_FALSE(g.f().isGiftBoxAvaiable);
   EXPECT_TRUE(g.app->expectVisible("BonusBox", false));
+}
+
+// The box opened on the hub ends with the hub: it is not left over the title, and the gift stays
+// ready for the next arrival.
+TEST(GiftBox, ABoxOpenOnTheHubEndsWithIt) {
+  TempDir dir;
+  Game g(at(dir.path, dayAfterFirstRun(dir.path)));
+  g.toHub();
+  ASSERT_TRUE(g.f().isGiftBoxAvaiable);
+  ASSERT_TRUE(g.app->expectVisible("BonusBox", true));
+  g.app->frames(60);
+  g.root().rootClip()->goTo("Title");
+  g.app->frames(1);
+  EXPECT_TRUE(g.app->expectVisible("BonusBox", false)) << "over the title";
+  EXPECT_TRUE(g.f().isGiftBoxAvaiable);
+  g.arriveAtHub();
+  EXPECT_TRUE(g.app->expectVisible("BonusBox", true)) << "the hub offers it again";
+  EXPECT_EQ(claim(g), 10);
 }
 
 TEST(GiftBox, EightClaimsPayTheCycleAndEachPressCreditsOnce) {
@@ -103,13 +129,7 @@ TEST(GiftBox, EightClaimsPayTheCycleAndEachPressCreditsOnce) {
 
 TEST(GiftBox, SettleWaitsForTheOpeningBoxSoAClaimRightAfterItPays) {
   TempDir dir;
-  int64_t device = DEVICE_START_MS;
-  {
-    Game first(at(dir.path, device));
-    first.toHub();
-    device = int64_t(first.f().GsaveTime) + 25 * HOUR_MS;
-  }
-  Game g(at(dir.path, device));
+  Game g(at(dir.path, dayAfterFirstRun(dir.path)));
   g.toHub();
   ASSERT_TRUE(g.app->expectVisible("BonusBox", true));
   const int before = g.coins();

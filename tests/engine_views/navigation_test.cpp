@@ -128,6 +128,7 @@ TEST_F(ViewsTest, ItemViewsKeepTheirOwnReturnAndFallBackWhenItLeadsNowhere) {
     std::function<void()> enter;
     std::string expected;
   };
+  // With no recorded return (as after a restart) the view closes to its examine row's fallback.
   const std::vector<Case> cases = {
       {"entered by code, no fallback: the first scene", [&] { tl().goTo("iner2"); }, "main1"},
       {"entered by code, with a fallback", [&] { tl().goTo("iner1"); }, "zoom2"},
@@ -136,11 +137,42 @@ TEST_F(ViewsTest, ItemViewsKeepTheirOwnReturnAndFallBackWhenItLeadsNowhere) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
+    resume(savedRecord("main1", {{1, holding(3)}, {2, holding(4)}}));
     tl().goTo("main2");
     c.enter();
     ASSERT_TRUE(tap("closeBtn"));
     EXPECT_EQ(label(), c.expected);
   }
+}
+
+// A view left for a close-up and brought back by code (that close-up's back, a solved board's
+// return) still closes to where it was opened, with its item hidden again meanwhile.
+TEST_F(ViewsTest, AnItemViewBroughtBackByCodeClosesWhereItWasOpened) {
+  resume(savedRecord("zoom1", {{1, holding(3)}, {2, holding(4)}}));
+  ASSERT_TRUE(tap("mcContent.mcContainer.i1"));
+  ASSERT_EQ(label(), "iner1");
+  ASSERT_TRUE(tap("zoom2"));
+  tl().goTo("main2");
+  tl().goTo("iner1");
+  EXPECT_FALSE(strip().slot(1)->visible());
+  EXPECT_EQ(level().lastobj, "i1");
+  ASSERT_TRUE(tap("closeBtn"));
+  EXPECT_EQ(label(), "zoom1");
+  EXPECT_TRUE(strip().slot(1)->visible());
+  // The close used the return up: the next entry by code has none.
+  tl().goTo("iner1");
+  ASSERT_TRUE(tap("closeBtn"));
+  EXPECT_EQ(label(), "zoom2");
+
+  // A return to the very view that brought the item view back would bounce between the two.
+  tl().goTo("main1");
+  ASSERT_TRUE(tap("zoom1"));
+  ASSERT_TRUE(tap("mcContent.mcContainer.i2"));
+  ASSERT_EQ(label(), "iner2");
+  tl().goTo("zoom1");
+  tl().goTo("iner2");
+  ASSERT_TRUE(tap("closeBtn"));
+  EXPECT_EQ(label(), "main1");
 }
 
 TEST_F(ViewsTest, ViewScopedStepsEndWhenTheLabelChanges) {

@@ -7,6 +7,7 @@
 
 #include "platform/package/package_lint.h"
 #include "platform/package/package_reader.h"
+#include "support/shown_packages.h"
 
 namespace platform {
 namespace {
@@ -18,28 +19,29 @@ const LintOptions SHIPPED = [] {
   return o;
 }();
 
-// Every package under packages/ must read and lint cleanly, including ones added later.
+// Every package the game shows (under packages/, and the storage server's own) must read and
+// lint cleanly, captions included, also ones added later.
 TEST(ShippedPackagesTest, EveryPackageReadsAndLintsClean) {
-  std::filesystem::path root = std::filesystem::path(VELLORAN_SOURCE_DIR) / "packages";
+  const auto shown = testsupport::shownPackages();
   // packages/app/ is one package written as several files; every other file stands alone.
-  const std::filesystem::path appDir = root / "app";
-  ParseResult app = loadPackageFolder(appDir.string());
+  ParseResult app = loadPackageFolder(shown.appFolder.string());
   ASSERT_TRUE(app.ok()) << app.error.describe();
   LintOptions withLibrary = SHIPPED;
   withLibrary.library = app.package.get();
-  int seen = 0;
-  for (auto& e : std::filesystem::recursive_directory_iterator(root)) {
-    if (!e.is_regular_file() || e.path().extension() != ".pkg" || e.path().parent_path() == appDir) continue;
+  int seen = 0, served = 0;
+  for (const auto& file : shown.files) {
     ++seen;
-    SCOPED_TRACE(e.path().string());
-    ParseResult r = loadPackageFile(e.path().string());
+    if (file.parent_path().filename() == "content") ++served;
+    SCOPED_TRACE(file.string());
+    ParseResult r = loadPackageFile(file.string());
     ASSERT_TRUE(r.ok()) << r.error.describe();
     auto level = r.package->attributes.find("level");
     // Every level's hot-spots are drawn as their objects, with no words on them.
     withLibrary.bareHotSpots = level != r.package->attributes.end();
     for (auto& issue : lintPackage(*r.package, withLibrary)) ADD_FAILURE() << issue.describe();
   }
-  EXPECT_GT(seen, 0) << "no packages found under " << root;
+  EXPECT_GT(seen, 0) << "no packages found";
+  EXPECT_GT(served, 0) << "the storage server's own package was not read";
   for (auto& issue : lintPackage(*app.package, SHIPPED)) ADD_FAILURE() << "app: " << issue.describe();
 }
 

@@ -86,6 +86,29 @@ TEST(NewRelease, ADamagedDownloadIsNeverStored) {
   EXPECT_FALSE(s.root().f.isXmlComplete);
 }
 
+// The cached package is no save: failing to store it tells the player nothing, and the one notice
+// of the session stays for a save that fails.
+TEST(NewRelease, ACacheThatCannotBeStoredIsNoSaveTrouble) {
+  LocalServer server;
+  server.start();
+  TempDir dir;
+  // A folder under the cache's name: the download cannot be put in place.
+  const std::string cache = dir.path + "/" + services::PROMOTION_PACKAGE_FILE;
+  std::filesystem::create_directories(cache + "/held");
+  Start s(server.startOptions(dir.path));
+  // Watched all along: the notice would go again after a few seconds.
+  for (int i = 0; i < 90; ++i) {
+    s.app->advanceMs(100);
+    ASSERT_EQ(testsupport::saveTroubleShown(*s.app), "") << "at " << (i + 1) * 100 << " ms";
+  }
+  ASSERT_EQ(server.count(PKG), 1);
+  ASSERT_TRUE(std::filesystem::is_directory(cache));
+  s.root().storage().setFaultHook(
+      [](platform::WriteStep step) { return step == platform::WriteStep::Write; });
+  s.root().storeData1();
+  EXPECT_NE(testsupport::saveTroubleShown(*s.app).find("will not survive a restart"), std::string::npos);
+}
+
 TEST(NewRelease, ScriptLinksNeverReachTheOpener) {
   LogCapture log;
   LocalServer server({{"/promo/newrelease.xml", Fault::JsLink}});

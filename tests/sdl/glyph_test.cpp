@@ -12,6 +12,7 @@
 
 #include "platform/package/package_reader.h"
 #include "platform/sdl/canvas.h"
+#include "support/shown_packages.h"
 
 namespace {
 
@@ -27,16 +28,14 @@ struct Shown {
 // Every text the shipped packages can put on the screen: each caption in each language, and the
 // texts and button labels written into the art.
 std::vector<Shown> shippedTexts() {
-  fs::path root = fs::path(VELLORAN_SOURCE_DIR) / "packages";
+  const auto shown = testsupport::shownPackages();
   std::vector<platform::PackagePtr> pkgs;
   auto add = [&](const platform::ParseResult& r, const std::string& what) {
     EXPECT_TRUE(r.ok()) << what << ": " << r.error.describe();
     if (r.ok()) pkgs.push_back(r.package);
   };
-  add(platform::loadPackageFolder((root / "app").string()), "app");
-  for (auto& e : fs::recursive_directory_iterator(root))
-    if (e.is_regular_file() && e.path().extension() == ".pkg" && e.path().parent_path() != root / "app")
-      add(platform::loadPackageFile(e.path().string()), e.path().string());
+  add(platform::loadPackageFolder(shown.appFolder.string()), "app");
+  for (const auto& file : shown.files) add(platform::loadPackageFile(file.string()), file.string());
   std::vector<Shown> out;
   for (auto& pkg : pkgs) {
     for (auto& [key, c] : pkg->captions)

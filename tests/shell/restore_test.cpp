@@ -214,9 +214,7 @@ TEST(Restore, MapListsMigrateLikeTheWalkthroughList) {
 }
 
 std::string captionOnStage(Start& s) {
-  auto shown = s.app->session().runtime().stage().findQuiet(shell::ShellRoot::SAVE_TROUBLE_CAPTION);
-  auto text = std::dynamic_pointer_cast<platform::TextField>(shown);
-  return text && text->onStage() ? text->text() : std::string();
+  return testsupport::saveTroubleShown(*s.app);
 }
 
 // Progress is never destroyed silently: a saved-state file that cannot be read stays as it is, and

@@ -213,6 +213,10 @@ TEST_F(StorageTest, FailedWritesAreReportedOnceAndKeepThePreviousFile) {
   std::vector<Storage::Trouble> told;
   s.setTroubleListener([&](Storage::Trouble t) { told.push_back(t); });
   s.setFaultHook([](WriteStep step) { return step == WriteStep::Write; });  // a full disk
+  // A cache that fails is no save trouble, and leaves the notice for a save that fails.
+  const std::vector<std::uint8_t> cached{1, 2, 3};
+  EXPECT_FALSE(s.writeBytes("promo.pkg", cached, Storage::Holds::Cache));
+  EXPECT_TRUE(told.empty());
   EXPECT_FALSE(s.write("veskel6.conf", record(11)));
   EXPECT_FALSE(s.write("veskel6.conf", record(12)));
   EXPECT_EQ(told, std::vector<Storage::Trouble>{Storage::Trouble::CannotWrite});

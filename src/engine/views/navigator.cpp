@@ -1,6 +1,7 @@
 #include "engine/views/navigator.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/agamecontainer.h"
 #include "engine/ui_symbols.h"
@@ -14,6 +15,8 @@ constexpr const char* KEY = "engine.nav";
 }
 
 void Navigator::attach() {
+  // Returns are never saved: a start of play has none.
+  itemViews_.clear();
   auto& tl = level_.timeline();
   tl.on(
       "click", KEY,
@@ -162,19 +165,22 @@ void Navigator::openItemView(const std::string& view, int item, const std::strin
     return;
   }
   if (!options.slotBackOnlyOnClose) showHiddenItem();
+  hideItem(view, item);
+  level_.lastFrame = from;
+  itemViews_[view] = ItemView{from, item};
+  opening_ = view;
+  level_.timeline().goTo(view);
+  opening_.clear();
+}
+
+void Navigator::hideItem(const std::string& view, int item) {
   auto& strip = views_.strip;
-  int k = strip.slotWithItem(item);
-  if (auto s = strip.slot(k)) {
+  if (auto s = strip.slot(strip.slotWithItem(item))) {
     s->setVisible(false);
     level_.lastobj = s->name();
     hiddenItem_ = item;
   }
-  level_.lastFrame = from;
-  itemViews_[view] = ItemView{from, item};
   openView_ = view;
-  opening_ = view;
-  level_.timeline().goTo(view);
-  opening_.clear();
 }
 
 void Navigator::closeItemView() {
@@ -183,19 +189,32 @@ void Navigator::closeItemView() {
   for (int i = 0; i < std::max(1, options.closeSounds); ++i) level_.playsound(SOUND);
   if (options.onClose) options.onClose(view);
   if (views_.reconsumeOnClose) views_.applyReconsume();
+  // The return serves this opening only: a later entry by code has none.
+  std::string to;
+  if (auto it = itemViews_.find(view); it != itemViews_.end()) {
+    to = it->second.returnTo;
+    itemViews_.erase(it);
+  }
   if (level_.timeline().currentLabel() != view) return;  // the hook moved on itself
-  auto it = itemViews_.find(view);
-  std::string to = it != itemViews_.end() ? it->second.returnTo : "";
   if (!leadsSomewhere(to, view)) to = fallbackOf(view);
   go(to);
 }
 
 void Navigator::arrival(const std::string& label) {
-  // An item view reached by code (a level's own move) has no recorded return.
-  if (isItemView(label) && label != opening_) itemViews_.erase(label);
+  const std::string from = std::exchange(shown_, label);
   // Left by anything but "closeBtn" (a button inside it, a move by code): the examined item's
   // slot comes back as if the view had been closed.
   if (label != openView_ && !options.slotBackOnlyOnClose) showHiddenItem();
+  if (!isItemView(label) || label == opening_) return;
+  // An item view brought back by code (a close-up's back, a solved board's return) keeps the
+  // return of its opening, unless that is the view it came from: closing would bounce back here.
+  auto it = itemViews_.find(label);
+  if (it == itemViews_.end()) return;
+  if (it->second.returnTo == from) {
+    itemViews_.erase(it);
+    return;
+  }
+  if (label != openView_) hideItem(label, it->second.item);
 }
 
 }  // namespace engine

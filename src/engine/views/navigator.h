@@ -61,7 +61,7 @@ class Navigator {
   // Item views. open() records where the view returns to and which item it was opened for.
   void openItemView(const std::string& view, int item, const std::string& from);
   void closeItemView();
-  // A label arrival (every labelled frame): item views entered by code lose their return.
+  // A label arrival (every labelled frame): an item view brought back by code keeps its return.
   void arrival(const std::string& label);
   // `lastobj` names the slot now showing the item hidden for the open item view.
   void syncLastobj();
@@ -76,6 +76,7 @@ class Navigator {
   bool leadsSomewhere(const std::string& label, const std::string& view) const;
   std::string fallbackOf(const std::string& view) const;
   void showHiddenItem();
+  void hideItem(const std::string& view, int item);
 
   Agamecontainer& level_;
   Views& views_;
@@ -83,6 +84,7 @@ class Navigator {
   int hiddenItem_ = 0;    // the item whose slot is hidden while its view is open
   std::string openView_;  // that view
   std::string opening_;
+  std::string shown_;  // the label of the last arrival
 };
 
 }  // namespace engine

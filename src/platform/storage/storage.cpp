@@ -333,7 +333,7 @@ bool Storage::write(std::string_view name, const amf::Value& record) {
   return writeBytes(name, e.bytes);
 }
 
-bool Storage::writeBytes(std::string_view name, std::span<const std::uint8_t> bytes) {
+bool Storage::writeBytes(std::string_view name, std::span<const std::uint8_t> bytes, Holds holds) {
   if (!validName(name)) {
     log::warn("storage: refused file name '" + std::string(name) + "'");
     return false;
@@ -348,7 +348,7 @@ bool Storage::writeBytes(std::string_view name, std::span<const std::uint8_t> by
         "storage: writing " + nameText + " failed at " + std::string(writeStepName(step)) + ": " +
         (err ? errnoText(err) : std::string("injected failure")) +
         (step == WriteStep::SyncFolder ? "; new file in place, not yet durable" : "; previous file kept"));
-    if (step != WriteStep::SyncFolder) report(Trouble::CannotWrite);
+    if (step != WriteStep::SyncFolder && holds == Holds::Save) report(Trouble::CannotWrite);
     return false;
   };
 
@@ -356,7 +356,7 @@ bool Storage::writeBytes(std::string_view name, std::span<const std::uint8_t> by
   fs::create_directories(folder_, ec);
   if (ec) {
     log::warn("storage: cannot create the storage folder: " + ec.message());
-    report(Trouble::CannotWrite);
+    if (holds == Holds::Save) report(Trouble::CannotWrite);
     return false;
   }
   const fs::path file = folder_ / nameText;

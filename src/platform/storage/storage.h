@@ -79,8 +79,11 @@ class Storage {
   // previous file is left as it was, the failure is logged and false is returned. True only when
   // every step, the folder sync included, succeeded.
   bool write(std::string_view name, const amf::Value& record);
+  // What a file holds. Only a save that fails is trouble to tell the player about; a cache (a copy
+  // of something fetched again when missing) fails with its log line alone.
+  enum class Holds { Save, Cache };
   // The same atomic replacement for raw bytes.
-  bool writeBytes(std::string_view name, std::span<const std::uint8_t> bytes);
+  bool writeBytes(std::string_view name, std::span<const std::uint8_t> bytes, Holds holds = Holds::Save);
 
   void setFaultHook(FaultHook hook) { fault_ = std::move(hook); }
   // Called at most once for each kind of trouble (a failed folder sync is not reported: the file

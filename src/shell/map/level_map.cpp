@@ -493,6 +493,7 @@ void LevelMap::initLevel(const ClipPtr& top, const platform::DomainPtr& domain) 
 }
 
 void LevelMap::removeLevel() {
+  root_.endLevelOverlays();
   engine::HostedLevel* level = hostedLevel();
   ClipPtr timeline = hostedTimeline();
   *hostingAlive_ = false;
@@ -594,7 +595,7 @@ void LevelMap::pause() {
   if (root_.currentFrame() < 8 || !root_.levelOnScreen()) return;
   root_.runtime().sound().stopAll();
   auto popup = root_.popupmc;
-  if (popup) popup->setVisible(true);
+  root_.showOverlay(popup);
   if (popup && root_.f.selectedGameId == 1) {
     popup->goTo(1);
     if (auto* caption = asClip(popup->findQuiet("resume_btn"))) caption->goTo(root_.f.languge);

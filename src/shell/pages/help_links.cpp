@@ -159,7 +159,7 @@ void ShellPages::promoyesfun() {
   auto dialog = rootChild("promoyes");
   if (!dialog) return;
   if (auto* c = dialog->asClip()) c->goTo(root_.f.promopos ? 1 : 2);
-  dialog->setVisible(true);
+  root_.showOverlay(dialog);
   toLanguageFrame("promoyes.txt");
   wire(rootChild("promoyes.yes"), "click", "yesfun2", [this] { yesfun2(); });
   wire(rootChild("promoyes.no"), "click", "nofun2", [this] { nofun2(); });
