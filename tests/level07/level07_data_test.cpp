@@ -268,6 +268,11 @@ TEST(Level07Data, NavigationTakesOnlyTheAllowedEdgesAndStrandsNobody) {
       {"main7", "main5"},
       {"main7", "main8", "puz47", 10},
       {"main8", "main7"},
+      // The gates' copies on their scenes carry the way in.
+      {"main1", "zoom10", "puz10"},
+      {"main1", "zoom13", "puz13"},
+      {"main4", "zoom22", "puz22"},
+      {"main8", "zoom55", "puz55"},
       {"zoom1", "zoom66"},
       {"zoom10", "zoom61"},
       {"zoom55", "zoom64"},
