@@ -292,6 +292,10 @@ TEST(Level07Data, NavigationTakesOnlyTheAllowedEdgesAndStrandsNobody) {
   std::string issues;
   for (const auto& i : testsupport::lintNavigation(level, edges)) issues += i + "\n";
   EXPECT_EQ(issues, "");
+  // The gates are entered by their clips on the scenes, and those ways go with the rewards.
+  EXPECT_EQ(testsupport::gateWayInIssues(level, controller.arms().puzzles.gates(),
+                                         {"zoom10", "zoom13", "zoom22", "zoom55"}),
+            "");
 }
 
 }  // namespace

@@ -243,24 +243,14 @@ TEST(Level12Data, TheScenesShowTheirPickUpsAndTheGatesWaysIn) {
     EXPECT_EQ(hiddenWhen(l.scene, obj), "obj" + std::to_string(l.item) + "_taken");
     EXPECT_EQ(hiddenWhen(l.scene, obj), hiddenWhen(l.scene, l.spot));
   }
+  testsupport::NavLevel level;
+  level.package = &package();
+  level.timeline = "Level12";
+  level.backOf = [](const std::string& view) { return sceneOf(view); };
   Agamecontainer12 controller;
-  for (const auto& g : gateRows()) {
-    const std::string view = "zoom" + std::to_string(g.n), clip = "puz" + std::to_string(g.n);
-    SCOPED_TRACE(view);
-    const std::string scene = sceneOf(view);
-    EXPECT_FALSE(onScene(scene, view)) << "the way in stands in the gate's clip, not on the scene";
-    const auto* p = onScene(scene, clip);
-    ASSERT_TRUE(p) << scene << " shows no " << clip;
-    const auto* copy = package().symbol(p->symbol);
-    ASSERT_TRUE(copy);
-    EXPECT_TRUE(
-        std::any_of(copy->placements.begin(), copy->placements.end(),
-                    [&](const platform::PlacementDef& c) { return c.name == view && c.inputEnabled; }));
-    EXPECT_EQ(copy->totalFrames, package().symbol("Puz" + std::to_string(g.n))->totalFrames);
-    const auto& gates = controller.arms().puzzles.gates();
-    ASSERT_TRUE(gates.count(clip));
-    EXPECT_EQ(gates.at(clip).hotSpot, view);
-  }
+  std::vector<std::string> gates;
+  for (const auto& g : gateRows()) gates.push_back("zoom" + std::to_string(g.n));
+  EXPECT_EQ(testsupport::gateWayInIssues(level, controller.arms().puzzles.gates(), gates), "");
 }
 
 TEST(Level12Data, TheWaysBetweenViewsAreTheLevelsOwn) {
