@@ -172,6 +172,11 @@ def passage(name, on):
     if name:
         w(f"  button {name} x=100 y=60 w=120 h=110 fillalpha=0.6 fill=#15110D label=\"way on\" size=16 colour=#F4E6C0 on={on}")
 
+# The gates' scene copies carry the way into their close-up: a press area over the object, which
+# stays, opened, once the way is gone.
+GATE_SPOT = {10: ("StNiche", 90, 110), 13: ("SpotSlots", 100, 56), 22: ("StNiche", 90, 110),
+             55: ("StNiche", 90, 110)}
+
 def puz(n, what, frames, labels, body, copybody=None):
     # The scene shows the same clip as its close-up, and it works there alike.
     lab = f" labels={labels}" if labels else ""
@@ -179,6 +184,13 @@ def puz(n, what, frames, labels, body, copybody=None):
     title(what)
     body()
     w()
+    if n in GATE_SPOT:
+        sym, sw, sh = GATE_SPOT[n]
+        w(f"symbol Puz{n}Copy frames={frames}{lab} autoplay=no")
+        w(f"  place _ {sym} x=0 y=0 sx={round(300 / sw, 2)} sy={round(220 / sh, 2)} noinput")
+        w(f"  button zoom{n} x=0 y=0 w=300 h=220 fillalpha=0.01 label=\"\"")
+        (copybody or body)()
+        w()
 
 def open_clue(n, frames):
     if n in OPEN_CLUES:
@@ -390,6 +402,9 @@ for s in range(1, 13):
         col, row = i % 8, i // 8
         x, y = 10 + 88 * col, 56 + 150 * row
         sym, sx, sy = LOOK[what]
+        if z in GATE_SPOT:
+            w(f"    place puz{z} Puz{z}Copy x={x} y={y} sx={COPY_SCALE} sy={COPY_SCALE}")
+            continue
         w(f"    place zoom{z} {sym} x={x} y={y} sx={sx} sy={sy}")
         if z in copies:
             w(f"    place puz{z} Puz{z} x={x} y={y + 68} sx={COPY_SCALE} sy={COPY_SCALE}")

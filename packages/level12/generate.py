@@ -165,6 +165,16 @@ for i in range(3):
 w("symbol SpotNiche autoplay=no shape=poly points=0,76;0,26;10,8;40,0;70,8;80,26;80,76 fill=#8C8170")
 w("  shape _ poly x=0 y=0 points=7,72;7,28;15,14;40,6;65,14;73,28;73,72 fill=#2E2820 shade=#4A4136 noinput")
 w(f"  shape _ ellipse x=22 y=26 w=36 h=36 {SEA} noinput")
+# The gates' copies on their scenes: a press area over the niche is the way in; the niche stays, its
+# seal opening with the reward.
+for n in GATES:
+    w(f"symbol Puz{n}Copy frames=10 autoplay=no")
+    w("  place _ SpotNiche x=0 y=0 noinput")
+    w(f"  button zoom{n} x=0 y=0 w=80 h=76 fillalpha=0.01 label=\"\"")
+    for f in range(2, 11):
+        d = 4 * f - 4
+        w(f"  shape _ ellipse x={40 - d // 2} y={44 - d // 2} w={d} h={d} fill=#141821 line=#D8AE48 linewidth=2 "
+          f"noinput on={f}")
 w("symbol SpotShellBox autoplay=no shape=rect w=100 h=60 radius=6 fill=#7A4C28 shade=#4A2E18 line=#2E1C0E linewidth=2")
 w("  shape _ rect x=0 y=18 w=100 h=4 fill=#4A2E18 noinput")
 w("  shape _ ellipse x=36 y=4 w=28 h=22 fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=1 noinput")
@@ -549,8 +559,15 @@ def spot(z, x, y, w_=160, h=76, sx=1, sy=1, extra=""):
     """Close-up zoom<z>'s hot-spot: its object, drawn in the middle of a w_ x h cell at x, y."""
     sym = SPOTS[WHAT[z]]
     sw, sh = SPOT_SIZE[sym]
-    w(f"    place zoom{z} {sym} x={x + (w_ - sw * sx) // 2:g} y={y + (h - sh * sy) // 2:g}"
-      f"{f' sx={sx} sy={sy}' if sx != 1 or sy != 1 else ''}{extra}")
+    # A gate's hot-spot is a child of its clip, which the scene shows.
+    name, sym = (f"puz{z}", f"Puz{z}Copy") if z in GATES else (f"zoom{z}", sym)
+    x, y = x + (w_ - sw * sx) // 2, y + (h - sh * sy) // 2
+    w(f"    place {name} {sym} x={x:g} y={y:g}{f' sx={sx} sy={sy}' if sx != 1 or sy != 1 else ''}{extra}")
+    if z in LOOSE:
+        # What lies on the heap: the item's own picture, which goes once it is taken.
+        item = LOOSE[z]
+        w(f"    place obj{item} Item frame={item} stop x={x + (sw * sx - 46) // 2:g} y={y + (sh * sy - 46) // 2:g}"
+          f"{f' sx={sx} sy={sy}' if sx != 1 or sy != 1 else ''} noinput")
 
 
 # Each scene's door, and where its open frame leads.

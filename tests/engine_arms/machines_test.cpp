@@ -632,6 +632,51 @@ TEST_F(MachinesTest, GateFlagAtTheRewardsStartOrEnd) {
   }
 }
 
+// A gate's own hot-spot on its scene copy leads into the gate, and goes once every reward is
+// taken; the close-up's clip, which carries none, says nothing of it.
+TEST_F(MachinesTest, GateHotSpotGoesWithTheLastReward) {
+  struct Case {
+    const char* name;
+    std::vector<const char*> taken;
+    std::string hotSpot;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"nothing taken", {}, "zoom3", true},
+      {"one of two taken", {"obj_taken4"}, "zoom3", true},
+      {"both taken", {"obj_taken4", "obj_taken7"}, "zoom3", false},
+      {"no hot-spot named", {"obj_taken4", "obj_taken7"}, "", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fresh();
+    Knobs s;
+    s.gate3 = {.view = "zoom3", .puzzle = "zoom4", .solved = "solved4", .gate = "gate3"};
+    s.gate3.redirect = engine::arms::GateRedirect::Never;
+    s.gate3.rewards = {4, 7};
+    s.gate3.hotSpot = c.hotSpot;
+    play(s, {"gate3"});
+    for (const char* f : c.taken) level().sharedobj.set(f);
+    int warnings = 0;
+    platform::log::setSink([&warnings](std::string_view, std::string_view line) {
+      warnings += line.find("arms:") != std::string_view::npos;
+    });
+    go("zoom3");
+    rt.advanceFrames(2);
+    EXPECT_EQ(frameOf("puz3"), 10);
+    go("main4");
+    rt.advanceFrames(2);
+    platform::log::setSink(nullptr);
+    EXPECT_EQ(warnings, 0);
+    EXPECT_EQ(frameOf("puz3"), 10) << "the open gate shows on the scene too";
+    EXPECT_EQ(visible("puz3.zoom3"), c.shown);
+    if (c.shown) {
+      EXPECT_TRUE(tap("puz3.zoom3"));
+      EXPECT_EQ(label(), "zoom3");
+    }
+  }
+}
+
 // Door options: a door that jumps to its open picture instead of playing its opening, and a door
 // whose way on stops every sound.
 TEST_F(MachinesTest, ExitDoorJumpsAndSilence) {

@@ -1,6 +1,6 @@
 // Board views on a small built package: the animated move, the input lock, frames and glows at
-// the end, the delayed report and win test, reset during a move; the drag view and the geometric
-// slide on the same art.
+// the end, the delayed report and win test, reset during a move; the drag view, the geometric
+// slide and a free motion of clips on the same art.
 #include "engine/puzzles/board_view.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include "board_level.h"
 #include "engine/puzzles/drag_view.h"
 #include "engine/puzzles/geometric_slide.h"
+#include "engine/puzzles/motion.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/swap_board.h"
@@ -312,3 +313,51 @@ TEST_F(BoardViewTest, GeometricSlideStopsShortOfTheWallOrIsCancelled) {
 }
 
 }  // namespace
+
+// Clips moving together: each to its own end, `then` once after the last; a stop or a new start
+// drops what moves and its `then`; nothing to move (or no time) ends at once.
+TEST_F(BoardViewTest, MotionMovesItsPartsTogetherAndEndsOnce) {
+  using platform::TweenProp;
+  Motion motion(*level);
+  int ended = 0;
+  motion.start({{cell("q1"), {{TweenProp::X, 300}, {TweenProp::Y, 200}}},
+                {cell("n1"), {{TweenProp::Rotation, 30}}},
+                {nullptr, {{TweenProp::X, 5}}}},
+               0.5, platform::ease::quadOut, [&] { ++ended; });
+  EXPECT_TRUE(motion.busy());
+  rt.advanceMs(250);
+  EXPECT_GT(cell("q1")->x(), 100);
+  EXPECT_LT(cell("q1")->x(), 300);
+  EXPECT_GT(cell("n1")->rotation(), 0);
+  EXPECT_EQ(ended, 0);
+  rt.advanceMs(300);
+  EXPECT_EQ(ended, 1);
+  EXPECT_FALSE(motion.busy());
+  EXPECT_EQ(cell("q1")->x(), 300);
+  EXPECT_EQ(cell("q1")->y(), 200);
+  EXPECT_EQ(cell("n1")->rotation(), 30);
+
+  // Stopped halfway: the parts stay where they are and `then` never runs.
+  motion.start({{cell("q2"), {{TweenProp::X, 400}}}}, 0.5, platform::ease::quadOut, [&] { ended += 10; });
+  rt.advanceMs(250);
+  motion.stop();
+  const double halfway = cell("q2")->x();
+  rt.advanceMs(500);
+  EXPECT_EQ(cell("q2")->x(), halfway);
+  EXPECT_EQ(ended, 1);
+
+  // A new start drops the motion before it: only the last `then` runs.
+  motion.start({{cell("q3"), {{TweenProp::X, 0}}}}, 0.5, platform::ease::quadOut, [&] { ended += 100; });
+  rt.advanceMs(100);
+  motion.start({{cell("q4"), {{TweenProp::Y, 0}}}}, 0.5, platform::ease::quadOut, [&] { ended += 1000; });
+  rt.advanceMs(600);
+  EXPECT_EQ(ended, 1001);
+
+  // Nothing that moves, or no time: the ends at once.
+  motion.start({}, 0.5, platform::ease::quadOut, [&] { ended = -1; });
+  EXPECT_EQ(ended, -1);
+  motion.start({{cell("q4"), {{TweenProp::X, 7}}}}, 0, platform::ease::quadOut, [&] { ended = -2; });
+  EXPECT_EQ(ended, -2);
+  EXPECT_EQ(cell("q4")->x(), 7);
+  EXPECT_FALSE(motion.busy());
+}

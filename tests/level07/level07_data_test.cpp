@@ -268,6 +268,11 @@ TEST(Level07Data, NavigationTakesOnlyTheAllowedEdgesAndStrandsNobody) {
       {"main7", "main5"},
       {"main7", "main8", "puz47", 10},
       {"main8", "main7"},
+      // The gates' copies on their scenes carry the way in.
+      {"main1", "zoom10", "puz10"},
+      {"main1", "zoom13", "puz13"},
+      {"main4", "zoom22", "puz22"},
+      {"main8", "zoom55", "puz55"},
       {"zoom1", "zoom66"},
       {"zoom10", "zoom61"},
       {"zoom55", "zoom64"},
@@ -287,6 +292,10 @@ TEST(Level07Data, NavigationTakesOnlyTheAllowedEdgesAndStrandsNobody) {
   std::string issues;
   for (const auto& i : testsupport::lintNavigation(level, edges)) issues += i + "\n";
   EXPECT_EQ(issues, "");
+  // The gates are entered by their clips on the scenes, and those ways go with the rewards.
+  EXPECT_EQ(testsupport::gateWayInIssues(level, controller.arms().puzzles.gates(),
+                                         {"zoom10", "zoom13", "zoom22", "zoom55"}),
+            "");
 }
 
 }  // namespace

@@ -204,6 +204,55 @@ TEST(Level12Data, PuzzleSixtyThreesSelectorStartsAtTheColumnTheSolutionStartsFro
   EXPECT_EQ(b.rings.frame(1), start[0]) << "the first column's ring stands still";
 }
 
+// The placement `name` on `label`'s frame of the level timeline, or null.
+const platform::PlacementDef* onScene(const std::string& label, const std::string& name) {
+  const auto* tl = package().symbol("Level12");
+  const int frame = tl->labels.at(label);
+  for (const auto& p : tl->placements)
+    if (p.name == name && p.firstFrame <= frame && frame <= p.lastFrame) return &p;
+  return nullptr;
+}
+
+// What lies in a close-up shows on its scene, and goes with its hot-spot once taken; a gate's way
+// in is a child of the gate's clip on its scene, which the gate hides with its last reward.
+TEST(Level12Data, TheScenesShowTheirPickUpsAndTheGatesWaysIn) {
+  struct Loose {
+    const char* scene;
+    int item;
+    const char* spot;
+  };
+  const std::vector<Loose> loose = {{"main1", 5, "zoom4"},   {"main3", 24, "zoom24"}, {"main3", 25, "zoom25"},
+                                    {"main5", 30, "zoom38"}, {"main5", 35, "zoom44"}, {"main5", 36, "zoom45"},
+                                    {"main5", 46, "zoom57"}, {"main7", 38, "zoom47"}};
+  const auto rows = viewRows();
+  auto hiddenWhen = [&rows](const std::string& scene, const std::string& path) {
+    for (const auto& r : rows)
+      if (r.label == scene)
+        for (const auto& t : r.hideWhen)
+          if (t.path == path) return t.when;
+    return std::string("never");
+  };
+  for (const auto& l : loose) {
+    const std::string obj = "obj" + std::to_string(l.item);
+    SCOPED_TRACE(obj);
+    const auto* p = onScene(l.scene, obj);
+    ASSERT_TRUE(p) << l.scene << " shows no " << obj;
+    EXPECT_EQ(p->symbol, "Item");
+    EXPECT_EQ(p->startFrame.value_or(0), l.item) << "the item's own picture";
+    EXPECT_FALSE(p->inputEnabled) << "the hot-spot under it opens the close-up";
+    EXPECT_EQ(hiddenWhen(l.scene, obj), "obj" + std::to_string(l.item) + "_taken");
+    EXPECT_EQ(hiddenWhen(l.scene, obj), hiddenWhen(l.scene, l.spot));
+  }
+  testsupport::NavLevel level;
+  level.package = &package();
+  level.timeline = "Level12";
+  level.backOf = [](const std::string& view) { return sceneOf(view); };
+  Agamecontainer12 controller;
+  std::vector<std::string> gates;
+  for (const auto& g : gateRows()) gates.push_back("zoom" + std::to_string(g.n));
+  EXPECT_EQ(testsupport::gateWayInIssues(level, controller.arms().puzzles.gates(), gates), "");
+}
+
 TEST(Level12Data, TheWaysBetweenViewsAreTheLevelsOwn) {
   const auto rows = viewRows();
   testsupport::NavLevel level;
@@ -246,7 +295,13 @@ TEST(Level12Data, TheWaysBetweenViewsAreTheLevelsOwn) {
                                              {"zoom27", "zoom63", "puz27", 1, "*"},
                                              {"zoom37", "zoom64", "puz37", 1},
                                              {"zoom46", "zoom65", "puz46", 1},
-                                             {"zoom51", "zoom66", "puz51", 1}};
+                                             {"zoom51", "zoom66", "puz51", 1},
+                                             // The gates' copies on the scenes carry the way in.
+                                             {"main1", "zoom1", "puz1"},
+                                             {"main3", "zoom27", "puz27"},
+                                             {"main4", "zoom37", "puz37"},
+                                             {"main5", "zoom46", "puz46"},
+                                             {"main7", "zoom51", "puz51"}};
   for (const auto& row : rows) {
     if (row.back.empty()) continue;
     edges.push_back({row.back, row.label, "", 0, "*"});

@@ -5,12 +5,14 @@
 // package that the navigator moves by, with the clip and frames it sits on, and holds them against
 // the edges the level's data test allows; it also fails on a scene that cannot be left, and on a
 // way back between scenes that has no way forward again (only a move that happens once).
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/arms/puzzle_clip.h"
 #include "engine/views/navigator.h"
 #include "engine/views/view_tables.h"
 #include "platform/package/package_model.h"
@@ -194,6 +196,49 @@ void addCloseUpEdges(std::vector<NavEdge>& edges, const ViewRows& rows) {
     edges.push_back({row.back, row.label, "", 0, "*"});
     edges.push_back({row.label, row.back});
   }
+}
+
+// What is wrong with the ways into a level's gates, an issue a line ("" when nothing is): each of
+// `views` is entered from its scene (`backOf`) by a child of the same name inside the gate's clip,
+// which the gate row names as its hot-spot (so it goes with the reward), and by nothing on the
+// scene itself.
+inline std::string gateWayInIssues(const NavLevel& level,
+                                   const std::map<std::string, engine::arms::GateZoom>& gates,
+                                   const std::vector<std::string>& views) {
+  std::string issues;
+  const auto* tl = level.package ? level.package->symbol(level.timeline) : nullptr;
+  if (!tl) return "no timeline symbol " + level.timeline + "\n";
+  auto onScene = [tl](const std::string& label, const std::string& name) -> const platform::PlacementDef* {
+    auto at = tl->labels.find(label);
+    if (at == tl->labels.end()) return nullptr;
+    for (const auto& p : tl->placements)
+      if (p.name == name && p.firstFrame <= at->second && at->second <= p.lastFrame) return &p;
+    return nullptr;
+  };
+  for (const auto& view : views) {
+    const std::string scene = level.backOf ? level.backOf(view) : "";
+    auto gate =
+        std::find_if(gates.begin(), gates.end(), [&](const auto& g) { return g.second.view == view; });
+    if (gate == gates.end()) {
+      issues += view + ": no gate row\n";
+      continue;
+    }
+    const std::string& clip = gate->first;
+    if (gate->second.hotSpot != view)
+      issues += view + ": the gate row names hot-spot '" + gate->second.hotSpot + "'\n";
+    if (onScene(scene, view)) issues += view + ": " + scene + " leads in by a hot-spot of its own\n";
+    const auto* copy = onScene(scene, clip);
+    const auto* sym = copy ? level.package->symbol(copy->symbol) : nullptr;
+    if (!sym) {
+      issues += view + ": " + scene + " shows no " + clip + "\n";
+      continue;
+    }
+    const bool carries = std::any_of(sym->placements.begin(), sym->placements.end(), [&](const auto& c) {
+      return c.name == view && c.inputEnabled && c.firstFrame <= 1 && c.lastFrame >= sym->totalFrames;
+    });
+    if (!carries) issues += view + ": " + clip + " on " + scene + " holds no way in on all its frames\n";
+  }
+  return issues;
 }
 
 // What is wrong with the level's navigation as one text, an issue a line ("" when nothing is).

@@ -260,6 +260,11 @@ void PuzzleClips::bindGate(const platform::ClipPtr& clip, const GateZoom& gate) 
     PuzzleStep step(api_, c, gate.view);
     step.hideOnView(gate.hint);
     armRewards(step, gate.rewards, false, gate.rewardChildren);
+    if (!gate.hotSpot.empty()) {
+      bool allTaken = true;
+      for (int item : gate.rewards) allTaken = allTaken && api_.save().flag(rewardKey(item));
+      if (allTaken) setVisible(c.child(gate.hotSpot), false);
+    }
     if (gate.end) gate.end(step);
     finish(step, gate.finish);
   });

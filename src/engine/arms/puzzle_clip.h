@@ -159,6 +159,9 @@ struct GateZoom {
   std::map<std::string, PuzzleStepFn> steps{};
   std::vector<int> rewards{};  // as PuzzleClip::rewards
   std::vector<std::string> rewardChildren{};
+  // The clip's child that leads into the gate from its scene (a hot-spot named after the view):
+  // hidden at the last frame once every reward is taken, so no way leads into an empty gate.
+  std::string hotSpot{};
 };
 
 class PuzzleClips {

@@ -30,11 +30,10 @@ BoardView::BoardView(LevelApi& api, Board& board, BoardStyle style, Planner plan
       board_(board),
       style_(std::move(style)),
       planner_(std::move(planner)),
-      buttonCount_(style_.buttonCount > 0 ? style_.buttonCount : buttonCount) {}
+      buttonCount_(style_.buttonCount > 0 ? style_.buttonCount : buttonCount),
+      motion_(api) {}
 
-BoardView::~BoardView() {
-  for (auto id : tweens_) api_.runtime().tweens().cancel(id);
-}
+BoardView::~BoardView() = default;
 
 void BoardView::attach(const platform::ClipPtr& puzzle, bool armed) {
   stopMotion();
@@ -67,8 +66,7 @@ void BoardView::show() {
 
 void BoardView::stopMotion() {
   ++generation_;
-  for (auto id : tweens_) api_.runtime().tweens().cancel(id);
-  tweens_.clear();
+  motion_.stop();
   if (running_ > 0) {
     running_ = 0;
     if (style_.lockInput) api_.enabletrue();
@@ -121,6 +119,7 @@ void BoardView::press(bool button, int k) {
   running_ = int(glides.size());
   std::weak_ptr<int> alive = alive_;
   auto landed = [this, move, before, button, k] {
+    running_ = 0;
     for (int c = 1; c <= cells_->count() && c <= int(home_.size()); ++c)
       if (auto clip = cells_->cell(c)) clip->setPosition(home_[size_t(c - 1)].x, home_[size_t(c - 1)].y);
     if (style_.lockInput) api_.enabletrue();
@@ -142,18 +141,10 @@ void BoardView::press(bool button, int k) {
 }
 
 void BoardView::glide(const Targets& targets, double seconds, std::function<void()> then) {
-  running_ = int(targets.size());
-  std::weak_ptr<int> alive = alive_;
-  auto done = [this, alive, then, generation = generation_] {
-    if (alive.expired() || generation != generation_ || running_ == 0) return;
-    if (--running_ > 0) return;
-    tweens_.clear();
-    then();
-  };
+  std::vector<Motion::Part> parts;
   for (const auto& [clip, to] : targets)
-    tweens_.push_back(api_.runtime().to(api_.owner(), clip, seconds,
-                                        {{platform::TweenProp::X, to.x}, {platform::TweenProp::Y, to.y}},
-                                        style_.easing, done));
+    parts.push_back({clip, {{platform::TweenProp::X, to.x}, {platform::TweenProp::Y, to.y}}});
+  motion_.start(std::move(parts), seconds, style_.easing, std::move(then));
 }
 
 void BoardView::finish(const BoardMove& move, int movesBefore, bool button, int k) {

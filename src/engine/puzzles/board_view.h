@@ -17,6 +17,7 @@
 #include "engine/level_api.h"
 #include "engine/puzzles/board.h"
 #include "engine/puzzles/cell_clips.h"
+#include "engine/puzzles/motion.h"
 #include "platform/core/tween.h"
 #include "platform/package/package_model.h"
 
@@ -118,7 +119,7 @@ class BoardView {
   std::optional<CellClips> cells_, buttons_;
   std::weak_ptr<platform::Clip> puzzle_;
   std::vector<platform::Point> home_;
-  std::vector<platform::TweenId> tweens_;
+  Motion motion_;
   int running_ = 0;
   int generation_ = 0;  // moves dropped by a reset or a new set-up never start late
   std::function<void(int)> onMove_;

@@ -158,12 +158,7 @@ void Agamecontainer5::buildGates() {
     return SkipRow{};
   };
   // A gate inside a clip of its scene carries its own hot-spot, gone with the reward.
-  auto hotSpotGoesWithReward = [this](const std::string& spot, int item) {
-    return [this, spot, item](Step& step) {
-      engine::arms::setVisible(step.clip.child(spot), !sharedobj.flag(n("obj", item, "_taken")));
-    };
-  };
-  gate("puz21", skip(2), "zoom21").end = hotSpotGoesWithReward("zoom21", 13);
+  gate("puz21", skip(2), "zoom21").hotSpot = "zoom21";
   {
     GateZoom& g = gate("puz58", skip(1), "zoom58");
     g.hint = "mcHint_37";
@@ -188,7 +183,7 @@ void Agamecontainer5::buildGates() {
       if (sharedobj.flag(solved(31)) && !sharedobj.flag("puz3_var3")) step.clip.goTo("s2");
     };
     g.steps["s2"] = [](Step& step) { step.hideOnView("mcHint_18"); };
-    g.end = hotSpotGoesWithReward("zoom31", 19);
+    g.hotSpot = "zoom31";
   }
 }
 

@@ -183,7 +183,8 @@ void Agamecontainer7::buildClips() {
 
 void Agamecontainer7::buildGates() {
   auto& puzzles = arms().puzzles;
-  // zoom10 and zoom55 wait until their puzzle is solved, then play their reward once.
+  // zoom10 and zoom55 wait until their puzzle is solved, then play their reward once. Each gate's
+  // copy on its scene carries the way into the gate, gone once the reward is taken.
   auto waiting = [&puzzles](int n, const char* puzzle, const char* solved, const char* gate, const char* hint,
                             int reward) {
     GateZoom g{.view = levels::n("zoom", n), .puzzle = puzzle, .solved = solved, .gate = gate};
@@ -192,6 +193,7 @@ void Agamecontainer7::buildGates() {
     g.redirect = GateRedirect::Never;
     g.hint = hint;
     g.rewards = {reward};
+    g.hotSpot = g.view;
     puzzles.addGate(levels::n("puz", n), g);
   };
   waiting(10, "zoom61", "puzzlesolved61", "puzzlesolved10", "mcHint_07", 7);
@@ -208,6 +210,7 @@ void Agamecontainer7::buildGates() {
     g.releaseAtTest = true;
     g.hint = hint;
     g.rewards = {reward};
+    g.hotSpot = g.view;
     g.steps["a1"] = [this, filled, gate, testFrame](Step& step) {
       if (sharedobj.flag(filled) && !sharedobj.flag(gate)) step.clip.goTo(testFrame);
     };

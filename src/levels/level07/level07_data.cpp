@@ -229,9 +229,6 @@ std::vector<engine::ViewRow> viewRows() {
     hide(r, "zoom12", taken(8));
     hide(r, "obj10", taken(10));
     hide(r, "zoom14", taken(10));
-    // The gates' hot-spots go once their reward is taken (the gate clips' last frames).
-    hide(r, "zoom10", taken(7));
-    hide(r, "zoom13", taken(9));
   }
   scene(2);
   scene(3);
@@ -244,7 +241,6 @@ std::vector<engine::ViewRow> viewRows() {
     hide(r, "zoom19", taken(14) + "&" + taken(40));
     hide(r, "zoom20", taken(15));
     hide(r, "zoom21", taken(16));
-    hide(r, "zoom22", taken(17));
   }
   {
     auto& r = scene(5);
@@ -290,7 +286,6 @@ std::vector<engine::ViewRow> viewRows() {
     hide(r, "zoom49", taken(35));
     for (int z = 50; z <= 53; ++z) hide(r, zoom(z), "puzzlesolved42");
     hide(r, "zoom54", taken(36));
-    hide(r, "zoom55", taken(37));
   }
   for (int s = 9; s <= LAST_SCENE; ++s) scene(s);
 

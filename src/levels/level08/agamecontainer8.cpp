@@ -755,7 +755,10 @@ void Agamecontainer8::ballmove(int column) {
 
 void Agamecontainer8::setup64(platform::Clip& clip) {
   won64_ = false;
-  tubesMoving_ = 0;
+  if (tubesTurning_.busy()) {
+    tubesTurning_.stop();
+    enabletrue();
+  }
   tubes_.restart();
   CellClips tubeClips(*this, engine::arms::shared(clip), "q", 4);
   for (int t = 1; t <= 4; ++t)
@@ -789,7 +792,7 @@ void Agamecontainer8::showTubes() {
 }
 
 void Agamecontainer8::pour64(int tube) {
-  if (won64_ || tubesMoving_) return;
+  if (won64_ || tubesTurning_.busy()) return;
   auto clip = needClip("puz64");
   if (!clip) return;
   auto tubeClip = asClipPtr(clip->child(levels::n("q", tube)));
@@ -808,33 +811,30 @@ void Agamecontainer8::pour64(int tube) {
 }
 
 void Agamecontainer8::turn64() {
-  if (won64_ || tubesMoving_) return;
+  if (won64_ || tubesTurning_.busy()) return;
   auto clip = needClip("puz64");
   if (!clip) return;
-  enablefalse();
-  tubesMoving_ = 4;
+  // Each tube glides to the next one's place and the knob turns with them; then the tubes are put
+  // back home showing the turned contents.
+  std::vector<engine::puzzles::Motion::Part> parts;
   for (int t = 1; t <= 4; ++t) {
-    auto tube = clip->child(levels::n("q", t));
-    if (!tube) {
-      --tubesMoving_;
-      continue;
-    }
     const platform::Point to = tubeHome_[size_t(t % 4)];
-    runtime().to(owner(), tube, 0.5, {{platform::TweenProp::X, to.x}, {platform::TweenProp::Y, to.y}},
-                 platform::ease::quadOut, [this] {
-                   enabletrue();
-                   if (--tubesMoving_ > 0) return;
-                   auto c = asClipPtr(timeline().findQuiet("puz64"));
-                   for (int k = 1; c && k <= 4; ++k)
-                     if (auto q = c->child(levels::n("q", k)))
-                       q->setPosition(tubeHome_[size_t(k - 1)].x, tubeHome_[size_t(k - 1)].y);
-                   tubes_.turn();
-                   showTubes();
-                   views().laterWhileShown(150, [this] { check64(); });
-                 });
+    parts.push_back(
+        {clip->child(levels::n("q", t)), {{platform::TweenProp::X, to.x}, {platform::TweenProp::Y, to.y}}});
   }
   if (auto knob = clip->child("n1"))
-    runtime().to(owner(), knob, 0.5, {{platform::TweenProp::Rotation, knob->rotation() + 30}});
+    parts.push_back({knob, {{platform::TweenProp::Rotation, knob->rotation() + 30}}});
+  enablefalse();
+  tubesTurning_.start(std::move(parts), 0.5, platform::ease::quadOut, [this] {
+    enabletrue();
+    auto c = asClipPtr(timeline().findQuiet("puz64"));
+    for (int k = 1; c && k <= 4; ++k)
+      if (auto q = c->child(levels::n("q", k)))
+        q->setPosition(tubeHome_[size_t(k - 1)].x, tubeHome_[size_t(k - 1)].y);
+    tubes_.turn();
+    showTubes();
+    views().laterWhileShown(150, [this] { check64(); });
+  });
 }
 
 void Agamecontainer8::check64() {

@@ -13,6 +13,7 @@
 #include "engine/arms/puzzle_clip.h"
 #include "engine/puzzles/board_view.h"
 #include "engine/puzzles/cycling_buttons.h"
+#include "engine/puzzles/motion.h"
 #include "engine/puzzles/token_board.h"
 #include "levels/level08/level08_data.h"
 #include "platform/core/runtime.h"
@@ -106,7 +107,7 @@ class Agamecontainer8 : public engine::Agamecontainer {
 
   Tubes64 tubes_;
   std::array<platform::Point, 4> tubeHome_{};
-  int tubesMoving_ = 0;
+  engine::puzzles::Motion tubesTurning_{*this};  // the turntable's turn: the tubes and the knob
   bool won64_ = false;
 };
 

@@ -159,6 +159,8 @@ void Agamecontainer12::buildClips() {
     g.redirect = GateRedirect::Never;
     g.rewards = r.rewards;
     g.finish.useUp = r.useUp;
+    // The gate's copy on its scene is the way in; it goes once the reward is taken.
+    g.hotSpot = g.view;
     puzzles.addGate(num("puz", r.n), g);
   }
   // zoom11: the eight diamonds, then the way to puzzle 62 until it is solved, then the reward,

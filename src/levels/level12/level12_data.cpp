@@ -323,7 +323,7 @@ std::vector<engine::ViewRow> viewRows() {
     auto& r = scene(1);
     hide(r, {"zoom2"}, solved(3));
     hide(r, {"zoom3"}, taken({3, 4}));
-    hide(r, {"zoom4"}, taken({5}));
+    hide(r, {"obj5", "zoom4"}, taken({5}));
     hide(r, {"zoom6"}, solved(7));
     hide(r, {"zoom7"}, taken({6}));
     hide(r, {"zoom8"}, taken({7, 8}));
@@ -340,8 +340,8 @@ std::vector<engine::ViewRow> viewRows() {
   }
   {
     auto& r = scene(3);
-    hide(r, {"zoom24"}, taken({24}));
-    hide(r, {"zoom25"}, taken({25}));
+    hide(r, {"obj24", "zoom24"}, taken({24}));
+    hide(r, {"obj25", "zoom25"}, taken({25}));
   }
   {
     auto& r = scene(4);
@@ -358,17 +358,17 @@ std::vector<engine::ViewRow> viewRows() {
   }
   {
     auto& r = scene(5);
-    hide(r, {"zoom44"}, taken({35}));
-    hide(r, {"zoom45"}, taken({36}));
-    hide(r, {"zoom38"}, taken({30}));
+    hide(r, {"obj35", "zoom44"}, taken({35}));
+    hide(r, {"obj36", "zoom45"}, taken({36}));
+    hide(r, {"obj30", "zoom38"}, taken({30}));
     hide(r, {"zoom39"}, solved(41));
     for (int z = 40; z <= 43; ++z) hide(r, {zoom(z)}, pickUpFlag(z - 9));
-    hide(r, {"zoom57"}, taken({46}));
+    hide(r, {"obj46", "zoom57"}, taken({46}));
   }
   scene(6);
   {
     auto& r = scene(7);
-    hide(r, {"zoom47"}, taken({38}));
+    hide(r, {"obj38", "zoom47"}, taken({38}));
     hide(r, {"zoom48"}, taken({39}));
     hide(r, {"zoom49"}, solved(53));
     hide(r, {"zoom50"}, taken({40}));

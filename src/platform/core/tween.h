@@ -40,6 +40,9 @@ double circInOut(double t);
 
 enum class TweenProp { X, Y, ScaleX, ScaleY, Rotation, Alpha };
 using TweenTargets = std::vector<std::pair<TweenProp, double>>;
+// Reads and sets one tweened property of an object at once.
+double readProp(const DisplayObject& o, TweenProp p);
+void writeProp(DisplayObject& o, TweenProp p, double v);
 using TweenId = uint64_t;  // never 0
 
 class Runtime;
