@@ -170,7 +170,7 @@ void Agamecontainer4::buildClips() {
     };
     p.stages.clear();
   }
-  // zoom49: a drop, then a four-wheel lock at "a2".
+  // zoom49: a drop, then a four-wheel lock at "a2", then open with its pieces at "a3".
   {
     const LockRow* lock = nullptr;
     for (const auto& l : lockRows())
@@ -180,7 +180,7 @@ void Agamecontainer4::buildClips() {
       step.clip.stop();
       enabletrue();
       if (sharedobj.flag("puzzlesolved49")) {
-        step.clip.goTo(step.clip.totalFrames());
+        step.clip.goTo("a3");
         return;
       }
       if (step.onView()) arms().locks.openLock(shared(step.clip), lock->lock);
