@@ -91,6 +91,29 @@ TEST_F(BoardViewTest, SlideGlidesWithInputOffThenExchangesFramesAndReportsAfterT
   EXPECT_FALSE(view->busy()) << "a solved board is disarmed";
 }
 
+TEST_F(BoardViewTest, AReportAtTheMoveEndComesWithTheFramesAndOnlyTheWinTestWaits) {
+  SlidingTiles tiles({1, 2, 3, 4}, {1, 2, 4, 3}, {{2}, {1, 3}, {2, 4}, {3}}, 4);
+  BoardStyle style;
+  style.settleMs = 100;
+  style.reportAtMoveEnd = true;
+  auto view = slideView(*level, tiles, style);
+  std::vector<int> moves;
+  int solved = 0;
+  view->onMove([&](int n) { moves.push_back(n); });
+  view->onSolved([&] { ++solved; });
+  view->attach(puzzle);
+  click("q3");
+  rt.advanceMs(450);
+  EXPECT_TRUE(moves.empty()) << "not before the move ends";
+  rt.advanceMs(100);
+  EXPECT_EQ(cell("q3")->currentFrame(), 4);
+  EXPECT_EQ(moves, std::vector<int>{1}) << "counted as the move ends";
+  EXPECT_EQ(solved, 0) << "the win test waits for the delay";
+  rt.advanceMs(120);
+  EXPECT_EQ(moves, std::vector<int>{1}) << "reported once";
+  EXPECT_EQ(solved, 1);
+}
+
 TEST_F(BoardViewTest, TurnMovesEveryPieceAlongItsGroupAndResetDropsAMoveInFlight) {
   RotationGroups ring({1, 2, 3, 4}, {4, 1, 2, 3}, {{1, 2, 3, 4}, {1, 2}});
   auto view = turnView(*level, ring, BoardStyle{});
