@@ -26,6 +26,7 @@ engine::LevelOptions levelOptions() {
   o.slotCount = SLOT_COUNT;
   // The instructions draw no Home button of their own.
   o.homeOnInst = false;
+  o.renamedKeys = renamedKeys();
   return o;
 }
 
@@ -92,6 +93,7 @@ void Agamecontainer4::buildTables() {
 
 void Agamecontainer4::buildClips() {
   auto& puzzles = arms().puzzles;
+  puzzles.rewardKey = takenKey;
   // Locks, pads and their rewards work on the close-ups; the scenes show pictures of them.
   auto row = [&puzzles](int n, const std::string& solved, const std::string& hint,
                         std::vector<int> rewards) -> PuzzleClip& {
@@ -268,7 +270,7 @@ void Agamecontainer4::clue34() {
 
 void Agamecontainer4::bookRule() {
   // The Book goes once both rewards it explains are taken.
-  if (sharedobj.flag("obj_taken17") && sharedobj.flag("obj_taken19"))
+  if (sharedobj.flag("obj17_taken") && sharedobj.flag("obj19_taken"))
     views().strip.visiblefalse(16);
   else
     views().strip.visibletrue(16);
