@@ -178,12 +178,12 @@ puz(33, "lever gate", 20, "a1:1,a2:12,a3:20", p33, lambda: p33(True))
 for n, k in PHASED_GATES.items():
     puz(n, "piece gate" if n != 63 else "last gate", 20, "a1:1,a2:10,a3:20",
         lambda k=k: w(f"  place q1..q{k} Socket x=40 y=50 dx=50 span=1..1"))
-# zoom49: a drop, then a four-wheel lock at a2.
+# zoom49: a drop, then a four-wheel lock at a2, then open with its two pieces at a3.
 def p49(copy=False):
     if not copy:
         w("  place q1..q4 Wheel x=40 y=40 dx=40 on=10")
     rewards([27, 28], 20)
-puz(49, "lock altar", 20, "a1:1,a2:10", p49, lambda: p49(True))
+puz(49, "lock altar", 20, "a1:1,a2:10,a3:20", p49, lambda: p49(True))
 
 # Boards of the skippable puzzles.
 digits("Piece7", 7, "shape=ellipse w=44 h=44 fill=#D8AE48 shade=#9A6A2C", 44, 44)

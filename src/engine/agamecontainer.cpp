@@ -37,6 +37,7 @@ void Agamecontainer::init(std::shared_ptr<platform::Clip> timeline, ShellRootApi
   ctx_.host = &host;
   ctx_.runtime = &root.runtime();
   sharedobj.open(&root.storage(), ctx_.options.level);
+  sharedobj.renameKeys(ctx_.options.renamedKeys);
   if (timeline) ctx_.timeline = std::move(timeline);
   if (!ctx_.timeline) {
     platform::log::warn("engine: init without a level timeline");

@@ -2,6 +2,8 @@
 // The ways levels differ in the shared screens and services: each level controller fills one of
 // these instead of overriding engine code.
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -24,6 +26,9 @@ struct LevelOptions {
   std::string firstView = "main1";
   // The level package's background loop, started with play and after each pause ("" for none).
   std::string bgLoopSound = "bgloop";
+  // Keys that saves of earlier builds wrote under another name: {older name, name now}. Opening
+  // the save moves each to its name now, so a stored game loses nothing.
+  std::vector<std::pair<std::string, std::string>> renamedKeys = {};
 };
 
 }  // namespace engine

@@ -34,6 +34,23 @@ void LevelSave::open(platform::Storage* storage, int level) {
   if (!data_) data_ = amf::Object::make();
 }
 
+int LevelSave::renameKeys(const std::vector<std::pair<std::string, std::string>>& renamed) {
+  int found = 0;
+  for (const auto& [older, now] : renamed) {
+    if (!data_->has(older)) continue;
+    ++found;
+    const amf::Value value = data_->get(older);
+    data_->erase(older);
+    // A flag once true stays true, whichever name held it.
+    const bool olderSet = value.boolValue().value_or(false);
+    if (!data_->has(now) || (olderSet && !flag(now))) data_->set(now, value);
+  }
+  if (found > 0)
+    platform::log::info("engine: " + file_ + ": " + std::to_string(found) +
+                        " keys of an earlier build renamed");
+  return found;
+}
+
 bool LevelSave::saveData() {
   if (!storage_) return false;
   // The storage logs a failed write and keeps the previous file; the record in memory stays.

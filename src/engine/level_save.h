@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/storage/amf_value.h"
@@ -40,6 +41,10 @@ class LevelSave {
   void open(platform::Storage* storage, int level);
   // Writes the record whole. A failed write keeps the record; the next save writes it again.
   bool saveData();
+  // Moves each {older name, name now} key of the record to its name now and drops the older one;
+  // a flag true under either name stays true, any other value kept under the name now wins.
+  // Returns how many older keys were found.
+  int renameKeys(const std::vector<std::pair<std::string, std::string>>& renamed);
   // `clean` (`sharedobj.clear()`): a new empty record, written at once.
   void clear();
 

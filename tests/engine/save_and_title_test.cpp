@@ -1,5 +1,6 @@
 // The title flow against the save file, and damaged save files.
 #include <filesystem>
+#include <optional>
 
 #include "engine_harness.h"
 
@@ -202,6 +203,35 @@ TEST_F(EngineTest, FlagsAndCountsAreSavedUnderTheirOwnNames) {
   ASSERT_TRUE(slot && slot->size() == 4);
   EXPECT_EQ(*slot->at(3).stringValue(), "i5");
   EXPECT_EQ(rec->get("inven3").array()->size(), 0u);
+}
+
+// Keys an earlier build saved under another name move to the name now; nothing true is lost.
+TEST(LevelSaveRenames, OlderKeysMoveToTheirNamesNow) {
+  struct Case {
+    const char* name;
+    std::optional<amf::Value> older, now;
+    amf::Value want;
+  } cases[] = {
+      {"only the older name", amf::Value(true), std::nullopt, amf::Value(true)},
+      {"a flag true under the older name", amf::Value(true), amf::Value(false), amf::Value(true)},
+      {"a flag true under the name now", amf::Value(false), amf::Value(true), amf::Value(true)},
+      {"cleared under both", amf::Value(false), amf::Value(false), amf::Value(false)},
+      {"a count: the name now wins", amf::Value("3"), amf::Value("5"), amf::Value("5")},
+      {"only the name now", std::nullopt, amf::Value(true), amf::Value(true)},
+  };
+  for (const auto& c : cases) {
+    engine::LevelSave save;
+    save.open(nullptr, 4);
+    if (c.older) save.data().set("obj_taken5", *c.older);
+    if (c.now) save.data().set("obj5_taken", *c.now);
+    save.data().set("puzzlesolved3", true);
+    EXPECT_EQ(save.renameKeys({{"obj_taken5", "obj5_taken"}, {"obj_taken6", "obj6_taken"}}), c.older ? 1 : 0)
+        << c.name;
+    EXPECT_EQ(save.data().get("obj5_taken"), c.want) << c.name;
+    EXPECT_FALSE(save.data().has("obj_taken5")) << c.name;
+    EXPECT_FALSE(save.data().has("obj6_taken")) << c.name << ": no key is made up";
+    EXPECT_TRUE(save.flag("puzzlesolved3")) << c.name;
+  }
 }
 
 TEST_F(EngineTest, AFailedWriteKeepsTheRecordAndTheOldFile) {

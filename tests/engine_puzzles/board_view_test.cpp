@@ -46,24 +46,30 @@ class BoardViewTest : public ::testing::Test {
     c->emit(ev);
   }
 
+  // The four-tile slide (q3 into the empty q4 solves it); its reports go to `reported` and `solves`.
+  std::unique_ptr<BoardView> slideWithReports(const BoardStyle& style) {
+    auto view = slideView(*level, tiles, style);
+    view->onMove([this](int n) { reported.push_back(n); });
+    view->onSolved([this] { ++solves; });
+    view->attach(puzzle);
+    return view;
+  }
+
   platform::Runtime rt;
+  SlidingTiles tiles{{1, 2, 3, 4}, {1, 2, 4, 3}, {{2}, {1, 3}, {2, 4}, {3}}, 4};
+  std::vector<int> reported;
+  int solves = 0;
   platform::DomainPtr domain;
   platform::ClipPtr puzzle;
   std::unique_ptr<puzzletest::BoardLevel> level;
 };
 
 TEST_F(BoardViewTest, SlideGlidesWithInputOffThenExchangesFramesAndReportsAfterTheDelay) {
-  SlidingTiles tiles({1, 2, 3, 4}, {1, 2, 4, 3}, {{2}, {1, 3}, {2, 4}, {3}}, 4);
   BoardStyle style;
   style.moveGlow = glowOf(0x66CCFF, 1, 20, 2);
   style.settleMs = 100;
   style.sound = "slide";
-  auto view = slideView(*level, tiles, style);
-  std::vector<int> moves;
-  int solved = 0;
-  view->onMove([&](int n) { moves.push_back(n); });
-  view->onSolved([&] { ++solved; });
-  view->attach(puzzle);
+  auto view = slideWithReports(style);
 
   click("q1");  // no empty neighbour: nothing moves
   EXPECT_FALSE(view->busy());
@@ -84,12 +90,29 @@ TEST_F(BoardViewTest, SlideGlidesWithInputOffThenExchangesFramesAndReportsAfterT
   EXPECT_EQ(cell("q3")->currentFrame(), 4);
   EXPECT_EQ(cell("q4")->currentFrame(), 3);
   EXPECT_TRUE(cell("q3")->glows().empty());
-  EXPECT_TRUE(moves.empty()) << "reported after the settle delay";
+  EXPECT_TRUE(reported.empty()) << "reported after the settle delay";
   rt.advanceMs(120);
-  EXPECT_EQ(moves, std::vector<int>{1});
-  EXPECT_EQ(solved, 1);
+  EXPECT_EQ(reported, std::vector<int>{1});
+  EXPECT_EQ(solves, 1);
   click("q4");
   EXPECT_FALSE(view->busy()) << "a solved board is disarmed";
+}
+
+TEST_F(BoardViewTest, AReportAtTheMoveEndComesWithTheFramesAndOnlyTheWinTestWaits) {
+  BoardStyle style;
+  style.settleMs = 100;
+  style.reportAtMoveEnd = true;
+  auto view = slideWithReports(style);
+  click("q3");
+  rt.advanceMs(450);
+  EXPECT_TRUE(reported.empty()) << "not before the move ends";
+  rt.advanceMs(100);
+  EXPECT_EQ(cell("q3")->currentFrame(), 4);
+  EXPECT_EQ(reported, std::vector<int>{1}) << "counted as the move ends";
+  EXPECT_EQ(solves, 0) << "the win test waits for the delay";
+  rt.advanceMs(120);
+  EXPECT_EQ(reported, std::vector<int>{1}) << "reported once";
+  EXPECT_EQ(solves, 1);
 }
 
 TEST_F(BoardViewTest, TurnMovesEveryPieceAlongItsGroupAndResetDropsAMoveInFlight) {

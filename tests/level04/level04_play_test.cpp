@@ -25,6 +25,13 @@ using levels::level04::Agamecontainer4;
 using testsupport::walkthroughPath;
 
 const std::string ENTER_LEVEL = testsupport::enterLevelScript("level04");
+// Home to the map, which writes the save, and back in by Continue on a controller made afresh.
+const std::string HOME_AND_CONTINUE = R"(
+tap game1.gameMc.mcGamePlayUiContainer.gamePlayUI.Home_btn
+settle
+include level04/enter.walk
+tap game1.gameMc.btnContinue
+settle)";
 
 class Level04Test : public testsupport::HostedLevelTest<Agamecontainer4> {
  protected:
@@ -127,14 +134,14 @@ TEST_F(Level04Test, TheBookGoesOnceBothItsRewardsAreTaken) {
   save().set("i43_hit");
   save().set("puzzlesolved32");
   save().set("puzzlesolved37");
-  app.runtime().dispatch([&] { level()->views().strip.putInSlot(1, 16, "obj_taken16"); });
+  app.runtime().dispatch([&] { level()->views().strip.putInSlot(1, 16, "obj16_taken"); });
   struct Case {
     bool took17, took19;
     bool bookStays;
   };
   for (const Case& c : {Case{false, false, true}, Case{true, false, true}, Case{true, true, false}}) {
-    save().set("obj_taken17", c.took17);
-    save().set("obj_taken19", c.took19);
+    save().set("obj17_taken", c.took17);
+    save().set("obj19_taken", c.took19);
     go("main4");
     go("zoom32");
     ASSERT_TRUE(run("settle"));
@@ -150,20 +157,44 @@ TEST_F(Level04Test, ContinueOnTheFirstGateOffersItsItemAgainAndADamagedRecordRea
   // Home before taking the item; the trap counts damaged meanwhile.
   save().setText("gtrapcount1", "three");
   save().setText("trapcount1", "");
-  ASSERT_TRUE(run(R"(
-tap game1.gameMc.mcGamePlayUiContainer.gamePlayUI.Home_btn
-settle
-include level04/enter.walk
-tap game1.gameMc.btnContinue
-settle
+  ASSERT_TRUE(run(HOME_AND_CONTINUE + R"(
 expect game1.gameMc label zoom2
 expect game1.gameMc.puz2.obj2 visible yes
 tap game1.gameMc.puz2.obj2
 settle
 )"));
-  EXPECT_TRUE(save().flag("obj_taken2"));
+  EXPECT_TRUE(save().flag("obj2_taken"));
   EXPECT_EQ(save().count("gtrapcount1", -1), 0);
   EXPECT_EQ(save().count("trapcount1", -1), 10);
+}
+
+// Saves of earlier builds named the pick-ups obj_taken<K>: opening the save moves them to the
+// record's obj<K>_taken, so no item taken before comes back.
+TEST_F(Level04Test, PickUpsSavedUnderTheirOlderNamesStayTaken) {
+  save().set("obj_taken5");
+  save().set("obj_taken6");
+  save().set("obj6_taken", false);
+  save().set("obj_taken36", false);
+  ASSERT_TRUE(run(HOME_AND_CONTINUE + R"(
+expect game1.gameMc label main1
+tap game1.gameMc.main2
+settle
+expect game1.gameMc.obj5 visible no
+expect game1.gameMc.zoom13 visible no
+expect game1.gameMc.obj6 visible no
+expect game1.gameMc.obj36 visible yes
+)"));
+  EXPECT_TRUE(save().flag("obj5_taken"));
+  EXPECT_TRUE(save().flag("obj6_taken")) << "taken under either name";
+  EXPECT_FALSE(save().flag("obj36_taken"));
+  for (const char* old : {"obj_taken5", "obj_taken6", "obj_taken36"})
+    EXPECT_FALSE(save().data().has(old)) << old;
+  ASSERT_TRUE(run(R"(
+tap game1.gameMc.mcGamePlayUiContainer.gamePlayUI.Home_btn
+settle
+expect save veskel4.conf obj5_taken true
+expect save veskel4.conf obj_taken5 absent
+)"));
 }
 
 TEST_F(Level04Test, TheSlideBoardsMoveChallengeHoldsElevenMovesAndTheTwelfthLosesIt) {

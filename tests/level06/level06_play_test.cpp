@@ -113,7 +113,11 @@ TEST_F(Level06Test, TheFireBurnsOnceAndThenLeadsOnAtOnce) {
   go("main8");
   go("main9");
   EXPECT_TRUE(save().flag("puzzlesolved86")) << "saved as the fire starts";
+  EXPECT_TRUE(level()->inputLocked()) << "input off while it burns";
+  // It burns on main9 to its last frame, and only that leads on.
+  ASSERT_TRUE(run("frames 10\nexpect ${L} label main9\nexpect ${L}.fire frame 3..29"));
   ASSERT_TRUE(run("wait-until ${L} label main12 within 3000"));
+  EXPECT_FALSE(level()->inputLocked());
   go("main9");
   ASSERT_TRUE(run("expect ${L} label main12"));
 }

@@ -154,6 +154,10 @@ void BoardView::finish(const BoardMove& move, int movesBefore, bool button, int 
     for (int place : move.glowAfter)
       if (auto c = cells_->cell(place)) c->glows().push_back(*style_.selectGlow);
   if (onPressed_) onPressed_(button, k);
+  if (style_.reportAtMoveEnd) {
+    if (board_.moves() != movesBefore && onMove_) onMove_(board_.moves());
+    movesBefore = board_.moves();
+  }
   if (style_.settleMs <= 0) {
     settle(movesBefore);
     return;

@@ -53,6 +53,7 @@ struct BoardStyle {
   bool raisePressed = false;   // the pressed cell comes to the top of its board
   std::optional<platform::GlowDef> selectGlow;  // on the places the board marks (selection)
   int settleMs = 0;                             // from the end of a move to the move report and the win test
+  bool reportAtMoveEnd = false;                 // the move report as the move ends; only the win test waits
   bool lockInput = true;                        // input off while a move plays
   bool disarmOnSolve = true;                    // false: the board still answers during the win delay
   std::string sound;                            // played at the start of each move ("" none)
@@ -88,7 +89,8 @@ class BoardView {
   // Takes the puzzle clip's cells and buttons, shows the board and arms them. Called by the set-up;
   // a move still playing from before is dropped and input released.
   void attach(const platform::ClipPtr& puzzle, bool armed = true);
-  // Reported after each move that the board counted, after `settleMs` (a move challenge counts here).
+  // Reported after each move that the board counted, after `settleMs` (a move challenge counts here),
+  // or as the move ends with `reportAtMoveEnd`.
   void onMove(std::function<void(int moves)> fn) { onMove_ = std::move(fn); }
   // The win test's result after each move (after `settleMs`); the cells and buttons are disarmed
   // first unless `disarmOnSolve` is off.

@@ -516,6 +516,8 @@ engine::puzzles::BoardStyle boardStyle(int puzzle) {
     case 63:
       s.moveGlow = pz::glowOf(0x66CCFF, 1, 20, 2);
       s.settleMs = 100;
+      // The move challenge's count changes as the slide ends.
+      s.reportAtMoveEnd = puzzle == 61;
       break;
     case 62:  // pieces step at once; a pressed piece glows until the next direction press
       s.seconds = 0;

@@ -26,6 +26,7 @@ engine::LevelOptions levelOptions() {
   o.slotCount = SLOT_COUNT;
   // The instructions draw no Home button of their own.
   o.homeOnInst = false;
+  o.renamedKeys = renamedKeys();
   return o;
 }
 
@@ -92,6 +93,7 @@ void Agamecontainer4::buildTables() {
 
 void Agamecontainer4::buildClips() {
   auto& puzzles = arms().puzzles;
+  puzzles.rewardKey = takenKey;
   // Locks, pads and their rewards work on the close-ups; the scenes show pictures of them.
   auto row = [&puzzles](int n, const std::string& solved, const std::string& hint,
                         std::vector<int> rewards) -> PuzzleClip& {
@@ -170,7 +172,7 @@ void Agamecontainer4::buildClips() {
     };
     p.stages.clear();
   }
-  // zoom49: a drop, then a four-wheel lock at "a2".
+  // zoom49: a drop, then a four-wheel lock at "a2", then open with its pieces at "a3".
   {
     const LockRow* lock = nullptr;
     for (const auto& l : lockRows())
@@ -180,7 +182,7 @@ void Agamecontainer4::buildClips() {
       step.clip.stop();
       enabletrue();
       if (sharedobj.flag("puzzlesolved49")) {
-        step.clip.goTo(step.clip.totalFrames());
+        step.clip.goTo("a3");
         return;
       }
       if (step.onView()) arms().locks.openLock(shared(step.clip), lock->lock);
@@ -268,7 +270,7 @@ void Agamecontainer4::clue34() {
 
 void Agamecontainer4::bookRule() {
   // The Book goes once both rewards it explains are taken.
-  if (sharedobj.flag("obj_taken17") && sharedobj.flag("obj_taken19"))
+  if (sharedobj.flag("obj17_taken") && sharedobj.flag("obj19_taken"))
     views().strip.visiblefalse(16);
   else
     views().strip.visibletrue(16);

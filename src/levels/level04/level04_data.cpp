@@ -159,17 +159,17 @@ std::vector<engine::ViewRow> viewRows() {
     for (int z : zooms) r.hideWhen.push_back({zoom(z), when});
   };
   auto lying = [](engine::ViewRow& r, int z, int item) {
-    r.hideWhen.push_back({zoom(z), levels::n("obj_taken", item)});
-    r.hideWhen.push_back({levels::n("obj", item), levels::n("obj_taken", item)});
+    r.hideWhen.push_back({zoom(z), takenKey(item)});
+    r.hideWhen.push_back({levels::n("obj", item), takenKey(item)});
   };
   {
     auto& r = scene(1);
-    hide(r, {1}, "obj_taken1");
-    hide(r, {67}, "obj_taken2");
+    hide(r, {1}, "obj1_taken");
+    hide(r, {67}, "obj2_taken");
     hide(r, {3, 4}, "puzzlesolved5");
-    hide(r, {5}, "obj_taken3");
-    hide(r, {6}, "obj_taken4");
-    hide(r, {8}, "obj_taken35");
+    hide(r, {5}, "obj3_taken");
+    hide(r, {6}, "obj4_taken");
+    hide(r, {8}, "obj35_taken");
   }
   {
     auto& r = scene(2);
@@ -178,28 +178,28 @@ std::vector<engine::ViewRow> viewRows() {
     lying(r, 13, 5);
     lying(r, 10, 36);
     lying(r, 14, 6);
-    hide(r, {17}, "obj_taken9");
+    hide(r, {17}, "obj9_taken");
     hide(r, {16}, "puzzlesolved17");
-    hide(r, {15}, "obj_taken7&obj_taken8");
-    hide(r, {18}, "obj_taken10&obj_taken11");
+    hide(r, {15}, "obj7_taken&obj8_taken");
+    hide(r, {18}, "obj10_taken&obj11_taken");
   }
   {
     auto& r = scene(3);
     hide(r, {19}, "puzzlesolved8");
     hide(r, {20}, "puzzlesolved23");
-    hide(r, {21}, "obj_taken12");
-    hide(r, {68}, "obj_taken13");
-    hide(r, {23}, "obj_taken14");
-    hide(r, {24}, "obj_taken15");
+    hide(r, {21}, "obj12_taken");
+    hide(r, {68}, "obj13_taken");
+    hide(r, {23}, "obj14_taken");
+    hide(r, {24}, "obj15_taken");
     hide(r, {25, 26, 27, 28}, "puzzlesolved29");
-    hide(r, {30}, "obj_taken16");
+    hide(r, {30}, "obj16_taken");
   }
   {
     auto& r = scene(4);
     hide(r, {31}, "puzzlesolved30");
-    hide(r, {32}, "obj_taken17");
-    hide(r, {35}, "obj_taken18");
-    hide(r, {37}, "obj_taken19");
+    hide(r, {32}, "obj17_taken");
+    hide(r, {35}, "obj18_taken");
+    hide(r, {37}, "obj19_taken");
     hide(r, {36}, "puzzlesolved17");
     lying(r, 52, 37);
   }
@@ -207,38 +207,38 @@ std::vector<engine::ViewRow> viewRows() {
     auto& r = scene(5);
     lying(r, 38, 39);
     hide(r, {39}, "puzzlesolved15");
-    hide(r, {40}, "obj_taken20");
-    hide(r, {41}, "obj_taken21");
-    hide(r, {42}, "obj_taken38");
+    hide(r, {40}, "obj20_taken");
+    hide(r, {41}, "obj21_taken");
+    hide(r, {42}, "obj38_taken");
   }
   scene(6);
   {
     auto& r = scene(7);
     lying(r, 44, 23);
     hide(r, {45}, "puzzlesolved51");
-    hide(r, {46}, "obj_taken24");
-    hide(r, {47}, "obj_taken25");
-    hide(r, {48}, "obj_taken26");
+    hide(r, {46}, "obj24_taken");
+    hide(r, {47}, "obj25_taken");
+    hide(r, {48}, "obj26_taken");
     lying(r, 65, 31);
-    hide(r, {49}, "obj_taken27&obj_taken28");
+    hide(r, {49}, "obj27_taken&obj28_taken");
   }
   {
     auto& r = scene(8);
-    hide(r, {50}, "obj_taken29");
-    hide(r, {51}, "obj_taken30");
-    hide(r, {53}, "obj_taken22");
-    hide(r, {54}, "obj_taken32");
+    hide(r, {50}, "obj29_taken");
+    hide(r, {51}, "obj30_taken");
+    hide(r, {53}, "obj22_taken");
+    hide(r, {54}, "obj32_taken");
     hide(r, {55}, "puzzlesolved49");
   }
   {
     auto& r = scene(9);
-    hide(r, {57}, "obj_taken33");
+    hide(r, {57}, "obj33_taken");
     lying(r, 58, 41);
     lying(r, 59, 42);
-    hide(r, {61}, "obj_taken34");
+    hide(r, {61}, "obj34_taken");
     hide(r, {64}, "puzzlesolved57");
     hide(r, {60}, "puzzlesolved61");
-    hide(r, {62}, "obj_taken43&obj_taken44");
+    hide(r, {62}, "obj43_taken&obj44_taken");
   }
   {
     engine::ViewRow r;
@@ -262,8 +262,7 @@ std::vector<engine::ViewRow> viewRows() {
     r.kind = engine::ViewKind::Zoom;
     r.back = sceneOf(r.label);
     if (auto it = lyingIn.find(z); it != lyingIn.end())
-      for (int item : it->second)
-        r.pickUps.push_back({levels::n("obj", item), item, levels::n("obj_taken", item), ""});
+      for (int item : it->second) r.pickUps.push_back({levels::n("obj", item), item, takenKey(item), ""});
     if (auto it = hints.find(z); it != hints.end()) r.hints.push_back({it->second.first, it->second.second});
     for (const auto& l : lockRows())
       if (l.n == z) r.frames.push_back({"lock1", l.lock.vstr, atFrame(2), atFrame(1)});
@@ -410,11 +409,21 @@ const std::vector<int>& markerFrames71() {
   return f;
 }
 
+std::string takenKey(int item) {
+  return levels::n("obj", item, "_taken");
+}
+
+std::vector<std::pair<std::string, std::string>> renamedKeys() {
+  std::vector<std::pair<std::string, std::string>> out;
+  for (int k = 1; k <= 50; ++k) out.emplace_back(levels::n("obj_taken", k), takenKey(k));
+  return out;
+}
+
 std::vector<std::string> booleanKeys() {
   std::set<std::string> keys;
   for (int k = 1; k <= 75; ++k) keys.insert(levels::n("puzzlesolved", k));
   for (int k = 1; k <= 50; ++k) keys.insert(levels::n("i", k) + "_hit");
-  for (int k = 1; k <= 50; ++k) keys.insert(levels::n("obj_taken", k));
+  for (int k = 1; k <= 50; ++k) keys.insert(takenKey(k));
   for (int k = 1; k <= 5; ++k) keys.insert(levels::n("new_var", k));
   for (int k = 1; k <= 5; ++k) keys.insert(levels::n("chall_var", k));
   for (const auto& [letter, n] : std::vector<std::pair<char, int>>{

@@ -5,6 +5,7 @@
 // gives the tables to the engine; the trap and the boards' own rules are its code.
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/arms/code_lock.h"
@@ -107,5 +108,9 @@ const std::vector<int>& markerFrames71();
 
 // Every flag the tables set or test.
 std::vector<std::string> booleanKeys();
+// The saved flag of a pick-up: "obj<item>_taken".
+std::string takenKey(int item);
+// Pick-up flags as builds before this one saved them ("obj_taken<item>"), with their names now.
+std::vector<std::pair<std::string, std::string>> renamedKeys();
 
 }  // namespace levels::level04

@@ -412,20 +412,17 @@ void Agamecontainer6::main9Handler() {
         auto flame = asClipPtr(f.child(levels::n("i", k)));
         if (!flame) continue;
         const std::string flag = TORCH[k - 1];
-        flame->bindFrame(1, KEY, [this, flag](platform::Clip& c) {
-          c.stop();
-          if (sharedobj.flag(flag)) c.goTo(c.totalFrames());
-        });
         flame->bindFrame(flame->totalFrames(), KEY + std::string(".end"), [this](platform::Clip& c) {
           enabletrue();
           c.stop();
         });
-        if (flame->currentFrame() == 1) {
-          flame->stop();
-          if (sharedobj.flag(flag)) flame->goTo(flame->totalFrames());
-        } else if (!sharedobj.flag(flag)) {
-          flame->goTo(1);
-        }
+        // Run now when the flame stands on its first frame, so no queued copy runs it twice.
+        const bool onFirst = flame->currentFrame() == 1;
+        flame->bindAndRun(1, KEY, [this, flag](platform::Clip& c) {
+          c.stop();
+          if (sharedobj.flag(flag)) c.goTo(c.totalFrames());
+        });
+        if (!onFirst && !sharedobj.flag(flag)) flame->goTo(1);
       }
       return;
     }
@@ -437,15 +434,17 @@ void Agamecontainer6::main9Handler() {
     }
     f.goTo(f.totalFrames());
   };
-  fire->bindFrame(1, KEY, startFire);
   fire->bindFrame(fire->totalFrames(), KEY + std::string(".end"), [this](platform::Clip& f) {
     enabletrue();
     f.stop();
     if (timeline().currentLabel() == "main9") timeline().goTo("main12");
   });
+  // The start runs once on entry: a queued second run would find the fire already burning and
+  // send it to its end at once.
   if (fire->currentFrame() == 1) {
-    startFire(*fire);
+    fire->bindAndRun(1, KEY, startFire);
   } else {
+    fire->bindFrame(1, KEY, startFire);
     fire->goTo(1);
   }
 }

@@ -83,8 +83,8 @@ std::vector<std::string> Agamecontainer12::tableLabels() const {
 
 void Agamecontainer12::resets() {
   Agamecontainer::resets();
-  sharedobj.setCount("trapcount", 10);
-  sharedobj.setCount("trapcount1", 10);
+  // The traps' lives (`trapcount`, `trapcount1`) are never spent and not kept in the record: they
+  // read their start value of 10.
   currentk_ = curpot_ = 0;
   stoneplaced_ = false;
   sthit_.fill(false);
