@@ -63,7 +63,8 @@ std::optional<std::string> ShellContent::itemSlotPath(const std::string& picture
   if (!frame) return std::nullopt;
   std::string slot = level->slotPathForItem(*frame);
   if (slot.empty()) {
-    why = "no inventory slot shows item " + picture;
+    std::optional<int> n = level->stripItemCount();
+    why = n ? "the strip holds " + std::to_string(*n) + " other item(s)" : "the level has no inventory strip";
     return std::nullopt;
   }
   // Script paths start below the root clip; the slot path starts below the level timeline.
