@@ -382,6 +382,7 @@ TEST(Script, SeenAsksWhatIsDrawnInFrontAtTheCentre) {
       {"a clear sheet in front", [](TestApp& t) { addSheet(t, false)->setAlpha(0); }, ""},
       {"hidden", [](TestApp& t) { t.find("playBtn")->setVisible(false); }, "hidden: Demo.playBtn"},
       {"hidden ancestor", [](TestApp& t) { t.find(".")->setVisible(false); }, "hidden: Demo"},
+      {"faded out", [](TestApp& t) { t.find(".")->setAlpha(0); }, "transparent: Demo"},
       {"off the stage", [](TestApp& t) { t.find("playBtn")->setX(2000); }, "its centre lies off the stage"},
       {"taken off the stage", [](TestApp& t) { t.find(".")->removeFromParent(); }, "not on stage"},
   };

@@ -399,6 +399,11 @@ TapPoint InputRouter::findTapPoint(const DisplayObject& obj) const {
 SeenCheck InputRouter::findSeen(const DisplayObject& obj) const {
   SeenCheck r;
   if (r.reason = notShown(obj); !r.reason.empty()) return r;
+  for (const DisplayObject* o = &obj; o && o != &runtime_.stage(); o = o->parent())
+    if (o->alpha() <= 0) {
+      r.reason = "transparent: " + o->path();
+      return r;
+    }
   Rect b = obj.bounds();
   const double cx = b.x + b.w / 2, cy = b.y + b.h / 2;
   if (cx < 0 || cy < 0 || cx > Stage::WIDTH || cy > Stage::HEIGHT) {

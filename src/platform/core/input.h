@@ -30,7 +30,8 @@ struct TapPoint {
 // painted in front of it (the tap's hit test, looking rather than pressing).
 struct SeenCheck {
   bool seen = false;
-  // "hidden: <path>", "not on stage", "its centre lies off the stage", "covered at its centre by <path>"
+  // "hidden: <path>", "not on stage", "transparent: <path>" (alpha 0), "its centre lies off the
+  // stage", "covered at its centre by <path>"
   std::string reason;
 };
 
