@@ -200,6 +200,11 @@ std::string Agamecontainer::slotPathForItem(int frame) const {
   return views_.strip.slotPathForItem(frame);
 }
 
+std::optional<int> Agamecontainer::stripItemCount() const {
+  if (views_.strip.slotCount() == 0) return std::nullopt;
+  return views_.strip.itemCount();
+}
+
 void Agamecontainer::unbindLabels() {
   if (ctx_.timeline) {
     for (int frame : boundFrames_) ctx_.timeline->unbindFrame(frame, LABEL_KEY);

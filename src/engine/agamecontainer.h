@@ -51,6 +51,7 @@ class Agamecontainer : public HostedLevel, public LevelApi {
   void beforeRemoval() override;
   bool inputLocked() const override { return lock_.locked(); }
   std::string slotPathForItem(int frame) const override;
+  std::optional<int> stripItemCount() const override;
 
   // LevelApi.
   platform::Clip& timeline() override { return *ctx_.timeline; }

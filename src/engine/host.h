@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -132,6 +133,8 @@ class HostedLevel {
   // The inventory slot clip that now shows item picture `frame` (for `item:F` paths, e.g.
   // "mcContent.mcContainer.i3"), or "" when no slot shows it. Empty until the strip exists.
   virtual std::string slotPathForItem(int frame) const = 0;
+  // How many slots of the inventory strip hold an item; nullopt when the level has no strip.
+  virtual std::optional<int> stripItemCount() const = 0;
 };
 
 // Entry of the controller table: makes a fresh controller for one level.

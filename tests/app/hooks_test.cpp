@@ -64,6 +64,13 @@ class StripContent : public app::AppContent {
     why = "strip shows 12 only";
     return std::nullopt;
   }
+  std::optional<bool> holdsItem(const std::string& picture, std::string& why) const override {
+    if (picture == "12") return true;
+    if (picture.find_first_not_of("0123456789") == std::string::npos) return false;
+    why = "'" + picture + "' is no picture";
+    return std::nullopt;
+  }
+  std::optional<int> stripItemCount(std::string&) const override { return 1; }
 
   bool locked = false;
   int slot2Taps = 0;
@@ -109,6 +116,37 @@ TEST(Hooks, ItemPathsResolveThroughTheContent) {
   EXPECT_TRUE(s.app->runScript("tap item:12\n"));
   EXPECT_EQ(s.content->slot2Taps, 1);
   EXPECT_EQ(failureOf(s.app->tap("item:3")), "no inventory slot shows item 3: strip shows 12 only");
+}
+
+TEST(Hooks, ItemsPresentAbsentAndTheStripCount) {
+  StripApp s;
+  ASSERT_TRUE(s.app->bootResult());
+  struct Case {
+    const char* line;
+    const char* failure;
+  } cases[] = {
+      {"expect item:12 present", ""},
+      {"expect item:3 absent", ""},
+      {"expect strip count 1", ""},
+      {"expect item:12 absent", "item 12 is in the inventory strip (slot2)"},
+      {"expect item:3 present", "no inventory slot shows item 3: strip shows 12 only"},
+      {"expect item:x absent", "'x' is no picture"},
+      {"expect strip count 2", "the inventory strip holds 1 item(s), expected 2"},
+      {"expect strip count two", "'two' is not a whole number"},
+  };
+  for (const auto& c : cases) {
+    const std::string msg = failureOf(s.app->runScript(std::string(c.line) + "\n", "i.walk"));
+    EXPECT_EQ(msg, *c.failure ? "i.walk:1: " + std::string(c.line) + ": " + c.failure : "") << c.line;
+  }
+  // Content without a strip cannot say that an item is not in it.
+  app::SessionOptions d;
+  d.content = app::makeDemoContent;
+  TestApp demo(std::move(d));
+  ASSERT_TRUE(demo.bootResult());
+  EXPECT_EQ(failureOf(demo.runScript("expect item:3 absent\n", "d.walk")),
+            "d.walk:1: expect item:3 absent: this content has no inventory");
+  EXPECT_EQ(failureOf(demo.runScript("expect strip count 0\n", "d.walk")),
+            "d.walk:1: expect strip count 0: this content has no inventory");
 }
 
 TEST(Hooks, SettleWaitsForTheInputLock) {

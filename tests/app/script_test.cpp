@@ -72,6 +72,14 @@ TEST(Script, ParseErrorsStopTheScriptBeforeItRuns) {
       {"end\n", "s.walk:1: 'end' without 'if'"},
       {"0x tap playBtn\n", "s.walk:1: repeat count must be 1..10000"},
       {"expect . colour red\n", "s.walk:1: usage: expect PATH label NAME"},
+      // A frame range that can never hold is found before any waiting.
+      {"tap playBtn\nwait-until . frame 20..12 within 3000\n", "s.walk:2: frame range 20..12 runs backwards"},
+      {"tap playBtn\nwait-until . frame ..12 within 3000\n", "s.walk:2: '..12' is not a frame range A..B"},
+      {"tap playBtn\nwait-until . frame a..b..c within 3000\n",
+       "s.walk:2: 'a..b..c' is not a frame range A..B"},
+      {"tap playBtn\nexpect . frame 3..1\n", "s.walk:2: frame range 3..1 runs backwards"},
+      {"tap playBtn\nexpect . frame 1..\n", "s.walk:2: '1..' is not a frame range A..B"},
+      {"tap playBtn\nexpect chest absent\n", "s.walk:2: present and absent take an item:F path"},
   };
   for (const Case& c : cases) {
     TestApp t;
@@ -277,6 +285,11 @@ TEST(Script, ExpectSaveAbsentAndEmpty) {
       {"expect save full.conf empty", "full.conf holds 2 key(s), expected none: level, word"},
       {"expect save none.conf empty", "no save file none.conf in the storage folder"},
       {"expect save none.conf a absent", "no save file none.conf in the storage folder"},
+      {"expect save none.conf missing", ""},
+      {"expect save blank.conf missing", "blank.conf is in the storage folder, expected no such file"},
+      {"expect save wiped.conf missing", "wiped.conf is in the storage folder, expected no such file"},
+      {"expect save ../none.conf missing",
+       "save file must be a plain name inside the storage folder: ../none.conf"},
   };
   for (const auto& c : cases) EXPECT_EQ(oneLineFailure(t, c.line), c.failure) << c.line;
 }
@@ -290,11 +303,24 @@ TEST(Script, FrameRangesTakeNumbersAndLabels) {
       {"expect . frame 2..3", ". is on frame 1, expected 2..3 (frames 2 to 3)"},
       {"expect . frame room..menu", "frame range room..menu runs backwards"},
       {"expect . frame 1..door", "'door' is neither a frame number nor a label of ."},
-      {"expect . frame 1..", "'1..' is not a frame range A..B"},
       {"wait-until . frame room..3 within 100",
        "still not so after 100 ms: . is on frame 1, expected room..3 (frames 2 to 3)"},
+      // Ends that the clip cannot give are reported at once, not after the wait.
+      {"wait-until . frame 1..door within 5000", "'door' is neither a frame number nor a label of ."},
+      {"wait-until . frame room..menu within 5000", "frame range room..menu runs backwards"},
   };
-  for (const auto& c : cases) EXPECT_EQ(oneLineFailure(t, c.line), c.failure) << c.line;
+  for (const auto& c : cases) {
+    const int64_t start = t.runtime().nowMs();
+    EXPECT_EQ(oneLineFailure(t, c.line), c.failure) << c.line;
+    if (std::string(c.line).find("5000") != std::string::npos) {
+      EXPECT_EQ(t.runtime().nowMs(), start) << c.line << " waited";
+    }
+  }
+  // A range that comes from a parameter is checked when its line runs, still before the wait.
+  const int64_t start = t.runtime().nowMs();
+  EXPECT_EQ(failureOf(t.runScript("set r 20..12\nwait-until . frame ${r} within 5000\n", "r.walk")),
+            "r.walk:2: wait-until . frame ${r} within 5000: frame range 20..12 runs backwards");
+  EXPECT_EQ(t.runtime().nowMs(), start);
   // The window opens 300 ms on: the wait ends there.
   int owner = 0;
   t.runtime().timeout(&owner, 300, [&] {
@@ -304,6 +330,78 @@ TEST(Script, FrameRangesTakeNumbersAndLabels) {
   const int64_t before = t.runtime().nowMs();
   EXPECT_TRUE(t.runScript("wait-until . frame room..room within 2000\n"));
   EXPECT_NEAR(double(t.runtime().nowMs() - before), 300, 40);
+}
+
+TEST(Script, AMissingObjectIsNeitherVisibleNorSeen) {
+  TestApp t;
+  ASSERT_TRUE(t.bootResult());
+  const std::string missing = "no 'nothing' under the root (path nothing.here)";
+  const LineCase cases[] = {
+      {"expect nothing.here visible no", ""},
+      {"expect nothing.here seen no", ""},
+      {"expect nothing.here visible yes", missing.c_str()},
+      {"expect nothing.here seen yes", missing.c_str()},
+      {"expect nothing.here label menu", missing.c_str()},
+      {"expect nothing.here frame 1..2", missing.c_str()},
+      {"expect nothing.here text \"\"", missing.c_str()},
+      {"expect playBtn visible no", "playBtn is shown"},
+      {"expect playBtn seen no", "playBtn is seen"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(oneLineFailure(t, c.line), c.failure) << c.line;
+}
+
+// A sheet over the whole stage, in front of the game unless `behind`.
+platform::DisplayPtr addSheet(TestApp& t, bool behind) {
+  auto sheet = platform::Container::create();
+  sheet->setName("sheet");
+  platform::ShapeDef face;
+  face.w = 800;
+  face.h = 480;
+  auto cloth = platform::Shape::create(face);
+  cloth->setName("cloth");
+  sheet->addChild(cloth);
+  if (behind)
+    t.runtime().stage().addChildAt(sheet, 0);
+  else
+    t.runtime().stage().addChild(sheet);
+  return sheet;
+}
+
+TEST(Script, SeenAsksWhatIsDrawnInFrontAtTheCentre) {
+  struct Case {
+    const char* what;
+    std::function<void(TestApp&)> spoil;
+    const char* notSeen;  // why `seen yes` fails; "" when playBtn is seen
+  } cases[] = {
+      {"as built", [](TestApp&) {}, ""},
+      {"a sheet in front", [](TestApp& t) { addSheet(t, false); }, "covered at its centre by sheet.cloth"},
+      // A cover that lets presses through still hides what lies under it.
+      {"a sheet in front taking no input", [](TestApp& t) { addSheet(t, false)->setInputEnabled(false); },
+       "covered at its centre by sheet.cloth"},
+      {"a sheet behind", [](TestApp& t) { addSheet(t, true); }, ""},
+      {"a clear sheet in front", [](TestApp& t) { addSheet(t, false)->setAlpha(0); }, ""},
+      {"hidden", [](TestApp& t) { t.find("playBtn")->setVisible(false); }, "hidden: Demo.playBtn"},
+      {"hidden ancestor", [](TestApp& t) { t.find(".")->setVisible(false); }, "hidden: Demo"},
+      {"faded out", [](TestApp& t) { t.find(".")->setAlpha(0); }, "transparent: Demo"},
+      {"off the stage", [](TestApp& t) { t.find("playBtn")->setX(2000); }, "its centre lies off the stage"},
+      {"taken off the stage", [](TestApp& t) { t.find(".")->removeFromParent(); }, "not on stage"},
+  };
+  for (const Case& c : cases) {
+    TestApp t;
+    ASSERT_TRUE(t.bootResult());
+    c.spoil(t);
+    const std::string why = c.notSeen;
+    EXPECT_EQ(oneLineFailure(t, "expect playBtn seen yes"),
+              why.empty() ? "" : "playBtn is not seen (" + why + ")")
+        << c.what;
+    EXPECT_EQ(oneLineFailure(t, "expect playBtn seen no"), why.empty() ? "playBtn is seen" : "") << c.what;
+  }
+  // The tap goes through the sheet that takes no input; the eye does not.
+  TestApp t;
+  ASSERT_TRUE(t.bootResult());
+  addSheet(t, false)->setInputEnabled(false);
+  EXPECT_TRUE(t.runScript("tap playBtn\nexpect . label room\nexpect chest seen no\n"));
+  EXPECT_EQ(oneLineFailure(t, "expect . seen maybe"), "seen takes yes or no");
 }
 
 TEST(Script, TemporaryStorageFolderGoesWithTheApp) {

@@ -271,5 +271,43 @@ TEST_F(InputTest, FindTapPointReasons) {
   EXPECT_LT(tp.x, 260);
 }
 
+// What the eye meets rather than what a press meets: input switches and see-through hit boxes do
+// not matter, paint order does.
+TEST_F(InputTest, FindSeenLooksAtWhatIsPaintedInFront) {
+  auto detached = boxAt("gone", 0, 0, 10, 10);
+  auto seen = [&](const DisplayObject& o) {
+    SeenCheck c = rt.input().findSeen(o);
+    EXPECT_EQ(c.seen, c.reason.empty()) << o.name();
+    return c.reason;
+  };
+  EXPECT_EQ(seen(*free), "");
+  EXPECT_EQ(seen(*cover), "");
+  EXPECT_EQ(seen(*covered).rfind("covered at its centre by cover.", 0), 0u) << seen(*covered);
+  EXPECT_EQ(seen(*inner), "");  // a tap cannot reach it (input off on locked); the eye can
+  EXPECT_EQ(seen(*free2), "");  // under the alpha-0 hit box
+  EXPECT_EQ(seen(*detached), "not on stage");
+  // Only the middle counts: with the cover moved off it, the box is seen.
+  cover->setPosition(260, 0);
+  EXPECT_EQ(seen(*covered), "");
+  // Text in front covers once it has something to show.
+  TextDef td;
+  td.w = 100;
+  td.h = 50;
+  auto caption = TextField::create(td);
+  caption->setName("caption");
+  caption->setPosition(10, 10);
+  rt.stage().addChild(caption);
+  EXPECT_EQ(seen(*free), "");
+  caption->setText("over");
+  EXPECT_EQ(seen(*free), "covered at its centre by caption");
+  caption->setAlpha(0);
+  EXPECT_EQ(seen(*free), "");
+  // Its own children never hide an object; what is painted before it never covers it.
+  EXPECT_EQ(seen(*b), "");
+  rt.stage().addChildAt(caption, 0);
+  caption->setAlpha(1);
+  EXPECT_EQ(seen(*free), "");
+}
+
 }  // namespace
 }  // namespace coretest

@@ -191,6 +191,7 @@ struct CountingLevel : engine::HostedLevel {
   void beforeRemoval() override {}
   bool inputLocked() const override { return false; }
   std::string slotPathForItem(int) const override { return {}; }
+  std::optional<int> stripItemCount() const override { return std::nullopt; }
 };
 
 TEST(BackKey, QuittingWithALevelOnScreenSavesTheLevelFirst) {

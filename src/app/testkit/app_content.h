@@ -54,6 +54,18 @@ class AppContent {
     why = "this content has no inventory";
     return std::nullopt;
   }
+  // Whether the inventory strip now holds item picture `picture` (shown or hidden for its item
+  // view); nullopt with `why` filled when the content cannot tell (no strip, no such picture).
+  virtual std::optional<bool> holdsItem(const std::string& picture, std::string& why) const {
+    (void)picture;
+    why = "this content has no inventory";
+    return std::nullopt;
+  }
+  // How many items the inventory strip holds now; nullopt with `why` filled when there is no strip.
+  virtual std::optional<int> stripItemCount(std::string& why) const {
+    why = "this content has no inventory";
+    return std::nullopt;
+  }
   // Path of the inventory scroll bar; empty = the first object named `scrollBar` under root().
   virtual std::string scrollBarPath() const { return {}; }
 };

@@ -464,13 +464,15 @@ Outcome Session::expectFrame(const std::string& path, int frame) const {
                           std::to_string(frame));
 }
 
-Outcome Session::expectFrameBetween(const std::string& path, const std::string& from,
-                                    const std::string& to) const {
+Outcome Session::frameRange(const std::string& path, const std::string& from, const std::string& to, int& a,
+                            int& b, bool& isClip) const {
+  isClip = false;
   std::string why;
   DisplayPtr obj = find(path, why);
   if (!obj) return Outcome::failure(why);
   const platform::Clip* clip = obj->asClip();
   if (!clip) return Outcome::failure(path + " is not a clip");
+  isClip = true;
   auto frameOf = [&](const std::string& end, int& out) -> Outcome {
     int64_t n = 0;
     auto [p, ec] = std::from_chars(end.data(), end.data() + end.size(), n);
@@ -484,11 +486,19 @@ Outcome Session::expectFrameBetween(const std::string& path, const std::string& 
     }
     return Outcome::failure("'" + end + "' is neither a frame number nor a label of " + path);
   };
-  int a = 0, b = 0;
   if (Outcome o = frameOf(from, a); !o) return o;
   if (Outcome o = frameOf(to, b); !o) return o;
   if (a > b) return Outcome::failure("frame range " + from + ".." + to + " runs backwards");
-  const int f = clip->currentFrame();
+  return Outcome::success();
+}
+
+Outcome Session::expectFrameBetween(const std::string& path, const std::string& from,
+                                    const std::string& to) const {
+  int a = 0, b = 0;
+  bool isClip = false;
+  if (Outcome o = frameRange(path, from, to, a, b, isClip); !o) return o;
+  std::string why;
+  const int f = find(path, why)->asClip()->currentFrame();
   if (f >= a && f <= b) return Outcome::success();
   return Outcome::failure(path + " is on frame " + std::to_string(f) + ", expected " + from + ".." + to +
                           " (frames " + std::to_string(a) + " to " + std::to_string(b) + ")");
@@ -497,7 +507,8 @@ Outcome Session::expectFrameBetween(const std::string& path, const std::string& 
 Outcome Session::expectVisible(const std::string& path, bool visible) const {
   std::string why;
   DisplayPtr obj = find(path, why);
-  if (!obj) return Outcome::failure(why);
+  // What does not exist is not shown; asking for it to be shown names what is missing.
+  if (!obj) return visible ? Outcome::failure(why) : Outcome::success();
   std::string hiddenAt;
   bool shown = shownOnStage(*obj, hiddenAt) && obj->onStage();
   if (shown == visible) return Outcome::success();
@@ -505,6 +516,40 @@ Outcome Session::expectVisible(const std::string& path, bool visible) const {
     return Outcome::failure(path + " is not shown (" +
                             (hiddenAt.empty() ? "not on the stage" : "hidden: " + hiddenAt) + ")");
   return Outcome::failure(path + " is shown");
+}
+
+Outcome Session::expectSeen(const std::string& path, bool seen) const {
+  std::string why;
+  DisplayPtr obj = find(path, why);
+  if (!obj) return seen ? Outcome::failure(why) : Outcome::success();
+  platform::SeenCheck c = const_cast<platform::Runtime&>(runtime_).input().findSeen(*obj);
+  if (c.seen == seen) return Outcome::success();
+  if (seen) return Outcome::failure(path + " is not seen (" + c.reason + ")");
+  return Outcome::failure(path + " is seen");
+}
+
+Outcome Session::expectItem(const std::string& picture, bool present) const {
+  std::string why;
+  std::optional<bool> held = content_ ? content_->holdsItem(picture, why) : std::nullopt;
+  if (!held) return Outcome::failure(content_ ? why : "nothing is shown");
+  if (*held == present) return Outcome::success();
+  if (present) {
+    // The same words as a path to the item that is not there.
+    find("item:" + picture, why);
+    return Outcome::failure(why);
+  }
+  std::optional<std::string> slot = content_->itemSlotPath(picture, why);
+  return Outcome::failure("item " + picture + " is in the inventory strip" +
+                          (slot ? " (" + *slot + ")" : ""));
+}
+
+Outcome Session::expectStripCount(int count) const {
+  std::string why;
+  std::optional<int> n = content_ ? content_->stripItemCount(why) : std::nullopt;
+  if (!n) return Outcome::failure(content_ ? why : "nothing is shown");
+  if (*n == count) return Outcome::success();
+  return Outcome::failure("the inventory strip holds " + std::to_string(*n) + " item(s), expected " +
+                          std::to_string(count));
 }
 
 Outcome Session::expectText(const std::string& path, const std::string& text) const {
@@ -523,11 +568,25 @@ Outcome Session::expectText(const std::string& path, const std::string& text) co
   return Outcome::failure(path + " shows \"" + actual + "\", expected \"" + text + "\"");
 }
 
-Outcome Session::readSave(const std::string& file, platform::amf::Value& out, bool& bytes) const {
+Outcome Session::savePath(const std::string& file, fs::path& out) const {
   fs::path rel(file);
   if (rel.is_absolute() || file.empty() || file.find("..") != std::string::npos)
     return Outcome::failure("save file must be a plain name inside the storage folder: " + file);
-  fs::path p = fs::path(dataDir_) / rel;
+  out = fs::path(dataDir_) / rel;
+  return Outcome::success();
+}
+
+Outcome Session::expectSaveMissing(const std::string& file) const {
+  fs::path p;
+  if (Outcome o = savePath(file, p); !o) return o;
+  std::error_code ec;
+  if (!fs::exists(p, ec) && !ec) return Outcome::success();
+  return Outcome::failure(file + " is in the storage folder, expected no such file");
+}
+
+Outcome Session::readSave(const std::string& file, platform::amf::Value& out, bool& bytes) const {
+  fs::path p;
+  if (Outcome o = savePath(file, p); !o) return o;
   std::ifstream in(p, std::ios::binary);
   if (!in) return Outcome::failure("no save file " + file + " in the storage folder");
   std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -3,6 +3,7 @@
 // explicitly, a storage folder, recorded sound and links, and input driven by object paths. The
 // walkthrough interpreter, TestApp and the program's headless mode all sit on this.
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -118,7 +119,18 @@ class Session {
   // The clip stands on a frame from `from` to `to`, both included; each end is a frame number or a
   // label of that clip (standing for the label's frame).
   Outcome expectFrameBetween(const std::string& path, const std::string& from, const std::string& to) const;
+  // The clip's frames from `from` to `to` (each a frame number or a label of the clip). Fails when
+  // an end is neither or the range runs backwards; `clip` false when `path` names no clip (yet).
+  Outcome frameRange(const std::string& path, const std::string& from, const std::string& to, int& a, int& b,
+                     bool& clip) const;
+  // `visible no` and `seen no` hold for an object that does not exist.
   Outcome expectVisible(const std::string& path, bool visible) const;
+  // Visible, on the stage and not covered at its centre by anything drawn in front of it.
+  Outcome expectSeen(const std::string& path, bool seen) const;
+  // Whether the inventory strip holds item picture `picture`; fails when the content cannot tell.
+  Outcome expectItem(const std::string& picture, bool present) const;
+  // The inventory strip holds `count` items.
+  Outcome expectStripCount(int count) const;
   Outcome expectText(const std::string& path, const std::string& text) const;
   // Reads `file` (AMF 3) from the storage folder; KEY may be dotted into nested objects. VALUE is
   // compared with the stored value written as text (numbers shortest, true/false, null, strings).
@@ -127,6 +139,8 @@ class Session {
   Outcome expectSaveAbsent(const std::string& file, const std::string& key) const;
   // `file` holds an empty record; a file of no bytes counts as one, as the game reads it.
   Outcome expectSaveEmpty(const std::string& file) const;
+  // The storage folder holds no file `file`.
+  Outcome expectSaveMissing(const std::string& file) const;
 
   // Renders the stage headless and writes a PNG (relative paths go to the output folder).
   Outcome screenshot(const std::string& file);
@@ -138,6 +152,8 @@ class Session {
   Outcome dropPointOf(const std::string& path, double& x, double& y) const;
   // Reads save `file` of the storage folder; `bytes` tells whether it had any.
   Outcome readSave(const std::string& file, platform::amf::Value& out, bool& bytes) const;
+  // Where save `file` lives; fails unless it is a plain name inside the storage folder.
+  Outcome savePath(const std::string& file, std::filesystem::path& out) const;
   // The value under dotted `key` of `root`; `found` false (with success) when a step is missing.
   Outcome lookUp(const std::string& file, const platform::amf::Value& root, const std::string& key,
                  platform::amf::Value& out, bool& found) const;

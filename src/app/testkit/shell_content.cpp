@@ -34,33 +34,63 @@ std::optional<bool> ShellContent::inputUnlocked() const {
   return !level->inputLocked();
 }
 
-std::optional<std::string> ShellContent::itemSlotPath(const std::string& picture, std::string& why) const {
+engine::HostedLevel* ShellContent::level(std::string& why) const {
   shell::LevelMap* map = app_ ? app_->levelMap() : nullptr;
   engine::HostedLevel* level = map ? map->hostedLevel() : nullptr;
-  platform::ClipPtr timeline = map ? map->hostedTimeline() : nullptr;
-  if (!level || !timeline || !app_->root()) {
+  if (!level || !map->hostedTimeline() || !app_->root()) {
     why = "no level is on screen";
-    return std::nullopt;
+    return nullptr;
   }
+  return level;
+}
+
+namespace {
+std::optional<int> pictureNumber(const std::string& picture, std::string& why) {
   int frame = 0;
   auto [end, err] = std::from_chars(picture.data(), picture.data() + picture.size(), frame);
   if (err != std::errc() || end != picture.data() + picture.size() || frame <= 0) {
     why = "'" + picture + "' is not an item picture number";
     return std::nullopt;
   }
-  std::string slot = level->slotPathForItem(frame);
+  return frame;
+}
+}  // namespace
+
+std::optional<std::string> ShellContent::itemSlotPath(const std::string& picture, std::string& why) const {
+  engine::HostedLevel* level = this->level(why);
+  if (!level) return std::nullopt;
+  std::optional<int> frame = pictureNumber(picture, why);
+  if (!frame) return std::nullopt;
+  std::string slot = level->slotPathForItem(*frame);
   if (slot.empty()) {
-    why = "no inventory slot shows item " + picture;
+    std::optional<int> n = level->stripItemCount();
+    why = n ? "the strip holds " + std::to_string(*n) + " other item(s)" : "the level has no inventory strip";
     return std::nullopt;
   }
   // Script paths start below the root clip; the slot path starts below the level timeline.
   std::string rootPath = app_->root()->rootClip()->path();
-  std::string timelinePath = timeline->path();
+  std::string timelinePath = app_->levelMap()->hostedTimeline()->path();
   if (timelinePath.rfind(rootPath + ".", 0) != 0) {
     why = "the level timeline is not under the root";
     return std::nullopt;
   }
   return timelinePath.substr(rootPath.size() + 1) + "." + slot;
+}
+
+std::optional<bool> ShellContent::holdsItem(const std::string& picture, std::string& why) const {
+  engine::HostedLevel* level = this->level(why);
+  if (!level) return std::nullopt;
+  std::optional<int> frame = pictureNumber(picture, why);
+  if (!frame || !stripItemCount(why)) return std::nullopt;
+  return !level->slotPathForItem(*frame).empty();
+}
+
+std::optional<int> ShellContent::stripItemCount(std::string& why) const {
+  engine::HostedLevel* level = this->level(why);
+  if (!level) return std::nullopt;
+  std::optional<int> n = level->stripItemCount();
+  if (!n) why = "the level has no inventory strip";
+  return n;
 }
 
 std::unique_ptr<AppContent> makeAppContent() {

@@ -16,8 +16,12 @@ class ShellContent : public AppContent {
   // Answered by the hosted level, when one is on screen.
   std::optional<bool> inputUnlocked() const override;
   std::optional<std::string> itemSlotPath(const std::string& picture, std::string& why) const override;
+  std::optional<bool> holdsItem(const std::string& picture, std::string& why) const override;
+  std::optional<int> stripItemCount(std::string& why) const override;
 
  private:
+  // The level on screen, or null with `why` filled.
+  engine::HostedLevel* level(std::string& why) const;
   std::unique_ptr<shell::ShellApp> app_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -34,9 +35,14 @@ const std::map<std::string, std::vector<Shape>>& grammar() {
       {"expect",
        {{{"save", "", "", ""}},
         {{"save", "", "empty"}},
+        {{"save", "", "missing"}},
+        {{"strip", "count", ""}},
         {{"", "label", ""}},
         {{"", "frame", ""}},
         {{"", "visible", ""}},
+        {{"", "seen", ""}},
+        {{"", "present"}},
+        {{"", "absent"}},
         {{"", "text", ""}}}},
       {"wait-until", {{{"", "label", "", "within", ""}}, {{"", "frame", "", "within", ""}}}},
       {"scroll", {{{""}}}},
@@ -66,7 +72,8 @@ std::string usageOf(const std::string& verb) {
       {"drag", "drag PATH to PATH"},
       {"expect",
        "expect PATH label NAME | expect PATH frame N|A..B | expect PATH visible yes|no | "
-       "expect PATH text \"T\" | expect save FILE KEY VALUE|absent | expect save FILE empty"},
+       "expect PATH seen yes|no | expect PATH text \"T\" | expect item:F present|absent | "
+       "expect strip count N | expect save FILE KEY VALUE|absent | expect save FILE empty|missing"},
       {"wait-until", "wait-until PATH label NAME within MS | wait-until PATH frame N|A..B within MS"},
       {"scroll", "scroll FRACTION"},
       {"screenshot", "screenshot FILE"},
@@ -88,6 +95,35 @@ bool parseDouble(const std::string& s, double& out) {
   std::istringstream in(s);
   in >> out;
   return in && in.peek() == EOF && std::isfinite(out);
+}
+
+// A frame number, or a range A..B of numbers or labels. Both ends written as numbers can be
+// ordered without the clip; labels only with it.
+struct FrameSpec {
+  bool range = false;
+  int64_t frame = 0;
+  std::string from, to;
+};
+
+Outcome parseFrameSpec(const std::string& spec, FrameSpec& out) {
+  if (size_t dots = spec.find(".."); dots != std::string::npos) {
+    out.range = true;
+    out.from = spec.substr(0, dots);
+    out.to = spec.substr(dots + 2);
+    if (out.from.empty() || out.to.empty() || out.to.find("..") != std::string::npos)
+      return Outcome::failure("'" + spec + "' is not a frame range A..B");
+    int64_t a = 0, b = 0;
+    if (parseInt(out.from, a) && parseInt(out.to, b) && a >= 0 && b >= 0 && a > b)
+      return Outcome::failure("frame range " + spec + " runs backwards");
+    return Outcome::success();
+  }
+  if (!parseInt(spec, out.frame) || out.frame < 0)
+    return Outcome::failure("'" + spec + "' is not a frame number");
+  return Outcome::success();
+}
+
+bool hasParameter(const std::string& s) {
+  return s.find("${") != std::string::npos;
 }
 
 bool truthy(const std::string& v) {
@@ -203,6 +239,17 @@ Outcome Walkthrough::parse(const std::string& text, const std::string& name, Scr
     if (!ok) return fail("usage: " + usageOf(c.verb));
     if ((c.verb == "set" || c.verb == "default") && !validName(c.args[0].text))
       return fail("bad parameter name '" + c.args[0].text + "'");
+    // What can be told from the text alone fails here, not after a wait; arguments with parameters
+    // are checked when they run.
+    const bool saveForm = c.verb == "expect" && words[0] == "save";
+    if ((c.verb == "expect" || c.verb == "wait-until") && !saveForm && words.size() >= 3 &&
+        words[1] == "frame" && !hasParameter(c.args[2].text)) {
+      FrameSpec spec;
+      if (Outcome o = parseFrameSpec(c.args[2].text, spec); !o) return fail(o.message);
+    }
+    if (c.verb == "expect" && words.size() == 2 && !hasParameter(c.args[0].text) &&
+        c.args[0].text.rfind("item:", 0) != 0)
+      return fail("present and absent take an item:F path");
     stack.back()->push_back(std::move(c));
   }
   if (!openIfs.empty()) {
@@ -307,21 +354,23 @@ Outcome Walkthrough::runCommand(const Command& c, const std::string& baseDir, in
 }
 
 std::function<Outcome()> Walkthrough::frameCheck(const std::string& path, const std::string& spec,
-                                                 Outcome& parsed) const {
-  if (size_t dots = spec.find(".."); dots != std::string::npos) {
-    std::string from = spec.substr(0, dots), to = spec.substr(dots + 2);
-    if (from.empty() || to.empty()) {
-      parsed = Outcome::failure("'" + spec + "' is not a frame range A..B");
-      return {};
+                                                 Outcome& parsed, Outcome* hopeless) const {
+  FrameSpec f;
+  if (parsed = parseFrameSpec(spec, f); !parsed) return {};
+  if (!f.range)
+    return [this, path, n = f.frame] {
+      return session_.expectFrame(path, int(std::min<int64_t>(n, INT32_MAX)));
+    };
+  return [this, path, from = f.from, to = f.to, hopeless] {
+    int a = 0, b = 0;
+    bool isClip = false;
+    if (Outcome r = session_.frameRange(path, from, to, a, b, isClip); !r) {
+      // A clip that is there and cannot give the range will not give it later; a missing one may come.
+      if (isClip && hopeless) *hopeless = r;
+      return r;
     }
-    return [this, path, from, to] { return session_.expectFrameBetween(path, from, to); };
-  }
-  int64_t n = 0;
-  if (!parseInt(spec, n) || n < 0) {
-    parsed = Outcome::failure("'" + spec + "' is not a frame number");
-    return {};
-  }
-  return [this, path, n] { return session_.expectFrame(path, int(n)); };
+    return session_.expectFrameBetween(path, from, to);
+  };
 }
 
 Outcome Walkthrough::runOnce(const Command& c, const std::vector<std::string>& a) {
@@ -369,12 +418,21 @@ Outcome Walkthrough::runOnce(const Command& c, const std::vector<std::string>& a
     return session_.scroll(f);
   }
   if (v == "expect") {
+    if (a.size() == 2) {
+      if (a[0].rfind("item:", 0) != 0) return Outcome::failure("present and absent take an item:F path");
+      return session_.expectItem(a[0].substr(5), a[1] == "present");
+    }
+    if (c.args[0].text == "strip" && !c.args[0].quoted && a[1] == "count") {
+      if (!number(a[2], n)) return Outcome::failure("'" + a[2] + "' is not a whole number");
+      return session_.expectStripCount(int(std::min<int64_t>(n, INT32_MAX)));
+    }
     if (c.args[0].text == "save" && !c.args[0].quoted) {
       // An unquoted `absent` asks for no such key; "absent" in quotes is a string value.
       if (a.size() == 4 && a[3] == "absent" && !c.args[3].quoted)
         return session_.expectSaveAbsent(a[1], a[2]);
       if (a.size() == 4) return session_.expectSave(a[1], a[2], a[3]);
       if (a.size() == 3 && a[2] == "empty" && !c.args[2].quoted) return session_.expectSaveEmpty(a[1]);
+      if (a.size() == 3 && a[2] == "missing" && !c.args[2].quoted) return session_.expectSaveMissing(a[1]);
     }
     const std::string& what = a[1];
     if (what == "label") return session_.expectLabel(a[0], a[2]);
@@ -387,20 +445,27 @@ Outcome Walkthrough::runOnce(const Command& c, const std::vector<std::string>& a
       if (a[2] != "yes" && a[2] != "no") return Outcome::failure("visible takes yes or no");
       return session_.expectVisible(a[0], a[2] == "yes");
     }
+    if (what == "seen") {
+      if (a[2] != "yes" && a[2] != "no") return Outcome::failure("seen takes yes or no");
+      return session_.expectSeen(a[0], a[2] == "yes");
+    }
     return session_.expectText(a[0], a[2]);
   }
   if (v == "wait-until") {
     int64_t within = 0;
     if (!number(a[4], within)) return Outcome::failure("'" + a[4] + "' is not a whole number of ms");
     std::function<Outcome()> check;
+    Outcome hopeless = Outcome::success();
     if (a[1] == "label") {
       check = [&] { return session_.expectLabel(a[0], a[2]); };
     } else {
       Outcome parsed = Outcome::success();
-      check = frameCheck(a[0], a[2], parsed);
+      check = frameCheck(a[0], a[2], parsed, &hopeless);
       if (!parsed) return parsed;
     }
-    if (session_.advanceUntil([&] { return bool(check()); }, within)) return Outcome::success();
+    if (session_.advanceUntil([&] { return check() || !hopeless; }, within) && hopeless)
+      return Outcome::success();
+    if (!hopeless) return hopeless;
     return Outcome::failure("still not so after " + std::to_string(within) + " ms: " + check().message);
   }
   return Outcome::failure("unknown command '" + v + "'");

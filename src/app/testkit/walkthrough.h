@@ -61,9 +61,11 @@ class Walkthrough {
   Outcome runCommand(const Command& c, const std::string& baseDir, int depth);
   Outcome runOnce(const Command& c, const std::vector<std::string>& a);
   // The check of `frame SPEC` on `path`: a frame number, or a range A..B whose ends are frame
-  // numbers or labels. `parsed` fails (and the check is empty) when SPEC is neither.
-  std::function<Outcome()> frameCheck(const std::string& path, const std::string& spec,
-                                      Outcome& parsed) const;
+  // numbers or labels. `parsed` fails (and the check is empty) when SPEC is neither. When the clip
+  // shows that the range can never hold (an end it has no label for, a backwards range), the
+  // check also sets `hopeless`, so a wait ends at once.
+  std::function<Outcome()> frameCheck(const std::string& path, const std::string& spec, Outcome& parsed,
+                                      Outcome* hopeless = nullptr) const;
   Outcome substitute(const Token& t, std::string& out) const;
   bool condition(const std::vector<std::string>& a) const;
 

@@ -50,6 +50,12 @@ int InventoryStrip::slotWithItem(int item) const {
   return 0;
 }
 
+int InventoryStrip::itemCount() const {
+  int n = 0;
+  for (int k = 1; k <= slotCount(); ++k) n += itemOf(k) != 0;
+  return n;
+}
+
 std::string InventoryStrip::slotPathForItem(int item) const {
   int k = slotWithItem(item);
   return k ? "mcContent.mcContainer.i" + std::to_string(k) : "";

@@ -69,6 +69,8 @@ class InventoryStrip {
   // First occupied slot showing picture F, 0 when none.
   int slotWithItem(int item) const;
   std::string slotPathForItem(int item) const;
+  // Slots that hold an item (shown, or hidden for its item view).
+  int itemCount() const;
   platform::Point home(int k) const;
   const std::string& caption(int item) const;
   void showCaption(int k);

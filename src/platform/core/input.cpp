@@ -27,18 +27,44 @@ bool passesPointer(const DisplayObject& leaf) {
   return false;
 }
 
-DisplayObject* hitLeaf(DisplayObject& o, const Matrix& m, Point p, const DisplayObject* skip) {
+// Front to back, the painted leaf under p. `drawn` asks what the eye meets there instead of what a
+// press meets: input switches are ignored, and fully transparent objects and empty texts are
+// looked through.
+DisplayObject* hitLeaf(DisplayObject& o, const Matrix& m, Point p, const DisplayObject* skip, bool drawn) {
   if (!o.visible() || &o == skip) return nullptr;
+  if (drawn && o.alpha() <= 0) return nullptr;
   if (auto* c = o.asContainer()) {
     auto& kids = c->children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
-      if (auto* hit = hitLeaf(**it, m * (*it)->localMatrix(), p, skip)) return hit;
+      if (auto* hit = hitLeaf(**it, m * (*it)->localMatrix(), p, skip, drawn)) return hit;
     }
   }
   Rect own = o.ownBox();
   if (own.empty()) return nullptr;
+  if (drawn)
+    if (auto* t = dynamic_cast<const TextField*>(&o); t && t->text().empty()) return nullptr;
   if (!m.mapRect(own).contains(p.x, p.y)) return nullptr;
-  return o.catchesPointerAt(m.inverted().apply(p)) && !passesPointer(o) ? &o : nullptr;
+  if (!o.catchesPointerAt(m.inverted().apply(p))) return nullptr;
+  return drawn || !passesPointer(o) ? &o : nullptr;
+}
+
+// Whether `a` is painted after (in front of) `b`: a parent paints before its children, and
+// siblings in child order.
+bool paintedAfter(const DisplayObject& a, const DisplayObject& b) {
+  std::vector<const DisplayObject*> chainA, chainB;  // root first
+  for (const DisplayObject* o = &a; o; o = o->parent()) chainA.insert(chainA.begin(), o);
+  for (const DisplayObject* o = &b; o; o = o->parent()) chainB.insert(chainB.begin(), o);
+  size_t i = 0;
+  while (i < chainA.size() && i < chainB.size() && chainA[i] == chainB[i]) ++i;
+  if (i == 0) return false;              // different trees
+  if (i == chainA.size()) return false;  // a is b or an ancestor of it
+  if (i == chainB.size()) return true;   // b is an ancestor of a
+  const auto& kids = chainA[i - 1]->asContainer()->children();
+  auto indexOf = [&](const DisplayObject* o) {
+    return std::find_if(kids.begin(), kids.end(), [o](const DisplayPtr& k) { return k.get() == o; }) -
+           kids.begin();
+  };
+  return indexOf(chainA[i]) > indexOf(chainB[i]);
 }
 
 Poly shapePoly(const ShapeDef& def, const Matrix& m) {
@@ -161,7 +187,7 @@ bool hitTestPoint(const DisplayObject& obj, double x, double y, bool shapeFlag) 
 
 DisplayObject* InputRouter::leafAt(double x, double y, const DisplayObject* skip) const {
   Stage& st = runtime_.stage();
-  return hitLeaf(st, st.localMatrix(), {x, y}, skip);
+  return hitLeaf(st, st.localMatrix(), {x, y}, skip, false);
 }
 
 DisplayObject* InputRouter::resolveTarget(DisplayObject* leaf) const {
@@ -318,17 +344,16 @@ bool hasTargetableDescendant(const DisplayObject& o) {
 }
 }  // namespace
 
+std::string InputRouter::notShown(const DisplayObject& obj) const {
+  if (!obj.onStage()) return "not on stage";
+  for (const DisplayObject* o = &obj; o && o != &runtime_.stage(); o = o->parent())
+    if (!o->visible()) return "hidden: " + o->path();
+  return {};
+}
+
 TapPoint InputRouter::findTapPoint(const DisplayObject& obj) const {
   TapPoint r;
-  if (!obj.onStage()) {
-    r.reason = "not on stage";
-    return r;
-  }
-  for (const DisplayObject* o = &obj; o && o != &runtime_.stage(); o = o->parent())
-    if (!o->visible()) {
-      r.reason = "hidden: " + o->path();
-      return r;
-    }
+  if (r.reason = notShown(obj); !r.reason.empty()) return r;
   const Container* absorber = nullptr;
   for (const Container* p = obj.parent(); p && p != &runtime_.stage(); p = p->parent())
     if (!p->childrenInput()) absorber = p;
@@ -368,6 +393,32 @@ TapPoint InputRouter::findTapPoint(const DisplayObject& obj) const {
       }
   }
   r.reason = anyCandidate ? "covered by " + coveredBy : "nothing painted: " + obj.path();
+  return r;
+}
+
+SeenCheck InputRouter::findSeen(const DisplayObject& obj) const {
+  SeenCheck r;
+  if (r.reason = notShown(obj); !r.reason.empty()) return r;
+  for (const DisplayObject* o = &obj; o && o != &runtime_.stage(); o = o->parent())
+    if (o->alpha() <= 0) {
+      r.reason = "transparent: " + o->path();
+      return r;
+    }
+  Rect b = obj.bounds();
+  const double cx = b.x + b.w / 2, cy = b.y + b.h / 2;
+  if (cx < 0 || cy < 0 || cx > Stage::WIDTH || cy > Stage::HEIGHT) {
+    r.reason = "its centre lies off the stage";
+    return r;
+  }
+  Stage& st = runtime_.stage();
+  DisplayObject* top = hitLeaf(st, st.localMatrix(), {cx, cy}, nullptr, true);
+  const Container* self = obj.asContainer();
+  // What lies behind the object, or nothing at all, does not hide it.
+  if (top && top != &obj && !(self && self->contains(top)) && paintedAfter(*top, obj)) {
+    r.reason = "covered at its centre by " + top->path();
+    return r;
+  }
+  r.seen = true;
   return r;
 }
 

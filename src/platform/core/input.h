@@ -26,6 +26,15 @@ struct TapPoint {
   std::string reason;
 };
 
+// What a player sees of an object: shown, on the stage, and its centre not covered by anything
+// painted in front of it (the tap's hit test, looking rather than pressing).
+struct SeenCheck {
+  bool seen = false;
+  // "hidden: <path>", "not on stage", "transparent: <path>" (alpha 0), "its centre lies off the
+  // stage", "covered at its centre by <path>"
+  std::string reason;
+};
+
 class InputRouter {
  public:
   explicit InputRouter(Runtime& rt) : runtime_(rt) {}
@@ -51,6 +60,7 @@ class InputRouter {
   // Painted leaf under the point (front to back over visible objects), ignoring `skip`'s subtree.
   DisplayObject* leafAt(double stageX, double stageY, const DisplayObject* skip = nullptr) const;
   TapPoint findTapPoint(const DisplayObject& obj) const;
+  SeenCheck findSeen(const DisplayObject& obj) const;
 
   // Dragging: the object follows the pointer; keepOffset keeps the grab offset (otherwise its origin
   // snaps to the pointer); bounds (in the parent's coordinates) limit its position.
@@ -62,6 +72,8 @@ class InputRouter {
 
  private:
   DisplayObject* resolveTarget(DisplayObject* leaf) const;
+  // Why the object cannot be shown ("not on stage", "hidden: <path>"), or "" when it can.
+  std::string notShown(const DisplayObject& obj) const;
   void dispatchBubbling(const std::string& type, DisplayObject* target, double sx, double sy);
   void dispatchStage(const std::string& type);
   void updateDrag();
