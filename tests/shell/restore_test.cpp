@@ -215,8 +215,8 @@ TEST(Restore, MapListsMigrateLikeTheWalkthroughList) {
 
 std::string captionOnStage(Start& s) {
   auto shown = s.app->session().runtime().stage().findQuiet(shell::ShellRoot::SAVE_TROUBLE_CAPTION);
-  auto text = std::dynamic_pointer_cast<platform::TextField>(shown);
-  return text && text->onStage() ? text->text() : std::string();
+  auto* clip = shown ? shown->asClip() : nullptr;
+  return clip && clip->onStage() ? clip->captionText() : std::string();
 }
 
 // Progress is never destroyed silently: a saved-state file that cannot be read stays as it is, and
@@ -230,13 +230,37 @@ TEST(SaveTrouble, AnUnreadSaveIsKeptAndThePlayerIsToldOnce) {
   for (int i = 0; i < 160 && start.root().currentFrame() < 2; ++i) start.app->advanceMs(100);
   start.app->advanceMs(100);
   EXPECT_EQ(start.root().openOutcome(), shell::OpenOutcome::Unreadable);
-  EXPECT_NE(captionOnStage(start).find("could not be read"), std::string::npos);
+  EXPECT_EQ(captionOnStage(start), "") << "nobody reads it during the logo: it waits for the title";
   start.toTitle();  // frame 3 saves: the pipe would be replaced
   EXPECT_TRUE(std::filesystem::is_fifo(file));
+  EXPECT_EQ(start.root().rootClip()->currentFrame(), 9);
+  EXPECT_EQ(captionOnStage(start),
+            "A saved game could not be read. It is kept as it is; progress cannot be saved.");
+  start.app->advanceMs(shell::ShellRoot::SAVE_TROUBLE_SHOWN_MS);
   EXPECT_EQ(captionOnStage(start), "") << "the caption goes after a while";
   start.root().storeData1();
   EXPECT_EQ(captionOnStage(start), "") << "told once";
   EXPECT_TRUE(std::filesystem::is_fifo(file));
+}
+
+// A damaged record moved aside is told on the title too (not a silent fresh start), in the
+// player's language once one is chosen.
+TEST(SaveTrouble, ADamagedRecordSetAsideIsToldOnTheTitle) {
+  Restored r(std::vector<uint8_t>{0x0a, 0x0b, 0xff, 0x00});
+  EXPECT_TRUE(std::filesystem::exists(r.start->file() + ".damaged"));
+  EXPECT_EQ(captionOnStage(*r.start),
+            "A saved game was damaged. It is kept aside; that progress starts anew.");
+}
+
+TEST(SaveTrouble, TheCaptionSpeaksThePlayersLanguage) {
+  TempDir dir;
+  Start start(dir.path);
+  start.toTitle();
+  start.root().f.languge = "german";
+  start.root().storage().setFaultHook(
+      [](platform::WriteStep step) { return step == platform::WriteStep::Rename; });
+  start.root().storeData1();
+  EXPECT_EQ(captionOnStage(start), "Speichern fehlgeschlagen. Der Fortschritt übersteht keinen Neustart.");
 }
 
 TEST(SaveTrouble, AFailedSaveIsToldOnceAndThePreviousFileStays) {
