@@ -210,6 +210,7 @@ TEST(Program, ASecondWindowedGameOnTheFolderShowsItsRefusalInABox) {
   ASSERT_EQ(::pipe(hold), 0);
   pid_t first = ::fork();
   if (first == 0) {
+    ::close(hold[1]);  // so the read below ends when the parent closes its end
     platform::Storage s(dir);
     char c = s.lockFolder() == platform::Storage::FolderLock::Held ? 'y' : 'n';
     (void)!::write(ready[1], &c, 1);
@@ -221,22 +222,40 @@ TEST(Program, ASecondWindowedGameOnTheFolderShowsItsRefusalInABox) {
   ASSERT_EQ(::read(ready[0], &c, 1), 1);
   ASSERT_EQ(c, 'y');
 
-  std::string display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
-  ::setenv("DISPLAY", display.empty() ? ":0" : display.c_str(), 1);  // the dummy video driver needs none
-  std::vector<std::string> boxes;
-  std::ostringstream out, err;
-  int code = app::runProgram({"--data", dir.string()}, app::makeAppContent, out, err,
-                             [&](const std::string& text) { boxes.push_back(text); });
-  if (display.empty()) ::unsetenv("DISPLAY");
+  // The windowed game runs in a child: the video system's own libraries keep memory until the
+  // process ends, which the leak checker would count against this test.
+  int verdict[2];
+  ASSERT_EQ(::pipe(verdict), 0);
+  pid_t second = ::fork();
+  if (second == 0) {
+    ::close(verdict[0]);
+    if (!std::getenv("DISPLAY")) ::setenv("DISPLAY", ":0", 1);  // the dummy video driver needs none
+    std::vector<std::string> boxes;
+    std::ostringstream out, err;
+    int code = app::runProgram({"--data", dir.string()}, app::makeAppContent, out, err,
+                               [&](const std::string& text) { boxes.push_back(text); });
+    std::string report =
+        err.str().find("cannot open the game window") != std::string::npos ? "skip" + err.str()
+        : code != 1                                                        ? "status " + std::to_string(code)
+        : boxes.size() != 1 ? std::to_string(boxes.size()) + " boxes; " + err.str()
+        : boxes[0].find("is in use by another Velloran") == std::string::npos  ? "box: " + boxes[0]
+        : err.str().find("is in use by another Velloran") == std::string::npos ? "stderr: " + err.str()
+                                                                               : "ok";
+    (void)!::write(verdict[1], report.data(), report.size());
+    ::_exit(0);
+  }
+  ::close(verdict[1]);
+  std::string report;
+  char buf[512];
+  for (ssize_t n; (n = ::read(verdict[0], buf, sizeof buf)) > 0;) report.append(buf, size_t(n));
+  ::close(verdict[0]);
+  ::waitpid(second, nullptr, 0);
   ::close(hold[1]);
   ::waitpid(first, nullptr, 0);
   ::close(ready[0]);
   ::close(ready[1]);
-  if (err.str().find("cannot open the game window") != std::string::npos) GTEST_SKIP() << err.str();
-  EXPECT_EQ(code, 1);
-  ASSERT_EQ(boxes.size(), 1u) << err.str();
-  EXPECT_NE(boxes[0].find("is in use by another Velloran"), std::string::npos) << boxes[0];
-  EXPECT_NE(err.str().find("is in use by another Velloran"), std::string::npos) << err.str();
+  if (report.rfind("skip", 0) == 0) GTEST_SKIP() << report;
+  EXPECT_EQ(report, "ok");
   fs::remove_all(dir);
 }
 

@@ -212,6 +212,30 @@ int connectLoopback(int port) {
   return fd;
 }
 
+// Clients that send half a request and then nothing cannot hold every worker.
+TEST_F(StorageServerTest, KeepsAnsweringWhileHalfSentRequestsAreOpen) {
+  std::vector<int> stuck;
+  // More than the default pool has workers; each would hold one until its read timed out.
+  for (int i = 0; i < 20; ++i) {
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(static_cast<uint16_t>(port_));
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    const char half[] = "GET /time HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    ASSERT_GT(::send(fd, half, sizeof half - 1, MSG_NOSIGNAL), 0);
+    stuck.push_back(fd);
+  }
+  auto c = client();
+  c.set_read_timeout(4, 0);  // under the library's default read time-out of 5 s
+  auto r = c.Get("/time");
+  ASSERT_TRUE(r) << "no answer while " << stuck.size() << " half-sent requests are open";
+  EXPECT_EQ(r->status, 200);
+  for (int fd : stuck) ::close(fd);
+}
+
 // Clients that trickle a request byte by byte hold no worker: a normal request is answered while
 // far more of them than there are workers stay connected and keep sending.
 TEST_F(StorageServerTest, KeepsAnsweringWhileManyClientsTrickleTheirRequests) {

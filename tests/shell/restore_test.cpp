@@ -280,6 +280,26 @@ TEST(SaveTrouble, AFailedSaveIsToldOnceAndThePreviousFileStays) {
   EXPECT_EQ(readBytes(start.file()), before);
 }
 
+// A folder where no lock can be made (read-only here) is not "in use by another Velloran": the game
+// starts, plays on without saving and says why on the title.
+TEST(SaveTrouble, AReadOnlyFolderStartsAndPlaysWithoutSaving) {
+  TempDir dir;
+  namespace fs = std::filesystem;
+  fs::permissions(dir.path, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  int status = testutil::inChild(true, [&] {
+    Start start(dir.path);
+    start.toTitle();
+    if (start.root().rootClip()->currentFrame() != 9) return 3;
+    if (captionOnStage(start) != "The save folder is read-only or full: progress cannot be saved.") return 4;
+    return 0;
+  });
+  fs::permissions(dir.path, fs::perms::owner_all);
+  if (status == testutil::NO_UNPRIVILEGED_USER) GTEST_SKIP() << "no unprivileged user to drop to";
+  EXPECT_EQ(status, 0) << "3: the game did not reach the title, 4: the player was not told";
+  EXPECT_TRUE(fs::is_empty(dir.path)) << "nothing is written";
+}
+
 // A second game on the same storage folder does not start, so two never write over each other.
 TEST(SaveTrouble, ASecondInstanceOnTheSameFolderDoesNotStart) {
   TempDir dir;
