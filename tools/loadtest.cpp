@@ -1,6 +1,7 @@
 // velloran-loadtest: the storage server under many slow clients.
-//   velloran-loadtest [SLOW_CLIENTS] [REQUESTS]
-// Starts the storage server in-process on a free loopback port, holds SLOW_CLIENTS (500)
+//   velloran-loadtest [SLOW_CLIENTS] [REQUESTS] [PORT]
+// Starts the storage server in-process on a free loopback port (or uses the one already listening
+// on 127.0.0.1:PORT), holds SLOW_CLIENTS (500)
 // connections that trickle a request one byte every 100 ms (each one reconnects when the server
 // drops it, so the load never lets up), then times REQUESTS (50) normal GET /time requests one after
 // the other and prints their latency. Exit status 1 when a normal request gets no answer.
@@ -78,7 +79,7 @@ int main(int argc, char** argv) {
   storage_server::Server server;
   storage_server::Options o;
   o.echo = false;
-  int port = server.start(o);
+  int port = argc > 3 ? std::atoi(argv[3]) : server.start(o);
   if (!port) {
     std::fprintf(stderr, "velloran-loadtest: the server did not start: %s\n", server.error().c_str());
     return 1;
@@ -137,6 +138,7 @@ int main(int argc, char** argv) {
   server.stop();
 
   std::sort(ms.begin(), ms.end());
+  std::printf("server: %s\n", argc > 3 ? "already running" : "in-process");
   std::printf("slow clients: %d (open at the end: %d, connections made: %ld)\n", slow, held,
               reconnects.load());
   if (!ms.empty()) {
