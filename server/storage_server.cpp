@@ -1,9 +1,18 @@
 #include "storage_server.h"
 
+#include <arpa/inet.h>
+#include <fcntl.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <iostream>
@@ -12,6 +21,7 @@
 #include <sstream>
 
 #include "platform/net/digest.h"
+#include "platform/net/strict_parse.h"
 #include "platform/net/url_policy.h"
 #include "signing.h"
 
@@ -149,6 +159,166 @@ bool Server::loadContent() {
   return true;
 }
 
+// The library's request handling, fed with a request the front thread has already read whole.
+class Server::Http : public httplib::Server {
+ public:
+  // The library stops writing answers once its own listening socket is gone; ours stands in.
+  void setListening(int fd) { svr_sock_ = fd; }
+  bool serve(httplib::Stream& strm, const std::string& address, int port) {
+    bool closed = false;
+    return process_request(strm, true, closed, [&](httplib::Request& req) {
+      req.remote_addr = address;
+      req.remote_port = port;
+    });
+  }
+};
+
+namespace {
+
+// One request read in advance, then the socket for the answer.
+class ReadStream : public httplib::Stream {
+ public:
+  ReadStream(int fd, std::string request, std::string address, int port)
+      : fd_(fd), request_(std::move(request)), address_(std::move(address)), port_(port) {}
+  bool is_readable() const override { return pos_ < request_.size(); }
+  bool is_writable() const override { return true; }
+  ssize_t read(char* ptr, size_t size) override {
+    size_t n = std::min(size, request_.size() - pos_);
+    std::memcpy(ptr, request_.data() + pos_, n);
+    pos_ += n;
+    return static_cast<ssize_t>(n);
+  }
+  ssize_t write(const char* ptr, size_t size) override {
+    size_t done = 0;
+    while (done < size) {
+      ssize_t n = ::send(fd_, ptr + done, size - done, MSG_NOSIGNAL);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return done > 0 ? static_cast<ssize_t>(done) : -1;
+      done += static_cast<size_t>(n);
+    }
+    return static_cast<ssize_t>(done);
+  }
+  void get_remote_ip_and_port(std::string& ip, int& port) const override {
+    ip = address_;
+    port = port_;
+  }
+  void get_local_ip_and_port(std::string& ip, int& port) const override {
+    ip = "127.0.0.1";
+    port = 0;
+  }
+  socket_t socket() const override { return fd_; }
+
+ private:
+  int fd_;
+  std::string request_;
+  size_t pos_ = 0;
+  std::string address_;
+  int port_;
+};
+
+constexpr size_t MAX_HEADER_BYTES = 16 * 1024;
+constexpr size_t MAX_BODY_BYTES = 64 * 1024;
+
+std::string lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+std::string_view trimmed(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  return s;
+}
+
+enum class Completeness { More, Whole, Bad };
+
+// Whether `buf` holds a whole request; `header` and `body` tell where its parts end. The Range
+// header is tamed in place.
+Completeness examine(std::string& buf, size_t& total) {
+  size_t end = buf.find("\r\n\r\n");
+  if (end == std::string::npos) return buf.size() > MAX_HEADER_BYTES ? Completeness::Bad : Completeness::More;
+  if (end > MAX_HEADER_BYTES) return Completeness::Bad;
+  size_t length = 0;
+  std::string headers = buf.substr(0, end + 2);
+  std::string rebuilt;
+  size_t pos = 0;
+  while (pos < headers.size()) {
+    size_t nl = headers.find("\r\n", pos);
+    std::string line = headers.substr(pos, nl - pos);
+    pos = nl + 2;
+    size_t colon = line.find(':');
+    std::string name = colon == std::string::npos ? std::string() : lower(trimmed(line.substr(0, colon)));
+    std::string_view value =
+        colon == std::string::npos ? std::string_view() : trimmed(std::string_view(line).substr(colon + 1));
+    if (name == "content-length") {
+      auto n = platform::parseWholeNumber(value);
+      if (!n || *n < 0 || size_t(*n) > MAX_BODY_BYTES) return Completeness::Bad;
+      length = size_t(*n);
+    } else if (name == "transfer-encoding") {
+      return Completeness::Bad;  // nothing here takes a streamed body
+    } else if (name == "range") {
+      auto tame = tameRange(value);
+      if (!tame) continue;
+      line = "Range: " + *tame;
+    }
+    rebuilt += line + "\r\n";
+  }
+  buf = rebuilt + buf.substr(end + 2);
+  total = rebuilt.size() + 2 + length;
+  return buf.size() >= total ? Completeness::Whole : Completeness::More;
+}
+
+}  // namespace
+
+std::optional<std::string> tameRange(std::string_view value) {
+  value = trimmed(value);
+  if (!value.starts_with("bytes=")) return std::nullopt;
+  std::string_view list = value.substr(6);
+  struct Span {
+    int64_t from, to;  // to = -1: to the end
+  };
+  std::vector<Span> spans;
+  int64_t suffix = -1;  // the longest "-N"
+  size_t count = 0;
+  while (!list.empty()) {
+    size_t comma = list.find(',');
+    std::string_view part = trimmed(list.substr(0, comma));
+    list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
+    if (++count > 10000) return std::nullopt;
+    size_t dash = part.find('-');
+    if (dash == std::string_view::npos) return std::nullopt;
+    auto from = dash == 0 ? std::optional<int64_t>() : platform::parseWholeNumber(part.substr(0, dash));
+    auto to = dash + 1 == part.size() ? std::optional<int64_t>()
+                                      : platform::parseWholeNumber(part.substr(dash + 1));
+    if (dash == 0) {
+      if (!to || *to < 0) return std::nullopt;
+      suffix = std::max(suffix, *to);
+    } else {
+      if (!from || *from < 0 || (to && *to < *from)) return std::nullopt;
+      spans.push_back({*from, to ? *to : -1});
+    }
+  }
+  std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.from < b.from; });
+  std::vector<Span> merged;
+  for (const Span& sp : spans) {
+    if (!merged.empty() && (merged.back().to < 0 || sp.from <= merged.back().to + 1)) {
+      if (merged.back().to >= 0) merged.back().to = sp.to < 0 ? -1 : std::max(merged.back().to, sp.to);
+      continue;
+    }
+    merged.push_back(sp);
+  }
+  if (merged.size() + (suffix >= 0 ? 1 : 0) > size_t(MAX_RANGES) || (merged.empty() && suffix < 0))
+    return std::nullopt;
+  std::string out = "bytes=";
+  for (size_t i = 0; i < merged.size(); ++i) {
+    if (i) out += ',';
+    out += std::to_string(merged[i].from) + "-" + (merged[i].to < 0 ? "" : std::to_string(merged[i].to));
+  }
+  if (suffix >= 0) out += std::string(merged.empty() ? "" : ",") + "-" + std::to_string(suffix);
+  return out;
+}
+
 int Server::start(const Options& options) {
   stop();
   options_ = options;
@@ -167,19 +337,16 @@ int Server::start(const Options& options) {
       return 0;
     }
   }
-  http_ = std::make_unique<httplib::Server>();
-  http_->set_keep_alive_timeout(1);
-  http_->set_read_timeout(options_.readTimeoutMs / 1000, (options_.readTimeoutMs % 1000) * 1000);
-  const int workers = std::max(1, options_.workerThreads);
-  http_->new_task_queue = [workers] { return new httplib::ThreadPool(static_cast<size_t>(workers)); };
-  // Address reuse only: the library's default also shares a port another server listens on, which
-  // would split the requests between the two.
-  http_->set_socket_options([](socket_t sock) {
-    int yes = 1;
-    setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const void*>(&yes), sizeof yes);
-  });
+  http_ = std::make_unique<Http>();
   http_->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
     logLine(req.method + " " + req.path);
+    // With the control route on, a page in a browser must not reach the server at all: browsers
+    // name the page's origin on cross-site requests (a form POST included).
+    if (options_.controlEndpoint && req.has_header("Origin")) {
+      res.status = 403;
+      res.set_content("cross-origin requests are refused\n", "text/plain");
+      return httplib::Server::HandlerResponse::Handled;
+    }
     if (options_.controlEndpoint && req.path == CONTROL_PATH) {
       if (req.method == "POST") return httplib::Server::HandlerResponse::Unhandled;
       res.status = 405;
@@ -201,21 +368,175 @@ int Server::start(const Options& options) {
                 [this](const httplib::Request& req, httplib::Response& res) { control(req, res); });
   }
 
-  int port = options_.port == 0 ? http_->bind_to_any_port("127.0.0.1")
-                                : (http_->bind_to_port("127.0.0.1", options_.port) ? options_.port : -1);
-  if (port <= 0) {
-    error_ = "cannot listen on 127.0.0.1:" + std::to_string(options_.port) +
-             (options_.port == 0 ? "" : " (is another server using the port?)");
+  auto fail = [&](const std::string& why) {
+    error_ = why;
+    if (listenFd_ >= 0) ::close(listenFd_);
+    listenFd_ = -1;
     http_.reset();
     if (logFile_) fclose(logFile_);
     logFile_ = nullptr;
     return 0;
+  };
+  listenFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  if (listenFd_ < 0) return fail("cannot make a socket: " + std::string(std::strerror(errno)));
+  // Address reuse only: sharing a port another server listens on would split the requests.
+  int yes = 1;
+  setsockopt(listenFd_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_port = htons(static_cast<uint16_t>(options_.port));
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+      ::listen(listenFd_, 1024) != 0) {
+    return fail("cannot listen on 127.0.0.1:" + std::to_string(options_.port) +
+                (options_.port == 0 ? "" : " (is another server using the port?)"));
   }
-  port_ = port;
-  thread_ = std::thread([this] { http_->listen_after_bind(); });
-  for (int i = 0; i < 2000 && !http_->is_running(); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  socklen_t len = sizeof addr;
+  ::getsockname(listenFd_, reinterpret_cast<sockaddr*>(&addr), &len);
+  if (::pipe2(wakeFds_, O_CLOEXEC | O_NONBLOCK) != 0) return fail("cannot make a pipe");
+  port_ = ntohs(addr.sin_port);
+  for (int i = 0; i < std::max(1, options_.workerThreads); ++i) {
+    workers_.emplace_back([this] {
+      while (true) {
+        Work w;
+        {
+          std::unique_lock lock(mutex_);
+          workCv_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+          if (stopping_) return;
+          w = std::move(queue_.front());
+          queue_.pop_front();
+        }
+        serveConnection(w.fd, std::move(w.request), w.address, w.port);
+      }
+    });
+  }
+  http_->setListening(listenFd_);
+  front_ = std::thread([this] { frontLoop(); });
   return port_;
+}
+
+void Server::serveConnection(int fd, std::string request, const std::string& address, int remotePort) {
+  timeval tv{5, 0};  // a client that stops reading the answer is let go
+  setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
+  ReadStream strm(fd, std::move(request), address, remotePort);
+  http_->serve(strm, address, remotePort);
+  ::shutdown(fd, SHUT_WR);
+  ::close(fd);
+}
+
+struct Server::Pending {
+  int fd;
+  std::string address;
+  int port;
+  std::chrono::steady_clock::time_point deadline;
+  std::string buf;
+};
+
+void Server::frontLoop() {
+  std::vector<Pending> pending;
+  std::map<std::string, int> perAddress;
+  auto drop = [&](size_t i) {
+    ::close(pending[i].fd);
+    if (--perAddress[pending[i].address] == 0) perAddress.erase(pending[i].address);
+    pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(i));
+  };
+  std::vector<pollfd> fds;
+  while (true) {
+    {
+      std::lock_guard lock(mutex_);
+      if (stopping_) break;
+    }
+    fds.clear();
+    fds.push_back({listenFd_, POLLIN, 0});
+    fds.push_back({wakeFds_[0], POLLIN, 0});
+    for (const Pending& p : pending) fds.push_back({p.fd, POLLIN, 0});
+    auto now = std::chrono::steady_clock::now();
+    int waitMs = 200;
+    for (const Pending& p : pending) {
+      auto left = std::chrono::duration_cast<std::chrono::milliseconds>(p.deadline - now).count();
+      waitMs = std::clamp(int(left) + 1, 0, waitMs);
+    }
+    if (::poll(fds.data(), fds.size(), waitMs) < 0 && errno != EINTR) break;
+    now = std::chrono::steady_clock::now();
+    // Reads first (on the connections polled), then deadlines, then new connections.
+    std::vector<size_t> gone;
+    for (size_t i = pending.size(); i-- > 0;) {
+      if (!(fds[i + 2].revents & (POLLIN | POLLHUP | POLLERR))) {
+        if (now >= pending[i].deadline) {
+          logLine("dropped " + pending[i].address + ": no whole request within " +
+                  std::to_string(options_.requestDeadlineMs) + " ms");
+          drop(i);
+        }
+        continue;
+      }
+      char chunk[4096];
+      ssize_t n = ::recv(pending[i].fd, chunk, sizeof chunk, 0);
+      if (n < 0 && (errno == EAGAIN || errno == EINTR)) continue;
+      if (n <= 0) {
+        drop(i);
+        continue;
+      }
+      pending[i].buf.append(chunk, size_t(n));
+      size_t total = 0;
+      Completeness c = examine(pending[i].buf, total);
+      if (c == Completeness::Bad) {
+        static const char BAD[] =
+            "HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+        (void)!::send(pending[i].fd, BAD, sizeof BAD - 1, MSG_NOSIGNAL);
+        drop(i);
+      } else if (c == Completeness::Whole) {
+        Pending p = std::move(pending[i]);
+        pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(i));
+        if (--perAddress[p.address] == 0) perAddress.erase(p.address);
+        int flags = ::fcntl(p.fd, F_GETFL);
+        ::fcntl(p.fd, F_SETFL, flags & ~O_NONBLOCK);
+        p.buf.resize(total);
+        {
+          std::lock_guard lock(mutex_);
+          queue_.push_back({p.fd, std::move(p.buf), std::move(p.address), p.port});
+        }
+        workCv_.notify_one();
+      } else if (now >= pending[i].deadline) {
+        logLine("dropped " + pending[i].address + ": no whole request within " +
+                std::to_string(options_.requestDeadlineMs) + " ms");
+        drop(i);
+      }
+    }
+    if (fds[1].revents & POLLIN) {
+      char b[64];
+      while (::read(wakeFds_[0], b, sizeof b) > 0) {
+      }
+    }
+    if (fds[0].revents & POLLIN) {
+      // A bounded batch, so requests already waiting are read between bursts of new connections.
+      for (int accepted = 0; accepted < 32; ++accepted) {
+        sockaddr_in peer{};
+        socklen_t len = sizeof peer;
+        int fd = ::accept4(listenFd_, reinterpret_cast<sockaddr*>(&peer), &len, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd < 0) break;
+        char ip[INET_ADDRSTRLEN] = {};
+        ::inet_ntop(AF_INET, &peer.sin_addr, ip, sizeof ip);
+        std::string address = ip;
+        // An address at its share of slow connections loses its oldest one, so a flood of them
+        // cannot shut out a request that arrives whole.
+        if (perAddress[address] >= std::max(1, options_.maxPendingPerAddress)) {
+          for (size_t i = 0; i < pending.size(); ++i) {
+            if (pending[i].address == address) {
+              drop(i);
+              break;
+            }
+          }
+        }
+        ++perAddress[address];
+        pending.push_back({fd,
+                           address,
+                           ntohs(peer.sin_port),
+                           now + std::chrono::milliseconds(std::max(1, options_.requestDeadlineMs)),
+                           {}});
+      }
+    }
+  }
+  for (Pending& p : pending) ::close(p.fd);
 }
 
 void Server::stop() {
@@ -225,8 +546,20 @@ void Server::stop() {
     stopping_ = true;
   }
   stopCv_.notify_all();
-  http_->stop();
-  if (thread_.joinable()) thread_.join();
+  workCv_.notify_all();
+  http_->setListening(INVALID_SOCKET);
+  if (wakeFds_[1] >= 0) (void)!::write(wakeFds_[1], "x", 1);
+  if (front_.joinable()) front_.join();
+  for (auto& w : workers_) w.join();
+  workers_.clear();
+  for (Work& w : queue_) ::close(w.fd);
+  queue_.clear();
+  for (int& fd : wakeFds_) {
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+  }
+  if (listenFd_ >= 0) ::close(listenFd_);
+  listenFd_ = -1;
   http_.reset();
   port_ = 0;
   std::lock_guard lock(mutex_);

@@ -5,6 +5,7 @@
 // paths; they are set at start, through setFault(), or, only when `controlEndpoint` is on, from
 // loopback by POST /_control/fault?path=PATH&mode=MODE (never GET: a web page could call that).
 #include <condition_variable>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -21,6 +22,12 @@ struct Response;
 }  // namespace httplib
 
 namespace storage_server {
+
+// Makes a Range header safe to answer: overlapping and adjacent ranges are merged, and a header
+// that still names more than MAX_RANGES ranges is dropped (the whole body is sent, as a server
+// may). Returns the new value, or nullopt to drop the header.
+inline constexpr int MAX_RANGES = 8;
+std::optional<std::string> tameRange(std::string_view value);
 
 enum class Fault {
   None,
@@ -57,9 +64,12 @@ struct Options {
   int slowPauseMs = 20;
   int stallMaxMs = 60000;        // a stalled response gives up after this even if no client leaves
   bool controlEndpoint = false;  // POST /_control/fault
-  // A connection that sends nothing for this long is closed, so clients that stop half-way through
-  // a request cannot hold the workers; the pool is larger than any honest client needs.
-  int readTimeoutMs = 2000;
+  // A client has this long from its connection to the end of its request (headers and body) or is
+  // dropped. Requests are read by one thread that waits on every connection at once, and only a
+  // whole request reaches a worker, so clients that trickle bytes hold no worker at all.
+  int requestDeadlineMs = 2000;
+  // Connections one address may hold while still sending their request; one more drops its oldest.
+  int maxPendingPerAddress = 64;
   int workerThreads = 32;
 };
 
@@ -101,9 +111,25 @@ class Server {
   Fault faultFor(const std::string& path) const;
   bool waitStopping(int ms);  // true when the server is stopping
 
+  class Http;
+  struct Pending;
+  void frontLoop();
+  void serveConnection(int fd, std::string request, const std::string& address, int remotePort);
+
   Options options_;
-  std::unique_ptr<httplib::Server> http_;
-  std::thread thread_;
+  std::unique_ptr<Http> http_;
+  int listenFd_ = -1;
+  int wakeFds_[2] = {-1, -1};
+  std::thread front_;
+  std::vector<std::thread> workers_;
+  std::condition_variable workCv_;
+  struct Work {
+    int fd;
+    std::string request;
+    std::string address;
+    int port;
+  };
+  std::deque<Work> queue_;
   int port_ = 0;
   std::string error_;
 

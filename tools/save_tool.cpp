@@ -24,14 +24,17 @@ int usage() {
 
 // Only a regular file is read, without blocking, so a pipe given by mistake cannot hang the tool.
 bool readSave(const std::string& path, std::vector<std::uint8_t>& out, std::string& error) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0) {
-    error = std::strerror(errno);
+  platform::OpenedFile opened = platform::openRegularFile(path, O_RDONLY);
+  if (opened.status != platform::OpenedFile::Status::Ok) {
+    error = opened.status == platform::OpenedFile::Status::NotAFile  ? "not a regular file"
+            : opened.status == platform::OpenedFile::Status::Missing ? std::strerror(ENOENT)
+                                                                     : opened.error;
     return false;
   }
+  const int fd = opened.fd;
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    error = "not a regular file";
+  if (::fstat(fd, &st) != 0) {
+    error = std::strerror(errno);
     ::close(fd);
     return false;
   }
@@ -75,6 +78,11 @@ int main(int argc, char** argv) {
   platform::amf::DecodeResult d = platform::amf::decode(bytes);
   if (!d.ok()) {
     std::cerr << "velloran-save: " << path << " is damaged: " << d.error << "\n";
+    return 1;
+  }
+  if (!d.value.isObject()) {
+    // The game sets such a file aside as damaged.
+    std::cerr << "velloran-save: " << path << " is damaged: the top value is not an object\n";
     return 1;
   }
   std::cout << platform::amf::toJson(d.value) << "\n";

@@ -43,7 +43,7 @@ amf::ObjectPtr stateRecord(std::int64_t n) {
   platform::log::setQuiet(true);
   platform::Storage storage(dir);
   // As the game does at start: take the folder and clear what the last kill left half-written.
-  if (!storage.lockFolder()) _exit(5);
+  if (storage.lockFolder() != platform::Storage::FolderLock::Held) _exit(5);
   for (std::int64_t n = start;; ++n) {
     for (const std::string& f : FILES) {
       if (!storage.write(f, amf::Value(stateRecord(n)))) _exit(3);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <span>
 
 #include "platform/core/log.h"
@@ -66,7 +65,15 @@ bool PromotionCache::exists() const {
   return std::filesystem::is_regular_file(path(), ec);
 }
 
+bool PromotionCache::blocked() const {
+  std::error_code ec;
+  auto st = std::filesystem::status(path(), ec);
+  return !ec && st.type() != std::filesystem::file_type::not_found &&
+         st.type() != std::filesystem::file_type::regular;
+}
+
 bool PromotionCache::remove() {
+  if (blocked()) return false;  // never delete what is not ours
   std::error_code ec;
   std::filesystem::remove(path(), ec);
   if (ec) log::warn("promotion cache: could not delete the package: " + ec.message());
@@ -90,15 +97,16 @@ bool PromotionCache::store(std::string_view bytes, const NewReleaseDocument& doc
 }
 
 std::optional<std::string> PromotionCache::readVerified(const NewReleaseDocument& doc) {
-  std::error_code ec;
-  auto size = std::filesystem::file_size(path(), ec);
-  std::optional<std::string> bytes;
-  if (!ec && size <= PROMOTION_PACKAGE_MAX_BYTES) {
-    std::ifstream in(path(), std::ios::binary);
-    std::string data((std::istreambuf_iterator<char>(in)), {});
-    if (in.good() || in.eof()) bytes = std::move(data);
+  platform::OpenedFile::Status status;
+  auto data = storage_.readPlain(PROMOTION_PACKAGE_FILE, PROMOTION_PACKAGE_MAX_BYTES, status);
+  if (status == platform::OpenedFile::Status::NotAFile) {
+    log::warn("promotion cache: " + path().string() + " is not a regular file; left alone");
+    return std::nullopt;
   }
-  if (bytes && verify(*bytes, doc)) return bytes;
+  if (data) {
+    std::string bytes(data->begin(), data->end());
+    if (verify(bytes, doc)) return bytes;
+  }
   log::warn("promotion cache: cached package unreadable or failed its check; deleted");
   remove();
   return std::nullopt;
@@ -134,6 +142,13 @@ void NewReleaseCorner::onDocument(std::string_view body, int entry, const std::s
   if (events_.documentRead) events_.documentRead(promoUrl, doc_->changed);
 
   packageUrl_ = packageUrl;
+  if (cache_.blocked()) {
+    // A pipe, device or directory holds the cache's name: left alone, no promotion this session.
+    log::warn("promotion cache: " + cache_.path().string() +
+              " is not a regular file; left alone, no promotion package this session");
+    stage_ = Stage::Rejected;
+    return;
+  }
   // A stored counter that is not a number cannot vouch for the cache: refresh it.
   auto cached = platform::parseWholeNumber(curChange);
   if (!cached || *cached < doc_->changedNumber) {

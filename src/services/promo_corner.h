@@ -58,6 +58,9 @@ class PromotionCache {
 
   std::filesystem::path path() const;
   bool exists() const;
+  // Something other than a regular file (a pipe, device, socket, directory) holds the name; it is
+  // never opened, replaced or deleted.
+  bool blocked() const;
   // Deletes the cached file; true when none is left.
   bool remove();
   // Digest and signature of `bytes` against what the document announces.

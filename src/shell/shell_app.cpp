@@ -48,10 +48,13 @@ bool ShellApp::boot() {
   std::error_code ec;
   std::filesystem::create_directories(opt_.dataDir, ec);
   storage_ = std::make_unique<platform::Storage>(opt_.dataDir);
-  // Two games on one folder would write over each other's progress.
-  if (!storage_->lockFolder()) {
-    platform::log::warn("shell: the storage folder " + opt_.dataDir +
-                        " is in use by another Velloran (or cannot be locked); not starting");
+  // Two games on one folder would write over each other's progress. A folder that cannot hold a
+  // lock at all (read-only, full) is played without saving; the player is told on the title.
+  if (storage_->lockFolder() == platform::Storage::FolderLock::InUse) {
+    bootFailure_ = "The storage folder " + opt_.dataDir +
+                   " is in use by another Velloran. Close that game first, or start this one with "
+                   "--data DIR on another folder.";
+    platform::log::warn("shell: " + bootFailure_ + " Not starting.");
     return false;
   }
 

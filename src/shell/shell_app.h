@@ -57,6 +57,8 @@ class ShellApp {
 
   // Loads the package and starts the root; false (logged) when the package cannot be read.
   bool boot();
+  // Why boot() failed, for the player (a second game on the folder); empty otherwise.
+  const std::string& bootFailure() const { return bootFailure_; }
   ShellRoot* root() const { return root_.get(); }
   ShellPages* pages() const { return pages_.get(); }
   economy::Attachment* economy() const { return economy_.get(); }
@@ -66,6 +68,7 @@ class ShellApp {
 
  private:
   ShellAppOptions opt_;
+  std::string bootFailure_;
   platform::Settings settings_;
   std::unique_ptr<platform::Storage> storage_;
   std::unique_ptr<platform::Http> ownHttp_;

@@ -22,6 +22,10 @@ platform::Clip* asClip(const DisplayPtr& p) {
   return p ? p->asClip() : nullptr;
 }
 
+// The root's title and level map frames.
+constexpr int TITLE_FRAME = 9;
+constexpr int LEVELS_FRAME = 10;
+
 std::string withQuery(const std::string& url, const std::string& query) {
   return url + (url.find('?') == std::string::npos ? "?" : "&") + query;
 }
@@ -157,23 +161,51 @@ void ShellRoot::frame1() {
       "focusOut", "focusOut", [this](platform::Event&) { focusOut(); }, this);
 }
 
+const char* ShellRoot::saveTroubleSymbol(platform::Storage::Trouble trouble) {
+  using T = platform::Storage::Trouble;
+  switch (trouble) {
+    case T::CannotRead:
+      return "SaveTroubleRead";
+    case T::CannotWrite:
+      return "SaveTroubleWrite";
+    case T::NoSaving:
+      return "SaveTroubleNoSaving";
+    case T::SetAside:
+      return "SaveTroubleSetAside";
+  }
+  return "SaveTroubleWrite";
+}
+
 void ShellRoot::showSaveTrouble(platform::Storage::Trouble trouble) {
-  if (auto old = saveTroubleCaption_.lock()) old->removeFromParent();
-  platform::TextDef def;
-  def.text = trouble == platform::Storage::Trouble::CannotRead
-                 ? "A saved game could not be read. It is kept as it is; progress cannot be saved."
-                 : "Saving failed. Progress will not survive a restart.";
-  def.size = 16;
-  def.align = platform::TextDef::Align::Center;
-  def.w = platform::Stage::WIDTH;
-  def.h = 28;
-  auto caption = platform::TextField::create(def);
+  pendingTrouble_.push_back(trouble);
+  showPendingTrouble();
+}
+
+void ShellRoot::showPendingTrouble() {
+  if (pendingTrouble_.empty() || saveTroubleCaption_.lock() || !root_) return;
+  // During the logo and the start-up chain nobody reads it: the title and the map are where the
+  // player looks.
+  const int frame = root_->currentFrame();
+  if (frame != TITLE_FRAME && frame != LEVELS_FRAME) return;
+  const platform::Storage::Trouble trouble = pendingTrouble_.front();
+  pendingTrouble_.erase(pendingTrouble_.begin());
+  platform::ClipPtr caption = domain_->instantiate(saveTroubleSymbol(trouble));
+  if (!caption) {
+    platform::log::warn(std::string("shell: no caption symbol ") + saveTroubleSymbol(trouble));
+    return;
+  }
+  caption->goTo(isLanguageKey(f.languge) ? f.languge : std::string(DEFAULT_LANGUAGE));
   caption->setName(SAVE_TROUBLE_CAPTION);
-  caption->setPosition(0, platform::Stage::HEIGHT - def.h - 8);
+  caption->setInputEnabled(false);
+  caption->setChildrenInput(false);
+  const platform::Rect box = caption->ownBox();
+  caption->setPosition((platform::Stage::WIDTH - box.w) / 2, platform::Stage::HEIGHT - box.h - 8);
   svc_.runtime->stage().addChild(caption);
   saveTroubleCaption_ = caption;
-  svc_.runtime->timeout(this, SAVE_TROUBLE_SHOWN_MS, [weak = saveTroubleCaption_] {
+  svc_.runtime->timeout(this, SAVE_TROUBLE_SHOWN_MS, [this, weak = saveTroubleCaption_] {
     if (auto c = weak.lock()) c->removeFromParent();
+    saveTroubleCaption_.reset();
+    showPendingTrouble();
   });
 }
 
@@ -339,6 +371,7 @@ void ShellRoot::frame9() {
   for (const char* n : {"lang_panel", "exit_btn", "Titlecontinue"}) {
     if (auto* c = asClip(child(n))) c->goTo(1);
   }
+  showPendingTrouble();
 }
 
 void ShellRoot::frame10() {
@@ -362,6 +395,7 @@ void ShellRoot::frame10() {
   for (const char* panel : {"mcChallengePuzzle", "mcGameSelectionContainer", "promoyes"})
     hideIfPresent(panel);
   if (hooks.onHubPanels) hooks.onHubPanels();
+  showPendingTrouble();
 }
 
 void ShellRoot::frame11() {

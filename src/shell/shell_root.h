@@ -221,10 +221,15 @@ class ShellRoot : public engine::ShellRootApi {
   platform::Storage& storage() override { return *svc_.storage; }
   platform::Runtime& runtime() override { return *svc_.runtime; }
 
-  // The caption that tells the player, once a session, that progress is not being kept (a save that
-  // cannot be read, or a write that failed). Named SAVE_TROUBLE_CAPTION on the stage while shown.
+  // The caption that tells the player, once a session for each kind, that progress is not being
+  // kept (a save that cannot be read, a write that failed, a folder that takes no saves, a damaged
+  // save set aside). It shows on the title or the map, in the player's language, for
+  // SAVE_TROUBLE_SHOWN_MS, one kind after the other; trouble met earlier waits for the title. Named
+  // SAVE_TROUBLE_CAPTION on the stage while shown.
   static constexpr const char* SAVE_TROUBLE_CAPTION = "saveTroubleCaption";
   static constexpr int64_t SAVE_TROUBLE_SHOWN_MS = 6000;
+  // The translated symbol that words each kind of trouble.
+  static const char* saveTroubleSymbol(platform::Storage::Trouble trouble);
   void showSaveTrouble(platform::Storage::Trouble trouble);
 
   // What frame 2 found in the saved-state file on this start.
@@ -249,6 +254,7 @@ class ShellRoot : public engine::ShellRootApi {
   void frame10();
   void frame11();
   void frame12();
+  void showPendingTrouble();
   void chain(int64_t ms, int frame);
   void chain(int64_t ms, const std::string& label);
   void setNewReleaseCornerVisible(bool visible);
@@ -266,7 +272,8 @@ class ShellRoot : public engine::ShellRootApi {
   std::unique_ptr<SavedState> saved_;
   std::unique_ptr<platform::RepeatingTimer> saveProgressTimer;
   std::weak_ptr<platform::TextField> txtCoins_EarnCoins;
-  std::weak_ptr<platform::TextField> saveTroubleCaption_;
+  std::weak_ptr<platform::Clip> saveTroubleCaption_;
+  std::vector<platform::Storage::Trouble> pendingTrouble_;
   std::weak_ptr<platform::DisplayObject> cornerButton_;  // the corner instance last set up
   bool backKeyRegistered_ = false;
   OpenOutcome openOutcome_ = OpenOutcome::Created;

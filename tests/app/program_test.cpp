@@ -3,6 +3,9 @@
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +14,8 @@
 
 #include "app/testkit/app_factory.h"
 #include "platform/sdl/stage_renderer.h"
+#include "platform/storage/amf3.h"
+#include "platform/storage/storage.h"
 
 namespace {
 
@@ -150,6 +155,108 @@ TEST(Program, WindowWithoutADisplayExplainsAndFails) {
   EXPECT_EQ(r.code, 1);
   EXPECT_NE(r.err.find("no display"), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
+}
+
+std::vector<char> fileBytes(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+fs::path freshFolder(const std::string& name) {
+  fs::path dir = fs::path(VELLORAN_BINARY_DIR) / (name + "-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  return dir;
+}
+
+// Under a file-size limit (ulimit -f) a save fails like one on a full disk: the game is not killed
+// by the signal, the previous save stays and the player is told on the title.
+TEST(Program, AFileSizeLimitFailsTheSaveInsteadOfKillingTheGame) {
+  fs::path dir = freshFolder("program-fsize");
+  auto rec = platform::amf::Object::make();
+  rec->set("tcoin", 90);
+  rec->set("languge", "english");
+  {
+    platform::Storage storage(dir);
+    ASSERT_TRUE(storage.write("02-cryptworkle.conf", platform::amf::Value(rec)));
+  }
+  const auto before = fileBytes(dir / "02-cryptworkle.conf");
+  std::ofstream(dir / "title.walk") << "wait-until . label Title within 16000\n"
+                                       "expect stage:saveTroubleCaption visible yes\n";
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    rlimit small{16, 16};  // below any record the game writes
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    std::ostringstream out, err;
+    int code =
+        app::runProgram({"--headless", "--data", dir.string(), "--script", (dir / "title.walk").string()},
+                        app::makeAppContent, out, err);
+    ::_exit(code);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the title did not tell the player";
+  EXPECT_EQ(fileBytes(dir / "02-cryptworkle.conf"), before);
+  fs::remove_all(dir);
+}
+
+// A second windowed game on the same folder says why it does not start in a message box, not only
+// on the terminal the player may never see.
+TEST(Program, ASecondWindowedGameOnTheFolderShowsItsRefusalInABox) {
+  fs::path dir = freshFolder("program-second");
+  int ready[2], hold[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  ASSERT_EQ(::pipe(hold), 0);
+  pid_t first = ::fork();
+  if (first == 0) {
+    ::close(hold[1]);  // so the read below ends when the parent closes its end
+    platform::Storage s(dir);
+    char c = s.lockFolder() == platform::Storage::FolderLock::Held ? 'y' : 'n';
+    (void)!::write(ready[1], &c, 1);
+    (void)!::read(hold[0], &c, 1);  // until the parent closes its end
+    ::_exit(0);
+  }
+  ::close(hold[0]);
+  char c = 0;
+  ASSERT_EQ(::read(ready[0], &c, 1), 1);
+  ASSERT_EQ(c, 'y');
+
+  // The windowed game runs in a child: the video system's own libraries keep memory until the
+  // process ends, which the leak checker would count against this test.
+  int verdict[2];
+  ASSERT_EQ(::pipe(verdict), 0);
+  pid_t second = ::fork();
+  if (second == 0) {
+    ::close(verdict[0]);
+    if (!std::getenv("DISPLAY")) ::setenv("DISPLAY", ":0", 1);  // the dummy video driver needs none
+    std::vector<std::string> boxes;
+    std::ostringstream out, err;
+    int code = app::runProgram({"--data", dir.string()}, app::makeAppContent, out, err,
+                               [&](const std::string& text) { boxes.push_back(text); });
+    std::string report =
+        err.str().find("cannot open the game window") != std::string::npos ? "skip" + err.str()
+        : code != 1                                                        ? "status " + std::to_string(code)
+        : boxes.size() != 1 ? std::to_string(boxes.size()) + " boxes; " + err.str()
+        : boxes[0].find("is in use by another Velloran") == std::string::npos  ? "box: " + boxes[0]
+        : err.str().find("is in use by another Velloran") == std::string::npos ? "stderr: " + err.str()
+                                                                               : "ok";
+    (void)!::write(verdict[1], report.data(), report.size());
+    ::_exit(0);
+  }
+  ::close(verdict[1]);
+  std::string report;
+  char buf[512];
+  for (ssize_t n; (n = ::read(verdict[0], buf, sizeof buf)) > 0;) report.append(buf, size_t(n));
+  ::close(verdict[0]);
+  ::waitpid(second, nullptr, 0);
+  ::close(hold[1]);
+  ::waitpid(first, nullptr, 0);
+  ::close(ready[0]);
+  ::close(ready[1]);
+  if (report.rfind("skip", 0) == 0) GTEST_SKIP() << report;
+  EXPECT_EQ(report, "ok");
+  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <regex>
+#include <thread>
 
 #include "net_test_support.h"
 #include "platform/net/digest.h"
@@ -194,6 +198,20 @@ TEST_F(StorageServerTest, ControlRouteIsOffUnlessAskedForAndTakesPostOnly) {
   withControl.stop();
 }
 
+int connectLoopback(int port) {
+  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  if (fd < 0) return -1;
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_port = htons(static_cast<uint16_t>(port));
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
 // Clients that send half a request and then nothing cannot hold every worker.
 TEST_F(StorageServerTest, KeepsAnsweringWhileHalfSentRequestsAreOpen) {
   std::vector<int> stuck;
@@ -216,6 +234,129 @@ TEST_F(StorageServerTest, KeepsAnsweringWhileHalfSentRequestsAreOpen) {
   ASSERT_TRUE(r) << "no answer while " << stuck.size() << " half-sent requests are open";
   EXPECT_EQ(r->status, 200);
   for (int fd : stuck) ::close(fd);
+}
+
+// Clients that trickle a request byte by byte hold no worker: a normal request is answered while
+// far more of them than there are workers stay connected and keep sending.
+TEST_F(StorageServerTest, KeepsAnsweringWhileManyClientsTrickleTheirRequests) {
+  const std::string req =
+      "GET /time HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Pad: " + std::string(200, 'a') + "\r\n\r\n";
+  std::vector<int> slow;
+  std::vector<size_t> sent;
+  std::atomic<bool> done{false};
+  for (int i = 0; i < 200; ++i) {
+    slow.push_back(connectLoopback(port_));
+    sent.push_back(0);
+  }
+  std::thread trickle([&] {
+    while (!done) {
+      for (size_t i = 0; i < slow.size(); ++i) {
+        if (slow[i] < 0) continue;
+        if (sent[i] + 1 < req.size() &&
+            ::send(slow[i], req.data() + sent[i], 1, MSG_NOSIGNAL | MSG_DONTWAIT) == 1) {
+          ++sent[i];
+        }
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  auto c = client();
+  c.set_read_timeout(4, 0);
+  auto r = c.Get("/time");
+  done = true;
+  trickle.join();
+  for (int fd : slow)
+    if (fd >= 0) ::close(fd);
+  ASSERT_TRUE(r) << "no answer while 200 clients trickle their requests";
+  EXPECT_EQ(r->status, 200);
+}
+
+// A client that keeps sending, but never a whole request, is dropped once its time is up.
+TEST(StorageServerLimits, AClientTricklingPastItsDeadlineIsDropped) {
+  storage_server::Server server;
+  storage_server::Options o;
+  o.content = nettest::contentDir();
+  o.echo = false;
+  o.requestDeadlineMs = 300;
+  int port = server.start(o);
+  ASSERT_NE(port, 0) << server.error();
+  int fd = connectLoopback(port);
+  ASSERT_GE(fd, 0);
+  const std::string req = "GET /time HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Pad: " + std::string(500, 'a');
+  bool dropped = false;
+  // One byte every 20 ms: each read is quick, the request never ends (10 s at most).
+  for (size_t i = 0; i < req.size() && !dropped; ++i) {
+    if (::send(fd, req.data() + i, 1, MSG_NOSIGNAL) != 1) dropped = true;
+    pollfd p{fd, POLLIN, 0};
+    if (::poll(&p, 1, 20) > 0) {
+      char b;
+      if (::recv(fd, &b, 1, 0) <= 0) dropped = true;
+    }
+  }
+  ::close(fd);
+  EXPECT_TRUE(dropped) << "a request trickled for 10 s was still being read";
+  httplib::Client c("127.0.0.1", port);
+  auto r = c.Get("/time");
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->status, 200);
+  server.stop();
+}
+
+// Thousands of overlapping ranges (a header of a few kilobytes) cannot build an answer many times
+// the size of the file.
+TEST_F(StorageServerTest, OverlappingRangesAreMergedOrIgnored) {
+  const std::string pkg = nettest::readAll(nettest::contentDir() + "/NewlyReleased-Land.pkg");
+  std::string many = "bytes=0-";
+  for (int i = 0; i < 2000; ++i) many += ",0-";
+  auto c = client();
+  auto r = c.Get("/promo/NewlyReleased-Land.pkg", {{"Range", many}});
+  ASSERT_TRUE(r);
+  EXPECT_LE(r->body.size(), pkg.size());
+  EXPECT_EQ(r->body, pkg);
+  auto one = c.Get("/promo/NewlyReleased-Land.pkg", {{"Range", "bytes=0-9,5-19"}});
+  ASSERT_TRUE(one);
+  EXPECT_EQ(one->body, pkg.substr(0, 20)) << "two overlapping ranges are one";
+
+  struct Row {
+    const char* in;
+    std::optional<std::string> out;
+  };
+  const Row rows[] = {
+      {"bytes=0-9", "bytes=0-9"},
+      {"bytes=10-19,0-9", "bytes=0-19"},
+      {"bytes=0-9,20-29", "bytes=0-9,20-29"},
+      {"bytes=0-,5-9,100-200", "bytes=0-"},
+      {"bytes=-10,-50", "bytes=-50"},
+      {"bytes=0-1,3-4,6-7,9-10,12-13,15-16,18-19,21-22,24-25", std::nullopt},
+      {"bytes=9-0", std::nullopt},
+      {"items=0-9", std::nullopt},
+  };
+  for (const Row& row : rows) EXPECT_EQ(storage_server::tameRange(row.in), row.out) << row.in;
+}
+
+// With the control route on, nothing a web page sends is served: browsers name the page's origin.
+TEST(StorageServerLimits, WithControlOnRequestsCarryingAnOriginAreRefused) {
+  storage_server::Server server;
+  storage_server::Options o;
+  o.content = nettest::contentDir();
+  o.echo = false;
+  o.controlEndpoint = true;
+  int port = server.start(o);
+  ASSERT_NE(port, 0) << server.error();
+  httplib::Client c("127.0.0.1", port);
+  httplib::Headers page{{"Origin", "http://pages.example"}};
+  EXPECT_EQ(c.Post("/_control/fault?path=/time&mode=500", page, "", "text/plain")->status, 403);
+  EXPECT_EQ(c.Get("/time", page)->status, 403);
+  EXPECT_EQ(c.Get("/time")->status, 200) << "the form POST above changed nothing";
+  server.stop();
+  storage_server::Server plain;
+  o.controlEndpoint = false;
+  port = plain.start(o);
+  ASSERT_NE(port, 0);
+  httplib::Client p("127.0.0.1", port);
+  EXPECT_EQ(p.Get("/time", page)->status, 200) << "without the control route there is nothing to protect";
+  plain.stop();
 }
 
 // Starts velloran-storage with `args`; its stdout and stderr come back through `out`.

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -165,6 +171,61 @@ TEST_F(JsonLinesAnalyticsTest, UnwritableFileLogsOnceAndNeverThrowsOrBlocksTheCa
   log::setQuiet(false);
   EXPECT_EQ(warnings.size(), 1u);
   EXPECT_EQ(posts, 2);
+}
+
+// A pipe, directory or socket named like the event log: the game neither hangs on it (the events run
+// in a child with an alarm, since an open that blocks would never return) nor touches it, and says
+// so once.
+TEST_F(JsonLinesAnalyticsTest, ASpecialFileUnderTheNameIsLeftAloneAndTheLogIsOffForTheSession) {
+  enum class Kind { Fifo, Directory, Socket };
+  for (Kind kind : {Kind::Fifo, Kind::Directory, Kind::Socket}) {
+    SCOPED_TRACE(int(kind));
+    std::filesystem::remove_all(file);
+    int sock = -1;
+    switch (kind) {
+      case Kind::Fifo:
+        ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+        break;
+      case Kind::Directory:
+        std::filesystem::create_directory(file);
+        break;
+      case Kind::Socket: {
+        sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        ASSERT_LT(file.string().size(), sizeof(addr.sun_path));
+        std::strncpy(addr.sun_path, file.c_str(), sizeof(addr.sun_path) - 1);
+        ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)), 0);
+        break;
+      }
+    }
+    struct stat before {};
+    ASSERT_EQ(::lstat(file.c_str(), &before), 0);
+    pid_t pid = ::fork();
+    if (pid == 0) {
+      ::alarm(20);
+      int warnings = 0, posts = 0;
+      log::setQuiet(true);
+      log::setSink([&](std::string_view level, std::string_view) { warnings += level == "warn"; });
+      JsonLinesAnalytics analytics(
+          file, [&] { return now; }, "http://127.0.0.1/c",
+          [&](const std::string&, const std::string&) { ++posts; });
+      analytics.start();
+      for (int i = 0; i < 3; ++i) analytics.logEvent("A", {{"item_id", "x"}});
+      ::_exit(warnings == 1 && posts == 3 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status)) << "the events hung (killed by signal " << WTERMSIG(status) << ")";
+    if (WIFEXITED(status)) {
+      EXPECT_EQ(WEXITSTATUS(status), 0) << "not exactly one warning, or events not posted";
+    }
+    struct stat after {};
+    ASSERT_EQ(::lstat(file.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    if (sock >= 0) ::close(sock);
+  }
 }
 
 }  // namespace

@@ -228,13 +228,37 @@ TEST(SaveTrouble, AnUnreadSaveIsKeptAndThePlayerIsToldOnce) {
   for (int i = 0; i < 160 && start.root().currentFrame() < 2; ++i) start.app->advanceMs(100);
   start.app->advanceMs(100);
   EXPECT_EQ(start.root().openOutcome(), shell::OpenOutcome::Unreadable);
-  EXPECT_NE(captionOnStage(start).find("could not be read"), std::string::npos);
+  EXPECT_EQ(captionOnStage(start), "") << "nobody reads it during the logo: it waits for the title";
   start.toTitle();  // frame 3 saves: the pipe would be replaced
   EXPECT_TRUE(std::filesystem::is_fifo(file));
+  EXPECT_EQ(start.root().rootClip()->currentFrame(), 9);
+  EXPECT_EQ(captionOnStage(start),
+            "A saved game could not be read. It is kept as it is; progress cannot be saved.");
+  start.app->advanceMs(shell::ShellRoot::SAVE_TROUBLE_SHOWN_MS);
   EXPECT_EQ(captionOnStage(start), "") << "the caption goes after a while";
   start.root().storeData1();
   EXPECT_EQ(captionOnStage(start), "") << "told once";
   EXPECT_TRUE(std::filesystem::is_fifo(file));
+}
+
+// A damaged record moved aside is told on the title too (not a silent fresh start), in the
+// player's language once one is chosen.
+TEST(SaveTrouble, ADamagedRecordSetAsideIsToldOnTheTitle) {
+  Restored r(std::vector<uint8_t>{0x0a, 0x0b, 0xff, 0x00});
+  EXPECT_TRUE(std::filesystem::exists(r.start->file() + ".damaged"));
+  EXPECT_EQ(captionOnStage(*r.start),
+            "A saved game was damaged. It is kept aside; that progress starts anew.");
+}
+
+TEST(SaveTrouble, TheCaptionSpeaksThePlayersLanguage) {
+  TempDir dir;
+  Start start(dir.path);
+  start.toTitle();
+  start.root().f.languge = "german";
+  start.root().storage().setFaultHook(
+      [](platform::WriteStep step) { return step == platform::WriteStep::Rename; });
+  start.root().storeData1();
+  EXPECT_EQ(captionOnStage(start), "Speichern fehlgeschlagen. Der Fortschritt übersteht keinen Neustart.");
 }
 
 TEST(SaveTrouble, AFailedSaveIsToldOnceAndThePreviousFileStays) {
@@ -252,6 +276,26 @@ TEST(SaveTrouble, AFailedSaveIsToldOnceAndThePreviousFileStays) {
   start.root().storeData1();
   EXPECT_EQ(captionOnStage(start), "") << "told once";
   EXPECT_EQ(readBytes(start.file()), before);
+}
+
+// A folder where no lock can be made (read-only here) is not "in use by another Velloran": the game
+// starts, plays on without saving and says why on the title.
+TEST(SaveTrouble, AReadOnlyFolderStartsAndPlaysWithoutSaving) {
+  TempDir dir;
+  namespace fs = std::filesystem;
+  fs::permissions(dir.path, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  int status = testutil::inChild(true, [&] {
+    Start start(dir.path);
+    start.toTitle();
+    if (start.root().rootClip()->currentFrame() != 9) return 3;
+    if (captionOnStage(start) != "The save folder is read-only or full: progress cannot be saved.") return 4;
+    return 0;
+  });
+  fs::permissions(dir.path, fs::perms::owner_all);
+  if (status == testutil::NO_UNPRIVILEGED_USER) GTEST_SKIP() << "no unprivileged user to drop to";
+  EXPECT_EQ(status, 0) << "3: the game did not reach the title, 4: the player was not told";
+  EXPECT_TRUE(fs::is_empty(dir.path)) << "nothing is written";
 }
 
 // A second game on the same storage folder does not start, so two never write over each other.

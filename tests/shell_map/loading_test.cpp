@@ -1,6 +1,9 @@
 // Loading a level package: the bundled animation, the percentage of a download, the digest check
 // before parsing, and the error note with its retry. HTTP is scripted here.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "map_fixture.h"
 
@@ -137,6 +140,30 @@ TEST(LoadingTest, AMissingBundledPackageFailsAndTheRetryReadsItAgain) {
   EXPECT_EQ(failed, 2);
   EXPECT_EQ(loaded, 0);
   EXPECT_EQ(loader.url(), "/nonexistent-velloran-packages/level03/Cryptwork3.pkg");
+}
+
+// A local package of another level (level 4's copied over level 3's, say) is refused with a clear
+// message instead of running level 3's controller on level 4's art.
+TEST(LoadingTest, APackageDeclaringAnotherLevelFailsTheLoad) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::path(::testing::TempDir()) / ("loader_slot_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "level03");
+  fs::copy_file(fs::path(VELLORAN_SOURCE_DIR) / "packages/level04/Cryptwork4.pkg",
+                dir / "level03/Cryptwork3.pkg");
+  shell::LevelLoader::Deps deps;
+  deps.packagesDir = dir.string();
+  shell::LevelLoader loader(deps);
+  int loaded = 0;
+  std::string why;
+  shell::LevelLoader::Handlers h;
+  h.loaded = [&](platform::PackagePtr) { ++loaded; };
+  h.failed = [&](const std::string& w) { why = w; };
+  loader.prepare(3, "", h);
+  loader.start();
+  EXPECT_EQ(loaded, 0);
+  EXPECT_EQ(why, "the package declares level=4, not level=3 it is loaded for");
+  fs::remove_all(dir);
 }
 
 TEST(LoadingTest, TheControllerTableHasAnEntryForEveryLevel) {

@@ -73,7 +73,7 @@ struct Row {
   const char* name;
   int completedBefore;
   int level;
-  enum { Answer, Failure, NotANumber } outcome;
+  enum { Answer, Failure, NotANumber, DaysAhead, DaysBehind, NearlyThreeDays } outcome;
   bool outcomeAfterCompletion;
   std::optional<double> endTime;  // expected key in the record
   int completedAfter;
@@ -90,6 +90,12 @@ TEST(WaitingTimeTest, CompletionTimeRulesTable) {
       {"failure at the load", 0, 5, Row::Failure, false, std::nullopt, 5, 1},
       {"an answer that is not a number is a failure", 0, 5, Row::NotANumber, false, std::nullopt, 5, 1},
       {"replaying a completed level asks nothing", 6, 4, Row::Answer, true, std::nullopt, 6, 0},
+      {"an answer four days ahead of the device clock is a failure", 0, 5, Row::DaysAhead, false,
+       std::nullopt, 5, 1},
+      {"an answer four days behind the device clock is a failure", 0, 5, Row::DaysBehind, false, std::nullopt,
+       5, 1},
+      {"a far answer after the completion is estimated like a failure", 0, 5, Row::DaysAhead, true, 0, 5, 0},
+      {"an answer within three days counts", 0, 5, Row::NearlyThreeDays, true, T0 + 3 * 86400 - 60.0, 5, 0},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -97,6 +103,9 @@ TEST(WaitingTimeTest, CompletionTimeRulesTable) {
     if (r.outcome == Row::Answer) b.answer(at(5000));
     if (r.outcome == Row::Failure) b.fail();
     if (r.outcome == Row::NotANumber) b.answer("12:00");
+    if (r.outcome == Row::DaysAhead) b.answer(at(4 * 86400));
+    if (r.outcome == Row::DaysBehind) b.answer(at(-4 * 86400));
+    if (r.outcome == Row::NearlyThreeDays) b.answer(at(3 * 86400 - 60));
     b.book->getGameLoadTime(r.level);
     const bool asks = r.level > r.completedBefore;
     EXPECT_EQ(b.requests(), asks ? 1 : 0);
@@ -171,6 +180,7 @@ TEST(WaitingTimeTest, AnAnswerWhileCheckingOpensTheNextLevelOnlyAfterTwoMinutes)
 
 TEST(WaitingTimeTest, ANewRequestDropsTheOneInFlightAndSecondsAre64Bit) {
   Book b;
+  b.deviceMs = 5000000000000;  // a device clock of the year 2128
   b.answer(at(1000), true);
   b.answer("5000000000");
   b.book->getGameLoadTime(2);
@@ -180,7 +190,7 @@ TEST(WaitingTimeTest, ANewRequestDropsTheOneInFlightAndSecondsAre64Bit) {
   EXPECT_EQ(b.http.pendingCount(), 0);
   // The cache-defeating query is the device time.
   ASSERT_EQ(b.requests(), 2);
-  EXPECT_EQ(b.http.requests()[1], std::string(TIME_URL) + "?id=1700000000000");
+  EXPECT_EQ(b.http.requests()[1], std::string(TIME_URL) + "?id=5000000000000");
 }
 
 TEST(WaitingTimeTest, NothingChangesOnceTheLastLevelIsCompleted) {

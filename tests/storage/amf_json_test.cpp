@@ -2,9 +2,14 @@
 #include "platform/storage/amf_json.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
+#include "platform/storage/amf3.h"
 #include "support/json_mini.h"
 
 namespace {
@@ -56,6 +61,40 @@ TEST(SaveJson, EveryValueTypeHasAReadableForm) {
   EXPECT_TRUE(member(*member(j, "nothing"), "undefined"));
   EXPECT_EQ(member(*member(j, "vec"), "vector")->text, "uint");
   EXPECT_EQ(member(*member(j, "dict"), "dictionary")->items.at(0).items.at(1).text, "one");
+}
+
+// The tool's exit status agrees with the game: what the game would set aside as damaged (a file
+// whose top value is not an object) is an error, a record is printed.
+TEST(SaveTool, ExitsOneWhereTheGameSeesDamage) {
+  const std::string tool = std::string(VELLORAN_BINARY_DIR) + "/tools/velloran-save";
+  const std::string dir = ::testing::TempDir();
+  struct Row {
+    const char* name;
+    Value value;
+    int status;
+  };
+  auto rec = Object::make();
+  rec->set("tcoin", 50);
+  const Row rows[] = {
+      {"record", Value(rec), 0},
+      {"number", Value(7), 1},
+      {"list", Value(Array::make({1, 2})), 1},
+      {"text", Value(std::string("hello")), 1},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    const std::string file = dir + "/save_tool_" + r.name + "_" + std::to_string(::getpid()) + ".conf";
+    auto bytes = encode(r.value).bytes;
+    std::FILE* f = std::fopen(file.c_str(), "wb");
+    ASSERT_TRUE(f);
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+    const std::string cmd = "'" + tool + "' dump '" + file + "' >/dev/null 2>&1";
+    int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), r.status);
+    std::remove(file.c_str());
+  }
 }
 
 }  // namespace

@@ -116,6 +116,23 @@ TEST_F(SettingsTest, BadLinesAreReportedWithTheirLineAndChangeNothing) {
   EXPECT_EQ(after.getInt(setting::CLOCK_OFFSET_MS), 0);
 }
 
+// A key of megabytes (a binary file given as settings) is quoted only in part.
+TEST_F(SettingsTest, KeysQuotedInWarningsAreCut) {
+  const std::string longKey = "server." + std::string(100000, 'k');
+  const std::string longUtf8 = "links." + std::string(57, 'a') + "\xC3\xA9" + std::string(5000, 'b');
+  Settings s;
+  s.parse(longKey + " = 1\n" + longKey + " = 2\n" + longUtf8 + " = 3\n", "t.ini");
+  ASSERT_EQ(s.warnings().size(), 4u);
+  for (const std::string& w : s.warnings()) {
+    EXPECT_LT(w.size(), 200u) << w.substr(0, 200);
+    EXPECT_NE(w.find("bytes)"), std::string::npos) << w.substr(0, 200);
+  }
+  EXPECT_TRUE(s.warnings()[0].starts_with("t.ini:1: unknown key 'server.kkk")) << s.warnings()[0];
+  EXPECT_TRUE(s.warnings()[1].starts_with("t.ini:2: duplicate key server.kkk")) << s.warnings()[1];
+  EXPECT_NE(s.warnings()[3].find("links." + std::string(57, 'a') + "..."), std::string::npos)
+      << "cut before the two-byte letter, not inside it: " << s.warnings()[3];
+}
+
 TEST_F(SettingsTest, PublicKeyFormsAndPushStates) {
   Settings s;
   EXPECT_TRUE(s.set(setting::PROMOTION_PUBLIC_KEY, std::string(64, 'a')));

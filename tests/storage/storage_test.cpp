@@ -261,16 +261,44 @@ TEST_F(StorageTest, InterleavedWritersOfOneNameNeverTearTheFile) {
 TEST_F(StorageTest, OneInstanceHoldsTheFolderAndClearsWhatKilledWritesLeft) {
   testutil::writeBytes(dir.path() / "veskel8.conf.4242-1.tmp", {1, 2, 3});
   auto first = std::make_unique<Storage>(dir.path());
-  ASSERT_TRUE(first->lockFolder());
+  ASSERT_EQ(first->lockFolder(), Storage::FolderLock::Held);
   EXPECT_EQ(leftovers(), std::vector<std::string>{".lock"});
   Storage sameGame(dir.path());
-  EXPECT_TRUE(sameGame.lockFolder()) << "one process shares its lock";
+  EXPECT_EQ(sameGame.lockFolder(), Storage::FolderLock::Held) << "one process shares its lock";
   auto otherProcessLocks = [&] {
-    return testutil::inChild(false, [&] { return Storage(dir.path()).lockFolder() ? 0 : 1; });
+    return testutil::inChild(
+        false, [&] { return Storage(dir.path()).lockFolder() == Storage::FolderLock::InUse ? 1 : 0; });
   };
   EXPECT_EQ(otherProcessLocks(), 1);
   first.reset();
   EXPECT_EQ(otherProcessLocks(), 1) << "still held by the other Storage";
+}
+
+// A folder where no lock can be made (read-only here; a full disk is the same) is not "in use": the
+// game plays on, reads what is there, writes nothing and says so once.
+TEST_F(StorageTest, AFolderWithoutALockIsPlayedWithoutSaving) {
+  Storage writer(dir.path());
+  ASSERT_TRUE(writer.write("veskel2.conf", record(12)));
+  fs::remove(dir.path() / ".lock");
+  const auto before = testutil::readBytes(dir.path() / "veskel2.conf");
+  fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                  fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  int status = testutil::inChild(true, [&] {
+    Storage s(dir.path());
+    std::vector<Storage::Trouble> told;
+    if (s.lockFolder() != Storage::FolderLock::NoSaving) return 3;
+    s.setTroubleListener([&](Storage::Trouble t) { told.push_back(t); });  // told once set
+    if (told != std::vector<Storage::Trouble>{Storage::Trouble::NoSaving}) return 4;
+    auto back = s.read("veskel2.conf");
+    if (!back || Value(*back) != Value(record(12))) return 5;
+    if (s.write("veskel2.conf", record(13)) || s.write("veskel3.conf", record(1))) return 6;
+    return told.size() == 1 ? 0 : 7;
+  });
+  fs::permissions(dir.path(), fs::perms::owner_all);
+  if (status == testutil::NO_UNPRIVILEGED_USER) GTEST_SKIP() << "no unprivileged user to drop to";
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(testutil::readBytes(dir.path() / "veskel2.conf"), before);
+  EXPECT_EQ(leftovers(), std::vector<std::string>{"veskel2.conf"});
 }
 
 TEST(StorageFolder, FollowsXdgDataHomeThenHome) {

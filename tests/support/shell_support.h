@@ -119,8 +119,8 @@ inline ::testing::AssertionResult titleToHub(app::TestApp& app, shell::ShellRoot
 // The save-trouble notice the root shows on the stage, "" while none is shown.
 inline std::string saveTroubleShown(app::TestApp& app) {
   auto shown = app.session().runtime().stage().findQuiet(shell::ShellRoot::SAVE_TROUBLE_CAPTION);
-  auto text = std::dynamic_pointer_cast<platform::TextField>(shown);
-  return text && text->onStage() ? text->text() : std::string();
+  auto* clip = shown ? shown->asClip() : nullptr;
+  return clip && clip->onStage() ? clip->captionText() : std::string();
 }
 
 inline std::vector<uint8_t> readBytes(const std::string& path) {

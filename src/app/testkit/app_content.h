@@ -40,6 +40,8 @@ class AppContent {
 
   // Builds the first screen on ctx.runtime.stage(). Returns false (logged) when it cannot start.
   virtual bool boot(AppContext& ctx) = 0;
+  // Why boot() returned false, in words for the player; empty when it has none of its own.
+  virtual std::string bootFailure() const { return {}; }
   // The clip script paths start from.
   virtual platform::DisplayObject* root() = 0;
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <charconv>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 
@@ -151,7 +152,10 @@ std::string settingsNextToProgram() {
 }  // namespace
 
 int runProgram(const std::vector<std::string>& args, const ContentFactory& content, std::ostream& out,
-               std::ostream& err) {
+               std::ostream& err, const ErrorBox& showError) {
+  // Under a file-size limit a save fails with EFBIG (told like a full disk) instead of the signal
+  // killing the game mid-write.
+  std::signal(SIGXFSZ, SIG_IGN);
   ParsedCommandLine parsed = parseCommandLine(args);
   if (!parsed.ok()) {
     err << "velloran: " << parsed.error << "\n" << usageText();
@@ -226,6 +230,11 @@ int runProgram(const std::vector<std::string>& args, const ContentFactory& conte
     Session session(std::move(so));
     if (Outcome o = session.boot(); !o) {
       err << "velloran: " << o.message << "\n";
+      if (showError) {
+        showError(o.message);
+      } else if (!window->showError("Velloran", o.message)) {
+        err << "velloran: cannot show a message box: " << SDL_GetError() << "\n";
+      }
     } else {
       platform::WindowHooks hooks;
       hooks.poll = [&] {

@@ -1,6 +1,7 @@
 #pragma once
 // The velloran program: command line, headless runs (scripts, screenshots) and the window.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -36,8 +37,11 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args);
 std::string usageText();
 
 // Exit codes: 0 success, 1 failure (a script line, a screenshot, no display), 2 bad command line.
+// A windowed game that cannot start (a second game on the same folder) tells the player in a
+// message box as well as on `err`; `showError` stands in for the box (tests), empty = the window's.
+using ErrorBox = std::function<void(const std::string& text)>;
 int runProgram(const std::vector<std::string>& args, const ContentFactory& content, std::ostream& out,
-               std::ostream& err);
+               std::ostream& err, const ErrorBox& showError = {});
 
 // The storage folder a player's progress lives in: $XDG_DATA_HOME/velloran, else
 // ~/.local/share/velloran.

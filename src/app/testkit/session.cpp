@@ -149,7 +149,10 @@ Outcome Session::boot() {
   if (booted_) return Outcome::success();
   content_ = options_.content ? options_.content() : makeAppContent();
   if (!content_) return Outcome::failure("no content to show");
-  if (!content_->boot(*context_)) return Outcome::failure("the content failed to start (see the log)");
+  if (!content_->boot(*context_)) {
+    std::string why = content_->bootFailure();
+    return Outcome::failure(why.empty() ? "the content failed to start (see the log)" : why);
+  }
   booted_ = true;
   return Outcome::success();
 }

@@ -23,6 +23,10 @@ bool ShellContent::boot(AppContext& ctx) {
   return app_->boot();
 }
 
+std::string ShellContent::bootFailure() const {
+  return app_ ? app_->bootFailure() : std::string();
+}
+
 platform::DisplayObject* ShellContent::root() {
   return app_ && app_->root() ? app_->root()->rootClip() : nullptr;
 }

@@ -11,6 +11,7 @@ namespace app {
 class ShellContent : public AppContent {
  public:
   bool boot(AppContext& ctx) override;
+  std::string bootFailure() const override;
   platform::DisplayObject* root() override;
   shell::ShellApp* shellApp() const { return app_.get(); }
   // Answered by the hosted level, when one is on screen.

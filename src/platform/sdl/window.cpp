@@ -125,6 +125,10 @@ Window::~Window() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+bool Window::showError(const std::string& title, const std::string& text) {
+  return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), window_) == 0;
+}
+
 void Window::setShowNames(bool on) {
   stageRenderer_->setCaptions(on);
 }

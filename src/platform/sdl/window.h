@@ -70,6 +70,9 @@ class Window {
   // status (0, or 1 when the screenshot could not be written).
   // Debug captions over the art (--show-names).
   void setShowNames(bool on);
+  // An error in a message box over the window, for a player who never sees the terminal. False
+  // when no box could be shown.
+  bool showError(const std::string& title, const std::string& text);
   int run(Runtime& rt, const WindowHooks& hooks, const std::string& screenshotPath = "",
           int64_t screenshotAfterMs = 1000);
 

@@ -1,11 +1,28 @@
 #include "platform/services/json_lines_analytics.h"
 
-#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include "platform/core/json_text.h"
 #include "platform/core/log.h"
+#include "platform/storage/storage.h"
 
 namespace platform {
+
+namespace {
+bool writeAll(int fd, std::string_view bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+}  // namespace
 
 JsonLinesAnalytics::JsonLinesAnalytics(std::filesystem::path file, Clock clock, std::string collectorUrl,
                                        Poster poster)
@@ -35,14 +52,22 @@ void JsonLinesAnalytics::logEvent(std::string_view name, const AnalyticsParams& 
   // One append per event: a crash can cut off at most the last line, and the earlier ones stay
   // readable.
   std::string record = line + '\n';
-  bool written = false;
-  if (std::FILE* f = std::fopen(file_.c_str(), "ab")) {
-    written = std::fwrite(record.data(), 1, record.size(), f) == record.size();
-    written = (std::fclose(f) == 0) && written;
-  }
-  if (!written && !warnedWrite_) {
-    warnedWrite_ = true;
-    log::warn("analytics: cannot append to " + file_.string() + "; events are not kept");
+  if (!fileOff_) {
+    bool written = false;
+    OpenedFile f = openRegularFile(file_, O_WRONLY | O_APPEND | O_CREAT);
+    if (f.status == OpenedFile::Status::NotAFile) {
+      // A pipe, device or directory under the name is left alone, and the log is off for the session.
+      fileOff_ = true;
+      log::warn("analytics: " + file_.string() +
+                " is not a regular file; left alone, events are not kept this session");
+    } else if (f.status == OpenedFile::Status::Ok) {
+      written = writeAll(f.fd, record);
+      written = (::close(f.fd) == 0) && written;
+    }
+    if (!written && !fileOff_ && !warnedWrite_) {
+      warnedWrite_ = true;
+      log::warn("analytics: cannot append to " + file_.string() + "; events are not kept");
+    }
   }
   if (poster_ && !collectorUrl_.empty()) poster_(collectorUrl_, line);
 }

@@ -35,6 +35,7 @@ class JsonLinesAnalytics : public Analytics {
   Poster poster_;
   bool started_ = false;
   bool warnedWrite_ = false;
+  bool fileOff_ = false;  // something other than a file holds the name
 };
 
 }  // namespace platform

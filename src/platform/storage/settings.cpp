@@ -195,6 +195,18 @@ int Settings::puzzleVideoCount(int level) {
   return level >= 1 && level <= LEVEL_COUNT ? VIDEO_BUTTONS[level - 1] : 0;
 }
 
+namespace {
+// A key or value from the file as a warning quotes it: cut (on a character boundary) so that a
+// line of megabytes cannot flood the log.
+constexpr std::size_t MAX_QUOTED_BYTES = 64;
+std::string clipped(std::string_view text) {
+  if (text.size() <= MAX_QUOTED_BYTES) return std::string(text);
+  std::size_t cut = MAX_QUOTED_BYTES;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return std::string(text.substr(0, cut)) + "... (" + std::to_string(text.size()) + " bytes)";
+}
+}  // namespace
+
 void Settings::warn(std::string message) {
   log::warn(message);
   warnings_.push_back(std::move(message));
@@ -203,7 +215,7 @@ void Settings::warn(std::string message) {
 bool Settings::setChecked(std::string_view key, std::string_view value, std::string& why) {
   const Definition* d = findDefinition(key);
   if (!d) {
-    why = "unknown key '" + std::string(key) + "' ignored";
+    why = "unknown key '" + clipped(key) + "' ignored";
     return false;
   }
   bool ok = true;
@@ -304,7 +316,7 @@ void Settings::parse(std::string_view text, std::string_view source) {
         std::string full = section.empty() ? std::string(key) : section + "." + std::string(key);
         std::string why;
         if (auto s = seen.find(full); s != seen.end())
-          warn(where + "duplicate key " + full + " (first on line " + std::to_string(s->second) +
+          warn(where + "duplicate key " + clipped(full) + " (first on line " + std::to_string(s->second) +
                "), the later value counts");
         else
           seen.emplace(full, lineNo);
@@ -330,7 +342,7 @@ const std::string& Settings::get(std::string_view key) const {
   auto it = values_.find(key);
   if (it != values_.end()) return it->second;
   static const std::string empty;
-  log::warn("settings: no such key " + std::string(key));
+  log::warn("settings: no such key " + clipped(key));
   return empty;
 }
 

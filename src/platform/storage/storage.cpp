@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -39,35 +40,33 @@ bool syncFolder(const fs::path& folder) {
 
 enum class ReadFault { None, Missing, NotAFile, TooBig, Error };
 
-// Reads the whole file. Only a regular file is opened for reading, and without blocking, so a pipe
-// or device in its place can neither hang nor be consumed.
-std::optional<std::vector<std::uint8_t>> readFile(const fs::path& file, std::string& error,
-                                                  ReadFault& fault) {
+// Reads the whole file. Only a regular file is read, so a pipe or device in its place can neither
+// hang nor be consumed.
+std::optional<std::vector<std::uint8_t>> readFile(const fs::path& file, std::string& error, ReadFault& fault,
+                                                  std::uintmax_t maxBytes = Storage::MAX_FILE_BYTES) {
   fault = ReadFault::Error;
+  OpenedFile opened = openRegularFile(file, O_RDONLY);
+  switch (opened.status) {
+    case OpenedFile::Status::Ok:
+      break;
+    case OpenedFile::Status::Missing:
+      fault = ReadFault::Missing;
+      return std::nullopt;
+    case OpenedFile::Status::NotAFile:
+      fault = ReadFault::NotAFile;
+      return std::nullopt;
+    case OpenedFile::Status::Error:
+      error = opened.error;
+      return std::nullopt;
+  }
+  const int fd = opened.fd;
   struct stat st {};
-  if (::stat(file.c_str(), &st) != 0) {
-    if (errno == ENOENT) fault = ReadFault::Missing;
-    error = errnoText(errno);
-    return std::nullopt;
-  }
-  if (!S_ISREG(st.st_mode)) {
-    fault = ReadFault::NotAFile;
-    return std::nullopt;
-  }
-  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0) {
-    if (errno == ENOENT) fault = ReadFault::Missing;
-    error = errnoText(errno);
-    return std::nullopt;
-  }
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    // Swapped for something else between the two looks.
-    if (!S_ISREG(st.st_mode)) fault = ReadFault::NotAFile;
+  if (::fstat(fd, &st) != 0) {
     error = errnoText(errno);
     ::close(fd);
     return std::nullopt;
   }
-  if (static_cast<std::uintmax_t>(st.st_size) > Storage::MAX_FILE_BYTES) {
+  if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
     fault = ReadFault::TooBig;
     ::close(fd);
     return std::nullopt;
@@ -92,6 +91,51 @@ std::optional<std::vector<std::uint8_t>> readFile(const fs::path& file, std::str
 }
 
 }  // namespace
+
+OpenedFile openRegularFile(const fs::path& file, int flags, unsigned mode) {
+  OpenedFile r;
+  // A look first, so a pipe is not even opened (opening one for reading would take its writer's
+  // place); the descriptor is checked again below in case the name was swapped in between.
+  struct stat st {};
+  if (::stat(file.c_str(), &st) == 0) {
+    if (!S_ISREG(st.st_mode)) {
+      r.status = OpenedFile::Status::NotAFile;
+      return r;
+    }
+  } else if (errno != ENOENT) {
+    r.error = errnoText(errno);
+    return r;
+  } else if (!(flags & O_CREAT)) {
+    r.status = OpenedFile::Status::Missing;
+    return r;
+  }
+  int fd = ::open(file.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, static_cast<mode_t>(mode));
+  if (fd < 0) {
+    const int err = errno;
+    // ENXIO: a pipe without a reader or a socket; EISDIR: a directory opened for writing.
+    if (err == ENXIO || err == EISDIR) {
+      r.status = OpenedFile::Status::NotAFile;
+    } else if (err == ENOENT) {
+      r.status = OpenedFile::Status::Missing;
+    } else {
+      r.error = errnoText(err);
+    }
+    return r;
+  }
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const int err = errno;
+    ::close(fd);
+    if (!S_ISREG(st.st_mode)) {
+      r.status = OpenedFile::Status::NotAFile;
+    } else {
+      r.error = errnoText(err);
+    }
+    return r;
+  }
+  r.status = OpenedFile::Status::Ok;
+  r.fd = fd;
+  return r;
+}
 
 std::string_view writeStepName(WriteStep step) {
   switch (step) {
@@ -145,14 +189,18 @@ Storage::~Storage() {
   }
 }
 
-bool Storage::lockFolder() {
-  if (lockFd_ >= 0) return true;
+Storage::FolderLock Storage::lockFolder() {
+  if (lockFd_ >= 0) return FolderLock::Held;
+  if (savingOff_) return FolderLock::NoSaving;
+  auto noSaving = [&](const std::string& why) {
+    log::warn("storage: " + why + "; progress cannot be saved this session");
+    savingOff_ = true;
+    report(Trouble::NoSaving);
+    return FolderLock::NoSaving;
+  };
   std::error_code ec;
   fs::create_directories(folder_, ec);
-  if (ec) {
-    log::warn("storage: cannot create the storage folder: " + ec.message());
-    return false;
-  }
+  if (ec) return noSaving("cannot create the storage folder " + folder_.string() + ": " + ec.message());
   const fs::path lockPath = folder_ / LOCK_FILE;
   const std::string key = fs::weakly_canonical(lockPath, ec).string();
   std::lock_guard<std::mutex> guard(lockMutex);
@@ -161,12 +209,16 @@ bool Storage::lockFolder() {
   if (auto it = held.find(key); it != held.end()) {
     ++it->second.users;
     lockFd_ = it->second.fd;
-    return true;
+    return FolderLock::Held;
   }
-  int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+  int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0644);
   if (fd < 0) {
-    log::warn("storage: cannot open " + lockPath.string() + ": " + errnoText(errno));
-    return false;
+    const int err = errno;
+    return noSaving(lockPath.string() + " cannot be made" +
+                    (err == EROFS || err == EACCES || err == EPERM ? " (the folder is read-only)"
+                     : err == ENOSPC || err == EDQUOT              ? " (the disk is full)"
+                                                                   : "") +
+                    ": " + errnoText(err));
   }
   struct flock whole {};
   whole.l_type = F_WRLCK;
@@ -174,10 +226,11 @@ bool Storage::lockFolder() {
   if (::fcntl(fd, F_SETLK, &whole) != 0) {
     int err = errno;
     ::close(fd);
-    log::warn("storage: " + folder_.string() +
-              (err == EACCES || err == EAGAIN ? " is in use by another instance"
-                                              : " cannot be locked: " + errnoText(err)));
-    return false;
+    if (err == EACCES || err == EAGAIN) {
+      log::warn("storage: " + folder_.string() + " is in use by another Velloran");
+      return FolderLock::InUse;
+    }
+    return noSaving(folder_.string() + " cannot be locked: " + errnoText(err));
   }
   held[key] = HeldLock{fd, 1, ::getpid()};
   lockFd_ = fd;
@@ -186,12 +239,24 @@ bool Storage::lockFolder() {
     const std::string file = entry.path().filename().string();
     if (file.ends_with(TMP_SUFFIX) && entry.is_regular_file(ec)) fs::remove(entry.path(), ec);
   }
-  return true;
+  return FolderLock::Held;
+}
+
+void Storage::setTroubleListener(TroubleListener listener) {
+  troubleListener_ = std::move(listener);
+  if (!troubleListener_) return;
+  auto untold = std::move(untold_);
+  untold_.clear();
+  for (Trouble t : untold) troubleListener_(t);
 }
 
 void Storage::report(Trouble t) {
   if (!reported_.insert(t).second) return;
-  if (troubleListener_) troubleListener_(t);
+  if (troubleListener_) {
+    troubleListener_(t);
+  } else {
+    untold_.push_back(t);
+  }
 }
 
 std::optional<fs::path> Storage::defaultFolder() {
@@ -307,11 +372,38 @@ Storage::ReadResult Storage::load(std::string_view name) {
     // Still in place: writing would destroy it.
     refused_.emplace(name);
     report(Trouble::CannotRead);
+  } else {
+    report(Trouble::SetAside);
   }
   log::warn(
       "storage: " + std::string(name) + " is damaged (" + why + ")" +
       (r.setAside.empty() ? std::string(", left in place") : ", kept as " + r.setAside.filename().string()));
   return r;
+}
+
+std::optional<std::vector<std::uint8_t>> Storage::readPlain(std::string_view name, std::uintmax_t maxBytes,
+                                                            OpenedFile::Status& status) const {
+  status = OpenedFile::Status::Error;
+  if (!validName(name)) return std::nullopt;
+  std::string error;
+  ReadFault fault = ReadFault::None;
+  auto data = readFile(folder_ / std::string(name), error, fault, std::min(maxBytes, MAX_FILE_BYTES));
+  switch (fault) {
+    case ReadFault::None:
+    case ReadFault::TooBig:
+      status = OpenedFile::Status::Ok;
+      break;
+    case ReadFault::Missing:
+      status = OpenedFile::Status::Missing;
+      break;
+    case ReadFault::NotAFile:
+      status = OpenedFile::Status::NotAFile;
+      break;
+    case ReadFault::Error:
+      log::warn("storage: cannot read " + std::string(name) + ": " + error);
+      break;
+  }
+  return data;
 }
 
 std::optional<amf::ObjectPtr> Storage::read(std::string_view name) {
@@ -339,6 +431,10 @@ bool Storage::writeBytes(std::string_view name, std::span<const std::uint8_t> by
     return false;
   }
   const std::string nameText(name);
+  if (savingOff_) {
+    log::info("storage: not writing " + nameText + ": saving is off this session");
+    return false;
+  }
   if (refused_.count(nameText)) {
     log::warn("storage: not writing " + nameText + ": the file there could not be read and is kept");
     return false;
@@ -360,6 +456,13 @@ bool Storage::writeBytes(std::string_view name, std::span<const std::uint8_t> by
     return false;
   }
   const fs::path file = folder_ / nameText;
+  // The rename would replace a pipe or device there (and fail on a directory): leave it alone.
+  struct stat held {};
+  if (::lstat(file.c_str(), &held) == 0 && !S_ISREG(held.st_mode) && !S_ISLNK(held.st_mode)) {
+    log::warn("storage: not writing " + nameText +
+              ": something other than a file holds the name; left alone");
+    return false;
+  }
 
   if (injected(WriteStep::Open)) return failed(WriteStep::Open, 0);
   // A name of its own for every write, so two writers can never share (and tear) one temporary file.

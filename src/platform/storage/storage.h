@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/storage/amf_value.h"
 
@@ -18,6 +19,18 @@ namespace platform {
 // The steps of an atomic write, in order. A fault hook may fail any of them.
 enum class WriteStep { Open, Write, Sync, Close, Rename, SyncFolder };
 std::string_view writeStepName(WriteStep step);
+
+// Every file the game opens in its folder (records, the event log, the promotion cache) is opened
+// through this: without blocking and without taking a terminal, and kept only when it is a regular
+// file, so a pipe, device, socket or directory under the name can neither hang the game nor be
+// consumed. Anything else is closed again untouched.
+struct OpenedFile {
+  enum class Status { Ok, Missing, NotAFile, Error };
+  Status status = Status::Error;
+  int fd = -1;        // open (and owned by the caller) only when status is Ok
+  std::string error;  // the system's reason for Error
+};
+OpenedFile openRegularFile(const std::filesystem::path& file, int flags, unsigned mode = 0644);
 
 class Storage {
  public:
@@ -34,6 +47,13 @@ class Storage {
   enum class Trouble {
     CannotRead,   // a save exists but could not be read: it is kept and never written over
     CannotWrite,  // a save could not be written: progress will not survive a restart
+    NoSaving,     // the folder cannot be written at all (read-only, no free inode): nothing is saved
+    SetAside,     // a damaged save was moved aside: that progress starts anew
+  };
+  enum class FolderLock {
+    Held,      // this process holds the folder
+    InUse,     // another process holds it: a second game must not start
+    NoSaving,  // no lock could be made (read-only folder, no free inode): play on without saving
   };
   using TroubleListener = std::function<void(Trouble)>;
   struct ReadResult {
@@ -63,15 +83,24 @@ class Storage {
 
   // Takes the folder for this process (an advisory lock on "<folder>/.lock", held while any
   // Storage of the process holds it) and removes temporary files that an interrupted write left
-  // behind. False when another process holds it or the folder cannot be made; nothing is touched.
-  bool lockFolder();
+  // behind. InUse when another process holds it; nothing is touched. NoSaving when the lock file
+  // cannot be made or locked for any other reason (the folder is read-only or full, the file
+  // system has no locks): the saves are still read, every write is refused for the session, and
+  // the player is told (Trouble::NoSaving).
+  FolderLock lockFolder();
   bool folderLocked() const { return lockFd_ >= 0; }
+  bool savingOff() const { return savingOff_; }
 
   // A damaged file is renamed to `name.damaged`; when that exists (an earlier damage is kept, never
   // overwritten) to `name.damaged.2`, `name.damaged.3`, ... Only regular files are read. A file that
   // cannot be read, and a name held by something other than a file, are left as they are and
   // refused for writes for the rest of the session, so an unread save is never replaced.
   ReadResult load(std::string_view name);
+  // The bytes of a plain file of the folder (not a record: nothing is set aside or refused), read
+  // through openRegularFile. nullopt with `status` Missing, NotAFile or Error (logged), or with
+  // status Ok when the file is larger than `maxBytes`.
+  std::optional<std::vector<std::uint8_t>> readPlain(std::string_view name, std::uintmax_t maxBytes,
+                                                     OpenedFile::Status& status) const;
   // The record, or nullopt when there is none to use (missing, empty, damaged, unreadable, bad name).
   std::optional<amf::ObjectPtr> read(std::string_view name);
 
@@ -87,8 +116,8 @@ class Storage {
 
   void setFaultHook(FaultHook hook) { fault_ = std::move(hook); }
   // Called at most once for each kind of trouble (a failed folder sync is not reported: the file
-  // is in place).
-  void setTroubleListener(TroubleListener listener) { troubleListener_ = std::move(listener); }
+  // is in place). Trouble met before a listener was set is told to it when it is set.
+  void setTroubleListener(TroubleListener listener);
 
   Storage(const Storage&) = delete;
   Storage& operator=(const Storage&) = delete;
@@ -103,6 +132,8 @@ class Storage {
   FaultHook fault_;
   TroubleListener troubleListener_;
   std::set<Trouble> reported_;
+  std::vector<Trouble> untold_;  // reported while no listener was set
+  bool savingOff_ = false;
   std::set<std::string, std::less<>> refused_;
   int lockFd_ = -1;
   unsigned tmpCounter_ = 0;

@@ -59,7 +59,7 @@ void LevelLoader::start() {
       fail(r.error.describe());
       return;
     }
-    if (handlers_.loaded) handlers_.loaded(r.package);
+    deliver(r.package);
     return;
   }
   if (!deps_.http) {
@@ -95,7 +95,20 @@ void LevelLoader::received(uint64_t generation, const std::string& bytes) {
     fail(r.error.describe());
     return;
   }
-  if (handlers_.loaded) handlers_.loaded(r.package);
+  deliver(r.package);
+}
+
+void LevelLoader::deliver(const platform::PackagePtr& package) {
+  // Another level's package in this slot would run this level's controller on the wrong art.
+  auto declared = package->attributes.find("level");
+  const std::string slot = std::to_string(level_);
+  if (declared == package->attributes.end() || declared->second != slot) {
+    fail("the package declares " +
+         (declared == package->attributes.end() ? std::string("no level") : "level=" + declared->second) +
+         ", not level=" + slot + " it is loaded for");
+    return;
+  }
+  if (handlers_.loaded) handlers_.loaded(package);
 }
 
 }  // namespace shell

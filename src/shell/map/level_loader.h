@@ -56,6 +56,7 @@ class LevelLoader {
 
  private:
   void received(uint64_t generation, const std::string& bytes);
+  void deliver(const platform::PackagePtr& package);
   void fail(const std::string& why);
 
   Deps deps_;

@@ -17,6 +17,8 @@
 namespace shell {
 
 inline constexpr int TOTAL_WAIT_MINUTES = 2;
+// A time answer further than this from the device clock, either way, counts as no answer.
+inline constexpr int64_t MAX_TIME_SKEW_SECONDS = 3 * 86400;
 
 class WaitingTime {
  public:
