@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/puzzles/solver.h"
+#include "solve_board/solver.h"
 #include "levels/level07/agamecontainer7.h"
 #include "levels/level07/level07_data.h"
 #include "support/level_smoke.h"
