@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/host.h"
+#include "fields/shell_fields.h"
 #include "platform/core/runtime.h"
 #include "platform/core/scheduler.h"
 #include "platform/net/http.h"
@@ -24,7 +25,6 @@
 #include "platform/services/reachability.h"
 #include "platform/storage/storage.h"
 #include "shell/saved_state.h"
-#include "shell/shell_fields.h"
 
 namespace services {
 class GameEvents;
