@@ -26,16 +26,6 @@ void playAt(platform::Clip& clip, const At& at, bool jump) {
 }
 }  // namespace
 
-bool At::holds(const platform::Clip& clip) const {
-  if (empty()) return true;
-  if (!label.empty()) {
-    if (phase) return clip.currentLabel() == label;
-    auto f = clip.frameOf(label);
-    return f && *f == clip.currentFrame();
-  }
-  return clip.currentFrame() == frame;
-}
-
 DropRule objecthitRule(std::string view, int item, std::string key, std::string target, std::string waitLabel,
                        std::string playLabel) {
   DropRule r;
