@@ -12,7 +12,8 @@
 
 namespace engine {
 
-class Agamecontainer;
+class LevelApi;
+class Views;
 
 struct StripOptions {
   // Captions by picture frame (`strInventoryObject`; index 0 "").
@@ -33,7 +34,7 @@ class InventoryStrip {
   static constexpr double POP_SECONDS = 0.2;
   static constexpr double SCROLL_SECONDS = 0.5;
 
-  explicit InventoryStrip(Agamecontainer& level) : level_(level) {}
+  InventoryStrip(LevelApi& level, Views& views) : level_(level), views_(views) {}
 
   StripOptions options;
 
@@ -90,7 +91,8 @@ class InventoryStrip {
   platform::ClipPtr column() const;
   platform::ClipPtr flyer();
 
-  Agamecontainer& level_;
+  LevelApi& level_;
+  Views& views_;
   std::vector<Slot> slots_;
   std::shared_ptr<platform::DisplayObject> flyer_;
   std::weak_ptr<platform::DisplayObject> thumb_;

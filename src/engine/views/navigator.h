@@ -11,7 +11,7 @@
 
 namespace engine {
 
-class Agamecontainer;
+class LevelApi;
 class Views;
 
 struct NavOptions {
@@ -50,7 +50,7 @@ class Navigator {
 
   static constexpr const char* SOUND = "arrowsnd";
 
-  Navigator(Agamecontainer& level, Views& views) : level_(level), views_(views) {}
+  Navigator(LevelApi& level, Views& views) : level_(level), views_(views) {}
   NavOptions options;
 
   void attach();  // start of play; attaching again adds no second copy
@@ -77,7 +77,7 @@ class Navigator {
   std::string fallbackOf(const std::string& view) const;
   void showHiddenItem();
 
-  Agamecontainer& level_;
+  LevelApi& level_;
   Views& views_;
   std::map<std::string, ItemView> itemViews_;
   int hiddenItem_ = 0;    // the item whose slot is hidden while its view is open

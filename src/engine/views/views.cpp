@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <memory>
 
-#include "engine/agamecontainer.h"
+#include "engine/arms/arms.h"
+#include "engine/challenge/challenge_set.h"
+#include "engine/level_api.h"
+#include "engine/level_save.h"
 #include "platform/core/log.h"
 
 namespace engine {
@@ -21,14 +24,28 @@ void moveTo(platform::Clip& clip, const At& at) {
 }
 }  // namespace
 
-Views::Views(Agamecontainer& level)
-    : strip(level), pickUps(level), drops(level, *this), nav(level, *this), level_(level) {
+Views::Views(LevelApi& level, arms::Arms& arms, ChallengeSet& challenges)
+    : strip(level, *this),
+      pickUps(level, *this),
+      drops(level, *this),
+      nav(level, *this),
+      level_(level),
+      arms_(arms),
+      challenges_(challenges) {
   strip.onPress = [this](int k) { drops.downFun(k); };
   level_.onStopPlay([this] { stopPlay(); });
+  // The back button of both challenge close-ups asks the leave question while a challenge runs.
+  challenges_.onRow = [this](const ChallengeRow& row) {
+    nav.options.challengeViews.clear();
+    for (const auto* v : {&row.timedView, &row.moveView}) {
+      if (!v->empty()) nav.options.challengeViews.push_back(*v);
+    }
+    nav.options.challengeRunning = [this] { return challenges_.running(); };
+  };
 }
 
 bool Views::holds(const std::string& cond) const {
-  return condHolds(level_.sharedobj, cond);
+  return condHolds(level_.save(), cond);
 }
 
 const ExamineItem* Views::examineFor(int item) const {
@@ -127,8 +144,8 @@ void Views::arrival(const std::string& label) {
 }
 
 void Views::bindMachines(const std::string& label) {
-  level_.arms().bindView(label);
-  level_.challenges().arrive();
+  arms_.bindView(label);
+  challenges_.arrive();
   drops.showFilledSockets(label);
 }
 
@@ -139,7 +156,7 @@ void Views::bindState(const StateClip& s) {
   const At at = s.at;
   clip->bindFrame(1, STATE_KEY, [this, flag, at](platform::Clip& c) {
     c.stop();
-    if (!level_.sharedobj.flag(flag)) return;
+    if (!level_.save().flag(flag)) return;
     moveTo(c, at);
     c.stop();
   });
@@ -169,7 +186,7 @@ void Views::enterRow(const ViewRow& row) {
   }
   if (!row.back.empty()) level_.backFrame = row.back;
   for (const auto& f : row.sets)
-    if (holds(f.when)) level_.sharedobj.set(f.flag);
+    if (holds(f.when)) level_.save().set(f.flag);
   auto find = [&tl](const std::string& path) { return tl.findQuiet(path); };
   for (const auto& t : row.hideWhen)
     if (auto o = find(t.path)) o->setVisible(!holds(t.when));
@@ -184,7 +201,7 @@ void Views::enterRow(const ViewRow& row) {
   for (const auto& p : row.pickUps) {
     auto o = find(p.path);
     if (!o) continue;
-    if (!p.flag.empty() && level_.sharedobj.flag(p.flag)) {
+    if (!p.flag.empty() && level_.save().flag(p.flag)) {
       o->setVisible(false);
     } else if (holds(p.when)) {
       pickUps.arm(o, p.item, p.flag);
