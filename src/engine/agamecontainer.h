@@ -17,6 +17,7 @@
 #include "engine/level_api.h"
 #include "engine/level_clock.h"
 #include "engine/level_context.h"
+#include "engine/level_flow.h"
 #include "engine/level_options.h"
 #include "engine/level_save.h"
 #include "engine/screens.h"
@@ -28,7 +29,7 @@ namespace engine {
 // The kind a label's name gives: zoom<N> a close-up, iner<N> an item view, any other a scene.
 ViewKind viewKindOf(const std::string& label);
 
-class Agamecontainer : public HostedLevel, public LevelApi {
+class Agamecontainer : public HostedLevel, public LevelFlow {
  public:
   explicit Agamecontainer(LevelOptions options);
   ~Agamecontainer() override;
@@ -70,13 +71,13 @@ class Agamecontainer : public HostedLevel, public LevelApi {
   // ---- Level-data slots. Overrides call the base first.
   // New-game values of the engine's fields; the level's flags live in the record, which the wipe
   // that follows every call empties.
-  virtual void resets();
+  void resets() override;
   // Restores the engine's fields from the record (resume label, clock).
-  virtual void sharedfun();
+  void sharedfun() override;
   // Binds each known label's handler to its frame (engine screens plus the level's table).
   virtual void addFrameScriptsToLabels();
   // Items consumed again after the strip is restored.
-  virtual void inerwindowfun() {}
+  void inerwindowfun() override {}
   // The level's own running timers that Home must stop first.
   virtual void stopLevelTimers() {}
 
@@ -91,12 +92,12 @@ class Agamecontainer : public HostedLevel, public LevelApi {
   void btnPlayclickfun1() { screens_.btnPlayclickfun1(); }
   void btnContinueclickfun() { screens_.btnContinueclickfun(); }
   void backbtnclickfun() { screens_.backbtnclickfun(); }
-  void moregameclickfun() { ctx_.root->gameURL(); }
-  void WalkThroughfun() { ctx_.root->WalkThroughfun(levelNumber()); }
-  void commentfun() { ctx_.root->rateusFun(levelNumber()); }
-  void Homeclickfun();
+  void moregameclickfun() override { ctx_.root->gameURL(); }
+  void WalkThroughfun() override { ctx_.root->WalkThroughfun(levelNumber()); }
+  void commentfun() override { ctx_.root->rateusFun(levelNumber()); }
+  void Homeclickfun() override;
   void startgame() { screens_.startgame(); }
-  void interaction();
+  void interaction() override;
   void timerfun() { clock_.timerfun(); }
   void pauseGame();
   void soundActions();
@@ -116,7 +117,7 @@ class Agamecontainer : public HostedLevel, public LevelApi {
   arms::Arms& arms() { return arms_; }
   const arms::Arms& arms() const { return arms_; }
   // Strip, pick-ups, drag and drop, navigation and the view tables (engine/views/views.h).
-  Views& views() { return views_; }
+  Views& views() override { return views_; }
   const Views& views() const { return views_; }
   // The two challenges of the level (engine/challenge/challenge_set.h).
   ChallengeSet& challenges() { return challenges_; }
@@ -130,23 +131,19 @@ class Agamecontainer : public HostedLevel, public LevelApi {
 
   // ---- Fields the levels read and write.
   LevelSave sharedobj;
-  std::string currentlabel;
-  bool gameEnterFin = false;
 
   int timeCount() const { return clock_.timeCount; }
   void setTimeCount(int s) { clock_.timeCount = s; }
   platform::TimerId id() const { return clock_.id(); }
   Sfx& sound() { return sfx_; }
   const LevelOptions& options() const { return ctx_.options; }
-  bool removed() const { return removed_; }
+  bool removed() const override { return removed_; }
 
  protected:
   // The common entry of a view: scenes and close-ups record where play resumes.
   void enterLabel(const std::string& label, ViewKind kind);
 
  private:
-  friend class Screens;
-  friend class Completion;
   struct LabelRow {
     ViewKind kind;
     std::function<void()> handler;
