@@ -5,7 +5,6 @@
 
 #include "engine/level_api.h"
 #include "engine/level_save.h"
-#include "engine/views/views.h"
 #include "platform/core/input.h"
 #include "platform/core/log.h"
 
@@ -295,7 +294,7 @@ void InventoryStrip::rearrange() {
     if (auto c = slot(k)) c->setVisible(false);
   }
   // An open item view's hidden slot may have moved: `lastobj` names its new place.
-  views_.nav.syncLastobj();
+  if (onRearranged) onRearranged();
   restore();
 }
 

@@ -13,7 +13,6 @@
 namespace engine {
 
 class LevelApi;
-class Views;
 
 struct StripOptions {
   // Captions by picture frame (`strInventoryObject`; index 0 "").
@@ -34,7 +33,7 @@ class InventoryStrip {
   static constexpr double POP_SECONDS = 0.2;
   static constexpr double SCROLL_SECONDS = 0.5;
 
-  InventoryStrip(LevelApi& level, Views& views) : level_(level), views_(views) {}
+  explicit InventoryStrip(LevelApi& level) : level_(level) {}
 
   StripOptions options;
 
@@ -78,6 +77,8 @@ class InventoryStrip {
   void sendHome(int k);
   // Called for every slot press and release once the strip is armed.
   std::function<void(int k)> onPress;
+  // Called when the strip has closed up (an open item view's hidden slot may have moved).
+  std::function<void()> onRearranged;
 
  private:
   struct Slot {
@@ -92,7 +93,6 @@ class InventoryStrip {
   platform::ClipPtr flyer();
 
   LevelApi& level_;
-  Views& views_;
   std::vector<Slot> slots_;
   std::shared_ptr<platform::DisplayObject> flyer_;
   std::weak_ptr<platform::DisplayObject> thumb_;

@@ -7,12 +7,12 @@
 
 namespace engine {
 
+class InventoryStrip;
 class LevelApi;
-class Views;
 
 class PickUps {
  public:
-  PickUps(LevelApi& level, Views& views) : level_(level), views_(views) {}
+  PickUps(LevelApi& level, InventoryStrip& strip) : level_(level), strip_(strip) {}
 
   // Arms `clip`: a click plays "itemcollect", hides it and flies picture `item` into the strip;
   // the flag `key` is set when it lands. Arming the same clip again replaces its pick-up. With
@@ -31,7 +31,7 @@ class PickUps {
  private:
   void take(platform::DisplayObject& clip, int item, const std::string& key);
   LevelApi& level_;
-  Views& views_;
+  InventoryStrip& strip_;
 };
 
 }  // namespace engine

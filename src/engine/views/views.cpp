@@ -25,14 +25,15 @@ void moveTo(platform::Clip& clip, const At& at) {
 }  // namespace
 
 Views::Views(LevelApi& level, arms::Arms& arms, ChallengeSet& challenges)
-    : strip(level, *this),
-      pickUps(level, *this),
+    : strip(level),
+      pickUps(level, strip),
       drops(level, *this),
       nav(level, *this),
       level_(level),
       arms_(arms),
       challenges_(challenges) {
   strip.onPress = [this](int k) { drops.downFun(k); };
+  strip.onRearranged = [this] { nav.syncLastobj(); };
   level_.onStopPlay([this] { stopPlay(); });
   // The back button of both challenge close-ups asks the leave question while a challenge runs.
   challenges_.onRow = [this](const ChallengeRow& row) {
