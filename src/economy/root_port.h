@@ -6,12 +6,12 @@
 #include <memory>
 #include <string>
 
+#include "fields/shell_fields.h"
 #include "platform/core/clip.h"
 #include "platform/core/runtime.h"
 #include "platform/services/app_environment.h"
 #include "platform/services/link_opener.h"
 #include "platform/storage/amf_value.h"
-#include "shell/shell_fields.h"
 
 namespace economy {
 

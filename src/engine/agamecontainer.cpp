@@ -15,7 +15,7 @@ constexpr const char* PLAY_KEY = "engine.play";
 }  // namespace
 
 Agamecontainer::Agamecontainer(LevelOptions options)
-    : clock_(ctx_, sharedobj), sfx_(ctx_), screens_(*this), completion_(*this) {
+    : clock_(ctx_, sharedobj), sfx_(ctx_), screens_(*this, sfx_), completion_(*this, screens_, sfx_, clock_) {
   ctx_.owner = this;
   ctx_.options = std::move(options);
   currentlabel = ctx_.options.firstView;

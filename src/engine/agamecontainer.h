@@ -17,6 +17,7 @@
 #include "engine/level_api.h"
 #include "engine/level_clock.h"
 #include "engine/level_context.h"
+#include "engine/level_flow.h"
 #include "engine/level_options.h"
 #include "engine/level_save.h"
 #include "engine/screens.h"
@@ -25,17 +26,10 @@
 
 namespace engine {
 
-// How a label's arrival is treated before the level's own handler runs.
-enum class ViewKind {
-  Scene,  // main<N>: records the resume point
-  Zoom,   // zoom<N>: records the resume point
-  Item,   // iner<N>: never records
-  Story,  // intro/story labels: never records
-};
 // The kind a label's name gives: zoom<N> a close-up, iner<N> an item view, any other a scene.
 ViewKind viewKindOf(const std::string& label);
 
-class Agamecontainer : public HostedLevel, public LevelApi {
+class Agamecontainer : public HostedLevel, public LevelFlow {
  public:
   explicit Agamecontainer(LevelOptions options);
   ~Agamecontainer() override;
@@ -68,26 +62,25 @@ class Agamecontainer : public HostedLevel, public LevelApi {
   void toLanguageFrame(const platform::DisplayPtr& obj) override { ctx_.toLanguageFrame(obj); }
   uint64_t later(int ms, const std::string& path, std::function<void(platform::DisplayObject&)> fn) override;
   void onStopPlay(std::function<void()> fn) override { stopPlayHooks_.push_back(std::move(fn)); }
+  const LevelContext& context() const override { return ctx_; }
+  void addLabel(const std::string& label, ViewKind kind, std::function<void()> handler) override;
+  // The base does the rows every level shares (title, question, instructions, completion); a
+  // level's override calls it.
+  void LanguageFun() override;
+  void updateCoins() override;
 
   // ---- Level-data slots. Overrides call the base first.
   // New-game values of the engine's fields; the level's flags live in the record, which the wipe
   // that follows every call empties.
-  virtual void resets();
+  void resets() override;
   // Restores the engine's fields from the record (resume label, clock).
-  virtual void sharedfun();
+  void sharedfun() override;
   // Binds each known label's handler to its frame (engine screens plus the level's table).
   virtual void addFrameScriptsToLabels();
-  // Sends the translated clips of the current label to the language frame; the base does the
-  // rows every level shares (title, question, instructions, completion).
-  virtual void LanguageFun();
   // Items consumed again after the strip is restored.
-  virtual void inerwindowfun() {}
+  void inerwindowfun() override {}
   // The level's own running timers that Home must stop first.
   virtual void stopLevelTimers() {}
-
-  // The level's label table: `handler` runs on each arrival at `label` (after the engine's common
-  // entry for its kind). Registered before init.
-  void addLabel(const std::string& label, ViewKind kind, std::function<void()> handler);
 
   // ---- Engine operations under the names the levels use.
   void gameHandler1() { addFrameScriptsToLabels(); }
@@ -100,16 +93,15 @@ class Agamecontainer : public HostedLevel, public LevelApi {
   void btnPlayclickfun1() { screens_.btnPlayclickfun1(); }
   void btnContinueclickfun() { screens_.btnContinueclickfun(); }
   void backbtnclickfun() { screens_.backbtnclickfun(); }
-  void moregameclickfun() { ctx_.root->gameURL(); }
-  void WalkThroughfun() { ctx_.root->WalkThroughfun(levelNumber()); }
-  void commentfun() { ctx_.root->rateusFun(levelNumber()); }
-  void Homeclickfun();
+  void moregameclickfun() override { ctx_.root->gameURL(); }
+  void WalkThroughfun() override { ctx_.root->WalkThroughfun(levelNumber()); }
+  void commentfun() override { ctx_.root->rateusFun(levelNumber()); }
+  void Homeclickfun() override;
   void startgame() { screens_.startgame(); }
-  void interaction();
+  void interaction() override;
   void timerfun() { clock_.timerfun(); }
   void pauseGame();
   void soundActions();
-  void updateCoins();
   void playagnfn() { completion_.playagnfn(); }
   // Code locks and click-to-open clips (engine/arms/code_lock.h).
   void openLock(const platform::ClipPtr& mc, int num, const std::string& solvedKey,
@@ -126,7 +118,7 @@ class Agamecontainer : public HostedLevel, public LevelApi {
   arms::Arms& arms() { return arms_; }
   const arms::Arms& arms() const { return arms_; }
   // Strip, pick-ups, drag and drop, navigation and the view tables (engine/views/views.h).
-  Views& views() { return views_; }
+  Views& views() override { return views_; }
   const Views& views() const { return views_; }
   // The two challenges of the level (engine/challenge/challenge_set.h).
   ChallengeSet& challenges() { return challenges_; }
@@ -140,26 +132,19 @@ class Agamecontainer : public HostedLevel, public LevelApi {
 
   // ---- Fields the levels read and write.
   LevelSave sharedobj;
-  std::string currentlabel;
-  std::string backFrame, lastFrame, lastobj;
-  int inventaryitemcount = 0;
-  bool gameEnterFin = false;
 
   int timeCount() const { return clock_.timeCount; }
   void setTimeCount(int s) { clock_.timeCount = s; }
   platform::TimerId id() const { return clock_.id(); }
   Sfx& sound() { return sfx_; }
   const LevelOptions& options() const { return ctx_.options; }
-  const LevelContext& context() const { return ctx_; }
-  bool removed() const { return removed_; }
+  bool removed() const override { return removed_; }
 
  protected:
   // The common entry of a view: scenes and close-ups record where play resumes.
   void enterLabel(const std::string& label, ViewKind kind);
 
  private:
-  friend class Screens;
-  friend class Completion;
   struct LabelRow {
     ViewKind kind;
     std::function<void()> handler;
@@ -174,12 +159,12 @@ class Agamecontainer : public HostedLevel, public LevelApi {
   Screens screens_;
   Completion completion_;
   arms::Arms arms_{*this};
-  ChallengeSet challenges_{*this};
+  ChallengeSet challenges_{*this, arms_};
   std::map<std::string, LabelRow> labelTable_;
   std::vector<int> boundFrames_;
   std::vector<std::function<void()>> stopPlayHooks_;
   bool removed_ = false;
-  Views views_{*this};  // last: registers its stop-of-play step with the members above
+  Views views_{*this, arms_, challenges_};  // last: registers its stop-of-play step with the members above
 };
 
 }  // namespace engine

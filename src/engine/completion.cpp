@@ -1,6 +1,10 @@
 #include "engine/completion.h"
 
-#include "engine/agamecontainer.h"
+#include "engine/level_clock.h"
+#include "engine/level_flow.h"
+#include "engine/level_save.h"
+#include "engine/screens.h"
+#include "engine/sfx.h"
 #include "engine/ui_symbols.h"
 #include "platform/core/log.h"
 
@@ -17,12 +21,12 @@ void setText(const LevelContext& ctx, const char* name, const std::string& text)
 }  // namespace
 
 void Completion::congHandler() {
-  auto& ctx = level_.ctx_;
+  auto& ctx = level_.context();
   auto& tl = *ctx.timeline;
   ctx.setFlag(PROP_SOUNT, false);
   level_.enabletrue();
 
-  auto panel = level_.screens_.makePanel(ui::CONG, ui::CONG_NAME);
+  auto panel = screens_.makePanel(ui::CONG, ui::CONG_NAME);
   Screens::replace(panel_, panel);
   if (panel) {
     auto holder = tl.child("congUI");
@@ -35,14 +39,14 @@ void Completion::congHandler() {
   }
   for (const char* name : CONG_CONTROLS) ctx.publish(name, panel ? panel->child(name) : nullptr);
 
-  setText(ctx, "score", std::to_string(scoreFor(level_.clock_.timeCount)));
+  setText(ctx, "score", std::to_string(scoreFor(clock_.timeCount)));
   if (auto again = ctx.control("playagnbtn")) again->setHandCursor(true);
   level_.LanguageFun();
-  level_.sfx_.stopAll();
-  level_.clock_.stop();
+  sfx_.stopAll();
+  clock_.stop();
 
   level_.gameEnterFin = ctx.host->checkThisLevelAlreadyPlayed();
-  ctx.host->getCoinsFromTime(level_.clock_.timeCount, QUORREL_MIN_WAIT_TIME, level_.gameEnterFin);
+  ctx.host->getCoinsFromTime(clock_.timeCount, QUORREL_MIN_WAIT_TIME, level_.gameEnterFin);
   int reward = 0;
   if (!level_.gameEnterFin) {
     reward = ctx.host->thiscoinlevel();
@@ -56,9 +60,9 @@ void Completion::congHandler() {
   level_.updateCoins();
 
   level_.gameEnterFin = true;
-  level_.sharedobj.set("gameEnterFin", true);
+  level_.save().set("gameEnterFin", true);
   level_.resets();
-  level_.sharedobj.clear();
+  level_.save().clear();
 
   arm(ctx, ctx.control("playagnbtn"), "click", KEY, [this] { playagnfn(); });
   arm(ctx, ctx.control("Homebtn"), "click", KEY, [this] { Homeplayfun(); });
@@ -66,12 +70,12 @@ void Completion::congHandler() {
 
 void Completion::playagnfn() {
   level_.resets();
-  level_.sharedobj.clear();
-  level_.ctx_.timeline->goTo("start");
+  level_.save().clear();
+  level_.context().timeline->goTo("start");
 }
 
 void Completion::Homeplayfun() {
-  auto& ctx = level_.ctx_;
+  auto& ctx = level_.context();
   ctx.setFlag(PROP_REMOVEGAME, true);
   disarm(ctx.control("Homebtn"), "click", KEY);
   ctx.host->rootcallfunction();

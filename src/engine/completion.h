@@ -7,18 +7,25 @@
 
 namespace engine {
 
-class Agamecontainer;
+class LevelClock;
+class LevelFlow;
+class Screens;
+class Sfx;
 
 class Completion {
  public:
-  explicit Completion(Agamecontainer& level) : level_(level) {}
+  Completion(LevelFlow& level, Screens& screens, Sfx& sfx, LevelClock& clock)
+      : level_(level), screens_(screens), sfx_(sfx), clock_(clock) {}
 
   void congHandler();
   void playagnfn();
   void Homeplayfun();
 
  private:
-  Agamecontainer& level_;
+  LevelFlow& level_;
+  Screens& screens_;
+  Sfx& sfx_;
+  LevelClock& clock_;
   std::weak_ptr<platform::Clip> panel_;
 };
 

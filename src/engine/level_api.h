@@ -1,10 +1,12 @@
 #pragma once
-// The narrow surface that level content and the table-driven machines work through. A level class
-// (Agamecontainer<N>) also sees the base's named operations; machines written later see only this.
+// The narrow surface that level content, the table-driven machines, the views and the challenges
+// work through. A level class (Agamecontainer<N>) also sees the base's named operations; machines
+// written later see only this.
 #include <functional>
 #include <string>
 
 #include "engine/host.h"
+#include "engine/level_context.h"
 #include "platform/core/clip.h"
 
 namespace platform {
@@ -14,6 +16,14 @@ class Runtime;
 namespace engine {
 
 class LevelSave;
+
+// How a label's arrival is treated before the level's own handler runs.
+enum class ViewKind {
+  Scene,  // main<N>: records the resume point
+  Zoom,   // zoom<N>: records the resume point
+  Item,   // iner<N>: never records
+  Story,  // intro/story labels: never records
+};
 
 class LevelApi {
  public:
@@ -53,6 +63,22 @@ class LevelApi {
   }
   // Registers a step of `removel` (services that arm play controls disarm them here).
   virtual void onStopPlay(std::function<void()> fn) = 0;
+
+  // What the engine's services of the level share: options, hosts, published controls.
+  virtual const LevelContext& context() const = 0;
+  // The level's label table: `handler` runs on each arrival at `label` (after the engine's common
+  // entry for its kind). Registered before init.
+  virtual void addLabel(const std::string& label, ViewKind kind, std::function<void()> handler) = 0;
+  // Sends the translated clips of the current label to the language frame (the level's rows and
+  // the engine's own).
+  virtual void LanguageFun() = 0;
+  // Shows the balance on the coin counter of the screen shown.
+  virtual void updateCoins() = 0;
+
+  // ---- The navigation state the views keep and the levels read: where "downbtn2" leads, the
+  // view an item view was opened from, the strip slot of that item, and the strip's slot count.
+  std::string backFrame, lastFrame, lastobj;
+  int inventaryitemcount = 0;
 };
 
 }  // namespace engine

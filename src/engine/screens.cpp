@@ -1,7 +1,10 @@
 #include "engine/screens.h"
 
-#include "engine/agamecontainer.h"
+#include "engine/level_flow.h"
+#include "engine/level_save.h"
+#include "engine/sfx.h"
 #include "engine/ui_symbols.h"
+#include "engine/views/views.h"
 #include "platform/core/log.h"
 
 namespace engine {
@@ -15,7 +18,7 @@ constexpr const char* PLAY_BAR_TEXTS[] = {"txtObject", "txtCoins", "Home_btn"};
 }  // namespace
 
 platform::ClipPtr Screens::makePanel(const char* symbol, const char* name) const {
-  auto domain = level_.ctx_.root->appDomain();
+  auto domain = level_.context().root->appDomain();
   if (!domain || !domain->hasSymbol(symbol)) {
     platform::log::warn(std::string("engine: the application package has no symbol ") + symbol);
     return nullptr;
@@ -32,18 +35,18 @@ void Screens::replace(std::weak_ptr<platform::Clip>& slot, const platform::ClipP
 
 void Screens::armMoreGames(const platform::DisplayPtr& btn) {
   if (!btn) return;
-  if (auto* clip = btn->asClip()) clip->goTo(level_.ctx_.root->android() ? 1 : 2);
-  arm(level_.ctx_, btn, "press", KEY, [this] { level_.moregameclickfun(); });
+  if (auto* clip = btn->asClip()) clip->goTo(level_.context().root->android() ? 1 : 2);
+  arm(level_.context(), btn, "press", KEY, [this] { level_.moregameclickfun(); });
 }
 
 void Screens::addHandler() {
-  auto& tl = *level_.ctx_.timeline;
+  auto& tl = *level_.context().timeline;
   tl.goTo("start");
   tl.stop();
 }
 
 void Screens::startHandler() {
-  auto& ctx = level_.ctx_;
+  auto& ctx = level_.context();
   auto& tl = *ctx.timeline;
   arm(ctx, tl.child("Home_btn"), "press", KEY, [this] { level_.Homeclickfun(); });
   level_.updateCoins();
@@ -60,9 +63,9 @@ void Screens::startHandler() {
   level_.LanguageFun();
 
   auto cont = tl.child("btnContinue");
-  if (!level_.sharedobj.hasSave()) {
+  if (!level_.save().hasSave()) {
     level_.resets();
-    if (ctx.options.wipeOnTitleWithoutSave) level_.sharedobj.clear();
+    if (ctx.options.wipeOnTitleWithoutSave) level_.save().clear();
     if (cont) cont->setVisible(false);
   } else {
     level_.sharedfun();
@@ -73,11 +76,11 @@ void Screens::startHandler() {
 }
 
 void Screens::btnPlayclickfun() {
-  auto& ctx = level_.ctx_;
+  auto& ctx = level_.context();
   disarm(ctx.timeline->child("btnPlay"), "press", KEY);
-  if (!level_.sharedobj.hasSave()) {
+  if (!level_.save().hasSave()) {
     level_.resets();
-    level_.sharedobj.clear();
+    level_.save().clear();
     ctx.timeline->goTo("inst");
     return;
   }
@@ -89,18 +92,18 @@ void Screens::btnPlayclickfun() {
 }
 
 void Screens::btnPlayclickfun1() {
-  auto& ctx = level_.ctx_;
+  auto& ctx = level_.context();
   if (auto question = indication_.lock()) {
     disarm(question->child("btnPlay"), "press", KEY);
     question->setVisible(false);
   }
   level_.resets();
-  level_.sharedobj.clear();
+  level_.save().clear();
   ctx.timeline->goTo("inst");
 }
 
 void Screens::btnContinueclickfun() {
-  auto& ctx = level_.ctx_;
+  auto& ctx = level_.context();
   disarm(ctx.timeline->child("btnContinue"), "press", KEY);
   if (auto question = indication_.lock()) {
     disarm(question->child("btnContinue"), "press", KEY);
@@ -110,7 +113,7 @@ void Screens::btnContinueclickfun() {
 }
 
 void Screens::instHandler() {
-  auto& ctx = level_.ctx_;
+  auto& ctx = level_.context();
   auto& tl = *ctx.timeline;
   level_.LanguageFun();
   auto back = tl.child("backbtn");
@@ -118,7 +121,7 @@ void Screens::instHandler() {
   if (ctx.options.rearmBackOnLastFrame && back && back->asClip()) {
     auto* clip = back->asClip();
     clip->bindFrame(clip->totalFrames(), KEY, [this](platform::Clip& c) {
-      armStopped(level_.ctx_, c.shared_from_this(), "press", KEY, [this] { backbtnclickfun(); });
+      armStopped(level_.context(), c.shared_from_this(), "press", KEY, [this] { backbtnclickfun(); });
     });
   }
   level_.updateCoins();
@@ -127,20 +130,20 @@ void Screens::instHandler() {
 }
 
 void Screens::backbtnclickfun() {
-  auto& ctx = level_.ctx_;
+  auto& ctx = level_.context();
   disarm(ctx.timeline->child("backbtn"), "press", KEY);
   ctx.timeline->goTo(ctx.options.instBackTarget);
 }
 
 void Screens::takePlayBarTexts(const platform::ClipPtr& bar) {
-  auto& ctx = level_.ctx_;
+  auto& ctx = level_.context();
   for (const char* name : PLAY_BAR_TEXTS) ctx.publish(name, bar ? bar->child(name) : nullptr);
   arm(ctx, ctx.control("Home_btn"), "press", KEY, [this] { level_.Homeclickfun(); });
   level_.updateCoins();
 }
 
 void Screens::gameHandler() {
-  auto& ctx = level_.ctx_;
+  auto& ctx = level_.context();
   auto& tl = *ctx.timeline;
   ctx.setFlag(PROP_SOUNT, true);
 
@@ -189,13 +192,13 @@ void Screens::gameHandler() {
 }
 
 void Screens::startgame() {
-  auto& ctx = level_.ctx_;
+  auto& ctx = level_.context();
   auto& tl = *ctx.timeline;
   level_.backFrame.clear();
   level_.lastFrame.clear();
   level_.lastobj.clear();
-  level_.sfx_.bgsoundon = true;
-  level_.sfx_.effctsound = true;
+  sfx_.bgsoundon = true;
+  sfx_.effctsound = true;
 
   auto panel = makePanel(ui::SOUND_PANEL, ui::SOUND_PANEL_NAME);
   replace(soundPanel_, panel);
@@ -204,7 +207,7 @@ void Screens::startgame() {
     tl.addChild(panel);
     ctx.publish(ui::SOUND_PANEL_NAME, panel);
   }
-  level_.sfx_.soundmc.init(panel);
+  sfx_.soundmc.init(panel);
 
   level_.inventaryitemcount = ctx.options.slotCount;
   level_.interaction();

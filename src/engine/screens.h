@@ -7,11 +7,12 @@
 
 namespace engine {
 
-class Agamecontainer;
+class LevelFlow;
+class Sfx;
 
 class Screens {
  public:
-  explicit Screens(Agamecontainer& level) : level_(level) {}
+  Screens(LevelFlow& level, Sfx& sfx) : level_(level), sfx_(sfx) {}
 
   void addHandler();
   void startHandler();
@@ -33,7 +34,8 @@ class Screens {
   void armMoreGames(const platform::DisplayPtr& btn);
   void takePlayBarTexts(const platform::ClipPtr& bar);
 
-  Agamecontainer& level_;
+  LevelFlow& level_;
+  Sfx& sfx_;
   std::weak_ptr<platform::Clip> indication_, playBar_, soundPanel_;
 };
 

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "fields/shell_fields.h"
 #include "platform/storage/amf_value.h"
-#include "shell/shell_fields.h"
 
 namespace platform {
 class Storage;

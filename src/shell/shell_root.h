@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/host.h"
+#include "fields/shell_fields.h"
 #include "platform/core/runtime.h"
 #include "platform/core/scheduler.h"
 #include "platform/net/http.h"
@@ -25,7 +26,6 @@
 #include "platform/services/reachability.h"
 #include "platform/storage/storage.h"
 #include "shell/saved_state.h"
-#include "shell/shell_fields.h"
 
 namespace services {
 class GameEvents;

@@ -28,6 +28,10 @@ class BoardLevel : public engine::LevelApi {
     return rt_.timeout(this, ms, [this, fn] { fn(*tl_); });
   }
   void onStopPlay(std::function<void()>) override {}
+  const engine::LevelContext& context() const override { return ctx_; }
+  void addLabel(const std::string&, engine::ViewKind, std::function<void()>) override {}
+  void LanguageFun() override {}
+  void updateCoins() override {}
 
   bool locked = false;
   std::vector<std::string> sounds;
@@ -36,6 +40,7 @@ class BoardLevel : public engine::LevelApi {
   platform::Runtime& rt_;
   platform::ClipPtr tl_;
   engine::LevelSave save_;
+  engine::LevelContext ctx_;
 };
 
 }  // namespace puzzletest

@@ -1,6 +1,6 @@
 // The solver finds the shortest solutions of the first level's five boards and of a board of each
 // further shape, and its presses, written as walkthrough lines and read back, solve the board.
-#include "engine/puzzles/solver.h"
+#include "solve_board/solver.h"
 
 #include <gtest/gtest.h>
 

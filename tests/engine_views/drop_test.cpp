@@ -25,6 +25,17 @@ TEST_F(ViewsTest, ADropOnItsTargetConsumesTheItemAndPlaysTheTarget) {
   EXPECT_TRUE(tl().child("mcGamePlayUiContainer")->asContainer()->childrenInput());
 }
 
+// Two rules accepting one item on one view: the first that fires takes the item, and the strip
+// closing up puts the next item under the pointer, which the second rule must not take.
+TEST_F(ViewsTest, ADropFiresOneRuleWhenTwoAcceptTheItem) {
+  resume(savedRecord("zoom1", {{1, holding(2)}, {2, holding(5)}, {3, holding(7)}}));
+  views().drops.rules.push_back({.view = "zoom1", .items = {5}, .flag = "puz1_again", .target = "puz1"});
+  dragSlotOnto(2, "puz1");
+  EXPECT_TRUE(save().flag("puz1_hit"));
+  EXPECT_FALSE(save().flag("puz1_again"));
+  EXPECT_EQ(stripItems(), (std::vector<int>{2, 7}));
+}
+
 class SocketOrder : public ViewsTest, public ::testing::WithParamInterface<std::vector<int>> {};
 
 TEST_P(SocketOrder, FourSocketsFillInAnyOrderAndTheTargetPlaysOnce) {

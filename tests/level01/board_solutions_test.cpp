@@ -10,7 +10,7 @@
 #include <map>
 #include <sstream>
 
-#include "levels/board_catalog.h"
+#include "solve_board/board_catalog.h"
 
 namespace {
 

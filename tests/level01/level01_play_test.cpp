@@ -11,12 +11,6 @@
 namespace level01test {
 namespace {
 
-// The test program of the walkthroughs plays every variant; this one also reads the file the
-// completion leaves behind.
-TEST(Level01Walkthrough, PlaysToTheEndAndLeavesAnEmptySave) {
-  testsupport::playToTheEndLeavingAnEmptySave("level01.walk", "veskel1.conf");
-}
-
 TEST_F(Level01Test, SpikeStrikeCountsOneFailureAndTheThirdBringsTheSkip) {
   save().set("obj_taken6");
   go("main2");

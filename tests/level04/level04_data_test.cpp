@@ -12,11 +12,11 @@
 
 #include "engine/arms/tap_sequence.h"
 #include "engine/puzzles/sliding_tiles.h"
-#include "engine/puzzles/solver.h"
 #include "engine/puzzles/swap_board.h"
 #include "engine/puzzles/token_board.h"
 #include "levels/level04/agamecontainer4.h"
 #include "platform/package/package_reader.h"
+#include "solve_board/solver.h"
 #include "support/nav_lint.h"
 #include "support/table_flags.h"
 #include "support/tap_presses.h"

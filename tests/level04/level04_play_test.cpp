@@ -38,12 +38,6 @@ class Level04Test : public testsupport::HostedLevelTest<Agamecontainer4> {
   Level04Test() : HostedLevelTest(ENTER_LEVEL) {}
 };
 
-// The test program of the walkthroughs plays every variant; this one also reads the file the
-// completion leaves behind.
-TEST(Level04Walkthrough, PlaysToTheEndAndLeavesAnEmptySave) {
-  testsupport::playToTheEndLeavingAnEmptySave("level04.walk", "veskel4.conf");
-}
-
 TEST_F(Level04Test, TheCorridorNeverHitsItsStartAndExitAndASafeStayLastsThePause) {
   go("main6");
   ASSERT_TRUE(run("settle"));

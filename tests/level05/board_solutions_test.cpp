@@ -8,8 +8,8 @@
 #include <map>
 #include <sstream>
 
-#include "levels/board_catalog.h"
 #include "levels/level05/level05_data.h"
+#include "solve_board/board_catalog.h"
 
 namespace {
 

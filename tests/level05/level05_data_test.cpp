@@ -9,10 +9,10 @@
 
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/sliding_tiles.h"
-#include "engine/puzzles/solver.h"
 #include "engine/puzzles/token_board.h"
 #include "levels/level05/agamecontainer5.h"
 #include "platform/package/package_reader.h"
+#include "solve_board/solver.h"
 #include "support/nav_lint.h"
 
 using namespace levels::level05;

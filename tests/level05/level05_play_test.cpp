@@ -11,12 +11,6 @@
 namespace level05test {
 namespace {
 
-// The test program of the walkthroughs plays every variant; this one also reads the file the
-// completion leaves behind.
-TEST(Level05Walkthrough, PlaysToTheEndAndLeavesAnEmptySave) {
-  testsupport::playToTheEndLeavingAnEmptySave("level05.walk", "veskel5.conf");
-}
-
 // Each clip that opens a scene moves the player there the first time its end runs on its own
 // close-up, and never again: a later entry stays on the close-up.
 TEST_F(Level05Test, EachJumpHappensOnce) {

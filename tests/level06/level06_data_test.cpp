@@ -8,9 +8,9 @@
 
 #include "engine/puzzles/swap_board.h"
 #include "engine/puzzles/token_board.h"
-#include "levels/board_catalog.h"
 #include "levels/level06/agamecontainer6.h"
 #include "platform/package/package_reader.h"
+#include "solve_board/board_catalog.h"
 #include "support/nav_lint.h"
 
 namespace level06test {

@@ -44,12 +44,6 @@ expect ${L}.btnContinue visible yes
   testing::AssertionResult resume() { return run("tap ${L}.btnContinue\nwait 1000"); }
 };
 
-// The test program of the walkthroughs plays every variant; this one also reads the file the
-// completion leaves behind.
-TEST(Level06Walkthrough, PlaysToTheEndAndLeavesAnEmptySave) {
-  testsupport::playToTheEndLeavingAnEmptySave("level06.walk", "veskel6.conf");
-}
-
 TEST_F(Level06Test, TheFirstGapCountsAWrongPressAsAFailureAndEveryEntryStartsAfresh) {
   go("main5");
   ASSERT_TRUE(run(R"(

@@ -11,11 +11,11 @@
 
 #include "engine/puzzles/direction_board.h"
 #include "engine/puzzles/rotation_groups.h"
-#include "engine/puzzles/solver.h"
 #include "engine/puzzles/token_board.h"
-#include "levels/board_catalog.h"
 #include "levels/level07/agamecontainer7.h"
 #include "platform/package/package_reader.h"
+#include "solve_board/board_catalog.h"
+#include "solve_board/solver.h"
 #include "support/nav_lint.h"
 #include "support/package_text.h"
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/puzzles/solver.h"
 #include "levels/level07/agamecontainer7.h"
 #include "levels/level07/level07_data.h"
+#include "solve_board/solver.h"
 #include "support/level_smoke.h"
 #include "support/level_test.h"
 #include "support/shell_support.h"
@@ -42,10 +42,6 @@ class Level07Test : public testsupport::HostedLevelTest<Agamecontainer7> {
   }
   bool inStrip(int item) { return bool(run("expect item:" + std::to_string(item) + " visible yes")); }
 };
-
-TEST(Level07Walkthrough, PlaysToTheEndAndLeavesAnEmptySave) {
-  testsupport::playToTheEndLeavingAnEmptySave("level07.walk", "veskel7.conf");
-}
 
 // The stones after the walk is shown: the whole path passes; the stone under the figure and
 // "stone1" where "stone10" is due are failures.

@@ -12,9 +12,9 @@
 
 #include "engine/arms/tap_sequence.h"
 #include "engine/puzzles/token_board.h"
-#include "levels/board_catalog.h"
 #include "levels/level08/agamecontainer8.h"
 #include "platform/package/package_reader.h"
+#include "solve_board/board_catalog.h"
 #include "support/nav_lint.h"
 
 namespace level08test {

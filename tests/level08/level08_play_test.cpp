@@ -35,10 +35,6 @@ class Level08Test : public testsupport::HostedLevelTest<Agamecontainer8> {
   int coins() { return level()->root().totalCoins(); }
 };
 
-TEST(Level08Walkthrough, PlaysToTheEndAndLeavesAnEmptySave) {
-  testsupport::playToTheEndLeavingAnEmptySave("level08.walk", "veskel8.conf");
-}
-
 class Level08Spade : public Level08Test, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(Level08Spade, ServesBothHeapsAndThenGoes) {

@@ -7,9 +7,9 @@
 
 #include <set>
 
-#include "levels/board_catalog.h"
 #include "levels/level09/agamecontainer9.h"
 #include "platform/package/package_reader.h"
+#include "solve_board/board_catalog.h"
 #include "support/nav_lint.h"
 #include "support/table_flags.h"
 

@@ -34,10 +34,6 @@ class Level09Test : public testsupport::HostedLevelTest<Agamecontainer9> {
   Level09Test() : HostedLevelTest(ENTER_LEVEL) {}
 };
 
-TEST(Level09Walkthrough, PlaysToTheEndAndLeavesAnEmptySave) {
-  testsupport::playToTheEndLeavingAnEmptySave("level09.walk", "veskel9.conf");
-}
-
 TEST_F(Level09Test, TheFirePathFailsWithoutCountingAndASavedCheckpointCannotStep) {
   save().set("obj_taken31");
   go("main5");

@@ -10,9 +10,9 @@
 #include <sstream>
 
 #include "engine/arms/tap_sequence.h"
-#include "levels/board_catalog.h"
 #include "levels/level10/agamecontainer10.h"
 #include "platform/package/package_reader.h"
+#include "solve_board/board_catalog.h"
 #include "support/nav_lint.h"
 #include "support/tap_presses.h"
 

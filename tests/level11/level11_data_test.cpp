@@ -7,9 +7,9 @@
 #include <map>
 #include <set>
 
-#include "levels/board_catalog.h"
 #include "levels/level11/agamecontainer11.h"
 #include "platform/package/package_reader.h"
+#include "solve_board/board_catalog.h"
 #include "support/nav_lint.h"
 
 using namespace levels::level11;

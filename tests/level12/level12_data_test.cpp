@@ -13,9 +13,9 @@
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/token_board.h"
 #include "engine/views/view_tables.h"
-#include "levels/board_catalog.h"
 #include "levels/level12/agamecontainer12.h"
 #include "platform/package/package_reader.h"
+#include "solve_board/board_catalog.h"
 #include "support/nav_lint.h"
 
 namespace level12test {

@@ -30,22 +30,6 @@ inline std::string enterLevelScript(const std::string& level,
          level + "/enter.walk\ntap game1.gameMc.btnPlay\ntap game1.gameMc.backbtn\n" + then;
 }
 
-// Plays a level's whole walkthrough and reads the save file its completion leaves behind, which
-// must hold an empty record.
-inline void playToTheEndLeavingAnEmptySave(const std::string& walk, const std::string& file) {
-  app::TestApp t(shippedGameSession());
-  ASSERT_TRUE(t.bootResult());
-  ASSERT_TRUE(t.runScriptFile(walkthroughPath(walk)));
-  std::ifstream in(t.dataDir() + "/" + file, std::ios::binary);
-  ASSERT_TRUE(in);
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  auto r = platform::amf::decode(bytes);
-  ASSERT_TRUE(r.ok()) << r.error;
-  auto obj = r.value.object();
-  ASSERT_TRUE(obj);
-  EXPECT_EQ(obj->size(), 0u) << "the completion wipes the level's record";
-}
-
 // `Controller` is the level's controller class; `enter` takes a first start to the level, and
 // `prelude` goes before every script the test runs (variables such as ${L}).
 template <class Controller>

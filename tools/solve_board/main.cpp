@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "levels/board_catalog.h"
+#include "solve_board/board_catalog.h"
 
 int main(int argc, char** argv) {
   std::string name, writeDir;

@@ -7,20 +7,6 @@
 
 namespace engine::arms {
 
-void armButton(LevelApi& api, const platform::DisplayPtr& obj, const std::string& type,
-               const std::string& key, std::function<void()> fn) {
-  if (!obj) return;
-  obj->setHandCursor(true);
-  obj->on(
-      type, key, [fn = std::move(fn)](platform::Event&) { fn(); }, api.owner());
-}
-
-void disarmButton(const platform::DisplayPtr& obj, const std::string& type, const std::string& key) {
-  if (!obj) return;
-  obj->off(type, key);
-  obj->setHandCursor(false);
-}
-
 std::string pathBelow(const platform::Clip& timeline, const platform::DisplayObject& obj) {
   std::vector<std::string> names;
   const platform::DisplayObject* at = &obj;
@@ -57,27 +43,8 @@ platform::DisplayPtr childAt(LevelApi& api, const std::string& path) {
   return api.timeline().findQuiet(path);
 }
 
-platform::ClipPtr asClipPtr(const platform::DisplayPtr& obj) {
-  return std::dynamic_pointer_cast<platform::Clip>(obj);
-}
-
 platform::ClipPtr clipAt(LevelApi& api, const std::string& path) {
   return asClipPtr(childAt(api, path));
-}
-
-void showFrame(platform::Clip& clip, int frame) {
-  clip.goTo(frame);
-  clip.stop();
-}
-
-bool showLabel(platform::Clip& clip, const std::string& label) {
-  bool ok = clip.goTo(label);
-  clip.stop();
-  return ok;
-}
-
-void setVisible(const platform::DisplayPtr& obj, bool v) {
-  if (obj) obj->setVisible(v);
 }
 
 int numberAfter(const std::string& name, const std::string& prefix) {

@@ -1,6 +1,7 @@
 #include "engine/arms/exit_door.h"
 
 #include "engine/arms/arm_util.h"
+#include "engine/conditions.h"
 #include "engine/level_save.h"
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/clip_place.h"
 #include "engine/level_api.h"
-#include "engine/views/view_tables.h"
 
 namespace engine::arms {
 

@@ -1,8 +1,8 @@
 #include "engine/arms/puzzle_clip.h"
 
 #include "engine/arms/arm_util.h"
+#include "engine/conditions.h"
 #include "engine/level_save.h"
-#include "engine/views/view_tables.h"
 #include "platform/core/log.h"
 
 namespace engine::arms {

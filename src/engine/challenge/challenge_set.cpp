@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
-#include "engine/agamecontainer.h"
+#include "engine/arms/arms.h"
+#include "engine/level_api.h"
+#include "engine/level_save.h"
 #include "engine/ui_symbols.h"
 #include "platform/core/log.h"
 
@@ -29,7 +31,7 @@ struct ChallengeSet::Request {
   bool answered = false;
 };
 
-ChallengeSet::ChallengeSet(Agamecontainer& level) : level_(level) {}
+ChallengeSet::ChallengeSet(LevelApi& level, arms::Arms& arms) : level_(level), arms_(arms) {}
 
 ChallengeSet::~ChallengeSet() {
   dropRequest();
@@ -39,13 +41,7 @@ void ChallengeSet::setRow(ChallengeRow row) {
   row_ = std::move(row);
   chtimeCount = row_.seconds;
   challcnt = row_.moves;
-  // The back button of both close-ups asks the leave question while a challenge runs there.
-  auto& nav = level_.views().nav.options;
-  nav.challengeViews.clear();
-  for (const auto* v : {&row_.timedView, &row_.moveView}) {
-    if (!v->empty()) nav.challengeViews.push_back(*v);
-  }
-  nav.challengeRunning = [this] { return running(); };
+  if (onRow) onRow(row_);
 }
 
 void ChallengeSet::resets() {
@@ -54,7 +50,7 @@ void ChallengeSet::resets() {
 }
 
 bool ChallengeSet::won(ChallengeKind k) const {
-  return level_.sharedobj.flag(k == ChallengeKind::Timed ? TIMED_WON : MOVE_WON);
+  return level_.save().flag(k == ChallengeKind::Timed ? TIMED_WON : MOVE_WON);
 }
 
 void ChallengeSet::spoil(ChallengeKind k) {
@@ -63,16 +59,16 @@ void ChallengeSet::spoil(ChallengeKind k) {
 
 bool ChallengeSet::mayPay(ChallengeKind k) const {
   if (row_.paysAfterLoss) return true;
-  if (k == ChallengeKind::Moves && level_.sharedobj.flag(MOVES_RAN_OUT)) return false;
+  if (k == ChallengeKind::Moves && level_.save().flag(MOVES_RAN_OUT)) return false;
   return !spoiled(k);
 }
 
 bool ChallengeSet::accepted(ChallengeKind k) const {
-  return level_.sharedobj.flag(k == ChallengeKind::Timed ? TIMED_ACCEPTED : MOVE_ACCEPTED);
+  return level_.save().flag(k == ChallengeKind::Timed ? TIMED_ACCEPTED : MOVE_ACCEPTED);
 }
 
 bool ChallengeSet::offered(ChallengeKind k) const {
-  return level_.sharedobj.flag(k == ChallengeKind::Timed ? TIMED_OFFERED : MOVE_OFFERED);
+  return level_.save().flag(k == ChallengeKind::Timed ? TIMED_OFFERED : MOVE_OFFERED);
 }
 
 std::optional<ChallengeKind> ChallengeSet::kindShown() const {
@@ -120,8 +116,8 @@ void ChallengeSet::arrive() {
   auto kind = kindShown();
   if (!kind) return;
   // The engine arrives on every challenge close-up itself; a level's own call adds nothing.
-  if (arrivedAt_ == level_.arms().arrivals()) return;
-  arrivedAt_ = level_.arms().arrivals();
+  if (arrivedAt_ == arms_.arrivals()) return;
+  arrivedAt_ = arms_.arrivals();
   auto& ctx = level_.context();
   auto& tl = *ctx.timeline;
   // One instance of each panel per controller, moved onto whichever challenge close-up is shown.
@@ -131,7 +127,7 @@ void ChallengeSet::arrive() {
     ctx.publish(INFO_NAME, info);
     // The question belongs to this close-up: any other arrival (an item view opened from the
     // strip included) puts it away.
-    level_.arms().guard.watch(info, tl.currentLabel());
+    arms_.guard.watch(info, tl.currentLabel());
   }
   if (auto timeout = panel(challtimeout_, ui::TIMEOUT, TIMEOUT_NAME)) {
     timeout->setPosition(TIMEOUT_X, TIMEOUT_Y);
@@ -145,7 +141,7 @@ void ChallengeSet::arrive() {
   setShown("challenge_mc." + caption(*kind), true);
   if (row_.arrivalUnlocksInput) level_.enabletrue();
 
-  auto& save = level_.sharedobj;
+  auto& save = level_.save();
   if (*kind == ChallengeKind::Timed) {
     if (row_.timedNeeds.empty() || save.flag(row_.timedNeeds)) {
       if (!save.flag(TIMED_OFFERED)) {
@@ -187,7 +183,7 @@ void ChallengeSet::arrive() {
 
 bool ChallengeSet::needsHold(ChallengeKind k) const {
   const auto& flag = solvedFlag(k);
-  return flag.empty() || !level_.sharedobj.flag(flag);
+  return flag.empty() || !level_.save().flag(flag);
 }
 
 void ChallengeSet::offer() {
@@ -271,7 +267,7 @@ void ChallengeSet::dropRequest() {
 }
 
 void ChallengeSet::start(ChallengeKind k, bool levelPays) {
-  auto& save = level_.sharedobj;
+  auto& save = level_.save();
   setShown("skip_btn", false);
   save.set(k == ChallengeKind::Timed ? TIMED_ACCEPTED : MOVE_ACCEPTED);
   save.saveData();
@@ -304,8 +300,8 @@ void ChallengeSet::start(ChallengeKind k, bool levelPays) {
 void ChallengeSet::ignoreFun() {
   for (const char* n : {"challenge_mc", "time_pnl", "chtimeText"}) setShown(n, false);
   if (!row_.declineFlag.empty()) {
-    level_.sharedobj.set(row_.declineFlag);
-    level_.sharedobj.saveData();
+    level_.save().set(row_.declineFlag);
+    level_.save().saveData();
   }
 }
 
@@ -376,13 +372,13 @@ void ChallengeSet::onNo() {
 }
 
 void ChallengeSet::countMove() {
-  if (!level_.sharedobj.flag(MOVE_ACCEPTED)) return;
+  if (!level_.save().flag(MOVE_ACCEPTED)) return;
   --challcnt;
   showCounter(std::to_string(challcnt));
   if (challcnt < 0) spoil(ChallengeKind::Moves);
-  if (challcnt < 0 && !level_.sharedobj.flag(MOVES_RAN_OUT)) {
-    level_.sharedobj.set(MOVES_RAN_OUT);
-    level_.sharedobj.saveData();
+  if (challcnt < 0 && !level_.save().flag(MOVES_RAN_OUT)) {
+    level_.save().set(MOVES_RAN_OUT);
+    level_.save().saveData();
     if (kindShown() == ChallengeKind::Moves) {
       for (const char* n : {"challenge_mc", "time_pnl", "chtimeText"}) setShown(n, false);
       setShown("skip_btn", true);
@@ -428,8 +424,8 @@ void ChallengeSet::coincollectfun(ChallengeKind kind) {
     platform::log::warn(std::string("engine: the ") + nameOf(kind) + " challenge was already paid");
     return;
   }
-  level_.sharedobj.set(kind == ChallengeKind::Timed ? TIMED_WON : MOVE_WON);
-  level_.sharedobj.saveData();
+  level_.save().set(kind == ChallengeKind::Timed ? TIMED_WON : MOVE_WON);
+  level_.save().saveData();
   auto& root = level_.root();
   root.setTotalCoins(root.totalCoins() + REWARD_COINS);
   level_.updateCoins();
@@ -454,8 +450,8 @@ void ChallengeSet::arrcoinfun() {
     if (solvedFlag(*kind).empty()) {
       platform::log::warn("engine: the challenge row names no solved flag for this close-up");
     } else {
-      level_.sharedobj.set(solvedFlag(*kind));
-      level_.sharedobj.saveData();
+      level_.save().set(solvedFlag(*kind));
+      level_.save().saveData();
     }
   }
   level_.enabletrue();
@@ -464,7 +460,7 @@ void ChallengeSet::arrcoinfun() {
     coin->setVisible(false);
   }
   if (!kind) return;
-  if (row_.gateNeedsSolved && !solvedFlag(*kind).empty() && !level_.sharedobj.flag(solvedFlag(*kind))) return;
+  if (row_.gateNeedsSolved && !solvedFlag(*kind).empty() && !level_.save().flag(solvedFlag(*kind))) return;
   level_.timeline().goTo(*kind == ChallengeKind::Timed ? row_.timedGate : row_.moveGate);
 }
 

@@ -15,7 +15,10 @@
 
 namespace engine {
 
-class Agamecontainer;
+class LevelApi;
+namespace arms {
+class Arms;
+}
 
 enum class ChallengeKind { Timed, Moves };
 
@@ -39,13 +42,15 @@ class ChallengeSet {
   static constexpr const char* INFO_NAME = "infoMsg";
   static constexpr const char* TIMEOUT_NAME = "out_time";
 
-  explicit ChallengeSet(Agamecontainer& level);
+  ChallengeSet(LevelApi& level, arms::Arms& arms);
   ~ChallengeSet();
   ChallengeSet(const ChallengeSet&) = delete;
   ChallengeSet& operator=(const ChallengeSet&) = delete;
 
   // The level's row (set in its constructor). Without one every operation does nothing.
   void setRow(ChallengeRow row);
+  // Told each row as it is set (the views' navigation learns the challenge close-ups).
+  std::function<void(const ChallengeRow&)> onRow;
   const ChallengeRow& row() const { return row_; }
   bool configured() const { return !row_.timedView.empty() || !row_.moveView.empty(); }
 
@@ -133,7 +138,8 @@ class ChallengeSet {
     return k == ChallengeKind::Timed ? row_.timedSolved : row_.moveSolved;
   }
 
-  Agamecontainer& level_;
+  LevelApi& level_;
+  arms::Arms& arms_;
   int arrivedAt_ = -1;
   ChallengeRow row_;
   platform::TimerId setId_ = 0;

@@ -1,6 +1,6 @@
 #include "engine/puzzles/cell_clips.h"
 
-#include "engine/arms/arm_util.h"
+#include "engine/clip_util.h"
 #include "platform/core/log.h"
 
 namespace engine::puzzles {
@@ -13,7 +13,7 @@ CellClips::CellClips(LevelApi& api, const platform::ClipPtr& puzzle, const std::
     return;
   }
   for (int k = 1; k <= count; ++k) {
-    cells_[size_t(k - 1)] = arms::asClipPtr(puzzle->child(prefix + std::to_string(k)));
+    cells_[size_t(k - 1)] = asClipPtr(puzzle->child(prefix + std::to_string(k)));
     if (!cells_[size_t(k - 1)])
       platform::log::warn("puzzle cells: " + puzzle->name() + " has no clip " + prefix + std::to_string(k));
   }
@@ -25,17 +25,17 @@ platform::ClipPtr CellClips::cell(int k) const {
 
 void CellClips::show(const Frames& frames) const {
   for (int k = 1; k <= count() && k <= int(frames.size()); ++k)
-    if (auto c = cell(k)) arms::showFrame(*c, frames[size_t(k - 1)]);
+    if (auto c = cell(k)) showFrame(*c, frames[size_t(k - 1)]);
 }
 
 void CellClips::arm(const std::string& type, const std::string& key, const std::function<void(int)>& fn) {
   for (int k = 1; k <= count(); ++k)
-    if (auto c = cell(k)) arms::armButton(api_, c, type, key, [fn, k] { fn(k); });
+    if (auto c = cell(k)) armButton(api_, c, type, key, [fn, k] { fn(k); });
 }
 
 void CellClips::disarm(const std::string& type, const std::string& key) {
   for (int k = 1; k <= count(); ++k)
-    if (auto c = cell(k)) arms::disarmButton(c, type, key);
+    if (auto c = cell(k)) disarmButton(c, type, key);
 }
 
 std::vector<platform::Point> CellClips::positions() const {

@@ -1,6 +1,6 @@
 #include "engine/puzzles/drag_view.h"
 
-#include "engine/arms/arm_util.h"
+#include "engine/clip_util.h"
 #include "platform/core/input.h"
 #include "platform/core/runtime.h"
 
@@ -34,7 +34,7 @@ void DragView::attach(const platform::ClipPtr& puzzle) {
   }
   show();
   for (int k = 1; k <= dragged; ++k)
-    if (auto c = pieces_->cell(k)) arms::armButton(api_, c, "press", KEY, [this, k] { down(k); });
+    if (auto c = pieces_->cell(k)) armButton(api_, c, "press", KEY, [this, k] { down(k); });
   auto* owner = api_.owner();
   auto& stage = api_.runtime().stage();
   api_.timeline().on(
@@ -68,12 +68,12 @@ void DragView::show() {
   for (int k = 1; k <= board_.pieces(); ++k) {
     auto c = pieces_->cell(k);
     int f = board_.placeOf(k) ? style_.placedFrame : style_.pieceFrame;
-    if (c && f) engine::arms::showFrame(*c, f);
+    if (c && f) showFrame(*c, f);
   }
   for (int p = 1; p <= board_.places(); ++p) {
     auto c = places_->cell(p);
     int f = board_.frame(p) ? style_.filledFrame : style_.emptyFrame;
-    if (c && f) engine::arms::showFrame(*c, f);
+    if (c && f) showFrame(*c, f);
   }
 }
 

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/agamecontainer.h"
+#include "engine/level_api.h"
+#include "engine/level_save.h"
 #include "engine/views/views.h"
 #include "platform/core/input.h"
 #include "platform/core/log.h"
@@ -25,16 +26,6 @@ void playAt(platform::Clip& clip, const At& at, bool jump) {
   }
 }
 }  // namespace
-
-bool At::holds(const platform::Clip& clip) const {
-  if (empty()) return true;
-  if (!label.empty()) {
-    if (phase) return clip.currentLabel() == label;
-    auto f = clip.frameOf(label);
-    return f && *f == clip.currentFrame();
-  }
-  return clip.currentFrame() == frame;
-}
 
 DropRule objecthitRule(std::string view, int item, std::string key, std::string target, std::string waitLabel,
                        std::string playLabel) {
@@ -167,7 +158,7 @@ void DragDrop::consume(int k) {
 
 bool DragDrop::tryRule(const DropRule& r, int k, int item) {
   auto& tl = level_.timeline();
-  auto& save = level_.sharedobj;
+  auto& save = level_.save();
   if (tl.currentLabel() != r.view || !accepts(r.items, item) || views_.strip.itemOf(k) != item) return false;
   if (r.testFlag && !r.flag.empty() && save.flag(r.flag)) return false;
   if (!views_.holds(r.guard)) return false;
@@ -189,7 +180,7 @@ bool DragDrop::tryRule(const DropRule& r, int k, int item) {
 
 bool DragDrop::trySockets(SocketTarget& t, int k, int item) {
   auto& tl = level_.timeline();
-  auto& save = level_.sharedobj;
+  auto& save = level_.save();
   if (tl.currentLabel() != t.view || views_.strip.itemOf(k) != item) return false;
   if (!t.solvedFlag.empty() && save.flag(t.solvedFlag)) return false;
   const Socket* chosen = nullptr;
@@ -226,7 +217,7 @@ bool DragDrop::trySockets(SocketTarget& t, int k, int item) {
 }
 
 void DragDrop::complete(const SocketTarget& t) {
-  auto& save = level_.sharedobj;
+  auto& save = level_.save();
   if (!t.solvedFlag.empty() && save.flag(t.solvedFlag)) return;
   if (t.completeOnViewOnly && level_.timeline().currentLabel() != t.view) return;
   for (const auto& s : t.sockets)
@@ -265,7 +256,7 @@ bool DragDrop::objecthit(const std::string& itemName, const std::string& key,
   if (!slot || !clip || slot->propOr<std::string>(InventoryStrip::STR_NAME, "") != itemName) return false;
   if (clip->currentLabel() != waitLabel || !platform::hitTestObject(*target, *slot)) return false;
   consume(k);
-  level_.sharedobj.set(key);
+  level_.save().set(key);
   level_.enablefalse();
   clip->playFrom(playLabel);
   strip.rearrange();
@@ -282,7 +273,7 @@ void DragDrop::showFilledSockets(const std::string& label) {
     auto* box = target ? target->asContainer() : nullptr;
     if (!box) continue;
     for (const auto& s : t.sockets)
-      if (auto q = box->findQuiet(s.clip)) q->setVisible(level_.sharedobj.flag(s.flag));
+      if (auto q = box->findQuiet(s.clip)) q->setVisible(level_.save().flag(s.flag));
   }
 }
 

@@ -10,12 +10,12 @@
 
 namespace engine {
 
-class Agamecontainer;
+class LevelApi;
 class Views;
 
 class DragDrop {
  public:
-  DragDrop(Agamecontainer& level, Views& views) : level_(level), views_(views) {}
+  DragDrop(LevelApi& level, Views& views) : level_(level), views_(views) {}
 
   std::vector<DropRule> rules;
   std::vector<SocketTarget> sockets;
@@ -54,7 +54,7 @@ class DragDrop {
   void consume(int k);
   void endHold();
 
-  Agamecontainer& level_;
+  LevelApi& level_;
   Views& views_;
   bool clicked_ = false;
   bool dragging_ = false;

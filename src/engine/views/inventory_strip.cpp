@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/agamecontainer.h"
+#include "engine/level_api.h"
+#include "engine/level_save.h"
 #include "platform/core/input.h"
 #include "platform/core/log.h"
 
@@ -92,7 +93,7 @@ void InventoryStrip::hideinventary() {
     platform::log::warn("engine: the level timeline has no mcContent.mcContainer; no inventory strip");
     return;
   }
-  auto& save = level_.sharedobj;
+  auto& save = level_.save();
   const bool fresh = !save.hasSave();
   const int n = level_.inventaryitemcount;
   for (int k = 1; k <= n; ++k) {
@@ -209,7 +210,7 @@ void InventoryStrip::land(int k, int item, const std::string& key) {
                         level_.enabletrue();
                         if (options.onLanded) options.onLanded(item, key);
                       });
-  auto& save = level_.sharedobj;
+  auto& save = level_.save();
   save.setInven(k, SlotRecord{true, true, item, itemName(item)});
   if (!key.empty()) save.set(key);
   s->setProp(STR_NAME, itemName(item));
@@ -225,7 +226,7 @@ void InventoryStrip::place(int k, int item, const std::string& name) {
   s->goTo(item);
   s->setScale(1);
   s->setProp(STR_NAME, name);
-  level_.sharedobj.setInven(k, SlotRecord{true, true, item, name});
+  level_.save().setInven(k, SlotRecord{true, true, item, name});
 }
 
 bool InventoryStrip::putInSlot(int k, int item, const std::string& key) {
@@ -242,7 +243,7 @@ bool InventoryStrip::putInSlot(int k, int item, const std::string& key) {
     place(free, here->currentFrame(), here->propOr<std::string>(STR_NAME, ""));
   }
   place(k, item, itemName(item));
-  auto& save = level_.sharedobj;
+  auto& save = level_.save();
   if (!key.empty()) save.set(key);
   save.markSaved();
   return true;
@@ -299,12 +300,12 @@ void InventoryStrip::rearrange() {
     if (auto c = slot(k)) c->setVisible(false);
   }
   // An open item view's hidden slot may have moved: `lastobj` names its new place.
-  level_.views().nav.syncLastobj();
+  if (onRearranged) onRearranged();
   restore();
 }
 
 void InventoryStrip::restore() {
-  auto& save = level_.sharedobj;
+  auto& save = level_.save();
   for (int k = 1; k <= level_.inventaryitemcount; ++k) {
     auto c = slot(k);
     if (c && placed(k)) {

@@ -12,7 +12,7 @@
 
 namespace engine {
 
-class Agamecontainer;
+class LevelApi;
 
 struct StripOptions {
   // Captions by picture frame (`strInventoryObject`; index 0 "").
@@ -33,7 +33,7 @@ class InventoryStrip {
   static constexpr double POP_SECONDS = 0.2;
   static constexpr double SCROLL_SECONDS = 0.5;
 
-  explicit InventoryStrip(Agamecontainer& level) : level_(level) {}
+  explicit InventoryStrip(LevelApi& level) : level_(level) {}
 
   StripOptions options;
 
@@ -79,6 +79,8 @@ class InventoryStrip {
   void sendHome(int k);
   // Called for every slot press and release once the strip is armed.
   std::function<void(int k)> onPress;
+  // Called when the strip has closed up (an open item view's hidden slot may have moved).
+  std::function<void()> onRearranged;
 
  private:
   struct Slot {
@@ -92,7 +94,7 @@ class InventoryStrip {
   platform::ClipPtr column() const;
   platform::ClipPtr flyer();
 
-  Agamecontainer& level_;
+  LevelApi& level_;
   std::vector<Slot> slots_;
   std::shared_ptr<platform::DisplayObject> flyer_;
   std::weak_ptr<platform::DisplayObject> thumb_;

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/agamecontainer.h"
+#include "engine/level_api.h"
+#include "engine/level_save.h"
 #include "engine/ui_symbols.h"
 #include "engine/views/views.h"
 #include "platform/core/log.h"
@@ -135,7 +136,7 @@ bool Navigator::leadsSomewhere(const std::string& label, const std::string& view
 std::string Navigator::fallbackOf(const std::string& view) const {
   for (const auto& ex : views_.examine)
     if (ex.view == view && leadsSomewhere(ex.fallback, view)) return ex.fallback;
-  return level_.options().firstView;
+  return level_.context().options.firstView;
 }
 
 void Navigator::showHiddenItem() {

@@ -11,7 +11,7 @@
 
 namespace engine {
 
-class Agamecontainer;
+class LevelApi;
 class Views;
 
 struct NavOptions {
@@ -50,7 +50,7 @@ class Navigator {
 
   static constexpr const char* SOUND = "arrowsnd";
 
-  Navigator(Agamecontainer& level, Views& views) : level_(level), views_(views) {}
+  Navigator(LevelApi& level, Views& views) : level_(level), views_(views) {}
   NavOptions options;
 
   void attach();  // start of play; attaching again adds no second copy
@@ -78,7 +78,7 @@ class Navigator {
   void showHiddenItem();
   void hideItem(const std::string& view, int item);
 
-  Agamecontainer& level_;
+  LevelApi& level_;
   Views& views_;
   std::map<std::string, ItemView> itemViews_;
   int hiddenItem_ = 0;    // the item whose slot is hidden while its view is open

@@ -1,6 +1,8 @@
 #include "engine/views/pick_ups.h"
 
-#include "engine/agamecontainer.h"
+#include "engine/level_api.h"
+#include "engine/level_save.h"
+#include "engine/views/inventory_strip.h"
 
 namespace engine {
 
@@ -28,7 +30,7 @@ void PickUps::disarm(const platform::DisplayPtr& clip) {
 }
 
 void PickUps::take(platform::DisplayObject& clip, int item, const std::string& key) {
-  auto& strip = level_.views().strip;
+  auto& strip = strip_;
   // A full strip refuses before anything is touched: the clip stays armed and visible.
   if (strip.checkEmpyplace() == 0) return;
   level_.playsound("itemcollect");

@@ -7,11 +7,12 @@
 
 namespace engine {
 
-class Agamecontainer;
+class InventoryStrip;
+class LevelApi;
 
 class PickUps {
  public:
-  explicit PickUps(Agamecontainer& level) : level_(level) {}
+  PickUps(LevelApi& level, InventoryStrip& strip) : level_(level), strip_(strip) {}
 
   // Arms `clip`: a click plays "itemcollect", hides it and flies picture `item` into the strip;
   // the flag `key` is set when it lands. Arming the same clip again replaces its pick-up. With
@@ -29,7 +30,8 @@ class PickUps {
 
  private:
   void take(platform::DisplayObject& clip, int item, const std::string& key);
-  Agamecontainer& level_;
+  LevelApi& level_;
+  InventoryStrip& strip_;
 };
 
 }  // namespace engine

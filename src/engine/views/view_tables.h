@@ -1,60 +1,19 @@
 #pragma once
 // The tables a level writes for its views, drops and strip. Engine machines interpret them; only
-// what is unique to a level is code (the `effect`, `handler` and hook members).
-//
-// Conditions are flag names of the level save; a leading "!" negates, "" always holds. Several
-// flags join with "&" (all of them) or "|" (any of them), one kind of join per condition:
-// "obj_taken10&obj_taken12" hides a hot-spot once both pieces are taken, "i1_hit|i2_hit" keeps one
-// shown while either flag is set.
+// what is unique to a level is code (the `effect`, `handler` and hook members). Their conditions
+// are those of engine/conditions.h, their places on a clip those of engine/clip_place.h.
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/clip_place.h"
+#include "engine/conditions.h"
 #include "platform/core/clip.h"
 
 namespace engine {
 
 enum class ViewKind;
-class LevelSave;
-
-// Does `cond` hold over the flags of `save`?
-bool condHolds(const LevelSave& save, const std::string& cond);
-
-// The flags a condition names, without their "!" ("" names none).
-std::vector<std::string> condFlags(const std::string& cond);
-// The condition that holds when all (any) of `conds` hold.
-std::string allOf(const std::vector<std::string>& conds);
-std::string anyOf(const std::vector<std::string>& conds);
-
-// A place on a clip's timeline: a frame number or a label. Empty = anywhere / nowhere.
-struct At {
-  int frame = 0;
-  std::string label{};
-  // Waiting tests only: the clip's current phase (the last label at or before the playhead) must
-  // be `label`, instead of the playhead standing on the label's own frame.
-  bool phase = false;
-
-  static constexpr int LAST = -1;  // `frame` value: the clip's last frame, whatever its length
-
-  bool empty() const { return frame == 0 && label.empty(); }
-  // The frame number on `clip` (0 for a label).
-  int frameOn(const platform::Clip& clip) const { return frame == LAST ? clip.totalFrames() : frame; }
-  // The clip stands here (always true when empty).
-  bool holds(const platform::Clip& clip) const;
-};
-inline At atFrame(int f) {
-  return At{f, "", false};
-}
-inline At atLabel(std::string l) {
-  return At{0, std::move(l), false};
-}
-inline At atLast() {
-  return At{At::LAST, "", false};
-}
-inline At inPhase(std::string l) {
-  return At{0, std::move(l), true};
-}
 
 // A clip that stands on its own view under `path` and on other views as copies ({label, path}):
 // its path on `label`, "" when it stands there in no form.

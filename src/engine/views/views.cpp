@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <memory>
 
-#include "engine/agamecontainer.h"
+#include "engine/arms/arms.h"
+#include "engine/challenge/challenge_set.h"
+#include "engine/level_api.h"
+#include "engine/level_save.h"
 #include "platform/core/log.h"
 
 namespace engine {
@@ -19,78 +22,31 @@ void moveTo(platform::Clip& clip, const At& at) {
     clip.goTo(at.frameOn(clip));
   }
 }
-
-// The one kind of join a condition uses: '&', '|' or none.
-char joinOf(const std::string& cond) {
-  if (cond.find('&') != std::string::npos) return '&';
-  if (cond.find('|') != std::string::npos) return '|';
-  return 0;
-}
-
-std::vector<std::string> split(const std::string& cond, char sep) {
-  std::vector<std::string> out;
-  size_t start = 0;
-  while (true) {
-    size_t at = sep ? cond.find(sep, start) : std::string::npos;
-    out.push_back(cond.substr(start, at == std::string::npos ? std::string::npos : at - start));
-    if (at == std::string::npos) return out;
-    start = at + 1;
-  }
-}
-
-std::string join(const std::vector<std::string>& conds, const char* sep) {
-  std::string out;
-  for (const auto& c : conds) {
-    if (c.empty()) continue;
-    if (!out.empty()) out += sep;
-    out += c;
-  }
-  return out;
-}
 }  // namespace
 
-std::vector<std::string> condFlags(const std::string& cond) {
-  std::vector<std::string> out;
-  for (auto& part : split(cond, joinOf(cond))) {
-    if (!part.empty() && part[0] == '!') part.erase(0, 1);
-    if (!part.empty()) out.push_back(part);
-  }
-  return out;
-}
-
-std::string allOf(const std::vector<std::string>& conds) {
-  return join(conds, "&");
-}
-
-std::string anyOf(const std::vector<std::string>& conds) {
-  return join(conds, "|");
-}
-
-Views::Views(Agamecontainer& level)
-    : strip(level), pickUps(level), drops(level, *this), nav(level, *this), level_(level) {
+Views::Views(LevelApi& level, arms::Arms& arms, ChallengeSet& challenges)
+    : strip(level),
+      pickUps(level, strip),
+      drops(level, *this),
+      nav(level, *this),
+      level_(level),
+      arms_(arms),
+      challenges_(challenges) {
   strip.onPress = [this](int k) { drops.downFun(k); };
+  strip.onRearranged = [this] { nav.syncLastobj(); };
   level_.onStopPlay([this] { stopPlay(); });
-}
-
-bool condHolds(const LevelSave& save, const std::string& cond) {
-  if (cond.empty()) return true;
-  const char sep = joinOf(cond);
-  auto one = [&save](std::string_view c) {
-    if (c.empty()) return true;
-    if (c[0] == '!') return !save.flag(c.substr(1));
-    return save.flag(c);
+  // The back button of both challenge close-ups asks the leave question while a challenge runs.
+  challenges_.onRow = [this](const ChallengeRow& row) {
+    nav.options.challengeViews.clear();
+    for (const auto* v : {&row.timedView, &row.moveView}) {
+      if (!v->empty()) nav.options.challengeViews.push_back(*v);
+    }
+    nav.options.challengeRunning = [this] { return challenges_.running(); };
   };
-  if (!sep) return one(cond);
-  for (const auto& part : split(cond, sep)) {
-    const bool h = one(part);
-    if (sep == '|' && h) return true;
-    if (sep == '&' && !h) return false;
-  }
-  return sep == '&';
 }
 
 bool Views::holds(const std::string& cond) const {
-  return condHolds(level_.sharedobj, cond);
+  return condHolds(level_.save(), cond);
 }
 
 const ExamineItem* Views::examineFor(int item) const {
@@ -189,8 +145,8 @@ void Views::arrival(const std::string& label) {
 }
 
 void Views::bindMachines(const std::string& label) {
-  level_.arms().bindView(label);
-  level_.challenges().arrive();
+  arms_.bindView(label);
+  challenges_.arrive();
   drops.showFilledSockets(label);
 }
 
@@ -201,7 +157,7 @@ void Views::bindState(const StateClip& s) {
   const At at = s.at;
   clip->bindFrame(1, STATE_KEY, [this, flag, at](platform::Clip& c) {
     c.stop();
-    if (!level_.sharedobj.flag(flag)) return;
+    if (!level_.save().flag(flag)) return;
     moveTo(c, at);
     c.stop();
   });
@@ -231,7 +187,7 @@ void Views::enterRow(const ViewRow& row) {
   }
   if (!row.back.empty()) level_.backFrame = row.back;
   for (const auto& f : row.sets)
-    if (holds(f.when)) level_.sharedobj.set(f.flag);
+    if (holds(f.when)) level_.save().set(f.flag);
   auto find = [&tl](const std::string& path) { return tl.findQuiet(path); };
   for (const auto& t : row.hideWhen)
     if (auto o = find(t.path)) o->setVisible(!holds(t.when));
@@ -246,7 +202,7 @@ void Views::enterRow(const ViewRow& row) {
   for (const auto& p : row.pickUps) {
     auto o = find(p.path);
     if (!o) continue;
-    if (!p.flag.empty() && level_.sharedobj.flag(p.flag)) {
+    if (!p.flag.empty() && level_.save().flag(p.flag)) {
       o->setVisible(false);
     } else if (holds(p.when)) {
       pickUps.arm(o, p.item, p.flag);

@@ -17,11 +17,15 @@
 
 namespace engine {
 
-class Agamecontainer;
+class LevelApi;
+class ChallengeSet;
+namespace arms {
+class Arms;
+}
 
 class Views {
  public:
-  explicit Views(Agamecontainer& level);
+  Views(LevelApi& level, arms::Arms& arms, ChallengeSet& challenges);
   Views(const Views&) = delete;
   Views& operator=(const Views&) = delete;
 
@@ -68,7 +72,9 @@ class Views {
   void bindState(const StateClip& s);
   void endViewScope();
 
-  Agamecontainer& level_;
+  LevelApi& level_;
+  arms::Arms& arms_;
+  ChallengeSet& challenges_;
   std::map<std::string, ViewRow> rows_;
   std::vector<uint64_t> viewTimers_, viewFrames_;
   std::vector<std::string> stageTypes_;

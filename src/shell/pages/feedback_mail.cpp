@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "shell/shell_fields.h"
+#include "fields/shell_fields.h"
 
 namespace shell {
 

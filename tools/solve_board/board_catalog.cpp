@@ -1,4 +1,4 @@
-#include "levels/board_catalog.h"
+#include "solve_board/board_catalog.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,13 +1,14 @@
 #pragma once
 // The shell's shared fields. Levels, the level map and the coin panels read and write these
 // directly, so they keep the names the rest of the game uses for them. The initialisers are the
-// start values that frame 2 of the root timeline puts back (resetToStartValues).
+// start values that frame 2 of the root timeline puts back (resetToStartValues). The block, the
+// language list and the coin constants sit below both the shell and the economy, which share them.
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "shell/languages.h"
+#include "fields/languages.h"
 
 namespace shell {
 

@@ -1,4 +1,4 @@
-#include "engine/puzzles/solver.h"
+#include "solve_board/solver.h"
 
 #include <algorithm>
 #include <bit>

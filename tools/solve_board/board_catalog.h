@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/puzzles/solver.h"
+#include "solve_board/solver.h"
 
 namespace levels {
 

@@ -1,4 +1,4 @@
-#include "shell/languages.h"
+#include "fields/languages.h"
 
 namespace shell {
 

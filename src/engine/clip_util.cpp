@@ -1,0 +1,38 @@
+#include "engine/clip_util.h"
+
+namespace engine {
+
+void armButton(LevelApi& api, const platform::DisplayPtr& obj, const std::string& type,
+               const std::string& key, std::function<void()> fn) {
+  if (!obj) return;
+  obj->setHandCursor(true);
+  obj->on(
+      type, key, [fn = std::move(fn)](platform::Event&) { fn(); }, api.owner());
+}
+
+void disarmButton(const platform::DisplayPtr& obj, const std::string& type, const std::string& key) {
+  if (!obj) return;
+  obj->off(type, key);
+  obj->setHandCursor(false);
+}
+
+platform::ClipPtr asClipPtr(const platform::DisplayPtr& obj) {
+  return std::dynamic_pointer_cast<platform::Clip>(obj);
+}
+
+void showFrame(platform::Clip& clip, int frame) {
+  clip.goTo(frame);
+  clip.stop();
+}
+
+bool showLabel(platform::Clip& clip, const std::string& label) {
+  bool ok = clip.goTo(label);
+  clip.stop();
+  return ok;
+}
+
+void setVisible(const platform::DisplayPtr& obj, bool v) {
+  if (obj) obj->setVisible(v);
+}
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+// Small clip helpers the level machines and the puzzle kit share: arming a clip for one kind of
+// pointer event under the level's ownership, and frame and visibility helpers.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/level_api.h"
+#include "platform/core/clip.h"
+
+namespace engine {
+
+// Gives `obj` the hand cursor and one listener for `type` ("press" or "click") under `key`,
+// owned by the level (so it is dropped when the level is left). Arming again replaces.
+void armButton(LevelApi& api, const platform::DisplayPtr& obj, const std::string& type,
+               const std::string& key, std::function<void()> fn);
+// Removes that listener and the hand cursor.
+void disarmButton(const platform::DisplayPtr& obj, const std::string& type, const std::string& key);
+
+platform::ClipPtr asClipPtr(const platform::DisplayPtr& obj);
+// The owning pointer of a clip a frame script or a step was handed.
+inline platform::ClipPtr shared(platform::Clip& clip) {
+  return std::static_pointer_cast<platform::Clip>(clip.shared_from_this());
+}
+
+// Stops a clip on a frame (number) or a label; false when the label is missing.
+void showFrame(platform::Clip& clip, int frame);
+bool showLabel(platform::Clip& clip, const std::string& label);
+void setVisible(const platform::DisplayPtr& obj, bool v);
+
+}  // namespace engine
