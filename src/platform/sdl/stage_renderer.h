@@ -43,6 +43,8 @@ class OffscreenStage {
   bool ok() const { return renderer_ != nullptr; }
   StageRenderer& renderer() { return *stageRenderer_; }
   void render(const DisplayObject& root);
+  // The next render draws the whole stage again, as the first one does.
+  void invalidate() {}
   SDL_Surface* surface() const { return surface_; }
   // Renders and writes a PNG; false (logged) on failure.
   bool screenshot(const DisplayObject& root, const std::string& path);
