@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/clip.h"
@@ -228,7 +230,7 @@ class Painter : public DrawVisitor {
   }
   void applyMask() {
     SDL_Rect r = masks_.empty() ? stageClip_ : masks_.back().rect;
-    SDL_RenderSetClipRect(canvas_.renderer(), &r);
+    canvas_.setClip(&r);
   }
 
   static double chainAlpha(const DisplayObject& obj) {
@@ -247,24 +249,184 @@ class Painter : public DrawVisitor {
 
 }  // namespace
 
-StageRenderer::StageRenderer(SDL_Renderer* renderer, std::string fontFile)
-    : canvas_(renderer, std::move(fontFile)) {}
+StageRenderer::StageRenderer(SDL_Renderer* renderer, std::string fontFile, bool retained)
+    : canvas_(renderer, std::move(fontFile)), retained_(retained) {}
 
-void StageRenderer::draw(const DisplayObject& root, int outW, int outH) {
+StageRenderer::~StageRenderer() {
+  if (target_) SDL_DestroyTexture(target_);
+}
+
+namespace {
+
+bool overlaps(const SDL_Rect& a, const SDL_Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect u;
+  SDL_UnionRect(&a, &b, &u);
+  return u;
+}
+
+long area(const SDL_Rect& r) {
+  return long(r.w) * r.h;
+}
+
+// The areas to redraw, few and not overlapping much: rectangles whose union costs little more
+// than the two apart are merged, and past a handful everything becomes one.
+std::vector<SDL_Rect> mergeAreas(std::vector<SDL_Rect> rects) {
+  constexpr size_t MOST = 8;
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (size_t i = 0; i < rects.size() && !merged; ++i)
+      for (size_t j = i + 1; j < rects.size() && !merged; ++j) {
+        SDL_Rect u = unite(rects[i], rects[j]);
+        if (overlaps(rects[i], rects[j]) || area(u) <= (area(rects[i]) + area(rects[j])) * 5 / 4) {
+          rects[i] = u;
+          rects.erase(rects.begin() + long(j));
+          merged = true;
+        }
+      }
+  }
+  if (rects.size() > MOST) {
+    SDL_Rect all = rects[0];
+    for (const SDL_Rect& r : rects) all = unite(all, r);
+    rects = {all};
+  }
+  return rects;
+}
+
+}  // namespace
+
+std::vector<SDL_Rect> StageRenderer::changedAreas(const std::vector<DrawItem>& now,
+                                                  const SDL_Rect& output) const {
+  // Items of the last frame by digest, in drawing order. An item drawn again unchanged and in the
+  // same order relative to the others leaves its pixels as they are; everything else, gone, new or
+  // moved past another, marks its box.
+  std::unordered_map<uint64_t, std::deque<size_t>> before;
+  for (size_t i = 0; i < drawn_.size(); ++i) before[drawn_[i].digest].push_back(i);
+  std::vector<char> kept(drawn_.size(), 0);
+  std::vector<SDL_Rect> touched;
+  long latest = -1;
+  for (const DrawItem& item : now) {
+    auto it = before.find(item.digest);
+    if (it == before.end() || it->second.empty()) {
+      touched.push_back(item.box);
+      continue;
+    }
+    size_t old = it->second.front();
+    it->second.pop_front();
+    kept[old] = 1;
+    if (long(old) < latest)
+      touched.push_back(item.box);
+    else
+      latest = long(old);
+  }
+  for (size_t i = 0; i < drawn_.size(); ++i)
+    if (!kept[i]) touched.push_back(drawn_[i].box);
+  std::vector<SDL_Rect> inside;
+  for (const SDL_Rect& r : touched) {
+    SDL_Rect c{};
+    if (SDL_IntersectRect(&r, &output, &c)) inside.push_back(c);
+  }
+  return mergeAreas(std::move(inside));
+}
+
+void StageRenderer::paintArea(const std::vector<DrawItem>& items, const SDL_Rect& area) {
+  SDL_Renderer* r = canvas_.renderer();
+  // The topmost opaque rectangle over the whole area hides everything drawn before it.
+  size_t start = 0;
+  bool covered = false;
+  for (size_t i = items.size(); i-- > 0;) {
+    const DrawItem& it = items[i];
+    if (!it.rect) continue;
+    if (it.clipped && !(it.clip.x <= area.x && it.clip.y <= area.y &&
+                        it.clip.x + it.clip.w >= area.x + area.w && it.clip.y + it.clip.h >= area.y + area.h))
+      continue;
+    if (it.cover.x <= float(area.x) && it.cover.y <= float(area.y) &&
+        it.cover.x + it.cover.w >= float(area.x + area.w) &&
+        it.cover.y + it.cover.h >= float(area.y + area.h)) {
+      start = i;
+      covered = true;
+      break;
+    }
+  }
+  if (!covered) {
+    SDL_RenderSetClipRect(r, &area);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderFillRect(r, &area);
+  }
+  for (size_t i = start; i < items.size(); ++i) {
+    const DrawItem& it = items[i];
+    if (!overlaps(it.box, area)) continue;
+    SDL_Rect clip = area;
+    if (it.clipped && !SDL_IntersectRect(&it.clip, &area, &clip)) continue;
+    SDL_RenderSetClipRect(r, &clip);
+    // Opaque colour replaces what is below, which is what blending it would give, only sooner.
+    if (!it.texture) SDL_SetRenderDrawBlendMode(r, it.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(r, it.texture, it.vertices.data(), int(it.vertices.size()), it.indices.data(),
+                       int(it.indices.size()));
+  }
+  SDL_RenderSetClipRect(r, nullptr);
+}
+
+void StageRenderer::paintPlain(const std::vector<DrawItem>& items) {
+  SDL_Renderer* r = canvas_.renderer();
+  SDL_RenderSetClipRect(r, nullptr);
+  canvas_.clear(0x000000);
+  for (const DrawItem& it : items) {
+    SDL_RenderSetClipRect(r, it.clipped ? &it.clip : nullptr);
+    canvas_.draw(it);
+  }
+  SDL_RenderSetClipRect(r, nullptr);
+}
+
+bool StageRenderer::draw(const DisplayObject& root, int outW, int outH) {
   Letterbox box = Letterbox::fit(outW, outH, Stage::WIDTH, Stage::HEIGHT);
   SDL_Renderer* r = canvas_.renderer();
-  canvas_.setView(Matrix{});
-  canvas_.clear(0x000000);
+  std::vector<DrawItem> items;
+  canvas_.record(&items);
   canvas_.setView(box.matrix());
+  canvas_.setClip(nullptr);
   canvas_.fillPolygon(boxPoints({0, 0, Stage::WIDTH, Stage::HEIGHT}), background_, 1);
   // Keep drawing inside the stage area; the bars stay black.
   SDL_Rect clip{int(std::lround(box.offsetX)), int(std::lround(box.offsetY)),
                 int(std::lround(Stage::WIDTH * box.scale)), int(std::lround(Stage::HEIGHT * box.scale))};
-  SDL_RenderSetClipRect(r, &clip);
+  canvas_.setClip(&clip);
   Painter painter(canvas_, captions_, box.scale, clip);
   walkDrawList(root, painter);
-  SDL_RenderSetClipRect(r, nullptr);
+  canvas_.setClip(nullptr);
+  canvas_.record(nullptr);
+
+  if (retained_ && (!target_ || outW != targetW_ || outH != targetH_)) {
+    if (target_) SDL_DestroyTexture(target_);
+    target_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, outW, outH);
+    if (!target_) log::warn(std::string("cannot keep the picture between frames: ") + SDL_GetError());
+    targetW_ = outW, targetH_ = outH;
+    valid_ = false;
+  }
+  if (retained_ && target_) SDL_SetRenderTarget(r, target_);
+  const SDL_Rect output{0, 0, outW, outH};
+  bool fresh = !valid_ || outW != drawnW_ || outH != drawnH_ || !damageTracking_ || (retained_ && !target_);
+  bool changed = true;
+  if (!fastPaint_) {
+    paintPlain(items);
+  } else {
+    std::vector<SDL_Rect> areas = fresh ? std::vector<SDL_Rect>{output} : changedAreas(items, output);
+    changed = !areas.empty();
+    for (const SDL_Rect& a : areas) paintArea(items, a);
+  }
+  if (retained_ && target_) {
+    SDL_SetRenderTarget(r, nullptr);
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_RenderCopy(r, target_, nullptr, nullptr);
+  }
+  drawn_ = std::move(items);
+  drawnW_ = outW, drawnH_ = outH;
+  valid_ = true;
   canvas_.endFrame();
+  return changed;
 }
 
 OffscreenStage::OffscreenStage() {
@@ -288,10 +450,11 @@ OffscreenStage::~OffscreenStage() {
   if (surface_) SDL_FreeSurface(surface_);
 }
 
-void OffscreenStage::render(const DisplayObject& root) {
-  if (!ok()) return;
-  stageRenderer_->draw(root, surface_->w, surface_->h);
+bool OffscreenStage::render(const DisplayObject& root) {
+  if (!ok()) return false;
+  bool changed = stageRenderer_->draw(root, surface_->w, surface_->h);
   SDL_RenderPresent(renderer_);
+  return changed;
 }
 
 bool OffscreenStage::screenshot(const DisplayObject& root, const std::string& path) {

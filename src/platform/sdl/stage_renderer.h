@@ -16,20 +16,49 @@ class StageRenderer {
  public:
   static constexpr uint32_t BACKGROUND = 0x14161C;
 
-  explicit StageRenderer(SDL_Renderer* renderer, std::string fontFile = "");
+  // `retained`: the output does not keep its pixels between frames (a window's), so the picture is
+  // kept in a texture of the renderer's and copied out each frame.
+  explicit StageRenderer(SDL_Renderer* renderer, std::string fontFile = "", bool retained = false);
+  ~StageRenderer();
+  StageRenderer(const StageRenderer&) = delete;
+  StageRenderer& operator=(const StageRenderer&) = delete;
   void setBackground(uint32_t rgb) { background_ = rgb; }
   // Debug captions (each named clip's instance name, small), off unless asked for (--show-names).
   void setCaptions(bool on) { captions_ = on; }
   bool hasFont() const { return canvas_.hasFont(); }
 
-  // Clears the output (outW x outH pixels) to black, then draws the 800 x 480 stage area fitted
-  // into it with its aspect kept. Does not present.
-  void draw(const DisplayObject& root, int outW, int outH);
+  // Draws the 800 x 480 stage area fitted into the output (outW x outH pixels) with its aspect
+  // kept, black around it. Only the areas that changed since the last draw are drawn again (the
+  // old and new boxes of what moved, appeared, vanished or changed); the picture is the same as a
+  // draw from scratch, to the byte. Does not present. False when no pixel changed.
+  bool draw(const DisplayObject& root, int outW, int outH);
+  // The next draw starts from scratch (the output lost its picture).
+  void invalidate() { valid_ = false; }
+  // Off: every draw from scratch. On by default.
+  void setDamageTracking(bool on) { damageTracking_ = on; }
+  // Off: every primitive drawn blended, one after the other, under nothing hidden: the plain way
+  // the picture is defined, which the faster one must match. On by default.
+  void setFastPaint(bool on) { fastPaint_ = on; }
 
  private:
+  // The output areas where `now` differs from the last frame drawn.
+  std::vector<SDL_Rect> changedAreas(const std::vector<DrawItem>& now, const SDL_Rect& output) const;
+  // Draws what `items` show inside `area` (output pixels), starting at the topmost item that
+  // hides the whole area; opaque colour written without blending.
+  void paintArea(const std::vector<DrawItem>& items, const SDL_Rect& area);
+  void paintPlain(const std::vector<DrawItem>& items);
+
   Canvas canvas_;
   uint32_t background_ = BACKGROUND;
   bool captions_ = false;
+  bool retained_;
+  bool damageTracking_ = true;
+  bool fastPaint_ = true;
+  SDL_Texture* target_ = nullptr;
+  int targetW_ = 0, targetH_ = 0;
+  std::vector<DrawItem> drawn_;  // the last frame
+  int drawnW_ = 0, drawnH_ = 0;
+  bool valid_ = false;
 };
 
 // Headless drawing target: an 800 x 480 software surface, no display needed.
@@ -42,9 +71,12 @@ class OffscreenStage {
 
   bool ok() const { return renderer_ != nullptr; }
   StageRenderer& renderer() { return *stageRenderer_; }
-  void render(const DisplayObject& root);
+  // False when no pixel changed.
+  bool render(const DisplayObject& root);
   // The next render draws the whole stage again, as the first one does.
-  void invalidate() {}
+  void invalidate() {
+    if (stageRenderer_) stageRenderer_->invalidate();
+  }
   SDL_Surface* surface() const { return surface_; }
   // Renders and writes a PNG; false (logged) on failure.
   bool screenshot(const DisplayObject& root, const std::string& path);

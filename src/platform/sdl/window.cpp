@@ -104,7 +104,7 @@ std::unique_ptr<Window> Window::open(const std::string& title, std::string& erro
 }
 
 Window::Window(SDL_Window* w, SDL_Renderer* r)
-    : window_(w), renderer_(r), stageRenderer_(std::make_unique<StageRenderer>(r)) {}
+    : window_(w), renderer_(r), stageRenderer_(std::make_unique<StageRenderer>(r, "", true)) {}
 
 Window::~Window() {
   stageRenderer_.reset();
