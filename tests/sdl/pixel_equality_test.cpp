@@ -87,7 +87,7 @@ TEST(PixelEquality, EveryViewOfEveryShippedLevel) {
 
 using sdltest::box;
 
-// Rectangles at fractional places, rotated and see-through, moved, hidden, restacked and removed
+// Rectangles at fractional places, rotated, shaded and see-through, moved, hidden, restacked and removed
 // one change at a time.
 TEST(PixelEquality, ChangesOfEveryKind) {
   platform::Runtime rt;
@@ -100,6 +100,12 @@ TEST(PixelEquality, ChangesOfEveryKind) {
     auto s =
         box(at(rng), at(rng) * 0.6, size(rng), size(rng), uint32_t(rng()) & 0xFFFFFF, i % 3 == 0 ? 0.5 : 1);
     if (i % 5 == 0) s->setRotation(at(rng));
+    if (i % 4 == 1) {  // shaded top to bottom
+      platform::ShapeDef d = s->def();
+      d.shadeTo = uint32_t(rng()) & 0xFFFFFF;
+      d.radius = i % 8 == 1 ? 12 : 0;
+      s->setDef(d);
+    }
     shapes.push_back(s);
     rt.stage().addChild(s);
   }

@@ -284,6 +284,7 @@ void Canvas::submit(DrawItem&& item) {
     auto hi = [](float f) { return int(std::min(1e6f, std::ceil(f))) + 1; };
     item.box = {lo(x0), lo(y0), hi(x1) - lo(x0), hi(y1) - lo(y0)};
   }
+  item.extent = item.box;
   if (item.clipped) {
     SDL_Rect inside{};
     if (!SDL_IntersectRect(&item.box, &item.clip, &inside)) return;  // draws nothing
@@ -291,12 +292,17 @@ void Canvas::submit(DrawItem&& item) {
   }
   item.opaque = opaque;
   item.rect = opaque && axisRect(item.vertices, item.cover);
+  const SDL_Color& c0 = item.vertices[0].color;
+  item.shaded = opaque && std::any_of(item.vertices.begin(), item.vertices.end(), [&](const SDL_Vertex& v) {
+                  return v.color.r != c0.r || v.color.g != c0.g || v.color.b != c0.b;
+                });
   Digest d;
   d.bytes(item.vertices.data(), item.vertices.size() * sizeof(SDL_Vertex));
   d.bytes(item.indices.data(), item.indices.size() * sizeof(int));
+  d.bytes(&item.textureId, sizeof item.textureId);
+  item.content = d.value;
   d.bytes(&item.clipped, sizeof item.clipped);
   if (item.clipped) d.bytes(&item.clip, sizeof item.clip);
-  d.bytes(&item.textureId, sizeof item.textureId);
   item.digest = d.value;
   recording_->push_back(std::move(item));
 }

@@ -27,13 +27,16 @@ struct DrawItem {
   // Output pixels it can touch: its vertices' extent and a pixel around, inside the clip. Nothing
   // outside changes when it is drawn.
   SDL_Rect box{};
+  SDL_Rect extent{};  // the same before the clip
   // Untextured and every vertex fully opaque: what it covers shows nothing of what lies below.
   bool opaque = false;
+  // Opaque with colours blended across it (slow to rasterise, so worth keeping as pixels).
+  bool shaded = false;
   // Opaque axis-aligned rectangle: `cover` is its corners in output pixels.
   bool rect = false;
   SDL_FRect cover{};
-  // Equal digests draw equal pixels (vertices, indices, picture, clip).
-  uint64_t digest = 0;
+  // Equal digests draw equal pixels (vertices, indices, picture, clip); `content` leaves the clip out.
+  uint64_t digest = 0, content = 0;
 };
 
 // Finds the text font: the usual DejaVu Sans locations. Empty when none exists.

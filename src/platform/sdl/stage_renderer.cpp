@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <deque>
 #include <unordered_map>
 #include <vector>
@@ -254,6 +255,42 @@ StageRenderer::StageRenderer(SDL_Renderer* renderer, std::string fontFile, bool 
 
 StageRenderer::~StageRenderer() {
   if (target_) SDL_DestroyTexture(target_);
+  if (scratchRenderer_) SDL_DestroyRenderer(scratchRenderer_);
+  if (scratch_) SDL_FreeSurface(scratch_);
+}
+
+const StageRenderer::Pixels* StageRenderer::pixelsOf(const DrawItem& it, const SDL_Rect& output) {
+  auto found = pixels_.find(it.content);
+  if (found != pixels_.end()) {
+    found->second.used = true;
+    return &found->second;
+  }
+  Pixels p;
+  if (!SDL_IntersectRect(&it.extent, &output, &p.at)) return nullptr;
+  if (!scratch_ || scratch_->w != output.w || scratch_->h != output.h) {
+    if (scratchRenderer_) SDL_DestroyRenderer(scratchRenderer_);
+    if (scratch_) SDL_FreeSurface(scratch_);
+    scratchRenderer_ = nullptr;
+    scratch_ = SDL_CreateRGBSurfaceWithFormat(0, output.w, output.h, 32, direct_->format->format);
+    if (scratch_) scratchRenderer_ = SDL_CreateSoftwareRenderer(scratch_);
+    if (!scratchRenderer_) return nullptr;
+  }
+  // The same rasteriser on a clear surface: where the shape reaches, its opaque colour; elsewhere
+  // nothing (alpha 0).
+  SDL_Renderer* sr = scratchRenderer_;
+  SDL_RenderSetClipRect(sr, &p.at);
+  SDL_SetRenderDrawBlendMode(sr, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(sr, 0, 0, 0, 0);
+  SDL_RenderFillRect(sr, &p.at);
+  SDL_RenderGeometry(sr, nullptr, it.vertices.data(), int(it.vertices.size()), it.indices.data(),
+                     int(it.indices.size()));
+  SDL_RenderFlush(sr);
+  p.px.resize(size_t(p.at.w) * size_t(p.at.h));
+  for (int y = 0; y < p.at.h; ++y)
+    std::memcpy(&p.px[size_t(y) * size_t(p.at.w)],
+                static_cast<const uint8_t*>(scratch_->pixels) + (p.at.y + y) * scratch_->pitch + p.at.x * 4,
+                size_t(p.at.w) * 4);
+  return &(pixels_[it.content] = std::move(p));
 }
 
 namespace {
@@ -332,7 +369,8 @@ std::vector<SDL_Rect> StageRenderer::changedAreas(const std::vector<DrawItem>& n
   return mergeAreas(std::move(inside));
 }
 
-void StageRenderer::paintArea(const std::vector<DrawItem>& items, const SDL_Rect& area) {
+void StageRenderer::paintArea(const std::vector<DrawItem>& items, const SDL_Rect& area,
+                              const SDL_Rect& output) {
   SDL_Renderer* r = canvas_.renderer();
   // The topmost opaque rectangle over the whole area hides everything drawn before it.
   size_t start = 0;
@@ -362,6 +400,20 @@ void StageRenderer::paintArea(const std::vector<DrawItem>& items, const SDL_Rect
     if (!overlaps(it.box, area)) continue;
     SDL_Rect clip = area;
     if (it.clipped && !SDL_IntersectRect(&it.clip, &area, &clip)) continue;
+    if (direct_ && it.shaded)
+      if (const Pixels* p = pixelsOf(it, output)) {
+        SDL_Rect d{};
+        if (!SDL_IntersectRect(&clip, &p->at, &d)) continue;
+        SDL_RenderFlush(r);  // what lies below is drawn first
+        for (int y = d.y; y < d.y + d.h; ++y) {
+          auto* row =
+              reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(direct_->pixels) + y * direct_->pitch);
+          const uint32_t* from = &p->px[size_t(y - p->at.y) * size_t(p->at.w) + size_t(d.x - p->at.x)];
+          for (int x = 0; x < d.w; ++x)
+            if (from[x] >> 24) row[d.x + x] = from[x];
+        }
+        continue;
+      }
     SDL_RenderSetClipRect(r, &clip);
     // Opaque colour replaces what is below, which is what blending it would give, only sooner.
     if (!it.texture) SDL_SetRenderDrawBlendMode(r, it.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -415,12 +467,24 @@ bool StageRenderer::draw(const DisplayObject& root, int outW, int outH) {
   } else {
     std::vector<SDL_Rect> areas = fresh ? std::vector<SDL_Rect>{output} : changedAreas(items, output);
     changed = !areas.empty();
-    for (const SDL_Rect& a : areas) paintArea(items, a);
+    for (const SDL_Rect& a : areas) paintArea(items, a, output);
   }
   if (retained_ && target_) {
     SDL_SetRenderTarget(r, nullptr);
     SDL_RenderSetClipRect(r, nullptr);
     SDL_RenderCopy(r, target_, nullptr, nullptr);
+  }
+  // Pixels kept for the shapes of this frame only.
+  for (const DrawItem& it : items)
+    if (it.shaded)
+      if (auto f = pixels_.find(it.content); f != pixels_.end()) f->second.used = true;
+  for (auto it = pixels_.begin(); it != pixels_.end();) {
+    if (!it->second.used) {
+      it = pixels_.erase(it);
+    } else {
+      it->second.used = false;
+      ++it;
+    }
   }
   drawn_ = std::move(items);
   drawnW_ = outW, drawnH_ = outH;
@@ -442,6 +506,7 @@ OffscreenStage::OffscreenStage() {
     return;
   }
   stageRenderer_ = std::make_unique<StageRenderer>(renderer_);
+  stageRenderer_->setDirectSurface(surface_);
 }
 
 OffscreenStage::~OffscreenStage() {

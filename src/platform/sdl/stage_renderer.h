@@ -3,6 +3,8 @@
 // numbers of the debugging view. The window and the headless screenshots use this same code.
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/core/display.h"
 #include "platform/sdl/canvas.h"
@@ -39,13 +41,23 @@ class StageRenderer {
   // Off: every primitive drawn blended, one after the other, under nothing hidden: the plain way
   // the picture is defined, which the faster one must match. On by default.
   void setFastPaint(bool on) { fastPaint_ = on; }
+  // The pixels the renderer draws into, when they may be written directly (headless): shaded
+  // shapes are then rasterised once and their pixels copied for as long as they stay the same.
+  void setDirectSurface(SDL_Surface* s) { direct_ = s; }
 
  private:
   // The output areas where `now` differs from the last frame drawn.
   std::vector<SDL_Rect> changedAreas(const std::vector<DrawItem>& now, const SDL_Rect& output) const;
   // Draws what `items` show inside `area` (output pixels), starting at the topmost item that
   // hides the whole area; opaque colour written without blending.
-  void paintArea(const std::vector<DrawItem>& items, const SDL_Rect& area);
+  void paintArea(const std::vector<DrawItem>& items, const SDL_Rect& area, const SDL_Rect& output);
+  // A shaded shape's pixels (alpha 0 where it does not reach), rasterised on first use.
+  struct Pixels {
+    SDL_Rect at{};
+    std::vector<uint32_t> px;
+    bool used = true;
+  };
+  const Pixels* pixelsOf(const DrawItem& item, const SDL_Rect& output);
   void paintPlain(const std::vector<DrawItem>& items);
 
   Canvas canvas_;
@@ -59,6 +71,10 @@ class StageRenderer {
   std::vector<DrawItem> drawn_;  // the last frame
   int drawnW_ = 0, drawnH_ = 0;
   bool valid_ = false;
+  SDL_Surface* direct_ = nullptr;
+  std::unordered_map<uint64_t, Pixels> pixels_;  // by DrawItem::content
+  SDL_Surface* scratch_ = nullptr;               // where they are rasterised
+  SDL_Renderer* scratchRenderer_ = nullptr;
 };
 
 // Headless drawing target: an 800 x 480 software surface, no display needed.
