@@ -100,6 +100,13 @@ TEST(PixelEquality, ChangesOfEveryKind) {
     auto s =
         box(at(rng), at(rng) * 0.6, size(rng), size(rng), uint32_t(rng()) & 0xFFFFFF, i % 3 == 0 ? 0.5 : 1);
     if (i % 5 == 0) s->setRotation(at(rng));
+    if (i % 7 == 2) {  // on whole pixels
+      platform::ShapeDef d = s->def();
+      d.w = std::round(d.w) + 1;
+      d.h = std::round(d.h) + 1;
+      s->setDef(d);
+      s->setPosition(std::round(s->x()), std::round(s->y()));
+    }
     if (i % 4 == 1) {  // shaded top to bottom
       platform::ShapeDef d = s->def();
       d.shadeTo = uint32_t(rng()) & 0xFFFFFF;
@@ -128,7 +135,7 @@ TEST(PixelEquality, ChangesOfEveryKind) {
         s->setAlpha(unit(rng));
         break;
       case 4:
-        s->setX(s->x() + unit(rng));
+        s->setX(step % 12 == 4 ? std::round(s->x()) + 1 : s->x() + unit(rng));
         break;
       case 5:
         if (s->parent())

@@ -305,6 +305,11 @@ SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
   return u;
 }
 
+bool whole(const SDL_FRect& r) {
+  return r.x == std::floor(r.x) && r.y == std::floor(r.y) && r.w == std::floor(r.w) &&
+         r.h == std::floor(r.h) && std::fabs(r.x) < 1e6f && std::fabs(r.y) < 1e6f && r.w < 1e6f && r.h < 1e6f;
+}
+
 long area(const SDL_Rect& r) {
   return long(r.w) * r.h;
 }
@@ -414,6 +419,16 @@ void StageRenderer::paintArea(const std::vector<DrawItem>& items, const SDL_Rect
         }
         continue;
       }
+    if (direct_ && it.rect && !it.shaded && whole(it.cover)) {
+      // A rectangle on whole pixels covers exactly the pixels inside it: a plain fill.
+      SDL_Rect inside{int(it.cover.x), int(it.cover.y), int(it.cover.w), int(it.cover.h)}, d{};
+      if (!SDL_IntersectRect(&inside, &clip, &d)) continue;
+      SDL_RenderFlush(r);
+      SDL_SetClipRect(direct_, nullptr);  // the renderer leaves its last clip on the surface
+      const SDL_Color& c = it.vertices[0].color;
+      SDL_FillRect(direct_, &d, SDL_MapRGBA(direct_->format, c.r, c.g, c.b, c.a));
+      continue;
+    }
     SDL_RenderSetClipRect(r, &clip);
     // Opaque colour replaces what is below, which is what blending it would give, only sooner.
     if (!it.texture) SDL_SetRenderDrawBlendMode(r, it.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
