@@ -3,9 +3,9 @@
 // scratch, against the floor (one full-stage rectangle) and a plain memory fill of the same pixels,
 // all measured in the same run.
 //
-// BM_EveryView: each view is drawn twice from scratch, after one tick of the clock each time: the
-// first draw finds no cached layers for it (`cold_*`), the second reuses them (`slowest_ms`,
-// `p95_ms`). Ratios: `*_x_floor` to the floor, `*_x_fill` to the memory fill.
+// BM_EveryView: each view is drawn four times from scratch, after one tick of the clock each time:
+// the first draw finds nothing kept for it (`cold_*`), the best of the other three reuses what the
+// first kept (`slowest_ms`, `p95_ms`). Ratios: `*_x_floor` to the floor, `*_x_fill` to the memory fill.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -106,13 +106,19 @@ void BM_EveryView(benchmark::State& state) {
     shown.clear();
     for (size_t i = 0; i < views.size(); ++i) {
       if (!views.show(i)) continue;
-      double t[2];
-      for (double& ms : t) {
+      double t[2] = {0, 1e9};
+      for (int k = 0; k < 4; ++k) {
         out.invalidate();
         auto start = Clock::now();
         views.runtime().advance(TICK_US);
         out.render(views.runtime().stage());
-        ms = msSince(start);
+        double ms = msSince(start);
+        // The first draw finds nothing kept for the view; the best of the others is its cost
+        // once kept, with the machine's other work least in the way.
+        if (k == 0)
+          t[0] = ms;
+        else
+          t[1] = std::min(t[1], ms);
       }
       if (cold.empty() || t[0] > cold[slowestCold]) slowestCold = cold.size();
       if (warm.empty() || t[1] > warm[slowest]) slowest = warm.size();

@@ -290,6 +290,19 @@ const StageRenderer::Pixels* StageRenderer::pixelsOf(const DrawItem& it, const S
     std::memcpy(&p.px[size_t(y) * size_t(p.at.w)],
                 static_cast<const uint8_t*>(scratch_->pixels) + (p.at.y + y) * scratch_->pitch + p.at.x * 4,
                 size_t(p.at.w) * 4);
+  p.runs.resize(size_t(p.at.h));
+  for (int y = 0; y < p.at.h; ++y) {
+    const uint32_t* row = &p.px[size_t(y) * size_t(p.at.w)];
+    for (int x = 0; x < p.at.w;) {
+      if (!(row[x] >> 24)) {
+        ++x;
+        continue;
+      }
+      int from = x;
+      while (x < p.at.w && (row[x] >> 24)) ++x;
+      p.runs[size_t(y)].push_back({from, x});
+    }
+  }
   return &(pixels_[it.content] = std::move(p));
 }
 
@@ -410,12 +423,16 @@ void StageRenderer::paintArea(const std::vector<DrawItem>& items, const SDL_Rect
         SDL_Rect d{};
         if (!SDL_IntersectRect(&clip, &p->at, &d)) continue;
         SDL_RenderFlush(r);  // what lies below is drawn first
+        const int left = d.x - p->at.x, right = left + d.w;
         for (int y = d.y; y < d.y + d.h; ++y) {
           auto* row =
-              reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(direct_->pixels) + y * direct_->pitch);
-          const uint32_t* from = &p->px[size_t(y - p->at.y) * size_t(p->at.w) + size_t(d.x - p->at.x)];
-          for (int x = 0; x < d.w; ++x)
-            if (from[x] >> 24) row[d.x + x] = from[x];
+              reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(direct_->pixels) + y * direct_->pitch) +
+              p->at.x;
+          const uint32_t* from = &p->px[size_t(y - p->at.y) * size_t(p->at.w)];
+          for (auto [a, b] : p->runs[size_t(y - p->at.y)]) {
+            a = std::max(a, left), b = std::min(b, right);
+            if (a < b) std::memcpy(row + a, from + a, size_t(b - a) * 4);
+          }
         }
         continue;
       }

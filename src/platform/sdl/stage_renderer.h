@@ -55,6 +55,8 @@ class StageRenderer {
   struct Pixels {
     SDL_Rect at{};
     std::vector<uint32_t> px;
+    // Per row, the runs [from, to) of pixels the shape reaches, in `at` coordinates.
+    std::vector<std::vector<std::pair<int, int>>> runs;
     bool used = true;
   };
   const Pixels* pixelsOf(const DrawItem& item, const SDL_Rect& output);
