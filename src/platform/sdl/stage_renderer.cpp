@@ -303,6 +303,11 @@ const StageRenderer::Pixels* StageRenderer::pixelsOf(const DrawItem& it, const S
       p.runs[size_t(y)].push_back({from, x});
     }
   }
+  if (!it.shaded) {  // one colour: the runs say it all
+    const SDL_Color& c = it.vertices[0].color;
+    p.colour = SDL_MapRGBA(direct_->format, c.r, c.g, c.b, c.a);
+    p.px = {};
+  }
   return &(pixels_[it.content] = std::move(p));
 }
 
@@ -325,6 +330,12 @@ bool whole(const SDL_FRect& r) {
 
 long area(const SDL_Rect& r) {
   return long(r.w) * r.h;
+}
+
+// An opaque shape is rasterised once and then copied, unless a plain fill draws it (a rectangle
+// on whole pixels) or it is too small to gain.
+bool keepsPixels(const DrawItem& it) {
+  return it.opaque && !(it.rect && !it.shaded && whole(it.cover)) && area(it.box) >= 256;
 }
 
 // The areas to redraw, few and not overlapping much: rectangles whose union costs little more
@@ -418,7 +429,7 @@ void StageRenderer::paintArea(const std::vector<DrawItem>& items, const SDL_Rect
     if (!overlaps(it.box, area)) continue;
     SDL_Rect clip = area;
     if (it.clipped && !SDL_IntersectRect(&it.clip, &area, &clip)) continue;
-    if (direct_ && it.shaded)
+    if (direct_ && keepsPixels(it))
       if (const Pixels* p = pixelsOf(it, output)) {
         SDL_Rect d{};
         if (!SDL_IntersectRect(&clip, &p->at, &d)) continue;
@@ -428,10 +439,14 @@ void StageRenderer::paintArea(const std::vector<DrawItem>& items, const SDL_Rect
           auto* row =
               reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(direct_->pixels) + y * direct_->pitch) +
               p->at.x;
-          const uint32_t* from = &p->px[size_t(y - p->at.y) * size_t(p->at.w)];
+          const uint32_t* from = p->px.data() + size_t(y - p->at.y) * size_t(p->at.w);
           for (auto [a, b] : p->runs[size_t(y - p->at.y)]) {
             a = std::max(a, left), b = std::min(b, right);
-            if (a < b) std::memcpy(row + a, from + a, size_t(b - a) * 4);
+            if (a >= b) continue;
+            if (p->px.empty())
+              std::fill(row + a, row + b, p->colour);
+            else
+              std::memcpy(row + a, from + a, size_t(b - a) * 4);
           }
         }
         continue;
@@ -441,9 +456,14 @@ void StageRenderer::paintArea(const std::vector<DrawItem>& items, const SDL_Rect
       SDL_Rect inside{int(it.cover.x), int(it.cover.y), int(it.cover.w), int(it.cover.h)}, d{};
       if (!SDL_IntersectRect(&inside, &clip, &d)) continue;
       SDL_RenderFlush(r);
-      SDL_SetClipRect(direct_, nullptr);  // the renderer leaves its last clip on the surface
       const SDL_Color& c = it.vertices[0].color;
-      SDL_FillRect(direct_, &d, SDL_MapRGBA(direct_->format, c.r, c.g, c.b, c.a));
+      // Plain stores: the surface's own fill streams past the cache, twice as slow for a picture
+      // that is read again at once.
+      const uint32_t colour = SDL_MapRGBA(direct_->format, c.r, c.g, c.b, c.a);
+      for (int y = d.y; y < d.y + d.h; ++y)
+        std::fill_n(
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(direct_->pixels) + y * direct_->pitch) + d.x,
+            d.w, colour);
       continue;
     }
     SDL_RenderSetClipRect(r, &clip);
@@ -508,7 +528,7 @@ bool StageRenderer::draw(const DisplayObject& root, int outW, int outH) {
   }
   // Pixels kept for the shapes of this frame only.
   for (const DrawItem& it : items)
-    if (it.shaded)
+    if (keepsPixels(it))
       if (auto f = pixels_.find(it.content); f != pixels_.end()) f->second.used = true;
   for (auto it = pixels_.begin(); it != pixels_.end();) {
     if (!it->second.used) {

@@ -41,7 +41,7 @@ class StageRenderer {
   // Off: every primitive drawn blended, one after the other, under nothing hidden: the plain way
   // the picture is defined, which the faster one must match. On by default.
   void setFastPaint(bool on) { fastPaint_ = on; }
-  // The pixels the renderer draws into, when they may be written directly (headless): shaded
+  // The pixels the renderer draws into, when they may be written directly (headless): opaque
   // shapes are then rasterised once and their pixels copied for as long as they stay the same.
   void setDirectSurface(SDL_Surface* s) { direct_ = s; }
 
@@ -51,10 +51,11 @@ class StageRenderer {
   // Draws what `items` show inside `area` (output pixels), starting at the topmost item that
   // hides the whole area; opaque colour written without blending.
   void paintArea(const std::vector<DrawItem>& items, const SDL_Rect& area, const SDL_Rect& output);
-  // A shaded shape's pixels (alpha 0 where it does not reach), rasterised on first use.
+  // An opaque shape's pixels (alpha 0 where it does not reach), rasterised on first use.
   struct Pixels {
     SDL_Rect at{};
-    std::vector<uint32_t> px;
+    std::vector<uint32_t> px;  // empty when the shape has one colour
+    uint32_t colour = 0;
     // Per row, the runs [from, to) of pixels the shape reaches, in `at` coordinates.
     std::vector<std::vector<std::pair<int, int>>> runs;
     bool used = true;
