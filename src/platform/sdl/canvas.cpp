@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/core/log.h"
@@ -219,12 +220,18 @@ void Canvas::clear(uint32_t rgb) {
 
 namespace {
 
-// FNV-1a.
+// FNV-1a over eight bytes at a time (the vertex arrays are long), with the tail bytewise.
 struct Digest {
   uint64_t value = 14695981039346656037ull;
   void bytes(const void* p, size_t n) {
     auto* c = static_cast<const unsigned char*>(p);
-    for (size_t i = 0; i < n; ++i) value = (value ^ c[i]) * 1099511628211ull;
+    for (; n >= 8; c += 8, n -= 8) {
+      uint64_t w;
+      std::memcpy(&w, c, 8);
+      value = (value ^ w) * 1099511628211ull;
+      value ^= value >> 29;
+    }
+    for (; n > 0; ++c, --n) value = (value ^ *c) * 1099511628211ull;
   }
 };
 
