@@ -148,6 +148,10 @@ void BM_EveryView(benchmark::State& state) {
   state.counters["p95_x_fill"] = p95 / fillT;
   state.counters["floor_x_fill"] = floorT / fillT;
   state.counters["cold_slowest_ms"] = cold[slowestCold];
+  std::vector<double> coldSorted = cold;
+  std::sort(coldSorted.begin(), coldSorted.end());
+  state.counters["cold_p95_ms"] =
+      coldSorted[std::min(coldSorted.size() - 1, size_t(double(coldSorted.size()) * 0.95))];
   state.SetLabel("slowest " + views.name(shown[slowest]) + ", cold " + views.name(shown[slowestCold]));
 }
 BENCHMARK(BM_EveryView)->Unit(benchmark::kMillisecond)->Iterations(1);

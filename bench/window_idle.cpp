@@ -3,10 +3,16 @@
 // scene of level 1 where only the play bar's clock moves, and an item of the strip dragged across
 // that scene at 60 pointer moves a second. One iteration is one second of play; `core_pct` is the
 // CPU time it took as a share of that second, which is the share of a core the window keeps busy
-// (the loop sleeps the rest). Drawing is the software renderer of headless runs, the path a
-// window takes without a graphics card; `draws_per_s` counts the frames drawn.
+// (the loop sleeps the rest); `draws_per_s` counts the frames drawn. The BM_Headless* runs draw
+// with the software renderer of headless runs, the path a window takes without a graphics card;
+// the BM_Window* runs, when there is a display (`./run bench` starts a virtual one when it can),
+// draw into a real window through its renderer and present each frame, as the game's window does.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 #include "app/testkit/session.h"
@@ -24,6 +30,16 @@ double cpuSeconds() {
   return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
+// Resident memory of the process (the game, a level hosted, and the benchmark's own share).
+double residentMb() {
+  long pages = 0, resident = 0;
+  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(f);
+  }
+  return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
 constexpr const char* TO_TITLE = "wait-until . label Title within 20000\n";
 // Into level 1's first scene, with the first item picked up, so the strip holds one.
 constexpr const char* TO_SCENE =
@@ -32,9 +48,47 @@ constexpr const char* TO_SCENE =
     "expect game1.gameMc label main1\ntap game1.gameMc.zoom1\ntap game1.gameMc.obj1\nsettle\n"
     "tap game1.gameMc.downbtn2\nsettle\n";
 
+// A window drawn the way the game's window draws, when a display is there.
+struct OnScreen {
+  OnScreen(const OnScreen&) = delete;
+  OnScreen& operator=(const OnScreen&) = delete;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::unique_ptr<platform::StageRenderer> stage;
+  std::string name;  // the renderer's
+
+  OnScreen() {
+    if (!std::getenv("DISPLAY") || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+    window = SDL_CreateWindow("bench", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 800, 480, 0);
+    if (!window) return;
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) return;
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    name = info.name ? info.name : "";
+    stage = std::make_unique<platform::StageRenderer>(renderer, "", true);
+  }
+  ~OnScreen() {
+    stage.reset();
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+  }
+  void draw(const platform::DisplayObject& root) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+    }
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    stage->draw(root, w, h);
+    SDL_RenderPresent(renderer);
+  }
+};
+
 struct Game {
   std::unique_ptr<app::Session> session;
   platform::OffscreenStage out;
+  OnScreen* screen = nullptr;  // set: frames go to the window instead
   platform::FramePacer pacer;
   int64_t clockMs = 0;
   std::string failure;
@@ -63,7 +117,10 @@ struct Game {
     beforeDraw();
     session->runtime().advance(platform::FramePacer::FRAME_MS * 1000);
     if (pacer.shouldDraw(clockMs, platform::drawFingerprint(session->runtime().stage()), false)) {
-      out.render(session->runtime().stage());
+      if (screen)
+        screen->draw(session->runtime().stage());
+      else
+        out.render(session->runtime().stage());
       ++drawn;
     }
   }
@@ -87,35 +144,59 @@ void measure(benchmark::State& state, Fn&& events) {
   }
   state.counters["draws_per_s"] = double(drawn) / seconds;
   state.counters["core_pct"] = 100 * cpu / seconds;
+  state.counters["rss_mb"] = residentMb();
 }
 
-void BM_Title(benchmark::State& state) {
-  if (!game().script(TO_TITLE)) {
-    state.SkipWithError(game().failure.c_str());
-    return;
+OnScreen* onScreen() {
+  static OnScreen s;
+  return s.stage ? &s : nullptr;
+}
+
+// Each case on both outputs; `window` false = headless.
+bool useOutput(benchmark::State& state, bool window) {
+  Game& g = game();
+  g.screen = nullptr;
+  if (!window) return true;
+  OnScreen* s = onScreen();
+  if (!s) {
+    state.SkipWithError("no display");
+    return false;
   }
-  measure(state, [](int) {});
+  g.screen = s;
+  state.SetLabel(s->name);
+  return true;
 }
 
-void BM_SceneClockOnly(benchmark::State& state) {
-  static bool there = game().script(TO_SCENE);
+void title(benchmark::State& state, bool window) {
+  static bool there = game().script(TO_TITLE);
   if (!there) {
     state.SkipWithError(game().failure.c_str());
     return;
   }
-  measure(state, [](int) {});
+  if (useOutput(state, window)) measure(state, [](int) {});
+}
+
+void sceneClockOnly(benchmark::State& state, bool window) {
+  static bool there = game().script(TO_TITLE) && game().script(TO_SCENE);
+  if (!there) {
+    state.SkipWithError(game().failure.c_str());
+    return;
+  }
+  if (useOutput(state, window)) measure(state, [](int) {});
 }
 
 // The first item held and moved at 60 moves a second over the scene (two moves per game frame),
 // in a sweep of two seconds; it is let go back on its slot after the run.
-void BM_SceneDrag(benchmark::State& state) {
+void sceneDrag(benchmark::State& state, bool window) {
+  static bool there = game().script(TO_TITLE) && game().script(TO_SCENE);
   Game& g = game();
   std::string why;
-  platform::DisplayPtr item = g.failure.empty() ? g.session->find("item:1", why) : nullptr;
+  platform::DisplayPtr item = there ? g.session->find("item:1", why) : nullptr;
   if (!item) {
-    state.SkipWithError(g.failure.empty() ? why.c_str() : g.failure.c_str());
+    state.SkipWithError(there ? why.c_str() : g.failure.c_str());
     return;
   }
+  if (!useOutput(state, window)) return;
   platform::Rect b = item->bounds();
   platform::Point from{b.x + b.w / 2, b.y + b.h / 2};
   auto& input = g.session->runtime().input();
@@ -132,8 +213,11 @@ void BM_SceneDrag(benchmark::State& state) {
   input.pointerUp(from.x, from.y);
 }
 
-BENCHMARK(BM_Title)->Unit(benchmark::kMillisecond)->MinTime(3);
-BENCHMARK(BM_SceneClockOnly)->Unit(benchmark::kMillisecond)->MinTime(3);
-BENCHMARK(BM_SceneDrag)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK_CAPTURE(title, Headless, false)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK_CAPTURE(title, Window, true)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK_CAPTURE(sceneClockOnly, Headless, false)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK_CAPTURE(sceneClockOnly, Window, true)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK_CAPTURE(sceneDrag, Headless, false)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK_CAPTURE(sceneDrag, Window, true)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 }  // namespace

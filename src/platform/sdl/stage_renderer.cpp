@@ -14,6 +14,7 @@
 #include "platform/core/log.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/png_writer.h"
+#include "platform/sdl/shaded_fill.h"
 
 namespace platform {
 
@@ -250,6 +251,34 @@ class Painter : public DrawVisitor {
 
 }  // namespace
 
+namespace {
+
+// Whether fillShadedTriangles draws `it` as the renderer would: coordinates of a sane size, no
+// two vertices in one place and no triangle of one colour. (The renderer turns two triangles that
+// make a rectangle of one colour into a rectangle fill, whose edges fall by another rule, and a
+// pair with a repeated vertex can pass for such a rectangle and vanish.)
+bool ownFillMatches(const DrawItem& it) {
+  for (const SDL_Vertex& v : it.vertices)
+    if (!(std::fabs(v.position.x) < 16384 && std::fabs(v.position.y) < 16384)) return false;
+  std::vector<std::pair<float, float>> at;
+  at.reserve(it.vertices.size());
+  for (const SDL_Vertex& v : it.vertices) at.push_back({v.position.x, v.position.y});
+  std::sort(at.begin(), at.end());
+  if (std::adjacent_find(at.begin(), at.end()) != at.end()) return false;
+  auto same = [](const SDL_Color& a, const SDL_Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+  };
+  for (size_t t = 0; t + 2 < it.indices.size(); t += 3) {
+    const SDL_Color &a = it.vertices[size_t(it.indices[t])].color,
+                    &b = it.vertices[size_t(it.indices[t + 1])].color,
+                    &c = it.vertices[size_t(it.indices[t + 2])].color;
+    if (same(a, b) && same(b, c)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 StageRenderer::StageRenderer(SDL_Renderer* renderer, std::string fontFile, bool retained)
     : canvas_(renderer, std::move(fontFile)), retained_(retained) {}
 
@@ -267,13 +296,26 @@ const StageRenderer::Pixels* StageRenderer::pixelsOf(const DrawItem& it, const S
   }
   Pixels p;
   if (!SDL_IntersectRect(&it.extent, &output, &p.at)) return nullptr;
+  if (it.shaded && ownFillMatches(it)) {
+    p.px.assign(size_t(p.at.w) * size_t(p.at.h), 0);
+    fillShadedTriangles(it.vertices.data(), it.indices.data(), int(it.indices.size()), p.at, p.px.data(),
+                        p.at.w, {p.at.x, p.at.y});
+  } else if (!rasterise(it, p)) {
+    return nullptr;
+  }
+  findRuns(it, p);
+  return &(pixels_[it.content] = std::move(p));
+}
+
+bool StageRenderer::rasterise(const DrawItem& it, Pixels& p) {
+  const SDL_Rect output{0, 0, direct_->w, direct_->h};
   if (!scratch_ || scratch_->w != output.w || scratch_->h != output.h) {
     if (scratchRenderer_) SDL_DestroyRenderer(scratchRenderer_);
     if (scratch_) SDL_FreeSurface(scratch_);
     scratchRenderer_ = nullptr;
     scratch_ = SDL_CreateRGBSurfaceWithFormat(0, output.w, output.h, 32, direct_->format->format);
     if (scratch_) scratchRenderer_ = SDL_CreateSoftwareRenderer(scratch_);
-    if (!scratchRenderer_) return nullptr;
+    if (!scratchRenderer_) return false;
   }
   // The same rasteriser on a clear surface: where the shape reaches, its opaque colour; elsewhere
   // nothing (alpha 0).
@@ -290,6 +332,10 @@ const StageRenderer::Pixels* StageRenderer::pixelsOf(const DrawItem& it, const S
     std::memcpy(&p.px[size_t(y) * size_t(p.at.w)],
                 static_cast<const uint8_t*>(scratch_->pixels) + (p.at.y + y) * scratch_->pitch + p.at.x * 4,
                 size_t(p.at.w) * 4);
+  return true;
+}
+
+void StageRenderer::findRuns(const DrawItem& it, Pixels& p) {
   p.runs.resize(size_t(p.at.h));
   for (int y = 0; y < p.at.h; ++y) {
     const uint32_t* row = &p.px[size_t(y) * size_t(p.at.w)];
@@ -308,7 +354,6 @@ const StageRenderer::Pixels* StageRenderer::pixelsOf(const DrawItem& it, const S
     p.colour = SDL_MapRGBA(direct_->format, c.r, c.g, c.b, c.a);
     p.px = {};
   }
-  return &(pixels_[it.content] = std::move(p));
 }
 
 namespace {
@@ -513,6 +558,7 @@ bool StageRenderer::draw(const DisplayObject& root, int outW, int outH) {
   if (retained_ && target_) SDL_SetRenderTarget(r, target_);
   const SDL_Rect output{0, 0, outW, outH};
   bool fresh = !valid_ || outW != drawnW_ || outH != drawnH_ || !damageTracking_ || (retained_ && !target_);
+  if (outW != drawnW_ || outH != drawnH_) pixels_.clear();
   bool changed = true;
   if (!fastPaint_) {
     paintPlain(items);

@@ -61,6 +61,10 @@ class StageRenderer {
     bool used = true;
   };
   const Pixels* pixelsOf(const DrawItem& item, const SDL_Rect& output);
+  // Rasterises `item` over `p.at` with the renderer itself (on a scratch surface); false when
+  // there is none.
+  bool rasterise(const DrawItem& item, Pixels& p);
+  void findRuns(const DrawItem& item, Pixels& p);
   void paintPlain(const std::vector<DrawItem>& items);
 
   Canvas canvas_;

@@ -151,6 +151,11 @@ int Window::run(Runtime& rt, const WindowHooks& hooks, const std::string& screen
       if (e.type == SDL_WINDOWEVENT &&
           (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
         repaint = true;
+      // The kept picture lived in a texture the renderer lost.
+      if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
+        stageRenderer_->invalidate();
+        repaint = true;
+      }
       switch (translator_.translate(e, rt.input())) {
         case EventTranslator::Action::Quit:
           running = false;
