@@ -6,7 +6,8 @@
 // (the loop sleeps the rest); `draws_per_s` counts the frames drawn. The BM_Headless* runs draw
 // with the software renderer of headless runs, the path a window takes without a graphics card;
 // the BM_Window* runs, when there is a display (`./run bench` starts a virtual one when it can),
-// draw into a real window through its renderer and present each frame, as the game's window does.
+// draw into a real window through its renderer and present each frame, as the game's window does
+// (the title is left out there: nothing on it moves). `rss_mb` is the process's resident memory.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -156,6 +157,7 @@ OnScreen* onScreen() {
 bool useOutput(benchmark::State& state, bool window) {
   Game& g = game();
   g.screen = nullptr;
+  g.pacer = platform::FramePacer();  // a new output starts with a frame drawn from scratch
   if (!window) return true;
   OnScreen* s = onScreen();
   if (!s) {
@@ -167,8 +169,18 @@ bool useOutput(benchmark::State& state, bool window) {
   return true;
 }
 
-void title(benchmark::State& state, bool window) {
+// Each script runs once: the cases run in the order registered, title first.
+bool onTitle() {
   static bool there = game().script(TO_TITLE);
+  return there;
+}
+bool inScene() {
+  static bool there = onTitle() && game().script(TO_SCENE);
+  return there;
+}
+
+void title(benchmark::State& state, bool window) {
+  bool there = onTitle();
   if (!there) {
     state.SkipWithError(game().failure.c_str());
     return;
@@ -177,7 +189,7 @@ void title(benchmark::State& state, bool window) {
 }
 
 void sceneClockOnly(benchmark::State& state, bool window) {
-  static bool there = game().script(TO_TITLE) && game().script(TO_SCENE);
+  bool there = inScene();
   if (!there) {
     state.SkipWithError(game().failure.c_str());
     return;
@@ -188,7 +200,7 @@ void sceneClockOnly(benchmark::State& state, bool window) {
 // The first item held and moved at 60 moves a second over the scene (two moves per game frame),
 // in a sweep of two seconds; it is let go back on its slot after the run.
 void sceneDrag(benchmark::State& state, bool window) {
-  static bool there = game().script(TO_TITLE) && game().script(TO_SCENE);
+  bool there = inScene();
   Game& g = game();
   std::string why;
   platform::DisplayPtr item = there ? g.session->find("item:1", why) : nullptr;
@@ -213,11 +225,11 @@ void sceneDrag(benchmark::State& state, bool window) {
   input.pointerUp(from.x, from.y);
 }
 
+// The headless cases first: a window's graphics stack stays in memory once opened.
 BENCHMARK_CAPTURE(title, Headless, false)->Unit(benchmark::kMillisecond)->MinTime(3);
-BENCHMARK_CAPTURE(title, Window, true)->Unit(benchmark::kMillisecond)->MinTime(3);
 BENCHMARK_CAPTURE(sceneClockOnly, Headless, false)->Unit(benchmark::kMillisecond)->MinTime(3);
-BENCHMARK_CAPTURE(sceneClockOnly, Window, true)->Unit(benchmark::kMillisecond)->MinTime(3);
 BENCHMARK_CAPTURE(sceneDrag, Headless, false)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK_CAPTURE(sceneClockOnly, Window, true)->Unit(benchmark::kMillisecond)->MinTime(3);
 BENCHMARK_CAPTURE(sceneDrag, Window, true)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 }  // namespace
