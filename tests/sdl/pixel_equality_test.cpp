@@ -149,6 +149,45 @@ TEST(PixelEquality, ChangesOfEveryKind) {
   }
 }
 
+// The window's way: the picture kept in a texture of the renderer and copied out each frame, with
+// no direct access to pixels.
+TEST(PixelEquality, APictureKeptInATexture) {
+  platform::Runtime rt;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_TRUE(renderer);
+  {
+    platform::StageRenderer window(renderer, "", true);
+    OffscreenStage plain;
+    plain.renderer().setFastPaint(false);
+    std::vector<std::shared_ptr<platform::Shape>> shapes;
+    for (int i = 0; i < 12; ++i) {
+      shapes.push_back(
+          box(20.5 + 60 * i, 30 + 25 * i, 120, 90, 0x203040u * uint32_t(i + 1), i % 3 ? 1 : 0.6));
+      rt.stage().addChild(shapes.back());
+    }
+    for (int step = 0; step < 12; ++step) {
+      shapes[size_t(step)]->setPosition(400 - 30 * step, 200.25);
+      if (step % 4 == 3) rt.stage().setChildIndex(shapes[size_t(step)], 0);
+      window.draw(rt.stage(), 800, 480);
+      SDL_RenderPresent(renderer);
+      plain.render(rt.stage());
+      SDL_LockSurface(surface);
+      SDL_LockSurface(plain.surface());
+      bool same = true;
+      for (int y = 0; y < 480 && same; ++y)
+        same = std::memcmp(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch,
+                           static_cast<uint8_t*>(plain.surface()->pixels) + y * plain.surface()->pitch,
+                           800 * 4) == 0;
+      SDL_UnlockSurface(plain.surface());
+      SDL_UnlockSurface(surface);
+      ASSERT_TRUE(same) << "step " << step;
+    }
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+}
+
 TEST(PixelEquality, NothingChangedDrawsNothing) {
   platform::Runtime rt;
   rt.stage().addChild(box(10, 10, 50, 50, 0xFF0000));

@@ -548,10 +548,13 @@ bool StageRenderer::draw(const DisplayObject& root, int outW, int outH) {
   canvas_.setClip(nullptr);
   canvas_.record(nullptr);
 
-  if (retained_ && (!target_ || outW != targetW_ || outH != targetH_)) {
+  // Made again only when the size changes: without one, every frame is drawn from scratch.
+  if (retained_ && (outW != targetW_ || outH != targetH_)) {
     if (target_) SDL_DestroyTexture(target_);
     target_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, outW, outH);
     if (!target_) log::warn(std::string("cannot keep the picture between frames: ") + SDL_GetError());
+    // Copied over the window's back buffer, whose old content must not show through.
+    if (target_) SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
     targetW_ = outW, targetH_ = outH;
     valid_ = false;
   }
