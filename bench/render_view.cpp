@@ -1,79 +1,34 @@
-// Drawing cost of the art: the busiest shipped view (the level view that shows the most objects,
-// in the shared style) against the floor, one full-stage rectangle, both through the headless
-// renderer the screenshots use. BM_BusiestView reports its cost as a multiple of the floor.
+// Drawing cost of the art on the software path (the headless renderer the screenshots use, which is
+// also what a window gets without a graphics card): every label of every shipped level drawn from
+// scratch, against the floor (one full-stage rectangle) and a plain memory fill of the same pixels,
+// all measured in the same run.
+//
+// BM_EveryView: each view is drawn four times from scratch, after one tick of the clock each time:
+// the first draw finds nothing kept for it (`cold_*`), the best of the other three reuses what the
+// first kept (`slowest_ms`, `p95_ms`). Ratios: `*_x_floor` to the floor, `*_x_fill` to the memory fill.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <vector>
 
-#include "platform/core/clip.h"
-#include "platform/core/domain.h"
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
-#include "platform/package/package_reader.h"
 #include "platform/sdl/stage_renderer.h"
+#include "platform/sdl/view_catalog.h"
 
 namespace {
 
 using namespace platform;
+using Clock = std::chrono::steady_clock;
 
-int countVisible(const DisplayObject& o) {
-  if (!o.visible()) return 0;
-  int n = 1;
-  if (auto* c = o.asContainer())
-    for (auto& ch : c->children()) n += countVisible(*ch);
-  return n;
-}
+constexpr int64_t TICK_US = 1000000 / 30;
 
-// The level packages with content, each on every label of its timeline; the view with the most
-// visible objects stays on the stage.
-struct BusiestView {
-  Runtime rt;
-  DomainPtr app;
-  ClipPtr top;
-  std::string name;
-  int objects = 0;
-
-  BusiestView() {
-    log::setQuiet(true);
-    auto lib = loadPackageFolder(std::string(VELLORAN_SOURCE_DIR) + "/packages/app");
-    if (!lib.ok()) return;
-    app = rt.createDomain(lib.package);
-    rt.setLibrary(app);
-    for (const char* file : {"level01/Cryptwork1.pkg", "level02/Cryptwork2.pkg"}) {
-      auto pkg = loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/" + file);
-      if (!pkg.ok()) continue;
-      ClipPtr root = rt.createDomain(pkg.package)->instantiateRoot();
-      if (!root) continue;
-      rt.stage().addChild(root);
-      auto* gc = dynamic_cast<Clip*>(root->child("gamecontainer").get());
-      auto* timeline = gc ? dynamic_cast<Clip*>(gc->child("gameMc").get()) : nullptr;
-      if (!timeline) continue;
-      std::string best;
-      int most = -1;
-      for (auto& [label, frame] : timeline->labels()) {
-        timeline->goTo(label);
-        rt.flushPending();
-        int n = countVisible(*root);
-        if (n > most) most = n, best = label;
-      }
-      if (most > objects) {
-        if (top) rt.stage().removeChild(top);
-        timeline->goTo(best);
-        rt.flushPending();
-        objects = most;
-        name = std::string(file) + " " + best;
-        top = root;
-      } else {
-        rt.stage().removeChild(root);
-      }
-    }
-  }
-};
-
-double secondsPerFrame(OffscreenStage& out, const DisplayObject& root, int frames) {
-  auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < frames; ++i) out.render(root);
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / frames;
+double msSince(Clock::time_point t) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
 }
 
 struct Floor {
@@ -87,29 +42,118 @@ struct Floor {
   }
 };
 
+// One full redraw of the floor, best of `frames`.
+double floorMs(OffscreenStage& out, Floor& floor, int frames) {
+  double best = 1e9;
+  for (int i = 0; i < frames; ++i) {
+    out.invalidate();
+    auto t = Clock::now();
+    out.render(floor.rt.stage());
+    best = std::min(best, msSince(t));
+  }
+  return best;
+}
+
+// Writing every pixel of the stage once, best of `frames`.
+double memoryFillMs(int frames) {
+  std::vector<uint32_t> pixels(size_t(Stage::WIDTH * Stage::HEIGHT));
+  double best = 1e9;
+  for (int i = 0; i < frames; ++i) {
+    auto t = Clock::now();
+    std::fill(pixels.begin(), pixels.end(), 0xFF6B6152u + uint32_t(i));
+    benchmark::DoNotOptimize(pixels.data());
+    benchmark::ClobberMemory();
+    best = std::min(best, msSince(t));
+  }
+  return best;
+}
+
 void BM_Floor(benchmark::State& state) {
   OffscreenStage out;
-  out.renderer().setCaptions(false);
   Floor floor;
-  for (auto _ : state) out.render(floor.rt.stage());
+  for (auto _ : state) {
+    out.invalidate();
+    out.render(floor.rt.stage());
+  }
 }
 BENCHMARK(BM_Floor)->Unit(benchmark::kMicrosecond);
 
-void BM_BusiestView(benchmark::State& state) {
+void BM_MemoryFill(benchmark::State& state) {
+  std::vector<uint32_t> pixels(size_t(Stage::WIDTH * Stage::HEIGHT));
+  uint32_t v = 0;
+  for (auto _ : state) {
+    std::fill(pixels.begin(), pixels.end(), ++v);
+    benchmark::DoNotOptimize(pixels.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_MemoryFill)->Unit(benchmark::kMicrosecond);
+
+void BM_EveryView(benchmark::State& state) {
+  log::setQuiet(true);
+  ViewCatalog views(VELLORAN_SOURCE_DIR "/packages");
   OffscreenStage out;
-  out.renderer().setCaptions(false);
-  BusiestView view;
-  if (!view.top) {
-    state.SkipWithError("no level view could be built");
+  if (!out.ok() || views.size() == 0) {
+    state.SkipWithError("no drawing surface or no level view");
     return;
   }
-  for (auto _ : state) out.render(view.rt.stage());
+  std::vector<double> warm, cold;
+  std::vector<size_t> shown;  // the view each entry measured
+  size_t slowest = 0, slowestCold = 0;
+  for (auto _ : state) {
+    warm.clear();
+    cold.clear();
+    shown.clear();
+    for (size_t i = 0; i < views.size(); ++i) {
+      if (!views.show(i)) continue;
+      double t[2] = {0, 1e9};
+      for (int k = 0; k < 4; ++k) {
+        out.invalidate();
+        auto start = Clock::now();
+        views.runtime().advance(TICK_US);
+        out.render(views.runtime().stage());
+        double ms = msSince(start);
+        // The first draw finds nothing kept for the view; the best of the others is its cost
+        // once kept, with the machine's other work least in the way.
+        if (k == 0)
+          t[0] = ms;
+        else
+          t[1] = std::min(t[1], ms);
+      }
+      if (cold.empty() || t[0] > cold[slowestCold]) slowestCold = cold.size();
+      if (warm.empty() || t[1] > warm[slowest]) slowest = warm.size();
+      cold.push_back(t[0]);
+      warm.push_back(t[1]);
+      shown.push_back(i);
+    }
+  }
+  if (warm.empty()) {
+    state.SkipWithError("no view could be shown");
+    return;
+  }
   Floor floor;
-  double art = secondsPerFrame(out, view.rt.stage(), 50), plain = secondsPerFrame(out, floor.rt.stage(), 50);
-  state.counters["objects"] = view.objects;
-  state.counters["x_floor"] = art / plain;
-  state.SetLabel(view.name);
+  double floorT = floorMs(out, floor, 50), fillT = memoryFillMs(50);
+  std::vector<double> sorted = warm;
+  std::sort(sorted.begin(), sorted.end());
+  double p95 = sorted[std::min(sorted.size() - 1, size_t(double(sorted.size()) * 0.95))];
+  double worst = warm[slowest];
+  state.counters["views"] = double(warm.size());
+  state.counters["slowest_ms"] = worst;
+  state.counters["p95_ms"] = p95;
+  state.counters["floor_ms"] = floorT;
+  state.counters["fill_ms"] = fillT;
+  state.counters["slowest_x_floor"] = worst / floorT;
+  state.counters["slowest_x_fill"] = worst / fillT;
+  state.counters["p95_x_floor"] = p95 / floorT;
+  state.counters["p95_x_fill"] = p95 / fillT;
+  state.counters["floor_x_fill"] = floorT / fillT;
+  state.counters["cold_slowest_ms"] = cold[slowestCold];
+  std::vector<double> coldSorted = cold;
+  std::sort(coldSorted.begin(), coldSorted.end());
+  state.counters["cold_p95_ms"] =
+      coldSorted[std::min(coldSorted.size() - 1, size_t(double(coldSorted.size()) * 0.95))];
+  state.SetLabel("slowest " + views.name(shown[slowest]) + ", cold " + views.name(shown[slowestCold]));
 }
-BENCHMARK(BM_BusiestView)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EveryView)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

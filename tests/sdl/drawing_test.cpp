@@ -11,23 +11,14 @@
 #include "platform/sdl/canvas.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/stage_renderer.h"
+#include "sdl/test_shapes.h"
 
 namespace {
 
 using platform::Point;
 using platform::ShapeDef;
 
-std::shared_ptr<platform::Shape> box(double x, double y, double w, double h, uint32_t fill,
-                                     double fillAlpha = 1) {
-  ShapeDef d;
-  d.w = w;
-  d.h = h;
-  d.fill = fill;
-  d.fillAlpha = fillAlpha;
-  auto s = platform::Shape::create(d);
-  s->setPosition(x, y);
-  return s;
-}
+using sdltest::box;
 
 double area(const std::vector<Point>& p, const std::vector<int>& tri) {
   double a = 0;

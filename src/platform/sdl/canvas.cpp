@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/core/log.h"
@@ -217,39 +218,136 @@ void Canvas::clear(uint32_t rgb) {
   SDL_RenderClear(renderer_);
 }
 
+namespace {
+
+// FNV-1a over eight bytes at a time (the vertex arrays are long), with the tail bytewise.
+struct Digest {
+  uint64_t value = 14695981039346656037ull;
+  void bytes(const void* p, size_t n) {
+    auto* c = static_cast<const unsigned char*>(p);
+    for (; n >= 8; c += 8, n -= 8) {
+      uint64_t w;
+      std::memcpy(&w, c, 8);
+      value = (value ^ w) * 1099511628211ull;
+      value ^= value >> 29;
+    }
+    for (; n > 0; ++c, --n) value = (value ^ *c) * 1099511628211ull;
+  }
+};
+
+// The corners of an axis-aligned rectangle when the four vertices are one, in output pixels.
+bool axisRect(const std::vector<SDL_Vertex>& v, SDL_FRect& out) {
+  if (v.size() != 4) return false;
+  float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+  for (const SDL_Vertex& p : v) {
+    x0 = std::min(x0, p.position.x), x1 = std::max(x1, p.position.x);
+    y0 = std::min(y0, p.position.y), y1 = std::max(y1, p.position.y);
+  }
+  bool corners[4] = {};
+  for (const SDL_Vertex& p : v) {
+    bool left = p.position.x == x0, right = p.position.x == x1, top = p.position.y == y0,
+         bottom = p.position.y == y1;
+    if ((!left && !right) || (!top && !bottom)) return false;
+    corners[(right ? 1 : 0) + (bottom ? 2 : 0)] = true;
+  }
+  if (!(corners[0] && corners[1] && corners[2] && corners[3]) || x1 <= x0 || y1 <= y0) return false;
+  out = {x0, y0, x1 - x0, y1 - y0};
+  return true;
+}
+
+}  // namespace
+
+void Canvas::setClip(const SDL_Rect* r) {
+  clipped_ = r != nullptr;
+  if (r) clip_ = *r;
+  if (!recording_) SDL_RenderSetClipRect(renderer_, r);
+}
+
+void Canvas::draw(const DrawItem& item) {
+  if (!item.texture) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(renderer_, item.texture, item.vertices.data(), int(item.vertices.size()),
+                     item.indices.data(), int(item.indices.size()));
+}
+
+void Canvas::submit(DrawItem&& item) {
+  if (!recording_) {
+    draw(item);
+    return;
+  }
+  item.clipped = clipped_;
+  item.clip = clip_;
+  float x0 = item.vertices[0].position.x, x1 = x0, y0 = item.vertices[0].position.y, y1 = y0;
+  bool opaque = !item.texture;
+  for (const SDL_Vertex& p : item.vertices) {
+    x0 = std::min(x0, p.position.x), x1 = std::max(x1, p.position.x);
+    y0 = std::min(y0, p.position.y), y1 = std::max(y1, p.position.y);
+    opaque = opaque && p.color.a == 255;
+  }
+  if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1)) {
+    // Nothing sensible to cull against: it may touch the whole output.
+    item.box = {-(1 << 20), -(1 << 20), 1 << 21, 1 << 21};
+  } else {
+    auto lo = [](float f) { return int(std::max(-1e6f, std::floor(f))) - 1; };
+    auto hi = [](float f) { return int(std::min(1e6f, std::ceil(f))) + 1; };
+    item.box = {lo(x0), lo(y0), hi(x1) - lo(x0), hi(y1) - lo(y0)};
+  }
+  item.extent = item.box;
+  if (item.clipped) {
+    SDL_Rect inside{};
+    if (!SDL_IntersectRect(&item.box, &item.clip, &inside)) return;  // draws nothing
+    item.box = inside;
+  }
+  item.opaque = opaque;
+  item.rect = opaque && axisRect(item.vertices, item.cover);
+  const SDL_Color& c0 = item.vertices[0].color;
+  item.shaded = opaque && std::any_of(item.vertices.begin(), item.vertices.end(), [&](const SDL_Vertex& v) {
+                  return v.color.r != c0.r || v.color.g != c0.g || v.color.b != c0.b;
+                });
+  Digest d;
+  d.bytes(item.vertices.data(), item.vertices.size() * sizeof(SDL_Vertex));
+  d.bytes(item.indices.data(), item.indices.size() * sizeof(int));
+  d.bytes(&item.textureId, sizeof item.textureId);
+  item.content = d.value;
+  d.bytes(&item.clipped, sizeof item.clipped);
+  if (item.clipped) d.bytes(&item.clip, sizeof item.clip);
+  item.digest = d.value;
+  recording_->push_back(std::move(item));
+}
+
 void Canvas::fillPolygon(const std::vector<Point>& pts, uint32_t rgb, double alpha) {
   if (pts.size() < 3 || alpha <= 0) return;
-  std::vector<SDL_Vertex> v(pts.size());
+  DrawItem item;
+  item.vertices.resize(pts.size());
   SDL_Color c = toColour(rgb, alpha);
   for (size_t i = 0; i < pts.size(); ++i) {
     Point p = view_.apply(pts[i]);
-    v[i] = {{float(p.x), float(p.y)}, c, {0, 0}};
+    item.vertices[i] = {{float(p.x), float(p.y)}, c, {0, 0}};
   }
-  std::vector<int> tri = triangulate(pts);
-  if (tri.empty()) return;
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_RenderGeometry(renderer_, nullptr, v.data(), int(v.size()), tri.data(), int(tri.size()));
+  item.indices = triangulate(pts);
+  if (item.indices.empty()) return;
+  submit(std::move(item));
 }
 
 void Canvas::fillShadedPolygon(const std::vector<Point>& pts, const std::vector<uint32_t>& rgb,
                                double alpha) {
   if (pts.size() < 3 || rgb.size() != pts.size() || alpha <= 0) return;
-  std::vector<SDL_Vertex> v(pts.size());
+  DrawItem item;
+  item.vertices.resize(pts.size());
   for (size_t i = 0; i < pts.size(); ++i) {
     Point p = view_.apply(pts[i]);
-    v[i] = {{float(p.x), float(p.y)}, toColour(rgb[i], alpha), {0, 0}};
+    item.vertices[i] = {{float(p.x), float(p.y)}, toColour(rgb[i], alpha), {0, 0}};
   }
-  std::vector<int> tri = triangulate(pts);
-  if (tri.empty()) return;
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_RenderGeometry(renderer_, nullptr, v.data(), int(v.size()), tri.data(), int(tri.size()));
+  item.indices = triangulate(pts);
+  if (item.indices.empty()) return;
+  submit(std::move(item));
 }
 
 void Canvas::strokePolygon(const std::vector<Point>& pts, uint32_t rgb, double alpha, double width) {
   if (pts.size() < 2 || alpha <= 0 || width <= 0) return;
   SDL_Color c = toColour(rgb, alpha);
-  std::vector<SDL_Vertex> v;
-  std::vector<int> idx;
+  DrawItem item;
+  std::vector<SDL_Vertex>& v = item.vertices;
+  std::vector<int>& idx = item.indices;
   double half = width / 2;
   for (size_t i = 0; i < pts.size(); ++i) {
     Point a = pts[i], b = pts[(i + 1) % pts.size()];
@@ -269,8 +367,7 @@ void Canvas::strokePolygon(const std::vector<Point>& pts, uint32_t rgb, double a
     idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
   }
   if (idx.empty()) return;
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_RenderGeometry(renderer_, nullptr, v.data(), int(v.size()), idx.data(), int(idx.size()));
+  submit(std::move(item));
 }
 
 namespace {
@@ -344,6 +441,10 @@ const Canvas::TextPic* Canvas::textPicture(const std::string& text, int faceInde
     return it->second.tex ? &it->second : nullptr;
   }
   TextPic pic;
+  Digest id;
+  id.bytes(text.data(), text.size());
+  for (int k : {faceIndex, px, int(rgb), wrap, int(align)}) id.bytes(&k, sizeof k);
+  pic.id = id.value;
   if (TTF_Font* f = font(faceIndex, px)) {
     SDL_Surface* s = nullptr;
     if (wrap > 0) {
@@ -400,13 +501,16 @@ void Canvas::drawText(const std::string& text, double size, uint32_t rgb, double
   Point q[4] = {{x0, y0}, {x0 + tw, y0}, {x0 + tw, y0 + th}, {x0, y0 + th}};
   float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
   SDL_Color c = toColour(0xFFFFFF, alpha);
-  SDL_Vertex v[4];
+  DrawItem item;
+  item.vertices.resize(4);
   for (int i = 0; i < 4; ++i) {
     Point p = full.apply(q[i]);
-    v[i] = {{float(p.x), float(p.y)}, c, {uv[i][0], uv[i][1]}};
+    item.vertices[i] = {{float(p.x), float(p.y)}, c, {uv[i][0], uv[i][1]}};
   }
-  int idx[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_, pic->tex, v, 4, idx, 6);
+  item.indices = {0, 1, 2, 0, 2, 3};
+  item.texture = pic->tex;
+  item.textureId = pic->id;
+  submit(std::move(item));
 }
 
 void Canvas::endFrame() {

@@ -1,6 +1,8 @@
 #pragma once
 // Drawing primitives over an SDL renderer, in stage coordinates. The same code draws into the
 // window and into the software surface of headless runs; only the view matrix differs.
+#include <SDL_render.h>
+
 #include <map>
 #include <memory>
 #include <string>
@@ -9,11 +11,33 @@
 
 #include "platform/core/geometry.h"
 
-struct SDL_Renderer;
-struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
 
 namespace platform {
+
+// One primitive as the renderer receives it, in output pixels: what a frame is made of when the
+// canvas records instead of drawing (see Canvas::record).
+struct DrawItem {
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+  SDL_Texture* texture = nullptr;
+  uint64_t textureId = 0;  // the picture's content (its pointer may be reused by another)
+  bool clipped = false;    // drawn inside `clip` (else anywhere on the output)
+  SDL_Rect clip{};
+  // Output pixels it can touch: its vertices' extent and a pixel around, inside the clip. Nothing
+  // outside changes when it is drawn.
+  SDL_Rect box{};
+  SDL_Rect extent{};  // the same before the clip
+  // Untextured and every vertex fully opaque: what it covers shows nothing of what lies below.
+  bool opaque = false;
+  // Opaque with colours blended across it (slow to rasterise, so worth keeping as pixels).
+  bool shaded = false;
+  // Opaque axis-aligned rectangle: `cover` is its corners in output pixels.
+  bool rect = false;
+  SDL_FRect cover{};
+  // Equal digests draw equal pixels (vertices, indices, picture, clip); `content` leaves the clip out.
+  uint64_t digest = 0, content = 0;
+};
 
 // Finds the text font: the usual DejaVu Sans locations. Empty when none exists.
 std::string findFontFile();
@@ -57,6 +81,12 @@ class Canvas {
   const Matrix& view() const { return view_; }
 
   void clear(uint32_t rgb);
+  // While `into` is set, the primitives below are appended to it instead of being drawn.
+  void record(std::vector<DrawItem>* into) { recording_ = into; }
+  // Where the primitives that follow may draw, in output pixels; null = anywhere.
+  void setClip(const SDL_Rect* r);
+  // Draws a recorded item as the primitive itself would have: blended, inside its clip.
+  void draw(const DrawItem& item);
   // Filled polygon (any simple polygon, convex or not) in stage coordinates.
   void fillPolygon(const std::vector<Point>& pts, uint32_t rgb, double alpha);
   // Filled polygon with one colour per point, blended across the triangles.
@@ -90,6 +120,7 @@ class Canvas {
     SDL_Texture* tex = nullptr;
     int w = 0, h = 0;
     bool used = true;
+    uint64_t id = 0;  // digest of the key: the picture's content
   };
   // Faces by index: the four scripts in the order of Script, then each fallback twice (left to
   // right, right to left).
@@ -98,6 +129,8 @@ class Canvas {
   TTF_Font* font(Script script, int px) { return font(static_cast<int>(script), px); }
   // The face that draws `text`: its script's, unless that lacks a character a fallback has.
   int faceFor(const std::string& text);
+  // Draws `item` now, or records it (its box, cover and digest filled in) while recording.
+  void submit(DrawItem&& item);
   const TextPic* textPicture(const std::string& text, int face, int px, uint32_t rgb, int wrap, Align align);
 
   SDL_Renderer* renderer_;
@@ -105,6 +138,9 @@ class Canvas {
   bool fontOk_ = false;
   bool ttfStarted_ = false;
   Matrix view_;
+  std::vector<DrawItem>* recording_ = nullptr;
+  bool clipped_ = false;
+  SDL_Rect clip_{};
   std::map<std::pair<int, int>, TTF_Font*> fonts_;  // (face, px)
   std::map<TextKey, TextPic> texts_;
 };

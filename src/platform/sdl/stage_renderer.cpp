@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <deque>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/clip.h"
@@ -11,6 +14,7 @@
 #include "platform/core/log.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/png_writer.h"
+#include "platform/sdl/shaded_fill.h"
 
 namespace platform {
 
@@ -228,7 +232,7 @@ class Painter : public DrawVisitor {
   }
   void applyMask() {
     SDL_Rect r = masks_.empty() ? stageClip_ : masks_.back().rect;
-    SDL_RenderSetClipRect(canvas_.renderer(), &r);
+    canvas_.setClip(&r);
   }
 
   static double chainAlpha(const DisplayObject& obj) {
@@ -247,24 +251,347 @@ class Painter : public DrawVisitor {
 
 }  // namespace
 
-StageRenderer::StageRenderer(SDL_Renderer* renderer, std::string fontFile)
-    : canvas_(renderer, std::move(fontFile)) {}
+namespace {
 
-void StageRenderer::draw(const DisplayObject& root, int outW, int outH) {
+// Whether fillShadedTriangles draws `it` as the renderer would: coordinates of a sane size, no
+// two vertices in one place and no triangle of one colour. (The renderer turns two triangles that
+// make a rectangle of one colour into a rectangle fill, whose edges fall by another rule, and a
+// pair with a repeated vertex can pass for such a rectangle and vanish.)
+bool ownFillMatches(const DrawItem& it) {
+  for (const SDL_Vertex& v : it.vertices)
+    if (!(std::fabs(v.position.x) < 16384 && std::fabs(v.position.y) < 16384)) return false;
+  std::vector<std::pair<float, float>> at;
+  at.reserve(it.vertices.size());
+  for (const SDL_Vertex& v : it.vertices) at.push_back({v.position.x, v.position.y});
+  std::sort(at.begin(), at.end());
+  if (std::adjacent_find(at.begin(), at.end()) != at.end()) return false;
+  auto same = [](const SDL_Color& a, const SDL_Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+  };
+  for (size_t t = 0; t + 2 < it.indices.size(); t += 3) {
+    const SDL_Color &a = it.vertices[size_t(it.indices[t])].color,
+                    &b = it.vertices[size_t(it.indices[t + 1])].color,
+                    &c = it.vertices[size_t(it.indices[t + 2])].color;
+    if (same(a, b) && same(b, c)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+StageRenderer::StageRenderer(SDL_Renderer* renderer, std::string fontFile, bool retained)
+    : canvas_(renderer, std::move(fontFile)), retained_(retained) {}
+
+StageRenderer::~StageRenderer() {
+  if (target_) SDL_DestroyTexture(target_);
+  if (scratchRenderer_) SDL_DestroyRenderer(scratchRenderer_);
+  if (scratch_) SDL_FreeSurface(scratch_);
+}
+
+const StageRenderer::Pixels* StageRenderer::pixelsOf(const DrawItem& it, const SDL_Rect& output) {
+  auto found = pixels_.find(it.content);
+  if (found != pixels_.end()) {
+    found->second.used = true;
+    return &found->second;
+  }
+  Pixels p;
+  if (!SDL_IntersectRect(&it.extent, &output, &p.at)) return nullptr;
+  if (it.shaded && ownFillMatches(it)) {
+    p.px.assign(size_t(p.at.w) * size_t(p.at.h), 0);
+    fillShadedTriangles(it.vertices.data(), it.indices.data(), int(it.indices.size()), p.at, p.px.data(),
+                        p.at.w, {p.at.x, p.at.y});
+  } else if (!rasterise(it, p)) {
+    return nullptr;
+  }
+  findRuns(it, p);
+  return &(pixels_[it.content] = std::move(p));
+}
+
+bool StageRenderer::rasterise(const DrawItem& it, Pixels& p) {
+  const SDL_Rect output{0, 0, direct_->w, direct_->h};
+  if (!scratch_ || scratch_->w != output.w || scratch_->h != output.h) {
+    if (scratchRenderer_) SDL_DestroyRenderer(scratchRenderer_);
+    if (scratch_) SDL_FreeSurface(scratch_);
+    scratchRenderer_ = nullptr;
+    scratch_ = SDL_CreateRGBSurfaceWithFormat(0, output.w, output.h, 32, direct_->format->format);
+    if (scratch_) scratchRenderer_ = SDL_CreateSoftwareRenderer(scratch_);
+    if (!scratchRenderer_) return false;
+  }
+  // The same rasteriser on a clear surface: where the shape reaches, its opaque colour; elsewhere
+  // nothing (alpha 0).
+  SDL_Renderer* sr = scratchRenderer_;
+  SDL_RenderSetClipRect(sr, &p.at);
+  SDL_SetRenderDrawBlendMode(sr, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(sr, 0, 0, 0, 0);
+  SDL_RenderFillRect(sr, &p.at);
+  SDL_RenderGeometry(sr, nullptr, it.vertices.data(), int(it.vertices.size()), it.indices.data(),
+                     int(it.indices.size()));
+  SDL_RenderFlush(sr);
+  p.px.resize(size_t(p.at.w) * size_t(p.at.h));
+  for (int y = 0; y < p.at.h; ++y)
+    std::memcpy(&p.px[size_t(y) * size_t(p.at.w)],
+                static_cast<const uint8_t*>(scratch_->pixels) + (p.at.y + y) * scratch_->pitch + p.at.x * 4,
+                size_t(p.at.w) * 4);
+  return true;
+}
+
+void StageRenderer::findRuns(const DrawItem& it, Pixels& p) {
+  p.runs.resize(size_t(p.at.h));
+  for (int y = 0; y < p.at.h; ++y) {
+    const uint32_t* row = &p.px[size_t(y) * size_t(p.at.w)];
+    for (int x = 0; x < p.at.w;) {
+      if (!(row[x] >> 24)) {
+        ++x;
+        continue;
+      }
+      int from = x;
+      while (x < p.at.w && (row[x] >> 24)) ++x;
+      p.runs[size_t(y)].push_back({from, x});
+    }
+  }
+  if (!it.shaded) {  // one colour: the runs say it all
+    const SDL_Color& c = it.vertices[0].color;
+    p.colour = SDL_MapRGBA(direct_->format, c.r, c.g, c.b, c.a);
+    p.px = {};
+  }
+}
+
+namespace {
+
+bool overlaps(const SDL_Rect& a, const SDL_Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect u;
+  SDL_UnionRect(&a, &b, &u);
+  return u;
+}
+
+bool whole(const SDL_FRect& r) {
+  return r.x == std::floor(r.x) && r.y == std::floor(r.y) && r.w == std::floor(r.w) &&
+         r.h == std::floor(r.h) && std::fabs(r.x) < 1e6f && std::fabs(r.y) < 1e6f && r.w < 1e6f && r.h < 1e6f;
+}
+
+long area(const SDL_Rect& r) {
+  return long(r.w) * r.h;
+}
+
+// An opaque shape is rasterised once and then copied, unless a plain fill draws it (a rectangle
+// on whole pixels) or it is too small to gain.
+bool keepsPixels(const DrawItem& it) {
+  return it.opaque && !(it.rect && !it.shaded && whole(it.cover)) && area(it.box) >= 256;
+}
+
+// The areas to redraw, few and not overlapping much: rectangles whose union costs little more
+// than the two apart are merged, and past a handful everything becomes one.
+std::vector<SDL_Rect> mergeAreas(std::vector<SDL_Rect> rects) {
+  constexpr size_t MOST = 8;
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (size_t i = 0; i < rects.size() && !merged; ++i)
+      for (size_t j = i + 1; j < rects.size() && !merged; ++j) {
+        SDL_Rect u = unite(rects[i], rects[j]);
+        if (overlaps(rects[i], rects[j]) || area(u) <= (area(rects[i]) + area(rects[j])) * 5 / 4) {
+          rects[i] = u;
+          rects.erase(rects.begin() + long(j));
+          merged = true;
+        }
+      }
+  }
+  if (rects.size() > MOST) {
+    SDL_Rect all = rects[0];
+    for (const SDL_Rect& r : rects) all = unite(all, r);
+    rects = {all};
+  }
+  return rects;
+}
+
+}  // namespace
+
+std::vector<SDL_Rect> StageRenderer::changedAreas(const std::vector<DrawItem>& now,
+                                                  const SDL_Rect& output) const {
+  // Items of the last frame by digest, in drawing order. An item drawn again unchanged and in the
+  // same order relative to the others leaves its pixels as they are; everything else, gone, new or
+  // moved past another, marks its box.
+  std::unordered_map<uint64_t, std::deque<size_t>> before;
+  for (size_t i = 0; i < drawn_.size(); ++i) before[drawn_[i].digest].push_back(i);
+  std::vector<char> kept(drawn_.size(), 0);
+  std::vector<SDL_Rect> touched;
+  long latest = -1;
+  for (const DrawItem& item : now) {
+    auto it = before.find(item.digest);
+    if (it == before.end() || it->second.empty()) {
+      touched.push_back(item.box);
+      continue;
+    }
+    size_t old = it->second.front();
+    it->second.pop_front();
+    kept[old] = 1;
+    if (long(old) < latest)
+      touched.push_back(item.box);
+    else
+      latest = long(old);
+  }
+  for (size_t i = 0; i < drawn_.size(); ++i)
+    if (!kept[i]) touched.push_back(drawn_[i].box);
+  std::vector<SDL_Rect> inside;
+  for (const SDL_Rect& r : touched) {
+    SDL_Rect c{};
+    if (SDL_IntersectRect(&r, &output, &c)) inside.push_back(c);
+  }
+  return mergeAreas(std::move(inside));
+}
+
+void StageRenderer::paintArea(const std::vector<DrawItem>& items, const SDL_Rect& area,
+                              const SDL_Rect& output) {
+  SDL_Renderer* r = canvas_.renderer();
+  // The topmost opaque rectangle over the whole area hides everything drawn before it.
+  size_t start = 0;
+  bool covered = false;
+  for (size_t i = items.size(); i-- > 0;) {
+    const DrawItem& it = items[i];
+    if (!it.rect) continue;
+    if (it.clipped && !(it.clip.x <= area.x && it.clip.y <= area.y &&
+                        it.clip.x + it.clip.w >= area.x + area.w && it.clip.y + it.clip.h >= area.y + area.h))
+      continue;
+    if (it.cover.x <= float(area.x) && it.cover.y <= float(area.y) &&
+        it.cover.x + it.cover.w >= float(area.x + area.w) &&
+        it.cover.y + it.cover.h >= float(area.y + area.h)) {
+      start = i;
+      covered = true;
+      break;
+    }
+  }
+  if (!covered) {
+    SDL_RenderSetClipRect(r, &area);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderFillRect(r, &area);
+  }
+  for (size_t i = start; i < items.size(); ++i) {
+    const DrawItem& it = items[i];
+    if (!overlaps(it.box, area)) continue;
+    SDL_Rect clip = area;
+    if (it.clipped && !SDL_IntersectRect(&it.clip, &area, &clip)) continue;
+    if (direct_ && keepsPixels(it))
+      if (const Pixels* p = pixelsOf(it, output)) {
+        SDL_Rect d{};
+        if (!SDL_IntersectRect(&clip, &p->at, &d)) continue;
+        SDL_RenderFlush(r);  // what lies below is drawn first
+        const int left = d.x - p->at.x, right = left + d.w;
+        for (int y = d.y; y < d.y + d.h; ++y) {
+          auto* row =
+              reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(direct_->pixels) + y * direct_->pitch) +
+              p->at.x;
+          const uint32_t* from = p->px.data() + size_t(y - p->at.y) * size_t(p->at.w);
+          for (auto [a, b] : p->runs[size_t(y - p->at.y)]) {
+            a = std::max(a, left), b = std::min(b, right);
+            if (a >= b) continue;
+            if (p->px.empty())
+              std::fill(row + a, row + b, p->colour);
+            else
+              std::memcpy(row + a, from + a, size_t(b - a) * 4);
+          }
+        }
+        continue;
+      }
+    if (direct_ && it.rect && !it.shaded && whole(it.cover)) {
+      // A rectangle on whole pixels covers exactly the pixels inside it: a plain fill.
+      SDL_Rect inside{int(it.cover.x), int(it.cover.y), int(it.cover.w), int(it.cover.h)}, d{};
+      if (!SDL_IntersectRect(&inside, &clip, &d)) continue;
+      SDL_RenderFlush(r);
+      const SDL_Color& c = it.vertices[0].color;
+      // Plain stores: the surface's own fill streams past the cache, twice as slow for a picture
+      // that is read again at once.
+      const uint32_t colour = SDL_MapRGBA(direct_->format, c.r, c.g, c.b, c.a);
+      for (int y = d.y; y < d.y + d.h; ++y)
+        std::fill_n(
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(direct_->pixels) + y * direct_->pitch) + d.x,
+            d.w, colour);
+      continue;
+    }
+    SDL_RenderSetClipRect(r, &clip);
+    // Opaque colour replaces what is below, which is what blending it would give, only sooner.
+    if (!it.texture) SDL_SetRenderDrawBlendMode(r, it.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(r, it.texture, it.vertices.data(), int(it.vertices.size()), it.indices.data(),
+                       int(it.indices.size()));
+  }
+  SDL_RenderSetClipRect(r, nullptr);
+}
+
+void StageRenderer::paintPlain(const std::vector<DrawItem>& items) {
+  SDL_Renderer* r = canvas_.renderer();
+  SDL_RenderSetClipRect(r, nullptr);
+  canvas_.clear(0x000000);
+  for (const DrawItem& it : items) {
+    SDL_RenderSetClipRect(r, it.clipped ? &it.clip : nullptr);
+    canvas_.draw(it);
+  }
+  SDL_RenderSetClipRect(r, nullptr);
+}
+
+bool StageRenderer::draw(const DisplayObject& root, int outW, int outH) {
   Letterbox box = Letterbox::fit(outW, outH, Stage::WIDTH, Stage::HEIGHT);
   SDL_Renderer* r = canvas_.renderer();
-  canvas_.setView(Matrix{});
-  canvas_.clear(0x000000);
+  std::vector<DrawItem> items;
+  canvas_.record(&items);
   canvas_.setView(box.matrix());
+  canvas_.setClip(nullptr);
   canvas_.fillPolygon(boxPoints({0, 0, Stage::WIDTH, Stage::HEIGHT}), background_, 1);
   // Keep drawing inside the stage area; the bars stay black.
   SDL_Rect clip{int(std::lround(box.offsetX)), int(std::lround(box.offsetY)),
                 int(std::lround(Stage::WIDTH * box.scale)), int(std::lround(Stage::HEIGHT * box.scale))};
-  SDL_RenderSetClipRect(r, &clip);
+  canvas_.setClip(&clip);
   Painter painter(canvas_, captions_, box.scale, clip);
   walkDrawList(root, painter);
-  SDL_RenderSetClipRect(r, nullptr);
+  canvas_.setClip(nullptr);
+  canvas_.record(nullptr);
+
+  // Made again only when the size changes: without one, every frame is drawn from scratch.
+  if (retained_ && (outW != targetW_ || outH != targetH_)) {
+    if (target_) SDL_DestroyTexture(target_);
+    target_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, outW, outH);
+    if (!target_) log::warn(std::string("cannot keep the picture between frames: ") + SDL_GetError());
+    // Copied over the window's back buffer, whose old content must not show through.
+    if (target_) SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
+    targetW_ = outW, targetH_ = outH;
+    valid_ = false;
+  }
+  if (retained_ && target_) SDL_SetRenderTarget(r, target_);
+  const SDL_Rect output{0, 0, outW, outH};
+  bool fresh = !valid_ || outW != drawnW_ || outH != drawnH_ || !damageTracking_ || (retained_ && !target_);
+  if (outW != drawnW_ || outH != drawnH_) pixels_.clear();
+  bool changed = true;
+  if (!fastPaint_) {
+    paintPlain(items);
+  } else {
+    std::vector<SDL_Rect> areas = fresh ? std::vector<SDL_Rect>{output} : changedAreas(items, output);
+    changed = !areas.empty();
+    for (const SDL_Rect& a : areas) paintArea(items, a, output);
+  }
+  if (retained_ && target_) {
+    SDL_SetRenderTarget(r, nullptr);
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_RenderCopy(r, target_, nullptr, nullptr);
+  }
+  // Pixels kept for the shapes of this frame only.
+  for (const DrawItem& it : items)
+    if (keepsPixels(it))
+      if (auto f = pixels_.find(it.content); f != pixels_.end()) f->second.used = true;
+  for (auto it = pixels_.begin(); it != pixels_.end();) {
+    if (!it->second.used) {
+      it = pixels_.erase(it);
+    } else {
+      it->second.used = false;
+      ++it;
+    }
+  }
+  drawn_ = std::move(items);
+  drawnW_ = outW, drawnH_ = outH;
+  valid_ = true;
   canvas_.endFrame();
+  return changed;
 }
 
 OffscreenStage::OffscreenStage() {
@@ -280,6 +607,7 @@ OffscreenStage::OffscreenStage() {
     return;
   }
   stageRenderer_ = std::make_unique<StageRenderer>(renderer_);
+  stageRenderer_->setDirectSurface(surface_);
 }
 
 OffscreenStage::~OffscreenStage() {
@@ -288,10 +616,11 @@ OffscreenStage::~OffscreenStage() {
   if (surface_) SDL_FreeSurface(surface_);
 }
 
-void OffscreenStage::render(const DisplayObject& root) {
-  if (!ok()) return;
-  stageRenderer_->draw(root, surface_->w, surface_->h);
+bool OffscreenStage::render(const DisplayObject& root) {
+  if (!ok()) return false;
+  bool changed = stageRenderer_->draw(root, surface_->w, surface_->h);
   SDL_RenderPresent(renderer_);
+  return changed;
 }
 
 bool OffscreenStage::screenshot(const DisplayObject& root, const std::string& path) {

@@ -3,6 +3,8 @@
 // numbers of the debugging view. The window and the headless screenshots use this same code.
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/core/display.h"
 #include "platform/sdl/canvas.h"
@@ -16,20 +18,70 @@ class StageRenderer {
  public:
   static constexpr uint32_t BACKGROUND = 0x14161C;
 
-  explicit StageRenderer(SDL_Renderer* renderer, std::string fontFile = "");
+  // `retained`: the output does not keep its pixels between frames (a window's), so the picture is
+  // kept in a texture of the renderer's and copied out each frame.
+  explicit StageRenderer(SDL_Renderer* renderer, std::string fontFile = "", bool retained = false);
+  ~StageRenderer();
+  StageRenderer(const StageRenderer&) = delete;
+  StageRenderer& operator=(const StageRenderer&) = delete;
   void setBackground(uint32_t rgb) { background_ = rgb; }
   // Debug captions (each named clip's instance name, small), off unless asked for (--show-names).
   void setCaptions(bool on) { captions_ = on; }
   bool hasFont() const { return canvas_.hasFont(); }
 
-  // Clears the output (outW x outH pixels) to black, then draws the 800 x 480 stage area fitted
-  // into it with its aspect kept. Does not present.
-  void draw(const DisplayObject& root, int outW, int outH);
+  // Draws the 800 x 480 stage area fitted into the output (outW x outH pixels) with its aspect
+  // kept, black around it. Only the areas that changed since the last draw are drawn again (the
+  // old and new boxes of what moved, appeared, vanished or changed); the picture is the same as a
+  // draw from scratch, to the byte. Does not present. False when no pixel changed.
+  bool draw(const DisplayObject& root, int outW, int outH);
+  // The next draw starts from scratch (the output lost its picture).
+  void invalidate() { valid_ = false; }
+  // Off: every draw from scratch. On by default.
+  void setDamageTracking(bool on) { damageTracking_ = on; }
+  // Off: every primitive drawn blended, one after the other, under nothing hidden: the plain way
+  // the picture is defined, which the faster one must match. On by default.
+  void setFastPaint(bool on) { fastPaint_ = on; }
+  // The pixels the renderer draws into, when they may be written directly (headless): opaque
+  // shapes are then rasterised once and their pixels copied for as long as they stay the same.
+  void setDirectSurface(SDL_Surface* s) { direct_ = s; }
 
  private:
+  // The output areas where `now` differs from the last frame drawn.
+  std::vector<SDL_Rect> changedAreas(const std::vector<DrawItem>& now, const SDL_Rect& output) const;
+  // Draws what `items` show inside `area` (output pixels), starting at the topmost item that
+  // hides the whole area; opaque colour written without blending.
+  void paintArea(const std::vector<DrawItem>& items, const SDL_Rect& area, const SDL_Rect& output);
+  // An opaque shape's pixels (alpha 0 where it does not reach), rasterised on first use.
+  struct Pixels {
+    SDL_Rect at{};
+    std::vector<uint32_t> px;  // empty when the shape has one colour
+    uint32_t colour = 0;
+    // Per row, the runs [from, to) of pixels the shape reaches, in `at` coordinates.
+    std::vector<std::vector<std::pair<int, int>>> runs;
+    bool used = true;
+  };
+  const Pixels* pixelsOf(const DrawItem& item, const SDL_Rect& output);
+  // Rasterises `item` over `p.at` with the renderer itself (on a scratch surface); false when
+  // there is none.
+  bool rasterise(const DrawItem& item, Pixels& p);
+  void findRuns(const DrawItem& item, Pixels& p);
+  void paintPlain(const std::vector<DrawItem>& items);
+
   Canvas canvas_;
   uint32_t background_ = BACKGROUND;
   bool captions_ = false;
+  bool retained_;
+  bool damageTracking_ = true;
+  bool fastPaint_ = true;
+  SDL_Texture* target_ = nullptr;
+  int targetW_ = 0, targetH_ = 0;
+  std::vector<DrawItem> drawn_;  // the last frame
+  int drawnW_ = 0, drawnH_ = 0;
+  bool valid_ = false;
+  SDL_Surface* direct_ = nullptr;
+  std::unordered_map<uint64_t, Pixels> pixels_;  // by DrawItem::content
+  SDL_Surface* scratch_ = nullptr;               // where they are rasterised
+  SDL_Renderer* scratchRenderer_ = nullptr;
 };
 
 // Headless drawing target: an 800 x 480 software surface, no display needed.
@@ -42,7 +94,12 @@ class OffscreenStage {
 
   bool ok() const { return renderer_ != nullptr; }
   StageRenderer& renderer() { return *stageRenderer_; }
-  void render(const DisplayObject& root);
+  // False when no pixel changed.
+  bool render(const DisplayObject& root);
+  // The next render draws the whole stage again, as the first one does.
+  void invalidate() {
+    if (stageRenderer_) stageRenderer_->invalidate();
+  }
   SDL_Surface* surface() const { return surface_; }
   // Renders and writes a PNG; false (logged) on failure.
   bool screenshot(const DisplayObject& root, const std::string& path);

@@ -116,7 +116,7 @@ std::unique_ptr<Window> Window::open(const std::string& title, std::string& erro
 }
 
 Window::Window(SDL_Window* w, SDL_Renderer* r)
-    : window_(w), renderer_(r), stageRenderer_(std::make_unique<StageRenderer>(r)) {}
+    : window_(w), renderer_(r), stageRenderer_(std::make_unique<StageRenderer>(r, "", true)) {}
 
 Window::~Window() {
   stageRenderer_.reset();
@@ -187,6 +187,11 @@ int Window::run(Runtime& rt, const WindowHooks& hooks, const std::string& screen
       if (e.type == SDL_WINDOWEVENT &&
           (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
         repaint = true;
+      // The kept picture lived in a texture the renderer lost.
+      if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
+        stageRenderer_->invalidate();
+        repaint = true;
+      }
       lifecycle(translator_.translate(e, rt.input()));
     }
     if (hooks.poll) hooks.poll();

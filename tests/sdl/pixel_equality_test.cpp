@@ -1,0 +1,203 @@
+// The faster ways of drawing (opaque colour written unblended, hidden parts skipped, only the
+// changed areas drawn again) give the picture the plain way gives, to the byte.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+
+#include "platform/core/log.h"
+#include "platform/core/runtime.h"
+#include "platform/sdl/stage_renderer.h"
+#include "platform/sdl/view_catalog.h"
+#include "sdl/test_shapes.h"
+
+namespace {
+
+using platform::OffscreenStage;
+
+// The first pixel where two outputs differ, as "x,y: a vs b"; empty when they are equal.
+std::string difference(const OffscreenStage& a, const OffscreenStage& b) {
+  SDL_Surface* sa = a.surface();
+  SDL_Surface* sb = b.surface();
+  SDL_LockSurface(sa);
+  SDL_LockSurface(sb);
+  std::string out;
+  for (int y = 0; y < sa->h && out.empty(); ++y) {
+    auto* ra = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(sa->pixels) + y * sa->pitch);
+    auto* rb = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(sb->pixels) + y * sb->pitch);
+    if (std::memcmp(ra, rb, size_t(sa->w) * 4) == 0) continue;
+    for (int x = 0; x < sa->w; ++x)
+      if (ra[x] != rb[x]) {
+        char buf[96];
+        std::snprintf(buf, sizeof buf, "%d,%d: %08X vs %08X", x, y, ra[x], rb[x]);
+        out = buf;
+        break;
+      }
+  }
+  SDL_UnlockSurface(sb);
+  SDL_UnlockSurface(sa);
+  return out;
+}
+
+// Three outputs of one tree: the plain way, the fast way from scratch, the fast way redrawing
+// only what changed since its last frame.
+struct Outputs {
+  OffscreenStage plain, fresh, tracked;
+  Outputs() {
+    plain.renderer().setFastPaint(false);
+    fresh.renderer().setDamageTracking(false);
+  }
+  bool ok() const { return plain.ok() && fresh.ok() && tracked.ok(); }
+  // Empty when all three agree.
+  std::string check(const platform::DisplayObject& root) {
+    plain.render(root);
+    fresh.render(root);
+    tracked.render(root);
+    std::string d = difference(plain, fresh);
+    if (!d.empty()) return "from scratch " + d;
+    d = difference(plain, tracked);
+    return d.empty() ? d : "changed areas only " + d;
+  }
+};
+
+TEST(PixelEquality, EveryViewOfEveryShippedLevel) {
+  platform::log::setQuiet(true);
+  platform::ViewCatalog views(VELLORAN_SOURCE_DIR "/packages");
+  platform::log::setQuiet(false);
+  EXPECT_TRUE(views.problems().empty()) << views.problems().front();
+  ASSERT_GT(views.size(), 25u);
+  Outputs out;
+  ASSERT_TRUE(out.ok());
+  int failures = 0;
+  for (size_t i = 0; i < views.size() && failures < 5; ++i) {
+    ASSERT_TRUE(views.show(i)) << views.name(i);
+    // A tick moves what plays, so the next check also sees changes within a view.
+    for (int tick = 0; tick < 2; ++tick) {
+      std::string d = out.check(views.runtime().stage());
+      if (!d.empty()) {
+        ADD_FAILURE() << views.name(i) << " tick " << tick << ": " << d;
+        ++failures;
+        break;
+      }
+      views.runtime().advance(1000000 / 30);
+    }
+  }
+}
+
+using sdltest::box;
+
+// Rectangles at fractional places, rotated, shaded and see-through, moved, hidden, restacked and removed
+// one change at a time.
+TEST(PixelEquality, ChangesOfEveryKind) {
+  platform::Runtime rt;
+  Outputs out;
+  ASSERT_TRUE(out.ok());
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<double> at(-40, 820), size(0.3, 300), unit(0, 1);
+  std::vector<std::shared_ptr<platform::Shape>> shapes;
+  for (int i = 0; i < 40; ++i) {
+    auto s =
+        box(at(rng), at(rng) * 0.6, size(rng), size(rng), uint32_t(rng()) & 0xFFFFFF, i % 3 == 0 ? 0.5 : 1);
+    if (i % 5 == 0) s->setRotation(at(rng));
+    if (i % 7 == 2) {  // on whole pixels
+      platform::ShapeDef d = s->def();
+      d.w = std::round(d.w) + 1;
+      d.h = std::round(d.h) + 1;
+      s->setDef(d);
+      s->setPosition(std::round(s->x()), std::round(s->y()));
+    }
+    if (i % 4 == 1) {  // shaded top to bottom
+      platform::ShapeDef d = s->def();
+      d.shadeTo = uint32_t(rng()) & 0xFFFFFF;
+      d.radius = i % 8 == 1 ? 12 : 0;
+      s->setDef(d);
+    }
+    shapes.push_back(s);
+    rt.stage().addChild(s);
+  }
+  // A full-stage backdrop part way up hides what is under it.
+  rt.stage().addChildAt(box(0, 0, 800, 480, 0x336699), 10);
+  ASSERT_EQ(out.check(rt.stage()), "");
+  for (int step = 0; step < 120; ++step) {
+    auto& s = shapes[size_t(rng() % shapes.size())];
+    switch (step % 6) {
+      case 0:
+        s->setPosition(at(rng), at(rng) * 0.6);
+        break;
+      case 1:
+        s->setVisible(!s->visible());
+        break;
+      case 2:
+        rt.stage().setChildIndex(s, int(rng() % 40));
+        break;
+      case 3:
+        s->setAlpha(unit(rng));
+        break;
+      case 4:
+        s->setX(step % 12 == 4 ? std::round(s->x()) + 1 : s->x() + unit(rng));
+        break;
+      case 5:
+        if (s->parent())
+          s->removeFromParent();
+        else
+          rt.stage().addChild(s);
+        break;
+    }
+    std::string d = out.check(rt.stage());
+    ASSERT_EQ(d, "") << "step " << step;
+  }
+}
+
+// The window's way: the picture kept in a texture of the renderer and copied out each frame, with
+// no direct access to pixels.
+TEST(PixelEquality, APictureKeptInATexture) {
+  platform::Runtime rt;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_TRUE(renderer);
+  {
+    platform::StageRenderer window(renderer, "", true);
+    OffscreenStage plain;
+    plain.renderer().setFastPaint(false);
+    std::vector<std::shared_ptr<platform::Shape>> shapes;
+    for (int i = 0; i < 12; ++i) {
+      shapes.push_back(
+          box(20.5 + 60 * i, 30 + 25 * i, 120, 90, 0x203040u * uint32_t(i + 1), i % 3 ? 1 : 0.6));
+      rt.stage().addChild(shapes.back());
+    }
+    for (int step = 0; step < 12; ++step) {
+      shapes[size_t(step)]->setPosition(400 - 30 * step, 200.25);
+      if (step % 4 == 3) rt.stage().setChildIndex(shapes[size_t(step)], 0);
+      window.draw(rt.stage(), 800, 480);
+      SDL_RenderPresent(renderer);
+      plain.render(rt.stage());
+      SDL_LockSurface(surface);
+      SDL_LockSurface(plain.surface());
+      bool same = true;
+      for (int y = 0; y < 480 && same; ++y)
+        same = std::memcmp(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch,
+                           static_cast<uint8_t*>(plain.surface()->pixels) + y * plain.surface()->pitch,
+                           800 * 4) == 0;
+      SDL_UnlockSurface(plain.surface());
+      SDL_UnlockSurface(surface);
+      ASSERT_TRUE(same) << "step " << step;
+    }
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+}
+
+TEST(PixelEquality, NothingChangedDrawsNothing) {
+  platform::Runtime rt;
+  rt.stage().addChild(box(10, 10, 50, 50, 0xFF0000));
+  OffscreenStage out;
+  ASSERT_TRUE(out.ok());
+  EXPECT_TRUE(out.render(rt.stage()));
+  EXPECT_FALSE(out.render(rt.stage()));
+  rt.stage().childAt(0)->setX(11);
+  EXPECT_TRUE(out.render(rt.stage()));
+  EXPECT_FALSE(out.render(rt.stage()));
+}
+
+}  // namespace
