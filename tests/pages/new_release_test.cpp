@@ -92,17 +92,19 @@ TEST(NewRelease, ACacheThatCannotBeStoredIsNoSaveTrouble) {
   LocalServer server;
   server.start();
   TempDir dir;
-  // A folder under the cache's name: the download cannot be put in place.
-  const std::string cache = dir.path + "/" + services::PROMOTION_PACKAGE_FILE;
-  std::filesystem::create_directories(cache + "/held");
   Start s(server.startOptions(dir.path));
-  // Watched all along: the notice would go again after a few seconds.
-  for (int i = 0; i < 90; ++i) {
+  // The cache's writes fail, and only those.
+  s.root().storage().setFileFaultHook([](platform::WriteStep step, std::string_view name) {
+    return step == platform::WriteStep::Write && name == services::PROMOTION_PACKAGE_FILE;
+  });
+  const std::string cache = dir.path + "/" + services::PROMOTION_PACKAGE_FILE;
+  // Watched all along, past the title where a notice would show, and a few seconds on.
+  for (int i = 0; i < 200; ++i) {
     s.app->advanceMs(100);
     ASSERT_EQ(testsupport::saveTroubleShown(*s.app), "") << "at " << (i + 1) * 100 << " ms";
   }
   ASSERT_EQ(server.count(PKG), 1);
-  ASSERT_TRUE(std::filesystem::is_directory(cache));
+  ASSERT_FALSE(std::filesystem::exists(cache));
   s.root().storage().setFaultHook(
       [](platform::WriteStep step) { return step == platform::WriteStep::Write; });
   s.root().storeData1();

@@ -464,7 +464,7 @@ bool Storage::writeBytes(std::string_view name, std::span<const std::uint8_t> by
     return false;
   }
 
-  if (injected(WriteStep::Open)) return failed(WriteStep::Open, 0);
+  if (injected(WriteStep::Open, nameText)) return failed(WriteStep::Open, 0);
   // A name of its own for every write, so two writers can never share (and tear) one temporary file.
   fs::path tmp;
   int fd = -1;
@@ -482,7 +482,7 @@ bool Storage::writeBytes(std::string_view name, std::span<const std::uint8_t> by
   };
 
   // An injected write failure stops half-way, like a full disk.
-  const bool cutShort = injected(WriteStep::Write);
+  const bool cutShort = injected(WriteStep::Write, nameText);
   const std::size_t toWrite = cutShort ? bytes.size() / 2 : bytes.size();
   std::size_t done = 0;
   while (done < toWrite) {
@@ -493,21 +493,21 @@ bool Storage::writeBytes(std::string_view name, std::span<const std::uint8_t> by
   }
   if (cutShort) return abandon(WriteStep::Write, 0);
 
-  if (injected(WriteStep::Sync)) return abandon(WriteStep::Sync, 0);
+  if (injected(WriteStep::Sync, nameText)) return abandon(WriteStep::Sync, 0);
   if (::fsync(fd) != 0) return abandon(WriteStep::Sync, errno);
 
-  const bool closeFault = injected(WriteStep::Close);
+  const bool closeFault = injected(WriteStep::Close, nameText);
   int closed = ::close(fd);
   int closeErr = errno;
   fd = -1;
   if (closeFault) return abandon(WriteStep::Close, 0);
   if (closed != 0) return abandon(WriteStep::Close, closeErr);
 
-  if (injected(WriteStep::Rename)) return abandon(WriteStep::Rename, 0);
+  if (injected(WriteStep::Rename, nameText)) return abandon(WriteStep::Rename, 0);
   if (::rename(tmp.c_str(), file.c_str()) != 0) return abandon(WriteStep::Rename, errno);
 
   // The new file is in place; without the folder sync it may not survive a power cut.
-  if (injected(WriteStep::SyncFolder)) return failed(WriteStep::SyncFolder, 0);
+  if (injected(WriteStep::SyncFolder, nameText)) return failed(WriteStep::SyncFolder, 0);
   if (!syncFolder(folder_)) return failed(WriteStep::SyncFolder, errno);
   return true;
 }

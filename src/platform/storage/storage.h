@@ -114,7 +114,13 @@ class Storage {
   // The same atomic replacement for raw bytes.
   bool writeBytes(std::string_view name, std::span<const std::uint8_t> bytes, Holds holds = Holds::Save);
 
-  void setFaultHook(FaultHook hook) { fault_ = std::move(hook); }
+  void setFaultHook(FaultHook hook) {
+    fault_ = hook ? FileFaultHook([h = std::move(hook)](WriteStep step, std::string_view) { return h(step); })
+                  : FileFaultHook();
+  }
+  // The same, told the name being written, to fail the writes of one file only.
+  using FileFaultHook = std::function<bool(WriteStep, std::string_view name)>;
+  void setFileFaultHook(FileFaultHook hook) { fault_ = std::move(hook); }
   // Called at most once for each kind of trouble (a failed folder sync is not reported: the file
   // is in place). Trouble met before a listener was set is told to it when it is set.
   void setTroubleListener(TroubleListener listener);
@@ -125,11 +131,11 @@ class Storage {
 
  private:
   void report(Trouble t);
-  bool injected(WriteStep step) const { return fault_ && fault_(step); }
+  bool injected(WriteStep step, std::string_view name) const { return fault_ && fault_(step, name); }
   std::filesystem::path setAside(const std::filesystem::path& file, std::string_view name);
 
   std::filesystem::path folder_;
-  FaultHook fault_;
+  FileFaultHook fault_;
   TroubleListener troubleListener_;
   std::set<Trouble> reported_;
   std::vector<Trouble> untold_;  // reported while no listener was set
