@@ -1,6 +1,7 @@
 // Title, language page, hub arrival, coin refresh, back key and exit panel.
 #include "engine/host.h"
 #include "shell_fixture.h"
+#include "support/words_seen.h"
 
 namespace shelltest {
 namespace {
@@ -82,6 +83,27 @@ TEST(Language, LaterRunsGoStraightToTheHubAndThePickerMarksTheCurrentLanguage) {
   s.root().rootClip()->goTo("Title");
   ASSERT_TRUE(s.app->tap("Titlecontinue"));
   EXPECT_TRUE(s.app->expectLabel("", "Levels")) << "count_var is set: continue skips the page";
+}
+
+// The title's continue button reads in the language chosen on an earlier start: the title sends
+// it to its frame 1, where it moves itself to the language's frame, and no word of the art's own
+// covers its caption.
+TEST(Language, TheTitlesContinueReadsInTheChosenLanguage) {
+  TempDir dir;
+  {
+    Start first(dir.path);
+    first.toTitle();
+    ASSERT_TRUE(first.app->tap("Titlecontinue"));
+    ASSERT_TRUE(first.app->tap("langPicker.l2"));  // arabic
+    ASSERT_TRUE(first.app->tap("Titlecontinue"));
+  }
+  Start s(dir.path);
+  s.toTitle();
+  ASSERT_TRUE(s.app->expectLabel("", "Title"));
+  s.app->frames(2);
+  auto button = s.app->find("Titlecontinue");
+  ASSERT_TRUE(button);
+  EXPECT_EQ(testsupport::wordsSeenOn(*button), std::vector<std::string>{"متابعة"});
 }
 
 TEST(Coins, TcoinEqualsTheBalanceAfterEverySave) {
