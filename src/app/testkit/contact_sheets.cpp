@@ -120,6 +120,7 @@ class SheetRun {
       ++failures_;
       return;
     }
+    levelPanels();
     const std::vector<std::string> labels = visitLabels(lv->timeline());
     std::set<std::string> flags;
     // False once the level is gone.
@@ -146,8 +147,6 @@ class SheetRun {
       for (const auto& f : flags) lv->sharedobj.set(f);
       if (!pass(" | all flags")) return;
     }
-    moveTo(*lv, "main1");
-    levelPanels();
     moveTo(*lv, "cong");
     shoot("cong: completion panel");
   }
@@ -159,7 +158,7 @@ class SheetRun {
     s_.advanceMs(DWELL_MS);
   }
 
-  // The play bar's panels over the first scene.
+  // The play bar's panels over the first scene, while the bar stands.
   void levelPanels() {
     if (tapShown("pausebut", "pause")) {
       shoot("pause popup");
