@@ -1,5 +1,6 @@
 #include "shell/shell_clips.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -39,7 +40,20 @@ bool isLanguageTextClass(std::string_view className) {
   return false;
 }
 
+bool followsLanguage(const Clip& clip) {
+  const auto* s = clip.symbol();
+  if (!s) return false;
+  return isLanguageTextClass(s->className) ||
+         std::find(s->tags.begin(), s->tags.end(), WORD_TAG) != s->tags.end();
+}
+
 void registerShellClips(ShellRoot& root, platform::BehaviourRegistry& registry) {
+  registry.registerTag(std::string(WORD_TAG), [&root](Clip& clip) {
+    clip.bindFrame(1, "languageFrame", [&root](Clip& c) {
+      c.stop();
+      c.goTo(root.f.languge);
+    });
+  });
   for (auto& l : LANGUAGE_CLIPS) {
     bool touches = l.takesTouches;
     registry.registerClass(std::string(l.className), [&root, touches](Clip& clip) {

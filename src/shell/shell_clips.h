@@ -5,7 +5,8 @@
 
 namespace platform {
 class BehaviourRegistry;
-}
+class Clip;
+}  // namespace platform
 
 namespace shell {
 
@@ -16,6 +17,13 @@ void registerShellClips(ShellRoot& root, platform::BehaviourRegistry& registry);
 
 // The language-text clips: on their first frame they move to the current language's frame.
 bool isLanguageTextClass(std::string_view className);
+
+// Tag of a word drawn in the art of any package (a button's caption): a translated clip that moves
+// to the current language's frame on its first frame and on every change of language; it lets
+// presses through to what lies under it when placed `noinput`.
+inline constexpr std::string_view WORD_TAG = "Word";
+// A language-text clip or a word: what follows the player's language.
+bool followsLanguage(const platform::Clip& clip);
 
 // Class names used by the application package.
 inline constexpr std::string_view LOGO_CLASS = "Symbol10copy2_1";

@@ -590,14 +590,15 @@ void ShellRoot::selectLanguageFun(Clip& picker, int k) {
 
 void ShellRoot::applyLanguageFrames() {
   std::function<void(platform::DisplayObject&)> walk = [&](platform::DisplayObject& o) {
-    if (auto* c = o.asClip(); c && c->symbol() && isLanguageTextClass(c->symbol()->className))
-      c->goTo(f.languge);
+    if (auto* c = o.asClip(); c && followsLanguage(*c)) c->goTo(f.languge);
     if (auto* k = o.asContainer()) {
       auto kids = k->children();
       for (auto& ch : kids) walk(*ch);
     }
   };
   walk(svc_.runtime->stage());
+  // The pause popup waits off the stage until a level is hosted; its words follow the choice too.
+  if (popupmc && !popupmc->onStage()) walk(*popupmc);
 }
 
 // ---- Back key and exit panel ----

@@ -33,13 +33,19 @@ Outcome run(std::vector<std::string> args) {
 }
 
 TEST(Program, CommandLineErrorsGiveUsageAndStatusTwo) {
-  for (auto args : std::vector<std::vector<std::string>>{{"--frobnicate"},
-                                                         {"--seed", "abc"},
-                                                         {"--script"},
-                                                         {"--headless"},
-                                                         {"--script", "x.walk"},
-                                                         {"--param", "novalue"},
-                                                         {"--headless=yes", "--screenshot", "a.png"}}) {
+  for (auto args :
+       std::vector<std::vector<std::string>>{{"--frobnicate"},
+                                             {"--seed", "abc"},
+                                             {"--script"},
+                                             {"--headless"},
+                                             {"--script", "x.walk"},
+                                             {"--param", "novalue"},
+                                             {"--headless=yes", "--screenshot", "a.png"},
+                                             {"--headless", "--contact-sheet", "26"},
+                                             {"--headless", "--contact-sheet", "hub"},
+                                             {"--contact-sheet", "3"},
+                                             {"--headless", "--contact-sheet", "3", "--language", "xx"},
+                                             {"--headless", "--screenshot", "a.png", "--output", "d"}}) {
     Outcome r = run(args);
     EXPECT_EQ(r.code, 2) << args[0];
     EXPECT_NE(r.err.find("usage: velloran"), std::string::npos) << args[0];
@@ -53,6 +59,33 @@ TEST(Program, CommandLineErrorsGiveUsageAndStatusTwo) {
   EXPECT_EQ(p.options.params.at("mode"), "skip");
   EXPECT_EQ(p.options.clockOffsetMs, -86400000);
   EXPECT_EQ(run({"--help"}).code, 0);
+}
+
+// A level's contact sheet: its title, instructions, every label twice (a new game, then with
+// every flag of its tables), the pause and sound panels and the completion, on pages of twelve.
+TEST(Program, ContactSheetPagesShowEveryScreenOfALevel) {
+  fs::path dir = fs::path(VELLORAN_BINARY_DIR) / "program-contact-sheet";
+  fs::remove_all(dir);
+  std::ostringstream out, err;
+  int code =
+      app::runProgram({"--headless", "--contact-sheet", "2", "--language", "ja", "--output", dir.string()},
+                      app::makeAppContent, out, err);
+  ASSERT_EQ(code, 0) << err.str();
+  std::vector<std::string> pages;
+  std::istringstream lines(out.str());
+  for (std::string line; std::getline(lines, line);) pages.push_back(line);
+  ASSERT_FALSE(pages.empty());
+  EXPECT_EQ(fs::path(pages[0]).filename(), "contact-02-ja-01.png");
+  // Level 2's 16 labels besides its title and ending, twice, and five screens more: four pages.
+  EXPECT_EQ(pages.size(), 4u);
+  for (const auto& p : pages) {
+    SDL_Surface* s = IMG_Load(p.c_str());
+    ASSERT_NE(s, nullptr) << p << ": " << IMG_GetError();
+    EXPECT_GT(s->w, 3 * 400);
+    EXPECT_GT(s->h, 4 * 240);
+    SDL_FreeSurface(s);
+  }
+  fs::remove_all(dir);
 }
 
 TEST(Program, HeadlessScreenshotIsTheFirstScreen) {

@@ -4,6 +4,7 @@
 
 #include "platform/package/package_builder.h"
 #include "platform/package/package_lint.h"
+#include "platform/package/package_reader.h"
 
 namespace platform {
 namespace {
@@ -122,6 +123,53 @@ TEST(LintTest, EachRuleCatchesItsFault) {
     ASSERT_FALSE(issues.empty()) << c.rule;
     for (auto& i : issues) EXPECT_EQ(i.rule, c.rule) << i.describe();
   }
+}
+
+// Words: what a player reads in the art is a sign or a number, or a name written the same in
+// every language on purpose; anything else belongs in the caption table.
+TEST(LintTest, WordsInTheArtComeFromTheCaptionTable) {
+  struct Case {
+    const char* text;
+    bool letter;
+  } cases[] = {
+      {"", false},
+      {"50", false},
+      {"00:00", false},
+      {"+", false},
+      {"<", false},
+      {"24 :", false},
+      {"\u00D7", false},
+      {"\u25B6 \u2190", false},
+      {"\u0663", false},
+      {"X", true},
+      {"Home", true},
+      {"on >", true},
+      {"\u7D9A\u3051\u308B", true},
+      {"\u0645\u062A\u0627\u0628\u0639\u0629", true},
+      {"\u00C9", true},
+      {"\u0416", true},
+      {"video +5", true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(holdsLetter(c.text), c.letter) << c.text;
+
+  ParseResult r = parsePackage(R"(package app root=Root
+symbol Root
+  text coins x=10 y=10 "50"
+  text name x=10 y=40 fixed "English"
+  text word x=10 y=70 "Home"
+  button go x=10 y=100 label="continue"
+  button close x=100 y=100 label="×"
+)");
+  ASSERT_TRUE(r.ok()) << r.error.describe();
+  LintOptions o;
+  o.layout = false;
+  EXPECT_TRUE(lintPackage(*r.package, o).empty()) << "off unless asked for";
+  o.wordsFromCaptions = true;
+  auto issues = lintPackage(*r.package, o);
+  ASSERT_EQ(issues.size(), 2u);
+  EXPECT_EQ(issues[0].rule, lint_rule::WORD);
+  EXPECT_NE(issues[0].message.find("Home"), std::string::npos) << issues[0].describe();
+  EXPECT_NE(issues[1].message.find("continue"), std::string::npos) << issues[1].describe();
 }
 
 // Layout: the faults a player sees as clutter, each with the placement that allows it on purpose.

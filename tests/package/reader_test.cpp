@@ -238,6 +238,7 @@ TEST_F(ReaderTest, StyleSyntaxReadsAndRoundTrips) {
       "  place key StKey x=50 y=10 overlaps\n"
       "  button b w=80 h=30 radius=6 shade=#102030 label=\"Go\" bold\n"
       "  text t bold \"Title\"\n"
+      "  text n fixed \"Dansk\"\n"
       "  shape s poly points=0,0;10,0;5,8 shade=#FFFFFF\n";
   PackagePtr p = parseOk(text);
   ASSERT_TRUE(p);
@@ -253,12 +254,15 @@ TEST_F(ReaderTest, StyleSyntaxReadsAndRoundTrips) {
   EXPECT_EQ(child(a, "b")->shape.shadeTo, 0x102030u);
   EXPECT_TRUE(child(a, "b")->text.bold);
   EXPECT_TRUE(child(a, "t")->text.bold);
+  EXPECT_FALSE(child(a, "t")->fixedText);
+  EXPECT_TRUE(child(a, "n")->fixedText);
   EXPECT_EQ(child(a, "s")->shape.shadeTo, 0xFFFFFFu);
   PackagePtr again = parseOk(writePackage(*p));
   ASSERT_TRUE(again);
   EXPECT_EQ(writePackage(*again), writePackage(*p));
   EXPECT_EQ(again->uses, p->uses);
   EXPECT_EQ(again->symbol("A")->art, a.art);
+  EXPECT_TRUE(child(*again->symbol("A"), "n")->fixedText);
   // A used name may be placed but is not defined: the library builds it.
   EXPECT_EQ(p->symbol("StDoor"), nullptr);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -18,6 +19,21 @@ const LintOptions SHIPPED = [] {
   o.requireCaptions = true;
   return o;
 }();
+
+// Packages that still write words into their art in every language (rule `word`); the rule is on
+// for every other package, and each listed one must still break it, so an entry goes once its
+// words come from its caption table.
+const std::set<std::string> WORDS_STILL_IN_THE_ART = {
+    "demo/demo.pkg",           "level01/Cryptwork1.pkg",  "level02/Cryptwork2.pkg",
+    "level03/Cryptwork3.pkg",  "level04/Cryptwork4.pkg",  "level05/Cryptwork5.pkg",
+    "level06/Cryptwork6.pkg",  "level07/Cryptwork7.pkg",  "level08/Cryptwork8.pkg",
+    "level09/Cryptwork9.pkg",  "level10/Cryptwork10.pkg", "level11/Cryptwork11.pkg",
+    "level12/Cryptwork12.pkg", "level13/Cryptwork13.pkg", "level14/Cryptwork14.pkg",
+    "level15/Cryptwork15.pkg", "level16/Cryptwork16.pkg", "level17/Cryptwork17.pkg",
+    "level18/Cryptwork18.pkg", "level19/Cryptwork19.pkg", "level20/Cryptwork20.pkg",
+    "level21/Cryptwork21.pkg", "level22/Cryptwork22.pkg", "level23/Cryptwork23.pkg",
+    "level24/Cryptwork24.pkg", "level25/Cryptwork25.pkg",
+};
 
 // Every package the game shows (under packages/, and the storage server's own) must read and
 // lint cleanly, captions included, also ones added later.
@@ -38,11 +54,58 @@ TEST(ShippedPackagesTest, EveryPackageReadsAndLintsClean) {
     auto level = r.package->attributes.find("level");
     // Every level's hot-spots are drawn as their objects, with no words on them.
     withLibrary.bareHotSpots = level != r.package->attributes.end();
+    const std::string rel = std::filesystem::relative(file, shown.appFolder.parent_path()).generic_string();
+    const bool worded = WORDS_STILL_IN_THE_ART.count(rel) > 0;
+    withLibrary.wordsFromCaptions = !worded;
     for (auto& issue : lintPackage(*r.package, withLibrary)) ADD_FAILURE() << issue.describe();
+    if (worded) {
+      LintOptions words;
+      words.layout = false;
+      words.wordsFromCaptions = true;
+      auto issues = lintPackage(*r.package, words);
+      EXPECT_TRUE(
+          std::any_of(issues.begin(), issues.end(), [](auto& i) { return i.rule == lint_rule::WORD; }))
+          << rel << " writes no word into its art any more: drop it from WORDS_STILL_IN_THE_ART";
+    }
   }
   EXPECT_GT(seen, 0) << "no packages found";
   EXPECT_GT(served, 0) << "the storage server's own package was not read";
-  for (auto& issue : lintPackage(*app.package, SHIPPED)) ADD_FAILURE() << "app: " << issue.describe();
+  // Every word of the shell's and the engine's art comes from the caption table.
+  LintOptions appOptions = SHIPPED;
+  appOptions.wordsFromCaptions = true;
+  for (auto& issue : lintPackage(*app.package, appOptions)) ADD_FAILURE() << "app: " << issue.describe();
+}
+
+// Every number of the completion panel says what it counts: a caption or the coin's icon stands
+// on its row, left of it.
+TEST(ShippedPackagesTest, TheCompletionPanelsNumbersCarryTheirLabels) {
+  ParseResult app = loadPackageFolder((std::filesystem::path(VELLORAN_SOURCE_DIR) / "packages/app").string());
+  ASSERT_TRUE(app.ok()) << app.error.describe();
+  const SymbolDef* cong = app.package->symbol("gameCong");
+  ASSERT_TRUE(cong);
+  auto boxOf = [&](const PlacementDef& p) -> std::pair<double, double> {  // top, bottom
+    if (p.kind == PlacementDef::Kind::Symbol)
+      if (const SymbolDef* s = app.package->symbol(p.symbol); s && s->art)
+        return {p.y, p.y + s->art->h * p.scaleY};
+    return {p.y, p.y + p.text.h};
+  };
+  for (const char* number : {"score", "txtLCoins", "txtCoins"}) {
+    const PlacementDef* n = nullptr;
+    for (const auto& p : cong->placements)
+      if (p.name == number) n = &p;
+    ASSERT_TRUE(n) << number;
+    const auto [top, bottom] = boxOf(*n);
+    bool labelled = false;
+    for (const auto& p : cong->placements) {
+      if (p.kind != PlacementDef::Kind::Symbol || p.x >= n->x || !p.visible) continue;
+      const SymbolDef* s = app.package->symbol(p.symbol);
+      const bool label = s && (p.symbol == "StIconCoin" ||
+                               std::find(s->tags.begin(), s->tags.end(), TRANSLATED_TAG) != s->tags.end());
+      const auto [t, b] = boxOf(p);
+      if (label && t < bottom && b > top) labelled = true;
+    }
+    EXPECT_TRUE(labelled) << number << " stands alone on its row";
+  }
 }
 
 TEST(ShippedPackagesTest, DemoCarriesTheNamesItsWalkthroughUses) {

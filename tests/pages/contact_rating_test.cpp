@@ -338,6 +338,25 @@ TEST(PrivacyPages, SlideOnePageAtATimeAndReopenOnTheFirst) {
   EXPECT_EQ(mc->x(), -488) << "one click slides one page";
 }
 
+// The first page, where the pages' code puts it, lies wholly inside the panel that masks it: its
+// text is never cut at the panel's edge. (The second page stands a slide's step to its right.)
+TEST(PrivacyPages, TheFirstPageLiesInsideItsPanel) {
+  Start s;
+  s.toHub();
+  ASSERT_TRUE(s.app->tap("game1.settingbtn"));
+  ASSERT_TRUE(s.app->tap("game1.settingpanel.privacy"));
+  auto* panel = dynamic_cast<platform::Clip*>(s.app->find("privacy").get());
+  auto* page = dynamic_cast<platform::Clip*>(s.app->find("privacy.mc").get());
+  ASSERT_TRUE(panel && page && panel->art());
+  const platform::Rect mask = {panel->worldMatrix().tx, panel->worldMatrix().ty, panel->art()->w,
+                               panel->art()->h};
+  const platform::Rect p = {page->worldMatrix().tx, page->worldMatrix().ty, page->ownBox().w,
+                            page->ownBox().h};
+  EXPECT_GE(p.x, mask.x);
+  EXPECT_LE(p.right(), mask.right());
+  EXPECT_LE(p.bottom(), mask.bottom());
+}
+
 TEST(RatingPrompt, ScheduleForEveryLevel) {
   Start s;
   s.toHub();

@@ -1,6 +1,8 @@
 // Title, language page, hub arrival, coin refresh, back key and exit panel.
 #include "engine/host.h"
+#include "shell/map/level_map.h"
 #include "shell_fixture.h"
+#include "support/words_seen.h"
 
 namespace shelltest {
 namespace {
@@ -82,6 +84,88 @@ TEST(Language, LaterRunsGoStraightToTheHubAndThePickerMarksTheCurrentLanguage) {
   s.root().rootClip()->goTo("Title");
   ASSERT_TRUE(s.app->tap("Titlecontinue"));
   EXPECT_TRUE(s.app->expectLabel("", "Levels")) << "count_var is set: continue skips the page";
+}
+
+// The title's continue button reads in the language chosen on an earlier start: the title sends
+// it to its frame 1, where it moves itself to the language's frame, and no word of the art's own
+// covers its caption.
+TEST(Language, TheTitlesContinueReadsInTheChosenLanguage) {
+  TempDir dir;
+  {
+    Start first(dir.path);
+    first.toTitle();
+    ASSERT_TRUE(first.app->tap("Titlecontinue"));
+    ASSERT_TRUE(first.app->tap("langPicker.l2"));  // arabic
+    ASSERT_TRUE(first.app->tap("Titlecontinue"));
+  }
+  Start s(dir.path);
+  s.toTitle();
+  ASSERT_TRUE(s.app->expectLabel("", "Title"));
+  s.app->frames(2);
+  auto button = s.app->find("Titlecontinue");
+  ASSERT_TRUE(button);
+  EXPECT_EQ(testsupport::wordsSeenOn(*button), std::vector<std::string>{"متابعة"});
+}
+
+// The pause popup is built on the first frame, before any choice of language, and waits off the
+// stage: its words follow a choice made later.
+TEST(Language, ThePausePopupFollowsALanguageChosenAfterItWasBuilt) {
+  Start s;
+  s.toTitle();
+  ASSERT_TRUE(s.app->tap("Titlecontinue"));
+  ASSERT_TRUE(s.app->tap("langPicker.l8"));  // japanese
+  ASSERT_TRUE(s.root().popupmc);
+  s.root().popupmc->setVisible(true);
+  s.app->runtime().stage().addChild(s.root().popupmc);
+  s.app->frames(1);
+  auto words = testsupport::wordsSeenOn(*s.root().popupmc);
+  EXPECT_NE(std::find(words.begin(), words.end(), "続ける"), words.end()) << ::testing::PrintToString(words);
+  s.root().popupmc->removeFromParent();
+}
+
+// The map's arrows carry their signs: the left arrow hidden on the first page leaves no "<" behind.
+TEST(Language, TheFirstMapPageShowsNoSignOfItsHiddenLeftArrow) {
+  Start s;
+  s.toTitle();
+  ASSERT_TRUE(s.app->tap("Titlecontinue"));
+  ASSERT_TRUE(s.app->tap("langPicker.l1"));
+  ASSERT_TRUE(s.app->tap("Titlecontinue"));
+  ASSERT_TRUE(s.app->expectVisible("game1.L1", false));
+  auto map = s.app->find("game1");
+  ASSERT_TRUE(map);
+  for (const auto& word : testsupport::wordsSeenOn(*map)) EXPECT_NE(word, "<");
+}
+
+// Where the level map puts the pause popup (by the spot the player's eye meets first), the popup
+// stands in the middle of the stage.
+TEST(Panels, ThePausePopupStandsInTheMiddleOfTheStage) {
+  Start s;
+  s.toTitle();
+  auto popup = s.root().popupmc;
+  ASSERT_TRUE(popup);
+  popup->setVisible(true);
+  popup->setPosition(shell::POPUP_X, shell::POPUP_Y);
+  s.app->runtime().stage().addChild(popup);
+  const platform::Rect b = popup->bounds();
+  EXPECT_NEAR(b.x + b.w / 2, platform::Stage::WIDTH / 2, 10);
+  EXPECT_NEAR(b.y + b.h / 2, platform::Stage::HEIGHT / 2, 10);
+  popup->removeFromParent();
+}
+
+// The exit panel's two answers look alike: "Exit" is a button as "stay" is.
+TEST(Panels, TheExitPanelsExitIsDrawnAsAButton) {
+  Start s;
+  s.toTitle();
+  s.app->session().back();
+  s.app->frames(1);
+  ASSERT_TRUE(s.app->expectVisible("exit_panel", true));
+  auto* exit = dynamic_cast<platform::Clip*>(s.app->find("exit_panel.exit_btn").get());
+  auto stay = s.app->find("exit_panel.enter_inside");
+  ASSERT_TRUE(exit && stay && exit->art());
+  EXPECT_GT(exit->art()->lineWidth, 0) << "an outlined face";
+  EXPECT_GT(exit->art()->radius, 0) << "rounded like the other buttons";
+  EXPECT_EQ(exit->bounds().w, stay->bounds().w);
+  EXPECT_EQ(exit->bounds().h, stay->bounds().h);
 }
 
 TEST(Coins, TcoinEqualsTheBalanceAfterEverySave) {

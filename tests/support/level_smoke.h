@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/testkit/level_visits.h"
 #include "app/testkit/test_settings.h"
 #include "engine/agamecontainer.h"
 #include "engine/views/view_lint.h"
@@ -33,11 +34,8 @@
 
 namespace testsupport {
 
-// Labels of the engine's own screens, which the smoke test does not visit: their buttons lead
-// into or out of play.
-inline bool isEntryOrEndingScreen(const std::string& label) {
-  return label == "add" || label == "start" || label == "inst" || label == "cong";
-}
+using app::isEntryOrEndingScreen;
+using app::tableFlags;
 
 // Warnings that report art the level's code or the engine asked the level package for. Panels the
 // engine builds from the application package and places on the timeline are not the level's art,
@@ -79,63 +77,8 @@ class LevelArtWarnings {
   std::vector<std::string> others;
 };
 
-// The labels to visit, in timeline order.
 inline std::vector<std::string> smokeLabels(const platform::Clip& timeline) {
-  std::vector<std::pair<int, std::string>> byFrame;
-  for (const auto& [name, frame] : timeline.labels())
-    if (!isEntryOrEndingScreen(name)) byFrame.emplace_back(frame, name);
-  std::sort(byFrame.begin(), byFrame.end());
-  std::vector<std::string> out;
-  for (auto& [frame, name] : byFrame) out.push_back(std::move(name));
-  return out;
-}
-
-// Every flag the level's tables set or test: the state of a level with all its puzzles, drops,
-// pick-ups and clues recorded.
-inline std::set<std::string> tableFlags(const engine::Views& v, const engine::arms::Arms* arms = nullptr) {
-  std::set<std::string> out;
-  auto add = [&](const std::string& cond) {
-    for (auto& key : engine::condFlags(cond)) out.insert(key);
-  };
-  for (const auto& [label, row] : v.rows()) {
-    for (const auto& r : row.relays) add(r.when);
-    for (const auto& f : row.sets) {
-      add(f.flag);
-      add(f.when);
-    }
-    for (const auto& st : row.states) add(st.flag);
-    for (const auto& t : row.hideWhen) add(t.when);
-    for (const auto& t : row.showWhen) add(t.when);
-    for (const auto& f : row.frames) add(f.when);
-    for (const auto& h : row.hints) add(h.when);
-    for (const auto& p : row.pickUps) {
-      add(p.flag);
-      add(p.when);
-    }
-    add(row.lockWhen);
-  }
-  if (arms) {
-    for (const auto& [clip, row] : arms->puzzles.rows()) add(row.solved);
-    for (const auto& [clip, gate] : arms->puzzles.gates()) {
-      add(gate.solved);
-      add(gate.gate);
-    }
-    for (const auto& d : arms->doors.doors()) {
-      add(d.flag);
-      add(d.when);
-    }
-  }
-  for (const auto& r : v.drops.rules) {
-    add(r.flag);
-    add(r.guard);
-  }
-  for (const auto& s : v.drops.sockets) {
-    add(s.solvedFlag);
-    for (const auto& socket : s.sockets) add(socket.flag);
-  }
-  for (const auto& e : v.nav.options.extras) add(e.when);
-  for (const auto& r : v.reconsume) add(r.when);
-  return out;
+  return app::visitLabels(timeline);
 }
 
 // Where a level's package is read from: the source tree for the bundled ones, the storage server's

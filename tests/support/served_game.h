@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "app/testkit/level_visits.h"
 #include "app/testkit/test_settings.h"
 #include "engine/agamecontainer.h"
 #include "shell/map/level_loader.h"
@@ -58,31 +59,13 @@ class ServedGame {
 
   // From a first start through the language page onto the hub (the server's offers document names
   // this build's version, so no update notice comes up).
-  ::testing::AssertionResult toHub() {
-    return app->runScript(R"(
-wait-until . label Title within 20000
-tap Titlecontinue
-tap langPicker.l1
-tap Titlecontinue
-expect . label Levels
-)");
-  }
+  ::testing::AssertionResult toHub() { return app->runScript(app::toHubScript()); }
 
   // From a first start through the hub's pages and the level's title and instructions into its
   // first scene; a level's intro plays through.
   ::testing::AssertionResult enterLevel(int n) {
     if (auto r = toHub(); !r) return r;
-    const std::string icon = "game1.icon_clip1.a" + std::to_string(n);
-    for (int i = 0; i < 8 && !app->find(icon); ++i)
-      if (auto r = app->tap("game1.L2"); !r) return r;
-    return app->runScript("tap " + icon + R"(
-tap game1.icon_clip2
-wait-until game1.gameMc label start within 10000
-tap game1.gameMc.btnPlay
-tap game1.gameMc.backbtn
-wait-until game1.gameMc label main1 within 30000
-settle
-)");
+    return app->runScript(app::enterLevelScript(n));
   }
 
   storage_server::Server server;

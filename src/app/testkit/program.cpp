@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "app/testkit/app_factory.h"
+#include "app/testkit/contact_sheets.h"
 #include "app/testkit/session.h"
 #include "app/testkit/walkthrough.h"
 #include "platform/core/log.h"
@@ -21,10 +22,16 @@ namespace fs = std::filesystem;
 
 std::string usageText() {
   return "usage: velloran [options]\n"
-         "  --headless             run without a window (needs --script or --screenshot)\n"
+         "  --headless             run without a window (needs --script, --screenshot or\n"
+         "                         --contact-sheet)\n"
          "  --script FILE          play a walkthrough script; exit 0 when every line holds\n"
          "  --param NAME=VALUE     script parameter, seen as ${NAME} (repeatable)\n"
          "  --screenshot FILE      write the first screen as PNG after a short settle, then exit\n"
+         "  --contact-sheet N|shell  headless: write contact sheets of level N's screens, or of the\n"
+         "                         shell's, as PNG pages contact-N-LANG-01.png ...\n"
+         "  --language LANG        the contact sheet's language: a key (arabic), a code (ar) or\n"
+         "                         a picker position (2); default english\n"
+         "  --output DIR           where the contact sheet's pages go (default: here)\n"
          "  --data DIR             storage folder (default $XDG_DATA_HOME/velloran; a fresh\n"
          "                         temporary folder in headless runs)\n"
          "  --settings FILE        settings file (default settings.ini next to the program)\n"
@@ -86,6 +93,15 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--screenshot") {
       if (!take()) return r;
       o.screenshot = value;
+    } else if (a == "--contact-sheet") {
+      if (!take()) return r;
+      o.contactSheet = value;
+    } else if (a == "--language") {
+      if (!take()) return r;
+      o.language = value;
+    } else if (a == "--output") {
+      if (!take()) return r;
+      o.outputDir = value;
     } else if (a == "--seed") {
       if (!take()) return r;
       uint64_t n = 0;
@@ -118,8 +134,18 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
     }
   }
   if (!o.script.empty() && !o.headless) r.error = "--script runs only with --headless";
-  if (o.headless && o.script.empty() && o.screenshot.empty())
-    r.error = "--headless needs --script or --screenshot";
+  if (o.headless && o.script.empty() && o.screenshot.empty() && o.contactSheet.empty())
+    r.error = "--headless needs --script, --screenshot or --contact-sheet";
+  if (!o.contactSheet.empty()) {
+    if (!o.headless || !o.script.empty())
+      r.error = "--contact-sheet runs only with --headless and without --script";
+    std::string why;
+    if (!parseContactSheetTarget(o.contactSheet, why)) r.error = why;
+  }
+  if (!o.language.empty() && !languageFromName(o.language))
+    r.error = "--language needs a language key, code or picker position, not '" + o.language + "'";
+  if ((!o.language.empty() || !o.outputDir.empty()) && o.contactSheet.empty())
+    r.error = "--language and --output go with --contact-sheet";
   return r;
 }
 
@@ -191,6 +217,20 @@ int runProgram(const std::vector<std::string>& args, const ContentFactory& conte
     if (Outcome o = session.boot(); !o) {
       err << "velloran: " << o.message << "\n";
       return 1;
+    }
+    if (!cl.contactSheet.empty()) {
+      std::string why;
+      ContactSheetRequest req = *parseContactSheetTarget(cl.contactSheet, why);
+      req.language = cl.language.empty() ? 1 : *languageFromName(cl.language);
+      req.outputDir = cl.outputDir;
+      std::vector<std::string> pages;
+      Outcome o = writeContactSheets(session, req, err, pages);
+      for (const auto& p : pages) out << p << "\n";
+      if (!o) {
+        err << "velloran: " << o.message << "\n";
+        return 1;
+      }
+      return 0;
     }
     if (!cl.script.empty()) {
       Walkthrough w(session);

@@ -21,6 +21,9 @@ struct CommandLine {
   std::string dataDir;
   std::string settingsFile;
   std::string screenshot;
+  std::string contactSheet;  // a level number or "shell"
+  std::string language;      // of the contact sheet (default english)
+  std::string outputDir;     // of the contact sheet's pages (default the working directory)
   std::optional<uint64_t> seed;
   int64_t clockOffsetMs = 0;
   std::map<std::string, std::string> params;

@@ -41,6 +41,7 @@ class Linter {
     if (opt_.requireCaptions) captions();
     if (isLevel(pkg_)) levelRules();
     if (isLevel(pkg_) && opt_.bareHotSpots) hotSpotLabels();
+    if (opt_.wordsFromCaptions) words();
     if (opt_.library)
       for (auto& u : pkg_.uses)
         if (!opt_.library->symbol(u))
@@ -219,6 +220,16 @@ class Linter {
               "hot-spot '" + p.name + "' is labelled \"" + p.text.text + "\"; draw the object instead");
   }
 
+  void words() {
+    for (auto& [name, s] : pkg_.symbols)
+      for (auto& p : s.placements)
+        if ((p.kind == PlacementDef::Kind::Text || p.kind == PlacementDef::Kind::Button) && !p.fixedText &&
+            holdsLetter(p.text.text))
+          add(lint_rule::WORD, s.name, p.line,
+              "'" + (p.name.empty() ? std::string("_") : p.name) + "' shows \"" + p.text.text +
+                  "\" in every language; give it a caption entry (a translated clip), or a sign");
+  }
+
   bool hasBehaviour(const SymbolDef& s) const { return !s.className.empty() || !s.tags.empty(); }
 
   void levelRules() {
@@ -264,6 +275,32 @@ class Linter {
 };
 
 }  // namespace
+
+bool holdsLetter(std::string_view utf8) {
+  size_t i = 0;
+  while (i < utf8.size()) {
+    const auto b = static_cast<unsigned char>(utf8[i]);
+    uint32_t cp = b;
+    int more = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
+    if (more) cp = b & (0x3F >> more);
+    for (int k = 1; k <= more && i + k < utf8.size(); ++k)
+      cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+    i += size_t(more) + 1;
+    if (cp < 0x80) {
+      if ((cp >= 'A' && cp <= 'Z') || (cp >= 'a' && cp <= 'z')) return true;
+      continue;
+    }
+    // Signs of every script: Latin-1 punctuation and the multiplication and division signs,
+    // Arabic-Indic digits, the punctuation, arrow, mathematical, technical, shape and symbol
+    // blocks, CJK punctuation, full-width signs and digits, variation selectors and emoji.
+    const bool sign = (cp <= 0xBF) || cp == 0xD7 || cp == 0xF7 || (cp >= 0x660 && cp <= 0x669) ||
+                      (cp >= 0x2000 && cp <= 0x2BFF) || (cp >= 0x3000 && cp <= 0x303F) ||
+                      (cp >= 0xFE00 && cp <= 0xFE0F) || (cp >= 0xFF00 && cp <= 0xFF20) ||
+                      (cp >= 0xFF3B && cp <= 0xFF40) || (cp >= 0xFF5B && cp <= 0xFF65) || cp >= 0x1F000;
+    if (!sign) return true;
+  }
+  return false;
+}
 
 const SymbolDef* timelineSymbol(const PackageDef& pkg) {
   const SymbolDef* root = pkg.symbol(pkg.rootSymbol);

@@ -3,6 +3,7 @@
 // by the test suite; each issue names the rule that produced it.
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/package/package_model.h"
@@ -25,6 +26,7 @@ inline constexpr const char* LEVEL_FIRST_FRAME =
     "level-first-frame";                         // timeline frame 1: no label, no behaviour
 inline constexpr const char* LAYOUT = "layout";  // text fits its box; no overhang, no partial overlap
 inline constexpr const char* HOT_SPOT_LABEL = "hot-spot-label";  // a close-up's hot-spot carries no caption
+inline constexpr const char* WORD = "word";  // words in the art come from the caption table
 }  // namespace lint_rule
 
 struct LintOptions {
@@ -44,7 +46,14 @@ struct LintOptions {
   // Level packages drawn to the art guide: a button that opens a close-up (named like "zoom3")
   // is the object itself, never a word over it (rule `hot-spot-label`).
   bool bareHotSpots = false;
+  // Every word a player reads comes from the caption table: a text or button label written in the
+  // art holds no letter (signs and numbers only), unless the placement says `fixed` (a name shown
+  // as written in every language) (rule `word`).
+  bool wordsFromCaptions = false;
 };
+
+// Whether `utf8` holds a letter of any script; signs, digits, punctuation and spaces are not.
+bool holdsLetter(std::string_view utf8);
 
 struct LintIssue {
   std::string rule;    // one of lint_rule

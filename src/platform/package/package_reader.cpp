@@ -1002,6 +1002,7 @@ class Reader {
     base.childrenInput = !a.flag("nochildinput");
     base.handCursor = a.flag("hand");
     base.mayOverlap = a.flag("overlaps");
+    base.fixedText = a.flag("fixed");
     if (base.kind == PlacementDef::Kind::Shape) {
       a.number("opacity", base.alpha);
       readShapeAttrs(a, base.shape, line, &shapeKind);

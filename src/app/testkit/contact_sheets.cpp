@@ -1,0 +1,285 @@
+#include "app/testkit/contact_sheets.h"
+
+#include <charconv>
+#include <filesystem>
+#include <functional>
+
+#include "app/testkit/level_visits.h"
+#include "app/testkit/shell_content.h"
+#include "app/testkit/walkthrough.h"
+#include "engine/agamecontainer.h"
+#include "platform/sdl/contact_sheet.h"
+#include "shell/languages.h"
+#include "shell/map/level_map.h"
+
+namespace app {
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::DisplayObject;
+
+// Virtual time each view is given for its scripts, delays and animations before its picture.
+constexpr int64_t DWELL_MS = 2500;
+constexpr int LAST_LEVEL = 25;
+
+// Two-letter codes of the language keys, in picker order.
+constexpr std::string_view LANGUAGE_CODES[] = {"en", "ar", "da", "fr", "de", "el", "it", "ja", "ko",
+                                               "ms", "pl", "pt", "ru", "es", "sv", "tr", "vi"};
+static_assert(std::size(LANGUAGE_CODES) == shell::LANGUAGE_KEYS.size());
+
+// The path a script names `obj` by: from the content's root clip, else from the stage.
+std::string scriptPath(Session& s, const DisplayObject& obj) {
+  const DisplayObject* root = s.content() ? s.content()->root() : nullptr;
+  std::string path;
+  const DisplayObject* o = &obj;
+  for (; o && o != root && o->parent(); o = o->parent()) path = o->name() + (path.empty() ? "" : "." + path);
+  return o == root ? path : Session::STAGE_PREFIX + path;
+}
+
+// The first shown object named `name` under `top`, depth first.
+const DisplayObject* findShown(const DisplayObject& top, const std::string& name) {
+  if (!top.visible()) return nullptr;
+  if (top.name() == name) return &top;
+  if (const auto* c = top.asContainer())
+    for (const auto& ch : c->children())
+      if (const DisplayObject* hit = findShown(*ch, name)) return hit;
+  return nullptr;
+}
+
+class SheetRun {
+ public:
+  SheetRun(Session& s, const ContactSheetRequest& r, std::ostream& log)
+      : s_(s), request_(r), log_(log), sheet_(prefix(r)) {}
+
+  Outcome run(std::vector<std::string>& written) {
+    if (!sheet_.ok()) return Outcome::failure("cannot draw without a display here (see the log)");
+    if (request_.level)
+      level(*request_.level);
+    else
+      shellScreens();
+    if (!sheet_.finish()) ++failures_;
+    written = sheet_.written();
+    if (written.empty()) return Outcome::failure("no page was written");
+    if (failures_ > 0)
+      return Outcome::failure(std::to_string(failures_) + " step(s) failed; their screens are missing");
+    return Outcome::success();
+  }
+
+ private:
+  static std::string prefix(const ContactSheetRequest& r) {
+    const std::string what = r.level ? (*r.level < 10 ? "0" : "") + std::to_string(*r.level) : "shell";
+    const auto lang = std::string(LANGUAGE_CODES[size_t(r.language - 1)]);
+    return (fs::path(r.outputDir) / ("contact-" + what + "-" + lang)).string();
+  }
+
+  void shoot(const std::string& name) {
+    if (!sheet_.add(s_.runtime().stage(), name)) ++failures_;
+  }
+
+  // Runs walkthrough text; a failing step is reported, counted and the run goes on.
+  bool script(const std::string& text, const std::string& what) {
+    Walkthrough w(s_);
+    Outcome o = w.runText(text, what);
+    if (o) return true;
+    log_ << "contact sheet: " << what << ": " << o.message << "\n";
+    ++failures_;
+    return false;
+  }
+
+  bool tapShown(const std::string& name, const std::string& what) {
+    const DisplayObject* o = findShown(s_.runtime().stage(), name);
+    if (!o) {
+      log_ << "contact sheet: " << what << ": no " << name << " is shown\n";
+      ++failures_;
+      return false;
+    }
+    return script("tap " + scriptPath(s_, *o) + "\nsettle\n", what);
+  }
+
+  shell::LevelMap* map() const {
+    auto* content = dynamic_cast<ShellContent*>(s_.content());
+    return content && content->shellApp() ? content->shellApp()->levelMap() : nullptr;
+  }
+  engine::Agamecontainer* hosted() const {
+    return map() ? dynamic_cast<engine::Agamecontainer*>(map()->hostedLevel()) : nullptr;
+  }
+
+  void level(int n) {
+    if (!script(toHubScript(request_.language), "to the hub")) return;
+    if (!script(openLevelScript(n), "to level " + std::to_string(n))) return;
+    shoot("start");
+    if (!script("tap game1.gameMc.btnPlay\nsettle\n", "instructions")) return;
+    shoot("inst");
+    if (!script("tap game1.gameMc.backbtn\nwait-until game1.gameMc label main1 within 30000\nsettle\n",
+                "into play"))
+      return;
+    engine::Agamecontainer* lv = hosted();
+    if (!lv) {
+      log_ << "contact sheet: level " << n << " is not hosted\n";
+      ++failures_;
+      return;
+    }
+    levelPanels();
+    const std::vector<std::string> labels = visitLabels(lv->timeline());
+    std::set<std::string> flags;
+    // False once the level is gone.
+    auto pass = [&](const std::string& suffix) {
+      for (const auto& label : labels) {
+        moveTo(*lv, label);
+        if (hosted() != lv) {
+          shoot(label + suffix + " (left the level)");
+          log_ << "contact sheet: the visit of " << label << " left the level\n";
+          ++failures_;
+          return false;
+        }
+        const bool ended = lv->timeline().currentLabel() == "cong";
+        shoot(label + suffix + (ended ? " (ends the level)" : ""));
+        // The ending wipes the level's record: the flags of the pass stand again for the next view.
+        if (ended)
+          for (const auto& f : flags) lv->sharedobj.set(f);
+      }
+      return true;
+    };
+    if (!pass("")) return;
+    flags = tableFlags(lv->views(), &lv->arms());
+    if (!flags.empty()) {
+      for (const auto& f : flags) lv->sharedobj.set(f);
+      if (!pass(" | all flags")) return;
+    }
+    moveTo(*lv, "cong");
+    shoot("cong: completion panel");
+  }
+
+  // A move of the level timeline, as a button or a behaviour would make it, and the time the view
+  // takes to build.
+  void moveTo(engine::Agamecontainer& lv, const std::string& label) {
+    s_.runtime().dispatch([&] { lv.timeline().goTo(label); });
+    s_.advanceMs(DWELL_MS);
+  }
+
+  // The play bar's panels over the first scene, while the bar stands.
+  void levelPanels() {
+    if (tapShown("pausebut", "pause")) {
+      shoot("pause popup");
+      tapShown("continu", "resume");
+    }
+    if (tapShown("btnMute", "sound panel")) {
+      shoot("sound panel");
+      tapShown("closeBtn", "close the sound panel");
+    }
+  }
+
+  void shellScreens() {
+    if (!script("wait-until . label Title within 20000\n", "to the title")) return;
+    shoot("title (first start)");
+    if (!script("tap Titlecontinue\ntap langPicker.l" + std::to_string(request_.language) + "\n",
+                "language page"))
+      return;
+    shoot("language page");
+    if (!script("tap Titlecontinue\nexpect . label Levels\nsettle\n", "to the hub")) return;
+    // Every page of the level strip, then back to the first.
+    auto* strip = dynamic_cast<platform::Clip*>(s_.find("game1.icon_clip1", why_).get());
+    const int pages = strip ? strip->totalFrames() : 1;
+    for (int p = 1; p <= pages; ++p) {
+      shoot("hub page " + std::to_string(p));
+      if (p < pages && !script("tap game1.L2\n", "next hub page")) break;
+    }
+    if (pages > 1) script(std::to_string(pages - 1) + "x tap game1.L1\n", "first hub page");
+    const std::pair<const char*, const char*> hubPanels[] = {
+        {"game1.settingbtn", "settings panel"},
+        {"game1.earnbtn", "earn coins"},
+        {"game1.bonus", "gift box"},
+        {"game1.Rate_btn", "rating"},
+    };
+    for (const auto& [button, name] : hubPanels) {
+      if (!script("tap " + std::string(button) + "\nsettle\n", name)) continue;
+      shoot(name);
+      if (std::string(name) == "settings panel") settingsPages();
+      closeWhatIsOpen(name);
+    }
+    if (script("back\nsettle\n", "exit panel")) {
+      shoot("exit panel");
+      script("back\nsettle\n", "close the exit panel");
+    }
+    if (script("tap game1.home_btn1\nsettle\n", "home")) {
+      shoot("title");
+      script("tap Titlecontinue\nexpect . label Levels\nsettle\n", "back to the hub");
+    }
+    // A level's panels over the shell: its title, pause popup and completion.
+    if (!script(openLevelScript(1), "to level 1")) return;
+    shoot("level 1: start");
+    if (!script(playFromTitleScript(), "into level 1")) return;
+    levelPanels();
+    if (engine::Agamecontainer* lv = hosted()) {
+      moveTo(*lv, "cong");
+      shoot("level 1: completion panel");
+    }
+  }
+
+  void settingsPages() {
+    if (script("tap game1.settingpanel.privacy\nsettle\n", "privacy")) {
+      shoot("privacy page 1");
+      if (script("tap privacy.nxt\nsettle\n", "privacy page 2")) shoot("privacy page 2");
+      script("tap privacy.cls\nsettle\n", "close privacy");
+    }
+    if (script("tap game1.settingpanel.contact\nsettle\n", "contact")) {
+      shoot("contact page");
+      script("tap contactPage.btnClose\nsettle\n", "close contact");
+    }
+  }
+
+  // Closes the panel a hub button opened by the close button it shows.
+  void closeWhatIsOpen(const std::string& name) {
+    for (const char* close : {"btnClose", "closeBtn", "cls"})
+      if (findShown(s_.runtime().stage(), close)) {
+        tapShown(close, "close the " + name);
+        return;
+      }
+  }
+
+  Session& s_;
+  const ContactSheetRequest& request_;
+  std::ostream& log_;
+  platform::ContactSheet sheet_;
+  int failures_ = 0;
+  std::string why_;
+};
+
+}  // namespace
+
+std::optional<int> languageFromName(const std::string& name) {
+  if (auto p = shell::languagePosition(name)) return p;
+  for (size_t i = 0; i < std::size(LANGUAGE_CODES); ++i)
+    if (LANGUAGE_CODES[i] == name) return int(i) + 1;
+  int n = 0;
+  auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), n);
+  if (ec == std::errc() && end == name.data() + name.size() && n >= 1 && n <= int(std::size(LANGUAGE_CODES)))
+    return n;
+  return std::nullopt;
+}
+
+std::optional<ContactSheetRequest> parseContactSheetTarget(const std::string& what, std::string& error) {
+  ContactSheetRequest r;
+  if (what == "shell") return r;
+  int n = 0;
+  auto [end, ec] = std::from_chars(what.data(), what.data() + what.size(), n);
+  if (ec != std::errc() || end != what.data() + what.size() || n < 1 || n > LAST_LEVEL) {
+    error = "--contact-sheet needs a level number 1 to 25 or 'shell', not '" + what + "'";
+    return std::nullopt;
+  }
+  r.level = n;
+  return r;
+}
+
+Outcome writeContactSheets(Session& session, const ContactSheetRequest& request, std::ostream& log,
+                           std::vector<std::string>& written) {
+  if (!dynamic_cast<ShellContent*>(session.content()))
+    return Outcome::failure("contact sheets are made of the game's own screens");
+  std::error_code ec;
+  fs::create_directories(request.outputDir.empty() ? "." : request.outputDir, ec);
+  SheetRun run(session, request, log);
+  return run.run(written);
+}
+
+}  // namespace app

@@ -1,0 +1,33 @@
+#pragma once
+// Contact sheets: pages of every screen of a level (its title and instructions, every label in a
+// new game and again with every flag of its tables recorded, its pause and sound panels and its
+// completion panel) or of the shell's own screens, each picture named under it, in one language.
+// The game is played headless as the walkthroughs play it.
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/testkit/session.h"
+
+namespace app {
+
+struct ContactSheetRequest {
+  std::optional<int> level;  // empty: the shell's screens
+  int language = 1;          // picker position, 1 = english
+  std::string outputDir;     // pages go to OUTPUT/contact-<level|shell>-<language>-NN.png
+};
+
+// "shell" or a level number 1..25; empty with `error` set otherwise.
+std::optional<ContactSheetRequest> parseContactSheetTarget(const std::string& what, std::string& error);
+// A language key ("arabic"), a two-letter code ("ar") or a picker position ("2"); nullopt when it
+// is none of them.
+std::optional<int> languageFromName(const std::string& name);
+
+// Plays `session` (booted, on the shipped game) through the screens and writes the pages. Steps
+// that fail are reported on `log` and skipped; the outcome fails when any did or no page was
+// written. `written` receives the page files.
+Outcome writeContactSheets(Session& session, const ContactSheetRequest& request, std::ostream& log,
+                           std::vector<std::string>& written);
+
+}  // namespace app
