@@ -8,8 +8,8 @@
 #include "app/testkit/shell_content.h"
 #include "app/testkit/walkthrough.h"
 #include "engine/agamecontainer.h"
+#include "fields/languages.h"
 #include "platform/sdl/contact_sheet.h"
-#include "shell/languages.h"
 #include "shell/map/level_map.h"
 
 namespace app {
