@@ -123,6 +123,7 @@ void Agamecontainer::sharedfun() {
   }
   clock_.timeCount = sharedobj.timeCount();
   challenges_.resets();
+  arms_.traps.repair();
 }
 
 void Agamecontainer::LanguageFun() {

@@ -74,6 +74,15 @@ class ArmsLevel : public engine::Agamecontainer {
     trap1.passed = "i29_hit";
     trap1.onSkip = [this] { ++trapSkips; };
     a.traps.add(trap1);
+    // A second trap whose counters are repaired on continue.
+    trap2.view = "main3";
+    trap2.lives = "trapcount2";
+    trap2.startLives = 7;
+    trap2.failures = "gtrapcount2";
+    trap2.hasSkip = false;
+    trap2.repairFailures = true;
+    trap2.repairLives = true;
+    a.traps.add(trap2);
 
     story.seen = "i32_hit";
     story.voiceClip = "promo_sound.mc";
@@ -161,7 +170,7 @@ class ArmsLevel : public engine::Agamecontainer {
   SkippablePuzzle puzzle65, puzzle66;
   TapSequence tap6, tap7;
   engine::arms::CodeLock lock23, lock24;
-  engine::arms::TrapLives trap1;
+  engine::arms::TrapLives trap1, trap2;
   engine::arms::CutScene story;
   int rewardEnds = 0, rewardEndsOnView = 0, setups65 = 0, tapEnds = 0, lockEnds = 0, trapSkips = 0;
 };

@@ -55,6 +55,42 @@ TEST_F(ArmsTest, ThreeFailuresBringTheFreeSkipAndTheCountSurvivesAReloadAsText) 
   EXPECT_FALSE(visible("tskip1"));
 }
 
+// On continue a trap that repairs its counters writes a damaged or missing one back as its
+// new-game value and keeps a sound one; a trap that does not leaves its counters as saved.
+TEST_F(ArmsTest, ContinueRepairsOnlyTheCountersATrapRepairs) {
+  struct Case {
+    const char* saved;  // nullptr: the key is absent
+    bool repaired;
+  };
+  const Case cases[] = {{nullptr, true}, {"", true},   {"x", true}, {"2x", true},
+                        {"-1", true},    {"0", false}, {"4", false}};
+  for (const Case& c : cases) {
+    const std::string shown = c.saved ? std::string("\"") + c.saved + "\"" : "absent";
+    auto& lvl = play();
+    auto& s = save();
+    for (const char* k : {"gtrapcount1", "trapcount", "gtrapcount2", "trapcount2"}) {
+      if (c.saved)
+        s.setText(k, c.saved);
+      else
+        s.data().erase(k);
+    }
+    rt.dispatch([&] { lvl.sharedfun(); });
+    for (const char* k : {"gtrapcount1", "trapcount"}) {
+      if (c.saved)
+        EXPECT_EQ(s.text(k, "<none>"), c.saved) << k << " " << shown;
+      else
+        EXPECT_FALSE(s.data().has(k)) << k << " " << shown;
+    }
+    const std::string failures = c.repaired ? "0" : c.saved;
+    const std::string lives = c.repaired ? "7" : c.saved;
+    EXPECT_EQ(s.text("gtrapcount2", "<none>"), failures) << shown;
+    EXPECT_EQ(s.text("trapcount2", "<none>"), lives) << shown;
+    EXPECT_EQ(lvl.arms().traps.failures("gtrapcount2"), std::stoi(failures)) << shown;
+    EXPECT_EQ(lvl.arms().traps.lives("gtrapcount2"), std::stoi(lives)) << shown;
+    rt.dispatch([&] { host->removeLevel(); });
+  }
+}
+
 TEST_F(ArmsTest, StoryPlaysWithSubtitlesAndAnEnglishVoiceThenLeadsOn) {
   root->language = "english";
   auto& lvl = play();

@@ -79,6 +79,17 @@ void Traps::fail(const std::string& key, bool count) {
   showSkipByRule(*t);
 }
 
+void Traps::repair() {
+  auto& s = api_.save();
+  auto mend = [&s](const std::string& key, int value) {
+    if (s.count(key, -1) < 0) s.setCount(key, value);
+  };
+  for (const auto& [key, t] : traps_) {
+    if (t.repairFailures) mend(t.failures, 0);
+    if (t.repairLives) mend(t.lives, t.startLives);
+  }
+}
+
 void Traps::tskipfun(const std::string& key) {
   const TrapLives* t = find(key);
   if (!t) return;

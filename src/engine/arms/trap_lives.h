@@ -29,6 +29,11 @@ struct TrapLives {
   int skipFrom = 3;                   // failures that bring the skip
   std::string passed{};               // the trap's passed flag: no skip once it is set ("" none)
   std::function<void()> onSkip{};     // the level's pass routine (a skip may also end the level)
+  // Counts that `Traps::repair` writes back as their new-game values when a saved game is
+  // continued and their text is absent, no number or below 0: the failures as 0, the lives as
+  // `startLives`. Off, the count stays as saved (and still reads as its default when damaged).
+  bool repairFailures = false;
+  bool repairLives = false;
 };
 
 class Traps {
@@ -42,6 +47,8 @@ class Traps {
   void fail(const std::string& failuresKey, bool count = true);
   // `tskipfun<K>`: the trap passes at once, free.
   void tskipfun(const std::string& failuresKey);
+  // Continue: every trap's counters it repairs (see `TrapLives::repairFailures`) made whole again.
+  void repair();
 
   int failures(const std::string& failuresKey) const;
   int lives(const std::string& failuresKey) const;

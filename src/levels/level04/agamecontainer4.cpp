@@ -58,14 +58,6 @@ void Agamecontainer4::resets() {
   str1_ = TRAP_START_CELL;
 }
 
-void Agamecontainer4::sharedfun() {
-  Agamecontainer::sharedfun();
-  // The trap's counts are text; a damaged one reads as its new-game value.
-  auto& s = sharedobj;
-  if (s.count("gtrapcount1", -1) < 0) s.setCount("gtrapcount1", 0);
-  if (s.count("trapcount1", -1) < 0) s.setCount("trapcount1", 10);
-}
-
 void Agamecontainer4::stopLevelTimers() {
   Agamecontainer::stopLevelTimers();
   if (trapCheck_) runtime().clear(trapCheck_);
@@ -324,6 +316,7 @@ void Agamecontainer4::buildSkippables() {
   trap.view = "main6";
   trap.lives = "trapcount1";
   trap.failures = "gtrapcount1";
+  trap.repairFailures = trap.repairLives = true;
   trap.panel = "txt";
   trap.tryButton = "tryagain";
   trap.translated = {"traptxt", "Rlife", "tryagain"};

@@ -35,7 +35,6 @@ class Agamecontainer4 : public engine::Agamecontainer {
 
  protected:
   void resets() override;
-  void sharedfun() override;
   void stopLevelTimers() override;
 
  private:

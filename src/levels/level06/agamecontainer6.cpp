@@ -94,12 +94,7 @@ void Agamecontainer6::resets() {
 
 void Agamecontainer6::sharedfun() {
   Agamecontainer::sharedfun();
-  // Trap counts are text; a damaged one reads as 0 failures and 10 lives.
   auto& s = sharedobj;
-  for (const char* k : {"gtrapcount1", "gtrapcount2"})
-    if (s.count(k, -1) < 0) s.setCount(k, 0);
-  for (const char* k : {"trapcount", "trapcount1"})
-    if (s.count(k, -1) < 0) s.setCount(k, 10);
   // `sccount` is taken back as the number its text holds and written again as that number's text;
   // text that holds no number gives 0. An absent key stays absent.
   if (s.data().has("sccount")) {
@@ -577,6 +572,7 @@ void Agamecontainer6::buildSkippables() {
     trap.view = t.scene;
     trap.lives = t.n == 1 ? "trapcount" : "trapcount1";
     trap.failures = t.failures;
+    trap.repairFailures = trap.repairLives = true;
     trap.panel = t.panel;
     trap.tryButton = "btn";
     trap.translated = {"trapouttxt", "Rlife", "btn"};

@@ -44,14 +44,6 @@ std::vector<std::string> Agamecontainer7::tableLabels() const {
   return labels_;
 }
 
-void Agamecontainer7::sharedfun() {
-  Agamecontainer::sharedfun();
-  // The trap's counts are text; a damaged one reads as its new-game value.
-  auto& s = sharedobj;
-  if (s.count("gtrapcount1", -1) < 0) s.setCount("gtrapcount1", 0);
-  if (s.count("trapcount1", -1) < 0) s.setCount("trapcount1", 10);
-}
-
 // ---------------------------------------------------------------- tables
 
 void Agamecontainer7::buildTables() {
@@ -256,6 +248,7 @@ void Agamecontainer7::buildSkippables() {
   trap.view = "main3";
   trap.lives = "trapcount1";
   trap.failures = "gtrapcount1";
+  trap.repairFailures = trap.repairLives = true;
   trap.panel = trapPath("txt");
   trap.tryButton = "btn";
   trap.translated = {"Rlife", "btn", "trapouttxt"};

@@ -29,9 +29,6 @@ class Agamecontainer7 : public engine::Agamecontainer {
   int trapRight() const { return right_; }
   int trapStone() const { return onStone_; }
 
- protected:
-  void sharedfun() override;
-
  private:
   using Step = engine::arms::PuzzleStep;
 

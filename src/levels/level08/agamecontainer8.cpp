@@ -63,14 +63,6 @@ void Agamecontainer8::resets() {
   clkcount_ = 0;
 }
 
-void Agamecontainer8::sharedfun() {
-  Agamecontainer::sharedfun();
-  // The trap's counts are text; one that is no number reads as its new-game value.
-  auto& s = sharedobj;
-  if (s.count("gtrapcount1", -1) < 0) s.setCount("gtrapcount1", 0);
-  if (s.count("trapcount1", -1) < 0) s.setCount("trapcount1", 10);
-}
-
 void Agamecontainer8::stopLevelTimers() {
   Agamecontainer::stopLevelTimers();
   // The trap's poll and the feeder are view-scoped; Home ends them with the view.
@@ -452,6 +444,7 @@ void Agamecontainer8::buildSkippables() {
   trap.view = "main5";
   trap.lives = "trapcount1";
   trap.failures = "gtrapcount1";
+  trap.repairFailures = trap.repairLives = true;
   trap.panel = "snow_trap.txt";
   trap.tryButton = "tarv";
   trap.translated = {"Rlife", "tarv", "drowntxt"};

@@ -39,7 +39,6 @@ class Agamecontainer8 : public engine::Agamecontainer {
 
  protected:
   void resets() override;
-  void sharedfun() override;
   void stopLevelTimers() override;
 
  private:

@@ -69,8 +69,6 @@ void Agamecontainer9::resets() {
 
 void Agamecontainer9::sharedfun() {
   Agamecontainer::sharedfun();
-  // The trap's failures are text; a damaged count reads as none.
-  if (sharedobj.count(JUMP_TRAP, -1) < 0) sharedobj.setCount(JUMP_TRAP, 0);
   at85_ = sharedobj.flag("puzzlesolved85");
   at86_ = sharedobj.flag("puzzlesolved86");
 }
@@ -307,6 +305,7 @@ void Agamecontainer9::buildSkippables() {
   jumps.view = "main10";
   jumps.lives = "trapcount1";
   jumps.failures = JUMP_TRAP;
+  jumps.repairFailures = true;
   jumps.panel = "main10_mc.txt";
   jumps.tryButton = "tryagain";
   jumps.translated = {"trapouttxt", "tryagain"};

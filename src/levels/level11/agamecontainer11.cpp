@@ -41,12 +41,6 @@ Agamecontainer11::Agamecontainer11() : Agamecontainer(levelOptions()) {
 
 Agamecontainer11::~Agamecontainer11() = default;
 
-void Agamecontainer11::sharedfun() {
-  Agamecontainer::sharedfun();
-  // The failures are text; a damaged count reads as none.
-  if (sharedobj.count(TRAP_FAILURES_KEY, -1) < 0) sharedobj.setCount(TRAP_FAILURES_KEY, 0);
-}
-
 void Agamecontainer11::moveLater(int ms, const std::string& from, const std::string& to) {
   later(ms, "", [this, from, to](platform::DisplayObject&) {
     if (timeline().currentLabel() == from) timeline().goTo(to);
@@ -370,6 +364,7 @@ void Agamecontainer11::buildSkippables() {
   trap.lives = "trapcount1";
   trap.startLives = TRAP_LIVES;
   trap.failures = TRAP_FAILURES_KEY;
+  trap.repairFailures = true;
   trap.panel = "txt";
   trap.tryButton = "tryagain";
   trap.translated = {"trapouttxt", "Rlife", "tryagain"};

@@ -28,9 +28,6 @@ class Agamecontainer11 : public engine::Agamecontainer {
   const std::string& islandWalk() const { return stoneSt_; }
   int islandCell() const { return manCell_; }
 
- protected:
-  void sharedfun() override;
-
  private:
   using Step = engine::arms::PuzzleStep;
 

@@ -92,13 +92,6 @@ void Agamecontainer12::resets() {
   go_.fill(0);
 }
 
-void Agamecontainer12::sharedfun() {
-  Agamecontainer::sharedfun();
-  // The failure counts are text; one that is no number reads as 0.
-  for (const char* k : {"gtrapcount1", "gtrapcount2"})
-    if (sharedobj.count(k, -1) < 0) sharedobj.setCount(k, 0);
-}
-
 // ---------------------------------------------------------------- tables
 
 void Agamecontainer12::buildTables() {
@@ -310,6 +303,7 @@ void Agamecontainer12::buildSkippables() {
   sling.view = "main3";
   sling.lives = "trapcount";
   sling.failures = "gtrapcount2";
+  sling.repairFailures = true;
   sling.panel = "txt1";
   sling.tryButton = "btn";
   sling.translated = {"Rlife", "btn", "trapouttxt"};
@@ -321,6 +315,7 @@ void Agamecontainer12::buildSkippables() {
   beach.view = "main6";
   beach.lives = "trapcount1";
   beach.failures = "gtrapcount1";
+  beach.repairFailures = true;
   beach.panel = "txt";
   beach.tryButton = "btn";
   beach.translated = {"Rlife", "btn", "trapouttxt"};

@@ -31,7 +31,6 @@ class Agamecontainer12 : public engine::Agamecontainer {
 
  protected:
   void resets() override;
-  void sharedfun() override;
 
  private:
   using Step = engine::arms::PuzzleStep;

@@ -1,0 +1,54 @@
+#!/usr/bin/env python3
+"""Re-runs one level's art generator and fails when the package in the source tree differs from
+what it writes. The generator runs from the repository root (it reads the shared helpers and the
+packages it borrows captions from there) and writes to stdout; its output goes to OUT_DIR in the
+build tree, so the source tree is only read.
+
+    check_generator.py SOURCE_DIR levelNN OUT_DIR"""
+import difflib
+import os
+import subprocess
+import sys
+
+
+def main(argv):
+    if len(argv) != 4:
+        print(__doc__, file=sys.stderr)
+        return 2
+    source, level, out_dir = argv[1], argv[2], argv[3]
+    n = int(level[len("level"):])
+    generator = os.path.join("packages", level, "generate.py")
+    package = os.path.join("packages", level, f"Cryptwork{n}.pkg")
+    written = os.path.join(out_dir, level, f"Cryptwork{n}.pkg")
+    os.makedirs(os.path.dirname(written), exist_ok=True)
+    # Generators that keep translated texts read them from the package named; the others ignore it.
+    # -B: importing the shared helpers must leave no byte code beside them.
+    cmd = [sys.executable, "-B", generator, package]
+    with open(written, "wb") as out:
+        run = subprocess.run(cmd, cwd=source, stdout=out, stderr=subprocess.PIPE)
+    if run.returncode != 0:
+        sys.stderr.write(run.stderr.decode("utf-8", "replace"))
+        print(f"{generator} failed with exit code {run.returncode}", file=sys.stderr)
+        return 1
+    with open(os.path.join(source, package), "rb") as f:
+        committed = f.read()
+    with open(written, "rb") as f:
+        fresh = f.read()
+    if committed == fresh:
+        print(f"{package}: as {generator} writes it")
+        return 0
+    old = committed.decode("utf-8", "replace").splitlines()
+    new = fresh.decode("utf-8", "replace").splitlines()
+    diff = list(difflib.unified_diff(old, new, package, written, n=2, lineterm=""))
+    print(f"{package} differs from what {generator} writes ({len(old)} against {len(new)} lines):")
+    for line in diff[:60]:
+        print(line)
+    if len(diff) > 60:
+        print(f"... {len(diff) - 60} more diff lines")
+    print(f"Regenerate from the repository root and commit both:\n"
+          f"  python3 {generator} {package} > new.pkg && mv new.pkg {package}")
+    return 1
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
