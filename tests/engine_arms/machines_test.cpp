@@ -871,6 +871,14 @@ TEST_F(MachinesTest, TheSkipPanelOpensFromThePuzzlesStartFrame) {
   }
 }
 
+// Place 1 empty; tiles 1 and 2 slide in turn into place, at once.
+engine::puzzles::BoardRig threeTiles(engine::LevelApi& api) {
+  engine::puzzles::BoardStyle style;
+  style.seconds = 0;
+  return engine::puzzles::rig(api, engine::puzzles::slideView, style,
+                              engine::puzzles::LinkedLayout{{3, 1, 2}, {1, 2, 3}, {{2}, {1, 3}, {2}}, 3});
+}
+
 // A skippable puzzle whose board is the puzzle kit's: made on entry and by each reset, its moves
 // heard, its win a win by play after the row's delay unless the row takes the win itself.
 TEST_F(MachinesTest, SkippableBoardOnTheKit) {
@@ -880,13 +888,7 @@ TEST_F(MachinesTest, SkippableBoardOnTheKit) {
     int moves = 0, wins = 0;
     Knobs s;
     s.board5 = {.k = 1, .view = "zoom5", .clip = "puz5", .solved = "solved5", .destination = "main4"};
-    s.board5.board = [](engine::LevelApi& api) {
-      engine::puzzles::BoardStyle style;
-      style.seconds = 0;
-      // Place 1 empty; tiles 1 and 2 slide in turn into place.
-      return engine::puzzles::rig(api, engine::puzzles::slideView, style,
-                                  engine::puzzles::LinkedLayout{{3, 1, 2}, {1, 2, 3}, {{2}, {1, 3}, {2}}, 3});
-    };
+    s.board5.board = threeTiles;
     s.board5.winDelayMs = 200;
     s.board5.onBoardMove = [&moves] { ++moves; };
     if (ownWin) s.board5.onWin = [&wins] { ++wins; };
@@ -915,6 +917,35 @@ TEST_F(MachinesTest, SkippableBoardOnTheKit) {
     EXPECT_EQ(label(), "zoom5");
     rt.advanceMs(100);
     EXPECT_EQ(label(), ownWin ? "zoom5" : "main4");
+  }
+}
+
+// With `resetInPlace` the reset button keeps the board laid out on the clip and resets it (its move
+// count stays, as a board's own reset keeps it); without, the reset makes a new board.
+TEST_F(MachinesTest, SkippableBoardResetInPlace) {
+  for (bool inPlace : {false, true}) {
+    SCOPED_TRACE(inPlace ? "in place" : "afresh");
+    fresh();
+    Knobs s;
+    s.board5 = {.k = 1, .view = "zoom5", .clip = "puz5", .solved = "solved5", .destination = "main4"};
+    s.board5.board = threeTiles;
+    s.board5.resetInPlace = inPlace;
+    auto& lvl = play(s);
+    go("zoom5");
+    rt.advanceFrames(2);
+    const auto* first = lvl.arms().skip.board(1);
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(tap("puz5.q2"));
+    EXPECT_EQ(first->moves(), 1);
+    ASSERT_TRUE(tap("reset_btn"));
+    const auto* after = lvl.arms().skip.board(1);
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->moves(), inPlace ? 1 : 0) << "a new board counts from nothing";
+    EXPECT_EQ(after->frames(), (engine::puzzles::Frames{3, 1, 2}));
+    EXPECT_EQ(frameOf("puz5.q1"), 3);
+    // The board still plays after the reset.
+    ASSERT_TRUE(tap("puz5.q2"));
+    EXPECT_EQ(frameOf("puz5.q1"), 1);
   }
 }
 

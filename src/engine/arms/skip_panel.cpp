@@ -260,6 +260,11 @@ void SkipPanel::setUp(const SkippablePuzzle& p, platform::Clip& clip) {
     if (p.setup) p.setup(clip);
     return;
   }
+  if (auto it = rigs_.find(p.k);
+      p.resetInPlace && it != rigs_.end() && it->second.view && laidOn_[p.k].lock().get() == &clip) {
+    it->second.view->reset();
+    return;
+  }
   rigs_.erase(p.k);  // the old view goes before its board
   puzzles::BoardRig& rig = rigs_[p.k] = p.board(api_);
   if (!rig.view) return;
@@ -273,6 +278,7 @@ void SkipPanel::setUp(const SkippablePuzzle& p, platform::Clip& clip) {
       solvedByPlay(k, q->winDelayMs);
     }
   });
+  laidOn_[p.k] = shared(clip);
   rig.view->attach(shared(clip));
 }
 

@@ -69,6 +69,9 @@ struct SkippablePuzzle {
   // challenge counts there).
   std::function<puzzles::BoardRig(LevelApi&)> board{};
   int winDelayMs = 300;
+  // A set-up on the very clip the board was laid out on resets that board in place (what its own
+  // reset keeps stays: a kept selection, the move count) instead of making it afresh.
+  bool resetInPlace = false;
   std::function<void()> onWin{};
   std::function<void()> onBoardMove{};
 };
@@ -130,6 +133,7 @@ class SkipPanel {
   std::map<int, SkippablePuzzle> puzzles_;
   std::map<int, int> enteredAt_;  // puzzle -> arrival it was last entered on
   std::map<int, puzzles::BoardRig> rigs_;
+  std::map<int, std::weak_ptr<platform::Clip>> laidOn_;  // puzzle -> the clip its rig was attached to
   platform::ClipPtr panel_;
   int opener_ = 0;
   int arrival_ = 0;
