@@ -885,10 +885,16 @@ TEST_F(MachinesTest, SkippableBoardOnTheKit) {
   for (bool ownWin : {false, true}) {
     SCOPED_TRACE(ownWin ? "the row's own win" : "win by play");
     fresh();
-    int moves = 0, wins = 0;
+    int moves = 0, wins = 0, setups = 0;
     Knobs s;
     s.board5 = {.k = 1, .view = "zoom5", .clip = "puz5", .solved = "solved5", .destination = "main4"};
     s.board5.board = threeTiles;
+    // The clip's own parts are set up by each set-up, once the board is laid out.
+    s.board5.setup = [this, &setups](platform::Clip& clip) {
+      EXPECT_EQ(clip.name(), "puz5");
+      EXPECT_EQ(frameOf("puz5.q1"), 3);
+      ++setups;
+    };
     s.board5.winDelayMs = 200;
     s.board5.onBoardMove = [&moves] { ++moves; };
     if (ownWin) s.board5.onWin = [&wins] { ++wins; };
@@ -898,12 +904,14 @@ TEST_F(MachinesTest, SkippableBoardOnTheKit) {
     rt.advanceFrames(2);
     const auto* board = lvl.arms().skip.boardOf<engine::puzzles::SlidingTiles>(1);
     ASSERT_NE(board, nullptr);
+    EXPECT_EQ(setups, 1);
     EXPECT_EQ(frameOf("puz5.q1"), 3);
     ASSERT_TRUE(tap("puz5.q2"));
     EXPECT_EQ(frameOf("puz5.q1"), 1);
     EXPECT_EQ(moves, 1);
     // The reset makes the board afresh at its start.
     ASSERT_TRUE(tap("reset_btn"));
+    EXPECT_EQ(setups, 2);
     ASSERT_NE(lvl.arms().skip.boardOf<engine::puzzles::SlidingTiles>(1), nullptr);
     EXPECT_EQ(lvl.arms().skip.board(1)->frames(), (engine::puzzles::Frames{3, 1, 2}));
     EXPECT_EQ(frameOf("puz5.q1"), 3);

@@ -263,6 +263,7 @@ void SkipPanel::setUp(const SkippablePuzzle& p, platform::Clip& clip) {
   if (auto it = rigs_.find(p.k);
       p.resetInPlace && it != rigs_.end() && it->second.view && laidOn_[p.k].lock().get() == &clip) {
     it->second.view->reset();
+    if (p.setup) p.setup(clip);
     return;
   }
   rigs_.erase(p.k);  // the old view goes before its board
@@ -280,6 +281,7 @@ void SkipPanel::setUp(const SkippablePuzzle& p, platform::Clip& clip) {
   });
   laidOn_[p.k] = shared(clip);
   rig.view->attach(shared(clip));
+  if (p.setup) p.setup(clip);
 }
 
 const puzzles::Board* SkipPanel::board(int k) const {

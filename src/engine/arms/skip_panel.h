@@ -64,7 +64,8 @@ struct SkippablePuzzle {
   std::function<void()> onConfirm{};             // extra confirm step (a running countdown stops)
   std::map<std::string, PuzzleStepFn> steps{};   // labelled steps of the puzzle clip
   // The board on the puzzle kit, instead of a hand-written `setup`: made afresh by each set-up and
-  // reset and shown on the puzzle clip. Its win is a win by play moving on after `winDelayMs`,
+  // reset and shown on the puzzle clip; a `setup` beside it runs after it is laid out (the clip's
+  // parts that are no part of the board). Its win is a win by play moving on after `winDelayMs`,
   // unless `onWin` takes it (a challenge's board); `onBoardMove` hears each counted move (a move
   // challenge counts there).
   std::function<puzzles::BoardRig(LevelApi&)> board{};
