@@ -420,10 +420,7 @@ void Agamecontainer3::buildSkippables() {
         break;
       case 2:
         p.board = [](engine::LevelApi& api) {
-          auto b = directionBoard62();
-          pz::DirectionBoard::Options o;
-          o.keepSelection = true;
-          return pz::rig(api, pz::directionView, boardStyle(62), b.start, b.goal, b.steps, b.emptyFrame, o);
+          return pz::rig(api, pz::directionView, boardStyle(62), directionBoard62(), {.keepSelection = true});
         };
         // The reset keeps the selected cell number, and the direction buttons armed by it.
         p.resetInPlace = true;

@@ -416,7 +416,7 @@ engine::puzzles::LinkedLayout slideBoard61() {
           7};
 }
 
-DirectionBoardData directionBoard62() {
+engine::puzzles::StepLayout directionBoard62() {
   // A middle row of cells 7 to 12, cells 1 to 6 on one side, 13 and 14 on the other; frame 5 empty.
   return {{5, 2, 5, 5, 5, 5, 1, 5, 5, 4, 5, 3, 5, 5},
           {4, 5, 5, 5, 5, 2, 5, 5, 5, 5, 5, 5, 3, 1},

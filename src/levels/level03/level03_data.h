@@ -134,16 +134,11 @@ std::vector<engine::ViewRow> viewRows();
 
 // The seven boards: start and goal pictures by place (1-based), with their moves (group k: the
 // places button n<k> turns, in list order).
-struct DirectionBoardData {
-  engine::puzzles::Frames start, goal;
-  std::vector<std::vector<int>> steps;  // steps[c-1][d]: the cell button n<d+1> leads to, 0 none
-  int emptyFrame;
-};
 struct SwapBoardData {
   engine::puzzles::Frames start, goal;
 };
 engine::puzzles::LinkedLayout slideBoard61();
-DirectionBoardData directionBoard62();
+engine::puzzles::StepLayout directionBoard62();
 engine::puzzles::LinkedLayout slideBoard63();
 SwapBoardData swapBoard64();
 engine::puzzles::GroupLayout shiftBoard65();
