@@ -871,21 +871,29 @@ TEST_F(MachinesTest, TheSkipPanelOpensFromThePuzzlesStartFrame) {
   }
 }
 
+// Place 1 empty; tiles 1 and 2 slide in turn into place, at once.
+engine::puzzles::BoardRig threeTiles(engine::LevelApi& api) {
+  engine::puzzles::BoardStyle style;
+  style.seconds = 0;
+  return engine::puzzles::rig(api, engine::puzzles::slideView, style,
+                              engine::puzzles::LinkedLayout{{3, 1, 2}, {1, 2, 3}, {{2}, {1, 3}, {2}}, 3});
+}
+
 // A skippable puzzle whose board is the puzzle kit's: made on entry and by each reset, its moves
 // heard, its win a win by play after the row's delay unless the row takes the win itself.
 TEST_F(MachinesTest, SkippableBoardOnTheKit) {
   for (bool ownWin : {false, true}) {
     SCOPED_TRACE(ownWin ? "the row's own win" : "win by play");
     fresh();
-    int moves = 0, wins = 0;
+    int moves = 0, wins = 0, setups = 0;
     Knobs s;
     s.board5 = {.k = 1, .view = "zoom5", .clip = "puz5", .solved = "solved5", .destination = "main4"};
-    s.board5.board = [](engine::LevelApi& api) {
-      engine::puzzles::BoardStyle style;
-      style.seconds = 0;
-      // Place 1 empty; tiles 1 and 2 slide in turn into place.
-      return engine::puzzles::rig(api, engine::puzzles::slideView, style,
-                                  engine::puzzles::LinkedLayout{{3, 1, 2}, {1, 2, 3}, {{2}, {1, 3}, {2}}, 3});
+    s.board5.board = threeTiles;
+    // The clip's own parts are set up by each set-up, once the board is laid out.
+    s.board5.setup = [this, &setups](platform::Clip& clip) {
+      EXPECT_EQ(clip.name(), "puz5");
+      EXPECT_EQ(frameOf("puz5.q1"), 3);
+      ++setups;
     };
     s.board5.winDelayMs = 200;
     s.board5.onBoardMove = [&moves] { ++moves; };
@@ -896,12 +904,14 @@ TEST_F(MachinesTest, SkippableBoardOnTheKit) {
     rt.advanceFrames(2);
     const auto* board = lvl.arms().skip.boardOf<engine::puzzles::SlidingTiles>(1);
     ASSERT_NE(board, nullptr);
+    EXPECT_EQ(setups, 1);
     EXPECT_EQ(frameOf("puz5.q1"), 3);
     ASSERT_TRUE(tap("puz5.q2"));
     EXPECT_EQ(frameOf("puz5.q1"), 1);
     EXPECT_EQ(moves, 1);
     // The reset makes the board afresh at its start.
     ASSERT_TRUE(tap("reset_btn"));
+    EXPECT_EQ(setups, 2);
     ASSERT_NE(lvl.arms().skip.boardOf<engine::puzzles::SlidingTiles>(1), nullptr);
     EXPECT_EQ(lvl.arms().skip.board(1)->frames(), (engine::puzzles::Frames{3, 1, 2}));
     EXPECT_EQ(frameOf("puz5.q1"), 3);
@@ -915,6 +925,35 @@ TEST_F(MachinesTest, SkippableBoardOnTheKit) {
     EXPECT_EQ(label(), "zoom5");
     rt.advanceMs(100);
     EXPECT_EQ(label(), ownWin ? "zoom5" : "main4");
+  }
+}
+
+// With `resetInPlace` the reset button keeps the board laid out on the clip and resets it (its move
+// count stays, as a board's own reset keeps it); without, the reset makes a new board.
+TEST_F(MachinesTest, SkippableBoardResetInPlace) {
+  for (bool inPlace : {false, true}) {
+    SCOPED_TRACE(inPlace ? "in place" : "afresh");
+    fresh();
+    Knobs s;
+    s.board5 = {.k = 1, .view = "zoom5", .clip = "puz5", .solved = "solved5", .destination = "main4"};
+    s.board5.board = threeTiles;
+    s.board5.resetInPlace = inPlace;
+    auto& lvl = play(s);
+    go("zoom5");
+    rt.advanceFrames(2);
+    const auto* first = lvl.arms().skip.board(1);
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(tap("puz5.q2"));
+    EXPECT_EQ(first->moves(), 1);
+    ASSERT_TRUE(tap("reset_btn"));
+    const auto* after = lvl.arms().skip.board(1);
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->moves(), inPlace ? 1 : 0) << "a new board counts from nothing";
+    EXPECT_EQ(after->frames(), (engine::puzzles::Frames{3, 1, 2}));
+    EXPECT_EQ(frameOf("puz5.q1"), 3);
+    // The board still plays after the reset.
+    ASSERT_TRUE(tap("puz5.q2"));
+    EXPECT_EQ(frameOf("puz5.q1"), 1);
   }
 }
 

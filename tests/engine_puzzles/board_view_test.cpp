@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "board_level.h"
+#include "engine/puzzles/direction_board.h"
 #include "engine/puzzles/drag_view.h"
 #include "engine/puzzles/geometric_slide.h"
 #include "engine/puzzles/motion.h"
@@ -134,6 +135,23 @@ TEST_F(BoardViewTest, TurnMovesEveryPieceAlongItsGroupAndResetDropsAMoveInFlight
   EXPECT_EQ(ring.frames(), (Frames{4, 1, 2, 3}));
   EXPECT_EQ(cell("q1")->currentFrame(), 4);
   EXPECT_EQ(solved, 1) << "no settle delay: the win test runs at once";
+}
+
+// A direction board rigged from its table layout takes the layout and the options given.
+TEST_F(BoardViewTest, DirectionBoardRiggedFromItsStepLayout) {
+  const StepLayout l{{2, 1, 1, 1}, {1, 1, 1, 2}, {{0, 2}, {1, 3}, {2, 4}, {3, 0}}, 1};
+  for (bool keep : {false, true}) {
+    SCOPED_TRACE(keep ? "selection kept" : "selection dropped");
+    BoardStyle style;
+    style.seconds = 0;
+    auto r = rig(*level, directionView, style, l, DirectionBoard::Options{.keepSelection = keep});
+    r.view->attach(puzzle);
+    auto& b = static_cast<DirectionBoard&>(*r.board);
+    EXPECT_EQ(b.frames(), l.start);
+    ASSERT_TRUE(b.pick(1));
+    r.view->reset();
+    EXPECT_EQ(b.picked(), keep ? 1 : 0);
+  }
 }
 
 TEST_F(BoardViewTest, SelectionGlowsFollowTheBoard) {

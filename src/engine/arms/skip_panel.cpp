@@ -260,6 +260,12 @@ void SkipPanel::setUp(const SkippablePuzzle& p, platform::Clip& clip) {
     if (p.setup) p.setup(clip);
     return;
   }
+  if (auto it = rigs_.find(p.k);
+      p.resetInPlace && it != rigs_.end() && it->second.view && laidOn_[p.k].lock().get() == &clip) {
+    it->second.view->reset();
+    if (p.setup) p.setup(clip);
+    return;
+  }
   rigs_.erase(p.k);  // the old view goes before its board
   puzzles::BoardRig& rig = rigs_[p.k] = p.board(api_);
   if (!rig.view) return;
@@ -273,7 +279,9 @@ void SkipPanel::setUp(const SkippablePuzzle& p, platform::Clip& clip) {
       solvedByPlay(k, q->winDelayMs);
     }
   });
+  laidOn_[p.k] = shared(clip);
   rig.view->attach(shared(clip));
+  if (p.setup) p.setup(clip);
 }
 
 const puzzles::Board* SkipPanel::board(int k) const {

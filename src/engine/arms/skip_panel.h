@@ -64,11 +64,15 @@ struct SkippablePuzzle {
   std::function<void()> onConfirm{};             // extra confirm step (a running countdown stops)
   std::map<std::string, PuzzleStepFn> steps{};   // labelled steps of the puzzle clip
   // The board on the puzzle kit, instead of a hand-written `setup`: made afresh by each set-up and
-  // reset and shown on the puzzle clip. Its win is a win by play moving on after `winDelayMs`,
+  // reset and shown on the puzzle clip; a `setup` beside it runs after it is laid out (the clip's
+  // parts that are no part of the board). Its win is a win by play moving on after `winDelayMs`,
   // unless `onWin` takes it (a challenge's board); `onBoardMove` hears each counted move (a move
   // challenge counts there).
   std::function<puzzles::BoardRig(LevelApi&)> board{};
   int winDelayMs = 300;
+  // A set-up on the very clip the board was laid out on resets that board in place (what its own
+  // reset keeps stays: a kept selection, the move count) instead of making it afresh.
+  bool resetInPlace = false;
   std::function<void()> onWin{};
   std::function<void()> onBoardMove{};
 };
@@ -130,6 +134,7 @@ class SkipPanel {
   std::map<int, SkippablePuzzle> puzzles_;
   std::map<int, int> enteredAt_;  // puzzle -> arrival it was last entered on
   std::map<int, puzzles::BoardRig> rigs_;
+  std::map<int, std::weak_ptr<platform::Clip>> laidOn_;  // puzzle -> the clip its rig was attached to
   platform::ClipPtr panel_;
   int opener_ = 0;
   int arrival_ = 0;

@@ -60,7 +60,7 @@ class Board {
 };
 
 // Board data as level tables write it: places linked to their neighbours (token boards, sliding
-// tiles) or moved in groups (rotation groups).
+// tiles), moved in groups (rotation groups) or stepped by direction (direction boards).
 struct LinkedLayout {
   Frames start, goal;
   Links links;
@@ -69,6 +69,12 @@ struct LinkedLayout {
 struct GroupLayout {
   Frames start, goal;
   std::vector<std::vector<int>> groups;
+};
+// Direction boards: steps[c-1][d] is the place reached from place c in direction d, 0 for none.
+struct StepLayout {
+  Frames start, goal;
+  std::vector<std::vector<int>> steps;
+  int emptyFrame;
 };
 
 // True when `links` is symmetric and names only places 1..count (the tables are typed by hand).

@@ -172,6 +172,11 @@ BoardRig rig(LevelApi& api, std::unique_ptr<BoardView> (*factory)(LevelApi&, B&,
              BoardStyle style, GroupLayout l) {
   return rig(api, factory, std::move(style), l.start, l.goal, l.groups);
 }
+template <class B>
+BoardRig rig(LevelApi& api, std::unique_ptr<BoardView> (*factory)(LevelApi&, B&, BoardStyle),
+             BoardStyle style, StepLayout l, typename B::Options options = {}) {
+  return rig(api, factory, std::move(style), l.start, l.goal, l.steps, l.emptyFrame, std::move(options));
+}
 
 // The glow most boards draw on a selected or moving piece.
 platform::GlowDef glowOf(uint32_t colour, double alpha, double blur, double strength);

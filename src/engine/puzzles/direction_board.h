@@ -32,13 +32,13 @@ class DirectionBoard : public Board {
     // last picked cell number).
     bool keepSelection = false;
     // Every-token mode: the token frames in the order of each pass.
-    std::vector<std::vector<int>> passes;
+    std::vector<std::vector<int>> passes{};
     // Every-token mode: a token standing on its goal cell no longer moves.
     bool freezeOnGoal = false;
     // A press counts a move even when nothing moved (boards whose move challenge counts presses).
     bool countEveryPress = false;
-    TargetRule target;
-    StepRule step;
+    TargetRule target{};
+    StepRule step{};
   };
 
   // steps[c-1][d] is the cell reached from cell c in direction d, 0 for none.

@@ -1,6 +1,10 @@
 #include "levels/level03/agamecontainer3.h"
 
 #include "engine/arms/arm_util.h"
+#include "engine/puzzles/direction_board.h"
+#include "engine/puzzles/rotation_groups.h"
+#include "engine/puzzles/sliding_tiles.h"
+#include "engine/puzzles/swap_board.h"
 #include "levels/level03/level03_data.h"
 #include "levels/level_names.h"
 #include "platform/core/log.h"
@@ -11,6 +15,7 @@ using engine::ViewKind;
 using engine::arms::GateZoom;
 using engine::arms::PuzzleClip;
 using engine::arms::shared;
+namespace pz = engine::puzzles;
 
 namespace {
 
@@ -403,97 +408,56 @@ void Agamecontainer3::buildSkippables() {
     p.dormantUntil = row.dormantUntil;
     switch (row.k) {
       case 1:
-        p.setup = [this](platform::Clip& c) { setup61(c); };
+        p.board = [](engine::LevelApi& api) {
+          return pz::rig(api, pz::slideView, boardStyle(61), slideBoard61());
+        };
+        // The move challenge counts slides; a reset lays the board out again and keeps the count.
+        p.onBoardMove = [this] { challenges().countMove(); };
+        p.onWin = [this] {
+          sharedobj.set("puzzlesolved61");
+          challenges().moveSolved();
+        };
         break;
       case 2:
-        p.setup = [this](platform::Clip& c) { setup62(c); };
+        p.board = [](engine::LevelApi& api) {
+          return pz::rig(api, pz::directionView, boardStyle(62), directionBoard62(), {.keepSelection = true});
+        };
+        // The reset keeps the selected cell number, and the direction buttons armed by it.
+        p.resetInPlace = true;
+        p.winDelayMs = 0;
         break;
       case 3:
-        p.setup = [this](platform::Clip& c) { setup63(c); };
+        p.board = [](engine::LevelApi& api) {
+          return pz::rig(api, pz::slideView, boardStyle(63), slideBoard63());
+        };
+        p.winDelayMs = 200;
         break;
       case 5:
         p.onConfirm = [this] { challenges().stopCountdown(); };
-        [[fallthrough]];
+        p.board = [](engine::LevelApi& api) {
+          return pz::rig(api, pz::turnView, boardStyle(65), shiftBoard65());
+        };
+        p.onWin = [this] {
+          sharedobj.set("puzzlesolved65");
+          challenges().timedSolved();
+        };
+        break;
       case 6:
-        p.setup = [this, k = row.k](platform::Clip& c) { setupTurn(k, c); };
+        p.board = [](engine::LevelApi& api) {
+          return pz::rig(api, pz::turnView, boardStyle(66), ringBoard66());
+        };
+        p.winDelayMs = 0;
         break;
       default:
-        p.setup = [this, k = row.k](platform::Clip& c) { setupSwap(k, c); };
+        p.board = [k = row.k](engine::LevelApi& api) {
+          auto b = k == 4 ? swapBoard64() : swapBoard67();
+          return pz::rig(api, pz::swapView, boardStyle(60 + k), b.start, b.goal);
+        };
+        p.winDelayMs = 0;
         break;
     }
     arms().skip.add(p);
   }
-}
-
-// ---------------------------------------------------------------- boards
-
-void Agamecontainer3::setup61(platform::Clip& clip) {
-  auto b = slideBoard61();
-  view61_.reset();
-  board61_.emplace(b.start, b.goal, b.links, b.emptyFrame);
-  view61_ = engine::puzzles::slideView(*this, *board61_, boardStyle(61));
-  // The move challenge counts slides; a reset lays the board out again and keeps the count.
-  view61_->onMove([this](int) { challenges().countMove(); });
-  view61_->onSolved([this] {
-    sharedobj.set("puzzlesolved61");
-    challenges().moveSolved();
-  });
-  view61_->attach(shared(clip));
-}
-
-void Agamecontainer3::setup62(platform::Clip& clip) {
-  // The reset keeps the selected cell number, and the direction buttons armed by it.
-  if (board62_ && view62_ && clip62_.lock().get() == &clip) {
-    view62_->reset();
-    return;
-  }
-  auto b = directionBoard62();
-  engine::puzzles::DirectionBoard::Options o;
-  o.keepSelection = true;
-  view62_.reset();
-  board62_.emplace(b.start, b.goal, b.steps, b.emptyFrame, o);
-  clip62_ = shared(clip);
-  view62_ = engine::puzzles::directionView(*this, *board62_, boardStyle(62));
-  view62_->onSolved([this] { arms().skip.solvedByPlay(2, 0); });
-  view62_->attach(shared(clip));
-}
-
-void Agamecontainer3::setup63(platform::Clip& clip) {
-  auto b = slideBoard63();
-  view63_.reset();
-  board63_.emplace(b.start, b.goal, b.links, b.emptyFrame);
-  view63_ = engine::puzzles::slideView(*this, *board63_, boardStyle(63));
-  view63_->onSolved([this] { arms().skip.solvedByPlay(3, 200); });
-  view63_->attach(shared(clip));
-}
-
-void Agamecontainer3::setupSwap(int k, platform::Clip& clip) {
-  auto& board = k == 4 ? board64_ : board67_;
-  auto& view = k == 4 ? view64_ : view67_;
-  auto b = k == 4 ? swapBoard64() : swapBoard67();
-  view.reset();
-  board.emplace(b.start, b.goal);
-  view = engine::puzzles::swapView(*this, *board, boardStyle(60 + k));
-  view->onSolved([this, k] { arms().skip.solvedByPlay(k, 0); });
-  view->attach(shared(clip));
-}
-
-void Agamecontainer3::setupTurn(int k, platform::Clip& clip) {
-  auto& board = k == 5 ? board65_ : board66_;
-  auto& view = k == 5 ? view65_ : view66_;
-  auto b = k == 5 ? shiftBoard65() : ringBoard66();
-  view.reset();
-  board.emplace(b.start, b.goal, b.groups);
-  view = engine::puzzles::turnView(*this, *board, boardStyle(60 + k));
-  if (k == 5) {
-    view->onSolved([this] {
-      sharedobj.set("puzzlesolved65");
-      challenges().timedSolved();
-    });
-  } else {
-    view->onSolved([this] { arms().skip.solvedByPlay(6, 0); });
-  }
-  view->attach(shared(clip));
 }
 
 void Agamecontainer3::buildLabels() {

@@ -408,7 +408,7 @@ std::vector<engine::ViewRow> viewRows() {
   return rows;
 }
 
-SlideBoardData slideBoard61() {
+engine::puzzles::LinkedLayout slideBoard61() {
   // Seven cells, six pieces; frame 7 is the empty cell.
   return {{1, 2, 6, 4, 5, 3, 7},
           {4, 6, 5, 7, 2, 3, 1},
@@ -416,7 +416,7 @@ SlideBoardData slideBoard61() {
           7};
 }
 
-DirectionBoardData directionBoard62() {
+engine::puzzles::StepLayout directionBoard62() {
   // A middle row of cells 7 to 12, cells 1 to 6 on one side, 13 and 14 on the other; frame 5 empty.
   return {{5, 2, 5, 5, 5, 5, 1, 5, 5, 4, 5, 3, 5, 5},
           {4, 5, 5, 5, 5, 2, 5, 5, 5, 5, 5, 5, 3, 1},
@@ -437,7 +437,7 @@ DirectionBoardData directionBoard62() {
           5};
 }
 
-SlideBoardData slideBoard63() {
+engine::puzzles::LinkedLayout slideBoard63() {
   // Four lines of four and cell 17 off the end of the third line; frame 5 empty.
   return {{1, 2, 3, 4, 2, 1, 3, 4, 3, 1, 2, 4, 5, 1, 3, 2, 4},
           {3, 3, 3, 3, 1, 1, 1, 1, 4, 4, 4, 4, 2, 2, 2, 2, 5},
@@ -465,7 +465,7 @@ SwapBoardData swapBoard64() {
   return {{1, 6, 3, 5, 7, 4, 2, 8}, {3, 7, 8, 6, 5, 1, 2, 4}};
 }
 
-GroupBoardData shiftBoard65() {
+engine::puzzles::GroupLayout shiftBoard65() {
   // Three rows of six: buttons 1, 2, 6 and 7 shift the outer columns, 3 to 5 and 8 to 10 the rows.
   return {{3, 4, 1, 2, 4, 2, 3, 1, 3, 2, 4, 1, 2, 4, 3, 1, 4, 4},
           {4, 3, 3, 3, 3, 4, 4, 1, 1, 1, 1, 4, 4, 2, 2, 2, 2, 4},
@@ -485,7 +485,7 @@ std::vector<int> shiftPresses65() {
   return {4, 6, 3, 3, 8, 8, 6, 4, 4, 6, 3, 1, 8, 2, 1, 8, 4, 3};
 }
 
-GroupBoardData ringBoard66() {
+engine::puzzles::GroupLayout ringBoard66() {
   return {{1, 3, 2, 3, 1, 3, 3, 3, 2, 3, 1, 3, 3, 3, 1, 3, 3, 3,
            2, 3, 3, 1, 3, 3, 1, 3, 3, 3, 2, 3, 3, 1, 3, 3, 3, 1},
           {2, 3, 1, 3, 3, 3, 3, 3, 3, 3, 1, 1, 1, 2, 3, 3, 3, 3,

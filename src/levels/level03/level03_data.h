@@ -132,32 +132,19 @@ engine::ChallengeRow challengeRowOfLevel();
 // Entry rows of the scenes and close-ups (back targets, hidden hot-spots, hints, pick-ups).
 std::vector<engine::ViewRow> viewRows();
 
-// The seven boards: start and goal pictures by place (1-based), with their moves.
-struct SlideBoardData {
-  engine::puzzles::Frames start, goal;
-  engine::puzzles::Links links;
-  int emptyFrame;
-};
-struct DirectionBoardData {
-  engine::puzzles::Frames start, goal;
-  std::vector<std::vector<int>> steps;  // steps[c-1][d]: the cell button n<d+1> leads to, 0 none
-  int emptyFrame;
-};
-struct GroupBoardData {
-  engine::puzzles::Frames start, goal;
-  std::vector<std::vector<int>> groups;  // group k: the places button n<k> turns, in list order
-};
+// The seven boards: start and goal pictures by place (1-based), with their moves (group k: the
+// places button n<k> turns, in list order).
 struct SwapBoardData {
   engine::puzzles::Frames start, goal;
 };
-SlideBoardData slideBoard61();
-DirectionBoardData directionBoard62();
-SlideBoardData slideBoard63();
+engine::puzzles::LinkedLayout slideBoard61();
+engine::puzzles::StepLayout directionBoard62();
+engine::puzzles::LinkedLayout slideBoard63();
 SwapBoardData swapBoard64();
-GroupBoardData shiftBoard65();
+engine::puzzles::GroupLayout shiftBoard65();
 // The 18 presses (button numbers) that take board 65 from its start to its goal.
 std::vector<int> shiftPresses65();
-GroupBoardData ringBoard66();
+engine::puzzles::GroupLayout ringBoard66();
 SwapBoardData swapBoard67();
 // How each board shows its moves (slides, glows, delays).
 engine::puzzles::BoardStyle boardStyle(int puzzle);

@@ -3,6 +3,9 @@
 #include "engine/arms/arm_util.h"
 #include "engine/challenge/challenge_row.h"
 #include "engine/puzzles/cell_clips.h"
+#include "engine/puzzles/sliding_tiles.h"
+#include "engine/puzzles/swap_board.h"
+#include "engine/puzzles/token_board.h"
 #include "levels/level04/level04_data.h"
 #include "levels/level_names.h"
 
@@ -15,6 +18,7 @@ using engine::arms::GateZoom;
 using engine::arms::PuzzleClip;
 using engine::arms::shared;
 using engine::puzzles::CellClips;
+namespace pz = engine::puzzles;
 
 namespace {
 
@@ -293,17 +297,40 @@ void Agamecontainer4::buildSkippables() {
       case 67:
         p.dormantUntil = "i40_hit";
         p.dormantLayout = slideBoard67().start;
-        p.setup = [this](platform::Clip& c) { setup67(c); };
+        p.board = [](engine::LevelApi& api) {
+          auto d = slideBoard67();
+          return pz::rig(api, pz::slideView, boardStyle(67), d.start, d.goal, d.links, d.emptyFrame);
+        };
+        p.onBoardMove = [this] { challenges().countMove(); };
+        p.onWin = [this] {
+          sharedobj.set("puzzlesolved70");
+          challenges().moveSolved();
+        };
         break;
       case 68:
         p.setup = [this](platform::Clip& c) { setup68(c); };
         break;
       case 69:
         p.onConfirm = [this] { challenges().stopCountdown(); };
-        p.setup = [this](platform::Clip& c) { setup69(c); };
+        p.board = [](engine::LevelApi& api) {
+          auto d = swapBoard69();
+          auto r = pz::rig(api, pz::swapView, boardStyle(69), d.start, d.start, d.links,
+                           pz::SwapBoard::Options{.unlinkedSelects = false});
+          r.board->goalRule(rowSetsHold69);
+          return r;
+        };
+        p.onWin = [this] {
+          sharedobj.set("puzzlesolved72");
+          challenges().timedSolved();
+        };
         break;
       case 70:
-        p.setup = [this](platform::Clip& c) { setup70(c); };
+        p.board = [](engine::LevelApi& api) {
+          auto d = tokenBoard70();
+          return pz::rig(api, pz::tokenView, boardStyle(70), d.start, d.goal, d.links, d.emptyFrame,
+                         pz::TokenBoard::Options{.keepAfterMove = false});
+        };
+        p.winDelayMs = 0;
         break;
       default:
         p.setup = [this](platform::Clip& c) { setup71(c); };
@@ -498,23 +525,6 @@ void Agamecontainer4::cycleSpike(int k) {
 
 // ---------------------------------------------------------------- skippable puzzles
 
-void Agamecontainer4::setup67(platform::Clip& clip) {
-  auto d = slideBoard67();
-  view67_.reset();
-  board67_.emplace(d.start, d.goal, d.links, d.emptyFrame);
-  engine::puzzles::BoardStyle style;
-  style.seconds = 0.3;
-  style.moveGlow = engine::puzzles::glowOf(0x66CCFF, 1, 20, 2);
-  style.settleMs = 100;
-  view67_ = engine::puzzles::slideView(*this, *board67_, style);
-  view67_->onMove([this](int) { challenges().countMove(); });
-  view67_->onSolved([this] {
-    sharedobj.set("puzzlesolved70");
-    if (!challenges().moveSolved()) return;
-  });
-  view67_->attach(shared(clip));
-}
-
 void Agamecontainer4::setup68(platform::Clip& clip) {
   rings68_.restart();
   CellClips tiles(*this, shared(clip), "q", 16);
@@ -548,37 +558,6 @@ void Agamecontainer4::press68(int tile) {
   }
   const int due = rings68_.due();
   if (indicator) engine::arms::laterOn(*this, indicator, 200, [due](platform::Clip& s) { s.goTo(due); });
-}
-
-void Agamecontainer4::setup69(platform::Clip& clip) {
-  auto d = swapBoard69();
-  view69_.reset();
-  board69_.emplace(d.start, d.start, d.links, engine::puzzles::SwapBoard::Options{.unlinkedSelects = false});
-  board69_->goalRule(rowSetsHold69);
-  engine::puzzles::BoardStyle style;
-  style.seconds = 0.3;
-  style.selectGlow = engine::puzzles::glowOf(0x33FFFF, 1, 20, 2);
-  style.settleMs = 200;
-  view69_ = engine::puzzles::swapView(*this, *board69_, style);
-  view69_->onSolved([this] {
-    sharedobj.set("puzzlesolved72");
-    challenges().timedSolved();
-  });
-  view69_->attach(shared(clip));
-}
-
-void Agamecontainer4::setup70(platform::Clip& clip) {
-  auto d = tokenBoard70();
-  view70_.reset();
-  board70_.emplace(d.start, d.goal, d.links, d.emptyFrame,
-                   engine::puzzles::TokenBoard::Options{.keepAfterMove = false});
-  engine::puzzles::BoardStyle style;
-  style.seconds = 0.3;
-  style.selectGlow = engine::puzzles::glowOf(0xFFFFFF, 1, 20, 2);
-  style.settleMs = 200;
-  view70_ = engine::puzzles::tokenView(*this, *board70_, style);
-  view70_->onSolved([this] { arms().skip.solvedByPlay(4, 0); });
-  view70_->attach(shared(clip));
 }
 
 void Agamecontainer4::setup71(platform::Clip& clip) {

@@ -3,7 +3,6 @@
 // main6, the wheel panel of zoom1, the boards of the five skippable puzzles and the card check of
 // zoom71.
 #include <array>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,11 +10,7 @@
 #include "engine/agamecontainer.h"
 #include "engine/arms/cut_scene.h"
 #include "engine/arms/puzzle_clip.h"
-#include "engine/puzzles/board_view.h"
 #include "engine/puzzles/cycling_buttons.h"
-#include "engine/puzzles/sliding_tiles.h"
-#include "engine/puzzles/swap_board.h"
-#include "engine/puzzles/token_board.h"
 #include "levels/level04/level04_data.h"
 
 namespace levels::level04 {
@@ -31,7 +26,6 @@ class Agamecontainer4 : public engine::Agamecontainer {
   // The trap as it stands: the token's cell and whether its check runs.
   int trapCell() const { return str1_; }
   bool trapRunning() const { return trapCheck_ != 0; }
-  const engine::puzzles::SlidingTiles* board67() const { return board67_ ? &*board67_ : nullptr; }
 
  protected:
   void resets() override;
@@ -61,21 +55,13 @@ class Agamecontainer4 : public engine::Agamecontainer {
   void armArrows(bool on);
 
   // The skippable puzzles.
-  void setup67(platform::Clip& clip);
-  void click67(int place);
   void setup68(platform::Clip& clip);
   void press68(int tile);
   void turn68(int ring);
-  void setup69(platform::Clip& clip);
-  void click69(int node);
-  void setup70(platform::Clip& clip);
-  void click70(int node);
   void setup71(platform::Clip& clip);
   void pick71(int card);
   void check71();
   void show71Target(platform::Clip& clip);
-  void showCells(const std::string& clip, const engine::puzzles::Frames& frames);
-  void disarmCells(const std::string& clip, const std::string& prefix, int count);
 
   std::vector<std::string> labels_;
   engine::arms::CutScene story_;
@@ -87,12 +73,7 @@ class Agamecontainer4 : public engine::Agamecontainer {
   int trapVisit_ = 0;  // each arrival on main6 is a new visit; waits of an earlier one do nothing
 
   std::optional<engine::puzzles::CyclingButtons> wheels1_;
-  std::optional<engine::puzzles::SlidingTiles> board67_;
   Rings68 rings68_;
-  std::optional<engine::puzzles::SwapBoard> board69_;
-  std::optional<engine::puzzles::TokenBoard> board70_;
-  // Views before boards' destruction order: a view refers to its board.
-  std::unique_ptr<engine::puzzles::BoardView> view67_, view69_, view70_;
   std::array<bool, 16> taken71_{};
   int matched71_ = 0;
   int selected71_ = 0;

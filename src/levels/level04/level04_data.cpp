@@ -334,6 +334,25 @@ GraphBoard swapBoard69() {
           {5, 9, 4, 8, 1, 5, 6, 7, 3, 7, 7, 11, 5, 6, 6, 10, 2, 6}};
 }
 
+engine::puzzles::BoardStyle boardStyle(int puzzle) {
+  engine::puzzles::BoardStyle s;
+  s.seconds = 0.3;
+  s.settleMs = 200;
+  switch (puzzle) {
+    case 67:  // the sliding piece glows
+      s.moveGlow = engine::puzzles::glowOf(0x66CCFF, 1, 20, 2);
+      s.settleMs = 100;
+      break;
+    case 69:
+      s.selectGlow = engine::puzzles::glowOf(0x33FFFF, 1, 20, 2);
+      break;
+    default:
+      s.selectGlow = engine::puzzles::glowOf(0xFFFFFF, 1, 20, 2);
+      break;
+  }
+  return s;
+}
+
 const std::vector<std::vector<int>>& rowSets69() {
   static const std::vector<std::vector<int>> rows = {{6, 8, 9, 10}, {2, 4, 7, 11}, {1, 3, 5, 12}};
   return rows;

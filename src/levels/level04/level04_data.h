@@ -11,6 +11,7 @@
 #include "engine/arms/code_lock.h"
 #include "engine/arms/tap_sequence.h"
 #include "engine/puzzles/board.h"
+#include "engine/puzzles/board_view.h"
 #include "engine/views/view_tables.h"
 
 namespace levels::level04 {
@@ -77,6 +78,8 @@ GraphBoard swapBoard69();   // neighbours swapped (press one, then the other); g
 // Puzzle 69's goal: the pictures each row of four must hold, in any order.
 const std::vector<std::vector<int>>& rowSets69();
 bool rowSetsHold69(const engine::puzzles::Frames& frames);
+// How boards 67, 69 and 70 show their moves.
+engine::puzzles::BoardStyle boardStyle(int puzzle);
 inline constexpr int MOVES_67 = 11;
 
 // Puzzle 68: sixteen tiles in two rings; pairs of equal values cleared in the order 1 to 8.

@@ -7,6 +7,9 @@
 #include "engine/challenge/challenge_row.h"
 #include "engine/host.h"
 #include "engine/puzzles/cell_clips.h"
+#include "engine/puzzles/cycling_buttons.h"
+#include "engine/puzzles/swap_board.h"
+#include "engine/puzzles/token_board.h"
 #include "levels/level_names.h"
 #include "platform/core/log.h"
 
@@ -20,6 +23,7 @@ using engine::arms::PuzzleClip;
 using engine::arms::setVisible;
 using engine::arms::shared;
 using engine::puzzles::CellClips;
+namespace pz = engine::puzzles;
 
 namespace {
 
@@ -550,18 +554,40 @@ void Agamecontainer6::buildSkippables() {
           step.clip.stop();
           step.goToFromView(gate);
         };
-        if (r.k == 2)
+        if (r.k == 2) {
           p.setup = [this](platform::Clip& c) { setup62(c); };
-        else
-          p.setup = [this](platform::Clip& c) { setup63(c); };
+          break;
+        }
+        p.board = [](engine::LevelApi& api) {
+          auto d = tokenBoard63();
+          return pz::rig(api, pz::tokenView, boardStyle(63), d.start, d.goal, d.links, d.emptyFrame,
+                         tokenOptions63());
+        };
+        p.onWin = [this] {
+          sharedobj.set("puzzlesolved63");
+          engine::arms::laterOn(*this, needClip("puz63"), 800, [](platform::Clip& c) { c.playFrom(2); });
+        };
         break;
       }
       case 4:
-        p.setup = [this](platform::Clip& c) { setup64(c); };
+        p.board = [](engine::LevelApi& api) {
+          auto d = swapBoard64();
+          return pz::rig(api, pz::swapView, boardStyle(64), d.start, d.goal, d.links, swapOptions64());
+        };
         break;
       default:
         p.clueToggle = true;
-        p.setup = [this](platform::Clip& c) { setup65(c); };
+        p.board = [](engine::LevelApi& api) {
+          auto d = dialBoard65();
+          return pz::rig(api, pz::cycleView, boardStyle(65), d.start, d.goal, d.frames, d.groups);
+        };
+        p.onWin = [] {};  // the symbol button checks the dials
+        // The symbols closed, and their button.
+        p.setup = [this](platform::Clip& clip) {
+          for (int k = 1; k <= 4; ++k)
+            if (auto s = asClipPtr(clip.child(levels::n("s", k)))) engine::arms::showFrame(*s, 1);
+          engine::arms::armButton(*this, clip.child("symbol_btn1"), "press", KEY, [this] { check65(); });
+        };
         break;
     }
     arms().skip.add(p);
@@ -1050,57 +1076,12 @@ void Agamecontainer6::final62() {
   engine::arms::laterOn(*this, clip, 300, [](platform::Clip& c) { c.playFrom(2); });
 }
 
-// ---------------------------------------------------------------- puzzles 63 to 65
-
-void Agamecontainer6::setup63(platform::Clip& clip) {
-  auto d = tokenBoard63();
-  view63_.reset();
-  board63_.emplace(d.start, d.goal, d.links, d.emptyFrame, tokenOptions63());
-  engine::puzzles::BoardStyle style;
-  style.selectGlow = engine::puzzles::glowOf(0xFFFFFF, 1, 20, 2);
-  style.startDelayMs = 200;
-  style.settleMs = 200;
-  view63_ = engine::puzzles::tokenView(*this, *board63_, style);
-  view63_->onSolved([this] {
-    sharedobj.set("puzzlesolved63");
-    engine::arms::laterOn(*this, needClip("puz63"), 800, [](platform::Clip& c) { c.playFrom(2); });
-  });
-  view63_->attach(shared(clip));
-}
-
-void Agamecontainer6::setup64(platform::Clip& clip) {
-  auto d = swapBoard64();
-  view64_.reset();
-  board64_.emplace(d.start, d.goal, d.links, swapOptions64());
-  engine::puzzles::BoardStyle style;
-  style.selectGlow = engine::puzzles::glowOf(0xFFFFFF, 1, 20, 2);
-  style.startDelayMs = 200;
-  style.settleMs = 200;
-  style.raisePressed = true;
-  view64_ = engine::puzzles::swapView(*this, *board64_, style);
-  view64_->onSolved([this] { arms().skip.solvedByPlay(4, 300); });
-  view64_->attach(shared(clip));
-}
-
-void Agamecontainer6::setup65(platform::Clip& clip) {
-  auto d = dialBoard65();
-  view65_.reset();
-  board65_.emplace(d.start, d.goal, d.frames, d.groups);
-  engine::puzzles::BoardStyle style;
-  style.seconds = 0;
-  style.event = "press";
-  style.sound = "";
-  style.disarmOnSolve = false;  // the symbol button checks the dials; they turn on
-  view65_ = engine::puzzles::cycleView(*this, *board65_, style);
-  view65_->attach(shared(clip));
-  for (int k = 1; k <= 4; ++k)
-    if (auto s = asClipPtr(clip.child(levels::n("s", k)))) engine::arms::showFrame(*s, 1);
-  engine::arms::armButton(*this, clip.child("symbol_btn1"), "press", KEY, [this] { check65(); });
-}
+// ---------------------------------------------------------------- puzzle 65: the dials
 
 void Agamecontainer6::check65() {
   auto clip = needClip("puz65");
-  if (!clip || !board65_ || !board65_->solved()) return;
+  const auto* board = arms().skip.board(5);
+  if (!clip || !board || !board->solved()) return;
   enablefalse();
   auto finish = [this](platform::Clip&) {
     auto c = needClip("puz65");

@@ -5,17 +5,12 @@
 #include <array>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/agamecontainer.h"
 #include "engine/arms/cut_scene.h"
 #include "engine/arms/puzzle_clip.h"
-#include "engine/puzzles/board_view.h"
-#include "engine/puzzles/cycling_buttons.h"
-#include "engine/puzzles/swap_board.h"
-#include "engine/puzzles/token_board.h"
 #include "levels/level06/level06_data.h"
 
 namespace levels::level06 {
@@ -94,9 +89,6 @@ class Agamecontainer6 : public engine::Agamecontainer {
   void line62(int node);
   void final62();
   // Puzzles 63 to 65: kit boards.
-  void setup63(platform::Clip& clip);
-  void setup64(platform::Clip& clip);
-  void setup65(platform::Clip& clip);
   void check65();
   // zoom42's eight marks.
   void mark42(int n);
@@ -117,12 +109,6 @@ class Agamecontainer6 : public engine::Agamecontainer {
     int start = 0, last = 0;
   } draw_;
   bool v1_ = false;  // puzzle 65's symbols have played once (for the controller's life)
-
-  std::optional<engine::puzzles::TokenBoard> board63_;
-  std::optional<engine::puzzles::SwapBoard> board64_;
-  std::optional<engine::puzzles::CyclingButtons> board65_;
-  // Views after boards: a view refers to its board and goes first.
-  std::unique_ptr<engine::puzzles::BoardView> view63_, view64_, view65_;
 };
 
 }  // namespace levels::level06

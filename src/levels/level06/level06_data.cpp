@@ -497,6 +497,22 @@ engine::puzzles::TokenBoard::Options tokenOptions63() {
   return {.keepAfterMove = false, .highlightTrail = false};
 }
 
+engine::puzzles::BoardStyle boardStyle(int puzzle) {
+  engine::puzzles::BoardStyle s;
+  if (puzzle == 65) {
+    s.seconds = 0;
+    s.event = "press";
+    s.sound = "";
+    s.disarmOnSolve = false;  // the symbol button checks the dials; they turn on
+    return s;
+  }
+  s.selectGlow = engine::puzzles::glowOf(0xFFFFFF, 1, 20, 2);
+  s.startDelayMs = 200;
+  s.settleMs = 200;
+  s.raisePressed = puzzle == 64;
+  return s;
+}
+
 engine::puzzles::SwapBoard::Options swapOptions64() {
   return {.unlinkedSelects = false, .sameDrops = true};
 }

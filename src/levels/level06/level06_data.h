@@ -10,6 +10,7 @@
 #include "engine/arms/code_lock.h"
 #include "engine/arms/tap_sequence.h"
 #include "engine/puzzles/board.h"
+#include "engine/puzzles/board_view.h"
 #include "engine/puzzles/swap_board.h"
 #include "engine/puzzles/token_board.h"
 #include "engine/views/view_tables.h"
@@ -109,6 +110,8 @@ struct DialBoard65 {
 };
 DialBoard65 dialBoard65();
 inline constexpr int PRESSES_65 = 23;
+// How boards 63 to 65 show their moves.
+engine::puzzles::BoardStyle boardStyle(int puzzle);
 
 // Every flag the tables set or test.
 std::vector<std::string> booleanKeys();

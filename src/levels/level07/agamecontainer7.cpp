@@ -2,6 +2,9 @@
 
 #include "engine/arms/arm_util.h"
 #include "engine/challenge/challenge_row.h"
+#include "engine/puzzles/direction_board.h"
+#include "engine/puzzles/rotation_groups.h"
+#include "engine/puzzles/token_board.h"
 #include "levels/level_names.h"
 
 namespace levels::level07 {
@@ -11,6 +14,7 @@ using engine::arms::GateRedirect;
 using engine::arms::GateZoom;
 using engine::arms::PuzzleClip;
 using engine::arms::shared;
+namespace pz = engine::puzzles;
 
 namespace {
 
@@ -223,18 +227,44 @@ void Agamecontainer7::buildSkippables() {
     p.video = r.video;
     switch (r.n) {
       case 61:
-        p.setup = [this](platform::Clip& c) { setup61(c); };
+        p.board = [](engine::LevelApi& api) {
+          return pz::rig(api, pz::directionView, boardStyle(61), directionBoard61(), {.keepSelection = true});
+        };
+        // A reset keeps the selected cell number and the armed arrows; a new showing starts afresh.
+        p.resetInPlace = true;
+        p.winDelayMs = 0;
         break;
       case 62:
-        p.setup = [this](platform::Clip& c) { setup62(c); };
+        p.board = [](engine::LevelApi& api) {
+          return pz::rig(api, pz::directionView, boardStyle(62), tokenGrid62(), {.passes = passes62()});
+        };
+        p.winDelayMs = 0;
         break;
       case 63:
-        p.setup = [this](platform::Clip& c) { setup63(c); };
+        p.board = [](engine::LevelApi& api) {
+          auto b = ringBoard63();
+          auto r = pz::rig(api, pz::turnView, boardStyle(63), b.start, b.goal, b.rings);
+          static_cast<pz::RotationGroups&>(*r.board).turnWhen(ringRule63());
+          return r;
+        };
+        p.onBoardMove = [this] { challenges().countMove(); };
+        p.onWin = [this] {
+          sharedobj.set("puzzlesolved63");
+          challenges().moveSolved();
+        };
         break;
       case 64:
         p.hintButton = "mcHint_33";
         p.onConfirm = [this] { challenges().stopCountdown(); };
-        p.setup = [this](platform::Clip& c) { setup64(c); };
+        p.board = [](engine::LevelApi& api) {
+          auto b = tokenGraph64();
+          return pz::rig(api, pz::tokenView, boardStyle(64), b.start, b.goal, b.links, b.emptyFrame,
+                         pz::TokenBoard::Options{.keepAfterMove = false, .highlightTrail = false});
+        };
+        p.onWin = [this] {
+          sharedobj.set("puzzlesolved64");
+          challenges().timedSolved();
+        };
         break;
       default:
         // Solved only by its skip: the clue toggle flips, the reset does nothing.
@@ -368,65 +398,6 @@ void Agamecontainer7::man_fun(int stone) {
   engine::arms::setVisible(need(trapPath("man1")), true);
   engine::arms::setVisible(need(trapPath("path")), true);
   arms().traps.fail("gtrapcount1");
-}
-
-// ---------------------------------------------------------------- the skippable puzzles
-
-void Agamecontainer7::setup61(platform::Clip& clip) {
-  // A reset keeps the selected cell number and the armed arrows; a new showing starts afresh.
-  if (board61_ && view61_ && clip61_.lock().get() == &clip) {
-    view61_->reset();
-    return;
-  }
-  auto b = directionBoard61();
-  engine::puzzles::DirectionBoard::Options o;
-  o.keepSelection = true;
-  view61_.reset();
-  board61_.emplace(b.start, b.goal, b.steps, b.emptyFrame, o);
-  clip61_ = shared(clip);
-  view61_ = engine::puzzles::directionView(*this, *board61_, boardStyle(61));
-  view61_->onSolved([this] { arms().skip.solvedByPlay(1, 0); });
-  view61_->attach(shared(clip));
-}
-
-void Agamecontainer7::setup62(platform::Clip& clip) {
-  auto b = tokenGrid62();
-  engine::puzzles::DirectionBoard::Options o;
-  o.passes = passes62();
-  view62_.reset();
-  board62_.emplace(b.start, b.goal, b.steps, b.emptyFrame, o);
-  auto style = boardStyle(62);
-  style.cellsArmed = false;
-  view62_ = engine::puzzles::directionView(*this, *board62_, style);
-  view62_->onSolved([this] { arms().skip.solvedByPlay(2, 0); });
-  view62_->attach(shared(clip));
-}
-
-void Agamecontainer7::setup63(platform::Clip& clip) {
-  auto b = ringBoard63();
-  view63_.reset();
-  board63_.emplace(b.start, b.goal, b.rings);
-  board63_->turnWhen(ringRule63());
-  view63_ = engine::puzzles::turnView(*this, *board63_, boardStyle(63));
-  view63_->onMove([this](int) { challenges().countMove(); });
-  view63_->onSolved([this] {
-    sharedobj.set("puzzlesolved63");
-    challenges().moveSolved();
-  });
-  view63_->attach(shared(clip));
-}
-
-void Agamecontainer7::setup64(platform::Clip& clip) {
-  auto b = tokenGraph64();
-  view64_.reset();
-  board64_.emplace(b.start, b.goal, b.links, b.emptyFrame,
-                   engine::puzzles::TokenBoard::Options{.keepAfterMove = false, .highlightTrail = false});
-  view64_ = engine::puzzles::tokenView(*this, *board64_, boardStyle(64));
-  view64_->onSolved([this] {
-    sharedobj.set("puzzlesolved64");
-    challenges().timedSolved();
-  });
-  view64_->attach(shared(clip));
 }
 
 }  // namespace levels::level07

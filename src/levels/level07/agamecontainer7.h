@@ -2,17 +2,11 @@
 // Level 7's controller: its tables on the engine, and what is its own: the stepping-stone memory
 // trap of main3, the lever-and-press clip of zoom36, the eight-wheel lock of zoom46 and the boards
 // of the skippable puzzles 61 to 64.
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/agamecontainer.h"
 #include "engine/arms/puzzle_clip.h"
-#include "engine/puzzles/board_view.h"
-#include "engine/puzzles/direction_board.h"
-#include "engine/puzzles/rotation_groups.h"
-#include "engine/puzzles/token_board.h"
 #include "levels/level07/level07_data.h"
 
 namespace levels::level07 {
@@ -47,24 +41,11 @@ class Agamecontainer7 : public engine::Agamecontainer {
   void man_fun(int stone);
   void hideStones();
 
-  // The skippable puzzles' boards.
-  void setup61(platform::Clip& clip);
-  void setup62(platform::Clip& clip);
-  void setup63(platform::Clip& clip);
-  void setup64(platform::Clip& clip);
-
   std::vector<std::string> labels_;
 
   int right_ = 0;    // right presses of the attempt
   int onStone_ = 0;  // the stone the figure stands on
   int trapVisit_ = 0;
-
-  std::optional<engine::puzzles::DirectionBoard> board61_, board62_;
-  std::optional<engine::puzzles::RotationGroups> board63_;
-  std::optional<engine::puzzles::TokenBoard> board64_;
-  std::weak_ptr<platform::Clip> clip61_;
-  // Views after boards, so that they go first: a view refers to its board.
-  std::unique_ptr<engine::puzzles::BoardView> view61_, view62_, view63_, view64_;
 };
 
 }  // namespace levels::level07

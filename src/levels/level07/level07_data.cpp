@@ -335,7 +335,7 @@ int nextStone(int right) {
   return right >= 0 && right < int(frogPath().size()) ? frogPath()[size_t(right)] : 0;
 }
 
-DirectionBoardData directionBoard61() {
+engine::puzzles::StepLayout directionBoard61() {
   engine::puzzles::Frames start(24, 4), goal(24, 4);
   start[0] = 2;
   start[12] = 1;
@@ -352,7 +352,7 @@ DirectionBoardData directionBoard61() {
           4};
 }
 
-DirectionBoardData tokenGrid62() {
+engine::puzzles::StepLayout tokenGrid62() {
   engine::puzzles::Frames start(32, 4), goal(32, 4);
   start[0] = 1;
   start[7] = 2;
@@ -400,7 +400,7 @@ engine::puzzles::RotationGroups::TurnRule ringRule63() {
   };
 }
 
-TokenBoardData tokenGraph64() {
+engine::puzzles::LinkedLayout tokenGraph64() {
   return {{1, 11, 8, 3, 4, 11, 11, 11, 10, 6, 5, 2, 7, 9},
           {8, 11, 2, 10, 6, 11, 11, 11, 1, 5, 7, 9, 3, 4},
           {{5},
@@ -433,8 +433,9 @@ engine::puzzles::BoardStyle boardStyle(int puzzle) {
       s.lockInput = false;
       s.selectGlow = engine::puzzles::glowOf(0x66CCFF, 1, 20, 2);
       break;
-    case 62:  // instant steps
+    case 62:  // instant steps, steered by the arrows alone
       s.seconds = 0;
+      s.cellsArmed = false;
       s.lockInput = false;
       s.event = "press";
       break;

@@ -95,13 +95,8 @@ const std::vector<int>& demonstration();  // the first eight of them
 int nextStone(int right);
 
 // Boards of the skippable puzzles 61 to 64.
-struct DirectionBoardData {
-  engine::puzzles::Frames start, goal;
-  std::vector<std::vector<int>> steps;  // steps[c-1][d]: the cell button n<d+1> leads to, 0 none
-  int emptyFrame;
-};
-DirectionBoardData directionBoard61();  // one picked piece, arrows n1..n4
-DirectionBoardData tokenGrid62();       // every token moves (passes C, B, A then C, A, B)
+engine::puzzles::StepLayout directionBoard61();  // one picked piece, arrows n1..n4
+engine::puzzles::StepLayout tokenGrid62();       // every token moves (passes C, B, A then C, A, B)
 const std::vector<std::vector<int>>& passes62();
 struct RingBoardData {
   engine::puzzles::Frames start, goal;
@@ -112,12 +107,7 @@ inline constexpr int PLAIN_63 = 3;
 // A ring turns only while the place about to wrap round (its last; turned back, its first) shows a
 // plain piece.
 engine::puzzles::RotationGroups::TurnRule ringRule63();
-struct TokenBoardData {
-  engine::puzzles::Frames start, goal;
-  engine::puzzles::Links links;
-  int emptyFrame;
-};
-TokenBoardData tokenGraph64();
+engine::puzzles::LinkedLayout tokenGraph64();
 // Its shortest way is out of reach of a search (ten pieces that all pass each other on a line
 // with four free places): the stages its way is found in, the places filled one by one from both
 // ends of the line (an order whose stages each stay within two million arrangements).
