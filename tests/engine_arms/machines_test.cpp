@@ -11,6 +11,7 @@
 #include "engine/agamecontainer.h"
 #include "engine/arms/arm_util.h"
 #include "engine/level_save.h"
+#include "engine/puzzles/drag_view.h"
 #include "engine/puzzles/sliding_tiles.h"
 #include "platform/core/input.h"
 #include "platform/core/log.h"
@@ -915,6 +916,67 @@ TEST_F(MachinesTest, SkippableBoardOnTheKit) {
     EXPECT_EQ(label(), "zoom5");
     rt.advanceMs(100);
     EXPECT_EQ(label(), ownWin ? "zoom5" : "main4");
+  }
+}
+
+// A drag board on the kit: its view drags the cells, its win is a win by play, and it is dropped
+// with its pointer listeners when the close-up is left; the puzzle clip is put as the row asks
+// before each set-up.
+TEST_F(MachinesTest, SkippableDragBoardOnTheKit) {
+  using engine::arms::ClipAtSetUp;
+  struct Case {
+    ClipAtSetUp at;
+    int frame;     // puz5 after a reset on frame 3, playing
+    bool playing;  // and whether it still plays
+  };
+  const Case cases[] = {
+      {ClipAtSetUp::AsItIs, 3, true}, {ClipAtSetUp::Stopped, 3, false}, {ClipAtSetUp::FirstFrame, 1, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.at));
+    fresh();
+    Knobs s;
+    s.board5 = {.k = 1, .view = "zoom5", .clip = "puz5", .solved = "solved5", .destination = "main4"};
+    s.board5.clipAtSetUp = c.at;
+    s.board5.board = [](engine::LevelApi& api) {
+      engine::puzzles::DragStyle style;
+      style.places = "q";
+      style.homes = "";
+      style.cellsArePieces = true;
+      engine::puzzles::DragBoard::Options o;
+      o.emptyFrame = 3;
+      // The picture of q1 belongs on q2, whose picture belongs on q1.
+      return engine::puzzles::dragRig(api, style, engine::puzzles::Frames{2, 3, 1},
+                                      engine::puzzles::Frames{3, 2, 0}, std::vector<int>{}, o);
+    };
+    s.board5.winDelayMs = 200;
+    auto& lvl = play(s);
+    go("zoom5");
+    rt.advanceFrames(2);
+    ASSERT_NE(lvl.arms().skip.boardOf<engine::puzzles::DragBoard>(1), nullptr);
+    auto puz5 = std::dynamic_pointer_cast<platform::Clip>(tl().findQuiet("puz5"));
+    ASSERT_TRUE(puz5);
+    puz5->goTo(3);
+    puz5->play();
+    ASSERT_TRUE(tap("reset_btn"));
+    EXPECT_EQ(puz5->currentFrame(), c.frame);
+    EXPECT_EQ(puz5->isPlaying(), c.playing);
+    puz5->goTo(1);
+    go("main1");
+    EXPECT_EQ(lvl.arms().skip.board(1), nullptr) << "dropped on leaving its close-up";
+    go("zoom5");
+    rt.advanceFrames(2);
+    ASSERT_NE(lvl.arms().skip.board(1), nullptr) << "made again on the next arrival";
+    auto from = tl().findQuiet("puz5.q1")->localToGlobal({20, 20});
+    auto to = tl().findQuiet("puz5.q2")->localToGlobal({20, 20});
+    rt.input().pointerDown(from.x, from.y);
+    rt.input().pointerMove(to.x, to.y);
+    rt.input().pointerUp(to.x, to.y);
+    rt.advanceMs(100);
+    EXPECT_EQ(lvl.arms().skip.board(1)->frames(), (engine::puzzles::Frames{3, 2, 1}));
+    EXPECT_TRUE(flag("solved5"));
+    rt.advanceMs(300);
+    EXPECT_EQ(label(), "main4");
+    EXPECT_EQ(lvl.arms().skip.board(1), nullptr);
   }
 }
 

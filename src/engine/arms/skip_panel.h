@@ -29,6 +29,12 @@ enum class SolvedArrival {
   ShowLastFrame,  // the clip shows its solved picture and the player stays
   Stay,           // the board stays as it is, without controls
 };
+// What the puzzle clip does before each set-up of its `board`.
+enum class ClipAtSetUp {
+  AsItIs,
+  Stopped,     // stopped where it stands
+  FirstFrame,  // back on its frame 1, stopped
+};
 
 struct SkippablePuzzle {
   int k = 1;                  // panel number (`skipfun<K>`, `stopmcSkip<K>`, `resetfun<K>`)
@@ -69,6 +75,7 @@ struct SkippablePuzzle {
   // challenge counts there).
   std::function<puzzles::BoardRig(LevelApi&)> board{};
   int winDelayMs = 300;
+  ClipAtSetUp clipAtSetUp = ClipAtSetUp::AsItIs;
   std::function<void()> onWin{};
   std::function<void()> onBoardMove{};
 };
@@ -96,7 +103,9 @@ class SkipPanel {
   // Every arrival: the puzzle of the close-up shown is entered; the scene copies of the other
   // boards show their solved picture.
   void bindView(const std::string& label);
-  void arrived() { ++arrival_; }
+  // Every arrival at a label: a drag board is dropped once its close-up is left (its pointer
+  // listeners live only while the close-up is shown).
+  void arrived(const std::string& label);
 
   void skipfun(int k);  // the skip button
   void confirm(int k);  // the confirm page's `btn1`
