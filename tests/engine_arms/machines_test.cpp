@@ -872,13 +872,14 @@ TEST_F(MachinesTest, TheSkipPanelOpensFromThePuzzlesStartFrame) {
   }
 }
 
-// A skippable puzzle whose board is the puzzle kit's: made on entry and by each reset, its moves
-// heard, its win a win by play after the row's delay unless the row takes the win itself.
+// A skippable puzzle whose board is the puzzle kit's: made on entry and by each reset, its moves,
+// presses and set-ups heard, its win a win by play after the row's delay unless the row takes the
+// win itself.
 TEST_F(MachinesTest, SkippableBoardOnTheKit) {
   for (bool ownWin : {false, true}) {
     SCOPED_TRACE(ownWin ? "the row's own win" : "win by play");
     fresh();
-    int moves = 0, wins = 0;
+    int moves = 0, wins = 0, presses = 0, setUps = 0;
     Knobs s;
     s.board5 = {.k = 1, .view = "zoom5", .clip = "puz5", .solved = "solved5", .destination = "main4"};
     s.board5.board = [](engine::LevelApi& api) {
@@ -890,6 +891,8 @@ TEST_F(MachinesTest, SkippableBoardOnTheKit) {
     };
     s.board5.winDelayMs = 200;
     s.board5.onBoardMove = [&moves] { ++moves; };
+    s.board5.onBoardPress = [&presses](bool button, int k) { presses += button ? 100 : k; };
+    s.board5.afterBoardSetUp = [&setUps](platform::Clip& clip) { setUps += clip.name() == "puz5"; };
     if (ownWin) s.board5.onWin = [&wins] { ++wins; };
     auto& lvl = play(s);
     EXPECT_EQ(lvl.arms().skip.board(1), nullptr) << "made by the first set-up";
@@ -901,14 +904,18 @@ TEST_F(MachinesTest, SkippableBoardOnTheKit) {
     ASSERT_TRUE(tap("puz5.q2"));
     EXPECT_EQ(frameOf("puz5.q1"), 1);
     EXPECT_EQ(moves, 1);
+    EXPECT_EQ(presses, 2) << "the press on q2 heard";
+    EXPECT_EQ(setUps, 1);
     // The reset makes the board afresh at its start.
     ASSERT_TRUE(tap("reset_btn"));
+    EXPECT_EQ(setUps, 2);
     ASSERT_NE(lvl.arms().skip.boardOf<engine::puzzles::SlidingTiles>(1), nullptr);
     EXPECT_EQ(lvl.arms().skip.board(1)->frames(), (engine::puzzles::Frames{3, 1, 2}));
     EXPECT_EQ(frameOf("puz5.q1"), 3);
     ASSERT_TRUE(tap("puz5.q2"));
     ASSERT_TRUE(tap("puz5.q3"));
     EXPECT_EQ(moves, 3);
+    EXPECT_EQ(presses, 7);
     EXPECT_TRUE(lvl.arms().skip.board(1)->solved());
     EXPECT_EQ(wins, ownWin ? 1 : 0);
     EXPECT_EQ(flag("solved5"), !ownWin);

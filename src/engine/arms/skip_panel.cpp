@@ -278,10 +278,13 @@ void SkipPanel::setUp(const SkippablePuzzle& p, platform::Clip& clip) {
     rig.drag->onSolved(won);
     rig.drag->attach(shared(clip));
   }
-  if (!rig.view) return;
-  if (p.onBoardMove) rig.view->onMove([fn = p.onBoardMove](int) { fn(); });
-  rig.view->onSolved(won);
-  rig.view->attach(shared(clip));
+  if (rig.view) {
+    if (p.onBoardMove) rig.view->onMove([fn = p.onBoardMove](int) { fn(); });
+    if (p.onBoardPress) rig.view->onPressed(p.onBoardPress);
+    rig.view->onSolved(won);
+    rig.view->attach(shared(clip));
+  }
+  if (p.afterBoardSetUp) p.afterBoardSetUp(clip);
 }
 
 void SkipPanel::arrived(const std::string& label) {

@@ -72,12 +72,16 @@ struct SkippablePuzzle {
   // The board on the puzzle kit, instead of a hand-written `setup`: made afresh by each set-up and
   // reset and shown on the puzzle clip. Its win is a win by play moving on after `winDelayMs`,
   // unless `onWin` takes it (a challenge's board); `onBoardMove` hears each counted move (a move
-  // challenge counts there).
+  // challenge counts there), `onBoardPress` each press.
   std::function<puzzles::BoardRig(LevelApi&)> board{};
   int winDelayMs = 300;
   ClipAtSetUp clipAtSetUp = ClipAtSetUp::AsItIs;
   std::function<void()> onWin{};
   std::function<void()> onBoardMove{};
+  // Each press that reached the board, its frames shown (lamps of the level's own that follow it).
+  std::function<void(bool button, int k)> onBoardPress{};
+  // After each set-up of the board: what of the close-up the level keeps itself goes back too.
+  std::function<void(platform::Clip&)> afterBoardSetUp{};
 };
 
 class SkipPanel {
