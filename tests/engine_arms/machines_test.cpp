@@ -11,6 +11,7 @@
 #include "engine/agamecontainer.h"
 #include "engine/arms/arm_util.h"
 #include "engine/level_save.h"
+#include "engine/puzzles/drag_view.h"
 #include "engine/puzzles/sliding_tiles.h"
 #include "platform/core/input.h"
 #include "platform/core/log.h"
@@ -879,13 +880,14 @@ engine::puzzles::BoardRig threeTiles(engine::LevelApi& api) {
                               engine::puzzles::LinkedLayout{{3, 1, 2}, {1, 2, 3}, {{2}, {1, 3}, {2}}, 3});
 }
 
-// A skippable puzzle whose board is the puzzle kit's: made on entry and by each reset, its moves
-// heard, its win a win by play after the row's delay unless the row takes the win itself.
+// A skippable puzzle whose board is the puzzle kit's: made on entry and by each reset, its moves,
+// presses and set-ups heard, its win a win by play after the row's delay unless the row takes the
+// win itself.
 TEST_F(MachinesTest, SkippableBoardOnTheKit) {
   for (bool ownWin : {false, true}) {
     SCOPED_TRACE(ownWin ? "the row's own win" : "win by play");
     fresh();
-    int moves = 0, wins = 0, setups = 0;
+    int moves = 0, wins = 0, presses = 0, setups = 0;
     Knobs s;
     s.board5 = {.k = 1, .view = "zoom5", .clip = "puz5", .solved = "solved5", .destination = "main4"};
     s.board5.board = threeTiles;
@@ -897,6 +899,7 @@ TEST_F(MachinesTest, SkippableBoardOnTheKit) {
     };
     s.board5.winDelayMs = 200;
     s.board5.onBoardMove = [&moves] { ++moves; };
+    s.board5.onBoardPress = [&presses](bool button, int k) { presses += button ? 100 : k; };
     if (ownWin) s.board5.onWin = [&wins] { ++wins; };
     auto& lvl = play(s);
     EXPECT_EQ(lvl.arms().skip.board(1), nullptr) << "made by the first set-up";
@@ -909,6 +912,8 @@ TEST_F(MachinesTest, SkippableBoardOnTheKit) {
     ASSERT_TRUE(tap("puz5.q2"));
     EXPECT_EQ(frameOf("puz5.q1"), 1);
     EXPECT_EQ(moves, 1);
+    EXPECT_EQ(presses, 2) << "the press on q2 heard";
+    EXPECT_EQ(setups, 1);
     // The reset makes the board afresh at its start.
     ASSERT_TRUE(tap("reset_btn"));
     EXPECT_EQ(setups, 2);
@@ -918,6 +923,7 @@ TEST_F(MachinesTest, SkippableBoardOnTheKit) {
     ASSERT_TRUE(tap("puz5.q2"));
     ASSERT_TRUE(tap("puz5.q3"));
     EXPECT_EQ(moves, 3);
+    EXPECT_EQ(presses, 7);
     EXPECT_TRUE(lvl.arms().skip.board(1)->solved());
     EXPECT_EQ(wins, ownWin ? 1 : 0);
     EXPECT_EQ(flag("solved5"), !ownWin);
@@ -954,6 +960,67 @@ TEST_F(MachinesTest, SkippableBoardResetInPlace) {
     // The board still plays after the reset.
     ASSERT_TRUE(tap("puz5.q2"));
     EXPECT_EQ(frameOf("puz5.q1"), 1);
+  }
+}
+
+// A drag board on the kit: its view drags the cells, its win is a win by play, and it is dropped
+// with its pointer listeners when the close-up is left; the puzzle clip is put as the row asks
+// before each set-up.
+TEST_F(MachinesTest, SkippableDragBoardOnTheKit) {
+  using engine::arms::ClipAtSetUp;
+  struct Case {
+    ClipAtSetUp at;
+    int frame;     // puz5 after a reset on frame 3, playing
+    bool playing;  // and whether it still plays
+  };
+  const Case cases[] = {
+      {ClipAtSetUp::AsItIs, 3, true}, {ClipAtSetUp::Stopped, 3, false}, {ClipAtSetUp::FirstFrame, 1, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.at));
+    fresh();
+    Knobs s;
+    s.board5 = {.k = 1, .view = "zoom5", .clip = "puz5", .solved = "solved5", .destination = "main4"};
+    s.board5.clipAtSetUp = c.at;
+    s.board5.board = [](engine::LevelApi& api) {
+      engine::puzzles::DragStyle style;
+      style.places = "q";
+      style.homes = "";
+      style.cellsArePieces = true;
+      engine::puzzles::DragBoard::Options o;
+      o.emptyFrame = 3;
+      // The picture of q1 belongs on q2, whose picture belongs on q1.
+      return engine::puzzles::dragRig(api, style, engine::puzzles::Frames{2, 3, 1},
+                                      engine::puzzles::Frames{3, 2, 0}, std::vector<int>{}, o);
+    };
+    s.board5.winDelayMs = 200;
+    auto& lvl = play(s);
+    go("zoom5");
+    rt.advanceFrames(2);
+    ASSERT_NE(lvl.arms().skip.boardOf<engine::puzzles::DragBoard>(1), nullptr);
+    auto puz5 = std::dynamic_pointer_cast<platform::Clip>(tl().findQuiet("puz5"));
+    ASSERT_TRUE(puz5);
+    puz5->goTo(3);
+    puz5->play();
+    ASSERT_TRUE(tap("reset_btn"));
+    EXPECT_EQ(puz5->currentFrame(), c.frame);
+    EXPECT_EQ(puz5->isPlaying(), c.playing);
+    puz5->goTo(1);
+    go("main1");
+    EXPECT_EQ(lvl.arms().skip.board(1), nullptr) << "dropped on leaving its close-up";
+    go("zoom5");
+    rt.advanceFrames(2);
+    ASSERT_NE(lvl.arms().skip.board(1), nullptr) << "made again on the next arrival";
+    auto from = tl().findQuiet("puz5.q1")->localToGlobal({20, 20});
+    auto to = tl().findQuiet("puz5.q2")->localToGlobal({20, 20});
+    rt.input().pointerDown(from.x, from.y);
+    rt.input().pointerMove(to.x, to.y);
+    rt.input().pointerUp(to.x, to.y);
+    rt.advanceMs(100);
+    EXPECT_EQ(lvl.arms().skip.board(1)->frames(), (engine::puzzles::Frames{3, 2, 1}));
+    EXPECT_TRUE(flag("solved5"));
+    rt.advanceMs(300);
+    EXPECT_EQ(label(), "main4");
+    EXPECT_EQ(lvl.arms().skip.board(1), nullptr);
   }
 }
 

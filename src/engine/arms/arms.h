@@ -39,7 +39,7 @@ class Arms {
   void arrived(const std::string& label) {
     ++arrivals_;
     guard.arrived(label);
-    skip.arrived();
+    skip.arrived(label);
   }
   // Arrivals so far: what runs once per arrival compares it.
   int arrivals() const { return arrivals_; }

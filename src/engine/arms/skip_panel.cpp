@@ -6,6 +6,7 @@
 #include "engine/arms/language_rows.h"
 #include "engine/arms/leave_guard.h"
 #include "engine/level_save.h"
+#include "engine/puzzles/drag_view.h"
 #include "engine/ui_symbols.h"
 #include "platform/core/domain.h"
 #include "platform/core/log.h"
@@ -260,6 +261,8 @@ void SkipPanel::setUp(const SkippablePuzzle& p, platform::Clip& clip) {
     if (p.setup) p.setup(clip);
     return;
   }
+  if (p.clipAtSetUp == ClipAtSetUp::Stopped) clip.stop();
+  if (p.clipAtSetUp == ClipAtSetUp::FirstFrame) clip.goTo(1);
   if (auto it = rigs_.find(p.k);
       p.resetInPlace && it != rigs_.end() && it->second.view && laidOn_[p.k].lock().get() == &clip) {
     it->second.view->reset();
@@ -268,9 +271,7 @@ void SkipPanel::setUp(const SkippablePuzzle& p, platform::Clip& clip) {
   }
   rigs_.erase(p.k);  // the old view goes before its board
   puzzles::BoardRig& rig = rigs_[p.k] = p.board(api_);
-  if (!rig.view) return;
-  if (p.onBoardMove) rig.view->onMove([fn = p.onBoardMove](int) { fn(); });
-  rig.view->onSolved([this, k = p.k] {
+  auto won = [this, k = p.k] {
     const SkippablePuzzle* q = puzzle(k);
     if (!q) return;
     if (q->onWin) {
@@ -278,10 +279,31 @@ void SkipPanel::setUp(const SkippablePuzzle& p, platform::Clip& clip) {
     } else {
       solvedByPlay(k, q->winDelayMs);
     }
-  });
+  };
+  if (rig.drag) {
+    rig.drag->onSolved(won);
+    rig.drag->attach(shared(clip));
+  }
+  if (rig.view) {
+    if (p.onBoardMove) rig.view->onMove([fn = p.onBoardMove](int) { fn(); });
+    if (p.onBoardPress) rig.view->onPressed(p.onBoardPress);
+    rig.view->onSolved(won);
+    rig.view->attach(shared(clip));
+  }
   laidOn_[p.k] = shared(clip);
-  rig.view->attach(shared(clip));
   if (p.setup) p.setup(clip);
+}
+
+void SkipPanel::arrived(const std::string& label) {
+  ++arrival_;
+  for (auto it = rigs_.begin(); it != rigs_.end();) {
+    const SkippablePuzzle* p = puzzle(it->first);
+    if (it->second.drag && (!p || p->view != label)) {
+      it = rigs_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 const puzzles::Board* SkipPanel::board(int k) const {

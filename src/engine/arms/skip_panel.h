@@ -29,6 +29,12 @@ enum class SolvedArrival {
   ShowLastFrame,  // the clip shows its solved picture and the player stays
   Stay,           // the board stays as it is, without controls
 };
+// What the puzzle clip does before each set-up of its `board`.
+enum class ClipAtSetUp {
+  AsItIs,
+  Stopped,     // stopped where it stands
+  FirstFrame,  // back on its frame 1, stopped
+};
 
 struct SkippablePuzzle {
   int k = 1;                  // panel number (`skipfun<K>`, `stopmcSkip<K>`, `resetfun<K>`)
@@ -67,14 +73,17 @@ struct SkippablePuzzle {
   // reset and shown on the puzzle clip; a `setup` beside it runs after it is laid out (the clip's
   // parts that are no part of the board). Its win is a win by play moving on after `winDelayMs`,
   // unless `onWin` takes it (a challenge's board); `onBoardMove` hears each counted move (a move
-  // challenge counts there).
+  // challenge counts there), `onBoardPress` each press.
   std::function<puzzles::BoardRig(LevelApi&)> board{};
   int winDelayMs = 300;
   // A set-up on the very clip the board was laid out on resets that board in place (what its own
   // reset keeps stays: a kept selection, the move count) instead of making it afresh.
   bool resetInPlace = false;
+  ClipAtSetUp clipAtSetUp = ClipAtSetUp::AsItIs;
   std::function<void()> onWin{};
   std::function<void()> onBoardMove{};
+  // Each press that reached the board, its frames shown (lamps of the level's own that follow it).
+  std::function<void(bool button, int k)> onBoardPress{};
 };
 
 class SkipPanel {
@@ -100,7 +109,9 @@ class SkipPanel {
   // Every arrival: the puzzle of the close-up shown is entered; the scene copies of the other
   // boards show their solved picture.
   void bindView(const std::string& label);
-  void arrived() { ++arrival_; }
+  // Every arrival at a label: a drag board is dropped once its close-up is left (its pointer
+  // listeners live only while the close-up is shown).
+  void arrived(const std::string& label);
 
   void skipfun(int k);  // the skip button
   void confirm(int k);  // the confirm page's `btn1`

@@ -2,6 +2,7 @@
 
 #include "engine/puzzles/cycling_buttons.h"
 #include "engine/puzzles/direction_board.h"
+#include "engine/puzzles/drag_view.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/swap_board.h"
@@ -15,6 +16,11 @@ namespace engine::puzzles {
 namespace {
 constexpr const char* KEY = "engine.board";
 }
+
+BoardRig::BoardRig() = default;
+BoardRig::~BoardRig() = default;
+BoardRig::BoardRig(BoardRig&&) noexcept = default;
+BoardRig& BoardRig::operator=(BoardRig&&) noexcept = default;
 
 platform::GlowDef glowOf(uint32_t colour, double alpha, double blur, double strength) {
   platform::GlowDef g;

@@ -30,6 +30,7 @@ class SwapBoard;
 class CyclingButtons;
 class DirectionBoard;
 class Walker;
+class DragView;
 
 // Two places that exchange by way of marks of the puzzle clip: the first pick glides to its mark,
 // the second to its own, then each on to the other's home.
@@ -146,10 +147,16 @@ std::unique_ptr<BoardView> directionView(LevelApi& api, DirectionBoard& b, Board
 // Presses on cells step the walker.
 std::unique_ptr<BoardView> walkerView(LevelApi& api, Walker& b, BoardStyle style);
 
-// A board and the view that shows it, made together and dropped together (the view first).
+// A board and the view that shows it, made together and dropped together (the view first). A drag
+// board's view is `drag` (`dragRig`, drag_view.h) in place of `view`.
 struct BoardRig {
+  BoardRig();
+  ~BoardRig();
+  BoardRig(BoardRig&&) noexcept;
+  BoardRig& operator=(BoardRig&&) noexcept;
   std::unique_ptr<Board> board;
   std::unique_ptr<BoardView> view;
+  std::unique_ptr<DragView> drag;
 };
 // A board of shape B made from `args`, shown by `factory` (`tokenView`, `slideView`, ...).
 template <class B, class... Args>

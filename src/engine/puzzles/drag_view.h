@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "engine/level_api.h"
+#include "engine/puzzles/board_view.h"
 #include "engine/puzzles/cell_clips.h"
 #include "engine/puzzles/drag_board.h"
 #include "platform/core/tween.h"
@@ -62,5 +63,15 @@ class DragView {
   std::function<void(int, int)> onDrop_;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
+
+// A drag board made from `args` with the view that drags its pieces (a skippable puzzle's `board`).
+template <class... Args>
+BoardRig dragRig(LevelApi& api, DragStyle style, Args&&... args) {
+  auto board = std::make_unique<DragBoard>(std::forward<Args>(args)...);
+  BoardRig r;
+  r.drag = std::make_unique<DragView>(api, *board, std::move(style));
+  r.board = std::move(board);
+  return r;
+}
 
 }  // namespace engine::puzzles

@@ -4,7 +4,9 @@
 
 #include "engine/arms/arm_util.h"
 #include "engine/challenge/challenge_row.h"
+#include "engine/puzzles/board_view.h"
 #include "engine/puzzles/cell_clips.h"
+#include "engine/puzzles/token_board.h"
 #include "levels/level_names.h"
 #include "platform/core/input.h"
 #include "platform/core/log.h"
@@ -422,7 +424,17 @@ void Agamecontainer8::buildSkippables() {
     p.video = r.k;
     switch (n) {
       case 61:
-        p.setup = [this](platform::Clip& c) { setup61(c); };
+        p.board = [](engine::LevelApi& api) {
+          namespace pz = engine::puzzles;
+          const auto d = tokenBoard61();
+          pz::BoardStyle style;
+          style.seconds = 0;
+          style.selectGlow = pz::glowOf(0xFFFFFF, 1, 20, 2);
+          return pz::rig(
+              api, pz::tokenView, style, d.start, d.goal, d.links, d.emptyFrame,
+              pz::TokenBoard::Options{.keepAfterMove = true, .oneWay = true, .highlightTrail = false});
+        };
+        p.winDelayMs = 0;
         break;
       case 62:
         p.onConfirm = [this] { challenges().stopCountdown(); };
@@ -689,20 +701,6 @@ void Agamecontainer8::stopit() {
 }
 
 // ---------------------------------------------------------------- skippable puzzles
-
-void Agamecontainer8::setup61(platform::Clip& clip) {
-  auto d = tokenBoard61();
-  view61_.reset();
-  board61_.emplace(d.start, d.goal, d.links, d.emptyFrame,
-                   engine::puzzles::TokenBoard::Options{.keepAfterMove = true, .oneWay = true,
-                                                        .highlightTrail = false});
-  engine::puzzles::BoardStyle style;
-  style.seconds = 0;
-  style.selectGlow = engine::puzzles::glowOf(0xFFFFFF, 1, 20, 2);
-  view61_ = engine::puzzles::tokenView(*this, *board61_, style);
-  view61_->onSolved([this] { arms().skip.solvedByPlay(1, 0); });
-  view61_->attach(engine::arms::shared(clip));
-}
 
 void Agamecontainer8::setup62(platform::Clip& clip) {
   if (feederTimer_) runtime().clear(feederTimer_);

@@ -3,7 +3,6 @@
 // main5, the dial sets of zoom42 and zoom59, the wood pieces and clue papers of the item views, and
 // the boards of the skippable puzzles 61 (sliding pieces), 62 (the ball feeder) and 64 (the tubes).
 #include <array>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,10 +10,8 @@
 #include "engine/agamecontainer.h"
 #include "engine/arms/cut_scene.h"
 #include "engine/arms/puzzle_clip.h"
-#include "engine/puzzles/board_view.h"
 #include "engine/puzzles/cycling_buttons.h"
 #include "engine/puzzles/motion.h"
-#include "engine/puzzles/token_board.h"
 #include "levels/level08/level08_data.h"
 #include "platform/core/runtime.h"
 
@@ -35,7 +32,6 @@ class Agamecontainer8 : public engine::Agamecontainer {
   int trapPresses() const { return clkcount_; }
   const Feeder62& feeder() const { return feeder_; }
   const Tubes64& tubes() const { return tubes_; }
-  const engine::puzzles::TokenBoard* board61() const { return board61_ ? &*board61_ : nullptr; }
 
  protected:
   void resets() override;
@@ -75,7 +71,6 @@ class Agamecontainer8 : public engine::Agamecontainer {
   void cycleStone(int k);
 
   // The skippable puzzles.
-  void setup61(platform::Clip& clip);
   void setup62(platform::Clip& clip);
   void helloFun();
   void ballmove(int column);
@@ -96,9 +91,6 @@ class Agamecontainer8 : public engine::Agamecontainer {
 
   std::optional<engine::puzzles::CyclingButtons> dials42_;
   Dial59 dial59_;
-
-  std::optional<engine::puzzles::TokenBoard> board61_;
-  std::unique_ptr<engine::puzzles::BoardView> view61_;  // after its board: it refers to it
 
   Feeder62 feeder_;
   uint64_t feederTimer_ = 0;

@@ -3,6 +3,11 @@
 #include "engine/arms/arm_util.h"
 #include "engine/challenge/challenge_row.h"
 #include "engine/puzzles/cell_clips.h"
+#include "engine/puzzles/direction_board.h"
+#include "engine/puzzles/drag_view.h"
+#include "engine/puzzles/rotation_groups.h"
+#include "engine/puzzles/sliding_tiles.h"
+#include "engine/puzzles/swap_board.h"
 #include "levels/level_names.h"
 #include "platform/core/input.h"
 #include "platform/core/log.h"
@@ -17,6 +22,7 @@ using engine::arms::PuzzleClip;
 using engine::arms::setVisible;
 using engine::arms::shared;
 using engine::puzzles::CellClips;
+namespace pz = engine::puzzles;
 
 namespace {
 
@@ -263,28 +269,78 @@ void Agamecontainer9::buildSkippables() {
     p.lockDuringDelay = r.k != 1;
     switch (r.n) {
       case 61:
-        p.setup = [this](platform::Clip& c) { setup61(c); };
+        p.board = [](engine::LevelApi& api) {
+          return pz::rig(api, pz::slideView, glideStyle(0.5, 100), slideBoard61());
+        };
+        p.onBoardMove = [this] { challenges().countMove(); };
+        p.onWin = [this] {
+          sharedobj.set("puzzlesolved61");
+          challenges().moveSolved();
+        };
         break;
       case 62:
-        p.setup = [this](platform::Clip& c) { setup62(c); };
+        p.clipAtSetUp = engine::arms::ClipAtSetUp::FirstFrame;
+        p.board = [](engine::LevelApi& api) {
+          // Every place empty at the start; place k takes piece k.
+          std::vector<int> own;
+          for (int k = 1; k <= PIECES_62; ++k) own.push_back(k);
+          return pz::dragRig(api, pz::DragStyle{}, pz::Frames(PIECES_62, 0),
+                             pz::Frames(own.begin(), own.end()), own);
+        };
+        p.winDelayMs = 200;
         break;
       case 63:
-        p.setup = [this](platform::Clip& c) { setup63(c); };
+        p.clipAtSetUp = engine::arms::ClipAtSetUp::FirstFrame;
+        p.board = [](engine::LevelApi& api) {
+          return pz::rig(api, pz::turnView, glideStyle(0.5, 0), ringBoard63());
+        };
+        p.winDelayMs = 200;
         break;
       case 64:
         p.dormantUntil = "puzzlesolvedin5";
         p.dormantLayout = slideBoard64().start;
         p.playableWhenSolved = true;
         p.onConfirm = [this] { challenges().stopCountdown(); };
-        p.setup = [this](platform::Clip& c) { setup64(c); };
+        p.clipAtSetUp = engine::arms::ClipAtSetUp::Stopped;
+        p.board = [](engine::LevelApi& api) {
+          return pz::rig(api, pz::slideView, glideStyle(0.5, 100), slideBoard64());
+        };
+        p.onWin = [this] {
+          sharedobj.set("puzzlesolved64");
+          challenges().timedSolved();
+        };
         break;
       case 81:
         // Solved, the view stays without its controls and its tiles rest.
         p.arrival = engine::arms::SolvedArrival::Stay;
-        p.setup = [this](platform::Clip& c) { setup81(c); };
+        p.clipAtSetUp = engine::arms::ClipAtSetUp::Stopped;
+        p.board = [](engine::LevelApi& api) {
+          const auto d = swapBoard81();
+          auto style = glideStyle(0.5, 200);
+          style.moveGlow.reset();
+          style.selectGlow = pz::glowOf(0xFFFFFF, 1, 20, 2);
+          style.event = "press";
+          style.startDelayMs = 200;
+          // A second press on a tile that is no neighbour of the first cancels the selection.
+          return pz::rig(api, pz::swapView, style, d.start, d.goal, d.links,
+                         pz::SwapBoard::Options{.unlinkedSelects = false});
+        };
+        p.winDelayMs = 200;
         break;
       default:
-        p.setup = [this](platform::Clip& c) { setup83(c); };
+        p.clipAtSetUp = engine::arms::ClipAtSetUp::Stopped;
+        p.board = [](engine::LevelApi& api) {
+          const auto d = tokenBoard83();
+          pz::DirectionBoard::Options o;
+          o.passes = d.passes;
+          pz::BoardStyle style;
+          style.seconds = 0;
+          style.cellsArmed = false;
+          style.event = "press";
+          style.lockInput = false;
+          return pz::rig(api, pz::directionView, style, d.start, d.goal, d.steps, d.emptyFrame, o);
+        };
+        p.winDelayMs = 200;
         break;
     }
     arms().skip.add(p);
@@ -334,13 +390,6 @@ void Agamecontainer9::buildLabels() {
     // zoom40 locks input as it sends the player on; the ring board takes it back.
     if (row.label == "zoom63") row.handler = [this] { enabletrue(); };
   }
-  // The piece board's release listeners live only while its close-up is shown.
-  for (auto& row : rows)
-    if (row.label != "zoom62")
-      row.handler = [this, own = std::move(row.handler)] {
-        view62_.reset();
-        if (own) own();
-      };
   views().addRows(std::move(rows));
   labels_.push_back("main12");
   addLabel("main12", ViewKind::Story, [this] {
@@ -359,10 +408,7 @@ void Agamecontainer9::buildLabels() {
         for (int i = 0; i < 3; ++i) setVisible(need(levels::n("i", i + 1)), sharedobj.flag(papers[i]));
         if (views().holds("obj_taken47&obj_taken48&obj_taken49")) sharedobj.set("puzzlesolvedin8");
       };
-    addLabel(label, ViewKind::Item, [this, handler] {
-      view62_.reset();
-      if (handler) handler();
-    });
+    addLabel(label, ViewKind::Item, handler);
   }
 }
 
@@ -693,90 +739,6 @@ void Agamecontainer9::fall() {
   if (auto man = needClip("main10_mc.man")) man->goTo(1);
   arms().traps.fail(JUMP_TRAP);
   armJumps();
-}
-
-// ---------------------------------------------------------------- skippable puzzles
-
-void Agamecontainer9::setup61(platform::Clip& clip) {
-  auto d = slideBoard61();
-  view61_.reset();
-  board61_.emplace(d.start, d.goal, d.links, d.emptyFrame);
-  view61_ = engine::puzzles::slideView(*this, *board61_, glideStyle(0.5, 100));
-  view61_->onMove([this](int) { challenges().countMove(); });
-  view61_->onSolved([this] {
-    sharedobj.set("puzzlesolved61");
-    challenges().moveSolved();
-  });
-  view61_->attach(shared(clip));
-}
-
-void Agamecontainer9::setup62(platform::Clip& clip) {
-  clip.goTo(1);
-  view62_.reset();
-  // Every place empty at the start; place k takes piece k.
-  std::vector<int> own;
-  for (int k = 1; k <= PIECES_62; ++k) own.push_back(k);
-  board62_.emplace(engine::puzzles::Frames(PIECES_62, 0), engine::puzzles::Frames(own.begin(), own.end()),
-                   own);
-  view62_ = std::make_unique<engine::puzzles::DragView>(*this, *board62_, engine::puzzles::DragStyle{});
-  view62_->onSolved([this] { arms().skip.solvedByPlay(2, 200); });
-  view62_->attach(shared(clip));
-}
-
-void Agamecontainer9::setup63(platform::Clip& clip) {
-  clip.goTo(1);
-  auto d = ringBoard63();
-  view63_.reset();
-  board63_.emplace(d.start, d.goal, d.groups);
-  view63_ = engine::puzzles::turnView(*this, *board63_, glideStyle(0.5, 0));
-  view63_->onSolved([this] { arms().skip.solvedByPlay(3, 200); });
-  view63_->attach(shared(clip));
-}
-
-void Agamecontainer9::setup64(platform::Clip& clip) {
-  clip.stop();
-  auto d = slideBoard64();
-  view64_.reset();
-  board64_.emplace(d.start, d.goal, d.links, d.emptyFrame);
-  view64_ = engine::puzzles::slideView(*this, *board64_, glideStyle(0.5, 100));
-  view64_->onSolved([this] {
-    sharedobj.set("puzzlesolved64");
-    challenges().timedSolved();
-  });
-  view64_->attach(shared(clip));
-}
-
-void Agamecontainer9::setup81(platform::Clip& clip) {
-  clip.stop();
-  auto d = swapBoard81();
-  view81_.reset();
-  // A second press on a tile that is no neighbour of the first cancels the selection.
-  board81_.emplace(d.start, d.goal, d.links, engine::puzzles::SwapBoard::Options{.unlinkedSelects = false});
-  auto style = glideStyle(0.5, 200);
-  style.moveGlow.reset();
-  style.selectGlow = engine::puzzles::glowOf(0xFFFFFF, 1, 20, 2);
-  style.event = "press";
-  style.startDelayMs = 200;
-  view81_ = engine::puzzles::swapView(*this, *board81_, style);
-  view81_->onSolved([this] { arms().skip.solvedByPlay(5, 200); });
-  view81_->attach(shared(clip));
-}
-
-void Agamecontainer9::setup83(platform::Clip& clip) {
-  clip.stop();
-  auto d = tokenBoard83();
-  view83_.reset();
-  engine::puzzles::DirectionBoard::Options o;
-  o.passes = d.passes;
-  board83_.emplace(d.start, d.goal, d.steps, d.emptyFrame, o);
-  engine::puzzles::BoardStyle style;
-  style.seconds = 0;
-  style.cellsArmed = false;
-  style.event = "press";
-  style.lockInput = false;
-  view83_ = engine::puzzles::directionView(*this, *board83_, style);
-  view83_->onSolved([this] { arms().skip.solvedByPlay(7, 200); });
-  view83_->attach(shared(clip));
 }
 
 }  // namespace levels::level09

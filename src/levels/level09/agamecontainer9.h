@@ -1,23 +1,14 @@
 #pragma once
 // Level 9's controller: its tables on the engine, and what is its own: the path trap of main5,
 // the jump trap of main10, the dials of zoom23, the switches of zoom28, the lever of zoom22, the
-// finished work of main8 and the boards of the six skippable puzzles.
+// finished work of main8; the boards of its six skippable puzzles ride on the skip panel.
 #include <array>
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/agamecontainer.h"
 #include "engine/arms/cut_scene.h"
 #include "engine/arms/puzzle_clip.h"
-#include "engine/puzzles/board_view.h"
-#include "engine/puzzles/direction_board.h"
-#include "engine/puzzles/drag_board.h"
-#include "engine/puzzles/drag_view.h"
-#include "engine/puzzles/rotation_groups.h"
-#include "engine/puzzles/sliding_tiles.h"
-#include "engine/puzzles/swap_board.h"
 #include "levels/level09/level09_data.h"
 
 namespace levels::level09 {
@@ -36,7 +27,7 @@ class Agamecontainer9 : public engine::Agamecontainer {
   // The jump trap: whether its check loop runs.
   bool jumpCheckRunning() const { return jumpLoop_ != 0; }
   // The piece board of zoom62 with its release listeners.
-  bool pieceBoardListening() const { return view62_ != nullptr; }
+  bool pieceBoardListening() const { return arms().skip.board(2) != nullptr; }
 
  protected:
   void resets() override;
@@ -84,12 +75,6 @@ class Agamecontainer9 : public engine::Agamecontainer {
   bool overlaps(int obstacle);
 
   // The skippable puzzles.
-  void setup61(platform::Clip& clip);
-  void setup62(platform::Clip& clip);
-  void setup63(platform::Clip& clip);
-  void setup64(platform::Clip& clip);
-  void setup81(platform::Clip& clip);
-  void setup83(platform::Clip& clip);
 
   std::vector<std::string> labels_;
   engine::arms::CutScene intro_, ending_;
@@ -109,15 +94,6 @@ class Agamecontainer9 : public engine::Agamecontainer {
   int countL_ = 0, countR_ = 0;
   uint64_t jumpLoop_ = 0;
   uint64_t landing_ = 0;
-
-  std::optional<engine::puzzles::SlidingTiles> board61_, board64_;
-  std::optional<engine::puzzles::DragBoard> board62_;
-  std::optional<engine::puzzles::RotationGroups> board63_;
-  std::optional<engine::puzzles::SwapBoard> board81_;
-  std::optional<engine::puzzles::DirectionBoard> board83_;
-  // Views after boards: a view refers to its board, so it goes first.
-  std::unique_ptr<engine::puzzles::BoardView> view61_, view63_, view64_, view81_, view83_;
-  std::unique_ptr<engine::puzzles::DragView> view62_;
 };
 
 }  // namespace levels::level09

@@ -103,21 +103,14 @@ inline constexpr int JUMP_MS = 900;
 bool jumpFalls(int stand, int countL, int countR, bool passedObstacleOverlaps);
 
 // Boards of the skippable puzzles.
-struct GraphBoard {
-  engine::puzzles::Frames start, goal;
-  engine::puzzles::Links links;
-  int emptyFrame;
-};
+using GraphBoard = engine::puzzles::LinkedLayout;
 GraphBoard slideBoard61();  // five cells, four tiles
 GraphBoard slideBoard64();  // 21 cells: a hub, a chain, five spokes, an outer chain
 GraphBoard swapBoard81();   // 3 by 3 picture swapped by neighbours
 inline constexpr int MOVES_61 = 17;
 inline constexpr int PRESSES_63 = 31;
 
-struct RingBoard63 {
-  engine::puzzles::Frames start, goal;
-  std::vector<std::vector<int>> groups;
-};
+using RingBoard63 = engine::puzzles::GroupLayout;
 RingBoard63 ringBoard63();
 
 struct TokenBoard83 {

@@ -3,6 +3,11 @@
 #include "engine/arms/arm_util.h"
 #include "engine/arms/puzzle_clip.h"
 #include "engine/challenge/challenge_row.h"
+#include "engine/puzzles/board_view.h"
+#include "engine/puzzles/direction_board.h"
+#include "engine/puzzles/rotation_groups.h"
+#include "engine/puzzles/sliding_tiles.h"
+#include "engine/puzzles/swap_board.h"
 #include "platform/core/input.h"
 
 namespace levels::level10 {
@@ -13,6 +18,7 @@ using engine::arms::GateRedirect;
 using engine::arms::GateZoom;
 using engine::arms::PuzzleClip;
 using engine::arms::setVisible;
+namespace pz = engine::puzzles;
 
 namespace {
 
@@ -270,24 +276,85 @@ void Agamecontainer10::buildSkippables() {
     p.video = r.video;
     switch (r.n) {
       case 61:
-        p.setup = [this](platform::Clip& c) { setup61(c); };
+        p.board = [](engine::LevelApi& api) {
+          pz::BoardStyle style;
+          style.moveGlow = pz::glowOf(0x66CCFF, 1, 20, 2);
+          style.settleMs = 200;
+          return pz::rig(api, pz::slideView, style, slideBoard61());
+        };
+        p.winDelayMs = 200;
         break;
       case 62:
         p.onConfirm = [this] { challenges().stopCountdown(); };
-        p.setup = [this](platform::Clip& c) { setup62(c); };
+        p.board = [](engine::LevelApi& api) {
+          pz::BoardStyle style;
+          style.seconds = 0;
+          style.event = "press";
+          style.cellsArmed = false;
+          style.lockInput = false;
+          return pz::rig(api, pz::directionView, style, makeBallBoard62());
+        };
+        p.onBoardPress = [this](bool, int) { lamps62(); };
+        p.onWin = [this] {
+          sharedobj.set("puzzlesolved62");
+          challenges().stopCountdown();
+          challenges().timedSolved();
+        };
+        p.setup = [](platform::Clip& clip) {
+          for (int s = 1; s <= 5; ++s)
+            if (auto lamp = asClipPtr(clip.child(num("s", s)))) lamp->goTo(1);
+        };
         break;
       case 63:
-        p.setup = [this](platform::Clip& c) { setup63(c); };
+        p.board = [](engine::LevelApi& api) {
+          const auto d = swapBoard63();
+          pz::BoardStyle style;
+          style.ways = exchangeWays63();
+          style.waySeconds = 0.3;
+          style.seconds = 0.2;
+          style.selectGlow = pz::glowOf(0xFFFFFF, 1, 12, 2);
+          style.moveGlow = style.selectGlow;
+          style.glowAllMoving = true;
+          return pz::rig(api, pz::swapView, style, d.start, d.goal, d.links, SWAP_OPTIONS_63);
+        };
+        p.onBoardMove = [this] { challenges().countMove(); };
+        p.onWin = [this] {
+          sharedobj.set("puzzlesolved63");
+          challenges().moveSolved();
+        };
         break;
       case 64:
         // Dormant until the scroll of iner7 is read; offered again once solved.
         p.dormantUntil = "puzzlesolvedin7";
         p.dormantLayout = turnBoard64().start;
         p.playableWhenSolved = true;
-        p.setup = [this](platform::Clip& c) { setup64(c); };
+        p.board = [](engine::LevelApi& api) {
+          return pz::rig(api, pz::turnView, pz::BoardStyle{}, turnBoard64());
+        };
+        p.winDelayMs = 200;
         break;
       default:
-        p.setup = [this](platform::Clip& c) { setup73(c); };
+        p.board = [](engine::LevelApi& api) {
+          const auto d = swapBoard73();
+          pz::BoardStyle style;
+          style.event = "press";
+          style.startDelayMs = 200;
+          style.selectGlow = pz::glowOf(0xFFFFFF, 1, 12, 2);
+          style.settleMs = 200;
+          return pz::rig(api, pz::swapView, style, d.start, d.goal);
+        };
+        p.onBoardPress = [this](bool, int k) {
+          // Touching the picked piece again puts the whole board back to its start.
+          const int before = selected73_;
+          const auto* board = arms().skip.boardOf<pz::SwapBoard>(5);
+          selected73_ = board ? board->selected() : 0;
+          if (before == k && selected73_ == 0)
+            later(0, "", [this](platform::DisplayObject&) {
+              if (timeline().currentLabel() == "zoom73") arms().skip.resetfun(5);
+            });
+        };
+        p.setup = [this](platform::Clip&) { selected73_ = 0; };
+        p.winDelayMs = 200;
         break;
     }
     arms().skip.add(p);
@@ -669,101 +736,16 @@ void Agamecontainer10::endLevel() {
 
 // ---------------------------------------------------------------- skippable puzzles
 
-void Agamecontainer10::setup61(platform::Clip& clip) {
-  auto d = slideBoard61();
-  view61_.reset();
-  board61_.emplace(d.start, d.goal, d.links, d.emptyFrame);
-  engine::puzzles::BoardStyle style;
-  style.moveGlow = engine::puzzles::glowOf(0x66CCFF, 1, 20, 2);
-  style.settleMs = 200;
-  view61_ = engine::puzzles::slideView(*this, *board61_, style);
-  view61_->onSolved([this] { arms().skip.solvedByPlay(1, 200); });
-  view61_->attach(self(clip));
-}
-
-void Agamecontainer10::setup62(platform::Clip& clip) {
-  view62_.reset();
-  board62_.emplace(makeBallBoard62());
-  engine::puzzles::BoardStyle style;
-  style.seconds = 0;
-  style.event = "press";
-  style.cellsArmed = false;
-  style.lockInput = false;
-  view62_ = engine::puzzles::directionView(*this, *board62_, style);
-  view62_->onPressed([this](bool, int) { lamps62(); });
-  view62_->onSolved([this] {
-    sharedobj.set("puzzlesolved62");
-    challenges().stopCountdown();
-    challenges().timedSolved();
-  });
-  view62_->attach(self(clip));
-  for (int s = 1; s <= 5; ++s)
-    if (auto lamp = asClipPtr(clip.child(num("s", s)))) lamp->goTo(1);
-}
-
 void Agamecontainer10::lamps62() {
-  if (!board62_) return;
+  const auto* board = arms().skip.board(2);
+  if (!board) return;
   auto clip = needClip("puzz62");
   const auto d = ballBoard62();
   for (int c = 1; c <= 61; ++c) {
     const int ball = d.goal[size_t(c - 1)];
-    if (ball && board62_->frame(c) == ball && clip)
+    if (ball && board->frame(c) == ball && clip)
       if (auto lamp = asClipPtr(clip->child(num("s", d.lamps[size_t(ball - 1)])))) lamp->goTo(2);
   }
-}
-
-void Agamecontainer10::setup63(platform::Clip& clip) {
-  auto d = swapBoard63();
-  view63_.reset();
-  board63_.emplace(d.start, d.goal, d.links, SWAP_OPTIONS_63);
-  engine::puzzles::BoardStyle style;
-  style.ways = exchangeWays63();
-  style.waySeconds = 0.3;
-  style.seconds = 0.2;
-  style.selectGlow = engine::puzzles::glowOf(0xFFFFFF, 1, 12, 2);
-  style.moveGlow = style.selectGlow;
-  style.glowAllMoving = true;
-  view63_ = engine::puzzles::swapView(*this, *board63_, style);
-  view63_->onMove([this](int) { challenges().countMove(); });
-  view63_->onSolved([this] {
-    sharedobj.set("puzzlesolved63");
-    challenges().moveSolved();
-  });
-  view63_->attach(self(clip));
-}
-
-void Agamecontainer10::setup64(platform::Clip& clip) {
-  auto d = turnBoard64();
-  view64_.reset();
-  board64_.emplace(d.start, d.goal, d.groups);
-  engine::puzzles::BoardStyle style;
-  view64_ = engine::puzzles::turnView(*this, *board64_, style);
-  view64_->onSolved([this] { arms().skip.solvedByPlay(4, 200); });
-  view64_->attach(self(clip));
-}
-
-void Agamecontainer10::setup73(platform::Clip& clip) {
-  auto d = swapBoard73();
-  view73_.reset();
-  selected73_ = 0;
-  board73_.emplace(d.start, d.goal);
-  engine::puzzles::BoardStyle style;
-  style.event = "press";
-  style.startDelayMs = 200;
-  style.selectGlow = engine::puzzles::glowOf(0xFFFFFF, 1, 12, 2);
-  style.settleMs = 200;
-  view73_ = engine::puzzles::swapView(*this, *board73_, style);
-  view73_->onPressed([this](bool, int k) {
-    // Touching the picked piece again puts the whole board back to its start.
-    const int before = selected73_;
-    selected73_ = board73_ ? board73_->selected() : 0;
-    if (before == k && selected73_ == 0)
-      later(0, "", [this](platform::DisplayObject&) {
-        if (auto c = needClip("puzz73"); c && timeline().currentLabel() == "zoom73") setup73(*c);
-      });
-  });
-  view73_->onSolved([this] { arms().skip.solvedByPlay(5, 200); });
-  view73_->attach(self(clip));
 }
 
 }  // namespace levels::level10

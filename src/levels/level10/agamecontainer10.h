@@ -1,19 +1,12 @@
 #pragma once
 // Level 10's controller: its tables on the engine, and what is its own: the two caves (a jump over
 // four moving platforms on main4, seven steps over five stones on main8), the path maze of
-// main10..main22 and the boards of the five skippable puzzles.
+// main10..main22; the boards of its five skippable puzzles ride on the skip panel.
 #include <array>
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/agamecontainer.h"
-#include "engine/puzzles/board_view.h"
-#include "engine/puzzles/direction_board.h"
-#include "engine/puzzles/rotation_groups.h"
-#include "engine/puzzles/sliding_tiles.h"
-#include "engine/puzzles/swap_board.h"
 #include "levels/level10/level10_data.h"
 
 namespace levels::level10 {
@@ -71,12 +64,7 @@ class Agamecontainer10 : public engine::Agamecontainer {
   void endLevel();
 
   // Skippable boards.
-  void setup61(platform::Clip& clip);
-  void setup62(platform::Clip& clip);
   void lamps62();
-  void setup63(platform::Clip& clip);
-  void setup64(platform::Clip& clip);
-  void setup73(platform::Clip& clip);
 
   std::vector<std::string> labels_;
 
@@ -89,13 +77,7 @@ class Agamecontainer10 : public engine::Agamecontainer {
   int attempt2_ = 0;  // each try again; reports of an earlier attempt do nothing
   int walkId_ = 0;    // each walk of the maze; steps of an earlier one do nothing
 
-  std::optional<engine::puzzles::SlidingTiles> board61_;
-  std::optional<engine::puzzles::DirectionBoard> board62_;
-  std::optional<engine::puzzles::SwapBoard> board63_, board73_;
-  std::optional<engine::puzzles::RotationGroups> board64_;
-  int selected73_ = 0;
-  // Views after boards, so they go first: a view refers to its board.
-  std::unique_ptr<engine::puzzles::BoardView> view61_, view62_, view63_, view64_, view73_;
+  int selected73_ = 0;  // the pick on board 73 after the last press
 };
 
 }  // namespace levels::level10

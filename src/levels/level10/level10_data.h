@@ -84,11 +84,7 @@ inline int stonePauseMs(int stone) {
 }
 
 // The skippable puzzles' boards.
-struct SlideBoard {
-  engine::puzzles::Frames start, goal;
-  engine::puzzles::Links links;
-  int emptyFrame;
-};
+using SlideBoard = engine::puzzles::LinkedLayout;
 SlideBoard slideBoard61();
 // Puzzle 62: five balls (frames 1..5) on 61 cells, frame 6 empty; arr1 steps by n1..n4.
 struct BallBoard {
@@ -111,10 +107,8 @@ std::vector<engine::puzzles::ExchangeWay> exchangeWays63();
 inline constexpr engine::puzzles::SwapBoard::Options SWAP_OPTIONS_63{.unlinkedSelects = false,
                                                                      .sameDrops = false};
 SwapBoard swapBoard73();
-struct TurnBoard {
-  engine::puzzles::Frames start, goal;
-  std::vector<std::vector<int>> groups;  // knob k turns these cells, each picture to the next
-};
+// Knob k turns the cells of group k, each picture to the next.
+using TurnBoard = engine::puzzles::GroupLayout;
 TurnBoard turnBoard64();
 // The fewest moves each board needs from its start.
 inline constexpr int MOVES_61 = 20, MOVES_62 = 31, MOVES_63 = 4, MOVES_73 = 9;
