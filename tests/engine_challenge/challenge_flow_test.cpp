@@ -204,6 +204,40 @@ TEST_F(ChallengeTest, WinPaysPlaysTheCoinsAndLandsOnTheGate) {
   EXPECT_EQ(root->coins, 50);
 }
 
+// A kit board that plays the row's challenge gets its reports from the challenge set: its moves
+// count on the move challenge and its win saves the row's solved flag, then pays; the timed
+// board's confirmed skip stops the countdown.
+TEST_F(ChallengeTest, ABoardPlaysTheRowsChallenge) {
+  play(50);
+  engine::arms::SkippablePuzzle moves, timed;
+  challenges().playsMoveChallenge(moves);
+  challenges().playsTimedChallenge(timed);
+  ASSERT_TRUE(moves.onBoardMove && moves.onWin && timed.onConfirm && timed.onWin);
+  EXPECT_FALSE(moves.onConfirm) << "a move challenge has no countdown to stop";
+  EXPECT_FALSE(timed.onBoardMove);
+
+  rt.dispatch([&] { level().sharedobj.set("i13_hit"); });
+  enter("zoom68");
+  ASSERT_TRUE(tap("challenge_mc.accept_btn"));
+  const int left = challenges().challcnt;
+  rt.dispatch([&] { moves.onBoardMove(); });
+  EXPECT_EQ(challenges().challcnt, left - 1);
+  rt.dispatch([&] { moves.onWin(); });
+  EXPECT_TRUE(level().sharedobj.flag("puzzlesolved74")) << "the row's move flag";
+  EXPECT_FALSE(level().sharedobj.flag("puzzlesolved72"));
+  wait(300);
+  coinAnimation();
+  EXPECT_TRUE(challenges().won(ChallengeKind::Moves));
+
+  enter("zoom67");
+  ASSERT_TRUE(tap("challenge_mc.accept_btn"));
+  ASSERT_NE(challenges().setId(), 0u);
+  rt.dispatch([&] { timed.onConfirm(); });
+  EXPECT_EQ(challenges().setId(), 0u) << "the countdown stopped";
+  rt.dispatch([&] { timed.onWin(); });
+  EXPECT_TRUE(level().sharedobj.flag("puzzlesolved72")) << "the row's timed flag";
+}
+
 // A win is paid once per level save: the record remembers it, so a Continue (a fresh controller)
 // never pays it again.
 TEST_F(ChallengeTest, AWinPaidBeforeAContinueIsNotPaidAgain) {

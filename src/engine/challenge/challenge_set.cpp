@@ -371,6 +371,22 @@ void ChallengeSet::onNo() {
   setShown(INFO_NAME, false);
 }
 
+void ChallengeSet::playsMoveChallenge(arms::SkippablePuzzle& p) {
+  p.onBoardMove = [this] { countMove(); };
+  p.onWin = [this] {
+    level_.save().set(row_.moveSolved);
+    moveSolved();
+  };
+}
+
+void ChallengeSet::playsTimedChallenge(arms::SkippablePuzzle& p) {
+  p.onConfirm = [this] { stopCountdown(); };
+  p.onWin = [this] {
+    level_.save().set(row_.timedSolved);
+    timedSolved();
+  };
+}
+
 void ChallengeSet::countMove() {
   if (!level_.save().flag(MOVE_ACCEPTED)) return;
   --challcnt;

@@ -18,7 +18,8 @@ namespace engine {
 class LevelApi;
 namespace arms {
 class Arms;
-}
+struct SkippablePuzzle;
+}  // namespace arms
 
 enum class ChallengeKind { Timed, Moves };
 
@@ -89,6 +90,11 @@ class ChallengeSet {
   bool timedSolved();
   // The move puzzle was solved; the same.
   bool moveSolved();
+  // A skippable board that is the row's move (timed) puzzle: its counted moves go to the move
+  // challenge (a confirmed skip stops the timed one's countdown), and its win saves the row's
+  // solved flag and reports it as above.
+  void playsMoveChallenge(arms::SkippablePuzzle& p);
+  void playsTimedChallenge(arms::SkippablePuzzle& p);
 
   // The translated clips of a challenge close-up (offer, panels, coin caption), for the level's
   // LanguageFun on those labels.

@@ -232,12 +232,8 @@ void Agamecontainer1::buildSkippables() {
   };
   auto& p67 = skip.add(3, "zoom67", "puz67", "puzzlesolved72", "zoom17", 3);
   p67.clueToggle = true;
-  p67.onConfirm = [this] { challenges().stopCountdown(); };
   p67.board = [](LevelApi& api) { return pz::rig(api, pz::turnView, boardStyle(67), blockBoard67()); };
-  p67.onWin = [this] {
-    sharedobj.set("puzzlesolved72");
-    challenges().timedSolved();
-  };
+  challenges().playsTimedChallenge(p67);
   auto& p68 = skip.add(4, "zoom68", "puz68", "puzzlesolved74", "zoom11", 4);
   p68.clueToggle = true;
   p68.toggleHiddenWhenSolved = false;  // zoom68's clue toggle is never hidden

@@ -106,22 +106,14 @@ void Agamecontainer2::buildSkippables() {
           auto b = tileBoard9();
           return pz::rig(api, pz::slideView, boardStyle(9), b.start, b.goal, b.links, b.emptyFrame);
         };
-        p.onBoardMove = [this] { challenges().countMove(); };
-        p.onWin = [this] {
-          sharedobj.set("puzzlesolved9");
-          challenges().moveSolved();
-        };
+        challenges().playsMoveChallenge(p);
         break;
       case 3:
-        p.onConfirm = [this] { challenges().stopCountdown(); };
         p.board = [](engine::LevelApi& api) {
           auto b = ringBoard10();
           return pz::rig(api, pz::turnView, boardStyle(10), b.start, b.goal, b.groups);
         };
-        p.onWin = [this] {
-          sharedobj.set("puzzlesolved10");
-          challenges().timedSolved();
-        };
+        challenges().playsTimedChallenge(p);
         break;
       default:
         // The swap board lies under the winch's cover until the winch is wound.

@@ -412,11 +412,7 @@ void Agamecontainer3::buildSkippables() {
           return pz::rig(api, pz::slideView, boardStyle(61), slideBoard61());
         };
         // The move challenge counts slides; a reset lays the board out again and keeps the count.
-        p.onBoardMove = [this] { challenges().countMove(); };
-        p.onWin = [this] {
-          sharedobj.set("puzzlesolved61");
-          challenges().moveSolved();
-        };
+        challenges().playsMoveChallenge(p);
         break;
       case 2:
         p.board = [](engine::LevelApi& api) {
@@ -433,14 +429,10 @@ void Agamecontainer3::buildSkippables() {
         p.winDelayMs = 200;
         break;
       case 5:
-        p.onConfirm = [this] { challenges().stopCountdown(); };
         p.board = [](engine::LevelApi& api) {
           return pz::rig(api, pz::turnView, boardStyle(65), shiftBoard65());
         };
-        p.onWin = [this] {
-          sharedobj.set("puzzlesolved65");
-          challenges().timedSolved();
-        };
+        challenges().playsTimedChallenge(p);
         break;
       case 6:
         p.board = [](engine::LevelApi& api) {

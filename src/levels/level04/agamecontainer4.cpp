@@ -301,17 +301,12 @@ void Agamecontainer4::buildSkippables() {
           auto d = slideBoard67();
           return pz::rig(api, pz::slideView, boardStyle(67), d.start, d.goal, d.links, d.emptyFrame);
         };
-        p.onBoardMove = [this] { challenges().countMove(); };
-        p.onWin = [this] {
-          sharedobj.set("puzzlesolved70");
-          challenges().moveSolved();
-        };
+        challenges().playsMoveChallenge(p);
         break;
       case 68:
         p.setup = [this](platform::Clip& c) { setup68(c); };
         break;
       case 69:
-        p.onConfirm = [this] { challenges().stopCountdown(); };
         p.board = [](engine::LevelApi& api) {
           auto d = swapBoard69();
           auto r = pz::rig(api, pz::swapView, boardStyle(69), d.start, d.start, d.links,
@@ -319,10 +314,7 @@ void Agamecontainer4::buildSkippables() {
           r.board->goalRule(rowSetsHold69);
           return r;
         };
-        p.onWin = [this] {
-          sharedobj.set("puzzlesolved72");
-          challenges().timedSolved();
-        };
+        challenges().playsTimedChallenge(p);
         break;
       case 70:
         p.board = [](engine::LevelApi& api) {

@@ -215,11 +215,7 @@ void Agamecontainer5::buildSkippables() {
         p.board = [](engine::LevelApi& api) {
           return pz::rig(api, pz::slideView, tileStyle95(), slidingTiles95());
         };
-        p.onConfirm = [this] { challenges().stopCountdown(); };
-        p.onWin = [this] {
-          sharedobj.set(solved(90));
-          challenges().timedSolved();
-        };
+        challenges().playsTimedChallenge(p);
         break;
       default:
         p.board = [zoom = s.zoom](engine::LevelApi& api) {
@@ -227,11 +223,7 @@ void Agamecontainer5::buildSkippables() {
         };
         if (s.zoom == 92) {
           // Every finished turn is a move of the challenge; a reset is none.
-          p.onBoardMove = [this] { challenges().countMove(); };
-          p.onWin = [this] {
-            sharedobj.set(solved(84));
-            challenges().moveSolved();
-          };
+          challenges().playsMoveChallenge(p);
         }
         break;
     }

@@ -247,24 +247,16 @@ void Agamecontainer7::buildSkippables() {
           static_cast<pz::RotationGroups&>(*r.board).turnWhen(ringRule63());
           return r;
         };
-        p.onBoardMove = [this] { challenges().countMove(); };
-        p.onWin = [this] {
-          sharedobj.set("puzzlesolved63");
-          challenges().moveSolved();
-        };
+        challenges().playsMoveChallenge(p);
         break;
       case 64:
         p.hintButton = "mcHint_33";
-        p.onConfirm = [this] { challenges().stopCountdown(); };
         p.board = [](engine::LevelApi& api) {
           auto b = tokenGraph64();
           return pz::rig(api, pz::tokenView, boardStyle(64), b.start, b.goal, b.links, b.emptyFrame,
                          pz::TokenBoard::Options{.keepAfterMove = false, .highlightTrail = false});
         };
-        p.onWin = [this] {
-          sharedobj.set("puzzlesolved64");
-          challenges().timedSolved();
-        };
+        challenges().playsTimedChallenge(p);
         break;
       default:
         // Solved only by its skip: the clue toggle flips, the reset does nothing.

@@ -272,11 +272,7 @@ void Agamecontainer9::buildSkippables() {
         p.board = [](engine::LevelApi& api) {
           return pz::rig(api, pz::slideView, glideStyle(0.5, 100), slideBoard61());
         };
-        p.onBoardMove = [this] { challenges().countMove(); };
-        p.onWin = [this] {
-          sharedobj.set("puzzlesolved61");
-          challenges().moveSolved();
-        };
+        challenges().playsMoveChallenge(p);
         break;
       case 62:
         p.clipAtSetUp = engine::arms::ClipAtSetUp::FirstFrame;
@@ -300,15 +296,11 @@ void Agamecontainer9::buildSkippables() {
         p.dormantUntil = "puzzlesolvedin5";
         p.dormantLayout = slideBoard64().start;
         p.playableWhenSolved = true;
-        p.onConfirm = [this] { challenges().stopCountdown(); };
         p.clipAtSetUp = engine::arms::ClipAtSetUp::Stopped;
         p.board = [](engine::LevelApi& api) {
           return pz::rig(api, pz::slideView, glideStyle(0.5, 100), slideBoard64());
         };
-        p.onWin = [this] {
-          sharedobj.set("puzzlesolved64");
-          challenges().timedSolved();
-        };
+        challenges().playsTimedChallenge(p);
         break;
       case 81:
         // Solved, the view stays without its controls and its tiles rest.

@@ -317,11 +317,7 @@ void Agamecontainer10::buildSkippables() {
           style.glowAllMoving = true;
           return pz::rig(api, pz::swapView, style, d.start, d.goal, d.links, SWAP_OPTIONS_63);
         };
-        p.onBoardMove = [this] { challenges().countMove(); };
-        p.onWin = [this] {
-          sharedobj.set("puzzlesolved63");
-          challenges().moveSolved();
-        };
+        challenges().playsMoveChallenge(p);
         break;
       case 64:
         // Dormant until the scroll of iner7 is read; offered again once solved.

@@ -349,11 +349,7 @@ void Agamecontainer11::buildSkippables() {
           return pz::rig<pz::TokenBoard>(api, pz::tokenView, token, d.start, d.goal, d.links, d.emptyFrame,
                                          pz::TokenBoard::Options{.keepAfterMove = false});
         };
-        p.onBoardMove = [this] { challenges().countMove(); };
-        p.onWin = [this] {
-          sharedobj.set("puzzlesolved72");
-          challenges().moveSolved();
-        };
+        challenges().playsMoveChallenge(p);
         break;
     }
     arms().skip.add(p);

@@ -256,11 +256,7 @@ void Agamecontainer12::buildSkippables() {
         p.board = [](engine::LevelApi& api) {
           return pz::rig(api, pz::slideView, boardStyle(61), slideBoard61());
         };
-        p.onBoardMove = [this] { challenges().countMove(); };
-        p.onWin = [this] {
-          sharedobj.set("puzzlesolved61");
-          challenges().moveSolved();
-        };
+        challenges().playsMoveChallenge(p);
         break;
       case 62:
         p.board = [](engine::LevelApi& api) {
@@ -286,14 +282,10 @@ void Agamecontainer12::buildSkippables() {
         };
         break;
       default:
-        p.onConfirm = [this] { challenges().stopCountdown(); };
         p.board = [](engine::LevelApi& api) {
           return pz::rig(api, pz::turnView, boardStyle(66), ringBoard66());
         };
-        p.onWin = [this] {
-          sharedobj.set("puzzlesolved66");
-          challenges().timedSolved();
-        };
+        challenges().playsTimedChallenge(p);
         break;
     }
     arms().skip.add(p);
