@@ -5,8 +5,6 @@
 // connections that trickle a request one byte every 100 ms (each one reconnects when the server
 // drops it, so the load never lets up), then times REQUESTS (50) normal GET /time requests one after
 // the other and prints their latency. Exit status 1 when a normal request gets no answer.
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -21,30 +19,17 @@
 #include <thread>
 #include <vector>
 
+#include "loopback_client.h"
 #include "storage_server.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-int connectTo(int port) {
-  int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (fd < 0) return -1;
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_port = htons(static_cast<uint16_t>(port));
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
-    ::close(fd);
-    return -1;
-  }
-  return fd;
-}
-
 // One whole request on a fresh connection; the time to the end of the answer, or -1.
 double timedRequest(int port) {
   auto start = Clock::now();
-  int fd = connectTo(port);
+  int fd = storage_server::connectLoopback(port);
   if (fd < 0) return -1;
   const char req[] = "GET /time HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
   if (::send(fd, req, sizeof req - 1, MSG_NOSIGNAL) != ssize_t(sizeof req - 1)) {
@@ -100,7 +85,7 @@ int main(int argc, char** argv) {
       int live = 0;
       for (Slow& c : clients) {
         if (c.fd < 0) {
-          c.fd = connectTo(port);
+          c.fd = storage_server::connectLoopback(port);
           c.sent = 0;
           if (c.fd < 0) continue;
           ++reconnects;

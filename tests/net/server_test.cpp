@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
@@ -12,6 +11,7 @@
 #include <regex>
 #include <thread>
 
+#include "loopback_client.h"
 #include "net_test_support.h"
 #include "platform/net/digest.h"
 #include "platform/net/strict_parse.h"
@@ -198,32 +198,13 @@ TEST_F(StorageServerTest, ControlRouteIsOffUnlessAskedForAndTakesPostOnly) {
   withControl.stop();
 }
 
-int connectLoopback(int port) {
-  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  if (fd < 0) return -1;
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_port = htons(static_cast<uint16_t>(port));
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
-    ::close(fd);
-    return -1;
-  }
-  return fd;
-}
-
 // Clients that send half a request and then nothing cannot hold every worker.
 TEST_F(StorageServerTest, KeepsAnsweringWhileHalfSentRequestsAreOpen) {
   std::vector<int> stuck;
   // More than the default pool has workers; each would hold one until its read timed out.
   for (int i = 0; i < 20; ++i) {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    int fd = storage_server::connectLoopback(port_);
     ASSERT_GE(fd, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_port = htons(static_cast<uint16_t>(port_));
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
     const char half[] = "GET /time HTTP/1.1\r\nHost: 127.0.0.1\r\n";
     ASSERT_GT(::send(fd, half, sizeof half - 1, MSG_NOSIGNAL), 0);
     stuck.push_back(fd);
@@ -245,7 +226,7 @@ TEST_F(StorageServerTest, KeepsAnsweringWhileManyClientsTrickleTheirRequests) {
   std::vector<size_t> sent;
   std::atomic<bool> done{false};
   for (int i = 0; i < 200; ++i) {
-    slow.push_back(connectLoopback(port_));
+    slow.push_back(storage_server::connectLoopback(port_));
     sent.push_back(0);
   }
   std::thread trickle([&] {
@@ -281,7 +262,7 @@ TEST(StorageServerLimits, AClientTricklingPastItsDeadlineIsDropped) {
   o.requestDeadlineMs = 300;
   int port = server.start(o);
   ASSERT_NE(port, 0) << server.error();
-  int fd = connectLoopback(port);
+  int fd = storage_server::connectLoopback(port);
   ASSERT_GE(fd, 0);
   const std::string req = "GET /time HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Pad: " + std::string(500, 'a');
   bool dropped = false;
