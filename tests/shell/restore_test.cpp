@@ -283,10 +283,20 @@ TEST(SaveTrouble, AFailedSaveIsToldOnceAndThePreviousFileStays) {
 TEST(SaveTrouble, AReadOnlyFolderStartsAndPlaysWithoutSaving) {
   TempDir dir;
   namespace fs = std::filesystem;
-  fs::permissions(dir.path, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  const fs::perms readOnly = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                             fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+  // The application package, copied where the unprivileged user may read it whatever the
+  // checkout's own permissions are.
+  TempDir packages;
+  fs::copy(testsupport::sourcePath("packages/app"), packages.path + "/app", fs::copy_options::recursive);
+  for (const auto& e : fs::recursive_directory_iterator(packages.path))
+    fs::permissions(e.path(), e.is_directory()
+                                  ? readOnly
+                                  : fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(packages.path, readOnly);
+  fs::permissions(dir.path, readOnly);
   int status = testutil::inChild(true, [&] {
-    Start start(dir.path);
+    Start start(dir.path, packages.path);
     start.toTitle();
     if (start.root().rootClip()->currentFrame() != 9) return 3;
     if (captionOnStage(start) != "The save folder is read-only or full: progress cannot be saved.") return 4;

@@ -26,8 +26,10 @@ class ShellContent : public testsupport::FakedShellContent {
 
 // One start of the game on a storage folder that may hold files of earlier starts.
 struct Start {
-  explicit Start(const std::string& dataDir = {}) {
+  // `packagesDir` in place of the checkout's (a copy another user may read).
+  explicit Start(const std::string& dataDir = {}, const std::string& packagesDir = {}) {
     app::SessionOptions o = testsupport::shellSession(dataDir, 7);
+    if (!packagesDir.empty()) o.packagesDir = packagesDir;
     o.content = [this] { return std::make_unique<ShellContent>(fakes); };
     app = std::make_unique<app::TestApp>(std::move(o));
   }
