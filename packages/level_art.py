@@ -1,6 +1,23 @@
 """Art the level generators draw alike: item frames, the inventory strip, numbered wheels, the
 title screen's corner and the containers the level sits in. Each writer takes the generator's
-line writer `w` first, so the lines land in its package where it calls them."""
+line writer `w` first, so the lines land in its package where it calls them.
+
+A generator's tables that the level's description already holds come from that description, as
+`velloran-levelspec N` prints it; `spec()` reads the file named by `--spec` on its command line."""
+import json
+import sys
+
+
+def spec(level):
+    """The level's description (velloran-levelspec's JSON) named by `--spec FILE` in sys.argv."""
+    args = sys.argv[1:]
+    if "--spec" not in args or args.index("--spec") + 1 >= len(args):
+        raise SystemExit(f"usage: generate.py PACKAGE --spec FILE   (FILE: velloran-levelspec {level} > FILE)")
+    with open(args[args.index("--spec") + 1], encoding="utf-8") as f:
+        d = json.load(f)
+    if d.get("level") != level:
+        raise SystemExit(f"--spec describes level {d.get('level')}, not level {level}")
+    return d
 
 
 def item_frames(w, sym, head, caption, icon_x=3, *, caps, icons, nitems, text_y=32, text_w=50,

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Re-runs one level's art generator and fails when the package in the source tree differs from
-what it writes. The generator runs from the repository root (it reads the shared helpers and the
-packages it borrows captions from there) and writes to stdout; its output goes to OUT_DIR in the
-build tree, so the source tree is only read.
+what it writes. The level's description comes first from LEVELSPEC (the velloran-levelspec tool of
+the build tree) into OUT_DIR; the generator runs from the repository root (it reads the shared
+helpers and the packages it borrows captions from there), reads that description (--spec) and
+writes to stdout; its output goes to OUT_DIR too, so the source tree is only read.
 
-    check_generator.py SOURCE_DIR levelNN OUT_DIR"""
+    check_generator.py SOURCE_DIR levelNN OUT_DIR LEVELSPEC"""
 import difflib
 import os
 import subprocess
@@ -12,18 +13,25 @@ import sys
 
 
 def main(argv):
-    if len(argv) != 4:
+    if len(argv) != 5:
         print(__doc__, file=sys.stderr)
         return 2
-    source, level, out_dir = argv[1], argv[2], argv[3]
+    source, level, out_dir, levelspec = argv[1], argv[2], argv[3], argv[4]
     n = int(level[len("level"):])
     generator = os.path.join("packages", level, "generate.py")
     package = os.path.join("packages", level, f"Cryptwork{n}.pkg")
     written = os.path.join(out_dir, level, f"Cryptwork{n}.pkg")
     os.makedirs(os.path.dirname(written), exist_ok=True)
+    spec = os.path.join(out_dir, level, f"{level}.json")
+    with open(spec, "wb") as out:
+        run = subprocess.run([levelspec, str(n)], stdout=out, stderr=subprocess.PIPE)
+    if run.returncode != 0:
+        sys.stderr.write(run.stderr.decode("utf-8", "replace"))
+        print(f"velloran-levelspec {n} failed with exit code {run.returncode}", file=sys.stderr)
+        return 1
     # Generators that keep translated texts read them from the package named; the others ignore it.
     # -B: importing the shared helpers must leave no byte code beside them.
-    cmd = [sys.executable, "-B", generator, package]
+    cmd = [sys.executable, "-B", generator, package, "--spec", spec]
     with open(written, "wb") as out:
         run = subprocess.run(cmd, cwd=source, stdout=out, stderr=subprocess.PIPE)
     if run.returncode != 0:
@@ -46,7 +54,8 @@ def main(argv):
     if len(diff) > 60:
         print(f"... {len(diff) - 60} more diff lines")
     print(f"Regenerate from the repository root and commit both:\n"
-          f"  python3 {generator} {package} > new.pkg && mv new.pkg {package}")
+          f"  velloran-levelspec {n} > {level}.json\n"
+          f"  python3 {generator} {package} --spec {level}.json > new.pkg && mv new.pkg {package}")
     return 1
 
 

@@ -101,6 +101,7 @@ class SkipPanel {
                        const std::string& destination, int video = 0);
   const SkippablePuzzle* puzzle(int k) const;
   const SkippablePuzzle* puzzleOnView(const std::string& view) const;
+  const std::map<int, SkippablePuzzle>& puzzles() const { return puzzles_; }
 
   // The close-up's entry: panel moved onto the view (hidden), video caption, puzzle clip bound,
   // controls shown and armed as the puzzle's state says. Runs `languageFun` at its end. Runs once

@@ -106,6 +106,8 @@ class BoardView {
   bool busy() const { return running_ > 0; }
   CellClips* cells() { return cells_ ? &*cells_ : nullptr; }
   Board& board() { return board_; }
+  const BoardStyle& style() const { return style_; }
+  int buttonCount() const { return buttonCount_; }
 
  private:
   void finish(const BoardMove& move, int movesBefore, bool button, int k);

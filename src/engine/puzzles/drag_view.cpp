@@ -46,6 +46,8 @@ void DragView::attach(const platform::ClipPtr& puzzle) {
 }
 
 void DragView::detach() {
+  // A view never attached has no listeners to drop (a rig made only to read its board).
+  if (!places_) return;
   if (held_) api_.runtime().input().stopDrag();
   held_ = 0;
   if (pieces_) pieces_->disarm("press", KEY);
