@@ -17,7 +17,145 @@ def spec(level):
         d = json.load(f)
     if d.get("level") != level:
         raise SystemExit(f"--spec describes level {d.get('level')}, not level {level}")
-    return d
+    return Spec(d)
+
+
+def number(name, prefix):
+    """N of `prefix`N ("zoom12", "zoom" -> 12), or None for any other name."""
+    rest = name[len(prefix):] if name.startswith(prefix) else ""
+    return int(rest) if rest.isdigit() else None
+
+
+class Spec:
+    """A level's description with the views, machines and boards the generators draw, by number.
+    `clip` is the prefix of the close-ups' puzzle clips ("puzz" for puzz<N> on zoom<N>)."""
+
+    def __init__(self, d, clip="puzz"):
+        self.d = d
+        self.clip = clip
+
+    def __getitem__(self, key):
+        return self.d[key]
+
+    def captions(self):
+        return self.d["items"]
+
+    def views(self, prefix):
+        """{N: row} of the view rows `prefix`N, by N."""
+        return dict(sorted((number(l, prefix), r) for l, r in self.d["views"].items() if number(l, prefix)))
+
+    def scene_of(self):
+        """{close-up N: scene S} from each close-up's way back ("main<S>"; 0 for any other)."""
+        return {z: number(r["back"], "main") or 0 for z, r in self.views("zoom").items()}
+
+    def _own(self, table):
+        """{N: row} of the rows of `table` whose clip is <clip>N on its own close-up zoom<N>."""
+        out = {}
+        for name, row in self.d[table].items():
+            n = number(name, self.clip)
+            if n and row["view"] == f"zoom{n}":
+                out[n] = row
+        return dict(sorted(out.items()))
+
+    def puzzles(self):
+        return self._own("puzzles")
+
+    def gates(self):
+        return self._own("gates")
+
+    def locks(self):
+        """{N: lock} of the close-ups' code locks."""
+        return {n: p["lock"] for n, p in self.puzzles().items() if p["lock"]}
+
+    def taps(self):
+        """{N: press-in-order panel} of the close-ups."""
+        return {n: p["taps"] for n, p in self.puzzles().items() if p["taps"]}
+
+    def machine(self, clip):
+        """The lock or panel of clip `clip` (any view), or None."""
+        p = self.d["puzzles"].get(clip)
+        return p and (p["lock"] or p["taps"])
+
+    def rewards(self):
+        """{N: items} handed out by the close-ups' clips (puzzles and gates) that hand any out."""
+        both = {**self.puzzles(), **self.gates()}
+        return {n: both[n]["rewards"] for n in sorted(both) if both[n]["rewards"]}
+
+    def drop_targets(self):
+        """The close-ups N whose clip <clip>N takes a dropped item."""
+        return sorted({n for d in self.d["drops"] for n in [number(d["target"], self.clip)]
+                       if n and d["view"] == f"zoom{n}"})
+
+    def sockets(self):
+        """{N: socket target} of the close-ups' clips <clip>N."""
+        return dict(sorted((n, t) for t in self.d["sockets"] for n in [number(t["target"], self.clip)]
+                           if n and t["view"] == f"zoom{n}"))
+
+    def lying(self):
+        """{close-up N: item} of the items lying on the close-ups."""
+        return {z: p["item"] for z, r in self.views("zoom").items() for p in r["pickUps"]}
+
+    def hints(self, prefix="zoom"):
+        """{view N: hint number} of the hint buttons `mcHint_NN` the view rows show."""
+        return {z: number(r["hints"][0]["path"], "mcHint_") for z, r in self.views(prefix).items() if r["hints"]}
+
+    def hint_numbers(self):
+        """Every hint button number the tables name, view rows and puzzle clips alike."""
+        rows = [h["path"] for r in self.d["views"].values() for h in r["hints"]]
+        clips = [p["hint"] for p in self.d["puzzles"].values()] + [g["hint"] for g in self.d["gates"].values()]
+        return sorted({number(h, "mcHint_") for h in rows + clips if number(h, "mcHint_")})
+
+    def hint_answers(self):
+        """{hint number: the answer of the lock or panel whose clip shows that hint}."""
+        out = {}
+        for p in self.d["puzzles"].values():
+            h = number(p["hint"], "mcHint_")
+            if h and (p["lock"] or p["taps"]):
+                out[h] = answer(p)
+        return out
+
+    def skips(self):
+        """{close-up N: video number} of the skippable puzzles."""
+        return {number(s["view"], "zoom"): s["video"] for s in self.d["skippable"]}
+
+    def board(self, z):
+        """The board of the skippable puzzle on zoom<z>."""
+        return next(s["board"] for s in self.d["skippable"] if s["view"] == f"zoom{z}")
+
+    def offers(self):
+        """{challenge close-up N: the caption clip its offer shows}."""
+        c = self.d["challenges"]
+        return {number(c["timedView"], "zoom"): c["timedCaption"], number(c["moveView"], "zoom"): c["moveCaption"]}
+
+    def timed(self):
+        return number(self.d["challenges"]["timedView"], "zoom")
+
+    def clues(self):
+        """{close-up N: text} of the clue close-ups: entering one sets the clue flag of a lock or
+        panel, whose answer it shows; a flag set on several close-ups (when all are seen) gives
+        each one digit of the answer, in the close-ups' order."""
+        setters = {}
+        for z, r in self.views("zoom").items():
+            for s in r["sets"]:
+                setters.setdefault(s["flag"], []).append(z)
+        out = {}
+        for p in self.d["puzzles"].values():
+            m = p["lock"] or p["taps"]
+            if not m or m["clue"] not in setters:
+                continue
+            digits, zs = answer(p).split(), setters[m["clue"]]
+            if len(zs) == 1:
+                out[zs[0]] = " ".join(digits)
+            elif len(zs) == len(digits):
+                out.update({z: d for z, d in zip(zs, digits)})
+        return out
+
+
+def answer(p):
+    """A lock's or panel's answer as the art writes it: digits with spaces ("q2q10" -> "2 10")."""
+    if p["lock"]:
+        return " ".join(str(a) for a in p["lock"]["answer"])
+    return " ".join(p["taps"]["answer"].split("q")[1:])
 
 
 def item_frames(w, sym, head, caption, icon_x=3, *, caps, icons, nitems, text_y=32, text_w=50,

@@ -1,80 +1,81 @@
 #!/usr/bin/env python3
-"""Writes the art of level 10 as simple shapes laid out from the tables below: every label, child,
-frame count, frame label and sound the level's controller uses. Run from the repository root; the
-translated texts of the screens are kept from the package as it stands, the shared ones come from
-levels 1 and 4:  python3 packages/level10/generate.py packages/level10/Cryptwork10.pkg > new.pkg"""
+"""Writes the art of level 10 as simple shapes: every label, child, frame count, frame label and
+sound the level's controller uses, from the level's description (velloran-levelspec 10: its locks,
+panels, receptacles, sockets, gates, boards, hints, lying items) and the art's own tables below.
+Run from the repository root; the translated texts of the screens are kept from the package as it
+stands, the shared ones come from levels 1 and 4:
+    velloran-levelspec 10 > level10.json
+    python3 packages/level10/generate.py packages/level10/Cryptwork10.pkg --spec level10.json > new.pkg"""
 import math
 import sys
 
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
 
-CAPS = ["", "Knife", "Bresh", "GoldCoin", "WoodPiece", "GoldCoin", "Scroll", "PuzzlePiece", "IronPlate",
-        "PuzzlePiece", "GoldCoin", "GoldCoin", "WoodPiece", "WoodPiece", "PuzzlePiece", "Shovel", "Box",
-        "Key", "GoldCoin", "PuzzlePiece", "Scroll", "PuzzlePiece", "PuzzlePiece", "Symbol", "Scroll",
-        "Symbol", "Symbol", "Scroll", "Wheel", "Wheel", "Wheel", "Wheel", "Wheel", "Box ", "Scroll",
-        "Teeth", "Teeth", "Symbol", "PuzzlePiece", "PuzzlePiece", "PuzzlePiece", "PuzzlePiece",
-        "Scroll ", "Hammer"]
+# The tables the level's description holds come from it (velloran-levelspec 10); what follows
+# them here is the art's own: what each close-up shows, where things stand, the rooms' names.
+SPEC = level_art.spec(10)
+CAPS = SPEC.captions()
 NITEMS = len(CAPS) - 1
 ICON = {"Knife": "StIconTool", "Bresh": "StIconBrush", "GoldCoin": "StIconCoin", "WoodPiece": "StIconPlank",
         "Scroll": "StIconScroll", "PuzzlePiece": "StIconStone", "IronPlate": "StIconWheel",
         "Shovel": "StIconSpade", "Box": "StIconBox", "Key": "StIconKey", "Symbol": "StIconSymbol",
         "Wheel": "StIconWheel", "Teeth": "StIconGem", "Hammer": "StIconTool"}
 
-# Close-ups by scene, with what each shows.
-ZOOMS = {
-    1: (1, "knife"), 2: (1, "crack"), 3: (1, "carving"), 4: (3, "big lock"),
-    5: (2, "tablet"), 6: (1, "lock box"), 7: (2, "wall code"), 8: (1, "lock box"),
-    9: (2, "symbol"), 10: (3, "symbol"), 11: (3, "symbol"), 12: (1, "symbol"), 13: (1, "lock chest"),
-    14: (3, "wall code"), 15: (2, "lock box"), 16: (2, "iron plate"), 17: (1, "plate slot"),
-    18: (3, "lock box"), 19: (1, "coin"), 20: (2, "coin"), 21: (1, "wood piece"), 22: (2, "wood piece"),
-    23: (3, "frame"), 24: (1, "wall code"), 25: (2, "lock box"), 26: (1, "soft ground"),
-    27: (3, "urn"), 28: (3, "coin slots"), 29: (1, "keyhole"), 30: (1, "statue"), 31: (3, "mural"),
-    32: (5, "wall code"), 33: (5, "lock box"), 34: (5, "button pad"), 35: (5, "cupboard"),
-    36: (5, "lock box"), 37: (5, "piece slots"), 38: (5, "wall code"), 39: (5, "button pad"),
-    40: (5, "lock box"), 41: (5, "wall code"), 42: (5, "lock box"), 43: (5, "symbol slots"),
-    44: (6, "wall code"), 45: (6, "lock chest"), 46: (6, "hammer"), 47: (6, "button pad"),
-    48: (6, "wall code"), 49: (6, "lock box"), 50: (6, "wheel"), 51: (6, "wheel"), 52: (6, "wheel"),
-    53: (6, "wheel"), 54: (6, "wheel"), 55: (6, "wheel axles"), 56: (6, "wall code"),
-    57: (6, "button pad"), 58: (7, "chest"), 59: (7, "wall code"), 60: (7, "jaw"), 61: (0, "slide tiles"),
-    62: (5, "ball board"), 63: (7, "swap stones"), 64: (7, "blocks"), 65: (7, "lock chest"),
-    66: (7, "lock box"), 67: (7, "symbol slot"), 68: (9, "piece"), 69: (9, "piece"), 70: (9, "piece"),
-    71: (9, "piece"), 72: (9, "piece slots"), 73: (9, "swap tiles"),
+# What each close-up shows; its scene is the one its way back leads to (0: none, zoom61 opens
+# from an item view).
+WHAT = {
+    1: "knife", 2: "crack", 3: "carving", 4: "big lock", 5: "tablet", 6: "lock box", 7: "wall code",
+    8: "lock box", 9: "symbol", 10: "symbol", 11: "symbol", 12: "symbol", 13: "lock chest", 14: "wall code",
+    15: "lock box", 16: "iron plate", 17: "plate slot", 18: "lock box", 19: "coin", 20: "coin",
+    21: "wood piece", 22: "wood piece", 23: "frame", 24: "wall code", 25: "lock box", 26: "soft ground",
+    27: "urn", 28: "coin slots", 29: "keyhole", 30: "statue", 31: "mural", 32: "wall code", 33: "lock box",
+    34: "button pad", 35: "cupboard", 36: "lock box", 37: "piece slots", 38: "wall code", 39: "button pad",
+    40: "lock box", 41: "wall code", 42: "lock box", 43: "symbol slots", 44: "wall code", 45: "lock chest",
+    46: "hammer", 47: "button pad", 48: "wall code", 49: "lock box", 50: "wheel", 51: "wheel", 52: "wheel",
+    53: "wheel", 54: "wheel", 55: "wheel axles", 56: "wall code", 57: "button pad", 58: "chest",
+    59: "wall code", 60: "jaw", 61: "slide tiles", 62: "ball board", 63: "swap stones", 64: "blocks",
+    65: "lock chest", 66: "lock box", 67: "symbol slot", 68: "piece", 69: "piece", 70: "piece", 71: "piece",
+    72: "piece slots", 73: "swap tiles",
 }
-LOCKS = {4: 8, 6: 4, 8: 4, 13: 4, 15: 3, 18: 3, 25: 4, 33: 4, 36: 4, 40: 4, 42: 5, 45: 9, 49: 6, 65: 9,
-         66: 3}
-ANSWERS = {4: [1, 2, 3, 4, 3, 4, 2, 1], 6: [4, 5, 2, 3], 8: [2, 4, 1, 3], 13: [3, 2, 1, 4], 15: [8, 5, 7],
-           18: [8, 5, 10], 25: [5, 4, 3, 6], 33: [2, 4, 1, 3], 36: [8, 6, 10, 4], 40: [4, 2, 5, 3],
-           42: [3, 1, 2, 1, 3], 45: [6, 2, 4, 6, 3, 8, 2, 8, 2], 49: [2, 1, 3, 3, 3, 3],
-           65: [2, 1, 2, 1, 2, 1, 2, 1, 2], 66: [8, 2, 10], "in6": [6, 1, 2, 5]}
-REWARDS = {4: [3], 6: [4], 8: [5], 13: [6], 15: [7], 18: [9], 25: [15], 33: [20], 36: [22], 40: [25],
-           42: [26], 45: [27], 66: [37], 34: [21], 39: [24], 2: [2], 23: [14], 26: [16], 28: [19], 27: [18],
-           58: [33], 60: [35]}
-TAPS = {34: 10, 39: 3, 47: 4, 57: 2}
-TAP_ANSWER = {34: "q2q3q5q6q8q10", 39: "q1q1q2q2q2q3", 47: "q3q3q4q4q4q4q1q2q2q2", 57: "q1q2q2q1q2"}
-SINGLE = [2, 3, 5, 17, 26, 29, 67]          # one item, waiting on frame 1
-SOCKETS = {23: 3, 28: 5, 43: 3, 55: 5}      # sockets i1..iN
-PHASED = {28, 55}                            # label a1 on frame 1, played on from there
-CLICKS = [27, 35]
-LYING = {1: 1, 16: 8, 19: 10, 20: 11, 21: 12, 22: 13, 46: 43, 50: 28, 51: 29, 52: 30, 53: 31, 54: 32,
-         68: 38, 69: 39, 70: 40, 71: 41}
-CLUES = {7: "2 4 1 3", 9: "3", 10: "2", 11: "1", 12: "4", 14: "8 5 7", 24: "5 4 3 6", 32: "2 4 1 3",
-         38: "1 1 2 2 2 3", 41: "3 1 2 1 3", 44: "6 2 4 6 3 8 2 8 2", 48: "2 1 3 3 3 3", 56: "1 2 2 1 2",
-         59: "6 1 2 5"}
-HINTS = {2: 1, 3: 2, 4: 3, 5: 4, 6: 5, 8: 6, 13: 7, 15: 8, 18: 9, 25: 10, 26: 11, 33: 12, 34: 13, 36: 14,
-         39: 15, 40: 16, 42: 17, 45: 18, 47: 19, 49: 20, 57: 21, 58: 22, 65: 23, 66: 24, 17: 30}
-NHINTS = 30
-SKIPS = {61: 2, 62: 3, 63: 4, 64: 5, 73: 1}   # close-up: video number
-# Scene copies of the close-ups' clips (shown on the scene, under the hot-spot).
-COPIES = {1: [29, 26, 17, 13, 8, 6, 3, 2], 2: [25, 15, 5], 3: [28, 27, 23, 18, 4],
-          5: [43, 42, 40, 39, 37, 36, 35, 34, 33], 6: [57, 47, 49, 55, 45], 7: [67, 66, 65, 60, 58],
-          9: [72]}
-# Copies that carry the scene's way into their close-up.
-COPY_SPOT = {37, 58, 60, 72}
+SCENE = SPEC.scene_of()
+ZOOMS = {z: (SCENE[z], what) for z, what in WHAT.items()}
+LOCKS = {n: lock["wheels"] for n, lock in SPEC.locks().items()}
+ANSWERS = {n: lock["answer"] for n, lock in SPEC.locks().items()}
+REWARDS = SPEC.rewards()
+TAPS = {n: len(t["buttons"]) for n, t in SPEC.taps().items()}
+TAP_ANSWER = {n: t["answer"] for n, t in SPEC.taps().items()}
+SINGLE = SPEC.drop_targets()                 # one item, waiting on frame 1
+GATES = SPEC.gates()
+TARGETS = SPEC.sockets()
+SOCKETS = {n: len(t["sockets"]) for n, t in TARGETS.items() if n not in GATES}   # sockets i1..iN
+PHASED = {n for n, t in TARGETS.items() if t["waitAt"] == {"phase": "a1"}}       # played on from "a1"
+# The clips opened by a press: the close-ups' clips that are no lock, panel, receptacle or gate.
+CLICKS = [n for n in SPEC.puzzles() if n not in LOCKS and n not in TAPS and n not in SINGLE and n not in TARGETS]
+LYING = SPEC.lying()
+CLUES = SPEC.clues()
+HINTS = SPEC.hints()
+NHINTS = SPEC.hint_numbers()[-1]
+HINT_ANSWERS = SPEC.hint_answers()
+SKIPS = SPEC.skips()   # close-up: video number
+# Scene copies of the close-ups' clips (shown on the scene, under the hot-spot): every clip of a
+# close-up of the scene, the last first; scene 6 draws its pad first.
+COPIES = {}
+for z in sorted({**SPEC.puzzles(), **GATES}, reverse=True):
+    if SCENE[z] and z not in SKIPS:
+        COPIES.setdefault(SCENE[z], []).append(z)
+assert sorted(COPIES[6]) == sorted([57, 47, 49, 55, 45])
+COPIES[6] = [57, 47, 49, 55, 45]
+# The gates' copies carry the scene's way into their close-up.
+COPY_SPOT = set(GATES)
 # Copies that stand in a cell of their own (the way on they carry once solved).
 OWN_CELL = COPY_SPOT | {67}
-# Items lying on the scenes, by the close-up that gives them.
-SCENE_OBJ = {1: [1, 10, 12], 2: [8, 11, 13], 6: [43, 28, 29, 30, 31, 32], 9: [38, 39, 40, 41]}
+# Items lying on the scenes (the scene hides them once taken), by the close-up that gives them.
+SCENE_OBJ = {}
+for z, f in LYING.items():
+    hidden = [t["path"] for t in SPEC.views("main").get(SCENE[z], {"hideWhen": []})["hideWhen"]]
+    if f"obj{f}" in hidden:
+        SCENE_OBJ.setdefault(SCENE[z], []).append(f)
 NAV = {1: ["main2:to the gallery", "main3:to the store"], 2: ["main1:to the hall", "main3:to the store"],
        3: ["main1:to the hall", "main2:to the gallery"], 4: ["main1:back to the hall"],
        5: ["main1:back to the hall"], 6: ["main5:back"], 7: ["main6:back"], 8: ["main7:back"],
@@ -120,14 +121,7 @@ w("symbol Holder autoplay=no")
 w(f"symbol HintPics frames={NHINTS} autoplay=no shape=rect w=300 h=200 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
 for h in range(1, NHINTS + 1):
     w(f"  frame {h}")
-    z = [k for k, v in HINTS.items() if v == h]
-    txt = ""
-    if z and z[0] in ANSWERS:
-        txt = " ".join(str(a) for a in ANSWERS[z[0]])
-    elif z and z[0] in TAP_ANSWER:
-        txt = " ".join(TAP_ANSWER[z[0]].split("q")[1:])
-    elif h == 29:
-        txt = "6 1 2 5"
+    txt = HINT_ANSWERS.get(h, "")
     if txt:
         w(f"    text _ x=20 y=60 w=260 h=30 size=16 bold colour=#F4E6C0 align=center noinput \"{txt}\"")
 w("  place mcTranslationText Caption x=70 y=150 noinput")
@@ -149,7 +143,7 @@ w("  shape bar rect x=0 y=0 w=2 h=16 fill=#2E9C74 noinput")
 w("    key 60 sx=60")
 w("symbol TimePanel autoplay=no shape=rect w=140 h=40 radius=8 fill=#2B2116")
 # Both challenge close-ups call their offer's caption achive1 (zoom62 timed, zoom63 moves).
-OFFERS = {62: "achive1", 63: "achive1"}
+OFFERS = SPEC.offers()
 level_art.offer(w, coin_look="shape=ellipse w=50 h=50 fill=#D8AE48", own=OFFERS)
 w()
 
@@ -271,7 +265,7 @@ for n, k in SOCKETS.items():
 for n in CLICKS:
     puz(n, 10, "a1:2", lambda r=REWARDS.get(n, []): rewards(r, 10))
 # Staged clips: sockets at "a1", the gate test at "a2", the reward at "a3" (the last frame).
-for n, k, item in ((37, 2, 23), (72, 4, 42)):
+for n, k, item in ((n, len(t["sockets"]), REWARDS[n][0]) for n, t in TARGETS.items() if n in GATES):
     def body(k=k, item=item):
         hollows(k, 38)
         w(f"  place i1..i{k} Socket x=40 y=70 dx=50 hidden span=1..1")
@@ -290,7 +284,7 @@ GATE_LOOK = {58: "  place _ StChest x=60 y=40 sx=1.5 sy=1.5 noinput span=1..9\n"
                  "noinput on=10\n"
                  "  shape _ rect x=70 y=92 w=160 h=18 fill=#15110D noinput on=10",
              60: "  place _ ScJaw x=60 y=20 sx=2 sy=2 noinput"}
-for n in (58, 60):
+for n in (n for n in GATES if n not in TARGETS):
     def body(n=n):
         w(GATE_LOOK[n])
         rewards(REWARDS[n], 10)
@@ -323,25 +317,15 @@ w(f"symbol Puz61 frames=2 autoplay=no {SKIP_PANEL}")
 for i, (x, y) in enumerate([(145, 10), (85, 60), (205, 60), (25, 110), (265, 110), (85, 160), (205, 160),
                             (145, 205)]):
     w(f"  place q{i + 1} Tile8 x={x} y={y} sx=0.9 sy=0.9 span=1..1")
-# Puzzle 62: cell positions from the path table (n1 up, n2 right, n3 down, n4 left).
-ARR1 = {}
-rows62 = """1 0 2 7 0|2 0 0 8 1|3 0 4 10 0|4 0 0 12 3|5 0 6 17 0|6 0 7 0 5|7 1 0 0 6|8 2 9 18 0|9 0 10 13 8|
-10 3 0 14 9|11 0 12 15 0|12 4 0 33 11|13 9 14 0 0|14 10 19 24 13|15 11 16 26 0|16 0 0 27 15|17 5 18 0 0|
-18 8 0 22 17|19 0 0 0 14|20 0 21 29 0|21 0 0 30 20|22 18 23 0 0|23 0 24 31 22|24 14 0 0 23|25 0 26 38 0|
-26 15 0 0 25|27 16 0 0 0|28 0 29 34 0|29 20 0 0 28|30 21 31 0 0|31 23 0 36 30|32 0 33 39 0|33 12 0 47 32|
-34 28 35 54 0|35 0 0 41 34|36 31 37 0 0|37 0 38 43 36|38 25 0 0 37|39 32 40 0 0|40 0 0 46 39|41 35 42 0 0|
-42 0 0 58 41|43 37 44 0 0|44 0 45 52 43|45 0 46 60 44|46 40 47 0 45|47 33 0 0 46|48 0 49 55 0|49 0 0 56 48|
-50 0 0 57 0|51 0 52 59 0|52 44 0 0 51|53 0 0 61 0|54 34 55 0 0|55 48 0 0 54|56 49 57 0 0|57 50 58 0 56|
-58 42 0 0 57|59 51 60 0 0|60 45 61 0 59|61 53 0 0 60"""
-for r in rows62.replace("\n", "").split("|"):
-    v = [int(t) for t in r.split()]
-    ARR1[v[0]] = v[1:]
+# Puzzle 62: cell positions from the board's path table (n1 up, n2 right, n3 down, n4 left).
+BOARD62 = SPEC.board(62)
+ARR1 = dict(enumerate(BOARD62["steps"], start=1))
 # Where each cell stands, as column,row of the board's grid: every path of the table runs straight the
 # way its button points (n1 up, n2 right, n3 down, n4 left), and no two paths cross.
 GRID62 = ("4,0 5,0 7,0 11,0 1,1 2,1 4,1 5,1 6,1 7,1 9,1 11,1 6,2 7,2 9,2 10,2 1,2 5,2 8,2 3,3 4,3 5,3 6,3 "
           "7,3 8,3 9,3 10,3 0,4 3,4 4,4 6,4 9,4 11,4 0,6 4,6 6,5 7,5 8,5 9,5 10,5 4,7 5,7 7,6 8,6 9,6 10,6 "
           "11,6 1,7 2,7 4,8 6,8 8,8 10,7 0,8 1,8 2,9 4,9 5,9 6,9 9,9 10,9").split()
-GOALS62 = {53: 1, 19: 2, 27: 3, 6: 4, 50: 5}      # goal cell: ball
+GOALS62 = {c: b for c, b in sorted(enumerate(BOARD62["goal"], start=1), key=lambda cb: cb[1]) if b}   # cell: ball
 LAMPS62 = {1: 1, 2: 2, 4: 3, 5: 4, 3: 5}          # lamp s<k>: the ball it reports
 
 
@@ -373,14 +357,14 @@ w(f"symbol Puz63 frames=2 autoplay=no {SKIP_PANEL}")
 # Each pair that may exchange has two routes, one for each pick, drawn as grooves through its marks:
 # a piece glides to its mark, then on to the other piece's place.
 pos63 = [(40, 40), (250, 40), (145, 110), (40, 180), (250, 180)]
-WAYS63 = [(1, 3, 1), (1, 4, 2), (2, 5, 3), (3, 5, 4)]
 marks63 = []
-for a, b, k in WAYS63:
+for way in SPEC.board(63)["ways"]:
+    a, b = way["a"], way["b"]
     (ax, ay), (bx, by) = pos63[a - 1], pos63[b - 1]
     mx, my = (ax + bx) / 2, (ay + by) / 2
     n = math.hypot(bx - ax, by - ay)
     px, py = -(by - ay) / n * 30, (bx - ax) / n * 30
-    for name, sgn in ((f"a{k}", 1), (f"s{k}", -1)):
+    for name, sgn in ((way["first"], 1), (way["second"], -1)):
         x, y = round(mx + sgn * px), round(my + sgn * py)
         level_art.road(w, ax + 22, ay + 22, x + 22, y + 22, 8, "#3A332A", extra=" span=1..1")
         level_art.road(w, x + 22, y + 22, bx + 22, by + 22, 8, "#3A332A", extra=" span=1..1")
@@ -405,7 +389,7 @@ w()
 # their lids and, opened, what lies inside.
 TABLE = "shape=rect w=260 h=170 radius=12 fill=#4A2E18 shade=#2E1C0E line=#2B2116 linewidth=2"
 INK = "#2B2116"
-PAD = {34: (6, 10), 47: (4, 4)}   # a press pad: buttons in its first row, buttons in all
+PAD = {34: (6, TAPS[34]), 47: (4, TAPS[47])}   # a press pad: buttons in its first row, buttons in all
 
 
 def pad_marks(x, y, pressed, size=12, gap=16, n=None, first=None):
@@ -446,7 +430,7 @@ def clue_text(txt):
 
 def clue_64():
     # The blocks as they must end, in their colours.
-    goal = [1, 2, 2, 3, 1, 4, 4, 3, 6, 4, 4, 5, 6, 7, 7, 5]
+    goal = SPEC.board(64)["goal"]
     colour = ["#B23A3A", "#3C64B4", "#2E9C74", "#D8AE48", "#7A4C28", "#6A3A5A", "#F2A33A"]
     for i, g in enumerate(goal):
         w(f"  shape _ rect x={94 + 18 * (i % 4)} y={36 + 18 * (i // 4)} w=16 h=16 radius=2 fill={colour[g - 1]} "
@@ -513,21 +497,23 @@ box_lid("1..9", 10, 150)
 # Four hollows in the lid, one for each piece.
 for i in range(4):
     w(f"  shape _ ellipse x={28 + 55 * i} y=58 w=40 h=40 fill=#2B2116 line=#D8AE48 linewidth=2 noinput span=1..9")
-w("  place i1..i4 Socket x=30 y=60 dx=55 hidden span=1..1")
+BOX = next(t for t in SPEC["sockets"] if t["target"] == "in2_mc")
+w(f"  place i1..i{len(BOX['sockets'])} Socket x=30 y=60 dx=55 hidden span=1..1")
 # Opened, the box shows the tile puzzle inside: the way to it.
 w("  button zoom61 x=70 y=50 w=120 h=70 label=\"\" on=10 fill=#6B6152 line=#D8AE48 linewidth=2")
 for i in range(8):
     w(f"  shape _ rect x={82 + 26 * (i % 4)} y={58 + 28 * (i // 4)} w=22 h=24 radius=3 "
       f"fill={['#B23A3A', '#3C64B4', '#2E9C74', '#D8AE48'][i % 4]} noinput on=10")
-w("  place obj17 Item frame=17 stop x=107 y=100 on=20")
+w("  place obj{0} Item frame={0} stop x=107 y=100 on=20".format(*SPEC["gates"]["in2_mc"]["rewards"]))
 w("symbol InLockBox frames=10 labels=a1:2 autoplay=no shape=rect w=260 h=170 radius=12 fill=#7A4C28 "
   "shade=#4A2E18 line=#2E1C0E linewidth=3")
 w("  shape _ rect x=12 y=92 w=236 h=66 radius=6 fill=#15110D noinput")
 box_lid("1..9", 92, 68)
 w("  shape _ rect x=110 y=86 w=40 h=40 radius=4 fill=#D8AE48 line=#5A3E14 linewidth=2 noinput span=1..9")
 w("  shape _ ellipse x=124 y=96 w=12 h=12 fill=#2B2116 noinput span=1..9")
-w("  place q1..q4 Wheel x=60 y=40 dx=36 span=1..1")
-w("  place obj34 Item frame=34 stop x=107 y=100 on=10")
+LOCK_BOX = SPEC["puzzles"]["in6_mc"]
+w(f"  place q1..q{LOCK_BOX['lock']['wheels']} Wheel x=60 y=40 dx=36 span=1..1")
+w("  place obj{0} Item frame={0} stop x=107 y=100 on=10".format(*LOCK_BOX["rewards"]))
 w()
 
 # The caves: a chasm with swinging platforms (cave 1), a river with sinking stones (cave 2).
@@ -907,7 +893,7 @@ for z in range(1, 74):
             w("    text chtimeText x=340 y=22 w=120 colour=#F4E6C0 overlaps \"00:00\"")
             w("    place coin_mc CoinFly x=380 y=220 overlaps")
         continue
-    if z in LOCKS or z in TAPS or z in SINGLE or z in SOCKETS or z in CLICKS or z in (37, 72, 58, 60):
+    if z in LOCKS or z in TAPS or z in SINGLE or z in SOCKETS or z in CLICKS or z in GATES:
         w(f"    place puzz{z} Puz{z} x=200 y=100")
     if z in LOCKS:
         w("    place lock1 LockButton x=560 y=200")
@@ -922,7 +908,7 @@ for i in range(1, 12):
     elif i == 6:
         w("    place in6_mc InLockBox x=230 y=140")
         w("    place lock1 LockButton x=560 y=200")
-        w("    place mcHint_29 Hint x=660 y=420")
+        w(f"    place {LOCK_BOX['hint']} Hint x=660 y=420")
     elif i <= 9:
         w(f"    place in{i}_mc InClue{i} x=230 y=140")
 level_art.close_level(w, 10, "iner11")
@@ -935,7 +921,7 @@ from caption_blocks import blocks, intro, shell, shipped, table  # noqa: E402
 own = blocks(sys.argv[1])
 l1 = shipped(1)
 l2 = shipped(2)
-cap = intro(own, 10) + shell(l1, OFFERS, timed=62)
+cap = intro(own, 10) + shell(l1, OFFERS, timed=SPEC.timed())
 cap += [("Level10.tskip1", l1["Level1.tskip1"]), ("Room1.tskip1", l1["Level1.tskip1"]),
         ("Level10.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.trapouttxt", l1["LifePanel.trapouttxt"]),
         ("LifePanel.Rlife", l1["LifePanel.Rlife"]), ("LifePanel.tryagain", l1["LifePanel.txt1"]),

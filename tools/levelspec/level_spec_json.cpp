@@ -202,6 +202,9 @@ Json board(engine::LevelApi& api, const engine::arms::SkippablePuzzle& p) {
     o["cells"] = rig.view->style().cells;
     o["buttons"] = rig.view->style().buttons;
     o["buttonCount"] = rig.view->buttonCount();
+    o["ways"] = each(rig.view->style().ways, [](const pz::ExchangeWay& w) {
+      return Json(Object{{"a", w.a}, {"b", w.b}, {"first", w.first}, {"second", w.second}});
+    });
   }
   auto links = [](const pz::Links& l) {
     Array out;
