@@ -8,8 +8,9 @@ import json
 import sys
 
 
-def spec(level):
-    """The level's description (velloran-levelspec's JSON) named by `--spec FILE` in sys.argv."""
+def spec(level, clip="puzz"):
+    """The level's description (velloran-levelspec's JSON) named by `--spec FILE` in sys.argv; its
+    close-ups' puzzle clips are `clip`N (see Spec)."""
     args = sys.argv[1:]
     if "--spec" not in args or args.index("--spec") + 1 >= len(args):
         raise SystemExit(f"usage: generate.py PACKAGE --spec FILE   (FILE: velloran-levelspec {level} > FILE)")
@@ -17,7 +18,7 @@ def spec(level):
         d = json.load(f)
     if d.get("level") != level:
         raise SystemExit(f"--spec describes level {d.get('level')}, not level {level}")
-    return Spec(d)
+    return Spec(d, clip)
 
 
 def number(name, prefix):
@@ -62,6 +63,10 @@ class Spec:
 
     def gates(self):
         return self._own("gates")
+
+    def click_opens(self):
+        """The close-ups N whose clip opens at a press (PuzzleClip::clickOpen)."""
+        return [n for n, p in self.puzzles().items() if p["clickOpen"]]
 
     def locks(self):
         """{N: lock} of the close-ups' code locks."""

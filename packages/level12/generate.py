@@ -1,52 +1,39 @@
 #!/usr/bin/env python3
-"""Writes the art of level 12, the sunken temple, from the tables below: every label, child, frame,
-frame label and sound the level's controller uses, drawn in the shared style. Run from the
-repository root; the shared captions are read from levels 1, 4 and 8:
-    python3 packages/level12/generate.py > packages/level12/Cryptwork12.pkg"""
+"""Writes the art of level 12, the sunken temple: every label, child, frame, frame label and sound
+the level's controller uses, drawn in the shared style, from the level's description
+(velloran-levelspec 12) and the art's own tables below. Run from the repository root; the shared
+captions are read from levels 1, 4 and 8:
+    velloran-levelspec 12 > level12.json
+    python3 packages/level12/generate.py packages/level12/Cryptwork12.pkg --spec level12.json > new.pkg"""
 import sys
 
-CAP = [""] + ["symbol"] * 46
-for f in (1, 2, 3, 4, 7, 8, 10, 11):
-    CAP[f] = "diamond"
-for f, c in {5: "stick", 6: "iron", 9: "hammer", 13: "wheel stick", 18: "axe", 19: "sninkshot", 20: "key",
-             37: "key", 21: "paper", 22: "brush", 24: "stone", 25: "stone", 27: "horn", 29: "horn", 39: "coin",
-             42: "wheel", 43: "wheel"}.items():
-    CAP[f] = c
-for f in (12, 15, 26, 28, 34):
-    CAP[f] = "scroll"
-for f in (14, 16, 17, 23, 40):
-    CAP[f] = "clue plate"
-NITEMS = 46
+sys.path.insert(0, "packages")
+import level_art  # noqa: E402
+
+# The tables the level's description holds come from it (velloran-levelspec 12); the rest is the
+# art's own: what each close-up shows and says, where things stand.
+SPEC = level_art.spec(12, clip="puz")
+CAP = SPEC.captions()
+NITEMS = len(CAP) - 1
 ICON = {"diamond": "StIconGem", "stick": "StIconStick", "iron": "StIconIron", "hammer": "StIconHammer",
         "scroll": "StIconScroll", "wheel stick": "StIconCrank", "clue plate": "StIconTablet", "axe": "StIconAxe",
         "sninkshot": "StIconSling", "key": "StIconKey", "paper": "StIconPaper", "brush": "StIconBrush",
         "stone": "StIconStone", "horn": "StIconHorn", "symbol": "StIconSymbol", "coin": "StIconCoin",
         "wheel": "StIconWheel"}
 
-SCENE_OF = {}
-for s, zs in {1: list(range(1, 13)) + [61, 62], 2: range(13, 24), 3: [24, 25, 26, 27, 63],
-              4: list(range(28, 38)) + [64], 5: list(range(38, 47)) + [57, 65], 7: list(range(47, 53)) + [66],
-              8: range(53, 57)}.items():
-    for z in zs:
-        SCENE_OF[z] = s
-
+SCENE_OF = SPEC.scene_of()
 # Locks: view -> answer; taps: view -> (buttons, answer); drops; sockets; gates; click-opens.
-LOCKS = {3: [2, 5, 3, 4], 7: [3, 6, 4, 5], 14: [1, 7, 8, 2, 4, 5, 3, 6], 17: [5, 4, 3, 2], 18: [9, 9, 9, 9],
-         20: [5, 4, 3, 5], 23: [3, 2, 4], 29: [3, 4, 5, 2], 31: [4, 5, 6, 2], 33: [5, 6, 2, 4], 34: [2, 4, 6, 8],
-         36: [4, 3, 5], 40: [4, 3, 5, 2], 50: [1, 2, 1, 2], 54: [8, 6, 4]}
-TAPS = {10: (4, "1342"), 15: (6, "5412"), 19: (4, "443331111222222"), 55: (4, "333444444421111")}
-DROPS = {8: 9, 16: 13, 30: 21, 32: 22, 41: 46, 48: 38, 53: 39}
-SOCKETS = {42: 3, 43: 3, 52: 3}
-GATES = {1: 61, 27: 63, 37: 64, 46: 65, 51: 66}
-CLICKS = [49, 56]
-REWARDS = {3: [3, 4], 7: [6], 14: [12], 17: [15], 18: [16], 20: [18], 23: [19], 29: [21], 31: [22], 34: [27],
-           36: [28], 40: [31], 50: [40], 10: [10, 11], 15: [13], 19: [17], 55: [44], 8: [7, 8], 16: [14],
-           32: [23], 41: [32], 48: [39], 53: [43], 42: [33], 43: [34], 52: [42], 56: [45], 1: [1, 2], 27: [20],
-           37: [29], 46: [37], 51: [41]}
-LOOSE = {4: 5, 24: 24, 25: 25, 38: 30, 44: 35, 45: 36, 47: 38, 57: 46}
-HINTS = {3: 1, 7: 2, 14: 4, 15: 5, 17: 6, 18: 7, 20: 8, 23: 9, 29: 10, 31: 11, 32: 12, 33: 13, 34: 14, 36: 15,
-         40: 17, 50: 19, 54: 20, 55: 21, 10: 23, 8: 25, 30: 27, 53: 29}
-NHINTS = 29
+LOCKS = {n: lock["answer"] for n, lock in SPEC.locks().items()}
+TAPS = {n: (len(t["buttons"]), "".join(t["answer"].split("q"))) for n, t in SPEC.taps().items()}
+DROPS = {n: d["items"][0] for n in SPEC.drop_targets() for d in SPEC["drops"] if d["target"] == f"puz{n}"}
+SOCKETS = {n: len(t["sockets"]) for n, t in SPEC.sockets().items() if n not in SPEC.gates()}
+# The gates that test their puzzle on arrival (zoom11's tests at a later stage and is drawn apart).
+GATES = {n: level_art.number(g["puzzle"], "zoom") for n, g in SPEC.gates().items() if not g["testLabel"]}
+CLICKS = SPEC.click_opens()
+REWARDS = SPEC.rewards()
+LOOSE = SPEC.lying()
+HINTS = SPEC.hints()
+NHINTS = SPEC.hint_numbers()[-1]
 # What each close-up shows; its hot-spot on the scene is that object, drawn (SPOTS below).
 WHAT = {}
 for z in LOCKS:
@@ -67,8 +54,7 @@ for z in LOOSE:
 WHAT.update({2: "Carving", 5: "Carving", 6: "Carving", 9: "Carving", 12: "Mural", 13: "Carving", 21: "Mural",
              22: "Mural", 26: "Old net", 28: "Carving", 35: "Carving", 39: "Carving"})
 # The clues the art gives, written where the player finds them.
-CLUES = {2: "2 5 3 4", 6: "3 6 4 5", 9: "1 3 4 2", 13: "1 7 8 2 4 5 3 6", 12: "3", 21: "2", 22: "4",
-         28: "3 4 5 2", 35: "4 3 5", 39: "4 3 5 2"}
+CLUES = SPEC.clues()
 PLATES = {3: "5 4 3 2", 5: "4 4 3 3 3 1 1 1 1 2 2 2 2 2 2", 6: "5 4 3 5", 8: "5 6 2 4",
           11: "3 3 3 4 4 4 4 4 4 4 2 1 1 1 1"}
 OPEN_CLUES = {"clue1": (2, "5 4 1 2"), "clue4": (4, "9 9 9 9"), "objs": (7, "The columns turn"),
@@ -80,8 +66,6 @@ def w(s=""):
     out.append(s)
 
 
-sys.path.insert(0, "packages")
-import level_art  # noqa: E402
 from functools import partial  # noqa: E402
 item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS)
 digits = partial(level_art.digits, w)
@@ -125,7 +109,7 @@ for f in range(5, 76, 5):
     w(f"  shape _ rect x=2 y=3 w={f * 196 // 75} h=10 radius=3 fill=#2E9C74 noinput span={f}..{min(f + 4, 75)}")
 w("symbol TimePanel autoplay=no shape=rect w=150 h=40 radius=8 fill=#2B2116 line=#C9A04A linewidth=1")
 # Both challenge close-ups call their offer's caption achive1 (zoom66 timed, zoom61 moves).
-OFFERS = {66: "achive1", 61: "achive1"}
+OFFERS = SPEC.offers()
 level_art.offer(w, coin_look="shape=ellipse w=56 h=56 fill=#D8AE48 shade=#9A6A2C line=#F0D080 linewidth=2",
                 own=OFFERS)
 for sym, icon in (("GemSocket", "StIconGem"), ("SymbolSocket", "StIconSymbol"), ("HornSocket", "StIconHorn"),
@@ -323,7 +307,8 @@ def board(n, cells, piece_sym, knobs=()):
         w(f"  button n{i + 1} x={x} y={y} w=40 h=30 {BTN} label=\"\" span=1..1")
         turn_sign(x + 12, y + 7)
     solved_seal()
-board(61, [(60 + 70 * (i % 3), 50 + 80 * (i // 3)) for i in range(6)], "Piece6")
+PLACES = {s["view"]: s["board"]["places"] for s in SPEC["skippable"] if s["board"]}
+board(61, [(60 + 70 * (i % 3), 50 + 80 * (i // 3)) for i in range(PLACES["zoom61"])], "Piece6")
 board(62, [(60, 40), (160, 40), (260, 40), (110, 100), (210, 100), (60, 160), (160, 160), (260, 160)][:8],
       "Piece8", [(10, 80), (270, 80), (10, 180), (270, 205)])
 # Puzzle 63: three columns 85.1 px apart; the selector s1 with q7 and q8 starts at the first.
@@ -344,8 +329,8 @@ solved_seal()
 board(64, [(20 + 44 * (i % 4) + 140 * (i // 8), 30 + 44 * ((i // 4) % 2) + 100 * 0) for i in range(8)] +
       [(20 + 44 * (i % 4) + 140 * 0, 130 + 44 * ((i // 4) % 2)) for i in range(8)], "Piece4",
       [(200, 20), (200, 60), (200, 100), (200, 140), (250, 20), (250, 60), (250, 100), (250, 140)])
-board(65, [(50 + 80 * (i % 3), 30 + 66 * (i // 3)) for i in range(9)], "Piece8e")
-board(66, [(30 + 44 * (i % 4), 30 + 50 * (i // 4)) for i in range(12)], "Piece4",
+board(65, [(50 + 80 * (i % 3), 30 + 66 * (i // 3)) for i in range(PLACES["zoom65"])], "Piece8e")
+board(66, [(30 + 44 * (i % 4), 30 + 50 * (i // 4)) for i in range(PLACES["zoom66"])], "Piece4",
       [(220, 20), (220, 60), (220, 100), (220, 140), (270, 80)])
 w()
 
@@ -867,7 +852,7 @@ STORY_LINES = [
      "Nhưng không phải hôm nay."],
 ]
 STORY_LINES.append(STORY)
-cap = intro(l4, 12, 4) + shell(l1, OFFERS, timed=66)
+cap = intro(l4, 12, 4) + shell(l1, OFFERS, timed=SPEC.timed())
 cap += [("Level12.tskip1", l1["Level1.tskip1"]), ("Level12.promoskip", l1["Level1.promoskip"]),
        ("Level12.skip_btn", l1["Level1.skip_btn"]),
        ("LifePanel.trapouttxt", l1["LifePanel.trapouttxt"]), ("LifePanel.Rlife", l1["LifePanel.Rlife"]),
