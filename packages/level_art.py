@@ -135,24 +135,37 @@ class Spec:
     def timed(self):
         return number(self.d["challenges"]["timedView"], "zoom")
 
-    def clues(self):
+    def clues(self, numbered=False):
         """{close-up N: text} of the clue close-ups: entering one sets the clue flag of a lock or
         panel, whose answer it shows; a flag set on several close-ups (when all are seen) gives
-        each one digit of the answer, in the close-ups' order."""
+        each one digit of the answer, in the close-ups' order. `numbered`: {N: (the close-up of
+        the lock or panel, text)}."""
         setters = {}
         for z, r in self.views("zoom").items():
             for s in r["sets"]:
                 setters.setdefault(s["flag"], []).append(z)
         out = {}
-        for p in self.d["puzzles"].values():
+        for name, p in self.d["puzzles"].items():
             m = p["lock"] or p["taps"]
             if not m or m["clue"] not in setters:
                 continue
+            n = number(p["view"], "zoom")
             digits, zs = answer(p).split(), setters[m["clue"]]
             if len(zs) == 1:
-                out[zs[0]] = " ".join(digits)
+                out[zs[0]] = (n, " ".join(digits))
             elif len(zs) == len(digits):
-                out.update({z: d for z, d in zip(zs, digits)})
+                out.update({z: (n, d) for z, d in zip(zs, digits)})
+        return out if numbered else {z: text for z, (_, text) in out.items()}
+
+    def clue_clips(self):
+        """{close-up N: (the close-up of the lock or panel, text)} of the clips that show a code
+        once opened: the lock's clue flag is the solved flag of <clip>N on zoom<N>."""
+        opened = {p["solved"]: n for n, p in self.puzzles().items()}
+        out = {}
+        for p in self.d["puzzles"].values():
+            m = p["lock"] or p["taps"]
+            if m and m["clue"] in opened:
+                out[opened[m["clue"]]] = (number(p["view"], "zoom"), answer(p))
         return out
 
 

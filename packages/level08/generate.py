@@ -1,16 +1,20 @@
 #!/usr/bin/env python3
-"""Writes the art of level 8, the frozen crypt, from the tables below: every label, child, frame,
-frame label and sound the level's controller uses, drawn in the shared style. Run from the
-repository root; the shared captions are read from levels 1 and 4:
-    python3 packages/level08/generate.py > packages/level08/Cryptwork8.pkg"""
+"""Writes the art of level 8, the frozen crypt: every label, child, frame, frame label and sound
+the level's controller uses, drawn in the shared style, from the level's description
+(velloran-levelspec 8) and the art's own tables below. Run from the repository root; the shared
+captions are read from levels 1 and 4:
+    velloran-levelspec 8 > level08.json
+    python3 packages/level08/generate.py packages/level08/Cryptwork8.pkg --spec level08.json > new.pkg"""
 import sys
 
-CAP = ["", "Cloth", "Ice Spear", "Stick", "Ice Spear", "Ice Spear", "Spade", "Button", "Key", "Button",
-       "Button", "Button", "Gem", "Scroll", "Gem", "Brush", "Bottle", "Crowbar", "Bell", "Bell", "Bell",
-       "Scroll", "Bell", "Clue Paper", "Clue Paper", "Wood Piece", "Wood Piece", "Clue Paper",
-       "Wood Piece", "Wood Piece", "Scroll", "Clue Paper", "Gem", "Gem", "Gem", "Gem", "Stone", "Stone",
-       "Scroll", "Gem", "Gem", "Stone", "Stone", "Scroll", "Gem"]
-NITEMS = 44
+sys.path.insert(0, "packages")
+import level_art  # noqa: E402
+
+# The tables the level's description holds come from it; the rest is the art's own: what each
+# close-up shows and says, where things stand, the rooms' names.
+SPEC = level_art.spec(8, clip="puz")
+CAP = SPEC.captions()
+NITEMS = len(CAP) - 1
 ICON = {"Cloth": "StIconCloth", "Ice Spear": "StIconSpear", "Stick": "StIconStick", "Spade": "StIconSpade",
         "Button": "StIconButton", "Key": "StIconKey", "Gem": "StIconGem", "Scroll": "StIconScroll",
         "Brush": "StIconTool", "Bottle": "StIconFlask", "Crowbar": "StIconTool", "Bell": "StIconBell",
@@ -40,40 +44,29 @@ SPOT_OF = (("mural", "SpotMural"), ("carving", "SpotCarving"), ("symbol stone", 
            ("table", "SpotBoard"), ("feeder", "SpotBoard"), ("crack", "SpotCrack"),
            ("statue", "SpotStatue"), ("rack", "SpotRack"))
 
-SCENE_OF = {}
-for s, zs in {1: list(range(1, 13)) + [61], 2: range(13, 19), 3: list(range(19, 27)) + [35],
-              4: list(range(27, 35)) + [62, 63], 5: [87], 6: range(36, 46),
-              7: list(range(46, 52)) + [68, 69, 77, 78] + list(range(88, 96)),
-              8: list(range(52, 61)) + [64, 65, 66, 67], 9: list(range(70, 77)) + list(range(79, 87))}.items():
-    for z in zs:
-        SCENE_OF[z] = s
+SCENE_OF = SPEC.scene_of()
 
 ROOM = {1: "Frozen hall", 2: "Ice passage", 3: "Bottle vault", 4: "Bell chamber", 5: "Falling stones",
         6: "Paper crypt", 7: "Wood crypt", 8: "Gem vault", 9: "Last door", 10: "Out of the ice",
         11: "Cold cellar", 12: "Cold cellar"}
 
 # Spots: locks (answers), click-opens, drops, socket rows; their rewards (item, child).
-LOCKS = {2: [8, 2, 5, 4], 16: [2, 3, 4, 1], 17: [1, 5, 6, 4], 21: [6, 8, 2, 4], 25: [4, 3, 5, 2],
-         30: [3, 5, 4, 2], 37: [3, 5, 4, 2], 38: [4, 2, 1, 5, 3], 43: [3, 4, 1, 2], 44: [3, 1, 2, 5, 6, 4],
-         47: [2, 5, 1, 3], 49: [4, 5, 1, 2], 53: [3, 2], 72: [2, 1, 4, 3]}
+LOCKS = {n: lock["answer"] for n, lock in SPEC.locks().items()}
+# The ice boxes and chests opened by a press (the level's own code opens them).
 CLICKS = [1, 5, 13, 14, 19, 20, 23, 29, 34, 54]
-DROPS = {4: 3, 8: 6, 10: 6, 11: 8, 26: 17}
-SOCKETS = {6: ("h", 3, 2), 7: ("h", 4, 7), 24: ("h", 3, 14), 31: ("h", 2, 18), 32: ("g", 2, 22),
-           52: ("h", 4, 36), 73: ("h", 6, 32)}
-REWARDS = {1: [1], 2: [2], 4: [4], 5: [5], 6: [6, 7], 7: [8], 8: [9], 10: [11], 15: [12], 16: [13],
-           17: [14], 21: [15], 24: [17], 25: [18], 28: [19], 30: [20], 34: [22], 37: [23], 38: [24],
-           43: [27], 47: [29], 49: [30], 50: [31], 53: [32, 33, 34, 35], 54: [36], 58: [38], 59: [39],
-           60: [40], 72: [43]}
-ITEM_CLIPS = {3: 3, 9: 10, 22: 16, 33: 21, 40: 25, 41: 26, 46: 28, 57: 37, 70: 41, 71: 42}
-HINTS = {2: 1, 4: 2, 10: 3, 8: 4, 16: 5, 21: 6, 15: 7, 17: 8, 26: 9, 25: 10, 30: 11, 47: 12, 49: 13,
-         50: 14, 43: 15, 38: 16, 37: 17, 44: 18, 53: 19, 72: 20, 59: 21}
-NHINTS = 21
+# The drop targets; zoom15's frozen wall is drawn apart.
+DROPS = {d["view"]: d["items"][0] for d in SPEC["drops"]}
+DROPS = {n: DROPS[f"zoom{n}"] for n in SPEC.drop_targets() if n != 15}
+SOCKETS = {n: (t["sockets"][0]["clip"][:-1], len(t["sockets"])) for n, t in SPEC.sockets().items()}
+REWARDS = SPEC.rewards()
+ITEM_CLIPS = SPEC.lying()
+HINTS = SPEC.hints()
+NHINTS = SPEC.hint_numbers()[-1]
 # The clue each lock's clue names, written where the player finds it.
-LOCK_CLUES = {27: (25, "4 3 5 2"), 29: (30, "3 5 4 2"), 36: (37, "3 5 4 2"), 39: (47, "2 5 1 3"),
-              48: (49, "4 5 1 2"), 23: (17, "1 5 6 4")}
+LOCK_CLUES = {**SPEC.clues(numbered=True), **SPEC.clue_clips()}
 
 # Lock 16's code, one digit in each of the four ice boxes (13, 14, 19, 20), in that order.
-BOX_DIGIT = {13: "2", 14: "3", 19: "4", 20: "1"}
+BOX_DIGIT = dict(zip([13, 14, 19, 20], map(str, LOCKS[16])))
 # Clues carved on plain views: the code they give.
 VIEW_CLUES = {12: "1 6 7 - 2", 45: "3 5 2 2 4", 51: "4 2 1 5 3", 65: "2 1 4 3", 66: "1 2 9 5 4 7 8 6 3",
               76: "4 1 6 2 5 8", 55: "3 .", 56: ". 2", 74: "= 3", 75: "+ 2"}
@@ -84,8 +77,6 @@ def w(s=""):
     out.append(s)
 
 
-sys.path.insert(0, "packages")
-import level_art
 from functools import partial
 item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS)
 
@@ -253,7 +244,7 @@ for n, item in DROPS.items():
     puzzle(n, 10, "", body, copy if n == 26 else None)
 SOCKET_SYM = {6: "SpearSocket", 7: "ButtonSocket", 24: "Socket", 31: "BellSocket", 32: "BellSocket",
               52: "StoneSocket", 73: "Socket"}
-for n, (prefix, k, _) in SOCKETS.items():
+for n, (prefix, k) in SOCKETS.items():
     frames = 20 if n == 7 else 10
     labels = "s1:1,s2:10,p2:11,s3:20" if n == 7 else ""
     def body(n=n, prefix=prefix, k=k, frames=frames):
