@@ -1,17 +1,20 @@
 #!/usr/bin/env python3
-"""Writes the art of level 6, the cave temple, from the tables below: rooms in the shared style,
-hot-spots drawn as the things they open, close-ups as carved panels. Run from the repository root;
-the screens' translated texts are kept from the package as it stands:
-  python3 packages/level06/generate.py packages/level06/Cryptwork6.pkg > new.pkg"""
+"""Writes the art of level 6, the cave temple: rooms in the shared style, hot-spots drawn as the
+things they open, close-ups as carved panels, from the level's description (velloran-levelspec 6)
+and the art's own tables below. Run from the repository root; the screens' translated texts are
+kept from the package as it stands:
+    velloran-levelspec 6 > level06.json
+    python3 packages/level06/generate.py packages/level06/Cryptwork6.pkg --spec level06.json > new.pkg"""
 import sys
 
-CAP = ["", "", "rope", "clue paper", "", "wood piece", "symbol", "clue paper", "symbol", "wood piece",
-       "symbol", "symbol", "symbol", "scroll", "palm script", "key", "lever", "bag", "coin", "coin", "coin",
-       "coin", "clue piece", "key", "pot", "symbol", "rod", "lever", "iron ball", "pot", "pot", "lever",
-       "lamp", "symbol", "box", "clue paper", "ball", "symbol", "scroll", "star", "ball", "ball",
-       "clue piece", "symbol", "symbol", "symbol", "key", "symbol", "symbol", "symbol", "puzzle piece",
-       "diamond"]
-NITEMS = 51
+sys.path.insert(0, "packages")
+import level_art  # noqa: E402
+
+# The tables the level's description holds come from it; the rest is the art's own: the rooms,
+# what each hot-spot is drawn as, the clues' words.
+SPEC = level_art.spec(6, clip="puz")
+CAP = SPEC.captions()
+NITEMS = len(CAP) - 1
 ICON = {"": "StIconCoin", "rope": "StIconBelt", "clue paper": "StIconScroll", "wood piece": "StIconTool",
         "symbol": "StIconSymbol", "scroll": "StIconScroll", "palm script": "StIconScroll", "key": "StIconKey",
         "lever": "StIconTool", "bag": "StIconBell", "coin": "StIconCoin", "clue piece": "StIconStone",
@@ -56,28 +59,36 @@ SPOT_LOOK = {"lock box": "StChest", "lock chest": "StChest", "long lock": "StPan
              "block tray": "StPanel", "token ring": "StPanel", "symbol slots": "StPanel",
              "ball slots": "StPanel", "lever": "StLever", "statue": "StPedestal", "pot stand": "StPedestal",
              "key hole": "StDoor", "diamond socket": "StPedestal"}
-LOCKS = {6: (3, [6]), 8: (4, [7]), 11: (3, [10]), 13: (4, [12]), 14: (20, [13]), 24: (4, [22]),
-         28: (3, [25]), 29: (4, [26]), 33: (4, [28]), 49: (4, [39]), 53: (4, [43]), 54: (4, [44]),
-         55: (4, [45]), 56: (12, [46]), 67: (4, [50])}
-# Wheels: one frame more than the highest value they must show.
-WHEEL_FRAMES = {33: 11, 56: 13}
-TAPS = {7: (2, 25, []), 9: (2, 40, [8]), 37: (2, 35, [32]), 45: (16, 20, [37])}
-DROPS = {18: [16], 19: [], 26: [23], 30: [27]}
-SOCKETS = {36: (3, [31]), 48: (4, [38]), 52: (3, [42]), 60: (3, [])}
-GATES = {1: 2, 12: 11, 17: 15}
-PICKS = {2: [3], 4: [5], 10: [9], 20: [17], 21: [19], 22: [20], 23: [21], 27: [24], 34: [29], 35: [30],
-         44: [36], 50: [40], 51: [41], 57: [47], 58: [48], 59: [49]}
-HINTS = {6: "mcHint_01", 7: "mcHint_02", 8: "mcHint_03", 9: "mcHint_04", 11: "mcHint_05", 13: "mcHint_06",
-         14: "mcHint_07", 19: "mcHint_8", 24: "mcHint_09", 26: "mcHint_10", 29: "mcHint_11", 33: "mcHint_12",
-         37: "mcHint_13", 38: "mcHint_14", 45: "mcHint_15", 48: "mcHint_16", 49: "mcHint_17", 52: "mcHint_18",
-         53: "mcHint_19", 54: "mcHint_20", 55: "mcHint_21", 56: "mcHint_22", 67: "mcHint_23", 69: "mcHint_24",
-         61: "mcHint_25", 41: "mcHint_28", 68: "mcHint_29"}
-NHINTS = 29
-# The clue views show the code their lock wants.
-CLUES = {3: ("lock box of the moon chamber", [6, 8, 4, 2]), 5: ("lock box of the symbol hall", [3, 5, 4, 2]),
-         15: ("lock box of the moon chamber", [4, 5, 3]), 25: ("first sign", [4]), 31: ("second sign", [6]),
-         32: ("third sign", [7]), 39: ("fourth sign", [10]), 46: ("lock box by the balls", [2, 5, 3, 4]),
-         47: ("lock box by the balls", [7, 4, 3, 2])}
+PUZZLES, GATE_ROWS, TARGETS = SPEC.puzzles(), SPEC.gates(), SPEC.sockets()
+# Lock 56's clip holds item 46, which the level's own code hands out.
+OWN_REWARDS = {56: [46]}
+LOCKS = {n: (lock["wheels"], PUZZLES[n]["rewards"] or OWN_REWARDS.get(n, [])) for n, lock in SPEC.locks().items()}
+# Wheels: one frame more than the highest value they must show, ten at least.
+WHEEL_FRAMES = {n: max(lock["answer"]) + 1 for n, lock in SPEC.locks().items() if max(lock["answer"]) >= 10}
+# Panels: buttons, the progress clip's frames (a step for each press of the answer), rewards.
+TAPS = {n: (len(t["buttons"]), t["progressStep"] * len(t["names"] or t["answer"].split("q")[1:]),
+            PUZZLES[n]["rewards"]) for n, t in SPEC.taps().items()}
+# The receptacles; the torches (38, 40, 41) and the gates are drawn apart.
+DROPS = {n: PUZZLES[n]["rewards"] for n in SPEC.drop_targets() if n in PUZZLES and n not in (38, 40, 41)}
+SOCKETS = {n: (len(t["sockets"]), PUZZLES[n]["rewards"]) for n, t in TARGETS.items() if n not in GATE_ROWS}
+GATES = {n: g["rewards"][0] for n, g in GATE_ROWS.items() if n not in TARGETS and n not in SPEC.drop_targets()}
+PICKS = {z: [item] for z, item in SPEC.lying().items()}
+# Each close-up's hint button: the view row's, else its clip's or its puzzle's; the torches' (38,
+# 41) are shown by the level's own code.
+HINTS = {z: r["hints"][0]["path"] for z, r in SPEC.views("zoom").items() if r["hints"]}
+for n, p in {**PUZZLES, **GATE_ROWS}.items():
+    if p["hint"]:
+        HINTS.setdefault(n, p["hint"])
+for s in SPEC["skippable"]:
+    if s["hintButton"]:
+        HINTS.setdefault(level_art.number(s["view"], "zoom"), s["hintButton"])
+HINTS.update({38: "mcHint_14", 41: "mcHint_28"})
+NHINTS = SPEC.hint_numbers()[-1]
+# The clue views show the code their lock wants, named in words.
+CLUE_WORDS = {3: "lock box of the moon chamber", 5: "lock box of the symbol hall", 15: "lock box of the moon chamber",
+              25: "first sign", 31: "second sign", 32: "third sign", 39: "fourth sign", 46: "lock box by the balls",
+              47: "lock box by the balls"}
+CLUES = {z: (CLUE_WORDS[z], [int(d) for d in text.split()]) for z, text in SPEC.clues().items()}
 ZOOM_SCENE = {}
 for s, (_, spots, _, _, copies) in SCENES.items():
     for sp in spots:
@@ -87,8 +98,6 @@ ZOOM_WHAT = {sp.split(":")[0]: sp.split(":")[1] for s in SCENES.values() for sp 
 out = []
 def w(s=""): out.append(s)
 
-sys.path.insert(0, "packages")
-import level_art
 from functools import partial
 # Frame 1 is no item of play: a slot or a flight standing on it (before "game", on the intro)
 # shows nothing.
