@@ -123,6 +123,25 @@ class Spec:
         """{close-up N: video number} of the skippable puzzles."""
         return {number(s["view"], "zoom"): s["video"] for s in self.d["skippable"]}
 
+    def copies(self, reverse=False):
+        """{scene S: [N, ...]} of the close-ups' clips (puzzles and gates) whose close-up belongs to
+        scene S, the skippable puzzles left out: what a scene shows copies of, by N."""
+        scene, skips, out = self.scene_of(), self.skips(), {}
+        for z in sorted({**self.puzzles(), **self.gates()}, reverse=reverse):
+            if scene.get(z) and z not in skips:
+                out.setdefault(scene[z], []).append(z)
+        return out
+
+    def scene_items(self):
+        """{scene S: [item, ...]} of the items lying on the close-ups of scene S that the scene shows
+        too (its row hides `obj<item>` once taken), by close-up."""
+        scene, scenes, out = self.scene_of(), self.views("main"), {}
+        for z, f in self.lying().items():
+            hidden = [t["path"] for t in scenes.get(scene[z], {"hideWhen": []})["hideWhen"]]
+            if f"obj{f}" in hidden:
+                out.setdefault(scene[z], []).append(f)
+        return out
+
     def board(self, z):
         """The board of the skippable puzzle on zoom<z>."""
         return next(s["board"] for s in self.d["skippable"] if s["view"] == f"zoom{z}")

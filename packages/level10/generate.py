@@ -60,10 +60,7 @@ HINT_ANSWERS = SPEC.hint_answers()
 SKIPS = SPEC.skips()   # close-up: video number
 # Scene copies of the close-ups' clips (shown on the scene, under the hot-spot): every clip of a
 # close-up of the scene, the last first; scene 6 draws its pad first.
-COPIES = {}
-for z in sorted({**SPEC.puzzles(), **GATES}, reverse=True):
-    if SCENE[z] and z not in SKIPS:
-        COPIES.setdefault(SCENE[z], []).append(z)
+COPIES = SPEC.copies(reverse=True)
 assert sorted(COPIES[6]) == sorted([57, 47, 49, 55, 45])
 COPIES[6] = [57, 47, 49, 55, 45]
 # The gates' copies carry the scene's way into their close-up.
@@ -71,11 +68,7 @@ COPY_SPOT = set(GATES)
 # Copies that stand in a cell of their own (the way on they carry once solved).
 OWN_CELL = COPY_SPOT | {67}
 # Items lying on the scenes (the scene hides them once taken), by the close-up that gives them.
-SCENE_OBJ = {}
-for z, f in LYING.items():
-    hidden = [t["path"] for t in SPEC.views("main").get(SCENE[z], {"hideWhen": []})["hideWhen"]]
-    if f"obj{f}" in hidden:
-        SCENE_OBJ.setdefault(SCENE[z], []).append(f)
+SCENE_OBJ = SPEC.scene_items()
 NAV = {1: ["main2:to the gallery", "main3:to the store"], 2: ["main1:to the hall", "main3:to the store"],
        3: ["main1:to the hall", "main2:to the gallery"], 4: ["main1:back to the hall"],
        5: ["main1:back to the hall"], 6: ["main5:back"], 7: ["main6:back"], 8: ["main7:back"],

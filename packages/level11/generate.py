@@ -1,15 +1,19 @@
 #!/usr/bin/env python3
-"""Writes the art of level 11 as simple shapes laid out from the tables below: every label, child,
-frame count, frame label and sound the level's controller uses. Run from the repository root; the
-translated texts of the screens are kept from the package as it stands, the shared ones come from
-levels 1 and 4:  python3 packages/level11/generate.py packages/level11/Cryptwork11.pkg > new.pkg"""
+"""Writes the art of level 11 as simple shapes: every label, child, frame count, frame label and
+sound the level's controller uses, from the level's description (velloran-levelspec 11) and the
+art's own tables below. Run from the repository root; the translated texts of the screens are kept
+from the package as it stands, the shared ones come from levels 1 and 4:
+    velloran-levelspec 11 > level11.json
+    python3 packages/level11/generate.py packages/level11/Cryptwork11.pkg --spec level11.json > new.pkg"""
 import sys
 
-CAPS = ["", "Stick", "Symbol", "Cluepaper", "Star", "Coin", "Symobl", "Star", "Star", "Star", "Wheel",
-        "Palm Script", "Anchor", "Skull", "Fire stick", "Stick", "Anchor", "Symbol", "Anchor", "Key",
-        "Wheel", "Whood piece", "Whood piece", "Whood piece", "Whood piece", "Wheel", "Whood piece",
-        "Binocular", "Symbol", "Symbol", "Symbol", "Symbol", "Cluepaper", "Symbol", "Symbol", "Symbol",
-        "Key", "Cluepaper", "Wheel", "Wheel", "Wheel", "Symbol"]
+sys.path.insert(0, "packages")
+import level_art  # noqa: E402
+
+# The tables the level's description holds come from it; the rest is the art's own: what each
+# close-up shows, the dials' pictures, the halls' signs.
+SPEC = level_art.spec(11, clip="puz")
+CAPS = SPEC.captions()
 NITEMS = len(CAPS) - 1
 ICON = {"Stick": "StIconStick", "Symbol": "StIconSymbol", "Symobl": "StIconSymbol",
         "Cluepaper": "StIconScroll", "Palm Script": "StIconScroll", "Star": "StIconGem",
@@ -17,54 +21,57 @@ ICON = {"Stick": "StIconStick", "Symbol": "StIconSymbol", "Symobl": "StIconSymbo
         "Fire stick": "StIconStick", "Key": "StIconKey", "Whood piece": "StIconPlank",
         "Binocular": "StIconBinocular"}
 
-# Close-ups: scene they belong to, what they show.
-ZOOMS = {
-    1: (2, "stick"), 2: (3, "symbol niche"), 3: (2, "carved slot"), 4: (3, "stone buttons"),
-    5: (2, "wall code"), 6: (3, "lock box"), 7: (2, "coin slot"), 8: (3, "lock box"), 9: (3, "star"),
-    10: (2, "star chest"), 11: (2, "star door"), 12: (2, "symbol"), 13: (4, "symbol"), 14: (5, "symbol"),
-    15: (4, "symbol dials"), 16: (5, "lock box"), 17: (4, "wheel axle"), 18: (5, "lock box"),
-    19: (4, "lock box"), 20: (2, "torch holder"), 21: (3, "skull"), 22: (3, "stick"), 23: (4, "brazier"),
-    24: (5, "stone buttons"), 25: (4, "symbol"), 26: (5, "key slot"), 27: (5, "key chest"),
-    28: (4, "anchor slots"), 29: (4, "wheel axle"), 30: (6, "wall code"), 31: (4, "lock box"),
-    32: (5, "wood piece"), 33: (6, "wood piece"), 34: (2, "mural"), 35: (5, "wheel chest"),
-    36: (4, "wheel axle"), 37: (2, "binocular"), 38: (2, "far wall"), 39: (6, "lock box"),
-    40: (2, "symbol"), 41: (5, "symbol"), 42: (6, "symbol"), 43: (7, "symbol"), 44: (6, "lock box"),
-    45: (6, "lock box"), 46: (7, "lock box"), 47: (5, "symbol"), 48: (7, "paper chest"),
-    49: (6, "symbol slots"), 50: (7, "lock box"), 51: (7, "keyhole"), 52: (9, "lock box"),
-    53: (9, "casket"), 54: (9, "lock box"), 55: (9, "wall code"), 56: (9, "casket"),
-    57: (9, "wheel slots"), 58: (9, "last chest"), 59: (9, "mural"), 60: (9, "mural"), 61: (9, "mural"),
-    62: (9, "mural"), 63: (9, "mural"), 64: (9, "mural"), 65: (2, "symbol rings"),
-    66: (5, "piece board"), 67: (5, "piece cross"), 68: (7, "tile board"), 69: (9, "symbol rings"),
+# What each close-up shows; its scene is the one its way back leads to.
+WHAT = {
+    1: "stick", 2: "symbol niche", 3: "carved slot", 4: "stone buttons", 5: "wall code", 6: "lock box",
+    7: "coin slot", 8: "lock box", 9: "star", 10: "star chest", 11: "star door", 12: "symbol", 13: "symbol",
+    14: "symbol", 15: "symbol dials", 16: "lock box", 17: "wheel axle", 18: "lock box", 19: "lock box",
+    20: "torch holder", 21: "skull", 22: "stick", 23: "brazier", 24: "stone buttons", 25: "symbol",
+    26: "key slot", 27: "key chest", 28: "anchor slots", 29: "wheel axle", 30: "wall code", 31: "lock box",
+    32: "wood piece", 33: "wood piece", 34: "mural", 35: "wheel chest", 36: "wheel axle", 37: "binocular",
+    38: "far wall", 39: "lock box", 40: "symbol", 41: "symbol", 42: "symbol", 43: "symbol", 44: "lock box",
+    45: "lock box", 46: "lock box", 47: "symbol", 48: "paper chest", 49: "symbol slots", 50: "lock box",
+    51: "keyhole", 52: "lock box", 53: "casket", 54: "lock box", 55: "wall code", 56: "casket",
+    57: "wheel slots", 58: "last chest", 59: "mural", 60: "mural", 61: "mural", 62: "mural", 63: "mural",
+    64: "mural", 65: "symbol rings", 66: "piece board", 67: "piece cross", 68: "tile board",
+    69: "symbol rings",
 }
-LOCKS = {6: [3, 4, 2, 5], 8: [4, 5, 3, 2], 16: [3, 5, 2], 18: [1, 3, 4, 2], 19: [4, 5, 3, 2],
-         31: [1, 3, 2], 39: [2, 4, 3, 5], 44: [5, 3, 4, 2], 45: [5, 5, 4], 46: [2, 5, 4],
-         50: [6, 2, 3, 4, 5], 52: [3, 4, 5, 2], 54: [2, 3, 4, 5]}
-REWARDS = {6: [5], 8: [7], 16: [10], 18: [11], 19: [12], 31: [21], 39: [22], 44: [32], 45: [33],
-           50: [35], 52: [38], 54: [39], 2: [2], 3: [3], 7: [6], 28: [20], 20: [14], 26: [18], 4: [4],
-           24: [16], 10: [9], 27: [19], 35: [25], 48: [37], 49: [36], 56: [40], 36: [26], 58: [41]}
-TAPS = {4: 4, 24: 11}
-TAP_ANSWER = {4: "q3q1q4q2", 24: "q1q2q10q5q4"}
-SINGLE = [2, 3, 7, 17, 23, 29, 51]
-SOCKETS = {11: 4, 28: 3, 49: 3, 57: 3}
-STEPPED = [20, 26, 36]
-GATES = [10, 27, 35, 48]
-CLICKS = [53, 56]
-LYING = {1: 1, 9: 8, 21: 13, 22: 15, 25: 17, 32: 23, 33: 24, 37: 27, 40: 28, 41: 29, 42: 30, 43: 31,
-         47: 34}
-# What the clue views and the opened clips show: the code or order of the lock they explain.
-CLUES = {5: "3 4 2 5", 30: "1 3 2", 55: "2 3 4 5"}
-OPEN_CLUE = {17: "1 3 4 2", 23: "1 2 10 5 4", 46: "5 5 4", 53: "3 4 5 2", 38: "2 4 3 5"}
+SCENE = SPEC.scene_of()
+ZOOMS = {z: (SCENE[z], what) for z, what in WHAT.items()}
+LOCKS = {n: lock["answer"] for n, lock in SPEC.locks().items()}
+# The last chest's item waits on its last frame; the level's own code hands it out.
+REWARDS = {**SPEC.rewards(), 58: [41]}
+TAPS = {n: len(t["buttons"]) for n, t in SPEC.taps().items()}
+TAP_ANSWER = {n: t["answer"] for n, t in SPEC.taps().items()}
+PUZZLES = SPEC.puzzles()
+# The receptacles: played on from "a1", or stepped (a1, a2) where their clip runs in stages; the
+# viewer of zoom38 (the binocular, lent) is drawn apart.
+STEPPED = [n for n in SPEC.drop_targets() if PUZZLES[n]["steps"]]
+SINGLE = [n for n in SPEC.drop_targets() if n not in STEPPED and n != 38]
+SOCKETS = {n: len(t["sockets"]) for n, t in SPEC.sockets().items()}
+GATES = list(SPEC.gates())
+# The caskets opened by a press: the clips that are no lock, panel or receptacle (zoom15's dials
+# are drawn apart).
+CLICKS = [n for n in PUZZLES if n not in LOCKS and n not in TAPS and n not in SPEC.drop_targets()
+          and n not in SOCKETS and n != 15]
+LYING = SPEC.lying()
+# What the clue views and the opened clips show: the code or order of the lock they explain (the
+# far wall seen through the lent binocular gives lock 39's).
+CLUES = SPEC.clues()
+OPEN_CLUE = {z: text for z, (_, text) in SPEC.clue_clips().items() if z != 15}
+OPEN_CLUE[38] = " ".join(map(str, LOCKS[39]))
 DIAL_COMBOS = {12: (2, 1, 3), 13: (4, 3, 2), 14: (3, 2, 1)}
-HINTS = {2: 1, 3: 2, 6: 3, 7: 4, 8: 5, 11: 7, 15: 8, 16: 9, 17: 10, 18: 11, 19: 12, 20: 13, 23: 14,
-         26: 15, 28: 17, 29: 18, 31: 19, 36: 21, 38: 22, 39: 23, 44: 24, 45: 25, 46: 26, 49: 28, 50: 29,
-         51: 30, 52: 31, 54: 32, 57: 33, 4: 35, 24: 37}
-NHINTS = 37
-SKIPS = {65: 1, 66: 2, 67: 3, 68: 4, 69: 5}   # close-up: video number
+# Each close-up's hint button number: the view row's, else its clip's or its puzzle's.
+HINTS = SPEC.hints()
+for n, p in {**PUZZLES, **SPEC.gates()}.items():
+    if level_art.number(p["hint"], "mcHint_"):
+        HINTS.setdefault(n, level_art.number(p["hint"], "mcHint_"))
+NHINTS = SPEC.hint_numbers()[-1]
+SKIPS = SPEC.skips()   # close-up: video number
 # Scene copies of the close-ups' clips (a small picture of the spot's state under its hot-spot).
-COPIES = {2: [3, 7, 10, 11, 20, 38], 3: [2, 4, 6, 8], 4: [15, 17, 19, 23, 28, 29, 31, 36],
-          5: [16, 18, 24, 26, 27, 35], 6: [39, 44, 45, 49], 7: [46, 48, 50, 51], 9: [52, 53, 54, 56, 57]}
+COPIES = SPEC.copies()
 # Items lying on the scenes, by the close-up that gives them.
-SCENE_OBJ = {2: [1, 27, 28], 3: [8, 13, 15], 4: [17], 5: [23, 29, 34], 6: [24, 30], 7: [31]}
+SCENE_OBJ = SPEC.scene_items()
 # Ways between the scenes: once opened, main2 to main7 lead to each other.
 WAYS = [2, 3, 4, 5, 6, 7]
 # Each of those halls hangs its banner by its own sign; the way to a hall shows that sign.
@@ -82,8 +89,6 @@ PANEL = "shape=rect w=300 h=220 radius=12 fill=#6B6152 shade=#4A4136 line=#2E282
 PALETTE = ["#B23A3A", "#3C64B4", "#2E9C74", "#D8AE48", "#6A3A5A", "#F2A33A", "#E9DCB5"]
 
 
-sys.path.insert(0, "packages")
-import level_art
 from functools import partial
 item_frames = partial(level_art.item_frames, w, caps=CAPS, icons=ICON, nitems=NITEMS, text_y=34)
 
@@ -117,12 +122,7 @@ w("symbol Holder autoplay=no")
 w(f"symbol HintPics frames={NHINTS} autoplay=no shape=rect w=300 h=200 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
 for h in range(1, NHINTS + 1):
     w(f"  frame {h}")
-    z = [k for k, v in HINTS.items() if v == h]
-    txt = ""
-    if z and z[0] in LOCKS:
-        txt = " ".join(str(a) for a in LOCKS[z[0]])
-    elif z and z[0] in TAP_ANSWER:
-        txt = " ".join(TAP_ANSWER[z[0]].split("q")[1:])
+    txt = SPEC.hint_answers().get(h, "")
     if txt:
         w(f"    text _ x=20 y=60 w=260 h=30 size=16 bold colour=#F4E6C0 align=center noinput \"{txt}\"")
 w("  place mcTranslationText Caption x=70 y=150 noinput")
