@@ -104,6 +104,18 @@ class Spec:
         """{view N: hint number} of the hint buttons `mcHint_NN` the view rows show."""
         return {z: number(r["hints"][0]["path"], "mcHint_") for z, r in self.views(prefix).items() if r["hints"]}
 
+    def hint_buttons(self):
+        """{close-up N: hint button} of every close-up with one: its view row's, else its clip's
+        (puzzle or gate), else its skippable puzzle's."""
+        out = {z: r["hints"][0]["path"] for z, r in self.views("zoom").items() if r["hints"]}
+        for n, p in {**self.puzzles(), **self.gates()}.items():
+            if p["hint"]:
+                out.setdefault(n, p["hint"])
+        for s in self.d["skippable"]:
+            if s["hintButton"]:
+                out.setdefault(number(s["view"], "zoom"), s["hintButton"])
+        return out
+
     def hint_numbers(self):
         """Every hint button number the tables name, view rows and puzzle clips alike."""
         rows = [h["path"] for r in self.d["views"].values() for h in r["hints"]]

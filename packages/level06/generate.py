@@ -73,15 +73,8 @@ DROPS = {n: PUZZLES[n]["rewards"] for n in SPEC.drop_targets() if n in PUZZLES a
 SOCKETS = {n: (len(t["sockets"]), PUZZLES[n]["rewards"]) for n, t in TARGETS.items() if n not in GATE_ROWS}
 GATES = {n: g["rewards"][0] for n, g in GATE_ROWS.items() if n not in TARGETS and n not in SPEC.drop_targets()}
 PICKS = {z: [item] for z, item in SPEC.lying().items()}
-# Each close-up's hint button: the view row's, else its clip's or its puzzle's; the torches' (38,
-# 41) are shown by the level's own code.
-HINTS = {z: r["hints"][0]["path"] for z, r in SPEC.views("zoom").items() if r["hints"]}
-for n, p in {**PUZZLES, **GATE_ROWS}.items():
-    if p["hint"]:
-        HINTS.setdefault(n, p["hint"])
-for s in SPEC["skippable"]:
-    if s["hintButton"]:
-        HINTS.setdefault(level_art.number(s["view"], "zoom"), s["hintButton"])
+# Each close-up's hint button; the torches' (38, 41) are shown by the level's own code.
+HINTS = SPEC.hint_buttons()
 HINTS.update({38: "mcHint_14", 41: "mcHint_28"})
 NHINTS = SPEC.hint_numbers()[-1]
 # The clue views show the code their lock wants, named in words.

@@ -1,21 +1,20 @@
 #!/usr/bin/env python3
-"""Writes the art of level 9 from the tables below: rooms of the shared style, hot-spots drawn as
-the objects they open, the close-ups' puzzle clips, the boards, both traps and both stories. Run from
-the repository root; the translated texts are kept from the package as it stands:
-  python3 packages/level09/generate.py packages/level09/Cryptwork9.pkg > new.pkg"""
+"""Writes the art of level 9: rooms of the shared style, hot-spots drawn as the objects they open,
+the close-ups' puzzle clips, the boards, both traps and both stories, from the level's description
+(velloran-levelspec 9) and the art's own tables below. Run from the repository root; the
+translated texts are kept from the package as it stands:
+    velloran-levelspec 9 > level09.json
+    python3 packages/level09/generate.py packages/level09/Cryptwork9.pkg --spec level09.json > new.pkg"""
 import sys
 
-CAP = {}
-for lo, hi, c in [(1,6,"Ball"),(7,7,"Symbol"),(8,8,"Scroll"),(9,10,"Symbol"),(11,11,"Cluepaper"),
-                  (12,12,"Scroll"),(13,13,"Symbol"),(14,15,"Diamond"),(16,17,"Symbol"),(18,18,"Diamond"),
-                  (19,19,"Lever"),(20,24,"Ball"),(25,25,"Scroll"),(26,26,"Bresh"),(27,29,"Ball"),
-                  (30,30,"Scroll"),(31,32,"Symbol"),(33,33,"WoodPiece"),(34,34,"Stone "),(35,37,"Stone"),
-                  (38,38,"WoodPiece"),(39,40,"Wood"),(41,41,"Star"),(42,42,"Wood "),(43,44,"Wood"),
-                  (45,45,"Stone"),(46,46,"Wood"),(47,49,"Cluepaper"),(50,50,"Diamond "),(51,51,"Diamond"),
-                  (52,52,"Scroll"),(53,56,"Piece")]:
-    for k in range(lo, hi+1):
-        CAP[k] = c
-NITEMS = 56
+sys.path.insert(0, "packages")
+import level_art  # noqa: E402
+
+# The tables the level's description holds come from it; the rest is the art's own: the rooms,
+# what each hot-spot is, where things stand.
+SPEC = level_art.spec(9)
+CAP = dict(enumerate(SPEC.captions()[1:], start=1))
+NITEMS = len(CAP)
 ICON = {"Ball":"StIconBall","Symbol":"StIconSymbol","Scroll":"StIconScroll","Cluepaper":"StIconScroll",
         "Diamond":"StIconGem","Lever":"StIconTool","Bresh":"StIconTool","WoodPiece":"StIconBelt",
         "Wood":"StIconBelt","Stone":"StIconStone","Star":"StIconCoin","Piece":"StIconStone"}
@@ -57,32 +56,27 @@ for z, s, what in [(8,1,"scroll niche"),(39,4,"sealed niche"),(46,5,"sealed nich
     ZOOM_SCENE.setdefault(z, s)
     ZOOM_WHAT.setdefault(z, what)
 
-LOCKS = {10:([9],4),11:([10],4),14:([12],4),15:([13],4),29:([25],4),34:([26],4),38:([28],4),
-         56:([39],4),58:([40],4),66:([43],3),68:([44],4),70:([45],4),74:([47],4),78:([50,51],4)}
-TAPS = {13:([11],4),36:([27],2),71:([46],7),76:([48],2),80:([],9)}
-SOCKETS = {7:([7],6),20:([18],6),21:([19],3),27:([24],4),45:([30],4),55:([38],4),79:([52],2)}
-SINGLE = {35:[],47:[32],48:[],50:[]}
-GATES = {8:[8],39:[29],46:[31],57:[],77:[49]}
-GATE_IN_COPY = {8,39,46,57,60,77,79}
-PICKS = {1:[1],2:[2],3:[3],4:[4],5:[5],6:[6],16:[14],17:[15],18:[16],19:[17],24:[21],25:[22],26:[23],
-         41:[53],42:[54],43:[55],44:[56],49:[33],51:[34],52:[35],53:[36],54:[37],59:[41]}
-HINTS = {7:1,10:3,11:4,13:5,14:6,15:7,20:8,21:9,22:10,27:11,28:12,29:13,34:14,35:15,36:16,38:17,
-         45:20,47:22,48:23,50:24,55:25,56:26,58:28,60:29,66:30,68:31,70:32,71:33,74:35,76:36,78:38,
-         79:39,80:40}
-SKIP = {61:3,62:4,63:5,64:6,81:1,83:2}
-NHINTS = 40
-LOCK_ANSWERS = {10:[2,3,4,1],11:[1,4,3,2],14:[5,4,3,2],15:[5,4,6,3],29:[8,6,7,2],34:[3,5,4,6],
-                38:[1,2,1,4],56:[8,4,2,6],58:[10,8,6,9],66:[3,6,4],68:[2,3,5,4],70:[3,4,6,5],
-                74:[2,4,4,3],78:[5,10,3,9]}
-TAP_ANSWERS = {13:"1111223334",36:"12212111",71:"1234567",76:"122112",80:"145679"}
+PUZZLES, GATE_ROWS, TARGETS = SPEC.puzzles(), SPEC.gates(), SPEC.sockets()
+LOCKS = {n: (PUZZLES[n]["rewards"], lock["wheels"]) for n, lock in SPEC.locks().items()}
+TAPS = {n: (PUZZLES[n]["rewards"], len(t["buttons"])) for n, t in SPEC.taps().items()}
+# Sockets and receptacles; zoom40's ball gate, zoom22's lever and zoom60's star slot are drawn apart.
+SOCKETS = {n: (PUZZLES[n]["rewards"], len(t["sockets"])) for n, t in TARGETS.items() if n not in GATE_ROWS}
+SINGLE = {n: PUZZLES[n]["rewards"] for n in SPEC.drop_targets() if n not in (22, 60)}
+GATES = {n: g["rewards"] for n, g in GATE_ROWS.items() if n not in TARGETS}
+GATE_IN_COPY = set(GATES) | {60, 79}
+PICKS = {z: [item] for z, item in SPEC.lying().items()}
+# Each close-up's hint button number.
+HINTS = {z: level_art.number(h, "mcHint_") for z, h in SPEC.hint_buttons().items()}
+SKIP = SPEC.skips()
+NHINTS = SPEC.hint_numbers()[-1]
+LOCK_ANSWERS = {n: lock["answer"] for n, lock in SPEC.locks().items()}
+TAP_ANSWERS = {n: "".join(t["answer"].split("q")) for n, t in SPEC.taps().items()}
 
 out = []
 def w(s=""): out.append(s)
 
 BTN = "radius=8 fill=#B07A2E line=#F0D080 linewidth=1 colour=#FFF4D8"
 
-sys.path.insert(0, "packages")
-import level_art
 from functools import partial
 item_frames = partial(level_art.item_frames, w, caps={k: c.strip() for k, c in CAP.items()}, icons=ICON, nitems=NITEMS, text_y=34)
 
@@ -134,7 +128,7 @@ for f in range(10, 71, 10):
     w(f"    key {f} sx={f/5:.0f}")
 w("symbol TimePanel autoplay=no shape=rect w=140 h=40 radius=8 fill=#3A2E22 line=#C9A04A linewidth=2")
 # Both challenge close-ups call their offer's caption achive1 (zoom64 timed, zoom61 moves).
-OFFERS = {64: "achive1", 61: "achive1"}
+OFFERS = SPEC.offers()
 level_art.offer(w, own=OFFERS)
 w()
 
@@ -502,7 +496,7 @@ HINT_TEXT = own.get("HintToggle.ghinttxt") or [f"  {k} \"{v}\"" for k, v in [
     ("polish","Idź, gdy ogień jest niski."),("portuguese","Ande quando o fogo estiver baixo."),
     ("russian","Иди, когда огонь низкий."),("spanish","Camina cuando el fuego esté bajo."),
     ("swedish","Gå när elden är låg."),("turkish","Ateş azken yürü."),("vietnamese","Hãy đi khi lửa yếu.")]]
-cap = intro(own, 9) + shell(l1, OFFERS, timed=64)
+cap = intro(own, 9) + shell(l1, OFFERS, timed=SPEC.timed())
 cap += [("JumpTrap.tskip1", l1["Level1.tskip1"]), ("Level9.promoskip", l1["Level1.promoskip"]),
         ("Level9.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.trapouttxt", l1["LifePanel.trapouttxt"]),
         ("LifePanel.Rlife", l1["LifePanel.Rlife"]), ("LifePanel.tryagain", l1["LifePanel.txt1"]),

@@ -61,11 +61,8 @@ CLUES = SPEC.clues()
 OPEN_CLUE = {z: text for z, (_, text) in SPEC.clue_clips().items() if z != 15}
 OPEN_CLUE[38] = " ".join(map(str, LOCKS[39]))
 DIAL_COMBOS = {12: (2, 1, 3), 13: (4, 3, 2), 14: (3, 2, 1)}
-# Each close-up's hint button number: the view row's, else its clip's or its puzzle's.
-HINTS = SPEC.hints()
-for n, p in {**PUZZLES, **SPEC.gates()}.items():
-    if level_art.number(p["hint"], "mcHint_"):
-        HINTS.setdefault(n, level_art.number(p["hint"], "mcHint_"))
+# Each close-up's hint button number.
+HINTS = {z: level_art.number(h, "mcHint_") for z, h in SPEC.hint_buttons().items()}
 NHINTS = SPEC.hint_numbers()[-1]
 SKIPS = SPEC.skips()   # close-up: video number
 # Scene copies of the close-ups' clips (a small picture of the spot's state under its hot-spot).
