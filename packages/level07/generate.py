@@ -1,46 +1,51 @@
 #!/usr/bin/env python3
-"""Writes the art of level 7 in the application's style, laid out from the tables below: the
-rooms of the sunken crypt, their hot-spots, the close-ups with their clips, the item views, the
-stepping-stone trap and the boards. Run from the repository root; the translated texts are taken
-from this file's CAPTIONS and from the shipped packages of levels 1 and 2:
-    python3 packages/level07/generate.py > packages/level07/Cryptwork7.pkg"""
+"""Writes the art of level 7 in the application's style: the rooms of the sunken crypt, their
+hot-spots, the close-ups with their clips, the item views, the stepping-stone trap and the boards,
+from the level's description (velloran-levelspec 7) and the art's own tables below. Run from the
+repository root; the translated texts are taken from this file's CAPTIONS and from the shipped
+packages of levels 1 and 2:
+    velloran-levelspec 7 > level07.json
+    python3 packages/level07/generate.py packages/level07/Cryptwork7.pkg --spec level07.json > new.pkg"""
 import sys
 
-CAP = {1:"symbol",2:"symbol",3:"symbol",4:"wood piece",5:"cloth",6:"bug",7:"bug",8:"bug",9:"key",
- 10:"wheel",11:"symbol",12:"rod",13:"symbol",14:"symbol",15:"rod",16:"lever",17:"diamond",18:"box",
- 19:"wood piece",20:"diamond",21:"diamond",22:"wood piece",23:"wood piece",24:"diamond",25:"lever",
- 26:"diamond",27:"rod",28:"symbol",29:"symbol",30:"symbol",31:"clue paper",32:"symbol",33:"key",
- 34:"diamond",35:"diamond",36:"diamond",37:"diamond",38:"key",39:"diamond",40:"symbol"}
-NITEMS = 40
+sys.path.insert(0, "packages")
+import level_art  # noqa: E402
+
+# The tables the level's description holds come from it; the rest is the art's own: the rooms,
+# what each hot-spot is, the passages the opened clips show.
+SPEC = level_art.spec(7, clip="puz")
+CAP = dict(enumerate(SPEC.captions()[1:], start=1))
+NITEMS = len(CAP)
 ICON = {"symbol":"StIconSymbol","wood piece":"StIconStone","cloth":"StIconBelt","bug":"StIconBall",
  "key":"StIconKey","wheel":"StIconWheel","rod":"StIconTool","lever":"StIconTool","diamond":"StIconGem",
  "box":"StIconBell","clue paper":"StIconScroll"}
 
+PUZZLES, TARGETS = SPEC.puzzles(), SPEC.sockets()
 # Code locks: close-up -> (answer, rewards). Wheels have one frame above their largest answer.
-LOCKS = {5:([3,2,4,5],[3]), 9:([8,2,6,4],[6]), 12:([3,5,7,6,4],[8]), 26:([2,4,3,5],[20]),
- 28:([9,5,7,8],[21]), 33:([5,3,2,4],[24]), 35:([4,3,5,2],[25]), 39:([2,3,4,5],[28]),
- 43:([4,6,5,3],[30]), 46:([4,5,2,3,5,4,2,3],[33]), 54:([10,8,6,4],[36])}
+# Lock 46 is armed by the level's own code (its wheels start again on every showing), so the
+# description holds only its clip: its answer is written here.
+LOCKS = {n: (lock["answer"], PUZZLES[n]["rewards"]) for n, lock in SPEC.locks().items()}
+LOCKS = dict(sorted({**LOCKS, 46: ([4, 5, 2, 3, 5, 4, 2, 3], PUZZLES[46]["rewards"])}.items()))
 # Tap panels: close-up -> (buttons, answer as button numbers, rewards).
-TAPS = {2:(8,[1,2,3,4,5,6,7],[1]), 7:(4,[4,1,2,4,2,3,3],[5]), 17:(4,[1,3,4,2,3,1],[12]),
- 41:(9,[1,2,3,4,5,6,7,8,9],[29])}
-# Drop-fed clips: close-up -> (what it is, rewards, forward passage in its open frame).
-DROPS = {8:("altar cloth",[],None), 15:("wheel axle",[11],None), 18:("statue",[13],None),
- 19:("statue",[14,40],None), 23:("diamond door",[],"main5"), 44:("seal stone",[31],None),
- 47:("iron door",[],"main8"), 58:("crypt door",[],"dmain3")}
-# Socket sets: close-up -> (items, rewards, passage).
-SOCKETS = {6:([1,2,3],[4],None), 20:([40,14],[15],None), 21:([15,12],[16],None),
- 24:([19,22,23],[18],None), 30:([20,21,24,26,39],[],"main7"), 45:([28,29,30],[32],None),
- 56:([34,35,36,37],[],None)}
+TAPS = {n: (len(t["buttons"]), [int(q) for q in t["answer"].split("q")[1:]], PUZZLES[n]["rewards"])
+        for n, t in SPEC.taps().items()}
+# Drop-fed clips: close-up -> (what it is, rewards, forward passage in its open frame); the lever
+# slots (22, 36) are drawn apart.
+DROP_LOOK = {8: ("altar cloth", None), 15: ("wheel axle", None), 18: ("statue", None), 19: ("statue", None),
+             23: ("diamond door", "main5"), 44: ("seal stone", None), 47: ("iron door", "main8"),
+             58: ("crypt door", "dmain3")}
+DROPS = {n: (DROP_LOOK[n][0], PUZZLES[n]["rewards"], DROP_LOOK[n][1]) for n in SPEC.drop_targets()
+         if n not in (22, 36)}
+# Socket sets: close-up -> (items, rewards, passage); the insect slots of the gate 13 are drawn apart.
+SOCKETS = {n: (t["items"], PUZZLES[n]["rewards"], "main7" if n == 30 else None) for n, t in TARGETS.items()
+           if n in PUZZLES}
 # The clues: what each clue close-up shows (a line of carved signs).
-CLUES = {1:"1 2 3 4 5 6 7", 4:"3 2 4 5", 16:"1 3 4 2 3 1", 27:"5 3 2 4", 29:"4 3 5 2", 32:"2 4 3 5",
- 34:"9 5 7 8", 38:"2 3 4 5", 40:"1 2 3 4 5 6 7 8 9", 42:"4 6 5 3", 50:"10", 51:"8", 52:"6", 53:"4"}
+CLUES = SPEC.clues()
 # Clues that a clip shows once open: the cloth's altar (lock 9) and the casket of zoom11 (lock 12).
-OPEN_CLUES = {8:"8 2 6 4", 11:"3 5 7 6 4"}
-LYING = {14:10, 25:19, 31:22, 37:27, 48:34, 49:35, 57:23}
-HINTS = {2:1,5:2,6:3,7:4,8:5,9:6,10:7,12:8,13:9,15:10,17:11,18:12,19:13,20:14,21:15,22:16,23:17,
- 24:18,26:19,28:20,30:21,33:22,35:23,36:24,39:25,41:26,43:27,44:28,45:29,46:30,47:31,54:32,64:33,
- 56:34}
-NHINTS = 35
+OPEN_CLUES = {z: text for z, (_, text) in SPEC.clue_clips().items()}
+LYING = SPEC.lying()
+HINTS = {z: level_art.number(h, "mcHint_") for z, h in SPEC.hint_buttons().items()}
+NHINTS = SPEC.hint_numbers()[-1]
 
 # Scenes: room, hot-spots (close-up: what it is), copies of close-up clips, item pictures, passages.
 SCENES = {
@@ -69,7 +74,7 @@ SCENES = {
  11: ("Root cellar", [], [], [], []),
  12: ("Dry well", [], [], [], []),
 }
-SKIP = {61:1, 62:2, 63:3, 64:4, 65:0}
+SKIP = SPEC.skips()
 
 out = []
 def w(s=""): out.append(s)
@@ -77,8 +82,6 @@ def w(s=""): out.append(s)
 PANEL = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
 BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4D8 bold"
 
-sys.path.insert(0, "packages")
-import level_art
 from functools import partial
 item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS, icon_x=5, text_y=36, text_w=54)
 
