@@ -168,24 +168,24 @@ class Spec:
 
     def clues(self, numbered=False):
         """{close-up N: text} of the clue close-ups: entering one sets the clue flag of a lock or
-        panel, whose answer it shows; a flag set on several close-ups (when all are seen) gives
-        each one digit of the answer, in the close-ups' order. `numbered`: {N: (the close-up of
-        the lock or panel, text)}."""
+        panel, whose answer it shows; a flag that several close-ups set gives each an equal share
+        of the answer, in the close-ups' order, where the answer divides evenly among them.
+        `numbered`: {N: (the close-up of the lock or panel, text)}."""
         setters = {}
         for z, r in self.views("zoom").items():
             for s in r["sets"]:
                 setters.setdefault(s["flag"], []).append(z)
         out = {}
-        for name, p in self.d["puzzles"].items():
+        for p in self.d["puzzles"].values():
             m = p["lock"] or p["taps"]
             if not m or m["clue"] not in setters:
                 continue
             n = number(p["view"], "zoom")
             digits, zs = answer(p).split(), setters[m["clue"]]
-            if len(zs) == 1:
-                out[zs[0]] = (n, " ".join(digits))
-            elif len(zs) == len(digits):
-                out.update({z: (n, d) for z, d in zip(zs, digits)})
+            share = len(digits) // len(zs) if len(digits) % len(zs) == 0 else len(digits)
+            for i, z in enumerate(zs):
+                part = digits[i * share:(i + 1) * share] if share < len(digits) else digits
+                out[z] = (n, " ".join(part))
         return out if numbered else {z: text for z, (_, text) in out.items()}
 
     def clue_clips(self):

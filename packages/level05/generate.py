@@ -1,45 +1,51 @@
 #!/usr/bin/env python3
-"""Writes the art of level 5, the sealed crypt of seven rooms, from the tables below: every label,
-child, frame count, frame label and sound the level's controller names. Run from the repository
-root; the translated texts are kept from the package as it stands and from levels 1 and 2:
-   python3 packages/level05/generate.py packages/level05/Cryptwork5.pkg > new.pkg"""
+"""Writes the art of level 5, the sealed crypt of seven rooms: every label, child, frame count,
+frame label and sound the level's controller names, from the level's description
+(velloran-levelspec 5) and the art's own tables below. Run from the repository root; the
+translated texts are kept from the package as it stands and from levels 1 and 2:
+    velloran-levelspec 5 > level05.json
+    python3 packages/level05/generate.py packages/level05/Cryptwork5.pkg --spec level05.json > new.pkg"""
 import sys
 
-NITEMS = 40
-CAP = {1:"Symbol",2:"Towel",3:"Symbol",4:"Woodpiece",5:"Symbol",6:"Symbol",7:"Symbol",8:"Wheel",
- 9:"Cluepaper",10:"Wheel",11:"Symbol",12:"Wheel",13:"Wheel",14:"Key",15:"Ball",16:"Ball",17:"Ball",
- 18:"Ball",19:"Symbol",20:"Symbol",21:"Cluepaper",22:"Woodpiece",23:"Lever",24:"Ball",25:"Ball",
- 26:"Ball",27:"Ball",28:"Colorball",29:"Symbol",30:"Cluepaper",31:"Woodpiece",32:"Button",
- 33:"Symbol",34:"Wheel",35:"Woodpiece",36:"Woodpiece",37:"Feather",38:"Feather",39:"Feather",
- 40:"Woodpiece"}
+sys.path.insert(0, "packages")
+import level_art  # noqa: E402
+
+SPEC = level_art.spec(5, clip="puz")
+CAP = {k: c.strip() for k, c in enumerate(SPEC.captions()[1:], start=1)}
+NITEMS = len(CAP)
 ICON = {"Symbol":"StIconSymbol","Towel":"StIconTowel","Woodpiece":"StIconPlank","Wheel":"StIconWheel",
  "Cluepaper":"StIconScroll","Key":"StIconKey","Ball":"StIconBall","Lever":"StIconTool",
  "Colorball":"StIconColorball","Button":"StIconButton","Feather":"StIconFeather"}
 
-# ---- the level's content, as the controller's tables give it
+# ---- the level's content, as its description gives it
+PUZZLES, GATE_ROWS, TARGETS = SPEC.puzzles(), SPEC.gates(), SPEC.sockets()
 # Code locks: close-up -> answer (wheel frames).
-LOCKS = {2:[5,7,4,2],5:[2,4,5],7:[6,5,4,3],9:[2,5,4,3],12:[5,6,3,2],14:[5,6,8],22:[5,3,2],
- 25:[6,4,8,2],28:[4,3,3,3],30:[4,3,1,2],38:[6,5,4,3],48:[2,3,1,4],56:[2,3,6,5,4],57:[1,4,2,3]}
-LOCK_REWARDS = {2:[1],5:[3],7:[5],9:[6],12:[7],14:[8],22:[10],28:[17],30:[18],56:[37]}
+LOCKS = {n: lock["answer"] for n, lock in SPEC.locks().items()}
+LOCK_REWARDS = {n: PUZZLES[n]["rewards"] for n in LOCKS if PUZZLES[n]["rewards"]}
 # Press-in-order panels: close-up -> (buttons, answer as button numbers, reward).
-TAPS = {26:(16,[2,8,10,15],[15]),39:(4,[2,1,4,3],[23]),49:(9,[3,8,5,7,9],[32]),51:(3,[1,3,2,2,1,3,2],[34])}
+TAPS = {n: (len(t["buttons"]), [int(q) for q in t["answer"].split("q")[1:]], PUZZLES[n]["rewards"])
+        for n, t in SPEC.taps().items()}
 # Clips played by a dropped item: close-up -> rewards.
-DROPS = {3:[],13:[12],17:[],19:[11],32:[],33:[],37:[21],40:[24,25,26,27],44:[30],45:[],50:[33]}
-# Socket groups: close-up -> (sockets, reward, what they take).
-SOCKETS = {10:(4,[],"Symbol"),16:(4,[14],"Wheel"),41:(4,[28],"Ball"),54:(4,[],"Woodpiece"),60:(3,[],"Feather")}
-# Gates of the skippable puzzles: clip -> (close-up, puzzle hot-spot in frame 1 or None, reward).
-GATES = {"puz21":(21,"zoom91",13),"puz53":(53,None,40),"puz58":(58,"zoom94",39)}
+DROPS = {n: PUZZLES[n]["rewards"] for n in SPEC.drop_targets()}
+# Socket groups: close-up -> (sockets, reward, what they take); the gate 31's are drawn apart.
+SOCKETS = {n: (len(t["sockets"]), PUZZLES[n]["rewards"], CAP[t["items"][0]]) for n, t in TARGETS.items()
+           if n not in GATE_ROWS}
+# Gates of the skippable puzzles: clip -> (close-up, puzzle hot-spot in frame 1 or None, reward);
+# the gate of zoom53 shows no way to its puzzle.
+GATES = {f"puz{n}": (n, None if n == 53 else g["puzzle"], g["rewards"][0]) for n, g in GATE_ROWS.items()
+         if n not in TARGETS}
 # Loose pick-ups on close-ups: close-up -> item.
-PICKS = {4:2,6:4,18:9,27:16,34:22,36:20,43:36,46:31,52:35,61:38}
-# Hint buttons: close-up -> hint number.
-HINTS = {2:4,5:5,7:3,9:2,12:8,14:11,22:7,25:16,3:1,13:10,17:13,19:9,10:6,16:12,26:17,28:15,30:14,
- 31:18,32:19,33:26,37:20,38:21,39:22,40:23,41:24,44:30,45:32,48:27,49:28,50:29,51:31,54:34,56:36,
- 57:35,58:37,60:38}
-NHINTS = 38
+PICKS = SPEC.lying()
+# Hint buttons: close-up -> hint number (those of 31 and 33 are shown by the level's own code).
+HINTS = {z: level_art.number(h, "mcHint_") for z, h in SPEC.hint_buttons().items()}
+HINTS.update({31: 18, 33: 26})
+NHINTS = SPEC.hint_numbers()[-1]
 # One-time jumps lead on; the forward button lies in the clip's solved last frame.
 FORWARD = {10:"main2",17:"main4",32:"main5",33:"main6",35:"main6",62:"main7",40:"main6"}
-# Clues: what a view shows (digits on a plate, the answer of a lock).
-CLUES = {1:"5742",8:"2543",11:"56",15:"532",20:"568",23:"64",24:"82",29:"4312",47:"2314",55:"23654"}
+# Clues: what a view shows (digits on a plate, the answer of a lock); zoom11 shows the first half
+# of lock 12's code, the paper of iner2 the second.
+CLUES = {z: text.replace(" ", "") for z, text in SPEC.clues().items()}
+CLUES[11] = CLUES[11][:2]
 
 # Scenes: hot-spots as (name, style object), item pictures over hot-spots, copies of clips,
 # navigation (name, where: left | right | back).
@@ -103,8 +109,6 @@ w(f"symbol HintPics frames={NHINTS} autoplay=no shape=rect w=300 h=200 radius=12
 w("  place _ StIconScroll x=130 y=40 noinput")
 w("  place mcTranslationText Caption x=70 y=150 noinput")
 
-sys.path.insert(0, "packages")
-import level_art
 from functools import partial
 item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS, text_y=33)
 level_art.inventory(w, item_frames, slots=34, item=46)
@@ -137,7 +141,7 @@ for f in range(2, 41):
     w(f"  shape _ rect x=2 y=2 w={max(2, round(196*f/40))} h=12 radius=3 fill=#2E9C74 noinput on={f}")
 w("symbol TimePanel autoplay=no shape=rect w=140 h=40 radius=8 fill=#2B2116 line=#F2A33A linewidth=2")
 # The timed close-up zoom95 calls its offer's caption achive2, the move close-up zoom92 achive1.
-OFFERS = {95: "achive2", 92: "achive1"}
+OFFERS = SPEC.offers()
 level_art.offer(w, coin_look="shape=ellipse w=50 h=50 fill=#F0CC60 shade=#9A6A2C line=#5A3E14 linewidth=2",
                 own=OFFERS)
 w("symbol Plate autoplay=no shape=rect w=200 h=60 radius=8 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
@@ -325,7 +329,8 @@ w()
 # ---- item views and story
 w("symbol Paper frames=10 labels=a1:2 autoplay=no shape=rect w=260 h=170 radius=6 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
 w("  place _ StIconScroll x=110 y=60 noinput span=1..1")
-PAPERS = {1:"6543", 2:"32", 3:"6543", 4:None}
+PAPERS = {1: "".join(map(str, LOCKS[7])), 2: "".join(map(str, LOCKS[12][2:])), 3: "".join(map(str, LOCKS[38])),
+          4: None}
 w("symbol Wood1 autoplay=no shape=rect w=260 h=170 radius=10 fill=#7A4C28 shade=#4A2E18 line=#2E1C0E linewidth=2")
 w("  text _ x=30 y=60 w=200 h=40 size=28 colour=#F4E6C0 align=center bold noinput \"6 5 4 3\"")
 for k in (2, 3, 4):
@@ -446,7 +451,7 @@ own = blocks(sys.argv[1])
 l1 = shipped(1)
 l2 = shipped(2)
 story = {k: v for k, v in own.items() if k.startswith("Story.")}
-cap = intro(own, 5) + shell(l1, OFFERS, timed=95)
+cap = intro(own, 5) + shell(l1, OFFERS, timed=SPEC.timed())
 cap += [("Level5.promoskip", l1["Level1.promoskip"]), ("Level5.skip_btn", l1["Level1.skip_btn"]),
         ("HintPics.mcTranslationText", l2["HintPics.mcTranslationText"])]
 cap += list(story.items())
