@@ -1,16 +1,17 @@
 #!/usr/bin/env python3
-"""Writes the art of level 4 as simple shapes, each hot-spot drawn as the thing it opens, laid out
-from the tables below. Run from the repository root; the translated texts are kept from the package as it
-stands:  python3 packages/level04/generate.py packages/level04/Cryptwork4.pkg > new.pkg"""
+"""Writes the art of level 4 as simple shapes, each hot-spot drawn as the thing it opens, from the
+level's description (velloran-levelspec 4) and the art's own tables below. Run from the repository
+root; the translated texts are kept from the package as it stands:
+    velloran-levelspec 4 > level04.json
+    python3 packages/level04/generate.py packages/level04/Cryptwork4.pkg --spec level04.json > new.pkg"""
 import re, sys
 
-CAP = {1:"Symbol",2:"Symbol",3:"Symbol",4:"Symbol",5:"Symbol",6:"Diamond",7:"Piece",8:"Piece",
- 9:"Magnifier",10:"Piece",11:"Piece",12:"Diamond",13:"Diamond",14:"Symbol",15:"Cluepaper",16:"Book",
- 17:"Magnifier",18:"Lever",19:"Lever",20:"Diamond",21:"Symbol",22:"Symbol",23:"Symbol",24:"Hammer",
- 25:"Cluepaper",26:"Diamond",27:"Piece",28:"Piece",29:"Symbol",30:"Leaf",31:"Symbol",32:"Symbol",
- 33:"Symbol",34:"Cluepaper",35:"Cluepaper",36:"Cluepaper",37:"Magnifier",38:"Symbol",39:"Chisel",
- 40:"Symbol",41:"Symbol",42:"Symbol",43:"Piece",44:"Piece"}
-NITEMS = 44
+sys.path.insert(0, "packages")
+import level_art  # noqa: E402
+
+SPEC = level_art.spec(4, clip="puz")
+CAP = {k: c.strip() for k, c in enumerate(SPEC.captions()[1:], start=1)}
+NITEMS = len(CAP)
 COLOUR = {"Symbol":"#C0A040","Diamond":"#60D0F0","Piece":"#C08040","Magnifier":"#A0A0C0",
  "Cluepaper":"#E8E0C0","Book":"#804020","Lever":"#909090","Hammer":"#707070","Leaf":"#40A040",
  "Chisel":"#B0B0B0"}
@@ -45,20 +46,20 @@ SCENES = {
      [41,42], ["puz57","puz60","puz61","puz62","puz63"]),
 }
 # Item pictures lying in scenes are hidden with their close-up's hot-spot; which close-up:
-OBJ_SPOT = {5:"zoom13",36:"zoom10",6:"zoom14",37:"zoom52",39:"zoom38",23:"zoom44",31:"zoom65",
- 41:"zoom58",42:"zoom59"}
+OBJ_SPOT = {f: f"zoom{z}" for z, f in SPEC.lying().items()}
 
-LOCKS = {5:4,6:4,8:4,17:4,20:4,29:4,32:8,37:4,48:3,51:4,57:4,61:4,62:5}
-LOCK_REWARDS = {5:[3],6:[4],8:[35],17:[9],20:[],29:[],32:[17],37:[19],48:[26],51:[30],57:[33],
- 61:[34],62:[43,44]}
-TAPS = {15:(8,[7,8]),23:(8,[14]),30:(12,[16])}
-DROPS = {18:[10,11],21:[12],39:[],41:[21],42:[38],45:[],47:[25],50:[29],53:[22],54:[32]}
-SOCKETS = {7:(5,[]),24:(3,[15]),35:(3,[18]),46:(2,[24]),60:(3,[])}
-PHASED_GATES = {43:4,56:2,63:2}   # sockets before "a2"
-GATES = {2:[2],22:[13]}
-PICKS = {10:[36],13:[5],14:[6],38:[39],44:[23],52:[37],58:[41],59:[42],65:[31]}
-HINTS = {1:1,2:2,5:3,6:4,8:5,15:6,17:7,20:8,22:9,29:10,30:11,32:12,37:13,48:14,49:15,51:16,
- 56:17,57:18,62:19,39:22,47:23,61:24,23:25}
+PUZZLES, GATE_ROWS, TARGETS = SPEC.puzzles(), SPEC.gates(), SPEC.sockets()
+LOCKS = {n: lock["wheels"] for n, lock in SPEC.locks().items()}
+LOCK_REWARDS = {n: PUZZLES[n]["rewards"] for n in LOCKS}
+TAPS = {n: (len(t["buttons"]), PUZZLES[n]["rewards"]) for n, t in SPEC.taps().items()}
+# Receptacles and sockets; the lock altar (49) and the lever gate (33) are drawn apart.
+DROPS = {n: PUZZLES[n]["rewards"] for n in SPEC.drop_targets() if n != 49}
+SOCKETS = {n: (len(t["sockets"]), PUZZLES[n]["rewards"]) for n, t in TARGETS.items()
+           if n not in GATE_ROWS and n != 33}
+PHASED_GATES = {n: len(TARGETS[n]["sockets"]) for n, g in GATE_ROWS.items() if g["testLabel"] == "a2"}   # sockets before "a2"
+GATES = {n: g["rewards"] for n, g in GATE_ROWS.items() if not g["testLabel"]}
+PICKS = {z: [f] for z, f in SPEC.lying().items()}
+HINTS = {z: level_art.number(h, "mcHint_") for z, h in SPEC.hint_buttons().items()}
 ZOOM_SCENE = {}
 for s,(_,spots,_,_,_) in SCENES.items():
     for sp in spots:
@@ -66,7 +67,7 @@ for s,(_,spots,_,_,_) in SCENES.items():
 ZOOM_SCENE.update({"zoom69":5,"zoom70":8,"zoom71":9})
 ZOOM_WHAT = {sp.split(":")[0]: sp.split(":")[1] for s in SCENES.values() for sp in s[1]}
 ZOOM_WHAT.update({"zoom69":"swap board","zoom70":"token lane","zoom71":"card table"})
-NHINTS = 25
+NHINTS = SPEC.hint_numbers()[-1]
 
 out = []
 def w(s=""): out.append(s)
@@ -75,8 +76,6 @@ ICON = {"Symbol":"StIconSymbol","Diamond":"StIconGem","Piece":"StIconStone","Mag
  "Cluepaper":"StIconScroll","Book":"StIconScroll","Lever":"StIconTool","Hammer":"StIconTool","Leaf":"StIconBelt",
  "Chisel":"StIconTool"}
 
-sys.path.insert(0, "packages")
-import level_art
 from functools import partial
 item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS)
 
