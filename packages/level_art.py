@@ -208,7 +208,7 @@ def answer(p):
 
 
 def item_frames(w, sym, head, caption, icon_x=3, *, caps, icons, nitems, text_y=32, text_w=50,
-                blank_first=False):
+                blank_first=False, icon_y=2):
     """A symbol with a frame for every item: its icon and, with `caption`, its name below.
     `blank_first` leaves frame 1 empty and names no item whose caption is empty."""
     w(f"symbol {sym} frames={nitems} autoplay=no {head}")
@@ -217,7 +217,7 @@ def item_frames(w, sym, head, caption, icon_x=3, *, caps, icons, nitems, text_y=
         w(f"  frame {f}")
         if blank_first and f == 1:
             continue
-        w(f"    place _ {icons[c]} x={icon_x} y=2 noinput")
+        w(f"    place _ {icons[c]} x={icon_x} y={icon_y} noinput")
         if caption and (c or not blank_first):
             w(f"    text _ x=-2 y={text_y} w={text_w} h=12 size=8 colour=#F4E6C0 align=center noinput \"{c}\"")
 

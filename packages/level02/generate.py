@@ -1,0 +1,356 @@
+#!/usr/bin/env python3
+"""Writes the art of level 2, the sunken archive: every label, child, frame count, frame label and
+sound the level's controller uses, from the level's description (velloran-levelspec 2: its items,
+locks, panels, sockets, boards, hints, skips, challenges and item views) and the art's own tables
+below. Run from the repository root; the translated texts are kept from the package as it stands:
+    velloran-levelspec 2 > level02.json
+    python3 packages/level02/generate.py packages/level02/Cryptwork2.pkg --spec level02.json > new.pkg"""
+import sys
+
+sys.path.insert(0, "packages")
+import level_art  # noqa: E402
+from caption_blocks import blocks, table  # noqa: E402
+
+SPEC = level_art.spec(2, clip="puz")
+CAPS = SPEC.captions()
+NITEMS = len(CAPS) - 1
+# The strip's word for each item (short: it sits under a 46-pixel icon) and its icon.
+WORD = {"SealPiece": "Seal", "CluePaper": "Clue", "OilFlask": "Oil", "Gear": "Gear", "Note": "Note",
+        "Crank": "Crank"}
+ICON = {"Seal": "StIconStone", "Clue": "StIconScroll", "Oil": "StIconFlask", "Gear": "StIconWheel",
+        "Note": "StIconScroll", "Crank": "StIconTool"}
+PUZZLES, TARGETS = SPEC.puzzles(), SPEC.sockets()
+SKIPS = {level_art.number(s["view"], "zoom"): s for s in SPEC["skippable"]}
+CHALLENGES = {level_art.number(v, "zoom") for v in SPEC["nav"]["challengeViews"]}
+ZOOMS = SPEC.views("zoom")
+BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4D8 bold"
+PANEL = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
+
+out = []
+
+
+def w(s=""):
+    out.append(s)
+
+
+def button(name, x, y, bw, bh, label, extra=""):
+    w(f"    button {name} x={x} y={y} w={bw} h={bh} label=\"{label}\" {extra}{BTN}")
+
+
+w("# Level 2 package: the sunken archive. Placeholder art for every label, child, frame count, frame")
+w("# label and sound the level's controller uses.")
+w("#   main1 hall:    zoom1 clue paper, zoom2 wheel lock, zoom3 rusted lever, zoom8 piece board")
+w("#   main2 library: zoom4 shelf (flask, note), zoom5 stone buttons, zoom9 tile slide (moves),")
+w("#                  zoom10 turning rings (timed)")
+w("#   main3 vault:   zoom6 winch, zoom11 swap board, zoom7 door seal; exitDoor leads to the end")
+w("# Items: 1-3 and 9 seal pieces, 4 clue paper, 5 oil flask, 6 gear, 7 note, 8 crank.")
+w("package Cryptwork2 level=2 root=LevelTop")
+w("use StRoom StDoorway StDoor StNiche StChest StPedestal StPanel StLever StTorch StPillar")
+w("use StIconStone StIconScroll StIconWheel StIconTool StIconFlask StIconCoin")
+w()
+for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=520 ms=80",
+          "slide tone=300 ms=200", "bgloop tone=176 ms=2000 volume=0.3"]:
+    w("sound " + s)
+w()
+w("symbol Caption languages autoplay=no shape=rect w=160 h=28 radius=6 fill=#2B2116 alpha=0.6")
+w("symbol LangButton languages autoplay=no shape=rect w=120 h=36 radius=8 fill=#B07A2E shade=#7A4E1A "
+  "line=#F0D080 linewidth=1")
+w("symbol SmallLang languages autoplay=no shape=rect w=90 h=30 radius=6 fill=#2B2116 alpha=0.6")
+w("symbol MoreGames frames=2 autoplay=no shape=rect w=60 h=30 radius=6 fill=#6A3A5A shade=#42223A "
+  "line=#C9A04A linewidth=1")
+w("  shape _ rect x=12 y=9 w=12 h=12 radius=2 fill=#F0CC60 noinput")
+w("  shape _ rect x=28 y=9 w=12 h=12 radius=2 fill=#7FD8F0 noinput")
+w("symbol Holder autoplay=no")
+w(f"symbol HintPics frames={SPEC.hint_numbers()[-1]} autoplay=no shape=rect w=300 h=200 radius=12 "
+  "fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
+w("  place mcTranslationText Caption x=70 y=150 noinput")
+# The strip, the flying item and the item lying in a view, each a frame per item.
+words = [WORD.get(c, c) for c in CAPS]
+frames = dict(caps=words, icons=ICON, nitems=NITEMS)
+level_art.item_frames(w, "Slot", "shape=rect w=46 h=46 radius=6 fill=#2B2116 line=#6A5336 linewidth=1", True,
+                      **frames)
+w("symbol Column autoplay=no")
+w(f"  place i1..i{SPEC['slotCount']} Slot x=0 y=0 dy=52")
+w("symbol Strip autoplay=no")
+w("  place mcContainer Column x=0 y=0")
+level_art.item_frames(w, "Flyer", "shape=rect w=46 h=46 radius=6 fill=#2B2116 alpha=0", False, icon_y=3, **frames)
+level_art.item_frames(w, "Item", "shape=ellipse w=44 h=44 fill=#F0CC60 alpha=0.18", False, 2, **frames)
+w("# The hint lamp.")
+w("symbol Hint class=playcopy_466 autoplay=no shape=ellipse w=40 h=40 fill=#FFE08A shade=#F2A33A line=#9A6A2C "
+  "linewidth=2")
+w("  shape _ rect x=14 y=30 w=12 h=8 radius=2 fill=#6A5336 noinput")
+w("# Watch a video for the solution: a screen with a play sign; its caption inside.")
+w("symbol Video class=Symbol2copy2_612 autoplay=no shape=rect w=90 h=72 radius=8 fill=#7A2E2E shade=#4A1A1A "
+  "line=#F0D080 linewidth=1")
+w("  shape _ poly x=38 y=8 points=0,0;16,10;0,20 fill=#F4E6C0 noinput")
+w("  place txt SmallLang x=0 y=38")
+w("symbol Plain autoplay=no shape=rect w=40 h=40 radius=6 fill=#8C8170 shade=#5A5044")
+w(f"symbol Keeper class=Symbol2_112 autoplay=no shape=rect w=200 h=120 {PANEL}")
+w("  place i1..i3 Plain x=10 y=10 dx=60")
+w("  place mcTranslationText Caption x=20 y=70 noinput")
+w("# A stone button: frame 1 up, frame 2 pressed in.")
+w("symbol Two frames=2 autoplay=no shape=rect w=44 h=44 radius=6 fill=#A0947F shade=#6B6152 line=#2E2820 "
+  "linewidth=2")
+w("  frame 1")
+w("    shape _ poly x=12 y=12 points=10,0;20,10;10,20;0,10 fill=#2E9C74 noinput")
+w("  frame 2")
+w("    shape _ rect x=3 y=3 w=38 h=38 radius=5 fill=#4A4136 noinput")
+w("    shape _ poly x=12 y=12 points=10,0;20,10;10,20;0,10 fill=#3FC08E noinput")
+w("symbol Socket autoplay=no shape=ellipse w=36 h=36 fill=#2B2116 line=#D8AE48 linewidth=2")
+w("  place _ StIconStone x=-2 y=-2 sx=1 sy=1 noinput")
+w("# A code wheel: a bronze drum showing its digit (the frame number).")
+w("symbol Wheel frames=7 autoplay=no shape=rect w=44 h=50 radius=6 fill=#F0CC60 shade=#7A4E1A line=#3A2410 "
+  "linewidth=2")
+for f in range(1, 8):
+    w(f"  text _ x=0 y=10 w=44 h=30 size=22 colour=#2B2116 align=center bold noinput on={f} \"{f}\"")
+w("# The lock's handle that tries the code: frame 1 shut, frame 2 open.")
+w("symbol Lock frames=2 autoplay=no shape=rect w=60 h=40 radius=8 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 "
+  "linewidth=2")
+w("  shape _ ellipse x=24 y=8 w=12 h=12 fill=#2B2116 noinput")
+w("  shape _ poly x=27 y=16 points=0,16;3,0;6,16 fill=#2B2116 noinput")
+w("  frame 2")
+w("    shape _ rect x=4 y=4 w=52 h=4 fill=#3FC08E noinput")
+w("# The vault's way out: frame 1 shut, frame 2 open.")
+w("symbol Door frames=2 autoplay=no shape=rect w=120 h=200 radius=6 fill=#8C8170 shade=#5A5044 line=#2E2820 "
+  "linewidth=3")
+w("  frame 1")
+w("    place _ StDoor x=10 y=14 noinput")
+w("  frame 2")
+w("    shape _ rect x=10 y=14 w=100 h=186 fill=#15110D shade=#3A2E22 noinput")
+w("    shape _ poly x=10 y=14 points=0,0;24,10;24,186;0,186 fill=#7A4C28 noinput")
+w("symbol TimePanel autoplay=no shape=rect w=140 h=40 radius=8 fill=#2B2116 line=#F2A33A linewidth=2")
+level_art.offer(w, coin_look="shape=ellipse w=50 h=50 fill=#F0CC60 shade=#9A6A2C line=#5A3E14 linewidth=2")
+w()
+w("# The two pages of the note: the navigator turns them.")
+w("symbol PageTurner class=mcNavigationparent_218 autoplay=no")
+w(f"  button btnLeft x=0 y=0 w=50 h=30 label=\"<\" {BTN}")
+w(f"  button btnRight x=190 y=0 w=50 h=30 label=\">\" {BTN}")
+w("symbol NotePages frames=2 autoplay=no shape=rect w=240 h=160 radius=6 fill=#E9DCB5 shade=#C8B888 "
+  "line=#6A5336 linewidth=2")
+w("  frame 1")
+w("    text words x=20 y=40 w=200 h=30 size=18 colour=#2B2116 align=center noinput \"the stones speak\"")
+w("  frame 2")
+# The note's second page gives the order of the stone buttons.
+w("    text words x=20 y=40 w=200 h=30 size=18 colour=#2B2116 align=center noinput "
+  f"\"{level_art.answer(PUZZLES[5])}\"")
+w("  place nav PageTurner x=0 y=170")
+w()
+w("# The clue paper unfolds (frames 1-10); the code shows on the last frame.")
+w("symbol Paper frames=10 labels=a1:2 autoplay=no shape=rect w=240 h=160 radius=6 fill=#E9DCB5 shade=#C8B888 "
+  "line=#6A5336 linewidth=2")
+w("  shape _ rect x=20 y=24 w=200 h=2 fill=#A08A60 noinput")
+w("  shape _ rect x=20 y=130 w=200 h=2 fill=#A08A60 noinput")
+w("  text code x=40 y=60 w=160 h=36 size=26 colour=#2B2116 align=center bold noinput on=10 "
+  f"\"{level_art.answer(PUZZLES[2])}\"")
+w()
+
+
+def rewards(n, x=20, y=150):
+    for f in PUZZLES[n]["rewards"]:
+        w(f"  place obj{f} Item frame={f} stop x={x} y={y} on=10")
+
+
+def close_up(sym, frames=10, labels=""):
+    w(f"symbol {sym} frames={frames}{labels} autoplay=no shape=rect w=300 h=220 {PANEL}")
+
+
+close_up("Lock2", labels=" labels=a1:2")
+w(f"  place q1..q{PUZZLES[2]['lock']['wheels']} Wheel x=30 y=40 dx=60 span=1..1")
+rewards(2)
+w()
+close_up("Lever3")
+rewards(3)
+w()
+close_up("Stones5")
+w(f"  place q1..q{len(PUZZLES[5]['taps']['buttons'])} Two x=30 y=60 dx=60 span=1..1")
+rewards(5)
+w()
+w("# Frame 1 bare, frame 2 with the gear in, 3-10 the crank winds the winch up.")
+close_up("Winch6", labels=" labels=geared:2,wind:3")
+w()
+close_up("Seal7")
+w(f"  place q1..q{len(TARGETS[7]['sockets'])} Socket x=30 y=40 dx=60 span=1..1")
+w()
+
+
+def cells(sym, places, at, prefix="q"):
+    for c, (x, y) in zip(range(1, places + 1), at):
+        w(f"  place {prefix}{c} {sym} x={x} y={y} span=1..1")
+
+
+w("# Frames: 1 the bronze piece, 2 the silver piece, 3 an empty cell.")
+w("symbol Piece3 frames=3 autoplay=no shape=ellipse w=50 h=50 fill=#2B2116 line=#8C8170 linewidth=2")
+w("  frame 1")
+w("    shape _ ellipse x=5 y=5 w=40 h=40 fill=#E0A050 shade=#8A4E1A line=#4A2E18 linewidth=2 noinput")
+w("  frame 2")
+w("    shape _ ellipse x=5 y=5 w=40 h=40 fill=#F0F0F0 shade=#8A8A9A line=#3A3A4A linewidth=2 noinput")
+w(f"symbol Board8 frames=2 autoplay=no shape=rect w=300 h=220 {PANEL}")
+cells("Piece3", SPEC.board(8)["places"], [(20, 40), (120, 40), (220, 40), (120, 140)])
+w("  place _ GoalEnds x=180 y=160 noinput")
+w()
+w("# Tiles: 1 sun, 2 moon, 3 star, 4 the hole. The board's clue row shows them in order.")
+w("symbol Tile4 frames=4 autoplay=no shape=rect w=70 h=70 radius=6 fill=#A0947F shade=#6B6152 line=#2E2820 "
+  "linewidth=2")
+w("  frame 1")
+w("    shape _ ellipse x=13 y=13 w=44 h=44 fill=#FFD040 shade=#F2A33A noinput")
+w("  frame 2")
+w("    shape _ ellipse x=13 y=13 w=44 h=44 fill=#D8E8FF noinput")
+w("    shape _ ellipse x=25 y=13 w=44 h=44 fill=#2B3A5A noinput")
+w("  frame 3")
+w("    shape _ poly x=13 y=13 points=22,0;27,15;43,15;30,25;35,40;22,31;9,40;14,25;1,15;17,15 fill=#7FD8F0 "
+  "shade=#3C64B4 noinput")
+w("  frame 4")
+w("    shape _ rect x=0 y=0 w=70 h=70 radius=6 fill=#15110D noinput")
+w(f"symbol Board9 frames=2 autoplay=no shape=rect w=200 h=200 {PANEL}")
+cells("Tile4", SPEC.board(9)["places"], [(20, 20), (110, 20), (20, 110), (110, 110)])
+w()
+w("# Pictures: 1 sun, 2 moon, 3 star, 4 eye. The board's clue row shows them in order.")
+w("symbol Pic4 frames=4 autoplay=no shape=rect w=60 h=60 radius=6 fill=#A0947F shade=#6B6152 line=#2E2820 "
+  "linewidth=2")
+w("  frame 1")
+w("    shape _ ellipse x=10 y=10 w=40 h=40 fill=#FFD040 shade=#F2A33A noinput")
+w("  frame 2")
+w("    shape _ ellipse x=10 y=10 w=40 h=40 fill=#D8E8FF noinput")
+w("    shape _ ellipse x=20 y=10 w=40 h=40 fill=#2B3A5A noinput")
+w("  frame 3")
+w("    shape _ poly x=10 y=10 points=20,0;25,14;39,14;28,22;32,36;20,28;8,36;12,22;1,14;15,14 fill=#7FD8F0 "
+  "shade=#3C64B4 noinput")
+w("  frame 4")
+w("    shape _ ellipse x=8 y=18 w=44 h=24 fill=#F4E6C0 line=#2B2116 linewidth=2 noinput")
+w("    shape _ ellipse x=22 y=22 w=16 h=16 fill=#2E9C74 noinput")
+w("# The clue row: the four pictures in the order that opens a board.")
+w("symbol GoalRow autoplay=no shape=rect w=150 h=40 radius=6 fill=#E9DCB5 line=#6A5336 linewidth=1")
+for i, f in enumerate(SPEC.board(10)["goal"]):
+    w(f"  place _ Pic4 x={6 + 36 * i} y=5 sx=0.5 sy=0.5 frame={f} stop noinput")
+w("# The piece board's clue: silver on the left end, bronze on the right.")
+w("symbol GoalEnds autoplay=no shape=rect w=110 h=40 radius=6 fill=#E9DCB5 line=#6A5336 linewidth=1")
+goal8 = [f for f in SPEC.board(8)["goal"] if f != 3]
+w(f"  place _ Piece3 x=8 y=5 sx=0.6 sy=0.6 frame={goal8[0]} stop noinput")
+w("  shape _ rect x=42 y=19 w=26 h=2 fill=#6A5336 noinput")
+w(f"  place _ Piece3 x=72 y=5 sx=0.6 sy=0.6 frame={goal8[-1]} stop noinput")
+w(f"symbol Board10 frames=2 autoplay=no shape=rect w=320 h=200 {PANEL}")
+w(f"  place q1..q{SPEC.board(10)['places']} Pic4 x=20 y=20 dx=75 span=1..1")
+cells("Two", SPEC.board(10)["buttonCount"], [(60, 120), (200, 120)], "n")
+w()
+w(f"symbol Board11 frames=2 autoplay=no shape=rect w=320 h=120 {PANEL}")
+w(f"  place q1..q{SPEC.board(11)['places']} Pic4 x=20 y=30 dx=75 span=1..1")
+w()
+w("symbol Movie frames=60 labels=a1:2,a2:60 autoplay=no shape=rect w=500 h=300 radius=10 fill=#1C2433 "
+  "shade=#0B0E14 line=#C9A04A linewidth=2 mask")
+w("  place _ StRoom x=0 y=0 sx=0.625 sy=0.52 noinput")
+w("  place _ StDoorway x=205 y=40 sx=0.65 sy=0.65 noinput")
+w("  place _ StTorch x=120 y=70 noinput")
+w("  place _ StTorch x=350 y=70 noinput")
+w("  place dia1 Caption x=170 y=250")
+w()
+
+# ---- The level timeline.
+TITLE = "    text title x=250 y={} w=300 h=30 size=22 colour=#F4E6C0 align=center bold noinput \"The Sunken Archive\""
+w("symbol Level2 autoplay=no")
+w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#1C2433 shade=#0B0E14 noinput")
+w("  place room StRoom x=0 y=0 noinput span=start..cong")
+w("  frame 1")
+w("  frame add")
+
+
+def heading():
+    w("    place _ StDoorway x=330 y=120 noinput")
+    w("    place _ StTorch x=250 y=150 noinput")
+    w("    place _ StTorch x=520 y=150 noinput")
+    w("    shape _ rect x=240 y=50 w=320 h=44 radius=10 fill=#2B2116 line=#D8AE48 linewidth=2 noinput")
+    w(TITLE.format(57))
+
+
+level_art.title_frames(w, level_art.home_button(BTN), heading=heading)
+w("  frame intro")
+w(TITLE.format(40))
+w("    place pr1 Movie x=150 y=80")
+w("    place promoskip LangButton x=660 y=420")
+w("  frame game")
+# The scenes: the hot-spots, each drawn as what it opens, the ways between the rooms, the items
+# the scene shows once they lie free, and small copies of the close-ups' clips.
+BACK, ON = (20, 400, 80, 50, "< back"), (590, 400, 80, 50, "on >")
+SCENES = {
+    1: (["    place _ StTorch x=30 y=120 noinput", "    place _ StTorch x=690 y=120 noinput",
+         "    place zoom1 StNiche x=40 y=150", "    place zoom2 StPanel x=150 y=90 sx=0.7 sy=0.7",
+         "    place zoom3 StLever x=330 y=240", "    place zoom8 StPanel x=380 y=90 sx=0.7 sy=0.7",
+         "    place _ StDoorway x=560 y=120 noinput"], [("main2", ON)], [400], [(2, 40, 272), (3, 135, 272), (8, 230, 272)]),
+    2: (["    place zoom4 StChest x=30 y=280", "    place zoom5 StPanel x=160 y=90 sx=0.7 sy=0.7",
+         "    place zoom9 StPanel x=290 y=90 sx=0.7 sy=0.7", "    place zoom10 StPanel x=420 y=90 sx=0.7 sy=0.7",
+         "    place _ StDoorway x=560 y=120 noinput"], [("main1", BACK), ("main3", ON)], [290, 400], [(5, 40, 250)]),
+    3: (["    place _ StPillar x=440 y=0 noinput", "    place _ StPillar x=630 y=0 noinput",
+         "    place zoom6 StPedestal x=40 y=140", "    place zoom11 StPanel x=150 y=90 sx=0.7 sy=0.7",
+         "    place zoom7 StNiche x=290 y=150"], [("main2", BACK)], [], [(6, 40, 250), (7, 135, 250)]),
+}
+PUZ_SYM = {2: "Lock2", 3: "Lever3", 5: "Stones5", 6: "Winch6", 7: "Seal7", 8: "Board8", 9: "Board9", 10: "Board10",
+           11: "Board11"}
+DOOR = {d["view"]: d["clip"] for d in SPEC["doors"]}
+for s, (spots, ways, item_x, copies) in SCENES.items():
+    label = f"main{s}"
+    w(f"  frame {label}")
+    for line in spots:
+        w(line)
+    for name, (x, y, bw, bh, text) in ways:
+        button(name, x, y, bw, bh, text)
+    if label in DOOR:
+        w(f"    place {DOOR[label]} Door x=500 y=100")
+    # The items lying free on the scene: shown by its row once they are.
+    lying = [t["path"] for t in SPEC["views"][label]["showWhen"] if t["path"].startswith("obj")]
+    for path, x in zip(lying, item_x):
+        f = level_art.number(path, "obj")
+        w(f"    place {path} Item frame={f} stop x={x} y=160 hidden")
+    for n, x, y in copies:
+        w(f"    place puz{n} {PUZ_SYM[n]} x={x} y={y} sx=0.25 sy=0.25")
+# The close-ups: the way back, what lies there, the clip and its machine, the hint, and the
+# controls of the skippable boards and the challenges.
+AT = {8: (200, 90), 9: (200, 90), 10: (200, 90), 11: (200, 120)}
+GOAL_ROW = {9: (225, 300), 10: (285, 300), 11: (285, 250)}
+for z, row in ZOOMS.items():
+    w(f"  frame zoom{z}")
+    button("downbtn2", 20, 400, 70, 50, "< Back")
+    for i, p in enumerate(row["pickUps"]):
+        w(f"    place {p['path']} Item frame={p['item']} stop x={360 if z == 1 else 300 + 120 * i} y=200")
+    if z == 1:
+        w("    place keeper Keeper x=300 y=300")
+    if z in PUZZLES or z in SKIPS:
+        x, y = AT.get(z, (250, 130))
+        w(f"    place puz{z} {PUZ_SYM[z]} x={x} y={y}")
+    lock = PUZZLES.get(z, {}).get("lock")
+    if lock and lock["button"]:
+        w(f"    place {lock['button']} Lock x=600 y=200")
+    for h in row["hints"]:
+        w(f"    place {h['path']} Hint x=700 y=400")
+    if z in GOAL_ROW:
+        w(f"    place _ GoalRow x={GOAL_ROW[z][0]} y={GOAL_ROW[z][1]} noinput")
+    if z in SKIPS:
+        w("    place skip_btn LangButton x=560 y=80")
+        button("reset_btn", 570, 130, 90, 36, "Reset")
+        w(f"    place mcVideo_{SKIPS[z]['video']:02d} Video x=570 y=180")
+    if z in CHALLENGES:
+        w("    place challenge_mc Offer x=200 y=150 overlaps")
+        w("    place time_pnl TimePanel x=330 y=48")
+        w("    text chtimeText x=340 y=56 w=120 h=24 size=16 colour=#F2A33A align=center bold \"00:00\"")
+        w("    place coin_mc CoinFly x=380 y=220 overlaps")
+# The item views: the clue paper and the note, each closed by its button.
+VIEW_SYM = {"iner1": ("in1", "Paper", 150), "iner2": ("in2", "NotePages", 120)}
+for e in SPEC["examine"]:
+    clip, sym, y = VIEW_SYM[e["view"]]
+    w(f"  frame {e['view']}")
+    button("closeBtn", 640, 50, 80, 40, "Close")
+    w(f"    place {clip} {sym} x=280 y={y}")
+w("  frame cong")
+w("    place congUI Holder x=150 y=80")
+w(f"  span game..{SPEC['examine'][-1]['view']}")
+w("    place mcContent Strip x=735 y=50")
+w("    place mcGamePlayUiContainer Holder x=0 y=0")
+w("    place mcHintContainer HintPics x=250 y=140 hidden")
+w("    place _tween1 Flyer x=-100 y=-100 overlaps")
+w()
+w("symbol Container autoplay=no")
+w("  place gameMc Level2 x=0 y=0")
+w()
+w("symbol LevelTop autoplay=no")
+w("  place gamecontainer Container x=0 y=0")
+w()
+sys.stdout.write("\n".join(out) + "\n")
+sys.stdout.write(table(list(blocks(sys.argv[1]).items())))
