@@ -111,6 +111,12 @@ class Spec:
         for n, p in {**self.puzzles(), **self.gates()}.items():
             if p["hint"]:
                 out.setdefault(n, p["hint"])
+        # Clips named otherwise than their close-up, and the hints a clip's stages show.
+        for p in list(self.d["puzzles"].values()) + list(self.d["gates"].values()):
+            z = number(p["view"], "zoom")
+            for h in [p["hint"]] + [s[k] for s in p.get("stages", []) for k in ("hideHint", "showHint")]:
+                if z and h:
+                    out.setdefault(z, h)
         for s in self.d["skippable"]:
             if s["hintButton"]:
                 out.setdefault(number(s["view"], "zoom"), s["hintButton"])
@@ -220,6 +226,73 @@ def item_frames(w, sym, head, caption, icon_x=3, *, caps, icons, nitems, text_y=
         w(f"    place _ {icons[c]} x={icon_x} y={icon_y} noinput")
         if caption and (c or not blank_first):
             w(f"    text _ x=-2 y={text_y} w={text_w} h=12 size=8 colour=#F4E6C0 align=center noinput \"{c}\"")
+
+
+# The shared looks: a button of the style, a carved stone panel.
+BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4D8 bold"
+PANEL = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
+
+
+def button(w, name, x, y, bw, bh, label, extra="", look=BTN):
+    """A worded button on a frame of the level timeline."""
+    w(f"    button {name} x={x} y={y} w={bw} h={bh} label=\"{label}\" {extra}{look}")
+
+
+def screen_symbols(w):
+    """The caption, the translated buttons, the more-games button and the holder, in the plain look
+    of levels 1 and 2."""
+    w("symbol Caption languages autoplay=no shape=rect w=160 h=28 radius=6 fill=#2B2116 alpha=0.6")
+    w("symbol LangButton languages autoplay=no shape=rect w=120 h=36 radius=8 fill=#B07A2E shade=#7A4E1A "
+      "line=#F0D080 linewidth=1")
+    w("symbol SmallLang languages autoplay=no shape=rect w=90 h=30 radius=6 fill=#2B2116 alpha=0.6")
+    w("symbol MoreGames frames=2 autoplay=no shape=rect w=60 h=30 radius=6 fill=#6A3A5A shade=#42223A "
+      "line=#C9A04A linewidth=1")
+    w("  shape _ rect x=12 y=9 w=12 h=12 radius=2 fill=#F0CC60 noinput")
+    w("  shape _ rect x=28 y=9 w=12 h=12 radius=2 fill=#7FD8F0 noinput")
+    w("symbol Holder autoplay=no")
+
+
+def stone_button(w):
+    """The press-in-order panels' stone button: frame 1 up, frame 2 pressed in."""
+    w("# A stone button: frame 1 up, frame 2 pressed in.")
+    w("symbol Two frames=2 autoplay=no shape=rect w=44 h=44 radius=6 fill=#A0947F shade=#6B6152 line=#2E2820 "
+      "linewidth=2")
+    w("  frame 1")
+    w("    shape _ poly x=12 y=12 points=10,0;20,10;10,20;0,10 fill=#2E9C74 noinput")
+    w("  frame 2")
+    w("    shape _ rect x=3 y=3 w=38 h=38 radius=5 fill=#4A4136 noinput")
+    w("    shape _ poly x=12 y=12 points=10,0;20,10;10,20;0,10 fill=#3FC08E noinput")
+
+
+def lock_handle(w):
+    """The code lock's handle that tries the code: frame 1 shut, frame 2 open."""
+    w("# The lock's handle that tries the code: frame 1 shut, frame 2 open.")
+    w("symbol Lock frames=2 autoplay=no shape=rect w=60 h=40 radius=8 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 "
+      "linewidth=2")
+    w("  shape _ ellipse x=24 y=8 w=12 h=12 fill=#2B2116 noinput")
+    w("  shape _ poly x=27 y=16 points=0,16;3,0;6,16 fill=#2B2116 noinput")
+    w("  frame 2")
+    w("    shape _ rect x=4 y=4 w=52 h=4 fill=#3FC08E noinput")
+
+
+def close_plain(w, level, last, strip_y):
+    """The end of the level's symbol in the plain form of levels 1 and 2: the completion frame, what
+    stays over every frame from "game" to `last` (the strip at `strip_y`, the flight parked off
+    stage), and the two containers the shell places the level through."""
+    w("  frame cong")
+    w("    place congUI Holder x=150 y=80")
+    w(f"  span game..{last}")
+    w(f"    place mcContent Strip x=735 y={strip_y}")
+    w("    place mcGamePlayUiContainer Holder x=0 y=0")
+    w("    place mcHintContainer HintPics x=250 y=140 hidden")
+    w("    place _tween1 Flyer x=-100 y=-100 overlaps")
+    w()
+    w("symbol Container autoplay=no")
+    w(f"  place gameMc Level{level} x=0 y=0")
+    w()
+    w("symbol LevelTop autoplay=no")
+    w("  place gamecontainer Container x=0 y=0")
+    w()
 
 
 def inventory(w, frames, slots=37, slot=46, item=44, item_alpha="0.18", **item_opts):

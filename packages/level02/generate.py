@@ -9,6 +9,7 @@ import sys
 
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
+from functools import partial  # noqa: E402
 from caption_blocks import blocks, table  # noqa: E402
 
 SPEC = level_art.spec(2, clip="puz")
@@ -23,9 +24,7 @@ PUZZLES, TARGETS = SPEC.puzzles(), SPEC.sockets()
 SKIPS = {level_art.number(s["view"], "zoom"): s for s in SPEC["skippable"]}
 CHALLENGES = {level_art.number(v, "zoom") for v in SPEC["nav"]["challengeViews"]}
 ZOOMS = SPEC.views("zoom")
-BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4D8 bold"
-PANEL = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
-
+BTN, PANEL = level_art.BTN, level_art.PANEL
 out = []
 
 
@@ -33,8 +32,7 @@ def w(s=""):
     out.append(s)
 
 
-def button(name, x, y, bw, bh, label, extra=""):
-    w(f"    button {name} x={x} y={y} w={bw} h={bh} label=\"{label}\" {extra}{BTN}")
+button = partial(level_art.button, w)
 
 
 w("# Level 2 package: the sunken archive. Placeholder art for every label, child, frame count, frame")
@@ -52,15 +50,7 @@ for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=
           "slide tone=300 ms=200", "bgloop tone=176 ms=2000 volume=0.3"]:
     w("sound " + s)
 w()
-w("symbol Caption languages autoplay=no shape=rect w=160 h=28 radius=6 fill=#2B2116 alpha=0.6")
-w("symbol LangButton languages autoplay=no shape=rect w=120 h=36 radius=8 fill=#B07A2E shade=#7A4E1A "
-  "line=#F0D080 linewidth=1")
-w("symbol SmallLang languages autoplay=no shape=rect w=90 h=30 radius=6 fill=#2B2116 alpha=0.6")
-w("symbol MoreGames frames=2 autoplay=no shape=rect w=60 h=30 radius=6 fill=#6A3A5A shade=#42223A "
-  "line=#C9A04A linewidth=1")
-w("  shape _ rect x=12 y=9 w=12 h=12 radius=2 fill=#F0CC60 noinput")
-w("  shape _ rect x=28 y=9 w=12 h=12 radius=2 fill=#7FD8F0 noinput")
-w("symbol Holder autoplay=no")
+level_art.screen_symbols(w)
 w(f"symbol HintPics frames={SPEC.hint_numbers()[-1]} autoplay=no shape=rect w=300 h=200 radius=12 "
   "fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
 w("  place mcTranslationText Caption x=70 y=150 noinput")
@@ -88,14 +78,7 @@ w("symbol Plain autoplay=no shape=rect w=40 h=40 radius=6 fill=#8C8170 shade=#5A
 w(f"symbol Keeper class=Symbol2_112 autoplay=no shape=rect w=200 h=120 {PANEL}")
 w("  place i1..i3 Plain x=10 y=10 dx=60")
 w("  place mcTranslationText Caption x=20 y=70 noinput")
-w("# A stone button: frame 1 up, frame 2 pressed in.")
-w("symbol Two frames=2 autoplay=no shape=rect w=44 h=44 radius=6 fill=#A0947F shade=#6B6152 line=#2E2820 "
-  "linewidth=2")
-w("  frame 1")
-w("    shape _ poly x=12 y=12 points=10,0;20,10;10,20;0,10 fill=#2E9C74 noinput")
-w("  frame 2")
-w("    shape _ rect x=3 y=3 w=38 h=38 radius=5 fill=#4A4136 noinput")
-w("    shape _ poly x=12 y=12 points=10,0;20,10;10,20;0,10 fill=#3FC08E noinput")
+level_art.stone_button(w)
 w("symbol Socket autoplay=no shape=ellipse w=36 h=36 fill=#2B2116 line=#D8AE48 linewidth=2")
 w("  place _ StIconStone x=-2 y=-2 sx=1 sy=1 noinput")
 w("# A code wheel: a bronze drum showing its digit (the frame number).")
@@ -103,13 +86,7 @@ w("symbol Wheel frames=7 autoplay=no shape=rect w=44 h=50 radius=6 fill=#F0CC60 
   "linewidth=2")
 for f in range(1, 8):
     w(f"  text _ x=0 y=10 w=44 h=30 size=22 colour=#2B2116 align=center bold noinput on={f} \"{f}\"")
-w("# The lock's handle that tries the code: frame 1 shut, frame 2 open.")
-w("symbol Lock frames=2 autoplay=no shape=rect w=60 h=40 radius=8 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 "
-  "linewidth=2")
-w("  shape _ ellipse x=24 y=8 w=12 h=12 fill=#2B2116 noinput")
-w("  shape _ poly x=27 y=16 points=0,16;3,0;6,16 fill=#2B2116 noinput")
-w("  frame 2")
-w("    shape _ rect x=4 y=4 w=52 h=4 fill=#3FC08E noinput")
+level_art.lock_handle(w)
 w("# The vault's way out: frame 1 shut, frame 2 open.")
 w("symbol Door frames=2 autoplay=no shape=rect w=120 h=200 radius=6 fill=#8C8170 shade=#5A5044 line=#2E2820 "
   "linewidth=3")
@@ -338,19 +315,6 @@ for e in SPEC["examine"]:
     w(f"  frame {e['view']}")
     button("closeBtn", 640, 50, 80, 40, "Close")
     w(f"    place {clip} {sym} x=280 y={y}")
-w("  frame cong")
-w("    place congUI Holder x=150 y=80")
-w(f"  span game..{SPEC['examine'][-1]['view']}")
-w("    place mcContent Strip x=735 y=50")
-w("    place mcGamePlayUiContainer Holder x=0 y=0")
-w("    place mcHintContainer HintPics x=250 y=140 hidden")
-w("    place _tween1 Flyer x=-100 y=-100 overlaps")
-w()
-w("symbol Container autoplay=no")
-w("  place gameMc Level2 x=0 y=0")
-w()
-w("symbol LevelTop autoplay=no")
-w("  place gamecontainer Container x=0 y=0")
-w()
+level_art.close_plain(w, 2, SPEC['examine'][-1]['view'], 50)
 sys.stdout.write("\n".join(out) + "\n")
 sys.stdout.write(table(list(blocks(sys.argv[1]).items())))

@@ -164,7 +164,10 @@ Json puzzleClip(const engine::arms::PuzzleClip& p) {
            {"clickOpen", p.clickOpen},
            {"steps", labelsOf(p.steps)},
            {"stages", each(p.stages, [](const engine::arms::ClipStage& s) {
-              Object st{{"label", s.label}, {"clickKey", s.clickKey}};
+              Object st{{"label", s.label},
+                        {"clickKey", s.clickKey},
+                        {"hideHint", s.hideHint},
+                        {"showHint", s.showHint}};
               if (s.taps) st["taps"] = tapSequence(*s.taps);
               return Json(st);
             })}};

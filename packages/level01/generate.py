@@ -1,0 +1,567 @@
+#!/usr/bin/env python3
+"""Writes the art of level 1: every label, child, frame count, frame label and sound the level's
+controller uses, from the level's description (velloran-levelspec 1: its items, locks, panels,
+receptacles, sockets, gates, stages, boards, hints, skips, challenges and item views) and the art's
+own tables below. Run from the repository root; the translated texts are kept from the package as
+it stands:
+    velloran-levelspec 1 > level01.json
+    python3 packages/level01/generate.py packages/level01/Cryptwork1.pkg --spec level01.json > new.pkg"""
+import sys
+
+sys.path.insert(0, "packages")
+import level_art  # noqa: E402
+from functools import partial  # noqa: E402
+from caption_blocks import blocks, table  # noqa: E402
+
+SPEC = level_art.spec(1, clip="puz")
+CAPS = SPEC.captions()
+NITEMS = len(CAPS) - 1
+ICON = {"Coin": "StIconCoin", "CluePaper": "StIconScroll", "Symbol": "StIconSymbol", "Diamond": "StIconGem",
+        "Wheel": "StIconWheel", "Belt": "StIconBelt", "Ball": "StIconBall", "Bell": "StIconBell", "Key": "StIconKey"}
+# Every clip of the tables by the number in its name, wherever it stands (puz57 is on zoom56).
+CLIPS = {level_art.number(c, "puz"): p for c, p in {**SPEC["puzzles"], **SPEC["gates"]}.items()
+         if level_art.number(c, "puz")}
+GATES = {level_art.number(c, "puz") for c in SPEC["gates"]}
+TARGETS = {level_art.number(t["target"], "puz"): t for t in SPEC["sockets"]}
+DROPS = {level_art.number(d["target"], "puz") for d in SPEC["drops"]}
+SKIPS = {level_art.number(s["view"], "zoom"): s for s in SPEC["skippable"]}
+CHALLENGES = {level_art.number(v, "zoom") for v in SPEC["nav"]["challengeViews"]}
+ZOOMS = SPEC.views("zoom")
+# The close-ups that show a clue: those whose visit sets a flag, and two the level's code reads.
+CLUES = {z for z, r in ZOOMS.items() if r["sets"]} | {34, 64}
+# The clip each close-up shows, where it is not the close-up's own number.
+CLIP_OF = {z: z for z in CLIPS}
+CLIP_OF.update({56: 57})
+CLIP_OF.pop(57)
+CLIP_OF.update({z: z for z in SKIPS})
+BTN, PANEL = level_art.BTN, level_art.PANEL
+out = []
+
+
+def w(s=""):
+    out.append(s)
+
+
+button = partial(level_art.button, w)
+
+
+def kind(n):
+    """What a clip is, which names its symbol: a gate, a socket set (stepped where it runs in
+    stages), a press panel, a code lock (dials where separate buttons turn it), a receptacle, a
+    giver of items, or a board of the skip panel."""
+    p = CLIPS.get(n)
+    if n in SKIPS:
+        return "Board"
+    if n in GATES:
+        return "Gate"
+    if p and p.get("stages"):
+        return "Steps"
+    if n in TARGETS:
+        return "Sock"
+    if p and p.get("taps"):
+        return "Taps"
+    if p and p.get("lock"):
+        return "Dials" if p["lock"]["dials"] else "Lock"
+    if n in DROPS:
+        return "Drop"
+    return "Give" if p and p["rewards"] else "Dial"
+
+
+def sym(n):
+    return f"{kind(n)}{n}"
+
+
+w("# Level 1 package: placeholder art for every label, child, frame count, frame label and sound")
+w("# the level's controller uses. Scenes lead on by code; the only scene buttons lead back to the")
+w("# scene before, so no room can be skipped and no room strands the player.")
+w("package Cryptwork1 level=1 root=LevelTop")
+w("use StRoom StDoorway StTorch StPillar StNiche StPanel StIconBall StIconBell StIconBelt StIconCoin StIconGem "
+  "StIconKey StIconScroll StIconSymbol StIconWheel StChest StDoor StPedestal")
+w()
+for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=520 ms=80",
+          "slide tone=300 ms=200", "bgloop tone=184 ms=2000 volume=0.3", "voice tone=240 ms=2500 volume=0.4"]:
+    w("sound " + s)
+w()
+level_art.screen_symbols(w)
+# Room for forty hint pictures.
+w("symbol HintPics frames=40 autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C8B888 "
+  "line=#6A5336 linewidth=2")
+frames = dict(caps=CAPS, icons=ICON, nitems=NITEMS)
+level_art.item_frames(w, "Slot", "shape=rect w=50 h=50 radius=6 fill=#2B2116 line=#6A5336 linewidth=1", True, 5,
+                      text_y=36, text_w=54, **frames)
+w("symbol Column autoplay=no")
+w(f"  place i1..i{SPEC['slotCount']} Slot x=0 y=0 dy=60")
+w("symbol Strip autoplay=no")
+w("  place mcContainer Column x=0 y=0")
+level_art.item_frames(w, "Flyer", "shape=rect w=50 h=50 radius=6 fill=#2B2116 alpha=0", False, 5, icon_y=5,
+                      **frames)
+level_art.item_frames(w, "Item", "shape=ellipse w=44 h=44 fill=#F0CC60 alpha=0.18", False, 2, **frames)
+w("symbol Hint tag=HintButton autoplay=no shape=ellipse w=40 h=40 fill=#FFE08A shade=#F2A33A line=#9A6A2C "
+  "linewidth=2")
+w("  shape _ rect x=14 y=30 w=12 h=8 radius=2 fill=#6A5336 noinput")
+w("symbol Video tag=VideoButton autoplay=no shape=rect w=90 h=72 radius=8 fill=#7A2E2E shade=#4A1A1A "
+  "line=#F0D080 linewidth=1")
+w("  shape _ poly x=38 y=8 points=0,0;16,10;0,20 fill=#F4E6C0 noinput")
+w("  place txt SmallLang x=0 y=38")
+w("symbol HitBox autoplay=no shape=rect w=40 h=40 fill=#FFFFFF alpha=0")
+w("# The way to another scene: a doorway on a button.")
+w("symbol Passage autoplay=no shape=rect w=80 h=50 radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1")
+w("  place _ StDoorway x=29 y=5 sx=0.16 sy=0.16 noinput")
+w("symbol Plain autoplay=no shape=rect w=60 h=60 radius=6 fill=#8C8170 shade=#5A5044 line=#2E2820 linewidth=1")
+level_art.stone_button(w)
+w("# A lamp: frame 1 dark, frame 2 lit.")
+w("symbol Lamp frames=2 autoplay=no shape=ellipse w=30 h=30 fill=#4A4136 line=#2E2820 linewidth=2")
+w("  frame 2")
+w("    shape _ ellipse x=3 y=3 w=24 h=24 fill=#FFE08A shade=#F2A33A noinput")
+w("symbol Socket autoplay=no shape=ellipse w=36 h=36 fill=#2B2116 line=#D8AE48 linewidth=2")
+
+
+def numbered(name, n, look, dw):
+    """A drum or dial whose frames show their own numbers."""
+    w(f"symbol {name} frames={n} autoplay=no {look}")
+    for f in range(1, n + 1):
+        w(f"  text _ x=0 y=10 w={dw} h=30 size=22 colour=#2B2116 align=center bold noinput on={f} \"{f}\"")
+
+
+numbered("Dial5", 5, "shape=ellipse w=50 h=50 fill=#F0CC60 shade=#7A4E1A line=#3A2410 linewidth=2", 50)
+numbered("Dial8", 8, "shape=rect w=44 h=50 radius=6 fill=#A0947F shade=#6B6152 line=#2E2820 linewidth=2", 44)
+numbered("Wheel", 7, "shape=rect w=44 h=50 radius=6 fill=#F0CC60 shade=#7A4E1A line=#3A2410 linewidth=2", 44)
+level_art.lock_handle(w)
+
+
+def presses(t):
+    return len(t["names"] or t["answer"].split("q")[1:])
+
+
+# Each panel's progress clip runs a step for each right press of its answer.
+PANELS = {n: p["taps"] for n, p in CLIPS.items() if p.get("taps")}
+PANELS.update({n: st["taps"] for n, p in CLIPS.items() for st in p.get("stages", []) if st.get("taps")})
+LENGTHS = sorted({t["progressStep"] * presses(t) for t in PANELS.values()})
+for k in LENGTHS:
+    w(f"# A progress bar: frame F fills F/{k} of it.")
+    w(f"symbol Progress{k} frames={k} autoplay=no shape=rect w=120 h=20 radius=6 fill=#2B2116 line=#6A5336 "
+      "linewidth=1")
+    for f in range(1, k + 1):
+        w(f"  shape _ rect x=2 y=2 w={round(f * 116 / k)} h=16 radius=4 fill=#F0CC60 shade=#9A6A2C noinput on={f}")
+
+
+# The pictures of the boards: frame F shows picture F.
+w("symbol Piece7 frames=7 autoplay=no shape=ellipse w=46 h=46 fill=#2B2116 line=#8C8170 linewidth=2")
+w("  frame 1")
+w("    shape _ ellipse x=9 y=9 w=27 h=27 fill=#B23A3A line=#2B2116 linewidth=2 noinput")
+w("  frame 2")
+w("    shape _ poly x=9 y=9 points=13,0;27,13;13,27;0,13 fill=#2E9C74 line=#2B2116 linewidth=2 noinput")
+w("  frame 3")
+w("    shape _ poly x=9 y=9 points=13,0;27,27;0,27 fill=#3C64B4 line=#2B2116 linewidth=2 noinput")
+w("  frame 4")
+w("    shape _ poly x=9 y=9 points=14,0;17,9;26,9;19,15;21,24;14,19;6,24;8,15;1,9;10,9 fill=#F0CC60 line=#2B2116 linewidth=1 noinput")
+w("  frame 5")
+w("    shape _ rect x=9 y=9 w=27 h=27 radius=3 fill=#E0E0E0 line=#2B2116 linewidth=2 noinput")
+w("  frame 6")
+w("    shape _ poly x=9 y=9 points=13,0;27,9;21,27;5,27;0,9 fill=#E07A2E line=#2B2116 linewidth=2 noinput")
+w("  frame 7")
+w("    shape _ ellipse x=9 y=9 w=27 h=27 fill=#8A4EC0 line=#2B2116 linewidth=2 noinput")
+w("symbol Cycle3 frames=3 autoplay=no shape=rect w=40 h=40 radius=6 fill=#A0947F shade=#6B6152 line=#2E2820 linewidth=2")
+w("  frame 1")
+w("    shape _ ellipse x=8 y=8 w=24 h=24 fill=#B23A3A line=#2B2116 linewidth=2 noinput")
+w("  frame 2")
+w("    shape _ poly x=8 y=8 points=12,0;24,12;12,24;0,12 fill=#2E9C74 line=#2B2116 linewidth=2 noinput")
+w("  frame 3")
+w("    shape _ poly x=8 y=8 points=12,0;24,24;0,24 fill=#3C64B4 line=#2B2116 linewidth=2 noinput")
+w("symbol Pic12 frames=12 autoplay=no shape=rect w=56 h=56 radius=6 fill=#A0947F shade=#6B6152 line=#2E2820 linewidth=2")
+w("  frame 1")
+w("    shape _ ellipse x=11 y=11 w=33 h=33 fill=#B23A3A line=#2B2116 linewidth=2 noinput")
+w("  frame 2")
+w("    shape _ poly x=11 y=11 points=16,0;33,16;16,33;0,16 fill=#2E9C74 line=#2B2116 linewidth=2 noinput")
+w("  frame 3")
+w("    shape _ poly x=11 y=11 points=16,0;33,33;0,33 fill=#3C64B4 line=#2B2116 linewidth=2 noinput")
+w("  frame 4")
+w("    shape _ poly x=11 y=11 points=16,0;20,11;32,11;23,19;26,30;16,23;7,30;10,19;1,11;13,11 fill=#F0CC60 line=#2B2116 linewidth=1 noinput")
+w("  frame 5")
+w("    shape _ rect x=11 y=11 w=33 h=33 radius=3 fill=#E0E0E0 line=#2B2116 linewidth=2 noinput")
+w("  frame 6")
+w("    shape _ poly x=11 y=11 points=16,0;33,11;26,33;6,33;0,11 fill=#E07A2E line=#2B2116 linewidth=2 noinput")
+w("  frame 7")
+w("    shape _ ellipse x=11 y=11 w=33 h=33 fill=#8A4EC0 line=#2B2116 linewidth=2 noinput")
+w("  frame 8")
+w("    shape _ poly x=11 y=11 points=16,0;33,16;16,33;0,16 fill=#4AB0C0 line=#2B2116 linewidth=2 noinput")
+w("  frame 9")
+w("    shape _ poly x=11 y=11 points=16,0;33,33;0,33 fill=#C04A8A line=#2B2116 linewidth=2 noinput")
+w("  frame 10")
+w("    shape _ poly x=11 y=11 points=16,0;20,11;32,11;23,19;26,30;16,23;7,30;10,19;1,11;13,11 fill=#7A9A3A line=#2B2116 linewidth=1 noinput")
+w("  frame 11")
+w("    shape _ rect x=11 y=11 w=33 h=33 radius=3 fill=#D8D8A0 line=#2B2116 linewidth=2 noinput")
+w("  frame 12")
+w("    shape _ poly x=11 y=11 points=16,0;33,11;26,33;6,33;0,11 fill=#5A5A5A line=#2B2116 linewidth=2 noinput")
+TILES = [
+    "  frame 1",
+    "    shape _ ellipse x=12 y=12 w=36 h=36 fill=#B23A3A line=#2B2116 linewidth=2 noinput",
+    "  frame 2",
+    "    shape _ poly x=12 y=12 points=18,0;36,18;18,36;0,18 fill=#2E9C74 line=#2B2116 linewidth=2 noinput",
+    "  frame 3",
+    "    shape _ poly x=12 y=12 points=18,0;36,36;0,36 fill=#3C64B4 line=#2B2116 linewidth=2 noinput",
+    "  frame 4",
+    "    shape _ poly x=12 y=12 points=18,0;22,12;35,12;25,20;29,33;18,25;7,33;11,20;1,12;14,12 fill=#F0CC60 line=#2B2116 linewidth=1 noinput",
+    "  frame 5",
+    "    shape _ rect x=12 y=12 w=36 h=36 radius=3 fill=#E0E0E0 line=#2B2116 linewidth=2 noinput",
+    "  frame 6",
+    "    shape _ poly x=12 y=12 points=18,0;36,12;28,36;7,36;0,12 fill=#E07A2E line=#2B2116 linewidth=2 noinput",
+]
+# The tiles of the slide boards: the same pictures, as many as the board has pieces.
+for n in (5, 6):
+    w(f"symbol Tile{n} frames={n} autoplay=no shape=rect w=60 h=60 radius=6 fill=#A0947F shade=#6B6152 "
+      "line=#2E2820 linewidth=2")
+    for line in TILES[:2 * n]:
+        w(line)
+w("# A switch: frame 1 off, frame 2 on.")
+w("symbol Toggle frames=2 autoplay=no shape=rect w=50 h=40 radius=8 fill=#5A5044 line=#2E2820 linewidth=2")
+w("  frame 1")
+w("    shape _ ellipse x=6 y=8 w=24 h=24 fill=#A0947F noinput")
+w("  frame 2")
+w("    shape _ ellipse x=20 y=8 w=24 h=24 fill=#3FC08E noinput")
+w("symbol TimePanel autoplay=no shape=rect w=140 h=40 radius=8 fill=#2B2116 line=#F2A33A linewidth=2")
+level_art.offer(w, coin_look="shape=ellipse w=50 h=50 fill=#F0CC60 shade=#9A6A2C line=#5A3E14 linewidth=2")
+
+# ---- The close-ups' clips, by kind: what each holds comes from its row (sockets, wheels, buttons,
+# the items it hands out at its end).
+OWN_KIND = {15: "Dials"}   # the dial panel its own code arms
+STEPS = {22: ("a1:1,a2:3,a3:6,a4:10", 3), 29: ("a1:1,a2:5,a3:10", 4), 40: ("a1:1,a2:5,a3:10", 4)}
+TAP_ROWS = {6: (6, 10, 10, 50, 48), 7: (4, 40, 60, 0, 60), 41: (4, 10, 40, 60, 48)}   # per row, x, y, dy, dx
+ORDER = ["Gate", "Sock", "Steps", "Drop", "Give", "Taps", "Dials", "Lock", "Dial"]
+
+
+def kind_of(n):
+    return OWN_KIND.get(n) or kind(n)
+
+
+def rewards(n, on=10):
+    r = CLIPS[n]["rewards"]
+    x0, dx = (10, 46) if len(r) > 4 else (20, 50)
+    for i, f in enumerate(r):
+        w(f"  place obj{f} Item frame={f} stop x={x0 + dx * i} y=150 on={on}")
+
+
+def clip_symbol(n):
+    k, p = kind_of(n), CLIPS[n]
+    w()
+    if k == "Gate":
+        staged = bool(p["steps"])
+        labels = (" labels=a2:10,a3:20" if staged else " labels=a2:10") if p["opened"] else ""
+        w(f"symbol Gate{n} frames={20 if staged else 10}{labels} autoplay=no shape=rect w=300 h=220 {PANEL}")
+        if staged:
+            w("  place hit1 Two x=120 y=80 span=10..20")
+    elif k == "Steps":
+        labels, until = STEPS[n]
+        w(f"symbol Steps{n} frames=10 labels={labels} autoplay=no shape=rect w=300 h=220 {PANEL}")
+        for i, s in enumerate(TARGETS[n]["sockets"]):
+            w(f"  place {s['clip']} Socket x={20 + 45 * i} y=40 span=1..{until}")
+        for st in p["stages"]:
+            if st.get("taps"):
+                w(f"  place q1..q{len(st['taps']['buttons'])} Two x=60 y=120 dx=80 span={until + 1}..9")
+    elif k == "Sock":
+        w(f"symbol Sock{n} frames=10 autoplay=no shape=rect w=300 h=220 {PANEL}")
+        for i, s in enumerate(TARGETS[n]["sockets"]):
+            w(f"  place {s['clip']} Socket x={20 + 45 * i} y=40 span=1..1")
+    elif k == "Taps":
+        w(f"symbol Taps{n} frames=10 autoplay=no shape=rect w=300 h=220 {PANEL}")
+        per, x, y, dy, dx = TAP_ROWS[n]
+        buttons = p["taps"]["buttons"]
+        for r in range(0, len(buttons), per):
+            w(f"  place {buttons[r]}..{buttons[min(r + per, len(buttons)) - 1]} Two x={x} y={y + dy * (r // per)} "
+              f"dx={dx} span=1..1")
+    elif k == "Dials" and not p["lock"]:
+        w(f"symbol Dials{n} frames=10 autoplay=no shape=rect w=300 h=220 {PANEL}")
+        w("  place r1 Dial5 x=20 y=20 span=1..1")
+        w("  place b1 Two x=90 y=20 span=1..1")
+        w("  place z1 Two x=150 y=20 span=1..1")
+        w("  place n1..n4 Lamp x=20 y=100 dx=50 span=1..1")
+    elif k == "Dials":
+        lock = p["lock"]
+        w(f"symbol Dials{n} frames=10 autoplay=no shape=rect w=300 h=220 {PANEL}")
+        w(f"  place {lock['prefix']}1..{lock['prefix']}{lock['wheels']} Dial8 x=20 y=20 dx=60 span=1..1")
+        w(f"  place {lock['dials']}1..{lock['dials']}{lock['wheels']} Two x=20 y=90 dx=60 span=1..1")
+    elif k == "Lock":
+        lock = p["lock"]
+        w(f"symbol Lock{n} frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=220 {PANEL}")
+        w(f"  place {lock['prefix']}1..{lock['prefix']}{lock['wheels']} Wheel x=10 y=30 dx=48 span=1..1")
+    elif k == "Dial":
+        w(f"symbol Dial{n} frames=2 autoplay=no shape=rect w=300 h=220 {PANEL}")
+        w("  place d1 Dial5 x=20 y=20")
+        w("  place n1..n4 Two x=20 y=100 dx=60")
+    else:
+        w(f"symbol {k}{n} frames=10 autoplay=no shape=rect w=300 h=220 {PANEL}")
+    rewards(n)
+
+
+for k in ORDER:
+    for n in sorted(CLIPS):
+        if n not in SKIPS and kind_of(n) == k:
+            clip_symbol(n)
+
+# ---- The boards of the skip panel: their cells, as many as the board has places, and buttons.
+TRIANGLE = [(10, 10), (130, 10), (70, 80), (190, 80), (130, 150), (250, 150)]
+BOARDS = {
+    65: ("Piece7", "w=300 h=270", [(60 + 70 * c if r % 2 == 0 else 95 + 70 * c, 10 + 50 * r)
+                                    for r in range(5) for c in range(3 if r % 2 == 0 else 2)]),
+    66: ("Cycle3", "w=320 h=200", [(10 + 44 * (i % 7), 10 + 46 * (i // 7)) for i in range(28)]),
+    68: ("Tile5", "w=260 h=220", TRIANGLE),
+    69: ("Tile6", "w=320 h=220", TRIANGLE),
+}
+for n, s in sorted(SKIPS.items()):
+    b = s["board"]
+    w()
+    if n == 67:
+        w(f"symbol Board67 frames=2 autoplay=no shape=rect w=380 h=240 {PANEL}")
+        half = b["places"] // 2
+        w(f"  place q1..q{half} Pic12 x=10 y=10 dx=60 span=1..1")
+        w(f"  place q{half + 1}..q{b['places']} Pic12 x=10 y=70 dx=60 span=1..1")
+        w(f"  place n1..n{b['buttonCount'] - 1} Two x=30 y=140 dx=60 span=1..1")
+        w(f"  place n{b['buttonCount']} Two x=160 y=190 span=1..1")
+        continue
+    piece, size, at = BOARDS[n]
+    w(f"symbol Board{n} frames=2 autoplay=no shape=rect {size} {PANEL}")
+    for c in range(1, b["places"] + 1):
+        x, y = at[c - 1]
+        w(f"  place q{c} {piece} x={x} y={y} span=1..1")
+
+# ---- The clue paper, the traps, the doors and the ending story.
+w()
+w("symbol Paper frames=10 labels=a1:2 autoplay=no shape=rect w=240 h=160 radius=6 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
+w()
+w("# A floor cell of the spike grid: frame 1 plain, frame 2 marked safe.")
+w("symbol Cell frames=2 autoplay=no shape=rect w=60 h=60 radius=4 fill=#9C7F55 shade=#6A5336 line=#3A2E22 linewidth=2")
+w("  frame 2")
+w("    shape _ rect x=8 y=8 w=44 h=44 radius=4 fill=#3FC08E alpha=0.5 noinput")
+w("  place man_hit HitBox x=10 y=10")
+w()
+w("symbol SpikeHead autoplay=no")
+w("  shape tip poly points=0,0;40,0;20,40 fill=#E04040 noinput")
+w("  place nail_hit HitBox x=0 y=0")
+w()
+w("symbol Strike frames=30 frametext=none")
+w("  place mc2 SpikeHead x=0 y=-90")
+w("    key 9 y=30")
+w("    key 14 y=-90")
+w()
+w("symbol Spike frames=2 autoplay=no shape=rect w=60 h=12 radius=3 fill=#B0B0B0 shade=#5A5A5A")
+w("  place mc1 Strike x=10 y=20")
+w()
+w("symbol LifePanel autoplay=no shape=rect w=260 h=160 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
+w("  place Rlife Caption x=50 y=10")
+w("  place trapouttxt Caption x=50 y=42")
+w("  text lifeCoins x=20 y=80 w=80")
+w("  text txtCoins x=150 y=80 w=80")
+w("  place txt1 SmallLang x=90 y=120")
+w()
+w("# A stepping stone: frame 1 steady, frame 2 sinking.")
+w("symbol Stone frames=2 autoplay=no shape=ellipse w=60 h=40 fill=#A0947F shade=#5A5044 line=#2E2820 linewidth=2")
+w("  frame 2")
+w("    shape _ ellipse x=6 y=6 w=48 h=28 fill=#2E4A5A alpha=0.6 noinput")
+w("  place hit1 HitBox x=10 y=0")
+w()
+w("symbol Blade frames=30 labels=a1:10,a2:20,a3:30 frametext=none shape=rect w=10 h=50 fill=#B0B0B0")
+w("  shape edge rect x=-20 y=-40 w=50 h=12 fill=#E04040 noinput")
+w("    key 7 y=60")
+w("    key 13 y=-40")
+w("  place hit1 HitBox x=-5 y=60")
+w("  place hit2 HitBox x=-5 y=-200")
+w("  place hit3 HitBox x=-5 y=-200")
+w()
+w("# Doors: frames 1-9 shut, frame 10 open.")
+w("symbol Door5 frames=10 labels=a2:10 autoplay=no shape=rect w=140 h=180 radius=6 fill=#8C8170 shade=#5A5044 line=#2E2820 linewidth=3")
+w("  span 1..9")
+w("    place _ StDoor x=20 y=0 noinput")
+w("  frame 10")
+w("    shape _ rect x=20 y=0 w=100 h=180 fill=#15110D shade=#3A2E22 noinput")
+w("  button mdh1 x=20 y=20 w=100 h=140 fillalpha=0.01")
+w()
+w("symbol Door9 frames=10 autoplay=no shape=rect w=140 h=180 radius=6 fill=#8C8170 shade=#5A5044 line=#2E2820 linewidth=3")
+w("  span 1..9")
+w("    place _ StDoor x=20 y=0 noinput")
+w("  frame 10")
+w("    shape _ rect x=20 y=0 w=100 h=180 fill=#15110D shade=#3A2E22 noinput")
+w()
+w("symbol Voice frames=80 autoplay=no frametext=none")
+w("  sound-at 2 voice stream")
+w()
+w("symbol VoiceHolder autoplay=no")
+w("  place mc Voice x=0 y=0")
+w()
+w("symbol Movie frames=80 labels=a1:2,a2:80 autoplay=no shape=rect w=500 h=300 radius=10 fill=#1C2433 shade=#0B0E14 line=#C9A04A linewidth=2 mask")
+w("  place _ StRoom x=0 y=0 sx=0.625 sy=0.52 noinput")
+w("  place _ StDoorway x=205 y=40 sx=0.65 sy=0.65 noinput")
+w("  place _ StTorch x=120 y=70 noinput")
+w("  place _ StTorch x=350 y=70 noinput")
+w("  place dia1 Caption x=170 y=250")
+w("  place promo_sound VoiceHolder x=0 y=0")
+w()
+w("symbol LifePanel2 autoplay=no shape=rect w=260 h=160 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
+w("  place Rlife Caption x=50 y=10")
+w("  place trapouttxt Caption x=50 y=42")
+w("  text lifeCoins x=20 y=80 w=80")
+w("  text txtCoins x=150 y=80 w=80")
+w("  place txt3 SmallLang x=90 y=120")
+w()
+# ---- The level timeline.
+w("symbol Level1 autoplay=no")
+w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#1C2433 shade=#0B0E14 noinput")
+w("  place room StRoom x=0 y=0 noinput span=start..cong")
+w("  frame 1")
+w("  frame add")
+level_art.title_frames(w, level_art.home_button(BTN), heading=lambda: w(
+    "    text title x=250 y=60 w=300 h=30 size=22 align=center noinput \"Cryptwork 1\""))
+w("  frame game")
+
+# The scenes: a row of hot-spots along the wall (seven a row), each drawn as what it opens; the
+# ways back and on; the items lying free; small copies of the close-ups' clips; the traps.
+SPOTS = {1: [1, 2, 3, 4, 65, 5, 6, 7], 2: [8, 66, 9, 10], 3: [11, 12, 13, 14, 15, 16, 17, 18, 67, 68, 40],
+         4: [19, 20, 21, 22, 23, 24, 25], 5: [26, 27, 28, 29, 64], 6: [30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 41, 63],
+         7: [42, 43, 44, 45, 46, 47, 48, 49, 69], 8: [50, 51, 52, 53, 54, 55, 56], 9: [57, 58, 59, 60, 61, 62]}
+ROW_Y = {2: 50, 5: 50}
+# The style's objects as they fit a spot: x and y inside it, scale.
+LOOK = {"StNiche": (6, 0, 0.636), "StDoor": (16, 0, 0.389), "StPanel": (0, 9, 0.438), "StPedestal": (7, 0, 0.700),
+        "StChest": (0, 10, 0.583)}
+WAY_ON = {1: "The way on once zoom7's door is open (hidden before), so a player who went back can return.",
+          2: "The way on once zoom10's door is open.", 3: None}
+ITEM_AT = {1: (50, 160), 2: (140, 160), 3: (230, 160), 6: (400, 60), 10: (460, 160), 9: (560, 160), 16: (560, 160),
+           13: (640, 160), 17: (470, 60), 18: (530, 60), 19: (590, 60), 20: (660, 60), 25: (620, 150),
+           21: (700, 150), 43: (560, 60), 44: (640, 60)}
+COPY_ORDER = {6: [33, 63, 35, 36, 38, 39, 41]}
+COPY_AT = {2: [(420, 380), (515, 380)], 5: [(560, 190)],
+           7: [(40, 250), (135, 250), (230, 250), (325, 250), (420, 280), (515, 280), (610, 280), (40, 330)]}
+DOOR = {d["view"]: d["clip"] for d in SPEC["doors"]}
+SCENE = SPEC.scene_of()
+
+
+def look(z):
+    c = CLIP_OF.get(z)
+    if c in GATES:
+        return "StDoor"
+    if ZOOMS[z]["pickUps"] or z in CLUES or (c and kind_of(c) == "Give"):
+        return "StNiche"
+    if c and kind_of(c) == "Sock":
+        return "StPedestal"
+    if c and kind_of(c) == "Drop":
+        return "StChest"
+    return "StPanel"
+
+
+def trap_spikes():
+    """The spike grid of main2: nine floor cells, six spikes over them, the arrows that move the man."""
+    for k in range(9):
+        w(f"    place q{k + 1} Cell x={60 + 75 * k} y=200")
+    for k in range(6):
+        w(f"    place i{k + 1} Spike x={135 + 75 * k} y=150")
+    for k, word in enumerate(["Up", "Right", "Down", "Left"]):
+        button(f"n{k + 1}", 300 + 60 * k, 300, 50, 40, word, "size=11 ")
+    w("    place ghint Toggle x=560 y=300")
+    w("    place mx2 Plain x=290 y=290 sx=4.2 sy=1")
+    w("    place mas1 Plain x=305 y=45 sx=1.35 sy=1.35")
+    w("    place txt LifePanel x=270 y=100 hidden")
+    w("    place tskip1 LangButton x=600 y=360")
+
+
+def trap_blades():
+    """The stepping stones of main5 under their blades, and the door they lead to."""
+    w("    place man1 Plain x=20 y=300")
+    w(f"    place {DOOR['main5']} Door5 x=650 y=110")
+    w("    place mx5 Plain x=645 y=105 sx=2.5 sy=3.2")
+    for k in range(7):
+        w(f"    place n{k + 1} Stone x={100 + 75 * k} y=330")
+    for k in range(6):
+        w(f"    place i{k + 1} Blade x={130 + 75 * k} y=260")
+    w("    place mn5 Plain x=90 y=320 sx=9 sy=0.9")
+    w("    place txt2 LifePanel2 x=270 y=100 hidden")
+    w("    place tskip1 LangButton x=300 y=420")
+
+
+def fires():
+    """The seven marks of main7 and the six fires between them."""
+    for k in range(7):
+        w(f"    place z{k + 1} Plain x={430 + 50 * k} y=160 sx=0.6 sy=0.6")
+    for k in range(6):
+        w(f"    place fir{k + 1} Door9 x={430 + 50 * k} y=220 sx=0.25 sy=0.25")
+
+
+TRAPS = {2: trap_spikes, 5: trap_blades, 7: fires}
+for s, spots in SPOTS.items():
+    label = f"main{s}"
+    w(f"  frame {label}")
+    y0 = ROW_Y.get(s, 60)
+    for i, z in enumerate(spots):
+        name = look(z)
+        dx, dy, k = LOOK[name]
+        w(f"    place zoom{z} {name} x={40 + 90 * (i % 7) + dx} y={y0 + 90 * (i // 7) + dy} sx={k:.3f} sy={k:.3f}")
+    if s > 1:
+        w(f"    place main{s - 1} Passage x=110 y=420")
+    if s in WAY_ON:
+        if WAY_ON[s]:
+            w(f"    # {WAY_ON[s]}")
+        w(f"    place main{s + 1} Passage x=200 y=420")
+    for t in SPEC["views"][label]["hideWhen"]:
+        f = level_art.number(t["path"], "obj")
+        if f:
+            x, y = ITEM_AT[f]
+            w(f"    place obj{f} Item frame={f} stop x={x} y={y}")
+    if s == 9:
+        w(f"    place {DOOR[label]} Door9 x=600 y=160")
+    copies = COPY_ORDER.get(s) or [c for c in sorted(CLIPS) if SCENE.get(c if c != 57 else 56) == s and c not in SKIPS]
+    for i, c in enumerate(copies):
+        x, y = COPY_AT[s][i] if s in COPY_AT else (40 + 95 * i, 250)
+        w(f"    place puz{c} {kind_of(c)}{c} x={x} y={y} sx=0.25 sy=0.25")
+    if s in TRAPS:
+        TRAPS[s]()
+w("  frame main10")
+w("    place pr1 Movie x=150 y=60")
+w("    place promoskip LangButton x=660 y=52")
+# The close-ups: the way back, what lies there, the clip with its hint, lock button and progress,
+# the clue, and the controls of the skippable boards and the challenges.
+HINTS = SPEC.hint_buttons()
+CLIP_AT = {6: (150, 130), 41: (150, 130)}
+for z, row in ZOOMS.items():
+    w(f"  frame zoom{z}")
+    button("downbtn2", 20, 400, 60, 50, "Back")
+    for p in row["pickUps"]:
+        w(f"    place {p['path']} Item frame={p['item']} stop x=380 y=220")
+    c = CLIP_OF.get(z)
+    if c:
+        x, y = (200, 90) if c in SKIPS else CLIP_AT.get(c, (250, 130))
+        w(f"    place puz{c} {kind_of(c)}{c} x={x} y={y}")
+    if z in CLUES:
+        w(f"    text clue x=300 y=200 w=200 noinput \"clue {z}\"")
+    if z in SKIPS:
+        s = SKIPS[z]
+        w("    place skip_btn LangButton x=610 y=80")
+        button("reset_btn", 620, 130, 90, 36, "Reset")
+        w(f"    place mcVideo_{s['video']:02d} Video x=620 y=180")
+        if s["clueToggle"]:
+            w(f"    place {s['toggleName']} Toggle x=620 y=260")
+        if s["hintButton"]:
+            w(f"    place {s['hintButton']} Hint x=620 y=320")
+        if z in CHALLENGES:
+            w("    place challenge_mc Offer x=240 y=150 overlaps")
+            w("    place time_pnl TimePanel x=330 y=48")
+            w("    text chtimeText x=340 y=56 w=120 h=24 size=16 colour=#F2A33A align=center bold \"00:00\"")
+            w("    place coin_mc CoinFly x=380 y=220 overlaps")
+        continue
+    if z in HINTS:
+        w(f"    place {HINTS[z]} Hint x=700 y=400")
+    lock = c and CLIPS[c].get("lock")
+    if lock and lock["button"]:
+        w(f"    place {lock['button']} Lock x=600 y=200")
+    if c in PANELS:
+        w(f"    place {PANELS[c]['progress']} Progress{PANELS[c]['progressStep'] * presses(PANELS[c])} x=340 y=60")
+# The item views: each closed by its button; the clue papers, and the four things of iner3.
+for v in SPEC.views("iner"):
+    w(f"  frame iner{v}")
+    button("closeBtn", 700, 20, 80, 40, "Close")
+    if f"in{v}" in SPEC["puzzles"]:
+        w(f"    place in{v} Paper x=280 y=150")
+    things = [e for e in SPEC["examine"] if e["view"] == f"iner{v}"]
+    if len(things) > 1:
+        for i in range(len(things)):
+            w(f"    place q{i + 1} Plain x={280 + 70 * i} y=200")
+last = f"iner{list(SPEC.views('iner'))[-1]}"
+level_art.close_plain(w, 1, last, 60)
+sys.stdout.write("\n".join(out) + "\n")
+sys.stdout.write(table(list(blocks(sys.argv[1]).items())))
