@@ -196,8 +196,10 @@ class Spec:
 
     def clue_clips(self):
         """{close-up N: (the close-up of the lock or panel, text)} of the clips that show a code
-        once opened: the lock's clue flag is the solved flag of <clip>N on zoom<N>."""
+        once opened: the lock's clue flag is the solved flag of <clip>N on zoom<N>, or the flag of
+        the gate <clip>N sets as it opens."""
         opened = {p["solved"]: n for n, p in self.puzzles().items()}
+        opened.update({g["gate"]: n for n, g in self.gates().items()})
         out = {}
         for p in self.d["puzzles"].values():
             m = p["lock"] or p["taps"]
@@ -214,10 +216,11 @@ def answer(p):
 
 
 def item_frames(w, sym, head, caption, icon_x=3, *, caps, icons, nitems, text_y=32, text_w=50,
-                blank_first=False, icon_y=2):
+                blank_first=False, icon_y=2, labels=""):
     """A symbol with a frame for every item: its icon and, with `caption`, its name below.
-    `blank_first` leaves frame 1 empty and names no item whose caption is empty."""
-    w(f"symbol {sym} frames={nitems} autoplay=no {head}")
+    `blank_first` leaves frame 1 empty and names no item whose caption is empty; `labels` names
+    the frames."""
+    w(f"symbol {sym} frames={nitems}{' ' + labels if labels else ''} autoplay=no {head}")
     for f in range(1, nitems + 1):
         c = caps[f]
         w(f"  frame {f}")

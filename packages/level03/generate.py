@@ -1,0 +1,806 @@
+#!/usr/bin/env python3
+"""Writes the art of level 3, the cliff temple: every label, child, frame count, frame label and
+sound the level's controller uses, from the level's description (velloran-levelspec 3: its items,
+locks, panels, sockets, gates, boards with their goals, hints, skips, challenges and item views)
+and the art's own drawings below. Run from the repository root; the translated texts are kept from
+the package as it stands:
+    velloran-levelspec 3 > level03.json
+    python3 packages/level03/generate.py packages/level03/Cryptwork3.pkg --spec level03.json > new.pkg"""
+import sys
+
+sys.path.insert(0, "packages")
+import level_art  # noqa: E402
+from functools import partial  # noqa: E402
+from caption_blocks import blocks, table  # noqa: E402
+
+SPEC = level_art.spec(3, clip="puz")
+CAPS = SPEC.captions()
+NITEMS = len(CAPS) - 1
+# The strip's word for each item and its icon, by caption.
+WORD = {"brush": "Brush", "magnifier": "Lens", "chisel": "Chisel", "showel": "Shovel", "symbol": "Symbol",
+        "scroll": "Scroll", "stone": "Stone", "star": "Star", "lever": "Lever", "firestick": "Firestick",
+        "box": "Box", "cluepaper": "Note", "wood piece": "Wood", "statue piece": "Statue", "stick": "Stick",
+        "button": "Button", "wood": "Wood", "fire stick": "Torch"}
+ICON = {"Brush": "StIconBrush", "Lens": "StIconLens", "Chisel": "StIconChisel", "Shovel": "StIconSpade",
+        "Symbol": "StIconSymbol", "Scroll": "StIconScroll", "Stone": "StIconStone", "Star": "StIconStar",
+        "Lever": "StIconLever", "Firestick": "StIconStick", "Box": "StIconBox", "Note": "StIconScroll",
+        "Wood": "StIconPlank", "Statue": "StIconStatue", "Stick": "StIconStick", "Button": "StIconButton",
+        "Torch": "StIconFire"}
+PUZZLES, GATES, TARGETS = SPEC.puzzles(), SPEC.gates(), SPEC.sockets()
+LOCKS, TAPS = SPEC.locks(), SPEC.taps()
+SKIPS = {level_art.number(s["view"], "zoom"): s for s in SPEC["skippable"]}
+CHALLENGES = {level_art.number(v, "zoom") for v in SPEC["nav"]["challengeViews"]}
+ZOOMS = SPEC.views("zoom")
+BTN, PANEL = level_art.BTN, level_art.PANEL
+# The items the close-ups' clips hold (item, x), handed out by the level's own code.
+HOLDS = {1: [(1, 20), (2, 90), (3, 160), (4, 230)], 3: [(7, 20)], 2: [(5, 20), (6, 100)], 5: [(8, 20)], 6: [(9, 20)],
+         12: [(12, 20)], 16: [(14, 20)], 17: [(15, 20)], 22: [(18, 20)], 24: [(20, 20)], 29: [(22, 20)],
+         34: [(26, 20)], 35: [(27, 20)], 41: [(31, 20)], 42: [(32, 20)], 45: [(34, 20)], 51: [(35, 20)],
+         52: [(36, 20)], 14: [(13, 20)], 25: [(21, 20)], 39: [(30, 20)], 18: [(16, 20)], 30: [(23, 20)],
+         55: [(39, 20), (40, 100)], 21: [(17, 20)], 23: [(19, 20)], 32: [(25, 20)], 36: [(28, 20)]}
+
+out = []
+
+
+def w(s=""):
+    out.append(s)
+
+
+def lines(text):
+    """Art drawn as it stands: one line of the package for each line of `text`."""
+    for line in text.split("\n"):
+        w(line)
+
+
+button = partial(level_art.button, w)
+
+lines("""\
+# Level 3 package: the cliff temple, drawn in the shared style; every label, child, frame count, frame
+# label and sound the level's controller uses. Seven rooms (main1 to main7), the intro story on
+# main10, the ending story on main8; 55 close-ups, the stick rack zoom56 and seven boards
+# zoom61 to zoom67; eleven item views.
+package Cryptwork3 level=3 root=LevelTop
+use StChest StDoorway StIconBox StIconBrush StIconButton StIconChisel StIconFire StIconLens StIconLever StIconPlank StIconScroll StIconSpade StIconStar StIconStatue StIconStick StIconStone StIconSymbol StNiche StPanel StPedestal StRoom StTorch
+
+sound click tone=900 ms=40
+sound itemcollect tone=660 ms=120
+sound arrowsnd tone=520 ms=80
+sound slide tone=300 ms=200
+sound bgloop tone=192 ms=2000 volume=0.3
+# The intro voice, heard in English; it ends before the intro story does.
+sound pr3start tone=240 ms=1500 volume=0.6
+sound pr3end tone=260 ms=1500 volume=0.6
+
+symbol Caption languages autoplay=no shape=rect w=160 h=28 radius=6 fill=#3A2E22 shade=#241B12
+symbol LangButton languages autoplay=no shape=rect w=120 h=36 radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1
+symbol SmallLang languages autoplay=no shape=rect w=90 h=30 radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1
+symbol MoreGames frames=2 autoplay=no shape=rect w=60 h=30 radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1
+  shape _ rect x=12 y=9 w=10 h=12 radius=2 fill=#D8AE48 noinput
+  shape _ rect x=25 y=9 w=10 h=12 radius=2 fill=#2E9C74 noinput
+  shape _ rect x=38 y=9 w=10 h=12 radius=2 fill=#3C64B4 noinput
+symbol Holder autoplay=no""")
+w(f"symbol HintPics frames={SPEC.hint_numbers()[-1]} autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 "
+  "shade=#C8B888 line=#6A5336 linewidth=2")
+w("  place mcTranslationText Caption x=70 y=150 noinput")
+# The strip, the flight and the item lying in a view: a frame per item, each labelled by its caption.
+LABELS = "labels=" + ",".join(f"{c.replace(' ', '_')}_{f}:{f}" for f, c in enumerate(CAPS) if f)
+frames = dict(caps=[WORD.get(c, c) for c in CAPS], icons=ICON, nitems=NITEMS)
+level_art.item_frames(w, "Slot", "shape=rect w=46 h=46 radius=6 fill=#2B2116 line=#6A5336 linewidth=1", True,
+                      labels=LABELS, **frames)
+w("symbol Column autoplay=no")
+w(f"  place i1..i{SPEC['slotCount']} Slot x=0 y=0 dy=52")
+w("symbol Strip autoplay=no")
+w("  place mcContainer Column x=0 y=0")
+level_art.item_frames(w, "Flyer", "shape=rect w=46 h=46 radius=6 fill=#2B2116 alpha=0", False, labels=LABELS, **frames)
+level_art.item_frames(w, "Item", "shape=ellipse w=60 h=44 fill=#F0CC60 alpha=0.18", False, 10, labels=LABELS,
+                      **frames)
+lines("""\
+symbol Hint tag=HintButton autoplay=no shape=ellipse w=40 h=40 fill=#F2A33A shade=#B23A3A line=#FFE08A linewidth=2
+symbol Video tag=VideoButton autoplay=no shape=rect w=90 h=40 radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1
+  shape _ poly x=0 y=0 points=38,10;56,20;38,30 fill=#FFF4D8 noinput
+  place txt SmallLang x=0 y=44 overlaps
+symbol Two frames=2 autoplay=no shape=rect w=44 h=44 fill=#8C8170 shade=#5A5044 line=#2E2820 linewidth=2
+  shape _ rect x=8 y=8 w=28 h=28 radius=4 fill=#5A5044 span=1..1
+  shape _ rect x=8 y=8 w=28 h=28 radius=4 fill=#2E9C74 span=2..2
+symbol Socket frames=2 autoplay=no shape=ellipse w=44 h=44 fill=#8C8170 shade=#5A5044 line=#2E2820 linewidth=2
+  shape _ ellipse x=10 y=10 w=24 h=24 fill=#2E2820 span=1..1
+  shape _ ellipse x=10 y=10 w=24 h=24 fill=#2E9C74 span=2..2
+symbol Lock frames=2 autoplay=no shape=rect w=60 h=40 radius=6 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=2
+  shape _ ellipse x=25 y=8 w=10 h=12 fill=#2B2116
+  shape _ rect x=28 y=18 w=4 h=14 fill=#2B2116""")
+# The code wheels: one for each count of frames a lock's answer needs (one above its highest digit).
+for n in sorted({max(lock["answer"]) + 1 for lock in LOCKS.values()}):
+    w(f"symbol Wheel{n} frames={n} autoplay=no shape=rect w=36 h=50 radius=4 fill=#9A6A2C shade=#5A3E14 "
+      "line=#D8AE48 linewidth=1")
+    for f in range(1, n + 1):
+        w(f"  text d{f} x=8 y=12 w=30 size=18 colour=#2B2116 bold noinput on={f} \"{f}\"")
+
+
+def presses(t):
+    return len(t["names"] or t["answer"].split("q")[1:])
+
+
+# The panels' progress clips, Load<N> for N right presses (five frames each); the beetle door of
+# zoom7, armed by the level's own code, takes fourteen.
+OWN_PRESSES = {7: 14}
+PRESSES = {**{n: presses(t) for n, t in TAPS.items()}, **OWN_PRESSES}
+for n in sorted(set(PRESSES.values())):
+    w(f"symbol Load{n} frames={5 * n} autoplay=no shape=rect w=120 h=20 radius=4 fill=#2E9C74 shade=#1E5A44 "
+      "line=#143E2E linewidth=1")
+w("symbol TimePanel autoplay=no shape=rect w=140 h=40 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
+level_art.offer(w, coin_look="shape=ellipse w=50 h=50 fill=#F0CC60 shade=#9A6A2C line=#5A3E14 linewidth=2")
+w()
+# The codes the opened clips show (the clue of a lock or panel is their solved flag); the lens and
+# the full stick rack show locks 6 and 45, which the level's own code lets them.
+OPENED = {z: text for z, (_, text) in SPEC.clue_clips().items()}
+CODES = {"@LOCK6@": level_art.answer(PUZZLES[6]), "@TAPS14@": OPENED[13], "@LOCK45@": level_art.answer(PUZZLES[45])}
+
+
+def coded(text):
+    for mark, code in CODES.items():
+        text = text.replace(mark, code)
+    return text
+
+
+lines(coded("""\
+# ---- Close-ups: each object drawn on a carved stone face (300 x 220); the scenes show the same
+# clips small, under their hot-spots.
+symbol Puz1 frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=220 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3
+  place _ StChest x=90 y=40 noinput span=1..9
+  shape _ poly x=0 y=0 points=96,74;102,22;198,22;204,74 fill=#A0693A shade=#7A4C28 line=#2E1C0E linewidth=2 on=10 noinput
+  shape _ rect x=90 y=70 w=120 h=54 radius=4 fill=#7A4C28 shade=#4A2E18 line=#2E1C0E linewidth=2 on=10 noinput
+  shape _ rect x=98 y=74 w=104 h=18 fill=#2B2116 on=10 noinput
+  place obj1 Item frame=1 stop x=20 y=150 on=10
+  place obj2 Item frame=2 stop x=90 y=150 on=10
+  place obj3 Item frame=3 stop x=160 y=150 on=10
+  place obj4 Item frame=4 stop x=230 y=150 on=10
+# A clay jar; it breaks open and leaves a symbol stone.
+symbol Puz3 frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=220 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3
+  shape _ ellipse x=110 y=50 w=80 h=90 fill=#B0683A shade=#6A3A1E line=#3A1E0E linewidth=2 span=1..9 noinput
+  shape _ rect x=128 y=32 w=44 h=24 radius=4 fill=#B0683A shade=#8A4A26 line=#3A1E0E linewidth=2 span=1..9 noinput
+  shape _ rect x=118 y=80 w=64 h=4 fill=#6A3A1E span=1..9 noinput
+  shape _ poly x=0 y=0 points=100,140;120,104;140,130;150,140 fill=#B0683A shade=#6A3A1E line=#3A1E0E linewidth=2 on=10 noinput
+  shape _ poly x=0 y=0 points=160,140;172,100;196,124;204,140 fill=#B0683A shade=#6A3A1E line=#3A1E0E linewidth=2 on=10 noinput
+  place obj7 Item frame=7 stop x=20 y=150 on=10
+# The dusty tablet: the brush cleans it (a1 to a2), the chisel breaks it open (a2 to a3).
+symbol Puz2 frames=15 labels=a1:1,a2:8,a3:15 autoplay=no shape=rect w=300 h=220 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3
+  shape _ rect x=70 y=24 w=160 h=116 radius=6 fill=#8C8170 shade=#5A5044 line=#2E2820 linewidth=2 span=1..14 noinput
+  shape _ rect x=92 y=48 w=116 h=4 fill=#3A332A span=8..14 noinput
+  shape _ rect x=92 y=70 w=90 h=4 fill=#3A332A span=8..14 noinput
+  shape _ rect x=92 y=92 w=116 h=4 fill=#3A332A span=8..14 noinput
+  shape _ ellipse x=80 y=36 w=90 h=50 fill=#9C7F55 opacity=0.9 span=1..7 noinput
+  shape _ ellipse x=130 y=70 w=90 h=56 fill=#8A6F48 opacity=0.9 span=1..7 noinput
+  shape _ rect x=78 y=32 w=144 h=100 radius=4 fill=#2E2820 on=15 noinput
+  shape _ poly x=0 y=0 points=70,24;140,24;120,80;132,140;70,140 fill=#8C8170 shade=#5A5044 line=#2E2820 linewidth=2 on=15 noinput
+  place obj5 Item frame=5 stop x=20 y=150 on=15
+  place obj6 Item frame=6 stop x=100 y=150 on=15
+# The lens stand: the magnifier shows the code of the zoom6 lock while the clip plays.
+symbol Puz4 frames=10 labels=a1:1 autoplay=no shape=rect w=300 h=220 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3
+  place _ StPedestal x=30 y=100 sx=0.9 sy=0.9 noinput
+  shape _ rect x=140 y=40 w=130 h=90 radius=6 fill=#8C8170 shade=#5A5044 line=#2E2820 linewidth=2 noinput
+  shape _ rect x=160 y=82 w=90 h=3 fill=#6B6152 noinput
+  shape _ ellipse x=150 y=36 w=110 h=98 fill=#C8E8F0 alpha=0.35 line=#9A6A2C linewidth=5 span=2..9 noinput
+  text clue x=160 y=72 w=90 h=24 size=16 colour=#2B2116 align=center bold noinput span=2..9 "@LOCK6@"
+# A heap of earth; the shovel digs out a symbol stone.
+symbol Puz5 frames=10 labels=a1:1 autoplay=no shape=rect w=300 h=220 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3
+  shape _ poly x=0 y=0 points=60,140;110,70;160,50;210,76;250,140 fill=#9C7F55 shade=#5E4A30 line=#4A3620 linewidth=2 span=1..9 noinput
+  shape _ ellipse x=90 y=112 w=130 h=30 fill=#2E2820 on=10 noinput
+  shape _ poly x=0 y=0 points=200,140;230,110;270,140 fill=#9C7F55 shade=#5E4A30 on=10 noinput
+  place obj8 Item frame=8 stop x=20 y=150 on=10
+# The insect door: four sockets on frame 1, the same four as buttons on frame 2, the solve from 3.
+symbol Beetle autoplay=no
+  shape _ ellipse x=20 y=10 w=40 h=56 fill=#2E9C74 shade=#143E2E line=#0E2A20 linewidth=2
+  shape _ ellipse x=28 y=0 w=24 h=16 fill=#143E2E
+  shape _ rect x=4 y=24 w=72 h=3 fill=#143E2E
+  shape _ rect x=4 y=44 w=72 h=3 fill=#143E2E
+  shape _ rect x=39 y=14 w=2 h=50 fill=#0E2A20
+symbol Puz7 frames=10 labels=solve:3 autoplay=no shape=rect w=300 h=220 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3
+  shape _ rect x=40 y=14 w=220 h=196 radius=8 fill=#8C8170 shade=#5A5044 line=#2E2820 linewidth=2 span=1..9 noinput
+  place _ Beetle x=110 y=130 noinput span=1..9
+  place q1..q4 Socket x=30 y=60 dx=65 span=1..2 hidden
+  text _ x=30 y=108 w=44 h=20 size=14 colour=#F4E6C0 align=center bold noinput span=1..2 "1"
+  text _ x=95 y=108 w=44 h=20 size=14 colour=#F4E6C0 align=center bold noinput span=1..2 "2"
+  text _ x=160 y=108 w=44 h=20 size=14 colour=#F4E6C0 align=center bold noinput span=1..2 "3"
+  text _ x=225 y=108 w=44 h=20 size=14 colour=#F4E6C0 align=center bold noinput span=1..2 "4"
+  shape _ rect x=40 y=14 w=220 h=196 radius=8 fill=#15110D on=10 noinput
+symbol Puz7Scene frames=10 labels=solve:3 autoplay=no shape=rect w=300 h=220 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3
+  shape _ rect x=40 y=14 w=220 h=196 radius=8 fill=#8C8170 shade=#5A5044 line=#2E2820 linewidth=2 span=1..9 noinput
+  place _ Beetle x=110 y=130 noinput span=1..9
+  place q1..q4 Socket x=30 y=60 dx=65 span=1..2 hidden
+  shape _ rect x=40 y=14 w=220 h=196 radius=8 fill=#15110D on=10 noinput
+  button main2 x=310 y=0 w=240 h=160 label="on >" size=60 radius=24 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=4 colour=#FFF4D8 bold on=10 overlaps
+# A dusty wall; the brush shows the order of the nine-button panel.
+symbol Puz13 frames=10 labels=a1:1 autoplay=no shape=rect w=300 h=220 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3
+  shape _ rect x=40 y=30 w=220 h=120 radius=6 fill=#8C8170 shade=#5A5044 line=#2E2820 linewidth=2 noinput
+  shape _ ellipse x=50 y=40 w=120 h=70 fill=#9C7F55 opacity=0.9 span=1..9 noinput
+  shape _ ellipse x=130 y=70 w=120 h=70 fill=#8A6F48 opacity=0.9 span=1..9 noinput
+  text clue x=60 y=78 w=180 h=26 size=18 colour=#2B2116 align=center bold noinput on=10 "@TAPS14@"
+# The lever with its pull ring: the lever goes in (a1 to a2), the ring `hit` pulls it (a2 to a3).
+symbol Puz31 frames=15 labels=a1:1,a2:8,a3:15 autoplay=no shape=rect w=300 h=220 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3
+  shape _ rect x=120 y=30 w=60 h=150 radius=6 fill=#2E2820 line=#8C8170 linewidth=3 noinput
+  shape _ rect x=140 y=40 w=20 h=70 fill=#3A3A3A span=8..14 noinput
+  shape _ ellipse x=128 y=20 w=44 h=30 fill=#B23A3A shade=#6A1E1E span=8..14 noinput
+  place hit Two x=120 y=90 span=8..8
+  shape _ rect x=140 y=110 w=20 h=70 fill=#3A3A3A on=15 noinput
+  shape _ ellipse x=128 y=160 w=44 h=30 fill=#B23A3A shade=#6A1E1E on=15 noinput
+symbol Puz31Scene frames=15 labels=a1:1,a2:8,a3:15 autoplay=no shape=rect w=300 h=220 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3
+  shape _ rect x=120 y=30 w=60 h=150 radius=6 fill=#2E2820 line=#8C8170 linewidth=3 noinput
+  shape _ rect x=140 y=40 w=20 h=70 fill=#3A3A3A span=8..14 noinput
+  shape _ ellipse x=128 y=20 w=44 h=30 fill=#B23A3A shade=#6A1E1E span=8..14 noinput
+  place hit Two x=120 y=90 span=8..8
+  shape _ rect x=140 y=110 w=20 h=70 fill=#3A3A3A on=15 noinput
+  shape _ ellipse x=128 y=160 w=44 h=30 fill=#B23A3A shade=#6A1E1E on=15 noinput
+  button main6 x=310 y=0 w=240 h=160 label="on >" size=60 radius=24 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=4 colour=#FFF4D8 bold on=15 overlaps
+# The stick rack: a1 empty .. a5 with all four sticks; the full rack shows the zoom45 code.
+symbol Puz56 frames=25 labels=a1:1,a2:7,a3:13,a4:19,a5:25 autoplay=no shape=rect w=300 h=220 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3
+  shape _ rect x=30 y=40 w=240 h=14 radius=4 fill=#7A4C28 shade=#4A2E18 noinput
+  shape _ rect x=30 y=150 w=240 h=14 radius=4 fill=#7A4C28 shade=#4A2E18 noinput
+  shape _ rect x=60 y=30 w=12 h=144 radius=4 fill=#A0693A shade=#4A2E18 span=7..25 noinput
+  shape _ rect x=120 y=30 w=12 h=144 radius=4 fill=#A0693A shade=#4A2E18 span=13..25 noinput
+  shape _ rect x=180 y=30 w=12 h=144 radius=4 fill=#A0693A shade=#4A2E18 span=19..25 noinput
+  shape _ rect x=240 y=30 w=12 h=144 radius=4 fill=#A0693A shade=#4A2E18 on=25 noinput
+  text clue x=60 y=180 w=180 h=26 size=18 colour=#F4E6C0 align=center bold noinput on=25 "@LOCK45@"
+# The final gate: the button goes in on a1, frame 2 is the gate, 3 to 10 its opening.
+symbol Puz46 frames=10 labels=a1:1 autoplay=no shape=rect w=300 h=220 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3
+  shape _ rect x=60 y=14 w=180 h=196 fill=#15110D noinput
+  shape _ rect x=60 y=14 w=180 h=196 radius=6 fill=#7A4C28 shade=#4A2E18 line=#2E1C0E linewidth=3 span=1..5 noinput
+  shape _ rect x=60 y=14 w=90 h=196 radius=6 fill=#7A4C28 shade=#4A2E18 line=#2E1C0E linewidth=3 span=6..9 noinput
+  shape _ rect x=60 y=60 w=180 h=8 fill=#3A3A3A span=1..5 noinput
+  shape _ rect x=60 y=150 w=180 h=8 fill=#3A3A3A span=1..5 noinput
+  shape _ ellipse x=130 y=90 w=40 h=40 fill=#2E2820 line=#D8AE48 linewidth=3 span=1..5 noinput
+  shape _ ellipse x=138 y=98 w=24 h=24 fill=#B23A3A shade=#6A1E1E span=2..5 noinput"""))
+
+
+def holds(n, on=10):
+    for f, x in HOLDS.get(n, []):
+        w(f"  place obj{f} Item frame={f} stop x={x} y=150 on={on}")
+
+
+def face(sym, frames=10, labels="", width=300):
+    w(f"symbol {sym} frames={frames}{labels} autoplay=no shape=rect w={width} h=220 {PANEL}")
+
+
+w("# A strongbox with a wheel lock: the wheels on the front, the open box shows what it held.")
+for n, lock in LOCKS.items():
+    k = lock["wheels"]
+    width = 400 if k > 6 else 300
+    face(f"Puz{n}", labels=" labels=a1:2", width=width)
+    w(f"  shape _ rect x=8 y=24 w={width - 16} h=110 radius=6 fill=#7A4C28 shade=#4A2E18 line=#2E1C0E linewidth=2 "
+      "span=1..9 noinput")
+    w(f"  shape _ rect x=14 y=34 w={40 * k + 4} h=62 radius=4 fill=#5A3E14 line=#D8AE48 linewidth=1 span=1..1 noinput")
+    w(f"  shape _ rect x=8 y=24 w={width - 16} h=110 radius=6 fill=#2B2116 line=#2E1C0E linewidth=2 on=10 noinput")
+    w(f"  shape _ poly x=0 y=0 points=8,24;{width - 8},24;{width - 20},4;20,4 fill=#A0693A shade=#7A4C28 "
+      "line=#2E1C0E linewidth=2 on=10 noinput")
+    w(f"  place {lock['prefix']}1..{lock['prefix']}{k} Wheel{max(lock['answer']) + 1} x=20 y=40 dx=40 span=1..1")
+    if n in OPENED:
+        w(f"  text clue x=20 y=60 w=260 h=26 size=18 colour=#F4E6C0 align=center bold noinput on=10 \"{OPENED[n]}\"")
+    holds(n)
+w("# Stone button panels: each button carries its number; the solve opens the panel (frame 10).")
+for n, t in TAPS.items():
+    width = 340 if len(t["buttons"]) > 4 else 300
+    face(f"Puz{n}", width=width)
+    w(f"  shape _ rect x=10 y=20 w={width - 20} h=124 radius=6 fill=#5A5044 shade=#4A4136 line=#2E2820 linewidth=2 "
+      "span=1..9 noinput")
+    w(f"  shape _ rect x=10 y=20 w={width - 20} h=124 radius=6 fill=#2B2116 line=#2E2820 linewidth=2 on=10 noinput")
+    for i, b in enumerate(t["buttons"]):
+        x, y = 20 + 50 * (i % 6), 30 + 55 * (i // 6)
+        w(f"  place {b} Two x={x} y={y} span=1..1")
+        w(f"  text _ x={x} y={y + 12} w=44 h=20 size=14 colour=#F4E6C0 align=center bold noinput span=1..1 \"{i + 1}\"")
+    if n in OPENED:
+        w(f"  text clue x=20 y=150 w=260 h=26 size=18 colour=#F4E6C0 align=center bold noinput on=10 \"{OPENED[n]}\"")
+    holds(n)
+w("# Socket panels: the stars' altar, the symbols' tablet, the statue's base.")
+for n, t in TARGETS.items():
+    if n == 7:   # the beetle door, drawn above
+        continue
+    sockets = t["sockets"]
+    items = sockets[0]["items"] or t["items"]
+    face(f"Puz{n}")
+    w("  shape _ rect x=20 y=40 w=260 h=84 radius=8 fill=#8C8170 shade=#5A5044 line=#2E2820 linewidth=2 span=1..9 "
+      "noinput")
+    # The sign of what the sockets take.
+    w(f"  place _ {ICON[WORD[CAPS[items[0]]]]} x=150 y=8 sx=0.6 sy=0.6 alpha=0.6 noinput span=1..9")
+    w(f"  place {sockets[0]['clip']}..{sockets[-1]['clip']} Socket x=30 y=60 dx=65 span=1..1 hidden")
+    w("  shape _ rect x=20 y=40 w=260 h=84 radius=8 fill=#2B2116 on=10 noinput")
+    holds(n)
+lines("""\
+# The sealed niches of the boards: opened by the board's solve (frame 10), each holds its reward.
+# The niche itself leads to its close-up; the close-up's carved board sign leads to the board.
+symbol BoardSign autoplay=no shape=rect w=90 h=60 radius=8 fill=#8C8170 shade=#6B6152 line=#3A332A linewidth=3
+  shape _ rect x=14 y=12 w=18 h=18 radius=3 fill=#B23A3A noinput
+  shape _ rect x=36 y=12 w=18 h=18 radius=3 fill=#2E9C74 noinput
+  shape _ rect x=58 y=12 w=18 h=18 radius=3 fill=#3C64B4 noinput
+  shape _ rect x=14 y=34 w=18 h=18 radius=3 fill=#D8AE48 noinput
+  shape _ rect x=36 y=34 w=18 h=18 radius=3 fill=#2E2820 noinput
+  shape _ rect x=58 y=34 w=18 h=18 radius=3 fill=#B23A3A noinput""")
+for n in GATES:
+    if n == 46:   # the final gate, drawn above
+        continue
+    face(f"Puz{n}")
+    w("  place _ StNiche x=105 y=36 noinput")
+    w("  shape _ poly x=105 y=36 points=8,104;8,40;18,20;45,8;72,20;82,40;82,104 fill=#8C8170 shade=#5A5044 "
+      "line=#3A332A linewidth=2 span=1..9 noinput")
+    w("  shape _ ellipse x=138 y=82 w=24 h=24 fill=#B23A3A shade=#6A1E1E line=#3A140A linewidth=1 span=1..9 noinput")
+    holds(n)
+    if n in OPENED:
+        w(f"  text clue x=20 y=160 w=180 h=26 size=18 colour=#F4E6C0 align=center bold noinput on=10 \"{OPENED[n]}\"")
+    w(f"  button zoom{n} x=100 y=30 w=100 h=120 fill=#F0D080 fillalpha=0.08")
+w()
+# The clues the item views show: the codes of locks 29, 35 and 38, and lock 42's in two halves.
+half = [str(d) for d in LOCKS[42]["answer"]]
+CODES.update({"@LOCK29@": level_art.answer(PUZZLES[29]), "@LOCK35@": level_art.answer(PUZZLES[35]),
+              "@LOCK38@": level_art.answer(PUZZLES[38]), "@LOCK42A@": " ".join(half[:2] + [".", "."]),
+              "@LOCK42B@": " ".join([".", "."] + half[2:])})
+lines(coded("""\
+# Scene animations. The doors open (frame 10) onto the way on.
+symbol Door1 frames=10 labels=a1:1 autoplay=no shape=rect w=140 h=200 radius=6 fill=#15110D line=#8C8170 linewidth=4
+  shape _ rect x=4 y=4 w=132 h=192 radius=4 fill=#7A4C28 shade=#4A2E18 line=#2E1C0E linewidth=2 span=1..9 noinput
+  shape _ rect x=46 y=4 w=3 h=192 fill=#4A2E18 span=1..9 noinput
+  shape _ rect x=92 y=4 w=3 h=192 fill=#4A2E18 span=1..9 noinput
+  shape _ rect x=4 y=40 w=132 h=8 fill=#3A3A3A span=1..9 noinput
+  shape _ rect x=4 y=150 w=132 h=8 fill=#3A3A3A span=1..9 noinput
+  shape _ rect x=56 y=86 w=28 h=36 radius=3 fill=#5A5044 line=#2E2820 linewidth=2 span=1..9 noinput
+  shape _ rect x=64 y=96 w=12 h=16 fill=#2E2820 span=1..9 noinput
+  button main3 x=20 y=60 w=100 h=60 label="on >" radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4D8 bold on=10
+symbol Door2 frames=10 autoplay=no shape=rect w=140 h=200 radius=6 fill=#15110D line=#8C8170 linewidth=4
+  shape _ rect x=4 y=4 w=132 h=192 radius=4 fill=#8C8170 shade=#5A5044 line=#2E2820 linewidth=2 span=1..9 noinput
+  shape _ rect x=4 y=66 w=132 h=3 fill=#3A332A span=1..9 noinput
+  shape _ rect x=4 y=130 w=132 h=3 fill=#3A332A span=1..9 noinput
+  shape _ ellipse x=50 y=80 w=40 h=40 fill=#6B6152 line=#2E2820 linewidth=3 span=1..9 noinput
+  button main5 x=20 y=60 w=100 h=60 label="on >" radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4D8 bold on=10
+# The flock on the lever slot: only a drop over `hit` (the birds themselves, not their perch)
+# drives them off.
+symbol BirdShape autoplay=no
+  shape _ ellipse x=6 y=8 w=30 h=18 fill=#2B2B2B shade=#111111
+  shape _ ellipse x=30 y=2 w=14 h=12 fill=#2B2B2B
+  shape _ poly x=0 y=0 points=44,6;52,9;44,11 fill=#D8AE48
+  shape _ poly x=0 y=0 points=10,12;0,4;18,10 fill=#1E1E1E
+  shape _ ellipse x=36 y=5 w=3 h=3 fill=#F4E6C0
+symbol BirdFlock frames=10 labels=a1:1 autoplay=no
+  shape body rect x=0 y=0 w=60 h=90 fill=#5A4A30 alpha=0.5 span=1..9
+  shape wing rect x=60 y=0 w=25 h=90 fill=#5A4A30 alpha=0.5 span=1..9
+  shape hit rect x=85 y=0 w=50 h=90 fill=#4A2E18 alpha=0.6 span=1..9
+  place _ BirdShape x=86 y=6 noinput span=1..9
+  place _ BirdShape x=86 y=34 noinput span=1..9
+  place _ BirdShape x=86 y=62 noinput span=1..9
+  place _ BirdShape x=4 y=30 noinput span=1..9
+symbol Bird frames=10 autoplay=no
+  place _ BirdShape x=0 y=0 sx=1.3 sy=1.3 noinput
+symbol Rays frames=10 autoplay=no shape=poly points=0,30;40,0;200,0;160,30 fill=#FFE080 alpha=0.45
+# The man at the cliff's edge: he takes the lever and lets the way on down (frame 10).
+symbol Man frames=10 labels=a1:1 autoplay=no
+  shape _ ellipse x=26 y=0 w=28 h=28 fill=#C89A6A shade=#8A5A3A line=#2B2116 linewidth=1
+  shape _ poly x=0 y=0 points=16,30;64,30;72,150;8,150 fill=#7A2E2E shade=#4A1A1A line=#2B2116 linewidth=1
+  shape _ rect x=20 y=70 w=40 h=6 fill=#D8AE48
+  button main7 x=0 y=50 w=80 h=60 label="on >" radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4D8 bold on=10
+# The rope down the cliff the escape plays on.
+symbol Escape frames=10 autoplay=no shape=rect w=160 h=40 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3
+  shape _ rect x=76 y=0 w=8 h=40 fill=#A0693A noinput
+
+# Item views: scrolls unroll (frame 10) to show their clue, woods turn to show their marks.
+symbol Clue1 frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=220 radius=6 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2
+  shape _ rect x=0 y=0 w=300 h=14 radius=6 fill=#A0693A noinput
+  shape _ rect x=0 y=206 w=300 h=14 radius=6 fill=#A0693A noinput
+  shape _ ellipse x=130 y=90 w=40 h=40 fill=#B23A3A shade=#6A1E1E span=1..9 noinput
+  text clue x=20 y=96 w=260 h=26 size=18 colour=#2B2116 align=center bold noinput on=10 "11111 222 33 4444"
+symbol Clue2 frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=220 radius=6 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2
+  shape _ rect x=0 y=0 w=300 h=14 radius=6 fill=#A0693A noinput
+  shape _ rect x=0 y=206 w=300 h=14 radius=6 fill=#A0693A noinput
+  shape _ ellipse x=130 y=90 w=40 h=40 fill=#B23A3A shade=#6A1E1E span=1..9 noinput
+  text clue x=20 y=96 w=260 h=26 size=18 colour=#2B2116 align=center bold noinput on=10 "@LOCK29@"
+symbol Clue3 frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=220 radius=6 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2
+  shape _ rect x=0 y=0 w=300 h=14 radius=6 fill=#A0693A noinput
+  shape _ rect x=0 y=206 w=300 h=14 radius=6 fill=#A0693A noinput
+  shape _ ellipse x=130 y=90 w=40 h=40 fill=#B23A3A shade=#6A1E1E span=1..9 noinput
+  text clue x=20 y=96 w=260 h=26 size=18 colour=#2B2116 align=center bold noinput on=10 "@LOCK35@"
+symbol Clue4 frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=220 radius=6 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2
+  shape _ rect x=0 y=0 w=300 h=14 radius=6 fill=#A0693A noinput
+  shape _ rect x=0 y=206 w=300 h=14 radius=6 fill=#A0693A noinput
+  shape _ ellipse x=130 y=90 w=40 h=40 fill=#B23A3A shade=#6A1E1E span=1..9 noinput
+  place goal Goal63 x=96 y=50 on=10 noinput
+symbol Clue5 frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=220 radius=6 fill=#7A4C28 shade=#4A2E18 line=#2E1C0E linewidth=2
+  shape _ rect x=20 y=60 w=260 h=3 fill=#4A2E18 noinput
+  shape _ rect x=20 y=150 w=260 h=3 fill=#4A2E18 noinput
+  text clue x=20 y=96 w=260 h=26 size=18 colour=#F4E6C0 align=center bold noinput on=10 "@LOCK38@"
+symbol Clue6 frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=220 radius=6 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2
+  shape _ rect x=0 y=0 w=300 h=14 radius=6 fill=#A0693A noinput
+  shape _ rect x=0 y=206 w=300 h=14 radius=6 fill=#A0693A noinput
+  shape _ ellipse x=130 y=90 w=40 h=40 fill=#B23A3A shade=#6A1E1E span=1..9 noinput
+  place goal Goal66 x=78 y=40 on=10 noinput
+symbol Wood1 frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=220 radius=6 fill=#7A4C28 shade=#4A2E18 line=#2E1C0E linewidth=2
+  shape _ rect x=20 y=60 w=260 h=3 fill=#4A2E18 noinput
+  shape _ rect x=20 y=150 w=260 h=3 fill=#4A2E18 noinput
+  text clue x=20 y=96 w=260 h=26 size=18 colour=#F4E6C0 align=center bold noinput on=10 "@LOCK42A@"
+symbol Wood2 frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=220 radius=6 fill=#7A4C28 shade=#4A2E18 line=#2E1C0E linewidth=2
+  shape _ rect x=20 y=60 w=260 h=3 fill=#4A2E18 noinput
+  shape _ rect x=20 y=150 w=260 h=3 fill=#4A2E18 noinput
+  text clue x=20 y=96 w=260 h=26 size=18 colour=#F4E6C0 align=center bold noinput on=10 "@LOCK42B@"
+symbol Box1 frames=10 autoplay=no shape=rect w=300 h=220 radius=6 fill=#7A4C28 shade=#4A2E18 line=#2E1C0E linewidth=2
+  shape _ rect x=20 y=20 w=260 h=120 radius=6 fill=#A0693A shade=#7A4C28 line=#2E1C0E linewidth=2 span=1..9 noinput
+  shape _ rect x=130 y=60 w=40 h=40 radius=4 fill=#D8AE48 line=#5A3E14 linewidth=2 span=1..9 noinput
+  shape _ rect x=20 y=20 w=260 h=120 radius=6 fill=#2B2116 line=#2E1C0E linewidth=2 on=10 noinput
+  place obj24 Item frame=24 stop x=20 y=150 on=10
+symbol FireStick frames=15 labels=a1:1,a2:6,a3:15 autoplay=no shape=rect w=300 h=220 radius=6 fill=#7A4C28 shade=#4A2E18 line=#2E1C0E linewidth=2
+  shape _ poly x=0 y=0 points=90,150;102,158;210,50;198,42 fill=#A0693A shade=#4A2E18 line=#2E1C0E linewidth=2 span=1..14 noinput
+  shape _ ellipse x=190 y=24 w=30 h=30 fill=#FFE08A opacity=0.8 span=6..14 noinput
+  place obj42 Item frame=42 stop x=20 y=150 on=15
+
+# Stories. The intro: a traveller climbs to the temple cut into the cliff, by night.
+symbol Traveller autoplay=no
+  shape _ ellipse x=6 y=0 w=14 h=14 fill=#C89A6A shade=#8A5A3A
+  shape _ poly x=0 y=0 points=4,14;22,14;26,44;0,44 fill=#7A2E2E shade=#4A1A1A
+symbol Movie frames=60 labels=a1:2,a2:60 autoplay=no shape=rect w=500 h=300 fill=#141821 shade=#24304A
+  shape _ ellipse x=390 y=24 w=44 h=44 fill=#E9DCB5 noinput
+  shape _ poly x=0 y=0 points=180,300;220,40;330,20;380,300 fill=#6B6152 shade=#4A4136 noinput
+  shape _ poly x=0 y=0 points=236,120;270,90;304,120 fill=#8C8170 noinput
+  shape _ rect x=240 y=120 w=60 h=60 fill=#8C8170 shade=#6B6152 noinput
+  shape _ rect x=260 y=140 w=20 h=40 fill=#15110D noinput
+  shape _ poly x=0 y=0 points=0,300;0,250;120,230;200,300 fill=#4A4136 noinput
+  place _ Traveller x=120 y=196 noinput
+    key 5 x=132 y=195
+    key 10 x=143 y=194
+    key 15 x=155 y=193
+    key 20 x=167 y=192
+    key 25 x=178 y=191
+    key 30 x=190 y=190
+    key 35 x=201 y=181
+    key 40 x=212 y=172
+    key 45 x=223 y=163
+    key 50 x=234 y=154
+    key 55 x=245 y=145
+    key 60 x=256 y=136
+  place dialog1 Caption x=170 y=250
+symbol VoiceClip frames=40 autoplay=no
+  sound-at 2 pr3end
+symbol Voice autoplay=no
+  place mc VoiceClip x=0 y=0
+# The ending: down the rope at dawn, the temple left behind.
+symbol Ending frames=60 labels=a1:2,a2:60 autoplay=no shape=rect w=500 h=300 fill=#F2A33A shade=#B23A3A
+  shape _ ellipse x=60 y=180 w=90 h=90 fill=#FFE08A noinput
+  shape _ poly x=0 y=0 points=260,300;300,30;420,10;500,40;500,300 fill=#4A4136 shade=#2E2820 noinput
+  shape _ rect x=330 y=40 w=4 h=240 fill=#A0693A noinput
+  place _ Traveller x=320 y=40 noinput
+    key 5 x=320 y=55
+    key 10 x=320 y=70
+    key 15 x=320 y=85
+    key 20 x=320 y=100
+    key 25 x=320 y=115
+    key 30 x=320 y=130
+    key 35 x=320 y=145
+    key 40 x=320 y=160
+    key 45 x=320 y=175
+    key 50 x=320 y=190
+    key 55 x=320 y=205
+    key 60 x=320 y=220
+  place dialog2 Caption x=170 y=250
+  place pr_snd Voice x=0 y=0
+"""))
+# The boards' art: each board's head, what lies under its cells, where its cells stand, and its
+# buttons; the cells are as many as the board has places.
+BOARD_ART = {
+    61: ('symbol Puz61 frames=2 autoplay=no shape=rect w=340 h=300 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3',
+         [],
+         [[80, 90], [125, 90], [170, 90], [215, 90], [80, 135], [125, 135], [170, 135]],
+         []),
+    62: ('symbol Puz62 frames=2 autoplay=no shape=rect w=340 h=300 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3',
+         [],
+         [[45, 40], [90, 40], [135, 40], [180, 40], [225, 40], [270, 40], [45, 85], [90, 85], [135, 85], [180, 85], [225, 85], [270, 85], [45, 130], [270, 130]],
+         ['  place n1 ArrowUp x=154 y=200 span=1..1', '  place n2 ArrowRight x=194 y=236 span=1..1', '  place n3 ArrowDown x=154 y=256 span=1..1', '  place n4 ArrowLeft x=114 y=236 span=1..1']),
+    63: ('symbol Puz63 frames=2 autoplay=no shape=rect w=340 h=300 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3',
+         [],
+         [[60, 40], [105, 40], [150, 40], [195, 40], [60, 85], [105, 85], [150, 85], [195, 85], [60, 130], [105, 130], [150, 130], [195, 130], [60, 175], [105, 175], [150, 175], [195, 175], [240, 130]],
+         []),
+    64: ('symbol Puz64 frames=2 autoplay=no shape=rect w=340 h=300 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3',
+         [],
+         [[80, 100], [125, 100], [170, 100], [215, 100], [80, 145], [125, 145], [170, 145], [215, 145]],
+         []),
+    65: ('symbol Puz65 frames=2 autoplay=no shape=rect w=340 h=300 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3',
+         [],
+         [[60, 90], [100, 90], [140, 90], [180, 90], [220, 90], [260, 90], [60, 132], [100, 132], [140, 132], [180, 132], [220, 132], [260, 132], [60, 174], [100, 174], [140, 174], [180, 174], [220, 174], [260, 174]],
+         ['  place n1 ArrowDown x=62 y=222 span=1..1', '  place n2 ArrowDown x=262 y=222 span=1..1', '  place n3 ArrowLeft x=20 y=92 span=1..1', '  place n4 ArrowLeft x=20 y=134 span=1..1', '  place n5 ArrowLeft x=20 y=176 span=1..1', '  place n6 ArrowUp x=262 y=52 span=1..1', '  place n7 ArrowUp x=62 y=52 span=1..1', '  place n8 ArrowRight x=300 y=176 span=1..1', '  place n9 ArrowRight x=300 y=134 span=1..1', '  place n10 ArrowRight x=300 y=92 span=1..1']),
+    66: ('symbol Puz66 frames=2 autoplay=no shape=rect w=340 h=300 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3',
+         ['  shape _ ellipse x=46 y=38 w=62 h=62 fill=#4A4136 alpha=0 line=#3A332A linewidth=3 span=1..1', '  shape _ ellipse x=92 y=65 w=62 h=62 fill=#4A4136 alpha=0 line=#3A332A linewidth=3 span=1..1', '  shape _ ellipse x=92 y=119 w=62 h=62 fill=#4A4136 alpha=0 line=#3A332A linewidth=3 span=1..1', '  shape _ ellipse x=139 y=146 w=62 h=62 fill=#4A4136 alpha=0 line=#3A332A linewidth=3 span=1..1', '  shape _ ellipse x=139 y=200 w=62 h=62 fill=#4A4136 alpha=0 line=#3A332A linewidth=3 span=1..1', '  shape _ ellipse x=139 y=92 w=62 h=62 fill=#4A4136 alpha=0 line=#3A332A linewidth=3 span=1..1', '  shape _ ellipse x=139 y=38 w=62 h=62 fill=#4A4136 alpha=0 line=#3A332A linewidth=3 span=1..1', '  shape _ ellipse x=186 y=119 w=62 h=62 fill=#4A4136 alpha=0 line=#3A332A linewidth=3 span=1..1', '  shape _ ellipse x=186 y=65 w=62 h=62 fill=#4A4136 alpha=0 line=#3A332A linewidth=3 span=1..1', '  shape _ ellipse x=232 y=38 w=62 h=62 fill=#4A4136 alpha=0 line=#3A332A linewidth=3 span=1..1'],
+         [[33, 56], [48, 83], [80, 83], [95, 56], [80, 30], [48, 30], [95, 110], [80, 137], [95, 164], [126, 164], [142, 137], [126, 110], [142, 191], [126, 218], [142, 244], [172, 244], [188, 218], [172, 191], [142, 30], [126, 56], [142, 83], [172, 83], [188, 56], [172, 30], [188, 110], [172, 137], [188, 164], [219, 164], [234, 137], [219, 110], [234, 30], [219, 56], [234, 83], [266, 83], [281, 56], [266, 30]],
+         ['  place n1 Knob x=65 y=57 span=1..1', '  place n2 Knob x=112 y=84 span=1..1', '  place n3 Knob x=112 y=138 span=1..1', '  place n4 Knob x=158 y=165 span=1..1', '  place n5 Knob x=158 y=219 span=1..1', '  place n6 Knob x=158 y=111 span=1..1', '  place n7 Knob x=158 y=57 span=1..1', '  place n8 Knob x=204 y=138 span=1..1', '  place n9 Knob x=204 y=84 span=1..1', '  place n10 Knob x=251 y=57 span=1..1']),
+    67: ('symbol Puz67 frames=2 autoplay=no shape=rect w=340 h=300 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3',
+         [],
+         [[80, 60], [125, 60], [170, 60], [215, 60], [80, 105], [125, 105], [170, 105], [215, 105], [80, 150], [125, 150], [170, 150], [215, 150], [80, 195], [125, 195], [170, 195], [215, 195]],
+         []),
+}
+
+GEMS = {"R": ("#B23A3A", "#6A1E1E"), "G": ("#2E9C74", "#165A40"), "B": ("#3C64B4", "#1C2E5A"),
+        "Y": ("#D8AE48", "#9A6A2C"), "W": ("#E9DCB5", "#9C7F55")}
+
+
+def cell(n, size, frames):
+    """The pieces of board n, `size` square: frame by frame a gem of a form (o round, s square,
+    d diamond, t triangle) and a colour, or x, the empty hollow."""
+    frames = frames.split()
+    i, c = size * 3 // 20, size // 2
+    w(f"symbol Cell{n} frames={len(frames)} autoplay=no shape=rect w={size} h={size} radius=4 fill=#5A5044 "
+      "shade=#4A4136 line=#2E2820 linewidth=1")
+    for f, (form, *colour) in enumerate(frames, start=1):
+        w(f"  frame {f}")
+        if form == "x":
+            w(f"    shape _ rect x=4 y=4 w={size - 8} h={size - 8} radius=3 fill=#2E2820 noinput")
+            continue
+        shape = {"o": f"ellipse x={i} y={i} w={size - 2 * i} h={size - 2 * i}",
+                 "s": f"rect x={i} y={i} w={size - 2 * i} h={size - 2 * i} radius=3",
+                 "d": f"poly x=0 y=0 points={c},{i};{size - i},{c};{c},{size - i};{i},{c}",
+                 "t": f"poly x=0 y=0 points={c},{i};{size - i},{size - i};{i},{size - i}"}[form]
+        fill, shade = GEMS[colour[0]]
+        w(f"    shape _ {shape} fill={fill} shade={shade} line=#2B2116 linewidth=1 noinput")
+
+
+def board(n):
+    head, under, cells, buttons = BOARD_ART[n]
+    b = SPEC.board(n)
+    assert len(buttons) == b["buttonCount"], f"board {n}: {b['buttonCount']} buttons, the art has {len(buttons)}"
+    w(head)
+    for line in under:
+        w(line)
+    for c, (x, y) in zip(range(1, b["places"] + 1), cells):
+        w(f"  place {b['cells']}{c} Cell{n} x={x} y={y} span=1..1")
+    for line in buttons:
+        w(line)
+
+
+def goal(n, k=0.5):
+    """A board's finished picture, at `k` of its size: each place on its goal frame, where its cell
+    stands."""
+    cells = BOARD_ART[n][2]
+    x0, y0 = min(x for x, _ in cells), min(y for _, y in cells)
+    w(f"symbol Goal{n} autoplay=no")
+    for f, (x, y) in zip(SPEC.board(n)["goal"], cells):
+        w(f"  place _ Cell{n} frame={f} stop x={round((x - x0) * k)} y={round((y - y0) * k)} sx={k} sy={k} noinput")
+
+
+lines("""\
+# Boards of the seven skippable puzzles: carved stone panels; pieces shown as coloured gems and
+# tiles, the ways to move them as carved arrows and knobs.
+symbol ArrowUp frames=2 autoplay=no shape=rect w=32 h=32 radius=6 fill=#8C8170 shade=#5A5044 line=#2E2820 linewidth=2
+  shape _ poly x=0 y=0 points=16,6;26,20;19,20;19,26;13,26;13,20;6,20 fill=#2E2820 span=1..1 noinput
+  shape _ poly x=0 y=0 points=16,6;26,20;19,20;19,26;13,26;13,20;6,20 fill=#D8AE48 span=2..2 noinput
+symbol ArrowDown frames=2 autoplay=no shape=rect w=32 h=32 radius=6 fill=#8C8170 shade=#5A5044 line=#2E2820 linewidth=2
+  shape _ poly x=0 y=0 points=16,26;26,12;19,12;19,6;13,6;13,12;6,12 fill=#2E2820 span=1..1 noinput
+  shape _ poly x=0 y=0 points=16,26;26,12;19,12;19,6;13,6;13,12;6,12 fill=#D8AE48 span=2..2 noinput
+symbol ArrowLeft frames=2 autoplay=no shape=rect w=32 h=32 radius=6 fill=#8C8170 shade=#5A5044 line=#2E2820 linewidth=2
+  shape _ poly x=0 y=0 points=6,16;20,6;20,13;26,13;26,19;20,19;20,26 fill=#2E2820 span=1..1 noinput
+  shape _ poly x=0 y=0 points=6,16;20,6;20,13;26,13;26,19;20,19;20,26 fill=#D8AE48 span=2..2 noinput
+symbol ArrowRight frames=2 autoplay=no shape=rect w=32 h=32 radius=6 fill=#8C8170 shade=#5A5044 line=#2E2820 linewidth=2
+  shape _ poly x=0 y=0 points=26,16;12,6;12,13;6,13;6,19;12,19;12,26 fill=#2E2820 span=1..1 noinput
+  shape _ poly x=0 y=0 points=26,16;12,6;12,13;6,13;6,19;12,19;12,26 fill=#D8AE48 span=2..2 noinput
+symbol Knob frames=2 autoplay=no shape=ellipse w=24 h=24 fill=#9A6A2C shade=#5A3E14 line=#2E1C0E linewidth=2
+  shape _ ellipse x=7 y=7 w=10 h=10 fill=#D8AE48 span=1..1 noinput
+  shape _ ellipse x=7 y=7 w=10 h=10 fill=#FFE08A span=2..2 noinput""")
+# Each board: its pieces, then the board; then the clues that show three of them finished.
+BOARD_LOOKS = [
+    (61, "Board 61: six gems, frame 7 the empty hollow.", 40, "oR oG oB dY dW dR x"),
+    (62, "Board 62: four tokens, frame 5 an empty cell.", 40, "oR oG oB oY x"),
+    (63, "Board 63: tiles of four colours, frame 5 the empty cell.", 40, "sR sG sB sY x"),
+    (64, "Board 64: eight pieces, four colours in two forms.", 40, "oR oG oB oY dR dG dB dY"),
+    (65, "Board 65: tiles of four colours.", 36, "sR sG sB sY"),
+    (66, "Board 66: red and green stones among the pale ones.", 26, "oR oG oW"),
+    (67, "Board 67: sixteen pieces, four colours in four forms.", 40, "oR oG oB oY sR sG sB sY dR dG dB dY tR tG tB tY"),
+]
+for n, comment, size, frames in BOARD_LOOKS:
+    w(f"# {comment}")
+    cell(n, size, frames)
+    board(n)
+for n, k in ((63, 0.5), (66, 0.5), (67, 0.6)):
+    w(f"# The clue of board {n}: its finished picture, small.")
+    goal(n, k)
+w()
+# ---- The level timeline: the title, the stories, and the scenes as they are composed (each
+# close-up's clip shown small under a press area, or the object it examines).
+lines("""\
+symbol Level3 autoplay=no
+  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput
+  place room StRoom x=0 y=0 noinput span=main1..iner11
+  frame 1
+  frame add
+  frame start
+    place _ StDoorway x=330 y=60 noinput
+    place _ StTorch x=250 y=100 noinput
+    place _ StTorch x=520 y=100 noinput
+    place btnPlay LangButton x=340 y=300
+    place btnContinue LangButton x=340 y=360
+    button Home_btn x=10 y=10 w=40 h=40 label="Home" size=12 radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4D8 bold
+    place lumorabtn MoreGames x=700 y=10
+    text txtCoins x=620 y=14 w=60 colour=#F4E6C0
+  frame inst
+    place inst1 Caption x=320 y=120
+    place inst2 Caption x=320 y=160
+    place backbtn LangButton x=340 y=380
+    button Home_btn x=10 y=10 w=40 h=40 label="Home" size=12 radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4D8 bold
+    place lumorabtn MoreGames x=700 y=10
+    text txtCoins x=620 y=14 w=60 colour=#F4E6C0
+  frame main10
+    place gprst Movie x=150 y=80
+  frame game
+  frame main1
+    place puz1 Puz1 x=20 y=50 sx=0.3 sy=0.3
+    button zoom1 x=20 y=50 w=90 h=66 fill=#F0D080 fillalpha=0.08
+    place puz2 Puz2 x=132 y=50 sx=0.3 sy=0.3
+    button zoom2 x=132 y=50 w=90 h=66 fill=#F0D080 fillalpha=0.08
+    place puz3 Puz3 x=244 y=50 sx=0.3 sy=0.3
+    button zoom3 x=244 y=50 w=90 h=66 fill=#F0D080 fillalpha=0.08
+    place puz4 Puz4 x=356 y=50 sx=0.3 sy=0.3
+    button zoom4 x=356 y=50 w=90 h=66 fill=#F0D080 fillalpha=0.08
+    place puz5 Puz5 x=468 y=50 sx=0.3 sy=0.3
+    button zoom5 x=468 y=50 w=90 h=66 fill=#F0D080 fillalpha=0.08
+    place puz6 Puz6 x=580 y=50 sx=0.3 sy=0.3
+    button zoom6 x=580 y=50 w=90 h=66 fill=#F0D080 fillalpha=0.08
+    place puz7 Puz7Scene x=20 y=145 sx=0.3 sy=0.3
+    button zoom7 x=20 y=145 w=90 h=66 fill=#F0D080 fillalpha=0.08
+    place zoom8 StPanel x=222 y=145 sx=0.5625 sy=0.55
+    place zoom9 StPanel x=334 y=145 sx=0.5625 sy=0.55
+    place zoom10 StNiche x=455 y=145 sx=0.8 sy=0.6
+    place zoom11 StNiche x=567 y=145 sx=0.8 sy=0.6
+    place obj10 Item frame=10 stop x=140 y=330
+    place obj11 Item frame=11 stop x=220 y=330
+  frame main2
+    place puz12 Puz12 x=20 y=50 sx=0.3 sy=0.3
+    button zoom12 x=20 y=50 w=90 h=66 fill=#F0D080 fillalpha=0.08
+    place puz13 Puz13 x=132 y=50 sx=0.3 sy=0.3
+    button zoom13 x=132 y=50 w=90 h=66 fill=#F0D080 fillalpha=0.08
+    place puz14 Puz14 x=244 y=50 sx=0.3 sy=0.3
+    button zoom14 x=244 y=50 w=102 h=66 fill=#F0D080 fillalpha=0.08
+    place zoom15 StPanel x=356 y=50 sx=0.5625 sy=0.55
+    place puz16 Puz16 x=468 y=50 sx=0.3 sy=0.3
+    button zoom16 x=468 y=50 w=90 h=66 fill=#F0D080 fillalpha=0.08
+    place puz17 Puz17 x=580 y=50 sx=0.3 sy=0.3
+    button zoom17 x=580 y=50 w=90 h=66 fill=#F0D080 fillalpha=0.08
+    place puz18 Puz18 x=20 y=145 sx=0.3 sy=0.3
+    button zoom18 x=20 y=145 w=90 h=66 fill=#F0D080 fillalpha=0.08
+    place zoom19 StPanel x=132 y=145 sx=0.5625 sy=0.55
+    place zoom20 StPanel x=244 y=145 sx=0.5625 sy=0.55
+    button main1 x=20 y=410 w=80 h=50 label="< back" radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4D8 bold
+    place puz21 Puz21 x=460 y=330 sx=0.4 sy=0.4
+    place door1 Door1 x=580 y=150
+    place mcHint_35 Hint x=660 y=410
+  frame main3
+    place puz22 Puz22 x=20 y=50 sx=0.3 sy=0.3
+    button zoom22 x=20 y=50 w=90 h=66 fill=#F0D080 fillalpha=0.08
+    place puz24 Puz24 x=132 y=50 sx=0.3 sy=0.3
+    button zoom24 x=132 y=50 w=90 h=66 fill=#F0D080 fillalpha=0.08
+    place puz25 Puz25 x=244 y=50 sx=0.3 sy=0.3
+    button zoom25 x=244 y=50 w=90 h=66 fill=#F0D080 fillalpha=0.08
+    place zoom26 StPanel x=356 y=50 sx=0.5625 sy=0.55
+    place zoom27 StPanel x=468 y=50 sx=0.5625 sy=0.55
+    button main2 x=20 y=410 w=80 h=50 label="< back" radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4D8 bold
+    place puz23 Puz23 x=460 y=330 sx=0.4 sy=0.4
+    place door2 Door2 x=580 y=150
+    button main4 x=340 y=388 w=80 h=50 label="< left" radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4D8 bold
+  frame main4
+    place zoom28 StPanel x=20 y=50 sx=0.5625 sy=0.55
+    place puz29 Puz29 x=132 y=50 sx=0.3 sy=0.3
+    button zoom29 x=132 y=50 w=90 h=66 fill=#F0D080 fillalpha=0.08
+    place puz30 Puz30 x=244 y=50 sx=0.3 sy=0.3
+    button zoom30 x=244 y=50 w=90 h=66 fill=#F0D080 fillalpha=0.08
+    button main3 x=20 y=410 w=80 h=50 label="< back" radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4D8 bold
+  frame main5
+    place puz31 Puz31Scene x=20 y=50 sx=0.3 sy=0.3
+    button zoom31 x=20 y=50 w=90 h=66 fill=#F0D080 fillalpha=0.08
+    place zoom33 StPanel x=222 y=50 sx=0.5625 sy=0.55
+    place puz34 Puz34 x=334 y=50 sx=0.3 sy=0.3
+    button zoom34 x=334 y=50 w=120 h=66 fill=#F0D080 fillalpha=0.08
+    place puz35 Puz35 x=470 y=50 sx=0.3 sy=0.3
+    button zoom35 x=470 y=50 w=90 h=66 fill=#F0D080 fillalpha=0.08
+    button main3 x=20 y=410 w=80 h=50 label="< back" radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4D8 bold
+    place puz32 Puz32 x=460 y=330 sx=0.4 sy=0.4
+    place birds BirdFlock x=15 y=45
+  frame main6
+    place zoom37 StNiche x=29 y=50 sx=0.8 sy=0.6
+    place puz38 Puz38 x=132 y=50 sx=0.3 sy=0.3
+    button zoom38 x=132 y=50 w=90 h=66 fill=#F0D080 fillalpha=0.08
+    place puz39 Puz39 x=244 y=50 sx=0.3 sy=0.3
+    button zoom39 x=244 y=50 w=102 h=66 fill=#F0D080 fillalpha=0.08
+    place puz40 Puz40 x=356 y=50 sx=0.3 sy=0.3
+    button zoom40 x=356 y=50 w=90 h=66 fill=#F0D080 fillalpha=0.08
+    place puz41 Puz41 x=468 y=50 sx=0.3 sy=0.3
+    button zoom41 x=468 y=50 w=90 h=66 fill=#F0D080 fillalpha=0.08
+    place puz42 Puz42 x=580 y=50 sx=0.3 sy=0.3
+    button zoom42 x=580 y=50 w=90 h=66 fill=#F0D080 fillalpha=0.08
+    place zoom43 StNiche x=29 y=145 sx=0.8 sy=0.6
+    place zoom44 StNiche x=141 y=145 sx=0.8 sy=0.6
+    place puz45 Puz45 x=244 y=145 sx=0.3 sy=0.3
+    button zoom45 x=244 y=145 w=90 h=66 fill=#F0D080 fillalpha=0.08
+    place puz46 Puz46 x=356 y=145 sx=0.3 sy=0.3
+    button zoom46 x=356 y=145 w=90 h=66 fill=#F0D080 fillalpha=0.08
+    button main5 x=20 y=410 w=80 h=50 label="< back" radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4D8 bold
+    place puz36 Puz36 x=460 y=330 sx=0.4 sy=0.4
+    place obj29 Item frame=29 stop x=140 y=330
+    place obj33 Item frame=33 stop x=220 y=330
+    place obj41 Item frame=41 stop x=300 y=330
+    place man Man x=620 y=200
+    place rays Rays x=400 y=300
+    place bird Bird x=400 y=260
+    place escape1 Escape x=380 y=420
+  frame main7
+    place puz48 Puz48 x=20 y=50 sx=0.3 sy=0.3
+    button zoom48 x=20 y=50 w=90 h=66 fill=#F0D080 fillalpha=0.08
+    place zoom49 StPanel x=132 y=50 sx=0.5625 sy=0.55
+    place zoom50 StPanel x=244 y=50 sx=0.5625 sy=0.55
+    place puz51 Puz51 x=356 y=50 sx=0.3 sy=0.3
+    button zoom51 x=356 y=50 w=90 h=66 fill=#F0D080 fillalpha=0.08
+    place puz52 Puz52 x=468 y=50 sx=0.3 sy=0.3
+    button zoom52 x=468 y=50 w=90 h=66 fill=#F0D080 fillalpha=0.08
+    place zoom53 StNiche x=589 y=50 sx=0.8 sy=0.6
+    place zoom54 StNiche x=29 y=145 sx=0.8 sy=0.6
+    place puz55 Puz55 x=132 y=145 sx=0.3 sy=0.3
+    button zoom55 x=132 y=145 w=90 h=66 fill=#F0D080 fillalpha=0.08
+    place puz56 Puz56 x=244 y=145 sx=0.3 sy=0.3
+    button zoom56 x=244 y=145 w=90 h=66 fill=#F0D080 fillalpha=0.08
+    button main6 x=20 y=410 w=80 h=50 label="< back" radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4D8 bold
+    place puz47 Puz47 x=460 y=330 sx=0.4 sy=0.4
+    place obj37 Item frame=37 stop x=140 y=330
+    place obj38 Item frame=38 stop x=220 y=330
+  frame main8
+    place eg_promo2 Ending x=150 y=80
+    place promoskip LangButton x=660 y=420
+  frame main9
+  frame main11
+  frame main12""")
+# The close-ups: the way back, the clip with its lock button or progress, the hint, the way to a
+# gate's board, the clue a wall shows, what lies there, and the skip panel's and challenges'
+# controls.
+HINTS = SPEC.hint_buttons()
+CLUES = SPEC.clues()
+for z, row in ZOOMS.items():
+    w(f"  frame zoom{z}")
+    button("downbtn2", 20, 410, 60, 50, "Back")
+    if z in SKIPS:
+        s = SKIPS[z]
+        w(f"    place {s['clip']} Puz{z} x=160 y=70")
+        w("    place skip_btn LangButton x=560 y=80")
+        button("reset_btn", 570, 130, 90, 36, "Reset")
+        w(f"    place mcVideo_{s['video']:02d} Video x=570 y=180")
+        if z in CHALLENGES:
+            w("    place challenge_mc Offer x=200 y=150 overlaps")
+            w("    place time_pnl TimePanel x=330 y=20 overlaps")
+            w("    text chtimeText x=340 y=28 w=120 colour=#F4E6C0 \"00:00\"")
+            w("    place coin_mc CoinFly x=380 y=220")
+        if z in HINTS:
+            w(f"    place {HINTS[z]} Hint x=700 y=410")
+        continue
+    if z in PUZZLES or z in GATES:
+        w(f"    place puz{z} Puz{z} x=220 y=110")
+    lock = PUZZLES.get(z, {}).get("lock")
+    if lock and lock["button"]:
+        w(f"    place {lock['button']} Lock x=620 y=200")
+    if z in PRESSES:
+        progress = (PUZZLES[z]["taps"] or {}).get("progress") or "loadMc"
+        w(f"    place {progress} Load{PRESSES[z]} x=260 y=60")
+    if z in HINTS:
+        w(f"    place {HINTS[z]} Hint x=700 y=410")
+    if z in GATES and z != 46:   # the final gate leads to its board by the level's own code
+        w(f"    place {GATES[z]['puzzle']} BoardSign x=620 y=300")
+    if z == 27:   # the wall that shows board 67's finished picture
+        w("    place _ StPanel x=240 y=120 sx=2 sy=1.6 noinput")
+        w("    place clue Goal67 x=346 y=150 noinput")
+    if z in CLUES:
+        w("    place _ StPanel x=240 y=140 sx=2 sy=1.3 noinput")
+        w(f"    text clue x=250 y=200 w=300 h=30 colour=#F4E6C0 size=18 align=center bold noinput \"{CLUES[z]}\"")
+    for p in row["pickUps"]:
+        w(f"    place {p['path']} Item frame={p['item']} stop x=360 y=200")
+# The item views: each closed by its button, with the clip it examines; the paper of iner4 shows
+# panel 26's order.
+CLIPS = {**SPEC["puzzles"], **SPEC["gates"]}
+VIEWS = sorted({level_art.number(e["view"], "iner") for e in SPEC["examine"]})
+for v in VIEWS:
+    view = f"iner{v}"
+    w(f"  frame {view}")
+    button("closeBtn", 640, 20, 80, 40, "Close")
+    for name, p in CLIPS.items():
+        if p["view"] == view:
+            w(f"    place {name} {'FireStick' if name == 'firestick' else name.capitalize()} x=250 y=130")
+            if p.get("puzzle"):
+                w(f"    place {p['puzzle']} BoardSign x=620 y=300")
+    if v == 4:
+        w("    place _ StPanel x=240 y=140 sx=2 sy=1.3 noinput")
+        w("    text clue x=250 y=200 w=300 h=30 colour=#F4E6C0 size=18 align=center bold noinput "
+          f"\"{level_art.answer(PUZZLES[26])}\"")
+level_art.close_plain(w, 3, f"iner{VIEWS[-1]}", 50)
+sys.stdout.write("\n".join(out) + "\n")
+sys.stdout.write(table(list(blocks(sys.argv[1]).items()), note=False))
