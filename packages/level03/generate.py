@@ -617,125 +617,61 @@ symbol Level3 autoplay=no
     text txtCoins x=620 y=14 w=60 colour=#F4E6C0
   frame main10
     place gprst Movie x=150 y=80
-  frame game
-  frame main1
-    place puz1 Puz1 x=20 y=50 sx=0.3 sy=0.3
-    button zoom1 x=20 y=50 w=90 h=66 fill=#F0D080 fillalpha=0.08
-    place puz2 Puz2 x=132 y=50 sx=0.3 sy=0.3
-    button zoom2 x=132 y=50 w=90 h=66 fill=#F0D080 fillalpha=0.08
-    place puz3 Puz3 x=244 y=50 sx=0.3 sy=0.3
-    button zoom3 x=244 y=50 w=90 h=66 fill=#F0D080 fillalpha=0.08
-    place puz4 Puz4 x=356 y=50 sx=0.3 sy=0.3
-    button zoom4 x=356 y=50 w=90 h=66 fill=#F0D080 fillalpha=0.08
-    place puz5 Puz5 x=468 y=50 sx=0.3 sy=0.3
-    button zoom5 x=468 y=50 w=90 h=66 fill=#F0D080 fillalpha=0.08
-    place puz6 Puz6 x=580 y=50 sx=0.3 sy=0.3
-    button zoom6 x=580 y=50 w=90 h=66 fill=#F0D080 fillalpha=0.08
-    place puz7 Puz7Scene x=20 y=145 sx=0.3 sy=0.3
-    button zoom7 x=20 y=145 w=90 h=66 fill=#F0D080 fillalpha=0.08
-    place zoom8 StPanel x=222 y=145 sx=0.5625 sy=0.55
-    place zoom9 StPanel x=334 y=145 sx=0.5625 sy=0.55
-    place zoom10 StNiche x=455 y=145 sx=0.8 sy=0.6
-    place zoom11 StNiche x=567 y=145 sx=0.8 sy=0.6
-    place obj10 Item frame=10 stop x=140 y=330
-    place obj11 Item frame=11 stop x=220 y=330
-  frame main2
-    place puz12 Puz12 x=20 y=50 sx=0.3 sy=0.3
-    button zoom12 x=20 y=50 w=90 h=66 fill=#F0D080 fillalpha=0.08
-    place puz13 Puz13 x=132 y=50 sx=0.3 sy=0.3
-    button zoom13 x=132 y=50 w=90 h=66 fill=#F0D080 fillalpha=0.08
-    place puz14 Puz14 x=244 y=50 sx=0.3 sy=0.3
-    button zoom14 x=244 y=50 w=102 h=66 fill=#F0D080 fillalpha=0.08
-    place zoom15 StPanel x=356 y=50 sx=0.5625 sy=0.55
-    place puz16 Puz16 x=468 y=50 sx=0.3 sy=0.3
-    button zoom16 x=468 y=50 w=90 h=66 fill=#F0D080 fillalpha=0.08
-    place puz17 Puz17 x=580 y=50 sx=0.3 sy=0.3
-    button zoom17 x=580 y=50 w=90 h=66 fill=#F0D080 fillalpha=0.08
-    place puz18 Puz18 x=20 y=145 sx=0.3 sy=0.3
-    button zoom18 x=20 y=145 w=90 h=66 fill=#F0D080 fillalpha=0.08
-    place zoom19 StPanel x=132 y=145 sx=0.5625 sy=0.55
-    place zoom20 StPanel x=244 y=145 sx=0.5625 sy=0.55
-    button main1 x=20 y=410 w=80 h=50 label="< back" radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4D8 bold
-    place puz21 Puz21 x=460 y=330 sx=0.4 sy=0.4
-    place door1 Door1 x=580 y=150
-    place mcHint_35 Hint x=660 y=410
-  frame main3
-    place puz22 Puz22 x=20 y=50 sx=0.3 sy=0.3
-    button zoom22 x=20 y=50 w=90 h=66 fill=#F0D080 fillalpha=0.08
-    place puz24 Puz24 x=132 y=50 sx=0.3 sy=0.3
-    button zoom24 x=132 y=50 w=90 h=66 fill=#F0D080 fillalpha=0.08
-    place puz25 Puz25 x=244 y=50 sx=0.3 sy=0.3
-    button zoom25 x=244 y=50 w=90 h=66 fill=#F0D080 fillalpha=0.08
-    place zoom26 StPanel x=356 y=50 sx=0.5625 sy=0.55
-    place zoom27 StPanel x=468 y=50 sx=0.5625 sy=0.55
-    button main2 x=20 y=410 w=80 h=50 label="< back" radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4D8 bold
-    place puz23 Puz23 x=460 y=330 sx=0.4 sy=0.4
-    place door2 Door2 x=580 y=150
-    button main4 x=340 y=388 w=80 h=50 label="< left" radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4D8 bold
-  frame main4
-    place zoom28 StPanel x=20 y=50 sx=0.5625 sy=0.55
-    place puz29 Puz29 x=132 y=50 sx=0.3 sy=0.3
-    button zoom29 x=132 y=50 w=90 h=66 fill=#F0D080 fillalpha=0.08
-    place puz30 Puz30 x=244 y=50 sx=0.3 sy=0.3
-    button zoom30 x=244 y=50 w=90 h=66 fill=#F0D080 fillalpha=0.08
-    button main3 x=20 y=410 w=80 h=50 label="< back" radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4D8 bold
-  frame main5
-    place puz31 Puz31Scene x=20 y=50 sx=0.3 sy=0.3
-    button zoom31 x=20 y=50 w=90 h=66 fill=#F0D080 fillalpha=0.08
-    place zoom33 StPanel x=222 y=50 sx=0.5625 sy=0.55
-    place puz34 Puz34 x=334 y=50 sx=0.3 sy=0.3
-    button zoom34 x=334 y=50 w=120 h=66 fill=#F0D080 fillalpha=0.08
-    place puz35 Puz35 x=470 y=50 sx=0.3 sy=0.3
-    button zoom35 x=470 y=50 w=90 h=66 fill=#F0D080 fillalpha=0.08
-    button main3 x=20 y=410 w=80 h=50 label="< back" radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4D8 bold
-    place puz32 Puz32 x=460 y=330 sx=0.4 sy=0.4
-    place birds BirdFlock x=15 y=45
-  frame main6
-    place zoom37 StNiche x=29 y=50 sx=0.8 sy=0.6
-    place puz38 Puz38 x=132 y=50 sx=0.3 sy=0.3
-    button zoom38 x=132 y=50 w=90 h=66 fill=#F0D080 fillalpha=0.08
-    place puz39 Puz39 x=244 y=50 sx=0.3 sy=0.3
-    button zoom39 x=244 y=50 w=102 h=66 fill=#F0D080 fillalpha=0.08
-    place puz40 Puz40 x=356 y=50 sx=0.3 sy=0.3
-    button zoom40 x=356 y=50 w=90 h=66 fill=#F0D080 fillalpha=0.08
-    place puz41 Puz41 x=468 y=50 sx=0.3 sy=0.3
-    button zoom41 x=468 y=50 w=90 h=66 fill=#F0D080 fillalpha=0.08
-    place puz42 Puz42 x=580 y=50 sx=0.3 sy=0.3
-    button zoom42 x=580 y=50 w=90 h=66 fill=#F0D080 fillalpha=0.08
-    place zoom43 StNiche x=29 y=145 sx=0.8 sy=0.6
-    place zoom44 StNiche x=141 y=145 sx=0.8 sy=0.6
-    place puz45 Puz45 x=244 y=145 sx=0.3 sy=0.3
-    button zoom45 x=244 y=145 w=90 h=66 fill=#F0D080 fillalpha=0.08
-    place puz46 Puz46 x=356 y=145 sx=0.3 sy=0.3
-    button zoom46 x=356 y=145 w=90 h=66 fill=#F0D080 fillalpha=0.08
-    button main5 x=20 y=410 w=80 h=50 label="< back" radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4D8 bold
-    place puz36 Puz36 x=460 y=330 sx=0.4 sy=0.4
-    place obj29 Item frame=29 stop x=140 y=330
-    place obj33 Item frame=33 stop x=220 y=330
-    place obj41 Item frame=41 stop x=300 y=330
-    place man Man x=620 y=200
-    place rays Rays x=400 y=300
-    place bird Bird x=400 y=260
-    place escape1 Escape x=380 y=420
-  frame main7
-    place puz48 Puz48 x=20 y=50 sx=0.3 sy=0.3
-    button zoom48 x=20 y=50 w=90 h=66 fill=#F0D080 fillalpha=0.08
-    place zoom49 StPanel x=132 y=50 sx=0.5625 sy=0.55
-    place zoom50 StPanel x=244 y=50 sx=0.5625 sy=0.55
-    place puz51 Puz51 x=356 y=50 sx=0.3 sy=0.3
-    button zoom51 x=356 y=50 w=90 h=66 fill=#F0D080 fillalpha=0.08
-    place puz52 Puz52 x=468 y=50 sx=0.3 sy=0.3
-    button zoom52 x=468 y=50 w=90 h=66 fill=#F0D080 fillalpha=0.08
-    place zoom53 StNiche x=589 y=50 sx=0.8 sy=0.6
-    place zoom54 StNiche x=29 y=145 sx=0.8 sy=0.6
-    place puz55 Puz55 x=132 y=145 sx=0.3 sy=0.3
-    button zoom55 x=132 y=145 w=90 h=66 fill=#F0D080 fillalpha=0.08
-    place puz56 Puz56 x=244 y=145 sx=0.3 sy=0.3
-    button zoom56 x=244 y=145 w=90 h=66 fill=#F0D080 fillalpha=0.08
-    button main6 x=20 y=410 w=80 h=50 label="< back" radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4D8 bold
-    place puz47 Puz47 x=460 y=330 sx=0.4 sy=0.4
-    place obj37 Item frame=37 stop x=140 y=330
-    place obj38 Item frame=38 stop x=220 y=330
+  frame game""")
+# The scenes: each close-up's clip shown small under a press area, or the object it examines (a
+# carved panel, a niche with what lies in it); the way back; the gate the scene holds, small; the
+# items lying free; what moves there.
+SPOTS = {1: [(1, 20, 50), (2, 132, 50), (3, 244, 50), (4, 356, 50), (5, 468, 50), (6, 580, 50), (7, 20, 145),
+             (8, 222, 145), (9, 334, 145), (10, 455, 145), (11, 567, 145)],
+         2: [(12, 20, 50), (13, 132, 50), (14, 244, 50), (15, 356, 50), (16, 468, 50), (17, 580, 50), (18, 20, 145),
+             (19, 132, 145), (20, 244, 145)],
+         3: [(22, 20, 50), (24, 132, 50), (25, 244, 50), (26, 356, 50), (27, 468, 50)],
+         4: [(28, 20, 50), (29, 132, 50), (30, 244, 50)],
+         5: [(31, 20, 50), (33, 222, 50), (34, 334, 50), (35, 470, 50)],
+         6: [(37, 29, 50), (38, 132, 50), (39, 244, 50), (40, 356, 50), (41, 468, 50), (42, 580, 50), (43, 29, 145),
+             (44, 141, 145), (45, 244, 145), (46, 356, 145)],
+         7: [(48, 20, 50), (49, 132, 50), (50, 244, 50), (51, 356, 50), (52, 468, 50), (53, 589, 50), (54, 29, 145),
+             (55, 132, 145), (56, 244, 145)]}
+BACK = {2: 1, 3: 2, 4: 3, 5: 3, 6: 5, 7: 6}
+SCENE_COPY = {7: "Puz7Scene", 31: "Puz31Scene"}   # the clips whose scene copy leads on once solved
+MOVING = {2: ["    place door1 Door1 x=580 y=150", "    place mcHint_35 Hint x=660 y=410"],
+          3: ["    place door2 Door2 x=580 y=150"], 5: ["    place birds BirdFlock x=15 y=45"],
+          6: ["    place man Man x=620 y=200", "    place rays Rays x=400 y=300", "    place bird Bird x=400 y=260",
+              "    place escape1 Escape x=380 y=420"]}
+SCENE = SPEC.scene_of()
+
+
+def width(z):
+    """The width of a close-up's clip: wider boxes for more wheels, wider panels for more buttons."""
+    if z in LOCKS:
+        return 400 if LOCKS[z]["wheels"] > 6 else 300
+    return 340 if z in TAPS and len(TAPS[z]["buttons"]) > 4 else 300
+
+
+for s, spots in SPOTS.items():
+    w(f"  frame main{s}")
+    for z, x, y in spots:
+        if (z in PUZZLES or z in GATES) and z != 26:   # panel 26 hides behind a plain carved panel
+            w(f"    place puz{z} {SCENE_COPY.get(z, f'Puz{z}')} x={x} y={y} sx=0.3 sy=0.3")
+            w(f"    button zoom{z} x={x} y={y} w={round(width(z) * 0.3)} h=66 fill=#F0D080 fillalpha=0.08")
+        elif ZOOMS[z]["pickUps"]:
+            w(f"    place zoom{z} StNiche x={x} y={y} sx=0.8 sy=0.6")
+        else:
+            w(f"    place zoom{z} StPanel x={x} y={y} sx=0.5625 sy=0.55")
+    if s in BACK:
+        button(f"main{BACK[s]}", 20, 410, 80, 50, "< back")
+    for n in GATES:
+        if SCENE.get(n) == s and n not in [z for z, _, _ in spots]:
+            w(f"    place puz{n} Puz{n} x=460 y=330 sx=0.4 sy=0.4")
+    shown = [t["path"] for t in SPEC["views"][f"main{s}"]["hideWhen"] if t["path"].startswith("obj")]
+    for i, path in enumerate(shown):
+        f = level_art.number(path, "obj")
+        w(f"    place {path} Item frame={f} stop x={140 + 80 * i} y=330")
+    for line in MOVING.get(s, []):
+        w(line)
+    if s == 3:
+        button("main4", 340, 388, 80, 50, "< left")
+lines("""\
   frame main8
     place eg_promo2 Ending x=150 y=80
     place promoskip LangButton x=660 y=420
