@@ -76,11 +76,6 @@ class Spec:
         """{N: press-in-order panel} of the close-ups."""
         return {n: p["taps"] for n, p in self.puzzles().items() if p["taps"]}
 
-    def machine(self, clip):
-        """The lock or panel of clip `clip` (any view), or None."""
-        p = self.d["puzzles"].get(clip)
-        return p and (p["lock"] or p["taps"])
-
     def rewards(self):
         """{N: items} handed out by the close-ups' clips (puzzles and gates) that hand any out."""
         both = {**self.puzzles(), **self.gates()}
