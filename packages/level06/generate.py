@@ -82,7 +82,6 @@ ZOOM_SCENE = {}
 for s, (_, spots, _, _, copies) in SCENES.items():
     for sp in spots:
         ZOOM_SCENE[sp.split(":")[0]] = s
-ZOOM_WHAT = {sp.split(":")[0]: sp.split(":")[1] for s in SCENES.values() for sp in s[1]}
 
 out = []
 def w(s=""): out.append(s)
@@ -155,9 +154,6 @@ def rewards(items, on, y=150, x0=120):
         item = 47 if f == 46 else f
         w(f"  place obj{f} Item frame={item} stop x={x0 + 60 * i} y={y} on={on}")
 
-def title(what):
-    w(f"  text what x=0 y=4 w=300 size=12 align=center colour=#F4E6C0 bold noinput \"{what}\"")
-
 PUZ = {}
 def puz(n, what, frames, labels, body, copybody=None):
     """The clip of close-up n and the copy its scene shows (the same clip, smaller)."""
@@ -165,7 +161,6 @@ def puz(n, what, frames, labels, body, copybody=None):
     lab = f" labels={labels}" if labels else ""
     for sym, b in ((f"Puz{n}", body), (f"Puz{n}Copy", copybody if copybody is not None else body)):
         w(f"symbol {sym} frames={frames}{lab} autoplay=no shape=rect w=300 h=220 {PANEL}")
-        title(what)
         b()
     w()
 
@@ -543,9 +538,6 @@ for s in range(1, 16):
 for z in range(1, 71):
     label = f"zoom{z}"
     w(f"  frame {label}")
-    what = ZOOM_WHAT.get(label, {1: "sealed niche", 12: "sealed niche", 16: "symbol door", 17: "sealed niche",
-                                 19: "lever slot", 63: "token slide", 65: "dial panel", 68: "diamond niche"}.get(z, "close look"))
-    w(f"    text where x=80 y=10 w=240 h=24 size=14 colour=#F4E6C0 align=center bold noinput \"{what}\"")
     w(f"    button downbtn2 x=20 y=424 w=70 h=46 label=\"Back\" {BTN}")
     if z in HINTS:
         w(f"    place {HINTS[z]} Hint x=660 y=424")
