@@ -65,8 +65,8 @@ TEST(SmokePass, VisitsTheDeclaredLeavingLabelLastAndExpectsTheHub) {
 }
 
 // What a player cannot read or cannot quite press: a word under the play bar's walkthrough button,
-// and two buttons of which the front one hides part of the other; one lying inside the other is
-// drawn so on purpose.
+// one past the stage edge, and two buttons of which the front one hides part of the other; one lying inside
+// the other is drawn so on purpose.
 TEST(SmokePass, FindsAWordUnderThePlayBarAndPressTargetsOverlappingInPart) {
   MapStart s(withLevel2([] { return std::make_unique<levels::level02::Agamecontainer2>(); }));
   auto* level = enterLevel2(s);
@@ -74,6 +74,7 @@ TEST(SmokePass, FindsAWordUnderThePlayBarAndPressTargetsOverlappingInPart) {
   auto& tl = level->timeline();
   EXPECT_TRUE(testsupport::textsOutOfSight(s.app->runtime(), tl).empty());
   EXPECT_TRUE(testsupport::overlappingPressTargets(tl).empty());
+  EXPECT_TRUE(testsupport::textsCut(tl).empty());
 
   auto bar = tl.findQuiet("mcGamePlayUiContainer.gamePlayUI.WalkThroughMc");
   ASSERT_TRUE(bar);
@@ -109,6 +110,16 @@ TEST(SmokePass, FindsAWordUnderThePlayBarAndPressTargetsOverlappingInPart) {
   EXPECT_NE(words[0].find("WalkThroughMc"), std::string::npos) << words[0];
   EXPECT_EQ(testsupport::overlappingPressTargets(tl),
             std::vector<std::string>{"root.game1.gameMc.lid and root.game1.gameMc.box"});
+
+  // A word running past the right edge of the stage.
+  platform::TextDef edge;
+  edge.text = "Oil";
+  auto e = platform::TextField::create(edge);
+  e->setName("caption");
+  e->setPosition(740, 300);
+  s.app->runtime().dispatch([&] { tl.addChild(e); });
+  EXPECT_EQ(testsupport::textsCut(tl),
+            std::vector<std::string>{"root.game1.gameMc.caption \"Oil\" runs past the stage edge"});
 }
 
 }  // namespace

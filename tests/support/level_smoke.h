@@ -5,7 +5,8 @@
 // art and does not find fails the test. The level's package also passes the linter with the
 // engine's anchors over its play frames, and the lint of the level's view tables. On every visit no
 // word of the level may be covered at its centre by what is drawn in front (the play bar, the strip,
-// another object), and no two press targets may overlap in part.
+// another object) or cut by the stage edge or its window, and no two press targets may overlap in
+// part.
 //
 // The game runs as the program runs it, against a real in-process storage server: levels up to
 // shell::LAST_BUNDLED_LEVEL come from packages/, the others are downloaded from the server and
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -27,6 +29,7 @@
 #include "engine/agamecontainer.h"
 #include "engine/views/view_lint.h"
 #include "platform/core/log.h"
+#include "platform/package/package_layout.h"
 #include "platform/package/package_lint.h"
 #include "platform/package/package_reader.h"
 #include "shell/map/level_loader.h"
@@ -218,6 +221,39 @@ inline std::vector<std::string> textsOutOfSight(platform::Runtime& rt, platform:
   return out;
 }
 
+// Words of the level cut by the stage edge or by the window (a masking clip) they are shown in: a
+// part lies inside, a part outside.
+inline std::vector<std::string> textsCut(platform::Clip& timeline) {
+  std::vector<std::string> out;
+  auto cut = [](const platform::Rect& r, const platform::Rect& window) {
+    constexpr double slack = 1;
+    const bool inside = r.x >= window.x - slack && r.y >= window.y - slack &&
+                        r.right() <= window.right() + slack && r.bottom() <= window.bottom() + slack;
+    return !inside && r.overlaps(window);
+  };
+  for (const auto* o : smokedetail::levelObjects(timeline)) {
+    const auto* t = dynamic_cast<const platform::TextField*>(o);
+    if (!t || t->text().find_first_not_of(" ") == std::string::npos || !smokedetail::shownAll(*o)) continue;
+    const platform::Rect r = o->bounds();
+    if (r.empty()) continue;
+    if (cut(r, {0, 0, platform::STAGE_WIDTH, platform::STAGE_HEIGHT})) {
+      out.push_back(o->path() + " \"" + t->text() + "\" runs past the stage edge");
+      continue;
+    }
+    for (const platform::DisplayObject* p = o->parent(); p; p = p->parent()) {
+      const auto* clip = p->asClip();
+      if (!clip || !clip->symbol() || !clip->symbol()->mask || !clip->art()) continue;
+      const platform::Matrix m = p->worldMatrix();
+      const platform::Point a = m.apply({0, 0}), b = m.apply({clip->art()->w, clip->art()->h});
+      const platform::Rect window{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x),
+                                  std::abs(b.y - a.y)};
+      if (cut(r, window))
+        out.push_back(o->path() + " \"" + t->text() + "\" is cut by the window " + p->path());
+    }
+  }
+  return out;
+}
+
 // Press targets of the level that overlap in part: a tap in the shared strip reaches only the one in
 // front, so the other is partly dead. One lying wholly inside the other (a lid on its chest) is
 // drawn that way on purpose.
@@ -326,6 +362,7 @@ inline LevelSmokeResult smokeHostedLevel(app::TestApp& app, shell::LevelMap& map
       if (result.completedAt.empty()) {
         for (const auto& hidden : textsOutOfSight(app.runtime(), level.timeline()))
           layoutFaults.insert("on " + label + ": text " + hidden);
+        for (const auto& c : textsCut(level.timeline())) layoutFaults.insert("on " + label + ": text " + c);
         for (const auto& pair : overlappingPressTargets(level.timeline()))
           layoutFaults.insert("on " + label + ": press targets overlap: " + pair);
       }
