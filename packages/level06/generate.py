@@ -86,7 +86,6 @@ ZOOM_SCENE = {}
 for s, (_, spots, _, _, copies) in SCENES.items():
     for sp in spots:
         ZOOM_SCENE[sp.split(":")[0]] = s
-ZOOM_WHAT = {sp.split(":")[0]: sp.split(":")[1] for s in SCENES.values() for sp in s[1]}
 
 out = []
 def w(s=""): out.append(s)
@@ -128,7 +127,7 @@ level_art.inventory(w, item_frames)
 w("symbol Hint tag=HintButton autoplay=no shape=ellipse w=40 h=40 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=2")
 w("  text q x=0 y=10 w=40 align=center colour=#2B2116 bold noinput \"?\"")
 w("symbol Video tag=VideoButton autoplay=no shape=rect w=90 h=72 radius=8 fill=#7A2E2E shade=#4A1A1A line=#F0D080 linewidth=1")
-w("  shape _ poly points=35,10;35,34;55,22 fill=#F4E6C0 noinput")
+w("  shape _ poly x=0 y=0 points=35,10;35,34;55,22 fill=#F4E6C0 noinput")
 w("  place txt SmallLang x=0 y=38")
 w("symbol Toggle frames=2 autoplay=no shape=rect w=60 h=44 radius=6 fill=#E9DCB5 shade=#C9B98F line=#2B2116 linewidth=1")
 w("  frame 2")
@@ -157,9 +156,6 @@ def rewards(items, on, y=150, x0=120):
         item = 47 if f == 46 else f
         w(f"  place obj{f} Item frame={item} stop x={x0 + 60 * i} y={y} on={on}")
 
-def title(what):
-    w(f"  text what x=0 y=4 w=300 size=12 align=center colour=#F4E6C0 bold noinput \"{what}\"")
-
 PUZ = {}
 def puz(n, what, frames, labels, body, copybody=None):
     """The clip of close-up n and the copy its scene shows (the same clip, smaller)."""
@@ -167,7 +163,6 @@ def puz(n, what, frames, labels, body, copybody=None):
     lab = f" labels={labels}" if labels else ""
     for sym, b in ((f"Puz{n}", body), (f"Puz{n}Copy", copybody if copybody is not None else body)):
         w(f"symbol {sym} frames={frames}{lab} autoplay=no shape=rect w=300 h=220 {PANEL}")
-        title(what)
         b()
     w()
 
@@ -235,7 +230,7 @@ def p68(copy):
         rewards([51], 10)
     return b
 puz(68, "diamond niche", 10, "a1:1,a2:2", p68(False), p68(True))
-puz(69, "diamond socket", 10, "a1:1", lambda: w("  shape gem poly points=130,150;150,110;170,150;150,190 fill=#7FD8F0 noinput span=2..10"))
+puz(69, "diamond socket", 10, "a1:1", lambda: w("  shape gem poly x=0 y=0 points=130,150;150,110;170,150;150,190 fill=#7FD8F0 noinput span=2..10"))
 # The torches: a lever or key in, then the press on hit1 that lights the flame.
 def torch(frames, labels, wheels):
     def b():
@@ -341,7 +336,7 @@ for k in LINES:
     w(f"  place a{k} Line{k} x=0 y=0 noinput span=1..1")
 for k, (x, y) in NODES.items():
     w(f"  place q{k} Node x={x} y={y} span=1..1")
-w("  shape star poly points=150,40;180,200;60,100;240,100;120,200 fill=#F2A33A noinput span=2..12")
+w("  shape star poly x=0 y=0 points=150,40;180,200;60,100;240,100;120,200 fill=#F2A33A noinput span=2..12")
 # puz63: twenty-four places, fourteen numbered tokens (frame 15 the empty place).
 w("symbol Place15 frames=15 autoplay=no shape=ellipse w=34 h=34 fill=#4A4136 line=#2E2820 linewidth=1")
 for f in range(1, 15):
@@ -457,7 +452,7 @@ w("  shape sun ellipse x=210 y=40 w=80 h=80 fill=#F2A33A noinput")
 w("    key 1 y=40")
 w("    key 60 y=100")
 w("    key 100 y=160")
-w("  shape hill poly points=0,300;120,180;260,260;380,170;500,300 fill=#4A4136 noinput")
+w("  shape hill poly x=0 y=0 points=0,300;120,180;260,260;380,170;500,300 fill=#4A4136 noinput")
 w("  place txt Subtitle x=40 y=240 span=15..120")
 ENDING = 2200
 w(f"symbol Ending frames={ENDING} labels=a1:2,a2:{ENDING} autoplay=no shape=rect w=500 h=300 radius=12 fill=#141821")
@@ -545,9 +540,6 @@ for s in range(1, 16):
 for z in range(1, 71):
     label = f"zoom{z}"
     w(f"  frame {label}")
-    what = ZOOM_WHAT.get(label, {1: "sealed niche", 12: "sealed niche", 16: "symbol door", 17: "sealed niche",
-                                 19: "lever slot", 63: "token slide", 65: "dial panel", 68: "diamond niche"}.get(z, "close look"))
-    w(f"    text where x=80 y=10 w=240 h=24 size=14 colour=#F4E6C0 align=center bold noinput \"{what}\"")
     w(f"    button downbtn2 x=20 y=424 w=70 h=46 label=\"Back\" {BTN}")
     if z in HINTS:
         w(f"    place {HINTS[z]} Hint x=660 y=424")

@@ -293,7 +293,7 @@ for n in (50, 58):
 # zoom42's five dials (the clue of lock 38; the scene shows a copy of them).
 def p42(copy=False):
     if copy:
-        w("  place n1..n5 Dial6 x=0 y=0 dx=30 sx=0.6 sy=0.6 noinput")
+        w("  place n1..n5 Dial6 x=0 y=0 dx=20 sx=0.4 sy=0.4 noinput")
     else:
         w("  place n1..n5 Dial6 x=30 y=80 dx=50")
 PUZ_SYMBOL[42] = True

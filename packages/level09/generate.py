@@ -200,7 +200,7 @@ GEMS = ["#B23A3A", "#3C64B4", "#2E9C74", "#D8AE48"]
 w("symbol Tile5 frames=5 autoplay=no shape=rect w=50 h=50 radius=6 fill=#2B2116 line=#4A4136 linewidth=1")
 for f, col in enumerate(GEMS, 1):
     w(f"  shape gem{f} rect x=3 y=3 w=44 h=44 radius=6 fill=#E9DCB5 shade=#9C7F55 noinput span={f}..{f}")
-    w(f"  shape mark{f} poly points=25,8;42,25;25,42;8,25 fill={col} noinput span={f}..{f}")
+    w(f"  shape mark{f} poly x=0 y=0 points=25,8;42,25;25,42;8,25 fill={col} noinput span={f}..{f}")
 w("symbol Colour2 frames=2 autoplay=no shape=ellipse w=20 h=20 fill=#B23A3A")
 w("  shape blue ellipse x=0 y=0 w=20 h=20 fill=#3C64B4 noinput span=2..2")
 w("symbol Kind5 frames=5 autoplay=no shape=ellipse w=30 h=30 fill=#2B2116")
@@ -210,7 +210,7 @@ for f, col in [(1,"#B23A3A"),(2,"#3C64B4"),(3,"#2E9C74"),(4,"#D8AE48")]:
 w("symbol Pic9 frames=9 autoplay=no shape=rect w=56 h=56 radius=4 fill=#E9DCB5 shade=#9C7F55 line=#2B2116 linewidth=1")
 PARTS = ["#B23A3A", "#F2A33A", "#D8AE48", "#2E9C74", "#3C64B4", "#7A4C28", "#6A3A5A", "#8C8170", "#141821"]
 for f, col in enumerate(PARTS, 1):
-    shape = ["ellipse x=12 y=12 w=32 h=32", "rect x=12 y=12 w=32 h=32", "poly points=28,8;48,48;8,48"][(f - 1) % 3]
+    shape = ["ellipse x=12 y=12 w=32 h=32", "rect x=12 y=12 w=32 h=32", "poly x=0 y=0 points=28,8;48,48;8,48"][(f - 1) % 3]
     w(f"  shape part{f} {shape} fill={col} noinput span={f}..{f}")
 w("symbol Token4 frames=4 autoplay=no shape=rect w=40 h=40 radius=4 fill=#4A4136 line=#2E2820 linewidth=1")
 for f, col in [(1,"#B23A3A"),(2,"#3C64B4"),(3,"#2E9C74")]:
@@ -274,7 +274,7 @@ for sym, walk in (("Spot", "Walk"), ("Spot3", "Walk3"), ("Spot6", "Walk6")):
     w(f"  place mc {walk} x=0 y=0 noinput")
 w("symbol Flame frames=45 autoplay=yes")
 w("  shape ember rect x=0 y=50 w=40 h=6 fill=#4A2E18 noinput")
-w("  shape fire poly points=0,56;10,10;20,30;30,0;40,56 fill=#F2A33A noinput span=16..45")
+w("  shape fire poly x=0 y=0 points=0,56;10,10;20,30;30,0;40,56 fill=#F2A33A noinput span=16..45")
 w("symbol Cover autoplay=no shape=rect w=80 h=56 radius=6 fill=#4A4136 line=#2E2820 linewidth=2")
 # Smoke hides what lies too far off to see.
 for x, y in ((6, 10), (30, 4), (50, 16)):

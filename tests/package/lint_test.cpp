@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 
 #include "platform/package/package_builder.h"
@@ -243,6 +244,36 @@ TEST(LintTest, LevelRulesApplyOnlyToLevelPackages) {
   b.level(1);
   auto rules = rulesOf(lintPackage(b.buildDef()));
   EXPECT_EQ(rules, std::vector<std::string>{lint_rule::LEVEL_ROOT});
+}
+
+// A level's art gives every child its place: a shape left to the reader's grid lands wherever its
+// turn falls (a tile's mark off its tile, a flame over a button). Other packages may sketch.
+TEST(LintTest, LevelArtPlacesEveryChildItself) {
+  const char* text = R"(package %s root=Root
+symbol Tile frames=2 autoplay=no shape=rect w=50 h=50
+  shape placed poly x=0 y=0 points=25,8;42,25;25,42 fill=#B23A3A
+  shape mark poly points=25,8;42,25;25,42 fill=#B23A3A
+symbol Root
+  place t Tile x=0 y=0
+  place half Tile x=4
+)";
+  for (const char* header : {"p level=3", "p"}) {
+    char buf[512];
+    std::snprintf(buf, sizeof buf, text, header);
+    ParseResult r = parsePackage(buf);
+    ASSERT_TRUE(r.ok()) << r.error.describe();
+    LintOptions o;
+    o.layout = false;
+    o.explicitPositions = true;
+    std::vector<std::string> unplaced;
+    for (const auto& issue : lintPackage(*r.package, o))
+      if (issue.rule == lint_rule::POSITION)
+        unplaced.push_back(issue.message.substr(0, issue.message.find(' ')));
+    if (std::string(header) == "p")
+      EXPECT_TRUE(unplaced.empty());
+    else
+      EXPECT_EQ(unplaced, (std::vector<std::string>{"'half'", "'mark'"}));
+  }
 }
 
 TEST(LintTest, AnchorMayBePlacedInPiecesThatCoverThePlayFrames) {

@@ -54,6 +54,7 @@ TEST(ShippedPackagesTest, EveryPackageReadsAndLintsClean) {
     auto level = r.package->attributes.find("level");
     // Every level's hot-spots are drawn as their objects, with no words on them.
     withLibrary.bareHotSpots = level != r.package->attributes.end();
+    withLibrary.explicitPositions = withLibrary.bareHotSpots;
     const std::string rel = std::filesystem::relative(file, shown.appFolder.parent_path()).generic_string();
     const bool worded = WORDS_STILL_IN_THE_ART.count(rel) > 0;
     withLibrary.wordsFromCaptions = !worded;

@@ -13,7 +13,10 @@ PackageDef withoutLines(PackageDef p) {
   for (auto& [n, s] : p.sounds) s.line = 0;
   for (auto& [n, s] : p.symbols) {
     s.line = 0;
-    for (auto& pl : s.placements) pl.line = 0;
+    for (auto& pl : s.placements) {
+      pl.line = 0;
+      pl.autoPlaced = false;  // how the source gave the place, not the place itself
+    }
   }
   for (auto& [k, c] : p.captions) c.line = 0;
   return p;

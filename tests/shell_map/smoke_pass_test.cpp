@@ -17,12 +17,16 @@ class LeavesAtIner1 : public levels::level02::Agamecontainer2 {
   }
 };
 
-MapOptions leavingLevel2() {
+MapOptions withLevel2(std::function<std::unique_ptr<engine::Agamecontainer>()> make) {
   MapOptions o;
   shell::ControllerTable t = shell::defaultControllerTable();
-  t[2] = [] { return std::make_unique<LeavesAtIner1>(); };
+  t[2] = std::move(make);
   o.controllers = t;
   return o;
+}
+
+MapOptions leavingLevel2() {
+  return withLevel2([] { return std::make_unique<LeavesAtIner1>(); });
 }
 
 engine::Agamecontainer* enterLevel2(MapStart& s) {
@@ -58,6 +62,64 @@ TEST(SmokePass, VisitsTheDeclaredLeavingLabelLastAndExpectsTheHub) {
   EXPECT_GT(result.labels.size(), 10u);
   EXPECT_FALSE(result.solvedWith.empty()) << "both passes ran";
   EXPECT_FALSE(s.map->hostedLevel());
+}
+
+// What a player cannot read or cannot quite press: a word under the play bar's walkthrough button,
+// one past the stage edge, and two buttons of which the front one hides part of the other; one lying inside
+// the other is drawn so on purpose.
+TEST(SmokePass, FindsAWordUnderThePlayBarAndPressTargetsOverlappingInPart) {
+  MapStart s(withLevel2([] { return std::make_unique<levels::level02::Agamecontainer2>(); }));
+  auto* level = enterLevel2(s);
+  ASSERT_TRUE(level);
+  auto& tl = level->timeline();
+  EXPECT_TRUE(testsupport::textsOutOfSight(s.app->runtime(), tl).empty());
+  EXPECT_TRUE(testsupport::overlappingPressTargets(tl).empty());
+  EXPECT_TRUE(testsupport::textsCut(tl).empty());
+
+  auto bar = tl.findQuiet("mcGamePlayUiContainer.gamePlayUI.WalkThroughMc");
+  ASSERT_TRUE(bar);
+  const platform::Rect b = bar->bounds();
+  platform::TextDef d;
+  d.text = "lock box";
+  auto t = platform::TextField::create(d);
+  t->setName("where");
+  t->setPosition(b.x + b.w / 2 - d.w / 2, b.y + b.h / 2 - d.h / 2);
+  // Just behind the play bar, in front of the scene.
+  auto ui = tl.findQuiet("mcGamePlayUiContainer");
+  ASSERT_TRUE(ui);
+  int at = 0;
+  while (tl.children()[at] != ui) ++at;
+  s.app->runtime().dispatch([&] { tl.addChildAt(t, at); });
+  auto button = [&](const char* name, double x, double y, double w) {
+    platform::ShapeDef face;
+    face.w = face.h = w;
+    auto sh = platform::Shape::create(face);
+    sh->setName(name);
+    sh->setPosition(x, y);
+    sh->on("press", "t", [](platform::Event&) {});
+    s.app->runtime().dispatch([&] { tl.addChild(sh); });
+  };
+  button("lid", 300, 200, 40);
+  button("box", 330, 200, 40);
+  button("gem", 305, 205, 10);
+
+  const auto words = testsupport::textsOutOfSight(s.app->runtime(), tl);
+  ASSERT_EQ(words.size(), 1u);
+  EXPECT_EQ(words[0].rfind("root.game1.gameMc.where \"lock box\" covered at its centre by", 0), 0u)
+      << words[0];
+  EXPECT_NE(words[0].find("WalkThroughMc"), std::string::npos) << words[0];
+  EXPECT_EQ(testsupport::overlappingPressTargets(tl),
+            std::vector<std::string>{"root.game1.gameMc.lid and root.game1.gameMc.box"});
+
+  // A word running past the right edge of the stage.
+  platform::TextDef edge;
+  edge.text = "Oil";
+  auto e = platform::TextField::create(edge);
+  e->setName("caption");
+  e->setPosition(740, 300);
+  s.app->runtime().dispatch([&] { tl.addChild(e); });
+  EXPECT_EQ(testsupport::textsCut(tl),
+            std::vector<std::string>{"root.game1.gameMc.caption \"Oil\" runs past the stage edge"});
 }
 
 }  // namespace

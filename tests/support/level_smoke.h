@@ -3,7 +3,10 @@
 // engine's entry and ending screens aside) is visited in a new game and again with every flag its
 // tables name recorded, and any child that the level's code or the engine looks up in the level's
 // art and does not find fails the test. The level's package also passes the linter with the
-// engine's anchors over its play frames, and the lint of the level's view tables.
+// engine's anchors over its play frames, and the lint of the level's view tables. On every visit no
+// word of the level may be covered at its centre by what is drawn in front (the play bar, the strip,
+// another object) or cut by the stage edge or its window, and no two press targets may overlap in
+// part.
 //
 // The game runs as the program runs it, against a real in-process storage server: levels up to
 // shell::LAST_BUNDLED_LEVEL come from packages/, the others are downloaded from the server and
@@ -12,6 +15,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -25,6 +29,7 @@
 #include "engine/agamecontainer.h"
 #include "engine/views/view_lint.h"
 #include "platform/core/log.h"
+#include "platform/package/package_layout.h"
 #include "platform/package/package_lint.h"
 #include "platform/package/package_reader.h"
 #include "shell/map/level_loader.h"
@@ -166,6 +171,123 @@ inline std::vector<std::string> buttonsUnderTheShell(platform::Runtime& rt, plat
   return out;
 }
 
+namespace smokedetail {
+inline bool shownAll(const platform::DisplayObject& o) {
+  for (const platform::DisplayObject* p = &o; p; p = p->parent())
+    if (!p->visible() || p->alpha() <= 0) return false;
+  return true;
+}
+// The shown objects of the level's timeline outside the play bar, in drawing order.
+inline std::vector<const platform::DisplayObject*> levelObjects(platform::Clip& timeline) {
+  auto uiPtr = timeline.findQuiet("mcGamePlayUiContainer");
+  std::vector<const platform::DisplayObject*> out;
+  std::vector<const platform::DisplayObject*> todo = {&timeline};
+  while (!todo.empty()) {
+    const auto* o = todo.back();
+    todo.pop_back();
+    if (!o->visible() || o == uiPtr.get()) continue;
+    if (const auto* c = o->asContainer())
+      for (auto it = c->children().rbegin(); it != c->children().rend(); ++it) todo.push_back(it->get());
+    if (o != &timeline) out.push_back(o);
+  }
+  return out;
+}
+// The challenge offer is a dialog standing over its board until it is answered.
+inline constexpr const char* OFFER = "challenge_mc";
+inline bool inOffer(const platform::DisplayObject& o) {
+  for (const platform::DisplayObject* p = &o; p; p = p->parent())
+    if (p->name() == OFFER) return true;
+  return false;
+}
+inline bool pressable(const platform::DisplayObject& o) {
+  const auto* clip = o.asClip();
+  return o.hasListeners("click") || o.hasListeners("press") || (clip && clip->isPackageButton());
+}
+}  // namespace smokedetail
+
+// Words and numbers of the level a player must read (captions, counters, messages) whose centre
+// something drawn in front of them covers: the play bar, the inventory strip or any other object.
+inline std::vector<std::string> textsOutOfSight(platform::Runtime& rt, platform::Clip& timeline) {
+  std::vector<std::string> out;
+  for (const auto* o : smokedetail::levelObjects(timeline)) {
+    const auto* t = dynamic_cast<const platform::TextField*>(o);
+    if (!t || t->text().find_first_not_of(" ") == std::string::npos || !smokedetail::shownAll(*o)) continue;
+    if (!o->onStage() || o->bounds().empty()) continue;
+    const platform::SeenCheck c = rt.input().findSeen(*o);
+    if (!c.seen && c.reason.rfind("covered", 0) == 0 &&
+        c.reason.find(smokedetail::OFFER) == std::string::npos)
+      out.push_back(o->path() + " \"" + t->text() + "\" " + c.reason);
+  }
+  return out;
+}
+
+// Words of the level cut by the stage edge or by the window (a masking clip) they are shown in: a
+// part lies inside, a part outside.
+inline std::vector<std::string> textsCut(platform::Clip& timeline) {
+  std::vector<std::string> out;
+  auto cut = [](const platform::Rect& r, const platform::Rect& window) {
+    constexpr double slack = 1;
+    const bool inside = r.x >= window.x - slack && r.y >= window.y - slack &&
+                        r.right() <= window.right() + slack && r.bottom() <= window.bottom() + slack;
+    return !inside && r.overlaps(window);
+  };
+  for (const auto* o : smokedetail::levelObjects(timeline)) {
+    const auto* t = dynamic_cast<const platform::TextField*>(o);
+    if (!t || t->text().find_first_not_of(" ") == std::string::npos || !smokedetail::shownAll(*o)) continue;
+    const platform::Rect r = o->bounds();
+    if (r.empty()) continue;
+    if (cut(r, {0, 0, platform::STAGE_WIDTH, platform::STAGE_HEIGHT})) {
+      out.push_back(o->path() + " \"" + t->text() + "\" runs past the stage edge");
+      continue;
+    }
+    for (const platform::DisplayObject* p = o->parent(); p; p = p->parent()) {
+      const auto* clip = p->asClip();
+      if (!clip || !clip->symbol() || !clip->symbol()->mask || !clip->art()) continue;
+      const platform::Matrix m = p->worldMatrix();
+      const platform::Point a = m.apply({0, 0}), b = m.apply({clip->art()->w, clip->art()->h});
+      const platform::Rect window{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x),
+                                  std::abs(b.y - a.y)};
+      if (cut(r, window))
+        out.push_back(o->path() + " \"" + t->text() + "\" is cut by the window " + p->path());
+    }
+  }
+  return out;
+}
+
+// Press targets of the level that overlap in part: a tap in the shared strip reaches only the one in
+// front, so the other is partly dead. One lying wholly inside the other (a lid on its chest) is
+// drawn that way on purpose.
+inline std::vector<std::string> overlappingPressTargets(platform::Clip& timeline) {
+  std::vector<std::pair<const platform::DisplayObject*, platform::Rect>> targets;
+  for (const auto* o : smokedetail::levelObjects(timeline))
+    if (smokedetail::pressable(*o) && smokedetail::shownAll(*o) && o->inputEnabled() &&
+        !smokedetail::inOffer(*o))
+      if (auto b = o->bounds(); !b.empty()) targets.emplace_back(o, b);
+  auto inside = [](const platform::Rect& a, const platform::Rect& b) {
+    constexpr double slack = 1;
+    return a.x >= b.x - slack && a.y >= b.y - slack && a.right() <= b.right() + slack &&
+           a.bottom() <= b.bottom() + slack;
+  };
+  std::vector<std::string> out;
+  for (size_t i = 0; i < targets.size(); ++i)
+    for (size_t j = i + 1; j < targets.size(); ++j) {
+      const auto& [a, ra] = targets[i];
+      const auto& [b, rb] = targets[j];
+      if (a->asContainer() && a->asContainer()->contains(b)) continue;
+      if (b->asContainer() && b->asContainer()->contains(a)) continue;
+      const double w = std::min(ra.right(), rb.right()) - std::max(ra.x, rb.x);
+      const double h = std::min(ra.bottom(), rb.bottom()) - std::max(ra.y, rb.y);
+      if (w <= 2 || h <= 2 || inside(ra, rb) || inside(rb, ra)) continue;
+      out.push_back(a->path() + " and " + b->path());
+    }
+  return out;
+}
+
+// Levels whose art still hides words under what is drawn in front or lets press targets overlap in
+// part; the checks are on for every other level, and each listed one must still break them, so an
+// entry goes once its art is mended.
+inline const std::set<int> LAYOUT_STILL_FAULTY = {1, 3};
+
 // Lints `pkg` with the engine's anchors over its play frames (from "game" to the last label
 // before the ending) and the view tables of `level`.
 inline void lintLevel(const platform::PackageDef& pkg, const engine::Agamecontainer& level, int itemCount) {
@@ -208,6 +330,7 @@ inline LevelSmokeResult smokeHostedLevel(app::TestApp& app, shell::LevelMap& map
   if (!opt.leavingLabel.empty() && !level.timeline().hasLabel(opt.leavingLabel))
     ADD_FAILURE() << "the level timeline has no label " << opt.leavingLabel;
   std::set<std::string> flags;
+  std::set<std::string> layoutFaults;
   auto record = [&] {
     for (const auto& f : flags) level.sharedobj.set(f);
   };
@@ -236,6 +359,13 @@ inline LevelSmokeResult smokeHostedLevel(app::TestApp& app, shell::LevelMap& map
       if (result.completedAt.empty())
         for (const auto& covered : buttonsUnderTheShell(app.runtime(), level.timeline()))
           ADD_FAILURE() << "on " << label << ": " << covered;
+      if (result.completedAt.empty()) {
+        for (const auto& hidden : textsOutOfSight(app.runtime(), level.timeline()))
+          layoutFaults.insert("on " + label + ": text " + hidden);
+        for (const auto& c : textsCut(level.timeline())) layoutFaults.insert("on " + label + ": text " + c);
+        for (const auto& pair : overlappingPressTargets(level.timeline()))
+          layoutFaults.insert("on " + label + ": press targets overlap: " + pair);
+      }
     }
     return true;
   };
@@ -272,6 +402,11 @@ inline LevelSmokeResult smokeHostedLevel(app::TestApp& app, shell::LevelMap& map
       if (!seen.count(gap)) ADD_FAILURE() << "known gap no longer seen, drop it: " << gap;
     result.otherWarnings = log.others;
   }
+  if (!LAYOUT_STILL_FAULTY.count(level.levelNumber()))
+    for (const auto& f : layoutFaults) ADD_FAILURE() << f;
+  else if (layoutFaults.empty())
+    ADD_FAILURE() << "level " << level.levelNumber()
+                  << " hides no word and overlaps no press target any more: drop it from LAYOUT_STILL_FAULTY";
   return result;
 }
 

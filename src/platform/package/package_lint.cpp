@@ -42,6 +42,7 @@ class Linter {
     if (isLevel(pkg_)) levelRules();
     if (isLevel(pkg_) && opt_.bareHotSpots) hotSpotLabels();
     if (opt_.wordsFromCaptions) words();
+    if (isLevel(pkg_) && opt_.explicitPositions) positions();
     if (opt_.library)
       for (auto& u : pkg_.uses)
         if (!opt_.library->symbol(u))
@@ -60,6 +61,15 @@ class Linter {
 
   void add(const char* rule, const std::string& symbol, int line, std::string message) {
     issues_.push_back({rule, symbol, line, std::move(message)});
+  }
+
+  void positions() {
+    for (auto& [name, s] : pkg_.symbols)
+      for (auto& p : s.placements)
+        if (p.autoPlaced)
+          add(lint_rule::POSITION, s.name, p.line,
+              "'" + (p.name.empty() ? std::string("(unnamed)") : p.name) +
+                  "' has no x and y: the reader would put it on its automatic grid");
   }
 
   void symbolRules(const SymbolDef& s) {

@@ -26,7 +26,8 @@ inline constexpr const char* LEVEL_FIRST_FRAME =
     "level-first-frame";                         // timeline frame 1: no label, no behaviour
 inline constexpr const char* LAYOUT = "layout";  // text fits its box; no overhang, no partial overlap
 inline constexpr const char* HOT_SPOT_LABEL = "hot-spot-label";  // a close-up's hot-spot carries no caption
-inline constexpr const char* WORD = "word";  // words in the art come from the caption table
+inline constexpr const char* WORD = "word";          // words in the art come from the caption table
+inline constexpr const char* POSITION = "position";  // a level's art places every child itself
 }  // namespace lint_rule
 
 struct LintOptions {
@@ -50,6 +51,9 @@ struct LintOptions {
   // art holds no letter (signs and numbers only), unless the placement says `fixed` (a name shown
   // as written in every language) (rule `word`).
   bool wordsFromCaptions = false;
+  // Level packages: every child has its x and y; the reader's automatic grid is for sketches and
+  // puts a piece wherever its turn falls, off its tile or over a button (rule `position`).
+  bool explicitPositions = false;
 };
 
 // Whether `utf8` holds a letter of any script; signs, digits, punctuation and spaces are not.

@@ -78,6 +78,7 @@ struct PlacementDef {
   bool handCursor = false;
   bool mayOverlap = false;        // drawn over or past its siblings and its panel on purpose (layout lint)
   bool fixedText = false;         // its text is a name shown as written in every language (word lint)
+  bool autoPlaced = false;        // no x or y given: the reader put it on its automatic grid
   std::optional<int> startFrame;  // child clip starts on this frame ...
   bool startStopped = false;      // ... and stands still there ("frame=15 stop")
   std::vector<KeyframeDef> keyframes;

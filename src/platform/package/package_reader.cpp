@@ -1078,6 +1078,7 @@ class Reader {
       p.name = std::move(names[i]);
       if (!x || !y) {
         auto [gx, gy] = gridPosition(sym_->autoIndex++);
+        p.autoPlaced = true;
         p.x = x ? *x + dx * i : gx;
         p.y = y ? *y + dy * i : gy;
       } else {
