@@ -62,34 +62,13 @@ bool has(const std::string& label, const std::string& path) {
   return childOn(label, path) != nullptr;
 }
 
-TEST(Level01Data, EveryFlagTheTablesSetIsASavedKey) {
-  auto keys = booleanKeys();
-  std::set<std::string> saved(keys.begin(), keys.end());
-  EXPECT_EQ(saved.size(), keys.size()) << "a key is listed twice";
-  std::vector<std::string> used;
-  for (const auto& r : dropRules()) used.push_back(r.flag);
-  for (const auto& t : socketTargets()) {
-    used.push_back(t.solvedFlag);
-    for (const auto& s : t.sockets) used.push_back(s.flag);
-  }
-  for (const auto& l : codeLocks()) {
-    used.push_back(l.lock.vstr);
-    if (!l.lock.cluestr.empty()) used.push_back(l.lock.cluestr);
-  }
-  for (const auto& s : tapSequences()) used.insert(used.end(), {s.seq.clue, s.seq.solved});
-  for (const auto& row : sceneRows())
-    for (const auto& h : row.hides)
-      for (const auto& cond : h.when) used.push_back(cond[0] == '!' ? cond.substr(1) : cond);
-  for (const auto& f : used) EXPECT_TRUE(saved.count(f)) << f;
-  EXPECT_EQ(
-      dropRules().size() +
-          [] {
-            size_t n = 0;
-            for (const auto& t : socketTargets()) n += t.sockets.size();
-            return n;
-          }(),
-      39u)
-      << "12 single rules and 27 sockets";
+// Every flag the tables name is held against the record by the level conformance test
+// (tests/levels_conformance/); the count of drops is the level's own.
+TEST(Level01Data, TheTablesHoldTwelveDropsAndTwentySevenSockets) {
+  size_t sockets = 0;
+  for (const auto& t : socketTargets()) sockets += t.sockets.size();
+  EXPECT_EQ(dropRules().size(), 12u);
+  EXPECT_EQ(sockets, 27u);
 }
 
 TEST(Level01Data, CaptionsByPictureFrame) {

@@ -18,7 +18,6 @@
 #include "platform/package/package_reader.h"
 #include "solve_board/solver.h"
 #include "support/nav_lint.h"
-#include "support/table_flags.h"
 #include "support/tap_presses.h"
 
 namespace level04test {
@@ -214,20 +213,6 @@ TEST(Level04Data, TheTapAnswersComparedByTheirLastCharacter) {
   const auto& z30 = tapRows()[2].seq;
   EXPECT_EQ(tapPresses(z30, {"q5", "q2", "q7", "q10", "q12", "q4", "q3"}), std::make_pair(0, true));
   EXPECT_EQ(tapPresses(z30, {"q5", "q2", "q7", "q1", "q12"}).first, 5);
-}
-
-TEST(Level04Data, EveryFlagTheTablesNameIsASavedKey) {
-  std::vector<std::pair<std::string, std::string>> more;
-  for (const auto& l : lockRows()) {
-    more.push_back({l.lock.vstr, "lock"});
-    more.push_back({l.lock.cluestr, "lock"});
-  }
-  for (const auto& t : tapRows()) {
-    more.push_back({t.seq.solved, "tap"});
-    more.push_back({t.seq.clue, "tap"});
-  }
-  EXPECT_EQ(testsupport::flagsNotSaved(booleanKeys(), viewRows(), dropRules(), socketTargets(), more),
-            std::vector<std::string>{});
 }
 
 TEST(Level04Data, TheWaysBetweenViewsAreTheLevelsOwn) {

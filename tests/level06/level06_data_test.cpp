@@ -18,35 +18,12 @@ namespace {
 
 using namespace levels::level06;
 
-TEST(Level06Data, EveryFlagTheTablesNameIsAKeyOfTheRecord) {
+// What the record and the tables count; that every flag the tables name is a key of the record is
+// the level conformance test's (tests/levels_conformance/).
+TEST(Level06Data, TheRecordsKeysTheCaptionsAndTheLocksAsCounted) {
   std::set<std::string> keys;
   for (const auto& k : booleanKeys()) keys.insert(k);
   EXPECT_EQ(keys.size(), 235u) << "the Boolean keys of the level's record";
-  auto check = [&](const std::string& cond, const std::string& where) {
-    for (const auto& f : engine::condFlags(cond)) EXPECT_TRUE(keys.count(f)) << f << " in " << where;
-  };
-  for (const auto& row : viewRows()) {
-    for (const auto& t : row.hideWhen) check(t.when, row.label);
-    for (const auto& h : row.hints) check(h.when, row.label);
-    for (const auto& p : row.pickUps) check(p.flag, row.label);
-    for (const auto& f : row.sets) {
-      check(f.flag, row.label);
-      check(f.when, row.label);
-    }
-  }
-  for (const auto& d : dropRules()) check(d.flag, d.view);
-  for (const auto& s : socketTargets()) {
-    check(s.solvedFlag, s.view);
-    for (const auto& k : s.sockets) check(k.flag, s.view);
-  }
-  for (const auto& l : lockRows()) {
-    check(l.lock.vstr, "lock");
-    check(l.lock.cluestr, "lock");
-  }
-  for (const auto& t : tapRows()) {
-    check(t.seq.solved, "tap");
-    check(t.seq.clue, "tap");
-  }
   EXPECT_EQ(strInventoryObject().size(), size_t(ITEM_COUNT + 1));
   EXPECT_EQ(lockRows().size() + 1, 16u) << "fifteen table locks and zoom41's staged one";
 }

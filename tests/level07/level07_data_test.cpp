@@ -204,31 +204,11 @@ TEST(Level07Data, TheCluesInTheArtAnswerTheLocksAndPanels) {
   }
 }
 
-// The flags the tables test or set are the record's keys, spelled alike everywhere.
-TEST(Level07Data, EveryFlagTheTablesNameIsASavedKey) {
+// The record's flag families as counted; that every flag the tables name is one of them is the
+// level conformance test's (tests/levels_conformance/).
+TEST(Level07Data, TheRecordHoldsItsFlagFamilies) {
   const auto keys = booleanKeys();
   const std::set<std::string> known(keys.begin(), keys.end());
-  std::set<std::string> named;
-  auto add = [&](const std::string& cond) {
-    for (const auto& f : engine::condFlags(cond)) named.insert(f);
-  };
-  for (const auto& r : viewRows()) {
-    for (const auto& t : r.hideWhen) add(t.when);
-    for (const auto& h : r.hints) add(h.when);
-    for (const auto& p : r.pickUps) add(p.flag);
-    for (const auto& s : r.sets) add(s.flag), add(s.when);
-    for (const auto& f : r.frames) add(f.when);
-  }
-  for (const auto& d : dropRules()) add(d.flag);
-  for (const auto& t : socketTargets()) {
-    add(t.solvedFlag);
-    for (const auto& s : t.sockets) add(s.flag);
-  }
-  for (const auto& l : lockRows()) add(l.lock.vstr), add(l.lock.cluestr);
-  for (const auto& t : tapRows()) add(t.seq.solved), add(t.seq.clue);
-  for (const auto& e : endRows()) add(e.solved);
-  for (const auto& r : reconsumed()) add(r.when);
-  for (const auto& f : named) EXPECT_TRUE(known.count(f)) << f;
   EXPECT_EQ(known.size(), 51u + 39u + 11u + 25u + 5u) << "the record's flag families";
 }
 

@@ -11,7 +11,6 @@
 #include "platform/package/package_reader.h"
 #include "solve_board/board_catalog.h"
 #include "support/nav_lint.h"
-#include "support/table_flags.h"
 
 namespace level09test {
 namespace {
@@ -102,21 +101,6 @@ TEST(Level09Data, TheCaptionsKeepTheirTrailingBlanks) {
   EXPECT_EQ(dragged.size(), 45u);
   for (const auto& e : examineItems()) EXPECT_FALSE(dragged.count(e.item)) << e.item;
   EXPECT_EQ(examineItems().size(), 11u);
-}
-
-TEST(Level09Data, EveryFlagTheTablesNameIsASavedKey) {
-  std::vector<std::pair<std::string, std::string>> more = {{OPEN1, "open1"}};
-  for (const auto& l : lockRows()) {
-    more.push_back({l.lock.vstr, "lock"});
-    more.push_back({l.lock.cluestr, "lock"});
-  }
-  for (const auto& t : tapRows()) {
-    more.push_back({t.seq.solved, "tap"});
-    more.push_back({t.seq.clue, "tap"});
-  }
-  for (const auto& g : gateRows()) more.push_back({g.flag, "gate"});
-  EXPECT_EQ(testsupport::flagsNotSaved(booleanKeys(), viewRows(), dropRules(), socketTargets(), more),
-            std::vector<std::string>{});
 }
 
 TEST(Level09Data, TheWaysBetweenViewsAreTheLevelsOwn) {

@@ -104,31 +104,9 @@ TEST(Level10Data, TheTapAnswersComparedByTheirLastCharacter) {
   EXPECT_EQ(tapPresses(z47, {"q3", "q3", "q4", "q1"}).first, 4);
 }
 
-TEST(Level10Data, EveryFlagTheTablesNameIsASavedKeyAndEveryItemHasItsCaption) {
-  std::set<std::string> keys;
-  for (const auto& k : booleanKeys()) keys.insert(k);
-  auto check = [&](const std::string& cond, const std::string& where) {
-    for (const auto& f : engine::condFlags(cond)) EXPECT_TRUE(keys.count(f)) << f << " in " << where;
-  };
-  for (const auto& row : viewRows()) {
-    for (const auto& t : row.hideWhen) check(t.when, row.label);
-    for (const auto& t : row.showWhen) check(t.when, row.label);
-    for (const auto& h : row.hints) check(h.when, row.label);
-    for (const auto& p : row.pickUps) check(p.flag, row.label);
-    for (const auto& f : row.sets) {
-      check(f.flag, row.label);
-      check(f.when, row.label);
-    }
-  }
-  for (const auto& l : lockRows()) {
-    check(l.lock.vstr, l.view);
-    check(l.lock.cluestr, l.view);
-  }
-  for (const auto& t : tapRows()) {
-    check(t.seq.solved, "tap");
-    check(t.seq.clue, "tap");
-  }
-  for (const auto& r : reconsumes()) check(r.when, "reconsume");
+// Every item's caption as stored, the trailing blanks kept; that every flag the tables name is a key
+// of the record is the level conformance test's (tests/levels_conformance/).
+TEST(Level10Data, EveryItemHasItsCaptionAsStored) {
   ASSERT_EQ(strInventoryObject().size(), size_t(ITEM_COUNT + 1));
   EXPECT_EQ(strInventoryObject()[33], "Box ");
   EXPECT_EQ(strInventoryObject()[42], "Scroll ");

@@ -31,41 +31,10 @@ const platform::PackageDef& package() {
   return *r.package;
 }
 
-TEST(Level12Data, EveryFlagTheTablesSetOrTestIsASavedKey) {
+// The record holds no other progress numbers than these; that every flag the tables name is a key
+// of the record is the level conformance test's (tests/levels_conformance/).
+TEST(Level12Data, TheRecordHoldsSixtyFourSolvedFlags) {
   const auto keys = booleanKeys();
-  const std::set<std::string> known(keys.begin(), keys.end());
-  std::set<std::string> used;
-  auto add = [&](const std::string& cond) {
-    for (const auto& f : engine::condFlags(cond)) used.insert(f);
-  };
-  for (const auto& r : viewRows()) {
-    for (const auto& h : r.hideWhen) add(h.when);
-    for (const auto& h : r.hints) add(h.when);
-    for (const auto& s : r.sets) {
-      add(s.flag);
-      add(s.when);
-    }
-    for (const auto& p : r.pickUps) add(p.flag);
-    for (const auto& f : r.frames) add(f.when);
-  }
-  for (const auto& d : dropRules()) add(d.flag);
-  for (const auto& t : socketTargets()) {
-    add(t.solvedFlag);
-    for (const auto& s : t.sockets) add(s.flag);
-  }
-  for (const auto& s : spotRows()) {
-    add(s.solved);
-    add(s.hintWhen);
-    add(s.lock.cluestr);
-    add(s.taps.clue);
-  }
-  for (const auto& g : gateRows()) add(g.gate);
-  for (const auto& r : skipRows()) {
-    add(r.controlsWhen);
-    add(r.armedWhen);
-  }
-  for (const auto& f : used) EXPECT_TRUE(known.count(f)) << f;
-  // The record holds no other progress numbers than these.
   EXPECT_EQ(std::count_if(keys.begin(), keys.end(),
                           [](const std::string& k) { return k.rfind("puzzlesolved", 0) == 0; }),
             64);
