@@ -12,6 +12,7 @@
 #include "engine/puzzles/rotation_groups.h"
 #include "levels/level03/agamecontainer3.h"
 #include "platform/package/package_reader.h"
+#include "support/level_tables.h"
 #include "support/nav_lint.h"
 #include "support/package_text.h"
 
@@ -166,20 +167,9 @@ TEST(Level03Data, NavigationTakesOnlyTheAllowedEdgesAndStrandsNobody) {
       if (row.label == view) return row.back;
     return std::string();
   };
-  testsupport::NavLevel level;
-  level.package = pkg.get();
-  level.timeline = "Level3";
   Agamecontainer3 controller;
-  level.options = controller.views().nav.options;
+  auto level = testsupport::navLevelOf(*pkg, controller);
   level.backOf = backOf;
-  level.shownWhen = [rows](const std::string& view, const std::string& name) {
-    for (const auto& row : rows) {
-      if (row.label != view) continue;
-      for (const auto& t : row.hideWhen)
-        if (t.path == name) return "!" + t.when;
-    }
-    return std::string();
-  };
   level.code = {{"zoom7", "main1"},  {"zoom26", "main3"}, {"zoom31", "main5"},      {"zoom46", "zoom65"},
                 {"zoom46", "main6"}, {"main10", "game"},  {"main6", "main8", true}, {"main8", "cong", true}};
   for (const auto& s : skipRows()) level.code.push_back({s.view, s.destination});

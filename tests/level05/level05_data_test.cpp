@@ -13,6 +13,7 @@
 #include "levels/level05/agamecontainer5.h"
 #include "platform/package/package_reader.h"
 #include "solve_board/solver.h"
+#include "support/level_tables.h"
 #include "support/nav_lint.h"
 
 using namespace levels::level05;
@@ -192,10 +193,7 @@ std::shared_ptr<const platform::PackageDef> package5() {
 }
 
 testsupport::NavLevel navLevel(const platform::PackageDef& pkg, const levels::level05::Agamecontainer5& c) {
-  testsupport::NavLevel level;
-  level.package = &pkg;
-  level.timeline = "Level5";
-  level.options = c.views().nav.options;
+  auto level = testsupport::navLevelOf(pkg, c);
   level.backOf = [](const std::string& view) { return sceneOf(view); };
   // The jumps of the clips' ends (once each), the gates' redirects, the puzzles' hand-overs and
   // the ending.

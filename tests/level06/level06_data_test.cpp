@@ -11,6 +11,7 @@
 #include "levels/level06/agamecontainer6.h"
 #include "platform/package/package_reader.h"
 #include "solve_board/board_catalog.h"
+#include "support/level_tables.h"
 #include "support/nav_lint.h"
 
 namespace level06test {
@@ -94,22 +95,12 @@ TEST(Level06Data, TheWaysBetweenViewsAreTheLevelsOwn) {
   auto r = platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level06/Cryptwork6.pkg");
   ASSERT_TRUE(r.ok()) << r.error.describe();
   const auto rows = viewRows();
-  testsupport::NavLevel level;
-  level.package = r.package.get();
-  level.timeline = "Level6";
   Agamecontainer6 controller;
-  level.options = controller.views().nav.options;
+  auto level = testsupport::navLevelOf(*r.package, controller);
   level.backOf = [](const std::string& view) { return sceneOf(view); };
-  level.shownWhen = [rows](const std::string& view, const std::string& name) {
-    if (view == "main5" && name == "main2") return std::string("!obj16_taken");
-    for (const auto& row : rows) {
-      if (row.label != view) continue;
-      for (const auto& t : row.hideWhen)
-        if (t.path == name)
-          return t.when.find('&') == std::string::npos && t.when[0] != '!' ? "!" + t.when
-                                                                           : "!(" + t.when + ")";
-    }
-    return std::string();
+  // main2 on main5 shows until the lever is taken, which its code decides.
+  level.shownWhen = [rowsShown = level.shownWhen](const std::string& view, const std::string& name) {
+    return view == "main5" && name == "main2" ? std::string("!obj16_taken") : rowsShown(view, name);
   };
   // By code: the pad of zoom7 over to the first gap, the lever on to the cellars, each torch to the
   // fire, the burnt fire to the second gap and its crossing to the lower halls; the five gates and

@@ -16,6 +16,7 @@
 #include "platform/package/package_reader.h"
 #include "solve_board/board_catalog.h"
 #include "solve_board/solver.h"
+#include "support/level_tables.h"
 #include "support/nav_lint.h"
 #include "support/package_text.h"
 
@@ -220,20 +221,9 @@ TEST(Level07Data, NavigationTakesOnlyTheAllowedEdgesAndStrandsNobody) {
   auto pkg = package();
   ASSERT_TRUE(pkg);
   const auto rows = viewRows();
-  testsupport::NavLevel level;
-  level.package = pkg.get();
-  level.timeline = "Level7";
   Agamecontainer7 controller;
-  level.options = controller.views().nav.options;
+  auto level = testsupport::navLevelOf(*pkg, controller);
   level.backOf = [](const std::string& view) { return backOf(view); };
-  level.shownWhen = [rows](const std::string& view, const std::string& name) {
-    for (const auto& row : rows) {
-      if (row.label != view) continue;
-      for (const auto& t : row.hideWhen)
-        if (t.path == name) return "!" + t.when;
-    }
-    return std::string();
-  };
   level.code = {{"zoom58", "main3"}, {"main3", "main4"},  {"zoom13", "zoom62"},    {"zoom22", "zoom63"},
                 {"zoom30", "main5"}, {"zoom47", "main7"}, {"zoom56", "cong", true}};
   for (const auto& s : skipRows()) level.code.push_back({"zoom" + std::to_string(s.n), s.destination});

@@ -15,6 +15,7 @@
 #include "levels/level08/agamecontainer8.h"
 #include "platform/package/package_reader.h"
 #include "solve_board/board_catalog.h"
+#include "support/level_tables.h"
 #include "support/nav_lint.h"
 
 namespace level08test {
@@ -236,22 +237,9 @@ TEST(Level08Data, TheArtCarriesTheValuesAndPicturesTheTablesCount) {
 
 TEST(Level08Data, TheWaysBetweenViewsAreTheLevelsOwn) {
   const auto rows = viewRows();
-  testsupport::NavLevel level;
-  level.package = &package();
-  level.timeline = "Level8";
   Agamecontainer8 controller;
-  level.options = controller.views().nav.options;
+  auto level = testsupport::navLevelOf(package(), controller);
   level.backOf = [](const std::string& view) { return sceneOf(view); };
-  level.shownWhen = [rows](const std::string& view, const std::string& name) {
-    for (const auto& row : rows) {
-      if (row.label != view) continue;
-      for (const auto& t : row.hideWhen)
-        if (t.path == name)
-          return t.when.find('&') == std::string::npos && t.when[0] != '!' ? "!" + t.when
-                                                                           : "!(" + t.when + ")";
-    }
-    return std::string();
-  };
   // By code: the gate of zoom7 and the puzzles' ways to their gates, the ends that return to their
   // scene, the trap, the last door and the ending.
   level.code = {{"zoom7", "zoom61"},  {"zoom61", "zoom7"},     {"zoom62", "zoom28"}, {"zoom63", "zoom34"},

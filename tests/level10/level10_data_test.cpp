@@ -13,6 +13,7 @@
 #include "levels/level10/agamecontainer10.h"
 #include "platform/package/package_reader.h"
 #include "solve_board/board_catalog.h"
+#include "support/level_tables.h"
 #include "support/nav_lint.h"
 #include "support/tap_presses.h"
 
@@ -116,22 +117,9 @@ TEST(Level10Data, TheWaysBetweenViewsAreTheLevelsOwn) {
   auto r = platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level10/Cryptwork10.pkg");
   ASSERT_TRUE(r.ok()) << r.error.describe();
   const auto rows = viewRows();
-  testsupport::NavLevel level;
-  level.package = r.package.get();
-  level.timeline = "Level10";
   Agamecontainer10 controller;
-  level.options = controller.views().nav.options;
+  auto level = testsupport::navLevelOf(*r.package, controller);
   level.backOf = [](const std::string& view) { return sceneOf(view); };
-  level.shownWhen = [rows](const std::string& view, const std::string& name) {
-    for (const auto& row : rows) {
-      if (row.label != view) continue;
-      for (const auto& t : row.hideWhen)
-        if (t.path == name) return "!(" + t.when + ")";
-      for (const auto& t : row.showWhen)
-        if (t.path == name) return t.when;
-    }
-    return std::string();
-  };
   // The caves pass on by code at every visit; the maze moves from room to room, back to room 1 and
   // to the ending; the gates send the player to their puzzles and the puzzles back; the box's
   // redirect to zoom61 happens once, the scroll of iner8 leads into the maze.

@@ -10,6 +10,7 @@
 #include "levels/level11/agamecontainer11.h"
 #include "platform/package/package_reader.h"
 #include "solve_board/board_catalog.h"
+#include "support/level_tables.h"
 #include "support/nav_lint.h"
 
 using namespace levels::level11;
@@ -196,13 +197,9 @@ TEST(Level11Data, TheWaysBetweenViewsAreTheLevelsOwn) {
   auto r = platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level11/Cryptwork11.pkg");
   ASSERT_TRUE(r.ok()) << r.error.describe();
   const auto rows = viewRows();
-  testsupport::NavLevel level;
-  level.package = r.package.get();
-  level.timeline = "Level11";
   levels::level11::Agamecontainer11 controller;
-  level.options = controller.views().nav.options;
+  auto level = testsupport::navLevelOf(*r.package, controller);
   level.backOf = [](const std::string& view) { return sceneOf(view); };
-  level.shownWhen = testsupport::shownWhenByRows(rows);
   // The entrance and the passages lead on at every visit once open; the gates to their puzzles and
   // back; the island and the ending.
   level.code = {{"main1", "main2"},   {"zoom11", "main4"},        {"zoom29", "main6"},

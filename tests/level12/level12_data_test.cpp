@@ -16,6 +16,7 @@
 #include "levels/level12/agamecontainer12.h"
 #include "platform/package/package_reader.h"
 #include "solve_board/board_catalog.h"
+#include "support/level_tables.h"
 #include "support/nav_lint.h"
 
 namespace level12test {
@@ -224,22 +225,9 @@ TEST(Level12Data, TheScenesShowTheirPickUpsAndTheGatesWaysIn) {
 
 TEST(Level12Data, TheWaysBetweenViewsAreTheLevelsOwn) {
   const auto rows = viewRows();
-  testsupport::NavLevel level;
-  level.package = &package();
-  level.timeline = "Level12";
   Agamecontainer12 controller;
-  level.options = controller.views().nav.options;
+  auto level = testsupport::navLevelOf(package(), controller);
   level.backOf = [](const std::string& view) { return sceneOf(view); };
-  level.shownWhen = [rows](const std::string& view, const std::string& name) {
-    for (const auto& row : rows) {
-      if (row.label != view) continue;
-      for (const auto& t : row.hideWhen)
-        if (t.path == name)
-          return t.when.find('&') == std::string::npos && t.when[0] != '!' ? "!" + t.when
-                                                                           : "!(" + t.when + ")";
-    }
-    return std::string();
-  };
   // By code: the plate's way to puzzle 62 and back, the puzzles' ways to their gates, the beach
   // trap's end, the last door and the ending.
   level.code = {{"zoom11", "zoom62"}, {"zoom11", "main1"},  {"zoom62", "main1"},    {"zoom61", "zoom1"},

@@ -393,9 +393,13 @@ inline NavLevel navLevelOf(const platform::PackageDef& pkg, const engine::Agamec
   // The rows' own conditions: a hidden button shows while its condition fails, a shown one while
   // it holds.
   std::map<std::pair<std::string, std::string>, std::string> shown;
+  auto negated = [](const std::string& when) -> std::string {
+    if (when.empty()) return "never";
+    if (when.find_first_of("&|") != std::string::npos) return "!(" + when + ")";
+    return when[0] == '!' ? when.substr(1) : "!" + when;
+  };
   for (const auto& [label, row] : v.rows()) {
-    for (const auto& t : row.hideWhen)
-      shown.emplace(std::pair{label, t.path}, t.when.empty() ? "never" : "!(" + t.when + ")");
+    for (const auto& t : row.hideWhen) shown.emplace(std::pair{label, t.path}, negated(t.when));
     for (const auto& t : row.showWhen) shown.emplace(std::pair{label, t.path}, t.when);
   }
   nav.shownWhen = [shown](const std::string& view, const std::string& name) {
