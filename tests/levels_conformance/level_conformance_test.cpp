@@ -8,6 +8,8 @@
 //   replays, board_catalog_test.cpp);
 // - its walkthrough ends on the empty save the completion leaves, as a check of the script itself;
 // - hosted as the player reaches it, every label is visited without a missing child.
+// What the level's record holds while its walkthrough plays is watched where the walkthrough is
+// played, once (tests/support/record_watch.h).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,7 +18,6 @@
 #include <memory>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <typeinfo>
 #include <vector>
