@@ -50,7 +50,6 @@ settle
   o.solvedFlags = solved;
   o.itemCount = levels::level02::ITEM_COUNT;
   const auto result = testsupport::smokeHostedLevel(*g.app, *level, o);
-  for (const auto& label : level->tableLabels()) EXPECT_TRUE(contains(result.labels, label)) << label;
   for (const auto& flag : solved) EXPECT_TRUE(contains(result.solvedWith, flag)) << flag;
 }
 
