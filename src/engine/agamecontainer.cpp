@@ -56,6 +56,12 @@ void Agamecontainer::addLabel(const std::string& label, ViewKind kind, std::func
   labelTable_[label] = LabelRow{kind, std::move(handler)};
 }
 
+std::vector<std::string> Agamecontainer::tableLabelNames() const {
+  std::vector<std::string> out;
+  for (const auto& [label, row] : labelTable_) out.push_back(label);
+  return out;
+}
+
 void Agamecontainer::addFrameScriptsToLabels() {
   if (!ctx_.timeline || removed_) return;
   auto& tl = *ctx_.timeline;

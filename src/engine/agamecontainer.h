@@ -122,6 +122,9 @@ class Agamecontainer : public HostedLevel, public LevelFlow {
   const Views& views() const { return views_; }
   // The two challenges of the level (engine/challenge/challenge_set.h).
   ChallengeSet& challenges() { return challenges_; }
+  const ChallengeSet& challenges() const { return challenges_; }
+  // The labels of the level's own table (the engine's screens aside), in name order.
+  std::vector<std::string> tableLabelNames() const;
   void Homeplayfun() { completion_.Homeplayfun(); }
 
   // A child of the timeline (dotted path) that the current view's art must carry: a missing one,

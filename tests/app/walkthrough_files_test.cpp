@@ -1,5 +1,5 @@
 // Every walkthrough under tests/walkthroughs/ plays headless as its own test case, on the same
-// content the program shows.
+// content the program shows, with the save record of every level it enters watched.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +9,8 @@
 
 #include "app/testkit/app_factory.h"
 #include "app/testkit/test_app.h"
+#include "shell/map/level_loader.h"
+#include "support/record_watch.h"
 
 namespace {
 
@@ -34,7 +36,14 @@ TEST_P(WalkthroughFile, PlaysToTheEnd) {
   o.content = app::contentForScript(GetParam(), app::makeAppContent);
   app::TestApp t(std::move(o));
   ASSERT_TRUE(t.bootResult());
+  // Each level's record is watched while the script plays; a level's own walkthrough is its full
+  // play.
+  testsupport::RecordWatch watch(t);
   EXPECT_TRUE(t.runScriptFile(GetParam()));
+  int fullPlay = 0;
+  for (int n = 1; n <= 25; ++n)
+    if (fs::path(GetParam()).stem() == shell::LevelLoader::folderName(n)) fullPlay = n;
+  EXPECT_EQ(testsupport::recordIssues(watch, fullPlay), "");
 }
 
 std::string caseName(const testing::TestParamInfo<std::string>& info) {

@@ -1,5 +1,6 @@
-// Level 1's tables against each other, against the puzzle kit and against the level's package:
-// a flag typed differently in two tables, or a child the tables name that the art lacks, fails here.
+// Level 1's tables against each other, against the puzzle kit and against the level's package: its
+// boards, its close-ups and the ways between its views. What every level's tables must hold (flags
+// of the record, the names the art must carry) is the conformance suite's (tests/levels_conformance/).
 #include "levels/level01/level01_data.h"
 
 #include <gtest/gtest.h>
@@ -62,34 +63,13 @@ bool has(const std::string& label, const std::string& path) {
   return childOn(label, path) != nullptr;
 }
 
-TEST(Level01Data, EveryFlagTheTablesSetIsASavedKey) {
-  auto keys = booleanKeys();
-  std::set<std::string> saved(keys.begin(), keys.end());
-  EXPECT_EQ(saved.size(), keys.size()) << "a key is listed twice";
-  std::vector<std::string> used;
-  for (const auto& r : dropRules()) used.push_back(r.flag);
-  for (const auto& t : socketTargets()) {
-    used.push_back(t.solvedFlag);
-    for (const auto& s : t.sockets) used.push_back(s.flag);
-  }
-  for (const auto& l : codeLocks()) {
-    used.push_back(l.lock.vstr);
-    if (!l.lock.cluestr.empty()) used.push_back(l.lock.cluestr);
-  }
-  for (const auto& s : tapSequences()) used.insert(used.end(), {s.seq.clue, s.seq.solved});
-  for (const auto& row : sceneRows())
-    for (const auto& h : row.hides)
-      for (const auto& cond : h.when) used.push_back(cond[0] == '!' ? cond.substr(1) : cond);
-  for (const auto& f : used) EXPECT_TRUE(saved.count(f)) << f;
-  EXPECT_EQ(
-      dropRules().size() +
-          [] {
-            size_t n = 0;
-            for (const auto& t : socketTargets()) n += t.sockets.size();
-            return n;
-          }(),
-      39u)
-      << "12 single rules and 27 sockets";
+// Every flag the tables name is held against the record by the level conformance test
+// (tests/levels_conformance/); the count of drops is the level's own.
+TEST(Level01Data, TheTablesHoldTwelveDropsAndTwentySevenSockets) {
+  size_t sockets = 0;
+  for (const auto& t : socketTargets()) sockets += t.sockets.size();
+  EXPECT_EQ(dropRules().size(), 12u);
+  EXPECT_EQ(sockets, 27u);
 }
 
 TEST(Level01Data, CaptionsByPictureFrame) {
@@ -115,38 +95,6 @@ TEST(Level01Data, EveryCloseUpHasItsSceneAndTheArtHasTheLabels) {
   EXPECT_EQ(backFrameOf("zoom40"), "main3");
   EXPECT_EQ(backFrameOf("zoom64"), "main5");
   EXPECT_EQ(backFrameOf("zoom41"), "main6");
-}
-
-TEST(Level01Data, ArtCarriesWhatTheTablesLookUp) {
-  for (const auto& r : dropRules()) {
-    const auto* target = childOn(r.view, r.target);
-    ASSERT_TRUE(target) << r.view << " " << r.target;
-    EXPECT_GE(target->totalFrames, r.playFrom.frame) << r.target;
-  }
-  for (const auto& t : socketTargets())
-    for (const auto& s : t.sockets)
-      EXPECT_TRUE(has(t.view, t.target + "." + s.clip)) << t.view << " " << s.clip;
-  for (const auto& l : codeLocks()) {
-    EXPECT_TRUE(has(l.view, l.lock.Llockname)) << l.view;
-    EXPECT_TRUE(has(l.view, l.hint)) << l.view << " " << l.hint;
-    const auto* clip = childOn(l.view, l.clip);
-    ASSERT_TRUE(clip) << l.clip;
-    EXPECT_TRUE(clip->labels.count(l.lock.curLabel)) << l.clip;
-    for (int w = 1; w <= l.lock.num; ++w) {
-      const auto* wheel = childOn(l.view, l.clip + ".q" + std::to_string(w));
-      ASSERT_TRUE(wheel) << l.clip << " q" << w;
-      EXPECT_GT(wheel->totalFrames, l.lock.ansarr[size_t(w - 1)]) << "a wheel shows frames 1 to count - 1";
-    }
-    EXPECT_TRUE(has(l.view, l.clip + ".obj" + std::to_string(l.reward))) << l.clip;
-  }
-  for (const auto& s : tapSequences()) {
-    for (const auto& b : s.seq.buttons) EXPECT_TRUE(has(s.view, s.clip + "." + b)) << s.view << " " << b;
-    const auto* progress = childOn(s.view, "loadMc");
-    ASSERT_TRUE(progress) << s.view;
-    EXPECT_GE(progress->totalFrames, 10 * int(s.seq.strs.size() / 2)) << s.view;
-  }
-  for (const auto& row : sceneRows())
-    for (const auto& h : row.hides) EXPECT_TRUE(has(row.label, h.child)) << row.label << " " << h.child;
 }
 
 TEST(Level01Data, SkippableBoardsSolveThroughTheKit) {

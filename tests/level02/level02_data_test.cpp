@@ -12,6 +12,7 @@
 #include "engine/puzzles/token_board.h"
 #include "levels/level02/agamecontainer2.h"
 #include "platform/package/package_reader.h"
+#include "support/level_tables.h"
 #include "support/nav_lint.h"
 
 namespace level02test {
@@ -95,23 +96,9 @@ TEST(Level02Data, NavigationTakesOnlyTheAllowedEdgesAndStrandsNobody) {
       if (row.label == view) return row.back;
     return std::string();
   };
-  testsupport::NavLevel level;
-  level.package = r.package.get();
-  level.timeline = "Level2";
   levels::level02::Agamecontainer2 controller;
-  level.options = controller.views().nav.options;
+  auto level = testsupport::navLevelOf(*r.package, controller);
   level.backOf = backOf;
-  // A view row hides or shows the button by its condition.
-  level.shownWhen = [rows](const std::string& view, const std::string& name) {
-    for (const auto& row : rows) {
-      if (row.label != view) continue;
-      for (const auto& t : row.hideWhen)
-        if (t.path == name) return t.when[0] == '!' ? t.when.substr(1) : "!" + t.when;
-      for (const auto& t : row.showWhen)
-        if (t.path == name) return t.when;
-    }
-    return std::string();
-  };
   level.code = {{"zoom7", "main3"}, {"main3", "cong", true}};
   for (const auto& s : skipRows()) level.code.push_back({s.view, s.destination});
 

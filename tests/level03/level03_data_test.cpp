@@ -12,6 +12,7 @@
 #include "engine/puzzles/rotation_groups.h"
 #include "levels/level03/agamecontainer3.h"
 #include "platform/package/package_reader.h"
+#include "support/level_tables.h"
 #include "support/nav_lint.h"
 #include "support/package_text.h"
 
@@ -26,63 +27,13 @@ platform::PackagePtr package() {
   return testsupport::levelPackage("level03/Cryptwork3.pkg");
 }
 
-// The flags of a condition ("!a", "a&b").
-std::vector<std::string> flagsOf(const std::string& cond) {
-  std::vector<std::string> out;
-  size_t start = 0;
-  while (start <= cond.size()) {
-    size_t end = cond.find_first_of("&|", start);
-    std::string part = cond.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    if (!part.empty() && part[0] == '!') part = part.substr(1);
-    if (!part.empty()) out.push_back(part);
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
-  return out;
-}
-
-TEST(Level03Data, EveryFlagTheTablesNameIsASavedKey) {
+// The record's solved flags, which the smoke test records; that every flag the tables name is a key
+// of the record is the level conformance test's (tests/levels_conformance/).
+TEST(Level03Data, TheRecordHoldsSixtySixSolvedFlags) {
   const auto keys = booleanKeys();
   EXPECT_EQ(std::count_if(keys.begin(), keys.end(),
                           [](const std::string& k) { return k.rfind("puzzlesolved", 0) == 0; }),
             66);
-  std::set<std::string> known(keys.begin(), keys.end());
-  std::vector<std::string> named;
-  auto add = [&](const std::string& cond) {
-    for (const auto& f : flagsOf(cond)) named.push_back(f);
-  };
-  for (const auto& r : viewRows()) {
-    for (const auto& t : r.hideWhen) add(t.when);
-    for (const auto& t : r.showWhen) add(t.when);
-    for (const auto& f : r.frames) add(f.when);
-    for (const auto& h : r.hints) add(h.when);
-    for (const auto& p : r.pickUps) add(p.flag);
-  }
-  for (const auto& d : dropRules()) add(d.flag);
-  for (const auto& s : socketTargets()) {
-    add(s.solvedFlag);
-    for (const auto& k : s.sockets) add(k.flag);
-  }
-  for (const auto& r : reconsumed()) add(r.when);
-  for (const auto& l : lockRows()) {
-    add(l.lock.vstr);
-    add(l.lock.cluestr);
-  }
-  for (const auto& t : tapRows()) {
-    add(t.seq.solved);
-    add(t.seq.clue);
-  }
-  for (const auto& s : seenRows()) add(s.flag);
-  for (const auto& c : clickOpenRows()) add(c.flag);
-  for (const auto& g : gateRows()) {
-    add(g.solved);
-    add(g.gate);
-  }
-  for (const auto& s : skipRows()) {
-    add(s.solved);
-    add(s.dormantUntil);
-  }
-  for (const auto& f : named) EXPECT_TRUE(known.count(f)) << f;
 }
 
 TEST(Level03Data, CaptionsAreStoredAsTheItemsAreNamed) {
@@ -216,20 +167,9 @@ TEST(Level03Data, NavigationTakesOnlyTheAllowedEdgesAndStrandsNobody) {
       if (row.label == view) return row.back;
     return std::string();
   };
-  testsupport::NavLevel level;
-  level.package = pkg.get();
-  level.timeline = "Level3";
   Agamecontainer3 controller;
-  level.options = controller.views().nav.options;
+  auto level = testsupport::navLevelOf(*pkg, controller);
   level.backOf = backOf;
-  level.shownWhen = [rows](const std::string& view, const std::string& name) {
-    for (const auto& row : rows) {
-      if (row.label != view) continue;
-      for (const auto& t : row.hideWhen)
-        if (t.path == name) return "!" + t.when;
-    }
-    return std::string();
-  };
   level.code = {{"zoom7", "main1"},  {"zoom26", "main3"}, {"zoom31", "main5"},      {"zoom46", "zoom65"},
                 {"zoom46", "main6"}, {"main10", "game"},  {"main6", "main8", true}, {"main8", "cong", true}};
   for (const auto& s : skipRows()) level.code.push_back({s.view, s.destination});

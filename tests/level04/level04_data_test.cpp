@@ -17,8 +17,8 @@
 #include "levels/level04/agamecontainer4.h"
 #include "platform/package/package_reader.h"
 #include "solve_board/solver.h"
+#include "support/level_tables.h"
 #include "support/nav_lint.h"
-#include "support/table_flags.h"
 #include "support/tap_presses.h"
 
 namespace level04test {
@@ -216,40 +216,13 @@ TEST(Level04Data, TheTapAnswersComparedByTheirLastCharacter) {
   EXPECT_EQ(tapPresses(z30, {"q5", "q2", "q7", "q1", "q12"}).first, 5);
 }
 
-TEST(Level04Data, EveryFlagTheTablesNameIsASavedKey) {
-  std::vector<std::pair<std::string, std::string>> more;
-  for (const auto& l : lockRows()) {
-    more.push_back({l.lock.vstr, "lock"});
-    more.push_back({l.lock.cluestr, "lock"});
-  }
-  for (const auto& t : tapRows()) {
-    more.push_back({t.seq.solved, "tap"});
-    more.push_back({t.seq.clue, "tap"});
-  }
-  EXPECT_EQ(testsupport::flagsNotSaved(booleanKeys(), viewRows(), dropRules(), socketTargets(), more),
-            std::vector<std::string>{});
-}
-
 TEST(Level04Data, TheWaysBetweenViewsAreTheLevelsOwn) {
   auto r = platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level04/Cryptwork4.pkg");
   ASSERT_TRUE(r.ok()) << r.error.describe();
   const auto rows = viewRows();
-  testsupport::NavLevel level;
-  level.package = r.package.get();
-  level.timeline = "Level4";
   levels::level04::Agamecontainer4 controller;
-  level.options = controller.views().nav.options;
+  auto level = testsupport::navLevelOf(*r.package, controller);
   level.backOf = [](const std::string& view) { return sceneOf(view); };
-  level.shownWhen = [rows](const std::string& view, const std::string& name) {
-    for (const auto& row : rows) {
-      if (row.label != view) continue;
-      for (const auto& t : row.hideWhen)
-        if (t.path == name)
-          return t.when.find('&') == std::string::npos && t.when[0] != '!' ? "!" + t.when
-                                                                           : "!(" + t.when + ")";
-    }
-    return std::string();
-  };
   // Passages lead on at every visit once open; the gates to their puzzles and back; the ending.
   level.code = {{"zoom7", "main3"},       {"zoom29", "main4"},  {"zoom33", "main5"},  {"zoom43", "main6"},
                 {"main6", "main7"},       {"zoom56", "main9"},  {"zoom63", "main10"}, {"main9", "main10"},

@@ -236,7 +236,7 @@ TEST(Level04Smoke, VisitsEveryLabelWithoutMissingArt) {
                    "new_var3",       "new_var4",       "new_var5",      "puzzlesolved70", "puzzlesolved71",
                    "puzzlesolved72", "puzzlesolved73", "puzzlesolved74"};
   o.itemCount = levels::level04::ITEM_COUNT;
-  testsupport::smokeVisitsEveryTableLabel<Agamecontainer4>(ENTER_LEVEL, o);
+  testsupport::smokeEnteredLevel<Agamecontainer4>(ENTER_LEVEL, o);
 }
 
 }  // namespace

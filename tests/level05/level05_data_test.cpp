@@ -13,26 +13,21 @@
 #include "levels/level05/agamecontainer5.h"
 #include "platform/package/package_reader.h"
 #include "solve_board/solver.h"
+#include "support/level_tables.h"
 #include "support/nav_lint.h"
 
 using namespace levels::level05;
 
 namespace {
 
-TEST(Level05Data, EveryFlagTheTablesSetIsASavedKey) {
+// The record's keys the smoke test records, each once; that every flag the tables name is one of
+// them is the level conformance test's (tests/levels_conformance/).
+TEST(Level05Data, TheRecordsKeysAreListedOnceEach) {
   auto keys = booleanKeys();
   std::set<std::string> saved(keys.begin(), keys.end());
   EXPECT_EQ(saved.size(), keys.size()) << "a key is listed twice";
   // 59 solved flags, 40 pick-ups, 11 single drops, 23 sockets, 5 reward gates, 5 challenge flags.
   EXPECT_EQ(saved.size(), size_t(59 + 40 + 11 + 23 + 5 + 5));
-  std::vector<std::string> used;
-  for (const auto& r : dropRules()) used.push_back(r.flag);
-  for (const auto& t : socketTargets()) {
-    used.push_back(t.solvedFlag);
-    for (const auto& s : t.sockets) used.push_back(s.flag);
-  }
-  for (const auto& r : reconsumed()) used.push_back(r.when);
-  for (const auto& flag : used) EXPECT_TRUE(saved.count(flag)) << flag;
 }
 
 TEST(Level05Data, CaptionsFromItem28OnAreReadOneEntryFurther) {
@@ -198,10 +193,7 @@ std::shared_ptr<const platform::PackageDef> package5() {
 }
 
 testsupport::NavLevel navLevel(const platform::PackageDef& pkg, const levels::level05::Agamecontainer5& c) {
-  testsupport::NavLevel level;
-  level.package = &pkg;
-  level.timeline = "Level5";
-  level.options = c.views().nav.options;
+  auto level = testsupport::navLevelOf(pkg, c);
   level.backOf = [](const std::string& view) { return sceneOf(view); };
   // The jumps of the clips' ends (once each), the gates' redirects, the puzzles' hand-overs and
   // the ending.

@@ -11,6 +11,7 @@
 #include "levels/level06/agamecontainer6.h"
 #include "platform/package/package_reader.h"
 #include "solve_board/board_catalog.h"
+#include "support/level_tables.h"
 #include "support/nav_lint.h"
 
 namespace level06test {
@@ -18,35 +19,12 @@ namespace {
 
 using namespace levels::level06;
 
-TEST(Level06Data, EveryFlagTheTablesNameIsAKeyOfTheRecord) {
+// What the record and the tables count; that every flag the tables name is a key of the record is
+// the level conformance test's (tests/levels_conformance/).
+TEST(Level06Data, TheRecordsKeysTheCaptionsAndTheLocksAsCounted) {
   std::set<std::string> keys;
   for (const auto& k : booleanKeys()) keys.insert(k);
   EXPECT_EQ(keys.size(), 235u) << "the Boolean keys of the level's record";
-  auto check = [&](const std::string& cond, const std::string& where) {
-    for (const auto& f : engine::condFlags(cond)) EXPECT_TRUE(keys.count(f)) << f << " in " << where;
-  };
-  for (const auto& row : viewRows()) {
-    for (const auto& t : row.hideWhen) check(t.when, row.label);
-    for (const auto& h : row.hints) check(h.when, row.label);
-    for (const auto& p : row.pickUps) check(p.flag, row.label);
-    for (const auto& f : row.sets) {
-      check(f.flag, row.label);
-      check(f.when, row.label);
-    }
-  }
-  for (const auto& d : dropRules()) check(d.flag, d.view);
-  for (const auto& s : socketTargets()) {
-    check(s.solvedFlag, s.view);
-    for (const auto& k : s.sockets) check(k.flag, s.view);
-  }
-  for (const auto& l : lockRows()) {
-    check(l.lock.vstr, "lock");
-    check(l.lock.cluestr, "lock");
-  }
-  for (const auto& t : tapRows()) {
-    check(t.seq.solved, "tap");
-    check(t.seq.clue, "tap");
-  }
   EXPECT_EQ(strInventoryObject().size(), size_t(ITEM_COUNT + 1));
   EXPECT_EQ(lockRows().size() + 1, 16u) << "fifteen table locks and zoom41's staged one";
 }
@@ -117,22 +95,12 @@ TEST(Level06Data, TheWaysBetweenViewsAreTheLevelsOwn) {
   auto r = platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level06/Cryptwork6.pkg");
   ASSERT_TRUE(r.ok()) << r.error.describe();
   const auto rows = viewRows();
-  testsupport::NavLevel level;
-  level.package = r.package.get();
-  level.timeline = "Level6";
   Agamecontainer6 controller;
-  level.options = controller.views().nav.options;
+  auto level = testsupport::navLevelOf(*r.package, controller);
   level.backOf = [](const std::string& view) { return sceneOf(view); };
-  level.shownWhen = [rows](const std::string& view, const std::string& name) {
-    if (view == "main5" && name == "main2") return std::string("!obj16_taken");
-    for (const auto& row : rows) {
-      if (row.label != view) continue;
-      for (const auto& t : row.hideWhen)
-        if (t.path == name)
-          return t.when.find('&') == std::string::npos && t.when[0] != '!' ? "!" + t.when
-                                                                           : "!(" + t.when + ")";
-    }
-    return std::string();
+  // main2 on main5 shows until the lever is taken, which its code decides.
+  level.shownWhen = [rowsShown = level.shownWhen](const std::string& view, const std::string& name) {
+    return view == "main5" && name == "main2" ? std::string("!obj16_taken") : rowsShown(view, name);
   };
   // By code: the pad of zoom7 over to the first gap, the lever on to the cellars, each torch to the
   // fire, the burnt fire to the second gap and its crossing to the lower halls; the five gates and

@@ -388,7 +388,7 @@ TEST(Level06Smoke, VisitsEveryLabelWithoutMissingArt) {
                    "puzzlesolved2",  "puzzlesolved10", "puzzlesolved20", "puzzlesolved80", "i2_hit",
                    "i27_hit",        "i31_hit",        "i39_hit",        "i51_hit",        "clue_seen7"};
   o.itemCount = levels::level06::ITEM_COUNT;
-  testsupport::smokeVisitsEveryTableLabel<Agamecontainer6>(ENTER_LEVEL, o);
+  testsupport::smokeEnteredLevel<Agamecontainer6>(ENTER_LEVEL, o);
 }
 
 }  // namespace

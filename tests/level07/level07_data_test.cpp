@@ -16,6 +16,7 @@
 #include "platform/package/package_reader.h"
 #include "solve_board/board_catalog.h"
 #include "solve_board/solver.h"
+#include "support/level_tables.h"
 #include "support/nav_lint.h"
 #include "support/package_text.h"
 
@@ -204,31 +205,11 @@ TEST(Level07Data, TheCluesInTheArtAnswerTheLocksAndPanels) {
   }
 }
 
-// The flags the tables test or set are the record's keys, spelled alike everywhere.
-TEST(Level07Data, EveryFlagTheTablesNameIsASavedKey) {
+// The record's flag families as counted; that every flag the tables name is one of them is the
+// level conformance test's (tests/levels_conformance/).
+TEST(Level07Data, TheRecordHoldsItsFlagFamilies) {
   const auto keys = booleanKeys();
   const std::set<std::string> known(keys.begin(), keys.end());
-  std::set<std::string> named;
-  auto add = [&](const std::string& cond) {
-    for (const auto& f : engine::condFlags(cond)) named.insert(f);
-  };
-  for (const auto& r : viewRows()) {
-    for (const auto& t : r.hideWhen) add(t.when);
-    for (const auto& h : r.hints) add(h.when);
-    for (const auto& p : r.pickUps) add(p.flag);
-    for (const auto& s : r.sets) add(s.flag), add(s.when);
-    for (const auto& f : r.frames) add(f.when);
-  }
-  for (const auto& d : dropRules()) add(d.flag);
-  for (const auto& t : socketTargets()) {
-    add(t.solvedFlag);
-    for (const auto& s : t.sockets) add(s.flag);
-  }
-  for (const auto& l : lockRows()) add(l.lock.vstr), add(l.lock.cluestr);
-  for (const auto& t : tapRows()) add(t.seq.solved), add(t.seq.clue);
-  for (const auto& e : endRows()) add(e.solved);
-  for (const auto& r : reconsumed()) add(r.when);
-  for (const auto& f : named) EXPECT_TRUE(known.count(f)) << f;
   EXPECT_EQ(known.size(), 51u + 39u + 11u + 25u + 5u) << "the record's flag families";
 }
 
@@ -240,20 +221,9 @@ TEST(Level07Data, NavigationTakesOnlyTheAllowedEdgesAndStrandsNobody) {
   auto pkg = package();
   ASSERT_TRUE(pkg);
   const auto rows = viewRows();
-  testsupport::NavLevel level;
-  level.package = pkg.get();
-  level.timeline = "Level7";
   Agamecontainer7 controller;
-  level.options = controller.views().nav.options;
+  auto level = testsupport::navLevelOf(*pkg, controller);
   level.backOf = [](const std::string& view) { return backOf(view); };
-  level.shownWhen = [rows](const std::string& view, const std::string& name) {
-    for (const auto& row : rows) {
-      if (row.label != view) continue;
-      for (const auto& t : row.hideWhen)
-        if (t.path == name) return "!" + t.when;
-    }
-    return std::string();
-  };
   level.code = {{"zoom58", "main3"}, {"main3", "main4"},  {"zoom13", "zoom62"},    {"zoom22", "zoom63"},
                 {"zoom30", "main5"}, {"zoom47", "main7"}, {"zoom56", "cong", true}};
   for (const auto& s : skipRows()) level.code.push_back({"zoom" + std::to_string(s.n), s.destination});

@@ -286,7 +286,7 @@ TEST(Level07Smoke, VisitsEveryLabelWithoutMissingArt) {
                    "puzzlesolved28", "puzzlesolved37", "puzzlesolved55", "puzzlesolved58", "puzzlesolved61",
                    "puzzlesolved62", "puzzlesolved63", "puzzlesolved64", "puzzlesolved65", "i27_hit"};
   o.itemCount = levels::level07::ITEM_COUNT;
-  testsupport::smokeVisitsEveryTableLabel<Agamecontainer7>(ENTER_LEVEL, o);
+  testsupport::smokeEnteredLevel<Agamecontainer7>(ENTER_LEVEL, o);
 }
 
 }  // namespace

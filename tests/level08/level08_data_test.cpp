@@ -15,6 +15,7 @@
 #include "levels/level08/agamecontainer8.h"
 #include "platform/package/package_reader.h"
 #include "solve_board/board_catalog.h"
+#include "support/level_tables.h"
 #include "support/nav_lint.h"
 
 namespace level08test {
@@ -24,15 +25,17 @@ using namespace levels::level08;
 namespace pz = engine::puzzles;
 
 const platform::PackageDef& package() {
-  static const auto r = platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level08/Cryptwork8.pkg");
+  static const auto r =
+      platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level08/Cryptwork8.pkg");
   EXPECT_TRUE(r.ok()) << r.error.describe();
   return *r.package;
 }
 
 pz::TokenBoard board61() {
   auto d = tokenBoard61();
-  return pz::TokenBoard(d.start, d.goal, d.links, d.emptyFrame,
-                        pz::TokenBoard::Options{.keepAfterMove = true, .oneWay = true, .highlightTrail = false});
+  return pz::TokenBoard(
+      d.start, d.goal, d.links, d.emptyFrame,
+      pz::TokenBoard::Options{.keepAfterMove = true, .oneWay = true, .highlightTrail = false});
 }
 
 // The presses of a board's generated include, replayed on the level's data.
@@ -134,7 +137,8 @@ TEST(Level08Data, TheFeederRingShowsOneOneFourThreeTwoAndItsColumnsFillFromTheBo
 
 // Plays presses on a tap table by its rule: the press that failed (0 for none) and whether the
 // answer was completed.
-std::pair<int, bool> tapPresses(const engine::arms::TapSequence& seq, const std::vector<std::string>& presses) {
+std::pair<int, bool> tapPresses(const engine::arms::TapSequence& seq,
+                                const std::vector<std::string>& presses) {
   std::string entry;
   std::vector<std::string> pressed;
   for (size_t i = 0; i < presses.size(); ++i) {
@@ -197,30 +201,13 @@ TEST(Level08Data, CaptionsAndItemsAsStored) {
   for (int f = 1; f <= ITEM_COUNT; ++f) EXPECT_TRUE(flags.insert(pickUpFlag(f)).second) << f;
 }
 
-TEST(Level08Data, EveryFlagTheTablesNameIsASavedKey) {
+// The record's keys as counted, and every item's pick-up flag among them; that every flag the
+// tables name is a key of the record is the level conformance test's (tests/levels_conformance/).
+TEST(Level08Data, TheRecordHoldsEveryPickUpFlag) {
   std::set<std::string> keys;
   for (const auto& k : booleanKeys()) keys.insert(k);
   EXPECT_EQ(keys.size(), 416u);
-  auto check = [&](const std::string& cond, const std::string& where) {
-    for (const auto& f : engine::condFlags(cond)) EXPECT_TRUE(keys.count(f)) << f << " in " << where;
-  };
-  for (const auto& row : viewRows()) {
-    for (const auto& t : row.hideWhen) check(t.when, row.label);
-    for (const auto& h : row.hints) check(h.when, row.label);
-    for (const auto& p : row.pickUps) check(p.flag, row.label);
-    for (const auto& f : row.frames) check(f.when, row.label);
-    for (const auto& s : row.sets) check(s.flag, row.label);
-  }
-  for (const auto& d : dropRules()) check(d.flag, d.view);
-  for (const auto& s : socketTargets())
-    for (const auto& k : s.sockets) check(k.flag, s.view);
-  for (const auto& s : spotRows()) {
-    check(s.solved, "spot " + std::to_string(s.n));
-    check(s.hintWhen, "spot " + std::to_string(s.n));
-    check(s.lock.cluestr, "lock " + std::to_string(s.n));
-  }
-  for (int f = 1; f <= ITEM_COUNT; ++f) check(pickUpFlag(f), "item " + std::to_string(f));
-  for (const auto& r : reconsumed()) check(r.when, "reconsume");
+  for (int f = 1; f <= ITEM_COUNT; ++f) EXPECT_TRUE(keys.count(pickUpFlag(f))) << "item " << f;
 }
 
 // The frame labels of a symbol, by frame.
@@ -250,38 +237,39 @@ TEST(Level08Data, TheArtCarriesTheValuesAndPicturesTheTablesCount) {
 
 TEST(Level08Data, TheWaysBetweenViewsAreTheLevelsOwn) {
   const auto rows = viewRows();
-  testsupport::NavLevel level;
-  level.package = &package();
-  level.timeline = "Level8";
   Agamecontainer8 controller;
-  level.options = controller.views().nav.options;
+  auto level = testsupport::navLevelOf(package(), controller);
   level.backOf = [](const std::string& view) { return sceneOf(view); };
-  level.shownWhen = [rows](const std::string& view, const std::string& name) {
-    for (const auto& row : rows) {
-      if (row.label != view) continue;
-      for (const auto& t : row.hideWhen)
-        if (t.path == name)
-          return t.when.find('&') == std::string::npos && t.when[0] != '!' ? "!" + t.when : "!(" + t.when + ")";
-    }
-    return std::string();
-  };
   // By code: the gate of zoom7 and the puzzles' ways to their gates, the ends that return to their
   // scene, the trap, the last door and the ending.
-  level.code = {{"zoom7", "zoom61"},  {"zoom61", "zoom7"},  {"zoom62", "zoom28"}, {"zoom63", "zoom34"},
-                {"zoom64", "zoom60"}, {"zoom11", "main1"},  {"zoom26", "main3"},  {"zoom31", "main4"},
-                {"zoom32", "main4"},  {"zoom44", "main6"},  {"zoom73", "main9"},  {"main5", "main6"},
+  level.code = {{"zoom7", "zoom61"},  {"zoom61", "zoom7"},     {"zoom62", "zoom28"}, {"zoom63", "zoom34"},
+                {"zoom64", "zoom60"}, {"zoom11", "main1"},     {"zoom26", "main3"},  {"zoom31", "main4"},
+                {"zoom32", "main4"},  {"zoom44", "main6"},     {"zoom73", "main9"},  {"main5", "main6"},
                 {"main9", "main10"},  {"main10", "cong", true}};
   // The doors hold the ways on in their open last frame; the back buttons; main6 and main7, main8
   // and main9 both ways; the hot-spots of the puzzles on their scenes.
-  std::vector<testsupport::NavEdge> edges = {
-      {"main1", "main2", "doorbg1", 12}, {"main2", "main3", "doorbg2", 12}, {"main3", "main4", "puz26", 10},
-      {"main4", "main5", "doorbg4", 12}, {"main6", "main8", "doorbg6", 12}, {"main2", "main1"},
-      {"main3", "main2"},                {"main4", "main3"},                {"main5", "main4"},
-      {"main8", "main6"},                {"main6", "main7"},                {"main7", "main6"},
-      {"main8", "main9"},                {"main9", "main8"},                {"main4", "zoom62"},
-      {"main4", "zoom63"},               {"main8", "zoom64"},               {"main5", "zoom87"},
-      // The hot-spots that stand in their gate's copy.
-      {"main1", "zoom7", "puz7", 0, "*"},  {"main4", "zoom28", "puz28", 0, "*"}, {"main8", "zoom60", "puz60", 0, "*"}};
+  std::vector<testsupport::NavEdge> edges = {{"main1", "main2", "doorbg1", 12},
+                                             {"main2", "main3", "doorbg2", 12},
+                                             {"main3", "main4", "puz26", 10},
+                                             {"main4", "main5", "doorbg4", 12},
+                                             {"main6", "main8", "doorbg6", 12},
+                                             {"main2", "main1"},
+                                             {"main3", "main2"},
+                                             {"main4", "main3"},
+                                             {"main5", "main4"},
+                                             {"main8", "main6"},
+                                             {"main6", "main7"},
+                                             {"main7", "main6"},
+                                             {"main8", "main9"},
+                                             {"main9", "main8"},
+                                             {"main4", "zoom62"},
+                                             {"main4", "zoom63"},
+                                             {"main8", "zoom64"},
+                                             {"main5", "zoom87"},
+                                             // The hot-spots that stand in their gate's copy.
+                                             {"main1", "zoom7", "puz7", 0, "*"},
+                                             {"main4", "zoom28", "puz28", 0, "*"},
+                                             {"main8", "zoom60", "puz60", 0, "*"}};
   for (const auto& row : rows) {
     if (row.back.empty()) continue;
     edges.push_back({row.back, row.label, "", 0, "*"});

@@ -268,7 +268,7 @@ TEST(Level08Smoke, VisitsEveryLabelWithoutMissingArt) {
                    "num7_corrected", "puzzlesolved28", "puzzlesolved60", "puzzlesolved15", "puzzlesolved50",
                    "puzzlesolved58", "puzzlesolved61", "puzzlesolved63"};
   o.itemCount = levels::level08::ITEM_COUNT;
-  testsupport::smokeVisitsEveryTableLabel<Agamecontainer8>(ENTER_LEVEL, o);
+  testsupport::smokeEnteredLevel<Agamecontainer8>(ENTER_LEVEL, o);
 }
 
 }  // namespace

@@ -10,8 +10,8 @@
 #include "levels/level09/agamecontainer9.h"
 #include "platform/package/package_reader.h"
 #include "solve_board/board_catalog.h"
+#include "support/level_tables.h"
 #include "support/nav_lint.h"
-#include "support/table_flags.h"
 
 namespace level09test {
 namespace {
@@ -104,41 +104,13 @@ TEST(Level09Data, TheCaptionsKeepTheirTrailingBlanks) {
   EXPECT_EQ(examineItems().size(), 11u);
 }
 
-TEST(Level09Data, EveryFlagTheTablesNameIsASavedKey) {
-  std::vector<std::pair<std::string, std::string>> more = {{OPEN1, "open1"}};
-  for (const auto& l : lockRows()) {
-    more.push_back({l.lock.vstr, "lock"});
-    more.push_back({l.lock.cluestr, "lock"});
-  }
-  for (const auto& t : tapRows()) {
-    more.push_back({t.seq.solved, "tap"});
-    more.push_back({t.seq.clue, "tap"});
-  }
-  for (const auto& g : gateRows()) more.push_back({g.flag, "gate"});
-  EXPECT_EQ(testsupport::flagsNotSaved(booleanKeys(), viewRows(), dropRules(), socketTargets(), more),
-            std::vector<std::string>{});
-}
-
 TEST(Level09Data, TheWaysBetweenViewsAreTheLevelsOwn) {
   auto r = platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level09/Cryptwork9.pkg");
   ASSERT_TRUE(r.ok()) << r.error.describe();
   const auto rows = viewRows();
-  testsupport::NavLevel level;
-  level.package = r.package.get();
-  level.timeline = "Level9";
   levels::level09::Agamecontainer9 controller;
-  level.options = controller.views().nav.options;
+  auto level = testsupport::navLevelOf(*r.package, controller);
   level.backOf = [](const std::string& view) { return sceneOf(view); };
-  level.shownWhen = [rows](const std::string& view, const std::string& name) {
-    for (const auto& row : rows) {
-      if (row.label != view) continue;
-      for (const auto& t : row.hideWhen)
-        if (t.path == name)
-          return t.when.find('&') == std::string::npos && t.when[0] != '!' ? "!" + t.when
-                                                                           : "!(" + t.when + ")";
-    }
-    return std::string();
-  };
   // Passages by code: the lever opens main1's wall, zoom40 leads to its puzzle and on to main5,
   // zoom48 back to main5, zoom50 on to main6, the work of main8 to the blade bridge, the bridge to
   // main9, the last panel to the ending; each skippable puzzle back to its gate.

@@ -154,7 +154,7 @@ TEST(Level09Smoke, VisitsEveryLabelWithoutMissingArt) {
                    "i24_hit1",       "i39_hit1",       "door1",          "obj_taken31",
                    "obj_taken33",    "i32_hit",        "clue_seen7",     "puzzlesolvedmain11"};
   o.itemCount = levels::level09::ITEM_COUNT;
-  testsupport::smokeVisitsEveryTableLabel<Agamecontainer9>(ENTER_LEVEL, o);
+  testsupport::smokeEnteredLevel<Agamecontainer9>(ENTER_LEVEL, o);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "levels/level10/agamecontainer10.h"
 #include "platform/package/package_reader.h"
 #include "solve_board/board_catalog.h"
+#include "support/level_tables.h"
 #include "support/nav_lint.h"
 #include "support/tap_presses.h"
 
@@ -104,31 +105,9 @@ TEST(Level10Data, TheTapAnswersComparedByTheirLastCharacter) {
   EXPECT_EQ(tapPresses(z47, {"q3", "q3", "q4", "q1"}).first, 4);
 }
 
-TEST(Level10Data, EveryFlagTheTablesNameIsASavedKeyAndEveryItemHasItsCaption) {
-  std::set<std::string> keys;
-  for (const auto& k : booleanKeys()) keys.insert(k);
-  auto check = [&](const std::string& cond, const std::string& where) {
-    for (const auto& f : engine::condFlags(cond)) EXPECT_TRUE(keys.count(f)) << f << " in " << where;
-  };
-  for (const auto& row : viewRows()) {
-    for (const auto& t : row.hideWhen) check(t.when, row.label);
-    for (const auto& t : row.showWhen) check(t.when, row.label);
-    for (const auto& h : row.hints) check(h.when, row.label);
-    for (const auto& p : row.pickUps) check(p.flag, row.label);
-    for (const auto& f : row.sets) {
-      check(f.flag, row.label);
-      check(f.when, row.label);
-    }
-  }
-  for (const auto& l : lockRows()) {
-    check(l.lock.vstr, l.view);
-    check(l.lock.cluestr, l.view);
-  }
-  for (const auto& t : tapRows()) {
-    check(t.seq.solved, "tap");
-    check(t.seq.clue, "tap");
-  }
-  for (const auto& r : reconsumes()) check(r.when, "reconsume");
+// Every item's caption as stored, the trailing blanks kept; that every flag the tables name is a key
+// of the record is the level conformance test's (tests/levels_conformance/).
+TEST(Level10Data, EveryItemHasItsCaptionAsStored) {
   ASSERT_EQ(strInventoryObject().size(), size_t(ITEM_COUNT + 1));
   EXPECT_EQ(strInventoryObject()[33], "Box ");
   EXPECT_EQ(strInventoryObject()[42], "Scroll ");
@@ -138,22 +117,9 @@ TEST(Level10Data, TheWaysBetweenViewsAreTheLevelsOwn) {
   auto r = platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level10/Cryptwork10.pkg");
   ASSERT_TRUE(r.ok()) << r.error.describe();
   const auto rows = viewRows();
-  testsupport::NavLevel level;
-  level.package = r.package.get();
-  level.timeline = "Level10";
   Agamecontainer10 controller;
-  level.options = controller.views().nav.options;
+  auto level = testsupport::navLevelOf(*r.package, controller);
   level.backOf = [](const std::string& view) { return sceneOf(view); };
-  level.shownWhen = [rows](const std::string& view, const std::string& name) {
-    for (const auto& row : rows) {
-      if (row.label != view) continue;
-      for (const auto& t : row.hideWhen)
-        if (t.path == name) return "!(" + t.when + ")";
-      for (const auto& t : row.showWhen)
-        if (t.path == name) return t.when;
-    }
-    return std::string();
-  };
   // The caves pass on by code at every visit; the maze moves from room to room, back to room 1 and
   // to the ending; the gates send the player to their puzzles and the puzzles back; the box's
   // redirect to zoom61 happens once, the scroll of iner8 leads into the maze.

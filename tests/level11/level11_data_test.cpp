@@ -10,25 +10,22 @@
 #include "levels/level11/agamecontainer11.h"
 #include "platform/package/package_reader.h"
 #include "solve_board/board_catalog.h"
+#include "support/level_tables.h"
 #include "support/nav_lint.h"
 
 using namespace levels::level11;
 
 namespace {
 
-TEST(Level11Data, EveryFlagTheTablesSetIsASavedKey) {
+// The record's keys as counted, each once, and the trap's failures kept as text; that every flag
+// the tables name is one of them is the level conformance test's (tests/levels_conformance/).
+TEST(Level11Data, TheRecordsKeysAreListedOnceEach) {
   auto keys = booleanKeys();
   std::set<std::string> saved(keys.begin(), keys.end());
   EXPECT_EQ(saved.size(), keys.size()) << "a key is listed twice";
   // 35 solved flags, 41 pick-ups, 34 item and clue flags, 13 sockets, 5 gates, 5 challenge flags.
   EXPECT_EQ(saved.size(), size_t(35 + 41 + 34 + 13 + 5 + 5));
-  std::vector<std::string> used = {GATE_FLAG};
-  for (const auto& r : dropRules()) used.push_back(r.flag);
-  for (const auto& t : socketTargets()) {
-    used.push_back(t.solvedFlag);
-    for (const auto& s : t.sockets) used.push_back(s.flag);
-  }
-  for (const auto& flag : used) EXPECT_TRUE(saved.count(flag)) << flag;
+  EXPECT_TRUE(saved.count(GATE_FLAG));
   // The trap's failures are text, never a flag.
   EXPECT_FALSE(saved.count(TRAP_FAILURES_KEY));
 }
@@ -200,13 +197,9 @@ TEST(Level11Data, TheWaysBetweenViewsAreTheLevelsOwn) {
   auto r = platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level11/Cryptwork11.pkg");
   ASSERT_TRUE(r.ok()) << r.error.describe();
   const auto rows = viewRows();
-  testsupport::NavLevel level;
-  level.package = r.package.get();
-  level.timeline = "Level11";
   levels::level11::Agamecontainer11 controller;
-  level.options = controller.views().nav.options;
+  auto level = testsupport::navLevelOf(*r.package, controller);
   level.backOf = [](const std::string& view) { return sceneOf(view); };
-  level.shownWhen = testsupport::shownWhenByRows(rows);
   // The entrance and the passages lead on at every visit once open; the gates to their puzzles and
   // back; the island and the ending.
   level.code = {{"main1", "main2"},   {"zoom11", "main4"},        {"zoom29", "main6"},

@@ -16,6 +16,7 @@
 #include "levels/level12/agamecontainer12.h"
 #include "platform/package/package_reader.h"
 #include "solve_board/board_catalog.h"
+#include "support/level_tables.h"
 #include "support/nav_lint.h"
 
 namespace level12test {
@@ -31,41 +32,10 @@ const platform::PackageDef& package() {
   return *r.package;
 }
 
-TEST(Level12Data, EveryFlagTheTablesSetOrTestIsASavedKey) {
+// The record holds no other progress numbers than these; that every flag the tables name is a key
+// of the record is the level conformance test's (tests/levels_conformance/).
+TEST(Level12Data, TheRecordHoldsSixtyFourSolvedFlags) {
   const auto keys = booleanKeys();
-  const std::set<std::string> known(keys.begin(), keys.end());
-  std::set<std::string> used;
-  auto add = [&](const std::string& cond) {
-    for (const auto& f : engine::condFlags(cond)) used.insert(f);
-  };
-  for (const auto& r : viewRows()) {
-    for (const auto& h : r.hideWhen) add(h.when);
-    for (const auto& h : r.hints) add(h.when);
-    for (const auto& s : r.sets) {
-      add(s.flag);
-      add(s.when);
-    }
-    for (const auto& p : r.pickUps) add(p.flag);
-    for (const auto& f : r.frames) add(f.when);
-  }
-  for (const auto& d : dropRules()) add(d.flag);
-  for (const auto& t : socketTargets()) {
-    add(t.solvedFlag);
-    for (const auto& s : t.sockets) add(s.flag);
-  }
-  for (const auto& s : spotRows()) {
-    add(s.solved);
-    add(s.hintWhen);
-    add(s.lock.cluestr);
-    add(s.taps.clue);
-  }
-  for (const auto& g : gateRows()) add(g.gate);
-  for (const auto& r : skipRows()) {
-    add(r.controlsWhen);
-    add(r.armedWhen);
-  }
-  for (const auto& f : used) EXPECT_TRUE(known.count(f)) << f;
-  // The record holds no other progress numbers than these.
   EXPECT_EQ(std::count_if(keys.begin(), keys.end(),
                           [](const std::string& k) { return k.rfind("puzzlesolved", 0) == 0; }),
             64);
@@ -255,22 +225,9 @@ TEST(Level12Data, TheScenesShowTheirPickUpsAndTheGatesWaysIn) {
 
 TEST(Level12Data, TheWaysBetweenViewsAreTheLevelsOwn) {
   const auto rows = viewRows();
-  testsupport::NavLevel level;
-  level.package = &package();
-  level.timeline = "Level12";
   Agamecontainer12 controller;
-  level.options = controller.views().nav.options;
+  auto level = testsupport::navLevelOf(package(), controller);
   level.backOf = [](const std::string& view) { return sceneOf(view); };
-  level.shownWhen = [rows](const std::string& view, const std::string& name) {
-    for (const auto& row : rows) {
-      if (row.label != view) continue;
-      for (const auto& t : row.hideWhen)
-        if (t.path == name)
-          return t.when.find('&') == std::string::npos && t.when[0] != '!' ? "!" + t.when
-                                                                           : "!(" + t.when + ")";
-    }
-    return std::string();
-  };
   // By code: the plate's way to puzzle 62 and back, the puzzles' ways to their gates, the beach
   // trap's end, the last door and the ending.
   level.code = {{"zoom11", "zoom62"}, {"zoom11", "main1"},  {"zoom62", "main1"},    {"zoom61", "zoom1"},

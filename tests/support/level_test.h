@@ -65,19 +65,17 @@ class HostedLevelTest : public ::testing::Test {
   std::string enter_, prelude_;
 };
 
-// The strict smoke test of the level `enter` takes a fresh game to: every label its tables name is
-// among those it visits.
+// The strict smoke test of the level `enter` takes a fresh game to, with `opt` (the flags its code
+// keeps). That every label of its table is visited is the conformance suite's.
 template <class Controller>
-void smokeVisitsEveryTableLabel(const std::string& enter, const LevelSmokeOptions& opt) {
+void smokeEnteredLevel(const std::string& enter, const LevelSmokeOptions& opt) {
   app::TestApp t(shippedGameSession());
   ASSERT_TRUE(t.bootResult());
   ASSERT_TRUE(app::TestApp::wrap(t.walkthrough().runText(enter, "<test>", walkthroughPath(""))));
   auto* map = shippedLevelMap(t.session());
   auto* level = map ? dynamic_cast<Controller*>(map->hostedLevel()) : nullptr;
   ASSERT_TRUE(level);
-  const auto result = smokeHostedLevel(t, *level, opt);
-  for (const auto& label : level->tableLabels())
-    EXPECT_TRUE(std::find(result.labels.begin(), result.labels.end(), label) != result.labels.end()) << label;
+  smokeHostedLevel(t, *level, opt);
 }
 
 }  // namespace testsupport

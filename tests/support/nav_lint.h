@@ -172,21 +172,6 @@ inline std::vector<std::string> lintNavigation(const NavLevel& level, const std:
   return issues;
 }
 
-// The level data's showing condition of each button, read from the view rows' `hideWhen` toggles.
-inline std::function<std::string(const std::string&, const std::string&)> shownWhenByRows(
-    std::vector<engine::ViewRow> rows) {
-  return [rows = std::move(rows)](const std::string& view, const std::string& name) {
-    for (const auto& row : rows) {
-      if (row.label != view) continue;
-      for (const auto& t : row.hideWhen)
-        if (t.path == name)
-          return t.when.find('&') == std::string::npos && t.when[0] != '!' ? "!" + t.when
-                                                                           : "!(" + t.when + ")";
-    }
-    return std::string();
-  };
-}
-
 // The two edges of every close-up of a level's view rows: its hot-spot on the view it returns
 // to (whatever condition shows it) and its back button there.
 template <class ViewRows>

@@ -16,6 +16,7 @@
 #include "engine/agamecontainer.h"
 #include "shell/map/level_loader.h"
 #include "storage_server.h"
+#include "support/record_watch.h"
 #include "support/server_support.h"
 #include "support/shell_support.h"
 
@@ -49,12 +50,17 @@ class ServedGame {
   }
   int requestsFor(const std::string& path) const { return int(requestLines(server, path).size()); }
 
-  // tests/walkthroughs/levelNN.walk with `served` set and `params`, from a first start.
+  // tests/walkthroughs/levelNN.walk with `served` set and `params`, from a first start, its
+  // level's record watched (record_watch.h; with no `params` it is the full play).
   ::testing::AssertionResult playWalkthrough(int n, const std::map<std::string, std::string>& params = {}) {
     app->walkthrough().setParam("served", "yes");
     for (const auto& [k, v] : params) app->walkthrough().setParam(k, v);
     const std::string name = shell::LevelLoader::folderName(n);
-    return app->runScriptFile(sourcePath("tests/walkthroughs/" + name + ".walk"));
+    RecordWatch watch(*app);
+    if (auto r = app->runScriptFile(sourcePath("tests/walkthroughs/" + name + ".walk")); !r) return r;
+    if (auto issues = recordIssues(watch, params.empty() ? n : 0); !issues.empty())
+      return ::testing::AssertionFailure() << "the record of " << name << ":\n" << issues;
+    return ::testing::AssertionSuccess();
   }
 
   // From a first start through the language page onto the hub (the server's offers document names

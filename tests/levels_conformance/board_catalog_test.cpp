@@ -2,6 +2,8 @@
 // and every generated walkthrough include still solves its board in that many moves (a changed
 // board fails here instead of leaving a stale solution in the walkthrough). One case per board,
 // each board searched once, so the long searches run side by side.
+#include "solve_board/board_catalog.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,8 +11,6 @@
 #include <fstream>
 #include <map>
 #include <sstream>
-
-#include "solve_board/board_catalog.h"
 
 namespace {
 

@@ -1,0 +1,230 @@
+// What every built level must hold, whatever it is: one case per real entry of the map's controller
+// table (the placeholders aside), read from the engine's tables once the controller is made, so a
+// level gets these checks by being registered. Per level:
+// - every flag its tables name is a key of its save record;
+// - its art carries every name its tables and machines use;
+// - no button of its art leads to a label the level lacks or does not answer;
+// - every skippable board is in the solver's catalog (whose includes the catalog's own test
+//   replays, board_catalog_test.cpp);
+// - its walkthrough ends on the empty save the completion leaves, as a check of the script itself;
+// - hosted as the player reaches it, every label is visited without a missing child.
+// What the level's record holds while its walkthrough plays is watched where the walkthrough is
+// played, once (tests/support/record_watch.h).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <regex>
+#include <set>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/arms/arms.h"
+#include "engine/views/view_lint.h"
+#include "engine/views/views.h"
+#include "platform/package/package_reader.h"
+#include "shell/map/controller_table.h"
+#include "shell/map/level_loader.h"
+#include "solve_board/board_catalog.h"
+#include "support/level_smoke.h"
+#include "support/level_tables.h"
+#include "support/record_families.h"
+
+namespace conformance {
+namespace {
+
+std::vector<int> realLevels() {
+  const auto table = shell::defaultControllerTable();
+  std::vector<int> out;
+  for (int n = 1; n < int(table.size()); ++n)
+    if (table[n] && !shell::isPlaceholderLevel(n)) out.push_back(n);
+  return out;
+}
+
+std::string levelName(int n) {
+  return shell::LevelLoader::folderName(n);
+}
+
+class LevelConformance : public ::testing::TestWithParam<int> {
+ protected:
+  void SetUp() override {
+    made_ = shell::defaultControllerTable()[size_t(GetParam())]();
+    level_ = dynamic_cast<engine::Agamecontainer*>(made_.get());
+    ASSERT_TRUE(level_) << "the table's controller is no level controller";
+    ASSERT_EQ(level_->levelNumber(), GetParam());
+  }
+
+  const engine::Agamecontainer& level() const { return *level_; }
+
+  // The level's package as the player gets it (bundled, or the bytes the server sends).
+  const platform::PackageDef* package() {
+    if (!pkg_) {
+      const std::string path = testsupport::levelPackagePath(GetParam());
+      auto r = platform::loadPackageFile(path);
+      EXPECT_TRUE(r.ok()) << path << ": " << r.error.describe();
+      pkg_ = r.package;
+    }
+    return pkg_.get();
+  }
+
+ private:
+  std::unique_ptr<engine::HostedLevel> made_;
+  engine::Agamecontainer* level_ = nullptr;
+  platform::PackagePtr pkg_;
+};
+
+std::string lines(const std::vector<std::string>& v) {
+  std::string out;
+  for (const auto& s : v) out += s + "\n";
+  return out;
+}
+
+// A flag typed apart in one table is a puzzle that never opens or a key the record never reads.
+TEST_P(LevelConformance, EveryFlagItsTablesNameIsAKeyOfItsRecord) {
+  const auto record = testsupport::levelRecord(GetParam());
+  ASSERT_TRUE(record) << "describe the save record of " << levelName(GetParam())
+                      << " in tests/support/record_families.h";
+  auto families = testsupport::engineKeyFamilies(level().options().slotCount);
+  families.insert(families.end(), record->families.begin(), record->families.end());
+  std::vector<std::string> outside;
+  for (const auto& [flag, where] : testsupport::namedFlags(level()))
+    if (!testsupport::inFamilies(families, flag)) outside.push_back(flag + " in " + where);
+  EXPECT_EQ(lines(outside), "");
+}
+
+TEST_P(LevelConformance, ItsArtCarriesEveryNameItsTablesUse) {
+  const auto* pkg = package();
+  ASSERT_TRUE(pkg);
+  std::vector<std::string> issues;
+  for (const auto& i :
+       engine::lintViewTables(*pkg, level().views(), level().options().slotCount, &level().arms()))
+    issues.push_back(i.describe());
+  for (auto& i : testsupport::machineArtIssues(*pkg, level())) issues.push_back(std::move(i));
+  EXPECT_EQ(lines(issues), "");
+}
+
+TEST_P(LevelConformance, EveryButtonLeadsToALabelItAnswers) {
+  const auto* pkg = package();
+  ASSERT_TRUE(pkg);
+  const auto nav = testsupport::navLevelOf(*pkg, level());
+  EXPECT_EQ(lines(testsupport::navigationIssues(nav, level())), "");
+}
+
+// Boards known to lie outside the catalog: level 4's data test searches its three itself. Each
+// must still be missing (the entry goes once the board is catalogued).
+const std::set<std::string> BOARDS_OUTSIDE_THE_CATALOG = {"level04.puz67", "level04.puz69", "level04.puz70"};
+
+// A board the skip panel rigs has a solution the walkthrough can include, found by the solver and
+// replayed against the same board.
+TEST_P(LevelConformance, EverySkippableBoardIsInTheSolversCatalog) {
+  std::vector<std::string> missing;
+  for (const auto& label : level().tableLabelNames()) {
+    const auto* p = level().arms().skip.puzzleOnView(label);
+    if (!p || !p->board) continue;
+    const std::string name = levelName(GetParam()) + "." + p->clip;
+    const bool known = BOARDS_OUTSIDE_THE_CATALOG.count(name) > 0;
+    if (!levels::catalogBoard(name) && !known) missing.push_back(name);
+    if (levels::catalogBoard(name) && known)
+      ADD_FAILURE() << name << " is in the catalog now: drop it from the list";
+  }
+  EXPECT_EQ(lines(missing), "");
+}
+
+// The script's lines, with those of its includes (relative to the including file) in place.
+void scriptLines(const std::filesystem::path& file, std::vector<std::string>& out, int depth = 0) {
+  std::ifstream in(file);
+  if (!in || depth > 16) {
+    ADD_FAILURE() << "cannot read " << file;
+    return;
+  }
+  std::string line;
+  static const std::regex include(R"(^\s*include\s+(\S+)\s*$)");
+  while (std::getline(in, line)) {
+    std::smatch m;
+    if (std::regex_match(line, m, include))
+      scriptLines(file.parent_path() / m[1].str(), out, depth + 1);
+    else
+      out.push_back(line);
+  }
+}
+
+// The completion wipes the level's record; the walkthrough says so itself, where it is played.
+TEST_P(LevelConformance, ItsWalkthroughEndsOnTheEmptySaveTheCompletionLeaves) {
+  const auto file = std::filesystem::path(VELLORAN_SOURCE_DIR) / "tests" / "walkthroughs" /
+                    (levelName(GetParam()) + ".walk");
+  ASSERT_TRUE(std::filesystem::exists(file)) << file << ": every level has its walkthrough";
+  std::vector<std::string> script;
+  scriptLines(file, script);
+  const std::regex empty(R"(^\s*expect\s+save\s+)" + engine::LevelSave::fileNameFor(GetParam()) +
+                         R"(\s+empty\s*(#.*)?$)");
+  EXPECT_TRUE(std::any_of(script.begin(), script.end(),
+                          [&](const std::string& l) { return std::regex_match(l, empty); }))
+      << file << " never checks `expect save " << engine::LevelSave::fileNameFor(GetParam()) << " empty`";
+}
+
+// Hosted as the player reaches it: picked on the hub, its package read from packages/ or downloaded
+// from a real storage server and checked against the built-in digest, its controller made by the
+// table. It passes the strict smoke test, which visits every label of its table.
+TEST_P(LevelConformance, VisitsEveryLabelWithoutMissingArt) {
+  const int n = GetParam();
+  testsupport::ServedGame g;
+  ASSERT_TRUE(g.app->bootResult());
+  ASSERT_TRUE(g.enterLevel(n));
+  auto* hosted = g.level();
+  ASSERT_TRUE(hosted);
+  EXPECT_EQ(hosted->levelNumber(), n);
+  const auto& shown = *hosted;
+  const auto& fromTable = level();
+  EXPECT_EQ(typeid(shown), typeid(fromTable)) << "the map hosts the table's controller";
+  const std::string pkg = "/levels/" + shell::LevelLoader::packageName(n);
+  EXPECT_EQ(g.requestsFor(pkg), shell::LevelLoader::isBundled(n) ? 0 : 1);
+
+  const auto result = testsupport::smokeHostedLevel(*g.app, *hosted, {});
+  for (const auto& label : level().tableLabelNames())
+    EXPECT_NE(std::find(result.labels.begin(), result.labels.end(), label), result.labels.end())
+        << label << " is in the level's table but was not visited";
+}
+
+INSTANTIATE_TEST_SUITE_P(ControllerTable, LevelConformance, ::testing::ValuesIn(realLevels()),
+                         [](const ::testing::TestParamInfo<int>& info) { return levelName(info.param); });
+
+// The record's families match whole names only (tests/support/record_families.h).
+TEST(RecordFamilies, MatchWholeNamesOnly) {
+  const testsupport::KeyFamily taken{"obj", testsupport::record_detail::nums({{1, 40}}), "_taken"};
+  for (const char* k : {"obj1_taken", "obj40_taken"}) EXPECT_TRUE(taken.holds(k)) << k;
+  for (const char* k :
+       {"obj_taken1", "obj41_taken", "obj01_taken", "obj_taken", "obj1_takenx", "xobj1_taken"})
+    EXPECT_FALSE(taken.holds(k)) << k;
+  const testsupport::KeyFamily liver{"liver1", {}, ""};
+  EXPECT_TRUE(liver.holds("liver1"));
+  EXPECT_FALSE(liver.holds("liver12"));
+}
+
+// The filter of the smoke test: a missing child of the level's art counts, the application's
+// panels and the other subsystems do not.
+TEST(LevelArtFilter, CountsTheLevelsArtOnly) {
+  struct Case {
+    const char* line;
+    bool counts;
+  } cases[] = {
+      {"find: no puz9.q5 under root.game1.gameMc", true},
+      {"level02: zoom7 has no puz7", true},
+      {"level14: main3 has no door", true},
+      {"sliding tiles: neighbour table is not symmetric", true},
+      {"sound: no sound creak in package Cryptwork7", true},
+      {"instantiate: root.game1.gameMc.zoom3 names unknown symbol Lid", true},
+      {"move: no label english in root.game1.gameMc.infoMsg.yes", false},
+      {"find: no txt under root.game1.gameMc.mcGamePlayUiContainer.gamePlayUI", false},
+      {"find: no closeBtn under root.updatePop", false},
+      {"sound: no sound click in package app", false},
+      {"levelmap: something", false},
+      {"http: http://127.0.0.1:1/time failed", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(testsupport::aboutLevelArt(c.line), c.counts) << c.line;
+}
+
+}  // namespace
+}  // namespace conformance
