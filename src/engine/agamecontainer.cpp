@@ -110,6 +110,7 @@ void Agamecontainer::resets() {
   clock_.timeCount = 0;
   currentlabel = ctx_.options.firstView;
   challenges_.resets();
+  arms_.traps.resets();
 }
 
 void Agamecontainer::sharedfun() {

@@ -84,6 +84,28 @@ class ArmsLevel : public engine::Agamecontainer {
     trap2.repairLives = true;
     a.traps.add(trap2);
 
+    // A hero path on main4: jump 1 wants the right button, jump 2 the left; the rock strikes him
+    // in frames 3 to 8 of his clip, tested every 50 ms; the spike halts on 1, 5 and its last frame.
+    trap3 = {.view = "main4",
+             .lives = "trapcount3",
+             .failures = "gtrapcount3",
+             .hasSkip = false,
+             .livesOnNewGame = true};
+    a.traps.add(trap3);
+    path = {.view = "main4",
+            .failures = "gtrapcount3",
+            .hero = "hero",
+            .stands = 3,
+            .buttons = {"jump1", "jump2"},
+            .due = {2, 1},
+            .windows = {{3, 8, {"rock"}}},
+            .testEveryMs = 50,
+            .onLast = [this](bool all) { lastStands.push_back(all); },
+            .onStay = [this](int k) { stays.push_back(k); }};
+    a.heroes.add(path);
+    spike.clip = "spike";
+    spike.stops = {{1, 100}, {5, 200}, {0, 0, 1, false}};
+
     story.seen = "i32_hit";
     story.voiceClip = "promo_sound.mc";
     story.cues = {{{2}, {"dia1"}}};
@@ -97,6 +119,11 @@ class ArmsLevel : public engine::Agamecontainer {
       arms().puzzles.bind(clip("puz7"), tapClip("zoom7", tap7, "mcHint_03", "main2"));
     });
     addLabel("main2", ViewKind::Scene, [this] { arms().traps.enter("gtrapcount1"); });
+    addLabel("main4", ViewKind::Scene, [this] {
+      arms().traps.enter("gtrapcount3");
+      arms().heroes.enter("main4");
+      arms().hazards.start(spike);
+    });
     addLabel("main10", ViewKind::Scene, [this] { arms().stories.enter(story); });
     addLabel("zoom4", ViewKind::Zoom, [this] {
       backFrame = "main1";
@@ -170,7 +197,11 @@ class ArmsLevel : public engine::Agamecontainer {
   SkippablePuzzle puzzle65, puzzle66;
   TapSequence tap6, tap7;
   engine::arms::CodeLock lock23, lock24;
-  engine::arms::TrapLives trap1, trap2;
+  engine::arms::TrapLives trap1, trap2, trap3;
+  engine::arms::HeroPath path;
+  engine::arms::HazardCycle spike;
+  std::vector<bool> lastStands;
+  std::vector<int> stays;
   engine::arms::CutScene story;
   int rewardEnds = 0, rewardEndsOnView = 0, setups65 = 0, tapEnds = 0, lockEnds = 0, trapSkips = 0;
 };

@@ -91,6 +91,18 @@ TEST_F(ArmsTest, ContinueRepairsOnlyTheCountersATrapRepairs) {
   }
 }
 
+// A new game writes the lives of a trap whose record keeps them, over whatever was saved, and no
+// other trap's.
+TEST_F(ArmsTest, ANewGameWritesOnlyTheLivesATrapKeeps) {
+  auto& lvl = play();
+  auto& s = save();
+  s.setText("trapcount3", "x");
+  s.setText("trapcount", "4");
+  rt.dispatch([&] { lvl.resets(); });
+  EXPECT_EQ(s.text("trapcount3", "<none>"), "10");
+  EXPECT_EQ(s.text("trapcount", "<none>"), "4");
+}
+
 TEST_F(ArmsTest, StoryPlaysWithSubtitlesAndAnEnglishVoiceThenLeadsOn) {
   root->language = "english";
   auto& lvl = play();

@@ -232,7 +232,7 @@ TEST(Level08Data, TheArtCarriesTheValuesAndPicturesTheTablesCount) {
   const auto hero = labelsOf("Hero");
   EXPECT_EQ(hero.at(1), "s1");
   EXPECT_EQ(hero.at(74), "s4");
-  for (const auto& w : TRAP_WINDOWS) EXPECT_LT(w.first, w.last);
+  for (const auto& w : stonePath().windows) EXPECT_LT(w.first, w.last);
 }
 
 TEST(Level08Data, TheWaysBetweenViewsAreTheLevelsOwn) {

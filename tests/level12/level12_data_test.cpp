@@ -122,9 +122,11 @@ TEST(Level12Data, TheArtCarriesWhatTheTablesCount) {
   EXPECT_EQ(at["s1"], 1);
   for (int k = 1; k <= 7; ++k) EXPECT_EQ(at["p" + std::to_string(k)], at["s" + std::to_string(k)] + 1);
   const int jumps[] = {3, 5, 7};
+  const auto windows = beachPath().windows;
+  ASSERT_EQ(windows.size(), 3u);
   for (int i = 0; i < 3; ++i) {
-    EXPECT_GT(FISH_WINDOWS[i].first, at["p" + std::to_string(jumps[i])]);
-    EXPECT_LT(FISH_WINDOWS[i].last, at["s" + std::to_string(jumps[i] + 1)]);
+    EXPECT_GT(windows[size_t(i)].first, at["p" + std::to_string(jumps[i])]);
+    EXPECT_LT(windows[size_t(i)].last, at["s" + std::to_string(jumps[i] + 1)]);
   }
   // The sling's aiming labels.
   const auto sling = labelsOf("Sling");

@@ -1,15 +1,17 @@
 #pragma once
 // The level machines that level tables drive, owned by the controller: code locks, click-opens,
 // tap sequences, puzzle clips and gates, the skip panel with its skippable puzzles, the shared
-// language rows, trap lives and story clips. The package clips' behaviours (video and hint
-// buttons, page navigators, hidden-at-start clips) live in the runtime's behaviour registry
-// (package_clips.h).
+// language rows, trap lives with the traps' hero paths and hazard cycles, and story clips. The package clips'
+// behaviours (video and hint buttons, page navigators, hidden-at-start clips) live in the runtime's behaviour
+// registry (package_clips.h).
 #include <functional>
 #include <string>
 
 #include "engine/arms/code_lock.h"
 #include "engine/arms/cut_scene.h"
 #include "engine/arms/exit_door.h"
+#include "engine/arms/hazard_cycle.h"
+#include "engine/arms/hero_path.h"
 #include "engine/arms/language_rows.h"
 #include "engine/arms/leave_guard.h"
 #include "engine/arms/puzzle_clip.h"
@@ -30,6 +32,8 @@ class Arms {
         language(api),
         skip(api, puzzles, language, guard),
         traps(api),
+        heroes(api, traps, [this] { return arrivals_; }),
+        hazards(api, [this] { return arrivals_; }),
         stories(api),
         api_(api) {
     language.addEverywhere({"WalkThroughMc.WalkMc", "commentMc.RateMc"});
@@ -40,6 +44,7 @@ class Arms {
     ++arrivals_;
     guard.arrived(label);
     skip.arrived(label);
+    heroes.arrived();
   }
   // Arrivals so far: what runs once per arrival compares it.
   int arrivals() const { return arrivals_; }
@@ -64,6 +69,8 @@ class Arms {
   LanguageRows language;
   SkipPanel skip;
   Traps traps;
+  HeroPaths heroes;
+  HazardCycles hazards;
   CutScenes stories;
 
  private:

@@ -11,6 +11,7 @@ constexpr const char* KEY = "arms.trap";
 }
 
 void Traps::add(const TrapLives& trap) {
+  if (!traps_.count(trap.failures)) added_.push_back(trap.failures);
   traps_[trap.failures] = trap;
 }
 
@@ -88,6 +89,12 @@ void Traps::repair() {
     if (t.repairFailures) mend(t.failures, 0);
     if (t.repairLives) mend(t.lives, t.startLives);
   }
+}
+
+void Traps::resets() {
+  // In the order the level added its traps: the record keeps its keys in the order written.
+  for (const auto& key : added_)
+    if (const TrapLives& t = traps_.at(key); t.livesOnNewGame) api_.save().setCount(t.lives, t.startLives);
 }
 
 void Traps::tskipfun(const std::string& key) {

@@ -34,6 +34,8 @@ struct TrapLives {
   // `startLives`. Off, the count stays as saved (and still reads as its default when damaged).
   bool repairFailures = false;
   bool repairLives = false;
+  // A level whose record keeps the lives writes them as `startLives` on every new game.
+  bool livesOnNewGame = false;
 };
 
 class Traps {
@@ -49,6 +51,8 @@ class Traps {
   void tskipfun(const std::string& failuresKey);
   // Continue: every trap's counters it repairs (see `TrapLives::repairFailures`) made whole again.
   void repair();
+  // New game: the lives of the traps that keep them (`livesOnNewGame`) written at their start.
+  void resets();
 
   int failures(const std::string& failuresKey) const;
   int lives(const std::string& failuresKey) const;
@@ -59,6 +63,7 @@ class Traps {
   void showLifePanelTexts(const TrapLives& t);
   LevelApi& api_;
   std::map<std::string, TrapLives> traps_;
+  std::vector<std::string> added_;  // failure keys in the order the traps were added
 };
 
 }  // namespace engine::arms

@@ -35,10 +35,6 @@ std::vector<std::string> booleanKeys() {
   return keys;
 }
 
-std::vector<CountKey> countKeys() {
-  return {{"trapcount", TRAP_LIVES}, {"trapcount1", TRAP_LIVES}, {"gtrapcount1", 0}, {"gtrapcount2", 0}};
-}
-
 const std::vector<std::string>& strInventoryObject() {
   static const std::vector<std::string> captions = [] {
     std::vector<std::string> c(ITEM_COUNT + 1);

@@ -18,18 +18,11 @@ namespace levels::level01 {
 inline constexpr int LEVEL = 1;
 inline constexpr int SLOT_COUNT = 34;
 inline constexpr int ITEM_COUNT = 46;
-inline constexpr int TRAP_LIVES = 10;
 inline constexpr int TIMED_CHALLENGE_SECONDS = 300;
 inline constexpr int MOVE_CHALLENGE_MOVES = 8;
 
 // Every Boolean key a new game clears and a Continue restores (absent reads false).
 std::vector<std::string> booleanKeys();
-// Trap keys saved as decimal text, with their new-game values.
-struct CountKey {
-  std::string key;
-  int newGame;
-};
-std::vector<CountKey> countKeys();
 
 // Caption of each item picture frame (index 0 is "").
 const std::vector<std::string>& strInventoryObject();

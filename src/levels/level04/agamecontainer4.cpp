@@ -34,14 +34,6 @@ engine::LevelOptions levelOptions() {
   return o;
 }
 
-// Spike k's waits: on frame 1 before it rises, on its resting frame 25, after its last frame
-// (-1: it plays on from frame 2 at once).
-struct SpikeTiming {
-  int first, rest, after;
-};
-constexpr SpikeTiming SPIKES[8] = {{200, 800, 0},  {0, 800, 200}, {0, 2000, -1}, {0, 2000, 0},
-                                   {500, 1000, 0}, {0, 2000, 0},  {0, 800, 0},   {0, 1000, 0}};
-
 }  // namespace
 
 Agamecontainer4::Agamecontainer4() : Agamecontainer(levelOptions()) {
@@ -399,17 +391,10 @@ void Agamecontainer4::press1(int wheel) {
 // ---------------------------------------------------------------- the spike corridor
 
 void Agamecontainer4::main6Handler() {
-  ++trapVisit_;
   arms().traps.enter("gtrapcount1");
   LanguageFun();
   startTrap();
-  for (int k = 1; k <= 8; ++k) {
-    auto spike = needClip(levels::n("q", k));
-    if (!spike) continue;
-    spike->goTo(1);
-    spike->stop();
-    cycleSpike(k);
-  }
+  for (const auto& spike : spikeCycles()) arms().hazards.start(spike);
   // The exit: its button leads out, unless the cover still lies over it.
   auto door = needClip("tp1");
   if (door) {
@@ -477,42 +462,6 @@ void Agamecontainer4::checkTrap() {
   startTrap();
   engine::arms::setVisible(need("txt"), true);
   arms().traps.fail("gtrapcount1");
-}
-
-void Agamecontainer4::cycleSpike(int k) {
-  // Each wait belongs to this visit of main6: a wait that ends after the scene was left, or on a
-  // later visit, does nothing.
-  const int visit = trapVisit_;
-  auto alive = [this, visit] { return visit == trapVisit_ && timeline().currentLabel() == "main6"; };
-  auto spike = needClip(levels::n("q", k));
-  if (!spike) return;
-  const SpikeTiming t = SPIKES[k - 1];
-  auto after = [this, alive](int ms, std::function<void()> fn) {
-    if (ms <= 0) {
-      fn();
-      return;
-    }
-    runtime().timeout(owner(), ms, [alive, fn] {
-      if (alive()) fn();
-    });
-  };
-  spike->bindFrame(1, KEY, [after, t, alive](platform::Clip& c) {
-    c.stop();
-    after(t.first, [c = shared(c)] { c->playFrom(2); });
-  });
-  spike->bindFrame(SPIKE_REST, KEY, [after, t](platform::Clip& c) {
-    c.stop();
-    after(t.rest, [c = shared(c)] { c->playFrom(SPIKE_REST + 1); });
-  });
-  spike->bindFrame(spike->totalFrames(), KEY, [after, t](platform::Clip& c) {
-    c.stop();
-    if (t.after < 0) {
-      c.playFrom(2);
-      return;
-    }
-    after(t.after, [c = shared(c)] { c->goTo(1); });
-  });
-  after(t.first, [spike] { spike->playFrom(2); });
 }
 
 // ---------------------------------------------------------------- skippable puzzles

@@ -51,7 +51,6 @@ class Agamecontainer4 : public engine::Agamecontainer {
   void startTrap();
   void moveToken(int direction);
   void checkTrap();
-  void cycleSpike(int k);
   void armArrows(bool on);
 
   // The skippable puzzles.
@@ -70,7 +69,6 @@ class Agamecontainer4 : public engine::Agamecontainer {
   static constexpr int TRAP_START_CELL = 9;
   int str1_ = TRAP_START_CELL;
   uint64_t trapCheck_ = 0;
-  int trapVisit_ = 0;  // each arrival on main6 is a new visit; waits of an earlier one do nothing
 
   std::optional<engine::puzzles::CyclingButtons> wheels1_;
   Rings68 rings68_;

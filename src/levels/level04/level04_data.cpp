@@ -295,6 +295,26 @@ const std::array<std::array<int, 4>, 11>& trapMoves() {
   return t;
 }
 
+const std::vector<engine::arms::HazardCycle>& spikeCycles() {
+  // Waits on frame 1, on the resting frame and after the last frame (-1: none, on from frame 2).
+  struct Timing {
+    int first, rest, after;
+  };
+  static const Timing timings[8] = {{200, 800, 0},  {0, 800, 200}, {0, 2000, -1}, {0, 2000, 0},
+                                    {500, 1000, 0}, {0, 2000, 0},  {0, 800, 0},   {0, 1000, 0}};
+  static const std::vector<engine::arms::HazardCycle> cycles = [] {
+    std::vector<engine::arms::HazardCycle> out;
+    for (int k = 1; k <= 8; ++k) {
+      const Timing t = timings[k - 1];
+      const engine::arms::HazardStop end =
+          t.after < 0 ? engine::arms::HazardStop{0, 0, 2} : engine::arms::HazardStop{0, t.after, 1, false};
+      out.push_back({levels::n("q", k), {{1, t.first}, {SPIKE_REST, t.rest}, end}});
+    }
+    return out;
+  }();
+  return cycles;
+}
+
 GraphBoard slideBoard67() {
   return {{1, 2, 3, 4, 5, 6, 7},
           {6, 5, 3, 7, 2, 1, 4},

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/arms/code_lock.h"
+#include "engine/arms/hazard_cycle.h"
 #include "engine/arms/tap_sequence.h"
 #include "engine/puzzles/board.h"
 #include "engine/puzzles/board_view.h"
@@ -64,6 +65,9 @@ const std::array<std::array<int, 4>, 11>& trapMoves();
 inline constexpr int TRAP_START = 9;
 inline constexpr int TRAP_EXIT = 10;
 inline constexpr int SPIKE_REST = 25;
+// The spikes q1..q8: each waits on frame 1 before it rises and on its resting frame, then after its
+// last frame goes back to frame 1 (spike 3 plays on from frame 2 at once).
+const std::vector<engine::arms::HazardCycle>& spikeCycles();
 
 // Boards of the skippable puzzles, with a way through each that the tests play.
 struct GraphBoard {

@@ -89,13 +89,6 @@ int Agamecontainer6::linesDrawn() const {
   return n;
 }
 
-void Agamecontainer6::resets() {
-  Agamecontainer::resets();
-  auto& s = sharedobj;
-  s.setCount("trapcount", 10);
-  s.setCount("trapcount1", 10);
-}
-
 void Agamecontainer6::sharedfun() {
   Agamecontainer::sharedfun();
   auto& s = sharedobj;
@@ -599,6 +592,7 @@ void Agamecontainer6::buildSkippables() {
     trap.lives = t.n == 1 ? "trapcount" : "trapcount1";
     trap.failures = t.failures;
     trap.repairFailures = trap.repairLives = true;
+    trap.livesOnNewGame = true;
     trap.panel = t.panel;
     trap.tryButton = "btn";
     trap.translated = {"trapouttxt", "Rlife", "btn"};
@@ -760,7 +754,7 @@ void Agamecontainer6::trapEnter(int trap) {
   engine::arms::showFrame(*man, 1);
   if (passed) man->goTo(man->totalFrames());
 
-  for (int k = 1; k <= 6; ++k) cyclePlatform(trap, k);
+  for (const auto& cycle : platformCycles(trap, t.clip)) arms().hazards.start(cycle);
   if (trap == 1) {
     for (int b = 1; b <= 2; ++b) setVisible(clip->child(levels::n("btn", b)), !passed);
     armArrows(1, !passed);
@@ -768,45 +762,6 @@ void Agamecontainer6::trapEnter(int trap) {
     armArrows(2, true);
   }
   t.check = views().whileShown(t.checkMs, [this, trap] { trapCheck(trap); });
-}
-
-void Agamecontainer6::cyclePlatform(int trap, int k) {
-  auto platform = trapPart(trap, levels::n("i", k));
-  if (!platform) return;
-  const PlatformCycle c = platformCycles(trap)[size_t(k - 1)];
-  const int visit = traps_[size_t(trap - 1)].visit;
-  auto after = [this, trap, visit](int ms, std::function<void()> fn) {
-    if (ms <= 0) {
-      fn();
-      return;
-    }
-    runtime().timeout(owner(), ms, [this, trap, visit, fn] {
-      if (trapAlive(trap, visit)) fn();
-    });
-  };
-  auto first = [after, c](platform::Clip& p) {
-    p.stop();
-    after(c.first, [p = shared(p)] { p->playFrom(2); });
-  };
-  platform->bindFrame(1, KEY, first);
-  if (c.hold >= 0)
-    platform->bindFrame(PLATFORM_HOLD_FRAME, KEY + std::string(".hold"), [after, c](platform::Clip& p) {
-      if (c.hold == 0) return;
-      p.stop();
-      after(c.hold, [p = shared(p)] { p->playFrom(PLATFORM_HOLD_FRAME + 1); });
-    });
-  platform->bindFrame(platform->totalFrames(), KEY + std::string(".end"), [after, c](platform::Clip& p) {
-    if (c.after <= 0) {
-      p.goTo(1);
-      return;
-    }
-    p.stop();
-    after(c.after, [p = shared(p)] { p->goTo(1); });
-  });
-  if (platform->currentFrame() == 1)
-    first(*platform);
-  else
-    platform->goTo(1);
 }
 
 void Agamecontainer6::trapPress(int trap, int button) {

@@ -33,7 +33,6 @@ class Agamecontainer6 : public engine::Agamecontainer {
   int linesDrawn() const;
 
  protected:
-  void resets() override;
   void sharedfun() override;
   void LanguageFun() override;
 
@@ -71,7 +70,6 @@ class Agamecontainer6 : public engine::Agamecontainer {
   void trapFall(int trap);
   void trapReset(int trap);
   void trapPassed(int trap);
-  void cyclePlatform(int trap, int k);
   bool trapAlive(int trap, int visit);
   platform::ClipPtr trapPart(int trap, const std::string& name);
   void armArrows(int trap, bool on);

@@ -415,14 +415,27 @@ std::vector<engine::ViewRow> viewRows() {
   return rows;
 }
 
-const std::array<PlatformCycle, 6>& platformCycles(int trap) {
+std::vector<engine::arms::HazardCycle> platformCycles(int trap, const std::string& clip) {
+  // Waits on frame 1, hold on frame 15 (0: none), wait after the last frame (0: none).
+  struct Timing {
+    int first, hold, after;
+  };
   // Trap 1: the odd platforms wait on frame 1, the even ones hold at frame 15.
-  static const std::array<PlatformCycle, 6> one = {
-      {{800, -1, 0}, {0, 1500, 0}, {1500, -1, 0}, {0, 1500, 0}, {1500, -1, 0}, {0, 1500, 0}}};
+  static const Timing one[6] = {{800, 0, 0},  {0, 1500, 0}, {1500, 0, 0},
+                                {0, 1500, 0}, {1500, 0, 0}, {0, 1500, 0}};
   // Trap 2: the even platforms wait after their last frame instead.
-  static const std::array<PlatformCycle, 6> two = {
-      {{900, -1, 0}, {200, 0, 2000}, {900, -1, 0}, {0, 0, 1600}, {1000, -1, 0}, {0, 0, 1000}}};
-  return trap == 1 ? one : two;
+  static const Timing two[6] = {{900, 0, 0},  {200, 0, 2000}, {900, 0, 0},
+                                {0, 0, 1600}, {1000, 0, 0},   {0, 0, 1000}};
+  constexpr int HOLD_FRAME = 15;
+  std::vector<engine::arms::HazardCycle> out;
+  for (int k = 1; k <= 6; ++k) {
+    const Timing t = (trap == 1 ? one : two)[k - 1];
+    engine::arms::HazardCycle c{clip + "." + levels::n("i", k), {{1, t.first}}};
+    if (t.hold > 0) c.stops.push_back({HOLD_FRAME, t.hold});
+    c.stops.push_back({0, t.after, 1, false});
+    out.push_back(std::move(c));
+  }
+  return out;
 }
 
 std::vector<int> mazeWalls(int direction) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/arms/code_lock.h"
+#include "engine/arms/hazard_cycle.h"
 #include "engine/arms/tap_sequence.h"
 #include "engine/puzzles/board.h"
 #include "engine/puzzles/board_view.h"
@@ -68,13 +69,9 @@ std::vector<engine::ViewRow> viewRows();
 
 // The platform-jump traps: the button due at each press (1-based count), the man's labels in order.
 inline constexpr std::array<int, 7> TRAP_ORDER = {1, 1, 2, 1, 2, 1, 2};
-// Platform cycles: wait on frame 1, hold at frame 15 (plays on after `hold` ms; -1 no hold, 0 at
-// once), wait after the last frame before going back.
-struct PlatformCycle {
-  int first, hold, after;
-};
-const std::array<PlatformCycle, 6>& platformCycles(int trap);
-inline constexpr int PLATFORM_HOLD_FRAME = 15;
+// Platform cycles of trap 1 or 2, platforms i1..i6 in `clip`: a wait on frame 1, a hold on frame 15
+// for some, a wait after the last frame for some, then back to frame 1.
+std::vector<engine::arms::HazardCycle> platformCycles(int trap, const std::string& clip);
 
 // Puzzle 61, the sliding-block maze: walls tested by direction (1 up, 2 right, 3 down, 4 left),
 // the goal pairs (block, place), the block step in px.

@@ -59,16 +59,9 @@ std::vector<std::string> Agamecontainer8::tableLabels() const {
   return labels_;
 }
 
-void Agamecontainer8::resets() {
-  Agamecontainer::resets();
-  go_.fill(0);
-  clkcount_ = 0;
-}
-
 void Agamecontainer8::stopLevelTimers() {
   Agamecontainer::stopLevelTimers();
-  // The trap's poll and the feeder are view-scoped; Home ends them with the view.
-  trapPoll_ = 0;
+  // The feeder is view-scoped; Home ends it with the view.
   feederTimer_ = 0;
 }
 
@@ -466,6 +459,9 @@ void Agamecontainer8::buildSkippables() {
     views().laterWhileShown(200, [this] { timeline().goTo("main6"); });
   };
   arms().traps.add(trap);
+  auto path = stonePath();
+  path.onLast = [this](bool all) { lastStand(all); };
+  arms().heroes.add(path);
 }
 
 void Agamecontainer8::buildLabels() {
@@ -597,9 +593,7 @@ void Agamecontainer8::confirm59() {
 void Agamecontainer8::main5Handler() {
   arms().traps.enter("gtrapcount1");
   LanguageFun();
-  trapPoll_ = views().whileShown(100, [this] { diefun(); });
-  go_.fill(0);
-  clkcount_ = 0;
+  arms().heroes.enter("main5");
   if (auto hero = needClip("snow_trap.hero")) {
     hero->goTo("s1");
     hero->stop();
@@ -610,87 +604,18 @@ void Agamecontainer8::main5Handler() {
       c->stop();
     }
   engine::arms::disarmButton(need("snow_trap.stop_trap"), "click", KEY);
-  engine::arms::armButton(*this, need("snow_trap.movebtn"), "click", KEY, [this] { mvherofun(); });
-  for (int k = 4; k <= 6; ++k) cycleStone(k);
+  for (const auto& stone : stoneCycles()) arms().hazards.start(stone);
 }
 
-void Agamecontainer8::cycleStone(int k) {
-  // Each stone waits its pause on frame 1, falls once and starts over, while main5 is shown.
-  auto fall = needClip("snow_trap." + levels::n("stone", k) + ".mc2");
-  if (!fall) return;
-  const int pause = STONE_PAUSE_MS[size_t(k - 4)];
-  fall->bindFrame(1, KEY, [this, pause](platform::Clip& c) {
-    c.stop();
-    views().laterWhileShown(pause, [c = engine::arms::shared(c)] { c->playFrom(2); });
-  });
-  fall->bindFrame(fall->totalFrames(), KEY, [](platform::Clip& c) { c.playFrom(1); });
-}
-
-void Agamecontainer8::mvherofun() {
-  auto hero = needClip("snow_trap.hero");
-  if (!hero) return;
-  ++clkcount_;
-  enablefalse();
-  // The behaviour of the standing point the hero is on runs on the next frame.
-  for (int s = 1; s <= 4; ++s)
-    hero->bindFrame(levels::n("s", s), KEY, [this, s](platform::Clip&) { herofun(s); });
-}
-
-void Agamecontainer8::herofun(int point) {
-  auto hero = needClip("snow_trap.hero");
-  if (!hero) return;
-  hero->stop();
-  enabletrue();
-  if (point == 4) {
-    if (go_[1] && go_[2] && go_[3]) {
+void Agamecontainer8::lastStand(bool allWalked) {
+  if (allWalked) {
+    if (auto hero = needClip("snow_trap.hero")) {
       hero->goTo("s4");
       hero->stop();
-      if (trapPoll_) runtime().clear(trapPoll_);
-      trapPoll_ = 0;
     }
-    engine::arms::armButton(*this, need("snow_trap.stop_trap"), "click", KEY, [this] { stopit(); });
-    return;
+    arms().heroes.stopTests("main5");
   }
-  if (go_[size_t(point)]) {
-    hero->goTo(levels::n("s", point + 1));
-    hero->stop();
-    return;
-  }
-  if (clkcount_ == point) {
-    enablefalse();
-    hero->playFrom(levels::n("p", point));
-    go_[size_t(point)] = 1;
-    diefun();
-  }
-}
-
-void Agamecontainer8::diefun() {
-  if (timeline().currentLabel() != "main5") return;
-  auto hero = asClipPtr(timeline().findQuiet("snow_trap.hero"));
-  auto body = hero ? hero->child("hit") : nullptr;
-  if (!hero || !body) return;
-  const int f = hero->currentFrame();
-  for (const TrapWindow& w : TRAP_WINDOWS) {
-    if (f < w.first || f > w.last) continue;
-    for (const char* stone : {w.hazard, w.stone}) {
-      auto s = timeline().findQuiet(std::string("snow_trap.") + stone);
-      if (s && platform::hitTestShapes(*body, *s)) {
-        hit();
-        return;
-      }
-    }
-  }
-}
-
-void Agamecontainer8::hit() {
-  go_.fill(0);
-  clkcount_ = 0;
-  if (auto hero = needClip("snow_trap.hero")) {
-    hero->goTo("s1");
-    hero->stop();
-  }
-  enabletrue();
-  arms().traps.fail("gtrapcount1");
+  engine::arms::armButton(*this, need("snow_trap.stop_trap"), "click", KEY, [this] { stopit(); });
 }
 
 void Agamecontainer8::stopit() {

@@ -27,14 +27,13 @@ class Agamecontainer8 : public engine::Agamecontainer {
 
   // State the tests look at.
   // The trap's poll and the feeder's timer run (they end with their view).
-  bool trapPolling() { return trapPoll_ && runtime().timers().active(trapPoll_); }
+  bool trapPolling() const { return arms().heroes.testing("main5"); }
   bool feederTurning() { return feederTimer_ && runtime().timers().active(feederTimer_); }
-  int trapPresses() const { return clkcount_; }
+  int trapPresses() const { return arms().heroes.presses("main5"); }
   const Feeder62& feeder() const { return feeder_; }
   const Tubes64& tubes() const { return tubes_; }
 
  protected:
-  void resets() override;
   void stopLevelTimers() override;
 
  private:
@@ -63,12 +62,8 @@ class Agamecontainer8 : public engine::Agamecontainer {
 
   // The falling-stone trap of main5.
   void main5Handler();
-  void mvherofun();
-  void herofun(int point);
-  void diefun();
-  void hit();
+  void lastStand(bool allWalked);
   void stopit();
-  void cycleStone(int k);
 
   // The skippable puzzles.
   void setup62(platform::Clip& clip);
@@ -83,11 +78,6 @@ class Agamecontainer8 : public engine::Agamecontainer {
 
   std::vector<std::string> labels_;
   engine::arms::CutScene story_;
-
-  // The trap run: walks made, presses of the move button, the 100 ms poll (0 when none).
-  std::array<int, 4> go_{};
-  int clkcount_ = 0;
-  uint64_t trapPoll_ = 0;
 
   std::optional<engine::puzzles::CyclingButtons> dials42_;
   Dial59 dial59_;

@@ -308,6 +308,29 @@ void Dial59::confirm(int position) {
   }
 }
 
+engine::arms::HeroPath stonePath() {
+  return {.view = "main5",
+          .failures = "gtrapcount1",
+          .hero = "snow_trap.hero",
+          .stands = 4,
+          .buttons = {"snow_trap.movebtn"},
+          .windows = {{5, 20, {"snow_trap.stone1", "snow_trap.stone4"}},
+                      {34, 45, {"snow_trap.stone2", "snow_trap.stone5"}},
+                      {59, 69, {"snow_trap.stone3", "snow_trap.stone6"}}},
+          .shapes = true,
+          .testEveryMs = 100,
+          .testOnJump = true,
+          .onwardWhenJumped = true};
+}
+
+std::vector<engine::arms::HazardCycle> stoneCycles() {
+  const int pauses[3] = {900, 900, 500};
+  std::vector<engine::arms::HazardCycle> out;
+  for (int k = 4; k <= 6; ++k)
+    out.push_back({"snow_trap." + levels::n("stone", k) + ".mc2", {{1, pauses[k - 4]}, {0, 0, 1}}});
+  return out;
+}
+
 std::vector<engine::ViewRow> viewRows() {
   std::vector<engine::ViewRow> rows;
   auto scene = [&](int s) -> engine::ViewRow& {

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/arms/code_lock.h"
+#include "engine/arms/hazard_cycle.h"
+#include "engine/arms/hero_path.h"
 #include "engine/arms/tap_sequence.h"
 #include "engine/puzzles/board.h"
 #include "engine/views/view_tables.h"
@@ -67,16 +69,11 @@ struct Dial59 {
 // Entry rows of the scenes and close-ups (item views are labels of the controller).
 std::vector<engine::ViewRow> viewRows();
 
-// Hero frames of the trap's three walks in which the stones are tested, and which stones.
-struct TrapWindow {
-  int first, last;
-  const char* hazard;
-  const char* stone;
-};
-inline constexpr std::array<TrapWindow, 3> TRAP_WINDOWS = {
-    {{5, 20, "stone1", "stone4"}, {34, 45, "stone2", "stone5"}, {59, 69, "stone3", "stone6"}}};
-// The pause each falling stone (stone4 .. stone6) waits on its frame 1.
-inline constexpr std::array<int, 3> STONE_PAUSE_MS = {900, 900, 500};
+// The falling-stone trap of main5: the hero walks stands s1..s4, one press of its button a walk;
+// in the hero's frames of each walk two stones strike him (tested every 100 ms and as it starts).
+engine::arms::HeroPath stonePath();
+// Stones 4..6 (their clip "mc2") wait their pause on frame 1, fall once and start over.
+std::vector<engine::arms::HazardCycle> stoneCycles();
 
 // Puzzle 61: sixteen cells, pieces of kinds 1..7, frame 8 empty; the one-way link 6 -> 7.
 struct TokenBoard61 {

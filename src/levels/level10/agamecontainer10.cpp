@@ -520,7 +520,7 @@ void Agamecontainer10::main8Handler() {
       });
     }
   }
-  for (int k = 1; k <= 5; ++k) cycleStone(k);
+  for (const auto& stone : stoneCycles()) arms().hazards.start(stone);
   if (auto cave = needClip("cave2")) {
     cave->bindFrame(cave->totalFrames(), KEY, [this](platform::Clip& c) {
       c.stop();
@@ -547,21 +547,6 @@ void Agamecontainer10::startcave2() {
     manX_ = man->x();
     manY_ = man->y();
   }
-}
-
-void Agamecontainer10::cycleStone(int k) {
-  auto stone = needClip(num("cave2.i", k));
-  if (!stone) return;
-  const int visit = visit2_;
-  stone->bindFrame(1, KEY, [](platform::Clip& c) { c.playFrom(2); });
-  stone->bindFrame(STONE_PAUSE_FRAME, KEY, [this, k, visit](platform::Clip& c) {
-    c.stop();
-    engine::arms::laterOn(*this, self(c), stonePauseMs(k), [this, visit](platform::Clip& s) {
-      if (visit == visit2_ && timeline().currentLabel() == "main8") s.playFrom(STONE_PAUSE_FRAME + 1);
-    });
-  });
-  stone->bindFrame(stone->totalFrames(), KEY, [](platform::Clip& c) { c.goTo(1); });
-  stone->playFrom(2);
 }
 
 void Agamecontainer10::arrwClick() {

@@ -55,7 +55,6 @@ class Agamecontainer10 : public engine::Agamecontainer {
   void stopCave2();
   void cveReset(int visit, int attempt);
   void tick();
-  void cycleStone(int k);
   // The maze (main10..main22).
   void roomHandler(int room);
   void armRoom(int room);

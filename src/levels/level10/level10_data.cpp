@@ -219,6 +219,15 @@ const std::vector<std::pair<int, int>>& lyingItems() {
   return v;
 }
 
+std::vector<engine::arms::HazardCycle> stoneCycles() {
+  constexpr int PAUSE_FRAME = 15;
+  std::vector<engine::arms::HazardCycle> out;
+  for (int k = 1; k <= 5; ++k)
+    out.push_back(
+        {"cave2.i" + std::to_string(k), {{1, 0}, {PAUSE_FRAME, k % 2 ? 1000 : 1500}, {0, 0, 1, false}}});
+  return out;
+}
+
 std::vector<engine::ViewRow> viewRows() {
   std::vector<engine::ViewRow> rows;
   auto scene = [&](int s) -> engine::ViewRow& {

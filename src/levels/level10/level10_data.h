@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/arms/code_lock.h"
+#include "engine/arms/hazard_cycle.h"
 #include "engine/arms/tap_sequence.h"
 #include "engine/puzzles/board.h"
 #include "engine/puzzles/board_view.h"
@@ -77,11 +78,9 @@ inline std::string roomLabel(int room) {
 // Cave 1: the windows of platform frames in which the first and the fifth jump land.
 inline constexpr int CAVE1_FIRST_FROM = 18, CAVE1_FIRST_TO = 25;
 inline constexpr int CAVE1_LAST_FROM = 16, CAVE1_LAST_TO = 25;
-// Cave 2: a stone pauses on this frame, stones 1, 3, 5 for 1000 ms and 2, 4 for 1500 ms.
-inline constexpr int STONE_PAUSE_FRAME = 15;
-inline int stonePauseMs(int stone) {
-  return stone % 2 ? 1000 : 1500;
-}
+// Cave 2: the stones i1..i5 pause on their frame 15, stones 1, 3, 5 for 1000 ms and 2, 4 for
+// 1500 ms, and start over after their last frame.
+std::vector<engine::arms::HazardCycle> stoneCycles();
 
 // The skippable puzzles' boards.
 using SlideBoard = engine::puzzles::LinkedLayout;

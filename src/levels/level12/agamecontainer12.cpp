@@ -88,8 +88,6 @@ void Agamecontainer12::resets() {
   currentk_ = curpot_ = 0;
   stoneplaced_ = false;
   sthit_.fill(false);
-  clkcount_ = curbtn_ = 0;
-  go_.fill(0);
 }
 
 // ---------------------------------------------------------------- tables
@@ -315,6 +313,14 @@ void Agamecontainer12::buildSkippables() {
   beach.passed = "obj52_taken";
   beach.onSkip = [this] { views().laterWhileShown(200, [this] { timeline().goTo("main7"); }); };
   arms().traps.add(beach);
+  auto path = beachPath();
+  path.onLast = [this](bool all) { lastStand(all); };
+  // Back on the first stand once the trap is passed, the hero stands at its end.
+  path.onStay = [this](int stand) {
+    if (stand == 1 && sharedobj.flag("obj52_taken"))
+      if (auto hero = needClip("beach_trap.hero")) hero->goTo("s8");
+  };
+  arms().heroes.add(path);
   arms().language.add("main3", {"panel1.txt", "clkall.txt", "snake.btn", "scorp.btn"});
 }
 
@@ -441,21 +447,10 @@ void Agamecontainer12::main3Handler() {
         aimed(pot);
       });
   }
-  for (int k = 1; k <= 3; ++k) {
-    showNeeded(num("sling_trap.spk", k), !passed);
-    if (!passed) spike(k);
-  }
+  for (int k = 1; k <= 3; ++k) showNeeded(num("sling_trap.spk", k), !passed);
+  if (!passed)
+    for (const auto& spike : spikeCycles()) arms().hazards.start(spike);
   LanguageFun();
-}
-
-void Agamecontainer12::spike(int k) {
-  auto s = needClip(num("sling_trap.spk", k));
-  if (!s) return;
-  s->bindFrame(1, KEY, [this, k](platform::Clip& c) {
-    c.stop();
-    views().laterWhileShown(SPIKE_PAUSE_MS[k - 1], [c = engine::arms::shared(c)] { c->playFrom(2); });
-  });
-  s->goTo(1);
 }
 
 void Agamecontainer12::kfun(int stone) {
@@ -554,11 +549,8 @@ void Agamecontainer12::finaltrap() {
 void Agamecontainer12::main6Handler() {
   arms().traps.enter("gtrapcount1");
   if (auto door = needClip("door5")) door->stop();
-  go_.fill(0);
-  curbtn_ = clkcount_ = 0;
-  for (int b = 1; b <= 2; ++b)
-    engine::arms::armButton(*this, need(num("beach_trap.btn", b)), "click", KEY, [this, b] { mvherofun(b); });
-  for (int k = 1; k <= 3; ++k) fish(k);
+  arms().heroes.enter("main6");
+  for (const auto& fish : fishCycles()) arms().hazards.start(fish);
   if (auto hero = needClip("beach_trap.hero")) {
     if (sharedobj.flag("obj52_taken")) {
       hero->goTo("s8");
@@ -570,71 +562,16 @@ void Agamecontainer12::main6Handler() {
   LanguageFun();
 }
 
-void Agamecontainer12::fish(int k) {
-  auto f = needClip(num("beach_trap.fish", k) + ".fsh");
-  if (!f) return;
-  auto wait = [this, k](platform::Clip& c) {
-    c.stop();
-    views().laterWhileShown(FISH_PAUSE_MS[k - 1], [c = engine::arms::shared(c)] { c->playFrom(2); });
-  };
-  f->bindFrame(1, KEY, wait);
-  f->bindFrame(f->totalFrames(), KEY, wait);
-  f->goTo(1);
-}
-
-void Agamecontainer12::mvherofun(int button) {
-  auto hero = needClip("beach_trap.hero");
-  if (!hero) return;
-  curbtn_ = button;
-  if (clkcount_ < 7 && DUE_BUTTON[clkcount_] == button) ++clkcount_;
-  enablefalse();
-  for (int s = 1; s <= 8; ++s) hero->bindFrame(num("s", s), KEY, [this, s](platform::Clip&) { herofun(s); });
-  views().laterWhileShown(FISH_CHECK_MS, [this] { checkFish(); });
-}
-
-void Agamecontainer12::herofun(int stand) {
-  auto hero = needClip("beach_trap.hero");
-  if (!hero) return;
-  hero->stop();
-  enabletrue();
-  if (stand == 8) {
-    bool all = true;
-    for (int k = 1; k <= 7; ++k) all = all && go_[size_t(k)];
-    if (all) {
-      showNeeded("beach_trap.btn1", false);
-      showNeeded("beach_trap.btn2", false);
-    }
-    endtrap();
-    return;
+void Agamecontainer12::lastStand(bool allJumped) {
+  if (allJumped) {
+    showNeeded("beach_trap.btn1", false);
+    showNeeded("beach_trap.btn2", false);
   }
-  if (curbtn_ == DUE_BUTTON[stand - 1] && clkcount_ == stand && !go_[size_t(stand)]) {
-    enablefalse();
-    go_[size_t(stand)] = 1;
-    hero->playFrom(num("p", stand));
-    return;
-  }
-  if (stand == 1 && sharedobj.flag("obj52_taken")) hero->goTo("s8");
-}
-
-void Agamecontainer12::checkFish() {
-  auto hero = needClip("beach_trap.hero");
-  auto body = hero ? hero->child("hit") : nullptr;
-  if (!hero || !body) return;
-  const int f = hero->currentFrame();
-  for (const FishWindow& w : FISH_WINDOWS) {
-    if (f < w.first || f > w.last) continue;
-    auto fishClip = timeline().findQuiet(std::string("beach_trap.") + w.fish);
-    if (!fishClip || !platform::hitTestObject(*body, *fishClip)) continue;
-    go_.fill(0);
-    curbtn_ = clkcount_ = 0;
-    hero->goTo("s1");
-    arms().traps.fail("gtrapcount1");
-    return;
-  }
+  endtrap();
 }
 
 void Agamecontainer12::endtrap() {
-  for (int b = 1; b <= 2; ++b) engine::arms::disarmButton(need(num("beach_trap.btn", b)), "click", KEY);
+  arms().heroes.disarm("main6");
   stopAt(needClip("door5"), 2);
   sharedobj.set("obj52_taken");
   showNeeded("tskip1", false);

@@ -23,7 +23,7 @@ class Agamecontainer12 : public engine::Agamecontainer {
   std::vector<std::string> tableLabels() const;
 
   // State the tests look at.
-  int beachSteps() const { return clkcount_; }
+  int beachSteps() const { return arms().heroes.presses("main6"); }
   bool potHit(int pot) const { return sthit_[size_t(pot)]; }
   bool stoneLoaded() const { return stoneplaced_; }
   int column63() const { return board63_ ? board63_->column : START_COLUMN_63; }
@@ -50,16 +50,12 @@ class Agamecontainer12 : public engine::Agamecontainer {
   void potBroken(int pot);
   void funz();
   void finaltrap();
-  void spike(int k);
   void armTrapButtons(bool armed);
 
   // The beach trap of main6.
   void main6Handler();
-  void mvherofun(int button);
-  void herofun(int stand);
-  void checkFish();
+  void lastStand(bool allJumped);
   void endtrap();
-  void fish(int k);
 
   // Puzzle 63: the selector slides along the three columns; the turn buttons turn the column it
   // stands at, above or below it, at once.
@@ -75,9 +71,6 @@ class Agamecontainer12 : public engine::Agamecontainer {
   std::array<bool, 6> sthit_{};  // by pot number
 
   std::optional<ColumnBoard63> board63_;
-
-  int clkcount_ = 0, curbtn_ = 0;
-  std::array<int, 8> go_{};  // jump k started (1..7)
 };
 
 }  // namespace levels::level12

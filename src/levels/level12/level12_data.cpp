@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/agamecontainer.h"
+#include "levels/level_names.h"
 
 namespace levels::level12 {
 
@@ -300,6 +301,34 @@ engine::puzzles::GroupLayout ringBoard66() {
   return {{1, 3, 4, 3, 1, 2, 1, 2, 3, 2, 4, 4},
           {3, 3, 3, 1, 1, 1, 4, 4, 4, 2, 2, 2},
           {{1, 2, 3}, {4, 5, 6}, {3, 8, 10, 5}, {8, 7, 9}, {10, 12, 11}}};
+}
+
+std::vector<engine::arms::HazardCycle> spikeCycles() {
+  const int pauses[3] = {1000, 1500, 2500};
+  std::vector<engine::arms::HazardCycle> out;
+  for (int k = 1; k <= 3; ++k) out.push_back({levels::n("sling_trap.spk", k), {{1, pauses[k - 1]}}});
+  return out;
+}
+
+engine::arms::HeroPath beachPath() {
+  return {.view = "main6",
+          .failures = "gtrapcount1",
+          .hero = "beach_trap.hero",
+          .stands = 8,
+          .buttons = {"beach_trap.btn1", "beach_trap.btn2"},
+          .due = {2, 2, 1, 2, 1, 2, 1},
+          .windows = {{19, 21, {"beach_trap.fish1"}},
+                      {36, 38, {"beach_trap.fish2"}},
+                      {52, 55, {"beach_trap.fish3"}}},
+          .testAfterPressMs = 300};
+}
+
+std::vector<engine::arms::HazardCycle> fishCycles() {
+  const int pauses[3] = {900, 600, 400};
+  std::vector<engine::arms::HazardCycle> out;
+  for (int k = 1; k <= 3; ++k)
+    out.push_back({levels::n("beach_trap.fish", k) + ".fsh", {{1, pauses[k - 1]}, {0, pauses[k - 1], 2}}});
+  return out;
 }
 
 std::vector<engine::ViewRow> viewRows() {

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/arms/code_lock.h"
+#include "engine/arms/hazard_cycle.h"
+#include "engine/arms/hero_path.h"
 #include "engine/arms/tap_sequence.h"
 #include "engine/puzzles/board.h"
 #include "engine/puzzles/rotation_groups.h"
@@ -95,17 +97,13 @@ std::vector<engine::ViewRow> viewRows();
 inline constexpr int POT_AFTER[6] = {0, 4, 3, 0, 0, 0};
 inline constexpr const char* AIM_LABEL[6] = {"", "s4", "s2", "s5", "s3", "s6"};
 inline constexpr int SHOT_MS = 600;
-inline constexpr int SPIKE_PAUSE_MS[3] = {1000, 1500, 2500};
-// The beach trap: the button due for each of the seven jumps, and the hero's frame windows in
-// which each fish is tested.
-inline constexpr int DUE_BUTTON[7] = {2, 2, 1, 2, 1, 2, 1};
-struct FishWindow {
-  int first, last;
-  const char* fish;
-};
-inline constexpr FishWindow FISH_WINDOWS[3] = {{19, 21, "fish1"}, {36, 38, "fish2"}, {52, 55, "fish3"}};
-inline constexpr int FISH_PAUSE_MS[3] = {900, 600, 400};
-inline constexpr int FISH_CHECK_MS = 300;
+// The sling trap's spikes spk1..spk3 wait their pause on frame 1 and rise again.
+std::vector<engine::arms::HazardCycle> spikeCycles();
+// The beach trap of main6: the hero's seven jumps over stands s1..s8, each with its due button of
+// btn1 and btn2; the fish strike him in the frames of jumps 3, 5 and 7 (tested 300 ms after each
+// press). The fish leap after their pause on frame 1 and after their last.
+engine::arms::HeroPath beachPath();
+std::vector<engine::arms::HazardCycle> fishCycles();
 
 // The story's subtitle frames: at each the subtitle `txt` of that stretch of the story turns to the
 // language shown.
