@@ -566,13 +566,12 @@ void addSkippables(engine::LevelSpec& spec) {
   static const Row rows[] = {{1, 61, "zoom8", 3},  {2, 62, "zoom39", 4}, {3, 63, "zoom40", 5},
                              {4, 64, "zoom46", 6}, {5, 81, "zoom57", 1}, {7, 83, "zoom77", 2}};
   for (const Row& r : rows) {
-    engine::arms::SkippablePuzzle p;
-    p.k = r.k;
-    p.view = levels::n("zoom", r.n);
-    p.clip = puzz(r.n);
-    p.solved = levels::n("puzzlesolved", r.n);
-    p.destination = r.gate;
-    p.video = r.video;
+    engine::arms::SkippablePuzzle p{.k = r.k,
+                                    .view = levels::n("zoom", r.n),
+                                    .clip = puzz(r.n),
+                                    .solved = levels::n("puzzlesolved", r.n),
+                                    .destination = r.gate,
+                                    .video = r.video};
     p.confirmDelayMs = 200;
     // Panel 1 leaves input on while its skip waits; the others lock it.
     p.lockDuringDelay = r.k != 1;
@@ -650,25 +649,23 @@ void addSkippables(engine::LevelSpec& spec) {
 
 void addTrapsAndStories(engine::LevelSpec& spec) {
   // The path trap counts no failures and has no skip.
-  engine::arms::TrapLives path;
-  path.view = "main5";
-  path.lives = "trapcount2";
-  path.failures = PATH_TRAP;
-  path.panel = "txt";
-  path.tryButton = "tryagain";
-  path.translated = {"Rlife", "trapouttxt", "tryagain"};
-  path.hasSkip = false;
+  engine::arms::TrapLives path{.view = "main5",
+                               .lives = "trapcount2",
+                               .failures = PATH_TRAP,
+                               .panel = "txt",
+                               .tryButton = "tryagain",
+                               .translated = {"Rlife", "trapouttxt", "tryagain"},
+                               .hasSkip = false};
   spec.traps.push_back(path);
 
-  engine::arms::TrapLives jumps;
-  jumps.view = "main10";
-  jumps.lives = "trapcount1";
-  jumps.failures = JUMP_TRAP;
-  jumps.repairFailures = true;
-  jumps.panel = "main10_mc.txt";
-  jumps.tryButton = "tryagain";
-  jumps.translated = {"trapouttxt", "tryagain"};
-  jumps.skipButton = "main10_mc.tskip1";
+  engine::arms::TrapLives jumps{.view = "main10",
+                                .lives = "trapcount1",
+                                .failures = JUMP_TRAP,
+                                .panel = "main10_mc.txt",
+                                .tryButton = "tryagain",
+                                .translated = {"trapouttxt", "tryagain"},
+                                .skipButton = "main10_mc.tskip1",
+                                .repairFailures = true};
   spec.traps.push_back(jumps);
 
   engine::StoryRow intro{.label = "main12", .language = true};

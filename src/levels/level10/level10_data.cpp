@@ -604,13 +604,12 @@ void addSkippables(engine::LevelSpec& spec) {
                              {4, 64, 5, "zoom60"},
                              {5, 73, 1, "zoom72"}};
   for (const Row& r : rows) {
-    engine::arms::SkippablePuzzle p;
-    p.k = r.k;
-    p.view = zoom(r.n);
-    p.clip = num("puzz", r.n);
-    p.solved = solved(r.n);
-    p.destination = r.gate;
-    p.video = r.video;
+    engine::arms::SkippablePuzzle p{.k = r.k,
+                                    .view = zoom(r.n),
+                                    .clip = num("puzz", r.n),
+                                    .solved = solved(r.n),
+                                    .destination = r.gate,
+                                    .video = r.video};
     switch (r.n) {
       case 61:
         p.board = [](engine::LevelApi& api) {
@@ -678,13 +677,12 @@ void addSkippables(engine::LevelSpec& spec) {
 }
 
 engine::arms::TrapLives trap(const char* view, const char* lives, const char* failures) {
-  engine::arms::TrapLives t;
-  t.view = view;
-  t.lives = lives;
-  t.failures = failures;
-  t.panel = "txt";
-  t.tryButton = "tryagain";
-  t.translated = {"Rlife", "trapouttxt", "tryagain"};
+  engine::arms::TrapLives t{.view = view,
+                            .lives = lives,
+                            .failures = failures,
+                            .panel = "txt",
+                            .tryButton = "tryagain",
+                            .translated = {"Rlife", "trapouttxt", "tryagain"}};
   return t;
 }
 

@@ -651,13 +651,12 @@ void addSkippables(engine::LevelSpec& spec) {
     };
   };
   for (const Row& r : rows) {
-    engine::arms::SkippablePuzzle p;
-    p.k = r.k;
-    p.view = n("zoom", r.z);
-    p.clip = n("puz", r.z);
-    p.solved = n("puzzlesolved", r.z + 5);
-    p.destination = r.gate;
-    p.video = r.video;
+    engine::arms::SkippablePuzzle p{.k = r.k,
+                                    .view = n("zoom", r.z),
+                                    .clip = n("puz", r.z),
+                                    .solved = n("puzzlesolved", r.z + 5),
+                                    .destination = r.gate,
+                                    .video = r.video};
     p.clueToggle = r.z != 68;
     p.toggleFrame = 1;
     switch (r.z) {
@@ -724,15 +723,14 @@ engine::LevelSpec levelSpec() {
   ending.story.next = "cong";
   spec.stories.push_back(ending);
 
-  engine::arms::TrapLives trap;
-  trap.view = "main8";
-  trap.lives = "trapcount1";
-  trap.startLives = TRAP_LIVES;
-  trap.failures = TRAP_FAILURES_KEY;
-  trap.repairFailures = true;
-  trap.panel = "txt";
-  trap.tryButton = "tryagain";
-  trap.translated = {"trapouttxt", "Rlife", "tryagain"};
+  engine::arms::TrapLives trap{.view = "main8",
+                               .lives = "trapcount1",
+                               .startLives = TRAP_LIVES,
+                               .failures = TRAP_FAILURES_KEY,
+                               .panel = "txt",
+                               .tryButton = "tryagain",
+                               .translated = {"trapouttxt", "Rlife", "tryagain"},
+                               .repairFailures = true};
   spec.traps.push_back(trap);
   return spec;
 }

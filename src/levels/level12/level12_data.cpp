@@ -561,13 +561,12 @@ void addClips(engine::LevelSpec& spec) {
 void addSkippables(engine::LevelSpec& spec) {
   for (const SkipRow& r : skipRows()) {
     const int n = 60 + r.k;
-    engine::arms::SkippablePuzzle p;
-    p.k = r.k;
-    p.view = zoom(n);
-    p.clip = num("puz", n);
-    p.solved = solved(n);
-    p.destination = r.destination;
-    p.video = r.k;
+    engine::arms::SkippablePuzzle p{.k = r.k,
+                                    .view = zoom(n),
+                                    .clip = num("puz", n),
+                                    .solved = solved(n),
+                                    .destination = r.destination,
+                                    .video = r.k};
     if (r.controlsWhen.front() != '!') p.dormantUntil = r.controlsWhen;
     switch (n) {
       case 61:
@@ -610,28 +609,26 @@ void addSkippables(engine::LevelSpec& spec) {
 }
 
 void addTraps(engine::LevelSpec& spec) {
-  engine::arms::TrapLives sling;
-  sling.view = "main3";
-  sling.lives = "trapcount";
-  sling.failures = "gtrapcount2";
-  sling.repairFailures = true;
-  sling.panel = "txt1";
-  sling.tryButton = "btn";
-  sling.translated = {"Rlife", "btn", "trapouttxt"};
-  sling.hasSkip = false;
-  sling.passed = "puzzlesolved88";
+  engine::arms::TrapLives sling{.view = "main3",
+                                .lives = "trapcount",
+                                .failures = "gtrapcount2",
+                                .panel = "txt1",
+                                .tryButton = "btn",
+                                .translated = {"Rlife", "btn", "trapouttxt"},
+                                .hasSkip = false,
+                                .passed = "puzzlesolved88",
+                                .repairFailures = true};
   spec.traps.push_back(sling);
 
-  engine::arms::TrapLives beach;
-  beach.view = "main6";
-  beach.lives = "trapcount1";
-  beach.failures = "gtrapcount1";
-  beach.repairFailures = true;
-  beach.panel = "txt";
-  beach.tryButton = "btn";
-  beach.translated = {"Rlife", "btn", "trapouttxt"};
-  beach.skipButton = "tskip1";
-  beach.passed = "obj52_taken";
+  engine::arms::TrapLives beach{.view = "main6",
+                                .lives = "trapcount1",
+                                .failures = "gtrapcount1",
+                                .panel = "txt",
+                                .tryButton = "btn",
+                                .translated = {"Rlife", "btn", "trapouttxt"},
+                                .skipButton = "tskip1",
+                                .passed = "obj52_taken",
+                                .repairFailures = true};
   spec.traps.push_back(beach);
 }
 
