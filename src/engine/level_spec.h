@@ -13,6 +13,7 @@
 
 #include "engine/arms/cut_scene.h"
 #include "engine/arms/exit_door.h"
+#include "engine/arms/language_rows.h"
 #include "engine/arms/puzzle_clip.h"
 #include "engine/arms/skip_panel.h"
 #include "engine/arms/trap_lives.h"
@@ -79,6 +80,10 @@ struct LevelSpec {
   // Translated clips per label, beside the rows the engine makes itself (screens, skip panels,
   // challenges).
   std::vector<std::pair<std::string, std::vector<std::string>>> language{};
+  // Rows that apply only while a clip stands on a frame (a panel's page): {label, row}.
+  std::vector<std::pair<std::string, arms::LanguageRow>> languageRows{};
+  // A lock without a button tests its code after every wheel turn (CodeLocks::testWithoutButton).
+  bool locksTestWithoutButton = true;
 
   // Every label the level answers besides the engine's own screens: the rows', then the bare ones.
   std::vector<std::string> labelNames() const;

@@ -82,6 +82,8 @@ TEST(LevelSpec, ApplyHandsEveryTableToTheEngine) {
   spec.timedPuzzle = 3;
   spec.traps.push_back({.view = "main2", .lives = "lives9", .startLives = 7, .failures = "fail9"});
   spec.language = {{"main2", {"sign", "board.sign"}}};
+  spec.languageRows = {{"main2", {"board.page", "board", 2}}};
+  spec.locksTestWithoutButton = false;
 
   engine::Agamecontainer level(std::move(spec));
   const auto& v = level.views();
@@ -106,7 +108,8 @@ TEST(LevelSpec, ApplyHandsEveryTableToTheEngine) {
   EXPECT_TRUE(arms.skip.puzzle(2)->onBoardMove && arms.skip.puzzle(2)->onWin) << "the move challenge counts";
   EXPECT_TRUE(arms.skip.puzzle(3)->onConfirm && arms.skip.puzzle(3)->onWin) << "the timed challenge stops";
   EXPECT_EQ(arms.traps.lives("fail9"), 7);
-  EXPECT_EQ(arms.language.rowCount("main2"), 2u);
+  EXPECT_EQ(arms.language.rowCount("main2"), 3u);
+  EXPECT_FALSE(arms.locks.testWithoutButton);
   EXPECT_EQ(level.options().slotCount, 34);
   EXPECT_EQ(level.inventaryitemcount, 34);
   EXPECT_EQ(level.currentlabel, "main1");
