@@ -27,6 +27,55 @@ Agamecontainer::Agamecontainer(LevelOptions options)
   arms_.puzzles.useUp = [this](int item) { views_.strip.visiblefalse(item); };
 }
 
+Agamecontainer::Agamecontainer(LevelSpec spec) : Agamecontainer() {
+  apply(std::move(spec));
+}
+
+void Agamecontainer::apply(LevelSpec spec) {
+  ctx_.options = std::move(spec.options);
+  currentlabel = ctx_.options.firstView;
+  inventaryitemcount = ctx_.options.slotCount;
+
+  auto& v = views_;
+  v.strip.options = std::move(spec.strip);
+  v.drops.rules = std::move(spec.drops);
+  v.drops.sockets = std::move(spec.sockets);
+  v.examine = std::move(spec.examine);
+  v.reconsume = std::move(spec.reconsume);
+  v.reconsumeOnClose = spec.reconsumeOnClose;
+  v.nav.options = std::move(spec.nav);
+  // After the navigation: the row names the challenge close-ups to it.
+  if (spec.challenge) challenges_.setRow(std::move(*spec.challenge));
+  if (spec.rewardKey) arms_.puzzles.rewardKey = std::move(spec.rewardKey);
+
+  for (auto& [clip, p] : spec.puzzles) arms_.puzzles.add(clip, std::move(p));
+  for (auto& [clip, g] : spec.gates) arms_.puzzles.addGate(clip, std::move(g));
+  for (auto& d : spec.doors) arms_.doors.add(std::move(d));
+  for (const auto& [label, paths] : spec.language) arms_.language.add(label, paths);
+  for (const auto& [label, row] : spec.languageRows) arms_.language.addRow(label, row);
+  arms_.locks.testWithoutButton = spec.locksTestWithoutButton;
+  for (auto& p : spec.skippables) {
+    if (p.k == spec.movePuzzle) challenges_.playsMoveChallenge(p);
+    if (p.k == spec.timedPuzzle) challenges_.playsTimedChallenge(p);
+    arms_.skip.add(p);
+  }
+  for (const auto& t : spec.traps) arms_.traps.add(t);
+
+  // A story runs before its label's own handler.
+  for (auto& s : spec.stories) {
+    auto& handler = spec.handler(s.label);
+    handler = [this, s, own = std::move(handler)] {
+      if (s.stopsPlay) removel();
+      arms_.stories.enter(s.story);
+      if (s.language) LanguageFun();
+      if (own) own();
+    };
+  }
+  tableLabels_ = spec.labelNames();
+  views_.addRows(std::move(spec.views));
+  for (auto& l : spec.labels) addLabel(l.label, l.kind, std::move(l.handler));
+}
+
 Agamecontainer::~Agamecontainer() {
   unbindLabels();
   cancelOwned();

@@ -2,7 +2,8 @@
 // The level controller base. It keeps the operation names the levels are written against and
 // coordinates one small service per concern: the save (LevelSave), the input lock (InputLock), the
 // clock (LevelClock), sounds (Sfx), the title/instructions/play screens (Screens) and the ending
-// (Completion). A level class fills LevelOptions, the slots below and its label table.
+// (Completion). A level is applied from its description (LevelSpec) in one call; a level class adds
+// only its own hooks and behaviour.
 #include <functional>
 #include <map>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "engine/level_flow.h"
 #include "engine/level_options.h"
 #include "engine/level_save.h"
+#include "engine/level_spec.h"
 #include "engine/screens.h"
 #include "engine/sfx.h"
 #include "engine/views/views.h"
@@ -32,6 +34,8 @@ ViewKind viewKindOf(const std::string& label);
 class Agamecontainer : public HostedLevel, public LevelFlow {
  public:
   explicit Agamecontainer(LevelOptions options);
+  // A level without a class of its own: its description applied.
+  explicit Agamecontainer(LevelSpec spec);
   ~Agamecontainer() override;
   Agamecontainer(const Agamecontainer&) = delete;
   Agamecontainer& operator=(const Agamecontainer&) = delete;
@@ -143,7 +147,16 @@ class Agamecontainer : public HostedLevel, public LevelFlow {
   const LevelOptions& options() const { return ctx_.options; }
   bool removed() const override { return removed_; }
 
+  // Every label of the applied description (the engine's own screens aside).
+  const std::vector<std::string>& tableLabels() const { return tableLabels_; }
+
  protected:
+  // For a level class that hangs its hooks on its description first, then calls `apply`.
+  Agamecontainer() : Agamecontainer(LevelOptions{}) {}
+  // Hands every table of the description to the engine: options, strip, drops, sockets, examined
+  // and re-consumed items, navigation, challenge row, puzzle clips, gates, doors, language rows,
+  // skippable puzzles, traps, stories and the label table. Once, in the constructor.
+  void apply(LevelSpec spec);
   // The common entry of a view: scenes and close-ups record where play resumes.
   void enterLabel(const std::string& label, ViewKind kind);
 
@@ -165,6 +178,7 @@ class Agamecontainer : public HostedLevel, public LevelFlow {
   ChallengeSet challenges_{*this, arms_};
   std::map<std::string, LabelRow> labelTable_;
   std::vector<int> boundFrames_;
+  std::vector<std::string> tableLabels_;
   std::vector<std::function<void()>> stopPlayHooks_;
   bool removed_ = false;
   Views views_{*this, arms_, challenges_};  // last: registers its stop-of-play step with the members above

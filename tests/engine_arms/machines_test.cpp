@@ -43,6 +43,8 @@ struct Knobs {
   engine::arms::CutScene story{};
   std::vector<engine::Relay> relays4{};
   engine::arms::ClipEnd finish1{};
+  std::string clickOpen1{};
+  bool clickOpenOnCloseUp1 = false;
 };
 
 class MachinesLevel : public engine::Agamecontainer {
@@ -62,6 +64,8 @@ class MachinesLevel : public engine::Agamecontainer {
     puz1.machineCloseUpOnly = s.machineCloseUpOnly;
     puz1.frameSteps[3] = [this](PuzzleStep& step) { stepsAt3 += step.onView() ? 10 : 1; };
     puz1.finish = s.finish1;
+    puz1.clickOpen = s.clickOpen1;
+    puz1.clickOpenOnCloseUp = s.clickOpenOnCloseUp1;
     puzzles.add("puz1", puz1);
 
     engine::arms::CodeLock dial;
@@ -317,6 +321,26 @@ TEST_F(MachinesTest, PuzzleRowsBindOnTheCloseUpAndTheSceneCopy) {
     rt.dispatch([&] { std::dynamic_pointer_cast<platform::Clip>(tl().child("puz1"))->playFrom(2); });
     rt.advanceFrames(3);
     EXPECT_EQ(lvl.stepsAt3, 11);
+  }
+}
+
+// A click-open clip opens from its scene's copy too, unless it is kept to its close-up.
+TEST_F(MachinesTest, ClickOpenOnTheSceneCopyOrTheCloseUpOnly) {
+  for (bool closeUp : {false, true}) {
+    SCOPED_TRACE(closeUp);
+    fresh();
+    Knobs s;
+    s.clickOpen1 = "opened1";
+    s.clickOpenOnCloseUp1 = closeUp;
+    play(s);
+    go("main1");
+    rt.advanceFrames(2);
+    tap("puz1");
+    EXPECT_EQ(flag("opened1"), !closeUp);
+    go("zoom1");
+    rt.advanceFrames(2);
+    tap("puz1");
+    EXPECT_TRUE(flag("opened1"));
   }
 }
 

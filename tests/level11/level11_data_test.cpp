@@ -124,14 +124,14 @@ TEST(Level11Data, LocksOpenOnSavedFlagsAndTakeAwayTheirClues) {
 }
 
 TEST(Level11Data, NinetyFiveLabels) {
-  auto rows = labelTable();
+  const auto spec = levelSpec();
   std::set<std::string> labels;
-  for (const auto& r : rows) EXPECT_TRUE(labels.insert(r.label).second) << r.label;
+  for (const auto& l : spec.labelNames()) EXPECT_TRUE(labels.insert(l).second) << l;
   // With "add", "start", "inst", "game" and "cong", which the engine answers itself.
   EXPECT_EQ(labels.size() + 5, 95u);
-  for (const auto& r : rows) {
-    if (r.label == "promopg") {
-      EXPECT_EQ(r.kind, engine::ViewKind::Story);
+  for (const auto& l : spec.labels) {
+    if (l.label == "promopg") {
+      EXPECT_EQ(l.kind, engine::ViewKind::Story);
     }
   }
 }

@@ -167,7 +167,7 @@ void PuzzleClips::bind(const platform::ClipPtr& clip, const PuzzleClip& spec) {
       }
       if (spec.taps) taps_.arm(self, *spec.taps);
     }
-    if (!spec.clickOpen.empty())
+    if (!spec.clickOpen.empty() && (!spec.clickOpenOnCloseUp || step.onView()))
       Click_Movefun(api_, std::static_pointer_cast<platform::Clip>(c.shared_from_this()), spec.clickOpen,
                     "a1", "slide");
     if (spec.start) spec.start(step);

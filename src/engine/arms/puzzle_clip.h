@@ -104,6 +104,8 @@ struct PuzzleClip {
   // A click-open clip (a clue paper read): armed at its start, a click sets this flag and plays the
   // clip on from "a1".
   std::string clickOpen{};
+  // The click-open is armed on the close-up only: a scene's picture of the clip does not open.
+  bool clickOpenOnCloseUp = false;
   // A stepped clip: its stages, and the stage an unsolved clip resumes at once `resumeWhen` is set.
   std::vector<ClipStage> stages{};
   std::string resumeWhen{}, resumeAt{};

@@ -1,13 +1,12 @@
 #pragma once
-// Level 9's controller: its tables on the engine, and what is its own: the path trap of main5,
-// the jump trap of main10, the dials of zoom23, the switches of zoom28, the lever of zoom22, the
+// Level 9's controller: its description (levelSpec) on the engine, and what is its own: the path trap of
+// main5, the jump trap of main10, the dials of zoom23, the switches of zoom28, the lever of zoom22, the
 // finished work of main8; the boards of its six skippable puzzles ride on the skip panel.
 #include <array>
 #include <string>
 #include <vector>
 
 #include "engine/agamecontainer.h"
-#include "engine/arms/cut_scene.h"
 #include "engine/arms/puzzle_clip.h"
 #include "levels/level09/level09_data.h"
 
@@ -17,9 +16,6 @@ class Agamecontainer9 : public engine::Agamecontainer {
  public:
   Agamecontainer9();
   ~Agamecontainer9() override;
-
-  // Every label the level's table answers (the engine's screens aside).
-  std::vector<std::string> tableLabels() const;
 
   // The path trap as it stands: the walker's spot and the step flags.
   int pathSpot() const { return spot_; }
@@ -37,14 +33,6 @@ class Agamecontainer9 : public engine::Agamecontainer {
  private:
   using Step = engine::arms::PuzzleStep;
 
-  void buildTables();
-  void buildClips();
-  void buildSkippables();
-  void buildLabels();
-
-  platform::DisplayPtr need(const std::string& name);
-  platform::ClipPtr needClip(const std::string& name);
-  void consume(const std::vector<int>& items);
   void armHintToggle(const std::string& path);
 
   // zoom23's dials and zoom28's switches.
@@ -75,9 +63,6 @@ class Agamecontainer9 : public engine::Agamecontainer {
   bool overlaps(int obstacle);
 
   // The skippable puzzles.
-
-  std::vector<std::string> labels_;
-  engine::arms::CutScene intro_, ending_;
 
   // zoom28's switches live as long as the controller (a new game turns them off).
   std::array<bool, 4> switches28_{};

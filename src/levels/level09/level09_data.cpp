@@ -4,13 +4,26 @@
 #include <map>
 #include <set>
 
-#include "engine/agamecontainer.h"
+#include "engine/arms/arm_util.h"
+#include "engine/challenge/challenge_row.h"
+#include "engine/level_save.h"
+#include "engine/puzzles/board_view.h"
+#include "engine/puzzles/direction_board.h"
+#include "engine/puzzles/drag_view.h"
+#include "engine/puzzles/rotation_groups.h"
+#include "engine/puzzles/sliding_tiles.h"
+#include "engine/puzzles/swap_board.h"
 #include "levels/level_names.h"
 
 namespace levels::level09 {
 
 using engine::atFrame;
 using engine::atLabel;
+using engine::arms::GateRedirect;
+using engine::arms::GateZoom;
+using engine::arms::PuzzleClip;
+using Step = engine::arms::PuzzleStep;
+namespace pz = engine::puzzles;
 
 const char* const OPEN1 = "puzzlesolved30&puzzlesolved31&puzzlesolved32&puzzlesolved33&puzzlesolvedin4";
 
@@ -338,25 +351,22 @@ std::vector<engine::ViewRow> viewRows() {
       {1, {1}},   {2, {2}},   {3, {3}},   {4, {4}},   {5, {5}},   {6, {6}},   {16, {14}}, {17, {15}},
       {18, {16}}, {19, {17}}, {24, {21}}, {25, {22}}, {26, {23}}, {41, {53}}, {42, {54}}, {43, {55}},
       {44, {56}}, {49, {33}}, {51, {34}}, {52, {35}}, {53, {36}}, {54, {37}}, {59, {41}}};
-  std::map<int, std::pair<std::string, std::string>> hints;
-  for (const auto& l : lockRows()) hints[l.n] = {l.hint, l.lock.cluestr};
-  for (const auto& t : tapRows()) hints[t.n] = {t.hint, t.seq.clue};
-  for (int z = 1; z <= 84; ++z) {
-    engine::ViewRow r;
-    r.label = zoom(z);
-    r.kind = engine::ViewKind::Zoom;
-    r.back = sceneOf(r.label);
-    if (auto it = lyingIn.find(z); it != lyingIn.end())
-      for (int item : it->second)
-        r.pickUps.push_back({levels::n("obj", item), item, levels::n("obj_taken", item), ""});
-    if (auto it = hints.find(z); it != hints.end()) r.hints.push_back({it->second.first, it->second.second});
-    for (const auto& l : lockRows())
-      if (l.n == z) r.frames.push_back({"lock1", l.lock.vstr, atFrame(2), atFrame(1)});
-    for (const auto& t : tapRows())
-      if (t.n == z) r.frames.push_back({"loadMc", t.seq.solved, engine::atLast(), atFrame(1)});
-    if (z == 23) r.frames.push_back({"lock1", "puzzlesolved23", atFrame(2), atFrame(1)});
-    if (std::find(clueViews().begin(), clueViews().end(), z) != clueViews().end())
-      r.sets.push_back({levels::n("puzzlesolved", z), ""});
+  engine::CloseUpTable t;
+  for (int z = 1; z <= 84; ++z) t.zooms.push_back(z);
+  t.back = sceneOf;
+  t.taken = [](int item) { return levels::n("obj_taken", item); };
+  for (const auto& [z, items] : lyingIn)
+    for (int item : items) t.lying.push_back({z, item});
+  // A hint shows while its clue holds, solved or not.
+  using Kind = engine::CloseUpMachine::Kind;
+  for (const auto& l : lockRows())
+    t.machines.push_back({l.n, Kind::Lock, l.lock.vstr, l.hint, l.lock.cluestr});
+  for (const auto& tr : tapRows())
+    t.machines.push_back({tr.n, Kind::Taps, tr.seq.solved, tr.hint, tr.seq.clue});
+  t.machines.push_back({23, Kind::Lock, "puzzlesolved23"});
+  for (int z : clueViews()) t.seen.push_back({z, levels::n("puzzlesolved", z)});
+  for (auto& r : engine::closeUpRows(t)) {
+    const int z = std::stoi(r.label.substr(4));
     if (z >= 30 && z <= 33) r.sets.push_back({"open1", OPEN1});
     if (z == 72 || z == 73) r.sets.push_back({"open2", "puzzlesolved72&puzzlesolved73"});
     // The path trap's marks: the walker comes back where it stood; past zoom49 the trap is over.
@@ -448,6 +458,272 @@ std::vector<std::string> booleanKeys() {
   for (int k = 1; k <= 5; ++k) keys.insert(levels::n("chall_var", k));
   for (const char* k : {"puzzlesolvedmain11", "clue_seen7", "door1", "open1", "open2"}) keys.insert(k);
   return {keys.begin(), keys.end()};
+}
+
+namespace {
+
+engine::puzzles::BoardStyle glideStyle(double seconds, int settleMs) {
+  engine::puzzles::BoardStyle s;
+  s.seconds = seconds;
+  s.moveGlow = engine::puzzles::glowOf(0x66CCFF, 1, 20, 2);
+  s.settleMs = settleMs;
+  return s;
+}
+
+void addClips(engine::LevelSpec& spec) {
+  auto& puzzles = spec.puzzles;
+  // The scene copies show sockets and hand out rewards; the wheels and buttons are the close-up's.
+  auto row = [&puzzles](int n, const std::string& solved, const std::string& hint,
+                        std::vector<int> rewards) -> PuzzleClip& {
+    return puzzles[puzz(n)] = {.view = levels::n("zoom", n),
+                               .solved = solved,
+                               .hint = hint,
+                               .rewards = std::move(rewards),
+                               .machineCloseUpOnly = true};
+  };
+  for (const LockRow& l : lockRows()) {
+    PuzzleClip& p = row(l.n, l.lock.vstr, l.hint, l.rewards);
+    p.lock = l.lock;
+    p.finish.useUp = l.consumed;
+  }
+  for (const TapRow& t : tapRows()) {
+    PuzzleClip& p = row(t.n, t.seq.solved, t.hint, t.rewards);
+    p.taps = t.seq;
+    p.releaseAtStart = true;
+    p.finish.useUp = t.consumed;
+  }
+  for (const DropClipRow& d : dropClipRows()) row(d.n, d.solved, d.hint, d.rewards);
+  puzzles["puzz48"].finish = {.to = "main5", .delayMs = 30};
+  puzzles["puzz50"].finish = {.to = "main6", .delayMs = 30};
+
+  // The lever of zoom22: placed at "a1", pulled at "a2", the wall opens up to "a3".
+  PuzzleClip& lever = row(22, "", "mcHint_10", {});
+  lever.steps["a1"] = [](Step& step) {
+    step.clip.stop();
+    if (step.api.save().flag("i19_hit")) step.clip.goTo("a2");
+  };
+  lever.steps["a2"] = [](Step& step) {
+    step.clip.stop();
+    step.api.enabletrue();
+    if (step.api.save().flag("puzzlesolved22")) {
+      step.clip.play();
+      return;
+    }
+    engine::arms::Click_Movefun(step.api, engine::shared(step.clip), "puzzlesolved22", "a1", "slide");
+  };
+  lever.finish = {.to = "main1", .delayMs = 30};
+  // zoom23's three dials and zoom28's four switches (the level's code).
+  row(23, "puzzlesolved23", "", {20});
+  row(28, "puzzlesolved28", "mcHint_12", {});
+
+  // Gates that wait: their puzzle leads back here, where the reward plays once.
+  for (const GateRow& g : gateRows()) {
+    GateZoom gate{.view = levels::n("zoom", g.n),
+                  .puzzle = levels::n("zoom", g.puzzle),
+                  .solved = levels::n("puzzlesolved", g.puzzle),
+                  .gate = g.flag};
+    gate.opened = "";
+    gate.redirect = GateRedirect::Never;
+    gate.rewards = g.rewards;
+    gate.finish.useUp = g.consumed;
+    spec.gates[puzz(g.n)] = gate;
+  }
+  // zoom40: the four balls at "a1", the test of puzzle 63 at "a2", the passage at "a3".
+  GateZoom g{.view = "zoom40",
+             .puzzle = "zoom63",
+             .solved = "puzzlesolved63",
+             .gate = "puzz3_mc",
+             .testLabel = "a2"};
+  g.opened = "";
+  g.redirect = GateRedirect::AfterDelay;
+  g.redirectDelayMs = 30;
+  g.steps["a1"] = [](Step& step) {
+    step.clip.stop();
+    if (step.api.save().flag("i24_hit1")) step.clip.goTo("a2");
+  };
+  g.finish = {.to = "main5", .delayMs = 30};
+  spec.gates["puzz40"] = g;
+  // main8: the six pieces in, the work runs and every entry passes on to the jump trap.
+  puzzles["main8_mc"] = {.view = "main8", .solved = "i39_hit1", .finish = {.to = "main10", .delayMs = 100}};
+
+  // The item views: one tap unfolds the scroll and gives its clue.
+  for (int k : {1, 3, 4, 5, 9}) {
+    PuzzleClip& p = puzzles[levels::n("in", k) + "_mc"] = {.view = levels::n("iner", k),
+                                                           .solved = levels::n("puzzlesolvedin", k)};
+    p.clickOpen = p.solved;
+  }
+  puzzles["in4_mc"].end = [](Step& step) {
+    if (engine::condHolds(step.api.save(), OPEN1)) step.api.save().set("open1");
+  };
+}
+
+void addSkippables(engine::LevelSpec& spec) {
+  struct Row {
+    int k, n;
+    const char* gate;
+    int video;
+  };
+  static const Row rows[] = {{1, 61, "zoom8", 3},  {2, 62, "zoom39", 4}, {3, 63, "zoom40", 5},
+                             {4, 64, "zoom46", 6}, {5, 81, "zoom57", 1}, {7, 83, "zoom77", 2}};
+  for (const Row& r : rows) {
+    engine::arms::SkippablePuzzle p{.k = r.k,
+                                    .view = levels::n("zoom", r.n),
+                                    .clip = puzz(r.n),
+                                    .solved = levels::n("puzzlesolved", r.n),
+                                    .destination = r.gate,
+                                    .video = r.video};
+    p.confirmDelayMs = 200;
+    // Panel 1 leaves input on while its skip waits; the others lock it.
+    p.lockDuringDelay = r.k != 1;
+    switch (r.n) {
+      case 61:
+        p.board = [](engine::LevelApi& api) {
+          return pz::rig(api, pz::slideView, glideStyle(0.5, 100), slideBoard61());
+        };
+        spec.movePuzzle = r.k;
+        break;
+      case 62:
+        p.clipAtSetUp = engine::arms::ClipAtSetUp::FirstFrame;
+        p.board = [](engine::LevelApi& api) {
+          // Every place empty at the start; place k takes piece k.
+          std::vector<int> own;
+          for (int k = 1; k <= PIECES_62; ++k) own.push_back(k);
+          return pz::dragRig(api, pz::DragStyle{}, pz::Frames(PIECES_62, 0),
+                             pz::Frames(own.begin(), own.end()), own);
+        };
+        p.winDelayMs = 200;
+        break;
+      case 63:
+        p.clipAtSetUp = engine::arms::ClipAtSetUp::FirstFrame;
+        p.board = [](engine::LevelApi& api) {
+          return pz::rig(api, pz::turnView, glideStyle(0.5, 0), ringBoard63());
+        };
+        p.winDelayMs = 200;
+        break;
+      case 64:
+        p.dormantUntil = "puzzlesolvedin5";
+        p.dormantLayout = slideBoard64().start;
+        p.playableWhenSolved = true;
+        p.clipAtSetUp = engine::arms::ClipAtSetUp::Stopped;
+        p.board = [](engine::LevelApi& api) {
+          return pz::rig(api, pz::slideView, glideStyle(0.5, 100), slideBoard64());
+        };
+        spec.timedPuzzle = r.k;
+        break;
+      case 81:
+        // Solved, the view stays without its controls and its tiles rest.
+        p.arrival = engine::arms::SolvedArrival::Stay;
+        p.clipAtSetUp = engine::arms::ClipAtSetUp::Stopped;
+        p.board = [](engine::LevelApi& api) {
+          const auto d = swapBoard81();
+          auto style = glideStyle(0.5, 200);
+          style.moveGlow.reset();
+          style.selectGlow = pz::glowOf(0xFFFFFF, 1, 20, 2);
+          style.event = "press";
+          style.startDelayMs = 200;
+          // A second press on a tile that is no neighbour of the first cancels the selection.
+          return pz::rig(api, pz::swapView, style, d.start, d.goal, d.links,
+                         pz::SwapBoard::Options{.unlinkedSelects = false});
+        };
+        p.winDelayMs = 200;
+        break;
+      default:
+        p.clipAtSetUp = engine::arms::ClipAtSetUp::Stopped;
+        p.board = [](engine::LevelApi& api) {
+          const auto d = tokenBoard83();
+          pz::DirectionBoard::Options o;
+          o.passes = d.passes;
+          pz::BoardStyle style;
+          style.seconds = 0;
+          style.cellsArmed = false;
+          style.event = "press";
+          style.lockInput = false;
+          return pz::rig(api, pz::directionView, style, d.start, d.goal, d.steps, d.emptyFrame, o);
+        };
+        p.winDelayMs = 200;
+        break;
+    }
+    spec.skippables.push_back(p);
+  }
+}
+
+void addTrapsAndStories(engine::LevelSpec& spec) {
+  // The path trap counts no failures and has no skip.
+  engine::arms::TrapLives path{.view = "main5",
+                               .lives = "trapcount2",
+                               .failures = PATH_TRAP,
+                               .panel = "txt",
+                               .tryButton = "tryagain",
+                               .translated = {"Rlife", "trapouttxt", "tryagain"},
+                               .hasSkip = false};
+  spec.traps.push_back(path);
+
+  engine::arms::TrapLives jumps{.view = "main10",
+                                .lives = "trapcount1",
+                                .failures = JUMP_TRAP,
+                                .panel = "main10_mc.txt",
+                                .tryButton = "tryagain",
+                                .translated = {"trapouttxt", "tryagain"},
+                                .skipButton = "main10_mc.tskip1",
+                                .repairFailures = true};
+  spec.traps.push_back(jumps);
+
+  engine::StoryRow intro{.label = "main12", .language = true};
+  intro.story.clip = "gprst";
+  intro.story.seen = "clue_seen7";
+  intro.story.voiceSound = "pr9start";
+  intro.story.voiceLoops = 0;
+  intro.story.voiceDoubled = true;
+  intro.story.cues = {{{30}, {"strtpromo"}, true}};
+  intro.story.skipButton = "";
+  intro.story.endDelayMs = 0;
+  intro.story.next = "game";
+  spec.stories.push_back(intro);
+
+  engine::StoryRow ending{.label = "main11", .language = true};
+  ending.story.clip = "promo";
+  ending.story.seen = "puzzlesolvedmain11";
+  ending.story.voiceClip = "mc";
+  engine::arms::SubtitleCue cue;
+  cue.frames = {26,   143,  409,  604,  756,  1054, 1192, 1419, 1597,
+                1819, 2244, 2748, 3270, 3650, 3835, 4259, 4843};
+  cue.subtitles = {"txt1"};
+  ending.story.cues = {cue};
+  ending.story.next = "cong";
+  ending.story.recheckAtEnd = true;
+  spec.stories.push_back(ending);
+}
+
+}  // namespace
+
+engine::LevelSpec levelSpec() {
+  engine::LevelSpec spec;
+  spec.options.level = LEVEL;
+  spec.options.slotCount = SLOT_COUNT;
+  // The instructions lead into the intro on main12, which leads on into play.
+  spec.options.instBackTarget = "main12";
+  spec.options.playBarTextsAfterStart = true;
+  spec.strip.captions = strInventoryObject();
+  spec.drops = dropRules();
+  spec.sockets = socketTargets();
+  spec.examine = examineItems();
+  spec.nav.lastScene = 12;
+  // The item views' close button sounds twice.
+  spec.nav.closeSounds = 2;
+  auto& row = spec.challenge.emplace(engine::challengeRow(LEVEL).value());
+  row.timedSolved = "puzzlesolved64";
+  row.moveSolved = "puzzlesolved61";
+  row.timedNeeds = "puzzlesolvedin5";
+  row.moveVideo = "mcVideo_03";
+
+  spec.views = viewRows();
+  spec.labels.push_back({"main12", engine::ViewKind::Story});
+  // Item views: those with a clip are puzzle rows; the others give their clue by being seen.
+  for (int k = 1; k <= 11; ++k) spec.labels.push_back({levels::n("iner", k), engine::ViewKind::Item});
+  addClips(spec);
+  addSkippables(spec);
+  addTrapsAndStories(spec);
+  return spec;
 }
 
 }  // namespace levels::level09

@@ -2,14 +2,15 @@
 // Level 9's content as tables: the sunken crypt of twelve halls. Items travel from close-ups into
 // socket clips and slots; fourteen code locks, five tap panels, the dials of zoom23 and the
 // switches of zoom28 open the way; the path trap of main5 and the jump trap of main10 guard the
-// passages; six skippable puzzles wait behind their gates. Agamecontainer9 hands the tables to
-// the engine; the traps, the dials, the switches and the boards' set-up are its code.
+// passages; six skippable puzzles wait behind their gates; all in one description (`levelSpec`).
+// Agamecontainer9 adds the traps, the dials, the switches and the ending.
 #include <array>
 #include <string>
 #include <vector>
 
 #include "engine/arms/code_lock.h"
 #include "engine/arms/tap_sequence.h"
+#include "engine/level_spec.h"
 #include "engine/puzzles/board.h"
 #include "engine/views/view_tables.h"
 
@@ -126,5 +127,12 @@ inline constexpr int PIECES_62 = 9;
 
 // Every flag the tables set or test.
 std::vector<std::string> booleanKeys();
+
+// The trap counters: the path trap's counts nothing.
+inline constexpr const char* PATH_TRAP = "pathtrap";
+inline constexpr const char* JUMP_TRAP = "gtrapcount1";
+
+// The whole level: every table above and the engine's rows built from them.
+engine::LevelSpec levelSpec();
 
 }  // namespace levels::level09

@@ -1,6 +1,6 @@
 #pragma once
-// Level 10's controller: its tables on the engine, and what is its own: the two caves (a jump over
-// four moving platforms on main4, seven steps over five stones on main8), the path maze of
+// Level 10's controller: its description (levelSpec) on the engine, and what is its own: the two caves (a
+// jump over four moving platforms on main4, seven steps over five stones on main8), the path maze of
 // main10..main22; the boards of its five skippable puzzles ride on the skip panel.
 #include <array>
 #include <string>
@@ -16,9 +16,6 @@ class Agamecontainer10 : public engine::Agamecontainer {
   Agamecontainer10();
   ~Agamecontainer10() override;
 
-  // Every label the level's table answers (the engine's screens aside).
-  std::vector<std::string> tableLabels() const { return labels_; }
-
   // Cave 2 as it stands: its stone check and the figure's fall run. Both are scoped to main8's
   // view: leaving it ends them.
   bool cave2Checking() { return check2_ != 0 && timeline().currentLabel() == "main8"; }
@@ -32,11 +29,6 @@ class Agamecontainer10 : public engine::Agamecontainer {
 
  private:
   using Step = engine::arms::PuzzleStep;
-
-  void buildTables();
-  void buildClips();
-  void buildSkippables();
-  void buildLabels();
 
   // A move `ms` later that happens only while the timeline still shows `from`.
   void moveLater(int ms, const std::string& from, const std::string& to);
@@ -64,8 +56,6 @@ class Agamecontainer10 : public engine::Agamecontainer {
 
   // Skippable boards.
   void lamps62();
-
-  std::vector<std::string> labels_;
 
   int countcave_ = 0;
   int cveCount_ = 0;

@@ -3,13 +3,22 @@
 #include <map>
 #include <set>
 
-#include "engine/agamecontainer.h"
+#include "engine/arms/arm_util.h"
+#include "engine/challenge/challenge_row.h"
+#include "engine/level_save.h"
+#include "engine/puzzles/rotation_groups.h"
+#include "engine/puzzles/sliding_tiles.h"
 
 namespace levels::level10 {
 
 using engine::atFrame;
 using engine::atLabel;
 using engine::inPhase;
+using engine::arms::GateRedirect;
+using engine::arms::GateZoom;
+using engine::arms::PuzzleClip;
+using Step = engine::arms::PuzzleStep;
+namespace pz = engine::puzzles;
 
 namespace {
 std::string num(const char* prefix, int k) {
@@ -318,30 +327,23 @@ std::vector<engine::ViewRow> viewRows() {
   for (int room = 1; room <= 13; ++room) scene(room + 9);
 
   // Close-ups.
+  engine::CloseUpTable t;
+  for (int z = 1; z <= 73; ++z) t.zooms.push_back(z);
+  t.back = sceneOf;
+  t.taken = taken;
+  t.lying = lyingItems();
+  for (int z : clueViews()) t.seen.push_back({z, solved(z)});
+  for (const LockRow& l : lockRows())
+    if (l.view == zoom(l.n)) t.machines.push_back(engine::CloseUpMachine::lock(l.n, l.lock, l.hint));
+  for (const TapRow& tr : tapRows())
+    t.machines.push_back(engine::CloseUpMachine::taps(tr.n, tr.seq, tr.hint));
   std::map<int, engine::ViewRow> zooms;
-  for (int z = 1; z <= 73; ++z) {
-    engine::ViewRow r;
-    r.label = zoom(z);
-    // zoom61 is entered from the box of an item view and is never a resume point.
-    r.kind = z == 61 ? engine::ViewKind::Story : engine::ViewKind::Zoom;
-    r.back = sceneOf(r.label);
-    zooms[z] = std::move(r);
-  }
-  for (int z : clueViews()) zooms[z].sets.push_back({solved(z), ""});
+  for (auto& r : engine::closeUpRows(t)) zooms[std::stoi(r.label.substr(4))] = std::move(r);
+  // zoom61 is entered from the box of an item view and is never a resume point.
+  zooms[61].kind = engine::ViewKind::Story;
   for (int z : {9, 10, 11, 12})
     zooms[z].sets.push_back({"open1", "puzzlesolved9&puzzlesolved10&puzzlesolved11&puzzlesolved12"});
   zooms[14].sets.push_back({"open2", "puzzlesolved14&puzzlesolvedin1"});
-  for (const auto& [z, item] : lyingItems())
-    zooms[z].pickUps.push_back({num("obj", item), item, taken(item), ""});
-  for (const LockRow& l : lockRows()) {
-    if (l.view != zoom(l.n)) continue;
-    zooms[l.n].hints.push_back({l.hint, l.lock.cluestr + "&!" + l.lock.vstr});
-    zooms[l.n].frames.push_back({"lock1", l.lock.vstr});
-  }
-  for (const TapRow& t : tapRows()) {
-    zooms[t.n].hints.push_back({t.hint, t.seq.clue + "&!" + t.seq.solved});
-    zooms[t.n].frames.push_back({"loadMc", t.seq.solved, engine::atLast(), engine::atFrame(1)});
-  }
   // Receptacles' hints stand until their clip has played.
   static const std::vector<std::tuple<int, const char*, const char*>> dropHints = {
       {2, "mcHint_01", "i1_hit"},   {3, "mcHint_02", "i2_hit"},
@@ -456,6 +458,285 @@ std::vector<std::string> booleanKeys() {
     for (const auto& s : t.sockets) keys.insert(s.flag);
   }
   return {keys.begin(), keys.end()};
+}
+
+namespace {
+
+PuzzleClip closeUp(const std::string& view, const std::string& solved, const std::string& hint,
+                   std::vector<int> rewards) {
+  // The scenes show pictures of the close-ups' clips: their state, nothing to work.
+  return {.view = view, .solved = solved, .hint = hint, .rewards = std::move(rewards), .closeUpOnly = true};
+}
+
+void moveOn(PuzzleClip& p, int ms, const char* scene, std::vector<int> useUp = {}) {
+  p.finish = {.useUp = std::move(useUp), .to = scene, .delayMs = ms};
+}
+
+// On its scene the way into a spent gate goes once its reward is taken.
+engine::arms::PuzzleStepFn spent(const char* spot, int item) {
+  return [spot, item](Step& step) {
+    if (!step.onView() && step.api.save().flag(num("obj_taken", item)))
+      engine::setVisible(step.clip.child(spot), false);
+  };
+}
+
+void addClips(engine::LevelSpec& spec) {
+  auto& puzzles = spec.puzzles;
+  for (const LockRow& l : lockRows())
+    (puzzles[l.clip] = closeUp(l.view, l.lock.vstr, l.hint, l.rewards)).lock = l.lock;
+  puzzles["puzz15"].finish.useUp = {6};
+  puzzles["puzz40"].finish.useUp = {24};
+  puzzles["puzz65"].finish.useUp = {35};
+  moveOn(puzzles["puzz49"], 50, "main6");
+  puzzles["in6_mc"].hint = "mcHint_29";
+  for (const TapRow& t : tapRows()) {
+    PuzzleClip& p = puzzles[num("puzz", t.n)] = closeUp(zoom(t.n), t.seq.solved, t.hint, t.rewards);
+    p.taps = t.seq;
+    p.releaseAtStart = true;
+  }
+  puzzles["puzz34"].finish.useUp = {20};
+  moveOn(puzzles["puzz47"], 30, "main6", {27});
+  moveOn(puzzles["puzz57"], 30, "main6");
+
+  // Receptacles: the drop rules play them; their ends hand out or move on (the brush's return is
+  // the level's code).
+  auto row = [&puzzles](int n, const char* solved, const char* hint,
+                        std::vector<int> rewards) -> PuzzleClip& {
+    return puzzles[num("puzz", n)] = closeUp(zoom(n), solved, hint, std::move(rewards));
+  };
+  row(2, "i1_hit", "mcHint_01", {2});
+  row(3, "i2_hit", "mcHint_02", {});
+  row(5, "i2_hit1", "mcHint_04", {});
+  row(17, "i8_hit", "mcHint_30", {});
+  row(26, "i15_hit", "mcHint_11", {16});
+  moveOn(row(29, "i17_hit", "", {}), 50, "main1");
+  moveOn(row(67, "i37_hit", "", {}), 30, "main7");
+  row(23, "i4_hit1", "", {14});
+  row(28, "i3_hit1", "", {19});
+  moveOn(row(43, "i23_hit1", "", {}), 30, "main5");
+  moveOn(row(55, "i28_hit1", "", {}), 30, "main6");
+  // Click-to-open clips, and the clue papers of the item views.
+  auto clickOpen = [](PuzzleClip& p) -> PuzzleClip& {
+    p.clickOpen = p.solved;
+    p.clickOpenOnCloseUp = true;
+    return p;
+  };
+  clickOpen(row(27, "puzzlesolved27", "", {18}));
+  clickOpen(row(35, "puzzlesolved35", "", {}));
+  for (int k : {1, 3, 4, 5, 7, 8, 9})
+    clickOpen(puzzles[num("in", k) + "_mc"] = closeUp(num("iner", k), num("puzzlesolvedin", k), "", {}));
+  puzzles["in1_mc"].end = [](Step& step) {
+    if (engine::condHolds(step.api.save(), "puzzlesolvedin1&puzzlesolved14")) step.api.save().set("open2");
+  };
+  // The scroll of item 42 leads into the maze, on every opening.
+  puzzles["in8_mc"].end = [](Step& step) { step.api.goOnLater(100, "iner8", "main10"); };
+
+  // Staged gates: sockets at "a1", the puzzle's test at "a2", the reward up to "a3".
+  auto staged = [&spec](const char* clip, const char* view, const char* puzzle, const char* solved,
+                        const char* gate, std::string full, int delay, int reward) -> GateZoom& {
+    GateZoom g{.view = view, .puzzle = puzzle, .solved = solved, .gate = gate, .testLabel = "a2"};
+    g.opened = "a3";
+    g.redirect = GateRedirect::AfterDelay;
+    g.redirectDelayMs = delay;
+    g.rewards = {reward};
+    g.steps["a1"] = [full](Step& step) {
+      step.clip.stop();
+      if (step.api.save().flag(full)) step.clip.goTo("a2");
+    };
+    return spec.gates[clip] = g;
+  };
+  staged("puzz37", "zoom37", "zoom62", "puzzlesolved62", "puzz2_mc", "i21_hit1", 200, 23).end =
+      spent("zoom37", 23);
+  staged("puzz72", "zoom72", "zoom73", "puzzlesolved73", "puzz5_mc", "i38_hit1", 200, 42).end =
+      spent("zoom72", 42);
+  // The box of item 16 sends the player to its tiles once only.
+  staged("in2_mc", "iner2", "zoom61", "puzzlesolved61", "puzz1_mc", "i7_hit1", 30, 17).redirectOnce = "goo";
+  auto gate = [&spec](const char* clip, const char* view, const char* puzzle, const char* solved,
+                      const char* flag, int reward) -> GateZoom& {
+    GateZoom g{.view = view, .puzzle = puzzle, .solved = solved, .gate = flag};
+    g.opened = "";
+    g.redirect = GateRedirect::Never;
+    g.rewards = {reward};
+    return spec.gates[clip] = g;
+  };
+  GateZoom& g58 = gate("puzz58", "zoom58", "zoom63", "puzzlesolved63", "puzz3_mc", 33);
+  // Its hint shows during the reward and goes when the reward ends.
+  g58.hint = "mcHint_22";
+  g58.end = spent("zoom58", 33);
+  GateZoom& g60 = gate("puzz60", "zoom60", "zoom64", "puzzlesolved64", "puzz4_mc", 35);
+  g60.end = spent("zoom60", 35);
+  g60.finish.useUp = {34};
+
+  // The door of main1 opens once the key is in; `door` is saved as it starts to open.
+  puzzles["main1_mc"] = {.view = "main1", .solved = "door", .start = [](Step& step) {
+                           if (!step.api.save().flag("i17_hit")) return;
+                           step.api.enablefalse();
+                           step.api.save().set("door");
+                           engine::arms::laterOn(step.api, engine::shared(step.clip), 200,
+                                                 [](platform::Clip& c) { c.playFrom("a1"); });
+                         }};
+  // The stone of main5 moves once the three symbols are in; `stone` is saved at its end.
+  puzzles["main5_mc"] = {.view = "main5",
+                         .solved = "stone",
+                         .start =
+                             [](Step& step) {
+                               if (!step.api.save().flag("i23_hit1")) return;
+                               step.api.enablefalse();
+                               step.clip.playFrom(2);
+                             },
+                         .end =
+                             [](Step& step) {
+                               step.api.save().set("stone");
+                               if (step.onView())
+                                 engine::setVisible(step.api.timeline().findQuiet("main6"), true);
+                             }};
+  // The six steps of main6: each shows the next at once while its condition holds.
+  PuzzleClip& steps = puzzles["main6_mc"] = {.view = "main6"};
+  static const char* const when[6] = {"puzzlesolved49", "puzzlesolved57", "puzzlesolved47",
+                                      "i28_hit1",       "i43_hit",        ""};
+  for (int k = 1; k <= 6; ++k)
+    steps.steps[num("a", k)] = [k](Step& step) {
+      step.clip.stop();
+      if (k > 1) step.api.enabletrue();
+      if (k < 6 && step.api.save().flag(when[k - 1])) step.clip.goTo(num("a", k + 1));
+    };
+}
+
+void addSkippables(engine::LevelSpec& spec) {
+  struct Row {
+    int k, n, video;
+    const char* gate;
+  };
+  static const Row rows[] = {{1, 61, 2, "iner2"},
+                             {2, 62, 3, "zoom37"},
+                             {3, 63, 4, "zoom58"},
+                             {4, 64, 5, "zoom60"},
+                             {5, 73, 1, "zoom72"}};
+  for (const Row& r : rows) {
+    engine::arms::SkippablePuzzle p{.k = r.k,
+                                    .view = zoom(r.n),
+                                    .clip = num("puzz", r.n),
+                                    .solved = solved(r.n),
+                                    .destination = r.gate,
+                                    .video = r.video};
+    switch (r.n) {
+      case 61:
+        p.board = [](engine::LevelApi& api) {
+          pz::BoardStyle style;
+          style.moveGlow = pz::glowOf(0x66CCFF, 1, 20, 2);
+          style.settleMs = 200;
+          return pz::rig(api, pz::slideView, style, slideBoard61());
+        };
+        p.winDelayMs = 200;
+        break;
+      case 62:
+        p.board = [](engine::LevelApi& api) {
+          pz::BoardStyle style;
+          style.seconds = 0;
+          style.event = "press";
+          style.cellsArmed = false;
+          style.lockInput = false;
+          return pz::rig(api, pz::directionView, style, makeBallBoard62());
+        };
+        p.setup = [](platform::Clip& clip) {
+          for (int s = 1; s <= 5; ++s)
+            if (auto lamp = engine::asClipPtr(clip.child(num("s", s)))) lamp->goTo(1);
+        };
+        spec.timedPuzzle = r.k;
+        break;
+      case 63:
+        p.board = [](engine::LevelApi& api) {
+          const auto d = swapBoard63();
+          pz::BoardStyle style;
+          style.ways = exchangeWays63();
+          style.waySeconds = 0.3;
+          style.seconds = 0.2;
+          style.selectGlow = pz::glowOf(0xFFFFFF, 1, 12, 2);
+          style.moveGlow = style.selectGlow;
+          style.glowAllMoving = true;
+          return pz::rig(api, pz::swapView, style, d.start, d.goal, d.links, SWAP_OPTIONS_63);
+        };
+        spec.movePuzzle = r.k;
+        break;
+      case 64:
+        // Dormant until the scroll of iner7 is read; offered again once solved.
+        p.dormantUntil = "puzzlesolvedin7";
+        p.dormantLayout = turnBoard64().start;
+        p.playableWhenSolved = true;
+        p.board = [](engine::LevelApi& api) {
+          return pz::rig(api, pz::turnView, pz::BoardStyle{}, turnBoard64());
+        };
+        p.winDelayMs = 200;
+        break;
+      default:
+        p.board = [](engine::LevelApi& api) {
+          const auto d = swapBoard73();
+          pz::BoardStyle style;
+          style.event = "press";
+          style.startDelayMs = 200;
+          style.selectGlow = pz::glowOf(0xFFFFFF, 1, 12, 2);
+          style.settleMs = 200;
+          return pz::rig(api, pz::swapView, style, d.start, d.goal);
+        };
+        p.winDelayMs = 200;
+        break;
+    }
+    spec.skippables.push_back(p);
+  }
+}
+
+engine::arms::TrapLives trap(const char* view, const char* lives, const char* failures) {
+  engine::arms::TrapLives t{.view = view,
+                            .lives = lives,
+                            .failures = failures,
+                            .panel = "txt",
+                            .tryButton = "tryagain",
+                            .translated = {"Rlife", "trapouttxt", "tryagain"}};
+  return t;
+}
+
+}  // namespace
+
+engine::LevelSpec levelSpec() {
+  engine::LevelSpec spec;
+  spec.options.level = LEVEL;
+  spec.options.slotCount = SLOT_COUNT;
+  // The instructions draw no Home button; their back button is an animated clip re-armed at its end.
+  spec.options.homeOnInst = false;
+  spec.options.rearmBackOnLastFrame = true;
+  spec.options.playBarTextsAfterStart = true;
+  spec.strip.captions = strInventoryObject();
+  spec.drops = dropRules();
+  spec.sockets = socketTargets();
+  spec.examine = examineItems();
+  spec.reconsume = reconsumes();
+  spec.reconsumeOnClose = true;
+  spec.nav.lastScene = 12;
+  // "closeBtn" sounds twice: once as it shows the slot again, once as it leaves.
+  spec.nav.closeSounds = 2;
+  // A slot hidden by an item view that leads on (iner8 into the maze) stays hidden until a close.
+  spec.nav.slotBackOnlyOnClose = true;
+  auto& row = spec.challenge.emplace(engine::challengeRow(LEVEL).value());
+  row.timedSolved = "puzzlesolved62";
+  row.moveSolved = "puzzlesolved63";
+  row.moveVideo = "mcVideo_04";
+
+  spec.views = viewRows();
+  // Item views: they record nothing; the box lock of iner6 shows its hint once its clue is seen.
+  for (int k = 1; k <= 11; ++k) {
+    engine::ViewRow r{.label = num("iner", k), .kind = engine::ViewKind::Item};
+    if (k == 6) {
+      r.hints.push_back({"mcHint_29", "puzzlesolved59&!puzzlesolvedin6"});
+      r.frames.push_back({"lock1", "puzzlesolvedin6"});
+    }
+    spec.views.push_back(std::move(r));
+  }
+  addClips(spec);
+  addSkippables(spec);
+  spec.traps = {trap("main4", "trapcount2", "gtrapcount2"), trap("main8", "trapcount3", "gtrapcount3"),
+                trap("main10", "trapcount1", "gtrapcount1")};
+  spec.traps.back().skipButton = "bg1.tskip1";
+  return spec;
 }
 
 }  // namespace levels::level10

@@ -1,8 +1,8 @@
 #pragma once
 // Level 10's content as tables: the crypt of the wheels, served by the storage server. Nine scenes
 // (two of them caves), a path maze of thirteen rooms, 73 close-ups with sixteen code locks, four tap
-// pads, socket clips and three gates, nine item views and five skippable puzzles. Agamecontainer10
-// gives the tables to the engine; the caves, the maze and the boards' own rules are its code.
+// pads, socket clips and three gates, nine item views and five skippable puzzles, all in one
+// description (`levelSpec`). Agamecontainer10 adds the caves, the maze and the boards' own rules.
 #include <array>
 #include <string>
 #include <vector>
@@ -10,6 +10,7 @@
 #include "engine/arms/code_lock.h"
 #include "engine/arms/hazard_cycle.h"
 #include "engine/arms/tap_sequence.h"
+#include "engine/level_spec.h"
 #include "engine/puzzles/board.h"
 #include "engine/puzzles/board_view.h"
 #include "engine/puzzles/direction_board.h"
@@ -114,5 +115,8 @@ inline constexpr int MOVES_61 = 20, MOVES_62 = 31, MOVES_63 = 4, MOVES_73 = 9;
 
 // Every flag the tables set or test.
 std::vector<std::string> booleanKeys();
+
+// The whole level: every table above and the engine's rows built from them.
+engine::LevelSpec levelSpec();
 
 }  // namespace levels::level10

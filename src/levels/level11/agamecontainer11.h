@@ -1,14 +1,13 @@
 #pragma once
-// Level 11's controller: its tables on the engine, and what is its own: the island trap of main8,
-// the dial panel of zoom15, the last chest puz58 (zoom58 and its picture on main9) and the boards of
-// the five skippable puzzles.
+// Level 11's controller: its description (levelSpec) on the engine, and what is its own: the
+// island trap of main8, the dial panel of zoom15, the last chest puz58 (zoom58 and its picture on
+// main9), the lent binocular and the ending on the last pick-up.
 #include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/agamecontainer.h"
-#include "engine/arms/cut_scene.h"
 #include "engine/arms/puzzle_clip.h"
 #include "engine/puzzles/cycling_buttons.h"
 #include "levels/level11/level11_data.h"
@@ -20,9 +19,6 @@ class Agamecontainer11 : public engine::Agamecontainer {
   Agamecontainer11();
   ~Agamecontainer11() override;
 
-  // Every label the level's table answers (the engine's screens aside).
-  std::vector<std::string> tableLabels() const { return labels_; }
-
   // The island trap as it stands: the route shown (0 none), the walk so far, the man's cell.
   int islandRoute() const { return count_; }
   const std::string& islandWalk() const { return stoneSt_; }
@@ -30,16 +26,6 @@ class Agamecontainer11 : public engine::Agamecontainer {
 
  private:
   using Step = engine::arms::PuzzleStep;
-
-  void buildTables();
-  void buildClips();
-  void buildSkippables();
-  void buildLabels();
-
-  platform::DisplayPtr need(const std::string& name);
-  platform::ClipPtr needClip(const std::string& name);
-  // A move `ms` later that happens only while the timeline still shows `from`.
-  void moveLater(int ms, const std::string& from, const std::string& to);
 
   // The dial panel of zoom15.
   void startDials(platform::Clip& clip);
@@ -59,9 +45,6 @@ class Agamecontainer11 : public engine::Agamecontainer {
   void tapTile(int tile);
   void stepEnded();
   void routeCheck();
-
-  std::vector<std::string> labels_;
-  engine::arms::CutScene story_;
 
   std::optional<engine::puzzles::CyclingButtons> dials_;
   std::array<bool, 3> found_{};  // the combinations found in this stay on zoom15

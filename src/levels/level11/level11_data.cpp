@@ -3,6 +3,12 @@
 #include <cstdlib>
 #include <map>
 
+#include "engine/arms/arm_util.h"
+#include "engine/challenge/challenge_row.h"
+#include "engine/level_save.h"
+#include "engine/puzzles/board_view.h"
+#include "engine/puzzles/rotation_groups.h"
+#include "engine/puzzles/token_board.h"
 #include "levels/level_names.h"
 
 namespace levels::level11 {
@@ -10,6 +16,10 @@ namespace levels::level11 {
 using engine::atFrame;
 using engine::atLabel;
 using engine::ViewKind;
+using engine::arms::GateZoom;
+using engine::arms::PuzzleClip;
+using Step = engine::arms::PuzzleStep;
+namespace pz = engine::puzzles;
 
 namespace {
 
@@ -185,18 +195,6 @@ const std::vector<std::string>& gatedButtons() {
   return buttons;
 }
 
-std::vector<LabelRow> labelTable() {
-  std::vector<LabelRow> rows;
-  auto add = [&](const std::vector<std::string>& labels, ViewKind kind) {
-    for (const auto& l : labels) rows.push_back({l, kind});
-  };
-  add({"promopg"}, ViewKind::Story);
-  add(range("main", 1, 10), ViewKind::Scene);
-  add(range("zoom", 1, 69), ViewKind::Zoom);
-  add(range("iner", 1, 10), ViewKind::Item);
-  return rows;
-}
-
 std::string sceneOf(const std::string& closeUp) {
   static const std::map<int, std::vector<int>> groups = {
       {2, {1, 3, 5, 7, 10, 11, 12, 20, 34, 37, 38, 40, 65}},
@@ -333,33 +331,23 @@ std::vector<engine::ViewRow> viewRows() {
     rows.push_back(std::move(r));
   }
 
-  std::map<int, engine::ViewRow> zooms;
-  for (int z = 1; z <= 69; ++z) {
-    engine::ViewRow r;
-    r.label = n("zoom", z);
-    r.kind = engine::ViewKind::Zoom;
-    r.back = sceneOf(r.label);
-    zooms[z] = std::move(r);
-  }
-  // Clue views: seeing one sets its flag; the third of zoom12..zoom14 arms the dials.
-  for (int z : {5, 12, 13, 14, 30, 55}) zooms[z].sets.push_back({solved(z), ""});
-  for (int z : {12, 13, 14})
-    zooms[z].sets.push_back({"puzzlesolved1", "puzzlesolved12&puzzlesolved13&puzzlesolved14"});
+  engine::CloseUpTable t;
+  for (int z = 1; z <= 69; ++z) t.zooms.push_back(z);
+  t.back = sceneOf;
+  t.taken = taken;
   // Items lying on a close-up.
-  static const std::pair<int, int> lying[] = {{1, 1},   {9, 8},   {21, 13}, {22, 15}, {25, 17},
-                                              {32, 23}, {33, 24}, {37, 27}, {40, 28}, {41, 29},
-                                              {42, 30}, {43, 31}, {47, 34}};
-  for (const auto& [z, item] : lying) zooms[z].pickUps.push_back({n("obj", item), item, taken(item), ""});
-  for (const LockRow& l : lockRows()) {
-    zooms[l.n].hints.push_back({l.hint, l.lock.cluestr + "&!" + l.lock.vstr});
-    zooms[l.n].frames.push_back({"lock1", l.lock.vstr});
-  }
-  for (const TapRow& t : tapRows()) {
-    zooms[t.n].hints.push_back({t.hint, t.seq.clue + "&!" + t.seq.solved});
-    zooms[t.n].frames.push_back({"loadMc", t.seq.solved, engine::atLast(), engine::atFrame(1)});
-  }
-  zooms[15].hints.push_back({"mcHint_08", "puzzlesolved1&!puzzlesolved15"});
-  for (auto& [z, r] : zooms) rows.push_back(std::move(r));
+  t.lying = {{1, 1},   {9, 8},   {21, 13}, {22, 15}, {25, 17}, {32, 23}, {33, 24},
+             {37, 27}, {40, 28}, {41, 29}, {42, 30}, {43, 31}, {47, 34}};
+  for (const LockRow& l : lockRows()) t.machines.push_back(engine::CloseUpMachine::lock(l.n, l.lock, l.hint));
+  for (const TapRow& tr : tapRows())
+    t.machines.push_back(engine::CloseUpMachine::taps(tr.n, tr.seq, tr.hint));
+  // Clue views: seeing one sets its flag; the third of zoom12..zoom14 arms the dials.
+  for (int z : {5, 12, 13, 14, 30, 55}) t.seen.push_back({z, solved(z)});
+  auto zooms = engine::closeUpRows(t);
+  for (int z : {12, 13, 14})
+    zooms[size_t(z - 1)].sets.push_back({"puzzlesolved1", "puzzlesolved12&puzzlesolved13&puzzlesolved14"});
+  zooms[15 - 1].hints.push_back({"mcHint_08", "puzzlesolved1&!puzzlesolved15"});
+  rows.insert(rows.end(), zooms.begin(), zooms.end());
   return rows;
 }
 
@@ -459,6 +447,292 @@ TokenData tokenBoard66() {
 
 TokenData tokenBoard67() {
   return {{3, 4, 1, 5, 2, 5}, {5, 1, 2, 3, 4, 5}, {{2, 3}, {1, 6}, {1, 6}, {6}, {6}, {2, 3, 4, 5}}, 5};
+}
+
+namespace {
+
+constexpr const char* KEY = "level11";
+
+// Locks, panels and rewards work on the close-ups; the scenes show pictures of them.
+PuzzleClip closeUp(int z, const std::string& solved, const std::string& hint, std::vector<int> rewards) {
+  PuzzleClip p;
+  p.view = n("zoom", z);
+  p.solved = solved;
+  p.hint = hint;
+  p.rewards = std::move(rewards);
+  p.closeUpOnly = true;
+  return p;
+}
+
+// A passage opened from its close-up: the player is sent on 200 ms later.
+void passage(PuzzleClip& p, const char* scene) {
+  p.finish.to = scene;
+  p.finish.delayMs = 200;
+}
+
+// A clip opened by a press on its close-up (a scene's picture of it does not open).
+void clickOpen(PuzzleClip& p, const std::string& flag) {
+  p.clickOpen = flag;
+  p.clickOpenOnCloseUp = true;
+}
+
+// Stepped targets: "a1" and "a2" wait for their items, "a3" is the open clip.
+PuzzleClip stepped(int z, const std::string& first, const std::string& second, const char* hint, int reward) {
+  PuzzleClip p = closeUp(z, second, hint, {reward});
+  p.steps["a1"] = [first, second](Step& step) {
+    step.clip.stop();
+    if (step.api.save().flag(second))
+      step.clip.goTo(step.clip.totalFrames());
+    else if (step.api.save().flag(first))
+      step.clip.goTo("a2");
+  };
+  p.steps["a2"] = [second](Step& step) {
+    step.api.enabletrue();
+    step.clip.stop();
+    if (step.api.save().flag(second)) step.clip.goTo("a3");
+  };
+  return p;
+}
+
+void addClips(engine::LevelSpec& spec) {
+  auto& puzzles = spec.puzzles;
+  auto add = [&puzzles](int z, PuzzleClip p) -> PuzzleClip& { return puzzles[n("puz", z)] = std::move(p); };
+  for (const LockRow& l : lockRows()) {
+    PuzzleClip& p = add(l.n, closeUp(l.n, l.lock.vstr, l.hint, l.rewards));
+    p.lock = l.lock;
+    p.finish.useUp = l.removes;
+  }
+  for (const TapRow& t : tapRows()) {
+    PuzzleClip& p = add(t.n, closeUp(t.n, t.seq.solved, t.hint, t.rewards));
+    p.taps = t.seq;
+    p.releaseAtStart = true;
+    p.finish.useUp = t.removes;
+  }
+  // Single drops: the clip waits at "a1" for its item.
+  add(2, closeUp(2, "i1_hit", "mcHint_01", {2}));
+  add(3, closeUp(3, "i2_hit", "mcHint_02", {3}));
+  add(7, closeUp(7, "i3_hit", "mcHint_04", {6}));
+  add(17, closeUp(17, "i4_hit", "mcHint_10", {}));
+  add(23, closeUp(23, "i7_hit", "mcHint_14", {}));
+  passage(add(29, closeUp(29, "i10_hit", "mcHint_18", {})), "main6");
+  passage(add(51, closeUp(51, "i13_hit", "mcHint_30", {})), "main8");
+  // Socket targets: the drops fill them; the last one plays them on.
+  passage(add(11, closeUp(11, "puzzlesolved11", "mcHint_07", {})), "main4");
+  add(28, closeUp(28, "puzzlesolved28", "mcHint_17", {20}));
+  add(49, closeUp(49, "puzzlesolved49", "mcHint_28", {36}));
+  passage(add(57, closeUp(57, "puzzlesolved57", "mcHint_33", {})), "main9");
+  add(20, stepped(20, "i5_hit", "i6_hit", "mcHint_13", 14));
+  add(26, stepped(26, "i8_hit", "i9_hit", "mcHint_15", 18));
+  // zoom36: the wheel in, then a press on `hit1` turns it.
+  add(36, stepped(36, "i11_hit", "i30_hit", "mcHint_21", 26)).steps["a2"] = [](Step& step) {
+    step.clip.stop();
+    step.api.enabletrue();
+    if (step.api.save().flag("i30_hit")) {
+      step.clip.goTo("a3");
+      return;
+    }
+    if (!step.onView()) return;
+    auto& api = step.api;
+    engine::armButton(api, step.clip.child("hit1"), "click", KEY, [&api, c = engine::shared(step.clip)] {
+      api.save().set("i30_hit");
+      c->playFrom(2);
+    });
+  };
+  // The viewer of zoom38: the binocular is lent (its return is the level's code).
+  add(38, closeUp(38, "", "mcHint_22", {})).start = [](Step& step) { step.clip.goTo("a1"); };
+  // Click-open caskets of main9, and the dial panel (the level's code).
+  clickOpen(add(53, closeUp(53, "puzzlesolved53", "", {})), "puzzlesolved53");
+  clickOpen(add(56, closeUp(56, "puzzlesolved56", "", {40})), "puzzlesolved56");
+  add(15, closeUp(15, "puzzlesolved15", "mcHint_08", {}));
+
+  // Gates: an unsolved puzzle sends the player on; once solved the reward plays once.
+  struct Gate {
+    int z;
+    const char* puzzle;
+    const char* solved;
+    const char* flag;
+    int reward;
+  };
+  static const Gate gates[] = {{10, "zoom65", "puzzlesolved70", "new_var1", 9},
+                               {27, "zoom66", "puzzlesolved71", "new_var2", 19},
+                               {35, "zoom67", "puzzlesolved72", "new_var3", 25},
+                               {48, "zoom68", "puzzlesolved73", "new_var4", 37}};
+  for (const Gate& g : gates) {
+    GateZoom gz{.view = n("zoom", g.z), .puzzle = g.puzzle, .solved = g.solved, .gate = g.flag};
+    gz.rewards = {g.reward};
+    spec.gates[n("puz", g.z)] = gz;
+  }
+
+  // Scene clips: the entrance of main1, the board and the passage of main6.
+  {
+    PuzzleClip p;
+    p.view = "main1";
+    p.solved = "i29_hit";
+    clickOpen(p, "i29_hit");
+    // An opened entrance leads on to main2 at every arrival.
+    p.end = [](Step& step) { step.goToFromView("main2"); };
+    puzzles["bt1"] = p;
+  }
+  {
+    PuzzleClip p;
+    p.view = "main6";
+    p.releaseAtEnd = false;
+    static const char* const next[] = {"i15_hit", "i16_hit", "i17_hit", "i18_hit", "i19_hit"};
+    for (int k = 1; k <= 6; ++k)
+      p.steps[n("a", k)] = [k](Step& step) {
+        auto& save = step.api.save();
+        step.clip.stop();
+        if (k > 1) step.api.enabletrue();
+        if (k < 6) {
+          if (save.flag(next[k - 1])) step.clip.goTo(n("a", k + 1));
+          return;
+        }
+        save.set(GATE_FLAG);
+        if (step.onView()) {
+          step.hideOnView("mcHint_36");
+          engine::setVisible(step.api.timeline().findQuiet("door"), !save.flag("i19_hit"));
+        }
+      };
+    puzzles["mn6"] = p;
+  }
+  {
+    PuzzleClip p;
+    p.view = "main6";
+    p.solved = "i32_hit";
+    clickOpen(p, "i32_hit");
+    p.end = [](Step& step) {
+      if (!step.onView() || step.api.save().flag("i31_hit")) return;
+      step.goToFromViewLater(200, "main7");
+      step.api.save().set("i31_hit");
+    };
+    puzzles["m6"] = p;
+  }
+  // The item views: one press unfolds the paper and gives its clue.
+  static const std::pair<int, const char*> papers[] = {
+      {1, "i40_hit"}, {2, "i41_hit"}, {3, "i42_hit"}, {5, "i44_hit"}, {6, "i45_hit"}};
+  for (const auto& [k, flag] : papers) {
+    PuzzleClip p;
+    p.view = n("iner", k);
+    p.solved = flag;
+    p.clickOpen = flag;
+    puzzles[n("in", k)] = p;
+  }
+}
+
+void addSkippables(engine::LevelSpec& spec) {
+  struct Row {
+    int k, z;
+    int video;
+    const char* gate;
+  };
+  // Panel numbers as the close-ups count them: 66 is the first.
+  static const Row rows[] = {{2, 65, 1, "zoom10"},
+                             {1, 66, 2, "zoom27"},
+                             {3, 67, 3, "zoom35"},
+                             {4, 68, 4, "zoom48"},
+                             {5, 69, 5, "zoom58"}};
+  pz::BoardStyle turn;
+  pz::BoardStyle token;
+  token.startDelayMs = 200;
+  token.settleMs = 200;
+  token.event = "press";
+  token.selectGlow = pz::glowOf(0xFFFFFF, 1, 20, 2);
+  auto turnRig = [](pz::BoardStyle style, TurnBoard (*data)()) {
+    return [style, data](engine::LevelApi& api) {
+      auto d = data();
+      return pz::rig<pz::RotationGroups>(api, pz::turnView, style, d.start, d.goal, d.groups);
+    };
+  };
+  auto tokenRig = [token](TokenData (*data)()) {
+    return [token, data](engine::LevelApi& api) {
+      auto d = data();
+      return pz::rig<pz::TokenBoard>(api, pz::tokenView, token, d.start, d.goal, d.links, d.emptyFrame,
+                                     pz::TokenBoard::Options{.keepAfterMove = false});
+    };
+  };
+  for (const Row& r : rows) {
+    engine::arms::SkippablePuzzle p{.k = r.k,
+                                    .view = n("zoom", r.z),
+                                    .clip = n("puz", r.z),
+                                    .solved = n("puzzlesolved", r.z + 5),
+                                    .destination = r.gate,
+                                    .video = r.video};
+    p.clueToggle = r.z != 68;
+    p.toggleFrame = 1;
+    switch (r.z) {
+      case 65:
+        p.board = turnRig(turn, turnBoard65);
+        break;
+      case 66:
+        p.board = tokenRig(tokenBoard66);
+        break;
+      case 67:
+        p.board = tokenRig(tokenBoard67);
+        spec.movePuzzle = r.k;
+        break;
+      case 68: {
+        // Only the board is locked during a shift: skip, video and back stay live.
+        auto style = turn;
+        style.lockInput = false;
+        p.board = turnRig(style, turnBoard68);
+        spec.timedPuzzle = r.k;
+        break;
+      }
+      default:
+        p.winDelayMs = 200;
+        p.board = turnRig(turn, turnBoard69);
+        break;
+    }
+    spec.skippables.push_back(p);
+  }
+}
+
+}  // namespace
+
+engine::LevelSpec levelSpec() {
+  engine::LevelSpec spec;
+  spec.options.level = LEVEL;
+  spec.options.slotCount = SLOT_COUNT;
+  spec.strip.captions = strInventoryObject();
+  spec.drops = dropRules();
+  spec.sockets = socketTargets();
+  spec.examine = examineItems();
+  spec.nav.lastScene = 9;
+  spec.nav.closeSounds = 1;
+  // main6's four buttons lead on once the wood pieces are in; a refused press hides all four.
+  for (const auto& name : gatedButtons())
+    spec.nav.extras.push_back({.name = name, .to = name, .when = GATE_FLAG, .hideOnRefuse = gatedButtons()});
+  spec.challenge = engine::challengeRow(LEVEL).value();
+  spec.challenge->timedSolved = "puzzlesolved73";
+  spec.challenge->moveSolved = "puzzlesolved72";
+  spec.rewardKey = [](int k) { return n("obj", k, "_taken"); };
+
+  spec.views = viewRows();
+  for (int k = 1; k <= 10; ++k) spec.labels.push_back({n("iner", k), ViewKind::Item});
+  spec.labels.push_back({"promopg", ViewKind::Story});
+  addClips(spec);
+  addSkippables(spec);
+
+  spec.language = {{"main8", {"txt.trapouttxt", "txt.Rlife", "txt.tryagain", "tskip1"}},
+                   {"main10", {"promoskip"}}};
+  engine::StoryRow ending{.label = "main10", .language = true};
+  ending.story.clip = "pr1";
+  ending.story.seen = "i38_hit";
+  ending.story.voiceClip = "mc";
+  ending.story.cues = {{{18}, {"pd1"}}};
+  ending.story.next = "cong";
+  spec.stories.push_back(ending);
+
+  engine::arms::TrapLives trap{.view = "main8",
+                               .lives = "trapcount1",
+                               .startLives = TRAP_LIVES,
+                               .failures = TRAP_FAILURES_KEY,
+                               .panel = "txt",
+                               .tryButton = "tryagain",
+                               .translated = {"trapouttxt", "Rlife", "tryagain"},
+                               .repairFailures = true};
+  spec.traps.push_back(trap);
+  return spec;
 }
 
 }  // namespace levels::level11

@@ -1,14 +1,15 @@
 #pragma once
 // Level 11's content as tables: saved keys, item captions, examined items, the 31 drops and four
-// socket targets, the gated buttons of main6 and the label table. Agamecontainer11 hands them to
-// the engine; the island trap, the dial panel and the boards' own rules are its code.
+// socket targets, the gated buttons of main6, the view rows, puzzle clips, gates and boards, all in
+// one description (`levelSpec`). Agamecontainer11 adds the island trap, the dial panel and the last
+// chest.
 #include <array>
 #include <string>
 #include <vector>
 
-#include "engine/agamecontainer.h"
 #include "engine/arms/code_lock.h"
 #include "engine/arms/tap_sequence.h"
+#include "engine/level_spec.h"
 #include "engine/puzzles/board.h"
 #include "engine/views/view_tables.h"
 
@@ -59,13 +60,6 @@ const std::vector<LockRow>& lockRows();
 // hides all four, silently.
 inline constexpr const char* GATE_FLAG = "i50_hit";
 const std::vector<std::string>& gatedButtons();
-
-// The labels the level answers besides the engine's own ("add", "start", "inst", "game", "cong").
-struct LabelRow {
-  std::string label;
-  engine::ViewKind kind;
-};
-std::vector<LabelRow> labelTable();
 
 // Scene each close-up's back button returns to ("" for labels that are no close-up).
 std::string sceneOf(const std::string& closeUp);
@@ -121,5 +115,8 @@ TokenData tokenBoard66();
 TokenData tokenBoard67();
 // The fewest presses each board needs from its start.
 inline constexpr int MOVES_65 = 12, MOVES_67 = 11;
+
+// The whole level: every table above and the engine's rows built from them.
+engine::LevelSpec levelSpec();
 
 }  // namespace levels::level11

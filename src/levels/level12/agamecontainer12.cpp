@@ -4,35 +4,19 @@
 #include <cmath>
 
 #include "engine/arms/arm_util.h"
-#include "engine/challenge/challenge_row.h"
-#include "engine/puzzles/board_view.h"
 #include "engine/puzzles/cell_clips.h"
 #include "engine/puzzles/rotation_groups.h"
-#include "engine/puzzles/sliding_tiles.h"
-#include "engine/puzzles/token_board.h"
 #include "platform/core/input.h"
 
 namespace levels::level12 {
 
-using engine::ViewKind;
 using engine::arms::asClipPtr;
-using engine::arms::GateFlagAt;
-using engine::arms::GateRedirect;
-using engine::arms::GateZoom;
-using engine::arms::PuzzleClip;
 using engine::arms::setVisible;
 namespace pz = engine::puzzles;
 
 namespace {
 
 constexpr const char* KEY = "level12";
-
-engine::LevelOptions levelOptions() {
-  engine::LevelOptions o;
-  o.level = LEVEL;
-  o.slotCount = SLOT_COUNT;
-  return o;
-}
 
 std::string num(const std::string& prefix, int k) {
   return prefix + std::to_string(k);
@@ -44,275 +28,29 @@ void stopAt(const platform::ClipPtr& c, int frame) {
   c->stop();
 }
 
-pz::BoardStyle boardStyle(int puzzle) {
-  pz::BoardStyle s;
-  switch (puzzle) {
-    case 61:  // the sliding piece glows; the move is reported and tested 100 ms after it ends
-      s.moveGlow = pz::glowOf(0x66CCFF, 1, 20, 2);
-      s.settleMs = 100;
-      break;
-    case 65:  // the picked piece and the chosen cell glow; the move starts 200 ms after the press
-      s.event = "press";
-      s.selectGlow = pz::glowOf(0xFFFFFF, 1, 20, 2);
-      s.startDelayMs = 200;
-      s.settleMs = 200;
-      break;
-    default:
-      break;
-  }
-  return s;
-}
-
 }  // namespace
 
-Agamecontainer12::Agamecontainer12() : Agamecontainer(levelOptions()) {
-  inventaryitemcount = SLOT_COUNT;
-  buildTables();
-  buildClips();
-  buildDoors();
-  buildItemViews();
-  buildSkippables();
-  buildLabels();
-}
-
-Agamecontainer12::~Agamecontainer12() = default;
-
-std::vector<std::string> Agamecontainer12::tableLabels() const {
-  return labels_;
-}
-
-void Agamecontainer12::resets() {
-  Agamecontainer::resets();
-  // The traps' lives (`trapcount`, `trapcount1`) are never spent and not kept in the record: they
-  // read their start value of 10.
-  currentk_ = curpot_ = 0;
-  stoneplaced_ = false;
-  sthit_.fill(false);
-}
-
-// ---------------------------------------------------------------- tables
-
-void Agamecontainer12::buildTables() {
-  auto& v = views();
-  v.strip.options.captions = strInventoryObject();
-  v.drops.rules = dropRules();
-  for (auto& r : v.drops.rules)
+Agamecontainer12::Agamecontainer12() {
+  auto spec = levelSpec();
+  for (auto& r : spec.drops)
     if (r.flag == "i19_hit")
       r.effect = [this] {
         showNeeded("sling_trap.sling", true);
         showNeeded("sling_trap.hit", false);
       };
-  v.drops.sockets = socketTargets();
-  v.examine = examineItems();
-  v.reconsume = reconsumed();
-  v.reconsumeOnClose = true;
-  v.nav.options.lastScene = 9;
-  v.nav.options.closeSounds = 2;
-  v.nav.options.extras = {{.name = "bmain1", .to = "main1"},
-                          {.name = "dmain3", .to = "main3"},
-                          {.name = "zoom21A", .to = "zoom22"},
-                          // main3's way back that stays when the message panel goes.
-                          {.name = "bmain2", .to = "main2"}};
-  auto row = engine::challengeRow(LEVEL).value();
-  row.timedSolved = "puzzlesolved66";
-  row.moveSolved = "puzzlesolved61";
-  row.moveCaption = "achive1";
-  row.hideCounterOnYes = true;
-  row.languageBeforeGate = true;
-  challenges().setRow(row);
-  arms().puzzles.rewardKey = [](int item) { return pickUpFlag(item); };
-}
-
-void Agamecontainer12::buildClips() {
-  auto& puzzles = arms().puzzles;
-  for (const SpotRow& s : spotRows()) {
-    PuzzleClip p;
-    p.view = num("zoom", s.n);
-    p.solved = s.solved;
-    p.hint = s.hint;
-    p.rewards = s.rewards;
-    p.closeUpOnly = true;
-    p.finish.useUp = s.useUp;
-    if (s.kind == SpotKind::Lock) p.lock = s.lock;
-    if (s.kind == SpotKind::Taps) p.taps = s.taps;
-    if (s.kind == SpotKind::ClickOpen) p.clickOpen = s.solved;
-    puzzles.add(num("puz", s.n), p);
-  }
-  // The gates: the way into the puzzle is a hot-spot on the gate's first frame; the reward plays
-  // once the puzzle is solved, and the gate flag is set when it has played.
-  for (const GateRow& r : gateRows()) {
-    GateZoom g{.view = num("zoom", r.n),
-               .puzzle = num("zoom", r.puzzle),
-               .solved = num("puzzlesolved", r.puzzle),
-               .gate = r.gate,
-               .flagAt = GateFlagAt::RewardEnd};
-    g.opened = "";
-    g.redirect = GateRedirect::Never;
-    g.rewards = r.rewards;
-    g.finish.useUp = r.useUp;
-    // The gate's copy on its scene is the way in; it goes once the reward is taken.
-    g.hotSpot = g.view;
-    puzzles.addGate(num("puz", r.n), g);
-  }
-  // zoom11: the eight diamonds, then the way to puzzle 62 until it is solved, then the reward,
-  // after which the player is back on main1.
-  {
-    GateZoom g{.view = "zoom11",
-               .puzzle = "zoom62",
-               .solved = "puzzlesolved62",
-               .gate = "puzzlesolved13",
-               .flagAt = GateFlagAt::RewardEnd,
-               .testLabel = "s2"};
-    g.opened = "";
-    g.steps["s1"] = [this](Step& step) {
-      if (sharedobj.flag("puzzlesolved12") && !sharedobj.flag("puzzlesolved13")) step.clip.goTo("s2");
-    };
-    g.finish.to = "main1";
-    puzzles.addGate("puz11", g);
-  }
-}
-
-void Agamecontainer12::buildDoors() {
-  auto& puzzles = arms().puzzles;
-  auto door = [&](const char* clip, const char* view, const char* flag, const char* hint) -> PuzzleClip& {
-    PuzzleClip p;
-    p.view = view;
-    p.solved = flag;
-    p.hint = hint;
-    return puzzles.add(clip, p);
-  };
-  door("door1", "main2", "i18_hit", "mcHint_26");
-  door("door3", "main4", "puzzlesolved82", "");
-  door("door4", "main5", "i37_hit", "");
-  door("door6", "main7", "puzzlesolved84", "").clickOpen = "puzzlesolved84";
-  // The horn: both horns in place play it; its end opens door3 at once.
-  door("horn", "main4", "puzzlesolved82", "mcHint_28").end = [this](Step& step) {
-    if (!step.onView()) return;
-    if (auto d3 = asClipPtr(timeline().findQuiet("door3"))) d3->goTo(d3->totalFrames());
+  spec.handler("main3") = [this] { main3Handler(); };
+  spec.handler("main6") = [this] { main6Handler(); };
+  // The plate's test stage hands input back as it sends the player on (its own step there is the
+  // gate's test).
+  spec.handler("zoom62") = [this] { enabletrue(); };
+  spec.skippable(3).setup = [this](platform::Clip& c) { setup63(c); };
+  spec.trap("gtrapcount1").onSkip = [this] {
+    views().laterWhileShown(200, [this] { timeline().goTo("main7"); });
   };
   // door2 stands inside the trap clip: main3's handler binds it.
   door2_.view = "main3";
   door2_.solved = "i20_hit";
-  // door7 takes the two wheels; its end is the way out.
-  engine::arms::ExitDoor out{.view = "main8", .clip = "door7", .flag = "puzzlesolved86"};
-  out.tapped = false;
-  out.to = "main9";
-  out.delayMs = 300;
-  out.leave = true;
-  arms().doors.add(out);
-
-  story_.clip = "b_promo";
-  story_.seen = "puzzlesolved89";
-  story_.voiceClip = "mc";
-  for (int f : STORY_CUES) story_.cues.push_back({{f}, {"txt"}});
-  story_.endDelayMs = 300;
-  story_.next = "cong";
-  arms().language.add("main9", {"promoskip"});
-}
-
-void Agamecontainer12::buildItemViews() {
-  auto& puzzles = arms().puzzles;
-  // The stick takes the iron and gives the hammer.
-  {
-    PuzzleClip p;
-    p.view = "iner1";
-    p.solved = "i6_hit";
-    p.hint = "mcHint_24";
-    p.rewards = {9};
-    puzzles.add("stick", p);
-  }
-  // Click-to-open clues.
-  static const std::pair<const char*, std::pair<const char*, const char*>> clues[] = {
-      {"clue1", {"iner2", "puzzlesolved20"}},
-      {"clue4", {"iner4", "puzzlesolved23"}},
-      {"objs", {"iner7", "puzzlesolved90"}},
-      {"coin2", {"iner9", "puzzlesolved58"}},
-      {"coin3", {"iner10", "puzzlesolved59"}}};
-  for (const auto& [clip, c] : clues) {
-    PuzzleClip p;
-    p.view = c.first;
-    p.solved = c.second;
-    p.clickOpen = c.second;
-    p.releaseAtStart = std::string(clip) == "clue4";
-    puzzles.add(clip, p);
-  }
-}
-
-void Agamecontainer12::buildSkippables() {
-  for (const SkipRow& r : skipRows()) {
-    const int n = 60 + r.k;
-    engine::arms::SkippablePuzzle p;
-    p.k = r.k;
-    p.view = num("zoom", n);
-    p.clip = num("puz", n);
-    p.solved = num("puzzlesolved", n);
-    p.destination = r.destination;
-    p.video = r.k;
-    if (r.controlsWhen.front() != '!') p.dormantUntil = r.controlsWhen;
-    switch (n) {
-      case 61:
-        p.board = [](engine::LevelApi& api) {
-          return pz::rig(api, pz::slideView, boardStyle(61), slideBoard61());
-        };
-        challenges().playsMoveChallenge(p);
-        break;
-      case 62:
-        p.board = [](engine::LevelApi& api) {
-          return pz::rig(api, pz::turnView, boardStyle(62), ringBoard62());
-        };
-        break;
-      case 63:
-        p.setup = [this](platform::Clip& c) { setup63(c); };
-        break;
-      case 64:
-        p.board = [](engine::LevelApi& api) {
-          return pz::rig(api, pz::turnView, boardStyle(64), ringBoard64());
-        };
-        p.winDelayMs = 0;
-        break;
-      case 65:
-        p.board = [](engine::LevelApi& api) {
-          auto l = tokenBoard65();
-          pz::TokenBoard::Options o;
-          o.keepAfterMove = false;
-          o.highlightTrail = false;
-          return pz::rig(api, pz::tokenView, boardStyle(65), l.start, l.goal, l.links, l.emptyFrame, o);
-        };
-        break;
-      default:
-        p.board = [](engine::LevelApi& api) {
-          return pz::rig(api, pz::turnView, boardStyle(66), ringBoard66());
-        };
-        challenges().playsTimedChallenge(p);
-        break;
-    }
-    arms().skip.add(p);
-  }
-
-  engine::arms::TrapLives sling;
-  sling.view = "main3";
-  sling.lives = "trapcount";
-  sling.failures = "gtrapcount2";
-  sling.repairFailures = true;
-  sling.panel = "txt1";
-  sling.tryButton = "btn";
-  sling.translated = {"Rlife", "btn", "trapouttxt"};
-  sling.hasSkip = false;
-  sling.passed = "puzzlesolved88";
-  arms().traps.add(sling);
-
-  engine::arms::TrapLives beach;
-  beach.view = "main6";
-  beach.lives = "trapcount1";
-  beach.failures = "gtrapcount1";
-  beach.repairFailures = true;
-  beach.panel = "txt";
-  beach.tryButton = "btn";
-  beach.translated = {"Rlife", "btn", "trapouttxt"};
-  beach.skipButton = "tskip1";
-  beach.passed = "obj52_taken";
-  beach.onSkip = [this] { views().laterWhileShown(200, [this] { timeline().goTo("main7"); }); };
-  arms().traps.add(beach);
+  apply(std::move(spec));
   auto path = beachPath();
   path.onLast = [this](bool all) { lastStand(all); };
   // Back on the first stand once the trap is passed, the hero stands at its end.
@@ -321,29 +59,17 @@ void Agamecontainer12::buildSkippables() {
       if (auto hero = needClip("beach_trap.hero")) hero->goTo("s8");
   };
   arms().heroes.add(path);
-  arms().language.add("main3", {"panel1.txt", "clkall.txt", "snake.btn", "scorp.btn"});
 }
 
-void Agamecontainer12::buildLabels() {
-  auto rows = viewRows();
-  for (auto& row : rows) {
-    labels_.push_back(row.label);
-    if (row.label == "main3") row.handler = [this] { main3Handler(); };
-    if (row.label == "main6") row.handler = [this] { main6Handler(); };
-    if (row.label == "main9")
-      row.handler = [this] {
-        arms().stories.enter(story_);
-        LanguageFun();
-      };
-    // The plate's test stage hands input back as it sends the player on (its own step there is the
-    // gate's test).
-    if (row.label == "zoom62") row.handler = [this] { enabletrue(); };
-    if (row.label == "zoom27") row.hideWhen.push_back({"puz27.zoom63", "!puzzlesolved88&!puzzlesolved63"});
-  }
-  views().addRows(std::move(rows));
-  // The story page is bound but nothing leads to it.
-  labels_.push_back("promopg");
-  addLabel("promopg", ViewKind::Story, {});
+Agamecontainer12::~Agamecontainer12() = default;
+
+void Agamecontainer12::resets() {
+  Agamecontainer::resets();
+  // The traps' lives (`trapcount`, `trapcount1`) are never spent and not kept in the record: they
+  // read their start value of 10.
+  currentk_ = curpot_ = 0;
+  stoneplaced_ = false;
+  sthit_.fill(false);
 }
 
 // ---------------------------------------------------------------- puzzle 63

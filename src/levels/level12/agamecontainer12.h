@@ -1,13 +1,12 @@
 #pragma once
-// Level 12's controller: its tables on the engine, and what is its own: the sling-shot trap of
-// main3 and the beach trap of main6.
+// Level 12's controller: its description (levelSpec) on the engine, and what is its own: the
+// sling-shot trap of main3, the beach trap of main6 and the column board of puzzle 63.
 #include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/agamecontainer.h"
-#include "engine/arms/cut_scene.h"
 #include "engine/arms/puzzle_clip.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "levels/level12/level12_data.h"
@@ -18,9 +17,6 @@ class Agamecontainer12 : public engine::Agamecontainer {
  public:
   Agamecontainer12();
   ~Agamecontainer12() override;
-
-  // Every label the level's table answers (the engine's screens aside).
-  std::vector<std::string> tableLabels() const;
 
   // State the tests look at.
   int beachSteps() const { return arms().heroes.presses("main6"); }
@@ -34,13 +30,6 @@ class Agamecontainer12 : public engine::Agamecontainer {
 
  private:
   using Step = engine::arms::PuzzleStep;
-
-  void buildTables();
-  void buildClips();
-  void buildDoors();
-  void buildItemViews();
-  void buildSkippables();
-  void buildLabels();
 
   // The sling-shot trap of main3.
   void main3Handler();
@@ -62,8 +51,6 @@ class Agamecontainer12 : public engine::Agamecontainer {
   void setup63(platform::Clip& clip);
   void press63(int button);
 
-  std::vector<std::string> labels_;
-  engine::arms::CutScene story_;
   engine::arms::PuzzleClip door2_;
 
   int currentk_ = 0, curpot_ = 0;

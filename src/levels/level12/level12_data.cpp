@@ -4,12 +4,25 @@
 #include <set>
 
 #include "engine/agamecontainer.h"
+#include "engine/challenge/challenge_row.h"
+#include "engine/clip_util.h"
+#include "engine/level_save.h"
+#include "engine/puzzles/board_view.h"
+#include "engine/puzzles/rotation_groups.h"
+#include "engine/puzzles/sliding_tiles.h"
+#include "engine/puzzles/token_board.h"
 #include "levels/level_names.h"
 
 namespace levels::level12 {
 
 using engine::atFrame;
 using engine::atLabel;
+using engine::arms::GateFlagAt;
+using engine::arms::GateRedirect;
+using engine::arms::GateZoom;
+using engine::arms::PuzzleClip;
+using Step = engine::arms::PuzzleStep;
+namespace pz = engine::puzzles;
 
 namespace {
 std::string num(const char* prefix, int k) {
@@ -419,27 +432,24 @@ std::vector<engine::ViewRow> viewRows() {
   // Pick-ups lying on the close-up itself.
   static const std::map<int, int> loose = {{4, 5},   {24, 24}, {25, 25}, {38, 30},
                                            {44, 35}, {45, 36}, {47, 38}, {57, 46}};
-  std::vector<int> zooms;
-  for (int z = 1; z <= 57; ++z) zooms.push_back(z);
-  for (int z = 61; z <= 66; ++z) zooms.push_back(z);
-  for (int z : zooms) {
-    engine::ViewRow r;
-    r.label = zoom(z);
-    r.kind = engine::ViewKind::Zoom;
-    r.back = sceneOf(r.label);
-    if (auto it = seen.find(z); it != seen.end()) {
-      r.sets.push_back({solved(it->second), ""});
-      // The three views of main1 and main2 count in any order: the third gives the clue.
-      if (z == 12 || z == 21 || z == 22)
-        r.sets.push_back({solved(17), "puzzlesolved14&puzzlesolved15&puzzlesolved16"});
-    }
-    if (auto it = loose.find(z); it != loose.end())
-      r.pickUps.push_back({num("obj", it->second), it->second, pickUpFlag(it->second), ""});
-    if (const SpotRow* s = spotRow(z)) {
-      if (!s->hint.empty()) r.hints.push_back({s->hint, s->hintWhen});
-      if (s->kind == SpotKind::Lock) r.frames.push_back({"lock1", s->solved, atFrame(2), atFrame(1)});
-      if (s->kind == SpotKind::Taps) r.frames.push_back({"loadMc", s->solved, engine::atLast(), atFrame(1)});
-    }
+  engine::CloseUpTable t;
+  for (int z = 1; z <= 57; ++z) t.zooms.push_back(z);
+  for (int z = 61; z <= 66; ++z) t.zooms.push_back(z);
+  t.back = sceneOf;
+  t.taken = pickUpFlag;
+  t.lying.assign(loose.begin(), loose.end());
+  for (const auto& [z, k] : seen) t.seen.push_back({z, solved(k)});
+  using Kind = engine::CloseUpMachine::Kind;
+  for (const SpotRow& s : spotRows()) {
+    const Kind kind = s.kind == SpotKind::Lock   ? Kind::Lock
+                      : s.kind == SpotKind::Taps ? Kind::Taps
+                                                 : Kind::Plain;
+    t.machines.push_back({s.n, kind, s.solved, s.hint, s.hintWhen});
+  }
+  for (auto& r : engine::closeUpRows(t)) {
+    // The three views of main1 and main2 count in any order: the third gives the clue.
+    if (r.label == "zoom12" || r.label == "zoom21" || r.label == "zoom22")
+      r.sets.push_back({solved(17), "puzzlesolved14&puzzlesolved15&puzzlesolved16"});
     rows.push_back(std::move(r));
   }
   // Item views: the clue plates count as read on entry.
@@ -474,6 +484,230 @@ std::vector<std::string> booleanKeys() {
   for (const char* k : {"obj52_taken", "den", "den1"}) keys.insert(k);
   family("chall_var", 5);
   return {keys.begin(), keys.end()};
+}
+
+namespace {
+
+pz::BoardStyle boardStyle(int puzzle) {
+  pz::BoardStyle s;
+  switch (puzzle) {
+    case 61:  // the sliding piece glows; the move is reported and tested 100 ms after it ends
+      s.moveGlow = pz::glowOf(0x66CCFF, 1, 20, 2);
+      s.settleMs = 100;
+      break;
+    case 65:  // the picked piece and the chosen cell glow; the move starts 200 ms after the press
+      s.event = "press";
+      s.selectGlow = pz::glowOf(0xFFFFFF, 1, 20, 2);
+      s.startDelayMs = 200;
+      s.settleMs = 200;
+      break;
+    default:
+      break;
+  }
+  return s;
+}
+
+void addClips(engine::LevelSpec& spec) {
+  for (const SpotRow& s : spotRows()) {
+    PuzzleClip p;
+    p.view = zoom(s.n);
+    p.solved = s.solved;
+    p.hint = s.hint;
+    p.rewards = s.rewards;
+    p.closeUpOnly = true;
+    p.finish.useUp = s.useUp;
+    if (s.kind == SpotKind::Lock) p.lock = s.lock;
+    if (s.kind == SpotKind::Taps) p.taps = s.taps;
+    if (s.kind == SpotKind::ClickOpen) p.clickOpen = s.solved;
+    spec.puzzles[num("puz", s.n)] = p;
+  }
+  // The gates: the way into the puzzle is a hot-spot on the gate's first frame; the reward plays
+  // once the puzzle is solved, and the gate flag is set when it has played.
+  for (const GateRow& r : gateRows()) {
+    GateZoom g{.view = zoom(r.n),
+               .puzzle = zoom(r.puzzle),
+               .solved = solved(r.puzzle),
+               .gate = r.gate,
+               .flagAt = GateFlagAt::RewardEnd};
+    g.opened = "";
+    g.redirect = GateRedirect::Never;
+    g.rewards = r.rewards;
+    g.finish.useUp = r.useUp;
+    // The gate's copy on its scene is the way in; it goes once the reward is taken.
+    g.hotSpot = g.view;
+    spec.gates[num("puz", r.n)] = g;
+  }
+  // zoom11: the eight diamonds, then the way to puzzle 62 until it is solved, then the reward,
+  // after which the player is back on main1.
+  GateZoom g{.view = "zoom11",
+             .puzzle = "zoom62",
+             .solved = "puzzlesolved62",
+             .gate = "puzzlesolved13",
+             .flagAt = GateFlagAt::RewardEnd,
+             .testLabel = "s2"};
+  g.opened = "";
+  g.steps["s1"] = [](Step& step) {
+    if (step.api.save().flag("puzzlesolved12") && !step.api.save().flag("puzzlesolved13"))
+      step.clip.goTo("s2");
+  };
+  g.finish.to = "main1";
+  spec.gates["puz11"] = g;
+
+  auto door = [&spec](const char* clip, const char* view, const char* flag, const char* hint) -> PuzzleClip& {
+    return spec.puzzles[clip] = {.view = view, .solved = flag, .hint = hint};
+  };
+  door("door1", "main2", "i18_hit", "mcHint_26");
+  door("door3", "main4", "puzzlesolved82", "");
+  door("door4", "main5", "i37_hit", "");
+  door("door6", "main7", "puzzlesolved84", "").clickOpen = "puzzlesolved84";
+  // The horn: both horns in place play it; its end opens door3 at once.
+  door("horn", "main4", "puzzlesolved82", "mcHint_28").end = [](Step& step) {
+    if (!step.onView()) return;
+    if (auto d3 = engine::asClipPtr(step.api.timeline().findQuiet("door3"))) d3->goTo(d3->totalFrames());
+  };
+  // door7 takes the two wheels; its end is the way out.
+  engine::arms::ExitDoor out{.view = "main8", .clip = "door7", .flag = "puzzlesolved86"};
+  out.tapped = false;
+  out.to = "main9";
+  out.delayMs = 300;
+  out.leave = true;
+  spec.doors.push_back(out);
+
+  // Item views: the stick takes the iron and gives the hammer; the clues open by a press.
+  spec.puzzles["stick"] = {.view = "iner1", .solved = "i6_hit", .hint = "mcHint_24", .rewards = {9}};
+  static const std::pair<const char*, std::pair<const char*, const char*>> clues[] = {
+      {"clue1", {"iner2", "puzzlesolved20"}},
+      {"clue4", {"iner4", "puzzlesolved23"}},
+      {"objs", {"iner7", "puzzlesolved90"}},
+      {"coin2", {"iner9", "puzzlesolved58"}},
+      {"coin3", {"iner10", "puzzlesolved59"}}};
+  for (const auto& [clip, c] : clues) {
+    PuzzleClip& p = spec.puzzles[clip] = {.view = c.first, .solved = c.second};
+    p.clickOpen = c.second;
+    p.releaseAtStart = std::string(clip) == "clue4";
+  }
+}
+
+void addSkippables(engine::LevelSpec& spec) {
+  for (const SkipRow& r : skipRows()) {
+    const int n = 60 + r.k;
+    engine::arms::SkippablePuzzle p{.k = r.k,
+                                    .view = zoom(n),
+                                    .clip = num("puz", n),
+                                    .solved = solved(n),
+                                    .destination = r.destination,
+                                    .video = r.k};
+    if (r.controlsWhen.front() != '!') p.dormantUntil = r.controlsWhen;
+    switch (n) {
+      case 61:
+        p.board = [](engine::LevelApi& api) {
+          return pz::rig(api, pz::slideView, boardStyle(61), slideBoard61());
+        };
+        spec.movePuzzle = r.k;
+        break;
+      case 62:
+        p.board = [](engine::LevelApi& api) {
+          return pz::rig(api, pz::turnView, boardStyle(62), ringBoard62());
+        };
+        break;
+      case 63:  // the level's own board
+        break;
+      case 64:
+        p.board = [](engine::LevelApi& api) {
+          return pz::rig(api, pz::turnView, boardStyle(64), ringBoard64());
+        };
+        p.winDelayMs = 0;
+        break;
+      case 65:
+        p.board = [](engine::LevelApi& api) {
+          auto l = tokenBoard65();
+          pz::TokenBoard::Options o;
+          o.keepAfterMove = false;
+          o.highlightTrail = false;
+          return pz::rig(api, pz::tokenView, boardStyle(65), l.start, l.goal, l.links, l.emptyFrame, o);
+        };
+        break;
+      default:
+        p.board = [](engine::LevelApi& api) {
+          return pz::rig(api, pz::turnView, boardStyle(66), ringBoard66());
+        };
+        spec.timedPuzzle = r.k;
+        break;
+    }
+    spec.skippables.push_back(p);
+  }
+}
+
+void addTraps(engine::LevelSpec& spec) {
+  engine::arms::TrapLives sling{.view = "main3",
+                                .lives = "trapcount",
+                                .failures = "gtrapcount2",
+                                .panel = "txt1",
+                                .tryButton = "btn",
+                                .translated = {"Rlife", "btn", "trapouttxt"},
+                                .hasSkip = false,
+                                .passed = "puzzlesolved88",
+                                .repairFailures = true};
+  spec.traps.push_back(sling);
+
+  engine::arms::TrapLives beach{.view = "main6",
+                                .lives = "trapcount1",
+                                .failures = "gtrapcount1",
+                                .panel = "txt",
+                                .tryButton = "btn",
+                                .translated = {"Rlife", "btn", "trapouttxt"},
+                                .skipButton = "tskip1",
+                                .passed = "obj52_taken",
+                                .repairFailures = true};
+  spec.traps.push_back(beach);
+}
+
+}  // namespace
+
+engine::LevelSpec levelSpec() {
+  engine::LevelSpec spec;
+  spec.options.level = LEVEL;
+  spec.options.slotCount = SLOT_COUNT;
+  spec.strip.captions = strInventoryObject();
+  spec.drops = dropRules();
+  spec.sockets = socketTargets();
+  spec.examine = examineItems();
+  spec.reconsume = reconsumed();
+  spec.reconsumeOnClose = true;
+  spec.nav.lastScene = 9;
+  spec.nav.closeSounds = 2;
+  spec.nav.extras = {{.name = "bmain1", .to = "main1"},
+                     {.name = "dmain3", .to = "main3"},
+                     {.name = "zoom21A", .to = "zoom22"},
+                     // main3's way back that stays when the message panel goes.
+                     {.name = "bmain2", .to = "main2"}};
+  auto& row = spec.challenge.emplace(engine::challengeRow(LEVEL).value());
+  row.timedSolved = "puzzlesolved66";
+  row.moveSolved = "puzzlesolved61";
+  row.moveCaption = "achive1";
+  row.hideCounterOnYes = true;
+  row.languageBeforeGate = true;
+  spec.rewardKey = pickUpFlag;
+
+  spec.views = viewRows();
+  spec.view("zoom27").hideWhen.push_back({"puz27.zoom63", "!puzzlesolved88&!puzzlesolved63"});
+  // The story page is bound but nothing leads to it.
+  spec.labels = {{"promopg", engine::ViewKind::Story}};
+  addClips(spec);
+  addSkippables(spec);
+  addTraps(spec);
+
+  engine::StoryRow story{.label = "main9", .language = true};
+  story.story.clip = "b_promo";
+  story.story.seen = "puzzlesolved89";
+  story.story.voiceClip = "mc";
+  for (int f : STORY_CUES) story.story.cues.push_back({{f}, {"txt"}});
+  story.story.endDelayMs = 300;
+  story.story.next = "cong";
+  spec.stories.push_back(story);
+  spec.language = {{"main9", {"promoskip"}},
+                   {"main3", {"panel1.txt", "clkall.txt", "snake.btn", "scorp.btn"}}};
+  return spec;
 }
 
 }  // namespace levels::level12

@@ -2,8 +2,8 @@
 // Level 12's content as tables: nine scenes of a sunken temple, 63 close-ups, eleven item views.
 // Items travel from close-ups to drop targets and socket rows; fifteen code locks and four tap
 // panels open the way through seven doors, the sling-shot trap of main3 and the beach trap of
-// main6 to the story on main9. Agamecontainer12 gives the tables to the engine; the two traps are
-// its code.
+// main6 to the story on main9, all in one description (`levelSpec`). Agamecontainer12 adds the two
+// traps and the column board of puzzle 63.
 #include <string>
 #include <vector>
 
@@ -11,6 +11,7 @@
 #include "engine/arms/hazard_cycle.h"
 #include "engine/arms/hero_path.h"
 #include "engine/arms/tap_sequence.h"
+#include "engine/level_spec.h"
 #include "engine/puzzles/board.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/views/view_tables.h"
@@ -112,5 +113,8 @@ inline constexpr int STORY_CUES[19] = {3,    286,  320,  360,  706,  899,  1142,
 
 // Every flag the tables set or test, and every flag the record holds.
 std::vector<std::string> booleanKeys();
+
+// The whole level: every table above and the engine's rows built from them.
+engine::LevelSpec levelSpec();
 
 }  // namespace levels::level12

@@ -1,0 +1,99 @@
+#include "engine/level_spec.h"
+
+#include <stdexcept>
+
+namespace engine {
+
+namespace {
+
+template <class Rows, class Match>
+auto& findIn(Rows& rows, Match match, const std::string& what) {
+  for (auto& r : rows)
+    if (match(r)) return r;
+  throw std::out_of_range("level spec: no " + what);
+}
+
+template <class Map>
+auto& findKey(Map& rows, const std::string& key, const std::string& what) {
+  auto it = rows.find(key);
+  if (it == rows.end()) throw std::out_of_range("level spec: no " + what + " " + key);
+  return it->second;
+}
+
+}  // namespace
+
+std::vector<std::string> LevelSpec::labelNames() const {
+  std::vector<std::string> out;
+  for (const auto& r : views) out.push_back(r.label);
+  for (const auto& l : labels) out.push_back(l.label);
+  return out;
+}
+
+ViewRow& LevelSpec::view(const std::string& label) {
+  return findIn(
+      views, [&](const ViewRow& r) { return r.label == label; }, "view row " + label);
+}
+
+std::function<void()>& LevelSpec::handler(const std::string& label) {
+  for (auto& r : views)
+    if (r.label == label) return r.handler;
+  return findIn(
+             labels, [&](const LabelRow& l) { return l.label == label; }, "label " + label)
+      .handler;
+}
+
+arms::PuzzleClip& LevelSpec::puzzle(const std::string& clip) {
+  return findKey(puzzles, clip, "puzzle clip");
+}
+
+arms::GateZoom& LevelSpec::gate(const std::string& clip) {
+  return findKey(gates, clip, "gate");
+}
+
+arms::SkippablePuzzle& LevelSpec::skippable(int k) {
+  return findIn(
+      skippables, [k](const arms::SkippablePuzzle& p) { return p.k == k; },
+      "skippable puzzle " + std::to_string(k));
+}
+
+arms::TrapLives& LevelSpec::trap(const std::string& failuresKey) {
+  return findIn(
+      traps, [&](const arms::TrapLives& t) { return t.failures == failuresKey; }, "trap " + failuresKey);
+}
+
+CloseUpMachine CloseUpMachine::lock(int zoom, const arms::CodeLock& lock, const std::string& hint) {
+  return {zoom, Kind::Lock, lock.vstr, hint, lock.cluestr + "&!" + lock.vstr};
+}
+
+CloseUpMachine CloseUpMachine::taps(int zoom, const arms::TapSequence& taps, const std::string& hint) {
+  return {zoom, Kind::Taps, taps.solved, hint, taps.clue + "&!" + taps.solved};
+}
+
+std::vector<ViewRow> closeUpRows(const CloseUpTable& t) {
+  std::vector<ViewRow> rows;
+  for (int z : t.zooms) {
+    ViewRow r;
+    r.label = "zoom" + std::to_string(z);
+    r.kind = ViewKind::Zoom;
+    if (t.back) r.back = t.back(r.label);
+    for (const auto& [at, flag] : t.seen)
+      if (at == z) r.sets.push_back({flag, ""});
+    for (const auto& [at, item] : t.lying) {
+      if (at != z) continue;
+      const std::string path = t.itemPath ? t.itemPath(z, item) : "obj" + std::to_string(item);
+      r.pickUps.push_back({path, item, t.taken ? t.taken(item) : "", ""});
+    }
+    for (const auto& m : t.machines) {
+      if (m.zoom != z) continue;
+      if (!m.hint.empty()) r.hints.push_back({m.hint, m.hintWhen});
+      if (m.kind == CloseUpMachine::Kind::Lock)
+        r.frames.push_back({"lock1", m.solved, atFrame(2), atFrame(1)});
+      if (m.kind == CloseUpMachine::Kind::Taps)
+        r.frames.push_back({"loadMc", m.solved, atLast(), t.tapsOtherwise});
+    }
+    rows.push_back(std::move(r));
+  }
+  return rows;
+}
+
+}  // namespace engine

@@ -1,0 +1,131 @@
+#pragma once
+// A level as one description: everything its tables hold, from its options and item captions to
+// its view rows, puzzle clips, gates, doors, skippable puzzles, traps and stories. The level's data
+// file returns one; `Agamecontainer` applies it in one call (its constructor, or `apply` from a
+// level class that first hangs its own hooks on the rows). What is code of the level's own stays
+// in `handler`, `start`, `end`, `steps`, `setup`, `onSkip` ... members of the rows.
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/arms/cut_scene.h"
+#include "engine/arms/exit_door.h"
+#include "engine/arms/language_rows.h"
+#include "engine/arms/puzzle_clip.h"
+#include "engine/arms/skip_panel.h"
+#include "engine/arms/trap_lives.h"
+#include "engine/challenge/challenge_row.h"
+#include "engine/level_api.h"
+#include "engine/level_options.h"
+#include "engine/views/inventory_strip.h"
+#include "engine/views/navigator.h"
+#include "engine/views/view_tables.h"
+
+namespace engine {
+
+// A label the level answers without an entry row (item views that only show, story pages).
+struct LabelRow {
+  std::string label{};
+  ViewKind kind = ViewKind::Item;
+  std::function<void()> handler{};
+};
+
+// A story clip entered on every arrival at `label` (a row or a bare label of the spec), before
+// that label's own handler.
+struct StoryRow {
+  std::string label{};
+  arms::CutScene story{};
+  bool stopsPlay = false;  // play stops first (`removel`): the story is the level's ending
+  bool language = false;   // `LanguageFun` after the entry (stories with translated clips of their own)
+};
+
+struct LevelSpec {
+  LevelOptions options{};
+
+  // The strip: captions by item picture frame (index 0 ""), flight, landing hook.
+  StripOptions strip{};
+  std::vector<DropRule> drops{};
+  std::vector<SocketTarget> sockets{};
+  std::vector<ExamineItem> examine{};
+  std::vector<Reconsume> reconsume{};
+  bool reconsumeOnClose = false;
+  // lastScene, closeSounds, extras, fixed backs ... (the challenge views follow the challenge row).
+  NavOptions nav{};
+  // The level's challenge row, its own fields filled in (`challengeRow(level)` copied); none for a
+  // level without challenges.
+  std::optional<ChallengeRow> challenge{};
+
+  // Entry rows of the scenes and close-ups, and the labels without one.
+  std::vector<ViewRow> views{};
+  std::vector<LabelRow> labels{};
+
+  // Puzzle clips and gates by clip name, exit doors.
+  std::map<std::string, arms::PuzzleClip> puzzles{};
+  std::map<std::string, arms::GateZoom> gates{};
+  std::vector<arms::ExitDoor> doors{};
+  // The saved flag of a reward item ("" member: the engine's default "obj_taken<k>").
+  std::function<std::string(int item)> rewardKey{};
+
+  // Skippable puzzles, and the panel numbers of those whose boards play a challenge (their moves
+  // counted, their win reported; the timed one's confirmed skip stops the countdown).
+  std::vector<arms::SkippablePuzzle> skippables{};
+  int movePuzzle = 0;
+  int timedPuzzle = 0;
+
+  std::vector<arms::TrapLives> traps{};
+  std::vector<StoryRow> stories{};
+  // Translated clips per label, beside the rows the engine makes itself (screens, skip panels,
+  // challenges).
+  std::vector<std::pair<std::string, std::vector<std::string>>> language{};
+  // Rows that apply only while a clip stands on a frame (a panel's page): {label, row}.
+  std::vector<std::pair<std::string, arms::LanguageRow>> languageRows{};
+  // A lock without a button tests its code after every wheel turn (CodeLocks::testWithoutButton).
+  bool locksTestWithoutButton = true;
+
+  // Every label the level answers besides the engine's own screens: the rows', then the bare ones.
+  std::vector<std::string> labelNames() const;
+
+  // The rows by name, for a level class to hang its hooks on before `apply`; a name the spec
+  // lacks is a fault of the level's code (std::out_of_range naming it).
+  ViewRow& view(const std::string& label);
+  // The handler of a row or a bare label.
+  std::function<void()>& handler(const std::string& label);
+  arms::PuzzleClip& puzzle(const std::string& clip);
+  arms::GateZoom& gate(const std::string& clip);
+  arms::SkippablePuzzle& skippable(int k);
+  arms::TrapLives& trap(const std::string& failuresKey);
+};
+
+// What a level's small per-zoom tables say of its close-ups, for `closeUpRows`.
+struct CloseUpMachine {
+  // A code lock (`lock1`), a press-in-order panel (`loadMc`), or any clip that has a hint button.
+  enum class Kind { Lock, Taps, Plain };
+  int zoom = 0;
+  Kind kind = Kind::Lock;
+  std::string solved{};    // its solved flag: `lock1` on frame 2 / `loadMc` on its last frame once set
+  std::string hint{};      // its hint button ("" none)
+  std::string hintWhen{};  // shown while this holds
+  // A code lock or a press-in-order panel whose hint shows while its clue is set and it is unsolved.
+  static CloseUpMachine lock(int zoom, const arms::CodeLock& lock, const std::string& hint);
+  static CloseUpMachine taps(int zoom, const arms::TapSequence& taps, const std::string& hint);
+};
+struct CloseUpTable {
+  std::vector<int> zooms{};                                     // zoom<N> rows, in this order
+  std::function<std::string(const std::string& label)> back{};  // the scene each close-up returns to
+  std::vector<std::pair<int, int>> lying{};                     // {zoom, item}: items lying there
+  std::function<std::string(int item)> taken{};                 // an item's taken flag
+  // Where a lying item stands ("" member: `obj<item>`).
+  std::function<std::string(int zoom, int item)> itemPath{};
+  std::vector<CloseUpMachine> machines{};
+  // Where an unsolved panel's `loadMc` is put (empty: left as it stands).
+  At tapsOtherwise = atFrame(1);
+  // Close-ups that set a flag at each sight (their clue is seen).
+  std::vector<std::pair<int, std::string>> seen{};
+};
+// One row per close-up: its back scene, seen flags, lying items, machines' hints and frames.
+std::vector<ViewRow> closeUpRows(const CloseUpTable& table);
+
+}  // namespace engine
