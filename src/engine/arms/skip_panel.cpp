@@ -311,6 +311,11 @@ const puzzles::Board* SkipPanel::board(int k) const {
   return it == rigs_.end() ? nullptr : it->second.board.get();
 }
 
+puzzles::BoardRig* SkipPanel::rig(int k) {
+  auto it = rigs_.find(k);
+  return it == rigs_.end() ? nullptr : &it->second;
+}
+
 void SkipPanel::hintfun(const std::string& name) {
   auto toggle = asClipPtr(api_.timeline().child(name));
   if (!toggle) return;

@@ -40,8 +40,20 @@ struct ExchangeWay {
   std::string second;  // the mark the second pick passes
 };
 
+// A button of the puzzle clip beyond `<buttons>1..M`, by its path below the clip ("glowbtn",
+// "q1.btn1"), armed on an event of its own.
+struct Control {
+  std::string path;
+  std::string event = "click";
+};
+// Clips `<prefix>1..count` that show places of the board after the cells' own, never armed.
+struct ShownSet {
+  std::string prefix;
+  int count = 0;
+};
+
 struct BoardStyle {
-  std::string cells = "q";    // cell clips <cells>1..N (N: the board's places)
+  std::string cells = "q";    // cell clips <cells>1..N (N: the board's places, less the `shown` ones)
   std::string buttons = "n";  // button clips <buttons>1..M, when the shape has buttons
   int buttonCount = 0;        // 0: the shape's own count (groups, directions)
   std::string event = "click";
@@ -60,6 +72,8 @@ struct BoardStyle {
   std::string sound;                            // played at the start of each move ("" none)
   std::vector<ExchangeWay> ways;                // exchanges of these pairs pass their marks first
   double waySeconds = 0.3;                      // the glide to a mark; `seconds` is the glide on
+  std::vector<Control> controls;                // pressed as buttons M + 1, M + 2, ... in the order listed
+  std::vector<ShownSet> shown;                  // the board's last places, shown on these clips in order
 };
 
 struct Glide {
@@ -101,6 +115,9 @@ class BoardView {
   // The board's start, shown; the move count is kept (reset buttons keep it).
   void reset();
   void press(bool button, int k);
+  // A move that comes from no press (a clock of the level's that turns the board), played like a
+  // press's: glides, frames, move report and win test; `onPressed` does not hear it.
+  void play(BoardMove move);
   void show();
   void disarm();
   bool busy() const { return running_ > 0; }
@@ -108,6 +125,7 @@ class BoardView {
   Board& board() { return board_; }
 
  private:
+  void run(BoardMove move, bool button, int k);
   void finish(const BoardMove& move, int movesBefore, bool button, int k);
   void settle(int movesBefore);
   void stopMotion();
@@ -120,6 +138,8 @@ class BoardView {
   Planner planner_;
   int buttonCount_;
   std::optional<CellClips> cells_, buttons_;
+  std::vector<CellClips> shown_;
+  std::vector<platform::DisplayPtr> controls_;
   std::weak_ptr<platform::Clip> puzzle_;
   std::vector<platform::Point> home_;
   Motion motion_;
