@@ -54,14 +54,9 @@ class Agamecontainer4 : public engine::Agamecontainer {
   void cycleSpike(int k);
   void armArrows(bool on);
 
-  // The skippable puzzles.
-  void setup68(platform::Clip& clip);
-  void press68(int tile);
-  void turn68(int ring);
-  void setup71(platform::Clip& clip);
-  void pick71(int card);
-  void check71();
-  void show71Target(platform::Clip& clip);
+  // zoom71's targets, and whether a card's markers show them.
+  void show71Target();
+  bool matches71(int card);
 
   std::vector<std::string> labels_;
   engine::arms::CutScene story_;
@@ -73,10 +68,6 @@ class Agamecontainer4 : public engine::Agamecontainer {
   int trapVisit_ = 0;  // each arrival on main6 is a new visit; waits of an earlier one do nothing
 
   std::optional<engine::puzzles::CyclingButtons> wheels1_;
-  Rings68 rings68_;
-  std::array<bool, 16> taken71_{};
-  int matched71_ = 0;
-  int selected71_ = 0;
 };
 
 }  // namespace levels::level04

@@ -555,7 +555,17 @@ void Agamecontainer6::buildSkippables() {
           step.goToFromView(gate);
         };
         if (r.k == 2) {
-          p.setup = [this](platform::Clip& c) { setup62(c); };
+          p.board = [](engine::LevelApi& api) {
+            pz::BoardStyle style;
+            style.shown = {{"a", DRAW_LINES}};
+            return pz::rig(api, pz::stateView<Drawing62>, style, drawingShape62());
+          };
+          p.onBoardMove = [this] { challenges().countMove(); };
+          p.onWin = [this] {
+            sharedobj.set("puzzlesolved62");
+            if (challenges().moveSolved()) return;
+            engine::arms::laterOn(*this, needClip("puz62"), 300, [](platform::Clip& c) { c.playFrom(2); });
+          };
           break;
         }
         p.board = [](engine::LevelApi& api) {
@@ -1017,63 +1027,6 @@ bool Agamecontainer6::won61(platform::Clip& clip) {
     if (!overlap(bh, sh)) return false;
   }
   return true;
-}
-
-// ---------------------------------------------------------------- puzzle 62: the drawing
-
-void Agamecontainer6::setup62(platform::Clip& clip) {
-  draw_ = Drawing{};
-  for (int n = 1; n <= 5; ++n) {
-    auto q = asClipPtr(clip.child(levels::n("q", n)));
-    if (q) engine::arms::showFrame(*q, 1);
-    engine::arms::armButton(*this, q, "click", KEY, [this, n] { press62(n); });
-  }
-  for (int k = 1; k <= DRAW_LINES; ++k)
-    if (auto a = asClipPtr(clip.child(levels::n("a", k)))) engine::arms::showFrame(*a, 1);
-}
-
-void Agamecontainer6::press62(int node) {
-  auto clip = needClip("puz62");
-  if (!clip) return;
-  if (auto q = asClipPtr(clip->child(levels::n("q", node)))) engine::arms::showFrame(*q, 2);
-  if (!draw_.begun) {
-    draw_.begun = true;
-    draw_.start = node;
-    return;
-  }
-  if (draw_.drawn) draw_.start = draw_.last;
-  draw_.last = node;
-  const auto& near = drawNeighbours()[size_t(draw_.start)];
-  if (node == draw_.start || std::find(near.begin(), near.end(), node) == near.end()) {
-    setup62(*clip);
-    return;
-  }
-  draw_.drawn = true;
-  line62(node);
-}
-
-void Agamecontainer6::line62(int node) {
-  auto clip = needClip("puz62");
-  if (!clip) return;
-  auto line = asClipPtr(clip->child(levels::n("a", drawLine(draw_.start, node))));
-  if (line && line->currentFrame() == 1) {
-    engine::arms::showFrame(*line, 2);
-  } else {
-    setup62(*clip);  // drawn twice: the stroke starts afresh
-  }
-  final62();
-}
-
-void Agamecontainer6::final62() {
-  // Every line test is a move of the challenge, the one that wipes the drawing included.
-  challenges().countMove();
-  if (linesDrawn() < DRAW_LINES) return;
-  auto clip = needClip("puz62");
-  if (!clip) return;
-  for (int n = 1; n <= 5; ++n) engine::arms::disarmButton(clip->child(levels::n("q", n)), "click", KEY);
-  sharedobj.set("puzzlesolved62");
-  if (challenges().moveSolved()) return;
-  engine::arms::laterOn(*this, clip, 300, [](platform::Clip& c) { c.playFrom(2); });
 }
 
 // ---------------------------------------------------------------- puzzle 65: the dials

@@ -83,11 +83,6 @@ class Agamecontainer6 : public engine::Agamecontainer {
   void step61();
   void endSlide61();
   bool won61(platform::Clip& clip);
-  // Puzzle 62: the one-stroke drawing.
-  void setup62(platform::Clip& clip);
-  void press62(int node);
-  void line62(int node);
-  void final62();
   // Puzzles 63 to 65: kit boards.
   void check65();
   // zoom42's eight marks.
@@ -104,10 +99,6 @@ class Agamecontainer6 : public engine::Agamecontainer {
     uint64_t frameId = 0;
     std::map<int, std::pair<double, double>> homes;
   } maze_;
-  struct Drawing {
-    bool begun = false, drawn = false;
-    int start = 0, last = 0;
-  } draw_;
   bool v1_ = false;  // puzzle 65's symbols have played once (for the controller's life)
 };
 

@@ -11,6 +11,7 @@
 #include "engine/arms/tap_sequence.h"
 #include "engine/puzzles/board.h"
 #include "engine/puzzles/board_view.h"
+#include "engine/puzzles/state_board.h"
 #include "engine/puzzles/swap_board.h"
 #include "engine/puzzles/token_board.h"
 #include "engine/views/view_tables.h"
@@ -88,6 +89,16 @@ const std::vector<std::pair<int, int>>& mazeSolution();
 const std::vector<std::vector<int>>& drawNeighbours();  // index 1..5
 int drawLine(int a, int b);                             // 1..9, 0 for no line
 inline constexpr int DRAW_LINES = 9;
+// The stroke as it is drawn: nodes q1..q5 light as they are pressed, lines a1..a9 show once
+// drawn. A stroke goes on from the node it last reached; a press on no neighbour of it wipes the
+// drawing, and so does a line drawn twice. Every line tried is a move.
+struct Drawing62 {
+  std::array<int, 5> nodes = {1, 1, 1, 1, 1};
+  std::array<int, DRAW_LINES> lines = {1, 1, 1, 1, 1, 1, 1, 1, 1};
+  bool begun = false, drawn = false;
+  int start = 0, last = 0;
+};
+engine::puzzles::StateShape<Drawing62> drawingShape62();
 
 // Puzzle 63: tokens moved along links into empty places (frame 15).
 struct GraphBoard {

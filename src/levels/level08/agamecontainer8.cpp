@@ -20,6 +20,7 @@ using engine::arms::GateZoom;
 using engine::arms::PuzzleClip;
 using engine::arms::setVisible;
 using engine::puzzles::CellClips;
+namespace pz = engine::puzzles;
 
 namespace {
 
@@ -425,7 +426,6 @@ void Agamecontainer8::buildSkippables() {
     switch (n) {
       case 61:
         p.board = [](engine::LevelApi& api) {
-          namespace pz = engine::puzzles;
           const auto d = tokenBoard61();
           pz::BoardStyle style;
           style.seconds = 0;
@@ -438,7 +438,25 @@ void Agamecontainer8::buildSkippables() {
         break;
       case 62:
         p.onConfirm = [this] { challenges().stopCountdown(); };
-        p.setup = [this](platform::Clip& c) { setup62(c); };
+        p.board = [](engine::LevelApi& api) {
+          pz::BoardStyle style;
+          style.cellsArmed = false;
+          style.buttons = "btn";
+          style.buttonCount = 6;
+          style.event = "press";
+          return pz::rig(api, pz::stateView<Feeder62>, style, feederShape62());
+        };
+        // The feeder belongs to the close-up: leaving it ends the timer.
+        p.setup = [this](platform::Clip&) {
+          if (feederTimer_) runtime().clear(feederTimer_);
+          feederTimer_ = views().whileShown(FEEDER_MS, [this] { turnFeeder(); });
+        };
+        p.onWin = [this] {
+          if (feederTimer_) runtime().clear(feederTimer_);
+          feederTimer_ = 0;
+          sharedobj.set("puzzlesolved62");
+          challenges().timedSolved();
+        };
         break;
       case 63:
         // A board without play of its own: only its skip solves it, once the date clue is read.
@@ -702,46 +720,14 @@ void Agamecontainer8::stopit() {
 
 // ---------------------------------------------------------------- skippable puzzles
 
-void Agamecontainer8::setup62(platform::Clip& clip) {
-  if (feederTimer_) runtime().clear(feederTimer_);
-  won62_ = false;
-  feeder_.restart();
-  showFeeder();
-  CellClips buttons(*this, engine::arms::shared(clip), "btn", 6);
-  buttons.arm("press", KEY, [this](int c) { ballmove(c); });
-  // The feeder belongs to the close-up: leaving it ends the timer.
-  feederTimer_ = views().whileShown(FEEDER_MS, [this] { helloFun(); });
-}
-
-void Agamecontainer8::showFeeder() {
-  auto clip = asClipPtr(timeline().findQuiet("puz62"));
-  if (!clip) return;
-  CellClips(*this, clip, "q", 7).show(engine::puzzles::Frames(feeder_.feed.begin(), feeder_.feed.end()));
-  for (int c = 1; c <= 6; ++c)
-    for (int k = 1; k <= 3; ++k)
-      if (auto cell = asClipPtr(clip->child(levels::n("q", Feeder62::cellOf(c, k))))) {
-        cell->goTo(feeder_.columns[size_t(c - 1)][size_t(k - 1)]);
-        cell->stop();
-      }
-}
-
-void Agamecontainer8::helloFun() {
-  if (timeline().currentLabel() != "zoom62" || won62_) return;
-  feeder_.turn();
-  showFeeder();
-}
-
-void Agamecontainer8::ballmove(int column) {
-  if (won62_) return;
-  feeder_.drop(column);
-  showFeeder();
-  if (!feeder_.solved()) return;
-  won62_ = true;
-  CellClips(*this, needClip("puz62"), "btn", 6).disarm("press", KEY);
-  if (feederTimer_) runtime().clear(feederTimer_);
-  feederTimer_ = 0;
-  sharedobj.set("puzzlesolved62");
-  challenges().timedSolved();
+void Agamecontainer8::turnFeeder() {
+  auto* rig = arms().skip.rig(2);
+  auto* board = rig ? dynamic_cast<pz::StateBoard<Feeder62>*>(rig->board.get()) : nullptr;
+  if (timeline().currentLabel() != "zoom62" || !board || !rig->view || board->solved()) return;
+  pz::advance(*rig->view, *board, [](Feeder62& f) {
+    f.turn();
+    return pz::Pressed::Shown;
+  });
 }
 
 void Agamecontainer8::setup64(platform::Clip& clip) {

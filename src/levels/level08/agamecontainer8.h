@@ -30,7 +30,6 @@ class Agamecontainer8 : public engine::Agamecontainer {
   bool trapPolling() { return trapPoll_ && runtime().timers().active(trapPoll_); }
   bool feederTurning() { return feederTimer_ && runtime().timers().active(feederTimer_); }
   int trapPresses() const { return clkcount_; }
-  const Feeder62& feeder() const { return feeder_; }
   const Tubes64& tubes() const { return tubes_; }
 
  protected:
@@ -71,10 +70,7 @@ class Agamecontainer8 : public engine::Agamecontainer {
   void cycleStone(int k);
 
   // The skippable puzzles.
-  void setup62(platform::Clip& clip);
-  void helloFun();
-  void ballmove(int column);
-  void showFeeder();
+  void turnFeeder();  // the feeder's clock
   void setup64(platform::Clip& clip);
   void pour64(int tube);
   void turn64();
@@ -92,9 +88,7 @@ class Agamecontainer8 : public engine::Agamecontainer {
   std::optional<engine::puzzles::CyclingButtons> dials42_;
   Dial59 dial59_;
 
-  Feeder62 feeder_;
   uint64_t feederTimer_ = 0;
-  bool won62_ = false;
 
   Tubes64 tubes_;
   std::array<platform::Point, 4> tubeHome_{};

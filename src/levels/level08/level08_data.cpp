@@ -502,6 +502,27 @@ bool Feeder62::solved() const {
                      [](const std::array<int, 3>& c) { return c == std::array<int, 3>{4, 3, 2}; });
 }
 
+engine::puzzles::StateShape<Feeder62> feederShape62() {
+  namespace pz = engine::puzzles;
+  auto frames = [](const Feeder62& f) {
+    pz::Frames out(f.feed.begin(), f.feed.end());
+    out.resize(7 + 18);
+    for (int c = 1; c <= 6; ++c)
+      for (int k = 1; k <= 3; ++k)
+        out[size_t(Feeder62::cellOf(c, k) - 1)] = f.columns[size_t(c - 1)][size_t(k - 1)];
+    return out;
+  };
+  Feeder62 start, goal;
+  start.restart();
+  goal.feed.fill(0);  // the feed does not matter
+  for (auto& c : goal.columns) c = {4, 3, 2};
+  return {start, frames(goal), frames, [](Feeder62& f, bool button, int k) {
+            if (!button) return pz::Pressed::Nothing;
+            f.drop(k);
+            return pz::Pressed::Shown;
+          }};
+}
+
 void Tubes64::restart() {
   tubes = {{{3, 3, 2, 1}, {1, 1, 1, 1}, {3, 1, 1, 2}, {3, 3, 2, 1}}};
 }

@@ -11,6 +11,7 @@
 #include "engine/arms/code_lock.h"
 #include "engine/arms/tap_sequence.h"
 #include "engine/puzzles/board.h"
+#include "engine/puzzles/state_board.h"
 #include "engine/views/view_tables.h"
 
 namespace levels::level08 {
@@ -104,6 +105,8 @@ struct Feeder62 {
   // Cell clip (q8..q25) of column c's k-th filled place.
   static int cellOf(int column, int k) { return 8 + 3 * column - k; }
 };
+// The board of the close-up: q1..q25 show it, buttons btn1..btn6 drop into their columns.
+engine::puzzles::StateShape<Feeder62> feederShape62();
 inline constexpr int FEEDER_MS = 1500;
 
 // Puzzle 64: four tubes of four slots (frame 1 a ball worth 5, 2 a ball worth 10, 3 empty) on a

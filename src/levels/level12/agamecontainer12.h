@@ -26,8 +26,8 @@ class Agamecontainer12 : public engine::Agamecontainer {
   int beachSteps() const { return clkcount_; }
   bool potHit(int pot) const { return sthit_[size_t(pot)]; }
   bool stoneLoaded() const { return stoneplaced_; }
-  int column63() const { return board63_ ? board63_->column : START_COLUMN_63; }
-  const engine::puzzles::RotationGroups* board63() const { return board63_ ? &board63_->rings : nullptr; }
+  int column63() const;
+  const engine::puzzles::RotationGroups* board63() const;
 
  protected:
   void resets() override;
@@ -61,10 +61,8 @@ class Agamecontainer12 : public engine::Agamecontainer {
   void endtrap();
   void fish(int k);
 
-  // Puzzle 63: the selector slides along the three columns; the turn buttons turn the column it
-  // stands at, above or below it, at once.
-  void setup63(platform::Clip& clip);
-  void press63(int button);
+  // Puzzle 63: the column the selector stands at, by its place in the art.
+  int selectorColumn63();
 
   std::vector<std::string> labels_;
   engine::arms::CutScene story_;
@@ -73,8 +71,6 @@ class Agamecontainer12 : public engine::Agamecontainer {
   int currentk_ = 0, curpot_ = 0;
   bool stoneplaced_ = false;
   std::array<bool, 6> sthit_{};  // by pot number
-
-  std::optional<ColumnBoard63> board63_;
 
   int clkcount_ = 0, curbtn_ = 0;
   std::array<int, 8> go_{};  // jump k started (1..7)
