@@ -50,7 +50,9 @@ class StateBoardTest : public ::testing::Test {
   void SetUp() override {
     platform::PackageBuilder b("state");
     b.symbol("Cell").frames(6).autoplay(false).art(platform::ShapeDef{});
-    b.symbol("Box").autoplay(false).place("go", "Cell");
+    auto& box = b.symbol("Box").autoplay(false);
+    box.place("go", "Cell");
+    box.place("s3", "Cell");
     auto& board = b.symbol("Board").autoplay(false);
     for (int k = 1; k <= 3; ++k) board.place("q" + std::to_string(k), "Cell").at(100.0 * k, 100);
     for (int k = 1; k <= 2; ++k) board.place("a" + std::to_string(k), "Cell").at(100.0 * k, 200);
@@ -143,6 +145,61 @@ TEST_F(StateBoardTest, AClockChangeShowsAndWinsWithoutAPress) {
   EXPECT_EQ(solves, 1);
   EXPECT_EQ(moves, std::vector<int>{1});
   EXPECT_EQ(pressed, std::vector<int>{1}) << "the level's clock is no press";
+}
+
+// Three pictures turned round by button 1: each clip glides to the next place, the box turns a
+// quarter with them, and the first picture shows on the box's own clip s3 too.
+struct Ring {
+  std::array<int, 3> v = {1, 2, 3};
+};
+
+TEST_F(StateBoardTest, AMotionGlidesAndTurnsBeforeTheChangeShowsAndSettlesOnItsOwn) {
+  StateShape<Ring> shape{Ring{},
+                         {3, 1, 2, 0},
+                         [](const Ring& r) {
+                           return Frames{r.v[0], r.v[1], r.v[2], r.v[0]};
+                         },
+                         [](Ring& r, bool button, int) {
+                           if (!button) return Pressed::Nothing;
+                           r.v = {r.v[2], r.v[0], r.v[1]};
+                           return Pressed::Move;
+                         }};
+  shape.motion = [](const Ring& before, bool, int, BoardMove& m) {
+    EXPECT_EQ(before.v, (std::array<int, 3>{1, 2, 3})) << "the motion sees the state the press met";
+    m.glides = {{1, 2}, {2, 3}, {3, 1}};
+    m.turns = {{"box", 90}};
+    m.settleMs = 200;
+  };
+  BoardStyle s;
+  s.buttonCount = 1;
+  s.shown = {{"box.s", 1, 3}};
+  s.settleMs = 100;
+  rig.view.reset();  // the view goes before its board
+  rig = ::engine::puzzles::rig(*level, stateView<Ring>, s, shape);
+  rig.view->onMove([this](int n) { moves.push_back(n); });
+  rig.view->onSolved([this] { ++solves; });
+  rig.view->attach(puzzle);
+  EXPECT_EQ(clip("box.s3")->currentFrame(), 1);
+
+  emit("n1", "click");
+  EXPECT_TRUE(level->locked);
+  rt.advanceMs(250);
+  EXPECT_GT(clip("q1")->x(), 100);
+  EXPECT_LT(clip("q1")->x(), 200);
+  EXPECT_GT(clip("box")->rotation(), 0);
+  EXPECT_LT(clip("box")->rotation(), 90);
+  EXPECT_EQ(clip("q1")->currentFrame(), 1) << "the change shows once the glides end";
+  rt.advanceMs(300);
+  EXPECT_FALSE(level->locked);
+  EXPECT_EQ(clip("q1")->x(), 100) << "the clips go home";
+  EXPECT_EQ(clip("box")->rotation(), 90) << "the turned clip stays turned";
+  EXPECT_EQ(shown()[0], 3);
+  EXPECT_EQ(clip("box.s3")->currentFrame(), 3);
+  rt.advanceMs(100);
+  EXPECT_TRUE(moves.empty()) << "the move's own settle, not the style's 100 ms";
+  rt.advanceMs(150);
+  EXPECT_EQ(moves, std::vector<int>{1});
+  EXPECT_EQ(solves, 1);
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ void BoardView::attach(const platform::ClipPtr& puzzle, bool armed) {
   for (const auto& s : style_.shown) own -= s.count;
   cells_.emplace(api_, puzzle, style_.cells, std::max(own, 0));
   shown_.clear();
-  for (const auto& s : style_.shown) shown_.emplace_back(api_, puzzle, s.prefix, s.count);
+  for (const auto& s : style_.shown) shown_.emplace_back(api_, puzzle, s.prefix, s.count, s.first);
   puzzle_ = puzzle;
   buttons_.reset();
   if (buttonCount_ > 0) buttons_.emplace(api_, puzzle, style_.buttons, buttonCount_);
@@ -163,13 +163,20 @@ void BoardView::run(BoardMove move, bool button, int k) {
     finish(move, before, button, k);
   };
   // With marks, the pieces pass them first; input stays off between the two glides.
-  auto start = [this, alive, glides, ways, landed, generation = generation_] {
+  std::vector<std::pair<platform::DisplayPtr, double>> turns;
+  for (const auto& [path, degrees] : move.turns)
+    if (auto clip = puzzle ? puzzle->findQuiet(path) : nullptr)
+      turns.push_back({clip, clip->rotation() + degrees});
+    else
+      platform::log::warn("board: no clip " + path + " to turn");
+  auto start = [this, alive, glides, ways, landed, turns, generation = generation_] {
     if (alive.expired() || generation != generation_) return;
     if (ways.empty()) {
-      glide(glides, style_.seconds, landed);
+      glide(glides, style_.seconds, landed, turns);
       return;
     }
-    glide(ways, style_.waySeconds, [this, glides, landed] { glide(glides, style_.seconds, landed); });
+    glide(ways, style_.waySeconds,
+          [this, glides, landed, turns] { glide(glides, style_.seconds, landed, turns); });
   };
   if (style_.startDelayMs <= 0)
     start();
@@ -177,10 +184,13 @@ void BoardView::run(BoardMove move, bool button, int k) {
     api_.later(style_.startDelayMs, "", [start](platform::DisplayObject&) { start(); });
 }
 
-void BoardView::glide(const Targets& targets, double seconds, std::function<void()> then) {
+void BoardView::glide(const Targets& targets, double seconds, std::function<void()> then,
+                      const std::vector<std::pair<platform::DisplayPtr, double>>& turns) {
   std::vector<Motion::Part> parts;
   for (const auto& [clip, to] : targets)
     parts.push_back({clip, {{platform::TweenProp::X, to.x}, {platform::TweenProp::Y, to.y}}});
+  for (const auto& [clip, rotation] : turns)
+    parts.push_back({clip, {{platform::TweenProp::Rotation, rotation}}});
   motion_.start(std::move(parts), seconds, style_.easing, std::move(then));
 }
 
@@ -195,12 +205,13 @@ void BoardView::finish(const BoardMove& move, int movesBefore, bool button, int 
     if (board_.moves() != movesBefore && onMove_) onMove_(board_.moves());
     movesBefore = board_.moves();
   }
-  if (style_.settleMs <= 0) {
+  const int wait = move.settleMs >= 0 ? move.settleMs : style_.settleMs;
+  if (wait <= 0) {
     settle(movesBefore);
     return;
   }
   std::weak_ptr<int> alive = alive_;
-  api_.later(style_.settleMs, "", [this, alive, movesBefore](platform::DisplayObject&) {
+  api_.later(wait, "", [this, alive, movesBefore](platform::DisplayObject&) {
     if (!alive.expired()) settle(movesBefore);
   });
 }

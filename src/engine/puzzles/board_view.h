@@ -48,8 +48,9 @@ struct Control {
 };
 // Clips `<prefix>1..count` that show places of the board after the cells' own, never armed.
 struct ShownSet {
-  std::string prefix;
+  std::string prefix;  // may name a path below the puzzle clip ("q2.a": the slots of cell q2)
   int count = 0;
+  int first = 1;  // the number of its first clip
 };
 
 struct BoardStyle {
@@ -90,6 +91,9 @@ struct BoardMove {
   std::function<void()> commit;
   bool clearGlows = false;          // a press that moves nothing but clears every glow
   std::vector<int> glowAfter = {};  // places that keep the selection glow until the next press
+  // Clips of the puzzle clip (by path) that turn by these degrees with the glides (a knob).
+  std::vector<std::pair<std::string, double>> turns = {};
+  int settleMs = -1;  // this move's wait before the move report and the win test (-1: the style's)
 };
 
 class BoardView {
@@ -130,7 +134,8 @@ class BoardView {
   void settle(int movesBefore);
   void stopMotion();
   using Targets = std::vector<std::pair<platform::ClipPtr, platform::Point>>;
-  void glide(const Targets& targets, double seconds, std::function<void()> then);
+  void glide(const Targets& targets, double seconds, std::function<void()> then,
+             const std::vector<std::pair<platform::DisplayPtr, double>>& turns = {});
 
   LevelApi& api_;
   Board& board_;

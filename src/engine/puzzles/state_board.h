@@ -22,6 +22,9 @@ struct StateShape {
   Frames goal;                                           // 0: a place that does not matter
   std::function<Frames(const S&)> frames;                // what the clips show of a state
   std::function<Pressed(S&, bool button, int k)> press;  // a press on cell k or button k
+  // How a press shows before its change does (glides, turns, its own settle), from the state it
+  // met; none: the change shows at once.
+  std::function<void(const S&, bool button, int k, BoardMove&)> motion{};
 };
 
 template <class S>
@@ -32,7 +35,16 @@ class StateBoard : public Board {
 
   const S& state() const { return state_; }
   S& state() { return state_; }
-  Pressed press(bool button, int k) { return shape_.press(state_, button, k); }
+  // The press applied to the state, and the move that shows it.
+  Pressed press(bool button, int k, BoardMove& m) {
+    if (shape_.motion) {
+      const S before = state_;
+      const Pressed p = shape_.press(state_, button, k);
+      if (p != Pressed::Nothing) shape_.motion(before, button, k, m);
+      return p;
+    }
+    return shape_.press(state_, button, k);
+  }
   // The frames of the state as it stands now; a press that was a move counts it.
   void show(bool move) {
     Board::setFrames(shape_.frames(state_));
@@ -48,16 +60,16 @@ class StateBoard : public Board {
   S state_;
 };
 
-// Presses go to the level's rule; what it changed shows at once (after the style's `settleMs` the
-// move report and the win test, as on every board).
+// Presses go to the level's rule; what it changed shows at once, or at the end of the glides its
+// `motion` adds (then, after the settle delay, the move report and the win test, as on every board).
 template <class S>
 std::unique_ptr<BoardView> stateView(LevelApi& api, StateBoard<S>& b, BoardStyle style) {
   return std::make_unique<BoardView>(
       api, b, std::move(style),
       [&b](bool button, int k) -> BoardMove {
-        const Pressed p = b.press(button, k);
-        if (p == Pressed::Nothing) return {};
         BoardMove m;
+        const Pressed p = b.press(button, k, m);
+        if (p == Pressed::Nothing) return {};
         m.commit = [&b, p] { b.show(p == Pressed::Move); };
         return m;
       },

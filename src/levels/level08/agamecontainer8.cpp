@@ -35,13 +35,6 @@ engine::LevelOptions levelOptions() {
   return o;
 }
 
-// The number a slot's frame label names ("v10" -> 10); a label without one counts 0.
-int labelValue(const std::string& label) {
-  size_t i = 0;
-  while (i < label.size() && (label[i] < '0' || label[i] > '9')) ++i;
-  return i < label.size() ? std::atoi(label.c_str() + i) : 0;
-}
-
 }  // namespace
 
 Agamecontainer8::Agamecontainer8() : Agamecontainer(levelOptions()) {
@@ -464,7 +457,37 @@ void Agamecontainer8::buildSkippables() {
         break;
       default:
         p.dormantUntil = "inervar9";
-        p.setup = [this](platform::Clip& c) { setup64(c); };
+        p.board = [](engine::LevelApi& api) {
+          pz::BoardStyle style;
+          style.cellsArmed = false;
+          style.controls = {{"q1.btn1"}, {"q2.btn2"}, {"n1"}};
+          for (int t = 1; t <= 4; ++t) style.shown.push_back({levels::n("q", t) + ".a", 4, 4 * t - 3});
+          auto rig = pz::rig(api, pz::stateView<Tubes64>, style, tubeShape64());
+          rig.board->goalRule(tubesSolved64);
+          return rig;
+        };
+        p.setup = [this](platform::Clip& c) {
+          for (int t = 1; t <= 4; ++t)
+            if (auto b = asClipPtr(c.findQuiet(levels::n("q", t) + ".btn" + std::to_string(t)))) b->goTo(1);
+        };
+        // A pour shows its button pressed for 300 ms.
+        p.onBoardPress = [this](bool, int k) {
+          if (k > 2) return;
+          if (auto b = needClip(levels::n("puz64.q", k) + ".btn" + std::to_string(k))) b->goTo(2);
+          views().laterWhileShown(300, [this] {
+            auto c = asClipPtr(timeline().findQuiet("puz64"));
+            for (int t = 1; c && t <= 4; ++t)
+              if (auto q = asClipPtr(c->child(levels::n("q", t)))) {
+                q->goTo(1);
+                if (auto b = asClipPtr(q->child(levels::n("btn", t)))) b->goTo(1);
+              }
+          });
+        };
+        p.onBoardMove = [this] { challenges().countMove(); };
+        p.onWin = [this] {
+          sharedobj.set("puzzlesolved64");
+          challenges().moveSolved();
+        };
         break;
     }
     arms().skip.add(p);
@@ -728,113 +751,6 @@ void Agamecontainer8::turnFeeder() {
     f.turn();
     return pz::Pressed::Shown;
   });
-}
-
-void Agamecontainer8::setup64(platform::Clip& clip) {
-  won64_ = false;
-  if (tubesTurning_.busy()) {
-    tubesTurning_.stop();
-    enabletrue();
-  }
-  tubes_.restart();
-  CellClips tubeClips(*this, engine::arms::shared(clip), "q", 4);
-  for (int t = 1; t <= 4; ++t)
-    if (auto tube = tubeClips.cell(t)) {
-      tube->goTo(1);
-      tube->stop();
-      tubeHome_[size_t(t - 1)] = {tube->x(), tube->y()};
-      if (auto b = asClipPtr(tube->child(levels::n("btn", t)))) b->goTo(1);
-    }
-  showTubes();
-  if (!sharedobj.flag("inervar9")) return;
-  engine::arms::armButton(*this, clip.child("n1"), "click", KEY, [this] { turn64(); });
-  for (int t = 1; t <= 2; ++t)
-    if (auto tube = tubeClips.cell(t))
-      engine::arms::armButton(*this, tube->child(levels::n("btn", t)), "click", KEY,
-                              [this, t] { pour64(t); });
-}
-
-void Agamecontainer8::showTubes() {
-  auto clip = asClipPtr(timeline().findQuiet("puz64"));
-  if (!clip) return;
-  for (int t = 1; t <= 4; ++t) {
-    auto tube = asClipPtr(clip->child(levels::n("q", t)));
-    if (!tube) continue;
-    for (int s = 1; s <= 4; ++s)
-      if (auto slot = asClipPtr(tube->child(levels::n("a", 4 * (t - 1) + s)))) {
-        slot->goTo(tubes_.tubes[size_t(t - 1)][size_t(s - 1)]);
-        slot->stop();
-      }
-  }
-}
-
-void Agamecontainer8::pour64(int tube) {
-  if (won64_ || tubesTurning_.busy()) return;
-  auto clip = needClip("puz64");
-  if (!clip) return;
-  auto tubeClip = asClipPtr(clip->child(levels::n("q", tube)));
-  if (auto b = tubeClip ? asClipPtr(tubeClip->child(levels::n("btn", tube))) : nullptr) b->goTo(2);
-  views().laterWhileShown(300, [this] {
-    auto c = asClipPtr(timeline().findQuiet("puz64"));
-    for (int t = 1; c && t <= 4; ++t)
-      if (auto q = asClipPtr(c->child(levels::n("q", t)))) {
-        q->goTo(1);
-        if (auto b = asClipPtr(q->child(levels::n("btn", t)))) b->goTo(1);
-      }
-  });
-  tubes_.pour(tube);
-  showTubes();
-  check64();
-}
-
-void Agamecontainer8::turn64() {
-  if (won64_ || tubesTurning_.busy()) return;
-  auto clip = needClip("puz64");
-  if (!clip) return;
-  // Each tube glides to the next one's place and the knob turns with them; then the tubes are put
-  // back home showing the turned contents.
-  std::vector<engine::puzzles::Motion::Part> parts;
-  for (int t = 1; t <= 4; ++t) {
-    const platform::Point to = tubeHome_[size_t(t % 4)];
-    parts.push_back(
-        {clip->child(levels::n("q", t)), {{platform::TweenProp::X, to.x}, {platform::TweenProp::Y, to.y}}});
-  }
-  if (auto knob = clip->child("n1"))
-    parts.push_back({knob, {{platform::TweenProp::Rotation, knob->rotation() + 30}}});
-  enablefalse();
-  tubesTurning_.start(std::move(parts), 0.5, platform::ease::quadOut, [this] {
-    enabletrue();
-    auto c = asClipPtr(timeline().findQuiet("puz64"));
-    for (int k = 1; c && k <= 4; ++k)
-      if (auto q = c->child(levels::n("q", k)))
-        q->setPosition(tubeHome_[size_t(k - 1)].x, tubeHome_[size_t(k - 1)].y);
-    tubes_.turn();
-    showTubes();
-    views().laterWhileShown(150, [this] { check64(); });
-  });
-}
-
-void Agamecontainer8::check64() {
-  if (won64_) return;
-  challenges().countMove();
-  // The sums come from the numbers the slots' frame labels name.
-  auto clip = needClip("puz64");
-  if (!clip) return;
-  std::array<int, 4> sums{};
-  for (int t = 1; t <= 4; ++t) {
-    auto tube = asClipPtr(clip->child(levels::n("q", t)));
-    for (int s = 1; tube && s <= 4; ++s)
-      if (auto slot = asClipPtr(tube->child(levels::n("a", 4 * (t - 1) + s))))
-        sums[size_t(t - 1)] += labelValue(slot->currentLabel());
-  }
-  if (sums != std::array<int, 4>{15, 30, 15, 10}) return;
-  won64_ = true;
-  engine::arms::disarmButton(clip->child("n1"), "click", KEY);
-  for (int t = 1; t <= 2; ++t)
-    if (auto tube = asClipPtr(clip->child(levels::n("q", t))))
-      engine::arms::disarmButton(tube->child(levels::n("btn", t)), "click", KEY);
-  sharedobj.set("puzzlesolved64");
-  challenges().moveSolved();
 }
 
 }  // namespace levels::level08

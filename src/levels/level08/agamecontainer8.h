@@ -11,7 +11,6 @@
 #include "engine/arms/cut_scene.h"
 #include "engine/arms/puzzle_clip.h"
 #include "engine/puzzles/cycling_buttons.h"
-#include "engine/puzzles/motion.h"
 #include "levels/level08/level08_data.h"
 #include "platform/core/runtime.h"
 
@@ -30,7 +29,6 @@ class Agamecontainer8 : public engine::Agamecontainer {
   bool trapPolling() { return trapPoll_ && runtime().timers().active(trapPoll_); }
   bool feederTurning() { return feederTimer_ && runtime().timers().active(feederTimer_); }
   int trapPresses() const { return clkcount_; }
-  const Tubes64& tubes() const { return tubes_; }
 
  protected:
   void resets() override;
@@ -71,11 +69,6 @@ class Agamecontainer8 : public engine::Agamecontainer {
 
   // The skippable puzzles.
   void turnFeeder();  // the feeder's clock
-  void setup64(platform::Clip& clip);
-  void pour64(int tube);
-  void turn64();
-  void check64();
-  void showTubes();
 
   std::vector<std::string> labels_;
   engine::arms::CutScene story_;
@@ -89,11 +82,6 @@ class Agamecontainer8 : public engine::Agamecontainer {
   Dial59 dial59_;
 
   uint64_t feederTimer_ = 0;
-
-  Tubes64 tubes_;
-  std::array<platform::Point, 4> tubeHome_{};
-  engine::puzzles::Motion tubesTurning_{*this};  // the turntable's turn: the tubes and the knob
-  bool won64_ = false;
 };
 
 }  // namespace levels::level08

@@ -558,6 +558,40 @@ bool Tubes64::solved() const {
   return sums() == std::array<int, 4>{15, 30, 15, 10};
 }
 
+engine::puzzles::StateShape<Tubes64> tubeShape64() {
+  namespace pz = engine::puzzles;
+  Tubes64 start;
+  start.restart();
+  auto frames = [](const Tubes64& t) {
+    pz::Frames f(4, 1);
+    for (const auto& tube : t.tubes) f.insert(f.end(), tube.begin(), tube.end());
+    return f;
+  };
+  pz::StateShape<Tubes64> shape{start, pz::Frames(20, 0), frames, [](Tubes64& t, bool button, int k) {
+                                  if (!button) return pz::Pressed::Nothing;
+                                  if (k == 3)
+                                    t.turn();
+                                  else
+                                    t.pour(k);  // into a full tube too: a move all the same
+                                  return pz::Pressed::Move;
+                                }};
+  // The turn: each tube glides to the next one's place and the knob turns with them; the sums are
+  // tested 150 ms after.
+  shape.motion = [](const Tubes64&, bool, int k, pz::BoardMove& m) {
+    if (k != 3) return;
+    for (int t = 1; t <= 4; ++t) m.glides.push_back({t, t % 4 + 1});
+    m.turns = {{"n1", 30}};
+    m.settleMs = 150;
+  };
+  return shape;
+}
+
+bool tubesSolved64(const engine::puzzles::Frames& frames) {
+  Tubes64 t;
+  for (size_t i = 0; i < 16 && 4 + i < frames.size(); ++i) t.tubes[i / 4][i % 4] = frames[4 + i];
+  return t.solved();
+}
+
 std::vector<std::string> booleanKeys() {
   std::set<std::string> keys;
   for (int k = 1; k <= 85; ++k)

@@ -120,6 +120,10 @@ struct Tubes64 {
   std::array<int, 4> sums(const std::array<int, 4>& values = {0, 5, 10, 0}) const;
   bool solved() const;
 };
+// The board of the close-up: the tubes q1..q4 (cells, which glide as the table turns), their slots
+// q<t>.a1..a16 shown after them; controls 1 and 2 the pour buttons q1.btn1 and q2.btn2, 3 the knob n1.
+engine::puzzles::StateShape<Tubes64> tubeShape64();
+bool tubesSolved64(const engine::puzzles::Frames& frames);  // the goal on those frames
 inline constexpr int MOVES_64 = 10;
 // The slot values the package's frame labels carry: frame f of a slot is labelled "v<value>".
 inline constexpr std::array<int, 4> SLOT_VALUES = {0, 5, 10, 0};
