@@ -75,13 +75,7 @@ class StateBoardTest : public ::testing::Test {
   platform::ClipPtr clip(const std::string& path) {
     return std::static_pointer_cast<platform::Clip>(puzzle->find(path));
   }
-  void emit(const std::string& path, const std::string& type) {
-    platform::Event ev;
-    ev.type = type;
-    auto c = clip(path);
-    ev.target = c.get();
-    c->emit(ev);
-  }
+  void emit(const std::string& path, const std::string& type) { puzzletest::emitOn(clip(path), type); }
   std::vector<int> shown() {
     std::vector<int> out;
     for (const char* n : {"q1", "q2", "q3", "a1", "a2"}) out.push_back(clip(n)->currentFrame());

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/clip_util.h"
+#include "engine/puzzles/block_maze.h"
 #include "engine/puzzles/cycling_buttons.h"
 #include "engine/puzzles/direction_board.h"
 #include "engine/puzzles/drag_view.h"

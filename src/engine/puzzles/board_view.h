@@ -31,6 +31,7 @@ class CyclingButtons;
 class DirectionBoard;
 class Walker;
 class DragView;
+class BlockMaze;
 
 // Two places that exchange by way of marks of the puzzle clip: the first pick glides to its mark,
 // the second to its own, then each on to the other's home.
@@ -173,7 +174,8 @@ std::unique_ptr<BoardView> directionView(LevelApi& api, DirectionBoard& b, Board
 std::unique_ptr<BoardView> walkerView(LevelApi& api, Walker& b, BoardStyle style);
 
 // A board and the view that shows it, made together and dropped together (the view first). A drag
-// board's view is `drag` (`dragRig`, drag_view.h) in place of `view`.
+// board's view is `drag` (`dragRig`, drag_view.h) in place of `view`; a maze of sliding blocks
+// (block_maze.h) is a `maze` alone, its board being the blocks' places.
 struct BoardRig {
   BoardRig();
   ~BoardRig();
@@ -182,6 +184,7 @@ struct BoardRig {
   std::unique_ptr<Board> board;
   std::unique_ptr<BoardView> view;
   std::unique_ptr<DragView> drag;
+  std::unique_ptr<BlockMaze> maze;
 };
 // A board of shape B made from `args`, shown by `factory` (`tokenView`, `slideView`, ...).
 template <class B, class... Args>

@@ -536,7 +536,22 @@ void Agamecontainer6::buildSkippables() {
         p.dormantUntil = "puzzlesolved2";
         p.hintButton = "mcHint_25";
         p.onConfirm = [this] { challenges().stopCountdown(); };
-        p.setup = [this](platform::Clip& c) { setup61(c); };
+        p.board = [this](engine::LevelApi& api) {
+          pz::BoardRig rig;
+          rig.maze = std::make_unique<pz::BlockMaze>(api, mazeStyle61(), [this](std::function<void()> fn) {
+            return views().eachFrameWhileShown(std::move(fn));
+          });
+          return rig;
+        };
+        // A reset brings every block back where it stood when the maze was armed on this clip.
+        p.resetInPlace = true;
+        // Won, also in the middle of a slide: the block stays where it is.
+        p.onWin = [this] {
+          sharedobj.set("puzzlesolved61");
+          challenges().stopCountdown();
+          if (challenges().timedSolved()) return;
+          engine::arms::laterOn(*this, needClip("puz61"), 200, [](platform::Clip& clip) { clip.goTo(2); });
+        };
         break;
       case 2:
       case 3: {
@@ -930,103 +945,9 @@ void Agamecontainer6::trapPassed(int trap) {
 
 // ---------------------------------------------------------------- puzzle 61: the maze
 
-void Agamecontainer6::setup61(platform::Clip& clip) {
-  auto c = shared(clip);
-  // A reset brings every block back where it stood when the maze was armed on this arrival.
-  if (maze_.clip.lock() == c)
-    for (const auto& [k, home] : maze_.homes)
-      if (auto b = c->child(levels::n("i", k))) {
-        b->setPosition(home.first, home.second);
-        b->glows().clear();
-      }
-  if (maze_.frameId) views().endEachFrame(maze_.frameId);
-  maze_ = Maze{};
-  maze_.clip = c;
-  for (int k = 1; k <= 12; ++k) {
-    auto b = c->child(levels::n("i", k));
-    if (!b) {
-      platform::log::warn("level06: puz61 has no block i" + std::to_string(k));
-      continue;
-    }
-    maze_.homes[k] = {b->x(), b->y()};
-    b->glows().clear();
-    engine::arms::armButton(*this, b, "press", KEY, [this, k] { select61(k); });
-  }
-  for (int d = 1; d <= 4; ++d)
-    engine::arms::armButton(*this, c->child(levels::n("n", d)), "press", KEY, [this, d] { nav61(d); });
-}
-
-void Agamecontainer6::select61(int block) {
-  auto c = maze_.clip.lock();
-  if (!c) return;
-  for (int k = 1; k <= 12; ++k)
-    if (auto b = c->child(levels::n("i", k))) b->glows().clear();
-  maze_.selected = block;
-  if (auto b = c->child(levels::n("i", block)))
-    b->glows().push_back(engine::puzzles::glowOf(0xFFFFFF, 1, 20, 2));
-  if (!maze_.frameId) maze_.frameId = views().eachFrameWhileShown([this] { step61(); });
-}
-
-void Agamecontainer6::nav61(int direction) {
-  if (!maze_.selected) return;
-  // Input is off for the whole slide, from the press on.
-  enablefalse();
-  maze_.direction = direction;
-  if (!maze_.frameId) maze_.frameId = views().eachFrameWhileShown([this] { step61(); });
-}
-
-void Agamecontainer6::step61() {
-  auto c = maze_.clip.lock();
-  if (!c || !maze_.selected) return;
-  if (maze_.direction) {
-    enablefalse();
-    auto block = c->child(levels::n("i", maze_.selected));
-    static const int DX[5] = {0, 0, MAZE_STEP, 0, -MAZE_STEP};
-    static const int DY[5] = {0, -MAZE_STEP, 0, MAZE_STEP, 0};
-    const int d = maze_.direction;
-    if (block) {
-      block->setPosition(block->x() + DX[d], block->y() + DY[d]);
-      bool stopped = false;
-      for (int w : mazeWalls(d))
-        if (overlap(block, c->child(levels::n("h", w)))) stopped = true;
-      for (int k = 1; k <= 12 && !stopped; ++k)
-        if (k != maze_.selected && overlap(block, c->child(levels::n("i", k)))) stopped = true;
-      if (stopped) {
-        block->setPosition(block->x() - DX[d], block->y() - DY[d]);
-        endSlide61();
-      }
-    }
-  }
-  if (!won61(*c)) return;
-  // Won, also in the middle of a slide: the block stays where it is.
-  enabletrue();
-  if (maze_.frameId) views().endEachFrame(maze_.frameId);
-  maze_.frameId = 0;
-  maze_.direction = 0;
-  for (int k = 1; k <= 12; ++k) engine::arms::disarmButton(c->child(levels::n("i", k)), "press", KEY);
-  for (int d = 1; d <= 4; ++d) engine::arms::disarmButton(c->child(levels::n("n", d)), "press", KEY);
-  sharedobj.set("puzzlesolved61");
-  challenges().stopCountdown();
-  if (challenges().timedSolved()) return;
-  engine::arms::laterOn(*this, c, 200, [](platform::Clip& clip) { clip.goTo(2); });
-}
-
-void Agamecontainer6::endSlide61() {
-  if (maze_.frameId) views().endEachFrame(maze_.frameId);
-  maze_.frameId = 0;
-  maze_.direction = 0;
-  enabletrue();
-}
-
-bool Agamecontainer6::won61(platform::Clip& clip) {
-  for (const auto& [block, place] : mazeGoal()) {
-    auto b = clip.child(levels::n("i", block));
-    auto s = clip.child(levels::n("s", place));
-    auto bh = b && b->asContainer() ? b->asContainer()->child("hit") : nullptr;
-    auto sh = s && s->asContainer() ? s->asContainer()->child("hit1") : nullptr;
-    if (!overlap(bh, sh)) return false;
-  }
-  return true;
+const pz::BlockMaze* Agamecontainer6::maze() {
+  auto* rig = arms().skip.rig(1);
+  return rig ? rig->maze.get() : nullptr;
 }
 
 // ---------------------------------------------------------------- puzzle 65: the dials

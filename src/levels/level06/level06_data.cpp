@@ -433,6 +433,16 @@ std::vector<int> mazeWalls(int direction) {
   return out;
 }
 
+engine::puzzles::MazeStyle mazeStyle61() {
+  engine::puzzles::MazeStyle s;
+  s.blockCount = 12;
+  for (int d = 1; d <= 4; ++d) s.wallsOf.push_back(mazeWalls(d));
+  s.step = MAZE_STEP;
+  s.goal = mazeGoal();
+  s.pickGlow = engine::puzzles::glowOf(0xFFFFFF, 1, 20, 2);
+  return s;
+}
+
 const std::vector<std::pair<int, int>>& mazeGoal() {
   static const std::vector<std::pair<int, int>> goal = {{8, 1}, {9, 2}, {5, 3}, {11, 4}};
   return goal;

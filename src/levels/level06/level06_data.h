@@ -9,6 +9,7 @@
 
 #include "engine/arms/code_lock.h"
 #include "engine/arms/tap_sequence.h"
+#include "engine/puzzles/block_maze.h"
 #include "engine/puzzles/board.h"
 #include "engine/puzzles/board_view.h"
 #include "engine/puzzles/state_board.h"
@@ -84,6 +85,8 @@ const std::vector<std::pair<int, int>>& mazeGoal();
 inline constexpr int MAZE_STEP = 5;
 // Its recorded way: (block, direction) pairs, each a press on the block and one on the arrow.
 const std::vector<std::pair<int, int>>& mazeSolution();
+// The maze on the kit: blocks i1..i12, arrows n1..n4, walls h1..h12, places s1..s4.
+engine::puzzles::MazeStyle mazeStyle61();
 
 // Puzzle 62, the one-stroke drawing: neighbours of each node and the line of each pair.
 const std::vector<std::vector<int>>& drawNeighbours();  // index 1..5
