@@ -6,8 +6,8 @@
 // clip never changes place for good, only its picture. Timing, easing and glows are data (Style).
 //
 // One factory per board shape turns a press into a move (`tokenView`, `slideView`, `turnView`,
-// `swapView`, `cycleView`, `directionView`, `walkerView`); the level keeps the board and the view
-// side by side, re-made by the puzzle's set-up.
+// `swapView`, `cycleView`, `directionView`, `walkerView`, and `stateView` for a shape of the level's
+// own, state_board.h); a skippable puzzle's board and view are made together as a `BoardRig`.
 #include <functional>
 #include <memory>
 #include <optional>
