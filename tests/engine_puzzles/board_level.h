@@ -4,6 +4,7 @@
 
 #include "engine/level_api.h"
 #include "engine/level_save.h"
+#include "platform/core/display.h"
 #include "platform/core/runtime.h"
 
 namespace puzzletest {
@@ -42,5 +43,13 @@ class BoardLevel : public engine::LevelApi {
   engine::LevelSave save_;
   engine::LevelContext ctx_;
 };
+
+// An event of this type on the object, as the pointer would send it.
+inline void emitOn(const platform::DisplayPtr& obj, const std::string& type) {
+  platform::Event ev;
+  ev.type = type;
+  ev.target = obj.get();
+  obj->emit(ev);
+}
 
 }  // namespace puzzletest

@@ -39,13 +39,7 @@ class BoardViewTest : public ::testing::Test {
   platform::ClipPtr cell(const std::string& name) {
     return std::static_pointer_cast<platform::Clip>(puzzle->child(name));
   }
-  void click(const std::string& name) {
-    platform::Event ev;
-    ev.type = "click";
-    auto c = cell(name);
-    ev.target = c.get();
-    c->emit(ev);
-  }
+  void click(const std::string& name) { puzzletest::emitOn(cell(name), "click"); }
 
   // The four-tile slide (q3 into the empty q4 solves it); its reports go to `reported` and `solves`.
   std::unique_ptr<BoardView> slideWithReports(const BoardStyle& style) {

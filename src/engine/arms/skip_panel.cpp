@@ -6,6 +6,7 @@
 #include "engine/arms/language_rows.h"
 #include "engine/arms/leave_guard.h"
 #include "engine/level_save.h"
+#include "engine/puzzles/block_maze.h"
 #include "engine/puzzles/drag_view.h"
 #include "engine/ui_symbols.h"
 #include "platform/core/domain.h"
@@ -263,9 +264,10 @@ void SkipPanel::setUp(const SkippablePuzzle& p, platform::Clip& clip) {
   }
   if (p.clipAtSetUp == ClipAtSetUp::Stopped) clip.stop();
   if (p.clipAtSetUp == ClipAtSetUp::FirstFrame) clip.goTo(1);
-  if (auto it = rigs_.find(p.k);
-      p.resetInPlace && it != rigs_.end() && it->second.view && laidOn_[p.k].lock().get() == &clip) {
-    it->second.view->reset();
+  if (auto it = rigs_.find(p.k); p.resetInPlace && it != rigs_.end() &&
+                                 (it->second.view || it->second.maze) && laidOn_[p.k].lock().get() == &clip) {
+    if (it->second.view) it->second.view->reset();
+    if (it->second.maze) it->second.maze->reset();
     if (p.setup) p.setup(clip);
     return;
   }
@@ -283,6 +285,10 @@ void SkipPanel::setUp(const SkippablePuzzle& p, platform::Clip& clip) {
   if (rig.drag) {
     rig.drag->onSolved(won);
     rig.drag->attach(shared(clip));
+  }
+  if (rig.maze) {
+    rig.maze->onSolved(won);
+    rig.maze->attach(shared(clip));
   }
   if (rig.view) {
     if (p.onBoardMove) rig.view->onMove([fn = p.onBoardMove](int) { fn(); });
@@ -309,6 +315,11 @@ void SkipPanel::arrived(const std::string& label) {
 const puzzles::Board* SkipPanel::board(int k) const {
   auto it = rigs_.find(k);
   return it == rigs_.end() ? nullptr : it->second.board.get();
+}
+
+puzzles::BoardRig* SkipPanel::rig(int k) {
+  auto it = rigs_.find(k);
+  return it == rigs_.end() ? nullptr : &it->second;
 }
 
 void SkipPanel::hintfun(const std::string& name) {

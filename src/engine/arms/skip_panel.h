@@ -125,6 +125,8 @@ class SkipPanel {
 
   // The board of puzzle k as it stands (null before its first set-up, or when it has none).
   const puzzles::Board* board(int k) const;
+  // The board and view of puzzle k, for a level that moves its board between presses (a clock).
+  puzzles::BoardRig* rig(int k);
   template <class B>
   const B* boardOf(int k) const {
     return dynamic_cast<const B*>(board(k));

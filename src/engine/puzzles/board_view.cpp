@@ -1,5 +1,9 @@
 #include "engine/puzzles/board_view.h"
 
+#include <algorithm>
+
+#include "engine/clip_util.h"
+#include "engine/puzzles/block_maze.h"
 #include "engine/puzzles/cycling_buttons.h"
 #include "engine/puzzles/direction_board.h"
 #include "engine/puzzles/drag_view.h"
@@ -43,25 +47,45 @@ BoardView::~BoardView() = default;
 
 void BoardView::attach(const platform::ClipPtr& puzzle, bool armed) {
   stopMotion();
-  cells_.emplace(api_, puzzle, style_.cells, board_.places());
+  int own = board_.places();
+  for (const auto& s : style_.shown) own -= s.count;
+  cells_.emplace(api_, puzzle, style_.cells, std::max(own, 0));
+  shown_.clear();
+  for (const auto& s : style_.shown) shown_.emplace_back(api_, puzzle, s.prefix, s.count, s.first);
   puzzle_ = puzzle;
   buttons_.reset();
   if (buttonCount_ > 0) buttons_.emplace(api_, puzzle, style_.buttons, buttonCount_);
+  controls_.clear();
+  for (const auto& c : style_.controls) {
+    controls_.push_back(puzzle ? puzzle->findQuiet(c.path) : nullptr);
+    if (!controls_.back()) platform::log::warn("board: the puzzle clip has no control " + c.path);
+  }
   home_ = cells_->positions();
   show();
   if (!armed) return;
   if (style_.cellsArmed) cells_->arm(style_.event, KEY, [this](int k) { press(false, k); });
   if (buttons_) buttons_->arm(style_.event, KEY, [this](int k) { press(true, k); });
+  for (size_t i = 0; i < controls_.size(); ++i)
+    armButton(api_, controls_[i], style_.controls[i].event, KEY,
+              [this, k = buttonCount_ + int(i) + 1] { press(true, k); });
 }
 
 void BoardView::disarm() {
   if (cells_) cells_->disarm(style_.event, KEY);
   if (buttons_) buttons_->disarm(style_.event, KEY);
+  for (size_t i = 0; i < controls_.size(); ++i) disarmButton(controls_[i], style_.controls[i].event, KEY);
 }
 
 void BoardView::show() {
   if (!cells_) return;
   cells_->show(board_.frames());
+  // The shown sets take the places after the cells' own, in order.
+  size_t first = size_t(cells_->count());
+  for (const auto& set : shown_) {
+    const auto& f = board_.frames();
+    if (first < f.size()) set.show(Frames(f.begin() + long(first), f.end()));
+    first += size_t(set.count());
+  }
   for (int k = 1; k <= cells_->count(); ++k) {
     auto c = cells_->cell(k);
     if (!c) continue;
@@ -92,7 +116,15 @@ void BoardView::press(bool button, int k) {
   if (running_ > 0 || !cells_) return;
   if (style_.raisePressed && !button)
     if (auto c = cells_->cell(k); c && c->parent()) c->parent()->bringToFront(c);
-  BoardMove move = planner_(button, k);
+  run(planner_(button, k), button, k);
+}
+
+void BoardView::play(BoardMove move) {
+  if (running_ > 0 || !cells_) return;
+  run(std::move(move), false, 0);
+}
+
+void BoardView::run(BoardMove move, bool button, int k) {
   const int before = board_.moves();
   if (move.clearGlows)
     for (int c = 1; c <= cells_->count(); ++c)
@@ -132,13 +164,20 @@ void BoardView::press(bool button, int k) {
     finish(move, before, button, k);
   };
   // With marks, the pieces pass them first; input stays off between the two glides.
-  auto start = [this, alive, glides, ways, landed, generation = generation_] {
+  std::vector<std::pair<platform::DisplayPtr, double>> turns;
+  for (const auto& [path, degrees] : move.turns)
+    if (auto clip = puzzle ? puzzle->findQuiet(path) : nullptr)
+      turns.push_back({clip, clip->rotation() + degrees});
+    else
+      platform::log::warn("board: no clip " + path + " to turn");
+  auto start = [this, alive, glides, ways, landed, turns, generation = generation_] {
     if (alive.expired() || generation != generation_) return;
     if (ways.empty()) {
-      glide(glides, style_.seconds, landed);
+      glide(glides, style_.seconds, landed, turns);
       return;
     }
-    glide(ways, style_.waySeconds, [this, glides, landed] { glide(glides, style_.seconds, landed); });
+    glide(ways, style_.waySeconds,
+          [this, glides, landed, turns] { glide(glides, style_.seconds, landed, turns); });
   };
   if (style_.startDelayMs <= 0)
     start();
@@ -146,10 +185,13 @@ void BoardView::press(bool button, int k) {
     api_.later(style_.startDelayMs, "", [start](platform::DisplayObject&) { start(); });
 }
 
-void BoardView::glide(const Targets& targets, double seconds, std::function<void()> then) {
+void BoardView::glide(const Targets& targets, double seconds, std::function<void()> then,
+                      const std::vector<std::pair<platform::DisplayPtr, double>>& turns) {
   std::vector<Motion::Part> parts;
   for (const auto& [clip, to] : targets)
     parts.push_back({clip, {{platform::TweenProp::X, to.x}, {platform::TweenProp::Y, to.y}}});
+  for (const auto& [clip, rotation] : turns)
+    parts.push_back({clip, {{platform::TweenProp::Rotation, rotation}}});
   motion_.start(std::move(parts), seconds, style_.easing, std::move(then));
 }
 
@@ -159,17 +201,18 @@ void BoardView::finish(const BoardMove& move, int movesBefore, bool button, int 
   if (style_.selectGlow)
     for (int place : move.glowAfter)
       if (auto c = cells_->cell(place)) c->glows().push_back(*style_.selectGlow);
-  if (onPressed_) onPressed_(button, k);
+  if (onPressed_ && k > 0) onPressed_(button, k);
   if (style_.reportAtMoveEnd) {
     if (board_.moves() != movesBefore && onMove_) onMove_(board_.moves());
     movesBefore = board_.moves();
   }
-  if (style_.settleMs <= 0) {
+  const int wait = move.settleMs >= 0 ? move.settleMs : style_.settleMs;
+  if (wait <= 0) {
     settle(movesBefore);
     return;
   }
   std::weak_ptr<int> alive = alive_;
-  api_.later(style_.settleMs, "", [this, alive, movesBefore](platform::DisplayObject&) {
+  api_.later(wait, "", [this, alive, movesBefore](platform::DisplayObject&) {
     if (!alive.expired()) settle(movesBefore);
   });
 }

@@ -6,8 +6,8 @@
 // clip never changes place for good, only its picture. Timing, easing and glows are data (Style).
 //
 // One factory per board shape turns a press into a move (`tokenView`, `slideView`, `turnView`,
-// `swapView`, `cycleView`, `directionView`, `walkerView`); the level keeps the board and the view
-// side by side, re-made by the puzzle's set-up.
+// `swapView`, `cycleView`, `directionView`, `walkerView`, and `stateView` for a shape of the level's
+// own, state_board.h); a skippable puzzle's board and view are made together as a `BoardRig`.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -31,6 +31,7 @@ class CyclingButtons;
 class DirectionBoard;
 class Walker;
 class DragView;
+class BlockMaze;
 
 // Two places that exchange by way of marks of the puzzle clip: the first pick glides to its mark,
 // the second to its own, then each on to the other's home.
@@ -40,8 +41,21 @@ struct ExchangeWay {
   std::string second;  // the mark the second pick passes
 };
 
+// A button of the puzzle clip beyond `<buttons>1..M`, by its path below the clip ("glowbtn",
+// "q1.btn1"), armed on an event of its own.
+struct Control {
+  std::string path;
+  std::string event = "click";
+};
+// Clips `<prefix>1..count` that show places of the board after the cells' own, never armed.
+struct ShownSet {
+  std::string prefix;  // may name a path below the puzzle clip ("q2.a": the slots of cell q2)
+  int count = 0;
+  int first = 1;  // the number of its first clip
+};
+
 struct BoardStyle {
-  std::string cells = "q";    // cell clips <cells>1..N (N: the board's places)
+  std::string cells = "q";    // cell clips <cells>1..N (N: the board's places, less the `shown` ones)
   std::string buttons = "n";  // button clips <buttons>1..M, when the shape has buttons
   int buttonCount = 0;        // 0: the shape's own count (groups, directions)
   std::string event = "click";
@@ -60,6 +74,8 @@ struct BoardStyle {
   std::string sound;                            // played at the start of each move ("" none)
   std::vector<ExchangeWay> ways;                // exchanges of these pairs pass their marks first
   double waySeconds = 0.3;                      // the glide to a mark; `seconds` is the glide on
+  std::vector<Control> controls;                // pressed as buttons M + 1, M + 2, ... in the order listed
+  std::vector<ShownSet> shown;                  // the board's last places, shown on these clips in order
 };
 
 struct Glide {
@@ -76,6 +92,9 @@ struct BoardMove {
   std::function<void()> commit;
   bool clearGlows = false;          // a press that moves nothing but clears every glow
   std::vector<int> glowAfter = {};  // places that keep the selection glow until the next press
+  // Clips of the puzzle clip (by path) that turn by these degrees with the glides (a knob).
+  std::vector<std::pair<std::string, double>> turns = {};
+  int settleMs = -1;  // this move's wait before the move report and the win test (-1: the style's)
 };
 
 class BoardView {
@@ -101,6 +120,9 @@ class BoardView {
   // The board's start, shown; the move count is kept (reset buttons keep it).
   void reset();
   void press(bool button, int k);
+  // A move that comes from no press (a clock of the level's that turns the board), played like a
+  // press's: glides, frames, move report and win test; `onPressed` does not hear it.
+  void play(BoardMove move);
   void show();
   void disarm();
   bool busy() const { return running_ > 0; }
@@ -110,11 +132,13 @@ class BoardView {
   int buttonCount() const { return buttonCount_; }
 
  private:
+  void run(BoardMove move, bool button, int k);
   void finish(const BoardMove& move, int movesBefore, bool button, int k);
   void settle(int movesBefore);
   void stopMotion();
   using Targets = std::vector<std::pair<platform::ClipPtr, platform::Point>>;
-  void glide(const Targets& targets, double seconds, std::function<void()> then);
+  void glide(const Targets& targets, double seconds, std::function<void()> then,
+             const std::vector<std::pair<platform::DisplayPtr, double>>& turns = {});
 
   LevelApi& api_;
   Board& board_;
@@ -122,6 +146,8 @@ class BoardView {
   Planner planner_;
   int buttonCount_;
   std::optional<CellClips> cells_, buttons_;
+  std::vector<CellClips> shown_;
+  std::vector<platform::DisplayPtr> controls_;
   std::weak_ptr<platform::Clip> puzzle_;
   std::vector<platform::Point> home_;
   Motion motion_;
@@ -150,7 +176,8 @@ std::unique_ptr<BoardView> directionView(LevelApi& api, DirectionBoard& b, Board
 std::unique_ptr<BoardView> walkerView(LevelApi& api, Walker& b, BoardStyle style);
 
 // A board and the view that shows it, made together and dropped together (the view first). A drag
-// board's view is `drag` (`dragRig`, drag_view.h) in place of `view`.
+// board's view is `drag` (`dragRig`, drag_view.h) in place of `view`; a maze of sliding blocks
+// (block_maze.h) is a `maze` alone, its board being the blocks' places.
 struct BoardRig {
   BoardRig();
   ~BoardRig();
@@ -159,6 +186,7 @@ struct BoardRig {
   std::unique_ptr<Board> board;
   std::unique_ptr<BoardView> view;
   std::unique_ptr<DragView> drag;
+  std::unique_ptr<BlockMaze> maze;
 };
 // A board of shape B made from `args`, shown by `factory` (`tokenView`, `slideView`, ...).
 template <class B, class... Args>

@@ -5,7 +5,8 @@
 
 namespace engine::puzzles {
 
-CellClips::CellClips(LevelApi& api, const platform::ClipPtr& puzzle, const std::string& prefix, int count)
+CellClips::CellClips(LevelApi& api, const platform::ClipPtr& puzzle, const std::string& prefix, int count,
+                     int first)
     : api_(api) {
   cells_.resize(size_t(count));
   if (!puzzle) {
@@ -13,9 +14,10 @@ CellClips::CellClips(LevelApi& api, const platform::ClipPtr& puzzle, const std::
     return;
   }
   for (int k = 1; k <= count; ++k) {
-    cells_[size_t(k - 1)] = asClipPtr(puzzle->child(prefix + std::to_string(k)));
+    const std::string name = prefix + std::to_string(first + k - 1);
+    cells_[size_t(k - 1)] = asClipPtr(puzzle->findQuiet(name));
     if (!cells_[size_t(k - 1)])
-      platform::log::warn("puzzle cells: " + puzzle->name() + " has no clip " + prefix + std::to_string(k));
+      platform::log::warn("puzzle cells: " + puzzle->name() + " has no clip " + name);
   }
 }
 

@@ -15,7 +15,9 @@ namespace engine::puzzles {
 class CellClips {
  public:
   // Missing children are logged once here and skipped afterwards.
-  CellClips(LevelApi& api, const platform::ClipPtr& puzzle, const std::string& prefix, int count);
+  // The prefix may be a path below the puzzle clip ("q2.a"); `first` numbers the first clip.
+  CellClips(LevelApi& api, const platform::ClipPtr& puzzle, const std::string& prefix, int count,
+            int first = 1);
 
   int count() const { return int(cells_.size()); }
   platform::ClipPtr cell(int k) const;  // 1-based; null when missing

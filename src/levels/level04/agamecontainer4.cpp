@@ -296,7 +296,26 @@ void Agamecontainer4::buildSkippables() {
         challenges().playsMoveChallenge(p);
         break;
       case 68:
-        p.setup = [this](platform::Clip& c) { setup68(c); };
+        p.board = [](engine::LevelApi& api) {
+          pz::BoardStyle style;
+          style.buttonCount = 2;
+          return pz::rig(api, pz::stateView<Rings68>, style, ringShape68());
+        };
+        // The indicator s shows the value due: at once after a wrong press, 200 ms after a pair.
+        p.setup = [](platform::Clip& c) {
+          if (auto s = asClipPtr(c.child("s"))) s->goTo(1);
+        };
+        p.onBoardPress = [this](bool button, int) {
+          const auto* b = arms().skip.boardOf<pz::StateBoard<Rings68>>(1);
+          auto s = asClipPtr(need("puz68.s"));
+          if (button || !b || !s || b->solved()) return;
+          const int due = b->state().due();
+          if (due == 1)
+            s->goTo(1);
+          else
+            engine::arms::laterOn(*this, s, 200, [due](platform::Clip& c) { c.goTo(due); });
+        };
+        p.winDelayMs = 200;
         break;
       case 69:
         p.board = [](engine::LevelApi& api) {
@@ -317,7 +336,15 @@ void Agamecontainer4::buildSkippables() {
         p.winDelayMs = 0;
         break;
       default:
-        p.setup = [this](platform::Clip& c) { setup71(c); };
+        p.board = [this](engine::LevelApi& api) {
+          pz::BoardStyle style;
+          style.controls = {{"glowbtn"}};
+          return pz::rig(api, pz::stateView<Cards71>, style,
+                         cardShape71([this](int card) { return matches71(card); }));
+        };
+        p.setup = [this](platform::Clip&) { show71Target(); };
+        p.onBoardPress = [this](bool, int) { show71Target(); };
+        p.winDelayMs = 200;
         break;
     }
     arms().skip.add(p);
@@ -466,84 +493,23 @@ void Agamecontainer4::checkTrap() {
 
 // ---------------------------------------------------------------- skippable puzzles
 
-void Agamecontainer4::setup68(platform::Clip& clip) {
-  rings68_.restart();
-  CellClips tiles(*this, shared(clip), "q", 16);
-  tiles.show(rings68_.tiles);
-  tiles.arm("click", KEY, [this](int k) { press68(k); });
-  CellClips rings(*this, shared(clip), "n", 2);
-  rings.arm("click", KEY, [this](int r) { turn68(r); });
-  if (auto s = asClipPtr(clip.child("s"))) s->goTo(rings68_.due());
-}
-
-void Agamecontainer4::turn68(int ring) {
-  if (!rings68_.turn(ring)) return;
-  CellClips(*this, needClip("puz68"), "q", 16).show(rings68_.tiles);
-}
-
-void Agamecontainer4::press68(int tile) {
-  auto clip = needClip("puz68");
-  const bool cleared = rings68_.press(tile);
-  CellClips tiles(*this, clip, "q", 16);
-  tiles.show(rings68_.tiles);
-  auto indicator = clip ? asClipPtr(clip->child("s")) : nullptr;
-  if (!cleared) {
-    if (indicator) indicator->goTo(1);
-    return;
-  }
-  if (rings68_.solved()) {
-    tiles.disarm("click", KEY);
-    CellClips(*this, clip, "n", 2).disarm("click", KEY);
-    arms().skip.solvedByPlay(1, 200);
-    return;
-  }
-  const int due = rings68_.due();
-  if (indicator) engine::arms::laterOn(*this, indicator, 200, [due](platform::Clip& s) { s.goTo(due); });
-}
-
-void Agamecontainer4::setup71(platform::Clip& clip) {
-  taken71_.fill(false);
-  matched71_ = 0;
-  selected71_ = 0;
-  CellClips cards(*this, shared(clip), "q", 16);
-  cards.show(engine::puzzles::Frames(16, 1));
-  cards.arm("click", KEY, [this](int c) { pick71(c); });
-  show71Target(clip);
-  engine::arms::armButton(*this, clip.child("glowbtn"), "click", KEY, [this] { check71(); });
-}
-
-void Agamecontainer4::show71Target(platform::Clip& clip) {
-  const auto& t = targets71()[size_t(std::min(matched71_, 15))];
-  for (int j = 0; j < 3; ++j)
-    if (auto s = asClipPtr(clip.child(levels::n("s", j)))) s->goTo(t[size_t(j)]);
-}
-
-void Agamecontainer4::pick71(int card) {
-  // A press on another card while one is selected only cancels the selection.
-  selected71_ = (selected71_ == 0 && !taken71_[size_t(card - 1)]) ? card : 0;
-}
-
-void Agamecontainer4::check71() {
+void Agamecontainer4::show71Target() {
+  const auto* b = arms().skip.boardOf<pz::StateBoard<Cards71>>(5);
   auto clip = needClip("puz71");
-  if (!clip || selected71_ == 0) return;
-  const int card = selected71_;
-  selected71_ = 0;
-  for (int j = 0; j < 3; ++j) {
+  if (!b || !clip) return;
+  const auto& t = targets71()[size_t(std::min(b->state().matched, 15))];
+  for (int j = 0; j < 3; ++j)
+    if (auto s = asClipPtr(clip->child(levels::n("s", j)))) s->goTo(t[size_t(j)]);
+}
+
+bool Agamecontainer4::matches71(int card) {
+  auto clip = needClip("puz71");
+  for (int j = 0; clip && j < 3; ++j) {
     auto marker = asClipPtr(clip->child(levels::n("q", cardMarkers71()[size_t(card - 1)][size_t(j)])));
     auto target = asClipPtr(clip->child(levels::n("s", j)));
-    if (!marker || !target || marker->currentLabel() != target->currentLabel()) {
-      setup71(*clip);  // a wrong check starts the whole puzzle again
-      return;
-    }
+    if (!marker || !target || marker->currentLabel() != target->currentLabel()) return false;
   }
-  taken71_[size_t(card - 1)] = true;
-  if (auto c = asClipPtr(clip->child(levels::n("q", card)))) c->goTo(2);
-  if (++matched71_ < 16) {
-    show71Target(*clip);
-    return;
-  }
-  CellClips(*this, clip, "q", 16).disarm("click", KEY);
-  arms().skip.solvedByPlay(5, 200);
+  return clip != nullptr;
 }
 
 }  // namespace levels::level04

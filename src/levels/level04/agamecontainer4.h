@@ -53,14 +53,9 @@ class Agamecontainer4 : public engine::Agamecontainer {
   void checkTrap();
   void armArrows(bool on);
 
-  // The skippable puzzles.
-  void setup68(platform::Clip& clip);
-  void press68(int tile);
-  void turn68(int ring);
-  void setup71(platform::Clip& clip);
-  void pick71(int card);
-  void check71();
-  void show71Target(platform::Clip& clip);
+  // zoom71's targets, and whether a card's markers show them.
+  void show71Target();
+  bool matches71(int card);
 
   std::vector<std::string> labels_;
   engine::arms::CutScene story_;
@@ -71,10 +66,6 @@ class Agamecontainer4 : public engine::Agamecontainer {
   uint64_t trapCheck_ = 0;
 
   std::optional<engine::puzzles::CyclingButtons> wheels1_;
-  Rings68 rings68_;
-  std::array<bool, 16> taken71_{};
-  int matched71_ = 0;
-  int selected71_ = 0;
 };
 
 }  // namespace levels::level04

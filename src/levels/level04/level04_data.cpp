@@ -426,6 +426,43 @@ bool Rings68::solved() const {
   return std::all_of(tiles.begin(), tiles.end(), [](int f) { return f == CLEARED_68; });
 }
 
+engine::puzzles::StateShape<Rings68> ringShape68() {
+  namespace pz = engine::puzzles;
+  Rings68 start;
+  start.restart();
+  return {start, pz::Frames(16, CLEARED_68), [](const Rings68& r) { return r.tiles; },
+          [](Rings68& r, bool button, int k) {
+            if (button) return r.turn(k) ? pz::Pressed::Shown : pz::Pressed::Nothing;
+            r.press(k);
+            return pz::Pressed::Shown;
+          }};
+}
+
+engine::puzzles::StateShape<Cards71> cardShape71(std::function<bool(int card)> matches) {
+  namespace pz = engine::puzzles;
+  auto frames = [](const Cards71& c) {
+    pz::Frames f;
+    for (bool t : c.taken) f.push_back(t ? 2 : 1);
+    return f;
+  };
+  return {Cards71{}, pz::Frames(16, 2), frames, [matches](Cards71& c, bool button, int k) {
+            if (!button) {
+              c.selected = (c.selected == 0 && !c.taken[size_t(k - 1)]) ? k : 0;
+              return pz::Pressed::Nothing;
+            }
+            if (c.selected == 0) return pz::Pressed::Nothing;
+            const int card = c.selected;
+            c.selected = 0;
+            if (!matches(card)) {
+              c = Cards71{};  // a wrong check starts the whole puzzle again
+            } else {
+              c.taken[size_t(card - 1)] = true;
+              ++c.matched;
+            }
+            return pz::Pressed::Shown;
+          }};
+}
+
 const std::vector<std::array<int, 3>>& cardMarkers71() {
   static const std::vector<std::array<int, 3>> m = {
       {17, 21, 18}, {19, 27, 18}, {19, 21, 18}, {19, 28, 20}, {21, 26, 18}, {21, 27, 18},

@@ -4,6 +4,7 @@
 // five gates to skippable puzzles lead from main1 to the ending story on main10. Agamecontainer4
 // gives the tables to the engine; the trap and the boards' own rules are its code.
 #include <array>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/arms/tap_sequence.h"
 #include "engine/puzzles/board.h"
 #include "engine/puzzles/board_view.h"
+#include "engine/puzzles/state_board.h"
 #include "engine/views/view_tables.h"
 
 namespace levels::level04 {
@@ -105,6 +107,8 @@ struct Rings68 {
   int due() const { return presses + 1; }
   bool solved() const;
 };
+// The board of the close-up: tiles q1..q16, ring buttons n1 and n2.
+engine::puzzles::StateShape<Rings68> ringShape68();
 
 // Puzzle 71: the markers next to each card (compared with targets s0, s1, s2) and the sixteen
 // target triples in the order they are shown. The values are the markers' frame labels.
@@ -112,6 +116,15 @@ const std::vector<std::array<int, 3>>& cardMarkers71();  // card 1..16 -> marker
 const std::vector<std::array<int, 3>>& targets71();      // 16 triples of frame numbers
 // The marker frames the art gives each marker clip q17..q28 (index 0 = q17).
 const std::vector<int>& markerFrames71();
+// Its play: a press on a card not yet taken selects it (any press while one is selected clears the
+// selection); the check (button 1, glowbtn) takes the selected card when `matches` says its markers
+// show the targets now shown, and starts everything again when they do not.
+struct Cards71 {
+  std::array<bool, 16> taken{};
+  int matched = 0;
+  int selected = 0;
+};
+engine::puzzles::StateShape<Cards71> cardShape71(std::function<bool(int card)> matches);
 
 // Every flag the tables set or test.
 std::vector<std::string> booleanKeys();

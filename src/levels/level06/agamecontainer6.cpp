@@ -529,7 +529,22 @@ void Agamecontainer6::buildSkippables() {
         p.dormantUntil = "puzzlesolved2";
         p.hintButton = "mcHint_25";
         p.onConfirm = [this] { challenges().stopCountdown(); };
-        p.setup = [this](platform::Clip& c) { setup61(c); };
+        p.board = [this](engine::LevelApi& api) {
+          pz::BoardRig rig;
+          rig.maze = std::make_unique<pz::BlockMaze>(api, mazeStyle61(), [this](std::function<void()> fn) {
+            return views().eachFrameWhileShown(std::move(fn));
+          });
+          return rig;
+        };
+        // A reset brings every block back where it stood when the maze was armed on this clip.
+        p.resetInPlace = true;
+        // Won, also in the middle of a slide: the block stays where it is.
+        p.onWin = [this] {
+          sharedobj.set("puzzlesolved61");
+          challenges().stopCountdown();
+          if (challenges().timedSolved()) return;
+          engine::arms::laterOn(*this, needClip("puz61"), 200, [](platform::Clip& clip) { clip.goTo(2); });
+        };
         break;
       case 2:
       case 3: {
@@ -548,7 +563,17 @@ void Agamecontainer6::buildSkippables() {
           step.goToFromView(gate);
         };
         if (r.k == 2) {
-          p.setup = [this](platform::Clip& c) { setup62(c); };
+          p.board = [](engine::LevelApi& api) {
+            pz::BoardStyle style;
+            style.shown = {{"a", DRAW_LINES}};
+            return pz::rig(api, pz::stateView<Drawing62>, style, drawingShape62());
+          };
+          p.onBoardMove = [this] { challenges().countMove(); };
+          p.onWin = [this] {
+            sharedobj.set("puzzlesolved62");
+            if (challenges().moveSolved()) return;
+            engine::arms::laterOn(*this, needClip("puz62"), 300, [](platform::Clip& c) { c.playFrom(2); });
+          };
           break;
         }
         p.board = [](engine::LevelApi& api) {
@@ -875,160 +900,9 @@ void Agamecontainer6::trapPassed(int trap) {
 
 // ---------------------------------------------------------------- puzzle 61: the maze
 
-void Agamecontainer6::setup61(platform::Clip& clip) {
-  auto c = shared(clip);
-  // A reset brings every block back where it stood when the maze was armed on this arrival.
-  if (maze_.clip.lock() == c)
-    for (const auto& [k, home] : maze_.homes)
-      if (auto b = c->child(levels::n("i", k))) {
-        b->setPosition(home.first, home.second);
-        b->glows().clear();
-      }
-  if (maze_.frameId) views().endEachFrame(maze_.frameId);
-  maze_ = Maze{};
-  maze_.clip = c;
-  for (int k = 1; k <= 12; ++k) {
-    auto b = c->child(levels::n("i", k));
-    if (!b) {
-      platform::log::warn("level06: puz61 has no block i" + std::to_string(k));
-      continue;
-    }
-    maze_.homes[k] = {b->x(), b->y()};
-    b->glows().clear();
-    engine::arms::armButton(*this, b, "press", KEY, [this, k] { select61(k); });
-  }
-  for (int d = 1; d <= 4; ++d)
-    engine::arms::armButton(*this, c->child(levels::n("n", d)), "press", KEY, [this, d] { nav61(d); });
-}
-
-void Agamecontainer6::select61(int block) {
-  auto c = maze_.clip.lock();
-  if (!c) return;
-  for (int k = 1; k <= 12; ++k)
-    if (auto b = c->child(levels::n("i", k))) b->glows().clear();
-  maze_.selected = block;
-  if (auto b = c->child(levels::n("i", block)))
-    b->glows().push_back(engine::puzzles::glowOf(0xFFFFFF, 1, 20, 2));
-  if (!maze_.frameId) maze_.frameId = views().eachFrameWhileShown([this] { step61(); });
-}
-
-void Agamecontainer6::nav61(int direction) {
-  if (!maze_.selected) return;
-  // Input is off for the whole slide, from the press on.
-  enablefalse();
-  maze_.direction = direction;
-  if (!maze_.frameId) maze_.frameId = views().eachFrameWhileShown([this] { step61(); });
-}
-
-void Agamecontainer6::step61() {
-  auto c = maze_.clip.lock();
-  if (!c || !maze_.selected) return;
-  if (maze_.direction) {
-    enablefalse();
-    auto block = c->child(levels::n("i", maze_.selected));
-    static const int DX[5] = {0, 0, MAZE_STEP, 0, -MAZE_STEP};
-    static const int DY[5] = {0, -MAZE_STEP, 0, MAZE_STEP, 0};
-    const int d = maze_.direction;
-    if (block) {
-      block->setPosition(block->x() + DX[d], block->y() + DY[d]);
-      bool stopped = false;
-      for (int w : mazeWalls(d))
-        if (overlap(block, c->child(levels::n("h", w)))) stopped = true;
-      for (int k = 1; k <= 12 && !stopped; ++k)
-        if (k != maze_.selected && overlap(block, c->child(levels::n("i", k)))) stopped = true;
-      if (stopped) {
-        block->setPosition(block->x() - DX[d], block->y() - DY[d]);
-        endSlide61();
-      }
-    }
-  }
-  if (!won61(*c)) return;
-  // Won, also in the middle of a slide: the block stays where it is.
-  enabletrue();
-  if (maze_.frameId) views().endEachFrame(maze_.frameId);
-  maze_.frameId = 0;
-  maze_.direction = 0;
-  for (int k = 1; k <= 12; ++k) engine::arms::disarmButton(c->child(levels::n("i", k)), "press", KEY);
-  for (int d = 1; d <= 4; ++d) engine::arms::disarmButton(c->child(levels::n("n", d)), "press", KEY);
-  sharedobj.set("puzzlesolved61");
-  challenges().stopCountdown();
-  if (challenges().timedSolved()) return;
-  engine::arms::laterOn(*this, c, 200, [](platform::Clip& clip) { clip.goTo(2); });
-}
-
-void Agamecontainer6::endSlide61() {
-  if (maze_.frameId) views().endEachFrame(maze_.frameId);
-  maze_.frameId = 0;
-  maze_.direction = 0;
-  enabletrue();
-}
-
-bool Agamecontainer6::won61(platform::Clip& clip) {
-  for (const auto& [block, place] : mazeGoal()) {
-    auto b = clip.child(levels::n("i", block));
-    auto s = clip.child(levels::n("s", place));
-    auto bh = b && b->asContainer() ? b->asContainer()->child("hit") : nullptr;
-    auto sh = s && s->asContainer() ? s->asContainer()->child("hit1") : nullptr;
-    if (!overlap(bh, sh)) return false;
-  }
-  return true;
-}
-
-// ---------------------------------------------------------------- puzzle 62: the drawing
-
-void Agamecontainer6::setup62(platform::Clip& clip) {
-  draw_ = Drawing{};
-  for (int n = 1; n <= 5; ++n) {
-    auto q = asClipPtr(clip.child(levels::n("q", n)));
-    if (q) engine::arms::showFrame(*q, 1);
-    engine::arms::armButton(*this, q, "click", KEY, [this, n] { press62(n); });
-  }
-  for (int k = 1; k <= DRAW_LINES; ++k)
-    if (auto a = asClipPtr(clip.child(levels::n("a", k)))) engine::arms::showFrame(*a, 1);
-}
-
-void Agamecontainer6::press62(int node) {
-  auto clip = needClip("puz62");
-  if (!clip) return;
-  if (auto q = asClipPtr(clip->child(levels::n("q", node)))) engine::arms::showFrame(*q, 2);
-  if (!draw_.begun) {
-    draw_.begun = true;
-    draw_.start = node;
-    return;
-  }
-  if (draw_.drawn) draw_.start = draw_.last;
-  draw_.last = node;
-  const auto& near = drawNeighbours()[size_t(draw_.start)];
-  if (node == draw_.start || std::find(near.begin(), near.end(), node) == near.end()) {
-    setup62(*clip);
-    return;
-  }
-  draw_.drawn = true;
-  line62(node);
-}
-
-void Agamecontainer6::line62(int node) {
-  auto clip = needClip("puz62");
-  if (!clip) return;
-  auto line = asClipPtr(clip->child(levels::n("a", drawLine(draw_.start, node))));
-  if (line && line->currentFrame() == 1) {
-    engine::arms::showFrame(*line, 2);
-  } else {
-    setup62(*clip);  // drawn twice: the stroke starts afresh
-  }
-  final62();
-}
-
-void Agamecontainer6::final62() {
-  // Every line test is a move of the challenge, the one that wipes the drawing included.
-  challenges().countMove();
-  if (linesDrawn() < DRAW_LINES) return;
-  auto clip = needClip("puz62");
-  if (!clip) return;
-  for (int n = 1; n <= 5; ++n) engine::arms::disarmButton(clip->child(levels::n("q", n)), "click", KEY);
-  sharedobj.set("puzzlesolved62");
-  if (challenges().moveSolved()) return;
-  engine::arms::laterOn(*this, clip, 300, [](platform::Clip& c) { c.playFrom(2); });
+const pz::BlockMaze* Agamecontainer6::maze() {
+  auto* rig = arms().skip.rig(1);
+  return rig ? rig->maze.get() : nullptr;
 }
 
 // ---------------------------------------------------------------- puzzle 65: the dials

@@ -27,8 +27,8 @@ class Agamecontainer6 : public engine::Agamecontainer {
   int trapCount(int trap) const { return traps_[size_t(trap - 1)].count; }
   bool trapFalling(int trap) const { return traps_[size_t(trap - 1)].falling; }
   // The maze's selected block (0 none) and whether its per-frame routine runs.
-  int mazeSelected() const { return maze_.selected; }
-  bool mazeRunning() const { return maze_.frameId != 0; }
+  int mazeSelected() { return maze() ? maze()->selected() : 0; }
+  bool mazeRunning() { return maze() && maze()->running(); }
   // The drawing's lines drawn so far.
   int linesDrawn() const;
 
@@ -74,18 +74,8 @@ class Agamecontainer6 : public engine::Agamecontainer {
   platform::ClipPtr trapPart(int trap, const std::string& name);
   void armArrows(int trap, bool on);
 
-  // Puzzle 61: the sliding-block maze.
-  void setup61(platform::Clip& clip);
-  void select61(int block);
-  void nav61(int direction);
-  void step61();
-  void endSlide61();
-  bool won61(platform::Clip& clip);
-  // Puzzle 62: the one-stroke drawing.
-  void setup62(platform::Clip& clip);
-  void press62(int node);
-  void line62(int node);
-  void final62();
+  // Puzzle 61: the sliding-block maze, on the kit.
+  const engine::puzzles::BlockMaze* maze();
   // Puzzles 63 to 65: kit boards.
   void check65();
   // zoom42's eight marks.
@@ -95,17 +85,6 @@ class Agamecontainer6 : public engine::Agamecontainer {
   engine::arms::CutScene intro_, ending_;
   std::array<TrapState, 2> traps_;
 
-  struct Maze {
-    std::weak_ptr<platform::Clip> clip;
-    int selected = 0;
-    int direction = 0;
-    uint64_t frameId = 0;
-    std::map<int, std::pair<double, double>> homes;
-  } maze_;
-  struct Drawing {
-    bool begun = false, drawn = false;
-    int start = 0, last = 0;
-  } draw_;
   bool v1_ = false;  // puzzle 65's symbols have played once (for the controller's life)
 };
 

@@ -1,5 +1,6 @@
 #include "levels/level06/level06_data.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -445,6 +446,16 @@ std::vector<int> mazeWalls(int direction) {
   return out;
 }
 
+engine::puzzles::MazeStyle mazeStyle61() {
+  engine::puzzles::MazeStyle s;
+  s.blockCount = 12;
+  for (int d = 1; d <= 4; ++d) s.wallsOf.push_back(mazeWalls(d));
+  s.step = MAZE_STEP;
+  s.goal = mazeGoal();
+  s.pickGlow = engine::puzzles::glowOf(0xFFFFFF, 1, 20, 2);
+  return s;
+}
+
 const std::vector<std::pair<int, int>>& mazeGoal() {
   static const std::vector<std::pair<int, int>> goal = {{8, 1}, {9, 2}, {5, 3}, {11, 4}};
   return goal;
@@ -468,6 +479,40 @@ int drawLine(int a, int b) {
                                                            {{4, 5}, 7}, {{1, 5}, 8}, {{1, 4}, 9}};
   auto it = lines.find({std::min(a, b), std::max(a, b)});
   return it == lines.end() ? 0 : it->second;
+}
+
+engine::puzzles::StateShape<Drawing62> drawingShape62() {
+  namespace pz = engine::puzzles;
+  auto frames = [](const Drawing62& d) {
+    pz::Frames f(d.nodes.begin(), d.nodes.end());
+    f.insert(f.end(), d.lines.begin(), d.lines.end());
+    return f;
+  };
+  pz::Frames goal(5, 0);
+  goal.resize(5 + DRAW_LINES, 2);
+  return {Drawing62{}, goal, frames, [](Drawing62& d, bool button, int node) {
+            if (button) return pz::Pressed::Nothing;
+            d.nodes[size_t(node - 1)] = 2;
+            if (!d.begun) {
+              d.begun = true;
+              d.start = node;
+              return pz::Pressed::Shown;
+            }
+            if (d.drawn) d.start = d.last;
+            d.last = node;
+            const auto& near = drawNeighbours()[size_t(d.start)];
+            if (node == d.start || std::find(near.begin(), near.end(), node) == near.end()) {
+              d = Drawing62{};
+              return pz::Pressed::Shown;
+            }
+            d.drawn = true;
+            int& line = d.lines[size_t(drawLine(d.start, node) - 1)];
+            if (line == 1)
+              line = 2;
+            else
+              d = Drawing62{};  // drawn twice: the stroke starts afresh
+            return pz::Pressed::Move;
+          }};
 }
 
 GraphBoard tokenBoard63() {

@@ -10,8 +10,10 @@
 #include "engine/arms/code_lock.h"
 #include "engine/arms/hazard_cycle.h"
 #include "engine/arms/tap_sequence.h"
+#include "engine/puzzles/block_maze.h"
 #include "engine/puzzles/board.h"
 #include "engine/puzzles/board_view.h"
+#include "engine/puzzles/state_board.h"
 #include "engine/puzzles/swap_board.h"
 #include "engine/puzzles/token_board.h"
 #include "engine/views/view_tables.h"
@@ -80,11 +82,23 @@ const std::vector<std::pair<int, int>>& mazeGoal();
 inline constexpr int MAZE_STEP = 5;
 // Its recorded way: (block, direction) pairs, each a press on the block and one on the arrow.
 const std::vector<std::pair<int, int>>& mazeSolution();
+// The maze on the kit: blocks i1..i12, arrows n1..n4, walls h1..h12, places s1..s4.
+engine::puzzles::MazeStyle mazeStyle61();
 
 // Puzzle 62, the one-stroke drawing: neighbours of each node and the line of each pair.
 const std::vector<std::vector<int>>& drawNeighbours();  // index 1..5
 int drawLine(int a, int b);                             // 1..9, 0 for no line
 inline constexpr int DRAW_LINES = 9;
+// The stroke as it is drawn: nodes q1..q5 light as they are pressed, lines a1..a9 show once
+// drawn. A stroke goes on from the node it last reached; a press on no neighbour of it wipes the
+// drawing, and so does a line drawn twice. Every line tried is a move.
+struct Drawing62 {
+  std::array<int, 5> nodes = {1, 1, 1, 1, 1};
+  std::array<int, DRAW_LINES> lines = {1, 1, 1, 1, 1, 1, 1, 1, 1};
+  bool begun = false, drawn = false;
+  int start = 0, last = 0;
+};
+engine::puzzles::StateShape<Drawing62> drawingShape62();
 
 // Puzzle 63: tokens moved along links into empty places (frame 15).
 struct GraphBoard {

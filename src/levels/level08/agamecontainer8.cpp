@@ -20,6 +20,7 @@ using engine::arms::GateZoom;
 using engine::arms::PuzzleClip;
 using engine::arms::setVisible;
 using engine::puzzles::CellClips;
+namespace pz = engine::puzzles;
 
 namespace {
 
@@ -32,13 +33,6 @@ engine::LevelOptions levelOptions() {
   // The instructions draw no Home button of their own.
   o.homeOnInst = false;
   return o;
-}
-
-// The number a slot's frame label names ("v10" -> 10); a label without one counts 0.
-int labelValue(const std::string& label) {
-  size_t i = 0;
-  while (i < label.size() && (label[i] < '0' || label[i] > '9')) ++i;
-  return i < label.size() ? std::atoi(label.c_str() + i) : 0;
 }
 
 }  // namespace
@@ -418,7 +412,6 @@ void Agamecontainer8::buildSkippables() {
     switch (n) {
       case 61:
         p.board = [](engine::LevelApi& api) {
-          namespace pz = engine::puzzles;
           const auto d = tokenBoard61();
           pz::BoardStyle style;
           style.seconds = 0;
@@ -431,7 +424,25 @@ void Agamecontainer8::buildSkippables() {
         break;
       case 62:
         p.onConfirm = [this] { challenges().stopCountdown(); };
-        p.setup = [this](platform::Clip& c) { setup62(c); };
+        p.board = [](engine::LevelApi& api) {
+          pz::BoardStyle style;
+          style.cellsArmed = false;
+          style.buttons = "btn";
+          style.buttonCount = 6;
+          style.event = "press";
+          return pz::rig(api, pz::stateView<Feeder62>, style, feederShape62());
+        };
+        // The feeder belongs to the close-up: leaving it ends the timer.
+        p.setup = [this](platform::Clip&) {
+          if (feederTimer_) runtime().clear(feederTimer_);
+          feederTimer_ = views().whileShown(FEEDER_MS, [this] { turnFeeder(); });
+        };
+        p.onWin = [this] {
+          if (feederTimer_) runtime().clear(feederTimer_);
+          feederTimer_ = 0;
+          sharedobj.set("puzzlesolved62");
+          challenges().timedSolved();
+        };
         break;
       case 63:
         // A board without play of its own: only its skip solves it, once the date clue is read.
@@ -439,7 +450,37 @@ void Agamecontainer8::buildSkippables() {
         break;
       default:
         p.dormantUntil = "inervar9";
-        p.setup = [this](platform::Clip& c) { setup64(c); };
+        p.board = [](engine::LevelApi& api) {
+          pz::BoardStyle style;
+          style.cellsArmed = false;
+          style.controls = {{"q1.btn1"}, {"q2.btn2"}, {"n1"}};
+          for (int t = 1; t <= 4; ++t) style.shown.push_back({levels::n("q", t) + ".a", 4, 4 * t - 3});
+          auto rig = pz::rig(api, pz::stateView<Tubes64>, style, tubeShape64());
+          rig.board->goalRule(tubesSolved64);
+          return rig;
+        };
+        p.setup = [this](platform::Clip& c) {
+          for (int t = 1; t <= 4; ++t)
+            if (auto b = asClipPtr(c.findQuiet(levels::n("q", t) + ".btn" + std::to_string(t)))) b->goTo(1);
+        };
+        // A pour shows its button pressed for 300 ms.
+        p.onBoardPress = [this](bool, int k) {
+          if (k > 2) return;
+          if (auto b = needClip(levels::n("puz64.q", k) + ".btn" + std::to_string(k))) b->goTo(2);
+          views().laterWhileShown(300, [this] {
+            auto c = asClipPtr(timeline().findQuiet("puz64"));
+            for (int t = 1; c && t <= 4; ++t)
+              if (auto q = asClipPtr(c->child(levels::n("q", t)))) {
+                q->goTo(1);
+                if (auto b = asClipPtr(q->child(levels::n("btn", t)))) b->goTo(1);
+              }
+          });
+        };
+        p.onBoardMove = [this] { challenges().countMove(); };
+        p.onWin = [this] {
+          sharedobj.set("puzzlesolved64");
+          challenges().moveSolved();
+        };
         break;
     }
     arms().skip.add(p);
@@ -627,153 +668,14 @@ void Agamecontainer8::stopit() {
 
 // ---------------------------------------------------------------- skippable puzzles
 
-void Agamecontainer8::setup62(platform::Clip& clip) {
-  if (feederTimer_) runtime().clear(feederTimer_);
-  won62_ = false;
-  feeder_.restart();
-  showFeeder();
-  CellClips buttons(*this, engine::arms::shared(clip), "btn", 6);
-  buttons.arm("press", KEY, [this](int c) { ballmove(c); });
-  // The feeder belongs to the close-up: leaving it ends the timer.
-  feederTimer_ = views().whileShown(FEEDER_MS, [this] { helloFun(); });
-}
-
-void Agamecontainer8::showFeeder() {
-  auto clip = asClipPtr(timeline().findQuiet("puz62"));
-  if (!clip) return;
-  CellClips(*this, clip, "q", 7).show(engine::puzzles::Frames(feeder_.feed.begin(), feeder_.feed.end()));
-  for (int c = 1; c <= 6; ++c)
-    for (int k = 1; k <= 3; ++k)
-      if (auto cell = asClipPtr(clip->child(levels::n("q", Feeder62::cellOf(c, k))))) {
-        cell->goTo(feeder_.columns[size_t(c - 1)][size_t(k - 1)]);
-        cell->stop();
-      }
-}
-
-void Agamecontainer8::helloFun() {
-  if (timeline().currentLabel() != "zoom62" || won62_) return;
-  feeder_.turn();
-  showFeeder();
-}
-
-void Agamecontainer8::ballmove(int column) {
-  if (won62_) return;
-  feeder_.drop(column);
-  showFeeder();
-  if (!feeder_.solved()) return;
-  won62_ = true;
-  CellClips(*this, needClip("puz62"), "btn", 6).disarm("press", KEY);
-  if (feederTimer_) runtime().clear(feederTimer_);
-  feederTimer_ = 0;
-  sharedobj.set("puzzlesolved62");
-  challenges().timedSolved();
-}
-
-void Agamecontainer8::setup64(platform::Clip& clip) {
-  won64_ = false;
-  if (tubesTurning_.busy()) {
-    tubesTurning_.stop();
-    enabletrue();
-  }
-  tubes_.restart();
-  CellClips tubeClips(*this, engine::arms::shared(clip), "q", 4);
-  for (int t = 1; t <= 4; ++t)
-    if (auto tube = tubeClips.cell(t)) {
-      tube->goTo(1);
-      tube->stop();
-      tubeHome_[size_t(t - 1)] = {tube->x(), tube->y()};
-      if (auto b = asClipPtr(tube->child(levels::n("btn", t)))) b->goTo(1);
-    }
-  showTubes();
-  if (!sharedobj.flag("inervar9")) return;
-  engine::arms::armButton(*this, clip.child("n1"), "click", KEY, [this] { turn64(); });
-  for (int t = 1; t <= 2; ++t)
-    if (auto tube = tubeClips.cell(t))
-      engine::arms::armButton(*this, tube->child(levels::n("btn", t)), "click", KEY,
-                              [this, t] { pour64(t); });
-}
-
-void Agamecontainer8::showTubes() {
-  auto clip = asClipPtr(timeline().findQuiet("puz64"));
-  if (!clip) return;
-  for (int t = 1; t <= 4; ++t) {
-    auto tube = asClipPtr(clip->child(levels::n("q", t)));
-    if (!tube) continue;
-    for (int s = 1; s <= 4; ++s)
-      if (auto slot = asClipPtr(tube->child(levels::n("a", 4 * (t - 1) + s)))) {
-        slot->goTo(tubes_.tubes[size_t(t - 1)][size_t(s - 1)]);
-        slot->stop();
-      }
-  }
-}
-
-void Agamecontainer8::pour64(int tube) {
-  if (won64_ || tubesTurning_.busy()) return;
-  auto clip = needClip("puz64");
-  if (!clip) return;
-  auto tubeClip = asClipPtr(clip->child(levels::n("q", tube)));
-  if (auto b = tubeClip ? asClipPtr(tubeClip->child(levels::n("btn", tube))) : nullptr) b->goTo(2);
-  views().laterWhileShown(300, [this] {
-    auto c = asClipPtr(timeline().findQuiet("puz64"));
-    for (int t = 1; c && t <= 4; ++t)
-      if (auto q = asClipPtr(c->child(levels::n("q", t)))) {
-        q->goTo(1);
-        if (auto b = asClipPtr(q->child(levels::n("btn", t)))) b->goTo(1);
-      }
+void Agamecontainer8::turnFeeder() {
+  auto* rig = arms().skip.rig(2);
+  auto* board = rig ? dynamic_cast<pz::StateBoard<Feeder62>*>(rig->board.get()) : nullptr;
+  if (timeline().currentLabel() != "zoom62" || !board || !rig->view || board->solved()) return;
+  pz::advance(*rig->view, *board, [](Feeder62& f) {
+    f.turn();
+    return pz::Pressed::Shown;
   });
-  tubes_.pour(tube);
-  showTubes();
-  check64();
-}
-
-void Agamecontainer8::turn64() {
-  if (won64_ || tubesTurning_.busy()) return;
-  auto clip = needClip("puz64");
-  if (!clip) return;
-  // Each tube glides to the next one's place and the knob turns with them; then the tubes are put
-  // back home showing the turned contents.
-  std::vector<engine::puzzles::Motion::Part> parts;
-  for (int t = 1; t <= 4; ++t) {
-    const platform::Point to = tubeHome_[size_t(t % 4)];
-    parts.push_back(
-        {clip->child(levels::n("q", t)), {{platform::TweenProp::X, to.x}, {platform::TweenProp::Y, to.y}}});
-  }
-  if (auto knob = clip->child("n1"))
-    parts.push_back({knob, {{platform::TweenProp::Rotation, knob->rotation() + 30}}});
-  enablefalse();
-  tubesTurning_.start(std::move(parts), 0.5, platform::ease::quadOut, [this] {
-    enabletrue();
-    auto c = asClipPtr(timeline().findQuiet("puz64"));
-    for (int k = 1; c && k <= 4; ++k)
-      if (auto q = c->child(levels::n("q", k)))
-        q->setPosition(tubeHome_[size_t(k - 1)].x, tubeHome_[size_t(k - 1)].y);
-    tubes_.turn();
-    showTubes();
-    views().laterWhileShown(150, [this] { check64(); });
-  });
-}
-
-void Agamecontainer8::check64() {
-  if (won64_) return;
-  challenges().countMove();
-  // The sums come from the numbers the slots' frame labels name.
-  auto clip = needClip("puz64");
-  if (!clip) return;
-  std::array<int, 4> sums{};
-  for (int t = 1; t <= 4; ++t) {
-    auto tube = asClipPtr(clip->child(levels::n("q", t)));
-    for (int s = 1; tube && s <= 4; ++s)
-      if (auto slot = asClipPtr(tube->child(levels::n("a", 4 * (t - 1) + s))))
-        sums[size_t(t - 1)] += labelValue(slot->currentLabel());
-  }
-  if (sums != std::array<int, 4>{15, 30, 15, 10}) return;
-  won64_ = true;
-  engine::arms::disarmButton(clip->child("n1"), "click", KEY);
-  for (int t = 1; t <= 2; ++t)
-    if (auto tube = asClipPtr(clip->child(levels::n("q", t))))
-      engine::arms::disarmButton(tube->child(levels::n("btn", t)), "click", KEY);
-  sharedobj.set("puzzlesolved64");
-  challenges().moveSolved();
 }
 
 }  // namespace levels::level08

@@ -11,7 +11,6 @@
 #include "engine/arms/cut_scene.h"
 #include "engine/arms/puzzle_clip.h"
 #include "engine/puzzles/cycling_buttons.h"
-#include "engine/puzzles/motion.h"
 #include "levels/level08/level08_data.h"
 #include "platform/core/runtime.h"
 
@@ -30,8 +29,6 @@ class Agamecontainer8 : public engine::Agamecontainer {
   bool trapPolling() const { return arms().heroes.testing("main5"); }
   bool feederTurning() { return feederTimer_ && runtime().timers().active(feederTimer_); }
   int trapPresses() const { return arms().heroes.presses("main5"); }
-  const Feeder62& feeder() const { return feeder_; }
-  const Tubes64& tubes() const { return tubes_; }
 
  protected:
   void stopLevelTimers() override;
@@ -66,15 +63,7 @@ class Agamecontainer8 : public engine::Agamecontainer {
   void stopit();
 
   // The skippable puzzles.
-  void setup62(platform::Clip& clip);
-  void helloFun();
-  void ballmove(int column);
-  void showFeeder();
-  void setup64(platform::Clip& clip);
-  void pour64(int tube);
-  void turn64();
-  void check64();
-  void showTubes();
+  void turnFeeder();  // the feeder's clock
 
   std::vector<std::string> labels_;
   engine::arms::CutScene story_;
@@ -82,14 +71,7 @@ class Agamecontainer8 : public engine::Agamecontainer {
   std::optional<engine::puzzles::CyclingButtons> dials42_;
   Dial59 dial59_;
 
-  Feeder62 feeder_;
   uint64_t feederTimer_ = 0;
-  bool won62_ = false;
-
-  Tubes64 tubes_;
-  std::array<platform::Point, 4> tubeHome_{};
-  engine::puzzles::Motion tubesTurning_{*this};  // the turntable's turn: the tubes and the knob
-  bool won64_ = false;
 };
 
 }  // namespace levels::level08

@@ -525,6 +525,27 @@ bool Feeder62::solved() const {
                      [](const std::array<int, 3>& c) { return c == std::array<int, 3>{4, 3, 2}; });
 }
 
+engine::puzzles::StateShape<Feeder62> feederShape62() {
+  namespace pz = engine::puzzles;
+  auto frames = [](const Feeder62& f) {
+    pz::Frames out(f.feed.begin(), f.feed.end());
+    out.resize(7 + 18);
+    for (int c = 1; c <= 6; ++c)
+      for (int k = 1; k <= 3; ++k)
+        out[size_t(Feeder62::cellOf(c, k) - 1)] = f.columns[size_t(c - 1)][size_t(k - 1)];
+    return out;
+  };
+  Feeder62 start, goal;
+  start.restart();
+  goal.feed.fill(0);  // the feed does not matter
+  for (auto& c : goal.columns) c = {4, 3, 2};
+  return {start, frames(goal), frames, [](Feeder62& f, bool button, int k) {
+            if (!button) return pz::Pressed::Nothing;
+            f.drop(k);
+            return pz::Pressed::Shown;
+          }};
+}
+
 void Tubes64::restart() {
   tubes = {{{3, 3, 2, 1}, {1, 1, 1, 1}, {3, 1, 1, 2}, {3, 3, 2, 1}}};
 }
@@ -558,6 +579,40 @@ std::array<int, 4> Tubes64::sums(const std::array<int, 4>& values) const {
 
 bool Tubes64::solved() const {
   return sums() == std::array<int, 4>{15, 30, 15, 10};
+}
+
+engine::puzzles::StateShape<Tubes64> tubeShape64() {
+  namespace pz = engine::puzzles;
+  Tubes64 start;
+  start.restart();
+  auto frames = [](const Tubes64& t) {
+    pz::Frames f(4, 1);
+    for (const auto& tube : t.tubes) f.insert(f.end(), tube.begin(), tube.end());
+    return f;
+  };
+  pz::StateShape<Tubes64> shape{start, pz::Frames(20, 0), frames, [](Tubes64& t, bool button, int k) {
+                                  if (!button) return pz::Pressed::Nothing;
+                                  if (k == 3)
+                                    t.turn();
+                                  else
+                                    t.pour(k);  // into a full tube too: a move all the same
+                                  return pz::Pressed::Move;
+                                }};
+  // The turn: each tube glides to the next one's place and the knob turns with them; the sums are
+  // tested 150 ms after.
+  shape.motion = [](const Tubes64&, bool, int k, pz::BoardMove& m) {
+    if (k != 3) return;
+    for (int t = 1; t <= 4; ++t) m.glides.push_back({t, t % 4 + 1});
+    m.turns = {{"n1", 30}};
+    m.settleMs = 150;
+  };
+  return shape;
+}
+
+bool tubesSolved64(const engine::puzzles::Frames& frames) {
+  Tubes64 t;
+  for (size_t i = 0; i < 16 && 4 + i < frames.size(); ++i) t.tubes[i / 4][i % 4] = frames[4 + i];
+  return t.solved();
 }
 
 std::vector<std::string> booleanKeys() {

@@ -13,6 +13,7 @@
 #include "engine/arms/hero_path.h"
 #include "engine/arms/tap_sequence.h"
 #include "engine/puzzles/board.h"
+#include "engine/puzzles/state_board.h"
 #include "engine/views/view_tables.h"
 
 namespace levels::level08 {
@@ -101,6 +102,8 @@ struct Feeder62 {
   // Cell clip (q8..q25) of column c's k-th filled place.
   static int cellOf(int column, int k) { return 8 + 3 * column - k; }
 };
+// The board of the close-up: q1..q25 show it, buttons btn1..btn6 drop into their columns.
+engine::puzzles::StateShape<Feeder62> feederShape62();
 inline constexpr int FEEDER_MS = 1500;
 
 // Puzzle 64: four tubes of four slots (frame 1 a ball worth 5, 2 a ball worth 10, 3 empty) on a
@@ -114,6 +117,10 @@ struct Tubes64 {
   std::array<int, 4> sums(const std::array<int, 4>& values = {0, 5, 10, 0}) const;
   bool solved() const;
 };
+// The board of the close-up: the tubes q1..q4 (cells, which glide as the table turns), their slots
+// q<t>.a1..a16 shown after them; controls 1 and 2 the pour buttons q1.btn1 and q2.btn2, 3 the knob n1.
+engine::puzzles::StateShape<Tubes64> tubeShape64();
+bool tubesSolved64(const engine::puzzles::Frames& frames);  // the goal on those frames
 inline constexpr int MOVES_64 = 10;
 // The slot values the package's frame labels carry: frame f of a slot is labelled "v<value>".
 inline constexpr std::array<int, 4> SLOT_VALUES = {0, 5, 10, 0};

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/arms/arm_util.h"
+#include "engine/conditions.h"
+#include "engine/puzzles/board_view.h"
 #include "engine/puzzles/cell_clips.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "platform/core/input.h"
@@ -43,7 +45,27 @@ Agamecontainer12::Agamecontainer12() {
   // The plate's test stage hands input back as it sends the player on (its own step there is the
   // gate's test).
   spec.handler("zoom62") = [this] { enabletrue(); };
-  spec.skippable(3).setup = [this](platform::Clip& c) { setup63(c); };
+  // The column board: the selector keeps the column it stands at, also over a reset.
+  auto& p63 = spec.skippable(3);
+  p63.board = [this, armed = skipRows()[2].armedWhen](engine::LevelApi& api) {
+    auto shape = columnShape63();
+    shape.start.column = selectorColumn63();
+    shape.press = [this, armed, press = shape.press](ColumnBoard63& b, bool button, int k) {
+      if (!engine::condHolds(sharedobj, armed) || sharedobj.flag("puzzlesolved63")) return pz::Pressed::Nothing;
+      return press(b, button, k);
+    };
+    pz::BoardStyle style;
+    style.cellsArmed = false;
+    style.controls = {{"n1"}, {"n2"}, {"n3", "press"}, {"n4", "press"}};
+    return pz::rig(api, pz::stateView<ColumnBoard63>, style, shape);
+  };
+  p63.onBoardPress = [this](bool, int k) {
+    if (k > 2) return;
+    const int by = column63() - selectorColumn63();
+    for (const char* name : {"puz63.s1", "puz63.q7", "puz63.q8"})
+      if (auto obj = need(name)) obj->setX(obj->x() + by * COLUMN_DX_63);
+  };
+  p63.winDelayMs = 0;
   spec.trap("gtrapcount1").onSkip = [this] {
     views().laterWhileShown(200, [this] { timeline().goTo("main7"); });
   };
@@ -74,32 +96,21 @@ void Agamecontainer12::resets() {
 
 // ---------------------------------------------------------------- puzzle 63
 
-void Agamecontainer12::setup63(platform::Clip& clip) {
-  board63_.emplace();
-  auto puzzle = engine::arms::shared(clip);
-  pz::CellClips(*this, puzzle, "q", 14).show(board63_->rings.frames());
-  // The selector keeps the column it stands at, also over a reset.
-  if (auto s1 = asClipPtr(clip.child("s1")); s1) {
-    auto q1 = clip.child("q1");
-    const double x0 = q1 ? q1->x() : 0;
-    board63_->column = std::clamp(int(std::lround((s1->x() - x0) / COLUMN_DX_63)) + 1, 1, 3);
-  }
-  for (int n = 1; n <= 4; ++n)
-    engine::arms::armButton(*this, clip.child(num("n", n)), n <= 2 ? "click" : "press", KEY,
-                            [this, n] { press63(n); });
+int Agamecontainer12::selectorColumn63() {
+  auto s1 = timeline().findQuiet("puz63.s1");
+  auto q1 = timeline().findQuiet("puz63.q1");
+  if (!s1) return START_COLUMN_63;
+  return std::clamp(int(std::lround((s1->x() - (q1 ? q1->x() : 0)) / COLUMN_DX_63)) + 1, 1, 3);
 }
 
-void Agamecontainer12::press63(int button) {
-  if (!board63_ || !sharedobj.flag("puzzlesolved29") || sharedobj.flag("puzzlesolved63")) return;
-  const int from = board63_->column;
-  if (!board63_->press(button)) return;
-  if (button <= 2) {
-    for (const char* name : {"puz63.s1", "puz63.q7", "puz63.q8"})
-      if (auto obj = need(name)) obj->setX(obj->x() + (board63_->column - from) * COLUMN_DX_63);
-    return;
-  }
-  pz::CellClips(*this, needClip("puz63"), "q", 14).show(board63_->rings.frames());
-  if (board63_->rings.solved()) arms().skip.solvedByPlay(3, 0);
+int Agamecontainer12::column63() const {
+  const auto* b = arms().skip.boardOf<pz::StateBoard<ColumnBoard63>>(3);
+  return b ? b->state().column : START_COLUMN_63;
+}
+
+const engine::puzzles::RotationGroups* Agamecontainer12::board63() const {
+  const auto* b = arms().skip.boardOf<pz::StateBoard<ColumnBoard63>>(3);
+  return b ? &b->state().rings : nullptr;
 }
 
 // ---------------------------------------------------------------- the sling-shot trap

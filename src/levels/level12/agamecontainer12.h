@@ -22,8 +22,8 @@ class Agamecontainer12 : public engine::Agamecontainer {
   int beachSteps() const { return arms().heroes.presses("main6"); }
   bool potHit(int pot) const { return sthit_[size_t(pot)]; }
   bool stoneLoaded() const { return stoneplaced_; }
-  int column63() const { return board63_ ? board63_->column : START_COLUMN_63; }
-  const engine::puzzles::RotationGroups* board63() const { return board63_ ? &board63_->rings : nullptr; }
+  int column63() const;
+  const engine::puzzles::RotationGroups* board63() const;
 
  protected:
   void resets() override;
@@ -46,10 +46,8 @@ class Agamecontainer12 : public engine::Agamecontainer {
   void lastStand(bool allJumped);
   void endtrap();
 
-  // Puzzle 63: the selector slides along the three columns; the turn buttons turn the column it
-  // stands at, above or below it, at once.
-  void setup63(platform::Clip& clip);
-  void press63(int button);
+  // Puzzle 63: the column the selector stands at, by its place in the art.
+  int selectorColumn63();
 
   engine::arms::PuzzleClip door2_;
 
@@ -57,7 +55,6 @@ class Agamecontainer12 : public engine::Agamecontainer {
   bool stoneplaced_ = false;
   std::array<bool, 6> sthit_{};  // by pot number
 
-  std::optional<ColumnBoard63> board63_;
 };
 
 }  // namespace levels::level12

@@ -297,6 +297,14 @@ bool ColumnBoard63::press(int button) {
   return false;
 }
 
+engine::puzzles::StateShape<ColumnBoard63> columnShape63() {
+  namespace pz = engine::puzzles;
+  return {ColumnBoard63{}, ringBoard63().goal, [](const ColumnBoard63& b) { return b.rings.frames(); },
+          [](ColumnBoard63& b, bool button, int k) {
+            return button && b.press(k) ? pz::Pressed::Shown : pz::Pressed::Nothing;
+          }};
+}
+
 engine::puzzles::GroupLayout ringBoard64() {
   return {{2, 3, 4, 2, 3, 1, 2, 3, 4, 1, 4, 1, 2, 3, 1, 4},
           {1, 1, 1, 1, 4, 4, 4, 4, 2, 2, 2, 2, 3, 3, 3, 3},

@@ -14,6 +14,7 @@
 #include "engine/level_spec.h"
 #include "engine/puzzles/board.h"
 #include "engine/puzzles/rotation_groups.h"
+#include "engine/puzzles/state_board.h"
 #include "engine/views/view_tables.h"
 
 namespace levels::level12 {
@@ -86,6 +87,8 @@ struct ColumnBoard63 {
   // False when the press moved nothing (the selector at its end, an unknown button).
   bool press(int button);
 };
+// The board of the close-up: rings q1..q14; the buttons are its controls n1..n4.
+engine::puzzles::StateShape<ColumnBoard63> columnShape63();
 engine::puzzles::GroupLayout ringBoard64();
 engine::puzzles::LinkedLayout tokenBoard65();  // two holes (picture 8)
 engine::puzzles::GroupLayout ringBoard66();
