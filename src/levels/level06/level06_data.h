@@ -1,14 +1,15 @@
 #pragma once
 // Level 6's content as tables: the cave temple of fifteen halls. Items travel from close-ups to
 // sockets and drop targets; sixteen code locks, four tap pads, two platform-jump traps and five
-// gates to skippable puzzles lead from main1 to the ending story on main14. Agamecontainer6 gives
-// the tables to the engine; the traps, the maze and the drawing are its own code.
+// gates to skippable puzzles lead from main1 to the ending story on main14, all in one description
+// (`levelSpec`). Agamecontainer6 adds the traps, the maze, the drawing and the fire.
 #include <array>
 #include <string>
 #include <vector>
 
 #include "engine/arms/code_lock.h"
 #include "engine/arms/tap_sequence.h"
+#include "engine/level_spec.h"
 #include "engine/puzzles/board.h"
 #include "engine/puzzles/board_view.h"
 #include "engine/puzzles/swap_board.h"
@@ -115,5 +116,8 @@ engine::puzzles::BoardStyle boardStyle(int puzzle);
 
 // Every flag the tables set or test.
 std::vector<std::string> booleanKeys();
+
+// The whole level: every table above and the engine's rows built from them.
+engine::LevelSpec levelSpec();
 
 }  // namespace levels::level06
