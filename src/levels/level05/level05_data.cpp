@@ -1,5 +1,6 @@
 #include "levels/level05/level05_data.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/challenge/challenge_row.h"

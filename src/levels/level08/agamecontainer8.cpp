@@ -3,20 +3,13 @@
 #include <cstdlib>
 
 #include "engine/arms/arm_util.h"
-#include "engine/challenge/challenge_row.h"
-#include "engine/puzzles/board_view.h"
 #include "engine/puzzles/cell_clips.h"
-#include "engine/puzzles/token_board.h"
 #include "levels/level_names.h"
 #include "platform/core/input.h"
-#include "platform/core/log.h"
 
 namespace levels::level08 {
 
-using engine::ViewKind;
 using engine::arms::asClipPtr;
-using engine::arms::GateRedirect;
-using engine::arms::GateZoom;
 using engine::arms::PuzzleClip;
 using engine::arms::setVisible;
 using engine::puzzles::CellClips;
@@ -172,22 +165,6 @@ void Agamecontainer8::buildLabels(engine::LevelSpec& spec) {
       sharedobj.set("num53_corrected");
   };
   spec.handler("iner10") = [this] { iner10Handler(); };
-}
-
-// ---------------------------------------------------------------- views
-
-platform::DisplayPtr Agamecontainer8::need(const std::string& name) {
-  auto obj = timeline().findQuiet(name);
-  if (!obj) platform::log::warn("level08: " + timeline().currentLabel() + " has no " + name);
-  return obj;
-}
-
-platform::ClipPtr Agamecontainer8::needClip(const std::string& name) {
-  auto obj = need(name);
-  auto clip = asClipPtr(obj);
-  if (obj && !clip)
-    platform::log::warn("level08: " + name + " on " + timeline().currentLabel() + " is no clip");
-  return clip;
 }
 
 // ---------------------------------------------------------------- dials

@@ -42,8 +42,6 @@ class Agamecontainer8 : public engine::Agamecontainer {
   void buildSkippables(engine::LevelSpec& spec);
   void buildLabels(engine::LevelSpec& spec);
 
-  platform::DisplayPtr need(const std::string& name);
-  platform::ClipPtr needClip(const std::string& name);
   void consume(const std::vector<int>& items);
 
   // zoom42's dials and zoom59's dial with its confirm button.
