@@ -7,10 +7,10 @@
 #include <map>
 #include <set>
 
+#include "engine/agamecontainer.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/token_board.h"
-#include "levels/level05/agamecontainer5.h"
 #include "platform/package/package_reader.h"
 #include "solve_board/solver.h"
 #include "support/level_tables.h"
@@ -102,12 +102,11 @@ TEST(Level05Data, SocketGroupsFillTheFirstFreeSocketExceptIronItsOwn) {
 }
 
 TEST(Level05Data, LabelTableHoldsEveryLevelLabelOnce) {
-  auto rows = labelTable();
-  std::set<std::string> labels;
-  for (const auto& r : rows) labels.insert(r.label);
+  const auto names = levelSpec().labelNames();
+  std::set<std::string> labels(names.begin(), names.end());
   // 86 labels, of which the engine binds "add", "start", "inst", "game" and "cong" itself.
-  EXPECT_EQ(rows.size(), size_t(86 - 5));
-  EXPECT_EQ(labels.size(), rows.size());
+  EXPECT_EQ(names.size(), size_t(86 - 5));
+  EXPECT_EQ(labels.size(), names.size());
   for (const char* unused : {"zoom59", "zoom65", "zoom90", "iner6", "main8"})
     EXPECT_FALSE(labels.count(unused)) << unused;
 }
@@ -192,7 +191,7 @@ std::shared_ptr<const platform::PackageDef> package5() {
   return r.package;
 }
 
-testsupport::NavLevel navLevel(const platform::PackageDef& pkg, const levels::level05::Agamecontainer5& c) {
+testsupport::NavLevel navLevel(const platform::PackageDef& pkg, const engine::Agamecontainer& c) {
   auto level = testsupport::navLevelOf(pkg, c);
   level.backOf = [](const std::string& view) { return sceneOf(view); };
   // The jumps of the clips' ends (once each), the gates' redirects, the puzzles' hand-overs and
@@ -209,7 +208,7 @@ testsupport::NavLevel navLevel(const platform::PackageDef& pkg, const levels::le
 TEST(Level05Data, TheWaysBetweenViewsAreTheLevelsOwn) {
   auto pkg = package5();
   ASSERT_TRUE(pkg);
-  levels::level05::Agamecontainer5 controller;
+  engine::Agamecontainer controller(levelSpec());
   auto level = navLevel(*pkg, controller);
   // The back buttons of the scenes, always shown.
   std::vector<testsupport::NavEdge> edges = {{"main2", "main1"}, {"main2", "main3"}, {"main3", "main2"},
@@ -239,7 +238,7 @@ TEST(Level05Data, TheWaysBetweenViewsAreTheLevelsOwn) {
 TEST(Level05Data, EveryOpenedSceneStaysReachableByButtons) {
   auto pkg = package5();
   ASSERT_TRUE(pkg);
-  levels::level05::Agamecontainer5 controller;
+  engine::Agamecontainer controller(levelSpec());
   auto level = navLevel(*pkg, controller);
   std::multimap<std::string, std::string> edges;
   for (const auto& b : testsupport::navButtons(level)) edges.emplace(b.from, b.to);

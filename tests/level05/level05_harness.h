@@ -4,7 +4,8 @@
 
 #include <string>
 
-#include "levels/level05/agamecontainer5.h"
+#include "engine/agamecontainer.h"
+#include "levels/level05/level05_data.h"
 #include "support/level_test.h"
 #include "support/shell_support.h"
 
@@ -30,7 +31,7 @@ tap game1.gameMc.btnContinue
 )";
 inline const std::string RELOAD = std::string(RESUME) + "settle\n";
 
-class Level05Test : public testsupport::HostedLevelTest<levels::level05::Agamecontainer5> {
+class Level05Test : public testsupport::HostedLevelTest<engine::Agamecontainer> {
  protected:
   explicit Level05Test(int language = 1) : HostedLevelTest(enterLevel(language), "set L game1.gameMc\n") {}
 

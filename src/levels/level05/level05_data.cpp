@@ -1,7 +1,13 @@
 #include "levels/level05/level05_data.h"
 
-#include <map>
+#include <algorithm>
+#include <stdexcept>
 
+#include "engine/challenge/challenge_row.h"
+#include "engine/level_save.h"
+#include "engine/puzzles/rotation_groups.h"
+#include "engine/puzzles/sliding_tiles.h"
+#include "engine/puzzles/token_board.h"
 #include "levels/level_names.h"
 
 namespace levels::level05 {
@@ -134,21 +140,6 @@ std::vector<engine::SocketTarget> socketTargets() {
     targets.push_back(std::move(t));
   }
   return targets;
-}
-
-std::vector<LabelRow> labelTable() {
-  std::vector<LabelRow> rows;
-  auto add = [&](const std::vector<std::string>& labels, ViewKind kind) {
-    for (const auto& l : labels) rows.push_back({l, kind});
-  };
-  add(range("main", 1, 7), ViewKind::Scene);
-  // The ending story is a resume point of its own: a Continue replays it.
-  add({"promo"}, ViewKind::Scene);
-  add(range("zoom", 1, 58), ViewKind::Zoom);
-  add(range("zoom", 60, 64), ViewKind::Zoom);
-  add(range("zoom", 91, 95), ViewKind::Zoom);
-  add(range("iner", 1, 5), ViewKind::Item);
-  return rows;
 }
 
 engine::puzzles::GroupLayout rotationBoard(int puzzle) {
@@ -438,40 +429,31 @@ std::vector<engine::ViewRow> viewRows() {
   scene("promo");
 
   // Close-ups: their back target, what a visit sets, the hints by clue, loose pick-ups.
-  static const std::map<int, std::vector<int>> lying = {{4, {2}},   {6, {4}},   {18, {9}},  {27, {16}},
-                                                        {34, {22}}, {36, {20}}, {43, {36}}, {46, {31}},
-                                                        {52, {35}}, {61, {38}}};
-  static const std::vector<int> seen = {1, 8, 11, 15, 20, 23, 24, 29, 47, 55};
-  std::map<int, std::vector<engine::SetFlag>> sets;
-  for (int z : seen) sets[z].push_back({solved(z), ""});
-  // Clues made of two sightings: the second sets the clue flag, whichever it is.
-  sets[11].push_back({solved(4), solved(70)});
-  sets[23].push_back({solved(73), solved(24)});
-  sets[24].push_back({solved(73), solved(23)});
-  std::vector<int> zooms;
+  engine::CloseUpTable t;
   for (int z = 1; z <= 64; ++z)
-    if (z != 59) zooms.push_back(z);
-  for (int z = 91; z <= 95; ++z) zooms.push_back(z);
-  for (int z : zooms) {
-    engine::ViewRow r;
-    r.label = zoom(z);
-    r.kind = ViewKind::Zoom;
-    r.back = sceneOf(r.label);
-    if (auto it = sets.find(z); it != sets.end()) r.sets = it->second;
-    if (auto it = lying.find(z); it != lying.end())
-      for (int item : it->second) r.pickUps.push_back({n("obj", item), item, taken(item), ""});
-    for (const auto& l : lockRows()) {
-      if (l.n != z) continue;
-      r.hints.push_back({l.hint, l.hintWhen});
-      r.frames.push_back({"lock1", l.lock.vstr, atFrame(2), atFrame(1)});
-    }
-    for (const auto& t : tapRows()) {
-      if (t.n != z) continue;
-      r.hints.push_back({t.hint, t.hintWhen});
-      r.frames.push_back({"loadMc", t.seq.solved, engine::atLast(), atFrame(1)});
-    }
-    rows.push_back(std::move(r));
-  }
+    if (z != 59) t.zooms.push_back(z);
+  for (int z = 91; z <= 95; ++z) t.zooms.push_back(z);
+  t.back = sceneOf;
+  t.taken = taken;
+  t.lying = {{4, 2}, {6, 4}, {18, 9}, {27, 16}, {34, 22}, {36, 20}, {43, 36}, {46, 31}, {52, 35}, {61, 38}};
+  for (int z : {1, 8, 11, 15, 20, 23, 24, 29, 47, 55}) t.seen.push_back({z, solved(z)});
+  // The hints show on their clue alone (zoom28's until it is open).
+  using Machine = engine::CloseUpMachine;
+  for (const auto& l : lockRows())
+    t.machines.push_back({l.n, Machine::Kind::Lock, l.lock.vstr, l.hint, l.hintWhen});
+  for (const auto& tr : tapRows())
+    t.machines.push_back({tr.n, Machine::Kind::Taps, tr.seq.solved, tr.hint, tr.hintWhen});
+  auto zooms = engine::closeUpRows(t);
+  auto sets = [&zooms](int z) -> std::vector<engine::SetFlag>& {
+    for (auto& r : zooms)
+      if (r.label == zoom(z)) return r.sets;
+    throw std::out_of_range("level05: no close-up " + zoom(z));
+  };
+  // Clues made of two sightings: the second sets the clue flag, whichever it is.
+  sets(11).push_back({solved(4), solved(70)});
+  sets(23).push_back({solved(73), solved(24)});
+  sets(24).push_back({solved(73), solved(23)});
+  rows.insert(rows.end(), zooms.begin(), zooms.end());
   for (int k = 1; k <= 5; ++k) {
     engine::ViewRow r;
     r.label = n("iner", k);
@@ -480,6 +462,213 @@ std::vector<engine::ViewRow> viewRows() {
     rows.push_back(std::move(r));
   }
   return rows;
+}
+
+namespace {
+
+using engine::arms::GateRedirect;
+using engine::arms::GateZoom;
+using engine::arms::PuzzleClip;
+using Step = engine::arms::PuzzleStep;
+
+void setWhenBoth(engine::LevelSave& save, const std::string& flag, const std::string& a,
+                 const std::string& b) {
+  if (save.flag(a) && save.flag(b)) save.set(flag);
+}
+
+void addClips(engine::LevelSpec& spec) {
+  auto& puzzles = spec.puzzles;
+  // The scenes show pictures of the close-ups' clips: locks, panels and rewards work on the
+  // close-ups; the pictures show their state and run the same ends.
+  auto row = [&puzzles](int k, const std::string& flag, const std::string& hint,
+                        std::vector<int> rewards) -> PuzzleClip& {
+    PuzzleClip& p = puzzles[n("puz", k)];
+    p.view = zoom(k);
+    p.solved = flag;
+    p.hint = hint;
+    p.rewards = std::move(rewards);
+    p.closeUpOnly = true;
+    return p;
+  };
+  for (const LockRow& l : lockRows()) {
+    PuzzleClip& p = row(l.n, l.lock.vstr, l.hint, l.rewards);
+    p.lock = l.lock;
+    p.finish.useUp = l.consumed;
+  }
+  for (const TapRow& t : tapRows()) {
+    PuzzleClip& p = row(t.n, t.seq.solved, t.hint, t.rewards);
+    p.taps = t.seq;
+    p.releaseAtStart = true;
+    p.finish.useUp = t.consumed;
+  }
+  for (const PlayedRow& d : playedRows()) row(d.n, d.flag, d.hint, d.rewards);
+
+  // Clues their clips' ends give: zoom5's code, zoom26's panel armed, zoom39's panel armed.
+  spec.puzzle("puz3").finish.sets = solved(3);
+  spec.puzzle("puz25").finish.sets = solved(74);
+  spec.puzzle("puz38").finish.sets = solved(76);
+  // zoom57's clue: both zoom45's clip and zoom54's sockets, whichever comes second.
+  spec.puzzle("puz45").end = [](Step& step) {
+    step.api.save().set(solved(45));
+    setWhenBoth(step.api.save(), solved(52), solved(45), solved(78));
+  };
+  spec.puzzle("puz54").end = [](Step& step) {
+    step.api.save().set(solved(78));
+    setWhenBoth(step.api.save(), solved(52), solved(45), solved(78));
+  };
+  // The feathers end play, on the close-up and on the copy on main7 alike.
+  spec.puzzle("puz60").end = [](Step& step) {
+    auto& api = step.api;
+    api.removel();
+    api.later(50, "", [&api](platform::DisplayObject&) { api.timeline().goTo("promo"); });
+  };
+
+  // The one-time jumps: the guard is set before the timer; a jump dropped because the player left
+  // costs a tap on the scene's forward button.
+  for (const JumpRow& j : jumpRows()) {
+    PuzzleClip& p = spec.puzzle(n("puz", j.n));
+    auto before = p.end;
+    const bool hint33 = j.n == 33;
+    p.end = [before, j, hint33](Step& step) {
+      if (before) before(step);
+      if (!step.onView() || step.api.save().flag(j.guard)) return;
+      if (hint33) step.hideOnView("mcHint_26");
+      step.api.save().set(j.guard);
+      step.goToFromViewLater(j.delayMs, j.to);
+    };
+  }
+
+  // The item views: one press unfolds the paper and gives its clue. The paper of iner2 is half of
+  // zoom12's clue; zoom11's visit is the other half.
+  for (int k : {2, 3, 4}) {
+    PuzzleClip& p = puzzles[n("cp", k)];
+    p.view = n("iner", k);
+    p.solved = p.clickOpen = solved(90 + k);
+  }
+  spec.puzzle("cp2").end = [](Step& step) {
+    step.api.save().set(solved(70));
+    setWhenBoth(step.api.save(), solved(4), solved(70), solved(11));
+  };
+}
+
+void addGates(engine::LevelSpec& spec) {
+  auto gate = [&spec](const std::string& clip, int k, const std::string& view) -> GateZoom& {
+    const SkipRow& s =
+        *std::find_if(skipRows().begin(), skipRows().end(), [k](const SkipRow& r) { return r.k == k; });
+    GateZoom& g =
+        spec.gates[clip] = {.view = view, .puzzle = zoom(s.zoom), .solved = s.solved, .gate = s.gateFlag};
+    g.opened = "";
+    g.redirect = GateRedirect::Never;
+    g.rewards = {s.reward};
+    return g;
+  };
+  // A gate inside a clip of its scene carries its own hot-spot, gone with the reward.
+  gate("puz21", 2, "zoom21").hotSpot = "zoom21";
+  gate("puz58", 1, "zoom58").hint = "mcHint_37";
+  {
+    GateZoom& g = gate("puz53", 4, "zoom53");
+    g.redirect = GateRedirect::AfterDelay;
+    g.redirectDelayMs = 300;
+  }
+  gate("cp5", 5, "iner5").hint = "mcHint_25";
+  // The socket gate: the iron balls fill it at "s1", it tests zoom92 at "s2" and hands out its
+  // reward at "s3", its last frame.
+  {
+    GateZoom& g = gate("puz31", 3, "zoom31");
+    g.testLabel = "s2";
+    g.redirect = GateRedirect::Immediately;
+    g.steps["s1"] = [](Step& step) {
+      step.clip.stop();
+      if (step.api.save().flag(solved(31)) && !step.api.save().flag("puz3_var3")) step.clip.goTo("s2");
+    };
+    g.steps["s2"] = [](Step& step) { step.hideOnView("mcHint_18"); };
+    g.hotSpot = "zoom31";
+  }
+}
+
+void addSkippables(engine::LevelSpec& spec) {
+  namespace pz = engine::puzzles;
+  for (const SkipRow& s : skipRows()) {
+    engine::arms::SkippablePuzzle p;
+    p.k = s.k;
+    p.view = zoom(s.zoom);
+    p.clip = n("puz", s.zoom);
+    p.solved = s.solved;
+    p.destination = s.gate;
+    p.video = s.video;
+    p.clueToggle = true;
+    p.controls = engine::arms::SkipControls::Always;
+    // A solved puzzle entered again shows its solved picture, its controls still there.
+    p.arrival = engine::arms::SolvedArrival::ShowLastFrame;
+    // The token board hands over 300 ms after its win, the others 200 ms.
+    p.winDelayMs = s.zoom == 91 ? 300 : 200;
+    switch (s.zoom) {
+      case 91:
+        p.board = [](engine::LevelApi& api) {
+          auto d = tokenBoard91();
+          return pz::rig(api, pz::tokenView, tokenStyle91(), d.start, d.goal, d.links, d.emptyFrame,
+                         pz::TokenBoard::Options{.keepAfterMove = false});
+        };
+        break;
+      case 95:
+        p.board = [](engine::LevelApi& api) {
+          return pz::rig(api, pz::slideView, tileStyle95(), slidingTiles95());
+        };
+        spec.timedPuzzle = s.k;
+        break;
+      default:
+        p.board = [zoom = s.zoom](engine::LevelApi& api) {
+          return pz::rig(api, pz::turnView, pz::BoardStyle{}, rotationBoard(zoom));
+        };
+        // Every finished turn is a move of the challenge; a reset is none.
+        if (s.zoom == 92) spec.movePuzzle = s.k;
+        break;
+    }
+    spec.skippables.push_back(p);
+  }
+}
+
+}  // namespace
+
+engine::LevelSpec levelSpec() {
+  engine::LevelSpec spec;
+  spec.options.level = LEVEL;
+  spec.options.slotCount = SLOT_COUNT;
+  // The instructions draw no Home button of their own.
+  spec.options.homeOnInst = false;
+  spec.strip.captions = strInventoryObject();
+  spec.drops = dropRules();
+  spec.sockets = socketTargets();
+  spec.examine = examineItems();
+  spec.reconsume = reconsumed();
+  spec.reconsumeOnClose = true;
+  spec.rewardKey = taken;
+  spec.nav.lastScene = 7;
+  spec.challenge = engine::challengeRow(LEVEL).value();
+  spec.challenge->timedSolved = solved(90);
+  spec.challenge->moveSolved = solved(84);
+  // The sliding puzzle's solve leaves the countdown running.
+  spec.challenge->solveStopsCountdown = false;
+  spec.challenge->timedNoRewardMs = 200;
+  spec.challenge->moveNoRewardMs = 200;
+
+  spec.views = viewRows();
+  addClips(spec);
+  addGates(spec);
+  addSkippables(spec);
+
+  // A Continue on the story stops play first, as the feathers' hand-over did.
+  engine::StoryRow ending{.label = "promo", .stopsPlay = true};
+  ending.story.clip = "promo";
+  ending.story.seen = solved(100);
+  ending.story.voiceClip = "mc";
+  for (size_t k = 0; k < storyCues().size(); ++k)
+    ending.story.cues.push_back({{storyCues()[k]}, {n("txt", int(k) + 1)}});
+  ending.story.endDelayMs = 500;
+  ending.story.next = "cong";
+  spec.stories.push_back(ending);
+  spec.language = {{"promo", {"promoskip"}}};
+  return spec;
 }
 
 }  // namespace levels::level05

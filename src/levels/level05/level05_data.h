@@ -1,12 +1,14 @@
 #pragma once
-// Level 5's content as tables: saved keys, item captions, examined items, drops and sockets and
-// the label table. Agamecontainer5 hands them to the engine.
+// Level 5 as one description (`levelSpec`): saved keys, item captions, examined items, drops and
+// sockets, view rows, puzzle clips, gates, boards and the ending story. It has no class of its own:
+// the engine applies the description, and the few ends of its own (the one-time jumps, the clues
+// made of two flags, the ending on zoom60) are steps of its clips.
 #include <string>
 #include <vector>
 
-#include "engine/agamecontainer.h"
 #include "engine/arms/code_lock.h"
 #include "engine/arms/tap_sequence.h"
+#include "engine/level_spec.h"
 #include "engine/puzzles/board.h"
 #include "engine/puzzles/board_view.h"
 #include "engine/views/view_tables.h"
@@ -33,13 +35,6 @@ std::vector<engine::Reconsume> reconsumed();
 
 std::vector<engine::DropRule> dropRules();
 std::vector<engine::SocketTarget> socketTargets();
-
-// The labels the level answers besides the engine's own ("add", "start", "inst", "game", "cong").
-struct LabelRow {
-  std::string label;
-  engine::ViewKind kind;
-};
-std::vector<LabelRow> labelTable();
 
 // The three boards whose buttons turn groups of pieces: puz92 (the move challenge), puz93, puz94.
 // Each group is button n<k>'s pieces, in the order they pass pictures on.
@@ -109,5 +104,8 @@ std::vector<engine::ViewRow> viewRows();
 // The ending story's subtitle cues: the frame of the story clip at which each `txt<k>` is shown.
 const std::vector<int>& storyCues();
 inline constexpr int STORY_FRAMES = 4100;
+
+// The whole level: every table above and the engine's rows built from them.
+engine::LevelSpec levelSpec();
 
 }  // namespace levels::level05

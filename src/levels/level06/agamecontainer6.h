@@ -1,7 +1,8 @@
 #pragma once
-// Level 6's controller: its tables on the engine, and what is its own: the two platform-jump traps
-// of main5 and main12, the fire of main9, the torches and the marks of their close-ups, the maze of
-// zoom61, the drawing of zoom62 and the boards of zoom63 to zoom65, the intro and the ending.
+// Level 6's controller: its description (levelSpec) on the engine, and what is its own: the two
+// platform-jump traps of main5 and main12, the fire of main9, the lock of zoom41's torch, the marks
+// of zoom42, the maze of zoom61, the drawing of zoom62, the hooks of the boards of zoom63 and
+// zoom65 and the intro's end.
 #include <array>
 #include <map>
 #include <memory>
@@ -9,7 +10,6 @@
 #include <vector>
 
 #include "engine/agamecontainer.h"
-#include "engine/arms/cut_scene.h"
 #include "engine/arms/puzzle_clip.h"
 #include "levels/level06/level06_data.h"
 
@@ -19,9 +19,6 @@ class Agamecontainer6 : public engine::Agamecontainer {
  public:
   Agamecontainer6();
   ~Agamecontainer6() override;
-
-  // Every label the level's table answers (the engine's screens aside).
-  std::vector<std::string> tableLabels() const;
 
   // The traps as they stand (1: main5, 2: main12): the presses of the attempt, a fall under way.
   int trapCount(int trap) const { return traps_[size_t(trap - 1)].count; }
@@ -34,18 +31,13 @@ class Agamecontainer6 : public engine::Agamecontainer {
 
  protected:
   void sharedfun() override;
-  void LanguageFun() override;
 
  private:
   using Step = engine::arms::PuzzleStep;
 
-  void buildTables();
-  void buildClips();
-  void buildTorches();
-  void buildItemViews();
-  void buildSkippables();
-  void buildStories();
-  void buildLabels();
+  // The hooks of the skippable puzzles and traps, and of the labels, hung on the description.
+  void buildSkippables(engine::LevelSpec& spec);
+  void buildLabels(engine::LevelSpec& spec);
 
   void armReward(Step& step, int item, const std::string& key);
 
@@ -81,8 +73,6 @@ class Agamecontainer6 : public engine::Agamecontainer {
   // zoom42's eight marks.
   void mark42(int n);
 
-  std::vector<std::string> labels_;
-  engine::arms::CutScene intro_, ending_;
   std::array<TrapState, 2> traps_;
 
   bool v1_ = false;  // puzzle 65's symbols have played once (for the controller's life)

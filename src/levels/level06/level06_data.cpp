@@ -4,7 +4,11 @@
 #include <map>
 #include <set>
 
-#include "engine/agamecontainer.h"
+#include "engine/challenge/challenge_row.h"
+#include "engine/clip_util.h"
+#include "engine/conditions.h"
+#include "engine/level_save.h"
+#include "engine/puzzles/cycling_buttons.h"
 #include "levels/level_names.h"
 
 namespace levels::level06 {
@@ -379,40 +383,30 @@ std::vector<engine::ViewRow> viewRows() {
   scene(15).kind = engine::ViewKind::Story;
 
   // Close-ups: their back target, clue flags, loose pick-ups, lock buttons, hints.
-  std::map<int, const LockRow*> locks;
-  for (const LockRow& l : lockRows()) locks[l.n] = &l;
-  std::map<int, const TapRow*> taps;
-  for (const TapRow& t : tapRows()) taps[t.n] = &t;
-  static const std::map<int, int> loose = {{2, 3},   {4, 5},   {10, 9},  {20, 17}, {21, 19}, {22, 20},
-                                           {23, 21}, {27, 24}, {34, 29}, {35, 30}, {44, 36}, {50, 40},
-                                           {51, 41}, {57, 47}, {58, 48}, {59, 49}};
+  using Machine = engine::CloseUpMachine;
+  engine::CloseUpTable t;
+  for (int z = 1; z <= 70; ++z) t.zooms.push_back(z);
+  t.back = sceneOf;
+  t.taken = taken;
+  t.lying = {{2, 3},   {4, 5},   {10, 9},  {20, 17}, {21, 19}, {22, 20}, {23, 21}, {27, 24},
+             {34, 29}, {35, 30}, {44, 36}, {50, 40}, {51, 41}, {57, 47}, {58, 48}, {59, 49}};
+  for (const ClueView& c : clueViews()) t.seen.push_back({c.z, c.flag});
+  for (const LockRow& l : lockRows())
+    t.machines.push_back({l.n, Machine::Kind::Lock, l.lock.vstr, l.hint, l.hintWhen});
+  // The lock of zoom41 is a stage of its torch's clip.
+  t.machines.push_back({41, Machine::Kind::Lock, "puzzlesolved41"});
   // Hint buttons that show only while their clue holds and stay after the lock opened.
-  static const std::map<int, std::pair<const char*, const char*>> keptHints = {
-      {29, {"mcHint_11", "puzzlesolved28"}}, {53, {"mcHint_19", "puzzlesolved52"}}};
-  for (int z = 1; z <= 70; ++z) {
-    engine::ViewRow r;
-    r.label = zoom(z);
-    r.kind = engine::ViewKind::Zoom;
-    r.back = sceneOf(r.label);
-    for (const ClueView& c : clueViews())
-      if (c.z == z) r.sets.push_back({c.flag, ""});
-    if (z == 5) r.sets.push_back({"puzzlesolved26", "puzzlesolved4&puzzlesolved10"});
-    if (z == 25 || z == 31 || z == 32 || z == 39) r.sets.push_back({"puzzlesolved33", SYMBOLS_SEEN});
-    if (loose.count(z))
-      r.pickUps.push_back({levels::n("obj", loose.at(z)), loose.at(z), taken(loose.at(z)), ""});
-    if (locks.count(z) || z == 41) {
-      const std::string solved = z == 41 ? "puzzlesolved41" : locks.at(z)->lock.vstr;
-      r.frames.push_back({"lock1", solved});
-    }
-    if (locks.count(z) && !locks.at(z)->hint.empty())
-      r.hints.push_back({locks.at(z)->hint, locks.at(z)->hintWhen});
-    if (keptHints.count(z)) r.hints.push_back({keptHints.at(z).first, keptHints.at(z).second});
-    if (taps.count(z)) {
-      r.hints.push_back({taps.at(z)->hint, taps.at(z)->hintWhen});
-      r.frames.push_back({"loadMc", taps.at(z)->seq.solved, engine::atLast(), engine::At{}});
-    }
-    rows.push_back(std::move(r));
-  }
+  t.machines.push_back({29, Machine::Kind::Plain, "", "mcHint_11", "puzzlesolved28"});
+  t.machines.push_back({53, Machine::Kind::Plain, "", "mcHint_19", "puzzlesolved52"});
+  for (const TapRow& tr : tapRows())
+    t.machines.push_back({tr.n, Machine::Kind::Taps, tr.seq.solved, tr.hint, tr.hintWhen});
+  // An unsolved pad's progress clip stays as it stands.
+  t.tapsOtherwise = engine::At{};
+  auto zooms = engine::closeUpRows(t);
+  auto sets = [&zooms](int z) -> std::vector<engine::SetFlag>& { return zooms[size_t(z - 1)].sets; };
+  sets(5).push_back({"puzzlesolved26", "puzzlesolved4&puzzlesolved10"});
+  for (int z : {25, 31, 32, 39}) sets(z).push_back({"puzzlesolved33", SYMBOLS_SEEN});
+  rows.insert(rows.end(), zooms.begin(), zooms.end());
   return rows;
 }
 
@@ -612,6 +606,351 @@ std::vector<std::string> booleanKeys() {
                         "i_hit2", "snake_hit1", "snake_hit2", "den"})
     keys.insert(k);
   return {keys.begin(), keys.end()};
+}
+
+namespace {
+
+using engine::arms::GateRedirect;
+using engine::arms::GateZoom;
+using engine::arms::PuzzleClip;
+using Step = engine::arms::PuzzleStep;
+namespace pz = engine::puzzles;
+
+constexpr const char* KEY = "level06";
+
+PuzzleClip& row(engine::LevelSpec& spec, int n, const std::string& solved, const std::string& hint,
+                std::vector<int> rewards) {
+  PuzzleClip& p = spec.puzzles[levels::n("puz", n)] = PuzzleClip{};
+  p.view = zoom(n);
+  p.solved = solved;
+  p.hint = hint;
+  p.rewards = std::move(rewards);
+  return p;
+}
+
+void addClips(engine::LevelSpec& spec) {
+  for (const LockRow& l : lockRows()) {
+    // The lock hints that stay once shown are not hidden at the end.
+    PuzzleClip& p = row(spec, l.n, l.lock.vstr, l.hint, l.rewards);
+    p.lock = l.lock;
+    p.finish.useUp = l.consumes;
+  }
+  for (const TapRow& t : tapRows()) {
+    PuzzleClip& p = row(spec, t.n, t.seq.solved, t.hint, t.rewards);
+    p.taps = t.seq;
+    p.releaseAtStart = true;
+    p.finish.useUp = t.consumes;
+  }
+  spec.puzzle("puz7").finish.to = "main5";
+
+  // Single drops: the clip waits at "a1" until its item arrives.
+  row(spec, 18, "i15_hit", "", {16});
+  row(spec, 19, "i16_hit", "mcHint_8", {}).finish.to = "main6";
+  row(spec, 26, "i28_hit", "mcHint_10", {23});
+  row(spec, 30, "i33_hit", "", {27});
+  // Socket targets: the drops play them on; their end hands out the reward.
+  row(spec, 36, "puzzlesolved38", "", {31});
+  row(spec, 48, "puzzlesolved48", "mcHint_16", {38});
+  row(spec, 52, "puzzlesolved50", "mcHint_18", {42});
+  row(spec, 60, "puzzlesolved58", "", {});
+
+  // zoom42's eight marks (the level's code); zoom43's one press.
+  row(spec, 42, "puzzlesolved42", "", {34});
+  row(spec, 43, "puzzlesolved43", "", {}).start = [](Step& step) {
+    auto& api = step.api;
+    std::weak_ptr<platform::Clip> weak = engine::shared(step.clip);
+    engine::armButton(api, step.clip.child("hit"), "click", KEY, [&api, weak] {
+      auto c = weak.lock();
+      if (!c) return;
+      engine::disarmButton(c->child("hit"), "click", KEY);
+      api.save().set("puzzlesolved43");
+      api.enabletrue();
+      c->playFrom(2);
+    });
+  };
+
+  // The exit of main13: the diamond placed, play ends and the ending follows.
+  row(spec, 69, "i51_hit", "mcHint_24", {}).end = [](Step& step) {
+    auto& api = step.api;
+    if (api.timeline().currentLabel() != "main13") return;
+    api.removel();
+    api.later(200, "", [&api](platform::DisplayObject&) { api.timeline().goTo("main14"); });
+  };
+
+  // The gates: each waits for its skippable puzzle and then plays its reward once; once the reward
+  // is taken, the gate's own hot-spot inside the clip goes with it.
+  auto gate = [&spec](int n, const char* puzzle, const char* solved, const char* flag,
+                      int reward) -> GateZoom& {
+    GateZoom& g =
+        spec.gates[levels::n("puz", n)] = {.view = zoom(n), .puzzle = puzzle, .solved = solved, .gate = flag};
+    g.flagAt = engine::arms::GateFlagAt::RewardEnd;
+    g.opened = "";
+    g.redirect = GateRedirect::Never;
+    g.rewards = {reward};
+    g.hotSpot = g.view;
+    return g;
+  };
+  gate(1, "zoom61", "puzzlesolved61", "puzzlesolved1", 2).finish.useUp = {3};
+  gate(12, "zoom62", "puzzlesolved62", "puzzlesolved12", 11);
+  gate(17, "zoom64", "puzzlesolved64", "puzzlesolved79", 15);
+  // zoom16 takes its five symbols first, then tests its puzzle at "a2" and sends the player there.
+  {
+    GateZoom& g = gate(16, "zoom63", "puzzlesolved63", "puzzlesolved17", 14);
+    g.testLabel = "a2";
+    g.redirect = GateRedirect::Immediately;
+    g.steps["a1"] = [](Step& step) {
+      auto& save = step.api.save();
+      if (save.flag("puzzlesolved18") && !save.flag("puzzlesolved17")) step.clip.goTo("a2");
+    };
+  }
+  // zoom68 takes the puzzle piece first, then tests panel 5 at "a2".
+  {
+    GateZoom& g = gate(68, "zoom65", "puzzlesolved65", "puzzlesolved60", 51);
+    g.testLabel = "a2";
+    g.redirect = GateRedirect::Immediately;
+    g.hint = "mcHint_29";
+    g.steps["a1"] = [](Step& step) {
+      auto& save = step.api.save();
+      if (save.flag("i50_hit") && !save.flag("puzzlesolved60")) step.clip.goTo("a2");
+    };
+  }
+
+  // The rope of main1: placed once, shown placed from then on.
+  spec.puzzles["rope"] = {.view = "main1", .solved = "i2_hit"};
+}
+
+void addTorches(engine::LevelSpec& spec) {
+  // The shared last frame: the three torches lit light the fire; the close-up goes to main9.
+  auto torchEnd = [](Step& step) {
+    auto& save = step.api.save();
+    if (engine::condHolds(save, "puzzlesolved82&puzzlesolved83&puzzlesolved84")) save.set("puzzlesolved85");
+    step.goToFromView("main9");
+  };
+  // A press on hit1 lights the torch: its flag, input off, the clip plays on from the stage.
+  auto pressToLight = [](const char* flag) {
+    return [flag = std::string(flag)](Step& step) {
+      auto& api = step.api;
+      step.clip.stop();
+      api.enabletrue();
+      if (api.save().flag(flag)) {
+        step.clip.goTo(step.clip.totalFrames());
+        return;
+      }
+      std::weak_ptr<platform::Clip> weak = engine::shared(step.clip);
+      engine::armButton(api, step.clip.child("hit1"), "press", KEY, [&api, weak, flag] {
+        auto c = weak.lock();
+        if (!c) return;
+        engine::disarmButton(c->child("hit1"), "press", KEY);
+        api.save().set(flag);
+        api.enablefalse();
+        c->playFrom(c->currentFrame() + 1);
+      });
+    };
+  };
+  // Each torch waits at "a2" for its item.
+  auto torch = [&spec, torchEnd](int n, const char* item) -> PuzzleClip& {
+    PuzzleClip& p = spec.puzzles[levels::n("puz", n)];
+    p.view = zoom(n);
+    p.start = [item = std::string(item)](Step& step) {
+      if (step.api.save().flag(item)) step.clip.goTo("a2");
+    };
+    p.end = torchEnd;
+    return p;
+  };
+  {
+    auto light = pressToLight("puzzlesolved82");
+    torch(38, "i27_hit").steps["a2"] = [light](Step& step) {
+      step.hideOnView("mcHint_14");
+      light(step);
+    };
+  }
+  torch(40, "i23_hit").steps["a2"] = pressToLight("puzzlesolved83");
+  // zoom41: the wheels of its lock turn at "a2" (the level's code), the stick goes in at "a3".
+  {
+    PuzzleClip& p = torch(41, "i25_hit");
+    p.steps["a3"] = [](Step& step) {
+      step.clip.stop();
+      step.api.enabletrue();
+      if (step.api.save().flag("i31_hit")) step.clip.goTo("a4");
+    };
+    p.steps["a4"] = pressToLight("puzzlesolved84");
+  }
+}
+
+void addItemViews(engine::LevelSpec& spec) {
+  auto clickOpen = [&spec](int view, const std::string& clip, const std::string& flag) -> PuzzleClip& {
+    PuzzleClip& p = spec.puzzles[clip];
+    p.view = levels::n("iner", view);
+    p.solved = p.clickOpen = flag;
+    return p;
+  };
+  clickOpen(2, "clue1", "puzzlesolved2");
+  clickOpen(3, "clue3", "puzzlesolved8");
+  clickOpen(5, "clues4", "puzzlesolved15");
+  clickOpen(6, "roll", "puzzlesolved19");
+  clickOpen(7, "obj17", "puzzlesolved20").rewards = {18};
+  // The four coins turned give the clue of zoom24's lock.
+  for (int k = 1; k <= 4; ++k)
+    clickOpen(7 + k, levels::n("coin", k), levels::n("puzzlesolved", 20 + k)).end = [](Step& step) {
+      auto& save = step.api.save();
+      if (engine::condHolds(save, "puzzlesolved21&puzzlesolved22&puzzlesolved23&puzzlesolved24"))
+        save.set("puzzlesolved25");
+    };
+  clickOpen(14, "lamp", "puzzlesolved80").rewards = {33};
+  clickOpen(16, "scroll1", "puzzlesolved52");
+  clickOpen(17, "scroll2", "puzzlesolved53");
+  // The box of iner15 waits for the star; iner1's bag opens once the rope is placed.
+  spec.puzzles["starbox"] = {.view = "iner15", .solved = "i39_hit", .rewards = {35}};
+  spec.puzzles["bag"] = {.view = "iner1", .solved = "i2_hit", .rewards = {4}};
+  // The wood pieces: each shows once taken; both give the whole picture.
+  {
+    PuzzleClip& p = spec.puzzles["clue4"];
+    p.view = "iner4";
+    p.start = [](Step& step) {
+      auto& save = step.api.save();
+      step.api.enabletrue();
+      if (engine::condHolds(save, "obj5_taken&obj9_taken")) {
+        step.clip.goTo(step.clip.totalFrames());
+        return;
+      }
+      engine::setVisible(step.clip.child("i1"), save.flag("obj5_taken"));
+      engine::setVisible(step.clip.child("i2"), save.flag("obj9_taken"));
+    };
+    p.end = [](Step& step) {
+      auto& save = step.api.save();
+      save.set("puzzlesolved10");
+      if (save.flag("puzzlesolved4")) save.set("puzzlesolved26");
+    };
+  }
+}
+
+void addSkippables(engine::LevelSpec& spec) {
+  struct Row {
+    int k;
+    const char* gate;
+    int video;
+  };
+  static const Row rows[] = {{1, "zoom1", 1}, {2, "", 2}, {3, "", 3}, {4, "zoom17", 4}, {5, "zoom68", 5}};
+  for (const Row& r : rows) {
+    engine::arms::SkippablePuzzle p;
+    p.k = r.k;
+    p.view = zoom(60 + r.k);
+    p.clip = levels::n("puz", 60 + r.k);
+    p.solved = levels::n("puzzlesolved", 60 + r.k);
+    p.destination = r.gate;
+    p.video = r.video;
+    switch (r.k) {
+      case 1:
+        p.dormantUntil = "puzzlesolved2";
+        p.hintButton = "mcHint_25";
+        break;
+      case 2:
+      case 3: {
+        // The confirm leaves the clip on frame 2 (the level's code); its solved animation's end
+        // leads to the gate on this and every later arrival.
+        const std::string gate = r.k == 2 ? "zoom12" : "zoom16";
+        if (r.k == 2) p.clueToggle = true;
+        if (r.k == 3) p.panelFrom = 3;
+        p.steps["done"] = [gate](Step& step) {
+          step.api.enabletrue();
+          step.clip.stop();
+          step.goToFromView(gate);
+        };
+        if (r.k == 2) break;
+        p.board = [](engine::LevelApi& api) {
+          auto d = tokenBoard63();
+          return pz::rig(api, pz::tokenView, boardStyle(63), d.start, d.goal, d.links, d.emptyFrame,
+                         tokenOptions63());
+        };
+        break;
+      }
+      case 4:
+        p.board = [](engine::LevelApi& api) {
+          auto d = swapBoard64();
+          return pz::rig(api, pz::swapView, boardStyle(64), d.start, d.goal, d.links, swapOptions64());
+        };
+        break;
+      default:
+        p.clueToggle = true;
+        p.board = [](engine::LevelApi& api) {
+          auto d = dialBoard65();
+          return pz::rig(api, pz::cycleView, boardStyle(65), d.start, d.goal, d.frames, d.groups);
+        };
+        p.onWin = [] {};  // the symbol button checks the dials
+        break;
+    }
+    spec.skippables.push_back(p);
+  }
+}
+
+}  // namespace
+
+engine::LevelSpec levelSpec() {
+  engine::LevelSpec spec;
+  spec.options.level = LEVEL;
+  spec.options.slotCount = SLOT_COUNT;
+  // The instructions lead into the intro story, whose end starts play.
+  spec.options.instBackTarget = "main15";
+  spec.strip.captions = strInventoryObject();
+  spec.drops = dropRules();
+  spec.sockets = socketTargets();
+  spec.examine = examineItems();
+  spec.reconsume = reconsumeRows();
+  spec.reconsumeOnClose = true;
+  spec.rewardKey = taken;
+  spec.nav.lastScene = 14;
+  // main8 is reached 200 ms after its button; bmain1 and dmain3 are ways back; zoom21A a second
+  // hot-spot of zoom22.
+  spec.nav.extras = {{.name = "main8", .to = "main8", .when = "", .delayMs = 200},
+                     {.name = "bmain1", .to = "main1"},
+                     {.name = "dmain3", .to = "main3"},
+                     {.name = "zoom21A", .to = "zoom22"}};
+  auto& challenge = spec.challenge = engine::challengeRow(LEVEL).value();
+  challenge->timedSolved = "puzzlesolved61";
+  challenge->moveSolved = "puzzlesolved62";
+  challenge->timedNeeds = "puzzlesolved2";
+  challenge->declineFlag = "tolvekjaha";
+  challenge->hideCounterOnYes = true;
+  // Both puzzles move on themselves when no reward follows (the solved clip leads to the gate).
+  challenge->timedNoRewardMs = -1;
+  challenge->moveNoRewardMs = -1;
+  challenge->moveVideo = "mcVideo_02";
+
+  spec.views = viewRows();
+  for (int k = 1; k <= 18; ++k) spec.labels.push_back({levels::n("iner", k), engine::ViewKind::Item});
+  addClips(spec);
+  addTorches(spec);
+  addItemViews(spec);
+  addSkippables(spec);
+  spec.language = {{"main14", {"promoskip"}},
+                   {"main5", {"txt.trapouttxt", "txt.Rlife", "txt.btn", "tskip1"}},
+                   {"main12", {"txt1.trapouttxt", "txt1.Rlife", "txt1.btn", "tskip"}}};
+
+  // The intro: unskippable, its voice from frame 56; its end (the level's code) starts the new game
+  // again.
+  engine::StoryRow intro{.label = "main15"};
+  intro.story.clip = "gprst";
+  intro.story.seen = "clue_seen7";
+  intro.story.voiceSound = "pr6start";
+  intro.story.cues = {{.frames = {56}, .subtitles = {"txt"}, .voice = true}};
+  intro.story.skipButton = "";
+  intro.story.next = "";
+  spec.stories.push_back(intro);
+
+  engine::StoryRow ending{.label = "main14", .language = true};
+  ending.story.clip = "c_promo2";
+  ending.story.seen = "puzzlesolved88";
+  ending.story.voiceClip = "mc1";
+  static const std::pair<int, const char*> cues[] = {
+      {16, "txt1"},   {250, "txt2"},  {525, "txt3"},  {815, "txt4"},   {1028, "txt5"}, {1256, "txt6"},
+      {1448, "txt7"}, {1652, "txt8"}, {1836, "txt9"}, {2121, "txt11"}, {2122, "txt10"}};
+  for (const auto& [frame, clip] : cues)
+    ending.story.cues.push_back({.frames = {frame}, .subtitles = {clip}});
+  ending.story.endDelayMs = 200;
+  ending.story.next = "cong";
+  ending.story.recheckAtEnd = true;
+  spec.stories.push_back(ending);
+  return spec;
 }
 
 }  // namespace levels::level06

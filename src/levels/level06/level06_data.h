@@ -1,8 +1,8 @@
 #pragma once
 // Level 6's content as tables: the cave temple of fifteen halls. Items travel from close-ups to
 // sockets and drop targets; sixteen code locks, four tap pads, two platform-jump traps and five
-// gates to skippable puzzles lead from main1 to the ending story on main14. Agamecontainer6 gives
-// the tables to the engine; the traps, the maze and the drawing are its own code.
+// gates to skippable puzzles lead from main1 to the ending story on main14, all in one description
+// (`levelSpec`). Agamecontainer6 adds the traps, the maze, the drawing and the fire.
 #include <array>
 #include <string>
 #include <vector>
@@ -11,6 +11,7 @@
 #include "engine/arms/hazard_cycle.h"
 #include "engine/arms/tap_sequence.h"
 #include "engine/puzzles/block_maze.h"
+#include "engine/level_spec.h"
 #include "engine/puzzles/board.h"
 #include "engine/puzzles/board_view.h"
 #include "engine/puzzles/state_board.h"
@@ -126,5 +127,8 @@ engine::puzzles::BoardStyle boardStyle(int puzzle);
 
 // Every flag the tables set or test.
 std::vector<std::string> booleanKeys();
+
+// The whole level: every table above and the engine's rows built from them.
+engine::LevelSpec levelSpec();
 
 }  // namespace levels::level06

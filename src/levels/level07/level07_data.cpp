@@ -4,7 +4,11 @@
 #include <map>
 #include <set>
 
-#include "engine/agamecontainer.h"
+#include "engine/challenge/challenge_row.h"
+#include "engine/clip_util.h"
+#include "engine/level_save.h"
+#include "engine/puzzles/direction_board.h"
+#include "engine/puzzles/token_board.h"
 #include "levels/level_names.h"
 
 namespace levels::level07 {
@@ -290,34 +294,26 @@ std::vector<engine::ViewRow> viewRows() {
   for (int s = 9; s <= LAST_SCENE; ++s) scene(s);
 
   // Close-ups: loose pick-ups, hints by their clue, lock buttons and progress clips by flag.
-  static const std::map<int, int> lyingIn = {{14, 10}, {25, 19}, {31, 22}, {37, 27},
-                                             {48, 34}, {49, 35}, {57, 23}};
-  std::map<int, engine::HintRow> hints = {{10, {"mcHint_07", "!puzzlesolved10"}},
-                                          {13, {"mcHint_09", "!puzzlesolved76"}},
-                                          {36, {"mcHint_24", "i25_hit&!puzzlesolved28"}}};
-  for (const auto& l : lockRows()) hints[l.n] = {l.hint, l.lock.cluestr + "&!" + l.lock.vstr};
-  for (const auto& t : tapRows()) hints[t.n] = {t.hint, t.seq.clue + "&!" + t.seq.solved};
-  std::vector<int> zooms;
-  for (int z = 1; z <= 58; ++z) zooms.push_back(z);
-  for (int z = 61; z <= 67; ++z) zooms.push_back(z);
-  for (int z : zooms) {
-    engine::ViewRow r;
-    r.label = zoom(z);
-    r.kind = ViewKind::Zoom;
-    r.back = backOf(r.label);
-    if (auto it = lyingIn.find(z); it != lyingIn.end())
-      r.pickUps.push_back({levels::n("obj", it->second), it->second, taken(it->second), ""});
-    if (auto it = hints.find(z); it != hints.end()) r.hints.push_back(it->second);
-    for (const auto& l : lockRows())
-      if (l.n == z) r.frames.push_back({"lock1", l.lock.vstr, atFrame(2), atFrame(1)});
-    for (const auto& t : tapRows())
-      if (t.n == z && !t.seq.progress.empty())
-        r.frames.push_back({"loadMc", t.seq.solved, engine::atLast(), atFrame(1)});
-    for (const auto& s : seenRows())
-      if (s.n == z) r.sets.push_back({s.flag, ""});
-    if (z >= 50 && z <= 53) r.sets.push_back({"puzzlesolved41", FOUR_SEEN});
-    rows.push_back(std::move(r));
+  using Machine = engine::CloseUpMachine;
+  engine::CloseUpTable t;
+  for (int z = 1; z <= 58; ++z) t.zooms.push_back(z);
+  for (int z = 61; z <= 67; ++z) t.zooms.push_back(z);
+  t.back = backOf;
+  t.taken = taken;
+  t.lying = {{14, 10}, {25, 19}, {31, 22}, {37, 27}, {48, 34}, {49, 35}, {57, 23}};
+  t.machines = {{10, Machine::Kind::Plain, "", "mcHint_07", "!puzzlesolved10"},
+                {13, Machine::Kind::Plain, "", "mcHint_09", "!puzzlesolved76"},
+                {36, Machine::Kind::Plain, "", "mcHint_24", "i25_hit&!puzzlesolved28"}};
+  for (const auto& l : lockRows()) t.machines.push_back(Machine::lock(l.n, l.lock, l.hint));
+  // zoom41's panel lights lamps and has no progress clip.
+  for (const auto& tr : tapRows()) {
+    t.machines.push_back(Machine::taps(tr.n, tr.seq, tr.hint));
+    if (tr.seq.progress.empty()) t.machines.back().kind = Machine::Kind::Plain;
   }
+  for (const auto& sr : seenRows()) t.seen.push_back({sr.n, sr.flag});
+  auto zooms = engine::closeUpRows(t);
+  for (int z = 50; z <= 53; ++z) zooms[size_t(z - 1)].sets.push_back({"puzzlesolved41", FOUR_SEEN});
+  rows.insert(rows.end(), zooms.begin(), zooms.end());
   return rows;
 }
 
@@ -477,6 +473,226 @@ std::vector<std::string> booleanKeys() {
     for (int k = 1; k <= n; ++k) keys.insert(levels::n(prefix, k));
   for (int k = 1; k <= 5; ++k) keys.insert(levels::n("chall_var", k));
   return {keys.begin(), keys.end()};
+}
+
+namespace {
+
+using engine::arms::GateRedirect;
+using engine::arms::GateZoom;
+using engine::arms::PuzzleClip;
+using Step = engine::arms::PuzzleStep;
+namespace pz = engine::puzzles;
+
+constexpr const char* KEY = "level07";
+
+// Locks, panels, drop-fed clips and socket sets. The scenes show the same clips as the close-ups,
+// armed alike (each keeps its own state): a scene's wheels turn and its panels take presses, only
+// the lock button and the moves of the level belong to the close-up.
+void addClips(engine::LevelSpec& spec) {
+  auto& puzzles = spec.puzzles;
+  auto row = [&puzzles](int n, const std::string& solved, const std::string& hint,
+                        std::vector<int> rewards) -> PuzzleClip& {
+    PuzzleClip& p = puzzles[levels::n("puz", n)] = PuzzleClip{};
+    p.view = zoom(n);
+    p.solved = solved;
+    p.hint = hint;
+    p.rewards = std::move(rewards);
+    return p;
+  };
+  for (const LockRow& l : lockRows()) {
+    PuzzleClip& p = row(l.n, l.lock.vstr, l.hint, l.rewards);
+    // The eight wheels of zoom46 are the level's own (they start afresh on every showing).
+    if (l.n != 46) p.lock = l.lock;
+    if (l.consumed) p.finish.useUp = {l.consumed};
+  }
+  for (const TapRow& t : tapRows()) {
+    PuzzleClip& p = row(t.n, t.seq.solved, t.hint, t.rewards);
+    p.taps = t.seq;
+    p.releaseAtStart = true;
+    if (t.consumed) p.finish.useUp = {t.consumed};
+  }
+  for (const EndRow& e : endRows()) row(e.n, e.solved, e.hint, e.rewards);
+  // The doors lead on from their open last frame, also on every later visit.
+  spec.puzzle("puz30").end = [](Step& step) { step.goToFromView("main5"); };
+  spec.puzzle("puz47").end = [](Step& step) { step.goToFromView("main7"); };
+  spec.puzzle("puz58").end = [](Step& step) { step.goToFromView("main3"); };
+  // The exit: play stops wherever the clip ends (its copy on main8 too), and the level is won.
+  spec.puzzle("puz56").end = [](Step& step) {
+    auto& api = step.api;
+    api.removel();
+    api.later(300, "", [&api](platform::DisplayObject&) { api.timeline().goTo("cong"); });
+  };
+
+  // One press opens these (zoom3's hands out its symbol).
+  auto clickOpen = [&puzzles](const char* clip, const char* view, const char* flag) -> PuzzleClip& {
+    PuzzleClip& p = puzzles[clip];
+    p.view = view;
+    p.solved = p.clickOpen = flag;
+    return p;
+  };
+  clickOpen("puz3", "zoom3", "puzzlesolved3").rewards = {2};
+  clickOpen("puz11", "zoom11", "puzzlesolved11");
+  clickOpen("clue1", "iner3", "puzzlesolved37");
+  // The box of iner2 opens with the rod (drop table) and holds a diamond.
+  {
+    PuzzleClip& p = puzzles["box"];
+    p.view = "iner2";
+    p.solved = "i27_hit";
+    p.hint = "mcHint_35";
+    p.rewards = {BOX_DIAMOND};
+  }
+
+  // zoom36: the lever goes in, then the handle is pressed.
+  {
+    PuzzleClip& p = row(36, "puzzlesolved28", "mcHint_24", {26});
+    p.start = [](Step& step) {
+      if (step.api.save().flag("i25_hit")) step.clip.goTo("a2");
+    };
+    p.steps["a2"] = [](Step& step) {
+      auto& api = step.api;
+      step.clip.stop();
+      api.enabletrue();
+      if (api.save().flag("puzzlesolved28")) {
+        step.clip.goTo("a3");
+        return;
+      }
+      // Held weakly: the button is the clip's own child.
+      std::weak_ptr<platform::Clip> weak = engine::shared(step.clip);
+      engine::armButton(api, step.clip.child("hit"), "click", KEY, [&api, weak] {
+        auto clip = weak.lock();
+        if (!clip) return;
+        engine::disarmButton(clip->child("hit"), "click", KEY);
+        api.save().set("puzzlesolved28");
+        api.enablefalse();
+        clip->play();
+      });
+    };
+  }
+}
+
+void addGates(engine::LevelSpec& spec) {
+  // Each gate's copy on its scene carries the way into the gate, gone once the reward is taken.
+  auto gate = [&spec](int n, const char* puzzle, const char* solved, const char* gate, const char* hint,
+                      int reward) -> GateZoom& {
+    GateZoom& g =
+        spec.gates[levels::n("puz", n)] = {.view = zoom(n), .puzzle = puzzle, .solved = solved, .gate = gate};
+    g.flagAt = engine::arms::GateFlagAt::RewardEnd;
+    g.opened = "";
+    g.hint = hint;
+    g.rewards = {reward};
+    g.hotSpot = g.view;
+    return g;
+  };
+  // zoom10 and zoom55 wait until their puzzle is solved, then play their reward once.
+  gate(10, "zoom61", "puzzlesolved61", "puzzlesolved10", "mcHint_07", 7).redirect = GateRedirect::Never;
+  gate(55, "zoom64", "puzzlesolved64", "puzzlesolved55", "", 37).redirect = GateRedirect::Never;
+
+  // zoom13 takes the three insects, zoom22 the lever; then each sends the player to its puzzle
+  // from its middle frame until it is solved, and a copy on the scene just stops there.
+  auto staged = [&gate](int n, const char* puzzle, const char* solved, const char* flag, const char* filled,
+                        const char* hint, int reward, int testFrame) {
+    GateZoom& g = gate(n, puzzle, solved, flag, hint, reward);
+    g.testFrame = testFrame;
+    g.releaseAtTest = true;
+    g.steps["a1"] = [filled, flag, testFrame](Step& step) {
+      if (step.api.save().flag(filled) && !step.api.save().flag(flag)) step.clip.goTo(testFrame);
+    };
+  };
+  staged(13, "zoom62", "puzzlesolved62", "puzzlesolved13", "puzzlesolved76", "mcHint_09", 9, 2);
+  staged(22, "zoom63", "puzzlesolved63", "puzzlesolved58", "i16_hit", "mcHint_16", 17, 16);
+}
+
+void addSkippables(engine::LevelSpec& spec) {
+  for (const SkipRow& r : skipRows()) {
+    engine::arms::SkippablePuzzle p;
+    p.k = r.k;
+    p.view = zoom(r.n);
+    p.clip = levels::n("puz", r.n);
+    p.solved = levels::n("puzzlesolved", r.n);
+    p.destination = r.destination;
+    p.video = r.video;
+    switch (r.n) {
+      case 61:
+        p.board = [](engine::LevelApi& api) {
+          return pz::rig(api, pz::directionView, boardStyle(61), directionBoard61(), {.keepSelection = true});
+        };
+        // A reset keeps the selected cell number and the armed arrows; a new showing starts afresh.
+        p.resetInPlace = true;
+        p.winDelayMs = 0;
+        break;
+      case 62:
+        p.board = [](engine::LevelApi& api) {
+          return pz::rig(api, pz::directionView, boardStyle(62), tokenGrid62(), {.passes = passes62()});
+        };
+        p.winDelayMs = 0;
+        break;
+      case 63:
+        p.board = [](engine::LevelApi& api) {
+          auto b = ringBoard63();
+          auto rig = pz::rig(api, pz::turnView, boardStyle(63), b.start, b.goal, b.rings);
+          static_cast<pz::RotationGroups&>(*rig.board).turnWhen(ringRule63());
+          return rig;
+        };
+        spec.movePuzzle = r.k;
+        break;
+      case 64:
+        p.hintButton = "mcHint_33";
+        p.board = [](engine::LevelApi& api) {
+          auto b = tokenGraph64();
+          return pz::rig(api, pz::tokenView, boardStyle(64), b.start, b.goal, b.links, b.emptyFrame,
+                         pz::TokenBoard::Options{.keepAfterMove = false, .highlightTrail = false});
+        };
+        spec.timedPuzzle = r.k;
+        break;
+      default:
+        // Solved only by its skip: the clue toggle flips, the reset does nothing.
+        p.clueToggle = true;
+        break;
+    }
+    spec.skippables.push_back(p);
+  }
+}
+
+}  // namespace
+
+engine::LevelSpec levelSpec() {
+  engine::LevelSpec spec;
+  spec.options.level = LEVEL;
+  spec.options.slotCount = SLOT_COUNT;
+  spec.strip.captions = strInventoryObject();
+  spec.drops = dropRules();
+  spec.sockets = socketTargets();
+  spec.examine = examineItems();
+  spec.reconsume = reconsumed();
+  spec.reconsumeOnClose = true;
+  spec.rewardKey = taken;
+  spec.nav.lastScene = LAST_SCENE;
+  spec.nav.closeSounds = 2;
+  spec.nav.extras = {{.name = "bmain1", .to = "main1"},
+                     {.name = "dmain3", .to = "main3"},
+                     {.name = "zoom21A", .to = "zoom22"}};
+  spec.challenge = engine::challengeRow(LEVEL).value();
+  spec.challenge->timedSolved = "puzzlesolved64";
+  spec.challenge->moveSolved = "puzzlesolved63";
+  spec.challenge->moveVideo = "mcVideo_03";
+
+  spec.views = viewRows();
+  for (int k = 1; k <= 3; ++k) spec.labels.push_back({levels::n("iner", k), ViewKind::Item});
+  addClips(spec);
+  addGates(spec);
+  addSkippables(spec);
+
+  engine::arms::TrapLives trap;
+  trap.view = "main3";
+  trap.lives = "trapcount1";
+  trap.failures = TRAP_FAILURES_KEY;
+  trap.repairFailures = trap.repairLives = true;
+  trap.panel = trapPath("txt");
+  trap.tryButton = "btn";
+  trap.translated = {"Rlife", "btn", "trapouttxt"};
+  trap.skipButton = trapPath("tskip1");
+  spec.traps.push_back(trap);
+  return spec;
 }
 
 }  // namespace levels::level07

@@ -1,13 +1,14 @@
 #pragma once
-// Level 7's content as tables: twelve scenes, close-ups 1 to 58 and 61 to 67, three item views,
-// the stepping-stone trap of main3, five skippable puzzles and the four diamonds of zoom56 that
-// open the exit. Agamecontainer7 gives the tables to the engine; the trap and the two boards with
-// rules of their own are its code.
+// Level 7 as one description (`levelSpec`): twelve scenes, close-ups 1 to 58 and 61 to 67, three
+// item views, the stepping-stone trap of main3, five skippable puzzles and the four diamonds of
+// zoom56 that open the exit. Agamecontainer7 adds the trap's walk, the eight-wheel lock of zoom46
+// and the hand-over of the insects to puzzle 62.
 #include <string>
 #include <vector>
 
 #include "engine/arms/code_lock.h"
 #include "engine/arms/tap_sequence.h"
+#include "engine/level_spec.h"
 #include "engine/puzzles/board.h"
 #include "engine/puzzles/board_view.h"
 #include "engine/puzzles/rotation_groups.h"
@@ -122,5 +123,15 @@ inline constexpr int CHALLENGE_SECONDS = 600;
 
 // Every flag the tables and the code set or test.
 std::vector<std::string> booleanKeys();
+
+// The stepping-stone trap of main3: its clip, the saved count of its failures.
+inline constexpr const char* TRAP = "snow1_trap";
+inline constexpr const char* TRAP_FAILURES_KEY = "gtrapcount1";
+inline std::string trapPath(const std::string& child) {
+  return std::string(TRAP) + "." + child;
+}
+
+// The whole level: every table above and the engine's rows built from them.
+engine::LevelSpec levelSpec();
 
 }  // namespace levels::level07

@@ -1,14 +1,14 @@
 #pragma once
-// Level 8's controller: its tables on the engine, and what is its own: the falling-stone trap of
-// main5, the dial sets of zoom42 and zoom59, the wood pieces and clue papers of the item views, and
-// the boards of the skippable puzzles 61 (sliding pieces), 62 (the ball feeder) and 64 (the tubes).
+// Level 8's controller: its description (levelSpec) on the engine, and what is its own: the
+// falling-stone trap of main5, the dial sets of zoom42 and zoom59, the lock of zoom15, the items the
+// rewards take out of the strip, the clue papers of iner10, and the boards of the skippable puzzles
+// 62 (the ball feeder) and 64 (the tubes).
 #include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/agamecontainer.h"
-#include "engine/arms/cut_scene.h"
 #include "engine/arms/puzzle_clip.h"
 #include "engine/puzzles/cycling_buttons.h"
 #include "levels/level08/level08_data.h"
@@ -20,9 +20,6 @@ class Agamecontainer8 : public engine::Agamecontainer {
  public:
   Agamecontainer8();
   ~Agamecontainer8() override;
-
-  // Every label the level's table answers (the engine's screens aside).
-  std::vector<std::string> tableLabels() const;
 
   // State the tests look at.
   // The trap's poll and the feeder's timer run (they end with their view).
@@ -36,15 +33,11 @@ class Agamecontainer8 : public engine::Agamecontainer {
  private:
   using Step = engine::arms::PuzzleStep;
 
-  void buildTables();
-  void buildClips();
-  void buildDoors();
-  void buildItemViews();
-  void buildSkippables();
-  void buildLabels();
+  // The level's own hooks, hung on its description.
+  void buildClips(engine::LevelSpec& spec);
+  void buildSkippables(engine::LevelSpec& spec);
+  void buildLabels(engine::LevelSpec& spec);
 
-  platform::DisplayPtr need(const std::string& name);
-  platform::ClipPtr needClip(const std::string& name);
   void consume(const std::vector<int>& items);
 
   // zoom42's dials and zoom59's dial with its confirm button.
@@ -64,9 +57,6 @@ class Agamecontainer8 : public engine::Agamecontainer {
 
   // The skippable puzzles.
   void turnFeeder();  // the feeder's clock
-
-  std::vector<std::string> labels_;
-  engine::arms::CutScene story_;
 
   std::optional<engine::puzzles::CyclingButtons> dials42_;
   Dial59 dial59_;

@@ -4,7 +4,12 @@
 #include <map>
 #include <set>
 
-#include "engine/agamecontainer.h"
+#include "engine/challenge/challenge_row.h"
+#include "engine/clip_util.h"
+#include "engine/conditions.h"
+#include "engine/level_save.h"
+#include "engine/puzzles/board_view.h"
+#include "engine/puzzles/token_board.h"
 #include "levels/level_names.h"
 
 namespace levels::level08 {
@@ -20,12 +25,12 @@ std::string puz(int k) {
 
 const std::vector<std::string>& strInventoryObject() {
   static const std::vector<std::string> captions = {
-      "",           "Cloth",      "Ice Spear",  "Stick",      "Ice Spear", "Ice Spear",  "Spade",
-      "Button",     "Key",        "Button",     "Button",     "Button",    "Gem",        "Scroll",
-      "Gem",        "Brush",      "Bottle",     "Crowbar",    "Bell",      "Bell",       "Bell",
+      "",           "Cloth",      "Ice Spear",  "Stick",      "Ice Spear",  "Ice Spear",  "Spade",
+      "Button",     "Key",        "Button",     "Button",     "Button",     "Gem",        "Scroll",
+      "Gem",        "Brush",      "Bottle",     "Crowbar",    "Bell",       "Bell",       "Bell",
       "Scroll",     "Bell",       "Clue Paper", "Clue Paper", "Wood Piece", "Wood Piece", "Clue Paper",
-      "Wood Piece", "Wood Piece", "Scroll",     "Clue Paper", "Gem",       "Gem",        "Gem",
-      "Gem",        "Stone",      "Stone",      "Scroll",     "Gem",       "Gem",        "Stone",
+      "Wood Piece", "Wood Piece", "Scroll",     "Clue Paper", "Gem",        "Gem",        "Gem",
+      "Gem",        "Stone",      "Stone",      "Scroll",     "Gem",        "Gem",        "Stone",
       "Stone",      "Scroll",     "Gem",
   };
   return captions;
@@ -34,16 +39,17 @@ const std::vector<std::string>& strInventoryObject() {
 std::string pickUpFlag(int item) {
   // Item picture frame -> the flag its pick-up sets (frame 21 comes from zoom33, see viewRows).
   static const std::map<int, std::string> flags = {
-      {1, "obj_taken1"},   {2, "obj_taken2"},   {3, "obj_taken3"},   {4, "obj_taken4"},   {5, "obj_taken5"},
-      {6, "obj_taken6"},   {7, "obj_taken6a"},  {8, "obj_taken7"},   {9, "obj_taken8"},   {10, "obj_taken9"},
-      {11, "obj_taken10"}, {12, "obj_taken15"}, {13, "obj_taken16"}, {14, "obj_taken17"}, {15, "obj_taken21"},
-      {16, "obj_taken22"}, {17, "obj_taken24"}, {18, "obj_taken25"}, {19, "obj_taken28"}, {20, "obj_taken30"},
-      {21, "obj_taken33"}, {22, "obj_taken34"}, {23, "obj_taken37"}, {24, "obj_taken38"}, {25, "obj_taken40"},
-      {26, "obj_taken41"}, {27, "obj_taken43"}, {28, "obj_taken46"}, {29, "obj_taken47"}, {30, "obj_taken49"},
-      {31, "obj_taken50"}, {32, "obj_taken53"}, {33, "obj_taken53a"}, {34, "obj_taken53b"},
-      {35, "obj_taken53c"}, {36, "obj_taken54"}, {37, "obj_taken57"}, {38, "obj_taken58"},
-      {39, "obj_taken59"}, {40, "obj_taken60"}, {41, "obj_taken70"}, {42, "obj_taken71"},
-      {43, "obj_taken72"}, {44, "obj_taken3i"},
+      {1, "obj_taken1"},    {2, "obj_taken2"},    {3, "obj_taken3"},    {4, "obj_taken4"},
+      {5, "obj_taken5"},    {6, "obj_taken6"},    {7, "obj_taken6a"},   {8, "obj_taken7"},
+      {9, "obj_taken8"},    {10, "obj_taken9"},   {11, "obj_taken10"},  {12, "obj_taken15"},
+      {13, "obj_taken16"},  {14, "obj_taken17"},  {15, "obj_taken21"},  {16, "obj_taken22"},
+      {17, "obj_taken24"},  {18, "obj_taken25"},  {19, "obj_taken28"},  {20, "obj_taken30"},
+      {21, "obj_taken33"},  {22, "obj_taken34"},  {23, "obj_taken37"},  {24, "obj_taken38"},
+      {25, "obj_taken40"},  {26, "obj_taken41"},  {27, "obj_taken43"},  {28, "obj_taken46"},
+      {29, "obj_taken47"},  {30, "obj_taken49"},  {31, "obj_taken50"},  {32, "obj_taken53"},
+      {33, "obj_taken53a"}, {34, "obj_taken53b"}, {35, "obj_taken53c"}, {36, "obj_taken54"},
+      {37, "obj_taken57"},  {38, "obj_taken58"},  {39, "obj_taken59"},  {40, "obj_taken60"},
+      {41, "obj_taken70"},  {42, "obj_taken71"},  {43, "obj_taken72"},  {44, "obj_taken3i"},
   };
   auto it = flags.find(item);
   return it == flags.end() ? "" : it->second;
@@ -74,8 +80,10 @@ std::vector<engine::DropRule> dropRules() {
     const char* flag;
     bool lend;
   };
-  static const Single singles[] = {{4, 3, "i3_hit", false},  {11, 8, "i8_hit", false},
-                                   {26, 17, "i17_hit", false}, {8, 6, "i6_hit", true},
+  static const Single singles[] = {{4, 3, "i3_hit", false},
+                                   {11, 8, "i8_hit", false},
+                                   {26, 17, "i17_hit", false},
+                                   {8, 6, "i6_hit", true},
                                    {10, 6, "i6_hit2", true}};
   std::vector<engine::DropRule> out;
   for (const auto& s : singles) {
@@ -117,7 +125,11 @@ std::vector<engine::SocketTarget> socketTargets() {
       {24, {{{}, "i12_hit"}, {{}, "i14_hit"}, {{}, "i44_hit"}}, {12, 14, 44}, "h", "main3"},
       {31, {{{}, "i18_hit"}, {{}, "i19_hit"}}, {18, 19, 20, 22}, "h", "main4"},
       {32, {{{}, "i20_hit"}, {{}, "i22_hit"}}, {18, 19, 20, 22}, "g", "main4"},
-      {52, {{{}, "i36_hit"}, {{}, "i37_hit"}, {{}, "i41_hit"}, {{}, "i42_hit"}}, {36, 37, 41, 42}, "h", "main8"},
+      {52,
+       {{{}, "i36_hit"}, {{}, "i37_hit"}, {{}, "i41_hit"}, {{}, "i42_hit"}},
+       {36, 37, 41, 42},
+       "h",
+       "main8"},
       {73,
        {{{}, "i32_hit"}, {{}, "i33_hit"}, {{}, "i34_hit"}, {{}, "i35_hit"}, {{}, "i39_hit"}, {{}, "i40_hit"}},
        {32, 33, 34, 35, 39, 40},
@@ -147,10 +159,9 @@ std::vector<engine::SocketTarget> socketTargets() {
 }
 
 std::vector<engine::ExamineItem> examineItems() {
-  std::vector<engine::ExamineItem> out = {{1, "iner1", "main1"},  {13, "iner2", "main2"},
-                                          {16, "iner3", "main3"}, {21, "iner4", "main4"},
-                                          {43, "iner9", "main9"}, {38, "iner11", "main8"},
-                                          {30, "iner12", "main7"}};
+  std::vector<engine::ExamineItem> out = {
+      {1, "iner1", "main1"},  {13, "iner2", "main2"},  {16, "iner3", "main3"}, {21, "iner4", "main4"},
+      {43, "iner9", "main9"}, {38, "iner11", "main8"}, {30, "iner12", "main7"}};
   for (int wood : {25, 26, 28, 29}) out.push_back({wood, "iner5", "main6"});
   for (int paper : {23, 24, 27, 31}) out.push_back({paper, "iner10", "main6"});
   return out;
@@ -429,31 +440,25 @@ std::vector<engine::ViewRow> viewRows() {
   }
   for (int s = 10; s <= 12; ++s) scene(s);
 
+  using Machine = engine::CloseUpMachine;
+  engine::CloseUpTable t;
+  for (int z = 1; z <= 95; ++z) t.zooms.push_back(z);
+  t.back = sceneOf;
+  t.taken = pickUpFlag;
   // Close-ups whose clip is the item itself.
-  static const std::map<int, int> itemClips = {{3, 3},   {9, 10},  {22, 16}, {33, 21}, {40, 25},
-                                               {41, 26}, {46, 28}, {57, 37}, {70, 41}, {71, 42}};
+  t.lying = {{3, 3}, {9, 10}, {22, 16}, {33, 21}, {40, 25}, {41, 26}, {46, 28}, {57, 37}, {70, 41}, {71, 42}};
+  t.itemPath = [](int z, int) { return puz(z); };
   // Close-ups that count as seen on every arrival.
-  static const std::set<int> seen = {27, 36, 39, 48, 55, 56, 74, 75, 76};
-  // Hint buttons that do not belong to a spot row.
-  static const std::map<int, std::pair<const char*, const char*>> hints = {
-      {15, {"mcHint_07", ""}}, {50, {"mcHint_14", "puzzlesolved91"}},
-      {59, {"mcHint_21", "puzzlesolved76&!puzzlesolved59"}}};
-  for (int z = 1; z <= 95; ++z) {
-    engine::ViewRow r;
-    r.label = zoom(z);
-    r.kind = engine::ViewKind::Zoom;
-    r.back = sceneOf(r.label);
-    if (auto it = itemClips.find(z); it != itemClips.end())
-      r.pickUps.push_back({puz(z), it->second, pickUpFlag(it->second), ""});
-    if (seen.count(z)) r.sets.push_back({levels::n("puzzlesolved", z), ""});
-    if (const SpotRow* s = spotRow(z)) {
-      if (!s->hint.empty()) r.hints.push_back({s->hint, s->hintWhen});
-      if (s->kind == SpotKind::Lock) r.frames.push_back({"lock1", s->solved, atFrame(2), atFrame(1)});
-    }
-    if (auto it = hints.find(z); it != hints.end()) r.hints.push_back({it->second.first, it->second.second});
-    if (z == 15) r.frames.push_back({"lock1", "puzzlesolved15", atFrame(2), atFrame(1)});
-    rows.push_back(std::move(r));
-  }
+  for (int z : {27, 36, 39, 48, 55, 56, 74, 75, 76}) t.seen.push_back({z, levels::n("puzzlesolved", z)});
+  for (const SpotRow& sr : spotRows())
+    t.machines.push_back({sr.n, sr.kind == SpotKind::Lock ? Machine::Kind::Lock : Machine::Kind::Plain,
+                          sr.solved, sr.hint, sr.hintWhen});
+  // Hint buttons and locks that do not belong to a spot row.
+  t.machines.push_back({15, Machine::Kind::Lock, "puzzlesolved15", "mcHint_07", ""});
+  t.machines.push_back({50, Machine::Kind::Plain, "", "mcHint_14", "puzzlesolved91"});
+  t.machines.push_back({59, Machine::Kind::Plain, "", "mcHint_21", "puzzlesolved76&!puzzlesolved59"});
+  auto zooms = engine::closeUpRows(t);
+  rows.insert(rows.end(), zooms.begin(), zooms.end());
   return rows;
 }
 
@@ -461,9 +466,9 @@ TokenBoard61 tokenBoard61() {
   TokenBoard61 b;
   b.start = {8, 1, 2, 8, 3, 1, 4, 5, 6, 1, 8, 8, 8, 7, 8, 8};
   b.goal = {6, 0, 0, 0, 4, 2, 0, 0, 0, 0, 3, 5, 0, 0, 0, 7};
-  b.links = {{6, 7},        {7, 8},         {8, 9},     {9, 10},    {10, 11},  {1, 7, 12},
+  b.links = {{6, 7},         {7, 8},         {8, 9},         {9, 10},        {10, 11}, {1, 7, 12},
              {1, 2, 12, 13}, {2, 3, 13, 14}, {3, 4, 14, 15}, {4, 5, 15, 16}, {5, 16},  {6, 7},
-             {7, 8},        {8, 9},         {9, 10},    {10, 11}};
+             {7, 8},         {8, 9},         {9, 10},        {10, 11}};
   b.emptyFrame = 8;
   return b;
 }
@@ -521,8 +526,9 @@ bool Feeder62::drop(int column) {
 }
 
 bool Feeder62::solved() const {
-  return std::all_of(columns.begin(), columns.end(),
-                     [](const std::array<int, 3>& c) { return c == std::array<int, 3>{4, 3, 2}; });
+  return std::all_of(columns.begin(), columns.end(), [](const std::array<int, 3>& c) {
+    return c == std::array<int, 3>{4, 3, 2};
+  });
 }
 
 engine::puzzles::StateShape<Feeder62> feederShape62() {
@@ -619,8 +625,9 @@ std::vector<std::string> booleanKeys() {
   std::set<std::string> keys;
   for (int k = 1; k <= 85; ++k)
     if (k != 55) keys.insert(levels::n("obj_taken", k));
-  for (const char* k : {"obj_taken6a", "obj_taken53a", "obj_taken53b", "obj_taken53c", "obj_taken54a",
-                        "obj_taken54b", "obj_taken54c", "obj_taken54d", "obj_taken5ii", "i6_hit2", "inervar2a"})
+  for (const char* k :
+       {"obj_taken6a", "obj_taken53a", "obj_taken53b", "obj_taken53c", "obj_taken54a", "obj_taken54b",
+        "obj_taken54c", "obj_taken54d", "obj_taken5ii", "i6_hit2", "inervar2a"})
     keys.insert(k);
   for (int k = 1; k <= 10; ++k) keys.insert(levels::n("obj_taken", k) + "i");
   for (int k = 1; k <= 91; ++k) keys.insert(levels::n("puzzlesolved", k));
@@ -640,6 +647,326 @@ std::vector<std::string> booleanKeys() {
   keys.insert("promovar1");
   keys.insert("promovar2");
   return {keys.begin(), keys.end()};
+}
+
+namespace {
+
+using engine::arms::GateRedirect;
+using engine::arms::GateZoom;
+using engine::arms::PuzzleClip;
+using Step = engine::arms::PuzzleStep;
+
+constexpr const char* KEY = "level08";
+
+// One press plays the clip on from "p1" and sets its flag.
+engine::arms::PuzzleStepFn pressOpens(const std::string& flag) {
+  return [flag](Step& step) {
+    engine::arms::Click_Movefun(step.api, engine::shared(step.clip), flag, "p1", "click");
+  };
+}
+
+void addClips(engine::LevelSpec& spec) {
+  auto& puzzles = spec.puzzles;
+  // The spots work on their close-ups; the scenes' copies show their state and hand out nothing.
+  for (const SpotRow& s : spotRows()) {
+    PuzzleClip& p = puzzles[puz(s.n)];
+    p.view = zoom(s.n);
+    p.solved = s.solved;
+    p.hint = s.hint;
+    p.rewards = s.rewards;
+    p.rewardChildren = s.children;
+    p.closeUpOnly = true;
+    if (s.kind == SpotKind::Lock) {
+      p.lock = s.lock;
+    } else if (s.kind == SpotKind::ClickOpen) {
+      p.start = [open = pressOpens(s.solved)](Step& step) {
+        if (step.onView()) open(step);
+      };
+    }
+  }
+  // The ways on from the spots' last frames.
+  spec.puzzle("puz11").finish = {.sets = "puzzlesolved11", .to = "main1"};
+  spec.puzzle("puz26").finish.to = "main3";
+  for (int n : {31, 32}) spec.puzzle(puz(n)).finish = {.sets = levels::n("puzzlesolved", n), .to = "main4"};
+  spec.puzzle("puz52").finish.sets = "puzzlesolved52";
+  spec.puzzle("puz44").finish = {.useUp = {23, 24, 27, 31}, .sets = "num44_corrected", .to = "main6"};
+  {
+    PuzzleClip& p = spec.puzzle("puz73");
+    p.releaseAtEnd = false;
+    p.end = [](Step& step) { step.api.enablefalse(); };
+    p.finish = {.sets = "puzzlesolved73", .to = "main9"};
+  }
+
+  // zoom15: the brush sweeps the ice off at "p1", then the eight-wheel lock at "s2" (the level's
+  // code).
+  {
+    PuzzleClip& p = puzzles["puz15"];
+    p.view = "zoom15";
+    p.solved = "puzzlesolved15";
+    p.rewards = {12};
+    p.rewardChildren = {"mc"};
+    p.closeUpOnly = true;
+    p.start = [](Step& step) {
+      step.hideOnView("lock1");
+      if (step.api.save().flag("i15_hit")) step.clip.goTo("s2");
+    };
+  }
+
+  // The panels of zoom50 and zoom58: press-in-order on nine buttons; their progress clip shows
+  // the panel solved.
+  auto panel = [&puzzles](int n, engine::arms::TapSequence taps, int reward) -> PuzzleClip& {
+    PuzzleClip& p = puzzles[puz(n)];
+    p.view = zoom(n);
+    p.solved = levels::n("puzzlesolved", n);
+    p.rewards = {reward};
+    p.rewardChildren = {"mc"};
+    p.closeUpOnly = true;
+    p.taps = std::move(taps);
+    p.end = [](Step& step) {
+      if (auto load = engine::asClipPtr(step.api.timeline().findQuiet("loadMc")); load && step.onView())
+        load->goTo(load->totalFrames());
+    };
+    return p;
+  };
+  panel(50, panel50(), 31).hint = "mcHint_14";
+  panel(58, panel58(), 38);
+
+  // zoom59: the dial and its confirm button (the level's code).
+  {
+    PuzzleClip& p = puzzles["puz59"];
+    p.view = "zoom59";
+    p.solved = "puzzlesolved59";
+    p.hint = "mcHint_21";
+    p.rewards = {39};
+    p.rewardChildren = {"mc"};
+    p.closeUpOnly = true;
+  }
+
+  // Gates: zoom7 takes its four buttons and tests puzzle 61 at "s2"; zoom28 and zoom60 play their
+  // reward once their puzzle is solved (the way to the puzzle is a hot-spot of the art).
+  {
+    GateZoom& g = spec.gates["puz7"] = {.view = "zoom7",
+                                        .puzzle = "zoom61",
+                                        .solved = "puzzlesolved61",
+                                        .gate = "num7_corrected",
+                                        .testLabel = "s2"};
+    g.opened = "";
+    g.rewardLabel = "p2";
+    g.rewards = {8};
+    g.rewardChildren = {"mc"};
+    g.steps["s1"] = [](Step& step) {
+      auto& save = step.api.save();
+      if (!save.flag("num7_corrected") && engine::condHolds(save, "i9_hit&i7_hit&i10_hit&i11_hit"))
+        step.clip.goTo("s2");
+    };
+  }
+  for (const auto& [n, puzzle, solved, reward] : std::vector<std::tuple<int, const char*, const char*, int>>{
+           {28, "zoom62", "puzzlesolved62", 19}, {60, "zoom64", "puzzlesolved64", 40}}) {
+    GateZoom& g = spec.gates[puz(n)] = {
+        .view = zoom(n), .puzzle = puzzle, .solved = solved, .gate = levels::n("puzzlesolved", n)};
+    g.opened = "";
+    g.redirect = GateRedirect::Never;
+    g.rewards = {reward};
+    g.rewardChildren = {"mc"};
+  }
+}
+
+void addDoors(engine::LevelSpec& spec) {
+  // The scene doors: shut, opened once their puzzle is solved (main2's by a press), open on their
+  // last frame, where the way on is; door 9 ends the exploration.
+  struct Door {
+    int scene;
+    const char* clip;
+    const char* flag;
+    const char* when;  // "" for the door opened by its press
+  };
+  static const Door doors[] = {{1, "doorbg1", "bgvar1", "puzzlesolved11"},
+                               {2, "doorbg2", "bgvar2", ""},
+                               {4, "doorbg4", "bgvar4", "puzzlesolved31&puzzlesolved32"},
+                               {6, "doorbg6", "bgvar6", "num44_corrected"},
+                               {9, "doorbg9", "bgvar9", "puzzlesolved73"}};
+  for (const Door& d : doors) {
+    PuzzleClip& p = spec.puzzles[d.clip];
+    p.view = levels::n("main", d.scene);
+    p.solved = d.flag;
+    if (!*d.when) {
+      p.start = pressOpens(d.flag);
+    } else {
+      p.start = [flag = std::string(d.flag), when = std::string(d.when)](Step& step) {
+        if (!engine::condHolds(step.api.save(), when)) return;
+        step.api.save().set(flag);
+        step.clip.playFrom(2);
+      };
+    }
+  }
+  PuzzleClip& last = spec.puzzle("doorbg9");
+  last.releaseAtEnd = false;
+  last.end = [](Step& step) {
+    auto& api = step.api;
+    api.enablefalse();
+    api.save().set("clue_seen10");
+    api.removel();
+    api.timeline().goTo("main10");
+  };
+}
+
+void addItemViews(engine::LevelSpec& spec) {
+  // Clue views opened by one press.
+  static const std::pair<int, std::pair<const char*, const char*>> clues[] = {
+      {1, {"cloth1", "inervar1"}},       {2, {"magnifierclue2", "inervar2"}},
+      {3, {"bottle3", "inervar3"}},      {4, {"dateclue4", "inervar4"}},
+      {9, {"numberclue9", "inervar9"}},  {11, {"calc11", "puzzlesolved90"}},
+      {12, {"text12", "puzzlesolved91"}}};
+  for (const auto& [k, c] : clues) {
+    PuzzleClip& p = spec.puzzles[c.first];
+    p.view = levels::n("iner", k);
+    p.solved = c.second;
+    p.start = pressOpens(c.second);
+    if (k == 3) {
+      p.rewards = {44};
+      p.rewardChildren = {"mc"};
+    }
+  }
+  // The wood pieces: each piece found shows; all four join, a press on the joined board shows the
+  // clue.
+  PuzzleClip& wood = spec.puzzles["wood5"];
+  wood.view = "iner5";
+  wood.start = [](Step& step) {
+    static const std::pair<const char*, const char*> pieces[] = {
+        {"n1", "obj_taken40"}, {"n2", "obj_taken41"}, {"n3", "obj_taken46"}, {"n4", "obj_taken47"}};
+    auto& save = step.api.save();
+    bool all = true;
+    for (const auto& [piece, flag] : pieces) {
+      engine::setVisible(step.clip.child(piece), save.flag(flag));
+      all = all && save.flag(flag);
+    }
+    if (!all) return;
+    save.set("num10_corrected");
+    step.clip.goTo("s2");
+  };
+  wood.steps["s2"] = [](Step& step) {
+    auto& api = step.api;
+    step.clip.stop();
+    api.enabletrue();
+    if (api.save().flag("num17_corrected")) {
+      step.clip.goTo("s3");
+      return;
+    }
+    engine::armButton(api, step.clip.child("g1"), "click", KEY,
+                      [&api, c = std::weak_ptr<platform::Clip>(engine::shared(step.clip))] {
+                        auto board = c.lock();
+                        if (!board) return;
+                        api.save().set("num17_corrected");
+                        api.enablefalse();
+                        board->playFrom("p2");
+                      });
+  };
+  wood.end = [](Step& step) { step.api.save().set("clue5_saw"); };
+}
+
+void addSkippables(engine::LevelSpec& spec) {
+  struct Row {
+    int k;
+    const char* gate;
+  };
+  static const Row rows[] = {{1, "zoom7"}, {2, "zoom28"}, {3, "zoom34"}, {4, "zoom60"}};
+  for (const Row& r : rows) {
+    const int n = 60 + r.k;
+    engine::arms::SkippablePuzzle p;
+    p.k = r.k;
+    p.view = zoom(n);
+    p.clip = puz(n);
+    p.solved = levels::n("puzzlesolved", n);
+    p.destination = r.gate;
+    p.video = r.k;
+    switch (n) {
+      case 61:
+        p.board = [](engine::LevelApi& api) {
+          namespace pz = engine::puzzles;
+          const auto d = tokenBoard61();
+          pz::BoardStyle style;
+          style.seconds = 0;
+          style.selectGlow = pz::glowOf(0xFFFFFF, 1, 20, 2);
+          return pz::rig(
+              api, pz::tokenView, style, d.start, d.goal, d.links, d.emptyFrame,
+              pz::TokenBoard::Options{.keepAfterMove = true, .oneWay = true, .highlightTrail = false});
+        };
+        p.winDelayMs = 0;
+        break;
+      case 63:
+        // A board without play of its own: only its skip solves it, once the date clue is read.
+        p.dormantUntil = "inervar4";
+        break;
+      case 64:
+        p.dormantUntil = "inervar9";
+        break;
+      default:
+        break;
+    }
+    spec.skippables.push_back(p);
+  }
+}
+
+}  // namespace
+
+engine::LevelSpec levelSpec() {
+  engine::LevelSpec spec;
+  spec.options.level = LEVEL;
+  spec.options.slotCount = SLOT_COUNT;
+  // The instructions draw no Home button of their own.
+  spec.options.homeOnInst = false;
+  spec.strip.captions = strInventoryObject();
+  spec.drops = dropRules();
+  spec.sockets = socketTargets();
+  spec.examine = examineItems();
+  spec.reconsume = reconsumed();
+  spec.reconsumeOnClose = true;
+  spec.nav.lastScene = 12;
+  spec.nav.closeSounds = 1;
+  spec.nav.extras = {{.name = "bmain1", .to = "main1"},
+                     {.name = "dmain3", .to = "main3"},
+                     {.name = "zoom21A", .to = "zoom22"}};
+  spec.challenge = engine::challengeRow(LEVEL).value();
+  spec.challenge->timedSolved = "puzzlesolved62";
+  spec.challenge->moveSolved = "puzzlesolved64";
+  spec.challenge->moveNeeds = "inervar9";
+  spec.challenge->timedNoRewardMs = 100;
+  spec.challenge->moveNoRewardMs = 300;
+  spec.rewardKey = pickUpFlag;
+
+  spec.views = viewRows();
+  for (int k = 1; k <= 13; ++k) spec.labels.push_back({levels::n("iner", k), engine::ViewKind::Item});
+  addClips(spec);
+  addDoors(spec);
+  addItemViews(spec);
+  addSkippables(spec);
+  spec.language = {
+      {"main5", {"snow_trap.tskip1", "snow_trap.txt.Rlife", "snow_trap.txt.tarv", "snow_trap.txt.drowntxt"}},
+      {"main10", {"promoskip"}}};
+
+  engine::StoryRow ending{.label = "main10", .language = true};
+  ending.story.clip = "gpr";
+  ending.story.seen = "clue_seen9";
+  ending.story.playWhen = "clue_seen10";
+  ending.story.voiceClip = "mc1";
+  ending.story.cues = {{{31}, {"dia1"}},           {{323}, {"inpromo.dia2"}},  {{662}, {"inpromo.dia3"}},
+                       {{723}, {"inpromo.dia4"}},  {{797}, {"inpromo.dia5"}},  {{1258}, {"inpromo.dia6"}},
+                       {{1418}, {"inpromo.dia7"}}, {{1643}, {"inpromo.dia8"}}, {{2125}, {"inpromo.dia9"}}};
+  ending.story.next = "cong";
+  spec.stories.push_back(ending);
+
+  engine::arms::TrapLives trap;
+  trap.view = "main5";
+  trap.lives = "trapcount1";
+  trap.failures = TRAP_FAILURES_KEY;
+  trap.repairFailures = trap.repairLives = true;
+  trap.panel = "snow_trap.txt";
+  trap.tryButton = "tarv";
+  trap.translated = {"Rlife", "tarv", "drowntxt"};
+  trap.skipButton = "snow_trap.tskip1";
+  trap.passed = "puzzlesolved70";
+  spec.traps.push_back(trap);
+  return spec;
 }
 
 }  // namespace levels::level08

@@ -2,8 +2,8 @@
 // Level 8's content as tables: twelve scenes of a frozen crypt, 95 close-ups, 13 item views. Items
 // travel from close-ups to drop targets and socket rows; fifteen code locks, two button panels
 // and two dial sets open the way through five doors and the falling-stone trap of main5 to the
-// ending on main10. Agamecontainer8 gives the tables to the engine; the trap, the dials and the
-// boards' own rules are its code.
+// ending on main10, all in one description (`levelSpec`). Agamecontainer8 adds the trap, the dials
+// and the boards' own rules.
 #include <array>
 #include <string>
 #include <vector>
@@ -12,6 +12,7 @@
 #include "engine/arms/hazard_cycle.h"
 #include "engine/arms/hero_path.h"
 #include "engine/arms/tap_sequence.h"
+#include "engine/level_spec.h"
 #include "engine/puzzles/board.h"
 #include "engine/puzzles/state_board.h"
 #include "engine/views/view_tables.h"
@@ -40,13 +41,13 @@ enum class SpotKind { ClickOpen, Lock, Drop, Sockets };
 struct SpotRow {
   int n = 0;  // close-up and clip number
   SpotKind kind = SpotKind::ClickOpen;
-  std::string solved;                    // done: the first frame shows the last
-  std::vector<int> rewards;              // items of the reward children
-  std::vector<std::string> children;     // those children ("mc" by default)
-  std::vector<int> consumed;             // items the reward takes out of the strip first
-  std::string hint;                      // hint button hidden at the last frame
-  std::string hintWhen;                  // ... and shown on arrival while this holds
-  engine::arms::CodeLock lock{};         // SpotKind::Lock
+  std::string solved;                 // done: the first frame shows the last
+  std::vector<int> rewards;           // items of the reward children
+  std::vector<std::string> children;  // those children ("mc" by default)
+  std::vector<int> consumed;          // items the reward takes out of the strip first
+  std::string hint;                   // hint button hidden at the last frame
+  std::string hintWhen;               // ... and shown on arrival while this holds
+  engine::arms::CodeLock lock{};      // SpotKind::Lock
 };
 const std::vector<SpotRow>& spotRows();
 const SpotRow* spotRow(int n);
@@ -93,8 +94,8 @@ int movesLeftAtLeast61(const engine::puzzles::Frames& frames);
 // take the colour shown at their own position.
 struct Feeder62 {
   static constexpr int EMPTY = 5;
-  std::array<int, 7> feed{};                      // q1..q7
-  std::array<std::array<int, 3>, 6> columns{};    // filling order: first, second, third
+  std::array<int, 7> feed{};                    // q1..q7
+  std::array<std::array<int, 3>, 6> columns{};  // filling order: first, second, third
   void restart();
   void turn();
   bool drop(int column);  // false when the column is full
@@ -127,5 +128,11 @@ inline constexpr std::array<int, 4> SLOT_VALUES = {0, 5, 10, 0};
 
 // Every flag the tables set or test.
 std::vector<std::string> booleanKeys();
+
+// The saved count of the falling-stone trap's failures.
+inline constexpr const char* TRAP_FAILURES_KEY = "gtrapcount1";
+
+// The whole level: every table above and the engine's rows built from them.
+engine::LevelSpec levelSpec();
 
 }  // namespace levels::level08

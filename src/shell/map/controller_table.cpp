@@ -1,10 +1,11 @@
 #include "shell/map/controller_table.h"
 
+#include "engine/agamecontainer.h"
 #include "levels/level01/agamecontainer1.h"
 #include "levels/level02/agamecontainer2.h"
 #include "levels/level03/agamecontainer3.h"
 #include "levels/level04/agamecontainer4.h"
-#include "levels/level05/agamecontainer5.h"
+#include "levels/level05/level05_data.h"
 #include "levels/level06/agamecontainer6.h"
 #include "levels/level07/agamecontainer7.h"
 #include "levels/level08/agamecontainer8.h"
@@ -33,7 +34,7 @@ ControllerTable defaultControllerTable() {
   t[2] = [] { return std::make_unique<levels::level02::Agamecontainer2>(); };
   t[3] = [] { return std::make_unique<levels::level03::Agamecontainer3>(); };
   t[4] = [] { return std::make_unique<levels::level04::Agamecontainer4>(); };
-  t[5] = [] { return std::make_unique<levels::level05::Agamecontainer5>(); };
+  t[5] = [] { return std::make_unique<engine::Agamecontainer>(levels::level05::levelSpec()); };
   t[6] = [] { return std::make_unique<levels::level06::Agamecontainer6>(); };
   t[7] = [] { return std::make_unique<levels::level07::Agamecontainer7>(); };
   t[8] = [] { return std::make_unique<levels::level08::Agamecontainer8>(); };
