@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/arms/arm_util.h"
+#include "engine/puzzles/block_maze.h"
+#include "engine/puzzles/state_board.h"
 #include "levels/level_names.h"
 #include "platform/core/log.h"
 
@@ -12,6 +14,7 @@ namespace levels::level06 {
 using engine::arms::asClipPtr;
 using engine::arms::setVisible;
 using engine::arms::shared;
+namespace pz = engine::puzzles;
 
 namespace {
 
