@@ -8,6 +8,7 @@
 
 #include "platform/core/display.h"
 #include "platform/sdl/canvas.h"
+#include "platform/sdl/geometry_fill.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -51,20 +52,16 @@ class StageRenderer {
   // Draws what `items` show inside `area` (output pixels), starting at the topmost item that
   // hides the whole area; opaque colour written without blending.
   void paintArea(const std::vector<DrawItem>& items, const SDL_Rect& area, const SDL_Rect& output);
-  // An opaque shape's pixels (alpha 0 where it does not reach), rasterised on first use.
+  // An opaque shape's runs (and pixels, when shaded), rasterised on first use.
   struct Pixels {
-    SDL_Rect at{};
-    std::vector<uint32_t> px;  // empty when the shape has one colour
-    uint32_t colour = 0;
-    // Per row, the runs [from, to) of pixels the shape reaches, in `at` coordinates.
-    std::vector<std::vector<std::pair<int, int>>> runs;
+    Coverage cover;
+    uint32_t colour = 0;  // when it has one colour (no pixels kept)
     bool used = true;
   };
   const Pixels* pixelsOf(const DrawItem& item, const SDL_Rect& output);
-  // Rasterises `item` over `p.at` with the renderer itself (on a scratch surface); false when
+  // Rasterises `item` over `at` with the renderer itself (on a scratch surface); false when
   // there is none.
-  bool rasterise(const DrawItem& item, Pixels& p);
-  void findRuns(const DrawItem& item, Pixels& p);
+  bool rasterise(const DrawItem& item, const SDL_Rect& at, Coverage& out);
   void paintPlain(const std::vector<DrawItem>& items);
 
   Canvas canvas_;
