@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <random>
@@ -18,7 +19,6 @@ namespace {
 struct Geometry {
   std::vector<SDL_Vertex> v;
   std::vector<int> idx;
-  uint32_t one = 0;  // ARGB of the one colour, when not shaded
 };
 
 enum class Kind { Fan, Rect, Strokes, Soup };
@@ -34,7 +34,6 @@ Geometry make(Kind kind, std::mt19937& rng, bool shaded, int w, int h) {
   const float cx = x(rng), cy = y(rng);
   const float radius = 0.2f + unit(rng) * (rng() % 3 == 0 ? 300.f : rng() % 2 ? 30.f : 3.f);
   Geometry g;
-  g.one = 0xFF000000u | uint32_t(one.r) << 16 | uint32_t(one.g) << 8 | one.b;
   switch (kind) {
     case Kind::Fan: {
       const int n = 3 + int(rng() % 12);
@@ -96,6 +95,18 @@ Geometry make(Kind kind, std::mt19937& rng, bool shaded, int w, int h) {
       break;
     }
   }
+  // Half the shaded ones change colour slowly from top to bottom, as a shaded fill does: long
+  // stretches of one colour along a row.
+  if (shaded && rng() % 2) {
+    float top = 1e9f, bottom = -1e9f;
+    for (const SDL_Vertex& p : g.v)
+      top = std::min(top, p.position.y), bottom = std::max(bottom, p.position.y);
+    const int spread = 1 + int(rng() % 40);
+    for (SDL_Vertex& p : g.v) {
+      const int d = bottom > top ? int(std::lround((p.position.y - top) / (bottom - top) * spread)) : 0;
+      p.color = {Uint8(std::min(255, one.r + d)), Uint8(std::max(0, one.g - d)), one.b, 255};
+    }
+  }
   return g;
 }
 
@@ -133,12 +144,12 @@ TEST(GeometryFill, MatchesTheSoftwareRendererPixelForPixel) {
     for (int y = 0; y < cover.at.h; ++y) {
       int end = -1;
       for (auto [run, last] = cover.row(y); run != last; ++run) {
-        ASSERT_LT(end, run->first) << "runs of row " << y << " overlap, touch or are out of order";
-        ASSERT_TRUE(run->first >= 0 && run->second <= cover.at.w && run->first < run->second);
-        end = run->second;
-        for (int x = run->first; x < run->second; ++x)
+        ASSERT_LE(end, run->from) << "runs of row " << y << " overlap or are out of order";
+        ASSERT_TRUE(run->from >= 0 && run->to <= cover.at.w && run->from < run->to);
+        end = run->to;
+        for (int x = run->from; x < run->to; ++x)
           ours[size_t(cover.at.y + y) * W + size_t(cover.at.x + x)] =
-              shaded ? cover.px[size_t(y) * size_t(cover.at.w) + size_t(x)] : g.one;
+              cover.px ? cover.px[size_t(y) * size_t(cover.at.w) + size_t(x)] : run->colour;
       }
     }
 

@@ -275,11 +275,6 @@ const StageRenderer::Pixels* StageRenderer::pixelsOf(const DrawItem& it, const S
                    fillGeometry(it.vertices.data(), int(it.vertices.size()), it.indices.data(),
                                 int(it.indices.size()), at, it.shaded, p.cover);
   if (!own && !rasterise(it, at, p.cover)) return nullptr;
-  if (!it.shaded) {  // one colour: the runs say it all
-    const SDL_Color& c = it.vertices[0].color;
-    p.colour = SDL_MapRGBA(direct_->format, c.r, c.g, c.b, c.a);
-    p.cover.px = {};
-  }
   return &(pixels_[it.content] = std::move(p));
 }
 
@@ -304,7 +299,7 @@ bool StageRenderer::rasterise(const DrawItem& it, const SDL_Rect& at, Coverage& 
                      int(it.indices.size()));
   SDL_RenderFlush(sr);
   out.at = at;
-  out.px.resize(size_t(at.w) * size_t(at.h));
+  out.px.reset(new uint32_t[size_t(at.w) * size_t(at.h)]);
   for (int y = 0; y < at.h; ++y)
     std::memcpy(&out.px[size_t(y) * size_t(at.w)],
                 static_cast<const uint8_t*>(scratch_->pixels) + (at.y + y) * scratch_->pitch + at.x * 4,
@@ -320,7 +315,7 @@ bool StageRenderer::rasterise(const DrawItem& it, const SDL_Rect& at, Coverage& 
       }
       int from = x;
       while (x < at.w && (row[x] >> 24)) ++x;
-      out.runs.push_back({from, x});
+      out.runs.push_back({from, x, 0});
     }
     out.rowStart[size_t(y) + 1] = int(out.runs.size());
   }
@@ -456,12 +451,12 @@ void StageRenderer::paintArea(const std::vector<DrawItem>& items, const SDL_Rect
           auto* row =
               reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(direct_->pixels) + y * direct_->pitch) +
               cv.at.x;
-          const uint32_t* from = cv.px.data() + size_t(y - cv.at.y) * size_t(cv.at.w);
+          const uint32_t* from = cv.px.get() + size_t(y - cv.at.y) * size_t(cv.at.w);
           for (auto [run, last] = cv.row(y - cv.at.y); run != last; ++run) {
-            const int a = std::max(run->first, left), b = std::min(run->second, right);
+            const int a = std::max(run->from, left), b = std::min(run->to, right);
             if (a >= b) continue;
-            if (cv.px.empty())
-              std::fill(row + a, row + b, p->colour);
+            if (!cv.px)
+              std::fill(row + a, row + b, run->colour);
             else
               std::memcpy(row + a, from + a, size_t(b - a) * 4);
           }

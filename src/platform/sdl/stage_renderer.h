@@ -52,10 +52,9 @@ class StageRenderer {
   // Draws what `items` show inside `area` (output pixels), starting at the topmost item that
   // hides the whole area; opaque colour written without blending.
   void paintArea(const std::vector<DrawItem>& items, const SDL_Rect& area, const SDL_Rect& output);
-  // An opaque shape's runs (and pixels, when shaded), rasterised on first use.
+  // An opaque shape's runs, rasterised on first use.
   struct Pixels {
     Coverage cover;
-    uint32_t colour = 0;  // when it has one colour (no pixels kept)
     bool used = true;
   };
   const Pixels* pixelsOf(const DrawItem& item, const SDL_Rect& output);
