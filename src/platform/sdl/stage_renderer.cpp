@@ -529,14 +529,14 @@ bool StageRenderer::draw(const DisplayObject& root, int outW, int outH) {
   const SDL_Rect output{0, 0, outW, outH};
   bool fresh = !valid_ || outW != drawnW_ || outH != drawnH_ || !damageTracking_ || (retained_ && !target_);
   if (outW != drawnW_ || outH != drawnH_) pixels_.clear();
-  bool changed = true;
   if (!fastPaint_) {
     paintPlain(items);
+    changed_ = {output};
   } else {
-    std::vector<SDL_Rect> areas = fresh ? std::vector<SDL_Rect>{output} : changedAreas(items, output);
-    changed = !areas.empty();
-    for (const SDL_Rect& a : areas) paintArea(items, a, output);
+    changed_ = fresh ? std::vector<SDL_Rect>{output} : changedAreas(items, output);
+    for (const SDL_Rect& a : changed_) paintArea(items, a, output);
   }
+  const bool changed = !changed_.empty();
   if (retained_ && target_) {
     SDL_SetRenderTarget(r, nullptr);
     SDL_RenderSetClipRect(r, nullptr);
@@ -561,9 +561,8 @@ bool StageRenderer::draw(const DisplayObject& root, int outW, int outH) {
   return changed;
 }
 
-OffscreenStage::OffscreenStage() {
-  surface_ =
-      SDL_CreateRGBSurfaceWithFormat(0, int(Stage::WIDTH), int(Stage::HEIGHT), 32, SDL_PIXELFORMAT_ARGB8888);
+OffscreenStage::OffscreenStage(int w, int h) {
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface_) {
     log::warn(std::string("cannot create the drawing surface: ") + SDL_GetError());
     return;

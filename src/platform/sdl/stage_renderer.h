@@ -35,6 +35,8 @@ class StageRenderer {
   // old and new boxes of what moved, appeared, vanished or changed); the picture is the same as a
   // draw from scratch, to the byte. Does not present. False when no pixel changed.
   bool draw(const DisplayObject& root, int outW, int outH);
+  // The output areas the last draw wrote (the whole output when it drew from scratch).
+  const std::vector<SDL_Rect>& lastChanged() const { return changed_; }
   // The next draw starts from scratch (the output lost its picture).
   void invalidate() { valid_ = false; }
   // Off: every draw from scratch. On by default.
@@ -72,6 +74,7 @@ class StageRenderer {
   SDL_Texture* target_ = nullptr;
   int targetW_ = 0, targetH_ = 0;
   std::vector<DrawItem> drawn_;  // the last frame
+  std::vector<SDL_Rect> changed_;
   int drawnW_ = 0, drawnH_ = 0;
   bool valid_ = false;
   SDL_Surface* direct_ = nullptr;
@@ -80,10 +83,11 @@ class StageRenderer {
   SDL_Renderer* scratchRenderer_ = nullptr;
 };
 
-// Headless drawing target: an 800 x 480 software surface, no display needed.
+// Headless drawing target: a software surface (800 x 480 unless told), no display needed.
 class OffscreenStage {
  public:
-  OffscreenStage();
+  OffscreenStage() : OffscreenStage(int(Stage::WIDTH), int(Stage::HEIGHT)) {}
+  OffscreenStage(int w, int h);
   ~OffscreenStage();
   OffscreenStage(const OffscreenStage&) = delete;
   OffscreenStage& operator=(const OffscreenStage&) = delete;
