@@ -260,22 +260,21 @@ StageRenderer::~StageRenderer() {
   if (scratch_) SDL_FreeSurface(scratch_);
 }
 
-const StageRenderer::Pixels* StageRenderer::pixelsOf(const DrawItem& it, const SDL_Rect& output) {
-  auto found = pixels_.find(it.content);
-  if (found != pixels_.end()) {
-    found->second.used = true;
-    return &found->second;
-  }
-  Pixels p;
+const Coverage* StageRenderer::pixelsOf(const DrawItem& it, const SDL_Rect& output) {
+  if (const Coverage* kept = pixels_.find(it.content, frame_)) return kept;
+  Coverage cover;
   SDL_Rect at{};
   if (!SDL_IntersectRect(&it.extent, &output, &at)) return nullptr;
   // The runs are worked out directly where the renderer's own arithmetic can be followed, else
   // the renderer draws the shape once on a scratch surface.
   const bool own = direct_->format->format == SDL_PIXELFORMAT_ARGB8888 &&
                    fillGeometry(it.vertices.data(), int(it.vertices.size()), it.indices.data(),
-                                int(it.indices.size()), at, it.shaded, p.cover);
-  if (!own && !rasterise(it, at, p.cover)) return nullptr;
-  return &(pixels_[it.content] = std::move(p));
+                                int(it.indices.size()), at, it.shaded, cover);
+  if (!own && !rasterise(it, at, cover)) return nullptr;
+  const size_t bytes = sizeof(Coverage) + cover.runs.size() * sizeof(Coverage::Run) +
+                       cover.rowStart.size() * sizeof(int) +
+                       (cover.px ? size_t(cover.at.w) * size_t(cover.at.h) * 4 : 0);
+  return &pixels_.add(it.content, std::move(cover), bytes, frame_);
 }
 
 bool StageRenderer::rasterise(const DrawItem& it, const SDL_Rect& at, Coverage& out) {
@@ -441,11 +440,11 @@ void StageRenderer::paintArea(const std::vector<DrawItem>& items, const SDL_Rect
     SDL_Rect clip = area;
     if (it.clipped && !SDL_IntersectRect(&it.clip, &area, &clip)) continue;
     if (direct_ && keepsPixels(it))
-      if (const Pixels* p = pixelsOf(it, output)) {
+      if (const Coverage* p = pixelsOf(it, output)) {
         SDL_Rect d{};
-        if (!SDL_IntersectRect(&clip, &p->cover.at, &d)) continue;
+        if (!SDL_IntersectRect(&clip, &p->at, &d)) continue;
         SDL_RenderFlush(r);  // what lies below is drawn first
-        const Coverage& cv = p->cover;
+        const Coverage& cv = *p;
         const int left = d.x - cv.at.x, right = left + d.w;
         for (int y = d.y; y < d.y + d.h; ++y) {
           auto* row =
@@ -528,7 +527,7 @@ bool StageRenderer::draw(const DisplayObject& root, int outW, int outH) {
   if (retained_ && target_) SDL_SetRenderTarget(r, target_);
   const SDL_Rect output{0, 0, outW, outH};
   bool fresh = !valid_ || outW != drawnW_ || outH != drawnH_ || !damageTracking_ || (retained_ && !target_);
-  if (outW != drawnW_ || outH != drawnH_) pixels_.clear();
+  if (outW != drawnW_ || outH != drawnH_) pixels_.clear([](Coverage&) {});
   if (!fastPaint_) {
     paintPlain(items);
     changed_ = {output};
@@ -542,18 +541,11 @@ bool StageRenderer::draw(const DisplayObject& root, int outW, int outH) {
     SDL_RenderSetClipRect(r, nullptr);
     SDL_RenderCopy(r, target_, nullptr, nullptr);
   }
-  // Pixels kept for the shapes of this frame only.
+  // The shapes of this frame stay kept (those drawn over or outside the changed areas too).
   for (const DrawItem& it : items)
-    if (keepsPixels(it))
-      if (auto f = pixels_.find(it.content); f != pixels_.end()) f->second.used = true;
-  for (auto it = pixels_.begin(); it != pixels_.end();) {
-    if (!it->second.used) {
-      it = pixels_.erase(it);
-    } else {
-      it->second.used = false;
-      ++it;
-    }
-  }
+    if (keepsPixels(it)) pixels_.find(it.content, frame_);
+  pixels_.trim(frame_, KEPT_SHAPE_BYTES, [](Coverage&) {});
+  ++frame_;
   drawn_ = std::move(items);
   drawnW_ = outW, drawnH_ = outH;
   valid_ = true;

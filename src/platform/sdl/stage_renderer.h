@@ -9,6 +9,7 @@
 #include "platform/core/display.h"
 #include "platform/sdl/canvas.h"
 #include "platform/sdl/geometry_fill.h"
+#include "platform/sdl/kept.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -55,11 +56,7 @@ class StageRenderer {
   // hides the whole area; opaque colour written without blending.
   void paintArea(const std::vector<DrawItem>& items, const SDL_Rect& area, const SDL_Rect& output);
   // An opaque shape's runs, rasterised on first use.
-  struct Pixels {
-    Coverage cover;
-    bool used = true;
-  };
-  const Pixels* pixelsOf(const DrawItem& item, const SDL_Rect& output);
+  const Coverage* pixelsOf(const DrawItem& item, const SDL_Rect& output);
   // Rasterises `item` over `at` with the renderer itself (on a scratch surface); false when
   // there is none.
   bool rasterise(const DrawItem& item, const SDL_Rect& at, Coverage& out);
@@ -78,8 +75,11 @@ class StageRenderer {
   int drawnW_ = 0, drawnH_ = 0;
   bool valid_ = false;
   SDL_Surface* direct_ = nullptr;
-  std::unordered_map<uint64_t, Pixels> pixels_;  // by DrawItem::content
-  SDL_Surface* scratch_ = nullptr;               // where they are rasterised
+  // Rasterised shapes are kept up to this many bytes (a few thousand shapes).
+  static constexpr size_t KEPT_SHAPE_BYTES = 8 << 20;
+  KeptCache<Coverage, std::unordered_map<uint64_t, Kept<Coverage>>> pixels_;  // by DrawItem::content
+  uint64_t frame_ = 1;                                                        // draws so far
+  SDL_Surface* scratch_ = nullptr;                                            // where they are rasterised
   SDL_Renderer* scratchRenderer_ = nullptr;
 };
 
