@@ -4,8 +4,11 @@
 // all measured in the same run.
 //
 // BM_EveryView: each view is drawn four times from scratch, after one tick of the clock each time:
-// the first draw finds nothing kept for it (`cold_*`), the best of the other three reuses what the
-// first kept (`slowest_ms`, `p95_ms`). Ratios: `*_x_floor` to the floor, `*_x_fill` to the memory fill.
+// the first draw (`cold_*`) has kept only what the views before it left (shapes and captions they
+// share), the best of the other three reuses what the first kept (`slowest_ms`, `p95_ms`). The
+// whole list is drawn in three passes, each on a new output (nothing kept, the fonts opened anew),
+// and each view's figures are its best of the three, so that the machine's other work does not
+// decide the slowest. Ratios: `*_x_floor` to the floor, `*_x_fill` to the memory fill.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -26,6 +29,7 @@ using namespace platform;
 using Clock = std::chrono::steady_clock;
 
 constexpr int64_t TICK_US = 1000000 / 30;
+constexpr int PASSES = 3;
 
 double msSince(Clock::time_point t) {
   return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
@@ -92,41 +96,52 @@ BENCHMARK(BM_MemoryFill)->Unit(benchmark::kMicrosecond);
 void BM_EveryView(benchmark::State& state) {
   log::setQuiet(true);
   ViewCatalog views(VELLORAN_SOURCE_DIR "/packages");
-  OffscreenStage out;
-  if (!out.ok() || views.size() == 0) {
+  if (!OffscreenStage().ok() || views.size() == 0) {
     state.SkipWithError("no drawing surface or no level view");
     return;
   }
+  // Per view shown: its best first draw and its best later draw over the passes.
   std::vector<double> warm, cold;
   std::vector<size_t> shown;  // the view each entry measured
-  size_t slowest = 0, slowestCold = 0;
   for (auto _ : state) {
     warm.clear();
     cold.clear();
     shown.clear();
-    for (size_t i = 0; i < views.size(); ++i) {
-      if (!views.show(i)) continue;
-      double t[2] = {0, 1e9};
-      for (int k = 0; k < 4; ++k) {
-        out.invalidate();
-        auto start = Clock::now();
-        views.runtime().advance(TICK_US);
-        out.render(views.runtime().stage());
-        double ms = msSince(start);
-        // The first draw finds nothing kept for the view; the best of the others is its cost
-        // once kept, with the machine's other work least in the way.
-        if (k == 0)
-          t[0] = ms;
-        else
-          t[1] = std::min(t[1], ms);
+    for (int pass = 0; pass < PASSES; ++pass) {
+      OffscreenStage out;  // nothing kept, the fonts opened anew
+      size_t entry = 0;
+      for (size_t i = 0; i < views.size(); ++i) {
+        if (!views.show(i)) continue;
+        double t[2] = {0, 1e9};
+        for (int k = 0; k < 4; ++k) {
+          out.invalidate();
+          auto start = Clock::now();
+          views.runtime().advance(TICK_US);
+          out.render(views.runtime().stage());
+          double ms = msSince(start);
+          if (k == 0)
+            t[0] = ms;
+          else
+            t[1] = std::min(t[1], ms);
+        }
+        if (pass == 0) {
+          cold.push_back(t[0]);
+          warm.push_back(t[1]);
+          shown.push_back(i);
+        } else if (entry < shown.size() && shown[entry] == i) {
+          cold[entry] = std::min(cold[entry], t[0]);
+          warm[entry] = std::min(warm[entry], t[1]);
+        }
+        ++entry;
       }
-      if (cold.empty() || t[0] > cold[slowestCold]) slowestCold = cold.size();
-      if (warm.empty() || t[1] > warm[slowest]) slowest = warm.size();
-      cold.push_back(t[0]);
-      warm.push_back(t[1]);
-      shown.push_back(i);
     }
   }
+  size_t slowest = 0, slowestCold = 0;
+  for (size_t k = 0; k < warm.size(); ++k) {
+    if (warm[k] > warm[slowest]) slowest = k;
+    if (cold[k] > cold[slowestCold]) slowestCold = k;
+  }
+  OffscreenStage out;
   if (warm.empty()) {
     state.SkipWithError("no view could be shown");
     return;

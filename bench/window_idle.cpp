@@ -6,8 +6,10 @@
 // (the loop sleeps the rest); `draws_per_s` counts the frames drawn. The BM_Headless* runs draw
 // with the software renderer of headless runs, the path a window takes without a graphics card;
 // the BM_Window* runs, when there is a display (`./run bench` starts a virtual one when it can),
-// draw into a real window through its renderer and present each frame, as the game's window does
-// (the title is left out there: nothing on it moves). `rss_mb` is the process's resident memory.
+// draw into a real window and present each frame, as the game's window does, through the output
+// the game's window would choose here (the label names it: "surface" where GL would run on the
+// CPU, else the renderer's name); the title is left out there: nothing on it moves. `rss_mb` is the process's
+// resident memory.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -22,6 +24,7 @@
 #include "platform/core/log.h"
 #include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/stage_renderer.h"
+#include "platform/sdl/window.h"
 
 namespace {
 
@@ -49,40 +52,31 @@ constexpr const char* TO_SCENE =
     "expect game1.gameMc label main1\ntap game1.gameMc.zoom1\ntap game1.gameMc.obj1\nsettle\n"
     "tap game1.gameMc.downbtn2\nsettle\n";
 
-// A window drawn the way the game's window draws, when a display is there.
+// A window drawn the way the game's window draws (its output chosen the same way), when a display
+// is there.
 struct OnScreen {
   OnScreen(const OnScreen&) = delete;
   OnScreen& operator=(const OnScreen&) = delete;
   SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  std::unique_ptr<platform::StageRenderer> stage;
-  std::string name;  // the renderer's
+  std::unique_ptr<platform::WindowOutput> output;
 
   OnScreen() {
     if (!std::getenv("DISPLAY") || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
     window = SDL_CreateWindow("bench", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 800, 480, 0);
     if (!window) return;
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer) return;
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(renderer, &info);
-    name = info.name ? info.name : "";
-    stage = std::make_unique<platform::StageRenderer>(renderer, "", true);
+    std::string why;
+    output = platform::WindowOutput::create(window, why);
   }
   ~OnScreen() {
-    stage.reset();
-    if (renderer) SDL_DestroyRenderer(renderer);
+    output.reset();
     if (window) SDL_DestroyWindow(window);
   }
   void draw(const platform::DisplayObject& root) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
     }
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer, &w, &h);
-    stage->draw(root, w, h);
-    SDL_RenderPresent(renderer);
+    output->draw(root);
+    output->present(false);
   }
 };
 
@@ -150,7 +144,7 @@ void measure(benchmark::State& state, Fn&& events) {
 
 OnScreen* onScreen() {
   static OnScreen s;
-  return s.stage ? &s : nullptr;
+  return s.output ? &s : nullptr;
 }
 
 // Each case on both outputs; `window` false = headless.
@@ -165,7 +159,7 @@ bool useOutput(benchmark::State& state, bool window) {
     return false;
   }
   g.screen = s;
-  state.SetLabel(s->name);
+  state.SetLabel(s->output->name());
   return true;
 }
 

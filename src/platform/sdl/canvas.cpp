@@ -206,7 +206,7 @@ Canvas::Canvas(SDL_Renderer* renderer, std::string fontFile)
 }
 
 Canvas::~Canvas() {
-  for (auto& [k, pic] : texts_) SDL_DestroyTexture(pic.tex);
+  texts_.clear([](TextPic& pic) { SDL_DestroyTexture(pic.tex); });
   for (auto& [px, f] : fonts_)
     if (f) TTF_CloseFont(f);
   if (ttfStarted_) TTF_Quit();
@@ -435,11 +435,7 @@ std::vector<uint32_t> Canvas::missingGlyphs(const std::string& text) {
 const Canvas::TextPic* Canvas::textPicture(const std::string& text, int faceIndex, int px, uint32_t rgb,
                                            int wrap, Align align) {
   TextKey key{text, px, rgb, wrap, int(align), faceIndex};
-  auto it = texts_.find(key);
-  if (it != texts_.end()) {
-    it->second.used = true;
-    return it->second.tex ? &it->second : nullptr;
-  }
+  if (const TextPic* kept = texts_.find(key, frame_)) return kept->tex ? kept : nullptr;
   TextPic pic;
   Digest id;
   id.bytes(text.data(), text.size());
@@ -463,7 +459,8 @@ const Canvas::TextPic* Canvas::textPicture(const std::string& text, int faceInde
       if (pic.tex) SDL_SetTextureBlendMode(pic.tex, SDL_BLENDMODE_BLEND);
     }
   }
-  auto& stored = texts_[key] = pic;
+  const size_t bytes = sizeof(TextKey) + text.size() + sizeof(TextPic) + size_t(pic.w) * size_t(pic.h) * 4;
+  const TextPic& stored = texts_.add(key, pic, bytes, frame_);
   return stored.tex ? &stored : nullptr;
 }
 
@@ -514,15 +511,8 @@ void Canvas::drawText(const std::string& text, double size, uint32_t rgb, double
 }
 
 void Canvas::endFrame() {
-  for (auto it = texts_.begin(); it != texts_.end();) {
-    if (!it->second.used) {
-      SDL_DestroyTexture(it->second.tex);
-      it = texts_.erase(it);
-    } else {
-      it->second.used = false;
-      ++it;
-    }
-  }
+  texts_.trim(frame_, KEPT_TEXT_BYTES, [](TextPic& p) { SDL_DestroyTexture(p.tex); });
+  ++frame_;
 }
 
 }  // namespace platform

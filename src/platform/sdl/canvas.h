@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/geometry.h"
+#include "platform/sdl/kept.h"
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -103,7 +104,7 @@ class Canvas {
   // Code points of `text` that the font drawing it (its script's, or a fallback that has them
   // all) does not provide (spaces and line breaks aside); all of them when no font can be opened.
   std::vector<uint32_t> missingGlyphs(const std::string& text);
-  // Drops cached text pictures not used since the previous call; call once per drawn frame.
+  // Drops the text pictures least recently used past what is kept; call once per drawn frame.
   void endFrame();
 
  private:
@@ -119,7 +120,6 @@ class Canvas {
   struct TextPic {
     SDL_Texture* tex = nullptr;
     int w = 0, h = 0;
-    bool used = true;
     uint64_t id = 0;  // digest of the key: the picture's content
   };
   // Faces by index: the four scripts in the order of Script, then each fallback twice (left to
@@ -142,7 +142,10 @@ class Canvas {
   bool clipped_ = false;
   SDL_Rect clip_{};
   std::map<std::pair<int, int>, TTF_Font*> fonts_;  // (face, px)
-  std::map<TextKey, TextPic> texts_;
+  // Text pictures are kept up to this many bytes (some hundreds of captions).
+  static constexpr size_t KEPT_TEXT_BYTES = 4 << 20;
+  KeptCache<TextPic, std::map<TextKey, Kept<TextPic>>> texts_;
+  uint64_t frame_ = 1;  // endFrame() calls so far
 };
 
 // Ear-clipping triangulation of a simple polygon; returns index triples. Degenerate input gives

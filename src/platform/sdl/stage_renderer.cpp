@@ -12,9 +12,9 @@
 #include "platform/core/clip.h"
 #include "platform/core/draw_walk.h"
 #include "platform/core/log.h"
+#include "platform/sdl/geometry_fill.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/png_writer.h"
-#include "platform/sdl/shaded_fill.h"
 
 namespace platform {
 
@@ -251,34 +251,6 @@ class Painter : public DrawVisitor {
 
 }  // namespace
 
-namespace {
-
-// Whether fillShadedTriangles draws `it` as the renderer would: coordinates of a sane size, no
-// two vertices in one place and no triangle of one colour. (The renderer turns two triangles that
-// make a rectangle of one colour into a rectangle fill, whose edges fall by another rule, and a
-// pair with a repeated vertex can pass for such a rectangle and vanish.)
-bool ownFillMatches(const DrawItem& it) {
-  for (const SDL_Vertex& v : it.vertices)
-    if (!(std::fabs(v.position.x) < 16384 && std::fabs(v.position.y) < 16384)) return false;
-  std::vector<std::pair<float, float>> at;
-  at.reserve(it.vertices.size());
-  for (const SDL_Vertex& v : it.vertices) at.push_back({v.position.x, v.position.y});
-  std::sort(at.begin(), at.end());
-  if (std::adjacent_find(at.begin(), at.end()) != at.end()) return false;
-  auto same = [](const SDL_Color& a, const SDL_Color& b) {
-    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
-  };
-  for (size_t t = 0; t + 2 < it.indices.size(); t += 3) {
-    const SDL_Color &a = it.vertices[size_t(it.indices[t])].color,
-                    &b = it.vertices[size_t(it.indices[t + 1])].color,
-                    &c = it.vertices[size_t(it.indices[t + 2])].color;
-    if (same(a, b) && same(b, c)) return false;
-  }
-  return true;
-}
-
-}  // namespace
-
 StageRenderer::StageRenderer(SDL_Renderer* renderer, std::string fontFile, bool retained)
     : canvas_(renderer, std::move(fontFile)), retained_(retained) {}
 
@@ -288,26 +260,24 @@ StageRenderer::~StageRenderer() {
   if (scratch_) SDL_FreeSurface(scratch_);
 }
 
-const StageRenderer::Pixels* StageRenderer::pixelsOf(const DrawItem& it, const SDL_Rect& output) {
-  auto found = pixels_.find(it.content);
-  if (found != pixels_.end()) {
-    found->second.used = true;
-    return &found->second;
-  }
-  Pixels p;
-  if (!SDL_IntersectRect(&it.extent, &output, &p.at)) return nullptr;
-  if (it.shaded && ownFillMatches(it)) {
-    p.px.assign(size_t(p.at.w) * size_t(p.at.h), 0);
-    fillShadedTriangles(it.vertices.data(), it.indices.data(), int(it.indices.size()), p.at, p.px.data(),
-                        p.at.w, {p.at.x, p.at.y});
-  } else if (!rasterise(it, p)) {
-    return nullptr;
-  }
-  findRuns(it, p);
-  return &(pixels_[it.content] = std::move(p));
+const Coverage* StageRenderer::pixelsOf(const DrawItem& it, const SDL_Rect& output) {
+  if (const Coverage* kept = pixels_.find(it.content, frame_)) return kept;
+  Coverage cover;
+  SDL_Rect at{};
+  if (!SDL_IntersectRect(&it.extent, &output, &at)) return nullptr;
+  // The runs are worked out directly where the renderer's own arithmetic can be followed, else
+  // the renderer draws the shape once on a scratch surface.
+  const bool own = direct_->format->format == SDL_PIXELFORMAT_ARGB8888 &&
+                   fillGeometry(it.vertices.data(), int(it.vertices.size()), it.indices.data(),
+                                int(it.indices.size()), at, it.shaded, cover);
+  if (!own && !rasterise(it, at, cover)) return nullptr;
+  const size_t bytes = sizeof(Coverage) + cover.runs.size() * sizeof(Coverage::Run) +
+                       cover.rowStart.size() * sizeof(int) +
+                       (cover.px ? size_t(cover.at.w) * size_t(cover.at.h) * 4 : 0);
+  return &pixels_.add(it.content, std::move(cover), bytes, frame_);
 }
 
-bool StageRenderer::rasterise(const DrawItem& it, Pixels& p) {
+bool StageRenderer::rasterise(const DrawItem& it, const SDL_Rect& at, Coverage& out) {
   const SDL_Rect output{0, 0, direct_->w, direct_->h};
   if (!scratch_ || scratch_->w != output.w || scratch_->h != output.h) {
     if (scratchRenderer_) SDL_DestroyRenderer(scratchRenderer_);
@@ -320,40 +290,35 @@ bool StageRenderer::rasterise(const DrawItem& it, Pixels& p) {
   // The same rasteriser on a clear surface: where the shape reaches, its opaque colour; elsewhere
   // nothing (alpha 0).
   SDL_Renderer* sr = scratchRenderer_;
-  SDL_RenderSetClipRect(sr, &p.at);
+  SDL_RenderSetClipRect(sr, &at);
   SDL_SetRenderDrawBlendMode(sr, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(sr, 0, 0, 0, 0);
-  SDL_RenderFillRect(sr, &p.at);
+  SDL_RenderFillRect(sr, &at);
   SDL_RenderGeometry(sr, nullptr, it.vertices.data(), int(it.vertices.size()), it.indices.data(),
                      int(it.indices.size()));
   SDL_RenderFlush(sr);
-  p.px.resize(size_t(p.at.w) * size_t(p.at.h));
-  for (int y = 0; y < p.at.h; ++y)
-    std::memcpy(&p.px[size_t(y) * size_t(p.at.w)],
-                static_cast<const uint8_t*>(scratch_->pixels) + (p.at.y + y) * scratch_->pitch + p.at.x * 4,
-                size_t(p.at.w) * 4);
-  return true;
-}
-
-void StageRenderer::findRuns(const DrawItem& it, Pixels& p) {
-  p.runs.resize(size_t(p.at.h));
-  for (int y = 0; y < p.at.h; ++y) {
-    const uint32_t* row = &p.px[size_t(y) * size_t(p.at.w)];
-    for (int x = 0; x < p.at.w;) {
+  out.at = at;
+  out.px.reset(new uint32_t[size_t(at.w) * size_t(at.h)]);
+  for (int y = 0; y < at.h; ++y)
+    std::memcpy(&out.px[size_t(y) * size_t(at.w)],
+                static_cast<const uint8_t*>(scratch_->pixels) + (at.y + y) * scratch_->pitch + at.x * 4,
+                size_t(at.w) * 4);
+  out.rowStart.assign(size_t(at.h) + 1, 0);
+  out.runs.clear();
+  for (int y = 0; y < at.h; ++y) {
+    const uint32_t* row = &out.px[size_t(y) * size_t(at.w)];
+    for (int x = 0; x < at.w;) {
       if (!(row[x] >> 24)) {
         ++x;
         continue;
       }
       int from = x;
-      while (x < p.at.w && (row[x] >> 24)) ++x;
-      p.runs[size_t(y)].push_back({from, x});
+      while (x < at.w && (row[x] >> 24)) ++x;
+      out.runs.push_back({from, x, 0});
     }
+    out.rowStart[size_t(y) + 1] = int(out.runs.size());
   }
-  if (!it.shaded) {  // one colour: the runs say it all
-    const SDL_Color& c = it.vertices[0].color;
-    p.colour = SDL_MapRGBA(direct_->format, c.r, c.g, c.b, c.a);
-    p.px = {};
-  }
+  return true;
 }
 
 namespace {
@@ -475,21 +440,22 @@ void StageRenderer::paintArea(const std::vector<DrawItem>& items, const SDL_Rect
     SDL_Rect clip = area;
     if (it.clipped && !SDL_IntersectRect(&it.clip, &area, &clip)) continue;
     if (direct_ && keepsPixels(it))
-      if (const Pixels* p = pixelsOf(it, output)) {
+      if (const Coverage* p = pixelsOf(it, output)) {
         SDL_Rect d{};
         if (!SDL_IntersectRect(&clip, &p->at, &d)) continue;
         SDL_RenderFlush(r);  // what lies below is drawn first
-        const int left = d.x - p->at.x, right = left + d.w;
+        const Coverage& cv = *p;
+        const int left = d.x - cv.at.x, right = left + d.w;
         for (int y = d.y; y < d.y + d.h; ++y) {
           auto* row =
               reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(direct_->pixels) + y * direct_->pitch) +
-              p->at.x;
-          const uint32_t* from = p->px.data() + size_t(y - p->at.y) * size_t(p->at.w);
-          for (auto [a, b] : p->runs[size_t(y - p->at.y)]) {
-            a = std::max(a, left), b = std::min(b, right);
+              cv.at.x;
+          const uint32_t* from = cv.px.get() + size_t(y - cv.at.y) * size_t(cv.at.w);
+          for (auto [run, last] = cv.row(y - cv.at.y); run != last; ++run) {
+            const int a = std::max(run->from, left), b = std::min(run->to, right);
             if (a >= b) continue;
-            if (p->px.empty())
-              std::fill(row + a, row + b, p->colour);
+            if (!cv.px)
+              std::fill(row + a, row + b, run->colour);
             else
               std::memcpy(row + a, from + a, size_t(b - a) * 4);
           }
@@ -561,32 +527,25 @@ bool StageRenderer::draw(const DisplayObject& root, int outW, int outH) {
   if (retained_ && target_) SDL_SetRenderTarget(r, target_);
   const SDL_Rect output{0, 0, outW, outH};
   bool fresh = !valid_ || outW != drawnW_ || outH != drawnH_ || !damageTracking_ || (retained_ && !target_);
-  if (outW != drawnW_ || outH != drawnH_) pixels_.clear();
-  bool changed = true;
+  if (outW != drawnW_ || outH != drawnH_) pixels_.clear([](Coverage&) {});
   if (!fastPaint_) {
     paintPlain(items);
+    changed_ = {output};
   } else {
-    std::vector<SDL_Rect> areas = fresh ? std::vector<SDL_Rect>{output} : changedAreas(items, output);
-    changed = !areas.empty();
-    for (const SDL_Rect& a : areas) paintArea(items, a, output);
+    changed_ = fresh ? std::vector<SDL_Rect>{output} : changedAreas(items, output);
+    for (const SDL_Rect& a : changed_) paintArea(items, a, output);
   }
+  const bool changed = !changed_.empty();
   if (retained_ && target_) {
     SDL_SetRenderTarget(r, nullptr);
     SDL_RenderSetClipRect(r, nullptr);
     SDL_RenderCopy(r, target_, nullptr, nullptr);
   }
-  // Pixels kept for the shapes of this frame only.
+  // The shapes of this frame stay kept (those drawn over or outside the changed areas too).
   for (const DrawItem& it : items)
-    if (keepsPixels(it))
-      if (auto f = pixels_.find(it.content); f != pixels_.end()) f->second.used = true;
-  for (auto it = pixels_.begin(); it != pixels_.end();) {
-    if (!it->second.used) {
-      it = pixels_.erase(it);
-    } else {
-      it->second.used = false;
-      ++it;
-    }
-  }
+    if (keepsPixels(it)) pixels_.find(it.content, frame_);
+  pixels_.trim(frame_, KEPT_SHAPE_BYTES, [](Coverage&) {});
+  ++frame_;
   drawn_ = std::move(items);
   drawnW_ = outW, drawnH_ = outH;
   valid_ = true;
@@ -594,9 +553,8 @@ bool StageRenderer::draw(const DisplayObject& root, int outW, int outH) {
   return changed;
 }
 
-OffscreenStage::OffscreenStage() {
-  surface_ =
-      SDL_CreateRGBSurfaceWithFormat(0, int(Stage::WIDTH), int(Stage::HEIGHT), 32, SDL_PIXELFORMAT_ARGB8888);
+OffscreenStage::OffscreenStage(int w, int h) {
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface_) {
     log::warn(std::string("cannot create the drawing surface: ") + SDL_GetError());
     return;

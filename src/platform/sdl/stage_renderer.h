@@ -8,6 +8,8 @@
 
 #include "platform/core/display.h"
 #include "platform/sdl/canvas.h"
+#include "platform/sdl/geometry_fill.h"
+#include "platform/sdl/kept.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -34,6 +36,8 @@ class StageRenderer {
   // old and new boxes of what moved, appeared, vanished or changed); the picture is the same as a
   // draw from scratch, to the byte. Does not present. False when no pixel changed.
   bool draw(const DisplayObject& root, int outW, int outH);
+  // The output areas the last draw wrote (the whole output when it drew from scratch).
+  const std::vector<SDL_Rect>& lastChanged() const { return changed_; }
   // The next draw starts from scratch (the output lost its picture).
   void invalidate() { valid_ = false; }
   // Off: every draw from scratch. On by default.
@@ -51,20 +55,11 @@ class StageRenderer {
   // Draws what `items` show inside `area` (output pixels), starting at the topmost item that
   // hides the whole area; opaque colour written without blending.
   void paintArea(const std::vector<DrawItem>& items, const SDL_Rect& area, const SDL_Rect& output);
-  // An opaque shape's pixels (alpha 0 where it does not reach), rasterised on first use.
-  struct Pixels {
-    SDL_Rect at{};
-    std::vector<uint32_t> px;  // empty when the shape has one colour
-    uint32_t colour = 0;
-    // Per row, the runs [from, to) of pixels the shape reaches, in `at` coordinates.
-    std::vector<std::vector<std::pair<int, int>>> runs;
-    bool used = true;
-  };
-  const Pixels* pixelsOf(const DrawItem& item, const SDL_Rect& output);
-  // Rasterises `item` over `p.at` with the renderer itself (on a scratch surface); false when
+  // An opaque shape's runs, rasterised on first use.
+  const Coverage* pixelsOf(const DrawItem& item, const SDL_Rect& output);
+  // Rasterises `item` over `at` with the renderer itself (on a scratch surface); false when
   // there is none.
-  bool rasterise(const DrawItem& item, Pixels& p);
-  void findRuns(const DrawItem& item, Pixels& p);
+  bool rasterise(const DrawItem& item, const SDL_Rect& at, Coverage& out);
   void paintPlain(const std::vector<DrawItem>& items);
 
   Canvas canvas_;
@@ -76,18 +71,23 @@ class StageRenderer {
   SDL_Texture* target_ = nullptr;
   int targetW_ = 0, targetH_ = 0;
   std::vector<DrawItem> drawn_;  // the last frame
+  std::vector<SDL_Rect> changed_;
   int drawnW_ = 0, drawnH_ = 0;
   bool valid_ = false;
   SDL_Surface* direct_ = nullptr;
-  std::unordered_map<uint64_t, Pixels> pixels_;  // by DrawItem::content
-  SDL_Surface* scratch_ = nullptr;               // where they are rasterised
+  // Rasterised shapes are kept up to this many bytes (a few thousand shapes).
+  static constexpr size_t KEPT_SHAPE_BYTES = 8 << 20;
+  KeptCache<Coverage, std::unordered_map<uint64_t, Kept<Coverage>>> pixels_;  // by DrawItem::content
+  uint64_t frame_ = 1;                                                        // draws so far
+  SDL_Surface* scratch_ = nullptr;                                            // where they are rasterised
   SDL_Renderer* scratchRenderer_ = nullptr;
 };
 
-// Headless drawing target: an 800 x 480 software surface, no display needed.
+// Headless drawing target: a software surface (800 x 480 unless told), no display needed.
 class OffscreenStage {
  public:
-  OffscreenStage();
+  OffscreenStage() : OffscreenStage(int(Stage::WIDTH), int(Stage::HEIGHT)) {}
+  OffscreenStage(int w, int h);
   ~OffscreenStage();
   OffscreenStage(const OffscreenStage&) = delete;
   OffscreenStage& operator=(const OffscreenStage&) = delete;

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <string_view>
+#include <vector>
 
 #include "platform/core/draw_walk.h"
 #include "platform/core/log.h"
@@ -83,6 +86,134 @@ EventTranslator::Action EventTranslator::firstFrameShown(bool visible, InputRout
   return Action::Deactivate;
 }
 
+namespace {
+
+// Through a renderer: the picture kept in a texture of its own, copied to the back buffer each
+// frame (which keeps nothing between frames).
+class RendererOutput : public WindowOutput {
+ public:
+  explicit RendererOutput(SDL_Renderer* r)
+      : renderer_(r), stage_(std::make_unique<StageRenderer>(r, "", true)) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(r, &info) == 0 && info.name) name_ = info.name;
+  }
+  ~RendererOutput() override {
+    stage_.reset();
+    SDL_DestroyRenderer(renderer_);
+  }
+  RendererOutput(const RendererOutput&) = delete;
+  RendererOutput& operator=(const RendererOutput&) = delete;
+  void setCaptions(bool on) override { stage_->setCaptions(on); }
+  void draw(const DisplayObject& root) override {
+    SDL_GetRendererOutputSize(renderer_, &w_, &h_);
+    stage_->draw(root, w_, h_);
+  }
+  void present(bool) override { SDL_RenderPresent(renderer_); }
+  bool saveScreenshot(const std::string& path) override {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w_, h_, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return false;
+    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
+              savePng(s, path);
+    SDL_FreeSurface(s);
+    return ok;
+  }
+  void invalidate() override { stage_->invalidate(); }
+  std::string name() const override { return name_; }
+
+ private:
+  SDL_Renderer* renderer_;
+  std::unique_ptr<StageRenderer> stage_;
+  std::string name_ = "renderer";
+  int w_ = 0, h_ = 0;
+};
+
+// Through the window's own pixels: the headless drawing into a picture of the window's size, and
+// the areas it changed copied over and sent to the display.
+class SurfaceOutput : public WindowOutput {
+ public:
+  explicit SurfaceOutput(SDL_Window* w) : window_(w) {}
+  void setCaptions(bool on) override {
+    captions_ = on;
+    if (picture_) picture_->renderer().setCaptions(on);
+  }
+  void draw(const DisplayObject& root) override {
+    screen_ = SDL_GetWindowSurface(window_);
+    if (!screen_) {
+      if (!warned_) log::warn(std::string("cannot draw into the window: ") + SDL_GetError());
+      warned_ = true;
+      return;
+    }
+    // The window's pixels are new after a resize: a picture of the new size, drawn whole.
+    if (!picture_ || picture_->surface()->w != screen_->w || picture_->surface()->h != screen_->h) {
+      picture_ = std::make_unique<OffscreenStage>(screen_->w, screen_->h);
+      if (!picture_->ok()) {
+        picture_.reset();
+        return;
+      }
+      SDL_SetSurfaceBlendMode(picture_->surface(), SDL_BLENDMODE_NONE);
+      picture_->renderer().setCaptions(captions_);  // its first draw is whole
+    }
+    picture_->render(root);
+  }
+  void present(bool whole) override {
+    if (!screen_ || !picture_) return;
+    std::vector<SDL_Rect> areas = picture_->renderer().lastChanged();
+    if (whole) areas = {{0, 0, screen_->w, screen_->h}};
+    if (areas.empty()) return;
+    for (SDL_Rect r : areas) {
+      SDL_Rect to = r;
+      SDL_BlitSurface(picture_->surface(), &r, screen_, &to);
+    }
+    SDL_UpdateWindowSurfaceRects(window_, areas.data(), int(areas.size()));
+  }
+  bool saveScreenshot(const std::string& path) override {
+    return picture_ && savePng(picture_->surface(), path);
+  }
+  void invalidate() override {
+    if (picture_) picture_->invalidate();
+  }
+  std::string name() const override { return "surface"; }
+
+ private:
+  SDL_Window* window_;
+  SDL_Surface* screen_ = nullptr;  // the window's pixels, as of the last draw
+  std::unique_ptr<OffscreenStage> picture_;
+  bool captions_ = false;
+  bool warned_ = false;
+};
+
+}  // namespace
+
+bool WindowOutput::glRunsOnCpu() {
+  const char* soft = std::getenv("LIBGL_ALWAYS_SOFTWARE");
+  if (soft && *soft && std::string_view(soft) != "0") return true;
+#ifdef __linux__
+  // Without a device node for the graphics card, GL can only be Mesa's CPU renderer.
+  std::error_code ec;
+  return std::filesystem::directory_iterator("/dev/dri", ec) == std::filesystem::directory_iterator();
+#else
+  return false;
+#endif
+}
+
+std::unique_ptr<WindowOutput> WindowOutput::create(SDL_Window* w, std::string& error) {
+  const char* driver = std::getenv("SDL_RENDER_DRIVER");
+  if (!(driver && *driver) && glRunsOnCpu()) {
+    // Plain pixels in the window's memory: SDL would otherwise back them with a GL texture.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // The window's pixels exist once asked for; without them a renderer is the way left.
+    if (SDL_GetWindowSurface(w)) return std::make_unique<SurfaceOutput>(w);
+    log::warn(std::string("cannot draw into the window's own pixels, using a renderer: ") + SDL_GetError());
+  }
+  SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
+  if (!r) {
+    error = std::string("cannot draw into the window: ") + SDL_GetError();
+    return nullptr;
+  }
+  return std::make_unique<RendererOutput>(r);
+}
+
 std::unique_ptr<Window> Window::open(const std::string& title, std::string& error) {
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
     error = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
@@ -102,25 +233,22 @@ std::unique_ptr<Window> Window::open(const std::string& title, std::string& erro
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
-  SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
-  if (!r) {
-    error = std::string("cannot draw into the window: ") + SDL_GetError();
+  std::unique_ptr<WindowOutput> output = WindowOutput::create(w, error);
+  if (!output) {
     SDL_DestroyWindow(w);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
   SDL_SetWindowMinimumSize(w, 200, 120);
   SDL_ShowWindow(w);
-  return std::unique_ptr<Window>(new Window(w, r));
+  return std::unique_ptr<Window>(new Window(w, std::move(output)));
 }
 
-Window::Window(SDL_Window* w, SDL_Renderer* r)
-    : window_(w), renderer_(r), stageRenderer_(std::make_unique<StageRenderer>(r, "", true)) {}
+Window::Window(SDL_Window* w, std::unique_ptr<WindowOutput> output)
+    : window_(w), output_(std::move(output)) {}
 
 Window::~Window() {
-  stageRenderer_.reset();
-  SDL_DestroyRenderer(renderer_);
+  output_.reset();
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -130,7 +258,7 @@ bool Window::showError(const std::string& title, const std::string& text) {
 }
 
 void Window::setShowNames(bool on) {
-  stageRenderer_->setCaptions(on);
+  output_->setCaptions(on);
 }
 
 void Window::updateLetterbox() {
@@ -138,15 +266,6 @@ void Window::updateLetterbox() {
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
   translator_.setLetterbox(Letterbox::fit(w, h, Stage::WIDTH, Stage::HEIGHT));
-}
-
-bool Window::saveScreenshot(const std::string& path, int outW, int outH) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, outW, outH, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!s) return false;
-  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
-            savePng(s, path);
-  SDL_FreeSurface(s);
-  return ok;
 }
 
 int Window::run(Runtime& rt, const WindowHooks& hooks, const std::string& screenshotPath,
@@ -189,7 +308,7 @@ int Window::run(Runtime& rt, const WindowHooks& hooks, const std::string& screen
         repaint = true;
       // The kept picture lived in a texture the renderer lost.
       if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
-        stageRenderer_->invalidate();
+        output_->invalidate();
         repaint = true;
       }
       lifecycle(translator_.translate(e, rt.input()));
@@ -204,17 +323,15 @@ int Window::run(Runtime& rt, const WindowHooks& hooks, const std::string& screen
 
     bool shoot = !screenshotPath.empty() && int64_t(now - started) >= screenshotAfterMs;
     if (!pacer.shouldDraw(int64_t(now), drawFingerprint(rt.stage()), repaint || shoot)) continue;
-    int outW = 0, outH = 0;
-    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-    stageRenderer_->draw(rt.stage(), outW, outH);
+    output_->draw(rt.stage());
     if (shoot) {
-      if (!saveScreenshot(screenshotPath, outW, outH)) {
+      if (!output_->saveScreenshot(screenshotPath)) {
         log::warn("cannot write the screenshot " + screenshotPath);
         status = 1;
       }
       running = false;
     }
-    SDL_RenderPresent(renderer_);
+    output_->present(repaint);
     if (firstFrame) {
       firstFrame = false;
       const Uint32 flags = SDL_GetWindowFlags(window_);

@@ -17,6 +17,33 @@ namespace platform {
 
 class StageRenderer;
 
+// How a window shows the stage. Through a renderer (the graphics card's), whose back buffer is
+// filled from a picture kept in one of its textures; or, when a GL renderer here would itself run
+// on the CPU (no graphics device to reach, or Mesa told to draw in software), through the
+// window's own pixels: the stage drawn the headless way into a picture of the window's size, and
+// only the areas that changed copied to the window and sent to the display. That way loads no GL
+// stack at all, and its pixels are the screenshots' own. SDL_RENDER_DRIVER set picks a renderer.
+class WindowOutput {
+ public:
+  virtual ~WindowOutput() = default;
+  // Null with `error` filled when neither way can draw into `window`.
+  static std::unique_ptr<WindowOutput> create(SDL_Window* window, std::string& error);
+  // Whether a GL renderer would run on the CPU here.
+  static bool glRunsOnCpu();
+
+  virtual void setCaptions(bool on) = 0;
+  // Draws the stage as it is now, letterboxed into the window's pixels; does not present.
+  virtual void draw(const DisplayObject& root) = 0;
+  // Shows what was drawn; `whole`: all of it again (the display lost the window's content).
+  virtual void present(bool whole) = 0;
+  // The picture last drawn, as a PNG; false when it cannot be written.
+  virtual bool saveScreenshot(const std::string& path) = 0;
+  // The renderer lost its textures: the next draw starts from scratch.
+  virtual void invalidate() = 0;
+  // "surface", or the renderer's name.
+  virtual std::string name() const = 0;
+};
+
 // What one SDL event means to the game. Pointer events go straight to the input router (mapped
 // from window to stage coordinates through the letterbox); lifecycle events are reported so the
 // host can tell its other listeners too. The phone's background is the window minimised or hidden
@@ -77,13 +104,11 @@ class Window {
           int64_t screenshotAfterMs = 1000);
 
  private:
-  Window(SDL_Window* w, SDL_Renderer* r);
+  Window(SDL_Window* w, std::unique_ptr<WindowOutput> output);
   void updateLetterbox();
-  bool saveScreenshot(const std::string& path, int outW, int outH);
 
   SDL_Window* window_;
-  SDL_Renderer* renderer_;
-  std::unique_ptr<StageRenderer> stageRenderer_;
+  std::unique_ptr<WindowOutput> output_;
   EventTranslator translator_;
 };
 

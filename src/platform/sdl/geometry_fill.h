@@ -1,0 +1,47 @@
+#pragma once
+// Opaque, untextured geometry rasterised exactly as the software renderer draws it with blending
+// off (SDL_RenderGeometry on a software surface): consecutive triangles that make an axis-aligned
+// rectangle of one colour become that rectangle's fill, other triangles have their vertices cut to
+// whole pixels, sample pixel centres and share edges by the top-left rule, and a shaded triangle
+// interpolates each channel and cuts it to its byte. Only the rows a triangle crosses are visited,
+// each as one run worked out from the edges, instead of every pixel of its bounding box, and a
+// gentle shade is kept as stretches of one colour. The
+// drawing code keeps opaque shapes as these runs; a test holds them to the renderer's own output.
+#include <SDL_rect.h>
+#include <SDL_render.h>
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+// What a shape covers inside `at`, row by row.
+struct Coverage {
+  // [from, to) in `at` coordinates, all of `colour` (ARGB8888) unless the pixels are kept.
+  struct Run {
+    int from, to;
+    uint32_t colour;
+  };
+  SDL_Rect at{};
+  // Row y's runs are runs[rowStart[y] .. rowStart[y + 1]), in order, not overlapping.
+  std::vector<int> rowStart;
+  std::vector<Run> runs;
+  // When set, the runs' pixels (ARGB8888 over `at`, row after row, set only where the runs
+  // say) in place of their colours: a shade that changes steeply across a row, or triangles
+  // drawn one over another.
+  std::unique_ptr<uint32_t[]> px;
+  std::pair<const Run*, const Run*> row(int y) const {
+    return {runs.data() + rowStart[size_t(y)], runs.data() + rowStart[size_t(y) + 1]};
+  }
+};
+
+// Rasterises the triangles `indices` (three per triangle) of `vertices` (output pixels, every
+// vertex fully opaque) inside `clip`, which must lie within the output. `shaded`: its vertices are
+// not all of one colour (else the first one's colour is every run's). False, with `out` unspecified, when a
+// coordinate lies beyond what the renderer's integer arithmetic holds (the caller lets the renderer draw it).
+bool fillGeometry(const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount,
+                  const SDL_Rect& clip, bool shaded, Coverage& out);
+
+}  // namespace platform

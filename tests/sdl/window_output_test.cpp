@@ -1,0 +1,87 @@
+// Where GL would run on the CPU, a window shows the stage through its own pixels: after every
+// change, only the changed areas copied over, its pixels are the headless picture of its size, a
+// resize included, and a whole present restores pixels the display lost.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/core/runtime.h"
+#include "platform/sdl/stage_renderer.h"
+#include "platform/sdl/window.h"
+#include "sdl/test_shapes.h"
+
+namespace {
+
+// The first pixel where the window's RGB differs from a headless picture drawn from scratch, as
+// "x,y: window vs picture"; empty when they agree.
+std::string difference(SDL_Window* w, const platform::DisplayObject& root) {
+  SDL_Surface* screen = SDL_GetWindowSurface(w);
+  if (!screen) return "no window surface";
+  platform::OffscreenStage plain(screen->w, screen->h);
+  plain.renderer().setFastPaint(false);
+  plain.render(root);
+  SDL_Surface* want = plain.surface();
+  for (int y = 0; y < screen->h; ++y) {
+    auto* a =
+        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(screen->pixels) + y * screen->pitch);
+    auto* b = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(want->pixels) + y * want->pitch);
+    for (int x = 0; x < screen->w; ++x)
+      if ((a[x] & 0xFFFFFF) != (b[x] & 0xFFFFFF))
+        return std::to_string(x) + "," + std::to_string(y) + ": " + std::to_string(a[x] & 0xFFFFFF) + " vs " +
+               std::to_string(b[x] & 0xFFFFFF);
+  }
+  return "";
+}
+
+TEST(WindowOutput, TheWindowsOwnPixelsAreTheHeadlessPicture) {
+  setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+  unsetenv("SDL_RENDER_DRIVER");
+  ASSERT_TRUE(platform::WindowOutput::glRunsOnCpu());
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  SDL_Window* w = SDL_CreateWindow("test", 0, 0, 800, 480, SDL_WINDOW_HIDDEN);
+  ASSERT_TRUE(w) << SDL_GetError();
+  {
+    std::string why;
+    std::unique_ptr<platform::WindowOutput> out = platform::WindowOutput::create(w, why);
+    ASSERT_TRUE(out) << why;
+    EXPECT_EQ(out->name(), "surface");
+
+    platform::Runtime rt;
+    std::vector<std::shared_ptr<platform::Shape>> shapes;
+    for (int i = 0; i < 8; ++i) {
+      shapes.push_back(sdltest::box(30.5 + 80 * i, 40 + 30 * i, 140, 90,
+                                    0x305070u * uint32_t(i + 1) & 0xFFFFFF, i % 3 ? 1 : 0.5));
+      rt.stage().addChild(shapes.back());
+    }
+    for (int step = 0; step < 8; ++step) {
+      shapes[size_t(step)]->setPosition(420 - 40 * step, 180.5);
+      out->draw(rt.stage());
+      out->present(false);
+      ASSERT_EQ(difference(w, rt.stage()), "") << "step " << step;
+    }
+
+    // Letterboxed into a window of another shape, drawn whole again.
+    SDL_SetWindowSize(w, 640, 520);
+    out->draw(rt.stage());
+    out->present(false);
+    ASSERT_EQ(difference(w, rt.stage()), "") << "after the resize";
+    shapes[0]->setX(10);
+    out->draw(rt.stage());
+    out->present(false);
+    ASSERT_EQ(difference(w, rt.stage()), "") << "a change after the resize";
+
+    // The display lost the window's content: nothing changed on the stage, all of it sent again.
+    SDL_Surface* screen = SDL_GetWindowSurface(w);
+    SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 255, 0, 255));
+    out->draw(rt.stage());
+    out->present(true);
+    EXPECT_EQ(difference(w, rt.stage()), "") << "after a whole present";
+  }
+  SDL_DestroyWindow(w);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  unsetenv("LIBGL_ALWAYS_SOFTWARE");
+}
+
+}  // namespace
