@@ -18,10 +18,6 @@ std::string num(const std::string& prefix, int k) {
   return prefix + std::to_string(k);
 }
 
-platform::ClipPtr self(platform::Clip& clip) {
-  return std::static_pointer_cast<platform::Clip>(clip.shared_from_this());
-}
-
 }  // namespace
 
 Agamecontainer10::Agamecontainer10() {
