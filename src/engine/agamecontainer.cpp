@@ -52,6 +52,7 @@ void Agamecontainer::apply(LevelSpec spec) {
   for (auto& [clip, g] : spec.gates) arms_.puzzles.addGate(clip, std::move(g));
   for (auto& d : spec.doors) arms_.doors.add(std::move(d));
   for (const auto& [label, paths] : spec.language) arms_.language.add(label, paths);
+  for (const auto& [label, row] : spec.languageRows) arms_.language.addRow(label, row);
   for (auto& p : spec.skippables) {
     if (p.k == spec.movePuzzle) challenges_.playsMoveChallenge(p);
     if (p.k == spec.timedPuzzle) challenges_.playsTimedChallenge(p);

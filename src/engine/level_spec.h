@@ -13,6 +13,7 @@
 
 #include "engine/arms/cut_scene.h"
 #include "engine/arms/exit_door.h"
+#include "engine/arms/language_rows.h"
 #include "engine/arms/puzzle_clip.h"
 #include "engine/arms/skip_panel.h"
 #include "engine/arms/trap_lives.h"
@@ -79,6 +80,8 @@ struct LevelSpec {
   // Translated clips per label, beside the rows the engine makes itself (screens, skip panels,
   // challenges).
   std::vector<std::pair<std::string, std::vector<std::string>>> language{};
+  // Translated clips that apply only while another clip stands on a frame (a card's second page).
+  std::vector<std::pair<std::string, arms::LanguageRow>> languageRows{};
 
   // Every label the level answers besides the engine's own screens: the rows', then the bare ones.
   std::vector<std::string> labelNames() const;

@@ -82,6 +82,7 @@ TEST(LevelSpec, ApplyHandsEveryTableToTheEngine) {
   spec.timedPuzzle = 3;
   spec.traps.push_back({.view = "main2", .lives = "lives9", .startLives = 7, .failures = "fail9"});
   spec.language = {{"main2", {"sign", "board.sign"}}};
+  spec.languageRows = {{"main1", {.path = "card.text", .whileClip = "card", .onFrame = 2}}};
 
   engine::Agamecontainer level(std::move(spec));
   const auto& v = level.views();
@@ -107,6 +108,7 @@ TEST(LevelSpec, ApplyHandsEveryTableToTheEngine) {
   EXPECT_TRUE(arms.skip.puzzle(3)->onConfirm && arms.skip.puzzle(3)->onWin) << "the timed challenge stops";
   EXPECT_EQ(arms.traps.lives("fail9"), 7);
   EXPECT_EQ(arms.language.rowCount("main2"), 2u);
+  EXPECT_EQ(arms.language.rowCount("main1"), 1u) << "a row that applies on a page of another clip";
   EXPECT_EQ(level.options().slotCount, 34);
   EXPECT_EQ(level.inventaryitemcount, 34);
   EXPECT_EQ(level.currentlabel, "main1");
