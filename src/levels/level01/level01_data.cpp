@@ -306,33 +306,29 @@ std::vector<engine::ViewRow> viewRows() {
   t.lying = {{1, 1},   {2, 2},   {3, 3},   {9, 6},   {16, 10}, {18, 9},  {24, 16}, {25, 13},
              {26, 17}, {27, 18}, {28, 19}, {31, 20}, {32, 21}, {37, 25}, {57, 43}, {58, 44}};
   t.taken = [](int item) { return n("obj_taken", item); };
-  // Seeing a clue view is its flag.
   for (int k : {12, 13, 14, 20, 21, 30, 50}) t.seen.push_back({k, n("puzzlesolved", k)});
-  // Close-up, hint, clue, and the flag its lock button or progress clip shows.
+  // Hint buttons shown only once their clue is known: close-up, hint, clue.
   using Machine = engine::CloseUpMachine;
   struct Hint {
     int k, hint;
     const char* clue;
-    Machine::Kind kind;
-    const char* solved;
   };
-  const Hint hints[] = {{6, 2, "puzzlesolved5", Machine::Kind::Taps, "puzzlesolved6"},
-                        {7, 3, "i11_hit", Machine::Kind::Taps, "puzzlesolved7"},
-                        {15, 5, "i21_hit", Machine::Kind::Plain, ""},
-                        {19, 6, "puzzlesolved12", Machine::Kind::Lock, "i20_hit"},
-                        {23, 36, "i22_hit", Machine::Kind::Lock, "puzzlesolved23"},
-                        {33, 0, "", Machine::Kind::Lock, "puzzlesolved33"},
-                        {35, 16, "i24_hit", Machine::Kind::Lock, "puzzlesolved35"},
-                        {40, 13, "i12_hit", Machine::Kind::Taps, "i15_hit"},
-                        {41, 14, "i14_hit", Machine::Kind::Taps, "puzzlesolved41"},
-                        {51, 21, "puzzlesolved50", Machine::Kind::Lock, "puzzlesolved51"},
-                        {55, 25, "puzzlesolved54", Machine::Kind::Lock, "puzzlesolved55"},
-                        {61, 29, "i7_hit", Machine::Kind::Lock, "puzzlesolved61"},
-                        {63, 17, "puzzlesolved30", Machine::Kind::Plain, ""}};
+  const Hint hints[] = {{6, 2, "puzzlesolved5"},    {7, 3, "i11_hit"},   {15, 5, "i21_hit"},
+                        {19, 6, "puzzlesolved12"},  {23, 36, "i22_hit"}, {35, 16, "i24_hit"},
+                        {40, 13, "i12_hit"},        {41, 14, "i14_hit"}, {51, 21, "puzzlesolved50"},
+                        {55, 25, "puzzlesolved54"}, {61, 29, "i7_hit"},  {63, 17, "puzzlesolved30"}};
   for (const Hint& h : hints)
-    t.machines.push_back({h.k, h.kind, h.solved,
-                          h.hint ? (h.hint < 10 ? "mcHint_0" : "mcHint_") + std::to_string(h.hint) : "",
-                          h.clue});
+    t.machines.push_back({h.k, Machine::Kind::Plain, "",
+                          (h.hint < 10 ? "mcHint_0" : "mcHint_") + std::to_string(h.hint), h.clue});
+  // Lock buttons and progress clips show the state of their puzzle: close-up, flag.
+  using ZoomFlag = std::pair<int, const char*>;
+  const ZoomFlag locks[] = {{19, "i20_hit"},        {23, "puzzlesolved23"}, {33, "puzzlesolved33"},
+                            {35, "puzzlesolved35"}, {51, "puzzlesolved51"}, {55, "puzzlesolved55"},
+                            {61, "puzzlesolved61"}};
+  for (auto [k, flag] : locks) t.machines.push_back({k, Machine::Kind::Lock, flag});
+  const ZoomFlag progress[] = {
+      {6, "puzzlesolved6"}, {7, "puzzlesolved7"}, {40, "i15_hit"}, {41, "puzzlesolved41"}};
+  for (auto [k, flag] : progress) t.machines.push_back({k, Machine::Kind::Taps, flag});
   for (auto& r : engine::closeUpRows(t)) rows[r.label] = std::move(r);
   // The four stones together give the order of zoom15, the two halves of the zoom35 clue join once
   // both are seen.
@@ -511,8 +507,14 @@ namespace {
 
 void addClips(engine::LevelSpec& spec) {
   auto& puzzles = spec.puzzles;
-  auto add = [&puzzles](const std::string& clip, engine::arms::PuzzleClip p) -> engine::arms::PuzzleClip& {
+  using engine::arms::PuzzleClip;
+  auto add = [&puzzles](const std::string& clip, PuzzleClip p) -> PuzzleClip& {
     return puzzles[clip] = std::move(p);
+  };
+  // The common row: a clip on its close-up with its solved flag, hint button and rewards.
+  auto row = [&add](const std::string& clip, const char* view, const char* solved, const char* hint,
+                    std::vector<int> rewards = {}) -> PuzzleClip& {
+    return add(clip, puzzleClip(view, solved, hint, std::move(rewards)));
   };
   auto gate = [&spec](const std::string& clip, GateZoom g) -> GateZoom& {
     return spec.gates[clip] = std::move(g);
@@ -537,44 +539,42 @@ void addClips(engine::LevelSpec& spec) {
   gate("puz42", {.view = "zoom42", .puzzle = "zoom69", .solved = "puzzlesolved73", .gate = "p5_mc"});
 
   // Socket targets: sockets are shown by the drop tables; the last frame hands out the reward.
-  add("puz5", puzzleClip("zoom5", "puzzlesolved5", "mcHint_01"));
-  add("puz36", puzzleClip("zoom36", "puzzlesolved36", "mcHint_10", {24}));
-  add("puz38", puzzleClip("zoom38", "puzzlesolved38", "mcHint_11", {27}));
-  add("puz49", puzzleClip("zoom49", "puzzlesolved49", "mcHint_20")).finish = {.sets = "i35_hit",
-                                                                              .to = "main8"};
-  add("puz54", puzzleClip("zoom54", "puzzlesolved54", "mcHint_24"));
-  add("puz59", puzzleClip("zoom59", "puzzlesolved59", "mcHint_27", {46}));
+  row("puz5", "zoom5", "puzzlesolved5", "mcHint_01");
+  row("puz36", "zoom36", "puzzlesolved36", "mcHint_10", {24});
+  row("puz38", "zoom38", "puzzlesolved38", "mcHint_11", {27});
+  row("puz49", "zoom49", "puzzlesolved49", "mcHint_20").finish = {.sets = "i35_hit", .to = "main8"};
+  row("puz54", "zoom54", "puzzlesolved54", "mcHint_24");
+  row("puz59", "zoom59", "puzzlesolved59", "mcHint_27", {46});
 
   // Drop targets. The doors of zoom7 and zoom10 lead on once, from whichever copy ends first.
-  add("puz10", puzzleClip("zoom10", "i1_hit", "mcHint_04")).finish = {
-      .sets = "i37_hit", .to = "main3", .once = true};
-  add("puz39", puzzleClip("zoom39", "i3_hit", "mcHint_12", {26}));
-  add("puz45", puzzleClip("zoom45", "i25_hit", "mcHint_19", {30}));
-  add("puz46", puzzleClip("zoom46", "i26_hit", "", {31}));
-  add("puz47", puzzleClip("zoom47", "i27_hit", "", {32}));
-  add("puz48", puzzleClip("zoom48", "i28_hit", "", {33}));
-  add("puz52", puzzleClip("zoom52", "i4_hit", "mcHint_22", {35}));
-  add("puz53", puzzleClip("zoom53", "i5_hit", "mcHint_23", {36, 37, 38, 39, 40, 41}));
-  add("puz57", puzzleClip("zoom56", "i6_hit", "mcHint_26")).finish = {.sets = "i34_hit", .to = "main9"};
-  add("puz60", puzzleClip("zoom60", "i7_hit", "mcHint_28"));
-  add("puz62", puzzleClip("zoom62", "i8_hit", "mcHint_30")).finish = {.sets = "i33_hit", .to = "main9"};
-  add("puz43", puzzleClip("zoom43", "", "", {28})).start = [](engine::arms::PuzzleStep& step) {
+  row("puz10", "zoom10", "i1_hit", "mcHint_04").finish = {.sets = "i37_hit", .to = "main3", .once = true};
+  row("puz39", "zoom39", "i3_hit", "mcHint_12", {26});
+  row("puz45", "zoom45", "i25_hit", "mcHint_19", {30});
+  row("puz46", "zoom46", "i26_hit", "", {31});
+  row("puz47", "zoom47", "i27_hit", "", {32});
+  row("puz48", "zoom48", "i28_hit", "", {33});
+  row("puz52", "zoom52", "i4_hit", "mcHint_22", {35});
+  row("puz53", "zoom53", "i5_hit", "mcHint_23", {36, 37, 38, 39, 40, 41});
+  row("puz57", "zoom56", "i6_hit", "mcHint_26").finish = {.sets = "i34_hit", .to = "main9"};
+  row("puz60", "zoom60", "i7_hit", "mcHint_28");
+  row("puz62", "zoom62", "i8_hit", "mcHint_30").finish = {.sets = "i33_hit", .to = "main9"};
+  row("puz43", "zoom43", "", "", {28}).start = [](engine::arms::PuzzleStep& step) {
     step.clip.goTo(step.clip.totalFrames());
   };
-  add("puz44", puzzleClip("zoom44", "puzzlesolved73", "", {29}));
+  row("puz44", "zoom44", "puzzlesolved73", "", {29});
 
   // Code locks (on a scene copy without their lock button) and the dials of zoom19.
-  for (const auto& row : codeLocks()) add(row.clip, puzzleClip(row));
-  add("puz19", puzzleClip("zoom19", "i20_hit", "mcHint_06", {12})).lock = dialLock19();
+  for (const auto& l : codeLocks()) add(l.clip, puzzleClip(l));
+  row("puz19", "zoom19", "i20_hit", "mcHint_06", {12}).lock = dialLock19();
 
   // Tap sequences; zoom40's is the second stage of a stepped clip.
   engine::arms::ClipStage stage40{
       .label = "a2", .passWhen = "i15_hit", .passTo = "a3", .showHint = "mcHint_13", .showWhen = "i12_hit"};
-  for (const auto& row : tapSequences()) {
-    if (row.clip == "puz40") {
-      stage40.taps = row.seq;
+  for (const auto& t : tapSequences()) {
+    if (t.clip == "puz40") {
+      stage40.taps = t.seq;
     } else {
-      add(row.clip, puzzleClip(row)).releaseAtStart = true;
+      add(t.clip, puzzleClip(t)).releaseAtStart = true;
     }
   }
   puzzles["puz6"].rewards = {5};
@@ -611,12 +611,12 @@ void addClips(engine::LevelSpec& spec) {
                 .resumeAt = "a2"});
 
   // The dial panels of zoom15 and zoom63 (their buttons are the level's code).
-  add("puz15", puzzleClip("zoom15", "i22_hit", "mcHint_05"));
-  add("puz63", puzzleClip("zoom63", "", ""));
+  row("puz15", "zoom15", "i22_hit", "mcHint_05");
+  row("puz63", "zoom63", "", "");
 
   // Item views' clue papers.
   for (auto [clip, flag] : {std::pair{"in1", "i11_hit"}, {"in2", "i12_hit"}, {"in4", "i14_hit"}})
-    add(clip, puzzleClip("", flag, "")).clickOpen = flag;
+    row(clip, "", flag, "").clickOpen = flag;
 }
 
 void addSkippables(engine::LevelSpec& spec) {
