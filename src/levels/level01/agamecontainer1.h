@@ -28,6 +28,7 @@ class Agamecontainer1 : public engine::Agamecontainer {
  private:
   using Step = engine::arms::PuzzleStep;
 
+  // The switch of the second gate, the dial panels of zoom15 and zoom63.
   void switch8(Step& step);
   void dials15(Step& step);
   void dial63(Step& step);
