@@ -77,6 +77,13 @@ PuzzleClip puzzleClip(const std::string& view, const std::string& solved, const 
   return p;
 }
 
+PuzzleClip closeUpClip(const std::string& view, const std::string& solved, const std::string& hint,
+                       std::vector<int> rewards) {
+  PuzzleClip p = puzzleClip(view, solved, hint, std::move(rewards));
+  p.closeUpOnly = true;
+  return p;
+}
+
 PuzzleClip puzzleClip(const LockRow& row) {
   PuzzleClip p = puzzleClip(row.view, row.lock.vstr, row.hint,
                             row.reward ? std::vector<int>{row.reward} : std::vector<int>{});
