@@ -231,27 +231,23 @@ SwapBoardData swapBoard11() {
 namespace {
 
 // The hall and the vault show pictures of the close-ups' clips: only the close-ups work.
-PuzzleClip closeUp(const char* view, const std::string& solved, const char* hint,
-                   std::vector<int> rewards = {}) {
-  return {.view = view, .solved = solved, .hint = hint, .rewards = std::move(rewards), .closeUpOnly = true};
-}
-
 void addClips(engine::LevelSpec& spec) {
+  using engine::arms::closeUpClip;
   auto& puzzles = spec.puzzles;
   // The clue paper and the note are used up by the lock and the stones they explain.
-  PuzzleClip& wheel = puzzles["puz2"] = closeUp("zoom2", wheelLock().vstr, "mcHint_01", {SEAL_A});
+  PuzzleClip& wheel = puzzles["puz2"] = closeUpClip("zoom2", wheelLock().vstr, "mcHint_01", {SEAL_A});
   wheel.lock = wheelLock();
   wheel.finish.useUp = {CLUE_PAPER};
-  puzzles["puz3"] = closeUp("zoom3", "i5_hit", "mcHint_02", {GEAR});
-  PuzzleClip& stones = puzzles["puz5"] = closeUp("zoom5", stoneButtons().solved, "mcHint_03", {CRANK});
+  puzzles["puz3"] = closeUpClip("zoom3", "i5_hit", "mcHint_02", {GEAR});
+  PuzzleClip& stones = puzzles["puz5"] = closeUpClip("zoom5", stoneButtons().solved, "mcHint_03", {CRANK});
   stones.taps = stoneButtons();
   stones.finish.useUp = {NOTE};
   // The winch stands where its drops put it (view rows); its wind ends with input back on.
-  puzzles["puz6"] = closeUp("zoom6", "", "");
-  puzzles["puz7"] = closeUp("zoom7", "puzzlesolved7", "mcHint_04");
+  puzzles["puz6"] = closeUpClip("zoom6", "", "");
+  puzzles["puz7"] = closeUpClip("zoom7", "puzzlesolved7", "mcHint_04");
   puzzles["puz7"].finish = {.to = "main3", .delayMs = 300};
   // Reading the clue paper.
-  puzzles["in1"] = closeUp("iner1", "i4_read", "");
+  puzzles["in1"] = closeUpClip("iner1", "i4_read", "");
   puzzles["in1"].clickOpen = "i4_read";
 
   engine::arms::ExitDoor door;

@@ -565,9 +565,7 @@ constexpr const char* KEY = "level03";
 // pictures of the close-ups' clips under their hot-spots, so only the close-ups work.
 PuzzleClip& closeUp(engine::LevelSpec& spec, const std::string& clip, const std::string& view,
                     const std::string& solved, const std::string& hint, std::vector<int> rewards = {}) {
-  PuzzleClip& p = spec.puzzles[clip] = engine::arms::puzzleClip(view, solved, hint, std::move(rewards));
-  p.closeUpOnly = true;
-  return p;
+  return spec.puzzles[clip] = engine::arms::closeUpClip(view, solved, hint, std::move(rewards));
 }
 
 // Goes on to `next` when `flag` is set: the clip passes at once through the stages done.

@@ -468,10 +468,8 @@ constexpr const char* KEY = "level04";
 // Locks, pads and their rewards work on the close-ups; the scenes show pictures of them.
 PuzzleClip& closeUp(engine::LevelSpec& spec, int n, const std::string& solved, const std::string& hint,
                     std::vector<int> rewards) {
-  PuzzleClip& p = spec.puzzles[levels::n("puz", n)] =
-      engine::arms::puzzleClip(levels::n("zoom", n), solved, hint, std::move(rewards));
-  p.closeUpOnly = true;
-  return p;
+  return spec.puzzles[levels::n("puz", n)] =
+             engine::arms::closeUpClip(levels::n("zoom", n), solved, hint, std::move(rewards));
 }
 
 void addClips(engine::LevelSpec& spec) {
