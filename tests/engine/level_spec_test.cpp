@@ -82,7 +82,8 @@ TEST(LevelSpec, ApplyHandsEveryTableToTheEngine) {
   spec.timedPuzzle = 3;
   spec.traps.push_back({.view = "main2", .lives = "lives9", .startLives = 7, .failures = "fail9"});
   spec.language = {{"main2", {"sign", "board.sign"}}};
-  spec.languageRows = {{"main2", {"board.page", "board", 2}}};
+  spec.languageRows = {{"main2", {"board.page", "board", 2}},
+                       {"main1", {.path = "card.text", .whileClip = "card", .onFrame = 2}}};
   spec.locksTestWithoutButton = false;
 
   engine::Agamecontainer level(std::move(spec));
@@ -110,6 +111,7 @@ TEST(LevelSpec, ApplyHandsEveryTableToTheEngine) {
   EXPECT_EQ(arms.traps.lives("fail9"), 7);
   EXPECT_EQ(arms.language.rowCount("main2"), 3u);
   EXPECT_FALSE(arms.locks.testWithoutButton);
+  EXPECT_EQ(arms.language.rowCount("main1"), 1u) << "a row that applies on a page of another clip";
   EXPECT_EQ(level.options().slotCount, 34);
   EXPECT_EQ(level.inventaryitemcount, 34);
   EXPECT_EQ(level.currentlabel, "main1");

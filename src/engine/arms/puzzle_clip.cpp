@@ -67,27 +67,47 @@ PuzzleClip& PuzzleClips::add(const std::string& clip, PuzzleClip spec) {
   return rows_[clip] = std::move(spec);
 }
 
-PuzzleClip& PuzzleClips::add(const std::string& clip, const std::string& view, const std::string& solved,
-                             const std::string& hint, std::vector<int> rewards) {
+PuzzleClip puzzleClip(const std::string& view, const std::string& solved, const std::string& hint,
+                      std::vector<int> rewards) {
   PuzzleClip p;
   p.view = view;
   p.solved = solved;
   p.hint = hint;
   p.rewards = std::move(rewards);
-  return add(clip, std::move(p));
+  return p;
 }
 
-PuzzleClip& PuzzleClips::add(const LockRow& row) {
-  PuzzleClip& p = add(row.clip, row.view, row.lock.vstr, row.hint,
-                      row.reward ? std::vector<int>{row.reward} : std::vector<int>{});
+PuzzleClip closeUpClip(const std::string& view, const std::string& solved, const std::string& hint,
+                       std::vector<int> rewards) {
+  PuzzleClip p = puzzleClip(view, solved, hint, std::move(rewards));
+  p.closeUpOnly = true;
+  return p;
+}
+
+PuzzleClip puzzleClip(const LockRow& row) {
+  PuzzleClip p = puzzleClip(row.view, row.lock.vstr, row.hint,
+                            row.reward ? std::vector<int>{row.reward} : std::vector<int>{});
   p.lock = row.lock;
   return p;
 }
 
-PuzzleClip& PuzzleClips::add(const TapRow& row) {
-  PuzzleClip& p = add(row.clip, row.view, row.seq.solved, row.hint);
+PuzzleClip puzzleClip(const TapRow& row) {
+  PuzzleClip p = puzzleClip(row.view, row.seq.solved, row.hint);
   p.taps = row.seq;
   return p;
+}
+
+PuzzleClip& PuzzleClips::add(const std::string& clip, const std::string& view, const std::string& solved,
+                             const std::string& hint, std::vector<int> rewards) {
+  return add(clip, puzzleClip(view, solved, hint, std::move(rewards)));
+}
+
+PuzzleClip& PuzzleClips::add(const LockRow& row) {
+  return add(row.clip, puzzleClip(row));
+}
+
+PuzzleClip& PuzzleClips::add(const TapRow& row) {
+  return add(row.clip, puzzleClip(row));
 }
 
 GateZoom& PuzzleClips::addGate(const std::string& clip, GateZoom gate) {

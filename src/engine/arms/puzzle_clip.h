@@ -127,6 +127,15 @@ struct TapRow {
   std::string hint{};
 };
 
+// A clip's row as `PuzzleClips::add` makes it (for a level description that lists its rows).
+PuzzleClip puzzleClip(const std::string& view, const std::string& solved, const std::string& hint,
+                      std::vector<int> rewards = {});
+// The same row for a clip that works on its close-up only (its scenes show a picture of it).
+PuzzleClip closeUpClip(const std::string& view, const std::string& solved, const std::string& hint,
+                       std::vector<int> rewards = {});
+PuzzleClip puzzleClip(const LockRow& row);
+PuzzleClip puzzleClip(const TapRow& row);
+
 enum class GateRedirect {
   Immediately,  // an unsolved puzzle sends the player on at once
   AfterDelay,   // after `redirectDelayMs`, if the gate is still shown

@@ -1,13 +1,12 @@
 #pragma once
-// Level 1's controller: its tables on the engine, and the behaviour that is its own (the dials of
-// zoom15 and zoom63, the switch of the second gate, the spike grid of main2 and the stepping stones
-// of main5).
+// Level 1's controller: its description (levelSpec) on the engine, and the behaviour that is its
+// own (the dials of zoom15 and zoom63, the switch of the second gate, the move challenge on board
+// 68, the spike grid of main2 and the stepping stones of main5).
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/agamecontainer.h"
-#include "engine/arms/cut_scene.h"
 #include "engine/puzzles/direction_board.h"
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/walker.h"
@@ -29,11 +28,10 @@ class Agamecontainer1 : public engine::Agamecontainer {
  private:
   using Step = engine::arms::PuzzleStep;
 
-  void buildTables();
-  void buildClipSpecs();
-  void buildSkippables();
-  void buildTraps();
-  void buildLabels();
+  // The switch of the second gate, the dial panels of zoom15 and zoom63.
+  void switch8(Step& step);
+  void dials15(Step& step);
+  void dial63(Step& step);
 
   // Spike grid (main2).
   void main2Handler();
@@ -51,8 +49,6 @@ class Agamecontainer1 : public engine::Agamecontainer {
   void main5Handler();
   void flrtrap_fun();
   void bladeTest(int blade, int at);
-
-  engine::arms::CutScene ending_;
 
   std::optional<engine::puzzles::DirectionBoard> spikes_;  // the man on the grid of main2
   std::optional<engine::puzzles::Walker> stones_;          // the man on the stones of main5

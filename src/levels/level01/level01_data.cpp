@@ -3,12 +3,19 @@
 #include <map>
 
 #include "engine/agamecontainer.h"
+#include "engine/challenge/challenge_row.h"
+#include "engine/puzzles/cycling_buttons.h"
+#include "engine/puzzles/rotation_groups.h"
+#include "engine/puzzles/sliding_tiles.h"
+#include "engine/puzzles/token_board.h"
 #include "levels/level_names.h"
 
 namespace levels::level01 {
 
 using engine::atFrame;
 using engine::atLabel;
+using engine::arms::GateZoom;
+using engine::arms::puzzleClip;
 
 namespace {
 
@@ -283,22 +290,21 @@ std::vector<engine::ViewRow> viewRows() {
   };
   auto zoom = [&row](int k) -> engine::ViewRow& { return row(n("zoom", k)); };
   for (int k = 1; k <= 10; ++k) row(n("main", k));
-  for (int k = 1; k <= 69; ++k) zoom(k);
   for (int k = 1; k <= 9; ++k) row(n("iner", k));
   for (const auto& scene : sceneRows())
     for (const auto& h : scene.hides) row(scene.label).hideWhen.push_back({h.child, engine::allOf(h.when)});
 
-  // Loose items lying in the close-ups: close-up k, item.
-  const int loose[][2] = {{1, 1},   {2, 2},   {3, 3},   {9, 6},   {16, 10}, {18, 9},  {24, 16}, {25, 13},
-                          {26, 17}, {27, 18}, {28, 19}, {31, 20}, {32, 21}, {37, 25}, {57, 43}, {58, 44}};
-  for (auto [k, item] : loose) zoom(k).pickUps.push_back({n("obj", item), item, n("obj_taken", item), ""});
-  // Clue views: seeing one is its flag; the four stones together give the order of zoom15, the two
-  // halves of the zoom35 clue join once both are seen.
-  for (int k : {12, 13, 14, 20, 21, 30, 50}) zoom(k).sets.push_back({n("puzzlesolved", k), ""});
-  for (int k : {13, 14, 20, 21})
-    zoom(k).sets.push_back({"i21_hit", "puzzlesolved13&puzzlesolved14&puzzlesolved20&puzzlesolved21"});
-  zoom(30).sets.push_back({"i24_hit", "i23_hit"});
+  // The close-ups: loose items lying there, clue views seen, hint buttons shown only once their
+  // clue is known, and the lock buttons and progress clips that show their puzzle's state.
+  engine::CloseUpTable t;
+  for (int k = 1; k <= 69; ++k) t.zooms.push_back(k);
+  t.back = backFrameOf;
+  t.lying = {{1, 1},   {2, 2},   {3, 3},   {9, 6},   {16, 10}, {18, 9},  {24, 16}, {25, 13},
+             {26, 17}, {27, 18}, {28, 19}, {31, 20}, {32, 21}, {37, 25}, {57, 43}, {58, 44}};
+  t.taken = [](int item) { return n("obj_taken", item); };
+  for (int k : {12, 13, 14, 20, 21, 30, 50}) t.seen.push_back({k, n("puzzlesolved", k)});
   // Hint buttons shown only once their clue is known: close-up, hint, clue.
+  using Machine = engine::CloseUpMachine;
   struct Hint {
     int k, hint;
     const char* clue;
@@ -308,16 +314,23 @@ std::vector<engine::ViewRow> viewRows() {
                         {40, 13, "i12_hit"},        {41, 14, "i14_hit"}, {51, 21, "puzzlesolved50"},
                         {55, 25, "puzzlesolved54"}, {61, 29, "i7_hit"},  {63, 17, "puzzlesolved30"}};
   for (const Hint& h : hints)
-    zoom(h.k).hints.push_back({(h.hint < 10 ? "mcHint_0" : "mcHint_") + std::to_string(h.hint), h.clue});
+    t.machines.push_back({h.k, Machine::Kind::Plain, "",
+                          (h.hint < 10 ? "mcHint_0" : "mcHint_") + std::to_string(h.hint), h.clue});
   // Lock buttons and progress clips show the state of their puzzle: close-up, flag.
   using ZoomFlag = std::pair<int, const char*>;
   const ZoomFlag locks[] = {{19, "i20_hit"},        {23, "puzzlesolved23"}, {33, "puzzlesolved33"},
                             {35, "puzzlesolved35"}, {51, "puzzlesolved51"}, {55, "puzzlesolved55"},
                             {61, "puzzlesolved61"}};
-  for (auto [k, flag] : locks) zoom(k).frames.push_back({"lock1", flag});
+  for (auto [k, flag] : locks) t.machines.push_back({k, Machine::Kind::Lock, flag});
   const ZoomFlag progress[] = {
       {6, "puzzlesolved6"}, {7, "puzzlesolved7"}, {40, "i15_hit"}, {41, "puzzlesolved41"}};
-  for (auto [k, flag] : progress) zoom(k).frames.push_back({"loadMc", flag, engine::atLast(), atFrame(1)});
+  for (auto [k, flag] : progress) t.machines.push_back({k, Machine::Kind::Taps, flag});
+  for (auto& r : engine::closeUpRows(t)) rows[r.label] = std::move(r);
+  // The four stones together give the order of zoom15, the two halves of the zoom35 clue join once
+  // both are seen.
+  for (int k : {13, 14, 20, 21})
+    zoom(k).sets.push_back({"i21_hit", "puzzlesolved13&puzzlesolved14&puzzlesolved20&puzzlesolved21"});
+  zoom(30).sets.push_back({"i24_hit", "i23_hit"});
 
   // The pieces of main7 stand as their drops left them; each play ends with input back on.
   const char* firFlags[] = {"puzzlesolved73", "obj_taken28", "obj_taken29",
@@ -484,6 +497,198 @@ engine::puzzles::BoardStyle stoneStyle() {
   s.seconds = 0;
   s.disarmOnSolve = false;  // the last blade's swing decides when he is across
   return s;
+}
+
+namespace {
+
+void addClips(engine::LevelSpec& spec) {
+  auto& puzzles = spec.puzzles;
+  using engine::arms::PuzzleClip;
+  auto add = [&puzzles](const std::string& clip, PuzzleClip p) -> PuzzleClip& {
+    return puzzles[clip] = std::move(p);
+  };
+  // The common row: a clip on its close-up with its solved flag, hint button and rewards.
+  auto row = [&add](const std::string& clip, const char* view, const char* solved, const char* hint,
+                    std::vector<int> rewards = {}) -> PuzzleClip& {
+    return add(clip, puzzleClip(view, solved, hint, std::move(rewards)));
+  };
+  auto gate = [&spec](const std::string& clip, GateZoom g) -> GateZoom& {
+    return spec.gates[clip] = std::move(g);
+  };
+
+  // Gates of the skippable puzzles (the switch of the second is the level's code).
+  gate("puz4",
+       {.view = "zoom4", .puzzle = "zoom65", .solved = "puzzlesolved70", .gate = "p_mc", .rewards = {4}});
+  gate("puz8", {.view = "zoom8", .puzzle = "zoom66", .solved = "puzzlesolved71", .gate = "p2_mc"}).finish.to =
+      "main2";
+  GateZoom& g11 = gate(
+      "puz11",
+      {.view = "zoom11", .puzzle = "zoom68", .solved = "puzzlesolved74", .gate = "p4_mc", .rewards = {7, 8}});
+  g11.opened = "";
+  g11.finish.useUp = {10, 12, 14, 15};
+  gate("puz17", {.view = "zoom17",
+                 .puzzle = "zoom67",
+                 .solved = "puzzlesolved72",
+                 .gate = "p3_mc",
+                 .flagAt = engine::arms::GateFlagAt::RewardEnd,
+                 .rewards = {11}});
+  gate("puz42", {.view = "zoom42", .puzzle = "zoom69", .solved = "puzzlesolved73", .gate = "p5_mc"});
+
+  // Socket targets: sockets are shown by the drop tables; the last frame hands out the reward.
+  row("puz5", "zoom5", "puzzlesolved5", "mcHint_01");
+  row("puz36", "zoom36", "puzzlesolved36", "mcHint_10", {24});
+  row("puz38", "zoom38", "puzzlesolved38", "mcHint_11", {27});
+  row("puz49", "zoom49", "puzzlesolved49", "mcHint_20").finish = {.sets = "i35_hit", .to = "main8"};
+  row("puz54", "zoom54", "puzzlesolved54", "mcHint_24");
+  row("puz59", "zoom59", "puzzlesolved59", "mcHint_27", {46});
+
+  // Drop targets. The doors of zoom7 and zoom10 lead on once, from whichever copy ends first.
+  row("puz10", "zoom10", "i1_hit", "mcHint_04").finish = {.sets = "i37_hit", .to = "main3", .once = true};
+  row("puz39", "zoom39", "i3_hit", "mcHint_12", {26});
+  row("puz45", "zoom45", "i25_hit", "mcHint_19", {30});
+  row("puz46", "zoom46", "i26_hit", "", {31});
+  row("puz47", "zoom47", "i27_hit", "", {32});
+  row("puz48", "zoom48", "i28_hit", "", {33});
+  row("puz52", "zoom52", "i4_hit", "mcHint_22", {35});
+  row("puz53", "zoom53", "i5_hit", "mcHint_23", {36, 37, 38, 39, 40, 41});
+  row("puz57", "zoom56", "i6_hit", "mcHint_26").finish = {.sets = "i34_hit", .to = "main9"};
+  row("puz60", "zoom60", "i7_hit", "mcHint_28");
+  row("puz62", "zoom62", "i8_hit", "mcHint_30").finish = {.sets = "i33_hit", .to = "main9"};
+  row("puz43", "zoom43", "", "", {28}).start = [](engine::arms::PuzzleStep& step) {
+    step.clip.goTo(step.clip.totalFrames());
+  };
+  row("puz44", "zoom44", "puzzlesolved73", "", {29});
+
+  // Code locks (on a scene copy without their lock button) and the dials of zoom19.
+  for (const auto& l : codeLocks()) add(l.clip, puzzleClip(l));
+  row("puz19", "zoom19", "i20_hit", "mcHint_06", {12}).lock = dialLock19();
+
+  // Tap sequences; zoom40's is the second stage of a stepped clip.
+  engine::arms::ClipStage stage40{
+      .label = "a2", .passWhen = "i15_hit", .passTo = "a3", .showHint = "mcHint_13", .showWhen = "i12_hit"};
+  for (const auto& t : tapSequences()) {
+    if (t.clip == "puz40") {
+      stage40.taps = t.seq;
+    } else {
+      add(t.clip, puzzleClip(t)).releaseAtStart = true;
+    }
+  }
+  puzzles["puz6"].rewards = {5};
+  puzzles["puz7"].finish = {.useUp = {5}, .sets = "i38_hit", .to = "main2", .once = true};
+  puzzles["puz41"].finish = {.useUp = {24}, .sets = "i36_hit", .to = "main7"};
+
+  // Stepped clips: the gear plate of zoom22 (two wheels, the belt, a press), the lever of zoom29
+  // and the two-button panel of zoom40 behind its two diamonds.
+  add("puz22", {.view = "zoom22",
+                .hint = "mcHint_07",
+                .rewards = {14},
+                .stages = {{.label = "a2", .passWhen = "i2_hit", .passTo = "a3"},
+                           {.label = "a3",
+                            .passWhen = "puzzlesolved58",
+                            .passTo = "a4",
+                            .keepLock = true,
+                            .clickKey = "puzzlesolved58"}},
+                .resumeWhen = "puzzlesolved22",
+                .resumeAt = "a2"});
+  add("puz29", {.view = "zoom29",
+                .finish = {.to = "main5"},
+                .stages = {{.label = "a2",
+                            .passWhen = "liver1",
+                            .passTo = "a3",
+                            .clickKey = "liver1",
+                            .hideHint = "mcHint_08"}},
+                .resumeWhen = "puzzlesolved29",
+                .resumeAt = "a2"});
+  add("puz40", {.view = "zoom40",
+                .hint = "mcHint_13",
+                .finish = {.useUp = {7}, .sets = "i16_hit", .to = "main5"},
+                .stages = {stage40},
+                .resumeWhen = "puzzlesolved40",
+                .resumeAt = "a2"});
+
+  // The dial panels of zoom15 and zoom63 (their buttons are the level's code).
+  row("puz15", "zoom15", "i22_hit", "mcHint_05");
+  row("puz63", "zoom63", "", "");
+
+  // Item views' clue papers.
+  for (auto [clip, flag] : {std::pair{"in1", "i11_hit"}, {"in2", "i12_hit"}, {"in4", "i14_hit"}})
+    row(clip, "", flag, "").clickOpen = flag;
+}
+
+void addSkippables(engine::LevelSpec& spec) {
+  namespace pz = engine::puzzles;
+  using engine::LevelApi;
+  using engine::arms::SkippablePuzzle;
+  auto add = [&spec](int k, const char* view, const char* clip, const char* solved, const char* destination,
+                     int video) -> SkippablePuzzle& {
+    return spec.skippables.emplace_back(SkippablePuzzle{
+        .k = k, .view = view, .clip = clip, .solved = solved, .destination = destination, .video = video});
+  };
+  add(2, "zoom65", "puz65", "puzzlesolved70", "zoom4", 1).board = [](LevelApi& api) {
+    return pz::rig(api, pz::tokenView, boardStyle(65), pieceBoard65());
+  };
+  auto& p66 = add(1, "zoom66", "puz66", "puzzlesolved71", "zoom8", 2);
+  p66.clueToggle = true;
+  p66.hideControlsOnConfirm = true;
+  p66.board = [](LevelApi& api) {
+    return pz::rig(api, pz::cycleView, boardStyle(66), cyclingStart66(), pz::Frames(28, 1),
+                   std::vector<int>(28, CYCLING_FRAMES66));
+  };
+  auto& p67 = add(3, "zoom67", "puz67", "puzzlesolved72", "zoom17", 3);
+  p67.clueToggle = true;
+  p67.board = [](LevelApi& api) { return pz::rig(api, pz::turnView, boardStyle(67), blockBoard67()); };
+  spec.timedPuzzle = 3;
+  // The move challenge's count and win on board 68 are the level's code.
+  auto& p68 = add(4, "zoom68", "puz68", "puzzlesolved74", "zoom11", 4);
+  p68.clueToggle = true;
+  p68.toggleHiddenWhenSolved = false;  // zoom68's clue toggle is never hidden
+  p68.hintButton = "mcHint_34";
+  p68.dormantUntil = "i13_hit";
+  p68.dormantLayout = slideBoard68().start;
+  p68.hideControlsOnConfirm = true;
+  p68.board = [](LevelApi& api) { return pz::rig(api, pz::slideView, boardStyle(68), slideBoard68()); };
+  auto& p69 = add(5, "zoom69", "puz69", "puzzlesolved73", "main7", 5);
+  p69.arrival = engine::arms::SolvedArrival::ShowLastFrame;
+  p69.board = [](LevelApi& api) { return pz::rig(api, pz::slideView, boardStyle(69), slideBoard69()); };
+  p69.winDelayMs = 200;
+}
+
+}  // namespace
+
+engine::LevelSpec levelSpec() {
+  engine::LevelSpec spec{
+      .options = {.level = LEVEL, .slotCount = SLOT_COUNT, .wipeOnTitleWithoutSave = true}};
+  spec.strip.captions = strInventoryObject();
+  spec.strip.flyMid = {400, 300};
+  spec.drops = dropRules();
+  spec.sockets = socketTargets();
+  spec.examine = examineItems();
+  spec.nav.challengeViews = {"zoom67", "zoom68"};
+  spec.nav.lastScene = 10;
+  spec.challenge = engine::challengeRow(LEVEL);
+  spec.doors = exitDoors();
+  spec.views = viewRows();
+  addClips(spec);
+  addSkippables(spec);
+
+  // The spike grid of main2 and the stepping stones of main5 (their passes are the level's code).
+  spec.traps.push_back({.view = "main2", .passed = "i29_hit"});
+  spec.traps.push_back({.view = "main5",
+                        .lives = "trapcount1",
+                        .failures = "gtrapcount2",
+                        .panel = "txt2",
+                        .tryButton = "txt3",
+                        .translated = {"Rlife", "txt3", "trapouttxt"}});
+  // The clue card of main2 shows its text on its second page.
+  spec.languageRows = {{"main2", {"ghint.clu", "ghint", 2}}};
+
+  // The ending story, in pr1 with its skip promoskip, leads to "cong".
+  engine::StoryRow ending{.label = "main10"};
+  ending.story.seen = "i32_hit";
+  ending.story.voiceClip = "promo_sound.mc";
+  ending.story.cues = {{{2}, {"dia1"}}};
+  spec.stories.push_back(ending);
+  return spec;
 }
 
 }  // namespace levels::level01

@@ -1,13 +1,14 @@
 #pragma once
 // Level 1's content as tables: saved keys and their new-game values, item captions, drops and
 // sockets, examined items, code locks, tap sequences, scene rows and the boards of its five
-// skippable puzzles. Agamecontainer1 hands them to the engine; only the level's own behaviour
-// (traps, dials, the switch of the second gate, the ending) is code.
+// skippable puzzles, all in one description (`levelSpec`). Agamecontainer1 adds only the level's own
+// behaviour (traps, dials, the switch of the second gate, the move challenge on board 68).
 #include <string>
 #include <vector>
 
 #include "engine/arms/exit_door.h"
 #include "engine/arms/puzzle_clip.h"
+#include "engine/level_spec.h"
 #include "engine/puzzles/board.h"
 #include "engine/puzzles/board_view.h"
 #include "engine/puzzles/walker.h"
@@ -89,5 +90,8 @@ struct SteppingStones {
 };
 SteppingStones steppingStones();
 engine::puzzles::BoardStyle stoneStyle();
+
+// The whole level: every table above and the engine's rows built from them.
+engine::LevelSpec levelSpec();
 
 }  // namespace levels::level01

@@ -1,12 +1,7 @@
 #pragma once
-// Level 2's controller: its tables on the engine, the intro title, and what is its own: the four
-// boards' wins, the clue reading of the note and the vault's exit door.
-#include <string>
-#include <vector>
-
+// Level 2's controller: its description (levelSpec) on the engine, and the one thing of its own:
+// reading the note's second page.
 #include "engine/agamecontainer.h"
-#include "engine/arms/cut_scene.h"
-#include "engine/arms/puzzle_clip.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/swap_board.h"
@@ -33,21 +28,8 @@ class Agamecontainer2 : public engine::Agamecontainer {
     return arms().skip.boardOf<engine::puzzles::SwapBoard>(4);
   }
 
-  // Every label the level's table answers (the engine's screens aside).
-  std::vector<std::string> tableLabels() const;
-
  private:
-  using Step = engine::arms::PuzzleStep;
-
-  void buildTables();
-  void buildClips();
-  void buildSkippables();
-  void buildLabels();
-
   void iner2Handler();
-
-  engine::arms::CutScene intro_;
-  std::vector<std::string> labels_;
 };
 
 }  // namespace levels::level02

@@ -1,11 +1,19 @@
 #include "levels/level02/level02_data.h"
 
+#include <cstdlib>
+
 #include "engine/agamecontainer.h"
+#include "engine/puzzles/rotation_groups.h"
+#include "engine/puzzles/sliding_tiles.h"
+#include "engine/puzzles/swap_board.h"
+#include "engine/puzzles/token_board.h"
 
 namespace levels::level02 {
 
 using engine::atFrame;
 using engine::atLabel;
+using engine::arms::PuzzleClip;
+namespace pz = engine::puzzles;
 
 const std::vector<SkipRow>& skipRows() {
   static const std::vector<SkipRow> rows = {
@@ -125,14 +133,6 @@ const std::vector<engine::FrameByFlag>& winchFrames() {
 }  // namespace
 
 std::vector<engine::ViewRow> viewRows() {
-  using engine::ViewKind;
-  auto zoom = [](std::string label, std::string back) {
-    engine::ViewRow r;
-    r.label = std::move(label);
-    r.kind = ViewKind::Zoom;
-    r.back = std::move(back);
-    return r;
-  };
   engine::ViewRow main1;
   main1.label = "main1";
   main1.hideWhen = {{"zoom8", "puzzlesolved8"}};
@@ -153,36 +153,31 @@ std::vector<engine::ViewRow> viewRows() {
   main3.frames = {{"exitDoor", "puzzlesolved7", atFrame(2), atFrame(1)}};
   main3.frames.insert(main3.frames.end(), winchFrames().begin(), winchFrames().end());
 
-  auto z1 = zoom("zoom1", "main1");
-  z1.pickUps = {{"obj4", CLUE_PAPER, "obj_taken4", ""}};
-  auto z2 = zoom("zoom2", "main1");
-  z2.hints = {{"mcHint_01", "!puzzlesolved2"}};
-  z2.frames = {{"lock1", "puzzlesolved2", atFrame(2), atFrame(1)}};
-  auto z3 = zoom("zoom3", "main1");
-  z3.hints = {{"mcHint_02", "!i5_hit"}};
-  auto z4 = zoom("zoom4", "main2");
-  z4.pickUps = {{"obj5", OIL_FLASK, "obj_taken5", ""}, {"obj7", NOTE, "obj_taken7", ""}};
-  auto z5 = zoom("zoom5", "main2");
-  z5.hints = {{"mcHint_03", "!puzzlesolved5"}};
-  auto z6 = zoom("zoom6", "main3");
-  z6.frames = winchFrames();
-  auto z7 = zoom("zoom7", "main3");
-  z7.hints = {{"mcHint_04", "!puzzlesolved7"}};
+  // The close-ups: the items lying there, hint buttons while their puzzle is unsolved.
+  engine::CloseUpTable t;
+  for (int z = 1; z <= 11; ++z) t.zooms.push_back(z);
+  t.back = [](const std::string& label) {
+    static const char* const scene[] = {"",      "main1", "main1", "main1", "main2", "main2",
+                                        "main3", "main3", "main1", "main2", "main2", "main3"};
+    return scene[std::atoi(label.c_str() + 4)];
+  };
+  t.lying = {{1, CLUE_PAPER}, {4, OIL_FLASK}, {4, NOTE}};
+  t.taken = [](int item) { return "obj_taken" + std::to_string(item); };
+  using Machine = engine::CloseUpMachine;
+  t.machines = {{.zoom = 2,
+                 .kind = Machine::Kind::Lock,
+                 .solved = "puzzlesolved2",
+                 .hint = "mcHint_01",
+                 .hintWhen = "!puzzlesolved2"},
+                {.zoom = 3, .kind = Machine::Kind::Plain, .hint = "mcHint_02", .hintWhen = "!i5_hit"},
+                {.zoom = 5, .kind = Machine::Kind::Plain, .hint = "mcHint_03", .hintWhen = "!puzzlesolved5"},
+                {.zoom = 7, .kind = Machine::Kind::Plain, .hint = "mcHint_04", .hintWhen = "!puzzlesolved7"}};
+  auto zooms = engine::closeUpRows(t);
+  zooms[6 - 1].frames = winchFrames();
 
-  return {main1,
-          main2,
-          main3,
-          z1,
-          z2,
-          z3,
-          z4,
-          z5,
-          z6,
-          z7,
-          zoom("zoom8", "main1"),
-          zoom("zoom9", "main2"),
-          zoom("zoom10", "main2"),
-          zoom("zoom11", "main3")};
+  std::vector<engine::ViewRow> rows = {main1, main2, main3};
+  rows.insert(rows.end(), zooms.begin(), zooms.end());
+  return rows;
 }
 
 engine::puzzles::BoardStyle boardStyle(int puzzle) {
@@ -231,6 +226,110 @@ RotationBoardData ringBoard10() {
 
 SwapBoardData swapBoard11() {
   return {{2, 1, 4, 3}, {1, 2, 3, 4}, {1, 2, 3, 4}};
+}
+
+namespace {
+
+// The hall and the vault show pictures of the close-ups' clips: only the close-ups work.
+void addClips(engine::LevelSpec& spec) {
+  using engine::arms::closeUpClip;
+  auto& puzzles = spec.puzzles;
+  // The clue paper and the note are used up by the lock and the stones they explain.
+  PuzzleClip& wheel = puzzles["puz2"] = closeUpClip("zoom2", wheelLock().vstr, "mcHint_01", {SEAL_A});
+  wheel.lock = wheelLock();
+  wheel.finish.useUp = {CLUE_PAPER};
+  puzzles["puz3"] = closeUpClip("zoom3", "i5_hit", "mcHint_02", {GEAR});
+  PuzzleClip& stones = puzzles["puz5"] = closeUpClip("zoom5", stoneButtons().solved, "mcHint_03", {CRANK});
+  stones.taps = stoneButtons();
+  stones.finish.useUp = {NOTE};
+  // The winch stands where its drops put it (view rows); its wind ends with input back on.
+  puzzles["puz6"] = closeUpClip("zoom6", "", "");
+  puzzles["puz7"] = closeUpClip("zoom7", "puzzlesolved7", "mcHint_04");
+  puzzles["puz7"].finish = {.to = "main3", .delayMs = 300};
+  // Reading the clue paper.
+  puzzles["in1"] = closeUpClip("iner1", "i4_read", "");
+  puzzles["in1"].clickOpen = "i4_read";
+
+  engine::arms::ExitDoor door;
+  door.view = "main3";
+  door.clip = "exitDoor";
+  door.when = "puzzlesolved7";
+  door.open = {};
+  door.to = "cong";
+  door.leave = true;
+  spec.doors.push_back(door);
+}
+
+void addSkippables(engine::LevelSpec& spec) {
+  for (const SkipRow& row : skipRows()) {
+    engine::arms::SkippablePuzzle p{.k = row.k,
+                                    .view = row.view,
+                                    .clip = row.clip,
+                                    .solved = row.solved,
+                                    .destination = row.destination,
+                                    .video = row.video};
+    switch (row.k) {
+      case 1:
+        p.board = [](engine::LevelApi& api) {
+          auto b = pieceBoard8();
+          return pz::rig(api, pz::tokenView, boardStyle(8), b.start, b.goal, b.links, b.emptyFrame);
+        };
+        break;
+      case 2:
+        p.hideControlsOnConfirm = true;
+        p.board = [](engine::LevelApi& api) {
+          auto b = tileBoard9();
+          return pz::rig(api, pz::slideView, boardStyle(9), b.start, b.goal, b.links, b.emptyFrame);
+        };
+        spec.movePuzzle = row.k;
+        break;
+      case 3:
+        p.board = [](engine::LevelApi& api) {
+          auto b = ringBoard10();
+          return pz::rig(api, pz::turnView, boardStyle(10), b.start, b.goal, b.groups);
+        };
+        spec.timedPuzzle = row.k;
+        break;
+      default:
+        // The swap board lies under the winch's cover until the winch is wound.
+        p.dormantUntil = "i8_hit";
+        p.board = [](engine::LevelApi& api) {
+          auto b = swapBoard11();
+          return pz::rig(api, pz::swapView, boardStyle(11), b.start, b.goal);
+        };
+        break;
+    }
+    spec.skippables.push_back(p);
+  }
+}
+
+}  // namespace
+
+engine::LevelSpec levelSpec() {
+  // The instructions lead into the title story, which leads on into play.
+  engine::LevelSpec spec{.options = {.level = LEVEL, .slotCount = SLOT_COUNT, .instBackTarget = "intro"}};
+  spec.strip.captions = strInventoryObject();
+  spec.drops = dropRules();
+  spec.sockets = socketTargets();
+  spec.examine = examineItems();
+  spec.reconsume = reconsumed();
+  spec.nav.challengeViews = {"zoom9", "zoom10"};
+  spec.nav.lastScene = 3;
+  spec.challenge = challengeRowOfLevel();
+
+  spec.views = viewRows();
+  spec.labels = {{"iner1", engine::ViewKind::Item},
+                 {"iner2", engine::ViewKind::Item},
+                 {"intro", engine::ViewKind::Story}};
+  addClips(spec);
+  addSkippables(spec);
+
+  engine::StoryRow intro{.label = "intro"};
+  intro.story.seen = "intro_seen";
+  intro.story.cues = {{{2}, {"dia1"}}};
+  intro.story.next = "game";
+  spec.stories.push_back(intro);
+  return spec;
 }
 
 }  // namespace levels::level02

@@ -1,14 +1,15 @@
 #pragma once
 // Level 2's content as tables: the sunken archive of three rooms (hall main1, library main2,
 // vault main3). Four seal pieces open the vault door; the wheel lock, the stone buttons, the
-// drops and the four boards on the puzzle kit hand them out. Agamecontainer2 gives the tables to
-// the engine; only the wiring of the boards, the winch and the exit door is code.
+// drops and the four boards on the puzzle kit hand them out. All of it is one description
+// (`levelSpec`); Agamecontainer2 adds only the reading of the note.
 #include <string>
 #include <vector>
 
 #include "engine/arms/code_lock.h"
 #include "engine/arms/tap_sequence.h"
 #include "engine/challenge/challenge_row.h"
+#include "engine/level_spec.h"
 #include "engine/puzzles/board.h"
 #include "engine/puzzles/board_view.h"
 #include "engine/views/view_tables.h"
@@ -84,5 +85,8 @@ TokenBoardData pieceBoard8();
 TokenBoardData tileBoard9();
 RotationBoardData ringBoard10();
 SwapBoardData swapBoard11();
+
+// The whole level: every table above and the engine's rows built from them.
+engine::LevelSpec levelSpec();
 
 }  // namespace levels::level02

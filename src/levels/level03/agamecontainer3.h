@@ -1,13 +1,10 @@
 #pragma once
-// Level 3's controller: its tables on the engine, and what is its own: the staged clips of the
-// tools, the stick rack, the scene animations (doors, birds, the looping bird, the man, the
-// escape), the two stories and the seven boards on the puzzle kit.
-#include <string>
-#include <vector>
-
+// Level 3's controller: its description (levelSpec) on the engine, and what is its own: the brush
+// and the magnifier that come back to the strip, the insect door's panel, the gates' rewards and
+// the escape that ends play.
 #include "engine/agamecontainer.h"
-#include "engine/arms/cut_scene.h"
 #include "engine/arms/puzzle_clip.h"
+#include "levels/level03/level03_data.h"
 
 namespace levels::level03 {
 
@@ -16,19 +13,8 @@ class Agamecontainer3 : public engine::Agamecontainer {
   Agamecontainer3();
   ~Agamecontainer3() override;
 
-  // Every label the level's table answers (the engine's screens aside).
-  std::vector<std::string> tableLabels() const;
-
  private:
   using Step = engine::arms::PuzzleStep;
-
-  void buildTables();
-  void buildClips();
-  void buildStaged();
-  void buildScenes();
-  void buildGates();
-  void buildSkippables();
-  void buildLabels();
 
   // A pick-up inside a clip: hidden once taken, armed on the clip's own close-up (copies only
   // show it).
@@ -36,11 +22,9 @@ class Agamecontainer3 : public engine::Agamecontainer {
   // The brush goes once both its spots are done; the magnifier once the zoom6 lock is open.
   void showBrush();
   void showMagnifier();
+  void insectPanel(Step& step);
+  void gateEnd(Step& step, const GateRow& g);
   void escapeEnd();
-
-  engine::arms::CutScene intro_;
-  engine::arms::CutScene ending_;
-  std::vector<std::string> labels_;
 };
 
 }  // namespace levels::level03

@@ -1,14 +1,26 @@
 #include "levels/level03/level03_data.h"
 
+#include <cstdlib>
 #include <set>
 
 #include "engine/agamecontainer.h"
+#include "engine/arms/arm_util.h"
+#include "engine/level_save.h"
+#include "engine/puzzles/direction_board.h"
+#include "engine/puzzles/rotation_groups.h"
+#include "engine/puzzles/sliding_tiles.h"
+#include "engine/puzzles/swap_board.h"
+#include "levels/level_names.h"
 
 namespace levels::level03 {
 
 using engine::atFrame;
 using engine::atLabel;
 using engine::inPhase;
+using engine::arms::GateZoom;
+using engine::arms::PuzzleClip;
+using Step = engine::arms::PuzzleStep;
+namespace pz = engine::puzzles;
 
 const std::vector<std::string>& strInventoryObject() {
   static const std::vector<std::string> captions = {
@@ -367,36 +379,27 @@ std::vector<engine::ViewRow> viewRows() {
   rows.push_back(main7);
   for (const char* s : {"main8", "main9", "main11", "main12"}) rows.push_back(scene(s));
 
-  // Close-ups 1 to 56.
-  std::vector<engine::ViewRow> zooms(57);
-  for (int n = 1; n <= 56; ++n) {
-    zooms[n].label = "zoom" + std::to_string(n);
-    zooms[n].kind = ViewKind::Zoom;
-    zooms[n].back = sceneOf(n);
-  }
-  for (const auto& l : lockRows()) {
-    auto& z = zooms[l.n];
-    z.hints = {{l.hint, l.lock.cluestr}};
-    z.frames = {{"lock1", l.lock.vstr, atFrame(2), atFrame(1)}};
-  }
-  for (const auto& t : tapRows()) {
-    auto& z = zooms[t.n];
-    if (t.n == 7) {
-      z.hints = {{t.hint, "!puzzlesolved4"}};
-    } else if (*t.hint) {
-      z.hints = {{t.hint, t.seq.clue}};
-    }
-    z.frames = {{"loadMc", t.seq.solved, atFrame(5 * t.presses), atFrame(1)}};
-  }
-  zooms[18].hints = {{"mcHint_08", "!puzzlesolved15"}};
-  zooms[30].hints = {{"mcHint_13", "!puzzlesolved29"}};
-  const std::vector<std::pair<int, int>> pickUps = {{10, 10}, {11, 11}, {37, 29}, {43, 33},
-                                                    {44, 41}, {53, 37}, {54, 38}};
-  for (const auto& [n, item] : pickUps) {
-    const std::string obj = "obj" + std::to_string(item);
-    zooms[n].pickUps = {{obj, item, "obj" + std::to_string(item) + "_taken", ""}};
-  }
-  for (int n = 1; n <= 56; ++n) rows.push_back(zooms[n]);
+  // Close-ups 1 to 56: viewing flags, lying items, hints while the clue is known (the insect
+  // door's until its sockets are filled), lock buttons; a panel's progress clip stands at the end
+  // of its presses once solved.
+  engine::CloseUpTable t;
+  for (int n = 1; n <= 56; ++n) t.zooms.push_back(n);
+  t.back = [](const std::string& label) { return sceneOf(std::atoi(label.c_str() + 4)); };
+  for (const SeenRow& s : seenRows()) t.seen.push_back({s.n, s.flag});
+  t.lying = {{10, 10}, {11, 11}, {37, 29}, {43, 33}, {44, 41}, {53, 37}, {54, 38}};
+  t.taken = [](int item) { return "obj" + std::to_string(item) + "_taken"; };
+  using Machine = engine::CloseUpMachine;
+  for (const auto& l : lockRows())
+    t.machines.push_back({l.n, Machine::Kind::Lock, l.lock.vstr, l.hint, l.lock.cluestr});
+  for (const auto& tr : tapRows())
+    t.machines.push_back(
+        {tr.n, Machine::Kind::Plain, "", tr.hint, tr.n == 7 ? "!puzzlesolved4" : tr.seq.clue});
+  t.machines.push_back({18, Machine::Kind::Plain, "", "mcHint_08", "!puzzlesolved15"});
+  t.machines.push_back({30, Machine::Kind::Plain, "", "mcHint_13", "!puzzlesolved29"});
+  auto zooms = engine::closeUpRows(t);
+  for (const auto& tr : tapRows())
+    zooms[size_t(tr.n - 1)].frames = {{"loadMc", tr.seq.solved, atFrame(5 * tr.presses), atFrame(1)}};
+  rows.insert(rows.end(), zooms.begin(), zooms.end());
 
   for (const auto& s : skipRows()) {
     engine::ViewRow z;
@@ -552,6 +555,315 @@ std::vector<std::string> booleanKeys() {
     for (int j = 1; j <= 4; ++j) keys.insert(g + std::to_string(j));
   for (int j = 1; j <= 5; ++j) keys.insert("chall_var" + std::to_string(j));
   return {keys.begin(), keys.end()};
+}
+
+namespace {
+
+constexpr const char* KEY = "level03";
+
+// Click-opens, locks, press-in-order panels, receptacles and staged clips: the scenes show
+// pictures of the close-ups' clips under their hot-spots, so only the close-ups work.
+PuzzleClip& closeUp(engine::LevelSpec& spec, const std::string& clip, const std::string& view,
+                    const std::string& solved, const std::string& hint, std::vector<int> rewards = {}) {
+  return spec.puzzles[clip] = engine::arms::closeUpClip(view, solved, hint, std::move(rewards));
+}
+
+// Goes on to `next` when `flag` is set: the clip passes at once through the stages done.
+void onTo(Step& step, const std::string& flag, const char* next) {
+  if (step.api.save().flag(flag)) {
+    step.clip.goTo(next);
+    step.clip.stop();
+  }
+}
+
+void addClips(engine::LevelSpec& spec) {
+  for (const ClickOpenRow& c : clickOpenRows()) {
+    PuzzleClip& p = closeUp(spec, c.clip, c.view, c.flag, "", c.rewards);
+    p.clickOpen = c.flag;
+    p.clickOpenOnCloseUp = true;
+  }
+  // The two woods together are the clue of the zoom42 lock, whichever opens last.
+  for (const char* wood : {"wood1", "wood2"}) {
+    spec.puzzle(wood).end = [](Step& step) {
+      auto& save = step.api.save();
+      if (save.flag("puzzlesolved52") && save.flag("puzzlesolved53")) save.set("puzzlesolved80");
+    };
+  }
+
+  for (const LockRow& l : lockRows()) {
+    PuzzleClip& p = closeUp(spec, levels::n("puz", l.n), levels::n("zoom", l.n), l.lock.vstr, l.hint,
+                            l.reward ? std::vector<int>{l.reward} : std::vector<int>{});
+    p.lock = l.lock;
+    p.finish.useUp = l.consumed;
+  }
+
+  for (const TapRow& t : tapRows()) {
+    if (t.n == 7) continue;  // the insect door: sockets first (below)
+    PuzzleClip& p = closeUp(spec, levels::n("puz", t.n), levels::n("zoom", t.n), t.seq.solved, t.hint,
+                            t.reward ? std::vector<int>{t.reward} : std::vector<int>{});
+    p.taps = t.seq;
+    if (t.consumed) p.finish.useUp = {t.consumed};
+    p.finish.to = t.back;
+  }
+
+  closeUp(spec, "puz18", "zoom18", "puzzlesolved15", "mcHint_08", {16});
+  closeUp(spec, "puz30", "zoom30", "puzzlesolved29", "mcHint_13", {23});
+  closeUp(spec, "puz55", "zoom55", "puzzlesolved54", "mcHint_28", {39, 40});
+}
+
+// Clips carried from one waiting point to the next by the items dropped on them; the brush's and
+// the magnifier's returns to the strip are the level's code.
+void addStaged(engine::LevelSpec& spec) {
+  // The tablet: the brush cleans it, then the chisel breaks it open.
+  closeUp(spec, "puz2", "zoom2", "", "mcHint_01", {5, 6}).start = [](Step& step) {
+    onTo(step, "i1_hit", "a2");
+  };
+  // The lens stand shows the zoom6 code while it plays, as often as the magnifier is dropped.
+  closeUp(spec, "puz4", "zoom4", "", "mcHint_02");
+  closeUp(spec, "puz5", "zoom5", "i4_hit", "mcHint_03", {8});
+  closeUp(spec, "puz13", "zoom13", "i1s_hit", "mcHint_06");
+
+  // The lever slot: the lever goes in, then its ring is pulled.
+  PuzzleClip& slot = closeUp(spec, "puz31", "zoom31", "", "mcHint_14");
+  slot.start = [](Step& step) { onTo(step, "i25_hit", "a2"); };
+  slot.steps["a2"] = [](Step& step) {
+    auto& api = step.api;
+    step.clip.stop();
+    api.enabletrue();
+    if (api.save().flag("puzzlesolved56")) {
+      step.clip.goTo(step.clip.totalFrames());
+      return;
+    }
+    if (!step.onView()) return;
+    // Held weakly: the button is the clip's own child, so a strong hold would keep both alive.
+    std::weak_ptr<platform::Clip> weak = engine::shared(step.clip);
+    engine::armButton(api, step.clip.child("hit"), "click", KEY, [&api, weak] {
+      auto clip = weak.lock();
+      if (!clip) return;
+      engine::disarmButton(clip->child("hit"), "click", KEY);
+      api.save().set("puzzlesolved56");
+      api.enablefalse();
+      clip->play();
+    });
+  };
+  slot.finish.to = "main5";
+
+  // The stick rack rests on the first place still empty.
+  PuzzleClip& rack = closeUp(spec, "puz56", "zoom56", "", "mcHint_30");
+  rack.start = [](Step& step) { onTo(step, "stick_hit1", "a2"); };
+  const char* places[] = {"a2", "a3", "a4"};
+  const char* nexts[] = {"a3", "a4", "a5"};
+  for (int j = 0; j < 3; ++j) {
+    rack.steps[places[j]] = [flag = "stick_hit" + std::to_string(j + 2), next = nexts[j]](Step& step) {
+      step.clip.stop();
+      step.api.enabletrue();
+      onTo(step, flag, next);
+    };
+  }
+  rack.finish.sets = "puzzlesolved55";
+
+  // The insect door: four sockets (drop table), then its press-in-order panel on frame 2 (the
+  // level's code).
+  for (const TapRow& t : tapRows()) {
+    if (t.n != 7) continue;
+    PuzzleClip& door = closeUp(spec, "puz7", "zoom7", "", t.hint);
+    door.start = [](Step& step) {
+      if (step.api.save().flag("puzzlesolved4")) step.clip.goTo(2);
+    };
+    door.finish = {.useUp = {SCROLL_ZOOM6}, .to = "main1"};
+  }
+
+  // The firestick takes the two stones, then gives the fire stick.
+  PuzzleClip& firestick = closeUp(spec, "firestick", "iner5", "", "", {FIRE_STICK});
+  firestick.start = [](Step& step) {
+    step.api.enabletrue();
+    onTo(step, "i10_hit", "a2");
+  };
+  firestick.steps["a2"] = [](Step& step) {
+    step.clip.stop();
+    step.api.enabletrue();
+    onTo(step, "i11_hit", "a3");
+  };
+}
+
+// The scene animations: each waits on frame 1 and shows its finished last frame once its flag is
+// set; their last frames turn input back on, whatever locked it.
+void addScenes(engine::LevelSpec& spec) {
+  auto& puzzles = spec.puzzles;
+  using engine::arms::puzzleClip;
+  puzzles["door1"] = puzzleClip("main2", "i16_hit", "mcHint_35");
+  puzzles["birds"] = puzzleClip("main5", "i42_hit", "");
+  puzzles["rays"] = puzzleClip("main6", "i28_hit", "");
+  puzzles["man"] = puzzleClip("main6", "i28_hit", "");
+
+  // The second door opens by itself once the zoom26 panel is solved.
+  PuzzleClip& door2 = puzzles["door2"] = puzzleClip("main3", "puzzlesolved25", "");
+  door2.start = [](Step& step) {
+    if (!step.api.save().flag("puzzlesolved24")) return;
+    step.api.enablefalse();
+    step.clip.playFrom(2);
+  };
+  door2.finish.sets = "puzzlesolved25";
+
+  // The bird loops while main6 is shown, until the lever is handed to the man.
+  PuzzleClip& bird = puzzles["bird"] = puzzleClip("main6", "i28_hit", "");
+  bird.start = [](Step& step) {
+    if (step.onView()) step.clip.playFrom(2);
+  };
+  bird.end = [](Step& step) {
+    if (step.onView() && !step.api.save().flag("i28_hit")) step.clip.goTo(1);
+  };
+
+  // The escape that follows the timed puzzle (its end is the level's code).
+  puzzles["escape1"] = puzzleClip("main6", "puzzlesolved65", "");
+
+  engine::StoryRow intro{.label = "main10"};
+  intro.story.clip = "gprst";
+  intro.story.seen = "clue_seen7";
+  engine::arms::SubtitleCue voice;
+  voice.frames = {23};
+  voice.voice = true;
+  intro.story.cues = {{{2}, {"dialog1"}}, voice};
+  intro.story.voiceSound = "pr3start";
+  intro.story.skipButton = "";
+  intro.story.endDelayMs = 300;
+  intro.story.next = "game";
+
+  engine::StoryRow ending{.label = "main8"};
+  ending.story.clip = "eg_promo2";
+  ending.story.seen = "puzzlesolved83";
+  ending.story.voiceClip = "pr_snd.mc";
+  ending.story.cues = {{{2}, {"dialog2"}}};
+  ending.story.endDelayMs = 200;
+  ending.story.next = "cong";
+  ending.story.recheckAtEnd = true;
+  spec.stories = {ending, intro};
+}
+
+// The gates' rewards are the level's code.
+void addGates(engine::LevelSpec& spec) {
+  for (const GateRow& g : gateRows()) {
+    GateZoom gate;
+    gate.view = g.view;
+    gate.puzzle = g.puzzle;
+    gate.solved = g.solved;
+    gate.gate = g.gate;
+    gate.flagAt = engine::arms::GateFlagAt::RewardEnd;
+    gate.opened = "";
+    gate.redirect = engine::arms::GateRedirect::Never;
+    spec.gates[g.clip] = gate;
+  }
+
+  // The final gate takes the button, then sends the player to the timed puzzle until it is solved.
+  GateZoom last;
+  last.view = "zoom46";
+  last.puzzle = "zoom65";
+  last.solved = "puzzlesolved65";
+  last.gate = "puzzlesolved44";
+  last.flagAt = engine::arms::GateFlagAt::RewardEnd;
+  last.opened = "";
+  last.testFrame = 2;
+  last.redirect = engine::arms::GateRedirect::Immediately;
+  last.steps["a1"] = [](Step& step) {
+    if (step.api.save().flag("i34_hit")) step.clip.goTo(2);
+  };
+  last.finish.to = "main6";
+  spec.gates["puz46"] = last;
+
+  // The box opens once puzzle 67 is solved.
+  GateZoom box;
+  box.view = "iner3";
+  box.puzzle = "zoom67";
+  box.solved = "puzzlesolved67";
+  box.gate = "puzzlesolved30";
+  box.opened = "";
+  box.redirect = engine::arms::GateRedirect::Never;
+  spec.gates["box1"] = box;
+}
+
+void addSkippables(engine::LevelSpec& spec) {
+  for (const SkipRow& row : skipRows()) {
+    engine::arms::SkippablePuzzle p;
+    p.k = row.k;
+    p.view = row.view;
+    p.clip = row.clip;
+    p.solved = row.solved;
+    p.destination = row.destination;
+    p.video = row.video;
+    p.hintButton = row.hint;
+    p.dormantUntil = row.dormantUntil;
+    switch (row.k) {
+      case 1:
+        p.board = [](engine::LevelApi& api) {
+          return pz::rig(api, pz::slideView, boardStyle(61), slideBoard61());
+        };
+        // The move challenge counts slides; a reset lays the board out again and keeps the count.
+        spec.movePuzzle = row.k;
+        break;
+      case 2:
+        p.board = [](engine::LevelApi& api) {
+          return pz::rig(api, pz::directionView, boardStyle(62), directionBoard62(), {.keepSelection = true});
+        };
+        // The reset keeps the selected cell number, and the direction buttons armed by it.
+        p.resetInPlace = true;
+        p.winDelayMs = 0;
+        break;
+      case 3:
+        p.board = [](engine::LevelApi& api) {
+          return pz::rig(api, pz::slideView, boardStyle(63), slideBoard63());
+        };
+        p.winDelayMs = 200;
+        break;
+      case 5:
+        p.board = [](engine::LevelApi& api) {
+          return pz::rig(api, pz::turnView, boardStyle(65), shiftBoard65());
+        };
+        spec.timedPuzzle = row.k;
+        break;
+      case 6:
+        p.board = [](engine::LevelApi& api) {
+          return pz::rig(api, pz::turnView, boardStyle(66), ringBoard66());
+        };
+        p.winDelayMs = 0;
+        break;
+      default:
+        p.board = [k = row.k](engine::LevelApi& api) {
+          auto b = k == 4 ? swapBoard64() : swapBoard67();
+          return pz::rig(api, pz::swapView, boardStyle(60 + k), b.start, b.goal);
+        };
+        p.winDelayMs = 0;
+        break;
+    }
+    spec.skippables.push_back(p);
+  }
+}
+
+}  // namespace
+
+engine::LevelSpec levelSpec() {
+  // The instructions lead into the intro story, which leads on into play; they show no Home.
+  engine::LevelSpec spec{
+      .options = {.level = LEVEL, .slotCount = SLOT_COUNT, .instBackTarget = "main10", .homeOnInst = false}};
+  spec.strip.captions = strInventoryObject();
+  spec.drops = dropRules();
+  spec.sockets = socketTargets();
+  spec.examine = examineItems();
+  spec.reconsume = reconsumed();
+  spec.reconsumeOnClose = true;
+  spec.rewardKey = [](int k) { return levels::n("obj", k) + "_taken"; };
+  spec.nav.lastScene = 7;
+  spec.challenge = challengeRowOfLevel();
+
+  spec.views = viewRows();
+  for (int n = 1; n <= 11; ++n) spec.labels.push_back({levels::n("iner", n), engine::ViewKind::Item});
+  spec.labels.push_back({"main10", engine::ViewKind::Story});
+
+  addClips(spec);
+  addStaged(spec);
+  addScenes(spec);
+  addGates(spec);
+  addSkippables(spec);
+  return spec;
 }
 
 }  // namespace levels::level03

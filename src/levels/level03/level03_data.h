@@ -2,13 +2,15 @@
 // Level 3's content as tables: the cliff temple of seven rooms (main1 to main7), an intro story on
 // main10 and the ending story on main8. Sixteen wheel locks, six press-in-order panels, four socket
 // groups, staged clips for the tools, six gates of the seven skippable boards and the final gate
-// that leads to the escape. Agamecontainer3 gives the tables to the engine.
+// that leads to the escape, all in one description (`levelSpec`) that Agamecontainer3 applies with
+// its own hooks.
 #include <string>
 #include <vector>
 
 #include "engine/arms/code_lock.h"
 #include "engine/arms/tap_sequence.h"
 #include "engine/challenge/challenge_row.h"
+#include "engine/level_spec.h"
 #include "engine/puzzles/board.h"
 #include "engine/puzzles/board_view.h"
 #include "engine/views/view_tables.h"
@@ -151,5 +153,8 @@ engine::puzzles::BoardStyle boardStyle(int puzzle);
 
 // Every flag the level's tables and code set or test.
 std::vector<std::string> booleanKeys();
+
+// The whole level: every table above and the engine's rows built from them.
+engine::LevelSpec levelSpec();
 
 }  // namespace levels::level03

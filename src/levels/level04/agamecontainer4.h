@@ -1,14 +1,13 @@
 #pragma once
-// Level 4's controller: its tables on the engine, and what is its own: the spike corridor of
-// main6, the wheel panel of zoom1, the boards of the five skippable puzzles and the card check of
-// zoom71.
+// Level 4's controller: its description (levelSpec) on the engine, and what is its own: the spike
+// corridor of main6, the wheel panel of zoom1, the lock of zoom49, the Book's rule, the end of play
+// at the last gate, the boards of puzzles 68 and 71 and the card check of zoom71.
 #include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/agamecontainer.h"
-#include "engine/arms/cut_scene.h"
 #include "engine/arms/puzzle_clip.h"
 #include "engine/puzzles/cycling_buttons.h"
 #include "levels/level04/level04_data.h"
@@ -19,9 +18,6 @@ class Agamecontainer4 : public engine::Agamecontainer {
  public:
   Agamecontainer4();
   ~Agamecontainer4() override;
-
-  // Every label the level's table answers (the engine's screens aside).
-  std::vector<std::string> tableLabels() const;
 
   // The trap as it stands: the token's cell and whether its check runs.
   int trapCell() const { return str1_; }
@@ -34,11 +30,7 @@ class Agamecontainer4 : public engine::Agamecontainer {
  private:
   using Step = engine::arms::PuzzleStep;
 
-  void buildTables();
-  void buildClips();
-  void buildSkippables();
-  void buildLabels();
-
+  void lock49(Step& step);
   void bookRule();
   void clue34();
 
@@ -56,9 +48,6 @@ class Agamecontainer4 : public engine::Agamecontainer {
   // zoom71's targets, and whether a card's markers show them.
   void show71Target();
   bool matches71(int card);
-
-  std::vector<std::string> labels_;
-  engine::arms::CutScene story_;
 
   // Trap state: the token's cell and the running 50 ms check (0 when none).
   static constexpr int TRAP_START_CELL = 9;

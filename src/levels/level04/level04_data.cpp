@@ -5,12 +5,24 @@
 #include <set>
 
 #include "engine/agamecontainer.h"
+#include "engine/arms/arm_util.h"
+#include "engine/challenge/challenge_row.h"
+#include "engine/level_save.h"
+#include "engine/level_spec.h"
+#include "engine/puzzles/sliding_tiles.h"
+#include "engine/puzzles/swap_board.h"
+#include "engine/puzzles/token_board.h"
 #include "levels/level_names.h"
 
 namespace levels::level04 {
 
 using engine::atFrame;
 using engine::atLabel;
+using engine::arms::GateRedirect;
+using engine::arms::GateZoom;
+using engine::arms::PuzzleClip;
+using Step = engine::arms::PuzzleStep;
+namespace pz = engine::puzzles;
 
 const char* const I34 = "i42_hit&puzzlesolved25&puzzlesolved26&puzzlesolved27&puzzlesolved28";
 
@@ -247,36 +259,34 @@ std::vector<engine::ViewRow> viewRows() {
     rows.push_back(std::move(r));
   }
   // Pick-ups lying in close-ups (item, flag); hints by condition.
-  static const std::map<int, std::vector<int>> lyingIn = {{10, {36}}, {13, {5}},  {14, {6}},
-                                                          {38, {39}}, {44, {23}}, {52, {37}},
-                                                          {58, {41}}, {59, {42}}, {65, {31}}};
-  std::map<int, std::pair<std::string, std::string>> hints = {
-      {1, {"mcHint_01", "!i30_hit"}}, {2, {"mcHint_02", "new_var1"}}, {22, {"mcHint_09", "new_var2"}},
-      {39, {"mcHint_22", "!i3_hit"}}, {47, {"mcHint_23", "!i7_hit"}}, {56, {"mcHint_17", ""}},
-  };
-  for (const auto& l : lockRows()) hints[l.n] = {l.hint, l.hintWhen};
-  for (const auto& t : tapRows()) hints[t.n] = {t.hint, t.hintWhen};
-  for (int z = 1; z <= 71; ++z) {
-    engine::ViewRow r;
-    r.label = zoom(z);
-    r.kind = engine::ViewKind::Zoom;
-    r.back = sceneOf(r.label);
-    if (auto it = lyingIn.find(z); it != lyingIn.end())
-      for (int item : it->second) r.pickUps.push_back({levels::n("obj", item), item, takenKey(item), ""});
-    if (auto it = hints.find(z); it != hints.end()) r.hints.push_back({it->second.first, it->second.second});
-    for (const auto& l : lockRows())
-      if (l.n == z) r.frames.push_back({"lock1", l.lock.vstr, atFrame(2), atFrame(1)});
-    for (const auto& t : tapRows())
-      if (t.n == z) r.frames.push_back({"loadMc", t.seq.solved, engine::atLast(), engine::At{}});
-    if (std::find(clueViews().begin(), clueViews().end(), z) != clueViews().end())
-      r.sets.push_back({levels::n("puzzlesolved", z), ""});
-    // Clues made of several visits (and a paper read).
+  engine::CloseUpTable t;
+  for (int z = 1; z <= 71; ++z) t.zooms.push_back(z);
+  t.back = sceneOf;
+  t.lying = {{10, 36}, {13, 5}, {14, 6}, {38, 39}, {44, 23}, {52, 37}, {58, 41}, {59, 42}, {65, 31}};
+  t.taken = takenKey;
+  using Machine = engine::CloseUpMachine;
+  t.machines = {{.zoom = 1, .kind = Machine::Kind::Plain, .hint = "mcHint_01", .hintWhen = "!i30_hit"},
+                {.zoom = 2, .kind = Machine::Kind::Plain, .hint = "mcHint_02", .hintWhen = "new_var1"},
+                {.zoom = 22, .kind = Machine::Kind::Plain, .hint = "mcHint_09", .hintWhen = "new_var2"},
+                {.zoom = 39, .kind = Machine::Kind::Plain, .hint = "mcHint_22", .hintWhen = "!i3_hit"},
+                {.zoom = 47, .kind = Machine::Kind::Plain, .hint = "mcHint_23", .hintWhen = "!i7_hit"},
+                {.zoom = 56, .kind = Machine::Kind::Plain, .hint = "mcHint_17", .hintWhen = ""}};
+  for (const auto& l : lockRows())
+    t.machines.push_back({l.n, Machine::Kind::Lock, l.lock.vstr, l.hint, l.hintWhen});
+  for (const auto& tr : tapRows())
+    t.machines.push_back({tr.n, Machine::Kind::Taps, tr.seq.solved, tr.hint, tr.hintWhen});
+  t.tapsOtherwise = {};
+  for (int z : clueViews()) t.seen.push_back({z, levels::n("puzzlesolved", z)});
+  auto zooms = engine::closeUpRows(t);
+  // Clues made of several visits (and a paper read).
+  for (auto& r : zooms) {
+    const int z = std::atoi(r.label.c_str() + 4);
     if (z == 3 || z == 4 || z == 11 || z == 12)
       r.sets.push_back({"puzzlesolved1", "puzzlesolved3&puzzlesolved4&puzzlesolved11&puzzlesolved12"});
     if (z == 16 || z == 36) r.sets.push_back({"i35_hit", "puzzlesolved16&puzzlesolved36"});
     if (z >= 25 && z <= 28) r.sets.push_back({"i34_hit", I34});
-    rows.push_back(std::move(r));
   }
+  rows.insert(rows.end(), zooms.begin(), zooms.end());
   return rows;
 }
 
@@ -506,6 +516,243 @@ std::vector<std::string> booleanKeys() {
            {'a', 5}, {'b', 4}, {'c', 3}, {'d', 2}, {'e', 3}, {'f', 2}, {'g', 4}, {'h', 2}, {'i', 2}})
     for (int k = 1; k <= n; ++k) keys.insert(std::string(1, letter) + "_hit" + std::to_string(k));
   return {keys.begin(), keys.end()};
+}
+
+namespace {
+
+constexpr const char* KEY = "level04";
+
+// Locks, pads and their rewards work on the close-ups; the scenes show pictures of them.
+PuzzleClip& closeUp(engine::LevelSpec& spec, int n, const std::string& solved, const std::string& hint,
+                    std::vector<int> rewards) {
+  return spec.puzzles[levels::n("puz", n)] =
+             engine::arms::closeUpClip(levels::n("zoom", n), solved, hint, std::move(rewards));
+}
+
+void addClips(engine::LevelSpec& spec) {
+  auto row = [&spec](int n, const std::string& solved, const std::string& hint,
+                     std::vector<int> rewards) -> PuzzleClip& {
+    return closeUp(spec, n, solved, hint, rewards);
+  };
+  for (const LockRow& l : lockRows()) {
+    if (l.n == 49) continue;  // its lock stands at a later stage of the clip (the level's code)
+    row(l.n, l.lock.vstr, l.hint, l.rewards).lock = l.lock;
+  }
+  for (const TapRow& t : tapRows()) {
+    PuzzleClip& p = row(t.n, t.seq.solved, t.hint, t.rewards);
+    p.taps = t.seq;
+    p.releaseAtStart = true;
+  }
+  // Used clue papers leave the strip once the lock they explain has opened.
+  spec.puzzle("puz20").finish.useUp = {35};
+  spec.puzzle("puz48").finish.useUp = {25};
+  spec.puzzle("puz62").finish.useUp = {34};
+  spec.puzzle("puz29").finish = {.useUp = {15}, .sets = "i33_hit", .to = "main4", .delayMs = 200};
+
+  // Single drops: the clip waits at "a1" until its item arrives.
+  static const std::map<int, std::pair<const char*, std::vector<int>>> drops = {
+      {18, {"i1_hit", {10, 11}}}, {21, {"i2_hit", {12}}},  {39, {"i3_hit", {}}},   {41, {"i4_hit", {21}}},
+      {42, {"i5_hit", {38}}},     {45, {"i6_hit", {}}},    {47, {"i7_hit", {25}}}, {50, {"i8_hit", {29}}},
+      {53, {"i9_hit", {22}}},     {54, {"i11_hit", {32}}},
+  };
+  static const std::map<int, const char*> dropHints = {{39, "mcHint_22"}, {47, "mcHint_23"}};
+  for (const auto& [n, d] : drops) row(n, d.first, dropHints.count(n) ? dropHints.at(n) : "", d.second);
+
+  // Socket groups: the drops play them on; their end hands out the reward or moves on.
+  row(24, "puzzlesolved24", "", {15});
+  row(35, "puzzlesolved35", "", {18});
+  row(46, "puzzlesolved46", "", {24});
+  row(60, "puzzlesolved60", "", {});
+  row(7, "puzzlesolved7", "", {}).finish = {.sets = "i31_hit", .to = "main3", .delayMs = 200};
+
+  // zoom1's six wheels (the level's code).
+  row(1, "i30_hit", "mcHint_01", {1});
+  // zoom40's casket opens with one press.
+  row(40, "puzzlesolved40", "", {20}).clickOpen = "puzzlesolved40";
+  spec.puzzle("puz40").clickOpenOnCloseUp = true;
+
+  // The lever gate of zoom33: the levers in, the handle pulled, then on to main5.
+  {
+    PuzzleClip& p = row(33, "i36_hit", "", {});
+    p.steps["a1"] = [](Step& step) { step.clip.stop(); };
+    p.steps["a2"] = [](Step& step) {
+      auto& api = step.api;
+      step.clip.stop();
+      if (api.save().flag("i37_hit")) {
+        step.clip.playFrom("a2");
+        return;
+      }
+      engine::armButton(api, step.clip.child("hit1"), "click", KEY, [&api, c = engine::shared(step.clip)] {
+        api.save().set("i37_hit");
+        api.enablefalse();
+        c->playFrom(c->currentFrame() + 1);
+      });
+    };
+    p.finish = {.sets = "i36_hit", .to = "main5", .delayMs = 200};
+  }
+  // zoom49: a drop, then a four-wheel lock at "a2" (the level's code), then open with its pieces
+  // at "a3".
+  for (const auto& l : lockRows())
+    if (l.n == 49)
+      row(49, "puzzlesolved49", "mcHint_15", l.rewards).start = [](Step& step) {
+        if (step.api.save().flag("i10_hit")) step.clip.goTo("a2");
+      };
+
+  // Gates 1 and 2 send the player to their puzzle until it is solved, then play their reward once.
+  GateZoom g{.view = "zoom2", .puzzle = "zoom67", .solved = "puzzlesolved70", .gate = "new_var1"};
+  g.hint = "mcHint_02";
+  g.rewards = {2};
+  g.finish.useUp = {36};
+  spec.gates["puz2"] = g;
+  GateZoom g2{.view = "zoom22", .puzzle = "zoom68", .solved = "puzzlesolved71", .gate = "new_var2"};
+  g2.hint = "mcHint_09";
+  g2.rewards = {13};
+  spec.gates["puz22"] = g2;
+  // Gates 3 to 5 take their pieces first and test their puzzle at "a2", 400 ms on; their "a3" is
+  // their last frame, where the passage leads on (again on every later visit).
+  auto staged = [&spec](int n, const char* puzzle, const char* solved, const char* gate) -> GateZoom& {
+    GateZoom g{
+        .view = levels::n("zoom", n), .puzzle = puzzle, .solved = solved, .gate = gate, .testLabel = "a2"};
+    g.opened = "a3";
+    g.redirect = GateRedirect::AfterDelay;
+    g.redirectDelayMs = 400;
+    // Its pieces all in, the gate stands at its test again on every showing until it has opened.
+    g.steps["a1"] = [n, gate = std::string(gate)](Step& step) {
+      auto& save = step.api.save();
+      if (save.flag(levels::n("puzzlesolved", n)) && !save.flag(gate)) step.clip.goTo("a2");
+    };
+    return spec.gates[levels::n("puz", n)] = g;
+  };
+  auto passage = [](const char* flag, const char* scene) {
+    return [flag, scene](Step& step) {
+      step.clip.stop();
+      step.api.enabletrue();
+      step.api.save().set(flag);
+      step.goToFromView(scene);
+    };
+  };
+  staged(43, "zoom69", "puzzlesolved72", "new_var3").end = passage("i38_hit", "main6");
+  staged(56, "zoom70", "puzzlesolved73", "new_var4").end = passage("i46_hit", "main9");
+  // The last gate ends play (the level's code).
+  staged(63, "zoom71", "puzzlesolved74", "new_var5");
+
+  // The item views: one press unfolds the paper and gives its clue.
+  static const std::pair<int, const char*> papers[] = {
+      {1, "i40_hit"}, {2, "i41_hit"}, {3, "i42_hit"}, {4, "i43_hit"}, {5, "i44_hit"}};
+  for (const auto& [k, flag] : papers) {
+    PuzzleClip p;
+    p.view = levels::n("iner", k);
+    p.solved = flag;
+    p.clickOpen = flag;
+    spec.puzzles[levels::n("in", k)] = p;
+  }
+}
+
+void addSkippables(engine::LevelSpec& spec) {
+  struct Row {
+    int k;
+    int n;
+    const char* solved;
+    const char* gate;
+    int video;
+  };
+  static const Row rows[] = {{1, 68, "puzzlesolved71", "zoom22", 2},
+                             {2, 67, "puzzlesolved70", "zoom2", 1},
+                             {3, 69, "puzzlesolved72", "zoom43", 3},
+                             {4, 70, "puzzlesolved73", "zoom56", 4},
+                             {5, 71, "puzzlesolved74", "zoom63", 5}};
+  for (const Row& r : rows) {
+    engine::arms::SkippablePuzzle p;
+    p.k = r.k;
+    p.view = levels::n("zoom", r.n);
+    p.clip = levels::n("puz", r.n);
+    p.solved = r.solved;
+    p.destination = r.gate;
+    p.video = r.video;
+    // Boards 68 and 71 are set up by the level's code.
+    switch (r.n) {
+      case 67:
+        p.dormantUntil = "i40_hit";
+        p.dormantLayout = slideBoard67().start;
+        p.board = [](engine::LevelApi& api) {
+          auto d = slideBoard67();
+          return pz::rig(api, pz::slideView, boardStyle(67), d.start, d.goal, d.links, d.emptyFrame);
+        };
+        spec.movePuzzle = r.k;
+        break;
+      case 69:
+        p.board = [](engine::LevelApi& api) {
+          auto d = swapBoard69();
+          auto r = pz::rig(api, pz::swapView, boardStyle(69), d.start, d.start, d.links,
+                           pz::SwapBoard::Options{.unlinkedSelects = false});
+          r.board->goalRule(rowSetsHold69);
+          return r;
+        };
+        spec.timedPuzzle = r.k;
+        break;
+      case 70:
+        p.board = [](engine::LevelApi& api) {
+          auto d = tokenBoard70();
+          return pz::rig(api, pz::tokenView, boardStyle(70), d.start, d.goal, d.links, d.emptyFrame,
+                         pz::TokenBoard::Options{.keepAfterMove = false});
+        };
+        p.winDelayMs = 0;
+        break;
+      default:
+        break;
+    }
+    spec.skippables.push_back(p);
+  }
+}
+
+}  // namespace
+
+engine::LevelSpec levelSpec() {
+  // The instructions draw no Home button of their own.
+  engine::LevelSpec spec{
+      .options = {
+          .level = LEVEL, .slotCount = SLOT_COUNT, .homeOnInst = false, .renamedKeys = renamedKeys()}};
+  spec.strip.captions = strInventoryObject();
+  spec.drops = dropRules();
+  spec.sockets = socketTargets();
+  spec.examine = examineItems();
+  spec.nav.lastScene = 10;
+  spec.nav.closeSounds = 1;
+  spec.challenge = engine::challengeRow(LEVEL).value();
+  spec.challenge->timedSolved = "puzzlesolved72";
+  spec.challenge->moveSolved = "puzzlesolved70";
+  spec.challenge->moveNeeds = "i40_hit";
+  spec.challenge->solveStopsCountdown = false;
+  spec.challenge->moveVideo = "mcVideo_01";
+  spec.rewardKey = takenKey;
+
+  spec.views = viewRows();
+  for (int k = 1; k <= 6; ++k) spec.labels.push_back({levels::n("iner", k), engine::ViewKind::Item});
+  addClips(spec);
+  addSkippables(spec);
+
+  spec.language = {{"main6", {"txt.traptxt", "txt.Rlife", "txt.tryagain", "tskip1"}},
+                   {"main10", {"promoskip"}}};
+  // The ending: play stops first (also when a saved game continues here), then the story.
+  engine::StoryRow ending{.label = "main10", .stopsPlay = true, .language = true};
+  ending.story.clip = "pr1";
+  ending.story.seen = "i28_hit";
+  ending.story.voiceClip = "pr_snd.mc";
+  ending.story.cues = {{{2}, {"pt1"}}, {{56}, {"pt2"}}, {{203}, {"pt3"}}};
+  ending.story.next = "cong";
+  spec.stories.push_back(ending);
+
+  // The spike corridor of main6 (its game is the level's code).
+  engine::arms::TrapLives trap;
+  trap.view = "main6";
+  trap.lives = "trapcount1";
+  trap.failures = "gtrapcount1";
+  trap.repairFailures = trap.repairLives = true;
+  trap.panel = "txt";
+  trap.tryButton = "tryagain";
+  trap.translated = {"traptxt", "Rlife", "tryagain"};
+  spec.traps.push_back(trap);
+  return spec;
 }
 
 }  // namespace levels::level04

@@ -1,8 +1,9 @@
 #pragma once
 // Level 4's content as tables: the temple of nine halls and the spike corridor. Items travel from
 // close-ups to sockets and drop targets; fourteen code locks, three tap pads, five passages and
-// five gates to skippable puzzles lead from main1 to the ending story on main10. Agamecontainer4
-// gives the tables to the engine; the trap and the boards' own rules are its code.
+// five gates to skippable puzzles lead from main1 to the ending story on main10, all in one
+// description (`levelSpec`). The trap, the wheels of zoom1 and the boards' own rules are
+// Agamecontainer4's code.
 #include <array>
 #include <functional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "engine/arms/code_lock.h"
 #include "engine/arms/hazard_cycle.h"
 #include "engine/arms/tap_sequence.h"
+#include "engine/level_spec.h"
 #include "engine/puzzles/board.h"
 #include "engine/puzzles/board_view.h"
 #include "engine/puzzles/state_board.h"
@@ -132,5 +134,8 @@ std::vector<std::string> booleanKeys();
 std::string takenKey(int item);
 // Pick-up flags as builds before this one saved them ("obj_taken<item>"), with their names now.
 std::vector<std::pair<std::string, std::string>> renamedKeys();
+
+// The whole level: every table above and the engine's rows built from them.
+engine::LevelSpec levelSpec();
 
 }  // namespace levels::level04
