@@ -21,7 +21,7 @@
 #include "engine/level_flow.h"
 #include "engine/level_options.h"
 #include "engine/level_save.h"
-#include "engine/level_spec.h"
+#include "engine/level_description.h"
 #include "engine/screens.h"
 #include "engine/sfx.h"
 #include "engine/views/views.h"

@@ -8,7 +8,7 @@
 
 #include "engine/arms/exit_door.h"
 #include "engine/arms/puzzle_clip.h"
-#include "engine/level_spec.h"
+#include "engine/level_description.h"
 #include "engine/puzzles/board.h"
 #include "engine/puzzles/board_view.h"
 #include "engine/puzzles/walker.h"

@@ -10,7 +10,7 @@
 #include "engine/arms/code_lock.h"
 #include "engine/arms/tap_sequence.h"
 #include "engine/challenge/challenge_row.h"
-#include "engine/level_spec.h"
+#include "engine/level_description.h"
 #include "engine/puzzles/board.h"
 #include "engine/puzzles/board_view.h"
 #include "engine/views/view_tables.h"

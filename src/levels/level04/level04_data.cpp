@@ -8,7 +8,7 @@
 #include "engine/arms/arm_util.h"
 #include "engine/challenge/challenge_row.h"
 #include "engine/level_save.h"
-#include "engine/level_spec.h"
+#include "engine/level_description.h"
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/swap_board.h"
 #include "engine/puzzles/token_board.h"

@@ -12,7 +12,7 @@
 #include "engine/arms/hazard_cycle.h"
 #include "engine/arms/hero_path.h"
 #include "engine/arms/tap_sequence.h"
-#include "engine/level_spec.h"
+#include "engine/level_description.h"
 #include "engine/puzzles/board.h"
 #include "engine/puzzles/state_board.h"
 #include "engine/views/view_tables.h"

@@ -1,4 +1,4 @@
-#include "engine/level_spec.h"
+#include "engine/level_description.h"
 
 #include <stdexcept>
 

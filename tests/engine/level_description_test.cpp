@@ -1,6 +1,6 @@
 // A level as one description: the engine applies every table of it in one call, a level without a
 // class plays from it alone, and a class hangs its hooks on the rows by name.
-#include "engine/level_spec.h"
+#include "engine/level_description.h"
 
 #include <stdexcept>
 
