@@ -51,7 +51,8 @@ Agamecontainer12::Agamecontainer12() {
     auto shape = columnShape63();
     shape.start.column = selectorColumn63();
     shape.press = [this, armed, press = shape.press](ColumnBoard63& b, bool button, int k) {
-      if (!engine::condHolds(sharedobj, armed) || sharedobj.flag("puzzlesolved63")) return pz::Pressed::Nothing;
+      if (!engine::condHolds(sharedobj, armed) || sharedobj.flag("puzzlesolved63"))
+        return pz::Pressed::Nothing;
       return press(b, button, k);
     };
     pz::BoardStyle style;
@@ -97,6 +98,8 @@ void Agamecontainer12::resets() {
 // ---------------------------------------------------------------- puzzle 63
 
 int Agamecontainer12::selectorColumn63() {
+  // A rig made before the level has its art (the description tool) starts at the first column.
+  if (!context().timeline) return START_COLUMN_63;
   auto s1 = timeline().findQuiet("puz63.s1");
   auto q1 = timeline().findQuiet("puz63.q1");
   if (!s1) return START_COLUMN_63;
