@@ -115,7 +115,7 @@ TEST_P(LevelConformance, EveryButtonLeadsToALabelItAnswers) {
 
 // Boards known to lie outside the catalog: level 4's data test searches its three itself; the
 // others are boards on a state of the level's own (rings cleared in pairs, cards, a drawing, a
-// timed feeder, tubes) or a block maze, which the search does not take, played by their
+// timed feeder) or a block maze, which the search does not take, played by their
 // walkthroughs. Each must still be missing (the entry goes once the board is catalogued).
 const std::set<std::string> BOARDS_OUTSIDE_THE_CATALOG = {"level04.puz67", "level04.puz69", "level04.puz70",
                                                           "level04.puz68", "level04.puz71", "level06.puz61",
