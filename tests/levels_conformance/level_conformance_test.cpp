@@ -119,7 +119,7 @@ TEST_P(LevelConformance, EveryButtonLeadsToALabelItAnswers) {
 // walkthroughs. Each must still be missing (the entry goes once the board is catalogued).
 const std::set<std::string> BOARDS_OUTSIDE_THE_CATALOG = {"level04.puz67", "level04.puz69", "level04.puz70",
                                                           "level04.puz68", "level04.puz71", "level06.puz61",
-                                                          "level06.puz62", "level08.puz62", "level08.puz64"};
+                                                          "level06.puz62", "level08.puz62"};
 
 // A board the skip panel rigs has a solution the walkthrough can include, found by the solver and
 // replayed against the same board.
