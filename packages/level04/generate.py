@@ -88,6 +88,7 @@ w("#   main6 spike corridor (trap), main7 hammer crypt, main8 leaf chapel, main9
 w("#   main10 the ending story. Spikes rest on frame 25 of 40 (15 frames out, 24 in at 30 fps).")
 w("# Written by a small generator kept beside this file (generate.py); edit that and re-run it.")
 w("package Cryptwork4 level=4 root=LevelTop")
+w("use " + " ".join(level_art.USED_WORDS))
 w("use StRoom StChest StNiche StDoor StPedestal StPanel StIconCoin StIconScroll StIconSymbol StIconGem StIconBelt StIconBall StIconTool StIconStone")
 w()
 for s in ["click tone=900 ms=40","itemcollect tone=660 ms=120","arrowsnd tone=520 ms=80",
@@ -99,6 +100,7 @@ w("symbol LangButton languages autoplay=no shape=rect w=120 h=36 fill=#3060A0")
 w("symbol SmallLang languages autoplay=no shape=rect w=90 h=30 fill=#3060A0")
 w("symbol MoreGames frames=2 autoplay=no frametext=number shape=rect w=60 h=30 fill=#A05030")
 w("symbol Holder autoplay=no")
+level_art.title_word(w)
 w(f"symbol HintPics frames={NHINTS} autoplay=no frametext=number shape=rect w=300 h=200 fill=#606020")
 w("  place mcTranslationText Caption x=70 y=150 noinput")
 level_art.inventory(w, item_frames)
@@ -299,9 +301,9 @@ w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
 w("  place room StRoom x=0 y=0 noinput span=main1..iner6")
 w("  frame 1")
 w("  frame add")
-level_art.title_frames(w, "    button Home_btn x=10 y=10 w=40 h=40 label=\"Home\"",
+level_art.title_frames(w, level_art.home_button("", 40, ""),
                        ("    place lumorabtn MoreGames x=700 y=10", "    text txtCoins x=620 y=14 w=60"),
-                       lambda: w("    text title x=250 y=60 w=300 h=30 size=22 align=center noinput \"Cryptwork 4\""),
+                       lambda: level_art.title(w),
                        home_on_inst=False)
 w("  frame game")
 for s in range(1, 11):
@@ -319,7 +321,7 @@ for s in range(1, 11):
         w("    shape zc1 rect x=270 y=55 w=80 h=60 fill=#303030")
         for i,(x,y,l) in enumerate([(560,140,"up"),(620,200,"right"),(560,260,"down"),(500,200,"left")]):
             w(f"    button n{i+1} x={x} y={y} w=50 h=50 label=\"{l}\"")
-        w("    button main5 x=20 y=400 w=80 h=50 label=\"back\"")
+        level_art.button(w, "main5", 20, 400, 80, 50, "back", "", "")
         w("    place tskip1 LangButton x=560 y=400")
         w("    place txt LifePanel x=160 y=160 hidden")
         continue
@@ -347,7 +349,7 @@ for s in range(1, 11):
 for z in range(1, 72):
     label = f"zoom{z}"
     header(label, ZOOM_WHAT.get(label, "wall"))
-    w(f"    button downbtn2 x=20 y=420 w=70 h=50 label=\"Back\" {BTN}")
+    level_art.button(w, "downbtn2", 20, 420, 70, 50, "Back", "", BTN)
     if z in HINTS:
         w(f"    place mcHint_{HINTS[z]:02d} Hint x=660 y=420")
     if z in PICKS:
@@ -362,7 +364,7 @@ for z in range(1, 72):
     if 67 <= z <= 71:
         w(f"    place puz{z} Puz{z} x=200 y=90")
         w("    place skip_btn LangButton x=560 y=80")
-        w("    button reset_btn x=570 y=130 w=90 h=36 label=\"Reset\"")
+        level_art.button(w, "reset_btn", 570, 130, 90, 36, "Reset", "", "")
         w(f"    place mcVideo_0{z-66} Video x=570 y=180")
         if z in (67, 69):
             w("    place challenge_mc Offer x=200 y=150")
@@ -371,14 +373,14 @@ for z in range(1, 72):
             w("    place coin_mc CoinFly x=380 y=220")
 for i in range(1, 7):
     header(f"iner{i}", "Book" if i == 4 else "Cluepaper")
-    w(f"    button closeBtn x=640 y=52 w=80 h=40 label=\"Close\" {BTN}")
+    level_art.button(w, "closeBtn", 640, 52, 80, 40, "Close", "", BTN)
     if i <= 5:
         w(f"    place in{i} InPaper x=280 y=150")
 level_art.close_level(w, 4, "iner6")
 sys.stdout.write("\n".join(out) + "\n")
 
 # ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 2 word them.
-from caption_blocks import blocks, intro, shell, shipped, table
+from caption_blocks import blocks, intro, level_title, shell, shipped, table, worded
 own = blocks(sys.argv[1])
 l1 = shipped(1)
 l2 = shipped(2)
@@ -389,4 +391,4 @@ cap += [("Level4.tskip1", l1["Level1.tskip1"]), ("Level4.promoskip", l1["Level1.
         ("LifePanel.Rlife", l1["LifePanel.Rlife"]), ("LifePanel.tryagain", l1["LifePanel.txt1"]),
         ("HintPics.mcTranslationText", l2["HintPics.mcTranslationText"])]
 cap += list(story.items())
-sys.stdout.write(table(cap))
+sys.stdout.write(table(worded(cap, {"Level4.title": level_title(4)})))

@@ -104,6 +104,7 @@ w("#   main1..main4 the upper halls, main5 the first gap (trap), main6..main8 th
 w("#   fire, main12 the second gap (trap), main10, main11, main13 the lower halls, main14 the ending,")
 w("#   main15 the intro. Platforms of the gaps: 30 frames; the man's labels a7:1, a1:35 .. a6:85, a8:95.")
 w("package Cryptwork6 level=6 root=LevelTop")
+w("use " + " ".join(level_art.USED_WORDS))
 w("use StRoom StDoorway StTorch StPillar StPanel StChest StNiche StLever StPedestal StDoor StIconCoin "
   "StIconScroll StIconSymbol StIconGem StIconBelt StIconBall StIconTool StIconStone StIconKey StIconFlask StIconBell")
 w()
@@ -121,6 +122,7 @@ w("symbol MoreGames frames=2 autoplay=no shape=rect w=60 h=30 radius=6 fill=#6A3
 w("  shape _ rect x=12 y=9 w=12 h=12 radius=2 fill=#F0CC60 noinput")
 w("  shape _ rect x=28 y=9 w=12 h=12 radius=2 fill=#7FD8F0 noinput")
 w("symbol Holder autoplay=no")
+level_art.title_word(w)
 w(f"symbol HintPics frames={NHINTS} autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C9B98F line=#2B2116 linewidth=2")
 w("  place mcTranslationText Caption x=70 y=150 noinput")
 level_art.inventory(w, item_frames)
@@ -273,7 +275,7 @@ w("symbol Flame frames=2 autoplay=no shape=rect w=30 h=40 radius=4 fill=#4A2E18"
 w("  shape _ ellipse x=5 y=-30 w=20 h=34 fill=#F2A33A noinput on=2")
 w("symbol Fire frames=30 autoplay=no shape=rect w=300 h=140 radius=8 fill=#4A4136")
 w("  place i1..i3 Flame x=40 y=10 dx=100 span=1..1")
-w(f"  button main8 x=110 y=80 w=80 h=44 label=\"back\" {BTN} span=1..1")
+level_art.button(w, "main8", 110, 80, 80, 44, "back", "", BTN, indent="  ", suffix=" span=1..1")
 w("  shape blaze ellipse x=60 y=-120 w=180 h=160 fill=#F2A33A alpha=0.8 noinput span=2..30")
 
 # Boards of the skippable puzzles.
@@ -470,7 +472,7 @@ w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
 w("  place room StRoom x=0 y=0 noinput span=main1..iner18")
 w("  frame 1")
 w("  frame add")
-level_art.title_frames(w, level_art.home_button(BTN), heading=lambda: level_art.title_plate(w, "The Cave Temple"))
+level_art.title_frames(w, level_art.home_button(BTN), heading=lambda: level_art.title_plate(w))
 w("  frame game")
 
 def spot(name, what, x, y):
@@ -497,7 +499,7 @@ for s in range(1, 16):
         w(f"    place {skip} LangButton x=560 y=410")
         if s == 5:
             w("    place panel Notice x=380 y=30")
-            w(f"    button main2 x=20 y=30 w=80 h=44 label=\"back\" {BTN}")
+            level_art.button(w, "main2", 20, 30, 80, 44, "back", "", BTN)
             w("    place zoom19 StDoor x=660 y=150 sx=0.6 sy=0.6")
             w("    place puz19 Puz19Copy x=640 y=90 sx=0.25 sy=0.25")
         w(f"    place {panel} LifePanel x=200 y=120 hidden")
@@ -540,7 +542,7 @@ for s in range(1, 16):
 for z in range(1, 71):
     label = f"zoom{z}"
     w(f"  frame {label}")
-    w(f"    button downbtn2 x=20 y=424 w=70 h=46 label=\"Back\" {BTN}")
+    level_art.button(w, "downbtn2", 20, 424, 70, 46, "Back", "", BTN)
     if z in HINTS:
         w(f"    place {HINTS[z]} Hint x=660 y=424")
     if z in CLUES:
@@ -574,7 +576,7 @@ for z in range(1, 71):
             w("    place coin_mc CoinFly x=380 y=220 overlaps")
 for i in range(1, 19):
     w(f"  frame iner{i}")
-    w(f"    button closeBtn x=630 y=52 w=90 h=40 label=\"Close\" {BTN}")
+    level_art.button(w, "closeBtn", 630, 52, 90, 40, "Close", "", BTN)
 level_art.play_span(w, "iner18")
 w()
 # Item views: the thing examined, large.
@@ -617,7 +619,7 @@ text = text.replace("symbol Level6Views autoplay=no\n", "")
 sys.stdout.write(text + "\n")
 
 # ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 2 word them.
-from caption_blocks import blocks, intro, shell, shipped, table
+from caption_blocks import blocks, intro, shell, shipped, table, worded
 own = blocks(sys.argv[1])
 l1 = shipped(1)
 l2 = shipped(2)
@@ -706,4 +708,5 @@ cap.append(("Notice.txt", block("notice")))
 cap.append(("Intro.txt", block("intro")))
 for k in range(1, 12):
     cap.append((f"Ending.txt{k}", block(f"end{(k - 1) % 6 + 1}")))
-sys.stdout.write(table(cap))
+TITLE = ["The Cave Temple", "معبد الكهف", "Huletemplet", "Le temple de la grotte", "Der Höhlentempel", "Ο ναός της σπηλιάς", "Il tempio della grotta", "洞窟の神殿", "동굴 신전", "Kuil Gua", "Świątynia w jaskini", "O templo da caverna", "Пещерный храм", "El templo de la cueva", "Grottemplet", "Mağara Tapınağı", "Ngôi đền hang động"]
+sys.stdout.write(table(worded(cap, {"Level6.title": TITLE})))

@@ -93,6 +93,7 @@ w("# frames 22 to 30 only, so a walk started within 500 ms of a stone's return t
 w("# Tube slots carry their value in their frame labels: v5, v10 and v0 (frame 1, 2, 3).")
 w("# Written by generate.py beside this file; edit that and re-run it.")
 w("package Cryptwork8 level=8 root=LevelTop")
+w("use " + " ".join(level_art.USED_WORDS))
 w("use StRoom StDoorway StPillar StTorch StChest StDoor StNiche StPedestal StPanel StIconCoin StIconScroll StIconGem StIconTool "
   "StIconKey StIconFlask StIconBell StIconStone StIconSpear StIconCloth StIconPlank StIconSpade StIconButton "
   "StIconStick")
@@ -107,6 +108,7 @@ ICE = "fill=#BFE3F2 shade=#7FB0D0 line=#3C64B4 linewidth=2"
 w("symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill=#2B2116 alpha=0.7")
 w("symbol Subtitle languages autoplay=no shape=rect w=460 h=44 radius=6 fill=#2B2116 alpha=0.75")
 level_art.play_symbols(w, item_frames, NHINTS, BTN)
+level_art.title_word(w)
 # Wheels and dials: bronze drums showing their digit.
 digits("Wheel", 10, "shape=rect w=34 h=48 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2", 34, 48)
 digits("Dial6", 6, "shape=ellipse w=46 h=46 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2", 46, 46)
@@ -464,11 +466,11 @@ w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
 w(f"  place room StRoom x=0 y=0 noinput span=main1..{LAST}")
 w("  frame 1")
 w("  frame add")
-level_art.title_frames(w, f"    button Home_btn x=10 y=10 w=60 h=40 {BTN} label=\"Home\" colour=#FFF4D8",
+level_art.title_frames(w, level_art.home_button(BTN, 60, "colour=#FFF4D8 "),
                        ("    place lumorabtn MoreGames x=720 y=10",
                         "    text txtCoins x=620 y=14 w=80 h=24 colour=#F4E6C0 align=right"),
                        lambda: (w("    shape plate rect x=230 y=40 w=340 h=50 radius=10 fill=#2B2116 line=#D8AE48 linewidth=2 noinput"),
-                                w("    text title x=240 y=50 w=320 h=30 size=22 bold align=center colour=#F4E6C0 noinput \"The Frozen Crypt\"")),
+                                level_art.title(w, 250, 50)),
                        inst_x=310, inst_y=(140, 190), home_on_inst=False)
 w("  frame game")
 
@@ -512,7 +514,7 @@ for s in range(1, 13):
     w(f"  frame {label}")
     if s == 5:
         w("    place snow_trap SnowTrap x=0 y=0")
-        w(f"    button main4 x=600 y=410 w=110 h=44 {BTN} label=\"Back\" colour=#FFF4D8")
+        level_art.button(w, "main4", 600, 410, 110, 44, "Back", "colour=#FFF4D8 ", BTN)
         w("    place zoom87 Icicles x=300 y=100")
         continue
     if s == 10:
@@ -561,7 +563,7 @@ for s in range(1, 13):
 for z in range(1, 96):
     label = f"zoom{z}"
     w(f"  frame {label}")
-    w(f"    button downbtn2 x=20 y=420 w=90 h=44 {BTN} label=\"Back\" colour=#FFF4D8")
+    level_art.button(w, "downbtn2", 20, 420, 90, 44, "Back", "colour=#FFF4D8 ", BTN)
     if z in HINTS:
         w(f"    place mcHint_{HINTS[z]:02d} Hint x=640 y=100")
     if z in ITEM_CLIPS:
@@ -569,7 +571,7 @@ for z in range(1, 96):
     elif 61 <= z <= 64:
         w(f"    place puz{z} Puz{z} x=200 y=90")
         w("    place skip_btn LangButton x=560 y=120")
-        w(f"    button reset_btn x=560 y=170 w=120 h=36 {BTN} label=\"Reset\" colour=#FFF4D8")
+        level_art.button(w, "reset_btn", 560, 170, 120, 36, "Reset", "colour=#FFF4D8 ", BTN)
         w(f"    place mcVideo_0{z - 60} Video x=570 y=220")
         if z in (62, 64):
             w(f"    place challenge_mc Offer{z} x=190 y=140 overlaps")
@@ -594,7 +596,7 @@ INER = {1: "Cloth1 cloth1", 2: "Magnifier2 magnifierclue2", 3: "Bottle3 bottle3"
         12: "Text12 text12"}
 for i in range(1, 14):
     w(f"  frame iner{i}")
-    w(f"    button closeBtn x=620 y=52 w=100 h=40 {BTN} label=\"Close\" colour=#FFF4D8")
+    level_art.button(w, "closeBtn", 620, 52, 100, 40, "Close", "colour=#FFF4D8 ", BTN)
     if i in INER:
         sym, name = INER[i].split()
         w(f"    place {name} {sym} x=220 y=130")
@@ -621,7 +623,7 @@ sys.stdout.write("\n".join(out) + "\n")
 
 
 # ---- Captions: the shared ones as levels 1 and 4 word them; the ending's lines are level 8's own.
-from caption_blocks import intro, shell, shipped, table
+from caption_blocks import intro, shell, shipped, table, worded
 
 
 l1 = shipped(1)
@@ -711,4 +713,5 @@ def lines_of(texts):
 cap.append(("Ending.dia1", lines_of(LINES[0])))
 for k in range(2, 10):
     cap.append((f"Sub{k}.dia{k}", lines_of(LINES[k - 1])))
-sys.stdout.write(table(cap, note=False))
+TITLE = ["The Frozen Crypt", "السرداب المتجمد", "Den frosne krypt", "La crypte gelée", "Die gefrorene Krypta", "Η παγωμένη κρύπτη", "La cripta ghiacciata", "凍った地下墓所", "얼어붙은 지하 묘실", "Kripta Beku", "Zamarznięta krypta", "A cripta congelada", "Ледяной склеп", "La cripta helada", "Den frusna kryptan", "Donmuş Mahzen", "Hầm mộ băng giá"]
+sys.stdout.write(table(worded(cap, {"Level8.title": TITLE}), note=False))
