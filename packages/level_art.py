@@ -238,10 +238,15 @@ SIGNS = {"Reset": "\u21ba"}
 USED_WORDS = sorted({sym for sym, _, _ in WORDS.values()})
 
 
-def word_symbol(w, sym, ww, wh):
-    """A level's own word on a button: a translated clip `sym` (ww x wh) whose text is its caption
-    in the level's caption table; `word_over` places it with (sym, ww, wh)."""
-    w(f"symbol {sym} languages tag=Word autoplay=no shape=rect w={ww} h={wh} fill=#B07A2E alpha=0")
+# A translated text is drawn light: on light paper it stands on this dark plate.
+ON_PAPER = "radius=6 fill=#2B2116 alpha=0.75"
+
+
+def word_symbol(w, sym, ww, wh, look="fill=#B07A2E alpha=0"):
+    """A level's own word: a translated clip `sym` (ww x wh) whose text is its caption in the
+    level's caption table; `word_over` places it on a button with (sym, ww, wh). On light paper
+    it takes the look ON_PAPER."""
+    w(f"symbol {sym} languages tag=Word autoplay=no shape=rect w={ww} h={wh} {look}")
 
 
 def word_over(w, word, x, y, bw, bh, indent="    ", suffix="", name="_"):
@@ -262,6 +267,25 @@ def button(w, name, x, y, bw, bh, label, extra="", look=BTN, indent="    ", suff
     w(f"{indent}button {name} x={x} y={y} w={bw} h={bh} label=\"{'' if word else label}\" {extra}{look}{suffix}")
     if word:
         word_over(w, label, x, y, bw, bh, indent, suffix)
+
+
+# Keys that say where and when a placement shows: a word over a button takes the button's.
+_SHOWN = ("on=", "span=", "hidden", "overlaps")
+
+
+def worded_line(w, line):
+    """A package line written as it stands, save that a button labelled with a shared word (WORDS)
+    is written by `button`, its word over it shown where and when the button is."""
+    import re
+    m = re.match(r'^(\s*)button (\S+) x=(-?\d+) y=(-?\d+) w=(\d+) h=(\d+) label="([^"]*)"(.*)$', line)
+    if not m or m.group(7) not in WORDS:
+        w(line)
+        return
+    indent, name, x, y, bw, bh, label, rest = m.groups()
+    keys = rest.split()
+    look = " ".join(k for k in keys if not k.startswith(_SHOWN))
+    shown = "".join(" " + k for k in keys if k.startswith(_SHOWN))
+    button(w, name, int(x), int(y), int(bw), int(bh), label, "", look, indent, shown)
 
 
 def screen_symbols(w):

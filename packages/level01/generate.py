@@ -29,6 +29,7 @@ CHALLENGES = {level_art.number(v, "zoom") for v in SPEC["nav"]["challengeViews"]
 ZOOMS = SPEC.views("zoom")
 # The close-ups that show a clue: those whose visit sets a flag, and two the level's code reads.
 CLUES = {z for z, r in ZOOMS.items() if r["sets"]} | {34, 64}
+CODES = SPEC.clues()
 # The clip each close-up shows, where it is not the close-up's own number.
 CLIP_OF = {z: z for z in CLIPS}
 CLIP_OF.update({56: 57})
@@ -453,8 +454,8 @@ def trap_spikes():
         w(f"    place q{k + 1} Cell x={60 + 75 * k} y=200")
     for k in range(6):
         w(f"    place i{k + 1} Spike x={135 + 75 * k} y=150")
-    for k, word in enumerate(["Up", "Right", "Down", "Left"]):
-        button(f"n{k + 1}", 300 + 60 * k, 300, 50, 40, word, "size=11 ")
+    for k, arrow in enumerate(["\u25b2", "\u25b6", "\u25bc", "\u25c0"]):  # up, right, down, left
+        button(f"n{k + 1}", 300 + 60 * k, 300, 50, 40, arrow, "size=11 ")
     w("    place ghint Toggle x=560 y=300")
     w("    place mx2 Plain x=290 y=290 sx=4.2 sy=1")
     w("    place mas1 Plain x=305 y=45 sx=1.35 sy=1.35")
@@ -529,7 +530,12 @@ for z, row in ZOOMS.items():
         x, y = (200, 90) if c in SKIPS else CLIP_AT.get(c, (250, 130))
         w(f"    place puz{c} {kind_of(c)}{c} x={x} y={y}")
     if z in CLUES:
-        w(f"    text clue x=300 y=200 w=200 noinput \"clue {z}\"")
+        # The code the close-up gives where the description knows it, else the carved eye it shows.
+        if z in CODES:
+            w(f"    text clue x=300 y=200 w=200 h=40 size=24 bold align=center colour=#F4E6C0 noinput \"{CODES[z]}\"")
+        else:
+            w("    shape clue ellipse x=370 y=200 w=60 h=36 fill=#F4E6C0 line=#2B2116 linewidth=2 noinput")
+            w("    shape _ ellipse x=388 y=206 w=24 h=24 fill=#2E9C74 noinput")
     if z in SKIPS:
         s = SKIPS[z]
         w("    place skip_btn LangButton x=610 y=80")

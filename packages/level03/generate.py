@@ -47,9 +47,10 @@ def w(s=""):
 
 
 def lines(text):
-    """Art drawn as it stands: one line of the package for each line of `text`."""
+    """Art drawn as it stands: one line of the package for each line of `text`, a shared word on a
+    button from its translated clip."""
     for line in text.split("\n"):
-        w(line)
+        level_art.worded_line(w, line)
 
 
 button = partial(level_art.button, w)
@@ -671,7 +672,7 @@ for s, spots in SPOTS.items():
     for line in MOVING.get(s, []):
         w(line)
     if s == 3:
-        button("main4", 340, 388, 80, 50, "< left")
+        button("main4", 340, 388, 80, 50, "\u25c0")
 lines("""\
   frame main8
     place eg_promo2 Ending x=150 y=80

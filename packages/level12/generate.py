@@ -364,7 +364,7 @@ CLUE_WORDS = {
                   "두 개의 구멍", "Dua lubang", "Dwie dziury", "Dois buracos", "Две дыры", "Dos agujeros", "Två hål",
                   "İki delik", "Hai lỗ"],
 }
-level_art.word_symbol(w, "ClueWord", 260, 60)
+level_art.word_symbol(w, "ClueWord", 260, 60, level_art.ON_PAPER)
 for name, (k, text) in OPEN_CLUES.items():
     clue_view(f"Clue{k}", 10, text)
 w("symbol Plate autoplay=no shape=rect w=300 h=120 radius=12 fill=#8C8170 shade=#6B6152 line=#2E2820 linewidth=2")

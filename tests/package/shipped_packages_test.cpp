@@ -25,8 +25,6 @@ const LintOptions SHIPPED = [] {
 // words come from its caption table.
 const std::set<std::string> WORDS_STILL_IN_THE_ART = {
     "demo/demo.pkg",
-    "level01/Cryptwork1.pkg",
-    "level03/Cryptwork3.pkg",
     "level04/Cryptwork4.pkg",
     "level06/Cryptwork6.pkg",
     "level08/Cryptwork8.pkg",
