@@ -277,15 +277,17 @@ def worded_line(w, line):
     """A package line written as it stands, save that a button labelled with a shared word (WORDS)
     is written by `button`, its word over it shown where and when the button is."""
     import re
-    m = re.match(r'^(\s*)button (\S+) x=(-?\d+) y=(-?\d+) w=(\d+) h=(\d+) label="([^"]*)"(.*)$', line)
-    if not m or m.group(7) not in WORDS:
+    m = re.match(r'^(\s*)button (\S+) (.*?)label="([^"]*)"(.*)$', line)
+    if not m or m.group(4) not in WORDS:
         w(line)
         return
-    indent, name, x, y, bw, bh, label, rest = m.groups()
-    keys = rest.split()
-    look = " ".join(k for k in keys if not k.startswith(_SHOWN))
-    shown = "".join(" " + k for k in keys if k.startswith(_SHOWN))
-    button(w, name, int(x), int(y), int(bw), int(bh), label, "", look, indent, shown)
+    indent, name, before, label, after = m.groups()
+    keys = (before + after).split()
+    at = {k.split("=")[0]: int(k.split("=")[1]) for k in keys if k.split("=")[0] in ("x", "y", "w", "h")}
+    rest = [k for k in keys if k.split("=")[0] not in at]
+    look = " ".join(k for k in rest if not k.startswith(_SHOWN))
+    shown = "".join(" " + k for k in rest if k.startswith(_SHOWN))
+    button(w, name, at["x"], at["y"], at["w"], at["h"], label, "", look, indent, shown)
 
 
 def screen_symbols(w):

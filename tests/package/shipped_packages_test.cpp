@@ -27,7 +27,6 @@ const std::set<std::string> WORDS_STILL_IN_THE_ART = {
     "demo/demo.pkg",
     "level04/Cryptwork4.pkg",
     "level06/Cryptwork6.pkg",
-    "level08/Cryptwork8.pkg",
 };
 
 // Every package the game shows (under packages/, and the storage server's own) must read and
