@@ -25,7 +25,6 @@ const LintOptions SHIPPED = [] {
 // words come from its caption table.
 const std::set<std::string> WORDS_STILL_IN_THE_ART = {
     "demo/demo.pkg",
-    "level04/Cryptwork4.pkg",
     "level06/Cryptwork6.pkg",
 };
 
