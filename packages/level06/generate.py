@@ -237,7 +237,7 @@ puz(69, "diamond socket", 10, "a1:1", lambda: w("  shape gem poly x=0 y=0 points
 def torch(frames, labels, wheels):
     def b():
         w("  shape hit rect x=40 y=120 w=60 h=60 radius=6 fill=#2B2116")
-        w(f"  button hit1 x=180 y=60 w=80 h=50 label=\"light\" {BTN}".replace("bold", "bold") + f" span={labels['press']}..{labels['press']}")
+        w(f"  button hit1 x=180 y=60 w=80 h=50 label=\"\u2600\" {BTN}".replace("bold", "bold") + f" span={labels['press']}..{labels['press']}")
         w(f"  shape flame ellipse x=205 y=130 w=30 h=50 fill=#F2A33A noinput span={labels['press'] + 1}..{frames}")
         if wheels:
             w("  place q1..q4 Wheel x=40 y=40 dx=38 span=2..2")
@@ -251,7 +251,7 @@ torchsym(40, 24, "a1:1,a2:19", 19)
 def p41():
     w("  shape hit rect x=40 y=140 w=60 h=60 radius=6 fill=#2B2116")
     w("  place q1..q4 Wheel x=40 y=40 dx=38 span=2..2")
-    w(f"  button hit1 x=180 y=60 w=80 h=50 label=\"light\" {BTN} span=14..14")
+    w(f"  button hit1 x=180 y=60 w=80 h=50 label=\"\u2600\" {BTN} span=14..14")
     w("  shape flame ellipse x=205 y=130 w=30 h=50 fill=#F2A33A noinput span=15..20")
 puz(41, "torch", 20, "a1:1,a2:2,a3:13,a4:14", p41)
 # puz42: eight marks to cut; puz43: one press.
@@ -264,12 +264,12 @@ def p42():
         w(f"  button s{i + 1} x={x - 8} y={y - 8} w=40 h=40 fill=#2B2116 fillalpha=0.3 label=\"\" span=1..1")
     rewards([34], 10)
 puz(42, "mark stone", 10, None, p42)
-puz(43, "lever", 10, None, lambda: w(f"  button hit x=110 y=80 w=80 h=50 label=\"pull\" {BTN} span=1..1"))
+puz(43, "lever", 10, None, lambda: w(f"  button hit x=110 y=80 w=80 h=50 label=\"\u2193\" {BTN} span=1..1"))
 # The rope of main1: dropped at a1, then it hangs down to the way on.
 w("symbol Rope frames=10 labels=a1:1 autoplay=no shape=rect w=60 h=200 radius=6 fill=#4A2E18 alpha=0.25")
 w("  shape beam rect x=0 y=0 w=60 h=20 radius=4 fill=#4A2E18 noinput")
 w("  shape rope rect x=26 y=40 w=8 h=140 fill=#9C7F55 noinput span=2..10")
-w(f"  button main2 x=0 y=150 w=60 h=50 label=\"down\" {BTN} on=10")
+w(f"  button main2 x=0 y=150 w=60 h=50 label=\"\u25bc\" {BTN} on=10")
 # The fire of main9: three flames on its first frame, the blaze from frame 2.
 w("symbol Flame frames=2 autoplay=no shape=rect w=30 h=40 radius=4 fill=#4A2E18")
 w("  shape _ ellipse x=5 y=-30 w=20 h=34 fill=#F2A33A noinput on=2")
@@ -377,7 +377,7 @@ w("  shape _ ellipse x=8 y=8 w=24 h=24 fill=#2E9C74 noinput span=2..10")
 w("symbol Puz65 frames=2 autoplay=no shape=rect w=300 h=220 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3")
 w("  place q1..q5 Dial x=30 y=40 dx=50 span=1..1")
 w("  place q6..q10 Dial x=30 y=100 dx=50 span=1..1")
-w(f"  button symbol_btn1 x=110 y=160 w=80 h=40 label=\"check\" {BTN} span=1..1")
+w(f"  button symbol_btn1 x=110 y=160 w=80 h=40 label=\"\u2713\" {BTN} span=1..1")
 w("  place s1..s4 Sign x=20 y=160 dx=210 span=1..1 noinput")
 w("  shape solved rect x=50 y=70 w=200 h=80 radius=10 fill=#2E9C74 noinput on=2")
 
@@ -434,8 +434,8 @@ def trapclip(sym, man, evens):
         kind = "PlatformWait" if k % 2 else evens
         w(f"  place i{k} {kind} x={stand_x(k) - 20} y=298 noinput")
     w(f"  place {man} Man x=0 y=0 noinput")
-    w(f"  button btn1 x=200 y=400 w=60 h=50 label=\"jump\" {BTN}")
-    w(f"  button btn2 x=300 y=400 w=60 h=50 label=\"leap\" {BTN}")
+    w(f"  button btn1 x=200 y=400 w=60 h=50 label=\"\u21b7 1\" {BTN}")
+    w(f"  button btn2 x=300 y=400 w=60 h=50 label=\"\u21b7 2\" {BTN}")
 trapclip("Trap1", "man", "PlatformHold")
 trapclip("Trap2", "cv2_man", "PlatformEnd")
 w("symbol LifePanel autoplay=no shape=rect w=260 h=160 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
@@ -481,13 +481,11 @@ def spot(name, what, x, y):
         look = "StNiche"
     if look is None:
         look = "StPanel"
-    # Drawn 80 px high at most, its name under it: each row of hot-spots is 100 px.
+    # Drawn 80 px high at most: each row of hot-spots is 100 px.
     dims = {"StChest": (120, 84), "StPanel": (160, 120), "StNiche": (90, 110), "StLever": (40, 100),
             "StPedestal": (80, 100), "StDoor": (100, 180)}[look]
     sx = round(min(1.0, 80 / dims[1]), 3)
-    wide = max(80, round(dims[0] * sx))
     w(f"    place {name} {look} x={x} y={y} sx={sx} sy={sx}")
-    w(f"    text _ x={x} y={y + 82} w={wide} h=14 size=9 colour=#F4E6C0 align=center noinput \"{what}\"")
 
 for s in range(1, 16):
     label = f"main{s}"
@@ -526,7 +524,8 @@ for s in range(1, 16):
         x = 620 if what in ("on", "fire") else 20
         if name in ("main13",):
             x = 620
-        w(f"    button {name} x={x} y=424 w=90 h=46 label=\"{what}\" {BTN}")
+        level_art.button(w, name, x, 424, 90, 46, what if what in level_art.WORDS else "on" if x == 620 else "back", "",
+                         BTN)
     x0 = 20 + 80 * len(copies) + 10
     for i, f in enumerate(objs):
         w(f"    place obj{f} Item frame={f} stop x={x0 + 56 * i} y=352")
@@ -565,7 +564,7 @@ for z in range(1, 71):
     if 61 <= z <= 65:
         w(f"    place puz{z} Puz{z} x={180 if z != 61 else 160} y={70 if z != 61 else 60}")
         w("    place skip_btn LangButton x=620 y=70")
-        w("    button reset_btn x=630 y=120 w=100 h=36 label=\"Reset\" " + BTN)
+        level_art.button(w, "reset_btn", 630, 120, 100, 36, "Reset", "", BTN)
         w(f"    place mcVideo_0{z - 60} Video x=635 y=170")
         if z in (62, 65):
             w("    place hint Toggle x=640 y=260")
@@ -589,7 +588,6 @@ INER = {1: ("Bag", "bag", 10, "a1:2", [4]), 2: ("Paper", "clue1", 10, "a1:2", []
 for i, (kind, clip, frames, labs, rw) in INER.items():
     lab = f" labels={labs}" if labs else ""
     w(f"symbol In{i} frames={frames}{lab} autoplay=no shape=rect w=240 h=160 radius=12 fill=#E9DCB5 shade=#C9B98F line=#2B2116 linewidth=2")
-    w(f"  text what x=0 y=6 w=240 h=20 size=12 bold colour=#2B2116 align=center noinput \"{kind.lower()}\"")
     if i == 4:
         w("  shape i1 rect x=40 y=40 w=70 h=90 fill=#7A4C28 noinput")
         w("  shape i2 rect x=130 y=40 w=70 h=90 fill=#7A4C28 noinput")
