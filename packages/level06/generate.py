@@ -77,10 +77,59 @@ PICKS = {z: [item] for z, item in SPEC.lying().items()}
 HINTS = SPEC.hint_buttons()
 HINTS.update({38: "mcHint_14", 41: "mcHint_28"})
 NHINTS = SPEC.hint_numbers()[-1]
-# The clue views show the code their lock wants, named in words.
-CLUE_WORDS = {3: "lock box of the moon chamber", 5: "lock box of the symbol hall", 15: "lock box of the moon chamber",
-              25: "first sign", 31: "second sign", 32: "third sign", 39: "fourth sign", 46: "lock box by the balls",
-              47: "lock box by the balls"}
+# The clue views show the code their lock wants, and which lock (a caption of SAYS) or which part
+# of a code in four (as its number) it is.
+CLUE_WORDS = {3: "moon box", 5: "symbol box", 15: "moon box", 25: "1 / 4", 31: "2 / 4", 32: "3 / 4", 39: "4 / 4",
+              46: "ball box", 47: "ball box"}
+SAYS = {
+    "moon box": ["lock box of the moon chamber", "صندوق القفل في حجرة القمر", "låseskrinet i månekammeret",
+                 "le coffret de la chambre de la lune", "die Schlosskiste der Mondkammer",
+                 "το κλειδωμένο κουτί της αίθουσας της σελήνης", "lo scrigno della camera della luna", "月の間の錠箱",
+                 "달의 방의 자물쇠 상자", "peti berkunci bilik bulan", "skrzynka z zamkiem w komnacie księżyca",
+                 "a caixa trancada da câmara da lua", "запертый ларец лунного зала",
+                 "la caja con cerradura de la cámara de la luna", "låsskrinet i månkammaren", "ay odasının kilitli kutusu",
+                 "hộp khóa của phòng mặt trăng"],
+    "symbol box": ["lock box of the symbol hall", "صندوق القفل في قاعة الرموز", "låseskrinet i symbolhallen",
+                   "le coffret de la salle des symboles", "die Schlosskiste der Zeichenhalle",
+                   "το κλειδωμένο κουτί της αίθουσας των συμβόλων", "lo scrigno della sala dei simboli", "記号の間の錠箱",
+                   "기호의 방의 자물쇠 상자", "peti berkunci dewan simbol", "skrzynka z zamkiem w sali symboli",
+                   "a caixa trancada do salão dos símbolos", "запертый ларец зала символов",
+                   "la caja con cerradura de la sala de los símbolos", "låsskrinet i symbolsalen",
+                   "semboller salonunun kilitli kutusu", "hộp khóa của sảnh biểu tượng"],
+    "ball box": ["lock box by the balls", "صندوق القفل بجانب الكرات", "låseskrinet ved kuglerne", "le coffret près des boules",
+                 "die Schlosskiste bei den Kugeln", "το κλειδωμένο κουτί δίπλα στις μπάλες", "lo scrigno accanto alle sfere",
+                 "玉のそばの錠箱", "공 옆의 자물쇠 상자", "peti berkunci di sebelah bola", "skrzynka z zamkiem przy kulach",
+                 "a caixa trancada junto às bolas", "запертый ларец у шаров", "la caja con cerradura junto a las bolas",
+                 "låsskrinet vid kulorna", "topların yanındaki kilitli kutu", "hộp khóa cạnh những quả bóng"],
+    "clue lock": ["a clue piece: the sign of the lock", "قطعة دليل: رمز القفل", "en ledetråd: låsens tegn",
+                  "un indice : le signe de la serrure", "ein Hinweis: das Zeichen des Schlosses",
+                  "ένα στοιχείο: το σύμβολο της κλειδαριάς", "un indizio: il segno della serratura", "手がかり：錠の印",
+                  "단서 조각: 자물쇠의 표시", "petunjuk: tanda kunci", "wskazówka: znak zamka", "uma pista: o sinal da fechadura",
+                  "подсказка: знак замка", "una pista: el signo de la cerradura", "en ledtråd: låsets tecken",
+                  "bir ipucu: kilidin işareti", "một manh mối: dấu hiệu của ổ khóa"],
+    "rod": ["a rod: the button stone of the torch hall", "عصا: حجر الزر في قاعة المشاعل", "en stang: knapstenen i faklehallen",
+            "une tige : la pierre-bouton de la salle des torches", "ein Stab: der Knopfstein der Fackelhalle",
+            "μια ράβδος: η πέτρα-κουμπί της αίθουσας των πυρσών", "un'asta: la pietra pulsante della sala delle torce",
+            "棒：たいまつの間のボタン石", "막대: 횃불의 방의 버튼 돌", "sebatang rod: batu butang dewan obor",
+            "pręt: kamienny przycisk sali pochodni", "uma vara: a pedra-botão do salão das tochas",
+            "стержень: каменная кнопка зала факелов", "una vara: la piedra botón de la sala de las antorchas",
+            "en stav: knappstenen i fackelsalen", "bir çubuk: meşale salonunun düğme taşı",
+            "một cây gậy: viên đá nút của sảnh đuốc"],
+    "clue star": ["a clue piece: the buttons of the star chamber", "قطعة دليل: أزرار حجرة النجوم",
+                  "en ledetråd: knapperne i stjernekammeret", "un indice : les boutons de la chambre des étoiles",
+                  "ein Hinweis: die Knöpfe der Sternenkammer", "ένα στοιχείο: τα κουμπιά της αίθουσας των αστεριών",
+                  "un indizio: i pulsanti della camera delle stelle", "手がかり：星の間のボタン", "단서 조각: 별의 방의 버튼",
+                  "petunjuk: butang-butang bilik bintang", "wskazówka: przyciski komnaty gwiazd",
+                  "uma pista: os botões da câmara das estrelas", "подсказка: кнопки звёздного зала",
+                  "una pista: los botones de la cámara de las estrellas", "en ledtråd: knapparna i stjärnkammaren",
+                  "bir ipucu: yıldız odasının düğmeleri", "một manh mối: các nút của phòng ngôi sao"],
+    "blocks": ["the blocks go home", "الكتل تعود إلى مكانها", "blokkene går hjem", "les blocs rentrent chez eux",
+               "die Blöcke gehen heim", "τα τουβλάκια γυρίζουν σπίτι", "i blocchi tornano a casa", "ブロックは元の場所へ",
+               "블록은 제자리로", "blok-blok pulang ke tempatnya", "klocki wracają na miejsce", "os blocos voltam para casa",
+               "блоки возвращаются на место", "los bloques vuelven a casa", "blocken går hem", "bloklar yerine döner",
+               "các khối trở về chỗ cũ"],
+}
+SAID = {}  # caption key -> the saying it shows
 CLUES = {z: (CLUE_WORDS[z], [int(d) for d in text.split()]) for z, text in SPEC.clues().items()}
 ZOOM_SCENE = {}
 for s, (_, spots, _, _, copies) in SCENES.items():
@@ -123,6 +172,10 @@ w("  shape _ rect x=12 y=9 w=12 h=12 radius=2 fill=#F0CC60 noinput")
 w("  shape _ rect x=28 y=9 w=12 h=12 radius=2 fill=#7FD8F0 noinput")
 w("symbol Holder autoplay=no")
 level_art.title_word(w)
+# The level's sayings: under a clue, on an item view's paper, beside an item view.
+level_art.word_symbol(w, "SayWord", 300, 26, "fill=#2B2116 alpha=0")
+level_art.word_symbol(w, "PaperWord", 220, 30, level_art.ON_PAPER)
+level_art.word_symbol(w, "WideWord", 400, 30, "fill=#2B2116 alpha=0")
 w(f"symbol HintPics frames={NHINTS} autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C9B98F line=#2B2116 linewidth=2")
 w("  place mcTranslationText Caption x=70 y=150 noinput")
 level_art.inventory(w, item_frames)
@@ -548,7 +601,11 @@ for z in range(1, 71):
         text, code = CLUES[z]
         w(f"    place _ StPanel x=250 y=120 noinput")
         w(f"    text clue x=250 y=150 w=160 h=30 size=18 colour=#2B2116 bold align=center noinput \"{' '.join(map(str, code))}\"")
-        w(f"    text about x=200 y=250 w=260 h=20 size=11 colour=#F4E6C0 align=center noinput \"{text}\"")
+        if text in SAYS:
+            SAID[f"Level6.about{z}"] = text
+            w(f"    place about{z} SayWord x=180 y=246 noinput")
+        else:
+            w(f"    text about x=200 y=250 w=260 h=20 size=11 colour=#F4E6C0 align=center noinput \"{text}\"")
     if z in PICKS:
         w("    place _ StNiche x=330 y=150 noinput")
         for i, f in enumerate(PICKS[z]):
@@ -593,10 +650,13 @@ for i, (kind, clip, frames, labs, rw) in INER.items():
         w("  shape i2 rect x=130 y=40 w=70 h=90 fill=#7A4C28 noinput")
         w("  text code x=40 y=60 w=160 h=30 size=18 bold colour=#F4E6C0 align=center noinput on=2 \"3 5\"")
     else:
-        msg = {2: "the blocks go home", 3: "2 1 2 2 1 1 2 1", 5: "6 4 8",
+        msg = {2: "blocks", 3: "2 1 2 2 1 1 2 1", 5: "6 4 8",
                6: "2 1 1 2 2", 8: "4", 9: "2", 10: "6", 11: "8", 14: "", 16: "8 5 2 7",
-               17: "1 to 12"}.get(i, "")
-        if msg:
+               17: "1 \u2013 12"}.get(i, "")
+        if msg in SAYS:
+            SAID[f"In{i}.code"] = msg
+            w(f"  place code PaperWord x=10 y=66 noinput span=2..{frames}")
+        elif msg:
             w(f"  text code x=10 y=70 w=220 h=24 size=13 bold colour=#2B2116 align=center noinput span=2..{frames} \"{msg}\"")
     for f in rw:
         w(f"  place obj{f} Item frame={f} stop x=98 y=100 on={frames}")
@@ -610,9 +670,9 @@ level_art.containers(w, 6)
 text = "\n".join(out)
 for i, (kind, clip, frames, labs, rw) in INER.items():
     text = text.replace(f"  frame iner{i}\n", f"  frame iner{i}\n    place {clip} In{i} x=260 y=150\n", 1)
-for i, t in ((12, "a clue piece: the sign of the lock"), (13, "a rod: the button stone of the torch hall"),
-             (18, "a clue piece: the buttons of the star chamber")):
-    text = text.replace(f"  frame iner{i}\n", f"  frame iner{i}\n    text what x=200 y=200 w=400 h=30 size=13 colour=#F4E6C0 align=center noinput \"{t}\"\n", 1)
+for i, t in ((12, "clue lock"), (13, "rod"), (18, "clue star")):
+    SAID[f"Level6.what{i}"] = t
+    text = text.replace(f"  frame iner{i}\n", f"  frame iner{i}\n    place what{i} WideWord x=200 y=200 noinput\n", 1)
 text = text.replace("symbol Level6Views autoplay=no\n", "")
 sys.stdout.write(text + "\n")
 
@@ -707,4 +767,4 @@ cap.append(("Intro.txt", block("intro")))
 for k in range(1, 12):
     cap.append((f"Ending.txt{k}", block(f"end{(k - 1) % 6 + 1}")))
 TITLE = ["The Cave Temple", "معبد الكهف", "Huletemplet", "Le temple de la grotte", "Der Höhlentempel", "Ο ναός της σπηλιάς", "Il tempio della grotta", "洞窟の神殿", "동굴 신전", "Kuil Gua", "Świątynia w jaskini", "O templo da caverna", "Пещерный храм", "El templo de la cueva", "Grottemplet", "Mağara Tapınağı", "Ngôi đền hang động"]
-sys.stdout.write(table(worded(cap, {"Level6.title": TITLE})))
+sys.stdout.write(table(worded(cap, {"Level6.title": TITLE, **{k: SAYS[t] for k, t in SAID.items()}})))

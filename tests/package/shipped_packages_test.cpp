@@ -25,7 +25,6 @@ const LintOptions SHIPPED = [] {
 // words come from its caption table.
 const std::set<std::string> WORDS_STILL_IN_THE_ART = {
     "demo/demo.pkg",
-    "level06/Cryptwork6.pkg",
 };
 
 // Every package the game shows (under packages/, and the storage server's own) must read and
