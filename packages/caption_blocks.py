@@ -44,6 +44,30 @@ def shell(l1, own=None, timed=None):
     return out
 
 
+LANGUAGES = ("english arabic danish french german greek italian japanese korean malay polish portuguese russian "
+             "spanish swedish turkish vietnamese").split()
+
+
+# The titles of the levels that have no name of their own: "Level N" in each language.
+LEVEL = ["Level {}", "المستوى {}", "Bane {}", "Niveau {}", "Level {}", "Επίπεδο {}", "Livello {}", "レベル {}", "레벨 {}",
+         "Tahap {}", "Poziom {}", "Nível {}", "Уровень {}", "Nivel {}", "Nivå {}", "Seviye {}", "Màn {}"]
+
+
+def level_title(n):
+    """Level n's title in every language, for a level without a name of its own."""
+    return [t.format(n) for t in LEVEL]
+
+
+def worded(kept, texts):
+    """The (key, lines) pairs of `kept` with the generator's own `texts` (key -> the 17 texts, in
+    LANGUAGES' order) written over it: a key the generator words is its own, new or not."""
+    out = dict(kept)
+    for key, words in texts.items():
+        assert len(words) == len(LANGUAGES), key
+        out[key] = [f'  {lang} "{t}"' for lang, t in zip(LANGUAGES, words)]
+    return list(out.items())
+
+
 def table(entries, note=True):
     """The caption table's text for (key, lines) pairs, with its heading."""
     o = ["# ---- Caption table: the text of each translated clip on each language frame (English first)."]

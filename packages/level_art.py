@@ -210,20 +210,16 @@ def answer(p):
     return " ".join(p["taps"]["answer"].split("q")[1:])
 
 
-def item_frames(w, sym, head, caption, icon_x=3, *, caps, icons, nitems, text_y=32, text_w=50,
-                blank_first=False, icon_y=2, labels=""):
-    """A symbol with a frame for every item: its icon and, with `caption`, its name below.
-    `blank_first` leaves frame 1 empty and names no item whose caption is empty; `labels` names
-    the frames."""
+def item_frames(w, sym, head, icon_x=3, *, caps, icons, nitems, blank_first=False, icon_y=2, labels=""):
+    """A symbol with a frame for every item, showing its icon: the icon is the item, so no word is
+    drawn with it (the engine shows the item's caption where the game names it). `blank_first`
+    leaves frame 1 empty; `labels` names the frames."""
     w(f"symbol {sym} frames={nitems}{' ' + labels if labels else ''} autoplay=no {head}")
     for f in range(1, nitems + 1):
-        c = caps[f]
         w(f"  frame {f}")
         if blank_first and f == 1:
             continue
-        w(f"    place _ {icons[c]} x={icon_x} y={icon_y} noinput")
-        if caption and (c or not blank_first):
-            w(f"    text _ x=-2 y={text_y} w={text_w} h=12 size=8 colour=#F4E6C0 align=center noinput \"{c}\"")
+        w(f"    place _ {icons[caps[f]]} x={icon_x} y={icon_y} noinput")
 
 
 # The shared looks: a button of the style, a carved stone panel.
@@ -231,9 +227,67 @@ BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4
 PANEL = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
 
 
-def button(w, name, x, y, bw, bh, label, extra="", look=BTN):
-    """A worded button on a frame of the level timeline."""
-    w(f"    button {name} x={x} y={y} w={bw} h={bh} label=\"{label}\" {extra}{look}")
+# The words every level's buttons share, each a translated clip of the application's words.pkg
+# (its box: w, h), by the English the art used to write: the way back out of a close-up or to the
+# room before, the way on, closing an item view, the title's way home, the placeholder's end.
+WORDS = {"Back": ("WordBack", 54, 24), "< Back": ("WordBack", 54, 24), "< back": ("WordBack", 54, 24),
+         "back": ("WordBack", 54, 24), "on >": ("WordOn", 74, 26), "on": ("WordOn", 74, 26),
+         "Close": ("WordClose", 92, 26), "Home": ("WordHome", 48, 20), "Finish": ("WordFinish", 110, 30)}
+# Labels drawn as signs: the skip panel hides the reset button, and a word over it would stay.
+SIGNS = {"Reset": "\u21ba"}
+USED_WORDS = sorted({sym for sym, _, _ in WORDS.values()})
+
+
+# A translated text is drawn light: on light paper it stands on this dark plate.
+ON_PAPER = "radius=6 fill=#2B2116 alpha=0.75"
+
+
+def word_symbol(w, sym, ww, wh, look="fill=#B07A2E alpha=0"):
+    """A level's own word: a translated clip `sym` (ww x wh) whose text is its caption in the
+    level's caption table; `word_over` places it on a button with (sym, ww, wh). On light paper
+    it takes the look ON_PAPER."""
+    w(f"symbol {sym} languages tag=Word autoplay=no shape=rect w={ww} h={wh} {look}")
+
+
+def word_over(w, word, x, y, bw, bh, indent="    ", suffix="", name="_"):
+    """The translated clip of `word` (a shared word of WORDS, or a level's own (sym, w, h))
+    centred on the button at x, y (bw x bh), shrunk to leave its rim free; presses go through it
+    to the button."""
+    sym, ww, wh = WORDS[word] if isinstance(word, str) else word
+    k = min(1.0, (bw - 6) / ww, (bh - 6) / wh)
+    scale = f" sx={k:.2f} sy={k:.2f}" if k < 1 else ""
+    w(f"{indent}place {name} {sym} x={x + round((bw - ww * k) / 2)} y={y + round((bh - wh * k) / 2)}{scale} "
+      f"noinput{suffix}")
+
+
+def button(w, name, x, y, bw, bh, label, extra="", look=BTN, indent="    ", suffix=""):
+    """A button on a frame of the level timeline: a shared word (WORDS) comes from its translated
+    clip over the face, a label of SIGNS is drawn as its sign, any other label as written."""
+    word, label = label in WORDS, SIGNS.get(label, label)
+    w(f"{indent}button {name} x={x} y={y} w={bw} h={bh} label=\"{'' if word else label}\" {extra}{look}{suffix}")
+    if word:
+        word_over(w, label, x, y, bw, bh, indent, suffix)
+
+
+# Keys that say where and when a placement shows: a word over a button takes the button's.
+_SHOWN = ("on=", "span=", "hidden", "overlaps")
+
+
+def worded_line(w, line):
+    """A package line written as it stands, save that a button labelled with a shared word (WORDS)
+    is written by `button`, its word over it shown where and when the button is."""
+    import re
+    m = re.match(r'^(\s*)button (\S+) (.*?)label="([^"]*)"(.*)$', line)
+    if not m or m.group(4) not in WORDS:
+        w(line)
+        return
+    indent, name, before, label, after = m.groups()
+    keys = (before + after).split()
+    at = {k.split("=")[0]: int(k.split("=")[1]) for k in keys if k.split("=")[0] in ("x", "y", "w", "h")}
+    rest = [k for k in keys if k.split("=")[0] not in at]
+    look = " ".join(k for k in rest if not k.startswith(_SHOWN))
+    shown = "".join(" " + k for k in rest if k.startswith(_SHOWN))
+    button(w, name, at["x"], at["y"], at["w"], at["h"], label, "", look, indent, shown)
 
 
 def screen_symbols(w):
@@ -296,13 +350,13 @@ def close_plain(w, level, last, strip_y):
 def inventory(w, frames, slots=37, slot=46, item=44, item_alpha="0.18", **item_opts):
     """The inventory strip's slots, its column and strip, the flying item and the held item;
     `frames` is the level's item_frames."""
-    frames("Slot", f"shape=rect w={slot} h={slot} radius=6 fill=#2B2116 line=#6A5336 linewidth=1", True)
+    frames("Slot", f"shape=rect w={slot} h={slot} radius=6 fill=#2B2116 line=#6A5336 linewidth=1")
     w("symbol Column autoplay=no")
     w(f"  place i1..i{slots} Slot x=0 y=0 dy={slot + 6}")
     w("symbol Strip autoplay=no")
     w("  place mcContainer Column x=0 y=0")
-    frames("Flyer", f"shape=rect w={slot} h={slot} radius=6 fill=#2B2116 alpha=0", False)
-    frames("Item", f"shape=ellipse w={item} h={item} fill=#F0CC60 alpha={item_alpha}", False, **item_opts)
+    frames("Flyer", f"shape=rect w={slot} h={slot} radius=6 fill=#2B2116 alpha=0")
+    frames("Item", f"shape=ellipse w={item} h={item} fill=#F0CC60 alpha={item_alpha}", **item_opts)
 
 
 def digits(w, sym, frames, head, shape_w, shape_h, size=14, *, text_h=20):
@@ -342,14 +396,28 @@ COINS = ("    place lumorabtn MoreGames x=700 y=10", "    text txtCoins x=630 y=
 COIN_CORNER = (COINS[0], "    place _ StIconCoin x=600 y=12 sx=0.6 sy=0.6 noinput", COINS[1])
 
 
-def home_button(btn):
-    return f"    button Home_btn x=10 y=10 w=56 h=40 label=\"Home\" size=12 {btn}"
+def home_button(btn, bw=56, extra="size=12 "):
+    """The title's way home: its lines, for `title_frames`."""
+    out = []
+    button(out.append, "Home_btn", 10, 10, bw, 40, "Home", extra, btn)
+    return "\n".join(out)
 
 
-def title_plate(w, text, indent="    ", suffix=""):
-    """The level's name on a plate, over the title screen."""
+def title_word(w):
+    """The level's title, a translated clip: its text is the caption `Level<N>.title` of the level's
+    own caption table (caption_blocks.worded)."""
+    w("symbol TitleWord languages tag=Word autoplay=no shape=rect w=300 h=30 fill=#2B2116 alpha=0")
+
+
+def title(w, x=250, y=60, indent="    ", suffix=""):
+    """The level's title (title_word) on the title screen."""
+    w(f"{indent}place title TitleWord x={x} y={y} noinput{suffix}")
+
+
+def title_plate(w, indent="    ", suffix=""):
+    """The level's title on a plate, over the title screen."""
     w(f"{indent}shape plate rect x=240 y=34 w=320 h=42 radius=10 fill=#2B2116 line=#D8AE48 linewidth=2 noinput{suffix}")
-    w(f"{indent}text title x=250 y=40 w=300 h=30 size=20 colour=#F4E6C0 align=center bold noinput{suffix} \"{text}\"")
+    title(w, 250, 40, indent, suffix)
 
 
 def title_frames(w, home, corner=COIN_CORNER, heading=lambda: None, inst_x=320, inst_y=(120, 160),

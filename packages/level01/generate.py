@@ -11,7 +11,7 @@ import sys
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
 from functools import partial  # noqa: E402
-from caption_blocks import blocks, table  # noqa: E402
+from caption_blocks import blocks, level_title, table, worded  # noqa: E402
 
 SPEC = level_art.spec(1, clip="puz")
 CAPS = SPEC.captions()
@@ -29,6 +29,7 @@ CHALLENGES = {level_art.number(v, "zoom") for v in SPEC["nav"]["challengeViews"]
 ZOOMS = SPEC.views("zoom")
 # The close-ups that show a clue: those whose visit sets a flag, and two the level's code reads.
 CLUES = {z for z, r in ZOOMS.items() if r["sets"]} | {34, 64}
+CODES = SPEC.clues()
 # The clip each close-up shows, where it is not the close-up's own number.
 CLIP_OF = {z: z for z in CLIPS}
 CLIP_OF.update({56: 57})
@@ -75,6 +76,7 @@ w("# Level 1 package: placeholder art for every label, child, frame count, frame
 w("# the level's controller uses. Scenes lead on by code; the only scene buttons lead back to the")
 w("# scene before, so no room can be skipped and no room strands the player.")
 w("package Cryptwork1 level=1 root=LevelTop")
+w("use " + " ".join(level_art.USED_WORDS))
 w("use StRoom StDoorway StTorch StPillar StNiche StPanel StIconBall StIconBell StIconBelt StIconCoin StIconGem "
   "StIconKey StIconScroll StIconSymbol StIconWheel StChest StDoor StPedestal")
 w()
@@ -83,19 +85,20 @@ for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=
     w("sound " + s)
 w()
 level_art.screen_symbols(w)
+level_art.title_word(w)
 # Room for forty hint pictures.
 w("symbol HintPics frames=40 autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C8B888 "
   "line=#6A5336 linewidth=2")
 frames = dict(caps=CAPS, icons=ICON, nitems=NITEMS)
-level_art.item_frames(w, "Slot", "shape=rect w=50 h=50 radius=6 fill=#2B2116 line=#6A5336 linewidth=1", True, 5,
-                      text_y=36, text_w=54, **frames)
+level_art.item_frames(w, "Slot", "shape=rect w=50 h=50 radius=6 fill=#2B2116 line=#6A5336 linewidth=1", 5,
+                      **frames)
 w("symbol Column autoplay=no")
 w(f"  place i1..i{SPEC['slotCount']} Slot x=0 y=0 dy=60")
 w("symbol Strip autoplay=no")
 w("  place mcContainer Column x=0 y=0")
-level_art.item_frames(w, "Flyer", "shape=rect w=50 h=50 radius=6 fill=#2B2116 alpha=0", False, 5, icon_y=5,
+level_art.item_frames(w, "Flyer", "shape=rect w=50 h=50 radius=6 fill=#2B2116 alpha=0", 5, icon_y=5,
                       **frames)
-level_art.item_frames(w, "Item", "shape=ellipse w=44 h=44 fill=#F0CC60 alpha=0.18", False, 2, **frames)
+level_art.item_frames(w, "Item", "shape=ellipse w=44 h=44 fill=#F0CC60 alpha=0.18", 2, **frames)
 w("symbol Hint tag=HintButton autoplay=no shape=ellipse w=40 h=40 fill=#FFE08A shade=#F2A33A line=#9A6A2C "
   "linewidth=2")
 w("  shape _ rect x=14 y=30 w=12 h=8 radius=2 fill=#6A5336 noinput")
@@ -408,8 +411,7 @@ w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#1C2433 shade=#0B0E14 noinput"
 w("  place room StRoom x=0 y=0 noinput span=start..cong")
 w("  frame 1")
 w("  frame add")
-level_art.title_frames(w, level_art.home_button(BTN), heading=lambda: w(
-    "    text title x=250 y=60 w=300 h=30 size=22 align=center noinput \"Cryptwork 1\""))
+level_art.title_frames(w, level_art.home_button(BTN), heading=lambda: level_art.title(w))
 w("  frame game")
 
 # The scenes: a row of hot-spots along the wall (seven a row), each drawn as what it opens; the
@@ -452,8 +454,8 @@ def trap_spikes():
         w(f"    place q{k + 1} Cell x={60 + 75 * k} y=200")
     for k in range(6):
         w(f"    place i{k + 1} Spike x={135 + 75 * k} y=150")
-    for k, word in enumerate(["Up", "Right", "Down", "Left"]):
-        button(f"n{k + 1}", 300 + 60 * k, 300, 50, 40, word, "size=11 ")
+    for k, arrow in enumerate(["\u25b2", "\u25b6", "\u25bc", "\u25c0"]):  # up, right, down, left
+        button(f"n{k + 1}", 300 + 60 * k, 300, 50, 40, arrow, "size=11 ")
     w("    place ghint Toggle x=560 y=300")
     w("    place mx2 Plain x=290 y=290 sx=4.2 sy=1")
     w("    place mas1 Plain x=305 y=45 sx=1.35 sy=1.35")
@@ -528,7 +530,12 @@ for z, row in ZOOMS.items():
         x, y = (200, 90) if c in SKIPS else CLIP_AT.get(c, (250, 130))
         w(f"    place puz{c} {kind_of(c)}{c} x={x} y={y}")
     if z in CLUES:
-        w(f"    text clue x=300 y=200 w=200 noinput \"clue {z}\"")
+        # The code the close-up gives where the description knows it, else the carved eye it shows.
+        if z in CODES:
+            w(f"    text clue x=300 y=200 w=200 h=40 size=24 bold align=center colour=#F4E6C0 noinput \"{CODES[z]}\"")
+        else:
+            w("    shape clue ellipse x=370 y=200 w=60 h=36 fill=#F4E6C0 line=#2B2116 linewidth=2 noinput")
+            w("    shape _ ellipse x=388 y=206 w=24 h=24 fill=#2E9C74 noinput")
     if z in SKIPS:
         s = SKIPS[z]
         w("    place skip_btn LangButton x=610 y=80")
@@ -564,4 +571,4 @@ for v in SPEC.views("iner"):
 last = f"iner{list(SPEC.views('iner'))[-1]}"
 level_art.close_plain(w, 1, last, 60)
 sys.stdout.write("\n".join(out) + "\n")
-sys.stdout.write(table(list(blocks(sys.argv[1]).items())))
+sys.stdout.write(table(worded(blocks(sys.argv[1]), {"Level1.title": level_title(1)})))

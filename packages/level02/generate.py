@@ -10,12 +10,12 @@ import sys
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
 from functools import partial  # noqa: E402
-from caption_blocks import blocks, table  # noqa: E402
+from caption_blocks import blocks, table, worded  # noqa: E402
 
 SPEC = level_art.spec(2, clip="puz")
 CAPS = SPEC.captions()
 NITEMS = len(CAPS) - 1
-# The strip's word for each item (short: it sits under a 46-pixel icon) and its icon.
+# Each item's icon, by a short name of the item.
 WORD = {"SealPiece": "Seal", "CluePaper": "Clue", "OilFlask": "Oil", "Gear": "Gear", "Note": "Note",
         "Crank": "Crank"}
 ICON = {"Seal": "StIconStone", "Clue": "StIconScroll", "Oil": "StIconFlask", "Gear": "StIconWheel",
@@ -44,7 +44,7 @@ w("#   main3 vault:   zoom6 winch, zoom11 swap board, zoom7 door seal; exitDoor 
 w("# Items: 1-3 and 9 seal pieces, 4 clue paper, 5 oil flask, 6 gear, 7 note, 8 crank.")
 w("package Cryptwork2 level=2 root=LevelTop")
 w("use StRoom StDoorway StDoor StNiche StChest StPedestal StPanel StLever StTorch StPillar")
-w("use StIconStone StIconScroll StIconWheel StIconTool StIconFlask StIconCoin")
+w("use StIconStone StIconScroll StIconWheel StIconTool StIconFlask StIconCoin " + " ".join(level_art.USED_WORDS))
 w()
 for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=520 ms=80",
           "slide tone=300 ms=200", "bgloop tone=176 ms=2000 volume=0.3"]:
@@ -57,14 +57,14 @@ w("  place mcTranslationText Caption x=70 y=150 noinput")
 # The strip, the flying item and the item lying in a view, each a frame per item.
 words = [WORD.get(c, c) for c in CAPS]
 frames = dict(caps=words, icons=ICON, nitems=NITEMS)
-level_art.item_frames(w, "Slot", "shape=rect w=46 h=46 radius=6 fill=#2B2116 line=#6A5336 linewidth=1", True,
+level_art.item_frames(w, "Slot", "shape=rect w=46 h=46 radius=6 fill=#2B2116 line=#6A5336 linewidth=1",
                       **frames)
 w("symbol Column autoplay=no")
 w(f"  place i1..i{SPEC['slotCount']} Slot x=0 y=0 dy=52")
 w("symbol Strip autoplay=no")
 w("  place mcContainer Column x=0 y=0")
-level_art.item_frames(w, "Flyer", "shape=rect w=46 h=46 radius=6 fill=#2B2116 alpha=0", False, icon_y=3, **frames)
-level_art.item_frames(w, "Item", "shape=ellipse w=44 h=44 fill=#F0CC60 alpha=0.18", False, 2, **frames)
+level_art.item_frames(w, "Flyer", "shape=rect w=46 h=46 radius=6 fill=#2B2116 alpha=0", icon_y=3, **frames)
+level_art.item_frames(w, "Item", "shape=ellipse w=44 h=44 fill=#F0CC60 alpha=0.18", 2, **frames)
 w("# The hint lamp.")
 w("symbol Hint class=playcopy_466 autoplay=no shape=ellipse w=40 h=40 fill=#FFE08A shade=#F2A33A line=#9A6A2C "
   "linewidth=2")
@@ -74,6 +74,9 @@ w("symbol Video class=Symbol2copy2_612 autoplay=no shape=rect w=90 h=72 radius=8
   "line=#F0D080 linewidth=1")
 w("  shape _ poly x=38 y=8 points=0,0;16,10;0,20 fill=#F4E6C0 noinput")
 w("  place txt SmallLang x=0 y=38")
+w("# The level's own words: its title and the note's saying (their texts in the caption table).")
+level_art.title_word(w)
+level_art.word_symbol(w, "NoteWord", 200, 30, level_art.ON_PAPER)
 w("symbol Plain autoplay=no shape=rect w=40 h=40 radius=6 fill=#8C8170 shade=#5A5044")
 w(f"symbol Keeper class=Symbol2_112 autoplay=no shape=rect w=200 h=120 {PANEL}")
 w("  place i1..i3 Plain x=10 y=10 dx=60")
@@ -105,7 +108,7 @@ w(f"  button btnRight x=190 y=0 w=50 h=30 label=\">\" {BTN}")
 w("symbol NotePages frames=2 autoplay=no shape=rect w=240 h=160 radius=6 fill=#E9DCB5 shade=#C8B888 "
   "line=#6A5336 linewidth=2")
 w("  frame 1")
-w("    text words x=20 y=40 w=200 h=30 size=18 colour=#2B2116 align=center noinput \"the stones speak\"")
+w("    place saying NoteWord x=20 y=40 noinput")
 w("  frame 2")
 # The note's second page gives the order of the stone buttons.
 w("    text words x=20 y=40 w=200 h=30 size=18 colour=#2B2116 align=center noinput "
@@ -222,7 +225,7 @@ w("  place dia1 Caption x=170 y=250")
 w()
 
 # ---- The level timeline.
-TITLE = "    text title x=250 y={} w=300 h=30 size=22 colour=#F4E6C0 align=center bold noinput \"The Sunken Archive\""
+TITLE = "    place title TitleWord x=250 y={} noinput"
 w("symbol Level2 autoplay=no")
 w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#1C2433 shade=#0B0E14 noinput")
 w("  place room StRoom x=0 y=0 noinput span=start..cong")
@@ -317,4 +320,14 @@ for e in SPEC["examine"]:
     w(f"    place {clip} {sym} x=280 y={y}")
 level_art.close_plain(w, 2, SPEC['examine'][-1]['view'], 50)
 sys.stdout.write("\n".join(out) + "\n")
-sys.stdout.write(table(list(blocks(sys.argv[1]).items())))
+OWN = {
+    "Level2.title": ["The Sunken Archive", "الأرشيف الغارق", "Det sunkne arkiv", "Les archives englouties",
+                     "Das versunkene Archiv", "Το βυθισμένο αρχείο", "L'archivio sommerso", "沈んだ書庫", "가라앉은 기록관",
+                     "Arkib Tenggelam", "Zatopione archiwum", "O arquivo submerso", "Затонувший архив",
+                     "El archivo sumergido", "Det sjunkna arkivet", "Batık Arşiv", "Kho lưu trữ chìm"],
+    "NotePages.saying": ["the stones speak", "الحجارة تتكلم", "stenene taler", "les pierres parlent",
+                         "die Steine sprechen", "οι πέτρες μιλούν", "le pietre parlano", "石が語る", "돌이 말한다",
+                         "batu-batu berbicara", "kamienie mówią", "as pedras falam", "камни говорят",
+                         "las piedras hablan", "stenarna talar", "taşlar konuşur", "những viên đá lên tiếng"],
+}
+sys.stdout.write(table(worded(blocks(sys.argv[1]), OWN)))

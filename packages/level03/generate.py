@@ -47,9 +47,10 @@ def w(s=""):
 
 
 def lines(text):
-    """Art drawn as it stands: one line of the package for each line of `text`."""
+    """Art drawn as it stands: one line of the package for each line of `text`, a shared word on a
+    button from its translated clip."""
     for line in text.split("\n"):
-        w(line)
+        level_art.worded_line(w, line)
 
 
 button = partial(level_art.button, w)
@@ -60,8 +61,9 @@ lines("""\
 # main10, the ending story on main8; 55 close-ups, the stick rack zoom56 and seven boards
 # zoom61 to zoom67; eleven item views.
 package Cryptwork3 level=3 root=LevelTop
-use StChest StDoorway StIconBox StIconBrush StIconButton StIconChisel StIconFire StIconLens StIconLever StIconPlank StIconScroll StIconSpade StIconStar StIconStatue StIconStick StIconStone StIconSymbol StNiche StPanel StPedestal StRoom StTorch
-
+use StChest StDoorway StIconBox StIconBrush StIconButton StIconChisel StIconFire StIconLens StIconLever StIconPlank StIconScroll StIconSpade StIconStar StIconStatue StIconStick StIconStone StIconSymbol StNiche StPanel StPedestal StRoom StTorch""")
+w("use " + " ".join(level_art.USED_WORDS))
+lines("""
 sound click tone=900 ms=40
 sound itemcollect tone=660 ms=120
 sound arrowsnd tone=520 ms=80
@@ -85,14 +87,14 @@ w("  place mcTranslationText Caption x=70 y=150 noinput")
 # The strip, the flight and the item lying in a view: a frame per item, each labelled by its caption.
 LABELS = "labels=" + ",".join(f"{c.replace(' ', '_')}_{f}:{f}" for f, c in enumerate(CAPS) if f)
 frames = dict(caps=[WORD.get(c, c) for c in CAPS], icons=ICON, nitems=NITEMS)
-level_art.item_frames(w, "Slot", "shape=rect w=46 h=46 radius=6 fill=#2B2116 line=#6A5336 linewidth=1", True,
+level_art.item_frames(w, "Slot", "shape=rect w=46 h=46 radius=6 fill=#2B2116 line=#6A5336 linewidth=1",
                       labels=LABELS, **frames)
 w("symbol Column autoplay=no")
 w(f"  place i1..i{SPEC['slotCount']} Slot x=0 y=0 dy=52")
 w("symbol Strip autoplay=no")
 w("  place mcContainer Column x=0 y=0")
-level_art.item_frames(w, "Flyer", "shape=rect w=46 h=46 radius=6 fill=#2B2116 alpha=0", False, labels=LABELS, **frames)
-level_art.item_frames(w, "Item", "shape=ellipse w=60 h=44 fill=#F0CC60 alpha=0.18", False, 10, labels=LABELS,
+level_art.item_frames(w, "Flyer", "shape=rect w=46 h=46 radius=6 fill=#2B2116 alpha=0", labels=LABELS, **frames)
+level_art.item_frames(w, "Item", "shape=ellipse w=60 h=44 fill=#F0CC60 alpha=0.18", 10, labels=LABELS,
                       **frames)
 lines("""\
 symbol Hint tag=HintButton autoplay=no shape=ellipse w=40 h=40 fill=#F2A33A shade=#B23A3A line=#FFE08A linewidth=2
@@ -605,19 +607,19 @@ symbol Level3 autoplay=no
     place _ StTorch x=520 y=100 noinput
     place btnPlay LangButton x=340 y=300
     place btnContinue LangButton x=340 y=360
-    button Home_btn x=10 y=10 w=40 h=40 label="Home" size=12 radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4D8 bold
+@HOME@
     place lumorabtn MoreGames x=700 y=10
     text txtCoins x=620 y=14 w=60 colour=#F4E6C0
   frame inst
     place inst1 Caption x=320 y=120
     place inst2 Caption x=320 y=160
     place backbtn LangButton x=340 y=380
-    button Home_btn x=10 y=10 w=40 h=40 label="Home" size=12 radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4D8 bold
+@HOME@
     place lumorabtn MoreGames x=700 y=10
     text txtCoins x=620 y=14 w=60 colour=#F4E6C0
   frame main10
     place gprst Movie x=150 y=80
-  frame game""")
+  frame game""".replace("@HOME@", level_art.home_button(level_art.BTN, 40)))
 # The scenes: each close-up's clip shown small under a press area, or the object it examines (a
 # carved panel, a niche with what lies in it); the way back; the gate the scene holds, small; the
 # items lying free; what moves there.
@@ -670,7 +672,7 @@ for s, spots in SPOTS.items():
     for line in MOVING.get(s, []):
         w(line)
     if s == 3:
-        button("main4", 340, 388, 80, 50, "< left")
+        button("main4", 340, 388, 80, 50, "\u25c0")
 lines("""\
   frame main8
     place eg_promo2 Ending x=150 y=80

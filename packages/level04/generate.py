@@ -88,6 +88,7 @@ w("#   main6 spike corridor (trap), main7 hammer crypt, main8 leaf chapel, main9
 w("#   main10 the ending story. Spikes rest on frame 25 of 40 (15 frames out, 24 in at 30 fps).")
 w("# Written by a small generator kept beside this file (generate.py); edit that and re-run it.")
 w("package Cryptwork4 level=4 root=LevelTop")
+w("use " + " ".join(level_art.USED_WORDS))
 w("use StRoom StChest StNiche StDoor StPedestal StPanel StIconCoin StIconScroll StIconSymbol StIconGem StIconBelt StIconBall StIconTool StIconStone")
 w()
 for s in ["click tone=900 ms=40","itemcollect tone=660 ms=120","arrowsnd tone=520 ms=80",
@@ -99,6 +100,7 @@ w("symbol LangButton languages autoplay=no shape=rect w=120 h=36 fill=#3060A0")
 w("symbol SmallLang languages autoplay=no shape=rect w=90 h=30 fill=#3060A0")
 w("symbol MoreGames frames=2 autoplay=no frametext=number shape=rect w=60 h=30 fill=#A05030")
 w("symbol Holder autoplay=no")
+level_art.title_word(w)
 w(f"symbol HintPics frames={NHINTS} autoplay=no frametext=number shape=rect w=300 h=200 fill=#606020")
 w("  place mcTranslationText Caption x=70 y=150 noinput")
 level_art.inventory(w, item_frames)
@@ -171,7 +173,7 @@ puz(40, "casket", 10, "a1:2", lambda: rewards([20], 10))
 def p33(copy=False):
     w("  place q1..q2 Socket x=60 y=50 dx=80 span=1..1")
     if not copy:
-        w("  button hit1 x=120 y=120 w=60 h=40 label=\"pull\" on=12")
+        w("  button hit1 x=120 y=120 w=60 h=40 label=\"\u2193\" on=12")
 puz(33, "lever gate", 20, "a1:1,a2:12,a3:20", p33, lambda: p33(True))
 # Gates with sockets: a1 waits for the pieces, a2 for the skippable puzzle, a3 ends the passage.
 for n, k in PHASED_GATES.items():
@@ -191,6 +193,9 @@ digits("Pic12", 12, "shape=rect w=48 h=48 radius=6 fill=#E9DCB5 shade=#9C7F55", 
 digits("Token6", 6, "shape=ellipse w=40 h=40 fill=#3C64B4 shade=#1E3260", 40, 40)
 w("symbol Card frames=2 autoplay=no frametext=number shape=rect w=40 h=54 fill=#E0E0E0")
 MARKS = ["crown","sun","moon","star","eye","hand","snake","bird","fish","key","cup"]
+# Each mark as the sign a card shows for it.
+MARK_SIGN = {"crown": "\u265b", "sun": "\u2600", "moon": "\u263e", "star": "\u2605", "eye": "\u25c9", "hand": "\u261a",
+             "snake": "\u223f", "bird": "\u2708", "fish": "\u2653", "key": "\u26b7", "cup": "\u2615"}
 w(f"symbol Marker frames=11 labels={','.join(f'{l}:{i+1}' for i,l in enumerate(MARKS))} autoplay=no frametext=label shape=ellipse w=22 h=22 fill=#F0A030")
 TARGETS = [{1:"snake",2:"eye",3:"moon",4:"crown"}, {1:"fish",2:"eye",9:"key",10:"cup"},
            {5:"sun",6:"star",7:"hand",8:"bird",9:"key"}]
@@ -225,12 +230,12 @@ for i in range(16):
     # The card's face names its three attributes, in the order they are compared.
     for j, m in enumerate(CARD_MARKERS[i]):
         word = MARKS[MARKER_FRAMES[m-17]-1]
-        w(f"  text c{i+1}m{j} x={x} y={y+2+16*j} w=40 h=16 size=8 align=center colour=#202020 noinput span=1..1 \"{word}\"")
+        w(f"  text c{i+1}m{j} x={x} y={y+2+16*j} w=40 h=16 size=11 align=center colour=#202020 noinput span=1..1 \"{MARK_SIGN[word]}\"")
 for i in range(12):
     w(f"  place q{i+17} Marker frame={MARKER_FRAMES[i]} stop x={8+24*i} y=190 span=1..1")
 for j in range(3):
     w(f"  place s{j} Target{j} x={240+24*j} y=140 span=1..1")
-w("  button glowbtn x=200 y=130 w=36 h=36 label=\"ok\" span=1..1")
+w("  button glowbtn x=200 y=130 w=36 h=36 label=\"\u2713\" span=1..1")
 w()
 # Trap pieces.
 w("symbol Cell frames=2 autoplay=no frametext=number shape=rect w=60 h=40 fill=#606060")
@@ -255,7 +260,8 @@ w("  sound-at 2 voice4 stream")
 w("symbol VoiceHolder autoplay=no")
 w("  place mc VoiceClip x=0 y=0")
 w("symbol Story frames=300 labels=a1:2,a2:300 autoplay=no frametext=number shape=rect w=500 h=300 fill=#102030")
-w("  text what x=0 y=10 w=500 size=14 align=center colour=#F0F0F0 noinput \"The sun over the temple\"")
+# The sun over the temple.
+w("  shape what ellipse x=230 y=12 w=40 h=40 fill=#F2A33A shade=#D8AE48 noinput")
 w("  place pt1 Caption x=170 y=250 span=1..55")
 w("  place pt2 Caption x=170 y=250 span=56..202")
 w("  place pt3 Caption x=170 y=250 span=203..300")
@@ -299,9 +305,9 @@ w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
 w("  place room StRoom x=0 y=0 noinput span=main1..iner6")
 w("  frame 1")
 w("  frame add")
-level_art.title_frames(w, "    button Home_btn x=10 y=10 w=40 h=40 label=\"Home\"",
+level_art.title_frames(w, level_art.home_button("", 40, ""),
                        ("    place lumorabtn MoreGames x=700 y=10", "    text txtCoins x=620 y=14 w=60"),
-                       lambda: w("    text title x=250 y=60 w=300 h=30 size=22 align=center noinput \"Cryptwork 4\""),
+                       lambda: level_art.title(w),
                        home_on_inst=False)
 w("  frame game")
 for s in range(1, 11):
@@ -317,9 +323,10 @@ for s in range(1, 11):
         w("    place a10 Cell x=280 y=120")
         w("    place tp1 ExitDoor x=275 y=60")
         w("    shape zc1 rect x=270 y=55 w=80 h=60 fill=#303030")
+        ARROW = {"up": "\u25b2", "right": "\u25b6", "down": "\u25bc", "left": "\u25c0"}
         for i,(x,y,l) in enumerate([(560,140,"up"),(620,200,"right"),(560,260,"down"),(500,200,"left")]):
-            w(f"    button n{i+1} x={x} y={y} w=50 h=50 label=\"{l}\"")
-        w("    button main5 x=20 y=400 w=80 h=50 label=\"back\"")
+            w(f"    button n{i+1} x={x} y={y} w=50 h=50 label=\"{ARROW[l]}\"")
+        level_art.button(w, "main5", 20, 400, 80, 50, "back", "", "")
         w("    place tskip1 LangButton x=560 y=400")
         w("    place txt LifePanel x=160 y=160 hidden")
         continue
@@ -336,7 +343,7 @@ for s in range(1, 11):
     for name_what in nav:
         name, what = name_what.split(":")
         x = 620 if name > label else 20
-        w(f"    button {name} x={x} y=420 w=90 h=50 label=\"{what}\" {BTN}")
+        level_art.button(w, name, x, 420, 90, 50, "on" if name > label else "back", "", BTN)
     for i, f in enumerate(objs):
         w(f"    place obj{f} Item frame={f} stop x={420+60*i} y=340")
     if s == 7:
@@ -347,7 +354,7 @@ for s in range(1, 11):
 for z in range(1, 72):
     label = f"zoom{z}"
     header(label, ZOOM_WHAT.get(label, "wall"))
-    w(f"    button downbtn2 x=20 y=420 w=70 h=50 label=\"Back\" {BTN}")
+    level_art.button(w, "downbtn2", 20, 420, 70, 50, "Back", "", BTN)
     if z in HINTS:
         w(f"    place mcHint_{HINTS[z]:02d} Hint x=660 y=420")
     if z in PICKS:
@@ -362,7 +369,7 @@ for z in range(1, 72):
     if 67 <= z <= 71:
         w(f"    place puz{z} Puz{z} x=200 y=90")
         w("    place skip_btn LangButton x=560 y=80")
-        w("    button reset_btn x=570 y=130 w=90 h=36 label=\"Reset\"")
+        level_art.button(w, "reset_btn", 570, 130, 90, 36, "Reset", "", "")
         w(f"    place mcVideo_0{z-66} Video x=570 y=180")
         if z in (67, 69):
             w("    place challenge_mc Offer x=200 y=150")
@@ -371,14 +378,14 @@ for z in range(1, 72):
             w("    place coin_mc CoinFly x=380 y=220")
 for i in range(1, 7):
     header(f"iner{i}", "Book" if i == 4 else "Cluepaper")
-    w(f"    button closeBtn x=640 y=52 w=80 h=40 label=\"Close\" {BTN}")
+    level_art.button(w, "closeBtn", 640, 52, 80, 40, "Close", "", BTN)
     if i <= 5:
         w(f"    place in{i} InPaper x=280 y=150")
 level_art.close_level(w, 4, "iner6")
 sys.stdout.write("\n".join(out) + "\n")
 
 # ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 2 word them.
-from caption_blocks import blocks, intro, shell, shipped, table
+from caption_blocks import blocks, intro, level_title, shell, shipped, table, worded
 own = blocks(sys.argv[1])
 l1 = shipped(1)
 l2 = shipped(2)
@@ -389,4 +396,4 @@ cap += [("Level4.tskip1", l1["Level1.tskip1"]), ("Level4.promoskip", l1["Level1.
         ("LifePanel.Rlife", l1["LifePanel.Rlife"]), ("LifePanel.tryagain", l1["LifePanel.txt1"]),
         ("HintPics.mcTranslationText", l2["HintPics.mcTranslationText"])]
 cap += list(story.items())
-sys.stdout.write(table(cap))
+sys.stdout.write(table(worded(cap, {"Level4.title": level_title(4)})))

@@ -88,6 +88,7 @@ w("#   main1 the sealed gate, main2 the wheel hall, main3 the towel shrine, main
 w("#   main5 the ball gallery, main6 the wood workshop, main7 the feather altar; promo the story.")
 w("# Written by the generator beside this file (generate.py); edit that and re-run it.")
 w("package Cryptwork5 level=5 root=LevelTop")
+w("use " + " ".join(level_art.USED_WORDS))
 w("use StRoom StDoorway StTorch StPillar StNiche StChest StPedestal StPanel StDoor StIconCoin "
   "StIconScroll StIconSymbol StIconGem StIconWheel StIconBall StIconKey StIconTool StIconTowel "
   "StIconPlank StIconButton StIconFeather StIconColorball")
@@ -104,13 +105,14 @@ w("symbol MoreGames frames=2 autoplay=no shape=rect w=60 h=30 radius=6 fill=#6A3
 w("  shape _ rect x=12 y=9 w=12 h=12 radius=2 fill=#F0CC60 noinput")
 w("  shape _ rect x=28 y=9 w=12 h=12 radius=2 fill=#7FD8F0 noinput")
 w("symbol Holder autoplay=no")
+level_art.title_word(w)
 # The hint panel: one parchment per hint, the lock's clue drawn small, and its caption.
 w(f"symbol HintPics frames={NHINTS} autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
 w("  place _ StIconScroll x=130 y=40 noinput")
 w("  place mcTranslationText Caption x=70 y=150 noinput")
 
 from functools import partial
-item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS, text_y=33)
+item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS)
 level_art.inventory(w, item_frames, slots=34, item=46)
 w("symbol Hint tag=HintButton autoplay=no shape=ellipse w=40 h=40 fill=#FFE08A shade=#F2A33A line=#9A6A2C linewidth=2")
 w("  shape _ rect x=14 y=30 w=12 h=8 radius=2 fill=#6A5336 noinput")
@@ -365,7 +367,7 @@ def station(i):
 w("symbol Level5 autoplay=no")
 w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
 w("  place room StRoom x=0 y=0 noinput span=main1..iner5")
-level_art.title_plate(w, "Cryptwork 5", "  ", " span=start..inst")
+level_art.title_plate(w, "  ", " span=start..inst")
 w("  frame 1")
 w("  frame add")
 level_art.title_frames(w, level_art.home_button(BTN), home_on_inst=False)
@@ -400,7 +402,7 @@ for s in range(1, 8):
 zoom_list = [z for z in range(1, 65) if z != 59] + list(range(91, 96))
 for z in zoom_list:
     w(f"  frame zoom{z}")
-    w(f"    button downbtn2 x=20 y=410 w=70 h=50 label=\"< Back\" {BTN}")
+    level_art.button(w, "downbtn2", 20, 410, 70, 50, "< Back", "", BTN)
     if z in HINTS:
         w(f"    place mcHint_{HINTS[z]:02d} Hint x=660 y=410")
     if z in PICKS:
@@ -421,7 +423,7 @@ for z in zoom_list:
     if z >= 91:
         w(f"    place puz{z} Puz{z} x=150 y=60")
         w("    place skip_btn LangButton x=580 y=60")
-        w(f"    button reset_btn x=590 y=110 w=100 h=36 label=\"Reset\" {BTN}")
+        level_art.button(w, "reset_btn", 590, 110, 100, 36, "Reset", "", BTN)
         w(f"    place mcVideo_0{z-90} Video x=595 y=160")
         w(f"    place hint Clue{z} x=615 y=230")
         if z in (92, 95):
@@ -431,7 +433,7 @@ for z in zoom_list:
             w("    place coin_mc CoinFly x=380 y=220 overlaps")
 for k in range(1, 6):
     w(f"  frame iner{k}")
-    w(f"    button closeBtn x=640 y=52 w=80 h=40 label=\"Close\" {BTN}")
+    level_art.button(w, "closeBtn", 640, 52, 80, 40, "Close", "", BTN)
     if k == 1:
         w("    place _ Wood1 x=230 y=150 noinput")
     elif k == 5:
@@ -446,7 +448,7 @@ level_art.close_level(w, 5, "promo")
 sys.stdout.write("\n".join(out) + "\n")
 
 # ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 2 word them.
-from caption_blocks import blocks, intro, shell, shipped, table
+from caption_blocks import blocks, intro, level_title, shell, shipped, table, worded
 own = blocks(sys.argv[1])
 l1 = shipped(1)
 l2 = shipped(2)
@@ -455,4 +457,4 @@ cap = intro(own, 5) + shell(l1, OFFERS, timed=SPEC.timed())
 cap += [("Level5.promoskip", l1["Level1.promoskip"]), ("Level5.skip_btn", l1["Level1.skip_btn"]),
         ("HintPics.mcTranslationText", l2["HintPics.mcTranslationText"])]
 cap += list(story.items())
-sys.stdout.write(table(cap))
+sys.stdout.write(table(worded(cap, {"Level5.title": level_title(5)})))

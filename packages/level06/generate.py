@@ -77,10 +77,59 @@ PICKS = {z: [item] for z, item in SPEC.lying().items()}
 HINTS = SPEC.hint_buttons()
 HINTS.update({38: "mcHint_14", 41: "mcHint_28"})
 NHINTS = SPEC.hint_numbers()[-1]
-# The clue views show the code their lock wants, named in words.
-CLUE_WORDS = {3: "lock box of the moon chamber", 5: "lock box of the symbol hall", 15: "lock box of the moon chamber",
-              25: "first sign", 31: "second sign", 32: "third sign", 39: "fourth sign", 46: "lock box by the balls",
-              47: "lock box by the balls"}
+# The clue views show the code their lock wants, and which lock (a caption of SAYS) or which part
+# of a code in four (as its number) it is.
+CLUE_WORDS = {3: "moon box", 5: "symbol box", 15: "moon box", 25: "1 / 4", 31: "2 / 4", 32: "3 / 4", 39: "4 / 4",
+              46: "ball box", 47: "ball box"}
+SAYS = {
+    "moon box": ["lock box of the moon chamber", "صندوق القفل في حجرة القمر", "låseskrinet i månekammeret",
+                 "le coffret de la chambre de la lune", "die Schlosskiste der Mondkammer",
+                 "το κλειδωμένο κουτί της αίθουσας της σελήνης", "lo scrigno della camera della luna", "月の間の錠箱",
+                 "달의 방의 자물쇠 상자", "peti berkunci bilik bulan", "skrzynka z zamkiem w komnacie księżyca",
+                 "a caixa trancada da câmara da lua", "запертый ларец лунного зала",
+                 "la caja con cerradura de la cámara de la luna", "låsskrinet i månkammaren", "ay odasının kilitli kutusu",
+                 "hộp khóa của phòng mặt trăng"],
+    "symbol box": ["lock box of the symbol hall", "صندوق القفل في قاعة الرموز", "låseskrinet i symbolhallen",
+                   "le coffret de la salle des symboles", "die Schlosskiste der Zeichenhalle",
+                   "το κλειδωμένο κουτί της αίθουσας των συμβόλων", "lo scrigno della sala dei simboli", "記号の間の錠箱",
+                   "기호의 방의 자물쇠 상자", "peti berkunci dewan simbol", "skrzynka z zamkiem w sali symboli",
+                   "a caixa trancada do salão dos símbolos", "запертый ларец зала символов",
+                   "la caja con cerradura de la sala de los símbolos", "låsskrinet i symbolsalen",
+                   "semboller salonunun kilitli kutusu", "hộp khóa của sảnh biểu tượng"],
+    "ball box": ["lock box by the balls", "صندوق القفل بجانب الكرات", "låseskrinet ved kuglerne", "le coffret près des boules",
+                 "die Schlosskiste bei den Kugeln", "το κλειδωμένο κουτί δίπλα στις μπάλες", "lo scrigno accanto alle sfere",
+                 "玉のそばの錠箱", "공 옆의 자물쇠 상자", "peti berkunci di sebelah bola", "skrzynka z zamkiem przy kulach",
+                 "a caixa trancada junto às bolas", "запертый ларец у шаров", "la caja con cerradura junto a las bolas",
+                 "låsskrinet vid kulorna", "topların yanındaki kilitli kutu", "hộp khóa cạnh những quả bóng"],
+    "clue lock": ["a clue piece: the sign of the lock", "قطعة دليل: رمز القفل", "en ledetråd: låsens tegn",
+                  "un indice : le signe de la serrure", "ein Hinweis: das Zeichen des Schlosses",
+                  "ένα στοιχείο: το σύμβολο της κλειδαριάς", "un indizio: il segno della serratura", "手がかり：錠の印",
+                  "단서 조각: 자물쇠의 표시", "petunjuk: tanda kunci", "wskazówka: znak zamka", "uma pista: o sinal da fechadura",
+                  "подсказка: знак замка", "una pista: el signo de la cerradura", "en ledtråd: låsets tecken",
+                  "bir ipucu: kilidin işareti", "một manh mối: dấu hiệu của ổ khóa"],
+    "rod": ["a rod: the button stone of the torch hall", "عصا: حجر الزر في قاعة المشاعل", "en stang: knapstenen i faklehallen",
+            "une tige : la pierre-bouton de la salle des torches", "ein Stab: der Knopfstein der Fackelhalle",
+            "μια ράβδος: η πέτρα-κουμπί της αίθουσας των πυρσών", "un'asta: la pietra pulsante della sala delle torce",
+            "棒：たいまつの間のボタン石", "막대: 횃불의 방의 버튼 돌", "sebatang rod: batu butang dewan obor",
+            "pręt: kamienny przycisk sali pochodni", "uma vara: a pedra-botão do salão das tochas",
+            "стержень: каменная кнопка зала факелов", "una vara: la piedra botón de la sala de las antorchas",
+            "en stav: knappstenen i fackelsalen", "bir çubuk: meşale salonunun düğme taşı",
+            "một cây gậy: viên đá nút của sảnh đuốc"],
+    "clue star": ["a clue piece: the buttons of the star chamber", "قطعة دليل: أزرار حجرة النجوم",
+                  "en ledetråd: knapperne i stjernekammeret", "un indice : les boutons de la chambre des étoiles",
+                  "ein Hinweis: die Knöpfe der Sternenkammer", "ένα στοιχείο: τα κουμπιά της αίθουσας των αστεριών",
+                  "un indizio: i pulsanti della camera delle stelle", "手がかり：星の間のボタン", "단서 조각: 별의 방의 버튼",
+                  "petunjuk: butang-butang bilik bintang", "wskazówka: przyciski komnaty gwiazd",
+                  "uma pista: os botões da câmara das estrelas", "подсказка: кнопки звёздного зала",
+                  "una pista: los botones de la cámara de las estrellas", "en ledtråd: knapparna i stjärnkammaren",
+                  "bir ipucu: yıldız odasının düğmeleri", "một manh mối: các nút của phòng ngôi sao"],
+    "blocks": ["the blocks go home", "الكتل تعود إلى مكانها", "blokkene går hjem", "les blocs rentrent chez eux",
+               "die Blöcke gehen heim", "τα τουβλάκια γυρίζουν σπίτι", "i blocchi tornano a casa", "ブロックは元の場所へ",
+               "블록은 제자리로", "blok-blok pulang ke tempatnya", "klocki wracają na miejsce", "os blocos voltam para casa",
+               "блоки возвращаются на место", "los bloques vuelven a casa", "blocken går hem", "bloklar yerine döner",
+               "các khối trở về chỗ cũ"],
+}
+SAID = {}  # caption key -> the saying it shows
 CLUES = {z: (CLUE_WORDS[z], [int(d) for d in text.split()]) for z, text in SPEC.clues().items()}
 ZOOM_SCENE = {}
 for s, (_, spots, _, _, copies) in SCENES.items():
@@ -104,6 +153,7 @@ w("#   main1..main4 the upper halls, main5 the first gap (trap), main6..main8 th
 w("#   fire, main12 the second gap (trap), main10, main11, main13 the lower halls, main14 the ending,")
 w("#   main15 the intro. Platforms of the gaps: 30 frames; the man's labels a7:1, a1:35 .. a6:85, a8:95.")
 w("package Cryptwork6 level=6 root=LevelTop")
+w("use " + " ".join(level_art.USED_WORDS))
 w("use StRoom StDoorway StTorch StPillar StPanel StChest StNiche StLever StPedestal StDoor StIconCoin "
   "StIconScroll StIconSymbol StIconGem StIconBelt StIconBall StIconTool StIconStone StIconKey StIconFlask StIconBell")
 w()
@@ -121,6 +171,11 @@ w("symbol MoreGames frames=2 autoplay=no shape=rect w=60 h=30 radius=6 fill=#6A3
 w("  shape _ rect x=12 y=9 w=12 h=12 radius=2 fill=#F0CC60 noinput")
 w("  shape _ rect x=28 y=9 w=12 h=12 radius=2 fill=#7FD8F0 noinput")
 w("symbol Holder autoplay=no")
+level_art.title_word(w)
+# The level's sayings: under a clue, on an item view's paper, beside an item view.
+level_art.word_symbol(w, "SayWord", 300, 26, "fill=#2B2116 alpha=0")
+level_art.word_symbol(w, "PaperWord", 220, 30, level_art.ON_PAPER)
+level_art.word_symbol(w, "WideWord", 400, 30, "fill=#2B2116 alpha=0")
 w(f"symbol HintPics frames={NHINTS} autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C9B98F line=#2B2116 linewidth=2")
 w("  place mcTranslationText Caption x=70 y=150 noinput")
 level_art.inventory(w, item_frames)
@@ -235,7 +290,7 @@ puz(69, "diamond socket", 10, "a1:1", lambda: w("  shape gem poly x=0 y=0 points
 def torch(frames, labels, wheels):
     def b():
         w("  shape hit rect x=40 y=120 w=60 h=60 radius=6 fill=#2B2116")
-        w(f"  button hit1 x=180 y=60 w=80 h=50 label=\"light\" {BTN}".replace("bold", "bold") + f" span={labels['press']}..{labels['press']}")
+        w(f"  button hit1 x=180 y=60 w=80 h=50 label=\"\u2600\" {BTN}".replace("bold", "bold") + f" span={labels['press']}..{labels['press']}")
         w(f"  shape flame ellipse x=205 y=130 w=30 h=50 fill=#F2A33A noinput span={labels['press'] + 1}..{frames}")
         if wheels:
             w("  place q1..q4 Wheel x=40 y=40 dx=38 span=2..2")
@@ -249,7 +304,7 @@ torchsym(40, 24, "a1:1,a2:19", 19)
 def p41():
     w("  shape hit rect x=40 y=140 w=60 h=60 radius=6 fill=#2B2116")
     w("  place q1..q4 Wheel x=40 y=40 dx=38 span=2..2")
-    w(f"  button hit1 x=180 y=60 w=80 h=50 label=\"light\" {BTN} span=14..14")
+    w(f"  button hit1 x=180 y=60 w=80 h=50 label=\"\u2600\" {BTN} span=14..14")
     w("  shape flame ellipse x=205 y=130 w=30 h=50 fill=#F2A33A noinput span=15..20")
 puz(41, "torch", 20, "a1:1,a2:2,a3:13,a4:14", p41)
 # puz42: eight marks to cut; puz43: one press.
@@ -262,18 +317,18 @@ def p42():
         w(f"  button s{i + 1} x={x - 8} y={y - 8} w=40 h=40 fill=#2B2116 fillalpha=0.3 label=\"\" span=1..1")
     rewards([34], 10)
 puz(42, "mark stone", 10, None, p42)
-puz(43, "lever", 10, None, lambda: w(f"  button hit x=110 y=80 w=80 h=50 label=\"pull\" {BTN} span=1..1"))
+puz(43, "lever", 10, None, lambda: w(f"  button hit x=110 y=80 w=80 h=50 label=\"\u2193\" {BTN} span=1..1"))
 # The rope of main1: dropped at a1, then it hangs down to the way on.
 w("symbol Rope frames=10 labels=a1:1 autoplay=no shape=rect w=60 h=200 radius=6 fill=#4A2E18 alpha=0.25")
 w("  shape beam rect x=0 y=0 w=60 h=20 radius=4 fill=#4A2E18 noinput")
 w("  shape rope rect x=26 y=40 w=8 h=140 fill=#9C7F55 noinput span=2..10")
-w(f"  button main2 x=0 y=150 w=60 h=50 label=\"down\" {BTN} on=10")
+w(f"  button main2 x=0 y=150 w=60 h=50 label=\"\u25bc\" {BTN} on=10")
 # The fire of main9: three flames on its first frame, the blaze from frame 2.
 w("symbol Flame frames=2 autoplay=no shape=rect w=30 h=40 radius=4 fill=#4A2E18")
 w("  shape _ ellipse x=5 y=-30 w=20 h=34 fill=#F2A33A noinput on=2")
 w("symbol Fire frames=30 autoplay=no shape=rect w=300 h=140 radius=8 fill=#4A4136")
 w("  place i1..i3 Flame x=40 y=10 dx=100 span=1..1")
-w(f"  button main8 x=110 y=80 w=80 h=44 label=\"back\" {BTN} span=1..1")
+level_art.button(w, "main8", 110, 80, 80, 44, "back", "", BTN, indent="  ", suffix=" span=1..1")
 w("  shape blaze ellipse x=60 y=-120 w=180 h=160 fill=#F2A33A alpha=0.8 noinput span=2..30")
 
 # Boards of the skippable puzzles.
@@ -375,7 +430,7 @@ w("  shape _ ellipse x=8 y=8 w=24 h=24 fill=#2E9C74 noinput span=2..10")
 w("symbol Puz65 frames=2 autoplay=no shape=rect w=300 h=220 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3")
 w("  place q1..q5 Dial x=30 y=40 dx=50 span=1..1")
 w("  place q6..q10 Dial x=30 y=100 dx=50 span=1..1")
-w(f"  button symbol_btn1 x=110 y=160 w=80 h=40 label=\"check\" {BTN} span=1..1")
+w(f"  button symbol_btn1 x=110 y=160 w=80 h=40 label=\"\u2713\" {BTN} span=1..1")
 w("  place s1..s4 Sign x=20 y=160 dx=210 span=1..1 noinput")
 w("  shape solved rect x=50 y=70 w=200 h=80 radius=10 fill=#2E9C74 noinput on=2")
 
@@ -432,8 +487,8 @@ def trapclip(sym, man, evens):
         kind = "PlatformWait" if k % 2 else evens
         w(f"  place i{k} {kind} x={stand_x(k) - 20} y=298 noinput")
     w(f"  place {man} Man x=0 y=0 noinput")
-    w(f"  button btn1 x=200 y=400 w=60 h=50 label=\"jump\" {BTN}")
-    w(f"  button btn2 x=300 y=400 w=60 h=50 label=\"leap\" {BTN}")
+    w(f"  button btn1 x=200 y=400 w=60 h=50 label=\"\u21b7 1\" {BTN}")
+    w(f"  button btn2 x=300 y=400 w=60 h=50 label=\"\u21b7 2\" {BTN}")
 trapclip("Trap1", "man", "PlatformHold")
 trapclip("Trap2", "cv2_man", "PlatformEnd")
 w("symbol LifePanel autoplay=no shape=rect w=260 h=160 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
@@ -470,7 +525,7 @@ w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
 w("  place room StRoom x=0 y=0 noinput span=main1..iner18")
 w("  frame 1")
 w("  frame add")
-level_art.title_frames(w, level_art.home_button(BTN), heading=lambda: level_art.title_plate(w, "The Cave Temple"))
+level_art.title_frames(w, level_art.home_button(BTN), heading=lambda: level_art.title_plate(w))
 w("  frame game")
 
 def spot(name, what, x, y):
@@ -479,13 +534,11 @@ def spot(name, what, x, y):
         look = "StNiche"
     if look is None:
         look = "StPanel"
-    # Drawn 80 px high at most, its name under it: each row of hot-spots is 100 px.
+    # Drawn 80 px high at most: each row of hot-spots is 100 px.
     dims = {"StChest": (120, 84), "StPanel": (160, 120), "StNiche": (90, 110), "StLever": (40, 100),
             "StPedestal": (80, 100), "StDoor": (100, 180)}[look]
     sx = round(min(1.0, 80 / dims[1]), 3)
-    wide = max(80, round(dims[0] * sx))
     w(f"    place {name} {look} x={x} y={y} sx={sx} sy={sx}")
-    w(f"    text _ x={x} y={y + 82} w={wide} h=14 size=9 colour=#F4E6C0 align=center noinput \"{what}\"")
 
 for s in range(1, 16):
     label = f"main{s}"
@@ -497,7 +550,7 @@ for s in range(1, 16):
         w(f"    place {skip} LangButton x=560 y=410")
         if s == 5:
             w("    place panel Notice x=380 y=30")
-            w(f"    button main2 x=20 y=30 w=80 h=44 label=\"back\" {BTN}")
+            level_art.button(w, "main2", 20, 30, 80, 44, "back", "", BTN)
             w("    place zoom19 StDoor x=660 y=150 sx=0.6 sy=0.6")
             w("    place puz19 Puz19Copy x=640 y=90 sx=0.25 sy=0.25")
         w(f"    place {panel} LifePanel x=200 y=120 hidden")
@@ -524,7 +577,8 @@ for s in range(1, 16):
         x = 620 if what in ("on", "fire") else 20
         if name in ("main13",):
             x = 620
-        w(f"    button {name} x={x} y=424 w=90 h=46 label=\"{what}\" {BTN}")
+        level_art.button(w, name, x, 424, 90, 46, what if what in level_art.WORDS else "on" if x == 620 else "back", "",
+                         BTN)
     x0 = 20 + 80 * len(copies) + 10
     for i, f in enumerate(objs):
         w(f"    place obj{f} Item frame={f} stop x={x0 + 56 * i} y=352")
@@ -540,14 +594,18 @@ for s in range(1, 16):
 for z in range(1, 71):
     label = f"zoom{z}"
     w(f"  frame {label}")
-    w(f"    button downbtn2 x=20 y=424 w=70 h=46 label=\"Back\" {BTN}")
+    level_art.button(w, "downbtn2", 20, 424, 70, 46, "Back", "", BTN)
     if z in HINTS:
         w(f"    place {HINTS[z]} Hint x=660 y=424")
     if z in CLUES:
         text, code = CLUES[z]
         w(f"    place _ StPanel x=250 y=120 noinput")
         w(f"    text clue x=250 y=150 w=160 h=30 size=18 colour=#2B2116 bold align=center noinput \"{' '.join(map(str, code))}\"")
-        w(f"    text about x=200 y=250 w=260 h=20 size=11 colour=#F4E6C0 align=center noinput \"{text}\"")
+        if text in SAYS:
+            SAID[f"Level6.about{z}"] = text
+            w(f"    place about{z} SayWord x=180 y=246 noinput")
+        else:
+            w(f"    text about x=200 y=250 w=260 h=20 size=11 colour=#F4E6C0 align=center noinput \"{text}\"")
     if z in PICKS:
         w("    place _ StNiche x=330 y=150 noinput")
         for i, f in enumerate(PICKS[z]):
@@ -563,7 +621,7 @@ for z in range(1, 71):
     if 61 <= z <= 65:
         w(f"    place puz{z} Puz{z} x={180 if z != 61 else 160} y={70 if z != 61 else 60}")
         w("    place skip_btn LangButton x=620 y=70")
-        w("    button reset_btn x=630 y=120 w=100 h=36 label=\"Reset\" " + BTN)
+        level_art.button(w, "reset_btn", 630, 120, 100, 36, "Reset", "", BTN)
         w(f"    place mcVideo_0{z - 60} Video x=635 y=170")
         if z in (62, 65):
             w("    place hint Toggle x=640 y=260")
@@ -574,7 +632,7 @@ for z in range(1, 71):
             w("    place coin_mc CoinFly x=380 y=220 overlaps")
 for i in range(1, 19):
     w(f"  frame iner{i}")
-    w(f"    button closeBtn x=630 y=52 w=90 h=40 label=\"Close\" {BTN}")
+    level_art.button(w, "closeBtn", 630, 52, 90, 40, "Close", "", BTN)
 level_art.play_span(w, "iner18")
 w()
 # Item views: the thing examined, large.
@@ -587,16 +645,18 @@ INER = {1: ("Bag", "bag", 10, "a1:2", [4]), 2: ("Paper", "clue1", 10, "a1:2", []
 for i, (kind, clip, frames, labs, rw) in INER.items():
     lab = f" labels={labs}" if labs else ""
     w(f"symbol In{i} frames={frames}{lab} autoplay=no shape=rect w=240 h=160 radius=12 fill=#E9DCB5 shade=#C9B98F line=#2B2116 linewidth=2")
-    w(f"  text what x=0 y=6 w=240 h=20 size=12 bold colour=#2B2116 align=center noinput \"{kind.lower()}\"")
     if i == 4:
         w("  shape i1 rect x=40 y=40 w=70 h=90 fill=#7A4C28 noinput")
         w("  shape i2 rect x=130 y=40 w=70 h=90 fill=#7A4C28 noinput")
         w("  text code x=40 y=60 w=160 h=30 size=18 bold colour=#F4E6C0 align=center noinput on=2 \"3 5\"")
     else:
-        msg = {2: "the blocks go home", 3: "2 1 2 2 1 1 2 1", 5: "6 4 8",
+        msg = {2: "blocks", 3: "2 1 2 2 1 1 2 1", 5: "6 4 8",
                6: "2 1 1 2 2", 8: "4", 9: "2", 10: "6", 11: "8", 14: "", 16: "8 5 2 7",
-               17: "1 to 12"}.get(i, "")
-        if msg:
+               17: "1 \u2013 12"}.get(i, "")
+        if msg in SAYS:
+            SAID[f"In{i}.code"] = msg
+            w(f"  place code PaperWord x=10 y=66 noinput span=2..{frames}")
+        elif msg:
             w(f"  text code x=10 y=70 w=220 h=24 size=13 bold colour=#2B2116 align=center noinput span=2..{frames} \"{msg}\"")
     for f in rw:
         w(f"  place obj{f} Item frame={f} stop x=98 y=100 on={frames}")
@@ -610,14 +670,14 @@ level_art.containers(w, 6)
 text = "\n".join(out)
 for i, (kind, clip, frames, labs, rw) in INER.items():
     text = text.replace(f"  frame iner{i}\n", f"  frame iner{i}\n    place {clip} In{i} x=260 y=150\n", 1)
-for i, t in ((12, "a clue piece: the sign of the lock"), (13, "a rod: the button stone of the torch hall"),
-             (18, "a clue piece: the buttons of the star chamber")):
-    text = text.replace(f"  frame iner{i}\n", f"  frame iner{i}\n    text what x=200 y=200 w=400 h=30 size=13 colour=#F4E6C0 align=center noinput \"{t}\"\n", 1)
+for i, t in ((12, "clue lock"), (13, "rod"), (18, "clue star")):
+    SAID[f"Level6.what{i}"] = t
+    text = text.replace(f"  frame iner{i}\n", f"  frame iner{i}\n    place what{i} WideWord x=200 y=200 noinput\n", 1)
 text = text.replace("symbol Level6Views autoplay=no\n", "")
 sys.stdout.write(text + "\n")
 
 # ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 2 word them.
-from caption_blocks import blocks, intro, shell, shipped, table
+from caption_blocks import blocks, intro, shell, shipped, table, worded
 own = blocks(sys.argv[1])
 l1 = shipped(1)
 l2 = shipped(2)
@@ -706,4 +766,5 @@ cap.append(("Notice.txt", block("notice")))
 cap.append(("Intro.txt", block("intro")))
 for k in range(1, 12):
     cap.append((f"Ending.txt{k}", block(f"end{(k - 1) % 6 + 1}")))
-sys.stdout.write(table(cap))
+TITLE = ["The Cave Temple", "معبد الكهف", "Huletemplet", "Le temple de la grotte", "Der Höhlentempel", "Ο ναός της σπηλιάς", "Il tempio della grotta", "洞窟の神殿", "동굴 신전", "Kuil Gua", "Świątynia w jaskini", "O templo da caverna", "Пещерный храм", "El templo de la cueva", "Grottemplet", "Mağara Tapınağı", "Ngôi đền hang động"]
+sys.stdout.write(table(worded(cap, {"Level6.title": TITLE, **{k: SAYS[t] for k, t in SAID.items()}})))

@@ -83,7 +83,7 @@ PANEL = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
 BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4D8 bold"
 
 from functools import partial
-item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS, icon_x=5, text_y=36, text_w=54)
+item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS, icon_x=5)
 
 def wheel(sym, frames):
     w(f"symbol {sym} frames={frames} autoplay=no shape=rect w=34 h=46 radius=6 fill=#9A6A2C shade=#5A3E14 line=#D8AE48 linewidth=2")
@@ -96,6 +96,7 @@ w("#   main1 entrance crypt, main3 stepping stones (trap), main4 hall of wheels,
 w("#   chamber, main6 lever chamber, main7 symbol hall, main8 diamond hall; main2, main9-main12")
 w("#   are rooms no way leads to. Close-ups zoom1-zoom58, zoom61-zoom67; item views iner1-iner3.")
 w("package Cryptwork7 level=7 root=LevelTop")
+w("use " + " ".join(level_art.USED_WORDS))
 w("use StRoom StDoorway StTorch StPillar StPanel StNiche StChest StPedestal StDoor StIconCoin " +
   " ".join(sorted(set(ICON.values()))))
 w()
@@ -110,6 +111,7 @@ w("symbol MoreGames frames=2 autoplay=no shape=rect w=60 h=30 radius=6 fill=#6A3
 w("  shape _ rect x=12 y=9 w=12 h=12 radius=2 fill=#F0CC60 noinput")
 w("  shape _ rect x=28 y=9 w=12 h=12 radius=2 fill=#7FD8F0 noinput")
 w("symbol Holder autoplay=no")
+level_art.title_word(w)
 w(f"symbol HintPics frames={NHINTS} autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
 w("  place mcTranslationText Caption x=70 y=150 noinput")
 level_art.inventory(w, item_frames, slot=50, icon_x=2)
@@ -173,7 +175,8 @@ def rewards(items, on, y=150, x0=20):
 
 def passage(name, on):
     if name:
-        w(f"  button {name} x=100 y=60 w=120 h=110 fillalpha=0.6 fill=#15110D label=\"way on\" size=16 colour=#F4E6C0 on={on}")
+        level_art.button(w, name, 100, 60, 120, 110, "on", "fillalpha=0.6 fill=#15110D size=16 colour=#F4E6C0", "",
+                         indent="  ", suffix=f" on={on}")
 
 # The gates' scene copies carry the way into their close-up: a press area over the object, which
 # stays, opened, once the way is gone.
@@ -266,7 +269,7 @@ for n, r in ((3, [2]), (11, [])):
 def p36(copy=False):
     w("  shape _ rect x=140 y=40 w=20 h=80 radius=4 fill=#3A3A3A noinput span=2..20")
     if not copy:
-        w(f"  button hit x=110 y=130 w=80 h=50 label=\"pull\" {BTN} on=10")
+        w(f"  button hit x=110 y=130 w=80 h=50 label=\"\u2193\" {BTN} on=10")
     open_mark(20, 11)
     rewards([26], 20)
 puz(36, "lever slot", 20, "a1:1,a2:10,a3:20", p36, lambda: p36(True))
@@ -330,7 +333,8 @@ w("symbol Box frames=10 labels=a1:1 autoplay=no shape=rect w=240 h=160 radius=10
 open_mark(10, 2)
 w("  place obj39 Item frame=39 stop x=98 y=90 on=10")
 w("symbol CluePaper frames=10 labels=a1:2 autoplay=no shape=rect w=240 h=160 radius=6 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
-w("  text _ x=0 y=60 w=240 h=30 size=14 align=center colour=#2B2116 noinput span=1..9 \"folded\"")
+# Folded: a crease across the paper until it opens.
+w("  shape _ rect x=20 y=78 w=200 h=2 fill=#A08A60 noinput span=1..9")
 w("  text clue x=0 y=60 w=240 h=30 size=20 align=center colour=#2B2116 bold noinput on=10 \"4 5 2 3 5 4 2 3\"")
 # The stepping stones of main3.
 w("symbol PathStone frames=8 autoplay=no shape=ellipse w=46 h=30 fill=#A0947F shade=#5A5044 line=#2E2820 linewidth=2")
@@ -354,7 +358,7 @@ w("  text txtCoins x=150 y=80 w=80 colour=#F0CC60")
 w("  place btn SmallLang x=85 y=120")
 w("symbol Trap autoplay=no")
 w("  shape water rect x=0 y=60 w=800 h=300 fill=#2A4A5A shade=#1A2A34 noinput")
-w(f"  button strt x=40 y=300 w=90 h=44 label=\"Start\" {BTN}")
+w(f"  button strt x=40 y=300 w=90 h=44 label=\"\u25b6\" {BTN}")
 w("  place path Path x=0 y=0")
 for k in range(1, 11):
     x, y = STONES[k]
@@ -369,7 +373,7 @@ w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
 w("  place room StRoom x=0 y=0 noinput span=start..iner3")
 w("  frame 1")
 w("  frame add")
-level_art.title_frames(w, level_art.home_button(BTN), heading=lambda: level_art.title_plate(w, "The Sunken Crypt"))
+level_art.title_frames(w, level_art.home_button(BTN), heading=lambda: level_art.title_plate(w))
 w("  frame game")
 COPY_SCALE = 0.27
 # What each hot-spot is drawn as (the style's objects, scaled to about 80 x 48).
@@ -415,12 +419,12 @@ for s in range(1, 13):
         w(f"    place obj{f} Item frame={f} stop x={420 + 60 * i} y=392 noinput")
     for i, (name, what) in enumerate(navs):
         x = 20 if what == "back" else 520
-        w(f"    button {name} x={x} y=410 w=90 h=50 label=\"{what}\" size=12 {BTN}")
+        level_art.button(w, name, x, 410, 90, 50, "back" if what == "back" else "on", "size=12 ", BTN)
 zooms = list(range(1, 59)) + list(range(61, 68))
 for z in zooms:
     w(f"  frame zoom{z}")
     w(f"    place _ StPanel x=190 y=70 sx=2.6 sy=2.7 noinput")
-    w(f"    button downbtn2 x=20 y=410 w=70 h=50 label=\"Back\" {BTN}")
+    level_art.button(w, "downbtn2", 20, 410, 70, 50, "Back", "", BTN)
     if z in HINTS:
         w(f"    place mcHint_{HINTS[z]:02d} Hint x=660 y=410")
     if z in LOCKS or z in TAPS or z in DROPS or z in SOCKETS or z in (3, 10, 11, 13, 22, 36, 55):
@@ -445,7 +449,7 @@ for z in zooms:
         x, y = {61:(120,80), 62:(140,90), 63:(120,80), 64:(100,140), 65:(240,120)}[z]
         w(f"    place puz{z} Board{z} x={x} y={y}")
         w("    place skip_btn LangButton x=640 y=60")
-        w(f"    button reset_btn x=650 y=110 w=100 h=36 label=\"Reset\" {BTN}")
+        level_art.button(w, "reset_btn", 650, 110, 100, 36, "Reset", "", BTN)
         if SKIP[z]:
             w(f"    place mcVideo_0{SKIP[z]} Video x=655 y=160")
         else:
@@ -457,7 +461,7 @@ for z in zooms:
             w("    place coin_mc CoinFly x=380 y=230 overlaps")
 for i in range(1, 4):
     w(f"  frame iner{i}")
-    w(f"    button closeBtn x=620 y=52 w=90 h=40 label=\"Close\" {BTN}")
+    level_art.button(w, "closeBtn", 620, 52, 90, 40, "Close", "", BTN)
     if i == 1:
         w("    place _ StIconStone x=300 y=150 sx=5 sy=5 noinput")
         w("    text clue x=250 y=380 w=300 h=40 size=24 align=center colour=#F4E6C0 bold noinput \"4 1 2 4 2 3 3\"")
@@ -469,7 +473,7 @@ for i in range(1, 4):
         w("    place zoom67 SpotTornEdge x=560 y=360")
 level_art.close_level(w, 7, "iner3", 730, 60)
 
-from caption_blocks import blocks, intro, shell, shipped, table
+from caption_blocks import blocks, intro, shell, shipped, table, worded
 l1 = shipped(1)
 l2 = shipped(2)
 own = blocks("packages/level07/captions.txt")
@@ -477,4 +481,5 @@ cap = intro(own, 7) + shell(l1)
 cap += [("Trap.tskip1", own["Trap.tskip1"]), ("Level7.skip_btn", l1["Level1.skip_btn"]),
         ("LifePanel.Rlife", l1["LifePanel.Rlife"]), ("LifePanel.trapouttxt", l1["LifePanel.trapouttxt"]),
         ("LifePanel.btn", l1["LifePanel.txt1"]), ("HintPics.mcTranslationText", l2["HintPics.mcTranslationText"])]
-sys.stdout.write("\n".join(out) + "\n" + table(cap))
+TITLE = ["The Sunken Crypt", "السرداب الغارق", "Den sunkne krypt", "La crypte engloutie", "Die versunkene Krypta", "Η βυθισμένη κρύπτη", "La cripta sommersa", "沈んだ地下墓所", "가라앉은 지하 묘실", "Kripta Tenggelam", "Zatopiona krypta", "A cripta submersa", "Затонувший склеп", "La cripta sumergida", "Den sjunkna kryptan", "Batık Mahzen", "Hầm mộ chìm"]
+sys.stdout.write("\n".join(out) + "\n" + table(worded(cap, {"Level7.title": TITLE})))

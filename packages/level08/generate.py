@@ -93,6 +93,7 @@ w("# frames 22 to 30 only, so a walk started within 500 ms of a stone's return t
 w("# Tube slots carry their value in their frame labels: v5, v10 and v0 (frame 1, 2, 3).")
 w("# Written by generate.py beside this file; edit that and re-run it.")
 w("package Cryptwork8 level=8 root=LevelTop")
+w("use " + " ".join(level_art.USED_WORDS))
 w("use StRoom StDoorway StPillar StTorch StChest StDoor StNiche StPedestal StPanel StIconCoin StIconScroll StIconGem StIconTool "
   "StIconKey StIconFlask StIconBell StIconStone StIconSpear StIconCloth StIconPlank StIconSpade StIconButton "
   "StIconStick")
@@ -107,6 +108,7 @@ ICE = "fill=#BFE3F2 shade=#7FB0D0 line=#3C64B4 linewidth=2"
 w("symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill=#2B2116 alpha=0.7")
 w("symbol Subtitle languages autoplay=no shape=rect w=460 h=44 radius=6 fill=#2B2116 alpha=0.75")
 level_art.play_symbols(w, item_frames, NHINTS, BTN)
+level_art.title_word(w)
 # Wheels and dials: bronze drums showing their digit.
 digits("Wheel", 10, "shape=rect w=34 h=48 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2", 34, 48)
 digits("Dial6", 6, "shape=ellipse w=46 h=46 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2", 46, 46)
@@ -240,7 +242,7 @@ for n, item in DROPS.items():
         if n == 26:
             # The opened door is the way on to main4.
             w("  shape _ rect x=0 y=0 w=150 h=70 radius=6 fill=#7A4C28 noinput span=1..9")
-            w("  button main4 x=0 y=0 w=150 h=70 radius=8 fill=#2E2820 label=\"Stair up\" colour=#F4E6C0 on=10")
+            level_art.worded_line(w, "  button main4 x=0 y=0 w=150 h=70 radius=8 fill=#2E2820 label=\"on\" colour=#F4E6C0 on=10")
     puzzle(n, 10, "", body, copy if n == 26 else None)
 SOCKET_SYM = {6: "SpearSocket", 7: "ButtonSocket", 24: "Socket", 31: "BellSocket", 32: "BellSocket",
               52: "StoneSocket", 73: "Socket"}
@@ -304,7 +306,7 @@ p42(True)
 # zoom59: a dial of eight positions, its confirm button and eight lamps.
 def p59():
     w("  place g1 Dial8 x=30 y=60 span=1..9")
-    w(f"  button btn1 x=30 y=140 w=64 h=40 {BTN} label=\"OK\" span=1..9")
+    w(f"  button btn1 x=30 y=140 w=64 h=40 {BTN} label=\"\u2713\" span=1..9")
     w("  place n1..n8 Lamp x=110 y=70 dx=22 span=1..9")
     rewards([39], ["mc"], 10)
 puzzle(59, 10, "", p59, covered_reward(10, 39))
@@ -338,7 +340,7 @@ w("symbol Puz61 frames=2 autoplay=no shape=rect w=320 h=240 " + PANEL)
 for i, (x, y) in enumerate(CELLS61):
     w(f"  place q{i + 1} Piece8 x={x} y={y} span=1..1")
 w("  shape arrow poly x=98 y=112 points=0,0;14,6;0,12 fill=#F4E6C0 noinput span=1..1")
-w("  text done x=20 y=100 w=280 h=30 size=18 bold align=center colour=#F4E6C0 noinput on=2 \"The pieces stand.\"")
+w("  text done x=20 y=100 w=280 h=30 size=18 bold align=center colour=#F4E6C0 noinput on=2 \"\u2713\"")
 w("symbol Puz62 frames=2 autoplay=no shape=rect w=320 h=240 " + PANEL)
 for i in range(7):
     w(f"  place q{i + 1} Ball5 x={20 + 40 * i} y=20 span=1..1")
@@ -346,24 +348,40 @@ for c in range(1, 7):
     for k in range(1, 4):
         # The column fills from the bottom: its first cell lowest.
         w(f"  place q{8 + 3 * c - k} Ball5 x={20 + 40 * (c - 1)} y={166 - 36 * k} span=1..1")
-    w(f"  button btn{c} x={18 + 40 * (c - 1)} y=176 w=36 h=40 {BTN} label=\"v\" span=1..1")
-w("  text done x=20 y=100 w=280 h=30 size=18 bold align=center colour=#F4E6C0 noinput on=2 \"The columns are full.\"")
+    w(f"  button btn{c} x={18 + 40 * (c - 1)} y=176 w=36 h=40 {BTN} label=\"\u25bc\" span=1..1")
+w("  text done x=20 y=100 w=280 h=30 size=18 bold align=center colour=#F4E6C0 noinput on=2 \"\u2713\"")
+level_art.word_symbol(w, "DaysWord", 280, 80, "fill=#2B2116 alpha=0")
 w("symbol Puz63 frames=2 autoplay=no shape=rect w=320 h=240 " + PANEL)
-w("  text days x=20 y=60 w=280 h=80 size=16 align=center colour=#F4E6C0 noinput span=1..1 \"Month, day and year\"")
-w("  text done x=20 y=100 w=280 h=30 size=18 bold align=center colour=#F4E6C0 noinput on=2 \"The date is set.\"")
+w("  place days DaysWord x=20 y=60 noinput span=1..1")
+w("  text done x=20 y=100 w=280 h=30 size=18 bold align=center colour=#F4E6C0 noinput on=2 \"\u2713\"")
 w("symbol Puz64 frames=2 autoplay=no shape=rect w=320 h=240 " + PANEL)
 for t in range(1, 5):
     w(f"  place q{t} Tube{t} x={30 + 60 * (t - 1)} y=30 span=1..1")
 w("  place n1 Knob x=260 y=90 span=1..1")
-w("  text done x=20 y=100 w=280 h=30 size=18 bold align=center colour=#F4E6C0 noinput on=2 \"The tubes balance.\"")
+w("  text done x=20 y=100 w=280 h=30 size=18 bold align=center colour=#F4E6C0 noinput on=2 \"\u2713\"")
 w()
 
 # Item views.
+level_art.word_symbol(w, "ClueWord", 260, 60, level_art.ON_PAPER)
+# The sayings the clue views show, in every language (English first); a code stays as written.
+WORDS = {"The date board opens": [
+    "The date board opens", "لوحة التاريخ تنفتح", "Datotavlen åbner sig", "Le tableau des dates s'ouvre",
+    "Die Datumstafel öffnet sich", "Ο πίνακας της ημερομηνίας ανοίγει", "La tavola della data si apre", "日付の盤が開く",
+    "날짜 판이 열린다", "Papan tarikh terbuka", "Tablica daty się otwiera", "O painel da data abre-se",
+    "Доска с датой открывается", "El tablero de la fecha se abre", "Datumtavlan öppnas", "Tarih tahtası açılır",
+    "Bảng ngày mở ra"]}
+CLUE_TEXTS = {}
+
+
 def clue_view(sym, frames, text, extra=None):
     w(f"symbol {sym} frames={frames} labels=p1:2 autoplay=no shape=rect w=300 h=200 radius=12 "
       "fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2")
     w(f"  shape fold rect x=0 y=0 w=300 h=200 radius=12 fill=#9C7F55 noinput span=1..{frames - 1}")
-    w(f"  text clue x=20 y=70 w=260 h=60 size=20 bold align=center colour=#2B2116 noinput on={frames} \"{text}\"")
+    if text in WORDS:
+        CLUE_TEXTS[sym] = text
+        w(f"  place clue ClueWord x=20 y=70 noinput on={frames}")
+    else:
+        w(f"  text clue x=20 y=70 w=260 h=60 size=20 bold align=center colour=#2B2116 noinput on={frames} \"{text}\"")
     if extra:
         extra()
 clue_view("Cloth1", 10, "8 2 5 4")
@@ -377,7 +395,7 @@ w("symbol WoodPiece autoplay=no shape=rect w=60 h=60 radius=4 fill=#7A4C28 shade
 w("symbol Wood5 frames=20 labels=s1:1,s2:10,p2:11,s3:20 autoplay=no shape=rect w=300 h=200 radius=12 "
   "fill=#3A2E22 line=#9C7F55 linewidth=2")
 w("  place n1..n4 WoodPiece x=20 y=60 dx=70 span=1..9")
-w(f"  button g1 x=80 y=40 w=140 h=120 radius=8 fill=#7A4C28 label=\"Join\" span=10..10")
+w(f"  button g1 x=80 y=40 w=140 h=120 radius=8 fill=#7A4C28 label=\"+\" span=10..10")
 w("  text clue x=20 y=70 w=260 h=60 size=20 bold align=center colour=#F4E6C0 noinput on=20 \"3 4 1 2\"")
 w("symbol Paper autoplay=no shape=rect w=64 h=80 radius=4 fill=#E9DCB5 line=#9C7F55 linewidth=1")
 w("symbol Color10 autoplay=no shape=rect w=300 h=200 radius=12 fill=#3A2E22 line=#9C7F55 linewidth=2")
@@ -409,7 +427,7 @@ w("symbol Stone autoplay=no")
 w("  place mc2 Fall x=0 y=0")
 w("symbol Hazard autoplay=no shape=poly points=0,0;40,0;20,40 fill=#BFE3F2 shade=#7FB0D0")
 w("symbol StopTrap frames=2 autoplay=no shape=rect w=60 h=50 " + BTN)
-w("  text _ x=0 y=14 w=60 h=22 size=12 bold align=center colour=#FFF4D8 noinput \"Stop\"")
+w("  text _ x=0 y=14 w=60 h=22 size=12 bold align=center colour=#FFF4D8 noinput \"\u25a0\"")
 w("  frame 2")
 w("    shape _ rect x=4 y=4 w=52 h=42 radius=6 fill=#2E9C74 opacity=0.6 noinput")
 w("symbol TrapDoor frames=2 autoplay=no shape=rect w=70 h=110 radius=6 fill=#7A4C28 shade=#4A2E18")
@@ -429,7 +447,7 @@ STONES = {4: 98, 5: 344, 6: 527}
 for k, x in STONES.items():
     w(f"  place stone{k} Stone x={x} y=40 noinput")
 w("  place hero Hero x=0 y=0")
-w(f"  button movebtn x=40 y=400 w=110 h=44 {BTN} label=\"Walk\" colour=#FFF4D8")
+w(f"  button movebtn x=40 y=400 w=110 h=44 {BTN} label=\"\u25b6\" colour=#FFF4D8")
 w("  place stop_trap StopTrap x=640 y=230")
 w("  place doorbg5 TrapDoor x=640 y=110 noinput")
 w("  place tskip1 LangButton x=420 y=410")
@@ -464,11 +482,11 @@ w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
 w(f"  place room StRoom x=0 y=0 noinput span=main1..{LAST}")
 w("  frame 1")
 w("  frame add")
-level_art.title_frames(w, f"    button Home_btn x=10 y=10 w=60 h=40 {BTN} label=\"Home\" colour=#FFF4D8",
+level_art.title_frames(w, level_art.home_button(BTN, 60, "colour=#FFF4D8 "),
                        ("    place lumorabtn MoreGames x=720 y=10",
                         "    text txtCoins x=620 y=14 w=80 h=24 colour=#F4E6C0 align=right"),
                        lambda: (w("    shape plate rect x=230 y=40 w=340 h=50 radius=10 fill=#2B2116 line=#D8AE48 linewidth=2 noinput"),
-                                w("    text title x=240 y=50 w=320 h=30 size=22 bold align=center colour=#F4E6C0 noinput \"The Frozen Crypt\"")),
+                                level_art.title(w, 250, 50)),
                        inst_x=310, inst_y=(140, 190), home_on_inst=False)
 w("  frame game")
 
@@ -497,13 +515,11 @@ def furniture(what):
     return "StPanel", 0, 0, 1, 0.63
 
 
-DOORS = {1: ("doorbg1", "main2", "Ice passage"), 2: ("doorbg2", "main3", "Bottle vault"),
-         4: ("doorbg4", "main5", "Stone hall"), 6: ("doorbg6", "main8", "Gem vault"),
-         9: ("doorbg9", "", "")}
-BACK = {2: ("bmain1", "Frozen hall"), 3: ("main2", "Ice passage"), 4: ("main3", "Bottle vault"),
-        5: ("main4", "Bell chamber"), 8: ("main6", "Paper crypt")}
-BOTH = {6: ("main7", "Wood crypt"), 7: ("main6", "Paper crypt"), 8: ("main9", "Last door"),
-        9: ("main8", "Gem vault")}
+DOORS = {1: ("doorbg1", "main2"), 2: ("doorbg2", "main3"), 4: ("doorbg4", "main5"), 6: ("doorbg6", "main8"),
+         9: ("doorbg9", "")}
+# The ways back to the room before, and the ways a room has besides (on or back by their room).
+BACK = {2: "bmain1", 3: "main2", 4: "main3", 5: "main4", 8: "main6"}
+BOTH = {6: "main7", 7: "main6", 8: "main9", 9: "main8"}
 # Hot-spots that sit inside a copy clip (gates and the button gate).
 IN_COPY = {7: "puz7", 28: "puz28", 60: "puz60"}
 EXTRA_SPOTS = {4: [62, 63], 5: [87], 8: [64]}
@@ -512,7 +528,7 @@ for s in range(1, 13):
     w(f"  frame {label}")
     if s == 5:
         w("    place snow_trap SnowTrap x=0 y=0")
-        w(f"    button main4 x=600 y=410 w=110 h=44 {BTN} label=\"Back\" colour=#FFF4D8")
+        level_art.button(w, "main4", 600, 410, 110, 44, "Back", "colour=#FFF4D8 ", BTN)
         w("    place zoom87 Icicles x=300 y=100")
         continue
     if s == 10:
@@ -536,7 +552,7 @@ for s in range(1, 13):
     for i, (kind, z) in enumerate(big):
         x, y = cell(i)
         if kind == "door":
-            clip, to, what = DOORS[s]
+            clip, to = DOORS[s]
             w(f"    place {clip} Door{s} x={x} y={y}")
             continue
         if kind == "copy":
@@ -555,13 +571,14 @@ for s in range(1, 13):
     for i, (kind, z) in enumerate(small):
         x, y = 12 + 58 * (i % 12), 395 - 44 * (i // 12)
         w(f"    place zoom{z} IceCarving frame={MARK[z]} stop x={x} y={y}")
-    for i, (to, what) in enumerate(nav):
-        w(f"    button {to} x={520 + 108 * i} y=438 w=100 h=36 {BTN} label=\"{what}\" colour=#FFF4D8 size=12")
+    for i, to in enumerate(nav):
+        way = "on" if (level_art.number(to, "main") or 0) > s else "back"
+        level_art.button(w, to, 520 + 108 * i, 438, 100, 36, way, "colour=#FFF4D8 size=12 ", BTN)
 
 for z in range(1, 96):
     label = f"zoom{z}"
     w(f"  frame {label}")
-    w(f"    button downbtn2 x=20 y=420 w=90 h=44 {BTN} label=\"Back\" colour=#FFF4D8")
+    level_art.button(w, "downbtn2", 20, 420, 90, 44, "Back", "colour=#FFF4D8 ", BTN)
     if z in HINTS:
         w(f"    place mcHint_{HINTS[z]:02d} Hint x=640 y=100")
     if z in ITEM_CLIPS:
@@ -569,7 +586,7 @@ for z in range(1, 96):
     elif 61 <= z <= 64:
         w(f"    place puz{z} Puz{z} x=200 y=90")
         w("    place skip_btn LangButton x=560 y=120")
-        w(f"    button reset_btn x=560 y=170 w=120 h=36 {BTN} label=\"Reset\" colour=#FFF4D8")
+        level_art.button(w, "reset_btn", 560, 170, 120, 36, "Reset", "colour=#FFF4D8 ", BTN)
         w(f"    place mcVideo_0{z - 60} Video x=570 y=220")
         if z in (62, 64):
             w(f"    place challenge_mc Offer{z} x=190 y=140 overlaps")
@@ -594,7 +611,7 @@ INER = {1: "Cloth1 cloth1", 2: "Magnifier2 magnifierclue2", 3: "Bottle3 bottle3"
         12: "Text12 text12"}
 for i in range(1, 14):
     w(f"  frame iner{i}")
-    w(f"    button closeBtn x=620 y=52 w=100 h=40 {BTN} label=\"Close\" colour=#FFF4D8")
+    level_art.button(w, "closeBtn", 620, 52, 100, 40, "Close", "colour=#FFF4D8 ", BTN)
     if i in INER:
         sym, name = INER[i].split()
         w(f"    place {name} {sym} x=220 y=130")
@@ -603,7 +620,7 @@ w()
 
 # Doors: shut on frame 1, opening from frame 2 (main2's from "p1"), open on the last frame where
 # the way on stands.
-for s, (clip, to, what) in DOORS.items():
+for s, (clip, to) in DOORS.items():
     lab = " labels=p1:2" if s == 2 else ""
     w(f"symbol Door{s} frames=12{lab} autoplay=no shape=rect w=160 h=76 radius=6 fill=#4A2E18")
     w(f"  shape leaf rect x=4 y=4 w=152 h=68 radius=4 {ICE} noinput span=1..11")
@@ -612,7 +629,7 @@ for s, (clip, to, what) in DOORS.items():
         w(f"  shape _ rect x={40 * k} y=8 w=3 h=60 fill=#7FB0D0 noinput span=1..11")
     w("  shape _ ellipse x=124 y=30 w=14 h=14 fill=#9A6A2C line=#5A3E14 linewidth=2 noinput span=1..11")
     if to:
-        w(f"  button {to} x=0 y=0 w=160 h=76 radius=6 fill=#141821 label=\"{what}\" colour=#F4E6C0 size=12 on=12")
+        level_art.button(w, to, 0, 0, 160, 76, "on", "radius=6 fill=#141821 colour=#F4E6C0 size=12", "", "  ", " on=12")
     else:
         w("  shape _ rect x=4 y=4 w=152 h=68 radius=4 fill=#F2A33A noinput on=12")
 w()
@@ -621,7 +638,7 @@ sys.stdout.write("\n".join(out) + "\n")
 
 
 # ---- Captions: the shared ones as levels 1 and 4 word them; the ending's lines are level 8's own.
-from caption_blocks import intro, shell, shipped, table
+from caption_blocks import intro, shell, shipped, table, worded
 
 
 l1 = shipped(1)
@@ -711,4 +728,10 @@ def lines_of(texts):
 cap.append(("Ending.dia1", lines_of(LINES[0])))
 for k in range(2, 10):
     cap.append((f"Sub{k}.dia{k}", lines_of(LINES[k - 1])))
-sys.stdout.write(table(cap, note=False))
+TITLE = ["The Frozen Crypt", "السرداب المتجمد", "Den frosne krypt", "La crypte gelée", "Die gefrorene Krypta", "Η παγωμένη κρύπτη", "La cripta ghiacciata", "凍った地下墓所", "얼어붙은 지하 묘실", "Kripta Beku", "Zamarznięta krypta", "A cripta congelada", "Ледяной склеп", "La cripta helada", "Den frusna kryptan", "Donmuş Mahzen", "Hầm mộ băng giá"]
+DAYS = ["Month, day and year", "الشهر واليوم والسنة", "Måned, dag og år", "Mois, jour et année", "Monat, Tag und Jahr",
+        "Μήνας, ημέρα και έτος", "Mese, giorno e anno", "月、日、年", "월, 일, 연도", "Bulan, hari dan tahun",
+        "Miesiąc, dzień i rok", "Mês, dia e ano", "Месяц, день и год", "Mes, día y año", "Månad, dag och år",
+        "Ay, gün ve yıl", "Tháng, ngày và năm"]
+sys.stdout.write(table(worded(cap, {"Level8.title": TITLE, "Puz63.days": DAYS,
+                                    **{f"{sym}.clue": WORDS[text] for sym, text in CLUE_TEXTS.items()}}), note=False))

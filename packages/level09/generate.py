@@ -78,7 +78,7 @@ def w(s=""): out.append(s)
 BTN = "radius=8 fill=#B07A2E line=#F0D080 linewidth=1 colour=#FFF4D8"
 
 from functools import partial
-item_frames = partial(level_art.item_frames, w, caps={k: c.strip() for k, c in CAP.items()}, icons=ICON, nitems=NITEMS, text_y=34)
+item_frames = partial(level_art.item_frames, w, caps={k: c.strip() for k, c in CAP.items()}, icons=ICON, nitems=NITEMS)
 
 digits = partial(level_art.digits, w)
 
@@ -89,6 +89,7 @@ w("#   main6 stone hall, main7 wood hall, main8 workshop, main9 last hall, main1
 w("#   main11 the ending, main12 the intro.")
 w("# Written by a small generator kept beside this file (generate.py); edit that and re-run it.")
 w("package Cryptwork9 level=9 root=LevelTop")
+w("use " + " ".join(level_art.USED_WORDS))
 w("use StRoom StDoorway StTorch StPillar StNiche StChest StPedestal StPanel StLever StDoor StIconCoin StIconScroll StIconSymbol StIconGem StIconBelt StIconBall StIconTool StIconStone")
 w()
 for s in ["click tone=900 ms=40","itemcollect tone=660 ms=120","arrowsnd tone=520 ms=80",
@@ -101,6 +102,7 @@ w("symbol LangButton languages autoplay=no shape=rect w=120 h=36 radius=8 fill=#
 w("symbol SmallLang languages autoplay=no shape=rect w=90 h=30 radius=6 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1")
 w("symbol MoreGames frames=2 autoplay=no shape=rect w=60 h=30 radius=6 fill=#6A3A5A shade=#42223A line=#C9A04A linewidth=1")
 w("symbol Holder autoplay=no")
+level_art.title_word(w)
 w(f"symbol HintPics frames={NHINTS} autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C9B98F line=#2B2116 linewidth=2")
 w("  place mcTranslationText Caption x=70 y=150 noinput")
 level_art.inventory(w, item_frames, slots=34)
@@ -280,7 +282,7 @@ w("symbol Cover autoplay=no shape=rect w=80 h=56 radius=6 fill=#4A4136 line=#2E2
 for x, y in ((6, 10), (30, 4), (50, 16)):
     w(f"  shape _ ellipse x={x} y={y} w=28 h=22 fill=#8C8170 alpha=0.5 noinput")
 w("symbol HintToggle frames=2 autoplay=no shape=rect w=60 h=40 radius=8 fill=#D8AE48 shade=#9A6A2C line=#2B2116 linewidth=2")
-w("  text q x=0 y=8 w=60 h=24 align=center bold colour=#2B2116 noinput span=1..1 \"hint\"")
+w("  text q x=0 y=8 w=60 h=24 align=center bold colour=#2B2116 noinput span=1..1 \"?\"")
 w("  place ghinttxt Caption x=-50 y=-40 span=2..2 overlaps")
 w("symbol LifePanel autoplay=no shape=rect w=260 h=160 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
 w("  place trapouttxt Caption x=50 y=10")
@@ -311,8 +313,8 @@ w("  place man Man x=0 y=0 noinput")
 for k in range(6):
     start = [1, 61, 31][k % 3]
     w(f"  place l{k+1} Blade frame={start} x={STAND[k]-5} y=0 noinput")
-w("  button jump1 x=540 y=380 w=80 h=50 label=\"jump 1\" " + BTN)
-w("  button jump2 x=640 y=380 w=80 h=50 label=\"jump 2\" " + BTN)
+w("  button jump1 x=540 y=380 w=80 h=50 label=\"\u21b7 1\" " + BTN)
+w("  button jump2 x=640 y=380 w=80 h=50 label=\"\u21b7 2\" " + BTN)
 w("  place ghint HintToggle x=640 y=52")
 w("  place tskip1 LangButton x=400 y=390")
 w("  place txt LifePanel x=250 y=110 hidden")
@@ -355,7 +357,7 @@ def nav_button(name, x):
 w("symbol Level9 autoplay=no")
 w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
 w("  place room StRoom x=0 y=0 noinput span=main1..iner11")
-level_art.title_plate(w, "Level 9", "  ", " span=start..inst")
+level_art.title_plate(w, "  ", " span=start..inst")
 w("  frame 1")
 w("  frame add")
 level_art.title_frames(w, level_art.home_button(BTN), level_art.COINS)
@@ -427,7 +429,8 @@ w("    place zoom50 StDoor x=532 y=290 sx=0.56 sy=0.31")
 w("    place obj33 Item frame=33 stop x=440 y=360 noinput")
 w("    place obj55 Item frame=55 stop x=440 y=150 noinput")
 w("    place obj56 Item frame=56 stop x=500 y=150 noinput")
-for k, (x, y, l) in enumerate([(620, 290, "forward"), (620, 350, "down"), (520, 350, "back"), (620, 230, "up")]):
+# The maze's ways as arrows: forward, down, back, up.
+for k, (x, y, l) in enumerate([(620, 290, "\u25b6"), (620, 350, "\u25bc"), (520, 350, "\u25c0"), (620, 230, "\u25b2")]):
     w(f"    button n{k+1} x={x} y={y} w=90 h=50 label=\"{l}\" {BTN}")
 nav_button("main3", 20)
 w("    place ghint HintToggle x=160 y=424")
@@ -447,7 +450,7 @@ w("  frame main12")
 w("    place gprst Intro x=110 y=60")
 for z in range(1, 85):
     w(f"  frame zoom{z}")
-    w(f"    button downbtn2 x=20 y=420 w=70 h=46 label=\"Back\" {BTN}")
+    level_art.button(w, "downbtn2", 20, 420, 70, 46, "Back", "", BTN)
     if z in HINTS:
         w(f"    place mcHint_{HINTS[z]:02d} Hint x=660 y=420")
     for i, f in enumerate(PICKS.get(z, [])):
@@ -461,7 +464,7 @@ for z in range(1, 85):
     if z in SKIP:
         w(f"    place puzz{z} Puzz{z} x=180 y=80")
         w("    place skip_btn LangButton x=570 y=60")
-        w(f"    button reset_btn x=570 y=110 w=100 h=36 label=\"Reset\" size=12 {BTN}")
+        level_art.button(w, "reset_btn", 570, 110, 100, 36, "Reset", "size=12 ", BTN)
         w(f"    place mcVideo_{SKIP[z]:02d} Video x=570 y=160")
         if z in (61, 64):
             w(f"    place challenge_mc Offer{z} x=200 y=150 hidden")
@@ -472,7 +475,7 @@ for z in range(1, 85):
         close_object(ZOOM_WHAT.get(z, "wall"))
 for i in range(1, 12):
     w(f"  frame iner{i}")
-    w(f"    button closeBtn x=640 y=52 w=80 h=40 label=\"Close\" {BTN}")
+    level_art.button(w, "closeBtn", 640, 52, 80, 40, "Close", "", BTN)
     if i in (1, 3, 4, 5, 9):
         w(f"    place in{i}_mc InPaper x=280 y=150")
     if i == 8:
@@ -483,7 +486,7 @@ sys.stdout.write("\n".join(out) + "\n")
 
 # ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 4 word
 # them, the hint toggles' as below.
-from caption_blocks import blocks, intro, shell, shipped, table
+from caption_blocks import blocks, intro, level_title, shell, shipped, table, worded
 own = blocks(sys.argv[1])
 l1 = shipped(1)
 l4 = shipped(4)
@@ -505,4 +508,4 @@ cap += [("JumpTrap.tskip1", l1["Level1.tskip1"]), ("Level9.promoskip", l1["Level
         ("Intro.strtpromo", own.get("Intro.strtpromo", l4["Story.pt1"])),
         ("Sub1", own.get("Sub1", l4["Story.pt1"])), ("Sub2", own.get("Sub2", l4["Story.pt2"])),
         ("Sub3", own.get("Sub3", l4["Story.pt3"]))]
-sys.stdout.write(table(cap))
+sys.stdout.write(table(worded(cap, {"Level9.title": level_title(9)})))

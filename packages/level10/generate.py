@@ -87,7 +87,7 @@ def w(s=""):
 from functools import partial  # noqa: E402
 
 item_frames = partial(level_art.item_frames, w, caps=[c.strip() for c in CAPS],
-                      icons={c.strip(): ICON[c.strip()] for c in CAPS[1:]}, nitems=NITEMS, text_y=34)
+                      icons={c.strip(): ICON[c.strip()] for c in CAPS[1:]}, nitems=NITEMS)
 digits = partial(level_art.digits, w)
 colours = partial(level_art.colours, w)
 
@@ -96,6 +96,7 @@ w("# Level 10 package: the crypt of the wheels. Nine scenes with two caves, a ma
 w("# 73 close-ups and nine item views; every label, child, frame count, frame label and sound the")
 w("# level's controller uses. Written by generate.py beside this file: edit that and re-run it.")
 w("package Cryptwork10 level=10 root=LevelTop")
+w("use " + " ".join(level_art.USED_WORDS))
 w("use StRoom StDoorway StTorch StPillar StIconCoin StIconScroll StIconSymbol StIconGem StIconWheel "
   "StIconStone StIconKey StIconTool StIconBrush StIconPlank StIconSpade StIconBox StChest StNiche StPedestal StPanel")
 w()
@@ -111,6 +112,7 @@ w("symbol MoreGames frames=2 autoplay=no shape=rect w=60 h=30 radius=6 fill=#6A3
 w("  shape _ rect x=12 y=9 w=12 h=12 radius=2 fill=#F0CC60 noinput")
 w("  shape _ rect x=28 y=9 w=12 h=12 radius=2 fill=#7FD8F0 noinput")
 w("symbol Holder autoplay=no")
+level_art.title_word(w)
 w(f"symbol HintPics frames={NHINTS} autoplay=no shape=rect w=300 h=200 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
 for h in range(1, NHINTS + 1):
     w(f"  frame {h}")
@@ -804,8 +806,7 @@ w("  place room StRoom x=0 y=0 noinput span=main1..iner11")
 w("  frame 1")
 w("  frame add")
 level_art.title_frames(w, level_art.home_button(BTN), level_art.COINS,
-                       lambda: w("    text title x=250 y=60 w=300 h=30 size=22 align=center colour=#F4E6C0 bold "
-                                 "noinput \"Cryptwork 10\""), home_on_inst=False)
+                       lambda: level_art.title(w), home_on_inst=False)
 w("  frame game")
 
 
@@ -866,7 +867,7 @@ for s in range(1, 23):
         w(f"    place obj{f} Item frame={f} stop x={x + 4} y={y - 34} sx=0.85 sy=0.85 noinput")
 for z in range(1, 74):
     w(f"  frame zoom{z}")
-    w(f"    button downbtn2 x=20 y=420 w=70 h=48 label=\"Back\" size=12 {BTN}")
+    level_art.button(w, "downbtn2", 20, 420, 70, 48, "Back", "size=12 ", BTN)
     if z in HINTS:
         w(f"    place mcHint_{HINTS[z]:02d} Hint x=660 y=420")
     if z in LYING:
@@ -878,7 +879,7 @@ for z in range(1, 74):
     if z in SKIPS:
         w(f"    place puzz{z} Puz{z} x={40 if z == 62 else 150} y={50 if z == 62 else 60}")
         w("    place skip_btn LangButton x=560 y=80")
-        w(f"    button reset_btn x=575 y=130 w=90 h=36 label=\"Reset\" size=12 {BTN}")
+        level_art.button(w, "reset_btn", 575, 130, 90, 36, "Reset", "size=12 ", BTN)
         w(f"    place mcVideo_0{SKIPS[z]} Video x=570 y=180")
         if z in (62, 63):
             w(f"    place challenge_mc Offer{z} x=200 y=150 overlaps")
@@ -895,7 +896,7 @@ for z in range(1, 74):
 for i in range(1, 12):
     w(f"  frame iner{i}")
     # Below the play bar, which covers the top 42 pixels of every play frame.
-    w(f"    button closeBtn x=620 y=52 w=90 h=44 label=\"Close\" size=12 {BTN}")
+    level_art.button(w, "closeBtn", 620, 52, 90, 44, "Close", "size=12 ", BTN)
     if i == 2:
         w("    place in2_mc InBox x=230 y=140")
     elif i == 6:
@@ -908,7 +909,7 @@ level_art.close_level(w, 10, "iner11")
 sys.stdout.write("\n".join(out) + "\n")
 
 
-from caption_blocks import blocks, intro, shell, shipped, table  # noqa: E402
+from caption_blocks import blocks, intro, level_title, shell, shipped, table, worded  # noqa: E402
 
 
 own = blocks(sys.argv[1])
@@ -921,4 +922,4 @@ cap += [("Level10.tskip1", l1["Level1.tskip1"]), ("Room1.tskip1", l1["Level1.tsk
         ("MazePanel.trapouttxt", l1["LifePanel.trapouttxt"]), ("MazePanel.Rlife", l1["LifePanel.Rlife"]),
         ("MazePanel.tryagain", l1["LifePanel.txt1"]),
         ("HintPics.mcTranslationText", l2["HintPics.mcTranslationText"])]
-sys.stdout.write(table(cap))
+sys.stdout.write(table(worded(cap, {"Level10.title": level_title(10)})))

@@ -87,7 +87,7 @@ PALETTE = ["#B23A3A", "#3C64B4", "#2E9C74", "#D8AE48", "#6A3A5A", "#F2A33A", "#E
 
 
 from functools import partial
-item_frames = partial(level_art.item_frames, w, caps=CAPS, icons=ICON, nitems=NITEMS, text_y=34)
+item_frames = partial(level_art.item_frames, w, caps=CAPS, icons=ICON, nitems=NITEMS)
 
 
 drums = partial(level_art.digits, w)
@@ -100,6 +100,7 @@ w("# Level 11 package: the temple of the island. Ten scenes with the island trap
 w("# item views and the ending; every label, child, frame count, frame label and sound the level's")
 w("# controller uses. Written by generate.py beside this file: edit that and re-run it.")
 w("package Cryptwork11 level=11 root=LevelTop")
+w("use " + " ".join(level_art.USED_WORDS))
 w("use StRoom StDoorway StDoor StTorch StPillar StNiche StChest StPedestal StPanel StIconCoin StIconScroll "
   "StIconSymbol StIconGem StIconWheel StIconKey StIconStick StIconPlank StIconAnchor StIconBinocular "
   "StIconSkull")
@@ -116,6 +117,7 @@ w("symbol MoreGames frames=2 autoplay=no shape=rect w=60 h=30 radius=6 fill=#6A3
 w("  shape _ rect x=12 y=9 w=12 h=12 radius=2 fill=#F0CC60 noinput")
 w("  shape _ rect x=28 y=9 w=12 h=12 radius=2 fill=#7FD8F0 noinput")
 w("symbol Holder autoplay=no")
+level_art.title_word(w)
 w(f"symbol HintPics frames={NHINTS} autoplay=no shape=rect w=300 h=200 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
 for h in range(1, NHINTS + 1):
     w(f"  frame {h}")
@@ -131,8 +133,10 @@ w("  place txt SmallLang x=5 y=38")
 w("symbol Two frames=2 autoplay=no shape=rect w=40 h=40 radius=6 fill=#8C8170 shade=#4A4136 line=#2E2820 linewidth=2")
 w("  frame 2")
 w("    shape _ rect x=4 y=4 w=32 h=32 radius=4 fill=#D8AE48 noinput")
+SHOW_WAY = ("ShowWayWord", 112, 30)
+level_art.word_symbol(w, *SHOW_WAY)
 w("symbol Toggle frames=2 autoplay=no shape=rect w=40 h=40 radius=8 fill=#3C64B4 line=#F0D080 linewidth=1")
-w("  text _ x=0 y=8 w=40 align=center colour=#F4E6C0 bold noinput \"i\"")
+w("  text _ x=0 y=8 w=40 align=center colour=#F4E6C0 bold noinput \"\u2139\"")
 w("  frame 2")
 w("    shape _ rect x=4 y=4 w=32 h=32 radius=6 fill=#D8AE48 noinput")
 w("symbol Socket autoplay=no shape=ellipse w=36 h=36 fill=#D8AE48 shade=#9A6A2C")
@@ -197,7 +201,7 @@ for n, k in SOCKETS.items():
 for n in STEPPED:
     def body(n=n, r=REWARDS.get(n, [])):
         if n == 36:
-            w(f"  button hit1 x=110 y=150 w=80 h=40 label=\"turn\" size=12 on=5 {BTN}")
+            w(f"  button hit1 x=110 y=150 w=80 h=40 label=\"\u21bb\" size=12 on=5 {BTN}")
         rewards(r, 10)
     puz(n, 10, "a1:1,a2:5,a3:10", body, lambda r=REWARDS.get(n, []): rewards(r, 10))
 for n in GATES:
@@ -212,8 +216,8 @@ puz(58, 10, "a3:10", lambda: rewards([41], 10))
 w(f"symbol Puz15 frames=2 autoplay=no {PANEL}")
 w("  place n1..n3 Sign4 x=60 y=50 dx=70 span=1..1")
 w("  place s1..s3 Mark x=72 y=30 dx=70 span=1..1")
-w(f"  button r1..r3 x=55 y=100 dx=70 w=50 h=36 label=\"turn\" size=11 span=1..1 {BTN}")
-w(f"  button ok x=110 y=160 w=80 h=40 label=\"check\" size=12 span=1..1 {BTN}")
+w(f"  button r1..r3 x=55 y=100 dx=70 w=50 h=36 label=\"\u21bb\" size=11 span=1..1 {BTN}")
+w(f"  button ok x=110 y=160 w=80 h=40 label=\"\u2713\" size=12 span=1..1 {BTN}")
 w("  text clue x=40 y=100 w=220 h=30 size=18 bold align=center colour=#F4E6C0 noinput on=2 \"3 5 2\"")
 w(f"symbol Puz15Copy frames=2 autoplay=no {PANEL}")
 w("  place n1..n3 Sign4 x=60 y=50 dx=70 noinput span=1..1")
@@ -379,7 +383,8 @@ x, y = cellpos(12)
 w(f"  place manz Walker x={x + 80} y={y - 4} noinput")
 w(f"  place md81 Gate81 x=430 y=240")
 w("  place qz Cover x=420 y=230")
-w(f"  button hit x=420 y=20 w=120 h=44 label=\"show the way\" size=11 {BTN}")
+w(f"  button hit x=420 y=20 w=120 h=44 label=\"\" size=11 {BTN}")
+level_art.word_over(w, SHOW_WAY, 420, 20, 120, 44, "  ", name="showway")
 w("symbol LifePanel autoplay=no shape=rect w=260 h=160 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
 w("  place Rlife Caption x=50 y=10")
 w("  place trapouttxt Caption x=50 y=42")
@@ -442,7 +447,7 @@ w("  place room StRoom x=0 y=0 noinput span=start..iner10")
 w("  frame 1")
 w("  frame add")
 level_art.title_frames(w, level_art.home_button(BTN), level_art.COINS,
-                       lambda: w("    text title x=250 y=60 w=300 h=30 size=22 align=center colour=#F4E6C0 bold noinput \"Cryptwork 11\""))
+                       lambda: level_art.title(w))
 w("  frame promopg")
 w("    place promo Promo x=200 y=80")
 w("    place skip_btn LangButton x=600 y=420")
@@ -512,7 +517,7 @@ for s in range(1, 11):
         w("    place puz58 Chest58 x=400 y=250")
 for z in range(1, 70):
     w(f"  frame zoom{z}")
-    w(f"    button downbtn2 x=20 y=420 w=70 h=48 label=\"Back\" size=12 {BTN}")
+    level_art.button(w, "downbtn2", 20, 420, 70, 48, "Back", "size=12 ", BTN)
     if z in HINTS:
         w(f"    place mcHint_{HINTS[z]:02d} Hint x=660 y=420")
     if z in LYING:
@@ -526,7 +531,7 @@ for z in range(1, 70):
     if z in SKIPS:
         w(f"    place puz{z} Puz{z} x=120 y=40")
         w("    place skip_btn LangButton x=560 y=80")
-        w(f"    button reset_btn x=575 y=130 w=90 h=36 label=\"Reset\" size=12 {BTN}")
+        level_art.button(w, "reset_btn", 575, 130, 90, 36, "Reset", "size=12 ", BTN)
         w(f"    place mcVideo_0{SKIPS[z]} Video x=570 y=180")
         if z != 68:
             w("    place hint Toggle x=600 y=270")
@@ -546,7 +551,7 @@ for z in range(1, 70):
 INER = {1: "in1", 2: "in2", 3: "in3", 5: "in5", 6: "in6"}
 for i in range(1, 11):
     w(f"  frame iner{i}")
-    w(f"    button closeBtn x=620 y=20 w=90 h=44 label=\"Close\" size=12 {BTN}")
+    level_art.button(w, "closeBtn", 620, 20, 90, 44, "Close", "size=12 ", BTN)
     if i in INER:
         w(f"    place {INER[i]} InClue{i} x=230 y=140")
     if i == 4:
@@ -555,7 +560,7 @@ level_art.close_level(w, 11, "iner10")
 sys.stdout.write("\n".join(out) + "\n")
 
 
-from caption_blocks import blocks, intro, shell, shipped, table
+from caption_blocks import blocks, intro, level_title, shell, shipped, table, worded
 
 
 own = blocks(sys.argv[1])
@@ -568,4 +573,7 @@ cap += [("Level11.tskip1", l1["Level1.tskip1"]), ("Level11.promoskip", l1["Level
         ("LifePanel.Rlife", l1["LifePanel.Rlife"]), ("LifePanel.tryagain", l1["LifePanel.txt1"]),
         ("HintPics.mcTranslationText", l2["HintPics.mcTranslationText"]),
         ("Story.pd1", own.get("Story.pd1", l4["Story.pt1"]))]
-sys.stdout.write(table(cap))
+sys.stdout.write(table(worded(cap, {"Level11.title": level_title(11), "Island.showway": [
+    "show the way", "أظهر الطريق", "vis vejen", "montrer le chemin", "den Weg zeigen", "δείξε τον δρόμο", "mostra la via",
+    "道を見る", "길 보기", "tunjukkan jalan", "pokaż drogę", "mostrar o caminho", "показать путь", "mostrar el camino",
+    "visa vägen", "yolu göster", "xem đường đi"]})))

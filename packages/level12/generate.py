@@ -78,6 +78,7 @@ w("# fish checks' windows (19-21, 36-38, 52-55) lie in jumps 3, 5 and 7, where e
 w("# frames 2 to 5 of its own clip and lies under the water otherwise.")
 w("# Written by generate.py beside this file; edit that and re-run it.")
 w("package Cryptwork12 level=12 root=LevelTop")
+w("use " + " ".join(level_art.USED_WORDS))
 w("use StRoom StDoorway StPillar StTorch StChest StDoor StNiche StPedestal StPanel StIconCoin StIconScroll "
   "StIconSymbol StIconGem StIconWheel StIconKey StIconStone StIconStick StIconBrush StIconIron StIconHammer "
   "StIconCrank StIconTablet StIconAxe StIconSling StIconPaper StIconHorn")
@@ -92,6 +93,7 @@ SEA = "fill=#3C64B4 shade=#24407A line=#7FD8F0 linewidth=2"
 w("symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill=#2B2116 alpha=0.7")
 w("symbol Message languages autoplay=no shape=rect w=300 h=44 radius=6 fill=#2B2116 alpha=0.8")
 level_art.play_symbols(w, item_frames, NHINTS, BTN)
+level_art.title_word(w)
 digits("Wheel", 10, "shape=rect w=34 h=48 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2", 34, 48, 16,
        text_h=22)
 w("symbol Shell frames=2 autoplay=no shape=ellipse w=44 h=44 fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2")
@@ -339,9 +341,30 @@ def clue_view(sym, frames, text, labels="a1:2", extra=None):
     w(f"symbol {sym} frames={frames} labels={labels} autoplay=no shape=rect w=300 h=200 radius=12 "
       "fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2")
     w(f"  shape fold rect x=0 y=0 w=300 h=200 radius=12 fill=#9C7F55 noinput span=1..{frames - 1}")
-    w(f"  text clue x=20 y=70 w=260 h=60 size=16 bold align=center colour=#2B2116 noinput on={frames} \"{text}\"")
+    if text in CLUE_WORDS:  # a saying, from the caption table; a code stays as written
+        w(f"  place clue ClueWord x=20 y=70 noinput on={frames}")
+    else:
+        w(f"  text clue x=20 y=70 w=260 h=60 size=16 bold align=center colour=#2B2116 noinput on={frames} \"{text}\"")
     if extra:
         extra()
+# The sayings the clues show, in every language (English first).
+CLUE_WORDS = {
+    "The columns turn": ["The columns turn", "الأعمدة تدور", "Søjlerne drejer", "Les colonnes tournent",
+                         "Die Säulen drehen sich", "Οι κολόνες γυρίζουν", "Le colonne girano", "柱が回る", "기둥이 돈다",
+                         "Tiang-tiang berputar", "Kolumny się obracają", "As colunas giram", "Колонны вращаются",
+                         "Las columnas giran", "Pelarna vrider sig", "Sütunlar döner", "Các cột xoay"],
+    "Four rings, four colours": ["Four rings, four colours", "أربع حلقات، أربعة ألوان", "Fire ringe, fire farver",
+                                 "Quatre anneaux, quatre couleurs", "Vier Ringe, vier Farben",
+                                 "Τέσσερα δαχτυλίδια, τέσσερα χρώματα", "Quattro anelli, quattro colori",
+                                 "四つの輪、四つの色", "네 개의 고리, 네 가지 색", "Empat cincin, empat warna",
+                                 "Cztery pierścienie, cztery kolory", "Quatro anéis, quatro cores",
+                                 "Четыре кольца, четыре цвета", "Cuatro anillos, cuatro colores",
+                                 "Fyra ringar, fyra färger", "Dört halka, dört renk", "Bốn vòng, bốn màu"],
+    "Two holes": ["Two holes", "ثقبان", "To huller", "Deux trous", "Zwei Löcher", "Δύο τρύπες", "Due buchi", "二つの穴",
+                  "두 개의 구멍", "Dua lubang", "Dwie dziury", "Dois buracos", "Две дыры", "Dos agujeros", "Två hål",
+                  "İki delik", "Hai lỗ"],
+}
+level_art.word_symbol(w, "ClueWord", 260, 60, level_art.ON_PAPER)
 for name, (k, text) in OPEN_CLUES.items():
     clue_view(f"Clue{k}", 10, text)
 w("symbol Plate autoplay=no shape=rect w=300 h=120 radius=12 fill=#8C8170 shade=#6B6152 line=#2E2820 linewidth=2")
@@ -483,8 +506,8 @@ for k in range(1, 9):
 for k, x in ((1, 195), (2, 335), (3, 470)):
     w(f"  place fish{k} Fish x={x} y=180 noinput")
 w("  place hero Hero x=0 y=0")
-w(f"  button btn1 x=40 y=400 w=100 h=44 {BTN} label=\"Left\" colour=#FFF4D8")
-w(f"  button btn2 x=160 y=400 w=100 h=44 {BTN} label=\"Right\" colour=#FFF4D8")
+w(f"  button btn1 x=40 y=400 w=100 h=44 {BTN} label=\"\u25c0\" colour=#FFF4D8")
+w(f"  button btn2 x=160 y=400 w=100 h=44 {BTN} label=\"\u25b6\" colour=#FFF4D8")
 w("symbol BeachDoor frames=2 autoplay=no shape=rect w=70 h=110 radius=6 fill=#7A4C28 shade=#4A2E18")
 w("  frame 2")
 w("    shape _ rect x=6 y=6 w=58 h=98 radius=4 fill=#141821 noinput")
@@ -517,8 +540,8 @@ w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
 w(f"  place room StRoom x=0 y=0 noinput span=main1..{LAST}")
 w("  frame 1")
 w("  frame add")
-level_art.title_frames(w, f"    button Home_btn x=10 y=10 w=60 h=40 {BTN} label=\"Home\" colour=#FFF4D8",
-                       level_art.COINS, lambda: level_art.title_plate(w, "The Sunken Temple"), inst_x=310,
+level_art.title_frames(w, level_art.home_button(BTN, 60, "colour=#FFF4D8 "),
+                       level_art.COINS, lambda: level_art.title_plate(w), inst_x=310,
                        inst_y=(140, 190))
 w("  frame promopg")
 # The story's opening picture: the temple deep under the waves.
@@ -558,8 +581,7 @@ def spot(z, x, y, w_=160, h=76, sx=1, sy=1, extra=""):
 # Each scene's door, and where its open frame leads.
 DOORS = {2: ("door1", "main3"), 4: ("door3", "main5"), 5: ("door4", "main6"), 7: ("door6", "main8"),
          8: ("door7", "")}
-BACK = {2: ("bmain1", "Sunken hall"), 4: ("main3", "Pot trap"), 5: ("main4", "Horn chamber"),
-        7: ("main6", "Beach"), 8: ("main7", "Tide vault")}
+BACK = {2: "bmain1", 4: "main3", 5: "main4", 7: "main6", 8: "main7"}
 for s in range(1, 10):
     label = f"main{s}"
     w(f"  frame {label}")
@@ -573,8 +595,8 @@ for s in range(1, 10):
             spot(z, 570, 50 + 70 * i, 150, 60, 0.8, 0.8)
         w("    place obj26 Item frame=26 stop x=620 y=330")
         w("    place panel1 SlingMsg x=20 y=410")
-        w(f"    button main2 x=520 y=424 w=100 h=40 {BTN} label=\"Passage\" colour=#FFF4D8 size=12")
-        w(f"    button bmain2 x=626 y=424 w=100 h=40 {BTN} label=\"Back\" colour=#FFF4D8 size=12")
+        level_art.button(w, "main2", 520, 424, 100, 40, "back", "colour=#FFF4D8 size=12 ", BTN)
+        level_art.button(w, "bmain2", 626, 424, 100, 40, "Back", "colour=#FFF4D8 size=12 ", BTN)
         w("    place txt1 LifePanel2 x=200 y=140 overlaps")
         w("    place clkall EarlyMsg x=150 y=200 overlaps")
         w("    place snake CreaturePanel x=200 y=200 overlaps")
@@ -584,7 +606,7 @@ for s in range(1, 10):
         w("    place beach_trap BeachTrap x=20 y=30")
         w("    place door5 BeachDoor x=620 y=140 noinput")
         w("    place tskip1 LangButton x=520 y=380")
-        w(f"    button main5 x=600 y=420 w=110 h=40 {BTN} label=\"Back\" colour=#FFF4D8 size=12")
+        level_art.button(w, "main5", 600, 420, 110, 40, "Back", "colour=#FFF4D8 size=12 ", BTN)
         w("    place txt LifePanel x=260 y=120 overlaps")
         continue
     zooms = sorted(z for z, sc in SCENE_OF.items() if sc == s and z < 61)
@@ -609,10 +631,9 @@ for s in range(1, 10):
             continue
         spot(z, x, y, **({"sx": 0.85, "sy": 0.85} if SPOTS[WHAT[z]] == "StChest" else {}))
     if s == 1:
-        w(f"    button main2 x=600 y=438 w=110 h=36 {BTN} label=\"Coral passage\" colour=#FFF4D8 size=12")
+        level_art.button(w, "main2", 600, 438, 110, 36, "on", "colour=#FFF4D8 size=12 ", BTN)
     if s in BACK:
-        to, what = BACK[s]
-        w(f"    button {to} x=600 y=438 w=110 h=36 {BTN} label=\"{what}\" colour=#FFF4D8 size=12")
+        level_art.button(w, BACK[s], 600, 438, 110, 36, "back", "colour=#FFF4D8 size=12 ", BTN)
     if s == 2:
         w("    place mcHint_26 Hint x=540 y=430")
     if s == 4:
@@ -621,7 +642,7 @@ for s in range(1, 10):
 for z in list(range(1, 58)) + list(range(61, 67)):
     label = f"zoom{z}"
     w(f"  frame {label}")
-    w(f"    button downbtn2 x=20 y=420 w=90 h=44 {BTN} label=\"Back\" colour=#FFF4D8")
+    level_art.button(w, "downbtn2", 20, 420, 90, 44, "Back", "colour=#FFF4D8 ", BTN)
     if z in HINTS:
         w(f"    place mcHint_{HINTS[z]:02d} Hint x=640 y=100")
     if z in LOOSE:
@@ -629,7 +650,7 @@ for z in list(range(1, 58)) + list(range(61, 67)):
     elif z >= 61:
         w(f"    place puz{z} Puz{z} x=200 y=90")
         w("    place skip_btn LangButton x=560 y=120")
-        w(f"    button reset_btn x=560 y=170 w=120 h=36 {BTN} label=\"Reset\" colour=#FFF4D8")
+        level_art.button(w, "reset_btn", 560, 170, 120, 36, "Reset", "colour=#FFF4D8 ", BTN)
         w(f"    place mcVideo_0{z - 60} Video x=570 y=220")
         if z in (61, 66):
             w(f"    place challenge_mc Offer{z} x=190 y=140 overlaps")
@@ -649,7 +670,7 @@ for name, (k, _) in OPEN_CLUES.items():
     INER_CLIP[k] = (name, f"Clue{k}")
 for i in range(1, 12):
     w(f"  frame iner{i}")
-    w(f"    button closeBtn x=620 y=52 w=100 h=40 {BTN} label=\"Close\" colour=#FFF4D8")
+    level_art.button(w, "closeBtn", 620, 52, 100, 40, "Close", "colour=#FFF4D8 ", BTN)
     if i in INER_CLIP:
         name, sym = INER_CLIP[i]
         w(f"    place {name} {sym} x=220 y=130")
@@ -689,7 +710,7 @@ sys.stdout.write("\n".join(out) + "\n")
 
 # ---- Captions: the shared ones as levels 1, 4 and 8 word them; the trap messages and the story
 # line are level 12's own.
-from caption_blocks import intro, shell, shipped, table  # noqa: E402
+from caption_blocks import intro, shell, shipped, table, worded  # noqa: E402
 
 
 l1 = shipped(1)
@@ -863,4 +884,6 @@ cap += [("Level12.tskip1", l1["Level1.tskip1"]), ("Level12.promoskip", l1["Level
        ("CreaturePanel.btn", lines_of(OK))]
 cap += [(f"Sub{k + 1}", lines_of(t)) for k, t in enumerate(STORY_LINES)]
 cap += [("SlingMsg.txt", lines_of(FIND_SLING)), ("EarlyMsg.txt", lines_of(POTS_FIRST))]
-sys.stdout.write(table(cap))
+TITLE = ["The Sunken Temple", "المعبد الغارق", "Det sunkne tempel", "Le temple englouti", "Der versunkene Tempel", "Ο βυθισμένος ναός", "Il tempio sommerso", "沈んだ神殿", "가라앉은 신전", "Kuil Tenggelam", "Zatopiona świątynia", "O templo submerso", "Затонувший храм", "El templo sumergido", "Det sjunkna templet", "Batık Tapınak", "Ngôi đền chìm"]
+clue_words = {f"Clue{k}.clue": CLUE_WORDS[text] for k, text in OPEN_CLUES.values() if text in CLUE_WORDS}
+sys.stdout.write(table(worded(cap, {"Level12.title": TITLE, **clue_words})))

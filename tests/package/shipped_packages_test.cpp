@@ -24,15 +24,7 @@ const LintOptions SHIPPED = [] {
 // for every other package, and each listed one must still break it, so an entry goes once its
 // words come from its caption table.
 const std::set<std::string> WORDS_STILL_IN_THE_ART = {
-    "demo/demo.pkg",           "level01/Cryptwork1.pkg",  "level02/Cryptwork2.pkg",
-    "level03/Cryptwork3.pkg",  "level04/Cryptwork4.pkg",  "level05/Cryptwork5.pkg",
-    "level06/Cryptwork6.pkg",  "level07/Cryptwork7.pkg",  "level08/Cryptwork8.pkg",
-    "level09/Cryptwork9.pkg",  "level10/Cryptwork10.pkg", "level11/Cryptwork11.pkg",
-    "level12/Cryptwork12.pkg", "level13/Cryptwork13.pkg", "level14/Cryptwork14.pkg",
-    "level15/Cryptwork15.pkg", "level16/Cryptwork16.pkg", "level17/Cryptwork17.pkg",
-    "level18/Cryptwork18.pkg", "level19/Cryptwork19.pkg", "level20/Cryptwork20.pkg",
-    "level21/Cryptwork21.pkg", "level22/Cryptwork22.pkg", "level23/Cryptwork23.pkg",
-    "level24/Cryptwork24.pkg", "level25/Cryptwork25.pkg",
+    "demo/demo.pkg",
 };
 
 // Every package the game shows (under packages/, and the storage server's own) must read and
