@@ -33,7 +33,7 @@ struct LabelRow {
   std::function<void()> handler{};
 };
 
-// A story clip entered on every arrival at `label` (a row or a bare label of the spec), before
+// A story clip entered on every arrival at `label` (a row or a bare label of the description), before
 // that label's own handler.
 struct StoryRow {
   std::string label{};
@@ -88,7 +88,7 @@ struct LevelSpec {
   // Every label the level answers besides the engine's own screens: the rows', then the bare ones.
   std::vector<std::string> labelNames() const;
 
-  // The rows by name, for a level class to hang its hooks on before `apply`; a name the spec
+  // The rows by name, for a level class to hang its hooks on before `apply`; a name the description
   // lacks is a fault of the level's code (std::out_of_range naming it).
   ViewRow& view(const std::string& label);
   // The handler of a row or a bare label.

@@ -96,7 +96,7 @@ TEST(LevelSpec, ApplyHandsEveryTableToTheEngine) {
   EXPECT_TRUE(v.reconsumeOnClose);
   EXPECT_EQ(v.nav.options.lastScene, 2);
   EXPECT_EQ(v.nav.options.extras.size(), 4u);
-  // The row names its close-ups to the navigation, which the spec's own options must not undo.
+  // The row names its close-ups to the navigation, which the description's own options must not undo.
   EXPECT_EQ(v.nav.options.challengeViews, (std::vector<std::string>{"zoom1", "zoom2"}));
   EXPECT_EQ(level.challenges().row().timedView, "zoom1");
   auto& arms = level.arms();

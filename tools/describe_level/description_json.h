@@ -8,10 +8,10 @@ namespace engine {
 class Agamecontainer;
 }
 
-namespace levelspec {
+namespace describe_level {
 
 // The controller is not hosted: only its constructor has run. Skippable boards are made once
 // from their rigs to read their cells.
 std::string levelSpecJson(engine::Agamecontainer& level);
 
-}  // namespace levelspec
+}  // namespace describe_level

@@ -4,7 +4,7 @@ the art generators rely on: one text per level whatever the run (sorted keys), v
 whose parts agree (a lock's answer has a digit per wheel, a board's start and goal a frame per
 place), and a clear refusal of a level that does not exist.
 
-    check_levelspec.py TOOL"""
+    check_description_tool.py TOOL"""
 import json
 import subprocess
 import sys

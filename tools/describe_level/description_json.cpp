@@ -1,4 +1,4 @@
-#include "levelspec/level_spec_json.h"
+#include "describe_level/description_json.h"
 
 #include <map>
 #include <memory>
@@ -15,7 +15,7 @@
 #include "engine/puzzles/token_board.h"
 #include "platform/core/json_text.h"
 
-namespace levelspec {
+namespace describe_level {
 
 namespace {
 
@@ -396,4 +396,4 @@ std::string levelSpecJson(engine::Agamecontainer& level) {
   return out;
 }
 
-}  // namespace levelspec
+}  // namespace describe_level

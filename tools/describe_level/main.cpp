@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/agamecontainer.h"
-#include "levelspec/level_spec_json.h"
+#include "describe_level/description_json.h"
 #include "shell/map/controller_table.h"
 
 int main(int argc, char** argv) {
@@ -28,6 +28,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "velloran-levelspec: level %ld has no level controller\n", n);
     return 1;
   }
-  std::cout << levelspec::levelSpecJson(*level);
+  std::cout << describe_level::levelSpecJson(*level);
   return std::cout.good() ? 0 : 1;
 }
