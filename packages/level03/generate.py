@@ -379,44 +379,33 @@ symbol Man frames=10 labels=a1:1 autoplay=no
 symbol Escape frames=10 autoplay=no shape=rect w=160 h=40 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3
   shape _ rect x=76 y=0 w=8 h=40 fill=#A0693A noinput
 
-# Item views: scrolls unroll (frame 10) to show their clue, woods turn to show their marks.
-symbol Clue1 frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=220 radius=6 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2
-  shape _ rect x=0 y=0 w=300 h=14 radius=6 fill=#A0693A noinput
-  shape _ rect x=0 y=206 w=300 h=14 radius=6 fill=#A0693A noinput
-  shape _ ellipse x=130 y=90 w=40 h=40 fill=#B23A3A shade=#6A1E1E span=1..9 noinput
-  text clue x=20 y=96 w=260 h=26 size=18 colour=#2B2116 align=center bold noinput on=10 "11111 222 33 4444"
-symbol Clue2 frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=220 radius=6 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2
-  shape _ rect x=0 y=0 w=300 h=14 radius=6 fill=#A0693A noinput
-  shape _ rect x=0 y=206 w=300 h=14 radius=6 fill=#A0693A noinput
-  shape _ ellipse x=130 y=90 w=40 h=40 fill=#B23A3A shade=#6A1E1E span=1..9 noinput
-  text clue x=20 y=96 w=260 h=26 size=18 colour=#2B2116 align=center bold noinput on=10 "@LOCK29@"
-symbol Clue3 frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=220 radius=6 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2
-  shape _ rect x=0 y=0 w=300 h=14 radius=6 fill=#A0693A noinput
-  shape _ rect x=0 y=206 w=300 h=14 radius=6 fill=#A0693A noinput
-  shape _ ellipse x=130 y=90 w=40 h=40 fill=#B23A3A shade=#6A1E1E span=1..9 noinput
-  text clue x=20 y=96 w=260 h=26 size=18 colour=#2B2116 align=center bold noinput on=10 "@LOCK35@"
-symbol Clue4 frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=220 radius=6 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2
-  shape _ rect x=0 y=0 w=300 h=14 radius=6 fill=#A0693A noinput
-  shape _ rect x=0 y=206 w=300 h=14 radius=6 fill=#A0693A noinput
-  shape _ ellipse x=130 y=90 w=40 h=40 fill=#B23A3A shade=#6A1E1E span=1..9 noinput
-  place goal Goal63 x=96 y=50 on=10 noinput
-symbol Clue5 frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=220 radius=6 fill=#7A4C28 shade=#4A2E18 line=#2E1C0E linewidth=2
-  shape _ rect x=20 y=60 w=260 h=3 fill=#4A2E18 noinput
-  shape _ rect x=20 y=150 w=260 h=3 fill=#4A2E18 noinput
-  text clue x=20 y=96 w=260 h=26 size=18 colour=#F4E6C0 align=center bold noinput on=10 "@LOCK38@"
-symbol Clue6 frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=220 radius=6 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2
-  shape _ rect x=0 y=0 w=300 h=14 radius=6 fill=#A0693A noinput
-  shape _ rect x=0 y=206 w=300 h=14 radius=6 fill=#A0693A noinput
-  shape _ ellipse x=130 y=90 w=40 h=40 fill=#B23A3A shade=#6A1E1E span=1..9 noinput
-  place goal Goal66 x=78 y=40 on=10 noinput
-symbol Wood1 frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=220 radius=6 fill=#7A4C28 shade=#4A2E18 line=#2E1C0E linewidth=2
-  shape _ rect x=20 y=60 w=260 h=3 fill=#4A2E18 noinput
-  shape _ rect x=20 y=150 w=260 h=3 fill=#4A2E18 noinput
-  text clue x=20 y=96 w=260 h=26 size=18 colour=#F4E6C0 align=center bold noinput on=10 "@LOCK42A@"
-symbol Wood2 frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=220 radius=6 fill=#7A4C28 shade=#4A2E18 line=#2E1C0E linewidth=2
-  shape _ rect x=20 y=60 w=260 h=3 fill=#4A2E18 noinput
-  shape _ rect x=20 y=150 w=260 h=3 fill=#4A2E18 noinput
-  text clue x=20 y=96 w=260 h=26 size=18 colour=#F4E6C0 align=center bold noinput on=10 "@LOCK42B@"
+# Item views: scrolls unroll (frame 10) to show their clue, woods turn to show their marks."""))
+# The item views' clips: a scroll (its rods and seal) or a plank (its grain), and what frame 10
+# shows: the clue's code, or a goal picture.
+PAPER = "fill=#E9DCB5 shade=#C8B888 line=#6A5336"
+PLANK = "fill=#7A4C28 shade=#4A2E18 line=#2E1C0E"
+FACES = {PAPER: ["  shape _ rect x=0 y=0 w=300 h=14 radius=6 fill=#A0693A noinput",
+                 "  shape _ rect x=0 y=206 w=300 h=14 radius=6 fill=#A0693A noinput",
+                 "  shape _ ellipse x=130 y=90 w=40 h=40 fill=#B23A3A shade=#6A1E1E span=1..9 noinput"],
+         PLANK: ["  shape _ rect x=20 y=60 w=260 h=3 fill=#4A2E18 noinput",
+                 "  shape _ rect x=20 y=150 w=260 h=3 fill=#4A2E18 noinput"]}
+
+
+def code_text(code, face):
+    colour = "#2B2116" if face == PAPER else "#F4E6C0"
+    return (f"  text clue x=20 y=96 w=260 h=26 size=18 colour={colour} align=center bold noinput on=10 "
+            f"\"{code}\"")
+
+
+for name, face, shows in [("Clue1", PAPER, "11111 222 33 4444"), ("Clue2", PAPER, "@LOCK29@"),
+                          ("Clue3", PAPER, "@LOCK35@"), ("Clue4", PAPER, "  place goal Goal63 x=96 y=50 on=10 noinput"),
+                          ("Clue5", PLANK, "@LOCK38@"), ("Clue6", PAPER, "  place goal Goal66 x=78 y=40 on=10 noinput"),
+                          ("Wood1", PLANK, "@LOCK42A@"), ("Wood2", PLANK, "@LOCK42B@")]:
+    w(f"symbol {name} frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=220 radius=6 {face} linewidth=2")
+    for line in FACES[face]:
+        w(line)
+    w(shows if shows.startswith("  place") else coded(code_text(shows, face)))
+lines(coded("""\
 symbol Box1 frames=10 autoplay=no shape=rect w=300 h=220 radius=6 fill=#7A4C28 shade=#4A2E18 line=#2E1C0E linewidth=2
   shape _ rect x=20 y=20 w=260 h=120 radius=6 fill=#A0693A shade=#7A4C28 line=#2E1C0E linewidth=2 span=1..9 noinput
   shape _ rect x=130 y=60 w=40 h=40 radius=4 fill=#D8AE48 line=#5A3E14 linewidth=2 span=1..9 noinput
