@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <random>
 
 #include "platform/core/log.h"
@@ -61,12 +63,28 @@ struct Outputs {
   }
 };
 
-TEST(PixelEquality, EveryViewOfEveryShippedLevel) {
+// The level folders of the source tree, one case each, so that a level's views are checked (and
+// timed out) on their own.
+std::vector<std::string> shippedLevelFolders() {
+  std::vector<std::string> out;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator d(VELLORAN_SOURCE_DIR "/packages", ec), end; !ec && d != end;
+       d.increment(ec)) {
+    std::string folder = d->path().filename().string();
+    if (d->is_directory() && folder.rfind("level", 0) == 0) out.push_back(folder);
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+class PixelEqualityOfLevel : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(PixelEqualityOfLevel, EveryViewDrawsAlikeAllThreeWays) {
   platform::log::setQuiet(true);
-  platform::ViewCatalog views(VELLORAN_SOURCE_DIR "/packages");
+  platform::ViewCatalog views(VELLORAN_SOURCE_DIR "/packages", GetParam());
   platform::log::setQuiet(false);
   EXPECT_TRUE(views.problems().empty()) << views.problems().front();
-  ASSERT_GT(views.size(), 25u);
+  ASSERT_GT(views.size(), 0u);
   Outputs out;
   ASSERT_TRUE(out.ok());
   int failures = 0;
@@ -84,6 +102,9 @@ TEST(PixelEquality, EveryViewOfEveryShippedLevel) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shipped, PixelEqualityOfLevel, ::testing::ValuesIn(shippedLevelFolders()),
+                         [](const auto& info) { return info.param; });
 
 using sdltest::box;
 

@@ -11,7 +11,8 @@ namespace platform {
 
 namespace fs = std::filesystem;
 
-ViewCatalog::ViewCatalog(const std::string& packagesDir) : rt_(std::make_unique<Runtime>()) {
+ViewCatalog::ViewCatalog(const std::string& packagesDir, const std::string& onlyFolder)
+    : rt_(std::make_unique<Runtime>()) {
   auto lib = loadPackageFolder(packagesDir + "/app");
   if (lib.ok()) {
     library_ = rt_->createDomain(lib.package);
@@ -24,6 +25,7 @@ ViewCatalog::ViewCatalog(const std::string& packagesDir) : rt_(std::make_unique<
   for (fs::directory_iterator dir(packagesDir, ec), end; !ec && dir != end; dir.increment(ec)) {
     std::string folder = dir->path().filename().string();
     if (!dir->is_directory() || folder.rfind("level", 0) != 0) continue;
+    if (!onlyFolder.empty() && folder != onlyFolder) continue;
     for (const auto& f : fs::directory_iterator(dir->path(), ec))
       if (f.path().extension() == ".pkg") files.push_back(folder + "/" + f.path().filename().string());
   }

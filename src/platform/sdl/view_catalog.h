@@ -13,8 +13,9 @@ namespace platform {
 
 class ViewCatalog {
  public:
-  // `packagesDir` holds app/ (the style library) and levelNN/ folders.
-  explicit ViewCatalog(const std::string& packagesDir);
+  // `packagesDir` holds app/ (the style library) and levelNN/ folders; `onlyFolder` ("level07")
+  // lists that folder's views alone.
+  explicit ViewCatalog(const std::string& packagesDir, const std::string& onlyFolder = {});
   ~ViewCatalog();
 
   size_t size() const { return views_.size(); }
