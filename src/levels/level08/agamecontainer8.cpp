@@ -194,7 +194,6 @@ void Agamecontainer8::buildLabels(engine::LevelSpec& spec) {
             d->stop();
           }
   };
-  spec.handler("zoom42") = [this] { zoom42Handler(); };
   // The clues of locks 16 and 53 are made on arrival, after the hint has followed the flag as it
   // stood.
   spec.handler("zoom16") = [this] {
@@ -208,30 +207,7 @@ void Agamecontainer8::buildLabels(engine::LevelSpec& spec) {
   spec.handler("iner10") = [this] { iner10Handler(); };
 }
 
-// ---------------------------------------------------------------- dials
-
-void Agamecontainer8::zoom42Handler() {
-  auto clip = needClip("puz42");
-  if (!clip) return;
-  CellClips dials(*this, clip, "n", 5);
-  std::vector<int> counts;
-  for (int k = 1; k <= 5; ++k) {
-    auto d = dials.cell(k);
-    // A dial shows its frames but the last, which stands for its first again.
-    counts.push_back(d ? std::max(1, d->totalFrames() - 1) : 1);
-  }
-  dials42_.emplace(engine::puzzles::Frames(5, 1), engine::puzzles::Frames(DIALS42.begin(), DIALS42.end()),
-                   counts);
-  dials.show(dials42_->frames());
-  dials.arm("click", KEY, [this](int k) { press42(k); });
-}
-
-void Agamecontainer8::press42(int dial) {
-  if (!dials42_ || !dials42_->press(dial)) return;
-  CellClips(*this, needClip("puz42"), "n", 5).show(dials42_->frames());
-  // The dials stay live; the clue is kept once they have shown it.
-  if (dials42_->solved()) sharedobj.set("puzzlesolved42");
-}
+// ---------------------------------------------------------------- zoom59's dial
 
 void Agamecontainer8::setup59(Step& step) {
   if (!step.onView()) return;
