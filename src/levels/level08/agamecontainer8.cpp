@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "engine/arms/arm_util.h"
-#include "engine/puzzles/cell_clips.h"
 #include "levels/level_names.h"
 #include "platform/core/input.h"
 
@@ -12,7 +11,6 @@ namespace levels::level08 {
 using engine::arms::asClipPtr;
 using engine::arms::PuzzleClip;
 using engine::arms::setVisible;
-using engine::puzzles::CellClips;
 namespace pz = engine::puzzles;
 
 namespace {
@@ -101,7 +99,6 @@ void Agamecontainer8::buildClips(engine::LevelSpec& spec) {
     }
     arms().locks.openLock(engine::arms::shared(step.clip), lock15);
   };
-  spec.puzzle("puz59").start = [this](Step& step) { setup59(step); };
 }
 
 void Agamecontainer8::iner10Handler() {
@@ -205,49 +202,6 @@ void Agamecontainer8::buildLabels(engine::LevelSpec& spec) {
       sharedobj.set("num53_corrected");
   };
   spec.handler("iner10") = [this] { iner10Handler(); };
-}
-
-// ---------------------------------------------------------------- zoom59's dial
-
-void Agamecontainer8::setup59(Step& step) {
-  if (!step.onView()) return;
-  enabletrue();
-  dial59_ = Dial59{};
-  auto dial = asClipPtr(step.clip.child("g1"));
-  if (dial) {
-    dial->goTo(1);
-    dial->stop();
-  }
-  CellClips lamps(*this, engine::arms::shared(step.clip), "n", 8);
-  lamps.show(engine::puzzles::Frames(8, 1));
-  if (!sharedobj.flag("puzzlesolved76")) return;
-  engine::arms::armButton(*this, dial, "click", KEY, [this] { turn59(); });
-}
-
-void Agamecontainer8::turn59() {
-  auto clip = needClip("puz59");
-  auto dial = clip ? asClipPtr(clip->child("g1")) : nullptr;
-  if (!dial) return;
-  dial->goTo(dial->currentFrame() < dial->totalFrames() ? dial->currentFrame() + 1 : 1);
-  // The confirm button answers once the dial has been turned.
-  enabletrue();
-  engine::arms::armButton(*this, clip->child("btn1"), "click", KEY, [this] { confirm59(); });
-}
-
-void Agamecontainer8::confirm59() {
-  auto clip = needClip("puz59");
-  auto dial = clip ? asClipPtr(clip->child("g1")) : nullptr;
-  if (!dial || dial59_.solved) return;
-  dial59_.confirm(dial->currentFrame());
-  CellClips lamps(*this, clip, "n", 8);
-  engine::puzzles::Frames lit;
-  for (int k = 1; k <= 8; ++k) lit.push_back(dial59_.lit[size_t(k)] ? 2 : 1);
-  lamps.show(lit);
-  if (!dial59_.solved) return;
-  sharedobj.set("puzzlesolved59");
-  views().laterWhileShown(200, [this] {
-    if (auto c = needClip("puz59")) c->playFrom(2);
-  });
 }
 
 // ---------------------------------------------------------------- the falling-stone trap

@@ -1,8 +1,8 @@
 #pragma once
 // Level 8's controller: its description (levelSpec) on the engine, and what is its own: the
-// falling-stone trap of main5, the dial of zoom59, the lock of zoom15, the items the rewards take
-// out of the strip, the clue papers of iner10, and the boards of the skippable puzzles 62 (the ball
-// feeder) and 64 (the tubes).
+// falling-stone trap of main5, the lock of zoom15, the items the rewards take out of the strip, the
+// clue papers of iner10, and the boards of the skippable puzzles 62 (the ball feeder) and 64 (the
+// tubes).
 #include <array>
 #include <string>
 #include <vector>
@@ -38,11 +38,6 @@ class Agamecontainer8 : public engine::Agamecontainer {
 
   void consume(const std::vector<int>& items);
 
-  // zoom59's dial with its confirm button.
-  void setup59(Step& step);
-  void turn59();
-  void confirm59();
-
   // The item views that join pieces.
   void iner10Handler();
 
@@ -53,8 +48,6 @@ class Agamecontainer8 : public engine::Agamecontainer {
 
   // The skippable puzzles.
   void turnFeeder();  // the feeder's clock
-
-  Dial59 dial59_;
 
   uint64_t feederTimer_ = 0;
 };

@@ -11,6 +11,7 @@
 #include "engine/level_save.h"
 #include "engine/puzzles/board_view.h"
 #include "engine/puzzles/cycling_buttons.h"
+#include "engine/puzzles/state_board.h"
 #include "engine/puzzles/token_board.h"
 #include "engine/scene_rows.h"
 #include "levels/level_names.h"
@@ -674,7 +675,8 @@ void addClips(engine::LevelSpec& spec) {
   panel(50, panel50(), 31).hint = "mcHint_14";
   panel(58, panel58(), 38);
 
-  // zoom59: the dial and its confirm button (the level's code).
+  // zoom59: the dial and its confirm button (the description's board `dial59()`), entered with
+  // input on.
   {
     PuzzleClip& p = puzzles["puz59"];
     p.view = "zoom59";
@@ -683,6 +685,9 @@ void addClips(engine::LevelSpec& spec) {
     p.rewards = {39};
     p.rewardChildren = {"mc"};
     p.closeUpOnly = true;
+    p.start = [](Step& step) {
+      if (step.onView()) step.api.enabletrue();
+    };
   }
 
   // Gates: zoom7 takes its four buttons and tests puzzle 61 at "s2"; zoom28 and zoom60 play their
@@ -831,6 +836,70 @@ engine::arms::ClipBoard dials42() {
           .solved = "puzzlesolved42"};
 }
 
+// zoom59's dial and its confirm button, once the clue of puzzle 76 is in: lamps n1..n8, the dial g1,
+// whose turn hands input back; the confirm answers once the dial has been turned, until the lamps
+// are solved. The dial turns on after the solve, which plays the clip on 200 ms later.
+struct DialPanel59 {
+  int dial = 1, positions = 1;
+  bool turned = false;
+  Dial59 lamps{};
+};
+
+engine::arms::ClipBoard dial59() {
+  namespace pz = engine::puzzles;
+  return {.view = "zoom59",
+          .clip = "puz59",
+          .skipWhen = "puzzlesolved59",
+          .armWhen = "puzzlesolved76",
+          .board =
+              [](engine::LevelApi& api, platform::Clip& clip) {
+                DialPanel59 start;
+                if (auto g = engine::asClipPtr(clip.child("g1"))) start.positions = g->totalFrames();
+                pz::Frames goal(9, 0);
+                goal[7] = 2;  // lamp 8 lights with the last right confirm
+                pz::StateShape<DialPanel59> shape{start, goal,
+                                                  [](const DialPanel59& d) {
+                                                    pz::Frames f;
+                                                    for (int k = 1; k <= 8; ++k)
+                                                      f.push_back(d.lamps.lit[size_t(k)] ? 2 : 1);
+                                                    f.push_back(d.dial);
+                                                    return f;
+                                                  },
+                                                  [](DialPanel59& d, bool, int k) {
+                                                    if (k == 1) {
+                                                      d.dial = d.dial < d.positions ? d.dial + 1 : 1;
+                                                      d.turned = true;
+                                                      return pz::Pressed::Shown;
+                                                    }
+                                                    if (!d.turned || d.lamps.solved)
+                                                      return pz::Pressed::Nothing;
+                                                    d.lamps.confirm(d.dial);
+                                                    return pz::Pressed::Shown;
+                                                  }};
+                pz::BoardStyle style;
+                style.cells = "n";
+                style.cellsArmed = false;
+                style.seconds = 0;
+                style.disarmOnSolve = false;
+                style.controls = {{"g1"}, {"btn1"}};
+                style.shown = {{"g", 1}};
+                return pz::rig(api, pz::stateView<DialPanel59>, style, shape);
+              },
+          .solved = "puzzlesolved59",
+          .onSolved =
+              [](engine::LevelApi& api, platform::Clip&) {
+                api.later(200, "", [](platform::DisplayObject& tl) {
+                  auto* timeline = tl.asClip();
+                  if (!timeline || timeline->currentLabel() != "zoom59") return;
+                  if (auto c = engine::asClipPtr(timeline->findQuiet("puz59"))) c->playFrom(2);
+                });
+              },
+          .onPress =
+              [](engine::LevelApi& api, const engine::puzzles::Board&, bool, int k) {
+                if (k == 1) api.enabletrue();
+              }};
+}
+
 void addSkippables(engine::LevelSpec& spec) {
   struct Row {
     int k;
@@ -907,7 +976,7 @@ engine::LevelSpec levelSpec() {
   addDoors(spec);
   addItemViews(spec);
   addSkippables(spec);
-  spec.boards.push_back(dials42());
+  spec.boards = {dials42(), dial59()};
   spec.language = {
       {"main5", {"snow_trap.tskip1", "snow_trap.txt.Rlife", "snow_trap.txt.tarv", "snow_trap.txt.drowntxt"}},
       {"main10", {"promoskip"}}};
