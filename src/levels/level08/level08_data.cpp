@@ -170,11 +170,6 @@ std::vector<engine::ExamineItem> examineItems() {
   return out;
 }
 
-std::vector<engine::Reconsume> reconsumed() {
-  // The bottle goes once its gem is out, at the start of play and on closing its view.
-  return {{"obj_taken3i", 16}};
-}
-
 const std::vector<SpotRow>& spotRows() {
   static const std::vector<SpotRow> rows = [] {
     std::vector<SpotRow> r;
@@ -955,7 +950,8 @@ engine::LevelSpec levelSpec() {
   spec.drops = dropRules();
   spec.sockets = socketTargets();
   spec.examine = examineItems();
-  spec.reconsume = reconsumed();
+  // The bottle goes once its gem is out, at the start of play and on closing its view.
+  spec.reconsume = {{"obj_taken3i", 16}};
   spec.reconsumeOnClose = true;
   spec.nav.lastScene = 12;
   spec.nav.closeSounds = 1;

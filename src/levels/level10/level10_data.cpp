@@ -137,16 +137,6 @@ std::vector<engine::SocketTarget> socketTargets() {
   return out;
 }
 
-std::vector<engine::ExamineItem> examineItems() {
-  return {{6, "iner1", "main1"},  {16, "iner2", "main1"}, {20, "iner3", "main5"},
-          {24, "iner4", "main5"}, {27, "iner5", "main6"}, {33, "iner6", "main7"},
-          {34, "iner7", "main7"}, {42, "iner8", "main9"}, {35, "iner9", "main7"}};
-}
-
-std::vector<engine::Reconsume> reconsumes() {
-  return {{"obj_taken17", 16}, {"obj_taken34", 33}, {"puzzlesolved64", 34}};
-}
-
 const std::vector<LockRow>& lockRows() {
   auto row = [](int n, int wheels, std::vector<int> answer, std::string clue, std::vector<int> rewards,
                 int hint) {
@@ -685,8 +675,10 @@ engine::LevelSpec levelSpec() {
   spec.strip.captions = strInventoryObject();
   spec.drops = dropRules();
   spec.sockets = socketTargets();
-  spec.examine = examineItems();
-  spec.reconsume = reconsumes();
+  spec.examine = {{6, "iner1", "main1"},  {16, "iner2", "main1"}, {20, "iner3", "main5"},
+                  {24, "iner4", "main5"}, {27, "iner5", "main6"}, {33, "iner6", "main7"},
+                  {34, "iner7", "main7"}, {42, "iner8", "main9"}, {35, "iner9", "main7"}};
+  spec.reconsume = {{"obj_taken17", 16}, {"obj_taken34", 33}, {"puzzlesolved64", 34}};
   spec.reconsumeOnClose = true;
   spec.nav.lastScene = 12;
   // "closeBtn" sounds twice: once as it shows the slot again, once as it leaves.

@@ -135,17 +135,6 @@ std::vector<engine::SocketTarget> socketTargets() {
   return out;
 }
 
-std::vector<engine::ExamineItem> examineItems() {
-  return {{5, "iner1", "main1"},  {12, "iner2", "main2"},  {14, "iner3", "main2"}, {15, "iner4", "main2"},
-          {16, "iner5", "main2"}, {17, "iner6", "main2"},  {26, "iner7", "main3"}, {23, "iner8", "main4"},
-          {28, "iner9", "main4"}, {34, "iner10", "main5"}, {40, "iner11", "main7"}};
-}
-
-std::vector<engine::Reconsume> reconsumed() {
-  // The stick goes once its hammer is out.
-  return {{"obj9_taken", 5}};
-}
-
 const std::vector<SpotRow>& spotRows() {
   static const std::vector<SpotRow> rows = [] {
     std::vector<SpotRow> r;
@@ -625,8 +614,12 @@ engine::LevelSpec levelSpec() {
   spec.strip.captions = strInventoryObject();
   spec.drops = dropRules();
   spec.sockets = socketTargets();
-  spec.examine = examineItems();
-  spec.reconsume = reconsumed();
+  spec.examine = {{5, "iner1", "main1"},   {12, "iner2", "main2"}, {14, "iner3", "main2"},
+                  {15, "iner4", "main2"},  {16, "iner5", "main2"}, {17, "iner6", "main2"},
+                  {26, "iner7", "main3"},  {23, "iner8", "main4"}, {28, "iner9", "main4"},
+                  {34, "iner10", "main5"}, {40, "iner11", "main7"}};
+  // The stick goes once its hammer is out.
+  spec.reconsume = {{"obj9_taken", 5}};
   spec.reconsumeOnClose = true;
   spec.nav.lastScene = 9;
   spec.nav.closeSounds = 2;
