@@ -59,7 +59,9 @@ void Agamecontainer::apply(LevelSpec spec) {
     if (p.k == spec.timedPuzzle) challenges_.playsTimedChallenge(p);
     arms_.skip.add(p);
   }
+  for (auto& b : spec.boards) arms_.boards.add(std::move(b));
   for (const auto& t : spec.traps) arms_.traps.add(t);
+  for (const auto& j : spec.jumps) arms_.jumps.add(j);
 
   // A story runs before its label's own handler.
   for (auto& s : spec.stories) {

@@ -11,8 +11,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/arms/clip_board.h"
 #include "engine/arms/cut_scene.h"
 #include "engine/arms/exit_door.h"
+#include "engine/arms/jump_chain.h"
 #include "engine/arms/language_rows.h"
 #include "engine/arms/puzzle_clip.h"
 #include "engine/arms/skip_panel.h"
@@ -75,7 +77,10 @@ struct LevelSpec {
   int movePuzzle = 0;
   int timedPuzzle = 0;
 
+  // Boards on close-up clips of their own (outside the skip panel).
+  std::vector<arms::ClipBoard> boards{};
   std::vector<arms::TrapLives> traps{};
+  std::vector<arms::JumpChain> jumps{};
   std::vector<StoryRow> stories{};
   // Translated clips per label, beside the rows the engine makes itself (screens, skip panels,
   // challenges).

@@ -1,5 +1,6 @@
 // Code locks and click-to-open clips as the players meet them on the fixture's close-ups.
 #include "arms_harness.h"
+#include "engine/arms/code_lock_row.h"
 
 namespace armstest {
 namespace {
@@ -81,6 +82,17 @@ INSTANTIATE_TEST_SUITE_P(
         // Wheels of 10 frames wrap from 9 to 1: nine more presses bring a wheel back to where it was.
         LockCase{"NoButtonWrapAround", "zoom24", "puz24", {1, 1, 1, 1}, false, false, {10, 10, 10, 1}, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CodeLockRow, OneWheelPerNumberOfItsAnswerTheRestAsALockHasIt) {
+  const auto l = engine::arms::codeLock("puzzlesolved23", {3, 1, 4, 2, 5}, "i22_hit");
+  EXPECT_EQ(l.num, 5);
+  EXPECT_EQ(l.vstr, "puzzlesolved23");
+  EXPECT_EQ(l.ansarr, (std::vector<int>{3, 1, 4, 2, 5}));
+  EXPECT_EQ(l.cluestr, "i22_hit");
+  EXPECT_EQ(l.curLabel, "a1");
+  EXPECT_EQ(l.Llockname, "lock1");
+  EXPECT_TRUE(engine::arms::codeLock("puzzlesolved24", {2}).cluestr.empty());
+}
 
 TEST_F(ArmsTest, WheelCyclesThroughAllButItsLastFrameWithAClick) {
   play();

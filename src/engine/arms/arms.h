@@ -1,17 +1,19 @@
 #pragma once
 // The level machines that level tables drive, owned by the controller: code locks, click-opens,
 // tap sequences, puzzle clips and gates, the skip panel with its skippable puzzles, the shared
-// language rows, trap lives with the traps' hero paths and hazard cycles, and story clips. The package clips'
-// behaviours (video and hint buttons, page navigators, hidden-at-start clips) live in the runtime's behaviour
-// registry (package_clips.h).
+// language rows, trap lives with the traps' hero paths, hazard cycles and jump chains, story clips, and
+// boards on close-up clips of their own. The package clips' behaviours (video and hint buttons, page
+// navigators, hidden-at-start clips) live in the runtime's behaviour registry (package_clips.h).
 #include <functional>
 #include <string>
 
+#include "engine/arms/clip_board.h"
 #include "engine/arms/code_lock.h"
 #include "engine/arms/cut_scene.h"
 #include "engine/arms/exit_door.h"
 #include "engine/arms/hazard_cycle.h"
 #include "engine/arms/hero_path.h"
+#include "engine/arms/jump_chain.h"
 #include "engine/arms/language_rows.h"
 #include "engine/arms/leave_guard.h"
 #include "engine/arms/puzzle_clip.h"
@@ -34,7 +36,9 @@ class Arms {
         traps(api),
         heroes(api, traps, [this] { return arrivals_; }),
         hazards(api, [this] { return arrivals_; }),
+        jumps(api, traps),
         stories(api),
+        boards(api),
         api_(api) {
     language.addEverywhere({"WalkThroughMc.WalkMc", "commentMc.RateMc"});
   }
@@ -45,6 +49,7 @@ class Arms {
     guard.arrived(label);
     skip.arrived(label);
     heroes.arrived();
+    boards.arrived(label);
   }
   // Arrivals so far: what runs once per arrival compares it.
   int arrivals() const { return arrivals_; }
@@ -54,6 +59,7 @@ class Arms {
     puzzles.bindView(label);
     doors.bindView(label);
     skip.bindView(label);
+    boards.bindView(label);
   }
 
   void Click_Movefun(const platform::ClipPtr& clip, const std::string& key, const std::string& label,
@@ -71,7 +77,9 @@ class Arms {
   Traps traps;
   HeroPaths heroes;
   HazardCycles hazards;
+  JumpChains jumps;
   CutScenes stories;
+  ClipBoards boards;
 
  private:
   LevelApi& api_;

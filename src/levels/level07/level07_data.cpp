@@ -4,48 +4,31 @@
 #include <map>
 #include <set>
 
+#include "engine/arms/code_lock_row.h"
 #include "engine/challenge/challenge_row.h"
 #include "engine/clip_util.h"
 #include "engine/level_save.h"
 #include "engine/puzzles/direction_board.h"
 #include "engine/puzzles/token_board.h"
+#include "engine/scene_rows.h"
 #include "levels/level_names.h"
 
 namespace levels::level07 {
 
 using engine::atFrame;
+using engine::hide;
+using engine::hideAll;
 using engine::ViewKind;
 
-const char* const FOUR_SEEN = "puzzlesolved37&puzzlesolved38&puzzlesolved39&puzzlesolved40";
-const char* const FROG_STRS = "stone3stone2stone5stone1stone4stone6stone9stone8stone10";
+namespace {
 
-const std::vector<std::string>& strInventoryObject() {
-  static const std::vector<std::string> captions = {
-      "",        "symbol",     "symbol",     "symbol",     "wood piece", "cloth",      "bug",
-      "bug",     "bug",        "key",        "wheel",      "symbol",     "rod",        "symbol",
-      "symbol",  "rod",        "lever",      "diamond",    "box",        "wood piece", "diamond",
-      "diamond", "wood piece", "wood piece", "diamond",    "lever",      "diamond",    "rod",
-      "symbol",  "symbol",     "symbol",     "clue paper", "symbol",     "key",        "diamond",
-      "diamond", "diamond",    "diamond",    "key",        "diamond",    "symbol",
-  };
-  return captions;
-}
-
-std::string backOf(const std::string& closeUp) {
-  static const std::map<int, std::vector<int>> groups = {
-      {1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 58, 61, 62, 66}},
-      {4, {15, 16, 17, 18, 19, 20, 21, 22, 23, 63}},
-      {5, {24, 25, 26, 27, 28, 29, 30, 57}},
-      {6, {31, 32, 33, 34, 35, 36, 37, 38, 65}},
-      {7, {39, 40, 41, 42, 43, 44, 45, 46, 47}},
-      {8, {48, 49, 50, 51, 52, 53, 54, 55, 56, 64}},
-  };
-  if (closeUp == "zoom67") return "iner3";
-  for (const auto& [scene, zooms] : groups)
-    for (int z : zooms)
-      if (closeUp == zoom(z)) return levels::n("main", scene);
-  return "";
-}
+constexpr int SLOT_COUNT = 37;
+constexpr int LAST_SCENE = 12;
+constexpr int WOOD_PIECE = 4;
+constexpr int BOX_DIAMOND = 39;
+constexpr int PLAIN_63 = 3;
+// zoom50 to zoom53 all seen: the clue of the zoom54 lock.
+constexpr const char* FOUR_SEEN = "puzzlesolved37&puzzlesolved38&puzzlesolved39&puzzlesolved40";
 
 std::vector<engine::DropRule> dropRules() {
   // View, item, flag, target: each target waits at "a1" and plays on from there.
@@ -105,65 +88,19 @@ std::vector<engine::SocketTarget> socketTargets() {
   return out;
 }
 
-std::vector<engine::ExamineItem> examineItems() {
-  return {{WOOD_PIECE, "iner1", "main1"}, {BOX, "iner2", "main5"}, {CLUE_PAPER, "iner3", "main7"}};
-}
-
-std::vector<engine::Reconsume> reconsumed() {
-  return {{taken(BOX_DIAMOND), BOX}};
-}
-
-const std::vector<LockRow>& lockRows() {
-  auto lock = [](const char* solved, std::vector<int> answer, const char* clue) {
-    engine::arms::CodeLock l;
-    l.num = int(answer.size());
-    l.vstr = solved;
-    l.ansarr = std::move(answer);
-    l.cluestr = clue;
-    l.Llockname = "lock1";
-    return l;
-  };
-  static const std::vector<LockRow> rows = {
-      {5, lock("puzzlesolved5", {3, 2, 4, 5}, "puzzlesolved4"), "mcHint_02", {3}, 0},
-      {9, lock("puzzlesolved9", {8, 2, 6, 4}, "i5_hit"), "mcHint_06", {6}, 0},
-      {12, lock("puzzlesolved12", {3, 5, 7, 6, 4}, "puzzlesolved11"), "mcHint_08", {8}, 0},
-      {26, lock("puzzlesolved20", {2, 4, 3, 5}, "puzzlesolved24"), "mcHint_19", {20}, 0},
-      {28, lock("puzzlesolved22", {9, 5, 7, 8}, "puzzlesolved26"), "mcHint_20", {21}, 0},
-      {33, lock("puzzlesolved25", {5, 3, 2, 4}, "puzzlesolved21"), "mcHint_22", {24}, 0},
-      {35, lock("puzzlesolved27", {4, 3, 5, 2}, "puzzlesolved77"), "mcHint_23", {25}, 0},
-      {39, lock("puzzlesolved30", {2, 3, 4, 5}, "puzzlesolved29"), "mcHint_25", {28}, 0},
-      {43, lock("puzzlesolved34", {4, 6, 5, 3}, "puzzlesolved33"), "mcHint_27", {30}, 0},
-      {46, lock("puzzlesolved36", {4, 5, 2, 3, 5, 4, 2, 3}, "puzzlesolved37"), "mcHint_30", {33}, CLUE_PAPER},
-      {54, lock("puzzlesolved42", {10, 8, 6, 4}, "puzzlesolved41"), "mcHint_32", {36}, CLUE_PAPER},
-  };
-  return rows;
-}
-
-const std::vector<TapRow>& tapRows() {
-  auto tap = [](int buttons, const char* answer, const char* clue, const char* solved, bool progress) {
-    engine::arms::TapSequence s;
-    for (int k = 1; k <= buttons; ++k) s.buttons.push_back(levels::n("q", k));
-    s.strs = answer;
-    s.clue = clue;
-    s.solved = solved;
-    if (progress) {
-      s.progress = "loadMc";
-      s.progressStep = 5;
-    } else {
-      // zoom41's three lamps light after the 3rd, 6th and 9th right press.
-      s.lamps = {"b1", "b2", "b3"};
-      s.lampAt = {3, 6, 9};
-    }
-    return s;
-  };
-  static const std::vector<TapRow> rows = {
-      {2, tap(8, "q1q2q3q4q5q6q7", "puzzlesolved1", "puzzlesolved2", true), "mcHint_01", {1}, 0},
-      {7, tap(4, "q4q1q2q4q2q3q3", "puzzlesolved7", "puzzlesolved8", true), "mcHint_04", {5}, WOOD_PIECE},
-      {17, tap(4, "q1q3q4q2q3q1", "puzzlesolved14", "puzzlesolved15", true), "mcHint_11", {12}, 0},
-      {41, tap(9, "q1q2q3q4q5q6q7q8q9", "puzzlesolved31", "puzzlesolved32", false), "mcHint_26", {29}, 0},
-  };
-  return rows;
-}
+// The drop-fed clips and socket sets: clip number, the flag that shows their last frame, hint,
+// rewards.
+struct EndRow {
+  int n;
+  const char* solved;
+  const char* hint;
+  std::vector<int> rewards;
+};
+// Close-ups whose entry sets their clue flag.
+struct SeenRow {
+  int n;
+  const char* flag;
+};
 
 const std::vector<EndRow>& endRows() {
   static const std::vector<EndRow> rows = {
@@ -198,6 +135,102 @@ const std::vector<SeenRow>& seenRows() {
   return rows;
 }
 
+engine::puzzles::BoardStyle boardStyle(int puzzle) {
+  engine::puzzles::BoardStyle s;
+  switch (puzzle) {
+    case 61:  // instant steps; the picked piece glows
+      s.seconds = 0;
+      s.lockInput = false;
+      s.selectGlow = engine::puzzles::glowOf(0x66CCFF, 1, 20, 2);
+      break;
+    case 62:  // instant steps, steered by the arrows alone
+      s.seconds = 0;
+      s.cellsArmed = false;
+      s.lockInput = false;
+      s.event = "press";
+      break;
+    case 63:  // half-second turns, input off meanwhile
+      s.seconds = 0.5;
+      s.cellsArmed = false;
+      break;
+    case 64:  // 200 ms, then a half-second exchange; the test 200 ms after it
+      s.seconds = 0.5;
+      s.startDelayMs = 200;
+      s.settleMs = 200;
+      s.event = "press";
+      s.selectGlow = engine::puzzles::glowOf(0xFFFFFF, 1, 20, 2);
+      s.glowAllMoving = true;
+      break;
+    default:
+      break;
+  }
+  return s;
+}
+
+}  // namespace
+
+const char* const FROG_STRS = "stone3stone2stone5stone1stone4stone6stone9stone8stone10";
+
+std::string backOf(const std::string& closeUp) {
+  static const std::map<int, std::vector<int>> scenes = {
+      {1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 58, 61, 62, 66}},
+      {4, {15, 16, 17, 18, 19, 20, 21, 22, 23, 63}},
+      {5, {24, 25, 26, 27, 28, 29, 30, 57}},
+      {6, {31, 32, 33, 34, 35, 36, 37, 38, 65}},
+      {7, {39, 40, 41, 42, 43, 44, 45, 46, 47}},
+      {8, {48, 49, 50, 51, 52, 53, 54, 55, 56, 64}},
+  };
+  return closeUp == "zoom67" ? "iner3" : engine::sceneOf(scenes, closeUp);
+}
+
+const std::vector<LockRow>& lockRows() {
+  using engine::arms::codeLock;
+  static const std::vector<LockRow> rows = {
+      {5, codeLock("puzzlesolved5", {3, 2, 4, 5}, "puzzlesolved4"), "mcHint_02", {3}, 0},
+      {9, codeLock("puzzlesolved9", {8, 2, 6, 4}, "i5_hit"), "mcHint_06", {6}, 0},
+      {12, codeLock("puzzlesolved12", {3, 5, 7, 6, 4}, "puzzlesolved11"), "mcHint_08", {8}, 0},
+      {26, codeLock("puzzlesolved20", {2, 4, 3, 5}, "puzzlesolved24"), "mcHint_19", {20}, 0},
+      {28, codeLock("puzzlesolved22", {9, 5, 7, 8}, "puzzlesolved26"), "mcHint_20", {21}, 0},
+      {33, codeLock("puzzlesolved25", {5, 3, 2, 4}, "puzzlesolved21"), "mcHint_22", {24}, 0},
+      {35, codeLock("puzzlesolved27", {4, 3, 5, 2}, "puzzlesolved77"), "mcHint_23", {25}, 0},
+      {39, codeLock("puzzlesolved30", {2, 3, 4, 5}, "puzzlesolved29"), "mcHint_25", {28}, 0},
+      {43, codeLock("puzzlesolved34", {4, 6, 5, 3}, "puzzlesolved33"), "mcHint_27", {30}, 0},
+      {46,
+       codeLock("puzzlesolved36", {4, 5, 2, 3, 5, 4, 2, 3}, "puzzlesolved37"),
+       "mcHint_30",
+       {33},
+       CLUE_PAPER},
+      {54, codeLock("puzzlesolved42", {10, 8, 6, 4}, "puzzlesolved41"), "mcHint_32", {36}, CLUE_PAPER},
+  };
+  return rows;
+}
+
+const std::vector<TapRow>& tapRows() {
+  auto tap = [](int buttons, const char* answer, const char* clue, const char* solved, bool progress) {
+    engine::arms::TapSequence s;
+    for (int k = 1; k <= buttons; ++k) s.buttons.push_back(levels::n("q", k));
+    s.strs = answer;
+    s.clue = clue;
+    s.solved = solved;
+    if (progress) {
+      s.progress = "loadMc";
+      s.progressStep = 5;
+    } else {
+      // zoom41's three lamps light after the 3rd, 6th and 9th right press.
+      s.lamps = {"b1", "b2", "b3"};
+      s.lampAt = {3, 6, 9};
+    }
+    return s;
+  };
+  static const std::vector<TapRow> rows = {
+      {2, tap(8, "q1q2q3q4q5q6q7", "puzzlesolved1", "puzzlesolved2", true), "mcHint_01", {1}, 0},
+      {7, tap(4, "q4q1q2q4q2q3q3", "puzzlesolved7", "puzzlesolved8", true), "mcHint_04", {5}, WOOD_PIECE},
+      {17, tap(4, "q1q3q4q2q3q1", "puzzlesolved14", "puzzlesolved15", true), "mcHint_11", {12}, 0},
+      {41, tap(9, "q1q2q3q4q5q6q7q8q9", "puzzlesolved31", "puzzlesolved32", false), "mcHint_26", {29}, 0},
+  };
+  return rows;
+}
+
 const std::vector<SkipRow>& skipRows() {
   static const std::vector<SkipRow> rows = {
       {1, 61, "zoom10", 1}, {2, 62, "zoom13", 2}, {3, 63, "zoom22", 3},
@@ -207,96 +240,37 @@ const std::vector<SkipRow>& skipRows() {
 }
 
 std::vector<engine::ViewRow> viewRows() {
-  std::vector<engine::ViewRow> rows;
-  auto hide = [](engine::ViewRow& r, const std::string& path, const std::string& when) {
-    r.hideWhen.push_back({path, when});
-  };
-  auto scene = [&](int s) -> engine::ViewRow& {
-    engine::ViewRow r;
-    r.label = levels::n("main", s);
-    r.kind = ViewKind::Scene;
-    rows.push_back(std::move(r));
-    return rows.back();
-  };
-  {
-    auto& r = scene(1);
-    hide(r, "zoom1", "puzzlesolved2");
-    hide(r, "zoom2", taken(1));
-    hide(r, "zoom3", taken(2));
-    hide(r, "zoom4", "puzzlesolved5");
-    hide(r, "zoom5", taken(3));
-    hide(r, "zoom6", taken(4));
-    hide(r, "zoom7", taken(5));
-    hide(r, "zoom8", "puzzlesolved9");
-    hide(r, "zoom9", taken(6));
-    hide(r, "zoom11", "puzzlesolved12");
-    hide(r, "zoom12", taken(8));
-    hide(r, "obj10", taken(10));
-    hide(r, "zoom14", taken(10));
-  }
-  scene(2);
-  scene(3);
-  {
-    auto& r = scene(4);
-    hide(r, "zoom15", taken(11));
-    hide(r, "zoom16", "puzzlesolved15");
-    hide(r, "zoom17", taken(12));
-    hide(r, "zoom18", taken(13));
-    hide(r, "zoom19", taken(14) + "&" + taken(40));
-    hide(r, "zoom20", taken(15));
-    hide(r, "zoom21", taken(16));
-  }
-  {
-    auto& r = scene(5);
-    hide(r, "obj23", taken(23));
-    hide(r, "zoom57", taken(23));
-    hide(r, "zoom24", taken(18));
-    hide(r, "obj19", taken(19));
-    hide(r, "zoom25", taken(19));
-    hide(r, "zoom26", taken(20));
-    hide(r, "zoom27", "puzzlesolved25");
-    hide(r, "zoom28", taken(21));
-    hide(r, "zoom29", "puzzlesolved27");
-  }
-  {
-    auto& r = scene(6);
-    hide(r, "zoom32", "puzzlesolved20");
-    hide(r, "obj22", taken(22));
-    hide(r, "zoom31", taken(22));
-    hide(r, "zoom33", taken(24));
-    hide(r, "zoom34", "puzzlesolved22");
-    hide(r, "zoom35", taken(25));
-    hide(r, "zoom36", taken(26));
-    hide(r, "obj27", taken(27));
-    hide(r, "zoom37", taken(27));
-    hide(r, "zoom38", "puzzlesolved30");
-  }
-  {
-    auto& r = scene(7);
-    hide(r, "zoom39", taken(28));
-    hide(r, "zoom40", "puzzlesolved32");
-    hide(r, "zoom41", taken(29));
-    hide(r, "zoom42", "puzzlesolved34");
-    hide(r, "zoom43", taken(30));
-    hide(r, "zoom44", taken(31));
-    hide(r, "zoom45", taken(32));
-    hide(r, "zoom46", taken(33));
-  }
-  {
-    auto& r = scene(8);
-    hide(r, "obj34", taken(34));
-    hide(r, "zoom48", taken(34));
-    hide(r, "obj35", taken(35));
-    hide(r, "zoom49", taken(35));
-    for (int z = 50; z <= 53; ++z) hide(r, zoom(z), "puzzlesolved42");
-    hide(r, "zoom54", taken(36));
-  }
-  for (int s = 9; s <= LAST_SCENE; ++s) scene(s);
+  static const engine::SceneHides hides = {
+      {1,
+       {hide("zoom1", "puzzlesolved2"), hide("zoom2", taken(1)), hide("zoom3", taken(2)),
+        hide("zoom4", "puzzlesolved5"), hide("zoom5", taken(3)), hide("zoom6", taken(4)),
+        hide("zoom7", taken(5)), hide("zoom8", "puzzlesolved9"), hide("zoom9", taken(6)),
+        hide("zoom11", "puzzlesolved12"), hide("zoom12", taken(8)), hideAll({"obj10", "zoom14"}, taken(10))}},
+      {4,
+       {hide("zoom15", taken(11)), hide("zoom16", "puzzlesolved15"), hide("zoom17", taken(12)),
+        hide("zoom18", taken(13)), hide("zoom19", taken(14) + "&" + taken(40)), hide("zoom20", taken(15)),
+        hide("zoom21", taken(16))}},
+      {5,
+       {hideAll({"obj23", "zoom57"}, taken(23)), hide("zoom24", taken(18)),
+        hideAll({"obj19", "zoom25"}, taken(19)), hide("zoom26", taken(20)), hide("zoom27", "puzzlesolved25"),
+        hide("zoom28", taken(21)), hide("zoom29", "puzzlesolved27")}},
+      {6,
+       {hide("zoom32", "puzzlesolved20"), hideAll({"obj22", "zoom31"}, taken(22)), hide("zoom33", taken(24)),
+        hide("zoom34", "puzzlesolved22"), hide("zoom35", taken(25)), hide("zoom36", taken(26)),
+        hideAll({"obj27", "zoom37"}, taken(27)), hide("zoom38", "puzzlesolved30")}},
+      {7,
+       {hide("zoom39", taken(28)), hide("zoom40", "puzzlesolved32"), hide("zoom41", taken(29)),
+        hide("zoom42", "puzzlesolved34"), hide("zoom43", taken(30)), hide("zoom44", taken(31)),
+        hide("zoom45", taken(32)), hide("zoom46", taken(33))}},
+      {8,
+       {hideAll({"obj34", "zoom48"}, taken(34)), hideAll({"obj35", "zoom49"}, taken(35)),
+        hideAll({"zoom50", "zoom51", "zoom52", "zoom53"}, "puzzlesolved42"), hide("zoom54", taken(36))}}};
+  auto rows = engine::sceneRows(LAST_SCENE, hides);
 
   // Close-ups: loose pick-ups, hints by their clue, lock buttons and progress clips by flag.
   using Machine = engine::CloseUpMachine;
   engine::CloseUpTable t;
-  for (int z = 1; z <= 58; ++z) t.zooms.push_back(z);
+  t.zooms = engine::numbers(1, 58);
   for (int z = 61; z <= 67; ++z) t.zooms.push_back(z);
   t.back = backOf;
   t.taken = taken;
@@ -418,38 +392,6 @@ engine::puzzles::LinkedLayout tokenGraph64() {
 
 const std::vector<std::vector<int>>& stages64() {
   static const std::vector<std::vector<int>> s = {{14}, {11}, {13}, {12}, {10}, {4}, {9}, {5}, {3}, {1}};
-  return s;
-}
-
-engine::puzzles::BoardStyle boardStyle(int puzzle) {
-  engine::puzzles::BoardStyle s;
-  switch (puzzle) {
-    case 61:  // instant steps; the picked piece glows
-      s.seconds = 0;
-      s.lockInput = false;
-      s.selectGlow = engine::puzzles::glowOf(0x66CCFF, 1, 20, 2);
-      break;
-    case 62:  // instant steps, steered by the arrows alone
-      s.seconds = 0;
-      s.cellsArmed = false;
-      s.lockInput = false;
-      s.event = "press";
-      break;
-    case 63:  // half-second turns, input off meanwhile
-      s.seconds = 0.5;
-      s.cellsArmed = false;
-      break;
-    case 64:  // 200 ms, then a half-second exchange; the test 200 ms after it
-      s.seconds = 0.5;
-      s.startDelayMs = 200;
-      s.settleMs = 200;
-      s.event = "press";
-      s.selectGlow = engine::puzzles::glowOf(0xFFFFFF, 1, 20, 2);
-      s.glowAllMoving = true;
-      break;
-    default:
-      break;
-  }
   return s;
 }
 
@@ -659,11 +601,17 @@ engine::LevelSpec levelSpec() {
   engine::LevelSpec spec;
   spec.options.level = LEVEL;
   spec.options.slotCount = SLOT_COUNT;
-  spec.strip.captions = strInventoryObject();
+  spec.strip.captions = {"",        "symbol",     "symbol",  "symbol",  "wood piece", "cloth",
+                         "bug",     "bug",        "bug",     "key",     "wheel",      "symbol",
+                         "rod",     "symbol",     "symbol",  "rod",     "lever",      "diamond",
+                         "box",     "wood piece", "diamond", "diamond", "wood piece", "wood piece",
+                         "diamond", "lever",      "diamond", "rod",     "symbol",     "symbol",
+                         "symbol",  "clue paper", "symbol",  "key",     "diamond",    "diamond",
+                         "diamond", "diamond",    "key",     "diamond", "symbol"};
   spec.drops = dropRules();
   spec.sockets = socketTargets();
-  spec.examine = examineItems();
-  spec.reconsume = reconsumed();
+  spec.examine = {{WOOD_PIECE, "iner1", "main1"}, {BOX, "iner2", "main5"}, {CLUE_PAPER, "iner3", "main7"}};
+  spec.reconsume = {{taken(BOX_DIAMOND), BOX}};
   spec.reconsumeOnClose = true;
   spec.rewardKey = taken;
   spec.nav.lastScene = LAST_SCENE;
@@ -682,16 +630,15 @@ engine::LevelSpec levelSpec() {
   addGates(spec);
   addSkippables(spec);
 
-  engine::arms::TrapLives trap;
-  trap.view = "main3";
-  trap.lives = "trapcount1";
-  trap.failures = TRAP_FAILURES_KEY;
-  trap.repairFailures = trap.repairLives = true;
-  trap.panel = trapPath("txt");
-  trap.tryButton = "btn";
-  trap.translated = {"Rlife", "btn", "trapouttxt"};
-  trap.skipButton = trapPath("tskip1");
-  spec.traps.push_back(trap);
+  spec.traps.push_back({.view = "main3",
+                        .lives = "trapcount1",
+                        .failures = TRAP_FAILURES_KEY,
+                        .panel = trapPath("txt"),
+                        .tryButton = "btn",
+                        .translated = {"Rlife", "btn", "trapouttxt"},
+                        .skipButton = trapPath("tskip1"),
+                        .repairFailures = true,
+                        .repairLives = true});
   return spec;
 }
 

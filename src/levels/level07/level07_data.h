@@ -17,26 +17,14 @@
 namespace levels::level07 {
 
 inline constexpr int LEVEL = 7;
-inline constexpr int SLOT_COUNT = 37;
 inline constexpr int ITEM_COUNT = 40;
-inline constexpr int LAST_SCENE = 12;
 
 // Item pictures used by name in the code.
-inline constexpr int WOOD_PIECE = 4;
 inline constexpr int BOX = 18;
 inline constexpr int CLUE_PAPER = 31;
-inline constexpr int BOX_DIAMOND = 39;
-
-// Caption of each item picture frame (index 0 is "").
-const std::vector<std::string>& strInventoryObject();
 
 // Where each close-up's back button leads ("" for labels that are no close-up of a scene).
 std::string backOf(const std::string& closeUp);
-
-std::vector<engine::DropRule> dropRules();
-std::vector<engine::SocketTarget> socketTargets();
-std::vector<engine::ExamineItem> examineItems();
-std::vector<engine::Reconsume> reconsumed();
 
 // A code lock or a tap panel with its close-up, hint and the items its clip hands out at its end
 // (and the item its end takes out of the strip).
@@ -56,25 +44,6 @@ struct TapRow {
   int consumed;
 };
 const std::vector<TapRow>& tapRows();
-// The drop-fed clips and socket sets: clip number, the flag that shows their last frame, hint,
-// rewards.
-struct EndRow {
-  int n;
-  const char* solved;
-  const char* hint;
-  std::vector<int> rewards;
-};
-const std::vector<EndRow>& endRows();
-
-// Close-ups whose entry sets their clue flag.
-struct SeenRow {
-  int n;
-  const char* flag;
-};
-const std::vector<SeenRow>& seenRows();
-// zoom50 to zoom53 all seen: the clue of the zoom54 lock.
-extern const char* const FOUR_SEEN;
-
 // Entry rows of the scenes and close-ups.
 std::vector<engine::ViewRow> viewRows();
 
@@ -104,7 +73,6 @@ struct RingBoardData {
   std::vector<std::vector<int>> rings;  // ring k: the places button n<k> turns, in turning order
 };
 RingBoardData ringBoard63();
-inline constexpr int PLAIN_63 = 3;
 // A ring turns only while the place about to wrap round (its last; turned back, its first) shows a
 // plain piece.
 engine::puzzles::RotationGroups::TurnRule ringRule63();
@@ -113,13 +81,11 @@ engine::puzzles::LinkedLayout tokenGraph64();
 // with four free places): the stages its way is found in, the places filled one by one from both
 // ends of the line (an order whose stages each stay within two million arrangements).
 const std::vector<std::vector<int>>& stages64();
-engine::puzzles::BoardStyle boardStyle(int puzzle);
 
 inline constexpr int MOVES_61 = 26;
 inline constexpr int MOVES_62 = 12;
 inline constexpr int MOVES_63 = 12;
 inline constexpr int CHALLENGE_MOVES = 13;
-inline constexpr int CHALLENGE_SECONDS = 600;
 
 // Every flag the tables and the code set or test.
 std::vector<std::string> booleanKeys();

@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "engine/arms/arm_util.h"
-#include "engine/puzzles/cell_clips.h"
 #include "levels/level_names.h"
 #include "platform/core/input.h"
 
@@ -12,7 +11,6 @@ namespace levels::level08 {
 using engine::arms::asClipPtr;
 using engine::arms::PuzzleClip;
 using engine::arms::setVisible;
-using engine::puzzles::CellClips;
 namespace pz = engine::puzzles;
 
 namespace {
@@ -101,7 +99,6 @@ void Agamecontainer8::buildClips(engine::LevelSpec& spec) {
     }
     arms().locks.openLock(engine::arms::shared(step.clip), lock15);
   };
-  spec.puzzle("puz59").start = [this](Step& step) { setup59(step); };
 }
 
 void Agamecontainer8::iner10Handler() {
@@ -194,7 +191,6 @@ void Agamecontainer8::buildLabels(engine::LevelSpec& spec) {
             d->stop();
           }
   };
-  spec.handler("zoom42") = [this] { zoom42Handler(); };
   // The clues of locks 16 and 53 are made on arrival, after the hint has followed the flag as it
   // stood.
   spec.handler("zoom16") = [this] {
@@ -206,72 +202,6 @@ void Agamecontainer8::buildLabels(engine::LevelSpec& spec) {
       sharedobj.set("num53_corrected");
   };
   spec.handler("iner10") = [this] { iner10Handler(); };
-}
-
-// ---------------------------------------------------------------- dials
-
-void Agamecontainer8::zoom42Handler() {
-  auto clip = needClip("puz42");
-  if (!clip) return;
-  CellClips dials(*this, clip, "n", 5);
-  std::vector<int> counts;
-  for (int k = 1; k <= 5; ++k) {
-    auto d = dials.cell(k);
-    // A dial shows its frames but the last, which stands for its first again.
-    counts.push_back(d ? std::max(1, d->totalFrames() - 1) : 1);
-  }
-  dials42_.emplace(engine::puzzles::Frames(5, 1), engine::puzzles::Frames(DIALS42.begin(), DIALS42.end()),
-                   counts);
-  dials.show(dials42_->frames());
-  dials.arm("click", KEY, [this](int k) { press42(k); });
-}
-
-void Agamecontainer8::press42(int dial) {
-  if (!dials42_ || !dials42_->press(dial)) return;
-  CellClips(*this, needClip("puz42"), "n", 5).show(dials42_->frames());
-  // The dials stay live; the clue is kept once they have shown it.
-  if (dials42_->solved()) sharedobj.set("puzzlesolved42");
-}
-
-void Agamecontainer8::setup59(Step& step) {
-  if (!step.onView()) return;
-  enabletrue();
-  dial59_ = Dial59{};
-  auto dial = asClipPtr(step.clip.child("g1"));
-  if (dial) {
-    dial->goTo(1);
-    dial->stop();
-  }
-  CellClips lamps(*this, engine::arms::shared(step.clip), "n", 8);
-  lamps.show(engine::puzzles::Frames(8, 1));
-  if (!sharedobj.flag("puzzlesolved76")) return;
-  engine::arms::armButton(*this, dial, "click", KEY, [this] { turn59(); });
-}
-
-void Agamecontainer8::turn59() {
-  auto clip = needClip("puz59");
-  auto dial = clip ? asClipPtr(clip->child("g1")) : nullptr;
-  if (!dial) return;
-  dial->goTo(dial->currentFrame() < dial->totalFrames() ? dial->currentFrame() + 1 : 1);
-  // The confirm button answers once the dial has been turned.
-  enabletrue();
-  engine::arms::armButton(*this, clip->child("btn1"), "click", KEY, [this] { confirm59(); });
-}
-
-void Agamecontainer8::confirm59() {
-  auto clip = needClip("puz59");
-  auto dial = clip ? asClipPtr(clip->child("g1")) : nullptr;
-  if (!dial || dial59_.solved) return;
-  dial59_.confirm(dial->currentFrame());
-  CellClips lamps(*this, clip, "n", 8);
-  engine::puzzles::Frames lit;
-  for (int k = 1; k <= 8; ++k) lit.push_back(dial59_.lit[size_t(k)] ? 2 : 1);
-  lamps.show(lit);
-  if (!dial59_.solved) return;
-  sharedobj.set("puzzlesolved59");
-  views().laterWhileShown(200, [this] {
-    if (auto c = needClip("puz59")) c->playFrom(2);
-  });
 }
 
 // ---------------------------------------------------------------- the falling-stone trap

@@ -1,16 +1,14 @@
 #pragma once
 // Level 8's controller: its description (levelSpec) on the engine, and what is its own: the
-// falling-stone trap of main5, the dial sets of zoom42 and zoom59, the lock of zoom15, the items the
-// rewards take out of the strip, the clue papers of iner10, and the boards of the skippable puzzles
-// 62 (the ball feeder) and 64 (the tubes).
+// falling-stone trap of main5, the lock of zoom15, the items the rewards take out of the strip, the
+// clue papers of iner10, and the boards of the skippable puzzles 62 (the ball feeder) and 64 (the
+// tubes).
 #include <array>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/agamecontainer.h"
 #include "engine/arms/puzzle_clip.h"
-#include "engine/puzzles/cycling_buttons.h"
 #include "levels/level08/level08_data.h"
 #include "platform/core/runtime.h"
 
@@ -40,13 +38,6 @@ class Agamecontainer8 : public engine::Agamecontainer {
 
   void consume(const std::vector<int>& items);
 
-  // zoom42's dials and zoom59's dial with its confirm button.
-  void zoom42Handler();
-  void press42(int dial);
-  void setup59(Step& step);
-  void turn59();
-  void confirm59();
-
   // The item views that join pieces.
   void iner10Handler();
 
@@ -57,9 +48,6 @@ class Agamecontainer8 : public engine::Agamecontainer {
 
   // The skippable puzzles.
   void turnFeeder();  // the feeder's clock
-
-  std::optional<engine::puzzles::CyclingButtons> dials42_;
-  Dial59 dial59_;
 
   uint64_t feederTimer_ = 0;
 };

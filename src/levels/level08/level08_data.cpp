@@ -4,18 +4,24 @@
 #include <map>
 #include <set>
 
+#include "engine/arms/code_lock_row.h"
 #include "engine/challenge/challenge_row.h"
 #include "engine/clip_util.h"
 #include "engine/conditions.h"
 #include "engine/level_save.h"
 #include "engine/puzzles/board_view.h"
+#include "engine/puzzles/cycling_buttons.h"
+#include "engine/puzzles/state_board.h"
 #include "engine/puzzles/token_board.h"
+#include "engine/scene_rows.h"
 #include "levels/level_names.h"
 
 namespace levels::level08 {
 
 using engine::atFrame;
 using engine::atLabel;
+using engine::hide;
+using engine::hideAll;
 
 namespace {
 std::string puz(int k) {
@@ -67,10 +73,7 @@ std::string sceneOf(const std::string& closeUp) {
       {8, {52, 53, 54, 55, 56, 57, 58, 59, 60, 64, 65, 66, 67}},
       {9, {70, 71, 72, 73, 74, 75, 76, 79, 80, 81, 82, 83, 84, 85, 86}},
   };
-  for (const auto& [scene, zooms] : groups)
-    for (int z : zooms)
-      if (closeUp == zoom(z)) return levels::n("main", scene);
-  return "";
+  return engine::sceneOf(groups, closeUp);
 }
 
 std::vector<engine::DropRule> dropRules() {
@@ -167,11 +170,6 @@ std::vector<engine::ExamineItem> examineItems() {
   return out;
 }
 
-std::vector<engine::Reconsume> reconsumed() {
-  // The bottle goes once its gem is out, at the start of play and on closing its view.
-  return {{"obj_taken3i", 16}};
-}
-
 const std::vector<SpotRow>& spotRows() {
   static const std::vector<SpotRow> rows = [] {
     std::vector<SpotRow> r;
@@ -194,12 +192,8 @@ const std::vector<SpotRow>& spotRows() {
       s.consumed = std::move(consumed);
       s.hint = hint;
       s.hintWhen = clue;
-      s.lock.num = int(answer.size());
-      s.lock.vstr = s.solved;
-      s.lock.ansarr = std::move(answer);
-      s.lock.cluestr = clue;
+      s.lock = engine::arms::codeLock(s.solved, std::move(answer), clue);
       s.lock.Curname = "n";
-      s.lock.Llockname = "lock1";
       r.push_back(std::move(s));
     };
     auto drop = [&](int n, const char* flag, std::vector<int> rewards, const char* hint, const char* hintWhen,
@@ -343,106 +337,51 @@ std::vector<engine::arms::HazardCycle> stoneCycles() {
 }
 
 std::vector<engine::ViewRow> viewRows() {
-  std::vector<engine::ViewRow> rows;
-  auto scene = [&](int s) -> engine::ViewRow& {
-    engine::ViewRow r;
-    r.label = levels::n("main", s);
-    r.kind = engine::ViewKind::Scene;
-    rows.push_back(std::move(r));
-    return rows.back();
-  };
-  auto hide = [](engine::ViewRow& r, std::vector<std::string> names, const std::string& when) {
-    for (auto& n : names) r.hideWhen.push_back({std::move(n), when});
-  };
-  {
-    auto& r = scene(1);
-    hide(r, {"puz9", "zoom9"}, "obj_taken9");
-    hide(r, {"puz3", "zoom3"}, "obj_taken3");
-    hide(r, {"zoom1"}, "obj_taken1");
-    hide(r, {"zoom2"}, "obj_taken2");
-    hide(r, {"zoom4"}, "obj_taken4");
-    hide(r, {"zoom5"}, "obj_taken5");
-    hide(r, {"zoom6"}, "obj_taken6&obj_taken6a");
-    hide(r, {"zoom8"}, "obj_taken8");
-    hide(r, {"zoom10"}, "obj_taken10");
-    hide(r, {"puz7.zoom7"}, "obj_taken7");
-  }
-  {
-    auto& r = scene(2);
-    hide(r, {"zoom13", "zoom14"}, "puzzlesolved16");
-    hide(r, {"puz15.mc", "zoom15"}, "obj_taken15");
-    hide(r, {"zoom16"}, "obj_taken16");
-    hide(r, {"zoom17"}, "obj_taken17");
-  }
-  {
-    auto& r = scene(3);
-    hide(r, {"zoom23"}, "puzzlesolved17");
-    hide(r, {"zoom19", "zoom20"}, "puzzlesolved16");
-    hide(r, {"puz22", "zoom22"}, "obj_taken22");
-    hide(r, {"zoom21"}, "obj_taken21");
-    hide(r, {"zoom24"}, "obj_taken24");
-    hide(r, {"zoom25"}, "obj_taken25");
-  }
-  {
-    auto& r = scene(4);
-    hide(r, {"zoom32"}, "puzzlesolved32");
-    hide(r, {"zoom31"}, "puzzlesolved31");
-    hide(r, {"zoom29"}, "puzzlesolved30");
-    hide(r, {"zoom27"}, "puzzlesolved25");
-    hide(r, {"puz33", "zoom33"}, "obj_taken33");
-    hide(r, {"zoom30"}, "obj_taken30");
-    hide(r, {"zoom34"}, "obj_taken34");
-    hide(r, {"puz28.zoom28"}, "obj_taken28");
-  }
-  scene(5);
-  {
-    auto& r = scene(6);
-    hide(r, {"zoom44"}, "num44_corrected");
-    hide(r, {"zoom42"}, "puzzlesolved38");
-    hide(r, {"zoom39"}, "puzzlesolved47");
-    hide(r, {"zoom36"}, "puzzlesolved37");
-    hide(r, {"puz41", "zoom41"}, "obj_taken41");
-    hide(r, {"puz40", "zoom40"}, "obj_taken40");
-    hide(r, {"zoom37"}, "obj_taken37");
-    hide(r, {"zoom38"}, "obj_taken38");
-    hide(r, {"zoom43"}, "obj_taken43");
-  }
-  {
-    auto& r = scene(7);
-    hide(r, {"zoom48"}, "puzzlesolved49");
-    hide(r, {"puz50.mc", "zoom50"}, "obj_taken50");
-    hide(r, {"puz46", "zoom46"}, "obj_taken46");
-    hide(r, {"zoom47"}, "obj_taken47");
-    hide(r, {"zoom49"}, "obj_taken49");
-    // The panel's copy shows it solved.
-    r.frames.push_back({"puz50", "puzzlesolved50", engine::atLast(), atFrame(1)});
-  }
-  {
-    auto& r = scene(8);
-    hide(r, {"zoom55", "zoom56"}, "puzzlesolved53");
-    hide(r, {"zoom52"}, "puzzlesolved72");
-    hide(r, {"puz59.mc", "zoom59"}, "obj_taken59");
-    hide(r, {"puz58.mc", "zoom58"}, "obj_taken58");
-    hide(r, {"puz57", "zoom57"}, "obj_taken57");
-    hide(r, {"zoom53"}, "obj_taken53&obj_taken53a&obj_taken53b&obj_taken53c");
-    hide(r, {"zoom54"}, "obj_taken54");
-    hide(r, {"puz60.zoom60"}, "obj_taken60");
-    r.frames.push_back({"puz59", "puzzlesolved59", engine::atLast(), atFrame(1)});
-    r.frames.push_back({"puz58", "puzzlesolved58", engine::atLast(), atFrame(1)});
-  }
-  {
-    auto& r = scene(9);
-    hide(r, {"zoom76"}, "puzzlesolved59");
-    hide(r, {"zoom74", "zoom75"}, "puzzlesolved53");
-    hide(r, {"puz71", "zoom71"}, "obj_taken71");
-    hide(r, {"puz70", "zoom70"}, "obj_taken70");
-    hide(r, {"zoom72"}, "obj_taken72");
-  }
-  for (int s = 10; s <= 12; ++s) scene(s);
+  static const engine::SceneHides hides = {
+      {1,
+       {hideAll({"puz9", "zoom9"}, "obj_taken9"), hideAll({"puz3", "zoom3"}, "obj_taken3"),
+        hide("zoom1", "obj_taken1"), hide("zoom2", "obj_taken2"), hide("zoom4", "obj_taken4"),
+        hide("zoom5", "obj_taken5"), hide("zoom6", "obj_taken6&obj_taken6a"), hide("zoom8", "obj_taken8"),
+        hide("zoom10", "obj_taken10"), hide("puz7.zoom7", "obj_taken7")}},
+      {2,
+       {hideAll({"zoom13", "zoom14"}, "puzzlesolved16"), hideAll({"puz15.mc", "zoom15"}, "obj_taken15"),
+        hide("zoom16", "obj_taken16"), hide("zoom17", "obj_taken17")}},
+      {3,
+       {hide("zoom23", "puzzlesolved17"), hideAll({"zoom19", "zoom20"}, "puzzlesolved16"),
+        hideAll({"puz22", "zoom22"}, "obj_taken22"), hide("zoom21", "obj_taken21"),
+        hide("zoom24", "obj_taken24"), hide("zoom25", "obj_taken25")}},
+      {4,
+       {hide("zoom32", "puzzlesolved32"), hide("zoom31", "puzzlesolved31"), hide("zoom29", "puzzlesolved30"),
+        hide("zoom27", "puzzlesolved25"), hideAll({"puz33", "zoom33"}, "obj_taken33"),
+        hide("zoom30", "obj_taken30"), hide("zoom34", "obj_taken34"), hide("puz28.zoom28", "obj_taken28")}},
+      {6,
+       {hide("zoom44", "num44_corrected"), hide("zoom42", "puzzlesolved38"), hide("zoom39", "puzzlesolved47"),
+        hide("zoom36", "puzzlesolved37"), hideAll({"puz41", "zoom41"}, "obj_taken41"),
+        hideAll({"puz40", "zoom40"}, "obj_taken40"), hide("zoom37", "obj_taken37"),
+        hide("zoom38", "obj_taken38"), hide("zoom43", "obj_taken43")}},
+      {7,
+       {hide("zoom48", "puzzlesolved49"), hideAll({"puz50.mc", "zoom50"}, "obj_taken50"),
+        hideAll({"puz46", "zoom46"}, "obj_taken46"), hide("zoom47", "obj_taken47"),
+        hide("zoom49", "obj_taken49")}},
+      {8,
+       {hideAll({"zoom55", "zoom56"}, "puzzlesolved53"), hide("zoom52", "puzzlesolved72"),
+        hideAll({"puz59.mc", "zoom59"}, "obj_taken59"), hideAll({"puz58.mc", "zoom58"}, "obj_taken58"),
+        hideAll({"puz57", "zoom57"}, "obj_taken57"),
+        hide("zoom53", "obj_taken53&obj_taken53a&obj_taken53b&obj_taken53c"), hide("zoom54", "obj_taken54"),
+        hide("puz60.zoom60", "obj_taken60")}},
+      {9,
+       {hide("zoom76", "puzzlesolved59"), hideAll({"zoom74", "zoom75"}, "puzzlesolved53"),
+        hideAll({"puz71", "zoom71"}, "obj_taken71"), hideAll({"puz70", "zoom70"}, "obj_taken70"),
+        hide("zoom72", "obj_taken72")}}};
+  auto rows = engine::sceneRows(12, hides);
+  // The panels' copies show them solved.
+  rows[6].frames.push_back({"puz50", "puzzlesolved50", engine::atLast(), atFrame(1)});
+  rows[7].frames.push_back({"puz59", "puzzlesolved59", engine::atLast(), atFrame(1)});
+  rows[7].frames.push_back({"puz58", "puzzlesolved58", engine::atLast(), atFrame(1)});
 
   using Machine = engine::CloseUpMachine;
   engine::CloseUpTable t;
-  for (int z = 1; z <= 95; ++z) t.zooms.push_back(z);
+  t.zooms = engine::numbers(1, 95);
   t.back = sceneOf;
   t.taken = pickUpFlag;
   // Close-ups whose clip is the item itself.
@@ -731,7 +670,8 @@ void addClips(engine::LevelSpec& spec) {
   panel(50, panel50(), 31).hint = "mcHint_14";
   panel(58, panel58(), 38);
 
-  // zoom59: the dial and its confirm button (the level's code).
+  // zoom59: the dial and its confirm button (the description's board `dial59()`), entered with
+  // input on.
   {
     PuzzleClip& p = puzzles["puz59"];
     p.view = "zoom59";
@@ -740,6 +680,9 @@ void addClips(engine::LevelSpec& spec) {
     p.rewards = {39};
     p.rewardChildren = {"mc"};
     p.closeUpOnly = true;
+    p.start = [](Step& step) {
+      if (step.onView()) step.api.enabletrue();
+    };
   }
 
   // Gates: zoom7 takes its four buttons and tests puzzle 61 at "s2"; zoom28 and zoom60 play their
@@ -864,6 +807,94 @@ void addItemViews(engine::LevelSpec& spec) {
   wood.end = [](Step& step) { step.api.save().set("clue5_saw"); };
 }
 
+// zoom42's five dials: a press steps a dial; the frames of lock 38's clue set its flag, and the
+// dials stay live.
+engine::arms::ClipBoard dials42() {
+  namespace pz = engine::puzzles;
+  return {.view = "zoom42",
+          .clip = "puz42",
+          .board =
+              [](engine::LevelApi& api, platform::Clip& clip) {
+                std::vector<int> counts;
+                for (int k = 1; k <= 5; ++k) {
+                  auto d = engine::asClipPtr(clip.child(levels::n("n", k)));
+                  // A dial shows its frames but the last, which stands for its first again.
+                  counts.push_back(d ? std::max(1, d->totalFrames() - 1) : 1);
+                }
+                pz::BoardStyle style;
+                style.cells = "n";
+                style.seconds = 0;
+                style.disarmOnSolve = false;
+                return pz::rig(api, pz::cycleView, style, pz::Frames(5, 1),
+                               pz::Frames(DIALS42.begin(), DIALS42.end()), counts);
+              },
+          .solved = "puzzlesolved42"};
+}
+
+// zoom59's dial and its confirm button, once the clue of puzzle 76 is in: lamps n1..n8, the dial g1,
+// whose turn hands input back; the confirm answers once the dial has been turned, until the lamps
+// are solved. The dial turns on after the solve, which plays the clip on 200 ms later.
+struct DialPanel59 {
+  int dial = 1, positions = 1;
+  bool turned = false;
+  Dial59 lamps{};
+};
+
+engine::arms::ClipBoard dial59() {
+  namespace pz = engine::puzzles;
+  return {.view = "zoom59",
+          .clip = "puz59",
+          .skipWhen = "puzzlesolved59",
+          .armWhen = "puzzlesolved76",
+          .board =
+              [](engine::LevelApi& api, platform::Clip& clip) {
+                DialPanel59 start;
+                if (auto g = engine::asClipPtr(clip.child("g1"))) start.positions = g->totalFrames();
+                pz::Frames goal(9, 0);
+                goal[7] = 2;  // lamp 8 lights with the last right confirm
+                pz::StateShape<DialPanel59> shape{start, goal,
+                                                  [](const DialPanel59& d) {
+                                                    pz::Frames f;
+                                                    for (int k = 1; k <= 8; ++k)
+                                                      f.push_back(d.lamps.lit[size_t(k)] ? 2 : 1);
+                                                    f.push_back(d.dial);
+                                                    return f;
+                                                  },
+                                                  [](DialPanel59& d, bool, int k) {
+                                                    if (k == 1) {
+                                                      d.dial = d.dial < d.positions ? d.dial + 1 : 1;
+                                                      d.turned = true;
+                                                      return pz::Pressed::Shown;
+                                                    }
+                                                    if (!d.turned || d.lamps.solved)
+                                                      return pz::Pressed::Nothing;
+                                                    d.lamps.confirm(d.dial);
+                                                    return pz::Pressed::Shown;
+                                                  }};
+                pz::BoardStyle style;
+                style.cells = "n";
+                style.cellsArmed = false;
+                style.seconds = 0;
+                style.disarmOnSolve = false;
+                style.controls = {{"g1"}, {"btn1"}};
+                style.shown = {{"g", 1}};
+                return pz::rig(api, pz::stateView<DialPanel59>, style, shape);
+              },
+          .solved = "puzzlesolved59",
+          .onSolved =
+              [](engine::LevelApi& api, platform::Clip&) {
+                api.later(200, "", [](platform::DisplayObject& tl) {
+                  auto* timeline = tl.asClip();
+                  if (!timeline || timeline->currentLabel() != "zoom59") return;
+                  if (auto c = engine::asClipPtr(timeline->findQuiet("puz59"))) c->playFrom(2);
+                });
+              },
+          .onPress =
+              [](engine::LevelApi& api, const engine::puzzles::Board&, bool, int k) {
+                if (k == 1) api.enabletrue();
+              }};
+}
+
 void addSkippables(engine::LevelSpec& spec) {
   struct Row {
     int k;
@@ -919,7 +950,8 @@ engine::LevelSpec levelSpec() {
   spec.drops = dropRules();
   spec.sockets = socketTargets();
   spec.examine = examineItems();
-  spec.reconsume = reconsumed();
+  // The bottle goes once its gem is out, at the start of play and on closing its view.
+  spec.reconsume = {{"obj_taken3i", 16}};
   spec.reconsumeOnClose = true;
   spec.nav.lastScene = 12;
   spec.nav.closeSounds = 1;
@@ -940,6 +972,7 @@ engine::LevelSpec levelSpec() {
   addDoors(spec);
   addItemViews(spec);
   addSkippables(spec);
+  spec.boards = {dials42(), dial59()};
   spec.language = {
       {"main5", {"snow_trap.tskip1", "snow_trap.txt.Rlife", "snow_trap.txt.tarv", "snow_trap.txt.drowntxt"}},
       {"main10", {"promoskip"}}};

@@ -34,7 +34,6 @@ std::string sceneOf(const std::string& closeUp);
 std::vector<engine::DropRule> dropRules();
 std::vector<engine::SocketTarget> socketTargets();
 std::vector<engine::ExamineItem> examineItems();
-std::vector<engine::Reconsume> reconsumed();
 
 // A spot of a close-up: its clip, what it is, and what its last frame hands out.
 enum class SpotKind { ClickOpen, Lock, Drop, Sockets };

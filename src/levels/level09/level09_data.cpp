@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/arms/arm_util.h"
+#include "engine/arms/code_lock_row.h"
 #include "engine/challenge/challenge_row.h"
 #include "engine/level_save.h"
 #include "engine/puzzles/board_view.h"
@@ -13,12 +14,15 @@
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/swap_board.h"
+#include "engine/scene_rows.h"
 #include "levels/level_names.h"
 
 namespace levels::level09 {
 
 using engine::atFrame;
 using engine::atLabel;
+using engine::hide;
+using engine::hideAll;
 using engine::arms::GateRedirect;
 using engine::arms::GateZoom;
 using engine::arms::PuzzleClip;
@@ -87,10 +91,7 @@ std::string sceneOf(const std::string& closeUp) {
       {7, {55, 58, 59, 66, 68, 70, 71}},
       {9, {72, 73, 74, 75, 76, 77, 78, 79, 80, 83, 84}},
   };
-  for (const auto& [scene, zooms] : groups)
-    for (int z : zooms)
-      if (closeUp == zoom(z)) return levels::n("main", scene);
-  return "";
+  return engine::sceneOf(groups, closeUp);
 }
 
 std::vector<engine::DropRule> dropRules() {
@@ -154,13 +155,7 @@ std::vector<engine::ExamineItem> examineItems() {
 
 const std::vector<LockRow>& lockRows() {
   auto lock = [](int n, std::vector<int> answer, std::string clue) {
-    engine::arms::CodeLock l;
-    l.num = int(answer.size());
-    l.vstr = levels::n("puzzlesolved", n);
-    l.ansarr = std::move(answer);
-    l.cluestr = std::move(clue);
-    l.Llockname = "lock1";
-    return l;
+    return engine::arms::codeLock(levels::n("puzzlesolved", n), std::move(answer), std::move(clue));
   };
   static const std::vector<LockRow> rows = {
       {10, lock(10, {2, 3, 4, 1}, "puzzlesolved9"), {9}, {}, "mcHint_03"},
@@ -228,131 +223,56 @@ const std::vector<int>& clueViews() {
 }
 
 std::vector<engine::ViewRow> viewRows() {
-  std::vector<engine::ViewRow> rows;
-  auto scene = [&](int s) -> engine::ViewRow& {
-    engine::ViewRow r;
-    r.label = levels::n("main", s);
-    r.kind = engine::ViewKind::Scene;
-    rows.push_back(std::move(r));
-    return rows.back();
-  };
-  auto hide = [](engine::ViewRow& r, std::vector<std::string> paths, const std::string& when) {
-    for (auto& p : paths) r.hideWhen.push_back({p, when});
-  };
   // An item lying on the scene beside its close-up's hot-spot: both go once it is taken.
-  auto lying = [&hide](engine::ViewRow& r, int z, int item) {
-    hide(r, {levels::n("obj", item), zoom(z)}, levels::n("obj_taken", item));
+  auto lying = [](int z, int item) {
+    return engine::hideAll({levels::n("obj", item), zoom(z)}, levels::n("obj_taken", item));
   };
-  {
-    auto& r = scene(1);
-    hide(r, {"zoom22"}, "puzzlesolved22");
-    hide(r, {"zoom21"}, "obj_taken19");
-    hide(r, {"zoom20"}, "obj_taken18");
-    lying(r, 19, 17);
-    lying(r, 17, 15);
-    hide(r, {"zoom14"}, "obj_taken12");
-    hide(r, {"zoom13"}, "obj_taken11");
-    hide(r, {"zoom11"}, "obj_taken10");
-    hide(r, {"zoom10"}, "obj_taken9");
-    hide(r, {"zoom7"}, "obj_taken7");
-    lying(r, 1, 1);
-    lying(r, 2, 2);
-    lying(r, 3, 3);
-    hide(r, {"puzz8.zoom8"}, "obj_taken8");
-    // The lever opens the wall: the scene stands on its open picture from then on.
-    r.states.push_back({"main1_mc", "puzzlesolved22"});
-  }
-  {
-    auto& r = scene(2);
-    lying(r, 18, 16);
-    lying(r, 16, 14);
-    hide(r, {"zoom15"}, "obj_taken13");
-    hide(r, {"zoom12"}, "puzzlesolved13");
-    hide(r, {"zoom9"}, "puzzlesolved10");
-    lying(r, 4, 4);
-    lying(r, 5, 5);
-    lying(r, 6, 6);
-  }
-  {
-    auto& r = scene(3);
-    lying(r, 42, 54);
-    lying(r, 41, 53);
-    hide(r, {"zoom38"}, "obj_taken28");
-    hide(r, {"zoom36"}, "obj_taken27");
-    hide(r, {"zoom31", "zoom33"}, "puzzlesolved34");
-    hide(r, {"zoom28"}, "puzzlesolved29");
-    lying(r, 24, 21);
-    hide(r, {"zoom23"}, "obj_taken20");
-  }
-  {
-    auto& r = scene(4);
-    hide(r, {"zoom37"}, "puzzlesolved38");
-    hide(r, {"zoom35"}, "puzzlesolved36");
-    hide(r, {"zoom34"}, "obj_taken26");
-    hide(r, {"zoom30", "zoom32"}, "puzzlesolved34");
-    hide(r, {"zoom29"}, "obj_taken25");
-    hide(r, {"zoom27"}, "obj_taken24");
-    lying(r, 25, 22);
-    lying(r, 26, 23);
-    hide(r, {"puzz39.zoom39"}, "obj_taken29");
-  }
-  {
-    // The trap's own entry steps come first (the handler); these follow them.
-    auto& r = scene(5);
-    hide(r, {"zoom48"}, "i32_hit");
-    hide(r, {"zoom47"}, "obj_taken32");
-    hide(r, {"zoom45"}, "obj_taken30");
-    lying(r, 43, 55);
-    lying(r, 44, 56);
-    hide(r, {"puzz46.zoom46"}, "obj_taken31");
-  }
-  {
-    auto& r = scene(6);
-    hide(r, {"zoom69"}, "puzzlesolved70");
-    hide(r, {"zoom67"}, "puzzlesolved68");
-    hide(r, {"zoom65"}, "puzzlesolved66");
-    hide(r, {"zoom56"}, "obj_taken39");
-    lying(r, 51, 34);
-    lying(r, 52, 35);
-    lying(r, 53, 36);
-    lying(r, 54, 37);
-    hide(r, {"puzz57.zoom57"}, "puzzlesolved58");
-    hide(r, {"puzz60.zoom60"}, "obj_taken42");
-  }
-  {
-    auto& r = scene(7);
-    hide(r, {"zoom71"}, "obj_taken46");
-    hide(r, {"zoom70"}, "obj_taken45");
-    hide(r, {"zoom68"}, "obj_taken44");
-    hide(r, {"zoom66"}, "obj_taken43");
-    lying(r, 59, 41);
-    hide(r, {"zoom58"}, "obj_taken40");
-    hide(r, {"zoom55"}, "obj_taken38");
-  }
-  {
-    auto& r = scene(8);
-    // The way back stays until the six pieces are in; from then on the scene passes on.
-    hide(r, {"main7"}, "i39_hit1");
-  }
-  {
-    auto& r = scene(9);
-    hide(r, {"zoom78"}, "obj_taken51&obj_taken50");
-    hide(r, {"zoom76"}, "obj_taken48");
-    hide(r, {"zoom75"}, "puzzlesolved76");
-    hide(r, {"zoom74"}, "obj_taken47");
-    hide(r, {"zoom72", "zoom73"}, "puzzlesolved74");
-    hide(r, {"puzz77.zoom77"}, "obj_taken49");
-    hide(r, {"puzz79.zoom79"}, "obj_taken52");
-  }
-  scene(10);
-  scene(11);  // the ending; its label is recorded like a scene's
+  // On main5 the trap's own entry steps come first (the handler), these follow them; on main8 the
+  // way back stays until the six pieces are in, from then on the scene passes on.
+  static const engine::SceneHides hides = {
+      {1,
+       {hide("zoom22", "puzzlesolved22"), hide("zoom21", "obj_taken19"), hide("zoom20", "obj_taken18"),
+        lying(19, 17), lying(17, 15), hide("zoom14", "obj_taken12"), hide("zoom13", "obj_taken11"),
+        hide("zoom11", "obj_taken10"), hide("zoom10", "obj_taken9"), hide("zoom7", "obj_taken7"), lying(1, 1),
+        lying(2, 2), lying(3, 3), hide("puzz8.zoom8", "obj_taken8")}},
+      {2,
+       {lying(18, 16), lying(16, 14), hide("zoom15", "obj_taken13"), hide("zoom12", "puzzlesolved13"),
+        hide("zoom9", "puzzlesolved10"), lying(4, 4), lying(5, 5), lying(6, 6)}},
+      {3,
+       {lying(42, 54), lying(41, 53), hide("zoom38", "obj_taken28"), hide("zoom36", "obj_taken27"),
+        hideAll({"zoom31", "zoom33"}, "puzzlesolved34"), hide("zoom28", "puzzlesolved29"), lying(24, 21),
+        hide("zoom23", "obj_taken20")}},
+      {4,
+       {hide("zoom37", "puzzlesolved38"), hide("zoom35", "puzzlesolved36"), hide("zoom34", "obj_taken26"),
+        hideAll({"zoom30", "zoom32"}, "puzzlesolved34"), hide("zoom29", "obj_taken25"),
+        hide("zoom27", "obj_taken24"), lying(25, 22), lying(26, 23), hide("puzz39.zoom39", "obj_taken29")}},
+      {5,
+       {hide("zoom48", "i32_hit"), hide("zoom47", "obj_taken32"), hide("zoom45", "obj_taken30"),
+        lying(43, 55), lying(44, 56), hide("puzz46.zoom46", "obj_taken31")}},
+      {6,
+       {hide("zoom69", "puzzlesolved70"), hide("zoom67", "puzzlesolved68"), hide("zoom65", "puzzlesolved66"),
+        hide("zoom56", "obj_taken39"), lying(51, 34), lying(52, 35), lying(53, 36), lying(54, 37),
+        hide("puzz57.zoom57", "puzzlesolved58"), hide("puzz60.zoom60", "obj_taken42")}},
+      {7,
+       {hide("zoom71", "obj_taken46"), hide("zoom70", "obj_taken45"), hide("zoom68", "obj_taken44"),
+        hide("zoom66", "obj_taken43"), lying(59, 41), hide("zoom58", "obj_taken40"),
+        hide("zoom55", "obj_taken38")}},
+      {8, {hide("main7", "i39_hit1")}},
+      {9,
+       {hide("zoom78", "obj_taken51&obj_taken50"), hide("zoom76", "obj_taken48"),
+        hide("zoom75", "puzzlesolved76"), hide("zoom74", "obj_taken47"),
+        hideAll({"zoom72", "zoom73"}, "puzzlesolved74"), hide("puzz77.zoom77", "obj_taken49"),
+        hide("puzz79.zoom79", "obj_taken52")}}};
+  auto rows = engine::sceneRows(11, hides);
+  // The lever opens the wall: main1 stands on its open picture from then on.
+  rows[0].states.push_back({"main1_mc", "puzzlesolved22"});
 
   static const std::map<int, std::vector<int>> lyingIn = {
       {1, {1}},   {2, {2}},   {3, {3}},   {4, {4}},   {5, {5}},   {6, {6}},   {16, {14}}, {17, {15}},
       {18, {16}}, {19, {17}}, {24, {21}}, {25, {22}}, {26, {23}}, {41, {53}}, {42, {54}}, {43, {55}},
       {44, {56}}, {49, {33}}, {51, {34}}, {52, {35}}, {53, {36}}, {54, {37}}, {59, {41}}};
   engine::CloseUpTable t;
-  for (int z = 1; z <= 84; ++z) t.zooms.push_back(z);
+  t.zooms = engine::numbers(1, 84);
   t.back = sceneOf;
   t.taken = [](int item) { return levels::n("obj_taken", item); };
   for (const auto& [z, items] : lyingIn)

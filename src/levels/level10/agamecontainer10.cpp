@@ -2,6 +2,7 @@
 
 #include "engine/arms/arm_util.h"
 #include "engine/puzzles/swap_board.h"
+#include "levels/level_names.h"
 #include "platform/core/input.h"
 
 namespace levels::level10 {
@@ -13,10 +14,6 @@ namespace pz = engine::puzzles;
 namespace {
 
 constexpr const char* KEY = "level10";
-
-std::string num(const std::string& prefix, int k) {
-  return prefix + std::to_string(k);
-}
 
 }  // namespace
 
@@ -69,7 +66,7 @@ Agamecontainer10::~Agamecontainer10() = default;
 
 void Agamecontainer10::resets() {
   Agamecontainer::resets();
-  countcave_ = cveCount_ = 0;
+  cveCount_ = 0;
   tolvek_ = false;
 }
 
@@ -89,7 +86,7 @@ void Agamecontainer10::moveLater(int ms, const std::string& from, const std::str
 
 void Agamecontainer10::main4Handler() {
   arms().traps.enter("gtrapcount2");
-  engine::arms::armButton(*this, need("txt.tryagain"), "click", KEY, [this] { funct(); });
+  engine::arms::armButton(*this, need("txt.tryagain"), "click", KEY, [this] { arms().jumps.start("main4"); });
   auto cave = needClip("cave1");
   if (!cave) return;
   cave->stop();
@@ -99,74 +96,7 @@ void Agamecontainer10::main4Handler() {
     enabletrue();
     moveLater(100, "main4", "main5");
   });
-  funct();
-}
-
-void Agamecontainer10::funct() {
-  countcave_ = 0;
-  for (int k = 1; k <= 4; ++k) {
-    showNeeded(num("cave1.i", k) + ".m1.man", false);
-    showNeeded(num("cave1.i", k) + ".man", false);
-  }
-  if (auto man1 = needClip("cave1.man1")) {
-    man1->goTo(1);
-    man1->stop();
-    setVisible(man1, true);
-  }
-  showNeeded("cave1.man2", false);
-  engine::arms::armButton(*this, need("cave1.jump"), "click", KEY, [this] { caveStartf(); });
-}
-
-void Agamecontainer10::caveStartf() {
-  if (timeline().currentLabel() != "main4") return;
-  const int press = ++countcave_;
-  auto platform = [this](int k) { return needClip(num("cave1.i", k)); };
-  auto inWindow = [](const platform::ClipPtr& c, int from, int to) {
-    return c && c->currentFrame() >= from && c->currentFrame() <= to;
-  };
-  // The jump itself: who hides, who plays his jump, and who stands after `ms`.
-  auto jump = [this](const std::string& leaves, const std::string& jumper, const std::string& lands, int ms) {
-    enablefalse();
-    if (!leaves.empty()) showNeeded(leaves, false);
-    if (auto j = needClip(jumper)) {
-      setVisible(j, true);
-      j->playFrom(2);
-    }
-    later(ms, "", [this, jumper, lands](platform::DisplayObject&) {
-      if (timeline().currentLabel() != "main4") return;
-      showNeeded(jumper, false);
-      if (auto l = needClip(lands)) {
-        l->goTo(1);
-        l->stop();
-        setVisible(l, true);
-      }
-      enabletrue();
-    });
-  };
-  bool ok = false;
-  if (press == 1) {
-    ok = inWindow(platform(1), CAVE1_FIRST_FROM, CAVE1_FIRST_TO);
-    if (ok) jump("", "cave1.man1", "cave1.i1.m1.man", 500);
-  } else if (press <= 4) {
-    const std::string from = num("cave1.i", press - 1);
-    ok = engine::arms::touching(*this, from + ".m1.man.hit", num("cave1.i", press) + ".hit");
-    if (ok) jump(from + ".m1.man", from + ".man", num("cave1.i", press) + ".m1.man", 500);
-  } else if (press == 5) {
-    ok = inWindow(platform(4), CAVE1_LAST_FROM, CAVE1_LAST_TO);
-    if (ok) jump("cave1.i4.m1.man", "cave1.i4.man", "cave1.man2", 400);
-  } else if (press == 6) {
-    if (auto cave = needClip("cave1")) cave->goTo(cave->totalFrames());
-    return;
-  } else {
-    return;
-  }
-  if (!ok) caveresetfun3();
-}
-
-void Agamecontainer10::caveresetfun3() {
-  enablefalse();
-  arms().traps.fail("gtrapcount2");
-  enabletrue();
+  arms().jumps.start("main4");
 }
 
 // ---------------------------------------------------------------- cave 2
@@ -180,7 +110,7 @@ void Agamecontainer10::main8Handler() {
   auto man = needClip("cave2.cv2_man");
   if (man) {
     for (int k = 1; k <= 7; ++k) {
-      const std::string label = num("a", k);
+      const std::string label = levels::n("a", k);
       man->bindFrame(label, KEY, [this, k](platform::Clip& c) {
         c.stop();
         if (k == 7) return;
@@ -226,7 +156,7 @@ void Agamecontainer10::arrwClick() {
   auto man = needClip("cave2.cv2_man");
   const int press = ++cveCount_;
   if (press >= 1 && press <= 6) {
-    if (man) man->playFrom(press == 1 ? std::string("a7") : num("a", press - 1));
+    if (man) man->playFrom(press == 1 ? std::string("a7") : levels::n("a", press - 1));
   } else if (press == 7) {
     if (auto cave = needClip("cave2")) cave->goTo(cave->totalFrames());
   } else {
@@ -240,8 +170,8 @@ void Agamecontainer10::fun1cv() {
   auto man = needClip("cave2.cv2_man");
   if (!man) return;
   for (int k = 1; k <= 5; ++k) {
-    if (man->currentLabel() != num("a", k) || cveCount_ != k) continue;
-    auto hit = need(num("cave2.i", k) + ".mc.hit");
+    if (man->currentLabel() != levels::n("a", k) || cveCount_ != k) continue;
+    auto hit = need(levels::n("cave2.i", k) + ".mc.hit");
     if (hit && !platform::hitTestObject(*hit, *man)) {
       startFall();
       const int visit = visit2_, attempt = attempt2_;
@@ -315,7 +245,7 @@ void Agamecontainer10::roomHandler(int room) {
 void Agamecontainer10::armRoom(int room) {
   const std::string bg = "bg" + std::to_string(room);
   for (int e = 1; e <= MAZE_EXITS[size_t(room - 1)]; ++e)
-    engine::arms::armButton(*this, need(bg + num(".a", e)), "click", KEY,
+    engine::arms::armButton(*this, need(bg + levels::n(".a", e)), "click", KEY,
                             [this, room, e] { exitPressed(room, e); });
   for (const char* m : {".m1", ".m2"})
     if (auto fig = needClip(bg + m)) {
@@ -394,7 +324,7 @@ void Agamecontainer10::lamps62() {
   for (int c = 1; c <= 61; ++c) {
     const int ball = d.goal[size_t(c - 1)];
     if (ball && board->frame(c) == ball && clip)
-      if (auto lamp = asClipPtr(clip->child(num("s", d.lamps[size_t(ball - 1)])))) lamp->goTo(2);
+      if (auto lamp = asClipPtr(clip->child(levels::n("s", d.lamps[size_t(ball - 1)])))) lamp->goTo(2);
   }
 }
 

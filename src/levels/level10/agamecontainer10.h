@@ -1,7 +1,8 @@
 #pragma once
-// Level 10's controller: its description (levelSpec) on the engine, and what is its own: the two caves (a
-// jump over four moving platforms on main4, seven steps over five stones on main8), the path maze of
-// main10..main22; the boards of its five skippable puzzles ride on the skip panel.
+// Level 10's controller: its description (levelSpec) on the engine, and what is its own: cave 1's
+// try button and end (its jumps over four moving platforms on main4 are the description's chain),
+// cave 2 (seven steps over five stones on main8), the path maze of main10..main22; the boards of its
+// five skippable puzzles ride on the skip panel.
 #include <array>
 #include <string>
 #include <vector>
@@ -21,7 +22,7 @@ class Agamecontainer10 : public engine::Agamecontainer {
   bool cave2Checking() { return check2_ != 0 && timeline().currentLabel() == "main8"; }
   bool cave2Falling() { return fall2_ != 0 && timeline().currentLabel() == "main8"; }
   int cave2Presses() const { return cveCount_; }
-  int cave1Presses() const { return countcave_; }
+  int cave1Presses() const { return arms().jumps.presses("main4"); }
 
  protected:
   void resets() override;
@@ -33,11 +34,8 @@ class Agamecontainer10 : public engine::Agamecontainer {
   // A move `ms` later that happens only while the timeline still shows `from`.
   void moveLater(int ms, const std::string& from, const std::string& to);
 
-  // Cave 1 (main4).
+  // Cave 1 (main4): its jumps are the description's chain.
   void main4Handler();
-  void funct();
-  void caveStartf();
-  void caveresetfun3();
   // Cave 2 (main8).
   void main8Handler();
   void startcave2();
@@ -57,7 +55,6 @@ class Agamecontainer10 : public engine::Agamecontainer {
   // Skippable boards.
   void lamps62();
 
-  int countcave_ = 0;
   int cveCount_ = 0;
   bool tolvek_ = false;
   uint64_t check2_ = 0, fall2_ = 0;

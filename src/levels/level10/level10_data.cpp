@@ -4,15 +4,20 @@
 #include <set>
 
 #include "engine/arms/arm_util.h"
+#include "engine/arms/code_lock_row.h"
 #include "engine/challenge/challenge_row.h"
 #include "engine/level_save.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/sliding_tiles.h"
+#include "engine/scene_rows.h"
+#include "levels/level_names.h"
 
 namespace levels::level10 {
 
 using engine::atFrame;
 using engine::atLabel;
+using engine::hide;
+using engine::hideAll;
 using engine::inPhase;
 using engine::arms::GateRedirect;
 using engine::arms::GateZoom;
@@ -21,17 +26,11 @@ using Step = engine::arms::PuzzleStep;
 namespace pz = engine::puzzles;
 
 namespace {
-std::string num(const char* prefix, int k) {
-  return prefix + std::to_string(k);
-}
-std::string zoom(int k) {
-  return num("zoom", k);
-}
 std::string taken(int k) {
-  return num("obj_taken", k);
+  return levels::n("obj_taken", k);
 }
 std::string solved(int k) {
-  return num("puzzlesolved", k);
+  return levels::n("puzzlesolved", k);
 }
 }  // namespace
 
@@ -60,10 +59,7 @@ std::string sceneOf(const std::string& closeUp) {
       {9, {68, 69, 70, 71, 72, 73}},
   };
   if (closeUp == "zoom61") return "iner2";
-  for (const auto& [scene, zooms] : groups)
-    for (int z : zooms)
-      if (closeUp == zoom(z)) return num("main", scene);
-  return "";
+  return engine::sceneOf(groups, closeUp);
 }
 
 std::vector<engine::DropRule> dropRules() {
@@ -127,7 +123,7 @@ std::vector<engine::SocketTarget> socketTargets() {
     t.view = g.view;
     t.target = g.target;
     for (size_t k = 0; k < g.items.size(); ++k)
-      t.sockets.push_back({{g.items[k]}, num("i", g.items[k]) + "_hit", num("i", int(k) + 1)});
+      t.sockets.push_back({{g.items[k]}, levels::n("i", g.items[k]) + "_hit", levels::n("i", int(k) + 1)});
     t.copies = g.copies;
     t.solvedFlag = g.flag;
     t.waitAt = g.phased ? inPhase("a1") : atFrame(1);
@@ -141,27 +137,14 @@ std::vector<engine::SocketTarget> socketTargets() {
   return out;
 }
 
-std::vector<engine::ExamineItem> examineItems() {
-  return {{6, "iner1", "main1"},  {16, "iner2", "main1"}, {20, "iner3", "main5"},
-          {24, "iner4", "main5"}, {27, "iner5", "main6"}, {33, "iner6", "main7"},
-          {34, "iner7", "main7"}, {42, "iner8", "main9"}, {35, "iner9", "main7"}};
-}
-
-std::vector<engine::Reconsume> reconsumes() {
-  return {{"obj_taken17", 16}, {"obj_taken34", 33}, {"puzzlesolved64", 34}};
-}
-
 const std::vector<LockRow>& lockRows() {
   auto row = [](int n, int wheels, std::vector<int> answer, std::string clue, std::vector<int> rewards,
                 int hint) {
-    engine::arms::CodeLock l;
+    auto l = engine::arms::codeLock(solved(n), std::move(answer), std::move(clue));
     l.num = wheels;
-    l.vstr = solved(n);
-    l.ansarr = std::move(answer);
-    l.cluestr = std::move(clue);
     char h[16];
     std::snprintf(h, sizeof h, "mcHint_%02d", hint);
-    return LockRow{n, zoom(n), num("puzz", n), l, std::move(rewards), h};
+    return LockRow{n, zoom(n), levels::n("puzz", n), l, std::move(rewards), h};
   };
   static const std::vector<LockRow> rows = [&] {
     std::vector<LockRow> v = {
@@ -195,7 +178,7 @@ const std::vector<TapRow>& tapRows() {
   auto tap = [](int n, int buttons, std::string answer, std::string clue, int step, int delay,
                 std::vector<int> rewards, int hint) {
     engine::arms::TapSequence s;
-    for (int k = 1; k <= buttons; ++k) s.buttons.push_back(num("q", k));
+    for (int k = 1; k <= buttons; ++k) s.buttons.push_back(levels::n("q", k));
     s.strs = std::move(answer);
     s.clue = std::move(clue);
     s.solved = solved(n);
@@ -238,97 +221,46 @@ std::vector<engine::arms::HazardCycle> stoneCycles() {
 }
 
 std::vector<engine::ViewRow> viewRows() {
-  std::vector<engine::ViewRow> rows;
-  auto scene = [&](int s) -> engine::ViewRow& {
-    engine::ViewRow r;
-    r.label = num("main", s);
-    r.kind = engine::ViewKind::Scene;
-    rows.push_back(std::move(r));
-    return rows.back();
-  };
-  auto hide = [](engine::ViewRow& r, const std::string& when, std::vector<std::string> paths) {
-    for (auto& p : paths) r.hideWhen.push_back({p, when});
-  };
-  {
-    auto& r = scene(1);
-    hide(r, "obj_taken16", {"zoom26"});
-    hide(r, "puzzlesolved25", {"zoom24"});
-    hide(r, "obj_taken12", {"obj12", "zoom21"});
-    hide(r, "obj_taken10", {"obj10", "zoom19"});
-    hide(r, "puzzlesolved18", {"zoom17"});
-    hide(r, "obj_taken6", {"zoom13"});
-    hide(r, "puzzlesolved13", {"zoom12"});
-    hide(r, "obj_taken5", {"zoom8"});
-    hide(r, "obj_taken4", {"zoom6"});
-    hide(r, "puzzlesolved4", {"zoom3"});
-    hide(r, "obj_taken2", {"zoom2"});
-    hide(r, "obj_taken1", {"obj1", "zoom1"});
-  }
-  {
-    auto& r = scene(2);
-    hide(r, "obj_taken15", {"zoom25"});
-    hide(r, "obj_taken13", {"obj13", "zoom22"});
-    hide(r, "obj_taken11", {"obj11", "zoom20"});
-    hide(r, "obj_taken8", {"obj8", "zoom16"});
-    hide(r, "obj_taken7", {"zoom15"});
-    hide(r, "puzzlesolved13", {"zoom9"});
-    hide(r, "puzzlesolved8", {"zoom7"});
-    hide(r, "puzzlesolved6", {"zoom5"});
-  }
-  {
-    auto& r = scene(3);
-    hide(r, "obj_taken19", {"zoom28"});
-    hide(r, "obj_taken18", {"zoom27"});
-    hide(r, "obj_taken14", {"zoom23"});
-    hide(r, "obj_taken9", {"zoom18"});
-    hide(r, "puzzlesolved15", {"zoom14"});
-    hide(r, "puzzlesolved13", {"zoom10", "zoom11"});
-    hide(r, "obj_taken3", {"zoom4"});
-  }
-  scene(4);
-  {
-    auto& r = scene(5);
-    hide(r, "i23_hit1", {"zoom43"});
-    hide(r, "obj_taken26", {"zoom42"});
-    hide(r, "obj_taken25", {"zoom40"});
-    hide(r, "obj_taken24", {"zoom39"});
-    hide(r, "puzzlesolved39", {"zoom38"});
-    hide(r, "puzzlesolved42", {"zoom41"});
-    hide(r, "obj_taken22", {"zoom36"});
-    hide(r, "puzzlesolved36", {"zoom35"});
-    hide(r, "obj_taken21", {"zoom34"});
-    hide(r, "obj_taken20", {"zoom33"});
-    hide(r, "puzzlesolved33", {"zoom32"});
-    r.showWhen.push_back({"main6", "stone"});
-  }
-  {
-    auto& r = scene(6);
-    hide(r, "obj_taken43", {"obj43", "zoom46"});
-    hide(r, "puzzlesolved57", {"zoom56", "zoom57"});
-    hide(r, "i28_hit1", {"zoom55"});
-    for (int k = 28; k <= 32; ++k) hide(r, taken(k), {num("obj", k), zoom(k + 22)});
-    hide(r, "puzzlesolved47", {"zoom47"});
-    hide(r, "puzzlesolved49", {"zoom48", "zoom49"});
-    hide(r, "obj_taken27", {"zoom45"});
-    hide(r, "puzzlesolved45", {"zoom44"});
-  }
-  {
-    auto& r = scene(7);
-    hide(r, "obj_taken37", {"zoom66"});
-    hide(r, "puzzlesolved66", {"zoom65"});
-    hide(r, "puzzlesolvedin6", {"zoom59"});
-  }
-  scene(8);
-  {
-    auto& r = scene(9);
-    for (int k = 38; k <= 41; ++k) hide(r, taken(k), {num("obj", k), zoom(k + 30)});
-    r.showWhen.push_back({"main10", "obj_taken42"});
-  }
-  for (int room = 1; room <= 13; ++room) scene(room + 9);
+  static const engine::SceneHides hides = {
+      {1,
+       {hide("zoom26", "obj_taken16"), hide("zoom24", "puzzlesolved25"),
+        hideAll({"obj12", "zoom21"}, "obj_taken12"), hideAll({"obj10", "zoom19"}, "obj_taken10"),
+        hide("zoom17", "puzzlesolved18"), hide("zoom13", "obj_taken6"), hide("zoom12", "puzzlesolved13"),
+        hide("zoom8", "obj_taken5"), hide("zoom6", "obj_taken4"), hide("zoom3", "puzzlesolved4"),
+        hide("zoom2", "obj_taken2"), hideAll({"obj1", "zoom1"}, "obj_taken1")}},
+      {2,
+       {hide("zoom25", "obj_taken15"), hideAll({"obj13", "zoom22"}, "obj_taken13"),
+        hideAll({"obj11", "zoom20"}, "obj_taken11"), hideAll({"obj8", "zoom16"}, "obj_taken8"),
+        hide("zoom15", "obj_taken7"), hide("zoom9", "puzzlesolved13"), hide("zoom7", "puzzlesolved8"),
+        hide("zoom5", "puzzlesolved6")}},
+      {3,
+       {hide("zoom28", "obj_taken19"), hide("zoom27", "obj_taken18"), hide("zoom23", "obj_taken14"),
+        hide("zoom18", "obj_taken9"), hide("zoom14", "puzzlesolved15"),
+        hideAll({"zoom10", "zoom11"}, "puzzlesolved13"), hide("zoom4", "obj_taken3")}},
+      {5,
+       {hide("zoom43", "i23_hit1"), hide("zoom42", "obj_taken26"), hide("zoom40", "obj_taken25"),
+        hide("zoom39", "obj_taken24"), hide("zoom38", "puzzlesolved39"), hide("zoom41", "puzzlesolved42"),
+        hide("zoom36", "obj_taken22"), hide("zoom35", "puzzlesolved36"), hide("zoom34", "obj_taken21"),
+        hide("zoom33", "obj_taken20"), hide("zoom32", "puzzlesolved33")}},
+      {6,
+       {hideAll({"obj43", "zoom46"}, "obj_taken43"), hideAll({"zoom56", "zoom57"}, "puzzlesolved57"),
+        hide("zoom55", "i28_hit1"), hideAll({"obj28", "zoom50"}, taken(28)),
+        hideAll({"obj29", "zoom51"}, taken(29)), hideAll({"obj30", "zoom52"}, taken(30)),
+        hideAll({"obj31", "zoom53"}, taken(31)), hideAll({"obj32", "zoom54"}, taken(32)),
+        hide("zoom47", "puzzlesolved47"), hideAll({"zoom48", "zoom49"}, "puzzlesolved49"),
+        hide("zoom45", "obj_taken27"), hide("zoom44", "puzzlesolved45")}},
+      {7,
+       {hide("zoom66", "obj_taken37"), hide("zoom65", "puzzlesolved66"), hide("zoom59", "puzzlesolvedin6")}},
+      {9,
+       {hideAll({"obj38", "zoom68"}, taken(38)), hideAll({"obj39", "zoom69"}, taken(39)),
+        hideAll({"obj40", "zoom70"}, taken(40)), hideAll({"obj41", "zoom71"}, taken(41))}}};
+  auto rows = engine::sceneRows(22, hides);
+  rows[4].showWhen.push_back({"main6", "stone"});
+  rows[8].showWhen.push_back({"main10", "obj_taken42"});
 
   // Close-ups.
   engine::CloseUpTable t;
-  for (int z = 1; z <= 73; ++z) t.zooms.push_back(z);
+  t.zooms = engine::numbers(1, 73);
   t.back = sceneOf;
   t.taken = taken;
   t.lying = lyingItems();
@@ -443,13 +375,13 @@ TurnBoard turnBoard64() {
 std::vector<std::string> booleanKeys() {
   std::set<std::string> keys;
   for (int k = 1; k <= 80; ++k) keys.insert(solved(k));
-  for (int k = 1; k <= 15; ++k) keys.insert(num("puzzlesolvedin", k));
+  for (int k = 1; k <= 15; ++k) keys.insert(levels::n("puzzlesolvedin", k));
   for (int k = 1; k <= 55; ++k) keys.insert(taken(k));
-  for (int k = 1; k <= 25; ++k) keys.insert(num("open", k));
+  for (int k = 1; k <= 25; ++k) keys.insert(levels::n("open", k));
   for (int k = 1; k <= 5; ++k) {
-    keys.insert(num("puzz", k) + "_mc");
-    keys.insert(num("chall_var", k));
-    keys.insert(num("p6", k));
+    keys.insert(levels::n("puzz", k) + "_mc");
+    keys.insert(levels::n("chall_var", k));
+    keys.insert(levels::n("p6", k));
   }
   for (const char* k : {"door", "stone", "goo"}) keys.insert(k);
   for (const auto& d : dropRules()) keys.insert(d.flag);
@@ -475,7 +407,7 @@ void moveOn(PuzzleClip& p, int ms, const char* scene, std::vector<int> useUp = {
 // On its scene the way into a spent gate goes once its reward is taken.
 engine::arms::PuzzleStepFn spent(const char* spot, int item) {
   return [spot, item](Step& step) {
-    if (!step.onView() && step.api.save().flag(num("obj_taken", item)))
+    if (!step.onView() && step.api.save().flag(levels::n("obj_taken", item)))
       engine::setVisible(step.clip.child(spot), false);
   };
 }
@@ -490,7 +422,7 @@ void addClips(engine::LevelSpec& spec) {
   moveOn(puzzles["puzz49"], 50, "main6");
   puzzles["in6_mc"].hint = "mcHint_29";
   for (const TapRow& t : tapRows()) {
-    PuzzleClip& p = puzzles[num("puzz", t.n)] = closeUp(zoom(t.n), t.seq.solved, t.hint, t.rewards);
+    PuzzleClip& p = puzzles[levels::n("puzz", t.n)] = closeUp(zoom(t.n), t.seq.solved, t.hint, t.rewards);
     p.taps = t.seq;
     p.releaseAtStart = true;
   }
@@ -502,7 +434,7 @@ void addClips(engine::LevelSpec& spec) {
   // the level's code).
   auto row = [&puzzles](int n, const char* solved, const char* hint,
                         std::vector<int> rewards) -> PuzzleClip& {
-    return puzzles[num("puzz", n)] = closeUp(zoom(n), solved, hint, std::move(rewards));
+    return puzzles[levels::n("puzz", n)] = closeUp(zoom(n), solved, hint, std::move(rewards));
   };
   row(2, "i1_hit", "mcHint_01", {2});
   row(3, "i2_hit", "mcHint_02", {});
@@ -524,7 +456,8 @@ void addClips(engine::LevelSpec& spec) {
   clickOpen(row(27, "puzzlesolved27", "", {18}));
   clickOpen(row(35, "puzzlesolved35", "", {}));
   for (int k : {1, 3, 4, 5, 7, 8, 9})
-    clickOpen(puzzles[num("in", k) + "_mc"] = closeUp(num("iner", k), num("puzzlesolvedin", k), "", {}));
+    clickOpen(puzzles[levels::n("in", k) + "_mc"] =
+                  closeUp(levels::n("iner", k), levels::n("puzzlesolvedin", k), "", {}));
   puzzles["in1_mc"].end = [](Step& step) {
     if (engine::condHolds(step.api.save(), "puzzlesolvedin1&puzzlesolved14")) step.api.save().set("open2");
   };
@@ -595,10 +528,10 @@ void addClips(engine::LevelSpec& spec) {
   static const char* const when[6] = {"puzzlesolved49", "puzzlesolved57", "puzzlesolved47",
                                       "i28_hit1",       "i43_hit",        ""};
   for (int k = 1; k <= 6; ++k)
-    steps.steps[num("a", k)] = [k](Step& step) {
+    steps.steps[levels::n("a", k)] = [k](Step& step) {
       step.clip.stop();
       if (k > 1) step.api.enabletrue();
-      if (k < 6 && step.api.save().flag(when[k - 1])) step.clip.goTo(num("a", k + 1));
+      if (k < 6 && step.api.save().flag(when[k - 1])) step.clip.goTo(levels::n("a", k + 1));
     };
 }
 
@@ -615,7 +548,7 @@ void addSkippables(engine::LevelSpec& spec) {
   for (const Row& r : rows) {
     engine::arms::SkippablePuzzle p{.k = r.k,
                                     .view = zoom(r.n),
-                                    .clip = num("puzz", r.n),
+                                    .clip = levels::n("puzz", r.n),
                                     .solved = solved(r.n),
                                     .destination = r.gate,
                                     .video = r.video};
@@ -640,7 +573,7 @@ void addSkippables(engine::LevelSpec& spec) {
         };
         p.setup = [](platform::Clip& clip) {
           for (int s = 1; s <= 5; ++s)
-            if (auto lamp = engine::asClipPtr(clip.child(num("s", s)))) lamp->goTo(1);
+            if (auto lamp = engine::asClipPtr(clip.child(levels::n("s", s)))) lamp->goTo(1);
         };
         spec.timedPuzzle = r.k;
         break;
@@ -685,6 +618,40 @@ void addSkippables(engine::LevelSpec& spec) {
   }
 }
 
+// Cave 1 of main4: onto platform 1 in its window of frames, from platform to platform while the
+// figure's foot touches the next one, off platform 4 in its window; the press after ends the cave.
+engine::arms::JumpChain cave1() {
+  engine::arms::JumpChain c{.view = "main4",
+                            .failures = "gtrapcount2",
+                            .button = "cave1.jump",
+                            .stand = "cave1.man1",
+                            .end = "cave1"};
+  for (int k = 1; k <= 4; ++k)
+    for (const char* who : {".m1.man", ".man"}) c.hidden.push_back(levels::n("cave1.i", k) + who);
+  c.hidden.push_back("cave1.man2");
+  c.jumps.push_back({.clip = "cave1.i1",
+                     .first = CAVE1_FIRST_FROM,
+                     .last = CAVE1_FIRST_TO,
+                     .jumper = "cave1.man1",
+                     .lands = "cave1.i1.m1.man"});
+  for (int k = 2; k <= 4; ++k) {
+    const std::string from = levels::n("cave1.i", k - 1), to = levels::n("cave1.i", k);
+    c.jumps.push_back({.shape = from + ".m1.man.hit",
+                       .target = to + ".hit",
+                       .leaves = from + ".m1.man",
+                       .jumper = from + ".man",
+                       .lands = to + ".m1.man"});
+  }
+  c.jumps.push_back({.clip = "cave1.i4",
+                     .first = CAVE1_LAST_FROM,
+                     .last = CAVE1_LAST_TO,
+                     .leaves = "cave1.i4.m1.man",
+                     .jumper = "cave1.i4.man",
+                     .lands = "cave1.man2",
+                     .ms = 400});
+  return c;
+}
+
 engine::arms::TrapLives trap(const char* view, const char* lives, const char* failures) {
   engine::arms::TrapLives t{.view = view,
                             .lives = lives,
@@ -708,8 +675,10 @@ engine::LevelSpec levelSpec() {
   spec.strip.captions = strInventoryObject();
   spec.drops = dropRules();
   spec.sockets = socketTargets();
-  spec.examine = examineItems();
-  spec.reconsume = reconsumes();
+  spec.examine = {{6, "iner1", "main1"},  {16, "iner2", "main1"}, {20, "iner3", "main5"},
+                  {24, "iner4", "main5"}, {27, "iner5", "main6"}, {33, "iner6", "main7"},
+                  {34, "iner7", "main7"}, {42, "iner8", "main9"}, {35, "iner9", "main7"}};
+  spec.reconsume = {{"obj_taken17", 16}, {"obj_taken34", 33}, {"puzzlesolved64", 34}};
   spec.reconsumeOnClose = true;
   spec.nav.lastScene = 12;
   // "closeBtn" sounds twice: once as it shows the slot again, once as it leaves.
@@ -724,7 +693,7 @@ engine::LevelSpec levelSpec() {
   spec.views = viewRows();
   // Item views: they record nothing; the box lock of iner6 shows its hint once its clue is seen.
   for (int k = 1; k <= 11; ++k) {
-    engine::ViewRow r{.label = num("iner", k), .kind = engine::ViewKind::Item};
+    engine::ViewRow r{.label = levels::n("iner", k), .kind = engine::ViewKind::Item};
     if (k == 6) {
       r.hints.push_back({"mcHint_29", "puzzlesolved59&!puzzlesolvedin6"});
       r.frames.push_back({"lock1", "puzzlesolvedin6"});
@@ -736,6 +705,7 @@ engine::LevelSpec levelSpec() {
   spec.traps = {trap("main4", "trapcount2", "gtrapcount2"), trap("main8", "trapcount3", "gtrapcount3"),
                 trap("main10", "trapcount1", "gtrapcount1")};
   spec.traps.back().skipButton = "bg1.tskip1";
+  spec.jumps = {cave1()};
   return spec;
 }
 

@@ -33,8 +33,6 @@ std::string sceneOf(const std::string& closeUp);
 
 std::vector<engine::DropRule> dropRules();
 std::vector<engine::SocketTarget> socketTargets();
-std::vector<engine::ExamineItem> examineItems();
-std::vector<engine::Reconsume> reconsumes();
 
 // A code lock with the close-up it stands on and the items its clip hands out at its end.
 struct LockRow {

@@ -21,9 +21,6 @@ Agamecontainer11::Agamecontainer11() {
   spec.handler("main9") = [this] { main9Handler(); };
   spec.handler("zoom58") = [this] { zoom58Handler(); };
   spec.handler("iner4") = [this] { iner4Handler(); };
-  spec.puzzle("puz15").start = [this](Step& step) {
-    if (step.onView()) startDials(step.clip);
-  };
   // The binocular comes back after each look until the lock of zoom39 is open.
   spec.puzzle("puz38").end = [this](Step& step) {
     step.clip.goTo(1);
@@ -47,46 +44,6 @@ void Agamecontainer11::landed(int) {
   removel();
   sound().stopAll();
   later(ENDING_DELAY_MS, "", [this](platform::DisplayObject&) { timeline().goTo("main10"); });
-}
-
-// ---------------------------------------------------------------- the dial panel
-
-void Agamecontainer11::startDials(platform::Clip& clip) {
-  found_.fill(false);
-  dials_.emplace(pz::Frames{1, 1, 1}, pz::Frames{1, 1, 1}, std::vector<int>(3, DIAL_SIGNS));
-  for (int k = 1; k <= 3; ++k) {
-    if (auto d = asClipPtr(clip.child(n("n", k)))) d->goTo(1);
-    if (auto s = asClipPtr(clip.child(n("s", k)))) s->goTo(1);
-  }
-  if (!sharedobj.flag("puzzlesolved1")) return;
-  for (int k = 1; k <= 3; ++k)
-    engine::arms::armButton(*this, clip.child(n("r", k)), "click", KEY, [this, k] { turnDial(k); });
-  engine::arms::armButton(*this, clip.child("ok"), "click", KEY, [this] { checkDials(); });
-}
-
-void Agamecontainer11::turnDial(int dial) {
-  auto clip = needClip("puz15");
-  if (!clip || !dials_ || !dials_->press(dial)) return;
-  if (auto d = asClipPtr(clip->child(n("n", dial)))) d->goTo(dials_->frame(dial));
-}
-
-void Agamecontainer11::checkDials() {
-  auto clip = needClip("puz15");
-  if (!clip || !dials_) return;
-  const auto& combos = dialCombinations();
-  for (size_t i = 0; i < combos.size(); ++i) {
-    const auto& c = combos[i];
-    if (dials_->frame(1) != c.frames[0] || dials_->frame(2) != c.frames[1] || dials_->frame(3) != c.frames[2])
-      continue;
-    found_[i] = true;
-    sharedobj.set(c.flag);
-    if (auto s = asClipPtr(clip->child(n("s", int(i) + 1)))) s->goTo(2);
-  }
-  if (!(found_[0] && found_[1] && found_[2])) return;
-  sharedobj.set("puzzlesolved15");
-  for (int k = 1; k <= 3; ++k) engine::arms::disarmButton(clip->child(n("r", k)), "click", KEY);
-  engine::arms::disarmButton(clip->child("ok"), "click", KEY);
-  engine::arms::laterOn(*this, clip, 100, [](platform::Clip& c) { c.goTo(2); });
 }
 
 // ---------------------------------------------------------------- the last chest

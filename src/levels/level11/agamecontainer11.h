@@ -1,15 +1,13 @@
 #pragma once
 // Level 11's controller: its description (levelSpec) on the engine, and what is its own: the
-// island trap of main8, the dial panel of zoom15, the last chest puz58 (zoom58 and its picture on
-// main9), the lent binocular and the ending on the last pick-up.
+// island trap of main8, the last chest puz58 (zoom58 and its picture on main9), the lent binocular
+// and the ending on the last pick-up.
 #include <array>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/agamecontainer.h"
 #include "engine/arms/puzzle_clip.h"
-#include "engine/puzzles/cycling_buttons.h"
 #include "levels/level11/level11_data.h"
 
 namespace levels::level11 {
@@ -27,11 +25,6 @@ class Agamecontainer11 : public engine::Agamecontainer {
  private:
   using Step = engine::arms::PuzzleStep;
 
-  // The dial panel of zoom15.
-  void startDials(platform::Clip& clip);
-  void turnDial(int dial);
-  void checkDials();
-
   // The last chest: zoom58's gate and main9's three-step picture of it.
   void zoom58Handler();
   void main9Handler();
@@ -45,9 +38,6 @@ class Agamecontainer11 : public engine::Agamecontainer {
   void tapTile(int tile);
   void stepEnded();
   void routeCheck();
-
-  std::optional<engine::puzzles::CyclingButtons> dials_;
-  std::array<bool, 3> found_{};  // the combinations found in this stay on zoom15
 
   // Island state: kept while the level is loaded, the walk reset on every arrival.
   int count_ = 0;                // route shown last, 0 none

@@ -4,17 +4,22 @@
 #include <map>
 
 #include "engine/arms/arm_util.h"
+#include "engine/arms/code_lock_row.h"
 #include "engine/challenge/challenge_row.h"
 #include "engine/level_save.h"
 #include "engine/puzzles/board_view.h"
 #include "engine/puzzles/rotation_groups.h"
+#include "engine/puzzles/state_board.h"
 #include "engine/puzzles/token_board.h"
+#include "engine/scene_rows.h"
 #include "levels/level_names.h"
 
 namespace levels::level11 {
 
 using engine::atFrame;
 using engine::atLabel;
+using engine::hide;
+using engine::hideAll;
 using engine::ViewKind;
 using engine::arms::GateZoom;
 using engine::arms::PuzzleClip;
@@ -165,12 +170,7 @@ std::vector<engine::SocketTarget> socketTargets() {
 
 const std::vector<LockRow>& lockRows() {
   auto lock = [](int z, std::vector<int> answer, std::string clue) {
-    engine::arms::CodeLock l;
-    l.num = int(answer.size());
-    l.vstr = n("puzzlesolved", z);
-    l.ansarr = std::move(answer);
-    l.cluestr = std::move(clue);
-    return l;
+    return engine::arms::codeLock(n("puzzlesolved", z), std::move(answer), std::move(clue));
   };
   static const std::vector<LockRow> rows = {
       {6, "main3", lock(6, {3, 4, 2, 5}, "puzzlesolved5"), "mcHint_03", {}, {5}},
@@ -205,10 +205,7 @@ std::string sceneOf(const std::string& closeUp) {
       {7, {43, 46, 48, 50, 51, 68}},
       {9, {52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 69}},
   };
-  for (const auto& [scene, zooms] : groups)
-    for (int z : zooms)
-      if (closeUp == n("zoom", z)) return n("main", scene);
-  return "";
+  return engine::sceneOf(groups, closeUp);
 }
 
 const std::vector<TapRow>& tapRows() {
@@ -240,99 +237,51 @@ const std::array<DialCombination, 3>& dialCombinations() {
 }
 
 std::vector<engine::ViewRow> viewRows() {
-  std::vector<engine::ViewRow> rows;
-  auto hide = [](engine::ViewRow& r, const std::string& when, std::vector<std::string> paths) {
-    for (auto& p : paths) r.hideWhen.push_back({p, when});
-  };
   auto taken = [](int k) { return n("obj", k, "_taken"); };
   auto solved = [](int k) { return n("puzzlesolved", k); };
-  // The ways between main2 and main7 stand once the way there is open.
+  static const engine::SceneHides hides = {
+      {2,
+       {hide("zoom5", solved(6)), hideAll({"zoom1", "obj1"}, taken(1)), hide("zoom3", taken(3)),
+        hide("zoom7", taken(6)), hide("zoom65", taken(9)), hide("zoom12", solved(15)),
+        hide("zoom20", taken(14)), hideAll({"zoom37", "obj27"}, taken(27)),
+        hideAll({"zoom40", "obj28"}, taken(28)), hide("zoom38", solved(39))}},
+      {3,
+       {hide("zoom2", taken(2)), hide("zoom4", taken(4)), hide("zoom6", taken(5)), hide("zoom8", taken(7)),
+        hideAll({"zoom9", "obj8"}, taken(8)), hideAll({"zoom21", "obj13"}, taken(13)),
+        hideAll({"zoom22", "obj15"}, taken(15))}},
+      {4,
+       {hideAll({"zoom25", "obj17"}, taken(17)), hide("zoom13", solved(15)), hide("zoom15", solved(16)),
+        hide("zoom17", solved(18)), hide("zoom19", taken(12)), hide("zoom23", solved(24)),
+        hide("zoom28", taken(20)), hide("zoom31", taken(21)), hide("zoom36", taken(26))}},
+      {5,
+       {hide("zoom14", solved(15)), hide("zoom16", taken(10)), hide("zoom18", taken(11)),
+        hide("zoom26", taken(18)), hide("zoom66", taken(19)), hideAll({"zoom32", "obj23"}, taken(23)),
+        hide("zoom67", taken(25)), hideAll({"zoom41", "obj29"}, taken(29)),
+        hideAll({"zoom47", "obj34"}, taken(34)), hide("zoom24", taken(16))}},
+      {6,
+       {hide("zoom30", solved(31)), hideAll({"zoom33", "obj24"}, taken(24)), hide("zoom39", taken(22)),
+        hideAll({"zoom42", "obj30"}, taken(30)), hide("zoom44", taken(32)), hide("zoom45", taken(33)),
+        hide("zoom49", taken(36)), hide("door", "i19_hit")}},
+      {7,
+       {hideAll({"zoom43", "obj31"}, taken(31)), hide("zoom46", solved(45)), hide("zoom68", taken(37)),
+        hide("zoom50", taken(35))}},
+      {9,
+       {hide("zoom53", solved(52)), hide("zoom57", solved(57)), hide("zoom52", taken(38)),
+        hide("zoom54", taken(39)), hide("zoom55", solved(54)), hide("zoom56", taken(40))}}};
+  auto rows = engine::sceneRows(10, hides);
+  // The ways between main2 and main7 stand once the way there is open: they come first.
   static const std::pair<int, const char*> ways[] = {
       {4, "puzzlesolved11"}, {5, "puzzlesolved11"}, {6, "i10_hit"}, {7, "i31_hit"}};
-  for (int s = 1; s <= 10; ++s) {
-    engine::ViewRow r;
-    r.label = n("main", s);
-    r.kind = engine::ViewKind::Scene;
-    if (s >= 2 && s <= 7)
-      for (const auto& [to, open] : ways)
-        if (to != s) hide(r, std::string("!") + open, {n("main", to)});
-    switch (s) {
-      case 2:
-        hide(r, solved(6), {"zoom5"});
-        hide(r, taken(1), {"zoom1", "obj1"});
-        hide(r, taken(3), {"zoom3"});
-        hide(r, taken(6), {"zoom7"});
-        hide(r, taken(9), {"zoom65"});
-        hide(r, solved(15), {"zoom12"});
-        hide(r, taken(14), {"zoom20"});
-        hide(r, taken(27), {"zoom37", "obj27"});
-        hide(r, taken(28), {"zoom40", "obj28"});
-        hide(r, solved(39), {"zoom38"});
-        break;
-      case 3:
-        hide(r, taken(2), {"zoom2"});
-        hide(r, taken(4), {"zoom4"});
-        hide(r, taken(5), {"zoom6"});
-        hide(r, taken(7), {"zoom8"});
-        hide(r, taken(8), {"zoom9", "obj8"});
-        hide(r, taken(13), {"zoom21", "obj13"});
-        hide(r, taken(15), {"zoom22", "obj15"});
-        break;
-      case 4:
-        hide(r, taken(17), {"zoom25", "obj17"});
-        hide(r, solved(15), {"zoom13"});
-        hide(r, solved(16), {"zoom15"});
-        hide(r, solved(18), {"zoom17"});
-        hide(r, taken(12), {"zoom19"});
-        hide(r, solved(24), {"zoom23"});
-        hide(r, taken(20), {"zoom28"});
-        hide(r, taken(21), {"zoom31"});
-        hide(r, taken(26), {"zoom36"});
-        break;
-      case 5:
-        hide(r, solved(15), {"zoom14"});
-        hide(r, taken(10), {"zoom16"});
-        hide(r, taken(11), {"zoom18"});
-        hide(r, taken(18), {"zoom26"});
-        hide(r, taken(19), {"zoom66"});
-        hide(r, taken(23), {"zoom32", "obj23"});
-        hide(r, taken(25), {"zoom67"});
-        hide(r, taken(29), {"zoom41", "obj29"});
-        hide(r, taken(34), {"zoom47", "obj34"});
-        hide(r, taken(16), {"zoom24"});
-        break;
-      case 6:
-        hide(r, solved(31), {"zoom30"});
-        hide(r, taken(24), {"zoom33", "obj24"});
-        hide(r, taken(22), {"zoom39"});
-        hide(r, taken(30), {"zoom42", "obj30"});
-        hide(r, taken(32), {"zoom44"});
-        hide(r, taken(33), {"zoom45"});
-        hide(r, taken(36), {"zoom49"});
-        hide(r, "i19_hit", {"door"});
-        break;
-      case 7:
-        hide(r, taken(31), {"zoom43", "obj31"});
-        hide(r, solved(45), {"zoom46"});
-        hide(r, taken(37), {"zoom68"});
-        hide(r, taken(35), {"zoom50"});
-        break;
-      case 9:
-        hide(r, solved(52), {"zoom53"});
-        hide(r, solved(57), {"zoom57"});
-        hide(r, taken(38), {"zoom52"});
-        hide(r, taken(39), {"zoom54"});
-        hide(r, solved(54), {"zoom55"});
-        hide(r, taken(40), {"zoom56"});
-        break;
-      default:
-        break;
-    }
-    rows.push_back(std::move(r));
+  for (int s = 2; s <= 7; ++s) {
+    std::vector<engine::Toggle> shut;
+    for (const auto& [to, open] : ways)
+      if (to != s) shut.push_back({n("main", to), std::string("!") + open});
+    auto& h = rows[size_t(s - 1)].hideWhen;
+    h.insert(h.begin(), shut.begin(), shut.end());
   }
 
   engine::CloseUpTable t;
-  for (int z = 1; z <= 69; ++z) t.zooms.push_back(z);
+  t.zooms = engine::numbers(1, 69);
   t.back = sceneOf;
   t.taken = taken;
   // Items lying on a close-up.
@@ -687,6 +636,59 @@ void addSkippables(engine::LevelSpec& spec) {
   }
 }
 
+// The dial panel's state: dials n1..n3, and the combinations found (their lamps s1..s3 lit).
+struct Dials15 {
+  std::array<int, 3> dials{1, 1, 1};
+  std::array<bool, 3> found{};
+};
+
+// zoom15's dial panel, armed once the three clue views are seen: r1..r3 turn the dials, "ok" tests
+// them; each combination found lights its lamp and writes its flag, the third solves the panel.
+engine::arms::ClipBoard dialPanel15() {
+  namespace pz = engine::puzzles;
+  pz::StateShape<Dials15> shape{{},
+                                {0, 0, 0, 2, 2, 2},
+                                [](const Dials15& d) {
+                                  pz::Frames f(d.dials.begin(), d.dials.end());
+                                  for (bool lit : d.found) f.push_back(lit ? 2 : 1);
+                                  return f;
+                                },
+                                [](Dials15& d, bool, int k) {
+                                  const auto& combos = dialCombinations();
+                                  if (k <= 3)
+                                    d.dials[size_t(k - 1)] = d.dials[size_t(k - 1)] % DIAL_SIGNS + 1;
+                                  else
+                                    for (size_t i = 0; i < combos.size(); ++i)
+                                      if (combos[i].frames == d.dials) d.found[i] = true;
+                                  return pz::Pressed::Shown;
+                                }};
+  pz::BoardStyle style;
+  style.cells = "n";
+  style.cellsArmed = false;
+  style.seconds = 0;
+  style.controls = {{"r1"}, {"r2"}, {"r3"}, {"ok"}};
+  style.shown = {{"s", 3}};
+  return {
+      .view = "zoom15",
+      .clip = "puz15",
+      .skipWhen = "puzzlesolved15",
+      .armWhen = "puzzlesolved1",
+      .board = [shape, style](engine::LevelApi& api,
+                              platform::Clip&) { return pz::rig(api, pz::stateView<Dials15>, style, shape); },
+      .solved = "puzzlesolved15",
+      .onSolved =
+          [](engine::LevelApi& api, platform::Clip& clip) {
+            engine::arms::laterOn(api, engine::shared(clip), 100, [](platform::Clip& c) { c.goTo(2); });
+          },
+      .onPress =
+          [](engine::LevelApi& api, const pz::Board& b, bool, int k) {
+            if (k != 4) return;
+            for (const auto& c : dialCombinations())
+              if (b.frame(1) == c.frames[0] && b.frame(2) == c.frames[1] && b.frame(3) == c.frames[2])
+                api.save().set(c.flag);
+          }};
+}
+
 }  // namespace
 
 engine::LevelSpec levelSpec() {
@@ -712,6 +714,7 @@ engine::LevelSpec levelSpec() {
   spec.labels.push_back({"promopg", ViewKind::Story});
   addClips(spec);
   addSkippables(spec);
+  spec.boards.push_back(dialPanel15());
 
   spec.language = {{"main8", {"txt.trapouttxt", "txt.Rlife", "txt.tryagain", "tskip1"}},
                    {"main10", {"promoskip"}}};

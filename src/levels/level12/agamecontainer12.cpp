@@ -8,6 +8,7 @@
 #include "engine/puzzles/board_view.h"
 #include "engine/puzzles/cell_clips.h"
 #include "engine/puzzles/rotation_groups.h"
+#include "levels/level_names.h"
 #include "platform/core/input.h"
 
 namespace levels::level12 {
@@ -19,10 +20,6 @@ namespace pz = engine::puzzles;
 namespace {
 
 constexpr const char* KEY = "level12";
-
-std::string num(const std::string& prefix, int k) {
-  return prefix + std::to_string(k);
-}
 
 void stopAt(const platform::ClipPtr& c, int frame) {
   if (!c) return;
@@ -120,8 +117,8 @@ const engine::puzzles::RotationGroups* Agamecontainer12::board63() const {
 
 void Agamecontainer12::armTrapButtons(bool armed) {
   for (int n = 1; n <= 5; ++n) {
-    auto pot = need(num("sling_trap.p", n));
-    auto stone = need(num("sling_trap.k", n));
+    auto pot = need(levels::n("sling_trap.p", n));
+    auto stone = need(levels::n("sling_trap.k", n));
     if (armed) {
       engine::arms::armButton(*this, pot, "click", KEY, [this, n] { selectpot(n); });
       engine::arms::armButton(*this, stone, "click", KEY, [this, n] { kfun(n); });
@@ -151,10 +148,10 @@ void Agamecontainer12::main3Handler() {
   stoneplaced_ = false;
   sthit_.fill(false);
   for (int n = 1; n <= 5; ++n) {
-    const std::string p = num("sling_trap.p", n);
+    const std::string p = levels::n("sling_trap.p", n);
     stopAt(needClip(p + ".st"), 1);
     auto pot = needClip(p + ".st.pot");
-    auto stone = needClip(num("sling_trap.k", n));
+    auto stone = needClip(levels::n("sling_trap.k", n));
     if (!pot || !stone) continue;
     if (!passed) {
       stopAt(pot, 1);
@@ -164,7 +161,7 @@ void Agamecontainer12::main3Handler() {
       stopAt(stone, stone->totalFrames());
     }
   }
-  for (int n : {3, 4}) showNeeded(num("sling_trap.p", n) + ".st.pot.mc", !passed);
+  for (int n : {3, 4}) showNeeded(levels::n("sling_trap.p", n) + ".st.pot.mc", !passed);
   stopAt(needClip("sling_trap.p3"), 1);
   if (passed)
     stopAt(needClip("sling_trap.p3"),
@@ -187,7 +184,7 @@ void Agamecontainer12::main3Handler() {
         aimed(pot);
       });
   }
-  for (int k = 1; k <= 3; ++k) showNeeded(num("sling_trap.spk", k), !passed);
+  for (int k = 1; k <= 3; ++k) showNeeded(levels::n("sling_trap.spk", k), !passed);
   if (!passed)
     for (const auto& spike : spikeCycles()) arms().hazards.start(spike);
   LanguageFun();
@@ -196,7 +193,7 @@ void Agamecontainer12::main3Handler() {
 void Agamecontainer12::kfun(int stone) {
   currentk_ = stone;
   if (stoneplaced_) return;
-  stopAt(needClip(num("sling_trap.k", stone)), 2);
+  stopAt(needClip(levels::n("sling_trap.k", stone)), 2);
   stoneplaced_ = true;
   if (auto sling = needClip("sling_trap.sling")) sling->goTo("s7");
 }
@@ -209,7 +206,7 @@ void Agamecontainer12::selectpot(int pot) {
 
 void Agamecontainer12::aimed(int pot) {
   if (sthit_[size_t(pot)] || !stoneplaced_ || curpot_ != pot) return;
-  auto clip = needClip(num("sling_trap.p", pot) + ".st.pot");
+  auto clip = needClip(levels::n("sling_trap.p", pot) + ".st.pot");
   if (!clip) return;
   clip->bindFrame(clip->totalFrames(), KEY, [this, pot](platform::Clip& c) {
     c.stop();
@@ -226,8 +223,8 @@ void Agamecontainer12::aimed(int pot) {
   views().laterWhileShown(SHOT_MS, [this, pot] {
     if (sthit_[size_t(pot)]) return;
     sthit_[size_t(pot)] = true;
-    engine::arms::disarmButton(need(num("sling_trap.p", pot)), "click", KEY);
-    if (auto c = needClip(num("sling_trap.p", pot) + ".st.pot")) c->playFrom(2);
+    engine::arms::disarmButton(need(levels::n("sling_trap.p", pot)), "click", KEY);
+    if (auto c = needClip(levels::n("sling_trap.p", pot) + ".st.pot")) c->playFrom(2);
   });
 }
 
@@ -256,7 +253,7 @@ void Agamecontainer12::potBroken(int pot) {
     showNeeded(message, true);
     views().laterWhileShown(1500, [this, message, after] {
       showNeeded(message, false);
-      showNeeded(num("sling_trap.p", after) + ".st.pot.mc", false);
+      showNeeded(levels::n("sling_trap.p", after) + ".st.pot.mc", false);
     });
   }
   if (pot == 3)
@@ -269,8 +266,8 @@ void Agamecontainer12::funz() {
   stoneplaced_ = false;
   sthit_.fill(false);
   for (int n = 1; n <= 5; ++n) {
-    stopAt(needClip(num("sling_trap.k", n)), 1);
-    stopAt(needClip(num("sling_trap.p", n) + ".st.pot"), 1);
+    stopAt(needClip(levels::n("sling_trap.k", n)), 1);
+    stopAt(needClip(levels::n("sling_trap.p", n) + ".st.pot"), 1);
   }
   armTrapButtons(true);
 }

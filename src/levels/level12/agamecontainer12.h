@@ -54,7 +54,6 @@ class Agamecontainer12 : public engine::Agamecontainer {
   int currentk_ = 0, curpot_ = 0;
   bool stoneplaced_ = false;
   std::array<bool, 6> sthit_{};  // by pot number
-
 };
 
 }  // namespace levels::level12

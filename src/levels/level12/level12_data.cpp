@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/agamecontainer.h"
+#include "engine/arms/code_lock_row.h"
 #include "engine/challenge/challenge_row.h"
 #include "engine/clip_util.h"
 #include "engine/level_save.h"
@@ -11,12 +12,15 @@
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/token_board.h"
+#include "engine/scene_rows.h"
 #include "levels/level_names.h"
 
 namespace levels::level12 {
 
 using engine::atFrame;
 using engine::atLabel;
+using engine::hide;
+using engine::hideAll;
 using engine::arms::GateFlagAt;
 using engine::arms::GateRedirect;
 using engine::arms::GateZoom;
@@ -25,14 +29,8 @@ using Step = engine::arms::PuzzleStep;
 namespace pz = engine::puzzles;
 
 namespace {
-std::string num(const char* prefix, int k) {
-  return prefix + std::to_string(k);
-}
-std::string zoom(int k) {
-  return num("zoom", k);
-}
 std::string solved(int k) {
-  return num("puzzlesolved", k);
+  return levels::n("puzzlesolved", k);
 }
 }  // namespace
 
@@ -62,7 +60,7 @@ const std::vector<std::string>& strInventoryObject() {
 }
 
 std::string pickUpFlag(int item) {
-  return num("obj", item) + "_taken";
+  return levels::n("obj", item) + "_taken";
 }
 
 std::string sceneOf(const std::string& closeUp) {
@@ -75,10 +73,7 @@ std::string sceneOf(const std::string& closeUp) {
       {7, {47, 48, 49, 50, 51, 52, 66}},
       {8, {53, 54, 55, 56}},
   };
-  for (const auto& [scene, zooms] : groups)
-    for (int z : zooms)
-      if (closeUp == zoom(z)) return num("main", scene);
-  return "";
+  return engine::sceneOf(groups, closeUp);
 }
 
 std::vector<engine::DropRule> dropRules() {
@@ -94,7 +89,8 @@ std::vector<engine::DropRule> dropRules() {
       {"main5", 37, "door4"},  {"zoom48", 38, "puz48"}};
   std::vector<engine::DropRule> out;
   for (const auto& s : singles)
-    out.push_back(engine::objecthitRule(s.view, s.item, num("i", s.item) + "_hit", s.target, "a1", "a1"));
+    out.push_back(
+        engine::objecthitRule(s.view, s.item, levels::n("i", s.item) + "_hit", s.target, "a1", "a1"));
   // The sling-shot goes into the trap's hit area: nothing plays and input stays on; the controller
   // adds the effect (the sling shows).
   engine::DropRule sling;
@@ -115,7 +111,7 @@ std::vector<engine::SocketTarget> socketTargets() {
     t.view = view;
     t.target = target;
     for (size_t k = 1; k <= items.size(); ++k)
-      t.sockets.push_back({{}, flag + std::to_string(k), num("i", int(k))});
+      t.sockets.push_back({{}, flag + std::to_string(k), levels::n("i", int(k))});
     t.items = std::move(items);
     t.solvedFlag = solved(solvedN);
     t.copiesByName = true;
@@ -139,17 +135,6 @@ std::vector<engine::SocketTarget> socketTargets() {
   return out;
 }
 
-std::vector<engine::ExamineItem> examineItems() {
-  return {{5, "iner1", "main1"},  {12, "iner2", "main2"},  {14, "iner3", "main2"}, {15, "iner4", "main2"},
-          {16, "iner5", "main2"}, {17, "iner6", "main2"},  {26, "iner7", "main3"}, {23, "iner8", "main4"},
-          {28, "iner9", "main4"}, {34, "iner10", "main5"}, {40, "iner11", "main7"}};
-}
-
-std::vector<engine::Reconsume> reconsumed() {
-  // The stick goes once its hammer is out.
-  return {{"obj9_taken", 5}};
-}
-
 const std::vector<SpotRow>& spotRows() {
   static const std::vector<SpotRow> rows = [] {
     std::vector<SpotRow> r;
@@ -163,11 +148,7 @@ const std::vector<SpotRow>& spotRows() {
       s.useUp = std::move(useUp);
       s.hint = hint;
       s.hintWhen = clue;
-      s.lock.num = int(answer.size());
-      s.lock.vstr = s.solved;
-      s.lock.ansarr = std::move(answer);
-      s.lock.cluestr = clue;
-      s.lock.Llockname = "lock1";
+      s.lock = engine::arms::codeLock(s.solved, std::move(answer), clue);
       r.push_back(std::move(s));
     };
     auto taps = [&](int n, int buttons, const char* answer, const char* clue, int solvedN, const char* hint,
@@ -180,7 +161,7 @@ const std::vector<SpotRow>& spotRows() {
       s.useUp = std::move(useUp);
       s.hint = hint;
       s.hintWhen = *hint ? clue : "";
-      for (int k = 1; k <= buttons; ++k) s.taps.buttons.push_back(num("q", k));
+      for (int k = 1; k <= buttons; ++k) s.taps.buttons.push_back(levels::n("q", k));
       s.taps.strs = answer;
       s.taps.clue = clue;
       s.taps.solved = s.solved;
@@ -353,85 +334,39 @@ std::vector<engine::arms::HazardCycle> fishCycles() {
 }
 
 std::vector<engine::ViewRow> viewRows() {
-  std::vector<engine::ViewRow> rows;
-  auto scene = [&](int s) -> engine::ViewRow& {
-    engine::ViewRow r;
-    r.label = num("main", s);
-    r.kind = engine::ViewKind::Scene;
-    rows.push_back(std::move(r));
-    return rows.back();
-  };
-  auto hide = [](engine::ViewRow& r, std::vector<std::string> names, const std::string& when) {
-    for (auto& n : names) r.hideWhen.push_back({std::move(n), when});
-  };
   auto taken = [](std::initializer_list<int> items) {
     std::string c;
     for (int k : items) c += (c.empty() ? "" : "&") + pickUpFlag(k);
     return c;
   };
-  {
-    auto& r = scene(1);
-    hide(r, {"zoom2"}, solved(3));
-    hide(r, {"zoom3"}, taken({3, 4}));
-    hide(r, {"obj5", "zoom4"}, taken({5}));
-    hide(r, {"zoom6"}, solved(7));
-    hide(r, {"zoom7"}, taken({6}));
-    hide(r, {"zoom8"}, taken({7, 8}));
-    hide(r, {"zoom9"}, solved(10));
-    hide(r, {"zoom10"}, taken({10, 11}));
-    hide(r, {"zoom12"}, solved(29));
-  }
-  {
-    auto& r = scene(2);
-    hide(r, {"zoom13"}, solved(19));
-    for (int z = 14; z <= 20; ++z) hide(r, {zoom(z)}, pickUpFlag(z - 2));
-    hide(r, {"zoom21", "zoom22"}, solved(29));
-    hide(r, {"zoom23"}, taken({19}));
-  }
-  {
-    auto& r = scene(3);
-    hide(r, {"obj24", "zoom24"}, taken({24}));
-    hide(r, {"obj25", "zoom25"}, taken({25}));
-  }
-  {
-    auto& r = scene(4);
-    hide(r, {"zoom28"}, solved(32));
-    hide(r, {"zoom29"}, taken({21}));
-    hide(r, {"zoom30"}, solved(33));
-    hide(r, {"zoom31"}, taken({22}));
-    hide(r, {"zoom32"}, taken({23}));
-    hide(r, {"zoom33"}, solved(81));
-    hide(r, {"zoom34"}, taken({27}));
-    hide(r, {"zoom35"}, solved(38));
-    hide(r, {"zoom36"}, taken({28}));
-    r.hints.push_back({"mcHint_28", "!puzzlesolved82"});
-  }
-  {
-    auto& r = scene(5);
-    hide(r, {"obj35", "zoom44"}, taken({35}));
-    hide(r, {"obj36", "zoom45"}, taken({36}));
-    hide(r, {"obj30", "zoom38"}, taken({30}));
-    hide(r, {"zoom39"}, solved(41));
-    for (int z = 40; z <= 43; ++z) hide(r, {zoom(z)}, pickUpFlag(z - 9));
-    hide(r, {"obj46", "zoom57"}, taken({46}));
-  }
-  scene(6);
-  {
-    auto& r = scene(7);
-    hide(r, {"obj38", "zoom47"}, taken({38}));
-    hide(r, {"zoom48"}, taken({39}));
-    hide(r, {"zoom49"}, solved(53));
-    hide(r, {"zoom50"}, taken({40}));
-    hide(r, {"zoom52"}, taken({42}));
-  }
-  {
-    auto& r = scene(8);
-    hide(r, {"zoom53"}, taken({43}));
-    hide(r, {"zoom54"}, solved(50));
-    hide(r, {"zoom55"}, taken({44}));
-    hide(r, {"zoom56"}, taken({45}));
-  }
-  scene(9);
+  static const engine::SceneHides hides = {
+      {1,
+       {hide("zoom2", solved(3)), hide("zoom3", taken({3, 4})), hideAll({"obj5", "zoom4"}, taken({5})),
+        hide("zoom6", solved(7)), hide("zoom7", taken({6})), hide("zoom8", taken({7, 8})),
+        hide("zoom9", solved(10)), hide("zoom10", taken({10, 11})), hide("zoom12", solved(29))}},
+      {2,
+       {hide("zoom13", solved(19)), hide("zoom14", pickUpFlag(12)), hide("zoom15", pickUpFlag(13)),
+        hide("zoom16", pickUpFlag(14)), hide("zoom17", pickUpFlag(15)), hide("zoom18", pickUpFlag(16)),
+        hide("zoom19", pickUpFlag(17)), hide("zoom20", pickUpFlag(18)),
+        hideAll({"zoom21", "zoom22"}, solved(29)), hide("zoom23", taken({19}))}},
+      {3, {hideAll({"obj24", "zoom24"}, taken({24})), hideAll({"obj25", "zoom25"}, taken({25}))}},
+      {4,
+       {hide("zoom28", solved(32)), hide("zoom29", taken({21})), hide("zoom30", solved(33)),
+        hide("zoom31", taken({22})), hide("zoom32", taken({23})), hide("zoom33", solved(81)),
+        hide("zoom34", taken({27})), hide("zoom35", solved(38)), hide("zoom36", taken({28}))}},
+      {5,
+       {hideAll({"obj35", "zoom44"}, taken({35})), hideAll({"obj36", "zoom45"}, taken({36})),
+        hideAll({"obj30", "zoom38"}, taken({30})), hide("zoom39", solved(41)), hide("zoom40", pickUpFlag(31)),
+        hide("zoom41", pickUpFlag(32)), hide("zoom42", pickUpFlag(33)), hide("zoom43", pickUpFlag(34)),
+        hideAll({"obj46", "zoom57"}, taken({46}))}},
+      {7,
+       {hideAll({"obj38", "zoom47"}, taken({38})), hide("zoom48", taken({39})), hide("zoom49", solved(53)),
+        hide("zoom50", taken({40})), hide("zoom52", taken({42}))}},
+      {8,
+       {hide("zoom53", taken({43})), hide("zoom54", solved(50)), hide("zoom55", taken({44})),
+        hide("zoom56", taken({45}))}}};
+  auto rows = engine::sceneRows(9, hides);
+  rows[3].hints.push_back({"mcHint_28", "!puzzlesolved82"});
   rows[1].hints.push_back({"mcHint_26", "!i18_hit"});
 
   // Close-ups that count as seen on every arrival (the clue views).
@@ -441,7 +376,7 @@ std::vector<engine::ViewRow> viewRows() {
   static const std::map<int, int> loose = {{4, 5},   {24, 24}, {25, 25}, {38, 30},
                                            {44, 35}, {45, 36}, {47, 38}, {57, 46}};
   engine::CloseUpTable t;
-  for (int z = 1; z <= 57; ++z) t.zooms.push_back(z);
+  t.zooms = engine::numbers(1, 57);
   for (int z = 61; z <= 66; ++z) t.zooms.push_back(z);
   t.back = sceneOf;
   t.taken = pickUpFlag;
@@ -464,7 +399,7 @@ std::vector<engine::ViewRow> viewRows() {
   static const std::map<int, int> plates = {{3, 22}, {5, 25}, {6, 27}, {8, 34}, {11, 85}};
   for (int k = 1; k <= 11; ++k) {
     engine::ViewRow r;
-    r.label = num("iner", k);
+    r.label = levels::n("iner", k);
     r.kind = engine::ViewKind::Item;
     if (auto it = plates.find(k); it != plates.end()) r.sets.push_back({solved(it->second), ""});
     rows.push_back(std::move(r));
@@ -478,9 +413,9 @@ std::vector<std::string> booleanKeys() {
                 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 37, 38, 39, 40, 41, 42, 43, 44, 45, 50, 51, 52,
                 53, 54, 55, 56, 58, 59, 61, 62, 63, 64, 65, 66, 81, 82, 84, 85, 86, 88, 89, 90})
     keys.insert(solved(k));
-  for (int f : {6, 9, 13, 18, 19, 20, 21, 22, 37, 38, 39, 46}) keys.insert(num("i", f) + "_hit");
+  for (int f : {6, 9, 13, 18, 19, 20, 21, 22, 37, 38, 39, 46}) keys.insert(levels::n("i", f) + "_hit");
   auto family = [&](const char* prefix, int n) {
-    for (int k = 1; k <= n; ++k) keys.insert(num(prefix, k));
+    for (int k = 1; k <= n; ++k) keys.insert(levels::n(prefix, k));
   };
   family("diamond_hit", 8);
   family("diagnal_hit", 3);
@@ -527,7 +462,7 @@ void addClips(engine::LevelSpec& spec) {
     if (s.kind == SpotKind::Lock) p.lock = s.lock;
     if (s.kind == SpotKind::Taps) p.taps = s.taps;
     if (s.kind == SpotKind::ClickOpen) p.clickOpen = s.solved;
-    spec.puzzles[num("puz", s.n)] = p;
+    spec.puzzles[levels::n("puz", s.n)] = p;
   }
   // The gates: the way into the puzzle is a hot-spot on the gate's first frame; the reward plays
   // once the puzzle is solved, and the gate flag is set when it has played.
@@ -543,7 +478,7 @@ void addClips(engine::LevelSpec& spec) {
     g.finish.useUp = r.useUp;
     // The gate's copy on its scene is the way in; it goes once the reward is taken.
     g.hotSpot = g.view;
-    spec.gates[num("puz", r.n)] = g;
+    spec.gates[levels::n("puz", r.n)] = g;
   }
   // zoom11: the eight diamonds, then the way to puzzle 62 until it is solved, then the reward,
   // after which the player is back on main1.
@@ -601,7 +536,7 @@ void addSkippables(engine::LevelSpec& spec) {
     const int n = 60 + r.k;
     engine::arms::SkippablePuzzle p{.k = r.k,
                                     .view = zoom(n),
-                                    .clip = num("puz", n),
+                                    .clip = levels::n("puz", n),
                                     .solved = solved(n),
                                     .destination = r.destination,
                                     .video = r.k};
@@ -679,8 +614,12 @@ engine::LevelSpec levelSpec() {
   spec.strip.captions = strInventoryObject();
   spec.drops = dropRules();
   spec.sockets = socketTargets();
-  spec.examine = examineItems();
-  spec.reconsume = reconsumed();
+  spec.examine = {{5, "iner1", "main1"},   {12, "iner2", "main2"}, {14, "iner3", "main2"},
+                  {15, "iner4", "main2"},  {16, "iner5", "main2"}, {17, "iner6", "main2"},
+                  {26, "iner7", "main3"},  {23, "iner8", "main4"}, {28, "iner9", "main4"},
+                  {34, "iner10", "main5"}, {40, "iner11", "main7"}};
+  // The stick goes once its hammer is out.
+  spec.reconsume = {{"obj9_taken", 5}};
   spec.reconsumeOnClose = true;
   spec.nav.lastScene = 9;
   spec.nav.closeSounds = 2;

@@ -33,8 +33,6 @@ std::string sceneOf(const std::string& closeUp);
 
 std::vector<engine::DropRule> dropRules();
 std::vector<engine::SocketTarget> socketTargets();
-std::vector<engine::ExamineItem> examineItems();
-std::vector<engine::Reconsume> reconsumed();
 
 // A spot of a close-up whose clip `puz<n>` is a puzzle: what solves it, what its last frame takes
 // out of the strip and hands out.

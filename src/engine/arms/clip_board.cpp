@@ -1,0 +1,53 @@
+#include "engine/arms/clip_board.h"
+
+#include "engine/clip_util.h"
+#include "engine/conditions.h"
+#include "engine/level_save.h"
+#include "platform/core/log.h"
+
+namespace engine::arms {
+
+void ClipBoards::arrived(const std::string& label) {
+  for (auto it = rigs_.begin(); it != rigs_.end();) {
+    if (it->second.first == label) {
+      ++it;
+      continue;
+    }
+    // No press may reach a board that is gone, should its clips be shown again.
+    if (auto& view = it->second.second.view) view->disarm();
+    it = rigs_.erase(it);
+  }
+}
+
+void ClipBoards::bindView(const std::string& label) {
+  for (const ClipBoard& b : rows_) {
+    if (b.view != label) continue;
+    if (auto* old = rig(b.clip); old && old->view) old->view->disarm();
+    rigs_.erase(b.clip);
+    if (!b.skipWhen.empty() && condHolds(api_.save(), b.skipWhen)) continue;
+    auto clip = asClipPtr(api_.timeline().findQuiet(b.clip));
+    if (!clip) {
+      platform::log::warn("clip board: " + label + " has no clip " + b.clip);
+      continue;
+    }
+    puzzles::BoardRig& rig = (rigs_[b.clip] = {label, b.board(api_, *clip)}).second;
+    if (!rig.view) continue;
+    std::weak_ptr<platform::Clip> weak = clip;
+    rig.view->onSolved([this, solved = b.solved, then = b.onSolved, weak] {
+      if (!solved.empty()) api_.save().set(solved);
+      if (auto c = weak.lock(); c && then) then(api_, *c);
+    });
+    if (b.onPress)
+      rig.view->onPressed([this, fn = b.onPress, board = rig.board.get()](bool button, int k) {
+        fn(api_, *board, button, k);
+      });
+    rig.view->attach(clip, b.armWhen.empty() || condHolds(api_.save(), b.armWhen));
+  }
+}
+
+puzzles::BoardRig* ClipBoards::rig(const std::string& clip) {
+  auto it = rigs_.find(clip);
+  return it == rigs_.end() ? nullptr : &it->second.second;
+}
+
+}  // namespace engine::arms

@@ -1,0 +1,81 @@
+#include "engine/arms/jump_chain.h"
+
+#include "engine/arms/arm_util.h"
+#include "platform/core/log.h"
+
+namespace engine::arms {
+
+namespace {
+constexpr const char* KEY = "jumpChain";
+}  // namespace
+
+platform::DisplayPtr JumpChains::find(const std::string& path) {
+  auto obj = childAt(api_, path);
+  if (!obj) platform::log::warn("jump chain: " + api_.timeline().currentLabel() + " has no " + path);
+  return obj;
+}
+
+void JumpChains::start(const std::string& view) {
+  auto it = chains_.find(view);
+  if (it == chains_.end()) return;
+  State& s = it->second;
+  s.presses = 0;
+  for (const auto& path : s.chain.hidden) setVisible(find(path), false);
+  if (auto stand = asClipPtr(find(s.chain.stand))) {
+    stand->goTo(1);
+    stand->stop();
+    stand->setVisible(true);
+  }
+  armButton(api_, find(s.chain.button), "click", KEY, [this, &s] { press(s); });
+}
+
+int JumpChains::presses(const std::string& view) const {
+  auto it = chains_.find(view);
+  return it == chains_.end() ? 0 : it->second.presses;
+}
+
+bool JumpChains::holds(const Jump& j) {
+  if (j.clip.empty()) return touching(api_, j.shape, j.target);
+  auto c = asClipPtr(find(j.clip));
+  return c && c->currentFrame() >= j.first && c->currentFrame() <= j.last;
+}
+
+void JumpChains::press(State& s) {
+  if (api_.timeline().currentLabel() != s.chain.view) return;
+  const size_t k = size_t(++s.presses);
+  if (k > s.chain.jumps.size()) {
+    if (k == s.chain.jumps.size() + 1)
+      if (auto end = asClipPtr(find(s.chain.end))) end->goTo(end->totalFrames());
+    return;
+  }
+  const Jump& j = s.chain.jumps[k - 1];
+  if (holds(j)) {
+    jump(s, j);
+    return;
+  }
+  api_.enablefalse();
+  traps_.fail(s.chain.failures);
+  api_.enabletrue();
+}
+
+void JumpChains::jump(const State& s, const Jump& j) {
+  api_.enablefalse();
+  if (!j.leaves.empty()) setVisible(find(j.leaves), false);
+  if (auto jumper = asClipPtr(find(j.jumper))) {
+    jumper->setVisible(true);
+    jumper->playFrom(2);
+  }
+  api_.later(j.ms, "",
+             [this, view = s.chain.view, jumper = j.jumper, lands = j.lands](platform::DisplayObject&) {
+               if (api_.timeline().currentLabel() != view) return;
+               setVisible(find(jumper), false);
+               if (auto l = asClipPtr(find(lands))) {
+                 l->goTo(1);
+                 l->stop();
+                 l->setVisible(true);
+               }
+               api_.enabletrue();
+             });
+}
+
+}  // namespace engine::arms

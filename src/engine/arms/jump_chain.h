@@ -1,0 +1,62 @@
+#pragma once
+// A chain of jumps over moving platforms: one button, each press the next jump. A jump starts only
+// when its test holds at the press (a clip within a window of its frames, or the figure's foot
+// touching the next platform): the figure standing hides, the jumper shows and plays his jump from
+// frame 2, and after `ms` the next figure stands. A missed jump counts a failure on the trap's
+// `TrapLives`; the press after the last jump ends the chain, its clip sent to its last frame.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/arms/trap_lives.h"
+#include "engine/level_api.h"
+
+namespace engine::arms {
+
+struct Jump {
+  // The test: `clip` stands within frames first..last, or (no clip) `shape` touches `target`.
+  std::string clip{};
+  int first = 0, last = 0;
+  std::string shape{}, target{};
+  std::string leaves{};  // hidden as the jump starts ("" none)
+  std::string jumper{};  // shown, plays from frame 2
+  std::string lands{};   // after `ms`, while the view is still shown: the jumper hidden, this standing
+  int ms = 500;
+};
+
+struct JumpChain {
+  std::string view{};      // the trap's scene (dotted paths below are from its timeline)
+  std::string failures{};  // the counter of its `TrapLives`
+  std::string button{};
+  std::string stand{};                // standing on frame 1 at the start
+  std::vector<std::string> hidden{};  // hidden at the start
+  std::vector<Jump> jumps{};
+  std::string end{};  // sent to its last frame by the press after the last jump
+};
+
+class JumpChains {
+ public:
+  JumpChains(LevelApi& api, Traps& traps) : api_(api), traps_(traps) {}
+
+  void add(const JumpChain& chain) { chains_[chain.view] = {chain, 0}; }
+  // A fresh attempt: the figures as at the start, the button armed.
+  void start(const std::string& view);
+  // Presses of the attempt so far (missed ones too).
+  int presses(const std::string& view) const;
+
+ private:
+  struct State {
+    JumpChain chain;
+    int presses = 0;
+  };
+  void press(State& s);
+  bool holds(const Jump& j);
+  void jump(const State& s, const Jump& j);
+  platform::DisplayPtr find(const std::string& path);
+
+  LevelApi& api_;
+  Traps& traps_;
+  std::map<std::string, State> chains_;
+};
+
+}  // namespace engine::arms

@@ -1,0 +1,34 @@
+#include "engine/scene_rows.h"
+
+#include "engine/level_api.h"
+
+namespace engine {
+
+std::vector<ViewRow> sceneRows(int last, const SceneHides& hides) {
+  std::vector<ViewRow> rows;
+  for (int s = 1; s <= last; ++s) {
+    ViewRow r;
+    r.label = "main" + std::to_string(s);
+    r.kind = ViewKind::Scene;
+    if (auto it = hides.find(s); it != hides.end())
+      for (const SceneHide& h : it->second)
+        for (const std::string& path : h.paths) r.hideWhen.push_back({path, h.when});
+    rows.push_back(std::move(r));
+  }
+  return rows;
+}
+
+std::string sceneOf(const std::map<int, std::vector<int>>& groups, const std::string& closeUp) {
+  for (const auto& [scene, zooms] : groups)
+    for (int z : zooms)
+      if (closeUp == "zoom" + std::to_string(z)) return "main" + std::to_string(scene);
+  return "";
+}
+
+std::vector<int> numbers(int first, int last) {
+  std::vector<int> out;
+  for (int k = first; k <= last; ++k) out.push_back(k);
+  return out;
+}
+
+}  // namespace engine

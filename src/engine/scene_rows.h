@@ -1,0 +1,37 @@
+#pragma once
+// The scenes of a level as its tables list them: main1..main<last>, each hiding its hot-spots and
+// pictures once a condition holds (a close-up emptied, an item taken), and the scene each close-up
+// returns to, from groups of close-up numbers.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/views/view_tables.h"
+
+namespace engine {
+
+// Paths of a scene hidden while `when` holds.
+struct SceneHide {
+  std::vector<std::string> paths{};
+  std::string when{};
+};
+inline SceneHide hide(std::string path, std::string when) {
+  return {{std::move(path)}, std::move(when)};
+}
+inline SceneHide hideAll(std::vector<std::string> paths, std::string when) {
+  return {std::move(paths), std::move(when)};
+}
+// The hides of each scene by its number.
+using SceneHides = std::map<int, std::vector<SceneHide>>;
+
+// One row of kind Scene per main<s>, s = 1..last in order, each with the hides of s: one `hideWhen`
+// per path, in the table's order.
+std::vector<ViewRow> sceneRows(int last, const SceneHides& hides);
+
+// "main<s>" for "zoom<z>" when z is in the group of scene s; "" for any other label.
+std::string sceneOf(const std::map<int, std::vector<int>>& groups, const std::string& closeUp);
+
+// first..last, for the close-up numbers of a table.
+std::vector<int> numbers(int first, int last);
+
+}  // namespace engine
