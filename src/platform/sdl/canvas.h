@@ -150,9 +150,9 @@ class Canvas {
   // Renders and keeps the picture of `key`, from `s` when that is already its rendering.
   const TextPic* keepPicture(const TextKey& key, SDL_Surface* s);
   // The width of `text` on one line in pixels, -1 when it cannot be measured. A text met for the
-  // first time is measured by rendering it (the font engine then loads each glyph once for both
-  // its measure and its picture, instead of once for each); that picture is kept when it is the
-  // one to draw (`rgb`, `align`, and it fits `fits` pixels or `fits` <= 0).
+  // first time is measured by rendering it (shaped and laid out once for both its measure and its
+  // picture, instead of once for each); that picture is kept when it is the one to draw (`rgb`,
+  // `align`, and it fits `fits` pixels or `fits` <= 0).
   int lineWidth(const std::string& text, int face, int px, uint32_t rgb, Align align, double fits);
   // True when `text` at `px` surely neither fits on one line of `boxW` pixels nor, wrapped, in
   // `boxH` (the shrinking goes on), known without loading a glyph at that size: its width comes
