@@ -162,7 +162,10 @@ void BM_EveryView(benchmark::State& state) {
   state.counters["p95_x_floor"] = p95 / floorT;
   state.counters["p95_x_fill"] = p95 / fillT;
   state.counters["floor_x_fill"] = floorT / fillT;
-  state.counters["cold_slowest_ms"] = cold[slowestCold];
+  const double coldWorst = cold[slowestCold];
+  state.counters["cold_slowest_ms"] = coldWorst;
+  state.counters["cold_slowest_x_floor"] = coldWorst / floorT;
+  state.counters["cold_slowest_x_fill"] = coldWorst / fillT;
   std::vector<double> coldSorted = cold;
   std::sort(coldSorted.begin(), coldSorted.end());
   state.counters["cold_p95_ms"] =

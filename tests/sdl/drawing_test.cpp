@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 
 #include "platform/core/log.h"
@@ -156,6 +157,50 @@ TEST_F(Drawing, TextAndCaptionsPaintWhenTheFontIsThere) {
   for (int y = 200; y < 240; ++y)
     for (int x = 100; x < 300; ++x) outside += out.pixel(x, y) != platform::StageRenderer::BACKGROUND;
   EXPECT_EQ(outside, 0);
+}
+
+// A text met before (its measure and pictures kept, from other boxes, colours and alignments)
+// draws what an output that never saw it draws, to the byte.
+TEST(TextKept, DrawsWhatAFreshOutputDraws) {
+  platform::OffscreenStage kept;
+  ASSERT_TRUE(kept.ok());
+  if (!kept.renderer().hasFont()) GTEST_SKIP() << "no text font on this machine";
+  using A = platform::TextDef::Align;
+  struct Case {
+    const char* text;
+    double size, w, h;
+    A align;
+    uint32_t colour;
+  };
+  const Case cases[] = {
+      {"Find the way out of the temple.", 10, 400, 30, A::Left, 0xFFFFFF},   // fits at its size
+      {"Find the way out of the temple.", 14, 160, 60, A::Center, 0xFFFFFF}, // wraps
+      {"Find the way out of the temple.", 14, 160, 20, A::Left, 0xFFFFFF},   // shrinks onto one line
+      {"Find the way out of the temple.", 14, 400, 30, A::Left, 0xFFFFFF},
+      {"Find the way out of the temple.", 12, 400, 30, A::Right, 0x20C040},
+      {"Find the way out of the temple.", 14, 160, 20, A::Left, 0x20C040},
+      {"moon", 14, 22, 14, A::Center, 0xFFFFFF},
+      {"moon", 7, 40, 14, A::Center, 0xFFFFFF},
+      {"\u0628\u0627\u0628 \u0627\u0644\u0645\u0639\u0628\u062F", 14, 200, 30, A::Left, 0xFFFFFF},
+      {"\u0628\u0627\u0628 \u0627\u0644\u0645\u0639\u0628\u062F", 14, 40, 30, A::Left, 0xFFFFFF},
+      {"Back", 14, 60, 20, A::Left, 0xFFFFFF},
+  };
+  for (const Case& c : cases) {
+    platform::Runtime rt;
+    auto field = platform::TextField::create({c.text, c.size, c.colour, c.align, c.w, c.h});
+    field->setPosition(30, 40);
+    rt.stage().addChild(field);
+    platform::OffscreenStage fresh;
+    kept.render(rt.stage());
+    fresh.render(rt.stage());
+    SDL_Surface* a = kept.surface();
+    SDL_Surface* b = fresh.surface();
+    bool same = true;
+    for (int y = 0; y < a->h && same; ++y)
+      same = std::memcmp(static_cast<const uint8_t*>(a->pixels) + y * a->pitch,
+                         static_cast<const uint8_t*>(b->pixels) + y * b->pitch, size_t(a->w) * 4) == 0;
+    EXPECT_TRUE(same) << c.text << " size " << c.size << " in " << c.w << "x" << c.h;
+  }
 }
 
 TEST_F(Drawing, ScreenshotIsAReadablePng) {

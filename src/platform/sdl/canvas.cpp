@@ -8,6 +8,13 @@
 #include <cstring>
 #include <filesystem>
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include "platform/core/log.h"
 
 namespace platform {
@@ -209,7 +216,13 @@ Canvas::~Canvas() {
   texts_.clear([](TextPic& pic) { SDL_DestroyTexture(pic.tex); });
   for (auto& [px, f] : fonts_)
     if (f) TTF_CloseFont(f);
+  for (auto& [face, f] : looseFonts_)
+    if (f) TTF_CloseFont(f);
   if (ttfStarted_) TTF_Quit();
+#ifndef _WIN32
+  for (auto& [file, m] : mappedFiles_)
+    if (m.data) munmap(const_cast<void*>(m.data), m.size);
+#endif
 }
 
 void Canvas::clear(uint32_t rgb) {
@@ -387,18 +400,57 @@ const FontFiles::Face& Canvas::face(int index) const {
   return files_.fallbacks[static_cast<size_t>((index - SCRIPT_FACES) / 2)];
 }
 
-TTF_Font* Canvas::font(int faceIndex, int px) {
-  auto key = std::pair{faceIndex, px};
-  auto it = fonts_.find(key);
-  if (it != fonts_.end()) return it->second;
+const Canvas::MappedFile* Canvas::mapped(const std::string& file) {
+  auto [it, added] = mappedFiles_.try_emplace(file);
+  MappedFile& m = it->second;
+#ifndef _WIN32
+  // Mapped read-only from the file: the pages are the system's file cache, so only those the
+  // glyphs drawn touch take memory, and the system may drop them again.
+  if (added) {
+    int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (fd >= 0 && fstat(fd, &st) == 0 && st.st_size > 0 && st.st_size <= INT32_MAX) {
+      void* p = mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+      if (p != MAP_FAILED) m = {p, size_t(st.st_size)};
+    }
+    if (fd >= 0) close(fd);
+  }
+#else
+  (void)added;
+#endif
+  return m.data ? &m : nullptr;
+}
+
+TTF_Font* Canvas::openFont(int faceIndex, int px) {
   const FontFiles::Face& fc = face(faceIndex);
-  TTF_Font* f = fc.file.empty() ? nullptr : TTF_OpenFontIndex(fc.file.c_str(), px, fc.index);
+  TTF_Font* f = nullptr;
+  if (const MappedFile* m = fc.file.empty() ? nullptr : mapped(fc.file))
+    f = TTF_OpenFontIndexRW(SDL_RWFromConstMem(m->data, int(m->size)), 1, px, fc.index);
+  else if (!fc.file.empty())
+    f = TTF_OpenFontIndex(fc.file.c_str(), px, fc.index);
   if (f && rightToLeft(faceIndex)) {
     // Joined letter forms and right-to-left order come from the shaper.
     if (TTF_SetFontDirection(f, TTF_DIRECTION_RTL) != 0 || TTF_SetFontScriptName(f, "Arab") != 0)
       log::warn("the font engine cannot shape Arabic here; it is drawn unjoined");
   }
+  return f;
+}
+
+TTF_Font* Canvas::font(int faceIndex, int px) {
+  auto key = std::pair{faceIndex, px};
+  auto it = fonts_.find(key);
+  if (it != fonts_.end()) return it->second;
+  TTF_Font* f = openFont(faceIndex, px);
   fonts_[key] = f;  // a failed size stays null and is not retried
+  return f;
+}
+
+TTF_Font* Canvas::looseFont(int faceIndex) {
+  auto it = looseFonts_.find(faceIndex);
+  if (it != looseFonts_.end()) return it->second;
+  TTF_Font* f = openFont(faceIndex, LOOSE_PX);
+  if (f) TTF_SetFontHinting(f, TTF_HINTING_NONE);
+  looseFonts_[faceIndex] = f;
   return f;
 }
 
@@ -436,32 +488,90 @@ const Canvas::TextPic* Canvas::textPicture(const std::string& text, int faceInde
                                            int wrap, Align align) {
   TextKey key{text, px, rgb, wrap, int(align), faceIndex};
   if (const TextPic* kept = texts_.find(key, frame_)) return kept->tex ? kept : nullptr;
+  return keepPicture(key, nullptr);
+}
+
+const Canvas::TextPic* Canvas::keepPicture(const TextKey& key, SDL_Surface* s) {
   TextPic pic;
   Digest id;
-  id.bytes(text.data(), text.size());
-  for (int k : {faceIndex, px, int(rgb), wrap, int(align)}) id.bytes(&k, sizeof k);
+  id.bytes(key.text.data(), key.text.size());
+  for (int k : {key.face, key.size, int(key.rgb), key.wrap, key.align}) id.bytes(&k, sizeof k);
   pic.id = id.value;
-  if (TTF_Font* f = font(faceIndex, px)) {
-    SDL_Surface* s = nullptr;
-    if (wrap > 0) {
-      TTF_SetFontWrappedAlign(f, align == Align::Center  ? TTF_WRAPPED_ALIGN_CENTER
-                                 : align == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                         : TTF_WRAPPED_ALIGN_LEFT);
-      s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), toColour(rgb, 1), Uint32(wrap));
+  if (TTF_Font* f = s ? nullptr : font(key.face, key.size)) {
+    if (key.wrap > 0) {
+      TTF_SetFontWrappedAlign(f, key.align == int(Align::Center)  ? TTF_WRAPPED_ALIGN_CENTER
+                                 : key.align == int(Align::Right) ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                  : TTF_WRAPPED_ALIGN_LEFT);
+      s = TTF_RenderUTF8_Blended_Wrapped(f, key.text.c_str(), toColour(key.rgb, 1), Uint32(key.wrap));
     } else {
-      s = TTF_RenderUTF8_Blended(f, text.c_str(), toColour(rgb, 1));
-    }
-    if (s) {
-      pic.tex = SDL_CreateTextureFromSurface(renderer_, s);
-      pic.w = s->w;
-      pic.h = s->h;
-      SDL_FreeSurface(s);
-      if (pic.tex) SDL_SetTextureBlendMode(pic.tex, SDL_BLENDMODE_BLEND);
+      s = TTF_RenderUTF8_Blended(f, key.text.c_str(), toColour(key.rgb, 1));
     }
   }
-  const size_t bytes = sizeof(TextKey) + text.size() + sizeof(TextPic) + size_t(pic.w) * size_t(pic.h) * 4;
+  if (s) {
+    pic.tex = SDL_CreateTextureFromSurface(renderer_, s);
+    pic.w = s->w;
+    pic.h = s->h;
+    SDL_FreeSurface(s);
+    if (pic.tex) SDL_SetTextureBlendMode(pic.tex, SDL_BLENDMODE_BLEND);
+  }
+  const size_t bytes =
+      sizeof(TextKey) + key.text.size() + sizeof(TextPic) + size_t(pic.w) * size_t(pic.h) * 4;
   const TextPic& stored = texts_.add(key, pic, bytes, frame_);
   return stored.tex ? &stored : nullptr;
+}
+
+int Canvas::lineWidth(const std::string& text, int faceIndex, int px, uint32_t rgb, Align align, double fits) {
+  LineKey key{text, px, faceIndex};
+  if (const int* kept = widths_.find(key, frame_)) return *kept;
+  int w = -1;
+  const TextKey picture{text, px, rgb, 0, int(align), faceIndex};
+  TTF_Font* f = font(faceIndex, px);
+  if (const TextPic* kept = texts_.find(picture, frame_); kept && kept->w > 0) {
+    w = kept->w;
+  } else if (SDL_Surface* s = f ? TTF_RenderUTF8_Blended(f, text.c_str(), toColour(rgb, 1)) : nullptr) {
+    // The one-line picture is as wide as the text's measure.
+    w = s->w;
+    if (!kept && (fits <= 0 || w <= fits))
+      keepPicture(picture, s);
+    else
+      SDL_FreeSurface(s);
+  } else if (int h = 0; !f || TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) {
+    w = -1;  // (a text of no width has no picture but a measure)
+  }
+  widths_.add(key, w, sizeof(Kept<int>) + sizeof(LineKey) + text.size(), frame_);
+  return w;
+}
+
+bool Canvas::surelyOverflows(const std::string& text, int faceIndex, int px, double boxW, double boxH) {
+  if (boxW <= 0 || boxH <= 0 || text.find('\n') != std::string::npos) return false;
+  int letters = 0, marks = 0;  // code points, and those not spaces
+  for (size_t i = 0; i < text.size();) {
+    ++letters;
+    if (nextCodePoint(text, i) != ' ') ++marks;
+  }
+  // A single letter cannot be broken onto two lines.
+  if (marks < 2) return false;
+  int loose = -1;
+  const LineKey key{text, 0, faceIndex};
+  if (const int* kept = widths_.find(key, frame_)) {
+    loose = *kept;
+  } else {
+    int h = 0;
+    TTF_Font* f = looseFont(faceIndex);
+    if (!f || TTF_SizeUTF8(f, text.c_str(), &loose, &h) != 0) loose = -1;
+    widths_.add(key, loose, sizeof(Kept<int>) + sizeof(LineKey) + text.size(), frame_);
+  }
+  if (loose < 0) return false;
+  // Hinting rounds each advance to a whole pixel, and the scaled measure is a fraction of a pixel
+  // off: over random texts of every script and size the unhinted measure was never more than half
+  // a pixel a letter and half a pixel in all above the hinted one; two pixels leave room.
+  const double least = loose * double(px) / LOOSE_PX - (0.5 * letters + 2);
+  if (least <= boxW) return false;
+  // Wrapped onto two lines or more, the picture is at least a row and a line apart high.
+  TTF_Font* f = font(faceIndex, px);
+  if (!f) return false;
+  const int line = TTF_FontLineSkip(f);
+  return std::max(TTF_FontHeight(f), line) + line > boxH * 1.1;
 }
 
 void Canvas::drawText(const std::string& text, double size, uint32_t rgb, double alpha, Align align, double w,
@@ -481,9 +591,13 @@ void Canvas::drawText(const std::string& text, double size, uint32_t rgb, double
     int px = std::clamp(static_cast<int>(std::lround(size * scale * shrink)), 4, 256);
     TTF_Font* f = font(faceIndex, px);
     if (!f) return;
-    int tw = 0, th = 0;
-    bool oneLine = text.find('\n') == std::string::npos && TTF_SizeUTF8(f, text.c_str(), &tw, &th) == 0 &&
-                   (boxW <= 0 || tw <= boxW);
+    // A size that surely does not fit is passed over unrendered (never the last one tried).
+    if (attempt < 4 && px != 4 && surelyOverflows(text, faceIndex, px, boxW, boxH)) continue;
+    bool oneLine = false;
+    if (text.find('\n') == std::string::npos) {
+      const int tw = lineWidth(text, faceIndex, px, rgb, align, boxW);
+      oneLine = tw >= 0 && (boxW <= 0 || tw <= boxW);
+    }
     int wrap = oneLine ? 0 : std::max(1, static_cast<int>(boxW));
     pic = textPicture(text, faceIndex, px, rgb, wrap, align);
     if (!pic || boxH <= 0 || pic->h <= boxH * 1.1 || px == 4) break;
@@ -512,6 +626,7 @@ void Canvas::drawText(const std::string& text, double size, uint32_t rgb, double
 
 void Canvas::endFrame() {
   texts_.trim(frame_, KEPT_TEXT_BYTES, [](TextPic& p) { SDL_DestroyTexture(p.tex); });
+  widths_.trim(frame_, KEPT_WIDTH_BYTES, [](int&) {});
   ++frame_;
 }
 

@@ -122,16 +122,45 @@ class Canvas {
     int w = 0, h = 0;
     uint64_t id = 0;  // digest of the key: the picture's content
   };
+  struct LineKey {
+    std::string text;
+    int size;
+    int face;
+    auto operator<=>(const LineKey&) const = default;
+  };
   // Faces by index: the four scripts in the order of Script, then each fallback twice (left to
   // right, right to left).
   const FontFiles::Face& face(int index) const;
   TTF_Font* font(int face, int px);
+  TTF_Font* openFont(int face, int px);
   TTF_Font* font(Script script, int px) { return font(static_cast<int>(script), px); }
+  // A font file's bytes, mapped into memory once for all its sizes: the font engine reads each
+  // glyph it loads from there instead of asking the file system for it. Null when it cannot be
+  // mapped (the file is then opened for each size as before).
+  struct MappedFile {
+    const void* data = nullptr;
+    size_t size = 0;
+  };
+  const MappedFile* mapped(const std::string& file);
   // The face that draws `text`: its script's, unless that lacks a character a fallback has.
   int faceFor(const std::string& text);
   // Draws `item` now, or records it (its box, cover and digest filled in) while recording.
   void submit(DrawItem&& item);
   const TextPic* textPicture(const std::string& text, int face, int px, uint32_t rgb, int wrap, Align align);
+  // Renders and keeps the picture of `key`, from `s` when that is already its rendering.
+  const TextPic* keepPicture(const TextKey& key, SDL_Surface* s);
+  // The width of `text` on one line in pixels, -1 when it cannot be measured. A text met for the
+  // first time is measured by rendering it (shaped and laid out once for both its measure and its
+  // picture, instead of once for each); that picture is kept when it is the one to draw (`rgb`,
+  // `align`, and it fits `fits` pixels or `fits` <= 0).
+  int lineWidth(const std::string& text, int face, int px, uint32_t rgb, Align align, double fits);
+  // True when `text` at `px` surely neither fits on one line of `boxW` pixels nor, wrapped, in
+  // `boxH` (the shrinking goes on), known without loading a glyph at that size: its width comes
+  // from one unhinted measure scaled, whose difference from the hinted one is bounded.
+  bool surelyOverflows(const std::string& text, int face, int px, double boxW, double boxH);
+  // The face unhinted at LOOSE_PX: widths there scale to any size within a fraction of a pixel.
+  static constexpr int LOOSE_PX = 256;
+  TTF_Font* looseFont(int face);
 
   SDL_Renderer* renderer_;
   FontFiles files_;
@@ -142,9 +171,15 @@ class Canvas {
   bool clipped_ = false;
   SDL_Rect clip_{};
   std::map<std::pair<int, int>, TTF_Font*> fonts_;  // (face, px)
+  std::map<int, TTF_Font*> looseFonts_;              // by face
+  std::map<std::string, MappedFile> mappedFiles_;
   // Text pictures are kept up to this many bytes (some hundreds of captions).
   static constexpr size_t KEPT_TEXT_BYTES = 4 << 20;
   KeptCache<TextPic, std::map<TextKey, Kept<TextPic>>> texts_;
+  // One-line widths are kept with them, so that a caption drawn again is not measured again (size
+  // 0: the unhinted width at LOOSE_PX).
+  static constexpr size_t KEPT_WIDTH_BYTES = 256 << 10;
+  KeptCache<int, std::map<LineKey, Kept<int>>> widths_;
   uint64_t frame_ = 1;  // endFrame() calls so far
 };
 
