@@ -316,11 +316,11 @@ def stone_button(w):
     w("    shape _ poly x=12 y=12 points=10,0;20,10;10,20;0,10 fill=#3FC08E noinput")
 
 
-def lock_handle(w):
-    """The code lock's handle that tries the code: frame 1 shut, frame 2 open."""
+def lock_handle(w, sym="Lock", labels=""):
+    """The code lock's handle that tries the code: frame 1 shut, frame 2 open; `labels` names them."""
     w("# The lock's handle that tries the code: frame 1 shut, frame 2 open.")
-    w("symbol Lock frames=2 autoplay=no shape=rect w=60 h=40 radius=8 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 "
-      "linewidth=2")
+    w(f"symbol {sym} frames=2 autoplay=no{' labels=' + labels if labels else ''} shape=rect w=60 h=40 radius=8 "
+      "fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=2")
     w("  shape _ ellipse x=24 y=8 w=12 h=12 fill=#2B2116 noinput")
     w("  shape _ poly x=27 y=16 points=0,16;3,0;6,16 fill=#2B2116 noinput")
     w("  frame 2")
@@ -872,18 +872,20 @@ def room_size(sym):
     return ROOM_SIZE.get(sym) or SPOT_ART[sym][:2]
 
 
-def room_arrange(spots, columns=5, front=4, back_k=0.8, front_k=1.0):
-    """room_layout for hot-spots [(name, sym)] or [(name, sym, kind)], each where its kind
+def room_arrange(spots, columns=5, front=4, back_k=0.8, front_k=1.0, sides=1, back=None):
+    """room_layout for hot-spots [(name, sym)] or [(name, sym, kind)] (sym: a symbol of SPOT_ART
+    or the style's, or the (w, h) of one of the level's own), each where its kind
     (ROOM_KIND_OF) stands it: what the back wall has no column for moves to a side wall, then to
-    the wall's foot, then to the floor in front. Returns {name: (x, y, k)}."""
+    the wall's foot, then to the floor in front; `sides` objects hang on each side wall at most;
+    `back` as room_layout's. Returns {name: (x, y, k)}."""
     kinds = {k: [] for k in ROOM_KINDS}
     size = {}
     for spot in spots:
         name, sym = spot[0], spot[1]
-        size[name] = room_size(sym)
+        size[name] = sym if isinstance(sym, tuple) else room_size(sym)
         kinds[spot[2] if len(spot) > 2 else ROOM_KIND_OF[sym]].append(name)
     pairs = max(1, columns - len(kinds["tall"]))
-    while len(kinds["hung"]) > pairs and (not kinds["left"] or not kinds["right"]):
+    while len(kinds["hung"]) > pairs and (len(kinds["left"]) < sides or len(kinds["right"]) < sides):
         kinds["left" if len(kinds["left"]) <= len(kinds["right"]) else "right"].append(kinds["hung"].pop())
     while len(kinds["hung"]) > pairs:
         kinds["stand"].append(kinds["hung"].pop())
@@ -894,7 +896,7 @@ def room_arrange(spots, columns=5, front=4, back_k=0.8, front_k=1.0):
     if len(kinds["front"]) > front:
         raise ValueError(f"a room holds no more than these: {spots}")
     order = [(n, size[n], k) for k in ROOM_KINDS for n in kinds[k]]
-    return room_layout(order, back_k, front_k)
+    return room_layout(order, back_k, front_k, back=back)
 
 
 def room_closeup(w, sym, box=(150, 56, 460, 340), indent="    ", suffix=""):
