@@ -463,10 +463,12 @@ def props(s):
 # ---- The level timeline.
 w("symbol Level1 autoplay=no")
 w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#1C2433 shade=#0B0E14 noinput")
+# The title stands in the level's room.
+w("  place _ Hall x=0 y=0 noinput span=start..inst")
 w("  place room Near x=0 y=0 noinput span=start..cong")
 w("  frame 1")
 w("  frame add")
-level_art.title_frames(w, level_art.home_button(BTN), heading=lambda: level_art.title(w))
+level_art.title_frames(w, level_art.home_button(BTN), heading=lambda: level_art.title_plate(w))
 w("  frame game")
 
 def trap_spikes():
@@ -565,6 +567,8 @@ HINTS = SPEC.hint_buttons()
 CLIP_AT = {6: (150, 130), 41: (150, 130)}
 for z, row in ZOOMS.items():
     w(f"  frame zoom{z}")
+    if z in LOOKS and z not in SKIPS:
+        level_art.room_closeup(w, LOOKS[z])
     button("downbtn2", 20, 400, 60, 50, "Back")
     for p in row["pickUps"]:
         w(f"    place {p['path']} Item frame={p['item']} stop x=380 y=220")

@@ -599,6 +599,7 @@ def props(s):
 lines("""\
 symbol Level3 autoplay=no
   shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput
+  place _ Hall x=0 y=0 noinput span=start..inst
   place room Near x=0 y=0 noinput span=main1..iner11
   frame 1
   frame add
@@ -725,6 +726,8 @@ HINTS = SPEC.hint_buttons()
 CLUES = SPEC.clues()
 for z, row in ZOOMS.items():
     w(f"  frame zoom{z}")
+    if z in PLAIN and not ((z in PUZZLES or z in GATES) and z != 26) and z not in SKIPS:
+        level_art.room_closeup(w, PLAIN[z])
     button("downbtn2", 20, 410, 60, 50, "Back")
     if z in SKIPS:
         s = SKIPS[z]

@@ -95,11 +95,7 @@ for s in ["click tone=900 ms=40","itemcollect tone=660 ms=120","arrowsnd tone=52
           "slide tone=300 ms=200","bgloop tone=196 ms=2000 volume=0.3","voice4 tone=240 ms=3000 volume=0.5"]:
     w("sound " + s)
 w()
-w("symbol Caption languages autoplay=no shape=rect w=160 h=28 fill=#203050")
-w("symbol LangButton languages autoplay=no shape=rect w=120 h=36 fill=#3060A0")
-w("symbol SmallLang languages autoplay=no shape=rect w=90 h=30 fill=#3060A0")
-w("symbol MoreGames frames=2 autoplay=no frametext=number shape=rect w=60 h=30 fill=#A05030")
-w("symbol Holder autoplay=no")
+level_art.screen_symbols(w)
 level_art.title_word(w)
 w(f"symbol HintPics frames={NHINTS} autoplay=no frametext=number shape=rect w=300 h=200 fill=#606020")
 w("  place mcTranslationText Caption x=70 y=150 noinput")
@@ -304,12 +300,14 @@ def header(label, what):
 
 w("symbol Level4 autoplay=no")
 w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
+# The title stands in the level's room.
+w("  place _ Hall x=0 y=0 noinput span=start..inst")
 w("  place room Near x=0 y=0 noinput span=main1..iner6")
 w("  frame 1")
 w("  frame add")
-level_art.title_frames(w, level_art.home_button("", 40, ""),
+level_art.title_frames(w, level_art.home_button(BTN, 40, ""),
                        ("    place lumorabtn MoreGames x=700 y=10", "    text txtCoins x=620 y=14 w=60"),
-                       lambda: level_art.title(w),
+                       lambda: level_art.title_plate(w),
                        home_on_inst=False)
 w("  frame game")
 for s in range(1, 11):
@@ -328,8 +326,8 @@ for s in range(1, 11):
         w("    shape zc1 rect x=270 y=55 w=80 h=60 fill=#303030")
         ARROW = {"up": "\u25b2", "right": "\u25b6", "down": "\u25bc", "left": "\u25c0"}
         for i,(x,y,l) in enumerate([(560,140,"up"),(620,200,"right"),(560,260,"down"),(500,200,"left")]):
-            w(f"    button n{i+1} x={x} y={y} w=50 h=50 label=\"{ARROW[l]}\"")
-        level_art.button(w, "main5", 20, 400, 80, 50, "back", "", "")
+            w(f"    button n{i+1} x={x} y={y} w=50 h=50 label=\"{ARROW[l]}\" {BTN}")
+        level_art.button(w, "main5", 20, 400, 80, 50, "back", "", BTN)
         w("    place tskip1 LangButton x=560 y=400")
         w("    place txt LifePanel x=160 y=160 hidden")
         continue
@@ -388,7 +386,7 @@ for z in range(1, 72):
     if 67 <= z <= 71:
         w(f"    place puz{z} Puz{z} x=200 y=90")
         w("    place skip_btn LangButton x=560 y=80")
-        level_art.button(w, "reset_btn", 570, 130, 90, 36, "Reset", "", "")
+        level_art.button(w, "reset_btn", 570, 130, 90, 36, "Reset", "", BTN)
         w(f"    place mcVideo_0{z-66} Video x=570 y=180")
         if z in (67, 69):
             w("    place challenge_mc Offer x=200 y=150")

@@ -548,6 +548,8 @@ def props(s):
 
 w("symbol Level6 autoplay=no")
 w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
+# The title stands in the level's room.
+w("  place _ Hall x=0 y=0 noinput span=start..inst")
 w("  place room Near x=0 y=0 noinput span=main1..iner18")
 w("  frame 1")
 w("  frame add")
