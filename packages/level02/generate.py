@@ -301,8 +301,13 @@ for s, (spots, ways, item_x, copies) in SCENES.items():
 # controls of the skippable boards and the challenges.
 AT = {8: (200, 90), 9: (200, 90), 10: (200, 90), 11: (200, 120)}
 GOAL_ROW = {9: (225, 300), 10: (285, 300), 11: (285, 250)}
+# What each hot-spot is drawn as in its scene: its close-up shows it large.
+SPOT_SYM = {m.group(1): m.group(2) for spots, _, _, _ in SCENES.values() for line in spots
+            for m in [re.match(r"\s*place (zoom\d+) (\S+)", line)] if m}
 for z, row in ZOOMS.items():
     w(f"  frame zoom{z}")
+    if f"zoom{z}" in SPOT_SYM and z not in SKIPS:
+        level_art.room_closeup(w, SPOT_SYM[f"zoom{z}"])
     button("downbtn2", 20, 400, 70, 50, "< Back")
     for i, p in enumerate(row["pickUps"]):
         w(f"    place {p['path']} Item frame={p['item']} stop x={360 if z == 1 else 300 + 120 * i} y=200")
