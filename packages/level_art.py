@@ -316,11 +316,11 @@ def stone_button(w):
     w("    shape _ poly x=12 y=12 points=10,0;20,10;10,20;0,10 fill=#3FC08E noinput")
 
 
-def lock_handle(w):
-    """The code lock's handle that tries the code: frame 1 shut, frame 2 open."""
+def lock_handle(w, sym="Lock", labels=""):
+    """The code lock's handle that tries the code: frame 1 shut, frame 2 open; `labels` names them."""
     w("# The lock's handle that tries the code: frame 1 shut, frame 2 open.")
-    w("symbol Lock frames=2 autoplay=no shape=rect w=60 h=40 radius=8 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 "
-      "linewidth=2")
+    w(f"symbol {sym} frames=2 autoplay=no{' labels=' + labels if labels else ''} shape=rect w=60 h=40 radius=8 "
+      "fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=2")
     w("  shape _ ellipse x=24 y=8 w=12 h=12 fill=#2B2116 noinput")
     w("  shape _ poly x=27 y=16 points=0,16;3,0;6,16 fill=#2B2116 noinput")
     w("  frame 2")
@@ -585,3 +585,461 @@ def play_symbols(w, frames, hints, btn):
       "line=#F0D080 linewidth=1")
     w("  shape _ poly x=38 y=8 points=0,0;24,13;0,26 fill=#F4E6C0 noinput")
     w("  place txt SmallLang x=5 y=38")
+
+
+# ---- Rooms in perspective: the scene is a room seen from its open side. The back wall stands
+# between ROOM_BACK's left and right, from the ceiling line at its top to the floor line at its
+# bottom; the side walls, the ceiling and the floor run from its edges to the stage's. The right
+# strip past x = 730 is the inventory's, so the room's objects keep left of it.
+ROOM_BACK = (110, 40, 620, 296)
+ROOM_FRONT = 420        # where the side walls meet the floor at the stage's edges
+ROOM_VANISH = (365, 170)
+
+# A level's look: the colours of its walls, floor and ceiling and the material they are made of.
+# `wall` "blocks" (stone courses), "planks" (boards), "slabs" (tall smooth slabs); `floor` "slabs",
+# "tiles" (a chequer), "sand" (ripples) or "water" (a wet sheen over slabs).
+ROOM_LOOK = {"wall": "#8C7A5A", "wall_dark": "#6B5A40", "side": "#6B5A40", "side_dark": "#4A3E2C",
+             "ceiling": "#3A3024", "floor": "#9C7F55", "floor_dark": "#5E4A30", "joint": "#4A3E2C",
+             "trim": "#D8AE48", "walls": "blocks", "floors": "slabs"}
+
+
+def _pts(points):
+    return ";".join(f"{round(x)},{round(y)}" for x, y in points)
+
+
+def _poly(w, points, look, indent="  "):
+    """A polygon given in stage points, written at its own corner."""
+    x0, y0 = min(p[0] for p in points), min(p[1] for p in points)
+    w(f"{indent}shape _ poly x={round(x0)} y={round(y0)} points={_pts([(x - x0, y - y0) for x, y in points])} "
+      f"{look} noinput")
+
+
+def _side_point(x_edge, f, left=True):
+    """The point a fraction f down the side wall at the back wall's edge (x_edge = 1) or the
+    stage's (x_edge = 0)."""
+    L, T, R, B = ROOM_BACK
+    if x_edge:
+        return (L if left else R, T + f * (B - T))
+    return (0 if left else 800, f * ROOM_FRONT)
+
+
+def room_symbol(w, sym, look=None):
+    """The room every scene of a level stands in (800 x 480, placed noinput behind the scene):
+    ceiling, side walls and floor in perspective round the back wall, their courses, boards or
+    tiles running to the vanishing point, in the level's `look` (see ROOM_LOOK)."""
+    o = {**ROOM_LOOK, **(look or {})}
+    L, T, R, B = ROOM_BACK
+    F = ROOM_FRONT
+    w(f"symbol {sym} autoplay=no")
+    _poly(w, [(0, 0), (800, 0), (R, T), (L, T)], f"fill={o['ceiling']} shade={o['side_dark']}")
+    w(f"  shape _ rect x={L} y={T} w={R - L} h={B - T} fill={o['wall']} shade={o['wall_dark']} noinput")
+    _poly(w, [(0, 0), (L, T), (L, B), (0, F)], f"fill={o['side']} shade={o['side_dark']}")
+    _poly(w, [(800, 0), (R, T), (R, B), (800, F)], f"fill={o['side']} shade={o['side_dark']}")
+    _poly(w, [(L, B), (R, B), (800, F), (800, 480), (0, 480), (0, F)], f"fill={o['floor']} shade={o['floor_dark']}")
+    j = o["joint"]
+    if o["walls"] in ("blocks", "slabs"):
+        rows = 6 if o["walls"] == "blocks" else 2
+        step = (B - T) / rows
+        for i in range(1, rows):
+            y = T + step * i
+            w(f"  shape _ rect x={L} y={round(y)} w={R - L} h=2 fill={j} noinput")
+            for left in (True, False):
+                a, b = _side_point(1, i / rows, left), _side_point(0, i / rows, left)
+                road(w, a[0], a[1], b[0], b[1], 2, j)
+        joints = 5 if o["walls"] == "blocks" else 4
+        for i in range(rows):
+            for k in range(joints):
+                x = L + (R - L) * (k + (0.5 if i % 2 else 0.0) + 0.5) / (joints + 0.5)
+                w(f"  shape _ rect x={round(x)} y={round(T + step * i)} w=2 h={round(step)} fill={j} noinput")
+    else:   # planks: upright boards on every wall
+        for k in range(1, 12):
+            x = L + (R - L) * k / 12
+            w(f"  shape _ rect x={round(x)} y={T} w=2 h={B - T} fill={j} noinput")
+        for left in (True, False):
+            for f in (0.3, 0.6):
+                xa = L * (1 - f) if left else R + (800 - R) * f
+                ta, ba = T * (1 - f), B + (F - B) * f
+                road(w, xa, ta, xa, ba, 2, j)
+    # The floor: boards or slab joints running to the vanishing point, and rows across.
+    vx, vy = ROOM_VANISH
+    if o["floors"] in ("slabs", "tiles", "water"):
+        for k in range(0, 9):
+            xb = L + (R - L) * k / 8
+            xf = vx + (xb - vx) * (480 - vy) / (B - vy)
+            road(w, xb, B, xf, 480, 2, j)
+        ys = [B + (480 - B) * t for t in (0.12, 0.3, 0.56)]
+        for y in ys:
+            f = (y - B) / (F - B)
+            xl, xr = max(0, L - L * f), min(800, R + (800 - R) * f)
+            w(f"  shape _ rect x={round(xl)} y={round(y)} w={round(xr - xl)} h=2 fill={j} noinput")
+        if o["floors"] == "tiles":
+            for k in range(0, 8, 2):
+                xb, xb2 = L + (R - L) * k / 8, L + (R - L) * (k + 1) / 8
+                y1 = ys[0]
+                t1 = (y1 - vy) / (B - vy)
+                _poly(w, [(xb, B), (xb2, B), (vx + (xb2 - vx) * t1, y1), (vx + (xb - vx) * t1, y1)],
+                      f"fill={o['floor_dark']} opacity=0.35")
+        if o["floors"] == "water":
+            _poly(w, [(L, B), (R, B), (800, F + 20), (800, 480), (0, 480), (0, F + 20)], "fill=#7FD8F0 opacity=0.12")
+            for k in range(5):
+                y = B + 30 + 34 * k
+                w(f"  shape _ rect x={80 + 90 * (k % 3)} y={y} w={120 + 20 * k} h=3 radius=1 fill=#CFEFF8 "
+                  "opacity=0.35 noinput")
+    else:   # sand: ripples across
+        for k in range(6):
+            y = B + 18 + 28 * k
+            w(f"  shape _ ellipse x={40 + 70 * (k % 4)} y={y} w={260 + 30 * k} h=10 fill={o['floor_dark']} "
+              "opacity=0.35 noinput")
+    # The ceiling line and the room's edges.
+    w(f"  shape _ rect x={L - 4} y={T - 6} w={R - L + 8} h=8 fill={o['trim']} shade={o['joint']} noinput")
+    for a, b in (((0, 0), (L, T)), ((800, 0), (R, T)), ((L, B), (0, F)), ((R, B), (800, F))):
+        road(w, a[0], a[1], b[0], b[1], 3, o["side_dark"])
+    w(f"  shape _ rect x={L} y={B - 8} w={R - L} h=8 fill={o['side_dark']} noinput")
+
+
+def room_shelf(w, x, y, width, wood="#7A4C28", dark="#4A2E18", indent="    ", suffix=""):
+    """A shelf hung on the back wall, its board's top at y: what stands on it stands at y."""
+    w(f"{indent}shape _ rect x={x} y={y} w={width} h=8 radius=2 fill={wood} shade={dark} noinput{suffix}")
+    for bx in (x + 10, x + width - 18):
+        w(f"{indent}shape _ poly x={bx} y={y + 8} points=0,0;8,0;8,14 fill={dark} noinput{suffix}")
+
+
+def room_prop(w, kind, x, y, k=1.0, indent="    ", suffix="", colour=None):
+    """A prop the room is furnished with, standing or hung at x, y (its top left), `k` its scale:
+    "banner" (a hung cloth), "vine" (hanging leaves), "crystal" (a cluster), "jar", "rug", "weed"
+    (sea grass), "books" (a row of spines), "feather", "sunbeam", "pot" (a plant in a pot)."""
+    c = colour or "#B23A3A"
+    s = lambda v: round(v * k)
+    out = []
+    if kind == "banner":
+        out += [f"rect x={x} y={y} w={s(44)} h={s(6)} fill=#4A2E18",
+                f"poly x={x + s(4)} y={y + s(6)} points=0,0;{s(36)},0;{s(36)},{s(90)};{s(18)},{s(76)};0,{s(90)} "
+                f"fill={c} shade=#4A1A1A",
+                f"ellipse x={x + s(12)} y={y + s(26)} w={s(20)} h={s(20)} fill=#D8AE48"]
+    elif kind == "vine":
+        for i in range(6):
+            out.append(f"ellipse x={x + s(8 * (i % 2))} y={y + s(16 * i)} w={s(18)} h={s(12)} fill={colour or '#2E9C74'} "
+                       "shade=#1E5A40")
+        out.insert(0, f"rect x={x + s(8)} y={y} w={s(3)} h={s(96)} fill=#1E5A40")
+    elif kind == "crystal":
+        for dx, h in ((0, 40), (12, 62), (26, 48), (38, 30)):
+            out.append(f"poly x={x + s(dx)} y={y + s(62 - h)} points={s(6)},0;{s(12)},{s(10)};{s(12)},{s(h)};0,{s(h)};"
+                       f"0,{s(10)} fill={colour or '#BDEBFA'} shade=#3C64B4 line=#EAF8FF linewidth=1")
+    elif kind == "jar":
+        out += [f"poly x={x} y={y} points={s(10)},0;{s(26)},0;{s(24)},{s(8)};{s(36)},{s(24)};{s(30)},{s(50)};"
+                f"{s(6)},{s(50)};0,{s(24)};{s(12)},{s(8)} fill={colour or '#B0683A'} shade=#5A2E14",
+                f"rect x={x + s(2)} y={y + s(24)} w={s(32)} h={s(3)} fill=#2B2116"]
+    elif kind == "rug":
+        out += [f"poly x={x} y={y} points={s(40)},0;{s(220)},0;{s(260)},{s(40)};0,{s(40)} fill={c} shade=#4A1A1A",
+                f"poly x={x + s(20)} y={y + s(8)} points={s(30)},0;{s(190)},0;{s(214)},{s(24)};0,{s(24)} "
+                f"fill=#D8AE48 opacity=0.35"]
+    elif kind == "weed":
+        for i in range(4):
+            out.append(f"poly x={x + s(10 * i)} y={y} points={s(4)},0;{s(10)},{s(30)};{s(6)},{s(60)};0,{s(60)};"
+                       f"{s(2)},{s(30)} fill={colour or '#2E7A5C'} shade=#1E4A34")
+    elif kind == "books":
+        for i, (bc, h) in enumerate((("#7A2E2E", 30), ("#2E5A7A", 34), ("#2E6A4A", 28), ("#9A6A2C", 32),
+                                     ("#5A3A6A", 26))):
+            out.append(f"rect x={x + s(9 * i)} y={y + s(34 - h)} w={s(8)} h={s(h)} fill={bc} line=#2B2116 linewidth=1")
+    elif kind == "feather":
+        out += [f"ellipse x={x} y={y} w={s(16)} h={s(54)} fill={colour or '#E9DCB5'} shade=#8C8170",
+                f"rect x={x + s(7)} y={y + s(6)} w={s(2)} h={s(54)} fill=#4A3E2C"]
+    elif kind == "sunbeam":
+        out.append(f"poly x={x} y={y} points=0,0;{s(60)},0;{s(200)},{s(300)};{s(100)},{s(300)} fill=#FFE08A opacity=0.16")
+    elif kind == "pot":
+        out += [f"poly x={x} y={y + s(30)} points=0,0;{s(40)},0;{s(34)},{s(34)};{s(6)},{s(34)} fill=#9A6A2C shade=#5A3E14",
+                f"ellipse x={x - s(6)} y={y} w={s(24)} h={s(34)} fill={colour or '#2E9C74'} shade=#1E5A40",
+                f"ellipse x={x + s(18)} y={y - s(6)} w={s(26)} h={s(38)} fill={colour or '#2E9C74'} shade=#1E5A40"]
+    else:
+        raise ValueError(f"no prop {kind}")
+    for line in out:
+        w(f"{indent}shape _ {line} noinput{suffix}")
+
+
+def room_fit(sw, sh, bw, bh, kmax=1.0):
+    """The scale at which a sw x sh object fits a bw x bh box, at most kmax."""
+    return min(kmax, bw / sw, bh / sh)
+
+
+# Where each kind of hot-spot stands in the room: hung on the back wall, standing at its foot,
+# tall (a door, a gate, a statue) from the ceiling line to the floor, hung on a side wall, or
+# standing on the floor in front.
+ROOM_KINDS = ("hung", "stand", "tall", "left", "right", "front")
+
+
+def room_layout(spots, back_k=0.8, front_k=1.0, side_band=(110, 280), back=None):
+    """The boxes of a scene's hot-spots. `spots`: [(name, (w, h), kind)] with kind of ROOM_KINDS.
+    Objects at the back wall stand at `back_k` of their own size, those in front at `front_k`,
+    all shrunk alike where a row would not fit, so their sizes stay true to each other; the side
+    walls' objects hang one over the other between the heights `side_band`; `back` (left, right)
+    keeps the back wall's columns to a part of it, where a scene has something of its own. Returns
+    {name: (x, y, k)}: where the object's top left goes and its scale."""
+    L, T, R, B = ROOM_BACK
+    if back:
+        L, R = back
+    by = {k: [(n, s) for n, s, kind in spots if kind == k] for k in ROOM_KINDS}
+    for n, s, kind in spots:
+        if kind not in ROOM_KINDS:
+            raise ValueError(f"{n}: no place {kind} in a room")
+    out = {}
+    # The back wall in columns: a tall object alone, else a hung one over a standing one.
+    pairs = max(len(by["hung"]), len(by["stand"]))
+    cols = [[t] for t in by["tall"]]
+    for i in range(pairs):
+        cols.insert(min(len(cols), 2 * i + 1) if by["tall"] else len(cols),
+                    [by["hung"][i] if i < len(by["hung"]) else None, by["stand"][i] if i < len(by["stand"]) else None])
+    hung_h, stand_h, tall_h = 110, 116, B + 4 - (T + 10)
+    gap = 12
+
+    def natural(col):
+        return max((s[0] * back_k for _, s in filter(None, col)), default=0)
+    need = sum(natural(c) for c in cols) + gap * (len(cols) + 1)
+    shrink = min(1.0, (R - L) / need) if cols else 1.0
+    x = L + gap * shrink + max(0, (R - L) - need) / 2
+    for col in cols:
+        cw = natural(col) * shrink
+        if len(col) == 1:
+            n, (sw, sh) = col[0]
+            k = room_fit(sw, sh, cw, tall_h, back_k * shrink)
+            out[n] = (round(x + (cw - sw * k) / 2), round(B + 4 - sh * k), k)
+        else:
+            hung, stand = col
+            if hung:
+                n, (sw, sh) = hung
+                k = room_fit(sw, sh, cw, hung_h, back_k * shrink)
+                out[n] = (round(x + (cw - sw * k) / 2), round(T + 10 + (hung_h - sh * k) / 2), k)
+            if stand:
+                n, (sw, sh) = stand
+                k = room_fit(sw, sh, cw, stand_h, back_k * shrink)
+                out[n] = (round(x + (cw - sw * k) / 2), round(B + 4 - sh * k), k)
+        x += cw + gap * shrink
+    # The side walls: one object each, hung at eye height.
+    for kind, (x0, x1) in (("left", (10, L - 8)), ("right", (R + 10, 728))):
+        for i, (n, (sw, sh)) in enumerate(by[kind]):
+            bh = (side_band[1] - side_band[0]) / len(by[kind])
+            k = room_fit(sw, sh, x1 - x0, bh - 8, back_k)
+            out[n] = (round(x0 + (x1 - x0 - sw * k) / 2), round(side_band[0] + bh * i + (bh - sh * k) / 2), k)
+    # The floor in front: a row standing on it, its feet at y = 394.
+    front = by["front"]
+    if front:
+        need = sum(s[0] * front_k for _, s in front) + 30 * (len(front) - 1)
+        shrink = min(1.0, (R - L) / need)
+        x = L + max(0, (R - L) - need) / 2
+        for n, (sw, sh) in front:
+            k = room_fit(sw, sh, sw, 394 - (B + 10), front_k * shrink)
+            out[n] = (round(x), round(394 - sh * k), k)
+            x += sw * k + 30 * shrink
+    return out
+
+
+def room_place(w, name, sym, at, extra="", indent="    "):
+    """The placement of `sym` under `name` where room_layout put it."""
+    x, y, k = at
+    scale = f" sx={k:.3f} sy={k:.3f}" if abs(k - 1) > 1e-3 else ""
+    w(f"{indent}place {name} {sym} x={x} y={y}{scale}{' ' + extra if extra else ''}")
+
+
+def room_shadow(w, at, size, indent="    "):
+    """The shadow a standing object casts on the floor under it."""
+    x, y, k = at
+    sw, sh = size
+    w(f"{indent}shape _ ellipse x={round(x - 4)} y={round(y + sh * k - 7)} w={round(sw * k + 8)} h=12 "
+      "fill=#000000 opacity=0.3 noinput")
+
+
+def room_on(at, size, part_w, part_h, fx=0.5, fy=0.5):
+    """The top left of a part_w x part_h thing on an object placed at `at` (room_layout), its centre
+    at the fractions fx, fy of the object: a copy on its face, an item in its hollow."""
+    x, y, k = at
+    sw, sh = size
+    return round(x + sw * k * fx - part_w / 2), round(y + sh * k * fy - part_h / 2)
+
+
+# Where the style's and the shared hot-spots' objects stand in a room, and their sizes.
+ROOM_KIND_OF = {"StPanel": "hung", "StNiche": "hung", "StChest": "stand", "StDoor": "tall", "StPedestal": "stand",
+                "StLever": "stand", "StDoorway": "tall",
+                "SpotCarving": "hung", "SpotMural": "hung", "SpotCrack": "hung", "SpotPad": "hung",
+                "SpotSlots": "hung", "SpotUrn": "stand", "SpotStatue": "tall", "SpotBoard": "hung",
+                "SpotTablet": "hung", "SpotShelf": "hung", "SpotDisc": "hung", "SpotTornEdge": "hung",
+                "SpotWindow": "hung", "SpotPlanter": "front", "SpotTable": "front", "SpotRack": "stand",
+                "SpotAltar": "front", "SpotBlock": "front", "SpotLens": "stand", "SpotGate": "tall",
+                "SpotCards": "front"}
+ROOM_SIZE = {"StPanel": (160, 120), "StNiche": (90, 110), "StChest": (120, 84), "StDoor": (100, 180),
+             "StPedestal": (80, 100), "StLever": (40, 100), "StDoorway": (140, 240)}
+
+
+def room_size(sym):
+    return ROOM_SIZE.get(sym) or SPOT_ART[sym][:2]
+
+
+def room_arrange(spots, columns=5, front=4, back_k=0.8, front_k=1.0, sides=1, back=None):
+    """room_layout for hot-spots [(name, sym)] or [(name, sym, kind)] (sym: a symbol of SPOT_ART
+    or the style's, or the (w, h) of one of the level's own), each where its kind
+    (ROOM_KIND_OF) stands it: what the back wall has no column for moves to a side wall, then to
+    the wall's foot, then to the floor in front; `sides` objects hang on each side wall at most;
+    `back` as room_layout's. Returns {name: (x, y, k)}."""
+    kinds = {k: [] for k in ROOM_KINDS}
+    size = {}
+    for spot in spots:
+        name, sym = spot[0], spot[1]
+        size[name] = sym if isinstance(sym, tuple) else room_size(sym)
+        kinds[spot[2] if len(spot) > 2 else ROOM_KIND_OF[sym]].append(name)
+    pairs = max(1, columns - len(kinds["tall"]))
+    while len(kinds["hung"]) > pairs and (len(kinds["left"]) < sides or len(kinds["right"]) < sides):
+        kinds["left" if len(kinds["left"]) <= len(kinds["right"]) else "right"].append(kinds["hung"].pop())
+    while len(kinds["hung"]) > pairs:
+        kinds["stand"].append(kinds["hung"].pop())
+    while len(kinds["stand"]) > pairs:
+        kinds["front"].insert(0, kinds["stand"].pop())
+    while len(kinds["front"]) > front and len(kinds["stand"]) < pairs:
+        kinds["stand"].append(kinds["front"].pop())
+    if len(kinds["front"]) > front:
+        raise ValueError(f"a room holds no more than these: {spots}")
+    order = [(n, size[n], k) for k in ROOM_KINDS for n in kinds[k]]
+    return room_layout(order, back_k, front_k, back=back)
+
+
+def room_closeup(w, sym, box=(150, 56, 460, 340), indent="    ", suffix=""):
+    """The object a close-up looks at, drawn large behind what the close-up holds: the close-up
+    shows the thing that was tapped, nearer. It fits `box` (x, y, w, h), centred."""
+    bx, by, bw, bh = box
+    sw, sh = room_size(sym)
+    k = room_fit(sw, sh, bw, bh, 4.0)
+    w(f"{indent}place _ {sym} x={round(bx + (bw - sw * k) / 2)} y={round(by + (bh - sh * k) / 2)} "
+      f"sx={k:.3f} sy={k:.3f} noinput{suffix}")
+
+
+def room_near_symbol(w, sym, look=None):
+    """The same room up close, behind its close-ups and item views: the back wall filling the
+    stage over a strip of floor, in the level's `look`."""
+    o = {**ROOM_LOOK, **(look or {})}
+    w(f"symbol {sym} autoplay=no shape=rect w=800 h=480 fill={o['wall']} shade={o['wall_dark']}")
+    rows = {"blocks": 4, "slabs": 2}.get(o["walls"], 0)
+    for i in range(1, rows + 1):
+        w(f"  shape _ rect x=0 y={round(380 * i / (rows + 1))} w=800 h=3 fill={o['joint']}")
+        for k in range(5):
+            x = 800 * (k + (0.5 if i % 2 else 0.0) + 0.25) / 5
+            w(f"  shape _ rect x={round(x)} y={round(380 * (i - 1) / (rows + 1))} w=3 h={round(380 / (rows + 1))} "
+              f"fill={o['joint']}")
+    if not rows:
+        for k in range(1, 10):
+            w(f"  shape _ rect x={80 * k} y=0 w=3 h=380 fill={o['joint']}")
+    w(f"  shape _ rect x=0 y=380 w=800 h=100 fill={o['floor']} shade={o['floor_dark']}")
+    w(f"  shape _ rect x=0 y=376 w=800 h=8 fill={o['side_dark']}")
+
+
+# Where a sign is carved on an object (fractions of its width and height), and the signs that
+# tell apart objects of one kind in one room.
+ROOM_FACE = {"StChest": (0.5, 0.18), "SpotTablet": (0.5, 0.2), "StNiche": (0.5, 0.16), "StPedestal": (0.5, 0.5),
+             "SpotUrn": (0.5, 0.62), "StDoor": (0.5, 0.1), "SpotGate": (0.5, 0.1)}
+ROOM_SIGNS = ("sun", "moon", "star", "wave", "eye", "leaf")
+
+
+def room_sign(w, sign, x, y, d, indent="    "):
+    """A carved sign `sign` of ROOM_SIGNS, d across, its top left at x, y."""
+    s = lambda v: round(v * d / 20)
+    lines = {
+        "sun": [f"ellipse x={x} y={y} w={d} h={d} fill=#F2A33A line=#7A4E1A linewidth=1"],
+        "moon": [f"ellipse x={x} y={y} w={d} h={d} fill=#E9DCB5 line=#7A4E1A linewidth=1",
+                 f"ellipse x={x + s(7)} y={y - s(2)} w={d} h={d} fill=#2B2116"],
+        "star": [f"poly x={x} y={y} points={s(10)},0;{s(13)},{s(7)};{s(20)},{s(7)};{s(14)},{s(12)};{s(16)},{s(20)};"
+                 f"{s(10)},{s(15)};{s(4)},{s(20)};{s(6)},{s(12)};0,{s(7)};{s(7)},{s(7)} fill=#7FD8F0 line=#1C2E5A linewidth=1"],
+        "wave": [f"poly x={x} y={y + s(5)} points=0,{s(6)};{s(5)},0;{s(10)},{s(6)};{s(15)},0;{s(20)},{s(6)};{s(20)},{s(11)};"
+                 f"{s(15)},{s(5)};{s(10)},{s(11)};{s(5)},{s(5)};0,{s(11)} fill=#3C64B4"],
+        "eye": [f"ellipse x={x} y={y + s(5)} w={d} h={s(10)} fill=#F4E6C0 line=#2B2116 linewidth=1",
+                f"ellipse x={x + s(7)} y={y + s(7)} w={s(6)} h={s(6)} fill=#2E9C74"],
+        "leaf": [f"poly x={x} y={y} points={s(10)},0;{s(18)},{s(8)};{s(10)},{s(20)};{s(2)},{s(8)} fill=#2E9C74 "
+                 "line=#1E4A34 linewidth=1"],
+    }[sign]
+    for line in lines:
+        w(f"{indent}shape _ {line} noinput")
+
+
+def room_signs(w, placed, indent="    "):
+    """Signs on the objects a room holds more than one of, a different sign on each, so that no
+    two hot-spots look alike. `placed`: [(sym, (x, y, k))] in the order they stand."""
+    seen = {}
+    for sym, at in placed:
+        seen.setdefault(sym, []).append(at)
+    for sym, ats in seen.items():
+        if len(ats) < 2:
+            continue
+        sw, sh = room_size(sym)
+        fx, fy = ROOM_FACE.get(sym, (0.5, 0.5))
+        for i, at in enumerate(ats):
+            d = max(10, round(min(sw, sh) * at[2] * 0.26))
+            x, y = room_on(at, (sw, sh), d, d, fx, fy)
+            room_sign(w, ROOM_SIGNS[i % len(ROOM_SIGNS)], x, y, d, indent)
+
+
+# More objects a hot-spot can be drawn as, so that a room's lock boxes and cupboards differ.
+SPOT_ART.update({
+    "SpotCoffer": (90, 62, "rect radius=6 fill=#5A5A62 shade=#34343A line=#1E1E22 linewidth=2", [
+        "shape _ rect x=0 y=0 w=90 h=18 radius=6 fill=#7A7A84 shade=#5A5A62",
+        "shape _ rect x=10 y=0 w=6 h=62 fill=#B07A2E", "shape _ rect x=74 y=0 w=6 h=62 fill=#B07A2E",
+        "shape _ ellipse x=37 y=26 w=16 h=16 fill=#D8AE48 line=#5A3E14 linewidth=1"]),
+    "SpotCabinet": (80, 104, "rect radius=4 fill=#7A4C28 shade=#4A2E18 line=#2E1C0E linewidth=2", [
+        "shape _ rect x=6 y=6 w=32 h=92 radius=2 fill=#8E5A30 shade=#5A361C",
+        "shape _ rect x=42 y=6 w=32 h=92 radius=2 fill=#8E5A30 shade=#5A361C",
+        "shape _ ellipse x=30 y=48 w=8 h=8 fill=#D8AE48", "shape _ ellipse x=42 y=48 w=8 h=8 fill=#D8AE48"]),
+    "SpotBrazier": (70, 84, "poly points=0,10;70,10;56,40;40,44;44,84;26,84;30,44;14,40 fill=#9A6A2C shade=#5A3E14 "
+                    "line=#2B2116 linewidth=2", [
+        "shape _ ellipse x=14 y=0 w=42 h=18 fill=#F2A33A shade=#B23A3A"]),
+})
+ROOM_KIND_OF.update({"SpotCoffer": "stand", "SpotCabinet": "hung", "SpotBrazier": "stand"})
+
+
+def room_pick(options, used):
+    """Of the objects `options` a hot-spot may be drawn as, the one the room shows least so far
+    (the first of those), counted in `used` (sym -> count), so that a room is not a row of one."""
+    sym = min(options, key=lambda s: (used.get(s, 0), options.index(s)))
+    used[sym] = used.get(sym, 0) + 1
+    return sym
+
+
+def room_face(sym):
+    """The box (x, y, w, h) of an object's painted face inside its symbol: where what lies on the
+    object (a copy showing its state) stays inside it."""
+    sw, sh = room_size(sym)
+    head = SPOT_ART[sym][2] if sym in SPOT_ART else ""
+    if head.startswith("poly"):
+        pts = [tuple(int(v) for v in p.split(",")) for p in head.split("points=")[1].split()[0].split(";")]
+        xs, ys = [p[0] for p in pts], [p[1] for p in pts]
+        return min(xs), min(ys), max(xs) - min(xs), max(ys) - min(ys)
+    if " h=" in f" {head}":
+        return 0, 0, int(head.split("w=")[1].split()[0]), int(head.split("h=")[1].split()[0])
+    return 0, 0, sw, sh
+
+
+def room_copy_at(at, sym, cw=300, ch=220):
+    """(x, y, scale) of a close-up's clip (cw x ch) shown on its object placed at `at`: as large as
+    the object's face holds, at its top."""
+    x, y, k = at
+    fx, fy, fw, fh = room_face(sym)
+    kc = min(fw * k / cw, fh * k / ch)
+    return round(x + fx * k + (fw * k - cw * kc) / 2), round(y + fy * k), kc
+
+
+# The levels' settings: each level's rooms in a look of their own (room_symbols), by the keys of
+# ROOM_LOOK in its order.
+ROOM_LOOKS = {name: dict(zip(ROOM_LOOK, row)) for name, row in {
+    # the temple's entrance halls: sandstone blocks, sand swept over the floor
+    "sandstone": ("#A8865A", "#7A5E3C", "#86683F", "#584228", "#2E2418", "#C2A06A", "#7E6440", "#5E4A30", "#B07A2E", "blocks", "sand"),
+    # a temple under the forest: moss-green stone, worn slabs
+    "moss": ("#6E7A5A", "#4A5638", "#56603F", "#343C26", "#1E2616", "#8A8058", "#545036", "#343C26", "#9A6A2C", "blocks", "slabs"),
+    # halls of the sun: ochre blocks over a chequer of baked tiles, gold trim
+    "ochre": ("#B5834F", "#7E5230", "#8E5E36", "#5A3820", "#3A2418", "#C9A46A", "#8A6638", "#6A4224", "#D8AE48", "blocks", "tiles"),
+    # a shrine of feathers and old wheels: dusky violet slabs, a dark stone floor
+    "dusk": ("#6A5E78", "#463C54", "#54486A", "#30283E", "#1C1826", "#5E5668", "#363040", "#30283E", "#C9A04A", "slabs", "slabs"),
+    # a cave whose crystals catch the torchlight: blue-grey rock, a wet floor
+    "cave": ("#5E6E7E", "#3A4654", "#4A5868", "#28323E", "#161C24", "#566470", "#303A44", "#28323E", "#7FA8C0", "blocks", "water"),
+    # a sunken archive: sea-green boards, a floor the water has reached
+    "sunken": ("#4E7270", "#2E4A4A", "#3E5E5C", "#223838", "#121E20", "#5A7068", "#2E4440", "#223838", "#C9A04A", "planks", "water"),
+}.items()}
+
+
+def room_symbols(w, setting, room="Hall", near="Near"):
+    """The level's room (`room`, behind its scenes) and the same room up close (`near`, behind its
+    close-ups), in the look ROOM_LOOKS[setting]."""
+    room_symbol(w, room, ROOM_LOOKS[setting])
+    room_near_symbol(w, near, ROOM_LOOKS[setting])

@@ -244,55 +244,56 @@ def rewards(n, on=10):
         w(f"  place obj{f} Item frame={f} stop x={x0 + dx * i} y=150 on={on}")
 
 
-def clip_symbol(n):
+def clip_symbol(n, face=PANEL, name=""):
+    """The clip of close-up n; `face` and `name` (a suffix) give the scene's copy of it."""
     k, p = kind_of(n), CLIPS[n]
     w()
     if k == "Gate":
         staged = bool(p["steps"])
         labels = (" labels=a2:10,a3:20" if staged else " labels=a2:10") if p["opened"] else ""
-        w(f"symbol Gate{n} frames={20 if staged else 10}{labels} autoplay=no shape=rect w=300 h=220 {PANEL}")
+        w(f"symbol Gate{n}{name} frames={20 if staged else 10}{labels} autoplay=no shape=rect w=300 h=220 {face}")
         if staged:
             w("  place hit1 Two x=120 y=80 span=10..20")
     elif k == "Steps":
         labels, until = STEPS[n]
-        w(f"symbol Steps{n} frames=10 labels={labels} autoplay=no shape=rect w=300 h=220 {PANEL}")
+        w(f"symbol Steps{n}{name} frames=10 labels={labels} autoplay=no shape=rect w=300 h=220 {face}")
         for i, s in enumerate(TARGETS[n]["sockets"]):
             w(f"  place {s['clip']} Socket x={20 + 45 * i} y=40 span=1..{until}")
         for st in p["stages"]:
             if st.get("taps"):
                 w(f"  place q1..q{len(st['taps']['buttons'])} Two x=60 y=120 dx=80 span={until + 1}..9")
     elif k == "Sock":
-        w(f"symbol Sock{n} frames=10 autoplay=no shape=rect w=300 h=220 {PANEL}")
+        w(f"symbol Sock{n}{name} frames=10 autoplay=no shape=rect w=300 h=220 {face}")
         for i, s in enumerate(TARGETS[n]["sockets"]):
             w(f"  place {s['clip']} Socket x={20 + 45 * i} y=40 span=1..1")
     elif k == "Taps":
-        w(f"symbol Taps{n} frames=10 autoplay=no shape=rect w=300 h=220 {PANEL}")
+        w(f"symbol Taps{n}{name} frames=10 autoplay=no shape=rect w=300 h=220 {face}")
         per, x, y, dy, dx = TAP_ROWS[n]
         buttons = p["taps"]["buttons"]
         for r in range(0, len(buttons), per):
             w(f"  place {buttons[r]}..{buttons[min(r + per, len(buttons)) - 1]} Two x={x} y={y + dy * (r // per)} "
               f"dx={dx} span=1..1")
     elif k == "Dials" and not p["lock"]:
-        w(f"symbol Dials{n} frames=10 autoplay=no shape=rect w=300 h=220 {PANEL}")
+        w(f"symbol Dials{n}{name} frames=10 autoplay=no shape=rect w=300 h=220 {face}")
         w("  place r1 Dial5 x=20 y=20 span=1..1")
         w("  place b1 Two x=90 y=20 span=1..1")
         w("  place z1 Two x=150 y=20 span=1..1")
         w("  place n1..n4 Lamp x=20 y=100 dx=50 span=1..1")
     elif k == "Dials":
         lock = p["lock"]
-        w(f"symbol Dials{n} frames=10 autoplay=no shape=rect w=300 h=220 {PANEL}")
+        w(f"symbol Dials{n}{name} frames=10 autoplay=no shape=rect w=300 h=220 {face}")
         w(f"  place {lock['prefix']}1..{lock['prefix']}{lock['wheels']} Dial8 x=20 y=20 dx=60 span=1..1")
         w(f"  place {lock['dials']}1..{lock['dials']}{lock['wheels']} Two x=20 y=90 dx=60 span=1..1")
     elif k == "Lock":
         lock = p["lock"]
-        w(f"symbol Lock{n} frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=220 {PANEL}")
+        w(f"symbol Lock{n}{name} frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=220 {face}")
         w(f"  place {lock['prefix']}1..{lock['prefix']}{lock['wheels']} Wheel x=10 y=30 dx=48 span=1..1")
     elif k == "Dial":
-        w(f"symbol Dial{n} frames=2 autoplay=no shape=rect w=300 h=220 {PANEL}")
+        w(f"symbol Dial{n}{name} frames=2 autoplay=no shape=rect w=300 h=220 {face}")
         w("  place d1 Dial5 x=20 y=20")
         w("  place n1..n4 Two x=20 y=100 dx=60")
     else:
-        w(f"symbol {k}{n} frames=10 autoplay=no shape=rect w=300 h=220 {PANEL}")
+        w(f"symbol {k}{n}{name} frames=10 autoplay=no shape=rect w=300 h=220 {face}")
     rewards(n)
 
 
@@ -300,6 +301,8 @@ for k in ORDER:
     for n in sorted(CLIPS):
         if n not in SKIPS and kind_of(n) == k:
             clip_symbol(n)
+            # The scene's copy: the same clip with no face, lying on its object.
+            clip_symbol(n, "fill=#000000 alpha=0", "Scene")
 
 # ---- The boards of the skip panel: their cells, as many as the board has places, and buttons.
 TRIANGLE = [(10, 10), (130, 10), (70, 80), (190, 80), (130, 150), (250, 150)]
@@ -405,48 +408,68 @@ w("  text lifeCoins x=20 y=80 w=80")
 w("  text txtCoins x=150 y=80 w=80")
 w("  place txt3 SmallLang x=90 y=120")
 w()
-# ---- The level timeline.
-w("symbol Level1 autoplay=no")
-w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#1C2433 shade=#0B0E14 noinput")
-w("  place room StRoom x=0 y=0 noinput span=start..cong")
-w("  frame 1")
-w("  frame add")
-level_art.title_frames(w, level_art.home_button(BTN), heading=lambda: level_art.title(w))
-w("  frame game")
-
-# The scenes: a row of hot-spots along the wall (seven a row), each drawn as what it opens; the
-# ways back and on; the items lying free; small copies of the close-ups' clips; the traps.
+# The scenes: rooms whose hot-spots stand where such things stand, each drawn as what it opens
+# and none twice alike; the ways back and on; the items lying free, in the hollow of what holds
+# them; what a close-up's clip shows of its state, on its object; the traps.
 SPOTS = {1: [1, 2, 3, 4, 65, 5, 6, 7], 2: [8, 66, 9, 10], 3: [11, 12, 13, 14, 15, 16, 17, 18, 67, 68, 40],
          4: [19, 20, 21, 22, 23, 24, 25], 5: [26, 27, 28, 29, 64], 6: [30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 41, 63],
          7: [42, 43, 44, 45, 46, 47, 48, 49, 69], 8: [50, 51, 52, 53, 54, 55, 56], 9: [57, 58, 59, 60, 61, 62]}
-ROW_Y = {2: 50, 5: 50}
-# The style's objects as they fit a spot: x and y inside it, scale.
-LOOK = {"StNiche": (6, 0, 0.636), "StDoor": (16, 0, 0.389), "StPanel": (0, 9, 0.438), "StPedestal": (7, 0, 0.700),
-        "StChest": (0, 10, 0.583)}
 WAY_ON = {1: "The way on once zoom7's door is open (hidden before), so a player who went back can return.",
           2: "The way on once zoom10's door is open.", 3: None}
-ITEM_AT = {1: (50, 160), 2: (140, 160), 3: (230, 160), 6: (400, 60), 10: (460, 160), 9: (560, 160), 16: (560, 160),
-           13: (640, 160), 17: (470, 60), 18: (530, 60), 19: (590, 60), 20: (660, 60), 25: (620, 150),
-           21: (700, 150), 43: (560, 60), 44: (640, 60)}
-COPY_ORDER = {6: [33, 63, 35, 36, 38, 39, 41]}
-COPY_AT = {2: [(420, 380), (515, 380)], 5: [(560, 190)],
-           7: [(40, 250), (135, 250), (230, 250), (325, 250), (420, 280), (515, 280), (610, 280), (40, 330)]}
+# The traps fill the floor of their scenes: the hot-spots there hang on the walls.
+HUNG_ONLY = {2, 5, 7}
 DOOR = {d["view"]: d["clip"] for d in SPEC["doors"]}
 SCENE = SPEC.scene_of()
+LYING = SPEC.lying()
 
 
-def look(z):
+def looks(z):
+    """What the hot-spot of close-up z may be drawn as, by what it opens."""
     c = CLIP_OF.get(z)
+    k = c and kind_of(c)
     if c in GATES:
-        return "StDoor"
-    if ZOOMS[z]["pickUps"] or z in CLUES or (c and kind_of(c) == "Give"):
-        return "StNiche"
-    if c and kind_of(c) == "Sock":
-        return "StPedestal"
-    if c and kind_of(c) == "Drop":
-        return "StChest"
-    return "StPanel"
+        return ["StDoor", "SpotGate"]
+    if ZOOMS[z]["pickUps"] or k == "Give":
+        return ["StNiche", "SpotCabinet", "SpotShelf", "SpotUrn"]
+    if z in CLUES:
+        return ["SpotMural", "SpotTablet", "SpotCarving", "SpotTornEdge"]
+    return {"Sock": ["StPedestal", "SpotSlots"], "Drop": ["StChest", "SpotCoffer", "SpotAltar"],
+            "Lock": ["SpotCoffer", "StChest", "SpotCabinet"], "Dials": ["SpotDisc", "StPanel"],
+            "Dial": ["SpotDisc", "StPanel"], "Taps": ["SpotPad", "StPanel"], "Steps": ["SpotAltar", "StPedestal"],
+            "Board": ["SpotBoard", "StPanel", "SpotCards"]}.get(k, ["StPanel", "SpotCarving", "SpotWindow"])
 
+
+LOOKS = {}
+for s, spots in SPOTS.items():
+    used = {}
+    for z in spots:
+        LOOKS[z] = level_art.room_pick(looks(z), used)
+
+
+# The temple's entrance halls: sandstone blocks and sand swept over the slabs, torchlight.
+level_art.room_symbols(w, "sandstone")
+level_art.spot_symbols(w, sorted({v for v in LOOKS.values() if v.startswith("Spot")}))
+
+
+def props(s):
+    """The entrance's furnishings: torches on the side walls, jars in the corners."""
+    if s != 2:
+        w("    place _ StTorch x=40 y=44 noinput")
+        w("    place _ StTorch x=676 y=44 noinput")
+    if s not in HUNG_ONLY:
+        level_art.room_prop(w, "jar", 24, 340, 1.0, colour="#9A6A2C")
+
+
+# ---- The level timeline.
+w("symbol Level1 autoplay=no")
+w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#1C2433 shade=#0B0E14 noinput")
+# The title stands in the level's room.
+w("  place _ Hall x=0 y=0 noinput span=start..inst")
+w("  place room Near x=0 y=0 noinput span=start..cong")
+w("  frame 1")
+w("  frame add")
+level_art.title_frames(w, level_art.home_button(BTN), heading=lambda: level_art.title_plate(w))
+w("  frame game")
 
 def trap_spikes():
     """The spike grid of main2: nine floor cells, six spikes over them, the arrows that move the man."""
@@ -454,8 +477,12 @@ def trap_spikes():
         w(f"    place q{k + 1} Cell x={60 + 75 * k} y=200")
     for k in range(6):
         w(f"    place i{k + 1} Spike x={135 + 75 * k} y=150")
-    for k, arrow in enumerate(["\u25b2", "\u25b6", "\u25bc", "\u25c0"]):  # up, right, down, left
-        button(f"n{k + 1}", 300 + 60 * k, 300, 50, 40, arrow, "size=11 ")
+    # Up, right, down, left: each button's arrow is drawn on it, since the slab mx2 lies over
+    # them until item 6 is taken and hides them whole.
+    arrows = ["25,8;40,32;10,32", "16,6;38,20;16,34", "10,8;40,8;25,32", "34,6;12,20;34,34"]
+    for k, points in enumerate(arrows):
+        button(f"n{k + 1}", 300 + 60 * k, 300, 50, 40, "", "size=11 ")
+        w(f"    shape _ poly x={300 + 60 * k} y=300 points={points} fill=#FFF4D8 noinput")
     w("    place ghint Toggle x=560 y=300")
     w("    place mx2 Plain x=290 y=290 sx=4.2 sy=1")
     w("    place mas1 Plain x=305 y=45 sx=1.35 sy=1.35")
@@ -489,11 +516,23 @@ TRAPS = {2: trap_spikes, 5: trap_blades, 7: fires}
 for s, spots in SPOTS.items():
     label = f"main{s}"
     w(f"  frame {label}")
-    y0 = ROW_Y.get(s, 60)
-    for i, z in enumerate(spots):
-        name = look(z)
-        dx, dy, k = LOOK[name]
-        w(f"    place zoom{z} {name} x={40 + 90 * (i % 7) + dx} y={y0 + 90 * (i // 7) + dy} sx={k:.3f} sy={k:.3f}")
+    w("    place _ Hall x=0 y=0 noinput")
+    props(s)
+    if s == 2:
+        # The spikes rise over the whole back wall: the hot-spots hang on the side walls.
+        at = level_art.room_layout([(f"zoom{z}", level_art.room_size(LOOKS[z]), ["left", "right"][i % 2])
+                                    for i, z in enumerate(spots)], side_band=(44, 196))
+    elif s in HUNG_ONLY:
+        sides = ["left", "right"] * 4
+        at = level_art.room_layout([(f"zoom{z}", level_art.room_size(LOOKS[z]), "hung" if i < 6 else sides[i - 6])
+                                    for i, z in enumerate(spots)])
+    else:
+        at = level_art.room_arrange([(f"zoom{z}", LOOKS[z]) for z in spots], columns=6 if s == 9 else 5)
+    for z in spots:
+        if level_art.ROOM_KIND_OF[LOOKS[z]] != "hung" and at[f"zoom{z}"][1] > 200:
+            level_art.room_shadow(w, at[f"zoom{z}"], level_art.room_size(LOOKS[z]))
+        level_art.room_place(w, f"zoom{z}", LOOKS[z], at[f"zoom{z}"])
+    level_art.room_signs(w, [(LOOKS[z], at[f"zoom{z}"]) for z in spots])
     if s > 1:
         w(f"    place main{s - 1} Passage x=110 y=420")
     if s in WAY_ON:
@@ -503,14 +542,20 @@ for s, spots in SPOTS.items():
     for t in SPEC["views"][label]["hideWhen"]:
         f = level_art.number(t["path"], "obj")
         if f:
-            x, y = ITEM_AT[f]
-            w(f"    place obj{f} Item frame={f} stop x={x} y={y}")
+            z = next(z for z, item in LYING.items() if item == f and z in spots)
+            x, y = level_art.room_on(at[f"zoom{z}"], level_art.room_size(LOOKS[z]), 30, 30, 0.5, 0.62)
+            w(f"    place obj{f} Item frame={f} stop x={x} y={y} sx=0.68 sy=0.68 noinput")
     if s == 9:
-        w(f"    place {DOOR[label]} Door9 x=600 y=160")
-    copies = COPY_ORDER.get(s) or [c for c in sorted(CLIPS) if SCENE.get(c if c != 57 else 56) == s and c not in SKIPS]
-    for i, c in enumerate(copies):
-        x, y = COPY_AT[s][i] if s in COPY_AT else (40 + 95 * i, 250)
-        w(f"    place puz{c} {kind_of(c)}{c} x={x} y={y} sx=0.25 sy=0.25")
+        w(f"    place {DOOR[label]} Door9 x=600 y=130")
+    copies = [c for c in sorted(CLIPS) if SCENE.get(c if c != 57 else 56) == s and c not in SKIPS]
+    for c in copies:
+        # The clip's state shows on its object's face, small, taking no press of its own.
+        z = c if c != 57 else 56
+        x, y, k = at[f"zoom{z}"]
+        sw, sh = level_art.room_size(LOOKS[z])
+        kc = min(sw * k * 0.7 / 300, sh * k * 0.6 / 220)
+        cx, cy = level_art.room_on(at[f"zoom{z}"], (sw, sh), 300 * kc, 220 * kc, 0.5, 0.55)
+        w(f"    place puz{c} {kind_of(c)}{c}Scene x={cx} y={cy} sx={kc:.3f} sy={kc:.3f} noinput nochildinput")
     if s in TRAPS:
         TRAPS[s]()
 w("  frame main10")
@@ -522,6 +567,8 @@ HINTS = SPEC.hint_buttons()
 CLIP_AT = {6: (150, 130), 41: (150, 130)}
 for z, row in ZOOMS.items():
     w(f"  frame zoom{z}")
+    if z in LOOKS and z not in SKIPS:
+        level_art.room_closeup(w, LOOKS[z])
     button("downbtn2", 20, 400, 60, 50, "Back")
     for p in row["pickUps"]:
         w(f"    place {p['path']} Item frame={p['item']} stop x=380 y=220")

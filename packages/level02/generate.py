@@ -5,6 +5,7 @@ locks, panels, sockets, boards, hints, skips, challenges and item views) and the
 below. Run from the repository root; the translated texts are kept from the package as it stands:
     velloran-levelspec 2 > level02.json
     python3 packages/level02/generate.py packages/level02/Cryptwork2.pkg --spec level02.json > new.pkg"""
+import re
 import sys
 
 sys.path.insert(0, "packages")
@@ -224,11 +225,14 @@ w("  place _ StTorch x=350 y=70 noinput")
 w("  place dia1 Caption x=170 y=250")
 w()
 
+# The archive under the sea: sea-green boards, water over the floor.
+level_art.room_symbols(w, "sunken")
+
 # ---- The level timeline.
 TITLE = "    place title TitleWord x=250 y={} noinput"
 w("symbol Level2 autoplay=no")
 w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#1C2433 shade=#0B0E14 noinput")
-w("  place room StRoom x=0 y=0 noinput span=start..cong")
+w("  place room Near x=0 y=0 noinput span=start..cong")
 w("  frame 1")
 w("  frame add")
 
@@ -251,16 +255,16 @@ w("  frame game")
 # the scene shows once they lie free, and small copies of the close-ups' clips.
 BACK, ON = (20, 400, 80, 50, "< back"), (590, 400, 80, 50, "on >")
 SCENES = {
-    1: (["    place _ StTorch x=30 y=120 noinput", "    place _ StTorch x=690 y=120 noinput",
+    1: (["    place _ Hall x=0 y=0 noinput", "    place _ StTorch x=30 y=120 noinput", "    place _ StTorch x=690 y=120 noinput",
          "    place zoom1 StNiche x=40 y=150", "    place zoom2 StPanel x=150 y=90 sx=0.7 sy=0.7",
          "    place zoom3 StLever x=330 y=240", "    place zoom8 StPanel x=380 y=90 sx=0.7 sy=0.7",
-         "    place _ StDoorway x=560 y=120 noinput"], [("main2", ON)], [400], [(2, 40, 272), (3, 135, 272), (8, 230, 272)]),
-    2: (["    place zoom4 StChest x=30 y=280", "    place zoom5 StPanel x=160 y=90 sx=0.7 sy=0.7",
+         "    place _ StDoorway x=560 y=120 noinput"], [("main2", ON)], [400], [2, 3, 8]),
+    2: (["    place _ Hall x=0 y=0 noinput", "    place zoom4 StChest x=30 y=280", "    place zoom5 StPanel x=160 y=90 sx=0.7 sy=0.7",
          "    place zoom9 StPanel x=290 y=90 sx=0.7 sy=0.7", "    place zoom10 StPanel x=420 y=90 sx=0.7 sy=0.7",
-         "    place _ StDoorway x=560 y=120 noinput"], [("main1", BACK), ("main3", ON)], [290, 400], [(5, 40, 250)]),
-    3: (["    place _ StPillar x=440 y=0 noinput", "    place _ StPillar x=630 y=0 noinput",
+         "    place _ StDoorway x=560 y=120 noinput"], [("main1", BACK), ("main3", ON)], [290, 400], [5]),
+    3: (["    place _ Hall x=0 y=0 noinput", "    place _ StPillar x=440 y=0 noinput", "    place _ StPillar x=630 y=0 noinput",
          "    place zoom6 StPedestal x=40 y=140", "    place zoom11 StPanel x=150 y=90 sx=0.7 sy=0.7",
-         "    place zoom7 StNiche x=290 y=150"], [("main2", BACK)], [], [(6, 40, 250), (7, 135, 250)]),
+         "    place zoom7 StNiche x=290 y=150"], [("main2", BACK)], [], [6, 7]),
 }
 PUZ_SYM = {2: "Lock2", 3: "Lever3", 5: "Stones5", 6: "Winch6", 7: "Seal7", 8: "Board8", 9: "Board9", 10: "Board10",
            11: "Board11"}
@@ -270,6 +274,9 @@ for s, (spots, ways, item_x, copies) in SCENES.items():
     w(f"  frame {label}")
     for line in spots:
         w(line)
+    # Sea grass where the water came in.
+    level_art.room_prop(w, "weed", 8, 372, 0.9)
+    level_art.room_prop(w, "weed", 690, 366, 0.8)
     for name, (x, y, bw, bh, text) in ways:
         button(name, x, y, bw, bh, text)
     if label in DOOR:
@@ -279,14 +286,28 @@ for s, (spots, ways, item_x, copies) in SCENES.items():
     for path, x in zip(lying, item_x):
         f = level_art.number(path, "obj")
         w(f"    place {path} Item frame={f} stop x={x} y=160 hidden")
-    for n, x, y in copies:
-        w(f"    place puz{n} {PUZ_SYM[n]} x={x} y={y} sx=0.25 sy=0.25")
+    # A close-up's clip shows its state on its object's face (at a lever's foot), taking no press.
+    at = {m.group(1): (int(m.group(3)), int(m.group(4)), float(m.group(6) or 1), m.group(2)) for m in
+          (re.match(r"\s*place (zoom\d+) (\S+) x=(\d+) y=(\d+)( sx=([\d.]+))?", line) for line in spots) if m}
+    for n in copies:
+        x, y, k, sym = at[f"zoom{n}"]
+        if sym == "StLever":
+            kc = 40 * k / 300
+            cx, cy = level_art.room_on((x, y, k), level_art.room_size(sym), 300 * kc, 220 * kc, 0.5, 0.85)
+        else:
+            cx, cy, kc = level_art.room_copy_at((x, y, k), sym)
+        w(f"    place puz{n} {PUZ_SYM[n]} x={cx} y={cy} sx={kc:.3f} sy={kc:.3f} noinput nochildinput")
 # The close-ups: the way back, what lies there, the clip and its machine, the hint, and the
 # controls of the skippable boards and the challenges.
 AT = {8: (200, 90), 9: (200, 90), 10: (200, 90), 11: (200, 120)}
 GOAL_ROW = {9: (225, 300), 10: (285, 300), 11: (285, 250)}
+# What each hot-spot is drawn as in its scene: its close-up shows it large.
+SPOT_SYM = {m.group(1): m.group(2) for spots, _, _, _ in SCENES.values() for line in spots
+            for m in [re.match(r"\s*place (zoom\d+) (\S+)", line)] if m}
 for z, row in ZOOMS.items():
     w(f"  frame zoom{z}")
+    if f"zoom{z}" in SPOT_SYM and z not in SKIPS:
+        level_art.room_closeup(w, SPOT_SYM[f"zoom{z}"])
     button("downbtn2", 20, 400, 70, 50, "< Back")
     for i, p in enumerate(row["pickUps"]):
         w(f"    place {p['path']} Item frame={p['item']} stop x={360 if z == 1 else 300 + 120 * i} y=200")

@@ -61,7 +61,7 @@ lines("""\
 # main10, the ending story on main8; 55 close-ups, the stick rack zoom56 and seven boards
 # zoom61 to zoom67; eleven item views.
 package Cryptwork3 level=3 root=LevelTop
-use StChest StDoorway StIconBox StIconBrush StIconButton StIconChisel StIconFire StIconLens StIconLever StIconPlank StIconScroll StIconSpade StIconStar StIconStatue StIconStick StIconStone StIconSymbol StNiche StPanel StPedestal StRoom StTorch""")
+use StChest StDoorway StIconBox StIconBrush StIconButton StIconChisel StIconFire StIconLens StIconLever StIconPlank StIconScroll StIconSpade StIconStar StIconStatue StIconStick StIconStone StIconSymbol StNiche StPanel StPedestal StTorch""")
 w("use " + " ".join(level_art.USED_WORDS))
 lines("""
 sound click tone=900 ms=40
@@ -582,12 +582,25 @@ for n, k in ((63, 0.5), (66, 0.5), (67, 0.6)):
     w(f"# The clue of board {n}: its finished picture, small.")
     goal(n, k)
 w()
+# The temple under the forest: moss-green stone, vines down the walls, a floor of worn slabs.
+level_art.room_symbols(w, "moss")
+
+
+def props(s):
+    """The forest's way in: vines down the side walls, ferns in pots by the walls."""
+    level_art.room_prop(w, "vine", 20, 40, 1.0)
+    level_art.room_prop(w, "vine", 700, 40, 0.9)
+    if s not in (6,):
+        level_art.room_prop(w, "pot", 30, 320, 0.9)
+
+
 # ---- The level timeline: the title, the stories, and the scenes as they are composed (each
 # close-up's clip shown small under a press area, or the object it examines).
 lines("""\
 symbol Level3 autoplay=no
   shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput
-  place room StRoom x=0 y=0 noinput span=main1..iner11
+  place _ Hall x=0 y=0 noinput span=start..inst
+  place room Near x=0 y=0 noinput span=main1..iner11
   frame 1
   frame add
   frame start
@@ -639,16 +652,53 @@ def width(z):
     return 340 if z in TAPS and len(TAPS[z]["buttons"]) > 4 else 300
 
 
+# What the plain hot-spots are drawn as (the others are their clip's copy, under a press area).
+PLAIN = {z: "StNiche" if ZOOMS[z]["pickUps"] else "StPanel" for s in SPOTS.values() for z, _, _ in s}
+# The scenes' own things stand at the right of scenes 2 and 3 (the doors): the back wall's
+# objects keep left of them there.
+BACK_SPAN = {2: (110, 560), 3: (110, 560)}
+
+
+def scene_object(z):
+    """(symbol, size, scale, kind) of the hot-spot of close-up z: its clip's copy at a third of
+    the close-up's size, standing if it is a strongbox, else hung; or a niche or a carved panel."""
+    if (z in PUZZLES or z in GATES) and z != 26:
+        return SCENE_COPY.get(z, f"Puz{z}"), (width(z), 220), 0.3, "stand" if z in LOCKS else "hung"
+    sym = PLAIN[z]
+    return sym, level_art.room_size(sym), 0.8, "hung"
+
+
 for s, spots in SPOTS.items():
     w(f"  frame main{s}")
-    for z, x, y in spots:
-        if (z in PUZZLES or z in GATES) and z != 26:   # panel 26 hides behind a plain carved panel
-            w(f"    place puz{z} {SCENE_COPY.get(z, f'Puz{z}')} x={x} y={y} sx=0.3 sy=0.3")
-            w(f"    button zoom{z} x={x} y={y} w={round(width(z) * 0.3)} h=66 fill=#F0D080 fillalpha=0.08")
-        elif ZOOMS[z]["pickUps"]:
-            w(f"    place zoom{z} StNiche x={x} y={y} sx=0.8 sy=0.6")
+    w("    place _ Hall x=0 y=0 noinput")
+    props(s)
+    objs = {z: scene_object(z) for z, _, _ in spots}
+    kinds = {"hung": [], "stand": []}
+    for z, _, _ in spots:
+        kinds[objs[z][3]].append(z)
+    # Five columns on the back wall; what they cannot hold hangs on the left wall, then stands in
+    # front.
+    while len(kinds["hung"]) > 5:
+        kinds["stand"].append(kinds["hung"].pop())
+    while len(kinds["stand"]) > 5:
+        (kinds["hung"] if len(kinds["hung"]) < 5 else kinds.setdefault("left", [])).append(kinds["stand"].pop())
+    order = [(f"zoom{z}", (objs[z][1][0] * objs[z][2], objs[z][1][1] * objs[z][2]), kind)
+             for kind, zs in kinds.items() for z in zs]
+    at = level_art.room_layout(order, 1.0, 1.0, back=BACK_SPAN.get(s))
+    for z, _, _ in spots:
+        sym, (sw, sh), base, _ = objs[z]
+        x, y, k = at[f"zoom{z}"]
+        k *= base
+        if sym == PLAIN[z] and not ((z in PUZZLES or z in GATES) and z != 26):
+            level_art.room_place(w, f"zoom{z}", sym, (x, y, k))
+        elif z in SCENE_COPY or z in GATES:   # a copy that leads on once open: the press area over it
+            w(f"    place puz{z} {sym} x={x} y={y} sx={k:.3f} sy={k:.3f}")
+            w(f"    button zoom{z} x={x} y={y} w={round(sw * k)} h={round(sh * k)} fill=#F0D080 fillalpha=0.08")
         else:
-            w(f"    place zoom{z} StPanel x={x} y={y} sx=0.5625 sy=0.55")
+            # The press area lies under the copy, which lets presses through to it, so the copy's
+            # numbers stay in sight.
+            w(f"    button zoom{z} x={x} y={y} w={round(sw * k)} h={round(sh * k)} fill=#F0D080 fillalpha=0.08")
+            w(f"    place puz{z} {sym} x={x} y={y} sx={k:.3f} sy={k:.3f} noinput nochildinput")
     if s in BACK:
         button(f"main{BACK[s]}", 20, 410, 80, 50, "< back")
     for n in GATES:
@@ -676,6 +726,8 @@ HINTS = SPEC.hint_buttons()
 CLUES = SPEC.clues()
 for z, row in ZOOMS.items():
     w(f"  frame zoom{z}")
+    if z in PLAIN and not ((z in PUZZLES or z in GATES) and z != 26) and z not in SKIPS:
+        level_art.room_closeup(w, PLAIN[z])
     button("downbtn2", 20, 410, 60, 50, "Back")
     if z in SKIPS:
         s = SKIPS[z]

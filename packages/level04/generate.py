@@ -89,17 +89,13 @@ w("#   main10 the ending story. Spikes rest on frame 25 of 40 (15 frames out, 24
 w("# Written by a small generator kept beside this file (generate.py); edit that and re-run it.")
 w("package Cryptwork4 level=4 root=LevelTop")
 w("use " + " ".join(level_art.USED_WORDS))
-w("use StRoom StChest StNiche StDoor StPedestal StPanel StIconCoin StIconScroll StIconSymbol StIconGem StIconBelt StIconBall StIconTool StIconStone")
+w("use StChest StNiche StDoor StPedestal StPanel StIconCoin StIconScroll StIconSymbol StIconGem StIconBelt StIconBall StIconTool StIconStone")
 w()
 for s in ["click tone=900 ms=40","itemcollect tone=660 ms=120","arrowsnd tone=520 ms=80",
           "slide tone=300 ms=200","bgloop tone=196 ms=2000 volume=0.3","voice4 tone=240 ms=3000 volume=0.5"]:
     w("sound " + s)
 w()
-w("symbol Caption languages autoplay=no shape=rect w=160 h=28 fill=#203050")
-w("symbol LangButton languages autoplay=no shape=rect w=120 h=36 fill=#3060A0")
-w("symbol SmallLang languages autoplay=no shape=rect w=90 h=30 fill=#3060A0")
-w("symbol MoreGames frames=2 autoplay=no frametext=number shape=rect w=60 h=30 fill=#A05030")
-w("symbol Holder autoplay=no")
+level_art.screen_symbols(w)
 level_art.title_word(w)
 w(f"symbol HintPics frames={NHINTS} autoplay=no frametext=number shape=rect w=300 h=200 fill=#606020")
 w("  place mcTranslationText Caption x=70 y=150 noinput")
@@ -113,7 +109,7 @@ w("symbol Socket autoplay=no shape=ellipse w=36 h=36 fill=#E0C040")
 digits("Wheel", 10, "shape=rect w=30 h=44 radius=4 fill=#9A6A2C shade=#5A3E14 line=#D8AE48 linewidth=1", 30, 44)
 digits("Wheel8", 8, "shape=ellipse w=44 h=44 fill=#9A6A2C shade=#5A3E14 line=#D8AE48 linewidth=1", 44, 44)
 digits("Wheel9", 9, "shape=ellipse w=44 h=44 fill=#8C8170 shade=#4A4136 line=#D8AE48 linewidth=1", 44, 44)
-w("symbol LockButton frames=2 autoplay=no frametext=label labels=shut:1,open:2 shape=rect w=60 h=40 fill=#A06020")
+level_art.lock_handle(w, "LockButton", "shut:1,open:2")
 w("symbol Progress frames=80 autoplay=no shape=rect w=120 h=16 radius=4 fill=#2E9C74")
 w("symbol TimePanel autoplay=no shape=rect w=140 h=40 fill=#202020")
 level_art.offer(w, "shape=rect w=320 h=180 fill=#304070", "shape=ellipse w=50 h=50 fill=#FFD700")
@@ -125,14 +121,13 @@ def rewards(items, on, y=160, x0=20):
 
 # Puzzle clips (close-up) and their scene copies (state pictures without wheels or buttons).
 PUZ = {}
-PLINTH = "radius=20 fill=#6B6152 shade=#4A4136 line=#3A332A linewidth=6"
 BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4D8 bold"
 def puz(n, what, frames, labels, body, copybody=None):
     PUZ[n] = what
     lab = f" labels={labels}" if labels else ""
-    # The scene's copy stands on the floor as a stone plinth that shows the puzzle's state.
-    for sym, b, look in ((f"Puz{n}", body, "fill=#504030"),
-                         (f"Puz{n}Copy", copybody if copybody is not None else body, PLINTH)):
+    # The scene's copy has no face of its own: it lies over its object and shows only the state.
+    for sym, b, look in ((f"Puz{n}", body, "radius=12 fill=#5A3420 shade=#3A2418 line=#D8AE48 linewidth=3"),
+                         (f"Puz{n}Copy", copybody if copybody is not None else body, "fill=#000000 alpha=0")):
         w(f"symbol {sym} frames={frames}{lab} autoplay=no frametext=number shape=rect w=300 h=220 {look}")
         b()
     w()
@@ -277,20 +272,23 @@ LOOK = {"wheel panel": "StPanel", "sealed niche": "StNiche", "carving": "SpotCar
         "casket": "StChest", "socket": "SpotSlots", "piece gate": "SpotGate", "niche": "StNiche",
         "altar": "SpotAltar", "symbol slots": "SpotSlots", "stone block": "SpotBlock", "lock altar": "SpotAltar",
         "planter": "SpotPlanter", "last gate": "SpotGate"}
-STYLE_SIZE = {"StPanel": (160, 120), "StNiche": (90, 110), "StChest": (120, 84), "StDoor": (100, 180),
-              "StPedestal": (80, 100)}
 level_art.spot_symbols(w, [v for v in LOOK.values() if v.startswith("Spot")])
 
 
-def spot(name, what, x, y, cw=140, ch=64):
-    """The hot-spot `name`: its object, as large as fits in the cell of cw x ch at x, y (a door is
-    narrowed less, so it stays wide enough to press)."""
-    sym = LOOK[what]
-    sw, sh = STYLE_SIZE.get(sym) or level_art.SPOT_ART[sym][:2]
-    k = min(1, cw / sw, ch / sh)
-    kx = max(k, 0.6) if sym == "StDoor" else k
-    w(f"    place {name} {sym} x={x + round((cw - sw * kx) / 2)} y={y + round((ch - sh * k) / 2)} "
-      f"sx={kx:.3g} sy={k:.3g}")
+# The sun temple's halls: ochre blocks, a chequered floor of baked tiles, gold trim.
+level_art.room_symbols(w, "ochre")
+
+
+def props(s):
+    """The halls' furnishings: banners of the sun on the side walls, jars in the corners, sunlight
+    falling in the last hall."""
+    level_art.room_prop(w, "banner", 34, 44, 0.6, colour="#B23A3A")
+    level_art.room_prop(w, "banner", 668, 44, 0.6, colour="#B23A3A")
+    level_art.room_prop(w, "jar", 24, 330, 1.0)
+    if s in (2, 5, 8):
+        level_art.room_prop(w, "pot", 680, 330, 1.0)
+    if s == 9:
+        level_art.room_prop(w, "sunbeam", 150, 40, 1.3)
 
 
 w("symbol InPaper frames=10 labels=a1:2 autoplay=no frametext=number shape=rect w=240 h=160 fill=#E0E0C0")
@@ -302,18 +300,21 @@ def header(label, what):
 
 w("symbol Level4 autoplay=no")
 w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
-w("  place room StRoom x=0 y=0 noinput span=main1..iner6")
+# The title stands in the level's room.
+w("  place _ Hall x=0 y=0 noinput span=start..inst")
+w("  place room Near x=0 y=0 noinput span=main1..iner6")
 w("  frame 1")
 w("  frame add")
-level_art.title_frames(w, level_art.home_button("", 40, ""),
+level_art.title_frames(w, level_art.home_button(BTN, 40, ""),
                        ("    place lumorabtn MoreGames x=700 y=10", "    text txtCoins x=620 y=14 w=60"),
-                       lambda: level_art.title(w),
+                       lambda: level_art.title_plate(w),
                        home_on_inst=False)
 w("  frame game")
 for s in range(1, 11):
     label = f"main{s}"
     if s == 6:
         header(label, "Spike corridor")
+        w("    place _ Hall x=0 y=0 noinput")
         grid = {1:(0,2),9:(1,2),2:(2,2),3:(0,1),4:(1,1),5:(2,1),6:(0,0),7:(1,0),8:(2,0)}
         for c,(cx,cy) in grid.items():
             x, y = 200+80*cx, 180+70*cy
@@ -325,8 +326,8 @@ for s in range(1, 11):
         w("    shape zc1 rect x=270 y=55 w=80 h=60 fill=#303030")
         ARROW = {"up": "\u25b2", "right": "\u25b6", "down": "\u25bc", "left": "\u25c0"}
         for i,(x,y,l) in enumerate([(560,140,"up"),(620,200,"right"),(560,260,"down"),(500,200,"left")]):
-            w(f"    button n{i+1} x={x} y={y} w=50 h=50 label=\"{ARROW[l]}\"")
-        level_art.button(w, "main5", 20, 400, 80, 50, "back", "", "")
+            w(f"    button n{i+1} x={x} y={y} w=50 h=50 label=\"{ARROW[l]}\" {BTN}")
+        level_art.button(w, "main5", 20, 400, 80, 50, "back", "", BTN)
         w("    place tskip1 LangButton x=560 y=400")
         w("    place txt LifePanel x=160 y=160 hidden")
         continue
@@ -337,23 +338,39 @@ for s in range(1, 11):
         continue
     room, spots, nav, objs, copies = SCENES[s]
     header(label, room)
-    for i, sp in enumerate(spots):
-        name, what = sp.split(":")
-        spot(name, what, 20+150*(i%4), 52+68*(i//4))
+    w("    place _ Hall x=0 y=0 noinput")
+    props(s)
+    names = [sp.split(":") for sp in spots]
+    at = level_art.room_arrange([(name, LOOK[what]) for name, what in names])
+    for name, what in names:
+        size = level_art.room_size(LOOK[what])
+        if level_art.ROOM_KIND_OF[LOOK[what]] != "hung" and at[name][1] > 200:
+            level_art.room_shadow(w, at[name], size)
+        level_art.room_place(w, name, LOOK[what], at[name])
+    level_art.room_signs(w, [(LOOK[what], at[name]) for name, what in names])
+    # What the close-up's clip shows (its state, the rewards it holds) lies on the object itself.
+    for c in copies:
+        n = int(c[3:])
+        name = f"zoom{n}"
+        x, y, kc = level_art.room_copy_at(at[name], LOOK[ZOOM_WHAT[name]])
+        w(f"    place {c} Puz{n}Copy x={x} y={y} sx={kc:.3f} sy={kc:.3f} noinput")
     for name_what in nav:
         name, what = name_what.split(":")
         x = 620 if name > label else 20
         level_art.button(w, name, x, 420, 90, 50, "on" if name > label else "back", "", BTN)
-    for i, f in enumerate(objs):
-        w(f"    place obj{f} Item frame={f} stop x={420+60*i} y=340")
+    # An item lying free shows in the hollow of the object whose close-up holds it.
+    for f in objs:
+        spot_name = OBJ_SPOT[f]
+        size = level_art.room_size(LOOK[ZOOM_WHAT[spot_name]])
+        x, y = level_art.room_on(at[spot_name], size, 30, 30, 0.5, 0.6)
+        w(f"    place obj{f} Item frame={f} stop x={x} y={y} sx=0.68 sy=0.68 noinput")
     if s == 7:
-        w("    place m7 Torch x=640 y=300")
-    for i, c in enumerate(copies):
-        n = int(c[3:])
-        w(f"    place {c} Puz{n}Copy x={20+80*i} y=340 sx=0.25 sy=0.25")
+        w("    place m7 Torch x=670 y=130")
 for z in range(1, 72):
     label = f"zoom{z}"
     header(label, ZOOM_WHAT.get(label, "wall"))
+    if LOOK.get(ZOOM_WHAT.get(label)) and not 67 <= z <= 71:
+        level_art.room_closeup(w, LOOK[ZOOM_WHAT[label]])
     level_art.button(w, "downbtn2", 20, 420, 70, 50, "Back", "", BTN)
     if z in HINTS:
         w(f"    place mcHint_{HINTS[z]:02d} Hint x=660 y=420")
@@ -369,7 +386,7 @@ for z in range(1, 72):
     if 67 <= z <= 71:
         w(f"    place puz{z} Puz{z} x=200 y=90")
         w("    place skip_btn LangButton x=560 y=80")
-        level_art.button(w, "reset_btn", 570, 130, 90, 36, "Reset", "", "")
+        level_art.button(w, "reset_btn", 570, 130, 90, 36, "Reset", "", BTN)
         w(f"    place mcVideo_0{z-66} Video x=570 y=180")
         if z in (67, 69):
             w("    place challenge_mc Offer x=200 y=150")

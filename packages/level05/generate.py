@@ -73,8 +73,14 @@ SCENES = {
  7: ("The feather altar", [("zoom55","panel"),("zoom56","chest"),("zoom60","pedestal"),("zoom61","niche")],
      {38:"zoom61"}, ["puz56","puz58","puz60"], [("main4","back")]),
 }
-WHAT = {"panel":("StPanel",0.5,0.5,80,60),"chest":("StChest",0.7,0.7,84,59),"niche":("StNiche",0.7,0.6,63,66),
- "pedestal":("StPedestal",0.8,0.6,64,60),"door":("StDoor",0.6,0.36,60,65)}
+# What each kind of hot-spot may be drawn as; a room shows the one it shows least so far.
+LOOKS = {"panel": ["StPanel", "SpotCarving", "SpotMural", "SpotTablet"], "chest": ["StChest", "SpotCoffer", "SpotCabinet"],
+         "niche": ["StNiche", "SpotShelf"], "pedestal": ["StPedestal", "SpotAltar"], "door": ["StDoor"]}
+SYM = {}
+for _, spots, _, _, _ in SCENES.values():
+    used = {}
+    for name, kind in spots:
+        SYM[name] = level_art.room_pick(LOOKS[kind], used)
 
 out = []
 def w(s=""): out.append(s)
@@ -89,7 +95,7 @@ w("#   main5 the ball gallery, main6 the wood workshop, main7 the feather altar;
 w("# Written by the generator beside this file (generate.py); edit that and re-run it.")
 w("package Cryptwork5 level=5 root=LevelTop")
 w("use " + " ".join(level_art.USED_WORDS))
-w("use StRoom StDoorway StTorch StPillar StNiche StChest StPedestal StPanel StDoor StIconCoin "
+w("use StDoorway StTorch StPillar StNiche StChest StPedestal StPanel StDoor StIconCoin "
   "StIconScroll StIconSymbol StIconGem StIconWheel StIconBall StIconKey StIconTool StIconTowel "
   "StIconPlank StIconButton StIconFeather StIconColorball")
 w()
@@ -360,13 +366,24 @@ for i, f in enumerate(CUES):
 w("  place mc VoiceClip x=0 y=0")
 w()
 
-def station(i):
-    col, row = i % 6, i // 6
-    return 20 + 115*col, 50 + 110*row
+level_art.room_symbols(w, "dusk")
+level_art.spot_symbols(w, sorted({v for v in SYM.values() if v.startswith("Spot")}))
+
+
+def props(s):
+    """The shrine's furnishings: feathers hung on the side walls, braziers by the walls, a rug on
+    the floor of the feather altar."""
+    level_art.room_prop(w, "feather", 40, 50, 1.0)
+    level_art.room_prop(w, "feather", 690, 50, 1.0, colour="#C9A04A")
+    level_art.room_prop(w, "jar", 20, 330, 1.0, colour="#6A5E78")
+    if s == 7:
+        level_art.room_prop(w, "rug", 230, 400, 1.0, colour="#5A3A6A")
 
 w("symbol Level5 autoplay=no")
 w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
-w("  place room StRoom x=0 y=0 noinput span=main1..iner5")
+# The title stands in the level's room.
+w("  place _ Hall x=0 y=0 noinput span=start..inst")
+w("  place room Near x=0 y=0 noinput span=main1..iner5")
 level_art.title_plate(w, "  ", " span=start..inst")
 w("  frame 1")
 w("  frame add")
@@ -376,32 +393,45 @@ NAV_X = {"back": 20, "left": 140, "right": 600}
 for s in range(1, 8):
     room, spots, objs, copies, nav = SCENES[s]
     w(f"  frame main{s}")
-    w("    place _ StTorch x=688 y=40 noinput")
-    w("    place _ StTorch x=688 y=220 noinput")
-    where = {}
-    for i, (name, kind) in enumerate(spots):
-        x, y = station(i)
-        sym, sx, sy, ww, hh = WHAT[kind]
-        w(f"    place {name} {sym} x={x} y={y} sx={sx} sy={sy}")
-        where[name] = (x, y, ww, hh)
+    w("    place _ Hall x=0 y=0 noinput")
+    props(s)
+    # A gate's copy carries its hot-spot: it stands in the room as an object of its own.
+    on_spot = {c for c in copies if f"zoom{c[3:]}" in dict(spots)}
+    own = [(c, (90, 70), "hung") for c in copies if c not in on_spot]
+    big = len(spots) + len(own) > 12
+    at = level_art.room_arrange([(name, SYM[name]) for name, kind in spots] + own, columns=7 if big else 5,
+                                sides=2 if big else 1)
+    for name, kind in spots:
+        sym = SYM[name]
+        if level_art.ROOM_KIND_OF[sym] != "hung" and at[name][1] > 200:
+            level_art.room_shadow(w, at[name], level_art.room_size(sym))
+        level_art.room_place(w, name, sym, at[name])
+    level_art.room_signs(w, [(SYM[name], at[name]) for name, kind in spots])
     for item, spot in objs.items():
-        x, y, ww, hh = where[spot]
-        w(f"    place obj{item} Item frame={item} stop x={x+ww//2-23} y={y+hh//2-23} noinput")
-    # Copies stand under their hot-spot; the gates' copies carry the hot-spot themselves.
-    free = len(spots)
+        x, y = level_art.room_on(at[spot], level_art.room_size(SYM[spot]), 30, 30, 0.5, 0.6)
+        w(f"    place obj{item} Item frame={item} stop x={x} y={y} sx=0.68 sy=0.68 noinput")
+    # A copy on its hot-spot is the plaque at the object's foot that turns gold once solved (and
+    # may open the way on there); it leaves the object's middle free to press.
     for c in copies:
         n = int(c[3:])
-        if f"zoom{n}" in where:
-            x, y, ww, hh = where[f"zoom{n}"]
-            w(f"    place {c} Puz{n}Copy x={x} y={y+hh+2}")
+        if c in on_spot:
+            name = f"zoom{n}"
+            sym = SYM[name]
+            x, y, k = at[name]
+            fx, fy, fw, fh = level_art.room_face(sym)
+            cw, ch = (90, 70) if c in GATES or n == 31 else (80, 44)   # a gate's copy is larger
+            kc = min(0.5, fw * k * 0.6 / cw, fh * k * 0.4 / ch)
+            cx, cy = round(x + (fx + fw / 2) * k - cw * kc / 2), round(y + (fy + fh) * k - ch * kc - 3)
+            w(f"    place {c} Puz{n}Copy x={cx} y={cy} sx={kc:.3f} sy={kc:.3f}")
         else:
-            x, y = station(free); free += 1
-            w(f"    place {c} Puz{n}Copy x={x} y={y}")
+            level_art.room_place(w, c, f"Puz{n}Copy", at[c])
     for name, side in nav:
         w(f"    place {name} StDoorway x={NAV_X[side]} y=385 sx=0.5 sy=0.35")
 zoom_list = [z for z in range(1, 65) if z != 59] + list(range(91, 96))
 for z in zoom_list:
     w(f"  frame zoom{z}")
+    if f"zoom{z}" in SYM and z not in PICKS and z not in CLUES and z not in (42, 63, 64):
+        level_art.room_closeup(w, SYM[f"zoom{z}"])
     level_art.button(w, "downbtn2", 20, 410, 70, 50, "< Back", "", BTN)
     if z in HINTS:
         w(f"    place mcHint_{HINTS[z]:02d} Hint x=660 y=410")

@@ -53,12 +53,25 @@ SCENES = {
                        "zoom60:symbol slots", "zoom67:lock box", "zoom69:diamond socket"], ["main11:back"],
          [48, 49], ["puz60", "puz67", "puz68", "puz69"]),
 }
-SPOT_LOOK = {"lock box": "StChest", "lock chest": "StChest", "long lock": "StPanel", "carving": "StPanel",
-             "symbol wall": "StPanel", "old mural": "StPanel", "button stone": "StPanel",
-             "button wall": "StPanel", "mark stone": "StPanel", "star drawing": "StPanel",
-             "block tray": "StPanel", "token ring": "StPanel", "symbol slots": "StPanel",
-             "ball slots": "StPanel", "lever": "StLever", "statue": "StPedestal", "pot stand": "StPedestal",
-             "key hole": "StDoor", "diamond socket": "StPedestal"}
+# What each hot-spot may be drawn as, by what it is; a room shows the one it shows least so far.
+SPOT_LOOKS = {"lock box": ["StChest", "SpotCoffer", "SpotCabinet"], "lock chest": ["StChest"],
+              "long lock": ["StPanel"], "carving": ["SpotCarving", "StPanel"], "symbol wall": ["SpotTablet", "SpotMural"],
+              "old mural": ["SpotMural"], "button stone": ["SpotPad"], "button wall": ["SpotPad"],
+              "mark stone": ["SpotCarving", "SpotTablet"], "star drawing": ["SpotMural"], "block tray": ["SpotBoard"],
+              "token ring": ["SpotDisc"], "symbol slots": ["SpotSlots"], "ball slots": ["SpotSlots"],
+              "lever": ["StLever"], "statue": ["SpotStatue"], "pot stand": ["StPedestal"], "key hole": ["StDoor"],
+              "diamond socket": ["StPedestal"], "wood shelf": ["SpotShelf"], "pot shelf": ["SpotShelf", "StNiche"],
+              "ball chute": ["StNiche"], "first torch": ["SpotBrazier"], "second torch": ["SpotBrazier"],
+              "third torch": ["SpotBrazier"]}
+SYM = {}
+for _, spots, _, _, _ in SCENES.values():
+    used = {}
+    for sp in spots:
+        name, what = sp.split(":")
+        SYM[name] = level_art.room_pick(SPOT_LOOKS.get(what, ["StNiche"]), used)
+# The copies that lie on their hot-spot's object (the others hold their own way in).
+ON_SPOT = {int(c[3:]) for _, spots, _, _, copies in SCENES.values() for c in copies
+           if f"zoom{c[3:]}" in [sp.split(":")[0] for sp in spots]}
 PUZZLES, GATE_ROWS, TARGETS = SPEC.puzzles(), SPEC.gates(), SPEC.sockets()
 # Lock 56's clip holds item 46, which the level's own code hands out.
 OWN_REWARDS = {56: [46]}
@@ -154,7 +167,7 @@ w("#   fire, main12 the second gap (trap), main10, main11, main13 the lower hall
 w("#   main15 the intro. Platforms of the gaps: 30 frames; the man's labels a7:1, a1:35 .. a6:85, a8:95.")
 w("package Cryptwork6 level=6 root=LevelTop")
 w("use " + " ".join(level_art.USED_WORDS))
-w("use StRoom StDoorway StTorch StPillar StPanel StChest StNiche StLever StPedestal StDoor StIconCoin "
+w("use StDoorway StTorch StPillar StPanel StChest StNiche StLever StPedestal StDoor StIconCoin "
   "StIconScroll StIconSymbol StIconGem StIconBelt StIconBall StIconTool StIconStone StIconKey StIconFlask StIconBell")
 w()
 for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=520 ms=80",
@@ -213,11 +226,13 @@ def rewards(items, on, y=150, x0=120):
 
 PUZ = {}
 def puz(n, what, frames, labels, body, copybody=None):
-    """The clip of close-up n and the copy its scene shows (the same clip, smaller)."""
+    """The clip of close-up n and the copy its scene shows (the same clip, smaller, on its object)."""
     PUZ[n] = what
     lab = f" labels={labels}" if labels else ""
-    for sym, b in ((f"Puz{n}", body), (f"Puz{n}Copy", copybody if copybody is not None else body)):
-        w(f"symbol {sym} frames={frames}{lab} autoplay=no shape=rect w=300 h=220 {PANEL}")
+    # A copy lying on its object has no face of its own: the object is its face.
+    for sym, b, face in ((f"Puz{n}", body, PANEL), (f"Puz{n}Copy", copybody if copybody is not None else body,
+                                                     "fill=#000000 alpha=0" if n in ON_SPOT else PANEL)):
+        w(f"symbol {sym} frames={frames}{lab} autoplay=no shape=rect w=300 h=220 {face}")
         b()
     w()
 
@@ -520,25 +535,26 @@ for k, a, b in CUES:
 w("  place mc1 VoiceClip x=0 y=0")
 w()
 
+level_art.room_symbols(w, "cave")
+level_art.spot_symbols(w, sorted({v for v in SYM.values() if v.startswith("Spot")}))
+
+
+def props(s):
+    """The cave's own: crystals growing from the floor's corners and the walls' feet."""
+    level_art.room_prop(w, "crystal", 14, 330, 1.0)
+    level_art.room_prop(w, "crystal", 660, 320, 0.8, colour="#D8C4F0")
+    level_art.room_prop(w, "crystal", 30, 60, 0.6)
+
+
 w("symbol Level6 autoplay=no")
 w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
-w("  place room StRoom x=0 y=0 noinput span=main1..iner18")
+# The title stands in the level's room.
+w("  place _ Hall x=0 y=0 noinput span=start..inst")
+w("  place room Near x=0 y=0 noinput span=main1..iner18")
 w("  frame 1")
 w("  frame add")
 level_art.title_frames(w, level_art.home_button(BTN), heading=lambda: level_art.title_plate(w))
 w("  frame game")
-
-def spot(name, what, x, y):
-    look = SPOT_LOOK.get(what)
-    if look is None and ("niche" in what or "shelf" in what or "chute" in what or "slot" in what):
-        look = "StNiche"
-    if look is None:
-        look = "StPanel"
-    # Drawn 80 px high at most: each row of hot-spots is 100 px.
-    dims = {"StChest": (120, 84), "StPanel": (160, 120), "StNiche": (90, 110), "StLever": (40, 100),
-            "StPedestal": (80, 100), "StDoor": (100, 180)}[look]
-    sx = round(min(1.0, 80 / dims[1]), 3)
-    w(f"    place {name} {look} x={x} y={y} sx={sx} sy={sx}")
 
 for s in range(1, 16):
     label = f"main{s}"
@@ -568,10 +584,19 @@ for s in range(1, 16):
         w("    place gprst Intro x=120 y=60")
         continue
     room, spots, nav, objs, copies = SCENES[s]
-    w(f"    place _ StPillar x=4 y=80 noinput")
-    for i, sp in enumerate(spots):
-        name, what = sp.split(":")
-        spot(name, what, 20 + 170 * (i % 4), 50 + 100 * (i // 4))
+    w("    place _ Hall x=0 y=0 noinput")
+    props(s)
+    names = [sp.split(":")[0] for sp in spots]
+    own = [(c, (300 * 0.3, 220 * 0.3), "hung") for c in copies if int(c[3:]) not in ON_SPOT]
+    big = len(names) + len(own) > 10
+    # The rope of main1 and the hint of main13 stand at the right: the back wall's objects keep left.
+    at = level_art.room_arrange([(n, SYM[n]) for n in names] + own, columns=6 if big else 5, sides=2 if big else 1,
+                                back=(110, 540) if s in (1, 13) else None)
+    for name in names:
+        if level_art.ROOM_KIND_OF[SYM[name]] != "hung" and at[name][1] > 200:
+            level_art.room_shadow(w, at[name], level_art.room_size(SYM[name]))
+        level_art.room_place(w, name, SYM[name], at[name])
+    level_art.room_signs(w, [(SYM[n], at[n]) for n in names])
     for nw in nav:
         name, what = nw.split(":")
         x = 620 if what in ("on", "fire") else 20
@@ -579,12 +604,18 @@ for s in range(1, 16):
             x = 620
         level_art.button(w, name, x, 424, 90, 46, what if what in level_art.WORDS else "on" if x == 620 else "back", "",
                          BTN)
-    x0 = 20 + 80 * len(copies) + 10
-    for i, f in enumerate(objs):
-        w(f"    place obj{f} Item frame={f} stop x={x0 + 56 * i} y=352")
-    for i, c in enumerate(copies):
+    # An item lying free shows on the object whose close-up holds it.
+    for f in objs:
+        z = next(z for z, items in PICKS.items() if f in items and f"zoom{z}" in names)
+        x, y = level_art.room_on(at[f"zoom{z}"], level_art.room_size(SYM[f"zoom{z}"]), 30, 30, 0.5, 0.6)
+        w(f"    place obj{f} Item frame={f} stop x={x} y={y} sx=0.68 sy=0.68 noinput")
+    for c in copies:
         n = int(c[3:])
-        w(f"    place {c} Puz{n}Copy x={20 + 80 * i} y=352 sx=0.25 sy=0.25")
+        if n in ON_SPOT:
+            x, y, kc = level_art.room_copy_at(at[f"zoom{n}"], SYM[f"zoom{n}"])
+            w(f"    place {c} Puz{n}Copy x={x} y={y} sx={kc:.3f} sy={kc:.3f} noinput nochildinput")
+        else:
+            level_art.room_place(w, c, f"Puz{n}Copy", (at[c][0], at[c][1], at[c][2] * 0.3))
     if s == 1:
         w("    place rope Rope x=620 y=60")
         w("    place mcHint_27 Hint x=560 y=60")
@@ -611,6 +642,8 @@ for z in range(1, 71):
         for i, f in enumerate(PICKS[z]):
             w(f"    place obj{f} Item frame={f} stop x={353 + 70 * i} y=200")
     if z in PUZ:
+        if label in SYM:
+            level_art.room_closeup(w, SYM[label])
         w(f"    place puz{z} Puz{z} x=220 y=110")
     if z in LOCKS or z == 41:
         w("    place lock1 LockButton x=560 y=200")

@@ -214,8 +214,7 @@ TEST(Level01Data, NavigationLintCatchesABypassAndAStrandedWayBack) {
     std::string expected;  // part of the issue reported
   };
   const Case cases[] = {
-      {"an extra forward button", "    place zoom7 StPanel x=40 y=159 sx=0.438 sy=0.438\n",
-       "    place zoom7 StPanel x=40 y=159 sx=0.438 sy=0.438\n    button main3 x=300 y=420 w=80 h=50\n",
+      {"an extra forward button", "    place zoom7 ", "    button main3 x=300 y=420 w=80 h=50\n    place zoom7 ",
        "main1 -> main3 by main3 is not an allowed edge"},
       {"a way back without a way forward", "    place main2 Passage x=200 y=420\n", "",
        "main2 -> main1 by main1 has no way back to main2"},

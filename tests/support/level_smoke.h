@@ -286,7 +286,7 @@ inline std::vector<std::string> overlappingPressTargets(platform::Clip& timeline
 // Levels whose art still hides words under what is drawn in front or lets press targets overlap in
 // part; the checks are on for every other level, and each listed one must still break them, so an
 // entry goes once its art is mended.
-inline const std::set<int> LAYOUT_STILL_FAULTY = {1, 3};
+inline const std::set<int> LAYOUT_STILL_FAULTY = {};
 
 // Lints `pkg` with the engine's anchors over its play frames (from "game" to the last label
 // before the ending) and the view tables of `level`.
