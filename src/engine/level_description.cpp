@@ -50,6 +50,13 @@ arms::GateZoom& LevelSpec::gate(const std::string& clip) {
   return findKey(gates, clip, "gate");
 }
 
+arms::SkippablePuzzle& LevelSpec::addSkippable(int k, const std::string& view, const std::string& clip,
+                                               const std::string& solved, const std::string& destination,
+                                               int video) {
+  return skippables.emplace_back(arms::SkippablePuzzle{
+      .k = k, .view = view, .clip = clip, .solved = solved, .destination = destination, .video = video});
+}
+
 arms::SkippablePuzzle& LevelSpec::skippable(int k) {
   return findIn(
       skippables, [k](const arms::SkippablePuzzle& p) { return p.k == k; },

@@ -96,6 +96,9 @@ struct LevelSpec {
   arms::PuzzleClip& puzzle(const std::string& clip);
   arms::GateZoom& gate(const std::string& clip);
   arms::SkippablePuzzle& skippable(int k);
+  // A skippable puzzle added by the fields every one has; the rest are set on the row it returns.
+  arms::SkippablePuzzle& addSkippable(int k, const std::string& view, const std::string& clip,
+                                      const std::string& solved, const std::string& destination, int video);
   arms::TrapLives& trap(const std::string& failuresKey);
 };
 

@@ -3,11 +3,13 @@
 #include <map>
 
 #include "engine/agamecontainer.h"
+#include "engine/arms/machine_rows.h"
 #include "engine/challenge/challenge_row.h"
 #include "engine/puzzles/cycling_buttons.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/token_board.h"
+#include "engine/views/scene_rows.h"
 #include "levels/level_names.h"
 
 namespace levels::level01 {
@@ -16,14 +18,6 @@ using engine::atFrame;
 using engine::atLabel;
 using engine::arms::GateZoom;
 using engine::arms::puzzleClip;
-
-namespace {
-
-std::vector<std::string> qs(int count) {
-  return range("q", 1, count);
-}
-
-}  // namespace
 
 std::vector<std::string> booleanKeys() {
   std::vector<std::string> keys = range("puzzlesolved", 1, 75);
@@ -43,22 +37,18 @@ std::vector<std::string> booleanKeys() {
 }
 
 const std::vector<std::string>& strInventoryObject() {
-  static const std::vector<std::string> captions = [] {
-    std::vector<std::string> c(ITEM_COUNT + 1);
-    auto set = [&](std::initializer_list<int> frames, const char* caption) {
-      for (int f : frames) c[size_t(f)] = caption;
-    };
-    set({1, 2, 3, 4, 43, 45}, "Coin");
-    set({5, 7, 10, 12, 14, 15, 24}, "CluePaper");
-    set({6, 17, 18, 19, 25, 28, 29, 30, 31, 32, 33, 34, 44}, "Symbol");
-    set({8, 9, 36, 37, 38, 39, 40, 41, 46}, "Diamond");
-    set({11, 13}, "Wheel");
-    set({16}, "Belt");
-    set({20, 21, 26}, "Ball");
-    set({22, 23, 27}, "Bell");
-    set({35, 42}, "Key");
-    return c;
-  }();
+  static const std::vector<engine::CaptionGroup> groups = {
+      {{1, 2, 3, 4, 43, 45}, "Coin"},
+      {{5, 7, 10, 12, 14, 15, 24}, "CluePaper"},
+      {{6, 17, 18, 19, 25, 28, 29, 30, 31, 32, 33, 34, 44}, "Symbol"},
+      {{8, 9, 36, 37, 38, 39, 40, 41, 46}, "Diamond"},
+      {{11, 13}, "Wheel"},
+      {{16}, "Belt"},
+      {{20, 21, 26}, "Ball"},
+      {{22, 23, 27}, "Bell"},
+      {{35, 42}, "Key"},
+  };
+  static const auto captions = engine::captionsByGroup(ITEM_COUNT, groups);
   return captions;
 }
 
@@ -121,10 +111,7 @@ std::vector<engine::arms::LockRow> codeLocks() {
     engine::arms::LockRow r;
     r.view = std::move(view);
     r.clip = n("puz", clip);
-    r.lock.num = int(answer.size());
-    r.lock.vstr = n("puzzlesolved", clip);
-    r.lock.ansarr = std::move(answer);
-    r.lock.cluestr = std::move(clue);
+    r.lock = engine::arms::wheelLock(n("puzzlesolved", clip), std::move(answer), clue);
     r.reward = reward;
     r.hint = (hint < 10 ? "mcHint_0" : "mcHint_") + std::to_string(hint);
     return r;
@@ -145,13 +132,9 @@ std::vector<engine::arms::TapRow> tapSequences() {
     engine::arms::TapRow r;
     r.view = std::move(view);
     r.clip = std::move(clip);
-    r.seq.buttons = qs(buttons);
-    r.seq.strs = std::move(answer);
-    r.seq.clue = std::move(clue);
-    r.seq.solved = std::move(solved);
+    r.seq = engine::arms::tapPanel(buttons, answer, clue, solved);
     r.seq.buttonDelayMs = buttonDelay;
     r.seq.solveDelayMs = solveDelay;
-    r.seq.progress = "loadMc";
     r.hint = std::move(hint);
     return r;
   };
@@ -618,28 +601,22 @@ void addClips(engine::LevelSpec& spec) {
 void addSkippables(engine::LevelSpec& spec) {
   namespace pz = engine::puzzles;
   using engine::LevelApi;
-  using engine::arms::SkippablePuzzle;
-  auto add = [&spec](int k, const char* view, const char* clip, const char* solved, const char* destination,
-                     int video) -> SkippablePuzzle& {
-    return spec.skippables.emplace_back(SkippablePuzzle{
-        .k = k, .view = view, .clip = clip, .solved = solved, .destination = destination, .video = video});
-  };
-  add(2, "zoom65", "puz65", "puzzlesolved70", "zoom4", 1).board = [](LevelApi& api) {
+  spec.addSkippable(2, "zoom65", "puz65", "puzzlesolved70", "zoom4", 1).board = [](LevelApi& api) {
     return pz::rig(api, pz::tokenView, boardStyle(65), pieceBoard65());
   };
-  auto& p66 = add(1, "zoom66", "puz66", "puzzlesolved71", "zoom8", 2);
+  auto& p66 = spec.addSkippable(1, "zoom66", "puz66", "puzzlesolved71", "zoom8", 2);
   p66.clueToggle = true;
   p66.hideControlsOnConfirm = true;
   p66.board = [](LevelApi& api) {
     return pz::rig(api, pz::cycleView, boardStyle(66), cyclingStart66(), pz::Frames(28, 1),
                    std::vector<int>(28, CYCLING_FRAMES66));
   };
-  auto& p67 = add(3, "zoom67", "puz67", "puzzlesolved72", "zoom17", 3);
+  auto& p67 = spec.addSkippable(3, "zoom67", "puz67", "puzzlesolved72", "zoom17", 3);
   p67.clueToggle = true;
   p67.board = [](LevelApi& api) { return pz::rig(api, pz::turnView, boardStyle(67), blockBoard67()); };
   spec.timedPuzzle = 3;
   // The move challenge's count and win on board 68 are the level's code.
-  auto& p68 = add(4, "zoom68", "puz68", "puzzlesolved74", "zoom11", 4);
+  auto& p68 = spec.addSkippable(4, "zoom68", "puz68", "puzzlesolved74", "zoom11", 4);
   p68.clueToggle = true;
   p68.toggleHiddenWhenSolved = false;  // zoom68's clue toggle is never hidden
   p68.hintButton = "mcHint_34";
@@ -647,7 +624,7 @@ void addSkippables(engine::LevelSpec& spec) {
   p68.dormantLayout = slideBoard68().start;
   p68.hideControlsOnConfirm = true;
   p68.board = [](LevelApi& api) { return pz::rig(api, pz::slideView, boardStyle(68), slideBoard68()); };
-  auto& p69 = add(5, "zoom69", "puz69", "puzzlesolved73", "main7", 5);
+  auto& p69 = spec.addSkippable(5, "zoom69", "puz69", "puzzlesolved73", "main7", 5);
   p69.arrival = engine::arms::SolvedArrival::ShowLastFrame;
   p69.board = [](LevelApi& api) { return pz::rig(api, pz::slideView, boardStyle(69), slideBoard69()); };
   p69.winDelayMs = 200;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/agamecontainer.h"
+#include "engine/arms/machine_rows.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/swap_board.h"
@@ -14,16 +15,6 @@ using engine::atFrame;
 using engine::atLabel;
 using engine::arms::PuzzleClip;
 namespace pz = engine::puzzles;
-
-const std::vector<SkipRow>& skipRows() {
-  static const std::vector<SkipRow> rows = {
-      {1, "zoom8", "puz8", "puzzlesolved8", "main1", 1},
-      {2, "zoom9", "puz9", "puzzlesolved9", "main2", 2},
-      {3, "zoom10", "puz10", "puzzlesolved10", "main2", 3},
-      {4, "zoom11", "puz11", "puzzlesolved11", "main3", 4},
-  };
-  return rows;
-}
 
 engine::ChallengeRow challengeRowOfLevel() {
   engine::ChallengeRow r;
@@ -105,13 +96,7 @@ std::vector<engine::Reconsume> reconsumed() {
 }
 
 engine::arms::CodeLock wheelLock() {
-  engine::arms::CodeLock l;
-  l.num = 4;
-  l.vstr = "puzzlesolved2";
-  l.ansarr = {3, 1, 4, 2};
-  l.cluestr = "i4_read";
-  l.Llockname = "lock1";
-  return l;
+  return engine::arms::wheelLock("puzzlesolved2", {3, 1, 4, 2}, "i4_read");
 }
 
 engine::arms::TapSequence stoneButtons() {
@@ -261,46 +246,31 @@ void addClips(engine::LevelSpec& spec) {
 }
 
 void addSkippables(engine::LevelSpec& spec) {
-  for (const SkipRow& row : skipRows()) {
-    engine::arms::SkippablePuzzle p{.k = row.k,
-                                    .view = row.view,
-                                    .clip = row.clip,
-                                    .solved = row.solved,
-                                    .destination = row.destination,
-                                    .video = row.video};
-    switch (row.k) {
-      case 1:
-        p.board = [](engine::LevelApi& api) {
-          auto b = pieceBoard8();
-          return pz::rig(api, pz::tokenView, boardStyle(8), b.start, b.goal, b.links, b.emptyFrame);
-        };
-        break;
-      case 2:
-        p.hideControlsOnConfirm = true;
-        p.board = [](engine::LevelApi& api) {
-          auto b = tileBoard9();
-          return pz::rig(api, pz::slideView, boardStyle(9), b.start, b.goal, b.links, b.emptyFrame);
-        };
-        spec.movePuzzle = row.k;
-        break;
-      case 3:
-        p.board = [](engine::LevelApi& api) {
-          auto b = ringBoard10();
-          return pz::rig(api, pz::turnView, boardStyle(10), b.start, b.goal, b.groups);
-        };
-        spec.timedPuzzle = row.k;
-        break;
-      default:
-        // The swap board lies under the winch's cover until the winch is wound.
-        p.dormantUntil = "i8_hit";
-        p.board = [](engine::LevelApi& api) {
-          auto b = swapBoard11();
-          return pz::rig(api, pz::swapView, boardStyle(11), b.start, b.goal);
-        };
-        break;
-    }
-    spec.skippables.push_back(p);
-  }
+  using engine::LevelApi;
+  spec.addSkippable(1, "zoom8", "puz8", "puzzlesolved8", "main1", 1).board = [](LevelApi& api) {
+    auto b = pieceBoard8();
+    return pz::rig(api, pz::tokenView, boardStyle(8), b.start, b.goal, b.links, b.emptyFrame);
+  };
+  auto& tiles = spec.addSkippable(2, "zoom9", "puz9", "puzzlesolved9", "main2", 2);
+  tiles.hideControlsOnConfirm = true;
+  tiles.board = [](LevelApi& api) {
+    auto b = tileBoard9();
+    return pz::rig(api, pz::slideView, boardStyle(9), b.start, b.goal, b.links, b.emptyFrame);
+  };
+  spec.movePuzzle = tiles.k;
+  auto& rings = spec.addSkippable(3, "zoom10", "puz10", "puzzlesolved10", "main2", 3);
+  rings.board = [](LevelApi& api) {
+    auto b = ringBoard10();
+    return pz::rig(api, pz::turnView, boardStyle(10), b.start, b.goal, b.groups);
+  };
+  spec.timedPuzzle = rings.k;
+  // The swap board lies under the winch's cover until the winch is wound.
+  auto& swap = spec.addSkippable(4, "zoom11", "puz11", "puzzlesolved11", "main3", 4);
+  swap.dormantUntil = "i8_hit";
+  swap.board = [](LevelApi& api) {
+    auto b = swapBoard11();
+    return pz::rig(api, pz::swapView, boardStyle(11), b.start, b.goal);
+  };
 }
 
 }  // namespace

@@ -5,11 +5,13 @@
 
 #include "engine/agamecontainer.h"
 #include "engine/arms/arm_util.h"
+#include "engine/arms/machine_rows.h"
 #include "engine/level_save.h"
 #include "engine/puzzles/direction_board.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/swap_board.h"
+#include "engine/views/scene_rows.h"
 #include "levels/level_names.h"
 
 namespace levels::level03 {
@@ -23,51 +25,27 @@ using Step = engine::arms::PuzzleStep;
 namespace pz = engine::puzzles;
 
 const std::vector<std::string>& strInventoryObject() {
-  static const std::vector<std::string> captions = {
-      "",
-      "brush",
-      "magnifier",
-      "chisel",
-      "showel",
-      "symbol",
-      "symbol",
-      "symbol",
-      "symbol",
-      "scroll",
-      "stone",
-      "stone",
-      "star",
-      "star",
-      "star",
-      "star",
-      "lever",
-      "firestick",
-      "symbol",
-      "symbol",
-      "scroll",
-      "symbol",
-      "symbol",
-      "box",
-      "cluepaper",
-      "lever",
-      "scroll",
-      "scroll",
-      "lever",
-      "wood piece",
-      "scroll",
-      "statue piece",
-      "statue piece",
-      "stick",
-      "button",
-      "statue piece",
-      "statue piece",
-      "wood",
-      "wood",
-      "stick",
-      "stick",
-      "stick",
-      "fire stick",
+  static const std::vector<engine::CaptionGroup> groups = {
+      {{1}, "brush"},
+      {{2}, "magnifier"},
+      {{3}, "chisel"},
+      {{4}, "showel"},
+      {{5, 6, 7, 8, 18, 19, 21, 22}, "symbol"},
+      {{9, 20, 26, 27, 30}, "scroll"},
+      {{10, 11}, "stone"},
+      {{12, 13, 14, 15}, "star"},
+      {{16, 25, 28}, "lever"},
+      {{17}, "firestick"},
+      {{23}, "box"},
+      {{24}, "cluepaper"},
+      {{29}, "wood piece"},
+      {{31, 32, 35, 36}, "statue piece"},
+      {{33, 39, 40, 41}, "stick"},
+      {{34}, "button"},
+      {{37, 38}, "wood"},
+      {{42}, "fire stick"},
   };
+  static const auto captions = engine::captionsByGroup(ITEM_COUNT, groups);
   return captions;
 }
 
@@ -169,13 +147,8 @@ std::vector<engine::Reconsume> reconsumed() {
 const std::vector<LockRow>& lockRows() {
   auto lock = [](int n, std::vector<int> answer, std::string clue, std::string solved, const char* hint,
                  int reward, std::vector<int> consumed) {
-    engine::arms::CodeLock l;
-    l.num = int(answer.size());
-    l.vstr = std::move(solved);
-    l.ansarr = std::move(answer);
-    l.cluestr = std::move(clue);
-    l.Llockname = "lock1";
-    return LockRow{n, l, hint, reward, std::move(consumed)};
+    return LockRow{n, engine::arms::wheelLock(solved, std::move(answer), clue), hint, reward,
+                   std::move(consumed)};
   };
   static const std::vector<LockRow> rows = {
       lock(6, {5, 4, 2, 3}, "i2_hit", "puzzlesolved3", "mcHint_04", 9, {MAGNIFIER}),
@@ -201,13 +174,7 @@ const std::vector<LockRow>& lockRows() {
 const std::vector<TapRow>& tapRows() {
   auto taps = [](int n, int buttons, std::string answer, std::string clue, std::string solved,
                  const char* hint, int reward, int consumed, const char* back) {
-    engine::arms::TapSequence s;
-    for (int b = 1; b <= buttons; ++b) s.buttons.push_back("q" + std::to_string(b));
-    s.strs = answer;
-    s.clue = std::move(clue);
-    s.solved = std::move(solved);
-    s.progress = "loadMc";
-    s.progressStep = 5;
+    auto s = engine::arms::tapPanel(buttons, answer, clue, solved, 5);
     int presses = 0;
     for (char c : answer) presses += c == 'q';
     if (n == 7) s.playFrom = "";  // the insect door plays its solve from frame 3 (controller)

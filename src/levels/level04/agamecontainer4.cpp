@@ -2,7 +2,7 @@
 
 #include "engine/arms/arm_util.h"
 #include "engine/puzzles/board_view.h"
-#include "engine/puzzles/cell_clips.h"
+#include "engine/puzzles/cycling_buttons.h"
 #include "levels/level04/level04_data.h"
 #include "levels/level_names.h"
 
@@ -10,7 +10,6 @@ namespace levels::level04 {
 
 using engine::arms::asClipPtr;
 using engine::arms::shared;
-using engine::puzzles::CellClips;
 namespace pz = engine::puzzles;
 
 namespace {
@@ -127,22 +126,16 @@ void Agamecontainer4::bookRule() {
 
 void Agamecontainer4::setup1(platform::Clip& clip) {
   // Wheels a1..a6 with 8, 8, 9, 9, 9 and 8 pictures; the target is each wheel's top picture.
-  wheels1_.emplace(engine::puzzles::Frames{1, 1, 1, 1, 1, 1}, engine::puzzles::Frames{8, 8, 9, 9, 9, 8},
-                   std::vector<int>{8, 8, 9, 9, 9, 8});
-  CellClips wheels(*this, shared(clip), "a", 6);
-  wheels.show(wheels1_->frames());
-  wheels.arm("click", KEY, [this](int k) { press1(k); });
-}
-
-void Agamecontainer4::press1(int wheel) {
-  if (!wheels1_ || !wheels1_->press(wheel)) return;
-  auto clip = needClip("puz1");
-  CellClips wheels(*this, clip, "a", 6);
-  wheels.show(wheels1_->frames());
-  if (!wheels1_->solved()) return;
-  wheels.disarm("click", KEY);
-  sharedobj.set("i30_hit");
-  if (clip) clip->playFrom(2);
+  pz::BoardStyle style;
+  style.cells = "a";
+  style.seconds = 0;
+  wheels1_ = pz::rig(*this, pz::cycleView, style, pz::Frames{1, 1, 1, 1, 1, 1}, pz::Frames{8, 8, 9, 9, 9, 8},
+                     std::vector<int>{8, 8, 9, 9, 9, 8});
+  wheels1_.view->onSolved([this] {
+    sharedobj.set("i30_hit");
+    if (auto c = needClip("puz1")) c->playFrom(2);
+  });
+  wheels1_.view->attach(shared(clip));
 }
 
 // ---------------------------------------------------------------- the spike corridor

@@ -3,13 +3,12 @@
 // corridor of main6, the wheel panel of zoom1, the lock of zoom49, the Book's rule, the end of play
 // at the last gate, the boards of puzzles 68 and 71 and the card check of zoom71.
 #include <array>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/agamecontainer.h"
 #include "engine/arms/puzzle_clip.h"
-#include "engine/puzzles/cycling_buttons.h"
+#include "engine/puzzles/board_view.h"
 #include "levels/level04/level04_data.h"
 
 namespace levels::level04 {
@@ -36,7 +35,6 @@ class Agamecontainer4 : public engine::Agamecontainer {
 
   // zoom1's six wheels.
   void setup1(platform::Clip& clip);
-  void press1(int wheel);
 
   // The spike corridor of main6.
   void main6Handler();
@@ -54,7 +52,7 @@ class Agamecontainer4 : public engine::Agamecontainer {
   int str1_ = TRAP_START_CELL;
   uint64_t trapCheck_ = 0;
 
-  std::optional<engine::puzzles::CyclingButtons> wheels1_;
+  engine::puzzles::BoardRig wheels1_;
 };
 
 }  // namespace levels::level04

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/arms/arm_util.h"
+#include "engine/arms/machine_rows.h"
 #include "engine/puzzles/block_maze.h"
 #include "engine/puzzles/state_board.h"
 #include "levels/level_names.h"
@@ -65,14 +66,6 @@ Agamecontainer6::Agamecontainer6() {
   };
   // zoom41's lock turns at "a2" once the torch's first item is in.
   spec.puzzle("puz41").steps["a2"] = [this](Step& step) {
-    static const engine::arms::CodeLock LOCK41 = [] {
-      engine::arms::CodeLock l;
-      l.num = 4;
-      l.vstr = "puzzlesolved41";
-      l.ansarr = {4, 8, 12, 9};
-      l.curLabel = "a2";
-      return l;
-    }();
     step.clip.stop();
     enabletrue();
     step.hideOnView("mcHint_28");
@@ -80,7 +73,8 @@ Agamecontainer6::Agamecontainer6() {
       step.clip.goTo("a3");
       return;
     }
-    engine::arms::CodeLock l = LOCK41;
+    auto l = engine::arms::wheelLock("puzzlesolved41", {4, 8, 12, 9});
+    l.curLabel = "a2";
     if (!step.onView()) l.Llockname = "";
     arms().locks.openLock(shared(step.clip), l);
   };

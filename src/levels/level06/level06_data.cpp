@@ -4,11 +4,13 @@
 #include <map>
 #include <set>
 
+#include "engine/arms/machine_rows.h"
 #include "engine/challenge/challenge_row.h"
 #include "engine/clip_util.h"
 #include "engine/conditions.h"
 #include "engine/level_save.h"
 #include "engine/puzzles/cycling_buttons.h"
+#include "engine/views/scene_rows.h"
 #include "levels/level_names.h"
 
 namespace levels::level06 {
@@ -145,116 +147,58 @@ std::vector<engine::Reconsume> reconsumeRows() {
 }
 
 const std::vector<LockRow>& lockRows() {
-  auto lock = [](int wheels, std::vector<int> answer, const char* solved, const char* clue) {
-    engine::arms::CodeLock l;
-    l.num = wheels;
-    l.vstr = solved;
-    l.ansarr = std::move(answer);
-    l.cluestr = clue;
-    l.Llockname = "lock1";
-    return l;
+  // Close-up, answer, solved flag, clue, rewards, items used up, and the hint shown while the clue
+  // holds.
+  auto row = [](int n, std::vector<int> answer, const char* solved, const char* clue,
+                std::vector<int> rewards, std::vector<int> consumes, const char* hint) {
+    auto lock = engine::arms::wheelLock(solved, std::move(answer), clue);
+    return LockRow{n, std::move(lock), std::move(rewards), std::move(consumes), hint, *hint ? clue : ""};
   };
-  static const std::vector<LockRow> rows = {
-      {6, lock(3, {6, 4, 8}, "puzzlesolved5", "puzzlesolved15"), {6}, {13}, "mcHint_01", "puzzlesolved15"},
-      {8, lock(4, {6, 8, 4, 2}, "puzzlesolved7", "puzzlesolved3"), {7}, {}, "mcHint_03", "puzzlesolved3"},
-      {11, lock(3, {4, 5, 3}, "puzzlesolved11", "puzzlesolved16"), {10}, {}, "mcHint_05", "puzzlesolved16"},
-      {13,
-       lock(4, {3, 5, 4, 2}, "puzzlesolved13", "puzzlesolved26"),
-       {12},
-       {5, 9},
-       "mcHint_06",
-       "puzzlesolved26"},
-      {14,
-       lock(20, {5, 5, 2, 5, 5, 5, 2, 6, 5, 5, 2, 6, 5, 5, 5, 6, 5, 5, 5, 5}, "puzzlesolved14", ""),
-       {13},
-       {},
-       "mcHint_07",
-       "!puzzlesolved14"},
-      {24,
-       lock(4, {4, 2, 6, 8}, "puzzlesolved27", "puzzlesolved25"),
-       {22},
-       {18, 19, 20, 21},
-       "mcHint_09",
-       "puzzlesolved25"},
-      {28, lock(3, {4, 2, 3}, "puzzlesolved34", ""), {25}, {}, "", ""},
-      // zoom29's hint stays once shown: the end does not hide it.
-      {29, lock(4, {3, 6, 3, 6}, "puzzlesolved35", "puzzlesolved28"), {26}, {22}, "", ""},
-      {33,
-       lock(4, {4, 6, 7, 10}, "puzzlesolved37", "puzzlesolved33"),
-       {28},
-       {},
-       "mcHint_12",
-       "puzzlesolved33"},
-      {49,
-       lock(4, {2, 8, 4, 6}, "puzzlesolved49", "puzzlesolved43"),
-       {39},
-       {},
-       "mcHint_17",
-       "puzzlesolved43"},
-      // zoom53's hint stays as well.
-      {53, lock(4, {8, 5, 2, 7}, "puzzlesolved51", "puzzlesolved52"), {43}, {35}, "", ""},
-      {54,
-       lock(4, {2, 5, 3, 4}, "puzzlesolved55", "puzzlesolved45"),
-       {44},
-       {},
-       "mcHint_20",
-       "puzzlesolved45"},
-      {55,
-       lock(4, {7, 4, 3, 2}, "puzzlesolved56", "puzzlesolved46"),
-       {45},
-       {},
-       "mcHint_21",
-       "puzzlesolved46"},
-      // zoom56's reward is the clip obj46 giving item 47 (the controller arms it).
-      {56,
-       lock(12, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, "puzzlesolved57", "puzzlesolved53"),
-       {},
-       {38},
-       "mcHint_22",
-       "puzzlesolved53"},
-      {67,
-       lock(4, {4, 5, 2, 3}, "puzzlesolved59", "puzzlesolved58"),
-       {50},
-       {},
-       "mcHint_23",
-       "puzzlesolved58"},
-  };
+  static const std::vector<LockRow> rows = [&] {
+    std::vector<LockRow> r = {
+        row(6, {6, 4, 8}, "puzzlesolved5", "puzzlesolved15", {6}, {13}, "mcHint_01"),
+        row(8, {6, 8, 4, 2}, "puzzlesolved7", "puzzlesolved3", {7}, {}, "mcHint_03"),
+        row(11, {4, 5, 3}, "puzzlesolved11", "puzzlesolved16", {10}, {}, "mcHint_05"),
+        row(13, {3, 5, 4, 2}, "puzzlesolved13", "puzzlesolved26", {12}, {5, 9}, "mcHint_06"),
+        row(14, {5, 5, 2, 5, 5, 5, 2, 6, 5, 5, 2, 6, 5, 5, 5, 6, 5, 5, 5, 5}, "puzzlesolved14", "", {13}, {},
+            "mcHint_07"),
+        row(24, {4, 2, 6, 8}, "puzzlesolved27", "puzzlesolved25", {22}, {18, 19, 20, 21}, "mcHint_09"),
+        row(28, {4, 2, 3}, "puzzlesolved34", "", {25}, {}, ""),
+        // zoom29's hint stays once shown: the end does not hide it.
+        row(29, {3, 6, 3, 6}, "puzzlesolved35", "puzzlesolved28", {26}, {22}, ""),
+        row(33, {4, 6, 7, 10}, "puzzlesolved37", "puzzlesolved33", {28}, {}, "mcHint_12"),
+        row(49, {2, 8, 4, 6}, "puzzlesolved49", "puzzlesolved43", {39}, {}, "mcHint_17"),
+        // zoom53's hint stays as well.
+        row(53, {8, 5, 2, 7}, "puzzlesolved51", "puzzlesolved52", {43}, {35}, ""),
+        row(54, {2, 5, 3, 4}, "puzzlesolved55", "puzzlesolved45", {44}, {}, "mcHint_20"),
+        row(55, {7, 4, 3, 2}, "puzzlesolved56", "puzzlesolved46", {45}, {}, "mcHint_21"),
+        // zoom56's reward is the clip obj46 giving item 47 (the controller arms it).
+        row(56, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, "puzzlesolved57", "puzzlesolved53", {}, {38},
+            "mcHint_22"),
+        row(67, {4, 5, 2, 3}, "puzzlesolved59", "puzzlesolved58", {50}, {}, "mcHint_23"),
+    };
+    // zoom14's lock needs no clue; its hint shows until it is open.
+    for (auto& l : r)
+      if (l.n == 14) l.hintWhen = "!puzzlesolved14";
+    return r;
+  }();
   return rows;
 }
 
 const std::vector<TapRow>& tapRows() {
-  auto tap = [](int buttons, std::string answer, const char* clue, const char* solved, int presses) {
-    engine::arms::TapSequence s;
-    for (int k = 1; k <= buttons; ++k) s.buttons.push_back(levels::n("q", k));
-    s.strs = std::move(answer);
-    s.clue = clue;
-    s.solved = solved;
-    s.progress = "loadMc";
-    s.progressStep = 5;
-    (void)presses;
-    return s;
+  // Close-up, buttons, answer, clue (the hint shows while it holds), solved flag, rewards, items
+  // used up, hint.
+  auto row = [](int n, int buttons, const char* answer, const char* clue, const char* solved,
+                std::vector<int> rewards, std::vector<int> consumes, const char* hint) {
+    auto taps = engine::arms::tapPanel(buttons, answer, clue, solved, 5);
+    return TapRow{n, std::move(taps), std::move(rewards), std::move(consumes), hint, clue};
   };
   static const std::vector<TapRow> rows = [&] {
     std::vector<TapRow> r = {
-        {7,
-         tap(2, "q2q1q1q2q2", "puzzlesolved19", "puzzlesolved6", 5),
-         {},
-         {14},
-         "mcHint_02",
-         "puzzlesolved19"},
-        {9,
-         tap(2, "q2q1q2q2q1q1q2q1", "puzzlesolved8", "puzzlesolved9", 8),
-         {8},
-         {7},
-         "mcHint_04",
-         "puzzlesolved8"},
-        {37,
-         tap(2, "q2q1q2q1q1q1q2", "puzzlesolved36", "puzzlesolved39", 7),
-         {32},
-         {26},
-         "mcHint_13",
-         "puzzlesolved36"},
-        {45, tap(16, "", "puzzlesolved54", "puzzlesolved44", 4), {37}, {42}, "mcHint_15", "puzzlesolved54"},
+        row(7, 2, "q2q1q1q2q2", "puzzlesolved19", "puzzlesolved6", {}, {14}, "mcHint_02"),
+        row(9, 2, "q2q1q2q2q1q1q2q1", "puzzlesolved8", "puzzlesolved9", {8}, {7}, "mcHint_04"),
+        row(37, 2, "q2q1q2q1q1q1q2", "puzzlesolved36", "puzzlesolved39", {32}, {26}, "mcHint_13"),
+        row(45, 16, "", "puzzlesolved54", "puzzlesolved44", {37}, {42}, "mcHint_15"),
     };
     // puz45 compares whole button names and keeps its entry for the controller's life.
     auto& s45 = r.back().seq;
@@ -276,111 +220,78 @@ const std::vector<ClueView>& clueViews() {
 }
 
 std::vector<engine::ViewRow> viewRows() {
-  std::vector<engine::ViewRow> rows;
-  auto scene = [&](int s) -> engine::ViewRow& {
-    engine::ViewRow r;
-    r.label = levels::n("main", s);
-    r.kind = engine::ViewKind::Scene;
-    rows.push_back(std::move(r));
-    return rows.back();
-  };
-  auto hide = [](engine::ViewRow& r, std::vector<int> zooms, const std::string& when) {
-    for (int z : zooms) r.hideWhen.push_back({zoom(z), when});
-  };
-  auto lying = [](engine::ViewRow& r, int z, int item) {
-    r.hideWhen.push_back({zoom(z), taken(item)});
-    r.hideWhen.push_back({levels::n("obj", item), taken(item)});
-  };
-  {
-    auto& r = scene(1);
-    r.hideWhen.push_back({"mcHint_27", "i2_hit"});
-    lying(r, 2, 3);
-  }
-  {
-    auto& r = scene(2);
-    hide(r, {3}, "puzzlesolved7");
-    lying(r, 4, 5);
-    hide(r, {5}, "puzzlesolved13");
-    hide(r, {6}, taken(6));
-  }
-  {
-    auto& r = scene(3);
-    hide(r, {8}, taken(7));
-    hide(r, {9}, taken(8));
-    lying(r, 10, 9);
-    hide(r, {11}, taken(10));
-  }
-  {
-    auto& r = scene(4);
-    hide(r, {13}, taken(12));
-    hide(r, {14}, taken(13));
-    hide(r, {15}, "puzzlesolved11");
-    hide(r, {18}, taken(16));
-  }
-  scene(5);  // the first trap: its handler
-  {
-    auto& r = scene(6);
-    lying(r, 20, 17);
-    lying(r, 21, 19);
-    lying(r, 22, 20);
-    lying(r, 23, 21);
-    hide(r, {24}, taken(22));
-    hide(r, {25}, "puzzlesolved37");
-    hide(r, {26}, taken(23));
-    lying(r, 27, 24);
-    hide(r, {28}, taken(25));
-  }
-  {
-    auto& r = scene(7);
-    hide(r, {29}, taken(26));
-    hide(r, {30}, taken(27));
-    hide(r, {31, 32}, "puzzlesolved37");
-    hide(r, {33}, taken(28));
-    lying(r, 34, 29);
-    lying(r, 35, 30);
-    hide(r, {36}, taken(31));
-  }
-  {
-    auto& r = scene(8);
-    hide(r, {37}, taken(32));
-    hide(r, {39}, "puzzlesolved37");
-    hide(r, {38}, "puzzlesolved82");
-    hide(r, {40}, "puzzlesolved83");
-    hide(r, {41}, "puzzlesolved84");
-  }
-  scene(9);  // the fire: its handler
-  {
-    auto& r = scene(10);
-    hide(r, {42}, taken(34));
-    hide(r, {43}, "puzzlesolved49");
-    lying(r, 44, 36);
-    hide(r, {45}, taken(37));
-    hide(r, {46}, "puzzlesolved55");
-    hide(r, {47}, "puzzlesolved56");
-    hide(r, {48}, taken(38));
-  }
-  {
-    auto& r = scene(11);
-    hide(r, {49}, taken(39));
-    lying(r, 50, 40);
-    lying(r, 51, 41);
-    hide(r, {52}, taken(42));
-    hide(r, {53}, taken(43));
-    hide(r, {54}, taken(44));
-    hide(r, {55}, taken(45));
-    hide(r, {56}, taken(47));
-  }
-  scene(12);  // the second trap: its handler
-  {
-    auto& r = scene(13);
-    r.hideWhen.push_back({"mcHint_24", "i51_hit"});
-    lying(r, 58, 48);
-    lying(r, 59, 49);
-    hide(r, {60}, "puzzlesolved59");
-    hide(r, {67}, taken(50));
-  }
-  scene(14);  // the ending
-  scene(15).kind = engine::ViewKind::Story;
+  engine::SceneRows s(taken);
+  s.scene("main1");
+  s.hidePaths({"mcHint_27"}, "i2_hit");
+  s.lying(2, 3);
+  s.scene("main2");
+  s.hide({3}, "puzzlesolved7");
+  s.lying(4, 5);
+  s.hide({5}, "puzzlesolved13");
+  s.hide({6}, taken(6));
+  s.scene("main3");
+  s.hide({8}, taken(7));
+  s.hide({9}, taken(8));
+  s.lying(10, 9);
+  s.hide({11}, taken(10));
+  s.scene("main4");
+  s.hide({13}, taken(12));
+  s.hide({14}, taken(13));
+  s.hide({15}, "puzzlesolved11");
+  s.hide({18}, taken(16));
+  s.scene("main5");  // the first trap: its handler
+  s.scene("main6");
+  s.lying(20, 17);
+  s.lying(21, 19);
+  s.lying(22, 20);
+  s.lying(23, 21);
+  s.hide({24}, taken(22));
+  s.hide({25}, "puzzlesolved37");
+  s.hide({26}, taken(23));
+  s.lying(27, 24);
+  s.hide({28}, taken(25));
+  s.scene("main7");
+  s.hide({29}, taken(26));
+  s.hide({30}, taken(27));
+  s.hide({31, 32}, "puzzlesolved37");
+  s.hide({33}, taken(28));
+  s.lying(34, 29);
+  s.lying(35, 30);
+  s.hide({36}, taken(31));
+  s.scene("main8");
+  s.hide({37}, taken(32));
+  s.hide({39}, "puzzlesolved37");
+  s.hide({38}, "puzzlesolved82");
+  s.hide({40}, "puzzlesolved83");
+  s.hide({41}, "puzzlesolved84");
+  s.scene("main9");  // the fire: its handler
+  s.scene("main10");
+  s.hide({42}, taken(34));
+  s.hide({43}, "puzzlesolved49");
+  s.lying(44, 36);
+  s.hide({45}, taken(37));
+  s.hide({46}, "puzzlesolved55");
+  s.hide({47}, "puzzlesolved56");
+  s.hide({48}, taken(38));
+  s.scene("main11");
+  s.hide({49}, taken(39));
+  s.lying(50, 40);
+  s.lying(51, 41);
+  s.hide({52}, taken(42));
+  s.hide({53}, taken(43));
+  s.hide({54}, taken(44));
+  s.hide({55}, taken(45));
+  s.hide({56}, taken(47));
+  s.scene("main12");  // the second trap: its handler
+  s.scene("main13");
+  s.hidePaths({"mcHint_24"}, "i51_hit");
+  s.lying(58, 48);
+  s.lying(59, 49);
+  s.hide({60}, "puzzlesolved59");
+  s.hide({67}, taken(50));
+  s.scene("main14");  // the ending
+  s.scene("main15").kind = engine::ViewKind::Story;
+  auto& rows = s.rows;
 
   // Close-ups: their back target, clue flags, loose pick-ups, lock buttons, hints.
   using Machine = engine::CloseUpMachine;
