@@ -76,6 +76,14 @@ CloseUpMachine CloseUpMachine::taps(int zoom, const arms::TapSequence& taps, con
   return {zoom, Kind::Taps, taps.solved, hint, taps.clue + "&!" + taps.solved};
 }
 
+void CloseUpTable::addMachines(const std::vector<arms::CloseUpLock>& locks,
+                               const std::vector<arms::CloseUpTaps>& taps) {
+  for (const auto& l : locks)
+    machines.push_back({l.n, CloseUpMachine::Kind::Lock, l.lock.vstr, l.hint, l.hintWhen});
+  for (const auto& t : taps)
+    machines.push_back({t.n, CloseUpMachine::Kind::Taps, t.seq.solved, t.hint, t.hintWhen});
+}
+
 std::vector<ViewRow> closeUpRows(const CloseUpTable& t) {
   std::vector<ViewRow> rows;
   for (int z : t.zooms) {

@@ -14,6 +14,7 @@
 #include "engine/arms/cut_scene.h"
 #include "engine/arms/exit_door.h"
 #include "engine/arms/language_rows.h"
+#include "engine/arms/machine_rows.h"
 #include "engine/arms/puzzle_clip.h"
 #include "engine/arms/skip_panel.h"
 #include "engine/arms/trap_lives.h"
@@ -127,6 +128,8 @@ struct CloseUpTable {
   At tapsOtherwise = atFrame(1);
   // Close-ups that set a flag at each sight (their clue is seen).
   std::vector<std::pair<int, std::string>> seen{};
+  // The machines of the rows: a lock's hint and lock button, a panel's hint and progress clip.
+  void addMachines(const std::vector<arms::CloseUpLock>& locks, const std::vector<arms::CloseUpTaps>& taps);
 };
 // One row per close-up: its back scene, seen flags, lying items, machines' hints and frames.
 std::vector<ViewRow> closeUpRows(const CloseUpTable& table);

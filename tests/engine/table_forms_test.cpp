@@ -1,12 +1,13 @@
 // The short forms level tables are written in: scene rows, captions by group, the common wheel lock
 // and press-in-order panel, skippable puzzles by their common fields.
+#include "engine/views/table_forms.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
 #include "engine/arms/machine_rows.h"
 #include "engine/level_description.h"
-#include "engine/views/scene_rows.h"
 
 namespace enginetest {
 namespace {
@@ -59,6 +60,24 @@ TEST(TableForms, WheelLockAndPanelTakeTheirSizeFromTheAnswer) {
   EXPECT_EQ(taps.solved, "open7");
   EXPECT_EQ(taps.progress, "loadMc");
   EXPECT_EQ(taps.progressStep, 5);
+}
+
+TEST(TableForms, CloseUpMachineRowsGiveTheTableTheirHintsAndFrames) {
+  engine::CloseUpTable t;
+  t.addMachines(
+      {{.n = 3, .lock = engine::arms::wheelLock("open3", {1, 2}), .hint = "h3", .hintWhen = "c3"}},
+      {{.n = 4, .seq = engine::arms::tapPanel(2, "q1q2", "c4", "open4"), .hint = "h4", .hintWhen = "c4"}});
+  ASSERT_EQ(t.machines.size(), 2u);
+  using Kind = engine::CloseUpMachine::Kind;
+  EXPECT_EQ(t.machines[0].zoom, 3);
+  EXPECT_EQ(t.machines[0].kind, Kind::Lock);
+  EXPECT_EQ(t.machines[0].solved, "open3");
+  EXPECT_EQ(t.machines[0].hint, "h3");
+  EXPECT_EQ(t.machines[0].hintWhen, "c3");
+  EXPECT_EQ(t.machines[1].zoom, 4);
+  EXPECT_EQ(t.machines[1].kind, Kind::Taps);
+  EXPECT_EQ(t.machines[1].solved, "open4");
+  EXPECT_EQ(t.machines[1].hintWhen, "c4");
 }
 
 TEST(TableForms, AddedSkippablesAreFoundByTheirPanelNumber) {

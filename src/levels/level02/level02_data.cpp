@@ -8,6 +8,7 @@
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/swap_board.h"
 #include "engine/puzzles/token_board.h"
+#include "engine/views/table_forms.h"
 
 namespace levels::level02 {
 
@@ -44,32 +45,14 @@ const std::vector<std::string>& strInventoryObject() {
 
 std::vector<engine::DropRule> dropRules() {
   // The flask frees the rusted lever of the hall, which drops the gear.
-  engine::DropRule oil;
-  oil.view = "zoom3";
-  oil.items = {OIL_FLASK};
-  oil.flag = "i5_hit";
-  oil.target = "puz3";
-  oil.waitAt = atFrame(1);
-  oil.playFrom = atFrame(2);
+  auto oil = engine::dropRule("zoom3", {OIL_FLASK}, "i5_hit", "puz3", atFrame(1), atFrame(2));
   oil.lockInput = true;
 
   // The winch of the vault takes the gear first, then the crank winds it up.
-  engine::DropRule gear;
-  gear.view = "zoom6";
-  gear.items = {GEAR};
-  gear.flag = "i6_hit";
-  gear.target = "puz6";
-  gear.waitAt = atFrame(1);
-  gear.playFrom = atLabel("geared");
+  auto gear = engine::dropRule("zoom6", {GEAR}, "i6_hit", "puz6", atFrame(1), atLabel("geared"));
   gear.jump = true;
 
-  engine::DropRule crank;
-  crank.view = "zoom6";
-  crank.items = {CRANK};
-  crank.flag = "i8_hit";
-  crank.target = "puz6";
-  crank.waitAt = atLabel("geared");
-  crank.playFrom = atLabel("wind");
+  auto crank = engine::dropRule("zoom6", {CRANK}, "i8_hit", "puz6", atLabel("geared"), atLabel("wind"));
   crank.lockInput = true;
   return {oil, gear, crank};
 }
@@ -235,12 +218,8 @@ void addClips(engine::LevelSpec& spec) {
   puzzles["in1"] = closeUpClip("iner1", "i4_read", "");
   puzzles["in1"].clickOpen = "i4_read";
 
-  engine::arms::ExitDoor door;
-  door.view = "main3";
-  door.clip = "exitDoor";
-  door.when = "puzzlesolved7";
+  engine::arms::ExitDoor door{.view = "main3", .clip = "exitDoor", .when = "puzzlesolved7", .to = "cong"};
   door.open = {};
-  door.to = "cong";
   door.leave = true;
   spec.doors.push_back(door);
 }

@@ -13,7 +13,7 @@
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/swap_board.h"
 #include "engine/puzzles/token_board.h"
-#include "engine/views/scene_rows.h"
+#include "engine/views/table_forms.h"
 #include "levels/level_names.h"
 
 namespace levels::level04 {
@@ -226,10 +226,7 @@ std::vector<engine::ViewRow> viewRows() {
                 {.zoom = 39, .kind = Machine::Kind::Plain, .hint = "mcHint_22", .hintWhen = "!i3_hit"},
                 {.zoom = 47, .kind = Machine::Kind::Plain, .hint = "mcHint_23", .hintWhen = "!i7_hit"},
                 {.zoom = 56, .kind = Machine::Kind::Plain, .hint = "mcHint_17", .hintWhen = ""}};
-  for (const auto& l : lockRows())
-    t.machines.push_back({l.n, Machine::Kind::Lock, l.lock.vstr, l.hint, l.hintWhen});
-  for (const auto& tr : tapRows())
-    t.machines.push_back({tr.n, Machine::Kind::Taps, tr.seq.solved, tr.hint, tr.hintWhen});
+  t.addMachines(lockRows(), tapRows());
   t.tapsOtherwise = {};
   for (int z : clueViews()) t.seen.push_back({z, levels::n("puzzlesolved", z)});
   auto zooms = engine::closeUpRows(t);

@@ -36,23 +36,10 @@ std::vector<engine::DropRule> dropRules();
 std::vector<engine::SocketTarget> socketTargets();
 std::vector<engine::ExamineItem> examineItems();
 
-// A code lock with the close-up it stands on and the items its clip hands out at its end.
-struct LockRow {
-  int n;  // close-up and clip number
-  engine::arms::CodeLock lock;
-  std::vector<int> rewards;
-  std::string hint;  // hint button, shown on entry while `hintWhen` holds
-  std::string hintWhen;
-};
+// The code locks and tap pads of the close-ups.
+using LockRow = engine::arms::CloseUpLock;
+using TapRow = engine::arms::CloseUpTaps;
 const std::vector<LockRow>& lockRows();
-
-struct TapRow {
-  int n;
-  engine::arms::TapSequence seq;
-  std::vector<int> rewards;
-  std::string hint;
-  std::string hintWhen;
-};
 const std::vector<TapRow>& tapRows();
 
 // The clue of zoom29's lock: the paper of item 15 read and the four tablets of main3 seen.

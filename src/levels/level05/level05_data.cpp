@@ -9,7 +9,7 @@
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/token_board.h"
-#include "engine/views/scene_rows.h"
+#include "engine/views/table_forms.h"
 #include "levels/level_names.h"
 
 namespace levels::level05 {
@@ -91,14 +91,8 @@ std::vector<engine::Reconsume> reconsumed() {
 }
 
 std::vector<engine::DropRule> dropRules() {
-  auto rule = [](std::string view, int item, std::string target) {
-    engine::DropRule r;
-    r.view = std::move(view);
-    r.items = {item};
-    r.flag = n("i", item, "_hit");
-    r.target = std::move(target);
-    r.waitAt = atFrame(1);
-    r.playFrom = atFrame(2);
+  auto rule = [](const char* view, int item, const char* target) {
+    auto r = engine::dropRule(view, {item}, n("i", item, "_hit"), target, atFrame(1), atFrame(2));
     r.lockInput = true;
     return r;
   };
@@ -241,7 +235,7 @@ const std::vector<LockRow>& lockRows() {
                  std::vector<int> consumed = {}) {
     const std::string c = clue ? solved(clue) : "";
     auto lock = engine::arms::wheelLock(solved(k), std::move(answer), c);
-    return LockRow{k, std::move(lock), hint(h), c, std::move(rewards), std::move(consumed)};
+    return LockRow{k, std::move(lock), std::move(rewards), hint(h), c, std::move(consumed)};
   };
   static const std::vector<LockRow> rows = [&] {
     std::vector<LockRow> r = {
@@ -265,7 +259,7 @@ const std::vector<TapRow>& tapRows() {
   auto row = [](int k, int buttons, std::string answer, int armedBy, int step, int h,
                 std::vector<int> rewards, std::vector<int> consumed = {}) {
     auto s = engine::arms::tapPanel(buttons, answer, solved(armedBy), solved(k), step);
-    return TapRow{k, std::move(s), hint(h), solved(armedBy), std::move(rewards), std::move(consumed)};
+    return TapRow{k, std::move(s), std::move(rewards), hint(h), solved(armedBy), std::move(consumed)};
   };
   static const std::vector<TapRow> rows = {
       row(26, 16, "q2q8q10q15", 74, 10, 17, {15}),
@@ -399,11 +393,7 @@ std::vector<engine::ViewRow> viewRows() {
   t.lying = {{4, 2}, {6, 4}, {18, 9}, {27, 16}, {34, 22}, {36, 20}, {43, 36}, {46, 31}, {52, 35}, {61, 38}};
   for (int z : {1, 8, 11, 15, 20, 23, 24, 29, 47, 55}) t.seen.push_back({z, solved(z)});
   // The hints show on their clue alone (zoom28's until it is open).
-  using Machine = engine::CloseUpMachine;
-  for (const auto& l : lockRows())
-    t.machines.push_back({l.n, Machine::Kind::Lock, l.lock.vstr, l.hint, l.hintWhen});
-  for (const auto& tr : tapRows())
-    t.machines.push_back({tr.n, Machine::Kind::Taps, tr.seq.solved, tr.hint, tr.hintWhen});
+  t.addMachines(lockRows(), tapRows());
   auto zooms = engine::closeUpRows(t);
   auto sets = [&zooms](int z) -> std::vector<engine::SetFlag>& {
     for (auto& r : zooms)
@@ -454,13 +444,13 @@ void addClips(engine::LevelSpec& spec) {
   for (const LockRow& l : lockRows()) {
     PuzzleClip& p = row(l.n, l.lock.vstr, l.hint, l.rewards);
     p.lock = l.lock;
-    p.finish.useUp = l.consumed;
+    p.finish.useUp = l.useUp;
   }
   for (const TapRow& t : tapRows()) {
     PuzzleClip& p = row(t.n, t.seq.solved, t.hint, t.rewards);
     p.taps = t.seq;
     p.releaseAtStart = true;
-    p.finish.useUp = t.consumed;
+    p.finish.useUp = t.useUp;
   }
   for (const PlayedRow& d : playedRows()) row(d.n, d.flag, d.hint, d.rewards);
 
@@ -550,13 +540,7 @@ void addGates(engine::LevelSpec& spec) {
 void addSkippables(engine::LevelSpec& spec) {
   namespace pz = engine::puzzles;
   for (const SkipRow& s : skipRows()) {
-    engine::arms::SkippablePuzzle p;
-    p.k = s.k;
-    p.view = zoom(s.zoom);
-    p.clip = n("puz", s.zoom);
-    p.solved = s.solved;
-    p.destination = s.gate;
-    p.video = s.video;
+    auto& p = spec.addSkippable(s.k, zoom(s.zoom), n("puz", s.zoom), s.solved, s.gate, s.video);
     p.clueToggle = true;
     p.controls = engine::arms::SkipControls::Always;
     // A solved puzzle entered again shows its solved picture, its controls still there.
@@ -585,18 +569,14 @@ void addSkippables(engine::LevelSpec& spec) {
         if (s.zoom == 92) spec.movePuzzle = s.k;
         break;
     }
-    spec.skippables.push_back(p);
   }
 }
 
 }  // namespace
 
 engine::LevelSpec levelSpec() {
-  engine::LevelSpec spec;
-  spec.options.level = LEVEL;
-  spec.options.slotCount = SLOT_COUNT;
   // The instructions draw no Home button of their own.
-  spec.options.homeOnInst = false;
+  engine::LevelSpec spec{.options = {.level = LEVEL, .slotCount = SLOT_COUNT, .homeOnInst = false}};
   spec.strip.captions = strInventoryObject();
   spec.drops = dropRules();
   spec.sockets = socketTargets();

@@ -10,7 +10,7 @@
 #include "engine/conditions.h"
 #include "engine/level_save.h"
 #include "engine/puzzles/cycling_buttons.h"
-#include "engine/views/scene_rows.h"
+#include "engine/views/table_forms.h"
 #include "levels/level_names.h"
 
 namespace levels::level06 {
@@ -68,13 +68,8 @@ std::vector<engine::DropRule> dropRules() {
   for (const auto& [view, item, flag, target] : rows)
     out.push_back(engine::objecthitRule(view, item, flag, target, "a1", "a1"));
   // The two lever places take either lever; the flag names the place. Input stays on.
-  engine::DropRule lever41;
-  lever41.view = "zoom41";
-  lever41.items = {31, 27};
-  lever41.flag = "i31_hit";
-  lever41.target = "puz41";
-  lever41.waitAt = engine::inPhase("a3");
-  lever41.playFrom = atLabel("a3");
+  auto lever41 =
+      engine::dropRule("zoom41", {31, 27}, "i31_hit", "puz41", engine::inPhase("a3"), atLabel("a3"));
   lever41.hitChild = "hit";
   out.push_back(lever41);
   engine::DropRule lever38 = lever41;
@@ -152,7 +147,7 @@ const std::vector<LockRow>& lockRows() {
   auto row = [](int n, std::vector<int> answer, const char* solved, const char* clue,
                 std::vector<int> rewards, std::vector<int> consumes, const char* hint) {
     auto lock = engine::arms::wheelLock(solved, std::move(answer), clue);
-    return LockRow{n, std::move(lock), std::move(rewards), std::move(consumes), hint, *hint ? clue : ""};
+    return LockRow{n, std::move(lock), std::move(rewards), hint, *hint ? clue : "", std::move(consumes)};
   };
   static const std::vector<LockRow> rows = [&] {
     std::vector<LockRow> r = {
@@ -191,7 +186,7 @@ const std::vector<TapRow>& tapRows() {
   auto row = [](int n, int buttons, const char* answer, const char* clue, const char* solved,
                 std::vector<int> rewards, std::vector<int> consumes, const char* hint) {
     auto taps = engine::arms::tapPanel(buttons, answer, clue, solved, 5);
-    return TapRow{n, std::move(taps), std::move(rewards), std::move(consumes), hint, clue};
+    return TapRow{n, std::move(taps), std::move(rewards), hint, clue, std::move(consumes)};
   };
   static const std::vector<TapRow> rows = [&] {
     std::vector<TapRow> r = {
@@ -302,15 +297,12 @@ std::vector<engine::ViewRow> viewRows() {
   t.lying = {{2, 3},   {4, 5},   {10, 9},  {20, 17}, {21, 19}, {22, 20}, {23, 21}, {27, 24},
              {34, 29}, {35, 30}, {44, 36}, {50, 40}, {51, 41}, {57, 47}, {58, 48}, {59, 49}};
   for (const ClueView& c : clueViews()) t.seen.push_back({c.z, c.flag});
-  for (const LockRow& l : lockRows())
-    t.machines.push_back({l.n, Machine::Kind::Lock, l.lock.vstr, l.hint, l.hintWhen});
+  t.addMachines(lockRows(), tapRows());
   // The lock of zoom41 is a stage of its torch's clip.
   t.machines.push_back({41, Machine::Kind::Lock, "puzzlesolved41"});
   // Hint buttons that show only while their clue holds and stay after the lock opened.
   t.machines.push_back({29, Machine::Kind::Plain, "", "mcHint_11", "puzzlesolved28"});
   t.machines.push_back({53, Machine::Kind::Plain, "", "mcHint_19", "puzzlesolved52"});
-  for (const TapRow& tr : tapRows())
-    t.machines.push_back({tr.n, Machine::Kind::Taps, tr.seq.solved, tr.hint, tr.hintWhen});
   // An unsolved pad's progress clip stays as it stands.
   t.tapsOtherwise = engine::At{};
   auto zooms = engine::closeUpRows(t);
@@ -544,13 +536,13 @@ void addClips(engine::LevelSpec& spec) {
     // The lock hints that stay once shown are not hidden at the end.
     PuzzleClip& p = row(spec, l.n, l.lock.vstr, l.hint, l.rewards);
     p.lock = l.lock;
-    p.finish.useUp = l.consumes;
+    p.finish.useUp = l.useUp;
   }
   for (const TapRow& t : tapRows()) {
     PuzzleClip& p = row(spec, t.n, t.seq.solved, t.hint, t.rewards);
     p.taps = t.seq;
     p.releaseAtStart = true;
-    p.finish.useUp = t.consumes;
+    p.finish.useUp = t.useUp;
   }
   spec.puzzle("puz7").finish.to = "main5";
 
@@ -736,72 +728,48 @@ void addItemViews(engine::LevelSpec& spec) {
 }
 
 void addSkippables(engine::LevelSpec& spec) {
-  struct Row {
-    int k;
-    const char* gate;
-    int video;
+  auto add = [&spec](int k, const char* gate) -> engine::arms::SkippablePuzzle& {
+    const int z = 60 + k;
+    return spec.addSkippable(k, zoom(z), levels::n("puz", z), levels::n("puzzlesolved", z), gate, k);
   };
-  static const Row rows[] = {{1, "zoom1", 1}, {2, "", 2}, {3, "", 3}, {4, "zoom17", 4}, {5, "zoom68", 5}};
-  for (const Row& r : rows) {
-    engine::arms::SkippablePuzzle p;
-    p.k = r.k;
-    p.view = zoom(60 + r.k);
-    p.clip = levels::n("puz", 60 + r.k);
-    p.solved = levels::n("puzzlesolved", 60 + r.k);
-    p.destination = r.gate;
-    p.video = r.video;
-    switch (r.k) {
-      case 1:
-        p.dormantUntil = "puzzlesolved2";
-        p.hintButton = "mcHint_25";
-        break;
-      case 2:
-      case 3: {
-        // The confirm leaves the clip on frame 2 (the level's code); its solved animation's end
-        // leads to the gate on this and every later arrival.
-        const std::string gate = r.k == 2 ? "zoom12" : "zoom16";
-        if (r.k == 2) p.clueToggle = true;
-        if (r.k == 3) p.panelFrom = 3;
-        p.steps["done"] = [gate](Step& step) {
-          step.api.enabletrue();
-          step.clip.stop();
-          step.goToFromView(gate);
-        };
-        if (r.k == 2) break;
-        p.board = [](engine::LevelApi& api) {
-          auto d = tokenBoard63();
-          return pz::rig(api, pz::tokenView, boardStyle(63), d.start, d.goal, d.links, d.emptyFrame,
-                         tokenOptions63());
-        };
-        break;
-      }
-      case 4:
-        p.board = [](engine::LevelApi& api) {
-          auto d = swapBoard64();
-          return pz::rig(api, pz::swapView, boardStyle(64), d.start, d.goal, d.links, swapOptions64());
-        };
-        break;
-      default:
-        p.clueToggle = true;
-        p.board = [](engine::LevelApi& api) {
-          auto d = dialBoard65();
-          return pz::rig(api, pz::cycleView, boardStyle(65), d.start, d.goal, d.frames, d.groups);
-        };
-        p.onWin = [] {};  // the symbol button checks the dials
-        break;
-    }
-    spec.skippables.push_back(p);
+  auto& maze = add(1, "zoom1");
+  maze.dormantUntil = "puzzlesolved2";
+  maze.hintButton = "mcHint_25";
+  // The confirm leaves the clip on frame 2 (the level's code); its solved animation's end leads to
+  // the gate on this and every later arrival.
+  for (auto [k, gate] : {std::pair{2, "zoom12"}, {3, "zoom16"}}) {
+    add(k, "").steps["done"] = [gate = std::string(gate)](Step& step) {
+      step.api.enabletrue();
+      step.clip.stop();
+      step.goToFromView(gate);
+    };
   }
+  spec.skippable(2).clueToggle = true;
+  auto& tokens = spec.skippable(3);
+  tokens.panelFrom = 3;
+  tokens.board = [](engine::LevelApi& api) {
+    auto d = tokenBoard63();
+    return pz::rig(api, pz::tokenView, boardStyle(63), d.start, d.goal, d.links, d.emptyFrame,
+                   tokenOptions63());
+  };
+  add(4, "zoom17").board = [](engine::LevelApi& api) {
+    auto d = swapBoard64();
+    return pz::rig(api, pz::swapView, boardStyle(64), d.start, d.goal, d.links, swapOptions64());
+  };
+  auto& dials = add(5, "zoom68");
+  dials.clueToggle = true;
+  dials.board = [](engine::LevelApi& api) {
+    auto d = dialBoard65();
+    return pz::rig(api, pz::cycleView, boardStyle(65), d.start, d.goal, d.frames, d.groups);
+  };
+  dials.onWin = [] {};  // the symbol button checks the dials
 }
 
 }  // namespace
 
 engine::LevelSpec levelSpec() {
-  engine::LevelSpec spec;
-  spec.options.level = LEVEL;
-  spec.options.slotCount = SLOT_COUNT;
   // The instructions lead into the intro story, whose end starts play.
-  spec.options.instBackTarget = "main15";
+  engine::LevelSpec spec{.options = {.level = LEVEL, .slotCount = SLOT_COUNT, .instBackTarget = "main15"}};
   spec.strip.captions = strInventoryObject();
   spec.drops = dropRules();
   spec.sockets = socketTargets();

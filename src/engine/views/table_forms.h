@@ -1,7 +1,5 @@
 #pragma once
-// The short form level tables write their scene rows in: a scene, the close-up hot-spots it hides
-// while a condition holds, and the items lying on it (their hot-spot and picture go together once
-// the item is taken).
+// The short forms level tables are written in: scene rows, strip captions by group and drop rules.
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,6 +8,8 @@
 
 namespace engine {
 
+// Scene rows: a scene, the close-up hot-spots it hides while a condition holds, and the items lying
+// on it (their hot-spot and picture go together once the item is taken).
 class SceneRows {
  public:
   // `taken`: an item's taken flag.
@@ -38,5 +38,10 @@ struct CaptionGroup {
   const char* caption;
 };
 std::vector<std::string> captionsByGroup(int items, const std::vector<CaptionGroup>& groups);
+
+// A drop rule: `items` dropped on `target` while it stands at `waitAt` set `flag` and play it from
+// `playFrom`; the rest of the rule is set on the row returned.
+DropRule dropRule(const std::string& view, std::vector<int> items, const std::string& flag,
+                  const std::string& target, At waitAt, At playFrom);
 
 }  // namespace engine

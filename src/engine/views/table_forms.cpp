@@ -1,4 +1,4 @@
-#include "engine/views/scene_rows.h"
+#include "engine/views/table_forms.h"
 
 #include <stdexcept>
 
@@ -41,6 +41,18 @@ std::vector<std::string> captionsByGroup(int items, const std::vector<CaptionGro
       out[size_t(f)] = g.caption;
     }
   return out;
+}
+
+DropRule dropRule(const std::string& view, std::vector<int> items, const std::string& flag,
+                  const std::string& target, At waitAt, At playFrom) {
+  DropRule r;
+  r.view = view;
+  r.items = std::move(items);
+  r.flag = flag;
+  r.target = target;
+  r.waitAt = std::move(waitAt);
+  r.playFrom = std::move(playFrom);
+  return r;
 }
 
 }  // namespace engine
