@@ -3,6 +3,7 @@
 #include "engine/arms/arm_util.h"
 #include "engine/puzzles/board_view.h"
 #include "engine/puzzles/cycling_buttons.h"
+#include "engine/puzzles/direction_board.h"
 #include "levels/level04/level04_data.h"
 #include "levels/level_names.h"
 
@@ -87,7 +88,10 @@ Agamecontainer4::~Agamecontainer4() = default;
 
 void Agamecontainer4::resets() {
   Agamecontainer::resets();
-  str1_ = TRAP_START_CELL;
+  // A new game starts with the token on its start cell.
+  if (corridor_.view) corridor_.view->disarm();
+  corridor_.view.reset();
+  corridor_.board.reset();
 }
 
 void Agamecontainer4::stopLevelTimers() {
@@ -169,46 +173,25 @@ void Agamecontainer4::startTrap() {
   if (trapCheck_) runtime().clear(trapCheck_);
   trapCheck_ = views().whileShown(50, [this] { checkTrap(); });
   enabletrue();
-  str1_ = TRAP_START;
-  for (int c = 1; c <= 10; ++c)
-    if (auto cell = needClip(levels::n("a", c))) cell->goTo(c == TRAP_START ? 2 : 1);
-  armArrows(true);
-}
-
-void Agamecontainer4::armArrows(bool on) {
-  for (int d = 1; d <= 4; ++d) {
-    auto arrow = need(levels::n("n", d));
-    if (on)
-      engine::arms::armButton(*this, arrow, "press", KEY, [this, d] { moveToken(d); });
-    else
-      engine::arms::disarmButton(arrow, "press", KEY);
-  }
-}
-
-void Agamecontainer4::moveToken(int direction) {
-  const int to = trapMoves()[size_t(str1_)][size_t(direction - 1)];
-  if (!to) return;
-  auto target = needClip(levels::n("a", to));
-  auto from = needClip(levels::n("a", str1_));
-  if (!target || !from || target->currentFrame() != 1) return;
-  target->goTo(2);
-  from->goTo(1);
-  str1_ = to;
-  const bool out = str1_ == TRAP_EXIT;
-  if (out) {
-    if (trapCheck_) runtime().clear(trapCheck_);
-    trapCheck_ = 0;
-    armArrows(false);
-  }
-  engine::arms::setVisible(need("zc1"), !out);
-  enabletrue();
+  // The token on cells a1..a10, steered by the arrows n1..n4; the exit is the way out.
+  corridor_.view.reset();  // the old view goes before its board
+  corridor_ = corridorBoard(*this);
+  corridor()->pick(TRAP_START);
+  corridor_.view->onMove([this](int) {
+    const bool out = trapCell() == TRAP_EXIT;
+    if (out && trapCheck_) runtime().clear(trapCheck_);
+    if (out) trapCheck_ = 0;
+    engine::arms::setVisible(need("zc1"), !out);
+    enabletrue();
+  });
+  corridor_.view->attach(shared(timeline()));
 }
 
 void Agamecontainer4::checkTrap() {
-  if (timeline().currentLabel() != "main6" || str1_ < 1 || str1_ > 8) return;
-  auto spike = needClip(levels::n("q", str1_));
+  const int cell = trapCell();
+  if (timeline().currentLabel() != "main6" || cell < 1 || cell > 8) return;
+  auto spike = needClip(levels::n("q", cell));
   if (!spike || spike->currentFrame() == SPIKE_REST) return;
-  armArrows(false);
   startTrap();
   engine::arms::setVisible(need("txt"), true);
   arms().traps.fail("gtrapcount1");

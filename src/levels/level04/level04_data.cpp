@@ -10,6 +10,7 @@
 #include "engine/challenge/challenge_row.h"
 #include "engine/level_description.h"
 #include "engine/level_save.h"
+#include "engine/puzzles/direction_board.h"
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/swap_board.h"
 #include "engine/puzzles/token_board.h"
@@ -277,6 +278,21 @@ const std::vector<engine::arms::HazardCycle>& spikeCycles() {
   return cycles;
 }
 
+engine::puzzles::BoardRig corridorBoard(engine::LevelApi& api) {
+  pz::Frames start(TRAP_EXIT, 1), goal(TRAP_EXIT, 0);
+  start[TRAP_START - 1] = 2;
+  goal[TRAP_EXIT - 1] = 2;
+  std::vector<std::vector<int>> steps;
+  for (int c = 1; c <= TRAP_EXIT; ++c)
+    steps.emplace_back(trapMoves()[size_t(c)].begin(), trapMoves()[size_t(c)].end());
+  pz::BoardStyle style;
+  style.cells = "a";
+  style.event = "press";
+  style.cellsArmed = false;
+  style.seconds = 0;
+  return pz::rig(api, pz::directionView, style, start, goal, steps, 1, false);
+}
+
 GraphBoard slideBoard67() {
   return {{1, 2, 3, 4, 5, 6, 7},
           {6, 5, 3, 7, 2, 1, 4},
@@ -474,17 +490,12 @@ namespace {
 
 constexpr const char* KEY = "level04";
 
-// Locks, pads and their rewards work on the close-ups; the scenes show pictures of them.
-PuzzleClip& closeUp(engine::LevelSpec& spec, int n, const std::string& solved, const std::string& hint,
-                    std::vector<int> rewards) {
-  return spec.puzzles[levels::n("puz", n)] =
-             engine::arms::closeUpClip(levels::n("zoom", n), solved, hint, std::move(rewards));
-}
-
 void addClips(engine::LevelSpec& spec) {
+  // Locks, pads and their rewards work on the close-ups; the scenes show pictures of them.
   auto row = [&spec](int n, const std::string& solved, const std::string& hint,
                      std::vector<int> rewards) -> PuzzleClip& {
-    return closeUp(spec, n, solved, hint, rewards);
+    return spec.puzzles[levels::n("puz", n)] =
+               engine::arms::closeUpClip(levels::n("zoom", n), solved, hint, std::move(rewards));
   };
   for (const LockRow& l : lockRows()) {
     if (l.n == 49) continue;  // its lock stands at a later stage of the clip (the level's code)
@@ -601,60 +612,36 @@ void addClips(engine::LevelSpec& spec) {
 }
 
 void addSkippables(engine::LevelSpec& spec) {
-  struct Row {
-    int k;
-    int n;
-    const char* solved;
-    const char* gate;
-    int video;
+  auto add = [&spec](int k, int n, const char* solved, const char* gate,
+                     int video) -> engine::arms::SkippablePuzzle& {
+    return spec.addSkippable(k, levels::n("zoom", n), levels::n("puz", n), solved, gate, video);
   };
-  static const Row rows[] = {{1, 68, "puzzlesolved71", "zoom22", 2},
-                             {2, 67, "puzzlesolved70", "zoom2", 1},
-                             {3, 69, "puzzlesolved72", "zoom43", 3},
-                             {4, 70, "puzzlesolved73", "zoom56", 4},
-                             {5, 71, "puzzlesolved74", "zoom63", 5}};
-  for (const Row& r : rows) {
-    engine::arms::SkippablePuzzle p;
-    p.k = r.k;
-    p.view = levels::n("zoom", r.n);
-    p.clip = levels::n("puz", r.n);
-    p.solved = r.solved;
-    p.destination = r.gate;
-    p.video = r.video;
-    // Boards 68 and 71 are set up by the level's code.
-    switch (r.n) {
-      case 67:
-        p.dormantUntil = "i40_hit";
-        p.dormantLayout = slideBoard67().start;
-        p.board = [](engine::LevelApi& api) {
-          auto d = slideBoard67();
-          return pz::rig(api, pz::slideView, boardStyle(67), d.start, d.goal, d.links, d.emptyFrame);
-        };
-        spec.movePuzzle = r.k;
-        break;
-      case 69:
-        p.board = [](engine::LevelApi& api) {
-          auto d = swapBoard69();
-          auto r = pz::rig(api, pz::swapView, boardStyle(69), d.start, d.start, d.links,
-                           pz::SwapBoard::Options{.unlinkedSelects = false});
-          r.board->goalRule(rowSetsHold69);
-          return r;
-        };
-        spec.timedPuzzle = r.k;
-        break;
-      case 70:
-        p.board = [](engine::LevelApi& api) {
-          auto d = tokenBoard70();
-          return pz::rig(api, pz::tokenView, boardStyle(70), d.start, d.goal, d.links, d.emptyFrame,
-                         pz::TokenBoard::Options{.keepAfterMove = false});
-        };
-        p.winDelayMs = 0;
-        break;
-      default:
-        break;
-    }
-    spec.skippables.push_back(p);
-  }
+  // Boards 68 and 71 are set up by the level's code.
+  add(1, 68, "puzzlesolved71", "zoom22", 2);
+  auto& slide = add(2, 67, "puzzlesolved70", "zoom2", 1);
+  slide.dormantUntil = "i40_hit";
+  slide.dormantLayout = slideBoard67().start;
+  slide.board = [](engine::LevelApi& api) {
+    auto d = slideBoard67();
+    return pz::rig(api, pz::slideView, boardStyle(67), d.start, d.goal, d.links, d.emptyFrame);
+  };
+  spec.movePuzzle = slide.k;
+  add(3, 69, "puzzlesolved72", "zoom43", 3).board = [](engine::LevelApi& api) {
+    auto d = swapBoard69();
+    auto r = pz::rig(api, pz::swapView, boardStyle(69), d.start, d.start, d.links,
+                     pz::SwapBoard::Options{.unlinkedSelects = false});
+    r.board->goalRule(rowSetsHold69);
+    return r;
+  };
+  spec.timedPuzzle = 3;
+  auto& tokens = add(4, 70, "puzzlesolved73", "zoom56", 4);
+  tokens.board = [](engine::LevelApi& api) {
+    auto d = tokenBoard70();
+    return pz::rig(api, pz::tokenView, boardStyle(70), d.start, d.goal, d.links, d.emptyFrame,
+                   pz::TokenBoard::Options{.keepAfterMove = false});
+  };
+  tokens.winDelayMs = 0;
+  add(5, 71, "puzzlesolved74", "zoom63", 5);
 }
 
 }  // namespace

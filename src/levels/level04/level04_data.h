@@ -59,6 +59,9 @@ inline constexpr int SPIKE_REST = 25;
 // The spikes q1..q8: each waits on frame 1 before it rises and on its resting frame, then after its
 // last frame goes back to frame 1 (spike 3 plays on from frame 2 at once).
 const std::vector<engine::arms::HazardCycle>& spikeCycles();
+// The corridor as a board: the token (frame 2) on cells a1..a10 from TRAP_START, steered by the
+// arrows alone; the exit is its goal.
+engine::puzzles::BoardRig corridorBoard(engine::LevelApi& api);
 
 // Boards of the skippable puzzles, with a way through each that the tests play.
 struct GraphBoard {
