@@ -770,6 +770,8 @@ void addSkippables(engine::LevelSpec& spec) {
 engine::LevelSpec levelSpec() {
   // The instructions lead into the intro story, whose end starts play.
   engine::LevelSpec spec{.options = {.level = LEVEL, .slotCount = SLOT_COUNT, .instBackTarget = "main15"}};
+  // `sccount` is taken back as the number its text holds and written again as that number's text.
+  spec.options.numberTextKeys = {"sccount"};
   spec.strip.captions = strInventoryObject();
   spec.drops = dropRules();
   spec.sockets = socketTargets();
