@@ -182,6 +182,7 @@ void Agamecontainer::sharedfun() {
   clock_.timeCount = sharedobj.timeCount();
   challenges_.resets();
   arms_.traps.repair();
+  for (const auto& key : ctx_.options.numberTextKeys) sharedobj.rewriteAsNumberText(key);
 }
 
 void Agamecontainer::LanguageFun() {

@@ -50,6 +50,13 @@ arms::GateZoom& LevelSpec::gate(const std::string& clip) {
   return findKey(gates, clip, "gate");
 }
 
+arms::SkippablePuzzle& LevelSpec::addSkippable(int k, const std::string& view, const std::string& clip,
+                                               const std::string& solved, const std::string& destination,
+                                               int video) {
+  return skippables.emplace_back(arms::SkippablePuzzle{
+      .k = k, .view = view, .clip = clip, .solved = solved, .destination = destination, .video = video});
+}
+
 arms::SkippablePuzzle& LevelSpec::skippable(int k) {
   return findIn(
       skippables, [k](const arms::SkippablePuzzle& p) { return p.k == k; },
@@ -67,6 +74,14 @@ CloseUpMachine CloseUpMachine::lock(int zoom, const arms::CodeLock& lock, const 
 
 CloseUpMachine CloseUpMachine::taps(int zoom, const arms::TapSequence& taps, const std::string& hint) {
   return {zoom, Kind::Taps, taps.solved, hint, taps.clue + "&!" + taps.solved};
+}
+
+void CloseUpTable::addMachines(const std::vector<arms::CloseUpLock>& locks,
+                               const std::vector<arms::CloseUpTaps>& taps) {
+  for (const auto& l : locks)
+    machines.push_back({l.n, CloseUpMachine::Kind::Lock, l.lock.vstr, l.hint, l.hintWhen});
+  for (const auto& t : taps)
+    machines.push_back({t.n, CloseUpMachine::Kind::Taps, t.seq.solved, t.hint, t.hintWhen});
 }
 
 std::vector<ViewRow> closeUpRows(const CloseUpTable& t) {

@@ -16,6 +16,7 @@
 #include "engine/arms/exit_door.h"
 #include "engine/arms/jump_chain.h"
 #include "engine/arms/language_rows.h"
+#include "engine/arms/machine_rows.h"
 #include "engine/arms/puzzle_clip.h"
 #include "engine/arms/skip_panel.h"
 #include "engine/arms/trap_lives.h"
@@ -101,6 +102,9 @@ struct LevelSpec {
   arms::PuzzleClip& puzzle(const std::string& clip);
   arms::GateZoom& gate(const std::string& clip);
   arms::SkippablePuzzle& skippable(int k);
+  // A skippable puzzle added by the fields every one has; the rest are set on the row it returns.
+  arms::SkippablePuzzle& addSkippable(int k, const std::string& view, const std::string& clip,
+                                      const std::string& solved, const std::string& destination, int video);
   arms::TrapLives& trap(const std::string& failuresKey);
 };
 
@@ -129,6 +133,8 @@ struct CloseUpTable {
   At tapsOtherwise = atFrame(1);
   // Close-ups that set a flag at each sight (their clue is seen).
   std::vector<std::pair<int, std::string>> seen{};
+  // The machines of the rows: a lock's hint and lock button, a panel's hint and progress clip.
+  void addMachines(const std::vector<arms::CloseUpLock>& locks, const std::vector<arms::CloseUpTaps>& taps);
 };
 // One row per close-up: its back scene, seen flags, lying items, machines' hints and frames.
 std::vector<ViewRow> closeUpRows(const CloseUpTable& table);

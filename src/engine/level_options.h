@@ -29,6 +29,9 @@ struct LevelOptions {
   // Keys that saves of earlier builds wrote under another name: {older name, name now}. Opening
   // the save moves each to its name now, so a stored game loses nothing.
   std::vector<std::pair<std::string, std::string>> renamedKeys = {};
+  // Numbers a level keeps as text: a Continue writes each back as its number's text
+  // (`LevelSave::rewriteAsNumberText`).
+  std::vector<std::string> numberTextKeys = {};
 };
 
 }  // namespace engine

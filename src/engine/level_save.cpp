@@ -1,6 +1,7 @@
 #include "engine/level_save.h"
 
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 #include "platform/core/log.h"
@@ -72,6 +73,22 @@ bool LevelSave::flag(std::string_view key) const {
 
 std::string LevelSave::text(std::string_view key, const std::string& fallback) const {
   return amf::asString(*data_, key, fallback);
+}
+
+void LevelSave::rewriteAsNumberText(std::string_view key) {
+  if (!data_->has(key)) return;
+  double n = 0;
+  const amf::Value& v = data_->get(key);
+  if (const std::string* t = v.stringValue()) {
+    const char* end = t->data() + t->size();
+    auto [ptr, ec] = std::from_chars(t->data(), end, n);
+    if (ec != std::errc() || ptr != end || !std::isfinite(n)) n = 0;
+  } else if (auto d = v.numberValue(); d && std::isfinite(*d)) {
+    n = *d;
+  }
+  char buf[32];
+  auto out = std::to_chars(buf, buf + sizeof buf, n);
+  setText(key, std::string(buf, out.ptr));
 }
 
 int LevelSave::count(std::string_view key, int fallback) const {

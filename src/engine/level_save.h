@@ -66,6 +66,9 @@ class LevelSave {
   // Counts kept as decimal text (trap lives, failures); anything else reads `fallback`.
   int count(std::string_view key, int fallback) const;
   void setCount(std::string_view key, int value) { data_->set(key, std::to_string(value)); }
+  // A number kept as text, written back as its number's shortest text: a stored number or text
+  // that holds one keeps its value, anything else becomes "0"; an absent key stays absent.
+  void rewriteAsNumberText(std::string_view key);
 
   // Seconds played; a missing, negative or non-numeric value reads 0.
   int timeCount() const;

@@ -234,6 +234,25 @@ TEST(LevelSaveRenames, OlderKeysMoveToTheirNamesNow) {
   }
 }
 
+TEST(LevelSaveNumbers, ANumberKeptAsTextIsWrittenBackAsItsNumbersText) {
+  struct Case {
+    amf::Value stored;
+    const char* want;
+  } cases[] = {{amf::Value("007"), "7"},   {amf::Value("2.50"), "2.5"}, {amf::Value(3.0), "3"},
+               {amf::Value("1e999"), "0"}, {amf::Value("4 "), "0"},     {amf::Value(true), "0"}};
+  for (const auto& c : cases) {
+    engine::LevelSave save;
+    save.open(nullptr, 4);
+    save.data().set("sccount", c.stored);
+    save.rewriteAsNumberText("sccount");
+    EXPECT_EQ(save.text("sccount"), c.want) << c.want;
+  }
+  engine::LevelSave save;
+  save.open(nullptr, 4);
+  save.rewriteAsNumberText("sccount");
+  EXPECT_FALSE(save.data().has("sccount")) << "nothing adds it";
+}
+
 TEST_F(EngineTest, AFailedWriteKeepsTheRecordAndTheOldFile) {
   start();
   newGameToFirstScene();

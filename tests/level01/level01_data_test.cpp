@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <sstream>
 
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/sliding_tiles.h"
@@ -132,9 +133,11 @@ std::string shownWhen(const std::string& view, const std::string& name) {
   std::string out;
   for (const auto& row : sceneRows()) {
     if (row.label != view) continue;
-    for (const auto& h : row.hides) {
-      if (h.child != name) continue;
-      for (const auto& c : h.when) out += (out.empty() ? "" : " or ") + (c[0] == '!' ? c.substr(1) : "!" + c);
+    for (const auto& h : row.hideWhen) {
+      if (h.path != name) continue;
+      std::stringstream all(h.when);
+      for (std::string c; std::getline(all, c, '&');)
+        out += (out.empty() ? "" : " or ") + (c[0] == '!' ? c.substr(1) : "!" + c);
     }
   }
   return out;

@@ -100,7 +100,7 @@ TEST(Level02Data, NavigationTakesOnlyTheAllowedEdgesAndStrandsNobody) {
   auto level = testsupport::navLevelOf(*r.package, controller);
   level.backOf = backOf;
   level.code = {{"zoom7", "main3"}, {"main3", "cong", true}};
-  for (const auto& s : skipRows()) level.code.push_back({s.view, s.destination});
+  for (const auto& s : levelSpec().skippables) level.code.push_back({s.view, s.destination});
 
   std::vector<testsupport::NavEdge> edges = {
       {"main1", "main2"}, {"main2", "main1"}, {"main2", "main3"}, {"main3", "main2"}};

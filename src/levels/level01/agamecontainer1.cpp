@@ -9,6 +9,7 @@ namespace levels::level01 {
 
 using engine::arms::asClipPtr;
 using engine::arms::shared;
+namespace pz = engine::puzzles;
 
 namespace {
 constexpr const char* KEY = "level01";
@@ -28,10 +29,10 @@ Agamecontainer1::Agamecontainer1() {
   };
   spec.trap("gtrapcount1").onSkip = [this] {
     passSpikes(false);
-    if (spikeView_) {
-      spikes_->setFrames(spikeGrid().passed);
-      spikes_->pick(spikeGrid().manEnd);
-      spikeView_->show();
+    if (auto* grid = spikeBoard()) {
+      grid->setFrames(spikeGrid().passed);
+      grid->pick(spikeGrid().manEnd);
+      spikes_.view->show();
     }
     showNeeded("ghint", false);
   };
@@ -153,21 +154,21 @@ void Agamecontainer1::main2Handler() {
 
 void Agamecontainer1::startfun() {
   auto d = spikeGrid();
-  spikeView_.reset();
-  spikes_.emplace(d.start, d.goal, d.steps, d.emptyFrame, false);
-  spikes_->pick(d.manStart);
-  spikeView_ = engine::puzzles::directionView(*this, *spikes_, spikeStyle());
+  spikes_.view.reset();  // the old view goes before its board
+  spikes_ = pz::rig(*this, pz::directionView, spikeStyle(), d.start, d.goal, d.steps, d.emptyFrame, false);
+  auto* grid = spikeBoard();
+  grid->pick(d.manStart);
   // Each step of the man starts a fresh strike test and lets the next failure count again.
-  spikeView_->onMove([this](int) {
+  spikes_.view->onMove([this](int) {
     gk_ = false;
     if (anyStrike()) strikeSoon();
   });
   const bool passed = sharedobj.flag("i29_hit");
   if (passed) {
-    spikes_->setFrames(d.passed);
-    spikes_->pick(d.manEnd);
+    grid->setFrames(d.passed);
+    grid->pick(d.manEnd);
   }
-  spikeView_->attach(shared(timeline()), !passed);
+  spikes_.view->attach(shared(timeline()), !passed);
   if (passed)
     for (int a = 1; a <= 4; ++a) showNeeded(n("n", a), false);
 }
@@ -221,16 +222,16 @@ void Agamecontainer1::armSpike(int k, bool lastFrame) {
 }
 
 void Agamecontainer1::exit_fun1() {
-  if (spikeView_) {
-    spikeView_->reset();
-    spikes_->pick(spikeGrid().manStart);
+  if (auto* grid = spikeBoard()) {
+    spikes_.view->reset();
+    grid->pick(spikeGrid().manStart);
   }
   arms().traps.fail("gtrapcount1", !gk_);
   gk_ = true;
 }
 
 void Agamecontainer1::passSpikes(bool atSixth) {
-  if (spikeView_) spikeView_->disarm();
+  if (spikes_.view) spikes_.view->disarm();
   for (int a = 1; a <= 4; ++a) showNeeded(n("n", a), false);
   sharedobj.set("i29_hit");
   // However the trap is passed (a skip, the fifth or the sixth spike), the way on to zoom10 opens
@@ -262,16 +263,15 @@ void Agamecontainer1::main5Handler() {
 void Agamecontainer1::flrtrap_fun() {
   showNeeded("man1", true);
   stonesLive_ = true;
-  if (!stoneView_) {
+  if (!stones_.view) {
     auto d = steppingStones();
-    stones_.emplace(d.stones, d.links, d.entries, d.goal, d.options);
-    stoneView_ = engine::puzzles::walkerView(*this, *stones_, stoneStyle());
+    stones_ = pz::rig(*this, pz::walkerView, stoneStyle(), d.stones, d.links, d.entries, d.goal, d.options);
     // The man leaves the ledge with his first step; a step to a stone out of reach puts him back
     // there (the walker has already gone back).
-    stoneView_->onPressed([this](bool, int) { showNeeded("man1", stones_->at() == 0); });
+    stones_.view->onPressed([this](bool, int) { showNeeded("man1", stone() == 0); });
   }
-  stones_->reset();
-  stoneView_->attach(shared(timeline()));
+  stones_.board->reset();
+  stones_.view->attach(shared(timeline()));
 }
 
 void Agamecontainer1::bladeTest(int blade, int at) {
@@ -281,10 +281,10 @@ void Agamecontainer1::bladeTest(int blade, int at) {
     flrtrap_fun();
     arms().traps.fail("gtrapcount2");
   }
-  if (blade == 6 && at == 3 && stonesLive_ && stones_ && stones_->solved()) {
+  if (blade == 6 && at == 3 && stonesLive_ && stones_.board && stones_.board->solved()) {
     showNeeded("mx5", false);
     stonesLive_ = false;
-    stoneView_->disarm();
+    stones_.view->disarm();
   }
 }
 

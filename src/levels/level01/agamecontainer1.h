@@ -2,11 +2,10 @@
 // Level 1's controller: its description (levelSpec) on the engine, and the behaviour that is its
 // own (the dials of zoom15 and zoom63, the switch of the second gate, the move challenge on board
 // 68, the spike grid of main2 and the stepping stones of main5).
-#include <memory>
-#include <optional>
 #include <string>
 
 #include "engine/agamecontainer.h"
+#include "engine/puzzles/board_view.h"
 #include "engine/puzzles/direction_board.h"
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/walker.h"
@@ -22,8 +21,11 @@ class Agamecontainer1 : public engine::Agamecontainer {
   const engine::puzzles::SlidingTiles* board68() const {
     return arms().skip.boardOf<engine::puzzles::SlidingTiles>(4);
   }
-  int spikeCell() const { return spikes_ ? spikes_->picked() : 1; }
-  int stone() const { return stones_ ? stones_->at() : 0; }
+  int spikeCell() const { return spikeBoard() ? spikeBoard()->picked() : 1; }
+  int stone() const {
+    auto* w = dynamic_cast<const engine::puzzles::Walker*>(stones_.board.get());
+    return w ? w->at() : 0;
+  }
 
  private:
   using Step = engine::arms::PuzzleStep;
@@ -50,10 +52,11 @@ class Agamecontainer1 : public engine::Agamecontainer {
   void flrtrap_fun();
   void bladeTest(int blade, int at);
 
-  std::optional<engine::puzzles::DirectionBoard> spikes_;  // the man on the grid of main2
-  std::optional<engine::puzzles::Walker> stones_;          // the man on the stones of main5
-  // Declared after the boards they show, so that they go first.
-  std::unique_ptr<engine::puzzles::BoardView> spikeView_, stoneView_;
+  engine::puzzles::DirectionBoard* spikeBoard() const {
+    return dynamic_cast<engine::puzzles::DirectionBoard*>(spikes_.board.get());
+  }
+  engine::puzzles::BoardRig spikes_;  // the man on the grid of main2
+  engine::puzzles::BoardRig stones_;  // the man on the stones of main5
 
   bool gk_ = false;  // a failure was counted since the man last moved
   bool stonesLive_ = false;

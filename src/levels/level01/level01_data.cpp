@@ -3,11 +3,13 @@
 #include <map>
 
 #include "engine/agamecontainer.h"
+#include "engine/arms/machine_rows.h"
 #include "engine/challenge/challenge_row.h"
 #include "engine/puzzles/cycling_buttons.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/token_board.h"
+#include "engine/views/table_forms.h"
 #include "levels/level_names.h"
 
 namespace levels::level01 {
@@ -16,14 +18,6 @@ using engine::atFrame;
 using engine::atLabel;
 using engine::arms::GateZoom;
 using engine::arms::puzzleClip;
-
-namespace {
-
-std::vector<std::string> qs(int count) {
-  return range("q", 1, count);
-}
-
-}  // namespace
 
 std::vector<std::string> booleanKeys() {
   std::vector<std::string> keys = range("puzzlesolved", 1, 75);
@@ -43,36 +37,25 @@ std::vector<std::string> booleanKeys() {
 }
 
 const std::vector<std::string>& strInventoryObject() {
-  static const std::vector<std::string> captions = [] {
-    std::vector<std::string> c(ITEM_COUNT + 1);
-    auto set = [&](std::initializer_list<int> frames, const char* caption) {
-      for (int f : frames) c[size_t(f)] = caption;
-    };
-    set({1, 2, 3, 4, 43, 45}, "Coin");
-    set({5, 7, 10, 12, 14, 15, 24}, "CluePaper");
-    set({6, 17, 18, 19, 25, 28, 29, 30, 31, 32, 33, 34, 44}, "Symbol");
-    set({8, 9, 36, 37, 38, 39, 40, 41, 46}, "Diamond");
-    set({11, 13}, "Wheel");
-    set({16}, "Belt");
-    set({20, 21, 26}, "Ball");
-    set({22, 23, 27}, "Bell");
-    set({35, 42}, "Key");
-    return c;
-  }();
+  static const std::vector<engine::CaptionGroup> groups = {
+      {{1, 2, 3, 4, 43, 45}, "Coin"},
+      {{5, 7, 10, 12, 14, 15, 24}, "CluePaper"},
+      {{6, 17, 18, 19, 25, 28, 29, 30, 31, 32, 33, 34, 44}, "Symbol"},
+      {{8, 9, 36, 37, 38, 39, 40, 41, 46}, "Diamond"},
+      {{11, 13}, "Wheel"},
+      {{16}, "Belt"},
+      {{20, 21, 26}, "Ball"},
+      {{22, 23, 27}, "Bell"},
+      {{35, 42}, "Key"},
+  };
+  static const auto captions = engine::captionsByGroup(ITEM_COUNT, groups);
   return captions;
 }
 
 std::vector<engine::DropRule> dropRules() {
-  auto rule = [](std::string view, int item, std::string flag, std::string target, int wait = 1,
+  auto rule = [](const char* view, int item, const char* flag, const char* target, int wait = 1,
                  int from = 2) {
-    engine::DropRule r;
-    r.view = std::move(view);
-    r.items = {item};
-    r.flag = std::move(flag);
-    r.target = std::move(target);
-    r.waitAt = atFrame(wait);
-    r.playFrom = atFrame(from);
-    return r;
+    return engine::dropRule(view, {item}, flag, target, atFrame(wait), atFrame(from));
   };
   return {
       rule("zoom10", 6, "i1_hit", "puz10"),   rule("zoom45", 28, "i25_hit", "puz45"),
@@ -121,10 +104,7 @@ std::vector<engine::arms::LockRow> codeLocks() {
     engine::arms::LockRow r;
     r.view = std::move(view);
     r.clip = n("puz", clip);
-    r.lock.num = int(answer.size());
-    r.lock.vstr = n("puzzlesolved", clip);
-    r.lock.ansarr = std::move(answer);
-    r.lock.cluestr = std::move(clue);
+    r.lock = engine::arms::wheelLock(n("puzzlesolved", clip), std::move(answer), clue);
     r.reward = reward;
     r.hint = (hint < 10 ? "mcHint_0" : "mcHint_") + std::to_string(hint);
     return r;
@@ -145,13 +125,9 @@ std::vector<engine::arms::TapRow> tapSequences() {
     engine::arms::TapRow r;
     r.view = std::move(view);
     r.clip = std::move(clip);
-    r.seq.buttons = qs(buttons);
-    r.seq.strs = std::move(answer);
-    r.seq.clue = std::move(clue);
-    r.seq.solved = std::move(solved);
+    r.seq = engine::arms::tapPanel(buttons, answer, clue, solved);
     r.seq.buttonDelayMs = buttonDelay;
     r.seq.solveDelayMs = solveDelay;
-    r.seq.progress = "loadMc";
     r.hint = std::move(hint);
     return r;
   };
@@ -163,105 +139,73 @@ std::vector<engine::arms::TapRow> tapSequences() {
   };
 }
 
-std::vector<SceneRow> sceneRows() {
-  auto pair = [](int obj, int zoom, std::string flag) {
-    return std::vector<SceneHide>{{n("obj", obj), {flag}}, {n("zoom", zoom), {flag}}};
-  };
-  auto join = [](std::initializer_list<std::vector<SceneHide>> parts) {
-    std::vector<SceneHide> out;
-    for (auto& p : parts) out.insert(out.end(), p.begin(), p.end());
-    return out;
-  };
-  std::vector<SceneRow> rows = {
-      {
-          "main1",
-          join({pair(1, 1, "obj_taken1"),
-                pair(2, 2, "obj_taken2"),
-                pair(3, 3, "obj_taken3"),
-                {{"zoom65", {"obj_taken4"}}, {"zoom5", {"puzzlesolved6"}}, {"zoom6", {"obj_taken5"}}},
-                // The ways on appear once the doors that first lead on (zoom7, zoom10) are open.
-                {{"main2", {"!i38_hit"}}}}),
-      },
-      {
-          "main2",
-          join({{{"zoom66", {"puzzlesolved81"}}}, pair(6, 9, "obj_taken6"), {{"main3", {"!i37_hit"}}}}),
-      },
-      {
-          "main3",
-          join({{{"zoom68", {"obj_taken7", "obj_taken8"}},
-                 {"zoom12", {"obj_taken12"}},
-                 {"zoom13", {"i22_hit"}},
-                 {"zoom14", {"i22_hit"}},
-                 {"zoom15", {"puzzlesolved23"}}},
-                pair(10, 16, "obj_taken10"),
-                pair(9, 18, "obj_taken9"),
-                {{"zoom67", {"obj_taken11"}}}}),
-      },
-      {
-          "main4",
-          join({{{"zoom19", {"obj_taken12"}},
-                 {"zoom20", {"i22_hit"}},
-                 {"zoom21", {"i22_hit"}},
-                 {"zoom22", {"obj_taken14"}},
-                 {"zoom23", {"obj_taken15"}}},
-                pair(16, 24, "obj_taken16"),
-                pair(13, 25, "obj_taken13")}),
-      },
-      {
-          "main5",
-          join({{{"mn5", {"liver1"}}},
-                pair(17, 26, "obj_taken17"),
-                pair(18, 27, "obj_taken18"),
-                pair(19, 28, "obj_taken19"),
-                {{"zoom29", {"liver1"}}}}),
-      },
-      {
-          "main6",
-          join({pair(20, 31, "obj_taken20"),
-                pair(25, 37, "obj_taken25"),
-                pair(21, 32, "obj_taken21"),
-                {{"zoom33", {"obj_taken22"}},
-                 {"zoom63", {"puzzlesolved35"}},
-                 {"zoom30", {"puzzlesolved35"}},
-                 {"zoom35", {"obj_taken23"}},
-                 {"zoom36", {"obj_taken24"}},
-                 {"zoom38", {"obj_taken27"}},
-                 {"zoom39", {"obj_taken26"}}}}),
-      },
-      {
-          "main7",
-          {{"zoom69", {"puzzlesolved73"}},
-           {"zoom45", {"obj_taken30"}},
-           {"zoom46", {"obj_taken31"}},
-           {"zoom47", {"obj_taken32"}},
-           {"zoom48", {"obj_taken33"}},
-           {"zoom43", {"obj_taken28"}},
-           {"zoom44", {"obj_taken29"}},
-           {"z1", {"puzzlesolved73"}},
-           {"z2", {"obj_taken29"}},
-           {"z3", {"obj_taken31"}},
-           {"z4", {"obj_taken28"}},
-           {"z5", {"obj_taken30"}},
-           {"z6", {"obj_taken32"}},
-           {"z7", {"obj_taken33"}}},
-      },
-      {
-          "main8",
-          {{"zoom50", {"puzzlesolved51"}},
-           {"zoom51", {"obj_taken34"}},
-           {"zoom52", {"obj_taken35"}},
-           {"zoom53", range("obj_taken", 36, 41)},
-           {"zoom54", {"puzzlesolved55"}},
-           {"zoom55", {"obj_taken42"}}},
-      },
-      {
-          "main9",
-          join({pair(43, 57, "obj_taken43"),
-                pair(44, 58, "obj_taken44"),
-                {{"zoom59", {"obj_taken46"}}, {"zoom60", {"puzzlesolved61"}}, {"zoom61", {"obj_taken45"}}}}),
-      },
-  };
-  return rows;
+std::vector<engine::ViewRow> sceneRows() {
+  engine::SceneRows s([](int item) { return n("obj_taken", item); });
+  s.scene("main1");
+  s.lying(1, 1);
+  s.lying(2, 2);
+  s.lying(3, 3);
+  s.hide({65}, "obj_taken4");
+  s.hide({5}, "puzzlesolved6");
+  s.hide({6}, "obj_taken5");
+  // The ways on appear once the doors that first lead on (zoom7, zoom10) are open.
+  s.hidePaths({"main2"}, "!i38_hit");
+  s.scene("main2");
+  s.hide({66}, "puzzlesolved81");
+  s.lying(9, 6);
+  s.hidePaths({"main3"}, "!i37_hit");
+  s.scene("main3");
+  s.hide({68}, "obj_taken7&obj_taken8");
+  s.hide({12}, "obj_taken12");
+  s.hide({13, 14}, "i22_hit");
+  s.hide({15}, "puzzlesolved23");
+  s.lying(16, 10);
+  s.lying(18, 9);
+  s.hide({67}, "obj_taken11");
+  s.scene("main4");
+  s.hide({19}, "obj_taken12");
+  s.hide({20, 21}, "i22_hit");
+  s.hide({22}, "obj_taken14");
+  s.hide({23}, "obj_taken15");
+  s.lying(24, 16);
+  s.lying(25, 13);
+  s.scene("main5");
+  s.hidePaths({"mn5", "zoom29"}, "liver1");
+  s.lying(26, 17);
+  s.lying(27, 18);
+  s.lying(28, 19);
+  s.scene("main6");
+  s.lying(31, 20);
+  s.lying(37, 25);
+  s.lying(32, 21);
+  s.hide({33}, "obj_taken22");
+  s.hide({63, 30}, "puzzlesolved35");
+  s.hide({35}, "obj_taken23");
+  s.hide({36}, "obj_taken24");
+  s.hide({38}, "obj_taken27");
+  s.hide({39}, "obj_taken26");
+  s.scene("main7");
+  s.hidePaths({"zoom69", "z1"}, "puzzlesolved73");
+  s.hidePaths({"zoom43", "z4"}, "obj_taken28");
+  s.hidePaths({"zoom44", "z2"}, "obj_taken29");
+  s.hidePaths({"zoom45", "z5"}, "obj_taken30");
+  s.hidePaths({"zoom46", "z3"}, "obj_taken31");
+  s.hidePaths({"zoom47", "z6"}, "obj_taken32");
+  s.hidePaths({"zoom48", "z7"}, "obj_taken33");
+  s.scene("main8");
+  s.hide({50}, "puzzlesolved51");
+  s.hide({51}, "obj_taken34");
+  s.hide({52}, "obj_taken35");
+  s.hide({53}, engine::allOf(range("obj_taken", 36, 41)));
+  s.hide({54}, "puzzlesolved55");
+  s.hide({55}, "obj_taken42");
+  s.scene("main9");
+  s.lying(57, 43);
+  s.lying(58, 44);
+  s.hide({59}, "obj_taken46");
+  s.hide({60}, "puzzlesolved61");
+  s.hide({61}, "obj_taken45");
+  return s.rows;
 }
 
 std::string backFrameOf(const std::string& zoom) {
@@ -291,8 +235,7 @@ std::vector<engine::ViewRow> viewRows() {
   auto zoom = [&row](int k) -> engine::ViewRow& { return row(n("zoom", k)); };
   for (int k = 1; k <= 10; ++k) row(n("main", k));
   for (int k = 1; k <= 9; ++k) row(n("iner", k));
-  for (const auto& scene : sceneRows())
-    for (const auto& h : scene.hides) row(scene.label).hideWhen.push_back({h.child, engine::allOf(h.when)});
+  for (auto& scene : sceneRows()) row(scene.label).hideWhen = std::move(scene.hideWhen);
 
   // The close-ups: loose items lying there, clue views seen, hint buttons shown only once their
   // clue is known, and the lock buttons and progress clips that show their puzzle's state.
@@ -370,21 +313,12 @@ engine::arms::CodeLock dialLock19() {
 }
 
 std::vector<engine::arms::ExitDoor> exitDoors() {
-  engine::arms::ExitDoor md1;
-  md1.view = "main5";
-  md1.clip = "md1";
-  md1.flag = "i39_hit";
-  md1.tap = "mdh1";
-  md1.open = atLabel("a2");
+  engine::arms::ExitDoor md1{
+      .view = "main5", .clip = "md1", .flag = "i39_hit", .tap = "mdh1", .open = atLabel("a2")};
   md1.openJumps = true;
   md1.to = "main6";
-
-  engine::arms::ExitDoor mz9;
-  mz9.view = "main9";
-  mz9.clip = "mz9";
-  mz9.flag = "i8_hit";
-  mz9.tapped = false;
-  mz9.to = "main10";
+  engine::arms::ExitDoor mz9{
+      .view = "main9", .clip = "mz9", .flag = "i8_hit", .tapped = false, .to = "main10"};
   mz9.delayMs = 200;
   mz9.recheck = false;
   mz9.leave = true;
@@ -618,28 +552,22 @@ void addClips(engine::LevelSpec& spec) {
 void addSkippables(engine::LevelSpec& spec) {
   namespace pz = engine::puzzles;
   using engine::LevelApi;
-  using engine::arms::SkippablePuzzle;
-  auto add = [&spec](int k, const char* view, const char* clip, const char* solved, const char* destination,
-                     int video) -> SkippablePuzzle& {
-    return spec.skippables.emplace_back(SkippablePuzzle{
-        .k = k, .view = view, .clip = clip, .solved = solved, .destination = destination, .video = video});
-  };
-  add(2, "zoom65", "puz65", "puzzlesolved70", "zoom4", 1).board = [](LevelApi& api) {
+  spec.addSkippable(2, "zoom65", "puz65", "puzzlesolved70", "zoom4", 1).board = [](LevelApi& api) {
     return pz::rig(api, pz::tokenView, boardStyle(65), pieceBoard65());
   };
-  auto& p66 = add(1, "zoom66", "puz66", "puzzlesolved71", "zoom8", 2);
+  auto& p66 = spec.addSkippable(1, "zoom66", "puz66", "puzzlesolved71", "zoom8", 2);
   p66.clueToggle = true;
   p66.hideControlsOnConfirm = true;
   p66.board = [](LevelApi& api) {
     return pz::rig(api, pz::cycleView, boardStyle(66), cyclingStart66(), pz::Frames(28, 1),
                    std::vector<int>(28, CYCLING_FRAMES66));
   };
-  auto& p67 = add(3, "zoom67", "puz67", "puzzlesolved72", "zoom17", 3);
+  auto& p67 = spec.addSkippable(3, "zoom67", "puz67", "puzzlesolved72", "zoom17", 3);
   p67.clueToggle = true;
   p67.board = [](LevelApi& api) { return pz::rig(api, pz::turnView, boardStyle(67), blockBoard67()); };
   spec.timedPuzzle = 3;
   // The move challenge's count and win on board 68 are the level's code.
-  auto& p68 = add(4, "zoom68", "puz68", "puzzlesolved74", "zoom11", 4);
+  auto& p68 = spec.addSkippable(4, "zoom68", "puz68", "puzzlesolved74", "zoom11", 4);
   p68.clueToggle = true;
   p68.toggleHiddenWhenSolved = false;  // zoom68's clue toggle is never hidden
   p68.hintButton = "mcHint_34";
@@ -647,7 +575,7 @@ void addSkippables(engine::LevelSpec& spec) {
   p68.dormantLayout = slideBoard68().start;
   p68.hideControlsOnConfirm = true;
   p68.board = [](LevelApi& api) { return pz::rig(api, pz::slideView, boardStyle(68), slideBoard68()); };
-  auto& p69 = add(5, "zoom69", "puz69", "puzzlesolved73", "main7", 5);
+  auto& p69 = spec.addSkippable(5, "zoom69", "puz69", "puzzlesolved73", "main7", 5);
   p69.arrival = engine::arms::SolvedArrival::ShowLastFrame;
   p69.board = [](LevelApi& api) { return pz::rig(api, pz::slideView, boardStyle(69), slideBoard69()); };
   p69.winDelayMs = 200;

@@ -36,17 +36,8 @@ std::vector<engine::ExamineItem> examineItems();
 std::vector<engine::arms::LockRow> codeLocks();
 std::vector<engine::arms::TapRow> tapSequences();
 
-// What a scene hides on arrival: each child path with the conditions that hide it (all must
-// hold; "!flag" holds while the flag is clear).
-struct SceneHide {
-  std::string child;
-  std::vector<std::string> when;
-};
-struct SceneRow {
-  std::string label;
-  std::vector<SceneHide> hides;
-};
-std::vector<SceneRow> sceneRows();
+// What each scene hides on arrival: the child paths with the condition that hides them.
+std::vector<engine::ViewRow> sceneRows();
 
 // Back target of every close-up.
 std::string backFrameOf(const std::string& zoom);

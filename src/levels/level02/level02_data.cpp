@@ -3,10 +3,12 @@
 #include <cstdlib>
 
 #include "engine/agamecontainer.h"
+#include "engine/arms/machine_rows.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/swap_board.h"
 #include "engine/puzzles/token_board.h"
+#include "engine/views/table_forms.h"
 
 namespace levels::level02 {
 
@@ -14,16 +16,6 @@ using engine::atFrame;
 using engine::atLabel;
 using engine::arms::PuzzleClip;
 namespace pz = engine::puzzles;
-
-const std::vector<SkipRow>& skipRows() {
-  static const std::vector<SkipRow> rows = {
-      {1, "zoom8", "puz8", "puzzlesolved8", "main1", 1},
-      {2, "zoom9", "puz9", "puzzlesolved9", "main2", 2},
-      {3, "zoom10", "puz10", "puzzlesolved10", "main2", 3},
-      {4, "zoom11", "puz11", "puzzlesolved11", "main3", 4},
-  };
-  return rows;
-}
 
 engine::ChallengeRow challengeRowOfLevel() {
   engine::ChallengeRow r;
@@ -53,32 +45,14 @@ const std::vector<std::string>& strInventoryObject() {
 
 std::vector<engine::DropRule> dropRules() {
   // The flask frees the rusted lever of the hall, which drops the gear.
-  engine::DropRule oil;
-  oil.view = "zoom3";
-  oil.items = {OIL_FLASK};
-  oil.flag = "i5_hit";
-  oil.target = "puz3";
-  oil.waitAt = atFrame(1);
-  oil.playFrom = atFrame(2);
+  auto oil = engine::dropRule("zoom3", {OIL_FLASK}, "i5_hit", "puz3", atFrame(1), atFrame(2));
   oil.lockInput = true;
 
   // The winch of the vault takes the gear first, then the crank winds it up.
-  engine::DropRule gear;
-  gear.view = "zoom6";
-  gear.items = {GEAR};
-  gear.flag = "i6_hit";
-  gear.target = "puz6";
-  gear.waitAt = atFrame(1);
-  gear.playFrom = atLabel("geared");
+  auto gear = engine::dropRule("zoom6", {GEAR}, "i6_hit", "puz6", atFrame(1), atLabel("geared"));
   gear.jump = true;
 
-  engine::DropRule crank;
-  crank.view = "zoom6";
-  crank.items = {CRANK};
-  crank.flag = "i8_hit";
-  crank.target = "puz6";
-  crank.waitAt = atLabel("geared");
-  crank.playFrom = atLabel("wind");
+  auto crank = engine::dropRule("zoom6", {CRANK}, "i8_hit", "puz6", atLabel("geared"), atLabel("wind"));
   crank.lockInput = true;
   return {oil, gear, crank};
 }
@@ -105,13 +79,7 @@ std::vector<engine::Reconsume> reconsumed() {
 }
 
 engine::arms::CodeLock wheelLock() {
-  engine::arms::CodeLock l;
-  l.num = 4;
-  l.vstr = "puzzlesolved2";
-  l.ansarr = {3, 1, 4, 2};
-  l.cluestr = "i4_read";
-  l.Llockname = "lock1";
-  return l;
+  return engine::arms::wheelLock("puzzlesolved2", {3, 1, 4, 2}, "i4_read");
 }
 
 engine::arms::TapSequence stoneButtons() {
@@ -250,57 +218,38 @@ void addClips(engine::LevelSpec& spec) {
   puzzles["in1"] = closeUpClip("iner1", "i4_read", "");
   puzzles["in1"].clickOpen = "i4_read";
 
-  engine::arms::ExitDoor door;
-  door.view = "main3";
-  door.clip = "exitDoor";
-  door.when = "puzzlesolved7";
+  engine::arms::ExitDoor door{.view = "main3", .clip = "exitDoor", .when = "puzzlesolved7", .to = "cong"};
   door.open = {};
-  door.to = "cong";
   door.leave = true;
   spec.doors.push_back(door);
 }
 
 void addSkippables(engine::LevelSpec& spec) {
-  for (const SkipRow& row : skipRows()) {
-    engine::arms::SkippablePuzzle p{.k = row.k,
-                                    .view = row.view,
-                                    .clip = row.clip,
-                                    .solved = row.solved,
-                                    .destination = row.destination,
-                                    .video = row.video};
-    switch (row.k) {
-      case 1:
-        p.board = [](engine::LevelApi& api) {
-          auto b = pieceBoard8();
-          return pz::rig(api, pz::tokenView, boardStyle(8), b.start, b.goal, b.links, b.emptyFrame);
-        };
-        break;
-      case 2:
-        p.hideControlsOnConfirm = true;
-        p.board = [](engine::LevelApi& api) {
-          auto b = tileBoard9();
-          return pz::rig(api, pz::slideView, boardStyle(9), b.start, b.goal, b.links, b.emptyFrame);
-        };
-        spec.movePuzzle = row.k;
-        break;
-      case 3:
-        p.board = [](engine::LevelApi& api) {
-          auto b = ringBoard10();
-          return pz::rig(api, pz::turnView, boardStyle(10), b.start, b.goal, b.groups);
-        };
-        spec.timedPuzzle = row.k;
-        break;
-      default:
-        // The swap board lies under the winch's cover until the winch is wound.
-        p.dormantUntil = "i8_hit";
-        p.board = [](engine::LevelApi& api) {
-          auto b = swapBoard11();
-          return pz::rig(api, pz::swapView, boardStyle(11), b.start, b.goal);
-        };
-        break;
-    }
-    spec.skippables.push_back(p);
-  }
+  using engine::LevelApi;
+  spec.addSkippable(1, "zoom8", "puz8", "puzzlesolved8", "main1", 1).board = [](LevelApi& api) {
+    auto b = pieceBoard8();
+    return pz::rig(api, pz::tokenView, boardStyle(8), b.start, b.goal, b.links, b.emptyFrame);
+  };
+  auto& tiles = spec.addSkippable(2, "zoom9", "puz9", "puzzlesolved9", "main2", 2);
+  tiles.hideControlsOnConfirm = true;
+  tiles.board = [](LevelApi& api) {
+    auto b = tileBoard9();
+    return pz::rig(api, pz::slideView, boardStyle(9), b.start, b.goal, b.links, b.emptyFrame);
+  };
+  spec.movePuzzle = tiles.k;
+  auto& rings = spec.addSkippable(3, "zoom10", "puz10", "puzzlesolved10", "main2", 3);
+  rings.board = [](LevelApi& api) {
+    auto b = ringBoard10();
+    return pz::rig(api, pz::turnView, boardStyle(10), b.start, b.goal, b.groups);
+  };
+  spec.timedPuzzle = rings.k;
+  // The swap board lies under the winch's cover until the winch is wound.
+  auto& swap = spec.addSkippable(4, "zoom11", "puz11", "puzzlesolved11", "main3", 4);
+  swap.dormantUntil = "i8_hit";
+  swap.board = [](LevelApi& api) {
+    auto b = swapBoard11();
+    return pz::rig(api, pz::swapView, boardStyle(11), b.start, b.goal);
+  };
 }
 
 }  // namespace

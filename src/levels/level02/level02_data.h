@@ -33,17 +33,6 @@ enum Item : int {
   SEAL_D = 9,  // the turning rings' reward
 };
 
-// Skippable puzzles: panel number, close-up, clip, solved flag, where a solve leads, video.
-struct SkipRow {
-  int k;
-  const char* view;
-  const char* clip;
-  const char* solved;
-  const char* destination;
-  int video;
-};
-const std::vector<SkipRow>& skipRows();
-
 // The two challenges (the move challenge on the tile slide, the timed one on the rings).
 engine::ChallengeRow challengeRowOfLevel();
 

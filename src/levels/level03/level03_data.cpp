@@ -5,11 +5,13 @@
 
 #include "engine/agamecontainer.h"
 #include "engine/arms/arm_util.h"
+#include "engine/arms/machine_rows.h"
 #include "engine/level_save.h"
 #include "engine/puzzles/direction_board.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/swap_board.h"
+#include "engine/views/table_forms.h"
 #include "levels/level_names.h"
 
 namespace levels::level03 {
@@ -23,80 +25,44 @@ using Step = engine::arms::PuzzleStep;
 namespace pz = engine::puzzles;
 
 const std::vector<std::string>& strInventoryObject() {
-  static const std::vector<std::string> captions = {
-      "",
-      "brush",
-      "magnifier",
-      "chisel",
-      "showel",
-      "symbol",
-      "symbol",
-      "symbol",
-      "symbol",
-      "scroll",
-      "stone",
-      "stone",
-      "star",
-      "star",
-      "star",
-      "star",
-      "lever",
-      "firestick",
-      "symbol",
-      "symbol",
-      "scroll",
-      "symbol",
-      "symbol",
-      "box",
-      "cluepaper",
-      "lever",
-      "scroll",
-      "scroll",
-      "lever",
-      "wood piece",
-      "scroll",
-      "statue piece",
-      "statue piece",
-      "stick",
-      "button",
-      "statue piece",
-      "statue piece",
-      "wood",
-      "wood",
-      "stick",
-      "stick",
-      "stick",
-      "fire stick",
+  static const std::vector<engine::CaptionGroup> groups = {
+      {{1}, "brush"},
+      {{2}, "magnifier"},
+      {{3}, "chisel"},
+      {{4}, "showel"},
+      {{5, 6, 7, 8, 18, 19, 21, 22}, "symbol"},
+      {{9, 20, 26, 27, 30}, "scroll"},
+      {{10, 11}, "stone"},
+      {{12, 13, 14, 15}, "star"},
+      {{16, 25, 28}, "lever"},
+      {{17}, "firestick"},
+      {{23}, "box"},
+      {{24}, "cluepaper"},
+      {{29}, "wood piece"},
+      {{31, 32, 35, 36}, "statue piece"},
+      {{33, 39, 40, 41}, "stick"},
+      {{34}, "button"},
+      {{37, 38}, "wood"},
+      {{42}, "fire stick"},
   };
+  static const auto captions = engine::captionsByGroup(ITEM_COUNT, groups);
   return captions;
 }
 
 namespace {
 
 // A tool: hidden in its slot while its target plays, the slot kept.
-engine::DropRule tool(std::string view, int item, std::string flag, std::string target) {
-  engine::DropRule r;
-  r.view = std::move(view);
-  r.items = {item};
-  r.flag = std::move(flag);
-  r.target = std::move(target);
-  r.waitAt = inPhase("a1");
-  r.playFrom = atLabel("a1");
+engine::DropRule tool(const char* view, int item, const char* flag, const char* target) {
+  auto r = engine::dropRule(view, {item}, flag, target, inPhase("a1"), atLabel("a1"));
   r.lend = true;
   r.lockInput = true;
   return r;
 }
 
 // A guarded consume rule: the rule's own flag is its guard.
-engine::DropRule step(std::string view, std::vector<int> items, std::string flag, std::string target,
-                      const std::string& at) {
-  engine::DropRule r;
-  r.view = std::move(view);
-  r.items = std::move(items);
-  r.flag = std::move(flag);
-  r.target = std::move(target);
-  r.waitAt = inPhase(at);
-  r.playFrom = atLabel(at);
+engine::DropRule step(const std::string& view, std::vector<int> items, const std::string& flag,
+                      const std::string& target, const std::string& at) {
+  auto r = engine::dropRule(view, std::move(items), flag, target, inPhase(at), atLabel(at));
   r.lockInput = true;
   return r;
 }
@@ -167,33 +133,29 @@ std::vector<engine::Reconsume> reconsumed() {
 }
 
 const std::vector<LockRow>& lockRows() {
-  auto lock = [](int n, std::vector<int> answer, std::string clue, std::string solved, const char* hint,
-                 int reward, std::vector<int> consumed) {
-    engine::arms::CodeLock l;
-    l.num = int(answer.size());
-    l.vstr = std::move(solved);
-    l.ansarr = std::move(answer);
-    l.cluestr = std::move(clue);
-    l.Llockname = "lock1";
-    return LockRow{n, l, hint, reward, std::move(consumed)};
+  // Close-up, answer, clue, solved flag, hint, reward, the clue items its opening uses up.
+  auto lock = [](int n, std::vector<int> answer, const char* clue, const char* solved, const char* hint,
+                 std::vector<int> rewards, std::vector<int> useUp) {
+    auto wheels = engine::arms::wheelLock(solved, std::move(answer), clue);
+    return LockRow{n, std::move(wheels), std::move(rewards), hint, clue, std::move(useUp)};
   };
   static const std::vector<LockRow> rows = {
-      lock(6, {5, 4, 2, 3}, "i2_hit", "puzzlesolved3", "mcHint_04", 9, {MAGNIFIER}),
-      lock(12, {2, 4, 3, 5}, "puzzlesolved8", "puzzlesolved10", "mcHint_21", 12, {}),
-      lock(16, {4, 2, 3, 5}, "puzzlesolved12", "puzzlesolved13", "mcHint_22", 14, {}),
-      lock(17, {5, 3, 7}, "puzzlesolved9", "puzzlesolved14", "mcHint_23", 15, {}),
-      lock(22, {3, 2, 4, 5}, "puzzlesolved16", "puzzlesolved19", "mcHint_09", 18, {}),
-      lock(24, {3, 4, 4, 3, 2, 4}, "puzzlesolved17", "puzzlesolved21", "mcHint_10", 20, {}),
-      lock(29, {3, 4, 2, 3, 4, 2}, "puzzlesolved22", "puzzlesolved28", "mcHint_12", 22, {SCROLL_ZOOM24}),
-      lock(34, {2, 1, 1, 1, 2, 2, 2, 1, 2}, "puzzlesolved33", "puzzlesolved34", "mcHint_15", 26, {}),
-      lock(35, {8, 2, 4, 6}, "puzzlesolved35", "puzzlesolved36", "mcHint_16", 27, {SCROLL_ZOOM34}),
-      lock(38, {5, 2, 4}, "puzzlesolved38", "puzzlesolved39", "mcHint_18", 0, {WOOD_PIECE}),
-      lock(41, {4, 5, 3, 6}, "puzzlesolved49", "puzzlesolved41", "mcHint_20", 31, {}),
-      lock(42, {2, 5, 4, 3}, "puzzlesolved80", "puzzlesolved42", "mcHint_29", 32, {WOOD_A, WOOD_B}),
-      lock(45, {4, 5, 3, 2}, "puzzlesolved55", "puzzlesolved43", "mcHint_24", 34, {}),
-      lock(48, {3, 6, 4}, "puzzlesolved81", "puzzlesolved46", "mcHint_25", 0, {}),
-      lock(51, {2, 4, 3, 5}, "puzzlesolved48", "puzzlesolved50", "mcHint_26", 35, {}),
-      lock(52, {2, 3, 4, 5}, "puzzlesolved46", "puzzlesolved51", "mcHint_27", 36, {}),
+      lock(6, {5, 4, 2, 3}, "i2_hit", "puzzlesolved3", "mcHint_04", {9}, {MAGNIFIER}),
+      lock(12, {2, 4, 3, 5}, "puzzlesolved8", "puzzlesolved10", "mcHint_21", {12}, {}),
+      lock(16, {4, 2, 3, 5}, "puzzlesolved12", "puzzlesolved13", "mcHint_22", {14}, {}),
+      lock(17, {5, 3, 7}, "puzzlesolved9", "puzzlesolved14", "mcHint_23", {15}, {}),
+      lock(22, {3, 2, 4, 5}, "puzzlesolved16", "puzzlesolved19", "mcHint_09", {18}, {}),
+      lock(24, {3, 4, 4, 3, 2, 4}, "puzzlesolved17", "puzzlesolved21", "mcHint_10", {20}, {}),
+      lock(29, {3, 4, 2, 3, 4, 2}, "puzzlesolved22", "puzzlesolved28", "mcHint_12", {22}, {SCROLL_ZOOM24}),
+      lock(34, {2, 1, 1, 1, 2, 2, 2, 1, 2}, "puzzlesolved33", "puzzlesolved34", "mcHint_15", {26}, {}),
+      lock(35, {8, 2, 4, 6}, "puzzlesolved35", "puzzlesolved36", "mcHint_16", {27}, {SCROLL_ZOOM34}),
+      lock(38, {5, 2, 4}, "puzzlesolved38", "puzzlesolved39", "mcHint_18", {}, {WOOD_PIECE}),
+      lock(41, {4, 5, 3, 6}, "puzzlesolved49", "puzzlesolved41", "mcHint_20", {31}, {}),
+      lock(42, {2, 5, 4, 3}, "puzzlesolved80", "puzzlesolved42", "mcHint_29", {32}, {WOOD_A, WOOD_B}),
+      lock(45, {4, 5, 3, 2}, "puzzlesolved55", "puzzlesolved43", "mcHint_24", {34}, {}),
+      lock(48, {3, 6, 4}, "puzzlesolved81", "puzzlesolved46", "mcHint_25", {}, {}),
+      lock(51, {2, 4, 3, 5}, "puzzlesolved48", "puzzlesolved50", "mcHint_26", {35}, {}),
+      lock(52, {2, 3, 4, 5}, "puzzlesolved46", "puzzlesolved51", "mcHint_27", {36}, {}),
   };
   return rows;
 }
@@ -201,13 +163,7 @@ const std::vector<LockRow>& lockRows() {
 const std::vector<TapRow>& tapRows() {
   auto taps = [](int n, int buttons, std::string answer, std::string clue, std::string solved,
                  const char* hint, int reward, int consumed, const char* back) {
-    engine::arms::TapSequence s;
-    for (int b = 1; b <= buttons; ++b) s.buttons.push_back("q" + std::to_string(b));
-    s.strs = answer;
-    s.clue = std::move(clue);
-    s.solved = std::move(solved);
-    s.progress = "loadMc";
-    s.progressStep = 5;
+    auto s = engine::arms::tapPanel(buttons, answer, clue, solved, 5);
     int presses = 0;
     for (char c : answer) presses += c == 'q';
     if (n == 7) s.playFrom = "";  // the insect door plays its solve from frame 3 (controller)
@@ -295,102 +251,75 @@ engine::ChallengeRow challengeRowOfLevel() {
 
 std::vector<engine::ViewRow> viewRows() {
   using engine::ViewKind;
-  auto scene = [](std::string label) {
-    engine::ViewRow r;
-    r.label = std::move(label);
-    return r;
-  };
-  auto hide = [](std::vector<engine::Toggle>& rows,
-                 std::initializer_list<std::pair<const char*, const char*>> list) {
-    for (const auto& [path, when] : list) rows.push_back({path, when});
-  };
-  std::vector<engine::ViewRow> rows;
-
-  auto main1 = scene("main1");
-  hide(main1.hideWhen, {{"zoom1", "obj1_taken&obj2_taken&obj3_taken&obj4_taken"},
-                        {"zoom2", "obj5_taken&obj6_taken"},
-                        {"zoom3", "obj7_taken"},
-                        {"zoom4", "puzzlesolved3"},
-                        {"zoom5", "obj8_taken"},
-                        {"zoom6", "obj9_taken"},
-                        {"zoom8", "puzzlesolved10"},
-                        {"zoom9", "puzzlesolved14"},
-                        {"obj10", "obj10_taken"},
-                        {"zoom10", "obj10_taken"},
-                        {"obj11", "obj11_taken"},
-                        {"zoom11", "obj11_taken"}});
-  rows.push_back(main1);
-
-  auto main2 = scene("main2");
-  hide(main2.hideWhen, {{"zoom12", "obj12_taken"},
-                        {"zoom13", "puzzlesolved11"},
-                        {"zoom14", "obj13_taken"},
-                        {"zoom15", "puzzlesolved13"},
-                        {"zoom16", "obj14_taken"},
-                        {"zoom17", "obj15_taken"},
-                        {"zoom18", "obj16_taken"},
-                        {"zoom19", "puzzlesolved19"},
-                        {"zoom20", "puzzlesolved21"}});
-  main2.hints = {{"mcHint_35", "!i16_hit"}};
-  rows.push_back(main2);
-
-  auto main3 = scene("main3");
-  hide(main3.hideWhen, {{"zoom22", "obj18_taken"},
-                        {"zoom24", "obj20_taken"},
-                        {"zoom25", "obj21_taken"},
-                        {"zoom27", "puzzlesolved67"}});
-  rows.push_back(main3);
-
-  auto main4 = scene("main4");
-  hide(main4.hideWhen, {{"zoom28", "puzzlesolved23"}, {"zoom29", "obj22_taken"}, {"zoom30", "obj23_taken"}});
-  rows.push_back(main4);
-
-  auto main5 = scene("main5");
-  hide(main5.hideWhen, {{"zoom33", "puzzlesolved34"}, {"zoom34", "obj26_taken"}, {"zoom35", "obj27_taken"}});
-  rows.push_back(main5);
-
-  auto main6 = scene("main6");
-  hide(main6.hideWhen, {{"obj29", "obj29_taken"},
-                        {"zoom37", "obj29_taken"},
-                        {"zoom38", "puzzlesolved40"},
-                        {"zoom39", "obj30_taken"},
-                        {"zoom40", "puzzlesolved50"},
-                        {"zoom41", "obj31_taken"},
-                        {"zoom42", "obj32_taken"},
-                        {"obj33", "obj33_taken"},
-                        {"zoom43", "obj33_taken"},
-                        {"obj41", "obj41_taken"},
-                        {"zoom44", "obj41_taken"},
-                        {"zoom45", "obj34_taken"}});
-  rows.push_back(main6);
-
-  auto main7 = scene("main7");
-  hide(main7.hideWhen, {{"zoom48", "puzzlesolved51"},
-                        {"zoom49", "puzzlesolved48"},
-                        {"zoom50", "puzzlesolved41"},
-                        {"zoom51", "obj35_taken"},
-                        {"zoom52", "obj36_taken"},
-                        {"obj37", "obj37_taken"},
-                        {"zoom53", "obj37_taken"},
-                        {"obj38", "obj38_taken"},
-                        {"zoom54", "obj38_taken"},
-                        {"zoom55", "obj39_taken&obj40_taken"},
-                        {"zoom56", "puzzlesolved43"}});
-  rows.push_back(main7);
-  for (const char* s : {"main8", "main9", "main11", "main12"}) rows.push_back(scene(s));
-
+  engine::SceneRows s([](int item) { return "obj" + std::to_string(item) + "_taken"; });
+  s.scene("main1");
+  s.hide({1}, "obj1_taken&obj2_taken&obj3_taken&obj4_taken");
+  s.hide({2}, "obj5_taken&obj6_taken");
+  s.hide({3}, "obj7_taken");
+  s.hide({4}, "puzzlesolved3");
+  s.hide({5}, "obj8_taken");
+  s.hide({6}, "obj9_taken");
+  s.hide({8}, "puzzlesolved10");
+  s.hide({9}, "puzzlesolved14");
+  s.lying(10, 10);
+  s.lying(11, 11);
+  s.scene("main2");
+  s.hide({12}, "obj12_taken");
+  s.hide({13}, "puzzlesolved11");
+  s.hide({14}, "obj13_taken");
+  s.hide({15}, "puzzlesolved13");
+  s.hide({16}, "obj14_taken");
+  s.hide({17}, "obj15_taken");
+  s.hide({18}, "obj16_taken");
+  s.hide({19}, "puzzlesolved19");
+  s.hide({20}, "puzzlesolved21");
+  s.row().hints = {{"mcHint_35", "!i16_hit"}};
+  s.scene("main3");
+  s.hide({22}, "obj18_taken");
+  s.hide({24}, "obj20_taken");
+  s.hide({25}, "obj21_taken");
+  s.hide({27}, "puzzlesolved67");
+  s.scene("main4");
+  s.hide({28}, "puzzlesolved23");
+  s.hide({29}, "obj22_taken");
+  s.hide({30}, "obj23_taken");
+  s.scene("main5");
+  s.hide({33}, "puzzlesolved34");
+  s.hide({34}, "obj26_taken");
+  s.hide({35}, "obj27_taken");
+  s.scene("main6");
+  s.lying(37, 29);
+  s.hide({38}, "puzzlesolved40");
+  s.hide({39}, "obj30_taken");
+  s.hide({40}, "puzzlesolved50");
+  s.hide({41}, "obj31_taken");
+  s.hide({42}, "obj32_taken");
+  s.lying(43, 33);
+  s.lying(44, 41);
+  s.hide({45}, "obj34_taken");
+  s.scene("main7");
+  s.hide({48}, "puzzlesolved51");
+  s.hide({49}, "puzzlesolved48");
+  s.hide({50}, "puzzlesolved41");
+  s.hide({51}, "obj35_taken");
+  s.hide({52}, "obj36_taken");
+  s.lying(53, 37);
+  s.lying(54, 38);
+  s.hide({55}, "obj39_taken&obj40_taken");
+  s.hide({56}, "puzzlesolved43");
+  for (const char* label : {"main8", "main9", "main11", "main12"}) s.scene(label);
+  auto& rows = s.rows;
   // Close-ups 1 to 56: viewing flags, lying items, hints while the clue is known (the insect
   // door's until its sockets are filled), lock buttons; a panel's progress clip stands at the end
   // of its presses once solved.
   engine::CloseUpTable t;
   for (int n = 1; n <= 56; ++n) t.zooms.push_back(n);
   t.back = [](const std::string& label) { return sceneOf(std::atoi(label.c_str() + 4)); };
-  for (const SeenRow& s : seenRows()) t.seen.push_back({s.n, s.flag});
+  for (const SeenRow& seen : seenRows()) t.seen.push_back({seen.n, seen.flag});
   t.lying = {{10, 10}, {11, 11}, {37, 29}, {43, 33}, {44, 41}, {53, 37}, {54, 38}};
   t.taken = [](int item) { return "obj" + std::to_string(item) + "_taken"; };
   using Machine = engine::CloseUpMachine;
-  for (const auto& l : lockRows())
-    t.machines.push_back({l.n, Machine::Kind::Lock, l.lock.vstr, l.hint, l.lock.cluestr});
+  t.addMachines(lockRows(), {});
   for (const auto& tr : tapRows())
     t.machines.push_back(
         {tr.n, Machine::Kind::Plain, "", tr.hint, tr.n == 7 ? "!puzzlesolved4" : tr.seq.clue});
@@ -401,13 +330,8 @@ std::vector<engine::ViewRow> viewRows() {
     zooms[size_t(tr.n - 1)].frames = {{"loadMc", tr.seq.solved, atFrame(5 * tr.presses), atFrame(1)}};
   rows.insert(rows.end(), zooms.begin(), zooms.end());
 
-  for (const auto& s : skipRows()) {
-    engine::ViewRow z;
-    z.label = s.view;
-    z.kind = ViewKind::Zoom;
-    z.back = s.back;
-    rows.push_back(z);
-  }
+  for (const auto& skip : skipRows())
+    rows.push_back({.label = skip.view, .kind = ViewKind::Zoom, .back = skip.back});
   return rows;
 }
 
@@ -591,10 +515,10 @@ void addClips(engine::LevelSpec& spec) {
   }
 
   for (const LockRow& l : lockRows()) {
-    PuzzleClip& p = closeUp(spec, levels::n("puz", l.n), levels::n("zoom", l.n), l.lock.vstr, l.hint,
-                            l.reward ? std::vector<int>{l.reward} : std::vector<int>{});
+    PuzzleClip& p =
+        closeUp(spec, levels::n("puz", l.n), levels::n("zoom", l.n), l.lock.vstr, l.hint, l.rewards);
     p.lock = l.lock;
-    p.finish.useUp = l.consumed;
+    p.finish.useUp = l.useUp;
   }
 
   for (const TapRow& t : tapRows()) {
@@ -742,100 +666,68 @@ void addScenes(engine::LevelSpec& spec) {
 
 // The gates' rewards are the level's code.
 void addGates(engine::LevelSpec& spec) {
-  for (const GateRow& g : gateRows()) {
-    GateZoom gate;
-    gate.view = g.view;
-    gate.puzzle = g.puzzle;
-    gate.solved = g.solved;
-    gate.gate = g.gate;
-    gate.flagAt = engine::arms::GateFlagAt::RewardEnd;
-    gate.opened = "";
-    gate.redirect = engine::arms::GateRedirect::Never;
-    spec.gates[g.clip] = gate;
-  }
+  using engine::arms::GateFlagAt;
+  using engine::arms::GateRedirect;
+  auto gate = [&spec](const std::string& clip, const char* view, const char* puzzle, const char* solved,
+                      const char* flag) -> GateZoom& {
+    GateZoom& g = spec.gates[clip] = {.view = view, .puzzle = puzzle, .solved = solved, .gate = flag};
+    g.flagAt = GateFlagAt::RewardEnd;
+    g.opened = "";
+    g.redirect = GateRedirect::Never;
+    return g;
+  };
+  for (const GateRow& g : gateRows()) gate(g.clip, g.view, g.puzzle, g.solved, g.gate);
 
   // The final gate takes the button, then sends the player to the timed puzzle until it is solved.
-  GateZoom last;
-  last.view = "zoom46";
-  last.puzzle = "zoom65";
-  last.solved = "puzzlesolved65";
-  last.gate = "puzzlesolved44";
-  last.flagAt = engine::arms::GateFlagAt::RewardEnd;
-  last.opened = "";
+  GateZoom& last = gate("puz46", "zoom46", "zoom65", "puzzlesolved65", "puzzlesolved44");
   last.testFrame = 2;
-  last.redirect = engine::arms::GateRedirect::Immediately;
+  last.redirect = GateRedirect::Immediately;
   last.steps["a1"] = [](Step& step) {
     if (step.api.save().flag("i34_hit")) step.clip.goTo(2);
   };
   last.finish.to = "main6";
-  spec.gates["puz46"] = last;
 
   // The box opens once puzzle 67 is solved.
-  GateZoom box;
-  box.view = "iner3";
-  box.puzzle = "zoom67";
-  box.solved = "puzzlesolved67";
-  box.gate = "puzzlesolved30";
-  box.opened = "";
-  box.redirect = engine::arms::GateRedirect::Never;
-  spec.gates["box1"] = box;
+  gate("box1", "iner3", "zoom67", "puzzlesolved67", "puzzlesolved30").flagAt = GateFlagAt::RewardStart;
 }
 
 void addSkippables(engine::LevelSpec& spec) {
+  using engine::LevelApi;
   for (const SkipRow& row : skipRows()) {
-    engine::arms::SkippablePuzzle p;
-    p.k = row.k;
-    p.view = row.view;
-    p.clip = row.clip;
-    p.solved = row.solved;
-    p.destination = row.destination;
-    p.video = row.video;
+    auto& p = spec.addSkippable(row.k, row.view, row.clip, row.solved, row.destination, row.video);
     p.hintButton = row.hint;
     p.dormantUntil = row.dormantUntil;
-    switch (row.k) {
-      case 1:
-        p.board = [](engine::LevelApi& api) {
-          return pz::rig(api, pz::slideView, boardStyle(61), slideBoard61());
-        };
-        // The move challenge counts slides; a reset lays the board out again and keeps the count.
-        spec.movePuzzle = row.k;
-        break;
-      case 2:
-        p.board = [](engine::LevelApi& api) {
-          return pz::rig(api, pz::directionView, boardStyle(62), directionBoard62(), {.keepSelection = true});
-        };
-        // The reset keeps the selected cell number, and the direction buttons armed by it.
-        p.resetInPlace = true;
-        p.winDelayMs = 0;
-        break;
-      case 3:
-        p.board = [](engine::LevelApi& api) {
-          return pz::rig(api, pz::slideView, boardStyle(63), slideBoard63());
-        };
-        p.winDelayMs = 200;
-        break;
-      case 5:
-        p.board = [](engine::LevelApi& api) {
-          return pz::rig(api, pz::turnView, boardStyle(65), shiftBoard65());
-        };
-        spec.timedPuzzle = row.k;
-        break;
-      case 6:
-        p.board = [](engine::LevelApi& api) {
-          return pz::rig(api, pz::turnView, boardStyle(66), ringBoard66());
-        };
-        p.winDelayMs = 0;
-        break;
-      default:
-        p.board = [k = row.k](engine::LevelApi& api) {
-          auto b = k == 4 ? swapBoard64() : swapBoard67();
-          return pz::rig(api, pz::swapView, boardStyle(60 + k), b.start, b.goal);
-        };
-        p.winDelayMs = 0;
-        break;
-    }
-    spec.skippables.push_back(p);
   }
+  spec.skippable(1).board = [](LevelApi& api) {
+    return pz::rig(api, pz::slideView, boardStyle(61), slideBoard61());
+  };
+  // The move challenge counts slides; a reset lays the board out again and keeps the count.
+  spec.movePuzzle = 1;
+  auto& p2 = spec.skippable(2);
+  p2.board = [](LevelApi& api) {
+    return pz::rig(api, pz::directionView, boardStyle(62), directionBoard62(), {.keepSelection = true});
+  };
+  // The reset keeps the selected cell number, and the direction buttons armed by it.
+  p2.resetInPlace = true;
+  spec.skippable(3).board = [](LevelApi& api) {
+    return pz::rig(api, pz::slideView, boardStyle(63), slideBoard63());
+  };
+  spec.skippable(3).winDelayMs = 200;
+  spec.skippable(5).board = [](LevelApi& api) {
+    return pz::rig(api, pz::turnView, boardStyle(65), shiftBoard65());
+  };
+  spec.timedPuzzle = 5;
+  spec.skippable(6).board = [](LevelApi& api) {
+    return pz::rig(api, pz::turnView, boardStyle(66), ringBoard66());
+  };
+  for (int k : {4, 7}) {
+    spec.skippable(k).board = [k](LevelApi& api) {
+      auto b = k == 4 ? swapBoard64() : swapBoard67();
+      return pz::rig(api, pz::swapView, boardStyle(60 + k), b.start, b.goal);
+    };
+  }
+  // The direction board, the swaps and the rings hand over at once.
+  for (int k : {2, 4, 6, 7}) spec.skippable(k).winDelayMs = 0;
 }
 
 }  // namespace

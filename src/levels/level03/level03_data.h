@@ -58,15 +58,8 @@ std::vector<engine::SocketTarget> socketTargets();
 std::vector<engine::ExamineItem> examineItems();
 std::vector<engine::Reconsume> reconsumed();
 
-// A wheel lock of close-up zoom<n>: its clip puz<n>, hint button, reward item (0 none) and the clue
-// items its opening uses up.
-struct LockRow {
-  int n;
-  engine::arms::CodeLock lock;
-  const char* hint;
-  int reward;
-  std::vector<int> consumed;
-};
+// The wheel locks of the close-ups: each hint shows while its clue is set.
+using LockRow = engine::arms::CloseUpLock;
 const std::vector<LockRow>& lockRows();
 
 // A press-in-order panel of close-up zoom<n>: reward item (0 none), the clue item its solve uses up

@@ -2,7 +2,8 @@
 
 #include "engine/arms/arm_util.h"
 #include "engine/puzzles/board_view.h"
-#include "engine/puzzles/cell_clips.h"
+#include "engine/puzzles/cycling_buttons.h"
+#include "engine/puzzles/direction_board.h"
 #include "levels/level04/level04_data.h"
 #include "levels/level_names.h"
 
@@ -10,7 +11,6 @@ namespace levels::level04 {
 
 using engine::arms::asClipPtr;
 using engine::arms::shared;
-using engine::puzzles::CellClips;
 namespace pz = engine::puzzles;
 
 namespace {
@@ -88,7 +88,10 @@ Agamecontainer4::~Agamecontainer4() = default;
 
 void Agamecontainer4::resets() {
   Agamecontainer::resets();
-  str1_ = TRAP_START_CELL;
+  // A new game starts with the token on its start cell.
+  if (corridor_.view) corridor_.view->disarm();
+  corridor_.view.reset();
+  corridor_.board.reset();
 }
 
 void Agamecontainer4::stopLevelTimers() {
@@ -127,22 +130,16 @@ void Agamecontainer4::bookRule() {
 
 void Agamecontainer4::setup1(platform::Clip& clip) {
   // Wheels a1..a6 with 8, 8, 9, 9, 9 and 8 pictures; the target is each wheel's top picture.
-  wheels1_.emplace(engine::puzzles::Frames{1, 1, 1, 1, 1, 1}, engine::puzzles::Frames{8, 8, 9, 9, 9, 8},
-                   std::vector<int>{8, 8, 9, 9, 9, 8});
-  CellClips wheels(*this, shared(clip), "a", 6);
-  wheels.show(wheels1_->frames());
-  wheels.arm("click", KEY, [this](int k) { press1(k); });
-}
-
-void Agamecontainer4::press1(int wheel) {
-  if (!wheels1_ || !wheels1_->press(wheel)) return;
-  auto clip = needClip("puz1");
-  CellClips wheels(*this, clip, "a", 6);
-  wheels.show(wheels1_->frames());
-  if (!wheels1_->solved()) return;
-  wheels.disarm("click", KEY);
-  sharedobj.set("i30_hit");
-  if (clip) clip->playFrom(2);
+  pz::BoardStyle style;
+  style.cells = "a";
+  style.seconds = 0;
+  wheels1_ = pz::rig(*this, pz::cycleView, style, pz::Frames{1, 1, 1, 1, 1, 1}, pz::Frames{8, 8, 9, 9, 9, 8},
+                     std::vector<int>{8, 8, 9, 9, 9, 8});
+  wheels1_.view->onSolved([this] {
+    sharedobj.set("i30_hit");
+    if (auto c = needClip("puz1")) c->playFrom(2);
+  });
+  wheels1_.view->attach(shared(clip));
 }
 
 // ---------------------------------------------------------------- the spike corridor
@@ -176,46 +173,25 @@ void Agamecontainer4::startTrap() {
   if (trapCheck_) runtime().clear(trapCheck_);
   trapCheck_ = views().whileShown(50, [this] { checkTrap(); });
   enabletrue();
-  str1_ = TRAP_START;
-  for (int c = 1; c <= 10; ++c)
-    if (auto cell = needClip(levels::n("a", c))) cell->goTo(c == TRAP_START ? 2 : 1);
-  armArrows(true);
-}
-
-void Agamecontainer4::armArrows(bool on) {
-  for (int d = 1; d <= 4; ++d) {
-    auto arrow = need(levels::n("n", d));
-    if (on)
-      engine::arms::armButton(*this, arrow, "press", KEY, [this, d] { moveToken(d); });
-    else
-      engine::arms::disarmButton(arrow, "press", KEY);
-  }
-}
-
-void Agamecontainer4::moveToken(int direction) {
-  const int to = trapMoves()[size_t(str1_)][size_t(direction - 1)];
-  if (!to) return;
-  auto target = needClip(levels::n("a", to));
-  auto from = needClip(levels::n("a", str1_));
-  if (!target || !from || target->currentFrame() != 1) return;
-  target->goTo(2);
-  from->goTo(1);
-  str1_ = to;
-  const bool out = str1_ == TRAP_EXIT;
-  if (out) {
-    if (trapCheck_) runtime().clear(trapCheck_);
-    trapCheck_ = 0;
-    armArrows(false);
-  }
-  engine::arms::setVisible(need("zc1"), !out);
-  enabletrue();
+  // The token on cells a1..a10, steered by the arrows n1..n4; the exit is the way out.
+  corridor_.view.reset();  // the old view goes before its board
+  corridor_ = corridorBoard(*this);
+  corridor()->pick(TRAP_START);
+  corridor_.view->onMove([this](int) {
+    const bool out = trapCell() == TRAP_EXIT;
+    if (out && trapCheck_) runtime().clear(trapCheck_);
+    if (out) trapCheck_ = 0;
+    engine::arms::setVisible(need("zc1"), !out);
+    enabletrue();
+  });
+  corridor_.view->attach(shared(timeline()));
 }
 
 void Agamecontainer4::checkTrap() {
-  if (timeline().currentLabel() != "main6" || str1_ < 1 || str1_ > 8) return;
-  auto spike = needClip(levels::n("q", str1_));
+  const int cell = trapCell();
+  if (timeline().currentLabel() != "main6" || cell < 1 || cell > 8) return;
+  auto spike = needClip(levels::n("q", cell));
   if (!spike || spike->currentFrame() == SPIKE_REST) return;
-  armArrows(false);
   startTrap();
   engine::arms::setVisible(need("txt"), true);
   arms().traps.fail("gtrapcount1");

@@ -3,13 +3,13 @@
 // corridor of main6, the wheel panel of zoom1, the lock of zoom49, the Book's rule, the end of play
 // at the last gate, the boards of puzzles 68 and 71 and the card check of zoom71.
 #include <array>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/agamecontainer.h"
 #include "engine/arms/puzzle_clip.h"
-#include "engine/puzzles/cycling_buttons.h"
+#include "engine/puzzles/board_view.h"
+#include "engine/puzzles/direction_board.h"
 #include "levels/level04/level04_data.h"
 
 namespace levels::level04 {
@@ -20,7 +20,7 @@ class Agamecontainer4 : public engine::Agamecontainer {
   ~Agamecontainer4() override;
 
   // The trap as it stands: the token's cell and whether its check runs.
-  int trapCell() const { return str1_; }
+  int trapCell() const { return corridor() ? corridor()->picked() : TRAP_START; }
   bool trapRunning() const { return trapCheck_ != 0; }
 
  protected:
@@ -36,25 +36,24 @@ class Agamecontainer4 : public engine::Agamecontainer {
 
   // zoom1's six wheels.
   void setup1(platform::Clip& clip);
-  void press1(int wheel);
 
   // The spike corridor of main6.
   void main6Handler();
   void startTrap();
-  void moveToken(int direction);
   void checkTrap();
-  void armArrows(bool on);
 
   // zoom71's targets, and whether a card's markers show them.
   void show71Target();
   bool matches71(int card);
 
-  // Trap state: the token's cell and the running 50 ms check (0 when none).
-  static constexpr int TRAP_START_CELL = 9;
-  int str1_ = TRAP_START_CELL;
+  // Trap state: the token's board and the running 50 ms check (0 when none).
+  engine::puzzles::DirectionBoard* corridor() const {
+    return dynamic_cast<engine::puzzles::DirectionBoard*>(corridor_.board.get());
+  }
+  engine::puzzles::BoardRig corridor_;
   uint64_t trapCheck_ = 0;
 
-  std::optional<engine::puzzles::CyclingButtons> wheels1_;
+  engine::puzzles::BoardRig wheels1_;
 };
 
 }  // namespace levels::level04

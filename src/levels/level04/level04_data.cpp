@@ -6,12 +6,15 @@
 
 #include "engine/agamecontainer.h"
 #include "engine/arms/arm_util.h"
+#include "engine/arms/machine_rows.h"
 #include "engine/challenge/challenge_row.h"
-#include "engine/level_save.h"
 #include "engine/level_description.h"
+#include "engine/level_save.h"
+#include "engine/puzzles/direction_board.h"
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/swap_board.h"
 #include "engine/puzzles/token_board.h"
+#include "engine/views/table_forms.h"
 #include "levels/level_names.h"
 
 namespace levels::level04 {
@@ -105,45 +108,32 @@ std::vector<engine::ExamineItem> examineItems() {
 }
 
 const std::vector<LockRow>& lockRows() {
-  auto lock = [](int n, int wheels, std::vector<int> answer, std::string clue) {
-    engine::arms::CodeLock l;
-    l.num = wheels;
-    l.vstr = levels::n("puzzlesolved", n);
-    l.ansarr = std::move(answer);
-    l.cluestr = std::move(clue);
-    l.Llockname = "lock1";
-    return l;
+  auto lock = [](int n, std::vector<int> answer, const std::string& clue) {
+    return engine::arms::wheelLock(levels::n("puzzlesolved", n), std::move(answer), clue);
   };
   static const std::vector<LockRow> rows = {
-      {5, lock(5, 4, {4, 2, 1, 3}, "puzzlesolved1"), {3}, "mcHint_03", "puzzlesolved1"},
-      {6, lock(6, 4, {4, 3, 5, 2}, "puzzlesolved9"), {4}, "mcHint_04", "puzzlesolved9"},
-      {8, lock(8, 4, {4, 2, 5, 3}, "puzzlesolved19"), {35}, "mcHint_05", "puzzlesolved19"},
-      {17, lock(17, 4, {3, 4, 5, 8}, "i35_hit"), {9}, "mcHint_07", "i35_hit"},
-      {20, lock(20, 4, {5, 4, 6, 3}, "i41_hit"), {}, "mcHint_08", "i41_hit"},
-      {29, lock(29, 4, {6, 7, 5, 4}, "i34_hit"), {}, "mcHint_10", "i34_hit"},
-      {32, lock(32, 8, {8, 3, 2, 5, 4, 6, 1, 7}, "i43_hit"), {17}, "mcHint_12", "i43_hit"},
+      {5, lock(5, {4, 2, 1, 3}, "puzzlesolved1"), {3}, "mcHint_03", "puzzlesolved1"},
+      {6, lock(6, {4, 3, 5, 2}, "puzzlesolved9"), {4}, "mcHint_04", "puzzlesolved9"},
+      {8, lock(8, {4, 2, 5, 3}, "puzzlesolved19"), {35}, "mcHint_05", "puzzlesolved19"},
+      {17, lock(17, {3, 4, 5, 8}, "i35_hit"), {9}, "mcHint_07", "i35_hit"},
+      {20, lock(20, {5, 4, 6, 3}, "i41_hit"), {}, "mcHint_08", "i41_hit"},
+      {29, lock(29, {6, 7, 5, 4}, "i34_hit"), {}, "mcHint_10", "i34_hit"},
+      {32, lock(32, {8, 3, 2, 5, 4, 6, 1, 7}, "i43_hit"), {17}, "mcHint_12", "i43_hit"},
       // zoom37's lock reads the answer table of number 35 and needs no clue.
-      {37, lock(37, 4, {1, 3, 2, 4}, ""), {19}, "mcHint_13", ""},
-      {48, lock(48, 3, {4, 2, 5}, "i44_hit"), {26}, "mcHint_14", "i44_hit"},
-      {49, lock(49, 4, {8, 2, 4, 6}, "puzzlesolved55"), {27, 28}, "mcHint_15", "puzzlesolved55"},
-      {51, lock(51, 4, {4, 2, 6, 5}, "i6_hit"), {30}, "mcHint_16", "i6_hit"},
-      {57, lock(57, 4, {5, 4, 2, 3}, "puzzlesolved64"), {33}, "mcHint_18", "puzzlesolved64"},
-      {61, lock(61, 4, {5, 2, 3, 4}, "puzzlesolved60"), {34}, "mcHint_24", "puzzlesolved60"},
-      {62, lock(62, 5, {8, 9, 3, 5, 6}, "i45_hit"), {43, 44}, "mcHint_19", "i45_hit"},
+      {37, lock(37, {1, 3, 2, 4}, ""), {19}, "mcHint_13", ""},
+      {48, lock(48, {4, 2, 5}, "i44_hit"), {26}, "mcHint_14", "i44_hit"},
+      {49, lock(49, {8, 2, 4, 6}, "puzzlesolved55"), {27, 28}, "mcHint_15", "puzzlesolved55"},
+      {51, lock(51, {4, 2, 6, 5}, "i6_hit"), {30}, "mcHint_16", "i6_hit"},
+      {57, lock(57, {5, 4, 2, 3}, "puzzlesolved64"), {33}, "mcHint_18", "puzzlesolved64"},
+      {61, lock(61, {5, 2, 3, 4}, "puzzlesolved60"), {34}, "mcHint_24", "puzzlesolved60"},
+      {62, lock(62, {8, 9, 3, 5, 6}, "i45_hit"), {43, 44}, "mcHint_19", "i45_hit"},
   };
   return rows;
 }
 
 const std::vector<TapRow>& tapRows() {
-  auto tap = [](int n, int buttons, std::string answer, std::string clue) {
-    engine::arms::TapSequence s;
-    for (int k = 1; k <= buttons; ++k) s.buttons.push_back(levels::n("q", k));
-    s.strs = std::move(answer);
-    s.clue = std::move(clue);
-    s.solved = levels::n("puzzlesolved", n);
-    s.progress = "loadMc";
-    s.progressStep = 10;
-    return s;
+  auto tap = [](int n, int buttons, const std::string& answer, const std::string& clue) {
+    return engine::arms::tapPanel(buttons, answer, clue, levels::n("puzzlesolved", n));
   };
   static const std::vector<TapRow> rows = {
       {15, tap(15, 8, "q1q3q5", "i3_hit"), {7, 8}, "mcHint_06", "i3_hit"},
@@ -159,105 +149,71 @@ const std::vector<int>& clueViews() {
 }
 
 std::vector<engine::ViewRow> viewRows() {
-  std::vector<engine::ViewRow> rows;
-  auto scene = [&](int s) -> engine::ViewRow& {
-    engine::ViewRow r;
-    r.label = levels::n("main", s);
-    r.kind = engine::ViewKind::Scene;
-    rows.push_back(std::move(r));
-    return rows.back();
-  };
-  auto hide = [](engine::ViewRow& r, std::vector<int> zooms, const std::string& when) {
-    for (int z : zooms) r.hideWhen.push_back({zoom(z), when});
-  };
-  auto lying = [](engine::ViewRow& r, int z, int item) {
-    r.hideWhen.push_back({zoom(z), takenKey(item)});
-    r.hideWhen.push_back({levels::n("obj", item), takenKey(item)});
-  };
-  {
-    auto& r = scene(1);
-    hide(r, {1}, "obj1_taken");
-    hide(r, {67}, "obj2_taken");
-    hide(r, {3, 4}, "puzzlesolved5");
-    hide(r, {5}, "obj3_taken");
-    hide(r, {6}, "obj4_taken");
-    hide(r, {8}, "obj35_taken");
-  }
-  {
-    auto& r = scene(2);
-    hide(r, {11, 12}, "puzzlesolved5");
-    hide(r, {9}, "puzzlesolved6");
-    lying(r, 13, 5);
-    lying(r, 10, 36);
-    lying(r, 14, 6);
-    hide(r, {17}, "obj9_taken");
-    hide(r, {16}, "puzzlesolved17");
-    hide(r, {15}, "obj7_taken&obj8_taken");
-    hide(r, {18}, "obj10_taken&obj11_taken");
-  }
-  {
-    auto& r = scene(3);
-    hide(r, {19}, "puzzlesolved8");
-    hide(r, {20}, "puzzlesolved23");
-    hide(r, {21}, "obj12_taken");
-    hide(r, {68}, "obj13_taken");
-    hide(r, {23}, "obj14_taken");
-    hide(r, {24}, "obj15_taken");
-    hide(r, {25, 26, 27, 28}, "puzzlesolved29");
-    hide(r, {30}, "obj16_taken");
-  }
-  {
-    auto& r = scene(4);
-    hide(r, {31}, "puzzlesolved30");
-    hide(r, {32}, "obj17_taken");
-    hide(r, {35}, "obj18_taken");
-    hide(r, {37}, "obj19_taken");
-    hide(r, {36}, "puzzlesolved17");
-    lying(r, 52, 37);
-  }
-  {
-    auto& r = scene(5);
-    lying(r, 38, 39);
-    hide(r, {39}, "puzzlesolved15");
-    hide(r, {40}, "obj20_taken");
-    hide(r, {41}, "obj21_taken");
-    hide(r, {42}, "obj38_taken");
-  }
-  scene(6);
-  {
-    auto& r = scene(7);
-    lying(r, 44, 23);
-    hide(r, {45}, "puzzlesolved51");
-    hide(r, {46}, "obj24_taken");
-    hide(r, {47}, "obj25_taken");
-    hide(r, {48}, "obj26_taken");
-    lying(r, 65, 31);
-    hide(r, {49}, "obj27_taken&obj28_taken");
-  }
-  {
-    auto& r = scene(8);
-    hide(r, {50}, "obj29_taken");
-    hide(r, {51}, "obj30_taken");
-    hide(r, {53}, "obj22_taken");
-    hide(r, {54}, "obj32_taken");
-    hide(r, {55}, "puzzlesolved49");
-  }
-  {
-    auto& r = scene(9);
-    hide(r, {57}, "obj33_taken");
-    lying(r, 58, 41);
-    lying(r, 59, 42);
-    hide(r, {61}, "obj34_taken");
-    hide(r, {64}, "puzzlesolved57");
-    hide(r, {60}, "puzzlesolved61");
-    hide(r, {62}, "obj43_taken&obj44_taken");
-  }
-  {
-    engine::ViewRow r;
-    r.label = "main10";
-    r.kind = engine::ViewKind::Scene;
-    rows.push_back(std::move(r));
-  }
+  engine::SceneRows s(takenKey);
+  s.scene("main1");
+  s.hide({1}, "obj1_taken");
+  s.hide({67}, "obj2_taken");
+  s.hide({3, 4}, "puzzlesolved5");
+  s.hide({5}, "obj3_taken");
+  s.hide({6}, "obj4_taken");
+  s.hide({8}, "obj35_taken");
+  s.scene("main2");
+  s.hide({11, 12}, "puzzlesolved5");
+  s.hide({9}, "puzzlesolved6");
+  s.lying(13, 5);
+  s.lying(10, 36);
+  s.lying(14, 6);
+  s.hide({17}, "obj9_taken");
+  s.hide({16}, "puzzlesolved17");
+  s.hide({15}, "obj7_taken&obj8_taken");
+  s.hide({18}, "obj10_taken&obj11_taken");
+  s.scene("main3");
+  s.hide({19}, "puzzlesolved8");
+  s.hide({20}, "puzzlesolved23");
+  s.hide({21}, "obj12_taken");
+  s.hide({68}, "obj13_taken");
+  s.hide({23}, "obj14_taken");
+  s.hide({24}, "obj15_taken");
+  s.hide({25, 26, 27, 28}, "puzzlesolved29");
+  s.hide({30}, "obj16_taken");
+  s.scene("main4");
+  s.hide({31}, "puzzlesolved30");
+  s.hide({32}, "obj17_taken");
+  s.hide({35}, "obj18_taken");
+  s.hide({37}, "obj19_taken");
+  s.hide({36}, "puzzlesolved17");
+  s.lying(52, 37);
+  s.scene("main5");
+  s.lying(38, 39);
+  s.hide({39}, "puzzlesolved15");
+  s.hide({40}, "obj20_taken");
+  s.hide({41}, "obj21_taken");
+  s.hide({42}, "obj38_taken");
+  s.scene("main6");
+  s.scene("main7");
+  s.lying(44, 23);
+  s.hide({45}, "puzzlesolved51");
+  s.hide({46}, "obj24_taken");
+  s.hide({47}, "obj25_taken");
+  s.hide({48}, "obj26_taken");
+  s.lying(65, 31);
+  s.hide({49}, "obj27_taken&obj28_taken");
+  s.scene("main8");
+  s.hide({50}, "obj29_taken");
+  s.hide({51}, "obj30_taken");
+  s.hide({53}, "obj22_taken");
+  s.hide({54}, "obj32_taken");
+  s.hide({55}, "puzzlesolved49");
+  s.scene("main9");
+  s.hide({57}, "obj33_taken");
+  s.lying(58, 41);
+  s.lying(59, 42);
+  s.hide({61}, "obj34_taken");
+  s.hide({64}, "puzzlesolved57");
+  s.hide({60}, "puzzlesolved61");
+  s.hide({62}, "obj43_taken&obj44_taken");
+  s.scene("main10");
+  auto& rows = s.rows;
   // Pick-ups lying in close-ups (item, flag); hints by condition.
   engine::CloseUpTable t;
   for (int z = 1; z <= 71; ++z) t.zooms.push_back(z);
@@ -271,10 +227,7 @@ std::vector<engine::ViewRow> viewRows() {
                 {.zoom = 39, .kind = Machine::Kind::Plain, .hint = "mcHint_22", .hintWhen = "!i3_hit"},
                 {.zoom = 47, .kind = Machine::Kind::Plain, .hint = "mcHint_23", .hintWhen = "!i7_hit"},
                 {.zoom = 56, .kind = Machine::Kind::Plain, .hint = "mcHint_17", .hintWhen = ""}};
-  for (const auto& l : lockRows())
-    t.machines.push_back({l.n, Machine::Kind::Lock, l.lock.vstr, l.hint, l.hintWhen});
-  for (const auto& tr : tapRows())
-    t.machines.push_back({tr.n, Machine::Kind::Taps, tr.seq.solved, tr.hint, tr.hintWhen});
+  t.addMachines(lockRows(), tapRows());
   t.tapsOtherwise = {};
   for (int z : clueViews()) t.seen.push_back({z, levels::n("puzzlesolved", z)});
   auto zooms = engine::closeUpRows(t);
@@ -323,6 +276,21 @@ const std::vector<engine::arms::HazardCycle>& spikeCycles() {
     return out;
   }();
   return cycles;
+}
+
+engine::puzzles::BoardRig corridorBoard(engine::LevelApi& api) {
+  pz::Frames start(TRAP_EXIT, 1), goal(TRAP_EXIT, 0);
+  start[TRAP_START - 1] = 2;
+  goal[TRAP_EXIT - 1] = 2;
+  std::vector<std::vector<int>> steps;
+  for (int c = 1; c <= TRAP_EXIT; ++c)
+    steps.emplace_back(trapMoves()[size_t(c)].begin(), trapMoves()[size_t(c)].end());
+  pz::BoardStyle style;
+  style.cells = "a";
+  style.event = "press";
+  style.cellsArmed = false;
+  style.seconds = 0;
+  return pz::rig(api, pz::directionView, style, start, goal, steps, 1, false);
 }
 
 GraphBoard slideBoard67() {
@@ -522,17 +490,12 @@ namespace {
 
 constexpr const char* KEY = "level04";
 
-// Locks, pads and their rewards work on the close-ups; the scenes show pictures of them.
-PuzzleClip& closeUp(engine::LevelSpec& spec, int n, const std::string& solved, const std::string& hint,
-                    std::vector<int> rewards) {
-  return spec.puzzles[levels::n("puz", n)] =
-             engine::arms::closeUpClip(levels::n("zoom", n), solved, hint, std::move(rewards));
-}
-
 void addClips(engine::LevelSpec& spec) {
+  // Locks, pads and their rewards work on the close-ups; the scenes show pictures of them.
   auto row = [&spec](int n, const std::string& solved, const std::string& hint,
                      std::vector<int> rewards) -> PuzzleClip& {
-    return closeUp(spec, n, solved, hint, rewards);
+    return spec.puzzles[levels::n("puz", n)] =
+               engine::arms::closeUpClip(levels::n("zoom", n), solved, hint, std::move(rewards));
   };
   for (const LockRow& l : lockRows()) {
     if (l.n == 49) continue;  // its lock stands at a later stage of the clip (the level's code)
@@ -649,60 +612,36 @@ void addClips(engine::LevelSpec& spec) {
 }
 
 void addSkippables(engine::LevelSpec& spec) {
-  struct Row {
-    int k;
-    int n;
-    const char* solved;
-    const char* gate;
-    int video;
+  auto add = [&spec](int k, int n, const char* solved, const char* gate,
+                     int video) -> engine::arms::SkippablePuzzle& {
+    return spec.addSkippable(k, levels::n("zoom", n), levels::n("puz", n), solved, gate, video);
   };
-  static const Row rows[] = {{1, 68, "puzzlesolved71", "zoom22", 2},
-                             {2, 67, "puzzlesolved70", "zoom2", 1},
-                             {3, 69, "puzzlesolved72", "zoom43", 3},
-                             {4, 70, "puzzlesolved73", "zoom56", 4},
-                             {5, 71, "puzzlesolved74", "zoom63", 5}};
-  for (const Row& r : rows) {
-    engine::arms::SkippablePuzzle p;
-    p.k = r.k;
-    p.view = levels::n("zoom", r.n);
-    p.clip = levels::n("puz", r.n);
-    p.solved = r.solved;
-    p.destination = r.gate;
-    p.video = r.video;
-    // Boards 68 and 71 are set up by the level's code.
-    switch (r.n) {
-      case 67:
-        p.dormantUntil = "i40_hit";
-        p.dormantLayout = slideBoard67().start;
-        p.board = [](engine::LevelApi& api) {
-          auto d = slideBoard67();
-          return pz::rig(api, pz::slideView, boardStyle(67), d.start, d.goal, d.links, d.emptyFrame);
-        };
-        spec.movePuzzle = r.k;
-        break;
-      case 69:
-        p.board = [](engine::LevelApi& api) {
-          auto d = swapBoard69();
-          auto r = pz::rig(api, pz::swapView, boardStyle(69), d.start, d.start, d.links,
-                           pz::SwapBoard::Options{.unlinkedSelects = false});
-          r.board->goalRule(rowSetsHold69);
-          return r;
-        };
-        spec.timedPuzzle = r.k;
-        break;
-      case 70:
-        p.board = [](engine::LevelApi& api) {
-          auto d = tokenBoard70();
-          return pz::rig(api, pz::tokenView, boardStyle(70), d.start, d.goal, d.links, d.emptyFrame,
-                         pz::TokenBoard::Options{.keepAfterMove = false});
-        };
-        p.winDelayMs = 0;
-        break;
-      default:
-        break;
-    }
-    spec.skippables.push_back(p);
-  }
+  // Boards 68 and 71 are set up by the level's code.
+  add(1, 68, "puzzlesolved71", "zoom22", 2);
+  auto& slide = add(2, 67, "puzzlesolved70", "zoom2", 1);
+  slide.dormantUntil = "i40_hit";
+  slide.dormantLayout = slideBoard67().start;
+  slide.board = [](engine::LevelApi& api) {
+    auto d = slideBoard67();
+    return pz::rig(api, pz::slideView, boardStyle(67), d.start, d.goal, d.links, d.emptyFrame);
+  };
+  spec.movePuzzle = slide.k;
+  add(3, 69, "puzzlesolved72", "zoom43", 3).board = [](engine::LevelApi& api) {
+    auto d = swapBoard69();
+    auto r = pz::rig(api, pz::swapView, boardStyle(69), d.start, d.start, d.links,
+                     pz::SwapBoard::Options{.unlinkedSelects = false});
+    r.board->goalRule(rowSetsHold69);
+    return r;
+  };
+  spec.timedPuzzle = 3;
+  auto& tokens = add(4, 70, "puzzlesolved73", "zoom56", 4);
+  tokens.board = [](engine::LevelApi& api) {
+    auto d = tokenBoard70();
+    return pz::rig(api, pz::tokenView, boardStyle(70), d.start, d.goal, d.links, d.emptyFrame,
+                   pz::TokenBoard::Options{.keepAfterMove = false});
+  };
+  tokens.winDelayMs = 0;
+  add(5, 71, "puzzlesolved74", "zoom63", 5);
 }
 
 }  // namespace

@@ -36,23 +36,10 @@ std::vector<engine::DropRule> dropRules();
 std::vector<engine::SocketTarget> socketTargets();
 std::vector<engine::ExamineItem> examineItems();
 
-// A code lock with the close-up it stands on and the items its clip hands out at its end.
-struct LockRow {
-  int n;  // close-up and clip number
-  engine::arms::CodeLock lock;
-  std::vector<int> rewards;
-  std::string hint;  // hint button, shown on entry while `hintWhen` holds
-  std::string hintWhen;
-};
+// The code locks and tap pads of the close-ups.
+using LockRow = engine::arms::CloseUpLock;
+using TapRow = engine::arms::CloseUpTaps;
 const std::vector<LockRow>& lockRows();
-
-struct TapRow {
-  int n;
-  engine::arms::TapSequence seq;
-  std::vector<int> rewards;
-  std::string hint;
-  std::string hintWhen;
-};
 const std::vector<TapRow>& tapRows();
 
 // The clue of zoom29's lock: the paper of item 15 read and the four tablets of main3 seen.
@@ -72,6 +59,9 @@ inline constexpr int SPIKE_REST = 25;
 // The spikes q1..q8: each waits on frame 1 before it rises and on its resting frame, then after its
 // last frame goes back to frame 1 (spike 3 plays on from frame 2 at once).
 const std::vector<engine::arms::HazardCycle>& spikeCycles();
+// The corridor as a board: the token (frame 2) on cells a1..a10 from TRAP_START, steered by the
+// arrows alone; the exit is its goal.
+engine::puzzles::BoardRig corridorBoard(engine::LevelApi& api);
 
 // Boards of the skippable puzzles, with a way through each that the tests play.
 struct GraphBoard {

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/arms/machine_rows.h"
 #include "engine/challenge/challenge_row.h"
 #include "engine/level_save.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/token_board.h"
+#include "engine/views/table_forms.h"
 #include "levels/level_names.h"
 
 namespace levels::level05 {
@@ -59,27 +61,23 @@ std::vector<std::string> booleanKeys() {
 }
 
 const std::vector<std::string>& strInventoryObject() {
-  static const std::vector<std::string> captions = [] {
-    std::vector<std::string> c(ITEM_COUNT + 1);
-    auto set = [&](std::initializer_list<int> frames, const char* caption) {
-      for (int f : frames) c[size_t(f)] = caption;
-    };
-    // From item 28 on the captions are read one entry further on than they were stored, so that
-    // every socket group shows one caption (item 28 would otherwise have none).
-    set({1, 3, 5, 6, 7, 11, 19, 20, 29, 33}, "Symbol");
-    set({2}, "Towel");
-    set({4, 22, 31, 35, 36, 40}, "Woodpiece");
-    set({8, 10, 12, 13, 34}, "Wheel");
-    set({9}, "Cluepaper ");
-    set({14}, "Key");
-    set({15, 16, 17, 18, 24, 25, 26, 27}, "Ball");
-    set({21, 30}, "Cluepaper");
-    set({23}, "Lever");
-    set({28}, "Colorball");
-    set({32}, "Button");
-    set({37, 38, 39}, "Feather");
-    return c;
-  }();
+  static const std::vector<engine::CaptionGroup> groups = {
+      // From item 28 on the captions are read one entry further on than they were stored, so that
+      // every socket group shows one caption (item 28 would otherwise have none).
+      {{1, 3, 5, 6, 7, 11, 19, 20, 29, 33}, "Symbol"},
+      {{2}, "Towel"},
+      {{4, 22, 31, 35, 36, 40}, "Woodpiece"},
+      {{8, 10, 12, 13, 34}, "Wheel"},
+      {{9}, "Cluepaper "},
+      {{14}, "Key"},
+      {{15, 16, 17, 18, 24, 25, 26, 27}, "Ball"},
+      {{21, 30}, "Cluepaper"},
+      {{23}, "Lever"},
+      {{28}, "Colorball"},
+      {{32}, "Button"},
+      {{37, 38, 39}, "Feather"},
+  };
+  static const auto captions = engine::captionsByGroup(ITEM_COUNT, groups);
   return captions;
 }
 
@@ -93,14 +91,8 @@ std::vector<engine::Reconsume> reconsumed() {
 }
 
 std::vector<engine::DropRule> dropRules() {
-  auto rule = [](std::string view, int item, std::string target) {
-    engine::DropRule r;
-    r.view = std::move(view);
-    r.items = {item};
-    r.flag = n("i", item, "_hit");
-    r.target = std::move(target);
-    r.waitAt = atFrame(1);
-    r.playFrom = atFrame(2);
+  auto rule = [](const char* view, int item, const char* target) {
+    auto r = engine::dropRule(view, {item}, n("i", item, "_hit"), target, atFrame(1), atFrame(2));
     r.lockInput = true;
     return r;
   };
@@ -239,19 +231,11 @@ std::string sceneOf(const std::string& closeUp) {
 }
 
 const std::vector<LockRow>& lockRows() {
-  auto lock = [](int k, std::vector<int> answer, std::string clue) {
-    engine::arms::CodeLock l;
-    l.num = int(answer.size());
-    l.vstr = solved(k);
-    l.ansarr = std::move(answer);
-    l.cluestr = std::move(clue);
-    l.Llockname = "lock1";
-    return l;
-  };
   auto row = [&](int k, std::vector<int> answer, int clue, int h, std::vector<int> rewards,
                  std::vector<int> consumed = {}) {
     const std::string c = clue ? solved(clue) : "";
-    return LockRow{k, lock(k, std::move(answer), c), hint(h), c, std::move(rewards), std::move(consumed)};
+    auto lock = engine::arms::wheelLock(solved(k), std::move(answer), c);
+    return LockRow{k, std::move(lock), std::move(rewards), hint(h), c, std::move(consumed)};
   };
   static const std::vector<LockRow> rows = [&] {
     std::vector<LockRow> r = {
@@ -274,14 +258,8 @@ const std::vector<LockRow>& lockRows() {
 const std::vector<TapRow>& tapRows() {
   auto row = [](int k, int buttons, std::string answer, int armedBy, int step, int h,
                 std::vector<int> rewards, std::vector<int> consumed = {}) {
-    engine::arms::TapSequence s;
-    s.buttons = range("q", 1, buttons);
-    s.strs = std::move(answer);
-    s.clue = solved(armedBy);
-    s.solved = solved(k);
-    s.progress = "loadMc";
-    s.progressStep = step;
-    return TapRow{k, std::move(s), hint(h), solved(armedBy), std::move(rewards), std::move(consumed)};
+    auto s = engine::arms::tapPanel(buttons, answer, solved(armedBy), solved(k), step);
+    return TapRow{k, std::move(s), std::move(rewards), hint(h), solved(armedBy), std::move(consumed)};
   };
   static const std::vector<TapRow> rows = {
       row(26, 16, "q2q8q10q15", 74, 10, 17, {15}),
@@ -344,89 +322,66 @@ const std::vector<int>& storyCues() {
 }
 
 std::vector<engine::ViewRow> viewRows() {
-  std::vector<engine::ViewRow> rows;
-  auto scene = [&](const std::string& label) -> engine::ViewRow& {
-    engine::ViewRow r;
-    r.label = label;
-    r.kind = ViewKind::Scene;
-    rows.push_back(std::move(r));
-    return rows.back();
-  };
-  auto hide = [](engine::ViewRow& r, std::vector<std::string> paths, const std::string& when) {
-    for (auto& p : paths) r.hideWhen.push_back({std::move(p), when});
-  };
-  {
-    auto& r = scene("main1");
-    hide(r, {"zoom2"}, taken(1));
-    hide(r, {"zoom1"}, solved(2));
-    hide(r, {"obj2", "zoom4"}, taken(2));
-    hide(r, {"zoom5"}, taken(3));
-    hide(r, {"zoom3"}, solved(5));
-    hide(r, {"obj4", "zoom6"}, taken(4));
-    hide(r, {"zoom7"}, taken(5));
-    hide(r, {"zoom9"}, taken(6));
-    hide(r, {"zoom8"}, solved(9));
-  }
-  {
-    auto& r = scene("main2");
-    hide(r, {"zoom12"}, taken(7));
-    hide(r, {"zoom11"}, solved(12));
-    hide(r, {"zoom14"}, taken(8));
-    hide(r, {"zoom15"}, solved(22));
-    hide(r, {"zoom13"}, taken(12));
-    hide(r, {"zoom16"}, taken(14));
-  }
-  {
-    auto& r = scene("main3");
-    hide(r, {"obj9", "zoom18"}, taken(9));
-    hide(r, {"zoom20"}, solved(14));
-    hide(r, {"zoom22"}, taken(10));
-    hide(r, {"zoom19"}, taken(11));
-  }
-  {
-    auto& r = scene("main4");
-    hide(r, {"zoom23", "zoom24"}, solved(25));
-    hide(r, {"zoom26"}, taken(15));
-    hide(r, {"obj16", "zoom27"}, taken(16));
-    hide(r, {"zoom28"}, taken(17));
-    hide(r, {"zoom30"}, taken(18));
-    hide(r, {"zoom29"}, solved(30));
-    hide(r, {"zoom25"}, solved(26));
-    hide(r, {"obj36", "zoom43"}, taken(36));
-    hide(r, {"zoom57", "puz57"}, solved(57));
-  }
-  {
-    auto& r = scene("main5");
-    hide(r, {"obj20", "zoom36"}, taken(20));
-    hide(r, {"zoom37"}, taken(21));
-    hide(r, {"obj22", "zoom34"}, taken(22));
-    hide(r, {"zoom39"}, taken(23));
-    hide(r, {"zoom40"}, engine::allOf({taken(24), taken(25), taken(26), taken(27)}));
-    hide(r, {"zoom41"}, taken(28));
-    hide(r, {"zoom38"}, solved(39));
-    hide(r, {"zoom44"}, taken(30));
-    hide(r, {"zoom45"}, solved(57));
-  }
-  {
-    auto& r = scene("main6");
-    hide(r, {"obj31", "zoom46"}, taken(31));
-    hide(r, {"zoom49"}, taken(32));
-    hide(r, {"zoom50"}, taken(33));
-    hide(r, {"zoom51"}, taken(34));
-    hide(r, {"zoom54"}, solved(57));
-    hide(r, {"zoom48"}, solved(49));
-    hide(r, {"zoom47"}, solved(48));
-    // The gate's end hides its hot-spot on the scene once its reward is taken.
-    hide(r, {"zoom53"}, taken(40));
-  }
-  {
-    auto& r = scene("main7");
-    hide(r, {"zoom56"}, taken(37));
-    hide(r, {"zoom55"}, solved(56));
-    hide(r, {"obj38", "zoom61"}, taken(38));
-  }
+  engine::SceneRows s(taken);
+  s.scene("main1");
+  s.hidePaths({"zoom2"}, taken(1));
+  s.hidePaths({"zoom1"}, solved(2));
+  s.hidePaths({"obj2", "zoom4"}, taken(2));
+  s.hidePaths({"zoom5"}, taken(3));
+  s.hidePaths({"zoom3"}, solved(5));
+  s.hidePaths({"obj4", "zoom6"}, taken(4));
+  s.hidePaths({"zoom7"}, taken(5));
+  s.hidePaths({"zoom9"}, taken(6));
+  s.hidePaths({"zoom8"}, solved(9));
+  s.scene("main2");
+  s.hidePaths({"zoom12"}, taken(7));
+  s.hidePaths({"zoom11"}, solved(12));
+  s.hidePaths({"zoom14"}, taken(8));
+  s.hidePaths({"zoom15"}, solved(22));
+  s.hidePaths({"zoom13"}, taken(12));
+  s.hidePaths({"zoom16"}, taken(14));
+  s.scene("main3");
+  s.hidePaths({"obj9", "zoom18"}, taken(9));
+  s.hidePaths({"zoom20"}, solved(14));
+  s.hidePaths({"zoom22"}, taken(10));
+  s.hidePaths({"zoom19"}, taken(11));
+  s.scene("main4");
+  s.hidePaths({"zoom23", "zoom24"}, solved(25));
+  s.hidePaths({"zoom26"}, taken(15));
+  s.hidePaths({"obj16", "zoom27"}, taken(16));
+  s.hidePaths({"zoom28"}, taken(17));
+  s.hidePaths({"zoom30"}, taken(18));
+  s.hidePaths({"zoom29"}, solved(30));
+  s.hidePaths({"zoom25"}, solved(26));
+  s.hidePaths({"obj36", "zoom43"}, taken(36));
+  s.hidePaths({"zoom57", "puz57"}, solved(57));
+  s.scene("main5");
+  s.hidePaths({"obj20", "zoom36"}, taken(20));
+  s.hidePaths({"zoom37"}, taken(21));
+  s.hidePaths({"obj22", "zoom34"}, taken(22));
+  s.hidePaths({"zoom39"}, taken(23));
+  s.hidePaths({"zoom40"}, engine::allOf({taken(24), taken(25), taken(26), taken(27)}));
+  s.hidePaths({"zoom41"}, taken(28));
+  s.hidePaths({"zoom38"}, solved(39));
+  s.hidePaths({"zoom44"}, taken(30));
+  s.hidePaths({"zoom45"}, solved(57));
+  s.scene("main6");
+  s.hidePaths({"obj31", "zoom46"}, taken(31));
+  s.hidePaths({"zoom49"}, taken(32));
+  s.hidePaths({"zoom50"}, taken(33));
+  s.hidePaths({"zoom51"}, taken(34));
+  s.hidePaths({"zoom54"}, solved(57));
+  s.hidePaths({"zoom48"}, solved(49));
+  s.hidePaths({"zoom47"}, solved(48));
+  // The gate's end hides its hot-spot on the scene once its reward is taken.
+  s.hidePaths({"zoom53"}, taken(40));
+  s.scene("main7");
+  s.hidePaths({"zoom56"}, taken(37));
+  s.hidePaths({"zoom55"}, solved(56));
+  s.hidePaths({"obj38", "zoom61"}, taken(38));
   // The ending story records itself as the resume point.
-  scene("promo");
+  s.scene("promo");
+  auto& rows = s.rows;
 
   // Close-ups: their back target, what a visit sets, the hints by clue, loose pick-ups.
   engine::CloseUpTable t;
@@ -438,11 +393,7 @@ std::vector<engine::ViewRow> viewRows() {
   t.lying = {{4, 2}, {6, 4}, {18, 9}, {27, 16}, {34, 22}, {36, 20}, {43, 36}, {46, 31}, {52, 35}, {61, 38}};
   for (int z : {1, 8, 11, 15, 20, 23, 24, 29, 47, 55}) t.seen.push_back({z, solved(z)});
   // The hints show on their clue alone (zoom28's until it is open).
-  using Machine = engine::CloseUpMachine;
-  for (const auto& l : lockRows())
-    t.machines.push_back({l.n, Machine::Kind::Lock, l.lock.vstr, l.hint, l.hintWhen});
-  for (const auto& tr : tapRows())
-    t.machines.push_back({tr.n, Machine::Kind::Taps, tr.seq.solved, tr.hint, tr.hintWhen});
+  t.addMachines(lockRows(), tapRows());
   auto zooms = engine::closeUpRows(t);
   auto sets = [&zooms](int z) -> std::vector<engine::SetFlag>& {
     for (auto& r : zooms)
@@ -493,13 +444,13 @@ void addClips(engine::LevelSpec& spec) {
   for (const LockRow& l : lockRows()) {
     PuzzleClip& p = row(l.n, l.lock.vstr, l.hint, l.rewards);
     p.lock = l.lock;
-    p.finish.useUp = l.consumed;
+    p.finish.useUp = l.useUp;
   }
   for (const TapRow& t : tapRows()) {
     PuzzleClip& p = row(t.n, t.seq.solved, t.hint, t.rewards);
     p.taps = t.seq;
     p.releaseAtStart = true;
-    p.finish.useUp = t.consumed;
+    p.finish.useUp = t.useUp;
   }
   for (const PlayedRow& d : playedRows()) row(d.n, d.flag, d.hint, d.rewards);
 
@@ -589,13 +540,7 @@ void addGates(engine::LevelSpec& spec) {
 void addSkippables(engine::LevelSpec& spec) {
   namespace pz = engine::puzzles;
   for (const SkipRow& s : skipRows()) {
-    engine::arms::SkippablePuzzle p;
-    p.k = s.k;
-    p.view = zoom(s.zoom);
-    p.clip = n("puz", s.zoom);
-    p.solved = s.solved;
-    p.destination = s.gate;
-    p.video = s.video;
+    auto& p = spec.addSkippable(s.k, zoom(s.zoom), n("puz", s.zoom), s.solved, s.gate, s.video);
     p.clueToggle = true;
     p.controls = engine::arms::SkipControls::Always;
     // A solved puzzle entered again shows its solved picture, its controls still there.
@@ -624,18 +569,14 @@ void addSkippables(engine::LevelSpec& spec) {
         if (s.zoom == 92) spec.movePuzzle = s.k;
         break;
     }
-    spec.skippables.push_back(p);
   }
 }
 
 }  // namespace
 
 engine::LevelSpec levelSpec() {
-  engine::LevelSpec spec;
-  spec.options.level = LEVEL;
-  spec.options.slotCount = SLOT_COUNT;
   // The instructions draw no Home button of their own.
-  spec.options.homeOnInst = false;
+  engine::LevelSpec spec{.options = {.level = LEVEL, .slotCount = SLOT_COUNT, .homeOnInst = false}};
   spec.strip.captions = strInventoryObject();
   spec.drops = dropRules();
   spec.sockets = socketTargets();

@@ -52,21 +52,10 @@ engine::puzzles::BoardStyle tileStyle95();
 // skippable puzzles return to theirs ("zoom95" to the item view "iner5").
 std::string sceneOf(const std::string& closeUp);
 
-// A code lock or a press-in-order panel with the close-up it stands on: the hint button shown on
-// entry while `hintWhen` holds, the items its clip hands out at its end and the items used up there.
-struct LockRow {
-  int n;
-  engine::arms::CodeLock lock;
-  std::string hint, hintWhen;
-  std::vector<int> rewards, consumed;
-};
+// The code locks and press-in-order panels of the close-ups.
+using LockRow = engine::arms::CloseUpLock;
+using TapRow = engine::arms::CloseUpTaps;
 const std::vector<LockRow>& lockRows();
-struct TapRow {
-  int n;
-  engine::arms::TapSequence seq;
-  std::string hint, hintWhen;
-  std::vector<int> rewards, consumed;
-};
 const std::vector<TapRow>& tapRows();
 
 // Clips a dropped item or a filled socket group plays: the close-up, the flag that shows them

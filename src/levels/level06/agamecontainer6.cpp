@@ -1,9 +1,7 @@
 #include "levels/level06/agamecontainer6.h"
 
-#include <charconv>
-#include <cmath>
-
 #include "engine/arms/arm_util.h"
+#include "engine/arms/machine_rows.h"
 #include "engine/puzzles/block_maze.h"
 #include "engine/puzzles/state_board.h"
 #include "levels/level_names.h"
@@ -65,14 +63,6 @@ Agamecontainer6::Agamecontainer6() {
   };
   // zoom41's lock turns at "a2" once the torch's first item is in.
   spec.puzzle("puz41").steps["a2"] = [this](Step& step) {
-    static const engine::arms::CodeLock LOCK41 = [] {
-      engine::arms::CodeLock l;
-      l.num = 4;
-      l.vstr = "puzzlesolved41";
-      l.ansarr = {4, 8, 12, 9};
-      l.curLabel = "a2";
-      return l;
-    }();
     step.clip.stop();
     enabletrue();
     step.hideOnView("mcHint_28");
@@ -80,7 +70,8 @@ Agamecontainer6::Agamecontainer6() {
       step.clip.goTo("a3");
       return;
     }
-    engine::arms::CodeLock l = LOCK41;
+    auto l = engine::arms::wheelLock("puzzlesolved41", {4, 8, 12, 9});
+    l.curLabel = "a2";
     if (!step.onView()) l.Llockname = "";
     arms().locks.openLock(shared(step.clip), l);
   };
@@ -97,27 +88,6 @@ int Agamecontainer6::linesDrawn() const {
   for (int k = 1; clip && k <= DRAW_LINES; ++k)
     if (auto a = asClipPtr(clip->child(levels::n("a", k))); a && a->currentFrame() == 2) ++n;
   return n;
-}
-
-void Agamecontainer6::sharedfun() {
-  Agamecontainer::sharedfun();
-  auto& s = sharedobj;
-  // `sccount` is taken back as the number its text holds and written again as that number's text;
-  // text that holds no number gives 0. An absent key stays absent.
-  if (s.data().has("sccount")) {
-    double n = 0;
-    const platform::amf::Value& v = s.data().get("sccount");
-    if (const std::string* t = v.stringValue()) {
-      const char* end = t->data() + t->size();
-      auto [ptr, ec] = std::from_chars(t->data(), end, n);
-      if (ec != std::errc() || ptr != end || !std::isfinite(n)) n = 0;
-    } else if (auto d = v.numberValue(); d && std::isfinite(*d)) {
-      n = *d;
-    }
-    char buf[32];
-    auto out = std::to_chars(buf, buf + sizeof buf, n);
-    s.setText("sccount", std::string(buf, out.ptr));
-  }
 }
 
 void Agamecontainer6::armReward(Step& step, int item, const std::string& key) {
@@ -360,10 +330,9 @@ void Agamecontainer6::trapEnter(int trap) {
                           [this, panel = t.panel] { setVisible(timeline().findQuiet(panel), false); });
 
   // The man's positions: he stops on each; the far side passes the trap.
-  auto standing = [this, trap](platform::Clip& m) {
+  auto standing = [this](platform::Clip& m) {
     m.stop();
     enabletrue();
-    (void)trap;
   };
   man->bindFrame("a7", KEY, [this, trap, standing](platform::Clip& m) {
     standing(m);

@@ -29,9 +29,6 @@ class Agamecontainer6 : public engine::Agamecontainer {
   // The drawing's lines drawn so far.
   int linesDrawn() const;
 
- protected:
-  void sharedfun() override;
-
  private:
   using Step = engine::arms::PuzzleStep;
 

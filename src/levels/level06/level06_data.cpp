@@ -4,11 +4,13 @@
 #include <map>
 #include <set>
 
+#include "engine/arms/machine_rows.h"
 #include "engine/challenge/challenge_row.h"
 #include "engine/clip_util.h"
 #include "engine/conditions.h"
 #include "engine/level_save.h"
 #include "engine/puzzles/cycling_buttons.h"
+#include "engine/views/table_forms.h"
 #include "levels/level_names.h"
 
 namespace levels::level06 {
@@ -66,13 +68,8 @@ std::vector<engine::DropRule> dropRules() {
   for (const auto& [view, item, flag, target] : rows)
     out.push_back(engine::objecthitRule(view, item, flag, target, "a1", "a1"));
   // The two lever places take either lever; the flag names the place. Input stays on.
-  engine::DropRule lever41;
-  lever41.view = "zoom41";
-  lever41.items = {31, 27};
-  lever41.flag = "i31_hit";
-  lever41.target = "puz41";
-  lever41.waitAt = engine::inPhase("a3");
-  lever41.playFrom = atLabel("a3");
+  auto lever41 =
+      engine::dropRule("zoom41", {31, 27}, "i31_hit", "puz41", engine::inPhase("a3"), atLabel("a3"));
   lever41.hitChild = "hit";
   out.push_back(lever41);
   engine::DropRule lever38 = lever41;
@@ -145,116 +142,58 @@ std::vector<engine::Reconsume> reconsumeRows() {
 }
 
 const std::vector<LockRow>& lockRows() {
-  auto lock = [](int wheels, std::vector<int> answer, const char* solved, const char* clue) {
-    engine::arms::CodeLock l;
-    l.num = wheels;
-    l.vstr = solved;
-    l.ansarr = std::move(answer);
-    l.cluestr = clue;
-    l.Llockname = "lock1";
-    return l;
+  // Close-up, answer, solved flag, clue, rewards, items used up, and the hint shown while the clue
+  // holds.
+  auto row = [](int n, std::vector<int> answer, const char* solved, const char* clue,
+                std::vector<int> rewards, std::vector<int> consumes, const char* hint) {
+    auto lock = engine::arms::wheelLock(solved, std::move(answer), clue);
+    return LockRow{n, std::move(lock), std::move(rewards), hint, *hint ? clue : "", std::move(consumes)};
   };
-  static const std::vector<LockRow> rows = {
-      {6, lock(3, {6, 4, 8}, "puzzlesolved5", "puzzlesolved15"), {6}, {13}, "mcHint_01", "puzzlesolved15"},
-      {8, lock(4, {6, 8, 4, 2}, "puzzlesolved7", "puzzlesolved3"), {7}, {}, "mcHint_03", "puzzlesolved3"},
-      {11, lock(3, {4, 5, 3}, "puzzlesolved11", "puzzlesolved16"), {10}, {}, "mcHint_05", "puzzlesolved16"},
-      {13,
-       lock(4, {3, 5, 4, 2}, "puzzlesolved13", "puzzlesolved26"),
-       {12},
-       {5, 9},
-       "mcHint_06",
-       "puzzlesolved26"},
-      {14,
-       lock(20, {5, 5, 2, 5, 5, 5, 2, 6, 5, 5, 2, 6, 5, 5, 5, 6, 5, 5, 5, 5}, "puzzlesolved14", ""),
-       {13},
-       {},
-       "mcHint_07",
-       "!puzzlesolved14"},
-      {24,
-       lock(4, {4, 2, 6, 8}, "puzzlesolved27", "puzzlesolved25"),
-       {22},
-       {18, 19, 20, 21},
-       "mcHint_09",
-       "puzzlesolved25"},
-      {28, lock(3, {4, 2, 3}, "puzzlesolved34", ""), {25}, {}, "", ""},
-      // zoom29's hint stays once shown: the end does not hide it.
-      {29, lock(4, {3, 6, 3, 6}, "puzzlesolved35", "puzzlesolved28"), {26}, {22}, "", ""},
-      {33,
-       lock(4, {4, 6, 7, 10}, "puzzlesolved37", "puzzlesolved33"),
-       {28},
-       {},
-       "mcHint_12",
-       "puzzlesolved33"},
-      {49,
-       lock(4, {2, 8, 4, 6}, "puzzlesolved49", "puzzlesolved43"),
-       {39},
-       {},
-       "mcHint_17",
-       "puzzlesolved43"},
-      // zoom53's hint stays as well.
-      {53, lock(4, {8, 5, 2, 7}, "puzzlesolved51", "puzzlesolved52"), {43}, {35}, "", ""},
-      {54,
-       lock(4, {2, 5, 3, 4}, "puzzlesolved55", "puzzlesolved45"),
-       {44},
-       {},
-       "mcHint_20",
-       "puzzlesolved45"},
-      {55,
-       lock(4, {7, 4, 3, 2}, "puzzlesolved56", "puzzlesolved46"),
-       {45},
-       {},
-       "mcHint_21",
-       "puzzlesolved46"},
-      // zoom56's reward is the clip obj46 giving item 47 (the controller arms it).
-      {56,
-       lock(12, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, "puzzlesolved57", "puzzlesolved53"),
-       {},
-       {38},
-       "mcHint_22",
-       "puzzlesolved53"},
-      {67,
-       lock(4, {4, 5, 2, 3}, "puzzlesolved59", "puzzlesolved58"),
-       {50},
-       {},
-       "mcHint_23",
-       "puzzlesolved58"},
-  };
+  static const std::vector<LockRow> rows = [&] {
+    std::vector<LockRow> r = {
+        row(6, {6, 4, 8}, "puzzlesolved5", "puzzlesolved15", {6}, {13}, "mcHint_01"),
+        row(8, {6, 8, 4, 2}, "puzzlesolved7", "puzzlesolved3", {7}, {}, "mcHint_03"),
+        row(11, {4, 5, 3}, "puzzlesolved11", "puzzlesolved16", {10}, {}, "mcHint_05"),
+        row(13, {3, 5, 4, 2}, "puzzlesolved13", "puzzlesolved26", {12}, {5, 9}, "mcHint_06"),
+        row(14, {5, 5, 2, 5, 5, 5, 2, 6, 5, 5, 2, 6, 5, 5, 5, 6, 5, 5, 5, 5}, "puzzlesolved14", "", {13}, {},
+            "mcHint_07"),
+        row(24, {4, 2, 6, 8}, "puzzlesolved27", "puzzlesolved25", {22}, {18, 19, 20, 21}, "mcHint_09"),
+        row(28, {4, 2, 3}, "puzzlesolved34", "", {25}, {}, ""),
+        // zoom29's hint stays once shown: the end does not hide it.
+        row(29, {3, 6, 3, 6}, "puzzlesolved35", "puzzlesolved28", {26}, {22}, ""),
+        row(33, {4, 6, 7, 10}, "puzzlesolved37", "puzzlesolved33", {28}, {}, "mcHint_12"),
+        row(49, {2, 8, 4, 6}, "puzzlesolved49", "puzzlesolved43", {39}, {}, "mcHint_17"),
+        // zoom53's hint stays as well.
+        row(53, {8, 5, 2, 7}, "puzzlesolved51", "puzzlesolved52", {43}, {35}, ""),
+        row(54, {2, 5, 3, 4}, "puzzlesolved55", "puzzlesolved45", {44}, {}, "mcHint_20"),
+        row(55, {7, 4, 3, 2}, "puzzlesolved56", "puzzlesolved46", {45}, {}, "mcHint_21"),
+        // zoom56's reward is the clip obj46 giving item 47 (the controller arms it).
+        row(56, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, "puzzlesolved57", "puzzlesolved53", {}, {38},
+            "mcHint_22"),
+        row(67, {4, 5, 2, 3}, "puzzlesolved59", "puzzlesolved58", {50}, {}, "mcHint_23"),
+    };
+    // zoom14's lock needs no clue; its hint shows until it is open.
+    for (auto& l : r)
+      if (l.n == 14) l.hintWhen = "!puzzlesolved14";
+    return r;
+  }();
   return rows;
 }
 
 const std::vector<TapRow>& tapRows() {
-  auto tap = [](int buttons, std::string answer, const char* clue, const char* solved, int presses) {
-    engine::arms::TapSequence s;
-    for (int k = 1; k <= buttons; ++k) s.buttons.push_back(levels::n("q", k));
-    s.strs = std::move(answer);
-    s.clue = clue;
-    s.solved = solved;
-    s.progress = "loadMc";
-    s.progressStep = 5;
-    (void)presses;
-    return s;
+  // Close-up, buttons, answer, clue (the hint shows while it holds), solved flag, rewards, items
+  // used up, hint.
+  auto row = [](int n, int buttons, const char* answer, const char* clue, const char* solved,
+                std::vector<int> rewards, std::vector<int> consumes, const char* hint) {
+    auto taps = engine::arms::tapPanel(buttons, answer, clue, solved, 5);
+    return TapRow{n, std::move(taps), std::move(rewards), hint, clue, std::move(consumes)};
   };
   static const std::vector<TapRow> rows = [&] {
     std::vector<TapRow> r = {
-        {7,
-         tap(2, "q2q1q1q2q2", "puzzlesolved19", "puzzlesolved6", 5),
-         {},
-         {14},
-         "mcHint_02",
-         "puzzlesolved19"},
-        {9,
-         tap(2, "q2q1q2q2q1q1q2q1", "puzzlesolved8", "puzzlesolved9", 8),
-         {8},
-         {7},
-         "mcHint_04",
-         "puzzlesolved8"},
-        {37,
-         tap(2, "q2q1q2q1q1q1q2", "puzzlesolved36", "puzzlesolved39", 7),
-         {32},
-         {26},
-         "mcHint_13",
-         "puzzlesolved36"},
-        {45, tap(16, "", "puzzlesolved54", "puzzlesolved44", 4), {37}, {42}, "mcHint_15", "puzzlesolved54"},
+        row(7, 2, "q2q1q1q2q2", "puzzlesolved19", "puzzlesolved6", {}, {14}, "mcHint_02"),
+        row(9, 2, "q2q1q2q2q1q1q2q1", "puzzlesolved8", "puzzlesolved9", {8}, {7}, "mcHint_04"),
+        row(37, 2, "q2q1q2q1q1q1q2", "puzzlesolved36", "puzzlesolved39", {32}, {26}, "mcHint_13"),
+        row(45, 16, "", "puzzlesolved54", "puzzlesolved44", {37}, {42}, "mcHint_15"),
     };
     // puz45 compares whole button names and keeps its entry for the controller's life.
     auto& s45 = r.back().seq;
@@ -276,111 +215,78 @@ const std::vector<ClueView>& clueViews() {
 }
 
 std::vector<engine::ViewRow> viewRows() {
-  std::vector<engine::ViewRow> rows;
-  auto scene = [&](int s) -> engine::ViewRow& {
-    engine::ViewRow r;
-    r.label = levels::n("main", s);
-    r.kind = engine::ViewKind::Scene;
-    rows.push_back(std::move(r));
-    return rows.back();
-  };
-  auto hide = [](engine::ViewRow& r, std::vector<int> zooms, const std::string& when) {
-    for (int z : zooms) r.hideWhen.push_back({zoom(z), when});
-  };
-  auto lying = [](engine::ViewRow& r, int z, int item) {
-    r.hideWhen.push_back({zoom(z), taken(item)});
-    r.hideWhen.push_back({levels::n("obj", item), taken(item)});
-  };
-  {
-    auto& r = scene(1);
-    r.hideWhen.push_back({"mcHint_27", "i2_hit"});
-    lying(r, 2, 3);
-  }
-  {
-    auto& r = scene(2);
-    hide(r, {3}, "puzzlesolved7");
-    lying(r, 4, 5);
-    hide(r, {5}, "puzzlesolved13");
-    hide(r, {6}, taken(6));
-  }
-  {
-    auto& r = scene(3);
-    hide(r, {8}, taken(7));
-    hide(r, {9}, taken(8));
-    lying(r, 10, 9);
-    hide(r, {11}, taken(10));
-  }
-  {
-    auto& r = scene(4);
-    hide(r, {13}, taken(12));
-    hide(r, {14}, taken(13));
-    hide(r, {15}, "puzzlesolved11");
-    hide(r, {18}, taken(16));
-  }
-  scene(5);  // the first trap: its handler
-  {
-    auto& r = scene(6);
-    lying(r, 20, 17);
-    lying(r, 21, 19);
-    lying(r, 22, 20);
-    lying(r, 23, 21);
-    hide(r, {24}, taken(22));
-    hide(r, {25}, "puzzlesolved37");
-    hide(r, {26}, taken(23));
-    lying(r, 27, 24);
-    hide(r, {28}, taken(25));
-  }
-  {
-    auto& r = scene(7);
-    hide(r, {29}, taken(26));
-    hide(r, {30}, taken(27));
-    hide(r, {31, 32}, "puzzlesolved37");
-    hide(r, {33}, taken(28));
-    lying(r, 34, 29);
-    lying(r, 35, 30);
-    hide(r, {36}, taken(31));
-  }
-  {
-    auto& r = scene(8);
-    hide(r, {37}, taken(32));
-    hide(r, {39}, "puzzlesolved37");
-    hide(r, {38}, "puzzlesolved82");
-    hide(r, {40}, "puzzlesolved83");
-    hide(r, {41}, "puzzlesolved84");
-  }
-  scene(9);  // the fire: its handler
-  {
-    auto& r = scene(10);
-    hide(r, {42}, taken(34));
-    hide(r, {43}, "puzzlesolved49");
-    lying(r, 44, 36);
-    hide(r, {45}, taken(37));
-    hide(r, {46}, "puzzlesolved55");
-    hide(r, {47}, "puzzlesolved56");
-    hide(r, {48}, taken(38));
-  }
-  {
-    auto& r = scene(11);
-    hide(r, {49}, taken(39));
-    lying(r, 50, 40);
-    lying(r, 51, 41);
-    hide(r, {52}, taken(42));
-    hide(r, {53}, taken(43));
-    hide(r, {54}, taken(44));
-    hide(r, {55}, taken(45));
-    hide(r, {56}, taken(47));
-  }
-  scene(12);  // the second trap: its handler
-  {
-    auto& r = scene(13);
-    r.hideWhen.push_back({"mcHint_24", "i51_hit"});
-    lying(r, 58, 48);
-    lying(r, 59, 49);
-    hide(r, {60}, "puzzlesolved59");
-    hide(r, {67}, taken(50));
-  }
-  scene(14);  // the ending
-  scene(15).kind = engine::ViewKind::Story;
+  engine::SceneRows s(taken);
+  s.scene("main1");
+  s.hidePaths({"mcHint_27"}, "i2_hit");
+  s.lying(2, 3);
+  s.scene("main2");
+  s.hide({3}, "puzzlesolved7");
+  s.lying(4, 5);
+  s.hide({5}, "puzzlesolved13");
+  s.hide({6}, taken(6));
+  s.scene("main3");
+  s.hide({8}, taken(7));
+  s.hide({9}, taken(8));
+  s.lying(10, 9);
+  s.hide({11}, taken(10));
+  s.scene("main4");
+  s.hide({13}, taken(12));
+  s.hide({14}, taken(13));
+  s.hide({15}, "puzzlesolved11");
+  s.hide({18}, taken(16));
+  s.scene("main5");  // the first trap: its handler
+  s.scene("main6");
+  s.lying(20, 17);
+  s.lying(21, 19);
+  s.lying(22, 20);
+  s.lying(23, 21);
+  s.hide({24}, taken(22));
+  s.hide({25}, "puzzlesolved37");
+  s.hide({26}, taken(23));
+  s.lying(27, 24);
+  s.hide({28}, taken(25));
+  s.scene("main7");
+  s.hide({29}, taken(26));
+  s.hide({30}, taken(27));
+  s.hide({31, 32}, "puzzlesolved37");
+  s.hide({33}, taken(28));
+  s.lying(34, 29);
+  s.lying(35, 30);
+  s.hide({36}, taken(31));
+  s.scene("main8");
+  s.hide({37}, taken(32));
+  s.hide({39}, "puzzlesolved37");
+  s.hide({38}, "puzzlesolved82");
+  s.hide({40}, "puzzlesolved83");
+  s.hide({41}, "puzzlesolved84");
+  s.scene("main9");  // the fire: its handler
+  s.scene("main10");
+  s.hide({42}, taken(34));
+  s.hide({43}, "puzzlesolved49");
+  s.lying(44, 36);
+  s.hide({45}, taken(37));
+  s.hide({46}, "puzzlesolved55");
+  s.hide({47}, "puzzlesolved56");
+  s.hide({48}, taken(38));
+  s.scene("main11");
+  s.hide({49}, taken(39));
+  s.lying(50, 40);
+  s.lying(51, 41);
+  s.hide({52}, taken(42));
+  s.hide({53}, taken(43));
+  s.hide({54}, taken(44));
+  s.hide({55}, taken(45));
+  s.hide({56}, taken(47));
+  s.scene("main12");  // the second trap: its handler
+  s.scene("main13");
+  s.hidePaths({"mcHint_24"}, "i51_hit");
+  s.lying(58, 48);
+  s.lying(59, 49);
+  s.hide({60}, "puzzlesolved59");
+  s.hide({67}, taken(50));
+  s.scene("main14");  // the ending
+  s.scene("main15").kind = engine::ViewKind::Story;
+  auto& rows = s.rows;
 
   // Close-ups: their back target, clue flags, loose pick-ups, lock buttons, hints.
   using Machine = engine::CloseUpMachine;
@@ -391,15 +297,12 @@ std::vector<engine::ViewRow> viewRows() {
   t.lying = {{2, 3},   {4, 5},   {10, 9},  {20, 17}, {21, 19}, {22, 20}, {23, 21}, {27, 24},
              {34, 29}, {35, 30}, {44, 36}, {50, 40}, {51, 41}, {57, 47}, {58, 48}, {59, 49}};
   for (const ClueView& c : clueViews()) t.seen.push_back({c.z, c.flag});
-  for (const LockRow& l : lockRows())
-    t.machines.push_back({l.n, Machine::Kind::Lock, l.lock.vstr, l.hint, l.hintWhen});
+  t.addMachines(lockRows(), tapRows());
   // The lock of zoom41 is a stage of its torch's clip.
   t.machines.push_back({41, Machine::Kind::Lock, "puzzlesolved41"});
   // Hint buttons that show only while their clue holds and stay after the lock opened.
   t.machines.push_back({29, Machine::Kind::Plain, "", "mcHint_11", "puzzlesolved28"});
   t.machines.push_back({53, Machine::Kind::Plain, "", "mcHint_19", "puzzlesolved52"});
-  for (const TapRow& tr : tapRows())
-    t.machines.push_back({tr.n, Machine::Kind::Taps, tr.seq.solved, tr.hint, tr.hintWhen});
   // An unsolved pad's progress clip stays as it stands.
   t.tapsOtherwise = engine::At{};
   auto zooms = engine::closeUpRows(t);
@@ -633,13 +536,13 @@ void addClips(engine::LevelSpec& spec) {
     // The lock hints that stay once shown are not hidden at the end.
     PuzzleClip& p = row(spec, l.n, l.lock.vstr, l.hint, l.rewards);
     p.lock = l.lock;
-    p.finish.useUp = l.consumes;
+    p.finish.useUp = l.useUp;
   }
   for (const TapRow& t : tapRows()) {
     PuzzleClip& p = row(spec, t.n, t.seq.solved, t.hint, t.rewards);
     p.taps = t.seq;
     p.releaseAtStart = true;
-    p.finish.useUp = t.consumes;
+    p.finish.useUp = t.useUp;
   }
   spec.puzzle("puz7").finish.to = "main5";
 
@@ -825,72 +728,50 @@ void addItemViews(engine::LevelSpec& spec) {
 }
 
 void addSkippables(engine::LevelSpec& spec) {
-  struct Row {
-    int k;
-    const char* gate;
-    int video;
+  auto add = [&spec](int k, const char* gate) -> engine::arms::SkippablePuzzle& {
+    const int z = 60 + k;
+    return spec.addSkippable(k, zoom(z), levels::n("puz", z), levels::n("puzzlesolved", z), gate, k);
   };
-  static const Row rows[] = {{1, "zoom1", 1}, {2, "", 2}, {3, "", 3}, {4, "zoom17", 4}, {5, "zoom68", 5}};
-  for (const Row& r : rows) {
-    engine::arms::SkippablePuzzle p;
-    p.k = r.k;
-    p.view = zoom(60 + r.k);
-    p.clip = levels::n("puz", 60 + r.k);
-    p.solved = levels::n("puzzlesolved", 60 + r.k);
-    p.destination = r.gate;
-    p.video = r.video;
-    switch (r.k) {
-      case 1:
-        p.dormantUntil = "puzzlesolved2";
-        p.hintButton = "mcHint_25";
-        break;
-      case 2:
-      case 3: {
-        // The confirm leaves the clip on frame 2 (the level's code); its solved animation's end
-        // leads to the gate on this and every later arrival.
-        const std::string gate = r.k == 2 ? "zoom12" : "zoom16";
-        if (r.k == 2) p.clueToggle = true;
-        if (r.k == 3) p.panelFrom = 3;
-        p.steps["done"] = [gate](Step& step) {
-          step.api.enabletrue();
-          step.clip.stop();
-          step.goToFromView(gate);
-        };
-        if (r.k == 2) break;
-        p.board = [](engine::LevelApi& api) {
-          auto d = tokenBoard63();
-          return pz::rig(api, pz::tokenView, boardStyle(63), d.start, d.goal, d.links, d.emptyFrame,
-                         tokenOptions63());
-        };
-        break;
-      }
-      case 4:
-        p.board = [](engine::LevelApi& api) {
-          auto d = swapBoard64();
-          return pz::rig(api, pz::swapView, boardStyle(64), d.start, d.goal, d.links, swapOptions64());
-        };
-        break;
-      default:
-        p.clueToggle = true;
-        p.board = [](engine::LevelApi& api) {
-          auto d = dialBoard65();
-          return pz::rig(api, pz::cycleView, boardStyle(65), d.start, d.goal, d.frames, d.groups);
-        };
-        p.onWin = [] {};  // the symbol button checks the dials
-        break;
-    }
-    spec.skippables.push_back(p);
+  auto& maze = add(1, "zoom1");
+  maze.dormantUntil = "puzzlesolved2";
+  maze.hintButton = "mcHint_25";
+  // The confirm leaves the clip on frame 2 (the level's code); its solved animation's end leads to
+  // the gate on this and every later arrival.
+  for (auto [k, gate] : {std::pair{2, "zoom12"}, {3, "zoom16"}}) {
+    add(k, "").steps["done"] = [gate = std::string(gate)](Step& step) {
+      step.api.enabletrue();
+      step.clip.stop();
+      step.goToFromView(gate);
+    };
   }
+  spec.skippable(2).clueToggle = true;
+  auto& tokens = spec.skippable(3);
+  tokens.panelFrom = 3;
+  tokens.board = [](engine::LevelApi& api) {
+    auto d = tokenBoard63();
+    return pz::rig(api, pz::tokenView, boardStyle(63), d.start, d.goal, d.links, d.emptyFrame,
+                   tokenOptions63());
+  };
+  add(4, "zoom17").board = [](engine::LevelApi& api) {
+    auto d = swapBoard64();
+    return pz::rig(api, pz::swapView, boardStyle(64), d.start, d.goal, d.links, swapOptions64());
+  };
+  auto& dials = add(5, "zoom68");
+  dials.clueToggle = true;
+  dials.board = [](engine::LevelApi& api) {
+    auto d = dialBoard65();
+    return pz::rig(api, pz::cycleView, boardStyle(65), d.start, d.goal, d.frames, d.groups);
+  };
+  dials.onWin = [] {};  // the symbol button checks the dials
 }
 
 }  // namespace
 
 engine::LevelSpec levelSpec() {
-  engine::LevelSpec spec;
-  spec.options.level = LEVEL;
-  spec.options.slotCount = SLOT_COUNT;
   // The instructions lead into the intro story, whose end starts play.
-  spec.options.instBackTarget = "main15";
+  engine::LevelSpec spec{.options = {.level = LEVEL, .slotCount = SLOT_COUNT, .instBackTarget = "main15"}};
+  // `sccount` is taken back as the number its text holds and written again as that number's text.
+  spec.options.numberTextKeys = {"sccount"};
   spec.strip.captions = strInventoryObject();
   spec.drops = dropRules();
   spec.sockets = socketTargets();

@@ -10,8 +10,8 @@
 #include "engine/arms/code_lock.h"
 #include "engine/arms/hazard_cycle.h"
 #include "engine/arms/tap_sequence.h"
-#include "engine/puzzles/block_maze.h"
 #include "engine/level_description.h"
+#include "engine/puzzles/block_maze.h"
 #include "engine/puzzles/board.h"
 #include "engine/puzzles/board_view.h"
 #include "engine/puzzles/state_board.h"
@@ -36,26 +36,10 @@ std::vector<engine::SocketTarget> socketTargets();
 std::vector<engine::ExamineItem> examineItems();
 std::vector<engine::Reconsume> reconsumeRows();
 
-// A code lock with the close-up it stands on, the items its clip hands out at its end, the items
-// its end takes out of the strip and its hint button (shown on entry while `hintWhen` holds).
-struct LockRow {
-  int n;
-  engine::arms::CodeLock lock;
-  std::vector<int> rewards;
-  std::vector<int> consumes;
-  std::string hint;
-  std::string hintWhen;
-};
+// The code locks and press-in-order panels of the close-ups.
+using LockRow = engine::arms::CloseUpLock;
+using TapRow = engine::arms::CloseUpTaps;
 const std::vector<LockRow>& lockRows();
-
-struct TapRow {
-  int n;
-  engine::arms::TapSequence seq;
-  std::vector<int> rewards;
-  std::vector<int> consumes;
-  std::string hint;
-  std::string hintWhen;
-};
 const std::vector<TapRow>& tapRows();
 
 // Close-ups that set a flag on entry (clue views), and the four symbol views that together give
