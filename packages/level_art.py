@@ -132,6 +132,23 @@ class Spec:
                 out[h] = answer(p)
         return out
 
+    def clue_papers(self, prefix="in"):
+        """{K: text} of the click-open clips `prefix`K (an item view's paper) whose opening sets the
+        clue flag of a lock or panel: the answer that paper shows."""
+        opened = {p["clickOpen"]: number(name, prefix) for name, p in self.d["puzzles"].items()
+                  if p["clickOpen"] and number(name, prefix)}
+        out = {}
+        for p in self.d["puzzles"].values():
+            m = p["lock"] or p["taps"]
+            if m and m["clue"] in opened:
+                out[opened[m["clue"]]] = answer(p)
+        return dict(sorted(out.items()))
+
+    def answer_of(self, clip):
+        """The answer of the lock or panel of the puzzle clip `clip` ("puz2"), as the art writes it:
+        for a clue the level's own code shows, which no flag of the tables ties to its lock."""
+        return answer(self.d["puzzles"][clip])
+
     def skips(self):
         """{close-up N: video number} of the skippable puzzles."""
         return {number(s["view"], "zoom"): s["video"] for s in self.d["skippable"]}

@@ -20,7 +20,7 @@ ICON = {"symbol":"StIconSymbol","wood piece":"StIconStone","cloth":"StIconBelt",
  "key":"StIconKey","wheel":"StIconWheel","rod":"StIconTool","lever":"StIconTool","diamond":"StIconGem",
  "box":"StIconBell","clue paper":"StIconScroll"}
 
-PUZZLES, TARGETS = SPEC.puzzles(), SPEC.sockets()
+PUZZLES, TARGETS, REWARDS = SPEC.puzzles(), SPEC.sockets(), SPEC.rewards()
 # Code locks: close-up -> (answer, rewards). Wheels have one frame above their largest answer.
 # Lock 46 is armed by the level's own code (its wheels start again on every showing), so the
 # description holds only its clip: its answer is written here.
@@ -305,27 +305,27 @@ for n, (items, r, nav) in SOCKETS.items():
     puz(n, "diamond slots" if n in (30, 56) else "slots", 10, None, body, body)
 # Insects: three own sockets, then the gate of puzzle 62 on frame 2, the key at the end.
 def p13(copy=False):
-    for i, f in enumerate([7, 6, 8]):
+    for i, f in enumerate(TARGETS[13]["items"]):
         w(f"  shape _ ellipse x={70 + 56 * i} y=40 w=44 h=44 fill=#2B2116 line=#D8AE48 linewidth=2 noinput span=1..2")
         w(f"  place i{i + 1} Item frame={f} stop x={70 + 56 * i} y=40 noinput hidden span=1..2")
     open_mark(10, 3)
-    rewards([9], 10)
+    rewards(REWARDS[13], 10)
 puz(13, "insect slots", 10, "a1:1", p13, p13)
 # Gates: they open once their puzzle is solved.
-for n, r in ((10, 7), (55, 37)):
-    puz(n, "sealed niche", 10, None, lambda copy=False, r=r: (open_mark(10, 2), rewards([r], 10)))
+for n in (10, 55):
+    puz(n, "sealed niche", 10, None, lambda copy=False, r=REWARDS[n]: (open_mark(10, 2), rewards(r, 10)))
 def p22(copy=False):
     w("  shape _ rect x=140 y=40 w=20 h=80 radius=4 fill=#3A3A3A noinput span=2..30")
     open_mark(30, 17)
-    rewards([17], 30)
+    rewards(REWARDS[22], 30)
 puz(22, "lever niche", 30, "a1:1,a2:16", p22, p22)
-for n, r in ((3, [2]), (11, [])):
+for n, r in ((3, REWARDS.get(3, [])), (11, REWARDS.get(11, []))):
     puz(n, "casket", 10, "a1:2", lambda copy=False, r=r, n=n: (open_mark(10, 2), open_clue(n, 10, copy), rewards(r, 10)))
 def p36(copy=False):
     w("  shape _ rect x=140 y=40 w=20 h=80 radius=4 fill=#3A3A3A noinput span=2..20")
     w(f"  button hit x=110 y=130 w=80 h=50 label=\"\u2193\" {BTN} on=10")
     open_mark(20, 11)
-    rewards([26], 20)
+    rewards(REWARDS[36], 20)
 puz(36, "lever slot", 20, "a1:1,a2:10,a3:20", p36)
 
 # Boards of the skippable puzzles: pictures by frame.
@@ -389,7 +389,7 @@ w("  place obj39 Item frame=39 stop x=98 y=90 on=10")
 w("symbol CluePaper frames=10 labels=a1:2 autoplay=no shape=rect w=240 h=160 radius=6 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
 # Folded: a crease across the paper until it opens.
 w("  shape _ rect x=20 y=78 w=200 h=2 fill=#A08A60 noinput span=1..9")
-w("  text clue x=0 y=60 w=240 h=30 size=20 align=center colour=#2B2116 bold noinput on=10 \"4 5 2 3 5 4 2 3\"")
+w(f"  text clue x=0 y=60 w=240 h=30 size=20 align=center colour=#2B2116 bold noinput on=10 \"{' '.join(map(str, LOCKS[46][0]))}\"")
 # The stepping stones of main3.
 w("symbol PathStone frames=8 autoplay=no shape=ellipse w=46 h=30 fill=#A0947F shade=#5A5044 line=#2E2820 linewidth=2")
 for f in range(2, 9):
@@ -540,12 +540,13 @@ for z in zooms:
     if z in SKIP:
         x, y = {61:(120,80), 62:(140,90), 63:(120,80), 64:(100,140), 65:(240,120)}[z]
         w(f"    place puz{z} Board{z} x={x} y={y}")
-        w("    place skip_btn LangButton x=640 y=60")
-        level_art.button(w, "reset_btn", 650, 110, 100, 36, "Reset", "", BTN)
+        # The board's controls stand clear of the inventory strip (from x = 730).
+        w("    place skip_btn LangButton x=600 y=60")
+        level_art.button(w, "reset_btn", 610, 110, 100, 36, "Reset", "", BTN)
         if SKIP[z]:
-            w(f"    place mcVideo_0{SKIP[z]} Video x=655 y=160")
+            w(f"    place mcVideo_0{SKIP[z]} Video x=615 y=160")
         else:
-            w("    place hint ClueToggle x=660 y=180")
+            w("    place hint ClueToggle x=630 y=180")
         if z in (63, 64):
             w("    place challenge_mc Offer x=240 y=150 overlaps")
             w("    place time_pnl TimePanel x=330 y=20")
@@ -556,7 +557,8 @@ for i in range(1, 4):
     level_art.button(w, "closeBtn", 620, 52, 90, 40, "Close", "", BTN)
     if i == 1:
         w("    place _ StIconStone x=300 y=150 sx=5 sy=5 noinput")
-        w("    text clue x=250 y=380 w=300 h=40 size=24 align=center colour=#F4E6C0 bold noinput \"4 1 2 4 2 3 3\"")
+        # The stone of iner1 carries the order of zoom7's button stones.
+        w(f"    text clue x=250 y=380 w=300 h=40 size=24 align=center colour=#F4E6C0 bold noinput \"{' '.join(map(str, TAPS[7][1]))}\"")
     if i == 2:
         w("    place box Box x=280 y=150")
         w("    place mcHint_35 Hint x=660 y=410")

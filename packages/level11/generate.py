@@ -101,7 +101,7 @@ w("# item views and the ending; every label, child, frame count, frame label and
 w("# controller uses. Written by generate.py beside this file: edit that and re-run it.")
 w("package Cryptwork11 level=11 root=LevelTop")
 w("use " + " ".join(level_art.USED_WORDS))
-w("use StRoom StDoorway StDoor StTorch StPillar StNiche StChest StPedestal StPanel StIconCoin StIconScroll "
+w("use StDoorway StDoor StTorch StPillar StNiche StChest StPedestal StPanel StIconCoin StIconScroll "
   "StIconSymbol StIconGem StIconWheel StIconKey StIconStick StIconPlank StIconAnchor StIconBinocular "
   "StIconSkull")
 w()
@@ -311,7 +311,8 @@ w()
 # Item views.
 w("symbol InClue frames=10 labels=a1:2 autoplay=no shape=rect w=260 h=170 radius=12 fill=#E9DCB5 shade=#9C7F55")
 w("  shape fold rect x=0 y=0 w=260 h=170 radius=12 fill=#9C7F55 noinput span=1..9")
-INCLUE = {1: "3 1 4 2", 2: "4 5 3 2", 3: "4 5 3 2", 5: "2 5 4", 6: "6 2 3 4 5"}
+# Each paper shows the code of the lock its unfolding gives the clue of.
+INCLUE = SPEC.clue_papers()
 for k, txt in INCLUE.items():
     w(f"symbol InClue{k} frames=10 labels=a1:2 autoplay=no shape=rect w=260 h=170 radius=12 fill=#E9DCB5 shade=#9C7F55")
     w(f"  text clue x=20 y=70 w=220 h=30 size=20 bold align=center colour=#2B2116 noinput on=10 \"{txt}\"")
@@ -441,9 +442,11 @@ for t, c in SIGN.items():
 w("  shape sun ellipse x=150 y=150 w=100 h=100 fill=#F2A33A noinput")
 w()
 
+# The level's rooms, in its setting.
+level_art.scene_room_symbol(w, "jungle", "JungleRoom")
 w("symbol Level11 autoplay=no")
 w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
-w("  place room StRoom x=0 y=0 noinput span=start..iner10")
+w("  place room JungleRoom x=0 y=0 noinput span=start..iner10")
 w("  frame 1")
 w("  frame add")
 level_art.title_frames(w, level_art.home_button(BTN), level_art.COINS,

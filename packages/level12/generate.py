@@ -55,9 +55,9 @@ WHAT.update({2: "Carving", 5: "Carving", 6: "Carving", 9: "Carving", 12: "Mural"
              22: "Mural", 26: "Old net", 28: "Carving", 35: "Carving", 39: "Carving"})
 # The clues the art gives, written where the player finds them.
 CLUES = SPEC.clues()
-PLATES = {3: "5 4 3 2", 5: "4 4 3 3 3 1 1 1 1 2 2 2 2 2 2", 6: "5 4 3 5", 8: "5 6 2 4",
-          11: "3 3 3 4 4 4 4 4 4 4 2 1 1 1 1"}
-OPEN_CLUES = {"clue1": (2, "5 4 1 2"), "clue4": (4, "9 9 9 9"), "objs": (7, "The columns turn"),
+# Plate K shows the code of the lock or panel it is found for (the level's own code pairs them).
+PLATES = {k: SPEC.answer_of(f"puz{n}") for k, n in {3: 17, 5: 19, 6: 20, 8: 33, 11: 55}.items()}
+OPEN_CLUES = {"clue1": (2, SPEC.answer_of("puz15")), "clue4": (4, SPEC.answer_of("puz18")), "objs": (7, "The columns turn"),
               "coin2": (9, "Four rings, four colours"), "coin3": (10, "Two holes")}
 out = []
 
@@ -79,7 +79,7 @@ w("# frames 2 to 5 of its own clip and lies under the water otherwise.")
 w("# Written by generate.py beside this file; edit that and re-run it.")
 w("package Cryptwork12 level=12 root=LevelTop")
 w("use " + " ".join(level_art.USED_WORDS))
-w("use StRoom StDoorway StPillar StTorch StChest StDoor StNiche StPedestal StPanel StIconCoin StIconScroll "
+w("use StDoorway StPillar StTorch StChest StDoor StNiche StPedestal StPanel StIconCoin StIconScroll "
   "StIconSymbol StIconGem StIconWheel StIconKey StIconStone StIconStick StIconBrush StIconIron StIconHammer "
   "StIconCrank StIconTablet StIconAxe StIconSling StIconPaper StIconHorn")
 w()
@@ -535,9 +535,11 @@ w()
 
 # ---- The level timeline.
 LAST = "iner11"
+# The level's rooms, in its setting.
+level_art.scene_room_symbol(w, "sea", "SeaRoom")
 w("symbol Level12 autoplay=no")
 w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
-w(f"  place room StRoom x=0 y=0 noinput span=main1..{LAST}")
+w(f"  place room SeaRoom x=0 y=0 noinput span=start..{LAST}")
 w("  frame 1")
 w("  frame add")
 level_art.title_frames(w, level_art.home_button(BTN, 60, "colour=#FFF4D8 "),
