@@ -611,6 +611,8 @@ def play_symbols(w, frames, hints, btn):
 SCENE_BACK = (110, 44, 690, 330)
 _SETTING_KEYS = ("wall", "dark", "mortar", "floor", "floor_dark", "ceiling", "props")
 SCENE_SETTINGS = {name: dict(zip(_SETTING_KEYS, row)) for name, row in {
+    # The style's own temple stone on a sand floor: the title's and the map's hall (StHall).
+    "stone": ("#6B6152", "#4A4136", "#3A332A", "#9C7F55", "#5E4A30", "#2E2820", "none"),
     # Wet green-grey stone, black water pooled on the floor, streaks where it ran down.
     "flooded": ("#5C6862", "#3A4541", "#28302D", "#46524E", "#2C3533", "#222A28", "water"),
     # Blue-white ice over the stone, icicles off the ceiling line, frost on the floor.
