@@ -619,8 +619,14 @@ for s in range(1, 10):
         slots.append(("door", s))
     if s == 4:
         slots.append(("horn", s))
-    for i, (kind, z) in enumerate(slots):
-        x, y = cell(i)
+    # The chests stand on the floor, one row in the wall's columns (four at most); the rest hangs
+    # on the walls.
+    floor = [sl for sl in slots if sl[0] == "zoom" and sl[1] != 11 and SPOTS.get(WHAT.get(sl[1])) == "StChest"][:4]
+    wall = [sl for sl in slots if sl not in floor]
+    at = {sl: cell(i) for i, sl in enumerate(wall)}
+    at.update({sl: (cell(i)[0], 332) for i, sl in enumerate(floor)})
+    for kind, z in wall + floor:
+        x, y = at[(kind, z)]
         if kind == "door":
             clip, to = DOORS[s]
             w(f"    place {clip} Door{s} x={x + (0 if s == 8 else 40)} y={y}")
