@@ -132,6 +132,23 @@ class Spec:
                 out[h] = answer(p)
         return out
 
+    def clue_papers(self, prefix="in"):
+        """{K: text} of the click-open clips `prefix`K (an item view's paper) whose opening sets the
+        clue flag of a lock or panel: the answer that paper shows."""
+        opened = {p["clickOpen"]: number(name, prefix) for name, p in self.d["puzzles"].items()
+                  if p["clickOpen"] and number(name, prefix)}
+        out = {}
+        for p in self.d["puzzles"].values():
+            m = p["lock"] or p["taps"]
+            if m and m["clue"] in opened:
+                out[opened[m["clue"]]] = answer(p)
+        return dict(sorted(out.items()))
+
+    def answer_of(self, clip):
+        """The answer of the lock or panel of the puzzle clip `clip` ("puz2"), as the art writes it:
+        for a clue the level's own code shows, which no flag of the tables ties to its lock."""
+        return answer(self.d["puzzles"][clip])
+
     def skips(self):
         """{close-up N: video number} of the skippable puzzles."""
         return {number(s["view"], "zoom"): s["video"] for s in self.d["skippable"]}
@@ -1043,3 +1060,163 @@ def room_symbols(w, setting, room="Hall", near="Near"):
     close-ups), in the look ROOM_LOOKS[setting]."""
     room_symbol(w, room, ROOM_LOOKS[setting])
     room_near_symbol(w, near, ROOM_LOOKS[setting])
+
+
+# Rooms in perspective. A scene stands in a room of its level's setting: the back wall, the two
+# side walls running to the stage's corners, the ceiling above the ceiling line and the floor in
+# front, with the setting's few props. SCENE_BACK is the back wall (x0, y0, x1, y1): what hangs on
+# a wall is placed on it, what stands goes on the floor below y1 (nearer the front, larger).
+SCENE_BACK = (110, 44, 690, 330)
+_SETTING_KEYS = ("wall", "dark", "mortar", "floor", "floor_dark", "ceiling", "props")
+SCENE_SETTINGS = {name: dict(zip(_SETTING_KEYS, row)) for name, row in {
+    # The style's own temple stone on a sand floor: the title's and the map's hall (StHall).
+    "stone": ("#6B6152", "#4A4136", "#3A332A", "#9C7F55", "#5E4A30", "#2E2820", "none"),
+    # Wet green-grey stone, black water pooled on the floor, streaks where it ran down.
+    "flooded": ("#5C6862", "#3A4541", "#28302D", "#46524E", "#2C3533", "#222A28", "water"),
+    # Blue-white ice over the stone, icicles off the ceiling line, frost on the floor.
+    "ice": ("#8AA4B4", "#5A7486", "#3E5666", "#BCD2DE", "#7E9AAC", "#3A5060", "icicles"),
+    # Sandstone blocks, sand drifted against the walls.
+    "sand": ("#B08A58", "#7E6038", "#5A4226", "#C8A66C", "#8C6E40", "#4A3620", "drifts"),
+    # Rough dark rock, a cave's uneven ceiling edge.
+    "cave": ("#5A5048", "#3A322C", "#241E1A", "#4A4038", "#2A241F", "#1A1512", "rock"),
+    # Mossy stone overgrown by the island's jungle: vines down the walls, leaves on the floor.
+    "jungle": ("#6A7458", "#46503A", "#2E3626", "#5C5A3E", "#3A3A26", "#1E2A18", "vines"),
+    # A sea temple: blue-grey stone, weed on the walls, shells and wet sand on the floor.
+    "sea": ("#5E7080", "#3C4A58", "#26323C", "#B8A27A", "#7C6A4C", "#1C2834", "weed"),
+}.items()}
+
+
+def _poly(w, pts, look, indent, suffix):
+    x0, y0 = min(p[0] for p in pts), min(p[1] for p in pts)
+    points = ";".join(f"{round(x - x0)},{round(y - y0)}" for x, y in pts)
+    w(f"{indent}shape _ poly x={round(x0)} y={round(y0)} points={points} {look} noinput{suffix}")
+
+
+def scene_room(w, setting, indent="    ", suffix=""):
+    """The room a scene stands in (SCENE_SETTINGS[setting]), drawn over the whole stage: back wall
+    with its courses of blocks, side walls and floor in perspective, the ceiling line, the props."""
+    s = SCENE_SETTINGS[setting]
+    x0, y0, x1, y1 = SCENE_BACK
+    W, H = 800, 480
+    line = lambda a, b, width=2, fill=s["mortar"]: road(w, *a, *b, width, fill, indent, f"{suffix}")
+    _poly(w, [(0, 0), (W, 0), (x1, y0), (x0, y0)], f"fill={s['ceiling']}", indent, suffix)
+    _poly(w, [(0, 0), (x0, y0), (x0, y1), (0, H)], f"fill={s['dark']} shade={s['mortar']}", indent, suffix)
+    _poly(w, [(W, 0), (x1, y0), (x1, y1), (W, H)], f"fill={s['dark']} shade={s['mortar']}", indent, suffix)
+    w(f"{indent}shape _ rect x={x0} y={y0} w={x1 - x0} h={y1 - y0} fill={s['wall']} shade={s['dark']} noinput{suffix}")
+    _poly(w, [(x0, y1), (x1, y1), (W, H), (0, H)], f"fill={s['floor']} shade={s['floor_dark']}", indent, suffix)
+    # Courses of blocks on the back wall, joints staggered.
+    rows = 6
+    for r in range(1, rows):
+        y = y0 + (y1 - y0) * r // rows
+        w(f"{indent}shape _ rect x={x0} y={y - 1} w={x1 - x0} h=2 fill={s['mortar']} noinput{suffix}")
+    for r in range(rows):
+        ya, yb = y0 + (y1 - y0) * r // rows, y0 + (y1 - y0) * (r + 1) // rows
+        for x in range(x0 + (48 if r % 2 else 96), x1, 96):
+            w(f"{indent}shape _ rect x={x - 1} y={ya} w=2 h={yb - ya} fill={s['mortar']} noinput{suffix}")
+    # The side walls' courses run to the vanishing point; the floor's joints run out from it.
+    vx, vy = (x0 + x1) / 2, (y0 + y1) / 2
+    for r in range(1, rows):
+        y = y0 + (y1 - y0) * r / rows
+        for xe, xs in ((0, x0), (W, x1)):
+            t = (xe - vx) / (xs - vx)
+            line((xs, y), (xe, vy + (y - vy) * t))
+    for k in range(7):
+        x = x0 + (x1 - x0) * k / 6
+        t = (H - vy) / (y1 - vy)
+        line((x, y1), (vx + (x - vx) * t, H), 2, s["floor_dark"])
+    for y in (358, 398, 446):
+        t = (y - vy) / (y1 - vy)
+        line((vx - (vx - x0) * t, y), (vx + (x1 - vx) * t, y), 2, s["floor_dark"])
+    # The ceiling line and the floor line of the back wall.
+    w(f"{indent}shape _ rect x={x0} y={y0 - 2} w={x1 - x0} h=4 fill={s['mortar']} noinput{suffix}")
+    w(f"{indent}shape _ rect x={x0} y={y1 - 2} w={x1 - x0} h=4 fill={s['mortar']} noinput{suffix}")
+    line((0, 0), (x0, y0), 3)
+    line((W, 0), (x1, y0), 3)
+    line((x0, y1), (0, H), 3)
+    line((x1, y1), (W, H), 3)
+    scene_props(w, setting, indent, suffix)
+
+
+def scene_props(w, setting, indent="    ", suffix=""):
+    """The few things that tell a level's setting at a glance, drawn on its room (scene_room)."""
+    s = SCENE_SETTINGS[setting]
+    x0, y0, x1, y1 = SCENE_BACK
+    kind = s["props"]
+    if kind == "water":
+        w(f"{indent}shape _ ellipse x=150 y=412 w=230 h=40 fill=#1C3A44 shade=#0E2228 alpha=0.85 noinput{suffix}")
+        w(f"{indent}shape _ ellipse x=520 y=380 w=160 h=26 fill=#1C3A44 shade=#0E2228 alpha=0.8 noinput{suffix}")
+        for x, h in ((170, 90), (300, 140), (470, 70), (610, 120)):
+            w(f"{indent}shape _ rect x={x} y={y0 + 2} w=4 h={h} fill={s['dark']} alpha=0.8 noinput{suffix}")
+    elif kind == "icicles":
+        for i, x in enumerate(range(x0 + 10, x1 - 10, 34)):
+            h = 14 + 12 * ((i * 7) % 3)
+            _poly(w, [(x, y0), (x + 12, y0), (x + 6, y0 + h)], "fill=#E8F6FF shade=#A8C8DC", indent, suffix)
+        w(f"{indent}shape _ ellipse x=120 y=400 w=260 h=46 fill=#E8F6FF alpha=0.55 noinput{suffix}")
+        w(f"{indent}shape _ ellipse x=470 y=352 w=200 h=30 fill=#E8F6FF alpha=0.5 noinput{suffix}")
+    elif kind == "drifts":
+        _poly(w, [(x0, y1), (x0 + 150, y1), (0, 470), (0, 400)], f"fill={s['floor']} alpha=0.9", indent, suffix)
+        _poly(w, [(x1 - 150, y1), (x1, y1), (800, 400), (800, 470)], f"fill={s['floor']} alpha=0.9", indent, suffix)
+        w(f"{indent}shape _ ellipse x={x0 + 60} y={y1 - 14} w=200 h=28 fill={s['floor']} noinput{suffix}")
+    elif kind == "rock":
+        pts = [(x0, y0)] + [(x0 + (x1 - x0) * k / 10, y0 + (16 if k % 2 else 4)) for k in range(11)] + [(x1, y0)]
+        _poly(w, pts, f"fill={s['ceiling']}", indent, suffix)
+        for x, y, r in ((150, 440, 40), (640, 420, 30), (560, 450, 22)):
+            w(f"{indent}shape _ ellipse x={x} y={y} w={r * 2} h={r} fill={s['dark']} shade={s['mortar']} noinput{suffix}")
+    elif kind == "vines":
+        for x, h in ((x0 + 20, 150), (x0 + 200, 90), (x1 - 140, 180), (x1 - 30, 110)):
+            road(w, x, y0, x + 8, y0 + h, 5, "#2E6A2E", indent, suffix)
+            for k in range(1, h // 30 + 1):
+                w(f"{indent}shape _ ellipse x={x + (6 if k % 2 else -10)} y={y0 + 30 * k - 8} w=14 h=8 "
+                  f"fill=#3E8A3A noinput{suffix}")
+        for x, y in ((140, 430), (300, 456), (600, 440)):
+            w(f"{indent}shape _ ellipse x={x} y={y} w=36 h=12 fill=#3E8A3A alpha=0.8 noinput{suffix}")
+    elif kind == "weed":
+        for x in (x0 + 30, x0 + 260, x1 - 60):
+            _poly(w, [(x, y1), (x + 8, y1 - 70), (x + 14, y1 - 30), (x + 22, y1 - 90), (x + 26, y1)],
+                  "fill=#2E7A5A", indent, suffix)
+        for x, y in ((180, 430), (520, 452), (640, 400)):
+            w(f"{indent}shape _ ellipse x={x} y={y} w=18 h=12 fill=#E9DCB5 shade=#C8B888 noinput{suffix}")
+
+
+def scene_room_symbol(w, setting, sym="SceneRoom"):
+    """The room of scene_room as a symbol of the level's own, placed behind each scene."""
+    w(f"symbol {sym} autoplay=no")
+    scene_room(w, setting, indent="  ")
+
+
+# A carving's own sign, so that no two carvings of a room look alike: motif -> its shapes on a
+# 100 x 64 stone.
+CARVING_MOTIFS = {
+    "sun": ["shape _ ellipse x=34 y=16 w=32 h=32 fill=#4A4136 line=#3A332A linewidth=2"] + [
+        f"shape _ rect x={48 + dx} y={30 + dy} w=4 h=4 fill=#4A4136" for dx, dy in
+        ((-26, 0), (26, 0), (0, -24), (0, 24), (-18, -17), (18, -17), (-18, 17), (18, 17))],
+    "wave": [f"shape _ poly x=10 y={14 + 14 * i} points=0,8;13,0;27,8;40,0;53,8;67,0;80,8;80,12;67,4;53,12;40,4;27,12;"
+             "13,4;0,12 fill=#4A4136" for i in range(3)],
+    "eye": ["shape _ ellipse x=18 y=18 w=64 h=28 fill=#4A4136", "shape _ ellipse x=40 y=22 w=20 h=20 fill=#8C8170",
+            "shape _ ellipse x=46 y=28 w=8 h=8 fill=#2E2820"],
+    "peaks": ["shape _ poly x=10 y=14 points=0,36;20,0;40,36 fill=#4A4136",
+              "shape _ poly x=44 y=22 points=0,28;16,0;32,28 fill=#4A4136",
+              "shape _ rect x=10 y=50 w=80 h=4 fill=#4A4136"],
+    "fish": ["shape _ ellipse x=22 y=20 w=44 h=24 fill=#4A4136", "shape _ poly x=62 y=18 points=0,14;18,0;18,28 fill=#4A4136",
+             "shape _ ellipse x=30 y=27 w=6 h=6 fill=#8C8170"],
+    "star": ["shape _ poly x=30 y=8 points=20,0;25,17;40,17;28,28;33,46;20,35;7,46;12,28;0,17;15,17 fill=#4A4136"],
+    "hand": ["shape _ rect x=36 y=26 w=28 h=28 radius=6 fill=#4A4136"] + [
+        f"shape _ rect x={36 + 7 * i} y={10 + (4 if i in (0, 3) else 0)} w=5 h=18 radius=2 fill=#4A4136" for i in range(4)],
+    "moon": ["shape _ ellipse x=32 y=12 w=40 h=40 fill=#4A4136", "shape _ ellipse x=44 y=8 w=36 h=36 fill=#8C8170"],
+    "snake": [f"shape _ ellipse x={12 + 14 * i} y={22 + (8 if i % 2 else 0)} w=18 h=14 fill=#4A4136" for i in range(5)] + [
+        "shape _ ellipse x=80 y=20 w=12 h=12 fill=#4A4136"],
+    "key": ["shape _ ellipse x=14 y=20 w=24 h=24 fill=#4A4136", "shape _ ellipse x=20 y=26 w=12 h=12 fill=#8C8170",
+            "shape _ rect x=36 y=29 w=46 h=6 fill=#4A4136", "shape _ rect x=70 y=35 w=6 h=10 fill=#4A4136",
+            "shape _ rect x=60 y=35 w=6 h=8 fill=#4A4136"],
+    "bird": ["shape _ poly x=16 y=16 points=0,18;24,10;34,0;40,10;68,6;48,22;34,34;20,24 fill=#4A4136"],
+    "cup": ["shape _ poly x=32 y=12 points=0,0;36,0;30,22;22,26;22,34;30,38;6,38;14,34;14,26;6,22 fill=#4A4136"],
+}
+CARVING_ORDER = list(CARVING_MOTIFS)
+
+
+def scene_carvings(w, names):
+    """Carved stones `names` (100 x 64), each with the next motif of CARVING_MOTIFS."""
+    for i, name in enumerate(names):
+        w(f"symbol {name} autoplay=no shape=rect w=100 h=64 radius=8 fill=#8C8170 shade=#6B6152 line=#3A332A linewidth=3")
+        for line in CARVING_MOTIFS[CARVING_ORDER[i % len(CARVING_ORDER)]]:
+            w("  " + line + " noinput")

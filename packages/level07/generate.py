@@ -20,7 +20,7 @@ ICON = {"symbol":"StIconSymbol","wood piece":"StIconStone","cloth":"StIconBelt",
  "key":"StIconKey","wheel":"StIconWheel","rod":"StIconTool","lever":"StIconTool","diamond":"StIconGem",
  "box":"StIconBell","clue paper":"StIconScroll"}
 
-PUZZLES, TARGETS = SPEC.puzzles(), SPEC.sockets()
+PUZZLES, TARGETS, REWARDS = SPEC.puzzles(), SPEC.sockets(), SPEC.rewards()
 # Code locks: close-up -> (answer, rewards). Wheels have one frame above their largest answer.
 # Lock 46 is armed by the level's own code (its wheels start again on every showing), so the
 # description holds only its clip: its answer is written here.
@@ -97,7 +97,7 @@ w("#   chamber, main6 lever chamber, main7 symbol hall, main8 diamond hall; main
 w("#   are rooms no way leads to. Close-ups zoom1-zoom58, zoom61-zoom67; item views iner1-iner3.")
 w("package Cryptwork7 level=7 root=LevelTop")
 w("use " + " ".join(level_art.USED_WORDS))
-w("use StRoom StDoorway StTorch StPillar StPanel StNiche StChest StPedestal StDoor StIconCoin " +
+w("use StDoorway StTorch StPanel StNiche StChest StPedestal StDoor StIconCoin " +
   " ".join(sorted(set(ICON.values()))))
 w()
 for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=520 ms=80",
@@ -164,28 +164,52 @@ INNER_OF = {"lock box": "chest", "lock chest": "chest", "casket": "chest", "butt
             "lever niche": "niche", "lever slot": "niche", "diamond door": "door", "iron door": "door",
             "crypt door": "door"}
 
-def title(what):
+def inner_box(what):
+    """Where the clip draws its object: the style's object fitted, at its own proportions, into the
+    clip's 200 x 150 below its top row (x, y, w, h, the object's scale)."""
     sym, sw, sh = INNER[INNER_OF[what]]
-    sx, sy = round(200 / sw, 2), round(150 / sh, 2)
-    w(f"  place _ {sym} x=50 y=60 sx={sx} sy={sy} noinput")
+    k = min(200 / sw, 150 / sh)
+    ow, oh = round(sw * k), round(sh * k)
+    return 150 - ow // 2, 210 - oh, ow, oh, round(k, 2)
 
-def rewards(items, on, y=150, x0=20):
+# The box of the object the clip being written draws: its opening and its rewards lie on it.
+BOX = [50, 60, 200, 150]
+
+def title(what, draw=True):
+    sym = INNER[INNER_OF[what]][0]
+    x, y, ow, oh, k = inner_box(what)
+    BOX[:] = [x, y, ow, oh]
+    if draw:
+        w(f"  place _ {sym} x={x} y={y} sx={k} sy={k} noinput")
+
+def rewards(items, on):
+    x, y, bw, bh = BOX
+    step = min(60, (bw - 44) // max(1, len(items) - 1)) if len(items) > 1 else 0
+    x0 = x + (bw - 44 - step * (len(items) - 1)) // 2
     for i, f in enumerate(items):
-        w(f"  place obj{f} Item frame={f} stop x={x0 + 60 * i} y={y} on={on}")
+        w(f"  place obj{f} Item frame={f} stop x={x0 + step * i} y={y + bh - 56} on={on}")
 
 def passage(name, on):
     if name:
-        level_art.button(w, name, 100, 60, 120, 110, "on", "fillalpha=0.6 fill=#15110D size=16 colour=#F4E6C0", "",
-                         indent="  ", suffix=f" on={on}")
+        x, y, bw, bh = BOX
+        level_art.button(w, name, x + 4, y + 24, bw - 8, bh - 30, "on", "fillalpha=0.6 fill=#15110D size=16 colour=#F4E6C0",
+                         "", indent="  ", suffix=f" on={on}")
 
 # The gates' scene copies carry the way into their close-up: a press area over the object, which
 # stays, opened, once the way is gone.
 GATE_SPOT = {10: ("StNiche", 90, 110), 13: ("SpotSlots", 100, 56), 22: ("StNiche", 90, 110),
              55: ("StNiche", 90, 110)}
 
+# The scenes' copies of the clips, by close-up: what each shows over its object (its box).
+COPY_BOX = {}
+PUZ_WHAT = {}
+
 def puz(n, what, frames, labels, body, copybody=None):
-    # The scene shows the same clip as its close-up, and it works there alike.
+    # The scene shows a copy of the clip, and it works there alike. A gate's copy is its object and
+    # carries the way into its close-up; any other copy lies over the object its hot-spot is, in
+    # line with it, and shows only what is on or in the object (dials, opening, what lies inside).
     lab = f" labels={labels}" if labels else ""
+    PUZ_WHAT[n] = what
     w(f"symbol Puz{n} frames={frames}{lab} autoplay=no shape=rect w=300 h=220 {PANEL}")
     title(what)
     body()
@@ -195,84 +219,114 @@ def puz(n, what, frames, labels, body, copybody=None):
         w(f"symbol Puz{n}Copy frames={frames}{lab} autoplay=no")
         w(f"  place _ {sym} x=0 y=0 sx={round(300 / sw, 2)} sy={round(220 / sh, 2)} noinput")
         w(f"  button zoom{n} x=0 y=0 w=300 h=220 fillalpha=0.01 label=\"\"")
-        (copybody or body)()
+        BOX[:] = [50, 60, 200, 150]
+        (copybody or body)(True)
+        w()
+    else:
+        w(f"symbol Puz{n}Copy frames={frames}{lab} autoplay=no")
+        title(what, draw=False)
+        COPY_BOX[n] = tuple(BOX)
+        (copybody or body)(True)
         w()
 
-def open_clue(n, frames):
-    if n in OPEN_CLUES:
+def open_clue(n, frames, copy=False):
+    # The copy is too small to read: the code shows in the close-up.
+    if n in OPEN_CLUES and not copy:
         w(f"  text clue x=20 y=30 w=260 h=30 size=20 align=center colour=#F4E6C0 bold noinput on={frames} \"{OPEN_CLUES[n]}\"")
 
 def open_mark(frames, start):
-    # The open state: a dark opening grows from `start` to the last frame.
+    # The open state: a dark opening in the object grows from `start` to the last frame.
+    x, y, bw, bh = BOX
     for f in range(start, frames + 1):
-        hgt = int(20 + 120 * (f - start + 1) / (frames - start + 1))
-        w(f"  shape _ rect x=60 y={200 - hgt} w=180 h={hgt} radius=6 fill=#15110D noinput on={f}")
+        hgt = int((bh - 10) * (0.15 + 0.85 * (f - start + 1) / (frames - start + 1)))
+        w(f"  shape _ rect x={x + bw // 10} y={y + bh - 4 - hgt} w={bw - bw // 5} h={hgt} radius=6 fill=#15110D "
+          f"noinput on={f}")
 
 for n, (ans, r) in LOCKS.items():
     k = len(ans)
     wf = max(ans) + 1
-    def body(k=k, r=r, wf=wf):
-        x0 = 150 - (k * 36) // 2
-        w(f"  place q1..q{k} Wheel{wf} x={x0} y=40 dx=36 span=1..1")
+    def body(copy=False, k=k, r=r, wf=wf):
+        if copy:
+            # The dials sit on the chest's front, small, inside its box.
+            x, y, bw, bh = BOX
+            dx = min(36, (bw - 10) / k)
+            sc = round(dx / 36, 2)
+            w(f"  place q1..q{k} Wheel{wf} x={round(x + (bw - dx * k) / 2)} y={y + bh // 3} dx={dx:g} sx={sc} sy={sc} span=1..1")
+        else:
+            x0 = 150 - (k * 36) // 2
+            w(f"  place q1..q{k} Wheel{wf} x={x0} y=40 dx=36 span=1..1")
         open_mark(10, 2)
         rewards(r, 10)
-    puz(n, "lock chest" if k > 5 else "lock box", 10, "a1:2", body, lambda r=r: (open_mark(10, 2), rewards(r, 10)))
+    puz(n, "lock chest" if k > 5 else "lock box", 10, "a1:2", body)
 for n, (k, ans, r) in TAPS.items():
-    def body(k=k, r=r, n=n):
+    def body(copy=False, k=k, r=r, n=n):
         per = 5 if k > 5 else k
+        rows = (k + per - 1) // per
+        bx, by, bw, bh = BOX
+        # On the copy the stones sit small on the panel's face.
+        d = min(54, (bw - 8) / per, (bh - 30) / (rows + 0.3)) if copy else 54
+        sc = round(d / 54, 2) if copy else 1
         for i in range(k):
-            x, y = 20 + 54 * (i % per), 40 + 56 * (i // per)
-            w(f"  place q{i + 1} Stone x={x} y={y} span=1..1")
-            w(f"  text _ x={x} y={y + 12} w=44 h=20 size=14 align=center colour=#2B2116 bold noinput span=1..1 \"{i + 1}\"")
+            if copy:
+                x, y = round(bx + (bw - d * per) / 2 + d * (i % per)), round(by + 8 + d * (i // per))
+                w(f"  place q{i + 1} Stone x={x} y={y} sx={sc} sy={sc} span=1..1")
+            else:
+                x, y = 20 + 54 * (i % per), 40 + 56 * (i // per)
+                w(f"  place q{i + 1} Stone x={x} y={y} span=1..1")
+                w(f"  text _ x={x} y={y + 12} w=44 h=20 size=14 align=center colour=#2B2116 bold noinput span=1..1 \"{i + 1}\"")
         if n == 41:
-            w("  place b1..b3 Lamp x=200 y=170 dx=30 span=1..1")
+            if copy:
+                w(f"  place b1..b3 Lamp x={bx + bw // 2 - 30} y={by + bh - 24} dx=22 sx=0.7 sy=0.7 span=1..1")
+            else:
+                w("  place b1..b3 Lamp x=200 y=170 dx=30 span=1..1")
         open_mark(10, 2)
         rewards(r, 10)
-    puz(n, "button stones", 10, None, body, lambda r=r: (open_mark(10, 2), rewards(r, 10)))
+    puz(n, "button stones", 10, None, body)
 for n, (what, r, nav) in DROPS.items():
-    def body(r=r, nav=nav, n=n):
+    def body(copy=False, r=r, nav=nav, n=n):
         open_mark(10, 2)
-        open_clue(n, 10)
+        open_clue(n, 10, copy)
         rewards(r, 10)
         passage(nav, 10)
     puz(n, what, 10, "a1:1", body, body)
 for n, (items, r, nav) in SOCKETS.items():
-    def body(items=items, r=r, nav=nav):
-        x0 = 150 - (len(items) * 50) // 2
+    def body(copy=False, items=items, r=r, nav=nav):
+        bx, by, bw, bh = BOX
+        d = min(50, (bw - 4) / len(items)) if copy else 50
+        sc = f" sx={d / 50:.2f} sy={d / 50:.2f}" if copy else ""
+        x0 = round(bx + (bw - d * len(items)) / 2) if copy else 150 - (len(items) * 50) // 2
+        y = by + 10 if copy else 40
         for i, f in enumerate(items):
-            w(f"  shape _ ellipse x={x0 + 50 * i} y=40 w=44 h=44 fill=#2B2116 line=#D8AE48 linewidth=2 noinput span=1..1")
-            w(f"  place i{i + 1} Item frame={f} stop x={x0 + 50 * i} y=40 noinput hidden span=1..1")
+            w(f"  shape _ ellipse x={round(x0 + d * i)} y={y} w=44 h=44{sc} fill=#2B2116 line=#D8AE48 linewidth=2 noinput span=1..1")
+            w(f"  place i{i + 1} Item frame={f} stop x={round(x0 + d * i)} y={y}{sc} noinput hidden span=1..1")
         open_mark(10, 2)
         rewards(r, 10)
         passage(nav, 10)
     puz(n, "diamond slots" if n in (30, 56) else "slots", 10, None, body, body)
 # Insects: three own sockets, then the gate of puzzle 62 on frame 2, the key at the end.
-def p13():
-    for i, f in enumerate([7, 6, 8]):
+def p13(copy=False):
+    for i, f in enumerate(TARGETS[13]["items"]):
         w(f"  shape _ ellipse x={70 + 56 * i} y=40 w=44 h=44 fill=#2B2116 line=#D8AE48 linewidth=2 noinput span=1..2")
         w(f"  place i{i + 1} Item frame={f} stop x={70 + 56 * i} y=40 noinput hidden span=1..2")
     open_mark(10, 3)
-    rewards([9], 10)
+    rewards(REWARDS[13], 10)
 puz(13, "insect slots", 10, "a1:1", p13, p13)
 # Gates: they open once their puzzle is solved.
-for n, r in ((10, 7), (55, 37)):
-    puz(n, "sealed niche", 10, None, lambda r=r: (open_mark(10, 2), rewards([r], 10)),
-        lambda r=r: (open_mark(10, 2), rewards([r], 10)))
-def p22():
+for n in (10, 55):
+    puz(n, "sealed niche", 10, None, lambda copy=False, r=REWARDS[n]: (open_mark(10, 2), rewards(r, 10)))
+def p22(copy=False):
     w("  shape _ rect x=140 y=40 w=20 h=80 radius=4 fill=#3A3A3A noinput span=2..30")
     open_mark(30, 17)
-    rewards([17], 30)
+    rewards(REWARDS[22], 30)
 puz(22, "lever niche", 30, "a1:1,a2:16", p22, p22)
-for n, r in ((3, [2]), (11, [])):
-    puz(n, "casket", 10, "a1:2", lambda r=r, n=n: (open_mark(10, 2), open_clue(n, 10), rewards(r, 10)),
-        lambda r=r, n=n: (open_mark(10, 2), open_clue(n, 10), rewards(r, 10)))
+for n, r in ((3, REWARDS.get(3, [])), (11, REWARDS.get(11, []))):
+    puz(n, "casket", 10, "a1:2", lambda copy=False, r=r, n=n: (open_mark(10, 2), open_clue(n, 10, copy), rewards(r, 10)))
 def p36(copy=False):
     w("  shape _ rect x=140 y=40 w=20 h=80 radius=4 fill=#3A3A3A noinput span=2..20")
-    if not copy:
-        w(f"  button hit x=110 y=130 w=80 h=50 label=\"\u2193\" {BTN} on=10")
+    w(f"  button hit x=110 y=130 w=80 h=50 label=\"\u2193\" {BTN} on=10")
     open_mark(20, 11)
-    rewards([26], 20)
-puz(36, "lever slot", 20, "a1:1,a2:10,a3:20", p36, lambda: p36(True))
+    rewards(REWARDS[36], 20)
+puz(36, "lever slot", 20, "a1:1,a2:10,a3:20", p36)
 
 # Boards of the skippable puzzles: pictures by frame.
 def pieces(sym, frames, looks, size=36, shape="ellipse"):
@@ -335,7 +389,7 @@ w("  place obj39 Item frame=39 stop x=98 y=90 on=10")
 w("symbol CluePaper frames=10 labels=a1:2 autoplay=no shape=rect w=240 h=160 radius=6 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
 # Folded: a crease across the paper until it opens.
 w("  shape _ rect x=20 y=78 w=200 h=2 fill=#A08A60 noinput span=1..9")
-w("  text clue x=0 y=60 w=240 h=30 size=20 align=center colour=#2B2116 bold noinput on=10 \"4 5 2 3 5 4 2 3\"")
+w(f"  text clue x=0 y=60 w=240 h=30 size=20 align=center colour=#2B2116 bold noinput on=10 \"{' '.join(map(str, LOCKS[46][0]))}\"")
 # The stepping stones of main3.
 w("symbol PathStone frames=8 autoplay=no shape=ellipse w=46 h=30 fill=#A0947F shade=#5A5044 line=#2E2820 linewidth=2")
 for f in range(2, 9):
@@ -368,30 +422,54 @@ w("  place tskip1 LangButton x=620 y=380 hidden")
 w("  place txt LifePanel x=270 y=150 hidden")
 w()
 
+CARVINGS = [z for s in SCENES.values() for z, what in s[1] if what == "carving"]
+CARVING_ZOOMS = set(CARVINGS)
+level_art.scene_carvings(w, [f"Carving{z}" for z in CARVINGS])
+level_art.scene_room_symbol(w, "flooded", "CryptRoom")
+w()
 w("symbol Level7 autoplay=no")
 w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
-w("  place room StRoom x=0 y=0 noinput span=start..iner3")
+w("  place room CryptRoom x=0 y=0 noinput span=start..iner3")
 w("  frame 1")
 w("  frame add")
 level_art.title_frames(w, level_art.home_button(BTN), heading=lambda: level_art.title_plate(w))
 w("  frame game")
-COPY_SCALE = 0.27
-# What each hot-spot is drawn as (the style's objects, scaled to about 80 x 48).
-PANEL_LOOK = ("StPanel", 0.5, 0.4)
-CHEST_LOOK = ("StChest", 0.66, 0.57)
-NICHE_LOOK = ("StNiche", 0.88, 0.44)
-PEDESTAL_LOOK = ("StPedestal", 1.0, 0.48)
-DOOR_LOOK = ("StDoor", 0.8, 0.27)
-CARVING_LOOK = ("SpotCarving", 0.8, 0.75)
-PAD_LOOK = ("SpotPad", 0.88, 0.75)
-SLOTS_LOOK = ("SpotSlots", 0.8, 0.86)
-STONE_LOOK = ("SpotBlock", 1.1, 0.8)
-LOOK = {"carving": CARVING_LOOK, "button stones": PAD_LOOK, "casket": CHEST_LOOK, "lock box": CHEST_LOOK,
- "lock chest": CHEST_LOOK, "symbol slots": SLOTS_LOOK, "insect slots": SLOTS_LOOK, "rod slots": SLOTS_LOOK,
- "wood slots": SLOTS_LOOK, "diamond slots": SLOTS_LOOK, "altar": ("SpotAltar", 0.73, 0.75), "statue": PEDESTAL_LOOK,
- "pedestal": PEDESTAL_LOOK, "sealed niche": NICHE_LOOK, "lever niche": NICHE_LOOK, "lever slot": NICHE_LOOK,
- "wall shelf": ("SpotShelf", 0.8, 0.8), "wheel axle": PANEL_LOOK, "floor stone": STONE_LOOK, "seal stone": STONE_LOOK,
- "crypt door": DOOR_LOOK, "diamond door": DOOR_LOOK, "iron door": DOOR_LOOK, "exit gate": DOOR_LOOK}
+# The rooms: each scene's hot-spots stand where they would in the crypt. What hangs on the wall
+# takes the wall's places on both sides of the way on (a door stands in the middle of the back
+# wall); what stands goes on the floor. Sizes are the objects' own, at one scale a room.
+NATIVE = {"StPanel": (160, 120), "StChest": (120, 84), "StNiche": (90, 110), "StPedestal": (80, 100),
+          "StDoor": (100, 180), "SpotShelf": (100, 60), "SpotBlock": (70, 60), "SpotAltar": (110, 64),
+          "SpotCarving": (100, 64)}
+DOOR_KINDS = {"crypt door", "diamond door", "iron door", "exit gate"}
+FLOOR_KINDS = {"casket", "lock box", "lock chest", "altar", "statue", "pedestal", "floor stone", "seal stone"}
+
+def look(z, what):
+    """The symbol a hot-spot is drawn as: a copy's hot-spot is the object its clip draws."""
+    if what == "carving":
+        return f"Carving{z}"
+    if what in DOOR_KINDS:
+        return "StDoor"
+    if z in COPY_BOX:
+        return INNER[INNER_OF[PUZ_WHAT[z]]][0]
+    return {"wall shelf": "SpotShelf", "floor stone": "SpotBlock", "pedestal": "StPedestal",
+            "exit gate": "StDoor"}[what]
+
+def stand(z, what, sym, x, y, width, copies):
+    """Draws hot-spot z as `sym`, `width` wide, its top left at x, y; a copy of its clip over it."""
+    nw, nh = NATIVE["SpotCarving" if sym.startswith("Carving") else sym]
+    k = width / nw
+    w(f"    place zoom{z} {sym} x={x} y={y} sx={k:.3f} sy={k:.3f}")
+    if z in copies and z in COPY_BOX:
+        bx, by, bw, bh = COPY_BOX[z]
+        # The copy lies on the object; on a gate that the clip draws as a panel, on its upper part.
+        tx, ty, tw, th = (x, y, nw * k, nh * k)
+        if sym == "StDoor" and INNER_OF[PUZ_WHAT[z]] != "door":
+            tx, ty, tw, th = x + 6 * k, y + 44 * k, 88 * k, 66 * k
+        cx, cy = tw / bw, th / bh
+        w(f"    place puz{z} Puz{z}Copy x={tx - bx * cx:.1f} y={ty - by * cy:.1f} sx={cx:.3f} sy={cy:.3f}")
+    return nh * k
+
+WALL_Y = (54, 146, 238)
 for s in range(1, 13):
     room, spots, copies, objs, navs = SCENES[s]
     w(f"  frame main{s}")
@@ -399,27 +477,38 @@ for s in range(1, 13):
         w("    place snow1_trap Trap x=0 y=0")
         continue
     if not spots:
-        w("    place _ StDoorway x=330 y=120 noinput")
+        w("    place _ StDoorway x=330 y=90 noinput")
         w("    place _ StTorch x=250 y=150 noinput")
         w("    place _ StTorch x=520 y=150 noinput")
-        w("    place _ StPillar x=100 y=0 noinput")
-        w("    place _ StPillar x=600 y=0 noinput")
         continue
-    for i, (z, what) in enumerate(spots):
-        col, row = i % 8, i // 8
-        x, y = 10 + 88 * col, 56 + 150 * row
-        sym, sx, sy = LOOK[what]
+    doors = [(z, what) for z, what in spots if what in DOOR_KINDS]
+    floor = [(z, what) for z, what in spots if what in FLOOR_KINDS]
+    wall = [(z, what) for z, what in spots if (z, what) not in doors + floor]
+    cols = (118, 232, 462, 576) if doors else (118, 232, 347, 462, 576)
+    places = [(x, y) for y in WALL_Y for x in cols]
+    for z, what in doors:
+        stand(z, what, look(z, what), 358, 330 - round(84 * 180 / 100), 84, copies)
+    for (z, what), (x, y) in zip(wall, places):
         if z in GATE_SPOT:
-            w(f"    place puz{z} Puz{z}Copy x={x} y={y} sx={COPY_SCALE} sy={COPY_SCALE}")
+            w(f"    place puz{z} Puz{z}Copy x={x} y={y} sx=0.34 sy=0.34")
             continue
-        w(f"    place zoom{z} {sym} x={x} y={y} sx={sx} sy={sy}")
-        if z in copies:
-            w(f"    place puz{z} Puz{z} x={x} y={y + 68} sx={COPY_SCALE} sy={COPY_SCALE}")
+        sym = look(z, what)
+        width = 66 if sym == "StNiche" else 100
+        stand(z, what, sym, x + (100 - width) // 2, y, width, copies)
+    # The floor: one row in front of the back wall, each object standing on the same line.
+    n = len(floor)
+    step = 660 // max(1, n)
+    for i, (z, what) in enumerate(floor):
+        sym = look(z, what)
+        nw, nh = NATIVE["SpotCarving" if sym.startswith("Carving") else sym]
+        width = min(100, round(74 * nw / nh))
+        x = 30 + step * i + (step - width) // 2 if n > 1 else 200
+        stand(z, what, sym, x, 404 - round(nh * width / nw), width, copies)
     for i, f in enumerate(objs):
-        w(f"    place obj{f} Item frame={f} stop x={420 + 60 * i} y=392 noinput")
+        w(f"    place obj{f} Item frame={f} stop x={300 + 60 * i} y=412 noinput")
     for i, (name, what) in enumerate(navs):
-        x = 20 if what == "back" else 520
-        level_art.button(w, name, x, 410, 90, 50, "back" if what == "back" else "on", "size=12 ", BTN)
+        x = 20 if what == "back" else 600
+        level_art.button(w, name, x, 412, 90, 44, "back" if what == "back" else "on", "size=12 ", BTN)
 zooms = list(range(1, 59)) + list(range(61, 68))
 for z in zooms:
     w(f"  frame zoom{z}")
@@ -433,8 +522,11 @@ for z in zooms:
         w("    place lock1 LockButton x=600 y=190")
     if z in TAPS and z != 41:
         w(f"    place loadMc Progress{z} x=300 y=350")
+    if z in CARVING_ZOOMS:
+        # The carving that was tapped, larger, its code cut below its sign.
+        w(f"    place _ Carving{z} x=300 y=96 sx=2 sy=2 noinput")
     if z in CLUES:
-        w(f"    text clue x=250 y=200 w=300 h=40 size=26 align=center colour=#F4E6C0 bold noinput \"{CLUES[z]}\"")
+        w(f"    text clue x=250 y={250 if z in CARVING_ZOOMS else 200} w=300 h=40 size=26 align=center colour=#F4E6C0 bold noinput \"{CLUES[z]}\"")
     if z in LYING:
         w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x=378 y=200")
     if z == 1:
@@ -448,12 +540,13 @@ for z in zooms:
     if z in SKIP:
         x, y = {61:(120,80), 62:(140,90), 63:(120,80), 64:(100,140), 65:(240,120)}[z]
         w(f"    place puz{z} Board{z} x={x} y={y}")
-        w("    place skip_btn LangButton x=640 y=60")
-        level_art.button(w, "reset_btn", 650, 110, 100, 36, "Reset", "", BTN)
+        # The board's controls stand clear of the inventory strip (from x = 730).
+        w("    place skip_btn LangButton x=600 y=60")
+        level_art.button(w, "reset_btn", 610, 110, 100, 36, "Reset", "", BTN)
         if SKIP[z]:
-            w(f"    place mcVideo_0{SKIP[z]} Video x=655 y=160")
+            w(f"    place mcVideo_0{SKIP[z]} Video x=615 y=160")
         else:
-            w("    place hint ClueToggle x=660 y=180")
+            w("    place hint ClueToggle x=630 y=180")
         if z in (63, 64):
             w("    place challenge_mc Offer x=240 y=150 overlaps")
             w("    place time_pnl TimePanel x=330 y=20")
@@ -464,7 +557,8 @@ for i in range(1, 4):
     level_art.button(w, "closeBtn", 620, 52, 90, 40, "Close", "", BTN)
     if i == 1:
         w("    place _ StIconStone x=300 y=150 sx=5 sy=5 noinput")
-        w("    text clue x=250 y=380 w=300 h=40 size=24 align=center colour=#F4E6C0 bold noinput \"4 1 2 4 2 3 3\"")
+        # The stone of iner1 carries the order of zoom7's button stones.
+        w(f"    text clue x=250 y=380 w=300 h=40 size=24 align=center colour=#F4E6C0 bold noinput \"{' '.join(map(str, TAPS[7][1]))}\"")
     if i == 2:
         w("    place box Box x=280 y=150")
         w("    place mcHint_35 Hint x=660 y=410")

@@ -68,8 +68,9 @@ LOCK_CLUES = {**SPEC.clues(numbered=True), **SPEC.clue_clips()}
 # Lock 16's code, one digit in each of the four ice boxes (13, 14, 19, 20), in that order.
 BOX_DIGIT = dict(zip([13, 14, 19, 20], map(str, LOCKS[16])))
 # Clues carved on plain views: the code they give.
-VIEW_CLUES = {12: "1 6 7 - 2", 45: "3 5 2 2 4", 51: "4 2 1 5 3", 65: "2 1 4 3", 66: "1 2 9 5 4 7 8 6 3",
-              76: "4 1 6 2 5 8", 55: "3 .", 56: ". 2", 74: "= 3", 75: "+ 2"}
+# Two of them give a lock's or panel's code whole (zoom51: puz38's, zoom65: puz72's).
+VIEW_CLUES = {12: "1 6 7 - 2", 45: "3 5 2 2 4", 51: SPEC.answer_of("puz38"), 65: SPEC.answer_of("puz72"),
+              66: "1 2 9 5 4 7 8 6 3", 76: "4 1 6 2 5 8", 55: "3 .", 56: ". 2", 74: "= 3", 75: "+ 2"}
 out = []
 
 
@@ -94,7 +95,7 @@ w("# Tube slots carry their value in their frame labels: v5, v10 and v0 (frame 1
 w("# Written by generate.py beside this file; edit that and re-run it.")
 w("package Cryptwork8 level=8 root=LevelTop")
 w("use " + " ".join(level_art.USED_WORDS))
-w("use StRoom StDoorway StPillar StTorch StChest StDoor StNiche StPedestal StPanel StIconCoin StIconScroll StIconGem StIconTool "
+w("use StDoorway StPillar StTorch StChest StDoor StNiche StPedestal StPanel StIconCoin StIconScroll StIconGem StIconTool "
   "StIconKey StIconFlask StIconBell StIconStone StIconSpear StIconCloth StIconPlank StIconSpade StIconButton "
   "StIconStick")
 w()
@@ -384,8 +385,10 @@ def clue_view(sym, frames, text, extra=None):
         w(f"  text clue x=20 y=70 w=260 h=60 size=20 bold align=center colour=#2B2116 noinput on={frames} \"{text}\"")
     if extra:
         extra()
-clue_view("Cloth1", 10, "8 2 5 4")
-clue_view("Magnifier2", 10, "6 8 2 4")
+# The cloth and the lens show the codes of the locks of zoom2 and zoom21 (the level's own code
+# ties them to their locks).
+clue_view("Cloth1", 10, SPEC.answer_of("puz2"))
+clue_view("Magnifier2", 10, SPEC.answer_of("puz21"))
 clue_view("Bottle3", 10, "", lambda: w("  place mc Item frame=44 stop x=127 y=120 on=10"))
 clue_view("Date4", 10, "The date board opens")
 clue_view("Number9", 10, "15  30  15  10")
@@ -477,9 +480,11 @@ w()
 
 # ---- The level timeline.
 LAST = "iner13"
+# The level's rooms, in its setting.
+level_art.scene_room_symbol(w, "ice", "IceRoom")
 w("symbol Level8 autoplay=no")
 w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
-w(f"  place room StRoom x=0 y=0 noinput span=main1..{LAST}")
+w(f"  place room IceRoom x=0 y=0 noinput span=start..{LAST}")
 w("  frame 1")
 w("  frame add")
 level_art.title_frames(w, level_art.home_button(BTN, 60, "colour=#FFF4D8 "),
@@ -549,8 +554,16 @@ for s in range(1, 13):
     # Plain views beyond the grid go on a second page of small hot-spots.
     big = [sl for sl in slots if not (sl[0] == "zoom" and (65 <= sl[1] <= 69 or 77 <= sl[1] <= 86 or sl[1] >= 88))]
     small = [sl for sl in slots if sl not in big]
-    for i, (kind, z) in enumerate(big):
-        x, y = cell(i)
+    # What stands (chests, pedestals) goes on the floor, one row; the rest hangs on the walls.
+    def stands(kind, z):
+        return kind == "zoom" and z not in IN_COPY and furniture(WHAT[z])[0] in ("StChest", "StPedestal")
+    # (Four at most, in the wall's columns: a clip's copy stands beside its object.)
+    floor = [sl for sl in big if stands(*sl)][:4]
+    wall = [sl for sl in big if sl not in floor]
+    at = {sl: cell(i) for i, sl in enumerate(wall)}
+    at.update({sl: (cell(i)[0], 332) for i, sl in enumerate(floor)})
+    for kind, z in wall + floor:
+        x, y = at[(kind, z)]
         if kind == "door":
             clip, to = DOORS[s]
             w(f"    place {clip} Door{s} x={x} y={y}")

@@ -90,7 +90,7 @@ w("#   main11 the ending, main12 the intro.")
 w("# Written by a small generator kept beside this file (generate.py); edit that and re-run it.")
 w("package Cryptwork9 level=9 root=LevelTop")
 w("use " + " ".join(level_art.USED_WORDS))
-w("use StRoom StDoorway StTorch StPillar StNiche StChest StPedestal StPanel StLever StDoor StIconCoin StIconScroll StIconSymbol StIconGem StIconBelt StIconBall StIconTool StIconStone")
+w("use StDoorway StTorch StPillar StNiche StChest StPedestal StPanel StLever StDoor StIconCoin StIconScroll StIconSymbol StIconGem StIconBelt StIconBall StIconTool StIconStone")
 w()
 for s in ["click tone=900 ms=40","itemcollect tone=660 ms=120","arrowsnd tone=520 ms=80",
           "slide tone=300 ms=200","bgloop tone=216 ms=2000 volume=0.3","pr9start tone=260 ms=3000 volume=0.5",
@@ -134,6 +134,21 @@ OFFERS = SPEC.offers()
 level_art.offer(w, own=OFFERS)
 w()
 
+# What each hot-spot is drawn as: a piece of the shared style or a hot-spot object of the shared
+# art, at its own size (first match of the words in what it is).
+LOOKS = [(("urn",), "SpotUrn", 56, 80), (("window",), "SpotWindow", 70, 90), (("mural",), "SpotMural", 110, 70),
+         (("tablet",), "SpotTablet", 60, 80), (("board",), "SpotBoard", 90, 70), (("button stone",), "SpotPad", 90, 64),
+         (("symbol wall", "last panel"), "SpotCarving", 100, 64), (("dial",), "SpotDisc", 70, 70),
+         (("switch",), "SpotSlots", 100, 56), (("rack",), "SpotRack", 90, 80), (("stone altar",), "SpotAltar", 110, 64),
+         (("niche", "alcove", "wood pile"), "StNiche", 90, 110), (("lock box", "lock chest"), "StChest", 120, 84),
+         (("lever",), "StLever", 40, 100), (("altar", "slot"), "StPedestal", 80, 100), (("gate", "door"), "StDoor", 100, 180)]
+SPOT_NAMES = [sym for _, sym, _, _ in LOOKS if sym.startswith("Spot")]
+def look_of(what):
+    for words, sym, ow, oh in LOOKS:
+        if any(word in what for word in words):
+            return sym, 1, 1, ow, oh
+    return "StPanel", 1, 1, 160, 120
+
 LAST = {}
 def rewards(items, on):
     for i, f in enumerate(items):
@@ -143,8 +158,15 @@ PANEL = "shape=rect w=300 h=220 radius=12 fill=#6B6152 shade=#4A4136 line=#2E282
 def puzz(n, frames, labels, body, copybody, gate_button=False):
     LAST[n] = frames
     lab = f" labels={labels}" if labels else ""
+    # The scene's copy lies over the object its hot-spot is drawn as, so only what is on or in the
+    # object shows (its sockets, what lies in it, the mark of done); a copy that is the way in
+    # itself draws its object.
     for sym, b, copy in ((f"Puzz{n}", body, False), (f"Puzz{n}Copy", copybody, True)):
-        w(f"symbol {sym} frames={frames}{lab} autoplay=no {PANEL}")
+        w(f"symbol {sym} frames={frames}{lab} autoplay=no{'' if copy else ' ' + PANEL}")
+        if copy and gate_button:
+            look, sx, sy, ow, oh = look_of(ZOOM_WHAT[n])
+            k = min(300 / ow, 220 / oh)
+            w(f"  place _ {look} x={150 - round(ow * k / 2)} y={220 - round(oh * k)} sx={sx * k:.2f} sy={sy * k:.2f} noinput")
         w(f"  shape done rect x=110 y=190 w=80 h=10 radius=4 fill=#2E9C74 noinput on={frames}")
         b()
         if copy and gate_button:
@@ -354,57 +376,82 @@ def nav_button(name, x):
     points = "0,11;16,0;16,6;32,6;32,16;16,16;16,22" if x < 400 else "0,6;16,6;16,0;32,11;16,22;16,16;0,16"
     w(f"    shape _ poly x={x + 39} y=432 points={points} fill=#FFF4D8 noinput")
 
+level_art.spot_symbols(w, SPOT_NAMES)
+level_art.scene_room_symbol(w, "sand", "TempleRoom")
 w("symbol Level9 autoplay=no")
 w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
-w("  place room StRoom x=0 y=0 noinput span=main1..iner11")
+w("  place room TempleRoom x=0 y=0 noinput span=start..iner11")
 level_art.title_plate(w, "  ", " span=start..inst")
 w("  frame 1")
 w("  frame add")
 level_art.title_frames(w, level_art.home_button(BTN), level_art.COINS)
 w("  frame game")
 
-# What each hot-spot is drawn as: a piece of the shared style, scaled into a cell of 90 x 70.
-LOOKS = [(("urn", "niche", "alcove", "window", "wood pile"), "StNiche", 0.6, 0.6, 54, 66),
-         (("lock box", "lock chest"), "StChest", 0.6, 0.6, 72, 50),
-         (("lever",), "StLever", 1.0, 0.7, 40, 70),
-         (("rack", "altar", "slot"), "StPedestal", 0.7, 0.7, 56, 70),
-         (("gate",), "StDoor", 0.4, 0.4, 40, 72)]
-def look_of(what):
-    for words, *look in LOOKS:
-        if any(word in what for word in words):
-            return look
-    return "StPanel", 0.5, 0.5, 80, 60
-
 def spot_object(name, what, x, y):
     sym, sx, sy, ow, oh = look_of(what)
-    w(f"    place {name} {sym} x={x + (90 - ow)//2} y={y + (70 - oh)} sx={sx} sy={sy}")
+    k = min(90 / ow, 70 / oh)
+    w(f"    place {name} {sym} x={x + round(90 - ow * k) // 2} y={y + round(70 - oh * k)} sx={k:.2f} sy={k:.2f}")
 
 def close_object(what):
     """A close-up with nothing to do shows its object up close."""
     sym, sx, sy, ow, oh = look_of(what)
-    k = 2.5
+    k = min(2.5, 300 / oh, 420 / ow)
     w(f"    place _ {sym} x={400 - int(ow * k) // 2} y={250 - int(oh * k) // 2} sx={sx * k:.2f} sy={sy * k:.2f} noinput")
     if "mural" in what:
         # The mural's painting: a sun over green hills.
         w("    shape _ ellipse x=330 y=195 w=40 h=40 fill=#F2A33A noinput")
         w("    shape _ poly x=318 y=225 points=0,80;60,20;100,50;140,10;164,40;164,80 fill=#2E9C74 noinput")
 
+# The halls: what hangs on a wall takes the back wall's places (a door stands in its middle), what
+# stands goes on the floor in one row; a copy of a close-up's clip lies over its object.
+FLOOR = ("urn", "lock box", "lock chest", "altar", "rack", "wood pile")
+def placed(name, what, x, y, width, copies):
+    sym, sx, sy, ow, oh = look_of(what)
+    k = width / ow
+    w(f"    place {name} {sym} x={x} y={y} sx={sx * k:.3f} sy={sy * k:.3f}")
+    n = int(name[4:])
+    if n in copies:
+        w(f"    place puzz{n} Puzz{n}Copy x={x} y={y} sx={ow * k / 300:.3f} sy={oh * k / 220:.3f}")
+    return oh * k
+
 def scene(s):
     room, spots, nav, objs, copies = SCENES[s]
     w(f"  frame main{s}")
-    for i, sp in enumerate(spots):
-        name, what = sp.split(":")
-        spot_object(name, what, 15 + 102*(i % 7), 52 + 95*(i // 7))
-    cy = 242
-    for i, n in enumerate(copies):
-        w(f"    place puzz{n} Puzz{n}Copy x={20+85*(i % 8)} y={cy + 62*(i // 8)} sx=0.25 sy=0.25")
+    items = [sp.split(":") for sp in spots]
+    spotted = {int(name[4:]) for name, _ in items}
+    gates = [(f"gate{n}", ZOOM_WHAT[n]) for n in copies if n not in spotted]
+    doors = [(nm, wh) for nm, wh in items + gates if "door" in wh]
+    floor = [(nm, wh) for nm, wh in items + gates if any(f in wh for f in FLOOR) and (nm, wh) not in doors]
+    wall = [(nm, wh) for nm, wh in items + gates if (nm, wh) not in doors + floor]
+    cols = (118, 232, 462, 576) if doors else (118, 232, 347, 462, 576)
+    places = [(x, y) for y in (54, 146, 238) for x in cols]
+    def put(nm, wh, x, y, width):
+        if nm.startswith("gate"):
+            n = int(nm[4:])
+            k = width / 300
+            w(f"    place puzz{n} Puzz{n}Copy x={x} y={y} sx={k:.3f} sy={k:.3f}")
+        else:
+            placed(nm, wh, x, y, width, copies)
+    for nm, wh in doors:
+        put(nm, wh, 358, 180, 84)
+    for (nm, wh), (x, y) in zip(wall, places):
+        sym, sx, sy, ow, oh = look_of(wh)
+        width = min(100, round(80 * ow / oh)) if not nm.startswith("gate") else 100
+        put(nm, wh, x + (100 - width) // 2, y + (80 - round(oh * width / ow) if not nm.startswith("gate") else 6), width)
+    n = len(floor)
+    step = 660 // max(1, n)
+    for i, (nm, wh) in enumerate(floor):
+        sym, sx, sy, ow, oh = look_of(wh)
+        width = min(100, step - 8, round(72 * ow / oh)) if not nm.startswith("gate") else min(100, step - 8)
+        hgt = round(oh * width / ow) if not nm.startswith("gate") else round(width * 0.73)
+        put(nm, wh, 30 + step * i + (step - width) // 2, 404 - hgt, width)
     for i, f in enumerate(objs):
-        w(f"    place obj{f} Item frame={f} stop x={250+50*i} y=424 noinput")
+        w(f"    place obj{f} Item frame={f} stop x={250+50*i} y=412 noinput")
     for name_what in nav:
         name = name_what.split(":")[0]
         nav_button(name, 600 if int(name[4:]) > s else 20)
     if s == 1:
-        w("    place main1_mc OpenWall x=120 y=340")
+        w("    place main1_mc OpenWall x=335 y=250")
 
 for s in (1, 2, 3, 4):
     scene(s)
@@ -453,8 +500,10 @@ for z in range(1, 85):
     level_art.button(w, "downbtn2", 20, 420, 70, 46, "Back", "", BTN)
     if z in HINTS:
         w(f"    place mcHint_{HINTS[z]:02d} Hint x=660 y=420")
+    if z not in LAST and z not in SKIP:
+        close_object(ZOOM_WHAT.get(z, "wall"))
     for i, f in enumerate(PICKS.get(z, [])):
-        w(f"    place obj{f} Item frame={f} stop x={330+70*i} y=220")
+        w(f"    place obj{f} Item frame={f} stop x={378 - 35 * (len(PICKS[z]) - 1) + 70 * i} y=230")
     if z in LAST:
         w(f"    place puzz{z} Puzz{z} x=220 y=110")
     if z in LOCKS or z == 23:
@@ -471,8 +520,6 @@ for z in range(1, 85):
             w("    place time_pnl TimePanel x=330 y=20")
             w("    text chtimeText x=340 y=28 w=120 colour=#F4E6C0 \"00:00\"")
             w("    place coin_mc CoinFly x=380 y=220")
-    if z not in LAST and z not in SKIP and z not in PICKS:
-        close_object(ZOOM_WHAT.get(z, "wall"))
 for i in range(1, 12):
     w(f"  frame iner{i}")
     level_art.button(w, "closeBtn", 640, 52, 80, 40, "Close", "", BTN)

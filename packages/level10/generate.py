@@ -97,7 +97,7 @@ w("# 73 close-ups and nine item views; every label, child, frame count, frame la
 w("# level's controller uses. Written by generate.py beside this file: edit that and re-run it.")
 w("package Cryptwork10 level=10 root=LevelTop")
 w("use " + " ".join(level_art.USED_WORDS))
-w("use StRoom StDoorway StTorch StPillar StIconCoin StIconScroll StIconSymbol StIconGem StIconWheel "
+w("use StDoorway StTorch StPillar StIconCoin StIconScroll StIconSymbol StIconGem StIconWheel "
   "StIconStone StIconKey StIconTool StIconBrush StIconPlank StIconSpade StIconBox StChest StNiche StPedestal StPanel")
 w()
 for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=520 ms=80",
@@ -800,9 +800,11 @@ def way(name, x):
 
 
 
+# The level's rooms, in its setting.
+level_art.scene_room_symbol(w, "cave", "CaveRoom")
 w("symbol Level10 autoplay=no")
 w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
-w("  place room StRoom x=0 y=0 noinput span=main1..iner11")
+w("  place room CaveRoom x=0 y=0 noinput span=start..iner11")
 w("  frame 1")
 w("  frame add")
 level_art.title_frames(w, level_art.home_button(BTN), level_art.COINS,

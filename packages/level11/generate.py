@@ -101,7 +101,7 @@ w("# item views and the ending; every label, child, frame count, frame label and
 w("# controller uses. Written by generate.py beside this file: edit that and re-run it.")
 w("package Cryptwork11 level=11 root=LevelTop")
 w("use " + " ".join(level_art.USED_WORDS))
-w("use StRoom StDoorway StDoor StTorch StPillar StNiche StChest StPedestal StPanel StIconCoin StIconScroll "
+w("use StDoorway StDoor StTorch StPillar StNiche StChest StPedestal StPanel StIconCoin StIconScroll "
   "StIconSymbol StIconGem StIconWheel StIconKey StIconStick StIconPlank StIconAnchor StIconBinocular "
   "StIconSkull")
 w()
@@ -164,12 +164,17 @@ def rewards(items, on, y=150, x0=40):
 
 def puz(n, frames, labels, body, copybody=None):
     lab = f" labels={labels}" if labels else ""
-    for sym, b in ((f"Puz{n}", body), (f"Puz{n}Copy", copybody or body)):
-        w(f"symbol {sym} frames={frames}{lab} autoplay=no {PANEL}")
-        # The opened state: a lid pulled away on the last frame.
-        w(f"  shape lid rect x=100 y=60 w=100 h=60 radius=6 fill=#4A4136 noinput span=1..{max(1, frames - 1)}")
+    # The scene's copy lies over the object its hot-spot is drawn as: it draws no face, only the
+    # object's opening on the last frame and what lies in it, so the object never shows twice.
+    for sym, b, copy in ((f"Puz{n}", body, False), (f"Puz{n}Copy", copybody or body, True)):
+        w(f"symbol {sym} frames={frames}{lab} autoplay=no{'' if copy else ' ' + PANEL}")
+        if copy:
+            w(f"  shape opening rect x=40 y=40 w=220 h=150 radius=10 fill=#15110D alpha=0.85 noinput on={frames}")
+        else:
+            # The opened state: a lid pulled away on the last frame.
+            w(f"  shape lid rect x=100 y=60 w=100 h=60 radius=6 fill=#4A4136 noinput span=1..{max(1, frames - 1)}")
         b()
-        if n in OPEN_CLUE:
+        if n in OPEN_CLUE and not copy:
             w(f"  text clue x=40 y=100 w=220 h=30 size=18 bold align=center colour=#F4E6C0 noinput on={frames} \"{OPEN_CLUE[n]}\"")
     w()
 
@@ -219,7 +224,7 @@ w("  place s1..s3 Mark x=72 y=30 dx=70 span=1..1")
 w(f"  button r1..r3 x=55 y=100 dx=70 w=50 h=36 label=\"\u21bb\" size=11 span=1..1 {BTN}")
 w(f"  button ok x=110 y=160 w=80 h=40 label=\"\u2713\" size=12 span=1..1 {BTN}")
 w("  text clue x=40 y=100 w=220 h=30 size=18 bold align=center colour=#F4E6C0 noinput on=2 \"3 5 2\"")
-w(f"symbol Puz15Copy frames=2 autoplay=no {PANEL}")
+w("symbol Puz15Copy frames=2 autoplay=no")
 w("  place n1..n3 Sign4 x=60 y=50 dx=70 noinput span=1..1")
 w("  place s1..s3 Mark x=72 y=30 dx=70 noinput span=1..1")
 w()
@@ -311,7 +316,8 @@ w()
 # Item views.
 w("symbol InClue frames=10 labels=a1:2 autoplay=no shape=rect w=260 h=170 radius=12 fill=#E9DCB5 shade=#9C7F55")
 w("  shape fold rect x=0 y=0 w=260 h=170 radius=12 fill=#9C7F55 noinput span=1..9")
-INCLUE = {1: "3 1 4 2", 2: "4 5 3 2", 3: "4 5 3 2", 5: "2 5 4", 6: "6 2 3 4 5"}
+# Each paper shows the code of the lock its unfolding gives the clue of.
+INCLUE = SPEC.clue_papers()
 for k, txt in INCLUE.items():
     w(f"symbol InClue{k} frames=10 labels=a1:2 autoplay=no shape=rect w=260 h=170 radius=12 fill=#E9DCB5 shade=#9C7F55")
     w(f"  text clue x=20 y=70 w=220 h=30 size=20 bold align=center colour=#2B2116 noinput on=10 \"{txt}\"")
@@ -441,9 +447,11 @@ for t, c in SIGN.items():
 w("  shape sun ellipse x=150 y=150 w=100 h=100 fill=#F2A33A noinput")
 w()
 
+# The level's rooms, in its setting.
+level_art.scene_room_symbol(w, "jungle", "JungleRoom")
 w("symbol Level11 autoplay=no")
 w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
-w("  place room StRoom x=0 y=0 noinput span=start..iner10")
+w("  place room JungleRoom x=0 y=0 noinput span=start..iner10")
 w("  frame 1")
 w("  frame add")
 level_art.title_frames(w, level_art.home_button(BTN), level_art.COINS,
@@ -454,25 +462,31 @@ w("    place skip_btn LangButton x=600 y=420")
 w("  frame game")
 
 
+# What each hot-spot is drawn as (the style's objects, native w x h), and whether it stands on the
+# floor; the rest hangs on the back wall.
 def look(what):
     if any(k in what for k in ("lock", "chest", "casket")):
-        return "StChest", 0.6
+        return "StChest", 120, 84, True
     if any(k in what for k in ("niche", "slot", "holder", "keyhole", "axle", "brazier")):
-        return "StNiche", 0.46
+        return "StNiche", 90, 110, False
     if what in ("stick", "star", "skull", "wood piece", "binocular", "symbol"):
-        return "StPedestal", 0.5
-    return "StPanel", 0.42
+        return "StPedestal", 80, 100, True
+    return "StPanel", 160, 120, False
 
 
-def cell(i):
-    return 16 + 142 * (i % 5), 56 + 64 * (i // 5)
+WALL_PLACES = [(x, y) for y in (54, 140, 226) for x in (118, 232, 347, 462, 576)]
 
 
-def spot(i, name, what):
-    x, y = cell(i)
-    sym, k = look(what)
-    w(f"    place {name} {sym} x={x} y={y + 3} sx={k} sy={k}")
-    return x, y
+def spot(at, name, what):
+    """Draws hot-spot `name` as its object with its top left at `at`, 100 x 80 at most on the wall
+    and 60 high on the floor (standing on y = 376); its box on the stage."""
+    sym, ow, oh, floor = look(what)
+    k = min(100 / ow, (60 if floor else 80) / oh)
+    x, y = at
+    bw, bh = round(ow * k), round(oh * k)
+    x, y = x + (100 - bw) // 2, (376 - bh if floor else y + 80 - bh)
+    w(f"    place {name} {sym} x={x} y={y} sx={k:.3f} sy={k:.3f}")
+    return x, y, bw, bh
 
 
 for s in range(1, 11):
@@ -496,17 +510,25 @@ for s in range(1, 11):
         w("    place promoskip LangButton x=620 y=420")
         continue
     spots = [z for z, (sc, _) in ZOOMS.items() if sc == s and z not in (58, 69)]
-    where = {}
-    for i, z in enumerate(spots):
-        where[z] = (i, spot(i, f"zoom{z}", ZOOMS[z][1]))
+    stand = [z for z in spots if look(ZOOMS[z][1])[3]]
+    hang = [z for z in spots if z not in stand]
+    # Main6's board and its hint lie on the floor at the left and its door stands at the right.
+    walls = [p for p in WALL_PLACES if not (s == 6 and p[0] > 500)]
+    # (Main9's last chest stands on the floor at the right.)
+    x0, x1 = (300, 580) if s == 6 else (20, 390) if s == 9 else (20, 700)
+    step = min(110, (x1 - x0) // max(1, len(stand)))
+    floor = [(x0 + step * i, 0) for i in range(len(stand))]
+    where = {z: spot(at, f"zoom{z}", ZOOMS[z][1]) for z, at in list(zip(hang, walls)) + list(zip(stand, floor))}
     for z in COPIES.get(s, []):
-        i, (x, y) = where[z]
+        x, y, bw, bh = where[z]
         frames = "Puz15Copy" if z == 15 else f"Puz{z}Copy"
-        w(f"    place puz{z} {frames} x={x + 74} y={y + 40} sx=0.2 sy=0.06 noinput")
+        w(f"    place puz{z} {frames} x={x} y={y} sx={bw / 300:.3f} sy={bh / 220:.3f} noinput")
     for f in SCENE_OBJ.get(s, []):
         z = [k for k, v in LYING.items() if v == f][0]
-        i, (x, y) = where[z]
-        w(f"    place obj{f} Item frame={f} stop x={x + 3} y={y + 3} sx=0.9 sy=0.9 noinput")
+        x, y, bw, bh = where[z]
+        k = min(0.9, bw / 50, bh / 50)
+        w(f"    place obj{f} Item frame={f} stop x={x + round((bw - 46 * k) / 2)} y={y + round((bh - 46 * k) / 2)} "
+          f"sx={k:.2f} sy={k:.2f} noinput")
     if s == 6:
         w("    place mn6 Board6 x=20 y=290")
         w("    place m6 Passage x=590 y=170")

@@ -55,9 +55,9 @@ WHAT.update({2: "Carving", 5: "Carving", 6: "Carving", 9: "Carving", 12: "Mural"
              22: "Mural", 26: "Old net", 28: "Carving", 35: "Carving", 39: "Carving"})
 # The clues the art gives, written where the player finds them.
 CLUES = SPEC.clues()
-PLATES = {3: "5 4 3 2", 5: "4 4 3 3 3 1 1 1 1 2 2 2 2 2 2", 6: "5 4 3 5", 8: "5 6 2 4",
-          11: "3 3 3 4 4 4 4 4 4 4 2 1 1 1 1"}
-OPEN_CLUES = {"clue1": (2, "5 4 1 2"), "clue4": (4, "9 9 9 9"), "objs": (7, "The columns turn"),
+# Plate K shows the code of the lock or panel it is found for (the level's own code pairs them).
+PLATES = {k: SPEC.answer_of(f"puz{n}") for k, n in {3: 17, 5: 19, 6: 20, 8: 33, 11: 55}.items()}
+OPEN_CLUES = {"clue1": (2, SPEC.answer_of("puz15")), "clue4": (4, SPEC.answer_of("puz18")), "objs": (7, "The columns turn"),
               "coin2": (9, "Four rings, four colours"), "coin3": (10, "Two holes")}
 out = []
 
@@ -79,7 +79,7 @@ w("# frames 2 to 5 of its own clip and lies under the water otherwise.")
 w("# Written by generate.py beside this file; edit that and re-run it.")
 w("package Cryptwork12 level=12 root=LevelTop")
 w("use " + " ".join(level_art.USED_WORDS))
-w("use StRoom StDoorway StPillar StTorch StChest StDoor StNiche StPedestal StPanel StIconCoin StIconScroll "
+w("use StDoorway StPillar StTorch StChest StDoor StNiche StPedestal StPanel StIconCoin StIconScroll "
   "StIconSymbol StIconGem StIconWheel StIconKey StIconStone StIconStick StIconBrush StIconIron StIconHammer "
   "StIconCrank StIconTablet StIconAxe StIconSling StIconPaper StIconHorn")
 w()
@@ -535,9 +535,11 @@ w()
 
 # ---- The level timeline.
 LAST = "iner11"
+# The level's rooms, in its setting.
+level_art.scene_room_symbol(w, "sea", "SeaRoom")
 w("symbol Level12 autoplay=no")
 w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
-w(f"  place room StRoom x=0 y=0 noinput span=main1..{LAST}")
+w(f"  place room SeaRoom x=0 y=0 noinput span=start..{LAST}")
 w("  frame 1")
 w("  frame add")
 level_art.title_frames(w, level_art.home_button(BTN, 60, "colour=#FFF4D8 "),
@@ -595,8 +597,10 @@ for s in range(1, 10):
             spot(z, 570, 50 + 70 * i, 150, 60, 0.8, 0.8)
         w("    place obj26 Item frame=26 stop x=620 y=330")
         w("    place panel1 SlingMsg x=20 y=410")
-        level_art.button(w, "main2", 520, 424, 100, 40, "back", "colour=#FFF4D8 size=12 ", BTN)
-        level_art.button(w, "bmain2", 626, 424, 100, 40, "Back", "colour=#FFF4D8 size=12 ", BTN)
+        # Both lead back to main2: the passage button goes with the message once the sling-shot is
+        # found, and the way back that stays lies under it, so one Back shows at a time.
+        level_art.button(w, "bmain2", 600, 438, 110, 36, "back", "colour=#FFF4D8 size=12 ", BTN)
+        level_art.button(w, "main2", 600, 438, 110, 36, "back", "colour=#FFF4D8 size=12 ", BTN)
         w("    place txt1 LifePanel2 x=200 y=140 overlaps")
         w("    place clkall EarlyMsg x=150 y=200 overlaps")
         w("    place snake CreaturePanel x=200 y=200 overlaps")
@@ -615,8 +619,14 @@ for s in range(1, 10):
         slots.append(("door", s))
     if s == 4:
         slots.append(("horn", s))
-    for i, (kind, z) in enumerate(slots):
-        x, y = cell(i)
+    # The chests stand on the floor, one row in the wall's columns (four at most); the rest hangs
+    # on the walls.
+    floor = [sl for sl in slots if sl[0] == "zoom" and sl[1] != 11 and SPOTS.get(WHAT.get(sl[1])) == "StChest"][:4]
+    wall = [sl for sl in slots if sl not in floor]
+    at = {sl: cell(i) for i, sl in enumerate(wall)}
+    at.update({sl: (cell(i)[0], 332) for i, sl in enumerate(floor)})
+    for kind, z in wall + floor:
+        x, y = at[(kind, z)]
         if kind == "door":
             clip, to = DOORS[s]
             w(f"    place {clip} Door{s} x={x + (0 if s == 8 else 40)} y={y}")

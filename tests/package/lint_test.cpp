@@ -160,6 +160,9 @@ symbol Root
   text word x=10 y=70 "Home"
   button go x=10 y=100 label="continue"
   button close x=100 y=100 label="×"
+  place mark Marker x=200 y=10
+symbol Marker frames=2 labels=crown:1 frametext=label shape=rect w=22 h=22
+symbol Say languages autoplay=no shape=rect w=90 h=24
 )");
   ASSERT_TRUE(r.ok()) << r.error.describe();
   LintOptions o;
@@ -167,10 +170,14 @@ symbol Root
   EXPECT_TRUE(lintPackage(*r.package, o).empty()) << "off unless asked for";
   o.wordsFromCaptions = true;
   auto issues = lintPackage(*r.package, o);
-  ASSERT_EQ(issues.size(), 2u);
+  ASSERT_EQ(issues.size(), 3u);
   EXPECT_EQ(issues[0].rule, lint_rule::WORD);
   EXPECT_NE(issues[0].message.find("Home"), std::string::npos) << issues[0].describe();
   EXPECT_NE(issues[1].message.find("continue"), std::string::npos) << issues[1].describe();
+  // A frame label drawn as the clip's text is a word too; a translated clip's labels are not.
+  EXPECT_EQ(issues[2].rule, lint_rule::FRAME_LABEL_WORD);
+  EXPECT_EQ(issues[2].symbol, "Marker");
+  EXPECT_NE(issues[2].message.find("crown"), std::string::npos) << issues[2].describe();
 }
 
 // Layout: the faults a player sees as clutter, each with the placement that allows it on purpose.

@@ -26,6 +26,11 @@ const LintOptions SHIPPED = [] {
 const std::set<std::string> WORDS_STILL_IN_THE_ART = {
     "demo/demo.pkg",
 };
+// Packages whose clips still draw worded frame labels as their text (rule `frame-label-word`);
+// like the list above, each listed one must still break the rule.
+const std::set<std::string> FRAME_LABELS_STILL_WORDED = {
+    "level04/Cryptwork4.pkg",
+};
 
 // Every package the game shows (under packages/, and the storage server's own) must read and
 // lint cleanly, captions included, also ones added later.
@@ -50,7 +55,17 @@ TEST(ShippedPackagesTest, EveryPackageReadsAndLintsClean) {
     const std::string rel = std::filesystem::relative(file, shown.appFolder.parent_path()).generic_string();
     const bool worded = WORDS_STILL_IN_THE_ART.count(rel) > 0;
     withLibrary.wordsFromCaptions = !worded;
-    for (auto& issue : lintPackage(*r.package, withLibrary)) ADD_FAILURE() << issue.describe();
+    const bool labelled = FRAME_LABELS_STILL_WORDED.count(rel) > 0;
+    bool labelWords = false;
+    for (auto& issue : lintPackage(*r.package, withLibrary)) {
+      if (labelled && issue.rule == std::string(lint_rule::FRAME_LABEL_WORD)) {
+        labelWords = true;
+        continue;
+      }
+      ADD_FAILURE() << issue.describe();
+    }
+    EXPECT_TRUE(!labelled || labelWords)
+        << rel << " draws no worded frame label any more: drop it from FRAME_LABELS_STILL_WORDED";
     if (worded) {
       LintOptions words;
       words.layout = false;

@@ -1,5 +1,6 @@
 // The strict smoke pass (tests/support/level_smoke.h) notices a level that leaves mid-pass, and
-// visits a label declared as leaving last, expecting the hub.
+// visits a label declared as leaving last, expecting the hub; its layout checks find what a player
+// cannot read or press, and board pieces drawn off their cells.
 #include <gtest/gtest-spi.h>
 
 #include "levels/level02/agamecontainer2.h"
@@ -120,6 +121,30 @@ TEST(SmokePass, FindsAWordUnderThePlayBarAndPressTargetsOverlappingInPart) {
   s.app->runtime().dispatch([&] { tl.addChild(e); });
   EXPECT_EQ(testsupport::textsCut(tl),
             std::vector<std::string>{"root.game1.gameMc.caption \"Oil\" runs past the stage edge"});
+}
+
+// A board's piece drawn beside its tile, as a shape the reader placed on its automatic grid would be.
+TEST(SmokePass, FindsABoardPieceOffItsCell) {
+  MapStart s(withLevel2([] { return std::make_unique<levels::level02::Agamecontainer2>(); }));
+  auto* level = enterLevel2(s);
+  ASSERT_TRUE(level);
+  auto& tl = level->timeline();
+  s.app->runtime().dispatch([&] { tl.goTo("zoom8"); });
+  s.app->advanceMs(500);
+  EXPECT_TRUE(testsupport::piecesOffTheirCells(*level, "zoom8").empty());
+
+  auto cell = tl.findQuiet("puz8.q1");
+  ASSERT_TRUE(cell && cell->asContainer());
+  platform::ShapeDef d;
+  d.w = d.h = 20;
+  auto picture = platform::Shape::create(d);
+  picture->setName("picture");
+  const platform::Rect face = cell->ownBox();
+  picture->setPosition(face.right() + 10, 0);
+  s.app->runtime().dispatch([&] { cell->asContainer()->addChild(picture); });
+  EXPECT_EQ(testsupport::piecesOffTheirCells(*level, "zoom8"),
+            std::vector<std::string>{"root.game1.gameMc.puz8.q1.picture lies off its cell root.game1.gameMc.puz8.q1"});
+  EXPECT_TRUE(testsupport::piecesOffTheirCells(*level, "zoom9").empty()) << "only the boards of the label";
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 // art and does not find fails the test. The level's package also passes the linter with the
 // engine's anchors over its play frames, and the lint of the level's view tables. On every visit no
 // word of the level may be covered at its centre by what is drawn in front (the play bar, the strip,
-// another object) or cut by the stage edge or its window, and no two press targets may overlap in
-// part.
+// another object) or cut by the stage edge or its window, no two press targets may overlap in
+// part, and no board's piece may lie off its cell.
 //
 // The game runs as the program runs it, against a real in-process storage server: levels up to
 // shell::LAST_BUNDLED_LEVEL come from packages/, the others are downloaded from the server and
@@ -283,8 +283,62 @@ inline std::vector<std::string> overlappingPressTargets(platform::Clip& timeline
   return out;
 }
 
-// Levels whose art still hides words under what is drawn in front or lets press targets overlap in
-// part; the checks are on for every other level, and each listed one must still break them, so an
+namespace smokedetail {
+// What `o` paints itself (not its children), on the stage.
+inline platform::Rect paintedBox(const platform::DisplayObject& o) {
+  const platform::Rect b = o.ownBox();
+  if (b.empty()) return b;
+  const platform::Matrix m = o.worldMatrix();
+  const platform::Point c[] = {m.apply({b.x, b.y}), m.apply({b.right(), b.y}), m.apply({b.x, b.bottom()}),
+                               m.apply({b.right(), b.bottom()})};
+  double x0 = c[0].x, y0 = c[0].y, x1 = c[0].x, y1 = c[0].y;
+  for (const auto& p : c) x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+inline bool numberedAs(const std::string& name, const std::string& prefix) {
+  return name.size() > prefix.size() && name.rfind(prefix, 0) == 0 &&
+         std::all_of(name.begin() + long(prefix.size()), name.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+}  // namespace smokedetail
+
+// Pieces of the boards on `label` drawn off their cells: every cell `<cells>N` of a skippable
+// puzzle's clip that has a face of its own shows its picture inside that face. A picture that lies
+// partly outside (a shape the reader placed on its automatic grid, a piece larger than its tile)
+// stands on the next tile or off the board, and its own tile looks blank.
+inline std::vector<std::string> piecesOffTheirCells(engine::Agamecontainer& level, const std::string& label) {
+  std::vector<std::string> out;
+  for (const auto& [k, p] : level.arms().skip.puzzles()) {
+    if (p.view != label) continue;
+    auto clip = level.timeline().findQuiet(p.clip);
+    if (!clip || !clip->asContainer() || !smokedetail::shownAll(*clip)) continue;
+    for (const auto& cell : clip->asContainer()->children()) {
+      if (!smokedetail::numberedAs(cell->name(), p.cells) || !cell->visible() || !cell->asContainer()) continue;
+      const platform::Rect face = smokedetail::paintedBox(*cell);
+      if (face.empty()) continue;
+      std::vector<const platform::DisplayObject*> todo;
+      for (const auto& c : cell->asContainer()->children()) todo.push_back(c.get());
+      while (!todo.empty()) {
+        const auto* o = todo.back();
+        todo.pop_back();
+        if (!o->visible() || o->alpha() <= 0) continue;
+        if (const auto* c = o->asContainer())
+          for (const auto& ch : c->children()) todo.push_back(ch.get());
+        const auto* t = dynamic_cast<const platform::TextField*>(o);
+        if (t && t->text().find_first_not_of(" ") == std::string::npos) continue;
+        const platform::Rect r = smokedetail::paintedBox(*o);
+        constexpr double slack = 1;
+        if (r.empty() || (r.x >= face.x - slack && r.y >= face.y - slack && r.right() <= face.right() + slack &&
+                          r.bottom() <= face.bottom() + slack))
+          continue;
+        out.push_back(o->path() + " lies off its cell " + cell->path());
+      }
+    }
+  }
+  return out;
+}
+
+// Levels whose art still hides words under what is drawn in front, lets press targets overlap in
+// part or draws a board's pieces off their cells; the checks are on for every other level, and each listed one must still break them, so an
 // entry goes once its art is mended.
 inline const std::set<int> LAYOUT_STILL_FAULTY = {};
 
@@ -365,6 +419,8 @@ inline LevelSmokeResult smokeHostedLevel(app::TestApp& app, shell::LevelMap& map
         for (const auto& c : textsCut(level.timeline())) layoutFaults.insert("on " + label + ": text " + c);
         for (const auto& pair : overlappingPressTargets(level.timeline()))
           layoutFaults.insert("on " + label + ": press targets overlap: " + pair);
+        for (const auto& piece : piecesOffTheirCells(level, label))
+          layoutFaults.insert("on " + label + ": board piece " + piece);
       }
     }
     return true;

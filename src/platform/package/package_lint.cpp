@@ -238,6 +238,18 @@ class Linter {
           add(lint_rule::WORD, s.name, p.line,
               "'" + (p.name.empty() ? std::string("_") : p.name) + "' shows \"" + p.text.text +
                   "\" in every language; give it a caption entry (a translated clip), or a sign");
+    // A clip that draws its frame labels shows each label as written, unless it is a translated
+    // clip, whose labels are language keys and whose caption is drawn instead.
+    for (auto& [name, s] : pkg_.symbols) {
+      if (s.frameText != SymbolDef::FrameText::Label ||
+          std::find(s.tags.begin(), s.tags.end(), TRANSLATED_TAG) != s.tags.end())
+        continue;
+      for (auto& [label, frame] : s.labels)
+        if (holdsLetter(label))
+          add(lint_rule::FRAME_LABEL_WORD, name, s.line,
+              "frame " + std::to_string(frame) + " shows its label \"" + label +
+                  "\" in every language (frametext=label); draw a picture or a sign, or make it a translated clip");
+    }
   }
 
   bool hasBehaviour(const SymbolDef& s) const { return !s.className.empty() || !s.tags.empty(); }

@@ -27,6 +27,8 @@ inline constexpr const char* LEVEL_FIRST_FRAME =
 inline constexpr const char* LAYOUT = "layout";  // text fits its box; no overhang, no partial overlap
 inline constexpr const char* HOT_SPOT_LABEL = "hot-spot-label";  // a close-up's hot-spot carries no caption
 inline constexpr const char* WORD = "word";          // words in the art come from the caption table
+inline constexpr const char* FRAME_LABEL_WORD =
+    "frame-label-word";                          // no word drawn as a frame label (frametext=label)
 inline constexpr const char* POSITION = "position";  // a level's art places every child itself
 }  // namespace lint_rule
 
@@ -49,7 +51,8 @@ struct LintOptions {
   bool bareHotSpots = false;
   // Every word a player reads comes from the caption table: a text or button label written in the
   // art holds no letter (signs and numbers only), unless the placement says `fixed` (a name shown
-  // as written in every language) (rule `word`).
+  // as written in every language) (rule `word`); nor is a frame label a clip draws as its text
+  // (rule `frame-label-word`).
   bool wordsFromCaptions = false;
   // Level packages: every child has its x and y; the reader's automatic grid is for sketches and
   // puts a piece wherever its turn falls, off its tile or over a button (rule `position`).
