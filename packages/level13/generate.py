@@ -136,10 +136,6 @@ for f in range(11, 42, 10):
 w("symbol TimePanel autoplay=no shape=rect w=150 h=40 radius=8 fill=#2B2116 line=#C9A04A linewidth=1")
 level_art.offer(w, coin_look="shape=ellipse w=56 h=56 fill=#D8AE48 shade=#9A6A2C line=#F0D080 linewidth=2",
                 own=OFFERS)
-w("symbol Toggle frames=2 autoplay=no shape=ellipse w=44 h=44 fill=#3C64B4 shade=#1C2E5A line=#F0D080 linewidth=1")
-w("  shape _ ellipse x=14 y=14 w=16 h=16 fill=#F4E6C0 noinput")
-w("  frame 2")
-w("    shape _ ellipse x=8 y=8 w=28 h=28 fill=#F2A33A noinput")
 # A socket: empty on frame 1, the item settling in from frame 2, in place on the last.
 for f in sorted({f for t in SPEC["sockets"] for f in (t["items"] or [])} |
                 {f for t in SPEC["sockets"] for s in t["sockets"] for f in s["items"]}):
@@ -289,18 +285,76 @@ w("  shape _ rect x=0 y=0 w=150 h=80 radius=6 fill=#141821 noinput on=10")
 level_art.button(w, "main5", 20, 20, 110, 40, "on", "", BTN, "  ", " on=10")
 w()
 
-# The skippable boards: their cells as the level's description lays them out at the start.
-BOARD_CELLS = {61: 12, 62: 16, 63: 6, 64: 12, 65: 9, 66: 9, 86: 21, 87: 9}
-COLOURS = ["#D8AE48", "#B23A3A", "#3C64B4", "#2E9C74", "#7FD8F0", "#E9DCB5", "#9A6A2C", "#6A3A5A", "#4A4136",
-           "#F2A33A", "#C9B990"]
-level_art.colours(w, "Cell", 11, "shape=ellipse w=34 h=34 fill=#4A4136 line=#2E2820 linewidth=1", COLOURS, 26, 4)
-for z, cells in BOARD_CELLS.items():
-    head(f"Puz{z}", 2, size=(320, 240))
-    cols = 7 if cells == 21 else (4 if cells in (12, 16) else 3)
-    for i in range(cells):
-        w(f"  place q{i + 1} Cell x={20 + 42 * (i % cols)} y={20 + 42 * (i // cols)} span=1..1")
+# The skippable boards: their cells as the level's description lays them out at the start, with
+# the buttons of the turned boards.
+COLOURS = ["#D8AE48", "#B23A3A", "#3C64B4", "#2E9C74", "#7FD8F0", "#E9DCB5", "#9A6A2C", "#6A3A5A", "#F2A33A",
+           "#C9B990", "#4A4136"]
+BOARDS = {s["view"]: s["board"] for s in SPEC["skippable"] if s["board"]}
+
+
+def tiles(sym, frames, empty=None):
+    """Picture tiles: frame f a disc of colour f, the empty frame bare."""
+    level_art.colours(w, sym, frames, "shape=rect w=40 h=40 radius=6 fill=#4A4136 line=#2E2820 linewidth=1",
+                      [None if f == empty else COLOURS[f - 1] for f in range(1, frames + 1)], 30, 5)
+
+
+tiles("Tile6", 6, 6)
+tiles("Tile9", 9, 9)
+tiles("Pic9", 9)
+tiles("Pic3", 3)
+tiles("Pic12", 11)
+
+
+def solved_seal():
     w("  shape done ellipse x=130 y=90 w=60 h=60 fill=#2E9C74 shade=#1E6A4E line=#F0D080 linewidth=3 noinput on=2")
     w("  shape _ poly x=142 y=104 points=0,16;8,10;14,18;28,0;36,6;14,32 fill=#F4E6C0 noinput on=2")
+
+
+def grid(sym, piece, cells, cols, x0, y0, step, size=(320, 240)):
+    """A board symbol of `cells` pieces in rows of `cols`, from (x0, y0), `step` apart."""
+    head(sym, 2, size=size)
+    for k in range(cells):
+        w(f"  place q{k + 1} {piece} x={x0 + step * (k % cols)} y={y0 + step * (k // cols)} span=1..1")
+
+
+def arrow_button(name, x, y, sign):
+    w(f"  button {name} x={x} y={y} w=36 h=30 {BTN} label=\"{sign}\" colour=#FFF4D8 span=1..1")
+
+
+# zoom63: six cells in a ring (q1 q5 q3 q4 q2 q6), one empty.
+RING63 = {1: (140, 20), 5: (230, 70), 3: (230, 160), 4: (140, 200), 2: (50, 160), 6: (50, 70)}
+head("Puz63", 2, size=(320, 250))
+for k, (x, y) in RING63.items():
+    w(f"  place q{k} Tile6 x={x} y={y} span=1..1")
+solved_seal()
+# zoom87: nine cells in three rows, one empty.
+grid("Puz87", "Tile9", 9, 3, 90, 40, 50)
+solved_seal()
+# zoom66: nine pictures; n1..n3 shift a column down, n4..n6 a row to the left.
+grid("Puz66", "Pic9", 9, 3, 80, 50, 50)
+for c in range(3):
+    arrow_button(f"n{c + 1}", 87 + 50 * c, 10, "\u25bc")
+for r in range(3):
+    arrow_button(f"n{r + 4}", 240, 55 + 50 * r, "\u25c0")
+solved_seal()
+# zoom86: three rows of seven; n1..n7 turn a column down, n9..n15 up (columns 7 to 1), n8 the
+# middle row to the left and n16 to the right.
+grid("Puz86", "Pic3", 21, 7, 40, 60, 44, (380, 260))
+for c in range(7):
+    arrow_button(f"n{c + 1}", 42 + 44 * c, 20, "\u25bc")
+    arrow_button(f"n{15 - c}", 42 + 44 * c, 204, "\u25b2")
+arrow_button("n8", 2, 106, "\u25c0")
+arrow_button("n16", 342, 106, "\u25b6")
+solved_seal()
+# The boards still played by hand-made rules show their cells only.
+for z, cells in ((61, 12), (62, 16), (64, 12), (65, 9)):
+    grid(f"Puz{z}", "Pic12", cells, 4 if cells in (12, 16) else 3, 20, 20, 46)
+    solved_seal()
+# zoom87's clue toggle: frame 2 shows the goal in the board's pictures.
+w("symbol Goal87 autoplay=no shape=rect w=90 h=90 radius=6 fill=#2B2116")
+for k, f in enumerate(BOARDS["zoom87"]["goal"] if "zoom87" in BOARDS else []):
+    if f != 9:
+        w(f"  shape _ ellipse x={6 + 28 * (k % 3)} y={6 + 28 * (k // 3)} w=22 h=22 fill={COLOURS[f - 1]} noinput")
 w()
 
 # ---- Scene clips.
@@ -445,6 +499,12 @@ w("  place h2 Socket18 x=210 y=60 span=8..15")
 w("  place mc Item frame=55 stop x=127 y=120 on=16")
 w()
 
+w("symbol Toggle frames=2 autoplay=no shape=ellipse w=44 h=44 fill=#3C64B4 shade=#1C2E5A line=#F0D080 linewidth=1")
+w("  shape _ ellipse x=14 y=14 w=16 h=16 fill=#F4E6C0 noinput")
+w("  frame 2")
+w("    place _ Goal87 x=-100 y=-40 noinput overlaps")
+w()
+
 # ---- The level timeline.
 LAST = "iner13"
 w("symbol Level13 autoplay=no")
@@ -523,7 +583,7 @@ for z in range(1, 96):
     if k == "pickup":
         w(f"    place puz{z} Item frame={LYING[z]} stop x=330 y=200")
     elif k == "skip":
-        w(f"    place puz{z} Puz{z} x=200 y=90")
+        w(f"    place puz{z} Puz{z} x={150 if z == 86 else 200} y=90")
         w("    place skip_btn LangButton x=560 y=160")
         level_art.button(w, "reset_btn", 560, 210, 120, 36, "Reset", "colour=#FFF4D8 ", BTN)
         if SKIPS[z]:

@@ -13,7 +13,7 @@ namespace {
 
 using testsupport::ServedGame;
 
-TEST(Level13Served, PlaysFromTheHubToTheEnd) {
+TEST(Level13Served, PlaysFromTheHubToTheEndByPlay) {
   ServedGame g;
   ASSERT_TRUE(g.app->bootResult());
   EXPECT_TRUE(g.playWalkthrough(13));
@@ -21,8 +21,9 @@ TEST(Level13Served, PlaysFromTheHubToTheEnd) {
   EXPECT_EQ(g.requestsFor("/levels/Cryptwork13.pkg"), 2);
 }
 
-// The variants, each from a first start: leave and Continue after each scene and from each item
-// view; the path trap skipped after three wrong stones.
+// The variants, each from a first start: everything skipped after both offers declined (the path
+// trap skipped after three wrong stones), leave and Continue after each scene and from each item
+// view, both offers declined.
 class Level13Variants : public ::testing::TestWithParam<std::map<std::string, std::string>> {};
 
 TEST_P(Level13Variants, PlayToTheEnd) {
@@ -32,8 +33,9 @@ TEST_P(Level13Variants, PlayToTheEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, Level13Variants,
-                         ::testing::Values(std::map<std::string, std::string>{{"leave", "yes"}},
-                                           std::map<std::string, std::string>{{"traps", "fail"}}));
+                         ::testing::Values(std::map<std::string, std::string>{{"mode", "skip"}},
+                                           std::map<std::string, std::string>{{"leave", "yes"}},
+                                           std::map<std::string, std::string>{{"decline", "yes"}}));
 
 }  // namespace
 }  // namespace level13test

@@ -23,6 +23,7 @@
 #include "levels/level10/level10_data.h"
 #include "levels/level11/level11_data.h"
 #include "levels/level12/level12_data.h"
+#include "levels/level13/level13_data.h"
 
 namespace levels {
 
@@ -455,6 +456,18 @@ std::vector<CatalogBoard> build() {
     return pz::TokenBoard(d.start, d.goal, d.links, d.emptyFrame,
                           pz::TokenBoard::Options{.keepAfterMove = false, .highlightTrail = false});
   }));
+  for (int n : {63, 87})
+    out.push_back(entry("level13.puz" + std::to_string(n), "${L}.puz" + std::to_string(n), true,
+                        "level13/puz" + std::to_string(n) + ".solution.walk", [n] {
+                          auto d = n == 63 ? level13::slideBoard63() : level13::slideBoard87();
+                          return pz::SlidingTiles(d.start, d.goal, d.links, d.emptyFrame);
+                        }));
+  for (int n : {66, 86})
+    out.push_back(entry("level13.puz" + std::to_string(n), "${L}.puz" + std::to_string(n), true,
+                        "level13/puz" + std::to_string(n) + ".solution.walk", [n] {
+                          auto d = n == 66 ? level13::shiftBoard66() : level13::ringBoard86();
+                          return pz::RotationGroups(d.start, d.goal, d.groups);
+                        }));
   out.push_back(entry("level09.puzz61", "${L}.puzz61", true, "level09/puzz61.solution.walk", [] {
     auto d = level09::slideBoard61();
     return pz::SlidingTiles(d.start, d.goal, d.links, d.emptyFrame);

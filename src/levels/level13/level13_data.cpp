@@ -6,6 +6,9 @@
 #include "engine/challenge/challenge_row.h"
 #include "engine/clip_place.h"
 #include "engine/level_save.h"
+#include "engine/puzzles/board_view.h"
+#include "engine/puzzles/rotation_groups.h"
+#include "engine/puzzles/sliding_tiles.h"
 #include "levels/level_names.h"
 
 namespace levels::level13 {
@@ -132,6 +135,35 @@ std::vector<int> routeStones(int route) {
     i = j;
   }
   return out;
+}
+
+engine::puzzles::LinkedLayout slideBoard63() {
+  return {{1, 2, 6, 4, 5, 3}, {4, 5, 3, 1, 2, 6}, {{5, 6}, {4, 6}, {4, 5}, {2, 3}, {1, 3}, {1, 2}}, 6};
+}
+
+engine::puzzles::GroupLayout shiftBoard66() {
+  return {{8, 4, 2, 7, 9, 3, 5, 6, 1},
+          {1, 3, 6, 8, 2, 9, 4, 7, 5},
+          {{1, 4, 7}, {2, 5, 8}, {3, 6, 9}, {3, 2, 1}, {6, 5, 4}, {9, 8, 7}}};
+}
+
+engine::puzzles::GroupLayout ringBoard86() {
+  engine::puzzles::GroupLayout l;
+  l.start = {1, 3, 3, 2, 2, 3, 1, 1, 3, 2, 1, 2, 2, 1, 3, 2, 1, 2, 3, 1, 3};
+  l.goal = {2, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 1, 1, 1, 1, 1, 1, 1};
+  for (int c = 1; c <= 7; ++c) l.groups.push_back({c, c + 7, c + 14});
+  l.groups.push_back({14, 13, 12, 11, 10, 9, 8});
+  // Buttons 9 to 15 turn columns 7 down to 1 the other way.
+  for (int k = 9; k <= 15; ++k) l.groups.push_back({16 - k + 14, 16 - k + 7, 16 - k});
+  l.groups.push_back({8, 9, 10, 11, 12, 13, 14});
+  return l;
+}
+
+engine::puzzles::LinkedLayout slideBoard87() {
+  return {{6, 7, 8, 9, 1, 2, 3, 4, 5},
+          {1, 2, 3, 4, 9, 5, 6, 7, 8},
+          {{2, 4, 5}, {1, 3}, {2, 5, 6}, {1, 5, 7}, {1, 3, 4, 6, 7, 9}, {3, 5, 9}, {4, 5, 8}, {7, 9}, {5, 6, 8}},
+          9};
 }
 
 std::vector<std::string> booleanKeys() {
@@ -544,6 +576,27 @@ void addSkippables(engine::LevelSpec& spec) {
     p.hintButton = r.hint;
     p.clueToggle = r.n == 87;
     if (r.n == 62) p.dormantUntil = "inervar3";
+    namespace pz = engine::puzzles;
+    // The sliding boards glow the moving tile and test for the win 100 ms after each slide.
+    pz::BoardStyle slide;
+    slide.moveGlow = pz::glowOf(0x66CCFF, 1, 20, 2);
+    slide.settleMs = 100;
+    switch (r.n) {
+      case 63:
+        p.board = [slide](engine::LevelApi& api) { return pz::rig(api, pz::slideView, slide, slideBoard63()); };
+        break;
+      case 87:
+        p.board = [slide](engine::LevelApi& api) { return pz::rig(api, pz::slideView, slide, slideBoard87()); };
+        break;
+      case 66:
+        p.board = [](engine::LevelApi& api) { return pz::rig(api, pz::turnView, pz::BoardStyle{}, shiftBoard66()); };
+        break;
+      case 86:
+        p.board = [](engine::LevelApi& api) { return pz::rig(api, pz::turnView, pz::BoardStyle{}, ringBoard86()); };
+        break;
+      default:
+        break;
+    }
     spec.skippables.push_back(p);
   }
   spec.timedPuzzle = 3;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/level_description.h"
+#include "engine/puzzles/board.h"
 
 namespace levels::level13 {
 
@@ -54,6 +55,13 @@ std::vector<int> routeStones(int route);
 // The frames of the ending story at which its subtitles dia2..dia10 turn to the language shown.
 inline constexpr int ENDING_CUES[9] = {96, 307, 573, 929, 1149, 1389, 1651, 1685, 1813};
 inline constexpr int INTRO_CUE = 26;
+
+// The boards of the skippable puzzles the puzzle kit plays.
+engine::puzzles::LinkedLayout slideBoard63();  // six cells in a ring, one empty (picture 6)
+engine::puzzles::GroupLayout shiftBoard66();   // n1..n3 shift the columns, n4..n6 the rows
+engine::puzzles::GroupLayout ringBoard86();    // seven columns both ways and the middle row
+engine::puzzles::LinkedLayout slideBoard87();  // nine cells, one empty (picture 9)
+inline constexpr int MOVES_66 = 18;            // the move challenge's limit
 
 // Every flag the record holds.
 std::vector<std::string> booleanKeys();
