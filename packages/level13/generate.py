@@ -44,6 +44,8 @@ STONE = "fill=#8C8170 shade=#6B6152 line=#3A332A linewidth=3"
 PANEL = level_art.PANEL
 BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1"
 PAPER = "fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2"
+# Where a socket takes its item: an empty socket is hidden, its hole shows.
+HOLE = "fill=#2E2820 line=#4A4136 linewidth=2"
 
 out = []
 
@@ -164,6 +166,7 @@ def socket_row(clip_sockets, x0, y, dx=56, span=""):
         if f is None:
             t = next(t for t in SPEC["sockets"] if any(x is s for x in t["sockets"]))
             f = t["items"][0]
+        w(f"  shape _ ellipse x={x0 + dx * i} y={y} w=46 h=46 {HOLE} noinput{span}")
         w(f"  place {s['clip']} Socket{f} x={x0 + dx * i} y={y}{span}")
 
 
@@ -245,6 +248,8 @@ for sym, copy in (("Puz28", False), ("Puz28Copy", True)):
          PANEL if not copy else STONE)
     if copy:
         w("  button zoom28 x=4 y=4 w=102 h=72 radius=6 fill=#6B6152 alpha=0.01 label=\"\"")
+        for x in (8, 62):
+            w(f"  shape _ ellipse x={x} y=18 w=32 h=32 {HOLE} noinput")
         w("  place h1 Socket32 x=8 y=18 sx=0.7 sy=0.7 noinput")
         w("  place h2 Socket33 x=62 y=18 sx=0.7 sy=0.7 noinput")
     else:
@@ -263,6 +268,8 @@ for sym, copy in (("Puz6", False), ("Puz6Copy", True)):
         for i, name in enumerate(pair):
             x = (40 + 60 * i + 120 * ((p - 1) % 2)) // (2 if copy else 1)
             y = (40 + 90 * ((p - 1) // 2)) // (2 if copy else 1)
+            d = 23 if copy else 46
+            w(f"  shape _ ellipse x={x} y={y} w={d} h={d} {HOLE} noinput span={a}..{b}")
             w(f"  place {name} Socket{p * 2 - 1 + i} x={x} y={y}{sc} span={a}..{b}{' noinput' if copy else ''}")
     w(f"  shape _ rect x=4 y=4 w={142 if copy else 292} h={102 if copy else 212} radius=8 fill=#2E9C74 opacity=0.3 "
       "noinput on=34")
@@ -487,6 +494,8 @@ w("  place _ StIconBox x=110 y=40 sx=2 sy=2 noinput span=1..9")
 w("  place mc Item frame=57 stop x=127 y=120 on=10")
 w("symbol Head4 frames=10 autoplay=no shape=rect w=300 h=200 radius=12 fill=#3A2E22 line=#9C7F55 linewidth=2")
 w("  place _ StIconFace x=130 y=30 noinput span=1..9")
+w(f"  shape _ ellipse x=80 y=80 w=46 h=46 {HOLE} noinput")
+w(f"  shape _ ellipse x=170 y=80 w=46 h=46 {HOLE} noinput")
 w("  place h1 Socket13 x=80 y=80")
 w("  place h2 Socket20 x=170 y=80")
 w("  place mc Item frame=56 stop x=127 y=140 on=10")
@@ -494,6 +503,8 @@ w("symbol Ladder2 frames=16 labels=s1:1,p1:2,s2:8,p2:9 autoplay=no shape=rect w=
   "fill=#3A2E22 line=#9C7F55 linewidth=2")
 w("  place _ StIconLadder x=40 y=60 noinput span=1..15")
 w("  place _ StIconStick x=90 y=60 noinput span=8..15")
+w(f"  shape _ ellipse x=150 y=60 w=46 h=46 {HOLE} noinput span=8..15")
+w(f"  shape _ ellipse x=210 y=60 w=46 h=46 {HOLE} noinput span=8..15")
 w("  place h1 Socket9 x=150 y=60 span=8..15")
 w("  place h2 Socket18 x=210 y=60 span=8..15")
 w("  place mc Item frame=55 stop x=127 y=120 on=16")
@@ -572,7 +583,7 @@ for s in range(1, 13):
     if s in BACK:
         level_art.button(w, BACK[s], 600, 438, 110, 36, "back", "colour=#FFF4D8 size=12 ", BTN)
     if s in ON:
-        level_art.button(w, ON[s], 480, 438, 110, 36, "on", "colour=#FFF4D8 size=12 ", BTN)
+        level_art.button(w, ON[s], 20, 438, 110, 36, "on", "colour=#FFF4D8 size=12 ", BTN)
 
 for z in range(1, 96):
     k = kind(z)
