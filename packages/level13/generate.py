@@ -295,7 +295,7 @@ w()
 # The skippable boards: their cells as the level's description lays them out at the start, with
 # the buttons of the turned boards.
 COLOURS = ["#D8AE48", "#B23A3A", "#3C64B4", "#2E9C74", "#7FD8F0", "#E9DCB5", "#9A6A2C", "#6A3A5A", "#F2A33A",
-           "#C9B990", "#4A4136"]
+           "#C9B990", "#141821", "#8C8170"]
 BOARDS = {s["view"]: s["board"] for s in SPEC["skippable"] if s["board"]}
 
 
@@ -309,7 +309,7 @@ tiles("Tile6", 6, 6)
 tiles("Tile9", 9, 9)
 tiles("Pic9", 9)
 tiles("Pic3", 3)
-tiles("Pic12", 11)
+tiles("Pic12", 12)
 
 
 def solved_seal():
@@ -354,7 +354,16 @@ arrow_button("n8", 2, 106, "\u25c0")
 arrow_button("n16", 342, 106, "\u25b6")
 solved_seal()
 # The boards still played by hand-made rules show their cells only.
-for z, cells in ((61, 12), (62, 16), (64, 12), (65, 9)):
+# zoom64: three rings of four side by side (each turned round by its button below it); q2 with
+# q6 and q7 with q11 change places when either is pressed.
+head("Puz64", 2, size=(340, 240))
+RING = [(0, 0), (46, 0), (46, 46), (0, 46)]
+for r in range(3):
+    for i, (dx, dy) in enumerate(RING):
+        w(f"  place q{4 * r + i + 1} Pic12 x={30 + 100 * r + dx} y={50 + dy} span=1..1")
+    arrow_button(f"n{r + 1}", 48 + 100 * r, 160, "\u21bb")
+solved_seal()
+for z, cells in ((61, 12), (62, 16), (65, 9)):
     grid(f"Puz{z}", "Pic12", cells, 4 if cells in (12, 16) else 3, 20, 20, 46)
     solved_seal()
 # zoom87's clue toggle: frame 2 shows the goal in the board's pictures.

@@ -462,6 +462,23 @@ std::vector<CatalogBoard> build() {
                           auto d = n == 63 ? level13::slideBoard63() : level13::slideBoard87();
                           return pz::SlidingTiles(d.start, d.goal, d.links, d.emptyFrame);
                         }));
+  out.push_back(entry("level13.puz64", "${L}.puz64", true, "level13/puz64.solution.walk", [] {
+    auto d = level13::ringBoard64();
+    return pz::RotationGroups(d.start, d.goal, d.groups);
+  }));
+  // Its two pairs turn by a press on their first cell.
+  out.back().line = [](const pz::Press& p) {
+    for (auto [cell, group] : level13::PAIR_CELLS_64)
+      if (group == p.k) return "tap ${L}.puz64.q" + std::to_string(cell);
+    return "tap ${L}.puz64.n" + std::to_string(p.k);
+  };
+  out.back().pressOf = [](const std::string& line) -> std::optional<pz::Press> {
+    for (int k = 1; k <= 3; ++k)
+      if (line == "tap ${L}.puz64.n" + std::to_string(k)) return pz::Press{true, k, 0};
+    for (auto [cell, group] : level13::PAIR_CELLS_64)
+      if (line == "tap ${L}.puz64.q" + std::to_string(cell)) return pz::Press{true, group, 0};
+    return std::nullopt;
+  };
   for (int n : {66, 86})
     out.push_back(entry("level13.puz" + std::to_string(n), "${L}.puz" + std::to_string(n), true,
                         "level13/puz" + std::to_string(n) + ".solution.walk", [n] {

@@ -141,6 +141,12 @@ engine::puzzles::LinkedLayout slideBoard63() {
   return {{1, 2, 6, 4, 5, 3}, {4, 5, 3, 1, 2, 6}, {{5, 6}, {4, 6}, {4, 5}, {2, 3}, {1, 3}, {1, 2}}, 6};
 }
 
+engine::puzzles::GroupLayout ringBoard64() {
+  return {{10, 11, 3, 4, 5, 6, 7, 9, 1, 12, 2, 8},
+          {4, 7, 6, 12, 3, 9, 5, 11, 2, 8, 1, 10},
+          {{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}, {2, 6}, {7, 11}}};
+}
+
 engine::puzzles::GroupLayout shiftBoard66() {
   return {{8, 4, 2, 7, 9, 3, 5, 6, 1},
           {1, 3, 6, 8, 2, 9, 4, 7, 5},
@@ -587,6 +593,14 @@ void addSkippables(engine::LevelSpec& spec) {
         break;
       case 87:
         p.board = [slide](engine::LevelApi& api) { return pz::rig(api, pz::slideView, slide, slideBoard87()); };
+        break;
+      case 64:
+        p.board = [](engine::LevelApi& api) {
+          pz::BoardStyle rings;
+          rings.buttonCount = 3;
+          rings.cellTurns = PAIR_CELLS_64;
+          return pz::rig(api, pz::turnView, rings, ringBoard64());
+        };
         break;
       case 66:
         p.board = [](engine::LevelApi& api) { return pz::rig(api, pz::turnView, pz::BoardStyle{}, shiftBoard66()); };

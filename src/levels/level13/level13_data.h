@@ -4,6 +4,7 @@
 // code locks and two press-in-order panels open the way through the doors of main2, main5 and
 // main7, the path trap of main8 and the two diamond sockets of main9 to the story on main11, all in
 // one description (`levelSpec`). Agamecontainer13 adds the path trap.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,9 @@ inline constexpr int INTRO_CUE = 26;
 
 // The boards of the skippable puzzles the puzzle kit plays.
 engine::puzzles::LinkedLayout slideBoard63();  // six cells in a ring, one empty (picture 6)
+engine::puzzles::GroupLayout ringBoard64();    // three rings (n1..n3) and two pairs turned by a cell
+// The cells that turn puzzle 64's two pairs: {cell, group}, q2 or q6 the first, q7 or q11 the second.
+inline const std::map<int, int> PAIR_CELLS_64 = {{2, 4}, {6, 4}, {7, 5}, {11, 5}};
 engine::puzzles::GroupLayout shiftBoard66();   // n1..n3 shift the columns, n4..n6 the rows
 engine::puzzles::GroupLayout ringBoard86();    // seven columns both ways and the middle row
 engine::puzzles::LinkedLayout slideBoard87();  // nine cells, one empty (picture 9)
