@@ -363,7 +363,21 @@ for r in range(3):
         w(f"  place q{4 * r + i + 1} Pic12 x={30 + 100 * r + dx} y={50 + dy} span=1..1")
     arrow_button(f"n{r + 1}", 48 + 100 * r, 160, "\u21bb")
 solved_seal()
-for z, cells in ((61, 12), (62, 16), (65, 9)):
+# zoom62: eight pieces dragged from the lower rows into the empty cells of the upper two; each
+# cell's drop marker `hit` is its middle, and `w<i>` marks where cell i lies at rest.
+w("symbol DropMark autoplay=no shape=rect w=16 h=16 fill=#000000 alpha=0")
+level_art.colours(w, "Piece62", 9, "shape=rect w=40 h=40 radius=6 fill=#4A4136 line=#2E2820 linewidth=1",
+                  COLOURS[:8] + [None], 30, 5)
+w("  place hit DropMark x=12 y=12 noinput")
+w("symbol HomeMark autoplay=no shape=rect w=4 h=4 fill=#000000 alpha=0")
+head("Puz62", 2, size=(320, 240))
+w("  shape _ rect x=26 y=16 w=208 h=100 radius=6 fill=#2E2820 noinput span=1..1")
+for k in range(16):
+    x, y = 30 + 50 * (k % 4), 20 + 50 * (k // 4) + (16 if k >= 8 else 0)
+    w(f"  place w{k + 1} HomeMark x={x} y={y} noinput overlaps span=1..1")
+    w(f"  place q{k + 1} Piece62 x={x} y={y} span=1..1")
+solved_seal()
+for z, cells in ((61, 12), (65, 9)):
     grid(f"Puz{z}", "Pic12", cells, 4 if cells in (12, 16) else 3, 20, 20, 46)
     solved_seal()
 # zoom87's clue toggle: frame 2 shows the goal in the board's pictures.

@@ -46,7 +46,7 @@ std::pair<int, bool> replayInclude(const std::string& name) {
 
 TEST(Level13Data, TheBoardsTakeTheMovesTheirPuzzlesNeed) {
   const std::pair<const char*, int> fewest[] = {
-      {"level13.puz63", 15}, {"level13.puz64", 19}, {"level13.puz66", 7}, {"level13.puz86", 14},
+      {"level13.puz62", 8}, {"level13.puz63", 15}, {"level13.puz64", 19}, {"level13.puz66", 7}, {"level13.puz86", 14},
       {"level13.puz87", 24}};
   for (const auto& [name, moves] : fewest) EXPECT_EQ(replayInclude(name), std::make_pair(moves, true)) << name;
   EXPECT_LE(7, MOVES_66) << "the move challenge can be won";

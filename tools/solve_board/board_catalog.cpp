@@ -462,6 +462,26 @@ std::vector<CatalogBoard> build() {
                           auto d = n == 63 ? level13::slideBoard63() : level13::slideBoard87();
                           return pz::SlidingTiles(d.start, d.goal, d.links, d.emptyFrame);
                         }));
+  // Sixteen cells and eight pieces: beyond an exact search, found best first; each drag takes a
+  // cell's piece onto another cell.
+  out.push_back(entry(
+      "level13.puz62", "${L}.puz62", true, "level13/puz62.solution.walk",
+      [] {
+        return pz::DragBoard(level13::dragStart62(), level13::dragGoal62(), {},
+                             pz::DragBoard::Options{.emptyFrame = level13::EMPTY_62});
+      },
+      Search::AnyWay, 2));
+  out.back().line = [](const pz::Press& p) {
+    return "drag ${L}.puz62.q" + std::to_string(p.k) + " to ${L}.puz62.q" + std::to_string(p.to);
+  };
+  out.back().pressOf = [](const std::string& line) -> std::optional<pz::Press> {
+    const std::string head = "drag ${L}.puz62.q", mid = " to ${L}.puz62.q";
+    const auto at = line.find(mid);
+    if (line.rfind(head, 0) != 0 || at == std::string::npos) return std::nullopt;
+    const int from = std::atoi(line.c_str() + head.size()), to = std::atoi(line.c_str() + at + mid.size());
+    if (from < 1 || to < 1) return std::nullopt;
+    return pz::Press{false, from, to};
+  };
   out.push_back(entry("level13.puz64", "${L}.puz64", true, "level13/puz64.solution.walk", [] {
     auto d = level13::ringBoard64();
     return pz::RotationGroups(d.start, d.goal, d.groups);

@@ -7,6 +7,8 @@
 #include "engine/clip_place.h"
 #include "engine/level_save.h"
 #include "engine/puzzles/board_view.h"
+#include "engine/puzzles/drag_board.h"
+#include "engine/puzzles/drag_view.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/sliding_tiles.h"
 #include "levels/level_names.h"
@@ -139,6 +141,14 @@ std::vector<int> routeStones(int route) {
 
 engine::puzzles::LinkedLayout slideBoard63() {
   return {{1, 2, 6, 4, 5, 3}, {4, 5, 3, 1, 2, 6}, {{5, 6}, {4, 6}, {4, 5}, {2, 3}, {1, 3}, {1, 2}}, 6};
+}
+
+engine::puzzles::Frames dragStart62() {
+  return {9, 9, 9, 9, 9, 9, 9, 9, 1, 2, 3, 7, 4, 5, 8, 6};
+}
+
+engine::puzzles::Frames dragGoal62() {
+  return {7, 3, 5, 8, 2, 4, 1, 6, 9, 9, 9, 9, 9, 9, 9, 9};
 }
 
 engine::puzzles::GroupLayout ringBoard64() {
@@ -581,8 +591,12 @@ void addSkippables(engine::LevelSpec& spec) {
                                     .video = r.video};
     p.hintButton = r.hint;
     p.clueToggle = r.n == 87;
-    if (r.n == 62) p.dormantUntil = "inervar3";
     namespace pz = engine::puzzles;
+    if (r.n == 62) {
+      // Inert until the scroll of iner3 is read, its pieces lying at the start meanwhile.
+      p.dormantUntil = "inervar3";
+      for (int f : dragStart62()) p.dormantLayout.push_back(f);
+    }
     // The sliding boards glow the moving tile and test for the win 100 ms after each slide.
     pz::BoardStyle slide;
     slide.moveGlow = pz::glowOf(0x66CCFF, 1, 20, 2);
@@ -593,6 +607,17 @@ void addSkippables(engine::LevelSpec& spec) {
         break;
       case 87:
         p.board = [slide](engine::LevelApi& api) { return pz::rig(api, pz::slideView, slide, slideBoard87()); };
+        break;
+      case 62:
+        p.board = [](engine::LevelApi& api) {
+          pz::DragStyle drag;
+          drag.pieces = drag.places = "q";
+          drag.pieceFrame = drag.placedFrame = drag.emptyFrame = drag.filledFrame = 0;
+          drag.cellsArePieces = true;
+          drag.hitChild = "hit";
+          return pz::dragRig(api, drag, dragStart62(), dragGoal62(), std::vector<int>{},
+                             pz::DragBoard::Options{.emptyFrame = EMPTY_62});
+        };
         break;
       case 64:
         p.board = [](engine::LevelApi& api) {

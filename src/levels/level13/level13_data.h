@@ -59,6 +59,10 @@ inline constexpr int INTRO_CUE = 26;
 
 // The boards of the skippable puzzles the puzzle kit plays.
 engine::puzzles::LinkedLayout slideBoard63();  // six cells in a ring, one empty (picture 6)
+// Puzzle 62: pieces 1..8 dragged from q9..q16 into the empty cells q1..q8 (picture 9: empty).
+inline constexpr int EMPTY_62 = 9;
+engine::puzzles::Frames dragStart62();
+engine::puzzles::Frames dragGoal62();
 engine::puzzles::GroupLayout ringBoard64();    // three rings (n1..n3) and two pairs turned by a cell
 // The cells that turn puzzle 64's two pairs: {cell, group}, q2 or q6 the first, q7 or q11 the second.
 inline const std::map<int, int> PAIR_CELLS_64 = {{2, 4}, {6, 4}, {7, 5}, {11, 5}};
