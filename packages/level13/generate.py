@@ -377,7 +377,30 @@ for k in range(16):
     w(f"  place w{k + 1} HomeMark x={x} y={y} noinput overlaps span=1..1")
     w(f"  place q{k + 1} Piece62 x={x} y={y} span=1..1")
 solved_seal()
-for z, cells in ((61, 12), (65, 9)):
+# zoom65: six pieces, each onto its own place (the same colour), under four lamps.
+for k in range(1, 7):
+    c = COLOURS[k - 1]
+    w(f"symbol Piece65_{k} frames=3 autoplay=no shape=ellipse w=40 h=40 fill={c} line=#2E2820 linewidth=1")
+    w("  frame 3")
+    w("    shape _ ellipse x=0 y=0 w=40 h=40 fill=#4A4136 opacity=0.8 noinput")
+    w(f"symbol Place65_{k} frames=3 autoplay=no shape=rect w=46 h=46 radius=6 fill=#2E2820 line=#4A4136 linewidth=2")
+    w("  frame 2")
+    w(f"    shape _ ellipse x=3 y=3 w=40 h=40 fill={c} noinput")
+w("symbol Lamp65 frames=2 autoplay=no shape=ellipse w=26 h=26 fill=#3A332A line=#2E2820 linewidth=2")
+w("  frame 2")
+w("    shape _ ellipse x=3 y=3 w=20 h=20 fill=#F2A33A noinput")
+head("Puz65", 2, size=(340, 250))
+for k in range(1, 7):
+    c = COLOURS[k - 1]
+    px, py = 30 + 50 * (k - 1), 170
+    w(f"  place w{k} HomeMark x={px} y={py} noinput overlaps span=1..1")
+    w(f"  place mchit{k} Place65_{k} x={27 + 50 * (k - 1)} y=80 span=1..1")
+    w(f"  shape _ ellipse x={40 + 50 * (k - 1)} y=93 w=20 h=20 fill={c} opacity=0.5 noinput span=1..1")
+    w(f"  place mc{k} Piece65_{k} x={px} y={py} span=1..1")
+for l in range(1, 5):
+    w(f"  place l{l} Lamp65 x={70 + 50 * (l - 1)} y=20 span=1..1")
+solved_seal()
+for z, cells in ((61, 12),):
     grid(f"Puz{z}", "Pic12", cells, 4 if cells in (12, 16) else 3, 20, 20, 46)
     solved_seal()
 # zoom87's clue toggle: frame 2 shows the goal in the board's pictures.

@@ -46,7 +46,7 @@ std::pair<int, bool> replayInclude(const std::string& name) {
 
 TEST(Level13Data, TheBoardsTakeTheMovesTheirPuzzlesNeed) {
   const std::pair<const char*, int> fewest[] = {
-      {"level13.puz62", 8}, {"level13.puz63", 15}, {"level13.puz64", 19}, {"level13.puz66", 7}, {"level13.puz86", 14},
+      {"level13.puz62", 8}, {"level13.puz63", 15}, {"level13.puz64", 19}, {"level13.puz65", 6}, {"level13.puz66", 7}, {"level13.puz86", 14},
       {"level13.puz87", 24}};
   for (const auto& [name, moves] : fewest) EXPECT_EQ(replayInclude(name), std::make_pair(moves, true)) << name;
   EXPECT_LE(7, MOVES_66) << "the move challenge can be won";
@@ -60,6 +60,23 @@ TEST(Level13Data, TheBoardsTakeTheMovesTheirPuzzlesNeed) {
   b.rotate(8);
   b.rotate(16);
   for (int k = 1; k <= 21; ++k) EXPECT_EQ(b.frame(k), l.start[size_t(k - 1)]) << k;
+}
+
+TEST(Level13Data, PuzzleSixtyFivesLampsLightByTheirGroupsOfPlaces) {
+  struct Case {
+    std::vector<int> pieces;  // dropped, each on its own place
+    std::vector<int> lit;
+  };
+  const Case cases[] = {{{}, {}},           {{5}, {}},          {{2, 5}, {1}},      {{3, 5}, {2}},
+                        {{6}, {3}},         {{1}, {}},          {{1, 4}, {4}},      {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4}}};
+  for (const auto& c : cases) {
+    auto b = dragBoard65();
+    for (int k : c.pieces) EXPECT_EQ(b.drop(k, {k}), k);
+    EXPECT_EQ(lampsLit65(b), c.lit) << testing::PrintToString(c.pieces);
+  }
+  // A piece is refused by another piece's place.
+  auto b = dragBoard65();
+  EXPECT_EQ(b.drop(1, {2}), 0);
 }
 
 // The text a clip of the package writes, on any frame, by the placement's name.

@@ -482,6 +482,10 @@ std::vector<CatalogBoard> build() {
     if (from < 1 || to < 1) return std::nullopt;
     return pz::Press{false, from, to};
   };
+  out.push_back(entry("level13.puz65", "${L}.puz65", true, "level13/puz65.solution.walk", [] {
+    return level13::dragBoard65();
+  }));
+  out.back().cells = "mc";
   out.push_back(entry("level13.puz64", "${L}.puz64", true, "level13/puz64.solution.walk", [] {
     auto d = level13::ringBoard64();
     return pz::RotationGroups(d.start, d.goal, d.groups);

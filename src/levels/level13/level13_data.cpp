@@ -5,6 +5,7 @@
 
 #include "engine/challenge/challenge_row.h"
 #include "engine/clip_place.h"
+#include "engine/clip_util.h"
 #include "engine/level_save.h"
 #include "engine/puzzles/board_view.h"
 #include "engine/puzzles/drag_board.h"
@@ -149,6 +150,23 @@ engine::puzzles::Frames dragStart62() {
 
 engine::puzzles::Frames dragGoal62() {
   return {7, 3, 5, 8, 2, 4, 1, 6, 9, 9, 9, 9, 9, 9, 9, 9};
+}
+
+engine::puzzles::DragBoard dragBoard65() {
+  std::vector<int> own;
+  for (int k = 1; k <= PIECES_65; ++k) own.push_back(k);
+  return engine::puzzles::DragBoard(engine::puzzles::Frames(PIECES_65, 0),
+                                    engine::puzzles::Frames(own.begin(), own.end()), own);
+}
+
+std::vector<int> lampsLit65(const engine::puzzles::Board& board) {
+  std::vector<int> lit;
+  for (size_t l = 0; l < LAMPS_65.size(); ++l) {
+    bool all = true;
+    for (int q : LAMPS_65[l]) all = all && board.frame(q) != 0;
+    if (all) lit.push_back(int(l) + 1);
+  }
+  return lit;
 }
 
 engine::puzzles::GroupLayout ringBoard64() {
@@ -617,6 +635,29 @@ void addSkippables(engine::LevelSpec& spec) {
           drag.hitChild = "hit";
           return pz::dragRig(api, drag, dragStart62(), dragGoal62(), std::vector<int>{},
                              pz::DragBoard::Options{.emptyFrame = EMPTY_62});
+        };
+        break;
+      case 65:
+        p.board = [](engine::LevelApi& api) {
+          pz::DragStyle drag;
+          drag.pieceFrame = 1;
+          drag.placedFrame = 3;
+          drag.emptyFrame = 3;
+          drag.filledFrame = 2;
+          drag.testAfterGlide = true;
+          drag.settleMs = 100;
+          auto rig = pz::dragRig(api, drag, dragBoard65());
+          // A lamp lights once every place of its group is filled, and stays lit.
+          rig.drag->onDrop([&api, board = static_cast<const pz::DragBoard*>(rig.board.get())](int, int place) {
+            if (!place) return;
+            for (int l : lampsLit65(*board))
+              if (auto lamp = engine::asClipPtr(api.timeline().findQuiet(n("puz65.l", l)))) lamp->goTo(2);
+          });
+          return rig;
+        };
+        p.setup = [](platform::Clip& clip) {
+          for (size_t l = 1; l <= LAMPS_65.size(); ++l)
+            if (auto lamp = engine::asClipPtr(clip.child(n("l", int(l))))) lamp->goTo(1);
         };
         break;
       case 64:
