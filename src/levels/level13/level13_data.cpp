@@ -738,7 +738,8 @@ engine::LevelSpec levelSpec() {
   intro.story.next = "game";
   spec.stories.push_back(intro);
 
-  engine::StoryRow ending{.label = "main11", .language = true};
+  // The ending stops play first (the diamonds set, nothing else answers), then tells its story.
+  engine::StoryRow ending{.label = "main11", .stopsPlay = true, .language = true};
   ending.story.clip = "gpr";
   ending.story.seen = "clue_seen9";
   ending.story.voiceClip = "mc1";
