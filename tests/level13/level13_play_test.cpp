@@ -34,6 +34,23 @@ class Level13Play : public ::testing::Test {
   }
   Agamecontainer13* level() { return dynamic_cast<Agamecontainer13*>(g.level()); }
   testing::AssertionResult run(const std::string& script) { return g.app->runScript(script); }
+  void go(const std::string& label) {
+    g.app->runtime().dispatch([&] { level()->timeline().goTo(label); });
+  }
+  // Home to the map with the record written, back into the level and Continue.
+  testing::AssertionResult leaveAndContinue() {
+    g.app->runtime().dispatch([&] { level()->sharedobj.saveData(); });
+    return run(R"(
+tap game1.gameMc.mcGamePlayUiContainer.gamePlayUI.Home_btn
+settle
+expect . label Levels
+tap game1.icon_clip1.a13
+tap game1.icon_clip2
+wait-until game1.gameMc label start within 10000
+tap game1.gameMc.btnContinue
+settle
+)");
+  }
   testing::AssertionResult press(int p) {
     const std::string trap = "game1.gameMc.eqypth_trap.";
     if (p == HIT) return run("tap " + trap + "hit\nsettle");
@@ -80,6 +97,28 @@ TEST_F(Level13Play, TheDoorPassesTheTrapAndLeadsToMainNine) {
   ASSERT_TRUE(run("tap game1.gameMc.eqypth_trap.doorg\nexpect game1.gameMc.eqypth_trap.doorg frame 2"));
   EXPECT_TRUE(level()->sharedobj.flag("puzzlesolved70"));
   EXPECT_TRUE(run("wait-until game1.gameMc label main9 within 1000"));
+}
+
+// Failures kept as text bring the skip when there are three or more and the trap is not passed;
+// text that is no number reads 0.
+TEST_F(Level13Play, SavedFailuresReadBackAsNumbersAndBringTheSkip) {
+  struct Case {
+    const char* stored;
+    bool passed;
+    bool skipShown;
+  };
+  const Case cases[] = {{"4", false, true}, {"2", false, false}, {"four", false, false}, {"4", true, false}};
+  for (const auto& c : cases) {
+    g.app->runtime().dispatch([&] {
+      level()->sharedobj.setText("gtrapcount1", c.stored);
+      if (c.passed) level()->sharedobj.set("puzzlesolved70");
+    });
+    ASSERT_TRUE(leaveAndContinue()) << c.stored;
+    go("main8");
+    EXPECT_TRUE(run(std::string("settle\nexpect game1.gameMc.eqypth_trap.tskip1 visible ") +
+                    (c.skipShown ? "yes" : "no")))
+        << c.stored << (c.passed ? " passed" : "");
+  }
 }
 
 }  // namespace

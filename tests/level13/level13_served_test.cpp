@@ -23,7 +23,7 @@ TEST(Level13Served, PlaysFromTheHubToTheEndByPlay) {
 
 // The variants, each from a first start: everything skipped after both offers declined (the path
 // trap skipped after three wrong stones), leave and Continue after each scene and from each item
-// view, both offers declined.
+// view, both offers declined, and the whole level with its intro and ending in another language.
 class Level13Variants : public ::testing::TestWithParam<std::map<std::string, std::string>> {};
 
 TEST_P(Level13Variants, PlayToTheEnd) {
@@ -35,7 +35,8 @@ TEST_P(Level13Variants, PlayToTheEnd) {
 INSTANTIATE_TEST_SUITE_P(Variants, Level13Variants,
                          ::testing::Values(std::map<std::string, std::string>{{"mode", "skip"}},
                                            std::map<std::string, std::string>{{"leave", "yes"}},
-                                           std::map<std::string, std::string>{{"decline", "yes"}}));
+                                           std::map<std::string, std::string>{{"decline", "yes"}},
+                                           std::map<std::string, std::string>{{"lang", "4"}}));
 
 }  // namespace
 }  // namespace level13test
