@@ -131,6 +131,30 @@ TEST_F(BoardViewTest, TurnMovesEveryPieceAlongItsGroupAndResetDropsAMoveInFlight
   EXPECT_EQ(solved, 1) << "no settle delay: the win test runs at once";
 }
 
+// A pair of places swapped by a press on either of its cells: its group is turned by those cells,
+// while the buttons still turn their own groups and the other cells do nothing.
+TEST_F(BoardViewTest, ACellCanTurnAGroupAsAButtonWould) {
+  RotationGroups ring({1, 2, 3, 4}, {2, 1, 4, 3}, {{1, 2, 3, 4}, {1, 2}, {3, 4}});
+  BoardStyle style;
+  style.seconds = 0;
+  style.buttonCount = 1;
+  style.cellTurns = {{1, 2}, {2, 2}, {4, 3}};
+  auto view = turnView(*level, ring, style);
+  view->attach(puzzle);
+  int moves = 0;
+  view->onMove([&](int n) { moves = n; });
+  click("q2");
+  EXPECT_EQ(ring.frames(), (Frames{2, 1, 3, 4})) << "q2 turns its pair";
+  click("q3");
+  EXPECT_EQ(ring.frames(), (Frames{2, 1, 3, 4})) << "q3 turns nothing";
+  click("n1");
+  EXPECT_EQ(ring.frames(), (Frames{4, 2, 1, 3})) << "the button still turns the ring";
+  click("q1");
+  click("q4");
+  EXPECT_EQ(ring.frames(), (Frames{2, 4, 3, 1}));
+  EXPECT_EQ(moves, 4) << "each turn by a cell counts as a move";
+}
+
 // A direction board rigged from its table layout takes the layout and the options given.
 TEST_F(BoardViewTest, DirectionBoardRiggedFromItsStepLayout) {
   const StepLayout l{{2, 1, 1, 1}, {1, 1, 1, 2}, {{0, 2}, {1, 3}, {2, 4}, {3, 0}}, 1};

@@ -257,6 +257,34 @@ inline std::optional<LevelRecord> levelRecord(int level) {
                           span("square_hit", 1, 3), span("horn_hit", 1, 2), span("wheel_hit", 1, 2),
                           span("obj", 1, 46, "_taken"), one("obj52_taken"), one("den"), one("den1")},
                          {"obj1_taken", "obj46_taken", "obj52_taken"}};
+    // Level 13's record is made as level 8's: every family whole, flags written only when set.
+    case 13:
+      return LevelRecord{{one("arrShownHint2"),
+                          one("trapcount1"),
+                          one("gtrapcount1"),
+                          some("obj_taken", {{1, 54}, {56, 85}}),
+                          one("obj_taken19a"),
+                          one("obj_taken33a"),
+                          one("obj_taken42a"),
+                          one("obj_taken48a"),
+                          one("obj_taken52a"),
+                          one("obj_taken54a"),
+                          one("obj_taken54b"),
+                          one("obj_taken54c"),
+                          one("obj_taken54d"),
+                          span("obj_taken", 1, 10, "i"),
+                          one("obj_taken5ii"),
+                          span("puzzlesolved", 1, 90),
+                          some("num", {{1, 77}, {211, 212}}, "_corrected"),
+                          some("i", {{1, 64}, {66, 85}}, "_hit"),
+                          span("inervar", 1, 10),
+                          one("inervar2a"),
+                          span("bgvar", 1, 10),
+                          span("clue_seen", 1, 10),
+                          span("clue", 1, 10, "_saw"),
+                          span("puzvar", 1, 10),
+                          span("promovar", 1, 2)},
+                         {"obj_taken1", "obj_taken1i", "obj_taken81", "puzzlesolved70"}};
     // The minimal level keeps nothing of its own.
     case 20:
       return LevelRecord{{}, {}};

@@ -23,6 +23,7 @@
 #include "levels/level10/level10_data.h"
 #include "levels/level11/level11_data.h"
 #include "levels/level12/level12_data.h"
+#include "levels/level13/level13_data.h"
 
 namespace levels {
 
@@ -455,6 +456,59 @@ std::vector<CatalogBoard> build() {
     return pz::TokenBoard(d.start, d.goal, d.links, d.emptyFrame,
                           pz::TokenBoard::Options{.keepAfterMove = false, .highlightTrail = false});
   }));
+  for (int n : {63, 87})
+    out.push_back(entry("level13.puz" + std::to_string(n), "${L}.puz" + std::to_string(n), true,
+                        "level13/puz" + std::to_string(n) + ".solution.walk", [n] {
+                          auto d = n == 63 ? level13::slideBoard63() : level13::slideBoard87();
+                          return pz::SlidingTiles(d.start, d.goal, d.links, d.emptyFrame);
+                        }));
+  // Sixteen cells and eight pieces: beyond an exact search, found best first; each drag takes a
+  // cell's piece onto another cell.
+  out.push_back(entry(
+      "level13.puz62", "${L}.puz62", true, "level13/puz62.solution.walk",
+      [] {
+        return pz::DragBoard(level13::dragStart62(), level13::dragGoal62(), {},
+                             pz::DragBoard::Options{.emptyFrame = level13::EMPTY_62});
+      },
+      Search::AnyWay, 2));
+  out.back().line = [](const pz::Press& p) {
+    return "drag ${L}.puz62.q" + std::to_string(p.k) + " to ${L}.puz62.q" + std::to_string(p.to);
+  };
+  out.back().pressOf = [](const std::string& line) -> std::optional<pz::Press> {
+    const std::string head = "drag ${L}.puz62.q", mid = " to ${L}.puz62.q";
+    const auto at = line.find(mid);
+    if (line.rfind(head, 0) != 0 || at == std::string::npos) return std::nullopt;
+    const int from = std::atoi(line.c_str() + head.size()), to = std::atoi(line.c_str() + at + mid.size());
+    if (from < 1 || to < 1) return std::nullopt;
+    return pz::Press{false, from, to};
+  };
+  out.push_back(entry("level13.puz65", "${L}.puz65", true, "level13/puz65.solution.walk", [] {
+    return level13::dragBoard65();
+  }));
+  out.back().cells = "mc";
+  out.push_back(entry("level13.puz64", "${L}.puz64", true, "level13/puz64.solution.walk", [] {
+    auto d = level13::ringBoard64();
+    return pz::RotationGroups(d.start, d.goal, d.groups);
+  }));
+  // Its two pairs turn by a press on their first cell.
+  out.back().line = [](const pz::Press& p) {
+    for (auto [cell, group] : level13::PAIR_CELLS_64)
+      if (group == p.k) return "tap ${L}.puz64.q" + std::to_string(cell);
+    return "tap ${L}.puz64.n" + std::to_string(p.k);
+  };
+  out.back().pressOf = [](const std::string& line) -> std::optional<pz::Press> {
+    for (int k = 1; k <= 3; ++k)
+      if (line == "tap ${L}.puz64.n" + std::to_string(k)) return pz::Press{true, k, 0};
+    for (auto [cell, group] : level13::PAIR_CELLS_64)
+      if (line == "tap ${L}.puz64.q" + std::to_string(cell)) return pz::Press{true, group, 0};
+    return std::nullopt;
+  };
+  for (int n : {66, 86})
+    out.push_back(entry("level13.puz" + std::to_string(n), "${L}.puz" + std::to_string(n), true,
+                        "level13/puz" + std::to_string(n) + ".solution.walk", [n] {
+                          auto d = n == 66 ? level13::shiftBoard66() : level13::ringBoard86();
+                          return pz::RotationGroups(d.start, d.goal, d.groups);
+                        }));
   out.push_back(entry("level09.puzz61", "${L}.puzz61", true, "level09/puzz61.solution.walk", [] {
     auto d = level09::slideBoard61();
     return pz::SlidingTiles(d.start, d.goal, d.links, d.emptyFrame);

@@ -261,15 +261,18 @@ std::unique_ptr<BoardView> slideView(LevelApi& api, SlidingTiles& b, BoardStyle 
 }
 
 std::unique_ptr<BoardView> turnView(LevelApi& api, RotationGroups& b, BoardStyle style) {
+  const auto cellTurns = style.cellTurns;
   return std::make_unique<BoardView>(
       api, b, std::move(style),
-      [&b](bool button, int k) -> BoardMove {
+      [&b, cellTurns](bool button, int k) -> BoardMove {
         BoardMove m;
-        if (button) {
-          const auto& g = b.group(k);
-          if (!b.canTurn(k)) return m;
+        const auto byCell = button ? cellTurns.end() : cellTurns.find(k);
+        if (button || byCell != cellTurns.end()) {
+          const int group = button ? k : byCell->second;
+          const auto& g = b.group(group);
+          if (!b.canTurn(group)) return m;
           for (size_t i = 0; i < g.size(); ++i) m.glides.push_back({g[i], g[(i + 1) % g.size()]});
-          m.commit = [&b, k] { b.rotate(k); };
+          m.commit = [&b, group] { b.rotate(group); };
           return m;
         }
         if (!b.exchanges()) return m;

@@ -9,6 +9,7 @@
 // `swapView`, `cycleView`, `directionView`, `walkerView`, and `stateView` for a shape of the level's
 // own, state_board.h); a skippable puzzle's board and view are made together as a `BoardRig`.
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -76,6 +77,9 @@ struct BoardStyle {
   double waySeconds = 0.3;                      // the glide to a mark; `seconds` is the glide on
   std::vector<Control> controls;                // pressed as buttons M + 1, M + 2, ... in the order listed
   std::vector<ShownSet> shown;                  // the board's last places, shown on these clips in order
+  // Turned boards: a press on one of these cells turns its group, as a button would (a pair of
+  // places swapped by a press on either of them); {cell, group}.
+  std::map<int, int> cellTurns;
 };
 
 struct Glide {

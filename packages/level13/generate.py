@@ -1,0 +1,767 @@
+#!/usr/bin/env python3
+"""Writes the art of level 13, the buried crypt: every label, child, frame, frame label and sound
+the level's controller uses, drawn in the shared style, from the level's description
+(velloran-levelspec 13) and the art's own tables below. Run from the repository root; the title
+screen's captions are kept from the package it rewrites, the shared ones read from level 1:
+    velloran-levelspec 13 > level13.json
+    python3 packages/level13/generate.py packages/level13/Cryptwork13.pkg --spec level13.json > new.pkg"""
+import sys
+from functools import partial
+
+sys.path.insert(0, "packages")
+import caption_blocks  # noqa: E402
+import level_art  # noqa: E402
+
+SPEC = level_art.spec(13, clip="puz")
+CAP = SPEC.captions()
+NITEMS = len(CAP) - 1
+ICON = {"Bug": "StIconBug", "Rope": "StIconRope", "Stick": "StIconStick", "Broken Ladder": "StIconLadder",
+        "Frog": "StIconFrog", "Face": "StIconFace", "Scroll": "StIconScroll", "Diamond": "StIconGem",
+        "Mould": "StIconFace", "Beard": "StIconBeard", "hammer": "StIconHammer", "Knife": "StIconKnife",
+        "Handle": "StIconLever", "handle": "StIconLever", "Wing": "StIconFeather", "Gem": "StIconStar",
+        "Bucket": "StIconBucket", "Bucket with water": "StIconBucket", "Puzzlepiece": "StIconPuzzlepiece",
+        "Brick": "StIconStone", "Key": "StIconKey", "Box": "StIconBox", "Lotion": "StIconFlask",
+        "tarvish": "StIconTablet", "Ladder": "StIconLadder", "Head": "StIconStatue"}
+
+SCENE_OF = SPEC.scene_of()
+LOCKS = SPEC.locks()
+TAPS = SPEC.taps()
+SOCKETS = {}
+for t in SPEC["sockets"]:
+    SOCKETS.setdefault((t["view"], t["target"]), []).extend(t["sockets"])
+DROPS = {d["target"]: d for d in SPEC["drops"]}
+GATES = SPEC.gates()
+REWARDS = SPEC.rewards()
+LYING = SPEC.lying()
+HINTS = SPEC.hint_buttons()
+SKIPS = SPEC.skips()
+OFFERS = SPEC.offers()
+PUZZLES = SPEC["puzzles"]
+# The clue close-ups: the lock each shows the code of (zoom30 and zoom31 share zoom35's).
+CLUE_OF = {16: 20, 21: 26, 22: 32, 27: 17, 30: 35, 31: 35, 49: 53}
+# What each close-up's hot-spot is drawn as on its scene.
+STONE = "fill=#8C8170 shade=#6B6152 line=#3A332A linewidth=3"
+PANEL = level_art.PANEL
+BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1"
+PAPER = "fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2"
+# Where a socket takes its item: an empty socket is hidden, its hole shows.
+HOLE = "fill=#2E2820 line=#4A4136 linewidth=2"
+
+out = []
+
+
+def w(s=""):
+    out.append(s)
+
+
+item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS)
+
+
+def code(n):
+    """The code a clue shows for the lock on zoom<n>, as the wheels read it."""
+    return " ".join(str(a) for a in LOCKS[n]["answer"])
+
+
+def kind(z):
+    """What close-up zoom<z> holds, for its hot-spot and its frame."""
+    clip = f"puz{z}"
+    if z in SKIPS:
+        return "skip"
+    if z in GATES:
+        return "gate"
+    if z in LOCKS:
+        return "lock"
+    if z in TAPS:
+        return "taps"
+    if z in LYING:
+        return "pickup"
+    if z == 6:
+        return "bugs"
+    if z == 67:
+        return "lever"
+    if (f"zoom{z}", clip) in SOCKETS:
+        return "sockets"
+    if clip in DROPS:
+        return "drop"
+    if clip in PUZZLES and PUZZLES[clip]["clickOpen"]:
+        return "open"
+    if z in CLUE_OF:
+        return "clue"
+    return "plain"
+
+
+SPOT_OF = {"lock": "StChest", "taps": "SpotPad", "pickup": "SpotShelf", "bugs": "SpotBoard", "lever": "StLever",
+           "sockets": "SpotSlots", "drop": "SpotAltar", "open": "SpotUrn", "clue": "SpotTablet"}
+PLAIN = ["SpotCarving", "SpotWindow", "SpotMural", "SpotStatue", "SpotPlanter", "SpotRack", "SpotCrack"]
+SIZE = {"StChest": (120, 84), "StLever": (40, 100)}
+for name, (sw, sh, _, _) in level_art.SPOT_ART.items():
+    SIZE[name] = (sw, sh)
+
+
+def spot_symbol(z):
+    k = kind(z)
+    return SPOT_OF.get(k) or PLAIN[z % len(PLAIN)]
+
+
+# ---- Header, sounds and the shared pieces.
+w("# Level 13 package: the buried crypt. Twelve scenes, 95 close-ups, ten item views, the path trap of")
+w("# main8 and the stories on stpromo and main11, drawn in the shared style.")
+w("# Written by generate.py beside this file; edit that and re-run it.")
+w("package Cryptwork13 level=13 root=LevelTop")
+w("use " + " ".join(level_art.USED_WORDS))
+used_icons = sorted(set(ICON.values()) | {"StIconCoin"})
+w("use StRoom StDoorway StPillar StTorch StChest StLever StPanel " + " ".join(used_icons))
+w()
+for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=520 ms=80",
+          "slide tone=300 ms=200", "bgloop tone=196 ms=2000 volume=0.3", "pr13start tone=220 ms=3000 volume=0.5",
+          "voice13 tone=180 ms=4000 volume=0.5"]:
+    w("sound " + s)
+w()
+w("symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill=#2B2116 alpha=0.7")
+level_art.play_symbols(w, item_frames, max(SPEC.hint_numbers() + [34]), BTN)
+level_art.title_word(w)
+level_art.digits(w, "Wheel", 11, "shape=rect w=30 h=44 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2",
+                 30, 44, 15, text_h=22)
+level_art.spot_symbols(w, [n for n in level_art.SPOT_ART])
+w("symbol TapStone frames=2 autoplay=no shape=ellipse w=40 h=40 fill=#A0947F shade=#5A5044 line=#2E2820 linewidth=2")
+w("  frame 2")
+w("    shape _ ellipse x=4 y=4 w=32 h=32 fill=#4A4136 noinput")
+w("symbol LockButton frames=2 autoplay=no shape=rect w=70 h=60 radius=8 fill=#9A6A2C shade=#5A3E14 "
+  "line=#D8AE48 linewidth=2")
+w("  shape _ ellipse x=27 y=12 w=16 h=16 fill=#2B2116 noinput")
+w("  shape _ rect x=32 y=24 w=6 h=20 fill=#2B2116 noinput")
+w("  frame 2")
+w("    shape _ rect x=4 y=4 w=62 h=52 radius=6 fill=#2E9C74 opacity=0.5 noinput")
+w("symbol Progress frames=41 autoplay=no shape=rect w=200 h=16 radius=4 fill=#2B2116")
+for f in range(11, 42, 10):
+    w(f"  shape _ rect x=2 y=3 w={(f - 1) * 196 // 40} h=10 radius=3 fill=#2E9C74 noinput span={f}..{min(f + 9, 41)}")
+w("symbol TimePanel autoplay=no shape=rect w=150 h=40 radius=8 fill=#2B2116 line=#C9A04A linewidth=1")
+level_art.offer(w, coin_look="shape=ellipse w=56 h=56 fill=#D8AE48 shade=#9A6A2C line=#F0D080 linewidth=2",
+                own=OFFERS)
+# A socket: empty on frame 1, the item settling in from frame 2, in place on the last.
+for f in sorted({f for t in SPEC["sockets"] for f in (t["items"] or [])} |
+                {f for t in SPEC["sockets"] for s in t["sockets"] for f in s["items"]}):
+    w(f"symbol Socket{f} frames=6 autoplay=no shape=ellipse w=46 h=46 fill=#2E2820 line=#D8AE48 linewidth=2")
+    for k in range(2, 7):
+        w(f"  frame {k}")
+        d = 6 * k
+        w(f"    place _ {ICON[CAP[f]]} x=3 y={3 - (36 - d)} noinput")
+w()
+
+
+def rewards(items, on, children=None, y=150):
+    names = children or (["mc"] if len(items) == 1 else ["mc1", "mc2"])
+    for i, (f, name) in enumerate(zip(items, names)):
+        w(f"  place {name} Item frame={f} stop x={127 + 56 * i - 28 * (len(items) - 1)} y={y} on={on}")
+
+
+def reward_of(clip):
+    row = PUZZLES.get(clip) or SPEC["gates"].get(clip) or {}
+    return row.get("rewards", []), row.get("rewardChildren", [])
+
+
+def socket_row(clip_sockets, x0, y, dx=56, span=""):
+    for i, s in enumerate(clip_sockets):
+        f = s["items"][0] if s["items"] else None
+        if f is None:
+            t = next(t for t in SPEC["sockets"] if any(x is s for x in t["sockets"]))
+            f = t["items"][0]
+        w(f"  shape _ ellipse x={x0 + dx * i} y={y} w=46 h=46 {HOLE} noinput{span}")
+        w(f"  place {s['clip']} Socket{f} x={x0 + dx * i} y={y}{span}")
+
+
+def glow(frames, first=2):
+    w(f"  shape glow rect x=40 y=120 w=220 h=80 radius=8 fill=#2E9C74 opacity=0.35 noinput span={first}..{frames}")
+
+
+# ---- The close-ups' clips.
+def head(sym, frames, labels="", size=(300, 220), look=PANEL):
+    lab = f" labels={labels}" if labels else ""
+    w(f"symbol {sym} frames={frames}{lab} autoplay=no shape=rect w={size[0]} h={size[1]} {look}")
+
+
+for z in range(1, 96):
+    k, clip = kind(z), f"puz{z}"
+    items, children = reward_of(clip)
+    if k == "lock":
+        n = len(LOCKS[z]["answer"])
+        head(f"Puz{z}", 10, "a1:2")
+        x0 = 150 - (32 * n) // 2
+        w(f"  place n1..n{n} Wheel x={x0} y=40 dx=32 span=1..1")
+        w("  shape _ rect x=60 y=110 w=180 h=80 radius=6 fill=#2E2820 noinput span=2..10")
+        rewards(items, 10, children)
+    elif k == "taps":
+        nb = len(TAPS[z]["buttons"])
+        head(f"Puz{z}", 10)
+        cols = 4
+        for i in range(nb):
+            w(f"  place n{i + 1} TapStone x={50 + 54 * (i % cols)} y={30 + 54 * (i // cols)} span=1..1")
+            # Each stone carries its own carved number, which the clue scroll shows in order.
+            w(f"  text _ x={50 + 54 * (i % cols)} y={40 + 54 * (i // cols)} w=40 h=20 size=14 bold align=center "
+              f"colour=#2B2116 noinput span=1..1 \"{i + 1}\"")
+        w("  shape _ rect x=60 y=110 w=180 h=80 radius=6 fill=#2E2820 noinput span=2..10")
+        if z == 73:  # the opened panel shows the code of the lock on zoom74
+            w(f"  text clue x=60 y=130 w=180 h=30 size=18 bold align=center colour=#F4E6C0 noinput on=10 "
+              f"\"{code(74)}\"")
+        rewards(items, 10, children)
+    elif k == "open":
+        head(f"Puz{z}", 10, "a1:2")
+        w("  shape lid rect x=80 y=50 w=140 h=120 radius=8 fill=#7A4C28 shade=#4A2E18 line=#2B2116 linewidth=2 "
+          "noinput span=1..9")
+        w("  shape _ rect x=90 y=60 w=120 h=110 radius=6 fill=#2E2820 noinput on=10")
+        rewards(items, 10, children, y=100)
+    elif k == "drop":
+        head(f"Puz{z}", 10)
+        f = DROPS[clip]["items"][0]
+        w("  shape slot rect x=110 y=50 w=80 h=60 radius=6 fill=#2E2820 noinput")
+        w(f"  place _ Item frame={f} stop x=127 y=57 noinput span=2..10")
+        if z == 71:  # the lotion brings out the code of the lock on zoom69
+            w(f"  text clue x=60 y=130 w=180 h=30 size=18 bold align=center colour=#F4E6C0 noinput on=10 "
+              f"\"{code(69)}\"")
+        rewards(items, 10, children)
+    elif k == "sockets":
+        socks = SOCKETS[(f"zoom{z}", clip)]
+        head(f"Puz{z}", 10)
+        socket_row(socks, 150 - 28 * len(socks), 50)
+        glow(10)
+        rewards(items, 10, children)
+    elif k == "gate" and z != 28:
+        target = GATES[z]["puzzle"]
+        for sym, copy in ((f"Puz{z}", False), (f"Puz{z}Copy", True)):
+            if copy:
+                w(f"symbol {sym} frames=10 autoplay=no shape=poly points=0,76;0,26;10,8;40,0;70,8;80,26;80,76 "
+                  "fill=#8C8170 shade=#5A5044")
+                w(f"  button zoom{z} x=6 y=12 w=68 h=60 radius=6 fill=#2E2820 label=\"\"")
+            else:
+                head(sym, 10)
+                w("  shape lid rect x=60 y=40 w=180 h=140 radius=8 fill=#3C64B4 shade=#24407A noinput span=1..9")
+                # The way into the puzzle: a small picture of its board, set into the seal.
+                w(f"  button {target} x=110 y=70 w=80 h=70 radius=6 fill=#6B6152 line=#D8AE48 label=\"\" span=1..1")
+                for i in range(4):
+                    w(f"  shape _ ellipse x={120 + 32 * (i % 2)} y={78 + 30 * (i // 2)} w=24 h=24 "
+                      f"fill={['#D8AE48', '#B23A3A', '#3C64B4', '#2E9C74'][i]} noinput span=1..1")
+                rewards(items, 10, children)
+w()
+# zoom28: two pieces first (s1), then the way to puzzle 61 (s2), then the hammer (s3).
+for sym, copy in (("Puz28", False), ("Puz28Copy", True)):
+    head(sym, 20, "s1:1,p1:2,s2:10,p2:11,s3:20", (300, 220) if not copy else (110, 80),
+         PANEL if not copy else STONE)
+    if copy:
+        w("  button zoom28 x=4 y=4 w=102 h=72 radius=6 fill=#6B6152 alpha=0.01 label=\"\"")
+        for x in (8, 62):
+            w(f"  shape _ ellipse x={x} y=18 w=32 h=32 {HOLE} noinput")
+        w("  place h1 Socket32 x=8 y=18 sx=0.7 sy=0.7 noinput")
+        w("  place h2 Socket33 x=62 y=18 sx=0.7 sy=0.7 noinput")
+    else:
+        socket_row(SOCKETS[("zoom28", "puz28")], 94, 50)
+        w("  shape _ rect x=60 y=120 w=180 h=70 radius=8 fill=#3C64B4 opacity=0.5 noinput span=10..20")
+        rewards([21], 20)
+# The eight-bug board: two places per phase, the board turning on between them; the last phase
+# opens the way on to main2 on main1's copy.
+PH = {1: 1, 2: 10, 3: 18, 4: 26, 5: 34}
+LAB6 = ",".join([f"s{p}:{f}" for p, f in PH.items()] + [f"p{p}:{PH[p] + 1}" for p in range(1, 5)])
+for sym, copy in (("Puz6", False), ("Puz6Copy", True)):
+    head(sym, 34, LAB6, (300, 220) if not copy else (150, 110), PANEL)
+    sc = " sx=0.5 sy=0.5" if copy else ""
+    for p, pair in enumerate((("h1", "h2"), ("g1", "g2"), ("t1", "t2"), ("i1", "i2")), start=1):
+        a, b = PH[p], PH[p + 1] - 1
+        for i, name in enumerate(pair):
+            x = (40 + 60 * i + 120 * ((p - 1) % 2)) // (2 if copy else 1)
+            y = (40 + 90 * ((p - 1) // 2)) // (2 if copy else 1)
+            d = 23 if copy else 46
+            w(f"  shape _ ellipse x={x} y={y} w={d} h={d} {HOLE} noinput span={a}..{b}")
+            w(f"  place {name} Socket{p * 2 - 1 + i} x={x} y={y}{sc} span={a}..{b}{' noinput' if copy else ''}")
+    w(f"  shape _ rect x=4 y=4 w={142 if copy else 292} h={102 if copy else 212} radius=8 fill=#2E9C74 opacity=0.3 "
+      "noinput on=34")
+    if copy:
+        level_art.button(w, "main2", 20, 34, 110, 40, "on", "", BTN, "  ", " on=34")
+# The lever: two handles fitted, the lever pulled, the box inside.
+LAB67 = "s1:1,p1:2,s2:8,p2:9,s3:15,p3:16,s4:22"
+for sym, copy in (("Puz67", False), ("Puz67Copy", True)):
+    head(sym, 22, LAB67, (300, 220) if not copy else (80, 110), PANEL)
+    k = 1 if not copy else 0.3
+    w(f"  shape _ rect x={int(130 * k)} y={int(40 * k)} w={max(8, int(40 * k))} h={int(140 * k)} fill=#3A3A3A noinput")
+    w(f"  place _ Item frame=26 stop x={int(60 * k)} y={int(60 * k)}{' sx=0.3 sy=0.3' if copy else ''} noinput span=8..22")
+    w(f"  place _ Item frame=38 stop x={int(190 * k)} y={int(60 * k)}{' sx=0.3 sy=0.3' if copy else ''} noinput span=15..22")
+    w(f"  shape _ rect x={int(100 * k)} y={int(170 * k)} w={int(100 * k)} h={max(8, int(30 * k))} fill=#F2A33A noinput span=16..22")
+    if not copy:
+        rewards([42], 22, y=100)
+# The scene copy of zoom44's slab: broken by the hammer, it opens the way to main5.
+w("symbol Puz44Copy frames=10 autoplay=no shape=rect w=150 h=80 radius=6 fill=#A0947F shade=#5A5044")
+w("  shape _ rect x=0 y=0 w=150 h=80 radius=6 fill=#141821 noinput on=10")
+level_art.button(w, "main5", 20, 20, 110, 40, "on", "", BTN, "  ", " on=10")
+w()
+
+# The skippable boards: their cells as the level's description lays them out at the start, with
+# the buttons of the turned boards.
+COLOURS = ["#D8AE48", "#B23A3A", "#3C64B4", "#2E9C74", "#7FD8F0", "#E9DCB5", "#9A6A2C", "#6A3A5A", "#F2A33A",
+           "#C9B990", "#141821", "#8C8170"]
+BOARDS = {s["view"]: s["board"] for s in SPEC["skippable"] if s["board"]}
+
+
+def tiles(sym, frames, empty=None):
+    """Picture tiles: frame f a disc of colour f, the empty frame bare."""
+    level_art.colours(w, sym, frames, "shape=rect w=40 h=40 radius=6 fill=#4A4136 line=#2E2820 linewidth=1",
+                      [None if f == empty else COLOURS[f - 1] for f in range(1, frames + 1)], 30, 5)
+
+
+tiles("Tile6", 6, 6)
+tiles("Tile9", 9, 9)
+tiles("Pic9", 9)
+tiles("Pic3", 3)
+tiles("Pic12", 12)
+
+
+def solved_seal():
+    w("  shape done ellipse x=130 y=90 w=60 h=60 fill=#2E9C74 shade=#1E6A4E line=#F0D080 linewidth=3 noinput on=2")
+    w("  shape _ poly x=142 y=104 points=0,16;8,10;14,18;28,0;36,6;14,32 fill=#F4E6C0 noinput on=2")
+
+
+def grid(sym, piece, cells, cols, x0, y0, step, size=(320, 240)):
+    """A board symbol of `cells` pieces in rows of `cols`, from (x0, y0), `step` apart."""
+    head(sym, 2, size=size)
+    for k in range(cells):
+        w(f"  place q{k + 1} {piece} x={x0 + step * (k % cols)} y={y0 + step * (k // cols)} span=1..1")
+
+
+def arrow_button(name, x, y, sign):
+    w(f"  button {name} x={x} y={y} w=36 h=30 {BTN} label=\"{sign}\" colour=#FFF4D8 span=1..1")
+
+
+# zoom63: six cells in a ring (q1 q5 q3 q4 q2 q6), one empty.
+RING63 = {1: (140, 20), 5: (230, 70), 3: (230, 160), 4: (140, 200), 2: (50, 160), 6: (50, 70)}
+head("Puz63", 2, size=(320, 250))
+for k, (x, y) in RING63.items():
+    w(f"  place q{k} Tile6 x={x} y={y} span=1..1")
+solved_seal()
+# zoom87: nine cells in three rows, one empty.
+grid("Puz87", "Tile9", 9, 3, 90, 40, 50)
+solved_seal()
+# zoom66: nine pictures; n1..n3 shift a column down, n4..n6 a row to the left.
+grid("Puz66", "Pic9", 9, 3, 80, 50, 50)
+for c in range(3):
+    arrow_button(f"n{c + 1}", 87 + 50 * c, 10, "\u25bc")
+for r in range(3):
+    arrow_button(f"n{r + 4}", 240, 55 + 50 * r, "\u25c0")
+solved_seal()
+# zoom86: three rows of seven; n1..n7 turn a column down, n9..n15 up (columns 7 to 1), n8 the
+# middle row to the left and n16 to the right.
+grid("Puz86", "Pic3", 21, 7, 40, 60, 44, (380, 260))
+for c in range(7):
+    arrow_button(f"n{c + 1}", 42 + 44 * c, 20, "\u25bc")
+    arrow_button(f"n{15 - c}", 42 + 44 * c, 204, "\u25b2")
+arrow_button("n8", 2, 106, "\u25c0")
+arrow_button("n16", 342, 106, "\u25b6")
+solved_seal()
+# The boards still played by hand-made rules show their cells only.
+# zoom64: three rings of four side by side (each turned round by its button below it); q2 with
+# q6 and q7 with q11 change places when either is pressed.
+head("Puz64", 2, size=(340, 240))
+RING = [(0, 0), (46, 0), (46, 46), (0, 46)]
+for r in range(3):
+    for i, (dx, dy) in enumerate(RING):
+        w(f"  place q{4 * r + i + 1} Pic12 x={30 + 100 * r + dx} y={50 + dy} span=1..1")
+    arrow_button(f"n{r + 1}", 48 + 100 * r, 160, "\u21bb")
+solved_seal()
+# zoom62: eight pieces dragged from the lower rows into the empty cells of the upper two; each
+# cell's drop marker `hit` is its middle, and `w<i>` marks where cell i lies at rest.
+w("symbol DropMark autoplay=no shape=rect w=16 h=16 fill=#000000 alpha=0")
+level_art.colours(w, "Piece62", 9, "shape=rect w=40 h=40 radius=6 fill=#4A4136 line=#2E2820 linewidth=1",
+                  COLOURS[:8] + [None], 30, 5)
+w("  place hit DropMark x=12 y=12 noinput")
+w("symbol HomeMark autoplay=no shape=rect w=4 h=4 fill=#000000 alpha=0")
+head("Puz62", 2, size=(320, 240))
+w("  shape _ rect x=26 y=16 w=208 h=100 radius=6 fill=#2E2820 noinput span=1..1")
+for k in range(16):
+    x, y = 30 + 50 * (k % 4), 20 + 50 * (k // 4) + (16 if k >= 8 else 0)
+    w(f"  place w{k + 1} HomeMark x={x} y={y} noinput overlaps span=1..1")
+    w(f"  place q{k + 1} Piece62 x={x} y={y} span=1..1")
+solved_seal()
+# zoom65: six pieces, each onto its own place (the same colour), under four lamps.
+for k in range(1, 7):
+    c = COLOURS[k - 1]
+    w(f"symbol Piece65_{k} frames=3 autoplay=no shape=ellipse w=40 h=40 fill={c} line=#2E2820 linewidth=1")
+    w("  frame 3")
+    w("    shape _ ellipse x=0 y=0 w=40 h=40 fill=#4A4136 opacity=0.8 noinput")
+    w(f"symbol Place65_{k} frames=3 autoplay=no shape=rect w=46 h=46 radius=6 fill=#2E2820 line=#4A4136 linewidth=2")
+    w("  frame 2")
+    w(f"    shape _ ellipse x=3 y=3 w=40 h=40 fill={c} noinput")
+w("symbol Lamp65 frames=2 autoplay=no shape=ellipse w=26 h=26 fill=#3A332A line=#2E2820 linewidth=2")
+w("  frame 2")
+w("    shape _ ellipse x=3 y=3 w=20 h=20 fill=#F2A33A noinput")
+head("Puz65", 2, size=(340, 250))
+for k in range(1, 7):
+    c = COLOURS[k - 1]
+    px, py = 30 + 50 * (k - 1), 170
+    w(f"  place w{k} HomeMark x={px} y={py} noinput overlaps span=1..1")
+    w(f"  place mchit{k} Place65_{k} x={27 + 50 * (k - 1)} y=80 span=1..1")
+    w(f"  shape _ ellipse x={40 + 50 * (k - 1)} y=93 w=20 h=20 fill={c} opacity=0.5 noinput span=1..1")
+    w(f"  place mc{k} Piece65_{k} x={px} y={py} span=1..1")
+for l in range(1, 5):
+    w(f"  place l{l} Lamp65 x={70 + 50 * (l - 1)} y=20 span=1..1")
+solved_seal()
+for z, cells in ((61, 12),):
+    grid(f"Puz{z}", "Pic12", cells, 4 if cells in (12, 16) else 3, 20, 20, 46)
+    solved_seal()
+# zoom87's clue toggle: frame 2 shows the goal in the board's pictures.
+w("symbol Goal87 autoplay=no shape=rect w=90 h=90 radius=6 fill=#2B2116")
+for k, f in enumerate(BOARDS["zoom87"]["goal"] if "zoom87" in BOARDS else []):
+    if f != 9:
+        w(f"  shape _ ellipse x={6 + 28 * (k % 3)} y={6 + 28 * (k // 3)} w=22 h=22 fill={COLOURS[f - 1]} noinput")
+w()
+
+# ---- Scene clips.
+DOOR = "shape=poly points=0,110;0,34;14,10;50,0;86,10;100,34;100,110 fill=#8C8170 shade=#5A5044 line=#3A332A linewidth=2"
+
+
+def door_symbol(sym, to, frames=10, labels="", back=False):
+    lab = f" labels={labels}" if labels else ""
+    w(f"symbol {sym} frames={frames}{lab} autoplay=no {DOOR}")
+    w(f"  shape leaf poly x=8 y=8 points=0,102;0,28;12,8;42,0;72,8;84,28;84,102 fill=#7A4C28 shade=#4A2E18 "
+      f"noinput span=1..{frames - 1}")
+    w(f"  shape _ ellipse x=64 y=56 w=10 h=10 fill=#D8AE48 noinput span=1..{frames - 1}")
+    w(f"  shape _ poly x=8 y=8 points=0,102;0,28;12,8;42,0;72,8;84,28;84,102 fill=#141821 noinput on={frames}")
+    if to:
+        level_art.button(w, to, 12, 50, 76, 40, "on", "", BTN, "  ", f" on={frames}")
+
+
+door_symbol("DoorBg2", "dmain3", labels="a1:2")
+door_symbol("MainDoor2", "main4")
+door_symbol("MainDoor5", "main7")
+door_symbol("Door7", "main8")
+w("symbol LadderBg2 frames=10 autoplay=no shape=rect w=110 h=160 radius=4 fill=#4A4136 alpha=0.5")
+w("  shape _ rect x=30 y=70 w=6 h=88 fill=#A0693A noinput span=2..10")
+w("  shape _ rect x=74 y=70 w=6 h=88 fill=#A0693A noinput span=2..10")
+for y in range(80, 158, 20):
+    w(f"  shape _ rect x=36 y={y} w=38 h=5 fill=#7A4C28 noinput span=2..10")
+# At the ladder's top, the carving only the ladder reaches.
+w("  place zoom21 SpotCarving x=5 y=4 on=10")
+w("symbol King9 autoplay=no shape=poly points=20,0;60,0;66,30;80,140;0,140;14,30 fill=#D8AE48 shade=#9A6A2C")
+w("  shape _ ellipse x=26 y=10 w=28 h=28 fill=#E9DCB5 noinput")
+w()
+
+# ---- The path trap of main8: ten stones, the frog's three routes, the man, the door.
+STONE_AT = {1: (30, 280), 2: (120, 210), 3: (120, 330), 4: (210, 270), 5: (300, 200), 6: (300, 320),
+            7: (390, 250), 8: (480, 190), 9: (480, 320), 10: (570, 260)}
+w("symbol Stone frames=2 autoplay=no shape=ellipse w=70 h=44 fill=#8C8170 shade=#4A4136 line=#2E2820 linewidth=2")
+w("  frame 2")
+w("    shape _ rect x=27 y=-30 w=16 h=40 radius=6 fill=#B23A3A noinput")
+w("    shape _ ellipse x=25 y=-46 w=20 h=20 fill=#E9DCB5 noinput")
+ROUTES = [[1, 2, 4, 6, 5, 8, 6, 8], [1, 3, 4, 7, 3, 6, 10, 9], [1, 3, 2, 6, 4, 7, 10, 8]]
+HOP = 6
+for k, route in enumerate(ROUTES, start=1):
+    frames = 1 + HOP * len(route)
+    w(f"symbol Route{k} frames={frames} autoplay=no")
+    w(f"  place _ StIconFrog x={STONE_AT[1][0] + 15} y={STONE_AT[1][1] - 30} noinput")
+    for i, s in enumerate(route):
+        x, y = STONE_AT[s]
+        w(f"    key {2 + HOP * i} x={x + 15} y={y - 30}")
+w("symbol Frog autoplay=no")
+for k in range(1, 4):
+    w(f"  place i{k} Route{k} x=0 y=0 noinput")
+w("symbol Man autoplay=no shape=rect w=18 h=44 radius=6 fill=#B23A3A")
+w("  shape _ ellipse x=-1 y=-20 w=20 h=20 fill=#E9DCB5 noinput")
+w("symbol TrapDoor frames=2 autoplay=no shape=rect w=80 h=120 radius=6 fill=#7A4C28 shade=#4A2E18 line=#2E1C0E "
+  "linewidth=2")
+w("  frame 2")
+w("    shape _ rect x=6 y=6 w=68 h=108 radius=4 fill=#141821 noinput")
+w("symbol LifePanel13 autoplay=no shape=rect w=280 h=170 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A "
+  "linewidth=2")
+w("  place drowntxt Caption x=50 y=10")
+w("  place Rlife Caption x=50 y=46")
+w("  text lifeCoins x=40 y=86 w=80 h=28 size=16 colour=#F4E6C0 align=center")
+w("  text txtCoins x=160 y=86 w=80 h=28 size=16 colour=#F4E6C0 align=center")
+w("  place tarv SmallLang x=95 y=126")
+w("symbol Pool autoplay=no shape=rect w=660 h=250 radius=20 fill=#2E5A4A shade=#1E3A30 line=#7FD8C0 linewidth=2")
+w("symbol PathTrap autoplay=no")
+w("  place _ Pool x=10 y=150 noinput")
+for s, (x, y) in STONE_AT.items():
+    w(f"  place n{s} Stone x={x} y={y}")
+w("  place man1 Man x=40 y=420 noinput")
+w("  place frog Frog x=0 y=0 noinput")
+w("  button hit x=20 y=60 w=60 h=60 radius=30 fill=#2E9C74 line=#F0D080 linewidth=2 label=\"\"")
+w("  place _ StIconFrog x=30 y=70 noinput")
+w("  place doorg TrapDoor x=640 y=120")
+w("  place tskip1 LangButton x=300 y=60")
+w("  place txt LifePanel13 x=250 y=140 overlaps")
+w()
+
+# ---- The stories.
+INTRO_FRAMES = 90
+w("symbol Dia1 languages autoplay=no shape=rect w=460 h=44 radius=6 fill=#2B2116 alpha=0.75")
+w(f"symbol Intro frames={INTRO_FRAMES} labels=a1:2,a2:{INTRO_FRAMES} autoplay=no shape=rect w=560 h=340 radius=12 "
+  "fill=#141821 line=#D8AE48 linewidth=2")
+w("  shape _ poly x=180 y=120 points=0,200;100,0;200,200 fill=#6B6152 shade=#4A4136 noinput")
+w("  shape _ rect x=255 y=250 w=50 h=70 fill=#141821 noinput")
+w("  shape sand rect x=0 y=300 w=560 h=40 radius=12 fill=#9C7F55 noinput")
+w("    key 2 y=330")
+w("    key 60 y=300")
+w(f"  place dia1 Dia1 x=50 y=20 span=26..{INTRO_FRAMES}")
+ENDING_FRAMES = 1900
+CUES = [96, 307, 573, 929, 1149, 1389, 1651, 1685, 1813]
+for k in range(2, 11):
+    w(f"symbol Dia{k} languages autoplay=no shape=rect w=460 h=44 radius=6 fill=#2B2116 alpha=0.75")
+w("symbol VoiceClip frames=2 autoplay=no")
+w("  sound-at 2 voice13 stream")
+w(f"symbol Ending frames={ENDING_FRAMES} labels=a1:2,a2:{ENDING_FRAMES} autoplay=no shape=rect w=560 h=340 radius=12 "
+  "fill=#141821 line=#F2A33A linewidth=2")
+w("  shape sun ellipse x=230 y=40 w=100 h=100 fill=#F2A33A noinput")
+w("    key 2 y=220")
+w("    key 1800 y=40")
+w("  shape sand rect x=0 y=280 w=560 h=60 radius=12 fill=#9C7F55 noinput")
+w("  place mc1 VoiceClip x=0 y=0")
+for k, a in enumerate(CUES):
+    b = CUES[k + 1] - 1 if k + 1 < len(CUES) else ENDING_FRAMES
+    w(f"  place dia{k + 2} Dia{k + 2} x=50 y=230 span={a}..{b}")
+w()
+
+# ---- Item views.
+def clue_scroll(sym, text):
+    w(f"symbol {sym} frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=200 radius=12 {PAPER}")
+    w("  shape fold rect x=0 y=0 w=300 h=200 radius=12 fill=#9C7F55 noinput span=1..9")
+    w(f"  text clue x=20 y=80 w=260 h=40 size=22 bold align=center colour=#2B2116 noinput on=10 \"{text}\"")
+
+
+def taps_order(n):
+    return " ".join(b for b in TAPS[n]["answer"].split("n") if b)
+
+
+clue_scroll("Scroll3", "\u25b2 \u25b6 \u25bc \u25c0")
+clue_scroll("Tick6", taps_order(52))
+clue_scroll("Direction7", code(76))
+clue_scroll("Arrow8", taps_order(73))
+clue_scroll("Graph9", code(82))
+clue_scroll("Insect10", code(81))
+w("symbol Bench frames=10 autoplay=no shape=rect w=300 h=200 radius=12 fill=#3A2E22 line=#9C7F55 linewidth=2")
+w("  shape _ rect x=40 y=90 w=220 h=20 radius=6 fill=#7A4C28 shade=#4A2E18 noinput span=1..9")
+w("  place mc Item frame=54 stop x=127 y=120 on=10")
+w("symbol Box5 frames=10 autoplay=no shape=rect w=300 h=200 radius=12 fill=#3A2E22 line=#9C7F55 linewidth=2")
+w("  place _ StIconBox x=110 y=40 sx=2 sy=2 noinput span=1..9")
+w("  place mc Item frame=57 stop x=127 y=120 on=10")
+w("symbol Head4 frames=10 autoplay=no shape=rect w=300 h=200 radius=12 fill=#3A2E22 line=#9C7F55 linewidth=2")
+w("  place _ StIconFace x=130 y=30 noinput span=1..9")
+w(f"  shape _ ellipse x=80 y=80 w=46 h=46 {HOLE} noinput")
+w(f"  shape _ ellipse x=170 y=80 w=46 h=46 {HOLE} noinput")
+w("  place h1 Socket13 x=80 y=80")
+w("  place h2 Socket20 x=170 y=80")
+w("  place mc Item frame=56 stop x=127 y=140 on=10")
+w("symbol Ladder2 frames=16 labels=s1:1,p1:2,s2:8,p2:9 autoplay=no shape=rect w=300 h=200 radius=12 "
+  "fill=#3A2E22 line=#9C7F55 linewidth=2")
+w("  place _ StIconLadder x=40 y=60 noinput span=1..15")
+w("  place _ StIconStick x=90 y=60 noinput span=8..15")
+w(f"  shape _ ellipse x=150 y=60 w=46 h=46 {HOLE} noinput span=8..15")
+w(f"  shape _ ellipse x=210 y=60 w=46 h=46 {HOLE} noinput span=8..15")
+w("  place h1 Socket9 x=150 y=60 span=8..15")
+w("  place h2 Socket18 x=210 y=60 span=8..15")
+w("  place mc Item frame=55 stop x=127 y=120 on=16")
+w()
+
+w("symbol Toggle frames=2 autoplay=no shape=ellipse w=44 h=44 fill=#3C64B4 shade=#1C2E5A line=#F0D080 linewidth=1")
+w("  shape _ ellipse x=14 y=14 w=16 h=16 fill=#F4E6C0 noinput")
+w("  frame 2")
+w("    place _ Goal87 x=-100 y=-40 noinput overlaps")
+w()
+
+# ---- The level timeline.
+LAST = "iner13"
+w("symbol Level13 autoplay=no")
+w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
+w(f"  place room StRoom x=0 y=0 noinput span=main1..{LAST}")
+w("  frame 1")
+w("  frame add")
+level_art.title_frames(w, level_art.home_button(BTN, 60, "colour=#FFF4D8 "),
+                       level_art.COIN_CORNER, lambda: level_art.title_plate(w), inst_x=310, inst_y=(140, 190))
+w("  frame stpromo")
+w("    place gprst Intro x=120 y=70")
+w("  frame game")
+
+
+def cell(i):
+    return 12 + 176 * (i % 4), 48 + 86 * (i // 4)
+
+
+def place_spot(z, x, y):
+    sym = spot_symbol(z)
+    sw, sh = SIZE[sym]
+    k = min(1.0, 150 / sw, 76 / sh)
+    sc = f" sx={k:.2f} sy={k:.2f}" if k < 1 else ""
+    px, py = x + int((160 - sw * k) / 2), y + int((76 - sh * k) / 2)
+    w(f"    place zoom{z} {sym} x={px} y={py}{sc}")
+    if kind(z) == "pickup":
+        w(f"    place _ Item frame={LYING[z]} stop x={px + int((sw * k - 46) / 2)} y={py + int((sh * k - 46) / 2)} "
+          "sx=0.8 sy=0.8 noinput")
+
+
+# Each scene's own clips and ways: (name, symbol) placed in the next free cells, and its way back.
+SCENE_EXTRA = {1: [("puz6", "Puz6Copy")], 2: [("ladderbg2", "LadderBg2"), ("maindoor2", "MainDoor2"),
+                                             ("doorbg2", "DoorBg2")],
+               3: [("puz28", "Puz28Copy"), ("puz29", "Puz29Copy"), ("puz44", "Puz44Copy")],
+               4: [("puz39", "Puz39Copy"), ("puz43", "Puz43Copy")], 5: [("puz48", "Puz48Copy"),
+                                                                       ("maindoor5", "MainDoor5")],
+               6: [("puz67", "Puz67Copy")], 7: [("puz75", "Puz75Copy"), ("door7", "Door7")],
+               9: [("puz79", "Puz79Copy"), ("puz80", "Puz80Copy"), ("king9", "King9")]}
+BACK = {2: "bmain1", 3: "main2", 4: "main2", 5: "main3", 6: "main5", 7: "main5", 8: "main7"}
+ON = {5: "main6"}
+for s in range(1, 13):
+    w(f"  frame main{s}")
+    if s == 8:
+        w("    place eqypth_trap PathTrap x=0 y=0")
+    elif s == 11:
+        w("    place gpr Ending x=80 y=56")
+        w("    place promoskip LangButton x=600 y=420")
+    elif s in (10, 12):
+        w("    place _ StDoorway x=300 y=120 noinput")
+        w("    place _ StTorch x=230 y=160 noinput")
+        w("    place _ StTorch x=470 y=160 noinput")
+    zooms = [z for z, sc in sorted(SCENE_OF.items()) if sc == s and kind(z) not in ("skip", "gate")
+             and z != 21 and z != 28]
+    i = 0
+    for z in zooms:
+        x, y = cell(i)
+        place_spot(z, x, y)
+        i += 1
+    for name, sym in SCENE_EXTRA.get(s, []):
+        x, y = cell(i)
+        w(f"    place {name} {sym} x={x + 20} y={y}{' noinput' if sym == 'King9' else ''}")
+        i += 1
+    if s == 2:
+        w("    place mcHint_01 Hint x=540 y=430")
+    if s in BACK:
+        level_art.button(w, BACK[s], 600, 438, 110, 36, "back", "colour=#FFF4D8 size=12 ", BTN)
+    if s in ON:
+        level_art.button(w, ON[s], 20, 438, 110, 36, "on", "colour=#FFF4D8 size=12 ", BTN)
+
+for z in range(1, 96):
+    k = kind(z)
+    w(f"  frame zoom{z}")
+    level_art.button(w, "downbtn2", 20, 420, 90, 44, "Back", "colour=#FFF4D8 ", BTN)
+    if z in HINTS:
+        w(f"    place {HINTS[z]} Hint x=640 y=100")
+    if k == "pickup":
+        w(f"    place puz{z} Item frame={LYING[z]} stop x=330 y=200")
+    elif k == "skip":
+        w(f"    place puz{z} Puz{z} x={150 if z == 86 else 200} y=90")
+        w("    place skip_btn LangButton x=560 y=160")
+        level_art.button(w, "reset_btn", 560, 210, 120, 36, "Reset", "colour=#FFF4D8 ", BTN)
+        if SKIPS[z]:
+            w(f"    place mcVideo_{SKIPS[z]:02d} Video x=570 y=260")
+        if z == 87:
+            w("    place hint Toggle x=640 y=340")
+        if z in OFFERS:
+            w(f"    place challenge_mc Offer{z} x=190 y=140 overlaps")
+            w("    place time_pnl TimePanel x=560 y=72")
+            w("    text chtimeText x=570 y=80 w=130 h=24 colour=#F4E6C0 align=center \"00:00\"")
+            w("    place coin_mc CoinFly x=380 y=220 overlaps")
+    elif k == "plain":
+        sym = spot_symbol(z)
+        w(f"    place _ {sym} x=330 y=160 sx=2 sy=2 noinput")
+    elif k == "clue":
+        w(f"    place _ SpotTablet x=340 y=100 sx=2 sy=2 noinput")
+        shown = code(CLUE_OF[z]).split()
+        if z in (30, 31):  # each half of the clue shows its share of the code
+            shown = shown[:3] if z == 30 else shown[3:]
+        w(f"    text clue x=300 y=170 w=200 h=40 size=22 bold align=center colour=#2B2116 noinput "
+          f"\"{' '.join(shown)}\"")
+    else:
+        w(f"    place puz{z} Puz{z} x=250 y=110")
+    if k == "lock":
+        w("    place lock1 LockButton x=600 y=260")
+    if k == "taps":
+        w("    place loadMc Progress x=300 y=350")
+INER = {1: ("stick1", "Bench"), 2: ("ladder2", "Ladder2"), 3: ("scroll3", "Scroll3"), 4: ("head4", "Head4"),
+        5: ("box5", "Box5"), 6: ("tick6", "Tick6"), 7: ("direction7", "Direction7"), 8: ("arrow8", "Arrow8"),
+        9: ("graph9", "Graph9"), 10: ("insect10", "Insect10")}
+for i in range(1, 14):
+    w(f"  frame iner{i}")
+    level_art.button(w, "closeBtn", 620, 52, 100, 40, "Close", "colour=#FFF4D8 ", BTN)
+    if i in INER:
+        name, sym = INER[i]
+        w(f"    place {name} {sym} x=220 y=130")
+level_art.play_span(w, LAST)
+w()
+level_art.containers(w, 13)
+sys.stdout.write("\n".join(out) + "\n")
+
+# ---- Captions: the title screen's as the rewritten package has them, the shared ones as level 1
+# words them, and the level's own stories.
+kept = caption_blocks.blocks(sys.argv[1])
+l1 = caption_blocks.shipped(1)
+cap = caption_blocks.intro(kept, 13) + caption_blocks.shell(l1, OFFERS, timed=SPEC.timed())
+cap += [("Level13.promoskip", l1["Level1.promoskip"]),
+        ("Level13.skip_btn", l1["Level1.skip_btn"]),
+        ("LifePanel13.drowntxt", l1["LifePanel.trapouttxt"]), ("LifePanel13.Rlife", l1["LifePanel.Rlife"]),
+        ("LifePanel13.tarv", l1["LifePanel.txt1"]),
+        ("PathTrap.tskip1", l1["Level1.tskip1"]),
+        ("HintPics.mcTranslationText", caption_blocks.shipped(4)["HintPics.mcTranslationText"])]
+STORY = {
+    "Dia1": ["Sand closes the crypt behind you. Find the way out.", "يغلق الرمل السرداب خلفك. ابحث عن المخرج.",
+             "Sandet lukker krypten bag dig. Find vejen ud.", "Le sable referme la crypte derrière vous. Trouvez la sortie.",
+             "Sand verschließt die Gruft hinter dir. Finde den Ausgang.",
+             "Η άμμος κλείνει την κρύπτη πίσω σου. Βρες την έξοδο.",
+             "La sabbia chiude la cripta alle tue spalle. Trova l'uscita.", "砂が背後の地下室をふさぐ。出口を探せ。",
+             "모래가 등 뒤의 지하실을 막는다. 출구를 찾아라.", "Pasir menutup kubur di belakang anda. Cari jalan keluar.",
+             "Piasek zamyka kryptę za tobą. Znajdź wyjście.", "A areia fecha a cripta atrás de você. Encontre a saída.",
+             "Песок закрывает склеп за тобой. Найди выход.", "La arena cierra la cripta a tu espalda. Busca la salida.",
+             "Sanden stänger kryptan bakom dig. Hitta vägen ut.", "Kum arkandaki mezarı kapatıyor. Çıkışı bul.",
+             "Cát lấp hầm mộ sau lưng bạn. Hãy tìm lối ra."],
+}
+ENDING = [
+    ["The two diamonds light the king's eyes.", "الماستان تضيئان عيني الملك.", "De to diamanter tænder kongens øjne.",
+     "Les deux diamants allument les yeux du roi.", "Die zwei Diamanten lassen die Augen des Königs leuchten.",
+     "Τα δύο διαμάντια φωτίζουν τα μάτια του βασιλιά.", "I due diamanti accendono gli occhi del re.",
+     "二つのダイヤが王の目を照らす。", "두 다이아몬드가 왕의 눈을 밝힌다.", "Dua berlian menerangi mata raja.",
+     "Dwa diamenty rozświetlają oczy króla.", "Os dois diamantes acendem os olhos do rei.",
+     "Два алмаза зажигают глаза короля.", "Los dos diamantes encienden los ojos del rey.",
+     "De två diamanterna tänder kungens ögon.", "İki elmas kralın gözlerini aydınlatıyor.",
+     "Hai viên kim cương thắp sáng mắt nhà vua."],
+    ["Stone grinds on stone.", "يحتك الحجر بالحجر.", "Sten skurrer mod sten.", "La pierre grince sur la pierre.",
+     "Stein knirscht auf Stein.", "Πέτρα τρίζει πάνω σε πέτρα.", "La pietra stride sulla pietra.", "石と石がきしむ。",
+     "돌과 돌이 갈린다.", "Batu bergeser di atas batu.", "Kamień zgrzyta o kamień.", "Pedra range contra pedra.",
+     "Камень скрежещет о камень.", "La piedra chirría contra la piedra.", "Sten skrapar mot sten.",
+     "Taş taşa sürtünüyor.", "Đá nghiến vào đá."],
+    ["A stair opens in the floor.", "ينفتح درج في الأرض.", "En trappe åbner sig i gulvet.",
+     "Un escalier s'ouvre dans le sol.", "Im Boden öffnet sich eine Treppe.", "Μια σκάλα ανοίγει στο πάτωμα.",
+     "Una scala si apre nel pavimento.", "床に階段が開く。", "바닥에 계단이 열린다.", "Tangga terbuka di lantai.",
+     "W podłodze otwierają się schody.", "Uma escada se abre no chão.", "В полу открывается лестница.",
+     "Una escalera se abre en el suelo.", "En trappa öppnar sig i golvet.", "Zeminde bir merdiven açılıyor.",
+     "Một cầu thang mở ra dưới sàn."],
+    ["It climbs towards a thin line of light.", "يصعد نحو خيط رفيع من الضوء.", "Den stiger mod en tynd stribe lys.",
+     "Il monte vers un mince trait de lumière.", "Sie führt zu einem schmalen Lichtstreif hinauf.",
+     "Ανεβαίνει προς μια λεπτή γραμμή φωτός.", "Sale verso una sottile linea di luce.", "細い光の筋へと上っていく。",
+     "가느다란 빛줄기를 향해 올라간다.", "Ia naik ke arah segaris cahaya nipis.", "Pną się ku wąskiej smudze światła.",
+     "Ela sobe em direção a um fio de luz.", "Она ведёт вверх, к тонкой полоске света.",
+     "Sube hacia una fina línea de luz.", "Den stiger mot en smal strimma ljus.", "İnce bir ışık çizgisine doğru tırmanıyor.",
+     "Nó dẫn lên phía một vệt sáng mảnh."],
+    ["The air grows warm.", "يصبح الهواء دافئًا.", "Luften bliver varm.", "L'air se réchauffe.", "Die Luft wird warm.",
+     "Ο αέρας ζεσταίνεται.", "L'aria si fa calda.", "空気が暖かくなる。", "공기가 따뜻해진다.", "Udara menjadi hangat.",
+     "Powietrze robi się ciepłe.", "O ar fica quente.", "Воздух становится тёплым.", "El aire se vuelve cálido.",
+     "Luften blir varm.", "Hava ısınıyor.", "Không khí ấm dần."],
+    ["You push the last stone aside.", "تدفع الحجر الأخير جانبًا.", "Du skubber den sidste sten til side.",
+     "Vous poussez la dernière pierre.", "Du schiebst den letzten Stein beiseite.", "Σπρώχνεις στην άκρη την τελευταία πέτρα.",
+     "Sposti l'ultima pietra.", "最後の石を押しのける。", "마지막 돌을 옆으로 민다.", "Anda menolak batu terakhir ke tepi.",
+     "Odsuwasz ostatni kamień.", "Você empurra a última pedra para o lado.", "Ты отодвигаешь последний камень.",
+     "Apartas la última piedra.", "Du skjuter den sista stenen åt sidan.", "Son taşı kenara itiyorsun.",
+     "Bạn đẩy hòn đá cuối cùng sang bên."],
+    ["Sunlight!", "ضوء الشمس!", "Sollys!", "Le soleil !", "Sonnenlicht!", "Φως του ήλιου!", "La luce del sole!",
+     "日の光だ！", "햇빛이다!", "Cahaya matahari!", "Światło słońca!", "A luz do sol!", "Солнечный свет!",
+     "¡La luz del sol!", "Solljus!", "Güneş ışığı!", "Ánh mặt trời!"],
+    ["The desert lies wide and quiet.", "تمتد الصحراء واسعة وهادئة.", "Ørkenen ligger bred og stille.",
+     "Le désert s'étend, vaste et calme.", "Die Wüste liegt weit und still.", "Η έρημος απλώνεται πλατιά και ήσυχη.",
+     "Il deserto si stende ampio e quieto.", "砂漠が広く静かに広がる。", "사막이 넓고 고요하게 펼쳐져 있다.",
+     "Padang pasir terbentang luas dan sunyi.", "Pustynia leży szeroka i cicha.", "O deserto se estende amplo e quieto.",
+     "Пустыня лежит широкая и тихая.", "El desierto se extiende amplio y callado.", "Öknen ligger vid och stilla.",
+     "Çöl geniş ve sessiz uzanıyor.", "Sa mạc trải rộng và yên tĩnh."],
+    ["Behind you, the sand covers the crypt again.", "خلفك، يغطي الرمل السرداب من جديد.",
+     "Bag dig dækker sandet krypten igen.", "Derrière vous, le sable recouvre la crypte.",
+     "Hinter dir bedeckt der Sand die Gruft erneut.", "Πίσω σου, η άμμος σκεπάζει ξανά την κρύπτη.",
+     "Alle tue spalle la sabbia ricopre la cripta.", "背後で、砂が再び地下室を覆う。",
+     "네 뒤에서 모래가 다시 지하실을 덮는다.", "Di belakang anda, pasir menutup kubur itu semula.",
+     "Za tobą piasek znów przykrywa kryptę.", "Atrás de você, a areia cobre a cripta outra vez.",
+     "Позади тебя песок снова засыпает склеп.", "A tu espalda, la arena vuelve a cubrir la cripta.",
+     "Bakom dig täcker sanden kryptan igen.", "Arkanda kum mezarı yeniden örtüyor.",
+     "Phía sau bạn, cát lại phủ kín hầm mộ."],
+]
+for k, texts in enumerate(ENDING, start=2):
+    STORY[f"Dia{k}"] = texts
+STORY["Level13.title"] = caption_blocks.level_title(13)
+sys.stdout.write(caption_blocks.table(caption_blocks.worded(cap, STORY)))

@@ -1,0 +1,36 @@
+#pragma once
+// Level 13's controller: its description (levelSpec) on the engine, and what is its own: the path
+// trap of main8, where the player repeats the frog's route across ten stones.
+#include <string>
+
+#include "engine/agamecontainer.h"
+#include "levels/level13/level13_data.h"
+
+namespace levels::level13 {
+
+class Agamecontainer13 : public engine::Agamecontainer {
+ public:
+  Agamecontainer13();
+
+  // State the tests look at: the route asked for (0 none yet) and the stones entered so far.
+  int route() const { return frogCount_; }
+  const std::string& entered() const { return frogSt_; }
+  bool doorArmed() const { return doorArmed_; }
+
+ private:
+  void main8Handler();
+  void resetMan();
+  void hitfun();
+  void showRoute(int k);
+  void stone(int s);
+  void armDoor(bool armed);
+  void pass();
+
+  int frogCount_ = 0;
+  bool showing_ = false;
+  std::string frogSt_;
+  int standing_ = 0;  // the stone the man stands on (0: at his start)
+  bool doorArmed_ = false;
+};
+
+}  // namespace levels::level13

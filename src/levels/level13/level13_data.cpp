@@ -1,0 +1,754 @@
+#include "levels/level13/level13_data.h"
+
+#include <map>
+#include <set>
+
+#include "engine/challenge/challenge_row.h"
+#include "engine/clip_place.h"
+#include "engine/clip_util.h"
+#include "engine/level_save.h"
+#include "engine/puzzles/board_view.h"
+#include "engine/puzzles/drag_board.h"
+#include "engine/puzzles/drag_view.h"
+#include "engine/puzzles/rotation_groups.h"
+#include "engine/puzzles/sliding_tiles.h"
+#include "levels/level_names.h"
+
+namespace levels::level13 {
+
+using engine::atFrame;
+using engine::atLabel;
+using engine::inPhase;
+using engine::arms::GateFlagAt;
+using engine::arms::GateRedirect;
+using engine::arms::GateZoom;
+using engine::arms::PuzzleClip;
+using Step = engine::arms::PuzzleStep;
+
+namespace {
+
+std::string solved(int k) {
+  return n("puzzlesolved", k);
+}
+std::string hit(int item) {
+  return n("i", item, "_hit");
+}
+std::string puz(int k) {
+  return n("puz", k);
+}
+
+// Item picture -> pick-up flag, as the record names them (frames 12, 46, 47: none).
+const std::map<int, std::string>& pickUpFlags() {
+  static const std::map<int, std::string> flags = [] {
+    std::map<int, std::string> m;
+    const std::pair<int, const char*> rows[] = {
+        {1, "obj_taken1"},    {2, "obj_taken2"},    {3, "obj_taken3"},    {4, "obj_taken4"},
+        {5, "obj_taken5"},    {6, "obj_taken7"},    {7, "obj_taken8"},    {8, "obj_taken9"},
+        {9, "obj_taken11"},   {10, "obj_taken12"},  {11, "obj_taken13"},  {13, "obj_taken17"},
+        {14, "obj_taken18"},  {15, "obj_taken19"},  {16, "obj_taken19a"}, {17, "obj_taken20"},
+        {18, "obj_taken23"},  {19, "obj_taken25"},  {20, "obj_taken26"},  {21, "obj_taken28"},
+        {22, "obj_taken29"},  {23, "obj_taken32"},  {24, "obj_taken33"},  {25, "obj_taken33a"},
+        {26, "obj_taken35"},  {27, "obj_taken36"},  {28, "obj_taken37"},  {29, "obj_taken39"},
+        {30, "obj_taken40"},  {31, "obj_taken41"},  {32, "obj_taken42"},  {33, "obj_taken42a"},
+        {34, "obj_taken43"},  {35, "obj_taken45"},  {36, "obj_taken48"},  {37, "obj_taken48a"},
+        {38, "obj_taken50"},  {39, "obj_taken52"},  {40, "obj_taken52a"}, {41, "obj_taken53"},
+        {42, "obj_taken67"},  {43, "obj_taken68"},  {44, "obj_taken69"},  {45, "obj_taken70"},
+        {48, "obj_taken82"},  {49, "obj_taken74"},  {50, "obj_taken76"},  {51, "obj_taken79"},
+        {52, "obj_taken80"},  {53, "obj_taken75"},  {54, "obj_taken1i"},  {55, "obj_taken2i"},
+        {56, "obj_taken4i"},  {57, "obj_taken5i"},  {58, "obj_taken10"},  {59, "obj_taken81"}};
+    for (const auto& [f, k] : rows) m[f] = k;
+    return m;
+  }();
+  return flags;
+}
+
+}  // namespace
+
+const std::vector<std::string>& strInventoryObject() {
+  static const std::vector<std::string> captions = {
+      "",       "Bug",         "Bug",         "Bug",        "Bug",          "Bug",      "Bug",
+      "Bug",    "Bug",         "Rope",        "Stick",      "Broken Ladder", "Frog",    "Face",
+      "Scroll", "Bug",         "Bug",         "Diamond",    "Rope",         "Mould",    "Beard",
+      "hammer", "Knife",       "Diamond",     "Bug",        "Bug",          "Handle",   "Wing",
+      "Gem",    "Gem",         "Bucket",      "Wing",       "Puzzlepiece",  "Puzzlepiece", "Gem",
+      "Gem",    "Brick",       "Brick",       "handle",     "Brick",        "Brick",    "Key",
+      "Box",    "Lotion",      "Key",         "Handle",     "tarvish",      "tarvish",  "Scroll",
+      "Scroll", "Key",         "Scroll",      "Diamond",    "Scroll",       "Stick",    "Ladder",
+      "Head",   "Scroll",      "Bucket with water", "Diamond"};
+  return captions;
+}
+
+std::string pickUpFlag(int item) {
+  auto it = pickUpFlags().find(item);
+  return it == pickUpFlags().end() ? "" : it->second;
+}
+
+std::string sceneOf(const std::string& closeUp) {
+  static const std::map<int, std::vector<std::pair<int, int>>> groups = {
+      {1, {{1, 14}}},
+      {2, {{15, 24}}},
+      {3, {{25, 34}, {44, 44}, {61, 62}}},
+      {4, {{35, 43}, {45, 47}, {63, 64}}},
+      {5, {{48, 56}, {60, 60}, {87, 87}}},
+      {6, {{57, 59}, {67, 72}}},
+      {7, {{65, 65}, {73, 78}, {88, 95}}},
+      {9, {{66, 66}, {79, 86}}},
+  };
+  if (closeUp.rfind("zoom", 0) != 0) return "";
+  const int z = std::atoi(closeUp.c_str() + 4);
+  if (closeUp != zoom(z)) return "";
+  for (const auto& [scene, spans] : groups)
+    for (auto [a, b] : spans)
+      if (z >= a && z <= b) return n("main", scene);
+  return "";
+}
+
+const std::vector<LockRow>& lockRows() {
+  static const std::vector<LockRow> rows = {
+      {17, {5, 2, 3, 1}, "puzzlesolved27", "mcHint_04", 13, 0},
+      {20, {5, 2, 3, 4}, "puzzlesolved16", "mcHint_06", 17, 0},
+      {26, {3, 5, 4, 2}, "puzzlesolved21", "mcHint_07", 20, 0},
+      {32, {5, 4, 2, 6}, "puzzlesolved22", "mcHint_08", 23, 0},
+      {35, {6, 10, 3, 4, 2}, "num35_corrected", "mcHint_09", 26, 0},
+      {53, {4, 3, 1, 2}, "puzzlesolved49", "mcHint_15", 41, 0},
+      {69, {5, 2, 4, 1}, "puzzlesolved71", "mcHint_20", 44, 0},
+      {74, {4, 5, 2, 6, 6}, "puzzlesolved73", "mcHint_24", 49, 0},
+      {76, {8, 2, 4, 6}, "inervar7", "mcHint_25", 50, 49},
+      {81, {1, 2, 8, 2, 5, 6, 6, 3, 6}, "inervar10", "mcHint_26", 59, 48},
+      {82, {2, 3, 1, 5, 4}, "inervar9", "mcHint_27", 48, 51},
+  };
+  return rows;
+}
+
+const std::vector<TapRow>& tapRows() {
+  // zoom73's panel has four buttons, so its answer is written in their names, in the order the
+  // clue of iner8 shows them.
+  static const std::vector<TapRow> rows = {{52, 8, "n2n3n7", "inervar6", "mcHint_14"},
+                                           {73, 4, "n3n4n2n4", "inervar8", "mcHint_23"}};
+  return rows;
+}
+
+std::vector<int> routeStones(int route) {
+  std::vector<int> out;
+  const std::string s = ROUTES[route];
+  for (size_t i = 0; i < s.size();) {
+    size_t j = i + 1;
+    while (j < s.size() && s[j] != 'n') ++j;
+    out.push_back(std::atoi(s.substr(i + 1, j - i - 1).c_str()));
+    i = j;
+  }
+  return out;
+}
+
+engine::puzzles::LinkedLayout slideBoard63() {
+  return {{1, 2, 6, 4, 5, 3}, {4, 5, 3, 1, 2, 6}, {{5, 6}, {4, 6}, {4, 5}, {2, 3}, {1, 3}, {1, 2}}, 6};
+}
+
+engine::puzzles::Frames dragStart62() {
+  return {9, 9, 9, 9, 9, 9, 9, 9, 1, 2, 3, 7, 4, 5, 8, 6};
+}
+
+engine::puzzles::Frames dragGoal62() {
+  return {7, 3, 5, 8, 2, 4, 1, 6, 9, 9, 9, 9, 9, 9, 9, 9};
+}
+
+engine::puzzles::DragBoard dragBoard65() {
+  std::vector<int> own;
+  for (int k = 1; k <= PIECES_65; ++k) own.push_back(k);
+  return engine::puzzles::DragBoard(engine::puzzles::Frames(PIECES_65, 0),
+                                    engine::puzzles::Frames(own.begin(), own.end()), own);
+}
+
+std::vector<int> lampsLit65(const engine::puzzles::Board& board) {
+  std::vector<int> lit;
+  for (size_t l = 0; l < LAMPS_65.size(); ++l) {
+    bool all = true;
+    for (int q : LAMPS_65[l]) all = all && board.frame(q) != 0;
+    if (all) lit.push_back(int(l) + 1);
+  }
+  return lit;
+}
+
+engine::puzzles::GroupLayout ringBoard64() {
+  return {{10, 11, 3, 4, 5, 6, 7, 9, 1, 12, 2, 8},
+          {4, 7, 6, 12, 3, 9, 5, 11, 2, 8, 1, 10},
+          {{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}, {2, 6}, {7, 11}}};
+}
+
+engine::puzzles::GroupLayout shiftBoard66() {
+  return {{8, 4, 2, 7, 9, 3, 5, 6, 1},
+          {1, 3, 6, 8, 2, 9, 4, 7, 5},
+          {{1, 4, 7}, {2, 5, 8}, {3, 6, 9}, {3, 2, 1}, {6, 5, 4}, {9, 8, 7}}};
+}
+
+engine::puzzles::GroupLayout ringBoard86() {
+  engine::puzzles::GroupLayout l;
+  l.start = {1, 3, 3, 2, 2, 3, 1, 1, 3, 2, 1, 2, 2, 1, 3, 2, 1, 2, 3, 1, 3};
+  l.goal = {2, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 1, 1, 1, 1, 1, 1, 1};
+  for (int c = 1; c <= 7; ++c) l.groups.push_back({c, c + 7, c + 14});
+  l.groups.push_back({14, 13, 12, 11, 10, 9, 8});
+  // Buttons 9 to 15 turn columns 7 down to 1 the other way.
+  for (int k = 9; k <= 15; ++k) l.groups.push_back({16 - k + 14, 16 - k + 7, 16 - k});
+  l.groups.push_back({8, 9, 10, 11, 12, 13, 14});
+  return l;
+}
+
+engine::puzzles::LinkedLayout slideBoard87() {
+  return {{6, 7, 8, 9, 1, 2, 3, 4, 5},
+          {1, 2, 3, 4, 9, 5, 6, 7, 8},
+          {{2, 4, 5}, {1, 3}, {2, 5, 6}, {1, 5, 7}, {1, 3, 4, 6, 7, 9}, {3, 5, 9}, {4, 5, 8}, {7, 9}, {5, 6, 8}},
+          9};
+}
+
+std::vector<std::string> booleanKeys() {
+  std::set<std::string> keys;
+  for (int k = 1; k <= 90; ++k) keys.insert(solved(k));
+  for (int k = 1; k <= 85; ++k)
+    if (k != 65) keys.insert(hit(k));
+  for (int k = 1; k <= 85; ++k)
+    if (k != 55) keys.insert(n("obj_taken", k));
+  for (const char* k : {"obj_taken19a", "obj_taken33a", "obj_taken42a", "obj_taken48a", "obj_taken52a",
+                        "obj_taken54a", "obj_taken54b", "obj_taken54c", "obj_taken54d", "obj_taken5ii",
+                        "inervar2a", "promovar1", "promovar2"})
+    keys.insert(k);
+  for (int k = 1; k <= 10; ++k) {
+    keys.insert(n("obj_taken", k, "i"));
+    keys.insert(n("inervar", k));
+    keys.insert(n("bgvar", k));
+    keys.insert(n("clue_seen", k));
+    keys.insert(n("puzvar", k));
+    keys.insert(n("clue", k, "_saw"));
+  }
+  for (int k = 1; k <= 5; ++k) keys.insert(n("chall_var", k));
+  for (int k = 1; k <= 77; ++k) keys.insert(n("num", k, "_corrected"));
+  keys.insert("num211_corrected");
+  keys.insert("num212_corrected");
+  return {keys.begin(), keys.end()};
+}
+
+namespace {
+
+std::vector<engine::DropRule> dropRules() {
+  std::vector<engine::DropRule> out;
+  auto single = [&](const char* view, std::vector<int> items, int flagItem, const std::string& target,
+                    engine::At wait, engine::At from) {
+    engine::DropRule r;
+    r.view = view;
+    r.items = std::move(items);
+    r.flag = hit(flagItem);
+    r.target = target;
+    r.waitAt = wait;
+    r.playFrom = from;
+    r.lockInput = true;
+    out.push_back(std::move(r));
+  };
+  single("main2", {55}, 55, "ladderbg2", atFrame(1), atFrame(2));
+  single("main2", {56}, 56, "maindoor2", atFrame(1), atFrame(2));
+  single("zoom10", {30}, 30, "puz10", atFrame(1), atFrame(2));
+  single("zoom37", {58}, 58, "puz37", atFrame(1), atFrame(2));
+  single("zoom44", {21}, 21, "puz44", atFrame(1), atFrame(2));
+  single("zoom51", {44}, 44, "puz51", atFrame(1), atFrame(2));
+  single("zoom68", {45}, 45, "puz68", atFrame(1), atFrame(2));
+  single("zoom71", {43}, 43, "puz71", atFrame(1), atFrame(2));
+  single("zoom77", {50}, 50, "puz77", atFrame(1), atFrame(2));
+  single("zoom83", {52, 59}, 52, "puz83", atFrame(1), atFrame(2));
+  single("zoom84", {52, 59}, 59, "puz84", atFrame(1), atFrame(2));
+  single("iner1", {22}, 22, "stick1", atFrame(1), atFrame(2));
+  single("iner5", {41}, 41, "box5", atFrame(1), atFrame(2));
+  // The stick goes into the broken ladder first; the ropes wait for it (sockets below).
+  single("iner2", {54}, 54, "ladder2", inPhase("s1"), atLabel("p1"));
+  // The lever's two handles, whichever comes first takes the first place.
+  single("zoom67", {26, 38}, 26, "puz67", inPhase("s1"), atLabel("p1"));
+  single("zoom67", {26, 38}, 38, "puz67", inPhase("s2"), atLabel("p2"));
+  return out;
+}
+
+std::vector<engine::SocketTarget> socketTargets() {
+  std::vector<engine::SocketTarget> out;
+  // Sockets h1.. of a clip, filled in order by any of `items` (or each by its own item).
+  auto board = [&](const std::string& view, const std::string& target, std::vector<int> items,
+                   std::vector<int> flags, bool own, engine::At wait = atFrame(1),
+                   engine::At from = atFrame(2), std::vector<std::string> clips = {}) {
+    engine::SocketTarget t;
+    t.view = view;
+    t.target = target;
+    for (size_t k = 0; k < flags.size(); ++k) {
+      engine::Socket s;
+      s.flag = hit(flags[k]);
+      s.clip = clips.empty() ? n("h", int(k) + 1) : clips[k];
+      if (own) s.items = {flags[k]};
+      t.sockets.push_back(std::move(s));
+    }
+    if (!own) t.items = std::move(items);
+    t.waitAt = wait;
+    t.playFrom = from;
+    t.sound = "";
+    t.animated = true;
+    t.lockInput = true;
+    t.copiesByName = true;
+    out.push_back(std::move(t));
+  };
+  board("zoom19", "puz19", {17, 23}, {17, 23}, false);
+  board("zoom25", "puz25", {15, 16, 24, 25}, {15, 16, 24, 25}, false);
+  board("zoom36", "puz36", {28, 29, 34, 35}, {28, 29}, false);
+  board("zoom41", "puz41", {28, 29, 34, 35}, {34, 35}, false);
+  board("zoom42", "puz42", {}, {31, 27}, true);
+  board("zoom70", "puz70", {36, 37, 39, 40}, {36, 37, 39, 40}, false);
+  board("iner4", "head4", {}, {13, 20}, true);
+  board("iner2", "ladder2", {9, 18}, {9, 18}, false, inPhase("s2"), atLabel("p2"));
+  board("zoom28", "puz28", {}, {32, 33}, true, inPhase("s1"), atLabel("p1"));
+  // The eight bugs: two places in each phase of the board.
+  const char* phases[4][2] = {{"h1", "h2"}, {"g1", "g2"}, {"t1", "t2"}, {"i1", "i2"}};
+  for (int p = 0; p < 4; ++p)
+    board("zoom6", "puz6", {1, 2, 3, 4, 5, 6, 7, 8}, {2 * p + 1, 2 * p + 2}, false, inPhase(n("s", p + 1)),
+          atLabel(n("p", p + 1)), {phases[p][0], phases[p][1]});
+  return out;
+}
+
+std::vector<engine::ViewRow> viewRows() {
+  std::vector<engine::ViewRow> rows;
+  auto scene = [&](int s) -> engine::ViewRow& {
+    engine::ViewRow r;
+    r.label = n("main", s);
+    r.kind = engine::ViewKind::Scene;
+    rows.push_back(std::move(r));
+    return rows.back();
+  };
+  auto hide = [](engine::ViewRow& r, std::vector<std::string> names, const std::string& when) {
+    for (auto& name : names) r.hideWhen.push_back({std::move(name), when});
+  };
+  {
+    auto& r = scene(1);
+    for (int k : {1, 2, 3, 7, 8, 9, 11, 12, 13}) hide(r, {zoom(k)}, n("obj_taken", k));
+    hide(r, {"zoom4"}, "obj_taken4");
+    hide(r, {"zoom5"}, "obj_taken5");
+    hide(r, {"zoom10"}, "obj_taken10");
+  }
+  {
+    auto& r = scene(2);
+    hide(r, {"zoom22"}, solved(32));
+    hide(r, {"zoom23"}, "obj_taken23");
+    hide(r, {"zoom16"}, solved(20));
+    hide(r, {"zoom18"}, "obj_taken18");
+    hide(r, {"zoom17"}, "obj_taken17");
+    hide(r, {"zoom19"}, "obj_taken19&obj_taken19a");
+    hide(r, {"zoom20"}, "obj_taken20");
+    hide(r, {"ladderbg2.zoom21"}, solved(26));
+    r.hints.push_back({"mcHint_01", "!i55_hit|!i56_hit"});
+    r.states = {{"ladderbg2", "i55_hit"}, {"maindoor2", "i56_hit"}};
+  }
+  {
+    auto& r = scene(3);
+    hide(r, {"zoom30", "zoom31"}, solved(35));
+    hide(r, {"zoom27"}, solved(17));
+    hide(r, {"zoom25"}, "obj_taken25");
+    hide(r, {"zoom26"}, "obj_taken26");
+    hide(r, {"zoom32"}, "obj_taken32");
+    hide(r, {"zoom33"}, "obj_taken33&obj_taken33a");
+  }
+  {
+    auto& r = scene(4);
+    hide(r, {"zoom45"}, "obj_taken45");
+    hide(r, {"zoom40"}, "obj_taken40");
+    hide(r, {"zoom35"}, "obj_taken35");
+    hide(r, {"zoom36"}, "obj_taken36");
+    hide(r, {"zoom37"}, "obj_taken37");
+    hide(r, {"zoom41"}, "obj_taken41");
+    hide(r, {"zoom42"}, "obj_taken42&obj_taken42a");
+  }
+  {
+    auto& r = scene(5);
+    hide(r, {"zoom49"}, solved(53));
+    hide(r, {"zoom50"}, "obj_taken50");
+    hide(r, {"zoom52"}, "obj_taken52&obj_taken52a");
+    hide(r, {"zoom53"}, "obj_taken53");
+  }
+  {
+    auto& r = scene(6);
+    hide(r, {"zoom71"}, solved(69));
+    hide(r, {"zoom68"}, "obj_taken68");
+    hide(r, {"zoom69"}, "obj_taken69");
+    hide(r, {"zoom70"}, "obj_taken70");
+  }
+  {
+    auto& r = scene(7);
+    hide(r, {"zoom73"}, solved(74));
+    hide(r, {"zoom74"}, "obj_taken74");
+    hide(r, {"zoom76"}, "obj_taken76");
+  }
+  scene(8);
+  {
+    auto& r = scene(9);
+    hide(r, {"zoom84"}, solved(84));
+    hide(r, {"zoom83"}, solved(83));
+    hide(r, {"zoom81"}, "obj_taken81");
+    hide(r, {"zoom82"}, "obj_taken82");
+  }
+  for (int s = 10; s <= 12; ++s) scene(s);
+
+  engine::CloseUpTable t;
+  for (int z = 1; z <= 95; ++z) t.zooms.push_back(z);
+  t.back = sceneOf;
+  t.taken = pickUpFlag;
+  // The pick-up close-ups: the item is the close-up's clip itself.
+  t.lying = {{1, 1},   {2, 2},   {3, 3},   {7, 6},   {8, 7},   {9, 8},   {11, 9},
+             {12, 10}, {13, 11}, {18, 14}, {23, 18}, {40, 30}, {45, 35}, {50, 38}};
+  t.itemPath = [](int z, int) { return puz(z); };
+  for (int z : {16, 21, 22, 27, 30, 31, 49}) t.seen.push_back({z, solved(z)});
+  using Kind = engine::CloseUpMachine::Kind;
+  for (const LockRow& l : lockRows()) t.machines.push_back({l.n, Kind::Lock, solved(l.n), l.hint, l.clue});
+  for (const TapRow& p : tapRows()) t.machines.push_back({p.n, Kind::Taps, solved(p.n), p.hint, p.clue});
+  // Hint buttons of the drop targets and boards, hidden once their spot is done.
+  const std::pair<int, const char*> plainHints[] = {{6, "mcHint_02"},  {10, "mcHint_03"}, {19, "mcHint_05"},
+                                                    {36, "mcHint_10"}, {37, "mcHint_11"}, {41, "mcHint_12"},
+                                                    {44, "mcHint_13"}, {68, "mcHint_19"}, {70, "mcHint_21"},
+                                                    {71, "mcHint_22"}};
+  const std::map<int, std::string> doneOf = {{6, "i7_hit&i8_hit"}, {10, "i30_hit"}, {19, "i17_hit&i23_hit"},
+                                             {36, "i28_hit&i29_hit"}, {37, "i58_hit"}, {41, "i34_hit&i35_hit"},
+                                             {44, "i21_hit"}, {68, "i45_hit"}, {70, "i36_hit&i37_hit&i39_hit&i40_hit"},
+                                             {71, "i43_hit"}};
+  for (auto [z, h] : plainHints) {
+    std::string when = doneOf.at(z);
+    // Shown until every flag of the spot is set.
+    std::string shown;
+    for (size_t i = 0, j; i <= when.size(); i = j + 1) {
+      j = when.find('&', i);
+      if (j == std::string::npos) j = when.size();
+      shown += (shown.empty() ? "!" : "|!") + when.substr(i, j - i);
+    }
+    t.machines.push_back({z, Kind::Plain, "", h, shown});
+  }
+  for (auto& r : engine::closeUpRows(t)) {
+    // Both halves of zoom35's clue seen: its lock takes the code.
+    if (r.label == "zoom35") r.sets.push_back({"num35_corrected", "puzzlesolved30&puzzlesolved31"});
+    rows.push_back(std::move(r));
+  }
+  for (int k = 1; k <= 13; ++k) {
+    engine::ViewRow r;
+    r.label = n("iner", k);
+    r.kind = engine::ViewKind::Item;
+    rows.push_back(std::move(r));
+  }
+  return rows;
+}
+
+void addClips(engine::LevelSpec& spec) {
+  auto clip = [&](int k, const std::string& solvedFlag, std::vector<int> rewards,
+                  std::vector<std::string> children = {}) -> PuzzleClip& {
+    PuzzleClip p;
+    p.view = zoom(k);
+    p.solved = solvedFlag;
+    p.rewards = std::move(rewards);
+    p.rewardChildren = children.empty() && !p.rewards.empty() ? std::vector<std::string>{"mc"} : children;
+    p.machineCloseUpOnly = true;
+    return spec.puzzles[puz(k)] = p;
+  };
+  for (const LockRow& l : lockRows()) {
+    auto& p = clip(l.n, solved(l.n), {l.reward});
+    p.hint = l.hint;
+    engine::arms::CodeLock lock;
+    lock.num = int(l.answer.size());
+    lock.vstr = solved(l.n);
+    lock.ansarr = l.answer;
+    lock.cluestr = l.clue;
+    lock.Curname = "n";
+    lock.Llockname = "lock1";
+    p.lock = lock;
+    if (l.useUp) p.finish.useUp = {l.useUp};
+  }
+  for (const TapRow& t : tapRows()) {
+    auto& p = t.n == 52 ? clip(52, solved(52), {39, 40}, {"mc1", "mc2"}) : clip(73, solved(73), {});
+    p.hint = t.hint;
+    engine::arms::TapSequence seq;
+    for (int b = 1; b <= t.buttons; ++b) seq.buttons.push_back(n("n", b));
+    seq.strs = t.answer;
+    seq.clue = t.clue;
+    seq.solved = solved(t.n);
+    seq.sound = "";
+    seq.pressedFrame = 1;
+    seq.lockInput = false;
+    seq.progress = "loadMc";
+    seq.progressStep = 10;
+    seq.view = zoom(t.n);
+    seq.lockOnPlay = true;
+    p.taps = seq;
+    if (t.n == 73) p.finish.useUp = {53};
+  }
+  // Press-to-open clips.
+  clip(4, solved(4), {4}).clickOpen = solved(4);
+  clip(5, solved(5), {5}).clickOpen = solved(5);
+  clip(33, solved(33), {24, 25}, {"mc1", "mc2"}).clickOpen = solved(33);
+  // Single drop targets and socket boards, finished by their drop flags.
+  clip(10, "i30_hit", {58}).hint = "mcHint_03";
+  clip(37, "i58_hit", {28}).hint = "mcHint_11";
+  clip(44, "i21_hit", {}).finish.to = "main3";
+  clip(51, "i44_hit", {}).finish = {.sets = solved(51), .to = "main5"};
+  clip(68, "i45_hit", {43}).hint = "mcHint_19";
+  clip(71, "i43_hit", {}).finish.sets = solved(71);
+  clip(77, "i50_hit", {}).finish = {.sets = solved(77), .to = "main7"};
+  clip(19, "i17_hit&i23_hit", {15, 16}, {"mc1", "mc2"}).hint = "mcHint_05";
+  clip(25, "i15_hit&i16_hit&i24_hit&i25_hit", {19});
+  clip(36, "i28_hit&i29_hit", {27}).hint = "mcHint_10";
+  clip(41, "i34_hit&i35_hit", {31}).hint = "mcHint_12";
+  clip(42, "i31_hit&i27_hit", {32, 33}, {"mc1", "mc2"});
+  clip(70, "i36_hit&i37_hit&i39_hit&i40_hit", {45}).hint = "mcHint_21";
+  // The diamond sockets: the first back to main9, the second starts the ending.
+  for (int k : {83, 84}) {
+    auto& p = clip(k, hit(k == 83 ? 52 : 59), {});
+    p.end = [k](Step& step) {
+      auto& save = step.api.save();
+      save.set(solved(k));
+      if (!step.onView()) return;
+      if (save.flag(solved(83)) && save.flag(solved(84))) {
+        save.set("clue_seen5");
+        step.api.timeline().goTo("main11");
+      } else {
+        step.api.timeline().goTo("main9");
+      }
+    };
+  }
+  // The eight-bug board rests on its phases s1..s5; a full phase passes on at once.
+  auto& bugs = spec.puzzles["puz6"] = {.view = "zoom6", .hint = "mcHint_02"};
+  bugs.releaseAtEnd = false;
+  for (int p = 1; p <= 4; ++p)
+    bugs.steps[n("s", p)] = [p](Step& step) {
+      step.clip.stop();
+      if (p > 1) step.api.enabletrue();
+      if (step.api.save().flag(hit(2 * p - 1)) && step.api.save().flag(hit(2 * p))) step.clip.goTo(n("s", p + 1));
+    };
+  bugs.steps["s5"] = [](Step& step) {
+    step.clip.stop();
+    step.api.enabletrue();
+    step.hideOnView("mcHint_02");
+    step.goToFromView("main1");
+  };
+  // The lever view: two handles, then the lever, then the box.
+  auto& lever = spec.puzzles["puz67"] = {.view = "zoom67", .rewards = {42}, .rewardChildren = {"mc"}};
+  lever.stages = {{.label = "s1", .passWhen = "i26_hit", .passTo = "s2"},
+                  {.label = "s2", .passWhen = "i38_hit", .passTo = "s3"},
+                  {.label = "s3", .passWhen = solved(67), .passTo = "s4", .clickKey = solved(67)}};
+  lever.solved = "";
+
+  // Scene doors.
+  spec.puzzles["doorbg2"] = {.view = "main2", .solved = "bgvar2", .clickOpen = "bgvar2"};
+  auto opensAfter = [&](const char* door, const char* view, const char* flag, const char* after) {
+    auto& d = spec.puzzles[door] = {.view = view, .solved = flag};
+    d.start = [flag = std::string(flag), after = std::string(after)](Step& step) {
+      if (!step.api.save().flag(after)) return;
+      step.api.save().set(flag);
+      step.clip.play();
+    };
+  };
+  opensAfter("maindoor5", "main5", "bgvar5", "puzzlesolved51");
+  opensAfter("door7", "main7", "bgvar7", "puzzlesolved77");
+
+  // Item views.
+  spec.puzzles["stick1"] = {.view = "iner1", .solved = "i22_hit", .rewards = {54}, .rewardChildren = {"mc"}};
+  spec.puzzles["box5"] = {.view = "iner5", .solved = "i41_hit", .rewards = {57}, .rewardChildren = {"mc"}};
+  spec.puzzles["head4"] = {.view = "iner4", .solved = "i13_hit&i20_hit", .rewards = {56}, .rewardChildren = {"mc"}};
+  auto& ladder = spec.puzzles["ladder2"] = {.view = "iner2", .rewards = {55}, .rewardChildren = {"mc"}};
+  ladder.solved = "i9_hit&i18_hit";
+  const std::pair<const char*, std::pair<const char*, const char*>> scrolls[] = {
+      {"scroll3", {"iner3", "inervar3"}},  {"tick6", {"iner6", "inervar6"}},   {"direction7", {"iner7", "inervar7"}},
+      {"arrow8", {"iner8", "inervar8"}},   {"graph9", {"iner9", "inervar9"}},  {"insect10", {"iner10", "inervar10"}}};
+  for (const auto& [name, v] : scrolls) spec.puzzles[name] = {.view = v.first, .solved = v.second, .clickOpen = v.second};
+}
+
+void addGates(engine::LevelSpec& spec) {
+  struct GateRow {
+    int n, puzzle;
+    std::vector<int> rewards;
+  };
+  const GateRow gates[] = {{29, 62, {22}}, {39, 63, {29}}, {43, 64, {34}}, {48, 87, {36, 37}},
+                           {75, 65, {53}}, {79, 66, {51}}, {80, 86, {52}}};
+  for (const GateRow& r : gates) {
+    GateZoom g{.view = zoom(r.n), .puzzle = zoom(r.puzzle), .solved = solved(r.puzzle), .gate = solved(r.n)};
+    g.opened = "";
+    g.redirect = GateRedirect::Never;
+    g.rewards = r.rewards;
+    g.rewardChildren = r.rewards.size() == 2 ? std::vector<std::string>{"mc1", "mc2"} : std::vector<std::string>{"mc"};
+    g.hotSpot = g.view;
+    // The knife's gate takes the scroll of zoom18 out of the strip.
+    if (r.n == 29) g.finish.useUp = {14};
+    spec.gates[puz(r.n)] = g;
+  }
+  // zoom28 takes its two pieces first (s1), then tests puzzle 61 at s2 and sends the player there.
+  GateZoom g{.view = "zoom28", .puzzle = "zoom61", .solved = solved(61), .gate = solved(28),
+             .testLabel = "s2"};
+  g.opened = "";
+  g.rewardLabel = "p2";
+  g.releaseAtTest = true;
+  g.rewards = {21};
+  g.rewardChildren = {"mc"};
+  g.hotSpot = "zoom28";
+  // Both pieces in: every arrival passes on to the test stage at once.
+  g.steps["s1"] = [](Step& step) {
+    if (step.api.save().flag("i32_hit") && step.api.save().flag("i33_hit")) step.clip.goTo("s2");
+  };
+  spec.gates["puz28"] = g;
+}
+
+void addSkippables(engine::LevelSpec& spec) {
+  struct SkipRow {
+    int k;
+    int n;
+    const char* destination;
+    int video;
+    const char* hint;
+  };
+  const SkipRow skips[] = {{1, 61, "zoom28", 1, "mcHint_34"}, {2, 62, "zoom29", 2, "mcHint_16"},
+                           {3, 63, "zoom39", 3, ""},          {4, 64, "zoom43", 4, ""},
+                           {5, 65, "zoom75", 5, ""},          {6, 66, "zoom79", 6, ""},
+                           {7, 86, "zoom80", 0, ""},          {8, 87, "zoom48", 0, ""}};
+  for (const SkipRow& r : skips) {
+    engine::arms::SkippablePuzzle p{.k = r.k,
+                                    .view = zoom(r.n),
+                                    .clip = puz(r.n),
+                                    .solved = solved(r.n),
+                                    .destination = r.destination,
+                                    .video = r.video};
+    p.hintButton = r.hint;
+    p.clueToggle = r.n == 87;
+    namespace pz = engine::puzzles;
+    if (r.n == 62) {
+      // Inert until the scroll of iner3 is read, its pieces lying at the start meanwhile.
+      p.dormantUntil = "inervar3";
+      for (int f : dragStart62()) p.dormantLayout.push_back(f);
+    }
+    // The sliding boards glow the moving tile and test for the win 100 ms after each slide.
+    pz::BoardStyle slide;
+    slide.moveGlow = pz::glowOf(0x66CCFF, 1, 20, 2);
+    slide.settleMs = 100;
+    switch (r.n) {
+      case 63:
+        p.board = [slide](engine::LevelApi& api) { return pz::rig(api, pz::slideView, slide, slideBoard63()); };
+        break;
+      case 87:
+        p.board = [slide](engine::LevelApi& api) { return pz::rig(api, pz::slideView, slide, slideBoard87()); };
+        break;
+      case 62:
+        p.board = [](engine::LevelApi& api) {
+          pz::DragStyle drag;
+          drag.pieces = drag.places = "q";
+          drag.pieceFrame = drag.placedFrame = drag.emptyFrame = drag.filledFrame = 0;
+          drag.cellsArePieces = true;
+          drag.hitChild = "hit";
+          return pz::dragRig(api, drag, dragStart62(), dragGoal62(), std::vector<int>{},
+                             pz::DragBoard::Options{.emptyFrame = EMPTY_62});
+        };
+        break;
+      case 65:
+        p.board = [](engine::LevelApi& api) {
+          pz::DragStyle drag;
+          drag.pieceFrame = 1;
+          drag.placedFrame = 3;
+          drag.emptyFrame = 3;
+          drag.filledFrame = 2;
+          drag.testAfterGlide = true;
+          drag.settleMs = 100;
+          auto rig = pz::dragRig(api, drag, dragBoard65());
+          // A lamp lights once every place of its group is filled, and stays lit.
+          rig.drag->onDrop([&api, board = static_cast<const pz::DragBoard*>(rig.board.get())](int, int place) {
+            if (!place) return;
+            for (int l : lampsLit65(*board))
+              if (auto lamp = engine::asClipPtr(api.timeline().findQuiet(n("puz65.l", l)))) lamp->goTo(2);
+          });
+          return rig;
+        };
+        p.setup = [](platform::Clip& clip) {
+          for (size_t l = 1; l <= LAMPS_65.size(); ++l)
+            if (auto lamp = engine::asClipPtr(clip.child(n("l", int(l))))) lamp->goTo(1);
+        };
+        break;
+      case 64:
+        p.board = [](engine::LevelApi& api) {
+          pz::BoardStyle rings;
+          rings.buttonCount = 3;
+          rings.cellTurns = PAIR_CELLS_64;
+          return pz::rig(api, pz::turnView, rings, ringBoard64());
+        };
+        break;
+      case 66:
+        p.board = [](engine::LevelApi& api) { return pz::rig(api, pz::turnView, pz::BoardStyle{}, shiftBoard66()); };
+        break;
+      case 86:
+        p.board = [](engine::LevelApi& api) { return pz::rig(api, pz::turnView, pz::BoardStyle{}, ringBoard86()); };
+        break;
+      default:
+        break;
+    }
+    spec.skippables.push_back(p);
+  }
+  spec.timedPuzzle = 3;
+  spec.movePuzzle = 6;
+}
+
+}  // namespace
+
+engine::LevelSpec levelSpec() {
+  engine::LevelSpec spec;
+  spec.options.level = LEVEL;
+  spec.options.slotCount = SLOT_COUNT;
+  spec.options.instBackTarget = "stpromo";
+  spec.strip.captions = strInventoryObject();
+  spec.drops = dropRules();
+  spec.sockets = socketTargets();
+  spec.examine = {{10, "iner1", "main1"},  {11, "iner2", "main1"}, {14, "iner3", "main2"}, {19, "iner4", "main3"},
+                  {42, "iner5", "main6"},  {57, "iner6", "main6"}, {49, "iner7", "main7"}, {53, "iner8", "main7"},
+                  {51, "iner9", "main9"},  {48, "iner10", "main9"}};
+  // The examined items whose view handed out their new item leave the strip.
+  spec.reconsume = {{"obj_taken1i", 10}, {"obj_taken2i", 11}, {"obj_taken5i", 42}, {"obj_taken4i", 19}};
+  spec.reconsumeOnClose = true;
+  spec.nav.lastScene = 12;
+  spec.nav.extras = {{.name = "bmain1", .to = "main1"},
+                     {.name = "dmain3", .to = "main3"},
+                     {.name = "zoom21A", .to = "zoom22"}};
+  auto& row = spec.challenge.emplace(engine::challengeRow(LEVEL).value());
+  row.timedSolved = solved(63);
+  row.moveSolved = solved(66);
+  row.timedNoRewardMs = 100;
+  spec.rewardKey = pickUpFlag;
+
+  spec.views = viewRows();
+  spec.labels = {{"stpromo", engine::ViewKind::Story}};
+  addClips(spec);
+  addGates(spec);
+  addSkippables(spec);
+
+  engine::arms::TrapLives trap{.view = "main8",
+                               .lives = "trapcount1",
+                               .failures = "gtrapcount1",
+                               .panel = "eqypth_trap.txt",
+                               .tryButton = "tarv",
+                               .translated = {"Rlife", "tarv", "drowntxt"},
+                               .skipButton = "eqypth_trap.tskip1",
+                               .passed = solved(70)};
+  spec.traps.push_back(trap);
+
+  // The intro: no skip; at frame 26 its subtitle and the doubled English voice.
+  engine::StoryRow intro{.label = "stpromo"};
+  intro.story.clip = "gprst";
+  intro.story.seen = "clue_seen7";
+  intro.story.skipButton = "";
+  intro.story.voiceSound = "pr13start";
+  intro.story.voiceDoubled = true;
+  intro.story.voiceLoops = 0;
+  intro.story.cues = {{{INTRO_CUE}, {"dia1"}, true}};
+  intro.story.endDelayMs = 0;
+  intro.story.next = "game";
+  spec.stories.push_back(intro);
+
+  // The ending stops play first (the diamonds set, nothing else answers), then tells its story.
+  engine::StoryRow ending{.label = "main11", .stopsPlay = true, .language = true};
+  ending.story.clip = "gpr";
+  ending.story.seen = "clue_seen9";
+  ending.story.voiceClip = "mc1";
+  for (int k = 0; k < 9; ++k) ending.story.cues.push_back({{ENDING_CUES[k]}, {n("dia", k + 2)}});
+  ending.story.endDelayMs = 100;
+  ending.story.next = "cong";
+  spec.stories.push_back(ending);
+  spec.language = {{"main11", {"promoskip"}}};
+  return spec;
+}
+
+}  // namespace levels::level13

@@ -1,0 +1,210 @@
+// Level 13's tables: the boards take the moves their puzzles are known to need, the clues in the
+// art answer the locks and panels they belong to, the panels take their presses, and the ways
+// between the views are the level's own.
+#include "levels/level13/level13_data.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/puzzles/rotation_groups.h"
+#include "levels/level13/agamecontainer13.h"
+#include "levels/level_names.h"
+#include "platform/package/package_reader.h"
+#include "solve_board/board_catalog.h"
+#include "support/level_tables.h"
+#include "support/nav_lint.h"
+#include "support/tap_presses.h"
+
+namespace level13test {
+namespace {
+
+using namespace levels::level13;
+namespace pz = engine::puzzles;
+
+const platform::PackageDef& package() {
+  static const auto r =
+      platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level13/Cryptwork13.pkg");
+  EXPECT_TRUE(r.ok()) << r.error.describe();
+  return *r.package;
+}
+
+// The presses of a board's generated include, replayed on the level's data.
+std::pair<int, bool> replayInclude(const std::string& name) {
+  const auto* board = levels::catalogBoard(name);
+  EXPECT_TRUE(board) << name;
+  if (!board) return {0, false};
+  std::ifstream in(std::string(VELLORAN_SOURCE_DIR) + "/tests/walkthroughs/" + board->include);
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string bad;
+  auto presses = levels::catalogPresses(*board, text.str(), &bad);
+  EXPECT_EQ(bad, "") << name;
+  return board->replay(presses);
+}
+
+TEST(Level13Data, TheBoardsTakeTheMovesTheirPuzzlesNeed) {
+  const std::pair<const char*, int> fewest[] = {
+      {"level13.puz62", 8}, {"level13.puz63", 15}, {"level13.puz64", 19}, {"level13.puz65", 6}, {"level13.puz66", 7}, {"level13.puz86", 14},
+      {"level13.puz87", 24}};
+  for (const auto& [name, moves] : fewest) EXPECT_EQ(replayInclude(name), std::make_pair(moves, true)) << name;
+  EXPECT_LE(7, MOVES_66) << "the move challenge can be won";
+  for (const auto& l : {slideBoard63(), slideBoard87()}) EXPECT_TRUE(pz::linksValid(l.links, int(l.start.size())));
+  // Puzzle 86: a column down and up again, and the middle row both ways, restore the board.
+  auto l = ringBoard86();
+  pz::RotationGroups b(l.start, l.goal, l.groups);
+  b.rotate(1);
+  EXPECT_EQ((std::vector<int>{b.frame(1), b.frame(8), b.frame(15)}), (std::vector<int>{3, 1, 1}));
+  b.rotate(15);
+  b.rotate(8);
+  b.rotate(16);
+  for (int k = 1; k <= 21; ++k) EXPECT_EQ(b.frame(k), l.start[size_t(k - 1)]) << k;
+}
+
+TEST(Level13Data, PuzzleSixtyFivesLampsLightByTheirGroupsOfPlaces) {
+  struct Case {
+    std::vector<int> pieces;  // dropped, each on its own place
+    std::vector<int> lit;
+  };
+  const Case cases[] = {{{}, {}},           {{5}, {}},          {{2, 5}, {1}},      {{3, 5}, {2}},
+                        {{6}, {3}},         {{1}, {}},          {{1, 4}, {4}},      {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4}}};
+  for (const auto& c : cases) {
+    auto b = dragBoard65();
+    for (int k : c.pieces) EXPECT_EQ(b.drop(k, {k}), k);
+    EXPECT_EQ(lampsLit65(b), c.lit) << testing::PrintToString(c.pieces);
+  }
+  // A piece is refused by another piece's place.
+  auto b = dragBoard65();
+  EXPECT_EQ(b.drop(1, {2}), 0);
+}
+
+// The text a clip of the package writes, on any frame, by the placement's name.
+std::string textOf(const char* symbol, const char* name) {
+  const auto* s = package().symbol(symbol);
+  if (!s) return "no symbol " + std::string(symbol);
+  for (const auto& p : s->placements)
+    if (p.name == name) return p.text.text;
+  return "";
+}
+
+// The text the close-up `label` writes on the level timeline.
+std::string textOnView(const std::string& label, const std::string& name) {
+  const auto* tl = package().symbol("Level13");
+  const int frame = tl->labels.at(label);
+  for (const auto& p : tl->placements)
+    if (p.name == name && p.firstFrame <= frame && frame <= p.lastFrame) return p.text.text;
+  return "";
+}
+
+std::string code(int lock) {
+  for (const auto& l : lockRows())
+    if (l.n == lock) {
+      std::string s;
+      for (int a : l.answer) s += (s.empty() ? "" : " ") + std::to_string(a);
+      return s;
+    }
+  return "no lock " + std::to_string(lock);
+}
+
+TEST(Level13Data, TheCluesInTheArtAnswerTheLocks) {
+  // The clue close-ups each show their lock's code (zoom30 and zoom31 a half each).
+  const std::pair<int, int> views[] = {{16, 20}, {21, 26}, {22, 32}, {27, 17}, {49, 53}};
+  for (auto [view, lock] : views) EXPECT_EQ(textOnView(levels::zoom(view), "clue"), code(lock)) << view;
+  EXPECT_EQ(textOnView("zoom30", "clue") + " " + textOnView("zoom31", "clue"), code(35));
+  // The scrolls of the item views, and what the opened clips of zoom71 and zoom73 bring out.
+  EXPECT_EQ(textOf("Direction7", "clue"), code(76));
+  EXPECT_EQ(textOf("Graph9", "clue"), code(82));
+  EXPECT_EQ(textOf("Insect10", "clue"), code(81));
+  EXPECT_EQ(textOf("Puz71", "clue"), code(69));
+  EXPECT_EQ(textOf("Puz73", "clue"), code(74));
+  // The panels' orders, by the numbers their stones carry.
+  EXPECT_EQ(textOf("Tick6", "clue"), "2 3 7");
+  EXPECT_EQ(textOf("Arrow8", "clue"), "3 4 2 4");
+}
+
+TEST(Level13Data, ThePanelsTakeTheirPresses) {
+  Agamecontainer13 controller;
+  auto seq = [&](const char* clip) { return *controller.arms().puzzles.row(clip)->taps; };
+  struct Case {
+    const char* clip;
+    std::vector<std::string> presses;
+    std::pair<int, bool> result;
+  };
+  const Case cases[] = {
+      {"puz52", {"n2", "n3", "n7"}, {0, true}},
+      {"puz52", {"n2", "n4"}, {2, false}},
+      {"puz52", {"n1"}, {1, false}},
+      {"puz73", {"n3", "n4", "n2", "n4"}, {0, true}},
+      {"puz73", {"n3", "n4", "n4"}, {3, false}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(testsupport::tapPresses(seq(c.clip), c.presses), c.result) << c.clip;
+}
+
+TEST(Level13Data, TheRoutesAreEightStonesFromTheFirst) {
+  for (int r = 0; r < 3; ++r) {
+    const auto stones = routeStones(r);
+    ASSERT_EQ(stones.size(), 8u) << r;
+    EXPECT_EQ(stones.front(), 1) << r;
+    for (size_t i = 1; i < stones.size(); ++i) EXPECT_NE(stones[i], stones[i - 1]) << r;
+  }
+  EXPECT_EQ(std::string(ROUTES[0]).size(), 16u);
+  EXPECT_EQ(std::string(ROUTES[1]).size(), 17u);
+}
+
+TEST(Level13Data, TheWaysBetweenViewsAreTheLevelsOwn) {
+  Agamecontainer13 controller;
+  auto level = testsupport::navLevelOf(package(), controller);
+  level.backOf = [](const std::string& view) { return sceneOf(view); };
+  // By code: the boards and drops that send the player on, the puzzles' ways to their gates, the
+  // trap's end, the diamonds and the ending.
+  level.code = {{"zoom6", "main1"},   {"zoom44", "main3"},  {"zoom51", "main5"},  {"zoom77", "main7"},
+                {"zoom28", "zoom61"}, {"zoom61", "zoom28"}, {"zoom62", "zoom29"}, {"zoom63", "zoom39"},
+                {"zoom64", "zoom43"}, {"zoom65", "zoom75"}, {"zoom66", "zoom79"}, {"zoom86", "zoom80"},
+                {"zoom87", "zoom48"}, {"main8", "main9"},   {"zoom83", "main9"},  {"zoom84", "main9"},
+                {"zoom83", "main11"}, {"zoom84", "main11"}, {"main11", "cong", true}};
+  std::vector<testsupport::NavEdge> edges = {
+      // Forward in the open frames of the doors and the board; the ways back.
+      {"main1", "main2", "puz6", 34},
+      {"main2", "main3", "doorbg2", 10},
+      {"main2", "main4", "maindoor2", 10},
+      {"main3", "main5", "puz44", 10},
+      {"main5", "main7", "maindoor5", 10},
+      {"main7", "main8", "door7", 10},
+      {"main5", "main6"},
+      {"main2", "main1"},
+      {"main3", "main2"},
+      {"main4", "main2"},
+      {"main5", "main3"},
+      {"main6", "main5"},
+      {"main7", "main5"},
+      {"main8", "main7"},
+      {"main2", "zoom21", "ladderbg2", 10, "!puzzlesolved26"},
+      // The gates' copies on the scenes, and their waiting frames' ways into the puzzles.
+      {"main3", "zoom28", "puz28"},
+      {"main3", "zoom29", "puz29"},
+      {"main4", "zoom39", "puz39"},
+      {"main4", "zoom43", "puz43"},
+      {"main5", "zoom48", "puz48"},
+      {"main7", "zoom75", "puz75"},
+      {"main9", "zoom79", "puz79"},
+      {"main9", "zoom80", "puz80"},
+      {"zoom29", "zoom62", "puz29", 1},
+      {"zoom39", "zoom63", "puz39", 1},
+      {"zoom43", "zoom64", "puz43", 1},
+      {"zoom48", "zoom87", "puz48", 1},
+      {"zoom75", "zoom65", "puz75", 1},
+      {"zoom79", "zoom66", "puz79", 1},
+      {"zoom80", "zoom86", "puz80", 1}};
+  for (const auto& [label, row] : controller.views().rows()) {
+    if (row.back.empty()) continue;
+    edges.push_back({row.back, row.label, "", 0, "*"});
+    edges.push_back({row.label, row.back});
+  }
+  std::string issues;
+  for (const auto& i : testsupport::lintNavigation(level, edges)) issues += i + "\n";
+  EXPECT_EQ(issues, "");
+}
+
+}  // namespace
+}  // namespace level13test
