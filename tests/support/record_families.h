@@ -257,6 +257,32 @@ inline std::optional<LevelRecord> levelRecord(int level) {
                           span("square_hit", 1, 3), span("horn_hit", 1, 2), span("wheel_hit", 1, 2),
                           span("obj", 1, 46, "_taken"), one("obj52_taken"), one("den"), one("den1")},
                          {"obj1_taken", "obj46_taken", "obj52_taken"}};
+    case 14:
+      return LevelRecord{{one("arrShownHint2"),
+                          one("trapcount1"),
+                          one("gtrapcount1"),
+                          some("obj_taken", {{1, 54}, {56, 85}}),
+                          one("obj_taken21a"),
+                          one("obj_taken22a"),
+                          one("obj_taken54a"),
+                          one("obj_taken54b"),
+                          one("obj_taken54c"),
+                          one("obj_taken54d"),
+                          one("obj_taken75a"),
+                          one("obj_taken75b"),
+                          span("obj_taken", 1, 11, "i"),
+                          one("obj_taken5ii"),
+                          span("puzzlesolved", 1, 90),
+                          some("num", {{1, 77}, {211, 212}}, "_corrected"),
+                          some("i", {{1, 64}, {66, 85}}, "_hit"),
+                          span("inervar", 1, 10),
+                          one("inervar2a"),
+                          span("bgvar", 1, 10),
+                          span("clue_seen", 1, 10),
+                          span("clue", 1, 10, "_saw"),
+                          span("puzvar", 1, 10),
+                          span("promovar", 1, 2)},
+                         {"obj_taken2", "obj_taken78", "obj_taken2i", "obj_taken5i", "obj_taken75b"}};
     // The minimal level keeps nothing of its own.
     case 20:
       return LevelRecord{{}, {}};
