@@ -24,7 +24,8 @@ const std::map<std::string, int> fewest = {{"level01.puz65", 22},
 // The fewest moves of the boards whose exact search only the program runs.
 const std::map<std::string, int> offlineFewest = {{"level03.puz65", 18}, {"level03.puz66", 23},
                                                   {"level05.puz93", 23}, {"level09.puzz63", 31},
-                                                  {"level10.puzz73", 9}, {"level12.puz64", 25}};
+                                                  {"level10.puzz73", 9}, {"level12.puz64", 25},
+                                                  {"level14.puz62", 40}};
 
 std::vector<std::string> boardNames() {
   std::vector<std::string> names;

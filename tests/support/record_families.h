@@ -285,6 +285,33 @@ inline std::optional<LevelRecord> levelRecord(int level) {
                           span("puzvar", 1, 10),
                           span("promovar", 1, 2)},
                          {"obj_taken1", "obj_taken1i", "obj_taken81", "puzzlesolved70"}};
+    // Level 14's record is made as level 13's.
+    case 14:
+      return LevelRecord{{one("arrShownHint2"),
+                          one("trapcount1"),
+                          one("gtrapcount1"),
+                          some("obj_taken", {{1, 54}, {56, 85}}),
+                          one("obj_taken21a"),
+                          one("obj_taken22a"),
+                          one("obj_taken54a"),
+                          one("obj_taken54b"),
+                          one("obj_taken54c"),
+                          one("obj_taken54d"),
+                          one("obj_taken75a"),
+                          one("obj_taken75b"),
+                          span("obj_taken", 1, 11, "i"),
+                          one("obj_taken5ii"),
+                          span("puzzlesolved", 1, 90),
+                          some("num", {{1, 77}, {211, 212}}, "_corrected"),
+                          some("i", {{1, 64}, {66, 85}}, "_hit"),
+                          span("inervar", 1, 10),
+                          one("inervar2a"),
+                          span("bgvar", 1, 10),
+                          span("clue_seen", 1, 10),
+                          span("clue", 1, 10, "_saw"),
+                          span("puzvar", 1, 10),
+                          span("promovar", 1, 2)},
+                         {"obj_taken2", "obj_taken78", "obj_taken2i", "obj_taken5i", "obj_taken75b"}};
     // The minimal level keeps nothing of its own.
     case 20:
       return LevelRecord{{}, {}};

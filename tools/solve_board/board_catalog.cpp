@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <chrono>
+#include <map>
 #include <sstream>
 
 #include "engine/puzzles/cycling_buttons.h"
@@ -24,6 +25,7 @@
 #include "levels/level11/level11_data.h"
 #include "levels/level12/level12_data.h"
 #include "levels/level13/level13_data.h"
+#include "levels/level14/level14_data.h"
 
 namespace levels {
 
@@ -191,6 +193,104 @@ CatalogBoard tokens61() {
       }
     }
     return s;
+  };
+  return b;
+}
+
+// Level 14's track: twelve pieces of four kinds on a ring of 27 cells with two dead ends, each
+// kind to the next corner. Going round the ring the kinds stand 1, 3, 2, 4 and must end 2, 4, 3, 1:
+// kinds 1 and 3 change places, which only a dead end allows. Beyond an exact search, and beyond a
+// best-first search by the places still wrong, the way is found in stages (kind 3 into the long
+// dead end, kind 1 past its mouth, kind 3 out behind it, then the goal), each best first by how
+// far the pieces of each kind that stage names still have to go along the track, blocking aside.
+CatalogBoard track64() {
+  auto make = [] { return level14::makeDirectionBoard(level14::directionBoard64()); };
+  CatalogBoard b =
+      entry("level14.puz64", "${L}.puz64", true, "level14/puz64.solution.walk", make, Search::InStages, 2);
+  b.solve = [make](pz::SolveLimits limits) {
+    limits.shortest = false;
+    const auto layout = level14::directionBoard64();
+    const int cells = int(layout.steps.size()), empty = layout.emptyFrame;
+    std::vector<std::vector<int>> dist(size_t(cells + 1), std::vector<int>(size_t(cells + 1), 1 << 20));
+    for (int from = 1; from <= cells; ++from) {
+      std::vector<int> queue = {from};
+      dist[size_t(from)][size_t(from)] = 0;
+      for (size_t i = 0; i < queue.size(); ++i)
+        for (int to : layout.steps[size_t(queue[i] - 1)])
+          if (to && dist[size_t(from)][size_t(to)] > dist[size_t(from)][size_t(queue[i])] + 1) {
+            dist[size_t(from)][size_t(to)] = dist[size_t(from)][size_t(queue[i])] + 1;
+            queue.push_back(to);
+          }
+    }
+    // Each stage: the cells it fills with a kind (kind -> cells), the others left as they come.
+    const std::vector<std::map<int, std::vector<int>>> stages = {
+        {{3, {7, 6, 10}}},
+        {{3, {7, 6, 10}}, {1, {19, 22, 27}}},
+        {{1, {19, 22, 27}}, {3, {14, 9, 5}}},
+        {{2, {1, 2, 8}}, {4, {4, 5, 9}}, {1, {21, 23, 24}}, {3, {22, 26, 27}}}};
+    pz::SearchSpec spec;
+    spec.next = [&layout, cells, empty](const pz::Frames& f, const std::function<void(const pz::Frames&)>& emit) {
+      for (int c = 1; c <= cells; ++c) {
+        if (f[size_t(c - 1)] == empty) continue;
+        for (int to : layout.steps[size_t(c - 1)])
+          if (to && f[size_t(to - 1)] == empty) {
+            auto g = f;
+            std::swap(g[size_t(c - 1)], g[size_t(to - 1)]);
+            emit(g);
+          }
+      }
+    };
+    pz::Solution all;
+    all.shortest = false;
+    pz::Frames at = layout.start;
+    for (const auto& stage : stages) {
+      spec.guide = [&dist, &stage, cells](const pz::Frames& f) {
+        int total = 0;
+        for (const auto& [kind, goal] : stage) {
+          std::vector<int> pieces;
+          for (int c = 1; c <= cells; ++c)
+            if (f[size_t(c - 1)] == kind) pieces.push_back(c);
+          std::vector<int> order(goal);
+          std::sort(order.begin(), order.end());
+          int best = 1 << 20;
+          do {
+            int sum = 0;
+            for (size_t i = 0; i < pieces.size() && i < order.size(); ++i)
+              sum += dist[size_t(pieces[i])][size_t(order[i])];
+            best = std::min(best, sum);
+          } while (std::next_permutation(order.begin(), order.end()));
+          total += best;
+        }
+        return total;
+      };
+      pz::Frames goal(size_t(cells), 0);
+      for (const auto& [kind, goalCells] : stage)
+        for (int c : goalCells) goal[size_t(c - 1)] = kind;
+      pz::DirectionBoard part(at, goal, layout.steps, empty, level14::directionOptions());
+      auto s = pz::searchFrames(part, spec, limits);
+      all.states += s.states;
+      if (!s.found) {
+        all.why = s.why;
+        return all;
+      }
+      all.path.insert(all.path.end(), s.path.begin(), s.path.end());
+      if (!s.path.empty()) at = s.path.back();
+    }
+    all.found = true;
+    // The presses of each step: the piece that moved, then the direction it took.
+    at = layout.start;
+    for (const auto& next : all.path) {
+      int from = 0, to = 0;
+      for (int c = 1; c <= cells; ++c)
+        if (at[size_t(c - 1)] != next[size_t(c - 1)]) (next[size_t(c - 1)] == empty ? from : to) = c;
+      for (int d = 0; d < 4; ++d)
+        if (layout.steps[size_t(from - 1)][size_t(d)] == to) {
+          all.presses.push_back({false, from, 0});
+          all.presses.push_back({true, d + 1, 0});
+        }
+      at = next;
+    }
+    return all;
   };
   return b;
 }
@@ -628,6 +728,21 @@ std::vector<CatalogBoard> build() {
         return pz::SwapBoard(d.start, d.goal);
       },
       Search::ShortestOffline));
+  out.push_back(entry("level14.puz61", "${L}.puz61", true, "level14/puz61.solution.walk",
+                      [] { return level14::makeDirectionBoard(level14::directionBoard61()); }));
+  // Eight pieces on twenty cells: the exact search is the program's.
+  out.push_back(entry(
+      "level14.puz62", "${L}.puz62", true, "level14/puz62.solution.walk",
+      [] {
+        auto d = level14::tokenBoard62();
+        return pz::TokenBoard(d.start, d.goal, d.links, d.emptyFrame, level14::tokenOptions62());
+      },
+      Search::ShortestOffline));
+  out.push_back(entry("level14.puz63", "${L}.puz63", true, "level14/puz63.solution.walk", [] {
+    auto d = level14::slideBoard63();
+    return pz::SlidingTiles(d.start, d.goal, d.links, d.emptyFrame);
+  }));
+  out.push_back(track64());
   return out;
 }
 

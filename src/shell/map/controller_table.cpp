@@ -14,6 +14,7 @@
 #include "levels/level11/agamecontainer11.h"
 #include "levels/level12/agamecontainer12.h"
 #include "levels/level13/agamecontainer13.h"
+#include "levels/level14/agamecontainer14.h"
 #include "levels/level20/agamecontainer20.h"
 #include "shell/map/placeholder_level.h"
 
@@ -44,7 +45,7 @@ ControllerTable defaultControllerTable() {
   t[11] = [] { return std::make_unique<levels::level11::Agamecontainer11>(); };
   t[12] = [] { return std::make_unique<levels::level12::Agamecontainer12>(); };
   t[13] = [] { return std::make_unique<levels::level13::Agamecontainer13>(); };
-  t[14] = placeholder<14>();
+  t[14] = [] { return std::make_unique<levels::level14::Agamecontainer14>(); };
   t[15] = placeholder<15>();
   t[16] = placeholder<16>();
   t[17] = placeholder<17>();
@@ -60,7 +61,7 @@ ControllerTable defaultControllerTable() {
 }
 
 bool isPlaceholderLevel(int level) {
-  return level >= 14 && level <= 25 && level != 20;
+  return level >= 15 && level <= 25 && level != 20;
 }
 
 }  // namespace shell

@@ -1,0 +1,260 @@
+#include "levels/level14/agamecontainer14.h"
+
+#include "engine/arms/arm_util.h"
+#include "engine/clip_util.h"
+#include "platform/core/input.h"
+
+namespace levels::level14 {
+
+using engine::arms::setVisible;
+
+namespace {
+
+constexpr const char* KEY = "level14";
+constexpr const char* TRAP = "gtrapcount1";
+constexpr int LOOP_MS = 120;
+constexpr int STONE_WAIT_MS = 1300;
+constexpr int TRY_STONE2_MS = 300;
+constexpr int PASS_MS = 200;
+// The dial's positions in the order they light their lamps.
+constexpr int DIAL_ORDER[6] = {5, 3, 2, 6, 4, 1};
+
+std::string num(const std::string& prefix, int k) {
+  return prefix + std::to_string(k);
+}
+
+void stopAt(const platform::ClipPtr& c, int frame) {
+  if (!c) return;
+  c->goTo(frame);
+  c->stop();
+}
+
+}  // namespace
+
+Agamecontainer14::Agamecontainer14() {
+  auto spec = levelSpec();
+  spec.handler("main1") = [this] { main1Handler(); };
+  spec.trap(TRAP).onSkip = [this] {
+    stopLoop();
+    views().laterWhileShown(PASS_MS, [this] { timeline().goTo("main3"); });
+  };
+  auto& lever = spec.puzzle("puz51");
+  lever.steps["s1"] = [](Step& step) {
+    step.clip.stop();
+    if (auto load = step.api.timeline().findQuiet("loadMc"); load && step.onView()) setVisible(load, false);
+    step.api.enabletrue();
+    if (step.api.save().flag("i41_hit")) step.clip.goTo("s2");
+  };
+  lever.steps["s2"] = [this](Step& step) { puz51fun2(step); };
+  lever.steps["s3"] = [](Step& step) {
+    step.clip.stop();
+    if (!step.onView()) return;
+    if (auto load = engine::asClipPtr(step.api.timeline().findQuiet("loadMc"))) {
+      setVisible(load, true);
+      stopAt(load, load->totalFrames());
+    }
+    // The hint stays shown once the lever is pulled.
+    if (auto hint = step.api.timeline().findQuiet("mcHint_20")) setVisible(hint, true);
+  };
+  spec.puzzle("puz76").start = [this](Step& step) { startpuz76(step); };
+  // The engine adds the challenge panels after the skip panel; on zoom63 the skip panel lies above.
+  spec.handler("zoom63") = [this] {
+    if (auto skip = timeline().findQuiet("mcSkip")) timeline().bringToFront(skip);
+  };
+  apply(std::move(spec));
+}
+
+Agamecontainer14::~Agamecontainer14() = default;
+
+void Agamecontainer14::resets() {
+  Agamecontainer::resets();
+  clkcount_ = curbtn_ = 0;
+  for (bool& g : go_) g = false;
+  dummy_ = false;
+  stopLoop();
+}
+
+// ---------------------------------------------------------------- the mountain trap
+
+void Agamecontainer14::main1Handler() {
+  if (sharedobj.flag("puzzlesolved70")) return;  // the row's relay moves on to main2
+  for (bool& g : go_) g = false;
+  clkcount_ = curbtn_ = 0;
+  dummy_ = false;
+  arms().traps.enter(TRAP);
+  // The overlap test every 120 ms while the scene is shown; entering again replaces it.
+  const uint64_t gen = ++loop_;
+  looping_ = true;
+  views().whileShown(LOOP_MS, [this, gen] {
+    if (looping_ && gen == loop_) diefun();
+  });
+  if (auto hero = needClip("mount_trap.hero")) {
+    for (int k = 1; k <= 8; ++k)
+      hero->bindFrame(num("s", k), KEY, [this, k](platform::Clip&) { herofun(k); });
+    stopAt(hero, 1);
+  }
+  for (int b = 1; b <= 2; ++b)
+    engine::arms::armButton(*this, need(num("mount_trap.btn", b)), "click", KEY, [this, b] { mvherofun(b); });
+  engine::arms::armButton(*this, need("mount_trap.txt.tarv"), "click", KEY, [this] { tryagain1(); });
+  // stone2 waits 1300 ms each time it comes to frame 1, the frame it stands on now included.
+  arms().hazards.start({"mount_trap.stone2", {{1, STONE_WAIT_MS}}});
+  LanguageFun();
+}
+
+void Agamecontainer14::mvherofun(int button) {
+  curbtn_ = button;
+  const bool due = clkcount_ < 9 && (button == 1 ? clkcount_ % 2 == 0 : clkcount_ % 2 == 1);
+  if (due) ++clkcount_;
+  enablefalse();
+  auto hero = needClip("mount_trap.hero");
+  const std::string at = hero ? hero->currentLabel() : "";
+  const int stage = at.size() == 2 && at[0] == 's' ? at[1] - '0' : 0;
+  if (stage >= 1 && stage <= 8) {
+    herofun(stage);
+  } else {
+    enabletrue();
+  }
+}
+
+void Agamecontainer14::herofun(int stage) {
+  auto hero = needClip("mount_trap.hero");
+  if (!hero) return;
+  hero->stop();
+  enabletrue();
+  if (stage <= 7) {
+    if (curbtn_ == (stage % 2 == 1 ? 1 : 2) && !go_[stage] && clkcount_ == stage) {
+      enablefalse();
+      hero->playFrom(num("p", stage));
+      go_[stage] = true;
+      diefun();
+    }
+    return;
+  }
+  for (int k = 1; k <= 7; ++k)
+    if (!go_[k]) return;
+  passTrap();
+}
+
+void Agamecontainer14::diefun() {
+  auto hero = need("mount_trap.hero");
+  if (!hero || !looping_) return;
+  for (const char* stone : {"mount_trap.stone1", "mount_trap.stone2"}) {
+    auto s = need(stone);
+    if (s && platform::hitTestShapes(*hero, *s)) fall();
+  }
+}
+
+void Agamecontainer14::fall() {
+  for (bool& g : go_) g = false;
+  clkcount_ = curbtn_ = 0;
+  // The fall counts once until the try button.
+  arms().traps.fail(TRAP, !dummy_);
+  dummy_ = true;
+  if (auto hero = needClip("mount_trap.hero")) stopAt(hero, 1);
+  stopAt(needClip("mount_trap.stone2"), 1);
+  stopAt(needClip("mount_trap.stone1"), 1);
+  if (sharedobj.flag("puzzlesolved70")) showNeeded("mount_trap.tskip1", false);
+}
+
+void Agamecontainer14::tryagain1() {
+  showNeeded("mount_trap.txt", false);
+  if (auto s1 = needClip("mount_trap.stone1")) s1->playFrom(1);
+  views().laterWhileShown(TRY_STONE2_MS, [this] {
+    if (auto s2 = needClip("mount_trap.stone2")) s2->playFrom(1);
+  });
+  dummy_ = false;
+}
+
+void Agamecontainer14::passTrap() {
+  sharedobj.set("puzzlesolved70");
+  stopLoop();
+  views().laterWhileShown(PASS_MS, [this] { timeline().goTo("main3"); });
+}
+
+void Agamecontainer14::stopLoop() {
+  looping_ = false;
+  ++loop_;
+}
+
+// ---------------------------------------------------------------- the lever panel
+
+void Agamecontainer14::puz51fun2(Step& step) {
+  step.clip.stop();
+  step.api.enabletrue();
+  if (!step.onView()) {
+    if (sharedobj.flag("clue_seen3")) step.clip.goTo("s3");
+    return;
+  }
+  const bool clue = sharedobj.flag("puzzlesolved69");
+  if (auto load = needClip("loadMc")) {
+    setVisible(load, true);
+    stopAt(load, 1);
+  }
+  showNeeded("mcHint_20", clue);
+  if (sharedobj.flag("clue_seen3")) {
+    step.clip.goTo("s3");
+    return;
+  }
+  if (!clue) return;
+  auto self = engine::shared(step.clip);
+  for (const auto& row : tapRows())
+    if (row.n == 51) arms().taps.arm(self, tapSequence(row));
+  engine::arms::armButton(*this, need("puz51.lever"), "click", KEY, [this] { puz51leverfun(); });
+}
+
+void Agamecontainer14::puz51leverfun() {
+  if (!sharedobj.flag("puzzlesolved51")) return;
+  sharedobj.set("clue_seen3");
+  views().laterWhileShown(100, [this] {
+    enablefalse();
+    if (auto panel = needClip("puz51")) panel->playFrom("p2");
+  });
+}
+
+// ---------------------------------------------------------------- the dial
+
+bool Agamecontainer14::dialLit(int k) const {
+  auto lamp = engine::asClipPtr(const_cast<Agamecontainer14*>(this)->timeline().findQuiet(num("puz76.n", k)));
+  return lamp && lamp->currentFrame() == 2;
+}
+
+void Agamecontainer14::startpuz76(Step& step) {
+  if (auto g1 = needClip("puz76.g1")) g1->stop();
+  for (int k = 1; k <= 6; ++k) stopAt(needClip(num("puz76.n", k)), 1);
+  if (!step.onView()) return;
+  enabletrue();
+  if (sharedobj.flag("inervar6"))
+    engine::arms::armButton(*this, need("puz76.g1"), "click", KEY, [this] { clkfun(); });
+}
+
+void Agamecontainer14::clkfun() {
+  auto g1 = needClip("puz76.g1");
+  if (!g1) return;
+  stopAt(g1, g1->currentFrame() >= g1->totalFrames() ? 1 : g1->currentFrame() + 1);
+  enabletrue();
+  engine::arms::armButton(*this, need("puz76.btn1"), "click", KEY, [this] { puz76z3fun(); });
+}
+
+void Agamecontainer14::puz76z3fun() {
+  auto g1 = needClip("puz76.g1");
+  if (!g1 || sharedobj.flag("puzzlesolved76")) return;
+  const int g = g1->currentFrame();
+  // The first rule that holds: the next position of the order lights its lamp once the lamps
+  // before it are lit; position 5, the first, always lights; anything else puts all out.
+  for (int i = 0; i < 6; ++i) {
+    bool before = true;
+    for (int j = 0; j < i; ++j) before = before && dialLit(DIAL_ORDER[j]);
+    if (!before || g != DIAL_ORDER[i]) continue;
+    stopAt(needClip(num("puz76.n", g)), 2);
+    if (i == 5) {
+      sharedobj.set("puzzlesolved76");
+      views().laterWhileShown(100, [this] {
+        if (auto p = needClip("puz76")) p->playFrom(2);
+      });
+    }
+    return;
+  }
+  for (int k = 1; k <= 6; ++k) stopAt(needClip(num("puz76.n", k)), 1);
+}
+
+}  // namespace levels::level14

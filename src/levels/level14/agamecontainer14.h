@@ -1,0 +1,58 @@
+#pragma once
+// Level 14's controller: its description (levelSpec) on the engine, and what is its own: the
+// mountain trap of main1, the lever panel of zoom51, the dial of zoom76, and the skip panel that
+// zoom63 puts back above its challenge panels.
+#include <cstdint>
+#include <string>
+
+#include "engine/agamecontainer.h"
+#include "engine/arms/puzzle_clip.h"
+#include "levels/level14/level14_data.h"
+
+namespace levels::level14 {
+
+class Agamecontainer14 : public engine::Agamecontainer {
+ public:
+  Agamecontainer14();
+  ~Agamecontainer14() override;
+
+  // State the tests look at.
+  int trapPresses() const { return clkcount_; }
+  bool trapLooping() const { return looping_; }
+  bool fallCounted() const { return dummy_; }
+  // The dial's lights, by position 1..6.
+  bool dialLit(int k) const;
+
+ protected:
+  void resets() override;
+
+ private:
+  using Step = engine::arms::PuzzleStep;
+
+  // The mountain trap.
+  void main1Handler();
+  void mvherofun(int button);
+  void herofun(int stage);
+  void diefun();
+  void fall();
+  void tryagain1();
+  void passTrap();
+  void stopLoop();
+
+  // The lever panel of zoom51.
+  void puz51fun2(Step& step);
+  void puz51leverfun();
+
+  // The dial of zoom76.
+  void startpuz76(Step& step);
+  void clkfun();
+  void puz76z3fun();
+
+  int clkcount_ = 0, curbtn_ = 0;
+  bool go_[9] = {};
+  bool dummy_ = false;
+  bool looping_ = false;
+  uint64_t loop_ = 0;  // generation of the overlap loop: a stopped loop's ticks do nothing
+};
+
+}  // namespace levels::level14

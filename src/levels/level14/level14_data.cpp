@@ -1,0 +1,818 @@
+#include "levels/level14/level14_data.h"
+
+#include <map>
+#include <set>
+
+#include "engine/agamecontainer.h"
+#include "engine/challenge/challenge_row.h"
+#include "engine/clip_util.h"
+#include "engine/conditions.h"
+#include "engine/puzzles/board_view.h"
+#include "engine/puzzles/sliding_tiles.h"
+
+namespace levels::level14 {
+
+using engine::atFrame;
+using engine::atLabel;
+using engine::arms::GateFlagAt;
+using engine::arms::GateRedirect;
+using engine::arms::GateZoom;
+using engine::arms::PuzzleClip;
+using Step = engine::arms::PuzzleStep;
+namespace pz = engine::puzzles;
+
+namespace {
+std::string num(const char* prefix, int k) {
+  return prefix + std::to_string(k);
+}
+std::string zoom(int k) {
+  return num("zoom", k);
+}
+std::string solved(int k) {
+  return num("puzzlesolved", k);
+}
+std::string hit(int item) {
+  return num("i", item) + "_hit";
+}
+std::string taken(int zoomN) {
+  return num("obj_taken", zoomN);
+}
+std::string hintNo(int k) {
+  return (k < 10 ? "mcHint_0" : "mcHint_") + std::to_string(k);
+}
+}  // namespace
+
+const std::vector<std::string>& strInventoryObject() {
+  static const std::vector<std::string> captions = [] {
+    std::vector<std::string> c(ITEM_COUNT + 1, "");
+    for (int f : {1, 2, 6, 7, 15, 16, 34, 42, 45, 52}) c[size_t(f)] = "Diamond";
+    for (int f : {3, 4, 5, 9, 10, 33}) c[size_t(f)] = "Stone";
+    c[8] = "Bracelet";
+    for (int f : {11, 37, 53}) c[size_t(f)] = "Scroll";
+    c[12] = "Treasure Chest";
+    for (int f : {13, 14, 46, 47, 48}) c[size_t(f)] = "Gem";
+    c[17] = c[26] = "Staff";
+    c[18] = "Shield";
+    c[19] = "Wheel";
+    c[20] = "Mushroom";
+    c[21] = c[39] = "Key";
+    c[22] = "Knife";
+    for (int f : {23, 25, 31}) c[size_t(f)] = "Wood Piece";
+    c[24] = "Gold Bar";
+    for (int f : {27, 28, 29, 32, 44}) c[size_t(f)] = "Button";
+    c[30] = "Mask";
+    c[35] = "tarvish";  // as the level writes it; no pick-up gives this picture
+    c[36] = "Iceberg";
+    for (int f : {38, 40, 49, 50}) c[size_t(f)] = "Coin Piece";
+    c[41] = "Lever";
+    c[43] = "Handle";
+    c[51] = "Palm Leaf";
+    return c;
+  }();
+  return captions;
+}
+
+std::string sceneOf(const std::string& closeUp) {
+  static const std::map<std::string, std::string> back = [] {
+    std::map<std::string, std::string> m;
+    auto add = [&m](int scene, std::initializer_list<std::pair<int, int>> ranges) {
+      for (auto [a, b] : ranges)
+        for (int z = a; z <= b; ++z) m[zoom(z)] = num("main", scene);
+    };
+    add(3, {{1, 8}, {36, 36}});
+    add(4, {{9, 17}});
+    add(5, {{18, 24}, {52, 52}, {60, 60}, {87, 87}});
+    add(6, {{25, 35}});
+    add(7, {{37, 50}, {61, 61}, {65, 68}, {88, 95}});
+    add(8, {{51, 51}, {53, 59}});
+    add(9, {{62, 64}, {69, 86}});
+    return m;
+  }();
+  auto it = back.find(closeUp);
+  return it == back.end() ? "" : it->second;
+}
+
+// ---------------------------------------------------------------- boards
+
+namespace {
+// Up, right, down, left of each cell of a grid numbered row by row; 0 off the grid.
+std::vector<std::vector<int>> gridSteps(int rows, int cols) {
+  std::vector<std::vector<int>> steps;
+  for (int c = 1; c <= rows * cols; ++c) {
+    const int r = (c - 1) / cols, col = (c - 1) % cols;
+    steps.push_back({r > 0 ? c - cols : 0, col < cols - 1 ? c + 1 : 0, r < rows - 1 ? c + cols : 0,
+                     col > 0 ? c - 1 : 0});
+  }
+  return steps;
+}
+pz::Links gridLinks(int rows, int cols) {
+  pz::Links links;
+  for (const auto& s : gridSteps(rows, cols)) {
+    std::vector<int> l;
+    // Up, down, left, right: the order the level tables list neighbours in does not change a move.
+    for (int n : s)
+      if (n) l.push_back(n);
+    links.push_back(l);
+  }
+  return links;
+}
+}  // namespace
+
+pz::StepLayout directionBoard61() {
+  pz::StepLayout l;
+  l.start.assign(25, 5);
+  l.start[0] = 1;
+  l.start[2] = 3;
+  l.start[4] = 2;
+  l.start[8] = 4;
+  // The level looks at the four goal cells only; with four pieces every other cell is then empty,
+  // so the goal is one exact arrangement (which lets the solver search from both ends).
+  l.goal.assign(25, 5);
+  l.goal[17] = 1;
+  l.goal[16] = 2;
+  l.goal[22] = 3;
+  l.goal[18] = 4;
+  l.steps = gridSteps(5, 5);
+  l.emptyFrame = 5;
+  return l;
+}
+
+pz::StepLayout directionBoard64() {
+  pz::StepLayout l;
+  // A ring of eighteen cells with two dead-end branches.
+  l.steps = {{0, 2, 8, 0},    {0, 3, 0, 1},    {0, 4, 0, 2},    {0, 5, 0, 3},    {0, 0, 9, 4},
+             {0, 7, 10, 0},   {0, 0, 0, 6},    {1, 0, 13, 0},   {5, 0, 14, 0},   {6, 0, 16, 0},
+             {0, 12, 17, 0},  {0, 13, 0, 11},  {8, 0, 18, 12},  {9, 15, 19, 0},  {0, 16, 0, 14},
+             {10, 0, 0, 15},  {11, 0, 20, 0},  {13, 0, 21, 0},  {14, 0, 22, 0},  {17, 0, 0, 0},
+             {18, 0, 23, 0},  {19, 0, 27, 0},  {21, 24, 0, 0},  {0, 25, 0, 23},  {0, 26, 0, 24},
+             {0, 27, 0, 25},  {22, 0, 0, 26}};
+  l.start.assign(27, 5);
+  l.goal.assign(27, 5);
+  auto put = [](pz::Frames& f, int kind, std::initializer_list<int> cells) {
+    for (int c : cells) f[size_t(c - 1)] = kind;
+  };
+  put(l.start, 1, {1, 2, 8});
+  put(l.start, 3, {4, 5, 9});
+  put(l.start, 4, {21, 23, 24});
+  put(l.start, 2, {22, 26, 27});
+  put(l.goal, 2, {1, 2, 8});
+  put(l.goal, 4, {4, 5, 9});
+  put(l.goal, 1, {21, 23, 24});
+  put(l.goal, 3, {22, 26, 27});
+  l.emptyFrame = 5;
+  return l;
+}
+
+pz::DirectionBoard::Options directionOptions() {
+  // A press on an empty cell keeps the piece picked before.
+  return {.keepSelection = true};
+}
+
+pz::DirectionBoard makeDirectionBoard(const pz::StepLayout& l) {
+  return pz::DirectionBoard(l.start, l.goal, l.steps, l.emptyFrame, directionOptions());
+}
+
+pz::LinkedLayout tokenBoard62() {
+  pz::LinkedLayout l;
+  // Only the eight goal cells are tested; with eight pieces the other twelve are then empty.
+  l.start.assign(20, 3);
+  l.goal.assign(20, 3);
+  for (int c : {1, 2, 6, 7}) {
+    l.start[size_t(c - 1)] = 2;
+    l.goal[size_t(c - 1)] = 1;
+  }
+  for (int c : {14, 15, 19, 20}) {
+    l.start[size_t(c - 1)] = 1;
+    l.goal[size_t(c - 1)] = 2;
+  }
+  l.links = gridLinks(4, 5);
+  l.emptyFrame = 3;
+  return l;
+}
+
+pz::TokenBoard::Options tokenOptions62() {
+  // A move ends the selection; a press on another piece cancels it.
+  return {.keepAfterMove = false, .highlightTrail = false};
+}
+
+pz::LinkedLayout slideBoard63() {
+  return {{8, 4, 7, 6, 1, 2, 5, 9, 3}, {1, 2, 3, 4, 9, 5, 6, 7, 8}, gridLinks(3, 3), 9};
+}
+
+// ---------------------------------------------------------------- drops and sockets
+
+std::vector<engine::DropRule> dropRules() {
+  std::vector<engine::DropRule> out;
+  auto single = [&](int z, int item, engine::At wait = atFrame(1), engine::At from = atFrame(2)) {
+    engine::DropRule r;
+    r.view = zoom(z);
+    r.items = {item};
+    r.flag = hit(item);
+    r.target = num("puz", z);
+    r.waitAt = wait;
+    r.playFrom = from;
+    r.lockInput = true;
+    out.push_back(std::move(r));
+  };
+  for (auto [z, item] : std::initializer_list<std::pair<int, int>>{{28, 27},
+                                                                   {32, 30},
+                                                                   {34, 32},
+                                                                   {38, 25},
+                                                                   {41, 18},
+                                                                   {42, 19},
+                                                                   {43, 20},
+                                                                   {46, 21},
+                                                                   {47, 22},
+                                                                   {49, 24},
+                                                                   {54, 44},
+                                                                   {70, 33},
+                                                                   {79, 39}})
+    single(z, item);
+  // The lever and the handle wait in their stage "s1" and go in from "p1".
+  single(51, 41, atLabel("s1"), atLabel("p1"));
+  single(53, 43, atLabel("s1"), atLabel("p1"));
+  return out;
+}
+
+std::vector<engine::SocketTarget> socketTargets() {
+  std::vector<engine::SocketTarget> out;
+  auto target = [&](int z, std::vector<engine::Socket> sockets, std::vector<int> anyOf, std::string solvedFlag) {
+    engine::SocketTarget t;
+    t.view = zoom(z);
+    t.target = num("puz", z);
+    t.sockets = std::move(sockets);
+    t.items = std::move(anyOf);
+    t.solvedFlag = std::move(solvedFlag);
+    t.copiesByName = true;
+    t.lockInput = true;
+    t.animated = true;
+    out.push_back(std::move(t));
+  };
+  // Each item its own socket h1.., in the order given.
+  auto fixed = [&](int z, std::vector<int> items, std::string solvedFlag = "") {
+    std::vector<engine::Socket> s;
+    for (size_t j = 0; j < items.size(); ++j)
+      s.push_back({{items[j]}, hit(items[j]), num("h", int(j + 1))});
+    target(z, std::move(s), {}, std::move(solvedFlag));
+  };
+  // Interchangeable items fill the lowest empty socket; socket j's flag is named after item j.
+  auto firstFree = [&](int z, std::vector<int> items, std::string solvedFlag = "") {
+    std::vector<engine::Socket> s;
+    for (size_t j = 0; j < items.size(); ++j) s.push_back({{}, hit(items[j]), num("h", int(j + 1))});
+    target(z, std::move(s), std::move(items), std::move(solvedFlag));
+  };
+  firstFree(8, {3, 4, 5, 9, 10}, solved(8));
+  fixed(12, {7, 6, 1, 2});
+  fixed(23, {15, 16}, solved(23));
+  fixed(24, {13, 14}, solved(24));
+  fixed(31, {28, 29});
+  firstFree(40, {17, 26});
+  firstFree(48, {23, 31});
+  fixed(55, {45, 52, 42, 34}, solved(55));
+  fixed(56, {46, 47, 48});
+  fixed(58, {49, 38, 50, 40});
+  return out;
+}
+
+std::vector<engine::ExamineItem> examineItems() {
+  return {{8, "iner1", "main3"},  {12, "iner2", "main5"}, {51, "iner3", "main5"}, {11, "iner4", "main5"},
+          {36, "iner5", "main8"}, {37, "iner6", "main8"}, {53, "iner7", "main7"}};
+}
+
+std::vector<engine::Reconsume> reconsumed() {
+  // The chest and the iceberg go once what lay inside them is taken.
+  return {{"obj_taken2i", 12}, {"obj_taken5i", 36}};
+}
+
+// ---------------------------------------------------------------- locks and panels
+
+const std::vector<LockRow>& lockRows() {
+  static const std::vector<LockRow> rows = {
+      {4, {1, 4, 2, 3}, "inervar1", "mcHint_02"},
+      {10, {3, 2, 6, 1}, solved(1), "mcHint_01"},
+      {16, {5, 2, 5, 3}, solved(14), "mcHint_03"},
+      {19, {1, 2, 3}, solved(18), "mcHint_07"},
+      {21, {4, 5, 3, 2}, "inervar3", "mcHint_09"},
+      {27, {2, 3, 4, 1, 6}, solved(38), "mcHint_11"},
+      {29, {4, 2, 5, 1}, solved(41), "mcHint_12"},
+      {30, {6, 2, 4, 3}, solved(42), "mcHint_13"},
+      {35, {6, 8, 3, 4, 1, 5, 7, 2}, "inervar7", "mcHint_17"},
+      {45, {5, 6, 2, 1, 3, 4}, "num44_corrected", "mcHint_10"},
+      {74, {3, 2, 4}, solved(54), "mcHint_23"},
+      {75, {4, 1, 3, 2}, solved(55), "mcHint_24"},
+  };
+  return rows;
+}
+
+const std::vector<TapRow>& tapRows() {
+  static const std::vector<TapRow> rows = {
+      {5, 4, "n1n4n2n3", solved(13), "mcHint_04"},
+      {15, 16, "n1n6n7n14n3n10n11n4n12", solved(7), "mcHint_05"},
+      {20, 5, "n4n5n1n2n3", "inervar4", "mcHint_08"},
+      {37, 9, "n1n6n7", solved(26), "mcHint_42"},
+      {51, 4, "n2n3n4n1", solved(69), "mcHint_20"},
+      {57, 9, "n1n4n8", solved(77), "mcHint_21"},
+  };
+  return rows;
+}
+
+engine::arms::CodeLock codeLock(const LockRow& row) {
+  engine::arms::CodeLock l;
+  l.num = int(row.answer.size());
+  l.vstr = solved(row.n);
+  l.ansarr = row.answer;
+  l.cluestr = row.clue;
+  l.Curname = "n";
+  l.Llockname = "lock1";
+  return l;
+}
+
+engine::arms::TapSequence tapSequence(const TapRow& row) {
+  engine::arms::TapSequence t;
+  for (int k = 1; k <= row.buttons; ++k) t.buttons.push_back(num("n", k));
+  t.strs = row.answer;
+  t.clue = row.clue;
+  t.solved = solved(row.n);
+  t.progress = "loadMc";
+  t.progressStep = 10;
+  t.solveDelayMs = 100;
+  t.disarmOnSolve = true;
+  // The play after the solve belongs to the close-up: leaving within its 100 ms drops it (the flag
+  // stands and the next arrival shows the solved panel), so input is never left locked.
+  t.view = zoom(row.n);
+  t.lockInput = false;
+  t.lockOnPlay = true;
+  if (row.n == 51) {
+    // The lever panel keeps its pressed buttons lit; its solve only readies the lever.
+    t.keepLit = true;
+    t.playOnSolve = false;
+  }
+  return t;
+}
+
+// ---------------------------------------------------------------- view rows
+
+std::vector<engine::ViewRow> viewRows() {
+  std::vector<engine::ViewRow> rows;
+  auto scene = [&](int s) -> engine::ViewRow& {
+    engine::ViewRow r;
+    r.label = num("main", s);
+    r.kind = engine::ViewKind::Scene;
+    rows.push_back(std::move(r));
+    return rows.back();
+  };
+  auto hide = [](engine::ViewRow& r, std::vector<std::string> names, const std::string& when) {
+    for (auto& n : names) r.hideWhen.push_back({std::move(n), when});
+  };
+  {
+    // Once the trap is passed main1 gives way to main2.
+    auto& r = scene(1);
+    r.relays.push_back({solved(70), "main2"});
+  }
+  scene(2);
+  {
+    auto& r = scene(3);
+    hide(r, {"zoom8"}, solved(8));
+    hide(r, {"zoom7"}, solved(15));
+    hide(r, {"puz6", "zoom6"}, taken(6));
+    hide(r, {"zoom5"}, taken(5));
+    hide(r, {"puz3", "zoom3"}, taken(3));
+    hide(r, {"puz2", "zoom2"}, taken(2));
+    hide(r, {"zoom1"}, solved(10));
+  }
+  {
+    auto& r = scene(4);
+    hide(r, {"zoom15"}, taken(15));
+    hide(r, {"zoom14"}, solved(16));
+    hide(r, {"zoom13"}, solved(5));
+    hide(r, {"puz11", "zoom11"}, taken(11));
+  }
+  {
+    auto& r = scene(5);
+    hide(r, {"zoom24"}, solved(24));
+    hide(r, {"zoom23"}, solved(23));
+    hide(r, {"zoom20"}, taken(20));
+    hide(r, {"zoom18"}, solved(19));
+  }
+  {
+    auto& r = scene(6);
+    hide(r, {"puz33", "zoom33"}, taken(33));
+    hide(r, {"zoom26"}, solved(37));
+    hide(r, {"zoom35"}, "num35_corrected");
+  }
+  {
+    auto& r = scene(7);
+    hide(r, {"puz50", "zoom50"}, taken(50));
+    hide(r, {"puz39", "zoom39"}, taken(39));
+    hide(r, {"zoom37"}, taken(37));
+    hide(r, {"zoom42"}, solved(30));
+    hide(r, {"zoom38"}, solved(27));
+    hide(r, {"zoom41"}, solved(29));
+    // The gate of puzzle 61 shows the lock's clue until that lock is open.
+    hide(r, {"puz44.zoom44"}, solved(45));
+  }
+  {
+    auto& r = scene(8);
+    hide(r, {"zoom51"}, taken(51));
+    hide(r, {"zoom55"}, solved(75));
+    hide(r, {"zoom54"}, solved(74));
+    hide(r, {"puz59", "zoom59"}, taken(59));
+    hide(r, {"zoom57"}, taken(57));
+    hide(r, {"zoom53"}, taken(53));
+  }
+  {
+    auto& r = scene(9);
+    hide(r, {"zoom77"}, solved(57));
+    hide(r, {"zoom76"}, taken(76));
+    hide(r, {"puz72", "zoom72"}, taken(72));
+    hide(r, {"zoom69"}, solved(51));
+  }
+  // The close-ups emptied at their end: the scene's hot-spot goes once their items are taken.
+  static const std::pair<int, int> emptied[] = {{3, 4},  {4, 10},  {4, 12},  {4, 16},  {5, 19},  {5, 21},
+                                                {5, 22}, {6, 27},  {6, 28},  {6, 29},  {6, 30},  {6, 31},
+                                                {6, 32}, {6, 34},  {7, 40},  {7, 43},  {7, 45},  {7, 46},
+                                                {7, 47}, {7, 48},  {7, 49},  {8, 56},  {8, 58},  {9, 70},
+                                                {9, 74}};
+  for (auto [sc, z] : emptied) {
+    std::string when = taken(z);
+    if (z == 21 || z == 22) when += "&" + taken(z) + "a";
+    hide(rows[size_t(sc - 1)], {zoom(z)}, when);
+  }
+  hide(rows[8], {"zoom75"}, taken(75) + "&obj_taken75a&obj_taken75b");
+  scene(10);
+  scene(11);
+  scene(12);
+
+  // Close-ups that count as seen on every arrival (the clue views).
+  engine::CloseUpTable t;
+  for (int z = 1; z <= 95; ++z) t.zooms.push_back(z);
+  t.back = sceneOf;
+  for (int z : {7, 13, 14, 18, 26, 69, 77}) t.seen.push_back({z, solved(z)});
+  using Kind = engine::CloseUpMachine::Kind;
+  for (const LockRow& l : lockRows()) t.machines.push_back({l.n, Kind::Lock, solved(l.n), l.hint, l.clue + "&!" + solved(l.n)});
+  for (const TapRow& p : tapRows())
+    if (p.n != 51) t.machines.push_back({p.n, Kind::Taps, solved(p.n), p.hint, p.clue + "&!" + solved(p.n)});
+  for (auto& r : engine::closeUpRows(t)) rows.push_back(std::move(r));
+  // Items lying on their close-ups: the clip itself is the item.
+  static const std::pair<int, int> lying[] = {{2, 1},   {3, 2},   {6, 4},   {11, 7},  {33, 23},
+                                              {39, 26}, {50, 33}, {59, 40}, {72, 43}};
+  for (auto [z, item] : lying)
+    for (auto& r : rows)
+      if (r.label == zoom(z)) r.pickUps.push_back({num("puz", z), item, taken(z), ""});
+  for (auto& r : rows)
+    if (r.label == "zoom51") r.hints.push_back({"mcHint_20", solved(69)});
+    else if (r.label == "zoom76") r.hints.push_back({"mcHint_25", "inervar6&!" + solved(76)});
+
+  // Item views: iner1 is the bracelet's clue by its sight; the others open by a press.
+  for (int k = 1; k <= 13; ++k) {
+    engine::ViewRow r;
+    r.label = num("iner", k);
+    r.kind = engine::ViewKind::Item;
+    if (k == 1) r.sets.push_back({"inervar1", ""});
+    rows.push_back(std::move(r));
+  }
+  return rows;
+}
+
+// ---------------------------------------------------------------- the description
+
+namespace {
+
+// The item each pick-up hands out, and its flag (named after the close-up, not the item).
+const std::map<int, std::string>& rewardFlags() {
+  static const std::map<int, std::string> m = {
+      {3, taken(4)},   {4, taken(5)},   {6, taken(10)},  {8, taken(12)},  {9, taken(15)},  {10, taken(16)},
+      {11, taken(19)}, {12, taken(20)}, {13, taken(21)}, {14, "obj_taken21a"},             {15, taken(22)},
+      {16, "obj_taken22a"},             {17, taken(27)}, {18, taken(28)}, {19, taken(29)}, {20, taken(30)},
+      {21, taken(31)}, {22, taken(32)}, {24, taken(34)}, {25, taken(37)}, {27, taken(40)}, {28, taken(43)},
+      {29, taken(45)}, {30, taken(46)}, {31, taken(47)}, {32, taken(48)}, {34, taken(51)}, {36, taken(53)},
+      {37, taken(56)}, {38, taken(57)}, {39, taken(58)}, {41, taken(70)}, {42, taken(71)}, {44, taken(73)},
+      {45, taken(74)}, {46, taken(75)}, {47, "obj_taken75a"},             {48, "obj_taken75b"},
+      {49, taken(76)}, {50, taken(78)}, {51, "obj_taken2i"},              {52, "obj_taken5i"},
+      {53, taken(49)}};
+  return m;
+}
+
+// What each lock, panel and target hands out at its last frame: items by child, items used up.
+struct Reward {
+  std::vector<int> items;
+  std::vector<std::string> children;
+  std::vector<int> useUp;
+};
+const std::map<int, Reward>& rewardsOf() {
+  static const std::map<int, Reward> m = {
+      {4, {{3}, {"mc"}, {8}}},     {5, {{4}, {"mc"}, {}}},      {10, {{6}, {"mc"}, {}}},
+      {12, {{8}, {"mc"}, {}}},     {15, {{9}, {"mc"}, {}}},     {16, {{10}, {"mc"}, {}}},
+      {19, {{11}, {"mc"}, {}}},    {20, {{12}, {"mc"}, {11}}},  {21, {{13, 14}, {"mc1", "mc2"}, {51}}},
+      {22, {{15, 16}, {"mc1", "mc2"}, {}}},                     {27, {{17}, {"mc"}, {}}},
+      {28, {{18}, {"mc"}, {}}},    {29, {{19}, {"mc"}, {}}},    {30, {{20}, {"mc"}, {}}},
+      {31, {{21}, {"mc"}, {}}},    {32, {{22}, {"mc"}, {}}},    {34, {{24}, {"mc"}, {}}},
+      {35, {{}, {}, {53}}},        {37, {{25}, {"mc"}, {}}},    {40, {{27}, {"mc"}, {}}},
+      {43, {{28}, {"mc"}, {}}},    {45, {{29}, {"mc"}, {}}},    {46, {{30}, {"mc"}, {}}},
+      {47, {{31}, {"mc"}, {}}},    {48, {{32}, {"mc"}, {}}},    {49, {{53}, {"mc"}, {}}},
+      {56, {{37}, {"mc"}, {}}},    {57, {{38}, {"mc"}, {}}},    {58, {{39}, {"mc"}, {}}},
+      {51, {{34}, {"mc"}, {}}},    {53, {{36}, {"mc"}, {}}},
+      {70, {{41}, {"mc"}, {}}},    {74, {{45}, {"mc"}, {}}},    {75, {{46, 47, 48}, {"mc1", "mc2", "mc3"}, {}}},
+  };
+  return m;
+}
+
+// The hint each drop target and socket view hides at its end.
+const std::map<int, std::string>& dropHints() {
+  static const std::map<int, std::string> m = {
+      {8, hintNo(6)},   {12, hintNo(26)}, {23, hintNo(27)}, {24, hintNo(28)}, {28, hintNo(29)},
+      {34, hintNo(16)}, {38, hintNo(30)}, {40, hintNo(31)}, {41, hintNo(32)}, {42, hintNo(33)},
+      {43, hintNo(34)}, {46, hintNo(36)}, {47, hintNo(14)}, {48, hintNo(15)}, {49, hintNo(37)},
+      {54, hintNo(22)}, {55, hintNo(38)}, {56, hintNo(39)}, {58, hintNo(40)}, {70, hintNo(19)}};
+  return m;
+}
+
+// The level's click-open clips open from "p1" with the sound "click".
+engine::arms::PuzzleStepFn clickOpen(const std::string& flag) {
+  return [flag](Step& step) {
+    engine::arms::Click_Movefun(step.api, std::static_pointer_cast<platform::Clip>(step.clip.shared_from_this()),
+                                flag, "p1", "click");
+  };
+}
+
+// A door of a scene: open once `bgvar`; otherwise, entering with `when` holding, it opens.
+PuzzleClip door(const std::string& view, int k, const std::string& when) {
+  const std::string bg = num("bgvar", k);
+  PuzzleClip p{.view = view, .solved = bg};
+  p.start = [bg, when](Step& step) {
+    if (!engine::condHolds(step.api.save(), when)) return;
+    step.api.save().set(bg);
+    step.clip.playFrom(2);
+  };
+  return p;
+}
+
+void addDoors(engine::LevelSpec& spec) {
+  spec.puzzles["doorbg1"] = door("main3", 1, solved(8));
+  spec.puzzles["doorbg5"] = door("main5", 5, solved(23) + "&" + solved(24));
+  spec.puzzles["bgdoor6"] = door("main6", 6, "num35_corrected");
+  // The door of main8 opens by a press.
+  PuzzleClip& d8 = spec.puzzles["doorbg8"] = {.view = "main8", .solved = "bgvar8"};
+  d8.start = clickOpen("bgvar8");
+  // The last door ends the play and leads to the story.
+  PuzzleClip& d9 = spec.puzzles["doorbg9"] = door("main9", 9, solved(79));
+  d9.end = [](Step& step) {
+    step.api.removel();
+    step.api.save().set("clue_seen5");
+    step.api.timeline().goTo("main11");
+  };
+}
+
+void withReward(PuzzleClip& p, int n) {
+  auto it = rewardsOf().find(n);
+  if (it == rewardsOf().end()) return;
+  p.rewards = it->second.items;
+  p.rewardChildren = it->second.children;
+  p.finish.useUp = it->second.useUp;
+}
+
+void addClips(engine::LevelSpec& spec) {
+  for (const LockRow& l : lockRows()) {
+    PuzzleClip& p = spec.puzzles[num("puz", l.n)] = {.view = zoom(l.n), .solved = solved(l.n), .hint = l.hint};
+    p.lock = codeLock(l);
+    // The scenes' copies show the lock's state; its wheels turn on the close-up only.
+    p.machineCloseUpOnly = true;
+    withReward(p, l.n);
+  }
+  // The lock of zoom35 opens the door of main6 and sends the player there.
+  auto& p35 = spec.puzzle("puz35");
+  p35.finish.sets = "num35_corrected";
+  p35.finish.to = "main6";
+  for (const TapRow& r : tapRows()) {
+    if (r.n == 51) continue;
+    PuzzleClip& p = spec.puzzles[num("puz", r.n)] = {.view = zoom(r.n), .solved = solved(r.n), .hint = r.hint};
+    p.taps = tapSequence(r);
+    p.closeUpOnly = true;
+    withReward(p, r.n);
+  }
+  // The drop targets: done once their item is in; a reward, a clue flag, or the way back.
+  for (const auto& d : dropRules()) {
+    const int n = std::stoi(d.target.substr(3));
+    if (n == 51 || n == 53) continue;
+    PuzzleClip& p = spec.puzzles[d.target] = {.view = d.view, .solved = d.flag};
+    if (auto h = dropHints().find(n); h != dropHints().end()) p.hint = h->second;
+    withReward(p, n);
+    if (n == 38 || n == 41 || n == 42 || n == 54) p.finish.sets = solved(n);
+    if (n == 79) {
+      p.finish.sets = solved(79);
+      p.finish.to = "main9";
+    }
+  }
+  for (const auto& s : socketTargets()) {
+    const int n = std::stoi(s.target.substr(3));
+    std::vector<std::string> flags;
+    for (const auto& k : s.sockets) flags.push_back(k.flag);
+    PuzzleClip& p = spec.puzzles[s.target] = {.view = s.view, .solved = engine::allOf(flags)};
+    if (auto h = dropHints().find(n); h != dropHints().end()) p.hint = h->second;
+    withReward(p, n);
+    if (!s.solvedFlag.empty()) p.finish.sets = s.solvedFlag;
+    if (n == 8) p.finish.to = "main3";
+    if (n == 23 || n == 24) p.finish.to = "main5";
+  }
+  // The clue of zoom1 and the box of zoom22 open by a press.
+  for (int n : {1, 22}) {
+    PuzzleClip& p = spec.puzzles[num("puz", n)] = {.view = zoom(n), .solved = solved(n)};
+    p.start = clickOpen(solved(n));
+    withReward(p, n);
+  }
+  // The item views' chest and iceberg open by a press and hold an item; the papers only open.
+  for (auto [clip, view, flag, item] : std::initializer_list<std::tuple<const char*, const char*, const char*, int>>{
+           {"chest2", "iner2", "inervar2", 51},
+           {"iceberg5", "iner5", "inervar5", 52},
+           {"leaflet3", "iner3", "inervar3", 0},
+           {"scroll4", "iner4", "inervar4", 0},
+           {"scroll6", "iner6", "inervar6", 0},
+           {"scroll7", "iner7", "inervar7", 0}}) {
+    PuzzleClip& p = spec.puzzles[clip] = {.view = view, .solved = flag};
+    p.start = clickOpen(flag);
+    if (item) {
+      p.rewards = {item};
+      p.rewardChildren = {"mc"};
+    }
+  }
+  // The gates of the four boards: the reward plays once their puzzle is solved.
+  for (auto [n, puzzle, gateFlag, item] : std::initializer_list<std::tuple<int, int, const char*, int>>{
+           {44, 61, "num44_corrected", 0}, {71, 62, "puzzlesolved71", 42}, {73, 63, "puzzlesolved73", 44},
+           {78, 64, "puzzlesolved78", 50}}) {
+    GateZoom g{.view = zoom(n), .puzzle = zoom(puzzle), .solved = solved(puzzle), .gate = gateFlag};
+    g.opened = "";
+    g.redirect = GateRedirect::Never;
+    g.flagAt = n == 44 ? GateFlagAt::RewardEnd : GateFlagAt::RewardStart;
+    if (item) {
+      g.rewards = {item};
+      g.rewardChildren = {"mc"};
+    }
+    if (n == 44) {
+      g.finish.sets = solved(44);
+      g.hint = "mcHint_35";
+    } else {
+      g.hotSpot = zoom(n);
+    }
+    spec.gates[num("puz", n)] = g;
+  }
+}
+
+// The lever panel, the handle and the dial: stepped clips whose steps stop them at their stages.
+void addSteppedClips(engine::LevelSpec& spec) {
+  // The lever panel's steps are the controller's (its buttons and lever); the lever's Diamond waits
+  // at its last stage, on the close-up only.
+  PuzzleClip& lever = spec.puzzles["puz51"] = {.view = "zoom51"};
+  lever.closeUpOnly = true;
+  withReward(lever, 51);
+  // The handle turns at a press once it is fitted, on the close-up and on main8's copy alike.
+  PuzzleClip& handle = spec.puzzles["puz53"] = {.view = "zoom53"};
+  withReward(handle, 53);
+  handle.steps["s1"] = [](Step& step) {
+    step.clip.stop();
+    step.api.enabletrue();
+    if (step.api.save().flag("i43_hit")) step.clip.goTo("s2");
+  };
+  handle.steps["s2"] = [](Step& step) {
+    step.clip.stop();
+    step.api.enabletrue();
+    step.hideOnView("mcHint_18");
+    if (step.api.save().flag(solved(53))) {
+      step.clip.goTo("s3");
+      return;
+    }
+    // The handle is a child of the clip: it holds the clip weakly.
+    std::weak_ptr<platform::Clip> clip = engine::shared(step.clip);
+    auto* box = step.clip.asContainer();
+    engine::armButton(step.api, box ? box->child("handle53") : nullptr, "click", "level14", [&api = step.api, clip] {
+      auto c = clip.lock();
+      if (!c) return;
+      api.save().set(solved(53));
+      api.enablefalse();
+      c->playFrom("p2");
+    });
+  };
+  // The dial's start is the controller's; its end takes the scroll and gives the coin piece.
+  PuzzleClip& dial = spec.puzzles["puz76"] = {.view = "zoom76", .solved = solved(76), .hint = "mcHint_25"};
+  dial.closeUpOnly = true;
+  dial.rewards = {49};
+  dial.rewardChildren = {"mc"};
+  dial.finish.useUp = {37};
+}
+
+void addSkippables(engine::LevelSpec& spec) {
+  static const std::pair<int, const char*> gates[] = {{61, "zoom44"}, {62, "zoom71"}, {63, "zoom73"}, {64, "zoom78"}};
+  for (auto [n, gate] : gates) {
+    const int k = n - 60;
+    engine::arms::SkippablePuzzle p{
+        .k = k, .view = zoom(n), .clip = num("puz", n), .solved = solved(n), .destination = gate, .video = k};
+    switch (n) {
+      case 61:
+        p.board = [](engine::LevelApi& api) {
+          pz::BoardStyle s;
+          s.seconds = 0;
+          s.selectGlow = pz::glowOf(0xFFFF00, 1, 10, 2);
+          s.settleMs = 200;
+          auto l = directionBoard61();
+          return pz::rig(api, pz::directionView, s, l.start, l.goal, l.steps, l.emptyFrame, directionOptions());
+        };
+        p.winDelayMs = 200;
+        spec.movePuzzle = k;
+        break;
+      case 62:
+        p.board = [](engine::LevelApi& api) {
+          pz::BoardStyle s;
+          s.event = "press";
+          s.selectGlow = pz::glowOf(0xFFFFFF, 1, 20, 2);
+          s.startDelayMs = 200;
+          s.settleMs = 200;
+          auto l = tokenBoard62();
+          return pz::rig(api, pz::tokenView, s, l.start, l.goal, l.links, l.emptyFrame, tokenOptions62());
+        };
+        break;
+      case 63:
+        p.board = [](engine::LevelApi& api) {
+          pz::BoardStyle s;
+          s.moveGlow = pz::glowOf(0x66CCFF, 1, 20, 2);
+          s.settleMs = 100;
+          return pz::rig(api, pz::slideView, s, slideBoard63());
+        };
+        spec.timedPuzzle = k;
+        break;
+      default:
+        p.board = [](engine::LevelApi& api) {
+          pz::BoardStyle s;
+          s.seconds = 0;
+          auto l = directionBoard64();
+          return pz::rig(api, pz::directionView, s, l.start, l.goal, l.steps, l.emptyFrame, directionOptions());
+        };
+        break;
+    }
+    spec.skippables.push_back(p);
+  }
+}
+
+}  // namespace
+
+engine::LevelSpec levelSpec() {
+  // The instructions lead into the intro story, which leads into play.
+  engine::LevelSpec spec{.options = {.level = LEVEL, .slotCount = SLOT_COUNT, .instBackTarget = "stpromo"}};
+  spec.strip.captions = strInventoryObject();
+  spec.drops = dropRules();
+  spec.sockets = socketTargets();
+  spec.examine = examineItems();
+  spec.reconsume = reconsumed();
+  spec.reconsumeOnClose = true;
+  spec.nav.lastScene = 12;
+  spec.locksTestWithoutButton = false;
+  auto& row = spec.challenge.emplace(engine::challengeRow(LEVEL).value());
+  row.timedSolved = solved(63);
+  row.moveSolved = solved(61);
+  spec.rewardKey = [](int item) {
+    auto it = rewardFlags().find(item);
+    return it == rewardFlags().end() ? "" : it->second;
+  };
+
+  spec.views = viewRows();
+  spec.labels = {{"stpromo", engine::ViewKind::Story}};
+  addClips(spec);
+  addSteppedClips(spec);
+  addDoors(spec);
+  addSkippables(spec);
+
+  engine::arms::TrapLives trap{.view = "main1",
+                               .lives = "trapcount1",
+                               .failures = "gtrapcount1",
+                               .panel = "mount_trap.txt",
+                               .tryButton = "tarv",
+                               .translated = {"drowntxt", "Rlife", "tarv"},
+                               .skipButton = "mount_trap.tskip1",
+                               .passed = solved(70)};
+  spec.traps.push_back(trap);
+
+  // The intro: no skip, the voice in English from frame 25, never a resume point.
+  engine::StoryRow intro{.label = "stpromo"};
+  intro.story.clip = "gprst";
+  intro.story.seen = "clue_seen7";
+  engine::arms::SubtitleCue voice;
+  voice.frames = {25};
+  voice.voice = true;
+  intro.story.cues = {{{16}, {"dia1"}}, voice};
+  intro.story.voiceSound = "pr14start";
+  intro.story.skipButton = "";
+  intro.story.next = "game";
+  spec.stories.push_back(intro);
+
+  // The ending on main11.
+  engine::StoryRow ending{.label = "main11", .language = true};
+  ending.story.clip = "gpr";
+  ending.story.seen = "clue_seen9";
+  ending.story.voiceClip = "mc1";
+  ending.story.cues = {{{101}, {"dia2"}}};
+  ending.story.endDelayMs = 100;
+  ending.story.next = "cong";
+  spec.stories.push_back(ending);
+  spec.language = {{"main11", {"promoskip"}}};
+  return spec;
+}
+
+}  // namespace levels::level14

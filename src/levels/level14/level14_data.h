@@ -1,0 +1,74 @@
+#pragma once
+// Level 14's content as tables: the mountain path of main1, the halls main3 to main9 with their
+// doors, 95 close-ups, thirteen item views, four skippable boards and the story of main11, in one
+// description (`levelSpec`).
+#include <string>
+#include <vector>
+
+#include "engine/arms/code_lock.h"
+#include "engine/arms/tap_sequence.h"
+#include "engine/level_description.h"
+#include "engine/puzzles/board.h"
+#include "engine/puzzles/direction_board.h"
+#include "engine/puzzles/token_board.h"
+#include "engine/views/view_tables.h"
+
+namespace levels::level14 {
+
+inline constexpr int LEVEL = 14;
+inline constexpr int SLOT_COUNT = 37;
+inline constexpr int ITEM_COUNT = 53;
+
+// Caption of each item picture frame (index 0 is "").
+const std::vector<std::string>& strInventoryObject();
+
+// Scene whose back button each close-up returns to ("" for labels that are no close-up).
+std::string sceneOf(const std::string& closeUp);
+
+// The boards of the four skippable puzzles.
+// 61 and 64: a picked piece steered one cell per press by n1..n4 (up, right, down, left); picture
+// 5 is an empty cell.
+engine::puzzles::StepLayout directionBoard61();
+engine::puzzles::StepLayout directionBoard64();
+engine::puzzles::DirectionBoard::Options directionOptions();
+engine::puzzles::DirectionBoard makeDirectionBoard(const engine::puzzles::StepLayout& l);
+// 62: a tapped piece moves into a free neighbour (picture 3 is empty); 63: the sliding picture,
+// gap picture 9.
+engine::puzzles::LinkedLayout tokenBoard62();
+engine::puzzles::TokenBoard::Options tokenOptions62();
+engine::puzzles::LinkedLayout slideBoard63();
+// The fewest moves of puzzle 61: the move challenge's limit.
+inline constexpr int MOVES_61 = 17;
+
+std::vector<engine::DropRule> dropRules();
+std::vector<engine::SocketTarget> socketTargets();
+std::vector<engine::ExamineItem> examineItems();
+std::vector<engine::Reconsume> reconsumed();
+
+struct LockRow {
+  int n = 0;
+  std::vector<int> answer{};
+  std::string clue{};
+  std::string hint{};
+};
+// The twelve code locks (wheels n1.., the close-up's lock1).
+const std::vector<LockRow>& lockRows();
+struct TapRow {
+  int n = 0;
+  int buttons = 0;
+  std::string answer{};
+  std::string clue{};
+  std::string hint{};
+};
+// The five press-in-order panels and the lever panel of zoom51.
+const std::vector<TapRow>& tapRows();
+engine::arms::CodeLock codeLock(const LockRow& row);
+engine::arms::TapSequence tapSequence(const TapRow& row);
+
+// Entry rows of the scenes, close-ups and item views.
+std::vector<engine::ViewRow> viewRows();
+
+// The whole level: every table above and the engine's rows built from them.
+engine::LevelSpec levelSpec();
+
+}  // namespace levels::level14

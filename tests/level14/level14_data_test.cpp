@@ -1,0 +1,160 @@
+// Level 14's tables: the boards of the four skippable puzzles take the moves their puzzles are
+// known to need and move as the level's boards do, and every flag the description sets or tests is
+// a key of the level's record.
+#include "levels/level14/level14_data.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/puzzles/direction_board.h"
+#include "engine/puzzles/token_board.h"
+#include "levels/level14/agamecontainer14.h"
+#include "platform/package/package_reader.h"
+#include "solve_board/board_catalog.h"
+#include "support/level_tables.h"
+#include "support/nav_lint.h"
+#include "support/record_families.h"
+
+namespace level14test {
+namespace {
+
+using namespace levels::level14;
+namespace pz = engine::puzzles;
+
+// The presses of a board's generated include, replayed on the level's data.
+std::pair<int, bool> replayInclude(const std::string& name) {
+  const auto* board = levels::catalogBoard(name);
+  EXPECT_TRUE(board) << name;
+  if (!board) return {0, false};
+  std::ifstream in(std::string(VELLORAN_SOURCE_DIR) + "/tests/walkthroughs/" + board->include);
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string bad;
+  auto presses = levels::catalogPresses(*board, text.str(), &bad);
+  EXPECT_EQ(bad, "") << name;
+  return board->replay(presses);
+}
+
+TEST(Level14Data, TheBoardsTakeTheMovesTheirPuzzlesNeed) {
+  // 61 in exactly the move challenge's limit, 62 and 63 in their known fewest; 64 by a found way.
+  const std::pair<const char*, int> fewest[] = {
+      {"level14.puz61", MOVES_61}, {"level14.puz62", 40}, {"level14.puz63", 19}};
+  for (const auto& [name, moves] : fewest) EXPECT_EQ(replayInclude(name), std::make_pair(moves, true)) << name;
+  EXPECT_TRUE(replayInclude("level14.puz64").second);
+  for (const auto& l : {tokenBoard62(), slideBoard63()}) EXPECT_TRUE(pz::linksValid(l.links, int(l.start.size())));
+}
+
+TEST(Level14Data, TheDirectionBoardsStepBothWays) {
+  // Every step of the track of 64 (and of the grid of 61) leads back by the opposite button.
+  for (const auto& l : {directionBoard61(), directionBoard64()}) {
+    const int cells = int(l.steps.size());
+    for (int c = 1; c <= cells; ++c)
+      for (int d = 0; d < 4; ++d) {
+        const int to = l.steps[size_t(c - 1)][size_t(d)];
+        if (!to) continue;
+        ASSERT_LE(to, cells);
+        EXPECT_EQ(l.steps[size_t(to - 1)][size_t((d + 2) % 4)], c) << "cell " << c << " direction " << d + 1;
+      }
+  }
+}
+
+TEST(Level14Data, APickedPieceStaysPickedAndMovesOneFreeCellPerPress) {
+  auto b = makeDirectionBoard(directionBoard61());
+  EXPECT_FALSE(b.press(1));  // nothing picked yet
+  ASSERT_TRUE(b.pick(1));
+  EXPECT_FALSE(b.pick(2));  // an empty cell keeps the piece on cell 1
+  EXPECT_EQ(b.picked(), 1);
+  EXPECT_FALSE(b.press(0));  // off the board
+  EXPECT_TRUE(b.press(1));   // right, to cell 2
+  EXPECT_EQ(b.frame(2), 1);
+  EXPECT_FALSE(b.press(1));  // cell 3 holds a piece
+  EXPECT_EQ(b.picked(), 2);
+  EXPECT_TRUE(b.press(2));  // the same piece goes on down
+  EXPECT_EQ(b.frame(7), 1);
+  EXPECT_EQ(b.moves(), 2);
+}
+
+TEST(Level14Data, ATapOnAPieceOrAFarCellCancelsTheMoveOfPuzzle62) {
+  auto l = tokenBoard62();
+  pz::TokenBoard b(l.start, l.goal, l.links, l.emptyFrame, tokenOptions62());
+  ASSERT_EQ(b.click(7), pz::TokenBoard::Click::Selected);
+  EXPECT_NE(b.click(20), pz::TokenBoard::Click::Selected);  // another piece is not picked
+  EXPECT_EQ(b.selected(), 0);
+  ASSERT_EQ(b.click(7), pz::TokenBoard::Click::Selected);
+  EXPECT_NE(b.click(10), pz::TokenBoard::Click::Moved);  // no neighbour of cell 7
+  EXPECT_EQ(b.frame(10), l.emptyFrame);
+  ASSERT_EQ(b.click(7), pz::TokenBoard::Click::Selected);
+  EXPECT_EQ(b.click(8), pz::TokenBoard::Click::Moved);
+  EXPECT_EQ(b.selected(), 0);  // a move ends the selection
+}
+
+TEST(Level14Data, EveryFlagTheDescriptionNamesIsAKeyOfTheRecord) {
+  const auto record = testsupport::levelRecord(LEVEL);
+  ASSERT_TRUE(record);
+  auto families = record->families;
+  for (auto& f : testsupport::engineKeyFamilies(SLOT_COUNT)) families.push_back(f);
+  auto isKey = [&](const std::string& k) { return testsupport::inFamilies(families, k); };
+  const auto spec = levelSpec();
+  for (const auto& d : spec.drops) EXPECT_TRUE(isKey(d.flag)) << d.flag;
+  for (const auto& s : spec.sockets)
+    for (const auto& k : s.sockets) EXPECT_TRUE(isKey(k.flag)) << k.flag;
+  for (const auto& [clip, p] : spec.puzzles) {
+    for (int item : p.rewards) EXPECT_TRUE(isKey(spec.rewardKey(item))) << clip << " item " << item;
+    if (p.lock) {
+      EXPECT_TRUE(isKey(p.lock->vstr) && isKey(p.lock->cluestr)) << clip;
+    }
+    if (p.taps) {
+      EXPECT_TRUE(isKey(p.taps->solved) && isKey(p.taps->clue)) << clip;
+    }
+  }
+  for (const auto& [clip, g] : spec.gates) EXPECT_TRUE(isKey(g.gate) && isKey(g.solved)) << clip;
+  for (const auto& r : spec.views)
+    for (const auto& p : r.pickUps) EXPECT_TRUE(isKey(p.flag)) << r.label << " " << p.path;
+}
+
+TEST(Level14Data, TheWaysBetweenViewsAreTheLevelsOwn) {
+  const auto r =
+      platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level14/Cryptwork14.pkg");
+  ASSERT_TRUE(r.ok()) << r.error.describe();
+  Agamecontainer14 controller;
+  auto level = testsupport::navLevelOf(*r.package, controller);
+  level.backOf = [](const std::string& view) { return sceneOf(view); };
+  // By code: the trap's end and main1's relay once it is passed, the boards to their gates, the
+  // targets that send the player back to their scenes, the last door and the ending.
+  level.code = {{"main1", "main3", true}, {"main1", "main2"},  {"zoom61", "zoom44"}, {"zoom62", "zoom71"},
+                {"zoom63", "zoom73"},     {"zoom64", "zoom78"}, {"zoom8", "main3"},   {"zoom23", "main5"},
+                {"zoom24", "main5"},      {"zoom35", "main6"},  {"zoom79", "main9"},  {"main9", "main11", true},
+                {"main11", "cong", true}};
+  // The ways on and back, the open doors' ways through, the gates' hot-spots on their scenes.
+  std::vector<testsupport::NavEdge> edges = {{"main2", "main3"},
+                                             {"main3", "main2"},
+                                             {"main3", "main4"},
+                                             {"main4", "main3"},
+                                             {"main3", "main5", "doorbg1", 12},
+                                             {"main5", "main3"},
+                                             {"main5", "main6", "doorbg5", 12},
+                                             {"main6", "main5"},
+                                             {"main6", "main7"},
+                                             {"main7", "main6"},
+                                             {"main6", "main8", "bgdoor6", 12},
+                                             {"main8", "main6"},
+                                             {"main8", "main9", "doorbg8", 12},
+                                             {"main9", "main8"},
+                                             {"main7", "zoom44", "puz44", 0, "*"},
+                                             {"main9", "zoom71", "puz71"},
+                                             {"main9", "zoom73", "puz73"},
+                                             {"main9", "zoom78", "puz78"}};
+  for (const auto& row : viewRows()) {
+    if (row.back.empty()) continue;
+    edges.push_back({row.back, row.label, "", 0, "*"});
+    edges.push_back({row.label, row.back});
+  }
+  std::string issues;
+  for (const auto& i : testsupport::lintNavigation(level, edges)) issues += i + "\n";
+  EXPECT_EQ(issues, "");
+}
+
+}  // namespace
+}  // namespace level14test

@@ -1,0 +1,141 @@
+// Level 14 hosted by the real shell, downloaded from a storage server of its own: the behaviour
+// that is the level's own, as tables: the mountain trap's presses and falls, the dial of zoom76,
+// and a panel left within the 100 ms after its last right press.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "levels/level14/agamecontainer14.h"
+#include "levels/level14/level14_data.h"
+#include "support/served_game.h"
+
+namespace level14test {
+namespace {
+
+using levels::level14::Agamecontainer14;
+
+class Level14Play : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(g.app->bootResult());
+    ASSERT_TRUE(g.enterLevel(14));
+    ASSERT_NE(level(), nullptr);
+  }
+  Agamecontainer14* level() { return dynamic_cast<Agamecontainer14*>(g.level()); }
+  engine::LevelSave& save() { return level()->sharedobj; }
+  void go(const std::string& label) {
+    g.app->runtime().dispatch([&] { level()->timeline().goTo(label); });
+  }
+  testing::AssertionResult run(const std::string& script) { return g.app->runScript(script); }
+  // main1 entered afresh: both stones rest at the top.
+  testing::AssertionResult enterTrap() {
+    go("main2");
+    if (auto r = run("frames 1"); !r) return r;
+    go("main1");
+    return run("frames 1\nexpect game1.gameMc.mount_trap.stone1 frame 1..3");
+  }
+  testsupport::ServedGame g;
+};
+
+// Presses right after entering main1, while both stones rest at the top: only the due button of
+// each stand climbs.
+struct Presses {
+  std::vector<int> buttons;
+  std::string stand;
+};
+
+class Level14Climb : public Level14Play, public ::testing::WithParamInterface<Presses> {};
+
+TEST_P(Level14Climb, OnlyTheDueButtonClimbs) {
+  ASSERT_TRUE(enterTrap());
+  for (int b : GetParam().buttons)
+    ASSERT_TRUE(run("tap game1.gameMc.mount_trap.btn" + std::to_string(b) + "\nframes 6"));
+  EXPECT_TRUE(run("expect game1.gameMc.mount_trap.hero label " + GetParam().stand));
+  EXPECT_TRUE(level()->trapLooping());
+  EXPECT_EQ(save().count("gtrapcount1", 0), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, Level14Climb,
+                         ::testing::Values(Presses{{2}, "s1"}, Presses{{1}, "s2"}, Presses{{1, 1}, "s2"},
+                                           Presses{{1, 2}, "s3"}, Presses{{1, 2, 2}, "s3"},
+                                           Presses{{1, 2, 1, 2, 1, 2}, "s7"}));
+
+TEST_F(Level14Play, TheSeventhClimbPassesTheTrapAndStopsItsTest) {
+  ASSERT_TRUE(enterTrap());
+  for (int b : {1, 2, 1, 2, 1, 2, 1}) ASSERT_TRUE(run("tap game1.gameMc.mount_trap.btn" + std::to_string(b) + "\nframes 6"));
+  EXPECT_TRUE(save().flag("puzzlesolved70"));
+  EXPECT_FALSE(level()->trapLooping());
+  EXPECT_TRUE(run("wait-until game1.gameMc label main3 within 1000"));
+  // Passed, main1 gives way to main2.
+  go("main1");
+  EXPECT_TRUE(run("frames 2\nexpect game1.gameMc label main2"));
+}
+
+TEST_F(Level14Play, AFallCountsOnceUntilTheTryButton) {
+  ASSERT_TRUE(enterTrap());
+  // The stones roll over the climber at the foot, and roll again while the panel shows.
+  ASSERT_TRUE(run("wait 3500\nexpect game1.gameMc.mount_trap.txt visible yes\nwait 4000"));
+  EXPECT_EQ(save().count("gtrapcount1", 0), 1);
+  EXPECT_TRUE(level()->fallCounted());
+  EXPECT_TRUE(run("expect game1.gameMc.mount_trap.txt.lifeCoins text \"∞\"\n"
+                  "expect game1.gameMc.mount_trap.tskip1 visible no"));
+  ASSERT_TRUE(run("tap game1.gameMc.mount_trap.txt.tarv\nwait 3500"));
+  EXPECT_EQ(save().count("gtrapcount1", 0), 2);
+  ASSERT_TRUE(run("tap game1.gameMc.mount_trap.txt.tarv\nwait 3500"));
+  EXPECT_EQ(save().count("gtrapcount1", 0), 3);
+  // The third fall brings the free skip; it passes the trap and main3 follows 200 ms later.
+  ASSERT_TRUE(run("tap game1.gameMc.mount_trap.tskip1"));
+  EXPECT_TRUE(save().flag("puzzlesolved70"));
+  EXPECT_FALSE(level()->trapLooping());
+  EXPECT_TRUE(run("wait-until game1.gameMc label main3 within 1000"));
+}
+
+// The dial of zoom76: positions pressed (btn1 at each), and whether it ends solved or all dark.
+struct Dial {
+  std::vector<int> positions;
+  bool solved;
+  int lit;  // lamps lit at the end
+};
+
+class Level14Dial : public Level14Play, public ::testing::WithParamInterface<Dial> {};
+
+TEST_P(Level14Dial, ThePositionsInTheScrollsOrderSolveIt) {
+  save().set("inervar6");
+  go("zoom76");
+  ASSERT_TRUE(run("settle"));
+  int at = 1;
+  for (int p : GetParam().positions) {
+    for (int n = (p - at + 6) % 6; n > 0; --n) ASSERT_TRUE(run("tap game1.gameMc.puz76.g1"));
+    ASSERT_TRUE(run("tap game1.gameMc.puz76.btn1"));
+    at = p;
+  }
+  EXPECT_EQ(save().flag("puzzlesolved76"), GetParam().solved);
+  int lit = 0;
+  for (int k = 1; k <= 6; ++k) lit += level()->dialLit(k) ? 1 : 0;
+  EXPECT_EQ(lit, GetParam().lit);
+  if (GetParam().solved) {
+    EXPECT_TRUE(run("settle\nexpect game1.gameMc.puz76 frame 10"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, Level14Dial,
+                         ::testing::Values(Dial{{5, 3, 2, 6, 4, 1}, true, 6}, Dial{{5, 3, 1}, false, 0},
+                                           Dial{{5, 3, 5, 2, 6, 4, 1}, true, 6}, Dial{{5, 5, 3}, false, 2},
+                                           Dial{{3}, false, 0}));
+
+TEST_F(Level14Play, ThePanelLeftWithinItsDelayStaysSolvedAndLeavesInputOn) {
+  save().set("puzzlesolved13");
+  go("zoom5");
+  ASSERT_TRUE(run("settle"));
+  ASSERT_TRUE(run("tap game1.gameMc.puz5.n1\ntap game1.gameMc.puz5.n4\ntap game1.gameMc.puz5.n2\n"
+                  "tap game1.gameMc.puz5.n3"));
+  go("main3");
+  ASSERT_TRUE(run("wait 300"));
+  EXPECT_TRUE(save().flag("puzzlesolved5"));
+  // Input is on: a hot-spot of the scene answers.
+  EXPECT_TRUE(run("tap game1.gameMc.zoom5\nsettle\nexpect game1.gameMc.puz5 frame 10"));
+}
+
+}  // namespace
+}  // namespace level14test
