@@ -13,6 +13,7 @@
 #include "levels/level10/agamecontainer10.h"
 #include "levels/level11/agamecontainer11.h"
 #include "levels/level12/agamecontainer12.h"
+#include "levels/level15/agamecontainer15.h"
 #include "levels/level20/agamecontainer20.h"
 #include "shell/map/placeholder_level.h"
 
@@ -44,7 +45,7 @@ ControllerTable defaultControllerTable() {
   t[12] = [] { return std::make_unique<levels::level12::Agamecontainer12>(); };
   t[13] = placeholder<13>();
   t[14] = placeholder<14>();
-  t[15] = placeholder<15>();
+  t[15] = [] { return std::make_unique<levels::level15::Agamecontainer15>(); };
   t[16] = placeholder<16>();
   t[17] = placeholder<17>();
   t[18] = placeholder<18>();
@@ -59,7 +60,7 @@ ControllerTable defaultControllerTable() {
 }
 
 bool isPlaceholderLevel(int level) {
-  return level >= 13 && level <= 25 && level != 20;
+  return level >= 13 && level <= 25 && level != 15 && level != 20;
 }
 
 }  // namespace shell
