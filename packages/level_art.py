@@ -581,9 +581,10 @@ def spot_symbols(w, names):
             w("  " + line + " noinput")
 
 
-def play_symbols(w, frames, hints, btn):
+def play_symbols(w, frames, hints, btn, slots=37):
     """The play screen's shared pieces in the gold-rimmed look: translated buttons, the more-games
-    button, the hint pictures and button, the video button and the strip (levels 8 and 12)."""
+    button, the hint pictures and button, the video button and the strip of `slots` (levels 8, 12
+    and 15)."""
     w(f"symbol LangButton languages autoplay=no shape=rect w=120 h=36 {btn}")
     w(f"symbol SmallLang languages autoplay=no shape=rect w=90 h=30 {btn}")
     w("symbol MoreGames frames=2 autoplay=no shape=rect w=60 h=30 radius=6 fill=#6A3A5A shade=#42223A "
@@ -594,7 +595,7 @@ def play_symbols(w, frames, hints, btn):
     w(f"symbol HintPics frames={hints} autoplay=no shape=rect w=300 h=200 radius=12 fill=#3A2E22 "
       "shade=#241B12 line=#C9A04A linewidth=2")
     w("  place mcTranslationText Caption x=60 y=150 noinput")
-    inventory(w, frames, item=46, item_alpha="0.25")
+    inventory(w, frames, slots=slots, item=46, item_alpha="0.25")
     w("symbol Hint tag=HintButton autoplay=no shape=ellipse w=44 h=44 fill=#D8AE48 shade=#9A6A2C "
       "line=#F0D080 linewidth=1")
     w("  text q x=2 y=10 w=40 h=24 size=16 bold align=center colour=#2B2116 noinput \"?\"")

@@ -55,6 +55,21 @@ TEST_F(ArmsTest, ThreeFailuresBringTheFreeSkipAndTheCountSurvivesAReloadAsText) 
   EXPECT_FALSE(visible("tskip1"));
 }
 
+// A trap passed only by play: its skip leaves without passing it, so the skip comes back.
+TEST_F(ArmsTest, ASkipThatDoesNotPassTheTrapShowsAgainOnTheNextFailure) {
+  auto& lvl = play();
+  go("main2");
+  auto unpassed = lvl.trap1;
+  unpassed.skipPasses = false;
+  rt.dispatch([&] { lvl.arms().traps.add(unpassed); });
+  for (int i = 0; i < 3; ++i) rt.dispatch([&] { lvl.arms().traps.fail("gtrapcount1"); });
+  ASSERT_TRUE(tap("tskip1"));
+  EXPECT_EQ(lvl.trapSkips, 1);
+  EXPECT_FALSE(save().flag("i29_hit"));
+  rt.dispatch([&] { lvl.arms().traps.fail("gtrapcount1"); });
+  EXPECT_TRUE(visible("tskip1"));
+}
+
 // On continue a trap that repairs its counters writes a damaged or missing one back as its
 // new-game value and keeps a sound one; a trap that does not leaves its counters as saved.
 TEST_F(ArmsTest, ContinueRepairsOnlyTheCountersATrapRepairs) {

@@ -312,6 +312,30 @@ inline std::optional<LevelRecord> levelRecord(int level) {
                           span("puzvar", 1, 10),
                           span("promovar", 1, 2)},
                          {"obj_taken2", "obj_taken78", "obj_taken2i", "obj_taken5i", "obj_taken75b"}};
+    case 15:
+      return LevelRecord{{one("arrShownHint2"), one("gtrapcount1"), one("trapcount1"),
+                          some("puzzlesolved", {{1, 2},
+                                                {4, 4},
+                                                {10, 13},
+                                                {16, 23},
+                                                {26, 29},
+                                                {31, 32},
+                                                {35, 39},
+                                                {41, 41},
+                                                {43, 45},
+                                                {47, 48},
+                                                {51, 51},
+                                                {55, 56},
+                                                {58, 59},
+                                                {61, 64},
+                                                {78, 78},
+                                                {81, 82}}),
+                          some("puzzlesolvedin", {{1, 3}, {5, 8}}), some("puzzlesolvedmain", {{1, 1}, {3, 4}, {6, 6}}),
+                          some("i", {{1, 7}, {10, 15}, {17, 18}, {20, 24}, {26, 31}, {35, 47}}, "_hit"),
+                          some("i", {{2, 2}, {10, 10}, {15, 15}, {35, 35}, {37, 37}, {43, 43}}, "_hit1"),
+                          span("obj_taken", 1, 47), span("puzz", 1, 6, "_mc"), one("door"), one("door1"),
+                          one("door9"), one("open1"), one("gameEnterFin")},
+                         {"obj_taken1", "obj_taken47", "puzzlesolved78"}};
     // The minimal level keeps nothing of its own.
     case 20:
       return LevelRecord{{}, {}};

@@ -26,6 +26,7 @@
 #include "levels/level12/level12_data.h"
 #include "levels/level13/level13_data.h"
 #include "levels/level14/level14_data.h"
+#include "levels/level15/level15_data.h"
 
 namespace levels {
 
@@ -291,8 +292,63 @@ CatalogBoard track64() {
       at = next;
     }
     return all;
+// Level 15's symbol frame: any drag of a symbol onto an empty place is a move, but only a drag from
+// places 1 to 12 onto a goal place of the first arrangement's kind ever helps, and each fills one
+// of the eight goal places; the search runs over those drags alone, so it still finds the fewest.
+CatalogBoard frame63() {
+  auto b = entry("level15.puzz63", "${L}.puzz63", true, "level15/puzz63.solution.walk",
+                 [] { return level15::makeDragBoard63(); });
+  b.solve = [](const pz::SolveLimits& limits) {
+    auto board = level15::makeDragBoard63();
+    pz::SearchSpec spec;
+    spec.next = [](const pz::Frames& f, const std::function<void(const pz::Frames&)>& emit) {
+      for (int from = 1; from <= 12; ++from) {
+        const int symbol = f[size_t(from - 1)];
+        for (int i = 0; i < 8; ++i) {
+          const int to = level15::RING_63[i];
+          if (symbol == level15::EMPTY_63 || f[size_t(to - 1)] != level15::EMPTY_63 ||
+              level15::kindOf63(symbol) != level15::RING_KINDS_63[i])
+            continue;
+          pz::Frames g = f;
+          std::swap(g[size_t(from - 1)], g[size_t(to - 1)]);
+          emit(g);
+        }
+      }
+    };
+    auto s = pz::searchFrames(board, spec, limits);
+    pz::Frames at = board.frames();
+    for (const auto& next : s.path) {
+      int from = 0, to = 0;
+      for (int c = 1; c <= 20; ++c)
+        if (at[size_t(c - 1)] != next[size_t(c - 1)]) (next[size_t(c - 1)] == level15::EMPTY_63 ? from : to) = c;
+      s.presses.push_back({false, from, to});
+      at = next;
+    }
+    return s;
   };
   return b;
+}
+
+void level15Boards(std::vector<CatalogBoard>& out) {
+  out.push_back(entry("level15.puzz61", "${L}.puzz61", true, "level15/puzz61.solution.walk", [] {
+    auto d = level15::slideBoard61();
+    return pz::SlidingTiles(d.start, d.goal, d.links, d.emptyFrame);
+  }));
+  out.push_back(entry("level15.puzz62", "${L}.puzz62", true, "level15/puzz62.solution.walk",
+                      [] { return level15::makeSwapBoard62(); }));
+  out.push_back(frame63());
+  out.back().targets = "q";  // its cells are its places too
+  // Forty-eight pieces of three colours, beyond an exact search: a way found best first (a few
+  // seconds), well inside the timed challenge.
+  out.push_back(entry(
+      "level15.puzz64", "${L}.puzz64", true, "level15/puzz64.solution.walk",
+      [] {
+        auto d = level15::ringBoard64();
+        return pz::RotationGroups(d.start, d.goal, d.groups);
+      },
+      Search::AnyWay, 12));
+  out.push_back(entry("level15.puzz82", "${L}.puzz82", true, "level15/puzz82.solution.walk",
+                      [] { return level15::makeTokenBoard82(); }));
 }
 
 // Level 12's column board: the turn buttons act on the column the selector stands at, so the
@@ -743,6 +799,7 @@ std::vector<CatalogBoard> build() {
     return pz::SlidingTiles(d.start, d.goal, d.links, d.emptyFrame);
   }));
   out.push_back(track64());
+  level15Boards(out);
   return out;
 }
 
@@ -760,7 +817,7 @@ const CatalogBoard* catalogBoard(const std::string& name) {
 }
 
 std::vector<pz::Press> catalogPresses(const CatalogBoard& board, const std::string& text, std::string* bad) {
-  if (!board.pressOf) return pz::pressesOf(text, board.clip, bad, board.cells);
+  if (!board.pressOf) return pz::pressesOf(text, board.clip, bad, board.cells, "n", board.targets);
   std::vector<pz::Press> out;
   std::istringstream in(text);
   std::string line;
@@ -787,7 +844,7 @@ std::string solutionInclude(const CatalogBoard& board, const pz::Solution& s) {
   if (board.line) {
     for (const auto& p : s.presses) lines.push_back(board.line(p));
   } else {
-    lines = pz::walkthroughLines(s.presses, board.clip, board.cells);
+    lines = pz::walkthroughLines(s.presses, board.clip, board.cells, "n", board.targets);
   }
   for (const auto& line : lines) {
     text += line + "\n";

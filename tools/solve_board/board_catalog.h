@@ -26,6 +26,7 @@ struct CatalogBoard {
   std::string include;  // the generated include under tests/walkthroughs ("" none)
   Search search = Search::Shortest;
   std::string cells = "q";              // the cells (a drag board's pieces) its lines name
+  std::string targets = "mchit";        // the places a drag board's lines drop on
   engine::puzzles::SolveLimits limits;  // the program's bounds for this board
   std::function<engine::puzzles::Solution(const engine::puzzles::SolveLimits&)> solve;
   // Plays presses on a fresh board of the data: the moves it counted, and whether it ended solved

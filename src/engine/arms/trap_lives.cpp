@@ -102,7 +102,7 @@ void Traps::tskipfun(const std::string& key) {
   if (!t) return;
   if (!t->view.empty() && api_.timeline().currentLabel() != t->view) return;
   setVisible(childAt(api_, t->skipButton), false);
-  if (!t->passed.empty()) api_.save().set(t->passed);
+  if (t->skipPasses && !t->passed.empty()) api_.save().set(t->passed);
   if (t->onSkip) t->onSkip();
 }
 

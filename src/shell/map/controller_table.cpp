@@ -15,6 +15,7 @@
 #include "levels/level12/agamecontainer12.h"
 #include "levels/level13/agamecontainer13.h"
 #include "levels/level14/agamecontainer14.h"
+#include "levels/level15/agamecontainer15.h"
 #include "levels/level20/agamecontainer20.h"
 #include "shell/map/placeholder_level.h"
 
@@ -46,7 +47,7 @@ ControllerTable defaultControllerTable() {
   t[12] = [] { return std::make_unique<levels::level12::Agamecontainer12>(); };
   t[13] = [] { return std::make_unique<levels::level13::Agamecontainer13>(); };
   t[14] = [] { return std::make_unique<levels::level14::Agamecontainer14>(); };
-  t[15] = placeholder<15>();
+  t[15] = [] { return std::make_unique<levels::level15::Agamecontainer15>(); };
   t[16] = placeholder<16>();
   t[17] = placeholder<17>();
   t[18] = placeholder<18>();
@@ -61,7 +62,7 @@ ControllerTable defaultControllerTable() {
 }
 
 bool isPlaceholderLevel(int level) {
-  return level >= 15 && level <= 25 && level != 20;
+  return level >= 16 && level <= 25 && level != 20;
 }
 
 }  // namespace shell

@@ -1,0 +1,742 @@
+#!/usr/bin/env python3
+"""Writes the art of level 15, the deep crypt: every label, child, frame, frame label and sound the
+level's controller uses, drawn in the shared style, from the level's description
+(velloran-levelspec 15) and the art's own tables below. Run from the repository root; the shared
+captions are read from levels 1 and 4, the level's own words from words.py beside this file:
+    velloran-levelspec 15 > level15.json
+    python3 packages/level15/generate.py packages/level15/Cryptwork15.pkg --spec level15.json > new.pkg"""
+import os
+import sys
+
+sys.path.insert(0, "packages")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import level_art  # noqa: E402
+import words  # noqa: E402
+
+SPEC = level_art.spec(15, clip="puzz")
+CAP = SPEC.captions()
+NITEMS = len(CAP) - 1
+ICON = {"Symbol": "StIconSymbol", "Symbol ": "StIconSymbol", "Chisel": "StIconChisel", "Star": "StIconStar",
+        "Palm Script": "StIconPaper", "Scroll": "StIconScroll", "Pot": "StIconPot", "Stone": "StIconStone",
+        "Wood Piece": "StIconPlank", "WoodPiece ": "StIconPlank", "IronBall": "StIconBall", "Lever": "StIconLever",
+        "Axe": "StIconAxe", "Key": "StIconKey", "Flower": "StIconFlower", "Diamond": "StIconGem",
+        "Magnifier": "StIconLens", "Rope": "StIconCloth"}
+
+SCENE_OF = SPEC.scene_of()
+# The stepped clips and the one that opens by itself are drawn apart.
+STEPPED = {16, 26, 35, 44, 46}
+LOCKS = {n: lock["answer"] for n, lock in SPEC.locks().items()}
+TAPS = {n: len(t["buttons"]) for n, t in SPEC.taps().items()}
+DROPS = {n: d["items"][0] for n in SPEC.drop_targets() for d in SPEC["drops"]
+         if d["target"] == f"puzz{n}" and n not in STEPPED}
+SOCKETS = {n: [s["items"][0] for s in t["sockets"]] for n, t in SPEC.sockets().items()}
+GATES = {n: level_art.number(g["puzzle"], "zoom") for n, g in SPEC.gates().items()}
+CLICKS = SPEC.click_opens()
+REWARDS = SPEC.rewards()
+LOOSE = SPEC.lying()
+HINTS = SPEC.hint_buttons()
+NHINTS = max(SPEC.hint_numbers() + [level_art.number(h, "mcHint_") for h in HINTS.values()])
+SKIPS = SPEC.skips()
+OFFERS = SPEC.offers()
+CLUES = SPEC.clues()
+# The clue of zoom26's lock, which the level's code arms inside the clip: the stone of iner3 shows it.
+LOCK26 = "2 3 3"
+
+out = []
+
+
+def w(s=""):
+    out.append(s)
+
+
+from functools import partial  # noqa: E402
+item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS)
+
+w("# Level 15 package: the deep crypt. Eleven scenes (the walking trap on main10, the ending on main11),")
+w("# 82 close-ups, eight item views and six skippable puzzles, drawn in the shared style.")
+w("# Written by generate.py beside this file; edit that and re-run it.")
+w("package Cryptwork15 level=15 root=LevelTop")
+w("use " + " ".join(level_art.USED_WORDS))
+w("use StRoom StDoorway StPillar StTorch StChest StDoor StNiche StPedestal StPanel " +
+  " ".join(sorted(set(ICON.values()))))
+w()
+for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=520 ms=80",
+          "slide tone=300 ms=200", "bgloop tone=164 ms=2000 volume=0.3", "voice15 tone=196 ms=4000 volume=0.5"]:
+    w("sound " + s)
+w()
+PANEL = level_art.PANEL
+BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1"
+STONE = level_art.STONE
+CUT = "fill=#2E2820 shade=#4A4136 noinput"
+
+w("symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill=#2B2116 alpha=0.7")
+level_art.play_symbols(w, item_frames, NHINTS, BTN, slots=34)
+level_art.title_word(w)
+level_art.digits(w, "Wheel", 10, "shape=rect w=34 h=48 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2",
+                 34, 48, 16, text_h=22)
+w("symbol LockButton frames=2 autoplay=no shape=rect w=70 h=60 radius=8 fill=#9A6A2C shade=#5A3E14 "
+  "line=#D8AE48 linewidth=2")
+w("  shape _ ellipse x=27 y=12 w=16 h=16 fill=#2B2116 noinput")
+w("  shape _ rect x=32 y=24 w=6 h=20 fill=#2B2116 noinput")
+w("  frame 2")
+w("    shape _ rect x=4 y=4 w=62 h=52 radius=6 fill=#2E9C74 opacity=0.5 noinput")
+for frames in (60, 50):
+    w(f"symbol Progress{frames} frames={frames} autoplay=no shape=rect w=200 h=16 radius=4 fill=#2B2116")
+    for f in range(5, frames + 1, 5):
+        w(f"  shape _ rect x=2 y=3 w={f * 196 // frames} h=10 radius=3 fill=#2E9C74 noinput span={f}..{min(f + 4, frames)}")
+w("symbol TimePanel autoplay=no shape=rect w=150 h=40 radius=8 fill=#2B2116 line=#C9A04A linewidth=1")
+level_art.offer(w, coin_look="shape=ellipse w=56 h=56 fill=#D8AE48 shade=#9A6A2C line=#F0D080 linewidth=2",
+                own=OFFERS)
+# A stone key of a press order: up on frame 1, pressed in on frame 2, its number carved in.
+for k in range(1, 10):
+    w(f"symbol Key{k} frames=2 autoplay=no shape=rect w=40 h=44 radius=6 fill=#A0947F shade=#6B6152 "
+      "line=#2E2820 linewidth=2")
+    w(f"  text _ x=0 y=10 w=40 h=24 size=16 bold align=center colour=#2B2116 noinput \"{k}\"")
+    w("  frame 2")
+    w("    shape _ rect x=3 y=3 w=34 h=38 radius=5 fill=#2E9C74 opacity=0.5 noinput")
+# A socket shows the item placed in it.
+for item in sorted({i for items in SOCKETS.values() for i in items}):
+    w(f"symbol Socket{item} autoplay=no")
+    w(f"  place _ {ICON[CAP[item]]} x=0 y=0 noinput")
+level_art.spot_symbols(w, ["SpotCarving", "SpotMural", "SpotCrack", "SpotPad", "SpotSlots", "SpotUrn", "SpotBoard",
+                           "SpotTablet", "SpotShelf", "SpotDisc", "SpotWindow", "SpotAltar", "SpotBlock", "SpotGate",
+                           "SpotCards", "SpotRack", "SpotTable", "SpotStatue", "SpotLens"])
+SPOT_SIZE = {name: level_art.SPOT_ART[name][:2] for name in level_art.SPOT_ART}
+SPOT_SIZE.update({"StChest": (120, 84), "StNiche": (80, 100), "StPanel": (100, 70), "StPedestal": (70, 90)})
+
+
+def spot_of(z):
+    """The object close-up zoom<z>'s hot-spot is drawn as."""
+    if z in LOCKS:
+        return "StChest"
+    if z in TAPS:
+        return "SpotPad"
+    if z in GATES or z == 46:
+        return "SpotGate"
+    if z in SOCKETS or z == 35:
+        return "SpotSlots"
+    if z in DROPS or z in (16, 26):
+        return {3: "SpotCarving", 6: "SpotCarving", 7: "SpotBlock", 8: "SpotDisc", 9: "SpotTablet", 15: "SpotUrn",
+                16: "SpotUrn", 26: "SpotTablet", 33: "SpotCarving", 40: "SpotAltar", 42: "SpotBlock",
+                43: "SpotRack", 45: "SpotWindow", 49: "SpotTablet"}.get(z, "SpotCarving")
+    if z in CLICKS or z == 44:
+        return "SpotShelf"
+    if z in LOOSE:
+        return {76: "SpotTable", 77: "SpotStatue"}.get(z, "SpotAltar")
+    return {1: "SpotMural", 17: "SpotMural", 18: "SpotMural", 19: "SpotMural", 20: "SpotMural", 22: "SpotCards",
+            27: "SpotCards", 31: "SpotMural", 38: "SpotCards", 47: "SpotMural", 55: "SpotCards"}.get(z, "SpotCrack")
+
+
+w("symbol MiniBoard autoplay=no shape=rect w=100 h=80 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3")
+for i in range(6):
+    w(f"  shape _ ellipse x={14 + 26 * (i % 3)} y={16 + 26 * (i // 3)} w=20 h=20 "
+      f"fill={['#D8AE48', '#B23A3A', '#3C64B4', '#2E9C74', '#7FD8F0', '#E9DCB5'][i]} noinput")
+w()
+
+
+def rewards(items, on):
+    for i, f in enumerate(items):
+        w(f"  place obj{f} Item frame={f} stop x={127 + 56 * i - 28 * (len(items) - 1)} y=140 on={on}")
+
+
+def puzzle(n, frames, labels, body):
+    lab = f" labels={labels}" if labels else ""
+    w(f"symbol Puz{n} frames={frames}{lab} autoplay=no shape=rect w=300 h=220 {PANEL}")
+    body()
+    w()
+
+
+def lid(frames, look="fill=#7A4C28 shade=#4A2E18 line=#2B2116 linewidth=2", until=None, first=1):
+    until = until or frames - 1
+    w(f"  shape lid rect x=80 y=40 w=140 h=120 radius=8 {look} noinput span={first}..{until}")
+    w(f"  shape _ rect x=90 y=50 w=120 h=110 radius=6 fill=#2E2820 noinput on={frames}")
+
+
+def code_on(text, on):
+    """A code carved where the opened clip shows it: signs and numbers only."""
+    w(f"  text clue x=40 y=20 w=220 h=28 size=18 bold align=center colour=#F4E6C0 noinput on={on} \"{text}\"")
+
+
+# The codes the opened clips show: zoom11's box the code of zoom12, zoom35's frame the code of
+# zoom36, zoom57's diamonds the orders of zoom58 and zoom59.
+SHOWS = {11: " ".join(map(str, LOCKS[12])), 35: " ".join(map(str, LOCKS[36]))}
+for n, answer in LOCKS.items():
+    k = len(answer)
+
+    def body(n=n, k=k):
+        x0 = 150 - (k * 40) // 2
+        w(f"  place q1..q{k} Wheel x={x0} y=40 dx=40 span=1..1")
+        lid(10, first=2)
+        rewards(REWARDS.get(n, []), 10)
+    puzzle(n, 10, "a1:2", body)
+for n, k in TAPS.items():
+    def body(n=n, k=k):
+        cols = min(k, 5)
+        for i in range(k):
+            w(f"  place q{i + 1} Key{i + 1} x={150 - cols * 24 + 48 * (i % cols)} y={50 + 56 * (i // cols)} span=1..1")
+        w("  shape _ rect x=60 y=60 w=180 h=100 radius=6 fill=#2E2820 noinput span=2..10")
+        rewards(REWARDS.get(n, []), 10)
+    puzzle(n, 10, "", body)
+for n, item in DROPS.items():
+    def body(n=n, item=item):
+        w("  shape slot rect x=110 y=60 w=80 h=60 radius=6 fill=#2E2820 noinput")
+        w(f"  place _ Item frame={item} stop x=127 y=67 noinput span=2..10")
+        w("  shape glow rect x=60 y=180 w=180 h=20 radius=6 fill=#F2A33A opacity=0.6 noinput span=6..10")
+        rewards(REWARDS.get(n, []), 10)
+    puzzle(n, 10, "a1:2", body)
+for n, items in SOCKETS.items():
+    if n == 35:
+        continue
+    k = len(items)
+
+    def body(n=n, k=k, items=items):
+        x0 = 150 - (k * 50) // 2
+        for i in range(k):
+            w(f"  shape _ ellipse x={x0 + 50 * i} y=50 w=44 h=44 fill=#2E2820 noinput")
+            w(f"  place i{i + 1} Socket{items[i]} x={x0 + 50 * i + 2} y=52")
+        w("  shape glow rect x=60 y=110 w=180 h=20 radius=6 fill=#2E9C74 opacity=0.5 noinput span=6..10")
+        if n == 57:
+            orders = [" ".join(t["answer"].split("q")[1:]) for z, t in sorted(SPEC.taps().items()) if z in (58, 59)]
+            code_on("  ".join(orders), 10)
+        rewards(REWARDS.get(n, []), 10)
+    puzzle(n, 10, "a1:1" if n in (5, 54, 57) else "", body)
+for n, target in GATES.items():
+    if n == 46:
+        continue
+
+    def body(n=n, target=target):
+        lid(10, "fill=#3C64B4 shade=#24407A line=#7FD8F0 linewidth=2")
+        # The way into the puzzle is the board itself, set into the seal.
+        w(f"  place zoom{target} MiniBoard x=100 y=60 span=1..1")
+        rewards(REWARDS.get(n, []), 10)
+    puzzle(n, 10, "", body)
+for n in CLICKS:
+    def body(n=n):
+        lid(10)
+        if n in SHOWS:
+            code_on(SHOWS[n], 10)
+        rewards(REWARDS.get(n, []), 10)
+    puzzle(n, 10, "a1:2", body)
+# zoom16: a press opens the urn to "a2", the pot then fills it and its symbol shows.
+def body16():
+    lid(10, until=4)
+    w("  shape _ rect x=110 y=60 w=80 h=60 radius=6 fill=#2E2820 noinput span=5..9")
+    w(f"  place _ Item frame=12 stop x=127 y=67 noinput span=6..10")
+    rewards(REWARDS.get(16, []), 10)
+puzzle(16, 10, "a1:1,a2:5,a3:10", body16)
+# zoom26: the symbol goes into the tablet ("a2"), where three wheels wait; "s1" opens it.
+def body26():
+    w("  shape slot rect x=110 y=40 w=80 h=40 radius=6 fill=#2E2820 noinput span=1..3")
+    w("  place _ Item frame=17 stop x=127 y=37 noinput span=2..10")
+    w("  place q1..q3 Wheel x=90 y=100 dx=40 span=4..4")
+    w("  shape _ rect x=60 y=100 w=180 h=60 radius=6 fill=#2E2820 noinput span=5..10")
+    rewards(REWARDS.get(26, []), 10)
+puzzle(26, 10, "a1:1,a2:4,s1:5,a3:10", body26)
+# zoom35: six sockets on frame 1, the frame lit on "a2" with its button, open on "a3".
+def body35():
+    items = SOCKETS[35]
+    for i in range(6):
+        x = 30 + 42 * i
+        w(f"  shape _ ellipse x={x} y=40 w=40 h=40 fill=#2E2820 noinput")
+        w(f"  place i{i + 1} Socket{items[i]} x={x} y=40")
+    w("  shape _ rect x=20 y=30 w=260 h=60 radius=6 fill=#2E9C74 opacity=0.3 noinput span=2..10")
+    w("  shape _ ellipse x=125 y=120 w=50 h=50 fill=#D8AE48 shade=#9A6A2C line=#F0D080 linewidth=2 noinput span=2..2")
+    code_on(SHOWS[35], 10)
+puzzle(35, 10, "a1:1,a2:2,a3:10", body35)
+# zoom44: a chest that opens by itself once the wood piece is in zoom43.
+def body44():
+    lid(10)
+    rewards(REWARDS.get(44, []), 10)
+puzzle(44, 10, "", body44)
+# zoom46: the gate of puzzle 63 opens to "a2", where the lever goes in; "a3" is the way down.
+def body46():
+    lid(10, "fill=#3C64B4 shade=#24407A line=#7FD8F0 linewidth=2", until=1)
+    w("  place zoom63 MiniBoard x=100 y=60 span=1..1")
+    w("  shape _ rect x=140 y=60 w=20 h=90 radius=4 fill=#4A2E18 noinput span=2..5")
+    w("  place _ Item frame=27 stop x=127 y=50 noinput span=6..10")
+    w("  shape _ poly x=100 y=170 points=0,30;50,0;100,30 fill=#141821 noinput on=10")
+puzzle(46, 10, "a1:1,a2:5,a3:10", body46)
+
+# Skippable boards: frame 1 the board, frame 2 solved.
+COLOURS = ["#D8AE48", "#B23A3A", "#3C64B4", "#2E9C74", "#7FD8F0", "#E9DCB5"]
+
+
+def disc_piece(sym, frames, palette, size=36, empty=None):
+    w(f"symbol {sym} frames={frames} autoplay=no shape=ellipse w={size} h={size} fill=#4A4136 line=#2E2820 linewidth=1")
+    for f in range(1, frames + 1):
+        if f == empty or f > len(palette):
+            continue
+        w(f"  frame {f}")
+        w(f"    shape _ ellipse x=4 y=4 w={size - 8} h={size - 8} fill={palette[f - 1]} line=#2B2116 linewidth=1 noinput")
+
+
+def solved_seal(x=140, y=100):
+    w(f"  shape done ellipse x={x} y={y} w=60 h=60 fill=#2E9C74 shade=#1E6A4E line=#F0D080 linewidth=3 noinput on=2")
+    w(f"  shape _ poly x={x + 12} y={y + 14} points=0,16;8,10;14,18;28,0;36,6;14,32 fill=#F4E6C0 noinput on=2")
+
+
+def links(cells, table, size):
+    for a, row in enumerate(table, 1):
+        for b in row:
+            if b > a or a not in table[b - 1]:
+                (x1, y1), (x2, y2) = cells[a - 1], cells[b - 1]
+                level_art.road(w, x1 + size / 2, y1 + size / 2, x2 + size / 2, y2 + size / 2, 6, "#3A332A",
+                               extra=" span=1..1")
+
+
+disc_piece("Tile61", 4, COLOURS[:3])
+disc_piece("Piece62", 3, COLOURS[:3], 56)
+disc_piece("Ring64", 3, COLOURS[:3], 20)
+disc_piece("Token82", 6, COLOURS[:5], 34, empty=6)
+BOARD_W, BOARD_H = 340, 300
+
+
+def board(n, body):
+    w(f"symbol Puz{n} frames=2 autoplay=no shape=rect w={BOARD_W} h={BOARD_H} {PANEL}")
+    body()
+    solved_seal(140, 120)
+    w()
+
+
+def board61():
+    b = SPEC.board(61)
+    cells = [(30, 40), (30, 150), (130, 40), (130, 150), (250, 240), (250, 150), (170, 240), (250, 40),
+             (70, 240), (190, 150), (190, 40)]
+    table = b["links"]
+    links(cells, table, 36)
+    for i, (x, y) in enumerate(cells):
+        w(f"  place q{i + 1} Tile61 x={x} y={y} span=1..1")
+
+
+def board62():
+    for i in range(9):
+        w(f"  place q{i + 1} Piece62 x={70 + 70 * (i % 3)} y={50 + 70 * (i // 3)} span=1..1")
+
+
+SYMBOL_LOOK = {"A": "ellipse x=6 y=6 w=28 h=28", "B": "poly x=6 y=6 points=14,0;28,28;0,28",
+               "C": "poly x=4 y=4 points=16,0;20,12;32,12;22,20;26,32;16,24;6,32;10,20;0,12;12,12",
+               "": "rect x=7 y=7 w=26 h=26"}
+KIND = {6: "A", 10: "A", 11: "A", 12: "A", 5: "B", 8: "B", 9: "B", 4: "C"}
+SYMBOL_COLOUR = ["#D8AE48", "#B23A3A", "#3C64B4", "#2E9C74", "#7FD8F0", "#E9DCB5", "#9A6A2C", "#6A3A5A",
+                 "#F2A33A", "#C9B990", "#5A8A3A", "#8C8170"]
+w("symbol Mark63 autoplay=no shape=rect w=40 h=40 radius=6 fill=#2E2820 alpha=0.5")
+w("symbol Symbol63 frames=13 autoplay=no shape=rect w=40 h=40 radius=6 fill=#4A4136 alpha=0.01")
+w("  shape hit rect x=10 y=10 w=20 h=20 fill=#FFFFFF alpha=0.01")
+for f in range(1, 13):
+    w(f"  frame {f}")
+    w(f"    shape _ {SYMBOL_LOOK[KIND.get(f, '')]} fill={SYMBOL_COLOUR[f - 1]} line=#2B2116 linewidth=1 noinput")
+
+
+def places63():
+    cells = [(20 + 46 * (i % 3), 30 + 46 * (i // 3)) for i in range(12)]
+    frame = [(190, 40), (234, 40), (278, 40), (190, 84), (278, 84), (190, 128), (234, 128), (278, 128)]
+    return cells + frame
+
+
+def board63():
+    pl = places63()
+    for i, (x, y) in enumerate(pl):
+        w(f"  place w{i + 1} Mark63 x={x} y={y} noinput span=1..1")
+    for i, (x, y) in enumerate(pl):
+        w(f"  place q{i + 1} Symbol63 x={x} y={y} frame={i + 1 if i < 12 else 13} stop span=1..1")
+
+
+RING_CENTRES = [(60, 70), (170, 70), (280, 70), (60, 210), (170, 210), (280, 210)]
+
+
+def ring_places():
+    import math
+    out = []
+    for cx, cy in RING_CENTRES:
+        for k in range(8):
+            # Place 1 on top, then clockwise: 3 on the right, 5 at the bottom, 7 on the left.
+            a = math.pi / 2 - k * math.pi / 4
+            out.append((cx + 40 * math.cos(a) - 10, cy - 40 * math.sin(a) - 10))
+    return out
+
+
+def board64():
+    pl = ring_places()
+    for i, (x, y) in enumerate(pl):
+        w(f"  place q{i + 1} Ring64 x={x:.0f} y={y:.0f} span=1..1")
+    # Each ring's button in its middle, each link's between its two places.
+    groups = SPEC.board(64)["groups"]
+    for k, g in enumerate(groups, 1):
+        if len(g) == 8:
+            cx, cy = RING_CENTRES[[1, 3, 5, 9, 11, 13].index(k)]
+            x, y = cx - 14, cy - 14
+        else:
+            (x1, y1), (x2, y2) = pl[g[0] - 1], pl[g[1] - 1]
+            x, y = (x1 + x2) / 2 - 4, (y1 + y2) / 2 - 4
+            if y1 == y2:  # side by side: below the two places
+                y += 30
+        w(f"  button n{k} x={x:.0f} y={y:.0f} w=28 h=28 {BTN.replace('radius=8', 'radius=14')} label=\"\u21bb\" colour=#FFF4D8 span=1..1")
+
+
+def board82():
+    cells = [(20 + 66 * (i % 5), 30 + 66 * (i // 5)) for i in range(20)]
+    links(cells, SPEC.board(82)["links"], 34)
+    for i, (x, y) in enumerate(cells):
+        w(f"  place q{i + 1} Token82 x={x} y={y} span=1..1")
+
+
+for n, body in ((61, board61), (62, board62), (63, board63), (64, board64), (82, board82)):
+    board(n, body)
+
+# Puzzle 81: the crane over its pit, two buckets, twelve pieces, four walls.
+w("symbol Piece81 frames=13 autoplay=no shape=rect w=30 h=30 radius=4 fill=#4A4136 alpha=0.01")
+w("  shape hit rect x=5 y=5 w=20 h=20 fill=#FFFFFF alpha=0.01")
+for f in range(1, 13):
+    w(f"  frame {f}")
+    w(f"    shape _ {SYMBOL_LOOK[KIND.get(f, '')].replace('w=28 h=28', 'w=22 h=22').replace('w=26 h=26', 'w=20 h=20')} "
+      f"fill={SYMBOL_COLOUR[f - 1]} line=#2B2116 linewidth=1 noinput")
+w("symbol Claw frames=2 autoplay=no shape=rect w=6 h=18 fill=#8C8170")
+w("  frame 2")
+w("    shape _ rect x=0 y=14 w=12 h=4 fill=#8C8170 noinput")
+w("symbol Magnet autoplay=no")
+w("  shape body rect x=0 y=0 w=40 h=20 radius=4 fill=#B23A3A shade=#6A1A1A line=#2B2116 linewidth=1")
+w("  place c1 Claw x=-4 y=18")
+w("  place c2 Claw x=42 y=18")
+w("  place m1 Piece81 x=5 y=22 frame=13 stop")
+w("  shape mhit rect x=10 y=36 w=20 h=12 fill=#FFFFFF alpha=0.01")
+w("symbol Bucket autoplay=no shape=rect w=70 h=50 radius=6 fill=#7A4C28 shade=#4A2E18 line=#2B2116 linewidth=2")
+w("symbol Wall autoplay=no shape=rect w=10 h=10 fill=#3A332A")
+w(f"symbol Puz81 frames=2 autoplay=no shape=rect w=460 h={BOARD_H} {PANEL}")
+w("  place h1 Wall x=10 y=4 sx=32 sy=0.6")
+w("  place h2 Wall x=330 y=10 sx=0.6 sy=28")
+w("  place h3 Wall x=10 y=290 sx=32 sy=0.6")
+w("  place h4 Wall x=4 y=10 sx=0.6 sy=28")
+w("  place bucket1 Bucket x=30 y=30 span=1..1")
+w("  place bucket2 Bucket x=240 y=30 span=1..1")
+w("  place q13 Piece81 x=50 y=40 frame=13 stop span=1..1")
+w("  place q14 Piece81 x=260 y=40 frame=13 stop span=1..1")
+for k in range(12):
+    w(f"  place q{k + 1} Piece81 x={40 + 44 * (k % 6)} y={200 + 40 * (k // 6)} frame={k + 1} stop span=1..1")
+w("  place magnet Magnet x=150 y=100 span=1..1")
+# The arrows move the magnet while held; the lift and the drop take and leave a piece.
+for k, (label, x, y) in enumerate((("\u25b2", 382, 40), ("\u25b6", 404, 76), ("\u25bc", 382, 112),
+                                    ("\u25c0", 360, 76)), 1):
+    level_art.button(w, f"n{k}", x, y, 44, 26, label, "colour=#FFF4D8 size=14 ", BTN,
+                     indent="  ", suffix=" span=1..1")
+level_art.button(w, "b1", 360, 180, 44, 26, "\u2191", "colour=#FFF4D8 size=14 ", BTN,
+                 indent="  ", suffix=" span=1..1")
+level_art.button(w, "b2", 408, 180, 44, 26, "\u2193", "colour=#FFF4D8 size=14 ", BTN,
+                 indent="  ", suffix=" span=1..1")
+solved_seal(140, 120)
+w()
+
+# Item views' clips.
+def paper(sym, frames, text, labels="a1:2"):
+    w(f"symbol {sym} frames={frames} labels={labels} autoplay=no shape=rect w=300 h=200 radius=12 "
+      "fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2")
+    w(f"  shape fold rect x=0 y=0 w=300 h=200 radius=12 fill=#9C7F55 noinput span=1..{frames - 1}")
+    w(f"  shape _ rect x=30 y=70 w=240 h=50 {level_art.ON_PAPER} noinput on={frames}")
+    w(f"  text clue x=30 y=80 w=240 h=30 size=18 bold align=center colour=#F4E6C0 noinput on={frames} \"{text}\"")
+
+
+def code_of(z):
+    if z in LOCKS:
+        return " ".join(map(str, LOCKS[z]))
+    return " ".join(SPEC.taps()[z]["answer"].split("q")[1:])
+
+
+paper("In1", 10, code_of(10))
+paper("In2", 10, code_of(13))
+# iner6: the rings' goal, a colour for each ring.
+w("symbol In6 frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C9B990 "
+  "line=#9C7F55 linewidth=2")
+w("  shape fold rect x=0 y=0 w=300 h=200 radius=12 fill=#9C7F55 noinput span=1..9")
+goal64 = SPEC.board(64)["goal"]
+for r in range(6):
+    cx, cy = 60 + 90 * (r % 3), 60 + 80 * (r // 3)
+    w(f"  shape _ ellipse x={cx - 26} y={cy - 26} w=52 h=52 fill={COLOURS[goal64[8 * r] - 1]} line=#2B2116 linewidth=2 "
+      "noinput on=10")
+# iner4: the wood piece, whose marks only the magnifier shows.
+w("symbol In4 frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=200 radius=12 fill=#7A4C28 shade=#4A2E18 "
+  "line=#2B2116 linewidth=2")
+w("  place _ StIconLens x=130 y=20 sx=1.5 sy=1.5 noinput span=2..9")
+w(f"  text clue x=30 y=120 w=240 h=30 size=18 bold align=center colour=#F4E6C0 noinput span=4..9 \"{code_of(29)}\"")
+# The views whose picture is the clue itself.
+INER_SHOWS = {3: LOCK26, 5: code_of(37), 7: code_of(51)}
+w()
+
+# The walking trap: the man at four places, two blades at each of the first three, the walk button,
+# the bell at the end, the hint toggle, the skip and the failure panel.
+STAND_X = [40, 180, 320, 460]
+w("symbol ManBody autoplay=no shape=rect w=26 h=50 radius=10 fill=#B23A3A shade=#6A1A1A")
+w("  shape _ ellipse x=3 y=-20 w=20 h=20 fill=#E9DCB5 noinput")
+w("symbol Marker autoplay=no shape=rect w=6 h=6 fill=#FFFFFF alpha=0.01")
+for k in range(1, 5):
+    frames = 12 if k < 4 else 1
+    w(f"symbol Man{k} frames={frames} autoplay=no")
+    w("  place hit ManBody x=0 y=0 noinput")
+    if k < 4:
+        w(f"    key 12 x={STAND_X[k] - STAND_X[k - 1]}")
+    if k > 1:
+        w("  place hit1 Marker x=10 y=20 noinput")
+# A blade swings down over its place on frames 21 to 40 and stands up on 1 to 20; the second blade of
+# each place runs four frames ahead of the first.
+w("symbol BladeEdge autoplay=no shape=rect w=40 h=30 fill=#C8C8D0 shade=#6A6A78")
+w("symbol Blade frames=40 autoplay=yes")
+w("  place hit BladeEdge x=0 y=-120 noinput")
+w("    key 20 y=-120")
+w("    key 24 y=0")
+w("    key 36 y=0")
+w("    key 40 y=-120")
+w("symbol Trigger autoplay=no shape=rect w=30 h=30 fill=#FFFFFF alpha=0.01")
+w("symbol Bell autoplay=no shape=ellipse w=60 h=60 fill=#D8AE48 shade=#9A6A2C line=#F0D080 linewidth=2")
+w("  shape _ rect x=26 y=-10 w=8 h=12 fill=#9A6A2C noinput")
+level_art.word_symbol(w, "WalkHint", 360, 30, level_art.ON_PAPER)
+w("symbol HintToggle frames=2 autoplay=no")
+w("  shape face ellipse x=0 y=0 w=44 h=44 fill=#D8AE48 shade=#9A6A2C line=#F0D080 linewidth=1")
+w("  text q x=2 y=10 w=40 h=24 size=16 bold align=center colour=#2B2116 noinput \"?\"")
+w("  frame 2")
+w("    place hinttxt WalkHint x=-300 y=50")
+w("symbol TrapPanel autoplay=no shape=rect w=280 h=170 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
+w("  place trapouttxt Caption x=50 y=10")
+w("  text lifeCoins x=40 y=56 w=80 h=28 size=16 colour=#F4E6C0 align=center")
+w("  text txtCoins x=160 y=56 w=80 h=28 size=16 colour=#F4E6C0 align=center")
+w("  place tryagain LangButton x=80 y=110")
+w("symbol Trap2 frames=2 autoplay=no")
+w("  shape floor rect x=0 y=230 w=620 h=12 fill=#4A4136 noinput")
+for k in range(1, 5):
+    w(f"  place man{k} Man{k} x={STAND_X[k - 1]} y=170" + (" hidden" if k > 1 else ""))
+for k in range(1, 4):
+    x = STAND_X[k - 1] - 6
+    w(f"  place b{k} Blade x={x} y=170 noinput span=1..1")
+    w(f"  place bb{k} Blade x={x} y=170 frame=5 noinput span=1..1")
+for k in range(2, 5):
+    w(f"  place hit{k} Trigger x={STAND_X[k - 1] - 2} y=180 noinput")
+level_art.button(w, "walking", 20, 270, 110, 44, "\u25b6", "colour=#FFF4D8 size=18 ", BTN, indent="  ", suffix=" span=1..1")
+w("  place stopbell Bell x=540 y=150 on=2")
+w("  place ghint HintToggle x=560 y=10")
+w("  place tskip1 LangButton x=480 y=270 hidden")
+w("  place txt TrapPanel x=10 y=150 overlaps")
+w()
+
+# The ending: the video, its voice and a subtitle for each stretch between two cues.
+CUES = [36, 106, 150, 213, 299, 401, 517, 657, 807, 924, 1073, 1222, 1380, 1465]
+LAST_PROMO = 1500
+for k in range(1, len(CUES) + 1):
+    w(f"symbol Sub{k} languages autoplay=no shape=rect w=460 h=40 radius=6 fill=#2B2116 alpha=0.75")
+w("symbol VoiceClip frames=2 autoplay=no")
+w("  sound-at 2 voice15 stream")
+w(f"symbol Promo frames={LAST_PROMO} labels=a1:2,a2:{LAST_PROMO} autoplay=no shape=rect w=560 h=340 radius=12 "
+  "fill=#141821 line=#D8AE48 linewidth=2")
+w("  shape sun ellipse x=230 y=200 w=100 h=100 fill=#F2A33A noinput")
+w("    key 2 y=200")
+w(f"    key {LAST_PROMO} y=30")
+w("  shape hills poly x=0 y=230 points=0,110;0,40;140,0;280,50;420,10;560,40;560,110 fill=#2E7A4A noinput")
+w("  place mc VoiceClip x=0 y=0")
+for k, a in enumerate(CUES):
+    b = CUES[k + 1] - 1 if k + 1 < len(CUES) else LAST_PROMO
+    w(f"  place txt Sub{k + 1} x=50 y=290 span={a}..{b}")
+w()
+
+# Scene clips: each opens on frames 2 to 10 (main1, main3 and main6 from "a1"); the last frame of
+# main2's and main4's and main6's carries the way on.
+DOOR_LOOK = "shape=poly points=0,100;0,30;12,10;45,0;78,10;90,30;90,100 fill=#8C8170 shade=#5A5044 line=#3A332A linewidth=2"
+
+
+def scene_door(sym, way=None, labels=""):
+    w(f"symbol {sym} frames=10{' labels=' + labels if labels else ''} autoplay=no {DOOR_LOOK}")
+    w("  shape leaf poly x=0 y=0 points=9,100;9,32;19,16;45,8;71,16;81,32;81,100 fill=#7A4C28 shade=#4A2E18 "
+      "noinput span=1..9")
+    if way:
+        w(f"  button {way} x=9 y=32 w=72 h=68 radius=2 fill=#141821 label=\"\" on=10")
+    else:
+        w("  shape _ rect x=9 y=32 w=72 h=68 radius=2 fill=#141821 noinput on=10")
+
+
+# main1's clip: the rope tied to a hook lowers the way down (the scene moves on by itself).
+w("symbol RopeHook frames=10 labels=a1:2 autoplay=no shape=rect w=90 h=100 radius=6 fill=#4A4136 line=#3A332A linewidth=2")
+w("  shape _ ellipse x=35 y=6 w=20 h=20 fill=#2E2820 line=#8C8170 linewidth=3 noinput")
+w("  shape rope rect x=42 y=24 w=6 h=70 fill=#C9A04A noinput span=2..10")
+scene_door("Door2", "dmain3")
+w("symbol Shrine3 frames=10 labels=a1:2 autoplay=no shape=rect w=100 h=80 radius=6 fill=#8C8170 shade=#5A5044 "
+  "line=#3A332A linewidth=2")
+w("  shape lid rect x=10 y=10 w=80 h=60 radius=4 fill=#7A4C28 shade=#4A2E18 noinput span=1..9")
+w("  shape _ rect x=10 y=10 w=80 h=60 radius=4 fill=#2E2820 noinput on=10")
+scene_door("Door4", "main6")
+scene_door("Door6", "main7", "a1:2")
+scene_door("Door9")
+w("symbol Lamp frames=12 autoplay=no shape=ellipse w=36 h=36 fill=#3A332A line=#8C8170 linewidth=2")
+w("  frame 12")
+w("    shape _ ellipse x=6 y=6 w=24 h=24 fill=#F2A33A noinput")
+w("symbol Grate autoplay=no shape=rect w=10 h=10 fill=#2E2820 alpha=0.85 line=#6B6152 linewidth=1")
+w()
+
+# ---- The level timeline.
+LAST = "iner8"
+w("symbol Level15 autoplay=no")
+w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
+w(f"  place room StRoom x=0 y=0 noinput span=main1..{LAST}")
+w("  frame 1")
+w("  frame add")
+level_art.title_frames(w, level_art.home_button(BTN, 60, "colour=#FFF4D8 "),
+                       level_art.COINS, lambda: level_art.title_plate(w), inst_x=310, inst_y=(140, 190))
+w("  frame game")
+
+
+def spot(z, x, y, cw=160, ch=76):
+    """Close-up zoom<z>'s hot-spot: its object, in the middle of a cw x ch cell at x, y."""
+    sym = spot_of(z)
+    sw, sh = SPOT_SIZE[sym]
+    k = min(1.0, cw / sw, ch / sh)
+    scale = f" sx={k:.2f} sy={k:.2f}" if k < 1 else ""
+    px, py = x + (cw - sw * k) // 2, y + (ch - sh * k) // 2
+    w(f"    place zoom{z} {sym} x={px:.0f} y={py:.0f}{scale}")
+    if z in LOOSE:
+        item = LOOSE[z]
+        w(f"    place obj{item} Item frame={item} stop x={px + (sw * k - 46) / 2:.0f} y={py + (sh * k - 46) / 2:.0f} "
+          "sx=0.8 sy=0.8 noinput")
+
+
+def cells(cols, cw, ch, y0=48):
+    return lambda i: (10 + (cw + 4) * (i % cols), y0 + (ch + 8) * (i // cols))
+
+
+def way(name, x, word):
+    level_art.button(w, name, x, 430, 100, 40, word, "colour=#FFF4D8 size=12 ", BTN)
+
+
+# The scenes' own clips, their close-ups' hot-spots and their ways.
+SCENE_CLIP = {1: ("main1_mc", "RopeHook"), 2: ("main2_mc", "Door2"), 3: ("main3_mc", "Shrine3"),
+              4: ("main4_mc", "Door4"), 6: ("main6_mc", "Door6"), 9: ("main9_mc", "Door9")}
+WAYS = {3: [("main2", "back"), ("main4", "on")], 4: [("main3", "back"), ("main5", "on")], 5: [("main4", "back")],
+        6: [("main4", "back")], 7: [("main6", "back")], 8: [("main9", "on")], 9: [("main8", "back")]}
+ENTERED_ELSEWHERE = set(SKIPS)
+for s in range(1, 12):
+    w(f"  frame main{s}")
+    if s == 10:
+        w("    place trap2 Trap2 x=60 y=60")
+        continue
+    if s == 11:
+        w("    place promo Promo x=80 y=56")
+        w("    place promoskip LangButton x=600 y=420")
+        continue
+    zooms = sorted(z for z, sc in SCENE_OF.items() if sc == s and z not in ENTERED_ELSEWHERE)
+    if s == 9:
+        # The chain of main9: each cover hides the next close-ups until the lamps before it burn.
+        rows = [[47, 52, 55, 58, 59], [66, 67, 70, 71], [60, 65, 68, 69], [72, 73, 74, 75]]
+        covers = {"hit1": (2, 0, 2), "hit2": (2, 2, 2), "hit3": (3, 0, 3), "hit4": (3, 3, 1)}
+        at = cells(5, 136, 70)
+        for r, row in enumerate(rows):
+            for c, z in enumerate(row):
+                x, y = at(r * 5 + c)
+                spot(z, x, y, 136, 70)
+        x, y = at(9)
+        w(f"    place main9_mc Door9 x={x + 23} y={y - 10} sy=0.8")
+        for name, (r, c0, n) in covers.items():
+            x, y = at(r * 5 + c0)
+            w(f"    place {name} Grate x={x - 2} y={y - 2} sx={(140 * n - 4) / 10:.1f} sy=7.4")
+        for k in range(1, 7):
+            w(f"    place fire{k} Lamp x={40 + 50 * (k - 1)} y=395")
+    else:
+        slots = list(zooms)
+        at = cells(4, 172, 76)
+        for i, z in enumerate(slots):
+            x, y = at(i)
+            spot(z, x, y, 172, 76)
+        if s in SCENE_CLIP:
+            name, sym = SCENE_CLIP[s]
+            x, y = at(len(slots))
+            w(f"    place {name} {sym} x={x + 40} y={y - 10} sy=0.85")
+        if s == 7:
+            x, y = at(slots.index(45))
+            w(f"    place hit1 Grate x={x - 2} y={y - 2} sx=17.6 sy=8")
+    for i, (name, word) in enumerate(WAYS.get(s, [])):
+        way(name, 520 + 105 * i, word)
+
+for z in range(1, 83):
+    w(f"  frame zoom{z}")
+    level_art.button(w, "downbtn2", 20, 420, 90, 44, "Back", "colour=#FFF4D8 ", BTN)
+    if z in HINTS and z not in SKIPS:
+        w(f"    place {HINTS[z]} Hint x=640 y=100")
+    if z in SKIPS:
+        w(f"    place puzz{z} Puz{z} x=100 y=60")
+        w("    place skip_btn LangButton x=530 y=380")
+        level_art.button(w, "reset_btn", 660, 380, 60, 36, "Reset", "colour=#FFF4D8 ", BTN)
+        w(f"    place mcVideo_0{SKIPS[z]} Video x=610 y=290")
+        # The clue toggle shows the board's goal on its frame 2.
+        w(f"    place hint Clue{z} x=600 y=60")
+        if z in HINTS:
+            w(f"    place {HINTS[z]} Hint x=660 y=230")
+        if z in OFFERS:
+            w(f"    place challenge_mc Offer{z} x=180 y=140 overlaps")
+            w("    place time_pnl TimePanel x=570 y=160")
+            w("    text chtimeText x=580 y=168 w=130 h=24 colour=#F4E6C0 align=center \"00:00\"")
+            w("    place coin_mc CoinFly x=380 y=220 overlaps")
+        continue
+    if z in LOOSE:
+        w(f"    place obj{LOOSE[z]} Item frame={LOOSE[z]} stop x=377 y=217")
+    elif z in LOCKS or z in TAPS or z in DROPS or z in SOCKETS or z in GATES or z in CLICKS or z in STEPPED:
+        w(f"    place puzz{z} Puz{z} x=250 y=110")
+    if z in LOCKS or z == 26:
+        w("    place lock1 LockButton x=600 y=260")
+    if z in TAPS:
+        w(f"    place loadMc Progress{50 if z == 56 else 60} x=300 y=350")
+    if z in CLUES:
+        w(f"    shape _ rect x=200 y=190 w=400 h=60 {STONE} radius=8 noinput")
+        w(f"    text clue x=200 y=200 w=400 h=40 size=24 bold align=center colour=#F4E6C0 noinput \"{CLUES[z]}\"")
+    if z in (78, 79, 80):
+        w(f"    place _ {['SpotMural', 'SpotCards', 'SpotCarving'][z - 78]} x=330 y=200 sx=1.5 sy=1.5 noinput")
+INER_CLIP = {1: ("in1_mc", "In1"), 2: ("in2_mc", "In2"), 4: ("in4_mc", "In4"), 6: ("in6_mc", "In6")}
+for i in range(1, 9):
+    w(f"  frame iner{i}")
+    level_art.button(w, "closeBtn", 620, 52, 100, 40, "Close", "colour=#FFF4D8 ", BTN)
+    if i in INER_CLIP:
+        name, sym = INER_CLIP[i]
+        w(f"    place {name} {sym} x=220 y=130")
+    if i in INER_SHOWS:
+        w(f"    shape _ rect x=220 y=150 w=300 h=120 radius=12 {STONE} noinput")
+        w(f"    text clue x=230 y=190 w=280 h=40 size=20 bold align=center colour=#F4E6C0 noinput \"{INER_SHOWS[i]}\"")
+    if i == 8:
+        # The crane's buckets and the pieces each wants.
+        for b, pieces in enumerate(([3, 4, 11, 10], [12, 9, 6, 5])):
+            w(f"    place _ Bucket x={240 + 170 * b} y=150 noinput")
+            for j, p in enumerate(pieces):
+                w(f"    place _ Piece81 x={230 + 170 * b + 24 * j} y=210 frame={p} stop noinput")
+level_art.play_span(w, LAST)
+w()
+
+# The clue toggles of the skippable puzzles: frame 2 shows what solves the board.
+for z in SKIPS:
+    w(f"symbol Clue{z} frames=2 autoplay=no shape=ellipse w=44 h=44 fill=#3C64B4 shade=#24407A line=#F0D080 linewidth=1")
+    w("  text q x=2 y=10 w=40 h=24 size=16 bold align=center colour=#FFF4D8 noinput \"!\"")
+    w("  frame 2")
+    w("    shape _ rect x=-120 y=50 w=160 h=110 radius=8 fill=#3A2E22 line=#C9A04A linewidth=1 noinput")
+    goal = SPEC.board(z)["goal"] if z not in (63, 81) else []
+    if z in (61, 62, 82):
+        for i, g in enumerate(goal[:12]):
+            if g <= len(COLOURS) and not (z == 61 and g == 4) and not (z == 82 and g == 6):
+                w(f"    shape _ ellipse x={-112 + 26 * (i % 6)} y={58 + 26 * (i // 6)} w=20 h=20 fill={COLOURS[g - 1]} noinput")
+    elif z == 64:
+        for r in range(6):
+            w(f"    shape _ ellipse x={-110 + 48 * (r % 3)} y={60 + 48 * (r // 3)} w=40 h=40 fill={COLOURS[goal[8 * r] - 1]} noinput")
+    elif z == 63:
+        for i, kind in enumerate("ABBBAACA"):
+            w(f"    shape _ {SYMBOL_LOOK[kind].replace('x=6 y=6', f'x={-112 + 36 * (i % 4)} y={60 + 40 * (i // 4)}').replace('x=4 y=4', f'x={-112 + 36 * (i % 4)} y={60 + 40 * (i // 4)}')} fill=#D8AE48 noinput")
+    else:
+        for b, pieces in enumerate(([3, 4, 11, 10], [12, 9, 6, 5])):
+            for j, p in enumerate(pieces):
+                w(f"    place _ Piece81 x={-112 + 74 * b + 0} y={58 + 24 * j} frame={p} stop noinput")
+w()
+level_art.containers(w, 15)
+sys.stdout.write("\n".join(out) + "\n")
+
+
+# ---- Captions: the shared ones as levels 1 and 4 word them; the trap's hint, the subtitles and the
+# title are level 15's own.
+from caption_blocks import intro, shell, shipped, table, worded  # noqa: E402
+
+l1 = shipped(1)
+l4 = shipped(4)
+cap = intro(l4, 15, 4) + shell(l1, OFFERS, timed=SPEC.timed())
+cap += [("Level15.skip_btn", l1["Level1.skip_btn"]), ("Level15.promoskip", l1["Level1.promoskip"]),
+        ("Trap2.tskip1", l1["Level1.tskip1"]), ("TrapPanel.trapouttxt", l1["LifePanel.trapouttxt"]),
+        ("TrapPanel.tryagain", l1["LifePanel.txt1"]),
+        ("HintPics.mcTranslationText", l4["HintPics.mcTranslationText"])]
+own = {"Level15.title": words.TITLE, "HintToggle.hinttxt": words.WALK_HINT}
+own.update({f"Sub{k + 1}": t for k, t in enumerate(words.SUBTITLES)})
+sys.stdout.write(table(worded(cap, own)))

@@ -1,0 +1,353 @@
+#include "levels/level15/agamecontainer15.h"
+
+#include "engine/arms/arm_util.h"
+#include "engine/arms/puzzle_clip.h"
+#include "engine/clip_util.h"
+#include "levels/level_names.h"
+#include "platform/core/input.h"
+
+namespace levels::level15 {
+
+using engine::arms::asClipPtr;
+using engine::arms::setVisible;
+using Step = engine::arms::PuzzleStep;
+
+namespace {
+
+constexpr const char* KEY = "level15";
+constexpr const char* TRAP = "trap2";
+constexpr const char* FAILURES = "gtrapcount1";
+
+using levels::n;
+
+void stopAt(const platform::ClipPtr& c, int frame) {
+  if (c) engine::showFrame(*c, frame);
+}
+
+}  // namespace
+
+Agamecontainer15::Agamecontainer15() {
+  auto spec = levelSpec();
+  spec.handler("main10") = [this] { main10Handler(); };
+  spec.handler("zoom81") = [this] { zoom81Handler(); };
+  // The trap's skip leaves it unpassed and is back on main7 100 ms later, whatever happens meanwhile.
+  spec.trap(FAILURES).onSkip = [this] {
+    stopPoll();
+    later(TRAP_LEAVE_MS, "", [](platform::DisplayObject& o) {
+      if (auto* tl = o.asClip()) tl->goTo("main7");
+    });
+  };
+  // zoom26's lock waits at "a2", behind its symbol, and opens from "s1".
+  spec.puzzle("puzz26").steps["a2"] = [this](Step& step) {
+    step.clip.stop();
+    enabletrue();
+    if (sharedobj.flag("puzzlesolved26")) {
+      step.clip.goTo(step.clip.totalFrames());
+      return;
+    }
+    if (!step.onView()) return;
+    if (sharedobj.flag("puzzlesolvedin3")) showNeeded("mcHint_16", true);
+    openLock(asClipPtr(step.clip.shared_from_this()), 3, "puzzlesolved26", {2, 3, 3}, "puzzlesolvedin3", "s1", "q",
+             "slide", need("lock1"));
+  };
+  // The wood piece of iner4: its end gives the lent magnifier back until zoom29's lock is open.
+  engine::arms::PuzzleClip in4{.view = "iner4"};
+  in4.end = [this](Step& step) {
+    step.clip.goTo(1);
+    step.clip.stop();
+    if (sharedobj.flag("puzzlesolved29")) {
+      views().strip.visiblefalse(46);
+    } else {
+      views().strip.visibletrue(46);
+    }
+  };
+  spec.puzzles["in4_mc"] = in4;
+  // The crane: set up on the puzzle's start and by its reset.
+  spec.skippable(5).setup = [this](platform::Clip&) { z2listenfun(); };
+  apply(std::move(spec));
+}
+
+Agamecontainer15::~Agamecontainer15() = default;
+
+void Agamecontainer15::resets() {
+  Agamecontainer::resets();
+  counted_ = 0;
+  checked_.fill(false);
+  panelShown_ = false;
+}
+
+// ---------------------------------------------------------------- the walking trap
+
+bool Agamecontainer15::overlap(const std::string& a, const std::string& b) {
+  auto x = timeline().findQuiet(std::string(TRAP) + "." + a);
+  auto y = timeline().findQuiet(std::string(TRAP) + "." + b);
+  return x && y && platform::hitTestObject(*x, *y);
+}
+
+void Agamecontainer15::main10Handler() {
+  stopPoll();
+  panelShown_ = false;
+  showNeeded("trap2.txt", false);
+  auto trap = needClip(TRAP);
+  if (!trap) return;
+  trap->bindFrame(trap->totalFrames(), KEY, [this](platform::Clip&) { stoptrap2(); });
+  for (int k = 1; k <= 3; ++k)
+    if (auto man = needClip(n("trap2.man", k)))
+      man->bindFrame(man->totalFrames(), KEY, [](platform::Clip& c) { c.stop(); });
+  if (auto hint = needClip("trap2.ghint")) {
+    stopAt(hint, 1);
+    engine::arms::armButton(*this, hint, "press", KEY, [this] { ghint8(); });
+  }
+  engine::arms::armButton(*this, need("trap2.txt.tryagain"), "click", KEY, [this] { bellrock(); });
+  arms().traps.enter(FAILURES);
+  LanguageFun();
+  stopAt(trap, 1);
+  starttrap2();
+}
+
+void Agamecontainer15::starttrap2() {
+  enabletrue();
+  if (auto trap = needClip(TRAP)) trap->stop();
+  startPoll();
+  gooo(true);
+}
+
+void Agamecontainer15::startPoll() {
+  // One poll at a time; it lives while main10 is shown.
+  stopPoll();
+  poll_ = views().whileShown(TRAP_POLL_MS, [this] { fun123(); });
+}
+
+void Agamecontainer15::stopPoll() {
+  if (poll_) runtime().clear(poll_);
+  poll_ = 0;
+}
+
+void Agamecontainer15::gooo(bool arm) {
+  checked_.fill(false);
+  counted_ = 0;
+  for (int k = 1; k <= 4; ++k) {
+    auto man = timeline().findQuiet(n("trap2.man", k));
+    stopAt(asClipPtr(man), 1);
+    if (k > 1) setVisible(man, false);
+  }
+  enabletrue();
+  if (arm) engine::arms::armButton(*this, need("trap2.walking"), "click", KEY, [this] { walked(); });
+}
+
+void Agamecontainer15::fun123() {
+  if (timeline().currentLabel() != "main10") return;
+  if (counted_ == 0) {
+    gooo(false);
+    if (auto man1 = timeline().findQuiet("trap2.man1")) {
+      setVisible(man1, true);
+      stopAt(asClipPtr(man1), 1);
+    }
+  }
+  if (!overlap("man2.hit1", "hit2") && !checked_[0]) {
+    checked_[0] = true;
+    if ((counted_ == 1 && overlap("b1.hit", "man1.hit")) || overlap("bb1.hit", "man1.hit")) return singam();
+  }
+  if (!overlap("man3.hit1", "hit3") && !checked_[1]) {
+    checked_[1] = true;
+    if ((counted_ == 2 && overlap("b2.hit", "man2.hit")) || overlap("bb2.hit", "man2.hit")) return singam();
+  }
+  if (counted_ == 3 && !overlap("man4.hit1", "hit4") && !checked_[2]) {
+    checked_[2] = true;
+    if (overlap("b3.hit", "man3.hit") || overlap("bb3.hit", "man3.hit")) return singam();
+  }
+}
+
+void Agamecontainer15::walked() {
+  // The failure panel covers the walk button: a press while it shows counts no step.
+  if (panelShown_ || timeline().currentLabel() != "main10") return;
+  dummy_ = false;
+  if (counted_ < 5) ++counted_;
+  if (counted_ <= 3) {
+    const std::string at = n("man", counted_) + ".hit";
+    if (overlap(n("b", counted_) + ".hit", at) || overlap(n("bb", counted_) + ".hit", at)) return singam();
+    walkStep(counted_);
+  } else if (counted_ == 4) {
+    stopPoll();
+    if (auto trap = needClip(TRAP)) trap->goTo(trap->totalFrames());
+  }
+}
+
+void Agamecontainer15::walkStep(int k) {
+  enablefalse();
+  if (auto man = needClip(n("trap2.man", k))) man->playFrom(2);
+  const TrapStep& s = TRAP_STEPS[k - 1];
+  // A hit found by the poll while the man walks does not stop the step.
+  views().laterWhileShown(s.arriveMs, [this, k] {
+    auto man = asClipPtr(timeline().findQuiet(n("trap2.man", k)));
+    if (man) {
+      man->goTo(man->totalFrames());
+      man->stop();
+    }
+    for (int j = 1; j <= k; ++j) setVisible(timeline().findQuiet(n("trap2.man", j)), false);
+    setVisible(timeline().findQuiet(n("trap2.man", k + 1)), true);
+    if (k == 3) {
+      stopPoll();
+      if (auto trap = needClip(TRAP)) trap->goTo(trap->totalFrames());
+    }
+  });
+  views().laterWhileShown(s.inputMs, [this] { enabletrue(); });
+}
+
+void Agamecontainer15::singam() {
+  stopPoll();
+  panelShown_ = true;
+  arms().traps.fail(FAILURES, !dummy_);
+  dummy_ = true;
+}
+
+void Agamecontainer15::bellrock() {
+  counted_ = 0;
+  gooo(false);
+  if (auto man1 = timeline().findQuiet("trap2.man1")) {
+    setVisible(man1, true);
+    stopAt(asClipPtr(man1), 1);
+  }
+  dummy_ = false;
+  panelShown_ = false;
+  showNeeded("trap2.txt", false);
+  // Each attempt is watched again.
+  startPoll();
+}
+
+void Agamecontainer15::stoptrap2() {
+  stopPoll();
+  enabletrue();
+  if (auto trap = needClip(TRAP)) trap->stop();
+  engine::arms::armButton(*this, need("trap2.stopbell"), "click", KEY, [this] { stopbellyes(); });
+}
+
+void Agamecontainer15::stopbellyes() {
+  sharedobj.set("puzzlesolved78");
+  if (timeline().currentLabel() != "main10") return;
+  stopPoll();
+  later(TRAP_LEAVE_MS, "", [](platform::DisplayObject& o) {
+    if (auto* tl = o.asClip()) tl->goTo("main7");
+  });
+}
+
+void Agamecontainer15::ghint8() {
+  auto hint = needClip("trap2.ghint");
+  if (!hint) return;
+  if (hint->currentFrame() == 1) {
+    stopAt(hint, 2);
+    toLanguageFrame(timeline().findQuiet("trap2.ghint.hinttxt"));
+  } else if (hint->currentFrame() == 2) {
+    stopAt(hint, 1);
+  }
+}
+
+// ---------------------------------------------------------------- the magnet crane
+
+void Agamecontainer15::zoom81Handler() {
+  z2remove();
+  // A new arrival shows the magnet at its home place; a reset leaves it where it stands.
+  if (auto magnet = timeline().findQuiet("puzz81.magnet")) {
+    if (!magnetHome_) magnetHome_ = platform::Point{magnet->x(), magnet->y()};
+    magnet->setPosition(magnetHome_->x, magnetHome_->y);
+  }
+  if (sharedobj.flag("puzzlesolvedin8")) return;
+  // Inert until the clue of iner8 is seen: an empty magnet with open claws, nothing armed.
+  stopAt(needClip("puzz81.magnet.m1"), EMPTY_81);
+  for (const char* c : {"puzz81.magnet.c1", "puzz81.magnet.c2"}) stopAt(needClip(c), 1);
+}
+
+void Agamecontainer15::z2listenfun() {
+  stopAt(needClip("puzz81"), 1);
+  enabletrue();
+  z2remove();
+  store_ = 0;
+  buckets_ = {Bucket81{1}, Bucket81{2}};
+  stopAt(needClip("puzz81.magnet.m1"), EMPTY_81);
+  for (const char* c : {"puzz81.magnet.c1", "puzz81.magnet.c2"}) stopAt(needClip(c), 1);
+  for (int k = 1; k <= 14; ++k) stopAt(needClip(n("puzz81.q", k)), k <= 12 ? k : EMPTY_81);
+  for (int k = 1; k <= 4; ++k) {
+    auto arrow = need(n("puzz81.n", k));
+    engine::arms::armButton(*this, arrow, "press", KEY, [this, k] { z2nav(k); });
+    engine::arms::armButton(*this, arrow, "release", KEY, [this] { z2remove(); });
+  }
+  engine::arms::armButton(*this, need("puzz81.b1"), "press", KEY, [this] { z2fic(); });
+  engine::arms::armButton(*this, need("puzz81.b2"), "press", KEY, [this] { z2leave(); });
+}
+
+void Agamecontainer15::z2nav(int arrow) {
+  // A second arrow changes the direction of the one motion.
+  navnum_ = arrow;
+  if (!craneFrame_) craneFrame_ = views().eachFrameWhileShown([this] { z2step(); });
+}
+
+void Agamecontainer15::z2step() {
+  auto magnet = timeline().findQuiet("puzz81.magnet");
+  if (!magnet || navnum_ < 1 || navnum_ > 4) return z2remove();
+  static const int dx[4] = {0, 1, 0, -1}, dy[4] = {-1, 0, 1, 0};
+  const double x = magnet->x(), y = magnet->y();
+  magnet->setPosition(x + dx[navnum_ - 1] * CRANE_STEP_81, y + dy[navnum_ - 1] * CRANE_STEP_81);
+  // The walls bound the magnet on every side: a step into any of them is taken back.
+  for (int k = 1; k <= 4; ++k) {
+    auto wall = timeline().findQuiet(n("puzz81.h", k));
+    if (wall && platform::hitTestObject(*magnet, *wall)) {
+      magnet->setPosition(x, y);
+      return z2remove();
+    }
+  }
+}
+
+void Agamecontainer15::z2remove() {
+  if (craneFrame_) views().endEachFrame(craneFrame_);
+  craneFrame_ = 0;
+  navnum_ = 0;
+}
+
+void Agamecontainer15::z2fic() {
+  auto m1 = needClip("puzz81.magnet.m1");
+  auto grip = timeline().findQuiet("puzz81.magnet.mhit");
+  if (!m1 || !grip || m1->currentFrame() != EMPTY_81) return;
+  for (int k = 1; k <= 12; ++k) {
+    auto piece = asClipPtr(timeline().findQuiet(n("puzz81.q", k)));
+    if (!piece || piece->currentFrame() == EMPTY_81) continue;
+    auto hit = piece->child("hit");
+    if (!hit || !platform::hitTestObject(*hit, *grip)) continue;
+    for (const char* c : {"puzz81.magnet.c1", "puzz81.magnet.c2"}) stopAt(needClip(c), 2);
+    store_ = piece->currentFrame();
+    stopAt(piece, EMPTY_81);
+    stopAt(m1, store_);
+    return;
+  }
+}
+
+void Agamecontainer15::z2leave() {
+  auto m1 = needClip("puzz81.magnet.m1");
+  auto magnet = timeline().findQuiet("puzz81.magnet");
+  if (!m1 || !magnet || m1->currentFrame() == EMPTY_81) return;
+  for (int b = 1; b <= 2; ++b) {
+    auto bucket = timeline().findQuiet(n("puzz81.bucket", b));
+    if (!bucket || !platform::hitTestObject(*magnet, *bucket)) continue;
+    for (const char* c : {"puzz81.magnet.c1", "puzz81.magnet.c2"}) stopAt(needClip(c), 1);
+    const std::string shown = n("puzz81.q", 12 + b);
+    stopAt(needClip(shown), store_);
+    stopAt(m1, EMPTY_81);
+    buckets_[size_t(b - 1)].receive(store_);
+    z2checkfun();
+    views().laterWhileShown(300, [this, shown] { stopAt(asClipPtr(timeline().findQuiet(shown)), EMPTY_81); });
+    return;
+  }
+}
+
+void Agamecontainer15::z2checkfun() {
+  if (!buckets_[0].complete || !buckets_[1].complete) return;
+  for (int k = 1; k <= 4; ++k) {
+    engine::arms::disarmButton(need(n("puzz81.n", k)), "press", KEY);
+    engine::arms::disarmButton(need(n("puzz81.n", k)), "release", KEY);
+  }
+  for (const char* b : {"puzz81.b1", "puzz81.b2"}) engine::arms::disarmButton(need(b), "press", KEY);
+  z2remove();
+  if (timeline().currentLabel() == "zoom81") enablefalse();
+  arms().skip.solvedByPlay(5, 200);
+}
+
+}  // namespace levels::level15

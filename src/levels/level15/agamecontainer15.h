@@ -1,0 +1,70 @@
+#pragma once
+// Level 15's controller: its description (levelSpec) on the engine, and what is its own: the
+// walking trap of main10, the magnet crane of puzzle 81, the lock that waits inside zoom26's clip
+// and the magnifier lent to the wood piece of iner4.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/agamecontainer.h"
+#include "levels/level15/level15_data.h"
+#include "platform/core/geometry.h"
+
+namespace levels::level15 {
+
+class Agamecontainer15 : public engine::Agamecontainer {
+ public:
+  Agamecontainer15();
+  ~Agamecontainer15() override;
+
+  // State the tests look at.
+  int trapPresses() const { return counted_; }
+  bool trapPolling() const { return poll_ != 0; }
+  bool craneMoving() const { return craneFrame_ != 0; }
+  const Bucket81& bucket(int k) const { return buckets_[k == 2 ? 1 : 0]; }
+
+ protected:
+  void resets() override;
+
+ private:
+  // The walking trap of main10.
+  void main10Handler();
+  void starttrap2();
+  void gooo(bool arm);
+  void fun123();
+  void walked();
+  void walkStep(int k);
+  void singam();
+  void bellrock();
+  void stoptrap2();
+  void stopbellyes();
+  void ghint8();
+  void startPoll();
+  void stopPoll();
+  bool overlap(const std::string& a, const std::string& b);
+
+  // The magnet crane of puzzle 81.
+  void zoom81Handler();
+  void z2listenfun();
+  void z2nav(int arrow);
+  void z2step();
+  void z2remove();
+  void z2fic();
+  void z2leave();
+  void z2checkfun();
+
+  int counted_ = 0;
+  std::array<bool, 3> checked_{};  // checks A, B, C of the current attempt
+  bool dummy_ = false;             // a failure has been counted since the last press
+  bool panelShown_ = false;
+  uint64_t poll_ = 0;
+
+  int navnum_ = 0;
+  int store_ = 0;
+  uint64_t craneFrame_ = 0;
+  std::array<Bucket81, 2> buckets_{Bucket81{1}, Bucket81{2}};
+  std::optional<platform::Point> magnetHome_;
+};
+
+}  // namespace levels::level15

@@ -1,0 +1,873 @@
+#include "levels/level15/level15_data.h"
+
+#include <map>
+#include <set>
+
+#include "engine/arms/arm_util.h"
+#include "engine/challenge/challenge_row.h"
+#include "engine/clip_place.h"
+#include "engine/level_save.h"
+#include "engine/puzzles/board_view.h"
+#include "engine/puzzles/drag_view.h"
+#include "engine/puzzles/rotation_groups.h"
+#include "engine/puzzles/sliding_tiles.h"
+#include "engine/puzzles/swap_board.h"
+#include "engine/puzzles/token_board.h"
+#include "levels/level_names.h"
+
+namespace levels::level15 {
+
+using engine::atFrame;
+using engine::atLabel;
+using engine::inPhase;
+using engine::arms::GateFlagAt;
+using engine::arms::GateRedirect;
+using engine::arms::GateZoom;
+using engine::arms::PuzzleClip;
+using Step = engine::arms::PuzzleStep;
+namespace pz = engine::puzzles;
+
+using levels::zoom;
+
+namespace {
+std::string num(const char* prefix, int k) {
+  return levels::n(prefix, k);
+}
+std::string solved(int k) {
+  return num("puzzlesolved", k);
+}
+std::string clip(int k) {
+  return num("puzz", k);
+}
+// A forced move of the level's own: it lands whatever the player did during the wait.
+void moveLater(engine::LevelApi& api, int ms, const std::string& to) {
+  api.later(ms, "", [to](platform::DisplayObject& obj) {
+    if (auto* tl = obj.asClip()) tl->goTo(to);
+  });
+}
+}  // namespace
+
+const std::vector<std::string>& strInventoryObject() {
+  static const std::vector<std::string> captions = [] {
+    std::vector<std::string> c(ITEM_COUNT + 1, "Symbol");
+    c[0] = "";
+    c[5] = "Chisel";
+    c[6] = c[35] = c[36] = "Star";
+    c[8] = "Palm Script";
+    c[9] = c[32] = "Scroll";
+    c[11] = c[12] = "Pot";
+    c[16] = "Stone";
+    c[19] = c[25] = c[29] = "Wood Piece";
+    c[20] = "IronBall";
+    c[27] = "Lever";
+    c[28] = "Axe";
+    c[30] = "Key";
+    c[33] = "Flower";
+    c[34] = "WoodPiece ";
+    c[37] = c[38] = "Diamond";
+    c[42] = "Symbol ";
+    c[46] = "Magnifier";
+    c[47] = "Rope";
+    return c;
+  }();
+  return captions;
+}
+
+std::string pickUpFlag(int item) {
+  return num("obj_taken", item);
+}
+
+std::string hitFlag(int item) {
+  return num("i", item) + "_hit";
+}
+
+std::string sceneOf(const std::string& closeUp) {
+  static const std::map<int, std::vector<int>> groups = {
+      {1, {77}},
+      {2, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+      {3, {11, 14, 17, 18, 22, 26, 27, 30, 31}},
+      {4, {12, 13, 15, 21, 24, 25, 29, 33, 35, 37, 61, 76}},
+      {5, {16, 19, 20, 23, 28, 32, 34, 36, 62, 78, 79, 80}},
+      {6, {38, 39, 41, 42}},
+      {7, {40, 43, 44, 45, 46, 63}},
+      {8, {48, 49, 50, 51, 53, 54, 56, 57, 64, 82}},
+      {9, {47, 52, 55, 58, 59, 60, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 81}},
+  };
+  for (const auto& [scene, zooms] : groups)
+    for (int z : zooms)
+      if (closeUp == zoom(z)) return num("main", scene);
+  return "";
+}
+
+std::vector<engine::DropRule> dropRules() {
+  struct Single {
+    int view;  // close-up number
+    int item;
+    bool waitsAtA2;  // the clip stands in its phase "a2" (opened first); else on frame 1
+  };
+  static const Single singles[] = {{71, 42, false}, {70, 41, false}, {67, 40, false}, {66, 39, false},
+                                   {49, 31, false}, {46, 27, true},  {45, 30, false}, {43, 29, false},
+                                   {42, 28, false}, {40, 26, false}, {33, 22, false}, {26, 17, false},
+                                   {16, 12, true},  {15, 11, false}, {9, 7, false},   {8, 6, false},
+                                   {7, 5, false},   {6, 4, false},   {3, 1, false}};
+  std::vector<engine::DropRule> out;
+  auto rule = [&](std::string view, int item, std::string target, bool a2) -> engine::DropRule& {
+    engine::DropRule r;
+    r.view = std::move(view);
+    r.items = {item};
+    r.flag = hitFlag(item);
+    r.target = std::move(target);
+    r.waitAt = a2 ? inPhase("a2") : atFrame(1);
+    r.playFrom = atLabel(a2 ? "a2" : "a1");
+    r.lockInput = true;
+    out.push_back(std::move(r));
+    return out.back();
+  };
+  // The rope on main1's own clip.
+  rule("main1", 47, "main1_mc", false);
+  // The magnifier on the wood piece: lent, not compacted, and tried again on every visit until
+  // the lock it reads is open (the end of `in4_mc` gives it back or takes it for good).
+  auto& lens = rule("iner4", 46, "in4_mc", false);
+  lens.testFlag = false;
+  lens.lend = true;
+  for (const auto& s : singles) rule(zoom(s.view), s.item, clip(s.view), s.waitsAtA2);
+  return out;
+}
+
+std::vector<engine::SocketTarget> socketTargets() {
+  std::vector<engine::SocketTarget> out;
+  auto target = [&](int view, std::vector<int> items, int flagItem, bool waitsAtA1, engine::At start,
+                    bool jump) {
+    engine::SocketTarget t;
+    t.view = zoom(view);
+    t.target = clip(view);
+    for (size_t k = 0; k < items.size(); ++k)
+      t.sockets.push_back({{items[k]}, hitFlag(items[k]), num("i", int(k + 1))});
+    t.solvedFlag = hitFlag(flagItem) + "1";
+    t.copiesByName = true;
+    t.waitAt = waitsAtA1 ? inPhase("a1") : atFrame(1);
+    t.playFrom = std::move(start);
+    t.jump = jump;
+    t.sound = "";
+    t.lockInput = true;
+    t.playOnViewOnly = true;
+    out.push_back(std::move(t));
+  };
+  target(75, {43, 44, 45}, 43, false, atFrame(2), false);
+  target(57, {37, 38}, 37, true, atLabel("a1"), false);
+  target(54, {35, 36}, 35, true, atLabel("a1"), false);
+  target(35, {10, 13, 14, 21, 23, 24}, 10, true, atFrame(2), true);
+  target(30, {15, 18, 20}, 15, false, atFrame(2), false);
+  target(5, {2, 3}, 2, true, atLabel("a1"), false);
+  return out;
+}
+
+std::vector<engine::ExamineItem> examineItems() {
+  return {{8, "iner1", "main2"},  {9, "iner2", "main4"},  {16, "iner3", "main4"}, {19, "iner4", "main5"},
+          {25, "iner5", "main5"}, {32, "iner6", "main8"}, {33, "iner7", "main8"}, {34, "iner8", "main8"}};
+}
+
+const std::vector<SpotRow>& spotRows() {
+  static const std::vector<SpotRow> rows = [] {
+    std::vector<SpotRow> r;
+    auto lock = [&](int n, std::vector<int> answer, const std::string& clue, const char* hint,
+                    std::vector<int> rewards, std::vector<int> useUp = {}, const char* to = "") {
+      r.push_back({.n = n,
+                   .kind = SpotKind::Lock,
+                   .solved = solved(n),
+                   .rewards = std::move(rewards),
+                   .useUp = std::move(useUp),
+                   .hint = hint,
+                   .leadsTo = to,
+                   .answer = std::move(answer),
+                   .clue = clue});
+    };
+    auto taps = [&](int n, int buttons, const char* order, const std::string& clue, int step, const char* hint,
+                    std::vector<int> rewards, std::vector<int> useUp = {}, const char* to = "") {
+      r.push_back({.n = n,
+                   .kind = SpotKind::Taps,
+                   .solved = solved(n),
+                   .rewards = std::move(rewards),
+                   .useUp = std::move(useUp),
+                   .hint = hint,
+                   .leadsTo = to,
+                   .clue = clue,
+                   .order = order,
+                   .buttons = buttons,
+                   .step = step});
+    };
+    auto spot = [&](int n, SpotKind kind, const std::string& flag, std::vector<int> rewards, const char* hint = "",
+                    const char* to = "") {
+      r.push_back(
+          {.n = n, .kind = kind, .solved = flag, .rewards = std::move(rewards), .hint = hint, .leadsTo = to});
+    };
+    lock(2, {3, 4, 6, 5, 7, 2}, solved(1), "mcHint_01", {1});
+    lock(10, {2, 4, 3, 5}, "puzzlesolvedin1", "mcHint_08", {}, {8}, "main2");
+    lock(12, {5, 2, 4}, solved(11), "mcHint_09", {9});
+    lock(13, {2, 4, 3, 5}, "puzzlesolvedin2", "mcHint_10", {10}, {9});
+    lock(21, {2, 4, 3, 5}, "open1", "mcHint_13", {14});
+    lock(23, {4, 3, 5, 2}, solved(22), "mcHint_14", {15});
+    lock(29, {4, 2, 6, 3, 5}, hitFlag(46), "mcHint_18", {20}, {19, 46});
+    lock(32, {3, 5, 4, 2}, solved(31), "mcHint_20", {22});
+    lock(36, {2, 8, 7, 6, 4}, "i10_hit1", "mcHint_24", {25});
+    lock(39, {4, 2, 6, 3}, solved(38), "mcHint_26", {26});
+    lock(48, {3, 5, 2, 4}, solved(47), "mcHint_33", {31});
+    lock(51, {3, 6, 5, 2, 4}, "puzzlesolvedin7", "mcHint_36", {34}, {33});
+    taps(28, 9, "q2q3q4q5q6", solved(27), 12, "mcHint_17", {19});
+    taps(37, 4, "q3q2q1q4", "puzzlesolvedin5", 15, "mcHint_25", {}, {25}, "main4");
+    taps(56, 2, "q1q1q2q2q1", solved(55), 10, "mcHint_40", {38});
+    taps(58, 6, "q1q3q5", "i37_hit1", 20, "mcHint_42", {}, {}, "main9");
+    taps(59, 6, "q2q4q6", "i37_hit1", 20, "mcHint_43", {}, {}, "main9");
+    using K = SpotKind;
+    spot(3, K::Drop, hitFlag(1), {2}, "mcHint_02");
+    spot(6, K::Drop, hitFlag(4), {5}, "mcHint_04");
+    spot(7, K::Drop, hitFlag(5), {6}, "mcHint_05");
+    spot(8, K::Drop, hitFlag(6), {7}, "mcHint_06");
+    spot(9, K::Drop, hitFlag(7), {8}, "mcHint_07");
+    spot(15, K::Drop, hitFlag(11), {12}, "mcHint_11");
+    spot(33, K::Drop, hitFlag(22), {23}, "mcHint_21");
+    spot(40, K::Drop, hitFlag(26), {27}, "mcHint_27");
+    spot(42, K::Drop, hitFlag(28), {29}, "mcHint_28");
+    spot(43, K::Drop, hitFlag(29), {}, "mcHint_29", "main7");
+    spot(45, K::Drop, hitFlag(30), {}, "mcHint_31");
+    spot(49, K::Drop, hitFlag(31), {32}, "mcHint_34");
+    spot(66, K::Drop, hitFlag(39), {}, "mcHint_44", "main9");
+    spot(67, K::Drop, hitFlag(40), {}, "mcHint_45", "main9");
+    spot(70, K::Drop, hitFlag(41), {}, "mcHint_46", "main9");
+    spot(71, K::Drop, hitFlag(42), {}, "mcHint_47", "main9");
+    spot(5, K::Sockets, "i2_hit1", {4}, "mcHint_03");
+    spot(30, K::Sockets, "i15_hit1", {21}, "mcHint_19");
+    spot(54, K::Sockets, "i35_hit1", {37}, "mcHint_39");
+    spot(57, K::Sockets, "i37_hit1", {}, "mcHint_41");
+    spot(75, K::Sockets, "i43_hit1", {}, "mcHint_48", "main9");
+    spot(4, K::ClickOpen, solved(4), {3});
+    spot(11, K::ClickOpen, solved(11), {});
+    spot(41, K::ClickOpen, solved(41), {28});
+    return r;
+  }();
+  return rows;
+}
+
+const SpotRow* spotRow(int n) {
+  for (const auto& s : spotRows())
+    if (s.n == n) return &s;
+  return nullptr;
+}
+
+const std::vector<GateRow>& gateRows() {
+  static const std::vector<GateRow> rows = {{24, 61, 1, {16}, {}, ""},
+                                            {34, 62, 2, {24}, {}, "mcHint_22"},
+                                            {46, 63, 3, {}, {}, ""},
+                                            {50, 64, 4, {33}, {32}, ""},
+                                            {52, 81, 5, {35}, {34}, "mcHint_37"},
+                                            {53, 82, 6, {36}, {}, ""}};
+  return rows;
+}
+
+const std::vector<SkipRow>& skipRows() {
+  static const std::vector<SkipRow> rows = {{1, 61, 24, "", ""},
+                                            {2, 62, 34, "", ""},
+                                            {3, 63, 46, "", ""},
+                                            {4, 64, 50, "puzzlesolvedin6", "mcHint_35"},
+                                            {5, 81, 52, "puzzlesolvedin8", "mcHint_37"},
+                                            {6, 82, 53, "", ""}};
+  return rows;
+}
+
+pz::LinkedLayout slideBoard61() {
+  return {{3, 4, 3, 2, 1, 2, 1, 3, 1, 3, 1},
+          {3, 3, 3, 3, 1, 1, 1, 1, 4, 2, 2},
+          {{2, 4},
+           {1, 3, 8, 9},
+           {2, 4, 9, 11},
+           {1, 3},
+           {8, 6},
+           {5, 7},
+           {8, 6, 9, 10},
+           {5, 7, 2, 9},
+           {8, 2, 11, 10, 3, 7},
+           {9, 11, 7},
+           {9, 10, 3}},
+          4};
+}
+
+pz::LinkedLayout swapBoard62() {
+  return {{3, 1, 2, 3, 1, 2, 3, 1, 2},
+          {1, 2, 3, 1, 2, 3, 1, 2, 3},
+          {{2, 4}, {1, 3, 5}, {2, 6}, {1, 5, 7}, {2, 6, 4, 8}, {3, 5, 9}, {4, 8}, {5, 9, 7}, {6, 8}},
+          0};
+}
+
+pz::GroupLayout ringBoard64() {
+  // Rings by button: 1, 3, 5 above 9, 11, 13; the even buttons and 7 exchange two places.
+  const std::vector<std::vector<int>> rings = {{1, 3, 1, 3, 2, 1, 1, 2}, {2, 1, 3, 1, 3, 3, 2, 3},
+                                               {3, 2, 2, 2, 1, 2, 3, 1}, {1, 1, 2, 3, 2, 1, 3, 1},
+                                               {2, 3, 3, 1, 3, 2, 1, 3}, {2, 3, 1, 2, 1, 3, 2, 2}};
+  const int goals[6] = {1, 3, 2, 1, 3, 2};
+  pz::GroupLayout l;
+  for (size_t r = 0; r < rings.size(); ++r) {
+    l.start.insert(l.start.end(), rings[r].begin(), rings[r].end());
+    l.goal.insert(l.goal.end(), 8, goals[r]);
+  }
+  auto ring = [](int first) {
+    std::vector<int> g;
+    for (int k = 0; k < 8; ++k) g.push_back(first + k);
+    return g;
+  };
+  l.groups = {ring(1), {3, 15},  ring(9),  {11, 23}, ring(17), {5, 25},  {13, 33},
+              {21, 41}, ring(25), {27, 39}, ring(33), {35, 47}, ring(41)};
+  return l;
+}
+
+pz::LinkedLayout tokenBoard82() {
+  return {{6, 1, 6, 6, 6, 2, 6, 6, 6, 6, 6, 6, 6, 4, 6, 3, 6, 5, 6, 6},
+          {6, 6, 6, 6, 6, 6, 6, 1, 2, 3, 4, 5, 6, 6, 6, 6, 6, 6, 6, 6},
+          {{7, 4, 5},
+           {5},
+           {11, 17},
+           {8, 1, 7},
+           {1, 2, 10, 7},
+           {12, 14},
+           {4, 5, 9, 1},
+           {4, 18},
+           {7, 19},
+           {5, 20},
+           {3, 15},
+           {6, 13},
+           {12, 16, 15},
+           {6, 16, 17},
+           {11, 13, 20, 17},
+           {13, 14},
+           {14, 20, 15},
+           {8},
+           {9},
+           {15, 17, 10}},
+          6};
+}
+
+pz::Frames dragStart63() {
+  pz::Frames f;
+  for (int k = 1; k <= 20; ++k) f.push_back(k <= 12 ? k : EMPTY_63);
+  return f;
+}
+
+char kindOf63(int symbol) {
+  switch (symbol) {
+    case 6:
+    case 10:
+    case 11:
+    case 12:
+      return 'A';
+    case 5:
+    case 8:
+    case 9:
+      return 'B';
+    case 4:
+      return 'C';
+    default:
+      return 0;
+  }
+}
+
+bool dragGoal63(const pz::Frames& f) {
+  if (f.size() < 20) return false;
+  // A quarter turn of the frame moves each kind two places on around it.
+  for (int turn = 0; turn < 8; turn += 2) {
+    bool all = true;
+    for (int i = 0; i < 8 && all; ++i)
+      all = kindOf63(f[size_t(RING_63[i] - 1)]) == RING_KINDS_63[(i + 8 - turn) % 8];
+    if (all) return true;
+  }
+  return false;
+}
+
+pz::SwapBoard makeSwapBoard62() {
+  auto l = swapBoard62();
+  return pz::SwapBoard(l.start, l.goal, l.links, pz::SwapBoard::Options{.unlinkedSelects = false, .sameDrops = true});
+}
+
+pz::DragBoard makeDragBoard63() {
+  pz::DragBoard b(dragStart63(), pz::Frames(20, 0), {},
+                  pz::DragBoard::Options{.ownPlaceOnly = false, .emptyFrame = EMPTY_63});
+  b.goalRule(dragGoal63);
+  return b;
+}
+
+pz::TokenBoard makeTokenBoard82() {
+  auto l = tokenBoard82();
+  return pz::TokenBoard(l.start, l.goal, l.links, l.emptyFrame,
+                        pz::TokenBoard::Options{.keepAfterMove = true,
+                                                .switchOnOtherPiece = true,
+                                                .oneWay = true,
+                                                .samePieceKeeps = true,
+                                                .highlightTrail = false});
+}
+
+void Bucket81::receive(int piece) {
+  const auto& want = bucketPieces81(bucket);
+  bool mine = false;
+  for (size_t i = 0; i < want.size(); ++i)
+    if (want[i] == piece) got[i] = mine = true;
+  if (!mine) got.assign(4, false);
+  bool all = true;
+  for (bool g : got) all = all && g;
+  complete = complete || all;
+}
+
+std::vector<engine::ViewRow> viewRows() {
+  std::vector<engine::ViewRow> rows;
+  auto scene = [&](int s) -> engine::ViewRow& {
+    engine::ViewRow r;
+    r.label = num("main", s);
+    r.kind = engine::ViewKind::Scene;
+    rows.push_back(std::move(r));
+    return rows.back();
+  };
+  auto hide = [](engine::ViewRow& r, std::vector<std::string> names, const std::string& when) {
+    for (auto& n : names) r.hideWhen.push_back({std::move(n), when});
+  };
+  // A cover shown until its pair of lamps is lit.
+  auto cover = [](engine::ViewRow& r, const std::string& name, const std::vector<std::string>& flags) {
+    std::vector<std::string> notAll;
+    for (const auto& f : flags) notAll.push_back("!" + f);
+    r.hideWhen.push_back({name, engine::allOf(flags)});
+    r.showWhen.push_back({name, engine::anyOf(notAll)});
+  };
+  const auto taken = pickUpFlag;
+  {
+    auto& r = scene(1);
+    hide(r, {"obj47", "zoom77"}, taken(47));
+  }
+  {
+    auto& r = scene(2);
+    hide(r, {"zoom1"}, solved(2));
+    for (int z = 2; z <= 9; ++z) hide(r, {zoom(z)}, taken(z - 1));
+    hide(r, {"zoom10"}, solved(10));
+  }
+  {
+    auto& r = scene(3);
+    hide(r, {"zoom11"}, solved(12));
+    hide(r, {"obj11", "zoom14"}, taken(11));
+    hide(r, {"zoom17", "zoom18"}, solved(21));
+    hide(r, {"zoom22"}, solved(23));
+    hide(r, {"zoom26"}, taken(18));
+    hide(r, {"zoom27"}, solved(28));
+    hide(r, {"zoom30"}, taken(21));
+    hide(r, {"zoom31"}, solved(32));
+  }
+  {
+    auto& r = scene(4);
+    hide(r, {"zoom12"}, taken(9));
+    hide(r, {"zoom13"}, taken(10));
+    hide(r, {"zoom15"}, taken(12));
+    hide(r, {"zoom21"}, taken(14));
+    hide(r, {"obj17", "zoom25"}, taken(17));
+    hide(r, {"zoom29"}, taken(20));
+    hide(r, {"zoom33"}, taken(23));
+    hide(r, {"zoom35"}, solved(36));
+    hide(r, {"zoom37"}, solved(37));
+    hide(r, {"obj46", "zoom76"}, taken(46));
+    hide(r, {"zoom24"}, taken(16));
+  }
+  {
+    auto& r = scene(5);
+    hide(r, {"zoom16"}, taken(13));
+    hide(r, {"zoom19", "zoom20"}, solved(21));
+    hide(r, {"zoom23"}, taken(15));
+    hide(r, {"zoom28"}, taken(19));
+    hide(r, {"zoom32"}, taken(22));
+    hide(r, {"zoom36"}, taken(25));
+    hide(r, {"zoom34"}, taken(24));
+  }
+  {
+    auto& r = scene(6);
+    hide(r, {"zoom38"}, solved(39));
+    hide(r, {"zoom39"}, taken(26));
+    hide(r, {"zoom41"}, taken(28));
+    hide(r, {"zoom42"}, taken(29));
+  }
+  {
+    auto& r = scene(7);
+    hide(r, {"hit1"}, hitFlag(27));
+    hide(r, {"zoom40"}, taken(27));
+    hide(r, {"zoom43"}, hitFlag(29));
+    hide(r, {"zoom44"}, taken(30));
+  }
+  {
+    auto& r = scene(8);
+    hide(r, {"zoom48"}, taken(31));
+    hide(r, {"zoom49"}, taken(32));
+    hide(r, {"zoom51"}, taken(34));
+    hide(r, {"zoom54"}, taken(37));
+    hide(r, {"zoom56"}, taken(38));
+    hide(r, {"zoom57"}, solved(58) + "&" + solved(59));
+    hide(r, {"zoom50"}, taken(33));
+    hide(r, {"zoom53"}, taken(36));
+  }
+  {
+    auto& r = scene(9);
+    hide(r, {"zoom47"}, solved(48));
+    hide(r, {"zoom55"}, solved(56));
+    hide(r, {"zoom58"}, solved(58));
+    hide(r, {"zoom59"}, solved(59));
+    hide(r, {"zoom52"}, taken(35));
+    for (auto [z, item] : {std::pair{60, 39}, {65, 40}, {68, 41}, {69, 42}, {72, 43}, {73, 44}, {74, 45}})
+      hide(r, {num("obj", item), zoom(z)}, taken(item));
+    for (auto [z, item] : {std::pair{66, 39}, {67, 40}, {70, 41}, {71, 42}}) hide(r, {zoom(z)}, hitFlag(item));
+    const std::string lamps[6] = {solved(58), solved(59), hitFlag(39), hitFlag(40), hitFlag(41), hitFlag(42)};
+    // A lit lamp stands on its frame 12; an unlit one is left as the art plays it.
+    for (int k = 1; k <= 6; ++k)
+      r.frames.push_back({num("fire", k), lamps[k - 1], atFrame(12), engine::At{}});
+    cover(r, "hit1", {solved(58), solved(59)});
+    cover(r, "hit2", {hitFlag(39), hitFlag(40)});
+    cover(r, "hit3", {hitFlag(41), hitFlag(42)});
+    cover(r, "hit4", {taken(43), taken(44), taken(45)});
+  }
+  scene(10);
+  scene(11);
+
+  // Close-ups that count as seen on every arrival (clues).
+  static const int seen[] = {1, 17, 18, 19, 20, 22, 27, 31, 38, 47, 55};
+  // Pick-ups lying on the close-up itself.
+  static const std::pair<int, int> loose[] = {{14, 11}, {25, 17}, {60, 39}, {65, 40}, {68, 41}, {69, 42},
+                                              {72, 43}, {73, 44}, {74, 45}, {76, 46}, {77, 47}};
+  engine::CloseUpTable t;
+  for (int z = 1; z <= 82; ++z) t.zooms.push_back(z);
+  t.back = sceneOf;
+  t.taken = pickUpFlag;
+  t.lying.assign(std::begin(loose), std::end(loose));
+  for (int z : seen) t.seen.push_back({z, solved(z)});
+  using Kind = engine::CloseUpMachine::Kind;
+  for (const SpotRow& s : spotRows()) {
+    if (s.kind == SpotKind::Lock) t.machines.push_back({s.n, Kind::Lock, s.solved, s.hint, s.clue + "&!" + s.solved});
+    if (s.kind == SpotKind::Taps) t.machines.push_back({s.n, Kind::Taps, s.solved, s.hint, s.clue + "&!" + s.solved});
+  }
+  // zoom26's lock waits behind its symbol; its hint shows once both are there.
+  t.machines.push_back({26, Kind::Lock, solved(26), "mcHint_16", "puzzlesolvedin3&i17_hit&!puzzlesolved26"});
+  for (auto& r : engine::closeUpRows(t)) {
+    // The four views of main3 and main5 count in any order: the last seen gives the clue.
+    if (r.label == "zoom17" || r.label == "zoom18" || r.label == "zoom19" || r.label == "zoom20")
+      r.sets.push_back({"open1", engine::allOf({solved(17), solved(18), solved(19), solved(20)})});
+    rows.push_back(std::move(r));
+  }
+  // Item views: four clues are read on entry; the others open by a press or take the magnifier.
+  for (int k = 1; k <= 8; ++k) {
+    engine::ViewRow r;
+    r.label = num("iner", k);
+    r.kind = engine::ViewKind::Item;
+    if (k == 3 || k == 5 || k == 7 || k == 8) r.sets.push_back({num("puzzlesolvedin", k), ""});
+    rows.push_back(std::move(r));
+  }
+  return rows;
+}
+
+std::vector<std::string> booleanKeys() {
+  std::set<std::string> keys;
+  for (int k : {1,  2,  4,  10, 11, 12, 13, 16, 17, 18, 19, 20, 21, 22, 23, 26, 27, 28, 29, 31, 32, 35, 36, 37,
+                38, 39, 41, 43, 44, 45, 47, 48, 51, 55, 56, 58, 59, 61, 62, 63, 64, 78, 81, 82})
+    keys.insert(solved(k));
+  for (int k : {1, 2, 3, 5, 6, 7, 8}) keys.insert(num("puzzlesolvedin", k));
+  for (int k : {1, 3, 4, 6}) keys.insert(num("puzzlesolvedmain", k));
+  for (int f = 1; f <= ITEM_COUNT; ++f) {
+    keys.insert(pickUpFlag(f));
+    const bool examined = f == 8 || f == 9 || f == 16 || f == 19 || f == 25 || f == 32 || f == 33 || f == 34;
+    if (!examined) keys.insert(hitFlag(f));
+  }
+  for (int f : {2, 10, 15, 35, 37, 43}) keys.insert(hitFlag(f) + "1");
+  for (int k = 1; k <= 6; ++k) keys.insert(num("puzz", k) + "_mc");
+  for (int k = 1; k <= 5; ++k) keys.insert(num("chall_var", k));
+  for (const char* k : {"door", "door1", "door9", "open1", "gameEnterFin"}) keys.insert(k);
+  return {keys.begin(), keys.end()};
+}
+
+namespace {
+
+pz::BoardStyle boardStyle(int puzzle) {
+  pz::BoardStyle s;
+  switch (puzzle) {
+    case 61:  // the moving tile glows; the win test follows 100 ms after the glides
+      s.moveGlow = pz::glowOf(0x66CCFF, 1, 20, 2);
+      s.settleMs = 100;
+      break;
+    case 62:  // the picked pieces glow; the glides start 200 ms after the second pick
+      s.selectGlow = pz::glowOf(0xFFFFFF, 1, 15, 2);
+      s.startDelayMs = 200;
+      s.settleMs = 200;
+      s.raisePressed = true;
+      s.event = "press";
+      break;
+    case 82:  // the selected token glows inside its cell
+      s.selectGlow = pz::glowOf(0xFFFFFF, 1, 10, 2);
+      break;
+    default:
+      break;
+  }
+  return s;
+}
+
+PuzzleClip& row(engine::LevelSpec& spec, const std::string& name, PuzzleClip p) {
+  return spec.puzzles[name] = std::move(p);
+}
+
+void addClips(engine::LevelSpec& spec) {
+  for (const SpotRow& s : spotRows()) {
+    PuzzleClip p;
+    p.view = zoom(s.n);
+    p.solved = s.solved;
+    p.hint = s.hint;
+    p.rewards = s.rewards;
+    // The scenes' copies carry no wheels, tap buttons or lock button: they show the state and
+    // hand out the rewards.
+    p.machineCloseUpOnly = true;
+    p.finish.useUp = s.useUp;
+    // The way back to the scene 30 ms after the clip has finished on its close-up lands whatever
+    // the player did meanwhile.
+    if (!s.leadsTo.empty())
+      p.end = [to = s.leadsTo](Step& step) {
+        if (step.onView()) moveLater(step.api, 30, to);
+      };
+    if (s.kind == SpotKind::Lock) {
+      engine::arms::CodeLock l;
+      l.num = int(s.answer.size());
+      l.vstr = s.solved;
+      l.ansarr = s.answer;
+      l.cluestr = s.clue;
+      p.lock = l;
+    }
+    if (s.kind == SpotKind::Taps) {
+      engine::arms::TapSequence seq;
+      for (int k = 1; k <= s.buttons; ++k) seq.buttons.push_back(num("q", k));
+      seq.strs = s.order;
+      seq.clue = s.clue;
+      seq.solved = s.solved;
+      seq.progress = "loadMc";
+      seq.progressStep = s.step;
+      seq.view = p.view;
+      p.taps = seq;
+      p.releaseAtStart = true;
+    }
+    if (s.kind == SpotKind::ClickOpen) p.clickOpen = s.solved;
+    row(spec, clip(s.n), std::move(p));
+  }
+  // zoom45: the key's first finish on the close-up leads on to main9, at once and only once.
+  spec.puzzle("puzz45").end = [](Step& step) {
+    if (!step.onView() || step.api.save().flag(solved(45))) return;
+    step.api.save().set(solved(45));
+    step.goToFromView("main9");
+  };
+  // zoom43's finish marks the wood piece in place; main7's copy of puzz44 then opens by itself.
+  spec.puzzle("puzz43").finish.sets = solved(43);
+  row(spec, "puzz44", {.view = "zoom44", .solved = solved(44), .rewards = {30}}).start = [](Step& step) {
+    if (!step.api.save().flag(solved(43))) return;
+    step.api.enablefalse();
+    step.api.save().set(solved(44));
+    step.clip.playFrom(2);
+  };
+
+  // Stepped clips. zoom16: a press opens it to "a2", the pot then plays it on to its reward.
+  row(spec, "puzz16",
+      {.view = "zoom16",
+       .solved = hitFlag(12),
+       .hint = "mcHint_12",
+       .rewards = {13},
+       .machineCloseUpOnly = true,
+       .stages = {{.label = "a1", .passWhen = solved(16), .passTo = "a2", .clickKey = solved(16)},
+                  {.label = "a2", .passWhen = hitFlag(12), .passTo = "a3"}}});
+  // zoom26: the symbol plays it to "a2", where its lock waits (armed by the level's code), which
+  // opens from "s1" to the reward; the stone the clue came from leaves the strip.
+  row(spec, "puzz26",
+      {.view = "zoom26",
+       .solved = solved(26),
+       .hint = "mcHint_16",
+       .finish = {.useUp = {16}},
+       .rewards = {18},
+       .machineCloseUpOnly = true,
+       .stages = {{.label = "a1", .passWhen = hitFlag(17), .passTo = "a2"}},
+       .resumeWhen = hitFlag(17),
+       .resumeAt = "a2"});
+  // zoom35: six sockets, then one press on the clip plays it on from "a2".
+  row(spec, "puzz35",
+      {.view = "zoom35",
+       .solved = solved(35),
+       .machineCloseUpOnly = true,
+       .stages = {{.label = "a2", .passWhen = solved(35), .passTo = "a3", .clickKey = solved(35),
+                   .hideHint = "mcHint_23"}},
+       .resumeWhen = "i10_hit1",
+       .resumeAt = "a2"});
+
+  // The gates: an opened gate plays its reward once (its flag set as it starts) and hands it out;
+  // the way into the puzzle is a hot-spot of its first frame. The scenes show the gates as their
+  // hot-spots (no copies), which their rows hide once the reward is taken.
+  for (const GateRow& r : gateRows()) {
+    GateZoom g{.view = zoom(r.n),
+               .puzzle = zoom(r.puzzle),
+               .solved = solved(r.puzzle),
+               .gate = num("puzz", r.k) + "_mc",
+               .flagAt = GateFlagAt::RewardStart};
+    g.opened = "";
+    g.redirect = GateRedirect::Never;
+    g.rewards = r.rewards;
+    g.finish.useUp = r.useUp;
+    g.hint = r.hint;
+    spec.gates[clip(r.n)] = g;
+  }
+  // zoom46: the gate opens to "a2" and waits for the lever there; its last frame is the way to
+  // the trap.
+  auto& g46 = spec.gate("puzz46");
+  g46.opened = "a2";
+  g46.steps["a2"] = [](Step& step) {
+    step.clip.stop();
+    step.api.enabletrue();
+    if (step.api.save().flag(hitFlag(27))) step.clip.goTo(step.clip.totalFrames());
+  };
+  g46.end = [](Step& step) {
+    if (step.onView()) moveLater(step.api, 30, "main10");
+  };
+
+  // The scenes' own clips.
+  row(spec, "main1_mc", {.view = "main1", .solved = hitFlag(47), .finish = {.to = "main2"}});
+  row(spec, "main2_mc", {.view = "main2", .solved = "door1"}).start = [](Step& step) {
+    if (!step.api.save().flag(solved(10))) return;
+    step.api.enablefalse();
+    step.api.save().set("door1");
+    step.clip.playFrom(2);
+  };
+  spec.puzzle("main2_mc").end = [](Step& step) {
+    if (!step.onView() || step.api.save().flag("door")) return;
+    step.api.save().set("door");
+    moveLater(step.api, 100, "main3");
+  };
+  row(spec, "main3_mc", {.view = "main3", .solved = "puzzlesolvedmain3", .clickOpen = "puzzlesolvedmain3"});
+  row(spec, "main4_mc", {.view = "main4", .solved = "puzzlesolvedmain4"}).start = [](Step& step) {
+    if (!step.api.save().flag(solved(37))) return;
+    step.api.enablefalse();
+    step.api.save().set("puzzlesolvedmain4");
+    step.clip.playFrom(2);
+  };
+  row(spec, "main6_mc", {.view = "main6", .solved = "puzzlesolvedmain6", .clickOpen = "puzzlesolvedmain6"});
+  // The exit door: it opens once the three symbols are in, and its end is the way to the ending.
+  row(spec, "main9_mc", {.view = "main9", .solved = "door9", .finish = {.to = "main11"}}).start = [](Step& step) {
+    if (!step.api.save().flag("i43_hit1")) return;
+    step.api.enablefalse();
+    step.api.save().set("door9");
+    step.clip.playFrom(2);
+  };
+
+  // Item views: three clue papers open by a press; the wood piece takes the magnifier (its end is
+  // the level's code).
+  for (int k : {1, 2, 6})
+    row(spec, num("in", k) + "_mc",
+        {.view = num("iner", k), .solved = num("puzzlesolvedin", k), .clickOpen = num("puzzlesolvedin", k)});
+}
+
+void addSkippables(engine::LevelSpec& spec) {
+  for (const SkipRow& r : skipRows()) {
+    engine::arms::SkippablePuzzle p{.k = r.k,
+                                    .view = zoom(r.puzzle),
+                                    .clip = clip(r.puzzle),
+                                    .solved = solved(r.puzzle),
+                                    .destination = zoom(r.gate),
+                                    .video = r.k,
+                                    .clueToggle = true};
+    p.confirmDelayMs = 200;
+    p.lockDuringDelay = true;
+    p.winDelayMs = 200;
+    p.clipAtSetUp = engine::arms::ClipAtSetUp::FirstFrame;
+    if (!r.dormantUntil.empty()) {
+      p.dormantUntil = r.dormantUntil;
+      p.playableWhenSolved = true;
+      p.hintButton = r.hintButton;
+    }
+    switch (r.puzzle) {
+      case 61:
+        p.board = [](engine::LevelApi& api) {
+          return pz::rig(api, pz::slideView, boardStyle(61), slideBoard61());
+        };
+        break;
+      case 62:
+        p.board = [](engine::LevelApi& api) {
+          return pz::rig(api, pz::swapView, boardStyle(62), makeSwapBoard62());
+        };
+        p.winDelayMs = 0;
+        spec.movePuzzle = r.k;
+        break;
+      case 63:
+        p.board = [](engine::LevelApi& api) {
+          pz::DragStyle style;
+          style.places = "q";
+          style.homes = "w";
+          style.cellsArePieces = true;
+          style.hitChild = "hit";
+          style.pieceFrame = style.placedFrame = style.emptyFrame = style.filledFrame = 0;
+          return pz::dragRig(api, style, makeDragBoard63());
+        };
+        break;
+      case 64: {
+        auto l = ringBoard64();
+        p.dormantLayout = l.start;
+        p.board = [](engine::LevelApi& api) {
+          return pz::rig(api, pz::turnView, boardStyle(64), ringBoard64());
+        };
+        p.winDelayMs = 0;
+        spec.timedPuzzle = r.k;
+        break;
+      }
+      case 82:
+        p.board = [](engine::LevelApi& api) {
+          return pz::rig(api, pz::tokenView, boardStyle(82), makeTokenBoard82());
+        };
+        break;
+      default:  // 81: the crane is the level's own code
+        break;
+    }
+    spec.skippables.push_back(p);
+  }
+}
+
+}  // namespace
+
+engine::LevelSpec levelSpec() {
+  engine::LevelSpec spec;
+  spec.options.level = LEVEL;
+  spec.options.slotCount = SLOT_COUNT;
+  spec.strip.captions = strInventoryObject();
+  spec.drops = dropRules();
+  spec.sockets = socketTargets();
+  spec.examine = examineItems();
+  spec.nav.lastScene = 11;
+  spec.nav.extras = {{.name = "bmain1", .to = "main1"},
+                     {.name = "dmain3", .to = "main3"},
+                     {.name = "zoom21A", .to = "zoom22"}};
+  auto& row = spec.challenge.emplace(engine::challengeRow(LEVEL).value());
+  row.timedSolved = solved(64);
+  row.moveSolved = solved(62);
+  spec.rewardKey = pickUpFlag;
+
+  spec.views = viewRows();
+  addClips(spec);
+  addSkippables(spec);
+
+  engine::arms::TrapLives trap{.view = "main10",
+                               .lives = "trapcount1",
+                               .startLives = 5,
+                               .failures = "gtrapcount1",
+                               .panel = "trap2.txt",
+                               .tryButton = "tryagain",
+                               .translated = {"trapouttxt", "tryagain"},
+                               .skipButton = "trap2.tskip1",
+                               .passed = solved(78),
+                               .skipPasses = false};
+  spec.traps.push_back(trap);
+
+  engine::StoryRow story{.label = "main11", .stopsPlay = true, .language = true};
+  story.story.clip = "promo";
+  story.story.seen = "puzzlesolvedmain1";
+  story.story.voiceClip = "mc";
+  for (int f : PROMO_CUES) story.story.cues.push_back({{f}, {"txt"}});
+  story.story.endDelayMs = 0;
+  story.story.next = "cong";
+  spec.stories.push_back(story);
+  return spec;
+}
+
+}  // namespace levels::level15

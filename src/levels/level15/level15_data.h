@@ -1,0 +1,142 @@
+#pragma once
+// Level 15's content as tables: eleven scenes of a deep crypt (the walking trap on main10, the
+// ending video on main11), 82 close-ups and eight item views. Items travel from close-ups to their
+// targets; thirteen code locks, five tap orders and six gates open the way through six skippable
+// puzzles (sliding tiles, a swap board, symbols dragged onto a frame, linked rings, a magnet crane
+// and a token board) to the exit door on main9, all in one description (`levelSpec`).
+// Agamecontainer15 adds the trap, the crane and the lock that waits inside zoom26's clip.
+#include <string>
+#include <vector>
+
+#include "engine/level_description.h"
+#include "engine/puzzles/board.h"
+#include "engine/puzzles/drag_board.h"
+#include "engine/puzzles/swap_board.h"
+#include "engine/puzzles/token_board.h"
+#include "engine/views/view_tables.h"
+
+namespace levels::level15 {
+
+inline constexpr int LEVEL = 15;
+inline constexpr int SLOT_COUNT = 34;
+inline constexpr int ITEM_COUNT = 47;
+
+// Caption of each item picture frame (index 0 is ""), spelled as stored, trailing blanks kept.
+const std::vector<std::string>& strInventoryObject();
+// The flag the pick-up of item picture F sets.
+std::string pickUpFlag(int item);
+// The flag a drop of item picture F sets.
+std::string hitFlag(int item);
+
+// Scene whose back button each close-up returns to ("" for labels that are no close-up).
+std::string sceneOf(const std::string& closeUp);
+
+std::vector<engine::DropRule> dropRules();
+std::vector<engine::SocketTarget> socketTargets();
+std::vector<engine::ExamineItem> examineItems();
+
+// A close-up clip `puzz<n>` that a lock, a tap order, a drop, a press or its sockets finish: what
+// its last frame takes out of the strip, hands out and hides.
+enum class SpotKind { Lock, Taps, Drop, Sockets, ClickOpen };
+struct SpotRow {
+  int n = 0;
+  SpotKind kind = SpotKind::Lock;
+  std::string solved{};        // done: the first frame shows the last
+  std::vector<int> rewards{};  // pick-ups obj<k> inside the clip
+  std::vector<int> useUp{};    // items taken out of the strip at the last frame
+  std::string hint{};          // hint button hidden at the last frame
+  std::string leadsTo{};       // the close-up moves on 30 ms after its clip has finished there
+  std::vector<int> answer{};   // Lock: the frames of q1..qn
+  std::string clue{};          // Lock, Taps: the clue flag
+  std::string order{};         // Taps: the press order ("q3q2q1q4")
+  int buttons = 0;           // Taps: q1..q<buttons>
+  int step = 0;              // Taps: bar frames per right press
+};
+const std::vector<SpotRow>& spotRows();
+const SpotRow* spotRow(int n);
+
+// The gates in front of the skippable puzzles: clip puzz<n> on zoom<n>.
+struct GateRow {
+  int n = 0;         // gate close-up and clip
+  int puzzle = 0;    // skippable puzzle
+  int k = 0;         // its panel number; the gate flag is puzz<k>_mc
+  std::vector<int> rewards{};
+  std::vector<int> useUp{};
+  std::string hint{};  // hidden on the gate at its last frame
+};
+const std::vector<GateRow>& gateRows();
+
+// Skippable puzzles: panel k, its close-up, its gate and the clue it waits for ("" none).
+struct SkipRow {
+  int k = 0;
+  int puzzle = 0;
+  int gate = 0;
+  std::string dormantUntil{};
+  std::string hintButton{};
+};
+const std::vector<SkipRow>& skipRows();
+
+// The boards of the skippable puzzles.
+engine::puzzles::LinkedLayout slideBoard61();  // eleven places, one blank (picture 4)
+engine::puzzles::LinkedLayout swapBoard62();   // 3 by 3, swaps of neighbours only
+inline constexpr int MOVES_62 = 6;             // the move challenge's limit, and the fewest swaps
+engine::puzzles::GroupLayout ringBoard64();    // six rings of eight and seven links, by button
+inline constexpr int SECONDS_64 = 180;
+engine::puzzles::LinkedLayout tokenBoard82();  // twenty cells, five tokens (empty: 6)
+
+// Puzzle 63: symbol k on place k (1..12), places 13..20 empty (13); the goal frame around an empty
+// centre holds kinds A, B and C in one of four quarter-turns.
+inline constexpr int EMPTY_63 = 13;
+engine::puzzles::Frames dragStart63();
+// Places 13..20 read clockwise from the top left corner, and the kinds they want in the first
+// arrangement; the others are its turns by two places.
+inline constexpr int RING_63[8] = {13, 14, 15, 17, 20, 19, 18, 16};
+inline constexpr char RING_KINDS_63[8] = {'A', 'B', 'B', 'B', 'A', 'A', 'C', 'A'};
+// The kind each symbol belongs to: 'A', 'B', 'C', or 0 for none.
+char kindOf63(int symbol);
+bool dragGoal63(const engine::puzzles::Frames& f);
+
+// The kit boards of puzzles 62, 63 and 82 as the level plays them (its rigs and the solver's
+// catalog make them here).
+engine::puzzles::SwapBoard makeSwapBoard62();
+engine::puzzles::DragBoard makeDragBoard63();
+engine::puzzles::TokenBoard makeTokenBoard82();
+
+// Puzzle 81: the crane. Each bucket wants its own four pieces; a wrong piece clears its record.
+inline constexpr int EMPTY_81 = 13;
+inline constexpr int CRANE_STEP_81 = 5;
+inline const std::vector<int>& bucketPieces81(int bucket) {
+  static const std::vector<int> sets[2] = {{3, 4, 11, 10}, {12, 9, 6, 5}};
+  return sets[bucket == 2 ? 1 : 0];
+}
+// One bucket's record: which of its pieces it has received since it was last cleared, and
+// whether it has been complete (kept until the puzzle starts again).
+struct Bucket81 {
+  int bucket = 1;
+  std::vector<bool> got = std::vector<bool>(4, false);
+  bool complete = false;
+  void receive(int piece);
+};
+
+// The walking trap of main10: the man's steps (delays of each: the arrival and input back on).
+struct TrapStep {
+  int arriveMs = 0;
+  int inputMs = 0;
+};
+inline constexpr TrapStep TRAP_STEPS[3] = {{1200, 1500}, {700, 800}, {700, 750}};
+inline constexpr int TRAP_POLL_MS = 3;
+inline constexpr int TRAP_LEAVE_MS = 100;
+
+// The ending video's subtitle frames.
+inline constexpr int PROMO_CUES[14] = {36, 106, 150, 213, 299, 401, 517, 657, 807, 924, 1073, 1222, 1380, 1465};
+
+// Every flag the tables set or test, and every flag the record holds.
+std::vector<std::string> booleanKeys();
+
+// Entry rows of the scenes, close-ups and item views.
+std::vector<engine::ViewRow> viewRows();
+
+// The whole level: every table above and the engine's rows built from them.
+engine::LevelSpec levelSpec();
+
+}  // namespace levels::level15

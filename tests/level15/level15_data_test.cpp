@@ -1,0 +1,139 @@
+// Level 15's tables: the boards of the skippable puzzles take the moves their puzzles are known to
+// need, the symbol frame accepts the four turns of its arrangement by kind and nothing else, the
+// crane's buckets keep their records as the puzzle says, and the swap and token boards answer
+// presses as their puzzles do.
+#include "levels/level15/level15_data.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/puzzles/rotation_groups.h"
+#include "support/board_includes.h"
+
+namespace level15test {
+namespace {
+
+using namespace levels::level15;
+namespace pz = engine::puzzles;
+
+using testsupport::replayInclude;
+
+TEST(Level15Data, TheBoardsTakeTheMovesTheirPuzzlesNeed) {
+  // 62 in exactly the move challenge's limit; 63 fills its eight empty goal places one drop each.
+  const std::pair<const char*, int> fewest[] = {
+      {"level15.puzz61", 17}, {"level15.puzz62", MOVES_62}, {"level15.puzz63", 8}, {"level15.puzz82", 27}};
+  for (const auto& [name, moves] : fewest) EXPECT_EQ(replayInclude(name), std::make_pair(moves, true)) << name;
+  // The rings' way is one found by the solver: it must solve the board, with turns enough to spare
+  // inside the timed challenge (each turn glides half a second).
+  const auto [turns, solved] = replayInclude("level15.puzz64");
+  EXPECT_TRUE(solved);
+  EXPECT_LT(turns * 0.5, SECONDS_64 / 2.0) << turns;
+  auto slide = slideBoard61();
+  EXPECT_TRUE(pz::linksValid(slide.links, int(slide.start.size())));
+  // 82's paths all go both ways but one: a token may go from cell 3 to 17, not back.
+  auto tokens = tokenBoard82();
+  EXPECT_FALSE(pz::linksValid(tokens.links, 20));
+  EXPECT_TRUE(pz::linksInRange(tokens.links, 20));
+}
+
+TEST(Level15Data, TheRingsLinksJoinTheRingsNextToEachOther) {
+  auto l = ringBoard64();
+  ASSERT_EQ(l.groups.size(), 13u);
+  pz::RotationGroups b(l.start, l.goal, l.groups);
+  // A turn of ring 1 moves every colour one place on; a link exchanges its two places.
+  b.rotate(1);
+  EXPECT_EQ(b.frame(2), l.start[0]);
+  EXPECT_EQ(b.frame(1), l.start[7]);
+  b.rotate(1);
+  for (int k = 0; k < 6; ++k) b.rotate(1);
+  EXPECT_EQ(b.frames(), l.start) << "eight turns restore a ring";
+  b.rotate(2);
+  EXPECT_EQ(b.frame(3), l.start[14]);
+  EXPECT_EQ(b.frame(15), l.start[2]);
+  for (int c = 1; c <= 3; ++c)
+    EXPECT_EQ(std::count(l.start.begin(), l.start.end(), c), 16) << "colour " << c;
+}
+
+TEST(Level15Data, TheSymbolFrameTakesAnyQuarterTurnOfItsKinds) {
+  // Symbols by kind: A 6, 10, 11, 12; B 5, 8, 9; C 4; none 1, 2, 3, 7.
+  auto frame = [](std::vector<int> ring) {
+    pz::Frames f = dragStart63();
+    for (int i = 0; i < 8; ++i) f[size_t(RING_63[i] - 1)] = ring[size_t(i)];
+    return f;
+  };
+  struct Case {
+    std::vector<int> ring;  // clockwise from the top left corner
+    bool wins;
+    const char* why;
+  };
+  const Case cases[] = {
+      {{6, 5, 8, 9, 10, 11, 4, 12}, true, "the first arrangement"},
+      {{12, 9, 5, 8, 6, 10, 4, 11}, true, "any symbol of a kind takes its place"},
+      {{4, 6, 10, 5, 8, 9, 11, 12}, true, "one quarter turn"},
+      {{6, 10, 4, 11, 12, 5, 8, 9}, true, "the half turn"},
+      {{5, 8, 6, 10, 4, 11, 12, 9}, true, "the third quarter turn"},
+      {{5, 6, 8, 9, 10, 11, 4, 12}, false, "two places exchanged"},
+      {{4, 5, 8, 9, 10, 11, 6, 12}, false, "kinds A and C exchanged"},
+      {{6, 5, 8, 9, 10, 11, 4, 7}, false, "symbol 7 belongs nowhere"},
+      {{6, 5, 8, 9, 10, 11, 4, EMPTY_63}, false, "a place still empty"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(dragGoal63(frame(c.ring)), c.wins) << c.why;
+
+  // A drag fills the lowest-numbered empty place under it and empties its own.
+  auto b = makeDragBoard63();
+  EXPECT_EQ(b.moveContent(6, {3, 15, 13}), 13);
+  EXPECT_EQ(b.frame(13), 6);
+  EXPECT_EQ(b.frame(6), EMPTY_63);
+  EXPECT_EQ(b.moveContent(6, {14}), 0) << "an empty place drags nothing";
+  EXPECT_EQ(b.moveContent(13, {6}), 6) << "a symbol goes back to any empty place";
+}
+
+TEST(Level15Data, EachBucketKeepsItsOwnRecordOfItsFourPieces) {
+  struct Case {
+    int bucket;
+    std::vector<int> drops;
+    bool complete;
+    const char* why;
+  };
+  const Case cases[] = {
+      {1, {3, 4, 11, 10}, true, "its four pieces"},
+      {2, {5, 12, 6, 9}, true, "in any order"},
+      {1, {3, 4, 1, 11, 10}, false, "a wrong piece clears the record"},
+      {1, {3, 4, 11, 10, 1}, true, "a wrong piece after completion leaves it complete"},
+      {1, {5, 3, 4, 11, 10}, true, "a piece of the other bucket is wrong here"},
+      {2, {5, 5, 12, 6}, false, "three of four"},
+  };
+  for (const auto& c : cases) {
+    Bucket81 b{c.bucket};
+    for (int p : c.drops) b.receive(p);
+    EXPECT_EQ(b.complete, c.complete) << c.why;
+  }
+}
+
+TEST(Level15Data, TheSwapAndTokenBoardsAnswerPressesAsTheirPuzzlesDo) {
+  auto swaps = makeSwapBoard62();
+  using Swap = pz::SwapBoard::Click;
+  EXPECT_EQ(swaps.click(1), Swap::Selected);
+  EXPECT_EQ(swaps.click(5), Swap::Dropped) << "no neighbour: the selection goes";
+  EXPECT_EQ(swaps.selected(), 0);
+  swaps.click(1);
+  EXPECT_EQ(swaps.click(1), Swap::Dropped) << "the selected piece again";
+  swaps.click(2);
+  EXPECT_EQ(swaps.click(1), Swap::Swapped);
+  EXPECT_EQ(swaps.frame(1), 1);
+  EXPECT_EQ(swaps.frame(2), 3);
+
+  auto tokens = makeTokenBoard82();
+  using Tok = pz::TokenBoard::Click;
+  EXPECT_EQ(tokens.click(2), Tok::Selected);
+  EXPECT_EQ(tokens.click(6), Tok::Selected) << "another token takes the selection";
+  EXPECT_EQ(tokens.click(6), Tok::Selected) << "the selected token stays selected";
+  EXPECT_EQ(tokens.click(12), Tok::Moved);
+  EXPECT_EQ(tokens.click(13), Tok::Moved) << "it goes on without being chosen again";
+  EXPECT_EQ(tokens.click(20), Tok::Dropped) << "an empty cell off its paths";
+  EXPECT_EQ(tokens.click(15), Tok::Nothing);
+}
+
+}  // namespace
+}  // namespace level15test

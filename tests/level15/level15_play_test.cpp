@@ -1,0 +1,131 @@
+// Level 15 hosted by the real shell, downloaded from a storage server of its own: the behaviour
+// that is the level's own, the walking trap of main10 and the magnet crane of puzzle 81, as tables
+// of presses.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "levels/level15/agamecontainer15.h"
+#include "support/served_game.h"
+
+namespace level15test {
+namespace {
+
+using levels::level15::Agamecontainer15;
+
+class Level15Play : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(g.app->bootResult());
+    ASSERT_TRUE(g.enterLevel(15));
+    ASSERT_NE(level(), nullptr);
+  }
+  Agamecontainer15* level() { return dynamic_cast<Agamecontainer15*>(g.level()); }
+  engine::LevelSave& save() { return level()->sharedobj; }
+  void go(const std::string& label) {
+    g.app->runtime().dispatch([&] { level()->timeline().goTo(label); });
+  }
+  testing::AssertionResult run(const std::string& script) { return g.app->runScript(script); }
+  testsupport::ServedGame g;
+};
+
+// The trap's presses: 'w' a walk while both blades of the man's place stand up, 'x' a walk while
+// the first is down, 't' the failure panel's try again, 's' the skip.
+struct Walks {
+  std::string presses;
+  int steps;        // walk presses counted in the attempt at the end
+  int failures;     // counted failures
+  bool panel;       // the failure panel shows at the end
+  bool skipShown;   // the trap's skip shows at the end
+  bool passed;      // the bell was rung
+  const char* why;
+};
+
+class Level15Trap : public Level15Play, public ::testing::WithParamInterface<Walks> {};
+
+TEST_P(Level15Trap, Walks) {
+  const Walks& c = GetParam();
+  go("main10");
+  ASSERT_TRUE(run("settle"));
+  int place = 1;
+  for (char p : c.presses) {
+    const std::string blade = "game1.gameMc.trap2.b" + std::to_string(place);
+    if (p == 'w') {
+      ASSERT_TRUE(run("wait-until " + blade + " frame 2..12 within 3000\ntap game1.gameMc.trap2.walking\nsettle"));
+      ++place;
+    } else if (p == 'x') {
+      ASSERT_TRUE(run("wait-until " + blade + " frame 28..34 within 3000\ntap game1.gameMc.trap2.walking"));
+    } else if (p == 't') {
+      ASSERT_TRUE(run("tap game1.gameMc.trap2.txt.tryagain"));
+      place = 1;
+    } else if (p == 's') {
+      ASSERT_TRUE(run("tap game1.gameMc.trap2.tskip1\nwait-until game1.gameMc label main7 within 3000"));
+    }
+  }
+  if (place == 4) {
+    ASSERT_TRUE(run("tap game1.gameMc.trap2.stopbell\nwait-until game1.gameMc label main7 within 3000"));
+  }
+  EXPECT_EQ(save().count("gtrapcount1", 0), c.failures) << c.why;
+  EXPECT_EQ(save().flag("puzzlesolved78"), c.passed) << c.why;
+  EXPECT_EQ(save().count("trapcount1", 5), 5) << "the lives never go down: " << c.why;
+  if (level()->timeline().currentLabel() != "main10") return;
+  EXPECT_EQ(level()->trapPresses(), c.steps) << c.why;
+  EXPECT_TRUE(run(std::string("expect game1.gameMc.trap2.txt visible ") + (c.panel ? "yes" : "no"))) << c.why;
+  EXPECT_TRUE(run(std::string("expect game1.gameMc.trap2.tskip1 visible ") + (c.skipShown ? "yes" : "no")))
+      << c.why;
+  if (c.panel) {
+    EXPECT_TRUE(run("expect game1.gameMc.trap2.txt.lifeCoins text \"∞\""));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Presses, Level15Trap,
+    ::testing::Values(Walks{"www", 3, 0, false, false, true, "three safe steps and the bell"},
+                      Walks{"x", 1, 1, true, false, false, "a blade down: a counted failure"},
+                      Walks{"wx", 2, 1, true, false, false, "the second place's blade"},
+                      Walks{"xtxt", 0, 2, false, false, false, "try again resets the walk"},
+                      Walks{"xtxtx", 1, 3, true, true, false, "the third failure brings the skip"},
+                      Walks{"xtxtxs", 0, 3, false, false, false, "the skip leaves the trap unpassed"}));
+
+// The skip comes back on the next visit while the trap is unpassed, and never after the bell.
+TEST_F(Level15Play, TheSkipShowsOnArrivalUntilTheBellIsRung) {
+  g.app->runtime().dispatch([&] { save().setText("gtrapcount1", "3"); });
+  go("main10");
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.trap2.tskip1 visible yes"));
+  for (int k = 1; k <= 3; ++k)
+    ASSERT_TRUE(run("wait-until game1.gameMc.trap2.b" + std::to_string(k) +
+                    " frame 2..12 within 3000\ntap game1.gameMc.trap2.walking\nsettle"));
+  ASSERT_TRUE(run("tap game1.gameMc.trap2.stopbell\nwait-until game1.gameMc label main7 within 3000"));
+  EXPECT_FALSE(level()->trapPolling()) << "the poll ends with the trap's scene";
+  go("main10");
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.trap2.tskip1 visible no\nexpect game1.gameMc.trap2.man1 visible yes"));
+  EXPECT_EQ(level()->trapPresses(), 0) << "every arrival starts the walk again";
+}
+
+// The crane: what a lift and a drop do where the magnet stands.
+TEST_F(Level15Play, TheCraneLiftsOnlyUnderItsGripAndDropsOnlyOverABucket) {
+  g.app->runtime().dispatch([&] { save().set("puzzlesolvedin8"); });
+  go("zoom81");
+  ASSERT_TRUE(run("settle"));
+  const std::string c = "game1.gameMc.puzz81";
+  // Over nothing: the lift takes nothing.
+  ASSERT_TRUE(run("tap " + c + ".b1\nexpect " + c + ".magnet.m1 frame 13"));
+  // Down over piece 3 (x 128): lifted; over no bucket the drop keeps it.
+  ASSERT_TRUE(run("press " + c + ".n3\nframes 14\nrelease " + c + ".n3\npress " + c + ".n4\nframes 5\nrelease " + c +
+                  ".n4\ntap " + c + ".b1\nexpect " + c + ".magnet.m1 frame 3\nexpect " + c + ".q3 frame 13\ntap " + c +
+                  ".b2\nexpect " + c + ".magnet.m1 frame 3"));
+  // A second lift with a loaded magnet takes nothing more.
+  ASSERT_TRUE(run("tap " + c + ".b1\nexpect " + c + ".magnet.m1 frame 3"));
+  // Over bucket 2 a wrong piece: shown there, and the bucket's record stays empty.
+  ASSERT_TRUE(run("press " + c + ".n1\nframes 24\nrelease " + c + ".n1\npress " + c + ".n2\nframes 25\nrelease " + c +
+                  ".n2\ntap " + c + ".b2\nexpect " + c + ".q14 frame 3\nexpect " + c + ".magnet.m1 frame 13"));
+  for (bool got : level()->bucket(2).got) EXPECT_FALSE(got);
+  // Held up until the wall: the motion ends with the magnet clear of it.
+  ASSERT_TRUE(run("press " + c + ".n1\nframes 40\nrelease " + c + ".n1\nexpect " + c + ".magnet visible yes"));
+  EXPECT_FALSE(level()->craneMoving());
+  EXPECT_FALSE(save().flag("puzzlesolved81"));
+}
+
+}  // namespace
+}  // namespace level15test
