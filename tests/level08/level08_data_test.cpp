@@ -15,6 +15,7 @@
 #include "levels/level08/agamecontainer8.h"
 #include "platform/package/package_reader.h"
 #include "solve_board/board_catalog.h"
+#include "support/board_includes.h"
 #include "support/level_tables.h"
 #include "support/nav_lint.h"
 
@@ -38,19 +39,7 @@ pz::TokenBoard board61() {
       pz::TokenBoard::Options{.keepAfterMove = true, .oneWay = true, .highlightTrail = false});
 }
 
-// The presses of a board's generated include, replayed on the level's data.
-std::pair<int, bool> replayInclude(const std::string& name) {
-  const auto* board = levels::catalogBoard(name);
-  EXPECT_TRUE(board) << name;
-  if (!board) return {0, false};
-  std::ifstream in(std::string(VELLORAN_SOURCE_DIR) + "/tests/walkthroughs/" + board->include);
-  std::stringstream text;
-  text << in.rdbuf();
-  std::string bad;
-  auto presses = levels::catalogPresses(*board, text.str(), &bad);
-  EXPECT_EQ(bad, "") << name;
-  return board->replay(presses);
-}
+using testsupport::replayInclude;
 
 TEST(Level08Data, TheSlidingPiecesTakeTheirThirtyTwoMovesAndTheOneWayLinkRefusesBackwards) {
   EXPECT_EQ(replayInclude("level08.puz61"), std::make_pair(MOVES_61, true));

@@ -16,6 +16,7 @@
 #include "levels/level12/agamecontainer12.h"
 #include "platform/package/package_reader.h"
 #include "solve_board/board_catalog.h"
+#include "support/board_includes.h"
 #include "support/level_tables.h"
 #include "support/nav_lint.h"
 
@@ -41,19 +42,7 @@ TEST(Level12Data, TheRecordHoldsSixtyFourSolvedFlags) {
             64);
 }
 
-// The presses of a board's generated include, replayed on the level's data.
-std::pair<int, bool> replayInclude(const std::string& name) {
-  const auto* board = levels::catalogBoard(name);
-  EXPECT_TRUE(board) << name;
-  if (!board) return {0, false};
-  std::ifstream in(std::string(VELLORAN_SOURCE_DIR) + "/tests/walkthroughs/" + board->include);
-  std::stringstream text;
-  text << in.rdbuf();
-  std::string bad;
-  auto presses = levels::catalogPresses(*board, text.str(), &bad);
-  EXPECT_EQ(bad, "") << name;
-  return board->replay(presses);
-}
+using testsupport::replayInclude;
 
 TEST(Level12Data, TheBoardsTakeTheMovesTheirPuzzlesNeed) {
   // 61 in exactly the move challenge's limit; the others in their known fewest (63 counts the

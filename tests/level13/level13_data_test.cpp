@@ -13,6 +13,7 @@
 #include "levels/level_names.h"
 #include "platform/package/package_reader.h"
 #include "solve_board/board_catalog.h"
+#include "support/board_includes.h"
 #include "support/level_tables.h"
 #include "support/nav_lint.h"
 #include "support/tap_presses.h"
@@ -30,27 +31,17 @@ const platform::PackageDef& package() {
   return *r.package;
 }
 
-// The presses of a board's generated include, replayed on the level's data.
-std::pair<int, bool> replayInclude(const std::string& name) {
-  const auto* board = levels::catalogBoard(name);
-  EXPECT_TRUE(board) << name;
-  if (!board) return {0, false};
-  std::ifstream in(std::string(VELLORAN_SOURCE_DIR) + "/tests/walkthroughs/" + board->include);
-  std::stringstream text;
-  text << in.rdbuf();
-  std::string bad;
-  auto presses = levels::catalogPresses(*board, text.str(), &bad);
-  EXPECT_EQ(bad, "") << name;
-  return board->replay(presses);
-}
+using testsupport::replayInclude;
 
 TEST(Level13Data, TheBoardsTakeTheMovesTheirPuzzlesNeed) {
   const std::pair<const char*, int> fewest[] = {
-      {"level13.puz62", 8}, {"level13.puz63", 15}, {"level13.puz64", 19}, {"level13.puz65", 6}, {"level13.puz66", 7}, {"level13.puz86", 14},
-      {"level13.puz87", 24}};
-  for (const auto& [name, moves] : fewest) EXPECT_EQ(replayInclude(name), std::make_pair(moves, true)) << name;
+      {"level13.puz62", 8}, {"level13.puz63", 15}, {"level13.puz64", 19}, {"level13.puz65", 6},
+      {"level13.puz66", 7}, {"level13.puz86", 14}, {"level13.puz87", 24}};
+  for (const auto& [name, moves] : fewest)
+    EXPECT_EQ(replayInclude(name), std::make_pair(moves, true)) << name;
   EXPECT_LE(7, MOVES_66) << "the move challenge can be won";
-  for (const auto& l : {slideBoard63(), slideBoard87()}) EXPECT_TRUE(pz::linksValid(l.links, int(l.start.size())));
+  for (const auto& l : {slideBoard63(), slideBoard87()})
+    EXPECT_TRUE(pz::linksValid(l.links, int(l.start.size())));
   // Puzzle 86: a column down and up again, and the middle row both ways, restore the board.
   auto l = ringBoard86();
   pz::RotationGroups b(l.start, l.goal, l.groups);
@@ -67,8 +58,8 @@ TEST(Level13Data, PuzzleSixtyFivesLampsLightByTheirGroupsOfPlaces) {
     std::vector<int> pieces;  // dropped, each on its own place
     std::vector<int> lit;
   };
-  const Case cases[] = {{{}, {}},           {{5}, {}},          {{2, 5}, {1}},      {{3, 5}, {2}},
-                        {{6}, {3}},         {{1}, {}},          {{1, 4}, {4}},      {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4}}};
+  const Case cases[] = {{{}, {}},   {{5}, {}}, {{2, 5}, {1}}, {{3, 5}, {2}},
+                        {{6}, {3}}, {{1}, {}}, {{1, 4}, {4}}, {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4}}};
   for (const auto& c : cases) {
     auto b = dragBoard65();
     for (int k : c.pieces) EXPECT_EQ(b.drop(k, {k}), k);
@@ -158,10 +149,10 @@ TEST(Level13Data, TheWaysBetweenViewsAreTheLevelsOwn) {
   level.backOf = [](const std::string& view) { return sceneOf(view); };
   // By code: the boards and drops that send the player on, the puzzles' ways to their gates, the
   // trap's end, the diamonds and the ending.
-  level.code = {{"zoom6", "main1"},   {"zoom44", "main3"},  {"zoom51", "main5"},  {"zoom77", "main7"},
-                {"zoom28", "zoom61"}, {"zoom61", "zoom28"}, {"zoom62", "zoom29"}, {"zoom63", "zoom39"},
-                {"zoom64", "zoom43"}, {"zoom65", "zoom75"}, {"zoom66", "zoom79"}, {"zoom86", "zoom80"},
-                {"zoom87", "zoom48"}, {"main8", "main9"},   {"zoom83", "main9"},  {"zoom84", "main9"},
+  level.code = {{"zoom6", "main1"},   {"zoom44", "main3"},  {"zoom51", "main5"},     {"zoom77", "main7"},
+                {"zoom28", "zoom61"}, {"zoom61", "zoom28"}, {"zoom62", "zoom29"},    {"zoom63", "zoom39"},
+                {"zoom64", "zoom43"}, {"zoom65", "zoom75"}, {"zoom66", "zoom79"},    {"zoom86", "zoom80"},
+                {"zoom87", "zoom48"}, {"main8", "main9"},   {"zoom83", "main9"},     {"zoom84", "main9"},
                 {"zoom83", "main11"}, {"zoom84", "main11"}, {"main11", "cong", true}};
   std::vector<testsupport::NavEdge> edges = {
       // Forward in the open frames of the doors and the board; the ways back.

@@ -13,6 +13,7 @@
 #include "levels/level14/agamecontainer14.h"
 #include "platform/package/package_reader.h"
 #include "solve_board/board_catalog.h"
+#include "support/board_includes.h"
 #include "support/level_tables.h"
 #include "support/nav_lint.h"
 #include "support/record_families.h"
@@ -23,27 +24,17 @@ namespace {
 using namespace levels::level14;
 namespace pz = engine::puzzles;
 
-// The presses of a board's generated include, replayed on the level's data.
-std::pair<int, bool> replayInclude(const std::string& name) {
-  const auto* board = levels::catalogBoard(name);
-  EXPECT_TRUE(board) << name;
-  if (!board) return {0, false};
-  std::ifstream in(std::string(VELLORAN_SOURCE_DIR) + "/tests/walkthroughs/" + board->include);
-  std::stringstream text;
-  text << in.rdbuf();
-  std::string bad;
-  auto presses = levels::catalogPresses(*board, text.str(), &bad);
-  EXPECT_EQ(bad, "") << name;
-  return board->replay(presses);
-}
+using testsupport::replayInclude;
 
 TEST(Level14Data, TheBoardsTakeTheMovesTheirPuzzlesNeed) {
   // 61 in exactly the move challenge's limit, 62 and 63 in their known fewest; 64 by a found way.
   const std::pair<const char*, int> fewest[] = {
       {"level14.puz61", MOVES_61}, {"level14.puz62", 40}, {"level14.puz63", 19}};
-  for (const auto& [name, moves] : fewest) EXPECT_EQ(replayInclude(name), std::make_pair(moves, true)) << name;
+  for (const auto& [name, moves] : fewest)
+    EXPECT_EQ(replayInclude(name), std::make_pair(moves, true)) << name;
   EXPECT_TRUE(replayInclude("level14.puz64").second);
-  for (const auto& l : {tokenBoard62(), slideBoard63()}) EXPECT_TRUE(pz::linksValid(l.links, int(l.start.size())));
+  for (const auto& l : {tokenBoard62(), slideBoard63()})
+    EXPECT_TRUE(pz::linksValid(l.links, int(l.start.size())));
 }
 
 TEST(Level14Data, TheDirectionBoardsStepBothWays) {
@@ -123,9 +114,10 @@ TEST(Level14Data, TheWaysBetweenViewsAreTheLevelsOwn) {
   level.backOf = [](const std::string& view) { return sceneOf(view); };
   // By code: the trap's end and main1's relay once it is passed, the boards to their gates, the
   // targets that send the player back to their scenes, the last door and the ending.
-  level.code = {{"main1", "main3", true}, {"main1", "main2"},  {"zoom61", "zoom44"}, {"zoom62", "zoom71"},
-                {"zoom63", "zoom73"},     {"zoom64", "zoom78"}, {"zoom8", "main3"},   {"zoom23", "main5"},
-                {"zoom24", "main5"},      {"zoom35", "main6"},  {"zoom79", "main9"},  {"main9", "main11", true},
+  level.code = {{"main1", "main3", true}, {"main1", "main2"},   {"zoom61", "zoom44"},
+                {"zoom62", "zoom71"},     {"zoom63", "zoom73"}, {"zoom64", "zoom78"},
+                {"zoom8", "main3"},       {"zoom23", "main5"},  {"zoom24", "main5"},
+                {"zoom35", "main6"},      {"zoom79", "main9"},  {"main9", "main11", true},
                 {"main11", "cong", true}};
   // The ways on and back, the open doors' ways through, the gates' hot-spots on their scenes.
   std::vector<testsupport::NavEdge> edges = {{"main2", "main3"},
