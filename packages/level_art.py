@@ -1087,7 +1087,7 @@ SCENE_SETTINGS = {name: dict(zip(_SETTING_KEYS, row)) for name, row in {
 }.items()}
 
 
-def _poly(w, pts, look, indent, suffix):
+def _scene_poly(w, pts, look, indent, suffix):
     x0, y0 = min(p[0] for p in pts), min(p[1] for p in pts)
     points = ";".join(f"{round(x - x0)},{round(y - y0)}" for x, y in pts)
     w(f"{indent}shape _ poly x={round(x0)} y={round(y0)} points={points} {look} noinput{suffix}")
@@ -1100,11 +1100,11 @@ def scene_room(w, setting, indent="    ", suffix=""):
     x0, y0, x1, y1 = SCENE_BACK
     W, H = 800, 480
     line = lambda a, b, width=2, fill=s["mortar"]: road(w, *a, *b, width, fill, indent, f"{suffix}")
-    _poly(w, [(0, 0), (W, 0), (x1, y0), (x0, y0)], f"fill={s['ceiling']}", indent, suffix)
-    _poly(w, [(0, 0), (x0, y0), (x0, y1), (0, H)], f"fill={s['dark']} shade={s['mortar']}", indent, suffix)
-    _poly(w, [(W, 0), (x1, y0), (x1, y1), (W, H)], f"fill={s['dark']} shade={s['mortar']}", indent, suffix)
+    _scene_poly(w, [(0, 0), (W, 0), (x1, y0), (x0, y0)], f"fill={s['ceiling']}", indent, suffix)
+    _scene_poly(w, [(0, 0), (x0, y0), (x0, y1), (0, H)], f"fill={s['dark']} shade={s['mortar']}", indent, suffix)
+    _scene_poly(w, [(W, 0), (x1, y0), (x1, y1), (W, H)], f"fill={s['dark']} shade={s['mortar']}", indent, suffix)
     w(f"{indent}shape _ rect x={x0} y={y0} w={x1 - x0} h={y1 - y0} fill={s['wall']} shade={s['dark']} noinput{suffix}")
-    _poly(w, [(x0, y1), (x1, y1), (W, H), (0, H)], f"fill={s['floor']} shade={s['floor_dark']}", indent, suffix)
+    _scene_poly(w, [(x0, y1), (x1, y1), (W, H), (0, H)], f"fill={s['floor']} shade={s['floor_dark']}", indent, suffix)
     # Courses of blocks on the back wall, joints staggered.
     rows = 6
     for r in range(1, rows):
@@ -1151,16 +1151,16 @@ def scene_props(w, setting, indent="    ", suffix=""):
     elif kind == "icicles":
         for i, x in enumerate(range(x0 + 10, x1 - 10, 34)):
             h = 14 + 12 * ((i * 7) % 3)
-            _poly(w, [(x, y0), (x + 12, y0), (x + 6, y0 + h)], "fill=#E8F6FF shade=#A8C8DC", indent, suffix)
+            _scene_poly(w, [(x, y0), (x + 12, y0), (x + 6, y0 + h)], "fill=#E8F6FF shade=#A8C8DC", indent, suffix)
         w(f"{indent}shape _ ellipse x=120 y=400 w=260 h=46 fill=#E8F6FF alpha=0.55 noinput{suffix}")
         w(f"{indent}shape _ ellipse x=470 y=352 w=200 h=30 fill=#E8F6FF alpha=0.5 noinput{suffix}")
     elif kind == "drifts":
-        _poly(w, [(x0, y1), (x0 + 150, y1), (0, 470), (0, 400)], f"fill={s['floor']} alpha=0.9", indent, suffix)
-        _poly(w, [(x1 - 150, y1), (x1, y1), (800, 400), (800, 470)], f"fill={s['floor']} alpha=0.9", indent, suffix)
+        _scene_poly(w, [(x0, y1), (x0 + 150, y1), (0, 470), (0, 400)], f"fill={s['floor']} alpha=0.9", indent, suffix)
+        _scene_poly(w, [(x1 - 150, y1), (x1, y1), (800, 400), (800, 470)], f"fill={s['floor']} alpha=0.9", indent, suffix)
         w(f"{indent}shape _ ellipse x={x0 + 60} y={y1 - 14} w=200 h=28 fill={s['floor']} noinput{suffix}")
     elif kind == "rock":
         pts = [(x0, y0)] + [(x0 + (x1 - x0) * k / 10, y0 + (16 if k % 2 else 4)) for k in range(11)] + [(x1, y0)]
-        _poly(w, pts, f"fill={s['ceiling']}", indent, suffix)
+        _scene_poly(w, pts, f"fill={s['ceiling']}", indent, suffix)
         for x, y, r in ((150, 440, 40), (640, 420, 30), (560, 450, 22)):
             w(f"{indent}shape _ ellipse x={x} y={y} w={r * 2} h={r} fill={s['dark']} shade={s['mortar']} noinput{suffix}")
     elif kind == "vines":
@@ -1173,7 +1173,7 @@ def scene_props(w, setting, indent="    ", suffix=""):
             w(f"{indent}shape _ ellipse x={x} y={y} w=36 h=12 fill=#3E8A3A alpha=0.8 noinput{suffix}")
     elif kind == "weed":
         for x in (x0 + 30, x0 + 260, x1 - 60):
-            _poly(w, [(x, y1), (x + 8, y1 - 70), (x + 14, y1 - 30), (x + 22, y1 - 90), (x + 26, y1)],
+            _scene_poly(w, [(x, y1), (x + 8, y1 - 70), (x + 14, y1 - 30), (x + 22, y1 - 90), (x + 26, y1)],
                   "fill=#2E7A5A", indent, suffix)
         for x, y in ((180, 430), (520, 452), (640, 400)):
             w(f"{indent}shape _ ellipse x={x} y={y} w=18 h=12 fill=#E9DCB5 shade=#C8B888 noinput{suffix}")
