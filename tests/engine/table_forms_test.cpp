@@ -1,5 +1,5 @@
-// The short forms level tables are written in: scene rows, captions by group, the common wheel lock
-// and press-in-order panel, skippable puzzles by their common fields.
+// The short forms level tables are written in: scene rows, captions by group, the code lock and
+// press-in-order panel, skippable puzzles by their common fields.
 #include "engine/views/table_forms.h"
 
 #include <gtest/gtest.h>
@@ -12,30 +12,38 @@
 namespace enginetest {
 namespace {
 
-std::vector<std::pair<std::string, std::string>> toggles(const engine::ViewRow& r) {
-  std::vector<std::pair<std::string, std::string>> out;
-  for (const auto& t : r.hideWhen) out.push_back({t.path, t.when});
-  return out;
+TEST(TableForms, SceneRowsListEverySceneWithItsHidesInTableOrder) {
+  using engine::hide;
+  const auto rows = engine::sceneRows(
+      3, {{3, {hide("zoom9", "a")}}, {1, {engine::hideAll({"puz2", "zoom2"}, "b&c"), hide("zoom1", "d")}}});
+  ASSERT_EQ(rows.size(), 3u) << "a scene without hides still has its row";
+  for (size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(rows[i].label, "main" + std::to_string(i + 1));
+    EXPECT_EQ(rows[i].kind, engine::ViewKind::Scene);
+  }
+  const auto& h = rows[0].hideWhen;
+  ASSERT_EQ(h.size(), 3u);
+  EXPECT_EQ(h[0].path, "puz2");
+  EXPECT_EQ(h[1].path, "zoom2");
+  EXPECT_EQ(h[1].when, "b&c") << "every path of an entry hides on its condition";
+  EXPECT_EQ(h[2].path, "zoom1");
+  EXPECT_EQ(h[2].when, "d");
+  EXPECT_TRUE(rows[1].hideWhen.empty());
+  ASSERT_EQ(rows[2].hideWhen.size(), 1u);
+  EXPECT_EQ(rows[2].hideWhen[0].path, "zoom9");
+  EXPECT_TRUE(engine::sceneRows(0, {{1, {hide("zoom1", "a")}}}).empty())
+      << "hides of no listed scene make no row";
 }
 
-TEST(TableForms, SceneRowsHideTheirHotSpotsAndLyingItems) {
-  engine::SceneRows s([](int item) { return "got" + std::to_string(item); });
-  s.scene("main1");
-  s.hide({3, 4}, "open5").lying(7, 2);
-  s.scene("main2").back = "main1";
-  s.hidePaths({"lamp"}, "!lit");
-  ASSERT_EQ(s.rows.size(), 2u);
-  EXPECT_EQ(s.rows[0].kind, engine::ViewKind::Scene);
-  using P = std::pair<std::string, std::string>;
-  EXPECT_EQ(toggles(s.rows[0]),
-            (std::vector<P>{{"zoom3", "open5"}, {"zoom4", "open5"}, {"zoom7", "got2"}, {"obj2", "got2"}}));
-  EXPECT_EQ(toggles(s.rows[1]), (std::vector<P>{{"lamp", "!lit"}}));
-  EXPECT_EQ(s.rows[1].back, "main1");
-}
-
-TEST(TableForms, AHideBeforeAnySceneIsAFaultOfTheTable) {
-  engine::SceneRows s([](int) { return std::string("x"); });
-  EXPECT_THROW(s.hide({1}, "a"), std::logic_error);
+TEST(TableForms, ACloseUpReturnsToTheSceneOfItsGroup) {
+  const std::map<int, std::vector<int>> groups = {{1, {1, 12}}, {4, {2}}};
+  EXPECT_EQ(engine::sceneOf(groups, "zoom12"), "main1");
+  EXPECT_EQ(engine::sceneOf(groups, "zoom2"), "main4");
+  EXPECT_EQ(engine::sceneOf(groups, "zoom3"), "");
+  EXPECT_EQ(engine::sceneOf(groups, "zoom1x"), "") << "the whole label is compared";
+  EXPECT_EQ(engine::sceneOf(groups, "iner1"), "");
+  EXPECT_EQ(engine::numbers(3, 5), (std::vector<int>{3, 4, 5}));
+  EXPECT_TRUE(engine::numbers(2, 1).empty());
 }
 
 TEST(TableForms, CaptionsByGroupFillEveryFrameNamedAndNoOther) {
@@ -45,14 +53,7 @@ TEST(TableForms, CaptionsByGroupFillEveryFrameNamedAndNoOther) {
   EXPECT_THROW(engine::captionsByGroup(3, {{{0}, "Coin"}}), std::out_of_range);
 }
 
-TEST(TableForms, WheelLockAndPanelTakeTheirSizeFromTheAnswer) {
-  const auto lock = engine::arms::wheelLock("open6", {3, 1, 2}, "clue6");
-  EXPECT_EQ(lock.num, 3);
-  EXPECT_EQ(lock.ansarr, (std::vector<int>{3, 1, 2}));
-  EXPECT_EQ(lock.vstr, "open6");
-  EXPECT_EQ(lock.cluestr, "clue6");
-  EXPECT_EQ(lock.Llockname, "lock1");
-
+TEST(TableForms, APanelHasOneButtonPerCountAndItsAnswerAsWritten) {
   const auto taps = engine::arms::tapPanel(3, "q2q3", "clue7", "open7", 5);
   EXPECT_EQ(taps.buttons, (std::vector<std::string>{"q1", "q2", "q3"}));
   EXPECT_EQ(taps.strs, "q2q3");
@@ -65,7 +66,7 @@ TEST(TableForms, WheelLockAndPanelTakeTheirSizeFromTheAnswer) {
 TEST(TableForms, CloseUpMachineRowsGiveTheTableTheirHintsAndFrames) {
   engine::CloseUpTable t;
   t.addMachines(
-      {{.n = 3, .lock = engine::arms::wheelLock("open3", {1, 2}), .hint = "h3", .hintWhen = "c3"}},
+      {{.n = 3, .lock = engine::arms::codeLock("open3", {1, 2}), .hint = "h3", .hintWhen = "c3"}},
       {{.n = 4, .seq = engine::arms::tapPanel(2, "q1q2", "c4", "open4"), .hint = "h4", .hintWhen = "c4"}});
   ASSERT_EQ(t.machines.size(), 2u);
   using Kind = engine::CloseUpMachine::Kind;

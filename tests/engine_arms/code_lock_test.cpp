@@ -1,6 +1,6 @@
 // Code locks and click-to-open clips as the players meet them on the fixture's close-ups.
 #include "arms_harness.h"
-#include "engine/arms/code_lock_row.h"
+#include "engine/arms/machine_rows.h"
 
 namespace armstest {
 namespace {

@@ -2,13 +2,12 @@
 
 namespace engine::arms {
 
-CodeLock wheelLock(const std::string& solved, std::vector<int> answer, const std::string& clue) {
+CodeLock codeLock(std::string solved, std::vector<int> answer, std::string clue) {
   CodeLock l;
   l.num = int(answer.size());
-  l.vstr = solved;
+  l.vstr = std::move(solved);
   l.ansarr = std::move(answer);
-  l.cluestr = clue;
-  l.Llockname = "lock1";
+  l.cluestr = std::move(clue);
   return l;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The short forms of the machines level tables list most: a wheel lock opened by its lock button
+// The short forms of the machines level tables list most: a code lock opened by its lock button
 // "lock1", a press-in-order panel of buttons q1..q<n> with its progress clip "loadMc", and the rows
 // that put either on close-up zoom<n> (its clip puz<n>).
 #include <string>
@@ -10,8 +10,9 @@
 
 namespace engine::arms {
 
-// One wheel per answer frame.
-CodeLock wheelLock(const std::string& solved, std::vector<int> answer, const std::string& clue = "");
+// A code lock as the levels' tables list it: its solved flag, the frame each wheel must show (one
+// wheel per number, wheel 1 first) and its clue flag; the rest as `CodeLock` has it.
+CodeLock codeLock(std::string solved, std::vector<int> answer, std::string clue = "");
 TapSequence tapPanel(int buttons, const std::string& answer, const std::string& clue,
                      const std::string& solved, int progressStep = 10);
 

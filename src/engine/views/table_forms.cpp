@@ -6,31 +6,31 @@
 
 namespace engine {
 
-ViewRow& SceneRows::scene(const std::string& label) {
-  rows.push_back({.label = label, .kind = ViewKind::Scene});
-  return rows.back();
+std::vector<ViewRow> sceneRows(int last, const SceneHides& hides) {
+  std::vector<ViewRow> rows;
+  for (int s = 1; s <= last; ++s) {
+    ViewRow r;
+    r.label = "main" + std::to_string(s);
+    r.kind = ViewKind::Scene;
+    if (auto it = hides.find(s); it != hides.end())
+      for (const SceneHide& h : it->second)
+        for (const std::string& path : h.paths) r.hideWhen.push_back({path, h.when});
+    rows.push_back(std::move(r));
+  }
+  return rows;
 }
 
-ViewRow& SceneRows::row() {
-  if (rows.empty()) throw std::logic_error("SceneRows: a row before its scene");
-  return rows.back();
+std::string sceneOf(const std::map<int, std::vector<int>>& groups, const std::string& closeUp) {
+  for (const auto& [scene, zooms] : groups)
+    for (int z : zooms)
+      if (closeUp == "zoom" + std::to_string(z)) return "main" + std::to_string(scene);
+  return "";
 }
 
-SceneRows& SceneRows::hide(const std::vector<int>& zooms, const std::string& when) {
-  for (int z : zooms) row().hideWhen.push_back({"zoom" + std::to_string(z), when});
-  return *this;
-}
-
-SceneRows& SceneRows::hidePaths(const std::vector<std::string>& paths, const std::string& when) {
-  for (const auto& p : paths) row().hideWhen.push_back({p, when});
-  return *this;
-}
-
-SceneRows& SceneRows::lying(int zoom, int item) {
-  const std::string flag = taken_(item);
-  row().hideWhen.push_back({"zoom" + std::to_string(zoom), flag});
-  row().hideWhen.push_back({"obj" + std::to_string(item), flag});
-  return *this;
+std::vector<int> numbers(int first, int last) {
+  std::vector<int> out;
+  for (int k = first; k <= last; ++k) out.push_back(k);
+  return out;
 }
 
 std::vector<std::string> captionsByGroup(int items, const std::vector<CaptionGroup>& groups) {

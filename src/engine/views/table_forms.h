@@ -1,35 +1,42 @@
 #pragma once
 // The short forms level tables are written in: scene rows, strip captions by group and drop rules.
-#include <functional>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/views/view_tables.h"
 
 namespace engine {
 
-// Scene rows: a scene, the close-up hot-spots it hides while a condition holds, and the items lying
-// on it (their hot-spot and picture go together once the item is taken).
-class SceneRows {
- public:
-  // `taken`: an item's taken flag.
-  explicit SceneRows(std::function<std::string(int item)> taken) : taken_(std::move(taken)) {}
+// The scenes of a level as its tables list them: main1..main<last>, each hiding its hot-spots and
+// pictures once a condition holds (a close-up emptied, an item taken), and the scene each close-up
+// returns to, from groups of close-up numbers.
 
-  // A new scene row; the rows below add to it.
-  ViewRow& scene(const std::string& label);
-  // Close-ups zoom<z> hidden while `when` holds.
-  SceneRows& hide(const std::vector<int>& zooms, const std::string& when);
-  // Any children of the scene hidden while `when` holds.
-  SceneRows& hidePaths(const std::vector<std::string>& paths, const std::string& when);
-  // Item `item` lies in close-up zoom<z>: the hot-spot and the picture obj<item> go once it is taken.
-  SceneRows& lying(int zoom, int item);
-
-  ViewRow& row();
-  std::vector<ViewRow> rows{};
-
- private:
-  std::function<std::string(int)> taken_;
+// Paths of a scene hidden while `when` holds.
+struct SceneHide {
+  std::vector<std::string> paths{};
+  std::string when{};
 };
+inline SceneHide hide(std::string path, std::string when) {
+  return {{std::move(path)}, std::move(when)};
+}
+// A hot-spot and what goes with it (the item lying there, its board), hidden together.
+inline SceneHide hideAll(std::vector<std::string> paths, std::string when) {
+  return {std::move(paths), std::move(when)};
+}
+// The hides of each scene by its number.
+using SceneHides = std::map<int, std::vector<SceneHide>>;
+
+// One row of kind Scene per main<s>, s = 1..last in order, each with the hides of s: one `hideWhen`
+// per path, in the table's order.
+std::vector<ViewRow> sceneRows(int last, const SceneHides& hides);
+
+// "main<s>" for "zoom<z>" when z is in the group of scene s; "" for any other label.
+std::string sceneOf(const std::map<int, std::vector<int>>& groups, const std::string& closeUp);
+
+// first..last, for the close-up numbers of a table.
+std::vector<int> numbers(int first, int last);
 
 // Strip captions by item picture frame (index 0 ""), written by caption: each caption with the
 // frames that show it.

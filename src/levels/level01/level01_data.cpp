@@ -16,6 +16,8 @@ namespace levels::level01 {
 
 using engine::atFrame;
 using engine::atLabel;
+using engine::hide;
+using engine::hideAll;
 using engine::arms::GateZoom;
 using engine::arms::puzzleClip;
 
@@ -104,7 +106,7 @@ std::vector<engine::arms::LockRow> codeLocks() {
     engine::arms::LockRow r;
     r.view = std::move(view);
     r.clip = n("puz", clip);
-    r.lock = engine::arms::wheelLock(n("puzzlesolved", clip), std::move(answer), clue);
+    r.lock = engine::arms::codeLock(n("puzzlesolved", clip), std::move(answer), clue);
     r.reward = reward;
     r.hint = (hint < 10 ? "mcHint_0" : "mcHint_") + std::to_string(hint);
     return r;
@@ -140,72 +142,46 @@ std::vector<engine::arms::TapRow> tapSequences() {
 }
 
 std::vector<engine::ViewRow> sceneRows() {
-  engine::SceneRows s([](int item) { return n("obj_taken", item); });
-  s.scene("main1");
-  s.lying(1, 1);
-  s.lying(2, 2);
-  s.lying(3, 3);
-  s.hide({65}, "obj_taken4");
-  s.hide({5}, "puzzlesolved6");
-  s.hide({6}, "obj_taken5");
-  // The ways on appear once the doors that first lead on (zoom7, zoom10) are open.
-  s.hidePaths({"main2"}, "!i38_hit");
-  s.scene("main2");
-  s.hide({66}, "puzzlesolved81");
-  s.lying(9, 6);
-  s.hidePaths({"main3"}, "!i37_hit");
-  s.scene("main3");
-  s.hide({68}, "obj_taken7&obj_taken8");
-  s.hide({12}, "obj_taken12");
-  s.hide({13, 14}, "i22_hit");
-  s.hide({15}, "puzzlesolved23");
-  s.lying(16, 10);
-  s.lying(18, 9);
-  s.hide({67}, "obj_taken11");
-  s.scene("main4");
-  s.hide({19}, "obj_taken12");
-  s.hide({20, 21}, "i22_hit");
-  s.hide({22}, "obj_taken14");
-  s.hide({23}, "obj_taken15");
-  s.lying(24, 16);
-  s.lying(25, 13);
-  s.scene("main5");
-  s.hidePaths({"mn5", "zoom29"}, "liver1");
-  s.lying(26, 17);
-  s.lying(27, 18);
-  s.lying(28, 19);
-  s.scene("main6");
-  s.lying(31, 20);
-  s.lying(37, 25);
-  s.lying(32, 21);
-  s.hide({33}, "obj_taken22");
-  s.hide({63, 30}, "puzzlesolved35");
-  s.hide({35}, "obj_taken23");
-  s.hide({36}, "obj_taken24");
-  s.hide({38}, "obj_taken27");
-  s.hide({39}, "obj_taken26");
-  s.scene("main7");
-  s.hidePaths({"zoom69", "z1"}, "puzzlesolved73");
-  s.hidePaths({"zoom43", "z4"}, "obj_taken28");
-  s.hidePaths({"zoom44", "z2"}, "obj_taken29");
-  s.hidePaths({"zoom45", "z5"}, "obj_taken30");
-  s.hidePaths({"zoom46", "z3"}, "obj_taken31");
-  s.hidePaths({"zoom47", "z6"}, "obj_taken32");
-  s.hidePaths({"zoom48", "z7"}, "obj_taken33");
-  s.scene("main8");
-  s.hide({50}, "puzzlesolved51");
-  s.hide({51}, "obj_taken34");
-  s.hide({52}, "obj_taken35");
-  s.hide({53}, engine::allOf(range("obj_taken", 36, 41)));
-  s.hide({54}, "puzzlesolved55");
-  s.hide({55}, "obj_taken42");
-  s.scene("main9");
-  s.lying(57, 43);
-  s.lying(58, 44);
-  s.hide({59}, "obj_taken46");
-  s.hide({60}, "puzzlesolved61");
-  s.hide({61}, "obj_taken45");
-  return s.rows;
+  static const engine::SceneHides hides = {
+      {1,
+       {hideAll({"zoom1", "obj1"}, "obj_taken1"), hideAll({"zoom2", "obj2"}, "obj_taken2"),
+        hideAll({"zoom3", "obj3"}, "obj_taken3"), hide("zoom65", "obj_taken4"),
+        hide("zoom5", "puzzlesolved6"), hide("zoom6", "obj_taken5"),
+        // The ways on appear once the doors that first lead on (zoom7, zoom10) are open.
+        hide("main2", "!i38_hit")}},
+      {2,
+       {hide("zoom66", "puzzlesolved81"), hideAll({"zoom9", "obj6"}, "obj_taken6"),
+        hide("main3", "!i37_hit")}},
+      {3,
+       {hide("zoom68", "obj_taken7&obj_taken8"), hide("zoom12", "obj_taken12"),
+        hideAll({"zoom13", "zoom14"}, "i22_hit"), hide("zoom15", "puzzlesolved23"),
+        hideAll({"zoom16", "obj10"}, "obj_taken10"), hideAll({"zoom18", "obj9"}, "obj_taken9"),
+        hide("zoom67", "obj_taken11")}},
+      {4,
+       {hide("zoom19", "obj_taken12"), hideAll({"zoom20", "zoom21"}, "i22_hit"),
+        hide("zoom22", "obj_taken14"), hide("zoom23", "obj_taken15"),
+        hideAll({"zoom24", "obj16"}, "obj_taken16"), hideAll({"zoom25", "obj13"}, "obj_taken13")}},
+      {5,
+       {hideAll({"mn5", "zoom29"}, "liver1"), hideAll({"zoom26", "obj17"}, "obj_taken17"),
+        hideAll({"zoom27", "obj18"}, "obj_taken18"), hideAll({"zoom28", "obj19"}, "obj_taken19")}},
+      {6,
+       {hideAll({"zoom31", "obj20"}, "obj_taken20"), hideAll({"zoom37", "obj25"}, "obj_taken25"),
+        hideAll({"zoom32", "obj21"}, "obj_taken21"), hide("zoom33", "obj_taken22"),
+        hideAll({"zoom63", "zoom30"}, "puzzlesolved35"), hide("zoom35", "obj_taken23"),
+        hide("zoom36", "obj_taken24"), hide("zoom38", "obj_taken27"), hide("zoom39", "obj_taken26")}},
+      {7,
+       {hideAll({"zoom69", "z1"}, "puzzlesolved73"), hideAll({"zoom43", "z4"}, "obj_taken28"),
+        hideAll({"zoom44", "z2"}, "obj_taken29"), hideAll({"zoom45", "z5"}, "obj_taken30"),
+        hideAll({"zoom46", "z3"}, "obj_taken31"), hideAll({"zoom47", "z6"}, "obj_taken32"),
+        hideAll({"zoom48", "z7"}, "obj_taken33")}},
+      {8,
+       {hide("zoom50", "puzzlesolved51"), hide("zoom51", "obj_taken34"), hide("zoom52", "obj_taken35"),
+        hide("zoom53", engine::allOf(range("obj_taken", 36, 41))), hide("zoom54", "puzzlesolved55"),
+        hide("zoom55", "obj_taken42")}},
+      {9,
+       {hideAll({"zoom57", "obj43"}, "obj_taken43"), hideAll({"zoom58", "obj44"}, "obj_taken44"),
+        hide("zoom59", "obj_taken46"), hide("zoom60", "puzzlesolved61"), hide("zoom61", "obj_taken45")}}};
+  return engine::sceneRows(9, hides);
 }
 
 std::string backFrameOf(const std::string& zoom) {

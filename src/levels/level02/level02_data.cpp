@@ -79,7 +79,7 @@ std::vector<engine::Reconsume> reconsumed() {
 }
 
 engine::arms::CodeLock wheelLock() {
-  return engine::arms::wheelLock("puzzlesolved2", {3, 1, 4, 2}, "i4_read");
+  return engine::arms::codeLock("puzzlesolved2", {3, 1, 4, 2}, "i4_read");
 }
 
 engine::arms::TapSequence stoneButtons() {

@@ -18,6 +18,8 @@ namespace levels::level03 {
 
 using engine::atFrame;
 using engine::atLabel;
+using engine::hide;
+using engine::hideAll;
 using engine::inPhase;
 using engine::arms::GateZoom;
 using engine::arms::PuzzleClip;
@@ -136,7 +138,7 @@ const std::vector<LockRow>& lockRows() {
   // Close-up, answer, clue, solved flag, hint, reward, the clue items its opening uses up.
   auto lock = [](int n, std::vector<int> answer, const char* clue, const char* solved, const char* hint,
                  std::vector<int> rewards, std::vector<int> useUp) {
-    auto wheels = engine::arms::wheelLock(solved, std::move(answer), clue);
+    auto wheels = engine::arms::codeLock(solved, std::move(answer), clue);
     return LockRow{n, std::move(wheels), std::move(rewards), hint, clue, std::move(useUp)};
   };
   static const std::vector<LockRow> rows = {
@@ -251,64 +253,34 @@ engine::ChallengeRow challengeRowOfLevel() {
 
 std::vector<engine::ViewRow> viewRows() {
   using engine::ViewKind;
-  engine::SceneRows s([](int item) { return "obj" + std::to_string(item) + "_taken"; });
-  s.scene("main1");
-  s.hide({1}, "obj1_taken&obj2_taken&obj3_taken&obj4_taken");
-  s.hide({2}, "obj5_taken&obj6_taken");
-  s.hide({3}, "obj7_taken");
-  s.hide({4}, "puzzlesolved3");
-  s.hide({5}, "obj8_taken");
-  s.hide({6}, "obj9_taken");
-  s.hide({8}, "puzzlesolved10");
-  s.hide({9}, "puzzlesolved14");
-  s.lying(10, 10);
-  s.lying(11, 11);
-  s.scene("main2");
-  s.hide({12}, "obj12_taken");
-  s.hide({13}, "puzzlesolved11");
-  s.hide({14}, "obj13_taken");
-  s.hide({15}, "puzzlesolved13");
-  s.hide({16}, "obj14_taken");
-  s.hide({17}, "obj15_taken");
-  s.hide({18}, "obj16_taken");
-  s.hide({19}, "puzzlesolved19");
-  s.hide({20}, "puzzlesolved21");
-  s.row().hints = {{"mcHint_35", "!i16_hit"}};
-  s.scene("main3");
-  s.hide({22}, "obj18_taken");
-  s.hide({24}, "obj20_taken");
-  s.hide({25}, "obj21_taken");
-  s.hide({27}, "puzzlesolved67");
-  s.scene("main4");
-  s.hide({28}, "puzzlesolved23");
-  s.hide({29}, "obj22_taken");
-  s.hide({30}, "obj23_taken");
-  s.scene("main5");
-  s.hide({33}, "puzzlesolved34");
-  s.hide({34}, "obj26_taken");
-  s.hide({35}, "obj27_taken");
-  s.scene("main6");
-  s.lying(37, 29);
-  s.hide({38}, "puzzlesolved40");
-  s.hide({39}, "obj30_taken");
-  s.hide({40}, "puzzlesolved50");
-  s.hide({41}, "obj31_taken");
-  s.hide({42}, "obj32_taken");
-  s.lying(43, 33);
-  s.lying(44, 41);
-  s.hide({45}, "obj34_taken");
-  s.scene("main7");
-  s.hide({48}, "puzzlesolved51");
-  s.hide({49}, "puzzlesolved48");
-  s.hide({50}, "puzzlesolved41");
-  s.hide({51}, "obj35_taken");
-  s.hide({52}, "obj36_taken");
-  s.lying(53, 37);
-  s.lying(54, 38);
-  s.hide({55}, "obj39_taken&obj40_taken");
-  s.hide({56}, "puzzlesolved43");
-  for (const char* label : {"main8", "main9", "main11", "main12"}) s.scene(label);
-  auto& rows = s.rows;
+  static const engine::SceneHides hides = {
+      {1,
+       {hide("zoom1", "obj1_taken&obj2_taken&obj3_taken&obj4_taken"), hide("zoom2", "obj5_taken&obj6_taken"),
+        hide("zoom3", "obj7_taken"), hide("zoom4", "puzzlesolved3"), hide("zoom5", "obj8_taken"),
+        hide("zoom6", "obj9_taken"), hide("zoom8", "puzzlesolved10"), hide("zoom9", "puzzlesolved14"),
+        hideAll({"zoom10", "obj10"}, "obj10_taken"), hideAll({"zoom11", "obj11"}, "obj11_taken")}},
+      {2,
+       {hide("zoom12", "obj12_taken"), hide("zoom13", "puzzlesolved11"), hide("zoom14", "obj13_taken"),
+        hide("zoom15", "puzzlesolved13"), hide("zoom16", "obj14_taken"), hide("zoom17", "obj15_taken"),
+        hide("zoom18", "obj16_taken"), hide("zoom19", "puzzlesolved19"), hide("zoom20", "puzzlesolved21")}},
+      {3,
+       {hide("zoom22", "obj18_taken"), hide("zoom24", "obj20_taken"), hide("zoom25", "obj21_taken"),
+        hide("zoom27", "puzzlesolved67")}},
+      {4, {hide("zoom28", "puzzlesolved23"), hide("zoom29", "obj22_taken"), hide("zoom30", "obj23_taken")}},
+      {5, {hide("zoom33", "puzzlesolved34"), hide("zoom34", "obj26_taken"), hide("zoom35", "obj27_taken")}},
+      {6,
+       {hideAll({"zoom37", "obj29"}, "obj29_taken"), hide("zoom38", "puzzlesolved40"),
+        hide("zoom39", "obj30_taken"), hide("zoom40", "puzzlesolved50"), hide("zoom41", "obj31_taken"),
+        hide("zoom42", "obj32_taken"), hideAll({"zoom43", "obj33"}, "obj33_taken"),
+        hideAll({"zoom44", "obj41"}, "obj41_taken"), hide("zoom45", "obj34_taken")}},
+      {7,
+       {hide("zoom48", "puzzlesolved51"), hide("zoom49", "puzzlesolved48"), hide("zoom50", "puzzlesolved41"),
+        hide("zoom51", "obj35_taken"), hide("zoom52", "obj36_taken"),
+        hideAll({"zoom53", "obj37"}, "obj37_taken"), hideAll({"zoom54", "obj38"}, "obj38_taken"),
+        hide("zoom55", "obj39_taken&obj40_taken"), hide("zoom56", "puzzlesolved43")}}};
+  auto rows = engine::sceneRows(9, hides);
+  rows[1].hints = {{"mcHint_35", "!i16_hit"}};
+  for (const char* label : {"main11", "main12"}) rows.push_back({.label = label, .kind = ViewKind::Scene});
   // Close-ups 1 to 56: viewing flags, lying items, hints while the clue is known (the insect
   // door's until its sockets are filled), lock buttons; a panel's progress clip stands at the end
   // of its presses once solved.

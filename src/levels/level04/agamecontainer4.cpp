@@ -2,7 +2,6 @@
 
 #include "engine/arms/arm_util.h"
 #include "engine/puzzles/board_view.h"
-#include "engine/puzzles/cycling_buttons.h"
 #include "engine/puzzles/direction_board.h"
 #include "levels/level04/level04_data.h"
 #include "levels/level_names.h"
@@ -22,9 +21,6 @@ constexpr const char* KEY = "level04";
 Agamecontainer4::Agamecontainer4() {
   auto spec = levelSpec();
   for (const char* clip : {"puz32", "puz37"}) spec.puzzle(clip).end = [this](Step&) { bookRule(); };
-  spec.puzzle("puz1").start = [this](Step& step) {
-    if (step.onView()) setup1(step.clip);
-  };
   spec.puzzle("puz49").steps["a2"] = [this](Step& step) { lock49(step); };
   // The last gate ends play on its close-up and on its copy on main9 alike.
   spec.gate("puz63").end = [this](Step& step) {
@@ -124,22 +120,6 @@ void Agamecontainer4::bookRule() {
     views().strip.visiblefalse(16);
   else
     views().strip.visibletrue(16);
-}
-
-// ---------------------------------------------------------------- zoom1
-
-void Agamecontainer4::setup1(platform::Clip& clip) {
-  // Wheels a1..a6 with 8, 8, 9, 9, 9 and 8 pictures; the target is each wheel's top picture.
-  pz::BoardStyle style;
-  style.cells = "a";
-  style.seconds = 0;
-  wheels1_ = pz::rig(*this, pz::cycleView, style, pz::Frames{1, 1, 1, 1, 1, 1}, pz::Frames{8, 8, 9, 9, 9, 8},
-                     std::vector<int>{8, 8, 9, 9, 9, 8});
-  wheels1_.view->onSolved([this] {
-    sharedobj.set("i30_hit");
-    if (auto c = needClip("puz1")) c->playFrom(2);
-  });
-  wheels1_.view->attach(shared(clip));
 }
 
 // ---------------------------------------------------------------- the spike corridor

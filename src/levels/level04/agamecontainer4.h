@@ -34,9 +34,6 @@ class Agamecontainer4 : public engine::Agamecontainer {
   void bookRule();
   void clue34();
 
-  // zoom1's six wheels.
-  void setup1(platform::Clip& clip);
-
   // The spike corridor of main6.
   void main6Handler();
   void startTrap();
@@ -52,8 +49,6 @@ class Agamecontainer4 : public engine::Agamecontainer {
   }
   engine::puzzles::BoardRig corridor_;
   uint64_t trapCheck_ = 0;
-
-  engine::puzzles::BoardRig wheels1_;
 };
 
 }  // namespace levels::level04

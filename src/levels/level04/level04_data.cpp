@@ -10,6 +10,7 @@
 #include "engine/challenge/challenge_row.h"
 #include "engine/level_description.h"
 #include "engine/level_save.h"
+#include "engine/puzzles/cycling_buttons.h"
 #include "engine/puzzles/direction_board.h"
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/swap_board.h"
@@ -21,6 +22,8 @@ namespace levels::level04 {
 
 using engine::atFrame;
 using engine::atLabel;
+using engine::hide;
+using engine::hideAll;
 using engine::arms::GateRedirect;
 using engine::arms::GateZoom;
 using engine::arms::PuzzleClip;
@@ -109,7 +112,7 @@ std::vector<engine::ExamineItem> examineItems() {
 
 const std::vector<LockRow>& lockRows() {
   auto lock = [](int n, std::vector<int> answer, const std::string& clue) {
-    return engine::arms::wheelLock(levels::n("puzzlesolved", n), std::move(answer), clue);
+    return engine::arms::codeLock(levels::n("puzzlesolved", n), std::move(answer), clue);
   };
   static const std::vector<LockRow> rows = {
       {5, lock(5, {4, 2, 1, 3}, "puzzlesolved1"), {3}, "mcHint_03", "puzzlesolved1"},
@@ -149,71 +152,41 @@ const std::vector<int>& clueViews() {
 }
 
 std::vector<engine::ViewRow> viewRows() {
-  engine::SceneRows s(takenKey);
-  s.scene("main1");
-  s.hide({1}, "obj1_taken");
-  s.hide({67}, "obj2_taken");
-  s.hide({3, 4}, "puzzlesolved5");
-  s.hide({5}, "obj3_taken");
-  s.hide({6}, "obj4_taken");
-  s.hide({8}, "obj35_taken");
-  s.scene("main2");
-  s.hide({11, 12}, "puzzlesolved5");
-  s.hide({9}, "puzzlesolved6");
-  s.lying(13, 5);
-  s.lying(10, 36);
-  s.lying(14, 6);
-  s.hide({17}, "obj9_taken");
-  s.hide({16}, "puzzlesolved17");
-  s.hide({15}, "obj7_taken&obj8_taken");
-  s.hide({18}, "obj10_taken&obj11_taken");
-  s.scene("main3");
-  s.hide({19}, "puzzlesolved8");
-  s.hide({20}, "puzzlesolved23");
-  s.hide({21}, "obj12_taken");
-  s.hide({68}, "obj13_taken");
-  s.hide({23}, "obj14_taken");
-  s.hide({24}, "obj15_taken");
-  s.hide({25, 26, 27, 28}, "puzzlesolved29");
-  s.hide({30}, "obj16_taken");
-  s.scene("main4");
-  s.hide({31}, "puzzlesolved30");
-  s.hide({32}, "obj17_taken");
-  s.hide({35}, "obj18_taken");
-  s.hide({37}, "obj19_taken");
-  s.hide({36}, "puzzlesolved17");
-  s.lying(52, 37);
-  s.scene("main5");
-  s.lying(38, 39);
-  s.hide({39}, "puzzlesolved15");
-  s.hide({40}, "obj20_taken");
-  s.hide({41}, "obj21_taken");
-  s.hide({42}, "obj38_taken");
-  s.scene("main6");
-  s.scene("main7");
-  s.lying(44, 23);
-  s.hide({45}, "puzzlesolved51");
-  s.hide({46}, "obj24_taken");
-  s.hide({47}, "obj25_taken");
-  s.hide({48}, "obj26_taken");
-  s.lying(65, 31);
-  s.hide({49}, "obj27_taken&obj28_taken");
-  s.scene("main8");
-  s.hide({50}, "obj29_taken");
-  s.hide({51}, "obj30_taken");
-  s.hide({53}, "obj22_taken");
-  s.hide({54}, "obj32_taken");
-  s.hide({55}, "puzzlesolved49");
-  s.scene("main9");
-  s.hide({57}, "obj33_taken");
-  s.lying(58, 41);
-  s.lying(59, 42);
-  s.hide({61}, "obj34_taken");
-  s.hide({64}, "puzzlesolved57");
-  s.hide({60}, "puzzlesolved61");
-  s.hide({62}, "obj43_taken&obj44_taken");
-  s.scene("main10");
-  auto& rows = s.rows;
+  static const engine::SceneHides hides = {
+      {1,
+       {hide("zoom1", "obj1_taken"), hide("zoom67", "obj2_taken"),
+        hideAll({"zoom3", "zoom4"}, "puzzlesolved5"), hide("zoom5", "obj3_taken"),
+        hide("zoom6", "obj4_taken"), hide("zoom8", "obj35_taken")}},
+      {2,
+       {hideAll({"zoom11", "zoom12"}, "puzzlesolved5"), hide("zoom9", "puzzlesolved6"),
+        hideAll({"zoom13", "obj5"}, "obj5_taken"), hideAll({"zoom10", "obj36"}, "obj36_taken"),
+        hideAll({"zoom14", "obj6"}, "obj6_taken"), hide("zoom17", "obj9_taken"),
+        hide("zoom16", "puzzlesolved17"), hide("zoom15", "obj7_taken&obj8_taken"),
+        hide("zoom18", "obj10_taken&obj11_taken")}},
+      {3,
+       {hide("zoom19", "puzzlesolved8"), hide("zoom20", "puzzlesolved23"), hide("zoom21", "obj12_taken"),
+        hide("zoom68", "obj13_taken"), hide("zoom23", "obj14_taken"), hide("zoom24", "obj15_taken"),
+        hideAll({"zoom25", "zoom26", "zoom27", "zoom28"}, "puzzlesolved29"), hide("zoom30", "obj16_taken")}},
+      {4,
+       {hide("zoom31", "puzzlesolved30"), hide("zoom32", "obj17_taken"), hide("zoom35", "obj18_taken"),
+        hide("zoom37", "obj19_taken"), hide("zoom36", "puzzlesolved17"),
+        hideAll({"zoom52", "obj37"}, "obj37_taken")}},
+      {5,
+       {hideAll({"zoom38", "obj39"}, "obj39_taken"), hide("zoom39", "puzzlesolved15"),
+        hide("zoom40", "obj20_taken"), hide("zoom41", "obj21_taken"), hide("zoom42", "obj38_taken")}},
+      {7,
+       {hideAll({"zoom44", "obj23"}, "obj23_taken"), hide("zoom45", "puzzlesolved51"),
+        hide("zoom46", "obj24_taken"), hide("zoom47", "obj25_taken"), hide("zoom48", "obj26_taken"),
+        hideAll({"zoom65", "obj31"}, "obj31_taken"), hide("zoom49", "obj27_taken&obj28_taken")}},
+      {8,
+       {hide("zoom50", "obj29_taken"), hide("zoom51", "obj30_taken"), hide("zoom53", "obj22_taken"),
+        hide("zoom54", "obj32_taken"), hide("zoom55", "puzzlesolved49")}},
+      {9,
+       {hide("zoom57", "obj33_taken"), hideAll({"zoom58", "obj41"}, "obj41_taken"),
+        hideAll({"zoom59", "obj42"}, "obj42_taken"), hide("zoom61", "obj34_taken"),
+        hide("zoom64", "puzzlesolved57"), hide("zoom60", "puzzlesolved61"),
+        hide("zoom62", "obj43_taken&obj44_taken")}}};
+  auto rows = engine::sceneRows(10, hides);
   // Pick-ups lying in close-ups (item, flag); hints by condition.
   engine::CloseUpTable t;
   for (int z = 1; z <= 71; ++z) t.zooms.push_back(z);
@@ -528,7 +501,7 @@ void addClips(engine::LevelSpec& spec) {
   row(60, "puzzlesolved60", "", {});
   row(7, "puzzlesolved7", "", {}).finish = {.sets = "i31_hit", .to = "main3", .delayMs = 200};
 
-  // zoom1's six wheels (the level's code).
+  // zoom1's six wheels (a board of the description's `boards`).
   row(1, "i30_hit", "mcHint_01", {1});
   // zoom40's casket opens with one press.
   row(40, "puzzlesolved40", "", {20}).clickOpen = "puzzlesolved40";
@@ -644,6 +617,24 @@ void addSkippables(engine::LevelSpec& spec) {
   add(5, 71, "puzzlesolved74", "zoom63", 5);
 }
 
+// zoom1's wheels a1..a6 with 8, 8, 9, 9, 9 and 8 pictures; the target is each wheel's top picture.
+// Solved, the clip plays on to hand out its reward.
+engine::arms::ClipBoard wheels1() {
+  return {.view = "zoom1",
+          .clip = "puz1",
+          .skipWhen = "i30_hit",
+          .board =
+              [](engine::LevelApi& api, platform::Clip&) {
+                pz::BoardStyle style;
+                style.cells = "a";
+                style.seconds = 0;
+                return pz::rig(api, pz::cycleView, style, pz::Frames(6, 1), pz::Frames{8, 8, 9, 9, 9, 8},
+                               std::vector<int>{8, 8, 9, 9, 9, 8});
+              },
+          .solved = "i30_hit",
+          .onSolved = [](engine::LevelApi&, platform::Clip& clip) { clip.playFrom(2); }};
+}
+
 }  // namespace
 
 engine::LevelSpec levelSpec() {
@@ -691,6 +682,7 @@ engine::LevelSpec levelSpec() {
   trap.tryButton = "tryagain";
   trap.translated = {"traptxt", "Rlife", "tryagain"};
   spec.traps.push_back(trap);
+  spec.boards = {wheels1()};
   return spec;
 }
 

@@ -16,6 +16,8 @@ namespace levels::level05 {
 
 using engine::atFrame;
 using engine::atLabel;
+using engine::hide;
+using engine::hideAll;
 using engine::ViewKind;
 
 namespace {
@@ -234,7 +236,7 @@ const std::vector<LockRow>& lockRows() {
   auto row = [&](int k, std::vector<int> answer, int clue, int h, std::vector<int> rewards,
                  std::vector<int> consumed = {}) {
     const std::string c = clue ? solved(clue) : "";
-    auto lock = engine::arms::wheelLock(solved(k), std::move(answer), c);
+    auto lock = engine::arms::codeLock(solved(k), std::move(answer), c);
     return LockRow{k, std::move(lock), std::move(rewards), hint(h), c, std::move(consumed)};
   };
   static const std::vector<LockRow> rows = [&] {
@@ -322,66 +324,38 @@ const std::vector<int>& storyCues() {
 }
 
 std::vector<engine::ViewRow> viewRows() {
-  engine::SceneRows s(taken);
-  s.scene("main1");
-  s.hidePaths({"zoom2"}, taken(1));
-  s.hidePaths({"zoom1"}, solved(2));
-  s.hidePaths({"obj2", "zoom4"}, taken(2));
-  s.hidePaths({"zoom5"}, taken(3));
-  s.hidePaths({"zoom3"}, solved(5));
-  s.hidePaths({"obj4", "zoom6"}, taken(4));
-  s.hidePaths({"zoom7"}, taken(5));
-  s.hidePaths({"zoom9"}, taken(6));
-  s.hidePaths({"zoom8"}, solved(9));
-  s.scene("main2");
-  s.hidePaths({"zoom12"}, taken(7));
-  s.hidePaths({"zoom11"}, solved(12));
-  s.hidePaths({"zoom14"}, taken(8));
-  s.hidePaths({"zoom15"}, solved(22));
-  s.hidePaths({"zoom13"}, taken(12));
-  s.hidePaths({"zoom16"}, taken(14));
-  s.scene("main3");
-  s.hidePaths({"obj9", "zoom18"}, taken(9));
-  s.hidePaths({"zoom20"}, solved(14));
-  s.hidePaths({"zoom22"}, taken(10));
-  s.hidePaths({"zoom19"}, taken(11));
-  s.scene("main4");
-  s.hidePaths({"zoom23", "zoom24"}, solved(25));
-  s.hidePaths({"zoom26"}, taken(15));
-  s.hidePaths({"obj16", "zoom27"}, taken(16));
-  s.hidePaths({"zoom28"}, taken(17));
-  s.hidePaths({"zoom30"}, taken(18));
-  s.hidePaths({"zoom29"}, solved(30));
-  s.hidePaths({"zoom25"}, solved(26));
-  s.hidePaths({"obj36", "zoom43"}, taken(36));
-  s.hidePaths({"zoom57", "puz57"}, solved(57));
-  s.scene("main5");
-  s.hidePaths({"obj20", "zoom36"}, taken(20));
-  s.hidePaths({"zoom37"}, taken(21));
-  s.hidePaths({"obj22", "zoom34"}, taken(22));
-  s.hidePaths({"zoom39"}, taken(23));
-  s.hidePaths({"zoom40"}, engine::allOf({taken(24), taken(25), taken(26), taken(27)}));
-  s.hidePaths({"zoom41"}, taken(28));
-  s.hidePaths({"zoom38"}, solved(39));
-  s.hidePaths({"zoom44"}, taken(30));
-  s.hidePaths({"zoom45"}, solved(57));
-  s.scene("main6");
-  s.hidePaths({"obj31", "zoom46"}, taken(31));
-  s.hidePaths({"zoom49"}, taken(32));
-  s.hidePaths({"zoom50"}, taken(33));
-  s.hidePaths({"zoom51"}, taken(34));
-  s.hidePaths({"zoom54"}, solved(57));
-  s.hidePaths({"zoom48"}, solved(49));
-  s.hidePaths({"zoom47"}, solved(48));
-  // The gate's end hides its hot-spot on the scene once its reward is taken.
-  s.hidePaths({"zoom53"}, taken(40));
-  s.scene("main7");
-  s.hidePaths({"zoom56"}, taken(37));
-  s.hidePaths({"zoom55"}, solved(56));
-  s.hidePaths({"obj38", "zoom61"}, taken(38));
+  static const engine::SceneHides hides = {
+      {1,
+       {hide("zoom2", taken(1)), hide("zoom1", solved(2)), hideAll({"obj2", "zoom4"}, taken(2)),
+        hide("zoom5", taken(3)), hide("zoom3", solved(5)), hideAll({"obj4", "zoom6"}, taken(4)),
+        hide("zoom7", taken(5)), hide("zoom9", taken(6)), hide("zoom8", solved(9))}},
+      {2,
+       {hide("zoom12", taken(7)), hide("zoom11", solved(12)), hide("zoom14", taken(8)),
+        hide("zoom15", solved(22)), hide("zoom13", taken(12)), hide("zoom16", taken(14))}},
+      {3,
+       {hideAll({"obj9", "zoom18"}, taken(9)), hide("zoom20", solved(14)), hide("zoom22", taken(10)),
+        hide("zoom19", taken(11))}},
+      {4,
+       {hideAll({"zoom23", "zoom24"}, solved(25)), hide("zoom26", taken(15)),
+        hideAll({"obj16", "zoom27"}, taken(16)), hide("zoom28", taken(17)), hide("zoom30", taken(18)),
+        hide("zoom29", solved(30)), hide("zoom25", solved(26)), hideAll({"obj36", "zoom43"}, taken(36)),
+        hideAll({"zoom57", "puz57"}, solved(57))}},
+      {5,
+       {hideAll({"obj20", "zoom36"}, taken(20)), hide("zoom37", taken(21)),
+        hideAll({"obj22", "zoom34"}, taken(22)), hide("zoom39", taken(23)),
+        hide("zoom40", engine::allOf({taken(24), taken(25), taken(26), taken(27)})),
+        hide("zoom41", taken(28)), hide("zoom38", solved(39)), hide("zoom44", taken(30)),
+        hide("zoom45", solved(57))}},
+      {6,
+       {hideAll({"obj31", "zoom46"}, taken(31)), hide("zoom49", taken(32)), hide("zoom50", taken(33)),
+        hide("zoom51", taken(34)), hide("zoom54", solved(57)), hide("zoom48", solved(49)),
+        hide("zoom47", solved(48)),
+        // The gate's end hides its hot-spot on the scene once its reward is taken.
+        hide("zoom53", taken(40))}},
+      {7, {hide("zoom56", taken(37)), hide("zoom55", solved(56)), hideAll({"obj38", "zoom61"}, taken(38))}}};
+  auto rows = engine::sceneRows(7, hides);
   // The ending story records itself as the resume point.
-  s.scene("promo");
-  auto& rows = s.rows;
+  rows.push_back({.label = "promo", .kind = ViewKind::Scene});
 
   // Close-ups: their back target, what a visit sets, the hints by clue, loose pick-ups.
   engine::CloseUpTable t;

@@ -70,7 +70,7 @@ Agamecontainer6::Agamecontainer6() {
       step.clip.goTo("a3");
       return;
     }
-    auto l = engine::arms::wheelLock("puzzlesolved41", {4, 8, 12, 9});
+    auto l = engine::arms::codeLock("puzzlesolved41", {4, 8, 12, 9});
     l.curLabel = "a2";
     if (!step.onView()) l.Llockname = "";
     arms().locks.openLock(shared(step.clip), l);

@@ -17,6 +17,8 @@ namespace levels::level06 {
 
 using engine::atFrame;
 using engine::atLabel;
+using engine::hide;
+using engine::hideAll;
 
 const char* const SYMBOLS_SEEN = "puzzlesolved29&puzzlesolved30&puzzlesolved31&puzzlesolved32";
 
@@ -146,7 +148,7 @@ const std::vector<LockRow>& lockRows() {
   // holds.
   auto row = [](int n, std::vector<int> answer, const char* solved, const char* clue,
                 std::vector<int> rewards, std::vector<int> consumes, const char* hint) {
-    auto lock = engine::arms::wheelLock(solved, std::move(answer), clue);
+    auto lock = engine::arms::codeLock(solved, std::move(answer), clue);
     return LockRow{n, std::move(lock), std::move(rewards), hint, *hint ? clue : "", std::move(consumes)};
   };
   static const std::vector<LockRow> rows = [&] {
@@ -215,78 +217,45 @@ const std::vector<ClueView>& clueViews() {
 }
 
 std::vector<engine::ViewRow> viewRows() {
-  engine::SceneRows s(taken);
-  s.scene("main1");
-  s.hidePaths({"mcHint_27"}, "i2_hit");
-  s.lying(2, 3);
-  s.scene("main2");
-  s.hide({3}, "puzzlesolved7");
-  s.lying(4, 5);
-  s.hide({5}, "puzzlesolved13");
-  s.hide({6}, taken(6));
-  s.scene("main3");
-  s.hide({8}, taken(7));
-  s.hide({9}, taken(8));
-  s.lying(10, 9);
-  s.hide({11}, taken(10));
-  s.scene("main4");
-  s.hide({13}, taken(12));
-  s.hide({14}, taken(13));
-  s.hide({15}, "puzzlesolved11");
-  s.hide({18}, taken(16));
-  s.scene("main5");  // the first trap: its handler
-  s.scene("main6");
-  s.lying(20, 17);
-  s.lying(21, 19);
-  s.lying(22, 20);
-  s.lying(23, 21);
-  s.hide({24}, taken(22));
-  s.hide({25}, "puzzlesolved37");
-  s.hide({26}, taken(23));
-  s.lying(27, 24);
-  s.hide({28}, taken(25));
-  s.scene("main7");
-  s.hide({29}, taken(26));
-  s.hide({30}, taken(27));
-  s.hide({31, 32}, "puzzlesolved37");
-  s.hide({33}, taken(28));
-  s.lying(34, 29);
-  s.lying(35, 30);
-  s.hide({36}, taken(31));
-  s.scene("main8");
-  s.hide({37}, taken(32));
-  s.hide({39}, "puzzlesolved37");
-  s.hide({38}, "puzzlesolved82");
-  s.hide({40}, "puzzlesolved83");
-  s.hide({41}, "puzzlesolved84");
-  s.scene("main9");  // the fire: its handler
-  s.scene("main10");
-  s.hide({42}, taken(34));
-  s.hide({43}, "puzzlesolved49");
-  s.lying(44, 36);
-  s.hide({45}, taken(37));
-  s.hide({46}, "puzzlesolved55");
-  s.hide({47}, "puzzlesolved56");
-  s.hide({48}, taken(38));
-  s.scene("main11");
-  s.hide({49}, taken(39));
-  s.lying(50, 40);
-  s.lying(51, 41);
-  s.hide({52}, taken(42));
-  s.hide({53}, taken(43));
-  s.hide({54}, taken(44));
-  s.hide({55}, taken(45));
-  s.hide({56}, taken(47));
-  s.scene("main12");  // the second trap: its handler
-  s.scene("main13");
-  s.hidePaths({"mcHint_24"}, "i51_hit");
-  s.lying(58, 48);
-  s.lying(59, 49);
-  s.hide({60}, "puzzlesolved59");
-  s.hide({67}, taken(50));
-  s.scene("main14");  // the ending
-  s.scene("main15").kind = engine::ViewKind::Story;
-  auto& rows = s.rows;
+  // Scenes 5 and 12 (the traps), 9 (the fire) and 14 (the ending) hide what they hold by their
+  // handlers.
+  static const engine::SceneHides hides = {
+      {1, {hide("mcHint_27", "i2_hit"), hideAll({"zoom2", "obj3"}, taken(3))}},
+      {2,
+       {hide("zoom3", "puzzlesolved7"), hideAll({"zoom4", "obj5"}, taken(5)), hide("zoom5", "puzzlesolved13"),
+        hide("zoom6", taken(6))}},
+      {3,
+       {hide("zoom8", taken(7)), hide("zoom9", taken(8)), hideAll({"zoom10", "obj9"}, taken(9)),
+        hide("zoom11", taken(10))}},
+      {4,
+       {hide("zoom13", taken(12)), hide("zoom14", taken(13)), hide("zoom15", "puzzlesolved11"),
+        hide("zoom18", taken(16))}},
+      {6,
+       {hideAll({"zoom20", "obj17"}, taken(17)), hideAll({"zoom21", "obj19"}, taken(19)),
+        hideAll({"zoom22", "obj20"}, taken(20)), hideAll({"zoom23", "obj21"}, taken(21)),
+        hide("zoom24", taken(22)), hide("zoom25", "puzzlesolved37"), hide("zoom26", taken(23)),
+        hideAll({"zoom27", "obj24"}, taken(24)), hide("zoom28", taken(25))}},
+      {7,
+       {hide("zoom29", taken(26)), hide("zoom30", taken(27)), hideAll({"zoom31", "zoom32"}, "puzzlesolved37"),
+        hide("zoom33", taken(28)), hideAll({"zoom34", "obj29"}, taken(29)),
+        hideAll({"zoom35", "obj30"}, taken(30)), hide("zoom36", taken(31))}},
+      {8,
+       {hide("zoom37", taken(32)), hide("zoom39", "puzzlesolved37"), hide("zoom38", "puzzlesolved82"),
+        hide("zoom40", "puzzlesolved83"), hide("zoom41", "puzzlesolved84")}},
+      {10,
+       {hide("zoom42", taken(34)), hide("zoom43", "puzzlesolved49"), hideAll({"zoom44", "obj36"}, taken(36)),
+        hide("zoom45", taken(37)), hide("zoom46", "puzzlesolved55"), hide("zoom47", "puzzlesolved56"),
+        hide("zoom48", taken(38))}},
+      {11,
+       {hide("zoom49", taken(39)), hideAll({"zoom50", "obj40"}, taken(40)),
+        hideAll({"zoom51", "obj41"}, taken(41)), hide("zoom52", taken(42)), hide("zoom53", taken(43)),
+        hide("zoom54", taken(44)), hide("zoom55", taken(45)), hide("zoom56", taken(47))}},
+      {13,
+       {hide("mcHint_24", "i51_hit"), hideAll({"zoom58", "obj48"}, taken(48)),
+        hideAll({"zoom59", "obj49"}, taken(49)), hide("zoom60", "puzzlesolved59"),
+        hide("zoom67", taken(50))}}};
+  auto rows = engine::sceneRows(14, hides);
+  rows.push_back({.label = "main15", .kind = engine::ViewKind::Story});
 
   // Close-ups: their back target, clue flags, loose pick-ups, lock buttons, hints.
   using Machine = engine::CloseUpMachine;

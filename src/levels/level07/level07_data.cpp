@@ -4,13 +4,13 @@
 #include <map>
 #include <set>
 
-#include "engine/arms/code_lock_row.h"
+#include "engine/arms/machine_rows.h"
 #include "engine/challenge/challenge_row.h"
 #include "engine/clip_util.h"
 #include "engine/level_save.h"
 #include "engine/puzzles/direction_board.h"
 #include "engine/puzzles/token_board.h"
-#include "engine/scene_rows.h"
+#include "engine/views/table_forms.h"
 #include "levels/level_names.h"
 
 namespace levels::level07 {

@@ -4,7 +4,7 @@
 #include <map>
 #include <set>
 
-#include "engine/arms/code_lock_row.h"
+#include "engine/arms/machine_rows.h"
 #include "engine/challenge/challenge_row.h"
 #include "engine/clip_util.h"
 #include "engine/conditions.h"
@@ -13,7 +13,7 @@
 #include "engine/puzzles/cycling_buttons.h"
 #include "engine/puzzles/state_board.h"
 #include "engine/puzzles/token_board.h"
-#include "engine/scene_rows.h"
+#include "engine/views/table_forms.h"
 #include "levels/level_names.h"
 
 namespace levels::level08 {

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "engine/arms/arm_util.h"
-#include "engine/arms/code_lock_row.h"
+#include "engine/arms/machine_rows.h"
 #include "engine/challenge/challenge_row.h"
 #include "engine/level_save.h"
 #include "engine/puzzles/board_view.h"
@@ -14,7 +14,7 @@
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/swap_board.h"
-#include "engine/scene_rows.h"
+#include "engine/views/table_forms.h"
 #include "levels/level_names.h"
 
 namespace levels::level09 {

@@ -4,14 +4,14 @@
 #include <map>
 
 #include "engine/arms/arm_util.h"
-#include "engine/arms/code_lock_row.h"
+#include "engine/arms/machine_rows.h"
 #include "engine/challenge/challenge_row.h"
 #include "engine/level_save.h"
 #include "engine/puzzles/board_view.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/state_board.h"
 #include "engine/puzzles/token_board.h"
-#include "engine/scene_rows.h"
+#include "engine/views/table_forms.h"
 #include "levels/level_names.h"
 
 namespace levels::level11 {

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "engine/agamecontainer.h"
-#include "engine/arms/code_lock_row.h"
+#include "engine/arms/machine_rows.h"
 #include "engine/challenge/challenge_row.h"
 #include "engine/clip_util.h"
 #include "engine/level_save.h"
@@ -12,7 +12,7 @@
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/token_board.h"
-#include "engine/scene_rows.h"
+#include "engine/views/table_forms.h"
 #include "levels/level_names.h"
 
 namespace levels::level12 {
