@@ -606,19 +606,25 @@ def play_symbols(w, frames, hints, btn, slots=37):
 
 
 # ---- Rooms in perspective: the scene is a room seen from its open side. The back wall stands
-# between ROOM_BACK's left and right, from the ceiling line at its top to the floor line at its
-# bottom; the side walls, the ceiling and the floor run from its edges to the stage's. The right
-# strip past x = 730 is the inventory's, so the room's objects keep left of it.
+# between the look's `back` left and right, from the ceiling line at its top to the floor line at
+# its bottom; the side walls, the ceiling and the floor run from its edges to the stage's, the side
+# walls meeting the floor at the stage's edges at the look's `front`. ROOM_BACK keeps the right
+# strip past x = 730 free for the inventory and leaves the right side wall room for an object
+# (room_layout places there); ROOM_BACK_WIDE is the back wall of the rooms whose scenes place
+# their objects by hand across a wider, deeper wall and keep the side walls bare.
 ROOM_BACK = (110, 40, 620, 296)
-ROOM_FRONT = 420        # where the side walls meet the floor at the stage's edges
-ROOM_VANISH = (365, 170)
+ROOM_FRONT = 420
+ROOM_BACK_WIDE = (110, 44, 690, 330)
 
 # A level's look: the colours of its walls, floor and ceiling and the material they are made of.
-# `wall` "blocks" (stone courses), "planks" (boards), "slabs" (tall smooth slabs); `floor` "slabs",
-# "tiles" (a chequer), "sand" (ripples) or "water" (a wet sheen over slabs).
+# `walls` "blocks" (stone courses), "planks" (boards), "slabs" (tall smooth slabs); `floors`
+# "slabs", "tiles" (a chequer), "sand" (ripples) or "water" (a wet sheen over slabs); `props` the
+# setting's own few things drawn on the room itself (room_setting_props), "none" where the level
+# furnishes it with room_prop; `back` and `front` its geometry (above).
 ROOM_LOOK = {"wall": "#8C7A5A", "wall_dark": "#6B5A40", "side": "#6B5A40", "side_dark": "#4A3E2C",
              "ceiling": "#3A3024", "floor": "#9C7F55", "floor_dark": "#5E4A30", "joint": "#4A3E2C",
-             "trim": "#D8AE48", "walls": "blocks", "floors": "slabs"}
+             "trim": "#D8AE48", "walls": "blocks", "floors": "slabs", "props": "none",
+             "back": ROOM_BACK, "front": ROOM_FRONT}
 
 
 def _pts(points):
@@ -626,28 +632,31 @@ def _pts(points):
 
 
 def _poly(w, points, look, indent="  "):
-    """A polygon given in stage points, written at its own corner."""
+    """A polygon given in stage points, written at its own corner; a corner given twice over (a
+    side wall meeting the floor at the stage's bottom corner) is written once."""
+    points = [p for i, p in enumerate(points) if i == 0 or p != points[i - 1]]
     x0, y0 = min(p[0] for p in points), min(p[1] for p in points)
     w(f"{indent}shape _ poly x={round(x0)} y={round(y0)} points={_pts([(x - x0, y - y0) for x, y in points])} "
       f"{look} noinput")
 
 
-def _side_point(x_edge, f, left=True):
+def _side_point(back, front, x_edge, f, left=True):
     """The point a fraction f down the side wall at the back wall's edge (x_edge = 1) or the
     stage's (x_edge = 0)."""
-    L, T, R, B = ROOM_BACK
+    L, T, R, B = back
     if x_edge:
         return (L if left else R, T + f * (B - T))
-    return (0 if left else 800, f * ROOM_FRONT)
+    return (0 if left else 800, f * front)
 
 
 def room_symbol(w, sym, look=None):
     """The room every scene of a level stands in (800 x 480, placed noinput behind the scene):
     ceiling, side walls and floor in perspective round the back wall, their courses, boards or
-    tiles running to the vanishing point, in the level's `look` (see ROOM_LOOK)."""
+    tiles running to the vanishing point (the back wall's middle), in the level's `look` (see
+    ROOM_LOOK), with its setting's props."""
     o = {**ROOM_LOOK, **(look or {})}
-    L, T, R, B = ROOM_BACK
-    F = ROOM_FRONT
+    L, T, R, B = o["back"]
+    F = o["front"]
     w(f"symbol {sym} autoplay=no")
     _poly(w, [(0, 0), (800, 0), (R, T), (L, T)], f"fill={o['ceiling']} shade={o['side_dark']}")
     w(f"  shape _ rect x={L} y={T} w={R - L} h={B - T} fill={o['wall']} shade={o['wall_dark']} noinput")
@@ -662,7 +671,7 @@ def room_symbol(w, sym, look=None):
             y = T + step * i
             w(f"  shape _ rect x={L} y={round(y)} w={R - L} h=2 fill={j} noinput")
             for left in (True, False):
-                a, b = _side_point(1, i / rows, left), _side_point(0, i / rows, left)
+                a, b = _side_point(o["back"], F, 1, i / rows, left), _side_point(o["back"], F, 0, i / rows, left)
                 road(w, a[0], a[1], b[0], b[1], 2, j)
         joints = 5 if o["walls"] == "blocks" else 4
         for i in range(rows):
@@ -679,7 +688,7 @@ def room_symbol(w, sym, look=None):
                 ta, ba = T * (1 - f), B + (F - B) * f
                 road(w, xa, ta, xa, ba, 2, j)
     # The floor: boards or slab joints running to the vanishing point, and rows across.
-    vx, vy = ROOM_VANISH
+    vx, vy = (L + R) / 2, (T + B) / 2
     if o["floors"] in ("slabs", "tiles", "water"):
         for k in range(0, 9):
             xb = L + (R - L) * k / 8
@@ -713,6 +722,50 @@ def room_symbol(w, sym, look=None):
     for a, b in (((0, 0), (L, T)), ((800, 0), (R, T)), ((L, B), (0, F)), ((R, B), (800, F))):
         road(w, a[0], a[1], b[0], b[1], 3, o["side_dark"])
     w(f"  shape _ rect x={L} y={B - 8} w={R - L} h=8 fill={o['side_dark']} noinput")
+    room_setting_props(w, o)
+
+
+def room_setting_props(w, o, indent="  "):
+    """The few things that tell a setting at a glance, drawn on its room (room_symbol): pooled
+    water, icicles, drifted sand, a rough rock ceiling, vines or sea weed, by the look's `props`."""
+    x0, y0, x1, y1 = o["back"]
+    kind = o["props"]
+    if kind == "water":
+        w(f"{indent}shape _ ellipse x=150 y=412 w=230 h=40 fill=#1C3A44 shade=#0E2228 alpha=0.85 noinput")
+        w(f"{indent}shape _ ellipse x=520 y=380 w=160 h=26 fill=#1C3A44 shade=#0E2228 alpha=0.8 noinput")
+        for x, h in ((170, 90), (300, 140), (470, 70), (610, 120)):
+            w(f"{indent}shape _ rect x={x} y={y0 + 2} w=4 h={h} fill={o['wall_dark']} alpha=0.8 noinput")
+    elif kind == "icicles":
+        for i, x in enumerate(range(x0 + 10, x1 - 10, 34)):
+            h = 14 + 12 * ((i * 7) % 3)
+            _poly(w, [(x, y0), (x + 12, y0), (x + 6, y0 + h)], "fill=#E8F6FF shade=#A8C8DC", indent)
+        w(f"{indent}shape _ ellipse x=120 y=400 w=260 h=46 fill=#E8F6FF alpha=0.55 noinput")
+        w(f"{indent}shape _ ellipse x=470 y=352 w=200 h=30 fill=#E8F6FF alpha=0.5 noinput")
+    elif kind == "drifts":
+        _poly(w, [(x0, y1), (x0 + 150, y1), (0, 470), (0, 400)], f"fill={o['floor']} alpha=0.9", indent)
+        _poly(w, [(x1 - 150, y1), (x1, y1), (800, 400), (800, 470)], f"fill={o['floor']} alpha=0.9", indent)
+        w(f"{indent}shape _ ellipse x={x0 + 60} y={y1 - 14} w=200 h=28 fill={o['floor']} noinput")
+    elif kind == "rock":
+        pts = [(x0, y0)] + [(x0 + (x1 - x0) * k / 10, y0 + (16 if k % 2 else 4)) for k in range(11)] + [(x1, y0)]
+        _poly(w, pts, f"fill={o['ceiling']}", indent)
+        for x, y, r in ((150, 440, 40), (640, 420, 30), (560, 450, 22)):
+            w(f"{indent}shape _ ellipse x={x} y={y} w={r * 2} h={r} fill={o['wall_dark']} shade={o['joint']} noinput")
+    elif kind == "vines":
+        for x, h in ((x0 + 20, 150), (x0 + 200, 90), (x1 - 140, 180), (x1 - 30, 110)):
+            road(w, x, y0, x + 8, y0 + h, 5, "#2E6A2E", indent)
+            for k in range(1, h // 30 + 1):
+                w(f"{indent}shape _ ellipse x={x + (6 if k % 2 else -10)} y={y0 + 30 * k - 8} w=14 h=8 "
+                  "fill=#3E8A3A noinput")
+        for x, y in ((140, 430), (300, 456), (600, 440)):
+            w(f"{indent}shape _ ellipse x={x} y={y} w=36 h=12 fill=#3E8A3A alpha=0.8 noinput")
+    elif kind == "weed":
+        for x in (x0 + 30, x0 + 260, x1 - 60):
+            _poly(w, [(x, y1), (x + 8, y1 - 70), (x + 14, y1 - 30), (x + 22, y1 - 90), (x + 26, y1)],
+                  "fill=#2E7A5A", indent)
+        for x, y in ((180, 430), (520, 452), (640, 400)):
+            w(f"{indent}shape _ ellipse x={x} y={y} w=18 h=12 fill=#E9DCB5 shade=#C8B888 noinput")
+    elif kind != "none":
+        raise ValueError(f"no setting props {kind}")
 
 
 def room_shelf(w, x, y, width, wood="#7A4C28", dark="#4A2E18", indent="    ", suffix=""):
@@ -952,25 +1005,87 @@ ROOM_FACE = {"StChest": (0.5, 0.18), "SpotTablet": (0.5, 0.2), "StNiche": (0.5, 
              "SpotUrn": (0.5, 0.62), "StDoor": (0.5, 0.1), "SpotGate": (0.5, 0.1)}
 ROOM_SIGNS = ("sun", "moon", "star", "wave", "eye", "leaf")
 
+# The signs carved on a room's things: each motif's shapes on a 100 x 64 stone. Carved, a motif is the stone's own dark; on an object (room_signs) it takes
+# its colour of SIGN_COLOUR so that small signs tell apart at a glance.
+SIGN_MOTIFS = {
+    "sun": ["shape _ ellipse x=34 y=16 w=32 h=32 fill=#4A4136 line=#3A332A linewidth=2"] + [
+        f"shape _ rect x={48 + dx} y={30 + dy} w=4 h=4 fill=#4A4136" for dx, dy in
+        ((-26, 0), (26, 0), (0, -24), (0, 24), (-18, -17), (18, -17), (-18, 17), (18, 17))],
+    "wave": [f"shape _ poly x=10 y={14 + 14 * i} points=0,8;13,0;27,8;40,0;53,8;67,0;80,8;80,12;67,4;53,12;40,4;27,12;"
+             "13,4;0,12 fill=#4A4136" for i in range(3)],
+    "eye": ["shape _ ellipse x=18 y=18 w=64 h=28 fill=#4A4136", "shape _ ellipse x=40 y=22 w=20 h=20 fill=#8C8170",
+            "shape _ ellipse x=46 y=28 w=8 h=8 fill=#2E2820"],
+    "peaks": ["shape _ poly x=10 y=14 points=0,36;20,0;40,36 fill=#4A4136",
+              "shape _ poly x=44 y=22 points=0,28;16,0;32,28 fill=#4A4136",
+              "shape _ rect x=10 y=50 w=80 h=4 fill=#4A4136"],
+    "fish": ["shape _ ellipse x=22 y=20 w=44 h=24 fill=#4A4136", "shape _ poly x=62 y=18 points=0,14;18,0;18,28 fill=#4A4136",
+             "shape _ ellipse x=30 y=27 w=6 h=6 fill=#8C8170"],
+    "star": ["shape _ poly x=30 y=8 points=20,0;25,17;40,17;28,28;33,46;20,35;7,46;12,28;0,17;15,17 fill=#4A4136"],
+    "hand": ["shape _ rect x=36 y=26 w=28 h=28 radius=6 fill=#4A4136"] + [
+        f"shape _ rect x={36 + 7 * i} y={10 + (4 if i in (0, 3) else 0)} w=5 h=18 radius=2 fill=#4A4136" for i in range(4)],
+    "moon": ["shape _ ellipse x=32 y=12 w=40 h=40 fill=#4A4136", "shape _ ellipse x=44 y=8 w=36 h=36 fill=#8C8170"],
+    "snake": [f"shape _ ellipse x={12 + 14 * i} y={22 + (8 if i % 2 else 0)} w=18 h=14 fill=#4A4136" for i in range(5)] + [
+        "shape _ ellipse x=80 y=20 w=12 h=12 fill=#4A4136"],
+    "key": ["shape _ ellipse x=14 y=20 w=24 h=24 fill=#4A4136", "shape _ ellipse x=20 y=26 w=12 h=12 fill=#8C8170",
+            "shape _ rect x=36 y=29 w=46 h=6 fill=#4A4136", "shape _ rect x=70 y=35 w=6 h=10 fill=#4A4136",
+            "shape _ rect x=60 y=35 w=6 h=8 fill=#4A4136"],
+    "bird": ["shape _ poly x=16 y=16 points=0,18;24,10;34,0;40,10;68,6;48,22;34,34;20,24 fill=#4A4136"],
+    "cup": ["shape _ poly x=32 y=12 points=0,0;36,0;30,22;22,26;22,34;30,38;6,38;14,34;14,26;6,22 fill=#4A4136"],
+    "leaf": ["shape _ poly x=30 y=8 points=20,0;40,20;20,48;0,20 fill=#4A4136",
+             "shape _ rect x=49 y=14 w=2 h=38 fill=#8C8170"],
+}
+SIGN_COLOUR = {"sun": "#F2A33A", "moon": "#E9DCB5", "star": "#7FD8F0", "wave": "#3C64B4", "eye": "#F4E6C0",
+               "leaf": "#2E9C74"}
+_CARVED, _CARVED_HOLLOW = "#4A4136", "#8C8170"
 
-def room_sign(w, sign, x, y, d, indent="    "):
-    """A carved sign `sign` of ROOM_SIGNS, d across, its top left at x, y."""
-    s = lambda v: round(v * d / 20)
-    lines = {
-        "sun": [f"ellipse x={x} y={y} w={d} h={d} fill=#F2A33A line=#7A4E1A linewidth=1"],
-        "moon": [f"ellipse x={x} y={y} w={d} h={d} fill=#E9DCB5 line=#7A4E1A linewidth=1",
-                 f"ellipse x={x + s(7)} y={y - s(2)} w={d} h={d} fill=#2B2116"],
-        "star": [f"poly x={x} y={y} points={s(10)},0;{s(13)},{s(7)};{s(20)},{s(7)};{s(14)},{s(12)};{s(16)},{s(20)};"
-                 f"{s(10)},{s(15)};{s(4)},{s(20)};{s(6)},{s(12)};0,{s(7)};{s(7)},{s(7)} fill=#7FD8F0 line=#1C2E5A linewidth=1"],
-        "wave": [f"poly x={x} y={y + s(5)} points=0,{s(6)};{s(5)},0;{s(10)},{s(6)};{s(15)},0;{s(20)},{s(6)};{s(20)},{s(11)};"
-                 f"{s(15)},{s(5)};{s(10)},{s(11)};{s(5)},{s(5)};0,{s(11)} fill=#3C64B4"],
-        "eye": [f"ellipse x={x} y={y + s(5)} w={d} h={s(10)} fill=#F4E6C0 line=#2B2116 linewidth=1",
-                f"ellipse x={x + s(7)} y={y + s(7)} w={s(6)} h={s(6)} fill=#2E9C74"],
-        "leaf": [f"poly x={x} y={y} points={s(10)},0;{s(18)},{s(8)};{s(10)},{s(20)};{s(2)},{s(8)} fill=#2E9C74 "
-                 "line=#1E4A34 linewidth=1"],
-    }[sign]
-    for line in lines:
-        w(f"{indent}shape _ {line} noinput")
+
+def _scaled(line, k, ox, oy):
+    """A motif's shape line moved to ox, oy and scaled by k."""
+    out = []
+    for tok in line.split():
+        key, _, v = tok.partition("=")
+        if key in ("x", "y"):
+            tok = f"{key}={round((ox if key == 'x' else oy) + int(v) * k)}"
+        elif key in ("w", "h", "radius"):
+            tok = f"{key}={max(1, round(int(v) * k))}"
+        elif key == "points":
+            tok = "points=" + ";".join(",".join(str(round(int(c) * k)) for c in p.split(",")) for p in v.split(";"))
+        out.append(tok)
+    return " ".join(out)
+
+
+def _motif_box(sign):
+    """The box (x0, y0, x1, y1) a motif's shapes cover on its stone."""
+    xs, ys = [], []
+    for line in SIGN_MOTIFS[sign]:
+        v = dict(t.split("=", 1) for t in line.split() if "=" in t)
+        x, y = int(v["x"]), int(v["y"])
+        if "points" in v:
+            pts = [tuple(int(c) for c in p.split(",")) for p in v["points"].split(";")]
+            xs += [x + px for px, _ in pts]
+            ys += [y + py for _, py in pts]
+        else:
+            xs += [x, x + int(v["w"])]
+            ys += [y, y + int(v["h"])]
+    return min(xs), min(ys), max(xs), max(ys)
+
+
+def room_sign(w, sign, x, y, d, indent="    ", carved=False):
+    """The sign `sign` of SIGN_MOTIFS. Carved: as on its stone, the stone d wide at x, y, in the
+    stone's dark with its hollows the stone's face. On an object: fitted to a d x d box at x, y, in
+    the sign's colour over dark hollows."""
+    if carved:
+        k, ox, oy = d / 100, x, y
+        fill, hollow = _CARVED, _CARVED_HOLLOW
+    else:
+        x0, y0, x1, y1 = _motif_box(sign)
+        k = d / max(x1 - x0, y1 - y0)
+        ox, oy = x + (d - (x1 - x0) * k) / 2 - x0 * k, y + (d - (y1 - y0) * k) / 2 - y0 * k
+        fill, hollow = SIGN_COLOUR.get(sign, "#F2A33A"), "#2B2116"
+    for line in SIGN_MOTIFS[sign]:
+        line = _scaled(line, k, ox, oy)
+        line = line.replace(f"fill={_CARVED}", f"fill={fill}").replace(f"fill={_CARVED_HOLLOW}", f"fill={hollow}")
+        w(f"{indent}{line} noinput")
 
 
 def room_signs(w, placed, indent="    "):
@@ -1056,168 +1171,48 @@ ROOM_LOOKS = {name: dict(zip(ROOM_LOOK, row)) for name, row in {
 }.items()}
 
 
+def _wide(wall, dark, mortar, floor, floor_dark, ceiling, props):
+    """A look on the wide back wall, in stone blocks over slabs: its side walls of the wall's dark,
+    the joints, the trim and the edges of the mortar."""
+    return dict(zip(ROOM_LOOK, (wall, dark, dark, mortar, ceiling, floor, floor_dark, mortar, mortar, "blocks",
+                                "slabs", props, ROOM_BACK_WIDE, 480)))
+
+
+ROOM_LOOKS.update({
+    # the style's own temple stone on a sand floor: the title's, the language page's and the map's
+    # hall (StHall in the style's package)
+    "stone": _wide("#6B6152", "#4A4136", "#3A332A", "#9C7F55", "#5E4A30", "#2E2820", "none"),
+    # wet green-grey stone, black water pooled on the floor, streaks where it ran down
+    "flooded": _wide("#5C6862", "#3A4541", "#28302D", "#46524E", "#2C3533", "#222A28", "water"),
+    # blue-white ice over the stone, icicles off the ceiling line, frost on the floor
+    "ice": _wide("#8AA4B4", "#5A7486", "#3E5666", "#BCD2DE", "#7E9AAC", "#3A5060", "icicles"),
+    # sandstone blocks, sand drifted against the walls
+    "sand": _wide("#B08A58", "#7E6038", "#5A4226", "#C8A66C", "#8C6E40", "#4A3620", "drifts"),
+    # rough dark rock, a cave's uneven ceiling edge
+    "cavern": _wide("#5A5048", "#3A322C", "#241E1A", "#4A4038", "#2A241F", "#1A1512", "rock"),
+    # mossy stone overgrown by the island's jungle: vines down the walls, leaves on the floor
+    "jungle": _wide("#6A7458", "#46503A", "#2E3626", "#5C5A3E", "#3A3A26", "#1E2A18", "vines"),
+    # a sea temple: blue-grey stone, weed on the walls, shells and wet sand on the floor
+    "sea": _wide("#5E7080", "#3C4A58", "#26323C", "#B8A27A", "#7C6A4C", "#1C2834", "weed"),
+})
+
+
 def room_symbols(w, setting, room="Hall", near="Near"):
     """The level's room (`room`, behind its scenes) and the same room up close (`near`, behind its
-    close-ups), in the look ROOM_LOOKS[setting]."""
+    close-ups; None where the level's close-ups have backs of their own), in the look
+    ROOM_LOOKS[setting]."""
     room_symbol(w, room, ROOM_LOOKS[setting])
-    room_near_symbol(w, near, ROOM_LOOKS[setting])
+    if near:
+        room_near_symbol(w, near, ROOM_LOOKS[setting])
 
 
-# Rooms in perspective. A scene stands in a room of its level's setting: the back wall, the two
-# side walls running to the stage's corners, the ceiling above the ceiling line and the floor in
-# front, with the setting's few props. SCENE_BACK is the back wall (x0, y0, x1, y1): what hangs on
-# a wall is placed on it, what stands goes on the floor below y1 (nearer the front, larger).
-SCENE_BACK = (110, 44, 690, 330)
-_SETTING_KEYS = ("wall", "dark", "mortar", "floor", "floor_dark", "ceiling", "props")
-SCENE_SETTINGS = {name: dict(zip(_SETTING_KEYS, row)) for name, row in {
-    # The style's own temple stone on a sand floor: the title's and the map's hall (StHall).
-    "stone": ("#6B6152", "#4A4136", "#3A332A", "#9C7F55", "#5E4A30", "#2E2820", "none"),
-    # Wet green-grey stone, black water pooled on the floor, streaks where it ran down.
-    "flooded": ("#5C6862", "#3A4541", "#28302D", "#46524E", "#2C3533", "#222A28", "water"),
-    # Blue-white ice over the stone, icicles off the ceiling line, frost on the floor.
-    "ice": ("#8AA4B4", "#5A7486", "#3E5666", "#BCD2DE", "#7E9AAC", "#3A5060", "icicles"),
-    # Sandstone blocks, sand drifted against the walls.
-    "sand": ("#B08A58", "#7E6038", "#5A4226", "#C8A66C", "#8C6E40", "#4A3620", "drifts"),
-    # Rough dark rock, a cave's uneven ceiling edge.
-    "cave": ("#5A5048", "#3A322C", "#241E1A", "#4A4038", "#2A241F", "#1A1512", "rock"),
-    # Mossy stone overgrown by the island's jungle: vines down the walls, leaves on the floor.
-    "jungle": ("#6A7458", "#46503A", "#2E3626", "#5C5A3E", "#3A3A26", "#1E2A18", "vines"),
-    # A sea temple: blue-grey stone, weed on the walls, shells and wet sand on the floor.
-    "sea": ("#5E7080", "#3C4A58", "#26323C", "#B8A27A", "#7C6A4C", "#1C2834", "weed"),
-}.items()}
+# Carved stones (100 x 64) in a room, each with the next motif of SIGN_MOTIFS, so that no two
+# carvings of a room look alike.
+CARVING_ORDER = list(SIGN_MOTIFS)
 
 
-def _scene_poly(w, pts, look, indent, suffix):
-    x0, y0 = min(p[0] for p in pts), min(p[1] for p in pts)
-    points = ";".join(f"{round(x - x0)},{round(y - y0)}" for x, y in pts)
-    w(f"{indent}shape _ poly x={round(x0)} y={round(y0)} points={points} {look} noinput{suffix}")
-
-
-def scene_room(w, setting, indent="    ", suffix=""):
-    """The room a scene stands in (SCENE_SETTINGS[setting]), drawn over the whole stage: back wall
-    with its courses of blocks, side walls and floor in perspective, the ceiling line, the props."""
-    s = SCENE_SETTINGS[setting]
-    x0, y0, x1, y1 = SCENE_BACK
-    W, H = 800, 480
-    line = lambda a, b, width=2, fill=s["mortar"]: road(w, *a, *b, width, fill, indent, f"{suffix}")
-    _scene_poly(w, [(0, 0), (W, 0), (x1, y0), (x0, y0)], f"fill={s['ceiling']}", indent, suffix)
-    _scene_poly(w, [(0, 0), (x0, y0), (x0, y1), (0, H)], f"fill={s['dark']} shade={s['mortar']}", indent, suffix)
-    _scene_poly(w, [(W, 0), (x1, y0), (x1, y1), (W, H)], f"fill={s['dark']} shade={s['mortar']}", indent, suffix)
-    w(f"{indent}shape _ rect x={x0} y={y0} w={x1 - x0} h={y1 - y0} fill={s['wall']} shade={s['dark']} noinput{suffix}")
-    _scene_poly(w, [(x0, y1), (x1, y1), (W, H), (0, H)], f"fill={s['floor']} shade={s['floor_dark']}", indent, suffix)
-    # Courses of blocks on the back wall, joints staggered.
-    rows = 6
-    for r in range(1, rows):
-        y = y0 + (y1 - y0) * r // rows
-        w(f"{indent}shape _ rect x={x0} y={y - 1} w={x1 - x0} h=2 fill={s['mortar']} noinput{suffix}")
-    for r in range(rows):
-        ya, yb = y0 + (y1 - y0) * r // rows, y0 + (y1 - y0) * (r + 1) // rows
-        for x in range(x0 + (48 if r % 2 else 96), x1, 96):
-            w(f"{indent}shape _ rect x={x - 1} y={ya} w=2 h={yb - ya} fill={s['mortar']} noinput{suffix}")
-    # The side walls' courses run to the vanishing point; the floor's joints run out from it.
-    vx, vy = (x0 + x1) / 2, (y0 + y1) / 2
-    for r in range(1, rows):
-        y = y0 + (y1 - y0) * r / rows
-        for xe, xs in ((0, x0), (W, x1)):
-            t = (xe - vx) / (xs - vx)
-            line((xs, y), (xe, vy + (y - vy) * t))
-    for k in range(7):
-        x = x0 + (x1 - x0) * k / 6
-        t = (H - vy) / (y1 - vy)
-        line((x, y1), (vx + (x - vx) * t, H), 2, s["floor_dark"])
-    for y in (358, 398, 446):
-        t = (y - vy) / (y1 - vy)
-        line((vx - (vx - x0) * t, y), (vx + (x1 - vx) * t, y), 2, s["floor_dark"])
-    # The ceiling line and the floor line of the back wall.
-    w(f"{indent}shape _ rect x={x0} y={y0 - 2} w={x1 - x0} h=4 fill={s['mortar']} noinput{suffix}")
-    w(f"{indent}shape _ rect x={x0} y={y1 - 2} w={x1 - x0} h=4 fill={s['mortar']} noinput{suffix}")
-    line((0, 0), (x0, y0), 3)
-    line((W, 0), (x1, y0), 3)
-    line((x0, y1), (0, H), 3)
-    line((x1, y1), (W, H), 3)
-    scene_props(w, setting, indent, suffix)
-
-
-def scene_props(w, setting, indent="    ", suffix=""):
-    """The few things that tell a level's setting at a glance, drawn on its room (scene_room)."""
-    s = SCENE_SETTINGS[setting]
-    x0, y0, x1, y1 = SCENE_BACK
-    kind = s["props"]
-    if kind == "water":
-        w(f"{indent}shape _ ellipse x=150 y=412 w=230 h=40 fill=#1C3A44 shade=#0E2228 alpha=0.85 noinput{suffix}")
-        w(f"{indent}shape _ ellipse x=520 y=380 w=160 h=26 fill=#1C3A44 shade=#0E2228 alpha=0.8 noinput{suffix}")
-        for x, h in ((170, 90), (300, 140), (470, 70), (610, 120)):
-            w(f"{indent}shape _ rect x={x} y={y0 + 2} w=4 h={h} fill={s['dark']} alpha=0.8 noinput{suffix}")
-    elif kind == "icicles":
-        for i, x in enumerate(range(x0 + 10, x1 - 10, 34)):
-            h = 14 + 12 * ((i * 7) % 3)
-            _scene_poly(w, [(x, y0), (x + 12, y0), (x + 6, y0 + h)], "fill=#E8F6FF shade=#A8C8DC", indent, suffix)
-        w(f"{indent}shape _ ellipse x=120 y=400 w=260 h=46 fill=#E8F6FF alpha=0.55 noinput{suffix}")
-        w(f"{indent}shape _ ellipse x=470 y=352 w=200 h=30 fill=#E8F6FF alpha=0.5 noinput{suffix}")
-    elif kind == "drifts":
-        _scene_poly(w, [(x0, y1), (x0 + 150, y1), (0, 470), (0, 400)], f"fill={s['floor']} alpha=0.9", indent, suffix)
-        _scene_poly(w, [(x1 - 150, y1), (x1, y1), (800, 400), (800, 470)], f"fill={s['floor']} alpha=0.9", indent, suffix)
-        w(f"{indent}shape _ ellipse x={x0 + 60} y={y1 - 14} w=200 h=28 fill={s['floor']} noinput{suffix}")
-    elif kind == "rock":
-        pts = [(x0, y0)] + [(x0 + (x1 - x0) * k / 10, y0 + (16 if k % 2 else 4)) for k in range(11)] + [(x1, y0)]
-        _scene_poly(w, pts, f"fill={s['ceiling']}", indent, suffix)
-        for x, y, r in ((150, 440, 40), (640, 420, 30), (560, 450, 22)):
-            w(f"{indent}shape _ ellipse x={x} y={y} w={r * 2} h={r} fill={s['dark']} shade={s['mortar']} noinput{suffix}")
-    elif kind == "vines":
-        for x, h in ((x0 + 20, 150), (x0 + 200, 90), (x1 - 140, 180), (x1 - 30, 110)):
-            road(w, x, y0, x + 8, y0 + h, 5, "#2E6A2E", indent, suffix)
-            for k in range(1, h // 30 + 1):
-                w(f"{indent}shape _ ellipse x={x + (6 if k % 2 else -10)} y={y0 + 30 * k - 8} w=14 h=8 "
-                  f"fill=#3E8A3A noinput{suffix}")
-        for x, y in ((140, 430), (300, 456), (600, 440)):
-            w(f"{indent}shape _ ellipse x={x} y={y} w=36 h=12 fill=#3E8A3A alpha=0.8 noinput{suffix}")
-    elif kind == "weed":
-        for x in (x0 + 30, x0 + 260, x1 - 60):
-            _scene_poly(w, [(x, y1), (x + 8, y1 - 70), (x + 14, y1 - 30), (x + 22, y1 - 90), (x + 26, y1)],
-                  "fill=#2E7A5A", indent, suffix)
-        for x, y in ((180, 430), (520, 452), (640, 400)):
-            w(f"{indent}shape _ ellipse x={x} y={y} w=18 h=12 fill=#E9DCB5 shade=#C8B888 noinput{suffix}")
-
-
-def scene_room_symbol(w, setting, sym="SceneRoom"):
-    """The room of scene_room as a symbol of the level's own, placed behind each scene."""
-    w(f"symbol {sym} autoplay=no")
-    scene_room(w, setting, indent="  ")
-
-
-# A carving's own sign, so that no two carvings of a room look alike: motif -> its shapes on a
-# 100 x 64 stone.
-CARVING_MOTIFS = {
-    "sun": ["shape _ ellipse x=34 y=16 w=32 h=32 fill=#4A4136 line=#3A332A linewidth=2"] + [
-        f"shape _ rect x={48 + dx} y={30 + dy} w=4 h=4 fill=#4A4136" for dx, dy in
-        ((-26, 0), (26, 0), (0, -24), (0, 24), (-18, -17), (18, -17), (-18, 17), (18, 17))],
-    "wave": [f"shape _ poly x=10 y={14 + 14 * i} points=0,8;13,0;27,8;40,0;53,8;67,0;80,8;80,12;67,4;53,12;40,4;27,12;"
-             "13,4;0,12 fill=#4A4136" for i in range(3)],
-    "eye": ["shape _ ellipse x=18 y=18 w=64 h=28 fill=#4A4136", "shape _ ellipse x=40 y=22 w=20 h=20 fill=#8C8170",
-            "shape _ ellipse x=46 y=28 w=8 h=8 fill=#2E2820"],
-    "peaks": ["shape _ poly x=10 y=14 points=0,36;20,0;40,36 fill=#4A4136",
-              "shape _ poly x=44 y=22 points=0,28;16,0;32,28 fill=#4A4136",
-              "shape _ rect x=10 y=50 w=80 h=4 fill=#4A4136"],
-    "fish": ["shape _ ellipse x=22 y=20 w=44 h=24 fill=#4A4136", "shape _ poly x=62 y=18 points=0,14;18,0;18,28 fill=#4A4136",
-             "shape _ ellipse x=30 y=27 w=6 h=6 fill=#8C8170"],
-    "star": ["shape _ poly x=30 y=8 points=20,0;25,17;40,17;28,28;33,46;20,35;7,46;12,28;0,17;15,17 fill=#4A4136"],
-    "hand": ["shape _ rect x=36 y=26 w=28 h=28 radius=6 fill=#4A4136"] + [
-        f"shape _ rect x={36 + 7 * i} y={10 + (4 if i in (0, 3) else 0)} w=5 h=18 radius=2 fill=#4A4136" for i in range(4)],
-    "moon": ["shape _ ellipse x=32 y=12 w=40 h=40 fill=#4A4136", "shape _ ellipse x=44 y=8 w=36 h=36 fill=#8C8170"],
-    "snake": [f"shape _ ellipse x={12 + 14 * i} y={22 + (8 if i % 2 else 0)} w=18 h=14 fill=#4A4136" for i in range(5)] + [
-        "shape _ ellipse x=80 y=20 w=12 h=12 fill=#4A4136"],
-    "key": ["shape _ ellipse x=14 y=20 w=24 h=24 fill=#4A4136", "shape _ ellipse x=20 y=26 w=12 h=12 fill=#8C8170",
-            "shape _ rect x=36 y=29 w=46 h=6 fill=#4A4136", "shape _ rect x=70 y=35 w=6 h=10 fill=#4A4136",
-            "shape _ rect x=60 y=35 w=6 h=8 fill=#4A4136"],
-    "bird": ["shape _ poly x=16 y=16 points=0,18;24,10;34,0;40,10;68,6;48,22;34,34;20,24 fill=#4A4136"],
-    "cup": ["shape _ poly x=32 y=12 points=0,0;36,0;30,22;22,26;22,34;30,38;6,38;14,34;14,26;6,22 fill=#4A4136"],
-}
-CARVING_ORDER = list(CARVING_MOTIFS)
-
-
-def scene_carvings(w, names):
-    """Carved stones `names` (100 x 64), each with the next motif of CARVING_MOTIFS."""
+def room_carvings(w, names):
+    """Carved stones `names`, symbols of 100 x 64, each with its own motif."""
     for i, name in enumerate(names):
         w(f"symbol {name} autoplay=no shape=rect w=100 h=64 radius=8 fill=#8C8170 shade=#6B6152 line=#3A332A linewidth=3")
-        for line in CARVING_MOTIFS[CARVING_ORDER[i % len(CARVING_ORDER)]]:
-            w("  " + line + " noinput")
+        room_sign(w, CARVING_ORDER[i % len(CARVING_ORDER)], 0, 0, 100, "  ", carved=True)

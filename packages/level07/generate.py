@@ -424,8 +424,8 @@ w()
 
 CARVINGS = [z for s in SCENES.values() for z, what in s[1] if what == "carving"]
 CARVING_ZOOMS = set(CARVINGS)
-level_art.scene_carvings(w, [f"Carving{z}" for z in CARVINGS])
-level_art.scene_room_symbol(w, "flooded", "CryptRoom")
+level_art.room_carvings(w, [f"Carving{z}" for z in CARVINGS])
+level_art.room_symbols(w, "flooded", "CryptRoom", near=None)
 w()
 w("symbol Level7 autoplay=no")
 w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")

@@ -481,7 +481,7 @@ w()
 # ---- The level timeline.
 LAST = "iner13"
 # The level's rooms, in its setting.
-level_art.scene_room_symbol(w, "ice", "IceRoom")
+level_art.room_symbols(w, "ice", "IceRoom", near=None)
 w("symbol Level8 autoplay=no")
 w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
 w(f"  place room IceRoom x=0 y=0 noinput span=start..{LAST}")

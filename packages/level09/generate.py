@@ -377,7 +377,7 @@ def nav_button(name, x):
     w(f"    shape _ poly x={x + 39} y=432 points={points} fill=#FFF4D8 noinput")
 
 level_art.spot_symbols(w, SPOT_NAMES)
-level_art.scene_room_symbol(w, "sand", "TempleRoom")
+level_art.room_symbols(w, "sand", "TempleRoom", near=None)
 w("symbol Level9 autoplay=no")
 w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
 w("  place room TempleRoom x=0 y=0 noinput span=start..iner11")

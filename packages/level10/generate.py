@@ -801,7 +801,7 @@ def way(name, x):
 
 
 # The level's rooms, in its setting.
-level_art.scene_room_symbol(w, "cave", "CaveRoom")
+level_art.room_symbols(w, "cavern", "CaveRoom", near=None)
 w("symbol Level10 autoplay=no")
 w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
 w("  place room CaveRoom x=0 y=0 noinput span=start..iner11")

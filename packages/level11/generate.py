@@ -448,7 +448,7 @@ w("  shape sun ellipse x=150 y=150 w=100 h=100 fill=#F2A33A noinput")
 w()
 
 # The level's rooms, in its setting.
-level_art.scene_room_symbol(w, "jungle", "JungleRoom")
+level_art.room_symbols(w, "jungle", "JungleRoom", near=None)
 w("symbol Level11 autoplay=no")
 w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
 w("  place room JungleRoom x=0 y=0 noinput span=start..iner10")

@@ -536,7 +536,7 @@ w()
 # ---- The level timeline.
 LAST = "iner11"
 # The level's rooms, in its setting.
-level_art.scene_room_symbol(w, "sea", "SeaRoom")
+level_art.room_symbols(w, "sea", "SeaRoom", near=None)
 w("symbol Level12 autoplay=no")
 w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
 w(f"  place room SeaRoom x=0 y=0 noinput span=start..{LAST}")
