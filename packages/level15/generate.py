@@ -384,11 +384,15 @@ for n, body in ((61, board61), (62, board62), (63, board63), (64, board64), (82,
     board(n, body)
 
 # Puzzle 81: the crane over its pit, two buckets, twelve pieces, four walls.
+# Its pieces are the frame's symbols drawn smaller, inside their 30 x 30 cells.
+SYMBOL_LOOK_81 = {"A": "ellipse x=6 y=6 w=22 h=22", "B": "poly x=4 y=4 points=11,0;22,22;0,22",
+                  "C": "poly x=4 y=4 points=11,0;14,8;22,8;15,14;18,22;11,17;4,22;7,14;0,8;8,8",
+                  "": "rect x=7 y=7 w=20 h=20"}
 w("symbol Piece81 frames=13 autoplay=no shape=rect w=30 h=30 radius=4 fill=#4A4136 alpha=0.01")
 w("  shape hit rect x=5 y=5 w=20 h=20 fill=#FFFFFF alpha=0.01")
 for f in range(1, 13):
     w(f"  frame {f}")
-    w(f"    shape _ {SYMBOL_LOOK[KIND.get(f, '')].replace('w=28 h=28', 'w=22 h=22').replace('w=26 h=26', 'w=20 h=20')} "
+    w(f"    shape _ {SYMBOL_LOOK_81[KIND.get(f, '')]} "
       f"fill={SYMBOL_COLOUR[f - 1]} line=#2B2116 linewidth=1 noinput")
 w("symbol Claw frames=2 autoplay=no shape=rect w=6 h=18 fill=#8C8170")
 w("  frame 2")
