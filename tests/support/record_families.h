@@ -257,6 +257,24 @@ inline std::optional<LevelRecord> levelRecord(int level) {
                           span("square_hit", 1, 3), span("horn_hit", 1, 2), span("wheel_hit", 1, 2),
                           span("obj", 1, 46, "_taken"), one("obj52_taken"), one("den"), one("den1")},
                          {"obj1_taken", "obj46_taken", "obj52_taken"}};
+    case 16:
+      return LevelRecord{{some("puzzlesolved", {{1, 7},
+                                                {10, 10},
+                                                {14, 14},
+                                                {16, 22},
+                                                {24, 30},
+                                                {34, 38},
+                                                {40, 45},
+                                                {49, 50},
+                                                {54, 54},
+                                                {56, 56},
+                                                {58, 64},
+                                                {70, 74}}),
+                          some("i", {{1, 13}, {30, 30}, {33, 33}, {40, 40}, {42, 44}}, "_hit"),
+                          span("a_hit", 1, 3), span("b_hit", 1, 4), span("c_hit", 1, 2), span("d_hit", 1, 4),
+                          span("e_hit", 1, 3), span("f_hit", 1, 4), span("g_hit", 1, 3), span("new_var", 1, 5),
+                          span("obj", 1, 49, "_taken"), one("gtrapcount3"), one("trapcount3")},
+                         {}};
     // The minimal level keeps nothing of its own.
     case 20:
       return LevelRecord{{}, {}};
