@@ -624,11 +624,11 @@ def _pts(points):
     return ";".join(f"{round(x)},{round(y)}" for x, y in points)
 
 
-def _poly(w, points, look, indent="  "):
-    """A polygon given in stage points, written at its own corner."""
+def _poly(w, points, look, indent="  ", suffix=""):
+    """A polygon given in stage points, written at its own corner (the rooms and the scenes' rooms)."""
     x0, y0 = min(p[0] for p in points), min(p[1] for p in points)
     w(f"{indent}shape _ poly x={round(x0)} y={round(y0)} points={_pts([(x - x0, y - y0) for x, y in points])} "
-      f"{look} noinput")
+      f"{look} noinput{suffix}")
 
 
 def _side_point(x_edge, f, left=True):
@@ -1084,12 +1084,6 @@ SCENE_SETTINGS = {name: dict(zip(_SETTING_KEYS, row)) for name, row in {
     # A sea temple: blue-grey stone, weed on the walls, shells and wet sand on the floor.
     "sea": ("#5E7080", "#3C4A58", "#26323C", "#B8A27A", "#7C6A4C", "#1C2834", "weed"),
 }.items()}
-
-
-def _poly(w, pts, look, indent, suffix):
-    x0, y0 = min(p[0] for p in pts), min(p[1] for p in pts)
-    points = ";".join(f"{round(x - x0)},{round(y - y0)}" for x, y in pts)
-    w(f"{indent}shape _ poly x={round(x0)} y={round(y0)} points={points} {look} noinput{suffix}")
 
 
 def scene_room(w, setting, indent="    ", suffix=""):
