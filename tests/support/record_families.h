@@ -336,6 +336,24 @@ inline std::optional<LevelRecord> levelRecord(int level) {
                           span("obj_taken", 1, 47), span("puzz", 1, 6, "_mc"), one("door"), one("door1"),
                           one("door9"), one("open1"), one("gameEnterFin")},
                          {"obj_taken1", "obj_taken47", "puzzlesolved78"}};
+    case 16:
+      return LevelRecord{{some("puzzlesolved", {{1, 7},
+                                                {10, 10},
+                                                {14, 14},
+                                                {16, 22},
+                                                {24, 30},
+                                                {34, 38},
+                                                {40, 45},
+                                                {49, 50},
+                                                {54, 54},
+                                                {56, 56},
+                                                {58, 64},
+                                                {70, 74}}),
+                          some("i", {{1, 13}, {30, 30}, {33, 33}, {40, 40}, {42, 44}}, "_hit"),
+                          span("a_hit", 1, 3), span("b_hit", 1, 4), span("c_hit", 1, 2), span("d_hit", 1, 4),
+                          span("e_hit", 1, 3), span("f_hit", 1, 4), span("g_hit", 1, 3), span("new_var", 1, 5),
+                          span("obj", 1, 49, "_taken"), one("gtrapcount3"), one("trapcount3")},
+                         {}};
     // The minimal level keeps nothing of its own.
     case 20:
       return LevelRecord{{}, {}};

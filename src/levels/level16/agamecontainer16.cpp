@@ -1,0 +1,109 @@
+#include "levels/level16/agamecontainer16.h"
+
+#include "engine/arms/arm_util.h"
+#include "levels/level_names.h"
+
+namespace levels::level16 {
+
+using engine::arms::setVisible;
+
+namespace {
+
+constexpr const char* KEY = "level16";
+
+std::string inTrap(const std::string& child) {
+  return std::string(TRAP) + "." + child;
+}
+
+void stopAt(const platform::ClipPtr& c, int frame) {
+  if (!c) return;
+  c->goTo(frame);
+  c->stop();
+}
+
+}  // namespace
+
+Agamecontainer16::Agamecontainer16() {
+  auto spec = levelSpec();
+  spec.handler("main9") = [this] { main9Handler(); };
+  // Arriving at the leaving frame takes the player back to the map.
+  spec.handler("main10") = [this] { Homeclickfun(); };
+  // Frame 46 stops the looping copy of the voice; the single copy runs on to its own end.
+  for (auto& story : spec.stories)
+    if (story.label == "promopg")
+      story.story.cues.push_back({.frames = {46}, .fn = [this] { arms().stories.stopVoice(); }});
+  // Crossing or skipping the trap ends the level.
+  spec.trap(TRAP_FAILURES).onSkip = [this] {
+    enabletrue();
+    endLater();
+  };
+  apply(std::move(spec));
+}
+
+std::string Agamecontainer16::figureBefore(int jump) const {
+  return jump <= 1 ? inTrap("man1") : inTrap(levels::n("s", jump - 1, ".ss.man"));
+}
+
+void Agamecontainer16::main9Handler() {
+  arms().traps.enter(TRAP_FAILURES);
+  trapfunc();
+  // Try again also starts a new run from the near bank.
+  engine::armButton(*this, need(inTrap("txt.tryagain")), "click", KEY, [this] { trapfunc(); });
+}
+
+void Agamecontainer16::trapfunc() {
+  stopAt(needClip(TRAP), 1);
+  count_ = 0;
+  setVisible(need(inTrap("txt")), false);
+  stopAt(needClip(inTrap("man1")), 1);
+  showNeeded(inTrap("man1"), true);
+  showNeeded(inTrap("man2"), false);
+  for (int k = 1; k <= PLATFORMS; ++k) {
+    const auto man = inTrap(levels::n("s", k, ".ss.man"));
+    stopAt(needClip(man), 1);
+    showNeeded(man, false);
+  }
+  engine::armButton(*this, need(inTrap("a1")), "click", KEY, [this] { clickfun(); });
+}
+
+void Agamecontainer16::clickfun() {
+  // Under the failure panel the button is inert: only try again or the skip follow a failure.
+  if (auto panel = need(inTrap("txt")); panel && panel->visible()) return;
+  if (count_ < JUMPS) ++count_;
+  PlatformFrames frames{};
+  for (int k = 1; k <= PLATFORMS; ++k)
+    if (auto s = needClip(inTrap(levels::n("s", k)))) frames[size_t(k)] = s->currentFrame();
+  if (!jumpSucceeds(count_, frames)) {
+    arms().traps.fail(TRAP_FAILURES);
+    return;
+  }
+  const int jump = count_;
+  enablefalse();
+  if (auto jumper = needClip(figureBefore(jump))) jumper->playFrom(1);
+  views().laterWhileShown(JUMP_MS, [this, jump] {
+    const auto jumper = figureBefore(jump);
+    stopAt(needClip(jumper), 1);
+    showNeeded(jumper, false);
+    if (jump < JUMPS) {
+      showNeeded(inTrap(levels::n("s", jump, ".ss.man")), true);
+      enabletrue();
+      return;
+    }
+    crossed();
+  });
+}
+
+void Agamecontainer16::crossed() {
+  showNeeded(inTrap("man2"), true);
+  endLater();
+}
+
+void Agamecontainer16::endLater() {
+  views().laterWhileShown(CROSSED_MS, [this] {
+    removel();
+    enabletrue();
+    timeline().goTo("cong");
+  });
+}
+
+}  // namespace levels::level16

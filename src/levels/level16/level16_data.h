@@ -1,0 +1,56 @@
+#pragma once
+// Level 16's content as tables: eight rooms of a forest crypt, the relay scenes that lead back from
+// its five skippable puzzles to their gates, the intro story on "promopg" and the forest trap of
+// main9 whose crossing ends the level, in one description (`levelSpec`). The trap's jumps, judged by
+// the platforms' frames at the press, are the level's own (`jumpSucceeds`, Agamecontainer16).
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/arms/trap_lives.h"
+#include "engine/level_description.h"
+#include "engine/views/view_tables.h"
+
+namespace levels::level16 {
+
+inline constexpr int LEVEL = 16;
+inline constexpr int SLOT_COUNT = 37;
+// Item 49 (taken in zoom64) has a picture but no caption of its own: its entry is "".
+inline constexpr int ITEM_COUNT = 49;
+
+// Caption of each item picture frame (index 0 is "").
+const std::vector<std::string>& strInventoryObject();
+
+// The forest trap: seven jumps over the platforms s1..s6, each judged at the press by the frames
+// the platforms stand at (both ends of a range included).
+inline constexpr int JUMPS = 7;
+inline constexpr int PLATFORMS = 6;
+inline constexpr const char* TRAP = "Forest1_trap";
+inline constexpr const char* TRAP_FAILURES = "gtrapcount3";
+struct FrameRange {
+  int first = 0, last = 0;
+};
+// One platform's test: its frame inside any of the ranges.
+struct PlatformWindow {
+  int platform = 0;  // 1..6
+  std::vector<FrameRange> ranges;
+};
+// The windows of jump j (1..7), every platform's test must hold.
+const std::vector<PlatformWindow>& jumpWindows(int jump);
+// Frames of s1..s6 at the press, by platform number (index 0 unused).
+using PlatformFrames = std::array<int, PLATFORMS + 1>;
+bool jumpSucceeds(int jump, const PlatformFrames& frames);
+inline constexpr int JUMP_MS = 500;  // a jump's flight; input is off meanwhile
+inline constexpr int CROSSED_MS = 100;  // the far bank to "cong"
+
+engine::arms::TrapLives forestTrap();
+
+// Scenes, the leaving frame, the relay scenes and the trap's scene.
+std::vector<engine::ViewRow> viewRows();
+
+// Every flag the tables set or test, and every flag the record holds.
+std::vector<std::string> booleanKeys();
+
+engine::LevelSpec levelSpec();
+
+}  // namespace levels::level16

@@ -1,0 +1,103 @@
+// Level 16's own tables: the forest trap's jump windows judged at their boundary frames, the flags
+// the scene tables test belonging to the record, and the controller's hooks finding their rows.
+#include "levels/level16/level16_data.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "levels/level16/agamecontainer16.h"
+#include "support/record_families.h"
+
+namespace level16test {
+namespace {
+
+using namespace levels::level16;
+
+// Frames of s1..s6; platforms a case does not name stand where every window of its jump holds, so
+// that only the named platform decides.
+struct JumpCase {
+  int jump;
+  int platform;
+  int frame;
+  bool succeeds;
+};
+
+PlatformFrames insideAll(int jump) {
+  PlatformFrames f{};
+  for (const auto& w : jumpWindows(jump)) f[size_t(w.platform)] = w.ranges.front().first;
+  return f;
+}
+
+TEST(Level16Trap, EachJumpIsJudgedByItsPlatformsWindowsBothEndsIncluded) {
+  const JumpCase cases[] = {
+      {1, 1, 134, false}, {1, 1, 135, true},  {1, 1, 144, true},  {1, 1, 145, false},
+      {2, 1, 39, false},  {2, 1, 40, true},   {2, 1, 97, true},   {2, 1, 98, false},
+      {2, 2, 25, true},   {2, 2, 26, false},  {2, 2, 29, false},  {2, 2, 30, true},
+      {2, 2, 90, true},   {2, 2, 91, false},  {3, 2, 44, false},  {3, 2, 80, true},
+      {3, 3, 8, true},    {3, 3, 9, false},   {3, 3, 107, false}, {3, 3, 108, true},
+      {3, 3, 124, true},  {4, 3, 49, false},  {4, 3, 70, true},   {4, 4, 56, false},
+      {4, 4, 57, true},   {4, 4, 82, true},   {4, 4, 83, false},  {5, 5, 15, true},
+      {5, 5, 16, false},  {5, 5, 72, false},  {5, 5, 73, true},   {5, 5, 100, true},
+      {6, 5, 24, false},  {6, 5, 43, true},   {6, 6, 10, true},   {6, 6, 11, false},
+      {6, 6, 60, false},  {6, 6, 61, true},   {6, 6, 70, true},   {7, 6, 24, false},
+      {7, 6, 25, true},   {7, 6, 41, true},   {7, 6, 42, false},
+  };
+  for (const auto& c : cases) {
+    auto f = insideAll(c.jump);
+    f[size_t(c.platform)] = c.frame;
+    EXPECT_EQ(jumpSucceeds(c.jump, f), c.succeeds)
+        << "jump " << c.jump << ", s" << c.platform << " at " << c.frame;
+  }
+}
+
+TEST(Level16Trap, TheFifthJumpIgnoresThePlatformItLeaves) {
+  for (int s4 : {0, 1, 50, 82, 200}) {
+    auto f = insideAll(5);
+    f[4] = s4;
+    EXPECT_TRUE(jumpSucceeds(5, f)) << s4;
+  }
+  // Any jump past the seventh, or before the first, is never a success.
+  EXPECT_FALSE(jumpSucceeds(0, insideAll(1)));
+  EXPECT_FALSE(jumpSucceeds(8, insideAll(7)));
+}
+
+// The flags of a condition: "a&!b" names a and b.
+std::vector<std::string> flagsOf(const std::string& condition) {
+  std::vector<std::string> out;
+  std::stringstream in(condition);
+  std::string part;
+  while (std::getline(in, part, '&')) {
+    if (!part.empty() && part.front() == '!') part.erase(0, 1);
+    if (!part.empty()) out.push_back(part);
+  }
+  return out;
+}
+
+TEST(Level16Data, EveryFlagItsTablesNameIsAKeyOfItsRecord) {
+  auto families = testsupport::engineKeyFamilies(SLOT_COUNT);
+  const auto record = testsupport::levelRecord(LEVEL);
+  ASSERT_TRUE(record);
+  families.insert(families.end(), record->families.begin(), record->families.end());
+  for (const auto& key : booleanKeys()) EXPECT_TRUE(testsupport::inFamilies(families, key)) << key;
+  for (const auto& row : viewRows()) {
+    std::vector<std::string> conditions;
+    for (const auto& h : row.hideWhen) conditions.push_back(h.when);
+    for (const auto& r : row.relays) conditions.push_back(r.when);
+    for (const auto& c : conditions)
+      for (const auto& flag : flagsOf(c))
+        EXPECT_TRUE(testsupport::inFamilies(families, flag)) << row.label << ": " << flag;
+  }
+  const auto trap = forestTrap();
+  for (const auto& key : {trap.failures, trap.lives})
+    EXPECT_TRUE(testsupport::inFamilies(families, key)) << key;
+}
+
+TEST(Level16Data, TheControllersHooksFindTheirRows) {
+  // A hook on a label or trap the description lacks throws as the controller is made.
+  EXPECT_NO_THROW({ Agamecontainer16 level; });
+}
+
+}  // namespace
+}  // namespace level16test
