@@ -4,7 +4,7 @@
 #include <set>
 
 #include "engine/challenge/challenge_row.h"
-#include "engine/scene_rows.h"
+#include "engine/views/table_forms.h"
 #include "levels/level_names.h"
 
 namespace levels::level16 {
@@ -102,9 +102,10 @@ std::vector<engine::ViewRow> viewRows() {
         hideAll({"zoom17", "zoom18"}, solved(36)), hide("zoom5", t(4)), hide("zoom65", t(3)),
         hide("zoom10", t(6)), hide("zoom14", t(10))}},
       {3,
-       {hide("zoom19", solved(20)), hide("zoom24", solved(25)), hide("zoom30", t(19)), hide("zoom34", solved(36)),
-        hideAll({"zoom39", "obj29"}, t(29)), hideAll({"zoom46", "obj34"}, t(34)),
-        hideAll({"zoom47", "obj35"}, t(35)), hideAll({"zoom43", "zoom44"}, solved(50)), hide("zoom63", t(47))}},
+       {hide("zoom19", solved(20)), hide("zoom24", solved(25)), hide("zoom30", t(19)),
+        hide("zoom34", solved(36)), hideAll({"zoom39", "obj29"}, t(29)), hideAll({"zoom46", "obj34"}, t(34)),
+        hideAll({"zoom47", "obj35"}, t(35)), hideAll({"zoom43", "zoom44"}, solved(50)),
+        hide("zoom63", t(47))}},
       {4,
        {hide("zoom21", solved(22)), hide("zoom26", t(15)), hide("zoom36", t(27)), hide("zoom37", t(28)),
         hideAll({"zoom40", "obj30"}, t(30)), hide("zoom48", solved(50)), hide("zoom56", t(41)),
@@ -117,8 +118,9 @@ std::vector<engine::ViewRow> viewRows() {
        {hide("zoom22", t(13)), hide("zoom28", t(17)), hide("zoom42", t(32)), hide("zoom50", t(36)),
         hide("zoom53", solved(54))}},
       {7,
-       {hide("zoom20", t(12)), hide("zoom25", solved(26)), hide("zoom38", solved(37)), hide("zoom49", solved(50)),
-        hide("zoom55", solved(56)), hide("zoom57", solved(58)), hide("zoom60", t(43))}},
+       {hide("zoom20", t(12)), hide("zoom25", solved(26)), hide("zoom38", solved(37)),
+        hide("zoom49", solved(50)), hide("zoom55", solved(56)), hide("zoom57", solved(58)),
+        hide("zoom60", t(43))}},
       {8,
        {hide("zoom23", t(14)), hide("zoom31", t(20)), hide("zoom58", t(42)), hide("zoom59", solved(60)),
         hide("zoom27", t(16))}}};
@@ -155,9 +157,9 @@ std::vector<engine::ViewRow> viewRows() {
 
 std::vector<std::string> booleanKeys() {
   std::set<std::string> keys;
-  for (int k : {1,  2,  3,  4,  5,  6,  7,  10, 14, 16, 17, 18, 19, 20, 21, 22, 24, 25, 26, 27, 28, 29, 30,
-                34, 35, 36, 37, 38, 40, 41, 42, 43, 44, 45, 49, 50, 54, 56, 58, 59, 60, 61, 62, 63, 64, 70,
-                71, 72, 73, 74})
+  for (int k :
+       {1,  2,  3,  4,  5,  6,  7,  10, 14, 16, 17, 18, 19, 20, 21, 22, 24, 25, 26, 27, 28, 29, 30, 34, 35,
+        36, 37, 38, 40, 41, 42, 43, 44, 45, 49, 50, 54, 56, 58, 59, 60, 61, 62, 63, 64, 70, 71, 72, 73, 74})
     keys.insert(solved(k));
   for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 30, 33, 40, 42, 43, 44})
     keys.insert(levels::n("i", k, "_hit"));
