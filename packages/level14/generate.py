@@ -14,12 +14,12 @@ import level_art  # noqa: E402
 SPEC = level_art.spec(14, clip="puz")
 CAP = SPEC.captions()
 NITEMS = len(CAP) - 1
-ICON = {"Diamond": "StIconGem", "Stone": "StIconStone", "Bracelet": "StIconBelt", "Scroll": "StIconScroll",
-        "Treasure Chest": "StIconBox", "Gem": "StIconColorball", "Staff": "StIconStick", "Shield": "StIconTablet",
-        "Wheel": "StIconWheel", "Mushroom": "StIconFlask", "Key": "StIconKey", "Knife": "StIconSpear",
-        "Wood Piece": "StIconPlank", "Gold Bar": "StIconIron", "Button": "StIconButton", "Mask": "StIconSkull",
-        "tarvish": "StIconPaper", "Iceberg": "StIconBox", "Coin Piece": "StIconCoin", "Lever": "StIconLever",
-        "Handle": "StIconCrank", "Palm Leaf": "StIconFeather"}
+ICON = {"Diamond": "StIconGem", "Stone": "StIconStone", "Bracelet": "StIconBracelet", "Scroll": "StIconScroll",
+        "Treasure Chest": "StIconBox", "Gem": "StIconColorball", "Staff": "StIconStick", "Shield": "StIconShield",
+        "Wheel": "StIconWheel", "Mushroom": "StIconMushroom", "Key": "StIconKey", "Knife": "StIconKnife",
+        "Wood Piece": "StIconPlank", "Gold Bar": "StIconGoldbar", "Button": "StIconButton", "Mask": "StIconMask",
+        "tarvish": "StIconPaper", "Iceberg": "StIconIceberg", "Coin Piece": "StIconCoin", "Lever": "StIconLever",
+        "Handle": "StIconCrank", "Palm Leaf": "StIconPalmleaf"}
 SCENE_OF = SPEC.scene_of()
 PUZ = SPEC["puzzles"]
 LOCKS = {n: lock["answer"] for n, lock in SPEC.locks().items()}

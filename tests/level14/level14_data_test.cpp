@@ -1,6 +1,6 @@
 // Level 14's tables: the boards of the four skippable puzzles take the moves their puzzles are
-// known to need and move as the level's boards do, and every flag the description sets or tests is
-// a key of the level's record.
+// known to need and move as the level's boards do, the clues in the art answer the locks and panels
+// they open, and every flag the description sets or tests is a key of the level's record.
 #include "levels/level14/level14_data.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@
 #include "support/board_includes.h"
 #include "support/level_tables.h"
 #include "support/nav_lint.h"
+#include "support/package_text.h"
 #include "support/record_families.h"
 
 namespace level14test {
@@ -79,6 +80,36 @@ TEST(Level14Data, ATapOnAPieceOrAFarCellCancelsTheMoveOfPuzzle62) {
   ASSERT_EQ(b.click(7), pz::TokenBoard::Click::Selected);
   EXPECT_EQ(b.click(8), pz::TokenBoard::Click::Moved);
   EXPECT_EQ(b.selected(), 0);  // a move ends the selection
+}
+
+// The clue the art shows once `flag` is set: an item view's paper or bracelet, the gate of puzzle
+// 61, a clue close-up's text on the level timeline, or the finished clip of a close-up.
+std::string clueShown(const platform::PackageDef& pkg, const std::string& flag) {
+  static const std::pair<const char*, const char*> bySymbol[] = {{"inervar1", "BraceletView"},
+                                                                 {"inervar3", "Leaflet3"},
+                                                                 {"inervar4", "Scroll4"},
+                                                                 {"inervar7", "Scroll7"},
+                                                                 {"num44_corrected", "Puz44"}};
+  for (auto [f, symbol] : bySymbol)
+    if (flag == f) return testsupport::textOf(pkg, symbol, "clue");
+  const std::string prefix = "puzzlesolved";
+  if (flag.rfind(prefix, 0) != 0) return "no clue for " + flag;
+  const std::string n = flag.substr(prefix.size());
+  if (auto onView = testsupport::textOnLabel(pkg, "Level14", "zoom" + n, "clue"); !onView.empty()) return onView;
+  return testsupport::textOf(pkg, "Puz" + n, "clue");
+}
+
+TEST(Level14Data, TheCluesInTheArtAnswerTheLocks) {
+  const auto pkg = testsupport::levelPackage("level14/Cryptwork14.pkg");
+  ASSERT_TRUE(pkg);
+  for (const auto& l : lockRows()) EXPECT_EQ(clueShown(*pkg, l.clue), testsupport::spaced(l.answer)) << "lock " << l.n;
+  // A panel's answer names its buttons ("n1n4n2n3"); its clue gives their numbers.
+  for (const auto& p : tapRows()) {
+    std::vector<int> buttons;
+    std::istringstream in(p.answer);
+    for (int b; in.ignore(1, 'n') && in >> b;) buttons.push_back(b);
+    EXPECT_EQ(clueShown(*pkg, p.clue), testsupport::spaced(buttons)) << "panel " << p.n;
+  }
 }
 
 TEST(Level14Data, EveryFlagTheDescriptionNamesIsAKeyOfTheRecord) {

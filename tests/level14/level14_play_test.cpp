@@ -1,6 +1,7 @@
 // Level 14 hosted by the real shell, downloaded from a storage server of its own: the behaviour
 // that is the level's own, as tables: the mountain trap's presses and falls, the dial of zoom76,
-// and a panel left within the 100 ms after its last right press.
+// a panel left within the 100 ms after its last right press, a challenge resumed after leaving,
+// and the completion's score.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -34,6 +35,13 @@ class Level14Play : public ::testing::Test {
     if (auto r = run("frames 1"); !r) return r;
     go("main1");
     return run("frames 1\nexpect game1.gameMc.mount_trap.stone1 frame 1..3");
+  }
+  // Home to the map, back into the level's title (the map stays on its page) and Continue.
+  testing::AssertionResult leaveAndContinue() {
+    return run(
+        "tap game1.gameMc.mcGamePlayUiContainer.gamePlayUI.Home_btn\nsettle\nexpect . label Levels\n"
+        "tap game1.icon_clip1.a14\ntap game1.icon_clip2\nwait-until game1.gameMc label start within 10000\n"
+        "tap game1.gameMc.btnContinue\nwait 300\nsettle");
   }
   testsupport::ServedGame g;
 };
@@ -91,6 +99,14 @@ TEST_F(Level14Play, AFallCountsOnceUntilTheTryButton) {
   EXPECT_TRUE(run("wait-until game1.gameMc label main3 within 1000"));
 }
 
+TEST_F(Level14Play, HomeOnTheTrapEndsItsOverlapLoop) {
+  ASSERT_TRUE(enterTrap());
+  const uint64_t loop = level()->trapLoopTimer();
+  ASSERT_TRUE(g.app->runtime().timers().active(loop));
+  ASSERT_TRUE(run("tap game1.gameMc.mcGamePlayUiContainer.gamePlayUI.Home_btn\nsettle\nexpect . label Levels"));
+  EXPECT_FALSE(g.app->runtime().timers().active(loop));
+}
+
 // The dial of zoom76: positions pressed (btn1 at each), and whether it ends solved or all dark.
 struct Dial {
   std::vector<int> positions;
@@ -123,6 +139,53 @@ INSTANTIATE_TEST_SUITE_P(Orders, Level14Dial,
                          ::testing::Values(Dial{{5, 3, 2, 6, 4, 1}, true, 6}, Dial{{5, 3, 1}, false, 0},
                                            Dial{{5, 3, 5, 2, 6, 4, 1}, true, 6}, Dial{{5, 5, 3}, false, 2},
                                            Dial{{3}, false, 0}));
+
+// A challenge close-up left to the map once its challenge was accepted and continued there: the
+// challenge is spoiled, so the board solved in its fewest moves pays no reward.
+struct Resumed {
+  std::string view, solution, gate;
+};
+
+class Level14Resumed : public Level14Play, public ::testing::WithParamInterface<Resumed> {};
+
+TEST_P(Level14Resumed, AResumedChallengePaysNothing) {
+  const auto& c = GetParam();
+  go(c.view);
+  ASSERT_TRUE(run("set L game1.gameMc\nwait 2500\ntap ${L}.challenge_mc.accept_btn\nsettle\n"
+                  "expect save 02-cryptworkle.conf tcoin 25"));
+  ASSERT_TRUE(leaveAndContinue());
+  ASSERT_TRUE(run("expect ${L} label " + c.view + "\nexpect ${L}.challenge_mc visible no"));
+  ASSERT_TRUE(g.app->runScriptFile(testsupport::sourcePath("tests/walkthroughs/level14/" + c.solution)));
+  ASSERT_TRUE(run("wait-until ${L} label " + c.gate + " within 10000\nsettle"));
+  EXPECT_TRUE(save().flag("puzzlesolved" + c.view.substr(4)));
+  EXPECT_TRUE(run("expect save 02-cryptworkle.conf tcoin 25"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, Level14Resumed,
+                         ::testing::Values(Resumed{"zoom61", "puz61.solution.walk", "zoom44"},
+                                           Resumed{"zoom63", "puz63.solution.walk", "zoom73"}));
+
+TEST_F(Level14Play, TheCompletionScoresAMillionOverTheSecondsPlayed) {
+  // Rounded to the nearest whole number: 1000000 / 1601 is 624.6.
+  const std::pair<int, const char*> cases[] = {{1600, "625"}, {3000, "333"}, {1601, "625"}};
+  for (auto [seconds, score] : cases) {
+    SCOPED_TRACE(seconds);
+    g.app->runtime().dispatch([&, seconds = seconds] {
+      level()->timeline().goTo("main3");
+      level()->setTimeCount(seconds);
+      level()->timeline().goTo("cong");
+    });
+    ASSERT_TRUE(run("settle\nexpect game1.gameMc.congUI.gameCongUI.score text \"" + std::string(score) + "\""));
+    // The first completion's bonus offer comes up over the panel.
+    if (run("expect levelBonus visible yes")) {
+      ASSERT_TRUE(run("tap levelBonus.claim\nsettle"));
+    }
+    // Play again: the title, then into play once more for the next case.
+    ASSERT_TRUE(run("tap game1.gameMc.congUI.gameCongUI.playagnbtn\nsettle\nexpect game1.gameMc label start\n"
+                    "tap game1.gameMc.btnPlay\ntap game1.gameMc.backbtn\n"
+                    "wait-until game1.gameMc label main1 within 30000\nsettle"));
+  }
+}
 
 TEST_F(Level14Play, ThePanelLeftWithinItsDelayStaysSolvedAndLeavesInputOn) {
   save().set("puzzlesolved13");

@@ -3,8 +3,10 @@
 // program.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "support/served_game.h"
 
@@ -13,17 +15,25 @@ namespace {
 
 using testsupport::ServedGame;
 
+// Whether the sound `name` was played in the game's session.
+bool played(const ServedGame& g, const std::string& name) {
+  const auto names = g.app->sound()->played();
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
 TEST(Level14Served, PlaysFromTheHubToTheEndByPlay) {
   ServedGame g;
   ASSERT_TRUE(g.app->bootResult());
   EXPECT_TRUE(g.playWalkthrough(14));
+  // In English the intro and the ending speak.
+  EXPECT_TRUE(played(g, "pr14start"));
+  EXPECT_TRUE(played(g, "voice14"));
   // Once for the play, once more for the look at the title afterwards.
   EXPECT_EQ(g.requestsFor("/levels/Cryptwork14.pkg"), 2);
 }
 
 // The variants, each from a first start: everything skipped after both offers declined (the trap
-// skipped after three falls), leave and Continue after each scene, both offers declined, and the
-// intro and the ending in French, silent.
+// skipped after three falls), leave and Continue after each scene, both offers declined.
 class Level14Variants : public ::testing::TestWithParam<std::map<std::string, std::string>> {};
 
 TEST_P(Level14Variants, PlayToTheEnd) {
@@ -36,8 +46,15 @@ INSTANTIATE_TEST_SUITE_P(
     Variants, Level14Variants,
     ::testing::Values(std::map<std::string, std::string>{{"mode", "skip"}},
                       std::map<std::string, std::string>{{"leave", "yes"}},
-                      std::map<std::string, std::string>{{"decline", "yes"}},
-                      std::map<std::string, std::string>{{"mode", "skip"}, {"lang", "french"}, {"langbtn", "l4"}}));
+                      std::map<std::string, std::string>{{"decline", "yes"}}));
+
+TEST(Level14Served, TheIntroAndTheEndingAreSilentInAnotherLanguage) {
+  ServedGame g;
+  ASSERT_TRUE(g.app->bootResult());
+  EXPECT_TRUE(g.playWalkthrough(14, {{"mode", "skip"}, {"lang", "french"}, {"langbtn", "l4"}}));
+  EXPECT_FALSE(played(g, "pr14start"));
+  EXPECT_FALSE(played(g, "voice14"));
+}
 
 }  // namespace
 }  // namespace level14test

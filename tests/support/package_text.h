@@ -26,6 +26,19 @@ inline std::string textOf(const platform::PackageDef& pkg, const std::string& sy
   return "";
 }
 
+// The text of the placement `name` that the timeline `symbol` shows on its frame label `label`;
+// "" when any of them is missing.
+inline std::string textOnLabel(const platform::PackageDef& pkg, const std::string& symbol, const std::string& label,
+                               const std::string& name) {
+  const auto* tl = pkg.symbol(symbol);
+  if (!tl) return "";
+  const auto at = tl->labels.find(label);
+  if (at == tl->labels.end()) return "";
+  for (const auto& p : tl->placements)
+    if (p.name == name && p.firstFrame <= at->second && at->second <= p.lastFrame) return p.text.text;
+  return "";
+}
+
 // Digits as a clue draws them: "2 5 4 3".
 inline std::string spaced(const std::vector<int>& v) {
   std::string s;

@@ -85,7 +85,7 @@ void Agamecontainer14::main1Handler() {
   // The overlap test every 120 ms while the scene is shown; entering again replaces it.
   const uint64_t gen = ++loop_;
   looping_ = true;
-  views().whileShown(LOOP_MS, [this, gen] {
+  loopTimer_ = views().whileShown(LOOP_MS, [this, gen] {
     if (looping_ && gen == loop_) diefun();
   });
   if (auto hero = needClip("mount_trap.hero")) {

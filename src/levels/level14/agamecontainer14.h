@@ -19,6 +19,8 @@ class Agamecontainer14 : public engine::Agamecontainer {
   // State the tests look at.
   int trapPresses() const { return clkcount_; }
   bool trapLooping() const { return looping_; }
+  // The runtime's timer of the latest overlap loop (0 before the first).
+  uint64_t trapLoopTimer() const { return loopTimer_; }
   bool fallCounted() const { return dummy_; }
   // The dial's lights, by position 1..6.
   bool dialLit(int k) const;
@@ -52,6 +54,7 @@ class Agamecontainer14 : public engine::Agamecontainer {
   bool go_[9] = {};
   bool dummy_ = false;
   bool looping_ = false;
+  uint64_t loopTimer_ = 0;
   uint64_t loop_ = 0;  // generation of the overlap loop: a stopped loop's ticks do nothing
 };
 
