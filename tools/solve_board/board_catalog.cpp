@@ -292,6 +292,10 @@ CatalogBoard track64() {
       at = next;
     }
     return all;
+  };
+  return b;
+}
+
 // Level 15's symbol frame: any drag of a symbol onto an empty place is a move, but only a drag from
 // places 1 to 12 onto a goal place of the first arrangement's kind ever helps, and each fills one
 // of the eight goal places; the search runs over those drags alone, so it still finds the fewest.
