@@ -400,9 +400,31 @@ for k in range(1, 7):
 for l in range(1, 5):
     w(f"  place l{l} Lamp65 x={70 + 50 * (l - 1)} y=20 span=1..1")
 solved_seal()
-for z, cells in ((61, 12),):
-    grid(f"Puz{z}", "Pic12", cells, 4 if cells in (12, 16) else 3, 20, 20, 46)
-    solved_seal()
+# zoom61: the carrier between two columns of five cells, left the pieces' start and right their
+# goal, 85 apart. Its two pockets sit on its left side, one above the other, each with its marker;
+# turned half round they face right in the other order. It rests at x -113 (pivot in its middle)
+# and docks at -172, or -40 turned; the upper and lower stops touch it at its top and bottom height.
+w("symbol Marker61 autoplay=no shape=rect w=20 h=20 fill=#000000 alpha=0")
+w("symbol Stop61 autoplay=no shape=rect w=20 h=12 radius=3 fill=#5A5044 line=#3A332A linewidth=1")
+w("symbol Carrier61 autoplay=no")
+w("  shape body rect x=-55 y=-70 w=70 h=140 radius=10 fill=#8C6A3E shade=#5A4226 line=#F0D080 linewidth=2")
+w("  shape _ rect x=-8 y=-10 w=40 h=20 radius=4 fill=#5A4226 noinput")
+for pocket, dy in ((11, -42), (12, 43)):
+    w(f"  place q{pocket} Tile6 x=-50 y={dy - 20} noinput")
+    w(f"  place hit{pocket - 10} Marker61 x=-40 y={dy - 10} noinput overlaps")
+w("symbol Puz61 frames=2 autoplay=no")
+w(f"  shape face rect x=-240 y=-30 w=400 h=450 {PANEL} noinput")
+for k in range(5):
+    for col, cx in ((0, -202), (1, -10)):
+        w(f"  shape _ rect x={cx - 24} y={18 + 85 * k - 24} w=48 h=48 radius=6 fill=#2E2820 noinput span=1..1")
+        w(f"  place q{k + 1 + 5 * col} Tile6 x={cx - 20} y={18 + 85 * k - 20} span=1..1")
+w("  place hit1 Stop61 x=-123 y=-18 noinput span=1..1")
+w("  place hit2 Stop61 x=-123 y=382 noinput span=1..1")
+w("  place scorp Carrier61 x=-113 y=60 span=1..1")
+arrow_button("l1", 50, 120, "\u25b2")
+arrow_button("l2", 50, 200, "\u25bc")
+arrow_button("rot", 50, 280, "\u21bb")
+solved_seal()
 # zoom87's clue toggle: frame 2 shows the goal in the board's pictures.
 w("symbol Goal87 autoplay=no shape=rect w=90 h=90 radius=6 fill=#2B2116")
 for k, f in enumerate(BOARDS["zoom87"]["goal"] if "zoom87" in BOARDS else []):
@@ -640,7 +662,7 @@ for z in range(1, 96):
     if k == "pickup":
         w(f"    place puz{z} Item frame={LYING[z]} stop x=330 y=200")
     elif k == "skip":
-        w(f"    place puz{z} Puz{z} x={150 if z == 86 else 200} y=90")
+        w(f"    place puz{z} Puz{z} x={ {86: 150, 61: 330}.get(z, 200)} y={60 if z == 61 else 90}")
         w("    place skip_btn LangButton x=560 y=160")
         level_art.button(w, "reset_btn", 560, 210, 120, 36, "Reset", "colour=#FFF4D8 ", BTN)
         if SKIPS[z]:

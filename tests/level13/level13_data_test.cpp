@@ -35,7 +35,7 @@ using testsupport::replayInclude;
 
 TEST(Level13Data, TheBoardsTakeTheMovesTheirPuzzlesNeed) {
   const std::pair<const char*, int> fewest[] = {
-      {"level13.puz62", 8}, {"level13.puz63", 15}, {"level13.puz64", 19}, {"level13.puz65", 6},
+      {"level13.puz61", 23}, {"level13.puz62", 8}, {"level13.puz63", 15}, {"level13.puz64", 19}, {"level13.puz65", 6},
       {"level13.puz66", 7}, {"level13.puz86", 14}, {"level13.puz87", 24}};
   for (const auto& [name, moves] : fewest)
     EXPECT_EQ(replayInclude(name), std::make_pair(moves, true)) << name;
@@ -51,6 +51,69 @@ TEST(Level13Data, TheBoardsTakeTheMovesTheirPuzzlesNeed) {
   b.rotate(8);
   b.rotate(16);
   for (int k = 1; k <= 21; ++k) EXPECT_EQ(b.frame(k), l.start[size_t(k - 1)]) << k;
+}
+
+TEST(Level13Data, TheCarriersPocketsTradeWithTheCellsTheyReach) {
+  // Upright the pockets face the start column in their order; turned, the goal column reversed.
+  struct Reach {
+    int height;
+    bool turned;
+    std::array<int, 2> cells;
+  };
+  const Reach reach[] = {{0, false, {1, 2}}, {3, false, {4, 5}}, {0, true, {7, 6}}, {2, true, {9, 8}}};
+  for (const auto& r : reach) EXPECT_EQ(carrierReach61(r.height, r.turned), r.cells) << r.height << r.turned;
+
+  auto c = carrierStart61();
+  EXPECT_FALSE(pressCarrier61(c, Press61::Up)) << "the upper stop";
+  ASSERT_TRUE(pressCarrier61(c, Press61::Dock));  // picks up the pieces of q1 and q2
+  EXPECT_EQ(c.pictures[0], EMPTY_61);
+  EXPECT_EQ(c.pictures[1], EMPTY_61);
+  EXPECT_EQ(c.pictures[10], 1);
+  EXPECT_EQ(c.pictures[11], 2);
+  ASSERT_TRUE(pressCarrier61(c, Press61::Down));
+  ASSERT_TRUE(pressCarrier61(c, Press61::Dock));  // a full pocket against a full cell trades
+  EXPECT_EQ(c.pictures[1], 1);
+  EXPECT_EQ(c.pictures[10], EMPTY_61);
+  EXPECT_EQ(c.pictures[11], 3);
+  EXPECT_EQ(c.pictures[2], 2);
+  for (int k = 0; k < 2; ++k) ASSERT_TRUE(pressCarrier61(c, Press61::Down));
+  EXPECT_FALSE(pressCarrier61(c, Press61::Down)) << "the lower stop";
+  // A turn twice is upright again; a fresh start keeps the carrier where it stood.
+  ASSERT_TRUE(pressCarrier61(c, Press61::Turn));
+  ASSERT_TRUE(pressCarrier61(c, Press61::Turn));
+  EXPECT_FALSE(c.turned);
+  const auto again = carrierStart61(c.height, c.turned);
+  EXPECT_EQ(again.height, HEIGHTS_61 - 1);
+  EXPECT_EQ(again.pictures, carrierStart61().pictures);
+}
+
+TEST(Level13Data, TheCarriersArtStandsWhereItsModelMeasures) {
+  // The package draws the cells and the carrier where the model measures its reach.
+  const auto* board = package().symbol("Puz61");
+  const auto* carrier = package().symbol("Carrier61");
+  ASSERT_TRUE(board && carrier);
+  const Geometry61& g = GEOMETRY_61;
+  auto at = [](const platform::SymbolDef* s, const std::string& name) -> const platform::PlacementDef* {
+    for (const auto& p : s->placements)
+      if (p.name == name) return &p;
+    return nullptr;
+  };
+  for (int c = 1; c <= CELLS_61; ++c) {
+    const auto* p = at(board, levels::n("q", c));
+    ASSERT_TRUE(p) << c;
+    EXPECT_EQ(p->x + g.cell / 2, c <= 5 ? g.leftX : g.rightX) << c;
+    EXPECT_EQ(p->y + g.cell / 2, g.rowY + g.step * ((c - 1) % 5)) << c;
+  }
+  const auto* scorp = at(board, "scorp");
+  ASSERT_TRUE(scorp);
+  EXPECT_EQ(scorp->x, g.restX);
+  EXPECT_EQ(scorp->y, g.topY);
+  for (int k = 1; k <= 2; ++k) {
+    const auto* m = at(carrier, levels::n("hit", k));
+    ASSERT_TRUE(m) << k;
+    EXPECT_EQ(m->x + g.marker / 2, g.pocketDx);
+    EXPECT_EQ(m->y + g.marker / 2, k == 1 ? g.pocketDy1 : g.pocketDy2);
+  }
 }
 
 TEST(Level13Data, PuzzleSixtyFivesLampsLightByTheirGroupsOfPlaces) {

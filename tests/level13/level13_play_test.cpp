@@ -121,5 +121,27 @@ TEST_F(Level13Play, SavedFailuresReadBackAsNumbersAndBringTheSkip) {
   }
 }
 
+// zoom61's carrier: a reset lays the pictures out afresh and leaves the carrier at its height and
+// turn; leaving and coming back finds it where the art places it, the pictures at their start.
+TEST_F(Level13Play, TheCarrierKeepsItsPlaceOnResetAndNotOnReentry) {
+  go("zoom61");
+  const std::string puz = "game1.gameMc.puz61.";
+  ASSERT_TRUE(run("settle\ntap " + puz + "scorp\nsettle\ntap " + puz + "l2\nsettle\ntap " + puz +
+                  "l2\nsettle\ntap " + puz + "rot\nsettle"));
+  const auto start = levels::level13::carrierStart61();
+  EXPECT_EQ(level()->carrier().pictures[10], 1) << "the upper pocket took q1's piece";
+  EXPECT_TRUE(run("expect " + puz + "scorp.q11 frame 1\nexpect " + puz + "q1 frame 6"));
+  ASSERT_TRUE(run("tap game1.gameMc.reset_btn\nsettle"));
+  EXPECT_EQ(level()->carrier().pictures, start.pictures);
+  EXPECT_EQ(level()->carrier().height, 2);
+  EXPECT_TRUE(level()->carrier().turned);
+  EXPECT_TRUE(run("expect " + puz + "scorp.q11 frame 6\nexpect " + puz + "q1 frame 1"));
+  go("main3");
+  ASSERT_TRUE(run("settle"));
+  go("zoom61");
+  ASSERT_TRUE(run("settle"));
+  EXPECT_EQ(level()->carrier(), start);
+}
+
 }  // namespace
 }  // namespace level13test

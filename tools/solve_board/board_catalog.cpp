@@ -86,12 +86,18 @@ void pressTubes(level08::Tubes64& t, const pz::Press& p) {
 }
 const pz::Press TUBE_PRESSES[] = {{false, 1, 0}, {false, 2, 0}, {true, 1, 0}};
 
-CatalogBoard tubes64() {
+// An animated board with a search and replay of its own, on the state of its level's model.
+CatalogBoard ownBoard(std::string name, std::string clip, std::string include) {
   CatalogBoard b;
-  b.name = "level08.puz64";
-  b.clip = "${L}.puz64";
+  b.name = std::move(name);
+  b.clip = std::move(clip);
   b.animated = true;
-  b.include = "level08/puz64.solution.walk";
+  b.include = std::move(include);
+  return b;
+}
+
+CatalogBoard tubes64() {
+  auto b = ownBoard("level08.puz64", "${L}.puz64", "level08/puz64.solution.walk");
   b.solve = [](const pz::SolveLimits& limits) {
     level08::Tubes64 start;
     start.restart();
@@ -140,6 +146,71 @@ CatalogBoard tubes64() {
     for (int k : {1, 2})
       if (line == "tap ${L}.puz64.q" + std::to_string(k) + ".btn" + std::to_string(k))
         return pz::Press{false, k, 0};
+    return std::nullopt;
+  };
+  return b;
+}
+
+// Level 13's carrier: the pictures, the height and the turn as one arrangement, searched from
+// the start alone; a press is one of the four controls, pressed by its own name.
+pz::Frames carrierFrames(const level13::Carrier61& c) {
+  pz::Frames f(c.pictures.begin(), c.pictures.end());
+  f.push_back(c.height + 1);
+  f.push_back(c.turned ? 2 : 1);
+  return f;
+}
+
+level13::Carrier61 carrierOf(const pz::Frames& f) {
+  level13::Carrier61 c;
+  for (size_t k = 0; k < c.pictures.size(); ++k) c.pictures[k] = f[k];
+  c.height = f[c.pictures.size()] - 1;
+  c.turned = f[c.pictures.size() + 1] == 2;
+  return c;
+}
+
+CatalogBoard carrier61() {
+  auto b = ownBoard("level13.puz61", "${L}.puz61", "level13/puz61.solution.walk");
+  b.solve = [](const pz::SolveLimits& limits) {
+    const auto start = level13::carrierStart61();
+    pz::Board board(carrierFrames(start), pz::Frames(carrierFrames(start).size(), 0));
+    board.goalRule([](const pz::Frames& f) { return carrierOf(f).solved(); });
+    pz::SearchSpec spec;
+    spec.next = [](const pz::Frames& f, const std::function<void(const pz::Frames&)>& emit) {
+      for (int k = 1; k <= 4; ++k) {
+        auto c = carrierOf(f);
+        if (level13::pressCarrier61(c, level13::Press61(k))) emit(carrierFrames(c));
+      }
+    };
+    auto s = pz::searchFrames(board, spec, limits);
+    auto at = start;
+    for (const auto& next : s.path) {
+      for (int k = 1; k <= 4; ++k) {
+        auto c = at;
+        if (level13::pressCarrier61(c, level13::Press61(k)) && carrierFrames(c) == next) {
+          s.presses.push_back(pz::Press{true, k, 0});
+          at = c;
+          break;
+        }
+      }
+    }
+    return s;
+  };
+  b.replay = [](const std::vector<pz::Press>& presses) {
+    auto c = level13::carrierStart61();
+    bool early = false;
+    int moves = 0;
+    for (const auto& p : presses) {
+      early = early || c.solved();
+      if (p.k >= 1 && p.k <= 4 && level13::pressCarrier61(c, level13::Press61(p.k))) ++moves;
+    }
+    return std::pair<int, bool>{moves, c.solved() && !early};
+  };
+  b.line = [](const pz::Press& p) {
+    return std::string("tap ${L}.puz61.") + level13::CONTROLS_61[std::clamp(p.k, 1, 4) - 1];
+  };
+  b.pressOf = [](const std::string& line) -> std::optional<pz::Press> {
+    for (int k = 1; k <= 4; ++k)
+      if (line == std::string("tap ${L}.puz61.") + level13::CONTROLS_61[k - 1]) return pz::Press{true, k, 0};
     return std::nullopt;
   };
   return b;
@@ -663,6 +734,7 @@ std::vector<CatalogBoard> build() {
       if (line == "tap ${L}.puz64.q" + std::to_string(cell)) return pz::Press{true, group, 0};
     return std::nullopt;
   };
+  out.push_back(carrier61());
   for (int n : {66, 86})
     out.push_back(entry("level13.puz" + std::to_string(n), "${L}.puz" + std::to_string(n), true,
                         "level13/puz" + std::to_string(n) + ".solution.walk", [n] {

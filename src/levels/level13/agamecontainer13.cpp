@@ -1,5 +1,8 @@
 #include "levels/level13/agamecontainer13.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/clip_util.h"
 #include "levels/level_names.h"
 
@@ -26,6 +29,8 @@ Agamecontainer13::Agamecontainer13() {
   auto spec = levelSpec();
   spec.handler("main8") = [this] { main8Handler(); };
   spec.trap("gtrapcount1").onSkip = [this] { pass(); };
+  for (auto& p : spec.skippables)
+    if (p.k == 1) p.setup = [this](platform::Clip& puzzle) { setUp61(puzzle); };
   apply(std::move(spec));
 }
 
@@ -125,6 +130,80 @@ void Agamecontainer13::armDoor(bool armed) {
 
 void Agamecontainer13::pass() {
   views().laterWhileShown(200, [this] { timeline().goTo("main9"); });
+}
+
+// ---------------------------------------------------------------- the carrier of zoom61
+
+void Agamecontainer13::setUp61(platform::Clip& puzzle) {
+  motion61_.stop();
+  puz61_ = std::static_pointer_cast<platform::Clip>(puzzle.shared_from_this());
+  // The set-up never moves the carrier: it is read where it stands (the art's place on entry).
+  const Geometry61& g = GEOMETRY_61;
+  int height = 0;
+  bool turned = false;
+  if (auto scorp = puzzle.child("scorp")) {
+    height = std::clamp(int(std::lround((scorp->y() - g.topY) / g.step)), 0, HEIGHTS_61 - 1);
+    turned = std::lround(std::fabs(std::fmod(scorp->rotation(), 360.0))) == 180;
+  }
+  carrier_ = carrierStart61(height, turned);
+  show61();
+  for (int k = 1; k <= 4; ++k) {
+    auto control = puzzle.child(CONTROLS_61[k - 1]);
+    if (!control) continue;
+    if (auto clip = engine::asClipPtr(control)) clip->stop();  // the step buttons keep their frame
+    engine::armButton(*this, control, "click", KEY, [this, k] { press61(Press61(k)); });
+  }
+}
+
+void Agamecontainer13::show61() {
+  auto puzzle = puz61_.lock();
+  if (!puzzle) return;
+  for (int c = 1; c <= CELLS_61 + 2; ++c) {
+    auto clip = engine::asClipPtr(puzzle->findQuiet(c <= CELLS_61 ? n("q", c) : n("scorp.q", c)));
+    stopAt(clip, carrier_.pictures[size_t(c - 1)]);
+  }
+}
+
+void Agamecontainer13::press61(Press61 p) {
+  auto puzzle = puz61_.lock();
+  auto scorp = puzzle ? puzzle->child("scorp") : nullptr;
+  if (!scorp || motion61_.busy() || timeline().currentLabel() != "zoom61") return;
+  const Geometry61& g = GEOMETRY_61;
+  Carrier61 next = carrier_;
+  if (!pressCarrier61(next, p)) return;
+  enablefalse();
+  using platform::TweenProp;
+  namespace ease = platform::ease;
+  const auto done = [this] { enabletrue(); };
+  switch (p) {
+    case Press61::Up:
+    case Press61::Down:
+      carrier_ = next;
+      motion61_.start({{scorp, {{TweenProp::Y, g.topY + g.step * next.height}}}}, 0.7, ease::backOut, done);
+      break;
+    case Press61::Turn:
+      carrier_ = next;
+      motion61_.start({{scorp, {{TweenProp::Rotation, scorp->rotation() + 180}}}}, 0.8, ease::expoInOut, done);
+      break;
+    case Press61::Dock: {
+      const bool turned = carrier_.turned;
+      motion61_.start(
+          {{scorp, {{TweenProp::X, turned ? g.dockTurnedX : g.dockX}}}}, turned ? 0.7 : 1.0, ease::elasticOut,
+          [this, next, scorp] {
+            if (timeline().currentLabel() != "zoom61") return enabletrue();
+            // At the far point the pockets trade; the goal is tested once the carrier is back.
+            carrier_ = next;
+            show61();
+            motion61_.start({{scorp, {{TweenProp::X, GEOMETRY_61.restX}}}}, 1.0, platform::ease::elasticOut,
+                            [this] {
+                              enabletrue();
+                              if (carrier_.solved() && timeline().currentLabel() == "zoom61")
+                                arms().skip.solvedByPlay(1, 0);
+                            });
+          });
+      break;
+    }
+  }
 }
 
 }  // namespace levels::level13

@@ -1,9 +1,11 @@
 #pragma once
 // Level 13's controller: its description (levelSpec) on the engine, and what is its own: the path
-// trap of main8, where the player repeats the frog's route across ten stones.
+// trap of main8, where the player repeats the frog's route across ten stones, and zoom61's
+// carrier, which moves its clips by the model of level13_data (Carrier61).
 #include <string>
 
 #include "engine/agamecontainer.h"
+#include "engine/puzzles/motion.h"
 #include "levels/level13/level13_data.h"
 
 namespace levels::level13 {
@@ -16,6 +18,8 @@ class Agamecontainer13 : public engine::Agamecontainer {
   int route() const { return frogCount_; }
   const std::string& entered() const { return frogSt_; }
   bool doorArmed() const { return doorArmed_; }
+  // The carrier puzzle as it stands on zoom61.
+  const Carrier61& carrier() const { return carrier_; }
 
  private:
   void main8Handler();
@@ -25,12 +29,18 @@ class Agamecontainer13 : public engine::Agamecontainer {
   void stone(int s);
   void armDoor(bool armed);
   void pass();
+  void setUp61(platform::Clip& puzzle);
+  void press61(Press61 p);
+  void show61();
 
   int frogCount_ = 0;
   bool showing_ = false;
   std::string frogSt_;
   int standing_ = 0;  // the stone the man stands on (0: at his start)
   bool doorArmed_ = false;
+  Carrier61 carrier_ = carrierStart61();
+  std::weak_ptr<platform::Clip> puz61_;
+  engine::puzzles::Motion motion61_{*this};
 };
 
 }  // namespace levels::level13

@@ -1,5 +1,6 @@
 #include "levels/level13/level13_data.h"
 
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -191,6 +192,68 @@ engine::puzzles::GroupLayout ringBoard86() {
   for (int k = 9; k <= 15; ++k) l.groups.push_back({16 - k + 14, 16 - k + 7, 16 - k});
   l.groups.push_back({8, 9, 10, 11, 12, 13, 14});
   return l;
+}
+
+bool Carrier61::solved() const {
+  for (int k = 0; k < 5; ++k)
+    if (pictures[size_t(5 + k)] != k + 1) return false;
+  return true;
+}
+
+Carrier61 carrierStart61(int height, bool turned) {
+  Carrier61 c;
+  for (int k = 0; k < CELLS_61 + 2; ++k) c.pictures[size_t(k)] = k < 5 ? k + 1 : EMPTY_61;
+  c.height = height;
+  c.turned = turned;
+  return c;
+}
+
+std::array<int, 2> carrierReach61(int height, bool turned) {
+  const Geometry61& g = GEOMETRY_61;
+  // A half turn about the pivot mirrors both offsets, so the upper pocket comes below.
+  const double sign = turned ? -1 : 1;
+  const double x = turned ? g.dockTurnedX : g.dockX, y = g.topY + g.step * height;
+  std::array<int, 2> reach{0, 0};
+  for (int p = 0; p < 2; ++p) {
+    const double px = x + sign * g.pocketDx, py = y + sign * (p == 0 ? g.pocketDy1 : g.pocketDy2);
+    for (int c = 1; c <= CELLS_61; ++c) {
+      const double cx = c <= 5 ? g.leftX : g.rightX, cy = g.rowY + g.step * ((c - 1) % 5);
+      const double reachX = (g.marker + g.cell) / 2;
+      if (std::abs(px - cx) < reachX && std::abs(py - cy) < reachX) {
+        reach[size_t(p)] = c;
+        break;
+      }
+    }
+  }
+  return reach;
+}
+
+bool pressCarrier61(Carrier61& c, Press61 p) {
+  switch (p) {
+    case Press61::Up:
+      if (c.height == 0) return false;
+      --c.height;
+      return true;
+    case Press61::Down:
+      if (c.height == HEIGHTS_61 - 1) return false;
+      ++c.height;
+      return true;
+    case Press61::Turn:
+      c.turned = !c.turned;
+      return true;
+    case Press61::Dock: {
+      // Cells in order q1..q10; each trades with the first pocket whose marker overlaps it.
+      const auto reach = carrierReach61(c.height, c.turned);
+      for (int cell = 1; cell <= CELLS_61; ++cell)
+        for (int pocket = 0; pocket < 2; ++pocket)
+          if (reach[size_t(pocket)] == cell) {
+            std::swap(c.pictures[size_t(cell - 1)], c.pictures[size_t(CELLS_61 + pocket)]);
+            break;
+          }
+      return true;
+    }
+  }
+  return false;
 }
 
 engine::puzzles::LinkedLayout slideBoard87() {

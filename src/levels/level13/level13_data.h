@@ -4,6 +4,7 @@
 // code locks and two press-in-order panels open the way through the doors of main2, main5 and
 // main7, the path trap of main8 and the two diamond sockets of main9 to the story on main11, all in
 // one description (`levelSpec`). Agamecontainer13 adds the path trap.
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -78,6 +79,41 @@ engine::puzzles::GroupLayout shiftBoard66();   // n1..n3 shift the columns, n4..
 engine::puzzles::GroupLayout ringBoard86();    // seven columns both ways and the middle row
 engine::puzzles::LinkedLayout slideBoard87();  // nine cells, one empty (picture 9)
 inline constexpr int MOVES_66 = 18;            // the move challenge's limit
+
+// Puzzle 61: five pieces (pictures 1..5, 6 empty) carried from q1..q5 (the left column, top
+// down) to q6..q10 (the right column) by the carrier `scorp`, whose two pockets q11 and q12 stand
+// one above the other on its left side. It steps between heights (85 px apart, the upper stop at
+// height 0), turns by half a turn (the pockets then face right, in the other order) and docks
+// sideways, where each pocket exchanges pictures with the cell its marker overlaps.
+inline constexpr int EMPTY_61 = 6;
+inline constexpr int HEIGHTS_61 = 4;
+inline constexpr int CELLS_61 = 10;
+// The carrier's geometry in the puzzle clip's coordinates, which the art draws and the model's
+// reach is measured on: rest and dock x, the y of height 0, the step, the pocket markers' offsets
+// from the carrier's pivot (upright) and their size, the cells' centres and size.
+struct Geometry61 {
+  double restX = -113, dockX = -172, dockTurnedX = -40;
+  double topY = 60, step = 85;
+  double pocketDx = -30, pocketDy1 = -42, pocketDy2 = 43, marker = 20;
+  double leftX = -202, rightX = -10, rowY = 18, cell = 40;
+};
+inline constexpr Geometry61 GEOMETRY_61{};
+struct Carrier61 {
+  std::array<int, CELLS_61 + 2> pictures{};  // q1..q10, then the pockets q11 and q12
+  int height = 0;
+  bool turned = false;
+  bool solved() const;
+  bool operator==(const Carrier61&) const = default;
+};
+// The controls: l1 up, l2 down, rot the turn, scorp the dock.
+enum class Press61 { Up = 1, Down = 2, Turn = 3, Dock = 4 };
+inline constexpr const char* CONTROLS_61[4] = {"l1", "l2", "rot", "scorp"};
+// The start pictures with the carrier where it stands (a reset leaves the carrier in place).
+Carrier61 carrierStart61(int height = 0, bool turned = false);
+// The cell (1..10, 0 none) each pocket's marker overlaps with the carrier docked.
+std::array<int, 2> carrierReach61(int height, bool turned);
+// One press; false when it does nothing (a step against a stop).
+bool pressCarrier61(Carrier61& c, Press61 p);
 
 // Every flag the record holds.
 std::vector<std::string> booleanKeys();
