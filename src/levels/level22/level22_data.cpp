@@ -227,6 +227,12 @@ pz::LinkedLayout tokenBoard94() {
           4};
 }
 
+pz::BlockSlideLayout blockLayout95() {
+  // q1..q8 by their top-left cell and size; q4, two wide, leaves through the right wall of row 2.
+  return {6, 6, {{4, 2, 1, 2}, {2, 5, 2, 1}, {1, 3, 1, 3}, {0, 2, 2, 1}, {5, 3, 1, 2}, {2, 0, 1, 3}, {3, 2, 1, 3}, {5, 1, 1, 2}},
+          4, 4, 2};
+}
+
 int rightSide(int step) {
   static const int sides[TRAP_STEPS + 1] = {0, 2, 1, 2, 1, 2, 0};
   return step >= 1 && step <= TRAP_STEPS ? sides[step] : 0;

@@ -11,6 +11,7 @@
 #include "engine/arms/tap_sequence.h"
 #include "engine/arms/trap_lives.h"
 #include "engine/level_description.h"
+#include "engine/puzzles/block_slide.h"
 #include "engine/puzzles/board.h"
 #include "engine/views/view_tables.h"
 
@@ -67,6 +68,12 @@ engine::puzzles::Frames endB92();
 engine::puzzles::GroupLayout ringBoard93();
 // zoom94: the sorting board of the timed challenge (frame 4 empty).
 engine::puzzles::LinkedLayout tokenBoard94();
+
+// zoom95: eight blocks on a 6 x 6 grid, q4 led out at the right end of its row; the art draws the
+// blocks, walls and exit on this grid and its tests solve it in the presses the challenge allows.
+engine::puzzles::BlockSlideLayout blockLayout95();
+inline constexpr int BLOCK_CELL_95 = 40;  // px of a cell in the art
+inline constexpr int MOVES_95 = 8;        // the move challenge's limit
 
 // The chain trap: the right side (1 or 2, 0 either) of each step, and whether the hazard of a test
 // is due at the frames its clips stand on.
