@@ -125,7 +125,7 @@ void Agamecontainer22::under2traps() {
   for (int side = 1; side <= 2; ++side) {
     auto b = need(inTrap(levels::n("n", side)));
     setVisible(b, true);
-    engine::armButton(*this, b, "mouseDown", KEY, [this, side] { clikfn(side); });
+    engine::armButton(*this, b, "press", KEY, [this, side] { clikfn(side); });
   }
   setVisible(need(inTrap("q1")), true);
   showNeeded(inTrap("man2"), false);
@@ -211,7 +211,7 @@ void Agamecontainer22::zpuz95(platform::Clip& puzzle) {
     if (!b) continue;
     if (auto it = homes95_.find(k); it != homes95_.end()) b->setPosition(it->second.x, it->second.y);
     b->glows().clear();
-    engine::armButton(*this, b, "mouseDown", KEY, [this, k] {
+    engine::armButton(*this, b, "press", KEY, [this, k] {
       for (int j = 1; j <= BLOCKS; ++j)
         if (auto o = need(in95(levels::n("q", j)))) o->glows().clear();
       selected_ = k;
@@ -219,7 +219,7 @@ void Agamecontainer22::zpuz95(platform::Clip& puzzle) {
     });
   }
   for (int d = 1; d <= 4; ++d)
-    engine::armButton(*this, need(in95(levels::n("n", d))), "mouseDown", KEY, [this, d] { z61nav(d); });
+    engine::armButton(*this, need(in95(levels::n("n", d))), "press", KEY, [this, d] { z61nav(d); });
 }
 
 void Agamecontainer22::z61nav(int direction) {
@@ -251,8 +251,8 @@ void Agamecontainer22::z61check() {
   // The exit reached: the slide ends where it stands and the board is solved.
   if (slide_) slide_->cancel();
   z61remove();
-  for (int k = 1; k <= BLOCKS; ++k) engine::disarmButton(need(in95(levels::n("q", k))), "mouseDown", KEY);
-  for (int d = 1; d <= 4; ++d) engine::disarmButton(need(in95(levels::n("n", d))), "mouseDown", KEY);
+  for (int k = 1; k <= BLOCKS; ++k) engine::disarmButton(need(in95(levels::n("q", k))), "press", KEY);
+  for (int d = 1; d <= 4; ++d) engine::disarmButton(need(in95(levels::n("n", d))), "press", KEY);
   selected_ = 0;
   save().set("puzzlesolved90");
   challenges().moveSolved();
