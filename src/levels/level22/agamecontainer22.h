@@ -22,8 +22,8 @@ class Agamecontainer22 : public engine::Agamecontainer {
   int countg() const { return countg_; }
   // 1 once the runner crossed the trap in this controller's life (not saved).
   int puzl() const { return puzl_; }
-  // Whether the trap's check loop runs.
-  bool trapLoopRunning() const { return loop_ != 0; }
+  // Whether the trap's check loop runs (the view ends it when main4 is left).
+  bool trapLoopRunning() { return loop_ && runtime().timers().active(loop_); }
   // zoom95: the block selected (0 none) and whether a slide runs.
   int selectedBlock() const { return selected_; }
   bool sliding() const { return slide_ && slide_->running(); }
