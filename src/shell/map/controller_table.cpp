@@ -17,6 +17,7 @@
 #include "levels/level14/agamecontainer14.h"
 #include "levels/level15/agamecontainer15.h"
 #include "levels/level20/agamecontainer20.h"
+#include "levels/level22/agamecontainer22.h"
 #include "shell/map/placeholder_level.h"
 
 namespace shell {
@@ -54,7 +55,7 @@ ControllerTable defaultControllerTable() {
   t[19] = placeholder<19>();
   t[20] = [] { return std::make_unique<levels::level20::Agamecontainer20>(); };
   t[21] = placeholder<21>();
-  t[22] = placeholder<22>();
+  t[22] = [] { return std::make_unique<levels::level22::Agamecontainer22>(); };
   t[23] = placeholder<23>();
   t[24] = placeholder<24>();
   t[25] = placeholder<25>();
@@ -62,7 +63,7 @@ ControllerTable defaultControllerTable() {
 }
 
 bool isPlaceholderLevel(int level) {
-  return level >= 16 && level <= 25 && level != 20;
+  return level >= 16 && level <= 25 && level != 20 && level != 22;
 }
 
 }  // namespace shell

@@ -1,0 +1,564 @@
+#!/usr/bin/env python3
+"""Writes the art of level 22, the chain halls: every label, child, frame, frame label and sound
+the level's controller uses, drawn in the shared style, from the level's description
+(velloran-levelspec 22) and the art's own tables below. Run from the repository root; the shared
+captions are read from levels 1 and 4:
+    velloran-levelspec 22 > level22.json
+    python3 packages/level22/generate.py packages/level22/Cryptwork22.pkg --spec level22.json > new.pkg"""
+import sys
+from functools import partial
+
+sys.path.insert(0, "packages")
+import level_art  # noqa: E402
+
+SPEC = level_art.spec(22, clip="puz")
+CAP = SPEC.captions()
+NITEMS = len(CAP) - 1
+ICON = {"Symbol": "StIconSymbol", "Symbol ": "StIconSymbol", "Key": "StIconKey", "Clue": "StIconScroll",
+        "Cluepaper": "StIconPaper", "Button": "StIconButton", "Statue": "StIconStatue", "Palmscript": "StIconPalmleaf",
+        "Lever": "StIconLever", "Mask": "StIconMask", "Star": "StIconStar", "Lader": "StIconLadder"}
+SCENE_OF = SPEC.scene_of()
+PUZ = SPEC["puzzles"]
+LOCKS = {n: lock["answer"] for n, lock in SPEC.locks().items()}
+TAPS = {n: len(t["buttons"]) for n, t in SPEC.taps().items()}
+SOCKETS = {n: len(t["sockets"]) for n, t in SPEC.sockets().items()}
+GATES = {n: level_art.number(g["puzzle"], "zoom") for n, g in SPEC.gates().items()}
+REWARDS = {}
+for k, p in list(PUZ.items()) + list(SPEC["gates"].items()):
+    n = level_art.number(k, "puz")
+    if n and p["rewards"]:
+        REWARDS[n] = (p["rewards"], p["rewardChildren"])
+LYING = {}
+for z, r in SPEC.views("zoom").items():
+    for p in r["pickUps"]:
+        LYING.setdefault(z, []).append((p["path"], p["item"]))
+HINTS = SPEC.hint_buttons()
+NHINTS = max(SPEC.hint_numbers() + [39])
+SKIPS = SPEC.skips()
+OFFERS = SPEC.offers()
+DROPS = {}
+for d in SPEC["drops"]:
+    DROPS.setdefault(level_art.number(d["target"], "puz"), []).append(d["items"][0])
+CLUES = SPEC.clues()
+CLUES.update({z: text for z, (_, text) in SPEC.clue_clips().items()})
+# The step clips: their stages at "s1".."s3", a switch `hit1` pressed in "s2".
+STEPPED = {5, 37, 43, 58, 70}
+SWITCHED = {5, 43, 70}
+out = []
+
+
+def w(s=""):
+    out.append(s)
+
+
+item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS)
+BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1"
+PANEL = "radius=12 fill=#5E6470 shade=#3E434C line=#23262C linewidth=3"
+IRON = "fill=#6E747E shade=#454A52 line=#23262C linewidth=2"
+
+w("# Level 22 package: the chain halls. Eleven scenes, 80 close-ups and five boards, ten item views,")
+w("# the chain trap of main4 (a runner over six steps under three swinging chains and two rings) and")
+w("# the door of main11, drawn in the shared style. Written by generate.py beside this file; edit that")
+w("# and re-run it.")
+w("package Cryptwork22 level=22 root=LevelTop")
+w("use " + " ".join(level_art.USED_WORDS))
+SPOTS = ["SpotCarving", "SpotMural", "SpotPad", "SpotSlots", "SpotTablet", "SpotShelf", "SpotDisc", "SpotWindow",
+         "SpotAltar", "SpotBlock", "SpotGate", "SpotBoard", "SpotRack", "SpotUrn", "SpotStatue", "SpotCoffer"]
+w("use StDoorway StPillar StTorch StChest StPanel StLever " + " ".join(sorted(set(ICON.values()))))
+w()
+for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=520 ms=80",
+          "slide tone=300 ms=200", "bgloop tone=196 ms=2000 volume=0.3"]:
+    w("sound " + s)
+w()
+w("symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill=#2B2116 alpha=0.7")
+level_art.play_symbols(w, item_frames, NHINTS, BTN)
+level_art.title_word(w)
+level_art.digits(w, "Wheel", 9, "shape=rect w=34 h=48 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2",
+                 34, 48, 16, text_h=22)
+level_art.stone_button(w)
+w("symbol LockButton frames=2 autoplay=no shape=rect w=70 h=60 radius=8 fill=#9A6A2C shade=#5A3E14 "
+  "line=#D8AE48 linewidth=2")
+w("  shape _ ellipse x=27 y=12 w=16 h=16 fill=#2B2116 noinput")
+w("  shape _ rect x=32 y=24 w=6 h=20 fill=#2B2116 noinput")
+w("  frame 2")
+w("    shape _ rect x=4 y=4 w=62 h=52 radius=6 fill=#2E9C74 opacity=0.5 noinput")
+w("symbol Progress frames=110 autoplay=no shape=rect w=200 h=16 radius=4 fill=#2B2116")
+for f in range(10, 111, 10):
+    w(f"  shape _ rect x=2 y=3 w={f * 196 // 110} h=10 radius=3 fill=#2E9C74 noinput span={f}..{min(f + 9, 110)}")
+w("symbol TimePanel autoplay=no shape=rect w=150 h=40 radius=8 fill=#2B2116 line=#C9A04A linewidth=1")
+level_art.offer(w, coin_look="shape=ellipse w=56 h=56 fill=#D8AE48 shade=#9A6A2C line=#F0D080 linewidth=2",
+                own=OFFERS)
+w("symbol Socket frames=6 autoplay=no shape=ellipse w=44 h=44 fill=#2E2820 line=#D8AE48 linewidth=2")
+for f in range(2, 7):
+    d = 6 * f
+    w(f"  shape _ ellipse x={22 - d // 2} y={22 - d // 2} w={d} h={d} fill=#F2A33A noinput on={f}")
+# A switch of a step clip: a lever whose handle `hit1` is pressed.
+w("symbol Switch autoplay=no shape=rect w=40 h=100 radius=8 fill=#454A52 shade=#23262C")
+w(f"  button hit1 x=8 y=10 w=24 h=60 {BTN} label=\"\"")
+# The boards' clue toggle: a lamp, lit on frame 2 (the board's goal shown beside it).
+w(f"symbol ClueToggle frames=2 autoplay=no shape=ellipse w=44 h=44 fill=#7A4E1A line=#F0D080 linewidth=2")
+w("  shape _ ellipse x=12 y=8 w=20 h=22 fill=#C9A04A noinput")
+w("  shape _ rect x=16 y=30 w=12 h=6 fill=#4A4136 noinput")
+w("  frame 2")
+w("    shape _ ellipse x=12 y=8 w=20 h=22 fill=#FFF4A0 line=#F2A33A linewidth=2 noinput")
+level_art.spot_symbols(w, SPOTS)
+w()
+
+
+def rewards(n, on, y=150):
+    items, children = REWARDS.get(n, ([], []))
+    for i, f in enumerate(items):
+        name = children[i] if i < len(children) and children[i] else f"obj{f}"
+        w(f"  place {name} Item frame={f} stop x={127 + 56 * i - 28 * (len(items) - 1)} y={y} on={on}")
+
+
+def clue_text(n, on, y=40):
+    if n in CLUES:
+        w(f"  text clue x=60 y={y} w=180 h=30 size=18 bold align=center colour=#F4E6C0 noinput on={on} \"{CLUES[n]}\"")
+
+
+def puzzle(n, frames, labels, body, name=None):
+    lab = f" labels={labels}" if labels else ""
+    w(f"symbol {name or f'Puz{n}'} frames={frames}{lab} autoplay=no shape=rect w=300 h=220 {PANEL}")
+    body()
+    w()
+
+
+DRAWN = set()
+# Code locks: wheels q1.. on frame 1, opening from "a1".
+for n, answer in LOCKS.items():
+    k = len(answer)
+
+    def body(n=n, k=k):
+        dx = 40
+        x0 = 150 - (k * dx) // 2
+        w(f"  place q1..q{k} Wheel x={x0 + 3} y=50 dx={dx} span=1..1")
+        w("  shape _ rect x=60 y=110 w=180 h=70 radius=6 fill=#2E2820 noinput span=2..10")
+        clue_text(n, 10)
+        rewards(n, 10)
+    puzzle(n, 10, "a1:2", body)
+    DRAWN.add(n)
+# Press-in-order panels: stone buttons q1.. on frame 1, each with its number.
+for n, k in TAPS.items():
+    def body(n=n, k=k):
+        cols = 10 if k > 10 else k
+        dx = 28
+        x0 = 150 - (cols * dx) // 2
+        for i in range(k):
+            x, y = x0 + dx * (i % cols), 40 + 56 * (i // cols)
+            w(f"  place q{i + 1} Two x={x} y={y} sx=0.55 sy=0.55 span=1..1")
+            w(f"  text _ x={x} y={y + 28} w=26 h=14 size=9 bold align=center colour=#F4E6C0 noinput span=1..1 "
+              f"\"{i + 1}\"")
+        w("  shape _ rect x=60 y=130 w=180 h=60 radius=6 fill=#2E2820 noinput span=2..10")
+        rewards(n, 10)
+    puzzle(n, 10, "", body)
+    DRAWN.add(n)
+# The step clips: "s1" waits for its sockets or item, "s2" for its switch or second item, "s3" done.
+STEP_LABELS = "s1:1,p1:2,s2:10,p2:11,s3:20"
+for n in sorted(STEPPED):
+    def body(n=n):
+        if n in SOCKETS:
+            k = SOCKETS[n]
+            w(f"  place i1..i{k} Socket x={150 - k * 24 + 2} y=30 dx=48 span=1..20")
+        else:
+            for i, item in enumerate(DROPS.get(n, [])):
+                w(f"  shape slot{i + 1} rect x={40 + 90 * i} y=40 w=70 h=56 radius=6 fill=#2E2820 noinput")
+                w(f"  place _ Item frame={item} stop x={52 + 90 * i} y=45 noinput span={2 + 9 * i}..20")
+        if n in SWITCHED:
+            w("  place sw Switch x=220 y=90 span=10..19")
+        if n in GATES:
+            w(f"  place zoom{GATES[n]} SpotBoard x=110 y=110 span=10..10")
+        w("  shape _ rect x=60 y=170 w=180 h=30 radius=6 fill=#2E9C74 noinput on=20")
+        clue_text(n, 20, 120)
+        rewards(n, 20)
+    puzzle(n, 20, STEP_LABELS, body)
+    DRAWN.add(n)
+# Socket sets: sockets i1.., the set opening from frame 2.
+for n, k in SOCKETS.items():
+    if n in DRAWN:
+        continue
+
+    def body(n=n, k=k):
+        x0 = 150 - (k * 48) // 2
+        w(f"  place i1..i{k} Socket x={x0 + 2} y=60 dx=48")
+        w("  shape glow rect x=60 y=120 w=180 h=40 radius=6 fill=#2E9C74 opacity=0.4 noinput span=2..10")
+        clue_text(n, 10, 175)
+        rewards(n, 10, 160)
+    puzzle(n, 10, "", body)
+    DRAWN.add(n)
+# Drop targets: waiting on frame 1, done on the last.
+for n, items in DROPS.items():
+    if not n or n in DRAWN:
+        continue
+
+    def body(n=n, item=items[0]):
+        w("  shape slot rect x=110 y=70 w=80 h=60 radius=6 fill=#2E2820 noinput")
+        w(f"  place _ Item frame={item} stop x=127 y=77 noinput span=2..10")
+        clue_text(n, 10)
+        rewards(n, 10)
+        if n == 67:
+            # The ladder stands on main10; its top is the way up once zoom70's switch is thrown.
+            w(f"  button main11 x=110 y=20 w=80 h=40 {BTN} label=\"\u2191\" colour=#FFF4D8 on=10")
+    puzzle(n, 10, "", body)
+    DRAWN.add(n)
+# The gates: the reward plays once their board is solved; the close-up's way into the board is a
+# carved board on frame 1, the scene's copy holds the way into the gate.
+for n, target in GATES.items():
+    if n in DRAWN:
+        continue
+
+    def body(n=n, target=target):
+        w("  shape lid rect x=80 y=50 w=140 h=120 radius=8 fill=#3A3A3A shade=#1E1E1E noinput span=1..9")
+        w(f"  place zoom{target} SpotBoard x=105 y=70 span=1..1")
+        rewards(n, 10)
+    puzzle(n, 10, "", body)
+    DRAWN.add(n)
+for n in GATES:
+    frames, lab = (20, f" labels={STEP_LABELS}") if n in STEPPED else (10, "")
+    w(f"symbol Puz{n}Copy frames={frames}{lab} autoplay=no")
+    w("  place _ SpotGate x=0 y=0 noinput")
+    w(f"  button zoom{n} x=10 y=10 w=70 h=80 fillalpha=0.01 label=\"\"")
+    w("  shape _ rect x=20 y=30 w=50 h=40 radius=6 fill=#F2A33A opacity=0.6 noinput on=10")
+# The door's two leaves on main11, opening from frame 2.
+for n in (76, 77):
+    def body(n=n):
+        w(f"  shape leaf rect x={20 if n == 76 else 150} y=10 w=130 h=200 radius=4 {IRON} noinput span=1..9")
+    puzzle(n, 10, "", body)
+    DRAWN.add(n)
+# Every other clip of a close-up: a carving showing the state reached elsewhere.
+for name, p in PUZ.items():
+    n = level_art.number(name, "puz")
+    if not n or n in DRAWN or n in SKIPS:
+        continue
+
+    def body(n=n):
+        w("  shape _ rect x=60 y=40 w=180 h=120 radius=6 fill=#8C8170 noinput span=1..9")
+        clue_text(n, 10)
+        rewards(n, 10)
+    puzzle(n, 10, "", body)
+    DRAWN.add(n)
+w()
+
+# The skippable boards: frame 1 the board, frame 2 solved.
+COLOURS = ["#D8AE48", "#B23A3A", "#3C64B4", "#2E9C74", "#7FD8F0", "#E9DCB5", "#9A6A2C", "#6A3A5A"]
+
+
+def piece(sym, frames, empty=0, size=30):
+    w(f"symbol {sym} frames={frames} autoplay=no shape=rect w={size} h={size} radius=4 fill=#4A4136 line=#2E2820 "
+      "linewidth=1")
+    for f in range(1, frames + 1):
+        if f == empty:
+            continue
+        w(f"  frame {f}")
+        d = size - 8
+        w(f"    shape _ ellipse x=4 y=4 w={d} h={d} fill={COLOURS[f - 1]} line=#2B2116 linewidth=1 noinput")
+
+
+def solved_seal():
+    w("  shape done ellipse x=130 y=90 w=60 h=60 fill=#2E9C74 shade=#1E6A4E line=#F0D080 linewidth=3 noinput on=2")
+    w("  shape _ poly x=142 y=104 points=0,16;8,10;14,18;28,0;36,6;14,32 fill=#F4E6C0 noinput on=2")
+
+
+DIALS = [4, 5, 4]
+for i, f in enumerate(DIALS, 1):
+    piece(f"Dial{i}", f, 0, 50)
+piece("Token8", 8, 8)
+piece("Ring4", 4)
+piece("Sort4", 4, 4)
+w(f"symbol Puz91 frames=2 autoplay=no shape=rect w=320 h=240 {PANEL}")
+for i in range(1, 4):
+    w(f"  place q{i} Dial{i} x={30 + 90 * (i - 1)} y=80 span=1..1")
+solved_seal()
+w(f"symbol Puz92 frames=2 autoplay=no shape=rect w=320 h=240 {PANEL}")
+for c in range(1, 22):
+    row, col = (c - 1) // 7, (c - 1) % 7
+    w(f"  place q{c} Token8 x={20 + 42 * col} y={30 + 70 * row} span=1..1")
+solved_seal()
+w(f"symbol Puz93 frames=2 autoplay=no shape=rect w=320 h=240 {PANEL}")
+for c in range(1, 17):
+    w(f"  place q{c} Ring4 x={14 + 44 * ((c - 1) % 4)} y={30 + 44 * ((c - 1) // 4)} noinput span=1..1")
+# The nine rings' turn buttons beside the board, each where its ring lies among the pieces.
+for g in range(1, 10):
+    w(f"  button n{g} x={200 + 36 * ((g - 1) % 3)} y={40 + 36 * ((g - 1) // 3)} w=30 h=30 {BTN} label=\"\" span=1..1")
+    w(f"  shape _ ellipse x={207 + 36 * ((g - 1) % 3)} y={47 + 36 * ((g - 1) // 3)} w=16 h=16 fill=#FFF4D8 "
+      "noinput span=1..1")
+solved_seal()
+POS94 = [(1, 0), (1, 1), (1, 2), (0, 1), (1, 1), (2, 1)]
+w(f"symbol Puz94 frames=2 autoplay=no shape=rect w=320 h=240 {PANEL}")
+for c in range(1, 16):
+    w(f"  place q{c} Sort4 x={40 + 48 * ((c - 1) % 5)} y={30 + 60 * ((c - 1) // 5)} span=1..1")
+solved_seal()
+# zoom95: the blocks on their 6 x 6 grid of 40 px, the walls h1..h6 and the exit s1 beside row 2.
+CELL = 40
+BLOCKS = [(4, 2, 1, 2), (2, 5, 2, 1), (1, 3, 1, 3), (0, 2, 2, 1), (5, 3, 1, 2), (2, 0, 1, 3), (3, 2, 1, 3),
+          (5, 1, 1, 2)]
+for k, (_, _, bw, bh) in enumerate(BLOCKS, 1):
+    colour = "#B23A3A" if k == 4 else "#9A6A2C"
+    w(f"symbol Block{k} autoplay=no shape=rect w={bw * CELL - 2} h={bh * CELL - 2} radius=4 fill={colour} "
+      "shade=#5A3E14 line=#2B2116 linewidth=1")
+    w(f"  shape hit rect x=2 y=2 w={bw * CELL - 6} h={bh * CELL - 6} fill=#000000 alpha=0 noinput")
+w("symbol Exit autoplay=no")
+w("  shape hit1 rect x=0 y=0 w=10 h=36 fill=#2E9C74 noinput")
+w(f"symbol Puz95 frames=2 autoplay=no shape=rect w=360 h=300 {PANEL}")
+OX, OY = 20, 20
+w(f"  shape h1 rect x={OX} y={OY - 8} w={6 * CELL} h=8 fill=#23262C span=1..1")
+w(f"  shape h2 rect x={OX + 6 * CELL} y={OY} w=8 h={2 * CELL} fill=#23262C span=1..1")
+w(f"  shape h5 rect x={OX + 6 * CELL} y={OY + 3 * CELL} w=8 h={3 * CELL} fill=#23262C span=1..1")
+w(f"  shape h6 rect x={OX + 6 * CELL + 8} y={OY + 2 * CELL} w=4 h={CELL} fill=#23262C span=1..1")
+w(f"  shape h3 rect x={OX} y={OY + 6 * CELL} w={6 * CELL} h=8 fill=#23262C span=1..1")
+w(f"  shape h4 rect x={OX - 8} y={OY} w=8 h={6 * CELL} fill=#23262C span=1..1")
+w(f"  place s1 Exit x={OX + 6 * CELL - 2} y={OY + 2 * CELL + 2} span=1..1")
+for k, (c, r, _, _) in enumerate(BLOCKS, 1):
+    w(f"  place q{k} Block{k} x={OX + c * CELL + 1} y={OY + r * CELL + 1} span=1..1")
+ARROWS = {1: "0,16;8,0;16,16", 2: "0,0;16,8;0,16", 3: "0,0;16,0;8,16", 4: "16,0;0,8;16,16"}
+for d, (x, y) in enumerate(((310, 80), (340, 120), (310, 160), (280, 120)), 1):
+    w(f"  button n{d} x={x - 14} y={y} w=30 h=30 {BTN} label=\"\" span=1..1")
+    w(f"  shape _ poly x={x - 7} y={y + 7} points={ARROWS[d]} fill=#FFF4D8 noinput span=1..1")
+solved_seal()
+w()
+
+# The chain trap: the runner's run clips q1..q7 over six steps, three chains dropping (b1..b3), two
+# rings swinging down (c1, c2), two still rings, the door ahead and the runner beyond it. The trap
+# catches the runner when a hazard's hit area touches his run clip (hidden ones at their last frame
+# too) while that hazard's frames or the run's frames stand in the level's windows; so each hazard
+# comes down over the last stretch of its run and the stand it ends on only in its own windows, and
+# the run reaches that stretch only in its windows' frames. The windows are the controller's
+# (level22_data.cpp, hazardTests).
+STEP_X = [40 + 96 * k for k in range(8)]
+BODY_W, BODY_Y, UP, DOWN = 24, 300, 80, 282
+RUN_FRAMES = {1: 40, 2: 40, 3: 180, 4: 40, 5: 40, 6: 40, 7: 40}
+RUN_WINDOW = {1: 20, 2: 25, 3: 165, 4: 35, 5: 25}
+HAZARDS = {1: ("b", 1, [(50, 80), (176, 200)]), 2: ("c", 1, [(70, 80)]), 3: ("b", 2, [(1, 15), (104, 140), (260, 295)]),
+           4: ("c", 2, [(5, 10)]), 5: ("b", 3, [(1, 10), (70, 75), (150, 160)])}
+HAZARD_FRAMES = 300
+
+
+def run_x(k, f):
+    a, b = STEP_X[k - 1], STEP_X[k]
+    return round(a + (b - a) * (f - 1) / (RUN_FRAMES[k] - 1))
+
+
+w("symbol Runner autoplay=no shape=rect w=24 h=44 radius=10 fill=#B23A3A shade=#6A1A1A")
+w("  shape _ ellipse x=2 y=-18 w=20 h=20 fill=#E9DCB5 noinput")
+for k in range(1, 8):
+    w(f"symbol Run{k} frames={RUN_FRAMES[k]} autoplay=no")
+    w(f"  place body Runner x={STEP_X[k - 1]} y={BODY_Y} noinput")
+    w(f"    key 1 x={STEP_X[k - 1]}")
+    w(f"    key {RUN_FRAMES[k]} x={STEP_X[k]}")
+w("symbol Hit autoplay=no shape=rect w=10 h=60 fill=#2E9C74 alpha=0.01")
+for step, (kind, i, windows) in HAZARDS.items():
+    # The hit area spans the stretch from where the run's window begins to the stand it ends on.
+    x0 = run_x(step, RUN_WINDOW[step]) + BODY_W - 2
+    x1 = STEP_X[step] + BODY_W + 4
+    name, sym = ("chain", f"Chain{i}") if kind == "b" else ("ring", f"Ring{i}")
+    look = f"shape=rect w={x1 - x0} h=16 radius=6 {IRON}" if kind == "b" else \
+        f"shape=ellipse w={x1 - x0} h=40 {IRON}"
+    w(f"symbol {sym} autoplay=no {look}")
+    w(f"  place hit Hit x=0 y=0 sx={(x1 - x0) / 10:.1f} sy=1 noinput")
+    clip = "Swing" if kind == "b" else "Loop"
+    w(f"symbol {clip}{i} frames={HAZARD_FRAMES} autoplay=no")
+    w(f"  place {name} {sym} x={x0} y={UP} noinput")
+    keys = {1: UP, HAZARD_FRAMES: UP}
+    for a, b in windows:
+        keys[a] = DOWN
+        keys[b] = DOWN
+        if a > 1:
+            keys[a - 1] = UP
+        if b < HAZARD_FRAMES:
+            keys[b + 1] = UP
+    for f in sorted(keys):
+        w(f"    key {f} y={keys[f]}")
+w(f"symbol StillRing frames=20 autoplay=no shape=ellipse w=40 h=40 {IRON}")
+w(f"symbol TrapDoor frames=10 autoplay=no shape=rect w=60 h=120 radius=4 {IRON}")
+w("symbol Beyond frames=20 autoplay=no shape=rect w=24 h=44 radius=10 fill=#B23A3A shade=#6A1A1A")
+w("symbol LifePanel autoplay=no shape=rect w=300 h=180 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
+w("  place drowntxt Caption x=60 y=12")
+w("  place Rlife Caption x=60 y=50")
+w("  text lifeCoins x=50 y=90 w=80 h=28 size=16 colour=#F4E6C0 align=center")
+w("  text txtCoins x=170 y=90 w=80 h=28 size=16 colour=#F4E6C0 align=center")
+w("  place try_btn LangButton x=95 y=132")
+w("symbol ChainTrap autoplay=no")
+w("  shape floor rect x=0 y=340 w=800 h=30 fill=#3E434C noinput")
+for k in range(1, 8):
+    w(f"  place q{k} Run{k} x=0 y=0")
+for k in range(1, 4):
+    w(f"  place b{k} Swing{k} x=0 y=0")
+for k in range(1, 3):
+    w(f"  place c{k} Loop{k} x=0 y=0")
+w("  place c3 StillRing x=520 y=60 noinput")
+w("  place c4 StillRing x=600 y=60 noinput")
+w(f"  place door TrapDoor x={STEP_X[7] - 18} y=230")
+w(f"  place man2 Beyond x={STEP_X[7] + 40} y=300")
+w(f"  button n1 x=40 y=400 w=90 h=44 {BTN} label=\"\u25b6\" colour=#FFF4D8")
+w(f"  button n2 x=150 y=400 w=90 h=44 {BTN} label=\"\u23f8\" colour=#FFF4D8")
+w("  place tskip1 LangButton x=560 y=400")
+w("  place txt1 LifePanel x=250 y=100 overlaps")
+w()
+
+# The item views: the clue papers open on a press (cp2, cp4 to cp10); the lion shows the symbols
+# s1..s3 taken.
+for k in (2, 4, 5, 6, 7, 8, 9, 10):
+    w(f"symbol Cp{k} frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=200 radius=12 "
+      "fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2")
+    w("  shape fold rect x=0 y=0 w=300 h=200 radius=12 fill=#9C7F55 noinput span=1..9")
+    text = CLUES.get(f"cp{k}", "")
+    if text:
+        w(f"  text clue x=20 y=70 w=260 h=60 size=20 bold align=center colour=#2B2116 noinput on=10 \"{text}\"")
+w("symbol Lion frames=10 autoplay=no shape=ellipse w=220 h=200 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=3")
+for k in range(1, 4):
+    w(f"  place s{k} Item frame={14 + k} stop x={20 + 60 * (k - 1)} y=80 noinput")
+w("symbol CluePage autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2")
+w()
+
+# ---- The level timeline.
+LAST = "iner10"
+level_art.room_symbols(w, "stone", "HallRoom", near="HallNear")
+w("symbol Level22 autoplay=no")
+w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
+w("  place room HallRoom x=0 y=0 noinput span=main1..main11")
+w(f"  place near HallNear x=0 y=0 noinput span=zoom1..{LAST}")
+w("  frame 1")
+w("  frame add")
+level_art.title_frames(w, level_art.home_button(BTN, 60, "colour=#FFF4D8 "),
+                       level_art.COINS, lambda: level_art.title_plate(w), inst_x=310, inst_y=(140, 190))
+w("  frame game")
+
+
+def cell(i):
+    return 12 + 176 * (i % 4), 48 + 80 * (i // 4)
+
+
+SPOT = {}
+for z in LOCKS:
+    SPOT[z] = ("StChest", 120, 84)
+for z in TAPS:
+    SPOT[z] = ("SpotPad", 90, 64)
+for z in DROPS:
+    SPOT[z] = ("SpotBlock", 70, 60)
+for z in SOCKETS:
+    SPOT[z] = ("SpotSlots", 100, 56)
+for z in LYING:
+    SPOT[z] = ("SpotAltar", 110, 64)
+for z in CLUES:
+    if isinstance(z, int):
+        SPOT.setdefault(z, ("SpotCarving", 100, 64))
+for z in SWITCHED:
+    SPOT[z] = ("SpotRack", 90, 80)
+
+
+def spot(z, x, y):
+    if z in GATES:
+        w(f"    place puz{z} Puz{z}Copy x={x + 35} y={y - 12}")
+        return
+    sym, sw, sh = SPOT.get(z, ("SpotWindow", 70, 90))
+    k = min(1.0, 150 / sw, 70 / sh)
+    sx = f" sx={k:.2f} sy={k:.2f}" if k < 1 else ""
+    px, py = x + round((160 - sw * k) / 2), y + round((70 - sh * k) / 2)
+    w(f"    place zoom{z} {sym} x={px} y={py}{sx}")
+    for i, (path, item) in enumerate(LYING.get(z, [])):
+        w(f"    place {path} Item frame={item} stop x={px + round((sw * k - 46) / 2) + 24 * i} "
+          f"y={py + round((sh * k - 46) / 2)} noinput")
+
+
+# Ways between the scenes: the ways code opens sit in the clip whose end opens them; the pairs
+# main2-main3, main5-main6, main7-main8, main9-main10 by on and back.
+ON = {2: "main3", 5: "main6", 7: "main8", 9: "main10"}
+BACKS = {2: "main1", 3: "main2", 4: "main3", 5: "main4", 6: "main5", 7: "main6", 8: "main7", 9: "main8",
+         10: "main9", 11: "main10"}
+for s in range(1, 12):
+    w(f"  frame main{s}")
+    if s == 4:
+        w("    place under2 ChainTrap x=0 y=0")
+        spot(44, 600, 40)
+        w(f"    button zoom93 x=700 y=300 w=60 h=60 {BTN} label=\"\"")
+    elif s == 11:
+        w("    place puz76 Puz76 x=250 y=60 sx=0.5 sy=0.9")
+        w("    place puz77 Puz77 x=400 y=60 sx=0.5 sy=0.9")
+        zs = [z for z in (72, 73, 74, 75) if SCENE_OF.get(z) == s]
+        for i, z in enumerate(zs):
+            spot(z, *cell(8 + i))
+    else:
+        zooms = sorted(z for z, sc in SCENE_OF.items() if sc == s and z not in SKIPS)
+        for i, z in enumerate(zooms):
+            spot(z, *cell(i))
+        if s == 10:
+            w("    place puz67 Puz67 x=560 y=40 sx=0.4 sy=0.4")
+            w("    place mcHint_36 Hint x=700 y=40")
+        if s == 1:
+            # The two doors barring the hall until the gate of zoom6 and the switch of zoom5 have played.
+            w(f"    shape door1 rect x=300 y=300 w=90 h=130 radius=4 {IRON} noinput")
+            w(f"    shape door2 rect x=400 y=300 w=90 h=130 radius=4 {IRON} noinput")
+    if s in ON:
+        level_art.button(w, ON[s], 480, 438, 110, 36, "on", "colour=#FFF4D8 size=12 ", BTN)
+    if s in BACKS:
+        level_art.button(w, BACKS[s], 600, 438, 110, 36, "back", "colour=#FFF4D8 size=12 ", BTN)
+
+ZOOMS = list(range(1, 81)) + list(range(91, 96))
+for z in ZOOMS:
+    w(f"  frame zoom{z}")
+    level_art.button(w, "downbtn2", 20, 420, 90, 44, "Back", "colour=#FFF4D8 ", BTN)
+    if z in HINTS:
+        w(f"    place {HINTS[z]} Hint x={500 if z in SKIPS else 640} y={420 if z in SKIPS else 100}")
+    if z in LYING:
+        for i, (path, item) in enumerate(LYING[z]):
+            w(f"    place {path} Item frame={item} stop x={300 + 70 * i} y=200")
+    elif z in SKIPS:
+        w(f"    place puz{z} Puz{z} x=160 y=90")
+        w("    place skip_btn LangButton x=560 y=120")
+        w("    place hint ClueToggle x=700 y=120")
+        level_art.button(w, "reset_btn", 560, 170, 120, 36, "Reset", "colour=#FFF4D8 ", BTN)
+        w(f"    place mcVideo_0{SKIPS[z]} Video x=570 y=220")
+        if z in OFFERS:
+            w(f"    place challenge_mc Offer{z} x=190 y=140 overlaps")
+            w("    place time_pnl TimePanel x=560 y=72")
+            w("    text chtimeText x=570 y=80 w=130 h=24 colour=#F4E6C0 align=center \"00:00\"")
+            w("    place coin_mc CoinFly x=380 y=220 overlaps")
+    elif f"puz{z}" in PUZ or z in GATES:
+        w(f"    place puz{z} Puz{z} x=250 y=110")
+    if z in LOCKS:
+        w("    place lock1 LockButton x=600 y=260")
+    if z in TAPS:
+        w("    place loadMc Progress x=300 y=350")
+    if z in CLUES and f"puz{z}" not in PUZ and z not in GATES:
+        w(f"    text clue x=200 y=200 w=400 h=40 size=24 bold align=center colour=#F4E6C0 noinput \"{CLUES[z]}\"")
+for i in range(1, 11):
+    w(f"  frame iner{i}")
+    level_art.button(w, "closeBtn", 620, 52, 100, 40, "Close", "colour=#FFF4D8 ", BTN)
+    if i == 3:
+        w("    place lion Lion x=290 y=130")
+    elif i in (2, 4, 5, 6, 7, 8, 9, 10):
+        w(f"    place cp{i} Cp{i} x=250 y=130")
+    else:
+        w("    place page CluePage x=250 y=130 noinput")
+w("  frame cong")
+w("    place congUI Holder x=150 y=80")
+w(f"  span game..{LAST}")
+w("    place mcContent Strip x=735 y=50")
+w("    place mcGamePlayUiContainer Holder x=0 y=0")
+w("    place mcHintContainer HintPics x=250 y=140 hidden")
+w("    place _tween1 Flyer x=-100 y=-100 overlaps")
+w()
+level_art.containers(w, 22)
+sys.stdout.write("\n".join(out) + "\n")
+
+
+# ---- Captions: the shared ones as levels 1 and 4 word them; the trap's message is level 22's own.
+from caption_blocks import intro, shell, shipped, table, worded  # noqa: E402
+
+l1 = shipped(1)
+l4 = shipped(4)
+TITLE = ["The Chain Halls", "قاعات السلاسل", "Kædehallerne", "Les salles des chaînes", "Die Kettenhallen",
+         "Οι αίθουσες των αλυσίδων", "Le sale delle catene", "鎖の広間", "사슬의 전당", "Dewan Rantai",
+         "Sale łańcuchów", "Os salões das correntes", "Залы цепей", "Las salas de las cadenas", "Kedjesalarna",
+         "Zincir Salonları", "Những sảnh xích"]
+HIT = ["A chain knocked you back.", "أعادتك سلسلة إلى الوراء.", "En kæde slog dig tilbage.",
+       "Une chaîne vous a renvoyé en arrière.", "Eine Kette hat dich zurückgeworfen.",
+       "Μια αλυσίδα σε πέταξε πίσω.", "Una catena ti ha respinto indietro.", "鎖に打たれて押し戻された。",
+       "사슬에 맞아 뒤로 밀려났다.", "Rantai menolak anda ke belakang.", "Łańcuch odrzucił cię do tyłu.",
+       "Uma corrente derrubou você para trás.", "Цепь отбросила тебя назад.", "Una cadena te hizo retroceder.",
+       "En kedja slog dig tillbaka.", "Bir zincir seni geri savurdu.", "Một sợi xích hất bạn lùi lại."]
+cap = intro(l4, 22, 4) + shell(l1, OFFERS, timed=SPEC.timed())
+cap += [("Level22.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.Rlife", l1["LifePanel.Rlife"]),
+        ("LifePanel.try_btn", l1["LifePanel.txt1"]), ("ChainTrap.tskip1", l1["Level1.tskip1"]),
+        ("HintPics.mcTranslationText", l4["HintPics.mcTranslationText"])]
+sys.stdout.write(table(worded(cap, {"Level22.title": TITLE, "LifePanel.drowntxt": HIT})))
