@@ -235,6 +235,9 @@ TEST_F(MachinesTest, JoinedConditions) {
   }
   EXPECT_EQ(engine::allOf({"x", "", "!y"}), "x&!y");
   EXPECT_EQ(engine::anyOf({"x", "y"}), "x|y");
+  EXPECT_EQ(engine::notAll({"a", "", "b"}), "!a|!b");
+  EXPECT_TRUE(lvl.views().holds(engine::notAll({"a", "b"}))) << "b is still clear";
+  EXPECT_FALSE(lvl.views().holds(engine::notAll({"a", "c"}))) << "both set";
   // A scene hot-spot hidden only once both of its flags are set.
   go("main1");
   EXPECT_TRUE(visible("zoom1"));
@@ -414,6 +417,11 @@ TEST_F(MachinesTest, LevelHelpersAndRows) {
   EXPECT_TRUE(engine::arms::standsOn(lvl, "puz1", 6));
   EXPECT_FALSE(engine::arms::standsOn(lvl, "puz1", 1));
   EXPECT_FALSE(engine::arms::standsOn(lvl, "nothing", 1));
+  rt.dispatch([&] {
+    engine::arms::showFrame(lvl.needClip("puz1"), 2);
+    engine::arms::showFrame(platform::ClipPtr{}, 3);  // a missing clip: nothing to stop
+  });
+  EXPECT_TRUE(engine::arms::standsOn(lvl, "puz1", 2));
 
   EXPECT_EQ(engine::viewKindOf("zoom12"), ViewKind::Zoom);
   EXPECT_EQ(engine::viewKindOf("iner3"), ViewKind::Item);
