@@ -45,6 +45,7 @@ struct Knobs {
   engine::arms::ClipEnd finish1{};
   std::string clickOpen1{};
   bool clickOpenOnCloseUp1 = false;
+  std::string clickOpenLabel1 = "a1", clickOpenSound1 = "slide";
 };
 
 class MachinesLevel : public engine::Agamecontainer {
@@ -66,6 +67,8 @@ class MachinesLevel : public engine::Agamecontainer {
     puz1.finish = s.finish1;
     puz1.clickOpen = s.clickOpen1;
     puz1.clickOpenOnCloseUp = s.clickOpenOnCloseUp1;
+    puz1.clickOpenLabel = s.clickOpenLabel1;
+    puz1.clickOpenSound = s.clickOpenSound1;
     puzzles.add("puz1", puz1);
 
     engine::arms::CodeLock dial;
@@ -344,6 +347,32 @@ TEST_F(MachinesTest, ClickOpenOnTheSceneCopyOrTheCloseUpOnly) {
     rt.advanceFrames(2);
     tap("puz1");
     EXPECT_TRUE(flag("opened1"));
+  }
+}
+
+// A click-open plays on from its own label with its own sound (levels open their papers from "a1"
+// with "slide", or from "p1" with "click").
+TEST_F(MachinesTest, ClickOpenPlaysFromItsLabelWithItsSound) {
+  struct Case {
+    std::string label, sound;
+    int frame;
+  };
+  for (const Case& c : {Case{"a1", "slide", 2}, Case{"p1", "click", 4}}) {
+    SCOPED_TRACE(c.label);
+    fresh();
+    Knobs s;
+    s.clickOpen1 = "opened1";
+    s.clickOpenLabel1 = c.label;
+    s.clickOpenSound1 = c.sound;
+    auto& lvl = play(s);
+    go("zoom1");
+    rt.advanceFrames(2);
+    const int slides = played("slide"), clicks = played("click");
+    tap("puz1");
+    EXPECT_TRUE(flag("opened1"));
+    EXPECT_EQ(played("slide") - slides, c.sound == "slide" ? 1 : 0);
+    EXPECT_EQ(played("click") - clicks, c.sound == "click" ? 1 : 0);
+    EXPECT_TRUE(engine::arms::standsOn(lvl, "puz1", c.frame));
   }
 }
 

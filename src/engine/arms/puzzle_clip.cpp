@@ -189,7 +189,7 @@ void PuzzleClips::bind(const platform::ClipPtr& clip, const PuzzleClip& spec) {
     }
     if (!spec.clickOpen.empty() && (!spec.clickOpenOnCloseUp || step.onView()))
       Click_Movefun(api_, std::static_pointer_cast<platform::Clip>(c.shared_from_this()), spec.clickOpen,
-                    "a1", "slide");
+                    spec.clickOpenLabel, spec.clickOpenSound);
     if (spec.start) spec.start(step);
   });
   clip->bindFrame(clip->totalFrames(), END_KEY, [this, spec](platform::Clip& c) {

@@ -101,9 +101,10 @@ struct PuzzleClip {
   // rewards are handed out there as on the close-up (levels whose copies show sockets and rewards).
   bool machineCloseUpOnly = false;
   bool releaseAtStart = false;  // input back on at the start (panels entered from a locked move)
-  // A click-open clip (a clue paper read): armed at its start, a click sets this flag and plays the
-  // clip on from "a1".
+  // A click-open clip (a clue paper read): armed at its start, a click sets this flag, sounds
+  // `clickOpenSound` and plays the clip on from `clickOpenLabel`.
   std::string clickOpen{};
+  std::string clickOpenLabel = "a1", clickOpenSound = "slide";
   // The click-open is armed on the close-up only: a scene's picture of the clip does not open.
   bool clickOpenOnCloseUp = false;
   // A stepped clip: its stages, and the stage an unsolved clip resumes at once `resumeWhen` is set.

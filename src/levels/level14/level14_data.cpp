@@ -450,11 +450,10 @@ const std::map<int, std::string>& dropHints() {
 }
 
 // The level's click-open clips open from "p1" with the sound "click".
-engine::arms::PuzzleStepFn clickOpen(const std::string& flag) {
-  return [flag](Step& step) {
-    engine::arms::Click_Movefun(step.api, std::static_pointer_cast<platform::Clip>(step.clip.shared_from_this()),
-                                flag, "p1", "click");
-  };
+void clickOpen(PuzzleClip& p, const std::string& flag) {
+  p.clickOpen = flag;
+  p.clickOpenLabel = "p1";
+  p.clickOpenSound = "click";
 }
 
 // A door of a scene: open once `bgvar`; otherwise, entering with `when` holding, it opens.
@@ -475,7 +474,7 @@ void addDoors(engine::LevelSpec& spec) {
   spec.puzzles["bgdoor6"] = door("main6", 6, "num35_corrected");
   // The door of main8 opens by a press.
   PuzzleClip& d8 = spec.puzzles["doorbg8"] = {.view = "main8", .solved = "bgvar8"};
-  d8.start = clickOpen("bgvar8");
+  clickOpen(d8, "bgvar8");
   // The last door ends the play and leads to the story.
   PuzzleClip& d9 = spec.puzzles["doorbg9"] = door("main9", 9, solved(79));
   d9.end = [](Step& step) {
@@ -539,7 +538,7 @@ void addClips(engine::LevelSpec& spec) {
   // The clue of zoom1 and the box of zoom22 open by a press.
   for (int n : {1, 22}) {
     PuzzleClip& p = spec.puzzles[levels::n("puz", n)] = {.view = zoom(n), .solved = solved(n)};
-    p.start = clickOpen(solved(n));
+    clickOpen(p, solved(n));
     withReward(p, n);
   }
   // The item views' chest and iceberg open by a press and hold an item; the papers only open.
@@ -551,7 +550,7 @@ void addClips(engine::LevelSpec& spec) {
            {"scroll6", "iner6", "inervar6", 0},
            {"scroll7", "iner7", "inervar7", 0}}) {
     PuzzleClip& p = spec.puzzles[clip] = {.view = view, .solved = flag};
-    p.start = clickOpen(flag);
+    clickOpen(p, flag);
     if (item) {
       p.rewards = {item};
       p.rewardChildren = {"mc"};
