@@ -101,7 +101,7 @@ TEST(Level17Boards, Puzzle64SwapsNeighboursAndRefusesTheRest) {
 TEST(Level17Panels, EachPressIsJudgedByItsLastCharacter) {
   auto panel = [](int n) {
     for (const auto& row : tapRows())
-      if (row.n == n) return row.taps;
+      if (row.n == n) return row.seq;
     ADD_FAILURE() << "no panel on zoom" << n;
     return engine::arms::TapSequence{};
   };
