@@ -505,7 +505,8 @@ def spot(z, x, y):
 
 # Ways between the scenes: on and back, beside the doors.
 ON = {3: "main4", 5: "main6", 6: "main7", 9: "main10"}
-BACKS = {4: "main3", 6: "main5", 7: "main6", 8: "main5", 10: "main9"}
+# Back through the doors passed (main2 to main1 by the way "bmain1"); none leads back over the trap.
+BACKS = {2: "bmain1", 3: "main2", 4: "main3", 5: "main4", 6: "main5", 7: "main6", 8: "main5", 10: "main9"}
 DOORS = {2: "doorbg2", 4: "doorbg4", 5: "doorbg5"}
 for s in range(1, 13):
     w(f"  frame main{s}")
