@@ -1237,3 +1237,9 @@ def room_carvings(w, names):
     for i, name in enumerate(names):
         w(f"symbol {name} autoplay=no shape=rect w=100 h=64 radius=8 fill=#8C8170 shade=#6B6152 line=#3A332A linewidth=3")
         room_sign(w, CARVING_ORDER[i % len(CARVING_ORDER)], 0, 0, 100, "  ", carved=True)
+
+
+ROOM_LOOKS.update({
+    # a crypt under a forest: mossy dark stone, roots and vines down the walls, leaf litter on the floor
+    "grove": _wide("#5E6A4E", "#3E4832", "#283020", "#6A5A3A", "#403622", "#1A2214", "vines"),
+})

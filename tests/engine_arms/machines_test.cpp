@@ -695,19 +695,24 @@ TEST_F(MachinesTest, GateFlagAtTheRewardsStartOrEnd) {
 }
 
 // A gate's own hot-spot on its scene copy leads into the gate, and goes once every reward is
-// taken; the close-up's clip, which carries none, says nothing of it.
+// taken, each under its own flag where the row names one; the close-up's clip, which carries
+// none, says nothing of it.
 TEST_F(MachinesTest, GateHotSpotGoesWithTheLastReward) {
   struct Case {
     const char* name;
     std::vector<const char*> taken;
     std::string hotSpot;
     bool shown;
+    std::vector<std::string> keys{};
   };
   const Case cases[] = {
       {"nothing taken", {}, "zoom3", true},
       {"one of two taken", {"obj_taken4"}, "zoom3", true},
       {"both taken", {"obj_taken4", "obj_taken7"}, "zoom3", false},
       {"no hot-spot named", {"obj_taken4", "obj_taken7"}, "", true},
+      // The second reward is taken under a flag of its own: the item's common flag is not it.
+      {"own flag clear", {"obj_taken4", "obj_taken7"}, "zoom3", true, {"", "gate3_b"}},
+      {"own flag set", {"obj_taken4", "gate3_b"}, "zoom3", false, {"", "gate3_b"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -716,6 +721,7 @@ TEST_F(MachinesTest, GateHotSpotGoesWithTheLastReward) {
     s.gate3 = {.view = "zoom3", .puzzle = "zoom4", .solved = "solved4", .gate = "gate3"};
     s.gate3.redirect = engine::arms::GateRedirect::Never;
     s.gate3.rewards = {4, 7};
+    s.gate3.rewardKeys = c.keys;
     s.gate3.hotSpot = c.hotSpot;
     play(s, {"gate3"});
     for (const char* f : c.taken) level().sharedobj.set(f);

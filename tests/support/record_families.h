@@ -315,6 +315,33 @@ inline std::optional<LevelRecord> levelRecord(int level) {
                           span("e_hit", 1, 3), span("f_hit", 1, 4), span("g_hit", 1, 3), span("new_var", 1, 5),
                           span("obj", 1, 49, "_taken"), one("gtrapcount3"), one("trapcount3")},
                          {}};
+    case 17:
+      return LevelRecord{{one("trapcount1"),
+                          one("gtrapcount1"),
+                          span("obj_taken", 1, 85),
+                          one("obj_taken18a"),
+                          one("obj_taken44a"),
+                          one("obj_taken45a"),
+                          one("obj_taken54a"),
+                          one("obj_taken54b"),
+                          one("obj_taken54c"),
+                          one("obj_taken54d"),
+                          one("obj_taken69a"),
+                          one("obj_taken70a"),
+                          span("obj_taken", 1, 11, "i"),
+                          one("obj_taken5ii"),
+                          span("i", 1, 85, "_hit"),
+                          span("puzzlesolved", 1, 90),
+                          some("num", {{1, 77}, {211, 212}}, "_corrected"),
+                          span("bgvar", 1, 10),
+                          span("inervar", 1, 10),
+                          one("inervar2a"),
+                          span("clue_seen", 1, 10),
+                          span("puzvar", 1, 10),
+                          span("clue", 1, 10, "_saw"),
+                          span("promovar", 1, 2),
+                          one("gameEnterFin")},
+                         {"obj_taken1", "obj_taken18a", "obj_taken70", "obj_taken70a"}};
     // The minimal level keeps nothing of its own.
     case 20:
       return LevelRecord{{}, {}};

@@ -27,6 +27,7 @@
 #include "levels/level13/level13_data.h"
 #include "levels/level14/level14_data.h"
 #include "levels/level15/level15_data.h"
+#include "levels/level17/level17_data.h"
 
 namespace levels {
 
@@ -876,6 +877,16 @@ std::vector<CatalogBoard> build() {
   }));
   out.push_back(track64());
   level15Boards(out);
+  // Level 17's two rings (cells a1..a12, turned by n1 and n2) and its swap board (cells n1..n12).
+  auto rings = entry("level17.puz63", "${L}.puz63", true, "level17/puz63.solution.walk",
+                     [] { return level17::board63(); });
+  rings.cells = "a";
+  out.push_back(std::move(rings));
+  auto swaps = entry(
+      "level17.puz64", "${L}.puz64", true, "level17/puz64.solution.walk", [] { return level17::board64(); },
+      Search::AnyWayOffline, 5);
+  swaps.cells = "n";
+  out.push_back(std::move(swaps));
   return out;
 }
 
