@@ -112,6 +112,7 @@ void Agamecontainer18::jumpedman() {
     enablefalse();
     later(SHORT_JUMP_MS, "", [this](platform::DisplayObject&) {
       enabletrue();
+      if (timeline().currentLabel() != "main9") return;
       onet();
       auto man = needClip("trap1.man1");
       if (man) engine::showFrame(*man, 1);
@@ -125,9 +126,10 @@ void Agamecontainer18::jumpedman() {
   if (step == 7) {
     sharedobj.set("puzzlesolved75");
     later(PASS_MS, "", [this, land](platform::DisplayObject&) {
-      land();
       enabletrue();
-      if (timeline().currentLabel() == "main9") timeline().goTo("main10");
+      if (timeline().currentLabel() != "main9") return;
+      land();
+      timeline().goTo("main10");
     });
     return;
   }
