@@ -210,20 +210,22 @@ std::vector<engine::SocketTarget> socketTargets() {
     t.items = EYES;
     t.solvedFlag = hit(a) + "1";
     t.waitAt = atLabel("a1");
-    t.playFrom = atLabel("a1");
+    t.playFrom = atFrame(2);
     t.sound = "";
     t.lockInput = true;
     t.copiesByName = true;
     out.push_back(std::move(t));
   }
-  const auto a1 = atLabel("a1");
-  out.push_back(target(12, {{12, 12}, {13, 13}, {14, 14}, {15, 15}}, a1, a1));
-  out.push_back(target(17, {{18, 18}, {19, 19}}, a1, a1));
-  out.push_back(target(35, {{21, 21}, {22, 22}, {27, 27}, {29, 29}}, a1, a1));
-  out.push_back(target(42, {{32, 32}, {33, 33}}, a1, a1));
-  out.push_back(target(46, {{34, 34}, {35, 35}, {37, 37}, {38, 38}}, a1, a1));
-  out.push_back(target(59, {{43, 43}, {45, 45}, {46, 46}}, atFrame(1), atFrame(2)));
-  out.push_back(target(66, {{42, 42}, {47, 47}, {48, 48}, {49, 49}}, a1, a1));
+  // The boards that wait at "a1" carry it on their resting frame 1 and play on from frame 2: a
+  // play from "a1" would run the resting script again and skip the animation.
+  const auto a1 = atLabel("a1"), on = atFrame(2);
+  out.push_back(target(12, {{12, 12}, {13, 13}, {14, 14}, {15, 15}}, a1, on));
+  out.push_back(target(17, {{18, 18}, {19, 19}}, a1, on));
+  out.push_back(target(35, {{21, 21}, {22, 22}, {27, 27}, {29, 29}}, a1, on));
+  out.push_back(target(42, {{32, 32}, {33, 33}}, a1, on));
+  out.push_back(target(46, {{34, 34}, {35, 35}, {37, 37}, {38, 38}}, a1, on));
+  out.push_back(target(59, {{43, 43}, {45, 45}, {46, 46}}, atFrame(1), on));
+  out.push_back(target(66, {{42, 42}, {47, 47}, {48, 48}, {49, 49}}, a1, on));
   out.push_back(target(75, {{50, 50}, {51, 51}, {54, 54}}, atFrame(1), atFrame(2)));
   return out;
 }
@@ -451,13 +453,18 @@ void addClips(engine::LevelSpec& spec) {
 
   // The final door: three pieces, then the timed board, then the way to main11.
   GateZoom last{.view = "zoom75", .puzzle = "zoom82", .solved = solved(82), .gate = "puzz7_mc"};
+  // Its opening plays on from the test stage to its last frame, whose way leads to main11.
   last.testLabel = "a2";
-  last.rewardLabel = "a3";
   last.redirect = GateRedirect::AfterDelay;
   last.redirectDelayMs = 30;
   last.opened = "";
   last.hotSpot = "zoom75";
   last.finish = {.to = "main11", .delayMs = 30};
+  last.releaseAtTest = true;
+  // Its pieces placed before, the gate goes straight on to its test ("a1" is its frame 1).
+  last.steps["a1"] = [](Step& step) {
+    if (step.api.save().flag("i50_hit1")) step.clip.goTo("a2");
+  };
   spec.gates[clip(75)] = last;
 
   spec.puzzles["main1_mc"] = door("main1", "door1", "i18_hit1");

@@ -1,6 +1,6 @@
-// Level 18's stone-jump trap on a package of its own (trap18.pkg): the seven presses with their
-// tests and timings, falls found by the poll, the skip from the third fall, and a poll that ends
-// with its scene and with the level.
+// Level 18's own machines on a package of their own (machines18.pkg): the stone-jump trap (the seven
+// presses with their tests and timings, falls found by the poll, the skip from the third fall, a
+// poll that ends with its scene and with the level) and the lamp panels of zoom46 and zoom71.
 #include <gtest/gtest.h>
 
 #include "levels/level18/agamecontainer18.h"
@@ -11,10 +11,10 @@ namespace {
 
 using levels::level18::Agamecontainer18;
 
-class Level18Trap : public testsupport::HostedLevelTest {
+class Level18Machines : public testsupport::HostedLevelTest {
  protected:
   // The fixtures' folder is the engine's; the trap's package lives with the level's tests.
-  Level18Trap() : HostedLevelTest("level18trap", "../../level18/trap18.pkg") {}
+  Level18Machines() : HostedLevelTest("level18machines", "../../level18/machines18.pkg") {}
 
   void SetUp() override {
     HostedLevelTest::SetUp();
@@ -49,7 +49,7 @@ class Level18Trap : public testsupport::HostedLevelTest {
   ::testing::AssertionResult press() { return tap("trap1.jump"); }
 };
 
-TEST_F(Level18Trap, SevenPressesCrossWithTheirTimings) {
+TEST_F(Level18Machines, SevenPressesCrossWithTheirTimings) {
   ASSERT_TRUE(press());
   EXPECT_EQ(level().trapStep(), 1);
   EXPECT_TRUE(locked());
@@ -74,7 +74,7 @@ TEST_F(Level18Trap, SevenPressesCrossWithTheirTimings) {
   EXPECT_EQ(falls(), 0);
 }
 
-TEST_F(Level18Trap, AShortJumpOrAStoneInDangerCostsNoFall) {
+TEST_F(Level18Machines, AShortJumpOrAStoneInDangerCostsNoFall) {
   // Stone 1 away from the start's reach: input off for 600 ms, the figure stays on the bank.
   rt.dispatch([&] { tl().findQuiet("trap1.s1")->setPosition(100, 200); });
   ASSERT_TRUE(press());
@@ -98,7 +98,7 @@ TEST_F(Level18Trap, AShortJumpOrAStoneInDangerCostsNoFall) {
   EXPECT_TRUE(visible("trap1.s1.ss.man1"));
 }
 
-TEST_F(Level18Trap, FallsAreCountedAndTheThirdBringsTheFreeSkip) {
+TEST_F(Level18Machines, FallsAreCountedAndTheThirdBringsTheFreeSkip) {
   EXPECT_FALSE(visible("trap1.tskip1"));
   for (int fall = 1; fall <= 3; ++fall) {
     danger(0);
@@ -133,7 +133,7 @@ TEST_F(Level18Trap, FallsAreCountedAndTheThirdBringsTheFreeSkip) {
   EXPECT_FALSE(visible("trap1.tskip1"));
 }
 
-TEST_F(Level18Trap, ThePollEndsWithItsSceneAndWithTheLevel) {
+TEST_F(Level18Machines, ThePollEndsWithItsSceneAndWithTheLevel) {
   ASSERT_TRUE(press());
   rt.advanceMs(720);
   // Stone 1 in danger as the scene is left: the poll has gone with main9.
@@ -160,6 +160,52 @@ TEST_F(Level18Trap, ThePollEndsWithItsSceneAndWithTheLevel) {
   rt.dispatch([&] { host->removeLevel(); });
   host->controller.reset();
   rt.advanceMs(1000);
+}
+
+TEST_F(Level18Machines, EachLampPressDarkensItsOwnLampsAndOnlyTheFourthIsTheClue) {
+  level().sharedobj.set("i34_hit1");
+  go("zoom46");
+  rt.advanceFrames(2);
+  auto lit = [&](int l) {
+    auto c = std::dynamic_pointer_cast<platform::Clip>(tl().findQuiet("puzz46.l" + std::to_string(l)));
+    return c && c->currentFrame() == 2;
+  };
+  EXPECT_FALSE(visible("mcHint_25")) << "the sockets are filled: the panel's hint goes";
+  for (int b : {1, 2, 3}) {
+    ASSERT_TRUE(tap("puzz46.b" + std::to_string(b)));
+    rt.advanceMs(700);
+  }
+  EXPECT_FALSE(level().sharedobj.flag("puzzlesolved46"));
+  // Button 2 lights eight lamps; button 4, 300 ms later, three of them again: those go dark with
+  // button 2's timer, 600 ms after its press.
+  ASSERT_TRUE(tap("puzz46.b2"));
+  EXPECT_TRUE(lit(8));
+  rt.advanceMs(300);
+  ASSERT_TRUE(tap("puzz46.b4"));
+  EXPECT_TRUE(level().sharedobj.flag("puzzlesolved46"));
+  rt.advanceMs(320);
+  EXPECT_FALSE(lit(1));
+  EXPECT_FALSE(lit(8));
+  EXPECT_FALSE(locked()) << "input stays on";
+}
+
+TEST_F(Level18Machines, TheFourLampsOfZoom71AreTheClueOfLock72) {
+  go("zoom71");
+  rt.advanceFrames(2);
+  auto frame = [&](int l) {
+    auto c = std::dynamic_pointer_cast<platform::Clip>(tl().findQuiet("puzz71.l" + std::to_string(l)));
+    return c ? c->currentFrame() : 0;
+  };
+  for (int k : {3, 1, 3, 4}) ASSERT_TRUE(tap("puzz71.b" + std::to_string(k)));
+  EXPECT_EQ(frame(4), 2);
+  rt.advanceMs(520);
+  EXPECT_EQ(frame(4), 1) << "a lamp lights for 500 ms";
+  EXPECT_FALSE(level().sharedobj.flag("open7"));
+  ASSERT_TRUE(tap("puzz71.b2"));
+  EXPECT_TRUE(level().sharedobj.flag("open7"));
+  // The marks live in memory only.
+  EXPECT_TRUE(level().lampMark(2));
+  EXPECT_FALSE(level().sharedobj.flag("var2"));
 }
 
 }  // namespace
