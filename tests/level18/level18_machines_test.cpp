@@ -1,6 +1,7 @@
 // Level 18's own machines on a package of their own (machines18.pkg): the stone-jump trap (the seven
 // presses with their tests and timings, falls found by the poll, the skip from the third fall, a
-// poll that ends with its scene and with the level) and the lamp panels of zoom46 and zoom71.
+// poll that ends with its scene and with the level), the lamp panels of zoom46 and zoom71, and a
+// lock whose right code waits for its clue.
 #include <gtest/gtest.h>
 
 #include "levels/level18/agamecontainer18.h"
@@ -206,6 +207,46 @@ TEST_F(Level18Machines, TheFourLampsOfZoom71AreTheClueOfLock72) {
   // The marks live in memory only.
   EXPECT_TRUE(level().lampMark(2));
   EXPECT_FALSE(level().sharedobj.flag("var2"));
+}
+
+TEST_F(Level18Machines, ALockOpensOnItsCodeOnlyOnceItsClueIsSeen) {
+  auto frame = [&](const std::string& path) {
+    auto c = std::dynamic_pointer_cast<platform::Clip>(tl().findQuiet(path));
+    return c ? c->currentFrame() : 0;
+  };
+  // Lock 2's code 6, 2, 4: each wheel pressed from its frame 1 to the code's frame.
+  auto enter = [&] {
+    const std::pair<const char*, int> turns[] = {{"puzz2.q1", 5}, {"puzz2.q2", 1}, {"puzz2.q3", 3}};
+    for (auto [wheel, n] : turns)
+      for (int i = 0; i < n; ++i) ASSERT_TRUE(tap(wheel));
+    ASSERT_TRUE(tap("lock1"));
+  };
+  go("zoom2");
+  rt.advanceFrames(2);
+  EXPECT_FALSE(visible("mcHint_01")) << "no hint before the clue";
+  enter();
+  rt.advanceMs(500);
+  EXPECT_FALSE(level().sharedobj.flag("puzzlesolved2")) << "the right code before the clue does nothing";
+  EXPECT_EQ(frame("lock1"), 1);
+  EXPECT_EQ(frame("puzz2.q1"), 6);
+
+  go("zoom1");
+  rt.advanceFrames(2);
+  EXPECT_TRUE(level().sharedobj.flag("puzzlesolved1"));
+  go("zoom2");
+  rt.advanceFrames(2);
+  EXPECT_EQ(frame("puzz2.q1"), 1) << "the wheels start over at every entry";
+  EXPECT_TRUE(visible("mcHint_01"));
+  enter();
+  EXPECT_TRUE(level().sharedobj.flag("puzzlesolved2"));
+  EXPECT_EQ(frame("lock1"), 2);
+  rt.advanceMs(1000);
+  EXPECT_EQ(frame("puzz2"), 6);
+  EXPECT_FALSE(visible("mcHint_01")) << "the opened lock hides its hint";
+  EXPECT_FALSE(locked());
+  ASSERT_TRUE(tap("puzz2.obj1"));
+  rt.advanceMs(2000);
+  EXPECT_TRUE(level().sharedobj.flag("obj_taken1"));
 }
 
 }  // namespace
