@@ -342,6 +342,14 @@ inline std::optional<LevelRecord> levelRecord(int level) {
                           span("promovar", 1, 2),
                           one("gameEnterFin")},
                          {"obj_taken1", "obj_taken18a", "obj_taken70", "obj_taken70a"}};
+    // Level 18's record as its description declares it: every family whole, flags written only
+    // when set; the trap's counts as text.
+    case 18:
+      return LevelRecord{{one("arrShownHint2"), one("trapcount1"), one("gtrapcount1"), span("obj_taken", 1, 56),
+                          span("puzzlesolved", 1, 83), span("puzzlesolvedin", 1, 15), span("open", 1, 25),
+                          span("i", 1, 56, "_hit"), span("i", 1, 56, "_hit1"), span("puzz", 1, 7, "_mc"),
+                          span("door", 1, 3)},
+                         {"obj_taken1", "obj_taken55", "obj_taken56"}};
     // The minimal level keeps nothing of its own.
     case 20:
       return LevelRecord{{}, {}};

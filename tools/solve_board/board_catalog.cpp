@@ -26,6 +26,7 @@
 #include "levels/level12/level12_data.h"
 #include "levels/level13/level13_data.h"
 #include "levels/level14/level14_data.h"
+#include "levels/level18/level18_data.h"
 #include "levels/level15/level15_data.h"
 #include "levels/level17/level17_data.h"
 
@@ -403,6 +404,37 @@ CatalogBoard frame63() {
     return s;
   };
   return b;
+}
+
+void level18Boards(std::vector<CatalogBoard>& out) {
+  // Fifteen tiles on a 4 by 4 board: a way found best first, an exact search is out of reach.
+  out.push_back(entry(
+      "level18.puzz61", "${L}.puzz61", true, "level18/puzz61.solution.walk",
+      [] {
+        auto d = level18::slideBoard61();
+        return pz::SlidingTiles(d.start, d.goal, d.links, d.emptyFrame);
+      },
+      Search::AnyWayOffline, 2));
+  out.push_back(entry("level18.puzz63", "${L}.puzz63", true, "level18/puzz63.solution.walk", [] {
+    auto d = level18::tokenBoard63();
+    return pz::TokenBoard(d.start, d.goal, d.links, d.emptyFrame);
+  }));
+  out.push_back(entry("level18.puzz64", "${L}.puzz64", false, "level18/puzz64.solution.walk", [] {
+    auto d = level18::ringBoard64();
+    return pz::RotationGroups(d.start, d.goal, d.groups);
+  }));
+  out.push_back(entry("level18.puzz81", "${L}.puzz81", true, "level18/puzz81.solution.walk", [] {
+    auto d = level18::swapBoard81();
+    return pz::SwapBoard(d.start, d.goal, d.links, {.unlinkedSelects = false});
+  }));
+  out.push_back(entry("level18.puzz82", "${L}.puzz82", true, "level18/puzz82.solution.walk", [] {
+    auto d = level18::ringBoard82();
+    return pz::RotationGroups(d.start, d.goal, d.groups);
+  }));
+  out.push_back(entry("level18.puzz83", "${L}.puzz83", true, "level18/puzz83.solution.walk", [] {
+    auto d = level18::swapBoard83();
+    return pz::SwapBoard(d.start, d.goal, d.links, {.unlinkedSelects = false});
+  }));
 }
 
 void level15Boards(std::vector<CatalogBoard>& out) {
@@ -887,6 +919,7 @@ std::vector<CatalogBoard> build() {
       Search::AnyWayOffline, 5);
   swaps.cells = "n";
   out.push_back(std::move(swaps));
+  level18Boards(out);
   return out;
 }
 
