@@ -16,6 +16,7 @@
 #include "levels/level13/agamecontainer13.h"
 #include "levels/level14/agamecontainer14.h"
 #include "levels/level15/agamecontainer15.h"
+#include "levels/level19/agamecontainer19.h"
 #include "levels/level20/agamecontainer20.h"
 #include "shell/map/placeholder_level.h"
 
@@ -51,7 +52,7 @@ ControllerTable defaultControllerTable() {
   t[16] = placeholder<16>();
   t[17] = placeholder<17>();
   t[18] = placeholder<18>();
-  t[19] = placeholder<19>();
+  t[19] = [] { return std::make_unique<levels::level19::Agamecontainer19>(); };
   t[20] = [] { return std::make_unique<levels::level20::Agamecontainer20>(); };
   t[21] = placeholder<21>();
   t[22] = placeholder<22>();
@@ -62,7 +63,7 @@ ControllerTable defaultControllerTable() {
 }
 
 bool isPlaceholderLevel(int level) {
-  return level >= 16 && level <= 25 && level != 20;
+  return level >= 16 && level <= 25 && level != 19 && level != 20;
 }
 
 }  // namespace shell
