@@ -281,7 +281,27 @@ for n in (24, 47, 54, 58, 63):
 
 # ---- the skippable puzzles: a carved board each, its clue toggle showing the goal
 BOARD = "shape=rect w=400 h=300 " + CARVED
-for z in range(91, 96):
+# zoom91: 25 nodes of a grid whose rows run one way and back; frame 1 the first colour, 2 the
+# second, 3 the empty node. The clue shows the goal: the second colour on both diagonals.
+def node91(n):
+    r, c = (n - 1) // 5, (n - 1) % 5
+    return r, (c if r % 2 == 0 else 4 - c)
+w("symbol Token3 frames=3 autoplay=no shape=ellipse w=44 h=44 fill=#2B2116 line=#8C8170 linewidth=2")
+w("  shape _ ellipse x=4 y=4 w=36 h=36 fill=#B23A3A line=#141821 linewidth=2 noinput on=1")
+w("  shape _ ellipse x=4 y=4 w=36 h=36 fill=#3C64B4 line=#141821 linewidth=2 noinput on=2")
+w(f"symbol Puz91 frames=2 autoplay=no {BOARD}")
+for n in range(1, 26):
+    r, c = node91(n)
+    w(f"  place q{n} Token3 x={90+46*c} y={22+52*r} span=1..1")
+w("  place _ StIconStar x=180 y=130 noinput on=2")
+w(f"symbol Clue91 frames=2 autoplay=no shape=rect w=50 h=50 radius=8 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
+w("  place _ StIconScroll x=5 y=5 noinput")
+w("  shape _ rect x=-20 y=56 w=90 h=90 radius=6 fill=#E9DCB5 line=#6A5336 linewidth=2 noinput on=2")
+for n in range(1, 26):
+    r, c = node91(n)
+    frame = 2 if n in (1, 5, 7, 9, 13, 17, 19, 21, 25) else 1
+    w(f"  place _ Token3 frame={frame} stop x={-16+16*c} y={60+16*r} sx=0.3 sy=0.3 noinput on=2")
+for z in range(92, 96):
     w(f"symbol Puz{z} frames=2 autoplay=no {BOARD}")
     w("  place _ StPanel x=150 y=80 noinput span=1..1")
     w("  place _ StIconStar x=180 y=130 noinput on=2")
@@ -296,8 +316,11 @@ for k, ans in PAPERS.items():
     w("  place _ StIconScroll x=110 y=60 noinput span=1..1")
     if ans:
         w(f"  text _ x=30 y=60 w=200 h=40 size=28 colour=#2B2116 align=center bold noinput on=10 \"{' '.join(map(str, ans))}\"")
-    else:
-        w("  place _ StIconStar x=110 y=60 noinput on=10")
+    else:   # the token slide's goal: the second colour on both diagonals
+        for n in range(1, 26):
+            r, c = node91(n)
+            frame = 2 if n in (1, 5, 7, 9, 13, 17, 19, 21, 25) else 1
+            w(f"  place _ Token3 frame={frame} stop x={80+20*c} y={35+20*r} sx=0.4 sy=0.4 noinput on=10")
 w("symbol Note1 autoplay=no shape=rect w=260 h=170 radius=6 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
 w(f"  text _ x=30 y=60 w=200 h=40 size=28 colour=#2B2116 align=center bold noinput \"{' '.join(map(str, answer(20)))}\"")
 for sym, pieces, ans in (("Stone", 5, answer(40)), ("WoodPic", 2, answer(42))):

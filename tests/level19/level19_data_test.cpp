@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "levels/level19/agamecontainer19.h"
 #include "platform/package/package_reader.h"
@@ -58,6 +59,27 @@ TEST(Level19Data, TheStarTakesItsSymbolsInAnyOrderTheOtherFamiliesTheirOwnItems)
     EXPECT_EQ(t.delayMs, 300) << t.target;
     EXPECT_EQ(t.sound, "slide") << t.target;
     EXPECT_FALSE(t.lockInput) << t.target;
+  }
+}
+
+TEST(Level19Data, TheTokenSlideIsAGridOfOrthogonalNeighboursWithItsGoalOnTheDiagonals) {
+  const auto l = slideBoard91();
+  ASSERT_EQ(l.start.size(), 25u);
+  EXPECT_TRUE(engine::puzzles::linksValid(l.links, 25));
+  // Rows run one way and back: node n stands at row (n-1)/5, its column mirrored on odd rows.
+  auto at = [](int n) {
+    const int r = (n - 1) / 5, c = (n - 1) % 5;
+    return std::make_pair(r, r % 2 ? 4 - c : c);
+  };
+  for (int n = 1; n <= 25; ++n)
+    for (int m : l.links[size_t(n - 1)]) {
+      auto [r1, c1] = at(n);
+      auto [r2, c2] = at(m);
+      EXPECT_EQ(std::abs(r1 - r2) + std::abs(c1 - c2), 1) << n << "-" << m;
+    }
+  for (int n = 1; n <= 25; ++n) {
+    auto [r, c] = at(n);
+    EXPECT_EQ(l.goal[size_t(n - 1)], r == c || r + c == 4 ? 2 : 0) << n;
   }
 }
 

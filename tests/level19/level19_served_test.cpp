@@ -26,7 +26,7 @@ TEST(Level19Served, PlaysFromTheHubToTheEnd) {
   EXPECT_TRUE(played(g, "voice19"));
 }
 
-// The variants, each from a first start: leave and Continue after each scene and from each item
+// The variants, each from a first start: every puzzle skipped, leave and Continue after each scene and from each item
 // view, the trap skipped after three falls, the second way out.
 class Level19Variants : public ::testing::TestWithParam<std::map<std::string, std::string>> {};
 
@@ -37,14 +37,15 @@ TEST_P(Level19Variants, PlayToTheEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, Level19Variants,
-                         ::testing::Values(std::map<std::string, std::string>{{"leave", "yes"}},
+                         ::testing::Values(std::map<std::string, std::string>{{"mode", "skip"}},
+                                           std::map<std::string, std::string>{{"leave", "yes"}},
                                            std::map<std::string, std::string>{{"traps", "fail"}},
                                            std::map<std::string, std::string>{{"second", "yes"}}));
 
 TEST(Level19Served, TheStoryIsSilentInAnotherLanguage) {
   ServedGame g;
   ASSERT_TRUE(g.app->bootResult());
-  EXPECT_TRUE(g.playWalkthrough(19, {{"lang", "french"}, {"langbtn", "l4"}}));
+  EXPECT_TRUE(g.playWalkthrough(19, {{"mode", "skip"}, {"lang", "french"}, {"langbtn", "l4"}}));
   EXPECT_FALSE(played(g, "voice19"));
 }
 

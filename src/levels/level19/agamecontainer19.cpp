@@ -33,6 +33,11 @@ Agamecontainer19::Agamecontainer19() {
   };
   // The second way out ends the level at "s3", the clip's last frame, without the story.
   spec.gate("puz70").end = [this](Step&) { endLater(50, "cong"); };
+  // The token slide's solve by play takes its clue paper out of the strip at once.
+  spec.skippable(2).onWin = [this] {
+    views().strip.visiblefalse(15);
+    arms().skip.solvedByPlay(2, 300);
+  };
   apply(std::move(spec));
   views().drops.releaseOnTimelineOnly = true;
 }

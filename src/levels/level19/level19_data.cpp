@@ -7,6 +7,7 @@
 #include "engine/challenge/challenge_row.h"
 #include "engine/conditions.h"
 #include "engine/level_save.h"
+#include "engine/puzzles/sliding_tiles.h"
 #include "engine/views/table_forms.h"
 #include "levels/level_names.h"
 
@@ -204,6 +205,32 @@ const std::vector<SkipRow>& skipRows() {
       {5, 95, solved(90), "zoom58", "puz5_var5", 5},
   };
   return rows;
+}
+
+engine::puzzles::LinkedLayout slideBoard91() {
+  engine::puzzles::LinkedLayout l;
+  l.start.assign(25, 1);
+  for (int n = 16; n <= 24; ++n) l.start[size_t(n - 1)] = 2;
+  l.start[24] = 3;
+  l.goal.assign(25, 0);
+  for (int n : {1, 5, 7, 9, 13, 17, 19, 21, 25}) l.goal[size_t(n - 1)] = 2;
+  // Each node's neighbours in the order a tap tests them.
+  l.links = {{10, 2},          {1, 3, 9},        {2, 4, 8},        {3, 5, 7},        {4, 6},
+             {15, 7, 5},       {8, 4, 6, 14},    {3, 7, 13, 9},    {2, 10, 8, 12},   {1, 9, 11},
+             {10, 12, 20},     {9, 13, 19, 11},  {8, 14, 18, 12},  {7, 15, 17, 13},  {6, 16, 14},
+             {15, 25, 17},     {14, 16, 24, 18}, {13, 17, 23, 19}, {12, 18, 22, 20}, {11, 19, 21},
+             {20, 22},         {19, 23, 21},     {18, 24, 22},     {17, 25, 23},     {16, 24}};
+  l.emptyFrame = 3;
+  return l;
+}
+
+engine::puzzles::BoardStyle slideStyle91() {
+  // The tapped token glows; both glide in 0.5 s, circular ease-in; the check 100 ms after.
+  engine::puzzles::BoardStyle s;
+  s.easing = platform::ease::circIn;
+  s.selectGlow = engine::puzzles::glowOf(0x66CCFF, 1, 20, 2);
+  s.settleMs = 100;
+  return s;
 }
 
 std::vector<std::string> booleanKeys() {
@@ -515,7 +542,13 @@ void addSkippables(engine::LevelSpec& spec) {
     p.controls = engine::arms::SkipControls::Always;
     p.arrival = engine::arms::SolvedArrival::ShowLastFrame;
     p.winDelayMs = s.zoom == 92 ? 10 : 300;
-    if (s.zoom == 91) p.dormantUntil = solved(92);
+    if (s.zoom == 91) {
+      p.dormantUntil = solved(92);
+      p.dormantLayout = slideBoard91().start;
+      p.board = [](engine::LevelApi& api) {
+        return engine::puzzles::rig(api, engine::puzzles::slideView, slideStyle91(), slideBoard91());
+      };
+    }
     if (s.zoom == 92) p.dormantUntil = solved(46);
   }
   spec.movePuzzle = 1;

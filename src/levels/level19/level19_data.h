@@ -9,6 +9,8 @@
 
 #include "engine/arms/machine_rows.h"
 #include "engine/level_description.h"
+#include "engine/puzzles/board.h"
+#include "engine/puzzles/board_view.h"
 #include "engine/views/view_tables.h"
 
 namespace levels::level19 {
@@ -57,6 +59,13 @@ struct SkipRow {
   int video;
 };
 const std::vector<SkipRow>& skipRows();
+
+// zoom91's board: 25 nodes of a 5 by 5 grid whose rows run one way and back, fifteen tokens of a
+// first colour (frame 1), nine of a second (2) and one empty node (3); a tapped token slides into
+// the empty neighbour. The goal holds the second colour on both diagonals (zeros elsewhere).
+engine::puzzles::LinkedLayout slideBoard91();
+engine::puzzles::BoardStyle slideStyle91();
+inline constexpr int FEWEST_91 = 47;
 
 // Every Boolean key of the record.
 std::vector<std::string> booleanKeys();
