@@ -17,6 +17,7 @@
 #include "levels/level02/level02_data.h"
 #include "levels/level03/level03_data.h"
 #include "levels/level05/level05_data.h"
+#include "levels/level19/level19_data.h"
 #include "levels/level06/level06_data.h"
 #include "levels/level07/level07_data.h"
 #include "levels/level08/level08_data.h"
@@ -658,6 +659,14 @@ std::vector<CatalogBoard> build() {
         },
         search));
   }
+  out.push_back(entry(
+      "level19.puz91", "${L}.puz91", true, "level19/puz91.solution.walk",
+      [] {
+        auto d = level19::slideBoard91();
+        return pz::SlidingTiles(d.start, d.goal, d.links, d.emptyFrame);
+      },
+      // Its 47 fewest moves lie beyond an exact search; no move limit hangs on the count.
+      Search::AnyWayOffline, 3));
   out.push_back(entry("level05.puz95", "${L}.puz95", true, "level05/puz95.solution.walk", [] {
     auto d = level05::slidingTiles95();
     return pz::SlidingTiles(d.start, d.goal, d.links, d.emptyFrame);

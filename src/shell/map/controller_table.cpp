@@ -17,6 +17,7 @@
 #include "levels/level14/agamecontainer14.h"
 #include "levels/level15/agamecontainer15.h"
 #include "levels/level17/agamecontainer17.h"
+#include "levels/level19/agamecontainer19.h"
 #include "levels/level20/agamecontainer20.h"
 #include "shell/map/placeholder_level.h"
 
@@ -52,7 +53,7 @@ ControllerTable defaultControllerTable() {
   t[16] = placeholder<16>();
   t[17] = [] { return std::make_unique<levels::level17::Agamecontainer17>(); };
   t[18] = placeholder<18>();
-  t[19] = placeholder<19>();
+  t[19] = [] { return std::make_unique<levels::level19::Agamecontainer19>(); };
   t[20] = [] { return std::make_unique<levels::level20::Agamecontainer20>(); };
   t[21] = placeholder<21>();
   t[22] = placeholder<22>();
@@ -63,7 +64,19 @@ ControllerTable defaultControllerTable() {
 }
 
 bool isPlaceholderLevel(int level) {
-  return level >= 16 && level <= 25 && level != 17 && level != 20;
+  // The served levels whose content has not landed yet.
+  switch (level) {
+    case 16:
+    case 18:
+    case 21:
+    case 22:
+    case 23:
+    case 24:
+    case 25:
+      return true;
+    default:
+      return false;
+  }
 }
 
 }  // namespace shell
