@@ -386,6 +386,41 @@ inline std::optional<LevelRecord> levelRecord(int level) {
                           span("round_hit", 1, 3), span("wood_hit", 1, 2), one("puz1_var1"), one("puz2_var2"),
                           one("puz3_var3"), one("puz4_var4"), one("puz5_var5"), one("gameEnterFin")},
                          {"obj1_taken", "obj43_taken", "puzzlesolved70", "puzzlesolved101"}};
+    // Level 22's flags are written only when set; its trap counts as text.
+    case 22:
+      return LevelRecord{{one("arrShownHint2"), one("trapcount3"), one("gtrapcount3"), one("gameEnterFin"),
+                          some("puzzlesolved", {{1, 3},
+                                                {5, 5},
+                                                {7, 8},
+                                                {10, 22},
+                                                {24, 25},
+                                                {27, 27},
+                                                {29, 35},
+                                                {39, 42},
+                                                {44, 46},
+                                                {48, 48},
+                                                {50, 56},
+                                                {58, 58},
+                                                {61, 62},
+                                                {65, 65},
+                                                {67, 68},
+                                                {70, 75},
+                                                {77, 78},
+                                                {82, 82},
+                                                {84, 84},
+                                                {86, 86},
+                                                {88, 88},
+                                                {90, 98},
+                                                {100, 102},
+                                                {104, 110},
+                                                {120, 121}}),
+                          some("i", {{5, 5}, {11, 11}, {14, 14}, {20, 21}, {27, 27}, {34, 34}, {37, 38}, {42, 44}},
+                               "_hit"),
+                          span("star_hit", 1, 4), span("iron_hit", 1, 5), span("round_hit", 1, 4),
+                          span("steel_hit", 1, 3), span("diamond_hit", 1, 2), span("btn_hit", 1, 3),
+                          one("puz1_var1"), one("puz2_var2"), one("puz3_var3"), one("puz4_var4"), one("puz5_var5"),
+                          some("obj", {{1, 35}, {37, 46}}, "_taken")},
+                         {"obj1_taken", "obj46_taken", "puzzlesolved107"}};
     // The minimal level keeps nothing of its own.
     case 20:
       return LevelRecord{{}, {}};

@@ -6,6 +6,7 @@
 #include <map>
 #include <sstream>
 
+#include "engine/puzzles/block_slide.h"
 #include "engine/puzzles/cycling_buttons.h"
 #include "engine/puzzles/direction_board.h"
 #include "engine/puzzles/drag_board.h"
@@ -30,6 +31,7 @@
 #include "levels/level18/level18_data.h"
 #include "levels/level15/level15_data.h"
 #include "levels/level17/level17_data.h"
+#include "levels/level22/level22_data.h"
 
 namespace levels {
 
@@ -929,6 +931,32 @@ std::vector<CatalogBoard> build() {
   swaps.cells = "n";
   out.push_back(std::move(swaps));
   level18Boards(out);
+  out.push_back(entry("level22.puz91", "${L}.puz91", false, "level22/puz91.solution.walk", [] {
+    return pz::CyclingButtons(level22::dialStarts91(), pz::Frames{1, 1, 1}, level22::dialFrames91());
+  }));
+  out.push_back(entry("level22.puz92", "${L}.puz92", true, "level22/puz92.solution.walk", [] {
+    auto d = level22::tokenBoard92();
+    pz::TokenBoard b(d.start, d.goal, d.links, d.emptyFrame, {.keepAfterMove = false});
+    b.acceptAlso(level22::endB92());
+    return b;
+  }));
+  // The rings and the sorting board: exact searches too long for a test.
+  out.push_back(entry(
+      "level22.puz93", "${L}.puz93", true, "level22/puz93.solution.walk",
+      [] {
+        auto d = level22::ringBoard93();
+        return pz::RotationGroups(d.start, d.goal, d.groups);
+      },
+      Search::ShortestOffline));
+  out.push_back(entry(
+      "level22.puz94", "${L}.puz94", true, "level22/puz94.solution.walk",
+      [] {
+        auto d = level22::tokenBoard94();
+        return pz::TokenBoard(d.start, d.goal, d.links, d.emptyFrame, {.keepAfterMove = false});
+      },
+      Search::ShortestOffline));
+  out.push_back(entry("level22.puz95", "${L}.puz95", true, "level22/puz95.solution.walk",
+                      [] { return pz::BlockSlide(level22::blockLayout95()); }));
   return out;
 }
 

@@ -23,4 +23,20 @@ TapSequence tapPanel(int buttons, const std::string& answer, const std::string& 
   return s;
 }
 
+PuzzleClip machineClip(const CloseUpLock& l) {
+  PuzzleClip p{.view = "zoom" + std::to_string(l.n), .solved = l.lock.vstr, .hint = l.hint};
+  p.rewards = l.rewards;
+  p.lock = l.lock;
+  p.finish.useUp = l.useUp;
+  return p;
+}
+
+PuzzleClip machineClip(const CloseUpTaps& t) {
+  PuzzleClip p{.view = "zoom" + std::to_string(t.n), .solved = t.seq.solved, .hint = t.hint};
+  p.rewards = t.rewards;
+  p.taps = t.seq;
+  p.finish.useUp = t.useUp;
+  return p;
+}
+
 }  // namespace engine::arms

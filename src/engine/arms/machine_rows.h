@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/arms/code_lock.h"
+#include "engine/arms/puzzle_clip.h"
 #include "engine/arms/tap_sequence.h"
 
 namespace engine::arms {
@@ -35,5 +36,10 @@ struct CloseUpTaps {
   std::string hintWhen{};
   std::vector<int> useUp{};
 };
+
+// The puzzle-clip row of such a lock or panel on close-up zoom<n>: its solved flag, hint, rewards,
+// machine and the items its end uses up; where the machine works is left to the level.
+PuzzleClip machineClip(const CloseUpLock& l);
+PuzzleClip machineClip(const CloseUpTaps& t);
 
 }  // namespace engine::arms
