@@ -1216,3 +1216,8 @@ def room_carvings(w, names):
     for i, name in enumerate(names):
         w(f"symbol {name} autoplay=no shape=rect w=100 h=64 radius=8 fill=#8C8170 shade=#6B6152 line=#3A332A linewidth=3")
         room_sign(w, CARVING_ORDER[i % len(CARVING_ORDER)], 0, 0, 100, "  ", carved=True)
+
+
+# Level 21's clockwork crypt: bronze-brown blocks with brass trim over dark slabs.
+ROOM_LOOKS["bronze"] = dict(zip(ROOM_LOOK, ("#7E6A4E", "#5A4A34", "#64533A", "#3E3224", "#221A12", "#6E5E48",
+                                            "#40362A", "#3E3224", "#D8AE48", "blocks", "slabs")))

@@ -17,6 +17,7 @@
 #include "levels/level14/agamecontainer14.h"
 #include "levels/level15/agamecontainer15.h"
 #include "levels/level20/agamecontainer20.h"
+#include "levels/level21/agamecontainer21.h"
 #include "shell/map/placeholder_level.h"
 
 namespace shell {
@@ -53,7 +54,7 @@ ControllerTable defaultControllerTable() {
   t[18] = placeholder<18>();
   t[19] = placeholder<19>();
   t[20] = [] { return std::make_unique<levels::level20::Agamecontainer20>(); };
-  t[21] = placeholder<21>();
+  t[21] = [] { return std::make_unique<levels::level21::Agamecontainer21>(); };
   t[22] = placeholder<22>();
   t[23] = placeholder<23>();
   t[24] = placeholder<24>();
@@ -62,7 +63,7 @@ ControllerTable defaultControllerTable() {
 }
 
 bool isPlaceholderLevel(int level) {
-  return level >= 16 && level <= 25 && level != 20;
+  return level >= 16 && level <= 25 && level != 20 && level != 21;
 }
 
 }  // namespace shell
