@@ -27,5 +27,27 @@ TEST(Level21Served, PlaysFromTheHubToTheEndByPlay) {
   EXPECT_TRUE(played(g, "voice21"));
 }
 
+// The variants, each from a first start: everything skipped after both offers declined (the trap
+// skipped after three failures), leave and Continue after each scene, both offers declined.
+class Level21Variants : public ::testing::TestWithParam<std::map<std::string, std::string>> {};
+
+TEST_P(Level21Variants, PlayToTheEnd) {
+  ServedGame g;
+  ASSERT_TRUE(g.app->bootResult());
+  EXPECT_TRUE(g.playWalkthrough(21, GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, Level21Variants,
+                         ::testing::Values(std::map<std::string, std::string>{{"mode", "skip"}},
+                                           std::map<std::string, std::string>{{"leave", "yes"}},
+                                           std::map<std::string, std::string>{{"decline", "yes"}}));
+
+TEST(Level21Served, TheEndingIsSilentInAnotherLanguage) {
+  ServedGame g;
+  ASSERT_TRUE(g.app->bootResult());
+  EXPECT_TRUE(g.playWalkthrough(21, {{"mode", "skip"}, {"lang", "french"}, {"langbtn", "l4"}}));
+  EXPECT_FALSE(played(g, "voice21"));
+}
+
 }  // namespace
 }  // namespace level21test
