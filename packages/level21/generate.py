@@ -382,9 +382,19 @@ w()
 
 # Item views: the statues and symbols as pieces of a set, the papers unrolled, the scrolls, the
 # book and the box opened by a press.
-w("symbol Paper frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C9B990 "
-  "line=#9C7F55 linewidth=2")
-w("  shape fold rect x=0 y=0 w=300 h=200 radius=12 fill=#9C7F55 noinput span=1..9")
+# What each paper, scroll and book shows once read: the code or order of what its flag opens, the
+# carriage's two runs for the scroll of iner16; the scrolls of iner10 and iner11 only wake their
+# boards, whose goal the boards show.
+VIEW_CLUE = {3: SPEC.answer_of("puzz21"), 4: SPEC.answer_of("puzz22"), 5: SPEC.answer_of("puzz28"),
+             7: SPEC.answer_of("puzz33"), 8: SPEC.answer_of("puzz35"), 9: SPEC.answer_of("puzz36"),
+             13: SPEC.answer_of("puzz56"), 14: SPEC.answer_of("puzz77"), 16: "1 2 3 4 5 6 7"}
+for k in (3, 10, 11, 13, 14, 16):
+    w(f"symbol Paper{k} frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 "
+      "shade=#C9B990 line=#9C7F55 linewidth=2")
+    w("  shape fold rect x=0 y=0 w=300 h=200 radius=12 fill=#9C7F55 noinput span=1..9")
+    if k in VIEW_CLUE:
+        w(f"  text clue x=20 y=80 w=260 h=40 size=22 bold align=center colour=#2B2116 noinput on=10 "
+          f"\"{VIEW_CLUE[k]}\"")
 w("symbol Box15 frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=200 radius=12 fill=#7A4C28 shade=#4A2E18 "
   "line=#2B2116 linewidth=2")
 w("  shape lid rect x=20 y=20 w=260 h=60 radius=8 fill=#4A2E18 noinput span=1..9")
@@ -495,12 +505,15 @@ for i in range(1, 17):
     w("    place _ Near x=0 y=0 noinput")
     level_art.button(w, "closeBtn", 620, 52, 100, 40, "Close", "colour=#FFF4D8 ", BTN)
     if i in CLICK_VIEWS:
-        w(f"    place in{i}_mc {'Box15' if i == 15 else 'Paper'} x=250 y=130")
+        w(f"    place in{i}_mc {'Box15' if i == 15 else f'Paper{i}'} x=250 y=130")
     elif i in SET_VIEWS:
         for p, item in enumerate(SET_VIEWS[i]):
             w(f"    place i{p + 1} Item frame={item} stop x={250 + 70 * p} y=200 noinput")
     else:
         w("    place _ PaperRead x=250 y=130 noinput")
+        if i in VIEW_CLUE:
+            w(f"    text clue x=270 y=210 w=260 h=40 size=22 bold align=center colour=#2B2116 noinput "
+              f"\"{VIEW_CLUE[i]}\"")
 w("  frame cong")
 w("    place congUI Holder x=150 y=80")
 w(f"  span game..{LAST}")
