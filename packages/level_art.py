@@ -1243,3 +1243,6 @@ ROOM_LOOKS.update({
     # a crypt under a forest: mossy dark stone, roots and vines down the walls, leaf litter on the floor
     "grove": _wide("#5E6A4E", "#3E4832", "#283020", "#6A5A3A", "#403622", "#1A2214", "vines"),
 })
+# Level 21's clockwork crypt: bronze-brown blocks with brass trim over dark slabs.
+ROOM_LOOKS["bronze"] = dict(zip(ROOM_LOOK, ("#7E6A4E", "#5A4A34", "#64533A", "#3E3224", "#221A12", "#6E5E48",
+                                            "#40362A", "#3E3224", "#D8AE48", "blocks", "slabs")))

@@ -421,6 +421,16 @@ inline std::optional<LevelRecord> levelRecord(int level) {
                           one("puz1_var1"), one("puz2_var2"), one("puz3_var3"), one("puz4_var4"), one("puz5_var5"),
                           some("obj", {{1, 35}, {37, 46}}, "_taken")},
                          {"obj1_taken", "obj46_taken", "puzzlesolved107"}};
+    case 21:
+      return LevelRecord{{one("trapcount1"), one("gtrapcount1"), span("obj_taken", 1, 57),
+                          some("puzzlesolved", {{1, 83}}), one("puzzlesolvedmain11"),
+                          span("puzzlesolvedin", 1, 16),
+                          some("i", {{7, 14}, {17, 19}, {23, 24}, {28, 28}, {31, 33}, {38, 51}, {54, 54}, {57, 57}},
+                               "_hit"),
+                          some("i", {{8, 8}, {13, 13}, {23, 23}, {28, 28}, {38, 38}, {40, 40}, {43, 43}, {49, 49}},
+                               "_hit1"),
+                          span("door", 1, 3), span("puzz", 1, 7, "_mc"), span("open", 1, 4)},
+                         {"obj_taken1", "obj_taken57", "puzzlesolved83", "puzzlesolvedmain11"}};
     // The minimal level keeps nothing of its own.
     case 20:
       return LevelRecord{{}, {}};

@@ -32,6 +32,7 @@
 #include "levels/level15/level15_data.h"
 #include "levels/level17/level17_data.h"
 #include "levels/level22/level22_data.h"
+#include "levels/level21/level21_data.h"
 
 namespace levels {
 
@@ -589,6 +590,37 @@ CatalogBoard columns63() {
   return b;
 }
 
+// Level 21's five tile boards: the ring of five in its fewest moves (the move challenge's limit);
+// the fifteen tiles and the three exchange boards lie beyond an exact search in a test, so their
+// ways are found best first by the program and replayed.
+void level21Boards(std::vector<CatalogBoard>& out) {
+  auto slides = [](pz::LinkedLayout (*layout)()) {
+    return [layout] {
+      auto d = layout();
+      return pz::SlidingTiles(d.start, d.goal, d.links, d.emptyFrame);
+    };
+  };
+  auto swaps = [](pz::LinkedLayout (*layout)()) {
+    return [layout] {
+      auto d = layout();
+      return pz::SwapBoard(d.start, d.goal, d.links, {.unlinkedSelects = false, .sameDrops = false});
+    };
+  };
+  auto add = [&out](CatalogBoard b) {
+    b.cells = "n";
+    out.push_back(std::move(b));
+  };
+  add(entry("level21.puzz61", "${L}.puzz61", true, "level21/puzz61.solution.walk", slides(level21::slideBoard61)));
+  add(entry("level21.puzz62", "${L}.puzz62", true, "level21/puzz62.solution.walk", slides(level21::slideBoard62),
+            Search::AnyWayOffline, 4));
+  add(entry("level21.puzz63", "${L}.puzz63", true, "level21/puzz63.solution.walk", swaps(level21::swapBoard63),
+            Search::AnyWayOffline, 3));
+  add(entry("level21.puzz64", "${L}.puzz64", true, "level21/puzz64.solution.walk", swaps(level21::swapBoard64),
+            Search::AnyWayOffline, 6));
+  add(entry("level21.puzz81", "${L}.puzz81", true, "level21/puzz81.solution.walk", swaps(level21::swapBoard81),
+            Search::AnyWayOffline, 3));
+}
+
 std::vector<CatalogBoard> build() {
   std::vector<CatalogBoard> out;
   out.push_back(entry("level01.puz65", "${L}.puz65", false, "level01/puz65.solution.walk", [] {
@@ -957,6 +989,7 @@ std::vector<CatalogBoard> build() {
       Search::ShortestOffline));
   out.push_back(entry("level22.puz95", "${L}.puz95", true, "level22/puz95.solution.walk",
                       [] { return pz::BlockSlide(level22::blockLayout95()); }));
+  level21Boards(out);
   return out;
 }
 

@@ -19,6 +19,7 @@
 #include "levels/level17/agamecontainer17.h"
 #include "levels/level19/agamecontainer19.h"
 #include "levels/level20/agamecontainer20.h"
+#include "levels/level21/agamecontainer21.h"
 #include "shell/map/placeholder_level.h"
 
 namespace shell {
@@ -55,7 +56,7 @@ ControllerTable defaultControllerTable() {
   t[18] = placeholder<18>();
   t[19] = [] { return std::make_unique<levels::level19::Agamecontainer19>(); };
   t[20] = [] { return std::make_unique<levels::level20::Agamecontainer20>(); };
-  t[21] = placeholder<21>();
+  t[21] = [] { return std::make_unique<levels::level21::Agamecontainer21>(); };
   t[22] = placeholder<22>();
   t[23] = placeholder<23>();
   t[24] = placeholder<24>();
@@ -68,7 +69,6 @@ bool isPlaceholderLevel(int level) {
   switch (level) {
     case 16:
     case 18:
-    case 21:
     case 22:
     case 23:
     case 24:
