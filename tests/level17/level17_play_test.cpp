@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "levels/level17/agamecontainer17.h"
 #include "levels/level17/level17_data.h"
@@ -30,6 +31,11 @@ class Level17Play : public ::testing::Test {
   testing::AssertionResult enterTrap() {
     go("main8");
     return run("frames 1\nexpect game1.gameMc.trap_forest.s1.ss frame 1..20");
+  }
+  testing::AssertionResult give(int item) {
+    g.app->runtime().dispatch(
+        [&] { level()->views().strip.clickFunction(item, "obj" + std::to_string(item) + "_given"); });
+    return run("settle");
   }
   testsupport::ServedGame g;
 };
@@ -71,6 +77,37 @@ TEST_F(Level17Play, AMissAtTheStartHoldsInputAndCountsTheFall) {
   EXPECT_FALSE(level()->inputLocked());
   EXPECT_EQ(level()->jumpsMade(), 0);
   EXPECT_FALSE(save().flag("clue_seen6"));
+}
+
+// The four chains take any item of their set into the first empty socket: dropped last to first,
+// the items still fill h1, h2, ... in order, each socket setting its own flag (named after the
+// item the socket is drawn for), as the drops come.
+TEST_F(Level17Play, TheChainsFillTheirSocketsInOrderWhateverTheItem) {
+  const struct {
+    int zoom;
+    std::vector<int> items;  // the sockets' own items, h1 first
+  } chains[] = {{12, {7, 8, 14, 16, 17}}, {48, {22, 23, 24, 28, 30}}, {35, {26, 27, 31}}, {70, {34, 36, 39, 40}}};
+  for (const auto& c : chains) {
+    const std::string view = "zoom" + std::to_string(c.zoom), clip = "game1.gameMc.puz" + std::to_string(c.zoom);
+    SCOPED_TRACE(view);
+    for (int item : c.items) ASSERT_TRUE(give(item));
+    go(view);
+    ASSERT_TRUE(run("settle"));
+    for (size_t k = 0; k < c.items.size(); ++k) {
+      const int item = c.items[c.items.size() - 1 - k];
+      ASSERT_TRUE(run("drag item:" + std::to_string(item) + " to " + clip + "\nsettle"));
+      for (size_t j = 0; j < c.items.size(); ++j) {
+        const std::string flag = "i" + std::to_string(c.items[j]) + "_hit";
+        EXPECT_EQ(save().flag(flag), j <= k) << "after drop " << k + 1 << ": " << flag;
+      }
+      // The last drop ends the set (zoom70's sends on to the lever puzzle): its sockets are its own.
+      if (k + 1 < c.items.size()) {
+        EXPECT_TRUE(run("expect " + clip + ".h" + std::to_string(k + 1) + " frame 2..999"));
+        EXPECT_TRUE(run("expect " + clip + ".h" + std::to_string(k + 2) + " frame 1"));
+      }
+      EXPECT_EQ(level()->views().strip.slotWithItem(item), 0) << "item " << item << " is used up";
+    }
+  }
 }
 
 }  // namespace
