@@ -523,7 +523,9 @@ for s in range(1, 13):
         w("    place handle1 Handle x=120 y=220")
         w("    place bridge1 Bridge x=260 y=300")
         w("    place zoom73 SpotCarving x=560 y=120")
-        level_art.button(w, "main2", 600, 438, 110, 36, "on", "colour=#FFF4D8 size=12 ", BTN)
+        # The way on shows once the bridge is down: its word is named so that it hides with it.
+        w(f"    button main2 x=600 y=438 w=110 h=36 label=\"\" colour=#FFF4D8 size=12 {BTN}")
+        level_art.word_over(w, "on", 600, 438, 110, 36, name="main2on")
         continue
     if s == 8:
         w("    place trap_forest ForestTrap x=0 y=0")
@@ -546,7 +548,7 @@ for s in range(1, 13):
             continue
         spot(z, x, y)
     if s in ON:
-        level_art.button(w, ON[s], 480, 438, 110, 36, "on", "colour=#FFF4D8 size=12 ", BTN)
+        level_art.button(w, ON[s], 20, 438, 110, 36, "on", "colour=#FFF4D8 size=12 ", BTN)
     if s in BACKS:
         level_art.button(w, BACKS[s], 600, 438, 110, 36, "back", "colour=#FFF4D8 size=12 ", BTN)
 

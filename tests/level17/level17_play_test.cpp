@@ -110,5 +110,43 @@ TEST_F(Level17Play, TheChainsFillTheirSocketsInOrderWhateverTheItem) {
   }
 }
 
+// The timed challenge of the sliding blocks: the count a second after accepting, the last second,
+// the out-of-time panel on the tick that shows 00:00 and the clock stopped a tick later. Entered
+// again, the spoiled challenge shows no countdown, and the skip that then solves the puzzle pays
+// nothing.
+TEST_F(Level17Play, TheBlocksCountdownRunsOutAtZeroAndALaterSolvePaysNothing) {
+  go("zoom61");
+  ASSERT_TRUE(run("wait 2500\nexpect game1.gameMc.challenge_mc visible yes\n"
+                  "tap game1.gameMc.challenge_mc.accept_btn\nsettle"));
+  EXPECT_TRUE(save().flag("chall_var1"));
+  const std::string coins = "expect save 02-cryptworkle.conf tcoin 25";  // the 25 the offer costs taken
+  ASSERT_TRUE(run(coins));
+  struct Tick {
+    int waitMs;
+    const char* shows;
+    bool panel;
+  };
+  const Tick ticks[] = {{0, "05:00", false},      {999, "05:00", false}, {1, "04:59", false},
+                        {298000, "00:01", false}, {1000, "00:00", true}, {1000, "00:00", true}};
+  int at = 0;
+  for (const auto& t : ticks) {
+    at += t.waitMs;
+    const std::string yes = t.panel ? "yes" : "no";
+    EXPECT_TRUE(run("wait " + std::to_string(t.waitMs) + "\nexpect game1.gameMc.chtimeText text \"" + t.shows +
+                    "\"\nexpect game1.gameMc.out_time visible " + yes +
+                    "\nexpect game1.gameMc.skip_btn visible " + yes))
+        << at << " ms after accepting";
+  }
+  ASSERT_TRUE(run("tap game1.gameMc.out_time.close_btn\nexpect game1.gameMc.out_time visible no\n"
+                  "tap game1.gameMc.downbtn2\nsettle"));
+  go("zoom61");
+  ASSERT_TRUE(run("wait 2500\nexpect game1.gameMc.chtimeText visible no\n"
+                  "expect game1.gameMc.challenge_mc visible no\n"
+                  "tap game1.gameMc.skip_btn\nsettle\ntap game1.gameMc.mcSkip.btn1\n"
+                  "wait-until game1.gameMc label zoom1 within 5000\nsettle"));
+  EXPECT_TRUE(save().flag("puzzlesolved61"));
+  EXPECT_TRUE(run(coins));
+}
+
 }  // namespace
 }  // namespace level17test
