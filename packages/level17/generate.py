@@ -461,8 +461,10 @@ level_art.title_frames(w, level_art.home_button(BTN, 60, "colour=#FFF4D8 "),
 w("  frame game")
 
 
-def cell(i):
-    return 12 + 176 * (i % 4), 48 + 86 * (i // 4)
+def cell(i, n):
+    # Up to 16 spots on rows 86 px apart; main7's 20 closer (a spot is at most 76 px high), so the
+    # fifth row still ends above the ways at the foot of the scene.
+    return 12 + 176 * (i % 4), 48 + (86 if n <= 16 else 78) * (i // 4)
 
 
 SPOT = {}
@@ -483,6 +485,13 @@ SPOT[36] = ("SpotRack", 90, 80)
 SPOT[54] = ("SpotLens", 56, 80)
 SPOT[70] = ("SpotUrn", 60, 80)
 SPOT[71] = ("SpotDisc", 70, 70)
+# The plain close-ups (66 to 68, 72 to 95) look at the crypt's own furnishings: each its object.
+PLAIN = [z for z in SCENE_OF if z >= 66 and z not in SPOT]
+PLAIN_LOOKS = [("SpotMural", 110, 70), ("SpotTablet", 60, 80), ("SpotShelf", 100, 60), ("SpotCrack", 70, 80),
+               ("SpotPlanter", 80, 64), ("SpotStatue", 50, 110), ("SpotCoffer", 90, 62), ("SpotWindow", 70, 90),
+               ("SpotCarving", 100, 64), ("SpotBoard", 90, 70)]
+for i, z in enumerate(sorted(PLAIN)):
+    SPOT[z] = PLAIN_LOOKS[i % len(PLAIN_LOOKS)]
 
 
 def spot(z, x, y):
@@ -514,7 +523,9 @@ for s in range(1, 13):
         w("    place handle1 Handle x=120 y=220")
         w("    place bridge1 Bridge x=260 y=300")
         w("    place zoom73 SpotCarving x=560 y=120")
-        level_art.button(w, "main2", 600, 438, 110, 36, "on", "colour=#FFF4D8 size=12 ", BTN)
+        # The way on shows once the bridge is down: its word is named so that it hides with it.
+        w(f"    button main2 x=600 y=438 w=110 h=36 label=\"\" colour=#FFF4D8 size=12 {BTN}")
+        level_art.word_over(w, "on", 600, 438, 110, 36, name="main2on")
         continue
     if s == 8:
         w("    place trap_forest ForestTrap x=0 y=0")
@@ -526,17 +537,18 @@ for s in range(1, 13):
         continue
     zooms = sorted(z for z, sc in SCENE_OF.items() if sc == s and z <= 60 and z not in SKIPS)
     zooms += [z for z in (69, 70, 71) if SCENE_OF.get(z) == s]
+    zooms += sorted(z for z in PLAIN if SCENE_OF[z] == s)
     slots = list(zooms)
     if s in DOORS:
         slots.append("door")
     for i, z in enumerate(slots):
-        x, y = cell(i)
+        x, y = cell(i, len(slots))
         if z == "door":
             w(f"    place {DOORS[s]} Door{s} x={x + 45} y={y} sx=0.5 sy=0.5")
             continue
         spot(z, x, y)
     if s in ON:
-        level_art.button(w, ON[s], 480, 438, 110, 36, "on", "colour=#FFF4D8 size=12 ", BTN)
+        level_art.button(w, ON[s], 20, 438, 110, 36, "on", "colour=#FFF4D8 size=12 ", BTN)
     if s in BACKS:
         level_art.button(w, BACKS[s], 600, 438, 110, 36, "back", "colour=#FFF4D8 size=12 ", BTN)
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "levels/level17/agamecontainer17.h"
 #include "platform/package/package_reader.h"
 #include "solve_board/solver.h"
@@ -179,6 +181,17 @@ TEST(Level17Data, TheWaysBetweenViewsAreTheLevelsOwn) {
   }
   testsupport::addCloseUpEdges(edges, viewRows());
   EXPECT_EQ(testsupport::navigationIssues(level, edges), "");
+
+  // Every close-up that returns to a scene is entered from that scene by a hot-spot on it (the
+  // boards 61 to 65 only through their gates), so none is left out of the player's reach.
+  std::set<std::pair<std::string, std::string>> ways;
+  for (const auto& b : testsupport::navButtons(level)) ways.insert({b.from, b.to});
+  for (int z = 1; z <= 95; ++z) {
+    if (z >= 61 && z <= 65) continue;
+    const std::string view = "zoom" + std::to_string(z);
+    const std::string scene = sceneOf(view);
+    EXPECT_TRUE(ways.count({scene, view})) << view << " has no hot-spot on " << scene;
+  }
 }
 
 }  // namespace

@@ -308,7 +308,7 @@ std::vector<engine::SocketTarget> socketTargets() {
 std::vector<engine::ViewRow> viewRows() {
   auto both = [](int z) { return taken(z) + "&" + taken(z, "a"); };
   static const engine::SceneHides hides = {
-      {1, {hide("main2", "!num2_corrected")}},
+      {1, {hideAll({"main2", "main2on"}, "!num2_corrected")}},
       {2,
        {hide("zoom7", "num7_corrected"), hideAll({"puz5", "zoom5"}, taken(5)), hideAll({"puz4", "zoom4"}, taken(4)),
         hideAll({"puz3", "zoom3"}, taken(3)), hideAll({"puz2", "zoom2"}, taken(2)), hide("zoom6", taken(6))}},
@@ -522,7 +522,8 @@ void addClips(engine::LevelSpec& spec) {
   handle.finish.sets = "num1_corrected";
   PuzzleClip& bridge = spec.puzzles["bridge1"] = {.view = "main1", .solved = "num1_corrected"};
   bridge.end = [](Step& step) {
-    if (auto way = step.api.timeline().findQuiet("main2")) way->setVisible(true);
+    for (const char* part : {"main2", "main2on"})
+      if (auto way = step.api.timeline().findQuiet(part)) way->setVisible(true);
   };
   bridge.finish.sets = "num2_corrected";
 
