@@ -1,7 +1,7 @@
 // Level 19 hosted by the real shell, downloaded from a storage server of its own: the behaviour
 // that is the level's own, as tables: the jump trap's failures (one per step, however long the
-// hit lasts), the second way out's redirect from zoom70 to the arrow board, and a drag released
-// off the level's timeline.
+// hit lasts), the second way out's redirect from zoom70 to the arrow board, and the ending story's
+// subtitle cues.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -77,6 +77,23 @@ TEST_F(Level19Play, TheRedirectWaitsItsFortyMilliseconds) {
   // From the test frame, 40 ms: still there one frame (33 ms) later, gone within the next two.
   ASSERT_TRUE(run("wait-until game1.gameMc.puz70 label s2 within 1000\nframes 1\nexpect game1.gameMc label zoom70\n"
                   "wait-until game1.gameMc label zoom94 within 70"));
+}
+
+// The story on main8: each subtitle comes in at its own cue frame of `promo`, not before.
+TEST_F(Level19Play, EachSubtitleComesInAtItsCue) {
+  go("main8");
+  ASSERT_TRUE(run("frames 1"));
+  const auto& cues = levels::level19::storyCues();
+  for (size_t k = 0; k < cues.size(); ++k) {
+    const std::string txt = "game1.gameMc.promo.txt" + std::to_string(k + 1);
+    const int cue = cues[k];
+    EXPECT_TRUE(run("wait-until game1.gameMc.promo frame " + std::to_string(cue - 2) + ".." +
+                    std::to_string(cue - 1) + " within 60000\nexpect " + txt + " visible no"))
+        << "before cue " << k + 1;
+    EXPECT_TRUE(run("wait-until game1.gameMc.promo frame " + std::to_string(cue) + ".." + std::to_string(cue + 2) +
+                    " within 1000\nexpect " + txt + " visible yes"))
+        << "cue " << k + 1;
+  }
 }
 
 }  // namespace
