@@ -9,7 +9,10 @@
 #include <cstdlib>
 
 #include "levels/level19/agamecontainer19.h"
+#include "engine/puzzles/token_board.h"
 #include "platform/package/package_reader.h"
+#include "solve_board/board_catalog.h"
+#include "support/board_includes.h"
 #include "support/level_tables.h"
 #include "support/nav_lint.h"
 #include "support/record_families.h"
@@ -80,6 +83,51 @@ TEST(Level19Data, TheTokenSlideIsAGridOfOrthogonalNeighboursWithItsGoalOnTheDiag
   for (int n = 1; n <= 25; ++n) {
     auto [r, c] = at(n);
     EXPECT_EQ(l.goal[size_t(n - 1)], r == c || r + c == 4 ? 2 : 0) << n;
+  }
+}
+
+TEST(Level19Data, TheBoardsIncludesSolveThemInTheirCounts) {
+  using testsupport::replayInclude;
+  EXPECT_EQ(replayInclude("level19.puz92"), std::make_pair(FEWEST_92, true));
+  EXPECT_EQ(replayInclude("level19.puz95"), std::make_pair(FEWEST_95, true));
+  // 91's 47 fewest lie beyond an exact search: a found way, not shorter than the fewest.
+  const auto slide = replayInclude("level19.puz91");
+  EXPECT_TRUE(slide.second);
+  EXPECT_GE(slide.first, FEWEST_91);
+  for (const auto& l : {tokenBoard92(), tokenBoard95()})
+    EXPECT_TRUE(engine::puzzles::linksValid(l.links, int(l.start.size())));
+}
+
+// The presses the two token boards refuse, each from the start layout: {presses, selected after,
+// moved}. zoom92: node 2 empty and linked to 1, node 5 empty and not linked to 1.
+TEST(Level19Data, TheTokenBoardsRefusePressesThatAreNoMove) {
+  namespace pz = engine::puzzles;
+  using Click = pz::TokenBoard::Click;
+  struct Row {
+    std::vector<int> presses;
+    int selected;
+    Click last;
+  };
+  const Row rows[] = {
+      {{2}, 0, Click::Nothing},      // an empty node with nothing selected
+      {{1, 1}, 0, Click::Dropped},   // the selected token again
+      {{1, 3}, 0, Click::Dropped},   // another token: dropped, not selected
+      {{1, 3, 3}, 3, Click::Selected},  // which a fresh press selects
+      {{1, 5}, 0, Click::Dropped},   // an empty node not linked to the token
+      {{1, 2}, 0, Click::Moved},
+  };
+  for (const auto& r : rows) {
+    auto d = tokenBoard92();
+    pz::TokenBoard b(d.start, d.goal, d.links, d.emptyFrame, {.keepAfterMove = false});
+    Click last = Click::Nothing;
+    for (int p : r.presses) last = b.click(p);
+    EXPECT_EQ(last, r.last) << r.presses.size();
+    EXPECT_EQ(b.selected(), r.selected) << r.presses.size();
+    const bool moved = r.last == Click::Moved;
+    EXPECT_EQ(b.frames() == d.start, !moved);
+    if (!moved && r.selected == 0) {
+      for (int c = 1; c <= 6; ++c) EXPECT_FALSE(b.highlighted(c)) << c;
+    }
   }
 }
 

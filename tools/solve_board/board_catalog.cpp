@@ -701,6 +701,13 @@ std::vector<CatalogBoard> build() {
       },
       // Its 47 fewest moves lie beyond an exact search; no move limit hangs on the count.
       Search::AnyWayOffline, 3));
+  for (int puzzle : {92, 95}) {
+    const std::string name = "puz" + std::to_string(puzzle);
+    out.push_back(entry("level19." + name, "${L}." + name, true, "level19/" + name + ".solution.walk", [puzzle] {
+      auto d = puzzle == 92 ? level19::tokenBoard92() : level19::tokenBoard95();
+      return pz::TokenBoard(d.start, d.goal, d.links, d.emptyFrame, {.keepAfterMove = false});
+    }));
+  }
   out.push_back(entry("level05.puz95", "${L}.puz95", true, "level05/puz95.solution.walk", [] {
     auto d = level05::slidingTiles95();
     return pz::SlidingTiles(d.start, d.goal, d.links, d.emptyFrame);

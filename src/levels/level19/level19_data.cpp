@@ -8,6 +8,7 @@
 #include "engine/conditions.h"
 #include "engine/level_save.h"
 #include "engine/puzzles/sliding_tiles.h"
+#include "engine/puzzles/token_board.h"
 #include "engine/views/table_forms.h"
 #include "levels/level_names.h"
 
@@ -230,6 +231,31 @@ engine::puzzles::BoardStyle slideStyle91() {
   s.easing = platform::ease::circIn;
   s.selectGlow = engine::puzzles::glowOf(0x66CCFF, 1, 20, 2);
   s.settleMs = 100;
+  return s;
+}
+
+engine::puzzles::LinkedLayout tokenBoard92() {
+  // Six nodes, two of them hubs (2 and 5); four different tokens and two empty nodes (frame 5).
+  return {{1, 5, 3, 4, 5, 2}, {3, 4, 5, 5, 1, 2}, {{2}, {1, 3, 4, 5}, {2, 5}, {2, 5}, {3, 4, 2, 6}, {5}}, 5};
+}
+
+engine::puzzles::LinkedLayout tokenBoard95() {
+  // Eight nodes joined as a tree; five different tokens and three empty nodes (frame 6).
+  return {{1, 6, 4, 2, 6, 3, 5, 6},
+          {1, 2, 6, 6, 3, 4, 6, 5},
+          {{2}, {1, 3, 5}, {2}, {5}, {4, 2, 6}, {5, 8, 7}, {6}, {6}},
+          6};
+}
+
+engine::puzzles::BoardStyle tokenStyle() {
+  // A token pressed down, then an empty node linked to it: the pair glows, 200 ms later both glide
+  // in 0.5 s (quadratic ease-out), the check 200 ms after the move; the pressed node on top.
+  engine::puzzles::BoardStyle s;
+  s.event = "press";
+  s.startDelayMs = 200;
+  s.raisePressed = true;
+  s.selectGlow = engine::puzzles::glowOf(0xFFFFFF, 1, 20, 2);
+  s.settleMs = 200;
   return s;
 }
 
@@ -549,7 +575,18 @@ void addSkippables(engine::LevelSpec& spec) {
         return engine::puzzles::rig(api, engine::puzzles::slideView, slideStyle91(), slideBoard91());
       };
     }
-    if (s.zoom == 92) p.dormantUntil = solved(46);
+    if (s.zoom == 92 || s.zoom == 95) {
+      const auto board = s.zoom == 92 ? &tokenBoard92 : &tokenBoard95;
+      if (s.zoom == 92) {
+        p.dormantUntil = solved(46);
+        p.dormantLayout = board().start;
+      }
+      p.board = [board](engine::LevelApi& api) {
+        auto d = board();
+        return engine::puzzles::rig(api, engine::puzzles::tokenView, tokenStyle(), d.start, d.goal, d.links,
+                                    d.emptyFrame, engine::puzzles::TokenBoard::Options{.keepAfterMove = false});
+      };
+    }
   }
   spec.movePuzzle = 1;
   spec.timedPuzzle = 4;

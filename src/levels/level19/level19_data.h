@@ -67,6 +67,14 @@ engine::puzzles::LinkedLayout slideBoard91();
 engine::puzzles::BoardStyle slideStyle91();
 inline constexpr int FEWEST_91 = 47;
 
+// zoom92's six nodes and zoom95's eight (a tree): a token pressed, then an empty node linked to
+// it, moves there; the goal fixes every node.
+engine::puzzles::LinkedLayout tokenBoard92();
+engine::puzzles::LinkedLayout tokenBoard95();
+engine::puzzles::BoardStyle tokenStyle();
+inline constexpr int FEWEST_92 = 5;
+inline constexpr int FEWEST_95 = 18;
+
 // Every Boolean key of the record.
 std::vector<std::string> booleanKeys();
 
