@@ -16,6 +16,7 @@
 #include "levels/level13/agamecontainer13.h"
 #include "levels/level14/agamecontainer14.h"
 #include "levels/level15/agamecontainer15.h"
+#include "levels/level18/agamecontainer18.h"
 #include "levels/level20/agamecontainer20.h"
 #include "shell/map/placeholder_level.h"
 
@@ -50,7 +51,7 @@ ControllerTable defaultControllerTable() {
   t[15] = [] { return std::make_unique<levels::level15::Agamecontainer15>(); };
   t[16] = placeholder<16>();
   t[17] = placeholder<17>();
-  t[18] = placeholder<18>();
+  t[18] = [] { return std::make_unique<levels::level18::Agamecontainer18>(); };
   t[19] = placeholder<19>();
   t[20] = [] { return std::make_unique<levels::level20::Agamecontainer20>(); };
   t[21] = placeholder<21>();
@@ -62,7 +63,7 @@ ControllerTable defaultControllerTable() {
 }
 
 bool isPlaceholderLevel(int level) {
-  return level >= 16 && level <= 25 && level != 20;
+  return level >= 16 && level <= 25 && level != 18 && level != 20;
 }
 
 }  // namespace shell
