@@ -414,7 +414,7 @@ for z in CLUES:
     SPOT.setdefault(z, ("SpotCarving", 100, 64))
 for z in GATES:
     SPOT[z] = ("SpotGate", 80, 90)
-SPOT[46] = ("SpotPanel" if False else "SpotMural", 100, 70)
+SPOT[46] = ("SpotMural", 100, 70)
 SPOT[71] = ("SpotDisc", 70, 70)
 COPIES = set(SOCKETS) | set(DROPS)
 
