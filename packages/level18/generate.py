@@ -321,9 +321,11 @@ w("    key 5 y=-40")
 w("    key 8 y=-18")
 w("symbol HitArea autoplay=no shape=rect w=60 h=16 fill=#2E9C74 alpha=0.01")
 w("symbol Rock autoplay=no shape=ellipse w=70 h=34 fill=#8C8170 shade=#5A5044 line=#3A332A linewidth=2")
-SINK = {1: 60, 2: 80, 3: 100, 4: 40, 5: 120, 6: 20}
+# Stone k goes under from frame 24k + 30 of a round of 220: a wave that follows a walker who jumps
+# on as soon as the last jump lets him, and catches one who waits.
+SINK = {k: 24 * k + 30 for k in range(1, 7)}
 for k, at in SINK.items():
-    w(f"symbol Sink{k} frames=160")
+    w(f"symbol Sink{k} frames=220")
     for part, y0 in (("_ Rock", 0), ("hit HitArea", 10)) + ((("hit1 HitArea", 24),) if k == 1 else ()):
         name, sym = part.split()
         w(f"  place {name} {sym} x={5 if sym == 'HitArea' else 0} y={y0} noinput")
