@@ -421,7 +421,7 @@ void level18Boards(std::vector<CatalogBoard>& out) {
       Search::AnyWayOffline, 2));
   out.push_back(entry("level18.puzz63", "${L}.puzz63", true, "level18/puzz63.solution.walk", [] {
     auto d = level18::tokenBoard63();
-    return pz::TokenBoard(d.start, d.goal, d.links, d.emptyFrame);
+    return pz::TokenBoard(d.start, d.goal, d.links, d.emptyFrame, level18::tokenOptions63());
   }));
   out.push_back(entry("level18.puzz64", "${L}.puzz64", false, "level18/puzz64.solution.walk", [] {
     auto d = level18::ringBoard64();

@@ -151,6 +151,13 @@ pz::LinkedLayout tokenBoard63() {
   return {{1, 2, 3, 4, 5, 5, 5, 5, 5}, {4, 0, 1, 0, 0, 0, 3, 0, 2}, gridLinks(3, 3), 5};
 }
 
+pz::TokenBoard::Options tokenOptions63() {
+  pz::TokenBoard::Options o;
+  o.keepAfterMove = false;
+  o.highlightTrail = false;
+  return o;
+}
+
 pz::GroupLayout ringBoard64() {
   return {{2, 4, 3, 1, 5, 7, 6, 8}, {2, 4, 6, 1, 8, 7, 3, 5}, {{1, 2, 4, 3}, {2, 5, 7, 4}, {5, 6, 8, 7}}};
 }
@@ -491,10 +498,7 @@ void addSkippables(engine::LevelSpec& spec) {
     pz::BoardStyle s;
     s.selectGlow = pz::glowOf(0xFFFFFF, 1, 20, 2);
     auto l = tokenBoard63();
-    pz::TokenBoard::Options o;
-    o.keepAfterMove = false;
-    o.highlightTrail = false;
-    return pz::rig(api, pz::tokenView, s, l.start, l.goal, l.links, l.emptyFrame, o);
+    return pz::rig(api, pz::tokenView, s, l.start, l.goal, l.links, l.emptyFrame, tokenOptions63());
   };
   p3.dormantUntil = solved(25);
   p3.dormantLayout = tokenBoard63().start;

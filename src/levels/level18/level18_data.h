@@ -8,6 +8,7 @@
 #include "engine/arms/code_lock.h"
 #include "engine/level_description.h"
 #include "engine/puzzles/board.h"
+#include "engine/puzzles/token_board.h"
 #include "engine/views/view_tables.h"
 
 namespace levels::level18 {
@@ -33,6 +34,8 @@ engine::puzzles::LinkedLayout slideBoard61();
 // 63: four tokens (pictures 1 to 4) on a 3 by 3 board, empty cells picture 5; only the corners
 // count (zeros in the goal).
 engine::puzzles::LinkedLayout tokenBoard63();
+// Its moves: a move ends the selection, only the piece's cell is lit (the solver plays the same).
+engine::puzzles::TokenBoard::Options tokenOptions63();
 // 64 and 82: groups of four places turned one step by their buttons.
 engine::puzzles::GroupLayout ringBoard64();
 engine::puzzles::GroupLayout ringBoard82();

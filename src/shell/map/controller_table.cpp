@@ -17,6 +17,7 @@
 #include "levels/level14/agamecontainer14.h"
 #include "levels/level15/agamecontainer15.h"
 #include "levels/level17/agamecontainer17.h"
+#include "levels/level18/agamecontainer18.h"
 #include "levels/level19/agamecontainer19.h"
 #include "levels/level20/agamecontainer20.h"
 #include "levels/level21/agamecontainer21.h"
@@ -53,7 +54,7 @@ ControllerTable defaultControllerTable() {
   t[15] = [] { return std::make_unique<levels::level15::Agamecontainer15>(); };
   t[16] = placeholder<16>();
   t[17] = [] { return std::make_unique<levels::level17::Agamecontainer17>(); };
-  t[18] = placeholder<18>();
+  t[18] = [] { return std::make_unique<levels::level18::Agamecontainer18>(); };
   t[19] = [] { return std::make_unique<levels::level19::Agamecontainer19>(); };
   t[20] = [] { return std::make_unique<levels::level20::Agamecontainer20>(); };
   t[21] = [] { return std::make_unique<levels::level21::Agamecontainer21>(); };
@@ -68,7 +69,6 @@ bool isPlaceholderLevel(int level) {
   // The served levels whose content has not landed yet.
   switch (level) {
     case 16:
-    case 18:
     case 22:
     case 23:
     case 24:
