@@ -479,7 +479,7 @@ void addClips(engine::LevelSpec& spec) {
     PuzzleClip& p = puzzles[n("main", s, "_mc")];
     p.view = n("main", s);
     p.solved = flag;
-    p.start = [flag, when](Step& step) {
+    p.start = [flag = flag, when = when](Step& step) {
       if (!engine::condHolds(step.api.save(), when)) return;
       step.api.save().set(flag);
       step.api.enablefalse();
