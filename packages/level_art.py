@@ -279,6 +279,21 @@ USED_WORDS = sorted({sym for sym, _, _ in WORDS.values()})
 ON_PAPER = "radius=6 fill=#2B2116 alpha=0.75"
 
 
+def skip_panel(w, video, btn):
+    """A skippable board's panel on its close-up: the skip and reset buttons and its video offer."""
+    w("    place skip_btn LangButton x=560 y=120")
+    button(w, "reset_btn", 560, 170, 120, 36, "Reset", "colour=#FFF4D8 ", btn)
+    w(f"    place mcVideo_0{video} Video x=570 y=220")
+
+
+def challenge_offer(w, z):
+    """The challenge offer of close-up z with the countdown and the coin it shows."""
+    w(f"    place challenge_mc Offer{z} x=190 y=140 overlaps")
+    w("    place time_pnl TimePanel x=560 y=72")
+    w('    text chtimeText x=570 y=80 w=130 h=24 colour=#F4E6C0 align=center "00:00"')
+    w("    place coin_mc CoinFly x=380 y=220 overlaps")
+
+
 def word_symbol(w, sym, ww, wh, look="fill=#B07A2E alpha=0"):
     """A level's own word: a translated clip `sym` (ww x wh) whose text is its caption in the
     level's caption table; `word_over` places it on a button with (sym, ww, wh). On light paper

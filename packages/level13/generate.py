@@ -661,10 +661,7 @@ for z in range(1, 96):
         if z == 87:
             w("    place hint Toggle x=640 y=340")
         if z in OFFERS:
-            w(f"    place challenge_mc Offer{z} x=190 y=140 overlaps")
-            w("    place time_pnl TimePanel x=560 y=72")
-            w("    text chtimeText x=570 y=80 w=130 h=24 colour=#F4E6C0 align=center \"00:00\"")
-            w("    place coin_mc CoinFly x=380 y=220 overlaps")
+            level_art.challenge_offer(w, z)
     elif k == "plain":
         sym = spot_symbol(z)
         w(f"    place _ {sym} x=330 y=160 sx=2 sy=2 noinput")
