@@ -7,14 +7,12 @@ captions are read from levels 1 and 4:
     python3 packages/level17/generate.py packages/level17/Cryptwork17.pkg --spec level17.json > new.pkg"""
 import math
 import sys
-from functools import partial
 
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
 
 SPEC = level_art.spec(17, clip="puz")
 CAP = SPEC.captions()
-NITEMS = len(CAP) - 1
 # The last two items (zoom70's) have no caption: they are the crypt's treasure, drawn as stars.
 ICON = {"Stick": "StIconStick", "Wheel": "StIconWheel", "Gem": "StIconColorball", "Key": "StIconKey",
         "Statue Piece": "StIconStatue", "Wood Piece": "StIconPlank", "Scroll": "StIconScroll",
@@ -56,14 +54,7 @@ WOOD = SPEC.answer_of("puz42")
 PAPER = SPEC.answer_of("puz51")
 for i, z in enumerate((32, 33, 39, 40)):
     CLUES[z] = SPEC.answer_of("puz45").split()[i]
-out = []
-
-
-def w(s=""):
-    out.append(s)
-
-
-item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS)
+out, w, item_frames = level_art.writer(CAP, ICON)
 BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1"
 PANEL = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
 BARK = "fill=#6A4A2A shade=#3E2A16 line=#2A1A0C linewidth=2"

@@ -6,14 +6,12 @@ captions are read from levels 1 and 4:
     velloran-levelspec 18 > level18.json
     python3 packages/level18/generate.py packages/level18/Cryptwork18.pkg --spec level18.json > new.pkg"""
 import sys
-from functools import partial
 
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
 
 SPEC = level_art.spec(18, clip="puzz")
 CAP = SPEC.captions()
-NITEMS = len(CAP) - 1
 ICON = {"Scroll": "StIconScroll", "Statue": "StIconStatue", "Eye": "StIconColorball", "Symbol": "StIconStar",
         "Symbol ": "StIconStar", "Diamond": "StIconGem", "Star": "StIconStar", "Soldier": "StIconStatue",
         "Book": "StIconPaper", "Ball": "StIconColorball", "Wood Piece": "StIconPlank", "Wood Piece ": "StIconPlank",
@@ -45,14 +43,7 @@ CLUES.update({z: text for z, (_, text) in SPEC.clue_clips().items()})
 # zoom46 lights lock 47's.
 LAMP72 = SPEC.answer_of("puzz72")
 LAMP47 = SPEC.answer_of("puzz47")
-out = []
-
-
-def w(s=""):
-    out.append(s)
-
-
-item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS)
+out, w, item_frames = level_art.writer(CAP, ICON)
 BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1"
 PANEL = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
 

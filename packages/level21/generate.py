@@ -6,14 +6,12 @@ captions are read from levels 1 and 4:
     velloran-levelspec 21 > level21.json
     python3 packages/level21/generate.py packages/level21/Cryptwork21.pkg --spec level21.json > new.pkg"""
 import sys
-from functools import partial
 
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
 
 SPEC = level_art.spec(21, clip="puzz")
 CAP = SPEC.captions()
-NITEMS = len(CAP) - 1
 ICON = {"Statue": "StIconStatue", "Symbol": "StIconSymbol", "Key": "StIconKey", "Ball": "StIconBall",
         "Scroll": "StIconScroll", "Wood Piece": "StIconPlank", "Clue Paper": "StIconPaper", "Diamond": "StIconGem",
         "Lever": "StIconLever", "Book": "StIconBook", "Box": "StIconBox"}
@@ -43,14 +41,7 @@ CLUE_VIEWS = {z for z, r in SPEC.views("zoom").items() for s in r["sets"] if s["
 CLUES = SPEC.clues()
 for z in CLUE_VIEWS:
     CLUES.setdefault(z, "")
-out = []
-
-
-def w(s=""):
-    out.append(s)
-
-
-item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS)
+out, w, item_frames = level_art.writer(CAP, ICON)
 BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1"
 PANEL = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
 
