@@ -76,6 +76,8 @@ TEST(TableForms, APanelHasOneButtonPerCountAndItsAnswerAsWritten) {
   EXPECT_EQ(taps.solved, "open7");
   EXPECT_EQ(taps.progress, "loadMc");
   EXPECT_EQ(taps.progressStep, 5);
+  EXPECT_EQ(engine::arms::tapPanel(2, "n2n1", "c", "s", 10, "n").buttons, (std::vector<std::string>{"n1", "n2"}))
+      << "a panel whose buttons the level names otherwise";
 }
 
 TEST(TableForms, CloseUpMachineRowsGiveTheTableTheirHintsAndFrames) {

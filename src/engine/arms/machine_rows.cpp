@@ -12,9 +12,9 @@ CodeLock codeLock(std::string solved, std::vector<int> answer, std::string clue)
 }
 
 TapSequence tapPanel(int buttons, const std::string& answer, const std::string& clue,
-                     const std::string& solved, int progressStep) {
+                     const std::string& solved, int progressStep, const std::string& button) {
   TapSequence s;
-  for (int b = 1; b <= buttons; ++b) s.buttons.push_back("q" + std::to_string(b));
+  for (int b = 1; b <= buttons; ++b) s.buttons.push_back(button + std::to_string(b));
   s.strs = answer;
   s.clue = clue;
   s.solved = solved;
