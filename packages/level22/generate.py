@@ -6,8 +6,6 @@ captions are read from levels 1 and 4:
     velloran-levelspec 22 > level22.json
     python3 packages/level22/generate.py packages/level22/Cryptwork22.pkg --spec level22.json > new.pkg"""
 import sys
-from functools import partial
-
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
 
@@ -44,14 +42,9 @@ CLUES.update({z: text for z, (_, text) in SPEC.clue_clips().items()})
 # The step clips: their stages at "s1".."s3", a switch `hit1` pressed in "s2".
 STEPPED = {5, 37, 43, 58, 70}
 SWITCHED = {5, 43, 70}
-out = []
-
-
-def w(s=""):
-    out.append(s)
-
-
-item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS)
+# The ways on that a clip's end opens sit in that clip: on its last frame, zoom43's in its "s3".
+WAY_IN = {9: "main2", 26: "main4", 43: "main7", 59: "main9"}
+out, w, item_frames = level_art.writer(CAP, ICON)
 BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1"
 PANEL = "radius=12 fill=#5E6470 shade=#3E434C line=#23262C linewidth=3"
 IRON = "fill=#6E747E shade=#454A52 line=#23262C linewidth=2"
@@ -117,6 +110,11 @@ def clue_text(n, on, y=40):
         w(f"  text clue x=60 y={y} w=180 h=30 size=18 bold align=center colour=#F4E6C0 noinput on={on} \"{CLUES[n]}\"")
 
 
+def way_in(n, on):
+    if n in WAY_IN:
+        w(f"  button {WAY_IN[n]} x=220 y=20 w=60 h=40 {BTN} label=\"\u25b6\" colour=#FFF4D8 on={on}")
+
+
 def puzzle(n, frames, labels, body, name=None):
     lab = f" labels={labels}" if labels else ""
     w(f"symbol {name or f'Puz{n}'} frames={frames}{lab} autoplay=no shape=rect w=300 h=220 {PANEL}")
@@ -171,6 +169,7 @@ for n in sorted(STEPPED):
         w("  shape _ rect x=60 y=170 w=180 h=30 radius=6 fill=#2E9C74 noinput on=20")
         clue_text(n, 20, 120)
         rewards(n, 20)
+        way_in(n, 20)
     puzzle(n, 20, STEP_LABELS, body)
     DRAWN.add(n)
 # Socket sets: sockets i1.., the set opening from frame 2.
@@ -196,6 +195,7 @@ for n, items in DROPS.items():
         w(f"  place _ Item frame={item} stop x=127 y=77 noinput span=2..10")
         clue_text(n, 10)
         rewards(n, 10)
+        way_in(n, 10)
         if n == 67:
             # The ladder stands on main10; its top is the way up once zoom70's switch is thrown.
             w(f"  button main11 x=110 y=20 w=80 h=40 {BTN} label=\"\u2191\" colour=#FFF4D8 on=10")
@@ -504,15 +504,10 @@ for z in ZOOMS:
             w(f"    place {path} Item frame={item} stop x={300 + 70 * i} y=200")
     elif z in SKIPS:
         w(f"    place puz{z} Puz{z} x=160 y=90")
-        w("    place skip_btn LangButton x=560 y=120")
         w("    place hint ClueToggle x=700 y=120")
-        level_art.button(w, "reset_btn", 560, 170, 120, 36, "Reset", "colour=#FFF4D8 ", BTN)
-        w(f"    place mcVideo_0{SKIPS[z]} Video x=570 y=220")
+        level_art.skip_panel(w, SKIPS[z], BTN)
         if z in OFFERS:
-            w(f"    place challenge_mc Offer{z} x=190 y=140 overlaps")
-            w("    place time_pnl TimePanel x=560 y=72")
-            w("    text chtimeText x=570 y=80 w=130 h=24 colour=#F4E6C0 align=center \"00:00\"")
-            w("    place coin_mc CoinFly x=380 y=220 overlaps")
+            level_art.challenge_offer(w, z)
     elif f"puz{z}" in PUZ or z in GATES:
         w(f"    place puz{z} Puz{z} x=250 y=110")
     if z in LOCKS:
