@@ -64,7 +64,7 @@ for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=
     w("sound " + s)
 w()
 w("symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill=#2B2116 alpha=0.7")
-level_art.play_symbols(w, item_frames, NHINTS, BTN)
+level_art.play_symbols(w, item_frames, NHINTS, BTN, slots=34)
 level_art.title_word(w)
 level_art.digits(w, "Wheel", 9, "shape=rect w=34 h=48 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2",
                  34, 48, 16, text_h=22)
@@ -85,9 +85,9 @@ w("symbol Socket frames=6 autoplay=no shape=ellipse w=44 h=44 fill=#2E2820 line=
 for f in range(2, 7):
     d = 6 * f
     w(f"  shape _ ellipse x={22 - d // 2} y={22 - d // 2} w={d} h={d} fill=#F2A33A noinput on={f}")
-# A switch of a step clip: a lever whose handle `hit1` is pressed.
+# A switch of a step clip: a lever in its slot; its handle `hit1` is the clip's own child, which the
+# controller arms as a button.
 w("symbol Switch autoplay=no shape=rect w=40 h=100 radius=8 fill=#454A52 shade=#23262C")
-w(f"  button hit1 x=8 y=10 w=24 h=60 {BTN} label=\"\"")
 # The boards' clue toggle: a lamp, lit on frame 2 (the board's goal shown beside it).
 w(f"symbol ClueToggle frames=2 autoplay=no shape=ellipse w=44 h=44 fill=#7A4E1A line=#F0D080 linewidth=2")
 w("  shape _ ellipse x=12 y=8 w=20 h=22 fill=#C9A04A noinput")
@@ -163,7 +163,8 @@ for n in sorted(STEPPED):
                 w(f"  shape slot{i + 1} rect x={40 + 90 * i} y=40 w=70 h=56 radius=6 fill=#2E2820 noinput")
                 w(f"  place _ Item frame={item} stop x={52 + 90 * i} y=45 noinput span={2 + 9 * i}..20")
         if n in SWITCHED:
-            w("  place sw Switch x=220 y=90 span=10..19")
+            w("  place sw Switch x=220 y=90 noinput span=10..19")
+            w(f"  button hit1 x=228 y=100 w=24 h=60 {BTN} label=\"\" span=10..19")
         if n in GATES:
             w(f"  place zoom{GATES[n]} SpotBoard x=110 y=110 span=10..10")
         w("  shape _ rect x=60 y=170 w=180 h=30 radius=6 fill=#2E9C74 noinput on=20")
@@ -356,7 +357,8 @@ for step, (kind, i, windows) in HAZARDS.items():
     w(f"symbol {sym} autoplay=no {look}")
     w(f"  place hit Hit x=0 y=0 sx={(x1 - x0) / 10:.1f} sy=1 noinput")
     clip = "Swing" if kind == "b" else "Loop"
-    w(f"symbol {clip}{i} frames={HAZARD_FRAMES} autoplay=no")
+    # The chains and rings swing by themselves; the trap only reads their frames.
+    w(f"symbol {clip}{i} frames={HAZARD_FRAMES}")
     w(f"  place {name} {sym} x={x0} y={UP} noinput")
     keys = {1: UP, HAZARD_FRAMES: UP}
     for a, b in windows:
@@ -482,7 +484,7 @@ for s in range(1, 12):
         for i, z in enumerate(zooms):
             spot(z, *cell(i))
         if s == 10:
-            w("    place puz67 Puz67 x=560 y=40 sx=0.4 sy=0.4")
+            w("    place puz67 Puz67 x=380 y=230 sx=0.4 sy=0.4")
             w("    place mcHint_36 Hint x=700 y=40")
         if s == 1:
             # The two doors barring the hall until the gate of zoom6 and the switch of zoom5 have played.

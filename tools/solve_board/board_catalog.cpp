@@ -996,6 +996,8 @@ std::vector<CatalogBoard> build() {
       Search::ShortestOffline));
   out.push_back(entry("level22.puz95", "${L}.puz95", true, "level22/puz95.solution.walk",
                       [] { return pz::BlockSlide(level22::blockLayout95()); }));
+  // A block slides 5 px a frame, at most five cells of 40 px: 40 frames.
+  out.back().after = "wait 1400";
   level21Boards(out);
   return out;
 }
@@ -1014,12 +1016,19 @@ const CatalogBoard* catalogBoard(const std::string& name) {
 }
 
 std::vector<pz::Press> catalogPresses(const CatalogBoard& board, const std::string& text, std::string* bad) {
-  if (!board.pressOf) return pz::pressesOf(text, board.clip, bad, board.cells, "n", board.targets);
+  if (!board.pressOf) {
+    if (board.after == "settle") return pz::pressesOf(text, board.clip, bad, board.cells, "n", board.targets);
+    std::istringstream in(text);
+    std::string kept, line;
+    while (std::getline(in, line))
+      if (line != board.after) kept += line + "\n";
+    return pz::pressesOf(kept, board.clip, bad, board.cells, "n", board.targets);
+  }
   std::vector<pz::Press> out;
   std::istringstream in(text);
   std::string line;
   while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#' || line == "settle") continue;
+    if (line.empty() || line[0] == '#' || line == board.after) continue;
     auto p = board.pressOf(line);
     if (!p) {
       if (bad) *bad = line;
@@ -1045,7 +1054,7 @@ std::string solutionInclude(const CatalogBoard& board, const pz::Solution& s) {
   }
   for (const auto& line : lines) {
     text += line + "\n";
-    if (board.animated) text += "settle\n";
+    if (board.animated) text += board.after + "\n";
   }
   return text;
 }

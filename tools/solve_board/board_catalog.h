@@ -22,11 +22,14 @@ enum class Search {
 struct CatalogBoard {
   std::string name;     // "level01.puz65"
   std::string clip;     // the puzzle clip's walkthrough path, "${L}.puz65"
-  bool animated;        // moves play for a while: each press is followed by "settle"
+  bool animated;        // moves play for a while: each press is followed by `after`
   std::string include;  // the generated include under tests/walkthroughs ("" none)
   Search search = Search::Shortest;
   std::string cells = "q";              // the cells (a drag board's pieces) its lines name
   std::string targets = "mchit";        // the places a drag board's lines drop on
+  // What waits out an animated board's move: "settle", or a wait where the move runs on steps of
+  // its own each frame, which settle does not see (level 22's sliding blocks).
+  std::string after = "settle";
   engine::puzzles::SolveLimits limits;  // the program's bounds for this board
   std::function<engine::puzzles::Solution(const engine::puzzles::SolveLimits&)> solve;
   // Plays presses on a fresh board of the data: the moves it counted, and whether it ended solved
@@ -41,7 +44,7 @@ struct CatalogBoard {
 const std::vector<CatalogBoard>& boardCatalog();
 const CatalogBoard* catalogBoard(const std::string& name);
 
-// The presses of an include's text (comments, blank lines and "settle" skipped); a line of another
+// The presses of an include's text (comments, blank lines and the board's `after` skipped); a line of another
 // form ends the reading with `bad` set to it.
 std::vector<engine::puzzles::Press> catalogPresses(const CatalogBoard& board, const std::string& text,
                                                    std::string* bad = nullptr);

@@ -7,6 +7,7 @@
 #include "engine/arms/arm_util.h"
 #include "engine/challenge/challenge_row.h"
 #include "engine/clip_util.h"
+#include "engine/conditions.h"
 #include "engine/level_save.h"
 #include "engine/puzzles/board_view.h"
 #include "engine/puzzles/cycling_buttons.h"
@@ -549,11 +550,14 @@ void addClips(engine::LevelSpec& spec) {
   {
     PuzzleClip& p = puzzles["lion"];
     p.view = "iner3";
-    p.solved = engine::allOf({taken(15), taken(16), taken(17)});
+    // A clip's solved flag is one flag, not a condition: the view sets the clue once all three are in.
+    p.solved = solved(93);
     p.start = [](Step& step) {
       auto* box = step.clip.asContainer();
       if (!box) return;
       for (int k = 1; k <= 3; ++k) engine::arms::setVisible(box->child(n("s", k)), step.api.save().flag(taken(14 + k)));
+      if (engine::condHolds(step.api.save(), engine::allOf({taken(15), taken(16), taken(17)})))
+        step.clip.goTo(step.clip.totalFrames());
     };
     p.finish.sets = solved(93);
   }
