@@ -10,8 +10,12 @@
 #include "engine/puzzles/cycling_buttons.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/token_board.h"
+#include "levels/level22/agamecontainer22.h"
 #include "levels/level22/level22_data.h"
+#include "platform/package/package_reader.h"
 #include "solve_board/solver.h"
+#include "support/level_tables.h"
+#include "support/nav_lint.h"
 
 namespace {
 
@@ -110,6 +114,54 @@ TEST(Level22Trap, TheRightSidesAndTheHazardWindows) {
   EXPECT_EQ(tests[5].step, 5);
   EXPECT_EQ(tests[5].runnerClip, tests[4].runnerClip);
   for (const auto& t : tests) EXPECT_LT(t.step, l22::TRAP_STEPS);
+}
+
+// The ways between views as the package draws them: the ways on and back between the scenes, the
+// ways on that a clip's end opens inside that clip, the gates' hot-spots and the ways into the
+// boards, the close-ups' backs; the ladder (main10's and its close-up's) up to main11 once zoom70's
+// switch is thrown; every other move is code.
+TEST(Level22Data, TheWaysBetweenViewsAreTheLevelsOwn) {
+  const auto r =
+      platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level22/Cryptwork22.pkg");
+  ASSERT_TRUE(r.ok()) << r.error.describe();
+  levels::level22::Agamecontainer22 controller;
+  auto level = testsupport::navLevelOf(*r.package, controller);
+  level.backOf = [](const std::string& view) { return l22::sceneOf(view); };
+  // By code: the boards back to their gates, the first-time jumps, the trap's crossing and skip,
+  // the exit lock to the door and the door to the ending.
+  level.code = {{"zoom91", "zoom6"},        {"zoom92", "zoom38"},      {"zoom93", "zoom28"},
+                {"zoom94", "zoom58"},       {"zoom95", "zoom69"},      {"zoom58", "zoom94"},
+                {"zoom5", "main1", true},   {"zoom6", "main1", true},  {"zoom9", "main2", true},
+                {"zoom26", "main4", true},  {"zoom43", "main7", true}, {"zoom59", "main9", true},
+                {"zoom70", "main10", true}, {"main4", "main5"},        {"zoom75", "main11", true},
+                {"main11", "cong", true}};
+  std::vector<testsupport::NavEdge> edges = {{"main2", "main3"},
+                                             {"main5", "main6"},
+                                             {"main7", "main8"},
+                                             {"main9", "main10"},
+                                             {"zoom9", "main2", "puz9", 10},
+                                             {"zoom26", "main4", "puz26", 10},
+                                             {"zoom43", "main7", "puz43", 20},
+                                             {"zoom59", "main9", "puz59", 10},
+                                             {"main10", "main11", "puz67", 10, "*"},
+                                             {"zoom67", "main11", "puz67", 10, "*"},
+                                             {"main4", "zoom93", "", 0, "*"}};
+  for (int s = 2; s <= 11; ++s) edges.push_back({"main" + std::to_string(s), "main" + std::to_string(s - 1)});
+  // The gates: their hot-spots on the scenes, and on the close-up the way into the board.
+  for (auto [gate, board] :
+       std::initializer_list<std::pair<int, int>>{{6, 91}, {28, 93}, {38, 92}, {47, 93}, {69, 95}}) {
+    const std::string z = "zoom" + std::to_string(gate), clip = "puz" + std::to_string(gate);
+    edges.push_back({l22::sceneOf(z), z, clip, 0, "*"});
+    edges.push_back({z, "zoom" + std::to_string(board), clip, 1, "*"});
+  }
+  edges.push_back({"main7", "zoom58", "puz58", 0, "*"});
+  edges.push_back({"zoom58", "zoom94", "puz58", 10, "*"});
+  for (const auto& row : l22::viewRows()) {
+    if (row.back.empty()) continue;
+    edges.push_back({row.back, row.label, "", 0, "*"});
+    edges.push_back({row.label, row.back});
+  }
+  EXPECT_EQ(testsupport::navigationIssues(level, edges), "");
 }
 
 }  // namespace
