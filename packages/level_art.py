@@ -1261,3 +1261,6 @@ ROOM_LOOKS.update({
 # Level 21's clockwork crypt: bronze-brown blocks with brass trim over dark slabs.
 ROOM_LOOKS["bronze"] = dict(zip(ROOM_LOOK, ("#7E6A4E", "#5A4A34", "#64533A", "#3E3224", "#221A12", "#6E5E48",
                                             "#40362A", "#3E3224", "#D8AE48", "blocks", "slabs")))
+# Level 22's chain halls: iron-grey blocks with dull iron trim over dark slabs.
+ROOM_LOOKS["iron"] = dict(zip(ROOM_LOOK, ("#6A6E74", "#484C52", "#54585E", "#34373C", "#1C1E22", "#5C5E60",
+                                          "#38393C", "#34373C", "#9AA0A8", "blocks", "slabs")))

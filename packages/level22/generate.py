@@ -56,7 +56,7 @@ w("# and re-run it.")
 w("package Cryptwork22 level=22 root=LevelTop")
 w("use " + " ".join(level_art.USED_WORDS))
 SPOTS = ["SpotCarving", "SpotMural", "SpotPad", "SpotSlots", "SpotTablet", "SpotShelf", "SpotDisc", "SpotWindow",
-         "SpotAltar", "SpotBlock", "SpotGate", "SpotBoard", "SpotRack", "SpotUrn", "SpotStatue", "SpotCoffer"]
+         "SpotAltar", "SpotBlock", "SpotGate", "SpotBoard", "SpotRack", "SpotUrn", "SpotStatue", "SpotCoffer", "SpotTable"]
 w("use StDoorway StPillar StTorch StChest StPanel StLever " + " ".join(sorted(set(ICON.values()))))
 w()
 for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=520 ms=80",
@@ -391,8 +391,8 @@ w("  place c3 StillRing x=520 y=60 noinput")
 w("  place c4 StillRing x=600 y=60 noinput")
 w(f"  place door TrapDoor x={STEP_X[7] - 18} y=230")
 w(f"  place man2 Beyond x={STEP_X[7] + 40} y=300")
-w(f"  button n1 x=40 y=400 w=90 h=44 {BTN} label=\"\u25b6\" colour=#FFF4D8")
-w(f"  button n2 x=150 y=400 w=90 h=44 {BTN} label=\"\u23f8\" colour=#FFF4D8")
+w(f"  button n1 x=40 y=400 w=90 h=44 {BTN} label=\"\u25b2\" colour=#FFF4D8")
+w(f"  button n2 x=150 y=400 w=90 h=44 {BTN} label=\"\u25bc\" colour=#FFF4D8")
 w("  place tskip1 LangButton x=560 y=400")
 w("  place txt1 LifePanel x=250 y=100 overlaps")
 w()
@@ -414,7 +414,10 @@ w()
 
 # ---- The level timeline.
 LAST = "iner10"
-level_art.room_symbols(w, "stone", "HallRoom", near="HallNear")
+level_art.room_symbols(w, "iron", "HallRoom", near="HallNear")
+w(f"symbol HallDoor autoplay=no shape=rect w=90 h=200 radius=4 {IRON}")
+for x in (18, 42, 66):
+    w(f"  shape _ rect x={x} y=8 w=6 h=184 fill=#23262C noinput")
 w("symbol Level22 autoplay=no")
 w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
 w("  place room HallRoom x=0 y=0 noinput span=main1..main11")
@@ -462,6 +465,66 @@ def spot(z, x, y):
           f"y={py + round((sh * k - 46) / 2)} noinput")
 
 
+# What each kind of hot-spot is drawn as in a room, by what it opens: a lock as a chest or coffer
+# at the wall's foot, a panel or a socket set hung on the wall, a lying item or a drop target on
+# the floor in front, a switch's rack standing.
+KIND_SYMS = {"hung": ["SpotCarving", "SpotMural", "SpotTablet", "SpotDisc", "SpotWindow", "SpotShelf"],
+             "pad": ["SpotPad", "SpotBoard"], "slots": ["SpotSlots"],
+             "stand": ["StChest", "SpotCoffer", "SpotUrn"], "rack": ["SpotRack"],
+             "front": ["SpotAltar", "SpotBlock", "SpotTable"]}
+PLACE_OF = {"pad": "hung", "slots": "hung", "rack": "stand"}
+DRAWN_AS = {}  # close-up: the object its hot-spot is, drawn large behind the close-up
+
+
+def kind_of(z):
+    if z in LOCKS:
+        return "stand"
+    if z in SWITCHED:
+        return "rack"
+    if z in TAPS:
+        return "pad"
+    if z in SOCKETS:
+        return "slots"
+    if z in LYING or z in DROPS:
+        return "front"
+    return "hung"
+
+
+def arrange(s):
+    """A scene as a room: its hot-spots where their kinds stand, the items lying on theirs."""
+    zooms = sorted(z for z, sc in SCENE_OF.items() if sc == s and z not in SKIPS)
+    spots, used = [], {}
+    for z in zooms:
+        if z in GATES:
+            spots.append((f"puz{z}", f"Puz{z}Copy", "tall"))
+            DRAWN_AS[z] = "SpotGate"
+            continue
+        kind = kind_of(z)
+        sym = level_art.room_pick(KIND_SYMS[kind], used)
+        spots.append((f"zoom{z}", sym, PLACE_OF.get(kind, kind)))
+        DRAWN_AS[z] = sym
+    if s == 1:
+        # The two doors barring the hall until the gate of zoom6 and the switch of zoom5 have played.
+        spots += [("door1", "HallDoor", "tall"), ("door2", "HallDoor", "tall")]
+    if s == 10:
+        # The ladder's place on the floor, its clip standing there once the ladder is in.
+        spots.append(("puz67", "Puz67", "front"))
+    sizes = {"HallDoor": (90, 200), "Puz67": (300, 220)}
+    for n, sym, _ in spots:
+        if sym.endswith("Copy"):
+            sizes[sym] = level_art.room_size("SpotGate")
+    at = level_art.room_arrange([(n, sizes.get(sym) or sym, k) for n, sym, k in spots], columns=6, front=4, sides=2)
+    for n, sym, k in spots:
+        size = sizes.get(sym) or level_art.room_size(sym)
+        if k in ("stand", "front", "tall") and not sym.endswith("Copy"):
+            level_art.room_shadow(w, at[n], size)
+        level_art.room_place(w, n, sym, at[n], "noinput" if sym == "HallDoor" else "")
+        z = level_art.number(n, "zoom")
+        for i, (path, item) in enumerate(LYING.get(z, [])):
+            x, y = level_art.room_on(at[n], size, 46, 46)
+            w(f"    place {path} Item frame={item} stop x={x + 24 * i} y={y} noinput")
+
+
 # Ways between the scenes: the ways code opens sit in the clip whose end opens them; the pairs
 # main2-main3, main5-main6, main7-main8, main9-main10 by on and back.
 ON = {2: "main3", 5: "main6", 7: "main8", 9: "main10"}
@@ -472,7 +535,8 @@ for s in range(1, 12):
     if s == 4:
         w("    place under2 ChainTrap x=0 y=0")
         spot(44, 600, 40)
-        w(f"    button zoom93 x=700 y=300 w=60 h=60 {BTN} label=\"\"")
+        # The rings' board on the far wall, shown once the trap has been crossed.
+        w("    place zoom93 SpotBoard x=660 y=300")
     elif s == 11:
         w("    place puz76 Puz76 x=250 y=60 sx=0.5 sy=0.9")
         w("    place puz77 Puz77 x=400 y=60 sx=0.5 sy=0.9")
@@ -480,24 +544,19 @@ for s in range(1, 12):
         for i, z in enumerate(zs):
             spot(z, *cell(8 + i))
     else:
-        zooms = sorted(z for z, sc in SCENE_OF.items() if sc == s and z not in SKIPS)
-        for i, z in enumerate(zooms):
-            spot(z, *cell(i))
+        arrange(s)
         if s == 10:
-            w("    place puz67 Puz67 x=380 y=230 sx=0.4 sy=0.4")
             w("    place mcHint_36 Hint x=700 y=40")
-        if s == 1:
-            # The two doors barring the hall until the gate of zoom6 and the switch of zoom5 have played.
-            w(f"    shape door1 rect x=300 y=300 w=90 h=130 radius=4 {IRON} noinput")
-            w(f"    shape door2 rect x=400 y=300 w=90 h=130 radius=4 {IRON} noinput")
     if s in ON:
-        level_art.button(w, ON[s], 480, 438, 110, 36, "on", "colour=#FFF4D8 size=12 ", BTN)
+        level_art.button(w, ON[s], 520, 438, 100, 36, "on", "colour=#FFF4D8 size=12 ", BTN)
     if s in BACKS:
-        level_art.button(w, BACKS[s], 600, 438, 110, 36, "back", "colour=#FFF4D8 size=12 ", BTN)
+        level_art.button(w, BACKS[s], 630, 438, 100, 36, "back", "colour=#FFF4D8 size=12 ", BTN)
 
 ZOOMS = list(range(1, 81)) + list(range(91, 96))
 for z in ZOOMS:
     w(f"  frame zoom{z}")
+    if z in DRAWN_AS:
+        level_art.room_closeup(w, DRAWN_AS[z])
     level_art.button(w, "downbtn2", 20, 420, 90, 44, "Back", "colour=#FFF4D8 ", BTN)
     if z in HINTS:
         w(f"    place {HINTS[z]} Hint x={500 if z in SKIPS else 640} y={420 if z in SKIPS else 100}")
