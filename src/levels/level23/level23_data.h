@@ -1,0 +1,46 @@
+#pragma once
+// Level 23, the vault of the diamond slots, as one description (`levelSpec`): eleven scenes
+// (main11 the ending story), 64 close-ups, ten item views, ten code locks, six press panels, the
+// drops and sockets, eight skippable puzzles and both challenges. No trap.
+#include <string>
+#include <vector>
+
+#include "engine/arms/machine_rows.h"
+#include "engine/level_description.h"
+#include "engine/views/view_tables.h"
+
+namespace levels::level23 {
+
+inline constexpr int LEVEL = 23;
+inline constexpr int SLOT_COUNT = 37;
+inline constexpr int ITEM_COUNT = 38;
+inline constexpr int TIMED_SECONDS = 300;
+inline constexpr int MOVE_LIMIT = 6;
+inline constexpr int GEAR = 5;
+// The five interchangeable Diamonds the slots of main8 take.
+inline const std::vector<int> DIAMONDS = {26, 27, 32, 34, 35};
+
+// Caption of each item picture frame (index 0 is ""), as stored.
+const std::vector<std::string>& strInventoryObject();
+
+// The scene a close-up returns to ("" for a label that is no close-up).
+std::string sceneOf(const std::string& closeUp);
+
+using LockRow = engine::arms::CloseUpLock;
+using TapRow = engine::arms::CloseUpTaps;
+const std::vector<LockRow>& lockRows();
+const std::vector<TapRow>& tapRows();
+
+std::vector<engine::DropRule> dropRules();
+std::vector<engine::SocketTarget> socketTargets();
+std::vector<engine::ExamineItem> examineItems();
+
+// Entry rows of the scenes, close-ups and item views.
+std::vector<engine::ViewRow> viewRows();
+
+// The story of main11: its subtitle cues stand on these frames of `pr1` (counted from 1).
+const std::vector<int>& storyCueFrames();
+
+engine::LevelSpec levelSpec();
+
+}  // namespace levels::level23

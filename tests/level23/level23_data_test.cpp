@@ -1,0 +1,107 @@
+// Level 23's tables: every flag the description names is a key of the level's record, the press
+// panels take their answers by the last-character rule (with zoom48's two-digit quirk), and the
+// slots of main8 take the Diamonds in order only.
+#include "levels/level23/level23_data.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/agamecontainer.h"
+#include "engine/conditions.h"
+#include "engine/level_save.h"
+#include "levels/level_names.h"
+#include "support/level_tables.h"
+#include "support/record_families.h"
+#include "support/tap_presses.h"
+
+namespace level23test {
+namespace {
+
+using namespace levels::level23;
+
+std::vector<std::string> names(const std::string& prefix, std::initializer_list<int> ks) {
+  std::vector<std::string> out;
+  for (int k : ks) out.push_back(levels::n(prefix, k));
+  return out;
+}
+
+const engine::arms::TapSequence& panel(int k) {
+  for (const auto& t : tapRows())
+    if (t.n == k) return t.seq;
+  throw std::out_of_range("no panel " + std::to_string(k));
+}
+
+TEST(Level23Data, EveryFlagTheDescriptionNamesIsAKeyOfItsRecord) {
+  engine::Agamecontainer level(levelSpec());
+  const auto record = testsupport::levelRecord(LEVEL);
+  ASSERT_TRUE(record);
+  auto families = testsupport::engineKeyFamilies(SLOT_COUNT);
+  families.insert(families.end(), record->families.begin(), record->families.end());
+  std::string outside;
+  for (const auto& [flag, where] : testsupport::namedFlags(level))
+    if (!testsupport::inFamilies(families, flag)) outside += flag + " in " + where + "\n";
+  EXPECT_EQ(outside, "");
+  // The keys a full play must write are named by the tables that write them.
+  const auto set = testsupport::setFlags(level);
+  for (const char* key : {"obj1_taken", "obj22_taken", "puzzlesolved77", "i22_hit", "new_var8"})
+    EXPECT_TRUE(set.count(key)) << key;
+}
+
+TEST(Level23Data, ThePanelsCompareEachPressByItsLastCharacter) {
+  struct Case {
+    int panel;
+    std::vector<std::string> presses;
+    int failsAt;
+    bool completes;
+  };
+  const std::vector<Case> cases = {
+      {4, names("q", {1, 5, 2, 4, 3, 6}), 0, true},
+      {4, names("q", {1, 5, 1}), 3, false},
+      {13, names("q", {3, 5, 7, 9}), 0, true},
+      {13, names("q", {3, 7}), 2, false},
+      {19, names("q", {2, 6, 5, 3, 1, 4}), 0, true},
+      {23, names("q", {2, 4, 1, 3}), 0, true},
+      {40, names("q", {1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4}), 0, true},
+      {40, names("q", {1, 1, 1, 1, 1, 1}), 6, false},
+      {48, names("q", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}), 0, true},
+      // q1 as the tenth press meets the "1" of "q10": it passes, and the entry is no longer the
+      // answer's start: "q11" still meets a "1", "q12" then fails.
+      {48, names("q", {1, 2, 3, 4, 5, 6, 7, 8, 9, 1}), 0, false},
+      {48, names("q", {1, 2, 3, 4, 5, 6, 7, 8, 9, 1, 11, 12}), 12, false},
+  };
+  for (const auto& c : cases) {
+    const auto [failed, done] = testsupport::tapPresses(panel(c.panel), c.presses);
+    EXPECT_EQ(failed, c.failsAt) << "panel " << c.panel << ", " << c.presses.size() << " presses";
+    EXPECT_EQ(done, c.completes) << "panel " << c.panel << ", " << c.presses.size() << " presses";
+  }
+}
+
+TEST(Level23Data, TheSlotsOfMain8TakeTheDiamondsInOrderOnly) {
+  const auto drops = dropRules();
+  auto slotRule = [&drops](int k) -> const engine::DropRule& {
+    for (const auto& r : drops)
+      if (r.view == "main8" && r.target == levels::n("m8.n", k)) return r;
+    throw std::out_of_range("no slot " + std::to_string(k));
+  };
+  for (int k = 1; k <= 5; ++k) {
+    auto items = slotRule(k).items;
+    std::sort(items.begin(), items.end());
+    EXPECT_EQ(items, DIAMONDS) << "slot " << k;
+  }
+  // With the first k slots filled only slot k + 1 takes a Diamond.
+  for (int filled = 0; filled <= 5; ++filled) {
+    engine::LevelSave save;
+    for (int k = 1; k <= filled; ++k) save.set(levels::n("i", 17 + k, "_hit"));
+    for (int k = 1; k <= 5; ++k) {
+      const auto& r = slotRule(k);
+      const bool takes = !save.flag(r.flag) && engine::condHolds(save, r.guard);
+      EXPECT_EQ(takes, k == filled + 1) << filled << " filled, slot " << k;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace level23test
