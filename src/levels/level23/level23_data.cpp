@@ -8,6 +8,10 @@
 #include "engine/clip_util.h"
 #include "engine/conditions.h"
 #include "engine/level_save.h"
+#include "engine/puzzles/board_view.h"
+#include "engine/puzzles/rotation_groups.h"
+#include "engine/puzzles/sliding_tiles.h"
+#include "engine/puzzles/swap_board.h"
 #include "engine/views/table_forms.h"
 #include "levels/level_names.h"
 
@@ -22,6 +26,7 @@ using engine::arms::GateRedirect;
 using engine::arms::GateZoom;
 using engine::arms::PuzzleClip;
 using Step = engine::arms::PuzzleStep;
+namespace pz = engine::puzzles;
 
 namespace {
 
@@ -133,10 +138,12 @@ const std::vector<TapRow>& tapRows() {
 std::vector<engine::DropRule> dropRules() {
   std::vector<engine::DropRule> out;
   const std::vector<std::tuple<std::string, int, std::string, std::string>> singles = {
-      {"zoom11", 6, "i2_hit", "puz11"},   {"zoom15", 7, "i3_hit", "puz15"},   {"zoom24", 21, "i4_hit", "puz24"},
-      {"zoom37", 30, "i5_hit", "puz37"},  {"zoom45", 36, "i6_hit", "puz45"},  {"zoom46", 37, "i7_hit", "puz46"},
-      {"iner2", 4, "i10_hit", "in2"},     {"iner7", 22, "i11_hit", "in7"},    {"zoom49", 38, "i15_hit", "puz49"},
-      {"main1", 1, "i16_hit", "m1.puz1"}, {"main1", 2, "i17_hit", "m1.puz2"}};
+      {"zoom11", 6, "i2_hit", "puz11"},   {"zoom15", 7, "i3_hit", "puz15"},
+      {"zoom24", 21, "i4_hit", "puz24"},  {"zoom37", 30, "i5_hit", "puz37"},
+      {"zoom45", 36, "i6_hit", "puz45"},  {"zoom46", 37, "i7_hit", "puz46"},
+      {"iner2", 4, "i10_hit", "in2"},     {"iner7", 22, "i11_hit", "in7"},
+      {"zoom49", 38, "i15_hit", "puz49"}, {"main1", 1, "i16_hit", "m1.puz1"},
+      {"main1", 2, "i17_hit", "m1.puz2"}};
   for (const auto& [view, item, flag, target] : singles)
     out.push_back(engine::objecthitRule(view, item, flag, target, "a1", "a1"));
   // main5's clip takes the Bow, then the Arrow.
@@ -181,6 +188,63 @@ std::vector<engine::ExamineItem> examineItems() {
   return out;
 }
 
+// ---------------------------------------------------------------- boards
+
+pz::LinkedLayout slideBoard65() {
+  // A triangle 1-2-3 and a square 1-2-5-4 sharing the edge 1-2; frame 5 is the gap.
+  return {{1, 2, 4, 5, 3}, {4, 3, 5, 2, 1}, {{2, 3, 4}, {1, 3, 5}, {1, 2}, {1, 5}, {2, 4}}, 5};
+}
+
+pz::GroupLayout ringBoard67() {
+  return {{1, 2, 2, 1, 1, 2, 1, 2, 2, 1, 2, 2, 1},
+          {2, 1, 1, 2, 2, 1, 2, 1, 2, 2, 1, 1, 2},
+          {{1, 2, 7, 11, 10, 5}, {2, 3, 8, 12, 11, 6}, {3, 4, 9, 13, 12, 7}}};
+}
+
+pz::LinkedLayout slideBoard68() {
+  // Only the last column counts; eleven plain tiles (frame 4) fill the rest, frame 6 is the gap.
+  pz::Frames start = {1, 2, 3, 4, 5, 6};
+  start.resize(16, 4);
+  pz::Frames goal(16, 0);
+  goal[3] = 5;
+  goal[7] = 3;
+  goal[11] = 1;
+  goal[15] = 2;
+  return {start, goal, pz::gridLinks(4, 4), 6};
+}
+
+pz::LinkedLayout swapBoard70() {
+  // Chains 1-5, 6-8 and 9-13 joined by 2-6-10, 3-7-11 and 4-8-12. Node 5 starts plain (frame 5):
+  // exchanges never change the frames a board holds, so any other start could not be solved.
+  return {{5, 3, 5, 5, 5, 1, 5, 2, 5, 5, 4, 5, 5},
+          {1, 5, 5, 5, 2, 5, 5, 5, 4, 5, 5, 5, 3},
+          {{2},
+           {1, 3, 6},
+           {2, 4, 7},
+           {3, 5, 8},
+           {4},
+           {2, 7, 10},
+           {3, 6, 8, 11},
+           {4, 7, 12},
+           {10},
+           {6, 9, 11},
+           {7, 10, 12},
+           {8, 11, 13},
+           {12}},
+          0};
+}
+
+pz::LinkedLayout swapBoard72() {
+  pz::Frames start(25, 4), goal(25, 4);
+  start[0] = 1;
+  start[5] = 2;
+  start[10] = 3;
+  goal[24] = 1;
+  goal[4] = 2;
+  goal[14] = 3;
+  return {start, goal, pz::gridLinks(5, 5), 0};
+}
+
 // ---------------------------------------------------------------- view rows
 
 std::vector<engine::ViewRow> viewRows() {
@@ -189,23 +253,25 @@ std::vector<engine::ViewRow> viewRows() {
   static const engine::SceneHides hides = {
       {1, {hideAll({"zoom1", "obj1"}, taken(1)), hideAll({"zoom2", "obj2"}, taken(2))}},
       {2,
-       {hide("zoom3", solved(5)), hide("zoom9", solved(18)), hide("zoom4", taken(3)), hide("zoom5", solved(6)),
-        hide("zoom6", taken(4)), hide("zoom65", taken(5)), hideAll({"zoom8", "obj7"}, taken(7)),
-        hide("zoom10", taken(8))}},
+       {hide("zoom3", solved(5)), hide("zoom9", solved(18)), hide("zoom4", taken(3)),
+        hide("zoom5", solved(6)), hide("zoom6", taken(4)), hide("zoom65", taken(5)),
+        hideAll({"zoom8", "obj7"}, taken(7)), hide("zoom10", taken(8))}},
       {3,
-       {hide("zoom12", solved(13)), hide("zoom13", taken(9)), hide("zoom14", taken(10)), hide("zoom15", taken(11)),
-        hide("zoom16", taken(12)), hideAll({"zoom17", "obj13", "obj14"}, allOf({taken(13), taken(14)})),
-        hide("zoom18", taken(15)), hide("zoom19", taken(16))}},
+       {hide("zoom12", solved(13)), hide("zoom13", taken(9)), hide("zoom14", taken(10)),
+        hide("zoom15", taken(11)), hide("zoom16", taken(12)),
+        hideAll({"zoom17", "obj13", "obj14"}, allOf({taken(13), taken(14)})), hide("zoom18", taken(15)),
+        hide("zoom19", taken(16))}},
       {4,
-       {hideAll({"zoom21", "obj17"}, taken(17)), hideAll({"zoom22", "obj18"}, taken(18)), hide("zoom24", taken(20)),
-        hide("zoom23", taken(19))}},
+       {hideAll({"zoom21", "obj17"}, taken(17)), hideAll({"zoom22", "obj18"}, taken(18)),
+        hide("zoom24", taken(20)), hide("zoom23", taken(19))}},
       {5,
-       {hideAll({"zoom25", "obj21"}, taken(21)), hideAll({"zoom26", "obj22"}, taken(22)), hide("zoom27", taken(23)),
-        hide("zoom28", taken(24)), hide("zoom32", taken(26)), hide("zoom67", taken(27)), hide("zoom36", taken(30)),
-        hide("zoom30", solved(31))}},
+       {hideAll({"zoom25", "obj21"}, taken(21)), hideAll({"zoom26", "obj22"}, taken(22)),
+        hide("zoom27", taken(23)), hide("zoom28", taken(24)), hide("zoom32", taken(26)),
+        hide("zoom67", taken(27)), hide("zoom36", taken(30)), hide("zoom30", solved(31))}},
       {6,
-       {hide("zoom31", taken(25)), hide("zoom34", taken(28)), hide("zoom35", taken(29)), hide("zoom37", taken(31)),
-        hide("zoom68", taken(32)), hide("zoom73", taken(33)), hide("zoom29", solved(28))}},
+       {hide("zoom31", taken(25)), hide("zoom34", taken(28)), hide("zoom35", taken(29)),
+        hide("zoom37", taken(31)), hide("zoom68", taken(32)), hide("zoom73", taken(33)),
+        hide("zoom29", solved(28))}},
       {7,
        {hide("mt8", allOf({taken(34), taken(35)})), hide("zoom70", taken(35)), hide("zoom40", solved(40)),
         hide("m72", solved(40))}},
@@ -230,9 +296,11 @@ std::vector<engine::ViewRow> viewRows() {
   const std::string allSlots = allOf(range("i", 18, 22, "_hit"));
   scene(8).showWhen.push_back({"main9", allSlots});
   scene(8).hideWhen.push_back({"main9", anyOf({"!i18_hit", "!i19_hit", "!i20_hit", "!i21_hit", "!i22_hit"})});
-  for (int k = 1; k <= 5; ++k) scene(8).states.push_back({n("m8.n", k), n("i", 17 + k, "_hit"), atLabel("a2")});
+  for (int k = 1; k <= 5; ++k)
+    scene(8).states.push_back({n("m8.n", k), n("i", 17 + k, "_hit"), atLabel("a2")});
   // main9 once the lever is in: the changed picture.
-  for (const char* c : {"m9", "mn9", "dg9"}) scene(9).frames.push_back({c, "i7_hit", atFrame(10), atFrame(1)});
+  for (const char* c : {"m9", "mn9", "dg9"})
+    scene(9).frames.push_back({c, "i7_hit", atFrame(10), atFrame(1)});
   scene(10).frames.push_back({"bg10", "", atFrame(1), atFrame(1)});
 
   engine::CloseUpTable t;
@@ -254,9 +322,9 @@ std::vector<engine::ViewRow> viewRows() {
   row(30).sets.push_back({solved(2), "i45_hit"});
   // Hints of the clips that are no lock or panel.
   const std::vector<std::tuple<int, int, std::string>> hints = {
-      {10, 7, "!" + solved(10)}, {11, 8, "!i2_hit"},  {15, 11, "!i3_hit"},       {20, 15, "!" + solved(20)},
-      {24, 17, "!i4_hit"},       {34, 23, "!" + solved(34)}, {35, 24, "!pu1"}, {37, 26, "!i5_hit"},
-      {45, 30, "!i6_hit"},       {46, 31, "!i7_hit"}, {49, 33, "!i15_hit"}};
+      {10, 7, "!" + solved(10)}, {11, 8, "!i2_hit"},         {15, 11, "!i3_hit"}, {20, 15, "!" + solved(20)},
+      {24, 17, "!i4_hit"},       {34, 23, "!" + solved(34)}, {35, 24, "!pu1"},    {37, 26, "!i5_hit"},
+      {45, 30, "!i6_hit"},       {46, 31, "!i7_hit"},        {49, 33, "!i15_hit"}};
   for (const auto& [z, h, when] : hints) row(z).hints.push_back({hint(h), when});
   rows.insert(rows.end(), zooms.begin(), zooms.end());
 
@@ -273,7 +341,8 @@ std::vector<engine::ViewRow> viewRows() {
 
 const std::vector<int>& storyCueFrames() {
   // The cues stand on frame indexes 56 .. 2916 counted from 0.
-  static const std::vector<int> frames = {57, 347, 563, 804, 1019, 1259, 1385, 1543, 1809, 1934, 2137, 2364, 2560, 2917};
+  static const std::vector<int> frames = {57,   347,  563,  804,  1019, 1259, 1385,
+                                          1543, 1809, 1934, 2137, 2364, 2560, 2917};
   return frames;
 }
 
@@ -282,12 +351,14 @@ namespace {
 void addClips(engine::LevelSpec& spec) {
   auto& puzzles = spec.puzzles;
   // The scenes' copies carry no wheels or buttons; their rewards are handed out there too.
-  auto row = [&puzzles](int k, const std::string& flag, const std::string& h, std::vector<int> rewards) -> PuzzleClip& {
+  auto row = [&puzzles](int k, const std::string& flag, const std::string& h,
+                        std::vector<int> rewards) -> PuzzleClip& {
     PuzzleClip& p = puzzles[clip(k)] = engine::arms::puzzleClip(zoom(k), flag, h, std::move(rewards));
     p.machineCloseUpOnly = true;
     return p;
   };
-  for (const LockRow& l : lockRows()) (puzzles[clip(l.n)] = engine::arms::machineClip(l)).machineCloseUpOnly = true;
+  for (const LockRow& l : lockRows())
+    (puzzles[clip(l.n)] = engine::arms::machineClip(l)).machineCloseUpOnly = true;
   for (const TapRow& t : tapRows()) {
     PuzzleClip& p = puzzles[clip(t.n)] = engine::arms::machineClip(t);
     p.machineCloseUpOnly = true;
@@ -295,7 +366,7 @@ void addClips(engine::LevelSpec& spec) {
   }
   // Drop and socket targets: done by their flag, their reward at the end.
   const std::vector<std::tuple<int, std::string, int, std::vector<int>>> played = {
-      {10, solved(10), 7, {8}}, {15, "i3_hit", 11, {11}}, {20, solved(20), 15, {}},
+      {10, solved(10), 7, {8}}, {15, "i3_hit", 11, {11}},   {20, solved(20), 15, {}},
       {24, "i4_hit", 17, {20}}, {34, solved(34), 23, {28}}, {37, "i5_hit", 26, {31}}};
   for (const auto& [k, flag, h, rewards] : played) row(k, flag, hint(h), rewards);
   // The passages: once done, every visit leads on 200 ms after the clip's end.
@@ -310,15 +381,20 @@ void addClips(engine::LevelSpec& spec) {
   // zoom11's door: the lever, then a press on its handle, then the way into main3.
   {
     PuzzleClip& p = row(11, "", hint(8), {});
-    p.stages = {{.label = "a1", .passWhen = "i2_hit", .passTo = "a2", .keepLock = true},
-                {.label = "a2", .passWhen = solved(11), .passTo = "a3", .clickKey = solved(11), .hideHint = hint(8)}};
+    p.stages = {
+        {.label = "a1", .passWhen = "i2_hit", .passTo = "a2", .keepLock = true},
+        {.label = "a2", .passWhen = solved(11), .passTo = "a3", .clickKey = solved(11), .hideHint = hint(8)}};
     p.finish = {.to = "main3", .delayMs = 200};
   }
   // zoom46's lever: placed, then pulled once, then back to main9.
   {
     PuzzleClip& p = row(46, "", hint(31), {});
     p.stages = {{.label = "a1", .passWhen = "i7_hit", .passTo = "a2", .keepLock = true},
-                {.label = "a2", .passWhen = solved(46), .passTo = "a3", .clickKey = solved(46), .hideHint = hint(31)}};
+                {.label = "a2",
+                 .passWhen = solved(46),
+                 .passTo = "a3",
+                 .clickKey = solved(46),
+                 .hideHint = hint(31)}};
     p.finish = {.to = "main9", .delayMs = 200};
   }
   // The item views' clue clips: a press opens them and gives their clue; in2 and in7 take a drop.
@@ -415,8 +491,9 @@ void addGates(engine::LevelSpec& spec) {
     const char* flag;
     int reward;
   };
-  static const Row rows[] = {{7, 65, 70, "new_var1", 5},  {33, 67, 72, "new_var3", 27}, {38, 73, 78, "new_var9", 33},
-                             {39, 68, 73, "new_var4", 32}, {41, 69, 74, "new_var5", 34}, {42, 70, 75, "new_var6", 35}};
+  static const Row rows[] = {{7, 65, 70, "new_var1", 5},   {33, 67, 72, "new_var3", 27},
+                             {38, 73, 78, "new_var9", 33}, {39, 68, 73, "new_var4", 32},
+                             {41, 69, 74, "new_var5", 34}, {42, 70, 75, "new_var6", 35}};
   for (const Row& r : rows) {
     GateZoom& g = spec.gates[clip(r.z)] = {
         .view = zoom(r.z), .puzzle = zoom(r.puzzle), .solved = solved(r.solvedNo), .gate = r.flag};
@@ -425,7 +502,8 @@ void addGates(engine::LevelSpec& spec) {
   }
   // The staged gates: a drop at "a1", the puzzle's test at "a2", the reward up to "a3".
   auto staged = [&spec](int z, int puzzle, int solvedNo, const char* gate, const char* drop) -> GateZoom& {
-    GateZoom g{.view = zoom(z), .puzzle = zoom(puzzle), .solved = solved(solvedNo), .gate = gate, .testLabel = "a2"};
+    GateZoom g{
+        .view = zoom(z), .puzzle = zoom(puzzle), .solved = solved(solvedNo), .gate = gate, .testLabel = "a2"};
     g.opened = "a3";
     g.steps["a1"] = [drop = std::string(drop)](Step& step) {
       step.clip.stop();
@@ -457,14 +535,45 @@ void addSkippables(engine::LevelSpec& spec) {
     int k, z, solvedNo;
     const char* to;
   };
-  static const Row rows[] = {{2, 65, 70, "zoom7"},  {3, 67, 72, "zoom33"}, {4, 68, 73, "zoom39"}, {5, 69, 74, "zoom41"},
-                             {6, 70, 75, "zoom42"}, {7, 71, 76, "zoom45"}, {8, 72, 77, "zoom49"}, {9, 73, 78, "zoom38"}};
-  for (const Row& r : rows) {
-    auto& p = spec.addSkippable(r.k, zoom(r.z), clip(r.z), solved(r.solvedNo), r.to, r.k - 1);
-    (void)p;
-  }
+  static const Row rows[] = {{2, 65, 70, "zoom7"},  {3, 67, 72, "zoom33"}, {4, 68, 73, "zoom39"},
+                             {5, 69, 74, "zoom41"}, {6, 70, 75, "zoom42"}, {7, 71, 76, "zoom45"},
+                             {8, 72, 77, "zoom49"}, {9, 73, 78, "zoom38"}};
+  for (const Row& r : rows) spec.addSkippable(r.k, zoom(r.z), clip(r.z), solved(r.solvedNo), r.to, r.k - 1);
+  const auto blue = pz::glowOf(0x66CCFF, 1, 20, 2), white = pz::glowOf(0xFFFFFF, 1, 20, 2);
+  // zoom65: each slide is counted and tested 100 ms after it ends; it plays the move challenge.
+  pz::BoardStyle slide;
+  slide.moveGlow = blue;
+  slide.settleMs = 100;
+  auto& p65 = spec.skippable(2);
+  p65.clueToggle = true;
+  p65.board = [slide](engine::LevelApi& api) { return pz::rig(api, pz::slideView, slide, slideBoard65()); };
   spec.movePuzzle = 2;
+  // zoom67: only the board waits while a ring turns; it plays the timed challenge.
+  pz::BoardStyle rings;
+  rings.lockInput = false;
+  auto& p67 = spec.skippable(3);
+  p67.clueToggle = true;
+  p67.board = [rings](engine::LevelApi& api) { return pz::rig(api, pz::turnView, rings, ringBoard67()); };
   spec.timedPuzzle = 3;
+  spec.skippable(4).board = [slide](engine::LevelApi& api) {
+    return pz::rig(api, pz::slideView, slide, slideBoard68());
+  };
+  // zoom70 and zoom72: a pair glides after a pause, and is tested once it has settled.
+  auto swaps = [white](int delay, double seconds, int settle, pz::LinkedLayout (*layout)()) {
+    pz::BoardStyle st;
+    st.selectGlow = white;
+    st.startDelayMs = delay;
+    st.seconds = seconds;
+    st.settleMs = settle;
+    return [st, layout](engine::LevelApi& api) {
+      const auto l = layout();
+      return pz::rig(api, pz::swapView, st, l.start, l.goal, l.links,
+                     pz::SwapBoard::Options{.unlinkedSelects = false, .sameDrops = false});
+    };
+  };
+  spec.skippable(6).board = swaps(400, 1.0, 2000, swapBoard70);
+  spec.skippable(6).hintButton = hint(36);
+  spec.skippable(8).board = swaps(200, 0.5, 200, swapBoard72);
 }
 
 }  // namespace

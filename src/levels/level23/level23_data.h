@@ -7,6 +7,7 @@
 
 #include "engine/arms/machine_rows.h"
 #include "engine/level_description.h"
+#include "engine/puzzles/board.h"
 #include "engine/views/view_tables.h"
 
 namespace levels::level23 {
@@ -34,6 +35,14 @@ const std::vector<TapRow>& tapRows();
 std::vector<engine::DropRule> dropRules();
 std::vector<engine::SocketTarget> socketTargets();
 std::vector<engine::ExamineItem> examineItems();
+
+// The kit boards of the skippable puzzles: zoom65's five places and zoom68's sixteen slide into the
+// gap, zoom67 turns three rings of six, zoom70 and zoom72 exchange linked pieces.
+engine::puzzles::LinkedLayout slideBoard65();
+engine::puzzles::GroupLayout ringBoard67();
+engine::puzzles::LinkedLayout slideBoard68();
+engine::puzzles::LinkedLayout swapBoard70();
+engine::puzzles::LinkedLayout swapBoard72();
 
 // Entry rows of the scenes, close-ups and item views.
 std::vector<engine::ViewRow> viewRows();
