@@ -1,6 +1,7 @@
 #include "levels/level23/level23_data.h"
 
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <tuple>
 
@@ -9,6 +10,7 @@
 #include "engine/conditions.h"
 #include "engine/level_save.h"
 #include "engine/puzzles/board_view.h"
+#include "engine/puzzles/cycling_buttons.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/swap_board.h"
@@ -245,6 +247,23 @@ pz::LinkedLayout swapBoard72() {
   return {start, goal, pz::gridLinks(5, 5), 0};
 }
 
+// ---------------------------------------------------------------- zoom12's tiles
+
+int NineTiles::frameOf(int tile) {
+  return tile >= 3 && tile % 2 == 1 ? 2 : 1;
+}
+
+std::string NineTiles::flagOf(int tile) {
+  return n("i", 29 + tile, "_hit");
+}
+
+bool NineTiles::press(int tile) {
+  if (disarmed || tile < 1 || tile > 9) return disarmed;
+  frames[size_t(tile - 1)] = frameOf(tile);
+  disarmed = frames == std::vector<int>{1, 1, 2, 1, 2, 1, 2, 1, 2};
+  return disarmed;
+}
+
 // ---------------------------------------------------------------- view rows
 
 std::vector<engine::ViewRow> viewRows() {
@@ -369,6 +388,7 @@ void addClips(engine::LevelSpec& spec) {
       {10, solved(10), 7, {8}}, {15, "i3_hit", 11, {11}},   {20, solved(20), 15, {}},
       {24, "i4_hit", 17, {20}}, {34, solved(34), 23, {28}}, {37, "i5_hit", 26, {31}}};
   for (const auto& [k, flag, h, rewards] : played) row(k, flag, hint(h), rewards);
+  row(35, "pu1", hint(24), {29});
   // The passages: once done, every visit leads on 200 ms after the clip's end.
   puzzles[clip(20)].finish = {.to = "main5", .delayMs = 200};
   puzzles[clip(40)].finish.to = "main7";
@@ -433,6 +453,55 @@ void addBowAndArrow(engine::LevelSpec& spec) {
     auto& api = step.api;
     api.later(200, "", [&api](platform::DisplayObject&) { api.timeline().goTo("main7"); });
   };
+}
+
+// zoom12's tiles, armed on the close-up at every visit (the scene's copy shows them only).
+void addNineTiles(engine::LevelSpec& spec) {
+  PuzzleClip& p = spec.puzzles["puz12"] = engine::arms::closeUpClip("zoom12", solved(12), "");
+  p.releaseAtStart = true;
+  p.start = [](Step& s) {
+    if (!s.onView()) return;
+    auto tiles = std::make_shared<NineTiles>();
+    auto& api = s.api;
+    auto clip = engine::shared(s.clip);
+    for (int k = 1; k <= 9; ++k) {
+      auto tile = s.clip.child(n("q", k));
+      if (auto* c = dynamic_cast<platform::Clip*>(tile.get())) c->goTo(1);
+      engine::armButton(api, tile, "click", "level23.tiles", [&api, clip, tiles, k] {
+        if (tiles->disarmed) return;
+        const bool done = tiles->press(k);
+        if (auto* c = dynamic_cast<platform::Clip*>(clip->child(n("q", k)).get()))
+          c->goTo(tiles->frames[size_t(k - 1)]);
+        api.save().set(NineTiles::flagOf(k));
+        bool all = true;
+        for (int t = 1; t <= 9; ++t) all = all && api.save().flag(NineTiles::flagOf(t));
+        if (all) api.save().set(solved(12));
+        if (done)
+          for (int t = 1; t <= 9; ++t) engine::disarmButton(clip->child(n("q", t)), "click", "level23.tiles");
+      });
+    }
+  };
+}
+
+// zoom35's eight switches: four pictures each, s1..s4 set on the third, s5..s8 on the fourth.
+engine::arms::ClipBoard switches35() {
+  return {.view = "zoom35",
+          .clip = "puz35",
+          .skipWhen = "pu1",
+          .board =
+              [](engine::LevelApi& api, platform::Clip&) {
+                pz::BoardStyle style;
+                style.cells = "s";
+                style.seconds = 0;
+                return pz::rig(api, pz::cycleView, style, pz::Frames(8, 1),
+                               pz::Frames{3, 3, 3, 3, 4, 4, 4, 4}, std::vector<int>(8, 4));
+              },
+          .solved = "pu1",
+          .onSolved =
+              [](engine::LevelApi& api, platform::Clip& clip) {
+                api.enablefalse();
+                clip.playFrom(2);
+              }};
 }
 
 // main7's two looping clips: they run from frame 2 round and round until zoom40's panel is
@@ -601,6 +670,8 @@ engine::LevelSpec levelSpec() {
   addBowAndArrow(spec);
   addFigure(spec);
   addLoops(spec);
+  addNineTiles(spec);
+  spec.boards = {switches35()};
   addGates(spec);
   addSkippables(spec);
 

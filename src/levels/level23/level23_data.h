@@ -44,6 +44,19 @@ engine::puzzles::LinkedLayout slideBoard68();
 engine::puzzles::LinkedLayout swapBoard70();
 engine::puzzles::LinkedLayout swapBoard72();
 
+// zoom12's nine tiles: a pressed tile shows its own frame (2 for the marked tiles 3, 5, 7 and 9,
+// else 1) and marks its flag i30_hit..i38_hit; all nine flags solve the board (its picture changes
+// at the next visit). Once the four marked tiles show, the tiles stop answering until the view is
+// left. Tiles start every visit on frame 1.
+struct NineTiles {
+  std::vector<int> frames = std::vector<int>(9, 1);
+  bool disarmed = false;
+  static int frameOf(int tile);
+  static std::string flagOf(int tile);
+  // A press on tile 1..9: its frame shown, true when the tiles are now disarmed.
+  bool press(int tile);
+};
+
 // Entry rows of the scenes, close-ups and item views.
 std::vector<engine::ViewRow> viewRows();
 
