@@ -12,6 +12,7 @@
 #include "engine/agamecontainer.h"
 #include "engine/conditions.h"
 #include "engine/level_save.h"
+#include "levels/level23/agamecontainer23.h"
 #include "levels/level_names.h"
 #include "support/level_tables.h"
 #include "support/record_families.h"
@@ -35,7 +36,7 @@ const engine::arms::TapSequence& panel(int k) {
 }
 
 TEST(Level23Data, EveryFlagTheDescriptionNamesIsAKeyOfItsRecord) {
-  engine::Agamecontainer level(levelSpec());
+  levels::level23::Agamecontainer23 level;
   const auto record = testsupport::levelRecord(LEVEL);
   ASSERT_TRUE(record);
   auto families = testsupport::engineKeyFamilies(SLOT_COUNT);
@@ -133,6 +134,42 @@ TEST(Level23Data, TheNineTilesStopOnceTheFourMarkedTilesShow) {
   EXPECT_EQ(t.frames, shown);
   EXPECT_EQ(NineTiles::flagOf(1), "i30_hit");
   EXPECT_EQ(NineTiles::flagOf(9), "i38_hit");
+}
+
+TEST(Level23Data, TheCardsMatchOnlyTwoDifferentCardsOfOnePair) {
+  using Turn = MemoryCards::Turn;
+  struct Case {
+    const char *a, *b;
+    Turn second;
+  };
+  const Case cases[] = {{"s3", "n3", Turn::Match},
+                        {"n3", "s3", Turn::Match},
+                        {"s3", "s4", Turn::Mismatch},
+                        {"s3", "s3", Turn::Mismatch},
+                        {"n1", "s5", Turn::Mismatch}};
+  for (const auto& c : cases) {
+    MemoryCards m;
+    EXPECT_EQ(m.press(c.a), Turn::First);
+    EXPECT_EQ(m.press(c.b), c.second) << c.a << " " << c.b;
+    EXPECT_EQ(m.turned, 0);  // every second press ends the attempt
+  }
+  // A mismatch turns every card down, matched pairs too; a matched card still takes part.
+  MemoryCards m;
+  m.press("s1");
+  ASSERT_EQ(m.press("n1"), Turn::Match);
+  m.matched(1);
+  EXPECT_EQ(m.frames[0], 3);
+  EXPECT_EQ(m.frames[5], 3);
+  m.press("s2");
+  ASSERT_EQ(m.press("s1"), Turn::Mismatch);
+  m.faceDown();
+  EXPECT_EQ(m.frames, std::vector<int>(10, 1));
+  for (int k = 1; k <= 5; ++k) {
+    m.press(levels::n("n", k));
+    ASSERT_EQ(m.press(levels::n("s", k)), Turn::Match);
+    m.matched(k);
+    EXPECT_EQ(m.solved(), k == 5);
+  }
 }
 
 }  // namespace

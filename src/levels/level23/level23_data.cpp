@@ -1,5 +1,6 @@
 #include "levels/level23/level23_data.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -262,6 +263,42 @@ bool NineTiles::press(int tile) {
   frames[size_t(tile - 1)] = frameOf(tile);
   disarmed = frames == std::vector<int>{1, 1, 2, 1, 2, 1, 2, 1, 2};
   return disarmed;
+}
+
+// ---------------------------------------------------------------- zoom73's cards
+
+int MemoryCards::index(const std::string& card) {
+  if (card.size() != 2 || (card[0] != 's' && card[0] != 'n') || card[1] < '1' || card[1] > '5') return -1;
+  return (card[0] == 's' ? 0 : 5) + (card[1] - '1');
+}
+
+MemoryCards::Turn MemoryCards::press(const std::string& card) {
+  const int i = index(card);
+  if (i < 0) return Turn::First;
+  ++turned;
+  digits += card.substr(1);
+  frames[size_t(i)] = 2;
+  if (turned == 1) {
+    first = card;
+    return Turn::First;
+  }
+  const bool pair = card != first && digits.size() == 2 && digits[0] == digits[1];
+  turned = 0;
+  digits.clear();
+  first.clear();
+  return pair ? Turn::Match : Turn::Mismatch;
+}
+
+void MemoryCards::matched(int pair) {
+  frames[size_t(pair - 1)] = frames[size_t(pair + 4)] = 3;
+}
+
+void MemoryCards::faceDown() {
+  std::fill(frames.begin(), frames.end(), 1);
+}
+
+bool MemoryCards::solved() const {
+  return std::all_of(frames.begin(), frames.end(), [](int f) { return f == 3; });
 }
 
 // ---------------------------------------------------------------- view rows
@@ -643,6 +680,7 @@ void addSkippables(engine::LevelSpec& spec) {
   spec.skippable(6).board = swaps(400, 1.0, 2000, swapBoard70);
   spec.skippable(6).hintButton = hint(36);
   spec.skippable(8).board = swaps(200, 0.5, 200, swapBoard72);
+  spec.skippable(9).hintButton = hint(27);
 }
 
 }  // namespace

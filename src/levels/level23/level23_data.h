@@ -57,6 +57,21 @@ struct NineTiles {
   bool press(int tile);
 };
 
+// zoom73's ten cards s1..s5 and n1..n5 (pair k is s<k> with n<k>; frames 1 face down, 2 up, 3
+// matched). Two presses make an attempt: a pair is matched, anything else (the same card twice
+// included) turns every card face down, matched ones too. The closes follow later (`settle`).
+struct MemoryCards {
+  enum class Turn { First, Match, Mismatch };
+  std::vector<int> frames = std::vector<int>(10, 1);  // s1..s5, then n1..n5
+  int turned = 0;
+  std::string first{}, digits{};
+  static int index(const std::string& card);  // 0..9, -1 for no card
+  Turn press(const std::string& card);
+  void matched(int pair);  // the pair's close: both cards matched
+  void faceDown();         // a mismatch's close, and the reset
+  bool solved() const;
+};
+
 // Entry rows of the scenes, close-ups and item views.
 std::vector<engine::ViewRow> viewRows();
 

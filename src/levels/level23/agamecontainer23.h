@@ -1,0 +1,29 @@
+#pragma once
+// Level 23's controller: its description (levelSpec) on the engine, and what is its own: the cards
+// of zoom73.
+#include <cstdint>
+
+#include "engine/agamecontainer.h"
+#include "levels/level23/level23_data.h"
+
+namespace levels::level23 {
+
+class Agamecontainer23 : public engine::Agamecontainer {
+ public:
+  Agamecontainer23();
+
+  // State the tests look at.
+  const MemoryCards& cards() const { return cards_; }
+
+ private:
+  // zoom73: a set-up (entry or reset) turns every card face down; a press turns one.
+  void dealCards(platform::Clip& puzzle);
+  void turnCard(const std::string& name);
+  void showCards();
+
+  MemoryCards cards_;
+  platform::ClipPtr puzzle73_;
+  uint64_t deal_ = 0;  // generation of the deal: a close left from an earlier one does nothing
+};
+
+}  // namespace levels::level23
