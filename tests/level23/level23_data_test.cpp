@@ -172,5 +172,48 @@ TEST(Level23Data, TheCardsMatchOnlyTwoDifferentCardsOfOnePair) {
   }
 }
 
+TEST(Level23Data, TheMazeMarkerStopsShortOfWallsAndFindsTheExit) {
+  // A marker 10 wide at x = 100 (its right edge 105), on y = 50; walls and the exit as columns.
+  auto columns = [](double wall, double exit) {
+    return [wall, exit](double px, double) {
+      if (px == wall) return MazePoint::Wall;
+      if (px == exit) return MazePoint::Exit;
+      return MazePoint::Open;
+    };
+  };
+  struct Case {
+    const char* what;
+    MazeHeld held;
+    int speed;
+    double wall, exit;
+    double h;
+    bool exit_;
+  };
+  const Case cases[] = {
+      {"open to the right", {.right = true}, MAZE_SPEED, 0, 0, 5, false},
+      {"a wall 3 px beyond the edge", {.right = true}, MAZE_SPEED, 108, 0, 2, false},
+      {"the wall next ahead", {.right = true}, MAZE_SPEED, 106, 0, 0, false},
+      {"a wall at offset 0", {.right = true}, MAZE_SPEED, 105, 0, -1, false},
+      {"after the reset", {.right = true}, MAZE_SPEED_AFTER_RESET, 0, 0, 3, false},
+      {"the exit ahead", {.right = true}, MAZE_SPEED, 0, 107, 5, true},
+      {"the wall before the exit", {.right = true}, MAZE_SPEED, 106, 107, 0, false},
+      {"a wall to the left at offset 0", {.left = true}, MAZE_SPEED, 95, 0, 1, false},
+      {"a wall 2 px to the left", {.left = true}, MAZE_SPEED, 93, 0, -1, false},
+  };
+  for (const auto& c : cases) {
+    const auto step = mazeStep(100, 50, 105, 10, c.speed, c.held, columns(c.wall, c.exit));
+    EXPECT_EQ(step.h, c.h) << c.what;
+    EXPECT_EQ(step.v, 0) << c.what;
+    EXPECT_EQ(step.exit, c.exit_) << c.what;
+  }
+  // Up and down probe from half the width above and below.
+  auto rows = [](double py) {
+    return [py](double, double y) { return y == py ? MazePoint::Wall : MazePoint::Open; };
+  };
+  EXPECT_EQ(mazeStep(100, 50, 105, 10, 5, {.up = true}, rows(42)).v, -2);
+  EXPECT_EQ(mazeStep(100, 50, 105, 10, 5, {.down = true}, rows(58)).v, 2);
+  EXPECT_EQ(mazeStep(100, 50, 105, 10, 5, {}, rows(58)).v, 0);
+}
+
 }  // namespace
 }  // namespace level23test

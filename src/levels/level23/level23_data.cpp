@@ -301,6 +301,59 @@ bool MemoryCards::solved() const {
   return std::all_of(frames.begin(), frames.end(), [](int f) { return f == 3; });
 }
 
+// ---------------------------------------------------------------- zoom69's maze
+
+MazeStep mazeStep(double x, double y, double rightEdge, double width, int speed, MazeHeld held,
+                  const std::function<MazePoint(double, double)>& at) {
+  MazeStep out;
+  // Probes ahead of the leading edge; `stop(i)` is the step a wall at offset i leaves.
+  auto probe = [&](double& step, int dir, auto point, auto stop) {
+    step = dir * speed;
+    for (int i = 0; i < speed; ++i) {
+      const auto [px, py] = point(i);
+      const MazePoint p = at(px, py);
+      if (p == MazePoint::Wall) {
+        step = stop(i);
+        return;
+      }
+      if (p == MazePoint::Exit) {
+        out.exit = true;
+        return;
+      }
+    }
+  };
+  const double half = width / 2;
+  if (held.right)
+    probe(
+        out.h, 1,
+        [&](int i) {
+          return std::pair{rightEdge + i, y};
+        },
+        [](int i) { return i - 1; });
+  if (held.left)
+    probe(
+        out.h, -1,
+        [&](int i) {
+          return std::pair{x - half - i, y};
+        },
+        [](int i) { return 1 - i; });
+  if (held.up)
+    probe(
+        out.v, -1,
+        [&](int i) {
+          return std::pair{x, y - half - i};
+        },
+        [](int i) { return 1 - i; });
+  if (held.down)
+    probe(
+        out.v, 1,
+        [&](int i) {
+          return std::pair{x, y + half + i};
+        },
+        [](int i) { return i - 1; });
+  return out;
+}
+
 // ---------------------------------------------------------------- view rows
 
 std::vector<engine::ViewRow> viewRows() {

@@ -2,6 +2,7 @@
 // Level 23, the vault of the diamond slots, as one description (`levelSpec`): eleven scenes
 // (main11 the ending story), 64 close-ups, ten item views, ten code locks, six press panels, the
 // drops and sockets, eight skippable puzzles and both challenges. No trap.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,22 @@ struct MemoryCards {
   void faceDown();         // a mismatch's close, and the reset
   bool solved() const;
 };
+
+// One frame of zoom69's marker: the step (h, v) it takes with the arrows held, probing every pixel
+// it would cross from its leading edge (the right edge, or half its width from its position the
+// other ways) so no wall is jumped: it stops one pixel short of a wall, and a wall at offset 0
+// pushes it back one. Walls are tested before the exit at each probe.
+enum class MazePoint { Open, Wall, Exit };
+struct MazeHeld {
+  bool up = false, right = false, left = false, down = false;
+};
+struct MazeStep {
+  double h = 0, v = 0;
+  bool exit = false;
+};
+MazeStep mazeStep(double x, double y, double rightEdge, double width, int speed, MazeHeld held,
+                  const std::function<MazePoint(double x, double y)>& at);
+inline constexpr int MAZE_SPEED = 5, MAZE_SPEED_AFTER_RESET = 3;
 
 // Entry rows of the scenes, close-ups and item views.
 std::vector<engine::ViewRow> viewRows();
