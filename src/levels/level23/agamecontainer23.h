@@ -1,6 +1,6 @@
 #pragma once
-// Level 23's controller: its description (levelSpec) on the engine, and what is its own: the cards
-// of zoom73.
+// Level 23's controller: its description (levelSpec) on the engine, and what is its own: the maze
+// of zoom69 and the cards of zoom73.
 #include <cstdint>
 
 #include "engine/agamecontainer.h"
@@ -14,12 +14,22 @@ class Agamecontainer23 : public engine::Agamecontainer {
 
   // State the tests look at.
   const MemoryCards& cards() const { return cards_; }
+  int mazeSpeed() const { return speed_; }
 
  private:
+  // zoom69: the arrows held move the marker on every frame the view is shown; any release stops
+  // it; the reset puts it back and slows it for as long as the level is hosted.
+  void mazeEntry();
+  void mazeFrame();
+  void mazeReset();
   // zoom73: a set-up (entry or reset) turns every card face down; a press turns one.
   void dealCards(platform::Clip& puzzle);
   void turnCard(const std::string& name);
   void showCards();
+
+  MazeHeld held_;
+  int speed_ = MAZE_SPEED;
+  double startX_ = 0, startY_ = 0;
 
   MemoryCards cards_;
   platform::ClipPtr puzzle73_;

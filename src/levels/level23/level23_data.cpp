@@ -766,12 +766,14 @@ engine::LevelSpec levelSpec() {
   addGates(spec);
   addSkippables(spec);
 
-  engine::StoryRow ending{.label = "main11"};
+  // Play stops on the way in, also for a game continued on main11.
+  engine::StoryRow ending{.label = "main11", .stopsPlay = true, .language = true};
   ending.story.seen = "i48_hit";
   ending.story.voiceClip = "mc";
   const auto& cues = storyCueFrames();
   for (size_t k = 0; k < cues.size(); ++k) ending.story.cues.push_back({{cues[k]}, {n("wp", int(k) + 1)}});
   spec.stories.push_back(ending);
+  spec.language = {{"main11", {"promoskip"}}};
   spec.labels = {{"promopg", engine::ViewKind::Story}};
   return spec;
 }
