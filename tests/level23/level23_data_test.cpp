@@ -215,5 +215,97 @@ TEST(Level23Data, TheMazeMarkerStopsShortOfWallsAndFindsTheExit) {
   EXPECT_EQ(mazeStep(100, 50, 105, 10, 5, {}, rows(58)).v, 0);
 }
 
+// Three balls in columns under their goals, the blocks and walls out of their way: the ball-run
+// model on boxes of its own.
+BallRun smallRun() {
+  BallRun r;
+  r.balls = {{0, 100, 10, 10}, {100, 100, 10, 10}, {200, 100, 10, 10}};
+  r.goals = {{0, 80, 10, 10}, {200, 80, 10, 10}, {100, 80, 10, 10}};  // g1, g2, g3
+  r.zones = {{13, {0, 85, 10, 2}}, {15, {100, 85, 10, 2}}, {14, {200, 85, 10, 2}}};
+  for (int k = 0; k < 6; ++k) r.blocks.push_back({500.0 + 50 * k, 500, 10, 10});
+  r.walls = {{900, 0, 5, 5}, {910, 0, 5, 5}, {920, 0, 5, 5}, {930, 0, 5, 5}};
+  r.setUp();
+  return r;
+}
+
+// Releases a ball and rolls it until something happens: the event and the frames it took.
+std::pair<BallRun::Event, int> rollOut(BallRun& r, int ball) {
+  EXPECT_TRUE(r.release(ball));
+  auto e = BallRun::Event::None;
+  int frames = 0;
+  while (e == BallRun::Event::None && frames < 50) e = r.rollFrame(), ++frames;
+  return {e, frames};
+}
+
+TEST(Level23Data, TheBallsRollToTheirGoalsAndABlockInTheWayResetsTheBoard) {
+  using Event = BallRun::Event;
+  BallRun r = smallRun();
+  EXPECT_EQ(rollOut(r, 1), std::pair(Event::Goal, 3));
+  EXPECT_TRUE(r.hidden[0]);
+  EXPECT_EQ(r.markers, (std::vector<int>{2, 1, 1}));
+  EXPECT_TRUE(r.arrived[2]);  // ball 1 sets the third goal flag
+  EXPECT_EQ(rollOut(r, 2), std::pair(Event::Goal, 3));
+  EXPECT_EQ(r.markers, (std::vector<int>{2, 1, 2}));
+  EXPECT_EQ(rollOut(r, 3), std::pair(Event::Solved, 3));
+
+  // A block on ball 2's way: the touch resets every ball, those at their goals too.
+  BallRun b = smallRun();
+  b.blocks[0] = b.blockHome[0] = {100, 88, 10, 5};
+  EXPECT_EQ(rollOut(b, 1).first, Event::Goal);
+  EXPECT_EQ(rollOut(b, 2), std::pair(Event::Reset, 2));
+  EXPECT_EQ(b.markers, (std::vector<int>{1, 1, 1}));
+  EXPECT_FALSE(b.hidden[0]);
+  EXPECT_EQ(b.balls[0].y, 100);
+  EXPECT_FALSE(b.arrived[2]);
+}
+
+TEST(Level23Data, TheBallsTurnAtTheirZones) {
+  BallRun r = smallRun();
+  r.zones[1] = {0, 80, 10, 2};  // ball 1 turns right here
+  r.zones.erase(13);
+  ASSERT_TRUE(r.release(1));
+  for (int f = 0; f < 4; ++f) r.rollFrame();
+  EXPECT_EQ(r.dir[0], 2);
+  r.rollFrame();
+  EXPECT_EQ(r.balls[0].x, 5);
+  EXPECT_FALSE(r.release(2));  // one ball rolls at a time
+}
+
+TEST(Level23Data, TheBlocksSlideAlongTheirAxisUntilAWallOrABlock) {
+  using Event = BallRun::Event;
+  struct Case {
+    int block, direction;
+    double startX, wallX;
+    bool takes;
+    double endX;
+  };
+  const Case cases[] = {
+      {2, 2, 500, 523, true, 510},   // three steps, the third taken back
+      {2, 2, 513, 523, true, 513},   // beside the wall: the first step taken back
+      {2, 4, 500, 470, true, 475},   // leftwards
+      {1, 2, 500, 523, false, 500},  // block 1 slides up and down only
+  };
+  for (const auto& c : cases) {
+    BallRun r = smallRun();
+    r.blocks[size_t(c.block - 1)] = {c.startX, 700, 10, 10};  // a row of its own
+    r.walls[0] = {c.wallX, 700, 5, 10};
+    ASSERT_EQ(r.slide(c.block, c.direction), c.takes) << c.block << " to " << c.direction;
+    Event e = Event::None;
+    for (int f = 0; f < 50 && c.takes && e == Event::None; ++f) e = r.slideFrame();
+    if (c.takes) {
+      EXPECT_EQ(e, Event::Stopped);
+    }
+    EXPECT_EQ(r.blocks[size_t(c.block - 1)].x, c.endX) << c.block << " from " << c.startX;
+  }
+  // Another block stops a slide as a wall does.
+  BallRun r = smallRun();
+  r.blocks[1] = {500, 700, 10, 10};
+  r.blocks[3] = {520, 700, 10, 10};
+  ASSERT_TRUE(r.slide(2, 2));
+  while (r.slideFrame() == Event::None) {
+  }
+  EXPECT_EQ(r.blocks[1].x, 510);
+}
+
 }  // namespace
 }  // namespace level23test

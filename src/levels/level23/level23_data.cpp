@@ -354,6 +354,127 @@ MazeStep mazeStep(double x, double y, double rightEdge, double width, int speed,
   return out;
 }
 
+// ---------------------------------------------------------------- zoom71's ball run
+
+namespace {
+
+void stepBox(RunBox& b, int direction, int sign = 1) {
+  const double d = sign * BallRun::STEP_PX;
+  if (direction == 1) b.y -= d;
+  if (direction == 2) b.x += d;
+  if (direction == 3) b.y += d;
+  if (direction == 4) b.x -= d;
+}
+
+struct Route {
+  std::vector<std::pair<int, int>> turns;  // {zone, new direction}, tested in this order
+  int goalZone, marker, flag;              // marker g<marker>; the goal flag b<flag> it sets
+};
+const Route ROUTES[] = {{{{1, 2}, {3, 1}, {11, 4}, {12, 1}}, 13, 1, 3},
+                        {{{4, 2}, {6, 1}, {9, 2}, {8, 1}}, 15, 3, 1},
+                        {{{7, 4}, {5, 1}, {9, 4}, {10, 1}}, 14, 2, 2}};
+
+}  // namespace
+
+void BallRun::setUp() {
+  ballHome = balls;
+  blockHome = blocks;
+  reset();
+}
+
+void BallRun::reset() {
+  balls = ballHome;
+  blocks = blockHome;
+  dir = {1, 1, 1};
+  hidden = arrived = {false, false, false};
+  markers = {1, 1, 1};
+  rolling = 0;
+}
+
+bool BallRun::release(int ball) {
+  if (rolling || ball < 1 || ball > 3) return false;
+  rolling = ball;
+  chosen = sliding = 0;
+  return true;
+}
+
+BallRun::Event BallRun::rollFrame() {
+  if (!rolling) return Event::None;
+  stepBox(balls[size_t(rolling - 1)], dir[size_t(rolling - 1)]);
+  chosen = sliding = 0;  // no block moves while a ball rolls
+  auto on = [this](int ball, int zone) {
+    auto z = zones.find(zone);
+    return z != zones.end() && balls[size_t(ball - 1)].overlaps(z->second);
+  };
+  // Ball 1 turns at every zone it meets (the last one wins); then the first hit of the chain.
+  for (auto [zone, d] : ROUTES[0].turns)
+    if (on(1, zone)) dir[0] = d;
+  Event out = Event::None;
+  int atGoal = 0;
+  [&] {
+    for (int b = 1; b <= 3; ++b) {
+      const Route& r = ROUTES[b - 1];
+      if (b > 1)
+        for (auto [zone, d] : r.turns)
+          if (on(b, zone)) {
+            dir[size_t(b - 1)] = d;
+            return;
+          }
+      if (on(b, r.goalZone) && !arrived[size_t(r.flag - 1)]) {
+        atGoal = b;
+        return;
+      }
+    }
+  }();
+  if (atGoal) {
+    const Route& r = ROUTES[atGoal - 1];
+    hidden[size_t(atGoal - 1)] = true;
+    markers[size_t(r.marker - 1)] = 2;
+    arrived[size_t(r.flag - 1)] = true;
+    rolling = 0;
+    out = markers == std::vector<int>{2, 2, 2} && solved() ? Event::Solved : Event::Goal;
+  }
+  for (const auto& ball : balls)
+    for (const auto& block : blocks)
+      if (ball.overlaps(block)) {
+        reset();
+        return Event::Reset;
+      }
+  return out;
+}
+
+std::vector<int> BallRun::arrowsOf(int block) {
+  return block == 1 || block == 3 ? std::vector<int>{1, 3} : std::vector<int>{2, 4};
+}
+
+bool BallRun::slide(int block, int direction) {
+  if (rolling || block < 1 || block > 6) return false;
+  const auto axis = arrowsOf(block);
+  if (std::find(axis.begin(), axis.end(), direction) == axis.end()) return false;
+  chosen = block;
+  sliding = direction;
+  return true;
+}
+
+BallRun::Event BallRun::slideFrame() {
+  if (!chosen || !sliding) return Event::None;
+  RunBox& b = blocks[size_t(chosen - 1)];
+  stepBox(b, sliding);
+  bool blocked = false;
+  for (size_t k = 0; k < blocks.size(); ++k)
+    if (int(k) + 1 != chosen && b.overlaps(blocks[k])) blocked = true;
+  for (const auto& w : walls)
+    if (b.overlaps(w)) blocked = true;
+  if (!blocked) return Event::None;
+  stepBox(b, sliding, -1);
+  chosen = sliding = 0;
+  return solved() ? Event::Solved : Event::Stopped;
+}
+
+bool BallRun::solved() const {
+  return balls[0].overlaps(goals[0]) && balls[1].overlaps(goals[2]) && balls[2].overlaps(goals[1]);
+}
+
 // ---------------------------------------------------------------- view rows
 
 std::vector<engine::ViewRow> viewRows() {

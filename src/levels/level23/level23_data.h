@@ -3,6 +3,7 @@
 // (main11 the ending story), 64 close-ups, ten item views, ten code locks, six press panels, the
 // drops and sockets, eight skippable puzzles and both challenges. No trap.
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,40 @@ struct MazeStep {
 MazeStep mazeStep(double x, double y, double rightEdge, double width, int speed, MazeHeld held,
                   const std::function<MazePoint(double x, double y)>& at);
 inline constexpr int MAZE_SPEED = 5, MAZE_SPEED_AFTER_RESET = 3;
+
+// zoom71's ball run, on the boxes of its art: three balls roll 5 px a frame along their routes of
+// turn zones to their goals, six blocks slide 5 px a frame along their axis until a wall or a block
+// stops them. A ball touching a block resets the board; the three balls on their goal markers
+// solve it. The level's view and its tests both step this model.
+struct RunBox {
+  double x = 0, y = 0, w = 0, h = 0;
+  bool overlaps(const RunBox& o) const {
+    return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h;
+  }
+};
+struct BallRun {
+  enum class Event { None, Goal, Reset, Solved, Stopped };
+  // Directions: 1 up, 2 right, 3 down, 4 left.
+  static constexpr int STEP_PX = 5;
+  std::vector<RunBox> balls, blocks, walls, goals;  // b1..b3, n1..n6, h1..h4, g1..g3
+  std::map<int, RunBox> zones;                      // q1, q3..q15
+  std::vector<RunBox> ballHome, blockHome;
+  std::vector<int> dir = {1, 1, 1};
+  std::vector<bool> hidden = {false, false, false}, arrived = {false, false, false};
+  std::vector<int> markers = {1, 1, 1};  // frames of g1..g3
+  int rolling = 0;                       // the ball rolling, 0 for none
+  int chosen = 0, sliding = 0;           // the block chosen and the direction it slides in
+
+  void setUp();  // takes the homes
+  void reset();  // every ball and block home, the goals empty
+  bool release(int ball);
+  Event rollFrame();
+  // The arrows a block shows: its axis (1 and 3 for blocks 1 and 3, else 2 and 4).
+  static std::vector<int> arrowsOf(int block);
+  bool slide(int block, int direction);
+  Event slideFrame();
+  bool solved() const;
+};
 
 // Entry rows of the scenes, close-ups and item views.
 std::vector<engine::ViewRow> viewRows();
