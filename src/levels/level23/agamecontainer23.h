@@ -1,6 +1,6 @@
 #pragma once
 // Level 23's controller: its description (levelSpec) on the engine, and what is its own: the maze
-// of zoom69 and the cards of zoom73.
+// of zoom69, the ball run of zoom71 and the cards of zoom73.
 #include <cstdint>
 
 #include "engine/agamecontainer.h"
@@ -15,6 +15,7 @@ class Agamecontainer23 : public engine::Agamecontainer {
   // State the tests look at.
   const MemoryCards& cards() const { return cards_; }
   int mazeSpeed() const { return speed_; }
+  const BallRun& ballRun() const { return run_; }
 
  private:
   // zoom69: the arrows held move the marker on every frame the view is shown; any release stops
@@ -22,6 +23,12 @@ class Agamecontainer23 : public engine::Agamecontainer {
   void mazeEntry();
   void mazeFrame();
   void mazeReset();
+  // zoom71: the model on the boxes the clip's children stand in, stepped on every frame the view
+  // is shown; the children follow it.
+  void runSetUp(platform::Clip& puzzle);
+  void runFrame();
+  void runShow();
+  void runArm();
   // zoom73: a set-up (entry or reset) turns every card face down; a press turns one.
   void dealCards(platform::Clip& puzzle);
   void turnCard(const std::string& name);
@@ -30,6 +37,11 @@ class Agamecontainer23 : public engine::Agamecontainer {
   MazeHeld held_;
   int speed_ = MAZE_SPEED;
   double startX_ = 0, startY_ = 0;
+
+  BallRun run_;
+  platform::ClipPtr puzzle71_;
+  std::vector<std::pair<double, double>> runHomes_;  // each moving child's home, as it stood
+  uint64_t runFrame_ = 0;
 
   MemoryCards cards_;
   platform::ClipPtr puzzle73_;
