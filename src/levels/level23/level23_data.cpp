@@ -854,6 +854,7 @@ void addSkippables(engine::LevelSpec& spec) {
   spec.skippable(6).board = swaps(400, 1.0, 2000, swapBoard70);
   spec.skippable(6).hintButton = hint(36);
   spec.skippable(8).board = swaps(200, 0.5, 200, swapBoard72);
+  spec.skippable(5).hintButton = hint(35);
   spec.skippable(9).hintButton = hint(27);
 }
 
