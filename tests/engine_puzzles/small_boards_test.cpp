@@ -73,6 +73,19 @@ TEST(SwapBoard, LinkedBoardSwapsOnlyNeighbours) {
   EXPECT_EQ(b.moves(), 3);
 }
 
+TEST(GridLinks, EachPlaceMeetsItsNeighboursInLineAndColumnOnly) {
+  // 3 lines of 4: corners meet two places, borders three, the inner places four; no link wraps
+  // from a line's end to the next line's start.
+  const Links l = gridLinks(3, 4);
+  EXPECT_TRUE(linksValid(l, 12));
+  EXPECT_EQ(l[0], (std::vector<int>{2, 5}));
+  EXPECT_EQ(l[3], (std::vector<int>{3, 8}));
+  EXPECT_EQ(l[4], (std::vector<int>{1, 6, 9}));
+  EXPECT_EQ(l[5], (std::vector<int>{2, 5, 7, 10}));
+  EXPECT_EQ(l[11], (std::vector<int>{8, 11}));
+  EXPECT_EQ(gridLinks(1, 1), (Links{{}}));
+}
+
 // A 2 by 3 grid: cells 1 2 3 above 4 5 6; directions 0 up, 1 right, 2 down, 3 left.
 const std::vector<std::vector<int>> GRID = {{0, 2, 4, 0}, {0, 3, 5, 1}, {0, 0, 6, 2},
                                             {1, 5, 0, 0}, {2, 6, 0, 4}, {3, 0, 0, 5}};

@@ -431,6 +431,14 @@ inline std::optional<LevelRecord> levelRecord(int level) {
                                "_hit1"),
                           span("door", 1, 3), span("puzz", 1, 7, "_mc"), span("open", 1, 4)},
                          {"obj_taken1", "obj_taken57", "puzzlesolved83", "puzzlesolvedmain11"}};
+    case 23:
+      return LevelRecord{{some("puzzlesolved", {{1, 6}, {9, 14}, {16, 16}, {18, 20}, {23, 23}, {27, 31}, {34, 34},
+                                                {36, 36}, {40, 40}, {43, 44}, {46, 48}, {61, 61}, {70, 70},
+                                                {72, 79}}),
+                          some("i", {{2, 7}, {10, 13}, {15, 22}, {27, 27}, {30, 38}, {40, 48}}, "_hit"),
+                          span("obj", 1, 38, "_taken"), span("a_hit", 1, 3), span("b_hit", 1, 4),
+                          span("c_hit", 1, 3), span("tp", 1, 6, "_hit"), one("pu1"), some("new_var", {{1, 1}, {3, 9}})},
+                         {"obj1_taken", "obj38_taken", "puzzlesolved77", "i48_hit"}};
     // The minimal level keeps nothing of its own.
     case 20:
       return LevelRecord{{}, {}};

@@ -33,6 +33,7 @@
 #include "levels/level17/level17_data.h"
 #include "levels/level22/level22_data.h"
 #include "levels/level21/level21_data.h"
+#include "levels/level23/level23_data.h"
 
 namespace levels {
 
@@ -590,22 +591,25 @@ CatalogBoard columns63() {
   return b;
 }
 
+// Boards made from a level's linked layout: tiles sliding into the gap, or linked pieces exchanged
+// (a press on an unlinked piece selects nothing).
+auto slides(pz::LinkedLayout (*layout)()) {
+  return [layout] {
+    auto d = layout();
+    return pz::SlidingTiles(d.start, d.goal, d.links, d.emptyFrame);
+  };
+}
+auto swaps(pz::LinkedLayout (*layout)()) {
+  return [layout] {
+    auto d = layout();
+    return pz::SwapBoard(d.start, d.goal, d.links, {.unlinkedSelects = false, .sameDrops = false});
+  };
+}
+
 // Level 21's five tile boards: the ring of five in its fewest moves (the move challenge's limit);
 // the fifteen tiles and the three exchange boards lie beyond an exact search in a test, so their
 // ways are found best first by the program and replayed.
 void level21Boards(std::vector<CatalogBoard>& out) {
-  auto slides = [](pz::LinkedLayout (*layout)()) {
-    return [layout] {
-      auto d = layout();
-      return pz::SlidingTiles(d.start, d.goal, d.links, d.emptyFrame);
-    };
-  };
-  auto swaps = [](pz::LinkedLayout (*layout)()) {
-    return [layout] {
-      auto d = layout();
-      return pz::SwapBoard(d.start, d.goal, d.links, {.unlinkedSelects = false, .sameDrops = false});
-    };
-  };
   auto add = [&out](CatalogBoard b) {
     b.cells = "n";
     out.push_back(std::move(b));
@@ -619,6 +623,21 @@ void level21Boards(std::vector<CatalogBoard>& out) {
             Search::AnyWayOffline, 6));
   add(entry("level21.puzz81", "${L}.puzz81", true, "level21/puzz81.solution.walk", swaps(level21::swapBoard81),
             Search::AnyWayOffline, 3));
+}
+
+// Level 23: the five places and the sixteen tiles slide into their gap, the rings turn, the
+// two linked boards exchange neighbours.
+void level23Boards(std::vector<CatalogBoard>& out) {
+  out.push_back(
+      entry("level23.puz65", "${L}.puz65", true, "level23/puz65.solution.walk", slides(level23::slideBoard65)));
+  out.push_back(entry("level23.puz67", "${L}.puz67", true, "level23/puz67.solution.walk", [] {
+    auto d = level23::ringBoard67();
+    return pz::RotationGroups(d.start, d.goal, d.groups);
+  }));
+  out.push_back(
+      entry("level23.puz68", "${L}.puz68", true, "level23/puz68.solution.walk", slides(level23::slideBoard68)));
+  out.push_back(entry("level23.puz70", "${L}.puz70", true, "level23/puz70.solution.walk", swaps(level23::swapBoard70)));
+  out.push_back(entry("level23.puz72", "${L}.puz72", true, "level23/puz72.solution.walk", swaps(level23::swapBoard72)));
 }
 
 std::vector<CatalogBoard> build() {
@@ -999,6 +1018,7 @@ std::vector<CatalogBoard> build() {
   // A block slides 5 px a frame, at most five cells of 40 px: 40 frames.
   out.back().after = "wait 1400";
   level21Boards(out);
+  level23Boards(out);
   return out;
 }
 

@@ -70,4 +70,18 @@ bool linksValid(const Links& links, int count) {
   return true;
 }
 
+Links gridLinks(int rows, int cols) {
+  Links links;
+  for (int p = 1; p <= rows * cols; ++p) {
+    const int r = (p - 1) / cols, c = (p - 1) % cols;
+    std::vector<int> l;
+    if (r > 0) l.push_back(p - cols);
+    if (c > 0) l.push_back(p - 1);
+    if (c < cols - 1) l.push_back(p + 1);
+    if (r < rows - 1) l.push_back(p + cols);
+    links.push_back(std::move(l));
+  }
+  return links;
+}
+
 }  // namespace engine::puzzles

@@ -82,4 +82,8 @@ bool linksValid(const Links& links, int count);
 // True when `links` names only places 1..count, none linked to itself (one-way tables).
 bool linksInRange(const Links& links, int count);
 
+// The links of a board of `rows` lines of `cols` places numbered line by line: each place meets
+// the places above, left, right and below it, in that order.
+Links gridLinks(int rows, int cols);
+
 }  // namespace engine::puzzles

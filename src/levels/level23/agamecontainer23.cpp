@@ -1,0 +1,220 @@
+#include "levels/level23/agamecontainer23.h"
+
+#include <algorithm>
+
+#include "engine/arms/arm_util.h"
+#include "engine/clip_util.h"
+#include "engine/level_save.h"
+#include "levels/level_names.h"
+#include "platform/core/input.h"
+
+namespace levels::level23 {
+
+namespace {
+
+constexpr const char* CARDS_KEY = "level23.cards";
+constexpr const char* MAZE_KEY = "level23.maze";
+constexpr const char* MAZE = "zoom69";
+constexpr int MAZE_EXIT_MS = 300;
+constexpr int CLOSE_MS = 300;
+constexpr int MEMORY = 9;  // zoom73's skip panel
+constexpr int RUN = 7;     // zoom71's
+constexpr const char* RUN_KEY = "level23.run";
+constexpr int RUN_EXIT_MS = 100;
+
+std::string cardName(int i) {
+  return n(i < 5 ? "s" : "n", i % 5 + 1);
+}
+
+}  // namespace
+
+Agamecontainer23::Agamecontainer23() {
+  auto spec = levelSpec();
+  spec.skippable(MEMORY).setup = [this](platform::Clip& puzzle) { dealCards(puzzle); };
+  spec.view(MAZE).handler = [this] { mazeEntry(); };
+  spec.skippable(RUN).setup = [this](platform::Clip& puzzle) { runSetUp(puzzle); };
+  apply(std::move(spec));
+}
+
+void Agamecontainer23::mazeEntry() {
+  held_ = {};
+  auto& tl = timeline();
+  if (auto player = tl.child("player")) {
+    startX_ = player->x();
+    startY_ = player->y();
+    player->setVisible(true);
+  }
+  const char* arrows[] = {"S1", "S2", "S3", "S4"};
+  for (int k = 0; k < 4; ++k)
+    engine::armButton(*this, tl.child(arrows[k]), "press", MAZE_KEY, [this, k] {
+      bool* flag[] = {&held_.up, &held_.right, &held_.left, &held_.down};
+      *flag[k] = true;
+    });
+  // The skip panel's own reset has no board here: this one puts the marker back.
+  engine::armButton(*this, tl.child("reset_btn"), "click", MAZE_KEY, [this] { mazeReset(); });
+  views().onStageWhileShown("release", [this] { held_ = {}; });
+  views().eachFrameWhileShown([this] { mazeFrame(); });
+}
+
+void Agamecontainer23::mazeFrame() {
+  auto& tl = timeline();
+  auto player = tl.child("player");
+  auto walls = tl.child("maze");
+  auto exit = tl.child("end");
+  if (!player || !walls || !exit) return;
+  const platform::Rect box = player->bounds();
+  const auto at = [&](double x, double y) {
+    if (platform::hitTestPoint(*walls, x, y, true)) return MazePoint::Wall;
+    if (platform::hitTestPoint(*exit, x, y, true)) return MazePoint::Exit;
+    return MazePoint::Open;
+  };
+  const auto step = mazeStep(player->x(), player->y(), box.right(), box.w, speed_, held_, at);
+  player->setPosition(player->x() + step.h, player->y() + step.v);
+  if (!step.exit) return;
+  player->setVisible(false);
+  if (auto c = std::dynamic_pointer_cast<platform::Clip>(exit)) c->goTo(2);
+  sharedobj.set("puzzlesolved74");
+  goOnLater(MAZE_EXIT_MS, MAZE, "zoom41");
+}
+
+void Agamecontainer23::mazeReset() {
+  held_ = {};
+  speed_ = MAZE_SPEED_AFTER_RESET;
+  if (auto player = timeline().child("player")) {
+    player->setVisible(true);
+    player->setPosition(startX_, startY_);
+  }
+}
+
+namespace {
+
+RunBox boxOf(const platform::DisplayPtr& d) {
+  if (!d) return {};
+  const platform::Rect r = d->bounds();
+  return {r.x, r.y, r.w, r.h};
+}
+
+// The children that move: the balls, then the blocks.
+std::string runChild(size_t i) {
+  return i < 3 ? n("b", int(i) + 1) : n("n", int(i) - 2);
+}
+
+}  // namespace
+
+void Agamecontainer23::runSetUp(platform::Clip& puzzle) {
+  puzzle71_ = engine::shared(puzzle);
+  run_ = BallRun{};
+  runHomes_.clear();
+  for (size_t i = 0; i < 9; ++i) {
+    auto c = puzzle.child(runChild(i));
+    (i < 3 ? run_.balls : run_.blocks).push_back(boxOf(c));
+    runHomes_.push_back(c ? std::pair{c->x(), c->y()} : std::pair{0.0, 0.0});
+  }
+  for (int k = 1; k <= 4; ++k) run_.walls.push_back(boxOf(puzzle.child(n("h", k))));
+  for (int k = 1; k <= 3; ++k) run_.goals.push_back(boxOf(puzzle.child(n("g", k))));
+  for (int k = 1; k <= 15; ++k)
+    if (auto z = puzzle.child(n("q", k)); z && k != 2) run_.zones[k] = boxOf(z);
+  run_.setUp();
+  runShow();
+  runArm();
+  // One step at a time: a reset ends the step its view still runs.
+  if (runFrame_) views().endEachFrame(runFrame_);
+  runFrame_ = views().eachFrameWhileShown([this] { runFrame(); });
+}
+
+void Agamecontainer23::runShow() {
+  if (!puzzle71_) return;
+  for (size_t i = 0; i < 9; ++i) {
+    auto c = puzzle71_->child(runChild(i));
+    if (!c) continue;
+    const RunBox& now = i < 3 ? run_.balls[i] : run_.blocks[i - 3];
+    const RunBox& home = i < 3 ? run_.ballHome[i] : run_.blockHome[i - 3];
+    c->setPosition(runHomes_[i].first + now.x - home.x, runHomes_[i].second + now.y - home.y);
+    if (i < 3) c->setVisible(!run_.hidden[i]);
+  }
+  for (int k = 1; k <= 3; ++k)
+    if (auto g = std::dynamic_pointer_cast<platform::Clip>(puzzle71_->child(n("g", k))))
+      g->goTo(run_.markers[size_t(k - 1)]);
+}
+
+void Agamecontainer23::runArm() {
+  if (!puzzle71_) return;
+  for (int k = 1; k <= 4; ++k)
+    if (auto a = puzzle71_->child(n("s", k))) a->setVisible(false);
+  for (int b = 1; b <= 3; ++b)
+    engine::armButton(*this, puzzle71_->child(n("b", b)), "click", RUN_KEY, [this, b] {
+      if (!run_.release(b)) return;
+      for (int k = 1; k <= 4; ++k)
+        if (auto a = puzzle71_->child(n("s", k))) a->setVisible(false);
+    });
+  for (int block = 1; block <= 6; ++block)
+    engine::armButton(*this, puzzle71_->child(n("n", block)), "press", RUN_KEY, [this, block] {
+      if (run_.rolling) return;
+      const auto axis = BallRun::arrowsOf(block);
+      for (int k = 1; k <= 4; ++k) {
+        auto a = puzzle71_->child(n("s", k));
+        const bool on = std::find(axis.begin(), axis.end(), k) != axis.end();
+        if (a) a->setVisible(on);
+        if (on) engine::armButton(*this, a, "press", RUN_KEY, [this, block, k] { run_.slide(block, k); });
+      }
+    });
+}
+
+void Agamecontainer23::runFrame() {
+  if (!puzzle71_ || sharedobj.flag("puzzlesolved76")) return;
+  BallRun::Event e = BallRun::Event::None;
+  if (run_.rolling) {
+    e = run_.rollFrame();
+  } else if (run_.sliding) {
+    enablefalse();
+    e = run_.slideFrame();
+    if (e != BallRun::Event::None) enabletrue();
+  }
+  runShow();
+  if (e == BallRun::Event::Solved) {
+    sharedobj.set("puzzlesolved76");
+    goOnLater(RUN_EXIT_MS, "zoom71", "zoom45");
+  }
+}
+
+void Agamecontainer23::dealCards(platform::Clip& puzzle) {
+  ++deal_;
+  cards_ = MemoryCards{};
+  puzzle73_ = engine::shared(puzzle);
+  showCards();
+  for (int i = 0; i < 10; ++i) {
+    const std::string name = cardName(i);
+    engine::armButton(*this, puzzle.child(name), "click", CARDS_KEY, [this, name] { turnCard(name); });
+  }
+}
+
+void Agamecontainer23::showCards() {
+  if (!puzzle73_) return;
+  for (int i = 0; i < 10; ++i)
+    if (auto c = std::dynamic_pointer_cast<platform::Clip>(puzzle73_->child(cardName(i))))
+      c->goTo(cards_.frames[size_t(i)]);
+}
+
+void Agamecontainer23::turnCard(const std::string& name) {
+  const auto turn = cards_.press(name);
+  showCards();
+  if (turn == MemoryCards::Turn::First) return;
+  const uint64_t deal = deal_;
+  const int pair = name[1] - '0';
+  // The close waits on the view: leaving it, or a new deal, drops it.
+  views().laterWhileShown(CLOSE_MS, [this, deal, turn, pair] {
+    if (deal != deal_) return;
+    if (turn == MemoryCards::Turn::Mismatch) {
+      cards_.faceDown();
+      showCards();
+      return;
+    }
+    cards_.matched(pair);
+    showCards();
+    if (!cards_.solved()) return;
+    sharedobj.set("puzzlesolved78");
+    goOnLater(CLOSE_MS, "zoom73", "zoom38");
+  });
+}
+
+}  // namespace levels::level23

@@ -1,0 +1,903 @@
+#include "levels/level23/level23_data.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <tuple>
+
+#include "engine/challenge/challenge_row.h"
+#include "engine/clip_util.h"
+#include "engine/conditions.h"
+#include "engine/level_save.h"
+#include "engine/puzzles/board_view.h"
+#include "engine/puzzles/cycling_buttons.h"
+#include "engine/puzzles/rotation_groups.h"
+#include "engine/puzzles/sliding_tiles.h"
+#include "engine/puzzles/swap_board.h"
+#include "engine/views/table_forms.h"
+#include "levels/level_names.h"
+
+namespace levels::level23 {
+
+using engine::atFrame;
+using engine::atLabel;
+using engine::hide;
+using engine::hideAll;
+using engine::arms::ClipStage;
+using engine::arms::GateRedirect;
+using engine::arms::GateZoom;
+using engine::arms::PuzzleClip;
+using Step = engine::arms::PuzzleStep;
+namespace pz = engine::puzzles;
+
+namespace {
+
+std::string solved(int k) {
+  return n("puzzlesolved", k);
+}
+std::string hint(int k) {
+  return (k < 10 ? "mcHint_0" : "mcHint_") + std::to_string(k);
+}
+std::string clip(int k) {
+  return n("puz", k);
+}
+
+}  // namespace
+
+const std::vector<std::string>& strInventoryObject() {
+  static const std::vector<engine::CaptionGroup> groups = {
+      {{1, 2}, "Bone"},
+      {{3, 18, 24}, "Cluepaper"},
+      {{8, 9}, "CluePaper"},
+      {{4, 6}, "Lever"},
+      {{5}, "Gear"},
+      {{7}, "Strawberry"},
+      {{10, 12, 16, 17, 19, 23, 25}, "Symbol"},
+      {{11, 13, 14, 15}, "Egg"},
+      {{20}, "wood"},
+      {{21, 30}, "Statues"},
+      {{22}, "Skull"},
+      {{26, 27, 32, 34, 35}, "Diamond"},
+      {{28}, "Arrow"},
+      {{29}, "Coin"},
+      {{31}, "Bow"},
+      {{33}, "Plam Script"},
+      {{36}, "Ball"},
+      {{37}, "lever"},
+      {{38}, "Puzzel piece"},
+  };
+  static const auto captions = engine::captionsByGroup(ITEM_COUNT, groups);
+  return captions;
+}
+
+std::string sceneOf(const std::string& closeUp) {
+  static const std::map<int, std::vector<int>> groups = {
+      {1, {1, 2}},
+      {2, {3, 4, 5, 6, 7, 8, 9, 10, 11, 65}},
+      {3, {12, 13, 14, 15, 16, 17, 18, 19}},
+      {4, {20, 21, 22, 23, 24}},
+      {5, {25, 26, 27, 28, 30, 32, 33, 36, 51, 54, 66, 67}},
+      {6, {29, 31, 34, 35, 37, 38, 39, 50, 53, 68, 73}},
+      {7, {40, 41, 42, 55, 69, 70}},
+      {8, {52}},
+      {9, {43, 44, 45, 46, 71}},
+      {10, {47, 48, 49, 72}},
+  };
+  return engine::sceneOf(groups, closeUp);
+}
+
+// ---------------------------------------------------------------- locks and panels
+
+const std::vector<LockRow>& lockRows() {
+  auto row = [](int k, std::vector<int> answer, std::string clue, int h, std::vector<int> rewards,
+                std::vector<int> useUp = {}) {
+    auto lock = engine::arms::codeLock(solved(k), std::move(answer), clue);
+    // The hint shows while a right code would open the lock: unsolved, its clue known.
+    const std::string when = "!" + solved(k) + "&" + clue;
+    return LockRow{k, std::move(lock), std::move(rewards), hint(h), when, std::move(useUp)};
+  };
+  static const std::vector<LockRow> rows = {
+      row(5, {7, 6, 2, 5}, solved(1), 4, {}, {3}),
+      row(6, {5, 4, 3, 2}, solved(5), 5, {4}),
+      row(14, {3, 5, 2, 4}, "i41_hit", 10, {10}, {9}),
+      row(16, {3, 4, 4, 3, 3, 4}, "i42_hit", 12, {12}, {11}),
+      row(18, {3, 4, 5, 2}, solved(9), 13, {15}),
+      row(27, {5, 3, 2, 4}, "i11_hit", 18, {23}, {20}),
+      row(28, {3, 3, 3, 3, 3, 3}, solved(29), 19, {24}),
+      row(31, {9, 10, 6, 7}, solved(2), 21, {25}, {24}),
+      row(36, {10, 5, 8, 9, 3, 6, 7, 4}, "i46_hit", 25, {30}, {29}),
+      row(44, {5, 10, 6, 7}, solved(43), 29, {36}),
+  };
+  return rows;
+}
+
+const std::vector<TapRow>& tapRows() {
+  auto row = [](int k, int buttons, std::string answer, std::string clue, int step, int h,
+                std::vector<int> rewards, std::vector<int> useUp = {}) {
+    auto s = engine::arms::tapPanel(buttons, answer, clue, solved(k), step);
+    const std::string when = "!" + solved(k) + (clue.empty() ? "" : "&" + clue);
+    return TapRow{k, std::move(s), std::move(rewards), hint(h), when, std::move(useUp)};
+  };
+  // The arming flags gate the buttons only; the hints of 4, 40 and 48 show while unsolved.
+  static const std::vector<TapRow> rows = [&] {
+    std::vector<TapRow> r = {
+        row(4, 6, "q1q5q2q4q3q6", "", 10, 3, {3}),
+        row(13, 9, "q3q5q7q9", solved(12), 10, 9, {9}),
+        row(19, 6, "q2q6q5q3q1q4", "i43_hit", 10, 14, {16}, {8}),
+        row(23, 4, "q2q4q1q3", "i44_hit", 10, 16, {19}, {18}),
+        row(40, 4, "q1q1q1q1q1q2q2q2q2q2q2q3q3q3q3q4q4q4", "i47_hit", 5, 28, {}, {33}),
+        row(48, 12, "q1q2q3q4q5q6q7q8q9q10q11q12", solved(47), 5, 32, {38}),
+    };
+    for (auto& t : r)
+      if (t.n == 40 || t.n == 48) t.hintWhen = "!" + solved(t.n);
+    return r;
+  }();
+  return rows;
+}
+
+// ---------------------------------------------------------------- drops and sockets
+
+std::vector<engine::DropRule> dropRules() {
+  std::vector<engine::DropRule> out;
+  const std::vector<std::tuple<std::string, int, std::string, std::string>> singles = {
+      {"zoom11", 6, "i2_hit", "puz11"},   {"zoom15", 7, "i3_hit", "puz15"},
+      {"zoom24", 21, "i4_hit", "puz24"},  {"zoom37", 30, "i5_hit", "puz37"},
+      {"zoom45", 36, "i6_hit", "puz45"},  {"zoom46", 37, "i7_hit", "puz46"},
+      {"iner2", 4, "i10_hit", "in2"},     {"iner7", 22, "i11_hit", "in7"},
+      {"zoom49", 38, "i15_hit", "puz49"}, {"main1", 1, "i16_hit", "m1.puz1"},
+      {"main1", 2, "i17_hit", "m1.puz2"}};
+  for (const auto& [view, item, flag, target] : singles)
+    out.push_back(engine::objecthitRule(view, item, flag, target, "a1", "a1"));
+  // main5's clip takes the Bow, then the Arrow.
+  for (auto [item, flag, at] : {std::tuple{31, "i12_hit", "a1"}, std::tuple{28, "i13_hit", "a2"}}) {
+    auto r = engine::dropRule("main5", {item}, flag, "mn5", atLabel(at), atLabel(at));
+    r.lockInput = true;
+    out.push_back(std::move(r));
+  }
+  // The five slots of main8 take any Diamond, each only once the slot before it is filled.
+  for (int k = 1; k <= 5; ++k) {
+    auto r = engine::dropRule("main8", DIAMONDS, n("i", 17 + k, "_hit"), n("m8.n", k), engine::inPhase("a1"),
+                              atLabel("a1"));
+    if (k > 1) r.guard = n("i", 16 + k, "_hit");
+    r.lockInput = true;
+    out.push_back(std::move(r));
+  }
+  return out;
+}
+
+std::vector<engine::SocketTarget> socketTargets() {
+  std::vector<engine::SocketTarget> out;
+  auto target = [&out](int z, std::vector<int> items, const std::string& flag) {
+    engine::SocketTarget t;
+    t.view = zoom(z);
+    t.target = clip(z);
+    t.sockets = engine::numberedSockets(items, flag, "q");
+    t.solvedFlag = solved(z);
+    // The delayed play goes to whichever copy of the target the view shown then holds.
+    t.copiesByName = true;
+    out.push_back(std::move(t));
+  };
+  target(10, {13, 14, 15}, "a_hit");
+  target(20, {10, 12, 16, 17}, "b_hit");
+  target(34, {19, 23, 25}, "c_hit");
+  return out;
+}
+
+std::vector<engine::ExamineItem> examineItems() {
+  std::vector<engine::ExamineItem> out;
+  const int items[] = {3, 5, 9, 11, 8, 18, 20, 24, 29, 33};
+  for (int k = 1; k <= 10; ++k) out.push_back({items[k - 1], n("iner", k), "main1"});
+  return out;
+}
+
+// ---------------------------------------------------------------- boards
+
+pz::LinkedLayout slideBoard65() {
+  // A triangle 1-2-3 and a square 1-2-5-4 sharing the edge 1-2; frame 5 is the gap.
+  return {{1, 2, 4, 5, 3}, {4, 3, 5, 2, 1}, {{2, 3, 4}, {1, 3, 5}, {1, 2}, {1, 5}, {2, 4}}, 5};
+}
+
+pz::GroupLayout ringBoard67() {
+  return {{1, 2, 2, 1, 1, 2, 1, 2, 2, 1, 2, 2, 1},
+          {2, 1, 1, 2, 2, 1, 2, 1, 2, 2, 1, 1, 2},
+          {{1, 2, 7, 11, 10, 5}, {2, 3, 8, 12, 11, 6}, {3, 4, 9, 13, 12, 7}}};
+}
+
+pz::LinkedLayout slideBoard68() {
+  // Only the last column counts; eleven plain tiles (frame 4) fill the rest, frame 6 is the gap.
+  pz::Frames start = {1, 2, 3, 4, 5, 6};
+  start.resize(16, 4);
+  pz::Frames goal(16, 0);
+  goal[3] = 5;
+  goal[7] = 3;
+  goal[11] = 1;
+  goal[15] = 2;
+  return {start, goal, pz::gridLinks(4, 4), 6};
+}
+
+pz::LinkedLayout swapBoard70() {
+  // Chains 1-5, 6-8 and 9-13 joined by 2-6-10, 3-7-11 and 4-8-12. Node 5 starts plain (frame 5):
+  // exchanges never change the frames a board holds, so any other start could not be solved.
+  return {{5, 3, 5, 5, 5, 1, 5, 2, 5, 5, 4, 5, 5},
+          {1, 5, 5, 5, 2, 5, 5, 5, 4, 5, 5, 5, 3},
+          {{2},
+           {1, 3, 6},
+           {2, 4, 7},
+           {3, 5, 8},
+           {4},
+           {2, 7, 10},
+           {3, 6, 8, 11},
+           {4, 7, 12},
+           {10},
+           {6, 9, 11},
+           {7, 10, 12},
+           {8, 11, 13},
+           {12}},
+          0};
+}
+
+pz::LinkedLayout swapBoard72() {
+  pz::Frames start(25, 4), goal(25, 4);
+  start[0] = 1;
+  start[5] = 2;
+  start[10] = 3;
+  goal[24] = 1;
+  goal[4] = 2;
+  goal[14] = 3;
+  return {start, goal, pz::gridLinks(5, 5), 0};
+}
+
+// ---------------------------------------------------------------- zoom12's tiles
+
+int NineTiles::frameOf(int tile) {
+  return tile >= 3 && tile % 2 == 1 ? 2 : 1;
+}
+
+std::string NineTiles::flagOf(int tile) {
+  return n("i", 29 + tile, "_hit");
+}
+
+bool NineTiles::press(int tile) {
+  if (disarmed || tile < 1 || tile > 9) return disarmed;
+  frames[size_t(tile - 1)] = frameOf(tile);
+  disarmed = frames == std::vector<int>{1, 1, 2, 1, 2, 1, 2, 1, 2};
+  return disarmed;
+}
+
+// ---------------------------------------------------------------- zoom73's cards
+
+int MemoryCards::index(const std::string& card) {
+  if (card.size() != 2 || (card[0] != 's' && card[0] != 'n') || card[1] < '1' || card[1] > '5') return -1;
+  return (card[0] == 's' ? 0 : 5) + (card[1] - '1');
+}
+
+MemoryCards::Turn MemoryCards::press(const std::string& card) {
+  const int i = index(card);
+  if (i < 0) return Turn::First;
+  ++turned;
+  digits += card.substr(1);
+  frames[size_t(i)] = 2;
+  if (turned == 1) {
+    first = card;
+    return Turn::First;
+  }
+  const bool pair = card != first && digits.size() == 2 && digits[0] == digits[1];
+  turned = 0;
+  digits.clear();
+  first.clear();
+  return pair ? Turn::Match : Turn::Mismatch;
+}
+
+void MemoryCards::matched(int pair) {
+  frames[size_t(pair - 1)] = frames[size_t(pair + 4)] = 3;
+}
+
+void MemoryCards::faceDown() {
+  std::fill(frames.begin(), frames.end(), 1);
+}
+
+bool MemoryCards::solved() const {
+  return std::all_of(frames.begin(), frames.end(), [](int f) { return f == 3; });
+}
+
+// ---------------------------------------------------------------- zoom69's maze
+
+MazeStep mazeStep(double x, double y, double rightEdge, double width, int speed, MazeHeld held,
+                  const std::function<MazePoint(double, double)>& at) {
+  MazeStep out;
+  // Probes ahead of the leading edge; `stop(i)` is the step a wall at offset i leaves.
+  auto probe = [&](double& step, int dir, auto point, auto stop) {
+    step = dir * speed;
+    for (int i = 0; i < speed; ++i) {
+      const auto [px, py] = point(i);
+      const MazePoint p = at(px, py);
+      if (p == MazePoint::Wall) {
+        step = stop(i);
+        return;
+      }
+      if (p == MazePoint::Exit) {
+        out.exit = true;
+        return;
+      }
+    }
+  };
+  const double half = width / 2;
+  if (held.right)
+    probe(
+        out.h, 1,
+        [&](int i) {
+          return std::pair{rightEdge + i, y};
+        },
+        [](int i) { return i - 1; });
+  if (held.left)
+    probe(
+        out.h, -1,
+        [&](int i) {
+          return std::pair{x - half - i, y};
+        },
+        [](int i) { return 1 - i; });
+  if (held.up)
+    probe(
+        out.v, -1,
+        [&](int i) {
+          return std::pair{x, y - half - i};
+        },
+        [](int i) { return 1 - i; });
+  if (held.down)
+    probe(
+        out.v, 1,
+        [&](int i) {
+          return std::pair{x, y + half + i};
+        },
+        [](int i) { return i - 1; });
+  return out;
+}
+
+// ---------------------------------------------------------------- zoom71's ball run
+
+namespace {
+
+void stepBox(RunBox& b, int direction, int sign = 1) {
+  const double d = sign * BallRun::STEP_PX;
+  if (direction == 1) b.y -= d;
+  if (direction == 2) b.x += d;
+  if (direction == 3) b.y += d;
+  if (direction == 4) b.x -= d;
+}
+
+struct Route {
+  std::vector<std::pair<int, int>> turns;  // {zone, new direction}, tested in this order
+  int goalZone, marker, flag;              // marker g<marker>; the goal flag b<flag> it sets
+};
+const Route ROUTES[] = {{{{1, 2}, {3, 1}, {11, 4}, {12, 1}}, 13, 1, 3},
+                        {{{4, 2}, {6, 1}, {9, 2}, {8, 1}}, 15, 3, 1},
+                        {{{7, 4}, {5, 1}, {9, 4}, {10, 1}}, 14, 2, 2}};
+
+}  // namespace
+
+void BallRun::setUp() {
+  ballHome = balls;
+  blockHome = blocks;
+  reset();
+}
+
+void BallRun::reset() {
+  balls = ballHome;
+  blocks = blockHome;
+  dir = {1, 1, 1};
+  hidden = arrived = {false, false, false};
+  markers = {1, 1, 1};
+  rolling = 0;
+}
+
+bool BallRun::release(int ball) {
+  if (rolling || ball < 1 || ball > 3) return false;
+  rolling = ball;
+  chosen = sliding = 0;
+  return true;
+}
+
+BallRun::Event BallRun::rollFrame() {
+  if (!rolling) return Event::None;
+  stepBox(balls[size_t(rolling - 1)], dir[size_t(rolling - 1)]);
+  chosen = sliding = 0;  // no block moves while a ball rolls
+  auto on = [this](int ball, int zone) {
+    auto z = zones.find(zone);
+    return z != zones.end() && balls[size_t(ball - 1)].overlaps(z->second);
+  };
+  // Ball 1 turns at every zone it meets (the last one wins); then the first hit of the chain.
+  for (auto [zone, d] : ROUTES[0].turns)
+    if (on(1, zone)) dir[0] = d;
+  Event out = Event::None;
+  int atGoal = 0;
+  [&] {
+    for (int b = 1; b <= 3; ++b) {
+      const Route& r = ROUTES[b - 1];
+      if (b > 1)
+        for (auto [zone, d] : r.turns)
+          if (on(b, zone)) {
+            dir[size_t(b - 1)] = d;
+            return;
+          }
+      if (on(b, r.goalZone) && !arrived[size_t(r.flag - 1)]) {
+        atGoal = b;
+        return;
+      }
+    }
+  }();
+  if (atGoal) {
+    const Route& r = ROUTES[atGoal - 1];
+    hidden[size_t(atGoal - 1)] = true;
+    markers[size_t(r.marker - 1)] = 2;
+    arrived[size_t(r.flag - 1)] = true;
+    rolling = 0;
+    out = markers == std::vector<int>{2, 2, 2} && solved() ? Event::Solved : Event::Goal;
+  }
+  for (const auto& ball : balls)
+    for (const auto& block : blocks)
+      if (ball.overlaps(block)) {
+        reset();
+        return Event::Reset;
+      }
+  return out;
+}
+
+std::vector<int> BallRun::arrowsOf(int block) {
+  return block == 1 || block == 3 ? std::vector<int>{1, 3} : std::vector<int>{2, 4};
+}
+
+bool BallRun::slide(int block, int direction) {
+  if (rolling || block < 1 || block > 6) return false;
+  const auto axis = arrowsOf(block);
+  if (std::find(axis.begin(), axis.end(), direction) == axis.end()) return false;
+  chosen = block;
+  sliding = direction;
+  return true;
+}
+
+BallRun::Event BallRun::slideFrame() {
+  if (!chosen || !sliding) return Event::None;
+  RunBox& b = blocks[size_t(chosen - 1)];
+  stepBox(b, sliding);
+  bool blocked = false;
+  for (size_t k = 0; k < blocks.size(); ++k)
+    if (int(k) + 1 != chosen && b.overlaps(blocks[k])) blocked = true;
+  for (const auto& w : walls)
+    if (b.overlaps(w)) blocked = true;
+  if (!blocked) return Event::None;
+  stepBox(b, sliding, -1);
+  chosen = sliding = 0;
+  return solved() ? Event::Solved : Event::Stopped;
+}
+
+bool BallRun::solved() const {
+  return balls[0].overlaps(goals[0]) && balls[1].overlaps(goals[2]) && balls[2].overlaps(goals[1]);
+}
+
+// ---------------------------------------------------------------- view rows
+
+std::vector<engine::ViewRow> viewRows() {
+  using engine::allOf;
+  using engine::anyOf;
+  static const engine::SceneHides hides = {
+      {1, {hideAll({"zoom1", "obj1"}, taken(1)), hideAll({"zoom2", "obj2"}, taken(2))}},
+      {2,
+       {hide("zoom3", solved(5)), hide("zoom9", solved(18)), hide("zoom4", taken(3)),
+        hide("zoom5", solved(6)), hide("zoom6", taken(4)), hide("zoom65", taken(5)),
+        hideAll({"zoom8", "obj7"}, taken(7)), hide("zoom10", taken(8))}},
+      {3,
+       {hide("zoom12", solved(13)), hide("zoom13", taken(9)), hide("zoom14", taken(10)),
+        hide("zoom15", taken(11)), hide("zoom16", taken(12)),
+        hideAll({"zoom17", "obj13", "obj14"}, allOf({taken(13), taken(14)})), hide("zoom18", taken(15)),
+        hide("zoom19", taken(16))}},
+      {4,
+       {hideAll({"zoom21", "obj17"}, taken(17)), hideAll({"zoom22", "obj18"}, taken(18)),
+        hide("zoom24", taken(20)), hide("zoom23", taken(19))}},
+      {5,
+       {hideAll({"zoom25", "obj21"}, taken(21)), hideAll({"zoom26", "obj22"}, taken(22)),
+        hide("zoom27", taken(23)), hide("zoom28", taken(24)), hide("zoom32", taken(26)),
+        hide("zoom67", taken(27)), hide("zoom36", taken(30)), hide("zoom30", solved(31))}},
+      {6,
+       {hide("zoom31", taken(25)), hide("zoom34", taken(28)), hide("zoom35", taken(29)),
+        hide("zoom37", taken(31)), hide("zoom68", taken(32)), hide("zoom73", taken(33)),
+        hide("zoom29", solved(28))}},
+      {7,
+       {hide("mt8", allOf({taken(34), taken(35)})), hide("zoom70", taken(35)), hide("zoom40", solved(40)),
+        hide("m72", solved(40))}},
+      {9, {hide("zoom44", taken(36)), hide("zoom43", solved(44)), hide("zoom46", "i7_hit")}},
+      {10, {hide("zoom48", taken(38)), hide("zoom47", solved(48))}},
+  };
+  auto rows = engine::sceneRows(11, hides);
+  auto scene = [&rows](int s) -> engine::ViewRow& { return rows[size_t(s - 1)]; };
+  // main1: the two bone places, and what shows once both are filled.
+  const std::string bothBones = "i16_hit&i17_hit";
+  scene(1).hints.push_back({hint(1), "!i16_hit|!i17_hit"});
+  scene(1).showWhen.push_back({"mz1", bothBones});
+  scene(1).hideWhen.push_back({"mz1", "!i16_hit|!i17_hit"});
+  scene(1).states.push_back({"m1.puz1", "i16_hit", atLabel("a2")});
+  scene(1).states.push_back({"m1.puz2", "i17_hit", atLabel("a2")});
+  scene(5).hints.push_back({hint(2), "!i13_hit"});
+  // main7 is seen: main5's clip no longer leads here by itself.
+  scene(7).sets.push_back({solved(79), ""});
+  scene(7).showWhen.push_back({"mt8", anyOf({"!" + taken(34), "!" + taken(35)})});
+  scene(7).showWhen.push_back({"m72", "!" + solved(40)});
+  // main8: the way on once all five slots hold a Diamond.
+  const std::string allSlots = allOf(range("i", 18, 22, "_hit"));
+  scene(8).showWhen.push_back({"main9", allSlots});
+  scene(8).hideWhen.push_back({"main9", anyOf({"!i18_hit", "!i19_hit", "!i20_hit", "!i21_hit", "!i22_hit"})});
+  for (int k = 1; k <= 5; ++k)
+    scene(8).states.push_back({n("m8.n", k), n("i", 17 + k, "_hit"), atLabel("a2")});
+  // main9 once the lever is in: the changed picture.
+  for (const char* c : {"m9", "mn9", "dg9"})
+    scene(9).frames.push_back({c, "i7_hit", atFrame(10), atFrame(1)});
+  scene(10).frames.push_back({"bg10", "", atFrame(1), atFrame(1)});
+
+  engine::CloseUpTable t;
+  t.zooms = engine::numbers(1, 55);
+  for (int z : engine::numbers(65, 73)) t.zooms.push_back(z);
+  t.back = sceneOf;
+  t.taken = [](int item) { return taken(item); };
+  t.lying = {{1, 1}, {2, 2}, {8, 7}, {17, 13}, {17, 14}, {21, 17}, {22, 18}, {25, 21}, {26, 22}};
+  for (int z : {3, 9, 29, 30, 43, 47}) t.seen.push_back({z, solved(z)});
+  t.addMachines(lockRows(), tapRows());
+  auto zooms = engine::closeUpRows(t);
+  auto row = [&zooms](int z) -> engine::ViewRow& {
+    for (auto& r : zooms)
+      if (r.label == zoom(z)) return r;
+    throw std::out_of_range("level23: no close-up " + zoom(z));
+  };
+  // Two sightings make a clue: whichever comes second sets it.
+  row(3).sets.push_back({solved(1), "i40_hit"});
+  row(30).sets.push_back({solved(2), "i45_hit"});
+  // Hints of the clips that are no lock or panel.
+  const std::vector<std::tuple<int, int, std::string>> hints = {
+      {10, 7, "!" + solved(10)}, {11, 8, "!i2_hit"},         {15, 11, "!i3_hit"}, {20, 15, "!" + solved(20)},
+      {24, 17, "!i4_hit"},       {34, 23, "!" + solved(34)}, {35, 24, "!pu1"},    {37, 26, "!i5_hit"},
+      {45, 30, "!i6_hit"},       {46, 31, "!i7_hit"},        {49, 33, "!i15_hit"}};
+  for (const auto& [z, h, when] : hints) row(z).hints.push_back({hint(h), when});
+  rows.insert(rows.end(), zooms.begin(), zooms.end());
+
+  // The item views: the papers read on sight give their clue at once, the clips opened by a press
+  // give theirs from their own rows.
+  for (int k = 1; k <= 10; ++k) {
+    engine::ViewRow r{.label = n("iner", k), .kind = engine::ViewKind::Item};
+    if (k == 1) r.sets = {{"i40_hit", ""}, {solved(1), solved(3)}};
+    if (k >= 3 && k <= 5) r.sets = {{n("i", 38 + k, "_hit"), ""}};
+    rows.push_back(std::move(r));
+  }
+  return rows;
+}
+
+const std::vector<int>& storyCueFrames() {
+  // The cues stand on frame indexes 56 .. 2916 counted from 0.
+  static const std::vector<int> frames = {57,   347,  563,  804,  1019, 1259, 1385,
+                                          1543, 1809, 1934, 2137, 2364, 2560, 2917};
+  return frames;
+}
+
+namespace {
+
+void addClips(engine::LevelSpec& spec) {
+  auto& puzzles = spec.puzzles;
+  // The scenes' copies carry no wheels or buttons; their rewards are handed out there too.
+  auto row = [&puzzles](int k, const std::string& flag, const std::string& h,
+                        std::vector<int> rewards) -> PuzzleClip& {
+    PuzzleClip& p = puzzles[clip(k)] = engine::arms::puzzleClip(zoom(k), flag, h, std::move(rewards));
+    p.machineCloseUpOnly = true;
+    return p;
+  };
+  for (const LockRow& l : lockRows())
+    (puzzles[clip(l.n)] = engine::arms::machineClip(l)).machineCloseUpOnly = true;
+  for (const TapRow& t : tapRows()) {
+    PuzzleClip& p = puzzles[clip(t.n)] = engine::arms::machineClip(t);
+    p.machineCloseUpOnly = true;
+    p.releaseAtStart = true;
+  }
+  // Drop and socket targets: done by their flag, their reward at the end.
+  const std::vector<std::tuple<int, std::string, int, std::vector<int>>> played = {
+      {10, solved(10), 7, {8}}, {15, "i3_hit", 11, {11}},   {20, solved(20), 15, {}},
+      {24, "i4_hit", 17, {20}}, {34, solved(34), 23, {28}}, {37, "i5_hit", 26, {31}}};
+  for (const auto& [k, flag, h, rewards] : played) row(k, flag, hint(h), rewards);
+  row(35, "pu1", hint(24), {29});
+  // The passages: once done, every visit leads on 200 ms after the clip's end.
+  puzzles[clip(20)].finish = {.to = "main5", .delayMs = 200};
+  puzzles[clip(40)].finish.to = "main7";
+  puzzles[clip(40)].finish.delayMs = 200;
+  // zoom32's clip opens at a press.
+  {
+    PuzzleClip& p = row(32, "i27_hit", "", {26});
+    p.clickOpen = "i27_hit";
+  }
+  // zoom11's door: the lever, then a press on its handle, then the way into main3.
+  {
+    PuzzleClip& p = row(11, "", hint(8), {});
+    p.stages = {
+        {.label = "a1", .passWhen = "i2_hit", .passTo = "a2", .keepLock = true},
+        {.label = "a2", .passWhen = solved(11), .passTo = "a3", .clickKey = solved(11), .hideHint = hint(8)}};
+    p.finish = {.to = "main3", .delayMs = 200};
+  }
+  // zoom46's lever: placed, then pulled once, then back to main9.
+  {
+    PuzzleClip& p = row(46, "", hint(31), {});
+    p.stages = {{.label = "a1", .passWhen = "i7_hit", .passTo = "a2", .keepLock = true},
+                {.label = "a2",
+                 .passWhen = solved(46),
+                 .passTo = "a3",
+                 .clickKey = solved(46),
+                 .hideHint = hint(31)}};
+    p.finish = {.to = "main9", .delayMs = 200};
+  }
+  // The item views' clue clips: a press opens them and gives their clue; in2 and in7 take a drop.
+  for (auto [k, flag] : {std::pair{6, "i44_hit"}, {8, "i45_hit"}, {9, "i46_hit"}, {10, "i47_hit"}}) {
+    PuzzleClip& p = puzzles[n("in", k)];
+    p.view = n("iner", k);
+    p.solved = p.clickOpen = flag;
+  }
+  puzzles["in8"].end = [](Step& step) {
+    if (step.api.save().flag(solved(30))) step.api.save().set(solved(2));
+  };
+  {
+    PuzzleClip& p = puzzles["in2"];
+    p.view = "iner2";
+    p.solved = "i10_hit";
+    p.rewards = {6};
+  }
+  {
+    PuzzleClip& p = puzzles["in7"];
+    p.view = "iner7";
+    p.solved = "i11_hit";
+  }
+}
+
+// main5's clip takes the Bow ("a1" to "a2") and the Arrow ("a2" to "a3", its last frame); the
+// first time it is full the player is taken on to main7, whatever view stands by then.
+void addBowAndArrow(engine::LevelSpec& spec) {
+  PuzzleClip& p = spec.puzzles["mn5"];
+  p.view = "main5";
+  p.solved = "i13_hit";
+  p.hint = hint(2);
+  p.stages = {{.label = "a1", .passWhen = "i12_hit", .passTo = "a2", .keepLock = true},
+              {.label = "a2", .passWhen = "i13_hit", .passTo = "a3"}};
+  p.end = [](Step& step) {
+    if (!step.onView() || step.api.save().flag(solved(79))) return;
+    auto& api = step.api;
+    api.later(200, "", [&api](platform::DisplayObject&) { api.timeline().goTo("main7"); });
+  };
+}
+
+// zoom12's tiles, armed on the close-up at every visit (the scene's copy shows them only).
+void addNineTiles(engine::LevelSpec& spec) {
+  PuzzleClip& p = spec.puzzles["puz12"] = engine::arms::closeUpClip("zoom12", solved(12), "");
+  p.releaseAtStart = true;
+  p.start = [](Step& s) {
+    if (!s.onView()) return;
+    auto tiles = std::make_shared<NineTiles>();
+    auto& api = s.api;
+    auto clip = engine::shared(s.clip);
+    for (int k = 1; k <= 9; ++k) {
+      auto tile = s.clip.child(n("q", k));
+      if (auto* c = dynamic_cast<platform::Clip*>(tile.get())) c->goTo(1);
+      engine::armButton(api, tile, "click", "level23.tiles", [&api, clip, tiles, k] {
+        if (tiles->disarmed) return;
+        const bool done = tiles->press(k);
+        if (auto* c = dynamic_cast<platform::Clip*>(clip->child(n("q", k)).get()))
+          c->goTo(tiles->frames[size_t(k - 1)]);
+        api.save().set(NineTiles::flagOf(k));
+        bool all = true;
+        for (int t = 1; t <= 9; ++t) all = all && api.save().flag(NineTiles::flagOf(t));
+        if (all) api.save().set(solved(12));
+        if (done)
+          for (int t = 1; t <= 9; ++t) engine::disarmButton(clip->child(n("q", t)), "click", "level23.tiles");
+      });
+    }
+  };
+}
+
+// zoom35's eight switches: four pictures each, s1..s4 set on the third, s5..s8 on the fourth.
+engine::arms::ClipBoard switches35() {
+  return {.view = "zoom35",
+          .clip = "puz35",
+          .skipWhen = "pu1",
+          .board =
+              [](engine::LevelApi& api, platform::Clip&) {
+                pz::BoardStyle style;
+                style.cells = "s";
+                style.seconds = 0;
+                return pz::rig(api, pz::cycleView, style, pz::Frames(8, 1),
+                               pz::Frames{3, 3, 3, 3, 4, 4, 4, 4}, std::vector<int>(8, 4));
+              },
+          .solved = "pu1",
+          .onSolved =
+              [](engine::LevelApi& api, platform::Clip& clip) {
+                api.enablefalse();
+                clip.playFrom(2);
+              }};
+}
+
+// main7's two looping clips: they run from frame 2 round and round until zoom40's panel is
+// solved, then stand at "a2".
+void addLoops(engine::LevelSpec& spec) {
+  for (const char* name : {"m7", "m71"}) {
+    PuzzleClip& p = spec.puzzles[name];
+    p.view = "main7";
+    p.stopAtEnd = false;
+    p.start = [](Step& s) {
+      if (s.api.save().flag(solved(40))) {
+        s.clip.goTo("a2");
+        s.clip.stop();
+      } else {
+        s.clip.playFrom(2);
+      }
+    };
+  }
+}
+
+// main8's figure: step k (from "a<k>" to "a<k+1>") is taken by a press on its mark hm<k> once the
+// slot it needs holds a Diamond; steps already taken are run through on every arrival.
+void addFigure(engine::LevelSpec& spec) {
+  PuzzleClip& p = spec.puzzles["man1"];
+  p.view = "main8";
+  p.releaseAtEnd = true;
+  for (int k = 1; k <= 6; ++k) {
+    const std::string step = n("tp", k, "_hit"), needs = n("i", 17 + std::min(k, 5), "_hit");
+    const std::string next = n("a", k + 1), mark = n("hm", k);
+    p.steps[n("a", k)] = [k, step, needs, next, mark](Step& s) {
+      s.clip.stop();
+      if (k > 1) s.api.enabletrue();
+      if (s.api.save().flag(step)) {
+        s.clip.goTo(next);
+        return;
+      }
+      auto& api = s.api;
+      auto figure = engine::shared(s.clip);
+      engine::armButton(api, s.clip.child(mark), "click", "level23.figure",
+                        [&api, figure, step, needs, next] {
+                          if (!api.save().flag(needs)) return;
+                          api.save().set(step);
+                          figure->goTo(next);
+                        });
+    };
+  }
+  p.steps["a7"] = [](Step& s) {
+    s.clip.stop();
+    s.api.enabletrue();
+  };
+}
+
+void addGates(engine::LevelSpec& spec) {
+  struct Row {
+    int z, puzzle, solvedNo;
+    const char* flag;
+    int reward;
+  };
+  static const Row rows[] = {{7, 65, 70, "new_var1", 5},   {33, 67, 72, "new_var3", 27},
+                             {38, 73, 78, "new_var9", 33}, {39, 68, 73, "new_var4", 32},
+                             {41, 69, 74, "new_var5", 34}, {42, 70, 75, "new_var6", 35}};
+  for (const Row& r : rows) {
+    GateZoom& g = spec.gates[clip(r.z)] = {
+        .view = zoom(r.z), .puzzle = zoom(r.puzzle), .solved = solved(r.solvedNo), .gate = r.flag};
+    g.rewards = {r.reward};
+    if (r.z == 41) g.hotSpot = "zoom41";
+  }
+  // The staged gates: a drop at "a1", the puzzle's test at "a2", the reward up to "a3".
+  auto staged = [&spec](int z, int puzzle, int solvedNo, const char* gate, const char* drop) -> GateZoom& {
+    GateZoom g{
+        .view = zoom(z), .puzzle = zoom(puzzle), .solved = solved(solvedNo), .gate = gate, .testLabel = "a2"};
+    g.opened = "a3";
+    g.steps["a1"] = [drop = std::string(drop)](Step& step) {
+      step.clip.stop();
+      if (step.api.save().flag(drop)) step.clip.goTo("a2");
+    };
+    return spec.gates[clip(z)] = g;
+  };
+  GateZoom& g45 = staged(45, 71, 76, "new_var7", "i6_hit");
+  g45.rewards = {37};
+  g45.hotSpot = "zoom45";
+  g45.releaseAtTest = true;
+  g45.hint = hint(30);
+  // The final door keeps the drop's input lock on its way to zoom72, whose entry gives it back.
+  GateZoom& door = staged(49, 72, 77, "new_var8", "i15_hit");
+  door.hint = hint(33);
+  door.end = [](Step& step) {
+    if (!step.onView() || !step.api.save().flag(solved(77))) return;
+    auto& api = step.api;
+    // Play ends (every sound stopped) and the story follows, whatever is pressed meanwhile.
+    api.later(200, "", [&api](platform::DisplayObject&) {
+      api.removel();
+      api.timeline().goTo("main11");
+    });
+  };
+}
+
+void addSkippables(engine::LevelSpec& spec) {
+  struct Row {
+    int k, z, solvedNo;
+    const char* to;
+  };
+  static const Row rows[] = {{2, 65, 70, "zoom7"},  {3, 67, 72, "zoom33"}, {4, 68, 73, "zoom39"},
+                             {5, 69, 74, "zoom41"}, {6, 70, 75, "zoom42"}, {7, 71, 76, "zoom45"},
+                             {8, 72, 77, "zoom49"}, {9, 73, 78, "zoom38"}};
+  for (const Row& r : rows) spec.addSkippable(r.k, zoom(r.z), clip(r.z), solved(r.solvedNo), r.to, r.k - 1);
+  const auto blue = pz::glowOf(0x66CCFF, 1, 20, 2), white = pz::glowOf(0xFFFFFF, 1, 20, 2);
+  // zoom65: each slide is counted and tested 100 ms after it ends; it plays the move challenge.
+  pz::BoardStyle slide;
+  slide.moveGlow = blue;
+  slide.settleMs = 100;
+  auto& p65 = spec.skippable(2);
+  p65.clueToggle = true;
+  p65.board = [slide](engine::LevelApi& api) { return pz::rig(api, pz::slideView, slide, slideBoard65()); };
+  spec.movePuzzle = 2;
+  // zoom67: only the board waits while a ring turns; it plays the timed challenge.
+  pz::BoardStyle rings;
+  rings.lockInput = false;
+  auto& p67 = spec.skippable(3);
+  p67.clueToggle = true;
+  p67.board = [rings](engine::LevelApi& api) { return pz::rig(api, pz::turnView, rings, ringBoard67()); };
+  spec.timedPuzzle = 3;
+  spec.skippable(4).board = [slide](engine::LevelApi& api) {
+    return pz::rig(api, pz::slideView, slide, slideBoard68());
+  };
+  // zoom70 and zoom72: a pair glides after a pause, and is tested once it has settled.
+  auto swaps = [white](int delay, double seconds, int settle, pz::LinkedLayout (*layout)()) {
+    pz::BoardStyle st;
+    st.selectGlow = white;
+    st.startDelayMs = delay;
+    st.seconds = seconds;
+    st.settleMs = settle;
+    return [st, layout](engine::LevelApi& api) {
+      const auto l = layout();
+      return pz::rig(api, pz::swapView, st, l.start, l.goal, l.links,
+                     pz::SwapBoard::Options{.unlinkedSelects = false, .sameDrops = false});
+    };
+  };
+  spec.skippable(6).board = swaps(400, 1.0, 2000, swapBoard70);
+  spec.skippable(6).hintButton = hint(36);
+  spec.skippable(8).board = swaps(200, 0.5, 200, swapBoard72);
+  spec.skippable(5).hintButton = hint(35);
+  spec.skippable(9).hintButton = hint(27);
+}
+
+}  // namespace
+
+engine::LevelSpec levelSpec() {
+  engine::LevelSpec spec;
+  spec.options.level = LEVEL;
+  spec.options.slotCount = SLOT_COUNT;
+  spec.strip.captions = strInventoryObject();
+  spec.drops = dropRules();
+  spec.sockets = socketTargets();
+  spec.examine = examineItems();
+  // The Gear leaves the strip once the Lever it gave is taken.
+  spec.reconsume = {{taken(6), GEAR}};
+  spec.reconsumeOnClose = true;
+  spec.nav.lastScene = 10;
+  // The record spells every pick-up obj<F>_taken, the clips' rewards included.
+  spec.rewardKey = [](int item) { return taken(item); };
+  auto& ch = spec.challenge.emplace(engine::challengeRow(LEVEL).value());
+  ch.timedSolved = solved(72);
+  ch.moveSolved = solved(70);
+
+  spec.views = viewRows();
+  addClips(spec);
+  addBowAndArrow(spec);
+  addFigure(spec);
+  addLoops(spec);
+  addNineTiles(spec);
+  spec.boards = {switches35()};
+  addGates(spec);
+  addSkippables(spec);
+
+  // Play stops on the way in, also for a game continued on main11.
+  engine::StoryRow ending{.label = "main11", .stopsPlay = true, .language = true};
+  ending.story.seen = "i48_hit";
+  ending.story.voiceClip = "mc";
+  const auto& cues = storyCueFrames();
+  for (size_t k = 0; k < cues.size(); ++k) ending.story.cues.push_back({{cues[k]}, {n("wp", int(k) + 1)}});
+  spec.stories.push_back(ending);
+  spec.language = {{"main11", {"promoskip"}}};
+  spec.labels = {{"promopg", engine::ViewKind::Story}};
+  return spec;
+}
+
+}  // namespace levels::level23
