@@ -207,7 +207,9 @@ std::vector<engine::ViewRow> viewRows() {
       {1,
        {hideAll({"obj1", "zoom1"}, took(1)), hideAll({"obj2", "zoom2"}, took(2)), hide("zoom7", took(3)),
         hide("zoom4", took(4)), hide("zoom9", took(6)), hide("zoom6", solved(7)), hide("zoom8", solved(9)),
-        hide("zoom10", solved(1)), hide("zoom61", solved(4))}},
+        hide("zoom10", solved(1)), hide("zoom61", solved(4)),
+        // The way on shows once main2 has been reached by the open way or the door.
+        hide("main2", "!" + solved(2) + "&!" + solved(3))}},
       {2,
        {hideAll({"obj7", "zoom12"}, took(7)), hide("zoom14", took(8)), hide("zoom15", took(9)),
         hide("zoom17", took(10)), hide("zoom24", took(11)), hide("zoom25", took(12)), hide("zoom20", solved(17)),
@@ -349,13 +351,12 @@ void addClips(engine::LevelSpec& spec) {
     step.clip.stop();
     if (step.api.save().flag(solved(10))) step.clip.goTo("s2");
   };
-  way.steps["s3"] = [](Step& step) {
-    step.clip.stop();
-    step.api.enabletrue();
-    step.hideOnView(hint(5));
+  // "s3" is the clip's last frame: the Cluepaper goes, and the first time the way leads to main2.
+  way.end = [](Step& step) {
     step.api.save().set(solved(1));
     firstTimeTo(solved(2), "main2", 100)(step);
   };
+  way.finish.useUp = {6};
   // The item views' clue papers open with one press.
   for (auto [k, flag] : std::initializer_list<std::pair<int, int>>{{1, 91}, {3, 93}, {4, 94}, {5, 95}, {6, 96}}) {
     PuzzleClip& p = puzzles[n("cp", k)];

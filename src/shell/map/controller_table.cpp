@@ -21,6 +21,7 @@
 #include "levels/level19/agamecontainer19.h"
 #include "levels/level20/agamecontainer20.h"
 #include "levels/level21/agamecontainer21.h"
+#include "levels/level24/agamecontainer24.h"
 #include "shell/map/placeholder_level.h"
 
 namespace shell {
@@ -60,7 +61,7 @@ ControllerTable defaultControllerTable() {
   t[21] = [] { return std::make_unique<levels::level21::Agamecontainer21>(); };
   t[22] = placeholder<22>();
   t[23] = placeholder<23>();
-  t[24] = placeholder<24>();
+  t[24] = [] { return std::make_unique<levels::level24::Agamecontainer24>(); };
   t[25] = placeholder<25>();
   return t;
 }
@@ -71,7 +72,6 @@ bool isPlaceholderLevel(int level) {
     case 16:
     case 22:
     case 23:
-    case 24:
     case 25:
       return true;
     default:
