@@ -388,7 +388,8 @@ for z in list(range(1, 77)) + list(range(91, 96)):
         w(f"    place puz{z} Puz{z} x=250 y=110")
     if z in GATES:
         board = level_art.number(GATES[z]["puzzle"], "zoom")
-        level_art.button(w, f"zoom{board}", 600, 360, 120, 40, "Board", "colour=#FFF4D8 ", BTN)
+        # The way to the board is the board itself, drawn small beside the gate.
+        w(f"    place zoom{board} SpotBoard x=600 y=330")
     if z in LOCKS or z == 10:
         w("    place lock1 LockButton x=600 y=300")
     if z in TAPS:

@@ -10,6 +10,9 @@
 #include <set>
 
 #include "levels/level24/agamecontainer24.h"
+#include "platform/package/package_reader.h"
+#include "support/level_tables.h"
+#include "support/nav_lint.h"
 #include "support/record_families.h"
 
 namespace level24test {
@@ -132,6 +135,41 @@ TEST(Level24Data, TheEndingCuesRunInOrderAndTheCaptionsKeepTheirBlanks) {
 TEST(Level24Data, TheControllerTakesTheWholeDescription) {
   // Every hook the class hangs on the description names a row the description has.
   EXPECT_NO_THROW({ Agamecontainer24 controller; });
+}
+
+TEST(Level24Data, TheWaysBetweenViewsAreTheLevelsOwn) {
+  const auto r =
+      platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level24/Cryptwork24.pkg");
+  ASSERT_TRUE(r.ok()) << r.error.describe();
+  Agamecontainer24 controller;
+  auto level = testsupport::navLevelOf(*r.package, controller);
+  level.backOf = [](const std::string& view) { return sceneOf(view); };
+  // By code: the boards to their gates, zoom47 on to its board while it is unsolved, the way out of
+  // main1, the Key, the trap, the Stone and the statues, and the ending.
+  level.code = {{"zoom91", "zoom5"},         {"zoom92", "zoom28"},        {"zoom93", "zoom36"},
+                {"zoom94", "zoom47"},        {"zoom95", "zoom57"},        {"zoom47", "zoom94"},
+                {"zoom10", "main2", true},   {"zoom11", "main2", true},   {"zoom27", "main5", true},
+                {"main5", "main6"},          {"zoom50", "main7", true},   {"zoom58", "main8"},
+                {"main7", "main8"},          {"main8", "cong", true}};
+  // The ways between the rooms, the gates' ways to their boards and their hot-spots on the scenes.
+  std::vector<testsupport::NavEdge> edges = {
+      {"main1", "main2", "", 0, "*"}, {"main2", "main1"}, {"main2", "main3"}, {"main3", "main2"},
+      {"main2", "main4"},             {"main4", "main2"},           {"main7", "main9"}, {"main9", "main7"},
+      {"main9", "main10"},            {"main10", "main9"}};
+  for (auto [gate, board] : std::initializer_list<std::pair<int, int>>{
+           {5, 91}, {28, 92}, {36, 93}, {63, 93}, {57, 95}, {47, 94}}) {
+    const std::string view = "zoom" + std::to_string(gate);
+    edges.push_back({sceneOf(view), view, "puz" + std::to_string(gate), 0, "*"});
+    edges.push_back({view, "zoom" + std::to_string(board)});
+  }
+  for (const auto& row : viewRows()) {
+    if (row.back.empty()) continue;
+    edges.push_back({row.back, row.label, "", 0, "*"});
+    edges.push_back({row.label, row.back});
+  }
+  std::string issues;
+  for (const auto& i : testsupport::lintNavigation(level, edges)) issues += i + "\n";
+  EXPECT_EQ(issues, "");
 }
 
 }  // namespace
