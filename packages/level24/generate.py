@@ -352,7 +352,10 @@ for s in range(1, 11):
     if s == 6:
         spots.append(("puz48", "Puz48", "front"))
         spots.append(("puz60", "Puz60", "tall"))
-    sizes = {"Puz48": (300, 220), "Puz60": (300, 220)}
+    if s == 7:
+        # The statues' stand: once they are in, every arrival here leads on to the ending.
+        spots.append(("puz58", "Puz58", "front"))
+    sizes = {"Puz48": (300, 220), "Puz60": (300, 220), "Puz58": (300, 220)}
     arranged = level_art.room_arrange([(n, sizes.get(sym) or ((90, 100) if sym.endswith("Copy") else sym), k)
                                        for n, sym, k in spots], columns=6, front=4, sides=2)
     for n, sym, k in spots:
