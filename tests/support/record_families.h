@@ -439,6 +439,19 @@ inline std::optional<LevelRecord> levelRecord(int level) {
                           span("obj", 1, 38, "_taken"), span("a_hit", 1, 3), span("b_hit", 1, 4),
                           span("c_hit", 1, 3), span("tp", 1, 6, "_hit"), one("pu1"), some("new_var", {{1, 1}, {3, 9}})},
                          {"obj1_taken", "obj38_taken", "puzzlesolved77", "i48_hit"}};
+    case 24:
+      return LevelRecord{{one("trapcount"), one("gtrapcount"), some("obj", {{1, 49}}, "_taken"),
+                          span("puzzlesolved", 1, 101), span("puzzlesolvedin", 1, 10),
+                          some("i", {{1, 40}, {46, 46}}, "_hit"), one("i22a_hit"), one("i22b_hit"),
+                          some("i", {{5, 6}, {12, 12}, {16, 16}, {21, 21}, {23, 23}, {34, 34}}, "_hit1"),
+                          span("coin_hit", 1, 2), span("diamond_hit", 1, 4), span("iron_hit", 1, 5),
+                          span("btn_hit", 1, 3), span("buff_hit", 1, 3), span("yellobtn_hit", 1, 3),
+                          span("star_hit", 1, 4), span("goldround_hit", 1, 4), span("s_hit", 1, 5),
+                          span("round_hit", 1, 4), span("wood_hit", 1, 2), span("steel_hit", 1, 2),
+                          span("open", 1, 24), span("puzz", 1, 5, "_mc"), one("pra_var3"), one("pra_var4"),
+                          span("p", 61, 65), one("puz1_var1"), one("puz2_var2"), one("puz3_var3"),
+                          one("puz4_var4"), one("puz5_var5")},
+                         {"obj1_taken", "obj46_taken", "puzzlesolved101"}};
     // The minimal level keeps nothing of its own.
     case 20:
       return LevelRecord{{}, {}};

@@ -17,7 +17,7 @@ struct PackageLimits {
   int maxSymbols = 5000;
   int maxSounds = 1000;
   int maxPlacements = 200000;  // whole package, after name ranges are expanded
-  int maxFramesPerSymbol = 5000;
+  int maxFramesPerSymbol = 10000;  // the longest cut-scene (level 24's ending) runs past 6000
   int maxNameLength = 64;
   int maxRangeExpansion = 1000;    // names one range such as q1..q4 may produce
   int64_t maxInstances = 1000000;  // objects one full build of the root clip would create

@@ -22,6 +22,7 @@
 #include "levels/level20/agamecontainer20.h"
 #include "levels/level21/agamecontainer21.h"
 #include "levels/level22/agamecontainer22.h"
+#include "levels/level24/agamecontainer24.h"
 #include "shell/map/placeholder_level.h"
 
 namespace shell {
@@ -61,7 +62,7 @@ ControllerTable defaultControllerTable() {
   t[21] = [] { return std::make_unique<levels::level21::Agamecontainer21>(); };
   t[22] = [] { return std::make_unique<levels::level22::Agamecontainer22>(); };
   t[23] = placeholder<23>();
-  t[24] = placeholder<24>();
+  t[24] = [] { return std::make_unique<levels::level24::Agamecontainer24>(); };
   t[25] = placeholder<25>();
   return t;
 }
@@ -71,7 +72,6 @@ bool isPlaceholderLevel(int level) {
   switch (level) {
     case 16:
     case 23:
-    case 24:
     case 25:
       return true;
     default:

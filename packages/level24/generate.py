@@ -1,0 +1,439 @@
+#!/usr/bin/env python3
+"""Writes the art of level 24, the crypt of statues: every label, child, frame, frame label and sound
+the level's controller uses, drawn in the shared style as rooms, from the level's description
+(velloran-levelspec 24) and the art's own tables below. Run from the repository root; the shared
+captions are read from levels 1 and 4:
+    velloran-levelspec 24 > level24.json
+    python3 packages/level24/generate.py packages/level24/Cryptwork24.pkg --spec level24.json > new.pkg"""
+import sys
+
+sys.path.insert(0, "packages")
+import level_art  # noqa: E402
+
+SPEC = level_art.spec(24, clip="puz")
+CAP = [c.strip() for c in SPEC.captions()]
+ICON = {"Stick": "StIconStick", "Crowbar": "StIconLever", "Cluepaper": "StIconPaper", "Skull": "StIconSkull",
+        "Tusk": "StIconHorn", "Diamond": "StIconGem", "Ball": "StIconBall", "Key": "StIconKey",
+        "Sword": "StIconKnife", "Cowryshell": "StIconCoin", "Palm Script": "StIconPalmleaf", "Cross": "StIconStar",
+        "Book": "StIconBook", "Stone": "StIconStone", "Statue": "StIconStatue", "Symbol": "StIconSymbol",
+        "Toy": "StIconColorball", "Lever": "StIconLever",
+        # The keepsakes of frames 41 to 46 have no caption.
+        "": "StIconPuzzlepiece"}
+SCENE_OF = SPEC.scene_of()
+PUZ = SPEC["puzzles"]
+LOCKS = {n: lock["answer"] for n, lock in SPEC.locks().items()}
+TAPS = dict(SPEC.taps())
+DROPS = {level_art.number(d["target"], "puz"): d["items"][0] for d in SPEC["drops"] if d["target"].startswith("puz")}
+SOCKETS = {level_art.number(s["target"], "puz"): s for s in SPEC["sockets"]}
+GATES = dict(SPEC.gates())
+REWARDS = {level_art.number(k, "puz"): p["rewards"] for k, p in PUZ.items()
+           if level_art.number(k, "puz") and p["rewards"]}
+for n, g in GATES.items():
+    if g["rewards"]:
+        REWARDS[n] = g["rewards"]
+LYING = SPEC.lying()
+HINTS = {z: level_art.number(h, "mcHint_") for z, h in SPEC.hint_buttons().items()}
+NHINTS = max(list(HINTS.values()) + SPEC.hint_numbers() + [31])
+SKIPS = SPEC.skips()
+OFFERS = SPEC.offers()
+CLUES = SPEC.clues()
+CLUE_VIEWS = {z for z, r in SPEC.views("zoom").items() for s in r["sets"]}
+for z in CLUE_VIEWS:
+    CLUES.setdefault(z, "")
+STAGED = {10: "s1:1,s2:10,s3:20", 47: "s1:1,s2:10,s3:20", 70: "s1:1,s2:10,s3:20"}
+out, w, item_frames = level_art.writer(CAP, ICON)
+BTN = "radius=8 fill=#8A6A3E shade=#5A4222 line=#E8C878 linewidth=1"
+PANEL = "radius=12 fill=#5E574C shade=#403A32 line=#2A2620 linewidth=3"
+
+w("# Level 24 package: the crypt of statues. Ten scenes, 76 close-ups, six item views, five boards,")
+w("# the needle trap of main5 and the ending cut-scene of main8, drawn in the shared style as rooms.")
+w("# Written by generate.py beside this file; edit that and re-run it.")
+w("package Cryptwork24 level=24 root=LevelTop")
+w("use " + " ".join(level_art.USED_WORDS))
+SPOTS = ["SpotCarving", "SpotMural", "SpotPad", "SpotSlots", "SpotTablet", "SpotShelf", "SpotDisc", "SpotWindow",
+         "SpotAltar", "SpotBlock", "SpotBoard", "SpotRack", "SpotCoffer", "SpotCabinet", "SpotUrn", "SpotTable",
+         "SpotGate"]
+w("use StDoorway StPillar StTorch StChest StPanel StNiche StPedestal StDoor " + " ".join(sorted(set(ICON.values()))))
+w()
+for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=520 ms=80",
+          "slide tone=300 ms=200", "bgloop tone=180 ms=2000 volume=0.3", "voice24 tone=210 ms=4000 volume=0.5"]:
+    w("sound " + s)
+w()
+w("symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill=#2B2116 alpha=0.7")
+level_art.play_symbols(w, item_frames, NHINTS, BTN, slots=34)
+level_art.title_word(w)
+level_art.room_symbols(w, "sandstone", "Hall", "Near")
+level_art.digits(w, "Wheel", 8, "shape=rect w=30 h=44 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2",
+                 30, 44, 14, text_h=20)
+level_art.stone_button(w)
+w("symbol LockButton frames=2 autoplay=no shape=rect w=70 h=60 radius=8 fill=#9A6A2C shade=#5A3E14 "
+  "line=#D8AE48 linewidth=2")
+w("  shape _ ellipse x=27 y=12 w=16 h=16 fill=#2B2116 noinput")
+w("  shape _ rect x=32 y=24 w=6 h=20 fill=#2B2116 noinput")
+w("  frame 2")
+w("    shape _ rect x=4 y=4 w=62 h=52 radius=6 fill=#2E9C74 opacity=0.5 noinput")
+w("symbol Progress frames=80 autoplay=no shape=rect w=200 h=16 radius=4 fill=#2B2116")
+for f in range(2, 81):
+    w(f"  shape _ rect x=2 y=3 w={f * 196 // 80} h=10 radius=3 fill=#2E9C74 noinput on={f}")
+w("symbol TimePanel autoplay=no shape=rect w=150 h=40 radius=8 fill=#2B2116 line=#C9A04A linewidth=1")
+level_art.offer(w, coin_look="shape=ellipse w=56 h=56 fill=#D8AE48 shade=#9A6A2C line=#F0D080 linewidth=2",
+                own=OFFERS)
+level_art.spot_symbols(w, SPOTS)
+w()
+
+
+def rewards(n, on, y=150):
+    items = REWARDS.get(n, [])
+    for i, f in enumerate(items):
+        w(f"  place obj{f} Item frame={f} stop x={127 + 56 * i - 28 * (len(items) - 1)} y={y} on={on}")
+
+
+def clip_symbol(n, frames, labels, body, wide=300):
+    lab = f" labels={labels}" if labels else ""
+    w(f"symbol Puz{n} frames={frames}{lab} autoplay=no shape=rect w={wide} h=220 {PANEL}")
+    body()
+    w()
+
+
+def wheels(k, span):
+    dx = 34
+    x0 = 150 - (k * dx) // 2 + 2
+    w(f"  place q1..q{k} Wheel x={x0} y=40 dx={dx} span={span}")
+
+
+def sockets(t, span):
+    k = len(t["sockets"])
+    x0 = 150 - (k * 52) // 2 + 4
+    items = t["items"] or [s["items"][0] for s in t["sockets"]]
+    for i in range(k):
+        w(f"  shape _ ellipse x={x0 + 52 * i} y=60 w=44 h=44 fill=#2E2820 line=#D8AE48 linewidth=2 noinput span={span}")
+        w(f"  place i{i + 1} Item frame={items[i]} stop x={x0 + 52 * i - 1} y=59 hidden noinput span={span}")
+
+
+# Code locks: wheels q1.. on frame 1, opening from "a1" to the open lid on the last frame.
+for n, answer in LOCKS.items():
+    def body(n=n, k=len(answer)):
+        wheels(k, "1..1")
+        w("  shape _ rect x=60 y=110 w=180 h=70 radius=6 fill=#2E2820 noinput span=2..10")
+        rewards(n, 10)
+    clip_symbol(n, 10, "a1:2", body)
+# Press-in-order panels: stone buttons q1.. on frame 1.
+for n, t in TAPS.items():
+    k = len(t["buttons"])
+    def body(n=n, k=k):
+        cols = min(k, 4)
+        x0 = 150 - (cols * 56) // 2 + 6
+        for i in range(k):
+            w(f"  place q{i + 1} Two x={x0 + 56 * (i % cols)} y={30 + 56 * (i // cols)} span=1..1")
+        w("  shape _ rect x=60 y=140 w=180 h=50 radius=6 fill=#2E2820 noinput span=2..10")
+        rewards(n, 10, 140)
+    clip_symbol(n, 10, "", body)
+# Single targets: a hollow waiting on frame 1, the item set in after.
+for n, item in DROPS.items():
+    def body(n=n, item=item):
+        w("  shape slot rect x=110 y=50 w=80 h=60 radius=6 fill=#2E2820 noinput")
+        w(f"  place _ Item frame={item} stop x=127 y=57 noinput span=2..10")
+        rewards(n, 10)
+    clip_symbol(n, 10, "", body)
+# Socket sets: one socket per item, each shown once its item is in.
+for n, t in SOCKETS.items():
+    if n in STAGED:
+        continue
+    def body(n=n, t=t):
+        sockets(t, "1..10")
+        w("  shape glow rect x=60 y=120 w=180 h=20 radius=6 fill=#2E9C74 opacity=0.4 noinput span=2..10")
+        rewards(n, 10, 150)
+    clip_symbol(n, 10, "", body)
+# The way out of main1: four sticks at "s1", the lock at "s2", the open way at "s3".
+def body10():
+    sockets(SOCKETS[10], "1..9")
+    wheels(4, "10..10")
+    w("  shape _ rect x=60 y=110 w=180 h=90 radius=6 fill=#141821 noinput span=11..20")
+clip_symbol(10, 20, STAGED[10], body10)
+# zoom47: three stones, the gate to the bridged rings, the Lever.
+def body47():
+    sockets(SOCKETS[47], "1..9")
+    w("  shape lid rect x=80 y=110 w=140 h=80 radius=8 fill=#5A5044 line=#2E2820 linewidth=2 noinput span=10..19")
+    rewards(47, 20, 130)
+clip_symbol(47, 20, STAGED[47], body47)
+w("symbol Puz47Copy frames=20 labels=" + STAGED[47] + " autoplay=no")
+w("  place _ SpotGate x=0 y=0 noinput")
+w("  button zoom47 x=10 y=10 w=70 h=80 fillalpha=0.01 label=\"\"")
+w()
+# zoom70: four sockets that follow zoom13's and never pass on.
+def body70():
+    for i in range(4):
+        w(f"  shape _ ellipse x={50 + 52 * i} y=60 w=44 h=44 fill=#2E2820 line=#D8AE48 linewidth=2 noinput")
+        w(f"  place i{i + 1} Item frame={15 + i} stop x={49 + 52 * i} y=59 hidden noinput")
+clip_symbol(70, 20, STAGED[70], body70)
+def body64():
+    for i in range(3):
+        w(f"  shape _ ellipse x={70 + 56 * i} y=60 w=44 h=44 fill=#2E2820 line=#D8AE48 linewidth=2 noinput")
+        w(f"  place i{i + 1} Item frame={(29, 34, 35)[i]} stop x={69 + 56 * i} y=59 hidden noinput")
+clip_symbol(64, 10, "", body64)
+# Gates: shut until their board is solved, the reward behind; the scene's copy holds the way in.
+for n in GATES:
+    if n == 47:
+        continue
+    def body(n=n):
+        w("  shape lid rect x=80 y=40 w=140 h=120 radius=8 fill=#5A5044 shade=#3A332A line=#2E2820 linewidth=2 "
+          "noinput span=1..9")
+        rewards(n, 10)
+    clip_symbol(n, 10, "", body)
+    w(f"symbol Puz{n}Copy frames=10 autoplay=no")
+    w("  place _ SpotGate x=0 y=0 noinput")
+    w(f"  button zoom{n} x=10 y=10 w=70 h=80 fillalpha=0.01 label=\"\"")
+    w()
+# Opening views: the door of zoom11, the niche of zoom60, the casket of zoom72, the still ones.
+for n in (11, 60, 72, 74, 75):
+    def body(n=n):
+        w("  shape lid rect x=80 y=40 w=140 h=140 radius=8 fill=#7A4C28 shade=#4A2E18 line=#2B2116 linewidth=2 "
+          "noinput span=1..9")
+        w("  shape _ rect x=90 y=50 w=120 h=120 radius=6 fill=#141821 noinput on=10")
+    clip_symbol(n, 10, "", body)
+# main6's door, which covers the way to zoom50 until the Lever is in.
+w("symbol Door6 autoplay=no shape=rect w=120 h=150 radius=6 fill=#7A4C28 shade=#4A2E18 line=#2B2116 linewidth=2")
+for x in (30, 60, 90):
+    w(f"  shape _ rect x={x} y=10 w=3 h=130 fill=#4A2E18 noinput")
+w()
+
+# The five boards: places q1.. on frame 1, the solved picture on the last.
+COLOURS = ["#D8AE48", "#B23A3A", "#3C64B4", "#2E9C74", "#7FD8F0", "#E9DCB5", "#9A6A2C", "#6A3A5A",
+           "#F2A33A", "#4A8A3A", "#C05A9A", "#5A5AC0", "#A0A040", "#40A0A0", "#804020"]
+
+
+def tiles(sym, frames, blank=0, size=34):
+    w(f"symbol {sym} frames={frames} autoplay=no shape=rect w={size} h={size} radius=4 fill=#4A4136 "
+      "line=#2E2820 linewidth=1")
+    for f in range(1, frames + 1):
+        if f == blank:
+            continue
+        w(f"  frame {f}")
+        w(f"    shape _ rect x=4 y=4 w={size - 8} h={size - 8} radius=4 fill={COLOURS[(f - 1) % len(COLOURS)]} "
+          "line=#2B2116 linewidth=1 noinput")
+
+
+tiles("Tile8", 8)
+tiles("Tile5", 5, 5, 26)
+tiles("Tile4", 4)
+tiles("Tile24", 24, 0, 28)
+tiles("Tile9", 9, 9, 30)
+BOARDS = {91: ("Tile8", [(130 + round(110 * __import__("math").cos(i * 0.5236)), 95 + round(80 * __import__("math").sin(i * 0.5236))) for i in range(12)]),
+          92: ("Tile5", [(38 + 28 * (i % 8), 2 + 28 * (i // 8)) for i in range(64)]),
+          93: ("Tile4", [(90 + 40 * (i % 3), 20 + 44 * (i // 3)) for i in range(12)]),
+          94: ("Tile24", [(20 + 90 * (i // 8) + 30 * ((i % 8) % 3), 20 + 30 * ((i % 8) // 3)) for i in range(24)]),
+          95: ("Tile9", [(20 + 32 * i, 20) for i in range(8)] + [(20 + 32 * (i % 8), 70 + 40 * (i // 8)) for i in range(17)])}
+for n, (sym, cells) in BOARDS.items():
+    w(f"symbol Puz{n} frames=2 autoplay=no shape=rect w=300 h=230 {PANEL}")
+    for i, (x, y) in enumerate(cells):
+        w(f"  place q{i + 1} {sym} x={x} y={y} span=1..1")
+    w("  shape done ellipse x=120 y=85 w=60 h=60 fill=#2E9C74 shade=#1E6A4E line=#F0D080 linewidth=3 noinput on=2")
+    w()
+
+# The needle trap: four needles rise and fall over the man's four spots.
+SPOT_X = [150 + 120 * k for k in range(4)]
+w("symbol Walker autoplay=no shape=rect w=24 h=44 radius=10 fill=#B23A3A shade=#6A1A1A")
+w("  shape _ ellipse x=2 y=-18 w=20 h=20 fill=#E9DCB5 noinput")
+w("symbol HitBox autoplay=no shape=rect w=20 h=90 fill=#FFFFFF alpha=0.01")
+w("symbol Man1 frames=24 autoplay=no")
+w("  place body Walker x=30 y=250 noinput")
+w("    key 1 x=30")
+w(f"    key 24 x={SPOT_X[0] - 12}")
+w("symbol StepMan frames=60 labels=a1:1,a2:20,a3:47,a4:55 autoplay=no")
+w("  place body Walker x=0 y=250 noinput")
+w("    key 1 x=0")
+w("    key 60 x=120")
+w("  place hit1 HitBox x=2 y=200 noinput")
+w("  place hit2 HitBox x=2 y=200 noinput")
+w("symbol StepSpot autoplay=no")
+w("  place man StepMan x=0 y=0")
+w("symbol NeedleHit autoplay=no shape=rect w=20 h=20 fill=#FFFFFF alpha=0.01")
+w("symbol Needle autoplay=no shape=poly points=4,0;16,0;16,100;10,120;4,100 fill=#C0C8D0 shade=#707880")
+w("  place man_hit NeedleHit x=0 y=100 noinput")
+w("symbol Zone autoplay=no shape=rect w=560 h=20 fill=#FFFFFF alpha=0.01")
+w("symbol LifePanel autoplay=no shape=rect w=300 h=170 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
+w("  place Rlife Caption x=60 y=10")
+w("  place trapouttxt Caption x=60 y=42")
+w("  text lifeCoins x=40 y=80 w=80 colour=#F4E6C0")
+w("  text txtCoins x=180 y=80 w=80 colour=#F0CC60")
+w("  place try_btn SmallLang x=105 y=125")
+w("symbol NeedleTrap autoplay=no")
+level_art.road(w, 20, 296, 700, 296, 12, "#6B6152")
+w("  place snake_hit1 Zone x=80 y=81 noinput")
+w("  place snake_hit Zone x=80 y=300 noinput")
+for k in range(4):
+    w(f"  place needle{k + 1} Needle x={SPOT_X[k]} y=0 noinput")
+w("  place man1 Man1 x=0 y=0")
+for k in range(5):
+    w(f"  place q{k + 1} StepSpot x={SPOT_X[min(k, 3)] - 12 + (120 if k == 4 else 0)} y=0")
+w(f"  place man2 Walker x={SPOT_X[3] + 120} y=250 noinput")
+w(f"  button sn_arrw x=340 y=380 w=100 h=44 {BTN} label=\"\u25b6\" colour=#FFF4D8")
+w()
+
+# The ending cut-scene: frame 1 still, the voice from frame 2, one subtitle per cue.
+LAST_FRAME = 6050
+for k in range(1, 21):
+    w(f"symbol Sub{k} languages autoplay=no shape=rect w=460 h=44 radius=6 fill=#2B2116 alpha=0.75")
+w("symbol VoiceClip frames=2 autoplay=no")
+w("  sound-at 2 voice24 stream")
+SPANS = [(64, 131), (135, 500), (502, 784), (786, 936), (939, 1325), (1328, 1722), (1726, 2003), (2005, 2327),
+         (2330, 2727), (2731, 2898), (2901, 3233), (3311, 3355), (3372, 3657), (3660, 3872), (3876, 4185),
+         (4188, 4446), (4449, 4855), (4858, 5452), (5455, 6000), (6003, 6046)]
+w(f"symbol Promo frames={LAST_FRAME} labels=a1:2,a2:{LAST_FRAME} autoplay=no shape=rect w=560 h=320 radius=12 "
+  "fill=#141821 line=#D8AE48 linewidth=2")
+for x in (120, 250, 380):
+    w(f"  shape _ poly x={x} y=60 points=30,0;50,20;50,140;60,160;0,160;10,140;10,20 fill=#B8A888 shade=#7A6A4A noinput")
+w("  place mc VoiceClip x=0 y=0")
+for k, (a, b) in enumerate(SPANS):
+    w(f"  place txt{k + 1} Sub{k + 1} x=50 y=262 span={a}..{b}")
+w()
+
+# Item views: the papers unrolled by a press, the Skull opened by the Crowbar.
+VIEW_CLUE = {1: SPEC.answer_of("puz10") if PUZ["puz10"]["lock"] else "5 3 2 4", 3: SPEC.answer_of("puz15"),
+             4: SPEC.answer_of("puz14"), 5: SPEC.answer_of("puz51"), 6: SPEC.answer_of("puz31")}
+for k in (1, 3, 4, 5, 6):
+    w(f"symbol Paper{k} frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 "
+      "shade=#C9B990 line=#9C7F55 linewidth=2")
+    w("  shape fold rect x=0 y=0 w=300 h=200 radius=12 fill=#9C7F55 noinput span=1..9")
+    w(f"  text clue x=20 y=80 w=260 h=40 size=22 bold align=center colour=#2B2116 noinput on=10 \"{VIEW_CLUE[k]}\"")
+w("symbol Skull2 frames=10 autoplay=no shape=ellipse w=160 h=180 fill=#E9DCB5 shade=#B8A888 line=#6A5A3A linewidth=2")
+w("  shape _ ellipse x=30 y=50 w=36 h=40 fill=#2B2116 noinput")
+w("  shape _ ellipse x=94 y=50 w=36 h=40 fill=#2B2116 noinput")
+w(f"  text clue x=10 y=120 w=140 h=40 size=20 bold align=center colour=#2B2116 noinput on=10 \"{SPEC.answer_of('puz35')}\"")
+w("symbol PaperRead autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2")
+w()
+
+# ---- The level timeline.
+LAST = "iner6"
+w("symbol Level24 autoplay=no")
+w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
+w("  frame 1")
+w("  frame add")
+level_art.title_frames(w, level_art.home_button(BTN, 60, "colour=#FFF4D8 "),
+                       level_art.COINS, lambda: level_art.title_plate(w), inst_x=310, inst_y=(140, 190))
+w("  frame game")
+
+KIND_SYMS = {"hung": ["SpotCarving", "SpotMural", "SpotTablet", "SpotPad", "SpotSlots", "SpotDisc", "SpotWindow",
+                      "StPanel", "SpotShelf", "SpotBoard"],
+             "stand": ["StChest", "SpotCoffer", "SpotCabinet", "SpotUrn", "StPedestal", "SpotRack"],
+             "front": ["SpotAltar", "SpotBlock", "SpotTable"]}
+
+
+def kind_of(z):
+    if z in LOCKS:
+        return "stand"
+    if z in LYING or z in DROPS:
+        return "front"
+    return "hung"
+
+
+WAYS = {1: [("main2", "on")], 2: [("bmain1", "back"), ("main3", "on"), ("main4", "on")], 3: [("main2", "back")],
+        4: [("main2", "back")], 7: [("main9", "on")], 9: [("main7", "back"), ("main10", "on")],
+        10: [("main9", "back")]}
+for s in range(1, 11):
+    w(f"  frame main{s}")
+    w("    place _ Hall x=0 y=0 noinput")
+    if s == 5:
+        w("    place greece_trap NeedleTrap x=0 y=0")
+        w("    place tskip1 LangButton x=600 y=420")
+        w("    place texter LifePanel x=250 y=100 overlaps")
+    if s == 8:
+        w("    place promo Promo x=120 y=60")
+        w("    place promoskip LangButton x=600 y=420")
+        continue
+    zooms = sorted(z for z, sc in SCENE_OF.items() if sc == s)
+    spots = []
+    used = {}
+    for z in zooms:
+        if z in GATES:
+            spots.append((f"puz{z}", f"Puz{z}Copy", "tall"))
+            continue
+        spots.append((f"zoom{z}", level_art.room_pick(KIND_SYMS[kind_of(z)], used), kind_of(z)))
+    if s == 6:
+        spots.append(("puz48", "Puz48", "front"))
+        spots.append(("puz60", "Puz60", "tall"))
+    if s == 7:
+        # The statues' stand: once they are in, every arrival here leads on to the ending.
+        spots.append(("puz58", "Puz58", "front"))
+    sizes = {"Puz48": (300, 220), "Puz60": (300, 220), "Puz58": (300, 220)}
+    arranged = level_art.room_arrange([(n, sizes.get(sym) or ((90, 100) if sym.endswith("Copy") else sym), k)
+                                       for n, sym, k in spots], columns=6, front=4, sides=2)
+    for n, sym, k in spots:
+        at = arranged[n]
+        level_art.room_place(w, n, sym, at)
+        z = level_art.number(n, "zoom")
+        if z in LYING:
+            size = level_art.room_size(sym)
+            x, y = level_art.room_on(at, size, 46, 46)
+            w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x={x} y={y} noinput")
+        if z == 50:
+            w(f"    place door Door6 x={at[0]} y={at[1]} noinput")
+    if s == 6:
+        w("    place mcHint_31 Hint x=640 y=100")
+    for i, (to, word) in enumerate(WAYS.get(s, [])):
+        level_art.button(w, to, (510, 620, 180)[i], 438, 100, 36, word, "colour=#FFF4D8 size=12 ", BTN)
+
+for z in list(range(1, 77)) + list(range(91, 96)):
+    w(f"  frame zoom{z}")
+    w("    place _ Near x=0 y=0 noinput")
+    level_art.button(w, "downbtn2", 20, 420, 90, 44, "Back", "colour=#FFF4D8 ", BTN)
+    if z in HINTS:
+        w(f"    place mcHint_{HINTS[z]:02d} Hint x={470 if z in SKIPS else 640} y={30 if z in SKIPS else 100}")
+    if z in LYING:
+        w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x=330 y=200")
+    elif z in SKIPS:
+        w(f"    place puz{z} Puz{z} x=220 y=100")
+        level_art.skip_panel(w, SKIPS[z], BTN)
+        w("    place hint Two x=600 y=320")
+        if z in OFFERS:
+            level_art.challenge_offer(w, z)
+    elif f"puz{z}" in PUZ or z in GATES or z in (64, 70):
+        w(f"    place puz{z} Puz{z} x=250 y=110")
+    if z in GATES:
+        board = level_art.number(GATES[z]["puzzle"], "zoom")
+        # The way to the board is the board itself, drawn small beside the gate.
+        w(f"    place zoom{board} SpotBoard x=600 y=330")
+    if z in LOCKS or z == 10:
+        w("    place lock1 LockButton x=600 y=300")
+    if z in TAPS:
+        w("    place loadMc Progress x=300 y=360")
+    if z in CLUE_VIEWS:
+        text = CLUES.get(z, "")
+        w("    place _ PaperRead x=250 y=120 noinput")
+        if text:
+            w(f"    text clue x=270 y=200 w=260 h=40 size=24 bold align=center colour=#2B2116 noinput \"{text}\"")
+for i in range(1, 7):
+    w(f"  frame iner{i}")
+    w("    place _ Near x=0 y=0 noinput")
+    level_art.button(w, "closeBtn", 620, 52, 100, 40, "Close", "colour=#FFF4D8 ", BTN)
+    if i == 2:
+        w("    place cp2 Skull2 x=320 y=140")
+        w("    place mcHint_27 Hint x=640 y=100")
+    else:
+        w(f"    place cp{i} Paper{i} x=250 y=130")
+w("  frame cong")
+w("    place congUI Holder x=150 y=80")
+w(f"  span game..{LAST}")
+w("    place mcContent Strip x=735 y=50")
+w("    place mcGamePlayUiContainer Holder x=0 y=0")
+w("    place mcHintContainer HintPics x=250 y=140 hidden")
+w("    place _tween1 Flyer x=-100 y=-100 overlaps")
+w()
+level_art.containers(w, 24)
+sys.stdout.write("\n".join(out) + "\n")
+
+
+# ---- Captions: the shared ones as levels 1 and 4 word them; the ending's subtitles are level 24's own.
+from caption_blocks import intro, level_title, shell, shipped, table, worded  # noqa: E402
+
+l1 = shipped(1)
+l4 = shipped(4)
+cap = intro(l4, 24, 4) + shell(l1, OFFERS, timed=SPEC.timed())
+cap += [("Level24.promoskip", l1["Level1.promoskip"]), ("Level24.skip_btn", l1["Level1.skip_btn"]),
+        ("LifePanel.Rlife", l1["LifePanel.Rlife"]), ("LifePanel.trapouttxt", l1["LifePanel.trapouttxt"]),
+        ("LifePanel.try_btn", l1["LifePanel.txt1"]), ("Level24.tskip1", l1["Level1.tskip1"]),
+        ("HintPics.mcTranslationText", l4["HintPics.mcTranslationText"])]
+SUBS = [f"The crypt remembers, part {k}." for k in range(1, 21)]
+own = {"Level24.title": level_title(24)}
+own.update({f"Sub{k + 1}": [t] * 17 for k, t in enumerate(SUBS)})
+sys.stdout.write(table(worded(cap, own)))

@@ -1,0 +1,474 @@
+#include "levels/level24/level24_data.h"
+
+#include <map>
+#include <stdexcept>
+#include <tuple>
+
+#include "engine/challenge/challenge_row.h"
+#include "engine/conditions.h"
+#include "engine/level_save.h"
+#include "engine/views/table_forms.h"
+#include "levels/level_names.h"
+
+namespace levels::level24 {
+
+using engine::atFrame;
+using engine::atLabel;
+using engine::hide;
+using engine::hideAll;
+using engine::arms::GateRedirect;
+using engine::arms::GateZoom;
+using engine::arms::PuzzleClip;
+using Step = engine::arms::PuzzleStep;
+
+namespace {
+
+std::string solved(int k) {
+  return n("puzzlesolved", k);
+}
+std::string took(int item) {
+  return taken(item);
+}
+std::string hint(int k) {
+  return (k < 10 ? "mcHint_0" : "mcHint_") + std::to_string(k);
+}
+std::string clip(int k) {
+  return n("puz", k);
+}
+// The boards zoom91..zoom95 are solved under puzzlesolved82, 84, .. 90.
+std::string boardSolved(int z) {
+  return solved(82 + 2 * (z - 91));
+}
+
+}  // namespace
+
+const std::vector<std::string>& strInventoryObject() {
+  static const std::vector<engine::CaptionGroup> groups = {
+      {{1, 2, 3, 4}, "Stick"},
+      {{5}, "Crowbar"},
+      {{6, 33, 38}, "Cluepaper"},
+      {{7}, "Skull"},
+      {{8, 23, 36}, "Tusk"},
+      {{9}, "Diamond "},
+      {{10, 20, 21}, "Diamond"},
+      {{11, 12}, "Ball"},
+      {{13}, "Key"},
+      {{14, 37, 39}, "Sword"},
+      {{15, 16, 17, 18}, "Cowryshell"},
+      {{19}, "Palm Script"},
+      {{22}, "Cross"},
+      {{24}, "Book"},
+      {{25, 26, 27, 28}, "Stone"},
+      {{29, 34, 35}, "Statue"},
+      {{30}, "Symbol"},
+      {{31, 32}, "Toy"},
+      {{40}, "Lever"},
+  };
+  // Frames 41 to 46 are handed out but have no caption of their own: they show "".
+  static const auto captions = engine::captionsByGroup(ITEM_COUNT, groups);
+  return captions;
+}
+
+std::string sceneOf(const std::string& closeUp) {
+  static const std::map<int, std::vector<int>> groups = {
+      {1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 61, 91}},
+      {2, {12, 14, 15, 17, 18, 19, 20, 24, 25, 26, 27, 76}},
+      {3, {21, 28, 29, 30, 31, 32, 33, 34, 42, 75, 92}},
+      {4, {13, 16, 22, 23, 35, 36, 37, 39, 40, 41, 43, 63, 93}},
+      {5, {73}},
+      {6, {38, 44, 45, 46, 47, 48, 49, 50, 60, 74, 94}},
+      {7, {51, 52, 53, 54, 55, 56, 57, 58, 59, 95}},
+      {9, {62, 64, 71}},
+      {10, {65, 66, 67, 68, 69, 70, 72}},
+  };
+  return engine::sceneOf(groups, closeUp);
+}
+
+// ---------------------------------------------------------------- locks and panels
+
+const std::vector<LockRow>& lockRows() {
+  auto row = [](int k, std::vector<int> answer, std::string clue, int h, std::vector<int> rewards,
+                std::vector<int> useUp = {}) {
+    auto lock = engine::arms::codeLock(solved(k), std::move(answer), clue);
+    // The hint shows while a right code would open the lock: unsolved, its clue known.
+    const std::string when = "!" + solved(k) + "&" + clue;
+    return LockRow{k, std::move(lock), std::move(rewards), h ? hint(h) : "", when, std::move(useUp)};
+  };
+  static const std::vector<LockRow> rows = {
+      row(4, {4, 2, 5, 3}, solved(63), 1, {4}),
+      row(7, {4, 5, 2}, solved(6), 3, {3}),
+      row(9, {4, 3, 1, 2}, solved(8), 4, {6}),
+      row(14, {3, 5, 2, 4}, solved(94), 6, {8}, {24}),
+      row(17, {3, 2, 4, 5}, solved(97), 8, {10}),
+      row(24, {5, 3, 2, 4, 6}, solved(18), 9, {11}),
+      row(25, {5, 6, 2, 3, 4}, solved(19), 10, {12}),
+      row(29, {1, 3, 4, 5}, solved(16), 11, {15}),
+      row(30, {2, 3, 5, 6, 4}, solved(39), 12, {16}),
+      row(34, {4, 2, 3}, solved(55), 14, {22}),
+      row(35, {2, 5, 3, 4}, solved(92), 15, {23}, {7}),
+      row(54, {2, 3, 5, 4}, solved(52), 22, {31}),
+      row(69, {6, 5, 4, 3, 2}, solved(68), 0, {43}),
+  };
+  return rows;
+}
+
+engine::arms::CodeLock stagedLock10() {
+  // Opened, the clip plays back from its sockets' stage, which passes it on twice.
+  auto lock = engine::arms::codeLock(solved(11), {5, 3, 2, 4}, solved(91));
+  lock.curLabel = "s1";
+  return lock;
+}
+
+const std::vector<TapRow>& tapRows() {
+  auto row = [](int k, int buttons, std::string answer, std::string clue, int step, int h, std::vector<int> rewards,
+                std::vector<int> useUp = {}) {
+    auto s = engine::arms::tapPanel(buttons, answer, clue, solved(k), step);
+    s.solveDelayMs = 200;
+    const std::string when = "!" + solved(k) + (clue.empty() ? "" : "&" + clue);
+    return TapRow{k, std::move(s), std::move(rewards), h ? hint(h) : "", when, std::move(useUp)};
+  };
+  static const std::vector<TapRow> rows = {
+      row(15, 2, "q1q2q1q1", solved(93), 10, 7, {9}, {19}),
+      row(31, 8, "q1q4q8", solved(96), 10, 13, {19}, {38}),
+      row(51, 4, "q2q4q1q3", solved(95), 10, 20, {29}, {33}),
+      row(62, 4, "q1q1q1q2q2q3q3q3q3q4", "", 8, 0, {39}),
+  };
+  return rows;
+}
+
+// ---------------------------------------------------------------- drops and sockets
+
+std::vector<engine::DropRule> dropRules() {
+  std::vector<engine::DropRule> out;
+  auto single = [&out](const std::string& view, int item, const std::string& flag, const std::string& target,
+                       engine::At from, bool lend) {
+    auto r = engine::dropRule(view, {item}, flag, target, atFrame(1), from);
+    r.lockInput = true;
+    r.lend = lend;
+    out.push_back(std::move(r));
+  };
+  // The Crowbar and the Cross serve twice: each use hides them and their end shows them again.
+  single("zoom6", 5, "i5_hit", clip(6), atFrame(2), true);
+  single("iner2", 5, solved(98), "cp2", atFrame(2), true);
+  single("zoom18", 22, "i22a_hit", clip(18), atFrame(2), true);
+  single("zoom19", 22, "i22b_hit", clip(19), atFrame(2), true);
+  single("zoom27", 13, "i13_hit", clip(27), atFrame(1), false);
+  single("zoom50", 28, "i28_hit", clip(50), atFrame(1), false);
+  single("zoom52", 30, "i30_hit", clip(52), atFrame(1), false);
+  single("main6", 40, "i40_hit", clip(48), atFrame(1), false);
+  return out;
+}
+
+std::vector<engine::SocketTarget> socketTargets() {
+  std::vector<engine::SocketTarget> out;
+  auto target = [&out](int z, std::vector<int> items, const std::string& flag, bool staged) {
+    engine::SocketTarget t;
+    t.view = zoom(z);
+    t.target = clip(z);
+    for (size_t k = 0; k < items.size(); ++k) t.sockets.push_back({{}, n(flag, int(k) + 1), n("i", int(k) + 1)});
+    t.items = std::move(items);
+    t.solvedFlag = solved(z);
+    t.waitAt = staged ? engine::inPhase("s1") : atFrame(1);
+    t.playFrom = staged ? atLabel("s1") : atFrame(1);
+    t.delayMs = 300;
+    t.copiesByName = true;
+    out.push_back(std::move(t));
+  };
+  target(10, {1, 2, 3, 4}, "star_hit", true);
+  target(13, {15, 16, 17, 18}, "goldround_hit", false);
+  target(26, {11, 12}, "coin_hit", false);
+  target(37, {8, 23, 36}, "iron_hit", false);
+  target(40, {9, 10, 20, 21}, "diamond_hit", false);
+  target(41, {14, 37, 39}, "s_hit", false);
+  target(47, {25, 26, 27}, "yellobtn_hit", true);
+  target(58, {29, 34, 35}, "buff_hit", false);
+  // The toys each have their own socket.
+  target(56, {}, "btn_hit", false);
+  out.back().sockets = {{{31}, "btn_hit1", "i1"}, {{32}, "btn_hit2", "i2"}};
+  return out;
+}
+
+std::vector<engine::ExamineItem> examineItems() {
+  return {{6, "iner1", "main1"},  {7, "iner2", "main2"},  {19, "iner3", "main3"},
+          {24, "iner4", "main4"}, {33, "iner5", "main7"}, {38, "iner6", "main4"}};
+}
+
+const std::vector<int>& endingCueFrames() {
+  static const std::vector<int> frames = {66,   136,  503,  787,  940,  1329, 1728, 2007, 2332, 2732,
+                                          2902, 3312, 3374, 3663, 3878, 4189, 4450, 4859, 5456, 6004};
+  return frames;
+}
+
+// ---------------------------------------------------------------- view rows
+
+std::vector<engine::ViewRow> viewRows() {
+  using engine::allOf;
+  static const engine::SceneHides hides = {
+      {1,
+       {hideAll({"obj1", "zoom1"}, took(1)), hideAll({"obj2", "zoom2"}, took(2)), hide("zoom7", took(3)),
+        hide("zoom4", took(4)), hide("zoom9", took(6)), hide("zoom6", solved(7)), hide("zoom8", solved(9)),
+        hide("zoom10", solved(1)), hide("zoom61", solved(4)),
+        // The way on shows once main2 has been reached by the open way or the door.
+        hide("main2", "!" + solved(2) + "&!" + solved(3))}},
+      {2,
+       {hideAll({"obj7", "zoom12"}, took(7)), hide("zoom14", took(8)), hide("zoom15", took(9)),
+        hide("zoom17", took(10)), hide("zoom24", took(11)), hide("zoom25", took(12)), hide("zoom20", solved(17)),
+        hide("zoom26", took(13)), hide("zoom18", solved(24)), hide("zoom19", solved(25))}},
+      {3,
+       {hide("zoom21", solved(17)), hide("zoom29", took(15)), hide("zoom30", took(16)),
+        hideAll({"obj20", "zoom32"}, took(20)), hideAll({"obj21", "zoom33"}, took(21)), hide("zoom34", took(22)),
+        hideAll({"obj17", "zoom42"}, took(17)), hide("zoom31", took(19))}},
+      {4,
+       {hideAll({"zoom22", "zoom23"}, solved(17)), hide("zoom35", took(23)), hideAll({"obj18", "zoom43"}, took(18)),
+        hide("zoom13", took(36)), hide("zoom37", allOf({took(38), took(39)})), hide("zoom41", solved(34)),
+        hide("zoom16", solved(29)), hide("zoom39", solved(30)), hide("zoom40", took(37))}},
+      {6,
+       {hideAll({"obj25", "zoom44"}, took(25)), hideAll({"obj26", "zoom45"}, took(26)),
+        hideAll({"obj27", "zoom46"}, took(27)), hideAll({"obj28", "zoom49"}, took(28)), hide("door", solved(61))}},
+      {7,
+       {hide("zoom51", took(29)), hideAll({"obj30", "zoom53"}, took(30)), hide("zoom54", took(31)),
+        hideAll({"obj32", "zoom55"}, took(32)), hide("zoom56", took(33)), hideAll({"obj35", "zoom59"}, took(35)),
+        hide("zoom52", solved(54))}},
+      {9, {hide("zoom62", took(39))}},
+      {10,
+       {hideAll({"obj40", "zoom65"}, took(40)), hideAll({"obj41", "zoom66"}, took(41)),
+        hideAll({"obj42", "zoom67"}, took(42)), hide("zoom69", took(43)), hide("zoom68", solved(69))}},
+  };
+  auto rows = engine::sceneRows(10, hides);
+  // main6: the Lever's hint while it is held and not yet placed.
+  rows[5].hints.push_back({hint(31), took(40) + "&!i40_hit"});
+
+  engine::CloseUpTable t;
+  t.zooms = engine::numbers(1, 76);
+  for (int z = 91; z <= 95; ++z) t.zooms.push_back(z);
+  t.back = sceneOf;
+  t.taken = took;
+  t.lying = {{1, 1},   {2, 2},   {3, 3},   {12, 7},  {32, 20}, {33, 21}, {42, 17}, {43, 18}, {44, 25}, {45, 26},
+             {46, 27}, {49, 28}, {53, 30}, {55, 32}, {59, 35}, {65, 40}, {66, 41}, {67, 42}, {73, 46}};
+  for (auto [z, flag] : std::initializer_list<std::pair<int, int>>{
+           {8, 8}, {16, 16}, {20, 20}, {21, 21}, {22, 22}, {23, 23}, {39, 39}, {61, 63}, {76, 96}, {68, 68}})
+    t.seen.push_back({z, solved(flag)});
+  t.addMachines(lockRows(), tapRows());
+  auto zooms = engine::closeUpRows(t);
+  auto row = [&zooms](int z) -> engine::ViewRow& {
+    for (auto& r : zooms)
+      if (r.label == zoom(z)) return r;
+    throw std::out_of_range("level24: no close-up " + zoom(z));
+  };
+  // The four clue views of lock 17: the last one seen completes the clue.
+  const std::string four = allOf({solved(20), solved(21), solved(22), solved(23)});
+  for (int z : {20, 21, 22, 23}) row(z).sets.push_back({solved(97), four});
+  // Hints of the clips that are no lock or panel.
+  const std::vector<std::tuple<int, int, std::string>> hints = {
+      {6, 2, "!i5_hit"},         {10, 5, "!" + solved(11) + "&" + solved(91)}, {18, 29, "!" + solved(24)},
+      {19, 30, "!" + solved(25)}, {37, 16, "!" + solved(37)}, {40, 28, "!" + solved(40)},
+      {41, 17, "!" + solved(41)}, {48, 18, "!i40_hit"},       {50, 19, "!i28_hit"},
+      {52, 21, "!i30_hit"}};
+  for (const auto& [z, h, when] : hints) row(z).hints.push_back({hint(h), when});
+  row(10).frames.push_back({"lock1", solved(11), atFrame(2), atFrame(1)});
+  // The still sockets of zoom64 and zoom70 follow the statues and the cowry shells.
+  for (int k = 1; k <= 3; ++k) {
+    row(64).showWhen.push_back({n("puz64.i", k), n("buff_hit", k)});
+    row(64).hideWhen.push_back({n("puz64.i", k), "!" + n("buff_hit", k)});
+  }
+  for (int k = 1; k <= 4; ++k) {
+    row(70).showWhen.push_back({n("puz70.i", k), n("goldround_hit", k)});
+    row(70).hideWhen.push_back({n("puz70.i", k), "!" + n("goldround_hit", k)});
+  }
+  rows.insert(rows.end(), zooms.begin(), zooms.end());
+
+  for (int k = 1; k <= 6; ++k) {
+    engine::ViewRow r{.label = n("iner", k), .kind = engine::ViewKind::Item};
+    if (k == 2) r.hints.push_back({hint(27), "!" + solved(98)});
+    rows.push_back(std::move(r));
+  }
+  return rows;
+}
+
+namespace {
+
+// A last frame that moves on once: on the close-up itself, while `flag` is still clear, it sets
+// the flag and leads to `to` after `ms`.
+engine::arms::PuzzleStepFn firstTimeTo(const std::string& flag, const std::string& to, int ms) {
+  return [flag, to, ms](Step& step) {
+    if (!step.onView() || step.api.save().flag(flag)) return;
+    step.api.save().set(flag);
+    step.goToFromViewLater(ms, to);
+  };
+}
+
+void addClips(engine::LevelSpec& spec) {
+  auto& puzzles = spec.puzzles;
+  // The clips that are no lock or panel: their solved flag, hint and rewards.
+  auto row = [&puzzles](int k, const std::string& flag, const std::string& h, std::vector<int> rewards) -> PuzzleClip& {
+    return puzzles[clip(k)] = engine::arms::puzzleClip(zoom(k), flag, h, std::move(rewards));
+  };
+  for (const LockRow& l : lockRows()) {
+    PuzzleClip& p = puzzles[clip(l.n)] = engine::arms::machineClip(l);
+    p.machineCloseUpOnly = true;
+  }
+  for (const TapRow& t : tapRows()) {
+    PuzzleClip& p = puzzles[clip(t.n)] = engine::arms::machineClip(t);
+    p.machineCloseUpOnly = true;
+    p.releaseAtStart = true;
+  }
+  // The sockets: done by their completion flag, their reward at the end.
+  for (auto [k, h, rewards] : std::initializer_list<std::tuple<int, int, std::vector<int>>>{
+           {13, 0, {36}}, {26, 0, {13}}, {37, 16, {38, 39}}, {40, 28, {37}}, {41, 17, {}}, {56, 0, {33}}})
+    row(k, solved(k), h ? hint(h) : "", rewards);
+  puzzles[clip(41)].finish.sets = solved(55);
+  // The single targets.
+  row(6, "i5_hit", hint(2), {}).finish.sets = solved(6);
+  for (int k : {18, 19}) row(k, "", hint(k == 18 ? 29 : 30), {});
+  row(27, "i13_hit", "", {}).end = firstTimeTo(solved(27), "main5", 50);
+  row(50, "i28_hit", hint(19), {}).end = firstTimeTo(solved(50), "main7", 50);
+  row(52, "i30_hit", hint(21), {}).finish.sets = solved(52);
+  row(48, "i40_hit", hint(18), {}).finish.sets = solved(61);
+  // The door of zoom11 opens once the way out of main1 is open.
+  row(11, solved(1), "", {}).end = firstTimeTo(solved(3), "main2", 50);
+  // Views that open once another flag is set, and views that never open.
+  row(75, solved(97), "", {});
+  row(72, solved(88), "", {});
+  {
+    PuzzleClip& p = row(60, solved(60), "", {});
+    p.start = [](Step& step) {
+      if (!step.api.save().flag(solved(61))) return;
+      step.api.enablefalse();
+      step.clip.playFrom(2);
+    };
+    p.finish.sets = solved(60);
+  }
+  // The statues end the play on every arrival once they are in.
+  PuzzleClip& statues = row(58, solved(58), "", {});
+  statues.end = [](Step& step) {
+    auto& api = step.api;
+    api.removel();
+    api.later(50, "", [&api](platform::DisplayObject&) { api.timeline().goTo("main8"); });
+  };
+  // The way out of main1: four sticks, a lock, the open way.
+  PuzzleClip& way = row(10, "", hint(5), {});
+  way.steps["s1"] = [](Step& step) {
+    step.clip.stop();
+    if (step.api.save().flag(solved(10))) step.clip.goTo("s2");
+  };
+  // "s3" is the clip's last frame: the Cluepaper goes, and the first time the way leads to main2.
+  way.end = [](Step& step) {
+    step.api.save().set(solved(1));
+    firstTimeTo(solved(2), "main2", 100)(step);
+  };
+  way.finish.useUp = {6};
+  // The item views' clue papers open with one press.
+  for (auto [k, flag] : std::initializer_list<std::pair<int, int>>{{1, 91}, {3, 93}, {4, 94}, {5, 95}, {6, 96}}) {
+    PuzzleClip& p = puzzles[n("cp", k)];
+    p.view = n("iner", k);
+    p.solved = p.clickOpen = solved(flag);
+  }
+  // The Skull opens to the Crowbar.
+  PuzzleClip& skull = puzzles["cp2"];
+  skull.view = "iner2";
+  skull.solved = solved(98);
+  skull.hint = hint(27);
+  skull.finish.sets = solved(92);
+}
+
+void addGates(engine::LevelSpec& spec) {
+  // Gate close-up, its board, the gate flag's number and the reward.
+  struct Row {
+    int z, board, gate, item;
+  };
+  static const Row rows[] = {{5, 91, 2, 5}, {28, 92, 3, 14}, {36, 93, 4, 24}, {63, 93, 4, 44}, {57, 95, 5, 34}};
+  for (const Row& r : rows) {
+    GateZoom& g = spec.gates[clip(r.z)] = {.view = zoom(r.z),
+                                           .puzzle = zoom(r.board),
+                                           .solved = boardSolved(r.board),
+                                           .gate = n("puz", r.gate, n("_var", r.gate))};
+    g.opened = "";
+    g.redirect = GateRedirect::Never;
+    g.rewards = {r.item};
+    g.hotSpot = zoom(r.z);
+  }
+  // zoom47: three stones, then the gate of zoom94 at "s2", then the Lever at "s3".
+  GateZoom& g = spec.gates[clip(47)] = {
+      .view = "zoom47", .puzzle = "zoom94", .solved = boardSolved(94), .gate = "puz1_var1"};
+  g.opened = "";
+  g.testLabel = "s2";
+  g.redirect = GateRedirect::AfterDelay;
+  g.redirectDelayMs = 40;
+  g.rewardLabel = "s2";
+  g.rewards = {40};
+  g.hotSpot = "zoom47";
+  g.steps["s1"] = [](Step& step) {
+    step.clip.stop();
+    if (step.api.save().flag(solved(47))) step.clip.goTo("s2");
+  };
+}
+
+void addSkippables(engine::LevelSpec& spec) {
+  struct Row {
+    int k, z, video, hintNo, winMs;
+    const char* gate;
+  };
+  static const Row rows[] = {{1, 94, 4, 26, 10, "zoom47"},
+                             {2, 91, 1, 23, 300, "zoom5"},
+                             {3, 92, 2, 24, 300, "zoom28"},
+                             {4, 93, 3, 25, 300, "zoom36"},
+                             {5, 95, 5, 0, 10, "zoom57"}};
+  for (const Row& r : rows) {
+    auto& p = spec.addSkippable(r.k, zoom(r.z), clip(r.z), boardSolved(r.z), r.gate, r.video);
+    p.clueToggle = true;
+    if (r.hintNo) p.hintButton = hint(r.hintNo);
+    p.controls = engine::arms::SkipControls::Always;
+    p.arrival = engine::arms::SolvedArrival::ShowLastFrame;
+    p.winDelayMs = r.winMs;
+  }
+  spec.timedPuzzle = 2;
+  spec.movePuzzle = 4;
+}
+
+}  // namespace
+
+engine::LevelSpec levelSpec() {
+  engine::LevelSpec spec;
+  spec.options.level = LEVEL;
+  spec.options.slotCount = SLOT_COUNT;
+  spec.strip.captions = strInventoryObject();
+  spec.drops = dropRules();
+  spec.sockets = socketTargets();
+  spec.examine = examineItems();
+  spec.nav.lastScene = 10;
+  spec.rewardKey = took;
+  auto& ch = spec.challenge.emplace(engine::challengeRow(LEVEL).value());
+  ch.timedSolved = solved(82);
+  ch.moveSolved = solved(86);
+  ch.languageBeforeGate = true;
+  ch.moveNoRewardMs = 300;
+
+  spec.views = viewRows();
+  addClips(spec);
+  addGates(spec);
+  addSkippables(spec);
+
+  spec.traps = {{.view = "main5",
+                 .lives = "trapcount",
+                 .startLives = 5,
+                 .failures = "gtrapcount",
+                 .panel = "texter",
+                 .tryButton = "try_btn",
+                 .translated = {"trapouttxt", "Rlife", "try_btn"},
+                 .skipButton = "tskip1",
+                 .passed = ""}};
+
+  engine::StoryRow ending{.label = "main8", .language = true};
+  ending.story.clip = "promo";
+  ending.story.seen = solved(101);
+  ending.story.voiceClip = "mc";
+  const auto& cues = endingCueFrames();
+  for (size_t k = 0; k < cues.size(); ++k) ending.story.cues.push_back({{cues[k]}, {n("txt", int(k) + 1)}});
+  ending.story.endDelayMs = 0;
+  ending.story.next = "cong";
+  spec.stories.push_back(ending);
+  spec.language = {{"main8", {"promoskip"}}};
+  return spec;
+}
+
+}  // namespace levels::level24

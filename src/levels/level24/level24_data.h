@@ -1,0 +1,49 @@
+#pragma once
+// Level 24, the crypt of statues, as one description (`levelSpec`): ten scenes (main5 the needle
+// trap, main8 the ending cut-scene), 76 close-ups, six item views, fourteen code locks, four press
+// panels, the drops and sockets, five skippable puzzles and both challenges. What is the level's
+// own code (the needle trap, the items that serve twice) is its class's.
+#include <string>
+#include <vector>
+
+#include "engine/arms/machine_rows.h"
+#include "engine/level_description.h"
+#include "engine/views/view_tables.h"
+
+namespace levels::level24 {
+
+inline constexpr int LEVEL = 24;
+inline constexpr int SLOT_COUNT = 34;
+inline constexpr int ITEM_COUNT = 46;
+inline constexpr int TIMED_SECONDS = 300;
+inline constexpr int MOVE_LIMIT = 20;
+
+// Caption of each item picture frame (index 0 is ""), trailing blanks as stored.
+const std::vector<std::string>& strInventoryObject();
+
+// The scene a close-up returns to ("" for a label that is no close-up).
+std::string sceneOf(const std::string& closeUp);
+
+using LockRow = engine::arms::CloseUpLock;
+using TapRow = engine::arms::CloseUpTaps;
+// The thirteen code locks on their own close-ups (wheels q1.., lock1); the lock of puz10's stage
+// "s2" is `stagedLock10`.
+const std::vector<LockRow>& lockRows();
+engine::arms::CodeLock stagedLock10();
+// The four press panels (q1.., loadMc).
+const std::vector<TapRow>& tapRows();
+
+std::vector<engine::DropRule> dropRules();
+std::vector<engine::SocketTarget> socketTargets();
+std::vector<engine::ExamineItem> examineItems();
+
+// The subtitle cues of the ending: the frame each cue runs on (cue k shows txt<k>).
+const std::vector<int>& endingCueFrames();
+
+// Entry rows of the scenes, close-ups and item views.
+std::vector<engine::ViewRow> viewRows();
+
+// The whole level: every table above and the engine's rows built from them.
+engine::LevelSpec levelSpec();
+
+}  // namespace levels::level24

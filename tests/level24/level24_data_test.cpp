@@ -1,0 +1,176 @@
+// Level 24's tables: every flag the description names is a key of the level's record, every drop
+// and socket lands on a clip the description plays, the close-ups return to the scenes that list
+// them, the boards hand their solve to the gate that turns it into a reward, and the controller
+// takes the whole description.
+#include "levels/level24/level24_data.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "levels/level24/agamecontainer24.h"
+#include "platform/package/package_reader.h"
+#include "support/level_tables.h"
+#include "support/nav_lint.h"
+#include "support/record_families.h"
+
+namespace level24test {
+namespace {
+
+using namespace levels::level24;
+
+TEST(Level24Data, EveryFlagTheDescriptionNamesIsAKeyOfTheRecord) {
+  const auto record = testsupport::levelRecord(LEVEL);
+  ASSERT_TRUE(record);
+  auto families = record->families;
+  for (auto& f : testsupport::engineKeyFamilies(SLOT_COUNT)) families.push_back(f);
+  auto isKey = [&](const std::string& k) { return k.empty() || testsupport::inFamilies(families, k); };
+  const auto spec = levelSpec();
+  for (const auto& d : spec.drops) EXPECT_TRUE(isKey(d.flag)) << d.flag;
+  for (const auto& s : spec.sockets) {
+    EXPECT_TRUE(isKey(s.solvedFlag)) << s.solvedFlag;
+    for (const auto& k : s.sockets) EXPECT_TRUE(isKey(k.flag)) << k.flag;
+  }
+  for (const auto& [clip, p] : spec.puzzles) {
+    EXPECT_TRUE(isKey(p.solved) && isKey(p.clickOpen) && isKey(p.finish.sets)) << clip;
+    if (p.lock) {
+      EXPECT_TRUE(isKey(p.lock->vstr) && isKey(p.lock->cluestr)) << clip;
+    }
+    if (p.taps) {
+      EXPECT_TRUE(isKey(p.taps->solved) && isKey(p.taps->clue)) << clip;
+    }
+  }
+  for (const auto& [clip, g] : spec.gates) EXPECT_TRUE(isKey(g.gate) && isKey(g.solved)) << clip;
+  for (const auto& p : spec.skippables) EXPECT_TRUE(isKey(p.solved)) << p.view;
+  for (const auto& t : spec.traps) EXPECT_TRUE(isKey(t.failures) && isKey(t.lives)) << t.view;
+  for (const auto& s : spec.stories) EXPECT_TRUE(isKey(s.story.seen)) << s.label;
+  for (const auto& r : spec.views) {
+    for (const auto& p : r.pickUps) EXPECT_TRUE(isKey(p.flag)) << r.label << " " << p.path;
+    for (const auto& s : r.sets) EXPECT_TRUE(isKey(s.flag)) << r.label << " " << s.flag;
+  }
+  EXPECT_TRUE(isKey(stagedLock10().vstr) && isKey(stagedLock10().cluestr));
+}
+
+TEST(Level24Data, EveryDropLandsOnAClipTheDescriptionPlays) {
+  const auto spec = levelSpec();
+  auto played = [&](const std::string& clip) { return spec.puzzles.count(clip) || spec.gates.count(clip); };
+  // A rule's view either is the clip's own close-up or a scene that shows its copy (the Lever's
+  // socket on main6).
+  auto onItsView = [&](const std::string& view, const std::string& clip) {
+    const std::string own = spec.puzzles.count(clip) ? spec.puzzles.at(clip).view : spec.gates.at(clip).view;
+    return view == own || view == sceneOf(own);
+  };
+  for (const auto& d : spec.drops) {
+    ASSERT_TRUE(played(d.target)) << d.target;
+    EXPECT_TRUE(onItsView(d.view, d.target)) << d.view << " " << d.target;
+  }
+  std::set<int> socketItems;
+  for (const auto& s : spec.sockets) {
+    ASSERT_TRUE(played(s.target)) << s.target;
+    EXPECT_TRUE(onItsView(s.view, s.target)) << s.view << " " << s.target;
+    for (int item : s.items) EXPECT_TRUE(socketItems.insert(item).second) << "item " << item << " fits twice";
+    for (const auto& k : s.sockets)
+      for (int item : k.items) EXPECT_TRUE(socketItems.insert(item).second) << "item " << item << " fits twice";
+  }
+  // Every item the strip can hold is used by a drop, examined, or one of the keepsakes no rule
+  // asks for (41 to 46).
+  std::set<int> used = socketItems;
+  for (const auto& d : spec.drops) used.insert(d.items.begin(), d.items.end());
+  for (const auto& e : spec.examine) used.insert(e.item);
+  for (int item = 1; item <= 40; ++item) EXPECT_TRUE(used.count(item)) << "item " << item << " has no use";
+}
+
+TEST(Level24Data, TheCloseUpsReturnToTheScenesThatListThem) {
+  std::map<std::string, int> perScene;
+  std::set<std::string> rows;
+  for (const auto& r : viewRows()) {
+    if (r.label.rfind("zoom", 0) != 0) continue;
+    rows.insert(r.label);
+    EXPECT_EQ(r.back, sceneOf(r.label)) << r.label;
+    EXPECT_FALSE(r.back.empty()) << r.label;
+    ++perScene[r.back];
+  }
+  EXPECT_EQ(rows.size(), 81u);  // zoom1..zoom76 and the five boards
+  // The trap's scene and the ending hold no close-up but the trap's lone pick-up.
+  EXPECT_EQ(perScene["main5"], 1);
+  EXPECT_EQ(perScene.count("main8"), 0u);
+  EXPECT_EQ(sceneOf("iner1"), "");
+}
+
+TEST(Level24Data, EachBoardHandsItsSolveToTheGateThatRewardsIt) {
+  auto spec = levelSpec();
+  ASSERT_EQ(spec.skippables.size(), 5u);
+  std::set<int> panels;
+  for (const auto& p : spec.skippables) {
+    EXPECT_TRUE(panels.insert(p.k).second) << p.view;
+    bool rewarded = false;
+    for (const auto& [clip, g] : spec.gates)
+      if (g.view == p.destination && g.puzzle == p.view) {
+        EXPECT_EQ(g.solved, p.solved) << p.view;
+        rewarded = true;
+      }
+    EXPECT_TRUE(rewarded) << p.view << " leads to " << p.destination << ", which rewards no solve of it";
+  }
+  // The two challenge boards are the ones the challenge row names.
+  ASSERT_TRUE(spec.challenge);
+  EXPECT_EQ(spec.skippable(spec.timedPuzzle).view, spec.challenge->timedView);
+  EXPECT_EQ(spec.skippable(spec.movePuzzle).view, spec.challenge->moveView);
+  EXPECT_EQ(spec.challenge->seconds, TIMED_SECONDS);
+  EXPECT_EQ(spec.challenge->moves, MOVE_LIMIT);
+}
+
+TEST(Level24Data, TheEndingCuesRunInOrderAndTheCaptionsKeepTheirBlanks) {
+  const auto& cues = endingCueFrames();
+  ASSERT_EQ(cues.size(), 20u);
+  for (size_t k = 1; k < cues.size(); ++k) EXPECT_LT(cues[k - 1], cues[k]);
+  const auto& c = strInventoryObject();
+  ASSERT_EQ(c.size(), size_t(ITEM_COUNT + 1));
+  EXPECT_EQ(c[9], "Diamond ");
+  EXPECT_EQ(c[10], "Diamond");
+  EXPECT_EQ(c[19], "Palm Script");
+  for (int f : {41, 42, 43, 44, 46}) EXPECT_EQ(c[size_t(f)], "") << f;
+}
+
+TEST(Level24Data, TheControllerTakesTheWholeDescription) {
+  // Every hook the class hangs on the description names a row the description has.
+  EXPECT_NO_THROW({ Agamecontainer24 controller; });
+}
+
+TEST(Level24Data, TheWaysBetweenViewsAreTheLevelsOwn) {
+  const auto r =
+      platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level24/Cryptwork24.pkg");
+  ASSERT_TRUE(r.ok()) << r.error.describe();
+  Agamecontainer24 controller;
+  auto level = testsupport::navLevelOf(*r.package, controller);
+  level.backOf = [](const std::string& view) { return sceneOf(view); };
+  // By code: the boards to their gates, zoom47 on to its board while it is unsolved, the way out of
+  // main1, the Key, the trap, the Stone and the statues, and the ending.
+  level.code = {{"zoom91", "zoom5"},         {"zoom92", "zoom28"},        {"zoom93", "zoom36"},
+                {"zoom94", "zoom47"},        {"zoom95", "zoom57"},        {"zoom47", "zoom94"},
+                {"zoom10", "main2", true},   {"zoom11", "main2", true},   {"zoom27", "main5", true},
+                {"main5", "main6"},          {"zoom50", "main7", true},   {"zoom58", "main8"},
+                {"main7", "main8"},          {"main8", "cong", true}};
+  // The ways between the rooms, the gates' ways to their boards and their hot-spots on the scenes.
+  std::vector<testsupport::NavEdge> edges = {
+      {"main1", "main2", "", 0, "*"}, {"main2", "main1"}, {"main2", "main3"}, {"main3", "main2"},
+      {"main2", "main4"},             {"main4", "main2"},           {"main7", "main9"}, {"main9", "main7"},
+      {"main9", "main10"},            {"main10", "main9"}};
+  for (auto [gate, board] : std::initializer_list<std::pair<int, int>>{
+           {5, 91}, {28, 92}, {36, 93}, {63, 93}, {57, 95}, {47, 94}}) {
+    const std::string view = "zoom" + std::to_string(gate);
+    edges.push_back({sceneOf(view), view, "puz" + std::to_string(gate), 0, "*"});
+    edges.push_back({view, "zoom" + std::to_string(board)});
+  }
+  for (const auto& row : viewRows()) {
+    if (row.back.empty()) continue;
+    edges.push_back({row.back, row.label, "", 0, "*"});
+    edges.push_back({row.label, row.back});
+  }
+  std::string issues;
+  for (const auto& i : testsupport::lintNavigation(level, edges)) issues += i + "\n";
+  EXPECT_EQ(issues, "");
+}
+
+}  // namespace
+}  // namespace level24test
