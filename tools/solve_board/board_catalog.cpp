@@ -33,6 +33,7 @@
 #include "levels/level17/level17_data.h"
 #include "levels/level22/level22_data.h"
 #include "levels/level21/level21_data.h"
+#include "levels/level25/level25_data.h"
 
 namespace levels {
 
@@ -621,6 +622,26 @@ void level21Boards(std::vector<CatalogBoard>& out) {
             Search::AnyWayOffline, 3));
 }
 
+// Level 25's four kit boards: the node board and the tiles in their fewest moves; the box pushing
+// and the exit slide on their own rules (the exit slide's model opens every window: the
+// walkthrough waits for each on the clip that times it).
+void level25Boards(std::vector<CatalogBoard>& out) {
+  out.push_back(entry("level25.puz66", "${L}.puz66", true, "level25/puz66.solution.walk", [] {
+    auto d = level25::nodeBoard66();
+    return pz::TokenBoard(d.start, d.goal, d.links, d.emptyFrame, level25::nodeOptions66());
+  }));
+  out.back().cells = "n";
+  out.push_back(entry("level25.puz68", "${L}.puz68", true, "level25/puz68.solution.walk", [] {
+    auto d = level25::tileBoard68();
+    return pz::SlidingTiles(d.start, d.goal, d.links, d.emptyFrame);
+  }));
+  out.back().cells = "n";
+  out.push_back(entry("level25.puz67", "${L}.puz67", true, "level25/puz67.solution.walk", level25::makeBoxBoard67));
+  out.back().cells = "i";
+  out.push_back(entry("level25.puz69", "${L}.puz69", false, "level25/puz69.solution.walk",
+                      [] { return level25::makeExitBoard69(nullptr); }));
+}
+
 std::vector<CatalogBoard> build() {
   std::vector<CatalogBoard> out;
   out.push_back(entry("level01.puz65", "${L}.puz65", false, "level01/puz65.solution.walk", [] {
@@ -997,6 +1018,7 @@ std::vector<CatalogBoard> build() {
   out.push_back(entry("level22.puz95", "${L}.puz95", true, "level22/puz95.solution.walk",
                       [] { return pz::BlockSlide(level22::blockLayout95()); }));
   level21Boards(out);
+  level25Boards(out);
   return out;
 }
 

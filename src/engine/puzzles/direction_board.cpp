@@ -120,6 +120,9 @@ void DirectionBoard::apply(const std::vector<Glide>& glides) {
     at(g.from) = emptyFrame_;
     if (g.from == picked_) picked_ = g.to;
   }
+  const auto& exits = options_.exitFrames;
+  if (valid(options_.exitCell) && std::find(exits.begin(), exits.end(), frame(options_.exitCell)) != exits.end())
+    at(options_.exitCell) = emptyFrame_;
 }
 
 bool DirectionBoard::press(int direction) {

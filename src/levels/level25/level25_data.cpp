@@ -3,8 +3,11 @@
 #include <stdexcept>
 
 #include "engine/challenge/challenge_row.h"
+#include "engine/clip_util.h"
 #include "engine/conditions.h"
 #include "engine/level_save.h"
+#include "engine/puzzles/board_view.h"
+#include "engine/puzzles/sliding_tiles.h"
 #include "engine/views/table_forms.h"
 #include "levels/level_names.h"
 
@@ -192,6 +195,121 @@ const std::vector<Router>& routers() {
       {74, 68, "puzzlesolved73", 49, 8}, {71, 69, "puzzlesolved74", 50, 5},
   };
   return rows;
+}
+
+// ---------------------------------------------------------------- boards
+
+namespace pz = engine::puzzles;
+
+pz::LinkedLayout nodeBoard66() {
+  pz::LinkedLayout l;
+  l.links = {{8, 2},  {1, 3, 11}, {2, 14},  {5, 9},   {4, 17},  {7, 12},       {6, 19},  {1, 9},
+             {8, 4, 10}, {9, 21}, {2, 12}, {11, 18, 13, 6}, {12, 22}, {3, 15}, {14, 20, 16}, {15, 23},
+             {5, 18},  {17, 12},  {7, 20},  {19, 15}, {10, 22}, {13, 21, 23},   {22, 16}};
+  l.emptyFrame = 8;
+  l.start.assign(23, 8);
+  l.goal.assign(23, 8);
+  const int pieces[][3] = {{8, 1, 6}, {9, 2, 4}, {10, 3, 5}, {11, 4, 7}, {13, 5, 2}, {14, 6, 3}, {15, 7, 1}};
+  for (const auto& p : pieces) {
+    l.start[size_t(p[0] - 1)] = p[1];
+    l.goal[size_t(p[0] - 1)] = p[2];
+  }
+  return l;
+}
+
+pz::TokenBoard::Options nodeOptions66() {
+  // The moved piece stays selected; a tap on another piece selects it; only the piece glows.
+  return {.keepAfterMove = true, .switchOnOtherPiece = true, .samePieceKeeps = true, .highlightTrail = false};
+}
+
+pz::LinkedLayout tileBoard68() {
+  return {{3, 2, 1, 4, 5, 6, 13, 8, 9, 12, 7, 10, 11},
+          {4, 2, 3, 6, 5, 10, 12, 9, 13, 8, 7, 11, 1},
+          {{2, 5}, {1, 3, 6}, {2, 4, 7}, {3, 8}, {1, 10, 6}, {5, 7, 2, 11}, {6, 8, 3, 12}, {4, 13, 7, 9}, {8},
+           {5, 11}, {10, 12, 6}, {7, 11, 13}, {8, 12}},
+          13};
+}
+
+pz::StepLayout boxBoard67() {
+  pz::StepLayout l;
+  const int rows = 48 / BOX_COLUMNS;
+  for (int c = 1; c <= 48; ++c) {
+    const int r = (c - 1) / BOX_COLUMNS, col = (c - 1) % BOX_COLUMNS;
+    l.steps.push_back({r > 0 ? c - BOX_COLUMNS : 0, col < BOX_COLUMNS - 1 ? c + 1 : 0,
+                       r < rows - 1 ? c + BOX_COLUMNS : 0, col > 0 ? c - 1 : 0});
+  }
+  l.emptyFrame = 2;
+  l.start.assign(48, 2);
+  l.goal.assign(48, 0);
+  for (int c : {22, 29, 31, 38}) l.start[size_t(c - 1)] = 1;
+  for (int c : {21, 23, 37, 39}) l.goal[size_t(c - 1)] = 1;
+  l.start[size_t(BOX_BEETLE - 1)] = 3;
+  return l;
+}
+
+std::vector<pz::DirectionBoard::Glide> boxPush(const pz::DirectionBoard& b, int direction) {
+  int beetle = 0;
+  for (int c = 1; c <= b.places(); ++c)
+    if (b.frame(c) == 3) beetle = c;
+  const int ahead = b.stepFrom(beetle, direction);
+  if (!beetle || !ahead) return {};
+  if (b.empty(ahead)) return {{beetle, ahead}};
+  const int beyond = b.stepFrom(ahead, direction);
+  if (b.frame(ahead) != 1 || !beyond || !b.empty(beyond)) return {};
+  return {{ahead, beyond}, {beetle, ahead}};
+}
+
+pz::DirectionBoard makeBoxBoard67() {
+  auto l = boxBoard67();
+  pz::DirectionBoard::Options o;
+  o.step = boxPush;
+  return pz::DirectionBoard(l.start, l.goal, l.steps, l.emptyFrame, o);
+}
+
+pz::StepLayout exitTrack69() {
+  pz::StepLayout l;
+  // Each cell's neighbour in directions 1..4 (0 none); the exit's direction 4 names no cell.
+  l.steps = {{2, 0, 0, 0},   {3, 0, 1, 0},   {0, 4, 2, 0},   {0, 0, 5, 3},   {4, 0, 6, 0},   {5, 0, 7, 0},
+             {6, 8, 0, 0},   {0, 9, 0, 7},   {0, 10, 0, 8},  {0, 11, 0, 9},  {0, 12, 0, 10}, {0, 13, 0, 11},
+             {0, 14, 0, 12}, {0, 0, 15, 13}, {14, 0, 0, 16}, {0, 15, 0, 17}, {0, 16, 0, 18}, {0, 17, 19, 0},
+             {18, 0, 20, 0}, {0, 19, 0, 21}, {22, 0, 20, 0}, {0, 0, 21, 0}};
+  l.emptyFrame = 4;
+  l.start.assign(22, 4);
+  l.start[0] = 1;
+  l.start[1] = 2;
+  l.start[2] = 3;
+  l.goal.assign(22, 0);
+  l.goal[21] = 1;
+  return l;
+}
+
+const std::vector<ExitWindow>& exitWindows() {
+  static const std::vector<ExitWindow> rows = {{8, 2, 8}, {11, 27, 33}, {17, 30, 37}, {21, 36, 50}, {22, 34, 40}};
+  return rows;
+}
+
+bool exitMoveAllowed(const pz::Board& b, int to, int chFrame) {
+  if (!to || b.frame(to) != 4) return false;
+  bool occupied = false;
+  for (const auto& w : exitWindows()) {
+    if (b.frame(w.cell) == 4) continue;
+    occupied = true;
+    if (chFrame == 0 || (chFrame >= w.from && chFrame <= w.to)) return true;
+  }
+  return !occupied;
+}
+
+pz::DirectionBoard makeExitBoard69(std::function<int()> chFrame) {
+  auto l = exitTrack69();
+  pz::DirectionBoard::Options o;
+  // The second and third pieces leave through the exit; the main piece arriving there solves it.
+  o.exitCell = 22;
+  o.exitFrames = {2, 3};
+  o.target = [chFrame](const pz::DirectionBoard& b, int cell, int direction) {
+    const int to = b.stepFrom(cell, direction);
+    return exitMoveAllowed(b, to, chFrame ? chFrame() : 0) ? to : 0;
+  };
+  return pz::DirectionBoard(l.start, l.goal, l.steps, l.emptyFrame, o);
 }
 
 // ---------------------------------------------------------------- view rows
@@ -441,9 +559,41 @@ void addSkippables(engine::LevelSpec& spec) {
     auto& p = spec.addSkippable(r.k, zoom(r.z), clip(r.z), r.solvedFlag, zoom(r.router), r.video);
     p.hintButton = hint(r.hintNo);
     p.clueToggle = r.clue;
-    p.winDelayMs = 200;
+    p.winDelayMs = r.z == 67 || r.z == 69 ? 200 : 300;
     spec.nav.fixedBack[zoom(r.z)] = zoom(r.router);
   }
+  pz::BoardStyle style;
+  style.cells = "n";
+  style.seconds = 0.5;
+  style.selectGlow = pz::glowOf(0xFFFFFF, 1, 10, 2);
+  spec.skippable(1).board = [style](engine::LevelApi& api) {
+    auto l = nodeBoard66();
+    return pz::rig(api, pz::tokenView, style, l.start, l.goal, l.links, l.emptyFrame, nodeOptions66());
+  };
+  auto tiles = style;
+  tiles.selectGlow.reset();
+  tiles.moveGlow = pz::glowOf(0x66CCFF, 1, 20, 1);
+  spec.skippable(4).board = [tiles](engine::LevelApi& api) { return pz::rig(api, pz::slideView, tiles, tileBoard68()); };
+  auto boxes = style;
+  boxes.cells = "i";
+  boxes.buttons = "n";
+  boxes.seconds = 0.2;
+  boxes.selectGlow = pz::glowOf(0x66CCFF, 1, 20, 1);
+  spec.skippable(3).board = [boxes](engine::LevelApi& api) {
+    return pz::rig(api, pz::directionView, boxes, makeBoxBoard67());
+  };
+  auto exit = style;
+  exit.cells = "q";
+  exit.buttons = "n";
+  exit.seconds = 0;
+  spec.skippable(5).board = [exit](engine::LevelApi& api) {
+    engine::LevelApi* level = &api;
+    auto chFrame = [level] {
+      auto ch = engine::asClipPtr(level->timeline().findQuiet("puz69.ch"));
+      return ch ? ch->currentFrame() : 0;
+    };
+    return pz::rig(api, pz::directionView, exit, makeExitBoard69(chFrame));
+  };
   spec.movePuzzle = 2;
   spec.timedPuzzle = 5;
 }

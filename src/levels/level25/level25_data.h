@@ -9,6 +9,9 @@
 
 #include "engine/arms/machine_rows.h"
 #include "engine/level_description.h"
+#include "engine/puzzles/board.h"
+#include "engine/puzzles/direction_board.h"
+#include "engine/puzzles/token_board.h"
 #include "engine/views/view_tables.h"
 
 namespace levels::level25 {
@@ -54,6 +57,32 @@ inline const std::vector<int> DIAL_CODE = {2, 5, 6, 3, 4};
 // The finale's six symbols of stop "a5", in order.
 inline const std::vector<std::string> FINALE_SYMBOLS = {"q1", "q2", "q3", "q4", "q5", "q6"};
 inline constexpr int FINALE_SYMBOL_COUNT = 17;
+
+// The node board of zoom66: 23 nodes, seven pieces (frames 1..7), 8 empty.
+engine::puzzles::LinkedLayout nodeBoard66();
+engine::puzzles::TokenBoard::Options nodeOptions66();
+// The sliding tiles of zoom68: thirteen places, picture 13 the blank.
+engine::puzzles::LinkedLayout tileBoard68();
+// The box pushing of zoom67: 48 cells, eight to a row, numbered row by row; frame 1 a box, 2 floor,
+// 3 the beetle that pushes. Directions 1..4 (buttons n1..n4) are up, right, down, left.
+inline constexpr int BOX_COLUMNS = 8;
+inline constexpr int BOX_BEETLE = 44;  // where the beetle starts
+engine::puzzles::StepLayout boxBoard67();
+// The push: the beetle steps onto floor, or pushes one box onto the floor beyond it.
+std::vector<engine::puzzles::DirectionBoard::Glide> boxPush(const engine::puzzles::DirectionBoard& b, int direction);
+engine::puzzles::DirectionBoard makeBoxBoard67();
+// The exit slide of zoom69: a track of 22 cells; 1 the main piece, 2 and 3 the others, 4 empty.
+engine::puzzles::StepLayout exitTrack69();
+// The timed cells of the track and the frames of `ch` that open each.
+struct ExitWindow {
+  int cell, from, to;
+};
+const std::vector<ExitWindow>& exitWindows();
+// Whether a piece may move from `from` to `to` while `ch` shows `chFrame` (0: the solver's model,
+// every window open): onto an empty cell, freely while no timed cell holds a piece, else only in a
+// window of an occupied timed cell.
+bool exitMoveAllowed(const engine::puzzles::Board& b, int to, int chFrame);
+engine::puzzles::DirectionBoard makeExitBoard69(std::function<int()> chFrame);
 
 // Entry rows of the scenes, close-ups, routers, the final view and the item views.
 std::vector<engine::ViewRow> viewRows();
