@@ -1261,3 +1261,9 @@ ROOM_LOOKS.update({
 # Level 21's clockwork crypt: bronze-brown blocks with brass trim over dark slabs.
 ROOM_LOOKS["bronze"] = dict(zip(ROOM_LOOK, ("#7E6A4E", "#5A4A34", "#64533A", "#3E3224", "#221A12", "#6E5E48",
                                             "#40362A", "#3E3224", "#D8AE48", "blocks", "slabs")))
+
+
+ROOM_LOOKS.update({
+    # the sanctum at the end of the road: night-blue stone under a starlit ceiling, a dark floor
+    "sanctum": _wide("#4E4A62", "#34304A", "#24202E", "#3A3648", "#24202E", "#141424", "none"),
+})

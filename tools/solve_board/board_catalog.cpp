@@ -622,8 +622,8 @@ void level21Boards(std::vector<CatalogBoard>& out) {
             Search::AnyWayOffline, 3));
 }
 
-// Level 25's four kit boards: the node board and the tiles in their fewest moves; the box pushing
-// and the exit slide on their own rules (the exit slide's model opens every window: the
+// Level 25's four kit boards, each in its fewest moves: the node board, the tiles, the box pushing
+// (an exact search too long for a test) and the exit slide, whose model opens every window (the
 // walkthrough waits for each on the clip that times it).
 void level25Boards(std::vector<CatalogBoard>& out) {
   out.push_back(entry("level25.puz66", "${L}.puz66", true, "level25/puz66.solution.walk", [] {
@@ -636,7 +636,8 @@ void level25Boards(std::vector<CatalogBoard>& out) {
     return pz::SlidingTiles(d.start, d.goal, d.links, d.emptyFrame);
   }));
   out.back().cells = "n";
-  out.push_back(entry("level25.puz67", "${L}.puz67", true, "level25/puz67.solution.walk", level25::makeBoxBoard67));
+  out.push_back(entry("level25.puz67", "${L}.puz67", true, "level25/puz67.solution.walk", level25::makeBoxBoard67,
+                      Search::ShortestOffline));
   out.back().cells = "i";
   out.push_back(entry("level25.puz69", "${L}.puz69", false, "level25/puz69.solution.walk",
                       [] { return level25::makeExitBoard69(nullptr); }));

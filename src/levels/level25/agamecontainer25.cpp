@@ -73,6 +73,10 @@ Agamecontainer25::Agamecontainer25() {
     step.clip.stop();
     step.hideOnView("mcHint_45");
   };
+  for (auto& d : spec.drops)
+    if (d.target == "promo") d.effect = [this] {
+        if (auto p = promo()) p->play();
+      };
   spec.handler("main11") = [this] { main11Handler(); };
   spec.handler("main5") = [this] { main5Handler(); };
   spec.handler("main10") = [this] { main10Handler(); };
@@ -285,8 +289,15 @@ void Agamecontainer25::main10Handler() {
       }
     });
   }
-  for (int k = 1; k <= 10; ++k)
-    p->bindFrame(levels::n("a", k), levels::n("level25a", k), [this, k](platform::Clip& story) { promoStop(k, story); });
+  // The story stands on "a1" as the scene is entered: its stop runs at once.
+  for (int k = 10; k >= 1; --k) {
+    auto fn = [this, k](platform::Clip& story) { promoStop(k, story); };
+    if (k == 1) {
+      p->bindAndRun("a1", "level25a1", fn);
+    } else {
+      p->bindFrame(levels::n("a", k), levels::n("level25a", k), fn);
+    }
+  }
   // A missed catch ends by going back to the catch with a fresh throw.
   p->bindFrame(p->totalFrames(), "level25missed", [](platform::Clip& story) { story.goTo("a6"); });
 }

@@ -143,7 +143,8 @@ std::vector<engine::DropRule> dropRules() {
   };
   for (const Single& s : singles) out.push_back(engine::objecthitRule(s.view, s.item, hit(s.flag), s.target, "a1", "a1"));
   // The gem is given to the finale's story at its stop "a8", once.
-  auto gem = engine::dropRule("main10", {GEM}, hit(53), "promo", atLabel("a8"), atLabel("a8"));
+  // The story plays on from its stop (the level's code: the stop itself does not run again).
+  auto gem = engine::dropRule("main10", {GEM}, hit(53), "promo", atLabel("a8"), engine::At{});
   gem.hitChild = "hit";
   gem.guard = "!" + hit(53);
   gem.lockInput = true;
@@ -386,9 +387,7 @@ std::vector<engine::ViewRow> viewRows() {
     rows.push_back(std::move(v));
   }
   rows.push_back({.label = "zoom75", .kind = engine::ViewKind::Zoom, .back = "main8"});
-  // The finale and the scene that leaves the level never record themselves as resume points
-  // beyond what their own code writes (main11 must not become one: a Continue would leave again).
-  rows.push_back({.label = "main10", .kind = engine::ViewKind::Scene});
+  // The scene that leaves the level is no resume point: a Continue would leave again at once.
   rows.push_back({.label = "main11", .kind = engine::ViewKind::Story});
 
   // Item views: iner2 and iner3 show the pieces already found.
@@ -508,6 +507,25 @@ void addClips(engine::LevelSpec& spec) {
       });
     };
   }
+  // iner2 and iner3: the pieces found show at "a1"; once all are found a later opening starts at
+  // "a2", where one press reads the clue.
+  for (const auto& [k, set, clue, pieces] : std::vector<std::tuple<int, int, int, std::vector<int>>>{
+           {2, 42, 41, {3, 4, 6, 7}}, {3, 43, 44, {10, 12}}}) {
+    PuzzleClip& p = puzzles[n("in", k)];
+    p.view = n("iner", k);
+    std::vector<std::string> flags;
+    for (int item : pieces) flags.push_back(took(item));
+    p.steps["a1"] = [setFlag = hit(set), need = allOf(flags)](Step& step) {
+      step.clip.stop();
+      auto& save = step.api.save();
+      if (save.flag(setFlag)) {
+        step.clip.goTo("a2");
+        return;
+      }
+      if (engine::condHolds(save, need)) save.set(setFlag);
+    };
+    p.stages = {{.label = "a2", .passWhen = hit(clue), .passTo = "a3", .clickKey = hit(clue)}};
+  }
   // The item views' clue clips: one press plays the clue and sets the lock's clue flag.
   for (const auto& [k, flag] : std::vector<std::pair<int, int>>{{1, 40}, {4, 45}, {5, 46}, {6, 47}, {7, 48}}) {
     PuzzleClip& p = puzzles[n("in", k)];
@@ -541,6 +559,11 @@ void addGates(engine::LevelSpec& spec) {
   last.testLabel = "a2";
   last.opened = "a3";
   last.releaseAtTest = true;
+  // Its sockets once filled, the clip goes on to its gate at once.
+  last.steps["a1"] = [](Step& step) {
+    step.clip.stop();
+    if (step.api.save().flag(solved(50))) step.clip.goTo("a2");
+  };
 }
 
 void addSkippables(engine::LevelSpec& spec) {

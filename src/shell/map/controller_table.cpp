@@ -21,6 +21,7 @@
 #include "levels/level19/agamecontainer19.h"
 #include "levels/level20/agamecontainer20.h"
 #include "levels/level21/agamecontainer21.h"
+#include "levels/level25/agamecontainer25.h"
 #include "shell/map/placeholder_level.h"
 
 namespace shell {
@@ -61,7 +62,7 @@ ControllerTable defaultControllerTable() {
   t[22] = placeholder<22>();
   t[23] = placeholder<23>();
   t[24] = placeholder<24>();
-  t[25] = placeholder<25>();
+  t[25] = [] { return std::make_unique<levels::level25::Agamecontainer25>(); };
   return t;
 }
 
@@ -72,7 +73,6 @@ bool isPlaceholderLevel(int level) {
     case 22:
     case 23:
     case 24:
-    case 25:
       return true;
     default:
       return false;
