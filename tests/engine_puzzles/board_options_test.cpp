@@ -211,6 +211,22 @@ TEST(DirectionBoardModes, PiecesOfTheExitsFramesLeaveOnTheExitCell) {
   EXPECT_EQ(leave.moves(), 1);
 }
 
+TEST(DirectionBoardModes, ARefusedPressRestartsWhereTheLevelSaysSo) {
+  // A line of three cells; a press is refused onto a piece or off the line's ends.
+  const std::vector<std::vector<int>> line = {{2, 0}, {3, 1}, {0, 2}};
+  DirectionBoard::Options o;
+  o.restartsOn = [](const DirectionBoard&, int cell, int d) { return !(cell == 3 && d == 0); };
+  DirectionBoard b({1, 9, 2}, {9, 1, 2}, line, 9, o);
+  b.pick(1);
+  EXPECT_TRUE(b.press(0));
+  EXPECT_FALSE(b.press(0)) << "onto the other piece: refused";
+  EXPECT_EQ(b.frames(), (engine::puzzles::Frames{1, 9, 2})) << "and the track starts afresh";
+  EXPECT_EQ(b.picked(), 2) << "the selection stays";
+  b.pick(3);
+  EXPECT_FALSE(b.press(0));
+  EXPECT_EQ(b.frames(), (engine::puzzles::Frames{1, 9, 2})) << "where the level says no, nothing happens";
+}
+
 TEST(Walker, StepsAlongLinksFromAnEntry) {
   // Stones 1..4: the walk enters on 1 and goes 1 -> 2 -> 4, or 1 -> 3 -> 4.
   const Links stones = {{2, 3}, {4}, {4}, {}};

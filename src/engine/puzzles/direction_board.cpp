@@ -129,6 +129,10 @@ bool DirectionBoard::press(int direction) {
   glow_.clear();
   auto glides = plan(direction);
   if (glides.empty() && (picked_ == 0 && !everyToken() && !options_.step)) return false;
+  if (glides.empty() && picked_ != 0 && options_.restartsOn && options_.restartsOn(*this, picked_, direction)) {
+    Board::setFrames(start());
+    return false;
+  }
   apply(glides);
   // A kept selection on an empty cell steps on with the direction, as its board draws it.
   if (glides.empty() && options_.keepSelection && picked_ != 0 && empty(picked_)) {

@@ -310,6 +310,12 @@ pz::DirectionBoard makeExitBoard69(std::function<int()> chFrame) {
     const int to = b.stepFrom(cell, direction);
     return exitMoveAllowed(b, to, chFrame ? chFrame() : 0) ? to : 0;
   };
+  // A refused move starts the track afresh, but for the exit's way out, which names no cell.
+  o.restartsOn = [chFrame](const pz::DirectionBoard& b, int cell, int direction) {
+    if (cell == 22 && direction == 3) return false;
+    const int to = b.stepFrom(cell, direction);
+    return !to || !exitMoveAllowed(b, to, chFrame ? chFrame() : 0);
+  };
   return pz::DirectionBoard(l.start, l.goal, l.steps, l.emptyFrame, o);
 }
 
