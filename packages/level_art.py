@@ -1264,3 +1264,9 @@ ROOM_LOOKS["bronze"] = dict(zip(ROOM_LOOK, ("#7E6A4E", "#5A4A34", "#64533A", "#3
 # Level 22's chain halls: iron-grey blocks with dull iron trim over dark slabs.
 ROOM_LOOKS["iron"] = dict(zip(ROOM_LOOK, ("#6A6E74", "#484C52", "#54585E", "#34373C", "#1C1E22", "#5C5E60",
                                           "#38393C", "#34373C", "#9AA0A8", "blocks", "slabs")))
+
+
+ROOM_LOOKS.update({
+    # the sanctum at the end of the road: night-blue stone under a starlit ceiling, a dark floor
+    "sanctum": _wide("#4E4A62", "#34304A", "#24202E", "#3A3648", "#24202E", "#141424", "none"),
+})

@@ -192,6 +192,41 @@ TEST(DirectionBoardModes, KeptSelectionAndLevelRules) {
   EXPECT_EQ(drop.moves(), 1);
 }
 
+TEST(DirectionBoardModes, PiecesOfTheExitsFramesLeaveOnTheExitCell) {
+  // A line of three cells (direction 0 onwards), its end the exit for piece 2 only.
+  const std::vector<std::vector<int>> line = {{2}, {3}, {0}};
+  DirectionBoard::Options o;
+  o.exitCell = 3;
+  o.exitFrames = {2};
+  DirectionBoard b({2, 1, 9}, {0, 0, 1}, line, 9, o);
+  b.pick(2);
+  EXPECT_TRUE(b.press(0));
+  EXPECT_EQ(b.frame(3), 1) << "a piece of another frame stays on the exit";
+  EXPECT_TRUE(b.solved());
+  DirectionBoard leave({9, 2, 1}, {0, 0, 0}, {{2}, {3}, {0}}, 9, o);
+  leave.setFrames({9, 2, 9});
+  leave.pick(2);
+  EXPECT_TRUE(leave.press(0));
+  EXPECT_EQ(leave.frames(), (engine::puzzles::Frames{9, 9, 9})) << "piece 2 has left through the exit";
+  EXPECT_EQ(leave.moves(), 1);
+}
+
+TEST(DirectionBoardModes, ARefusedPressRestartsWhereTheLevelSaysSo) {
+  // A line of three cells; a press is refused onto a piece or off the line's ends.
+  const std::vector<std::vector<int>> line = {{2, 0}, {3, 1}, {0, 2}};
+  DirectionBoard::Options o;
+  o.restartsOn = [](const DirectionBoard&, int cell, int d) { return !(cell == 3 && d == 0); };
+  DirectionBoard b({1, 9, 2}, {9, 1, 2}, line, 9, o);
+  b.pick(1);
+  EXPECT_TRUE(b.press(0));
+  EXPECT_FALSE(b.press(0)) << "onto the other piece: refused";
+  EXPECT_EQ(b.frames(), (engine::puzzles::Frames{1, 9, 2})) << "and the track starts afresh";
+  EXPECT_EQ(b.picked(), 2) << "the selection stays";
+  b.pick(3);
+  EXPECT_FALSE(b.press(0));
+  EXPECT_EQ(b.frames(), (engine::puzzles::Frames{1, 9, 2})) << "where the level says no, nothing happens";
+}
+
 TEST(Walker, StepsAlongLinksFromAnEntry) {
   // Stones 1..4: the walk enters on 1 and goes 1 -> 2 -> 4, or 1 -> 3 -> 4.
   const Links stones = {{2, 3}, {4}, {4}, {}};

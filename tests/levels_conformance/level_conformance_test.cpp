@@ -186,10 +186,15 @@ TEST_P(LevelConformance, VisitsEveryLabelWithoutMissingArt) {
   const std::string pkg = "/levels/" + shell::LevelLoader::packageName(n);
   EXPECT_EQ(g.requestsFor(pkg), shell::LevelLoader::isBundled(n) ? 0 : 1);
 
-  const auto result = testsupport::smokeHostedLevel(*g.app, *hosted, {});
-  for (const auto& label : level().tableLabelNames())
+  testsupport::LevelSmokeOptions options;
+  // Labels that leave the level on purpose are visited last.
+  if (n == 25) options.leavingLabel = "main11";
+  const auto result = testsupport::smokeHostedLevel(*g.app, *hosted, options);
+  for (const auto& label : level().tableLabelNames()) {
+    if (label == options.leavingLabel) continue;
     EXPECT_NE(std::find(result.labels.begin(), result.labels.end(), label), result.labels.end())
         << label << " is in the level's table but was not visited";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(ControllerTable, LevelConformance, ::testing::ValuesIn(realLevels()),

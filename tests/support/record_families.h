@@ -452,6 +452,17 @@ inline std::optional<LevelRecord> levelRecord(int level) {
                           span("p", 61, 65), one("puz1_var1"), one("puz2_var2"), one("puz3_var3"),
                           one("puz4_var4"), one("puz5_var5")},
                          {"obj1_taken", "obj46_taken", "puzzlesolved101"}};
+    case 25:
+      return LevelRecord{{some("obj", {{1, 52}, {55, 55}}, "_taken"),
+                          some("puzzlesolved", {{3, 5}, {9, 12}, {14, 15}, {17, 19}, {21, 24}, {26, 30}, {32, 34},
+                                                {36, 36}, {40, 42}, {44, 45}, {47, 48}, {50, 55}, {63, 63},
+                                                {70, 74}, {80, 82}}),
+                          some("i", {{1, 16}, {25, 25}, {38, 38}, {40, 48}, {53, 53}}, "_hit"),
+                          span("a_hit", 1, 3), span("b_hit", 1, 2), span("c_hit", 1, 3), span("d_hit", 1, 2),
+                          span("e_hit", 1, 3), span("f_hit", 1, 4), span("g_hit", 1, 3), span("h_hit", 1, 3),
+                          span("j_hit", 1, 2), span("new_var", 1, 5), one("pu1"), one("promo_var1"),
+                          one("promo_var2")},
+                         {"obj1_taken", "obj52_taken", "obj55_taken", "puzzlesolved74", "i53_hit"}};
     // The minimal level keeps nothing of its own.
     case 20:
       return LevelRecord{{}, {}};

@@ -34,6 +34,7 @@
 #include "levels/level22/level22_data.h"
 #include "levels/level21/level21_data.h"
 #include "levels/level23/level23_data.h"
+#include "levels/level25/level25_data.h"
 
 namespace levels {
 
@@ -638,6 +639,25 @@ void level23Boards(std::vector<CatalogBoard>& out) {
       entry("level23.puz68", "${L}.puz68", true, "level23/puz68.solution.walk", slides(level23::slideBoard68)));
   out.push_back(entry("level23.puz70", "${L}.puz70", true, "level23/puz70.solution.walk", swaps(level23::swapBoard70)));
   out.push_back(entry("level23.puz72", "${L}.puz72", true, "level23/puz72.solution.walk", swaps(level23::swapBoard72)));
+// Level 25's four kit boards, each in its fewest moves: the node board, the tiles, the box pushing
+// (an exact search too long for a test) and the exit slide, whose model opens every window (the
+// walkthrough waits for each on the clip that times it).
+void level25Boards(std::vector<CatalogBoard>& out) {
+  out.push_back(entry("level25.puz66", "${L}.puz66", true, "level25/puz66.solution.walk", [] {
+    auto d = level25::nodeBoard66();
+    return pz::TokenBoard(d.start, d.goal, d.links, d.emptyFrame, level25::nodeOptions66());
+  }));
+  out.back().cells = "n";
+  out.push_back(entry("level25.puz68", "${L}.puz68", true, "level25/puz68.solution.walk", [] {
+    auto d = level25::tileBoard68();
+    return pz::SlidingTiles(d.start, d.goal, d.links, d.emptyFrame);
+  }));
+  out.back().cells = "n";
+  out.push_back(entry("level25.puz67", "${L}.puz67", true, "level25/puz67.solution.walk", level25::makeBoxBoard67,
+                      Search::ShortestOffline));
+  out.back().cells = "i";
+  out.push_back(entry("level25.puz69", "${L}.puz69", false, "level25/puz69.solution.walk",
+                      [] { return level25::makeExitBoard69(nullptr); }));
 }
 
 std::vector<CatalogBoard> build() {
@@ -1019,6 +1039,7 @@ std::vector<CatalogBoard> build() {
   out.back().after = "wait 1400";
   level21Boards(out);
   level23Boards(out);
+  level25Boards(out);
   return out;
 }
 

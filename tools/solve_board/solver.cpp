@@ -1030,7 +1030,8 @@ Solution solve(const CyclingButtons& b, const SolveLimits& limits) {
 Solution solve(const DirectionBoard& b, const SolveLimits& limits) {
   std::vector<std::vector<Press>> moves;
   const int dirs = b.directions();
-  if (b.everyToken()) {
+  // A whole-board step moves what it moves whatever is picked: only the directions count.
+  if (b.everyToken() || b.options().step) {
     for (int d = 1; d <= dirs; ++d) moves.push_back({{true, d}});
   } else {
     for (int c = 1; c <= b.places(); ++c)

@@ -120,12 +120,19 @@ void DirectionBoard::apply(const std::vector<Glide>& glides) {
     at(g.from) = emptyFrame_;
     if (g.from == picked_) picked_ = g.to;
   }
+  const auto& exits = options_.exitFrames;
+  if (valid(options_.exitCell) && std::find(exits.begin(), exits.end(), frame(options_.exitCell)) != exits.end())
+    at(options_.exitCell) = emptyFrame_;
 }
 
 bool DirectionBoard::press(int direction) {
   glow_.clear();
   auto glides = plan(direction);
   if (glides.empty() && (picked_ == 0 && !everyToken() && !options_.step)) return false;
+  if (glides.empty() && picked_ != 0 && options_.restartsOn && options_.restartsOn(*this, picked_, direction)) {
+    Board::setFrames(start());
+    return false;
+  }
   apply(glides);
   // A kept selection on an empty cell steps on with the direction, as its board draws it.
   if (glides.empty() && options_.keepSelection && picked_ != 0 && empty(picked_)) {

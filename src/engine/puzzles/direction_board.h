@@ -39,6 +39,14 @@ class DirectionBoard : public Board {
     bool countEveryPress = false;
     TargetRule target{};
     StepRule step{};
+    // An exit: a piece of one of `exitFrames` that arrives on `exitCell` leaves the board (the
+    // cell is empty again at the end of the press), as pieces that must clear a track's end.
+    int exitCell = 0;
+    std::vector<int> exitFrames{};
+    // A press of the picked piece that moves nothing puts every cell back to its start while this
+    // holds for the piece's cell and the direction (a track whose refused moves start it afresh);
+    // the selection stays.
+    std::function<bool(const DirectionBoard&, int cell, int direction)> restartsOn{};
   };
 
   // steps[c-1][d] is the cell reached from cell c in direction d, 0 for none.

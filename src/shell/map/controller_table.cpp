@@ -23,6 +23,7 @@
 #include "levels/level21/agamecontainer21.h"
 #include "levels/level22/agamecontainer22.h"
 #include "levels/level24/agamecontainer24.h"
+#include "levels/level25/agamecontainer25.h"
 #include "shell/map/placeholder_level.h"
 
 namespace shell {
@@ -63,7 +64,7 @@ ControllerTable defaultControllerTable() {
   t[22] = [] { return std::make_unique<levels::level22::Agamecontainer22>(); };
   t[23] = placeholder<23>();
   t[24] = [] { return std::make_unique<levels::level24::Agamecontainer24>(); };
-  t[25] = placeholder<25>();
+  t[25] = [] { return std::make_unique<levels::level25::Agamecontainer25>(); };
   return t;
 }
 
@@ -72,7 +73,6 @@ bool isPlaceholderLevel(int level) {
   switch (level) {
     case 16:
     case 23:
-    case 25:
       return true;
     default:
       return false;

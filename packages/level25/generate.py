@@ -1,0 +1,593 @@
+#!/usr/bin/env python3
+"""Writes the art of level 25, the starlit sanctum at the end of the road: every label, child,
+frame, frame label and sound the level's controller uses, drawn in the shared style as rooms, from
+the level's description (velloran-levelspec 25) and the art's own tables below. Run from the
+repository root; the shared captions are read from levels 1 and 4:
+    velloran-levelspec 25 > level25.json
+    python3 packages/level25/generate.py packages/level25/Cryptwork25.pkg --spec level25.json > new.pkg"""
+import sys
+
+sys.path.insert(0, "packages")
+import level_art  # noqa: E402
+
+SPEC = level_art.spec(25, clip="puz")
+CAP = SPEC.captions()
+ICON = {"Gemstone": "StIconGem", "Symbol": "StIconSymbol", "Coin": "StIconCoin", "Paper piece": "StIconPaper",
+        "Cluepaper": "StIconScroll", "wheel": "StIconWheel", "Wheel": "StIconWheel", "Key": "StIconKey",
+        "Book": "StIconBook", "Lever": "StIconLever", "Ball": "StIconBall"}
+SCENE_OF = SPEC.scene_of()
+PUZ = SPEC["puzzles"]
+LOCKS = {n: lock["answer"] for n, lock in SPEC.locks().items()}
+TAPS = dict(SPEC.taps())
+SOCKETS = {level_art.number(s["target"], "puz"): s for s in SPEC["sockets"]}
+DROPS = {level_art.number(d["target"], "puz"): d["items"][0] for d in SPEC["drops"]
+         if level_art.number(d["target"], "puz")}
+GATES = SPEC.gates()
+CLICKS = {n for n, p in SPEC.puzzles().items() if p["clickOpen"]}
+REWARDS = {level_art.number(k, "puz"): p["rewards"] for k, p in PUZ.items()
+           if level_art.number(k, "puz") and p["rewards"]}
+for n, g in GATES.items():
+    if g["rewards"]:
+        REWARDS[n] = g["rewards"]
+LYING = SPEC.lying()
+HINTS = SPEC.hint_buttons()
+# Every hint button of each close-up (zoom22 has two, one for its drop and one for its dial).
+ALL_HINTS = {}
+for _z, _r in SPEC.views("zoom").items():
+    for _h in _r["hints"]:
+        ALL_HINTS.setdefault(_z, []).append(_h["path"])
+for _z, _h in HINTS.items():
+    ALL_HINTS.setdefault(_z, [_h])
+NHINTS = max(SPEC.hint_numbers() + [level_art.number(h, "mcHint_") for h in HINTS.values()])
+SKIPS = SPEC.skips()
+OFFERS = SPEC.offers()
+CLUE_VIEWS = {z for z, r in SPEC.views("zoom").items() for s in r["sets"] if s["when"] == ""}
+CLUES = SPEC.clues()
+PAPERS = SPEC.clue_papers()
+ROUTERS = range(70, 75)
+out, w, item_frames = level_art.writer(CAP, ICON)
+BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1"
+PANEL = "radius=12 fill=#4E4A62 shade=#34304A line=#2A2638 linewidth=3"
+
+w("# Level 25 package: the starlit sanctum, the last level. Nine scenes, the finale main10 and the")
+w("# leaving scene main11, 64 close-ups, five boards, seven item views, drawn in the shared style.")
+w("# Written by generate.py beside this file; edit that and re-run it.")
+w("package Cryptwork25 level=25 root=LevelTop")
+w("use " + " ".join(level_art.USED_WORDS))
+SPOTS = ["SpotCarving", "SpotMural", "SpotPad", "SpotSlots", "SpotTablet", "SpotShelf", "SpotDisc", "SpotWindow",
+         "SpotAltar", "SpotBlock", "SpotBoard", "SpotRack", "SpotCoffer", "SpotCabinet", "SpotUrn", "SpotTable",
+         "SpotGate", "SpotLens", "SpotBrazier"]
+w("use StDoorway StPillar StTorch StChest StPanel StNiche StPedestal StDoor " + " ".join(sorted(set(ICON.values()))))
+w()
+for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=520 ms=80",
+          "slide tone=300 ms=200", "bgloop tone=170 ms=2000 volume=0.3"]:
+    w("sound " + s)
+for k in range(1, 25):
+    w(f"sound p{k}snd tone={180 + 6 * k} ms=1500 volume=0.5")
+w()
+w("symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill=#2B2116 alpha=0.7")
+level_art.play_symbols(w, item_frames, NHINTS, BTN, slots=37)
+level_art.title_word(w)
+level_art.room_symbols(w, "sanctum", "Hall", "Near")
+level_art.digits(w, "Wheel", 9, "shape=rect w=30 h=44 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2",
+                 30, 44, 14, text_h=20)
+level_art.stone_button(w)
+w("symbol LockButton frames=2 autoplay=no shape=rect w=70 h=60 radius=8 fill=#9A6A2C shade=#5A3E14 "
+  "line=#D8AE48 linewidth=2")
+w("  shape _ ellipse x=27 y=12 w=16 h=16 fill=#2B2116 noinput")
+w("  shape _ rect x=32 y=24 w=6 h=20 fill=#2B2116 noinput")
+w("  frame 2")
+w("    shape _ rect x=4 y=4 w=62 h=52 radius=6 fill=#2E9C74 opacity=0.5 noinput")
+w("symbol Progress frames=80 autoplay=no shape=rect w=200 h=16 radius=4 fill=#2B2116")
+for f in range(2, 81):
+    w(f"  shape _ rect x=2 y=3 w={f * 196 // 80} h=10 radius=3 fill=#2E9C74 noinput on={f}")
+w("symbol TimePanel autoplay=no shape=rect w=150 h=40 radius=8 fill=#2B2116 line=#C9A04A linewidth=1")
+w("symbol Toggle frames=2 autoplay=no shape=ellipse w=44 h=44 fill=#3C64B4 shade=#24406E line=#F0D080 linewidth=1")
+w("  shape _ ellipse x=14 y=14 w=16 h=16 fill=#F4E6C0 noinput on=2")
+level_art.offer(w, coin_look="shape=ellipse w=56 h=56 fill=#D8AE48 shade=#9A6A2C line=#F0D080 linewidth=2",
+                own=OFFERS)
+level_art.spot_symbols(w, SPOTS)
+w()
+
+
+def rewards(n, on, y=150):
+    items = REWARDS.get(n, [])
+    for i, f in enumerate(items):
+        w(f"  place obj{f} Item frame={f} stop x={127 + 56 * i - 28 * (len(items) - 1)} y={y} on={on}")
+
+
+def clip_symbol(name, frames, labels, body, wide=300, high=220):
+    lab = f" labels={labels}" if labels else ""
+    w(f"symbol {name} frames={frames}{lab} autoplay=no shape=rect w={wide} h={high} {PANEL}")
+    body()
+    w()
+
+
+def wheels(k, span):
+    dx = 34
+    x0 = 150 - (k * dx) // 2 + 2
+    w(f"  place q1..q{k} Wheel x={x0} y=40 dx={dx} span={span}")
+
+
+# Code locks: wheels q1.. on frame 1, opening from "a1" to the open lid on the last frame.
+for n, answer in LOCKS.items():
+    def body(n=n, k=len(answer)):
+        wheels(k, "1..1")
+        w("  shape _ rect x=60 y=110 w=180 h=70 radius=6 fill=#2A2638 noinput span=2..10")
+        rewards(n, 10)
+    clip_symbol(f"Puz{n}", 10, "a1:2", body)
+# Press-in-order panels: stone buttons q1.. on frame 1.
+for n, t in TAPS.items():
+    k = len(t["buttons"])
+    def body(n=n, k=k):
+        cols = min(k, 6)
+        x0 = 150 - (cols * 46) // 2 + 3
+        for i in range(k):
+            w(f"  place q{i + 1} Two x={x0 + 46 * (i % cols)} y={24 + 52 * (i // cols)} sx=0.9 sy=0.9 span=1..1")
+        w("  shape _ rect x=60 y=140 w=180 h=50 radius=6 fill=#2A2638 noinput span=2..10")
+        rewards(n, 10, 150)
+    clip_symbol(f"Puz{n}", 10, "", body)
+# Drop targets: a hollow waiting on frame 1 ("a1", where the drop plays on), the item set in after.
+for n, item in DROPS.items():
+    if n in (22, 48):
+        continue
+    def body(n=n, item=item):
+        w("  shape slot rect x=110 y=50 w=80 h=60 radius=6 fill=#2A2638 noinput")
+        w(f"  place _ Item frame={item} stop x=127 y=57 noinput span=2..10")
+        w("  shape glow rect x=60 y=130 w=180 h=16 radius=6 fill=#2E9C74 opacity=0.5 noinput on=10")
+        rewards(n, 10, 150)
+    clip_symbol(f"Puz{n}", 10, "a1:1", body)
+# Socket sets: one socket per item, each shown once its item is in.
+for n, t in SOCKETS.items():
+    if n == 50:
+        continue
+    k = len(t["sockets"])
+    def body(n=n, k=k, t=t):
+        x0 = 150 - (k * 52) // 2 + 4
+        for i, s in enumerate(t["sockets"]):
+            w(f"  shape _ ellipse x={x0 + 52 * i} y=60 w=44 h=44 fill=#2A2638 line=#D8AE48 linewidth=2 noinput")
+            w(f"  place q{i + 1} Item frame={s['items'][0]} stop x={x0 + 52 * i - 1} y=59 hidden noinput span=1..9")
+        w("  shape glow rect x=60 y=120 w=180 h=20 radius=6 fill=#2E9C74 opacity=0.4 noinput span=2..10")
+        rewards(n, 10, 150)
+    clip_symbol(f"Puz{n}", 10, "", body)
+# Click-opens: a shut lid on frame 1, open from "a1" with the item inside.
+for n in sorted(CLICKS):
+    def body(n=n):
+        w("  shape lid rect x=80 y=50 w=140 h=120 radius=8 fill=#7A4C28 shade=#4A2E18 line=#2B2116 linewidth=2 "
+          "noinput span=1..9")
+        rewards(n, 10)
+    clip_symbol(f"Puz{n}", 10, "a1:2", body)
+# zoom22: the wheel's hollow ("a1"), the dial r1 with its turn and enter buttons ("a2"), the key ("a3").
+def body22():
+    w("  shape slot ellipse x=120 y=40 w=60 h=60 fill=#2A2638 noinput span=1..9")
+    w("  place _ Item frame=18 stop x=127 y=47 noinput span=2..20")
+    w("  place r1 Dial6 x=200 y=40 span=10..10")
+    w(f"  place b1 Two x=200 y=130 span=10..10")
+    w(f"  place z1 Two x=250 y=130 span=10..10")
+    rewards(22, 20, 150)
+w("symbol Dial6 frames=6 autoplay=no shape=ellipse w=60 h=60 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2")
+for f in range(1, 7):
+    w(f"  text _ x=0 y=18 w=60 h=24 size=18 bold align=center colour=#2B2116 noinput on={f} \"{f}\"")
+clip_symbol("Puz22", 20, "a1:1,a2:10,a3:20", body22)
+# zoom48: the wheel's hollow ("a1"), then a lid a press opens ("a2"), open on "a3".
+def body48():
+    w("  shape slot ellipse x=120 y=40 w=60 h=60 fill=#2A2638 noinput span=1..9")
+    w("  place _ Item frame=46 stop x=127 y=47 noinput span=2..20")
+    w("  shape lid rect x=80 y=120 w=140 h=60 radius=8 fill=#7A4C28 shade=#4A2E18 noinput span=1..19")
+clip_symbol("Puz48", 20, "a1:1,a2:10,a3:20", body48)
+# Gates: shut until their board is solved, the reward behind, opened on "a2" (the last frame).
+def gate_body(n, shut="1..9"):
+    w(f"  shape lid rect x=80 y=40 w=140 h=120 radius=8 fill=#5A5470 shade=#3A3650 line=#2A2638 linewidth=2 "
+      f"noinput span={shut}")
+    for i in range(3):
+        w(f"  shape _ ellipse x={100 + 36 * i} y=80 w=26 h=26 fill=#9A6A2C line=#D8AE48 linewidth=2 noinput span={shut}")
+for n in (6, 16, 31, 49):
+    clip_symbol(f"Puz{n}", 10, "a2:10", lambda n=n: (gate_body(n), rewards(n, 10)))
+# zoom31's copy on main4: the same gate with its way in, a hot-spot of the clip.
+w("symbol Puz31Copy frames=10 labels=a2:10 autoplay=no")
+w("  place _ SpotGate x=0 y=0 noinput")
+w("  button zoom31 x=10 y=10 w=70 h=80 fillalpha=0.01 label=\"\"")
+w("  place obj28 Item frame=28 stop x=20 y=30 noinput on=10")
+w()
+# zoom50: three ball sockets ("a1"), the gate of the exit slide ("a2"), the key behind ("a3").
+def body50(copy=False):
+    x0 = 150 - (3 * 52) // 2 + 4
+    for i, f in enumerate((36, 37, 38)):
+        w(f"  shape _ ellipse x={x0 + 52 * i} y=40 w=44 h=44 fill=#2A2638 line=#D8AE48 linewidth=2 noinput span=1..19")
+        w(f"  place q{i + 1} Item frame={f} stop x={x0 + 52 * i - 1} y=39 hidden noinput span=1..19")
+    w("  shape lid rect x=80 y=100 w=140 h=80 radius=8 fill=#5A5470 shade=#3A3650 noinput span=1..19")
+    w("  place obj39 Item frame=39 stop x=127 y=110 on=20")
+    if copy:
+        w("  button zoom50 x=10 y=150 w=60 h=60 fillalpha=0.01 label=\"\"")
+clip_symbol("Puz50", 20, "a1:1,a2:10,a3:20", body50)
+clip_symbol("Puz50Copy", 20, "a1:1,a2:10,a3:20", lambda: body50(True))
+
+# Doors and passages: shut on frame 1, opening from frame 2; the open door on the last frame holds
+# the way through.
+ARCH = "0,150;0,40;20,10;60,0;100,10;120,40;120,150"
+
+
+def door_symbol(sym, to, frames=12, labels=""):
+    lab = f" labels={labels}" if labels else ""
+    w(f"symbol {sym} frames={frames}{lab} autoplay=no shape=poly points={ARCH} fill=#8C8A9C shade=#5A5670 "
+      "line=#2A2638 linewidth=2")
+    w(f"  shape leaf poly x=0 y=0 points=12,150;12,46;28,20;60,12;92,20;108,46;108,150 fill=#7A4C28 "
+      f"shade=#4A2E18 noinput span=1..{frames - 1}")
+    for x in (40, 60, 80):
+        w(f"  shape _ rect x={x} y=20 w=3 h=130 fill=#4A2E18 noinput span=1..{frames - 1}")
+    w(f"  shape _ poly x=0 y=0 points=12,150;12,46;28,20;60,12;92,20;108,46;108,150 fill=#141821 noinput "
+      f"on={frames}")
+    w(f"  button {to} x=14 y=50 w=92 h=96 radius=4 fillalpha=0.01 label=\"\" on={frames}")
+    w()
+
+
+door_symbol("Door1", "main2")
+door_symbol("Door2", "main5")
+door_symbol("Passage8", "main9")
+door_symbol("Passage9", "main7", labels="a1:1")
+
+# The stone disc of zoom65: five stacks of three stones round a disc of five groups of three.
+STONE = ["#B23A3A", "#2E9C74", "#3C64B4", "#D8AE48", "#E9DCB5"]
+w("symbol Stone frames=6 autoplay=no shape=ellipse w=30 h=30 fill=#2A2638 line=#8C8A9C linewidth=1")
+for f in range(1, 6):
+    w(f"  shape _ ellipse x=3 y=3 w=24 h=24 fill={STONE[f - 1]} line=#2B2116 linewidth=1 noinput on={f}")
+    w(f"  text _ x=0 y=6 w=30 h=18 size=12 bold align=center colour=#2B2116 noinput on={f} "
+      f"\"{'●▲■◆★'[f - 1]}\"")
+import math  # noqa: E402
+CX, CY = 230, 180
+
+
+def polar(k, radius, cx, cy, along=0.0):
+    """Where stack or group k (0..4) stands at `radius` round (cx, cy), `along` its tangent."""
+    a = -math.pi / 2 + 2 * math.pi * k / 5
+    return (round(cx + radius * math.cos(a) - along * math.sin(a)),
+            round(cy + radius * math.sin(a) + along * math.cos(a)))
+
+
+w("symbol Disc frames=5 autoplay=no shape=ellipse w=240 h=240 fill=#34304A line=#D8AE48 linewidth=3")
+# Turn position F puts group g in front of stack (g - F + 1) mod 5: the groups turn with the frames.
+for f in range(1, 6):
+    w(f"  frame {f}")
+    w("    shape _ ellipse x=110 y=110 w=20 h=20 fill=#D8AE48 noinput")
+for g in range(5):
+    for q in range(3):
+        s_ = 16 + 3 * g + q
+        w(f"  place s{s_} Stone x=0 y=0")
+        for f in range(1, 6):
+            x, y = polar((g - (f - 1)) % 5, 88, 120, 120, 40 * (q - 1))
+            w(f"    key {f} x={x - 15} y={y - 15}")
+w("symbol Puz65 frames=2 autoplay=no shape=rect w=460 h=360 " + PANEL)
+w(f"  place cir Disc x={CX - 120} y={CY - 120}")
+for k in range(5):
+    for p_ in range(3):
+        x, y = polar(k, 150, CX, CY, 44 * (p_ - 1))
+        # The round disc's corners lie under the stacks: only its box meets them.
+        w(f"  place s{3 * k + p_ + 1} Stone x={x - 15} y={y - 15} overlaps")
+w(f"  button b1 x=390 y=310 w=56 h=40 {BTN} label=\"\u21bb\" colour=#FFF4D8")
+w("  shape done ellipse x=200 y=150 w=60 h=60 fill=#2E9C74 noinput on=2")
+w()
+
+# The node board of zoom66: seven pieces on 23 nodes, an outer ring and four paths to the centre.
+PIECE = ["#B23A3A", "#2E9C74", "#3C64B4", "#D8AE48", "#E9DCB5", "#6A3A5A", "#F2A33A"]
+w("symbol Node frames=8 autoplay=no shape=ellipse w=30 h=30 fill=#2A2638 line=#8C8A9C linewidth=2")
+for f in range(1, 8):
+    w(f"  shape _ ellipse x=4 y=4 w=22 h=22 fill={PIECE[f - 1]} noinput on={f}")
+    w(f"  text _ x=0 y=7 w=30 h=16 size=11 bold align=center colour=#2B2116 noinput on={f} "
+      f"\"{'●▲■◆★✚☾'[f - 1]}\"")
+NODES = {1: (20, 20), 2: (110, 20), 3: (200, 20), 14: (290, 20), 15: (290, 110), 16: (290, 200), 23: (290, 290),
+         22: (200, 290), 21: (110, 290), 10: (20, 290), 9: (20, 200), 8: (20, 110), 11: (110, 80),
+         12: (155, 155), 13: (175, 225), 18: (110, 155), 17: (70, 155), 5: (70, 200), 4: (40, 240),
+         6: (200, 130), 7: (230, 100), 19: (250, 60), 20: (245, 145)}
+w("symbol Puz66 frames=2 autoplay=no shape=rect w=340 h=340 " + PANEL)
+for a, links in enumerate(SPEC.board(66)["links"], start=1):
+    for b in links:
+        if a < b:
+            (x1, y1), (x2, y2) = NODES[a], NODES[b]
+            level_art.road(w, x1 + 15, y1 + 15, x2 + 15, y2 + 15, 4, "#8C8A9C", "  ")
+for k in range(1, 24):
+    x, y = NODES[k]
+    w(f"  place n{k} Node x={x} y={y}")
+w()
+
+# The box pushing of zoom67: 48 cells, eight to a row; a box (1), floor (2) or the beetle (3).
+w("symbol Cell67 frames=3 autoplay=no shape=rect w=36 h=36 fill=#5A5670 line=#34304A linewidth=1")
+w("  shape _ rect x=4 y=4 w=28 h=28 radius=4 fill=#9A6A2C shade=#5A3E14 line=#2B2116 linewidth=1 noinput on=1")
+w("  shape _ ellipse x=8 y=6 w=20 h=24 fill=#2E9C74 shade=#1E6A4E line=#2B2116 linewidth=1 noinput on=3")
+w("symbol Puz67 frames=2 autoplay=no shape=rect w=420 h=260 " + PANEL)
+for c in range(48):
+    if c + 1 in (21, 23, 37, 39):
+        w(f"  shape _ rect x={14 + 38 * (c % 8) - 2} y={14 + 38 * (c // 8) - 2} w=40 h=40 radius=4 fill=#D8AE48 "
+          "noinput")
+    w(f"  place i{c + 1} Cell67 x={14 + 38 * (c % 8)} y={14 + 38 * (c // 8)}")
+for d, (x, y, sign) in enumerate([(360, 30, "\u25b2"), (380, 80, "\u25b6"), (360, 130, "\u25bc"), (340, 80, "\u25c0")],
+                                  start=1):
+    w(f"  button n{d} x={x} y={y} w=36 h=36 {BTN} label=\"{sign}\" colour=#FFF4D8")
+w()
+
+# The sliding tiles of zoom68: thirteen places, twelve pictures and the blank.
+w("symbol Tile68 frames=13 autoplay=no shape=rect w=50 h=50 radius=4 fill=#2A2638 line=#2B2116 linewidth=1")
+COLOURS = ["#D8AE48", "#B23A3A", "#3C64B4", "#2E9C74", "#7FD8F0", "#E9DCB5", "#9A6A2C", "#6A3A5A",
+           "#F2A33A", "#4A8A3A", "#C05A9A", "#5A5AC0"]
+for f in range(1, 13):
+    w(f"  frame {f}")
+    w(f"    shape _ rect x=4 y=4 w=42 h=42 radius=4 fill={COLOURS[f - 1]} line=#2B2116 linewidth=1 noinput")
+    w(f"    text _ x=0 y=15 w=50 h=20 size=14 bold align=center colour=#2B2116 noinput \"{'●▲■◆★✚☾♥⬟✦❖⬢'[f - 1]}\"")
+TILES = {k: (20 + 56 * ((k - 1) % 4), 20 + 56 * ((k - 1) // 4)) for k in range(1, 9)}
+TILES.update({9: (244, 76), 10: (20, 132), 11: (76, 132), 12: (132, 132), 13: (188, 132)})
+w("symbol Puz68 frames=2 autoplay=no shape=rect w=320 h=210 " + PANEL)
+for k, (x, y) in TILES.items():
+    w(f"  place n{k} Tile68 x={x} y={y}")
+w()
+
+# The exit slide of zoom69: a track of 22 cells, the exit at its end; `ch` times the timed cells.
+w("symbol Cell69 frames=4 autoplay=no shape=rect w=30 h=30 fill=#5A5670 line=#34304A linewidth=1")
+for f, colour in ((1, "#D8AE48"), (2, "#B23A3A"), (3, "#3C64B4")):
+    w(f"  shape _ ellipse x=3 y=3 w=24 h=24 fill={colour} line=#2B2116 linewidth=1 noinput on={f}")
+w("symbol Beacon frames=60 autoplay=yes shape=ellipse w=30 h=30 fill=#2A2638 line=#D8AE48 linewidth=2")
+for f in range(1, 61):
+    w(f"  text _ x=0 y=7 w=30 h=16 size=10 bold align=center colour=#F4E6C0 noinput on={f} \"{f}\"")
+w("symbol Blocker autoplay=no shape=rect w=20 h=20 radius=4 fill=#B23A3A alpha=0.6")
+TRACK = [(20 + 32 * i, 20) for i in range(3)] + [(84, 52), (52, 52), (20, 52)]
+TRACK += [(20 + 32 * i, 84) for i in range(8)] + [(244, 116), (212, 116), (180, 116), (148, 116)]
+TRACK += [(116, 148), (148, 148), (180, 148), (212, 148)]
+w("symbol Puz69 frames=2 autoplay=no shape=rect w=420 h=220 " + PANEL)
+for k, (x, y) in enumerate(TRACK, start=1):
+    if k in (8, 11, 17, 21, 22):
+        w(f"  shape _ rect x={x - 2} y={y - 2} w=34 h=34 radius=4 fill=#F2A33A noinput")
+    w(f"  place q{k} Cell69 x={x} y={y}")
+w("  place ch Beacon x=300 y=150")
+w("  place hit1 Blocker x=250 y=155 noinput")
+w("  place hit2 Blocker x=274 y=155 noinput")
+for d, (x, y, sign) in enumerate([(340, 20, "\u25b2"), (372, 60, "\u25b6"), (340, 100, "\u25bc"), (308, 60, "\u25c0")],
+                                  start=1):
+    w(f"  button n{d} x={x} y={y} w=30 h=30 {BTN} label=\"{sign}\" colour=#FFF4D8")
+w()
+
+# The scorpion of main5: its button (home on 1, away on 2), three irons set on frame 10, three
+# handles in their loop, the figure in four stances.
+w("symbol Scorpion frames=2 autoplay=no shape=rect w=70 h=40 fill=#141821 alpha=0.01")
+w("  shape _ ellipse x=10 y=10 w=50 h=24 fill=#2B2116 shade=#141821 noinput on=1")
+w("  shape _ poly x=50 y=0 points=0,14;10,0;16,6 fill=#2B2116 noinput on=1")
+w("symbol Iron frames=10 autoplay=no shape=rect w=14 h=40 radius=3 fill=#8C8A9C shade=#5A5670")
+w("  shape _ rect x=0 y=30 w=14 h=10 fill=#D8AE48 noinput on=10")
+w("symbol Handle frames=60 autoplay=yes")
+w("  shape _ rect x=0 y=0 w=10 h=36 radius=3 fill=#7A4C28 noinput")
+w("    key 1 rot=-20")
+w("    key 30 rot=20")
+w("    key 60 rot=-20")
+w("symbol Figure frames=4 labels=a1:1,a2:2,a3:3,a4:4 autoplay=no shape=rect w=40 h=80 radius=12 fill=#6A3A5A")
+for f in range(1, 5):
+    w(f"  shape _ rect x=4 y={70 - 16 * f} w=32 h={16 * f} radius=6 fill=#D8AE48 opacity=0.6 noinput on={f}")
+w("symbol Nest autoplay=no shape=rect w=90 h=40 radius=8 fill=#4A2E18")
+for i, f in enumerate((36, 37, 38)):
+    w(f"  place _ Item frame={f} stop x={4 + 28 * i} y=4 sx=0.6 sy=0.6 noinput")
+w("symbol Mark autoplay=no shape=ellipse w=24 h=24 fill=#D8AE48 alpha=0.6")
+w()
+
+# The finale: one long story clip over the whole scene, with its stops.
+LABELS = {"a1": 1, "a2": 300, "a3": 900, "a4": 1000, "a5": 1300, "a6": 2000, "a7": 2500, "a8": 3000,
+          "a9": 3600, "a10": 4300, "s1": 4310}
+PROMO_FRAMES = 4400
+CUES = [(3, 1), (74, 2), (330, 3), (454, 5), (667, 6), (877, 7), (1131, 8), (1220, 9), (1466, 10), (1549, 11),
+        (1732, 12), (2125, 13), (2167, 14), (2239, 15), (2549, 16), (2616, 17), (2913, 18), (3201, 19),
+        (3490, 20), (3811, 21), (3870, 22), (4220, 24)]
+for k in range(1, 27):
+    w(f"symbol Sub{k} languages autoplay=no shape=rect w=460 h=40 radius=6 fill=#2B2116 alpha=0.75")
+w("symbol Jumper frames=20 autoplay=no")
+w("  shape _ rect x=0 y=0 w=30 h=60 radius=10 fill=#B23A3A shade=#6A1A1A noinput")
+w("    key 1 y=0")
+w("    key 10 y=-60")
+w("    key 20 y=0")
+w("symbol Caught frames=20 autoplay=no shape=rect w=30 h=60 radius=10 fill=#8C8A9C")
+w("symbol HitBox autoplay=no shape=rect w=30 h=60 fill=#FFFFFF alpha=0.01")
+w("symbol Runner frames=2 autoplay=no")
+w("  place m1 Jumper x=0 y=0 noinput on=1")
+w("  place m2 Caught x=0 y=0 noinput on=2")
+w("  place hit HitBox x=0 y=0 noinput")
+w("symbol Beam frames=80 autoplay=yes")
+w("  shape _ poly x=0 y=0 points=0,0;40,0;60,200;-20,200 fill=#F2E6A0 opacity=0.35 noinput")
+w("  place hit HitBox x=5 y=140 noinput")
+w("    key 1 x=5")
+w("    key 40 x=400")
+w("    key 80 x=5")
+w("symbol Throw frames=40 autoplay=yes")
+w("  shape _ ellipse x=0 y=0 w=30 h=30 fill=#9A6A2C shade=#5A3E14 noinput")
+w("    key 1 x=0 y=0")
+w("    key 40 x=300 y=-120")
+w("symbol Sign17 frames=2 autoplay=no shape=rect w=40 h=40 radius=6 fill=#4E4A62 line=#D8AE48 linewidth=2")
+w("  shape _ rect x=3 y=3 w=34 h=34 radius=5 fill=#2E9C74 opacity=0.5 noinput on=2")
+w("symbol GemHole autoplay=no shape=ellipse w=60 h=60 fill=#2A2638 line=#D8AE48 linewidth=3")
+SIGNS17 = "☀☾★✦◆●▲■✚♥⬟❖⬢✿♣☂⚑"
+w(f"symbol Story frames={PROMO_FRAMES} labels=" + ",".join(f"{k}:{v}" for k, v in LABELS.items()) +
+  " autoplay=no shape=rect w=640 h=360 radius=12 fill=#141821 line=#D8AE48 linewidth=2")
+w("  shape sky ellipse x=220 y=40 w=200 h=200 fill=#2A2638 noinput")
+w("    key 1 rot=0")
+w(f"    key {PROMO_FRAMES} rot=360")
+for i, (f, k) in enumerate(CUES):
+    end = CUES[i + 1][0] - 1 if i + 1 < len(CUES) else LABELS["a10"]
+    w(f"  place sp{k} Sub{k} x=90 y=306 span={f}..{end}")
+w(f"  place sp4 Sub4 x=90 y=260 on={LABELS['a2']}")
+w(f"  place sp25 Sub25 x=90 y=260 on={LABELS['a3']}")
+w(f"  place sp26 Sub26 x=90 y=260 on={LABELS['a6']}")
+w(f"  place sp23 Sub23 x=90 y=260 span={LABELS['a7']}..{LABELS['a8']}")
+w(f"  place promoskip LangButton x=500 y=20 span=1..{LABELS['a2'] - 1}")
+w(f"  button use1 x=280 y=150 w=80 h=60 {BTN} label=\"\u2699\" colour=#FFF4D8 on={LABELS['a2']}")
+w(f"  place light Beam x=100 y=40 on={LABELS['a3']}")
+w(f"  place man Runner x=300 y=180 on={LABELS['a3']}")
+w(f"  button jump2 x=520 y=200 w=70 h=50 {BTN} label=\"\u21b7\" colour=#FFF4D8 on={LABELS['a3']}")
+for q in range(1, 18):
+    w(f"  place q{q} Sign17 x={40 + 56 * ((q - 1) % 9)} y={60 + 60 * ((q - 1) // 9)} on={LABELS['a5']}")
+for q in range(1, 18):
+    w(f"  text _ x={40 + 56 * ((q - 1) % 9)} y={70 + 60 * ((q - 1) // 9)} w=40 h=20 size=14 bold align=center "
+      f"colour=#F4E6C0 noinput on={LABELS['a5']} \"{SIGNS17[q - 1]}\"")
+w(f"  place trow Throw x=40 y=240 on={LABELS['a6']}")
+w(f"  button catchit x=260 y=100 w=120 h=120 radius=60 fillalpha=0.2 label=\"\" on={LABELS['a6']}")
+w(f"  place hit GemHole x=290 y=140 on={LABELS['a8']}")
+w()
+w("symbol Closing frames=40 labels=a2:2 autoplay=no shape=rect w=500 h=300 radius=12 fill=#141821 line=#D8AE48 linewidth=2")
+w("  shape sun ellipse x=200 y=100 w=100 h=100 fill=#F2A33A noinput")
+w("    key 1 y=300")
+w("    key 40 y=40")
+w()
+
+# Item views: the papers and books unrolled by a press, showing the code their flag opens; the
+# coins and the paper pieces gathered, then read.
+VIEW_CLUE = {1: SPEC.answer_of("puz5"), 4: SPEC.answer_of("puz17"), 5: SPEC.answer_of("puz28"),
+             6: SPEC.answer_of("puz33"), 7: SPEC.answer_of("puz45"), 2: SPEC.answer_of("puz9"),
+             3: SPEC.answer_of("puz14")}
+for k in (1, 4, 5, 6, 7):
+    w(f"symbol Paper{k} frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 "
+      "shade=#C9B990 line=#9C7F55 linewidth=2")
+    w("  shape fold rect x=0 y=0 w=300 h=200 radius=12 fill=#9C7F55 noinput span=1..9")
+    w(f"  text clue x=20 y=80 w=260 h=40 size=22 bold align=center colour=#2B2116 noinput on=10 \"{VIEW_CLUE[k]}\"")
+for k, items in ((2, (3, 4, 6, 7)), (3, (10, 12))):
+    w(f"symbol Set{k} frames=10 labels=a1:1,a2:4,a3:10 autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 "
+      "shade=#C9B990 line=#9C7F55 linewidth=2")
+    for i, f in enumerate(items):
+        w(f"  place q{i + 1} Item frame={f} stop x={30 + 64 * i} y=60 noinput span=1..3")
+    w("  shape fold rect x=0 y=0 w=300 h=200 radius=12 fill=#9C7F55 alpha=0.6 noinput span=4..9")
+    w(f"  text clue x=20 y=80 w=260 h=40 size=22 bold align=center colour=#2B2116 noinput on=10 \"{VIEW_CLUE[k]}\"")
+w("symbol PaperRead autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2")
+w()
+
+# ---- The level timeline.
+LAST = "iner10"
+w("symbol Level25 autoplay=no")
+w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
+w("  frame 1")
+w("  frame add")
+level_art.title_frames(w, level_art.home_button(BTN, 60, "colour=#FFF4D8 "),
+                       level_art.COINS, lambda: level_art.title_plate(w), inst_x=310, inst_y=(140, 190))
+w("  frame game")
+w("  frame promopg")
+
+KIND_SYMS = {"hung": ["SpotCarving", "SpotMural", "SpotTablet", "SpotPad", "SpotSlots", "SpotDisc", "SpotWindow",
+                      "StPanel", "SpotShelf", "SpotBoard", "SpotLens"],
+             "stand": ["StChest", "SpotCoffer", "SpotCabinet", "SpotUrn", "StPedestal", "SpotRack", "SpotBrazier"],
+             "front": ["SpotAltar", "SpotBlock", "SpotTable"]}
+
+
+def kind_of(z):
+    if z in LOCKS or z in TAPS:
+        return "stand"
+    if z in LYING or z in DROPS:
+        return "front"
+    return "hung"
+
+
+# The ways between the rooms: a way back on each, the ways on that no door or close-up gives.
+WAYS = {2: [("main1", "back"), ("main3", "on")], 3: [("main2", "back"), ("main6", "on")], 6: [("main3", "back")],
+        4: [("main2", "back")], 5: [("main4", "back")], 8: [("main5", "back")], 9: [("main8", "back")],
+        7: [("main9", "back")]}
+DOORS = {1: ("d1", "Door1"), 4: ("d2", "Door2"), 8: ("m8", "Passage8"), 9: ("mn9", "Passage9")}
+# The skippable puzzles a scene opens directly.
+DIRECT = {1: [65], 3: [66], 8: [68]}
+GATE_COPIES = {4: ("puz31", "Puz31Copy"), 5: ("puz50", "Puz50Copy")}
+for s in range(1, 12):
+    w(f"  frame main{s}")
+    w("    place _ Hall x=0 y=0 noinput")
+    if s == 10:
+        w("    place promo Story x=60 y=40")
+        continue
+    if s == 11:
+        continue
+    zooms = sorted(z for z, sc in SCENE_OF.items() if sc == s and z < 65 and z not in (31, 50))
+    zooms += DIRECT.get(s, [])
+    spots, used = [], {}
+    for z in zooms:
+        kind = kind_of(z)
+        spots.append((f"zoom{z}", level_art.room_pick(KIND_SYMS[kind], used), kind))
+    if s in GATE_COPIES:
+        spots.append((GATE_COPIES[s][0], GATE_COPIES[s][1], "tall"))
+    if s in DOORS:
+        spots.append((DOORS[s][0], DOORS[s][1], "tall"))
+    sizes = {"Door1": (120, 150), "Door2": (120, 150), "Passage8": (120, 150), "Passage9": (120, 150),
+             "Puz31Copy": (90, 100), "Puz50Copy": (300, 220)}
+    arranged = level_art.room_arrange([(n, sizes.get(sym) or sym, k) for n, sym, k in spots],
+                                      columns=6, front=4, sides=2)
+    for n, sym, k in spots:
+        at = arranged[n]
+        level_art.room_place(w, n, sym, at)
+        z = level_art.number(n, "zoom")
+        if z in LYING:
+            size = level_art.room_size(sym)
+            x, y = level_art.room_on(at, size, 46, 46)
+            w(f"    place obj{1 if LYING[z] == 53 else LYING[z]} Item frame={LYING[z]} stop x={x} y={y} noinput")
+    if s == 5:
+        w("    place ms5 Nest x=300 y=380 noinput")
+        w("    place scor_button Scorpion x=620 y=250")
+        w("    place soundscorp Mark x=650 y=226 noinput")
+        for k in range(1, 4):
+            w(f"    place iron{k} Iron x={120 + 30 * k} y=250 noinput")
+            w(f"    place handle{k} Handle x={124 + 30 * k} y=210 noinput")
+        w("    place man Figure x=560 y=200 noinput")
+    if s == 7:
+        for k in range(1, 6):
+            w(f"    place l{k} Mark x={150 + 60 * k} y=60 noinput")
+    for i, (to, word) in enumerate(WAYS.get(s, [])):
+        level_art.button(w, to, (510, 620)[i], 438, 100, 36, word, "colour=#FFF4D8 size=12 ", BTN)
+
+for z in range(1, 76):
+    w(f"  frame zoom{z}")
+    w("    place _ Near x=0 y=0 noinput")
+    if z in ROUTERS:
+        continue
+    if z != 75:
+        level_art.button(w, "downbtn2", 20, 420, 90, 44, "Back", "colour=#FFF4D8 ", BTN)
+    for i, h in enumerate(ALL_HINTS.get(z, [])):
+        w(f"    place {h} Hint x={640 - 56 * i} y=100")
+    if z in LYING:
+        w(f"    place obj{1 if LYING[z] == 53 else LYING[z]} Item frame={LYING[z]} stop x=330 y=200")
+    elif z in SKIPS:
+        wide = {65: 460, 66: 340, 67: 420, 68: 320, 69: 420}[z]
+        w(f"    place puz{z} Puz{z} x={max(60, 300 - wide // 2)} y={50 if z == 65 else 70}")
+        w("    place skip_btn LangButton x=600 y=150")
+        level_art.button(w, "reset_btn", 600, 200, 120, 36, "\u21ba", "colour=#FFF4D8 ", BTN)
+        w(f"    place mcVideo_0{SKIPS[z]} Video x=610 y=250")
+        if z != 69:
+            w("    place hint Toggle x=660 y=340")
+        if z in OFFERS:
+            w(f"    place challenge_mc Offer{z} x=190 y=140 overlaps")
+            w("    place time_pnl TimePanel x=600 y=40")
+            w("    text chtimeText x=610 y=48 w=130 h=24 colour=#F4E6C0 align=center \"00:00\"")
+            w("    place coin_mc CoinFly x=380 y=220 overlaps")
+    elif z == 75:
+        w("    place pr_final Closing x=150 y=80")
+    elif z in CLUE_VIEWS:
+        w("    place _ PaperRead x=250 y=120 noinput")
+        if CLUES.get(z):
+            w(f"    text clue x=270 y=200 w=260 h=40 size=24 bold align=center colour=#2B2116 noinput \"{CLUES[z]}\"")
+    elif f"puz{z}" in PUZ or z in GATES:
+        w(f"    place puz{z} Puz{z} x=250 y=110")
+    if z in LOCKS:
+        w("    place lock1 LockButton x=600 y=300")
+    if z in TAPS or z == 22:
+        w("    place loadMc Progress x=300 y=360")
+for i in range(1, 11):
+    w(f"  frame iner{i}")
+    w("    place _ Near x=0 y=0 noinput")
+    level_art.button(w, "closeBtn", 620, 52, 100, 40, "Close", "colour=#FFF4D8 ", BTN)
+    if i in (1, 4, 5, 6, 7):
+        w(f"    place in{i} Paper{i} x=250 y=130")
+    elif i in (2, 3):
+        w(f"    place in{i} Set{i} x=250 y=130")
+level_art.play_span(w, LAST)
+w()
+level_art.containers(w, 25)
+sys.stdout.write("\n".join(out) + "\n")
+
+
+# ---- Captions: the shared ones as levels 1 and 4 word them; the finale's subtitles are level 25's own.
+from caption_blocks import intro, level_title, shell, shipped, table, worded  # noqa: E402
+
+l1 = shipped(1)
+l4 = shipped(4)
+cap = intro(l4, 25, 4) + shell(l1, OFFERS, timed=SPEC.timed())
+cap += [("Story.promoskip", l1["Level1.promoskip"]), ("Level25.skip_btn", l1["Level1.skip_btn"]),
+        ("HintPics.mcTranslationText", l4["HintPics.mcTranslationText"])]
+sys.path.insert(0, "packages/level25")
+from finale_words import SUBS  # noqa: E402
+
+own = {"Level25.title": level_title(25)}
+own.update({f"Sub{k + 1}": t for k, t in enumerate(SUBS)})
+sys.stdout.write(table(worded(cap, own)))

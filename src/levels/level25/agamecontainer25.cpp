@@ -1,0 +1,484 @@
+#include "levels/level25/agamecontainer25.h"
+
+#include "engine/arms/arm_util.h"
+#include "engine/clip_util.h"
+#include "levels/level_names.h"
+
+namespace levels::level25 {
+
+using engine::arms::setVisible;
+
+namespace {
+
+constexpr const char* KEY = "level25";
+constexpr int DOOR_MS = 200;
+constexpr int DIAL_POSITIONS = 6;
+
+// The stone disc: stones s1..s15 in five stacks of three, sockets s16..s30 on the disc in five
+// groups of three; frame 6 is empty.
+constexpr int EMPTY65 = 6;
+constexpr int START65[15] = {1, 2, 3, 4, 5, 1, 2, 3, 4, 5, 1, 2, 3, 4, 5};
+constexpr int GROUP_KIND65[5] = {3, 1, 2, 4, 5};
+std::string stonePath(int i) {
+  return i <= 15 ? levels::n("puz65.s", i) : levels::n("puz65.cir.s", i);
+}
+
+// The finale's subtitle cues: {frame of promo, subtitle clip, voice line, delayed lines}.
+struct Cue {
+  int frame;
+  int sub;
+  int voice;  // 0 none
+  std::vector<std::pair<int, int>> later;  // {ms after the cue, voice line}
+};
+const std::vector<Cue>& cues() {
+  static const std::vector<Cue> rows = {
+      {3, 1, 1, {}},        {74, 2, 2, {}},       {330, 3, 3, {}},      {454, 5, 4, {}},
+      {667, 6, 5, {}},      {877, 7, 6, {}},      {1131, 8, 7, {}},     {1220, 9, 8, {}},
+      {1466, 10, 9, {}},    {1549, 11, 10, {}},   {1732, 12, 0, {}},    {2125, 13, 11, {}},
+      {2167, 14, 12, {}},   {2239, 15, 13, {{3000, 14}, {5200, 15}}}, {2549, 16, 16, {}},
+      {2616, 17, 17, {}},   {2913, 18, 18, {}},   {3201, 19, 19, {}},   {3490, 20, 20, {{5000, 21}}},
+      {3811, 21, 22, {}},   {3870, 22, 23, {}},   {4220, 24, 24, {}}};
+  return rows;
+}
+constexpr int POLL_MS = 3;
+constexpr int CAUGHT_MS = 1600;
+constexpr int JUMP_MS = 400;
+constexpr int MISSED_AT = 25;
+
+}  // namespace
+
+Agamecontainer25::Agamecontainer25() {
+  auto spec = levelSpec();
+  spec.puzzle("d1").start = [this](Step& step) { doorStart(step, "main1", "puzzlesolved4", "pu1", "main2"); };
+  spec.puzzle("d2").start = [this](Step& step) { doorStart(step, "main4", "puzzlesolved63", "i25_hit", "main5"); };
+  // main8's passage leads on only on the arrival zoom48's last stage makes; later arrivals show it
+  // open with the way to main9.
+  spec.puzzle("m8").end = [this](Step& step) {
+    if (!carryOnM8_ || step.api.timeline().currentLabel() != "main8") return;
+    carryOnM8_ = false;
+    step.api.goOnLater(DOOR_MS, "main8", "main9");
+  };
+  auto& p48 = spec.puzzle("puz48");
+  p48.steps["a3"] = [this](Step& step) {
+    step.api.enabletrue();
+    step.clip.stop();
+    if (!step.onView()) return;
+    carryOnM8_ = true;
+    step.goToFromViewLater(DOOR_MS, "main8");
+  };
+  auto& p22 = spec.puzzle("puz22");
+  p22.steps["a2"] = [this](Step& step) { puz22a2(step); };
+  p22.steps["a3"] = [](Step& step) {
+    step.api.enabletrue();
+    step.clip.stop();
+    step.hideOnView("mcHint_45");
+  };
+  for (auto& d : spec.drops)
+    if (d.target == "promo") d.effect = [this] {
+        if (auto p = promo()) p->play();
+      };
+  spec.handler("main11") = [this] { main11Handler(); };
+  spec.handler("main5") = [this] { main5Handler(); };
+  spec.handler("main10") = [this] { main10Handler(); };
+  spec.skippable(2).setup = [this](platform::Clip& puz) { layOut65(puz); };
+  // zoom61's end stops every sound on the close-up before the finale begins.
+  spec.puzzle("puz61").end = [this](Step& step) {
+    if (step.onView()) sound().stopAll();
+  };
+  apply(std::move(spec));
+  views().drops.releaseOnTimelineOnly = true;
+}
+
+Agamecontainer25::~Agamecontainer25() = default;
+
+void Agamecontainer25::inerwindowfun() {
+  // The Gemstone stands in slot 1 at every start of play, whatever the save held there: an item
+  // restored in slot 1 moves to the lowest free slot first.
+  if (views().strip.itemOf(1) != GEM) views().strip.putInSlot(1, GEM, "");
+}
+
+void Agamecontainer25::doorStart(Step& step, const std::string& scene, const std::string& when,
+                                 const std::string& flag, const std::string& to) {
+  step.clip.stop();
+  auto& save = step.api.save();
+  if (step.api.timeline().currentLabel() != scene || !save.flag(when)) return;
+  save.set(flag);
+  // The move waits 200 ms and goes wherever the timeline then stands.
+  later(DOOR_MS, "", [to](platform::DisplayObject& obj) {
+    if (auto* tl = obj.asClip()) tl->goTo(to);
+  });
+}
+
+void Agamecontainer25::puz22a2(Step& step) {
+  step.clip.stop();
+  step.hideOnView("mcHint_16");
+  step.api.enabletrue();
+  if (step.api.save().flag("puzzlesolved22")) {
+    step.clip.goTo("a3");
+    return;
+  }
+  auto dial = engine::asClipPtr(step.clip.child("r1"));
+  if (dial) dial->stop();
+  auto b1 = step.clip.child("b1");
+  auto z1 = step.clip.child("z1");
+  setVisible(b1, true);
+  setVisible(z1, true);
+  // The dial takes input only once zoom21's sockets are all filled.
+  if (!step.api.save().flag("puzzlesolved21") || !dial || !b1 || !z1) return;
+  engine::arms::armButton(*this, b1, "click", KEY, [dial] {
+    engine::showFrame(dial, dial->currentFrame() % DIAL_POSITIONS + 1);
+  });
+  engine::arms::armButton(*this, z1, "click", KEY, [this] { dialEnter(); });
+}
+
+void Agamecontainer25::dialEnter() {
+  auto p22 = needClip("puz22");
+  auto dial = p22 ? engine::asClipPtr(p22->child("r1")) : nullptr;
+  if (!dial) return;
+  // Each step is taken at its own position once the one before it is; nothing is ever reset.
+  const int at = dial->currentFrame();
+  for (size_t k = 0; k < DIAL_CODE.size(); ++k) {
+    if (DIAL_CODE[k] != at || (k > 0 && !dial_[k - 1])) continue;
+    dial_[k] = true;
+    if (auto load = needClip("loadMc")) engine::showFrame(load, int(k + 1) * 10);
+    if (k + 1 == DIAL_CODE.size()) {
+      sharedobj.set("puzzlesolved22");
+      p22->playFrom(3);
+    }
+    return;
+  }
+}
+
+void Agamecontainer25::main11Handler() {
+  // The scene leaves the level uncompleted; it is no resume point (a Continue resumes on main1).
+  Homeclickfun();
+}
+
+}  // namespace levels::level25
+
+namespace levels::level25 {
+
+// ---------------------------------------------------------------- the stone disc
+
+void Agamecontainer25::layOut65(platform::Clip&) {
+  for (int i = 1; i <= 30; ++i) {
+    auto stone = needClip(stonePath(i));
+    if (!stone) continue;
+    engine::showFrame(stone, i <= 15 ? START65[i - 1] : EMPTY65);
+    engine::arms::armButton(*this, stone, "click", KEY, [this, i] { tap65(i); });
+  }
+  if (auto cir = needClip("puz65.cir")) cir->stop();
+  engine::arms::armButton(*this, need("puz65.b1"), "click", KEY, [this] { turn65(); });
+}
+
+void Agamecontainer25::turn65() {
+  auto cir = needClip("puz65.cir");
+  if (cir) engine::showFrame(cir, cir->currentFrame() % 5 + 1);
+}
+
+void Agamecontainer25::tap65(int i) {
+  auto frameOf = [this](int k) {
+    auto c = engine::arms::clipAt(*this, stonePath(k));
+    return c ? c->currentFrame() : EMPTY65;
+  };
+  auto cir = needClip("puz65.cir");
+  if (i <= 15 && cir && frameOf(i) != EMPTY65) {
+    const int stack = (i - 1) / 3, pos = (i - 1) % 3;
+    const int group = (stack + cir->currentFrame() - 1) % 5;
+    auto slot = [group](int q) { return 16 + 3 * group + q; };
+    bool free = true;
+    for (int q = 0; q < 3; ++q) {
+      if (q < pos && frameOf(slot(q)) == EMPTY65) free = false;            // the group fills in order
+      if (q >= pos && frameOf(slot(q)) != EMPTY65) free = false;           // the slot is empty
+      if (q < pos && frameOf(3 * stack + q + 1) != EMPTY65) free = false;  // the stack empties in order
+    }
+    if (free) {
+      engine::showFrame(needClip(stonePath(slot(pos))), frameOf(i));
+      engine::showFrame(needClip(stonePath(i)), EMPTY65);
+    }
+  }
+  // Every tap of a stone or socket counts while the challenge runs, moved or not.
+  challenges().countMove();
+  for (int g = 0; g < 5; ++g)
+    for (int q = 0; q < 3; ++q)
+      if (frameOf(16 + 3 * g + q) != GROUP_KIND65[g]) return;
+  // Solved: the board takes no more taps, so the win is reported once.
+  for (int k = 1; k <= 30; ++k) engine::disarmButton(need(stonePath(k)), "click", KEY);
+  engine::disarmButton(need("puz65.b1"), "click", KEY);
+  sharedobj.set("puzzlesolved70");
+  challenges().moveSolved();
+}
+
+// ---------------------------------------------------------------- the scorpion of main5
+
+void Agamecontainer25::main5Handler() {
+  for (int k = 1; k <= 3; ++k) engine::showFrame(needClip(levels::n("iron", k)), 1);
+  auto button = needClip("scor_button");
+  engine::showFrame(button, 1);
+  engine::arms::armButton(*this, button, "press", KEY, [this] { walk(); });
+  views().whileShown(5, [this] { scorpMove(); });
+  auto man = needClip("man");
+  if (man) man->goTo("a1");
+  if (auto p38 = engine::arms::clipAt(*this, "puz38"); p38 && p38->currentFrame() == 19)
+    engine::showFrame(needClip("iron2"), 10);
+  for (int k = 1; k <= 3; ++k) {
+    if (!sharedobj.flag(levels::n("puzzlesolved", 79 + k))) continue;
+    engine::showFrame(needClip(levels::n("iron", k)), 10);
+    engine::showFrame(needClip(levels::n("handle", k)), 1);
+    if (man) man->goTo(levels::n("a", k + 1));
+  }
+  scorpMove();
+}
+
+void Agamecontainer25::scorpMove() {
+  // Close-ups 37 to 39 open only while the scorpion is away.
+  const bool away = engine::arms::standsOn(*this, "scor_button", 2);
+  for (const char* path : {"soundscorp", "zoom37", "zoom38", "zoom39"})
+    if (auto obj = engine::arms::childAt(*this, path)) setVisible(obj, away);
+}
+
+void Agamecontainer25::walk() {
+  for (int k = 1; k <= 3; ++k) {
+    auto handle = engine::arms::clipAt(*this, levels::n("handle", k));
+    if (handle && (handle->currentFrame() < 1 || handle->currentFrame() > 40)) return;
+  }
+  auto button = needClip("scor_button");
+  engine::showFrame(button, 2);
+  engine::disarmButton(button, "press", KEY);
+  for (int k = 1; k <= 3; ++k) engine::showFrame(needClip(levels::n("handle", k)), 1);
+  views().laterWhileShown(5000, [this] {
+    auto b = needClip("scor_button");
+    engine::showFrame(b, 1);
+    engine::arms::armButton(*this, b, "press", KEY, [this] { walk(); });
+    // A set iron keeps its handle still; the handles play only in the order the irons are set.
+    int set = 0;
+    for (int k = 1; k <= 3; ++k)
+      if (engine::arms::standsOn(*this, levels::n("iron", k), 10)) set = k;
+    bool inOrder = true;
+    for (int k = 1; k <= 3; ++k)
+      if (engine::arms::standsOn(*this, levels::n("iron", k), 10) != (k <= set)) inOrder = false;
+    for (int k = 1; k <= 3; ++k) {
+      auto handle = needClip(levels::n("handle", k));
+      if (handle && inOrder && k > set) handle->playFrom(1);
+    }
+  });
+  scorpMove();
+}
+
+// ---------------------------------------------------------------- the finale of main10
+
+platform::ClipPtr Agamecontainer25::promo() {
+  return engine::arms::clipAt(*this, "promo");
+}
+
+void Agamecontainer25::main10Handler() {
+  finaleOver_ = false;
+  jumpPoll_ = catchPoll_ = 0;
+  LanguageFun();
+  auto p = needClip("promo");
+  if (!p) return;
+  const bool english = root().languge() == "english";
+  for (const Cue& c : cues()) {
+    p->bindFrame(c.frame, levels::n("level25cue", c.frame), [this, c, english](platform::Clip& story) {
+      if (auto sub = story.child(levels::n("sp", c.sub))) toLanguageFrame(sub);
+      if (!english) return;
+      if (c.voice) playsound(levels::n("p", c.voice, "snd"));
+      for (const auto& [ms, voice] : c.later) {
+        const std::string line = levels::n("p", voice, "snd");
+        later(ms, "", [this, line](platform::DisplayObject&) { playsound(line); });
+      }
+    });
+  }
+  // The story stands on "a1" as the scene is entered: its stop runs at once.
+  for (int k = 10; k >= 1; --k) {
+    auto fn = [this, k](platform::Clip& story) { promoStop(k, story); };
+    if (k == 1) {
+      p->bindAndRun("a1", "level25a1", fn);
+    } else {
+      p->bindFrame(levels::n("a", k), levels::n("level25a", k), fn);
+    }
+  }
+  // A missed catch ends by going back to the catch with a fresh throw.
+  p->bindFrame(p->totalFrames(), "level25missed", [](platform::Clip& story) { story.goTo("a6"); });
+}
+
+void Agamecontainer25::stopLevelTimers() {
+  jumpPoll_ = catchPoll_ = 0;
+}
+
+void Agamecontainer25::promoStop(int k, platform::Clip& story) {
+  auto& save = sharedobj;
+  switch (k) {
+    case 1:
+      story.stop();
+      if (save.flag("i38_hit")) {
+        finaleOver_ = true;
+        story.goTo("a10");
+        return;
+      }
+      story.playFrom(2);
+      enabletrue();
+      if (auto skip = story.child("promoskip")) {
+        toLanguageFrame(skip);
+        engine::arms::armButton(*this, skip, "press", KEY, [this] { promoSkip(); });
+      }
+      return;
+    case 2:
+      story.stop();
+      enabletrue();
+      if (auto sub = story.child("sp4")) toLanguageFrame(sub);
+      engine::arms::armButton(*this, story.child("use1"), "press", KEY, [this] {
+        enablefalse();
+        if (auto p = promo()) p->play();
+      });
+      return;
+    case 3: {
+      story.stop();
+      enabletrue();
+      auto man = engine::asClipPtr(story.child("man"));
+      engine::showFrame(man, 1);
+      if (auto m1 = engine::arms::clipAt(*this, "promo.man.m1")) m1->stop();
+      if (auto sub = story.child("sp25")) toLanguageFrame(sub);
+      engine::arms::armButton(*this, story.child("jump2"), "press", KEY, [this] {
+        sharedobj.set("promo_var2");
+        jumpPoll_ = 0;
+        engine::showFrame(engine::arms::clipAt(*this, "promo.man"), 1);
+        if (auto m1 = engine::arms::clipAt(*this, "promo.man.m1")) m1->playFrom(2);
+        later(JUMP_MS, "", [this](platform::DisplayObject&) {
+          enablefalse();
+          if (auto p = promo()) p->play();
+        });
+      });
+      const uint64_t gen = ++pollGen_;
+      jumpPoll_ = gen;
+      views().whileShown(POLL_MS, [this, gen] {
+        if (jumpPoll_ != gen || !engine::arms::touching(*this, "promo.light.hit", "promo.man.hit")) return;
+        engine::showFrame(engine::arms::clipAt(*this, "promo.man"), 2);
+        if (auto m2 = engine::arms::clipAt(*this, "promo.man.m2")) m2->playFrom(2);
+        later(CAUGHT_MS, "", [this](platform::DisplayObject&) {
+          if (sharedobj.flag("promo_var2")) return;
+          engine::showFrame(engine::arms::clipAt(*this, "promo.man"), 1);
+          if (auto m1 = engine::arms::clipAt(*this, "promo.man.m1")) m1->stop();
+          enabletrue();
+        });
+      });
+      return;
+    }
+    case 4:
+      enablefalse();
+      story.play();
+      return;
+    case 5:
+      story.stop();
+      enabletrue();
+      entered_.clear();
+      accepted_ = 0;
+      for (int q = 1; q <= FINALE_SYMBOL_COUNT; ++q) {
+        auto sym = engine::asClipPtr(story.child(levels::n("q", q)));
+        engine::showFrame(sym, 1);
+        engine::arms::armButton(*this, sym, "press", KEY, [this, q] { symbolPressed(q); });
+      }
+      return;
+    case 6: {
+      story.stop();
+      enabletrue();
+      if (auto trow = engine::asClipPtr(story.child("trow"))) trow->playFrom(1);
+      if (auto sub = story.child("sp26")) toLanguageFrame(sub);
+      engine::arms::armButton(*this, story.child("catchit"), "press", KEY, [this] {
+        enablefalse();
+        catchPoll_ = 0;
+        if (auto p = promo()) p->play();
+      });
+      const uint64_t gen = ++pollGen_;
+      catchPoll_ = gen;
+      views().whileShown(POLL_MS, [this, gen] {
+        if (catchPoll_ != gen) return;
+        auto trow = engine::arms::clipAt(*this, "promo.trow");
+        if (!trow || trow->currentFrame() < MISSED_AT) return;
+        enablefalse();
+        catchPoll_ = 0;
+        if (auto p = promo()) p->playFrom("s1");
+      });
+      return;
+    }
+    case 7:
+      if (auto sub = story.child("sp23")) toLanguageFrame(sub);
+      return;
+    case 8:
+      story.stop();
+      enabletrue();
+      sound().stopAll();
+      if (auto sub = story.child("sp23")) toLanguageFrame(sub);
+      if (save.flag("i53_hit")) story.goTo("a9");
+      return;
+    case 9:
+      story.stop();
+      enabletrue();
+      later(100, "", [this](platform::DisplayObject&) {
+        enablefalse();
+        if (auto p = promo()) p->play();
+      });
+      return;
+    case 10:
+      story.stop();
+      if (finaleOver_) return;
+      enablefalse();
+      save.set("i38_hit");
+      later(100, "", [this](platform::DisplayObject&) {
+        removel();
+        enabletrue();
+        timeline().goTo("zoom75");
+      });
+      return;
+    default:
+      return;
+  }
+}
+
+void Agamecontainer25::promoSkip() {
+  auto p = promo();
+  if (!p) return;
+  engine::disarmButton(p->child("promoskip"), "press", KEY);
+  enablefalse();
+  p->goTo("a2");
+  LanguageFun();
+}
+
+void Agamecontainer25::symbolPressed(int q) {
+  auto p = promo();
+  if (!p) return;
+  playsound("click");
+  const std::string name = levels::n("q", q);
+  engine::showFrame(engine::asClipPtr(p->child(name)), 2);
+  entered_.push_back(name);
+  auto allUp = [this] {
+    auto story = promo();
+    if (!story) return;
+    for (int k = 1; k <= FINALE_SYMBOL_COUNT; ++k) engine::showFrame(engine::asClipPtr(story->child(levels::n("q", k))), 1);
+  };
+  const size_t at = accepted_;
+  if (at < FINALE_SYMBOLS.size() && entered_.size() > at && entered_[at] == FINALE_SYMBOLS[at]) {
+    ++accepted_;
+    later(200, "", [this, allUp](platform::DisplayObject&) {
+      allUp();
+      enabletrue();
+    });
+    if (entered_.size() == FINALE_SYMBOLS.size()) {
+      sharedobj.set("promo_var1");
+      later(500, "", [this](platform::DisplayObject&) {
+        enablefalse();
+        if (auto story = promo()) story->play();
+      });
+    }
+    return;
+  }
+  // A wrong symbol loses the stop's progress and replays the stretch before it.
+  entered_.clear();
+  accepted_ = 0;
+  later(200, "", [this, allUp](platform::DisplayObject&) {
+    allUp();
+    if (auto story = promo()) story->goTo("a4");
+  });
+}
+
+}  // namespace levels::level25

@@ -1,0 +1,73 @@
+#pragma once
+// Level 25's controller: its description (levelSpec) on the engine, and what is its own: the
+// Gemstone in slot 1 at every start of play, the doors of main1 and main4, main8's passage, the
+// dial of zoom22, the stone disc of zoom65, the scorpion of main5, the finale of main10 and the
+// scene main11 that leaves the level.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/agamecontainer.h"
+#include "engine/arms/puzzle_clip.h"
+#include "levels/level25/level25_data.h"
+
+namespace levels::level25 {
+
+class Agamecontainer25 : public engine::Agamecontainer {
+ public:
+  Agamecontainer25();
+  ~Agamecontainer25() override;
+
+  // The dial's steps accepted so far (1..5); they outlive a new game, not the controller.
+  bool dialStep(int k) const { return k >= 1 && k <= 5 && dial_[k - 1]; }
+  // The finale's polls (jump at "a3", catch at "a6") acting now; the views end them on leaving.
+  bool jumpPolling() const { return jumpPoll_ != 0; }
+  bool catchPolling() const { return catchPoll_ != 0; }
+  // The symbols entered at "a5" and how many were taken.
+  const std::vector<std::string>& symbolsEntered() const { return entered_; }
+
+ protected:
+  void inerwindowfun() override;
+  // Home on main10 stops the finale's jump and catch polls first.
+  void stopLevelTimers() override;
+
+ private:
+  using Step = engine::arms::PuzzleStep;
+
+  // A door that leads on to `to` on the first arrival after `when` holds: `flag` marks it done.
+  void doorStart(Step& step, const std::string& scene, const std::string& when, const std::string& flag,
+                 const std::string& to);
+  // zoom22 at "a2": the dial r1 with its button b1 and enter button z1.
+  void puz22a2(Step& step);
+  void dialEnter();
+  void main11Handler();
+
+  // The stone disc of zoom65.
+  void layOut65(platform::Clip& puz);
+  void tap65(int stone);
+  void turn65();
+
+  // The scorpion of main5.
+  void main5Handler();
+  void scorpMove();
+  void walk();
+
+  // The finale of main10.
+  void main10Handler();
+  void promoStop(int k, platform::Clip& promo);
+  void promoSkip();
+  void symbolPressed(int q);
+  platform::ClipPtr promo();
+
+  bool dial_[5] = {};
+  std::vector<std::string> entered_;
+  size_t accepted_ = 0;
+  // The running polls by generation (0: none); a poll of an older generation does nothing.
+  uint64_t jumpPoll_ = 0, catchPoll_ = 0, pollGen_ = 0;
+  // Set once the finale's last stop has been reached on this arrival (its last frame stays shown).
+  bool finaleOver_ = false;
+  // zoom48's "a3" sends the player to main8: that arrival alone is carried on through m8.
+  bool carryOnM8_ = false;
+};
+
+}  // namespace levels::level25

@@ -1,0 +1,658 @@
+#include "levels/level25/level25_data.h"
+
+#include <stdexcept>
+
+#include "engine/challenge/challenge_row.h"
+#include "engine/clip_util.h"
+#include "engine/conditions.h"
+#include "engine/level_save.h"
+#include "engine/puzzles/board_view.h"
+#include "engine/puzzles/sliding_tiles.h"
+#include "engine/views/table_forms.h"
+#include "levels/level_names.h"
+
+namespace levels::level25 {
+
+using engine::allOf;
+using engine::atFrame;
+using engine::atLabel;
+using engine::hide;
+using engine::hideAll;
+using engine::arms::GateRedirect;
+using engine::arms::GateZoom;
+using engine::arms::PuzzleClip;
+using Step = engine::arms::PuzzleStep;
+
+namespace {
+
+std::string solved(int k) {
+  return n("puzzlesolved", k);
+}
+// The saved flag of a taken item: obj<K>_taken, but the clue paper 53 lies in zoom1 as obj1.
+std::string took(int item) {
+  return item == 53 ? taken(1) : taken(item);
+}
+std::string hit(int k) {
+  return n("i", k, "_hit");
+}
+std::string hint(int k) {
+  return (k < 10 ? "mcHint_0" : "mcHint_") + std::to_string(k);
+}
+std::string clip(int k) {
+  return n("puz", k);
+}
+std::string allTaken(std::initializer_list<int> items) {
+  std::vector<std::string> flags;
+  for (int item : items) flags.push_back(took(item));
+  return allOf(flags);
+}
+
+}  // namespace
+
+const std::vector<std::string>& strInventoryObject() {
+  static const std::vector<engine::CaptionGroup> groups = {
+      {{1}, "Gemstone"},
+      {{2, 5, 8, 9, 11, 13, 14, 15, 17, 19, 20, 22, 25, 26, 27, 30, 31, 32, 33, 34, 35, 40, 41, 42, 44, 45, 48, 49,
+        51, 52},
+       "Symbol"},
+      {{3, 4, 6, 7}, "Coin"},
+      {{10, 12}, "Paper piece"},
+      {{16, 43, 53}, "Cluepaper"},
+      {{18}, "wheel"},
+      {{21, 39, 47, 50}, "Key"},
+      {{23, 24}, "Book"},
+      {{28, 29}, "Lever"},
+      {{36, 37, 38}, "Ball"},
+      {{46}, "Wheel"},
+  };
+  static const auto captions = engine::captionsByGroup(ITEM_COUNT, groups);
+  return captions;
+}
+
+std::string sceneOf(const std::string& closeUp) {
+  static const std::map<int, std::vector<int>> groups = {
+      {1, engine::numbers(1, 10)},
+      {2, {11, 13, 14, 15, 17, 21, 23, 62}},
+      {3, {12, 16, 18, 19, 20, 22, 24, 25, 26}},
+      {4, {27, 28, 29, 30, 31, 32, 33, 34, 35, 63}},
+      {5, {36, 37, 38, 39, 50, 64}},
+      {7, {40, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61}},
+      {8, {41, 42, 43, 44, 45, 46, 47, 48, 49, 75}},
+  };
+  return engine::sceneOf(groups, closeUp);
+}
+
+// ---------------------------------------------------------------- locks and panels
+
+const std::vector<LockRow>& lockRows() {
+  auto row = [](int k, std::vector<int> answer, std::string clue, int h, std::vector<int> rewards,
+                std::vector<int> useUp = {}) {
+    auto lock = engine::arms::codeLock(solved(k), std::move(answer), clue);
+    // The hint shows while a right code would open the lock: unsolved, its clue known.
+    const std::string when = "!" + solved(k) + (clue.empty() ? "" : "&" + clue);
+    return LockRow{k, std::move(lock), std::move(rewards), hint(h), when, std::move(useUp)};
+  };
+  static const std::vector<LockRow> rows = {
+      row(3, {4, 3, 5, 2}, hit(1), 2, {}),
+      row(4, {2, 5, 7, 6}, solved(3), 3, {}),
+      row(5, {6, 5, 4, 3, 6, 3}, hit(40), 4, {2, 3}, {53}),
+      row(9, {3, 5, 4, 2}, hit(41), 6, {8}, {3, 4, 6, 7}),
+      row(14, {5, 4, 3, 2}, hit(44), 9, {13}, {10, 12}),
+      row(15, {7, 7, 4, 6}, "", 10, {14}),
+      row(17, {8, 6, 5}, hit(45), 12, {15}, {16}),
+      row(28, {6, 3, 4, 5, 2}, hit(46), 18, {25}, {23}),
+      row(29, {5, 2, 3, 4}, solved(23), 19, {26}),
+      row(33, {1, 3, 4, 2, 4, 3, 2, 1}, hit(47), 22, {30}, {24}),
+      row(34, {4, 3, 2}, solved(26), 43, {31}),
+      row(42, {3, 2, 1, 4}, solved(41), 27, {41}),
+      row(44, {1, 5, 3, 4}, hit(6), 29, {43, 42}),
+      row(45, {3, 4, 2, 5}, hit(48), 30, {44}, {43}),
+  };
+  return rows;
+}
+
+const std::vector<TapRow>& tapRows() {
+  auto row = [](int k, int buttons, std::string answer, std::string clue, int h, std::vector<int> rewards) {
+    auto s = engine::arms::tapPanel(buttons, answer, clue, solved(k), 10);
+    const std::string when = "!" + solved(k) + "&" + clue;
+    return TapRow{k, std::move(s), std::move(rewards), hint(h), when, {}};
+  };
+  static const std::vector<TapRow> rows = {
+      row(12, 12, "q1q5q3q4q7q8q11q10", solved(11), 8, {10, 11}),
+      row(27, 4, "q4q3q2q1", solved(24), 17, {23, 24}),
+  };
+  return rows;
+}
+
+// ---------------------------------------------------------------- drops and sockets
+
+std::vector<engine::DropRule> dropRules() {
+  std::vector<engine::DropRule> out;
+  // {view, item, drop flag number, target}
+  struct Single {
+    const char* view;
+    int item;
+    int flag;
+    const char* target;
+  };
+  static const Single singles[] = {
+      {"zoom2", 9, 1, "puz2"},    {"zoom22", 18, 2, "puz22"}, {"zoom37", 33, 3, "puz37"}, {"zoom38", 34, 4, "puz38"},
+      {"zoom39", 35, 5, "puz39"}, {"zoom43", 41, 6, "puz43"}, {"zoom48", 46, 7, "puz48"}, {"zoom56", 40, 8, "puz56"},
+      {"zoom57", 48, 9, "puz57"}, {"zoom58", 49, 10, "puz58"}, {"zoom59", 50, 11, "puz59"}, {"zoom60", 51, 12, "puz60"},
+      {"zoom61", 52, 13, "puz61"}, {"zoom62", 21, 14, "puz62"}, {"zoom64", 39, 15, "puz64"}, {"main9", 47, 16, "mn9"},
+  };
+  for (const Single& s : singles) out.push_back(engine::objecthitRule(s.view, s.item, hit(s.flag), s.target, "a1", "a1"));
+  // The gem is given to the finale's story at its stop "a8", once.
+  // The story plays on from its stop (the level's code: the stop itself does not run again).
+  auto gem = engine::dropRule("main10", {GEM}, hit(53), "promo", atLabel("a8"), engine::At{});
+  gem.hitChild = "hit";
+  gem.guard = "!" + hit(53);
+  gem.lockInput = true;
+  out.push_back(std::move(gem));
+  return out;
+}
+
+std::vector<engine::SocketTarget> socketTargets() {
+  std::vector<engine::SocketTarget> out;
+  auto target = [&out](int z, char group, std::vector<int> items) {
+    engine::SocketTarget t;
+    t.view = zoom(z);
+    t.target = clip(z);
+    for (size_t k = 0; k < items.size(); ++k)
+      t.sockets.push_back({{items[k]}, std::string(1, group) + "_hit" + std::to_string(k + 1), n("q", int(k) + 1)});
+    t.solvedFlag = solved(z);
+    t.waitAt = atFrame(1);
+    t.playFrom = atFrame(2);
+    t.delayMs = 200;
+    t.sound = "slide";
+    t.copiesByName = true;
+    out.push_back(std::move(t));
+  };
+  target(10, 'a', {2, 5, 8});
+  target(18, 'b', {11, 13});
+  target(19, 'c', {17, 15, 14});
+  target(21, 'd', {20, 19});
+  target(32, 'e', {25, 26, 27});
+  target(36, 'f', {30, 22, 31, 32});
+  target(47, 'g', {42, 44, 45});
+  target(50, 'h', {36, 37, 38});
+  target(63, 'j', {28, 29});
+  return out;
+}
+
+std::vector<engine::ExamineItem> examineItems() {
+  std::vector<engine::ExamineItem> out;
+  const std::vector<std::pair<int, std::vector<int>>> views = {{1, {53}}, {2, {3, 4, 6, 7}}, {3, {10, 12}},
+                                                               {4, {16}}, {5, {23}},          {6, {24}},
+                                                               {7, {43}}};
+  for (const auto& [k, items] : views)
+    for (int item : items) out.push_back({item, n("iner", k), "main1"});
+  return out;
+}
+
+const std::vector<Router>& routers() {
+  static const std::vector<Router> rows = {
+      {70, 65, "puzzlesolved70", 6, 1},  {72, 66, "puzzlesolved71", 16, 3}, {73, 67, "puzzlesolved72", 31, 4},
+      {74, 68, "puzzlesolved73", 49, 8}, {71, 69, "puzzlesolved74", 50, 5},
+  };
+  return rows;
+}
+
+// ---------------------------------------------------------------- boards
+
+namespace pz = engine::puzzles;
+
+pz::LinkedLayout nodeBoard66() {
+  pz::LinkedLayout l;
+  l.links = {{8, 2},  {1, 3, 11}, {2, 14},  {5, 9},   {4, 17},  {7, 12},       {6, 19},  {1, 9},
+             {8, 4, 10}, {9, 21}, {2, 12}, {11, 18, 13, 6}, {12, 22}, {3, 15}, {14, 20, 16}, {15, 23},
+             {5, 18},  {17, 12},  {7, 20},  {19, 15}, {10, 22}, {13, 21, 23},   {22, 16}};
+  l.emptyFrame = 8;
+  l.start.assign(23, 8);
+  l.goal.assign(23, 8);
+  const int pieces[][3] = {{8, 1, 6}, {9, 2, 4}, {10, 3, 5}, {11, 4, 7}, {13, 5, 2}, {14, 6, 3}, {15, 7, 1}};
+  for (const auto& p : pieces) {
+    l.start[size_t(p[0] - 1)] = p[1];
+    l.goal[size_t(p[0] - 1)] = p[2];
+  }
+  return l;
+}
+
+pz::TokenBoard::Options nodeOptions66() {
+  // The moved piece stays selected; a tap on another piece selects it; only the piece glows.
+  return {.keepAfterMove = true, .switchOnOtherPiece = true, .samePieceKeeps = true, .highlightTrail = false};
+}
+
+pz::LinkedLayout tileBoard68() {
+  return {{3, 2, 1, 4, 5, 6, 13, 8, 9, 12, 7, 10, 11},
+          {4, 2, 3, 6, 5, 10, 12, 9, 13, 8, 7, 11, 1},
+          {{2, 5}, {1, 3, 6}, {2, 4, 7}, {3, 8}, {1, 10, 6}, {5, 7, 2, 11}, {6, 8, 3, 12}, {4, 13, 7, 9}, {8},
+           {5, 11}, {10, 12, 6}, {7, 11, 13}, {8, 12}},
+          13};
+}
+
+pz::StepLayout boxBoard67() {
+  pz::StepLayout l;
+  const int rows = 48 / BOX_COLUMNS;
+  for (int c = 1; c <= 48; ++c) {
+    const int r = (c - 1) / BOX_COLUMNS, col = (c - 1) % BOX_COLUMNS;
+    l.steps.push_back({r > 0 ? c - BOX_COLUMNS : 0, col < BOX_COLUMNS - 1 ? c + 1 : 0,
+                       r < rows - 1 ? c + BOX_COLUMNS : 0, col > 0 ? c - 1 : 0});
+  }
+  l.emptyFrame = 2;
+  l.start.assign(48, 2);
+  l.goal.assign(48, 0);
+  for (int c : {22, 29, 31, 38}) l.start[size_t(c - 1)] = 1;
+  for (int c : {21, 23, 37, 39}) l.goal[size_t(c - 1)] = 1;
+  l.start[size_t(BOX_BEETLE - 1)] = 3;
+  return l;
+}
+
+std::vector<pz::DirectionBoard::Glide> boxPush(const pz::DirectionBoard& b, int direction) {
+  int beetle = 0;
+  for (int c = 1; c <= b.places(); ++c)
+    if (b.frame(c) == 3) beetle = c;
+  const int ahead = b.stepFrom(beetle, direction);
+  if (!beetle || !ahead) return {};
+  if (b.empty(ahead)) return {{beetle, ahead}};
+  const int beyond = b.stepFrom(ahead, direction);
+  if (b.frame(ahead) != 1 || !beyond || !b.empty(beyond)) return {};
+  return {{ahead, beyond}, {beetle, ahead}};
+}
+
+pz::DirectionBoard makeBoxBoard67() {
+  auto l = boxBoard67();
+  pz::DirectionBoard::Options o;
+  o.step = boxPush;
+  return pz::DirectionBoard(l.start, l.goal, l.steps, l.emptyFrame, o);
+}
+
+pz::StepLayout exitTrack69() {
+  pz::StepLayout l;
+  // Each cell's neighbour in directions 1..4 (0 none); the exit's direction 4 names no cell.
+  l.steps = {{2, 0, 0, 0},   {3, 0, 1, 0},   {0, 4, 2, 0},   {0, 0, 5, 3},   {4, 0, 6, 0},   {5, 0, 7, 0},
+             {6, 8, 0, 0},   {0, 9, 0, 7},   {0, 10, 0, 8},  {0, 11, 0, 9},  {0, 12, 0, 10}, {0, 13, 0, 11},
+             {0, 14, 0, 12}, {0, 0, 15, 13}, {14, 0, 0, 16}, {0, 15, 0, 17}, {0, 16, 0, 18}, {0, 17, 19, 0},
+             {18, 0, 20, 0}, {0, 19, 0, 21}, {22, 0, 20, 0}, {0, 0, 21, 0}};
+  l.emptyFrame = 4;
+  l.start.assign(22, 4);
+  l.start[0] = 1;
+  l.start[1] = 2;
+  l.start[2] = 3;
+  l.goal.assign(22, 0);
+  l.goal[21] = 1;
+  return l;
+}
+
+const std::vector<ExitWindow>& exitWindows() {
+  static const std::vector<ExitWindow> rows = {{8, 2, 8}, {11, 27, 33}, {17, 30, 37}, {21, 36, 50}, {22, 34, 40}};
+  return rows;
+}
+
+bool exitMoveAllowed(const pz::Board& b, int to, int chFrame) {
+  if (!to || b.frame(to) != 4) return false;
+  bool occupied = false;
+  for (const auto& w : exitWindows()) {
+    if (b.frame(w.cell) == 4) continue;
+    occupied = true;
+    if (chFrame == 0 || (chFrame >= w.from && chFrame <= w.to)) return true;
+  }
+  return !occupied;
+}
+
+pz::DirectionBoard makeExitBoard69(std::function<int()> chFrame) {
+  auto l = exitTrack69();
+  pz::DirectionBoard::Options o;
+  // The second and third pieces leave through the exit; the main piece arriving there solves it.
+  o.exitCell = 22;
+  o.exitFrames = {2, 3};
+  o.target = [chFrame](const pz::DirectionBoard& b, int cell, int direction) {
+    const int to = b.stepFrom(cell, direction);
+    return exitMoveAllowed(b, to, chFrame ? chFrame() : 0) ? to : 0;
+  };
+  // A refused move starts the track afresh, but for the exit's way out, which names no cell.
+  o.restartsOn = [chFrame](const pz::DirectionBoard& b, int cell, int direction) {
+    if (cell == 22 && direction == 3) return false;
+    const int to = b.stepFrom(cell, direction);
+    return !to || !exitMoveAllowed(b, to, chFrame ? chFrame() : 0);
+  };
+  return pz::DirectionBoard(l.start, l.goal, l.steps, l.emptyFrame, o);
+}
+
+// ---------------------------------------------------------------- view rows
+
+std::vector<engine::ViewRow> viewRows() {
+  static const engine::SceneHides hides = {
+      {1,
+       {hideAll({"zoom1", "obj1"}, took(53)), hide("zoom2", solved(3)), hide("zoom3", solved(4)),
+        hide("zoom5", allTaken({2, 3})), hide("zoom65", allTaken({4, 5})), hideAll({"zoom7", "obj6"}, took(6)),
+        hideAll({"zoom8", "obj7"}, took(7)), hide("zoom9", took(8)), hide("zoom10", took(9))}},
+      {2,
+       {hide("zoom11", solved(12)), hideAll({"zoom13", "obj12"}, took(12)), hide("zoom14", took(13)),
+        hide("zoom15", took(14)), hide("zoom17", took(15)), hide("zoom21", solved(22)), hide("zoom23", solved(29))}},
+      {3,
+       {hide("zoom12", allTaken({10, 11})), hide("zoom66", took(16)), hide("zoom18", took(17)),
+        hide("zoom19", allTaken({18, 19})), hideAll({"zoom20", "obj20"}, took(20)),
+        hideAll({"zoom25", "obj22"}, took(22)), hide("zoom22", took(21)), hide("zoom24", solved(27)),
+        hide("zoom26", solved(34))}},
+      {4,
+       {hide("zoom27", allTaken({23, 24})), hide("zoom28", took(25)), hide("zoom29", took(26)),
+        hide("zoom30", took(27)), hide("zoom32", took(29)), hide("zoom33", took(30)), hide("zoom34", took(31)),
+        hideAll({"zoom35", "obj32"}, took(32))}},
+      {5, {hide("zoom36", took(33)), hide("ms5", allTaken({36, 37, 38})), hide("main4", took(33))}},
+      {7,
+       {hide("zoom40", took(40)), hide("zoom51", took(48)), hide("zoom52", took(49)), hide("zoom53", took(50)),
+        hide("zoom54", took(51)), hide("zoom55", took(52)), hideAll({"l1", "zoom56"}, hit(8)),
+        hideAll({"l2", "zoom57"}, hit(9)), hideAll({"l3", "zoom58"}, hit(10)), hideAll({"l4", "zoom59"}, hit(11)),
+        hideAll({"l5", "zoom60"}, hit(12))}},
+      {8,
+       {hide("zoom42", took(41)), hide("zoom41", solved(42)), hide("zoom44", allTaken({42, 43})),
+        hide("zoom43", solved(44)), hide("zoom45", took(44)), hide("zoom47", took(46)),
+        hide("zoom68", allTaken({45, 47}))}},
+  };
+  auto rows = engine::sceneRows(10, hides);
+
+  engine::CloseUpTable t;
+  t.zooms = engine::numbers(1, 69);
+  // The skippable puzzles lead back through their routers.
+  t.back = [](const std::string& label) {
+    for (const Router& r : routers())
+      if (label == zoom(r.puzzle)) return zoom(r.z);
+    return sceneOf(label);
+  };
+  t.taken = took;
+  t.lying = {{1, 53}, {7, 6}, {8, 7}, {13, 12}, {20, 20}, {25, 22}, {35, 32}};
+  t.itemPath = [](int, int item) { return item == 53 ? std::string("obj1") : n("obj", item); };
+  for (int z : {11, 23, 24, 26, 41}) t.seen.push_back({z, solved(z)});
+  t.addMachines(lockRows(), tapRows());
+  auto zooms = engine::closeUpRows(t);
+  auto row = [&zooms](int z) -> engine::ViewRow& {
+    for (auto& r : zooms)
+      if (r.label == zoom(z)) return r;
+    throw std::out_of_range("level25: no close-up " + zoom(z));
+  };
+  // Hints of the clips that are no lock or panel: shown until the clip's drop, sockets or stage.
+  const std::vector<std::tuple<int, int, std::string>> hints = {
+      {2, 1, "!" + hit(1)},         {10, 7, "!" + solved(10)},  {18, 13, "!" + solved(18)},
+      {19, 14, "!" + solved(19)},   {21, 15, "!" + solved(21)}, {22, 16, "!" + hit(2)},
+      {22, 45, "!" + solved(22) + "&" + solved(21)},            {32, 21, "!" + solved(32)},
+      {36, 23, "!" + solved(36)},   {37, 24, "!" + hit(3)},     {38, 25, "!" + hit(4)},
+      {39, 26, "!" + hit(5)},       {43, 28, "!" + hit(6)},     {47, 31, "!" + solved(47)},
+      {48, 32, "!" + solved(48)},   {56, 35, "!" + hit(8)},     {57, 36, "!" + hit(9)},
+      {58, 37, "!" + hit(10)},      {59, 38, "!" + hit(11)},    {60, 39, "!" + hit(12)},
+      {61, 40, "!" + hit(13)},      {62, 41, "!" + hit(14)},    {63, 44, "!" + solved(63)},
+      {64, 42, "!" + hit(15)}};
+  for (const auto& [z, h, when] : hints) row(z).hints.push_back({hint(h), when});
+  rows.insert(rows.end(), zooms.begin(), zooms.end());
+
+  // The routers: each records itself, then leads to the gate once its puzzle is solved, else to the
+  // scene. A continued game saved on one passes through it again.
+  for (const Router& r : routers()) {
+    engine::ViewRow v{.label = zoom(r.z), .kind = engine::ViewKind::Zoom, .back = n("main", r.scene)};
+    v.relays = {{.when = r.solved, .to = zoom(r.gate)}, {.when = "", .to = n("main", r.scene)}};
+    rows.push_back(std::move(v));
+  }
+  rows.push_back({.label = "zoom75", .kind = engine::ViewKind::Zoom, .back = "main8"});
+  // The scene that leaves the level is no resume point: a Continue would leave again at once.
+  rows.push_back({.label = "main11", .kind = engine::ViewKind::Story});
+
+  // Item views: iner2 and iner3 show the pieces already found.
+  for (int k = 1; k <= 10; ++k) {
+    engine::ViewRow v{.label = n("iner", k), .kind = engine::ViewKind::Item};
+    const std::vector<int> pieces = k == 2 ? std::vector<int>{3, 4, 6, 7} : k == 3 ? std::vector<int>{10, 12}
+                                                                                   : std::vector<int>{};
+    for (size_t p = 0; p < pieces.size(); ++p) {
+      const std::string path = n("in", k, ".") + n("q", int(p) + 1);
+      v.showWhen.push_back({path, took(pieces[p])});
+      v.hideWhen.push_back({path, "!" + took(pieces[p])});
+    }
+    rows.push_back(std::move(v));
+  }
+  return rows;
+}
+
+namespace {
+
+void addClips(engine::LevelSpec& spec) {
+  auto& puzzles = spec.puzzles;
+  auto row = [&puzzles](int k, const std::string& flag, const std::string& h, std::vector<int> rewards) -> PuzzleClip& {
+    PuzzleClip& p = puzzles[clip(k)];
+    p.view = zoom(k);
+    p.solved = flag;
+    p.hint = h;
+    p.rewards = std::move(rewards);
+    // The scenes' copies show the clip's state and hand out its rewards; wheels and buttons work
+    // on the close-up.
+    p.machineCloseUpOnly = true;
+    return p;
+  };
+  for (const LockRow& l : lockRows()) {
+    PuzzleClip& p = puzzles[clip(l.n)] = engine::arms::machineClip(l);
+    p.view = zoom(l.n);
+    p.machineCloseUpOnly = true;
+  }
+  puzzles[clip(4)].finish = {.to = "main1", .delayMs = 200};
+  for (const TapRow& t : tapRows()) {
+    PuzzleClip& p = puzzles[clip(t.n)] = engine::arms::machineClip(t);
+    p.view = zoom(t.n);
+    p.machineCloseUpOnly = true;
+    p.releaseAtStart = true;
+  }
+  // Single drops: done by their drop flag; some lead on to a scene 200 ms after their end.
+  struct Played {
+    int z, flag, h;
+    std::vector<int> rewards;
+    const char* to;
+    int sets;
+  };
+  const std::vector<Played> played = {
+      {2, 1, 1, {}, "", 0},          {37, 3, 24, {34}, "", 80},   {38, 4, 25, {35}, "", 81},
+      {39, 5, 26, {36, 37, 38}, "", 82}, {43, 6, 28, {}, "", 0},  {56, 8, 35, {}, "main7", 0},
+      {57, 9, 36, {}, "main7", 0},   {58, 10, 37, {}, "main7", 0}, {59, 11, 38, {}, "main7", 0},
+      {60, 12, 39, {}, "main7", 0},  {61, 13, 40, {}, "main10", 0}, {62, 14, 41, {}, "main4", 0},
+      {64, 15, 42, {}, "main8", 0}};
+  for (const Played& d : played) {
+    PuzzleClip& p = row(d.z, hit(d.flag), hint(d.h), d.rewards);
+    p.finish = {.sets = d.sets ? solved(d.sets) : "", .to = d.to, .delayMs = *d.to ? 200 : 0};
+  }
+  // Socket groups: done by the group's solved flag, their reward at the end.
+  const std::vector<std::tuple<int, int, std::vector<int>>> groups = {
+      {10, 7, {9}},   {18, 13, {17}}, {19, 14, {18, 19}}, {21, 15, {}}, {32, 21, {29}},
+      {36, 23, {33}}, {47, 31, {46}}, {63, 44, {}}};
+  for (const auto& [z, h, rewards] : groups) row(z, solved(z), hint(h), rewards);
+  puzzles[clip(63)].finish = {.to = "main4", .delayMs = 200};
+  // Click-opens: one press opens the clip, its item lies inside.
+  for (const auto& [z, item] : std::vector<std::pair<int, int>>{{30, 27}, {40, 40}, {51, 48}, {52, 49},
+                                                                 {53, 50}, {54, 51}, {55, 52}}) {
+    PuzzleClip& p = row(z, solved(z), "", {item});
+    p.clickOpen = solved(z);
+    p.clickOpenOnCloseUp = true;
+  }
+  // zoom22: the wheel's drop plays to "a2", where the dial waits (the level's code); the dial
+  // solved plays on to "a3", the key.
+  {
+    PuzzleClip& p = row(22, "", "", {21});
+    p.stages = {{.label = "a1", .passWhen = hit(2), .passTo = "a2", .keepLock = true}};
+  }
+  // zoom48: the wheel's drop plays to "a2", a press opens it, "a3" returns to main8.
+  {
+    PuzzleClip& p = row(48, "", "", {});
+    p.stages = {{.label = "a1", .passWhen = hit(7), .passTo = "a2", .keepLock = true},
+                {.label = "a2", .passWhen = solved(48), .passTo = "a3", .clickKey = solved(48)}};
+  }
+  // main9's passage: once the key is in, every arrival leads on to main7.
+  {
+    PuzzleClip& p = puzzles["mn9"];
+    p.view = "main9";
+    p.solved = hit(16);
+    p.finish = {.to = "main7", .delayMs = 200};
+  }
+  // The doors of main1 and main4 and main8's passage: their code is the level's.
+  for (const auto& [s, name, flag] : std::vector<std::tuple<int, const char*, std::string>>{
+           {1, "d1", "pu1"}, {4, "d2", hit(25)}, {8, "m8", hit(7)}}) {
+    PuzzleClip& p = puzzles[name];
+    p.view = n("main", s);
+    p.solved = flag;
+  }
+  // The final view: the closing animation plays once from "a2"; "cong" follows 100 ms after it.
+  {
+    PuzzleClip& p = puzzles["pr_final"];
+    p.view = "zoom75";
+    p.solved = "obj55_taken";
+    p.releaseAtEnd = false;
+    p.start = [](Step& step) {
+      step.api.enablefalse();
+      step.clip.playFrom("a2");
+    };
+    p.end = [](Step& step) {
+      auto& api = step.api;
+      api.save().set("obj55_taken");
+      api.later(100, "", [&api](platform::DisplayObject&) {
+        api.enabletrue();
+        api.timeline().goTo("cong");
+      });
+    };
+  }
+  // iner2 and iner3: the pieces found show at "a1"; once all are found a later opening starts at
+  // "a2", where one press reads the clue.
+  for (const auto& [k, set, clue, pieces] : std::vector<std::tuple<int, int, int, std::vector<int>>>{
+           {2, 42, 41, {3, 4, 6, 7}}, {3, 43, 44, {10, 12}}}) {
+    PuzzleClip& p = puzzles[n("in", k)];
+    p.view = n("iner", k);
+    std::vector<std::string> flags;
+    for (int item : pieces) flags.push_back(took(item));
+    p.steps["a1"] = [setFlag = hit(set), need = allOf(flags)](Step& step) {
+      step.clip.stop();
+      auto& save = step.api.save();
+      if (save.flag(setFlag)) {
+        step.clip.goTo("a2");
+        return;
+      }
+      if (engine::condHolds(save, need)) save.set(setFlag);
+    };
+    p.stages = {{.label = "a2", .passWhen = hit(clue), .passTo = "a3", .clickKey = hit(clue)}};
+  }
+  // The item views' clue clips: one press plays the clue and sets the lock's clue flag.
+  for (const auto& [k, flag] : std::vector<std::pair<int, int>>{{1, 40}, {4, 45}, {5, 46}, {6, 47}, {7, 48}}) {
+    PuzzleClip& p = puzzles[n("in", k)];
+    p.view = n("iner", k);
+    p.solved = p.clickOpen = hit(flag);
+  }
+}
+
+void addGates(engine::LevelSpec& spec) {
+  struct Row {
+    int z, puzzle;
+    const char* solvedFlag;
+    const char* flag;
+    std::vector<int> rewards;
+    const char* hotSpot;
+  };
+  static const std::vector<Row> rows = {{6, 65, "puzzlesolved70", "new_var1", {5, 4}, ""},
+                                        {16, 66, "puzzlesolved71", "new_var2", {16}, ""},
+                                        {31, 67, "puzzlesolved72", "new_var3", {28}, "zoom31"},
+                                        {49, 68, "puzzlesolved73", "new_var4", {47, 45}, ""},
+                                        {50, 69, "puzzlesolved74", "new_var5", {39}, "zoom50"}};
+  for (const Row& r : rows) {
+    GateZoom& g = spec.gates[clip(r.z)] = {
+        .view = zoom(r.z), .puzzle = zoom(r.puzzle), .solved = r.solvedFlag, .gate = r.flag};
+    g.rewards = r.rewards;
+    g.hotSpot = r.hotSpot;
+  }
+  // zoom50 takes its three balls first and tests the puzzle once they have played to "a2"; its
+  // reward plays the socket animation again and lands on "a3".
+  GateZoom& last = spec.gate(clip(50));
+  last.testLabel = "a2";
+  last.opened = "a3";
+  last.releaseAtTest = true;
+  // Its sockets once filled, the clip goes on to its gate at once.
+  last.steps["a1"] = [](Step& step) {
+    step.clip.stop();
+    if (step.api.save().flag(solved(50))) step.clip.goTo("a2");
+  };
+}
+
+void addSkippables(engine::LevelSpec& spec) {
+  struct Row {
+    int k, z, video, hintNo;
+    const char* solvedFlag;
+    int router;
+    bool clue;
+  };
+  static const Row rows[] = {{2, 65, 1, 5, "puzzlesolved70", 70, true},
+                             {1, 66, 2, 11, "puzzlesolved71", 72, true},
+                             {3, 67, 3, 20, "puzzlesolved72", 73, true},
+                             {4, 68, 4, 33, "puzzlesolved73", 74, true},
+                             {5, 69, 5, 34, "puzzlesolved74", 71, false}};
+  for (const Row& r : rows) {
+    auto& p = spec.addSkippable(r.k, zoom(r.z), clip(r.z), r.solvedFlag, zoom(r.router), r.video);
+    p.hintButton = hint(r.hintNo);
+    p.clueToggle = r.clue;
+    p.winDelayMs = r.z == 67 || r.z == 69 ? 200 : 300;
+    spec.nav.fixedBack[zoom(r.z)] = zoom(r.router);
+  }
+  pz::BoardStyle style;
+  style.cells = "n";
+  style.seconds = 0.5;
+  style.selectGlow = pz::glowOf(0xFFFFFF, 1, 10, 2);
+  spec.skippable(1).board = [style](engine::LevelApi& api) {
+    auto l = nodeBoard66();
+    return pz::rig(api, pz::tokenView, style, l.start, l.goal, l.links, l.emptyFrame, nodeOptions66());
+  };
+  auto tiles = style;
+  tiles.selectGlow.reset();
+  tiles.moveGlow = pz::glowOf(0x66CCFF, 1, 20, 1);
+  spec.skippable(4).board = [tiles](engine::LevelApi& api) { return pz::rig(api, pz::slideView, tiles, tileBoard68()); };
+  auto boxes = style;
+  boxes.cells = "i";
+  boxes.buttons = "n";
+  boxes.seconds = 0.2;
+  boxes.selectGlow = pz::glowOf(0x66CCFF, 1, 20, 1);
+  spec.skippable(3).board = [boxes](engine::LevelApi& api) {
+    return pz::rig(api, pz::directionView, boxes, makeBoxBoard67());
+  };
+  auto exit = style;
+  exit.cells = "q";
+  exit.buttons = "n";
+  exit.seconds = 0;
+  spec.skippable(5).board = [exit](engine::LevelApi& api) {
+    engine::LevelApi* level = &api;
+    auto chFrame = [level] {
+      auto ch = engine::asClipPtr(level->timeline().findQuiet("puz69.ch"));
+      return ch ? ch->currentFrame() : 0;
+    };
+    return pz::rig(api, pz::directionView, exit, makeExitBoard69(chFrame));
+  };
+  spec.movePuzzle = 2;
+  spec.timedPuzzle = 5;
+}
+
+}  // namespace
+
+engine::LevelSpec levelSpec() {
+  engine::LevelSpec spec;
+  spec.options.level = LEVEL;
+  spec.options.slotCount = SLOT_COUNT;
+  spec.options.wipeOnTitleWithoutSave = true;
+  spec.strip.captions = strInventoryObject();
+  spec.drops = dropRules();
+  spec.sockets = socketTargets();
+  spec.examine = examineItems();
+  spec.rewardKey = took;
+  spec.nav.lastScene = 11;
+  auto& ch = spec.challenge.emplace(engine::challengeRow(LEVEL).value());
+  ch.timedSolved = "puzzlesolved74";
+  ch.moveSolved = "puzzlesolved70";
+  ch.timedNoRewardMs = 200;
+  ch.moveNoRewardMs = 300;
+  ch.offerUnlocksInput = true;
+
+  spec.views = viewRows();
+  addClips(spec);
+  addGates(spec);
+  addSkippables(spec);
+  spec.labels = {{"promopg", engine::ViewKind::Story}};
+  return spec;
+}
+
+}  // namespace levels::level25

@@ -1,0 +1,93 @@
+#pragma once
+// Level 25, the last level, as one description (`levelSpec`): nine scenes, the finale main10 and
+// the leaving scene main11, 64 close-ups, five skippable puzzles with their routers zoom70..zoom74,
+// the final view zoom75, seven item views, fourteen code locks, two press panels, the drops and
+// sockets. What is the level's own code (the scorpion, the finale, the dial of zoom22) is its
+// class's.
+#include <string>
+#include <vector>
+
+#include "engine/arms/machine_rows.h"
+#include "engine/level_description.h"
+#include "engine/puzzles/board.h"
+#include "engine/puzzles/direction_board.h"
+#include "engine/puzzles/token_board.h"
+#include "engine/views/view_tables.h"
+
+namespace levels::level25 {
+
+inline constexpr int LEVEL = 25;
+inline constexpr int SLOT_COUNT = 37;
+inline constexpr int ITEM_COUNT = 53;
+inline constexpr int GEM = 1;  // the Gemstone, in slot 1 at every start of play
+inline constexpr int TIMED_SECONDS = 300;
+inline constexpr int MOVE_LIMIT = 18;
+
+// Caption of each item picture frame (index 0 is "").
+const std::vector<std::string>& strInventoryObject();
+
+// The scene a close-up returns to ("" for a label that is no close-up of a scene).
+std::string sceneOf(const std::string& closeUp);
+
+using LockRow = engine::arms::CloseUpLock;
+using TapRow = engine::arms::CloseUpTaps;
+// The fourteen code locks (wheels q1.., lock1) and the two press panels (q1.., loadMc).
+const std::vector<LockRow>& lockRows();
+const std::vector<TapRow>& tapRows();
+
+// The sixteen single drops on close-up clips and main9's passage, then the gem on the finale.
+std::vector<engine::DropRule> dropRules();
+// The nine socket groups a .. j.
+std::vector<engine::SocketTarget> socketTargets();
+std::vector<engine::ExamineItem> examineItems();
+
+// A router of a skippable puzzle: its label, the puzzle's solved flag, the gate it then leads to
+// and the scene it leads to otherwise.
+struct Router {
+  int z;
+  int puzzle;
+  const char* solved;
+  int gate;
+  int scene;
+};
+const std::vector<Router>& routers();
+
+// zoom22's dial: the positions of r1 (1..6) each confirmed with z1, in order.
+inline const std::vector<int> DIAL_CODE = {2, 5, 6, 3, 4};
+// The finale's six symbols of stop "a5", in order.
+inline const std::vector<std::string> FINALE_SYMBOLS = {"q1", "q2", "q3", "q4", "q5", "q6"};
+inline constexpr int FINALE_SYMBOL_COUNT = 17;
+
+// The node board of zoom66: 23 nodes, seven pieces (frames 1..7), 8 empty.
+engine::puzzles::LinkedLayout nodeBoard66();
+engine::puzzles::TokenBoard::Options nodeOptions66();
+// The sliding tiles of zoom68: thirteen places, picture 13 the blank.
+engine::puzzles::LinkedLayout tileBoard68();
+// The box pushing of zoom67: 48 cells, eight to a row, numbered row by row; frame 1 a box, 2 floor,
+// 3 the beetle that pushes. Directions 1..4 (buttons n1..n4) are up, right, down, left.
+inline constexpr int BOX_COLUMNS = 8;
+inline constexpr int BOX_BEETLE = 44;  // where the beetle starts
+engine::puzzles::StepLayout boxBoard67();
+// The push: the beetle steps onto floor, or pushes one box onto the floor beyond it.
+std::vector<engine::puzzles::DirectionBoard::Glide> boxPush(const engine::puzzles::DirectionBoard& b, int direction);
+engine::puzzles::DirectionBoard makeBoxBoard67();
+// The exit slide of zoom69: a track of 22 cells; 1 the main piece, 2 and 3 the others, 4 empty.
+engine::puzzles::StepLayout exitTrack69();
+// The timed cells of the track and the frames of `ch` that open each.
+struct ExitWindow {
+  int cell, from, to;
+};
+const std::vector<ExitWindow>& exitWindows();
+// Whether a piece may move from `from` to `to` while `ch` shows `chFrame` (0: the solver's model,
+// every window open): onto an empty cell, freely while no timed cell holds a piece, else only in a
+// window of an occupied timed cell.
+bool exitMoveAllowed(const engine::puzzles::Board& b, int to, int chFrame);
+engine::puzzles::DirectionBoard makeExitBoard69(std::function<int()> chFrame);
+
+// Entry rows of the scenes, close-ups, routers, the final view and the item views.
+std::vector<engine::ViewRow> viewRows();
+
+// The whole level: every table above and the engine's rows built from them.
+engine::LevelSpec levelSpec();
+
+}  // namespace levels::level25

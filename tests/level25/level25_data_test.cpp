@@ -1,0 +1,267 @@
+// Level 25's tables: every item kind is used by one rule or read in its item view and handed out
+// by one clip, every flag the description names is a key of the level's record, the routers, skip
+// panels and gates of the five skippable puzzles lead into each other, the boards take the moves
+// their puzzles need and refuse what the level refuses, and the ways between views are its own.
+#include "levels/level25/level25_data.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "engine/puzzles/sliding_tiles.h"
+#include "levels/level25/agamecontainer25.h"
+#include "levels/level_names.h"
+#include "platform/package/package_reader.h"
+#include "solve_board/solver.h"
+#include "support/level_tables.h"
+#include "support/nav_lint.h"
+#include "support/record_families.h"
+
+namespace level25test {
+namespace {
+
+using namespace levels::level25;
+
+TEST(Level25Data, EveryItemKindIsUsedOnceByADropOrReadInItsItemView) {
+  const auto spec = levelSpec();
+  std::map<int, int> dragged, examined;
+  for (const auto& d : spec.drops)
+    for (int item : d.items) ++dragged[item];
+  for (const auto& s : spec.sockets)
+    for (const auto& k : s.sockets)
+      for (int item : k.items) ++dragged[item];
+  for (const auto& e : spec.examine) ++examined[e.item];
+  EXPECT_EQ(dragged.size(), 42u);
+  EXPECT_EQ(examined.size(), 11u);
+  for (int item = 1; item <= ITEM_COUNT; ++item) {
+    EXPECT_EQ(dragged[item] + examined[item], 1) << "item " << item;
+    EXPECT_FALSE(strInventoryObject()[size_t(item)].empty()) << "item " << item;
+  }
+  EXPECT_EQ(strInventoryObject()[GEM], "Gemstone");
+  EXPECT_EQ(dragged[GEM], 1);
+}
+
+TEST(Level25Data, EveryItemButTheGemIsHandedOutByOneClipOrLiesInOneView) {
+  const auto spec = levelSpec();
+  std::map<int, std::vector<std::string>> givers;
+  for (const auto& [clip, p] : spec.puzzles)
+    for (int item : p.rewards) givers[item].push_back(clip);
+  for (const auto& [clip, g] : spec.gates)
+    for (int item : g.rewards) givers[item].push_back(clip);
+  for (const auto& r : spec.views)
+    for (const auto& p : r.pickUps) givers[p.item].push_back(r.label);
+  EXPECT_TRUE(givers[GEM].empty());
+  for (int item = 2; item <= ITEM_COUNT; ++item) {
+    ASSERT_EQ(givers[item].size(), 1u) << "item " << item;
+  }
+  // The clue paper of zoom1 lies there as obj1 and is saved under its name.
+  for (const auto& r : spec.views)
+    for (const auto& p : r.pickUps)
+      if (p.item == 53) {
+        EXPECT_EQ(r.label, "zoom1");
+        EXPECT_EQ(p.flag, "obj1_taken");
+      }
+}
+
+TEST(Level25Data, EveryFlagTheDescriptionNamesIsAKeyOfTheRecord) {
+  const auto record = testsupport::levelRecord(LEVEL);
+  ASSERT_TRUE(record);
+  auto families = record->families;
+  for (auto& f : testsupport::engineKeyFamilies(SLOT_COUNT)) families.push_back(f);
+  auto isKey = [&](const std::string& k) { return k.empty() || testsupport::inFamilies(families, k); };
+  const auto spec = levelSpec();
+  for (const auto& d : spec.drops) EXPECT_TRUE(isKey(d.flag)) << d.flag;
+  for (const auto& s : spec.sockets) {
+    EXPECT_TRUE(isKey(s.solvedFlag)) << s.solvedFlag;
+    for (const auto& k : s.sockets) EXPECT_TRUE(isKey(k.flag)) << k.flag;
+  }
+  for (const auto& [clip, p] : spec.puzzles) {
+    EXPECT_TRUE(isKey(p.solved) && isKey(p.clickOpen)) << clip;
+    if (p.lock) {
+      EXPECT_TRUE(isKey(p.lock->vstr) && isKey(p.lock->cluestr)) << clip;
+    }
+    if (p.taps) {
+      EXPECT_TRUE(isKey(p.taps->solved) && isKey(p.taps->clue)) << clip;
+    }
+    for (const auto& st : p.stages) EXPECT_TRUE(isKey(st.clickKey)) << clip;
+    EXPECT_TRUE(isKey(p.finish.sets)) << clip;
+  }
+  for (const auto& [clip, g] : spec.gates) EXPECT_TRUE(isKey(g.gate) && isKey(g.solved)) << clip;
+  for (const auto& p : spec.skippables) EXPECT_TRUE(isKey(p.solved)) << p.view;
+  for (const auto& r : spec.views) {
+    for (const auto& p : r.pickUps) EXPECT_TRUE(isKey(p.flag)) << r.label << " " << p.path;
+    for (const auto& s : r.sets) EXPECT_TRUE(isKey(s.flag)) << r.label << " " << s.flag;
+  }
+  // The keys the level leaves unused stay out of its record.
+  for (const char* unused : {"puzzlesolved1", "puzzlesolved64", "i17_hit", "obj53_taken", "a_hit4", "new_var6", "p61"})
+    EXPECT_FALSE(isKey(unused)) << unused;
+}
+
+TEST(Level25Data, EachSkippablePuzzleLeavesThroughItsRouterToItsGate) {
+  const auto spec = levelSpec();
+  ASSERT_EQ(spec.skippables.size(), 5u);
+  for (const auto& p : spec.skippables) {
+    SCOPED_TRACE(p.view);
+    // Solve, skip and back all lead to the router.
+    EXPECT_EQ(spec.nav.fixedBack.at(p.view), p.destination);
+    const engine::ViewRow* router = nullptr;
+    for (const auto& r : spec.views)
+      if (r.label == p.destination) router = &r;
+    ASSERT_NE(router, nullptr);
+    ASSERT_EQ(router->relays.size(), 2u);
+    EXPECT_EQ(router->relays[0].when, p.solved);
+    EXPECT_EQ(router->relays[1].when, "");
+    EXPECT_EQ(router->relays[1].to, router->back);
+    // The router's gate sends the player to this very puzzle while it is unsolved.
+    const std::string gate = router->relays[0].to;
+    const engine::arms::GateZoom* g = nullptr;
+    for (const auto& [clip, row] : spec.gates)
+      if (row.view == gate) g = &row;
+    ASSERT_NE(g, nullptr) << gate;
+    EXPECT_EQ(g->puzzle, p.view);
+    EXPECT_EQ(g->solved, p.solved);
+    // The gate stands on the scene the router falls back to.
+    EXPECT_EQ(sceneOf(gate), router->back);
+  }
+  EXPECT_EQ(spec.skippables.size(), routers().size());
+}
+
+namespace pz = engine::puzzles;
+
+TEST(Level25Data, TheNodeBoardAndTheTilesTakeTheirKnownCounts) {
+  auto nodes = nodeBoard66();
+  EXPECT_EQ(pz::solve(pz::TokenBoard(nodes.start, nodes.goal, nodes.links, nodes.emptyFrame, nodeOptions66())).moves(), 34);
+  auto tiles = tileBoard68();
+  EXPECT_EQ(pz::solve(pz::SlidingTiles(tiles.start, tiles.goal, tiles.links, tiles.emptyFrame)).moves(), 36);
+}
+
+TEST(Level25Data, TheBeetlePushesOneBoxOntoFloorAndNoMore) {
+  // Directions 0..3: up, right, down, left; the beetle starts on cell 44 (row 6, column 4).
+  auto board = makeBoxBoard67();
+  struct Case {
+    const char* what;
+    pz::Frames frames;
+    int direction;
+    pz::Frames after;
+  };
+  auto at = [](std::initializer_list<std::pair<int, int>> cells) {
+    pz::Frames f(48, 2);
+    for (auto [c, frame] : cells) f[size_t(c - 1)] = frame;
+    return f;
+  };
+  const Case cases[] = {
+      {"a step onto floor", at({{44, 3}}), 0, at({{36, 3}})},
+      {"a push of one box", at({{44, 3}, {36, 1}}), 0, at({{36, 3}, {28, 1}})},
+      {"two boxes in a row stop it", at({{44, 3}, {36, 1}, {28, 1}}), 0, at({{44, 3}, {36, 1}, {28, 1}})},
+      {"a box against the edge stays", at({{44, 3}, {45, 1}, {46, 2}}), 1, at({{45, 3}, {46, 1}})},
+      {"the board's edge stops the beetle", at({{48, 3}}), 1, at({{48, 3}})},
+      {"a box at the edge cannot go on", at({{47, 3}, {48, 1}}), 1, at({{47, 3}, {48, 1}})},
+  };
+  for (const auto& c : cases) {
+    board.setFrames(c.frames);
+    board.press(c.direction);
+    EXPECT_EQ(board.frames(), c.after) << c.what;
+  }
+}
+
+TEST(Level25Data, TheExitSlideMovesOnlyInTheWindowsOfItsOccupiedTimedCells) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, int>> pieces;  // {cell, piece}
+    int to, chFrame;
+    bool allowed;
+  };
+  const Case cases[] = {
+      {"no timed cell held: a free move", {{5, 2}}, 4, 1, true},
+      {"onto a piece: never", {{5, 2}, {4, 3}}, 4, 5, false},
+      {"cell 8 held, its window open", {{8, 1}}, 9, 5, true},
+      {"cell 8 held, its window shut", {{8, 1}}, 9, 9, false},
+      {"cells 11 and 17 held, both open", {{11, 1}, {17, 2}}, 12, 31, true},
+      {"cells 11 and 17 held, 17's open", {{11, 1}, {17, 2}}, 12, 35, true},
+      {"cells 11 and 17 held, none open", {{11, 1}, {17, 2}}, 12, 26, false},
+      {"no cell beyond the exit", {{22, 1}}, 0, 36, false},
+  };
+  for (const auto& c : cases) {
+    pz::Frames f(22, 4);
+    for (auto [cell, piece] : c.pieces) f[size_t(cell - 1)] = piece;
+    auto board = makeExitBoard69(nullptr);
+    board.setFrames(f);
+    EXPECT_EQ(exitMoveAllowed(board, c.to, c.chFrame), c.allowed) << c.what;
+  }
+  // A refused press starts the track afresh, the selection kept; the exit's way out does nothing.
+  {
+    auto track = makeExitBoard69([] { return 9; });
+    pz::Frames f(22, 4);
+    f[7] = 1;  // the main piece on cell 8, its window (2..8) shut
+    track.setFrames(f);
+    track.pick(8);
+    EXPECT_FALSE(track.press(1));
+    EXPECT_EQ(track.frames(), track.start());
+    EXPECT_EQ(track.picked(), 8);
+    pz::Frames out(22, 4);
+    out[21] = 1;
+    track.setFrames(out);
+    track.pick(22);
+    EXPECT_FALSE(track.press(3));
+    EXPECT_EQ(track.frames(), out);
+  }
+  // The second and third pieces leave through the exit; the main piece arriving there solves it.
+  auto board = makeExitBoard69(nullptr);
+  pz::Frames f(22, 4);
+  f[20] = 3;
+  board.setFrames(f);
+  board.pick(21);
+  EXPECT_TRUE(board.press(0));
+  EXPECT_EQ(board.frame(22), 4);
+  f[20] = 1;
+  board.setFrames(f);
+  board.pick(21);
+  board.press(0);
+  EXPECT_TRUE(board.solved());
+}
+
+TEST(Level25Data, TheWaysBetweenViewsAreTheLevelsOwn) {
+  const auto r =
+      platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level25/Cryptwork25.pkg");
+  ASSERT_TRUE(r.ok()) << r.error.describe();
+  Agamecontainer25 controller;
+  auto level = testsupport::navLevelOf(*r.package, controller);
+  level.backOf = [](const std::string& view) {
+    for (const auto& row : viewRows())
+      if (row.label == view) return row.back;
+    return std::string();
+  };
+  // By code: the boards to their routers, the routers to their gates or scenes, the gates to their
+  // boards, the close-ups that lead on, the doors and passages, the finale and the final view.
+  level.code = {{"zoom4", "main1"},   {"main1", "main2", true}, {"zoom62", "main4"}, {"zoom63", "main4"},
+                {"main4", "main5", true}, {"zoom64", "main8"}, {"zoom48", "main8"}, {"main8", "main9", true},
+                {"main9", "main7"},   {"zoom61", "main10"},  {"main10", "zoom75", true},
+                {"zoom75", "cong", true}};
+  for (int z : {56, 57, 58, 59, 60}) level.code.push_back({levels::zoom(z), "main7"});
+  for (const Router& r : routers()) {
+    level.code.push_back({levels::zoom(r.puzzle), levels::zoom(r.z)});
+    level.code.push_back({levels::zoom(r.z), levels::zoom(r.gate)});
+    level.code.push_back({levels::zoom(r.z), levels::n("main", r.scene)});
+    level.code.push_back({levels::zoom(r.gate), levels::zoom(r.puzzle)});
+  }
+  // The ways on and back, the open doors' ways through, the gates' and boards' hot-spots.
+  std::vector<testsupport::NavEdge> edges = {
+      {"main1", "main2", "d1", 12},  {"main2", "main1"}, {"main2", "main3"}, {"main3", "main2"},
+      {"main3", "main6"},            {"main6", "main3"}, {"main4", "main2"}, {"main4", "main5", "d2", 12},
+      {"main5", "main4", "", 0, "*"}, {"main8", "main5"}, {"main8", "main9", "m8", 12}, {"main9", "main8"},
+      {"main9", "main7", "mn9", 12}, {"main7", "main9"}, {"main4", "zoom31", "puz31", 0, "*"},
+      {"main5", "zoom50", "puz50", 0, "*"}, {"main1", "zoom65", "", 0, "*"}, {"main3", "zoom66", "", 0, "*"},
+      {"main8", "zoom68", "", 0, "*"}};
+  for (const auto& row : viewRows()) {
+    if (row.back.empty() || row.kind != engine::ViewKind::Zoom) continue;
+    edges.push_back({row.back, row.label, "", 0, "*"});
+    edges.push_back({row.label, row.back});
+  }
+  for (const Router& r : routers()) edges.push_back({levels::zoom(r.puzzle), levels::zoom(r.z)});
+  std::string issues;
+  for (const auto& i : testsupport::lintNavigation(level, edges)) issues += i + "\n";
+  EXPECT_EQ(issues, "");
+}
+
+}  // namespace
+}  // namespace level25test
