@@ -245,20 +245,33 @@ def solved_seal():
 piece("Piece6", 6)
 piece("Piece12", 12, 40)
 ARROWS = {1: "0,16;8,0;16,16", 2: "0,0;16,8;0,16", 3: "0,0;16,0;8,16", 4: "16,0;0,8;16,16"}
-# Puzzle 61: eleven blocks among four walls, three target marks, four direction buttons.
-w("symbol Block autoplay=no shape=rect w=40 h=40 radius=4 fill=#9A6A2C shade=#5A3E14 line=#2B2116 linewidth=1")
+# Puzzle 61: eleven blocks on a field of 5 x 5 cells of 40 px inside four walls, three target marks
+# in the colours of the blocks that must rest on them, four direction buttons. The blocks are the
+# controller's model (blockLayout61: top-left cell, width, height); a play test holds the two equal.
+CELL61, FIELD61 = 40, 30
+BLOCKS61 = [(2, 4, 2, 1), (1, 3, 1, 2), (2, 2, 2, 1), (3, 1, 1, 1), (1, 0, 1, 2), (0, 2, 2, 1), (3, 0, 2, 1),
+            (0, 3, 1, 1), (3, 3, 1, 1), (4, 2, 1, 1), (4, 4, 1, 1)]
+MARKS61 = {4: (1, 2, 0, "#D8AE48"), 11: (2, 4, 1, "#B23A3A"), 10: (3, 4, 3, "#3C64B4")}
+for wide, high in sorted({(b[2], b[3]) for b in BLOCKS61}):
+    w(f"symbol Block{wide}x{high} autoplay=no shape=rect w={CELL61 * wide} h={CELL61 * high} radius=4 fill=#9A6A2C "
+      "shade=#5A3E14 line=#2B2116 linewidth=1")
+    w(f"  shape _ rect x=6 y=6 w={CELL61 * wide - 12} h={CELL61 * high - 12} radius=3 fill=#7A4E1A noinput")
+for k, (_, _, _, colour) in sorted(MARKS61.items()):
+    w(f"symbol Goal{k} autoplay=no shape=rect w={CELL61} h={CELL61} radius=4 fill=#4A4136 line=#2B2116 linewidth=1")
+    w(f"  shape _ ellipse x=6 y=6 w=28 h=28 fill={colour} line=#F4E6C0 linewidth=2 noinput")
 w("symbol Wall autoplay=no shape=rect w=10 h=10 fill=#2E2820")
 w(f"symbol Puz61 frames=2 autoplay=no shape=rect w=360 h=260 {PANEL}")
-w("  place h1 Wall x=20 y=20 sx=24 sy=1 span=1..1 noinput")
-w("  place h2 Wall x=20 y=230 sx=24 sy=1 span=1..1 noinput")
-w("  place h3 Wall x=20 y=30 sx=1 sy=20 span=1..1 noinput")
-w("  place h4 Wall x=250 y=30 sx=1 sy=20 span=1..1 noinput")
-for k, (x, y) in enumerate(((40, 35), (85, 35), (150, 35), (195, 35), (40, 80), (105, 80), (150, 130),
-                            (195, 130), (40, 130), (85, 180), (150, 180)), 1):
-    w(f"  place n{k} Block x={x} y={y} span=1..1")
-    w(f"  text _ x={x} y={y + 10} w=40 h=20 size=12 bold align=center colour=#F4E6C0 noinput span=1..1 \"{k}\"")
-for k, (x, y) in enumerate(((195, 85), (40, 185), (195, 185)), 1):
-    w(f"  shape a{k} rect x={x + 5} y={y} w=30 h=30 radius=3 fill=#2E9C74 opacity=0.5 noinput span=1..1")
+span = CELL61 * 5
+w(f"  place h1 Wall x={FIELD61 - 10} y={FIELD61 - 10} sx={span // 10 + 2} sy=1 span=1..1 noinput")
+w(f"  place h2 Wall x={FIELD61 - 10} y={FIELD61 + span} sx={span // 10 + 2} sy=1 span=1..1 noinput")
+w(f"  place h3 Wall x={FIELD61 - 10} y={FIELD61} sx=1 sy={span // 10} span=1..1 noinput")
+w(f"  place h4 Wall x={FIELD61 + span} y={FIELD61} sx=1 sy={span // 10} span=1..1 noinput")
+for k, (mark, col, row, colour) in sorted(MARKS61.items()):
+    w(f"  shape a{mark} rect x={FIELD61 + CELL61 * col + 5} y={FIELD61 + CELL61 * row + 5} w=30 h=30 radius=3 "
+      f"fill={colour} opacity=0.45 line=#F4E6C0 linewidth=1 noinput span=1..1")
+for k, (col, row, wide, high) in enumerate(BLOCKS61, 1):
+    sym = f"Goal{k}" if k in MARKS61 else f"Block{wide}x{high}"
+    w(f"  place n{k} {sym} x={FIELD61 + CELL61 * col} y={FIELD61 + CELL61 * row} span=1..1")
 for d, (x, y) in enumerate(((300, 60), (330, 100), (300, 140), (270, 100)), 1):
     w(f"  button s{d} x={x - 14} y={y} w=30 h=30 {BTN} label=\"\" span=1..1")
     w(f"  shape _ poly x={x - 7} y={y + 7} points={ARROWS[d]} fill=#FFF4D8 noinput span=1..1")

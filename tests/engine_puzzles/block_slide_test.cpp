@@ -111,4 +111,22 @@ TEST(BlockSlide, MarkedBlocksRestOnTheirMarksAndPassOverThem) {
   EXPECT_EQ(s.moves(), 2);
 }
 
+TEST(BlockSlide, APickThatEndsWithItsPushNeedsRenewing) {
+  auto once = small();
+  once.pickEndsWithPush = true;
+  pz::BlockSlide b(once);
+  b.pick(3);
+  EXPECT_TRUE(b.push(4));
+  EXPECT_EQ(b.picked(), 0);
+  EXPECT_FALSE(b.push(1)) << "no block picked any more";
+  EXPECT_EQ(b.cellOf(3), (std::pair<int, int>{0, 3}));
+  EXPECT_EQ(b.moves(), 1);
+  // The solver picks again before every push: replayed, its presses still solve the board.
+  const auto s = pz::solve(pz::BlockSlide(once));
+  ASSERT_TRUE(s.found);
+  pz::BlockSlide live(once);
+  for (const auto& p : s.presses) pz::pressBoard(live, p);
+  EXPECT_TRUE(live.solved());
+}
+
 }  // namespace

@@ -1,9 +1,13 @@
 // Level 17 hosted by the real shell, downloaded from a storage server of its own: the forest trap
-// of main8 as the level plays it, each jump tested at its press, and the lent magnifier of zoom54.
+// of main8 as the level plays it, each jump tested at its press, the lent magnifier of zoom54, and
+// zoom61's blocks sliding over the package's art as the model the solver plays says.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "engine/puzzles/block_slide.h"
 
 #include "levels/level17/agamecontainer17.h"
 #include "levels/level17/level17_data.h"
@@ -146,6 +150,81 @@ TEST_F(Level17Play, TheBlocksCountdownRunsOutAtZeroAndALaterSolvePaysNothing) {
                   "wait-until game1.gameMc label zoom1 within 5000\nsettle"));
   EXPECT_TRUE(save().flag("puzzlesolved61"));
   EXPECT_TRUE(run(coins));
+}
+
+// zoom61 with its offer declined, the blocks as drawn.
+class Level17Blocks : public Level17Play {
+ protected:
+  void SetUp() override {
+    Level17Play::SetUp();
+    if (HasFatalFailure()) return;
+    go("zoom61");
+    ASSERT_TRUE(run("wait 2500\ntap game1.gameMc.challenge_mc.ignore_btn\nsettle"));
+  }
+  // Block k's top-left cell as drawn now (the field's cells are 40 px from its corner).
+  std::pair<double, double> cellOf(int k) {
+    auto b = level()->need("puz61.n" + std::to_string(k));
+    if (!b) return {-1, -1};
+    return {(b->x() - levels::level17::FIELD_X_61) / levels::level17::CELL_61,
+            (b->y() - levels::level17::FIELD_Y_61) / levels::level17::CELL_61};
+  }
+  testing::AssertionResult push(int k, int direction) {
+    return run("tap game1.gameMc.puz61.n" + std::to_string(k) + "\ntap game1.gameMc.puz61.s" +
+               std::to_string(direction) + "\nsettle");
+  }
+};
+
+// Every block pushed every way from the drawn layout ends its slide (input back) where the model
+// ends it; the art's start layout is the model's. The reset puts the block back.
+TEST_F(Level17Blocks, EveryBlockSlidesEveryWayAsTheModelSays) {
+  namespace pz = engine::puzzles;
+  const auto layout = levels::level17::blockLayout61();
+  const pz::BlockSlide start(layout);
+  for (int k = 1; k <= levels::level17::BLOCKS_61; ++k) {
+    const auto [c, r] = start.cellOf(k);
+    ASSERT_EQ(cellOf(k), (std::pair<double, double>(c, r))) << "block " << k << " as drawn";
+    for (int d = 1; d <= 4; ++d) {
+      pz::BlockSlide model(layout);
+      model.pick(k);
+      model.push(d);
+      ASSERT_TRUE(push(k, d)) << "block " << k << " way " << d;
+      const auto [mc, mr] = model.cellOf(k);
+      EXPECT_EQ(cellOf(k), (std::pair<double, double>(mc, mr))) << "block " << k << " way " << d;
+      EXPECT_FALSE(level()->inputLocked());
+      EXPECT_EQ(level()->pickedBlock(), 0) << "a slide ends the pick";
+      ASSERT_TRUE(run("tap game1.gameMc.reset_btn\nsettle"));
+      ASSERT_EQ(cellOf(k), (std::pair<double, double>(c, r))) << "block " << k << " reset";
+    }
+  }
+  EXPECT_FALSE(save().flag("puzzlesolved61"));
+}
+
+// A direction press with no block picked moves nothing: at the start, right after a slide and
+// right after a reset (which also clears the glow). Leaving mid-slide ends the slide with input
+// back, and the next arrival starts from the drawn layout.
+TEST_F(Level17Blocks, NoPickNoSlideAndLeavingMidSlideStartsAfresh) {
+  const auto home = cellOf(4);
+  ASSERT_TRUE(run("tap game1.gameMc.puz61.s4\nsettle"));
+  EXPECT_EQ(cellOf(4), home);
+  ASSERT_TRUE(push(4, 4));
+  const auto slid = cellOf(4);
+  ASSERT_NE(slid, home);
+  ASSERT_TRUE(run("tap game1.gameMc.puz61.s2\nsettle"));
+  EXPECT_EQ(cellOf(4), slid) << "the pick ended with the slide";
+  ASSERT_TRUE(run("tap game1.gameMc.puz61.n4\ntap game1.gameMc.reset_btn\nsettle"));
+  EXPECT_EQ(cellOf(4), home);
+  EXPECT_TRUE(level()->need("puz61.n4")->glows().empty());
+  ASSERT_TRUE(run("tap game1.gameMc.puz61.s4\nsettle"));
+  EXPECT_EQ(cellOf(4), home) << "the reset ended the pick";
+
+  ASSERT_TRUE(run("tap game1.gameMc.puz61.n4\ntap game1.gameMc.puz61.s4\nframes 2"));
+  EXPECT_TRUE(level()->inputLocked()) << "input is held while the block slides";
+  go("zoom1");
+  ASSERT_TRUE(run("frames 2"));
+  EXPECT_FALSE(level()->inputLocked());
+  go("zoom61");
+  ASSERT_TRUE(run("settle"));
+  EXPECT_EQ(cellOf(4), home);
 }
 
 }  // namespace

@@ -959,6 +959,19 @@ std::vector<CatalogBoard> build() {
   }));
   out.push_back(track64());
   level15Boards(out);
+  // Level 17's sliding blocks: blocks n1..n11 picked, then pushed by the direction buttons s1..s4.
+  auto blocks = entry("level17.puz61", "${L}.puz61", true, "level17/puz61.solution.walk",
+                      [] { return pz::BlockSlide(level17::blockLayout61()); });
+  blocks.line = [](const pz::Press& p) { return "tap ${L}.puz61." + std::string(p.button ? "s" : "n") + std::to_string(p.k); };
+  blocks.pressOf = [](const std::string& line) -> std::optional<pz::Press> {
+    const std::string head = "tap ${L}.puz61.";
+    if (line.rfind(head, 0) != 0 || line.size() < head.size() + 2) return std::nullopt;
+    const char kind = line[head.size()];
+    const int k = std::atoi(line.c_str() + head.size() + 1);
+    if ((kind != 's' && kind != 'n') || k < 1 || k > (kind == 's' ? 4 : level17::BLOCKS_61)) return std::nullopt;
+    return pz::Press{kind == 's', k, 0};
+  };
+  out.push_back(std::move(blocks));
   // Level 17's two rings (cells a1..a12, turned by n1 and n2) and its swap board (cells n1..n12).
   auto rings = entry("level17.puz63", "${L}.puz63", true, "level17/puz63.solution.walk",
                      [] { return level17::board63(); });

@@ -60,6 +60,7 @@ bool BlockSlide::push(int direction) {
     row += dr[direction - 1];
   }
   Board::at(picked_) = row * layout_.cols + col + 1;
+  if (layout_.pickEndsWithPush) picked_ = 0;
   countMove();
   return col != fromCol || row != fromRow;
 }

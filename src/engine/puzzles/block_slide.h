@@ -29,6 +29,7 @@ struct BlockSlideLayout {
   int target = 1;                  // the block to lead out
   int exitCol = 0, exitRow = 0;    // where the target's top-left stands once out
   std::vector<BlockMark> marks{};  // where given, the goal in place of the target and its exit
+  bool pickEndsWithPush = false;   // each push drops the pick (the next push needs a new one)
 };
 
 class BlockSlide : public Board {
@@ -39,7 +40,7 @@ class BlockSlide : public Board {
   bool pick(int block);
   int picked() const { return picked_; }
   // A direction press, 1..4 (up, right, down, left): a move when a block is picked; true when the
-  // block moved.
+  // block moved. The block stays picked unless the layout's pushes end the pick.
   bool push(int direction);
   // Block k's top-left cell now.
   std::pair<int, int> cellOf(int block) const;

@@ -2,6 +2,8 @@
 
 #include "engine/arms/arm_util.h"
 #include "engine/clip_util.h"
+#include "engine/puzzles/board_view.h"
+#include "levels/level_names.h"
 
 namespace levels::level17 {
 
@@ -14,6 +16,9 @@ constexpr const char* FAILURES = "gtrapcount1";
 
 std::string inTrap(const std::string& path) {
   return std::string(TRAP) + "." + path;
+}
+std::string in61(const std::string& path) {
+  return "puz61." + path;
 }
 
 }  // namespace
@@ -30,6 +35,7 @@ Agamecontainer17::Agamecontainer17() {
   };
   spec.puzzle("puz54").end = [this](Step& step) { lensEnd(step); };
   spec.strip.onLanded = [this](int, const std::string&) { landed(); };
+  spec.skippable(1).setup = [this](platform::Clip& puzzle) { setUp61(puzzle); };
   apply(std::move(spec));
 }
 
@@ -121,6 +127,98 @@ void Agamecontainer17::landed() {
   if (!sharedobj.flag("obj_taken70") || !sharedobj.flag("obj_taken70a")) return;
   removel();
   timeline().goTo("main11");
+}
+
+// ---------------------------------------------------------------- zoom61's sliding blocks
+
+void Agamecontainer17::setUp61(platform::Clip& puzzle) {
+  auto self = engine::shared(puzzle);
+  // Each arrival's clip is drawn in the start layout: its blocks' places now are their homes, and
+  // a reset on the same clip puts them back there.
+  // A slide still under way is cancelled, which gives input back.
+  if (slide61_) slide61_->cancel();
+  if (board61_.lock() != self) {
+    homes61_.clear();
+    for (int k = 1; k <= BLOCKS_61; ++k)
+      if (auto b = need(in61(levels::n("n", k)))) homes61_[k] = {b->x(), b->y()};
+    board61_ = self;
+    // The slide steps on every frame while zoom61 stands; the first frame after it is left cancels
+    // the slide, so the input it holds comes back (a view-scoped step would end without a word).
+    slide61_ = std::make_unique<engine::puzzles::GeometricSlide>(
+        [this](std::function<void()> fn) {
+          return runtime().onEnterFrame(owner(), [this, fn = std::move(fn)] {
+            if (timeline().currentLabel() == levels::zoom(61)) {
+              fn();
+            } else if (slide61_) {
+              slide61_->cancel();
+            }
+          });
+        },
+        [this](uint64_t id) { runtime().removeEnterFrame(id); });
+  }
+  picked61_ = 0;
+  for (int d = 1; d <= 4; ++d) engine::arms::disarmButton(need(in61(levels::n("s", d))), "press", KEY);
+  for (int k = 1; k <= BLOCKS_61; ++k) {
+    auto b = need(in61(levels::n("n", k)));
+    if (!b) continue;
+    if (auto it = homes61_.find(k); it != homes61_.end()) b->setPosition(it->second.x, it->second.y);
+    b->glows().clear();
+    engine::arms::armButton(*this, b, "press", KEY, [this, k] { pick61(k); });
+  }
+}
+
+void Agamecontainer17::pick61(int block) {
+  if (slide61_ && slide61_->running()) return;
+  picked61_ = block;
+  for (int k = 1; k <= BLOCKS_61; ++k)
+    if (auto o = need(in61(levels::n("n", k)))) o->glows().clear();
+  // The direction buttons answer only once a block is picked in this visit.
+  for (int d = 1; d <= 4; ++d)
+    engine::arms::armButton(*this, need(in61(levels::n("s", d))), "press", KEY, [this, d] { push61(d); });
+  if (auto o = need(in61(levels::n("n", block)))) {
+    auto glow = engine::puzzles::glowOf(0x00FF00, 1, 8, 2);
+    glow.inner = true;
+    o->glows().push_back(glow);
+  }
+}
+
+void Agamecontainer17::push61(int direction) {
+  if (!picked61_ || !slide61_ || slide61_->running()) return;
+  auto mover = need(in61(levels::n("n", picked61_)));
+  if (!mover) return;
+  std::vector<platform::DisplayPtr> obstacles;
+  for (int k = 1; k <= BLOCKS_61; ++k)
+    if (k != picked61_)
+      if (auto o = need(in61(levels::n("n", k)))) obstacles.push_back(o);
+  for (int h = 1; h <= 4; ++h)
+    if (auto o = need(in61(levels::n("h", h)))) obstacles.push_back(o);
+  static const double dx[4] = {0, SLIDE_STEP_61, 0, -SLIDE_STEP_61};
+  static const double dy[4] = {-SLIDE_STEP_61, 0, SLIDE_STEP_61, 0};
+  enablefalse();
+  // A slide cut short by leaving the view ends nothing more: the next arrival lays the board out
+  // again, and input comes back either way.
+  const bool started = slide61_->slide(mover, dx[direction - 1], dy[direction - 1], obstacles,
+                                       [this](bool arrived, int) {
+                                         if (arrived)
+                                           slid61();
+                                         else
+                                           enabletrue();
+                                       });
+  if (!started) enabletrue();
+}
+
+void Agamecontainer17::slid61() {
+  picked61_ = 0;
+  for (int k = 1; k <= BLOCKS_61; ++k)
+    if (auto o = need(in61(levels::n("n", k)))) o->glows().clear();
+  for (int d = 1; d <= 4; ++d) engine::arms::disarmButton(need(in61(levels::n("s", d))), "press", KEY);
+  enabletrue();
+  for (const auto& [block, mark] : marks61())
+    if (!engine::arms::touching(*this, in61(block), in61(mark))) return;
+  for (int k = 1; k <= BLOCKS_61; ++k) engine::arms::disarmButton(need(in61(levels::n("n", k))), "press", KEY);
+  // The flag first, so that a reward paid off the close-up never loses the solve.
+  save().set(solved61());
+  challenges().timedSolved();
 }
 
 }  // namespace levels::level17

@@ -11,6 +11,7 @@
 #include "engine/challenge/challenge_row.h"
 #include "engine/level_description.h"
 #include "engine/level_options.h"
+#include "engine/puzzles/block_slide.h"
 #include "engine/puzzles/board.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/swap_board.h"
@@ -38,6 +39,19 @@ const std::vector<engine::arms::CloseUpLock>& lockRows();
 // The four press-in-order panels of close-ups zoom<n>: buttons n1.. of clip puz<n>, progress in
 // loadMc.
 const std::vector<engine::arms::CloseUpTaps>& tapRows();
+
+// Puzzle 61: eleven blocks n1..n11 on a field of 5 x 5 cells of 40 px inside the walls h1..h4, each
+// press on a direction slides the picked block 5 px a frame until it meets a wall or a block;
+// solved once n4 rests on mark a1, n11 on a2 and n10 on a3. The model of the drawn layout (the
+// solver's, and the art's positions).
+engine::puzzles::BlockSlideLayout blockLayout61();
+inline constexpr int BLOCKS_61 = 11;
+inline constexpr double SLIDE_STEP_61 = 5;
+inline constexpr double CELL_61 = 40;
+inline constexpr double FIELD_X_61 = 30, FIELD_Y_61 = 30;  // the field's top left in the puzzle clip
+// The goal's blocks and their marks, tested by overlap at the end of each slide.
+const std::vector<std::pair<std::string, std::string>>& marks61();
+inline std::string solved61() { return "puzzlesolved61"; }
 
 // Puzzle 63: twelve cells a1..a12 on two rings (button n1 turns a1 a2 a4 a6 a5 a3, n2 turns
 // a7 a8 a10 a12 a11 a9); cell k and cell k + 6 exchange when picked one after the other.
