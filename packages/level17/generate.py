@@ -277,22 +277,46 @@ for d, (x, y) in enumerate(((300, 60), (330, 100), (300, 140), (270, 100)), 1):
     w(f"  shape _ poly x={x - 7} y={y + 7} points={ARROWS[d]} fill=#FFF4D8 noinput span=1..1")
 solved_seal()
 w()
-# Puzzle 62: three discs of five markers, five ring marks, the check and the reset.
+# Puzzle 62: three discs turning about their centres (each symbol drawn around its origin). n1, the
+# outer ring, carries its five markers at 50 px, so that at the check's scale of 0.8 they stand at
+# 40 px, where n2's markers and the ring's hidden marks hit1..hit5 (under the pointers rin1..rin5)
+# wait: the ring's marks line up with n1 turned twice, n2's with n2 one step ahead of n1.
+DISC62 = (125, 130)
+
+
+def polar(r, deg, half=0):
+    a = math.radians(deg)
+    return round(r * math.sin(a)) - half, round(-r * math.cos(a)) - half
+
+
 w("symbol Marker frames=2 autoplay=no shape=ellipse w=14 h=14 fill=#4A4136 line=#D8AE48 linewidth=1")
 w("  shape _ ellipse x=2 y=2 w=10 h=10 fill=#F2A33A noinput on=2")
-for sym, marks in (("DiscR", "r"), ("DiscH", "h"), ("DiscN", "")):
-    w(f"symbol {sym} autoplay=no shape=ellipse w=100 h=100 fill=#7A4C28 shade=#4A2E18 line=#D8AE48 linewidth=2")
-    for k in range(1, 6) if marks else ():
-        w(f"  place {marks}{k} Marker x={43 + round(36 * math.sin(1.2566 * k))} "
-          f"y={43 - round(36 * math.cos(1.2566 * k))}")
-w(f"symbol Puz62 frames=2 autoplay=no shape=rect w=360 h=260 {PANEL}")
-w("  place n1 DiscR x=10 y=60 span=1..1")
-w("  place n2 DiscH x=115 y=60 span=1..1")
-w("  place n3 DiscN x=220 y=180 sx=0.6 sy=0.6 span=1..1")
+w("symbol DiscR autoplay=no")
+w("  shape _ ellipse x=-62 y=-62 w=124 h=124 fill=#7A4C28 shade=#4A2E18 line=#D8AE48 linewidth=2")
 for k in range(1, 6):
-    w(f"  place rin{k} Mark x={20 + 40 * k} y=190 span=1..1 noinput")
-w(f"  button instal x=290 y=80 w=56 h=44 {BTN} label=\"\u2713\" colour=#FFF4D8 span=1..1")
-w(f"  button rst x=290 y=140 w=56 h=44 {BTN} label=\"\u21ba\" colour=#FFF4D8 span=1..1")
+    x, y = polar(50, 72 * k, 7)
+    w(f"  place r{k} Marker x={x} y={y}")
+w("symbol DiscH autoplay=no")
+w("  shape _ ellipse x=-44 y=-44 w=88 h=88 fill=#3C64B4 shade=#24407A line=#D8AE48 linewidth=2")
+for k in range(1, 6):
+    x, y = polar(40, 72 * k, 7)
+    w(f"  place h{k} Marker x={x} y={y}")
+w("symbol DiscN autoplay=no")
+w("  shape _ ellipse x=-28 y=-28 w=56 h=56 fill=#2E9C74 shade=#1E6A4E line=#D8AE48 linewidth=2")
+w("  shape _ rect x=-3 y=-26 w=6 h=16 fill=#F4E6C0 noinput")
+for k in range(1, 6):
+    w(f"symbol Rin{k} frames=2 autoplay=no")
+    w("  shape _ poly x=-8 y=-82 points=0,0;16,0;8,12 fill=#D8AE48 line=#2B2116 linewidth=1 noinput")
+    w("  shape _ poly x=-8 y=-82 points=0,0;16,0;8,12 fill=#F2A33A noinput on=2")
+    w(f"  shape hit{k} rect x=-5 y=-45 w=10 h=10 fill=#F2A33A opacity=0.01 noinput")
+w(f"symbol Puz62 frames=2 autoplay=no shape=rect w=360 h=260 {PANEL}")
+for k in range(1, 6):
+    w(f"  place rin{k} Rin{k} x={DISC62[0]} y={DISC62[1]} rot={(72 * k + 216) % 360} span=1..1 noinput")
+w(f"  place n1 DiscR x={DISC62[0]} y={DISC62[1]} span=1..1")
+w(f"  place n2 DiscH x={DISC62[0]} y={DISC62[1]} span=1..1")
+w("  place n3 DiscN x=315 y=218 span=1..1")
+w(f"  button instal x=290 y=60 w=56 h=44 {BTN} label=\"\u2713\" colour=#FFF4D8 span=1..1")
+w(f"  button rst x=290 y=120 w=56 h=44 {BTN} label=\"\u21ba\" colour=#FFF4D8 span=1..1")
 solved_seal()
 w()
 # Puzzle 63: two rings of six cells, their turn buttons and the marks the exchanges pass.

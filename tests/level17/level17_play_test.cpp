@@ -1,6 +1,7 @@
 // Level 17 hosted by the real shell, downloaded from a storage server of its own: the forest trap
 // of main8 as the level plays it, each jump tested at its press, the lent magnifier of zoom54, and
-// zoom61's blocks sliding over the package's art as the model the solver plays says.
+// zoom61's blocks sliding over the package's art as the model the solver plays says, and zoom62's
+// discs checked on the art's turned and shrunk markers.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -225,6 +226,58 @@ TEST_F(Level17Blocks, NoPickNoSlideAndLeavingMidSlideStartsAfresh) {
   go("zoom61");
   ASSERT_TRUE(run("settle"));
   EXPECT_EQ(cellOf(4), home);
+}
+
+// zoom62 with its offer declined. Each case taps discs from the start and checks once; the goals
+// are read from the art's markers at the check's scale. A solved case starts again unsolved.
+TEST_F(Level17Play, TheDiscsMeetTheirGoalsOnlyWhereTheMarkersLineUp) {
+  struct Case {
+    const char* name;
+    std::vector<int> taps;
+    bool solved, lit;  // lit: goal A, the ring's marks (n1's markers light)
+  };
+  const Case cases[] = {
+      {"TheStart", {}, false, false},
+      {"N1TwiceMeetsTheRing", {1, 1}, true, true},
+      {"N2OnceMeetsN1", {2}, true, false},
+      {"N3FourTimesTurnsN2OneStepOn", {3, 3, 3, 3}, true, false},
+      {"N1FiveTimesIsTheStartAgain", {1, 1, 1, 1, 1}, false, false},
+      {"BothTurnedAlikeLineUpNothing", {1, 2}, false, false},
+      {"TheRingBeforeN2", {1, 1, 2, 2, 2}, true, true},
+  };
+  go("zoom62");
+  ASSERT_TRUE(run("wait 2500\ntap game1.gameMc.challenge_mc.ignore_btn\nsettle"));
+  for (const auto& c : cases) {
+    save().set("puzzlesolved62", false);
+    go("main4");
+    go("zoom62");
+    ASSERT_TRUE(run("settle")) << c.name;
+    for (int k : c.taps) ASSERT_TRUE(run("tap game1.gameMc.puz62.n" + std::to_string(k) + "\nsettle")) << c.name;
+    ASSERT_TRUE(run("tap game1.gameMc.puz62.instal\nwait 1050")) << c.name;
+    EXPECT_EQ(level()->checks62(), 1) << c.name;
+    EXPECT_EQ(save().flag("puzzlesolved62"), c.solved) << c.name;
+    ASSERT_TRUE(run(std::string("expect game1.gameMc.puz62.n1.r1 frame ") + (c.lit ? "2" : "1"))) << c.name;
+    if (c.solved) {
+      ASSERT_TRUE(run("wait-until game1.gameMc label zoom20 within 5000\nsettle")) << c.name;
+    }
+  }
+}
+
+// Only a finished shrink checks: a second tap on `instal` during the first one's shrink takes it
+// over, so two taps make one check; disc turns and `rst` count nothing, and `rst` answers only
+// after a turn.
+TEST_F(Level17Play, OnlyASurvivingShrinkChecksAndTurnsCountNothing) {
+  go("zoom62");
+  ASSERT_TRUE(run("wait 2500\ntap game1.gameMc.challenge_mc.ignore_btn\nsettle"));
+  ASSERT_TRUE(run("tap game1.gameMc.puz62.instal\nwait 500\ntap game1.gameMc.puz62.instal\nwait 700"));
+  EXPECT_EQ(level()->checks62(), 0) << "the first shrink was taken over";
+  ASSERT_TRUE(run("wait 400"));
+  EXPECT_EQ(level()->checks62(), 1);
+  ASSERT_TRUE(run("settle\ntap game1.gameMc.puz62.n1\nsettle\ntap game1.gameMc.puz62.rst\nsettle"));
+  EXPECT_EQ(level()->checks62(), 0) << "a reset is a new start";
+  EXPECT_DOUBLE_EQ(level()->need("puz62.n1")->rotation(), 0);
+  EXPECT_DOUBLE_EQ(level()->need("puz62.n3")->rotation(), 0);
+  EXPECT_TRUE(level()->need("puz62.n1")->glows().empty());
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "levels/level17/agamecontainer17.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "engine/arms/arm_util.h"
 #include "engine/clip_util.h"
 #include "engine/puzzles/board_view.h"
@@ -20,6 +23,9 @@ std::string inTrap(const std::string& path) {
 std::string in61(const std::string& path) {
   return "puz61." + path;
 }
+std::string in62(const std::string& path) {
+  return "puz62." + path;
+}
 
 }  // namespace
 
@@ -36,6 +42,7 @@ Agamecontainer17::Agamecontainer17() {
   spec.puzzle("puz54").end = [this](Step& step) { lensEnd(step); };
   spec.strip.onLanded = [this](int, const std::string&) { landed(); };
   spec.skippable(1).setup = [this](platform::Clip& puzzle) { setUp61(puzzle); };
+  spec.skippable(2).setup = [this](platform::Clip&) { setUp62(); };
   apply(std::move(spec));
 }
 
@@ -219,6 +226,109 @@ void Agamecontainer17::slid61() {
   // The flag first, so that a reward paid off the close-up never loses the solve.
   save().set(solved61());
   challenges().timedSolved();
+}
+
+// ---------------------------------------------------------------- zoom62's discs
+
+void Agamecontainer17::setUp62() {
+  // Angles back to 0 at once: a turn still under way would carry on from there.
+  checks62_ = 0;
+  for (int k = 1; k <= 3; ++k)
+    if (auto d = need(in62(levels::n("n", k)))) {
+      runtime().tweens().cancelAllOf(d.get());
+      d->setRotation(0);
+      d->setScale(1);
+      d->glows().clear();
+      engine::arms::armButton(*this, d, "click", KEY, [this, k] { turn62(k); });
+    }
+  shrink62_ = 0;
+  for (int k = 1; k <= 5; ++k) {
+    if (auto c = needClip(in62(levels::n("rin", k)))) {
+      c->goTo(1);
+      c->stop();
+    }
+    if (auto c = needClip(in62(levels::n("n1.r", k)))) {
+      c->goTo(1);
+      c->stop();
+    }
+  }
+  // `rst` answers only once a turn has ended.
+  engine::arms::disarmButton(need(in62("rst")), "click", KEY);
+  engine::arms::armButton(*this, need(in62("instal")), "click", KEY, [this] { shrink62(); });
+}
+
+void Agamecontainer17::turn62(int disc) {
+  const auto& [forward, back] = discTurns62()[size_t(disc - 1)];
+  auto f = need(in62(levels::n("n", forward)));
+  auto b = need(in62(levels::n("n", back)));
+  if (!f || !b) return;
+  enablefalse();
+  for (int k = 1; k <= 3; ++k)
+    if (auto d = need(in62(levels::n("n", k)))) d->glows().clear();
+  // The glow's alpha is the display's full opacity at most.
+  auto glow = engine::puzzles::glowOf(0xFFFFFF, std::min(DISC_GLOW_ALPHA_62, 1.0), 5, 2);
+  glow.inner = true;
+  if (auto d = need(in62(levels::n("n", disc)))) d->glows().push_back(glow);
+  const double toF = int(f->rotation() + DISC_STEP_62), toB = int(b->rotation() - DISC_STEP_62);
+  runtime().to(owner(), f, DISC_TURN_S_62, {{platform::TweenProp::Rotation, toF}}, platform::ease::backOut,
+               [this] { turned62(); });
+  runtime().to(owner(), b, DISC_TURN_S_62, {{platform::TweenProp::Rotation, toB}}, platform::ease::backOut,
+               [this] { turned62(); });
+}
+
+void Agamecontainer17::turned62() {
+  enabletrue();
+  if (timeline().currentLabel() != levels::zoom(62)) return;
+  engine::arms::armButton(*this, need(in62("instal")), "click", KEY, [this] { shrink62(); });
+  engine::arms::armButton(*this, need(in62("rst")), "click", KEY, [this] { setUp62(); });
+}
+
+void Agamecontainer17::shrink62() {
+  auto n1 = need(in62("n1"));
+  if (!n1) return;
+  // A second tap takes the shrink over: only the shrink that ends is checked.
+  if (shrink62_) runtime().tweens().cancel(shrink62_);
+  shrink62_ = runtime().to(owner(), n1, CHECK_S_62, {{platform::TweenProp::ScaleX, CHECK_SCALE_62},
+                                                     {platform::TweenProp::ScaleY, CHECK_SCALE_62}},
+                           platform::ease::backOut, [this, n1] {
+                             shrink62_ = 0;
+                             runtime().to(owner(), n1, CHECK_S_62,
+                                          {{platform::TweenProp::ScaleX, 1}, {platform::TweenProp::ScaleY, 1}},
+                                          platform::ease::elasticInOut);
+                             check62();
+                           });
+}
+
+void Agamecontainer17::check62() {
+  enabletrue();
+  // A check whose view is gone finds nothing.
+  if (timeline().currentLabel() != levels::zoom(62)) return;
+  ++checks62_;
+  challenges().countMove();
+  // Each mark k against marker k + 1 of n1 (marker 1 for the fifth), by their transformed boxes.
+  auto lined = [this](const std::function<std::string(int)>& mark) {
+    for (int k = 1; k <= 5; ++k)
+      if (!engine::arms::touching(*this, in62(mark(k)), in62(levels::n("n1.r", k % 5 + 1)))) return false;
+    return true;
+  };
+  if (lined([](int k) { return levels::n("rin", k) + levels::n(".hit", k); })) {
+    // Goal A: the ring's marks. The markers light, and the puzzle is solved without a reward.
+    for (int k = 1; k <= 5; ++k)
+      if (auto c = needClip(in62(levels::n("n1.r", k)))) {
+        c->goTo(2);
+        c->stop();
+      }
+    save().set(SOLVED_62);
+    later(GOAL_A_MS_62, "", [this](platform::DisplayObject&) {
+      if (timeline().currentLabel() != levels::zoom(62)) return;
+      if (auto c = needClip("puz62")) c->goTo(2);
+    });
+    return;
+  }
+  if (!lined([](int k) { return levels::n("n2.h", k); })) return;
+  // Goal B: the inner disc's markers, the one the move challenge pays for.
+  save().set(SOLVED_62);
+  challenges().moveSolved();
 }
 
 }  // namespace levels::level17

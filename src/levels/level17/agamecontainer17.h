@@ -1,7 +1,7 @@
 #pragma once
 // Level 17's controller: its description (levelSpec) on the engine, and what is its own: the
 // forest trap of main8, the lent magnifier of zoom54, the ending that the last pick-up starts, and
-// zoom61's blocks, which slide freely over the art.
+// zoom61's blocks, which slide freely over the art, and zoom62's discs.
 #include <map>
 #include <memory>
 #include <string>
@@ -22,6 +22,8 @@ class Agamecontainer17 : public engine::Agamecontainer {
   int jumpsMade() const { return countman1_; }
   // zoom61's picked block (0 for none).
   int pickedBlock() const { return picked61_; }
+  // zoom62's checks run so far in this visit (each a tap on `instal` whose shrink ended).
+  int checks62() const { return checks62_; }
 
  private:
   using Step = engine::arms::PuzzleStep;
@@ -36,12 +38,19 @@ class Agamecontainer17 : public engine::Agamecontainer {
   void pick61(int block);
   void push61(int direction);
   void slid61();
+  void setUp62();
+  void turn62(int disc);
+  void turned62();
+  void shrink62();
+  void check62();
 
   int countman1_ = 0;
   std::weak_ptr<platform::Clip> board61_;
   std::map<int, platform::Point> homes61_;
   std::unique_ptr<engine::puzzles::GeometricSlide> slide61_;
   int picked61_ = 0;
+  uint64_t shrink62_ = 0;
+  int checks62_ = 0;
 };
 
 }  // namespace levels::level17

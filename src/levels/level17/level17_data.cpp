@@ -194,6 +194,11 @@ const std::vector<std::pair<std::string, std::string>>& marks61() {
   return m;
 }
 
+const std::vector<std::pair<int, int>>& discTurns62() {
+  static const std::vector<std::pair<int, int>> t = {{1, 3}, {2, 3}, {3, 2}};
+  return t;
+}
+
 pz::GroupLayout ringBoard63() {
   return {{1, 6, 4, 3, 2, 5, 6, 5, 4, 3, 2, 1},
           {6, 5, 4, 3, 2, 1, 6, 5, 4, 3, 2, 1},

@@ -53,6 +53,19 @@ inline constexpr double FIELD_X_61 = 30, FIELD_Y_61 = 30;  // the field's top le
 const std::vector<std::pair<std::string, std::string>>& marks61();
 inline std::string solved61() { return "puzzlesolved61"; }
 
+// Puzzle 62: discs n1, n2, n3 turning about their centres; a tap turns the tapped disc +72 degrees
+// and a partner -72 (n1 with n3, n2 with n3, n3 with n2) in 0.8 s; a tap on `instal` shrinks n1 to
+// 0.8 in 1 s and then checks: goal A, the ring's marks rin<k>.hit<k> on n1's markers r<k+1>; goal B,
+// n2's markers h<k> on them.
+const std::vector<std::pair<int, int>>& discTurns62();  // per tapped disc: (turned +, turned -)
+inline constexpr double DISC_STEP_62 = 72;
+inline constexpr double DISC_TURN_S_62 = 0.8;
+inline constexpr double DISC_GLOW_ALPHA_62 = 2;
+inline constexpr double CHECK_S_62 = 1;
+inline constexpr double CHECK_SCALE_62 = 0.8;
+inline constexpr int GOAL_A_MS_62 = 200;
+inline constexpr const char* SOLVED_62 = "puzzlesolved62";
+
 // Puzzle 63: twelve cells a1..a12 on two rings (button n1 turns a1 a2 a4 a6 a5 a3, n2 turns
 // a7 a8 a10 a12 a11 a9); cell k and cell k + 6 exchange when picked one after the other.
 engine::puzzles::GroupLayout ringBoard63();
