@@ -350,8 +350,9 @@ w("  shape _ ellipse x=3 y=3 w=14 h=14 fill=#F2A33A noinput on=2")
 w(f"symbol Puz65 frames=2 autoplay=no shape=rect w=380 h=260 {PANEL}")
 for k in range(1, 5):
     w(f"  place n{k} SlidePiece x={60 + 30 * k} y={30 + 34 * k} span=1..1")
-w("  shape h1 rect x=20 y=40 w=8 h=150 fill=#2E2820 span=1..1")
-w("  shape h2 rect x=350 y=40 w=8 h=150 fill=#2E2820 span=1..1")
+# h1 stops the right edges on the right, h2 the left edges on the left.
+w("  shape h1 rect x=350 y=40 w=8 h=150 fill=#2E2820 span=1..1")
+w("  shape h2 rect x=20 y=40 w=8 h=150 fill=#2E2820 span=1..1")
 for k in range(1, 6):
     w(f"  shape hit{k} rect x={20 + 60 * k} y=34 w=8 h=160 fill=#2E9C74 opacity=0.3 noinput span=1..1")
     w(f"  place a{k} Two x={6 + 60 * k} y=200 sx=0.7 sy=0.7 span=1..1")

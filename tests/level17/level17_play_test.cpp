@@ -280,5 +280,26 @@ TEST_F(Level17Play, OnlyASurvivingShrinkChecksAndTurnsCountNothing) {
   EXPECT_TRUE(level()->need("puz62.n1")->glows().empty());
 }
 
+// zoom65: a held lever slides the picked piece 5 px a frame; a release on the lever stops it, the
+// stop ends it short of the wall even while held; nothing moves before a pick.
+TEST_F(Level17Play, TheLeversSlideThePickedPieceUntilReleaseOrAStop) {
+  save().set("i34_hit");
+  go("zoom65");
+  ASSERT_TRUE(run("settle"));
+  auto x = [this](int k) { return level()->need("puz65.n" + std::to_string(k))->x(); };
+  const double home = x(1);
+  ASSERT_TRUE(run("press game1.gameMc.puz65.l2\nframes 4\nrelease game1.gameMc.puz65.l2\nframes 2"));
+  EXPECT_EQ(x(1), home) << "no piece picked";
+  ASSERT_TRUE(run("tap game1.gameMc.puz65.n1\npress game1.gameMc.puz65.l2\nframes 4\n"
+                  "release game1.gameMc.puz65.l2\nframes 2"));
+  EXPECT_EQ(x(1), home + 20) << "4 frames held, 4 steps";
+  ASSERT_TRUE(run("press game1.gameMc.puz65.l2\nframes 100\nrelease game1.gameMc.puz65.l2"));
+  EXPECT_EQ(x(1), 300) << "against h1";
+  ASSERT_TRUE(run("press game1.gameMc.puz65.l1\nframes 100\nrelease game1.gameMc.puz65.l1"));
+  EXPECT_EQ(x(1), 30) << "against h2";
+  ASSERT_TRUE(run("tap game1.gameMc.reset_btn\nsettle"));
+  EXPECT_EQ(x(1), home);
+}
+
 }  // namespace
 }  // namespace level17test

@@ -26,6 +26,14 @@ std::string in61(const std::string& path) {
 std::string in62(const std::string& path) {
   return "puz62." + path;
 }
+std::string in65(const std::string& path) {
+  return "puz65." + path;
+}
+void stopOn(const platform::ClipPtr& c, int frame) {
+  if (!c) return;
+  c->goTo(frame);
+  c->stop();
+}
 
 }  // namespace
 
@@ -43,6 +51,7 @@ Agamecontainer17::Agamecontainer17() {
   spec.strip.onLanded = [this](int, const std::string&) { landed(); };
   spec.skippable(1).setup = [this](platform::Clip& puzzle) { setUp61(puzzle); };
   spec.skippable(2).setup = [this](platform::Clip&) { setUp62(); };
+  spec.skippable(5).setup = [this](platform::Clip& puzzle) { setUp65(puzzle); };
   apply(std::move(spec));
 }
 
@@ -329,6 +338,120 @@ void Agamecontainer17::check62() {
   // Goal B: the inner disc's markers, the one the move challenge pays for.
   save().set(SOLVED_62);
   challenges().moveSolved();
+}
+
+// ---------------------------------------------------------------- zoom65's lever slide
+
+void Agamecontainer17::setUp65(platform::Clip& puzzle) {
+  auto self = engine::shared(puzzle);
+  stopStep65();
+  // A new arrival's pieces stand where they are drawn: their homes; a reset puts them back there.
+  // The zone buttons keep what the last step armed, and the zone found last stays.
+  if (board65_.lock() != self) {
+    homes65_.clear();
+    for (int k = 1; k <= PIECES_65; ++k)
+      if (auto p = need(in65(levels::n("n", k)))) homes65_[k] = {p->x(), p->y()};
+    board65_ = self;
+    zone65_ = 0;
+    for (int k = 1; k <= 5; ++k) engine::arms::disarmButton(need(in65(levels::n("a", k))), "press", KEY);
+  }
+  picked65_ = 0;
+  for (int k = 1; k <= 5; ++k) {
+    stopOn(needClip(in65(levels::n("o", k))), 1);
+    stopOn(needClip(in65(levels::n("a", k))), 1);
+  }
+  for (int k = 1; k <= PIECES_65; ++k) {
+    auto p = need(in65(levels::n("n", k)));
+    if (!p) continue;
+    if (auto it = homes65_.find(k); it != homes65_.end()) p->setPosition(it->second.x, it->second.y);
+    p->glows().clear();
+    engine::arms::armButton(*this, p, "press", KEY, [this, k] { pick65(k); });
+  }
+}
+
+void Agamecontainer17::pick65(int piece) {
+  picked65_ = piece;
+  for (int l = 1; l <= 2; ++l) {
+    auto lever = need(in65(levels::n("l", l)));
+    if (!lever) continue;
+    lever->glows().clear();
+    engine::arms::armButton(*this, lever, "press", KEY, [this, l] {
+      if (!picked65_) return;
+      lever65_ = l;
+      if (!step65_) step65_ = views().eachFrameWhileShown([this] { step65(); });
+    });
+    // Only a release on a lever ends the slide: one elsewhere lets the piece run on to its stop.
+    engine::arms::armButton(*this, lever, "release", KEY, [this] { stopStep65(); });
+  }
+  for (int k = 1; k <= PIECES_65; ++k)
+    if (auto p = need(in65(levels::n("n", k)))) p->glows().clear();
+  if (auto p = need(in65(levels::n("n", piece)))) p->glows().push_back(engine::puzzles::glowOf(0xFF0000, 1, 6, 2));
+}
+
+void Agamecontainer17::step65() {
+  // The piece picked now slides, also one picked while another ran on.
+  auto p = need(in65(levels::n("n", picked65_)));
+  if (!p) return;
+  const double dx = lever65_ == 1 ? -5 : 5;
+  p->setPosition(p->x() + dx, p->y());
+  bool stopped = false;
+  for (int k = 1; k <= PIECES_65 && !stopped; ++k) {
+    const std::string piece = in65(levels::n("n", k));
+    stopped = engine::arms::touching(*this, piece + ".mcright", in65("h1")) ||
+              engine::arms::touching(*this, piece + ".mcleft", in65("h2"));
+  }
+  if (stopped) {
+    p->setPosition(p->x() - dx, p->y());
+    stopStep65();
+  }
+  align65();
+}
+
+void Agamecontainer17::stopStep65() {
+  if (step65_) views().endEachFrame(step65_);
+  step65_ = 0;
+}
+
+void Agamecontainer17::align65() {
+  for (int zone : ZONE_ORDER_65) {
+    bool all = true;
+    for (int k = 1; k <= PIECES_65 && all; ++k)
+      all = engine::arms::touching(*this, in65(levels::n("n", k) + ".g1"), in65(levels::n("hit", zone)));
+    auto button = needClip(in65(levels::n("a", zone)));
+    if (!all) {
+      engine::arms::disarmButton(button, "press", KEY);
+      continue;
+    }
+    zone65_ = zone;
+    stopOn(button, 1);
+    engine::arms::armButton(*this, button, "press", KEY, [this, zone] { push65(zone); });
+  }
+}
+
+void Agamecontainer17::push65(int button) {
+  stopOn(needClip(in65(levels::n("a", button))), 2);
+  // The lamp of the zone found last lights (a button armed before a reset lights its own).
+  if (zone65_) stopOn(needClip(in65(levels::n("o", zone65_))), 2);
+  for (int k = 1; k <= 5; ++k) {
+    auto b = needClip(in65(levels::n("a", k)));
+    engine::arms::armButton(*this, b, "release", KEY, [b] { stopOn(b, 1); });
+  }
+  for (int k = 1; k <= 5; ++k) {
+    auto lamp = needClip(in65(levels::n("o", k)));
+    if (!lamp || lamp->currentFrame() != 2) return;
+  }
+  stopStep65();
+  for (int k = 1; k <= 5; ++k) engine::arms::disarmButton(need(in65(levels::n("a", k))), "press", KEY);
+  for (int k = 1; k <= PIECES_65; ++k)
+    if (auto p = need(in65(levels::n("n", k)))) {
+      engine::arms::disarmButton(p, "press", KEY);
+      p->glows().clear();
+    }
+  save().set(solved65());
+  later(LAMPS_MS_65, "", [this](platform::DisplayObject&) {
+    if (timeline().currentLabel() != levels::zoom(65)) return;
+    if (auto c = needClip("puz65")) c->goTo(2);
+  });
 }
 
 }  // namespace levels::level17

@@ -1,7 +1,7 @@
 #pragma once
 // Level 17's controller: its description (levelSpec) on the engine, and what is its own: the
 // forest trap of main8, the lent magnifier of zoom54, the ending that the last pick-up starts, and
-// zoom61's blocks, which slide freely over the art, and zoom62's discs.
+// zoom61's blocks, which slide freely over the art, zoom62's discs and zoom65's lever slide.
 #include <map>
 #include <memory>
 #include <string>
@@ -43,6 +43,12 @@ class Agamecontainer17 : public engine::Agamecontainer {
   void turned62();
   void shrink62();
   void check62();
+  void setUp65(platform::Clip& puzzle);
+  void pick65(int piece);
+  void step65();
+  void stopStep65();
+  void align65();
+  void push65(int button);
 
   int countman1_ = 0;
   std::weak_ptr<platform::Clip> board61_;
@@ -51,6 +57,10 @@ class Agamecontainer17 : public engine::Agamecontainer {
   int picked61_ = 0;
   uint64_t shrink62_ = 0;
   int checks62_ = 0;
+  std::weak_ptr<platform::Clip> board65_;
+  std::map<int, platform::Point> homes65_;
+  int picked65_ = 0, lever65_ = 0, zone65_ = 0;
+  uint64_t step65_ = 0;
 };
 
 }  // namespace levels::level17

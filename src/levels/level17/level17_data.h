@@ -66,6 +66,14 @@ inline constexpr double CHECK_SCALE_62 = 0.8;
 inline constexpr int GOAL_A_MS_62 = 200;
 inline constexpr const char* SOLVED_62 = "puzzlesolved62";
 
+// Puzzle 65: pieces n1..n4 slid 5 px a frame while a lever is held (l1 left, l2 right), until a
+// piece's right edge meets the stop h1 or its left edge h2; zone k's button a<k> answers while the
+// four marks g1 lie on hit<k> (tested 2, 1, 3, 4, 5) and lights lamp o<k>; five lamps solve it.
+inline constexpr int PIECES_65 = 4;
+inline constexpr int ZONE_ORDER_65[5] = {2, 1, 3, 4, 5};
+inline constexpr int LAMPS_MS_65 = 200;
+inline std::string solved65() { return "puzzlesolved65"; }
+
 // Puzzle 63: twelve cells a1..a12 on two rings (button n1 turns a1 a2 a4 a6 a5 a3, n2 turns
 // a7 a8 a10 a12 a11 a9); cell k and cell k + 6 exchange when picked one after the other.
 engine::puzzles::GroupLayout ringBoard63();
