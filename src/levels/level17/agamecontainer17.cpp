@@ -434,7 +434,9 @@ void Agamecontainer17::push65(int button) {
   if (zone65_) stopOn(needClip(in65(levels::n("o", zone65_))), 2);
   for (int k = 1; k <= 5; ++k) {
     auto b = needClip(in65(levels::n("a", k)));
-    engine::arms::armButton(*this, b, "release", KEY, [b] { stopOn(b, 1); });
+    // The button's own listener holds it weakly: a strong hold would keep it alive for ever.
+    engine::arms::armButton(*this, b, "release", KEY,
+                            [weak = std::weak_ptr<platform::Clip>(b)] { stopOn(weak.lock(), 1); });
   }
   for (int k = 1; k <= 5; ++k) {
     auto lamp = needClip(in65(levels::n("o", k)));
