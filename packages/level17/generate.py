@@ -245,41 +245,78 @@ def solved_seal():
 piece("Piece6", 6)
 piece("Piece12", 12, 40)
 ARROWS = {1: "0,16;8,0;16,16", 2: "0,0;16,8;0,16", 3: "0,0;16,0;8,16", 4: "16,0;0,8;16,16"}
-# Puzzle 61: eleven blocks among four walls, three target marks, four direction buttons.
-w("symbol Block autoplay=no shape=rect w=40 h=40 radius=4 fill=#9A6A2C shade=#5A3E14 line=#2B2116 linewidth=1")
+# Puzzle 61: eleven blocks on a field of 5 x 5 cells of 40 px inside four walls, three target marks
+# in the colours of the blocks that must rest on them, four direction buttons. The blocks are the
+# controller's model (blockLayout61: top-left cell, width, height); a play test holds the two equal.
+CELL61, FIELD61 = 40, 30
+BLOCKS61 = [(2, 4, 2, 1), (1, 3, 1, 2), (2, 2, 2, 1), (3, 1, 1, 1), (1, 0, 1, 2), (0, 2, 2, 1), (3, 0, 2, 1),
+            (0, 3, 1, 1), (3, 3, 1, 1), (4, 2, 1, 1), (4, 4, 1, 1)]
+MARKS61 = {4: (1, 2, 0, "#D8AE48"), 11: (2, 4, 1, "#B23A3A"), 10: (3, 4, 3, "#3C64B4")}
+for wide, high in sorted({(b[2], b[3]) for b in BLOCKS61}):
+    w(f"symbol Block{wide}x{high} autoplay=no shape=rect w={CELL61 * wide} h={CELL61 * high} radius=4 fill=#9A6A2C "
+      "shade=#5A3E14 line=#2B2116 linewidth=1")
+    w(f"  shape _ rect x=6 y=6 w={CELL61 * wide - 12} h={CELL61 * high - 12} radius=3 fill=#7A4E1A noinput")
+for k, (_, _, _, colour) in sorted(MARKS61.items()):
+    w(f"symbol Goal{k} autoplay=no shape=rect w={CELL61} h={CELL61} radius=4 fill=#4A4136 line=#2B2116 linewidth=1")
+    w(f"  shape _ ellipse x=6 y=6 w=28 h=28 fill={colour} line=#F4E6C0 linewidth=2 noinput")
 w("symbol Wall autoplay=no shape=rect w=10 h=10 fill=#2E2820")
 w(f"symbol Puz61 frames=2 autoplay=no shape=rect w=360 h=260 {PANEL}")
-w("  place h1 Wall x=20 y=20 sx=24 sy=1 span=1..1 noinput")
-w("  place h2 Wall x=20 y=230 sx=24 sy=1 span=1..1 noinput")
-w("  place h3 Wall x=20 y=30 sx=1 sy=20 span=1..1 noinput")
-w("  place h4 Wall x=250 y=30 sx=1 sy=20 span=1..1 noinput")
-for k, (x, y) in enumerate(((40, 35), (85, 35), (150, 35), (195, 35), (40, 80), (105, 80), (150, 130),
-                            (195, 130), (40, 130), (85, 180), (150, 180)), 1):
-    w(f"  place n{k} Block x={x} y={y} span=1..1")
-    w(f"  text _ x={x} y={y + 10} w=40 h=20 size=12 bold align=center colour=#F4E6C0 noinput span=1..1 \"{k}\"")
-for k, (x, y) in enumerate(((195, 85), (40, 185), (195, 185)), 1):
-    w(f"  shape a{k} rect x={x + 5} y={y} w=30 h=30 radius=3 fill=#2E9C74 opacity=0.5 noinput span=1..1")
+span = CELL61 * 5
+w(f"  place h1 Wall x={FIELD61 - 10} y={FIELD61 - 10} sx={span // 10 + 2} sy=1 span=1..1 noinput")
+w(f"  place h2 Wall x={FIELD61 - 10} y={FIELD61 + span} sx={span // 10 + 2} sy=1 span=1..1 noinput")
+w(f"  place h3 Wall x={FIELD61 - 10} y={FIELD61} sx=1 sy={span // 10} span=1..1 noinput")
+w(f"  place h4 Wall x={FIELD61 + span} y={FIELD61} sx=1 sy={span // 10} span=1..1 noinput")
+for k, (mark, col, row, colour) in sorted(MARKS61.items()):
+    w(f"  shape a{mark} rect x={FIELD61 + CELL61 * col + 5} y={FIELD61 + CELL61 * row + 5} w=30 h=30 radius=3 "
+      f"fill={colour} opacity=0.45 line=#F4E6C0 linewidth=1 noinput span=1..1")
+for k, (col, row, wide, high) in enumerate(BLOCKS61, 1):
+    sym = f"Goal{k}" if k in MARKS61 else f"Block{wide}x{high}"
+    w(f"  place n{k} {sym} x={FIELD61 + CELL61 * col} y={FIELD61 + CELL61 * row} span=1..1")
 for d, (x, y) in enumerate(((300, 60), (330, 100), (300, 140), (270, 100)), 1):
     w(f"  button s{d} x={x - 14} y={y} w=30 h=30 {BTN} label=\"\" span=1..1")
     w(f"  shape _ poly x={x - 7} y={y + 7} points={ARROWS[d]} fill=#FFF4D8 noinput span=1..1")
 solved_seal()
 w()
-# Puzzle 62: three discs of five markers, five ring marks, the check and the reset.
+# Puzzle 62: three discs turning about their centres (each symbol drawn around its origin). n1, the
+# outer ring, carries its five markers at 50 px, so that at the check's scale of 0.8 they stand at
+# 40 px, where n2's markers and the ring's hidden marks hit1..hit5 (under the pointers rin1..rin5)
+# wait: the ring's marks line up with n1 turned twice, n2's with n2 one step ahead of n1.
+DISC62 = (125, 130)
+
+
+def polar(r, deg, half=0):
+    a = math.radians(deg)
+    return round(r * math.sin(a)) - half, round(-r * math.cos(a)) - half
+
+
 w("symbol Marker frames=2 autoplay=no shape=ellipse w=14 h=14 fill=#4A4136 line=#D8AE48 linewidth=1")
 w("  shape _ ellipse x=2 y=2 w=10 h=10 fill=#F2A33A noinput on=2")
-for sym, marks in (("DiscR", "r"), ("DiscH", "h"), ("DiscN", "")):
-    w(f"symbol {sym} autoplay=no shape=ellipse w=100 h=100 fill=#7A4C28 shade=#4A2E18 line=#D8AE48 linewidth=2")
-    for k in range(1, 6) if marks else ():
-        w(f"  place {marks}{k} Marker x={43 + round(36 * math.sin(1.2566 * k))} "
-          f"y={43 - round(36 * math.cos(1.2566 * k))}")
-w(f"symbol Puz62 frames=2 autoplay=no shape=rect w=360 h=260 {PANEL}")
-w("  place n1 DiscR x=10 y=60 span=1..1")
-w("  place n2 DiscH x=115 y=60 span=1..1")
-w("  place n3 DiscN x=220 y=180 sx=0.6 sy=0.6 span=1..1")
+w("symbol DiscR autoplay=no")
+w("  shape _ ellipse x=-62 y=-62 w=124 h=124 fill=#7A4C28 shade=#4A2E18 line=#D8AE48 linewidth=2")
 for k in range(1, 6):
-    w(f"  place rin{k} Mark x={20 + 40 * k} y=190 span=1..1 noinput")
-w(f"  button instal x=290 y=80 w=56 h=44 {BTN} label=\"\u2713\" colour=#FFF4D8 span=1..1")
-w(f"  button rst x=290 y=140 w=56 h=44 {BTN} label=\"\u21ba\" colour=#FFF4D8 span=1..1")
+    x, y = polar(50, 72 * k, 7)
+    w(f"  place r{k} Marker x={x} y={y}")
+w("symbol DiscH autoplay=no")
+w("  shape _ ellipse x=-44 y=-44 w=88 h=88 fill=#3C64B4 shade=#24407A line=#D8AE48 linewidth=2")
+for k in range(1, 6):
+    x, y = polar(40, 72 * k, 7)
+    w(f"  place h{k} Marker x={x} y={y}")
+w("symbol DiscN autoplay=no")
+w("  shape _ ellipse x=-28 y=-28 w=56 h=56 fill=#2E9C74 shade=#1E6A4E line=#D8AE48 linewidth=2")
+w("  shape _ rect x=-3 y=-26 w=6 h=16 fill=#F4E6C0 noinput")
+for k in range(1, 6):
+    w(f"symbol Rin{k} frames=2 autoplay=no")
+    w("  shape _ poly x=-8 y=-82 points=0,0;16,0;8,12 fill=#D8AE48 line=#2B2116 linewidth=1 noinput")
+    w("  shape _ poly x=-8 y=-82 points=0,0;16,0;8,12 fill=#F2A33A noinput on=2")
+    w(f"  shape hit{k} rect x=-5 y=-45 w=10 h=10 fill=#F2A33A opacity=0.01 noinput")
+w(f"symbol Puz62 frames=2 autoplay=no shape=rect w=360 h=260 {PANEL}")
+for k in range(1, 6):
+    w(f"  place rin{k} Rin{k} x={DISC62[0]} y={DISC62[1]} rot={(72 * k + 216) % 360} span=1..1 noinput")
+w(f"  place n1 DiscR x={DISC62[0]} y={DISC62[1]} span=1..1")
+w(f"  place n2 DiscH x={DISC62[0]} y={DISC62[1]} span=1..1")
+w("  place n3 DiscN x=315 y=218 span=1..1")
+w(f"  button instal x=290 y=60 w=56 h=44 {BTN} label=\"\u2713\" colour=#FFF4D8 span=1..1")
+w(f"  button rst x=290 y=120 w=56 h=44 {BTN} label=\"\u21ba\" colour=#FFF4D8 span=1..1")
 solved_seal()
 w()
 # Puzzle 63: two rings of six cells, their turn buttons and the marks the exchanges pass.
@@ -313,8 +350,9 @@ w("  shape _ ellipse x=3 y=3 w=14 h=14 fill=#F2A33A noinput on=2")
 w(f"symbol Puz65 frames=2 autoplay=no shape=rect w=380 h=260 {PANEL}")
 for k in range(1, 5):
     w(f"  place n{k} SlidePiece x={60 + 30 * k} y={30 + 34 * k} span=1..1")
-w("  shape h1 rect x=20 y=40 w=8 h=150 fill=#2E2820 span=1..1")
-w("  shape h2 rect x=350 y=40 w=8 h=150 fill=#2E2820 span=1..1")
+# h1 stops the right edges on the right, h2 the left edges on the left.
+w("  shape h1 rect x=350 y=40 w=8 h=150 fill=#2E2820 span=1..1")
+w("  shape h2 rect x=20 y=40 w=8 h=150 fill=#2E2820 span=1..1")
 for k in range(1, 6):
     w(f"  shape hit{k} rect x={20 + 60 * k} y=34 w=8 h=160 fill=#2E9C74 opacity=0.3 noinput span=1..1")
     w(f"  place a{k} Two x={6 + 60 * k} y=200 sx=0.7 sy=0.7 span=1..1")

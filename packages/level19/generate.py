@@ -337,7 +337,33 @@ for z, (pos, links, goal, kinds) in SWAPS.items():
     grooves(pos, links, 0.4, -55, 60, 3, "on=2")
     for n, (x, y) in pos.items():
         w(f"  place _ Token{z} frame={goal[n-1]} stop x={-55+x*0.4:.0f} y={60+y*0.4:.0f} sx=0.4 sy=0.4 noinput on=2")
-for z in (93, 94):
+# zoom94: 24 cells on a grid of 8 x 5 (40 px), the cells the controller's grid94 names; frame 1 a
+# token, frame 2 the goal token, frame 3 empty. Each cell's arrows n1..n4 lie inside it at its edge
+# toward its neighbour up, right, down and left, hidden until offered.
+GRID94 = [(2, 0), (3, 0), (5, 0), (6, 0), (7, 0), (6, 1), (5, 1), (4, 1), (3, 1), (2, 1), (0, 2), (1, 2),
+          (2, 2), (4, 2), (5, 2), (6, 2), (6, 3), (4, 3), (2, 3), (2, 4), (3, 4), (4, 4), (5, 4), (6, 4)]
+ARROWS94 = {1: ((13, 1), "0,12;7,0;14,12"), 2: ((27, 13), "0,0;12,7;0,14"),
+            3: ((13, 27), "0,0;7,12;14,0"), 4: ((1, 13), "12,0;0,7;12,14")}
+for d, ((dx, dy), points) in ARROWS94.items():
+    wide, high = (14, 12) if d in (1, 3) else (12, 14)
+    w(f"symbol Arrow94{d} autoplay=no")
+    w(f"  shape _ rect x=0 y=0 w={wide} h={high} radius=3 fill=#F2A33A line=#2B2116 linewidth=1")
+    w(f"  shape _ poly x=0 y=0 points={points} fill=#FFF4D8 noinput")
+w("symbol Cell94 frames=3 autoplay=no")
+w("  shape _ rect x=0 y=0 w=40 h=40 radius=4 fill=#6A5336 line=#2B2116 linewidth=1")
+w("  shape _ ellipse x=6 y=6 w=28 h=28 fill=#C8B888 line=#2B2116 linewidth=1 noinput on=1")
+w("  shape _ ellipse x=6 y=6 w=28 h=28 fill=#D8AE48 line=#F4E6C0 linewidth=2 noinput on=2")
+w("  place _ StIconStar x=8 y=8 sx=0.5 sy=0.5 noinput on=2")
+for d, ((dx, dy), _) in ARROWS94.items():
+    w(f"  place n{d} Arrow94{d} x={dx} y={dy} hidden")
+w(f"symbol Puz94 frames=2 autoplay=no {BOARD}")
+w("  shape _ rect x=36 y=126 w=48 h=48 radius=6 fill=#2E9C74 opacity=0.5 noinput span=1..1")
+for k, (c, r) in enumerate(GRID94, 1):
+    w(f"  place a{k} Cell94 x={40 + 40 * c} y={50 + 40 * r} span=1..1")
+w("  place _ StIconStar x=180 y=130 noinput on=2")
+w("symbol Clue94 frames=2 autoplay=no shape=rect w=50 h=50 radius=8 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
+w("  place _ StIconScroll x=5 y=5 noinput")
+for z in (93,):
     w(f"symbol Puz{z} frames=2 autoplay=no {BOARD}")
     w("  place _ StPanel x=150 y=80 noinput span=1..1")
     w("  place _ StIconStar x=180 y=130 noinput on=2")

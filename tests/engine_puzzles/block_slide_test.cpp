@@ -83,4 +83,50 @@ TEST(BlockSlide, TheSolverFindsTheFewestPushesAndTheirPresses) {
   EXPECT_EQ(live.moves(), 2) << "picks are no moves";
 }
 
+// Marks in place of an exit: blocks 1 and 2 (single cells at the top left and bottom right, the bar
+// 3 in column 2) must rest on their marks; nothing stops on a mark as it passes.
+TEST(BlockSlide, MarkedBlocksRestOnTheirMarksAndPassOverThem) {
+  pz::BlockSlideLayout marked{4, 4, {{0, 0, 1, 1}, {3, 3, 1, 1}, {2, 1, 1, 2}}};
+  marked.marks = {{1, 3, 0}, {2, 0, 3}};
+  pz::BlockSlide b(marked);
+  b.pick(2);
+  b.push(4);
+  EXPECT_EQ(b.cellOf(2), (std::pair<int, int>{0, 3}));
+  EXPECT_FALSE(b.solved()) << "one mark of two";
+  b.pick(1);
+  b.push(2);
+  EXPECT_EQ(b.cellOf(1), (std::pair<int, int>{3, 0})) << "block 1, the layout's default target, has no exit";
+  EXPECT_TRUE(b.solved());
+
+  auto near = marked;
+  near.marks[0] = {1, 1, 0};
+  pz::BlockSlide n(near);
+  n.pick(1);
+  n.push(2);
+  EXPECT_EQ(n.cellOf(1), (std::pair<int, int>{3, 0})) << "a mark on the way does not stop the block";
+  EXPECT_FALSE(n.solved());
+
+  const auto s = pz::solve(pz::BlockSlide(marked));
+  ASSERT_TRUE(s.found);
+  EXPECT_EQ(s.moves(), 2);
+}
+
+TEST(BlockSlide, APickThatEndsWithItsPushNeedsRenewing) {
+  auto once = small();
+  once.pickEndsWithPush = true;
+  pz::BlockSlide b(once);
+  b.pick(3);
+  EXPECT_TRUE(b.push(4));
+  EXPECT_EQ(b.picked(), 0);
+  EXPECT_FALSE(b.push(1)) << "no block picked any more";
+  EXPECT_EQ(b.cellOf(3), (std::pair<int, int>{0, 3}));
+  EXPECT_EQ(b.moves(), 1);
+  // The solver picks again before every push: replayed, its presses still solve the board.
+  const auto s = pz::solve(pz::BlockSlide(once));
+  ASSERT_TRUE(s.found);
+  pz::BlockSlide live(once);
+  for (const auto& p : s.presses) pz::pressBoard(live, p);
+  EXPECT_TRUE(live.solved());
+}
+
 }  // namespace

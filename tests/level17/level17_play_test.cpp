@@ -1,9 +1,14 @@
 // Level 17 hosted by the real shell, downloaded from a storage server of its own: the forest trap
-// of main8 as the level plays it, each jump tested at its press, and the lent magnifier of zoom54.
+// of main8 as the level plays it, each jump tested at its press, the lent magnifier of zoom54, and
+// zoom61's blocks sliding over the package's art as the model the solver plays says, and zoom62's
+// discs checked on the art's turned and shrunk markers.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "engine/puzzles/block_slide.h"
 
 #include "levels/level17/agamecontainer17.h"
 #include "levels/level17/level17_data.h"
@@ -146,6 +151,154 @@ TEST_F(Level17Play, TheBlocksCountdownRunsOutAtZeroAndALaterSolvePaysNothing) {
                   "wait-until game1.gameMc label zoom1 within 5000\nsettle"));
   EXPECT_TRUE(save().flag("puzzlesolved61"));
   EXPECT_TRUE(run(coins));
+}
+
+// zoom61 with its offer declined, the blocks as drawn.
+class Level17Blocks : public Level17Play {
+ protected:
+  void SetUp() override {
+    Level17Play::SetUp();
+    if (HasFatalFailure()) return;
+    go("zoom61");
+    ASSERT_TRUE(run("wait 2500\ntap game1.gameMc.challenge_mc.ignore_btn\nsettle"));
+  }
+  // Block k's top-left cell as drawn now (the field's cells are 40 px from its corner).
+  std::pair<double, double> cellOf(int k) {
+    auto b = level()->need("puz61.n" + std::to_string(k));
+    if (!b) return {-1, -1};
+    return {(b->x() - levels::level17::FIELD_X_61) / levels::level17::CELL_61,
+            (b->y() - levels::level17::FIELD_Y_61) / levels::level17::CELL_61};
+  }
+  testing::AssertionResult push(int k, int direction) {
+    return run("tap game1.gameMc.puz61.n" + std::to_string(k) + "\ntap game1.gameMc.puz61.s" +
+               std::to_string(direction) + "\nsettle");
+  }
+};
+
+// Every block pushed every way from the drawn layout ends its slide (input back) where the model
+// ends it; the art's start layout is the model's. The reset puts the block back.
+TEST_F(Level17Blocks, EveryBlockSlidesEveryWayAsTheModelSays) {
+  namespace pz = engine::puzzles;
+  const auto layout = levels::level17::blockLayout61();
+  const pz::BlockSlide start(layout);
+  for (int k = 1; k <= levels::level17::BLOCKS_61; ++k) {
+    const auto [c, r] = start.cellOf(k);
+    ASSERT_EQ(cellOf(k), (std::pair<double, double>(c, r))) << "block " << k << " as drawn";
+    for (int d = 1; d <= 4; ++d) {
+      pz::BlockSlide model(layout);
+      model.pick(k);
+      model.push(d);
+      ASSERT_TRUE(push(k, d)) << "block " << k << " way " << d;
+      const auto [mc, mr] = model.cellOf(k);
+      EXPECT_EQ(cellOf(k), (std::pair<double, double>(mc, mr))) << "block " << k << " way " << d;
+      EXPECT_FALSE(level()->inputLocked());
+      EXPECT_EQ(level()->pickedBlock(), 0) << "a slide ends the pick";
+      ASSERT_TRUE(run("tap game1.gameMc.reset_btn\nsettle"));
+      ASSERT_EQ(cellOf(k), (std::pair<double, double>(c, r))) << "block " << k << " reset";
+    }
+  }
+  EXPECT_FALSE(save().flag("puzzlesolved61"));
+}
+
+// A direction press with no block picked moves nothing: at the start, right after a slide and
+// right after a reset (which also clears the glow). Leaving mid-slide ends the slide with input
+// back, and the next arrival starts from the drawn layout.
+TEST_F(Level17Blocks, NoPickNoSlideAndLeavingMidSlideStartsAfresh) {
+  const auto home = cellOf(4);
+  ASSERT_TRUE(run("tap game1.gameMc.puz61.s4\nsettle"));
+  EXPECT_EQ(cellOf(4), home);
+  ASSERT_TRUE(push(4, 4));
+  const auto slid = cellOf(4);
+  ASSERT_NE(slid, home);
+  ASSERT_TRUE(run("tap game1.gameMc.puz61.s2\nsettle"));
+  EXPECT_EQ(cellOf(4), slid) << "the pick ended with the slide";
+  ASSERT_TRUE(run("tap game1.gameMc.puz61.n4\ntap game1.gameMc.reset_btn\nsettle"));
+  EXPECT_EQ(cellOf(4), home);
+  EXPECT_TRUE(level()->need("puz61.n4")->glows().empty());
+  ASSERT_TRUE(run("tap game1.gameMc.puz61.s4\nsettle"));
+  EXPECT_EQ(cellOf(4), home) << "the reset ended the pick";
+
+  ASSERT_TRUE(run("tap game1.gameMc.puz61.n4\ntap game1.gameMc.puz61.s4\nframes 2"));
+  EXPECT_TRUE(level()->inputLocked()) << "input is held while the block slides";
+  go("zoom1");
+  ASSERT_TRUE(run("frames 2"));
+  EXPECT_FALSE(level()->inputLocked());
+  go("zoom61");
+  ASSERT_TRUE(run("settle"));
+  EXPECT_EQ(cellOf(4), home);
+}
+
+// zoom62 with its offer declined. Each case taps discs from the start and checks once; the goals
+// are read from the art's markers at the check's scale. A solved case starts again unsolved.
+TEST_F(Level17Play, TheDiscsMeetTheirGoalsOnlyWhereTheMarkersLineUp) {
+  struct Case {
+    const char* name;
+    std::vector<int> taps;
+    bool solved, lit;  // lit: goal A, the ring's marks (n1's markers light)
+  };
+  const Case cases[] = {
+      {"TheStart", {}, false, false},
+      {"N1TwiceMeetsTheRing", {1, 1}, true, true},
+      {"N2OnceMeetsN1", {2}, true, false},
+      {"N3FourTimesTurnsN2OneStepOn", {3, 3, 3, 3}, true, false},
+      {"N1FiveTimesIsTheStartAgain", {1, 1, 1, 1, 1}, false, false},
+      {"BothTurnedAlikeLineUpNothing", {1, 2}, false, false},
+      {"TheRingBeforeN2", {1, 1, 2, 2, 2}, true, true},
+  };
+  go("zoom62");
+  ASSERT_TRUE(run("wait 2500\ntap game1.gameMc.challenge_mc.ignore_btn\nsettle"));
+  for (const auto& c : cases) {
+    save().set("puzzlesolved62", false);
+    go("main4");
+    go("zoom62");
+    ASSERT_TRUE(run("settle")) << c.name;
+    for (int k : c.taps) ASSERT_TRUE(run("tap game1.gameMc.puz62.n" + std::to_string(k) + "\nsettle")) << c.name;
+    ASSERT_TRUE(run("tap game1.gameMc.puz62.instal\nwait 1050")) << c.name;
+    EXPECT_EQ(level()->checks62(), 1) << c.name;
+    EXPECT_EQ(save().flag("puzzlesolved62"), c.solved) << c.name;
+    ASSERT_TRUE(run(std::string("expect game1.gameMc.puz62.n1.r1 frame ") + (c.lit ? "2" : "1"))) << c.name;
+    if (c.solved) {
+      ASSERT_TRUE(run("wait-until game1.gameMc label zoom20 within 5000\nsettle")) << c.name;
+    }
+  }
+}
+
+// Only a finished shrink checks: a second tap on `instal` during the first one's shrink takes it
+// over, so two taps make one check; disc turns and `rst` count nothing, and `rst` answers only
+// after a turn.
+TEST_F(Level17Play, OnlyASurvivingShrinkChecksAndTurnsCountNothing) {
+  go("zoom62");
+  ASSERT_TRUE(run("wait 2500\ntap game1.gameMc.challenge_mc.ignore_btn\nsettle"));
+  ASSERT_TRUE(run("tap game1.gameMc.puz62.instal\nwait 500\ntap game1.gameMc.puz62.instal\nwait 700"));
+  EXPECT_EQ(level()->checks62(), 0) << "the first shrink was taken over";
+  ASSERT_TRUE(run("wait 400"));
+  EXPECT_EQ(level()->checks62(), 1);
+  ASSERT_TRUE(run("settle\ntap game1.gameMc.puz62.n1\nsettle\ntap game1.gameMc.puz62.rst\nsettle"));
+  EXPECT_EQ(level()->checks62(), 0) << "a reset is a new start";
+  EXPECT_DOUBLE_EQ(level()->need("puz62.n1")->rotation(), 0);
+  EXPECT_DOUBLE_EQ(level()->need("puz62.n3")->rotation(), 0);
+  EXPECT_TRUE(level()->need("puz62.n1")->glows().empty());
+}
+
+// zoom65: a held lever slides the picked piece 5 px a frame; a release on the lever stops it, the
+// stop ends it short of the wall even while held; nothing moves before a pick.
+TEST_F(Level17Play, TheLeversSlideThePickedPieceUntilReleaseOrAStop) {
+  save().set("i34_hit");
+  go("zoom65");
+  ASSERT_TRUE(run("settle"));
+  auto x = [this](int k) { return level()->need("puz65.n" + std::to_string(k))->x(); };
+  const double home = x(1);
+  ASSERT_TRUE(run("press game1.gameMc.puz65.l2\nframes 4\nrelease game1.gameMc.puz65.l2\nframes 2"));
+  EXPECT_EQ(x(1), home) << "no piece picked";
+  ASSERT_TRUE(run("tap game1.gameMc.puz65.n1\npress game1.gameMc.puz65.l2\nframes 4\n"
+                  "release game1.gameMc.puz65.l2\nframes 2"));
+  EXPECT_EQ(x(1), home + 20) << "4 frames held, 4 steps";
+  ASSERT_TRUE(run("press game1.gameMc.puz65.l2\nframes 100\nrelease game1.gameMc.puz65.l2"));
+  EXPECT_EQ(x(1), 300) << "against h1";
+  ASSERT_TRUE(run("press game1.gameMc.puz65.l1\nframes 100\nrelease game1.gameMc.puz65.l1"));
+  EXPECT_EQ(x(1), 30) << "against h2";
+  ASSERT_TRUE(run("tap game1.gameMc.reset_btn\nsettle"));
+  EXPECT_EQ(x(1), home);
 }
 
 }  // namespace

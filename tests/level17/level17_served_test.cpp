@@ -32,7 +32,8 @@ TEST(Level17Served, PlaysFromTheHubToTheEndByPlay) {
 }
 
 // The variants, each from a first start: the boards skipped and the trap skipped after three
-// misses; leave and Continue after each scene and from each item view.
+// misses; leave and Continue after each scene and from each item view; both offers declined and
+// the boards played all the same.
 class Level17Variants : public ::testing::TestWithParam<std::map<std::string, std::string>> {};
 
 TEST_P(Level17Variants, PlayToTheEnd) {
@@ -43,7 +44,8 @@ TEST_P(Level17Variants, PlayToTheEnd) {
 
 INSTANTIATE_TEST_SUITE_P(Variants, Level17Variants,
                          ::testing::Values(std::map<std::string, std::string>{{"mode", "skip"}, {"traps", "fail"}},
-                                           std::map<std::string, std::string>{{"leave", "yes"}}));
+                                           std::map<std::string, std::string>{{"leave", "yes"}},
+                                           std::map<std::string, std::string>{{"decline", "yes"}}));
 
 TEST(Level17Served, TheStoryIsSilentInAnotherLanguage) {
   ServedGame g;

@@ -90,6 +90,8 @@ TEST(Level19Data, TheBoardsIncludesSolveThemInTheirCounts) {
   using testsupport::replayInclude;
   EXPECT_EQ(replayInclude("level19.puz92"), std::make_pair(FEWEST_92, true));
   EXPECT_EQ(replayInclude("level19.puz95"), std::make_pair(FEWEST_95, true));
+  // The arrow board from its start in the ten moves the close-up's board allows at the fewest.
+  EXPECT_EQ(replayInclude("level19.puz94"), std::make_pair(10, true));
   // 91's 47 fewest lie beyond an exact search: a found way, not shorter than the fewest.
   const auto slide = replayInclude("level19.puz91");
   EXPECT_TRUE(slide.second);
@@ -189,6 +191,27 @@ TEST(Level19Data, TheWaysBetweenViewsAreTheLevelsOwn) {
   std::string issues;
   for (const auto& i : testsupport::lintNavigation(level, edges)) issues += i + "\n";
   EXPECT_EQ(issues, "");
+}
+
+// The arrow board's step table is the drawn grid's: each neighbour one cell away in its direction
+// (where the cell's arrow lies), and the way back leads home.
+TEST(Level19Data, TheArrowBoardsStepsAreItsGrid) {
+  const auto& steps = levels::level19::steps94();
+  const auto& grid = levels::level19::grid94();
+  ASSERT_EQ(int(steps.size()), levels::level19::CELLS_94);
+  ASSERT_EQ(grid.size(), steps.size());
+  const int dc[4] = {0, 1, 0, -1}, dr[4] = {-1, 0, 1, 0};
+  for (int c = 1; c <= levels::level19::CELLS_94; ++c)
+    for (int d = 0; d < 4; ++d) {
+      const int t = steps[size_t(c - 1)][size_t(d)];
+      const auto [col, row] = grid[size_t(c - 1)];
+      const std::pair<int, int> there{col + dc[d], row + dr[d]};
+      const auto it = std::find(grid.begin(), grid.end(), there);
+      EXPECT_EQ(t, it == grid.end() ? 0 : int(it - grid.begin()) + 1) << c << " way " << d + 1;
+      if (t) {
+        EXPECT_EQ(steps[size_t(t - 1)][size_t((d + 2) % 4)], c) << c << " way " << d + 1;
+      }
+    }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Level 19 hosted by the real shell, downloaded from a storage server of its own: the behaviour
 // that is the level's own, as tables: the jump trap's failures (one per step, however long the
 // hit lasts), the second way out's redirect from zoom70 to the arrow board, and the ending story's
-// subtitle cues.
+// subtitle cues, and the arrow board's offers, withdrawals and cancelled moves.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -94,6 +94,44 @@ TEST_F(Level19Play, EachSubtitleComesInAtItsCue) {
                     " within 1000\nexpect " + txt + " visible yes"))
         << "cue " << k + 1;
   }
+}
+
+// zoom94 with its offer declined: a token picked offers arrows only toward empty neighbours; a
+// second press withdraws them; a token hemmed in offers none; a reset between an arrow press and the
+// first slide step cancels the move (nothing slides, nothing is counted); the goal only on cell 11.
+TEST_F(Level19Play, TheArrowBoardOffersSlidesAndCancels) {
+  go("zoom94");
+  ASSERT_TRUE(run("settle\ntap game1.gameMc.challenge_mc.ignore_btn\nsettle"));
+  auto shown = [this](int cell, int d) {
+    auto a = level()->need("puz94.a" + std::to_string(cell) + ".n" + std::to_string(d));
+    return a && a->visible();
+  };
+  auto frame = [this](int cell) { return level()->needClip("puz94.a" + std::to_string(cell))->currentFrame(); };
+  struct Offer {
+    int cell;
+    bool arrows[4];  // up, right, down, left
+  };
+  // Cell 4 (token) has 5 (token) on its right: arrows down and left only. Cell 5: none at all.
+  for (const Offer& o : {Offer{4, {false, false, true, true}}, Offer{5, {false, false, false, false}}}) {
+    ASSERT_TRUE(run("tap game1.gameMc.puz94.a" + std::to_string(o.cell) + "\nsettle"));
+    for (int d = 1; d <= 4; ++d) EXPECT_EQ(shown(o.cell, d), o.arrows[d - 1]) << o.cell << " " << d;
+    ASSERT_TRUE(run("tap game1.gameMc.puz94.a" + std::to_string(o.cell) + "\nsettle"));
+    for (int d = 1; d <= 4; ++d) EXPECT_FALSE(shown(o.cell, d)) << "withdrawn " << o.cell << " " << d;
+  }
+  // The reset right after the arrow press: the token stays, the counter too.
+  const int moves = level()->challenges().challcnt;
+  ASSERT_TRUE(run("tap game1.gameMc.puz94.a4\nsettle\ntap game1.gameMc.puz94.a4.n4\nwait 100\n"
+                  "tap game1.gameMc.reset_btn\nsettle"));
+  EXPECT_EQ(frame(4), 1);
+  EXPECT_EQ(frame(3), levels::level19::EMPTY_94);
+  EXPECT_EQ(level()->challenges().challcnt, moves);
+  // Played through, a slide of several cells: cell 4 left to 3, then down from 3 all the way to 15.
+  ASSERT_TRUE(run("tap game1.gameMc.puz94.a4\nsettle\ntap game1.gameMc.puz94.a4.n4\nsettle\n"
+                  "tap game1.gameMc.puz94.a3\nsettle\ntap game1.gameMc.puz94.a3.n3\nsettle"));
+  EXPECT_EQ(frame(15), 1);
+  EXPECT_EQ(frame(7), levels::level19::EMPTY_94);
+  EXPECT_FALSE(level()->inputLocked());
+  EXPECT_FALSE(save().flag(levels::level19::SOLVED_94));
 }
 
 }  // namespace

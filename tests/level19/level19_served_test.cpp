@@ -27,7 +27,8 @@ TEST(Level19Served, PlaysFromTheHubToTheEnd) {
 }
 
 // The variants, each from a first start: every puzzle skipped, leave and Continue after each scene and from each item
-// view, the trap skipped after three falls, the second way out.
+// view, the trap skipped after three falls, the second way out, the offers declined and the boards
+// played all the same.
 class Level19Variants : public ::testing::TestWithParam<std::map<std::string, std::string>> {};
 
 TEST_P(Level19Variants, PlayToTheEnd) {
@@ -40,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(Variants, Level19Variants,
                          ::testing::Values(std::map<std::string, std::string>{{"mode", "skip"}},
                                            std::map<std::string, std::string>{{"leave", "yes"}},
                                            std::map<std::string, std::string>{{"traps", "fail"}},
-                                           std::map<std::string, std::string>{{"second", "yes"}}));
+                                           std::map<std::string, std::string>{{"second", "yes"}},
+                                           std::map<std::string, std::string>{{"decline", "yes"}}));
 
 TEST(Level19Served, TheStoryIsSilentInAnotherLanguage) {
   ServedGame g;

@@ -740,6 +740,38 @@ std::vector<CatalogBoard> build() {
       },
       // Its 47 fewest moves lie beyond an exact search; no move limit hangs on the count.
       Search::AnyWayOffline, 3));
+  // Level 19's arrow board: a cell a<k> picked, then the arrow n<d> inside it.
+  auto arrows = entry("level19.puz94", "${L}.puz94", true, "level19/puz94.solution.walk",
+                      [] { return level19::arrowBoard94(); });
+  arrows.lines = [](const std::vector<pz::Press>& presses) {
+    // The level offers arrows only on a press of the token: every move is a pick and an arrow.
+    auto live = level19::arrowBoard94();
+    std::vector<std::string> out;
+    bool picked = false;
+    for (const auto& p : presses) {
+      const std::string cell = "tap ${L}.puz94.a" + std::to_string(p.button ? live.picked() : p.k);
+      if (p.button) {
+        if (!picked) out.push_back(cell);
+        out.push_back(cell + ".n" + std::to_string(p.k));
+      }
+      pz::pressBoard(live, p);
+      if (!p.button) out.push_back(cell);
+      picked = !p.button;
+    }
+    return out;
+  };
+  arrows.pressOf = [](const std::string& line) -> std::optional<pz::Press> {
+    const std::string head = "tap ${L}.puz94.a";
+    if (line.rfind(head, 0) != 0) return std::nullopt;
+    const int cell = std::atoi(line.c_str() + head.size());
+    const auto dot = line.find(".n", head.size());
+    if (cell < 1 || cell > level19::CELLS_94) return std::nullopt;
+    if (dot == std::string::npos) return pz::Press{false, cell, 0};
+    const int d = std::atoi(line.c_str() + dot + 2);
+    if (d < 1 || d > 4) return std::nullopt;
+    return pz::Press{true, d, 0};
+  };
+  out.push_back(std::move(arrows));
   for (int puzzle : {92, 95}) {
     const std::string name = "puz" + std::to_string(puzzle);
     out.push_back(entry("level19." + name, "${L}." + name, true, "level19/" + name + ".solution.walk", [puzzle] {
@@ -998,6 +1030,19 @@ std::vector<CatalogBoard> build() {
   }));
   out.push_back(track64());
   level15Boards(out);
+  // Level 17's sliding blocks: blocks n1..n11 picked, then pushed by the direction buttons s1..s4.
+  auto blocks = entry("level17.puz61", "${L}.puz61", true, "level17/puz61.solution.walk",
+                      [] { return pz::BlockSlide(level17::blockLayout61()); });
+  blocks.line = [](const pz::Press& p) { return "tap ${L}.puz61." + std::string(p.button ? "s" : "n") + std::to_string(p.k); };
+  blocks.pressOf = [](const std::string& line) -> std::optional<pz::Press> {
+    const std::string head = "tap ${L}.puz61.";
+    if (line.rfind(head, 0) != 0 || line.size() < head.size() + 2) return std::nullopt;
+    const char kind = line[head.size()];
+    const int k = std::atoi(line.c_str() + head.size() + 1);
+    if ((kind != 's' && kind != 'n') || k < 1 || k > (kind == 's' ? 4 : level17::BLOCKS_61)) return std::nullopt;
+    return pz::Press{kind == 's', k, 0};
+  };
+  out.push_back(std::move(blocks));
   // Level 17's two rings (cells a1..a12, turned by n1 and n2) and its swap board (cells n1..n12).
   auto rings = entry("level17.puz63", "${L}.puz63", true, "level17/puz63.solution.walk",
                      [] { return level17::board63(); });
@@ -1088,7 +1133,9 @@ std::string solutionInclude(const CatalogBoard& board, const pz::Solution& s) {
                      " moves, " + how + ". Regenerate it when the board changes:\n#   velloran-solve " +
                      board.name + " --write tests/walkthroughs\n";
   std::vector<std::string> lines;
-  if (board.line) {
+  if (board.lines) {
+    lines = board.lines(s.presses);
+  } else if (board.line) {
     for (const auto& p : s.presses) lines.push_back(board.line(p));
   } else {
     lines = pz::walkthroughLines(s.presses, board.clip, board.cells, "n", board.targets);

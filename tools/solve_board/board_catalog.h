@@ -39,6 +39,9 @@ struct CatalogBoard {
   // the walkthrough line of a press, and the press of such a line (nullopt: not one of its lines).
   std::function<std::string(const engine::puzzles::Press&)> line;
   std::function<std::optional<engine::puzzles::Press>(const std::string&)> pressOf;
+  // Boards whose lines depend on the presses before them (a pick the level asks before every
+  // move although the board keeps it): all the lines of a way at once, in place of `line`.
+  std::function<std::vector<std::string>(const std::vector<engine::puzzles::Press>&)> lines;
 };
 
 const std::vector<CatalogBoard>& boardCatalog();

@@ -12,6 +12,11 @@ Frames cellsOf(const BlockSlideLayout& l) {
 
 Frames exitGoal(const BlockSlideLayout& l) {
   Frames g(l.blocks.size(), 0);
+  if (!l.marks.empty()) {
+    for (const auto& m : l.marks)
+      if (m.block >= 1 && m.block <= int(l.blocks.size())) g[size_t(m.block - 1)] = m.row * l.cols + m.col + 1;
+    return g;
+  }
   if (l.target >= 1 && l.target <= int(l.blocks.size())) g[size_t(l.target - 1)] = l.exitRow * l.cols + l.exitCol + 1;
   return g;
 }
@@ -48,13 +53,14 @@ bool BlockSlide::push(int direction) {
   static const int dc[4] = {0, 1, 0, -1}, dr[4] = {-1, 0, 1, 0};
   auto [col, row] = cellOf(picked_);
   const int fromCol = col, fromRow = row;
-  const bool target = picked_ == layout_.target;
+  const bool target = layout_.marks.empty() && picked_ == layout_.target;
   while (!(target && col == layout_.exitCol && row == layout_.exitRow) &&
          fits(picked_, col + dc[direction - 1], row + dr[direction - 1])) {
     col += dc[direction - 1];
     row += dr[direction - 1];
   }
   Board::at(picked_) = row * layout_.cols + col + 1;
+  if (layout_.pickEndsWithPush) picked_ = 0;
   countMove();
   return col != fromCol || row != fromRow;
 }

@@ -4,7 +4,10 @@
 // direction press with a block picked is a move, also one that cannot move it; the block slides
 // cell by cell until the board's edge or another block stops it, and the target block stops on
 // the exit the moment it comes there, passing through or not. Solved once the target stands on
-// the exit. Places are the blocks: place k shows block k's top-left cell (row * cols + col + 1).
+// the exit. A board with marks instead has no exit: every block slides until it is stopped, and it
+// is solved once each marked block stands on its mark (boards whose goal is several blocks resting
+// on drawn targets). Places are the blocks: place k shows block k's top-left cell
+// (row * cols + col + 1).
 #include <utility>
 #include <vector>
 
@@ -16,11 +19,17 @@ struct SlideBlock {
   int col = 0, row = 0;  // top-left cell at the start, from 0
   int w = 1, h = 1;      // in cells
 };
+struct BlockMark {
+  int block = 0;         // the block that must rest here
+  int col = 0, row = 0;  // its top-left cell then
+};
 struct BlockSlideLayout {
   int cols = 0, rows = 0;
   std::vector<SlideBlock> blocks;  // block k is blocks[k - 1]
   int target = 1;                  // the block to lead out
   int exitCol = 0, exitRow = 0;    // where the target's top-left stands once out
+  std::vector<BlockMark> marks{};  // where given, the goal in place of the target and its exit
+  bool pickEndsWithPush = false;   // each push drops the pick (the next push needs a new one)
 };
 
 class BlockSlide : public Board {
@@ -31,7 +40,7 @@ class BlockSlide : public Board {
   bool pick(int block);
   int picked() const { return picked_; }
   // A direction press, 1..4 (up, right, down, left): a move when a block is picked; true when the
-  // block moved.
+  // block moved. The block stays picked unless the layout's pushes end the pick.
   bool push(int direction);
   // Block k's top-left cell now.
   std::pair<int, int> cellOf(int block) const;

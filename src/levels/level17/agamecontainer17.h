@@ -1,10 +1,14 @@
 #pragma once
 // Level 17's controller: its description (levelSpec) on the engine, and what is its own: the
-// forest trap of main8, the lent magnifier of zoom54 and the ending that the last pick-up starts.
+// forest trap of main8, the lent magnifier of zoom54, the ending that the last pick-up starts, and
+// zoom61's blocks, which slide freely over the art, zoom62's discs and zoom65's lever slide.
+#include <map>
+#include <memory>
 #include <string>
 
 #include "engine/agamecontainer.h"
 #include "engine/arms/puzzle_clip.h"
+#include "engine/puzzles/geometric_slide.h"
 #include "levels/level17/level17_data.h"
 
 namespace levels::level17 {
@@ -16,6 +20,10 @@ class Agamecontainer17 : public engine::Agamecontainer {
 
   // Jumps made in the trap's current attempt (0 at the start, 5 on the far bank).
   int jumpsMade() const { return countman1_; }
+  // zoom61's picked block (0 for none).
+  int pickedBlock() const { return picked61_; }
+  // zoom62's checks run so far in this visit (each a tap on `instal` whose shrink ended).
+  int checks62() const { return checks62_; }
 
  private:
   using Step = engine::arms::PuzzleStep;
@@ -26,8 +34,33 @@ class Agamecontainer17 : public engine::Agamecontainer {
   void lion();
   void lensEnd(Step& step);
   void landed();
+  void setUp61(platform::Clip& puzzle);
+  void pick61(int block);
+  void push61(int direction);
+  void slid61();
+  void setUp62();
+  void turn62(int disc);
+  void turned62();
+  void shrink62();
+  void check62();
+  void setUp65(platform::Clip& puzzle);
+  void pick65(int piece);
+  void step65();
+  void stopStep65();
+  void align65();
+  void push65(int button);
 
   int countman1_ = 0;
+  std::weak_ptr<platform::Clip> board61_;
+  std::map<int, platform::Point> homes61_;
+  std::unique_ptr<engine::puzzles::GeometricSlide> slide61_;
+  int picked61_ = 0;
+  uint64_t shrink62_ = 0;
+  int checks62_ = 0;
+  std::weak_ptr<platform::Clip> board65_;
+  std::map<int, platform::Point> homes65_;
+  int picked65_ = 0, lever65_ = 0, zone65_ = 0;
+  uint64_t step65_ = 0;
 };
 
 }  // namespace levels::level17

@@ -178,6 +178,27 @@ const std::vector<engine::arms::CloseUpTaps>& tapRows() {
   return rows;
 }
 
+pz::BlockSlideLayout blockLayout61() {
+  // n1..n11 by their top-left cell and size; the three goal blocks are single cells.
+  pz::BlockSlideLayout l{5, 5,
+                         {{2, 4, 2, 1}, {1, 3, 1, 2}, {2, 2, 2, 1}, {3, 1, 1, 1}, {1, 0, 1, 2}, {0, 2, 2, 1},
+                          {3, 0, 2, 1}, {0, 3, 1, 1}, {3, 3, 1, 1}, {4, 2, 1, 1}, {4, 4, 1, 1}},
+                         0};
+  l.marks = {{4, 2, 0}, {11, 4, 1}, {10, 4, 3}};
+  l.pickEndsWithPush = true;
+  return l;
+}
+
+const std::vector<std::pair<std::string, std::string>>& marks61() {
+  static const std::vector<std::pair<std::string, std::string>> m = {{"n4", "a1"}, {"n11", "a2"}, {"n10", "a3"}};
+  return m;
+}
+
+const std::vector<std::pair<int, int>>& discTurns62() {
+  static const std::vector<std::pair<int, int>> t = {{1, 3}, {2, 3}, {3, 2}};
+  return t;
+}
+
 pz::GroupLayout ringBoard63() {
   return {{1, 6, 4, 3, 2, 5, 6, 5, 4, 3, 2, 1},
           {6, 5, 4, 3, 2, 1, 6, 5, 4, 3, 2, 1},

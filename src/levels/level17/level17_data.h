@@ -11,6 +11,7 @@
 #include "engine/challenge/challenge_row.h"
 #include "engine/level_description.h"
 #include "engine/level_options.h"
+#include "engine/puzzles/block_slide.h"
 #include "engine/puzzles/board.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/swap_board.h"
@@ -38,6 +39,40 @@ const std::vector<engine::arms::CloseUpLock>& lockRows();
 // The four press-in-order panels of close-ups zoom<n>: buttons n1.. of clip puz<n>, progress in
 // loadMc.
 const std::vector<engine::arms::CloseUpTaps>& tapRows();
+
+// Puzzle 61: eleven blocks n1..n11 on a field of 5 x 5 cells of 40 px inside the walls h1..h4, each
+// press on a direction slides the picked block 5 px a frame until it meets a wall or a block;
+// solved once n4 rests on mark a1, n11 on a2 and n10 on a3. The model of the drawn layout (the
+// solver's, and the art's positions).
+engine::puzzles::BlockSlideLayout blockLayout61();
+inline constexpr int BLOCKS_61 = 11;
+inline constexpr double SLIDE_STEP_61 = 5;
+inline constexpr double CELL_61 = 40;
+inline constexpr double FIELD_X_61 = 30, FIELD_Y_61 = 30;  // the field's top left in the puzzle clip
+// The goal's blocks and their marks, tested by overlap at the end of each slide.
+const std::vector<std::pair<std::string, std::string>>& marks61();
+inline std::string solved61() { return "puzzlesolved61"; }
+
+// Puzzle 62: discs n1, n2, n3 turning about their centres; a tap turns the tapped disc +72 degrees
+// and a partner -72 (n1 with n3, n2 with n3, n3 with n2) in 0.8 s; a tap on `instal` shrinks n1 to
+// 0.8 in 1 s and then checks: goal A, the ring's marks rin<k>.hit<k> on n1's markers r<k+1>; goal B,
+// n2's markers h<k> on them.
+const std::vector<std::pair<int, int>>& discTurns62();  // per tapped disc: (turned +, turned -)
+inline constexpr double DISC_STEP_62 = 72;
+inline constexpr double DISC_TURN_S_62 = 0.8;
+inline constexpr double DISC_GLOW_ALPHA_62 = 2;
+inline constexpr double CHECK_S_62 = 1;
+inline constexpr double CHECK_SCALE_62 = 0.8;
+inline constexpr int GOAL_A_MS_62 = 200;
+inline constexpr const char* SOLVED_62 = "puzzlesolved62";
+
+// Puzzle 65: pieces n1..n4 slid 5 px a frame while a lever is held (l1 left, l2 right), until a
+// piece's right edge meets the stop h1 or its left edge h2; zone k's button a<k> answers while the
+// four marks g1 lie on hit<k> (tested 2, 1, 3, 4, 5) and lights lamp o<k>; five lamps solve it.
+inline constexpr int PIECES_65 = 4;
+inline constexpr int ZONE_ORDER_65[5] = {2, 1, 3, 4, 5};
+inline constexpr int LAMPS_MS_65 = 200;
+inline std::string solved65() { return "puzzlesolved65"; }
 
 // Puzzle 63: twelve cells a1..a12 on two rings (button n1 turns a1 a2 a4 a6 a5 a3, n2 turns
 // a7 a8 a10 a12 a11 a9); cell k and cell k + 6 exchange when picked one after the other.

@@ -15,6 +15,9 @@ constexpr const char* KEY = "level19";
 std::string inTrap(const std::string& child) {
   return std::string(TRAP) + "." + child;
 }
+std::string cellOf94(int cell) {
+  return "puz94.a" + std::to_string(cell);
+}
 
 }  // namespace
 
@@ -33,6 +36,7 @@ Agamecontainer19::Agamecontainer19() {
   };
   // The second way out ends the level at "s3", the clip's last frame, without the story.
   spec.gate("puz70").end = [this](Step&) { endLater(50, "cong"); };
+  spec.skippable(1).setup = [this](platform::Clip&) { setUp94(); };
   // The token slide's solve by play takes its clue paper out of the strip at once.
   spec.skippable(2).onWin = [this] {
     views().strip.visiblefalse(15);
@@ -116,6 +120,99 @@ void Agamecontainer19::walk1() {
   tolvek_ = false;
   setVisible(need(inTrap("txt")), false);
   rattrap();
+}
+
+// ---------------------------------------------------------------- zoom94's arrow board
+
+void Agamecontainer19::setUp94() {
+  ++move94_;
+  sel94_ = dir94_ = offer94_ = 0;
+  picked94_ = false;
+  const auto start = arrowBoard94().start();
+  for (int c = 1; c <= CELLS_94; ++c) {
+    auto cell = needClip(cellOf94(c));
+    if (!cell) continue;
+    cell->goTo(start[size_t(c - 1)]);
+    cell->stop();
+    engine::arms::armButton(*this, cell, "press", KEY, [this, c] { cell94(c); });
+  }
+  hideArrows94();
+}
+
+void Agamecontainer19::hideArrows94() {
+  for (int c = 1; c <= CELLS_94; ++c)
+    for (int d = 1; d <= 4; ++d) showNeeded(cellOf94(c) + ".n" + std::to_string(d), false);
+}
+
+void Agamecontainer19::cell94(int cell) {
+  auto clip = needClip(cellOf94(cell));
+  if (!clip || clip->currentFrame() == EMPTY_94) return;
+  ++offer94_;
+  sel94_ = cell;
+  picked94_ = true;
+  // The picked cell on top, so that its arrows lie over its neighbours.
+  if (auto parent = clip->parent()) parent->bringToFront(clip);
+  if (offer94_ == 2) {
+    // A press on a token while arrows are offered withdraws them (an arrow's press is one too).
+    hideArrows94();
+    offer94_ = 0;
+    return;
+  }
+  const auto& row = steps94()[size_t(cell - 1)];
+  for (int d = 1; d <= 4; ++d) {
+    const int to = row[size_t(d - 1)];
+    auto next = to ? needClip(cellOf94(to)) : nullptr;
+    showNeeded(cellOf94(cell) + ".n" + std::to_string(d), next && next->currentFrame() == EMPTY_94);
+  }
+  const uint64_t move = move94_;
+  later(STEP_MS_94, "", [this, move](platform::DisplayObject&) {
+    if (move != move94_ || timeline().currentLabel() != levels::zoom(94)) return;
+    for (int c = 1; c <= CELLS_94; ++c)
+      for (int d = 1; d <= 4; ++d)
+        engine::arms::armButton(*this, need(cellOf94(c) + ".n" + std::to_string(d)), "press", KEY,
+                                [this, d] { arrow94(d); });
+  });
+}
+
+void Agamecontainer19::arrow94(int direction) {
+  hideArrows94();
+  if (!picked94_) return;
+  dir94_ = direction;
+  const uint64_t move = move94_;
+  later(STEP_MS_94, "", [this, move](platform::DisplayObject&) { slide94(move); });
+}
+
+void Agamecontainer19::slide94(uint64_t move) {
+  // A reset or a new arrival since the arrow was pressed: nothing slides, nothing is counted.
+  if (move != move94_ || timeline().currentLabel() != levels::zoom(94)) {
+    enabletrue();
+    return;
+  }
+  hideArrows94();
+  auto from = needClip(cellOf94(sel94_));
+  const int to = sel94_ && dir94_ ? steps94()[size_t(sel94_ - 1)][size_t(dir94_ - 1)] : 0;
+  auto next = to ? needClip(cellOf94(to)) : nullptr;
+  if (from && next && from->currentFrame() != EMPTY_94 && next->currentFrame() == EMPTY_94) {
+    enablefalse();
+    next->goTo(from->currentFrame());
+    next->stop();
+    from->goTo(EMPTY_94);
+    from->stop();
+    sel94_ = to;
+    later(STEP_MS_94, "", [this, move](platform::DisplayObject&) { slide94(move); });
+    return;
+  }
+  enabletrue();
+  moved94();
+}
+
+void Agamecontainer19::moved94() {
+  challenges().countMove();
+  auto goal = needClip(cellOf94(GOAL_CELL_94));
+  if (!goal || goal->currentFrame() != 2) return;
+  for (int c = 1; c <= CELLS_94; ++c) engine::arms::disarmButton(need(cellOf94(c)), "press", KEY);
+  save().set(SOLVED_94);
+  challenges().moveSolved();
 }
 
 }  // namespace levels::level19

@@ -2,7 +2,7 @@
 // Level 19's controller: its description (levelSpec) on the engine, and what is its own: the jump
 // trap of main6 (one jump per press over four moving hazards, a 3 ms hit poll), the door of zoom62
 // that stops play before the ending story, the second way out through puz70, and the drag release
-// heard on the level timeline only.
+// heard on the level timeline only, and zoom94's arrow board.
 #include <cstdint>
 
 #include "engine/agamecontainer.h"
@@ -16,6 +16,9 @@ class Agamecontainer19 : public engine::Agamecontainer {
 
   // Jump presses of the current attempt (0: not started).
   int jumps() const { return counttrap2_; }
+  // zoom94's selected cell (0 for none) and whether its arrows are offered.
+  int selected94() const { return sel94_; }
+  bool offering94() const { return offer94_ == 1; }
 
  private:
   void main6Handler();
@@ -25,12 +28,22 @@ class Agamecontainer19 : public engine::Agamecontainer {
   void fun12();
   // Play stops; `to` follows after `ms` whatever view then stands (never once the level is gone).
   void endLater(int ms, const std::string& to);
+  void setUp94();
+  void cell94(int cell);
+  void arrow94(int direction);
+  void slide94(uint64_t move);
+  void moved94();
+  void hideArrows94();
 
   int counttrap2_ = 0;
   bool tolvek_ = false;
   // The poll of the current showing of main6; a pass or a skip stills it.
   uint64_t pollGen_ = 0;
   bool polling_ = false;
+  int sel94_ = 0, dir94_ = 0, offer94_ = 0;
+  bool picked94_ = false;
+  // Each set-up starts a new generation: a slide planned before it never runs.
+  uint64_t move94_ = 0;
 };
 
 }  // namespace levels::level19

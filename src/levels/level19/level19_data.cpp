@@ -643,4 +643,28 @@ engine::LevelSpec levelSpec() {
   return spec;
 }
 
+const std::vector<std::vector<int>>& steps94() {
+  static const std::vector<std::vector<int>> t = {
+      {0, 2, 10, 0},   {0, 0, 9, 1},    {0, 4, 7, 0},    {0, 5, 6, 3},    {0, 0, 0, 4},    {4, 0, 16, 7},
+      {3, 6, 15, 8},   {0, 7, 14, 9},   {2, 8, 0, 10},   {1, 9, 13, 0},   {0, 12, 0, 0},   {0, 13, 0, 11},
+      {10, 0, 19, 12}, {8, 15, 18, 0},  {7, 16, 0, 14},  {6, 0, 17, 15},  {16, 0, 24, 0},  {14, 0, 22, 0},
+      {13, 0, 20, 0},  {19, 21, 0, 0},  {0, 22, 0, 20},  {18, 23, 0, 21}, {0, 24, 0, 22},  {17, 0, 0, 23}};
+  return t;
+}
+
+engine::puzzles::DirectionBoard arrowBoard94() {
+  engine::puzzles::Frames start(CELLS_94, EMPTY_94), goal(CELLS_94, 0);
+  start[3] = 1;
+  start[4] = 2;
+  goal[GOAL_CELL_94 - 1] = 2;
+  return engine::puzzles::DirectionBoard(start, goal, steps94(), EMPTY_94, true);
+}
+
+const std::vector<std::pair<int, int>>& grid94() {
+  static const std::vector<std::pair<int, int>> g = {
+      {2, 0}, {3, 0}, {5, 0}, {6, 0}, {7, 0}, {6, 1}, {5, 1}, {4, 1}, {3, 1}, {2, 1}, {0, 2}, {1, 2},
+      {2, 2}, {4, 2}, {5, 2}, {6, 2}, {6, 3}, {4, 3}, {2, 3}, {2, 4}, {3, 4}, {4, 4}, {5, 4}, {6, 4}};
+  return g;
+}
+
 }  // namespace levels::level19

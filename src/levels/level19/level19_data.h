@@ -5,12 +5,14 @@
 // description (`levelSpec`). The trap, the step clips that lead on by code and the endings are the
 // level's own (Agamecontainer19).
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/arms/machine_rows.h"
 #include "engine/level_description.h"
 #include "engine/puzzles/board.h"
 #include "engine/puzzles/board_view.h"
+#include "engine/puzzles/direction_board.h"
 #include "engine/views/view_tables.h"
 
 namespace levels::level19 {
@@ -81,5 +83,19 @@ std::vector<std::string> booleanKeys();
 std::vector<engine::ViewRow> viewRows();
 
 engine::LevelSpec levelSpec();
+
+// zoom94: two tokens on 24 cells a1..a24 (frame 1 a token, 2 the goal token, 3 empty) joined by
+// a step table (up, right, down, left; 0 none); a picked token offers arrows n1..n4 toward empty
+// neighbours and slides the chosen way a cell every 300 ms until the next cell is missing or taken.
+// Solved once the goal token stands on cell 11.
+const std::vector<std::vector<int>>& steps94();
+engine::puzzles::DirectionBoard arrowBoard94();
+inline constexpr int CELLS_94 = 24;
+inline constexpr int STEP_MS_94 = 300;
+inline constexpr int EMPTY_94 = 3;
+inline constexpr int GOAL_CELL_94 = 11;
+inline constexpr const char* SOLVED_94 = "puzzlesolved88";
+// Each cell's place on the drawn grid of 8 columns and 5 rows (from 0).
+const std::vector<std::pair<int, int>>& grid94();
 
 }  // namespace levels::level19
