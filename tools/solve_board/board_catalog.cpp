@@ -639,6 +639,8 @@ void level23Boards(std::vector<CatalogBoard>& out) {
       entry("level23.puz68", "${L}.puz68", true, "level23/puz68.solution.walk", slides(level23::slideBoard68)));
   out.push_back(entry("level23.puz70", "${L}.puz70", true, "level23/puz70.solution.walk", swaps(level23::swapBoard70)));
   out.push_back(entry("level23.puz72", "${L}.puz72", true, "level23/puz72.solution.walk", swaps(level23::swapBoard72)));
+}
+
 // Level 25's four kit boards, each in its fewest moves: the node board, the tiles, the box pushing
 // (an exact search too long for a test) and the exit slide, whose model opens every window (the
 // walkthrough waits for each on the clip that times it).
