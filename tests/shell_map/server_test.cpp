@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "map_fixture.h"
+#include "shell/map/controller_table.h"
 
 namespace maptest {
 namespace {
@@ -107,25 +108,31 @@ TEST(ServerTest, AServerErrorAndAStallEndOnTheErrorNote) {
 }
 
 TEST(ServerTest, TimeRequestsGoOutOnlyForLevelsAboveTheHighestCompleted) {
+  // A placeholder level ends at a tap; take the highest one left between 13 and 24, so level 12
+  // lies below it and another level above.
+  int done = 0;
+  for (int level = 24; level > 12 && !done; --level)
+    if (shell::isPlaceholderLevel(level)) done = level;
+  ASSERT_NE(done, 0) << "no placeholder level left between 13 and 24";
   MapStart s(served());
   ASSERT_TRUE(s.toHub());
-  // Completes level 23 (a placeholder level), which asked for the time on its load.
-  ASSERT_TRUE(s.choose(23));
+  // Completes that level, which asked for the time on its load.
+  ASSERT_TRUE(s.choose(done));
   ASSERT_TRUE(waitFor(s, [&] { return s.timeline() != nullptr; }));
   ASSERT_TRUE(waitFor(s, [&] { return !s.map->waitingTime()->requestPending(); }));
   EXPECT_EQ(s.serverPaths("/time").size(), 1u);
   ASSERT_TRUE(s.playToFirstScene());
   ASSERT_TRUE(s.app->tap("game1.gameMc.finishBtn"));
   ASSERT_TRUE(s.app->tap("game1.gameMc.congUI.gameCongUI.Homebtn"));
-  EXPECT_EQ(s.map->progress().numLevelCompleted, 23);
+  EXPECT_EQ(s.map->progress().numLevelCompleted, done);
 
-  // Level 12 lies below: no request. Level 24 lies above: one more.
+  // Level 12 lies below: no request. The level after lies above: one more.
   ASSERT_TRUE(s.choose(12));
   ASSERT_TRUE(waitFor(s, [&] { return s.timeline() != nullptr; }));
   s.app->advanceMs(500);
   EXPECT_EQ(s.serverPaths("/time").size(), 1u);
   ASSERT_TRUE(s.app->tap("game1.gameMc.Home_btn"));
-  ASSERT_TRUE(s.choose(24));
+  ASSERT_TRUE(s.choose(done + 1));
   ASSERT_TRUE(waitFor(s, [&] { return s.timeline() != nullptr; }));
   ASSERT_TRUE(waitFor(s, [&] { return !s.map->waitingTime()->requestPending(); }));
   EXPECT_EQ(s.serverPaths("/time").size(), 2u);
