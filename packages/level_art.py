@@ -1216,3 +1216,14 @@ def room_carvings(w, names):
     for i, name in enumerate(names):
         w(f"symbol {name} autoplay=no shape=rect w=100 h=64 radius=8 fill=#8C8170 shade=#6B6152 line=#3A332A linewidth=3")
         room_sign(w, CARVING_ORDER[i % len(CARVING_ORDER)], 0, 0, 100, "  ", carved=True)
+
+
+def lock_button(w, sym="LockButton"):
+    """The code lock's button that tries the code, a keyhole plate: frame 1 shut, frame 2 open
+    (levels 12 to 16)."""
+    w(f"symbol {sym} frames=2 autoplay=no shape=rect w=70 h=60 radius=8 fill=#9A6A2C shade=#5A3E14 "
+      "line=#D8AE48 linewidth=2")
+    w("  shape _ ellipse x=27 y=12 w=16 h=16 fill=#2B2116 noinput")
+    w("  shape _ rect x=32 y=24 w=6 h=20 fill=#2B2116 noinput")
+    w("  frame 2")
+    w("    shape _ rect x=4 y=4 w=62 h=52 radius=6 fill=#2E9C74 opacity=0.5 noinput")

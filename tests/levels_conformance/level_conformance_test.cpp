@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <regex>
 #include <set>
@@ -186,9 +187,14 @@ TEST_P(LevelConformance, VisitsEveryLabelWithoutMissingArt) {
   const std::string pkg = "/levels/" + shell::LevelLoader::packageName(n);
   EXPECT_EQ(g.requestsFor(pkg), shell::LevelLoader::isBundled(n) ? 0 : 1);
 
-  const auto result = testsupport::smokeHostedLevel(*g.app, *hosted, {});
+  // A level's leaving frame is visited once, last: its arrival sends the player to the map.
+  static const std::map<int, std::string> leaving = {{16, "main10"}};
+  testsupport::LevelSmokeOptions options;
+  if (auto it = leaving.find(n); it != leaving.end()) options.leavingLabel = it->second;
+  const auto result = testsupport::smokeHostedLevel(*g.app, *hosted, options);
   for (const auto& label : level().tableLabelNames())
-    EXPECT_NE(std::find(result.labels.begin(), result.labels.end(), label), result.labels.end())
+    EXPECT_TRUE(label == options.leavingLabel ||
+                std::find(result.labels.begin(), result.labels.end(), label) != result.labels.end())
         << label << " is in the level's table but was not visited";
 }
 

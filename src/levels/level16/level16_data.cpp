@@ -1,9 +1,12 @@
 #include "levels/level16/level16_data.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
+#include "engine/arms/puzzle_clip.h"
 #include "engine/challenge/challenge_row.h"
+#include "engine/level_description.h"
 #include "engine/views/table_forms.h"
 #include "levels/level_names.h"
 
@@ -16,12 +19,35 @@ namespace {
 std::string solved(int k) {
   return levels::n("puzzlesolved", k);
 }
+std::string hintNo(int k) {
+  return (k < 10 ? "mcHint_0" : "mcHint_") + std::to_string(k);
+}
 std::string bothTaken(std::initializer_list<int> items) {
   std::string c;
   for (int k : items) c += (c.empty() ? "" : "&") + levels::taken(k);
   return c;
 }
 }  // namespace
+
+std::string sceneOf(const std::string& closeUp) {
+  // The skippable puzzles return through their relay scenes.
+  static const std::map<int, std::vector<int>> groups = {
+      {1, {1, 2, 3, 4, 7, 9, 11, 12, 15}},
+      {2, {5, 6, 8, 10, 13, 14, 16, 17, 18, 71}},
+      {3, {19, 24, 30, 34, 39, 43, 44, 46, 47, 63}},
+      {4, {21, 26, 36, 37, 40, 48, 56, 64}},
+      {5, {29, 32, 33, 35, 41, 45, 51, 54, 61, 62}},
+      {6, {22, 28, 42, 50, 53}},
+      {7, {20, 25, 38, 49, 55, 57, 60}},
+      {8, {23, 27, 31, 52, 58, 59, 70}},
+      {11, {66}},
+      {12, {65}},
+      {13, {67}},
+      {14, {68}},
+      {15, {69}},
+  };
+  return engine::sceneOf(groups, closeUp);
+}
 
 const std::vector<std::string>& strInventoryObject() {
   static const std::vector<std::string> captions = [] {
@@ -91,6 +117,97 @@ engine::arms::TrapLives forestTrap() {
           .repairFailures = true};
 }
 
+// ---------------------------------------------------------------- close-up machines
+
+const std::vector<engine::arms::CloseUpLock>& lockRows() {
+  auto row = [](int n, std::vector<int> answer, std::string clue, std::vector<int> rewards, int hint,
+                std::vector<int> useUp = {}) {
+    auto lock = engine::arms::codeLock(solved(n), std::move(answer), clue);
+    // The hint shows while the clue is in hand and the lock still shut.
+    std::string when = (clue.empty() ? "" : clue + "&") + "!" + solved(n);
+    return engine::arms::CloseUpLock{
+        n, std::move(lock), std::move(rewards), hintNo(hint), std::move(when), std::move(useUp)};
+  };
+  // Each lock opens on its code once its clue is in hand; the rewards wait at the clip's end.
+  static const std::vector<engine::arms::CloseUpLock> rows = {
+      row(5, {4, 5, 2, 3}, solved(6), {4}, 1),
+      row(10, {4, 5, 2, 3}, "i40_hit", {6}, 5, {2}),
+      row(25, {2, 3, 5, 4}, solved(24), {}, 12),
+      row(26, {4, 3, 2, 5}, solved(25), {15}, 13),
+      row(27, {2, 4, 3, 1}, "", {16}, 14),
+      row(36, {2, 4, 3, 5}, solved(7), {27}, 20),
+      row(41, {4, 2, 5, 3}, "", {31}, 22),
+      row(50, {3, 4, 5, 2, 6}, solved(45), {36}, 24, {48}),
+      row(54, {5, 6, 4, 3}, "i8_hit", {40}, 28),
+      row(56, {4, 5, 3, 2}, "i10_hit", {41}, 30),
+      row(58, {3, 5, 2, 4}, "i11_hit", {42}, 32),
+      row(60, {4, 2, 3}, solved(59), {43}, 33),
+      row(61, {3, 2, 5, 6, 7}, "i42_hit", {44, 45}, 37, {20}),
+      row(62, {6, 2, 4, 3, 5}, "i43_hit", {46}, 34, {11, 40, 42, 43, 44}),
+  };
+  return rows;
+}
+
+const std::vector<DropClip>& dropClips() {
+  // The clips a dropped item starts from "a1": the item, its flag, the pick-up at the end.
+  static const std::vector<DropClip> rows = {
+      {7, 1, "i1_hit", {2}, 2},   {9, 3, "i2_hit", {5}, 4},    {23, 13, "i3_hit", {14}, 11},
+      {53, 39, "i9_hit", {}, 27}, {55, 38, "i10_hit", {}, 29}, {57, 28, "i11_hit", {}, 31},
+  };
+  return rows;
+}
+
+const std::vector<SocketClip>& socketClips() {
+  // The socket targets: socket k takes items[k - 1] and shows q<k>; the last fills the set.
+  static const std::vector<SocketClip> rows = {
+      {14, {7, 8, 9}, "a_hit", 14, {10}, 6, ""},     {16, {4, 5, 6, 10}, "b_hit", 16, {}, 8, "main3"},
+      {29, {16, 17}, "c_hit", 29, {18}, 15, ""},     {30, {12, 14, 15, 18}, "d_hit", 30, {19}, 16, ""},
+      {42, {29, 30, 31}, "e_hit", 42, {32}, 23, ""}, {70, {46, 47, 49}, "g_hit", 64, {}, 0, "main8"},
+  };
+  return rows;
+}
+
+std::vector<engine::DropRule> dropRules() {
+  std::vector<engine::DropRule> out;
+  for (const auto& d : dropClips())
+    out.push_back(engine::objecthitRule(levels::n("zoom", d.zoom), d.item, d.flag, levels::n("puz", d.zoom),
+                                        "a1", "a1"));
+  return out;
+}
+
+std::vector<engine::SocketTarget> socketTargets() {
+  std::vector<engine::SocketTarget> out;
+  for (const auto& s : socketClips()) {
+    engine::SocketTarget t;
+    t.view = levels::n("zoom", s.zoom);
+    t.target = levels::n("puz", s.zoom);
+    t.sockets = engine::numberedSockets(s.items, s.flag);
+    t.solvedFlag = solved(s.solved);
+    out.push_back(std::move(t));
+  }
+  return out;
+}
+
+void addClips(engine::LevelSpec& spec) {
+  using engine::arms::closeUpClip;
+  for (const auto& l : lockRows()) {
+    auto& p = spec.puzzles[levels::n("puz", l.n)] =
+        closeUpClip(levels::n("zoom", l.n), l.lock.vstr, l.hint, l.rewards);
+    p.lock = l.lock;
+    p.finish.useUp = l.useUp;
+  }
+  for (const auto& d : dropClips())
+    spec.puzzles[levels::n("puz", d.zoom)] =
+        closeUpClip(levels::n("zoom", d.zoom), d.flag, hintNo(d.hint), d.rewards);
+  for (const auto& s : socketClips()) {
+    auto& p = spec.puzzles[levels::n("puz", s.zoom)] =
+        closeUpClip(levels::n("zoom", s.zoom), solved(s.solved), s.hint ? hintNo(s.hint) : "", s.rewards);
+    // zoom16's door becomes the passage to main3, zoom70's the way on to the forest.
+    p.finish.to = s.onTo;
+    p.finish.delayMs = s.onTo.empty() ? 0 : 200;
+  }
+}
+
 std::vector<engine::ViewRow> viewRows() {
   const auto t = [](int k) { return levels::taken(k); };
   const engine::SceneHides hides = {
@@ -147,6 +264,35 @@ std::vector<engine::ViewRow> viewRows() {
     row.relays = {{.when = solved(r.puzzle), .to = r.gate}, {.when = "", .to = r.room}};
     rows.push_back(std::move(row));
   }
+  // The close-ups: their way back, the items lying there, the clue views' flags.
+  engine::CloseUpTable table;
+  table.zooms = engine::numbers(1, 71);
+  table.back = sceneOf;
+  table.taken = [](int item) { return levels::taken(item); };
+  table.lying = {{6, 1},   {11, 7},  {12, 8},  {13, 9},  {39, 29}, {40, 30},
+                 {45, 33}, {46, 34}, {47, 35}, {51, 37}, {64, 49}};
+  table.addMachines(lockRows(), {});
+  // The hints of the drop targets and socket targets show until their clip is done.
+  using Machine = engine::CloseUpMachine;
+  for (const auto& d : dropClips())
+    table.machines.push_back({d.zoom, Machine::Kind::Plain, d.flag, hintNo(d.hint), "!" + d.flag});
+  for (const auto& s : socketClips())
+    if (s.hint)
+      table.machines.push_back(
+          {s.zoom, Machine::Kind::Plain, solved(s.solved), hintNo(s.hint), "!" + solved(s.solved)});
+  for (int z : {1, 2, 3, 4, 17, 18, 19, 21, 34, 35, 38, 43, 44, 49, 59}) table.seen.push_back({z, solved(z)});
+  auto zooms = engine::closeUpRows(table);
+  // A group of clue views sets its combined flag once all four are seen, in any order.
+  const std::pair<std::vector<int>, int> groups[] = {{{1, 2, 3, 4}, 6}, {{17, 18, 34, 35}, 7}};
+  for (const auto& [members, combined] : groups) {
+    std::string all;
+    for (int m : members) all += (all.empty() ? "" : "&") + solved(m);
+    for (int m : members) zooms[size_t(m - 1)].sets.push_back({solved(combined), all});
+  }
+  const std::string clue45 = solved(43) + "&" + solved(44) + "&" + solved(49) + "&i7_hit";
+  for (int m : {43, 44, 49}) zooms[size_t(m - 1)].sets.push_back({solved(45), clue45});
+  rows.insert(rows.end(), zooms.begin(), zooms.end());
+
   // The leaving frame: it leaves the level and never becomes the resume point.
   engine::ViewRow leaving;
   leaving.label = "main10";
@@ -206,6 +352,9 @@ engine::LevelSpec levelSpec() {
   // The item views; iner6 to iner10 are frames nothing leads to.
   for (int k = 1; k <= 10; ++k) spec.labels.push_back({levels::n("iner", k), engine::ViewKind::Item});
   spec.traps.push_back(forestTrap());
+  spec.drops = dropRules();
+  spec.sockets = socketTargets();
+  addClips(spec);
 
   // The intro: no skip button; the English voice from frame 25, heard doubled, its held copy looping
   // until frame 46 stops it.

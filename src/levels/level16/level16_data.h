@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/arms/machine_rows.h"
 #include "engine/arms/trap_lives.h"
 #include "engine/level_description.h"
 #include "engine/views/view_tables.h"
@@ -40,10 +41,36 @@ const std::vector<PlatformWindow>& jumpWindows(int jump);
 // Frames of s1..s6 at the press, by platform number (index 0 unused).
 using PlatformFrames = std::array<int, PLATFORMS + 1>;
 bool jumpSucceeds(int jump, const PlatformFrames& frames);
-inline constexpr int JUMP_MS = 500;  // a jump's flight; input is off meanwhile
+inline constexpr int JUMP_MS = 500;     // a jump's flight; input is off meanwhile
 inline constexpr int CROSSED_MS = 100;  // the far bank to "cong"
 
 engine::arms::TrapLives forestTrap();
+
+// The close-ups' machines: code locks, clips a dropped item starts, socket targets.
+const std::vector<engine::arms::CloseUpLock>& lockRows();
+struct DropClip {
+  int zoom = 0;
+  int item = 0;
+  std::string flag{};
+  std::vector<int> rewards{};
+  int hint = 0;  // mcHint_<NN>
+};
+const std::vector<DropClip>& dropClips();
+struct SocketClip {
+  int zoom = 0;
+  std::vector<int> items{};  // socket k takes items[k - 1]
+  std::string flag{};        // socket k sets <flag><k>
+  int solved = 0;            // puzzlesolved<N> once all are filled
+  std::vector<int> rewards{};
+  int hint = 0;        // mcHint_<NN>, 0 none
+  std::string onTo{};  // where the close-up leads 200 ms after its clip's end ("" stays)
+};
+const std::vector<SocketClip>& socketClips();
+std::vector<engine::DropRule> dropRules();
+std::vector<engine::SocketTarget> socketTargets();
+
+// The scene (or relay scene) each close-up returns to; "" for any other label.
+std::string sceneOf(const std::string& closeUp);
 
 // Scenes, the leaving frame, the relay scenes and the trap's scene.
 std::vector<engine::ViewRow> viewRows();

@@ -1,0 +1,320 @@
+#!/usr/bin/env python3
+"""Writes the art of level 16, the forest crypt: every label, child, frame, frame label and sound
+the level's controller uses, drawn in the shared style, from the level's description
+(velloran-levelspec 16) and the art's own tables below. Run from the repository root; the shared
+captions are read from levels 1 and 4:
+    velloran-levelspec 16 > level16.json
+    python3 packages/level16/generate.py packages/level16/Cryptwork16.pkg --spec level16.json > new.pkg"""
+import sys
+from functools import partial
+
+sys.path.insert(0, "packages")
+import level_art  # noqa: E402
+
+SPEC = level_art.spec(16, clip="puz")
+CAP = SPEC.captions()
+NITEMS = len(CAP) - 1
+ICON = {"Shavel": "StIconSpade", "Umbrella": "StIconCloth", "Rod": "StIconStick", "Symobl": "StIconSymbol",
+        "Symbol": "StIconSymbol", "Star": "StIconStar", "Wheel": "StIconWheel", "Plam Script": "StIconPalmleaf",
+        "lever": "StIconLever", "Pot": "StIconPot", "Strick": "StIconStick", "Skull": "StIconSkull",
+        "Puzzel piece": "StIconPuzzlepiece", "Knife": "StIconKnife", "Fire Strick": "StIconFire",
+        # Item 49 has no caption of its own; its picture is a symbol.
+        "": "StIconSymbol"}
+SCENE_OF = SPEC.scene_of()
+LYING = SPEC.lying()
+OFFERS = SPEC.offers()
+LOCKS = SPEC.locks()
+SOCKETS = SPEC.sockets()
+DROPS = {level_art.number(d["target"], "puz"): d["items"][0] for d in SPEC["drops"]}
+REWARDS = SPEC.rewards()
+HINTS = SPEC.hint_buttons()
+NHINTS = max(SPEC.hint_numbers() + [1])
+out = []
+
+
+def w(s=""):
+    out.append(s)
+
+
+item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS)
+BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1"
+PANEL = "radius=12 fill=#5A6248 shade=#3A4230 line=#22281A linewidth=3"
+
+w("# Level 16 package: the forest crypt. Eight rooms, 71 close-ups, ten item views, the relay scenes")
+w("# main11..main15, the leaving frame main10, the forest trap of main9 and the intro story on promopg,")
+w("# drawn in the shared style. The figure jumps from the near bank over the platforms s1..s6.")
+w("# Written by generate.py beside this file; edit that and re-run it.")
+w("package Cryptwork16 level=16 root=LevelTop")
+w("use " + " ".join(level_art.USED_WORDS))
+w("use StDoorway StTorch StChest StPanel StNiche StPedestal " + " ".join(sorted(set(ICON.values()))))
+w()
+for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=520 ms=80",
+          "slide tone=300 ms=200", "bgloop tone=196 ms=2000 volume=0.3", "pr16start tone=220 ms=3000 volume=0.5"]:
+    w("sound " + s)
+w()
+w("symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill=#2B2116 alpha=0.7")
+level_art.play_symbols(w, item_frames, NHINTS, BTN)
+level_art.title_word(w)
+w("symbol TimePanel autoplay=no shape=rect w=150 h=40 radius=8 fill=#2B2116 line=#C9A04A linewidth=1")
+level_art.offer(w, coin_look="shape=ellipse w=56 h=56 fill=#D8AE48 shade=#9A6A2C line=#F0D080 linewidth=2",
+                own=OFFERS)
+level_art.room_symbols(w, "moss")
+level_art.digits(w, "Wheel", 8, "shape=rect w=34 h=48 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2",
+                 34, 48, 16, text_h=22)
+level_art.lock_button(w)
+
+
+def rewards(n, on, y=150):
+    items = REWARDS.get(n, [])
+    for i, f in enumerate(items):
+        w(f"  place obj{f} Item frame={f} stop x={127 + 56 * i - 28 * (len(items) - 1)} y={y} on={on}")
+
+
+def puzzle(n, labels, body):
+    lab = f" labels={labels}" if labels else ""
+    w(f"symbol Puz{n} frames=10{lab} autoplay=no shape=rect w=300 h=220 {PANEL}")
+    body()
+    w()
+
+
+# Code locks: wheels q1.. on frame 1, the lid opening from "a1", the rewards inside at the end.
+for n, lock in LOCKS.items():
+    k = len(lock["answer"])
+    def body(n=n, k=k):
+        x0 = 150 - (k * 40) // 2
+        w(f"  place q1..q{k} Wheel x={x0 + 3} y=50 dx=40 span=1..1")
+        w("  shape lid rect x=40 y=120 w=220 h=70 radius=6 fill=#4A2E18 shade=#2E1C0E noinput span=1..9")
+        w("  shape _ rect x=60 y=110 w=180 h=70 radius=6 fill=#2E2820 noinput on=10")
+        rewards(n, 10)
+    puzzle(n, "a1:2", body)
+# Drop targets: the hollow waits at "a1" for its item, which goes in and opens it.
+for n, item in DROPS.items():
+    def body(n=n, item=item):
+        w("  shape hollow rect x=110 y=60 w=80 h=60 radius=6 fill=#2E2820 noinput")
+        w(f"  place _ Item frame={item} stop x=127 y=67 noinput span=2..10")
+        w("  shape glow rect x=60 y=130 w=180 h=30 radius=6 fill=#2E9C74 opacity=0.4 noinput span=5..10")
+        rewards(n, 10, 160)
+    puzzle(n, "a1:1", body)
+# Socket targets: each socket q<k> shows its item once placed; the full set opens the stone.
+for n, t in SOCKETS.items():
+    items = [s["items"][0] for s in t["sockets"]]
+    def body(n=n, items=items):
+        k = len(items)
+        x0 = 150 - (k * 56) // 2
+        for i, f in enumerate(items):
+            w(f"  shape _ ellipse x={x0 + 56 * i + 2} y=58 w=50 h=50 fill=#22281A line=#D8AE48 linewidth=2 noinput")
+            w(f"  place q{i + 1} Item frame={f} stop x={x0 + 56 * i + 4} y=60 noinput")
+        w("  shape glow rect x=60 y=120 w=180 h=30 radius=6 fill=#2E9C74 opacity=0.4 noinput span=2..10")
+        rewards(n, 10, 160)
+    puzzle(n, "", body)
+
+# What each close-up is, drawn as its object on the room: locks as chests and coffers, clue views as
+# carvings and murals, panels as carved pads, drop targets as blocks and cracks, sockets as slotted
+# stones, gates as barred gates, the boards as boards and the disc as a disc.
+LOCKS = [5, 10, 25, 26, 27, 36, 41, 50, 54, 56, 58, 60, 61, 62]
+TAPS = [20, 22, 37, 63]
+SOCKET_VIEWS = [14, 16, 29, 30, 42, 70]
+DROP_VIEWS = [7, 9, 23, 31, 48, 52, 53, 55, 57]
+GATE_VIEWS = [8, 15, 32, 33]
+CLUE_VIEWS = [1, 2, 3, 4, 17, 18, 19, 21, 24, 28, 34, 35, 38, 43, 44, 49, 59]
+PASSAGES = [71]
+OPTIONS = {}
+for z in LOCKS:
+    OPTIONS[z] = ["StChest", "SpotCoffer", "SpotCabinet"]
+for z in TAPS:
+    OPTIONS[z] = ["SpotPad"]
+for z in SOCKET_VIEWS:
+    OPTIONS[z] = ["SpotSlots"]
+for z in DROP_VIEWS:
+    OPTIONS[z] = ["SpotBlock", "SpotCrack", "SpotUrn"]
+for z in GATE_VIEWS:
+    OPTIONS[z] = ["SpotGate"]
+for z in CLUE_VIEWS:
+    OPTIONS[z] = ["SpotCarving", "SpotMural", "SpotTablet", "SpotTornEdge"]
+for z in LYING:
+    OPTIONS[z] = ["SpotAltar", "SpotTable", "SpotPlanter"]
+for z in (65, 66, 67, 68, 69):
+    OPTIONS[z] = ["SpotDisc"] if z == 65 else ["SpotBoard"]
+for z in PASSAGES:
+    OPTIONS[z] = ["StDoorway"]
+for z in range(1, 72):
+    OPTIONS.setdefault(z, ["SpotShelf", "SpotWindow", "SpotBrazier", "SpotRack"])
+level_art.spot_symbols(w, [s for opts in OPTIONS.values() for s in opts if s.startswith("Spot")])
+w()
+
+# ---- The forest trap: the near bank, six platforms swinging over the gap, the far bank. Each
+# platform loops its own timeline, as long as the largest frame its windows name.
+PLATFORM_FRAMES = {1: 144, 2: 90, 3: 124, 4: 82, 5: 100, 6: 70}
+w("symbol Figure frames=12 autoplay=no shape=rect w=20 h=40 radius=8 fill=#B23A3A shade=#6A1A1A")
+w("  shape _ ellipse x=1 y=-18 w=18 h=18 fill=#E9DCB5 noinput")
+w("    key 1 y=-18")
+w("    key 6 y=-34")
+w("    key 12 y=-18")
+w("symbol Stand autoplay=no")
+w("  place man Figure x=20 y=-40")
+w("symbol Platform autoplay=no shape=rect w=60 h=16 radius=6 fill=#7A4C28 shade=#4A2E18 line=#2B2116 linewidth=2")
+for k, frames in PLATFORM_FRAMES.items():
+    w(f"symbol Swing{k} frames={frames}")
+    w("  place ss Stand x=0 y=0")
+    w("  place _ Platform x=0 y=0 noinput")
+    half = frames // 2
+    w(f"    key 1 y=0")
+    w(f"    key {half} y=60")
+    w(f"    key {frames} y=0")
+w("symbol TrapPanel autoplay=no shape=rect w=300 h=180 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
+w("  place trapouttxt Caption x=60 y=14")
+w("  text lifeCoins x=50 y=60 w=80 h=28 size=16 colour=#F4E6C0 align=center")
+w("  text txtCoins x=170 y=60 w=80 h=28 size=16 colour=#F4E6C0 align=center")
+w("  place tryagain LangButton x=90 y=120")
+w("symbol ForestTrap autoplay=no")
+w("  shape bank1 rect x=0 y=260 w=100 h=140 fill=#3A4A2A shade=#22301A noinput")
+w("  shape bank2 rect x=640 y=260 w=90 h=140 fill=#3A4A2A shade=#22301A noinput")
+w("  shape gap rect x=100 y=340 w=540 h=60 fill=#141821 noinput")
+for x in (30, 660):
+    w(f"  shape _ rect x={x + 10} y=150 w=12 h=110 fill=#4A2E18 noinput")
+    w(f"  shape _ ellipse x={x - 16} y=100 w=64 h=70 fill=#2E4A22 shade=#1A2E14 noinput")
+for k in PLATFORM_FRAMES:
+    w(f"  place s{k} Swing{k} x={110 + 86 * (k - 1)} y=220")
+w("  place man1 Figure x=40 y=220")
+w("  place man2 Figure x=670 y=220")
+w(f"  button a1 x=120 y=410 w=120 h=44 {BTN} label=\"\u2934\" colour=#FFF4D8")
+w("  place tskip1 LangButton x=560 y=410")
+# The failure panel covers the jump button: only try again or the skip follow a failure.
+w("  place txt TrapPanel x=40 y=280 overlaps")
+w()
+
+# ---- The intro: the forest at dusk, the crypt's door below; its subtitle from frame 2.
+w("symbol Subtitle languages autoplay=no shape=rect w=460 h=44 radius=6 fill=#2B2116 alpha=0.75")
+w("symbol Intro frames=100 labels=a1:2,a2:100 autoplay=no shape=rect w=560 h=320 radius=12 fill=#141821 line=#D8AE48 linewidth=2")
+w("  shape _ poly x=40 y=120 points=0,180;80,40;140,120;220,20;300,110;380,30;480,180 fill=#2E4A22 shade=#1A2E14 noinput")
+w("  shape moon ellipse x=430 y=30 w=50 h=50 fill=#E9DCB5 noinput")
+w("    key 1 y=120")
+w("    key 100 y=30")
+w("  place stp1 Subtitle x=50 y=262 span=2..100")
+w("symbol StoryPage frames=40 labels=a1:2,a2:40 autoplay=no shape=rect w=560 h=320 radius=12 fill=#141821 "
+  "line=#D8AE48 linewidth=2")
+w("  shape _ poly x=40 y=120 points=0,180;80,40;140,120;220,20;300,110;380,30;480,180 fill=#2E4A22 noinput")
+w("symbol StoryHolder autoplay=no")
+w("  place stg1 StoryPage x=0 y=0")
+w()
+
+# ---- Item views: the umbrella, the skull, the lever, the symbol and the pots, each shown large.
+INER = {1: 2, 2: 33, 3: 20, 4: 11, 5: 22}
+w()
+
+# ---- The level timeline.
+LAST = "iner10"
+w("symbol Level16 autoplay=no")
+w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
+w("  frame 1")
+w("  frame add")
+level_art.title_frames(w, level_art.home_button(BTN, 60, "colour=#FFF4D8 "),
+                       level_art.COINS, lambda: level_art.title_plate(w), inst_x=310, inst_y=(140, 190))
+w("  frame promopg")
+w("    place promo Intro x=120 y=70")
+w("  frame sg1")
+w("    place stg StoryHolder x=120 y=70")
+w("  frame game")
+
+# Ways between the rooms: main1 and main2 both ways; main3 to main4..main7 and back; main3 and
+# main8 back to main2 (main3 is reached through zoom16's passage, main8 through zoom71's).
+ON = {1: [("main2", "on")], 3: [("main4", "on"), ("main5", "on"), ("main6", "on"), ("main7", "on")]}
+BACKS = {2: "main1", 3: "main2", 4: "main3", 5: "main3", 6: "main3", 7: "main3", 8: "main2"}
+SCENE_HIDES = SPEC.views("main")
+WAY_X = [8, 104, 200, 508, 604]
+for s in range(1, 16):
+    w(f"  frame main{s}")
+    if s == 9:
+        w("    place Forest1_trap ForestTrap x=20 y=10")
+        continue
+    if s > 8:
+        continue
+    w("    place _ Hall x=0 y=0 noinput")
+    zooms = sorted(z for z, sc in SCENE_OF.items() if sc == s)
+    hidden = [t["path"] for t in SCENE_HIDES[s]["hideWhen"]]
+    zooms += sorted({level_art.number(p, "zoom") for p in hidden if level_art.number(p, "zoom")} - set(zooms))
+    used = {}
+    spots = [(f"zoom{z}", level_art.room_pick(OPTIONS[z], used)) for z in zooms]
+    at = level_art.room_arrange(spots, columns=5, front=4, sides=1)
+    for name, sym in spots:
+        if level_art.ROOM_KIND_OF.get(sym) in ("stand", "tall", "front"):
+            level_art.room_shadow(w, at[name], level_art.room_size(sym))
+        level_art.room_place(w, name, sym, at[name])
+        z = level_art.number(name, "zoom")
+        item = LYING.get(z)
+        if item and f"obj{item}" in hidden:
+            x, y = level_art.room_on(at[name], level_art.room_size(sym), 40, 40)
+            w(f"    place obj{item} Item frame={item} stop x={x} y={y} sx=0.85 sy=0.85 noinput")
+    # Pictures the scene hides with a hot-spot whose item lies in a close-up drawn elsewhere.
+    for p in hidden:
+        k = level_art.number(p, "obj")
+        if k and not any(LYING.get(level_art.number(n, "zoom")) == k for n, _ in spots):
+            name = next(h for h in hidden if h.startswith("zoom") and any(
+                t["path"] == h and t["when"] == next(u["when"] for u in SCENE_HIDES[s]["hideWhen"] if u["path"] == p)
+                for t in SCENE_HIDES[s]["hideWhen"]))
+            sym = dict(spots)[name]
+            x, y = level_art.room_on(at[name], level_art.room_size(sym), 40, 40, fy=0.3)
+            w(f"    place {p} Item frame={k} stop x={x} y={y} sx=0.85 sy=0.85 noinput")
+    # The ways stand on the floor's front edge, clear of the caption in the middle of the play bar.
+    ways = ON.get(s, []) + ([(BACKS[s], "back")] if s in BACKS else [])
+    for (to, word), x in zip(ways, WAY_X[-len(ways):] if len(ways) < 3 else WAY_X):
+        level_art.button(w, to, x, 438, 92, 36, word, "colour=#FFF4D8 size=12 ", BTN)
+
+for z in range(1, 72):
+    w(f"  frame zoom{z}")
+    w("    place _ Near x=0 y=0 noinput")
+    level_art.room_closeup(w, OPTIONS[z][0])
+    level_art.button(w, "downbtn2", 20, 420, 90, 44, "Back", "colour=#FFF4D8 ", BTN)
+    if z in LYING:
+        w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x=377 y=300")
+    if z in LOCKS or z in DROPS or z in SOCKETS:
+        w(f"    place puz{z} Puz{z} x=250 y=110")
+    if z in LOCKS:
+        w("    place lock1 LockButton x=600 y=260")
+    if z in HINTS:
+        w(f"    place {HINTS[z]} Hint x=640 y=100")
+    if z in OFFERS:
+        w(f"    place challenge_mc Offer{z} x=190 y=140 overlaps")
+        w("    place time_pnl TimePanel x=560 y=72")
+        w("    text chtimeText x=570 y=80 w=130 h=24 colour=#F4E6C0 align=center \"00:00\"")
+        w("    place coin_mc CoinFly x=380 y=220 overlaps")
+for i in range(1, 11):
+    w(f"  frame iner{i}")
+    w("    place _ Near x=0 y=0 noinput")
+    level_art.button(w, "closeBtn", 620, 52, 100, 40, "Close", "colour=#FFF4D8 ", BTN)
+    if i in INER:
+        w(f"    place _ Item frame={INER[i]} stop x=300 y=150 sx=3 sy=3 noinput")
+level_art.play_span(w, LAST)
+w()
+level_art.containers(w, 16)
+sys.stdout.write("\n".join(out) + "\n")
+
+
+# ---- Captions: the shared ones as levels 1 and 4 word them; the intro's line is level 16's own.
+from caption_blocks import intro, level_title, shell, shipped, table, worded  # noqa: E402
+
+l1 = shipped(1)
+l4 = shipped(4)
+INTRO_LINE = ["Under the old forest lies a crypt nobody has left.", "تحت الغابة القديمة سرداب لم يغادره أحد.",
+              "Under den gamle skov ligger en krypt, som ingen har forladt.",
+              "Sous la vieille forêt se cache une crypte dont personne n'est sorti.",
+              "Unter dem alten Wald liegt eine Gruft, die niemand verlassen hat.",
+              "Κάτω από το παλιό δάσος βρίσκεται μια κρύπτη που κανείς δεν έχει αφήσει.",
+              "Sotto la vecchia foresta c'è una cripta da cui nessuno è uscito.",
+              "古い森の下に、誰も出られなかった地下墓所がある。",
+              "오래된 숲 아래에는 아무도 빠져나오지 못한 지하 묘실이 있다.",
+              "Di bawah hutan lama terdapat kubur bawah tanah yang tiada siapa pernah keluar.",
+              "Pod starym lasem leży krypta, z której nikt nie wyszedł.",
+              "Sob a velha floresta há uma cripta de onde ninguém saiu.",
+              "Под старым лесом лежит склеп, из которого никто не вышел.",
+              "Bajo el viejo bosque hay una cripta de la que nadie ha salido.",
+              "Under den gamla skogen ligger en krypta som ingen har lämnat.",
+              "Eski ormanın altında kimsenin çıkamadığı bir mahzen var.",
+              "Dưới khu rừng cổ là một hầm mộ chưa ai thoát ra."]
+TRY_AGAIN = [l1["LifePanel.txt1"]]
+cap = intro(l4, 16, 4) + shell(l1, OFFERS, timed=SPEC.timed())
+cap += [("ForestTrap.tskip1", l1["Level1.tskip1"]),
+        ("TrapPanel.trapouttxt", l1["LifePanel.trapouttxt"]),
+        ("TrapPanel.tryagain", l1["LifePanel.txt1"]),
+        ("HintPics.mcTranslationText", l4["HintPics.mcTranslationText"])]
+sys.stdout.write(table(worded(cap, {"Level16.title": level_title(16), "Intro.stp1": INTRO_LINE})))

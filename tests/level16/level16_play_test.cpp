@@ -1,0 +1,148 @@
+// Level 16 hosted by the real shell, downloaded from a storage server of its own: the forest trap
+// of main9 played on its art, the platforms held at the frames a case names: the first jump's
+// window at its boundary frames, the crossing by seven jumps to the completion, the jump inert under
+// the failure panel, and the failures surviving a reload until the skip ends the level.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "levels/level16/agamecontainer16.h"
+#include "levels/level16/level16_data.h"
+#include "support/served_game.h"
+
+namespace level16test {
+namespace {
+
+using levels::level16::Agamecontainer16;
+using levels::level16::JUMPS;
+using levels::level16::jumpWindows;
+using levels::level16::PLATFORMS;
+
+constexpr const char* T = "game1.gameMc.Forest1_trap";
+
+class Level16TrapPlay : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(g.app->bootResult());
+    ASSERT_TRUE(g.enterLevel(16));
+    ASSERT_NE(level(), nullptr);
+  }
+  Agamecontainer16* level() { return dynamic_cast<Agamecontainer16*>(g.level()); }
+  engine::LevelSave& save() { return level()->sharedobj; }
+  void go(const std::string& label) {
+    g.app->runtime().dispatch([&] { level()->timeline().goTo(label); });
+  }
+  testing::AssertionResult run(const std::string& script) { return g.app->runScript(script); }
+  // main9 entered afresh: a new run from the near bank.
+  testing::AssertionResult enterTrap() {
+    go("main1");
+    if (auto r = run("frames 1"); !r) return r;
+    go("main9");
+    return run("frames 1");
+  }
+  // The platforms held still at the frames given (index k for s<k>; 0 leaves it moving).
+  void hold(const std::array<int, PLATFORMS + 1>& frames) {
+    g.app->runtime().dispatch([&] {
+      for (int k = 1; k <= PLATFORMS; ++k) {
+        if (!frames[size_t(k)]) continue;
+        auto s = level()->needClip("Forest1_trap.s" + std::to_string(k));
+        s->goTo(frames[size_t(k)]);
+        s->stop();
+      }
+    });
+  }
+  // Frames inside every window of jump j.
+  static std::array<int, PLATFORMS + 1> inside(int jump) {
+    std::array<int, PLATFORMS + 1> f{};
+    for (const auto& w : jumpWindows(jump)) f[size_t(w.platform)] = w.ranges.front().first;
+    return f;
+  }
+  testing::AssertionResult jump() { return run(std::string("tap ") + T + ".a1"); }
+  testing::AssertionResult leaveAndContinue() {
+    return run(
+        "tap game1.gameMc.mcGamePlayUiContainer.gamePlayUI.Home_btn\nsettle\nexpect . label Levels\n"
+        "tap game1.icon_clip1.a16\ntap game1.icon_clip2\nwait-until game1.gameMc label start within 10000\n"
+        "tap game1.gameMc.btnContinue\nwait 300\nsettle");
+  }
+  testsupport::ServedGame g;
+};
+
+TEST_F(Level16TrapPlay, TheFirstJumpIsJudgedAtItsBoundaryFrames) {
+  // s1 has 144 frames: its window 135..144 ends on its last frame.
+  const std::pair<int, bool> cases[] = {{134, false}, {135, true}, {144, true}, {1, false}};
+  for (auto [frame, lands] : cases) {
+    SCOPED_TRACE(frame);
+    ASSERT_TRUE(enterTrap());
+    const int before = save().count("gtrapcount3", 0);
+    hold({0, frame});
+    ASSERT_TRUE(jump());
+    ASSERT_TRUE(run("wait 600"));
+    EXPECT_TRUE(run(std::string("expect ") + T + ".s1.ss.man visible " + (lands ? "yes" : "no")));
+    EXPECT_TRUE(run(std::string("expect ") + T + ".txt visible " + (lands ? "no" : "yes")));
+    EXPECT_EQ(save().count("gtrapcount3", 0), before + (lands ? 0 : 1));
+  }
+}
+
+TEST_F(Level16TrapPlay, SevenJumpsInTheirWindowsCrossToTheCompletion) {
+  ASSERT_TRUE(enterTrap());
+  for (int j = 1; j <= JUMPS; ++j) {
+    SCOPED_TRACE(j);
+    hold(inside(j));
+    ASSERT_TRUE(jump());
+    EXPECT_EQ(level()->jumps(), j);
+    ASSERT_TRUE(run("wait 550"));
+    if (j < JUMPS) {
+      ASSERT_TRUE(run(std::string("expect ") + T + ".s" + std::to_string(j) + ".ss.man visible yes"));
+    }
+  }
+  EXPECT_TRUE(run(std::string("expect ") + T + ".man2 visible yes"));
+  EXPECT_TRUE(run("wait-until game1.gameMc label cong within 1000"));
+  EXPECT_EQ(save().count("gtrapcount3", 0), 0);
+}
+
+TEST_F(Level16TrapPlay, UnderTheFailurePanelTheJumpIsInertUntilTryAgain) {
+  ASSERT_TRUE(enterTrap());
+  hold({0, 1});
+  ASSERT_TRUE(jump());
+  ASSERT_TRUE(
+      run(std::string("expect ") + T + ".txt visible yes\nexpect " + T + ".txt.lifeCoins text \"∞\""));
+  ASSERT_EQ(level()->jumps(), 1);
+  // The platforms now stand where the first jump would land, but the press judges nothing.
+  hold({0, 135});
+  // The press reaches the button itself, as if the panel did not cover it.
+  g.app->runtime().dispatch([&] {
+    platform::Event click{.type = "click"};
+    level()->need("Forest1_trap.a1")->emit(click);
+  });
+  ASSERT_TRUE(run("wait 600"));
+  EXPECT_EQ(level()->jumps(), 1);
+  EXPECT_EQ(save().count("gtrapcount3", 0), 1);
+  EXPECT_TRUE(run(std::string("expect ") + T + ".s1.ss.man visible no"));
+  // Try again: back on the near bank, and the next press is the first jump again.
+  ASSERT_TRUE(run(std::string("tap ") + T + ".txt.tryagain\nframes 1"));
+  EXPECT_TRUE(run(std::string("expect ") + T + ".txt visible no\nexpect " + T + ".man1 visible yes"));
+  EXPECT_EQ(level()->jumps(), 0);
+  ASSERT_TRUE(jump());
+  ASSERT_TRUE(run("wait 600"));
+  EXPECT_TRUE(run(std::string("expect ") + T + ".s1.ss.man visible yes"));
+}
+
+TEST_F(Level16TrapPlay, FailuresSurviveAReloadAndTheSkipEndsTheLevel) {
+  ASSERT_TRUE(enterTrap());
+  for (int k = 1; k <= 3; ++k) {
+    hold({0, 1});
+    ASSERT_TRUE(jump());
+    ASSERT_TRUE(run(std::string("tap ") + T + ".txt.tryagain\nframes 1"));
+  }
+  EXPECT_TRUE(run(std::string("expect ") + T + ".tskip1 visible yes"));
+  ASSERT_TRUE(leaveAndContinue());
+  EXPECT_TRUE(run("expect game1.gameMc label main9\nexpect save veskel16.conf gtrapcount3 \"3\""));
+  EXPECT_EQ(save().count("gtrapcount3", 0), 3);
+  EXPECT_TRUE(run(std::string("expect ") + T + ".tskip1 visible yes"));
+  ASSERT_TRUE(run(std::string("tap ") + T + ".tskip1"));
+  EXPECT_TRUE(run("wait-until game1.gameMc label cong within 1000\nsettle\nexpect save veskel16.conf empty"));
+}
+
+}  // namespace
+}  // namespace level16test
