@@ -24,6 +24,9 @@ SCENE_OF = SPEC.scene_of()
 LYING = SPEC.lying()
 OFFERS = SPEC.offers()
 LOCKS = SPEC.locks()
+TAPS = SPEC.taps()
+# What each clue view and opened clip shows: the code of what its flag opens.
+CLUES = SPEC.clues()
 SOCKETS = SPEC.sockets()
 DROPS = {level_art.number(d["target"], "puz"): d["items"][0] for d in SPEC["drops"]}
 REWARDS = SPEC.rewards()
@@ -62,6 +65,10 @@ level_art.room_symbols(w, "moss")
 level_art.digits(w, "Wheel", 8, "shape=rect w=34 h=48 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2",
                  34, 48, 16, text_h=22)
 level_art.lock_button(w)
+level_art.stone_button(w)
+w("symbol Progress frames=90 autoplay=no shape=rect w=200 h=16 radius=4 fill=#2B2116")
+for f in range(10, 91, 10):
+    w(f"  shape _ rect x=2 y=3 w={f * 196 // 90} h=10 radius=3 fill=#2E9C74 noinput span={f}..{min(f + 9, 90)}")
 
 
 def rewards(n, on, y=150):
@@ -87,6 +94,19 @@ for n, lock in LOCKS.items():
         w("  shape _ rect x=60 y=110 w=180 h=70 radius=6 fill=#2E2820 noinput on=10")
         rewards(n, 10)
     puzzle(n, "a1:2", body)
+# Press-in-order panels: stone buttons q1.. on frame 1, each numbered; the panel opens at the end.
+for n, t in TAPS.items():
+    k = len(t["buttons"])
+    def body(n=n, k=k):
+        dx = 32
+        x0 = 150 - (k * dx) // 2
+        for i in range(k):
+            w(f"  place q{i + 1} Two x={x0 + dx * i} y=50 sx=0.7 sy=0.7 span=1..1")
+            w(f"  text _ x={x0 + dx * i} y=84 w=30 h=16 size=10 bold align=center colour=#F4E6C0 noinput "
+              f"span=1..1 \"{i + 1}\"")
+        w("  shape _ rect x=60 y=110 w=180 h=70 radius=6 fill=#2E2820 noinput span=2..10")
+        rewards(n, 10)
+    puzzle(n, "", body)
 # Drop targets: the hollow waits at "a1" for its item, which goes in and opens it.
 for n, item in DROPS.items():
     def body(n=n, item=item):
@@ -111,17 +131,17 @@ for n, t in SOCKETS.items():
 # What each close-up is, drawn as its object on the room: locks as chests and coffers, clue views as
 # carvings and murals, panels as carved pads, drop targets as blocks and cracks, sockets as slotted
 # stones, gates as barred gates, the boards as boards and the disc as a disc.
-LOCKS = [5, 10, 25, 26, 27, 36, 41, 50, 54, 56, 58, 60, 61, 62]
-TAPS = [20, 22, 37, 63]
+LOCK_VIEWS = [5, 10, 25, 26, 27, 36, 41, 50, 54, 56, 58, 60, 61, 62]
+TAP_VIEWS = [20, 22, 24, 37, 63]
 SOCKET_VIEWS = [14, 16, 29, 30, 42, 70]
 DROP_VIEWS = [7, 9, 23, 31, 48, 52, 53, 55, 57]
 GATE_VIEWS = [8, 15, 32, 33]
-CLUE_VIEWS = [1, 2, 3, 4, 17, 18, 19, 21, 24, 28, 34, 35, 38, 43, 44, 49, 59]
+CLUE_VIEWS = [1, 2, 3, 4, 17, 18, 19, 21, 28, 34, 35, 38, 43, 44, 49, 59]
 PASSAGES = [71]
 OPTIONS = {}
-for z in LOCKS:
+for z in LOCK_VIEWS:
     OPTIONS[z] = ["StChest", "SpotCoffer", "SpotCabinet"]
-for z in TAPS:
+for z in TAP_VIEWS:
     OPTIONS[z] = ["SpotPad"]
 for z in SOCKET_VIEWS:
     OPTIONS[z] = ["SpotSlots"]
@@ -177,7 +197,7 @@ for k in PLATFORM_FRAMES:
     w(f"  place s{k} Swing{k} x={110 + 86 * (k - 1)} y=220")
 w("  place man1 Figure x=40 y=220")
 w("  place man2 Figure x=670 y=220")
-w(f"  button a1 x=120 y=410 w=120 h=44 {BTN} label=\"\u2934\" colour=#FFF4D8")
+w(f"  button a1 x=120 y=410 w=120 h=44 {BTN} label=\"\u25b6\" colour=#FFF4D8")
 w("  place tskip1 LangButton x=560 y=410")
 # The failure panel covers the jump button: only try again or the skip follow a failure.
 w("  place txt TrapPanel x=40 y=280 overlaps")
@@ -267,12 +287,16 @@ for z in range(1, 72):
     level_art.button(w, "downbtn2", 20, 420, 90, 44, "Back", "colour=#FFF4D8 ", BTN)
     if z in LYING:
         w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x=377 y=300")
-    if z in LOCKS or z in DROPS or z in SOCKETS:
+    if z in LOCKS or z in TAPS or z in DROPS or z in SOCKETS:
         w(f"    place puz{z} Puz{z} x=250 y=110")
     if z in LOCKS:
         w("    place lock1 LockButton x=600 y=260")
+    if z in TAPS:
+        w("    place loadMc Progress x=300 y=350")
     if z in HINTS:
         w(f"    place {HINTS[z]} Hint x=640 y=100")
+    if z in CLUES:
+        w(f"    text clue x=200 y=200 w=400 h=40 size=24 bold align=center colour=#F4E6C0 noinput \"{CLUES[z]}\"")
     if z in OFFERS:
         w(f"    place challenge_mc Offer{z} x=190 y=140 overlaps")
         w("    place time_pnl TimePanel x=560 y=72")

@@ -1,7 +1,8 @@
 // Level 16 hosted by the real shell, downloaded from a storage server of its own: the forest trap
 // of main9 played on its art, the platforms held at the frames a case names: the first jump's
 // window at its boundary frames, the crossing by seven jumps to the completion, the jump inert under
-// the failure panel, and the failures surviving a reload until the skip ends the level.
+// the failure panel, and the failures surviving a reload until the skip ends the level; the press
+// panel of zoom20 and a panel left just after its winning press.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -21,7 +22,7 @@ using levels::level16::PLATFORMS;
 
 constexpr const char* T = "game1.gameMc.Forest1_trap";
 
-class Level16TrapPlay : public ::testing::Test {
+class Level16Play : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(g.app->bootResult());
@@ -68,7 +69,7 @@ class Level16TrapPlay : public ::testing::Test {
   testsupport::ServedGame g;
 };
 
-TEST_F(Level16TrapPlay, TheFirstJumpIsJudgedAtItsBoundaryFrames) {
+TEST_F(Level16Play, TheFirstJumpIsJudgedAtItsBoundaryFrames) {
   // s1 has 144 frames: its window 135..144 ends on its last frame.
   const std::pair<int, bool> cases[] = {{134, false}, {135, true}, {144, true}, {1, false}};
   for (auto [frame, lands] : cases) {
@@ -84,7 +85,7 @@ TEST_F(Level16TrapPlay, TheFirstJumpIsJudgedAtItsBoundaryFrames) {
   }
 }
 
-TEST_F(Level16TrapPlay, SevenJumpsInTheirWindowsCrossToTheCompletion) {
+TEST_F(Level16Play, SevenJumpsInTheirWindowsCrossToTheCompletion) {
   ASSERT_TRUE(enterTrap());
   for (int j = 1; j <= JUMPS; ++j) {
     SCOPED_TRACE(j);
@@ -101,7 +102,7 @@ TEST_F(Level16TrapPlay, SevenJumpsInTheirWindowsCrossToTheCompletion) {
   EXPECT_EQ(save().count("gtrapcount3", 0), 0);
 }
 
-TEST_F(Level16TrapPlay, UnderTheFailurePanelTheJumpIsInertUntilTryAgain) {
+TEST_F(Level16Play, UnderTheFailurePanelTheJumpIsInertUntilTryAgain) {
   ASSERT_TRUE(enterTrap());
   hold({0, 1});
   ASSERT_TRUE(jump());
@@ -128,7 +129,7 @@ TEST_F(Level16TrapPlay, UnderTheFailurePanelTheJumpIsInertUntilTryAgain) {
   EXPECT_TRUE(run(std::string("expect ") + T + ".s1.ss.man visible yes"));
 }
 
-TEST_F(Level16TrapPlay, FailuresSurviveAReloadAndTheSkipEndsTheLevel) {
+TEST_F(Level16Play, FailuresSurviveAReloadAndTheSkipEndsTheLevel) {
   ASSERT_TRUE(enterTrap());
   for (int k = 1; k <= 3; ++k) {
     hold({0, 1});
@@ -142,6 +143,44 @@ TEST_F(Level16TrapPlay, FailuresSurviveAReloadAndTheSkipEndsTheLevel) {
   EXPECT_TRUE(run(std::string("expect ") + T + ".tskip1 visible yes"));
   ASSERT_TRUE(run(std::string("tap ") + T + ".tskip1"));
   EXPECT_TRUE(run("wait-until game1.gameMc label cong within 1000\nsettle\nexpect save veskel16.conf empty"));
+}
+
+TEST_F(Level16Play, ThePanelOfZoom20AnswersOnceItsClueIsSeenAndRestartsOnAMistake) {
+  const std::string P = "game1.gameMc.puz20";
+  go("zoom20");
+  ASSERT_TRUE(run("settle\ntap " + P + ".q1\nsettle\nexpect game1.gameMc.loadMc frame 1"));
+  // Seen, zoom19 arms the buttons from the next entry on.
+  go("zoom19");
+  ASSERT_TRUE(run("settle"));
+  go("zoom20");
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.mcHint_09 visible yes"));
+  const std::pair<int, int> presses[] = {{1, 10}, {3, 20}, {7, 30}, {5, 1}, {3, 1}};
+  for (auto [button, frame] : presses) {
+    SCOPED_TRACE(button);
+    ASSERT_TRUE(run("tap " + P + ".q" + std::to_string(button) + "\nwait 250"));
+    EXPECT_TRUE(run("expect game1.gameMc.loadMc frame " + std::to_string(frame)));
+  }
+  for (int button : {1, 3, 7, 2, 4, 9, 5, 6, 8})
+    ASSERT_TRUE(run("tap " + P + ".q" + std::to_string(button) + "\nwait 250"));
+  EXPECT_TRUE(save().flag("puzzlesolved20"));
+  ASSERT_TRUE(run("settle\nexpect " + P + " frame 10\nexpect game1.gameMc.loadMc frame 90"));
+  EXPECT_TRUE(run("tap " + P + ".obj12\nsettle\nexpect item:12 present"));
+}
+
+TEST_F(Level16Play, LeavingWithinTheDelayAfterTheWinningPressLeavesInputOn) {
+  save().set("puzzlesolved21");
+  go("zoom22");
+  ASSERT_TRUE(run("settle"));
+  for (int button : {6, 1, 5, 4, 3})
+    ASSERT_TRUE(run("tap game1.gameMc.puz22.q" + std::to_string(button) + "\nwait 250"));
+  ASSERT_TRUE(run("tap game1.gameMc.puz22.q2"));
+  go("main6");
+  ASSERT_TRUE(run("wait 300"));
+  EXPECT_TRUE(save().flag("puzzlesolved22"));
+  // Input is on: a hot-spot of the room answers, and the panel shows solved.
+  EXPECT_TRUE(
+      run("tap game1.gameMc.zoom22\nsettle\nexpect game1.gameMc label zoom22\n"
+          "expect game1.gameMc.puz22 frame 10"));
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ namespace testsupport {
 // Tested flags that nothing sets in the tables nor in a full play, known and reported: each must
 // still be so (the entry goes once the level sets it or stops testing it). Level 6 uses item 1 up
 // again once obj4_taken is set, a key no pick-up of the level writes. Level 16 is registered before
-// its press panels, staged clips, gates, skippable boards and item views: the flags its tables
+// its staged clips, stones, lid, gates, skippable boards and item views: the flags its tables
 // test that those (still to come) will set.
 inline const std::set<std::pair<int, std::string>>& neverSetKnown() {
   static const std::set<std::pair<int, std::string>> known = [] {
@@ -36,9 +36,8 @@ inline const std::set<std::pair<int, std::string>>& neverSetKnown() {
           "obj18_taken",    "obj19_taken",    "obj20_taken",    "obj27_taken",    "obj28_taken",
           "obj31_taken",    "obj32_taken",    "obj36_taken",    "obj40_taken",    "obj41_taken",
           "obj42_taken",    "obj43_taken",    "obj44_taken",    "obj45_taken",    "obj46_taken",
-          "obj47_taken",    "obj48_taken",    "puzzlesolved20", "puzzlesolved22", "puzzlesolved24",
-          "puzzlesolved37", "puzzlesolved70", "puzzlesolved71", "puzzlesolved72", "puzzlesolved73",
-          "puzzlesolved74"})
+          "obj47_taken",    "obj48_taken",    "puzzlesolved24", "puzzlesolved37", "puzzlesolved70",
+          "puzzlesolved71", "puzzlesolved72", "puzzlesolved73", "puzzlesolved74"})
       k.insert({16, f});
     return k;
   }();

@@ -148,6 +148,26 @@ const std::vector<engine::arms::CloseUpLock>& lockRows() {
   return rows;
 }
 
+const std::vector<engine::arms::CloseUpTaps>& tapRows() {
+  auto row = [](int n, int buttons, const std::string& answer, int clue, std::vector<int> rewards, int hint) {
+    auto seq = engine::arms::tapPanel(buttons, answer, solved(clue), solved(n));
+    // The play after the solve belongs to the close-up: leaving within its 200 ms drops it (the flag
+    // stands and the next arrival shows the panel solved), so input is never left locked.
+    seq.view = levels::n("zoom", n);
+    seq.lockInput = false;
+    seq.lockOnPlay = true;
+    std::string when = solved(clue) + "&!" + solved(n);
+    return engine::arms::CloseUpTaps{n, std::move(seq), std::move(rewards), hintNo(hint), std::move(when),
+                                     {}};
+  };
+  // The buttons answer once their clue view has been seen.
+  static const std::vector<engine::arms::CloseUpTaps> rows = {
+      row(20, 9, "q1q3q7q2q4q9q5q6q8", 19, {12}, 9),
+      row(22, 6, "q6q1q5q4q3q2", 21, {13}, 10),
+  };
+  return rows;
+}
+
 const std::vector<DropClip>& dropClips() {
   // The clips a dropped item starts from "a1": the item, its flag, the pick-up at the end.
   static const std::vector<DropClip> rows = {
@@ -195,6 +215,12 @@ void addClips(engine::LevelSpec& spec) {
         closeUpClip(levels::n("zoom", l.n), l.lock.vstr, l.hint, l.rewards);
     p.lock = l.lock;
     p.finish.useUp = l.useUp;
+  }
+  for (const auto& t : tapRows()) {
+    auto& p = spec.puzzles[levels::n("puz", t.n)] =
+        closeUpClip(levels::n("zoom", t.n), t.seq.solved, t.hint, t.rewards);
+    p.taps = t.seq;
+    p.releaseAtStart = true;
   }
   for (const auto& d : dropClips())
     spec.puzzles[levels::n("puz", d.zoom)] =
@@ -271,7 +297,7 @@ std::vector<engine::ViewRow> viewRows() {
   table.taken = [](int item) { return levels::taken(item); };
   table.lying = {{6, 1},   {11, 7},  {12, 8},  {13, 9},  {39, 29}, {40, 30},
                  {45, 33}, {46, 34}, {47, 35}, {51, 37}, {64, 49}};
-  table.addMachines(lockRows(), {});
+  table.addMachines(lockRows(), tapRows());
   // The hints of the drop targets and socket targets show until their clip is done.
   using Machine = engine::CloseUpMachine;
   for (const auto& d : dropClips())

@@ -46,8 +46,9 @@ inline constexpr int CROSSED_MS = 100;  // the far bank to "cong"
 
 engine::arms::TrapLives forestTrap();
 
-// The close-ups' machines: code locks, clips a dropped item starts, socket targets.
+// The close-ups' machines: code locks, press panels, clips a dropped item starts, socket targets.
 const std::vector<engine::arms::CloseUpLock>& lockRows();
+const std::vector<engine::arms::CloseUpTaps>& tapRows();
 struct DropClip {
   int zoom = 0;
   int item = 0;
