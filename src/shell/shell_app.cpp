@@ -146,7 +146,7 @@ bool ShellApp::boot() {
                                .packagesDir = opt_.packagesDir,
                                .timeUrl = settings_.get(platform::setting::TIME_URL),
                                .digestOf = {},
-                               .controllers = {}});
+                               .controllers = opt_.controllers});
   pages_->connectMap(levelMap_->hooks);
   // The map's coin requests go to the root's panels (economy/attach.h).
   {

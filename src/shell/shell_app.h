@@ -6,12 +6,14 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/core/runtime.h"
 #include "platform/services/app_environment.h"
 #include "platform/services/link_opener.h"
 #include "platform/storage/settings.h"
+#include "shell/map/controller_table.h"
 #include "shell/shell_root.h"
 
 namespace economy {
@@ -44,6 +46,8 @@ struct ShellAppOptions {
   platform::Analytics* analytics = nullptr;
   platform::Push* push = nullptr;
   platform::Reachability* reachability = nullptr;
+  // The levels' controllers; empty = defaultControllerTable() (a test hosts a level not yet in it).
+  std::optional<ControllerTable> controllers;
 };
 
 ShellConfig configFromSettings(const platform::Settings& settings);

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "level16_table.h"
 #include "support/served_game.h"
 
 namespace level16test {
@@ -21,7 +22,7 @@ bool played(const ServedGame& g, const std::string& name) {
 }
 
 TEST(Level16Served, PlaysFromTheHubIntoItsRooms) {
-  ServedGame g;
+  ServedGame g{level16Table()};
   ASSERT_TRUE(g.app->bootResult());
   EXPECT_TRUE(g.playWalkthrough(16));
   // In English the intro speaks.
@@ -31,13 +32,13 @@ TEST(Level16Served, PlaysFromTheHubIntoItsRooms) {
 }
 
 TEST(Level16Served, LeavingAfterEachRoomResumesThere) {
-  ServedGame g;
+  ServedGame g{level16Table()};
   ASSERT_TRUE(g.app->bootResult());
   EXPECT_TRUE(g.playWalkthrough(16, {{"leave", "yes"}}));
 }
 
 TEST(Level16Served, TheIntroIsSilentInAnotherLanguage) {
-  ServedGame g;
+  ServedGame g{level16Table()};
   ASSERT_TRUE(g.app->bootResult());
   EXPECT_TRUE(g.playWalkthrough(16, {{"lang", "french"}, {"langbtn", "l4"}}));
   EXPECT_FALSE(played(g, "pr16start"));

@@ -9,9 +9,11 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/testkit/level_visits.h"
+#include "app/testkit/shell_content.h"
 #include "app/testkit/test_settings.h"
 #include "engine/agamecontainer.h"
 #include "shell/map/level_loader.h"
@@ -24,7 +26,10 @@ namespace testsupport {
 
 class ServedGame {
  public:
-  ServedGame() {
+  // `controllers`: the levels' controllers the game hosts (empty = the program's own table), for a
+  // level whose line in the program is still the placeholder.
+  explicit ServedGame(std::optional<shell::ControllerTable> controllers = std::nullopt)
+      : controllers_(std::move(controllers)) {
     const int port = startStorageServer(server);
     EXPECT_NE(port, 0) << server.error();
     settingsDir_ = std::filesystem::temp_directory_path() /
@@ -33,6 +38,7 @@ class ServedGame {
     EXPECT_FALSE(file.empty());
     app::SessionOptions o = shippedGameSession();
     o.settingsFile = file.string();
+    if (controllers_) o.content = [t = *controllers_] { return std::make_unique<app::ShellContent>(t); };
     app = std::make_unique<app::TestApp>(std::move(o));
   }
   ~ServedGame() {
@@ -58,7 +64,7 @@ class ServedGame {
     const std::string name = shell::LevelLoader::folderName(n);
     RecordWatch watch(*app);
     if (auto r = app->runScriptFile(sourcePath("tests/walkthroughs/" + name + ".walk")); !r) return r;
-    if (auto issues = recordIssues(watch, params.empty() ? n : 0); !issues.empty())
+    if (auto issues = recordIssues(watch, params.empty() ? n : 0, controllers_ ? *controllers_ : shell::defaultControllerTable()); !issues.empty())
       return ::testing::AssertionFailure() << "the record of " << name << ":\n" << issues;
     return ::testing::AssertionSuccess();
   }
@@ -78,6 +84,7 @@ class ServedGame {
   std::unique_ptr<app::TestApp> app;
 
  private:
+  std::optional<shell::ControllerTable> controllers_;
   std::filesystem::path settingsDir_;
 };
 

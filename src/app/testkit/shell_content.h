@@ -10,6 +10,8 @@ namespace app {
 
 class ShellContent : public AppContent {
  public:
+  ShellContent() = default;
+  explicit ShellContent(std::optional<shell::ControllerTable> controllers) : controllers_(std::move(controllers)) {}
   bool boot(AppContext& ctx) override;
   std::string bootFailure() const override;
   platform::DisplayObject* root() override;
@@ -23,6 +25,7 @@ class ShellContent : public AppContent {
  private:
   // The level on screen, or null with `why` filled.
   engine::HostedLevel* level(std::string& why) const;
+  std::optional<shell::ControllerTable> controllers_;
   std::unique_ptr<shell::ShellApp> app_;
 };
 

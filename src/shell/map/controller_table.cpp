@@ -16,7 +16,6 @@
 #include "levels/level13/agamecontainer13.h"
 #include "levels/level14/agamecontainer14.h"
 #include "levels/level15/agamecontainer15.h"
-#include "levels/level16/agamecontainer16.h"
 #include "levels/level20/agamecontainer20.h"
 #include "shell/map/placeholder_level.h"
 
@@ -49,7 +48,7 @@ ControllerTable defaultControllerTable() {
   t[13] = [] { return std::make_unique<levels::level13::Agamecontainer13>(); };
   t[14] = [] { return std::make_unique<levels::level14::Agamecontainer14>(); };
   t[15] = [] { return std::make_unique<levels::level15::Agamecontainer15>(); };
-  t[16] = [] { return std::make_unique<levels::level16::Agamecontainer16>(); };
+  t[16] = placeholder<16>();
   t[17] = placeholder<17>();
   t[18] = placeholder<18>();
   t[19] = placeholder<19>();
@@ -63,7 +62,7 @@ ControllerTable defaultControllerTable() {
 }
 
 bool isPlaceholderLevel(int level) {
-  return level >= 17 && level <= 25 && level != 20;
+  return level >= 16 && level <= 25 && level != 20;
 }
 
 }  // namespace shell
