@@ -6,6 +6,7 @@ A generator's tables that the level's description already holds come from that d
 `velloran-levelspec N` prints it; `spec()` reads the file named by `--spec` on its command line."""
 import json
 import sys
+from functools import partial
 
 
 def spec(level, clip="puzz"):
@@ -227,6 +228,25 @@ def answer(p):
     return " ".join(p["taps"]["answer"].split("q")[1:])
 
 
+def writer(caps, icons):
+    """A generator's package as it is written: its lines, the writer `w` of one line (an empty one
+    by default) and `item_frames` bound to the level's strip captions and icons."""
+    out = []
+
+    def w(s=""):
+        out.append(s)
+
+    return out, w, partial(item_frames, w, caps=caps, icons=icons, nitems=len(caps) - 1)
+
+
+def puzzle_symbol(w, n, frames, labels, body, look=None):
+    """Symbol Puz<n> of a close-up's puzzle clip: a 300 by 220 panel whose children `body` writes."""
+    lab = f" labels={labels}" if labels else ""
+    w(f"symbol Puz{n} frames={frames}{lab} autoplay=no shape=rect w=300 h=220 {look or PANEL}")
+    body()
+    w()
+
+
 def item_frames(w, sym, head, icon_x=3, *, caps, icons, nitems, blank_first=False, icon_y=2, labels=""):
     """A symbol with a frame for every item, showing its icon: the icon is the item, so no word is
     drawn with it (the engine shows the item's caption where the game names it). `blank_first`
@@ -257,6 +277,21 @@ USED_WORDS = sorted({sym for sym, _, _ in WORDS.values()})
 
 # A translated text is drawn light: on light paper it stands on this dark plate.
 ON_PAPER = "radius=6 fill=#2B2116 alpha=0.75"
+
+
+def skip_panel(w, video, btn):
+    """A skippable board's panel on its close-up: the skip and reset buttons and its video offer."""
+    w("    place skip_btn LangButton x=560 y=120")
+    button(w, "reset_btn", 560, 170, 120, 36, "Reset", "colour=#FFF4D8 ", btn)
+    w(f"    place mcVideo_0{video} Video x=570 y=220")
+
+
+def challenge_offer(w, z):
+    """The challenge offer of close-up z with the countdown and the coin it shows."""
+    w(f"    place challenge_mc Offer{z} x=190 y=140 overlaps")
+    w("    place time_pnl TimePanel x=560 y=72")
+    w('    text chtimeText x=570 y=80 w=130 h=24 colour=#F4E6C0 align=center "00:00"')
+    w("    place coin_mc CoinFly x=380 y=220 overlaps")
 
 
 def word_symbol(w, sym, ww, wh, look="fill=#B07A2E alpha=0"):
@@ -385,16 +420,17 @@ def digits(w, sym, frames, head, shape_w, shape_h, size=14, *, text_h=20):
           f"align=center noinput \"{f}\"")
 
 
-def play_span(w, last, strip_x=735, strip_y=50):
+def play_span(w, last, strip_x=735, strip_y=50, *, flyer=""):
     """The congratulation frame, then what stays over every frame from "game" to `last`: the
-    inventory strip, the play holder, the hint pictures and the item in flight."""
+    inventory strip, the play holder, the hint pictures and the item in flight (`flyer` its extra
+    options)."""
     w("  frame cong")
     w("    place congUI Holder x=150 y=80")
     w(f"  span game..{last}")
     w(f"    place mcContent Strip x={strip_x} y={strip_y}")
     w("    place mcGamePlayUiContainer Holder x=0 y=0")
     w("    place mcHintContainer HintPics x=250 y=140 hidden")
-    w("    place _tween1 Flyer x=-100 y=-100")
+    w(f"    place _tween1 Flyer x=-100 y=-100{' ' + flyer if flyer else ''}")
 
 
 def containers(w, level):
@@ -478,9 +514,9 @@ def offer(w, offer_look=OFFER_LOOK, coin_look=COIN_LOOK, own=None):
     w("  place coin_mc1 Caption x=-50 y=60 overlaps")
 
 
-def close_level(w, level, last, *strip):
+def close_level(w, level, last, *strip, flyer=""):
     """The end of the level's symbol (play_span up to frame `last`) and its containers."""
-    play_span(w, last, *strip)
+    play_span(w, last, *strip, flyer=flyer)
     w()
     containers(w, level)
 
@@ -1219,11 +1255,19 @@ def room_carvings(w, names):
 
 
 def lock_button(w, sym="LockButton"):
-    """The code lock's button that tries the code, a keyhole plate: frame 1 shut, frame 2 open
-    (levels 12 to 16)."""
+    """The code lock's button that tries the code, a keyhole plate: frame 1 shut, frame 2 open."""
     w(f"symbol {sym} frames=2 autoplay=no shape=rect w=70 h=60 radius=8 fill=#9A6A2C shade=#5A3E14 "
       "line=#D8AE48 linewidth=2")
     w("  shape _ ellipse x=27 y=12 w=16 h=16 fill=#2B2116 noinput")
     w("  shape _ rect x=32 y=24 w=6 h=20 fill=#2B2116 noinput")
     w("  frame 2")
     w("    shape _ rect x=4 y=4 w=62 h=52 radius=6 fill=#2E9C74 opacity=0.5 noinput")
+
+
+ROOM_LOOKS.update({
+    # a crypt under a forest: mossy dark stone, roots and vines down the walls, leaf litter on the floor
+    "grove": _wide("#5E6A4E", "#3E4832", "#283020", "#6A5A3A", "#403622", "#1A2214", "vines"),
+})
+# Level 21's clockwork crypt: bronze-brown blocks with brass trim over dark slabs.
+ROOM_LOOKS["bronze"] = dict(zip(ROOM_LOOK, ("#7E6A4E", "#5A4A34", "#64533A", "#3E3224", "#221A12", "#6E5E48",
+                                            "#40362A", "#3E3224", "#D8AE48", "blocks", "slabs")))

@@ -598,14 +598,9 @@ for z in range(1, 96):
         w(f"    place puz{z} Item frame={ITEM_CLIPS[z]} stop x=330 y=200")
     elif 61 <= z <= 64:
         w(f"    place puz{z} Puz{z} x=200 y=90")
-        w("    place skip_btn LangButton x=560 y=120")
-        level_art.button(w, "reset_btn", 560, 170, 120, 36, "Reset", "colour=#FFF4D8 ", BTN)
-        w(f"    place mcVideo_0{z - 60} Video x=570 y=220")
+        level_art.skip_panel(w, z - 60, BTN)
         if z in (62, 64):
-            w(f"    place challenge_mc Offer{z} x=190 y=140 overlaps")
-            w("    place time_pnl TimePanel x=560 y=72")
-            w("    text chtimeText x=570 y=80 w=130 h=24 colour=#F4E6C0 align=center \"00:00\"")
-            w("    place coin_mc CoinFly x=380 y=220 overlaps")
+            level_art.challenge_offer(w, z)
     elif z in PUZ_SYMBOL:
         w(f"    place puz{z} Puz{z} x=250 y=110")
     if z in LOCKS or z == 15:

@@ -6,7 +6,6 @@ screen's captions are kept from the package it rewrites, the shared ones read fr
     velloran-levelspec 13 > level13.json
     python3 packages/level13/generate.py packages/level13/Cryptwork13.pkg --spec level13.json > new.pkg"""
 import sys
-from functools import partial
 
 sys.path.insert(0, "packages")
 import caption_blocks  # noqa: E402
@@ -14,7 +13,6 @@ import level_art  # noqa: E402
 
 SPEC = level_art.spec(13, clip="puz")
 CAP = SPEC.captions()
-NITEMS = len(CAP) - 1
 ICON = {"Bug": "StIconBug", "Rope": "StIconRope", "Stick": "StIconStick", "Broken Ladder": "StIconLadder",
         "Frog": "StIconFrog", "Face": "StIconFace", "Scroll": "StIconScroll", "Diamond": "StIconGem",
         "Mould": "StIconFace", "Beard": "StIconBeard", "hammer": "StIconHammer", "Knife": "StIconKnife",
@@ -47,14 +45,7 @@ PAPER = "fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2"
 # Where a socket takes its item: an empty socket is hidden, its hole shows.
 HOLE = "fill=#2E2820 line=#4A4136 linewidth=2"
 
-out = []
-
-
-def w(s=""):
-    out.append(s)
-
-
-item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS)
+out, w, item_frames = level_art.writer(CAP, ICON)
 
 
 def code(n):
@@ -670,10 +661,7 @@ for z in range(1, 96):
         if z == 87:
             w("    place hint Toggle x=640 y=340")
         if z in OFFERS:
-            w(f"    place challenge_mc Offer{z} x=190 y=140 overlaps")
-            w("    place time_pnl TimePanel x=560 y=72")
-            w("    text chtimeText x=570 y=80 w=130 h=24 colour=#F4E6C0 align=center \"00:00\"")
-            w("    place coin_mc CoinFly x=380 y=220 overlaps")
+            level_art.challenge_offer(w, z)
     elif k == "plain":
         sym = spot_symbol(z)
         w(f"    place _ {sym} x=330 y=160 sx=2 sy=2 noinput")
@@ -699,9 +687,7 @@ for i in range(1, 14):
     if i in INER:
         name, sym = INER[i]
         w(f"    place {name} {sym} x=220 y=130")
-level_art.play_span(w, LAST)
-w()
-level_art.containers(w, 13)
+level_art.close_level(w, 13, LAST)
 sys.stdout.write("\n".join(out) + "\n")
 
 # ---- Captions: the title screen's as the rewritten package has them, the shared ones as level 1

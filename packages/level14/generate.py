@@ -13,7 +13,6 @@ import level_art  # noqa: E402
 
 SPEC = level_art.spec(14, clip="puz")
 CAP = SPEC.captions()
-NITEMS = len(CAP) - 1
 ICON = {"Diamond": "StIconGem", "Stone": "StIconStone", "Bracelet": "StIconBracelet", "Scroll": "StIconScroll",
         "Treasure Chest": "StIconBox", "Gem": "StIconColorball", "Staff": "StIconStick", "Shield": "StIconShield",
         "Wheel": "StIconWheel", "Mushroom": "StIconMushroom", "Key": "StIconKey", "Knife": "StIconKnife",
@@ -59,14 +58,7 @@ CLUES = {z: ANSWER_BY_CLUE[st["flag"]] for z, r in SPEC.views("zoom").items() fo
 for z, flag in ((1, "puzzlesolved1"), (38, "puzzlesolved38"), (41, "puzzlesolved41"), (42, "puzzlesolved42"),
                 (54, "puzzlesolved54"), (55, "puzzlesolved55"), (44, "num44_corrected")):
     CLUES[z] = ANSWER_BY_CLUE[flag]
-out = []
-
-
-def w(s=""):
-    out.append(s)
-
-
-item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS)
+out, w, item_frames = level_art.writer(CAP, ICON)
 digits = partial(level_art.digits, w)
 BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1"
 PANEL = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
@@ -126,10 +118,7 @@ def clue_text(n, on, y=40):
 
 
 def puzzle(n, frames, labels, body):
-    lab = f" labels={labels}" if labels else ""
-    w(f"symbol Puz{n} frames={frames}{lab} autoplay=no shape=rect w=300 h=220 {PANEL}")
-    body()
-    w()
+    level_art.puzzle_symbol(w, n, frames, labels, body, PANEL)
 
 
 # Code locks: wheels n1.. on frame 1, opening from "a1".
@@ -469,14 +458,9 @@ for z in range(1, 96):
         w(f"    place puz{z} Item frame={LYING[z]} stop x=330 y=200")
     elif z in SKIPS:
         w(f"    place puz{z} Puz{z} x={140 if z == 64 else 200} y=90")
-        w("    place skip_btn LangButton x=560 y=120")
-        level_art.button(w, "reset_btn", 560, 170, 120, 36, "Reset", "colour=#FFF4D8 ", BTN)
-        w(f"    place mcVideo_0{z - 60} Video x=570 y=220")
+        level_art.skip_panel(w, z - 60, BTN)
         if z in CHALLENGE:
-            w(f"    place challenge_mc Offer{z} x=190 y=140 overlaps")
-            w("    place time_pnl TimePanel x=560 y=72")
-            w("    text chtimeText x=570 y=80 w=130 h=24 colour=#F4E6C0 align=center \"00:00\"")
-            w("    place coin_mc CoinFly x=380 y=220 overlaps")
+            level_art.challenge_offer(w, z)
     elif f"puz{z}" in PUZ or z in GATES:
         w(f"    place puz{z} Puz{z} x=250 y=110")
     if z in LOCKS:
@@ -495,15 +479,7 @@ for i in range(1, 14):
     if i in INER:
         name, sym, x, y = INER[i]
         w(f"    place {name} {sym} x={x} y={y}{' noinput' if i == 1 else ''}")
-w("  frame cong")
-w("    place congUI Holder x=150 y=80")
-w(f"  span game..{LAST}")
-w("    place mcContent Strip x=735 y=50")
-w("    place mcGamePlayUiContainer Holder x=0 y=0")
-w("    place mcHintContainer HintPics x=250 y=140 hidden")
-w("    place _tween1 Flyer x=-100 y=-100 overlaps")
-w()
-level_art.containers(w, 14)
+level_art.close_level(w, 14, LAST, flyer="overlaps")
 sys.stdout.write("\n".join(out) + "\n")
 
 

@@ -15,7 +15,6 @@ import words  # noqa: E402
 
 SPEC = level_art.spec(15, clip="puzz")
 CAP = SPEC.captions()
-NITEMS = len(CAP) - 1
 ICON = {"Symbol": "StIconSymbol", "Symbol ": "StIconSymbol", "Chisel": "StIconChisel", "Star": "StIconStar",
         "Palm Script": "StIconPaper", "Scroll": "StIconScroll", "Pot": "StIconPot", "Stone": "StIconStone",
         "Wood Piece": "StIconPlank", "WoodPiece ": "StIconPlank", "IronBall": "StIconBall", "Lever": "StIconLever",
@@ -42,15 +41,7 @@ CLUES = SPEC.clues()
 # The clue of zoom26's lock, which the level's code arms inside the clip: the stone of iner3 shows it.
 LOCK26 = "2 3 3"
 
-out = []
-
-
-def w(s=""):
-    out.append(s)
-
-
-from functools import partial  # noqa: E402
-item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS)
+out, w, item_frames = level_art.writer(CAP, ICON)
 
 w("# Level 15 package: the deep crypt. Eleven scenes (the walking trap on main10, the ending on main11),")
 w("# 82 close-ups, eight item views and six skippable puzzles, drawn in the shared style.")
@@ -140,10 +131,7 @@ def rewards(items, on):
 
 
 def puzzle(n, frames, labels, body):
-    lab = f" labels={labels}" if labels else ""
-    w(f"symbol Puz{n} frames={frames}{lab} autoplay=no shape=rect w=300 h=220 {PANEL}")
-    body()
-    w()
+    level_art.puzzle_symbol(w, n, frames, labels, body, PANEL)
 
 
 def lid(frames, look="fill=#7A4C28 shade=#4A2E18 line=#2B2116 linewidth=2", until=None, first=1):

@@ -25,6 +25,10 @@ inline platform::ClipPtr shared(platform::Clip& clip) {
 
 // Stops a clip on a frame (number) or a label; false when the label is missing.
 void showFrame(platform::Clip& clip, int frame);
+// The same on a clip looked up by path, which may be missing (nothing then).
+inline void showFrame(const platform::ClipPtr& clip, int frame) {
+  if (clip) showFrame(*clip, frame);
+}
 bool showLabel(platform::Clip& clip, const std::string& label);
 void setVisible(const platform::DisplayPtr& obj, bool v);
 

@@ -53,6 +53,13 @@ std::string anyOf(const std::vector<std::string>& conds) {
   return join(conds, "|");
 }
 
+std::string notAll(const std::vector<std::string>& flags) {
+  std::vector<std::string> unset;
+  for (const auto& f : flags)
+    if (!f.empty()) unset.push_back("!" + f);
+  return anyOf(unset);
+}
+
 bool condHolds(const LevelSave& save, const std::string& cond) {
   if (cond.empty()) return true;
   const char sep = joinOf(cond);

@@ -18,5 +18,7 @@ std::vector<std::string> condFlags(const std::string& cond);
 // The condition that holds when all (any) of `conds` hold.
 std::string allOf(const std::vector<std::string>& conds);
 std::string anyOf(const std::vector<std::string>& conds);
+// The condition that holds until every one of `flags` is set (a hint shown while a spot is open).
+std::string notAll(const std::vector<std::string>& flags);
 
 }  // namespace engine

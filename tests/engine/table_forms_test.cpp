@@ -46,6 +46,21 @@ TEST(TableForms, ACloseUpReturnsToTheSceneOfItsGroup) {
   EXPECT_TRUE(engine::numbers(2, 1).empty());
 }
 
+TEST(TableForms, ItemRowsAreItemViewsSettingTheirFlagsOnEverySight) {
+  const auto rows = engine::itemRows(3, {{1, "puzzlesolved91"}, {3, "a"}, {3, "b"}});
+  ASSERT_EQ(rows.size(), 3u);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(rows[i].label, "iner" + std::to_string(i + 1));
+    EXPECT_EQ(rows[i].kind, engine::ViewKind::Item);
+  }
+  ASSERT_EQ(rows[0].sets.size(), 1u);
+  EXPECT_EQ(rows[0].sets[0].flag, "puzzlesolved91");
+  EXPECT_TRUE(rows[0].sets[0].when.empty()) << "set at every sight";
+  EXPECT_TRUE(rows[1].sets.empty());
+  ASSERT_EQ(rows[2].sets.size(), 2u);
+  EXPECT_EQ(rows[2].sets[1].flag, "b");
+}
+
 TEST(TableForms, CaptionsByGroupFillEveryFrameNamedAndNoOther) {
   const auto c = engine::captionsByGroup(5, {{{1, 4}, "Coin"}, {{3}, "Key"}});
   EXPECT_EQ(c, (std::vector<std::string>{"", "Coin", "", "Key", "Coin", ""}));
@@ -61,6 +76,8 @@ TEST(TableForms, APanelHasOneButtonPerCountAndItsAnswerAsWritten) {
   EXPECT_EQ(taps.solved, "open7");
   EXPECT_EQ(taps.progress, "loadMc");
   EXPECT_EQ(taps.progressStep, 5);
+  EXPECT_EQ(engine::arms::tapPanel(2, "n2n1", "c", "s", 10, "n").buttons, (std::vector<std::string>{"n1", "n2"}))
+      << "a panel whose buttons the level names otherwise";
 }
 
 TEST(TableForms, CloseUpMachineRowsGiveTheTableTheirHintsAndFrames) {

@@ -94,6 +94,33 @@ TEST(CodeLockRow, OneWheelPerNumberOfItsAnswerTheRestAsALockHasIt) {
   EXPECT_TRUE(engine::arms::codeLock("puzzlesolved24", {2}).cluestr.empty());
 }
 
+// A lock's and a panel's table rows make the clip row of their close-up: the machine, its solved
+// flag, the hint hidden at its end, the reward and the items used up.
+TEST(CodeLockRow, MachineRowsMakeTheClipRowOfTheirCloseUp) {
+  const engine::arms::CloseUpLock lock{15, engine::arms::codeLock("puzzlesolved15", {2, 4, 2}, "puzzlesolved91"),
+                                       {7}, "mcHint_05", "puzzlesolved91", {6}};
+  const auto l = engine::arms::machineClip(lock);
+  EXPECT_EQ(l.view, "zoom15");
+  EXPECT_EQ(l.solved, "puzzlesolved15");
+  EXPECT_EQ(l.hint, "mcHint_05");
+  EXPECT_EQ(l.rewards, std::vector<int>{7});
+  EXPECT_EQ(l.finish.useUp, std::vector<int>{6});
+  ASSERT_TRUE(l.lock);
+  EXPECT_EQ(l.lock->ansarr, (std::vector<int>{2, 4, 2}));
+  EXPECT_FALSE(l.taps);
+
+  const engine::arms::CloseUpTaps taps{8, engine::arms::tapPanel(6, "q6q3q2q5q1q4", "puzzlesolved7", "puzzlesolved8", 5),
+                                       {5}, "mcHint_02", "!puzzlesolved8", {}};
+  const auto t = engine::arms::machineClip(taps);
+  EXPECT_EQ(t.view, "zoom8");
+  EXPECT_EQ(t.solved, "puzzlesolved8");
+  ASSERT_TRUE(t.taps);
+  EXPECT_EQ(t.taps->buttons.size(), 6u);
+  EXPECT_EQ(t.taps->progressStep, 5);
+  EXPECT_FALSE(t.lock);
+  EXPECT_TRUE(t.finish.useUp.empty());
+}
+
 TEST_F(ArmsTest, WheelCyclesThroughAllButItsLastFrameWithAClick) {
   play();
   go("zoom23");

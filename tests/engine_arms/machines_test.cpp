@@ -45,6 +45,7 @@ struct Knobs {
   engine::arms::ClipEnd finish1{};
   std::string clickOpen1{};
   bool clickOpenOnCloseUp1 = false;
+  std::string clickOpenLabel1 = "a1", clickOpenSound1 = "slide";
 };
 
 class MachinesLevel : public engine::Agamecontainer {
@@ -66,6 +67,8 @@ class MachinesLevel : public engine::Agamecontainer {
     puz1.finish = s.finish1;
     puz1.clickOpen = s.clickOpen1;
     puz1.clickOpenOnCloseUp = s.clickOpenOnCloseUp1;
+    puz1.clickOpenLabel = s.clickOpenLabel1;
+    puz1.clickOpenSound = s.clickOpenSound1;
     puzzles.add("puz1", puz1);
 
     engine::arms::CodeLock dial;
@@ -235,6 +238,9 @@ TEST_F(MachinesTest, JoinedConditions) {
   }
   EXPECT_EQ(engine::allOf({"x", "", "!y"}), "x&!y");
   EXPECT_EQ(engine::anyOf({"x", "y"}), "x|y");
+  EXPECT_EQ(engine::notAll({"a", "", "b"}), "!a|!b");
+  EXPECT_TRUE(lvl.views().holds(engine::notAll({"a", "b"}))) << "b is still clear";
+  EXPECT_FALSE(lvl.views().holds(engine::notAll({"a", "c"}))) << "both set";
   // A scene hot-spot hidden only once both of its flags are set.
   go("main1");
   EXPECT_TRUE(visible("zoom1"));
@@ -344,6 +350,32 @@ TEST_F(MachinesTest, ClickOpenOnTheSceneCopyOrTheCloseUpOnly) {
   }
 }
 
+// A click-open plays on from its own label with its own sound (levels open their papers from "a1"
+// with "slide", or from "p1" with "click").
+TEST_F(MachinesTest, ClickOpenPlaysFromItsLabelWithItsSound) {
+  struct Case {
+    std::string label, sound;
+    int frame;
+  };
+  for (const Case& c : {Case{"a1", "slide", 2}, Case{"p1", "click", 4}}) {
+    SCOPED_TRACE(c.label);
+    fresh();
+    Knobs s;
+    s.clickOpen1 = "opened1";
+    s.clickOpenLabel1 = c.label;
+    s.clickOpenSound1 = c.sound;
+    auto& lvl = play(s);
+    go("zoom1");
+    rt.advanceFrames(2);
+    const int slides = played("slide"), clicks = played("click");
+    tap("puz1");
+    EXPECT_TRUE(flag("opened1"));
+    EXPECT_EQ(played("slide") - slides, c.sound == "slide" ? 1 : 0);
+    EXPECT_EQ(played("click") - clicks, c.sound == "click" ? 1 : 0);
+    EXPECT_TRUE(engine::arms::standsOn(lvl, "puz1", c.frame));
+  }
+}
+
 // The way on at a clip's last frame: items used up, a flag, and a move from the close-up only (at
 // once or later, if the close-up is still shown), or once from whichever instance ends first.
 TEST_F(MachinesTest, LastFrameWayOn) {
@@ -414,6 +446,11 @@ TEST_F(MachinesTest, LevelHelpersAndRows) {
   EXPECT_TRUE(engine::arms::standsOn(lvl, "puz1", 6));
   EXPECT_FALSE(engine::arms::standsOn(lvl, "puz1", 1));
   EXPECT_FALSE(engine::arms::standsOn(lvl, "nothing", 1));
+  rt.dispatch([&] {
+    engine::arms::showFrame(lvl.needClip("puz1"), 2);
+    engine::arms::showFrame(platform::ClipPtr{}, 3);  // a missing clip: nothing to stop
+  });
+  EXPECT_TRUE(engine::arms::standsOn(lvl, "puz1", 2));
 
   EXPECT_EQ(engine::viewKindOf("zoom12"), ViewKind::Zoom);
   EXPECT_EQ(engine::viewKindOf("iner3"), ViewKind::Item);
@@ -658,19 +695,24 @@ TEST_F(MachinesTest, GateFlagAtTheRewardsStartOrEnd) {
 }
 
 // A gate's own hot-spot on its scene copy leads into the gate, and goes once every reward is
-// taken; the close-up's clip, which carries none, says nothing of it.
+// taken, each under its own flag where the row names one; the close-up's clip, which carries
+// none, says nothing of it.
 TEST_F(MachinesTest, GateHotSpotGoesWithTheLastReward) {
   struct Case {
     const char* name;
     std::vector<const char*> taken;
     std::string hotSpot;
     bool shown;
+    std::vector<std::string> keys{};
   };
   const Case cases[] = {
       {"nothing taken", {}, "zoom3", true},
       {"one of two taken", {"obj_taken4"}, "zoom3", true},
       {"both taken", {"obj_taken4", "obj_taken7"}, "zoom3", false},
       {"no hot-spot named", {"obj_taken4", "obj_taken7"}, "", true},
+      // The second reward is taken under a flag of its own: the item's common flag is not it.
+      {"own flag clear", {"obj_taken4", "obj_taken7"}, "zoom3", true, {"", "gate3_b"}},
+      {"own flag set", {"obj_taken4", "gate3_b"}, "zoom3", false, {"", "gate3_b"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -679,6 +721,7 @@ TEST_F(MachinesTest, GateHotSpotGoesWithTheLastReward) {
     s.gate3 = {.view = "zoom3", .puzzle = "zoom4", .solved = "solved4", .gate = "gate3"};
     s.gate3.redirect = engine::arms::GateRedirect::Never;
     s.gate3.rewards = {4, 7};
+    s.gate3.rewardKeys = c.keys;
     s.gate3.hotSpot = c.hotSpot;
     play(s, {"gate3"});
     for (const char* f : c.taken) level().sharedobj.set(f);

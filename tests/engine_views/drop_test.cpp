@@ -135,6 +135,41 @@ TEST_F(ViewsTest, ReleaseHeardOnTheTimelineOnly) {
   }
 }
 
+// With the release heard on the timeline only, an examined item's press still ends on a release
+// the timeline never hears (its slot hidden by the item view): the next drag is taken.
+TEST_F(ViewsTest, AnExaminedItemsPressEndsOnAnyReleaseWhenDragsEndOnTheTimelineOnly) {
+  resume(savedRecord("zoom1", {{1, holding(3)}, {2, holding(5)}}));
+  views().drops.releaseOnTimelineOnly = true;
+  views().drops.armStage();
+  auto from = centre(*strip().slot(1));
+  auto& in = rt.input();
+  in.pointerDown(from.x, from.y);
+  ASSERT_EQ(tl().currentLabel(), "iner1");
+  rt.dispatch([&] {
+    platform::Event ev;
+    ev.type = "release";
+    ev.target = &rt.stage();
+    ev.stage = &rt.stage();
+    rt.stage().emit(ev);
+  });
+  EXPECT_EQ(views().drops.held(), 0);
+  in.pointerUp(from.x, from.y);
+  // A drag from the other slot is held as usual, and waits for a release over the level.
+  auto other = centre(*strip().slot(2));
+  in.pointerDown(other.x, other.y);
+  in.pointerMove(60, 60);
+  EXPECT_EQ(views().drops.held(), 2);
+  rt.dispatch([&] {
+    platform::Event ev;
+    ev.type = "release";
+    ev.target = &rt.stage();
+    ev.stage = &rt.stage();
+    rt.stage().emit(ev);
+  });
+  EXPECT_EQ(views().drops.held(), 2);
+  in.pointerUp(60, 60);
+}
+
 // Animated sockets: the target completes when the last socket's clip ends; with
 // completeOnViewOnly only while its close-up is still shown.
 TEST_F(ViewsTest, AnimatedSocketsCompleteOnTheirViewOnlyAsAnOption) {

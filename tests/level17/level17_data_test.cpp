@@ -5,7 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "levels/level17/agamecontainer17.h"
+#include "platform/package/package_reader.h"
 #include "solve_board/solver.h"
+#include "support/board_includes.h"
+#include "support/level_tables.h"
+#include "support/nav_lint.h"
 
 namespace level17test {
 namespace {
@@ -101,7 +108,7 @@ TEST(Level17Boards, Puzzle64SwapsNeighboursAndRefusesTheRest) {
 TEST(Level17Panels, EachPressIsJudgedByItsLastCharacter) {
   auto panel = [](int n) {
     for (const auto& row : tapRows())
-      if (row.n == n) return row.taps;
+      if (row.n == n) return row.seq;
     ADD_FAILURE() << "no panel on zoom" << n;
     return engine::arms::TapSequence{};
   };
@@ -127,6 +134,63 @@ TEST(Level17Panels, EachPressIsJudgedByItsLastCharacter) {
     for (const auto& p : c.presses) entry += p;
     EXPECT_EQ(engine::arms::TapSequences::matches(seq, entry, c.presses), c.matches) << "zoom" << c.n << " " << entry;
     EXPECT_EQ(entry == seq.strs, c.complete) << "zoom" << c.n << " " << entry;
+  }
+}
+
+TEST(Level17Boards, TheGeneratedWaysSolveTheirBoards) {
+  EXPECT_EQ(testsupport::replayInclude("level17.puz63"), std::make_pair(9, true));
+  EXPECT_TRUE(testsupport::replayInclude("level17.puz64").second);
+}
+
+TEST(Level17Data, TheWaysBetweenViewsAreTheLevelsOwn) {
+  const auto r =
+      platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level17/Cryptwork17.pkg");
+  ASSERT_TRUE(r.ok()) << r.error.describe();
+  Agamecontainer17 controller;
+  auto level = testsupport::navLevelOf(*r.package, controller);
+  level.backOf = [](const std::string& view) { return sceneOf(view); };
+  // By code: the boards to their gates (65 back to zoom70, which sends there while it is
+  // unsolved), the hand, the key and the lever back to their scenes, the trap on to main9, the
+  // last pick-up to the story and the story to the completion.
+  level.code = {{"zoom61", "zoom1"},  {"zoom62", "zoom20"}, {"zoom63", "zoom46"},       {"zoom64", "zoom53"},
+                {"zoom65", "zoom70"}, {"zoom70", "zoom65"}, {"zoom7", "main2"},         {"zoom24", "main4"},
+                {"zoom36", "main5"},  {"main8", "main9"},   {"zoom70", "main11", true}, {"main11", "cong", true}};
+  // The ways on and back, the open doors' ways through, the gates' hot-spots on their scenes and
+  // their ways into their boards; none leads back over the trap.
+  std::vector<testsupport::NavEdge> edges = {{"main1", "main2", "", 0, "*"},
+                                             {"main2", "main1"},
+                                             {"main2", "main3", "doorbg2", 12},
+                                             {"main3", "main2"},
+                                             {"main3", "main4"},
+                                             {"main4", "main3"},
+                                             {"main4", "main5", "doorbg4", 12},
+                                             {"main5", "main4"},
+                                             {"main5", "main6"},
+                                             {"main6", "main5"},
+                                             {"main6", "main7"},
+                                             {"main7", "main6"},
+                                             {"main5", "main8", "doorbg5", 12},
+                                             {"main8", "main5"},
+                                             {"main9", "main10"},
+                                             {"main10", "main9"}};
+  for (auto [gate, scene, board] : std::initializer_list<std::tuple<int, int, int>>{
+           {1, 2, 61}, {20, 4, 62}, {46, 7, 63}, {53, 9, 64}}) {
+    const std::string clip = "puz" + std::to_string(gate);
+    edges.push_back({"main" + std::to_string(scene), "zoom" + std::to_string(gate), clip, 0, "*"});
+    edges.push_back({"zoom" + std::to_string(gate), "zoom" + std::to_string(board), clip, 1});
+  }
+  testsupport::addCloseUpEdges(edges, viewRows());
+  EXPECT_EQ(testsupport::navigationIssues(level, edges), "");
+
+  // Every close-up that returns to a scene is entered from that scene by a hot-spot on it (the
+  // boards 61 to 65 only through their gates), so none is left out of the player's reach.
+  std::set<std::pair<std::string, std::string>> ways;
+  for (const auto& b : testsupport::navButtons(level)) ways.insert({b.from, b.to});
+  for (int z = 1; z <= 95; ++z) {
+    if (z >= 61 && z <= 65) continue;
+    const std::string view = "zoom" + std::to_string(z);
+    const std::string scene = sceneOf(view);
+    EXPECT_TRUE(ways.count({scene, view})) << view << " has no hot-spot on " << scene;
   }
 }
 

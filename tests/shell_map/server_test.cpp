@@ -109,23 +109,23 @@ TEST(ServerTest, AServerErrorAndAStallEndOnTheErrorNote) {
 TEST(ServerTest, TimeRequestsGoOutOnlyForLevelsAboveTheHighestCompleted) {
   MapStart s(served());
   ASSERT_TRUE(s.toHub());
-  // Completes level 18 (a placeholder level), which asked for the time on its load.
-  ASSERT_TRUE(s.choose(18));
+  // Completes level 23 (a placeholder level), which asked for the time on its load.
+  ASSERT_TRUE(s.choose(23));
   ASSERT_TRUE(waitFor(s, [&] { return s.timeline() != nullptr; }));
   ASSERT_TRUE(waitFor(s, [&] { return !s.map->waitingTime()->requestPending(); }));
   EXPECT_EQ(s.serverPaths("/time").size(), 1u);
   ASSERT_TRUE(s.playToFirstScene());
   ASSERT_TRUE(s.app->tap("game1.gameMc.finishBtn"));
   ASSERT_TRUE(s.app->tap("game1.gameMc.congUI.gameCongUI.Homebtn"));
-  EXPECT_EQ(s.map->progress().numLevelCompleted, 18);
+  EXPECT_EQ(s.map->progress().numLevelCompleted, 23);
 
-  // Level 12 lies below: no request. Level 19 lies above: one more.
+  // Level 12 lies below: no request. Level 24 lies above: one more.
   ASSERT_TRUE(s.choose(12));
   ASSERT_TRUE(waitFor(s, [&] { return s.timeline() != nullptr; }));
   s.app->advanceMs(500);
   EXPECT_EQ(s.serverPaths("/time").size(), 1u);
   ASSERT_TRUE(s.app->tap("game1.gameMc.Home_btn"));
-  ASSERT_TRUE(s.choose(19));
+  ASSERT_TRUE(s.choose(24));
   ASSERT_TRUE(waitFor(s, [&] { return s.timeline() != nullptr; }));
   ASSERT_TRUE(waitFor(s, [&] { return !s.map->waitingTime()->requestPending(); }));
   EXPECT_EQ(s.serverPaths("/time").size(), 2u);

@@ -317,7 +317,7 @@ inline std::vector<std::string> machineArtIssues(const platform::PackageDef& pkg
         if (!hint->empty()) art.need(where, row.view, *hint);
     }
     art.needClipLabel(where, clip, row.resumeAt);
-    if (!row.clickOpen.empty()) art.needClipLabel(where, clip, "a1");
+    if (!row.clickOpen.empty()) art.needClipLabel(where, clip, row.clickOpenLabel);
     art.needLabel(where, row.finish.to);
   }
   for (const auto& [name, gate] : arms.puzzles.gates()) {

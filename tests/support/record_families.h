@@ -54,6 +54,36 @@ inline KeyFamily some(std::string prefix, std::initializer_list<std::pair<int, i
   return {std::move(prefix), nums(ranges), std::move(suffix)};
 }
 
+// The crypt levels' record (levels 8, 13, 14): every family whole, flags written only when set.
+// Each level adds its lettered pick-ups (obj_taken19a ...), the count of its examined items
+// (obj_taken1i ..), the last solved number and any key of its own.
+inline std::vector<KeyFamily> cryptFamilies(std::initializer_list<const char*> lettered, int examined,
+                                            int lastSolved, std::initializer_list<const char*> own = {}) {
+  std::vector<KeyFamily> f = {one("arrShownHint2"),
+                              one("trapcount1"),
+                              one("gtrapcount1"),
+                              some("obj_taken", {{1, 54}, {56, 85}}),
+                              one("obj_taken54a"),
+                              one("obj_taken54b"),
+                              one("obj_taken54c"),
+                              one("obj_taken54d"),
+                              span("obj_taken", 1, examined, "i"),
+                              one("obj_taken5ii"),
+                              span("puzzlesolved", 1, lastSolved),
+                              some("num", {{1, 77}, {211, 212}}, "_corrected"),
+                              some("i", {{1, 64}, {66, 85}}, "_hit"),
+                              span("inervar", 1, 10),
+                              one("inervar2a"),
+                              span("bgvar", 1, 10),
+                              span("clue_seen", 1, 10),
+                              span("clue", 1, 10, "_saw"),
+                              span("puzvar", 1, 10),
+                              span("promovar", 1, 2)};
+  for (const char* k : lettered) f.push_back(one(k));
+  for (const char* k : own) f.push_back(one(k));
+  return f;
+}
+
 }  // namespace record_detail
 
 struct LevelRecord {
@@ -163,31 +193,8 @@ inline std::optional<LevelRecord> levelRecord(int level) {
            span("coin_hit", 1, 3), span("obj_hit", 1, 4), one("trapcount1"), one("gtrapcount1")},
           {"obj1_taken", "obj40_taken"}};
     case 8:
-      return LevelRecord{{one("arrShownHint2"),
-                          one("trapcount1"),
-                          one("gtrapcount1"),
-                          some("obj_taken", {{1, 54}, {56, 85}}),
-                          one("obj_taken6a"),
-                          one("obj_taken53a"),
-                          one("obj_taken53b"),
-                          one("obj_taken53c"),
-                          one("obj_taken54a"),
-                          one("obj_taken54b"),
-                          one("obj_taken54c"),
-                          one("obj_taken54d"),
-                          span("obj_taken", 1, 10, "i"),
-                          one("obj_taken5ii"),
-                          span("puzzlesolved", 1, 91),
-                          some("num", {{1, 77}, {211, 212}}, "_corrected"),
-                          some("i", {{1, 64}, {66, 85}}, "_hit"),
-                          one("i6_hit2"),
-                          span("inervar", 1, 10),
-                          one("inervar2a"),
-                          span("bgvar", 1, 10),
-                          span("clue_seen", 1, 10),
-                          span("clue", 1, 10, "_saw"),
-                          span("puzvar", 1, 10),
-                          span("promovar", 1, 2)},
+      return LevelRecord{cryptFamilies({"obj_taken6a", "obj_taken53a", "obj_taken53b", "obj_taken53c"}, 10, 91,
+                                       {"i6_hit2"}),
                          {"obj_taken1", "obj_taken3i", "obj_taken53a"}};
     case 9:
       return LevelRecord{
@@ -257,60 +264,14 @@ inline std::optional<LevelRecord> levelRecord(int level) {
                           span("square_hit", 1, 3), span("horn_hit", 1, 2), span("wheel_hit", 1, 2),
                           span("obj", 1, 46, "_taken"), one("obj52_taken"), one("den"), one("den1")},
                          {"obj1_taken", "obj46_taken", "obj52_taken"}};
-    // Level 13's record is made as level 8's: every family whole, flags written only when set.
+    // Level 13's record is made as level 8's.
     case 13:
-      return LevelRecord{{one("arrShownHint2"),
-                          one("trapcount1"),
-                          one("gtrapcount1"),
-                          some("obj_taken", {{1, 54}, {56, 85}}),
-                          one("obj_taken19a"),
-                          one("obj_taken33a"),
-                          one("obj_taken42a"),
-                          one("obj_taken48a"),
-                          one("obj_taken52a"),
-                          one("obj_taken54a"),
-                          one("obj_taken54b"),
-                          one("obj_taken54c"),
-                          one("obj_taken54d"),
-                          span("obj_taken", 1, 10, "i"),
-                          one("obj_taken5ii"),
-                          span("puzzlesolved", 1, 90),
-                          some("num", {{1, 77}, {211, 212}}, "_corrected"),
-                          some("i", {{1, 64}, {66, 85}}, "_hit"),
-                          span("inervar", 1, 10),
-                          one("inervar2a"),
-                          span("bgvar", 1, 10),
-                          span("clue_seen", 1, 10),
-                          span("clue", 1, 10, "_saw"),
-                          span("puzvar", 1, 10),
-                          span("promovar", 1, 2)},
-                         {"obj_taken1", "obj_taken1i", "obj_taken81", "puzzlesolved70"}};
+      return LevelRecord{
+          cryptFamilies({"obj_taken19a", "obj_taken33a", "obj_taken42a", "obj_taken48a", "obj_taken52a"}, 10, 90),
+          {"obj_taken1", "obj_taken1i", "obj_taken81", "puzzlesolved70"}};
     // Level 14's record is made as level 13's.
     case 14:
-      return LevelRecord{{one("arrShownHint2"),
-                          one("trapcount1"),
-                          one("gtrapcount1"),
-                          some("obj_taken", {{1, 54}, {56, 85}}),
-                          one("obj_taken21a"),
-                          one("obj_taken22a"),
-                          one("obj_taken54a"),
-                          one("obj_taken54b"),
-                          one("obj_taken54c"),
-                          one("obj_taken54d"),
-                          one("obj_taken75a"),
-                          one("obj_taken75b"),
-                          span("obj_taken", 1, 11, "i"),
-                          one("obj_taken5ii"),
-                          span("puzzlesolved", 1, 90),
-                          some("num", {{1, 77}, {211, 212}}, "_corrected"),
-                          some("i", {{1, 64}, {66, 85}}, "_hit"),
-                          span("inervar", 1, 10),
-                          one("inervar2a"),
-                          span("bgvar", 1, 10),
-                          span("clue_seen", 1, 10),
-                          span("clue", 1, 10, "_saw"),
-                          span("puzvar", 1, 10),
-                          span("promovar", 1, 2)},
+      return LevelRecord{cryptFamilies({"obj_taken21a", "obj_taken22a", "obj_taken75a", "obj_taken75b"}, 11, 90),
                          {"obj_taken2", "obj_taken78", "obj_taken2i", "obj_taken5i", "obj_taken75b"}};
     case 15:
       return LevelRecord{{one("arrShownHint2"), one("gtrapcount1"), one("trapcount1"),
@@ -354,6 +315,122 @@ inline std::optional<LevelRecord> levelRecord(int level) {
                           span("e_hit", 1, 3), span("f_hit", 1, 4), span("g_hit", 1, 3), span("new_var", 1, 5),
                           span("obj", 1, 49, "_taken"), one("gtrapcount3"), one("trapcount3")},
                          {}};
+    case 17:
+      return LevelRecord{{one("trapcount1"),
+                          one("gtrapcount1"),
+                          span("obj_taken", 1, 85),
+                          one("obj_taken18a"),
+                          one("obj_taken44a"),
+                          one("obj_taken45a"),
+                          one("obj_taken54a"),
+                          one("obj_taken54b"),
+                          one("obj_taken54c"),
+                          one("obj_taken54d"),
+                          one("obj_taken69a"),
+                          one("obj_taken70a"),
+                          span("obj_taken", 1, 11, "i"),
+                          one("obj_taken5ii"),
+                          span("i", 1, 85, "_hit"),
+                          span("puzzlesolved", 1, 90),
+                          some("num", {{1, 77}, {211, 212}}, "_corrected"),
+                          span("bgvar", 1, 10),
+                          span("inervar", 1, 10),
+                          one("inervar2a"),
+                          span("clue_seen", 1, 10),
+                          span("puzvar", 1, 10),
+                          span("clue", 1, 10, "_saw"),
+                          span("promovar", 1, 2),
+                          one("gameEnterFin")},
+                         {"obj_taken1", "obj_taken18a", "obj_taken70", "obj_taken70a"}};
+    // Level 18's record as its description declares it: every family whole, flags written only
+    // when set; the trap's counts as text.
+    case 18:
+      return LevelRecord{{one("arrShownHint2"), one("trapcount1"), one("gtrapcount1"), span("obj_taken", 1, 56),
+                          span("puzzlesolved", 1, 83), span("puzzlesolvedin", 1, 15), span("open", 1, 25),
+                          span("i", 1, 56, "_hit"), span("i", 1, 56, "_hit1"), span("puzz", 1, 7, "_mc"),
+                          span("door", 1, 3)},
+                         {"obj_taken1", "obj_taken55", "obj_taken56"}};
+    case 19:
+      return LevelRecord{{one("arrShownHint2"),
+                          one("trapcount3"),
+                          one("gtrapcount3"),
+                          span("obj", 1, 46, "_taken"),
+                          some("puzzlesolved", {{1, 6},
+                                                {9, 10},
+                                                {12, 13},
+                                                {18, 21},
+                                                {23, 23},
+                                                {26, 32},
+                                                {34, 34},
+                                                {36, 37},
+                                                {39, 43},
+                                                {45, 46},
+                                                {48, 48},
+                                                {50, 53},
+                                                {56, 57},
+                                                {59, 59},
+                                                {64, 64},
+                                                {66, 66},
+                                                {68, 70},
+                                                {72, 72},
+                                                {78, 78},
+                                                {80, 80},
+                                                {82, 82},
+                                                {84, 84},
+                                                {86, 86},
+                                                {88, 88},
+                                                {90, 98},
+                                                {101, 101}}),
+                          some("i", {{4, 12}, {14, 14}, {16, 16}, {20, 20}, {29, 29}, {43, 43}, {45, 45}}, "_hit"),
+                          span("iron_hit", 1, 4), span("buff_hit", 1, 3), span("star_hit", 1, 4),
+                          span("round_hit", 1, 3), span("wood_hit", 1, 2), one("puz1_var1"), one("puz2_var2"),
+                          one("puz3_var3"), one("puz4_var4"), one("puz5_var5"), one("gameEnterFin")},
+                         {"obj1_taken", "obj43_taken", "puzzlesolved70", "puzzlesolved101"}};
+    // Level 22's flags are written only when set; its trap counts as text.
+    case 22:
+      return LevelRecord{{one("arrShownHint2"), one("trapcount3"), one("gtrapcount3"), one("gameEnterFin"),
+                          some("puzzlesolved", {{1, 3},
+                                                {5, 5},
+                                                {7, 8},
+                                                {10, 22},
+                                                {24, 25},
+                                                {27, 27},
+                                                {29, 35},
+                                                {39, 42},
+                                                {44, 46},
+                                                {48, 48},
+                                                {50, 56},
+                                                {58, 58},
+                                                {61, 62},
+                                                {65, 65},
+                                                {67, 68},
+                                                {70, 75},
+                                                {77, 78},
+                                                {82, 82},
+                                                {84, 84},
+                                                {86, 86},
+                                                {88, 88},
+                                                {90, 98},
+                                                {100, 102},
+                                                {104, 110},
+                                                {120, 121}}),
+                          some("i", {{5, 5}, {11, 11}, {14, 14}, {20, 21}, {27, 27}, {34, 34}, {37, 38}, {42, 44}},
+                               "_hit"),
+                          span("star_hit", 1, 4), span("iron_hit", 1, 5), span("round_hit", 1, 4),
+                          span("steel_hit", 1, 3), span("diamond_hit", 1, 2), span("btn_hit", 1, 3),
+                          one("puz1_var1"), one("puz2_var2"), one("puz3_var3"), one("puz4_var4"), one("puz5_var5"),
+                          some("obj", {{1, 35}, {37, 46}}, "_taken")},
+                         {"obj1_taken", "obj46_taken", "puzzlesolved107"}};
+    case 21:
+      return LevelRecord{{one("trapcount1"), one("gtrapcount1"), span("obj_taken", 1, 57),
+                          some("puzzlesolved", {{1, 83}}), one("puzzlesolvedmain11"),
+                          span("puzzlesolvedin", 1, 16),
+                          some("i", {{7, 14}, {17, 19}, {23, 24}, {28, 28}, {31, 33}, {38, 51}, {54, 54}, {57, 57}},
+                               "_hit"),
+                          some("i", {{8, 8}, {13, 13}, {23, 23}, {28, 28}, {38, 38}, {40, 40}, {43, 43}, {49, 49}},
+                               "_hit1"),
+                          span("door", 1, 3), span("puzz", 1, 7, "_mc"), span("open", 1, 4)},
+                         {"obj_taken1", "obj_taken57", "puzzlesolved83", "puzzlesolvedmain11"}};
     // The minimal level keeps nothing of its own.
     case 20:
       return LevelRecord{{}, {}};

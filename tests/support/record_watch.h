@@ -23,12 +23,13 @@ namespace testsupport {
 
 // Tested flags that nothing sets in the tables nor in a full play, known and reported: each must
 // still be so (the entry goes once the level sets it or stops testing it). Level 6 uses item 1 up
-// again once obj4_taken is set, a key no pick-up of the level writes. Level 16 is registered before
+// again once obj4_taken is set, a key no pick-up of the level writes. Level 19's zoom64 shows its
+// clip solved once puzzlesolved64 is set, which nothing in the level sets. Level 16 is registered before
 // its staged clips, stones, lid, gates, skippable boards and item views: the flags its tables
 // test that those (still to come) will set.
 inline const std::set<std::pair<int, std::string>>& neverSetKnown() {
   static const std::set<std::pair<int, std::string>> known = [] {
-    std::set<std::pair<int, std::string>> k = {{6, "obj4_taken"}};
+    std::set<std::pair<int, std::string>> k = {{6, "obj4_taken"}, {19, "puzzlesolved64"}};
     for (const char* f :
          {"i7_hit",         "i8_hit",         "i40_hit",        "i42_hit",        "i43_hit",
           "obj3_taken",     "obj5_taken",     "obj6_taken",     "obj11_taken",    "obj12_taken",

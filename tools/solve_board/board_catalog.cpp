@@ -6,6 +6,7 @@
 #include <map>
 #include <sstream>
 
+#include "engine/puzzles/block_slide.h"
 #include "engine/puzzles/cycling_buttons.h"
 #include "engine/puzzles/direction_board.h"
 #include "engine/puzzles/drag_board.h"
@@ -17,6 +18,7 @@
 #include "levels/level02/level02_data.h"
 #include "levels/level03/level03_data.h"
 #include "levels/level05/level05_data.h"
+#include "levels/level19/level19_data.h"
 #include "levels/level06/level06_data.h"
 #include "levels/level07/level07_data.h"
 #include "levels/level08/level08_data.h"
@@ -26,7 +28,11 @@
 #include "levels/level12/level12_data.h"
 #include "levels/level13/level13_data.h"
 #include "levels/level14/level14_data.h"
+#include "levels/level18/level18_data.h"
 #include "levels/level15/level15_data.h"
+#include "levels/level17/level17_data.h"
+#include "levels/level22/level22_data.h"
+#include "levels/level21/level21_data.h"
 
 namespace levels {
 
@@ -404,6 +410,37 @@ CatalogBoard frame63() {
   return b;
 }
 
+void level18Boards(std::vector<CatalogBoard>& out) {
+  // Fifteen tiles on a 4 by 4 board: a way found best first, an exact search is out of reach.
+  out.push_back(entry(
+      "level18.puzz61", "${L}.puzz61", true, "level18/puzz61.solution.walk",
+      [] {
+        auto d = level18::slideBoard61();
+        return pz::SlidingTiles(d.start, d.goal, d.links, d.emptyFrame);
+      },
+      Search::AnyWayOffline, 2));
+  out.push_back(entry("level18.puzz63", "${L}.puzz63", true, "level18/puzz63.solution.walk", [] {
+    auto d = level18::tokenBoard63();
+    return pz::TokenBoard(d.start, d.goal, d.links, d.emptyFrame, level18::tokenOptions63());
+  }));
+  out.push_back(entry("level18.puzz64", "${L}.puzz64", false, "level18/puzz64.solution.walk", [] {
+    auto d = level18::ringBoard64();
+    return pz::RotationGroups(d.start, d.goal, d.groups);
+  }));
+  out.push_back(entry("level18.puzz81", "${L}.puzz81", true, "level18/puzz81.solution.walk", [] {
+    auto d = level18::swapBoard81();
+    return pz::SwapBoard(d.start, d.goal, d.links, {.unlinkedSelects = false});
+  }));
+  out.push_back(entry("level18.puzz82", "${L}.puzz82", true, "level18/puzz82.solution.walk", [] {
+    auto d = level18::ringBoard82();
+    return pz::RotationGroups(d.start, d.goal, d.groups);
+  }));
+  out.push_back(entry("level18.puzz83", "${L}.puzz83", true, "level18/puzz83.solution.walk", [] {
+    auto d = level18::swapBoard83();
+    return pz::SwapBoard(d.start, d.goal, d.links, {.unlinkedSelects = false});
+  }));
+}
+
 void level15Boards(std::vector<CatalogBoard>& out) {
   out.push_back(entry("level15.puzz61", "${L}.puzz61", true, "level15/puzz61.solution.walk", [] {
     auto d = level15::slideBoard61();
@@ -553,6 +590,37 @@ CatalogBoard columns63() {
   return b;
 }
 
+// Level 21's five tile boards: the ring of five in its fewest moves (the move challenge's limit);
+// the fifteen tiles and the three exchange boards lie beyond an exact search in a test, so their
+// ways are found best first by the program and replayed.
+void level21Boards(std::vector<CatalogBoard>& out) {
+  auto slides = [](pz::LinkedLayout (*layout)()) {
+    return [layout] {
+      auto d = layout();
+      return pz::SlidingTiles(d.start, d.goal, d.links, d.emptyFrame);
+    };
+  };
+  auto swaps = [](pz::LinkedLayout (*layout)()) {
+    return [layout] {
+      auto d = layout();
+      return pz::SwapBoard(d.start, d.goal, d.links, {.unlinkedSelects = false, .sameDrops = false});
+    };
+  };
+  auto add = [&out](CatalogBoard b) {
+    b.cells = "n";
+    out.push_back(std::move(b));
+  };
+  add(entry("level21.puzz61", "${L}.puzz61", true, "level21/puzz61.solution.walk", slides(level21::slideBoard61)));
+  add(entry("level21.puzz62", "${L}.puzz62", true, "level21/puzz62.solution.walk", slides(level21::slideBoard62),
+            Search::AnyWayOffline, 4));
+  add(entry("level21.puzz63", "${L}.puzz63", true, "level21/puzz63.solution.walk", swaps(level21::swapBoard63),
+            Search::AnyWayOffline, 3));
+  add(entry("level21.puzz64", "${L}.puzz64", true, "level21/puzz64.solution.walk", swaps(level21::swapBoard64),
+            Search::AnyWayOffline, 6));
+  add(entry("level21.puzz81", "${L}.puzz81", true, "level21/puzz81.solution.walk", swaps(level21::swapBoard81),
+            Search::AnyWayOffline, 3));
+}
+
 std::vector<CatalogBoard> build() {
   std::vector<CatalogBoard> out;
   out.push_back(entry("level01.puz65", "${L}.puz65", false, "level01/puz65.solution.walk", [] {
@@ -624,6 +692,21 @@ std::vector<CatalogBoard> build() {
           return pz::RotationGroups(d.start, d.goal, d.groups);
         },
         search));
+  }
+  out.push_back(entry(
+      "level19.puz91", "${L}.puz91", true, "level19/puz91.solution.walk",
+      [] {
+        auto d = level19::slideBoard91();
+        return pz::SlidingTiles(d.start, d.goal, d.links, d.emptyFrame);
+      },
+      // Its 47 fewest moves lie beyond an exact search; no move limit hangs on the count.
+      Search::AnyWayOffline, 3));
+  for (int puzzle : {92, 95}) {
+    const std::string name = "puz" + std::to_string(puzzle);
+    out.push_back(entry("level19." + name, "${L}." + name, true, "level19/" + name + ".solution.walk", [puzzle] {
+      auto d = puzzle == 92 ? level19::tokenBoard92() : level19::tokenBoard95();
+      return pz::TokenBoard(d.start, d.goal, d.links, d.emptyFrame, {.keepAfterMove = false});
+    }));
   }
   out.push_back(entry("level05.puz95", "${L}.puz95", true, "level05/puz95.solution.walk", [] {
     auto d = level05::slidingTiles95();
@@ -876,6 +959,44 @@ std::vector<CatalogBoard> build() {
   }));
   out.push_back(track64());
   level15Boards(out);
+  // Level 17's two rings (cells a1..a12, turned by n1 and n2) and its swap board (cells n1..n12).
+  auto rings = entry("level17.puz63", "${L}.puz63", true, "level17/puz63.solution.walk",
+                     [] { return level17::board63(); });
+  rings.cells = "a";
+  out.push_back(std::move(rings));
+  auto swaps = entry(
+      "level17.puz64", "${L}.puz64", true, "level17/puz64.solution.walk", [] { return level17::board64(); },
+      Search::AnyWayOffline, 5);
+  swaps.cells = "n";
+  out.push_back(std::move(swaps));
+  level18Boards(out);
+  out.push_back(entry("level22.puz91", "${L}.puz91", false, "level22/puz91.solution.walk", [] {
+    return pz::CyclingButtons(level22::dialStarts91(), pz::Frames{1, 1, 1}, level22::dialFrames91());
+  }));
+  out.push_back(entry("level22.puz92", "${L}.puz92", true, "level22/puz92.solution.walk", [] {
+    auto d = level22::tokenBoard92();
+    pz::TokenBoard b(d.start, d.goal, d.links, d.emptyFrame, {.keepAfterMove = false});
+    b.acceptAlso(level22::endB92());
+    return b;
+  }));
+  // The rings and the sorting board: exact searches too long for a test.
+  out.push_back(entry(
+      "level22.puz93", "${L}.puz93", true, "level22/puz93.solution.walk",
+      [] {
+        auto d = level22::ringBoard93();
+        return pz::RotationGroups(d.start, d.goal, d.groups);
+      },
+      Search::ShortestOffline));
+  out.push_back(entry(
+      "level22.puz94", "${L}.puz94", true, "level22/puz94.solution.walk",
+      [] {
+        auto d = level22::tokenBoard94();
+        return pz::TokenBoard(d.start, d.goal, d.links, d.emptyFrame, {.keepAfterMove = false});
+      },
+      Search::ShortestOffline));
+  out.push_back(entry("level22.puz95", "${L}.puz95", true, "level22/puz95.solution.walk",
+                      [] { return pz::BlockSlide(level22::blockLayout95()); }));
+  level21Boards(out);
   return out;
 }
 

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <tuple>
 
+#include "engine/puzzles/block_slide.h"
 #include "engine/puzzles/cycling_buttons.h"
 #include "engine/puzzles/direction_board.h"
 #include "engine/puzzles/drag_board.h"
@@ -1053,6 +1054,23 @@ Solution solve(const Walker& b, const SolveLimits& limits) {
   SearchSpec spec;
   spec.next = byPresses(b, moves);
   return solveWith(b, spec, limits, b.places(), 0);
+}
+
+Solution solve(const BlockSlide& b, const SolveLimits& limits) {
+  // A move is a pick and a push; the pick is left out where the block is picked already.
+  std::vector<std::vector<Press>> moves;
+  for (int k = 1; k <= b.blocks(); ++k)
+    for (int d = 1; d <= 4; ++d) moves.push_back({{false, k}, {true, d}});
+  SearchSpec spec;
+  spec.next = byPresses(b, moves);
+  return solveWith(b, spec, limits, b.blocks(), 4);
+}
+
+void pressBoard(BlockSlide& b, Press p) {
+  if (p.button)
+    b.push(p.k);
+  else
+    b.pick(p.k);
 }
 
 Solution solve(const DragBoard& b, const SolveLimits& limits) {

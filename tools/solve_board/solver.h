@@ -20,6 +20,7 @@ class CyclingButtons;
 class DirectionBoard;
 class Walker;
 class DragBoard;
+class BlockSlide;
 
 struct SolveLimits {
   size_t maxStates = 4'000'000;
@@ -79,6 +80,7 @@ Solution solve(const CyclingButtons& b, const SolveLimits& limits = {});
 Solution solve(const DirectionBoard& b, const SolveLimits& limits = {});
 Solution solve(const Walker& b, const SolveLimits& limits = {});
 Solution solve(const DragBoard& b, const SolveLimits& limits = {});
+Solution solve(const BlockSlide& b, const SolveLimits& limits = {});
 
 // One press on a board as its view makes it (the solver and the views share these).
 void pressBoard(TokenBoard& b, Press p);
@@ -89,6 +91,7 @@ void pressBoard(CyclingButtons& b, Press p);
 void pressBoard(DirectionBoard& b, Press p);
 void pressBoard(Walker& b, Press p);
 void pressBoard(DragBoard& b, Press p);
+void pressBoard(BlockSlide& b, Press p);
 
 // Walkthrough lines: "tap <clip>.<cells>k" or "tap <clip>.<buttons>k" per press, and
 // "drag <clip>.<cells>k to <clip>.<targets>to" per drag.

@@ -143,8 +143,13 @@ void PuzzleClips::bindView(const std::string& label) {
     if (auto c = found(name, spec.view)) bind(c, spec);
 }
 
+std::string PuzzleClips::rewardFlag(const std::vector<int>& items, const std::vector<std::string>& keys,
+                                    size_t i) const {
+  return i < keys.size() && !keys[i].empty() ? keys[i] : rewardKey(items[i]);
+}
+
 void PuzzleClips::armRewards(PuzzleStep& step, const std::vector<int>& items, bool closeUpOnly,
-                             const std::vector<std::string>& children) {
+                             const std::vector<std::string>& children, const std::vector<std::string>& keys) {
   for (size_t i = 0; i < items.size(); ++i) {
     const int item = items[i];
     const std::string name =
@@ -154,7 +159,7 @@ void PuzzleClips::armRewards(PuzzleStep& step, const std::vector<int>& items, bo
       if (step.onView()) platform::log::warn("arms: " + step.clip.path() + " has no reward " + name);
       continue;
     }
-    const std::string key = rewardKey(item);
+    const std::string key = rewardFlag(items, keys, i);
     const bool taken = api_.save().flag(key);
     if (taken || (closeUpOnly && !step.onView())) {
       obj->setVisible(!taken);
@@ -189,7 +194,7 @@ void PuzzleClips::bind(const platform::ClipPtr& clip, const PuzzleClip& spec) {
     }
     if (!spec.clickOpen.empty() && (!spec.clickOpenOnCloseUp || step.onView()))
       Click_Movefun(api_, std::static_pointer_cast<platform::Clip>(c.shared_from_this()), spec.clickOpen,
-                    "a1", "slide");
+                    spec.clickOpenLabel, spec.clickOpenSound);
     if (spec.start) spec.start(step);
   });
   clip->bindFrame(clip->totalFrames(), END_KEY, [this, spec](platform::Clip& c) {
@@ -197,7 +202,7 @@ void PuzzleClips::bind(const platform::ClipPtr& clip, const PuzzleClip& spec) {
     if (spec.stopAtEnd) c.stop();
     PuzzleStep step(api_, c, spec.view);
     step.hideOnView(spec.hint);
-    armRewards(step, spec.rewards, spec.closeUpOnly, spec.rewardChildren);
+    armRewards(step, spec.rewards, spec.closeUpOnly, spec.rewardChildren, spec.rewardKeys);
     if (spec.end) spec.end(step);
     finish(step, spec.finish);
   });
@@ -279,10 +284,11 @@ void PuzzleClips::bindGate(const platform::ClipPtr& clip, const GateZoom& gate) 
     if (gate.flagAt == GateFlagAt::RewardEnd) api_.save().set(gate.gate);
     PuzzleStep step(api_, c, gate.view);
     step.hideOnView(gate.hint);
-    armRewards(step, gate.rewards, false, gate.rewardChildren);
+    armRewards(step, gate.rewards, false, gate.rewardChildren, gate.rewardKeys);
     if (!gate.hotSpot.empty()) {
       bool allTaken = true;
-      for (int item : gate.rewards) allTaken = allTaken && api_.save().flag(rewardKey(item));
+      for (size_t i = 0; i < gate.rewards.size(); ++i)
+        allTaken = allTaken && api_.save().flag(rewardFlag(gate.rewards, gate.rewardKeys, i));
       if (allTaken) setVisible(c.child(gate.hotSpot), false);
     }
     if (gate.end) gate.end(step);

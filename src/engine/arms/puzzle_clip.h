@@ -93,6 +93,9 @@ struct PuzzleClip {
   std::vector<int> rewards{};
   // The children that hand out `rewards`, one per item ("" or missing: `obj<k>`).
   std::vector<std::string> rewardChildren{};
+  // The saved flag of each reward, one per item ("" or missing: `PuzzleClips::rewardKey`), for a
+  // level whose one item picture is handed out by two clips under two flags.
+  std::vector<std::string> rewardKeys{};
   // Where the machine and the rewards work. Default: on the scene copies as on the close-up (the
   // shipped levels, whose small copies can be worked and picked from). `true`: only on the close-up,
   // a copy just shows its state (levels whose scene shows a picture of the close-up's clip).
@@ -101,9 +104,10 @@ struct PuzzleClip {
   // rewards are handed out there as on the close-up (levels whose copies show sockets and rewards).
   bool machineCloseUpOnly = false;
   bool releaseAtStart = false;  // input back on at the start (panels entered from a locked move)
-  // A click-open clip (a clue paper read): armed at its start, a click sets this flag and plays the
-  // clip on from "a1".
+  // A click-open clip (a clue paper read): armed at its start, a click sets this flag, sounds
+  // `clickOpenSound` and plays the clip on from `clickOpenLabel`.
   std::string clickOpen{};
+  std::string clickOpenLabel = "a1", clickOpenSound = "slide";
   // The click-open is armed on the close-up only: a scene's picture of the clip does not open.
   bool clickOpenOnCloseUp = false;
   // A stepped clip: its stages, and the stage an unsolved clip resumes at once `resumeWhen` is set.
@@ -170,6 +174,7 @@ struct GateZoom {
   std::map<std::string, PuzzleStepFn> steps{};
   std::vector<int> rewards{};  // as PuzzleClip::rewards
   std::vector<std::string> rewardChildren{};
+  std::vector<std::string> rewardKeys{};
   // The clip's child that leads into the gate from its scene (a hot-spot named after the view):
   // hidden at the last frame once every reward is taken, so no way leads into an empty gate.
   std::string hotSpot{};
@@ -213,7 +218,9 @@ class PuzzleClips {
   void bindGate(const platform::ClipPtr& clip, const GateZoom& gate);
   // Hands out the items `obj<k>` of a clip (see PuzzleClip::rewards).
   void armRewards(PuzzleStep& step, const std::vector<int>& items, bool closeUpOnly,
-                  const std::vector<std::string>& children = {});
+                  const std::vector<std::string>& children = {}, const std::vector<std::string>& keys = {});
+  // The saved flag of the i-th of `items`: its entry of `keys`, else `rewardKey`.
+  std::string rewardFlag(const std::vector<int>& items, const std::vector<std::string>& keys, size_t i) const;
 
  private:
   void bindSteps(const platform::ClipPtr& clip, const std::string& view,

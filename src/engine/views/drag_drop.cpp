@@ -55,7 +55,15 @@ void DragDrop::armStage() {
   level_.timeline().on(
       "release", KEY, [this](platform::Event&) { upFun(); }, owner);
   if (releaseOnTimelineOnly) {
-    stage.off("release", KEY);
+    // Only a drag waits for a release over the level. A press that started none (an examined
+    // item, whose slot its item view hides at once) ends wherever its release lands, or the
+    // next press in the strip would find the hold still taken.
+    stage.on(
+        "release", KEY,
+        [this](platform::Event&) {
+          if (clicked_ && !dragging_) endHold();
+        },
+        owner);
   } else {
     stage.on(
         "release", KEY, [this](platform::Event&) { upFun(); }, owner);

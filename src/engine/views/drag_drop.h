@@ -21,8 +21,9 @@ class DragDrop {
   std::vector<SocketTarget> sockets;
   // Level code run on every release after the tables, with the held item's picture and slot clip.
   std::function<void(int item, platform::DisplayObject& slot)> upFunCode;
-  // The release is heard on the level timeline only, not on the whole screen (levels where a drop
-  // released over the play bar or the strip does nothing).
+  // The release that ends a drag is heard on the level timeline only, not on the whole screen
+  // (levels where a drop released over the play bar or the strip does nothing); a press that
+  // started no drag ends on any release.
   bool releaseOnTimelineOnly = false;
 
   // Press on slot k.

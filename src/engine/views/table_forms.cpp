@@ -27,6 +27,19 @@ std::string sceneOf(const std::map<int, std::vector<int>>& groups, const std::st
   return "";
 }
 
+std::vector<ViewRow> itemRows(int count, const std::vector<std::pair<int, std::string>>& seen) {
+  std::vector<ViewRow> rows;
+  for (int k = 1; k <= count; ++k) {
+    ViewRow r;
+    r.label = "iner" + std::to_string(k);
+    r.kind = ViewKind::Item;
+    for (const auto& [at, flag] : seen)
+      if (at == k) r.sets.push_back({flag, ""});
+    rows.push_back(std::move(r));
+  }
+  return rows;
+}
+
 std::vector<int> numbers(int first, int last) {
   std::vector<int> out;
   for (int k = first; k <= last; ++k) out.push_back(k);

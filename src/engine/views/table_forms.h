@@ -35,6 +35,10 @@ std::vector<ViewRow> sceneRows(int last, const SceneHides& hides);
 // "main<s>" for "zoom<z>" when z is in the group of scene s; "" for any other label.
 std::string sceneOf(const std::map<int, std::vector<int>>& groups, const std::string& closeUp);
 
+// The item views iner1..iner<count> (kind Item), each setting the flags `seen` gives it on every
+// sight ({view number, flag}).
+std::vector<ViewRow> itemRows(int count, const std::vector<std::pair<int, std::string>>& seen = {});
+
 // first..last, for the close-up numbers of a table.
 std::vector<int> numbers(int first, int last);
 

@@ -10,17 +10,13 @@ namespace levels::level13 {
 
 namespace {
 
+using engine::showFrame;
+
 constexpr const char* KEY = "level13";
 constexpr const char* TRAP = "eqypth_trap.";
 
 std::string part(const std::string& name) {
   return TRAP + name;
-}
-
-void stopAt(const platform::ClipPtr& c, int frame) {
-  if (!c) return;
-  c->goTo(frame);
-  c->stop();
 }
 
 }  // namespace
@@ -39,8 +35,8 @@ Agamecontainer13::Agamecontainer13() {
 void Agamecontainer13::main8Handler() {
   frogCount_ = 0;
   showing_ = false;
-  stopAt(needClip(part("frog")), 1);
-  stopAt(needClip(part("doorg")), 1);
+  showFrame(needClip(part("frog")), 1);
+  showFrame(needClip(part("doorg")), 1);
   armDoor(false);
   arms().traps.enter("gtrapcount1");
   engine::armButton(*this, need(part("hit")), "press", KEY, [this] { hitfun(); });
@@ -49,7 +45,7 @@ void Agamecontainer13::main8Handler() {
   for (int k = 1; k <= 3; ++k) {
     auto clip = needClip(part(n("frog.i", k)));
     if (!clip) continue;
-    stopAt(clip, 1);
+    showFrame(clip, 1);
     clip->bindFrame(clip->totalFrames(), KEY, [this](platform::Clip& c) {
       c.goTo(1);
       c.stop();
@@ -65,8 +61,8 @@ void Agamecontainer13::main8Handler() {
 void Agamecontainer13::resetMan() {
   frogSt_.clear();
   standing_ = 0;
-  for (int s = 1; s <= STONES; ++s) stopAt(needClip(part(n("n", s))), 1);
-  stopAt(needClip(part("man1")), 1);
+  for (int s = 1; s <= STONES; ++s) showFrame(needClip(part(n("n", s))), 1);
+  showFrame(needClip(part("man1")), 1);
   showNeeded(part("man1"), true);
 }
 
@@ -100,13 +96,13 @@ void Agamecontainer13::stone(int s) {
     armDoor(false);
     frogSt_.clear();
     standing_ = 0;
-    for (int k = 1; k <= STONES; ++k) stopAt(needClip(part(n("n", k))), 1);
+    for (int k = 1; k <= STONES; ++k) showFrame(needClip(part(n("n", k))), 1);
     showNeeded(part("man1"), true);
     arms().traps.fail("gtrapcount1");
     return;
   }
-  if (standing_) stopAt(needClip(part(n("n", standing_))), 1);
-  stopAt(needClip(part(n("n", s))), 2);
+  if (standing_) showFrame(needClip(part(n("n", standing_))), 1);
+  showFrame(needClip(part(n("n", s))), 2);
   standing_ = s;
   if (frogSt_.size() >= 16) {
     if (frogCount_ == 3) frogCount_ = 0;
@@ -119,7 +115,7 @@ void Agamecontainer13::armDoor(bool armed) {
   auto door = need(part("doorg"));
   if (armed) {
     engine::armButton(*this, door, "click", KEY, [this] {
-      stopAt(needClip(part("doorg")), 2);
+      showFrame(needClip(part("doorg")), 2);
       sharedobj.set("puzzlesolved70");
       pass();
     });
@@ -160,7 +156,7 @@ void Agamecontainer13::show61() {
   if (!puzzle) return;
   for (int c = 1; c <= CELLS_61 + 2; ++c) {
     auto clip = engine::asClipPtr(puzzle->findQuiet(c <= CELLS_61 ? n("q", c) : n("scorp.q", c)));
-    stopAt(clip, carrier_.pictures[size_t(c - 1)]);
+    showFrame(clip, carrier_.pictures[size_t(c - 1)]);
   }
 }
 

@@ -4,15 +4,18 @@
 #include <map>
 #include <set>
 
+#include "engine/arms/machine_rows.h"
 #include "engine/challenge/challenge_row.h"
 #include "engine/clip_place.h"
 #include "engine/clip_util.h"
+#include "engine/conditions.h"
 #include "engine/level_save.h"
 #include "engine/puzzles/board_view.h"
 #include "engine/puzzles/drag_board.h"
 #include "engine/puzzles/drag_view.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/sliding_tiles.h"
+#include "engine/views/table_forms.h"
 #include "levels/level_names.h"
 
 namespace levels::level13 {
@@ -85,23 +88,17 @@ std::string pickUpFlag(int item) {
 }
 
 std::string sceneOf(const std::string& closeUp) {
-  static const std::map<int, std::vector<std::pair<int, int>>> groups = {
-      {1, {{1, 14}}},
-      {2, {{15, 24}}},
-      {3, {{25, 34}, {44, 44}, {61, 62}}},
-      {4, {{35, 43}, {45, 47}, {63, 64}}},
-      {5, {{48, 56}, {60, 60}, {87, 87}}},
-      {6, {{57, 59}, {67, 72}}},
-      {7, {{65, 65}, {73, 78}, {88, 95}}},
-      {9, {{66, 66}, {79, 86}}},
+  static const std::map<int, std::vector<int>> groups = {
+      {1, engine::numbers(1, 14)},
+      {2, engine::numbers(15, 24)},
+      {3, {25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 44, 61, 62}},
+      {4, {35, 36, 37, 38, 39, 40, 41, 42, 43, 45, 46, 47, 63, 64}},
+      {5, {48, 49, 50, 51, 52, 53, 54, 55, 56, 60, 87}},
+      {6, {57, 58, 59, 67, 68, 69, 70, 71, 72}},
+      {7, {65, 73, 74, 75, 76, 77, 78, 88, 89, 90, 91, 92, 93, 94, 95}},
+      {9, {66, 79, 80, 81, 82, 83, 84, 85, 86}},
   };
-  if (closeUp.rfind("zoom", 0) != 0) return "";
-  const int z = std::atoi(closeUp.c_str() + 4);
-  if (closeUp != zoom(z)) return "";
-  for (const auto& [scene, spans] : groups)
-    for (auto [a, b] : spans)
-      if (z >= a && z <= b) return n("main", scene);
-  return "";
+  return engine::sceneOf(groups, closeUp);
 }
 
 const std::vector<LockRow>& lockRows() {
@@ -295,15 +292,8 @@ std::vector<engine::DropRule> dropRules() {
   std::vector<engine::DropRule> out;
   auto single = [&](const char* view, std::vector<int> items, int flagItem, const std::string& target,
                     engine::At wait, engine::At from) {
-    engine::DropRule r;
-    r.view = view;
-    r.items = std::move(items);
-    r.flag = hit(flagItem);
-    r.target = target;
-    r.waitAt = wait;
-    r.playFrom = from;
-    r.lockInput = true;
-    out.push_back(std::move(r));
+    out.push_back(engine::dropRule(view, std::move(items), hit(flagItem), target, wait, from));
+    out.back().lockInput = true;
   };
   single("main2", {55}, 55, "ladderbg2", atFrame(1), atFrame(2));
   single("main2", {56}, 56, "maindoor2", atFrame(1), atFrame(2));
@@ -369,88 +359,33 @@ std::vector<engine::SocketTarget> socketTargets() {
 }
 
 std::vector<engine::ViewRow> viewRows() {
-  std::vector<engine::ViewRow> rows;
-  auto scene = [&](int s) -> engine::ViewRow& {
-    engine::ViewRow r;
-    r.label = n("main", s);
-    r.kind = engine::ViewKind::Scene;
-    rows.push_back(std::move(r));
-    return rows.back();
-  };
-  auto hide = [](engine::ViewRow& r, std::vector<std::string> names, const std::string& when) {
-    for (auto& name : names) r.hideWhen.push_back({std::move(name), when});
-  };
-  {
-    auto& r = scene(1);
-    for (int k : {1, 2, 3, 7, 8, 9, 11, 12, 13}) hide(r, {zoom(k)}, n("obj_taken", k));
-    hide(r, {"zoom4"}, "obj_taken4");
-    hide(r, {"zoom5"}, "obj_taken5");
-    hide(r, {"zoom10"}, "obj_taken10");
-  }
-  {
-    auto& r = scene(2);
-    hide(r, {"zoom22"}, solved(32));
-    hide(r, {"zoom23"}, "obj_taken23");
-    hide(r, {"zoom16"}, solved(20));
-    hide(r, {"zoom18"}, "obj_taken18");
-    hide(r, {"zoom17"}, "obj_taken17");
-    hide(r, {"zoom19"}, "obj_taken19&obj_taken19a");
-    hide(r, {"zoom20"}, "obj_taken20");
-    hide(r, {"ladderbg2.zoom21"}, solved(26));
-    r.hints.push_back({"mcHint_01", "!i55_hit|!i56_hit"});
-    r.states = {{"ladderbg2", "i55_hit"}, {"maindoor2", "i56_hit"}};
-  }
-  {
-    auto& r = scene(3);
-    hide(r, {"zoom30", "zoom31"}, solved(35));
-    hide(r, {"zoom27"}, solved(17));
-    hide(r, {"zoom25"}, "obj_taken25");
-    hide(r, {"zoom26"}, "obj_taken26");
-    hide(r, {"zoom32"}, "obj_taken32");
-    hide(r, {"zoom33"}, "obj_taken33&obj_taken33a");
-  }
-  {
-    auto& r = scene(4);
-    hide(r, {"zoom45"}, "obj_taken45");
-    hide(r, {"zoom40"}, "obj_taken40");
-    hide(r, {"zoom35"}, "obj_taken35");
-    hide(r, {"zoom36"}, "obj_taken36");
-    hide(r, {"zoom37"}, "obj_taken37");
-    hide(r, {"zoom41"}, "obj_taken41");
-    hide(r, {"zoom42"}, "obj_taken42&obj_taken42a");
-  }
-  {
-    auto& r = scene(5);
-    hide(r, {"zoom49"}, solved(53));
-    hide(r, {"zoom50"}, "obj_taken50");
-    hide(r, {"zoom52"}, "obj_taken52&obj_taken52a");
-    hide(r, {"zoom53"}, "obj_taken53");
-  }
-  {
-    auto& r = scene(6);
-    hide(r, {"zoom71"}, solved(69));
-    hide(r, {"zoom68"}, "obj_taken68");
-    hide(r, {"zoom69"}, "obj_taken69");
-    hide(r, {"zoom70"}, "obj_taken70");
-  }
-  {
-    auto& r = scene(7);
-    hide(r, {"zoom73"}, solved(74));
-    hide(r, {"zoom74"}, "obj_taken74");
-    hide(r, {"zoom76"}, "obj_taken76");
-  }
-  scene(8);
-  {
-    auto& r = scene(9);
-    hide(r, {"zoom84"}, solved(84));
-    hide(r, {"zoom83"}, solved(83));
-    hide(r, {"zoom81"}, "obj_taken81");
-    hide(r, {"zoom82"}, "obj_taken82");
-  }
-  for (int s = 10; s <= 12; ++s) scene(s);
+  using engine::hide;
+  auto taken = [](int k) { return n("obj_taken", k); };
+  engine::SceneHides hides;
+  for (int k : {1, 2, 3, 7, 8, 9, 11, 12, 13, 4, 5, 10}) hides[1].push_back(hide(zoom(k), taken(k)));
+  hides[2] = {hide("zoom22", solved(32)),         hide("zoom23", taken(23)),
+              hide("zoom16", solved(20)),         hide("zoom18", taken(18)),
+              hide("zoom17", taken(17)),          hide("zoom19", "obj_taken19&obj_taken19a"),
+              hide("zoom20", taken(20)),          hide("ladderbg2.zoom21", solved(26))};
+  hides[3] = {engine::hideAll({"zoom30", "zoom31"}, solved(35)), hide("zoom27", solved(17)),
+              hide("zoom25", taken(25)), hide("zoom26", taken(26)), hide("zoom32", taken(32)),
+              hide("zoom33", "obj_taken33&obj_taken33a")};
+  hides[4] = {hide("zoom45", taken(45)), hide("zoom40", taken(40)), hide("zoom35", taken(35)),
+              hide("zoom36", taken(36)), hide("zoom37", taken(37)), hide("zoom41", taken(41)),
+              hide("zoom42", "obj_taken42&obj_taken42a")};
+  hides[5] = {hide("zoom49", solved(53)), hide("zoom50", taken(50)), hide("zoom52", "obj_taken52&obj_taken52a"),
+              hide("zoom53", taken(53))};
+  hides[6] = {hide("zoom71", solved(69)), hide("zoom68", taken(68)), hide("zoom69", taken(69)),
+              hide("zoom70", taken(70))};
+  hides[7] = {hide("zoom73", solved(74)), hide("zoom74", taken(74)), hide("zoom76", taken(76))};
+  hides[9] = {hide("zoom84", solved(84)), hide("zoom83", solved(83)), hide("zoom81", taken(81)),
+              hide("zoom82", taken(82))};
+  std::vector<engine::ViewRow> rows = engine::sceneRows(12, hides);
+  rows[1].hints.push_back({"mcHint_01", "!i55_hit|!i56_hit"});
+  rows[1].states = {{"ladderbg2", "i55_hit"}, {"maindoor2", "i56_hit"}};
 
   engine::CloseUpTable t;
-  for (int z = 1; z <= 95; ++z) t.zooms.push_back(z);
+  t.zooms = engine::numbers(1, 95);
   t.back = sceneOf;
   t.taken = pickUpFlag;
   // The pick-up close-ups: the item is the close-up's clip itself.
@@ -466,21 +401,12 @@ std::vector<engine::ViewRow> viewRows() {
                                                     {36, "mcHint_10"}, {37, "mcHint_11"}, {41, "mcHint_12"},
                                                     {44, "mcHint_13"}, {68, "mcHint_19"}, {70, "mcHint_21"},
                                                     {71, "mcHint_22"}};
-  const std::map<int, std::string> doneOf = {{6, "i7_hit&i8_hit"}, {10, "i30_hit"}, {19, "i17_hit&i23_hit"},
-                                             {36, "i28_hit&i29_hit"}, {37, "i58_hit"}, {41, "i34_hit&i35_hit"},
-                                             {44, "i21_hit"}, {68, "i45_hit"}, {70, "i36_hit&i37_hit&i39_hit&i40_hit"},
-                                             {71, "i43_hit"}};
-  for (auto [z, h] : plainHints) {
-    std::string when = doneOf.at(z);
-    // Shown until every flag of the spot is set.
-    std::string shown;
-    for (size_t i = 0, j; i <= when.size(); i = j + 1) {
-      j = when.find('&', i);
-      if (j == std::string::npos) j = when.size();
-      shown += (shown.empty() ? "!" : "|!") + when.substr(i, j - i);
-    }
-    t.machines.push_back({z, Kind::Plain, "", h, shown});
-  }
+  // Shown until every flag of the spot is set.
+  const std::map<int, std::vector<std::string>> doneOf = {
+      {6, {"i7_hit", "i8_hit"}},   {10, {"i30_hit"}}, {19, {"i17_hit", "i23_hit"}}, {36, {"i28_hit", "i29_hit"}},
+      {37, {"i58_hit"}},           {41, {"i34_hit", "i35_hit"}},                    {44, {"i21_hit"}},
+      {68, {"i45_hit"}},           {70, {"i36_hit", "i37_hit", "i39_hit", "i40_hit"}}, {71, {"i43_hit"}}};
+  for (auto [z, h] : plainHints) t.machines.push_back({z, Kind::Plain, "", h, engine::notAll(doneOf.at(z))});
   for (auto& r : engine::closeUpRows(t)) {
     // Both halves of zoom35's clue seen: its lock takes the code.
     if (r.label == "zoom35") r.sets.push_back({"num35_corrected", "puzzlesolved30&puzzlesolved31"});
@@ -509,29 +435,17 @@ void addClips(engine::LevelSpec& spec) {
   for (const LockRow& l : lockRows()) {
     auto& p = clip(l.n, solved(l.n), {l.reward});
     p.hint = l.hint;
-    engine::arms::CodeLock lock;
-    lock.num = int(l.answer.size());
-    lock.vstr = solved(l.n);
-    lock.ansarr = l.answer;
-    lock.cluestr = l.clue;
-    lock.Curname = "n";
-    lock.Llockname = "lock1";
-    p.lock = lock;
+    p.lock = engine::arms::codeLock(solved(l.n), l.answer, l.clue);
+    p.lock->Curname = "n";
     if (l.useUp) p.finish.useUp = {l.useUp};
   }
   for (const TapRow& t : tapRows()) {
     auto& p = t.n == 52 ? clip(52, solved(52), {39, 40}, {"mc1", "mc2"}) : clip(73, solved(73), {});
     p.hint = t.hint;
-    engine::arms::TapSequence seq;
-    for (int b = 1; b <= t.buttons; ++b) seq.buttons.push_back(n("n", b));
-    seq.strs = t.answer;
-    seq.clue = t.clue;
-    seq.solved = solved(t.n);
+    auto seq = engine::arms::tapPanel(t.buttons, t.answer, t.clue, solved(t.n), 10, "n");
     seq.sound = "";
     seq.pressedFrame = 1;
     seq.lockInput = false;
-    seq.progress = "loadMc";
-    seq.progressStep = 10;
     seq.view = zoom(t.n);
     seq.lockOnPlay = true;
     p.taps = seq;
@@ -664,12 +578,7 @@ void addSkippables(engine::LevelSpec& spec) {
                            {5, 65, "zoom75", 5, ""},          {6, 66, "zoom79", 6, ""},
                            {7, 86, "zoom80", 0, ""},          {8, 87, "zoom48", 0, ""}};
   for (const SkipRow& r : skips) {
-    engine::arms::SkippablePuzzle p{.k = r.k,
-                                    .view = zoom(r.n),
-                                    .clip = puz(r.n),
-                                    .solved = solved(r.n),
-                                    .destination = r.destination,
-                                    .video = r.video};
+    auto& p = spec.addSkippable(r.k, zoom(r.n), puz(r.n), solved(r.n), r.destination, r.video);
     p.hintButton = r.hint;
     p.clueToggle = r.n == 87;
     namespace pz = engine::puzzles;
@@ -740,7 +649,6 @@ void addSkippables(engine::LevelSpec& spec) {
       default:
         break;
     }
-    spec.skippables.push_back(p);
   }
   spec.timedPuzzle = 3;
   spec.movePuzzle = 6;

@@ -2,6 +2,7 @@
 
 #include "engine/arms/arm_util.h"
 #include "engine/clip_util.h"
+#include "levels/level_names.h"
 #include "platform/core/input.h"
 
 namespace levels::level14 {
@@ -9,6 +10,8 @@ namespace levels::level14 {
 using engine::arms::setVisible;
 
 namespace {
+
+using engine::showFrame;
 
 constexpr const char* KEY = "level14";
 constexpr const char* TRAP = "gtrapcount1";
@@ -18,16 +21,6 @@ constexpr int TRY_STONE2_MS = 300;
 constexpr int PASS_MS = 200;
 // The dial's positions in the order they light their lamps.
 constexpr int DIAL_ORDER[6] = {5, 3, 2, 6, 4, 1};
-
-std::string num(const std::string& prefix, int k) {
-  return prefix + std::to_string(k);
-}
-
-void stopAt(const platform::ClipPtr& c, int frame) {
-  if (!c) return;
-  c->goTo(frame);
-  c->stop();
-}
 
 }  // namespace
 
@@ -51,7 +44,7 @@ Agamecontainer14::Agamecontainer14() {
     if (!step.onView()) return;
     if (auto load = engine::asClipPtr(step.api.timeline().findQuiet("loadMc"))) {
       setVisible(load, true);
-      stopAt(load, load->totalFrames());
+      showFrame(load, load->totalFrames());
     }
     // The hint stays shown once the lever is pulled.
     if (auto hint = step.api.timeline().findQuiet("mcHint_20")) setVisible(hint, true);
@@ -90,11 +83,11 @@ void Agamecontainer14::main1Handler() {
   });
   if (auto hero = needClip("mount_trap.hero")) {
     for (int k = 1; k <= 8; ++k)
-      hero->bindFrame(num("s", k), KEY, [this, k](platform::Clip&) { herofun(k); });
-    stopAt(hero, 1);
+      hero->bindFrame(levels::n("s", k), KEY, [this, k](platform::Clip&) { herofun(k); });
+    showFrame(hero, 1);
   }
   for (int b = 1; b <= 2; ++b)
-    engine::arms::armButton(*this, need(num("mount_trap.btn", b)), "click", KEY, [this, b] { mvherofun(b); });
+    engine::arms::armButton(*this, need(levels::n("mount_trap.btn", b)), "click", KEY, [this, b] { mvherofun(b); });
   engine::arms::armButton(*this, need("mount_trap.txt.tarv"), "click", KEY, [this] { tryagain1(); });
   // stone2 waits 1300 ms each time it comes to frame 1, the frame it stands on now included.
   arms().hazards.start({"mount_trap.stone2", {{1, STONE_WAIT_MS}}});
@@ -124,7 +117,7 @@ void Agamecontainer14::herofun(int stage) {
   if (stage <= 7) {
     if (curbtn_ == (stage % 2 == 1 ? 1 : 2) && !go_[stage] && clkcount_ == stage) {
       enablefalse();
-      hero->playFrom(num("p", stage));
+      hero->playFrom(levels::n("p", stage));
       go_[stage] = true;
       diefun();
     }
@@ -150,9 +143,9 @@ void Agamecontainer14::fall() {
   // The fall counts once until the try button.
   arms().traps.fail(TRAP, !dummy_);
   dummy_ = true;
-  if (auto hero = needClip("mount_trap.hero")) stopAt(hero, 1);
-  stopAt(needClip("mount_trap.stone2"), 1);
-  stopAt(needClip("mount_trap.stone1"), 1);
+  if (auto hero = needClip("mount_trap.hero")) showFrame(hero, 1);
+  showFrame(needClip("mount_trap.stone2"), 1);
+  showFrame(needClip("mount_trap.stone1"), 1);
   if (sharedobj.flag("puzzlesolved70")) showNeeded("mount_trap.tskip1", false);
 }
 
@@ -188,7 +181,7 @@ void Agamecontainer14::puz51fun2(Step& step) {
   const bool clue = sharedobj.flag("puzzlesolved69");
   if (auto load = needClip("loadMc")) {
     setVisible(load, true);
-    stopAt(load, 1);
+    showFrame(load, 1);
   }
   showNeeded("mcHint_20", clue);
   if (sharedobj.flag("clue_seen3")) {
@@ -214,13 +207,13 @@ void Agamecontainer14::puz51leverfun() {
 // ---------------------------------------------------------------- the dial
 
 bool Agamecontainer14::dialLit(int k) const {
-  auto lamp = engine::asClipPtr(const_cast<Agamecontainer14*>(this)->timeline().findQuiet(num("puz76.n", k)));
+  auto lamp = engine::asClipPtr(const_cast<Agamecontainer14*>(this)->timeline().findQuiet(levels::n("puz76.n", k)));
   return lamp && lamp->currentFrame() == 2;
 }
 
 void Agamecontainer14::startpuz76(Step& step) {
   if (auto g1 = needClip("puz76.g1")) g1->stop();
-  for (int k = 1; k <= 6; ++k) stopAt(needClip(num("puz76.n", k)), 1);
+  for (int k = 1; k <= 6; ++k) showFrame(needClip(levels::n("puz76.n", k)), 1);
   if (!step.onView()) return;
   enabletrue();
   if (sharedobj.flag("inervar6"))
@@ -230,7 +223,7 @@ void Agamecontainer14::startpuz76(Step& step) {
 void Agamecontainer14::clkfun() {
   auto g1 = needClip("puz76.g1");
   if (!g1) return;
-  stopAt(g1, g1->currentFrame() >= g1->totalFrames() ? 1 : g1->currentFrame() + 1);
+  showFrame(g1, g1->currentFrame() >= g1->totalFrames() ? 1 : g1->currentFrame() + 1);
   enabletrue();
   engine::arms::armButton(*this, need("puz76.btn1"), "click", KEY, [this] { puz76z3fun(); });
 }
@@ -245,7 +238,7 @@ void Agamecontainer14::puz76z3fun() {
     bool before = true;
     for (int j = 0; j < i; ++j) before = before && dialLit(DIAL_ORDER[j]);
     if (!before || g != DIAL_ORDER[i]) continue;
-    stopAt(needClip(num("puz76.n", g)), 2);
+    showFrame(needClip(levels::n("puz76.n", g)), 2);
     if (i == 5) {
       sharedobj.set("puzzlesolved76");
       views().laterWhileShown(100, [this] {
@@ -254,7 +247,7 @@ void Agamecontainer14::puz76z3fun() {
     }
     return;
   }
-  for (int k = 1; k <= 6; ++k) stopAt(needClip(num("puz76.n", k)), 1);
+  for (int k = 1; k <= 6; ++k) showFrame(needClip(levels::n("puz76.n", k)), 1);
 }
 
 }  // namespace levels::level14

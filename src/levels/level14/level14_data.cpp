@@ -4,11 +4,14 @@
 #include <set>
 
 #include "engine/agamecontainer.h"
+#include "engine/arms/machine_rows.h"
 #include "engine/challenge/challenge_row.h"
 #include "engine/clip_util.h"
 #include "engine/conditions.h"
 #include "engine/puzzles/board_view.h"
 #include "engine/puzzles/sliding_tiles.h"
+#include "engine/views/table_forms.h"
+#include "levels/level_names.h"
 
 namespace levels::level14 {
 
@@ -21,21 +24,17 @@ using engine::arms::PuzzleClip;
 using Step = engine::arms::PuzzleStep;
 namespace pz = engine::puzzles;
 
+using levels::zoom;
+
 namespace {
-std::string num(const char* prefix, int k) {
-  return prefix + std::to_string(k);
-}
-std::string zoom(int k) {
-  return num("zoom", k);
-}
 std::string solved(int k) {
-  return num("puzzlesolved", k);
+  return levels::n("puzzlesolved", k);
 }
 std::string hit(int item) {
-  return num("i", item) + "_hit";
+  return levels::n("i", item) + "_hit";
 }
 std::string taken(int zoomN) {
-  return num("obj_taken", zoomN);
+  return levels::n("obj_taken", zoomN);
 }
 std::string hintNo(int k) {
   return (k < 10 ? "mcHint_0" : "mcHint_") + std::to_string(k);
@@ -73,23 +72,17 @@ const std::vector<std::string>& strInventoryObject() {
 }
 
 std::string sceneOf(const std::string& closeUp) {
-  static const std::map<std::string, std::string> back = [] {
-    std::map<std::string, std::string> m;
-    auto add = [&m](int scene, std::initializer_list<std::pair<int, int>> ranges) {
-      for (auto [a, b] : ranges)
-        for (int z = a; z <= b; ++z) m[zoom(z)] = num("main", scene);
-    };
-    add(3, {{1, 8}, {36, 36}});
-    add(4, {{9, 17}});
-    add(5, {{18, 24}, {52, 52}, {60, 60}, {87, 87}});
-    add(6, {{25, 35}});
-    add(7, {{37, 50}, {61, 61}, {65, 68}, {88, 95}});
-    add(8, {{51, 51}, {53, 59}});
-    add(9, {{62, 64}, {69, 86}});
-    return m;
-  }();
-  auto it = back.find(closeUp);
-  return it == back.end() ? "" : it->second;
+  static const std::map<int, std::vector<int>> groups = {
+      {3, {1, 2, 3, 4, 5, 6, 7, 8, 36}},
+      {4, engine::numbers(9, 17)},
+      {5, {18, 19, 20, 21, 22, 23, 24, 52, 60, 87}},
+      {6, engine::numbers(25, 35)},
+      {7, {37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 61, 65, 66, 67, 68,
+           88, 89, 90, 91, 92, 93, 94, 95}},
+      {8, {51, 53, 54, 55, 56, 57, 58, 59}},
+      {9, {62, 63, 64, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86}},
+  };
+  return engine::sceneOf(groups, closeUp);
 }
 
 // ---------------------------------------------------------------- boards
@@ -204,15 +197,8 @@ pz::LinkedLayout slideBoard63() {
 std::vector<engine::DropRule> dropRules() {
   std::vector<engine::DropRule> out;
   auto single = [&](int z, int item, engine::At wait = atFrame(1), engine::At from = atFrame(2)) {
-    engine::DropRule r;
-    r.view = zoom(z);
-    r.items = {item};
-    r.flag = hit(item);
-    r.target = num("puz", z);
-    r.waitAt = wait;
-    r.playFrom = from;
-    r.lockInput = true;
-    out.push_back(std::move(r));
+    out.push_back(engine::dropRule(zoom(z), {item}, hit(item), levels::n("puz", z), wait, from));
+    out.back().lockInput = true;
   };
   for (auto [z, item] : std::initializer_list<std::pair<int, int>>{{28, 27},
                                                                    {32, 30},
@@ -239,7 +225,7 @@ std::vector<engine::SocketTarget> socketTargets() {
   auto target = [&](int z, std::vector<engine::Socket> sockets, std::vector<int> anyOf, std::string solvedFlag) {
     engine::SocketTarget t;
     t.view = zoom(z);
-    t.target = num("puz", z);
+    t.target = levels::n("puz", z);
     t.sockets = std::move(sockets);
     t.items = std::move(anyOf);
     t.solvedFlag = std::move(solvedFlag);
@@ -252,13 +238,13 @@ std::vector<engine::SocketTarget> socketTargets() {
   auto fixed = [&](int z, std::vector<int> items, std::string solvedFlag = "") {
     std::vector<engine::Socket> s;
     for (size_t j = 0; j < items.size(); ++j)
-      s.push_back({{items[j]}, hit(items[j]), num("h", int(j + 1))});
+      s.push_back({{items[j]}, hit(items[j]), levels::n("h", int(j + 1))});
     target(z, std::move(s), {}, std::move(solvedFlag));
   };
   // Interchangeable items fill the lowest empty socket; socket j's flag is named after item j.
   auto firstFree = [&](int z, std::vector<int> items, std::string solvedFlag = "") {
     std::vector<engine::Socket> s;
-    for (size_t j = 0; j < items.size(); ++j) s.push_back({{}, hit(items[j]), num("h", int(j + 1))});
+    for (size_t j = 0; j < items.size(); ++j) s.push_back({{}, hit(items[j]), levels::n("h", int(j + 1))});
     target(z, std::move(s), std::move(items), std::move(solvedFlag));
   };
   firstFree(8, {3, 4, 5, 9, 10}, solved(8));
@@ -317,24 +303,13 @@ const std::vector<TapRow>& tapRows() {
 }
 
 engine::arms::CodeLock codeLock(const LockRow& row) {
-  engine::arms::CodeLock l;
-  l.num = int(row.answer.size());
-  l.vstr = solved(row.n);
-  l.ansarr = row.answer;
-  l.cluestr = row.clue;
+  auto l = engine::arms::codeLock(solved(row.n), row.answer, row.clue);
   l.Curname = "n";
-  l.Llockname = "lock1";
   return l;
 }
 
 engine::arms::TapSequence tapSequence(const TapRow& row) {
-  engine::arms::TapSequence t;
-  for (int k = 1; k <= row.buttons; ++k) t.buttons.push_back(num("n", k));
-  t.strs = row.answer;
-  t.clue = row.clue;
-  t.solved = solved(row.n);
-  t.progress = "loadMc";
-  t.progressStep = 10;
+  auto t = engine::arms::tapPanel(row.buttons, row.answer, row.clue, solved(row.n), 10, "n");
   t.solveDelayMs = 100;
   t.disarmOnSolve = true;
   // The play after the solve belongs to the close-up: leaving within its 100 ms drops it (the flag
@@ -353,80 +328,28 @@ engine::arms::TapSequence tapSequence(const TapRow& row) {
 // ---------------------------------------------------------------- view rows
 
 std::vector<engine::ViewRow> viewRows() {
-  std::vector<engine::ViewRow> rows;
-  auto scene = [&](int s) -> engine::ViewRow& {
-    engine::ViewRow r;
-    r.label = num("main", s);
-    r.kind = engine::ViewKind::Scene;
-    rows.push_back(std::move(r));
-    return rows.back();
-  };
-  auto hide = [](engine::ViewRow& r, std::vector<std::string> names, const std::string& when) {
-    for (auto& n : names) r.hideWhen.push_back({std::move(n), when});
-  };
-  {
-    // Once the trap is passed main1 gives way to main2.
-    auto& r = scene(1);
-    r.relays.push_back({solved(70), "main2"});
-  }
-  scene(2);
-  {
-    auto& r = scene(3);
-    hide(r, {"zoom8"}, solved(8));
-    hide(r, {"zoom7"}, solved(15));
-    hide(r, {"puz6", "zoom6"}, taken(6));
-    hide(r, {"zoom5"}, taken(5));
-    hide(r, {"puz3", "zoom3"}, taken(3));
-    hide(r, {"puz2", "zoom2"}, taken(2));
-    hide(r, {"zoom1"}, solved(10));
-  }
-  {
-    auto& r = scene(4);
-    hide(r, {"zoom15"}, taken(15));
-    hide(r, {"zoom14"}, solved(16));
-    hide(r, {"zoom13"}, solved(5));
-    hide(r, {"puz11", "zoom11"}, taken(11));
-  }
-  {
-    auto& r = scene(5);
-    hide(r, {"zoom24"}, solved(24));
-    hide(r, {"zoom23"}, solved(23));
-    hide(r, {"zoom20"}, taken(20));
-    hide(r, {"zoom18"}, solved(19));
-  }
-  {
-    auto& r = scene(6);
-    hide(r, {"puz33", "zoom33"}, taken(33));
-    hide(r, {"zoom26"}, solved(37));
-    hide(r, {"zoom35"}, "num35_corrected");
-  }
-  {
-    auto& r = scene(7);
-    hide(r, {"puz50", "zoom50"}, taken(50));
-    hide(r, {"puz39", "zoom39"}, taken(39));
-    hide(r, {"zoom37"}, taken(37));
-    hide(r, {"zoom42"}, solved(30));
-    hide(r, {"zoom38"}, solved(27));
-    hide(r, {"zoom41"}, solved(29));
-    // The gate of puzzle 61 shows the lock's clue until that lock is open.
-    hide(r, {"puz44.zoom44"}, solved(45));
-  }
-  {
-    auto& r = scene(8);
-    hide(r, {"zoom51"}, taken(51));
-    hide(r, {"zoom55"}, solved(75));
-    hide(r, {"zoom54"}, solved(74));
-    hide(r, {"puz59", "zoom59"}, taken(59));
-    hide(r, {"zoom57"}, taken(57));
-    hide(r, {"zoom53"}, taken(53));
-  }
-  {
-    auto& r = scene(9);
-    hide(r, {"zoom77"}, solved(57));
-    hide(r, {"zoom76"}, taken(76));
-    hide(r, {"puz72", "zoom72"}, taken(72));
-    hide(r, {"zoom69"}, solved(51));
-  }
+  using engine::hide;
+  using engine::hideAll;
+  engine::SceneHides hides;
+  hides[3] = {hide("zoom8", solved(8)),  hide("zoom7", solved(15)),           hideAll({"puz6", "zoom6"}, taken(6)),
+              hide("zoom5", taken(5)),   hideAll({"puz3", "zoom3"}, taken(3)), hideAll({"puz2", "zoom2"}, taken(2)),
+              hide("zoom1", solved(10))};
+  hides[4] = {hide("zoom15", taken(15)), hide("zoom14", solved(16)), hide("zoom13", solved(5)),
+              hideAll({"puz11", "zoom11"}, taken(11))};
+  hides[5] = {hide("zoom24", solved(24)), hide("zoom23", solved(23)), hide("zoom20", taken(20)),
+              hide("zoom18", solved(19))};
+  hides[6] = {hideAll({"puz33", "zoom33"}, taken(33)), hide("zoom26", solved(37)), hide("zoom35", "num35_corrected")};
+  hides[7] = {hideAll({"puz50", "zoom50"}, taken(50)), hideAll({"puz39", "zoom39"}, taken(39)),
+              hide("zoom37", taken(37)),
+              hide("zoom42", solved(30)),
+              hide("zoom38", solved(27)),
+              hide("zoom41", solved(29)),
+              // The gate of puzzle 61 shows the lock's clue until that lock is open.
+              hide("puz44.zoom44", solved(45))};
+  hides[8] = {hide("zoom51", taken(51)), hide("zoom55", solved(75)),           hide("zoom54", solved(74)),
+              hideAll({"puz59", "zoom59"}, taken(59)), hide("zoom57", taken(57)), hide("zoom53", taken(53))};
+  hides[9] = {hide("zoom77", solved(57)), hide("zoom76", taken(76)), hideAll({"puz72", "zoom72"}, taken(72)),
+              hide("zoom69", solved(51))};
   // The close-ups emptied at their end: the scene's hot-spot goes once their items are taken.
   static const std::pair<int, int> emptied[] = {{3, 4},  {4, 10},  {4, 12},  {4, 16},  {5, 19},  {5, 21},
                                                 {5, 22}, {6, 27},  {6, 28},  {6, 29},  {6, 30},  {6, 31},
@@ -436,29 +359,28 @@ std::vector<engine::ViewRow> viewRows() {
   for (auto [sc, z] : emptied) {
     std::string when = taken(z);
     if (z == 21 || z == 22) when += "&" + taken(z) + "a";
-    hide(rows[size_t(sc - 1)], {zoom(z)}, when);
+    hides[sc].push_back(hide(zoom(z), when));
   }
-  hide(rows[8], {"zoom75"}, taken(75) + "&obj_taken75a&obj_taken75b");
-  scene(10);
-  scene(11);
-  scene(12);
+  hides[9].push_back(hide("zoom75", taken(75) + "&obj_taken75a&obj_taken75b"));
+  std::vector<engine::ViewRow> rows = engine::sceneRows(12, hides);
+  // Once the trap is passed main1 gives way to main2.
+  rows[0].relays.push_back({solved(70), "main2"});
 
   // Close-ups that count as seen on every arrival (the clue views).
   engine::CloseUpTable t;
-  for (int z = 1; z <= 95; ++z) t.zooms.push_back(z);
+  t.zooms = engine::numbers(1, 95);
   t.back = sceneOf;
   for (int z : {7, 13, 14, 18, 26, 69, 77}) t.seen.push_back({z, solved(z)});
-  using Kind = engine::CloseUpMachine::Kind;
-  for (const LockRow& l : lockRows()) t.machines.push_back({l.n, Kind::Lock, solved(l.n), l.hint, l.clue + "&!" + solved(l.n)});
+  for (const LockRow& l : lockRows()) t.machines.push_back(engine::CloseUpMachine::lock(l.n, codeLock(l), l.hint));
   for (const TapRow& p : tapRows())
-    if (p.n != 51) t.machines.push_back({p.n, Kind::Taps, solved(p.n), p.hint, p.clue + "&!" + solved(p.n)});
+    if (p.n != 51) t.machines.push_back(engine::CloseUpMachine::taps(p.n, tapSequence(p), p.hint));
   for (auto& r : engine::closeUpRows(t)) rows.push_back(std::move(r));
   // Items lying on their close-ups: the clip itself is the item.
   static const std::pair<int, int> lying[] = {{2, 1},   {3, 2},   {6, 4},   {11, 7},  {33, 23},
                                               {39, 26}, {50, 33}, {59, 40}, {72, 43}};
   for (auto [z, item] : lying)
     for (auto& r : rows)
-      if (r.label == zoom(z)) r.pickUps.push_back({num("puz", z), item, taken(z), ""});
+      if (r.label == zoom(z)) r.pickUps.push_back({levels::n("puz", z), item, taken(z), ""});
   for (auto& r : rows)
     if (r.label == "zoom51") r.hints.push_back({"mcHint_20", solved(69)});
     else if (r.label == "zoom76") r.hints.push_back({"mcHint_25", "inervar6&!" + solved(76)});
@@ -466,7 +388,7 @@ std::vector<engine::ViewRow> viewRows() {
   // Item views: iner1 is the bracelet's clue by its sight; the others open by a press.
   for (int k = 1; k <= 13; ++k) {
     engine::ViewRow r;
-    r.label = num("iner", k);
+    r.label = levels::n("iner", k);
     r.kind = engine::ViewKind::Item;
     if (k == 1) r.sets.push_back({"inervar1", ""});
     rows.push_back(std::move(r));
@@ -528,16 +450,15 @@ const std::map<int, std::string>& dropHints() {
 }
 
 // The level's click-open clips open from "p1" with the sound "click".
-engine::arms::PuzzleStepFn clickOpen(const std::string& flag) {
-  return [flag](Step& step) {
-    engine::arms::Click_Movefun(step.api, std::static_pointer_cast<platform::Clip>(step.clip.shared_from_this()),
-                                flag, "p1", "click");
-  };
+void clickOpen(PuzzleClip& p, const std::string& flag) {
+  p.clickOpen = flag;
+  p.clickOpenLabel = "p1";
+  p.clickOpenSound = "click";
 }
 
 // A door of a scene: open once `bgvar`; otherwise, entering with `when` holding, it opens.
 PuzzleClip door(const std::string& view, int k, const std::string& when) {
-  const std::string bg = num("bgvar", k);
+  const std::string bg = levels::n("bgvar", k);
   PuzzleClip p{.view = view, .solved = bg};
   p.start = [bg, when](Step& step) {
     if (!engine::condHolds(step.api.save(), when)) return;
@@ -553,7 +474,7 @@ void addDoors(engine::LevelSpec& spec) {
   spec.puzzles["bgdoor6"] = door("main6", 6, "num35_corrected");
   // The door of main8 opens by a press.
   PuzzleClip& d8 = spec.puzzles["doorbg8"] = {.view = "main8", .solved = "bgvar8"};
-  d8.start = clickOpen("bgvar8");
+  clickOpen(d8, "bgvar8");
   // The last door ends the play and leads to the story.
   PuzzleClip& d9 = spec.puzzles["doorbg9"] = door("main9", 9, solved(79));
   d9.end = [](Step& step) {
@@ -573,7 +494,7 @@ void withReward(PuzzleClip& p, int n) {
 
 void addClips(engine::LevelSpec& spec) {
   for (const LockRow& l : lockRows()) {
-    PuzzleClip& p = spec.puzzles[num("puz", l.n)] = {.view = zoom(l.n), .solved = solved(l.n), .hint = l.hint};
+    PuzzleClip& p = spec.puzzles[levels::n("puz", l.n)] = {.view = zoom(l.n), .solved = solved(l.n), .hint = l.hint};
     p.lock = codeLock(l);
     // The scenes' copies show the lock's state; its wheels turn on the close-up only.
     p.machineCloseUpOnly = true;
@@ -585,7 +506,7 @@ void addClips(engine::LevelSpec& spec) {
   p35.finish.to = "main6";
   for (const TapRow& r : tapRows()) {
     if (r.n == 51) continue;
-    PuzzleClip& p = spec.puzzles[num("puz", r.n)] = {.view = zoom(r.n), .solved = solved(r.n), .hint = r.hint};
+    PuzzleClip& p = spec.puzzles[levels::n("puz", r.n)] = {.view = zoom(r.n), .solved = solved(r.n), .hint = r.hint};
     p.taps = tapSequence(r);
     p.closeUpOnly = true;
     withReward(p, r.n);
@@ -616,8 +537,8 @@ void addClips(engine::LevelSpec& spec) {
   }
   // The clue of zoom1 and the box of zoom22 open by a press.
   for (int n : {1, 22}) {
-    PuzzleClip& p = spec.puzzles[num("puz", n)] = {.view = zoom(n), .solved = solved(n)};
-    p.start = clickOpen(solved(n));
+    PuzzleClip& p = spec.puzzles[levels::n("puz", n)] = {.view = zoom(n), .solved = solved(n)};
+    clickOpen(p, solved(n));
     withReward(p, n);
   }
   // The item views' chest and iceberg open by a press and hold an item; the papers only open.
@@ -629,7 +550,7 @@ void addClips(engine::LevelSpec& spec) {
            {"scroll6", "iner6", "inervar6", 0},
            {"scroll7", "iner7", "inervar7", 0}}) {
     PuzzleClip& p = spec.puzzles[clip] = {.view = view, .solved = flag};
-    p.start = clickOpen(flag);
+    clickOpen(p, flag);
     if (item) {
       p.rewards = {item};
       p.rewardChildren = {"mc"};
@@ -653,7 +574,7 @@ void addClips(engine::LevelSpec& spec) {
     } else {
       g.hotSpot = zoom(n);
     }
-    spec.gates[num("puz", n)] = g;
+    spec.gates[levels::n("puz", n)] = g;
   }
 }
 
@@ -703,8 +624,7 @@ void addSkippables(engine::LevelSpec& spec) {
   static const std::pair<int, const char*> gates[] = {{61, "zoom44"}, {62, "zoom71"}, {63, "zoom73"}, {64, "zoom78"}};
   for (auto [n, gate] : gates) {
     const int k = n - 60;
-    engine::arms::SkippablePuzzle p{
-        .k = k, .view = zoom(n), .clip = num("puz", n), .solved = solved(n), .destination = gate, .video = k};
+    auto& p = spec.addSkippable(k, zoom(n), levels::n("puz", n), solved(n), gate, k);
     switch (n) {
       case 61:
         p.board = [](engine::LevelApi& api) {
@@ -747,7 +667,6 @@ void addSkippables(engine::LevelSpec& spec) {
         };
         break;
     }
-    spec.skippables.push_back(p);
   }
 }
 

@@ -14,15 +14,13 @@ using Step = engine::arms::PuzzleStep;
 
 namespace {
 
+using engine::showFrame;
+
 constexpr const char* KEY = "level15";
 constexpr const char* TRAP = "trap2";
 constexpr const char* FAILURES = "gtrapcount1";
 
 using levels::n;
-
-void stopAt(const platform::ClipPtr& c, int frame) {
-  if (c) engine::showFrame(*c, frame);
-}
 
 }  // namespace
 
@@ -95,13 +93,13 @@ void Agamecontainer15::main10Handler() {
     if (auto man = needClip(n("trap2.man", k)))
       man->bindFrame(man->totalFrames(), KEY, [](platform::Clip& c) { c.stop(); });
   if (auto hint = needClip("trap2.ghint")) {
-    stopAt(hint, 1);
+    showFrame(hint, 1);
     engine::arms::armButton(*this, hint, "press", KEY, [this] { ghint8(); });
   }
   engine::arms::armButton(*this, need("trap2.txt.tryagain"), "click", KEY, [this] { bellrock(); });
   arms().traps.enter(FAILURES);
   LanguageFun();
-  stopAt(trap, 1);
+  showFrame(trap, 1);
   starttrap2();
 }
 
@@ -128,7 +126,7 @@ void Agamecontainer15::gooo(bool arm) {
   counted_ = 0;
   for (int k = 1; k <= 4; ++k) {
     auto man = timeline().findQuiet(n("trap2.man", k));
-    stopAt(asClipPtr(man), 1);
+    showFrame(asClipPtr(man), 1);
     if (k > 1) setVisible(man, false);
   }
   enabletrue();
@@ -141,7 +139,7 @@ void Agamecontainer15::fun123() {
     gooo(false);
     if (auto man1 = timeline().findQuiet("trap2.man1")) {
       setVisible(man1, true);
-      stopAt(asClipPtr(man1), 1);
+      showFrame(asClipPtr(man1), 1);
     }
   }
   if (!overlap("man2.hit1", "hit2") && !checked_[0]) {
@@ -206,7 +204,7 @@ void Agamecontainer15::bellrock() {
   gooo(false);
   if (auto man1 = timeline().findQuiet("trap2.man1")) {
     setVisible(man1, true);
-    stopAt(asClipPtr(man1), 1);
+    showFrame(asClipPtr(man1), 1);
   }
   dummy_ = false;
   panelShown_ = false;
@@ -235,10 +233,10 @@ void Agamecontainer15::ghint8() {
   auto hint = needClip("trap2.ghint");
   if (!hint) return;
   if (hint->currentFrame() == 1) {
-    stopAt(hint, 2);
+    showFrame(hint, 2);
     toLanguageFrame(timeline().findQuiet("trap2.ghint.hinttxt"));
   } else if (hint->currentFrame() == 2) {
-    stopAt(hint, 1);
+    showFrame(hint, 1);
   }
 }
 
@@ -253,19 +251,19 @@ void Agamecontainer15::zoom81Handler() {
   }
   if (sharedobj.flag("puzzlesolvedin8")) return;
   // Inert until the clue of iner8 is seen: an empty magnet with open claws, nothing armed.
-  stopAt(needClip("puzz81.magnet.m1"), EMPTY_81);
-  for (const char* c : {"puzz81.magnet.c1", "puzz81.magnet.c2"}) stopAt(needClip(c), 1);
+  showFrame(needClip("puzz81.magnet.m1"), EMPTY_81);
+  for (const char* c : {"puzz81.magnet.c1", "puzz81.magnet.c2"}) showFrame(needClip(c), 1);
 }
 
 void Agamecontainer15::z2listenfun() {
-  stopAt(needClip("puzz81"), 1);
+  showFrame(needClip("puzz81"), 1);
   enabletrue();
   z2remove();
   store_ = 0;
   buckets_ = {Bucket81{1}, Bucket81{2}};
-  stopAt(needClip("puzz81.magnet.m1"), EMPTY_81);
-  for (const char* c : {"puzz81.magnet.c1", "puzz81.magnet.c2"}) stopAt(needClip(c), 1);
-  for (int k = 1; k <= 14; ++k) stopAt(needClip(n("puzz81.q", k)), k <= 12 ? k : EMPTY_81);
+  showFrame(needClip("puzz81.magnet.m1"), EMPTY_81);
+  for (const char* c : {"puzz81.magnet.c1", "puzz81.magnet.c2"}) showFrame(needClip(c), 1);
+  for (int k = 1; k <= 14; ++k) showFrame(needClip(n("puzz81.q", k)), k <= 12 ? k : EMPTY_81);
   for (int k = 1; k <= 4; ++k) {
     auto arrow = need(n("puzz81.n", k));
     engine::arms::armButton(*this, arrow, "press", KEY, [this, k] { z2nav(k); });
@@ -312,10 +310,10 @@ void Agamecontainer15::z2fic() {
     if (!piece || piece->currentFrame() == EMPTY_81) continue;
     auto hit = piece->child("hit");
     if (!hit || !platform::hitTestObject(*hit, *grip)) continue;
-    for (const char* c : {"puzz81.magnet.c1", "puzz81.magnet.c2"}) stopAt(needClip(c), 2);
+    for (const char* c : {"puzz81.magnet.c1", "puzz81.magnet.c2"}) showFrame(needClip(c), 2);
     store_ = piece->currentFrame();
-    stopAt(piece, EMPTY_81);
-    stopAt(m1, store_);
+    showFrame(piece, EMPTY_81);
+    showFrame(m1, store_);
     return;
   }
 }
@@ -327,13 +325,13 @@ void Agamecontainer15::z2leave() {
   for (int b = 1; b <= 2; ++b) {
     auto bucket = timeline().findQuiet(n("puzz81.bucket", b));
     if (!bucket || !platform::hitTestObject(*magnet, *bucket)) continue;
-    for (const char* c : {"puzz81.magnet.c1", "puzz81.magnet.c2"}) stopAt(needClip(c), 1);
+    for (const char* c : {"puzz81.magnet.c1", "puzz81.magnet.c2"}) showFrame(needClip(c), 1);
     const std::string shown = n("puzz81.q", 12 + b);
-    stopAt(needClip(shown), store_);
-    stopAt(m1, EMPTY_81);
+    showFrame(needClip(shown), store_);
+    showFrame(m1, EMPTY_81);
     buckets_[size_t(b - 1)].receive(store_);
     z2checkfun();
-    views().laterWhileShown(300, [this, shown] { stopAt(asClipPtr(timeline().findQuiet(shown)), EMPTY_81); });
+    views().laterWhileShown(300, [this, shown] { showFrame(asClipPtr(timeline().findQuiet(shown)), EMPTY_81); });
     return;
   }
 }

@@ -4,8 +4,10 @@
 #include <set>
 
 #include "engine/arms/arm_util.h"
+#include "engine/arms/machine_rows.h"
 #include "engine/challenge/challenge_row.h"
 #include "engine/clip_place.h"
+#include "engine/conditions.h"
 #include "engine/level_save.h"
 #include "engine/puzzles/board_view.h"
 #include "engine/puzzles/drag_view.h"
@@ -13,6 +15,7 @@
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/swap_board.h"
 #include "engine/puzzles/token_board.h"
+#include "engine/views/table_forms.h"
 #include "levels/level_names.h"
 
 namespace levels::level15 {
@@ -30,14 +33,11 @@ namespace pz = engine::puzzles;
 using levels::zoom;
 
 namespace {
-std::string num(const char* prefix, int k) {
-  return levels::n(prefix, k);
-}
 std::string solved(int k) {
-  return num("puzzlesolved", k);
+  return levels::n("puzzlesolved", k);
 }
 std::string clip(int k) {
-  return num("puzz", k);
+  return levels::n("puzz", k);
 }
 // A forced move of the level's own: it lands whatever the player did during the wait.
 void moveLater(engine::LevelApi& api, int ms, const std::string& to) {
@@ -74,11 +74,11 @@ const std::vector<std::string>& strInventoryObject() {
 }
 
 std::string pickUpFlag(int item) {
-  return num("obj_taken", item);
+  return levels::n("obj_taken", item);
 }
 
 std::string hitFlag(int item) {
-  return num("i", item) + "_hit";
+  return levels::n("i", item) + "_hit";
 }
 
 std::string sceneOf(const std::string& closeUp) {
@@ -93,10 +93,7 @@ std::string sceneOf(const std::string& closeUp) {
       {8, {48, 49, 50, 51, 53, 54, 56, 57, 64, 82}},
       {9, {47, 52, 55, 58, 59, 60, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 81}},
   };
-  for (const auto& [scene, zooms] : groups)
-    for (int z : zooms)
-      if (closeUp == zoom(z)) return num("main", scene);
-  return "";
+  return engine::sceneOf(groups, closeUp);
 }
 
 std::vector<engine::DropRule> dropRules() {
@@ -111,16 +108,10 @@ std::vector<engine::DropRule> dropRules() {
                                    {16, 12, true},  {15, 11, false}, {9, 7, false},   {8, 6, false},
                                    {7, 5, false},   {6, 4, false},   {3, 1, false}};
   std::vector<engine::DropRule> out;
-  auto rule = [&](std::string view, int item, std::string target, bool a2) -> engine::DropRule& {
-    engine::DropRule r;
-    r.view = std::move(view);
-    r.items = {item};
-    r.flag = hitFlag(item);
-    r.target = std::move(target);
-    r.waitAt = a2 ? inPhase("a2") : atFrame(1);
-    r.playFrom = atLabel(a2 ? "a2" : "a1");
-    r.lockInput = true;
-    out.push_back(std::move(r));
+  auto rule = [&](const std::string& view, int item, const std::string& target, bool a2) -> engine::DropRule& {
+    out.push_back(engine::dropRule(view, {item}, hitFlag(item), target, a2 ? inPhase("a2") : atFrame(1),
+                                   atLabel(a2 ? "a2" : "a1")));
+    out.back().lockInput = true;
     return out.back();
   };
   // The rope on main1's own clip.
@@ -142,7 +133,7 @@ std::vector<engine::SocketTarget> socketTargets() {
     t.view = zoom(view);
     t.target = clip(view);
     for (size_t k = 0; k < items.size(); ++k)
-      t.sockets.push_back({{items[k]}, hitFlag(items[k]), num("i", int(k + 1))});
+      t.sockets.push_back({{items[k]}, hitFlag(items[k]), levels::n("i", int(k + 1))});
     t.solvedFlag = hitFlag(flagItem) + "1";
     t.copiesByName = true;
     t.waitAt = waitsAtA1 ? inPhase("a1") : atFrame(1);
@@ -253,6 +244,18 @@ const SpotRow* spotRow(int n) {
     if (s.n == n) return &s;
   return nullptr;
 }
+
+namespace {
+engine::arms::CodeLock lockOf(const SpotRow& s) {
+  return engine::arms::codeLock(s.solved, s.answer, s.clue);
+}
+// A panel's play belongs to its close-up.
+engine::arms::TapSequence tapsOf(const SpotRow& s) {
+  auto seq = engine::arms::tapPanel(s.buttons, s.order, s.clue, s.solved, s.step);
+  seq.view = zoom(s.n);
+  return seq;
+}
+}  // namespace
 
 const std::vector<GateRow>& gateRows() {
   static const std::vector<GateRow> rows = {{24, 61, 1, {16}, {}, ""},
@@ -415,116 +418,53 @@ void Bucket81::receive(int piece) {
 }
 
 std::vector<engine::ViewRow> viewRows() {
-  std::vector<engine::ViewRow> rows;
-  auto scene = [&](int s) -> engine::ViewRow& {
-    engine::ViewRow r;
-    r.label = num("main", s);
-    r.kind = engine::ViewKind::Scene;
-    rows.push_back(std::move(r));
-    return rows.back();
-  };
-  auto hide = [](engine::ViewRow& r, std::vector<std::string> names, const std::string& when) {
-    for (auto& n : names) r.hideWhen.push_back({std::move(n), when});
-  };
-  // A cover shown until its pair of lamps is lit.
-  auto cover = [](engine::ViewRow& r, const std::string& name, const std::vector<std::string>& flags) {
-    std::vector<std::string> notAll;
-    for (const auto& f : flags) notAll.push_back("!" + f);
-    r.hideWhen.push_back({name, engine::allOf(flags)});
-    r.showWhen.push_back({name, engine::anyOf(notAll)});
-  };
+  using engine::hide;
+  using engine::hideAll;
   const auto taken = pickUpFlag;
-  {
-    auto& r = scene(1);
-    hide(r, {"obj47", "zoom77"}, taken(47));
-  }
-  {
-    auto& r = scene(2);
-    hide(r, {"zoom1"}, solved(2));
-    for (int z = 2; z <= 9; ++z) hide(r, {zoom(z)}, taken(z - 1));
-    hide(r, {"zoom10"}, solved(10));
-  }
-  {
-    auto& r = scene(3);
-    hide(r, {"zoom11"}, solved(12));
-    hide(r, {"obj11", "zoom14"}, taken(11));
-    hide(r, {"zoom17", "zoom18"}, solved(21));
-    hide(r, {"zoom22"}, solved(23));
-    hide(r, {"zoom26"}, taken(18));
-    hide(r, {"zoom27"}, solved(28));
-    hide(r, {"zoom30"}, taken(21));
-    hide(r, {"zoom31"}, solved(32));
-  }
-  {
-    auto& r = scene(4);
-    hide(r, {"zoom12"}, taken(9));
-    hide(r, {"zoom13"}, taken(10));
-    hide(r, {"zoom15"}, taken(12));
-    hide(r, {"zoom21"}, taken(14));
-    hide(r, {"obj17", "zoom25"}, taken(17));
-    hide(r, {"zoom29"}, taken(20));
-    hide(r, {"zoom33"}, taken(23));
-    hide(r, {"zoom35"}, solved(36));
-    hide(r, {"zoom37"}, solved(37));
-    hide(r, {"obj46", "zoom76"}, taken(46));
-    hide(r, {"zoom24"}, taken(16));
-  }
-  {
-    auto& r = scene(5);
-    hide(r, {"zoom16"}, taken(13));
-    hide(r, {"zoom19", "zoom20"}, solved(21));
-    hide(r, {"zoom23"}, taken(15));
-    hide(r, {"zoom28"}, taken(19));
-    hide(r, {"zoom32"}, taken(22));
-    hide(r, {"zoom36"}, taken(25));
-    hide(r, {"zoom34"}, taken(24));
-  }
-  {
-    auto& r = scene(6);
-    hide(r, {"zoom38"}, solved(39));
-    hide(r, {"zoom39"}, taken(26));
-    hide(r, {"zoom41"}, taken(28));
-    hide(r, {"zoom42"}, taken(29));
-  }
-  {
-    auto& r = scene(7);
-    hide(r, {"hit1"}, hitFlag(27));
-    hide(r, {"zoom40"}, taken(27));
-    hide(r, {"zoom43"}, hitFlag(29));
-    hide(r, {"zoom44"}, taken(30));
-  }
-  {
-    auto& r = scene(8);
-    hide(r, {"zoom48"}, taken(31));
-    hide(r, {"zoom49"}, taken(32));
-    hide(r, {"zoom51"}, taken(34));
-    hide(r, {"zoom54"}, taken(37));
-    hide(r, {"zoom56"}, taken(38));
-    hide(r, {"zoom57"}, solved(58) + "&" + solved(59));
-    hide(r, {"zoom50"}, taken(33));
-    hide(r, {"zoom53"}, taken(36));
-  }
-  {
-    auto& r = scene(9);
-    hide(r, {"zoom47"}, solved(48));
-    hide(r, {"zoom55"}, solved(56));
-    hide(r, {"zoom58"}, solved(58));
-    hide(r, {"zoom59"}, solved(59));
-    hide(r, {"zoom52"}, taken(35));
-    for (auto [z, item] : {std::pair{60, 39}, {65, 40}, {68, 41}, {69, 42}, {72, 43}, {73, 44}, {74, 45}})
-      hide(r, {num("obj", item), zoom(z)}, taken(item));
-    for (auto [z, item] : {std::pair{66, 39}, {67, 40}, {70, 41}, {71, 42}}) hide(r, {zoom(z)}, hitFlag(item));
-    const std::string lamps[6] = {solved(58), solved(59), hitFlag(39), hitFlag(40), hitFlag(41), hitFlag(42)};
-    // A lit lamp stands on its frame 12; an unlit one is left as the art plays it.
-    for (int k = 1; k <= 6; ++k)
-      r.frames.push_back({num("fire", k), lamps[k - 1], atFrame(12), engine::At{}});
-    cover(r, "hit1", {solved(58), solved(59)});
-    cover(r, "hit2", {hitFlag(39), hitFlag(40)});
-    cover(r, "hit3", {hitFlag(41), hitFlag(42)});
-    cover(r, "hit4", {taken(43), taken(44), taken(45)});
-  }
-  scene(10);
-  scene(11);
+  engine::SceneHides hides;
+  hides[1] = {hideAll({"obj47", "zoom77"}, taken(47))};
+  hides[2].push_back(hide("zoom1", solved(2)));
+  for (int z = 2; z <= 9; ++z) hides[2].push_back(hide(zoom(z), taken(z - 1)));
+  hides[2].push_back(hide("zoom10", solved(10)));
+  hides[3] = {hide("zoom11", solved(12)),  hideAll({"obj11", "zoom14"}, taken(11)),
+              hideAll({"zoom17", "zoom18"}, solved(21)),
+              hide("zoom22", solved(23)),  hide("zoom26", taken(18)),
+              hide("zoom27", solved(28)),  hide("zoom30", taken(21)),
+              hide("zoom31", solved(32))};
+  hides[4] = {hide("zoom12", taken(9)),  hide("zoom13", taken(10)), hide("zoom15", taken(12)),
+              hide("zoom21", taken(14)), hideAll({"obj17", "zoom25"}, taken(17)),
+              hide("zoom29", taken(20)), hide("zoom33", taken(23)), hide("zoom35", solved(36)),
+              hide("zoom37", solved(37)), hideAll({"obj46", "zoom76"}, taken(46)), hide("zoom24", taken(16))};
+  hides[5] = {hide("zoom16", taken(13)), hideAll({"zoom19", "zoom20"}, solved(21)), hide("zoom23", taken(15)),
+              hide("zoom28", taken(19)), hide("zoom32", taken(22)), hide("zoom36", taken(25)),
+              hide("zoom34", taken(24))};
+  hides[6] = {hide("zoom38", solved(39)), hide("zoom39", taken(26)), hide("zoom41", taken(28)),
+              hide("zoom42", taken(29))};
+  hides[7] = {hide("hit1", hitFlag(27)), hide("zoom40", taken(27)), hide("zoom43", hitFlag(29)),
+              hide("zoom44", taken(30))};
+  hides[8] = {hide("zoom48", taken(31)), hide("zoom49", taken(32)), hide("zoom51", taken(34)),
+              hide("zoom54", taken(37)), hide("zoom56", taken(38)), hide("zoom57", solved(58) + "&" + solved(59)),
+              hide("zoom50", taken(33)), hide("zoom53", taken(36))};
+  auto& h9 = hides[9];
+  h9 = {hide("zoom47", solved(48)), hide("zoom55", solved(56)), hide("zoom58", solved(58)),
+        hide("zoom59", solved(59)), hide("zoom52", taken(35))};
+  for (auto [z, item] : {std::pair{60, 39}, {65, 40}, {68, 41}, {69, 42}, {72, 43}, {73, 44}, {74, 45}})
+    h9.push_back(hideAll({levels::n("obj", item), zoom(z)}, taken(item)));
+  for (auto [z, item] : {std::pair{66, 39}, {67, 40}, {70, 41}, {71, 42}}) h9.push_back(hide(zoom(z), hitFlag(item)));
+  // A cover shown until its pair of lamps is lit.
+  const std::pair<const char*, std::vector<std::string>> covers[] = {
+      {"hit1", {solved(58), solved(59)}},
+      {"hit2", {hitFlag(39), hitFlag(40)}},
+      {"hit3", {hitFlag(41), hitFlag(42)}},
+      {"hit4", {taken(43), taken(44), taken(45)}}};
+  for (const auto& [name, flags] : covers) h9.push_back(hide(name, engine::allOf(flags)));
+  std::vector<engine::ViewRow> rows = engine::sceneRows(11, hides);
+  auto& main9 = rows[8];
+  const std::string lamps[6] = {solved(58), solved(59), hitFlag(39), hitFlag(40), hitFlag(41), hitFlag(42)};
+  // A lit lamp stands on its frame 12; an unlit one is left as the art plays it.
+  for (int k = 1; k <= 6; ++k)
+    main9.frames.push_back({levels::n("fire", k), lamps[k - 1], atFrame(12), engine::At{}});
+  for (const auto& [name, flags] : covers) main9.showWhen.push_back({name, engine::notAll(flags)});
 
   // Close-ups that count as seen on every arrival (clues).
   static const int seen[] = {1, 17, 18, 19, 20, 22, 27, 31, 38, 47, 55};
@@ -532,15 +472,15 @@ std::vector<engine::ViewRow> viewRows() {
   static const std::pair<int, int> loose[] = {{14, 11}, {25, 17}, {60, 39}, {65, 40}, {68, 41}, {69, 42},
                                               {72, 43}, {73, 44}, {74, 45}, {76, 46}, {77, 47}};
   engine::CloseUpTable t;
-  for (int z = 1; z <= 82; ++z) t.zooms.push_back(z);
+  t.zooms = engine::numbers(1, 82);
   t.back = sceneOf;
   t.taken = pickUpFlag;
   t.lying.assign(std::begin(loose), std::end(loose));
   for (int z : seen) t.seen.push_back({z, solved(z)});
   using Kind = engine::CloseUpMachine::Kind;
   for (const SpotRow& s : spotRows()) {
-    if (s.kind == SpotKind::Lock) t.machines.push_back({s.n, Kind::Lock, s.solved, s.hint, s.clue + "&!" + s.solved});
-    if (s.kind == SpotKind::Taps) t.machines.push_back({s.n, Kind::Taps, s.solved, s.hint, s.clue + "&!" + s.solved});
+    if (s.kind == SpotKind::Lock) t.machines.push_back(engine::CloseUpMachine::lock(s.n, lockOf(s), s.hint));
+    if (s.kind == SpotKind::Taps) t.machines.push_back(engine::CloseUpMachine::taps(s.n, tapsOf(s), s.hint));
   }
   // zoom26's lock waits behind its symbol; its hint shows once both are there.
   t.machines.push_back({26, Kind::Lock, solved(26), "mcHint_16", "puzzlesolvedin3&i17_hit&!puzzlesolved26"});
@@ -553,9 +493,9 @@ std::vector<engine::ViewRow> viewRows() {
   // Item views: four clues are read on entry; the others open by a press or take the magnifier.
   for (int k = 1; k <= 8; ++k) {
     engine::ViewRow r;
-    r.label = num("iner", k);
+    r.label = levels::n("iner", k);
     r.kind = engine::ViewKind::Item;
-    if (k == 3 || k == 5 || k == 7 || k == 8) r.sets.push_back({num("puzzlesolvedin", k), ""});
+    if (k == 3 || k == 5 || k == 7 || k == 8) r.sets.push_back({levels::n("puzzlesolvedin", k), ""});
     rows.push_back(std::move(r));
   }
   return rows;
@@ -566,16 +506,16 @@ std::vector<std::string> booleanKeys() {
   for (int k : {1,  2,  4,  10, 11, 12, 13, 16, 17, 18, 19, 20, 21, 22, 23, 26, 27, 28, 29, 31, 32, 35, 36, 37,
                 38, 39, 41, 43, 44, 45, 47, 48, 51, 55, 56, 58, 59, 61, 62, 63, 64, 78, 81, 82})
     keys.insert(solved(k));
-  for (int k : {1, 2, 3, 5, 6, 7, 8}) keys.insert(num("puzzlesolvedin", k));
-  for (int k : {1, 3, 4, 6}) keys.insert(num("puzzlesolvedmain", k));
+  for (int k : {1, 2, 3, 5, 6, 7, 8}) keys.insert(levels::n("puzzlesolvedin", k));
+  for (int k : {1, 3, 4, 6}) keys.insert(levels::n("puzzlesolvedmain", k));
   for (int f = 1; f <= ITEM_COUNT; ++f) {
     keys.insert(pickUpFlag(f));
     const bool examined = f == 8 || f == 9 || f == 16 || f == 19 || f == 25 || f == 32 || f == 33 || f == 34;
     if (!examined) keys.insert(hitFlag(f));
   }
   for (int f : {2, 10, 15, 35, 37, 43}) keys.insert(hitFlag(f) + "1");
-  for (int k = 1; k <= 6; ++k) keys.insert(num("puzz", k) + "_mc");
-  for (int k = 1; k <= 5; ++k) keys.insert(num("chall_var", k));
+  for (int k = 1; k <= 6; ++k) keys.insert(levels::n("puzz", k) + "_mc");
+  for (int k = 1; k <= 5; ++k) keys.insert(levels::n("chall_var", k));
   for (const char* k : {"door", "door1", "door9", "open1", "gameEnterFin"}) keys.insert(k);
   return {keys.begin(), keys.end()};
 }
@@ -626,24 +566,9 @@ void addClips(engine::LevelSpec& spec) {
       p.end = [to = s.leadsTo](Step& step) {
         if (step.onView()) moveLater(step.api, 30, to);
       };
-    if (s.kind == SpotKind::Lock) {
-      engine::arms::CodeLock l;
-      l.num = int(s.answer.size());
-      l.vstr = s.solved;
-      l.ansarr = s.answer;
-      l.cluestr = s.clue;
-      p.lock = l;
-    }
+    if (s.kind == SpotKind::Lock) p.lock = lockOf(s);
     if (s.kind == SpotKind::Taps) {
-      engine::arms::TapSequence seq;
-      for (int k = 1; k <= s.buttons; ++k) seq.buttons.push_back(num("q", k));
-      seq.strs = s.order;
-      seq.clue = s.clue;
-      seq.solved = s.solved;
-      seq.progress = "loadMc";
-      seq.progressStep = s.step;
-      seq.view = p.view;
-      p.taps = seq;
+      p.taps = tapsOf(s);
       p.releaseAtStart = true;
     }
     if (s.kind == SpotKind::ClickOpen) p.clickOpen = s.solved;
@@ -702,7 +627,7 @@ void addClips(engine::LevelSpec& spec) {
     GateZoom g{.view = zoom(r.n),
                .puzzle = zoom(r.puzzle),
                .solved = solved(r.puzzle),
-               .gate = num("puzz", r.k) + "_mc",
+               .gate = levels::n("puzz", r.k) + "_mc",
                .flagAt = GateFlagAt::RewardStart};
     g.opened = "";
     g.redirect = GateRedirect::Never;
@@ -756,19 +681,14 @@ void addClips(engine::LevelSpec& spec) {
   // Item views: three clue papers open by a press; the wood piece takes the magnifier (its end is
   // the level's code).
   for (int k : {1, 2, 6})
-    row(spec, num("in", k) + "_mc",
-        {.view = num("iner", k), .solved = num("puzzlesolvedin", k), .clickOpen = num("puzzlesolvedin", k)});
+    row(spec, levels::n("in", k) + "_mc",
+        {.view = levels::n("iner", k), .solved = levels::n("puzzlesolvedin", k), .clickOpen = levels::n("puzzlesolvedin", k)});
 }
 
 void addSkippables(engine::LevelSpec& spec) {
   for (const SkipRow& r : skipRows()) {
-    engine::arms::SkippablePuzzle p{.k = r.k,
-                                    .view = zoom(r.puzzle),
-                                    .clip = clip(r.puzzle),
-                                    .solved = solved(r.puzzle),
-                                    .destination = zoom(r.gate),
-                                    .video = r.k,
-                                    .clueToggle = true};
+    auto& p = spec.addSkippable(r.k, zoom(r.puzzle), clip(r.puzzle), solved(r.puzzle), zoom(r.gate), r.k);
+    p.clueToggle = true;
     p.confirmDelayMs = 200;
     p.lockDuringDelay = true;
     p.winDelayMs = 200;
@@ -820,7 +740,6 @@ void addSkippables(engine::LevelSpec& spec) {
       default:  // 81: the crane is the level's own code
         break;
     }
-    spec.skippables.push_back(p);
   }
 }
 

@@ -1,10 +1,48 @@
 #include "levels/level17/level17_data.h"
 
+#include <map>
+
+#include "engine/arms/arm_util.h"
+#include "engine/clip_util.h"
+#include "engine/conditions.h"
+#include "engine/level_save.h"
+#include "engine/puzzles/board_view.h"
+#include "engine/views/table_forms.h"
 #include "levels/level_names.h"
 
 namespace levels::level17 {
 
+using engine::atFrame;
+using engine::atLabel;
+using engine::hide;
+using engine::hideAll;
+using engine::inPhase;
+using engine::arms::GateFlagAt;
+using engine::arms::GateRedirect;
+using engine::arms::GateZoom;
+using engine::arms::PuzzleClip;
+using Step = engine::arms::PuzzleStep;
 namespace pz = engine::puzzles;
+
+namespace {
+std::string solved(int k) {
+  return levels::n("puzzlesolved", k);
+}
+std::string hit(int item) {
+  return levels::n("i", item, "_hit");
+}
+// The pick-up flags are named after the close-up that hands the item out ("obj_taken12"), a second
+// pick-up there with "a" ("obj_taken18a").
+std::string taken(int zoomN, const char* second = "") {
+  return levels::n("obj_taken", zoomN, second);
+}
+std::string hintNo(int k) {
+  return (k < 10 ? "mcHint_0" : "mcHint_") + std::to_string(k);
+}
+std::string puz(int k) {
+  return levels::n("puz", k);
+}
+}  // namespace
 
 engine::LevelOptions options() {
   engine::LevelOptions o;
@@ -15,100 +53,126 @@ engine::LevelOptions options() {
 }
 
 const std::vector<std::string>& strInventoryObject() {
-  static const std::vector<std::string> captions = [] {
-    std::vector<std::string> c(ITEM_COUNT + 1, "");
-    auto put = [&c](std::initializer_list<int> frames, const char* caption) {
-      for (int f : frames) c[size_t(f)] = caption;
-    };
-    put({1, 2, 3, 4, 5}, "Stick");
-    put({6}, "Wheel");
-    put({7, 8, 14, 16, 17}, "Gem");
-    put({9}, "Key");
-    put({10, 11, 18, 19, 20, 21}, "Statue Piece");
-    put({12, 13, 25, 44, 45, 46, 47}, "Wood Piece");
-    put({15, 37}, "Scroll");
-    put({22, 23, 24, 28, 30}, "Trident");
-    put({26, 27, 31}, "Coin");
-    put({29}, "Brush");
-    put({32}, "Lever");
-    put({33}, "Diamond");
-    put({34, 36, 39, 40}, "Conch");
-    put({35}, "Amulet");
-    put({38, 41}, "Clue Paper");
-    put({42}, "Tarvish");
-    put({43}, "Magnifier");
-    return c;
-  }();
+  static const std::vector<std::string> captions =
+      engine::captionsByGroup(ITEM_COUNT, {{{1, 2, 3, 4, 5}, "Stick"},
+                                           {{6}, "Wheel"},
+                                           {{7, 8, 14, 16, 17}, "Gem"},
+                                           {{9}, "Key"},
+                                           {{10, 11, 18, 19, 20, 21}, "Statue Piece"},
+                                           {{12, 13, 25, 44, 45, 46, 47}, "Wood Piece"},
+                                           {{15, 37}, "Scroll"},
+                                           {{22, 23, 24, 28, 30}, "Trident"},
+                                           {{26, 27, 31}, "Coin"},
+                                           {{29}, "Brush"},
+                                           {{32}, "Lever"},
+                                           {{33}, "Diamond"},
+                                           {{34, 36, 39, 40}, "Conch"},
+                                           {{35}, "Amulet"},
+                                           {{38, 41}, "Clue Paper"},
+                                           {{42}, "Tarvish"},
+                                           {{43}, "Magnifier"}});
   return captions;
+}
+
+std::string sceneOf(const std::string& closeUp) {
+  static const std::map<int, std::vector<int>> groups = [] {
+    std::map<int, std::vector<int>> g;
+    auto add = [&g](int scene, std::vector<int> zooms) {
+      auto& v = g[scene];
+      v.insert(v.end(), zooms.begin(), zooms.end());
+    };
+    add(1, {73});
+    add(2, engine::numbers(1, 7));
+    add(2, {30, 61, 74, 76});
+    add(3, engine::numbers(8, 18));
+    add(4, engine::numbers(19, 29));
+    add(4, {62, 75});
+    add(5, engine::numbers(31, 37));
+    add(5, {87});
+    add(6, engine::numbers(38, 44));
+    add(7, engine::numbers(45, 49));
+    add(7, {63, 66, 67, 68, 72, 77, 78});
+    add(7, engine::numbers(88, 95));
+    add(9, engine::numbers(50, 55));
+    add(9, {64});
+    add(9, engine::numbers(79, 86));
+    add(10, engine::numbers(56, 60));
+    add(10, {65, 69, 70, 71});
+    return g;
+  }();
+  return engine::sceneOf(groups, closeUp);
 }
 
 namespace {
 
-LockRow lock(int n, std::vector<int> answer, std::string clue, std::vector<int> rewards,
-             std::vector<int> useUp = {}) {
-  LockRow row;
+engine::arms::CloseUpLock lock(int n, std::vector<int> answer, std::string clue, int hint, std::vector<int> rewards,
+                               std::vector<int> useUp = {}) {
+  engine::arms::CloseUpLock row;
   row.n = n;
-  row.lock.num = int(answer.size());
-  row.lock.vstr = levels::n("puzzlesolved", n);
-  row.lock.ansarr = std::move(answer);
-  row.lock.cluestr = std::move(clue);
+  row.lock = engine::arms::codeLock(solved(n), std::move(answer), clue);
   row.lock.Curname = "n";
   row.rewards = std::move(rewards);
   row.useUp = std::move(useUp);
+  row.hint = hintNo(hint);
+  row.hintWhen = clue + "&!" + solved(n);
   return row;
 }
 
-TapRow taps(int n, int buttons, std::vector<std::string> answer, std::string clue, std::vector<int> rewards,
-            std::vector<int> useUp = {}) {
-  TapRow row;
+engine::arms::CloseUpTaps taps(int n, int buttons, const std::string& answer, std::string clue, int hint,
+                               std::vector<int> rewards, std::vector<int> useUp = {}) {
+  engine::arms::CloseUpTaps row;
   row.n = n;
-  auto& t = row.taps;
-  t.buttons = levels::range("n", 1, buttons);
-  for (const auto& b : answer) t.strs += b;
-  t.clue = std::move(clue);
-  t.solved = levels::n("puzzlesolved", n);
+  auto& t = row.seq;
+  for (int b = 1; b <= buttons; ++b) t.buttons.push_back(levels::n("n", b));
+  t.strs = answer;
+  t.clue = clue;
+  t.solved = solved(n);
   t.sound = "";
   t.lockInput = false;
   t.solveDelayMs = 100;
   t.progress = "loadMc";
   t.progressStep = 10;
+  // The play after the solve belongs to the close-up: leaving within its 100 ms drops it (the flag
+  // stands and the next arrival shows the solved panel), so input is never left off elsewhere.
   t.view = levels::zoom(n);
   t.lockOnPlay = true;
   row.rewards = std::move(rewards);
   row.useUp = std::move(useUp);
+  row.hint = hintNo(hint);
+  row.hintWhen = clue + "&!" + solved(n);
   return row;
 }
 
 }  // namespace
 
-const std::vector<LockRow>& lockRows() {
-  static const std::vector<LockRow> rows = {
-      lock(6, {4, 2, 5, 6, 3}, "inervar1", {6}, {1, 2, 3, 4, 5}),
-      lock(9, {8, 6, 2, 4}, "puzzlesolved19", {7}),
-      lock(19, {3, 4, 2, 5}, "puzzlesolved8", {}),
-      lock(23, {5, 4, 3, 6}, "puzzlesolved13", {17}),
-      lock(34, {8, 2, 4, 6}, "puzzlesolved47", {23}),
-      lock(45, {4, 3, 5, 6}, "num45_corrected", {30, 29}),
-      lock(47, {6, 3, 2, 5, 4}, "puzzlesolved41", {31}),
-      lock(51, {5, 4, 3, 2}, "inervar5", {33}, {38, 41}),
-      lock(52, {5, 4, 3}, "inervar4", {34}, {37}),
-      lock(55, {5, 3, 6, 2, 4}, "puzzlesolved71", {36}),
-      lock(57, {4, 3, 3, 2, 3, 4}, "puzzlesolved50", {37}),
-      lock(69, {3, 6, 4, 5}, "puzzlesolved54", {40, 41}, {43}),
+const std::vector<engine::arms::CloseUpLock>& lockRows() {
+  static const std::vector<engine::arms::CloseUpLock> rows = {
+      lock(6, {4, 2, 5, 6, 3}, "inervar1", 2, {6}, {1, 2, 3, 4, 5}),
+      lock(9, {8, 6, 2, 4}, solved(19), 4, {7}),
+      lock(19, {3, 4, 2, 5}, solved(8), 7, {}),
+      lock(23, {5, 4, 3, 6}, solved(13), 11, {17}),
+      lock(34, {8, 2, 4, 6}, solved(47), 13, {23}),
+      lock(45, {4, 3, 5, 6}, "num45_corrected", 18, {30, 29}),
+      lock(47, {6, 3, 2, 5, 4}, solved(41), 19, {31}),
+      lock(51, {5, 4, 3, 2}, "inervar5", 20, {33}, {38, 41}),
+      lock(52, {5, 4, 3}, "inervar4", 21, {34}, {37}),
+      lock(55, {5, 3, 6, 2, 4}, solved(71), 23, {36}),
+      lock(57, {4, 3, 3, 2, 3, 4}, solved(50), 24, {37}),
+      lock(69, {3, 6, 4, 5}, solved(54), 27, {40, 41}, {43}),
   };
   return rows;
 }
 
-const std::vector<TapRow>& tapRows() {
-  static const std::vector<TapRow> rows = [] {
-    std::vector<TapRow> r = {
-        taps(11, 9, {"n3", "n5", "n8"}, "inervar2", {8}, {15}),
-        taps(21, 4, {"n1", "n2", "n3", "n4"}, "puzzlesolved10", {15}),
-        taps(38, 16, {"n6", "n3", "n10", "n15"}, "puzzlesolved25", {25}),
-        taps(42, 6, {"n4", "n5", "n3", "n1", "n2", "n6"}, "inervar3", {26}, {12, 13, 44, 45, 46, 47}),
+const std::vector<engine::arms::CloseUpTaps>& tapRows() {
+  static const std::vector<engine::arms::CloseUpTaps> rows = [] {
+    std::vector<engine::arms::CloseUpTaps> r = {
+        taps(11, 9, "n3n5n8", "inervar2", 5, {8}, {15}),
+        taps(21, 4, "n1n2n3n4", solved(10), 9, {15}),
+        taps(38, 16, "n6n3n10n15", solved(25), 15, {25}),
+        taps(42, 6, "n4n5n3n1n2n6", "inervar3", 17, {26}, {12, 13, 44, 45, 46, 47}),
     };
     // zoom38's buttons stay pressed until a mistake.
-    r[2].taps.keepLit = true;
+    r[2].seq.keepLit = true;
     return r;
   }();
   return rows;
@@ -150,8 +214,8 @@ pz::SwapBoard board64() {
 
 engine::ChallengeRow challenge() {
   auto row = *engine::challengeRow(LEVEL);
-  row.timedSolved = "puzzlesolved61";
-  row.moveSolved = "puzzlesolved62";
+  row.timedSolved = solved(61);
+  row.moveSolved = solved(62);
   return row;
 }
 
@@ -164,6 +228,446 @@ const std::vector<std::string>& labelNames() {
     return n;
   }();
   return names;
+}
+
+const std::vector<TrapJump>& trapJumps() {
+  static const std::vector<TrapJump> jumps = {
+      {"s1.ss.hit1", "hit1", "man1", "s1.ss.man1", 500},
+      {"s1.ss.hit1", "s2.ss.hit1", "s1.ss.man1", "s2.ss.man1", 400},
+      {"s2.ss.hit1", "s3.ss.hit1", "s2.ss.man1", "s3.ss.man1", 400},
+      {"s3.ss.hit1", "s4.ss.hit1", "s3.ss.man1", "s4.ss.man1", 400},
+      {"s4.ss.hit1", "rch.hit1", "s4.ss.man1", "", 400},
+  };
+  return jumps;
+}
+
+// ---------------------------------------------------------------- drops and sockets
+
+std::vector<engine::DropRule> dropRules() {
+  std::vector<engine::DropRule> out;
+  auto single = [&](int z, int item, engine::At wait, engine::At from) -> engine::DropRule& {
+    auto r = engine::dropRule(levels::zoom(z), {item}, hit(item), puz(z), std::move(wait), std::move(from));
+    r.lockInput = true;
+    out.push_back(std::move(r));
+    return out.back();
+  };
+  // The wheel and the lever go into their mechanism waiting at "s1" and move in from "p1".
+  single(7, 6, inPhase("s1"), atLabel("p1"));
+  single(36, 32, inPhase("s1"), atLabel("p1"));
+  single(24, 9, atFrame(1), atFrame(2));
+  single(31, 25, atFrame(1), atFrame(2));
+  single(41, 29, atFrame(1), atFrame(2));
+  // The magnifier is lent: it stays in its slot and can be used again (its view's end decides).
+  auto& lens = single(54, 43, atFrame(1), atFrame(2));
+  lens.testFlag = false;
+  lens.lend = true;
+  return out;
+}
+
+std::vector<engine::SocketTarget> socketTargets() {
+  std::vector<engine::SocketTarget> out;
+  auto target = [&](int z, std::vector<engine::Socket> sockets, std::vector<int> anyOf) -> engine::SocketTarget& {
+    engine::SocketTarget t;
+    t.view = levels::zoom(z);
+    t.target = puz(z);
+    t.sockets = std::move(sockets);
+    t.items = std::move(anyOf);
+    t.copiesByName = true;
+    t.lockInput = true;
+    t.animated = true;
+    // Each socket's end plays the set at once; no drop of the level makes a sound.
+    t.delayMs = 0;
+    t.sound = "";
+    out.push_back(std::move(t));
+    return out.back();
+  };
+  // Interchangeable items fill the first empty socket; socket j's flag is named after item j.
+  auto firstFree = [&](int z, std::vector<int> items) -> engine::SocketTarget& {
+    std::vector<engine::Socket> s;
+    for (size_t j = 0; j < items.size(); ++j) s.push_back({{}, hit(items[j]), levels::n("h", int(j + 1))});
+    return target(z, std::move(s), std::move(items));
+  };
+  auto fixed = [&](int z, std::vector<int> items) {
+    std::vector<engine::Socket> s;
+    for (size_t j = 0; j < items.size(); ++j) s.push_back({{items[j]}, hit(items[j]), levels::n("h", int(j + 1))});
+    target(z, std::move(s), {});
+  };
+  firstFree(12, {7, 8, 14, 16, 17});
+  firstFree(48, {22, 23, 24, 28, 30});
+  firstFree(35, {26, 27, 31});
+  auto& conchs = firstFree(70, {34, 36, 39, 40});
+  conchs.waitAt = inPhase("s1");
+  conchs.playFrom = atLabel("p1");
+  fixed(22, {10, 19, 20, 11, 21, 18});
+  fixed(71, {35, 33});
+  return out;
+}
+
+// ---------------------------------------------------------------- views
+
+std::vector<engine::ViewRow> viewRows() {
+  auto both = [](int z) { return taken(z) + "&" + taken(z, "a"); };
+  static const engine::SceneHides hides = {
+      {1, {hideAll({"main2", "main2on"}, "!num2_corrected")}},
+      {2,
+       {hide("zoom7", "num7_corrected"), hideAll({"puz5", "zoom5"}, taken(5)), hideAll({"puz4", "zoom4"}, taken(4)),
+        hideAll({"puz3", "zoom3"}, taken(3)), hideAll({"puz2", "zoom2"}, taken(2)), hide("zoom6", taken(6))}},
+      {3,
+       {hide("mc1", taken(18)), hide("mc2", taken(18, "a")), hide("zoom18", both(18)),
+        hideAll({"puz17", "zoom17"}, taken(17)), hideAll({"puz16", "zoom16"}, taken(16)),
+        hideAll({"puz15", "zoom15"}, taken(15)), hideAll({"puz14", "zoom14"}, taken(14)),
+        hideAll({"puz11.mc", "zoom11"}, taken(11)), hide("zoom13", solved(23)), hide("zoom10", solved(21)),
+        hide("zoom8", solved(19)), hide("zoom9", taken(9)), hide("zoom12", taken(12))}},
+      {4,
+       {hide("zoom19", solved(9)), hideAll({"puz29", "zoom29"}, taken(29)), hideAll({"puz28", "zoom28"}, taken(28)),
+        hideAll({"puz27", "zoom27"}, taken(27)), hideAll({"puz26", "zoom26"}, taken(26)),
+        hide("zoom25", solved(38)), hideAll({"puz21.mc", "zoom21"}, taken(21)), hide("zoom22", taken(22)),
+        hide("zoom23", taken(23))}},
+      {5,
+       {hideAll({"zoom32", "zoom33"}, solved(45)), hide("zoom36", "num36_corrected"), hide("zoom31", taken(31)),
+        hide("zoom34", taken(34)), hide("zoom35", taken(35))}},
+      {6,
+       {hideAll({"puz43", "zoom43"}, taken(43)), hideAll({"puz42.mc", "zoom42"}, taken(42)),
+        hide("zoom41", solved(47)), hideAll({"zoom39", "zoom40"}, solved(45)), hide("puz44", taken(44)),
+        hide("puz44a", taken(44, "a")), hide("zoom44", both(44)), hideAll({"puz38.mc", "zoom38"}, taken(38))}},
+      {7, {hide("zoom47", solved(34)), hide("zoom45", both(45)), hide("zoom48", taken(48))}},
+      {9,
+       {hide("zoom54", solved(69)), hide("zoom50", solved(57)), hide("zoom51", taken(51)), hide("zoom52", taken(52)),
+        hide("zoom55", taken(55))}},
+      {10,
+       {hide("zoom71", solved(55)), hide("puz70.mc1", taken(70)), hide("puz70.mc2", taken(70, "a")),
+        hideAll({"puz60", "zoom60"}, taken(60)), hideAll({"puz59", "zoom59"}, taken(59)),
+        hideAll({"puz58", "zoom58"}, taken(58)), hide("zoom57", taken(57)), hide("zoom69", both(69))}},
+  };
+  auto rows = engine::sceneRows(12, hides);
+
+  engine::CloseUpTable t;
+  t.zooms = engine::numbers(1, 95);
+  t.back = sceneOf;
+  // Items lying on their close-ups: the clip itself is the item (zoom18 and zoom44 hold two).
+  static const std::map<int, std::vector<std::pair<std::string, int>>> lying = {
+      {2, {{"puz2", 2}}},   {3, {{"puz3", 3}}},   {4, {{"puz4", 4}}},   {5, {{"puz5", 5}}},
+      {14, {{"puz14", 10}}}, {15, {{"puz15", 11}}}, {16, {{"puz16", 12}}}, {17, {{"puz17", 13}}},
+      {18, {{"mc1", 44}, {"mc2", 45}}},           {26, {{"puz26", 18}}}, {27, {{"puz27", 19}}},
+      {28, {{"puz28", 20}}}, {29, {{"puz29", 21}}}, {43, {{"puz43", 27}}},
+      {44, {{"puz44", 47}, {"puz44a", 46}}},      {58, {{"puz58", 38}}}, {59, {{"puz59", 39}}},
+      {60, {{"puz60", 43}}}};
+  for (int z : {8, 10, 13, 25, 32, 33, 39, 40, 50}) t.seen.push_back({z, solved(z)});
+  t.addMachines(lockRows(), tapRows());
+  using Kind = engine::CloseUpMachine::Kind;
+  // Clips whose hint shows on every entry, hidden by the clip's own end.
+  for (auto [z, h] : std::initializer_list<std::pair<int, int>>{
+           {7, 3}, {12, 6}, {22, 10}, {31, 12}, {35, 31}, {36, 14}, {41, 16}, {48, 30}, {54, 22}, {70, 28}, {71, 32}})
+    t.machines.push_back({z, Kind::Plain, "", hintNo(h), ""});
+  for (auto& r : engine::closeUpRows(t)) {
+    const int z = std::stoi(r.label.substr(4));
+    if (auto it = lying.find(z); it != lying.end()) {
+      const char* second = "";
+      for (const auto& [path, item] : it->second) {
+        r.pickUps.push_back({path, item, taken(z, second), ""});
+        second = "a";
+      }
+    }
+    // The lock of zoom45 takes its clue once the four clue views have been seen.
+    if (z == 45) r.sets.insert(r.sets.begin(), {"num45_corrected", engine::allOf({solved(32), solved(33), solved(39), solved(40)})});
+    rows.push_back(std::move(r));
+  }
+
+  // Item views: the sticks joined, the scrolls opened, the wood pieces and the clue paper complete.
+  for (int k = 1; k <= 13; ++k) {
+    engine::ViewRow r;
+    r.label = levels::n("iner", k);
+    r.kind = engine::ViewKind::Item;
+    auto marks = [&r](const std::string& clip, const std::vector<std::string>& flags) {
+      for (size_t m = 0; m < flags.size(); ++m) {
+        const std::string path = clip + ".a" + std::to_string(m + 1);
+        r.hideWhen.push_back({path, "!" + flags[m]});
+        r.showWhen.push_back({path, flags[m]});
+      }
+    };
+    if (k == 1) {
+      marks("stick1", {taken(1), taken(2), taken(3), taken(4), taken(5)});
+      r.hints.push_back({"mcHint_29", "!inervar1"});
+    } else if (k == 3) {
+      const std::vector<std::string> pieces = {taken(44, "a"), taken(44), taken(18), taken(18, "a"), taken(16), taken(17)};
+      r.sets.push_back({"inervar3", engine::allOf(pieces)});
+      marks("color3", pieces);
+    } else if (k == 5) {
+      const std::vector<std::string> halves = {taken(58), taken(69, "a")};
+      r.sets.push_back({"inervar5", engine::allOf(halves)});
+      marks("clue5", halves);
+    }
+    rows.push_back(std::move(r));
+  }
+  return rows;
+}
+
+// ---------------------------------------------------------------- the description
+
+namespace {
+
+// The flag of each item a clip hands out (named after the close-up, not the item). Item 30 comes
+// from two clips: zoom46's gate names its own flag.
+const std::map<int, std::string>& rewardFlags() {
+  static const std::map<int, std::string> m = {
+      {1, taken(1)},   {6, taken(6)},   {7, taken(9)},   {8, taken(11)},       {9, taken(12)},
+      {14, taken(20)}, {15, taken(21)}, {16, taken(22)}, {17, taken(23)},      {22, taken(31)},
+      {23, taken(34)}, {24, taken(35)}, {25, taken(38)}, {26, taken(42)},      {29, taken(45, "a")},
+      {30, taken(45)}, {31, taken(47)}, {32, taken(48)}, {33, taken(51)},      {34, taken(52)},
+      {35, taken(53)}, {36, taken(55)}, {37, taken(57)}, {40, taken(69)},      {41, taken(69, "a")},
+      {48, taken(70)}, {49, taken(70, "a")}};
+  return m;
+}
+
+std::vector<std::string> mcChildren(size_t items) {
+  if (items == 1) return {"mc"};
+  std::vector<std::string> c;
+  for (size_t i = 1; i <= items; ++i) c.push_back(levels::n("mc", int(i)));
+  return c;
+}
+
+// The stepped mechanisms: the hand of zoom7 (the wheel) and the lever of zoom36 (the lever). At
+// "s3" the mechanism is done and the player goes back to the scene, whose door then opens.
+void addMechanism(engine::LevelSpec& spec, int n, int item, const std::string& done, int hint, const std::string& scene) {
+  PuzzleClip& p = spec.puzzles[puz(n)] = {.view = levels::zoom(n), .hint = hintNo(hint)};
+  p.stages = {{.label = "s1", .passWhen = hit(item), .passTo = "s2"},
+              {.label = "s2", .passWhen = solved(n), .passTo = "s3", .clickKey = solved(n)}};
+  p.steps["s3"] = [done, hint, scene](Step& step) {
+    step.clip.stop();
+    step.api.enabletrue();
+    step.api.save().set(done);
+    step.hideOnView(hintNo(hint));
+    step.goToFromView(scene);
+  };
+}
+
+// A door backdrop of a scene: open once its flag is set; otherwise, entered with its gate flag
+// set, it sets its flag and opens.
+void addDoor(engine::LevelSpec& spec, int scene, const std::string& gateFlag) {
+  const std::string bg = levels::n("bgvar", scene);
+  PuzzleClip& d = spec.puzzles[levels::n("doorbg", scene)] = {.view = levels::n("main", scene), .solved = bg};
+  d.start = [bg, gateFlag](Step& step) {
+    if (!step.api.save().flag(gateFlag)) return;
+    step.api.save().set(bg);
+    step.clip.playFrom(2);
+  };
+}
+
+void addClips(engine::LevelSpec& spec) {
+  auto withRewards = [](PuzzleClip& p, std::vector<int> items) {
+    p.rewardChildren = mcChildren(items.size());
+    p.rewards = std::move(items);
+  };
+  for (const auto& l : lockRows()) {
+    PuzzleClip& p = spec.puzzles[puz(l.n)] = {.view = levels::zoom(l.n), .solved = l.lock.vstr, .hint = l.hint};
+    p.lock = l.lock;
+    // The scenes' copies show the lock's state and hand out its reward; the wheels turn on the
+    // close-up only.
+    p.machineCloseUpOnly = true;
+    withRewards(p, l.rewards);
+    p.finish.useUp = l.useUp;
+  }
+  for (const auto& r : tapRows()) {
+    PuzzleClip& p = spec.puzzles[puz(r.n)] = {.view = levels::zoom(r.n), .solved = r.seq.solved, .hint = r.hint};
+    p.taps = r.seq;
+    p.closeUpOnly = true;
+    withRewards(p, r.rewards);
+    p.finish.useUp = r.useUp;
+  }
+  // The slot sets: done once every socket is filled, then their reward.
+  for (const auto& s : socketTargets()) {
+    const int n = std::stoi(s.target.substr(3));
+    if (n == 70) continue;  // the gate of puzzle 65, below
+    std::vector<std::string> flags;
+    for (const auto& k : s.sockets) flags.push_back(k.flag);
+    PuzzleClip& p = spec.puzzles[s.target] = {.view = s.view, .solved = engine::allOf(flags)};
+    static const std::map<int, std::pair<int, int>> rewards = {{12, {6, 9}}, {22, {10, 16}}, {35, {0, 24}}, {48, {0, 32}}};
+    if (auto it = rewards.find(n); it != rewards.end()) {
+      if (it->second.first) p.hint = hintNo(it->second.first);
+      withRewards(p, {it->second.second});
+    }
+    // The two sockets of zoom71 are the clue of zoom55's lock.
+    if (n == 71) {
+      p.hint = hintNo(32);
+      p.finish.sets = solved(71);
+    }
+  }
+  // The key of zoom24 opens the door of main4; the wood piece of zoom31 and the brush of zoom41.
+  spec.puzzles[puz(24)] = {.view = "zoom24", .solved = hit(9), .finish = {.sets = solved(24), .to = "main4"}};
+  withRewards(spec.puzzles[puz(31)] = {.view = "zoom31", .solved = hit(25), .hint = hintNo(12)}, {22});
+  spec.puzzles[puz(41)] = {.view = "zoom41", .solved = hit(29), .hint = hintNo(16), .finish = {.sets = solved(41)}};
+  // The magnifier of zoom54 is never done: its end is the controller's (the lent magnifier back).
+  spec.puzzles[puz(54)] = {.view = "zoom54", .hint = hintNo(22)};
+  spec.puzzles[puz(54)].finish.sets = solved(54);
+
+  addMechanism(spec, 7, 6, "num7_corrected", 3, "main2");
+  addMechanism(spec, 36, 32, "num36_corrected", 14, "main5");
+  addDoor(spec, 2, "num7_corrected");
+  addDoor(spec, 4, solved(24));
+  addDoor(spec, 5, "num36_corrected");
+
+  // The handle of main1 lowers the bridge: one press plays both, the bridge's end opens the way.
+  PuzzleClip& handle = spec.puzzles["handle1"] = {.view = "main1", .solved = "bgvar1"};
+  handle.start = [](Step& step) {
+    std::weak_ptr<platform::Clip> clip = engine::shared(step.clip);
+    engine::arms::armButton(step.api, engine::shared(step.clip), "click", "level17", [&api = step.api, clip] {
+      auto c = clip.lock();
+      if (!c || api.save().flag("bgvar1")) return;
+      api.save().set("bgvar1");
+      api.enablefalse();
+      c->playFrom(2);
+      if (auto bridge = engine::asClipPtr(api.timeline().findQuiet("bridge1"))) bridge->playFrom(2);
+    });
+  };
+  handle.finish.sets = "num1_corrected";
+  PuzzleClip& bridge = spec.puzzles["bridge1"] = {.view = "main1", .solved = "num1_corrected"};
+  bridge.end = [](Step& step) {
+    for (const char* part : {"main2", "main2on"})
+      if (auto way = step.api.timeline().findQuiet(part)) way->setVisible(true);
+  };
+  bridge.finish.sets = "num2_corrected";
+
+  // The gates of puzzles 61 to 64: their reward plays once their puzzle is solved.
+  for (auto [n, puzzle, item] : std::initializer_list<std::tuple<int, int, int>>{{1, 61, 1}, {20, 62, 14}, {46, 63, 30}, {53, 64, 35}}) {
+    GateZoom g{.view = levels::zoom(n), .puzzle = levels::zoom(puzzle), .solved = solved(puzzle), .gate = solved(n)};
+    g.opened = "";
+    g.redirect = GateRedirect::Never;
+    g.flagAt = GateFlagAt::RewardStart;
+    g.rewards = {item};
+    g.rewardChildren = {"mc"};
+    g.rewardKeys = {taken(n)};
+    g.hotSpot = levels::zoom(n);
+    spec.gates[puz(n)] = g;
+  }
+  // zoom70: four conchs, then the lever puzzle 65 until it is solved, then the two last items.
+  GateZoom g70{.view = "zoom70", .puzzle = "zoom65", .solved = solved(65), .gate = solved(70), .testLabel = "s2"};
+  g70.opened = "";
+  g70.redirect = GateRedirect::Immediately;
+  g70.releaseAtTest = true;
+  g70.rewardLabel = "p2";
+  g70.hint = hintNo(28);
+  g70.rewards = {48, 49};
+  g70.rewardChildren = {"mc1", "mc2"};
+  g70.rewardKeys = {taken(70), taken(70, "a")};
+  g70.steps["s1"] = [](Step& step) {
+    step.clip.stop();
+    auto& save = step.api.save();
+    if (save.flag(hit(34)) && save.flag(hit(36)) && save.flag(hit(39)) && save.flag(hit(40))) step.clip.goTo("s2");
+  };
+  // Both items already taken (a return after the first ending was cut short): the ending again.
+  g70.end = [](Step& step) {
+    auto& save = step.api.save();
+    if (!save.flag(taken(70)) || !save.flag(taken(70, "a"))) return;
+    save.set("clue_seen10");
+    step.api.removel();
+    step.api.later(80, "", [&api = step.api](platform::DisplayObject&) { api.timeline().goTo("main11"); });
+  };
+  spec.gates[puz(70)] = g70;
+
+  // The item views: the sticks joined by a press, the scrolls opened by a press.
+  PuzzleClip& sticks = spec.puzzles["stick1"] = {.view = "iner1"};
+  sticks.steps["s1"] = [](Step& step) {
+    step.clip.stop();
+    for (int k = 1; k <= 5; ++k)
+      if (!step.api.save().flag(taken(k))) return;
+    step.clip.goTo("s2");
+  };
+  sticks.stages = {{.label = "s2", .passWhen = solved(80), .passTo = "s3", .clickKey = solved(80)}};
+  sticks.steps["s3"] = [](Step& step) {
+    step.clip.stop();
+    step.api.enabletrue();
+    step.hideOnView("mcHint_29");
+    step.api.save().set("inervar1");
+  };
+  for (auto [clip, view, flag] : std::initializer_list<std::tuple<const char*, const char*, const char*>>{
+           {"scroll2", "iner2", "inervar2"}, {"scroll4", "iner4", "inervar4"}}) {
+    PuzzleClip& p = spec.puzzles[clip] = {.view = view, .solved = flag};
+    p.start = [flag = std::string(flag)](Step& step) {
+      engine::arms::Click_Movefun(step.api, engine::shared(step.clip), flag, "p1", "click");
+    };
+  }
+}
+
+void addSkippables(engine::LevelSpec& spec) {
+  static const std::tuple<int, const char*, const char*> rows[] = {
+      {61, "zoom1", "mcHint_01"}, {62, "zoom20", "mcHint_08"}, {63, "zoom46", "mcHint_25"},
+      {64, "zoom53", "mcHint_26"}, {65, "zoom70", ""}};
+  for (auto [n, gate, hint] : rows) {
+    const int k = n - 60;
+    auto& p = spec.addSkippable(k, levels::zoom(n), puz(n), solved(n), gate, k);
+    p.hintButton = hint;
+    if (n == 63) {
+      p.board = [](engine::LevelApi& api) {
+        pz::BoardStyle s;
+        s.cells = "a";
+        s.buttons = "n";
+        s.selectGlow = pz::glowOf(0xFFFFFF, 1, 15, 5);
+        s.glowAllMoving = true;
+        s.seconds = 0.3;
+        return pz::rig(api, pz::turnView, s, board63());
+      };
+    } else if (n == 64) {
+      p.board = [](engine::LevelApi& api) {
+        pz::BoardStyle s;
+        s.cells = "n";
+        s.selectGlow = pz::glowOf(0x00FFFF, 1, 7, 2);
+        s.seconds = SWAP_BACK_MS_64 / 1000.0;
+        s.easing = platform::ease::backOut;
+        return pz::rig(api, pz::swapView, s, board64());
+      };
+    }
+  }
+  spec.timedPuzzle = 1;
+  spec.movePuzzle = 2;
+}
+
+}  // namespace
+
+engine::LevelSpec levelSpec() {
+  engine::LevelSpec spec{.options = options()};
+  spec.strip.captions = strInventoryObject();
+  spec.drops = dropRules();
+  spec.sockets = socketTargets();
+  spec.examine = {{1, "iner1", "main2"},  {2, "iner1", "main2"},  {3, "iner1", "main2"},  {4, "iner1", "main2"},
+                  {5, "iner1", "main2"},  {15, "iner2", "main4"}, {12, "iner3", "main3"}, {13, "iner3", "main3"},
+                  {44, "iner3", "main3"}, {45, "iner3", "main3"}, {46, "iner3", "main6"}, {47, "iner3", "main6"},
+                  {37, "iner4", "main10"}, {38, "iner5", "main10"}, {41, "iner5", "main10"}};
+  spec.nav.lastScene = 12;
+  spec.nav.extras = {{.name = "bmain1", .to = "main1"}, {.name = "dmain3", .to = "main3"},
+                     {.name = "zoom21A", .to = "zoom22"}};
+  spec.locksTestWithoutButton = false;
+  spec.challenge = challenge();
+  spec.rewardKey = [](int item) {
+    auto it = rewardFlags().find(item);
+    return it == rewardFlags().end() ? levels::n("obj_taken", item) : it->second;
+  };
+  spec.views = viewRows();
+  addClips(spec);
+  addSkippables(spec);
+
+  engine::arms::TrapLives trap{.view = "main8",
+                               .lives = "trapcount1",
+                               .startLives = 5,
+                               .failures = "gtrapcount1",
+                               .panel = std::string(TRAP) + ".txt",
+                               .tryButton = "tarv",
+                               .translated = {"Rlife", "tarv", "trapouttxt"},
+                               .skipButton = std::string(TRAP) + ".tskip1",
+                               .passed = "clue_seen6"};
+  spec.traps.push_back(trap);
+
+  // The ending on main11: six subtitles on their cue frames, the narration in English only.
+  engine::StoryRow ending{.label = "main11", .language = true};
+  ending.story.clip = "gpr";
+  ending.story.seen = "clue_seen9";
+  ending.story.voiceClip = "mc";
+  int dia = 1;
+  for (int f : {54, 158, 485, 567, 843, 966}) ending.story.cues.push_back({{f}, {levels::n("dia", dia++)}});
+  ending.story.endDelayMs = 0;
+  ending.story.next = "cong";
+  spec.stories.push_back(ending);
+  spec.language = {{"main11", {"promoskip"}}, {"main8", {std::string(TRAP) + ".tskip1"}}};
+  return spec;
 }
 
 }  // namespace levels::level17

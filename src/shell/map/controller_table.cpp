@@ -16,7 +16,11 @@
 #include "levels/level13/agamecontainer13.h"
 #include "levels/level14/agamecontainer14.h"
 #include "levels/level15/agamecontainer15.h"
+#include "levels/level17/agamecontainer17.h"
+#include "levels/level18/agamecontainer18.h"
+#include "levels/level19/agamecontainer19.h"
 #include "levels/level20/agamecontainer20.h"
+#include "levels/level21/agamecontainer21.h"
 #include "shell/map/placeholder_level.h"
 
 namespace shell {
@@ -49,11 +53,11 @@ ControllerTable defaultControllerTable() {
   t[14] = [] { return std::make_unique<levels::level14::Agamecontainer14>(); };
   t[15] = [] { return std::make_unique<levels::level15::Agamecontainer15>(); };
   t[16] = placeholder<16>();
-  t[17] = placeholder<17>();
-  t[18] = placeholder<18>();
-  t[19] = placeholder<19>();
+  t[17] = [] { return std::make_unique<levels::level17::Agamecontainer17>(); };
+  t[18] = [] { return std::make_unique<levels::level18::Agamecontainer18>(); };
+  t[19] = [] { return std::make_unique<levels::level19::Agamecontainer19>(); };
   t[20] = [] { return std::make_unique<levels::level20::Agamecontainer20>(); };
-  t[21] = placeholder<21>();
+  t[21] = [] { return std::make_unique<levels::level21::Agamecontainer21>(); };
   t[22] = placeholder<22>();
   t[23] = placeholder<23>();
   t[24] = placeholder<24>();
@@ -62,7 +66,17 @@ ControllerTable defaultControllerTable() {
 }
 
 bool isPlaceholderLevel(int level) {
-  return level >= 16 && level <= 25 && level != 20;
+  // The served levels whose content has not landed yet.
+  switch (level) {
+    case 16:
+    case 22:
+    case 23:
+    case 24:
+    case 25:
+      return true;
+    default:
+      return false;
+  }
 }
 
 }  // namespace shell

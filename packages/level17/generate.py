@@ -1,0 +1,656 @@
+#!/usr/bin/env python3
+"""Writes the art of level 17, the forest crypt: every label, child, frame, frame label and sound
+the level's controller uses, drawn in the shared style, from the level's description
+(velloran-levelspec 17) and the art's own tables below. Run from the repository root; the shared
+captions are read from levels 1 and 4:
+    velloran-levelspec 17 > level17.json
+    python3 packages/level17/generate.py packages/level17/Cryptwork17.pkg --spec level17.json > new.pkg"""
+import math
+import sys
+
+sys.path.insert(0, "packages")
+import level_art  # noqa: E402
+
+SPEC = level_art.spec(17, clip="puz")
+CAP = SPEC.captions()
+# The last two items (zoom70's) have no caption: they are the crypt's treasure, drawn as stars.
+ICON = {"Stick": "StIconStick", "Wheel": "StIconWheel", "Gem": "StIconColorball", "Key": "StIconKey",
+        "Statue Piece": "StIconStatue", "Wood Piece": "StIconPlank", "Scroll": "StIconScroll",
+        "Trident": "StIconSpear", "Coin": "StIconCoin", "Brush": "StIconBrush", "Lever": "StIconLever",
+        "Diamond": "StIconGem", "Conch": "StIconHorn", "Amulet": "StIconBracelet", "Clue Paper": "StIconPaper",
+        "Tarvish": "StIconPaper", "Magnifier": "StIconLens", "": "StIconStar"}
+SCENE_OF = SPEC.scene_of()
+PUZ = SPEC["puzzles"]
+LOCKS = {n: lock["answer"] for n, lock in SPEC.locks().items()}
+TAPS = {n: len(t["buttons"]) for n, t in SPEC.taps().items()}
+SOCKETS = {n: len(t["sockets"]) for n, t in SPEC.sockets().items()}
+GATES = {n: level_art.number(g["puzzle"], "zoom") for n, g in SPEC.gates().items()}
+REWARDS = {}
+for k, p in list(PUZ.items()) + list(SPEC["gates"].items()):
+    n = level_art.number(k, "puz")
+    if n and p["rewards"]:
+        REWARDS[n] = (p["rewards"], p["rewardChildren"])
+LYING = {}
+for z, r in SPEC.views("zoom").items():
+    for p in r["pickUps"]:
+        LYING.setdefault(z, []).append((p["path"], p["item"]))
+HINTS = {z: level_art.number(h, "mcHint_") for z, h in SPEC.hint_buttons().items()}
+NHINTS = max(SPEC.hint_numbers() + [32])
+SKIPS = SPEC.skips()
+OFFERS = SPEC.offers()
+DROPS = {level_art.number(d["target"], "puz"): d["items"][0] for d in SPEC["drops"]}
+STEPPED = {7: "hand2", 36: "lvr"}
+CLUES = SPEC.clues()
+# The clue each finished clip shows: the lock whose clue flag it sets (zoom19's lock opens zoom9's,
+# zoom41's brush zoom47's, zoom47's lock zoom34's, zoom71's sockets zoom55's, zoom54's lens zoom69's).
+CLUES.update({z: text for z, (_, text) in SPEC.clue_clips().items()})
+CLUES[54] = SPEC.answer_of("puz69")
+# The item views' clues: the joined sticks (lock 6), the scrolls (panel 11, lock 52), the wood
+# pieces (panel 42), the clue paper (lock 51); the four clue views of zoom45's lock share its code.
+STICKS = SPEC.answer_of("puz6")
+SCROLL2 = SPEC.answer_of("puz11")
+SCROLL4 = SPEC.answer_of("puz52")
+WOOD = SPEC.answer_of("puz42")
+PAPER = SPEC.answer_of("puz51")
+for i, z in enumerate((32, 33, 39, 40)):
+    CLUES[z] = SPEC.answer_of("puz45").split()[i]
+out, w, item_frames = level_art.writer(CAP, ICON)
+BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1"
+PANEL = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
+BARK = "fill=#6A4A2A shade=#3E2A16 line=#2A1A0C linewidth=2"
+
+w("# Level 17 package: the forest crypt. Twelve scenes, 95 close-ups, five item views, the forest")
+w("# trap of main8 (four moving stones and the far bank, five jumps) and the ending story on main11,")
+w("# drawn in the shared style. Written by generate.py beside this file; edit that and re-run it.")
+w("package Cryptwork17 level=17 root=LevelTop")
+w("use " + " ".join(level_art.USED_WORDS))
+SPOTS = ["SpotCarving", "SpotMural", "SpotPad", "SpotSlots", "SpotTablet", "SpotShelf", "SpotDisc", "SpotWindow",
+         "SpotAltar", "SpotBlock", "SpotGate", "SpotBoard", "SpotRack", "SpotUrn", "SpotStatue", "SpotLens",
+         "SpotCoffer", "SpotCrack", "SpotPlanter"]
+w("use StDoorway StPillar StTorch StChest StPanel StLever " + " ".join(sorted(set(ICON.values()))))
+w()
+for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=520 ms=80",
+          "slide tone=300 ms=200", "bgloop tone=174 ms=2000 volume=0.3", "voice17 tone=190 ms=4000 volume=0.5"]:
+    w("sound " + s)
+w()
+w("symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill=#2B2116 alpha=0.7")
+level_art.play_symbols(w, item_frames, NHINTS, BTN)
+level_art.title_word(w)
+level_art.digits(w, "Wheel", 9, "shape=rect w=34 h=48 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2",
+                 34, 48, 16, text_h=22)
+level_art.stone_button(w)
+w("symbol LockButton frames=2 autoplay=no shape=rect w=70 h=60 radius=8 fill=#9A6A2C shade=#5A3E14 "
+  "line=#D8AE48 linewidth=2")
+w("  shape _ ellipse x=27 y=12 w=16 h=16 fill=#2B2116 noinput")
+w("  shape _ rect x=32 y=24 w=6 h=20 fill=#2B2116 noinput")
+w("  frame 2")
+w("    shape _ rect x=4 y=4 w=62 h=52 radius=6 fill=#2E9C74 opacity=0.5 noinput")
+w("symbol Progress frames=70 autoplay=no shape=rect w=200 h=16 radius=4 fill=#2B2116")
+for f in range(10, 71, 10):
+    w(f"  shape _ rect x=2 y=3 w={f * 196 // 70} h=10 radius=3 fill=#2E9C74 noinput span={f}..{min(f + 9, 70)}")
+w("symbol TimePanel autoplay=no shape=rect w=150 h=40 radius=8 fill=#2B2116 line=#C9A04A linewidth=1")
+level_art.offer(w, coin_look="shape=ellipse w=56 h=56 fill=#D8AE48 shade=#9A6A2C line=#F0D080 linewidth=2",
+                own=OFFERS)
+w("symbol Socket frames=6 autoplay=no shape=ellipse w=44 h=44 fill=#2E2820 line=#D8AE48 linewidth=2")
+for f in range(2, 7):
+    d = 6 * f
+    w(f"  shape _ ellipse x={22 - d // 2} y={22 - d // 2} w={d} h={d} fill=#F2A33A noinput on={f}")
+w("symbol Mark autoplay=no shape=ellipse w=10 h=10 fill=#F2A33A alpha=0.01")
+level_art.spot_symbols(w, SPOTS)
+w()
+
+
+def rewards(n, on, y=150):
+    items, children = REWARDS.get(n, ([], []))
+    for i, f in enumerate(items):
+        name = children[i] if i < len(children) and children[i] else f"obj{f}"
+        w(f"  place {name} Item frame={f} stop x={127 + 56 * i - 28 * (len(items) - 1)} y={y} on={on}")
+
+
+def clue_text(n, on, y=40):
+    if n in CLUES:
+        w(f"  text clue x=60 y={y} w=180 h=30 size=18 bold align=center colour=#F4E6C0 noinput on={on} \"{CLUES[n]}\"")
+
+
+def puzzle(n, frames, labels, body):
+    lab = f" labels={labels}" if labels else ""
+    w(f"symbol Puz{n} frames={frames}{lab} autoplay=no shape=rect w=300 h=220 {PANEL}")
+    body()
+    w()
+
+
+# Code locks: wheels n1.. on frame 1, opening from "a1".
+for n, answer in LOCKS.items():
+    k = len(answer)
+
+    def body(n=n, k=k):
+        dx = 40
+        x0 = 150 - (k * dx) // 2
+        w(f"  place n1..n{k} Wheel x={x0 + 3} y=50 dx={dx} span=1..1")
+        w("  shape _ rect x=60 y=110 w=180 h=70 radius=6 fill=#2E2820 noinput span=2..10")
+        clue_text(n, 10)
+        rewards(n, 10)
+    puzzle(n, 10, "a1:2", body)
+# Press-in-order panels: stone buttons n1.. on frame 1, each with its dots.
+for n, k in TAPS.items():
+    def body(n=n, k=k):
+        cols = 8 if k > 8 else k
+        dx = 34
+        x0 = 150 - (cols * dx) // 2
+        for i in range(k):
+            x, y = x0 + dx * (i % cols) - 5, 40 + 60 * (i // cols)
+            w(f"  place n{i + 1} Two x={x} y={y} sx=0.7 sy=0.7 span=1..1")
+            w(f"  text _ x={x} y={y + 34} w=30 h=16 size=10 bold align=center colour=#F4E6C0 noinput span=1..1 "
+              f"\"{i + 1}\"")
+        w("  shape _ rect x=60 y=110 w=180 h=70 radius=6 fill=#2E2820 noinput span=2..10")
+        rewards(n, 10)
+    puzzle(n, 10, "", body)
+# Slot sets and the two-socket clip: sockets h1.., the set opening from frame 2.
+for n, k in SOCKETS.items():
+    if n == 70:
+        continue
+
+    def body(n=n, k=k):
+        x0 = 150 - (k * 48) // 2
+        w(f"  place h1..h{k} Socket x={x0 + 2} y=60 dx=48")
+        w("  shape glow rect x=60 y=120 w=180 h=40 radius=6 fill=#2E9C74 opacity=0.4 noinput span=2..10")
+        clue_text(n, 10, 175)
+        rewards(n, 10, 160)
+    puzzle(n, 10, "", body)
+# Drop targets: waiting on frame 1, done on the last.
+for n, item in DROPS.items():
+    if n in STEPPED or n == 54:
+        continue
+
+    def body(n=n, item=item):
+        w("  shape slot rect x=110 y=70 w=80 h=60 radius=6 fill=#2E2820 noinput")
+        w(f"  place _ Item frame={item} stop x=127 y=77 noinput span=2..10")
+        clue_text(n, 10)
+        rewards(n, 10)
+    puzzle(n, 10, "", body)
+# The hand and the lever: the item goes in from "p1", the part is pressed at "s2", done at "s3".
+for n, child in STEPPED.items():
+    item = DROPS[n]
+    w(f"symbol Puz{n} frames=20 labels=s1:1,p1:2,s2:10,p2:11,s3:20 autoplay=no shape=rect w=300 h=220 {PANEL}")
+    w("  shape slot ellipse x=40 y=80 w=60 h=60 fill=#2E2820 noinput span=1..9")
+    w(f"  place _ Item frame={item} stop x=47 y=87 noinput span=2..20")
+    w(f"  button {child} x=160 y=50 w=80 h=120 radius=10 fill=#7A4C28 shade=#4A2E18 line=#D8AE48 linewidth=2 "
+      "label=\"\u2193\" colour=#FFF4D8 span=10..19")
+    w("  shape _ rect x=150 y=150 w=100 h=30 radius=6 fill=#2E9C74 noinput on=20")
+    w()
+# The gates: the reward plays once their puzzle is solved; the close-up's way into the puzzle is a
+# carved board on frame 1, the scene's copy holds the way into the gate.
+for n, target in GATES.items():
+    if n == 70:
+        continue
+
+    def body(n=n, target=target):
+        w("  shape lid rect x=80 y=50 w=140 h=120 radius=8 fill=#3A3A3A shade=#1E1E1E noinput span=1..9")
+        w(f"  place zoom{target} SpotBoard x=105 y=70 span=1..1")
+        rewards(n, 10)
+    puzzle(n, 10, "", body)
+    w(f"symbol Puz{n}Copy frames=10 autoplay=no")
+    w("  place _ SpotGate x=0 y=0 noinput")
+    w(f"  button zoom{n} x=10 y=10 w=70 h=80 fillalpha=0.01 label=\"\"")
+    w("  shape _ rect x=20 y=30 w=50 h=40 radius=6 fill=#F2A33A opacity=0.6 noinput on=10")
+w()
+# zoom70: four conch sockets ("s1"), their opening ("p1") to the gate ("s2"), the lever puzzle's
+# reward ("p2") to the two last items ("s3").
+w(f"symbol Puz70 frames=20 labels=s1:1,p1:2,s2:10,p2:11,s3:20 autoplay=no shape=rect w=300 h=220 {PANEL}")
+w("  place h1..h4 Socket x=56 y=60 dx=48 span=1..10")
+w("  shape lid rect x=80 y=130 w=140 h=60 radius=8 fill=#3A3A3A shade=#1E1E1E noinput span=10..19")
+rewards(70, 20)
+w()
+# The scenes' copies of the panels and of zoom70's clip: no face of their own, they lie on their
+# hot-spot's object and show what it holds (the panel's reward, the conchs set in the urn).
+COPIES = {z: sc for z, sc in SCENE_OF.items() if z in TAPS or z == 70}
+for n in COPIES:
+    if n == 70:
+        w("symbol Puz70Copy frames=20 labels=s1:1,p1:2,s2:10,p2:11,s3:20 autoplay=no shape=rect w=60 h=60 "
+          "fill=#000000 alpha=0")
+        w("  place h1..h4 Socket x=2 y=6 dx=14 sx=0.3 sy=0.3 span=1..10")
+        w("  place mc1 Item frame=48 stop x=2 y=20 sx=0.5 sy=0.5 on=20")
+        w("  place mc2 Item frame=49 stop x=30 y=20 sx=0.5 sy=0.5 on=20")
+        continue
+    item = REWARDS[n][0][0]
+    w(f"symbol Puz{n}Copy frames=10 autoplay=no shape=rect w=60 h=50 fill=#000000 alpha=0")
+    w(f"  place mc Item frame={item} stop x=7 y=2 sx=0.8 sy=0.8 on=10")
+w()
+# The magnifier of zoom54: the lens passes over the carving, which shows the code of zoom69.
+w(f"symbol Puz54 frames=10 autoplay=no shape=rect w=300 h=220 {PANEL}")
+w("  shape _ rect x=60 y=40 w=180 h=60 radius=6 fill=#8C8170 noinput")
+w("  place _ StIconLens x=130 y=120 noinput span=2..9")
+clue_text(54, 10)
+w()
+
+# The skippable boards: frame 1 the board, frame 2 solved.
+COLOURS = ["#D8AE48", "#B23A3A", "#3C64B4", "#2E9C74", "#7FD8F0", "#E9DCB5", "#9A6A2C", "#6A3A5A", "#F2A33A",
+           "#4A8A3A", "#C9B990", "#8C5AA8"]
+
+
+def piece(sym, frames, size=30):
+    w(f"symbol {sym} frames={frames} autoplay=no shape=rect w={size} h={size} radius=4 fill=#4A4136 line=#2E2820 "
+      "linewidth=1")
+    for f in range(1, frames + 1):
+        w(f"  frame {f}")
+        d = size - 8
+        w(f"    shape _ ellipse x=4 y=4 w={d} h={d} fill={COLOURS[f - 1]} line=#2B2116 linewidth=1 noinput")
+
+
+def solved_seal():
+    w("  shape done ellipse x=130 y=90 w=60 h=60 fill=#2E9C74 shade=#1E6A4E line=#F0D080 linewidth=3 noinput on=2")
+    w("  shape _ poly x=142 y=104 points=0,16;8,10;14,18;28,0;36,6;14,32 fill=#F4E6C0 noinput on=2")
+
+
+piece("Piece6", 6)
+piece("Piece12", 12, 40)
+ARROWS = {1: "0,16;8,0;16,16", 2: "0,0;16,8;0,16", 3: "0,0;16,0;8,16", 4: "16,0;0,8;16,16"}
+# Puzzle 61: eleven blocks among four walls, three target marks, four direction buttons.
+w("symbol Block autoplay=no shape=rect w=40 h=40 radius=4 fill=#9A6A2C shade=#5A3E14 line=#2B2116 linewidth=1")
+w("symbol Wall autoplay=no shape=rect w=10 h=10 fill=#2E2820")
+w(f"symbol Puz61 frames=2 autoplay=no shape=rect w=360 h=260 {PANEL}")
+w("  place h1 Wall x=20 y=20 sx=24 sy=1 span=1..1 noinput")
+w("  place h2 Wall x=20 y=230 sx=24 sy=1 span=1..1 noinput")
+w("  place h3 Wall x=20 y=30 sx=1 sy=20 span=1..1 noinput")
+w("  place h4 Wall x=250 y=30 sx=1 sy=20 span=1..1 noinput")
+for k, (x, y) in enumerate(((40, 35), (85, 35), (150, 35), (195, 35), (40, 80), (105, 80), (150, 130),
+                            (195, 130), (40, 130), (85, 180), (150, 180)), 1):
+    w(f"  place n{k} Block x={x} y={y} span=1..1")
+    w(f"  text _ x={x} y={y + 10} w=40 h=20 size=12 bold align=center colour=#F4E6C0 noinput span=1..1 \"{k}\"")
+for k, (x, y) in enumerate(((195, 85), (40, 185), (195, 185)), 1):
+    w(f"  shape a{k} rect x={x + 5} y={y} w=30 h=30 radius=3 fill=#2E9C74 opacity=0.5 noinput span=1..1")
+for d, (x, y) in enumerate(((300, 60), (330, 100), (300, 140), (270, 100)), 1):
+    w(f"  button s{d} x={x - 14} y={y} w=30 h=30 {BTN} label=\"\" span=1..1")
+    w(f"  shape _ poly x={x - 7} y={y + 7} points={ARROWS[d]} fill=#FFF4D8 noinput span=1..1")
+solved_seal()
+w()
+# Puzzle 62: three discs of five markers, five ring marks, the check and the reset.
+w("symbol Marker frames=2 autoplay=no shape=ellipse w=14 h=14 fill=#4A4136 line=#D8AE48 linewidth=1")
+w("  shape _ ellipse x=2 y=2 w=10 h=10 fill=#F2A33A noinput on=2")
+for sym, marks in (("DiscR", "r"), ("DiscH", "h"), ("DiscN", "")):
+    w(f"symbol {sym} autoplay=no shape=ellipse w=100 h=100 fill=#7A4C28 shade=#4A2E18 line=#D8AE48 linewidth=2")
+    for k in range(1, 6) if marks else ():
+        w(f"  place {marks}{k} Marker x={43 + round(36 * math.sin(1.2566 * k))} "
+          f"y={43 - round(36 * math.cos(1.2566 * k))}")
+w(f"symbol Puz62 frames=2 autoplay=no shape=rect w=360 h=260 {PANEL}")
+w("  place n1 DiscR x=10 y=60 span=1..1")
+w("  place n2 DiscH x=115 y=60 span=1..1")
+w("  place n3 DiscN x=220 y=180 sx=0.6 sy=0.6 span=1..1")
+for k in range(1, 6):
+    w(f"  place rin{k} Mark x={20 + 40 * k} y=190 span=1..1 noinput")
+w(f"  button instal x=290 y=80 w=56 h=44 {BTN} label=\"\u2713\" colour=#FFF4D8 span=1..1")
+w(f"  button rst x=290 y=140 w=56 h=44 {BTN} label=\"\u21ba\" colour=#FFF4D8 span=1..1")
+solved_seal()
+w()
+# Puzzle 63: two rings of six cells, their turn buttons and the marks the exchanges pass.
+RING = [(0, -1), (0.87, -0.5), (-0.87, -0.5), (0.87, 0.5), (-0.87, 0.5), (0, 1)]
+w("symbol TurnButton frames=2 autoplay=no shape=ellipse w=40 h=40 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1")
+w("  shape _ poly x=12 y=12 points=0,8;8,0;16,8;8,16 fill=#FFF4D8 noinput")
+w(f"symbol Puz63 frames=2 autoplay=no shape=rect w=380 h=260 {PANEL}")
+for g, cx in enumerate((100, 280)):
+    for i, (dx, dy) in enumerate(RING):
+        k = 6 * g + i + 1
+        w(f"  place a{k} Piece6 x={round(cx + 60 * dx - 15)} y={round(120 + 60 * dy - 15)} span=1..1")
+    w(f"  place n{g + 1} TurnButton x={cx - 20} y=210 span=1..1")
+for d in range(1, 25):
+    w(f"  place d{d} Mark x={100 + 7 * d} y={60 + (d % 2) * 120} span=1..1 noinput")
+solved_seal()
+w()
+# Puzzle 64: twelve numbered pieces in two rows of six.
+w(f"symbol Puz64 frames=2 autoplay=no shape=rect w=340 h=200 {PANEL}")
+for k in range(1, 13):
+    w(f"  place n{k} Piece12 x={26 + 50 * ((k - 1) % 6)} y={50 + 60 * ((k - 1) // 6)} span=1..1")
+solved_seal()
+w()
+# Puzzle 65: four sliding pieces with their marks, two levers, two stops, five zones with their
+# buttons and lamps.
+w("symbol SlidePiece autoplay=no shape=rect w=50 h=24 radius=4 fill=#9A6A2C shade=#5A3E14")
+w("  shape mcleft rect x=0 y=0 w=4 h=24 fill=#4A2E18")
+w("  shape mcright rect x=46 y=0 w=4 h=24 fill=#4A2E18")
+w("  shape g1 rect x=23 y=0 w=4 h=24 fill=#F2A33A")
+w("symbol Lamp frames=2 autoplay=no shape=ellipse w=20 h=20 fill=#2B2116 line=#D8AE48 linewidth=1")
+w("  shape _ ellipse x=3 y=3 w=14 h=14 fill=#F2A33A noinput on=2")
+w(f"symbol Puz65 frames=2 autoplay=no shape=rect w=380 h=260 {PANEL}")
+for k in range(1, 5):
+    w(f"  place n{k} SlidePiece x={60 + 30 * k} y={30 + 34 * k} span=1..1")
+w("  shape h1 rect x=20 y=40 w=8 h=150 fill=#2E2820 span=1..1")
+w("  shape h2 rect x=350 y=40 w=8 h=150 fill=#2E2820 span=1..1")
+for k in range(1, 6):
+    w(f"  shape hit{k} rect x={20 + 60 * k} y=34 w=8 h=160 fill=#2E9C74 opacity=0.3 noinput span=1..1")
+    w(f"  place a{k} Two x={6 + 60 * k} y=200 sx=0.7 sy=0.7 span=1..1")
+    w(f"  place o{k} Lamp x={14 + 60 * k} y=8 span=1..1")
+w(f"  button l1 x=10 y=200 w=40 h=40 {BTN} label=\"\u25c0\" colour=#FFF4D8 span=1..1")
+w(f"  button l2 x=340 y=200 w=40 h=40 {BTN} label=\"\u25b6\" colour=#FFF4D8 span=1..1")
+solved_seal()
+w()
+
+# The handle and the bridge of main1; the door backdrops of main2, main4 and main5, whose open frame
+# carries the way on.
+w(f"symbol Handle frames=10 autoplay=no shape=rect w=40 h=100 radius=8 {BARK}")
+w("  shape _ rect x=14 y=10 w=12 h=60 radius=4 fill=#D8AE48 noinput")
+w("    key 1 rot=0")
+w("    key 10 rot=60")
+w("symbol Bridge frames=10 autoplay=no")
+w(f"  shape _ rect x=0 y=0 w=240 h=24 radius=4 {BARK} noinput")
+w("    key 1 rot=-80")
+w("    key 10 rot=0")
+ARCH = "0,150;0,40;20,12;70,0;120,12;140,40;140,150"
+for s, to in ((2, "main3"), (4, "main5"), (5, "main8")):
+    w(f"symbol Door{s} frames=12 autoplay=no shape=poly points={ARCH} fill=#8C8170 shade=#5A5044 line=#3A332A "
+      "linewidth=2")
+    w("  shape leaf poly x=0 y=0 points=12,150;12,44;28,20;70,10;112,20;128,44;128,150 fill=#6A4A2A shade=#3E2A16 "
+      "noinput span=1..11")
+    w(f"  button {to} x=12 y=44 w=116 h=106 radius=2 fill=#141821 label=\"\" on=12")
+w()
+
+# The forest trap: the figure at the start, four stones that sway across the stream, the far bank.
+w("symbol Figure frames=8 autoplay=no shape=rect w=24 h=44 radius=10 fill=#B23A3A shade=#6A1A1A")
+w("  shape _ ellipse x=2 y=-18 w=20 h=20 fill=#E9DCB5 noinput")
+w("    key 2 y=-18")
+w("    key 5 y=-40")
+w("    key 8 y=-18")
+w("symbol HitArea autoplay=no shape=rect w=140 h=20 fill=#2E9C74 alpha=0.01")
+w("symbol Stone autoplay=no shape=ellipse w=80 h=40 fill=#8C8170 shade=#5A5044 line=#3A332A linewidth=2")
+# Each stone's `ss` sways by its own timeline: it rests most of its round, its hit area reaching
+# both of its neighbours' (and the banks'), and swings away down the stream for a while, the
+# four one after the other, so the player waits for the stone ahead.
+STONES = {1: 100, 2: 112, 3: 124, 4: 136}
+for k, away in STONES.items():
+    w(f"symbol Sway{k} frames=160")
+    w("  place _ Stone x=0 y=0 noinput")
+    w("    key 1 y=0")
+    w(f"    key {away} y=0")
+    w(f"    key {away + 6} y=90")
+    w(f"    key {away + 12} y=0")
+    w("  place hit1 HitArea x=-30 y=-20 noinput")
+    w("    key 1 y=-20")
+    w(f"    key {away} y=-20")
+    w(f"    key {away + 6} y=70")
+    w(f"    key {away + 12} y=-20")
+    w("  place man1 Figure x=28 y=-44 noinput")
+w("symbol LifePanel autoplay=no shape=rect w=300 h=180 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
+w("  place trapouttxt Caption x=60 y=12")
+w("  place Rlife Caption x=60 y=50")
+w("  text lifeCoins x=50 y=90 w=80 h=28 size=16 colour=#F4E6C0 align=center")
+w("  text txtCoins x=170 y=90 w=80 h=28 size=16 colour=#F4E6C0 align=center")
+w("  place tarv SmallLang x=105 y=136")
+for k in range(1, 5):
+    w(f"symbol StoneOn{k} autoplay=no")
+    w(f"  place ss Sway{k} x=0 y=0")
+w("symbol Bank autoplay=no shape=rect w=100 h=60 fill=#4A8A3A shade=#2E5A24")
+w("  place hit1 HitArea x=-10 y=10 sx=0.5 noinput")
+w("symbol ForestTrap autoplay=no")
+w("  shape stream rect x=0 y=250 w=720 h=120 fill=#3C64B4 shade=#24407A noinput")
+w("  shape _ rect x=0 y=230 w=100 h=60 fill=#4A8A3A shade=#2E5A24 noinput")
+w("  place hit1 HitArea x=20 y=240 noinput")
+w("  place man1 Figure x=50 y=190")
+for k in range(1, 5):
+    w(f"  place s{k} StoneOn{k} x={70 + 110 * k} y=260")
+w("  place rch Bank x=620 y=230")
+w("  place man2 Figure x=650 y=184")
+w(f"  button jump x=300 y=400 w=100 h=44 {BTN} label=\"\u21b7\" colour=#FFF4D8")
+w("  place tskip1 LangButton x=560 y=400")
+w("  place txt LifePanel x=200 y=60 overlaps")
+w()
+
+# The ending: six subtitles on their cue frames, the narration clip, from frame 2 to its last.
+w("symbol Subtitle languages autoplay=no shape=rect w=460 h=44 radius=6 fill=#2B2116 alpha=0.75")
+w("symbol VoiceClip frames=2 autoplay=no")
+w("  sound-at 2 voice17 stream")
+STORY_FRAMES = 1000
+CUES = [54, 158, 485, 567, 843, 966]
+w(f"symbol Ending frames={STORY_FRAMES} labels=a1:2,a2:{STORY_FRAMES} autoplay=no shape=rect w=560 h=320 radius=12 "
+  "fill=#141821 line=#D8AE48 linewidth=2")
+w("  shape _ poly x=40 y=140 points=0,160;60,40;120,160 fill=#2E5A24 noinput")
+w("  shape _ poly x=380 y=120 points=0,180;70,30;140,180 fill=#2E5A24 noinput")
+w("  shape _ rect x=240 y=150 w=80 h=100 radius=6 fill=#F2A33A noinput")
+w("    key 1 y=250")
+w(f"    key {STORY_FRAMES} y=120")
+w("  place mc VoiceClip x=0 y=0")
+ends = CUES[1:] + [STORY_FRAMES]
+for i, (a, b) in enumerate(zip(CUES, ends), 1):
+    w(f"  place dia{i} Subtitle x=50 y=262 span={a}..{b - 1 if i < len(CUES) else b}")
+w()
+
+# The item views: the sticks (five marks, joined from "p2"), the scrolls (unrolled from "p1"), the
+# wood pieces (six marks) and the clue paper (two halves); each shows its code once whole.
+w("symbol StickMark autoplay=no shape=rect w=24 h=90 radius=6 fill=#9A6A2C shade=#5A3E14")
+w("symbol Sticks frames=20 labels=s1:1,s2:2,p2:3,s3:20 autoplay=no shape=rect w=300 h=200 radius=12 "
+  "fill=#3A2E22 line=#C9A04A linewidth=2")
+w("  place a1..a5 StickMark x=50 y=40 dx=44 span=1..19")
+w(f"  text clue x=20 y=80 w=260 h=40 size=22 bold align=center colour=#F4E6C0 noinput on=20 \"{STICKS}\"")
+for sym, text in (("Scroll2", SCROLL2), ("Scroll4", SCROLL4)):
+    w(f"symbol {sym} frames=10 labels=p1:2 autoplay=no shape=rect w=300 h=200 radius=12 "
+      "fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2")
+    w("  shape fold rect x=0 y=0 w=300 h=200 radius=12 fill=#9C7F55 noinput span=1..9")
+    w(f"  text clue x=20 y=70 w=260 h=60 size=20 bold align=center colour=#2B2116 noinput on=10 \"{text}\"")
+w("symbol WoodMark autoplay=no shape=rect w=40 h=60 radius=4 fill=#7A4C28 shade=#4A2E18")
+w("symbol WoodPieces autoplay=no shape=rect w=300 h=200 radius=12 fill=#3A2E22 line=#C9A04A linewidth=2")
+w("  place a1..a6 WoodMark x=20 y=30 dx=44")
+w(f"  text clue x=20 y=120 w=260 h=40 size=20 bold align=center colour=#F4E6C0 noinput \"{WOOD}\"")
+w("symbol PaperHalf autoplay=no shape=rect w=120 h=160 radius=4 fill=#E9DCB5 shade=#C9B990")
+w("symbol CluePaper autoplay=no shape=rect w=300 h=200 radius=12 fill=#3A2E22 line=#C9A04A linewidth=2")
+w("  place a1 PaperHalf x=30 y=20")
+w("  place a2 PaperHalf x=150 y=20")
+for half, x in enumerate((30, 150)):
+    digits = PAPER.split()
+    part = " ".join(digits[half * len(digits) // 2:(half + 1) * len(digits) // 2])
+    w(f"  text clue{half + 1} x={x + 10} y=90 w=100 h=30 size=20 bold align=center colour=#2B2116 noinput \"{part}\"")
+w()
+
+# ---- The level timeline.
+LAST = "iner13"
+level_art.room_symbols(w, "grove", "GroveRoom", near="GroveNear")
+w("symbol Level17 autoplay=no")
+w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
+w("  place room GroveRoom x=0 y=0 noinput span=main1..main12")
+w("  place near GroveNear x=0 y=0 noinput span=zoom1..iner13")
+w("  frame 1")
+w("  frame add")
+level_art.title_frames(w, level_art.home_button(BTN, 60, "colour=#FFF4D8 "),
+                       level_art.COINS, lambda: level_art.title_plate(w), inst_x=310, inst_y=(140, 190))
+w("  frame game")
+
+
+def cell(i, n):
+    # Up to 16 spots on rows 86 px apart; main7's 20 closer (a spot is at most 76 px high), so the
+    # fifth row still ends above the ways at the foot of the scene.
+    return 12 + 176 * (i % 4), 48 + (86 if n <= 16 else 78) * (i // 4)
+
+
+SPOT = {}
+for z in LOCKS:
+    SPOT[z] = ("StChest", 120, 84)
+for z in TAPS:
+    SPOT[z] = ("SpotPad", 90, 64)
+for z in DROPS:
+    SPOT[z] = ("SpotBlock", 70, 60)
+for z in SOCKETS:
+    SPOT[z] = ("SpotSlots", 100, 56)
+for z in LYING:
+    SPOT[z] = ("SpotAltar", 110, 64)
+for z in CLUES:
+    SPOT.setdefault(z, ("SpotCarving", 100, 64))
+SPOT[7] = ("SpotRack", 90, 80)
+SPOT[36] = ("SpotRack", 90, 80)
+SPOT[54] = ("SpotLens", 56, 80)
+SPOT[70] = ("SpotUrn", 60, 80)
+SPOT[71] = ("SpotDisc", 70, 70)
+# The plain close-ups (66 to 68, 72 to 95) look at the crypt's own furnishings: each its object.
+PLAIN = [z for z in SCENE_OF if z >= 66 and z not in SPOT]
+PLAIN_LOOKS = [("SpotMural", 110, 70), ("SpotTablet", 60, 80), ("SpotShelf", 100, 60), ("SpotCrack", 70, 80),
+               ("SpotPlanter", 80, 64), ("SpotStatue", 50, 110), ("SpotCoffer", 90, 62), ("SpotWindow", 70, 90),
+               ("SpotCarving", 100, 64), ("SpotBoard", 90, 70)]
+for i, z in enumerate(sorted(PLAIN)):
+    SPOT[z] = PLAIN_LOOKS[i % len(PLAIN_LOOKS)]
+
+
+def spot(z, x, y):
+    if z in GATES and z != 70:
+        w(f"    place puz{z} Puz{z}Copy x={x + 35} y={y - 12}")
+        return
+    sym, sw, sh = SPOT.get(z, ("SpotWindow", 70, 90))
+    k = min(1.0, 150 / sw, 76 / sh)
+    sx = f" sx={k:.2f} sy={k:.2f}" if k < 1 else ""
+    px, py = x + round((160 - sw * k) / 2), y + round((76 - sh * k) / 2)
+    w(f"    place zoom{z} {sym} x={px} y={py}{sx}")
+    if z in COPIES:
+        w(f"    place puz{z} Puz{z}Copy x={px + round((sw * k - 60) / 2)} y={py + round((sh * k - 60) / 2) + 5} "
+          "noinput nochildinput")
+    for i, (path, item) in enumerate(LYING.get(z, [])):
+        # The scene shows what lies there under the close-up's name for it (zoom18's mc1, mc2).
+        w(f"    place {path} Item frame={item} stop x={px + round((sw * k - 46) / 2) + 24 * i} "
+          f"y={py + round((sh * k - 46) / 2)} noinput")
+
+
+# Ways between the scenes: on and back, beside the doors.
+ON = {3: "main4", 5: "main6", 6: "main7", 9: "main10"}
+# Back through the doors passed (main2 to main1 by the way "bmain1"); none leads back over the trap.
+BACKS = {2: "bmain1", 3: "main2", 4: "main3", 5: "main4", 6: "main5", 7: "main6", 8: "main5", 10: "main9"}
+DOORS = {2: "doorbg2", 4: "doorbg4", 5: "doorbg5"}
+for s in range(1, 13):
+    w(f"  frame main{s}")
+    if s == 1:
+        w("    place handle1 Handle x=120 y=220")
+        w("    place bridge1 Bridge x=260 y=300")
+        w("    place zoom73 SpotCarving x=560 y=120")
+        # The way on shows once the bridge is down: its word is named so that it hides with it.
+        w(f"    button main2 x=600 y=438 w=110 h=36 label=\"\" colour=#FFF4D8 size=12 {BTN}")
+        level_art.word_over(w, "on", 600, 438, 110, 36, name="main2on")
+        continue
+    if s == 8:
+        w("    place trap_forest ForestTrap x=0 y=0")
+        level_art.button(w, BACKS[s], 20, 438, 110, 36, "back", "colour=#FFF4D8 size=12 ", BTN)
+        continue
+    if s == 11:
+        w("    place gpr Ending x=80 y=56")
+        w("    place promoskip LangButton x=600 y=420")
+        continue
+    zooms = sorted(z for z, sc in SCENE_OF.items() if sc == s and z <= 60 and z not in SKIPS)
+    zooms += [z for z in (69, 70, 71) if SCENE_OF.get(z) == s]
+    zooms += sorted(z for z in PLAIN if SCENE_OF[z] == s)
+    slots = list(zooms)
+    if s in DOORS:
+        slots.append("door")
+    for i, z in enumerate(slots):
+        x, y = cell(i, len(slots))
+        if z == "door":
+            w(f"    place {DOORS[s]} Door{s} x={x + 45} y={y} sx=0.5 sy=0.5")
+            continue
+        spot(z, x, y)
+    if s in ON:
+        level_art.button(w, ON[s], 20, 438, 110, 36, "on", "colour=#FFF4D8 size=12 ", BTN)
+    if s in BACKS:
+        level_art.button(w, BACKS[s], 600, 438, 110, 36, "back", "colour=#FFF4D8 size=12 ", BTN)
+
+for z in range(1, 96):
+    w(f"  frame zoom{z}")
+    level_art.button(w, "downbtn2", 20, 420, 90, 44, "Back", "colour=#FFF4D8 ", BTN)
+    if z in HINTS:
+        w(f"    place mcHint_{HINTS[z]:02d} Hint x={500 if z in SKIPS else 640} y={420 if z in SKIPS else 100}")
+    if z in LYING:
+        for i, (path, item) in enumerate(LYING[z]):
+            w(f"    place {path} Item frame={item} stop x={300 + 70 * i} y=200")
+    elif z in SKIPS:
+        w(f"    place puz{z} Puz{z} x=160 y=90")
+        level_art.skip_panel(w, z - 60, BTN)
+        if z in OFFERS:
+            level_art.challenge_offer(w, z)
+    elif f"puz{z}" in PUZ or z in GATES:
+        w(f"    place puz{z} Puz{z} x=250 y=110")
+    if z in LOCKS:
+        w("    place lock1 LockButton x=600 y=260")
+    if z in TAPS:
+        w("    place loadMc Progress x=300 y=350")
+    if z in CLUES and f"puz{z}" not in PUZ and z not in GATES:
+        w(f"    text clue x=200 y=200 w=400 h=40 size=24 bold align=center colour=#F4E6C0 noinput \"{CLUES[z]}\"")
+INER = {1: ("stick1", "Sticks"), 2: ("scroll2", "Scroll2"), 3: ("color3", "WoodPieces"), 4: ("scroll4", "Scroll4"),
+        5: ("clue5", "CluePaper")}
+for i in range(1, 14):
+    w(f"  frame iner{i}")
+    level_art.button(w, "closeBtn", 620, 52, 100, 40, "Close", "colour=#FFF4D8 ", BTN)
+    if i in INER:
+        name, sym = INER[i]
+        w(f"    place {name} {sym} x=250 y=130")
+    if i == 1:
+        w("    place mcHint_29 Hint x=640 y=110")
+w("  frame cong")
+w("    place congUI Holder x=150 y=80")
+w(f"  span game..{LAST}")
+w("    place mcContent Strip x=735 y=50")
+w("    place mcGamePlayUiContainer Holder x=0 y=0")
+w("    place mcHintContainer HintPics x=250 y=140 hidden")
+w("    place _tween1 Flyer x=-100 y=-100 overlaps")
+w()
+level_art.containers(w, 17)
+sys.stdout.write("\n".join(out) + "\n")
+
+
+# ---- Captions: the shared ones as levels 1 and 4 word them; the trap's message and the story are
+# level 17's own.
+from caption_blocks import intro, shell, shipped, table, worded  # noqa: E402
+
+l1 = shipped(1)
+l4 = shipped(4)
+TITLE = ["The Forest Crypt", "سرداب الغابة", "Skovkrypten", "La crypte de la forêt", "Die Waldgruft",
+         "Η κρύπτη του δάσους", "La cripta della foresta", "森の地下聖堂", "숲의 지하 묘실", "Kripta Hutan",
+         "Leśna krypta", "A cripta da floresta", "Лесной склеп", "La cripta del bosque", "Skogskryptan",
+         "Orman Mahzeni", "Hầm mộ trong rừng"]
+FELL = ["You slipped into the stream.", "انزلقت إلى الجدول.", "Du gled ned i åen.", "Vous avez glissé dans le ruisseau.",
+        "Du bist in den Bach gerutscht.", "Γλίστρησες στο ρέμα.", "Sei scivolato nel ruscello.", "小川に足を滑らせた。",
+        "시냇물에 미끄러졌다.", "Anda tergelincir ke dalam anak sungai.", "Ześlizgnąłeś się do strumienia.",
+        "Você escorregou para o riacho.", "Ты соскользнул в ручей.", "Resbalaste al arroyo.", "Du halkade ner i bäcken.",
+        "Dereye kaydın.", "Bạn trượt xuống dòng suối."]
+STORY = [
+    ["The last seal breaks, and the crypt trembles.", "ينكسر الختم الأخير، ويرتجف السرداب.",
+     "Det sidste segl brister, og krypten skælver.", "Le dernier sceau se brise, et la crypte tremble.",
+     "Das letzte Siegel bricht, und die Gruft erbebt.", "Η τελευταία σφραγίδα σπάει και η κρύπτη τρέμει.",
+     "L'ultimo sigillo si spezza e la cripta trema.", "最後の封印が砕け、地下聖堂が震える。",
+     "마지막 봉인이 깨지고 묘실이 흔들린다.", "Meterai terakhir pecah, dan kripta bergegar.",
+     "Ostatnia pieczęć pęka, a krypta drży.", "O último selo se rompe, e a cripta estremece.",
+     "Последняя печать ломается, и склеп содрогается.", "El último sello se rompe y la cripta tiembla.",
+     "Det sista sigillet brister, och kryptan skälver.", "Son mühür kırılıyor ve mahzen sarsılıyor.",
+     "Phong ấn cuối cùng vỡ, và hầm mộ rung chuyển."],
+    ["Roots part to show a stair of light.", "تنفرج الجذور عن درج من نور.", "Rødderne skilles og viser en trappe af lys.",
+     "Les racines s'écartent sur un escalier de lumière.", "Wurzeln weichen und zeigen eine Treppe aus Licht.",
+     "Οι ρίζες ανοίγουν και φανερώνουν μια σκάλα από φως.", "Le radici si aprono su una scala di luce.",
+     "根が分かれ、光の階段が現れる。", "뿌리가 갈라지며 빛의 계단이 드러난다.", "Akar terbelah menampakkan tangga cahaya.",
+     "Korzenie rozstępują się, ukazując schody ze światła.", "As raízes se abrem e mostram uma escada de luz.",
+     "Корни расступаются, открывая лестницу из света.", "Las raíces se apartan y muestran una escalera de luz.",
+     "Rötterna viker undan för en trappa av ljus.", "Kökler aralanıp ışıktan bir merdiven gösteriyor.",
+     "Rễ cây tách ra, lộ một cầu thang ánh sáng."],
+    ["You climb towards the sound of birds.", "تصعد نحو صوت العصافير.", "Du klatrer mod lyden af fugle.",
+     "Vous montez vers le chant des oiseaux.", "Du steigst dem Vogelgesang entgegen.",
+     "Ανεβαίνεις προς τον ήχο των πουλιών.", "Sali verso il canto degli uccelli.", "鳥の声のほうへ登っていく。",
+     "새소리가 나는 쪽으로 올라간다.", "Anda memanjat ke arah bunyi burung.", "Wspinasz się ku śpiewowi ptaków.",
+     "Você sobe em direção ao canto dos pássaros.", "Ты поднимаешься на пение птиц.",
+     "Subes hacia el canto de los pájaros.", "Du klättrar mot fågelsången.", "Kuş seslerine doğru tırmanıyorsun.",
+     "Bạn leo về phía tiếng chim hót."],
+    ["The forest is green and quiet again.", "الغابة خضراء وهادئة من جديد.", "Skoven er grøn og stille igen.",
+     "La forêt est de nouveau verte et paisible.", "Der Wald ist wieder grün und still.",
+     "Το δάσος είναι ξανά πράσινο και ήσυχο.", "La foresta è di nuovo verde e quieta.", "森はふたたび緑で静かだ。",
+     "숲은 다시 푸르고 고요하다.", "Hutan kembali hijau dan tenang.", "Las znów jest zielony i cichy.",
+     "A floresta está verde e quieta de novo.", "Лес снова зелёный и тихий.", "El bosque vuelve a estar verde y en calma.",
+     "Skogen är grön och stilla igen.", "Orman yeniden yeşil ve sessiz.", "Khu rừng lại xanh và yên tĩnh."],
+    ["In your hands, the two stars of the crypt.", "بين يديك نجمتا السرداب.", "I dine hænder, kryptens to stjerner.",
+     "Dans vos mains, les deux étoiles de la crypte.", "In deinen Händen die beiden Sterne der Gruft.",
+     "Στα χέρια σου, τα δύο αστέρια της κρύπτης.", "Tra le tue mani, le due stelle della cripta.",
+     "その手には、地下聖堂の二つの星。", "네 손에는 묘실의 두 별이 있다.", "Di tangan anda, dua bintang kripta itu.",
+     "W twoich dłoniach dwie gwiazdy krypty.", "Em suas mãos, as duas estrelas da cripta.",
+     "В твоих руках две звезды склепа.", "En tus manos, las dos estrellas de la cripta.",
+     "I dina händer, kryptans två stjärnor.", "Ellerinde mahzenin iki yıldızı.", "Trong tay bạn là hai ngôi sao của hầm mộ."],
+    ["The way home lies open.", "طريق العودة مفتوح.", "Vejen hjem ligger åben.", "Le chemin du retour est ouvert.",
+     "Der Weg nach Hause liegt offen.", "Ο δρόμος για το σπίτι είναι ανοιχτός.", "La via di casa è aperta.",
+     "家への道が開けている。", "집으로 가는 길이 열려 있다.", "Jalan pulang terbuka.", "Droga do domu stoi otworem.",
+     "O caminho de casa está aberto.", "Дорога домой открыта.", "El camino a casa está abierto.",
+     "Vägen hem ligger öppen.", "Eve giden yol açık.", "Con đường về nhà đã mở."],
+]
+cap = intro(l4, 17, 4) + shell(l1, OFFERS, timed=SPEC.timed())
+cap += [("Level17.promoskip", l1["Level1.promoskip"]), ("Level17.skip_btn", l1["Level1.skip_btn"]),
+        ("LifePanel.Rlife", l1["LifePanel.Rlife"]), ("LifePanel.tarv", l1["LifePanel.txt1"]),
+        ("ForestTrap.tskip1", l1["Level1.tskip1"]),
+        ("HintPics.mcTranslationText", l4["HintPics.mcTranslationText"])]
+texts = {"Level17.title": TITLE, "LifePanel.trapouttxt": FELL}
+for i, lines in enumerate(STORY, 1):
+    texts[f"Ending.dia{i}"] = lines
+sys.stdout.write(table(worded(cap, texts)))

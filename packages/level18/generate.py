@@ -1,0 +1,511 @@
+#!/usr/bin/env python3
+"""Writes the art of level 18, the eye crypt: every label, child, frame, frame label and sound the
+level's controller uses, drawn in the shared style, from the level's description
+(velloran-levelspec 18) and the art's own tables below. Run from the repository root; the shared
+captions are read from levels 1 and 4:
+    velloran-levelspec 18 > level18.json
+    python3 packages/level18/generate.py packages/level18/Cryptwork18.pkg --spec level18.json > new.pkg"""
+import sys
+
+sys.path.insert(0, "packages")
+import level_art  # noqa: E402
+
+SPEC = level_art.spec(18, clip="puzz")
+CAP = SPEC.captions()
+ICON = {"Scroll": "StIconScroll", "Statue": "StIconStatue", "Eye": "StIconColorball", "Symbol": "StIconStar",
+        "Symbol ": "StIconStar", "Diamond": "StIconGem", "Star": "StIconStar", "Soldier": "StIconStatue",
+        "Book": "StIconPaper", "Ball": "StIconColorball", "Wood Piece": "StIconPlank", "Wood Piece ": "StIconPlank",
+        "Box": "StIconKey", "Piece": "StIconPlank", "Piece ": "StIconPlank", "Clue Paper": "StIconPaper",
+        "Magic Stick": "StIconStick", "": "StIconStar"}
+SCENE_OF = SPEC.scene_of()
+PUZ = SPEC["puzzles"]
+LOCKS = {n: lock["answer"] for n, lock in SPEC.locks().items()}
+TAPS = {n: len(t["buttons"]) for n, t in SPEC.taps().items()}
+SOCKETS = {n: len(t["sockets"]) for n, t in SPEC.sockets().items()}
+GATES = {n: level_art.number(g["puzzle"], "zoom") for n, g in SPEC.gates().items()}
+REWARDS = {}
+for k, p in list(PUZ.items()) + list(SPEC["gates"].items()):
+    n = level_art.number(k, "puzz")
+    if n and p["rewards"]:
+        REWARDS[n] = (p["rewards"], p["rewardChildren"])
+LYING = {}
+for z, r in SPEC.views("zoom").items():
+    for p in r["pickUps"]:
+        LYING.setdefault(z, []).append((p["path"], p["item"]))
+HINTS = {z: level_art.number(h, "mcHint_") for z, h in SPEC.hint_buttons().items()}
+NHINTS = max(SPEC.hint_numbers() + [46])
+SKIPS = SPEC.skips()
+OFFERS = SPEC.offers()
+DROPS = {level_art.number(d["target"], "puzz"): d["items"][0] for d in SPEC["drops"]}
+CLUES = SPEC.clues()
+CLUES.update({z: text for z, (_, text) in SPEC.clue_clips().items()})
+# The lamp clue of zoom71 shows lock 72's code once its four lamps are marked; the panel of
+# zoom46 lights lock 47's.
+LAMP72 = SPEC.answer_of("puzz72")
+LAMP47 = SPEC.answer_of("puzz47")
+out, w, item_frames = level_art.writer(CAP, ICON)
+BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1"
+PANEL = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
+
+w("# Level 18 package: the eye crypt. Twelve scenes, 83 close-ups, eleven item views, the stone-jump")
+w("# trap of main9 (six stones to the far bank, seven presses), three doors and the ending on the")
+w("# Magic Sticks, drawn in the shared style. Written by generate.py beside this file; edit that and")
+w("# re-run it.")
+w("package Cryptwork18 level=18 root=LevelTop")
+w("use " + " ".join(level_art.USED_WORDS))
+SPOTS = ["SpotCarving", "SpotMural", "SpotPad", "SpotSlots", "SpotTablet", "SpotShelf", "SpotDisc", "SpotWindow",
+         "SpotAltar", "SpotBlock", "SpotGate", "SpotBoard", "SpotRack", "SpotUrn", "SpotStatue", "SpotCoffer"]
+w("use StDoorway StPillar StTorch StChest StPanel " + " ".join(sorted(set(ICON.values()))))
+w()
+for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=520 ms=80",
+          "slide tone=300 ms=200", "bgloop tone=196 ms=2000 volume=0.3"]:
+    w("sound " + s)
+w()
+w("symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill=#2B2116 alpha=0.7")
+level_art.play_symbols(w, item_frames, NHINTS, BTN, slots=SPEC["slotCount"])
+level_art.title_word(w)
+WHEEL = "radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2"
+level_art.digits(w, "Wheel", 9, f"shape=rect w=34 h=48 {WHEEL}", 34, 48, 16, text_h=22)
+level_art.digits(w, "Wheel12", 12, f"shape=rect w=34 h=48 {WHEEL}", 34, 48, 16, text_h=22)
+level_art.stone_button(w)
+w("symbol LockButton frames=2 autoplay=no shape=rect w=70 h=60 radius=8 fill=#9A6A2C shade=#5A3E14 "
+  "line=#D8AE48 linewidth=2")
+w("  shape _ ellipse x=27 y=12 w=16 h=16 fill=#2B2116 noinput")
+w("  shape _ rect x=32 y=24 w=6 h=20 fill=#2B2116 noinput")
+w("  frame 2")
+w("    shape _ rect x=4 y=4 w=62 h=52 radius=6 fill=#2E9C74 opacity=0.5 noinput")
+w("symbol Progress frames=70 autoplay=no shape=rect w=200 h=16 radius=4 fill=#2B2116")
+for f in range(10, 71, 10):
+    w(f"  shape _ rect x=2 y=3 w={f * 196 // 70} h=10 radius=3 fill=#2E9C74 noinput span={f}..{min(f + 9, 70)}")
+w("symbol TimePanel autoplay=no shape=rect w=150 h=40 radius=8 fill=#2B2116 line=#C9A04A linewidth=1")
+level_art.offer(w, coin_look="shape=ellipse w=56 h=56 fill=#D8AE48 shade=#9A6A2C line=#F0D080 linewidth=2",
+                own=OFFERS)
+# A socket: empty on frame 1, the item set in it on frame 2.
+w("symbol Socket frames=2 autoplay=no shape=ellipse w=44 h=44 fill=#2E2820 line=#D8AE48 linewidth=2")
+w("  shape _ ellipse x=8 y=8 w=28 h=28 fill=#F2A33A noinput on=2")
+w("symbol Lamp frames=2 autoplay=no shape=ellipse w=28 h=28 fill=#F2D060 shade=#B08A20 line=#2B2116 linewidth=2")
+w("  shape _ ellipse x=2 y=2 w=24 h=24 fill=#2B2116 noinput on=2")
+level_art.spot_symbols(w, SPOTS)
+w()
+
+
+def rewards(n, on, y=150):
+    items, children = REWARDS.get(n, ([], []))
+    for i, f in enumerate(items):
+        name = children[i] if i < len(children) and children[i] else f"obj{f}"
+        w(f"  place {name} Item frame={f} stop x={127 + 56 * i - 28 * (len(items) - 1)} y={y} on={on}")
+
+
+def clue_text(n, on, y=40):
+    if n in CLUES:
+        w(f"  text clue x=60 y={y} w=180 h=30 size=18 bold align=center colour=#F4E6C0 noinput on={on} \"{CLUES[n]}\"")
+
+
+def puzzle(n, frames, labels, body, name=None):
+    lab = f" labels={labels}" if labels else ""
+    w(f"symbol {name or f'Puz{n}'} frames={frames}{lab} autoplay=no shape=rect w=300 h=220 {PANEL}")
+    body()
+    w()
+
+
+# Code locks: wheels q1.. on frame 1, opening from "a1".
+for n, answer in LOCKS.items():
+    k = len(answer)
+
+    def body(n=n, k=k, answer=answer):
+        dx = 40 if k <= 6 else 23
+        sk = "" if k <= 6 else " sx=0.62 sy=0.62"
+        x0 = 150 - (k * dx) // 2
+        wheel = "Wheel12" if max(answer) >= 9 else "Wheel"
+        w(f"  place q1..q{k} {wheel} x={x0 + 3} y=50 dx={dx}{sk} span=1..1")
+        w("  shape _ rect x=60 y=110 w=180 h=70 radius=6 fill=#2E2820 noinput span=2..10")
+        clue_text(n, 10)
+        rewards(n, 10)
+    puzzle(n, 10, "a1:2", body)
+# The press-in-order panel of zoom34: stone buttons q1.. on frame 1.
+for n, k in TAPS.items():
+    def body(n=n, k=k):
+        dx = 40
+        x0 = 150 - (k * dx) // 2
+        for i in range(k):
+            x = x0 + dx * i
+            w(f"  place q{i + 1} Two x={x} y=60 sx=0.7 sy=0.7 span=1..1")
+            w(f"  text _ x={x} y=94 w=30 h=16 size=10 bold align=center colour=#F4E6C0 noinput span=1..1 \"{i + 1}\"")
+        w("  shape _ rect x=60 y=110 w=180 h=70 radius=6 fill=#2E2820 noinput span=2..10")
+        rewards(n, 10)
+    puzzle(n, 10, "", body)
+# Socket boards (the eyes' and the others'): sockets i1.. waiting at "a1" on frame 1, the board
+# opening from frame 2. The final door's sockets lead to its test at "a2" and on to its way.
+for n, k in SOCKETS.items():
+    if n in (46, 75):
+        continue
+
+    def body(n=n, k=k):
+        x0 = 150 - (k * 48) // 2
+        w(f"  place i1..i{k} Socket x={x0 + 2} y=60 dx=48 span=1..9")
+        w("  shape glow rect x=60 y=120 w=180 h=40 radius=6 fill=#2E9C74 opacity=0.4 noinput span=2..10")
+        clue_text(n, 10, 175)
+        rewards(n, 10, 160)
+    puzzle(n, 10, "a1:1", body)
+# Drop targets: waiting on frame 1, played from "a1", done on the last.
+for n, item in DROPS.items():
+    def body(n=n, item=item):
+        w("  shape slot rect x=110 y=70 w=80 h=60 radius=6 fill=#2E2820 noinput")
+        w(f"  place _ Item frame={item} stop x=127 y=77 noinput span=2..10")
+        clue_text(n, 10)
+        rewards(n, 10)
+    puzzle(n, 10, "a1:2", body)
+# Click-opens: the lid lifts from frame 2.
+for n in SPEC.click_opens():
+    if n in LOCKS or n in TAPS:
+        continue
+
+    def body(n=n):
+        w("  shape lid rect x=80 y=50 w=140 h=120 radius=8 fill=#5A4A36 shade=#3A2E22 line=#D8AE48 linewidth=2 span=1..1")
+        w("  shape _ rect x=90 y=60 w=120 h=100 radius=6 fill=#2E2820 noinput span=2..10")
+        clue_text(n, 10)
+        rewards(n, 10)
+    puzzle(n, 10, "a1:2", body)
+# The gates of the boards: the reward plays once their board is solved; frame 1 carries the way
+# into the board, drawn as the board's slab.
+for n, target in GATES.items():
+    if n == 75:
+        continue
+
+    def body(n=n, target=target):
+        w("  shape lid rect x=80 y=50 w=140 h=120 radius=8 fill=#3A3A3A shade=#1E1E1E noinput span=1..9")
+        w(f"  place zoom{target} SpotBoard x=105 y=70 span=1..1")
+        rewards(n, 10)
+    puzzle(n, 10, "", body)
+GATE_FRAMES = {75: 20}
+for n in GATES:
+    # The scene's copy of a gate: the gate itself, holding the way into its close-up, lit once open.
+    f = GATE_FRAMES.get(n, 10)
+    w(f"symbol Puz{n}Copy frames={f}{' labels=a1:1,a2:10' if n == 75 else ''} autoplay=no")
+    w("  place _ SpotGate x=0 y=0 noinput")
+    w(f"  button zoom{n} x=10 y=10 w=60 h=70 fillalpha=0.01 label=\"\"")
+    w(f"  shape _ rect x=20 y=30 w=40 h=40 radius=6 fill=#F2A33A opacity=0.6 noinput on={f}")
+w()
+# The lamp panel of zoom46: four symbol sockets wait at "a1"; from "a2" eight lamps and four
+# buttons, the fourth of which lights lock 47's code.
+w(f"symbol Puz46 frames=10 labels=a1:1,a2:5 autoplay=no shape=rect w=420 h=220 {PANEL}")
+w("  place i1..i4 Socket x=110 y=40 dx=50 span=1..4")
+w("  place l1..l8 Lamp x=40 y=40 dx=44 span=5..10")
+for b in range(1, 5):
+    w(f"  place b{b} Two x={40 + 90 * b - 60} y=120 sx=0.8 sy=0.8 span=5..10")
+w(f"  text clue x=120 y=180 w=180 h=30 size=18 bold align=center colour=#F4E6C0 noinput on=10 \"{LAMP47}\"")
+w()
+# zoom71: four lamps the player marks with their buttons; all four marked show lock 72's code.
+w(f"symbol Puz71 frames=3 autoplay=no shape=rect w=300 h=220 {PANEL}")
+w("  place l1..l4 Lamp x=40 y=40 dx=60")
+for b in range(1, 5):
+    w(f"  place b{b} Two x={30 + 60 * (b - 1)} y=100 sx=0.7 sy=0.7")
+w(f"  text clue x=60 y=170 w=180 h=30 size=18 bold align=center colour=#F4E6C0 noinput on=3 \"{LAMP72}\"")
+w()
+# zoom75, the final door: three piece sockets on frame 1, the test at "a2", open on its last
+# frame with the way to main11.
+w(f"symbol Puz75 frames=20 labels=a1:1,a2:10 autoplay=no shape=rect w=300 h=260 {PANEL}")
+w("  place i1..i3 Socket x=80 y=40 dx=50 span=1..9")
+w("  shape leaf rect x=60 y=100 w=180 h=140 radius=8 fill=#6A4A2A shade=#3E2A16 noinput span=1..19")
+w("  place zoom82 SpotBoard x=105 y=120 span=10..10")
+w(f"  button main11 x=60 y=100 w=180 h=140 radius=4 fill=#141821 label=\"\" on=20")
+w()
+# ---- The six boards: cells q1.. at their places (the view moves them), group buttons n1.., the
+# solved seal on frame 2.
+COLOURS = ["#D8AE48", "#B23A3A", "#3C64B4", "#2E9C74", "#7FD8F0", "#E9DCB5", "#9A6A2C", "#6A3A5A", "#F2A33A",
+           "#4A8A3A", "#C9B990", "#8C5AA8", "#5A7486", "#C08040", "#A05A7A", "#141821"]
+
+
+def piece(sym, frames, size=30, empty=None, numbered=False):
+    w(f"symbol {sym} frames={frames} autoplay=no shape=rect w={size} h={size} radius=4 fill=#4A4136 line=#2E2820 "
+      "linewidth=1")
+    for f in range(1, frames + 1):
+        w(f"  frame {f}")
+        if f == empty:
+            w(f"    shape _ rect x=0 y=0 w={size} h={size} radius=4 fill=#141821 noinput")
+            continue
+        d = size - 8
+        w(f"    shape _ ellipse x=4 y=4 w={d} h={d} fill={COLOURS[f - 1]} line=#2B2116 linewidth=1 noinput")
+        if numbered:
+            w(f"    text _ x=0 y={size // 2 - 9} w={size} h=18 size=12 bold align=center colour=#2B2116 noinput "
+              f"\"{f}\"")
+
+
+def solved_seal():
+    w("  shape done ellipse x=130 y=90 w=60 h=60 fill=#2E9C74 shade=#1E6A4E line=#F0D080 linewidth=3 noinput on=2")
+    w("  shape _ poly x=142 y=104 points=0,16;8,10;14,18;28,0;36,6;14,32 fill=#F4E6C0 noinput on=2")
+
+
+def board(n, cells, size, w_, h_):
+    w(f"symbol Puz{n} frames=2 autoplay=no shape=rect w={w_} h={h_} {PANEL}")
+    for k, (x, y) in enumerate(cells, 1):
+        w(f"  place q{k} Tile{n} x={x} y={y} span=1..1")
+
+
+def turn_button(k, x, y):
+    w(f"  place n{k} TurnButton x={x} y={y} span=1..1")
+
+
+w("symbol TurnButton autoplay=no shape=ellipse w=20 h=20 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1")
+w("  shape _ poly x=4 y=4 points=0,6;6,0;12,6;6,12 fill=#FFF4D8 noinput")
+# zoom61: the fifteen tiles and the empty place of a 4 x 4 frame.
+piece("Tile61", 16, 50, empty=16, numbered=True)
+board(61, [(40 + 56 * (i % 4), 20 + 56 * (i // 4)) for i in range(16)], 50, 300, 260)
+solved_seal()
+w()
+# zoom63: four tokens on a 3 x 3 grid, the empty cells dark.
+piece("Tile63", 5, 60, empty=5)
+board(63, [(50 + 70 * (i % 3), 20 + 70 * (i // 3)) for i in range(9)], 60, 300, 240)
+solved_seal()
+w()
+# zoom64: eight pictures on three rings of four, a turn button in each ring.
+piece("Tile64", 8, 44, numbered=True)
+P64 = [(40, 30), (100, 30), (40, 90), (100, 90), (160, 30), (160, 90), (220, 30), (220, 90)]
+board(64, P64, 44, 300, 200)
+for k, (x, y) in enumerate(((77, 150), (137, 150), (197, 150)), 1):
+    turn_button(k, x, y)
+solved_seal()
+w()
+# zoom81: two rings of eight, each cell exchanged with its neighbours on its ring.
+piece("Tile81", 8, 34)
+R81 = [(0, -1), (0.71, -0.71), (1, 0), (0.71, 0.71), (0, 1), (-0.71, 0.71), (-1, 0), (-0.71, -0.71)]
+board(81, [(round(cx + 60 * dx - 17), round(110 + 60 * dy - 17)) for cx in (90, 270) for dx, dy in R81], 34, 360, 230)
+solved_seal()
+w()
+# zoom82: two 3 x 3 grids of three colours, four turn buttons between the cells of each.
+piece("Tile82", 3, 36)
+board(82, [(30 + gx + 60 * (i % 3), 20 + 60 * (i // 3)) for gx in (0, 200) for i in range(9)], 36, 420, 200)
+for g, gx in enumerate((0, 200)):
+    for i, (cx, cy) in enumerate(((0, 0), (1, 0), (0, 1), (1, 1))):
+        turn_button(4 * g + i + 1, 30 + gx + 60 * cx + 38, 20 + 60 * cy + 38)
+solved_seal()
+w()
+# zoom83: eight pieces of four kinds on a 2 x 4 frame.
+piece("Tile83", 4, 50)
+board(83, [(40 + 56 * (i % 4), 50 + 56 * (i // 4)) for i in range(8)], 50, 300, 200)
+solved_seal()
+w()
+# ---- The doors of main1, main5 and main11: closed on frame 1, opening from frame 2; main1's and
+# main5's open frame carries the way on, main11's the two Magic Sticks.
+ARCH = "0,150;0,40;20,12;70,0;120,12;140,40;140,150"
+for sym, to in (("Door1", "main3"), ("Door5", "main7"), ("Door11", None)):
+    w(f"symbol {sym} frames=12 autoplay=no shape=poly points={ARCH} fill=#8C8170 shade=#5A5044 line=#3A332A "
+      "linewidth=2")
+    w("  shape leaf poly x=0 y=0 points=12,150;12,44;28,20;70,10;112,20;128,44;128,150 fill=#6A4A2A shade=#3E2A16 "
+      "noinput span=1..11")
+    if to:
+        w(f"  button {to} x=12 y=44 w=116 h=106 radius=2 fill=#141821 label=\"\" on=12")
+    else:
+        w("  shape _ poly x=0 y=0 points=12,150;12,44;28,20;70,10;112,20;128,44;128,150 fill=#141821 noinput on=12")
+        w("  place obj55 Item frame=55 stop x=22 y=80 on=12")
+        w("  place obj56 Item frame=56 stop x=72 y=80 on=12")
+w()
+
+# ---- The stone-jump trap of main9: the start bank and its figure, six stones over the stream
+# (each stone's top `ss` sinks by its own timeline, its area `hit` reaching the water `hit` while
+# it is under; the first one's `hit1` reaches the bank's `hit1` while it is up), the far bank's
+# figure, the jump button, the skip and the life panel.
+w("symbol Figure frames=8 autoplay=no shape=rect w=24 h=44 radius=10 fill=#B23A3A shade=#6A1A1A")
+w("  shape _ ellipse x=2 y=-18 w=20 h=20 fill=#E9DCB5 noinput")
+w("    key 2 y=-18")
+w("    key 5 y=-40")
+w("    key 8 y=-18")
+w("symbol HitArea autoplay=no shape=rect w=60 h=16 fill=#2E9C74 alpha=0.01")
+w("symbol Rock autoplay=no shape=ellipse w=70 h=34 fill=#8C8170 shade=#5A5044 line=#3A332A linewidth=2")
+# Stone k goes under from frame 24k + 30 of a round of 220: a wave that follows a walker who jumps
+# on as soon as the last jump lets him, and catches one who waits.
+SINK = {k: 24 * k + 30 for k in range(1, 7)}
+for k, at in SINK.items():
+    w(f"symbol Sink{k} frames=220")
+    for part, y0 in (("_ Rock", 0), ("hit HitArea", 10)) + ((("hit1 HitArea", 24),) if k == 1 else ()):
+        name, sym = part.split()
+        w(f"  place {name} {sym} x={5 if sym == 'HitArea' else 0} y={y0} noinput")
+        w(f"    key 1 y={y0}")
+        w(f"    key {at} y={y0}")
+        w(f"    key {at + 8} y={y0 + 60}")
+        w(f"    key {at + 28} y={y0 + 60}")
+        w(f"    key {at + 36} y={y0}")
+    w("  place man1 Figure x=23 y=-44 noinput")
+    w(f"symbol Stone{k} autoplay=no")
+    w(f"  place ss Sink{k} x=0 y=0")
+w("symbol LifePanel autoplay=no shape=rect w=300 h=180 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
+w("  place trapouttxt Caption x=60 y=12")
+w("  place Rlife Caption x=60 y=50")
+w("  text lifeCoins x=50 y=90 w=80 h=28 size=16 colour=#F4E6C0 align=center")
+w("  text txtCoins x=170 y=90 w=80 h=28 size=16 colour=#F4E6C0 align=center")
+w("  place tryagain LangButton x=90 y=134")
+w("symbol StoneTrap autoplay=no")
+w("  shape stream rect x=0 y=300 w=720 h=110 fill=#3C64B4 shade=#24407A noinput")
+w("  shape _ rect x=0 y=270 w=90 h=60 fill=#5A5048 shade=#3A322C noinput")
+w("  shape _ rect x=640 y=270 w=90 h=60 fill=#5A5048 shade=#3A322C noinput")
+w("  place hit HitArea x=0 y=370 sx=12 noinput")
+w("  place hit1 HitArea x=100 y=330 noinput")
+w("  place man1 Figure x=40 y=226")
+for k in range(1, 7):
+    w(f"  place s{k} Stone{k} x={95 + 90 * (k - 1)} y=296")
+w("  place man2 Figure x=670 y=226")
+w(f"  button jump x=300 y=190 w=100 h=44 {BTN} label=\"\u21b7\" colour=#FFF4D8")
+w("  place tskip1 LangButton x=480 y=194")
+w("  place txt LifePanel x=210 y=60 overlaps")
+w()
+
+# ---- The item views: the scrolls, the statue, the symbols' tablet, the book (two stages), the
+# box and the clue paper, each showing the code it holds once opened.
+PAPERS = SPEC.clue_papers()
+w("symbol Paper frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C9B990 "
+  "line=#9C7F55 linewidth=2")
+w("  shape fold rect x=0 y=0 w=300 h=200 radius=12 fill=#9C7F55 noinput span=1..9")
+for k, text in PAPERS.items():
+    w(f"symbol Paper{k} frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C9B990 "
+      "line=#9C7F55 linewidth=2")
+    w("  shape fold rect x=0 y=0 w=300 h=200 radius=12 fill=#9C7F55 noinput span=1..9")
+    w(f"  text clue x=20 y=70 w=260 h=60 size=20 bold align=center colour=#2B2116 noinput on=10 \"{text}\"")
+BOOK50 = SPEC.answer_of("puzz50")
+w("symbol Book frames=20 labels=a1:2,a2:10 autoplay=no shape=rect w=300 h=200 radius=12 fill=#6A3A2A shade=#42221A "
+  "line=#C9A04A linewidth=2")
+w("  shape page rect x=20 y=20 w=260 h=160 radius=6 fill=#E9DCB5 noinput span=10..20")
+w(f"  text clue x=30 y=60 w=240 h=40 size=20 bold align=center colour=#2B2116 noinput span=10..19 \"{BOOK50}\"")
+w("  shape _ ellipse x=130 y=80 w=40 h=40 fill=#8C5AA8 noinput on=20")
+w("symbol SymbolPlace frames=2 autoplay=no shape=rect w=50 h=50 radius=6 fill=#2E2820 line=#D8AE48 linewidth=1")
+w("  place _ StIconStar x=5 y=5 noinput on=2")
+w("symbol SymbolTablet autoplay=no shape=rect w=300 h=200 radius=12 fill=#8C8170 shade=#6B6152 line=#3A332A linewidth=3")
+w(f"  text clue x=20 y=120 w=260 h=40 size=20 bold align=center colour=#F4E6C0 noinput \"{SPEC.answer_of('puzz30')}\"")
+w()
+
+# ---- The level timeline.
+LAST = "iner11"
+level_art.room_symbols(w, "cavern", "CryptRoom", near="CryptNear")
+w("symbol Level18 autoplay=no")
+w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
+w("  place room CryptRoom x=0 y=0 noinput span=main1..main12")
+w(f"  place near CryptNear x=0 y=0 noinput span=zoom1..{LAST}")
+w("  frame 1")
+w("  frame add")
+level_art.title_frames(w, level_art.home_button(BTN, 60, "colour=#FFF4D8 "),
+                       level_art.COINS, lambda: level_art.title_plate(w), inst_x=310, inst_y=(140, 190))
+w("  frame game")
+
+
+def cell(i):
+    return 130 + 150 * (i % 4), 60 + 82 * (i // 4)
+
+
+SPOT = {}
+for z in LOCKS:
+    SPOT[z] = ("StChest", 120, 84)
+for z in TAPS:
+    SPOT[z] = ("SpotPad", 90, 64)
+for z in DROPS:
+    SPOT[z] = ("SpotBlock", 70, 60)
+for z in SOCKETS:
+    SPOT[z] = ("SpotSlots", 100, 56)
+for z in SPEC.click_opens():
+    SPOT[z] = ("SpotCoffer", 90, 70)
+for z in LYING:
+    SPOT[z] = ("SpotAltar", 110, 64)
+for z in CLUES:
+    SPOT.setdefault(z, ("SpotCarving", 100, 64))
+for z in GATES:
+    SPOT[z] = ("SpotGate", 80, 90)
+SPOT[46] = ("SpotMural", 100, 70)
+SPOT[71] = ("SpotDisc", 70, 70)
+COPIES = set(SOCKETS) | set(DROPS)
+
+
+def spot(z, x, y):
+    if z in GATES:
+        w(f"    place puzz{z} Puz{z}Copy x={x + 30} y={y - 10}")
+        return
+    sym, sw, sh = SPOT.get(z, ("SpotWindow", 70, 90))
+    k = min(0.8, 130 / sw, 70 / sh)
+    px, py = x + round((140 - sw * k) / 2), y + round((74 - sh * k) / 2)
+    w(f"    place zoom{z} {sym} x={px} y={py} sx={k:.2f} sy={k:.2f}")
+    for i, (path, item) in enumerate(LYING.get(z, [])):
+        w(f"    place {path} Item frame={item} stop x={px + round((sw * k - 46) / 2) + 24 * i} "
+          f"y={py + round((sh * k - 46) / 2)} noinput")
+
+
+ON = {1: "main2", 3: "main4", 4: "main5", 5: "main6", 7: "main8"}
+BACKS = {2: "bmain1", 3: "bmain1", 4: "main3", 5: "main4", 6: "main5", 7: "main5", 8: "main7", 9: "main7",
+         11: "main10"}
+DOORS = {1: ("main1_mc", "Door1"), 5: ("main5_mc", "Door5")}
+for s in range(1, 13):
+    w(f"  frame main{s}")
+    if s == 9:
+        w("    place trap1 StoneTrap x=0 y=0")
+    elif s == 11:
+        w("    place main11_mc Door11 x=330 y=140")
+    zooms = sorted(z for z, sc in SCENE_OF.items() if sc == s and z not in SKIPS)
+    for i, z in enumerate(zooms):
+        x, y = cell(i)
+        spot(z, x, y)
+    if s in DOORS:
+        clip, sym = DOORS[s]
+        w(f"    place {clip} {sym} x=20 y=150 sx=0.8 sy=0.8")
+    if s in ON:
+        level_art.button(w, ON[s], 480, 438, 110, 36, "on", "colour=#FFF4D8 size=12 ", BTN)
+    if s in BACKS:
+        level_art.button(w, BACKS[s], 600, 438, 110, 36, "back", "colour=#FFF4D8 size=12 ", BTN)
+
+for z in range(1, 84):
+    w(f"  frame zoom{z}")
+    level_art.button(w, "downbtn2", 20, 420, 90, 44, "Back", "colour=#FFF4D8 ", BTN)
+    if z in HINTS:
+        w(f"    place mcHint_{HINTS[z]:02d} Hint x={500 if z in SKIPS else 640} y={420 if z in SKIPS else 100}")
+    if z in LYING:
+        for i, (path, item) in enumerate(LYING[z]):
+            w(f"    place {path} Item frame={item} stop x={300 + 70 * i} y=200")
+    elif z in SKIPS:
+        w(f"    place puzz{z} Puz{z} x={130 if z == 82 else 160} y=90")
+        level_art.skip_panel(w, SKIPS[z], BTN)
+        if z in OFFERS:
+            level_art.challenge_offer(w, z)
+    elif f"puzz{z}" in PUZ or z in GATES:
+        w(f"    place puzz{z} Puz{z} x={170 if z == 46 else 250} y=110")
+    if z in LOCKS:
+        w("    place lock1 LockButton x=600 y=260")
+    if z in TAPS:
+        w("    place loadMc Progress x=300 y=350")
+    if z in CLUES and f"puzz{z}" not in PUZ and z not in GATES:
+        w(f"    text clue x=200 y=200 w=400 h=40 size=24 bold align=center colour=#F4E6C0 noinput \"{CLUES[z]}\"")
+for i in range(1, 12):
+    w(f"  frame iner{i}")
+    level_art.button(w, "closeBtn", 620, 52, 100, 40, "Close", "colour=#FFF4D8 ", BTN)
+    if i == 5:
+        w("    place tablet5 SymbolTablet x=250 y=130 noinput")
+        w("    place i1..i4 SymbolPlace x=280 y=170 dx=62 noinput")
+    elif i == 8:
+        w("    place in8_mc Book x=250 y=130")
+    elif f"in{i}_mc" in PUZ:
+        w(f"    place in{i}_mc {'Paper' + str(i) if i in PAPERS else 'Paper'} x=250 y=130")
+w("  frame cong")
+w("    place congUI Holder x=150 y=80")
+w(f"  span game..{LAST}")
+w("    place mcContent Strip x=735 y=50")
+w("    place mcGamePlayUiContainer Holder x=0 y=0")
+w("    place mcHintContainer HintPics x=250 y=140 hidden")
+w("    place _tween1 Flyer x=-100 y=-100 overlaps")
+w()
+level_art.containers(w, 18)
+sys.stdout.write("\n".join(out) + "\n")
+
+
+# ---- Captions: the shared ones as levels 1 and 4 word them; the fall message is level 18's own.
+from caption_blocks import intro, level_title, shell, shipped, table, worded  # noqa: E402
+
+l1 = shipped(1)
+l4 = shipped(4)
+FELL = ["The stone sank under you.", "غاص الحجر من تحتك.", "Stenen sank under dig.", "La pierre s'est enfoncée sous vous.",
+        "Der Stein ist unter dir versunken.", "Η πέτρα βούλιαξε κάτω από σένα.", "La pietra è affondata sotto di te.",
+        "足元の石が沈んだ。", "발밑의 돌이 가라앉았다.", "Batu itu tenggelam di bawah anda.", "Kamień zatonął pod tobą.",
+        "A pedra afundou sob você.", "Камень ушёл под воду под тобой.", "La piedra se hundió bajo tus pies.",
+        "Stenen sjönk under dig.", "Taş altında battı.", "Hòn đá chìm xuống dưới chân bạn."]
+AGAIN = ["Try again", "حاول مجددًا", "Prøv igen", "Réessayer", "Nochmal", "Ξανά", "Riprova", "もう一度", "다시 하기",
+         "Cuba lagi", "Spróbuj ponownie", "Tentar de novo", "Ещё раз", "Reintentar", "Försök igen", "Tekrar dene",
+         "Thử lại"]
+cap = intro(l4, 18, 4) + shell(l1, OFFERS, timed=SPEC.timed())
+cap += [("Level18.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.Rlife", l1["LifePanel.Rlife"]),
+        ("StoneTrap.tskip1", l1["Level1.tskip1"]),
+        ("HintPics.mcTranslationText", l4["HintPics.mcTranslationText"])]
+sys.stdout.write(table(worded(cap, {"Level18.title": level_title(18), "LifePanel.trapouttxt": FELL,
+                                    "LifePanel.tryagain": AGAIN})))

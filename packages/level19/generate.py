@@ -1,0 +1,558 @@
+#!/usr/bin/env python3
+"""Writes the art of level 19, the sunken crypt of ten rooms: every label, child, frame count,
+frame label and sound the level's controller names, from the level's description
+(velloran-levelspec 19) and the art's own tables below. Run from the repository root; the
+translated texts are kept from the package as it stands and from levels 1 and 5:
+    velloran-levelspec 19 > level19.json
+    python3 packages/level19/generate.py packages/level19/Cryptwork19.pkg --spec level19.json > new.pkg"""
+import sys
+
+sys.path.insert(0, "packages")
+import level_art  # noqa: E402
+
+SPEC = level_art.spec(19, clip="puz")
+CAP = {k: c.strip() for k, c in enumerate(SPEC.captions()[1:], start=1)}
+NITEMS = len(CAP)
+ICON = {"Symbol": "StIconSymbol", "Knife": "StIconKnife", "Lever": "StIconLever", "WoodPiece": "StIconPlank",
+        "Tusk": "StIconHorn", "Chain": "StIconRope", "Clue": "StIconPaper", "Head": "StIconFace",
+        "Cluepaper": "StIconScroll", "Button": "StIconButton", "Ball": "StIconBall", "Box": "StIconBox",
+        "Key": "StIconKey", "Stick": "StIconStick", "": "StIconStone"}
+
+# ---- the level's content, as its description gives it
+PUZZLES, GATE_ROWS, TARGETS = SPEC.puzzles(), SPEC.gates(), SPEC.sockets()
+LOCKS = {n: lock["answer"] for n, lock in SPEC.locks().items()}
+TAPS = {n: (len(t["buttons"]), [int(q) for q in t["answer"].split("q")[1:]]) for n, t in SPEC.taps().items()}
+# The panels inside the step clips of zoom19 and zoom30 (their stage "s2").
+STAGE_TAPS = {}
+for n, p in PUZZLES.items():
+    for s in p.get("stages", []):
+        if s.get("taps"):
+            t = s["taps"]
+            STAGE_TAPS[n] = (len(t["buttons"]), [int(q) for q in t["answer"].split("q")[1:]])
+REWARDS = SPEC.rewards()
+PICKS = SPEC.lying()
+STEPPED = {8, 19, 30, 48, 70}
+SOCKETS = {n: len(t["sockets"]) for n, t in TARGETS.items()}
+# The item each drop clip takes: close-up -> item.
+DROP_ITEM = {int(d["target"][3:]): d["items"][0] for d in SPEC["drops"] if d["target"].startswith("puz")}
+# Hint buttons by view: the rows' and the clips' (stages included).
+HINTS = {}
+for label, r in SPEC["views"].items():
+    for h in r["hints"]:
+        HINTS.setdefault(label, set()).add(level_art.number(h["path"], "mcHint_"))
+for p in list(SPEC["puzzles"].values()) + list(SPEC["gates"].values()):
+    for h in [p["hint"]] + [s.get(k, "") for s in p.get("stages", []) for k in ("hideHint", "showHint")]:
+        if h:
+            HINTS.setdefault(p["view"], set()).add(level_art.number(h, "mcHint_"))
+HINTS.setdefault("main5", set()).add(40)   # the stick's clip hides it on the room
+NHINTS = max(max(v) for v in HINTS.values())
+
+def answer(n):
+    return LOCKS[n] if n in LOCKS else (TAPS.get(n) or STAGE_TAPS.get(n))[1]
+
+# Clues: where each lock's or panel's answer is shown (a clue close-up, a clip's last frame, an item
+# view's paper).
+CLUE_VIEWS = {1: answer(2), 12: answer(13), 18: answer(19), 29: answer(30), 50: answer(51), 52: answer(53),
+              68: answer(69), 76: answer(41)}
+CLUE_CLIPS = {9: answer(10), 26: answer(27), 44: answer(45), 20: answer(21), 30: answer(31)}
+PAPERS = {2: None, 3: answer(32), 4: answer(34), 6: answer(41), 8: answer(56)}
+
+# Scenes: hot-spots (name, kind), item pictures over hot-spots, copies of clips, ways (name, where).
+SCENES = {
+ 1: ([("zoom1", "panel"), ("zoom2", "chest"), ("zoom3", "panel"), ("zoom4", "pedestal"), ("zoom5", "door")],
+     {}, [2, 3, 4, 5], []),
+ 2: ([("zoom6", "niche"), ("zoom7", "chest"), ("zoom8", "panel"), ("zoom9", "pedestal"), ("zoom10", "panel"),
+      ("zoom11", "door"), ("zoom76", "panel")], {5: "zoom6"}, [7, 8, 9, 10, 11], [("main1", "back")]),
+ 3: ([("zoom12", "panel"), ("zoom14", "chest"), ("zoom16", "niche"), ("zoom19", "pedestal"), ("zoom20", "panel"),
+      ("zoom22", "chest"), ("zoom23", "door"), ("zoom24", "panel"), ("zoom27", "chest"), ("zoom75", "niche"),
+      ("zoom91", "panel")], {}, [14, 16, 19, 20, 22, 24, 27], [("main2", "back"), ("main4", "right")]),
+ 4: ([("zoom13", "panel"), ("zoom15", "chest"), ("zoom17", "niche"), ("zoom18", "panel"), ("zoom21", "chest"),
+      ("zoom25", "niche"), ("zoom29", "panel"), ("zoom37", "pedestal"), ("zoom43", "niche"), ("zoom44", "chest"),
+      ("zoom46", "panel")], {16: "zoom25", 28: "zoom43", 45: "zoom37"}, [13, 15, 17, 21, 44], [("main3", "back")]),
+ 5: ([("zoom26", "chest"), ("zoom28", "niche"), ("zoom30", "pedestal"), ("zoom31", "chest"), ("zoom32", "panel"),
+      ("zoom33", "chest"), ("zoom34", "panel"), ("zoom35", "niche"), ("zoom36", "niche"), ("zoom38", "pedestal"),
+      ("zoom40", "chest"), ("zoom41", "panel"), ("zoom42", "panel"), ("zoom45", "chest"), ("zoom48", "door"),
+      ("zoom61", "panel"), ("zoom73", "niche"), ("zoom92", "panel")],
+     {18: "zoom28", 24: "zoom35", 25: "zoom36"}, [26, 30, 31, 32, 33, 34, 38, 40, 41, 42, 45, 47, 48, 61],
+     [("main3", "back"), ("main4", "left")]),
+ 6: ([("zoom39", "panel"), ("zoom74", "niche")], {}, [], [("main5", "back")]),
+ 7: ([("zoom49", "niche"), ("zoom50", "panel"), ("zoom51", "chest"), ("zoom52", "panel"), ("zoom53", "chest"),
+      ("zoom55", "niche"), ("zoom56", "chest"), ("zoom57", "pedestal"), ("zoom59", "niche"), ("zoom60", "niche"),
+      ("zoom62", "door"), ("zoom95", "panel")], {36: "zoom55", 41: "zoom60", 42: "zoom59"},
+     [51, 53, 54, 56, 57, 58, 62], [("main9", "right")]),
+ 8: ([], {}, [], []),
+ 9: ([("zoom63", "chest"), ("zoom64", "pedestal"), ("zoom71", "panel")], {}, [63], [("main7", "back"), ("main10", "right")]),
+ 10: ([("zoom65", "niche"), ("zoom66", "niche"), ("zoom67", "niche"), ("zoom68", "panel"), ("zoom69", "chest"),
+       ("zoom70", "door"), ("zoom72", "panel")], {40: "zoom65", 41: "zoom66", 42: "zoom67"}, [69, 70, 72],
+      [("main9", "back")]),
+}
+# Forward ways inside the clips that open them: clip -> (scene, frames).
+FORWARD = {5: "main2", 11: "main3", 24: "main5", 48: "main6"}
+# Gates whose scene copy carries the way into their close-up.
+GATE_SPOTS = {47, 54, 58, 63}
+LOOKS = {"panel": ["StPanel", "SpotCarving", "SpotMural", "SpotTablet"], "chest": ["StChest", "SpotCoffer", "SpotCabinet"],
+         "niche": ["StNiche", "SpotShelf"], "pedestal": ["StPedestal", "SpotAltar"], "door": ["StDoor"]}
+SYM = {}
+for spots, _, _, _ in SCENES.values():
+    used = {}
+    for name, kind in spots:
+        SYM[name] = level_art.room_pick(LOOKS[kind], used)
+
+out = []
+def w(s=""): out.append(s)
+
+BTN = level_art.BTN
+CARVED = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
+FRAMES = 10
+PANEL = f"shape=rect w=340 h=240 {CARVED}"
+
+w("# Level 19 package: the sunken crypt of ten rooms. Drawn in the shared style; every label, child,")
+w("# frame count, frame label and sound the level's controller names.")
+w("#   main1 the flooded gate, main2 the lever hall, main3 the tusk shrine, main4 the chain room,")
+w("#   main5 the ball gallery, main6 the jump trap, main7 the star hall, main8 the ending story,")
+w("#   main9 the side passage, main10 the last vault.")
+w("# Written by the generator beside this file (generate.py); edit that and re-run it.")
+w("package Cryptwork19 level=19 root=LevelTop")
+w("use " + " ".join(level_art.USED_WORDS))
+w("use StDoorway StTorch StPillar StNiche StChest StPedestal StPanel StDoor StIconCoin StIconGem StIconStar " +
+  " ".join(sorted(set(ICON.values()))))
+w()
+for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=520 ms=80",
+          "slide tone=300 ms=200", "bgloop tone=200 ms=2000 volume=0.3", "voice19 tone=220 ms=4000 volume=0.5"]:
+    w("sound " + s)
+w()
+w("symbol Caption languages autoplay=no shape=rect w=160 h=28 radius=6 fill=#2B2116 alpha=0.6")
+w("symbol Subtitle languages autoplay=no shape=rect w=460 h=40 radius=6 fill=#2B2116 alpha=0.6")
+w("symbol LangButton languages autoplay=no shape=rect w=120 h=36 " + BTN.replace(" colour=#FFF4D8 bold", ""))
+w("symbol SmallLang languages autoplay=no shape=rect w=90 h=30 radius=6 fill=#2B2116 alpha=0.6")
+w("symbol MoreGames frames=2 autoplay=no shape=rect w=60 h=30 radius=6 fill=#6A3A5A shade=#42223A line=#C9A04A linewidth=1")
+w("  shape _ rect x=12 y=9 w=12 h=12 radius=2 fill=#F0CC60 noinput")
+w("  shape _ rect x=28 y=9 w=12 h=12 radius=2 fill=#7FD8F0 noinput")
+w("symbol Holder autoplay=no")
+level_art.title_word(w)
+w(f"symbol HintPics frames={NHINTS} autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
+w("  place _ StIconScroll x=130 y=40 noinput")
+w("  place mcTranslationText Caption x=70 y=150 noinput")
+
+from functools import partial  # noqa: E402
+item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS)
+level_art.inventory(w, item_frames, slots=34, item=46)
+w("symbol Hint tag=HintButton autoplay=no shape=ellipse w=40 h=40 fill=#FFE08A shade=#F2A33A line=#9A6A2C linewidth=2")
+w("  shape _ rect x=14 y=30 w=12 h=8 radius=2 fill=#6A5336 noinput")
+w("symbol Video tag=VideoButton autoplay=no shape=rect w=90 h=72 radius=8 fill=#7A2E2E shade=#4A1A1A line=#F0D080 linewidth=1")
+w("  shape _ poly x=38 y=8 points=0,0;16,10;0,20 fill=#F4E6C0 noinput")
+w("  place txt SmallLang x=0 y=38")
+level_art.stone_button(w)
+w("symbol EmptySocket autoplay=no shape=ellipse w=44 h=44 fill=#2B2116 alpha=0.6 line=#8C8170 linewidth=2")
+for kind in ("Symbol", "WoodPiece", "Ball"):
+    w(f"symbol Socket{kind} autoplay=no shape=ellipse w=44 h=44 fill=#2B2116 line=#D8AE48 linewidth=2")
+    w(f"  place _ {ICON[kind]} x=2 y=2 noinput")
+level_art.digits(w, "Wheel", 10, "shape=rect w=40 h=50 radius=6 fill=#F0CC60 shade=#7A4E1A line=#3A2410 linewidth=2",
+                 40, 50, 22, text_h=30)
+level_art.lock_handle(w)
+w("symbol Progress frames=70 autoplay=no shape=rect w=200 h=16 radius=4 fill=#2B2116 line=#6A5336 linewidth=1")
+for f in range(2, 71):
+    w(f"  shape _ rect x=2 y=2 w={max(2, round(196*f/70))} h=12 radius=3 fill=#2E9C74 noinput on={f}")
+w("symbol TimePanel autoplay=no shape=rect w=140 h=40 radius=8 fill=#2B2116 line=#F2A33A linewidth=2")
+OFFERS = SPEC.offers()
+level_art.offer(w, coin_look="shape=ellipse w=50 h=50 fill=#F0CC60 shade=#9A6A2C line=#5A3E14 linewidth=2",
+                own=OFFERS)
+w("symbol Plate autoplay=no shape=rect w=200 h=60 radius=8 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
+w()
+
+def plate(digits, x, y, on=None, name="_"):
+    span = f" on={on}" if on else ""
+    w(f"  place {name} Plate x={x} y={y} noinput{span}")
+    w(f"  text _ x={x} y={y+12} w=200 h=36 size=24 colour=#2B2116 align=center bold noinput{span} \"{' '.join(map(str, digits))}\"")
+
+def rewards(items, x0, y, on):
+    for i, f in enumerate(items):
+        w(f"  place obj{f} Item frame={f} stop x={x0+56*i} y={y} on={on}")
+
+def forward(n, frames, x=250, y=150):
+    if n in FORWARD:
+        w(f"  place {FORWARD[n]} StDoorway x={x} y={y} sx=0.4 sy=0.3 span={frames}")
+
+COPY = "shape=rect w=80 h=44 radius=6 fill=#4A4136 line=#2E2820 linewidth=2"
+def copy_symbol(n, frames, labels, extra=None):
+    lab = f" labels={labels}" if labels else ""
+    w(f"symbol Puz{n}Copy frames={frames}{lab} autoplay=no {COPY}")
+    w("  shape _ rect x=6 y=6 w=68 h=32 radius=4 fill=#8C8170 noinput on=1")
+    w(f"  shape _ rect x=6 y=6 w=68 h=32 radius=4 fill=#D8AE48 noinput on={frames}")
+    if n in FORWARD:
+        last = "20..20" if n in STEPPED else f"{frames}..{frames}"
+        w(f"  place {FORWARD[n]} StDoorway x=19 y=0 sx=0.3 sy=0.18 span={last}")
+    if n == 38:   # the stick goes in on the room, which hands out the plank there
+        w(f"  place obj44 Item frame=44 stop x=22 y=2 sx=0.8 sy=0.8 on={frames}")
+    if extra:
+        extra()
+
+# Code locks.
+for n, ans in LOCKS.items():
+    k = len(ans)
+    w(f"symbol Puz{n} frames={FRAMES} labels=a1:2 autoplay=no {PANEL}")
+    w(f"  place q1..q{k} Wheel x={170-23*k} y=40 dx=46 span=1..1")
+    w(f"  shape _ rect x=60 y=100 w=220 h=100 radius=8 fill=#2B2116 noinput span=2..{FRAMES}")
+    rewards(REWARDS.get(n, []), 110, 130, FRAMES)
+    copy_symbol(n, FRAMES, "a1:2")
+# Press-in-order panels on their first frame.
+for n, (k, order) in TAPS.items():
+    cols = 4 if k in (4, 8) else 3
+    w(f"symbol Puz{n} frames={FRAMES} autoplay=no {PANEL}")
+    for b in range(k):
+        w(f"  place q{b+1} Two x={90+52*(b%cols)} y={14+52*(b//cols)} span=1..1")
+    if n == 20:
+        plate(answer(21), 70, 170, FRAMES)
+    rewards(REWARDS.get(n, []), 140, 100, FRAMES)
+    copy_symbol(n, FRAMES, None)
+# Clips a dropped item plays, and the plain clips that follow a flag.
+PLAIN = {11: 10, 61: 2, 62: 10, 64: 2, 72: 2, 74: 2, 75: 2}
+for n in sorted(set(DROP_ITEM) - STEPPED - {62}):
+    w(f"symbol Puz{n} frames={FRAMES} autoplay=no {PANEL}")
+    w("  place _ StPedestal x=130 y=60 noinput")
+    w(f"  place _ Item frame={DROP_ITEM[n]} stop x=147 y=20 noinput span=2..{FRAMES}")
+    if n in CLUE_CLIPS:
+        plate(CLUE_CLIPS[n], 70, 170, FRAMES)
+    rewards(REWARDS.get(n, []), 60, 170, FRAMES)
+    forward(n, f"{FRAMES}..{FRAMES}", 40, 40)
+    copy_symbol(n, FRAMES, None)
+for n, frames in PLAIN.items():
+    w(f"symbol Puz{n} frames={frames} autoplay=no {PANEL}")
+    if n in (11, 62):
+        w("  place _ StDoor x=120 y=30 noinput span=1..1")
+        w(f"  place _ StDoorway x=100 y=10 noinput span=2..{frames}")
+    elif n == 64:
+        for s in range(3):
+            w(f"  place _ EmptySocket x={110+60*s} y=90 noinput")
+        w("  place i1..i3 SocketSymbol x=110 y=90 dx=60 hidden noinput")
+    else:
+        w("  place _ StPanel x=110 y=40 noinput")
+        w(f"  place _ StIconGem x=150 y=100 noinput on={frames}")
+    forward(n, f"{frames}..{frames}", 250, 150)
+    copy_symbol(n, frames, None)
+# Socket families.
+for n, k in SOCKETS.items():
+    if n in STEPPED:
+        continue
+    w(f"symbol Puz{n} frames={FRAMES} autoplay=no {PANEL}")
+    for s in range(k):
+        w(f"  place _ EmptySocket x={170-30*k+60*s} y=60 noinput")
+    w(f"  place i1..i{k} SocketSymbol x={170-30*k} y=60 dx=60 hidden noinput")
+    rewards(REWARDS.get(n, []), 140, 150, FRAMES)
+    copy_symbol(n, FRAMES, None)
+# Step clips: "s1" at frame 1, "s2" at 10, "s3" the last frame, 20.
+STEPS = "s1:1,s2:10,s3:20"
+w(f"symbol Puz8 frames=20 labels={STEPS} autoplay=no {PANEL}")
+w("  place _ StPedestal x=130 y=60 noinput")
+w("  place hit1 StIconLever x=150 y=40 span=10..19")
+rewards([7], 140, 150, 20)
+copy_symbol(8, 20, STEPS)
+for n, sockets in ((19, 0), (30, 2), (48, 4), (70, 4)):
+    w(f"symbol Puz{n} frames=20 labels={STEPS} autoplay=no {PANEL}")
+    for s in range(sockets):
+        w(f"  place _ EmptySocket x={170-30*sockets+60*s} y=30 noinput")
+    if sockets:
+        kind = {30: "WoodPiece", 48: "Ball", 70: "Symbol"}[n]
+        w(f"  place i1..i{sockets} Socket{kind} x={170-30*sockets} y=30 dx=60 hidden noinput")
+    if n == 19:
+        w(f"  place _ Item frame={DROP_ITEM[19]} stop x=147 y=20 noinput span=2..20")
+    if n in STAGE_TAPS:
+        for b in range(STAGE_TAPS[n][0]):
+            w(f"  place q{b+1} Two x={90+52*b} y=100 span=10..19")
+    if n == 30:
+        plate(answer(31), 70, 170, 20)
+    w("  place _ StDoorway x=130 y=90 sx=0.6 sy=0.5 noinput span=20..20")
+    rewards(REWARDS.get(n, []), 140, 170, 20)
+    forward(n, "20..20", 250, 150)
+    copy_symbol(n, 20, STEPS)
+# Gates: closed on frame 1, the reward at the end.
+for n in (24, 47, 54, 58, 63):
+    frames = 2 if n == 24 else FRAMES
+    w(f"symbol Puz{n} frames={frames} autoplay=no {PANEL}")
+    w("  place _ StDoor x=120 y=30 sx=1 sy=0.9 noinput span=1..1")
+    w(f"  place _ StDoorway x=100 y=10 noinput span=2..{frames}")
+    rewards(REWARDS.get(n, []), 145, 170, frames)
+    forward(n, f"{frames}..{frames}", 250, 150)
+    if n in GATE_SPOTS:
+        w(f"symbol Puz{n}Copy frames={frames} autoplay=no shape=rect w=90 h=70 radius=6 fill=#4A4136 line=#2E2820 linewidth=2")
+        w(f"  place zoom{n} StChest x=3 y=6 sx=0.7 sy=0.7")
+    else:
+        copy_symbol(n, frames, None)
+
+# ---- the skippable puzzles: a carved board each, its clue toggle showing the goal
+BOARD = "shape=rect w=400 h=300 " + CARVED
+# zoom91: 25 nodes of a grid whose rows run one way and back; frame 1 the first colour, 2 the
+# second, 3 the empty node. The clue shows the goal: the second colour on both diagonals.
+def node91(n):
+    r, c = (n - 1) // 5, (n - 1) % 5
+    return r, (c if r % 2 == 0 else 4 - c)
+w("symbol Token3 frames=3 autoplay=no shape=ellipse w=44 h=44 fill=#2B2116 line=#8C8170 linewidth=2")
+w("  shape _ ellipse x=4 y=4 w=36 h=36 fill=#B23A3A line=#141821 linewidth=2 noinput on=1")
+w("  shape _ ellipse x=4 y=4 w=36 h=36 fill=#3C64B4 line=#141821 linewidth=2 noinput on=2")
+w(f"symbol Puz91 frames=2 autoplay=no {BOARD}")
+for n in range(1, 26):
+    r, c = node91(n)
+    w(f"  place q{n} Token3 x={90+46*c} y={22+52*r} span=1..1")
+w("  place _ StIconStar x=180 y=130 noinput on=2")
+w(f"symbol Clue91 frames=2 autoplay=no shape=rect w=50 h=50 radius=8 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
+w("  place _ StIconScroll x=5 y=5 noinput")
+w("  shape _ rect x=-20 y=56 w=90 h=90 radius=6 fill=#E9DCB5 line=#6A5336 linewidth=2 noinput on=2")
+for n in range(1, 26):
+    r, c = node91(n)
+    frame = 2 if n in (1, 5, 7, 9, 13, 17, 19, 21, 25) else 1
+    w(f"  place _ Token3 frame={frame} stop x={-16+16*c} y={60+16*r} sx=0.3 sy=0.3 noinput on=2")
+# zoom92 and zoom95: different tokens on nodes joined by links, one token moved at a time into an
+# empty node linked to it; the links drawn as grooves under the nodes, the clue showing the goal.
+TOKEN_COL = ["#B23A3A", "#3C64B4", "#2E9C74", "#D8AE48", "#7A4C28"]
+SWAPS = {
+    92: ({1: (40, 128), 2: (130, 128), 3: (220, 48), 4: (220, 208), 5: (310, 128), 6: (350, 30)},
+         [(1, 2), (2, 3), (2, 4), (2, 5), (3, 5), (4, 5), (5, 6)], [3, 4, 5, 5, 1, 2], 4),
+    95: ({1: (30, 60), 2: (110, 60), 3: (110, 180), 4: (190, 200), 5: (190, 110), 6: (270, 110),
+          7: (340, 40), 8: (340, 180)},
+         [(1, 2), (2, 3), (2, 5), (4, 5), (5, 6), (6, 7), (6, 8)], [1, 2, 6, 6, 3, 4, 6, 5], 5),
+}
+def grooves(pos, links, scale, x0, y0, width, when):
+    """The links as grooves `width` px wide from node centre to node centre (nodes 44 px)."""
+    for a, b in links:
+        (x1, y1), (x2, y2) = pos[a], pos[b]
+        dx, dy = (x2 - x1) * scale, (y2 - y1) * scale
+        ln = (dx * dx + dy * dy) ** 0.5
+        px, py = -dy / ln * width / 2, dx / ln * width / 2
+        pts = [(px, py), (dx + px, dy + py), (dx - px, dy - py), (-px, -py)]
+        ox, oy = min(p[0] for p in pts), min(p[1] for p in pts)
+        pts = ";".join(f"{round(p[0] - ox)},{round(p[1] - oy)}" for p in pts)
+        w(f"  shape _ poly x={round(x0 + (x1 + 22) * scale + ox)} y={round(y0 + (y1 + 22) * scale + oy)} points={pts} fill=#141821 noinput {when}")
+for z, (pos, links, goal, kinds) in SWAPS.items():
+    w(f"symbol Token{z} frames={kinds + 1} autoplay=no shape=ellipse w=44 h=44 fill=#2B2116 line=#8C8170 linewidth=2")
+    for f, c in enumerate(TOKEN_COL[:kinds], 1):
+        w(f"  shape _ ellipse x=4 y=4 w=36 h=36 fill={c} line=#141821 linewidth=2 noinput on={f}")
+    w(f"symbol Puz{z} frames=2 autoplay=no {BOARD}")
+    grooves(pos, links, 1, 0, 0, 8, "span=1..1")
+    for n, (x, y) in pos.items():
+        w(f"  place q{n} Token{z} x={x} y={y} span=1..1")
+    w("  place _ StIconStar x=180 y=130 noinput on=2")
+    w(f"symbol Clue{z} frames=2 autoplay=no shape=rect w=50 h=50 radius=8 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
+    w("  place _ StIconScroll x=5 y=5 noinput")
+    w("  shape _ rect x=-60 y=56 w=170 h=120 radius=6 fill=#E9DCB5 line=#6A5336 linewidth=2 noinput on=2")
+    grooves(pos, links, 0.4, -55, 60, 3, "on=2")
+    for n, (x, y) in pos.items():
+        w(f"  place _ Token{z} frame={goal[n-1]} stop x={-55+x*0.4:.0f} y={60+y*0.4:.0f} sx=0.4 sy=0.4 noinput on=2")
+for z in (93, 94):
+    w(f"symbol Puz{z} frames=2 autoplay=no {BOARD}")
+    w("  place _ StPanel x=150 y=80 noinput span=1..1")
+    w("  place _ StIconStar x=180 y=130 noinput on=2")
+    w(f"symbol Clue{z} frames=2 autoplay=no shape=rect w=50 h=50 radius=8 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
+    w("  place _ StIconScroll x=5 y=5 noinput")
+w()
+
+# ---- item views
+w("symbol Paper frames=10 labels=a1:2 autoplay=no shape=rect w=260 h=170 radius=6 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
+for k, ans in PAPERS.items():
+    w(f"symbol Paper{k} frames=10 labels=a1:2 autoplay=no shape=rect w=260 h=170 radius=6 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
+    w("  place _ StIconScroll x=110 y=60 noinput span=1..1")
+    if ans:
+        w(f"  text _ x=30 y=60 w=200 h=40 size=28 colour=#2B2116 align=center bold noinput on=10 \"{' '.join(map(str, ans))}\"")
+    else:   # the token slide's goal: the second colour on both diagonals
+        for n in range(1, 26):
+            r, c = node91(n)
+            frame = 2 if n in (1, 5, 7, 9, 13, 17, 19, 21, 25) else 1
+            w(f"  place _ Token3 frame={frame} stop x={80+20*c} y={35+20*r} sx=0.4 sy=0.4 noinput on=10")
+w("symbol Note1 autoplay=no shape=rect w=260 h=170 radius=6 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
+w(f"  text _ x=30 y=60 w=200 h=40 size=28 colour=#2B2116 align=center bold noinput \"{' '.join(map(str, answer(20)))}\"")
+for sym, pieces, ans in (("Stone", 5, answer(40)), ("WoodPic", 2, answer(42))):
+    w(f"symbol {sym} frames=2 autoplay=no shape=rect w=300 h=200 radius=10 fill=#4A4136 line=#2E2820 linewidth=2")
+    for p in range(pieces):
+        w(f"  place s{p+1} StIconPlank x={20+55*p} y=20 hidden noinput span=1..1")
+    w(f"  text _ x=50 y=100 w=200 h=40 size=28 colour=#F4E6C0 align=center bold noinput on=2 \"{' '.join(map(str, ans))}\"")
+w(f"symbol Box9 frames={FRAMES} autoplay=no shape=rect w=300 h=200 {CARVED}")
+for s in range(3):
+    w(f"  place _ EmptySocket x={60+70*s} y=40 noinput")
+w("  place i1..i3 SocketSymbol x=60 y=40 dx=70 hidden noinput")
+rewards([43], 125, 120, FRAMES)
+
+# ---- the jump trap: the man's five stands over four moving blades, the jump button and the panel
+STAND_X = [60, 200, 340, 480, 620]
+w("symbol HitBox autoplay=no shape=rect w=32 h=32 fill=#000000 alpha=0")
+w("symbol Man frames=81 labels=a1:1,a2:21,a3:41,a4:61,a5:81 autoplay=no")
+for part, look, off in (("body", "StIconFace", 0), ("hit", "HitBox", 4)):
+    w(f"  place {part} {look} x={STAND_X[0]+off} y={250+off} noinput")
+    for j in range(4):
+        a, b = 1 + 20 * j, 21 + 20 * j
+        w(f"    key {a} x={STAND_X[j]+off} y={250+off}")
+        w(f"    key {a+10} x={(STAND_X[j]+STAND_X[j+1])//2+off} y={170+off}")
+        w(f"    key {b} x={STAND_X[j+1]+off} y={250+off}")
+w("symbol Blade autoplay=no shape=rect w=40 h=80 radius=4 fill=#8C8170 shade=#4A4136 line=#2E2820 linewidth=2")
+w("symbol BladeHit autoplay=no")
+w("  place _ Blade x=0 y=0 noinput")
+w("  shape hit rect x=0 y=0 w=40 h=80 alpha=0 noinput")
+# Blade j drops over stand j and the gap after it on frames 1..15 of its 90, and rests high after.
+for j in range(1, 5):
+    x = (STAND_X[j-1] + STAND_X[j]) // 2 - 40
+    w(f"symbol Hazard{j} frames=90")
+    w(f"  place ss BladeHit x={x} y=200 noinput")
+    w(f"    key 1 x={x} y=200")
+    w(f"    key 15 x={x} y=200")
+    w(f"    key 25 x={x} y=20")
+    w(f"    key 90 x={x} y=20")
+w("symbol TrapPanel autoplay=no shape=rect w=300 h=180 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
+w("  place traptxt Caption x=70 y=12")
+w("  place Rlife Caption x=70 y=50")
+w("  text lifeCoins x=50 y=90 w=80 h=28 size=16 colour=#F4E6C0 align=center")
+w("  text txtCoins x=170 y=90 w=80 h=28 size=16 colour=#F4E6C0 align=center")
+w("  place try_btn SmallLang x=105 y=136")
+w("symbol JumpTrap autoplay=no")
+for j in range(4):
+    level_art.road(w, STAND_X[j] + 20, 300, STAND_X[j + 1] + 20, 300, 10, "#6B6152")
+for j in range(1, 5):
+    w(f"  place s{j} Hazard{j} x=0 y=0")
+w("  place man Man x=0 y=0")
+w(f"  button jump x=220 y=390 w=90 h=44 {BTN} label=\"\u21b7\"")
+w("  place tskip1 LangButton x=560 y=400")
+w("  place txt TrapPanel x=250 y=110 overlaps")
+w()
+
+# ---- the ending story
+w("symbol VoiceClip frames=2 autoplay=no")
+w("  sound-at 2 voice19 stream")
+CUES = [5, 105, 138, 262, 458, 522, 759, 834, 1032]
+STORY = 1100
+w(f"symbol Story frames={STORY} labels=a1:2,a2:{STORY} autoplay=no shape=rect w=560 h=340 radius=10 fill=#1C2433 shade=#0B0E14 line=#C9A04A linewidth=2 mask")
+w("  place _ StDoorway x=210 y=30 noinput")
+w("  place _ StIconKey x=260 y=120 noinput")
+for i, f in enumerate(CUES):
+    end = (CUES[i+1]-1) if i+1 < len(CUES) else STORY
+    w(f"  place txt{i+1} Subtitle x=50 y=285 span={f}..{end}")
+w("  place mc VoiceClip x=0 y=0")
+w()
+
+level_art.room_symbols(w, "sunken")
+level_art.spot_symbols(w, sorted({v for v in SYM.values() if v.startswith("Spot")}))
+
+
+def props(s):
+    """The crypt's furnishings: sea grass by the walls, jars at their feet, a rug in the last vault."""
+    level_art.room_prop(w, "weed", 40, 330, 1.0)
+    level_art.room_prop(w, "jar", 700, 330, 1.0, colour="#5A7068")
+    if s == 10:
+        level_art.room_prop(w, "rug", 230, 400, 1.0, colour="#2E4A4A")
+
+
+w("symbol Level19 autoplay=no")
+w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
+w("  place _ Hall x=0 y=0 noinput span=start..inst")
+w("  place room Near x=0 y=0 noinput span=main1..iner9")
+level_art.title_plate(w, "  ", " span=start..inst")
+w("  frame 1")
+w("  frame add")
+level_art.title_frames(w, level_art.home_button(BTN))
+w("  frame game")
+NAV_X = {"back": 20, "left": 140, "right": 600}
+for s in range(1, 11):
+    spots, objs, copies, nav = SCENES[s]
+    w(f"  frame main{s}")
+    if s == 8:
+        w("    place promo Story x=80 y=54")
+        w("    place promoskip LangButton x=600 y=420")
+        continue
+    w("    place _ Hall x=0 y=0 noinput")
+    props(s)
+    spots = [(nm, k) for nm, k in spots if level_art.number(nm, "zoom") not in GATE_SPOTS]
+    own = [(f"puz{c}", (90, 70), "hung") for c in copies if c in GATE_SPOTS]
+    big = len(spots) + len(own) > 10
+    at = level_art.room_arrange([(name, SYM[name]) for name, kind in spots] + own, columns=7 if big else 5,
+                                sides=2 if big else 1, front=6 if big else 4)
+    for name, kind in spots:
+        sym = SYM[name]
+        if level_art.ROOM_KIND_OF[sym] != "hung" and at[name][1] > 200:
+            level_art.room_shadow(w, at[name], level_art.room_size(sym))
+        level_art.room_place(w, name, sym, at[name])
+    level_art.room_signs(w, [(SYM[name], at[name]) for name, kind in spots])
+    for item, spot in objs.items():
+        x, y = level_art.room_on(at[spot], level_art.room_size(SYM[spot]), 30, 30, 0.5, 0.6)
+        w(f"    place obj{item} Item frame={item} stop x={x} y={y} sx=0.68 sy=0.68 noinput")
+    for c in copies:
+        if c in GATE_SPOTS:
+            level_art.room_place(w, f"puz{c}", f"Puz{c}Copy", at[f"puz{c}"])
+            continue
+        name = f"zoom{c}"
+        sym = SYM[name]
+        x, y, k = at[name]
+        fx, fy, fw, fh = level_art.room_face(sym)
+        cw, ch = 80, 44
+        kc = min(0.5, fw * k * 0.6 / cw, fh * k * 0.4 / ch)
+        cx, cy = round(x + (fx + fw / 2) * k - cw * kc / 2), round(y + (fy + fh) * k - ch * kc - 3)
+        w(f"    place puz{c} Puz{c}Copy x={cx} y={cy} sx={kc:.3f} sy={kc:.3f}")
+    if s == 5:
+        w("    place mcHint_40 Hint x=660 y=410")
+    if s == 1:   # the closed door out of the gate room, gone once the knife has opened it
+        w("    place door StDoor x=640 y=150 sx=0.8 sy=0.8 noinput")
+    if s == 6:
+        w("    place trap2 JumpTrap x=0 y=0")
+    for name, side in nav:
+        w(f"    place {name} StDoorway x={NAV_X[side]} y=385 sx=0.5 sy=0.35")
+for z in list(range(1, 77)) + list(range(91, 96)):
+    label = f"zoom{z}"
+    w(f"  frame {label}")
+    if label in SYM and z not in PICKS and z not in CLUE_VIEWS:
+        level_art.room_closeup(w, SYM[label])
+    level_art.button(w, "downbtn2", 20, 410, 70, 50, "< Back", "", BTN)
+    for i, h in enumerate(sorted(HINTS.get(label, ()))):
+        w(f"    place mcHint_{h:02d} Hint x={660-50*i} y=410")
+    if z in PICKS:
+        w("    place _ StNiche x=300 y=140 sx=1.4 sy=1.4 noinput")
+        w(f"    place obj{PICKS[z]} Item frame={PICKS[z]} stop x=340 y=200")
+    if z in CLUE_VIEWS or z in (39, 46):
+        w("    place _ StPanel x=220 y=130 sx=2 sy=1.6 noinput")
+        if z in CLUE_VIEWS:
+            digits = " ".join(map(str, CLUE_VIEWS[z]))
+            w("    shape _ rect x=230 y=190 w=300 h=80 radius=8 fill=#E9DCB5 noinput")
+            w(f"    text _ x=240 y=208 w=280 h=44 size={26 if len(digits) < 14 else 16} colour=#2B2116 align=center bold noinput \"{digits}\"")
+    clip = {23: 24, 24: 0}.get(z, z)   # zoom23 shows puz24; zoom24 is a label only
+    if z < 91 and clip and (clip in LOCKS or clip in TAPS or clip in DROP_ITEM or clip in SOCKETS or clip in STEPPED
+                   or clip in PLAIN or clip in (24, 47, 54, 58, 63)):
+        w(f"    place puz{clip} Puz{clip} x=200 y=90")
+    if z in LOCKS:
+        w("    place lock1 Lock x=580 y=200")
+    if z in TAPS or z in STAGE_TAPS:
+        w("    place loadMc Progress x=270 y=345")
+    if z >= 91:
+        w(f"    place puz{z} Puz{z} x=150 y=60")
+        w("    place skip_btn LangButton x=580 y=60")
+        level_art.button(w, "reset_btn", 590, 110, 100, 36, "\u21ba", "", BTN)
+        w(f"    place mcVideo_0{SPEC.skips()[z]} Video x=595 y=160")
+        w(f"    place hint Clue{z} x=615 y=230")
+        if z in OFFERS:
+            w(f"    place challenge_mc Offer{z} x=190 y=150 overlaps")
+            w("    place time_pnl TimePanel x=280 y=6")
+            w("    text chtimeText x=290 y=14 w=120 h=24 size=16 colour=#F2A33A align=center bold \"00:00\"")
+            w("    place coin_mc CoinFly x=380 y=220 overlaps")
+for k in range(1, 10):
+    w(f"  frame iner{k}")
+    level_art.button(w, "closeBtn", 640, 52, 80, 40, "Close", "", BTN)
+    if k == 1:
+        w("    place _ Note1 x=230 y=150 noinput")
+    elif k in PAPERS:
+        w(f"    place cp{k} Paper{k} x=230 y=150")
+    elif k == 5:
+        w("    place stone Stone x=230 y=130")
+    elif k == 7:
+        w("    place wood WoodPic x=230 y=130")
+    elif k == 9:
+        w("    place cp9 Box9 x=210 y=130")
+        w("    place mcHint_39 Hint x=660 y=410")
+level_art.close_level(w, 19, "iner9")
+sys.stdout.write("\n".join(out) + "\n")
+
+# ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 5 word them.
+from caption_blocks import blocks, intro, level_title, shell, shipped, table, worded  # noqa: E402
+own = blocks(sys.argv[1])
+l1 = shipped(1)
+l5 = shipped(5)
+STORY_LINES = [2, 4, 5, 6, 7, 8, 15, 16, 17]
+cap = intro(own, 19) + shell(l1, OFFERS, timed=SPEC.timed())
+cap += [("Level19.promoskip", l1["Level1.promoskip"]), ("Level19.skip_btn", l1["Level1.skip_btn"]),
+        ("TrapPanel.traptxt", l1["LifePanel.trapouttxt"]), ("TrapPanel.Rlife", l1["LifePanel.Rlife"]),
+        ("TrapPanel.try_btn", l1["LifePanel.txt1"]), ("JumpTrap.tskip1", l1["Level1.tskip1"]),
+        ("HintPics.mcTranslationText", l5["HintPics.mcTranslationText"])]
+cap += [(f"Story.txt{i+1}", l5[f"Story.txt{k}"]) for i, k in enumerate(STORY_LINES)]
+sys.stdout.write(table(worded(cap, {"Level19.title": level_title(19)})))

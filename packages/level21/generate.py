@@ -1,0 +1,547 @@
+#!/usr/bin/env python3
+"""Writes the art of level 21, the clockwork crypt: every label, child, frame, frame label and sound
+the level's controller uses, drawn in the shared style as rooms, from the level's description
+(velloran-levelspec 21) and the art's own tables below. Run from the repository root; the shared
+captions are read from levels 1 and 4:
+    velloran-levelspec 21 > level21.json
+    python3 packages/level21/generate.py packages/level21/Cryptwork21.pkg --spec level21.json > new.pkg"""
+import sys
+
+sys.path.insert(0, "packages")
+import level_art  # noqa: E402
+
+SPEC = level_art.spec(21, clip="puzz")
+CAP = SPEC.captions()
+ICON = {"Statue": "StIconStatue", "Symbol": "StIconSymbol", "Key": "StIconKey", "Ball": "StIconBall",
+        "Scroll": "StIconScroll", "Wood Piece": "StIconPlank", "Clue Paper": "StIconPaper", "Diamond": "StIconGem",
+        "Lever": "StIconLever", "Book": "StIconBook", "Box": "StIconBox"}
+ICON.update({k.lower(): v for k, v in ICON.items()})
+CAP = [c.strip() for c in CAP]
+SCENE_OF = SPEC.scene_of()
+PUZ = SPEC["puzzles"]
+LOCKS = {n: lock["answer"] for n, lock in SPEC.locks().items()}
+LOCKS[27] = [3, 5, 2, 5, 4]  # armed by the level's own code at the clip's "a2"
+TAPS = dict(SPEC.taps())
+DROPS = {level_art.number(d["target"], "puzz"): d["items"][0] for d in SPEC["drops"]}
+SOCKETS = {level_art.number(s["target"], "puzz"): s for s in SPEC["sockets"]}
+GATES = {n: g for n, g in SPEC.gates().items()}
+REWARDS = {level_art.number(k, "puzz"): (p["rewards"], p["rewardChildren"]) for k, p in PUZ.items()
+           if level_art.number(k, "puzz") and p["rewards"]}
+for n, g in GATES.items():
+    if g["rewards"]:
+        REWARDS[n] = (g["rewards"], g["rewardChildren"])
+LYING = SPEC.lying()
+HINTS = {z: level_art.number(h, "mcHint_") for z, h in SPEC.hint_buttons().items()}
+NHINTS = max(list(HINTS.values()) + SPEC.hint_numbers())
+SKIPS = SPEC.skips()
+OFFERS = SPEC.offers()
+STEPPED = {24: "a1:1,a2:10,a3:20", 27: "a1:1,a2:10,a3:20", 37: "a1:1,a2:10,a3:20"}
+CLUE_VIEWS = {z for z, r in SPEC.views("zoom").items() for s in r["sets"] if s["when"] == ""}
+# The clue each clue view shows: the answer of the lock or panel its flag opens.
+CLUES = SPEC.clues()
+for z in CLUE_VIEWS:
+    CLUES.setdefault(z, "")
+out, w, item_frames = level_art.writer(CAP, ICON)
+BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1"
+PANEL = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
+
+w("# Level 21 package: the clockwork crypt. Eleven scenes, 84 close-ups, sixteen item views, the")
+w("# walking trap of main9 and the ending video of main11, drawn in the shared style as rooms.")
+w("# Written by generate.py beside this file; edit that and re-run it.")
+w("package Cryptwork21 level=21 root=LevelTop")
+w("use " + " ".join(level_art.USED_WORDS))
+SPOTS = ["SpotCarving", "SpotMural", "SpotPad", "SpotSlots", "SpotTablet", "SpotShelf", "SpotDisc", "SpotWindow",
+         "SpotAltar", "SpotBlock", "SpotBoard", "SpotRack", "SpotCoffer", "SpotCabinet", "SpotUrn", "SpotTable",
+         "SpotGate"]
+w("use StDoorway StPillar StTorch StChest StPanel StNiche StPedestal StDoor " + " ".join(sorted(set(ICON.values()))))
+w()
+for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=520 ms=80",
+          "slide tone=300 ms=200", "bgloop tone=190 ms=2000 volume=0.3", "voice21 tone=200 ms=4000 volume=0.5"]:
+    w("sound " + s)
+w()
+w("symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill=#2B2116 alpha=0.7")
+level_art.play_symbols(w, item_frames, NHINTS, BTN, slots=34)
+level_art.title_word(w)
+level_art.room_symbols(w, "bronze", "Hall", "Near")
+level_art.digits(w, "Wheel", 12, "shape=rect w=30 h=44 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2",
+                 30, 44, 14, text_h=20)
+level_art.stone_button(w)
+w("symbol LockButton frames=2 autoplay=no shape=rect w=70 h=60 radius=8 fill=#9A6A2C shade=#5A3E14 "
+  "line=#D8AE48 linewidth=2")
+w("  shape _ ellipse x=27 y=12 w=16 h=16 fill=#2B2116 noinput")
+w("  shape _ rect x=32 y=24 w=6 h=20 fill=#2B2116 noinput")
+w("  frame 2")
+w("    shape _ rect x=4 y=4 w=62 h=52 radius=6 fill=#2E9C74 opacity=0.5 noinput")
+w("symbol Progress frames=64 autoplay=no shape=rect w=200 h=16 radius=4 fill=#2B2116")
+for f in range(2, 65):
+    w(f"  shape _ rect x=2 y=3 w={f * 196 // 64} h=10 radius=3 fill=#2E9C74 noinput on={f}")
+w("symbol TimePanel autoplay=no shape=rect w=150 h=40 radius=8 fill=#2B2116 line=#C9A04A linewidth=1")
+level_art.offer(w, coin_look="shape=ellipse w=56 h=56 fill=#D8AE48 shade=#9A6A2C line=#F0D080 linewidth=2",
+                own=OFFERS)
+level_art.spot_symbols(w, SPOTS)
+w()
+
+
+def rewards(n, on, y=150):
+    items, children = REWARDS.get(n, ([], []))
+    for i, f in enumerate(items):
+        name = children[i] if i < len(children) and children[i] else f"obj{f}"
+        w(f"  place {name} Item frame={f} stop x={127 + 56 * i - 28 * (len(items) - 1)} y={y} on={on}")
+
+
+def clip_symbol(n, frames, labels, body, wide=300):
+    lab = f" labels={labels}" if labels else ""
+    w(f"symbol Puz{n} frames={frames}{lab} autoplay=no shape=rect w={wide} h=220 {PANEL}")
+    body()
+    w()
+
+
+def wheels(k, span):
+    dx = 34 if k <= 6 else 32
+    x0 = 150 - (k * dx) // 2 + 2
+    w(f"  place q1..q{k} Wheel x={x0} y=40 dx={dx} span={span}")
+
+
+# Code locks: wheels q1.. on frame 1, opening from "a1" to the open lid on the last frame.
+for n, answer in LOCKS.items():
+    if n in STEPPED:
+        continue
+    def body(n=n, k=len(answer)):
+        wheels(k, "1..1")
+        w("  shape _ rect x=60 y=110 w=180 h=70 radius=6 fill=#2E2820 noinput span=2..10")
+        rewards(n, 10)
+    clip_symbol(n, 10, "a1:2", body)
+# Press-in-order panels: stone buttons q1.. on frame 1.
+for n, t in TAPS.items():
+    k = len(t["buttons"])
+    def body(n=n, k=k):
+        cols = min(k, 5)
+        x0 = 150 - (cols * 50) // 2 + 3
+        for i in range(k):
+            w(f"  place q{i + 1} Two x={x0 + 50 * (i % cols)} y={30 + 56 * (i // cols)} span=1..1")
+        w("  shape _ rect x=60 y=140 w=180 h=50 radius=6 fill=#2E2820 noinput span=2..10")
+        rewards(n, 10, 140)
+    clip_symbol(n, 10, "", body)
+# Drop targets: a hollow waiting on frame 1 ("a1" where the drop plays on), the item set in after.
+for n, item in DROPS.items():
+    if n in STEPPED:
+        continue
+    def body(n=n, item=item):
+        w("  shape slot rect x=110 y=50 w=80 h=60 radius=6 fill=#2E2820 noinput")
+        w(f"  place _ Item frame={item} stop x=127 y=57 noinput span=2..10")
+        rewards(n, 10)
+    clip_symbol(n, 10, "a1:2", body)
+# Socket sets: one socket per item, each shown once its item is in.
+for n, t in SOCKETS.items():
+    k = len(t["sockets"])
+    labels = "a1:1" if t["waitAt"].get("phase") else ""
+    def body(n=n, k=k, t=t):
+        x0 = 150 - (k * 52) // 2 + 4
+        for i, s in enumerate(t["sockets"]):
+            w(f"  shape _ ellipse x={x0 + 52 * i} y=60 w=44 h=44 fill=#2E2820 line=#D8AE48 linewidth=2 noinput")
+            w(f"  place i{i + 1} Item frame={s['items'][0]} stop x={x0 + 52 * i - 1} y=59 hidden noinput span=1..9")
+        w("  shape glow rect x=60 y=120 w=180 h=20 radius=6 fill=#2E9C74 opacity=0.4 noinput span=2..10")
+        rewards(n, 10, 150)
+    clip_symbol(n, 10, labels, body)
+# The click-open box of zoom15: shut on frame 1, open from "a1".
+def body15():
+    w("  shape lid rect x=80 y=50 w=140 h=120 radius=8 fill=#7A4C28 shade=#4A2E18 line=#2B2116 linewidth=2 "
+      "noinput span=1..9")
+    rewards(15, 10)
+clip_symbol(15, 10, "a1:2", body15)
+# The stepped clips: zoom24's two keyholes, zoom27's symbol and then its lock, zoom37's lever.
+def body24():
+    for x, span in ((100, "1..9"), (180, "1..19")):
+        w(f"  shape _ ellipse x={x} y=70 w=24 h=30 fill=#2E2820 noinput span={span}")
+    w("  shape _ rect x=60 y=140 w=180 h=40 radius=6 fill=#2E9C74 noinput on=20")
+clip_symbol(24, 20, STEPPED[24], body24)
+def body27():
+    w("  shape slot ellipse x=125 y=40 w=50 h=50 fill=#2E2820 noinput span=1..9")
+    w("  place _ Item frame=19 stop x=127 y=42 noinput span=2..20")
+    wheels(5, "10..10")
+    w("  shape _ rect x=60 y=150 w=180 h=50 radius=6 fill=#2E2820 noinput span=11..20")
+    rewards(27, 20, 150)
+clip_symbol(27, 20, STEPPED[27], body27)
+def body37():
+    w("  shape slot rect x=135 y=40 w=30 h=120 radius=6 fill=#2E2820 noinput span=1..9")
+    w("  place _ Item frame=31 stop x=127 y=80 noinput span=2..19")
+    w("  shape _ rect x=60 y=150 w=180 h=40 radius=6 fill=#2E9C74 noinput on=20")
+clip_symbol(37, 20, STEPPED[37], body37)
+# The clue buttons of zoom67: a display of eight signs and eight buttons under it.
+w(f"symbol Display frames=8 autoplay=no shape=rect w=60 h=60 radius=8 fill=#E9DCB5 line=#6A5336 linewidth=2")
+for f in range(1, 9):
+    level_art.room_sign(w, level_art.CARVING_ORDER[f - 1], 6, 6, 48, "    ") if False else None
+    w(f"  text _ x=0 y=14 w=60 h=32 size=22 bold align=center colour=#2B2116 noinput on={f} \"{f}\"")
+def body67():
+    w("  place q1 Display x=120 y=20")
+    for b in range(8):
+        w(f"  place b{b + 1} Two x={24 + 64 * (b % 4)} y={96 + 56 * (b // 4)} sx=0.9 sy=0.9")
+clip_symbol(67, 2, "", body67)
+# Gates: shut until their board is solved, the reward behind; the scene's copy holds the way in.
+for n, g in GATES.items():
+    if n == 85:
+        continue
+    def body(n=n):
+        w("  shape lid rect x=80 y=40 w=140 h=120 radius=8 fill=#5A5044 shade=#3A332A line=#2E2820 linewidth=2 "
+          "noinput span=1..9")
+        for i in range(3):
+            w(f"  shape _ ellipse x={100 + 36 * i} y=80 w=26 h=26 fill=#9A6A2C line=#D8AE48 linewidth=2 noinput span=1..9")
+        rewards(n, 10)
+    clip_symbol(n, 10, "", body)
+    if g["hotSpot"]:
+        w(f"symbol Puz{n}Copy frames=10 autoplay=no")
+        w("  place _ SpotGate x=0 y=0 noinput")
+        w(f"  button zoom{n} x=10 y=10 w=70 h=80 fillalpha=0.01 label=\"\"")
+        w()
+
+# Doors: shut on frame 1, opening from frame 2; the open door on the last frame is the way through.
+ARCH = "0,150;0,40;20,10;60,0;100,10;120,40;120,150"
+
+
+def door_symbol(sym, to, frames=12):
+    w(f"symbol {sym} frames={frames} autoplay=no shape=poly points={ARCH} fill=#8C8170 shade=#5A5044 "
+      "line=#3A332A linewidth=2")
+    w(f"  shape leaf poly x=0 y=0 points=12,150;12,46;28,20;60,12;92,20;108,46;108,150 fill=#7A4C28 "
+      f"shade=#4A2E18 noinput span=1..{frames - 1}")
+    for x in (40, 60, 80):
+        w(f"  shape _ rect x={x} y=20 w=3 h=130 fill=#4A2E18 noinput span=1..{frames - 1}")
+    w(f"  shape _ poly x=0 y=0 points=12,150;12,46;28,20;60,12;92,20;108,46;108,150 fill=#141821 noinput "
+      f"on={frames}")
+    if to:
+        w(f"  button {to} x=14 y=50 w=92 h=96 radius=4 fillalpha=0.01 label=\"\" on={frames}")
+    w()
+
+
+DOORS = {1: ("main1_mc", "main2"), 2: ("main2_mc", "main4"), 4: ("main4_mc", "main7")}
+for s, (clip, to) in DOORS.items():
+    door_symbol(f"Door{s}", to)
+# The final door: the close-up's and main10's copy, its way in the copy's.
+door_symbol("Puz85", "")
+w("symbol Puz85Copy frames=12 autoplay=no")
+w("  place _ Puz85 x=0 y=0 noinput")
+w(f"  button zoom85 x=14 y=50 w=92 h=96 fillalpha=0.01 label=\"\"")
+w()
+
+# The tile boards: cells n1.. on frame 1; coloured tiles, one picture each.
+COLOURS = ["#D8AE48", "#B23A3A", "#3C64B4", "#2E9C74", "#7FD8F0", "#E9DCB5", "#9A6A2C", "#6A3A5A",
+           "#F2A33A", "#4A8A3A", "#C05A9A", "#5A5AC0", "#A0A040", "#40A0A0", "#804020"]
+
+
+def tiles(sym, frames, blank=0, size=44):
+    w(f"symbol {sym} frames={frames} autoplay=no shape=rect w={size} h={size} radius=4 fill=#4A4136 "
+      "line=#2E2820 linewidth=1")
+    for f in range(1, frames + 1):
+        if f == blank:
+            continue
+        w(f"  frame {f}")
+        w(f"    shape _ rect x=4 y=4 w={size - 8} h={size - 8} radius=4 fill={COLOURS[(f - 1) % len(COLOURS)]} "
+          "line=#2B2116 linewidth=1 noinput")
+        w(f"    text _ x=0 y={size // 2 - 10} w={size} h=20 size=12 bold align=center colour=#2B2116 noinput "
+          f"\"{'●▲■◆★✚☾♥⬟✦❖⬢✿☀♣'[(f - 1) % 15]}\"")
+
+
+tiles("Tile3", 3, 3)
+tiles("Tile16", 16, 16, 40)
+tiles("Tile4", 4, 0, 40)
+tiles("Tile5", 5, 0, 36)
+tiles("Tile15", 15, 0, 40)
+
+
+def board(n, cells, sym, wide=320, high=240):
+    w(f"symbol Puz{n} frames=2 autoplay=no shape=rect w={wide} h={high} {PANEL}")
+    for i, (x, y) in enumerate(cells):
+        w(f"  place n{i + 1} {sym} x={x} y={y} span=1..1")
+    w(f"  shape done ellipse x={wide // 2 - 30} y={high // 2 - 30} w=60 h=60 fill=#2E9C74 shade=#1E6A4E "
+      "line=#F0D080 linewidth=3 noinput on=2")
+    w()
+
+
+board(61, [(60, 40), (200, 40), (60, 150), (200, 150), (130, 95)], "Tile3", 300, 230)
+board(62, [(50 + 48 * (i % 4), 24 + 48 * (i // 4)) for i in range(16)], "Tile16", 300, 230)
+board(63, [(50 + 48 * (i % 4), 24 + 48 * (i // 4)) for i in range(16)], "Tile4", 300, 230)
+board(64, [(48 + 42 * (i % 5), 14 + 42 * (i // 5)) for i in range(25)], "Tile5", 300, 230)
+board(81, [(30 + 48 * (i % 5), 44 + 48 * (i // 5)) for i in range(15)], "Tile15", 300, 230)
+# The gear release of zoom82: four buttons, each dropping its gear out; y<k> the empty axle.
+w("symbol Gear frames=12 autoplay=no")
+w("  shape _ ellipse x=0 y=0 w=50 h=50 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=3 noinput")
+w("  shape _ ellipse x=18 y=18 w=14 h=14 fill=#2B2116 noinput")
+w("    key 1 y=0")
+w("    key 12 y=80")
+w("symbol Axle autoplay=no shape=ellipse w=50 h=50 fill=#2B2116 line=#8C8170 linewidth=2")
+w(f"symbol Puz82 frames=2 autoplay=no shape=rect w=300 h=230 {PANEL}")
+for k in range(4):
+    x = 30 + 66 * k
+    w(f"  place y{k + 1} Axle x={x} y=40 hidden noinput")
+    w(f"  place g{k + 1} Gear x={x} y=40 noinput")
+    w(f"  place n{k + 1} Two x={x + 3} y=150")
+w()
+# The carriage of zoom83: the upper run q1..q7, the lower run q8..q14, the carriage between them
+# with its sensors hit1, hit2 and holders q15, q16; a lift up (upright) or down (turned) brings the
+# sensors over the slots of their columns; the track's stops hit1, hit2 end it.
+SX0, COL = 40, 63
+w("symbol Face frames=7 autoplay=no shape=rect w=40 h=40 radius=6 fill=#E9DCB5 line=#6A5336 linewidth=2")
+for f in range(1, 8):
+    w(f"  text _ x=0 y=8 w=40 h=24 size=18 bold align=center colour=#2B2116 noinput on={f} \"{f}\"")
+w("symbol Sensor autoplay=no shape=rect w=16 h=16 fill=#F2A33A alpha=0.5")
+w("symbol Carriage autoplay=no")
+w("  shape _ rect x=-50 y=-20 w=100 h=40 radius=8 fill=#7A4C28 shade=#4A2E18 line=#D8AE48 linewidth=2")
+w("  place hit1 Sensor x=-39.5 y=-48 noinput")
+w("  place hit2 Sensor x=23.5 y=-48 noinput")
+w("  place q15 Face x=-46 y=-18 sx=0.8 sy=0.8 noinput")
+w("  place q16 Face x=14 y=-18 sx=0.8 sy=0.8 noinput")
+w(f"symbol Puz83 frames=2 autoplay=no shape=rect w=580 h=300 {PANEL}")
+for c in range(7):
+    w(f"  place q{c + 1} Face x={SX0 + 40 + COL * c} y=76 noinput")
+    w(f"  place q{c + 8} Face x={SX0 + 40 + COL * c} y=230 noinput")
+w("  shape _ rect x=20 y=176 w=540 h=6 fill=#2E2820 noinput")
+w("  shape hit1 rect x=4 y=160 w=18 h=40 fill=#4A4136 noinput")
+w("  shape hit2 rect x=556 y=160 w=18 h=40 fill=#4A4136 noinput")
+# Stop s of the track puts the carriage's middle between the columns s - 1 and s.
+w(f"  place scorp Carriage x={SX0 + 40 + 20 - COL + 31.5} y=179")
+w(f"  button l1 x=20 y=10 w=40 h=36 {BTN} label=\"\u25c0\" colour=#FFF4D8")
+w(f"  button l2 x=520 y=10 w=40 h=36 {BTN} label=\"\u25b6\" colour=#FFF4D8")
+w(f"  button rot x=270 y=10 w=40 h=36 {BTN} label=\"\u21bb\" colour=#FFF4D8")
+w()
+
+# The walking trap: the man crosses four hazards that swing over his path.
+STANDS = [(60 + 130 * k, 250) for k in range(5)]
+labels = ",".join(f"a{k + 1}:{1 + 10 * k}" for k in range(5))
+w("symbol Walker autoplay=no shape=rect w=24 h=44 radius=10 fill=#B23A3A shade=#6A1A1A")
+w("  shape _ ellipse x=2 y=-18 w=20 h=20 fill=#E9DCB5 noinput")
+w("symbol HitBox autoplay=no shape=rect w=20 h=40 fill=#FFFFFF alpha=0.01")
+w("symbol Man frames=41 labels=" + labels + " autoplay=no")
+w(f"  place body Walker x={STANDS[0][0]} y={STANDS[0][1]} noinput")
+for k in range(4):
+    w(f"    key {1 + 10 * k} x={STANDS[k][0]}")
+    w(f"    key {10 + 10 * k} x={STANDS[k + 1][0]}")
+w(f"    key 41 x={STANDS[4][0]}")
+w(f"  place hit HitBox x={STANDS[0][0] + 2} y={STANDS[0][1] + 2} noinput")
+for k in range(4):
+    w(f"    key {1 + 10 * k} x={STANDS[k][0] + 2}")
+    w(f"    key {10 + 10 * k} x={STANDS[k + 1][0] + 2}")
+w(f"    key 41 x={STANDS[4][0] + 2}")
+w("symbol BladeHit autoplay=no shape=rect w=170 h=30 fill=#FFFFFF alpha=0.01")
+w("symbol Blade autoplay=no shape=rect w=170 h=30 radius=4 fill=#8C8170 shade=#5A5044 line=#2E2820 linewidth=2")
+w("  place hit BladeHit x=0 y=0 noinput")
+# Hazard j sweeps down across step j (from stand j to stand j + 1) for the 20 frames before its
+# frame HAZARD_UP[j] of each 160; each rises 18 frames after the one before, so a walker who steps
+# off as his hazard rises reaches the next stand as the next hazard rises.
+PERIOD = 160
+HAZARD_UP = {j: 100 + 18 * (j - 1) for j in range(1, 5)}
+for j in range(1, 5):
+    up = HAZARD_UP[j]
+    w(f"symbol Hazard{j} frames={PERIOD}")
+    x = STANDS[j - 1][0] - 10
+    w(f"  shape _ rect x={x + 83} y=20 w=4 h=40 fill=#2E2820 noinput")
+    w(f"  place ss Blade x={x} y=40 noinput")
+    for f, y in ((1, 40), (up - 21, 40), (up - 18, 252), (up - 3, 252), (up, 40), (PERIOD, 40)):
+        w(f"    key {f} y={y}")
+w("symbol LifePanel autoplay=no shape=rect w=300 h=170 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
+w("  place Rlife Caption x=60 y=10")
+w("  place trapouttxt Caption x=60 y=42")
+w("  text lifeCoins x=40 y=80 w=80 colour=#F4E6C0")
+w("  text txtCoins x=180 y=80 w=80 colour=#F0CC60")
+w("  place tryagain SmallLang x=105 y=125")
+w("symbol Trap2 autoplay=no")
+level_art.road(w, 40, 296, 640, 296, 12, "#6B6152")
+for j in range(1, 5):
+    w(f"  place s{j} Hazard{j} x=0 y=0 noinput")
+w("  place man Man x=0 y=0")
+w(f"  button jump x=300 y=380 w=100 h=44 {BTN} label=\"\u25b6\" colour=#FFF4D8")
+w("  place tskip1 LangButton x=560 y=380")
+w("  place txt LifePanel x=200 y=100 overlaps")
+w()
+
+# The ending video: frame 1 still, the voice from frame 2, one subtitle per cue.
+CUES = [130, 305, 458, 608, 795, 1200, 1508, 1786, 2030, 2479, 2838, 2930]
+LAST_FRAME = 3000
+for k in range(1, 13):
+    w(f"symbol Sub{k} languages autoplay=no shape=rect w=460 h=44 radius=6 fill=#2B2116 alpha=0.75")
+w("symbol VoiceClip frames=2 autoplay=no")
+w("  sound-at 2 voice21 stream")
+w(f"symbol Video21 frames={LAST_FRAME} labels=a1:2,a2:{LAST_FRAME} autoplay=no shape=rect w=560 h=320 radius=12 fill=#141821 line=#D8AE48 "
+  "linewidth=2")
+w("  shape _ ellipse x=200 y=60 w=160 h=160 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=4 noinput")
+w("    key 1 rot=0")
+w(f"    key {LAST_FRAME} rot=720")
+w("  shape _ rect x=250 y=120 w=60 h=40 radius=6 fill=#2E2820 noinput")
+w("  place mc VoiceClip x=0 y=0")
+for k, f in enumerate(CUES):
+    end = CUES[k + 1] - 1 if k + 1 < len(CUES) else LAST_FRAME
+    w(f"  place txt{k + 1} Sub{k + 1} x=50 y=262 span={f}..{end}")
+w()
+
+# Item views: the statues and symbols as pieces of a set, the papers unrolled, the scrolls, the
+# book and the box opened by a press.
+# What each paper, scroll and book shows once read: the code or order of what its flag opens, the
+# carriage's two runs for the scroll of iner16; the scrolls of iner10 and iner11 only wake their
+# boards, whose goal the boards show.
+VIEW_CLUE = {3: SPEC.answer_of("puzz21"), 4: SPEC.answer_of("puzz22"), 5: SPEC.answer_of("puzz28"),
+             7: SPEC.answer_of("puzz33"), 8: SPEC.answer_of("puzz35"), 9: SPEC.answer_of("puzz36"),
+             13: SPEC.answer_of("puzz56"), 14: SPEC.answer_of("puzz77"), 16: "1 2 3 4 5 6 7"}
+for k in (3, 10, 11, 13, 14, 16):
+    w(f"symbol Paper{k} frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 "
+      "shade=#C9B990 line=#9C7F55 linewidth=2")
+    w("  shape fold rect x=0 y=0 w=300 h=200 radius=12 fill=#9C7F55 noinput span=1..9")
+    if k in VIEW_CLUE:
+        w(f"  text clue x=20 y=80 w=260 h=40 size=22 bold align=center colour=#2B2116 noinput on=10 "
+          f"\"{VIEW_CLUE[k]}\"")
+w("symbol Box15 frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=200 radius=12 fill=#7A4C28 shade=#4A2E18 "
+  "line=#2B2116 linewidth=2")
+w("  shape lid rect x=20 y=20 w=260 h=60 radius=8 fill=#4A2E18 noinput span=1..9")
+w("  place obj57 Item frame=57 stop x=127 y=100 on=10")
+w("symbol PaperRead autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2")
+w()
+
+# ---- The level timeline.
+LAST = "iner16"
+w("symbol Level21 autoplay=no")
+w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
+w("  frame 1")
+w("  frame add")
+level_art.title_frames(w, level_art.home_button(BTN, 60, "colour=#FFF4D8 "),
+                       level_art.COINS, lambda: level_art.title_plate(w), inst_x=310, inst_y=(140, 190))
+w("  frame game")
+
+KIND_SYMS = {"hung": ["SpotCarving", "SpotMural", "SpotTablet", "SpotPad", "SpotSlots", "SpotDisc", "SpotWindow",
+                      "StPanel", "SpotShelf", "SpotBoard"],
+             "stand": ["StChest", "SpotCoffer", "SpotCabinet", "SpotUrn", "StPedestal", "SpotRack"],
+             "front": ["SpotAltar", "SpotBlock", "SpotTable"]}
+
+
+def kind_of(z):
+    if z in LOCKS:
+        return "stand"
+    if z in LYING or z in DROPS:
+        return "front"
+    return "hung"
+
+
+WAYS = {2: [("bmain1", "back"), ("main3", "on")], 3: [("main2", "back")], 4: [("main2", "back"), ("main5", "on"),
+        ("main6", "on")], 5: [("main4", "back")], 6: [("main4", "back")], 7: [("main4", "back")],
+        8: [("main10", "back")], 10: [("main8", "on")]}
+for s in range(1, 12):
+    w(f"  frame main{s}")
+    w("    place _ Hall x=0 y=0 noinput")
+    if s == 9:
+        w("    place trap2 Trap2 x=0 y=0")
+        continue
+    if s == 11:
+        w("    place promo Video21 x=120 y=60")
+        w("    place promoskip LangButton x=600 y=420")
+        continue
+    zooms = sorted(z for z, sc in SCENE_OF.items() if sc == s and z != 85)
+    spots = []
+    used = {}
+    for z in zooms:
+        if z in GATES and GATES[z]["hotSpot"]:
+            spots.append((f"puzz{z}", f"Puz{z}Copy", "tall"))
+            continue
+        kind = kind_of(z)
+        spots.append((f"zoom{z}", level_art.room_pick(KIND_SYMS[kind], used), kind))
+    if s in DOORS:
+        spots.append((DOORS[s][0], f"Door{s}", "tall"))
+    if s == 10:
+        spots.append(("puzz85", "Puz85Copy", "tall"))
+    sizes = {"Door1": (120, 150), "Door2": (120, 150), "Door4": (120, 150), "Puz85Copy": (120, 150)}
+    arranged = level_art.room_arrange([(n, sizes.get(sym) or ((90, 100) if sym.endswith("Copy") else sym), k)
+                                       for n, sym, k in spots], columns=6, front=4, sides=2)
+    for n, sym, k in spots:
+        at = arranged[n]
+        level_art.room_place(w, n, sym, at)
+        z = level_art.number(n, "zoom")
+        if z in LYING:
+            size = level_art.room_size(sym)
+            x, y = level_art.room_on(at, size, 46, 46)
+            w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x={x} y={y} noinput")
+    for i, (to, word) in enumerate(WAYS.get(s, [])):
+        level_art.button(w, to, (510, 620, 180)[i], 438, 100, 36, word, "colour=#FFF4D8 size=12 ", BTN)
+
+for z in list(range(1, 84)) + [85]:
+    w(f"  frame zoom{z}")
+    w("    place _ Near x=0 y=0 noinput")
+    level_art.button(w, "downbtn2", 20, 420, 90, 44, "Back", "colour=#FFF4D8 ", BTN)
+    if z in HINTS:
+        w(f"    place mcHint_{HINTS[z]:02d} Hint x=640 y=100")
+    if z in LYING:
+        w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x=330 y=200")
+    elif z in SKIPS:
+        wide = 520 if z == 83 else 300
+        w(f"    place puzz{z} Puz{z} x={10 if z == 83 else 220} y={60 if z == 83 else 100}")
+        w("    place skip_btn LangButton x=600 y=150")
+        level_art.button(w, "reset_btn", 600, 200, 120, 36, "\u21ba", "colour=#FFF4D8 ", BTN)
+        w(f"    place mcVideo_0{SKIPS[z]} Video x=610 y=250")
+        if z in OFFERS:
+            w(f"    place challenge_mc Offer{z} x=190 y=140 overlaps")
+            w("    place time_pnl TimePanel x=600 y=40")
+            w("    text chtimeText x=610 y=48 w=130 h=24 colour=#F4E6C0 align=center \"00:00\"")
+            w("    place coin_mc CoinFly x=380 y=220 overlaps")
+    elif z == 85:
+        w("    place puzz85 Puz85 x=340 y=140")
+    elif f"puzz{z}" in PUZ or z in GATES:
+        w(f"    place puzz{z} Puz{z} x=250 y=110")
+    if z in LOCKS:
+        w("    place lock1 LockButton x=600 y=300")
+    if z in TAPS:
+        w("    place loadMc Progress x=300 y=360")
+    if z in CLUE_VIEWS:
+        text = CLUES.get(z, "")
+        w("    place _ PaperRead x=250 y=120 noinput")
+        if text:
+            w(f"    text clue x=270 y=200 w=260 h=40 size=24 bold align=center colour=#2B2116 noinput \"{text}\"")
+CLICK_VIEWS = {3, 10, 11, 13, 14, 15, 16}
+SET_VIEWS = {1: [1, 2], 2: [3, 4, 5, 6], 6: [21, 22, 25, 26], 12: [36, 37]}
+for i in range(1, 17):
+    w(f"  frame iner{i}")
+    w("    place _ Near x=0 y=0 noinput")
+    level_art.button(w, "closeBtn", 620, 52, 100, 40, "Close", "colour=#FFF4D8 ", BTN)
+    if i in CLICK_VIEWS:
+        w(f"    place in{i}_mc {'Box15' if i == 15 else f'Paper{i}'} x=250 y=130")
+    elif i in SET_VIEWS:
+        for p, item in enumerate(SET_VIEWS[i]):
+            w(f"    place i{p + 1} Item frame={item} stop x={250 + 70 * p} y=200 noinput")
+    else:
+        w("    place _ PaperRead x=250 y=130 noinput")
+        if i in VIEW_CLUE:
+            w(f"    text clue x=270 y=210 w=260 h=40 size=22 bold align=center colour=#2B2116 noinput "
+              f"\"{VIEW_CLUE[i]}\"")
+w("  frame cong")
+w("    place congUI Holder x=150 y=80")
+w(f"  span game..{LAST}")
+w("    place mcContent Strip x=735 y=50")
+w("    place mcGamePlayUiContainer Holder x=0 y=0")
+w("    place mcHintContainer HintPics x=250 y=140 hidden")
+w("    place _tween1 Flyer x=-100 y=-100 overlaps")
+w()
+level_art.containers(w, 21)
+sys.stdout.write("\n".join(out) + "\n")
+
+
+# ---- Captions: the shared ones as levels 1 and 4 word them; the ending's subtitles are level 21's own.
+from caption_blocks import intro, level_title, shell, shipped, table, worded  # noqa: E402
+
+l1 = shipped(1)
+l4 = shipped(4)
+cap = intro(l4, 21, 4) + shell(l1, OFFERS, timed=SPEC.timed())
+cap += [("Level21.promoskip", l1["Level1.promoskip"]), ("Level21.skip_btn", l1["Level1.skip_btn"]),
+        ("LifePanel.Rlife", l1["LifePanel.Rlife"]), ("LifePanel.trapouttxt", l1["LifePanel.trapouttxt"]),
+        ("LifePanel.tryagain", l1["LifePanel.txt1"]), ("Trap2.tskip1", l1["Level1.tskip1"]),
+        ("HintPics.mcTranslationText", l4["HintPics.mcTranslationText"])]
+# The ending's twelve subtitles, one per cue, in the order of LANGUAGES.
+SUBS = [
+ ["The last door swings open.", "ينفتح الباب الأخير.", "Den sidste dør svinger op.", "La dernière porte s'ouvre.", "Die letzte Tür schwingt auf.", "Η τελευταία πόρτα ανοίγει.", "L'ultima porta si spalanca.", "最後の扉が開く。", "마지막 문이 열린다.", "Pintu terakhir terbuka.", "Ostatnie drzwi się otwierają.", "A última porta se abre.", "Последняя дверь распахивается.", "La última puerta se abre.", "Den sista dörren slås upp.", "Son kapı açılıyor.", "Cánh cửa cuối cùng mở ra."],
+ ["Gears turn deep inside the walls.", "تدور التروس في أعماق الجدران.", "Tandhjul drejer dybt inde i væggene.", "Des engrenages tournent au fond des murs.", "Zahnräder drehen sich tief in den Wänden.", "Γρανάζια γυρίζουν βαθιά μέσα στους τοίχους.", "Ingranaggi girano nel profondo dei muri.", "壁の奥で歯車が回る。", "벽 깊은 곳에서 톱니바퀴가 돈다.", "Gear berputar jauh di dalam dinding.", "Zębatki obracają się głęboko w murach.", "Engrenagens giram no fundo das paredes.", "Глубоко в стенах вращаются шестерни.", "Los engranajes giran dentro de los muros.", "Kugghjul snurrar djupt inne i väggarna.", "Duvarların derinliklerinde çarklar dönüyor.", "Bánh răng quay sâu trong tường."],
+ ["The crypt was built as one great clock.", "بُني السرداب كساعة واحدة عظيمة.", "Krypten blev bygget som ét stort ur.", "La crypte fut bâtie comme une grande horloge.", "Die Gruft wurde als eine große Uhr gebaut.", "Η κρύπτη χτίστηκε σαν ένα μεγάλο ρολόι.", "La cripta fu costruita come un grande orologio.", "この地下室は一つの大きな時計として造られた。", "이 지하실은 하나의 거대한 시계로 지어졌다.", "Kubur ini dibina sebagai sebuah jam besar.", "Kryptę zbudowano jako jeden wielki zegar.", "A cripta foi construída como um grande relógio.", "Склеп был построен как одни огромные часы.", "La cripta se construyó como un gran reloj.", "Kryptan byggdes som ett enda stort ur.", "Mahzen tek bir büyük saat gibi yapılmış.", "Hầm mộ được xây như một chiếc đồng hồ lớn."],
+ ["Every lock you opened was one of its teeth.", "كل قفل فتحته كان سنًّا من أسنانه.", "Hver lås, du åbnede, var en af dens tænder.", "Chaque serrure ouverte était l'une de ses dents.", "Jedes Schloss, das du öffnetest, war einer seiner Zähne.", "Κάθε κλειδαριά που άνοιξες ήταν ένα από τα δόντια του.", "Ogni serratura aperta era uno dei suoi denti.", "開けた錠はどれもその歯の一つだった。", "네가 연 자물쇠 하나하나가 그 톱니였다.", "Setiap kunci yang anda buka ialah salah satu giginya.", "Każdy otwarty zamek był jednym z jego zębów.", "Cada fechadura que você abriu era um dos seus dentes.", "Каждый открытый замок был одним из его зубцов.", "Cada cerradura que abriste era uno de sus dientes.", "Varje lås du öppnade var en av dess kuggar.", "Açtığın her kilit onun bir dişiydi.", "Mỗi ổ khóa bạn mở là một răng của nó."],
+ ["Now its wheel turns freely again.", "والآن تدور عجلته بحرية من جديد.", "Nu drejer dets hjul frit igen.", "Désormais sa roue tourne de nouveau librement.", "Nun dreht sich sein Rad wieder frei.", "Τώρα ο τροχός του γυρίζει ξανά ελεύθερα.", "Ora la sua ruota gira di nuovo libera.", "今、その輪は再び自由に回る。", "이제 그 바퀴가 다시 자유롭게 돈다.", "Kini rodanya berputar bebas semula.", "Teraz jego koło znów obraca się swobodnie.", "Agora sua roda gira livre outra vez.", "Теперь его колесо снова вращается свободно.", "Ahora su rueda vuelve a girar libre.", "Nu snurrar dess hjul fritt igen.", "Şimdi çarkı yeniden serbestçe dönüyor.", "Giờ bánh xe của nó lại quay tự do."],
+ ["Light falls on the stairs to the surface.", "يسقط الضوء على الدرج المؤدي إلى السطح.", "Lyset falder på trappen op til overfladen.", "La lumière tombe sur l'escalier vers la surface.", "Licht fällt auf die Treppe nach oben.", "Φως πέφτει στη σκάλα προς την επιφάνεια.", "La luce cade sulle scale verso la superficie.", "地上への階段に光が差す。", "지상으로 가는 계단에 빛이 든다.", "Cahaya jatuh pada tangga ke permukaan.", "Światło pada na schody ku powierzchni.", "A luz cai sobre a escada para a superfície.", "Свет падает на лестницу наверх.", "La luz cae sobre la escalera hacia la superficie.", "Ljus faller på trappan upp mot ytan.", "Yüzeye çıkan merdivenlere ışık düşüyor.", "Ánh sáng rọi xuống cầu thang lên mặt đất."],
+ ["Behind you, the halls grow quiet.", "خلفك، تهدأ القاعات.", "Bag dig bliver salene stille.", "Derrière vous, les salles se taisent.", "Hinter dir werden die Hallen still.", "Πίσω σου, οι αίθουσες ησυχάζουν.", "Dietro di te, le sale si fanno silenziose.", "背後で広間が静まり返る。", "뒤에서 홀들이 조용해진다.", "Di belakang anda, dewan menjadi sunyi.", "Za tobą sale cichną.", "Atrás de você, os salões silenciam.", "За твоей спиной залы затихают.", "Detrás de ti, las salas se quedan en silencio.", "Bakom dig tystnar salarna.", "Arkanda salonlar sessizleşiyor.", "Sau lưng bạn, các sảnh lặng đi."],
+ ["The statues stand where they always stood.", "تقف التماثيل حيث وقفت دائمًا.", "Statuerne står, hvor de altid har stået.", "Les statues se tiennent là où elles ont toujours été.", "Die Statuen stehen, wo sie immer standen.", "Τα αγάλματα στέκουν εκεί που στέκονταν πάντα.", "Le statue stanno dove sono sempre state.", "像はいつもの場所に立っている。", "석상들은 늘 있던 자리에 서 있다.", "Patung-patung berdiri di tempat asalnya.", "Posągi stoją tam, gdzie zawsze stały.", "As estátuas estão onde sempre estiveram.", "Статуи стоят там, где стояли всегда.", "Las estatuas siguen donde siempre estuvieron.", "Statyerna står där de alltid har stått.", "Heykeller hep durdukları yerde duruyor.", "Những bức tượng vẫn đứng nơi chúng luôn đứng."],
+ ["The diamonds glow in their sockets.", "تتوهج الألماسات في مواضعها.", "Diamanterne gløder i deres fatninger.", "Les diamants brillent dans leurs alvéoles.", "Die Diamanten glühen in ihren Fassungen.", "Τα διαμάντια λάμπουν στις θέσεις τους.", "I diamanti brillano nei loro incavi.", "ダイヤがくぼみの中で輝く。", "다이아몬드가 제자리에서 빛난다.", "Berlian bersinar di tempatnya.", "Diamenty lśnią w swoich gniazdach.", "Os diamantes brilham em seus encaixes.", "Алмазы сияют в своих гнёздах.", "Los diamantes brillan en sus engastes.", "Diamanterna glöder i sina fästen.", "Elmaslar yuvalarında parlıyor.", "Những viên kim cương sáng trong hốc."],
+ ["The walking hall lies still.", "قاعة المشي ساكنة الآن.", "Gangsalen ligger stille.", "Le couloir des lames est immobile.", "Der Gang der Klingen liegt still.", "Ο διάδρομος με τις λεπίδες ησυχάζει.", "Il corridoio delle lame è immobile.", "刃の通路は静まっている。", "칼날의 복도는 고요하다.", "Lorong bilah kini diam.", "Korytarz ostrzy zamarł.", "O corredor das lâminas está parado.", "Коридор лезвий замер.", "El pasillo de las cuchillas está quieto.", "Knivgången ligger stilla.", "Bıçaklı koridor artık durgun.", "Hành lang lưỡi dao nằm im."],
+ ["You climb towards the daylight.", "تصعد نحو ضوء النهار.", "Du klatrer op mod dagslyset.", "Vous montez vers la lumière du jour.", "Du steigst dem Tageslicht entgegen.", "Ανεβαίνεις προς το φως της μέρας.", "Sali verso la luce del giorno.", "あなたは日の光へと登っていく。", "너는 햇빛을 향해 올라간다.", "Anda mendaki ke arah cahaya siang.", "Wspinasz się ku światłu dnia.", "Você sobe em direção à luz do dia.", "Ты поднимаешься к дневному свету.", "Subes hacia la luz del día.", "Du klättrar mot dagsljuset.", "Gün ışığına doğru tırmanıyorsun.", "Bạn leo lên phía ánh sáng ban ngày."],
+ ["The clockwork crypt keeps its time.", "يحفظ سرداب الساعة وقته.", "Urværkskrypten holder sin tid.", "La crypte mécanique garde son heure.", "Die Uhrwerksgruft hält ihre Zeit.", "Η κρύπτη του ρολογιού κρατά τον χρόνο της.", "La cripta a orologeria custodisce il suo tempo.", "時計仕掛けの地下室は時を刻み続ける。", "태엽 지하실은 자신의 시간을 지킨다.", "Kubur jam itu terus menjaga waktunya.", "Mechaniczna krypta odmierza swój czas.", "A cripta do relógio guarda o seu tempo.", "Часовой склеп хранит своё время.", "La cripta de relojería guarda su tiempo.", "Urverkskryptan håller sin tid.", "Saat mahzeni zamanını koruyor.", "Hầm mộ đồng hồ giữ nhịp thời gian."],
+]
+own = {"Level21.title": level_title(21)}
+own.update({f"Sub{k + 1}": t for k, t in enumerate(SUBS)})
+sys.stdout.write(table(worded(cap, own)))

@@ -1,0 +1,227 @@
+#include "levels/level18/agamecontainer18.h"
+
+#include "engine/arms/arm_util.h"
+#include "engine/clip_util.h"
+#include "levels/level_names.h"
+
+namespace levels::level18 {
+
+using engine::arms::setVisible;
+using engine::arms::touching;
+
+namespace {
+
+constexpr const char* KEY = "level18";
+constexpr const char* TRAP = "gtrapcount1";
+constexpr int POLL_MS = 3;
+constexpr int LAND_MS = 500;
+constexpr int UNLOCK_MS = 700;
+constexpr int SHORT_JUMP_MS = 600;
+constexpr int PASS_MS = 500;
+constexpr int LAMP46_MS = 600;
+constexpr int LAMP71_MS = 500;
+// The lamps each button of zoom46 lights: the counts are the code of lock 47.
+constexpr int LAMPS46[4] = {5, 8, 7, 3};
+
+std::string num(const std::string& prefix, int k, const std::string& suffix = "") {
+  return prefix + std::to_string(k) + suffix;
+}
+std::string stone(int k) {
+  return num("trap1.s", k, ".ss");
+}
+
+}  // namespace
+
+Agamecontainer18::Agamecontainer18() {
+  auto spec = levelSpec();
+  spec.handler("main9") = [this] { main9Handler(); };
+  spec.trap(TRAP).onSkip = [this] { tskipfun2(); };
+  auto& p46 = spec.puzzle("puzz46");
+  p46.steps["a1"] = [this](Step& step) { puzz46a1(step); };
+  p46.steps["a2"] = [this](Step& step) { puzz46a2(step); };
+  engine::arms::PuzzleClip& p71 = spec.puzzles["puzz71"] = {.view = "zoom71", .solved = "puzzlesolved72"};
+  p71.start = [this](Step& step) { startpuzz71(step); };
+  // A confirmed skip of the timed board stops its countdown.
+  for (auto& p : spec.skippables)
+    if (p.k == 6) p.onConfirm = [this] { challenges().stopCountdown(); };
+  spec.strip.onLanded = [this](int item, const std::string&) { landed(item); };
+  apply(std::move(spec));
+}
+
+Agamecontainer18::~Agamecontainer18() = default;
+
+// ---------------------------------------------------------------- the stone-jump trap
+
+void Agamecontainer18::main9Handler() {
+  arms().traps.enter(TRAP);
+  // Try again also starts the attempt over, besides hiding the panel.
+  engine::arms::armButton(*this, need("trap1.txt.tryagain"), "click", KEY, [this] { onet(); });
+  for (int k = 1; k <= 6; ++k) setVisible(need(stone(k) + ".man1"), false);
+  if (auto man = needClip("trap1.man1")) man->stop();
+  if (auto man = needClip("trap1.man2")) man->stop();
+  if (auto trap = needClip("trap1")) trap->stop();
+  // The poll belongs to the scene: it ends when main9 is left or the level removed.
+  views().whileShown(POLL_MS, [this] { fun1(); });
+  onet();
+}
+
+void Agamecontainer18::onet() {
+  countman1_ = 0;
+  for (int k = 1; k <= 6; ++k) {
+    auto man = needClip(stone(k) + ".man1");
+    if (man) engine::showFrame(*man, 1);
+    setVisible(man, false);
+  }
+  if (auto man = needClip("trap1.man1")) man->stop();
+  auto man2 = needClip("trap1.man2");
+  if (man2) man2->stop();
+  setVisible(man2, false);
+  engine::arms::armButton(*this, need("trap1.jump"), "click", KEY, [this] { jumpedman(); });
+}
+
+void Agamecontainer18::fun1() {
+  if (timeline().currentLabel() != "main9") return;
+  if (countman1_ == 0) {
+    setVisible(need("trap1.man1"), true);
+    setVisible(need("trap1.man2"), false);
+    for (int k = 1; k <= 6; ++k) setVisible(need(stone(k) + ".man1"), false);
+    return;
+  }
+  if (countman1_ > 6) return;
+  const int k = countman1_;
+  if (!touching(*this, stone(k) + ".hit", "trap1.hit")) return;
+  tarvish();
+  countman1_ = 0;
+  auto man = needClip("trap1.man1");
+  if (man) engine::showFrame(*man, 1);
+  setVisible(man, true);
+  if (k < 6) setVisible(need(stone(k) + ".man1"), false);
+}
+
+void Agamecontainer18::jumpedman() {
+  const int step = ++countman1_;
+  // The figure on the bank or the stone it jumps from, and the one it lands as.
+  const std::string from = step == 1 ? "trap1.man1" : stone(step - 1) + ".man1";
+  const std::string to = step <= 6 ? stone(step) + ".man1" : "trap1.man2";
+  auto land = [this, from, to] {
+    setVisible(need(from), false);
+    setVisible(need(to), true);
+  };
+  if (step == 1 && !touching(*this, stone(1) + ".hit1", "trap1.hit1")) {
+    // A short jump: the figure stays on the bank, no fall counted.
+    enablefalse();
+    later(SHORT_JUMP_MS, "", [this](platform::DisplayObject&) {
+      enabletrue();
+      if (timeline().currentLabel() != "main9") return;
+      onet();
+      auto man = needClip("trap1.man1");
+      if (man) engine::showFrame(*man, 1);
+      setVisible(man, true);
+    });
+    return;
+  }
+  if (step >= 2 && step <= 6 && touching(*this, stone(step - 1) + ".hit", "trap1.hit")) return;
+  enablefalse();
+  if (auto jumper = needClip(from)) jumper->playFrom(2);
+  if (step == 7) {
+    sharedobj.set("puzzlesolved75");
+    later(PASS_MS, "", [this, land](platform::DisplayObject&) {
+      enabletrue();
+      if (timeline().currentLabel() != "main9") return;
+      land();
+      timeline().goTo("main10");
+    });
+    return;
+  }
+  // Input comes back even when main9 was left meanwhile.
+  later(LAND_MS, "", [this, land](platform::DisplayObject&) {
+    if (timeline().currentLabel() == "main9") land();
+  });
+  later(UNLOCK_MS, "", [this](platform::DisplayObject&) { enabletrue(); });
+}
+
+void Agamecontainer18::tarvish() {
+  // The panel shows "∞" lives and the balance; the skip from the third fall.
+  arms().traps.fail(TRAP);
+}
+
+void Agamecontainer18::tskipfun2() {
+  // The skip has set the passed flag; no fall is counted before the move.
+  countman1_ = 7;
+  later(PASS_MS, "", [this](platform::DisplayObject&) {
+    enabletrue();
+    if (timeline().currentLabel() == "main9") timeline().goTo("main10");
+  });
+}
+
+// ---------------------------------------------------------------- zoom46's lamp panel
+
+void Agamecontainer18::puzz46a1(Step& step) {
+  step.clip.stop();
+  if (sharedobj.flag("i34_hit1")) step.clip.goTo("a2");
+}
+
+void Agamecontainer18::puzz46a2(Step& step) {
+  step.api.enabletrue();
+  step.clip.stop();
+  step.hideOnView("mcHint_25");
+  if (sharedobj.flag("puzzlesolved47")) {
+    step.clip.goTo(step.clip.totalFrames());
+    return;
+  }
+  auto* box = step.clip.asContainer();
+  if (!box) return;
+  for (int l = 1; l <= 8; ++l)
+    if (auto lamp = engine::asClipPtr(box->child(num("l", l)))) engine::showFrame(*lamp, 1);
+  // Only the close-up's own panel lights: a scene's copy shows the lamps, dark.
+  if (!step.onView()) return;
+  for (int b = 1; b <= 4; ++b)
+    engine::arms::armButton(*this, box->child(num("b", b)), "click", KEY, [this, b] { strt(b); });
+}
+
+void Agamecontainer18::strt(int button) {
+  const int lit = LAMPS46[button - 1];
+  for (int l = 1; l <= lit; ++l)
+    if (auto lamp = needClip(num("puzz46.l", l))) engine::showFrame(*lamp, 2);
+  if (button == 4) sharedobj.set("puzzlesolved46");
+  // Each press darkens its own lamps, also those a later press lit again.
+  for (int l = 1; l <= lit; ++l)
+    later(LAMP46_MS, num("puzz46.l", l), [](platform::DisplayObject& lamp) {
+      if (auto* c = dynamic_cast<platform::Clip*>(&lamp)) engine::showFrame(*c, 1);
+    });
+}
+
+// ---------------------------------------------------------------- zoom71's lamps
+
+void Agamecontainer18::startpuzz71(Step& step) {
+  step.clip.stop();
+  auto* box = step.clip.asContainer();
+  if (!box) return;
+  for (int k = 1; k <= 4; ++k) {
+    if (auto lamp = engine::asClipPtr(box->child(num("l", k)))) engine::showFrame(*lamp, 1);
+    if (step.onView())
+      engine::arms::armButton(*this, box->child(num("b", k)), "click", KEY, [this, k] { lt(k); });
+  }
+}
+
+void Agamecontainer18::lt(int lamp) {
+  const std::string path = num("puzz71.l", lamp);
+  if (auto l = needClip(path)) engine::showFrame(*l, 2);
+  later(LAMP71_MS, path, [](platform::DisplayObject& l) {
+    if (auto* c = dynamic_cast<platform::Clip*>(&l)) engine::showFrame(*c, 1);
+  });
+  var_[lamp - 1] = true;
+  if (var_[0] && var_[1] && var_[2] && var_[3]) sharedobj.set("open7");
+}
+
+// ---------------------------------------------------------------- the ending
+
+void Agamecontainer18::landed(int item) {
+  if (item != STICK_A && item != STICK_B) return;
+  if (!sharedobj.flag(levels::n("obj_taken", STICK_A)) || !sharedobj.flag(levels::n("obj_taken", STICK_B))) return;
+  removel();
+  enablefalse();
+  timeline().goTo("cong");
+}
+
+}  // namespace levels::level18

@@ -1,0 +1,71 @@
+#pragma once
+// Level 18's content as tables: twelve scenes with three doors, close-ups zoom1 to zoom83, eleven
+// item views, the stone-jump trap of main9 and the two Magic Sticks behind the last door, in one
+// description (`levelSpec`).
+#include <string>
+#include <vector>
+
+#include "engine/arms/code_lock.h"
+#include "engine/level_description.h"
+#include "engine/puzzles/board.h"
+#include "engine/puzzles/token_board.h"
+#include "engine/views/view_tables.h"
+
+namespace levels::level18 {
+
+inline constexpr int LEVEL = 18;
+inline constexpr int SLOT_COUNT = 34;
+inline constexpr int ITEM_COUNT = 56;
+// The eight eyes: any of them fills any eye socket of zoom8 to zoom11.
+inline const std::vector<int> EYES = {3, 4, 5, 6, 7, 9, 10, 11};
+// The two Magic Sticks behind the last door: taking both ends the level.
+inline constexpr int STICK_A = 55;
+inline constexpr int STICK_B = 56;
+
+// Caption of each item picture frame (index 0 is ""), three of them with their trailing blank.
+const std::vector<std::string>& strInventoryObject();
+
+// Scene whose back button each close-up returns to ("" for labels that are no close-up).
+std::string sceneOf(const std::string& closeUp);
+
+// The boards of the six skippable puzzles.
+// 61: fifteen tiles and the gap (picture 16) on a 4 by 4 board.
+engine::puzzles::LinkedLayout slideBoard61();
+// 63: four tokens (pictures 1 to 4) on a 3 by 3 board, empty cells picture 5; only the corners
+// count (zeros in the goal).
+engine::puzzles::LinkedLayout tokenBoard63();
+// Its moves: a move ends the selection, only the piece's cell is lit (the solver plays the same).
+engine::puzzles::TokenBoard::Options tokenOptions63();
+// 64 and 82: groups of four places turned one step by their buttons.
+engine::puzzles::GroupLayout ringBoard64();
+engine::puzzles::GroupLayout ringBoard82();
+// 81: two rings of eight, neighbours on a ring exchanged; 83: two rows of four, neighbours in a
+// row or a column exchanged.
+engine::puzzles::LinkedLayout swapBoard81();
+engine::puzzles::LinkedLayout swapBoard83();
+// The move challenge of puzzle 63 allows this many moves.
+inline constexpr int MOVES_63 = 11;
+
+struct LockRow {
+  int n = 0;                  // close-up zoom<n>, clip puzz<n>
+  std::vector<int> answer{};  // the frame each wheel must show
+  std::string clue{};         // "" none (lock 37)
+  std::string hint{};
+  std::vector<int> rewards{};
+  std::vector<int> useUp{};
+};
+// The 24 code locks, each opened by its close-up's `lock1`.
+const std::vector<LockRow>& lockRows();
+engine::arms::CodeLock codeLock(const LockRow& row);
+
+std::vector<engine::DropRule> dropRules();
+std::vector<engine::SocketTarget> socketTargets();
+std::vector<engine::ExamineItem> examineItems();
+
+// Entry rows of the scenes, close-ups and item views.
+std::vector<engine::ViewRow> viewRows();
+
+// The whole level: every table above and the engine's rows built from them.
+engine::LevelSpec levelSpec();
+
+}  // namespace levels::level18

@@ -1,0 +1,646 @@
+#include "levels/level19/level19_data.h"
+
+#include <map>
+#include <set>
+#include <stdexcept>
+
+#include "engine/challenge/challenge_row.h"
+#include "engine/conditions.h"
+#include "engine/level_save.h"
+#include "engine/puzzles/sliding_tiles.h"
+#include "engine/puzzles/token_board.h"
+#include "engine/views/table_forms.h"
+#include "levels/level_names.h"
+
+namespace levels::level19 {
+
+using engine::atFrame;
+using engine::atLabel;
+using engine::hide;
+using engine::hideAll;
+using engine::inPhase;
+using engine::ViewKind;
+using engine::arms::ClipStage;
+using engine::arms::GateRedirect;
+using engine::arms::GateZoom;
+using engine::arms::PuzzleClip;
+using Step = engine::arms::PuzzleStep;
+
+namespace {
+
+std::string solved(int k) {
+  return n("puzzlesolved", k);
+}
+std::string hint(int k) {
+  return (k < 10 ? "mcHint_0" : "mcHint_") + std::to_string(k);
+}
+std::string hitOf(int item) {
+  return n("i", item, "_hit");
+}
+
+}  // namespace
+
+const std::vector<int>& storyCues() {
+  static const std::vector<int> cues = {5, 105, 138, 262, 458, 522, 759, 834, 1032};
+  return cues;
+}
+
+const std::vector<std::string>& strInventoryObject() {
+  static const std::vector<engine::CaptionGroup> groups = {
+      {{1}, "Symbol "},
+      {{2, 3, 5, 8, 10, 11, 17, 18, 20, 34, 35, 37, 39, 40, 41, 42}, "Symbol"},
+      {{4}, "Knife"},
+      {{6}, "Lever"},
+      {{7, 22, 23, 24, 25, 27, 28, 44}, "WoodPiece"},
+      {{9}, "Tusk "},
+      {{12}, "Chain"},
+      {{13}, "Clue"},
+      {{14}, "Head"},
+      {{15, 19, 21, 26, 36}, "Cluepaper"},
+      {{16, 29}, "Button"},
+      {{30, 31, 32, 33}, "Ball"},
+      {{38}, "Box"},
+      {{43}, "Key"},
+      {{45}, "Stick"},
+  };
+  static const auto captions = engine::captionsByGroup(ITEM_COUNT, groups);
+  return captions;
+}
+
+std::string sceneOf(const std::string& closeUp) {
+  static const std::map<int, std::vector<int>> groups = {
+      {1, engine::numbers(1, 5)},
+      {2, {6, 7, 8, 9, 10, 11, 76}},
+      {3, {12, 14, 16, 19, 20, 22, 23, 24, 27, 75, 91}},
+      {4, {13, 15, 17, 18, 21, 25, 29, 37, 43, 44, 46}},
+      {5, {26, 28, 30, 31, 32, 33, 34, 35, 36, 38, 40, 41, 42, 45, 47, 48, 61, 73, 92, 93}},
+      {6, {39, 74}},
+      {7, {49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 62, 94, 95}},
+      {9, {63, 64, 71}},
+      {10, {65, 66, 67, 68, 69, 70, 72}},
+  };
+  return engine::sceneOf(groups, closeUp);
+}
+
+std::vector<engine::DropRule> dropRules() {
+  std::vector<engine::DropRule> out;
+  auto single = [&out](const std::string& view, int item, const std::string& target, bool stepped) {
+    auto r = engine::dropRule(view, {item}, hitOf(item), target, stepped ? inPhase("s1") : atFrame(1),
+                              stepped ? atFrame(2) : atFrame(1));
+    r.lockInput = true;
+    out.push_back(std::move(r));
+  };
+  single("zoom5", 4, "puz5", false);
+  single("zoom7", 5, "puz7", false);
+  single("zoom8", 6, "puz8", true);
+  single("zoom9", 7, "puz9", false);
+  single("zoom14", 8, "puz14", false);
+  single("zoom15", 9, "puz15", false);
+  single("zoom16", 10, "puz16", false);
+  single("zoom17", 11, "puz17", false);
+  single("zoom19", 12, "puz19", true);
+  single("zoom22", 14, "puz22", false);
+  single("zoom26", 16, "puz26", false);
+  single("zoom33", 20, "puz33", false);
+  single("zoom44", 29, "puz44", false);
+  // The stick goes in on the room only: its close-up shows the same clip and refuses it.
+  single("main5", 45, "puz38", false);
+  single("zoom62", 43, "puz62", false);
+  return out;
+}
+
+std::vector<engine::SocketTarget> socketTargets() {
+  auto family = [](const std::string& view, const std::string& target, const std::string& flag,
+                   std::vector<int> items, int solvedNo, bool stepped) {
+    engine::SocketTarget t;
+    t.view = view;
+    t.target = target;
+    t.sockets = engine::numberedSockets(items, flag, "i");
+    t.solvedFlag = solved(solvedNo);
+    t.delayMs = 300;
+    t.copiesByName = true;
+    t.playOnViewOnly = true;
+    if (stepped) {
+      t.waitAt = inPhase("s1");
+      t.playFrom = atFrame(2);
+    } else {
+      t.playFrom = atFrame(1);
+    }
+    return t;
+  };
+  std::vector<engine::SocketTarget> out = {
+      family("zoom4", "puz4", "round_hit", {1, 2, 3}, 4, false),
+      family("zoom30", "puz30", "wood_hit", {17, 18}, 30, true),
+      family("zoom57", "puz57", "star_hit", {34, 35, 37, 39}, 57, false),
+      family("iner9", "cp9", "buff_hit", {40, 41, 42}, 59, false),
+      family("zoom48", "puz48", "iron_hit", {30, 31, 32, 33}, 48, true),
+  };
+  // Any of the four symbols fills the lowest free socket of the star.
+  auto& star = out[2];
+  star.items = {34, 35, 37, 39};
+  for (auto& s : star.sockets) s.items.clear();
+  return out;
+}
+
+std::vector<engine::ExamineItem> examineItems() {
+  std::vector<engine::ExamineItem> e = {{13, "iner1", ""}, {15, "iner2", ""}, {19, "iner3", ""},
+                                        {21, "iner4", ""}, {26, "iner6", ""}, {36, "iner8", ""},
+                                        {38, "iner9", ""}};
+  for (int item : {22, 23, 24, 25, 44}) e.push_back({item, "iner5", ""});
+  for (int item : {27, 28}) e.push_back({item, "iner7", ""});
+  return e;
+}
+
+const std::vector<LockRow>& lockRows() {
+  auto row = [](int k, std::vector<int> answer, int clue, int h, std::vector<int> rewards,
+                std::vector<int> useUp = {}) {
+    const std::string c = clue ? solved(clue) : "";
+    auto lock = engine::arms::codeLock(solved(k), std::move(answer), c);
+    lock.Soundname = "slide";
+    return LockRow{k, std::move(lock), std::move(rewards), h ? hint(h) : "", c, std::move(useUp)};
+  };
+  static const std::vector<LockRow> rows = [&] {
+    std::vector<LockRow> r = {
+        row(2, {4, 2, 5, 3}, 1, 1, {1}),
+        row(3, {1, 3, 3, 1, 3, 3, 3}, 0, 33, {2, 3}),
+        row(21, {3, 5, 2, 4}, 72, 12, {14}),
+        row(27, {5, 3, 4, 2}, 26, 15, {17}),
+        row(31, {5, 6, 2, 3, 4}, 28, 17, {19}),
+        row(32, {2, 1, 3, 2}, 93, 18, {20}, {19}),
+        row(34, {5, 4, 2, 3}, 94, 20, {22, 23}, {21}),
+        row(40, {3, 6, 2, 5, 4}, 95, 21, {26}, {44, 22, 23, 24, 25}),
+        row(41, {4, 5, 6, 1, 2, 3}, 96, 22, {27}, {26}),
+        row(42, {4, 2, 3, 5}, 97, 23, {29}, {27, 28}),
+        row(45, {4, 5, 2, 3}, 43, 25, {30, 31}),
+        row(51, {5, 2, 4, 3}, 50, 26, {34}),
+        row(53, {2, 3, 5, 4}, 52, 27, {39}),
+        row(56, {4, 1, 5, 2, 3}, 98, 28, {37}, {36}),
+        row(69, {6, 5, 4, 3, 2}, 68, 0, {43}),
+    };
+    // zoom3's lock needs no clue: its hint shows until it is open.
+    for (auto& l : r)
+      if (l.n == 3) l.hintWhen = "!" + solved(3);
+    return r;
+  }();
+  return rows;
+}
+
+const std::vector<TapRow>& tapRows() {
+  auto row = [](int k, int buttons, std::string answer, int armedBy, int step, int h, std::vector<int> rewards,
+                std::vector<int> useUp = {}) {
+    auto s = engine::arms::tapPanel(buttons, answer, solved(armedBy), solved(k), step);
+    return TapRow{k, std::move(s), std::move(rewards), hint(h), solved(armedBy), std::move(useUp)};
+  };
+  static const std::vector<TapRow> rows = {
+      row(10, 8, "q1q2q3q4q7q8", 9, 10, 35, {}),
+      row(13, 9, "q1q1q2q2q2q3q4q5q5q7q7q9q9q9", 12, 5, 6, {8}),
+      row(20, 4, "q4q1q2q3", 91, 10, 11, {}, {13}),
+  };
+  return rows;
+}
+
+const std::vector<SkipRow>& skipRows() {
+  static const std::vector<SkipRow> rows = {
+      {1, 94, solved(88), "zoom54", "puz1_var1", 4}, {2, 91, solved(82), "main5", "puz2_var2", 1},
+      {3, 92, solved(84), "zoom47", "puz3_var3", 2}, {4, 93, solved(86), "zoom48", "puz4_var4", 3},
+      {5, 95, solved(90), "zoom58", "puz5_var5", 5},
+  };
+  return rows;
+}
+
+engine::puzzles::LinkedLayout slideBoard91() {
+  engine::puzzles::LinkedLayout l;
+  l.start.assign(25, 1);
+  for (int n = 16; n <= 24; ++n) l.start[size_t(n - 1)] = 2;
+  l.start[24] = 3;
+  l.goal.assign(25, 0);
+  for (int n : {1, 5, 7, 9, 13, 17, 19, 21, 25}) l.goal[size_t(n - 1)] = 2;
+  // Each node's neighbours in the order a tap tests them.
+  l.links = {{10, 2},          {1, 3, 9},        {2, 4, 8},        {3, 5, 7},        {4, 6},
+             {15, 7, 5},       {8, 4, 6, 14},    {3, 7, 13, 9},    {2, 10, 8, 12},   {1, 9, 11},
+             {10, 12, 20},     {9, 13, 19, 11},  {8, 14, 18, 12},  {7, 15, 17, 13},  {6, 16, 14},
+             {15, 25, 17},     {14, 16, 24, 18}, {13, 17, 23, 19}, {12, 18, 22, 20}, {11, 19, 21},
+             {20, 22},         {19, 23, 21},     {18, 24, 22},     {17, 25, 23},     {16, 24}};
+  l.emptyFrame = 3;
+  return l;
+}
+
+engine::puzzles::BoardStyle slideStyle91() {
+  // The tapped token glows; both glide in 0.5 s, circular ease-in; the check 100 ms after.
+  engine::puzzles::BoardStyle s;
+  s.easing = platform::ease::circIn;
+  s.selectGlow = engine::puzzles::glowOf(0x66CCFF, 1, 20, 2);
+  s.settleMs = 100;
+  return s;
+}
+
+engine::puzzles::LinkedLayout tokenBoard92() {
+  // Six nodes, two of them hubs (2 and 5); four different tokens and two empty nodes (frame 5).
+  return {{1, 5, 3, 4, 5, 2}, {3, 4, 5, 5, 1, 2}, {{2}, {1, 3, 4, 5}, {2, 5}, {2, 5}, {3, 4, 2, 6}, {5}}, 5};
+}
+
+engine::puzzles::LinkedLayout tokenBoard95() {
+  // Eight nodes joined as a tree; five different tokens and three empty nodes (frame 6).
+  return {{1, 6, 4, 2, 6, 3, 5, 6},
+          {1, 2, 6, 6, 3, 4, 6, 5},
+          {{2}, {1, 3, 5}, {2}, {5}, {4, 2, 6}, {5, 8, 7}, {6}, {6}},
+          6};
+}
+
+engine::puzzles::BoardStyle tokenStyle() {
+  // A token pressed down, then an empty node linked to it: the pair glows, 200 ms later both glide
+  // in 0.5 s (quadratic ease-out), the check 200 ms after the move; the pressed node on top.
+  engine::puzzles::BoardStyle s;
+  s.event = "press";
+  s.startDelayMs = 200;
+  s.raisePressed = true;
+  s.selectGlow = engine::puzzles::glowOf(0xFFFFFF, 1, 20, 2);
+  s.settleMs = 200;
+  return s;
+}
+
+std::vector<std::string> booleanKeys() {
+  std::set<std::string> keys;
+  for (int k : {1,  2,  3,  4,  5,  6,  9,  10, 12, 13, 18, 19, 20, 21, 23, 26, 27, 28, 29, 30, 31,
+                32, 34, 36, 37, 39, 40, 41, 42, 43, 45, 46, 48, 50, 51, 52, 53, 56, 57, 59, 66, 68,
+                69, 70, 72, 78, 80, 82, 84, 86, 88, 90, 91, 92, 93, 94, 95, 96, 97, 98, 101})
+    keys.insert(solved(k));
+  for (int k = 1; k <= ITEM_COUNT; ++k) keys.insert(taken(k));
+  for (int k : {4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 16, 20, 29, 43, 45}) keys.insert(hitOf(k));
+  for (auto [name, count] : std::initializer_list<std::pair<const char*, int>>{
+           {"iron_hit", 4}, {"buff_hit", 3}, {"star_hit", 4}, {"round_hit", 3}, {"wood_hit", 2}})
+    for (int k = 1; k <= count; ++k) keys.insert(n(name, k));
+  for (int k = 1; k <= 5; ++k) {
+    keys.insert(n("puz", k, "_var" + std::to_string(k)));
+    keys.insert(n("chall_var", k));
+  }
+  return {keys.begin(), keys.end()};
+}
+
+std::vector<engine::ViewRow> viewRows() {
+  const auto t = [](int k) { return taken(k); };
+  const engine::SceneHides hides = {
+      {1,
+       {hide("zoom2", t(1)), hide("zoom1", solved(2)), hide("zoom3", engine::allOf({t(2), t(3)})),
+        hide("zoom4", t(4)), hide("door", hitOf(4))}},
+      {2,
+       {hideAll({"obj5", "zoom6"}, t(5)), hide("zoom7", t(6)), hide("zoom8", t(7)),
+        hideAll({"zoom9", "zoom10", "puz10"}, solved(10))}},
+      {3,
+       {hide("zoom12", solved(13)), hide("zoom14", t(9)), hide("zoom16", t(11)), hide("zoom19", t(13)),
+        hide("zoom22", t(15)), hide("zoom27", t(17)), hide("zoom20", solved(21))}},
+      {4,
+       {hide("zoom13", t(8)), hide("zoom15", t(10)), hide("zoom17", t(12)), hide("zoom18", solved(19)),
+        hide("zoom21", t(14)), hideAll({"obj16", "zoom25"}, t(16)), hideAll({"obj28", "zoom43"}, t(28)),
+        hide("zoom44", solved(45)), hideAll({"obj45", "zoom37"}, t(45)), hide("zoom29", solved(78)),
+        hide("zoom46", "puz3_var3")}},
+      {5,
+       {hide("zoom26", solved(27)), hideAll({"obj18", "zoom28"}, t(18)), hide("zoom31", t(19)),
+        hide("zoom30", solved(31)), hide("zoom33", t(21)), hide("zoom34", engine::allOf({t(22), t(23)})),
+        hideAll({"obj24", "zoom35"}, t(24)), hideAll({"obj25", "zoom36"}, t(25)), hide("zoom40", t(26)),
+        hide("zoom41", t(27)), hide("zoom42", t(29)), hide("zoom45", engine::allOf({t(30), t(31)})),
+        hide("zoom32", t(20))}},
+      {7,
+       {hide("zoom51", t(34)), hide("zoom50", solved(51)), hideAll({"obj36", "zoom55"}, t(36)),
+        hide("zoom56", t(37)), hide("zoom53", t(39)), hide("zoom52", solved(53)), hide("zoom57", t(38)),
+        hideAll({"obj41", "zoom60"}, t(41)), hideAll({"obj42", "zoom59"}, t(42))}},
+      {10,
+       {hideAll({"obj40", "zoom65"}, t(40)), hideAll({"obj41", "zoom66"}, t(41)),
+        hideAll({"obj42", "zoom67"}, t(42)), hide("zoom69", t(43)), hide("zoom68", solved(69))}}};
+  auto rows = engine::sceneRows(10, hides);
+  // Every sight of main3 is the first condition of the second way out, and ends zoom10's jump.
+  rows[2].sets = {{solved(70), ""}};
+
+  engine::CloseUpTable table;
+  table.zooms = engine::numbers(1, 76);
+  for (int z : engine::numbers(91, 95)) table.zooms.push_back(z);
+  table.back = sceneOf;
+  table.taken = taken;
+  table.lying = {{6, 5},   {25, 16}, {28, 18}, {35, 24}, {36, 25}, {37, 45}, {43, 28}, {49, 30},
+                 {55, 36}, {59, 42}, {60, 41}, {65, 40}, {66, 41}, {67, 42}, {73, 46}};
+  for (int z : {1, 12, 18, 29, 39, 46, 50, 52, 68}) table.seen.push_back({z, solved(z)});
+  table.seen.push_back({76, solved(96)});
+  table.addMachines(lockRows(), tapRows());
+  // The clips played by a drop or a filled socket family: their hint shows until they have played.
+  const std::pair<int, std::pair<const char*, int>> played[] = {
+      {4, {"puzzlesolved4", 2}},   {5, {"i4_hit", 3}},          {7, {"i5_hit", 4}},
+      {8, {"puzzlesolved66", 5}},  {9, {"i7_hit", 34}},         {14, {"i8_hit", 7}},
+      {15, {"i9_hit", 8}},         {16, {"i10_hit", 9}},        {17, {"i11_hit", 10}},
+      {19, {"puzzlesolved19", 36}}, {22, {"i14_hit", 13}},      {26, {"i16_hit", 14}},
+      {30, {"puzzlesolved78", 16}}, {33, {"i20_hit", 19}},      {38, {"i45_hit", 40}},
+      {44, {"i29_hit", 24}},       {48, {"puz4_var4", 38}},     {57, {"puzzlesolved57", 29}},
+      {62, {"i43_hit", 30}}};
+  for (const auto& [z, p] : played)
+    table.machines.push_back({.zoom = z, .kind = engine::CloseUpMachine::Kind::Plain, .solved = p.first,
+                              .hint = hint(p.second), .hintWhen = "!" + std::string(p.first)});
+  auto zooms = engine::closeUpRows(table);
+  auto zoomRow = [&zooms](int z) -> engine::ViewRow& {
+    for (auto& r : zooms)
+      if (r.label == zoom(z)) return r;
+    throw std::out_of_range("level19: no close-up " + zoom(z));
+  };
+  // zoom19's second hint shows once its clue is seen and the panel is open; zoom30's with its clue.
+  zoomRow(19).hints.push_back({hint(37), solved(18) + "&!" + solved(19)});
+  zoomRow(30).hints = {{hint(16), solved(29) + "&!" + solved(78)}};
+  // The skippable puzzles' own hint buttons: zoom91's until its clue is read, zoom92's once zoom1
+  // has been seen.
+  zoomRow(91).hints = {{hint(31), "!" + solved(92)}};
+  zoomRow(92).hints = {{hint(32), solved(1)}};
+  rows.insert(rows.end(), zooms.begin(), zooms.end());
+  for (int k = 1; k <= 9; ++k) {
+    engine::ViewRow r;
+    r.label = n("iner", k);
+    r.kind = ViewKind::Item;
+    if (k == 1) r.sets = {{solved(91), ""}};
+    if (k == 9) r.hints = {{hint(39), "!" + solved(59)}};
+    rows.push_back(std::move(r));
+  }
+  return rows;
+}
+
+namespace {
+
+// A clip played by a drop or a socket family: shown played once its flag is set.
+PuzzleClip& played(engine::LevelSpec& spec, int z, const std::string& flag, int h, std::vector<int> rewards) {
+  PuzzleClip& p = spec.puzzles[n("puz", z)];
+  p.view = zoom(z);
+  p.solved = flag;
+  p.hint = h ? hint(h) : "";
+  p.rewards = std::move(rewards);
+  return p;
+}
+
+// The one-time moves of a clip's end from its close-up, guarded by a flag set first; the move is
+// owned by the level (a Home meanwhile drops it).
+engine::arms::PuzzleStepFn oneTimeMove(std::string guard, int ms, std::string to) {
+  return [guard, ms, to](Step& step) {
+    if (!step.onView() || step.api.save().flag(guard)) return;
+    step.api.save().set(guard);
+    step.goToFromViewLater(ms, to);
+  };
+}
+
+void addClips(engine::LevelSpec& spec) {
+  for (const LockRow& l : lockRows()) {
+    PuzzleClip& p = spec.puzzles[n("puz", l.n)];
+    p.view = zoom(l.n);
+    p.solved = l.lock.vstr;
+    p.hint = l.hint;
+    p.rewards = l.rewards;
+    p.lock = l.lock;
+    // The rooms show the clip's state; its wheels turn on the close-up only.
+    p.machineCloseUpOnly = true;
+    p.finish.useUp = l.useUp;
+  }
+  for (const TapRow& t : tapRows()) {
+    PuzzleClip& p = spec.puzzles[n("puz", t.n)];
+    p.view = zoom(t.n);
+    p.solved = t.seq.solved;
+    p.hint = t.hint;
+    p.rewards = t.rewards;
+    p.taps = t.seq;
+    p.machineCloseUpOnly = true;
+    p.releaseAtStart = true;
+    p.finish.useUp = t.useUp;
+  }
+  spec.puzzle("puz20").finish.sets = solved(72);
+  // zoom10's solve leads to main3 while main3 has never been shown.
+  spec.puzzle("puz10").end = [](Step& step) {
+    if (step.onView() && !step.api.save().flag(solved(70))) step.goToFromViewLater(50, "main3");
+  };
+
+  played(spec, 4, solved(4), 2, {4});
+  played(spec, 5, hitOf(4), 3, {}).end = oneTimeMove(solved(6), 50, "main2");
+  played(spec, 7, hitOf(5), 4, {6});
+  played(spec, 9, hitOf(7), 34, {}).finish.sets = solved(9);
+  played(spec, 14, hitOf(8), 7, {9});
+  played(spec, 15, hitOf(9), 8, {10});
+  played(spec, 16, hitOf(10), 9, {11});
+  played(spec, 17, hitOf(11), 10, {12});
+  played(spec, 22, hitOf(14), 13, {15});
+  played(spec, 26, hitOf(16), 14, {}).finish.sets = solved(26);
+  played(spec, 33, hitOf(20), 19, {21});
+  played(spec, 44, hitOf(29), 24, {}).finish.sets = solved(43);
+  played(spec, 57, solved(57), 29, {38});
+  played(spec, 11, solved(10), 0, {});
+  played(spec, 61, "puz4_var4", 0, {});
+  played(spec, 72, solved(88), 0, {});
+  played(spec, 74, solved(46), 0, {});
+  played(spec, 75, solved(97), 0, {});
+  // The stick's clip hands out its plank; its hint goes on the room, where the stick goes in.
+  played(spec, 38, hitOf(45), 0, {44}).end = [](Step& step) {
+    if (step.api.timeline().currentLabel() == "main5")
+      if (auto h = step.api.timeline().findQuiet(hint(40))) h->setVisible(false);
+  };
+  // zoom64's sockets show what the Box took; nothing in the level sets its solved flag.
+  played(spec, 64, solved(64), 0, {}).start = [](Step& step) {
+    for (int k = 1; k <= 3; ++k)
+      if (auto c = step.clip.findQuiet(n("i", k))) c->setVisible(step.api.save().flag(n("buff_hit", k)));
+  };
+  spec.puzzle("puz64").end = oneTimeMove(solved(36), 300, "main10");
+  // The door of zoom62 is played by the Key; the level's class ends play at its end.
+  played(spec, 62, hitOf(43), 30, {});
+
+  // The step clips: each stage stops the clip and goes straight on while its step is done.
+  {
+    PuzzleClip& p = played(spec, 8, solved(66), 0, {7});
+    p.hint = hint(5);
+    p.stages = {{.label = "s1", .passWhen = hitOf(6), .passTo = "s2"},
+                {.label = "s2", .passWhen = solved(66), .passTo = "s3", .clickKey = solved(66)}};
+  }
+  {
+    PuzzleClip& p = played(spec, 19, solved(19), 37, {13});
+    auto taps = engine::arms::tapPanel(2, "q1q2q1q1q2q1q2", solved(18), solved(19));
+    p.stages = {{.label = "s1", .passWhen = hitOf(12), .passTo = "s2"},
+                {.label = "s2", .passWhen = solved(19), .passTo = "s3", .taps = taps, .hideHint = hint(36)}};
+  }
+  {
+    PuzzleClip& p = played(spec, 30, solved(78), 16, {});
+    auto taps = engine::arms::tapPanel(4, "q2q1q4q3", solved(29), solved(78));
+    p.stages = {{.label = "s1", .passWhen = solved(30), .passTo = "s2"},
+                {.label = "s2", .passWhen = solved(78), .passTo = "s3", .taps = taps}};
+    p.finish.sets = solved(28);
+  }
+
+  // The item views: the clue papers open on one press.
+  for (auto [k, flag] : std::initializer_list<std::pair<int, int>>{{2, 92}, {3, 93}, {4, 94}, {6, 96}, {8, 98}}) {
+    PuzzleClip& p = spec.puzzles[n("cp", k)];
+    p.view = n("iner", k);
+    p.solved = p.clickOpen = solved(flag);
+    p.clickOpenOnCloseUp = true;
+  }
+  // The stone tablet and the wood picture show the pieces taken, whole once all are.
+  auto assembled = [&spec](const char* clip, int view, int flag, std::vector<int> pieces) {
+    PuzzleClip& p = spec.puzzles[clip];
+    p.view = n("iner", view);
+    p.solved = solved(flag);
+    p.finish.sets = solved(flag);
+    p.start = [pieces](Step& step) {
+      bool all = true;
+      for (size_t k = 0; k < pieces.size(); ++k) {
+        const bool have = step.api.save().flag(taken(pieces[k]));
+        all = all && have;
+        if (auto s = step.clip.findQuiet(n("s", int(k) + 1))) s->setVisible(have);
+      }
+      if (all) step.clip.goTo(step.clip.totalFrames());
+    };
+  };
+  assembled("stone", 5, 95, {22, 23, 24, 25, 44});
+  assembled("wood", 7, 97, {28, 27});
+  {
+    PuzzleClip& p = spec.puzzles["cp9"];
+    p.view = "iner9";
+    p.solved = solved(59);
+    p.hint = hint(39);
+    p.rewards = {43};
+  }
+}
+
+void addGates(engine::LevelSpec& spec) {
+  auto gate = [&spec](const std::string& clip, int k, const std::string& view) -> GateZoom& {
+    const SkipRow& s = skipRows()[size_t(k - 1)];
+    GateZoom& g = spec.gates[clip] = {.view = view, .puzzle = zoom(s.zoom), .solved = s.solved, .gate = s.gateFlag};
+    g.opened = "";
+    g.redirect = GateRedirect::Never;
+    return g;
+  };
+  {
+    GateZoom& g = gate("puz47", 3, "zoom47");
+    g.rewards = {32, 33};
+    g.hotSpot = "zoom47";
+  }
+  {
+    GateZoom& g = gate("puz54", 1, "zoom54");
+    g.rewards = {35};
+    g.hotSpot = "zoom54";
+  }
+  {
+    GateZoom& g = gate("puz58", 5, "zoom58");
+    g.rewards = {40};
+    g.hotSpot = "zoom58";
+  }
+  {
+    // main9 shows the gate itself, the way into zoom63 on it.
+    GateZoom& g = gate("puz63", 4, "zoom63");
+    g.rewards = {44};
+    g.hotSpot = "zoom63";
+  }
+  {
+    // The clue paper of zoom91 leaves the strip as the gate opens; the first opening leads on.
+    GateZoom& g = gate("puz24", 2, "zoom23");
+    g.finish.useUp = {15};
+    g.end = oneTimeMove(solved(23), 50, "main5");
+  }
+  {
+    // The four balls go in at "s1"; "s2" tests the claw puzzle and sends the player there at once
+    // from the close-up; the reward plays on to "s3", whose first time leads to the trap.
+    GateZoom& g = gate("puz48", 4, "zoom48");
+    g.testLabel = "s2";
+    g.redirect = GateRedirect::Immediately;
+    g.hint = hint(38);
+    g.steps["s1"] = [](Step& step) {
+      step.clip.stop();
+      if (step.api.save().flag(solved(48))) step.clip.goTo("s2");
+    };
+    g.steps["s2"] = [](Step& step) { step.hideOnView(hint(38)); };
+    g.end = oneTimeMove(solved(37), 50, "main6");
+  }
+  {
+    // The second way out: "s1" waits for main3 to have been seen, "s2" tests the arrow board and
+    // sends the player there 40 ms later from zoom70; "s3" ends the level (the class's end).
+    GateZoom& g = gate("puz70", 1, "zoom70");
+    g.testLabel = "s2";
+    g.redirect = GateRedirect::AfterDelay;
+    g.redirectDelayMs = 40;
+    g.steps["s1"] = [](Step& step) {
+      step.clip.stop();
+      for (int k = 1; k <= 4; ++k)
+        if (auto c = step.clip.findQuiet(n("i", k))) c->setVisible(step.api.save().flag(n("goldround_hit", k)));
+      if (step.api.save().flag(solved(70))) step.clip.goTo("s2");
+    };
+  }
+}
+
+void addSkippables(engine::LevelSpec& spec) {
+  for (const SkipRow& s : skipRows()) {
+    auto& p = spec.addSkippable(s.k, zoom(s.zoom), n("puz", s.zoom), s.solved, s.destination, s.video);
+    p.clueToggle = true;
+    p.controls = engine::arms::SkipControls::Always;
+    p.arrival = engine::arms::SolvedArrival::ShowLastFrame;
+    p.winDelayMs = s.zoom == 92 ? 10 : 300;
+    if (s.zoom == 91) {
+      p.dormantUntil = solved(92);
+      p.dormantLayout = slideBoard91().start;
+      p.board = [](engine::LevelApi& api) {
+        return engine::puzzles::rig(api, engine::puzzles::slideView, slideStyle91(), slideBoard91());
+      };
+    }
+    if (s.zoom == 92 || s.zoom == 95) {
+      const auto board = s.zoom == 92 ? &tokenBoard92 : &tokenBoard95;
+      if (s.zoom == 92) {
+        p.dormantUntil = solved(46);
+        p.dormantLayout = board().start;
+      }
+      p.board = [board](engine::LevelApi& api) {
+        auto d = board();
+        return engine::puzzles::rig(api, engine::puzzles::tokenView, tokenStyle(), d.start, d.goal, d.links,
+                                    d.emptyFrame, engine::puzzles::TokenBoard::Options{.keepAfterMove = false});
+      };
+    }
+  }
+  spec.movePuzzle = 1;
+  spec.timedPuzzle = 4;
+}
+
+}  // namespace
+
+engine::LevelSpec levelSpec() {
+  engine::LevelSpec spec{.options = {.level = LEVEL, .slotCount = SLOT_COUNT}};
+  spec.strip.captions = strInventoryObject();
+  spec.drops = dropRules();
+  spec.sockets = socketTargets();
+  spec.examine = examineItems();
+  // The Box goes once the Key inside it is out.
+  spec.reconsume = {{taken(43), 38}};
+  spec.reconsumeOnClose = true;
+  spec.rewardKey = [](int item) { return taken(item); };
+  spec.nav.lastScene = 10;
+  spec.challenge = engine::challengeRow(LEVEL).value();
+  spec.challenge->timedSolved = solved(86);
+  spec.challenge->moveSolved = solved(88);
+  spec.challenge->timedNoRewardMs = 300;
+  spec.challenge->moveNoRewardMs = 300;
+
+  spec.views = viewRows();
+  addClips(spec);
+  addGates(spec);
+  addSkippables(spec);
+
+  spec.traps.push_back({.view = "main6",
+                        .lives = "trapcount3",
+                        .startLives = 5,
+                        .failures = TRAP_FAILURES,
+                        .panel = std::string(TRAP) + ".txt",
+                        .tryButton = "try_btn",
+                        .translated = {"traptxt", "Rlife", "try_btn"},
+                        .skipButton = std::string(TRAP) + ".tskip1",
+                        .skipPasses = false,
+                        .repairFailures = true,
+                        .repairLives = true});
+
+  // The ending story: play was stopped by the door; a Continue on main8 plays it with the controls
+  // on. The voice speaks English only.
+  engine::StoryRow ending{.label = "main8", .language = true};
+  ending.story.clip = "promo";
+  ending.story.seen = solved(101);
+  ending.story.voiceClip = "mc";
+  for (size_t k = 0; k < storyCues().size(); ++k)
+    ending.story.cues.push_back({{storyCues()[k]}, {n("txt", int(k) + 1)}});
+  ending.story.endDelayMs = 200;
+  ending.story.next = "cong";
+  spec.stories.push_back(ending);
+  spec.language = {{"main8", {"promoskip"}}};
+  return spec;
+}
+
+}  // namespace levels::level19

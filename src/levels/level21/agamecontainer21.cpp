@@ -1,0 +1,289 @@
+#include "levels/level21/agamecontainer21.h"
+
+#include "engine/arms/arm_util.h"
+#include "engine/clip_util.h"
+#include "levels/level_names.h"
+#include "platform/core/tween.h"
+
+namespace levels::level21 {
+
+using engine::arms::setVisible;
+
+namespace {
+
+constexpr const char* KEY = "level21";
+constexpr const char* TRAP = "gtrapcount1";
+constexpr int POLL_MS = 3;
+constexpr int STEP_MS = 500;
+constexpr int PASS_MS = 200;
+
+void stopAt(const platform::ClipPtr& c, int frame) {
+  if (!c) return;
+  c->goTo(frame);
+  c->stop();
+}
+
+}  // namespace
+
+Agamecontainer21::Agamecontainer21() {
+  auto spec = levelSpec();
+  spec.handler("main9") = [this] { main9Handler(); };
+  spec.trap(TRAP).onSkip = [this] { passTrap(); };
+  spec.skippable(6).setup = [this](platform::Clip& puzzle) { initfun(puzzle); };
+  spec.skippable(7).setup = [this](platform::Clip& puzzle) { bngngg(puzzle); };
+  // The clue buttons of zoom67 are no lock or panel: their clip is never played.
+  auto& p67 = spec.puzzles["puzz67"];
+  p67.view = "zoom67";
+  p67.start = [this](Step& step) { startpuzz67(step); };
+  // Lock 27 is armed once its symbol is placed, with no clue; it opens on from "a2".
+  spec.puzzle("puzz27").steps["a2"] = [this](Step& step) {
+    step.clip.stop();
+    enabletrue();
+    if (sharedobj.flag("puzzlesolved27")) {
+      step.clip.goTo("a3");
+      return;
+    }
+    if (!step.onView()) return;
+    for (const auto& l : lockRows())
+      if (l.n == 27) {
+        auto lock = l.lock;
+        lock.curLabel = "a2";
+        arms().locks.openLock(engine::shared(step.clip), lock);
+      }
+  };
+  apply(std::move(spec));
+}
+
+Agamecontainer21::~Agamecontainer21() = default;
+
+void Agamecontainer21::resets() {
+  Agamecontainer::resets();
+  counttrap2_ = 0;
+  dummy_ = dummy1_ = false;
+  stopPoll();
+  carriage_ = Carriage::start();
+  // The marks of zoom67 live only in memory; a new game clears them too.
+  for (bool& m : marks_) m = false;
+}
+
+// ---------------------------------------------------------------- the walking trap
+
+void Agamecontainer21::main9Handler() {
+  arms().traps.enter(TRAP);
+  engine::arms::armButton(*this, need("trap2.txt.tryagain"), "click", KEY, [this] { tryu(); });
+  // One poll at a time: entering again replaces the one still running.
+  stopPoll();
+  const uint64_t gen = ++poll_;
+  polling_ = true;
+  views().whileShown(POLL_MS, [this, gen] {
+    if (polling_ && gen == poll_) fun12();
+  });
+  if (auto trap = needClip("trap2")) trap->stop();
+  bngng();
+}
+
+void Agamecontainer21::bngng() {
+  dummy_ = dummy1_ = false;
+  counttrap2_ = 0;
+  if (timeline().currentLabel() != "main9") return;
+  if (auto man = needClip("trap2.man")) {
+    man->goTo("a1");
+    man->stop();
+  }
+  engine::arms::armButton(*this, need("trap2.jump"), "click", KEY, [this] { walk(); });
+}
+
+void Agamecontainer21::fun12() {
+  if (timeline().currentLabel() != "main9") return;
+  if (counttrap2_ == 0) {
+    bngng();
+    return;
+  }
+  const int j = counttrap2_;
+  if (j >= 1 && j <= 4 && engine::arms::touching(*this, n("trap2.s", j, ".ss.hit"), "trap2.man.hit")) tarvish();
+}
+
+void Agamecontainer21::walk() {
+  dummy1_ = false;
+  ++counttrap2_;
+  const int j = counttrap2_;
+  if (j >= 1 && j <= 4) {
+    if (engine::arms::touching(*this, n("trap2.s", j, ".ss.hit"), "trap2.man.hit")) return;
+    auto man = needClip("trap2.man");
+    if (!man) return;
+    enablefalse();
+    man->playFrom(n("a", j));
+    views().laterWhileShown(STEP_MS, [this, j] {
+      if (auto m = needClip("trap2.man")) {
+        m->goTo(n("a", j + 1));
+        m->stop();
+      }
+      enabletrue();
+    });
+    return;
+  }
+  if (j == 5) {
+    enabletrue();
+    auto man = needClip("trap2.man");
+    if (timeline().currentLabel() == "main9" && man && man->currentLabel() == "a5") passTrap();
+  }
+}
+
+void Agamecontainer21::tarvish() {
+  // One failure per attempt, however long the overlap lasts.
+  const bool count = !dummy_ && !dummy1_;
+  if (!dummy_) {
+    dummy_ = true;
+    if (!dummy1_) dummy1_ = true;
+  }
+  arms().traps.fail(TRAP, count);
+}
+
+void Agamecontainer21::tryu() {
+  enabletrue();
+  dummy_ = false;
+  showNeeded("trap2.txt", false);
+  counttrap2_ = 0;
+  bngng();
+}
+
+void Agamecontainer21::passTrap() {
+  sharedobj.set("puzzlesolved80");
+  stopPoll();
+  views().laterWhileShown(PASS_MS, [this] { timeline().goTo("main10"); });
+}
+
+void Agamecontainer21::stopPoll() {
+  polling_ = false;
+  ++poll_;
+}
+
+// ---------------------------------------------------------------- the gear release
+
+void Agamecontainer21::initfun(platform::Clip& puzzle) {
+  for (bool& g : gearsOut_) g = false;
+  for (int k = 1; k <= 4; ++k) {
+    auto gear = engine::asClipPtr(puzzle.child(n("g", k)));
+    stopAt(gear, 1);
+    setVisible(gear, true);
+    setVisible(puzzle.child(n("y", k)), false);
+    if (gear) gear->bindFrame(gear->totalFrames(), KEY, [this, k](platform::Clip&) { gearOut(k); });
+    auto button = puzzle.child(n("n", k));
+    if (auto c = engine::asClipPtr(button)) c->stop();
+    engine::arms::armButton(*this, button, "click", KEY, [this, k, gear] {
+      if (gearsOut_[k - 1] || !gear) return;
+      enablefalse();
+      gear->playFrom(2);
+    });
+  }
+}
+
+void Agamecontainer21::gearOut(int k) {
+  auto puzzle = needClip("puzz82");
+  if (!puzzle) return;
+  auto gear = engine::asClipPtr(puzzle->child(n("g", k)));
+  if (gear) gear->stop();
+  setVisible(gear, false);
+  setVisible(puzzle->child(n("y", k)), true);
+  engine::disarmButton(puzzle->child(n("n", k)), "click", KEY);
+  gearsOut_[k - 1] = true;
+  enabletrue();
+  for (bool g : gearsOut_)
+    if (!g) return;
+  if (timeline().currentLabel() == "zoom82") arms().skip.solvedByPlay(6, PASS_MS);
+}
+
+// ---------------------------------------------------------------- the carriage
+
+void Agamecontainer21::bngngg(platform::Clip& puzzle) {
+  // A reset restores the faces; the carriage keeps its place and its turn.
+  const Carriage fresh = Carriage::start();
+  carriage_.faces = fresh.faces;
+  motion83_.stop();
+  showCarriage();
+  for (auto [name, m] : {std::pair{"l1", 'l'}, {"l2", 'r'}, {"rot", 't'}, {"scorp", 'x'}}) {
+    auto control = puzzle.child(name);
+    if (auto c = engine::asClipPtr(control)) c->stop();
+    const char move = m;
+    engine::arms::armButton(*this, control, "click", KEY, [this, move] { carriageMove(move); });
+  }
+}
+
+void Agamecontainer21::showCarriage() {
+  auto puzzle = needClip("puzz83");
+  if (!puzzle) return;
+  for (int k = 1; k <= 16; ++k)
+    stopAt(engine::asClipPtr(puzzle->findQuiet(k <= 14 ? n("q", k) : n("scorp.q", k))), carriage_.faces[size_t(k - 1)]);
+}
+
+void Agamecontainer21::carriageMove(char m) {
+  auto puzzle = needClip("puzz83");
+  auto scorp = puzzle ? puzzle->child("scorp") : nullptr;
+  if (!scorp || motion83_.busy() || timeline().currentLabel() != "zoom83") return;
+  using platform::TweenProp;
+  namespace ease = platform::ease;
+  // The track's stops end it: a move towards a stop the carriage touches does nothing.
+  if ((m == 'l' && engine::arms::touching(*this, "puzz83.hit1", "puzz83.scorp")) ||
+      (m == 'r' && engine::arms::touching(*this, "puzz83.hit2", "puzz83.scorp")))
+    return;
+  enablefalse();
+  const auto done = [this] { enabletrue(); };
+  switch (m) {
+    case 'l':
+    case 'r':
+      carriage_.move(m);
+      motion83_.start({{scorp, {{TweenProp::X, scorp->x() + (m == 'l' ? -1 : 1) * CARRIAGE_STEP_PX}}}}, 0.7,
+                      ease::backOut, done);
+      break;
+    case 't':
+      carriage_.move('t');
+      motion83_.start({{scorp, {{TweenProp::Rotation, carriage_.turned ? 180.0 : 0.0}}}}, 0.8, ease::sineOut, done);
+      break;
+    default: {
+      const bool turned = carriage_.turned;
+      motion83_.start({{scorp, {{TweenProp::Y, turned ? 204.0 : 130.0}}}}, 0.7, ease::backOut, [this, scorp, turned] {
+        exchange();
+        motion83_.start({{scorp, {{TweenProp::Y, turned ? 168.0 : 179.0}}}}, 0.7, platform::ease::backInOut, [this] {
+          enabletrue();
+          if (carriage_.solved() && timeline().currentLabel() == "zoom83") arms().skip.solvedByPlay(7, PASS_MS);
+        });
+      });
+      break;
+    }
+  }
+}
+
+void Agamecontainer21::exchange() {
+  // Slot by slot: the first sensor over a slot trades that slot's face with its holder.
+  for (int k = 1; k <= 14; ++k) {
+    const std::string slot = n("puzz83.q", k);
+    for (int s = 1; s <= 2; ++s) {
+      if (!engine::arms::touching(*this, n("puzz83.scorp.hit", s), slot)) continue;
+      std::swap(carriage_.faces[size_t(k - 1)], carriage_.faces[size_t(13 + s)]);
+      break;
+    }
+  }
+  showCarriage();
+}
+
+// ---------------------------------------------------------------- the clue buttons of zoom67
+
+void Agamecontainer21::startpuzz67(Step& step) {
+  step.clip.stop();
+  auto display = engine::asClipPtr(step.clip.child("q1"));
+  if (display) display->stop();
+  for (int b = 1; b <= 8; ++b)
+    if (auto c = engine::asClipPtr(step.clip.child(n("b", b)))) c->stop();
+  if (sharedobj.flag("puzzlesolved68")) return;
+  if (sharedobj.flag("i47_hit") && sharedobj.flag("puzzlesolved67")) sharedobj.set("open4");
+  for (int b = 1; b <= 8; ++b) {
+    engine::arms::armButton(*this, step.clip.child(n("b", b)), "click", KEY, [this, b, display] {
+      stopAt(display, b);
+      const int mark = b == 3 ? 0 : b == 4 ? 1 : b == 5 ? 2 : b == 8 ? 3 : -1;
+      if (mark >= 0) marks_[mark] = true;
+      if (marks_[0] && marks_[1] && marks_[2] && marks_[3]) sharedobj.set("puzzlesolved67");
+    });
+  }
+}
+
+}  // namespace levels::level21

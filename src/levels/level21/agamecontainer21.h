@@ -1,0 +1,64 @@
+#pragma once
+// Level 21's controller: its description (levelSpec) on the engine, and what is its own: the
+// walking trap of main9, the gear release of zoom82, the carriage of zoom83 and the clue buttons of
+// zoom67.
+#include <cstdint>
+
+#include "engine/agamecontainer.h"
+#include "engine/arms/puzzle_clip.h"
+#include "engine/puzzles/motion.h"
+#include "levels/level21/level21_data.h"
+
+namespace levels::level21 {
+
+class Agamecontainer21 : public engine::Agamecontainer {
+ public:
+  Agamecontainer21();
+  ~Agamecontainer21() override;
+
+  // State the tests look at.
+  int trapPresses() const { return counttrap2_; }
+  bool trapPolling() const { return polling_; }
+  const Carriage& carriage() const { return carriage_; }
+  bool clueMark(int k) const { return marks_[k - 1]; }
+
+ protected:
+  void resets() override;
+
+ private:
+  using Step = engine::arms::PuzzleStep;
+
+  // The walking trap.
+  void main9Handler();
+  void bngng();
+  void fun12();
+  void walk();
+  void tarvish();
+  void tryu();
+  void passTrap();
+  void stopPoll();
+
+  // The gear release.
+  void initfun(platform::Clip& puzzle);
+  void gearOut(int k);
+
+  // The carriage.
+  void bngngg(platform::Clip& puzzle);
+  void showCarriage();
+  void carriageMove(char m);
+  void exchange();
+
+  // The clue buttons of zoom67.
+  void startpuzz67(Step& step);
+
+  int counttrap2_ = 0;
+  bool dummy_ = false, dummy1_ = false;
+  bool polling_ = false;
+  uint64_t poll_ = 0;  // generation of the poll: a stopped poll's ticks do nothing
+  bool gearsOut_[4] = {};
+  Carriage carriage_ = Carriage::start();
+  bool marks_[4] = {};
+  engine::puzzles::Motion motion83_{*this};
+};
+
+}  // namespace levels::level21

@@ -1,0 +1,645 @@
+#include "levels/level21/level21_data.h"
+
+#include <stdexcept>
+
+#include "engine/challenge/challenge_row.h"
+#include "engine/conditions.h"
+#include "engine/level_save.h"
+#include "engine/puzzles/board_view.h"
+#include "engine/puzzles/sliding_tiles.h"
+#include "engine/puzzles/swap_board.h"
+#include "engine/views/table_forms.h"
+#include "levels/level_names.h"
+
+namespace levels::level21 {
+
+using engine::atFrame;
+using engine::atLabel;
+using engine::hide;
+using engine::hideAll;
+using engine::arms::GateRedirect;
+using engine::arms::GateZoom;
+using engine::arms::PuzzleClip;
+using Step = engine::arms::PuzzleStep;
+namespace pz = engine::puzzles;
+
+namespace {
+
+std::string solved(int k) {
+  return n("puzzlesolved", k);
+}
+std::string took(int item) {
+  return n("obj_taken", item);
+}
+std::string hit(int item) {
+  return n("i", item, "_hit");
+}
+std::string seenIn(int k) {
+  return n("puzzlesolvedin", k);
+}
+std::string hint(int k) {
+  return (k < 10 ? "mcHint_0" : "mcHint_") + std::to_string(k);
+}
+std::string clip(int k) {
+  return n("puzz", k);
+}
+
+}  // namespace
+
+const std::vector<std::string>& strInventoryObject() {
+  static const std::vector<engine::CaptionGroup> groups = {
+      {{1, 2}, "Statue"},
+      {{3, 4, 5, 6, 8, 9, 10, 17, 19, 21, 22, 25, 26, 28, 32, 33, 36, 37, 43, 44, 45, 47, 48, 49, 51, 54, 57},
+       "Symbol"},
+      {{50}, "Symbol "},
+      {{7, 18}, "Key"},
+      {{12}, "key"},
+      {{11, 13, 14}, "Ball"},
+      {{15, 35, 55, 56}, "Scroll"},
+      {{34}, "Scroll "},
+      {{16, 29, 38, 39, 41}, "Wood Piece"},
+      {{20, 27, 30}, "Clue Paper"},
+      {{23, 24, 40, 46}, "Diamond"},
+      {{42}, "Diamond "},
+      {{31}, "Lever"},
+      {{52}, "Book"},
+      {{53}, "Box"},
+  };
+  static const auto captions = engine::captionsByGroup(ITEM_COUNT, groups);
+  return captions;
+}
+
+std::string sceneOf(const std::string& closeUp) {
+  static const std::map<int, std::vector<int>> groups = {
+      {1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+      {2, {13, 16, 18, 21, 22, 24, 27}},
+      {3, {12, 14, 15, 17, 19, 20, 23, 25, 26, 61}},
+      {4, {28, 29, 31, 33, 35, 37, 38, 40, 46, 62, 81}},
+      {5, {30, 32, 34, 36, 39, 41, 63}},
+      {6, {42, 43, 44, 45, 48, 50, 55, 58, 59, 64}},
+      {7, {47, 49, 51, 52, 53, 54, 56, 57, 60, 82}},
+      {8, {65, 67, 69, 71, 73, 75, 77, 79}},
+      {10, {66, 68, 70, 72, 74, 76, 78, 80, 83, 85}},
+  };
+  return engine::sceneOf(groups, closeUp);
+}
+
+// ---------------------------------------------------------------- locks and panels
+
+const std::vector<LockRow>& lockRows() {
+  auto row = [](int k, std::vector<int> answer, std::string clue, int h, std::vector<int> rewards,
+                std::vector<int> useUp = {}) {
+    auto lock = engine::arms::codeLock(solved(k), std::move(answer), clue);
+    // The hint shows while a right code would open the lock: unsolved, its clue known.
+    const std::string when = "!" + solved(k) + (clue.empty() ? "" : "&" + clue);
+    return LockRow{k, std::move(lock), std::move(rewards), hint(h), when, std::move(useUp)};
+  };
+  static const std::vector<LockRow> rows = [&] {
+    std::vector<LockRow> r = {
+      row(2, {5, 3, 2, 4}, solved(1), 1, {1}),
+      row(4, {2, 4, 3}, solved(3), 2, {2}),
+      row(5, {2, 2, 4, 4}, seenIn(1), 3, {}, {1, 2}),
+      row(6, {6, 8, 4, 2}, solved(5), 4, {3}),
+      row(10, {2, 3, 5, 4}, seenIn(2), 5, {7}, {3, 4, 5, 6}),
+      row(13, {8, 6}, solved(12), 7, {8}),
+      row(21, {2, 4, 5, 3}, seenIn(3), 12, {16}, {15}),
+      row(27, {3, 5, 2, 5, 4}, "", 17, {20}),
+      row(28, {2, 3, 4, 5}, seenIn(5), 18, {21, 22}, {20}),
+      row(31, {3, 4, 5, 6, 2}, "i23_hit1", 20, {25, 26}),
+      row(32, {2, 3, 5, 4}, seenIn(6), 21, {27}, {21, 22, 25, 26}),
+      row(33, {4, 2, 4, 2, 4, 4, 2, 2}, seenIn(7), 22, {28}, {27}),
+      row(35, {8, 9, 10, 7, 5}, seenIn(8), 24, {30}, {29}),
+      row(36, {4, 2, 3, 5}, seenIn(9), 25, {31}, {30}),
+      row(40, {6, 5, 4, 3, 2}, "open1", 27, {32}),
+      row(43, {5, 7, 3, 1}, "open2", 28, {33}),
+      row(49, {3, 4, 2, 1}, "open3", 32, {36}),
+      row(51, {5, 2, 4, 3}, seenIn(12), 33, {38}, {36, 37}),
+      row(68, {6, 5, 4, 3}, "open4", 42, {48}),
+      row(70, {5, 2, 4, 3}, "i48_hit", 44, {49}),
+      row(74, {1, 4, 3, 2}, solved(73), 46, {51}),
+      row(76, {3, 2, 4}, solved(75), 47, {52}),
+      row(79, {3, 4, 5, 2}, solved(78), 49, {54}),
+    };
+    // Lock 27 has no clue: its hint shows once its symbol is placed, until it is open.
+    for (auto& l : r)
+      if (l.n == 27) l.hintWhen = "i19_hit&!" + solved(27);
+    return r;
+  }();
+  return rows;
+}
+
+const std::vector<TapRow>& tapRows() {
+  auto row = [](int k, int buttons, std::string answer, std::string clue, int step, int h,
+                std::vector<int> rewards, std::vector<int> useUp = {}) {
+    auto s = engine::arms::tapPanel(buttons, answer, clue, solved(k), step);
+    const std::string when = "!" + solved(k) + (clue.empty() ? "" : "&" + clue);
+    return TapRow{k, std::move(s), std::move(rewards), h ? hint(h) : "", when, std::move(useUp)};
+  };
+  static const std::vector<TapRow> rows = [&] {
+    std::vector<TapRow> r = {
+        row(14, 5, "q1q2q3q4q5", "", 12, 8, {9}),
+        row(22, 4, "q1q2q3q4", seenIn(4), 15, 13, {17}, {16}),
+        row(55, 3, "q1q2q2q3q3q3", "i38_hit1", 10, 36, {42, 56}),
+        row(56, 8, "q1q2q3q4", seenIn(13), 15, 37, {43}, {56}),
+        row(65, 4, "q1q2q3q4", "", 15, 0, {47}),
+        row(72, 4, "q4q3q2q1", solved(71), 15, 45, {50}),
+        row(77, 8, "q1q2q2q1q4q4q3q3", seenIn(14), 8, 48, {53}, {52}),
+    };
+    // Panels 14 and 22 leave input on between presses; the others lock it for each press.
+    for (auto& t : r) {
+      t.seq.lockInput = !(t.n == 14 || t.n == 22);
+    }
+    return r;
+  }();
+  return rows;
+}
+
+// ---------------------------------------------------------------- drops and sockets
+
+std::vector<engine::DropRule> dropRules() {
+  std::vector<engine::DropRule> out;
+  auto single = [&out](int z, int item, engine::At wait, engine::At from) {
+    auto r = engine::dropRule(zoom(z), {item}, hit(item), clip(z), wait, from);
+    r.lockInput = true;
+    out.push_back(std::move(r));
+  };
+  for (auto [z, item] : {std::pair{11, 7}, {17, 11}, {23, 17}, {27, 19}, {37, 31}, {66, 47}, {69, 48}})
+    single(z, item, atFrame(1), atLabel("a1"));
+  // zoom24 takes either key at each of its two steps.
+  auto first = engine::dropRule("zoom24", {12, 18}, "i12_hit", "puzz24", atLabel("a1"), atLabel("a1"));
+  first.lockInput = true;
+  auto second = engine::dropRule("zoom24", {12, 18}, "i18_hit", "puzz24", atLabel("a2"), atLabel("a2"));
+  second.lockInput = true;
+  out.push_back(std::move(first));
+  out.push_back(std::move(second));
+  return out;
+}
+
+std::vector<engine::SocketTarget> socketTargets() {
+  std::vector<engine::SocketTarget> out;
+  auto target = [&out](int z, std::vector<int> items, engine::At wait, engine::At from) {
+    engine::SocketTarget t;
+    t.view = zoom(z);
+    t.target = clip(z);
+    for (size_t k = 0; k < items.size(); ++k)
+      t.sockets.push_back({{items[k]}, hit(items[k]), n("i", int(k) + 1)});
+    t.solvedFlag = n("i", items[0], "_hit1");
+    t.waitAt = wait;
+    t.playFrom = from;
+    t.lockInput = true;
+    t.delayMs = 200;
+    t.sound = "";
+    t.copiesByName = true;
+    out.push_back(std::move(t));
+  };
+  target(16, {8, 9, 10}, atFrame(1), atFrame(2));
+  target(20, {13, 14}, engine::inPhase("a1"), atLabel("a1"));
+  target(30, {23, 24}, engine::inPhase("a1"), atLabel("a1"));
+  target(44, {28, 32, 33}, atFrame(1), atFrame(2));
+  target(54, {38, 39, 41}, atFrame(1), atFrame(2));
+  target(59, {43, 44, 45}, atFrame(1), atFrame(2));
+  target(60, {40, 42, 46}, atFrame(1), atFrame(2));
+  target(80, {49, 50, 51, 54, 57}, engine::inPhase("a1"), atLabel("a1"));
+  return out;
+}
+
+std::vector<engine::ExamineItem> examineItems() {
+  std::vector<engine::ExamineItem> out;
+  const std::vector<std::pair<int, std::vector<int>>> views = {
+      {1, {1, 2}},  {2, {3, 4, 5, 6}},    {3, {15}},  {4, {16}},  {5, {20}},  {6, {21, 22, 25, 26}},
+      {7, {27}},    {8, {29}},            {9, {30}},  {10, {34}}, {11, {35}}, {12, {36, 37}},
+      {13, {56}},   {14, {52}},           {15, {53}}, {16, {55}}};
+  for (const auto& [k, items] : views)
+    for (int item : items) out.push_back({item, n("iner", k), "main1"});
+  return out;
+}
+
+// ---------------------------------------------------------------- boards
+
+pz::Links gridLinks(int rows, int cols) {
+  pz::Links links;
+  for (int c = 1; c <= rows * cols; ++c) {
+    const int r = (c - 1) / cols, col = (c - 1) % cols;
+    std::vector<int> l;
+    if (col > 0) l.push_back(c - 1);
+    if (col < cols - 1) l.push_back(c + 1);
+    if (r > 0) l.push_back(c - cols);
+    if (r < rows - 1) l.push_back(c + cols);
+    links.push_back(l);
+  }
+  return links;
+}
+
+pz::LinkedLayout slideBoard61() {
+  // A ring of four round the hub, cell 5, which meets all four.
+  return {{2, 1, 1, 2, 3}, {1, 2, 2, 1, 3}, {{2, 3, 5}, {1, 4, 5}, {1, 5, 4}, {2, 5, 3}, {1, 2, 4, 3}}, 3};
+}
+
+pz::LinkedLayout slideBoard62() {
+  return {{12, 15, 14, 13, 16, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1},
+          {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16},
+          gridLinks(4, 4),
+          16};
+}
+
+pz::LinkedLayout swapBoard63() {
+  return {{1, 3, 4, 2, 4, 3, 2, 1, 2, 3, 1, 4, 3, 1, 4, 2},
+          {1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4},
+          gridLinks(4, 4),
+          0};
+}
+
+pz::LinkedLayout swapBoard64() {
+  auto links = gridLinks(5, 5);
+  for (int c = 1; c <= 5; ++c) {
+    links[size_t(c - 1)].push_back(c + 20);
+    links[size_t(c + 19)].push_back(c);
+  }
+  pz::Frames goal;
+  for (int r = 0; r < 5; ++r)
+    for (int c = 1; c <= 5; ++c) goal.push_back(c);
+  return {{1, 5, 3, 4, 2, 4, 3, 5, 2, 1, 2, 3, 5, 1, 4, 3, 1, 4, 2, 5, 5, 3, 1, 4, 2}, goal, links, 0};
+}
+
+pz::LinkedLayout swapBoard81() {
+  return {{15, 11, 12, 13, 10, 5, 1, 3, 6, 4, 7, 2, 9, 8, 14},
+          {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
+          gridLinks(3, 5),
+          0};
+}
+
+// ---------------------------------------------------------------- the carriage
+
+Carriage Carriage::start() {
+  return {{5, 2, 7, 4, 3, 6, 1, 1, 5, 3, 6, 2, 4, 7, 7, 7}, 0, false};
+}
+
+bool Carriage::solved() const {
+  for (int k = 0; k < 7; ++k)
+    if (faces[size_t(k)] != k + 1 || faces[size_t(k + 7)] != k + 1) return false;
+  return true;
+}
+
+int Carriage::sensorSlot(int s) const {
+  // The two holders stand one slot apart over column `stop` and `stop + 1`... of the seven columns
+  // the track's eight stops reach; upright the sensors meet the upper run, turned the lower, and
+  // a turn puts sensor 1 on the right.
+  const int column = stop - 1 + (turned ? (s == 1 ? 1 : 0) : (s == 1 ? 0 : 1));
+  if (column < 0 || column > 6) return 0;
+  return turned ? 8 + column : 1 + column;
+}
+
+bool Carriage::move(char m) {
+  switch (m) {
+    case 'l':
+      if (stop == 0) return false;
+      --stop;
+      return true;
+    case 'r':
+      if (stop == STOPS - 1) return false;
+      ++stop;
+      return true;
+    case 't':
+      turned = !turned;
+      return true;
+    case 'x':
+      for (int s = 1; s <= 2; ++s)
+        if (int slot = sensorSlot(s)) std::swap(faces[size_t(slot - 1)], faces[size_t(13 + s)]);
+      return true;
+    default:
+      return false;
+  }
+}
+
+// ---------------------------------------------------------------- view rows
+
+std::vector<engine::ViewRow> viewRows() {
+  using engine::allOf;
+  static const engine::SceneHides hides = {
+      {1,
+       {hide("zoom1", solved(2)), hide("zoom2", took(1)), hide("zoom3", solved(4)), hide("zoom4", took(2)),
+        hide("zoom5", solved(6)), hide("zoom6", took(3)), hideAll({"obj4", "zoom7"}, took(4)),
+        hideAll({"obj5", "zoom8"}, took(5)), hideAll({"obj6", "zoom9"}, took(6)), hide("zoom10", took(7))}},
+      {2,
+       {hide("zoom13", took(8)), hide("zoom16", took(11)), hideAll({"obj13", "zoom18"}, took(13)),
+        hide("zoom21", took(16)), hide("zoom22", took(17)), hide("zoom27", took(20))}},
+      {3,
+       {hide("zoom12", solved(13)), hide("zoom14", took(9)), hide("zoom15", took(10)), hide("zoom17", took(12)),
+        hideAll({"obj14", "zoom19"}, took(14)), hide("zoom20", took(15)), hide("zoom23", took(18)),
+        hide("zoom25", solved(61))}},
+      {4,
+       {hide("zoom28", allOf({took(21), took(22)})), hide("zoom31", allOf({took(25), took(26)})),
+        hide("zoom33", took(28)), hide("zoom35", took(30)), hide("zoom37", solved(40)),
+        hide("zoom38", solved(40)), hide("zoom40", took(32))}},
+      {5,
+       {hide("zoom30", solved(31)), hide("zoom32", took(27)), hide("zoom36", took(31)), hide("zoom39", solved(40)),
+        hide("zoom41", solved(43))}},
+      {6,
+       {hide("zoom42", solved(43)), hide("zoom43", took(33)), hide("zoom44", took(34)), hide("zoom48", solved(49)),
+        hideAll({"obj37", "zoom50"}, took(37)), hide("zoom55", allOf({took(42), took(56)})),
+        hideAll({"obj45", "zoom58"}, took(45)), hide("zoom59", took(46))}},
+      {7,
+       {hide("zoom47", solved(49)), hide("zoom49", took(36)), hide("zoom51", took(38)),
+        hideAll({"obj41", "zoom53"}, took(41)), hide("zoom54", solved(55)), hide("zoom56", took(43)),
+        hideAll({"obj44", "zoom57"}, took(44))}},
+      {8,
+       {hide("zoom65", took(47)), hide("zoom67", solved(68)), hide("zoom69", solved(70)), hide("zoom71", solved(72)),
+        hide("zoom73", solved(74)), hide("zoom75", solved(76)), hide("zoom77", took(53)), hide("zoom79", took(54))}},
+      {10,
+       {hide("zoom66", solved(68)), hide("zoom68", took(48)), hide("zoom70", took(49)), hide("zoom72", took(50)),
+        hide("zoom74", took(51)), hide("zoom76", took(52)), hide("zoom78", solved(79)), hide("zoom80", took(55))}},
+  };
+  auto rows = engine::sceneRows(11, hides);
+
+  engine::CloseUpTable t;
+  t.zooms = engine::numbers(1, 83);
+  t.zooms.push_back(85);
+  t.back = sceneOf;
+  t.taken = took;
+  t.lying = {{7, 4}, {8, 5}, {9, 6}, {18, 13}, {19, 14}, {50, 37}, {53, 41}, {57, 44}, {58, 45}};
+  for (int z : {1, 3, 12, 25, 38, 39, 41, 42, 47, 48, 71, 73, 75, 78}) t.seen.push_back({z, solved(z)});
+  t.addMachines(lockRows(), tapRows());
+  auto zooms = engine::closeUpRows(t);
+  auto row = [&zooms](int z) -> engine::ViewRow& {
+    for (auto& r : zooms)
+      if (r.label == zoom(z)) return r;
+    throw std::out_of_range("level21: no close-up " + zoom(z));
+  };
+  // Clues made of several sightings: whichever comes last sets the lock's clue.
+  for (int z : {38, 39}) row(z).sets.push_back({"open1", allOf({solved(37), solved(38), solved(39)})});
+  for (int z : {41, 42}) row(z).sets.push_back({"open2", allOf({solved(41), solved(42)})});
+  for (int z : {47, 48}) row(z).sets.push_back({"open3", allOf({solved(47), solved(48)})});
+  // Hints of the clips that are no lock or panel.
+  const std::vector<std::pair<int, std::pair<int, std::string>>> hints = {
+      {16, {9, "!i8_hit1"}},  {17, {10, "!i11_hit"}},  {20, {11, "!i13_hit1"}}, {23, {14, "!i17_hit"}},
+      {24, {15, "!i18_hit"}}, {30, {19, "!i23_hit1"}},
+      {37, {26, "!i31_hit"}}, {44, {29, "!i28_hit1"}}, {54, {35, "!i38_hit1"}}, {59, {38, "!i43_hit1"}},
+      {60, {39, "!i40_hit1"}}, {66, {40, "!i47_hit"}}, {67, {41, "i47_hit"}},   {69, {43, "!i48_hit"}},
+      {80, {50, "!i49_hit1"}}};
+  for (const auto& [z, h] : hints) row(z).hints.push_back({hint(h.first), h.second});
+  rows.insert(rows.end(), zooms.begin(), zooms.end());
+
+  // Item views: the set views show each piece once its item is taken and give their clue once all
+  // are; the papers read on sight give theirs at once.
+  const std::vector<std::pair<int, std::vector<int>>> sets = {
+      {1, {1, 2}}, {2, {3, 4, 5, 6}}, {6, {21, 22, 25, 26}}, {12, {36, 37}}};
+  for (int k = 1; k <= 16; ++k) {
+    engine::ViewRow r{.label = n("iner", k), .kind = engine::ViewKind::Item};
+    for (const auto& [view, items] : sets) {
+      if (view != k) continue;
+      std::vector<std::string> flags;
+      for (size_t p = 0; p < items.size(); ++p) {
+        r.showWhen.push_back({n("i", int(p) + 1), took(items[p])});
+        r.hideWhen.push_back({n("i", int(p) + 1), "!" + took(items[p])});
+        flags.push_back(took(items[p]));
+      }
+      r.sets.push_back({seenIn(k), allOf(flags)});
+    }
+    if (k == 4 || k == 5 || k == 7 || k == 8 || k == 9) r.sets.push_back({seenIn(k), ""});
+    rows.push_back(std::move(r));
+  }
+  return rows;
+}
+
+namespace {
+
+void addClips(engine::LevelSpec& spec) {
+  auto& puzzles = spec.puzzles;
+  auto row = [&puzzles](int k, const std::string& flag, const std::string& h, std::vector<int> rewards) -> PuzzleClip& {
+    PuzzleClip& p = puzzles[clip(k)];
+    p.view = zoom(k);
+    p.solved = flag;
+    p.hint = h;
+    p.rewards = std::move(rewards);
+    // The scenes' copies show the clip's state; the machine works on the close-up.
+    p.machineCloseUpOnly = true;
+    return p;
+  };
+  for (const LockRow& l : lockRows()) {
+    if (l.n == 27) continue;
+    PuzzleClip& p = row(l.n, l.lock.vstr, l.hint, l.rewards);
+    p.lock = l.lock;
+    p.finish.useUp = l.useUp;
+  }
+  for (const TapRow& t : tapRows()) {
+    PuzzleClip& p = row(t.n, t.seq.solved, t.hint, t.rewards);
+    p.taps = t.seq;
+    p.releaseAtStart = true;
+    p.finish.useUp = t.useUp;
+  }
+  // Single drops and socket sets: done by their flag, their reward at the end.
+  const std::vector<std::tuple<int, std::string, int, std::vector<int>>> played = {
+      {11, "i7_hit", 0, {}},      {16, "i8_hit1", 9, {11}},   {17, "i11_hit", 10, {12}},
+      {20, "i13_hit1", 11, {15}}, {23, "i17_hit", 14, {18}},  {30, "i23_hit1", 19, {}},
+      {44, "i28_hit1", 29, {34}}, {54, "i38_hit1", 35, {}},   {59, "i43_hit1", 38, {46}},
+      {60, "i40_hit1", 39, {}},   {66, "i47_hit", 40, {}},    {69, "i48_hit", 43, {}},
+      {80, "i49_hit1", 50, {55}}};
+  for (const auto& [k, flag, h, rewards] : played) row(k, flag, h ? hint(h) : "", rewards);
+  // The passages: once done, every visit leads on 30 ms after the clip's end.
+  puzzles[clip(11)].finish = {.to = "main1", .delayMs = 30};
+  puzzles[clip(60)].finish = {.to = "main9", .delayMs = 30};
+  // Item 47 and the marks of zoom67 together give lock 68 its clue.
+  puzzles[clip(66)].end = [](Step& step) {
+    if (step.api.save().flag("i47_hit") && step.api.save().flag(solved(67))) step.api.save().set("open4");
+  };
+  // The click-open box of zoom15.
+  {
+    PuzzleClip& p = row(15, solved(15), "", {10});
+    p.clickOpen = solved(15);
+    p.clickOpenOnCloseUp = true;
+  }
+  // The two keys of zoom24, either first; its last frame leads back to main2.
+  {
+    PuzzleClip& p = row(24, "", hint(15), {});
+    p.stages = {{.label = "a1", .passWhen = "i12_hit", .passTo = "a2", .keepLock = true},
+                {.label = "a2", .passWhen = "i18_hit", .passTo = "a3"}};
+    p.finish = {.to = "main2", .delayMs = 30};
+  }
+  // zoom27: the symbol, then a lock of five wheels with no clue (armed by the level at "a2"), then
+  // the clue paper on its last frame.
+  {
+    PuzzleClip& p = row(27, "", hint(17), {20});
+    p.stages = {{.label = "a1", .passWhen = "i19_hit", .passTo = "a2", .keepLock = true}};
+  }
+  // zoom37: the lever, then one press opens it; its end may complete the clue of lock 40.
+  {
+    PuzzleClip& p = row(37, "", hint(26), {});
+    p.stages = {{.label = "a1", .passWhen = "i31_hit", .passTo = "a2", .keepLock = true},
+                {.label = "a2", .passWhen = solved(37), .passTo = "a3", .clickKey = solved(37), .hideHint = hint(26)}};
+    p.end = [](Step& step) {
+      auto& save = step.api.save();
+      if (save.flag(solved(37)) && save.flag(solved(38)) && save.flag(solved(39))) save.set("open1");
+    };
+  }
+  // The doors of main1, main2 and main4: open once their flag is set, opening when their condition
+  // first holds on their scene (the flag set and input locked as it starts).
+  const std::vector<std::tuple<int, std::string, std::string>> doors = {
+      {1, "door1", "i7_hit"}, {2, "door2", "i12_hit&i18_hit"}, {4, "door3", solved(81)}};
+  for (const auto& [s, flag, when] : doors) {
+    PuzzleClip& p = puzzles[n("main", s, "_mc")];
+    p.view = n("main", s);
+    p.solved = flag;
+    p.start = [flag = flag, when = when](Step& step) {
+      if (!engine::condHolds(step.api.save(), when)) return;
+      step.api.save().set(flag);
+      step.api.enablefalse();
+      step.clip.playFrom(2);
+    };
+  }
+  // The item views' clue clips: one press opens them and gives their clue.
+  for (int k : {3, 10, 11, 13, 14, 15, 16}) {
+    PuzzleClip& p = puzzles[n("in", k, "_mc")];
+    p.view = n("iner", k);
+    p.solved = p.clickOpen = seenIn(k);
+    if (k == 15) {
+      p.rewards = {57};
+      p.rewardChildren = {"obj57"};
+    }
+  }
+}
+
+void addGates(engine::LevelSpec& spec) {
+  struct Row {
+    int z, puzzle;
+    const char* flag;
+    std::vector<int> rewards;
+    std::vector<int> useUp;
+  };
+  static const std::vector<Row> rows = {
+      {26, 61, "puzz1_mc", {19}, {}}, {29, 62, "puzz2_mc", {23, 24}, {}}, {34, 63, "puzz3_mc", {29}, {}},
+      {45, 64, "puzz4_mc", {35}, {34}}, {46, 81, "puzz5_mc", {}, {35}},     {52, 82, "puzz6_mc", {39, 40}, {}}};
+  for (const Row& r : rows) {
+    GateZoom& g = spec.gates[clip(r.z)] = {
+        .view = zoom(r.z), .puzzle = zoom(r.puzzle), .solved = solved(r.puzzle), .gate = r.flag};
+    g.opened = "";
+    g.redirect = GateRedirect::Never;
+    g.rewards = r.rewards;
+    g.finish.useUp = r.useUp;
+    if (!r.rewards.empty()) g.hotSpot = zoom(r.z);
+  }
+  spec.gate(clip(46)).finish.to = "main4";
+  spec.gate(clip(46)).finish.delayMs = 30;
+  // The final door: opens on zoom85 or main10 once the carriage is solved; its end uses up the
+  // scroll and ends play, and main11 follows 50 ms later from either view.
+  GateZoom& last = spec.gates[clip(85)] = {
+      .view = "zoom85", .puzzle = "zoom83", .solved = solved(83), .gate = "puzz7_mc"};
+  last.opened = "";
+  last.redirect = GateRedirect::Never;
+  last.finish.useUp = {55};
+  last.end = [](Step& step) {
+    if (!step.api.save().flag(solved(83))) return;
+    auto& api = step.api;
+    api.enablefalse();
+    api.removel();
+    api.later(50, "", [&api](platform::DisplayObject&) { api.timeline().goTo("main11"); });
+  };
+}
+
+void addSkippables(engine::LevelSpec& spec) {
+  struct Row {
+    int k, z, video, hintNo;
+    const char* gate;
+    const char* clue;
+  };
+  static const Row rows[] = {{1, 61, 4, 53, "zoom26", "puzzlesolved25"}, {2, 62, 5, 54, "zoom29", ""},
+                             {3, 63, 6, 23, "zoom34", ""},               {4, 64, 7, 30, "zoom45", "puzzlesolvedin10"},
+                             {5, 81, 1, 52, "zoom46", "puzzlesolvedin11"}, {6, 82, 2, 34, "zoom52", ""},
+                             {7, 83, 3, 51, "zoom85", "puzzlesolvedin16"}};
+  for (const Row& r : rows) {
+    auto& p = spec.addSkippable(r.k, zoom(r.z), clip(r.z), solved(r.z), r.gate, r.video);
+    p.cells = "n";
+    p.hintButton = hint(r.hintNo);
+    p.winDelayMs = 200;
+    p.confirmDelayMs = 200;
+    p.lockDuringDelay = true;
+    if (*r.clue) p.dormantUntil = r.clue;
+    pz::BoardStyle style;
+    style.cells = "n";
+    style.seconds = 0.8;
+    style.selectGlow = pz::glowOf(0xFFFFFF, 1, r.z == 61 || r.z == 62 ? 6 : 5, 2);
+    style.moveGlow = style.selectGlow;
+    switch (r.z) {
+      case 61:
+        p.dormantLayout = slideBoard61().start;
+        p.playableWhenSolved = true;
+        p.board = [style](engine::LevelApi& api) { return pz::rig(api, pz::slideView, style, slideBoard61()); };
+        spec.movePuzzle = r.k;
+        break;
+      case 62:
+        p.board = [style](engine::LevelApi& api) { return pz::rig(api, pz::slideView, style, slideBoard62()); };
+        spec.timedPuzzle = r.k;
+        break;
+      case 63:
+      case 64:
+      case 81: {
+        auto layout = r.z == 63 ? swapBoard63() : r.z == 64 ? swapBoard64() : swapBoard81();
+        auto st = style;
+        st.seconds = r.z == 63 ? 0.6 : r.z == 64 ? 0.8 : 0.7;
+        if (r.z == 64) st.easing = platform::ease::elasticOut;
+        if (r.z != 63) {
+          p.dormantLayout = layout.start;
+          p.playableWhenSolved = true;
+        }
+        p.board = [st, layout](engine::LevelApi& api) {
+          return pz::rig(api, pz::swapView, st, layout.start, layout.goal, layout.links,
+                         pz::SwapBoard::Options{.unlinkedSelects = false, .sameDrops = false});
+        };
+        break;
+      }
+      default:
+        break;  // 82 and 83 are the level's own code
+    }
+  }
+}
+
+}  // namespace
+
+engine::LevelSpec levelSpec() {
+  engine::LevelSpec spec;
+  spec.options.level = LEVEL;
+  spec.options.slotCount = SLOT_COUNT;
+  spec.strip.captions = strInventoryObject();
+  spec.drops = dropRules();
+  spec.sockets = socketTargets();
+  spec.examine = examineItems();
+  // The emptied box leaves the strip once its symbol is taken.
+  spec.reconsume = {{took(57), 53}};
+  spec.reconsumeOnClose = true;
+  spec.nav.lastScene = 11;
+  spec.nav.closeSounds = 2;
+  auto& ch = spec.challenge.emplace(engine::challengeRow(LEVEL).value());
+  ch.timedSolved = solved(62);
+  ch.moveSolved = solved(61);
+  ch.moveNeeds = solved(25);
+  ch.languageBeforeGate = true;
+  ch.timedNoRewardMs = 200;
+  ch.paysAfterLoss = false;
+
+  spec.views = viewRows();
+  addClips(spec);
+  addGates(spec);
+  addSkippables(spec);
+
+  spec.traps = {{.view = "main9",
+                 .lives = "trapcount1",
+                 .startLives = 5,
+                 .failures = "gtrapcount1",
+                 .panel = "trap2.txt",
+                 .tryButton = "tryagain",
+                 .translated = {"tryagain", "Rlife", "trapouttxt"},
+                 .skipButton = "trap2.tskip1",
+                 .passed = solved(80)}};
+
+  engine::StoryRow ending{.label = "main11"};
+  ending.story.clip = "promo";
+  ending.story.seen = "puzzlesolvedmain11";
+  ending.story.voiceClip = "mc";
+  const int cues[] = {130, 305, 458, 608, 795, 1200, 1508, 1786, 2030, 2479, 2838, 2930};
+  for (int k = 0; k < 12; ++k) ending.story.cues.push_back({{cues[k]}, {n("txt", k + 1)}});
+  ending.story.next = "cong";
+  spec.stories.push_back(ending);
+  spec.language = {{"main11", {"promoskip"}}};
+  return spec;
+}
+
+}  // namespace levels::level21

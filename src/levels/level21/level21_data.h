@@ -1,0 +1,72 @@
+#pragma once
+// Level 21, the clockwork crypt, as one description (`levelSpec`): eleven scenes (main9 the walking
+// trap, main11 the ending video), 84 close-ups, sixteen item views, 23 code locks, seven press
+// panels, the drops and sockets, seven skippable puzzles and both challenges. What is the level's
+// own code (the trap, the gear release, the carriage, the clue buttons of zoom67) is its class's.
+#include <string>
+#include <vector>
+
+#include "engine/arms/machine_rows.h"
+#include "engine/level_description.h"
+#include "engine/puzzles/board.h"
+#include "engine/views/view_tables.h"
+
+namespace levels::level21 {
+
+inline constexpr int LEVEL = 21;
+inline constexpr int SLOT_COUNT = 34;
+inline constexpr int ITEM_COUNT = 57;
+inline constexpr int TIMED_SECONDS = 240;
+inline constexpr int MOVE_LIMIT = 5;
+
+// Caption of each item picture frame (index 0 is ""), trailing blanks as stored.
+const std::vector<std::string>& strInventoryObject();
+
+// The scene a close-up returns to ("" for a label that is no close-up).
+std::string sceneOf(const std::string& closeUp);
+
+using LockRow = engine::arms::CloseUpLock;
+using TapRow = engine::arms::CloseUpTaps;
+// The 23 code locks (wheels q1.., lock1) and the seven press panels (q1.., loadMc).
+const std::vector<LockRow>& lockRows();
+const std::vector<TapRow>& tapRows();
+
+std::vector<engine::DropRule> dropRules();
+std::vector<engine::SocketTarget> socketTargets();
+std::vector<engine::ExamineItem> examineItems();
+
+// The five tile boards: 61 and 62 slide into the blank, 63, 64 and 81 exchange neighbours.
+engine::puzzles::LinkedLayout slideBoard61();
+engine::puzzles::LinkedLayout slideBoard62();
+engine::puzzles::LinkedLayout swapBoard63();
+engine::puzzles::LinkedLayout swapBoard64();
+engine::puzzles::LinkedLayout swapBoard81();
+// Neighbours on a grid numbered row by row (left, right, above, below); board 64 also links the
+// top and bottom cell of each column.
+engine::puzzles::Links gridLinks(int rows, int cols);
+
+// The carriage puzzle of zoom83: fourteen slots in two runs of seven above and below a track, a
+// carriage of two holders that runs along it in steps, turns and exchanges its holders' faces with
+// the slots its sensors stand over.
+struct Carriage {
+  // Faces of slots q1..q14 and of the holders q15, q16.
+  std::vector<int> faces;
+  int stop = 0;          // the carriage's place on the track, 0 .. STOPS - 1
+  bool turned = false;   // upside down: sensors and holders change sides, the lift goes down
+  static constexpr int STOPS = 8;
+  static Carriage start();
+  bool solved() const;
+  // The moves: 'l' left, 'r' right (false at the track's end), 't' turn, 'x' the lift's exchange.
+  bool move(char m);
+  // The slot (1..14) sensor `s` (1 or 2) stands over at the lift, 0 for none.
+  int sensorSlot(int s) const;
+};
+inline constexpr int CARRIAGE_STEP_PX = 63;
+
+// Entry rows of the scenes, close-ups and item views.
+std::vector<engine::ViewRow> viewRows();
+
+// The whole level: every table above and the engine's rows built from them.
+engine::LevelSpec levelSpec();
+
+}  // namespace levels::level21

@@ -1,0 +1,277 @@
+#include "levels/level22/agamecontainer22.h"
+
+#include "engine/arms/arm_util.h"
+#include "engine/puzzles/board_view.h"
+#include "levels/level_names.h"
+
+namespace levels::level22 {
+
+using engine::arms::childAt;
+using engine::arms::clipAt;
+using engine::arms::setVisible;
+using engine::arms::touching;
+
+namespace {
+
+constexpr const char* KEY = "level22";
+constexpr int BLOCKS = 8;
+constexpr double SLIDE_STEP = 5;
+
+std::string inTrap(const std::string& child) {
+  return std::string(TRAP) + "." + child;
+}
+std::string in95(const std::string& child) {
+  return "puz95." + child;
+}
+
+void stopAt(const platform::ClipPtr& c, int frame) {
+  if (!c) return;
+  c->goTo(frame);
+  c->stop();
+}
+
+// The walls that stop a slide in each direction (up, right, down, left).
+const std::vector<std::string>& wallsOf(int direction) {
+  static const std::vector<std::string> walls[4] = {{"h1"}, {"h2", "h5", "h6"}, {"h3"}, {"h4"}};
+  static const std::vector<std::string> none;
+  return direction >= 1 && direction <= 4 ? walls[direction - 1] : none;
+}
+
+}  // namespace
+
+Agamecontainer22::Agamecontainer22() {
+  auto spec = levelSpec();
+  spec.handler("main1") = [this] { main1Handler(); };
+  spec.handler("main4") = [this] { main4Handler(); };
+  spec.handler("zoom93") = [this] { zoom93Handler(); };
+  // The two steps of zoom37 set their own flags beside the drops'.
+  for (auto& d : spec.drops) {
+    if (d.flag == "i21_hit") d.effect = [this] { save().set("puzzlesolved30"); };
+    if (d.flag == "i20_hit") d.effect = [this] { save().set("puzzlesolved31"); };
+  }
+  spec.puzzle("puz76").end = [this](engine::arms::PuzzleStep&) {
+    save().set("puzzlesolved107");
+    doorEnded(true);
+  };
+  spec.puzzle("puz77").end = [this](engine::arms::PuzzleStep&) { doorEnded(false); };
+  // The skip passes the trap at once and marks nothing.
+  spec.trap(TRAP_FAILURES).onSkip = [this] {
+    stopLoop();
+    timeline().goTo("main5");
+  };
+  spec.skippable(5).setup = [this](platform::Clip& puzzle) { zpuz95(puzzle); };
+  apply(std::move(spec));
+}
+
+Agamecontainer22::~Agamecontainer22() = default;
+
+void Agamecontainer22::resets() {
+  engine::Agamecontainer::resets();
+  completing_ = false;
+}
+
+void Agamecontainer22::main1Handler() {
+  // Both doors go once the gate of zoom6 and the switch of zoom5 have both played; with neither they
+  // show; with one of the two they stay as they stand.
+  const bool gate = save().flag("puz2_var2"), thrown = save().flag("puzzlesolved110");
+  if (gate == thrown)
+    for (const char* d : {"door1", "door2"}) showNeeded(d, !gate);
+}
+
+void Agamecontainer22::zoom93Handler() {
+  // The engine keeps a dormant board's clue toggle in view; this one waits for zoom27 too.
+  if (!save().flag("puzzlesolved27")) setVisible(childAt(*this, "hint"), false);
+}
+
+// ---------------------------------------------------------------- the chain trap
+
+void Agamecontainer22::main4Handler() {
+  showNeeded("zoom93", puzl_ == 1);
+  arms().traps.enter(TRAP_FAILURES);
+  under2traps();
+  for (int k = 1; k <= TRAP_STEPS; ++k) {
+    auto q = needClip(inTrap(levels::n("q", k)));
+    if (!q) continue;
+    // A run plays only when its step was chosen: arming sends the clips to frame 1 and starts none.
+    q->bindFrame(1, "level22.start", [this, k](platform::Clip& c) {
+      c.stop();
+      if (countg_ == k) c.playFrom(2);
+    });
+    q->bindFrame(q->totalFrames(), "level22.stop", [this, k](platform::Clip& c) {
+      c.stop();
+      setVisible(engine::shared(c), false);
+      if (k < TRAP_STEPS) {
+        enabletrue();
+        auto next = needClip(inTrap(levels::n("q", k + 1)));
+        stopAt(next, 1);
+        setVisible(next, true);
+        return;
+      }
+      crossed();
+    });
+  }
+}
+
+void Agamecontainer22::under2traps() {
+  countg_ = 0;
+  stopLoop();
+  // One loop per arming; it ends when main4 is left.
+  loop_ = views().whileShown(TRAP_CHECK_MS, [this] { fununder(); });
+  for (int k = 1; k <= 7; ++k) {
+    auto q = needClip(inTrap(levels::n("q", k)));
+    stopAt(q, 1);
+    setVisible(q, false);
+  }
+  for (int side = 1; side <= 2; ++side) {
+    auto b = need(inTrap(levels::n("n", side)));
+    setVisible(b, true);
+    engine::armButton(*this, b, "press", KEY, [this, side] { clikfn(side); });
+  }
+  setVisible(need(inTrap("q1")), true);
+  showNeeded(inTrap("man2"), false);
+  stopAt(needClip(inTrap("door")), 10);
+}
+
+void Agamecontainer22::clikfn(int side) {
+  if (auto q1 = needClip(inTrap("q1"))) q1->stop();
+  enablefalse();
+  const int k = ++countg_;
+  if (k >= TRAP_STEPS) {
+    countg_ = TRAP_STEPS;
+    if (auto q = needClip(inTrap(levels::n("q", TRAP_STEPS)))) q->playFrom(1);
+    return;
+  }
+  if (side != rightSide(k)) {
+    // The wrong side: nothing moves and nothing is lost.
+    --countg_;
+    enabletrue();
+    return;
+  }
+  if (auto q = needClip(inTrap(levels::n("q", k)))) q->playFrom(1);
+}
+
+void Agamecontainer22::fununder() {
+  if (timeline().currentLabel() != "main4") return;
+  for (const HazardTest& t : hazardTests()) {
+    if (countg_ != t.step) continue;
+    if (!touching(*this, t.runner, t.hazard)) continue;
+    auto h = clipAt(*this, t.hazardClip);
+    auto r = clipAt(*this, t.runnerClip);
+    if (!hazardDue(t, h ? h->currentFrame() : 0, r ? r->currentFrame() : 0)) continue;
+    reeeeset();
+    return;
+  }
+}
+
+void Agamecontainer22::reeeeset() {
+  arms().traps.fail(TRAP_FAILURES);
+  enabletrue();
+  under2traps();
+}
+
+void Agamecontainer22::crossed() {
+  setVisible(need(inTrap("q7")), true);
+  static const std::pair<const char*, int> chains[] = {{"b1", 140}, {"b2", 180}, {"b3", 175}};
+  for (const auto& [chain, frame] : chains) stopAt(needClip(inTrap(chain)), frame);
+  for (const char* c : {"c1", "c2", "c3", "c4"}) stopAt(needClip(inTrap(c)), 1);
+  for (const char* b : {"n1", "n2"}) showNeeded(inTrap(b), false);
+  stopLoop();
+  stopAt(needClip(inTrap("door")), 10);
+  puzl_ = 1;
+  // Scene 5's clips do not all release input, so the crossing does it before the move.
+  enabletrue();
+  timeline().goTo("main5");
+}
+
+void Agamecontainer22::stopLoop() {
+  if (loop_) runtime().clear(loop_);
+  loop_ = 0;
+}
+
+// ---------------------------------------------------------------- zoom95's sliding blocks
+
+void Agamecontainer22::zpuz95(platform::Clip& puzzle) {
+  auto self = engine::shared(puzzle);
+  // A new arrival's clip: its blocks' places now are their homes. A reset on the same clip puts
+  // them back there.
+  if (board95_.lock() != self) {
+    homes95_.clear();
+    for (int k = 1; k <= BLOCKS; ++k)
+      if (auto b = need(in95(levels::n("q", k)))) homes95_[k] = {b->x(), b->y()};
+    board95_ = self;
+    slide_ = std::make_unique<engine::puzzles::GeometricSlide>(
+        [this](std::function<void()> fn) { return views().eachFrameWhileShown(std::move(fn)); },
+        [this](uint64_t id) { views().endEachFrame(id); });
+  }
+  z61remove();
+  slide_->cancel();
+  selected_ = 0;
+  for (int k = 1; k <= BLOCKS; ++k) {
+    auto b = need(in95(levels::n("q", k)));
+    if (!b) continue;
+    if (auto it = homes95_.find(k); it != homes95_.end()) b->setPosition(it->second.x, it->second.y);
+    b->glows().clear();
+    engine::armButton(*this, b, "press", KEY, [this, k] {
+      for (int j = 1; j <= BLOCKS; ++j)
+        if (auto o = need(in95(levels::n("q", j)))) o->glows().clear();
+      selected_ = k;
+      if (auto o = need(in95(levels::n("q", k)))) o->glows().push_back(engine::puzzles::glowOf(0x2EDAF7, 1, 10, 2));
+    });
+  }
+  for (int d = 1; d <= 4; ++d)
+    engine::armButton(*this, need(in95(levels::n("n", d))), "press", KEY, [this, d] { z61nav(d); });
+}
+
+void Agamecontainer22::z61nav(int direction) {
+  if (!selected_ || !slide_ || slide_->running()) return;
+  // Every press with a block picked is a move, one against a wall too.
+  challenges().countMove();
+  auto mover = need(in95(levels::n("q", selected_)));
+  if (!mover) return;
+  std::vector<platform::DisplayPtr> obstacles;
+  for (const auto& w : wallsOf(direction))
+    if (auto o = need(in95(w))) obstacles.push_back(o);
+  for (int k = 1; k <= BLOCKS; ++k)
+    if (k != selected_)
+      if (auto o = need(in95(levels::n("q", k)))) obstacles.push_back(o);
+  static const double dx[4] = {0, SLIDE_STEP, 0, -SLIDE_STEP}, dy[4] = {-SLIDE_STEP, 0, SLIDE_STEP, 0};
+  // Only the board is locked while a block slides; the view's other buttons still answer.
+  if (auto board = board95_.lock()) board->setInputEnabled(false);
+  const bool started = slide_->slide(mover, dx[direction - 1], dy[direction - 1], obstacles,
+                                     [this](bool, int) { z61remove(); });
+  if (!started) {
+    z61remove();
+    return;
+  }
+  exitCheck_ = views().eachFrameWhileShown([this] { z61check(); });
+}
+
+void Agamecontainer22::z61check() {
+  if (!touching(*this, in95("q4.hit"), in95("s1.hit1"))) return;
+  // The exit reached: the slide ends where it stands and the board is solved.
+  if (slide_) slide_->cancel();
+  z61remove();
+  for (int k = 1; k <= BLOCKS; ++k) engine::disarmButton(need(in95(levels::n("q", k))), "press", KEY);
+  for (int d = 1; d <= 4; ++d) engine::disarmButton(need(in95(levels::n("n", d))), "press", KEY);
+  selected_ = 0;
+  save().set("puzzlesolved90");
+  challenges().moveSolved();
+}
+
+void Agamecontainer22::z61remove() {
+  if (exitCheck_) views().endEachFrame(exitCheck_);
+  exitCheck_ = 0;
+  if (auto board = board95_.lock()) board->setInputEnabled(true);
+}
+
+// ---------------------------------------------------------------- the door
+
+void Agamecontainer22::doorEnded(bool first) {
+  if (!first && !save().flag("puzzlesolved107")) return;
+  if (completing_) return;
+  completing_ = true;
+  removel();
+  later(200, "", [this](platform::DisplayObject&) { timeline().goTo("cong"); });
+}
+
+}  // namespace levels::level22

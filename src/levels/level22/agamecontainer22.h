@@ -1,0 +1,63 @@
+#pragma once
+// Level 22's controller: its description (levelSpec) on the engine, and what is its own: the chain
+// trap of main4 (a runner over six steps, caught by chains and rings judged on their frames every
+// 5 ms), the sliding blocks of zoom95, main1's doors, zoom93's clue toggle while the puzzle sleeps,
+// and one completion however the two door leaves end.
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/agamecontainer.h"
+#include "engine/puzzles/geometric_slide.h"
+#include "levels/level22/level22_data.h"
+
+namespace levels::level22 {
+
+class Agamecontainer22 : public engine::Agamecontainer {
+ public:
+  Agamecontainer22();
+  ~Agamecontainer22() override;
+
+  // The trap's step counter (0 at the start, k while the runner runs or waits at step k).
+  int countg() const { return countg_; }
+  // 1 once the runner crossed the trap in this controller's life (not saved).
+  int puzl() const { return puzl_; }
+  // Whether the trap's check loop runs (the view ends it when main4 is left).
+  bool trapLoopRunning() { return loop_ && runtime().timers().active(loop_); }
+  // zoom95: the block selected (0 none) and whether a slide runs.
+  int selectedBlock() const { return selected_; }
+  bool sliding() const { return slide_ && slide_->running(); }
+
+  void resets() override;
+
+ private:
+  void main1Handler();
+  void main4Handler();
+  void zoom93Handler();
+  // The chain trap.
+  void under2traps();
+  void clikfn(int side);
+  void fununder();
+  void reeeeset();
+  void crossed();
+  void stopLoop();
+  // zoom95's blocks.
+  void zpuz95(platform::Clip& puzzle);
+  void z61nav(int direction);
+  void z61remove();
+  void z61check();
+  // A door leaf has ended: the level completes once.
+  void doorEnded(bool first);
+
+  int countg_ = 0;
+  int puzl_ = 0;
+  uint64_t loop_ = 0;
+  bool completing_ = false;
+  std::weak_ptr<platform::Clip> board95_;
+  std::map<int, platform::Point> homes95_;
+  int selected_ = 0;
+  std::unique_ptr<engine::puzzles::GeometricSlide> slide_;
+  uint64_t exitCheck_ = 0;
+};
+
+}  // namespace levels::level22

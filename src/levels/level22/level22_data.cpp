@@ -1,0 +1,690 @@
+#include "levels/level22/level22_data.h"
+
+#include <algorithm>
+#include <set>
+#include <stdexcept>
+
+#include "engine/arms/arm_util.h"
+#include "engine/challenge/challenge_row.h"
+#include "engine/clip_util.h"
+#include "engine/level_save.h"
+#include "engine/puzzles/board_view.h"
+#include "engine/puzzles/cycling_buttons.h"
+#include "engine/puzzles/rotation_groups.h"
+#include "engine/puzzles/token_board.h"
+#include "engine/views/table_forms.h"
+#include "levels/level_names.h"
+
+namespace levels::level22 {
+
+using engine::atFrame;
+using engine::atLabel;
+using engine::hide;
+using engine::hideAll;
+using engine::inPhase;
+using engine::ViewKind;
+using engine::arms::GateRedirect;
+using engine::arms::GateZoom;
+using engine::arms::PuzzleClip;
+using Step = engine::arms::PuzzleStep;
+namespace pz = engine::puzzles;
+
+namespace {
+
+std::string solved(int k) {
+  return n("puzzlesolved", k);
+}
+std::string hint(int k) {
+  return (k < 10 ? "mcHint_0" : "mcHint_") + std::to_string(k);
+}
+std::string hit(int item) {
+  return n("i", item, "_hit");
+}
+
+// Socket sets: their flags' stem, close-up, items (in socket order when each has its own), solved flag.
+struct SocketSet {
+  const char* stem;
+  int zoom;
+  std::vector<int> items;
+  bool own;
+  int solvedN;
+};
+const std::vector<SocketSet>& socketSets() {
+  static const std::vector<SocketSet> sets = {
+      {"star_hit", 5, {1, 2, 3, 4}, false, 5},          {"iron_hit", 25, {9, 12, 13, 7, 10}, true, 25},
+      {"round_hit", 42, {19, 22, 25, 26}, false, 42},   {"steel_hit", 53, {28, 31, 29}, true, 53},
+      {"diamond_hit", 58, {35, 32}, true, 58},          {"btn_hit", 65, {39, 40, 41}, false, 65},
+  };
+  return sets;
+}
+
+// The single drops: close-up (0: the scene main10), item, target, and whether it waits at a step.
+struct SingleDrop {
+  int zoom;
+  int item;
+  const char* stage;  // "" frame 1, else the step it waits in ("s1", "s2")
+};
+const std::vector<SingleDrop>& singleDrops() {
+  static const std::vector<SingleDrop> drops = {
+      {9, 5, ""},   {23, 11, ""}, {26, 14, ""}, {37, 21, "s1"}, {37, 20, "s2"}, {43, 27, "s1"},
+      {57, 34, ""}, {59, 37, ""}, {61, 38, ""}, {66, 42, ""},   {0, 43, ""},    {70, 44, "s1"},
+  };
+  return drops;
+}
+
+}  // namespace
+
+const std::vector<std::string>& strInventoryObject() {
+  static const std::vector<engine::CaptionGroup> groups = {
+      {{1, 2, 3, 4, 7, 10, 11, 12, 13, 14, 15, 16, 17, 20, 21, 28, 29, 31, 34, 38}, "Symbol"},
+      // Stored with its trailing blank.
+      {{9}, "Symbol "},
+      {{5, 44}, "Key"},
+      {{6}, "Clue"},
+      {{8, 18, 33, 45, 46}, "Cluepaper"},
+      {{19, 22, 25, 26, 32, 35, 36, 42}, "Button"},
+      {{23}, "Statue"},
+      {{24}, "Palmscript"},
+      {{27}, "Lever"},
+      {{30}, "Mask"},
+      {{37, 39, 40, 41}, "Star"},
+      // As the record spells it.
+      {{43}, "Lader"},
+  };
+  static const auto captions = engine::captionsByGroup(ITEM_COUNT, groups);
+  return captions;
+}
+
+std::string sceneOf(const std::string& closeUp) {
+  static const std::map<int, std::vector<int>> groups = {
+      {1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 78, 79, 91}},
+      {2, {10, 13, 15, 16, 18, 20, 22, 25, 26, 27}},
+      {3, {11, 12, 14, 17, 19, 21, 23, 24, 28, 93}},
+      {4, {44}},
+      {5, {29, 30, 33, 35, 37, 39, 41, 43}},
+      {6, {31, 32, 34, 36, 38, 40, 42, 92}},
+      {7, {45, 47, 49, 51, 52, 53, 55, 56, 58, 59, 80, 94}},
+      {8, {46, 48, 50, 54, 57}},
+      {9, {60, 61, 62, 63, 66, 69, 95}},
+      {10, {64, 65, 67, 68, 70, 71}},
+      {11, {72, 73, 74, 75, 76, 77}},
+  };
+  return engine::sceneOf(groups, closeUp);
+}
+
+const std::vector<LockRow>& lockRows() {
+  // Close-up, answer, clue (0 none), hint (0 none), rewards, items used up. The hint shows while the
+  // clue is set and the lock is shut.
+  auto row = [](int k, std::vector<int> answer, int clue, int h, std::vector<int> rewards,
+                std::vector<int> useUp = {}) {
+    const std::string c = clue ? solved(clue) : "";
+    // Lock 80's flag is puzzlesolved120 (its end sets 121).
+    const std::string flag = k == 80 ? solved(120) : solved(k);
+    auto lock = engine::arms::codeLock(flag, std::move(answer), c);
+    const std::string when = c.empty() ? "" : c + "&!" + flag;
+    return LockRow{k, std::move(lock), std::move(rewards), h ? hint(h) : "", h ? when : "", std::move(useUp)};
+  };
+  static const std::vector<LockRow> rows = [&] {
+    std::vector<LockRow> r = {
+        row(14, {4, 5, 3, 2}, 2, 4, {6}),        row(15, {2, 4, 2}, 91, 5, {7}, {6}),
+        row(17, {2, 1, 2}, 16, 6, {}),           row(18, {3, 4, 2}, 3, 7, {8}),
+        row(21, {4, 3, 5, 2}, 20, 9, {10}),      row(32, {2, 3, 2}, 93, 13, {18}, {15, 16, 17}),
+        row(33, {4, 8, 5, 6}, 94, 14, {19}, {18}), row(35, {2, 3, 4, 1}, 34, 15, {20}),
+        row(40, {3, 4, 2, 5}, 96, 18, {25}, {24}), row(48, {3, 6, 4, 2, 5}, 120, 22, {29}),
+        row(52, {5, 7, 4}, 101, 23, {31}, {30}), row(62, {4, 5, 3, 2}, 61, 28, {39}),
+        row(73, {3, 2, 4, 1}, 72, 32, {45}),     row(74, {5, 4, 2, 3}, 105, 33, {46}, {45}),
+        row(75, {4, 4, 1, 2}, 106, 34, {}, {46}), row(80, {4, 3, 2, 5, 1}, 0, 0, {}),
+    };
+    // Lock 18's hint shows while it is shut, before its clue too.
+    for (auto& l : r)
+      if (l.n == 18) l.hintWhen = "!" + solved(18);
+    return r;
+  }();
+  return rows;
+}
+
+const std::vector<TapRow>& tapRows() {
+  auto row = [](int k, int buttons, std::string answer, int armedBy, int step, int h, std::vector<int> rewards,
+                std::vector<int> useUp = {}) {
+    auto s = engine::arms::tapPanel(buttons, answer, solved(armedBy), solved(k), step);
+    // A panel's hint shows while it is unsolved, armed or not.
+    return TapRow{k, std::move(s), std::move(rewards), hint(h), "!" + solved(k), std::move(useUp)};
+  };
+  static const std::vector<TapRow> rows = {
+      row(8, 6, "q6q3q2q5q1q4", 7, 5, 2, {5}),
+      // The last-character rule lets q1 pass where q13 is due.
+      row(19, 20, "q2q3q6q9q13q15q17q19", 92, 5, 8, {9}, {8}),
+      row(39, 2, "q1q1q1q1q1q1q2q2q2q2q2", 95, 4, 17, {24}, {23}),
+      row(46, 4, "q3q2q1q4", 45, 11, 21, {28}),
+      row(55, 4, "q2q4q1q3", 54, 11, 25, {33}),
+      row(56, 3, "q2q2q1q1q1q3q3q2q3", 98, 5, 26, {34}, {33}),
+  };
+  return rows;
+}
+
+const std::vector<JumpRow>& jumpRows() {
+  static const std::vector<JumpRow> rows = {
+      {6, solved(100), "main1"}, {9, solved(1), "main2"}, {26, solved(22), "main4"}, {59, solved(102), "main9"}};
+  return rows;
+}
+
+const std::vector<SkipRow>& skipRows() {
+  static const std::vector<SkipRow> rows = {
+      {2, 91, solved(82), "zoom6", 1, "mcHint_38"}, {3, 92, solved(84), "zoom38", 2, "mcHint_37"},
+      {4, 93, solved(86), "zoom28", 3, "mcHint_35"}, {1, 94, solved(88), "zoom58", 4, ""},
+      {5, 95, solved(90), "zoom69", 5, "mcHint_39"},
+  };
+  return rows;
+}
+
+pz::Frames dialStarts91() {
+  return {2, 3, 2};
+}
+
+std::vector<int> dialFrames91() {
+  return {4, 5, 4};
+}
+
+pz::LinkedLayout tokenBoard92() {
+  // Seven lines q<c>-q<c+7>-q<c+14>, one token on each.
+  pz::Links links(21);
+  for (int c = 1; c <= 14; ++c) {
+    links[size_t(c - 1)].push_back(c + 7);
+    links[size_t(c + 6)].push_back(c);
+  }
+  pz::Frames start = {1, 2, 8, 4, 5, 6, 8, 8, 8, 3, 8, 8, 8, 7, 8, 8, 8, 8, 8, 8, 8};
+  // End position A: 1 in q15, 2 in q9, 3 in q3, 4 in q18, 5 in q12, 6 in q20, 7 in q7.
+  pz::Frames goal(21, 8);
+  const int at[8] = {0, 15, 9, 3, 18, 12, 20, 7};
+  for (int t = 1; t <= 7; ++t) goal[size_t(at[t] - 1)] = t;
+  return {start, goal, links, 8};
+}
+
+pz::Frames endB92() {
+  pz::Frames goal(21, 8);
+  const int at[8] = {0, 1, 9, 3, 18, 12, 6, 21};
+  for (int t = 1; t <= 7; ++t) goal[size_t(at[t] - 1)] = t;
+  return goal;
+}
+
+pz::GroupLayout ringBoard93() {
+  // Each ring lists its block top-left, top-right, bottom-right, bottom-left: a turn moves each
+  // piece one place on.
+  std::vector<std::vector<int>> rings;
+  for (int r = 0; r < 3; ++r)
+    for (int c = 1; c <= 3; ++c) {
+      const int tl = 4 * r + c;
+      rings.push_back({tl, tl + 1, tl + 5, tl + 4});
+    }
+  return {{1, 2, 1, 2, 3, 4, 3, 4, 1, 2, 3, 4, 3, 4, 1, 2}, {2, 1, 4, 3, 2, 1, 4, 3, 2, 1, 4, 3, 2, 1, 4, 3}, rings};
+}
+
+pz::LinkedLayout tokenBoard94() {
+  return {{4, 4, 4, 4, 4, 4, 1, 3, 2, 1, 3, 2, 1, 3, 2},
+          {4, 4, 4, 4, 4, 4, 3, 2, 1, 3, 2, 1, 3, 2, 1},
+          {{2}, {1, 3, 5}, {2}, {5, 7}, {2, 4, 6, 8}, {5, 9}, {4, 10}, {5, 11}, {6, 12}, {7, 13}, {8, 14},
+           {9, 15}, {10}, {11}, {12}},
+          4};
+}
+
+pz::BlockSlideLayout blockLayout95() {
+  // q1..q8 by their top-left cell and size; q4, two wide, leaves through the right wall of row 2.
+  return {6, 6, {{4, 2, 1, 2}, {2, 5, 2, 1}, {1, 3, 1, 3}, {0, 2, 2, 1}, {5, 3, 1, 2}, {2, 0, 1, 3}, {3, 2, 1, 3}, {5, 1, 1, 2}},
+          4, 4, 2};
+}
+
+int rightSide(int step) {
+  static const int sides[TRAP_STEPS + 1] = {0, 2, 1, 2, 1, 2, 0};
+  return step >= 1 && step <= TRAP_STEPS ? sides[step] : 0;
+}
+
+const std::vector<HazardTest>& hazardTests() {
+  auto at = [](const std::string& child) { return std::string(TRAP) + "." + child; };
+  static const std::vector<HazardTest> tests = {
+      {1, at("q1"), at("b1.chain.hit"), at("b1"), {{50, 80}, {176, 200}}, at("q1"), {{20, 40}}},
+      {2, at("q2"), at("c1.ring.hit"), at("c1"), {{70, 80}}, at("q2"), {{25, 40}}},
+      {3, at("q3"), at("b2.chain.hit"), at("b2"), {{1, 15}, {104, 140}, {260, 295}}, at("q3"), {{165, 180}}},
+      {4, at("q4"), at("c2.ring.hit"), at("c2"), {{5, 10}}, at("q4"), {{35, 40}}},
+      {5, at("q5"), at("b3.chain.hit"), at("b3"), {{1, 10}, {70, 75}, {150, 160}}, at("q5"), {{25, 40}}},
+      // The second test of step 5: the run clip of step 6, standing ready, against the same chain
+      // (with q5's frames, as the trap reads them).
+      {5, at("q6"), at("b3.chain.hit"), at("b3"), {{1, 2}, {70, 71}, {150, 151}}, at("q5"), {{25, 40}}},
+  };
+  return tests;
+}
+
+bool hazardDue(const HazardTest& t, int hazardFrame, int runnerFrame) {
+  auto in = [](const std::vector<FrameWindow>& ws, int f) {
+    return std::any_of(ws.begin(), ws.end(), [f](const FrameWindow& w) { return f >= w.first && f <= w.last; });
+  };
+  return in(t.hazardFrames, hazardFrame) || in(t.runnerFrames, runnerFrame);
+}
+
+engine::arms::TrapLives chainTrap() {
+  // Lives never run out; the skip from the third failure only leaves for main5 and marks nothing.
+  engine::arms::TrapLives t;
+  t.view = "main4";
+  t.lives = "trapcount3";
+  t.startLives = 5;
+  t.failures = TRAP_FAILURES;
+  t.panel = std::string(TRAP) + ".txt1";
+  t.tryButton = "try_btn";
+  t.translated = {"drowntxt", "Rlife", "try_btn"};
+  t.skipButton = std::string(TRAP) + ".tskip1";
+  t.skipPasses = false;
+  return t;
+}
+
+std::vector<engine::DropRule> dropRules() {
+  std::vector<engine::DropRule> out;
+  for (const SingleDrop& d : singleDrops()) {
+    const std::string view = d.zoom ? zoom(d.zoom) : "main10";
+    const std::string target = d.zoom ? n("puz", d.zoom) : "puz67";
+    // A step target waits in its step and plays on from the frame after it ("p1", "p2").
+    const bool staged = *d.stage;
+    const std::string from = std::string(d.stage) == "s2" ? "p2" : "p1";
+    auto r = engine::dropRule(view, {d.item}, hit(d.item), target, staged ? inPhase(d.stage) : atFrame(1),
+                              staged ? atLabel(from) : atFrame(2));
+    r.lockInput = true;
+    // The second item of zoom37 only after the first.
+    if (d.item == 20) r.guard = hit(21);
+    out.push_back(std::move(r));
+  }
+  return out;
+}
+
+std::vector<engine::SocketTarget> socketTargets() {
+  std::vector<engine::SocketTarget> out;
+  for (const SocketSet& g : socketSets()) {
+    engine::SocketTarget t;
+    t.view = zoom(g.zoom);
+    t.target = n("puz", g.zoom);
+    t.solvedFlag = solved(g.solvedN);
+    t.delayMs = 300;
+    t.sound = "slide";
+    // The full set plays the clip of that name on the view shown 300 ms later, a scene's copy too.
+    t.copiesByName = true;
+    for (size_t k = 1; k <= g.items.size(); ++k) {
+      engine::Socket s;
+      if (g.own) s.items = {g.items[k - 1]};
+      s.flag = n(g.stem, int(k));
+      s.clip = n("i", int(k));
+      t.sockets.push_back(s);
+    }
+    if (!g.own) t.items = g.items;
+    // The star and diamond sets fill a step clip in its first step.
+    if (g.zoom == 5 || g.zoom == 58) {
+      t.waitAt = inPhase("s1");
+      t.playFrom = atLabel("p1");
+    }
+    out.push_back(std::move(t));
+  }
+  return out;
+}
+
+std::vector<engine::ViewRow> viewRows() {
+  const auto t = [](int k) { return taken(k); };
+  static const engine::SceneHides hides = {
+      {1,
+       {hideAll({"obj1", "zoom1"}, t(1)), hideAll({"obj2", "zoom2"}, t(2)), hideAll({"obj3", "zoom3"}, t(3)),
+        hideAll({"obj4", "zoom4"}, t(4)), hide("zoom8", t(5)), hide("zoom7", solved(8)),
+        hide("zoom5", solved(110))}},
+      {2,
+       {hide("zoom15", t(7)), hideAll({"zoom10", "zoom13"}, solved(14)), hide("zoom16", solved(17)),
+        hide("zoom18", t(8)), hide("zoom20", solved(21)), hideAll({"obj11", "zoom22"}, t(11)),
+        hide("zoom25", t(14)), hide("zoom26", hit(14)), hide("zoom27", solved(86))}},
+      {3,
+       {hide("zoom14", t(6)), hideAll({"zoom11", "zoom12"}, solved(14)), hide("zoom17", solved(18)),
+        hide("zoom19", t(9)), hide("zoom21", t(10)), hide("zoom23", t(12))}},
+      {5,
+       {hideAll({"obj15", "zoom29"}, t(15)), hideAll({"obj16", "zoom30"}, t(16)), hide("zoom33", t(19)),
+        hide("zoom35", t(20)), hide("zoom37", t(22)), hide("zoom39", t(24)), hideAll({"obj26", "zoom41"}, t(26))}},
+      {6,
+       {hide("zoom32", t(18)), hide("zoom34", solved(35)), hideAll({"obj21", "zoom36"}, t(21)),
+        hide("zoom40", t(25)), hideAll({"obj17", "zoom31"}, t(17)), hide("zoom42", t(27))}},
+      {7,
+       {hide("zoom52", t(31)), hide("zoom51", solved(52)), hide("zoom53", t(32)), hide("zoom55", t(33)),
+        hide("zoom56", t(34)), hide("zoom45", solved(46)), hide("zoom80", solved(48))}},
+      {8,
+       {hide("zoom46", t(28)), hide("zoom48", t(29)), hideAll({"obj30", "zoom50"}, t(30)),
+        hide("zoom54", solved(55)), hide("zoom57", t(35))}},
+      {9,
+       {hideAll({"obj38", "zoom60"}, t(38)), hide("zoom61", solved(62)), hide("zoom62", t(39)),
+        hideAll({"obj40", "zoom63"}, t(40)), hide("zoom66", t(43))}},
+      {10, {hideAll({"obj41", "zoom64"}, t(41)), hide("zoom65", t(42)), hide("zoom70", solved(71))}},
+      {11, {hide("zoom72", solved(73)), hide("zoom73", t(45)), hide("zoom74", t(46)), hide("zoom75", solved(75))}},
+  };
+  auto rows = engine::sceneRows(11, hides);
+  // The ladder's hint until the ladder stands.
+  rows[9].hints.push_back({"mcHint_36", "!" + hit(43)});
+
+  engine::CloseUpTable table;
+  table.zooms = engine::numbers(1, 80);
+  for (int z = 91; z <= 95; ++z) table.zooms.push_back(z);
+  table.back = sceneOf;
+  table.taken = taken;
+  table.lying = {{1, 1},   {2, 2},   {3, 3},   {4, 4},   {22, 11}, {24, 13}, {29, 15}, {30, 16},
+                 {31, 17}, {36, 21}, {41, 26}, {49, 30}, {50, 30}, {60, 38}, {63, 40}, {64, 41}};
+  for (int z : {7, 10, 11, 12, 13, 16, 20, 27, 34, 45, 51, 54, 68, 72}) table.seen.push_back({z, solved(z)});
+  table.addMachines(lockRows(), tapRows());
+  using Kind = engine::CloseUpMachine::Kind;
+  // The hints of the drop targets, socket sets and step clips: shown until their part is done.
+  static const std::pair<int, std::pair<int, std::string>> plain[] = {
+      {5, {1, solved(5)}},    {9, {3, hit(5)}},     {23, {10, hit(11)}},  {25, {11, solved(25)}},
+      {26, {12, hit(14)}},    {37, {16, solved(31)}}, {42, {19, solved(42)}}, {43, {20, hit(27)}},
+      {53, {24, solved(53)}}, {61, {27, hit(38)}},  {65, {29, solved(65)}}, {66, {30, hit(42)}},
+      {70, {31, hit(44)}}};
+  for (const auto& [z, h] : plain) table.machines.push_back({z, Kind::Plain, h.second, hint(h.first), "!" + h.second});
+  auto zooms = engine::closeUpRows(table);
+  auto sets = [&zooms](int z) -> std::vector<engine::SetFlag>& {
+    for (auto& r : zooms)
+      if (r.label == zoom(z)) return r.sets;
+    throw std::out_of_range("level22: no close-up " + zoom(z));
+  };
+  // The four sights of main2 and main3 make lock 14's clue, in any order.
+  for (int z = 10; z <= 13; ++z) sets(z).push_back({solved(2), engine::allOf({solved(10), solved(11), solved(12), solved(13)})});
+  // zoom51 seen and the mask opened, in either order, make lock 52's clue.
+  sets(51).push_back({solved(101), solved(50)});
+  rows.insert(rows.end(), zooms.begin(), zooms.end());
+
+  // The clue of item 6 counts as read at its sight.
+  for (auto& r : engine::itemRows(10, {{1, solved(91)}})) rows.push_back(std::move(r));
+  return rows;
+}
+
+std::vector<std::string> booleanKeys() {
+  std::set<std::string> keys;
+  for (int k : {1,  2,  3,  5,  7,  8,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 24, 25,
+                27, 29, 30, 31, 32, 33, 34, 35, 39, 40, 41, 42, 44, 45, 46, 48, 50, 51, 52, 53, 54,
+                55, 56, 58, 61, 62, 65, 67, 68, 70, 71, 72, 73, 74, 75, 77, 78, 82, 84, 86, 88, 90,
+                91, 92, 93, 94, 95, 96, 97, 98, 100, 101, 102, 104, 105, 106, 107, 108, 109, 110, 120, 121})
+    keys.insert(solved(k));
+  for (const SingleDrop& d : singleDrops()) keys.insert(hit(d.item));
+  for (const SocketSet& g : socketSets())
+    for (int k = 1; k <= int(g.items.size()); ++k) keys.insert(n(g.stem, k));
+  for (int k = 1; k <= 5; ++k) keys.insert(n("puz", k, "_var" + std::to_string(k)));
+  for (int k = 1; k <= 5; ++k) keys.insert(n("chall_var", k));
+  for (int f = 1; f <= ITEM_COUNT; ++f)
+    if (f != 36) keys.insert(taken(f));
+  return {keys.begin(), keys.end()};
+}
+
+namespace {
+
+// A switch of a step clip: its child `hit1` becomes a button whose press sets `flag` and plays on.
+void armSwitch(Step& step, const std::string& flag, const std::string& from) {
+  std::weak_ptr<platform::Clip> clip = engine::shared(step.clip);
+  auto* box = step.clip.asContainer();
+  engine::armButton(step.api, box ? box->child("hit1") : nullptr, "click", "level22", [&api = step.api, clip, flag, from] {
+    auto c = clip.lock();
+    if (!c) return;
+    api.save().set(flag);
+    c->playFrom(from);
+  });
+}
+
+// A step that waits: input on, the clip stopped; on at once when its flag is set.
+bool passes(Step& step, const std::string& flag, const std::string& next) {
+  step.clip.stop();
+  step.api.enabletrue();
+  if (!step.api.save().flag(flag)) return false;
+  step.clip.goTo(next);
+  return true;
+}
+
+// The step clips with a switch: wait for `first`, then the switch `flag`; at "s3" `result` is set
+// and, the first time on the close-up, `once` moves the player to `to` after 50 ms.
+void switchClip(engine::LevelSpec& spec, int n, const std::string& first, const std::string& flag,
+                const std::string& result, const std::string& once, const std::string& to, int h) {
+  PuzzleClip& p = spec.puzzles[levels::n("puz", n)];
+  p.view = zoom(n);
+  p.solved = result;
+  p.steps["s1"] = [first](Step& step) { passes(step, first, "s2"); };
+  p.steps["s2"] = [flag, h](Step& step) {
+    step.hideOnView(hint(h));
+    if (!passes(step, flag, "s3")) armSwitch(step, flag, "p2");
+  };
+  p.end = [result, once, to](Step& step) {
+    step.api.save().set(result);
+    if (!step.onView() || step.api.save().flag(once)) return;
+    step.api.save().set(once);
+    step.goToFromViewLater(50, to);
+  };
+}
+
+void addClips(engine::LevelSpec& spec) {
+  auto& puzzles = spec.puzzles;
+  // Scene copies show the clips' state and hand out their rewards; wheels and panel buttons work on
+  // the close-ups only.
+  auto row = [&puzzles](int k, const std::string& flag, const std::string& h, std::vector<int> rewards) -> PuzzleClip& {
+    PuzzleClip& p = puzzles[n("puz", k)];
+    p.view = zoom(k);
+    p.solved = flag;
+    p.hint = h;
+    p.rewards = std::move(rewards);
+    p.machineCloseUpOnly = true;
+    return p;
+  };
+  for (const LockRow& l : lockRows()) (puzzles[n("puz", l.n)] = engine::arms::machineClip(l)).machineCloseUpOnly = true;
+  for (const TapRow& t : tapRows()) (puzzles[n("puz", t.n)] = engine::arms::machineClip(t)).machineCloseUpOnly = true;
+  spec.puzzle("puz17").finish.sets = solved(3);
+  spec.puzzle("puz80").finish.sets = solved(121);
+  // Single drops and socket sets: done once their item is in.
+  row(9, hit(5), hint(3), {});
+  row(23, hit(11), hint(10), {12});
+  row(26, hit(14), hint(12), {});
+  row(57, hit(34), "", {35});
+  row(59, hit(37), "", {});
+  row(61, hit(38), hint(27), {}).finish.sets = solved(61);
+  row(66, hit(42), hint(30), {43});
+  row(25, solved(25), hint(11), {14});
+  row(42, solved(42), hint(19), {27});
+  row(53, solved(53), hint(24), {32});
+  row(65, solved(65), hint(29), {42});
+  // The ladder: placed on main10 (its close-up only shows it); its end shows the way up once the
+  // switch of zoom70 is thrown.
+  row(67, hit(43), "", {}).end = [](Step& step) {
+    engine::arms::setVisible(step.api.timeline().child("mcHint_36"), false);
+    step.api.save().set(solved(67));
+    if (auto* box = step.clip.asContainer())
+      engine::arms::setVisible(box->child("main11"), step.api.save().flag(solved(70)));
+  };
+  // Clips that only show a state reached elsewhere.
+  for (auto [k, flag] : std::initializer_list<std::pair<int, std::string>>{
+           {44, solved(44)}, {71, solved(71)}, {78, solved(110)}, {79, "puz2_var2"}})
+    row(k, flag, "", {});
+
+  // The stars' clip: four sockets at "s1", the switch at "s2", thrown at "s3".
+  {
+    PuzzleClip& p = row(5, solved(110), hint(1), {});
+    p.steps["s1"] = [](Step& step) { passes(step, solved(5), "s2"); };
+    p.steps["s2"] = [](Step& step) {
+      step.hideOnView(hint(1));
+      if (!passes(step, solved(108), "s3")) armSwitch(step, solved(108), "p2");
+    };
+    p.end = [](Step& step) {
+      step.api.save().set(solved(110));
+      if (!step.onView() || step.api.save().flag(solved(109))) return;
+      step.api.save().set(solved(109));
+      step.goToFromViewLater(50, "main1");
+    };
+  }
+  // zoom37: two drops in turn, then the button.
+  {
+    PuzzleClip& p = row(37, solved(31), hint(16), {22});
+    p.steps["s1"] = [](Step& step) { passes(step, solved(30), "s2"); };
+    p.steps["s2"] = [](Step& step) { passes(step, solved(31), "s3"); };
+  }
+  switchClip(spec, 43, hit(27), solved(41), solved(44), solved(29), "main7", 20);
+  switchClip(spec, 70, hit(44), solved(70), solved(71), solved(104), "main10", 31);
+
+  // The exit lock: its end leads to the door on main11, unless the door has started already.
+  spec.puzzle("puz75").end = [](Step& step) {
+    step.api.save().set(solved(77));
+    if (!step.api.save().flag(solved(78))) step.goToFromViewLater(150, "main11");
+  };
+  // The door: both leaves open on arrival once the exit lock is open. Their ends are the
+  // controller's (one completion per play).
+  for (int k : {76, 77}) {
+    PuzzleClip& p = puzzles[n("puz", k)];
+    p.view = zoom(k);
+    p.start = [k](Step& step) {
+      if (!step.api.save().flag(solved(77))) return;
+      if (k == 76) step.api.save().set(solved(78));
+      step.clip.playFrom(2);
+    };
+  }
+
+  // The item views: one press opens each clue; the lion shows the symbols taken.
+  for (auto [k, flag] : std::initializer_list<std::pair<int, int>>{
+           {2, 92}, {4, 94}, {5, 95}, {6, 96}, {7, 97}, {8, 98}, {9, 105}, {10, 106}}) {
+    PuzzleClip& p = puzzles[n("cp", k)];
+    p.view = n("iner", k);
+    p.solved = p.clickOpen = solved(flag);
+  }
+  spec.puzzle("cp7").end = [](Step& step) {
+    step.api.save().set(solved(50));
+    if (step.api.save().flag(solved(51))) step.api.save().set(solved(101));
+  };
+  {
+    PuzzleClip& p = puzzles["lion"];
+    p.view = "iner3";
+    p.solved = engine::allOf({taken(15), taken(16), taken(17)});
+    p.start = [](Step& step) {
+      auto* box = step.clip.asContainer();
+      if (!box) return;
+      for (int k = 1; k <= 3; ++k) engine::arms::setVisible(box->child(n("s", k)), step.api.save().flag(taken(14 + k)));
+    };
+    p.finish.sets = solved(93);
+  }
+
+  // The first-time jumps of the drop targets and the gate of zoom6.
+  for (const JumpRow& j : jumpRows()) {
+    auto jump = [j](Step& step) {
+      if (!step.onView() || step.api.save().flag(j.once)) return;
+      step.api.save().set(j.once);
+      step.goToFromViewLater(50, j.to);
+    };
+    const std::string clip = n("puz", j.n);
+    if (auto it = spec.gates.find(clip); it != spec.gates.end()) {
+      it->second.end = jump;
+    } else {
+      spec.puzzle(clip).end = jump;
+    }
+  }
+}
+
+void addGates(engine::LevelSpec& spec) {
+  auto gate = [&spec](int view, int puzzle, const std::string& gateFlag, std::vector<int> rewards) -> GateZoom& {
+    std::string solvedFlag;
+    for (const SkipRow& r : skipRows())
+      if (r.zoom == puzzle) solvedFlag = r.solved;
+    GateZoom& g = spec.gates[n("puz", view)] = {.view = zoom(view), .puzzle = zoom(puzzle), .solved = solvedFlag, .gate = gateFlag};
+    g.opened = "";
+    g.redirect = GateRedirect::Never;
+    g.rewards = std::move(rewards);
+    return g;
+  };
+  gate(6, 91, "puz2_var2", {});
+  gate(28, 93, "puz4_var4", {13}).hotSpot = "zoom28";
+  gate(47, 93, "puz4_var4", {}).finish.sets = solved(24);
+  gate(38, 92, "puz3_var3", {23}).hotSpot = "zoom38";
+  gate(69, 95, "puz5_var5", {44}).hotSpot = "zoom69";
+  // zoom58: the diamonds at "s1", the gate of zoom94 at "s2" (sending the player there from the
+  // close-up while it is unsolved), the star at "s3".
+  GateZoom& g = gate(58, 94, "puz1_var1", {37});
+  g.testLabel = "s2";
+  g.redirect = GateRedirect::Immediately;
+  g.releaseAtTest = false;
+  g.hotSpot = "zoom58";
+  g.steps["s1"] = [](Step& step) {
+    step.clip.stop();
+    if (step.api.save().flag(solved(58))) step.clip.goTo("s2");
+  };
+}
+
+void addSkippables(engine::LevelSpec& spec) {
+  for (const SkipRow& s : skipRows()) {
+    auto& p = spec.addSkippable(s.k, zoom(s.zoom), n("puz", s.zoom), s.solved, s.gate, s.video);
+    p.clueToggle = true;
+    p.hintButton = s.hint;
+    p.controls = engine::arms::SkipControls::Always;
+    // A solved puzzle entered again shows its solved picture and stays; zoom94 passes on to zoom58.
+    p.arrival = s.zoom == 94 ? engine::arms::SolvedArrival::PassOn : engine::arms::SolvedArrival::ShowLastFrame;
+    p.winDelayMs = 200;
+    pz::BoardStyle tokens;
+    tokens.event = "press";
+    tokens.selectGlow = pz::glowOf(0xFFFFFF, 1, 20, 2);
+    tokens.startDelayMs = 200;
+    tokens.settleMs = 200;
+    const pz::TokenBoard::Options once{.keepAfterMove = false};
+    switch (s.zoom) {
+      case 91:
+        p.board = [](engine::LevelApi& api) {
+          pz::BoardStyle dials;
+          dials.seconds = 0;
+          dials.lockInput = false;
+          return pz::rig(api, pz::cycleView, dials, dialStarts91(), pz::Frames{1, 1, 1}, dialFrames91());
+        };
+        break;
+      case 92:
+        p.board = [tokens, once](engine::LevelApi& api) {
+          auto l = tokenBoard92();
+          auto r = pz::rig(api, pz::tokenView, tokens, l.start, l.goal, l.links, l.emptyFrame, once);
+          r.board->acceptAlso(endB92());
+          return r;
+        };
+        break;
+      case 93:
+        p.dormantUntil = solved(27);
+        p.dormantLayout = ringBoard93().start;
+        p.board = [](engine::LevelApi& api) { return pz::rig(api, pz::turnView, pz::BoardStyle{}, ringBoard93()); };
+        break;
+      case 94:
+        p.board = [tokens, once](engine::LevelApi& api) {
+          auto l = tokenBoard94();
+          return pz::rig(api, pz::tokenView, tokens, l.start, l.goal, l.links, l.emptyFrame, once);
+        };
+        spec.timedPuzzle = s.k;
+        break;
+      default:
+        // zoom95's blocks slide freely: the controller's.
+        spec.movePuzzle = s.k;
+        break;
+    }
+  }
+}
+
+}  // namespace
+
+engine::LevelSpec levelSpec() {
+  engine::LevelSpec spec{.options = {.level = LEVEL, .slotCount = SLOT_COUNT}};
+  spec.strip.captions = strInventoryObject();
+  spec.drops = dropRules();
+  spec.sockets = socketTargets();
+  spec.examine = {{6, "iner1", ""},   {8, "iner2", ""},   {15, "iner3", ""}, {16, "iner3", ""},
+                  {17, "iner3", ""},  {18, "iner4", ""},  {23, "iner5", ""}, {24, "iner6", ""},
+                  {30, "iner7", ""},  {33, "iner8", ""},  {45, "iner9", ""}, {46, "iner10", ""}};
+  // Item 38 goes for good once the ladder is taken (it is always used on zoom61 before).
+  spec.reconsume = {{taken(43), 38}};
+  spec.reconsumeOnClose = true;
+  spec.rewardKey = taken;
+  spec.nav.lastScene = 11;
+  auto& row = spec.challenge.emplace(engine::challengeRow(LEVEL).value());
+  row.timedSolved = solved(88);
+  row.moveSolved = solved(90);
+  row.paysAfterLoss = true;
+  row.languageBeforeGate = true;
+  row.offerUnlocksInput = true;
+  row.timedNoRewardMs = 200;
+  row.moveNoRewardMs = 200;
+
+  spec.views = viewRows();
+  addGates(spec);
+  addClips(spec);
+  addSkippables(spec);
+  spec.traps.push_back(chainTrap());
+  return spec;
+}
+
+}  // namespace levels::level22

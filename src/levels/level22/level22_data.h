@@ -1,0 +1,107 @@
+#pragma once
+// Level 22, the chain halls, as one description (`levelSpec`): eleven scenes, 80 close-ups, ten item
+// views, five skippable puzzles, the chain trap of main4 and the door of main11. What is the level's
+// own besides its tables (the trap, the block slide, the doors' one completion, zoom93's hint while
+// dormant) is its controller's, Agamecontainer22.
+#include <string>
+#include <vector>
+
+#include "engine/arms/code_lock.h"
+#include "engine/arms/machine_rows.h"
+#include "engine/arms/tap_sequence.h"
+#include "engine/arms/trap_lives.h"
+#include "engine/level_description.h"
+#include "engine/puzzles/block_slide.h"
+#include "engine/puzzles/board.h"
+#include "engine/views/view_tables.h"
+
+namespace levels::level22 {
+
+inline constexpr int LEVEL = 22;
+inline constexpr int SLOT_COUNT = 34;
+inline constexpr int ITEM_COUNT = 46;
+inline constexpr const char* TRAP_FAILURES = "gtrapcount3";
+inline constexpr const char* TRAP = "under2";
+inline constexpr int TRAP_STEPS = 6;
+inline constexpr int TRAP_CHECK_MS = 5;
+
+// Caption of each item picture frame (index 0 is ""), as the record stores them.
+const std::vector<std::string>& strInventoryObject();
+
+// The scene a close-up's back button returns to ("" for a label that is no close-up).
+std::string sceneOf(const std::string& closeUp);
+
+// The code locks and press-in-order panels of the close-ups.
+using LockRow = engine::arms::CloseUpLock;
+using TapRow = engine::arms::CloseUpTaps;
+const std::vector<LockRow>& lockRows();
+const std::vector<TapRow>& tapRows();
+
+// The one-time moves a clip's end makes from its close-up: once-flag, delay, scene.
+struct JumpRow {
+  int n;
+  std::string once;
+  std::string to;
+};
+const std::vector<JumpRow>& jumpRows();
+
+// The five skippable puzzles: panel number, close-up, its gate (destination), video, hint button.
+struct SkipRow {
+  int k;
+  int zoom;
+  std::string solved;
+  std::string gate;
+  int video;
+  std::string hint;
+};
+const std::vector<SkipRow>& skipRows();
+
+// zoom91: the dials' start frames (all must come round to frame 1).
+engine::puzzles::Frames dialStarts91();
+// The dials' picture counts in the package: the fewest clicks are (F1 - 1) + (F2 - 2) + (F3 - 1).
+std::vector<int> dialFrames91();
+// zoom92: seven tokens on seven lines of three cells (frame 8 empty); end position A as the goal,
+// B accepted as well.
+engine::puzzles::LinkedLayout tokenBoard92();
+engine::puzzles::Frames endB92();
+// zoom93: sixteen pieces turned by nine 2 x 2 rings.
+engine::puzzles::GroupLayout ringBoard93();
+// zoom94: the sorting board of the timed challenge (frame 4 empty).
+engine::puzzles::LinkedLayout tokenBoard94();
+
+// zoom95: eight blocks on a 6 x 6 grid, q4 led out at the right end of its row; the art draws the
+// blocks, walls and exit on this grid and its tests solve it in the presses the challenge allows.
+engine::puzzles::BlockSlideLayout blockLayout95();
+inline constexpr int BLOCK_CELL_95 = 40;  // px of a cell in the art
+inline constexpr int MOVES_95 = 8;        // the move challenge's limit
+
+// The chain trap: the right side (1 or 2, 0 either) of each step, and whether the hazard of a test
+// is due at the frames its clips stand on.
+int rightSide(int step);
+struct FrameWindow {
+  int first, last;
+};
+struct HazardTest {
+  int step;                         // the step counter the test runs at
+  std::string runner;               // run clip tested (below the trap clip)
+  std::string hazard;               // the area that catches him
+  std::string hazardClip;           // whose frames the windows read
+  std::vector<FrameWindow> hazardFrames;
+  std::string runnerClip;           // the run clip whose frames the second windows read
+  std::vector<FrameWindow> runnerFrames;
+};
+const std::vector<HazardTest>& hazardTests();
+// The windows' test alone: the frames given hold in a window of the test.
+bool hazardDue(const HazardTest& t, int hazardFrame, int runnerFrame);
+engine::arms::TrapLives chainTrap();
+
+std::vector<engine::DropRule> dropRules();
+std::vector<engine::SocketTarget> socketTargets();
+std::vector<engine::ViewRow> viewRows();
+
+// Every Boolean key of the record (a new game clears them, a Continue restores them).
+std::vector<std::string> booleanKeys();
+
+engine::LevelSpec levelSpec();
+
+}  // namespace levels::level22

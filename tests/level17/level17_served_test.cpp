@@ -1,0 +1,56 @@
+// Level 17 comes from the storage server: its walkthrough and variants play against a real server,
+// which serves the package once; the download is verified against the digest built into the
+// program.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "support/served_game.h"
+
+namespace level17test {
+namespace {
+
+using testsupport::ServedGame;
+
+// Whether the sound `name` was played in the game's session.
+bool played(const ServedGame& g, const std::string& name) {
+  const auto names = g.app->sound()->played();
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+TEST(Level17Served, PlaysFromTheHubToTheEndByPlay) {
+  ServedGame g;
+  ASSERT_TRUE(g.app->bootResult());
+  EXPECT_TRUE(g.playWalkthrough(17));
+  // In English the story's narration speaks.
+  EXPECT_TRUE(played(g, "voice17"));
+  // Once for the play, once more for the look at the title afterwards.
+  EXPECT_EQ(g.requestsFor("/levels/Cryptwork17.pkg"), 2);
+}
+
+// The variants, each from a first start: the boards skipped and the trap skipped after three
+// misses; leave and Continue after each scene and from each item view.
+class Level17Variants : public ::testing::TestWithParam<std::map<std::string, std::string>> {};
+
+TEST_P(Level17Variants, PlayToTheEnd) {
+  ServedGame g;
+  ASSERT_TRUE(g.app->bootResult());
+  EXPECT_TRUE(g.playWalkthrough(17, GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, Level17Variants,
+                         ::testing::Values(std::map<std::string, std::string>{{"mode", "skip"}, {"traps", "fail"}},
+                                           std::map<std::string, std::string>{{"leave", "yes"}}));
+
+TEST(Level17Served, TheStoryIsSilentInAnotherLanguage) {
+  ServedGame g;
+  ASSERT_TRUE(g.app->bootResult());
+  EXPECT_TRUE(g.playWalkthrough(17, {{"mode", "skip"}, {"lang", "french"}, {"langbtn", "l4"}}));
+  EXPECT_FALSE(played(g, "voice17"));
+}
+
+}  // namespace
+}  // namespace level17test

@@ -1,0 +1,239 @@
+// Level 21's tables: the boards take the moves their puzzles need and refuse what the level
+// refuses, the carriage's track stops, turns and exchanges as its art does, every flag the
+// description names is a key of the level's record, and the ways between views are the level's own.
+#include "levels/level21/level21_data.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <queue>
+#include <tuple>
+#include <unordered_map>
+
+#include "engine/puzzles/sliding_tiles.h"
+#include "engine/puzzles/swap_board.h"
+#include "levels/level21/agamecontainer21.h"
+#include "platform/package/package_reader.h"
+#include "support/board_includes.h"
+#include "support/level_tables.h"
+#include "support/nav_lint.h"
+#include "support/record_families.h"
+
+namespace level21test {
+namespace {
+
+using namespace levels::level21;
+namespace pz = engine::puzzles;
+using testsupport::replayInclude;
+
+TEST(Level21Data, TheBoardsTakeTheMovesTheirPuzzlesNeed) {
+  // The ring of five in exactly the move challenge's limit; the others by the ways found for them.
+  EXPECT_EQ(replayInclude("level21.puzz61"), std::make_pair(MOVE_LIMIT, true));
+  for (const char* name : {"level21.puzz62", "level21.puzz63", "level21.puzz64", "level21.puzz81"})
+    EXPECT_TRUE(replayInclude(name).second) << name;
+  for (const auto& l : {slideBoard61(), slideBoard62(), swapBoard63(), swapBoard64(), swapBoard81()})
+    EXPECT_TRUE(pz::linksValid(l.links, int(l.start.size())));
+}
+
+TEST(Level21Data, TheSlidingBoardRefusesTheBlankAndTilesWithoutABlankNeighbour) {
+  auto l = slideBoard61();
+  pz::SlidingTiles b(l.start, l.goal, l.links, l.emptyFrame);
+  EXPECT_FALSE(b.click(5));  // the blank itself
+  // Around the hub every outer tile meets the blank; after one slide the hub holds a tile, and
+  // the outer tile across the ring from the blank has no blank neighbour.
+  ASSERT_TRUE(b.click(1));
+  EXPECT_EQ(b.frame(5), 2);
+  EXPECT_FALSE(b.click(4));  // cell 4 meets 2, 5 and 3; the blank is on cell 1
+  EXPECT_TRUE(b.click(2));
+}
+
+TEST(Level21Data, TheSwapBoardsExchangeNeighboursOnly) {
+  auto l = swapBoard64();
+  pz::SwapBoard b(l.start, l.goal, l.links, {.unlinkedSelects = false, .sameDrops = false});
+  // Cell 1 meets 2, 6 and, over the column's ends, 21.
+  EXPECT_EQ(l.links[0], (pz::Links::value_type{2, 6, 21}));
+  ASSERT_EQ(b.click(1), pz::SwapBoard::Click::Selected);
+  EXPECT_EQ(b.click(1), pz::SwapBoard::Click::Kept);  // the first pick again: nothing
+  EXPECT_EQ(b.selected(), 1);
+  EXPECT_NE(b.click(3), pz::SwapBoard::Click::Swapped);  // no neighbour: the pair is cancelled
+  EXPECT_EQ(b.selected(), 0);
+  EXPECT_EQ(b.frame(1), 1);
+  ASSERT_EQ(b.click(1), pz::SwapBoard::Click::Selected);
+  EXPECT_EQ(b.click(21), pz::SwapBoard::Click::Swapped);
+  EXPECT_EQ(b.frame(1), 5);
+  EXPECT_EQ(b.frame(21), 1);
+}
+
+TEST(Level21Data, TheCarriageStopsAtTheTracksEndsTurnsAndExchanges) {
+  Carriage c = Carriage::start();
+  EXPECT_FALSE(c.move('l'));  // at the left stop
+  EXPECT_EQ(c.stop, 0);
+  // Upright at the left stop only the second sensor stands over a slot: the first of the upper run.
+  EXPECT_EQ(c.sensorSlot(1), 0);
+  EXPECT_EQ(c.sensorSlot(2), 1);
+  ASSERT_TRUE(c.move('x'));
+  EXPECT_EQ(c.faces[0], 7);
+  EXPECT_EQ(c.faces[15], 5);
+  // Turned, the sensors change sides and meet the lower run.
+  ASSERT_TRUE(c.move('r'));
+  ASSERT_TRUE(c.move('t'));
+  EXPECT_EQ(c.sensorSlot(1), 9);
+  EXPECT_EQ(c.sensorSlot(2), 8);
+  // Two turns bring it upright; a lift twice at one place changes nothing.
+  ASSERT_TRUE(c.move('t'));
+  const auto before = c.faces;
+  c.move('x');
+  c.move('x');
+  EXPECT_EQ(c.faces, before);
+  while (c.move('r')) {
+  }
+  EXPECT_EQ(c.stop, Carriage::STOPS - 1);
+  EXPECT_EQ(c.sensorSlot(1), 7);
+  EXPECT_EQ(c.sensorSlot(2), 0);
+  EXPECT_FALSE(Carriage::start().solved());
+}
+
+TEST(Level21Data, EveryFlagTheDescriptionNamesIsAKeyOfTheRecord) {
+  const auto record = testsupport::levelRecord(LEVEL);
+  ASSERT_TRUE(record);
+  auto families = record->families;
+  for (auto& f : testsupport::engineKeyFamilies(SLOT_COUNT)) families.push_back(f);
+  auto isKey = [&](const std::string& k) { return k.empty() || testsupport::inFamilies(families, k); };
+  const auto spec = levelSpec();
+  for (const auto& d : spec.drops) EXPECT_TRUE(isKey(d.flag)) << d.flag;
+  for (const auto& s : spec.sockets) {
+    EXPECT_TRUE(isKey(s.solvedFlag)) << s.solvedFlag;
+    for (const auto& k : s.sockets) EXPECT_TRUE(isKey(k.flag)) << k.flag;
+  }
+  for (const auto& [clip, p] : spec.puzzles) {
+    EXPECT_TRUE(isKey(p.solved)) << clip;
+    if (p.lock) {
+      EXPECT_TRUE(isKey(p.lock->vstr) && isKey(p.lock->cluestr)) << clip;
+    }
+    if (p.taps) {
+      EXPECT_TRUE(isKey(p.taps->solved) && isKey(p.taps->clue)) << clip;
+    }
+  }
+  for (const auto& [clip, g] : spec.gates) EXPECT_TRUE(isKey(g.gate) && isKey(g.solved)) << clip;
+  for (const auto& r : spec.views) {
+    for (const auto& p : r.pickUps) EXPECT_TRUE(isKey(p.flag)) << r.label << " " << p.path;
+    for (const auto& s : r.sets) EXPECT_TRUE(isKey(s.flag)) << r.label << " " << s.flag;
+  }
+}
+
+TEST(Level21Data, TheWaysBetweenViewsAreTheLevelsOwn) {
+  const auto r =
+      platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level21/Cryptwork21.pkg");
+  ASSERT_TRUE(r.ok()) << r.error.describe();
+  Agamecontainer21 controller;
+  auto level = testsupport::navLevelOf(*r.package, controller);
+  level.backOf = [](const std::string& view) { return sceneOf(view); };
+  // By code: the boards to their gates, the passages of zoom11, zoom24, zoom46 and zoom60, the
+  // trap's end, the final door and the ending.
+  level.code = {{"zoom61", "zoom26"}, {"zoom62", "zoom29"}, {"zoom63", "zoom34"}, {"zoom64", "zoom45"},
+                {"zoom81", "zoom46"}, {"zoom82", "zoom52"}, {"zoom83", "zoom85"}, {"zoom11", "main1"},
+                {"zoom24", "main2"},  {"zoom46", "main4"},  {"zoom60", "main9"},  {"main9", "main10", true},
+                {"zoom85", "main11", true}, {"main10", "main11", true}, {"main11", "cong", true}};
+  // The ways on and back, the open doors' ways through, the gates' hot-spots on their scenes.
+  std::vector<testsupport::NavEdge> edges = {
+      {"main1", "main2", "main1_mc", 12}, {"main2", "main1"}, {"main2", "main3"},  {"main3", "main2"},
+      {"main2", "main4", "main2_mc", 12}, {"main4", "main2"}, {"main4", "main5"},  {"main5", "main4"},
+      {"main4", "main6"},                 {"main6", "main4"}, {"main4", "main7", "main4_mc", 12},
+      {"main7", "main4"},                 {"main8", "main10"}, {"main10", "main8"}};
+  for (int z : {26, 29, 34, 45, 52}) {
+    const std::string gate = "zoom" + std::to_string(z);
+    edges.push_back({sceneOf(gate), gate, "puzz" + std::to_string(z), 0, "*"});
+  }
+  edges.push_back({"main10", "zoom85", "puzz85", 0, "*"});
+  for (const auto& row : viewRows()) {
+    if (row.back.empty()) continue;
+    edges.push_back({row.back, row.label, "", 0, "*"});
+    edges.push_back({row.label, row.back});
+  }
+  std::string issues;
+  for (const auto& i : testsupport::lintNavigation(level, edges)) issues += i + "\n";
+  EXPECT_EQ(issues, "");
+}
+
+}  // namespace
+}  // namespace level21test
+
+namespace level21test {
+namespace {
+
+// The carriage's way, best first on its model: the moves so far plus three times the slots still
+// wrong, ties to the fewer moves, then to the earlier found (the way the walkthrough plays).
+std::string searchCarriage() {
+  // A state packed in 52 bits: three a face, then the stop and the turn.
+  auto key = [](const Carriage& c) {
+    uint64_t k = 0;
+    for (int f : c.faces) k = k << 3 | uint64_t(f);
+    return k << 4 | uint64_t(c.stop) << 1 | uint64_t(c.turned);
+  };
+  auto wrong = [](const Carriage& c) {
+    int n = 0;
+    for (int k = 0; k < 7; ++k) n += (c.faces[size_t(k)] != k + 1) + (c.faces[size_t(k + 7)] != k + 1);
+    return n;
+  };
+  struct Node {
+    int f, g;
+    long order;
+    Carriage c;
+    bool operator>(const Node& o) const { return std::tie(f, g, order) > std::tie(o.f, o.g, o.order); }
+  };
+  std::priority_queue<Node, std::vector<Node>, std::greater<>> open;
+  std::unordered_map<uint64_t, std::pair<uint64_t, char>> parent;
+  std::unordered_map<uint64_t, int> best;
+  long order = 0;
+  const Carriage start = Carriage::start();
+  open.push({3 * wrong(start), 0, order++, start});
+  best[key(start)] = 0;
+  for (int expanded = 0; !open.empty() && expanded < 2'000'000; ++expanded) {
+    Node n = open.top();
+    open.pop();
+    if (n.c.solved()) {
+      std::string way;
+      for (uint64_t s = key(n.c); s != key(start);) {
+        const auto& [from, m] = parent.at(s);
+        way.insert(way.begin(), m);
+        s = from;
+      }
+      return way;
+    }
+    for (char m : {'l', 'r', 't', 'x'}) {
+      Carriage next = n.c;
+      if (!next.move(m)) continue;
+      const uint64_t k = key(next);
+      auto it = best.find(k);
+      if (it != best.end() && it->second <= n.g + 1) continue;
+      best[k] = n.g + 1;
+      parent[k] = {key(n.c), m};
+      open.push({n.g + 1 + 3 * wrong(next), n.g + 1, order++, next});
+    }
+  }
+  return "";
+}
+
+// The moves of the walkthrough's include: l1, l2, rot and scorp as l, r, t and x.
+std::string includedWay() {
+  std::ifstream in(std::string(VELLORAN_SOURCE_DIR) + "/tests/walkthroughs/level21/puzz83.solution.walk");
+  std::string line, way;
+  const std::map<std::string, char> moves = {{"l1", 'l'}, {"l2", 'r'}, {"rot", 't'}, {"scorp", 'x'}};
+  while (std::getline(in, line)) {
+    const auto dot = line.rfind("puzz83.");
+    if (line.rfind("tap ", 0) == 0 && dot != std::string::npos) way += moves.at(line.substr(dot + 7));
+  }
+  return way;
+}
+
+TEST(Level21Data, TheCarriagePlaysTheWaySearchedOnItsModel) {
+  const std::string way = includedWay();
+  Carriage c = Carriage::start();
+  for (char m : way) ASSERT_TRUE(c.move(m)) << m;
+  EXPECT_TRUE(c.solved());
+  EXPECT_EQ(searchCarriage(), way);
+}
+
+}  // namespace
+}  // namespace level21test

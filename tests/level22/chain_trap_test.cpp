@@ -1,0 +1,120 @@
+// Level 22's chain trap on a fixture of its scene (tests/level22/chain_trap.pkg): the controller as
+// the map makes it, the runner's clips on one spot and the hazards' areas away from him until a
+// case moves one onto him.
+#include <gtest/gtest.h>
+
+#include "engine/level_save.h"
+#include "levels/level22/agamecontainer22.h"
+#include "support/engine_support.h"
+
+namespace {
+
+using levels::level22::Agamecontainer22;
+
+class ChainTrap : public testsupport::HostedLevelTest {
+ protected:
+  ChainTrap() : HostedLevelTest("level22-trap", "../../level22/chain_trap.pkg") {}
+
+  Agamecontainer22& enter() {
+    host->host(std::make_unique<Agamecontainer22>());
+    go("game");
+    go("main4");
+    return level();
+  }
+  Agamecontainer22& level() { return static_cast<Agamecontainer22&>(*host->controller); }
+  void go(const std::string& to) {
+    rt.dispatch([&] { tl().goTo(to); });
+  }
+  bool visible(const std::string& path) {
+    auto o = tl().findQuiet(path);
+    return o && o->visible();
+  }
+  // Presses a side and lets its run play out.
+  void side(int s) {
+    ASSERT_TRUE(tap("under2.n" + std::to_string(s)));
+    rt.advanceFrames(45);
+  }
+  // The area of `hazard` (b1, c1 ...) put over the runner.
+  void catchWith(const std::string& hazard) {
+    const bool chain = hazard[0] == 'b';
+    auto hit = tl().findQuiet("under2." + hazard + (chain ? ".chain.hit" : ".ring.hit"));
+    ASSERT_TRUE(hit);
+    auto parent = tl().findQuiet("under2." + hazard);
+    hit->setPosition(100 - parent->x(), 100 - parent->y());
+  }
+  int failures() { return level().sharedobj.count(levels::level22::TRAP_FAILURES, 0); }
+};
+
+TEST_F(ChainTrap, OnlyTheRightSideMovesTheRunnerAndTheCrossingLeadsToMainFive) {
+  auto& l = enter();
+  ASSERT_EQ(label(), "main4");
+  EXPECT_FALSE(visible("zoom93")) << "the rings' way shows only after a crossing";
+  EXPECT_TRUE(l.trapLoopRunning());
+  side(1);
+  EXPECT_EQ(l.countg(), 0) << "step 1 wants side 2: n1 does nothing";
+  side(2);
+  EXPECT_EQ(l.countg(), 1);
+  EXPECT_FALSE(visible("under2.q1"));
+  EXPECT_TRUE(visible("under2.q2")) << "the runner waits at the end of step 1";
+  for (int s : {1, 2, 1, 2}) side(s);
+  EXPECT_EQ(l.countg(), 5);
+  side(1);  // either side for the last step
+  EXPECT_EQ(label(), "main5");
+  EXPECT_EQ(l.puzl(), 1);
+  EXPECT_FALSE(l.trapLoopRunning());
+  EXPECT_EQ(failures(), 0);
+  // Back on main4 the trap is armed again from its start, the rings' way now shown.
+  go("main4");
+  EXPECT_EQ(l.countg(), 0);
+  EXPECT_TRUE(visible("zoom93"));
+  EXPECT_TRUE(visible("under2.q1"));
+}
+
+TEST_F(ChainTrap, WaitingUnderAHazardIsAHitThatSendsTheRunnerBackWithOneLoop) {
+  auto& l = enter();
+  EXPECT_FALSE(visible("under2.txt1"));
+  side(2);
+  ASSERT_EQ(l.countg(), 1);
+  // The runner waits on q1's last frame, inside its window: the chain over him catches him.
+  catchWith("b1");
+  rt.advanceMs(20);
+  EXPECT_EQ(l.countg(), 0);
+  EXPECT_EQ(failures(), 1);
+  EXPECT_TRUE(visible("under2.txt1"));
+  EXPECT_TRUE(visible("under2.q1"));
+  EXPECT_TRUE(l.trapLoopRunning());
+  const size_t timers = rt.timers().size();
+  // Further hits: each counts once, one loop runs, the skip shows from the third.
+  EXPECT_FALSE(visible("under2.tskip1"));
+  for (int k = 0; k < 2; ++k) {
+    side(2);
+    rt.advanceMs(20);
+  }
+  EXPECT_EQ(failures(), 3);
+  EXPECT_EQ(rt.timers().size(), timers) << "a hit replaces the loop, it adds none";
+  EXPECT_TRUE(visible("under2.tskip1"));
+  ASSERT_TRUE(tap("under2.txt1.try_btn"));
+  EXPECT_FALSE(visible("under2.txt1"));
+  // The skip leaves for main5 at once and marks nothing.
+  ASSERT_TRUE(tap("under2.tskip1"));
+  EXPECT_EQ(label(), "main5");
+  EXPECT_EQ(l.puzl(), 0);
+  EXPECT_FALSE(l.trapLoopRunning());
+}
+
+TEST_F(ChainTrap, LeavingTheSceneEndsTheLoopAndStepSixIsNeverHit) {
+  auto& l = enter();
+  go("main3");
+  EXPECT_FALSE(l.trapLoopRunning()) << "the loop belongs to main4";
+  go("main4");
+  for (int s : {2, 1, 2, 1, 2}) side(s);
+  ASSERT_EQ(l.countg(), 5);
+  // Every hazard over the runner: the last run is never tested.
+  for (const char* h : {"b1", "b2", "b3", "c1", "c2"}) catchWith(h);
+  ASSERT_TRUE(tap("under2.n2"));
+  rt.advanceFrames(45);
+  EXPECT_EQ(label(), "main5");
+  EXPECT_EQ(failures(), 0);
+}
+
+}  // namespace
