@@ -28,7 +28,11 @@ TAPS = SPEC.taps()
 # What each clue view and opened clip shows: the code of what its flag opens.
 CLUES = SPEC.clues()
 SOCKETS = SPEC.sockets()
-DROPS = {level_art.number(d["target"], "puz"): d["items"][0] for d in SPEC["drops"]}
+GATES = SPEC.gates()
+SKIPS = SPEC.skips()
+# The drop targets of their own: a gate that takes an item first draws it itself.
+DROPS = {level_art.number(d["target"], "puz"): d["items"][0] for d in SPEC["drops"]
+         if level_art.number(d["target"], "puz") not in GATES}
 REWARDS = SPEC.rewards()
 HINTS = SPEC.hint_buttons()
 NHINTS = max(SPEC.hint_numbers() + [1])
@@ -49,7 +53,7 @@ w("# drawn in the shared style. The figure jumps from the near bank over the pla
 w("# Written by generate.py beside this file; edit that and re-run it.")
 w("package Cryptwork16 level=16 root=LevelTop")
 w("use " + " ".join(level_art.USED_WORDS))
-w("use StDoorway StTorch StChest StPanel StNiche StPedestal " + " ".join(sorted(set(ICON.values()))))
+w("use StDoorway StTorch StChest StPanel StNiche StPedestal StIconScroll " + " ".join(sorted(set(ICON.values()))))
 w()
 for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=520 ms=80",
           "slide tone=300 ms=200", "bgloop tone=196 ms=2000 volume=0.3", "pr16start tone=220 ms=3000 volume=0.5"]:
@@ -127,6 +131,39 @@ for n, t in SOCKETS.items():
         w("  shape glow rect x=60 y=120 w=180 h=30 radius=6 fill=#2E9C74 opacity=0.4 noinput span=2..10")
         rewards(n, 10, 160)
     puzzle(n, "", body)
+# Gates: iron bars over a niche until the puzzle they guard is solved; then the bars rise and the
+# rewards lie in the niche on the last frame. zoom52's gate takes the Knife into its lock at "a1"
+# first and tests its puzzle at "a2".
+for n, g in GATES.items():
+    staged = bool(g["testLabel"])
+    def body(n=n, staged=staged):
+        w("  shape _ rect x=40 y=40 w=220 h=150 radius=6 fill=#2E2820 noinput")
+        if staged:
+            w("  shape _ ellipse x=130 y=8 w=40 h=28 fill=#22281A line=#D8AE48 linewidth=2 noinput")
+            w("  place _ Item frame=37 stop x=132 y=4 sx=0.7 sy=0.7 noinput span=2..10")
+        for i in range(6):
+            w(f"  shape _ rect x={52 + 38 * i} y=40 w=10 h=150 fill=#5A5A5A shade=#303030 noinput span=1..5")
+            w(f"  shape _ rect x={52 + 38 * i} y=40 w=10 h=40 fill=#5A5A5A shade=#303030 noinput span=6..9")
+        rewards(n, 10, 120)
+    puzzle(n, "a1:1,a2:4" if staged else "", body)
+# The skippable puzzles: the disc of zoom65 and the carved boards of zoom66 to zoom69, each with
+# its clue card (hint1) showing the goal's outline on its second frame.
+for z in SKIPS:
+    def body(z=z):
+        if z == 65:
+            w("  shape _ ellipse x=70 y=30 w=160 h=160 fill=#6A5A3A line=#D8AE48 linewidth=3 noinput")
+            w("  shape _ ellipse x=130 y=90 w=40 h=40 fill=#403622 noinput")
+        else:
+            for r in range(4):
+                for c in range(6):
+                    w(f"  shape _ rect x={36 + 38 * c} y={28 + 42 * r} w=34 h=38 radius=4 fill=#403622 noinput")
+    w(f"symbol Puz{z} frames=2 autoplay=no shape=rect w=300 h=220 {PANEL}")
+    body()
+    w()
+w("symbol ClueCard frames=2 autoplay=no shape=rect w=50 h=50 radius=8 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
+w("  place _ StIconScroll x=5 y=5 noinput")
+w("  shape _ rect x=-60 y=56 w=170 h=110 radius=6 fill=#E9DCB5 line=#6A5336 linewidth=2 noinput on=2")
+w()
 
 # What each close-up is, drawn as its object on the room: locks as chests and coffers, clue views as
 # carvings and murals, panels as carved pads, drop targets as blocks and cracks, sockets as slotted
@@ -287,14 +324,20 @@ for z in range(1, 72):
     level_art.button(w, "downbtn2", 20, 420, 90, 44, "Back", "colour=#FFF4D8 ", BTN)
     if z in LYING:
         w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x=377 y=300")
-    if z in LOCKS or z in TAPS or z in DROPS or z in SOCKETS:
+    if z in LOCKS or z in TAPS or z in DROPS or z in SOCKETS or z in GATES:
         w(f"    place puz{z} Puz{z} x=250 y=110")
+    if z in SKIPS:
+        w(f"    place puz{z} Puz{z} x=200 y=100")
+        w("    place skip_btn LangButton x=580 y=60")
+        level_art.button(w, "reset_btn", 590, 110, 100, 36, "\u21ba", "", BTN)
+        w(f"    place mcVideo_0{SKIPS[z]} Video x=595 y=160")
+        w("    place hint1 ClueCard x=615 y=240")
     if z in LOCKS:
         w("    place lock1 LockButton x=600 y=260")
     if z in TAPS:
         w("    place loadMc Progress x=300 y=350")
     if z in HINTS:
-        w(f"    place {HINTS[z]} Hint x=640 y=100")
+        w(f"    place {HINTS[z]} Hint x=640 y={330 if z in SKIPS else 100}")
     if z in CLUES:
         w(f"    text clue x=200 y=200 w=400 h=40 size=24 bold align=center colour=#F4E6C0 noinput \"{CLUES[z]}\"")
     if z in OFFERS:
@@ -337,7 +380,7 @@ INTRO_LINE = ["Under the old forest lies a crypt nobody has left.", "تحت ال
               "Dưới khu rừng cổ là một hầm mộ chưa ai thoát ra."]
 TRY_AGAIN = [l1["LifePanel.txt1"]]
 cap = intro(l4, 16, 4) + shell(l1, OFFERS, timed=SPEC.timed())
-cap += [("ForestTrap.tskip1", l1["Level1.tskip1"]),
+cap += [("ForestTrap.tskip1", l1["Level1.tskip1"]), ("Level16.skip_btn", l1["Level1.skip_btn"]),
         ("TrapPanel.trapouttxt", l1["LifePanel.trapouttxt"]),
         ("TrapPanel.tryagain", l1["LifePanel.txt1"]),
         ("HintPics.mcTranslationText", l4["HintPics.mcTranslationText"])]

@@ -2,7 +2,8 @@
 // of main9 played on its art, the platforms held at the frames a case names: the first jump's
 // window at its boundary frames, the crossing by seven jumps to the completion, the jump inert under
 // the failure panel, and the failures surviving a reload until the skip ends the level; the press
-// panel of zoom20 and a panel left just after its winning press.
+// panel of zoom20 and a panel left just after its winning press; the five gates and the puzzles
+// they guard, the passage zoom71 and the way on from main8.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -20,6 +21,7 @@ using levels::level16::Agamecontainer16;
 using levels::level16::JUMPS;
 using levels::level16::jumpWindows;
 using levels::level16::PLATFORMS;
+using levels::level16::skipRows;
 
 constexpr const char* T = "game1.gameMc.Forest1_trap";
 
@@ -182,6 +184,67 @@ TEST_F(Level16Play, LeavingWithinTheDelayAfterTheWinningPressLeavesInputOn) {
   EXPECT_TRUE(
       run("tap game1.gameMc.zoom22\nsettle\nexpect game1.gameMc label zoom22\n"
           "expect game1.gameMc.puz22 frame 10"));
+}
+
+TEST_F(Level16Play, EachGateLeadsToItsPuzzleAndPaysOnceTheSkipSolvesIt) {
+  const std::string L = "game1.gameMc";
+  for (const auto& r : skipRows()) {
+    const std::string gate = "zoom" + std::to_string(r.gate), puzzle = "zoom" + std::to_string(r.zoom);
+    const std::string clip = L + ".puz" + std::to_string(r.gate);
+    const std::string solvedFlag = "puzzlesolved" + std::to_string(r.puzzle);
+    const std::string gateFlag = "new_var" + std::to_string(r.gateFlag);
+    SCOPED_TRACE(gate);
+    if (r.gate == 52) save().set("i8_hit");  // its Knife already in
+    // Unsolved, the gate sends the player on to its puzzle; backing out lands in the gate's room.
+    go(gate);
+    ASSERT_TRUE(run("settle\nexpect " + L + " label " + puzzle));
+    const std::string room = levels::level16::sceneOf(gate);
+    ASSERT_TRUE(run("tap " + L + ".downbtn2\nsettle\nexpect " + L + " label " + room));
+    EXPECT_FALSE(save().flag(gateFlag));
+    // The confirmed skip solves it: on through the relay to the gate, whose reward plays once.
+    go(puzzle);
+    ASSERT_TRUE(run("settle\ntap " + L + ".skip_btn\nsettle\ntap " + L + ".mcSkip.btn1\nsettle"));
+    EXPECT_TRUE(save().flag(solvedFlag));
+    EXPECT_TRUE(save().flag(gateFlag));
+    ASSERT_TRUE(run("expect " + L + " label " + gate + "\nexpect " + clip + " frame 10"));
+    for (int item : r.rewards)
+      ASSERT_TRUE(run("tap " + clip + ".obj" + std::to_string(item) + "\nsettle\nexpect item:" +
+                      std::to_string(item) + " present"));
+    // Opened, the gate shows its end at once and sends nobody on.
+    go(room);
+    ASSERT_TRUE(run("settle"));
+    go(gate);
+    ASSERT_TRUE(run("settle\nexpect " + L + " label " + gate + "\nexpect " + clip + " frame 10"));
+  }
+}
+
+TEST_F(Level16Play, Zoom52TakesTheKnifeBeforeItTestsItsPuzzle) {
+  const std::string L = "game1.gameMc";
+  go("zoom52");
+  // Without the Knife the gate waits at "a1" with its hint; no redirect yet.
+  ASSERT_TRUE(run("settle\nexpect " + L + " label zoom52\nexpect " + L + ".puz52 frame 1\nexpect " + L +
+                  ".mcHint_26 visible yes"));
+  save().set("i8_hit");
+  go("main8");
+  ASSERT_TRUE(run("settle"));
+  go("zoom52");
+  ASSERT_TRUE(run("settle\nexpect " + L + " label zoom69"));
+}
+
+TEST_F(Level16Play, TheDiscOpensThePassageAndTheLastSocketsLeadOnToTheForest) {
+  const std::string L = "game1.gameMc";
+  go("zoom71");
+  ASSERT_TRUE(run("settle\nexpect " + L + " label main2"));
+  save().set("puzzlesolved70");
+  go("zoom71");
+  ASSERT_TRUE(run("settle\nexpect " + L + " label main8"));
+  // main8 stays a room until zoom70's sockets are filled, then leads on 200 ms after each arrival.
+  ASSERT_TRUE(run("wait 300\nexpect " + L + " label main8"));
+  save().set("puzzlesolved64");
+  go("main2");
+  ASSERT_TRUE(run("settle"));
+  go("main8");
+  ASSERT_TRUE(run("wait 100\nexpect " + L + " label main8\nwait 150\nexpect " + L + " label main9"));
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <set>
 
 #include "engine/arms/puzzle_clip.h"
+#include "engine/arms/skip_panel.h"
+#include "engine/level_save.h"
 #include "engine/challenge/challenge_row.h"
 #include "engine/level_description.h"
 #include "engine/views/table_forms.h"
@@ -192,6 +194,8 @@ std::vector<engine::DropRule> dropRules() {
   for (const auto& d : dropClips())
     out.push_back(engine::objecthitRule(levels::n("zoom", d.zoom), d.item, d.flag, levels::n("puz", d.zoom),
                                         "a1", "a1"));
+  // The Knife goes into zoom52's gate at "a1"; the gate then tests its panel.
+  out.push_back(engine::objecthitRule("zoom52", 37, "i8_hit", "puz52", "a1", "a1"));
   return out;
 }
 
@@ -234,6 +238,58 @@ void addClips(engine::LevelSpec& spec) {
   }
 }
 
+const std::vector<SkipRow>& skipRows() {
+  // Panel numbers run against the close-ups' order (zoom66 is panel 1); each solve or confirmed
+  // skip leads through the relay scene to the gate, zoom67's straight to its gate.
+  static const std::vector<SkipRow> rows = {
+      {2, 65, 70, "main12", 1, 3, 8, 1, {3}},          {1, 66, 71, "main11", 2, 7, 15, 2, {11}},
+      {3, 67, 72, "zoom32", 3, 18, 32, 3, {21}},       {4, 68, 73, "main14", 4, 19, 33, 4, {22, 23, 24, 25, 26}},
+      {5, 69, 74, "main15", 5, 38, 52, 5, {38, 39}},
+  };
+  return rows;
+}
+
+namespace {
+
+void addGates(engine::LevelSpec& spec) {
+  using engine::arms::GateZoom;
+  for (const SkipRow& r : skipRows()) {
+    GateZoom& g = spec.gates[levels::n("puz", r.gate)] = {.view = levels::n("zoom", r.gate),
+                                                           .puzzle = levels::n("zoom", r.zoom),
+                                                           .solved = solved(r.puzzle),
+                                                           .gate = levels::n("new_var", r.gateFlag)};
+    // An opened gate rests on its last frame, its rewards armed there until taken.
+    g.opened = "";
+    g.rewards = r.rewards;
+  }
+  // zoom52 takes the Knife at "a1" first; "a2" tests the panel, the reward plays on to the end.
+  GateZoom& g52 = spec.gates["puz52"];
+  g52.testLabel = "a2";
+  g52.releaseAtTest = true;
+  g52.hint = hintNo(26);
+  g52.steps["a1"] = [](engine::arms::PuzzleStep& step) {
+    step.api.enabletrue();
+    step.clip.stop();
+    if (step.api.save().flag("i8_hit")) step.clip.goTo("a2");
+  };
+  g52.steps["a2"] = [](engine::arms::PuzzleStep& step) { step.hideOnView(hintNo(26)); };
+}
+
+void addSkippables(engine::LevelSpec& spec) {
+  for (const SkipRow& r : skipRows()) {
+    auto& p = spec.addSkippable(r.k, levels::n("zoom", r.zoom), levels::n("puz", r.zoom), solved(r.puzzle), r.to,
+                                r.video);
+    p.clueToggle = true;
+    p.toggleName = "hint1";
+    p.hintButton = hintNo(r.hint);
+  }
+  // zoom66's tokens count the moves, zoom67's rings run against the clock.
+  spec.movePuzzle = 1;
+  spec.timedPuzzle = 3;
+}
+
+}  // namespace
+
 std::vector<engine::ViewRow> viewRows() {
   const auto t = [](int k) { return levels::taken(k); };
   const engine::SceneHides hides = {
@@ -256,7 +312,8 @@ std::vector<engine::ViewRow> viewRows() {
       {5,
        {hide("zoom29", t(18)), hide("zoom35", solved(36)), hide("zoom41", t(31)),
         hideAll({"zoom45", "obj33"}, t(33)), hide("zoom54", t(40)), hide("zoom61", bothTaken({44, 45})),
-        hide("zoom62", t(46)), hideAll({"zoom51", "obj37"}, t(37))}},
+        hide("zoom62", t(46)), hideAll({"zoom51", "obj37"}, t(37)), hide("zoom32", t(21)),
+        hide("zoom33", bothTaken({22, 23, 24, 25, 26}))}},
       {6,
        {hide("zoom22", t(13)), hide("zoom28", t(17)), hide("zoom42", t(32)), hide("zoom50", t(36)),
         hide("zoom53", solved(54))}},
@@ -266,8 +323,10 @@ std::vector<engine::ViewRow> viewRows() {
         hide("zoom60", t(43))}},
       {8,
        {hide("zoom23", t(14)), hide("zoom31", t(20)), hide("zoom58", t(42)), hide("zoom59", solved(60)),
-        hide("zoom27", t(16))}}};
+        hide("zoom27", t(16)), hide("zoom52", bothTaken({38, 39}))}}};
   auto rows = engine::sceneRows(8, hides);
+  // Once zoom70's sockets are all filled, every arrival at main8 leads on to the forest.
+  rows[7].relays.push_back({.when = solved(64), .to = "main9", .delayMs = 200});
 
   engine::ViewRow trap;
   trap.label = "main9";
@@ -306,6 +365,8 @@ std::vector<engine::ViewRow> viewRows() {
     if (s.hint)
       table.machines.push_back(
           {s.zoom, Machine::Kind::Plain, solved(s.solved), hintNo(s.hint), "!" + solved(s.solved)});
+  // zoom52's hint serves its first stage, the Knife.
+  table.machines.push_back({52, Machine::Kind::Plain, "i8_hit", hintNo(26), "!i8_hit"});
   for (int z : {1, 2, 3, 4, 17, 18, 19, 21, 34, 35, 38, 43, 44, 49, 59}) table.seen.push_back({z, solved(z)});
   auto zooms = engine::closeUpRows(table);
   // A group of clue views sets its combined flag once all four are seen, in any order.
@@ -317,6 +378,8 @@ std::vector<engine::ViewRow> viewRows() {
   }
   const std::string clue45 = solved(43) + "&" + solved(44) + "&" + solved(49) + "&i7_hit";
   for (int m : {43, 44, 49}) zooms[size_t(m - 1)].sets.push_back({solved(45), clue45});
+  // zoom71 is a passage: on to main8 once the disc is solved, else back to main2.
+  zooms[70].relays = {{.when = solved(70), .to = "main8"}, {.when = "", .to = "main2"}};
   rows.insert(rows.end(), zooms.begin(), zooms.end());
 
   // The leaving frame: it leaves the level and never becomes the resume point.
@@ -381,6 +444,8 @@ engine::LevelSpec levelSpec() {
   spec.drops = dropRules();
   spec.sockets = socketTargets();
   addClips(spec);
+  addGates(spec);
+  addSkippables(spec);
 
   // The intro: no skip button; the English voice from frame 25, heard doubled, its held copy looping
   // until frame 46 stops it.

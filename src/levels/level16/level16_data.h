@@ -70,6 +70,17 @@ const std::vector<SocketClip>& socketClips();
 std::vector<engine::DropRule> dropRules();
 std::vector<engine::SocketTarget> socketTargets();
 
+// The five skippable puzzles and the gates they guard: panel number, close-up, solved flag
+// (puzzlesolved<N>), where a solve or a confirmed skip leads, video, hint button, the gate close-up
+// with its gate flag (new_var<K>) and the rewards it hands out once its puzzle is solved.
+struct SkipRow {
+  int k = 0, zoom = 0, puzzle = 0;
+  const char* to = "";
+  int video = 0, hint = 0, gate = 0, gateFlag = 0;
+  std::vector<int> rewards{};
+};
+const std::vector<SkipRow>& skipRows();
+
 // The scene (or relay scene) each close-up returns to; "" for any other label.
 std::string sceneOf(const std::string& closeUp);
 
