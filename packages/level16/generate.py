@@ -27,12 +27,14 @@ LOCKS = SPEC.locks()
 TAPS = SPEC.taps()
 # What each clue view and opened clip shows: the code of what its flag opens.
 CLUES = SPEC.clues()
-SOCKETS = SPEC.sockets()
+SOCKETS = {n: t for n, t in SPEC.sockets().items() if n not in SPEC.puzzles() or not SPEC.puzzles()[n]["stages"]}
 GATES = SPEC.gates()
 SKIPS = SPEC.skips()
 # The drop targets of their own: a gate that takes an item first draws it itself.
+STAGED = {n: p for n, p in SPEC.puzzles().items() if p["stages"]}
 DROPS = {level_art.number(d["target"], "puz"): d["items"][0] for d in SPEC["drops"]
-         if level_art.number(d["target"], "puz") not in GATES}
+         if level_art.number(d["target"], "puz") not in GATES and level_art.number(d["target"], "puz") not in STAGED}
+STAGE_TAPS = {n: t for n, p in STAGED.items() for t in [st.get("taps") for st in p["stages"]] if t}
 REWARDS = SPEC.rewards()
 HINTS = SPEC.hint_buttons()
 NHINTS = max(SPEC.hint_numbers() + [1])
@@ -131,6 +133,52 @@ for n, t in SOCKETS.items():
         w("  shape glow rect x=60 y=120 w=180 h=30 radius=6 fill=#2E9C74 opacity=0.4 noinput span=2..10")
         rewards(n, 10, 160)
     puzzle(n, "", body)
+# Clips in stages: each stage waits at its label for what moves it on; the end (frame 10) holds the
+# reward. zoom31 takes the palm script at "a1" and the lever at "a2", then the lever is pulled at
+# "a3"; zoom37 takes its symbol at "a1", then its stones are pressed in order at "a2"; zoom63
+# takes four items into its sockets at "a1", then its stones are pressed in order at "a2".
+STAGE_LABELS = {31: "a1:1,a2:4,a3:7,a4:10", 37: "a1:1,a2:4,a3:10", 63: "a1:1,a2:4,a3:10"}
+for n, p in STAGED.items():
+    def body(n=n, p=p):
+        w("  shape _ rect x=40 y=30 w=220 h=160 radius=6 fill=#2E2820 noinput")
+        if n == 31:
+            w("  place _ Item frame=19 stop x=60 y=40 noinput span=2..10")
+            w("  place _ Item frame=21 stop x=200 y=40 noinput span=5..10")
+            w("  shape lever rect x=140 y=60 w=20 h=90 radius=4 fill=#9A6A2C line=#D8AE48 linewidth=2 noinput span=5..7")
+            w("  shape _ rect x=110 y=130 w=80 h=20 radius=4 fill=#9A6A2C noinput span=8..10")
+        if n == 37:
+            w("  place _ Item frame=27 stop x=127 y=36 noinput span=2..10")
+        if n == 63:
+            items = [s["items"][0] for t in [SPEC.sockets()[63]] for s in t["sockets"]]
+            for i, f in enumerate(items):
+                w(f"  shape _ ellipse x={40 + 56 * i + 2} y=38 w=50 h=50 fill=#22281A line=#D8AE48 linewidth=2 noinput")
+                w(f"  place q{i + 1} Item frame={f} stop x={40 + 56 * i + 4} y=40 noinput")
+        t = STAGE_TAPS.get(n)
+        if t:
+            k = len(t["buttons"])
+            for i, b in enumerate(t["buttons"]):
+                x = 150 - (k * 50) // 2 + 50 * i
+                w(f"  place {b} Two x={x} y=110 span=4..4")
+                w(f"  text _ x={x} y=156 w=44 h=16 size=10 bold align=center colour=#F4E6C0 noinput span=4..4 \"{i + 1}\"")
+        rewards(n, 10, 150)
+    puzzle(n, STAGE_LABELS[n], body)
+# zoom24's four stones, each sinking in while it plays; the last frame shows the row done.
+w("symbol Stone frames=10 autoplay=no shape=rect w=50 h=50 radius=8 fill=#8C8170 shade=#6B6152 line=#3A332A linewidth=2")
+w("  shape _ rect x=6 y=6 w=38 h=38 radius=6 fill=#4A4136 noinput span=2..10")
+def stones():
+    for i in range(4):
+        w(f"  place s{i + 1} Stone x={45 + 55 * i} y=80 span=1..1")
+        w(f"  text _ x={45 + 55 * i} y=136 w=50 h=16 size=10 bold align=center colour=#F4E6C0 noinput span=1..1 \"{i + 1}\"")
+    w("  shape _ rect x=45 y=80 w=215 h=50 radius=8 fill=#4A4136 noinput on=10")
+puzzle(24, "", stones)
+# zoom28's lid lifts from "a1" to show the star inside.
+def lid():
+    w("  shape _ rect x=60 y=110 w=180 h=70 radius=6 fill=#2E2820 noinput")
+    w("  shape lid rect x=50 y=90 w=200 h=40 radius=6 fill=#6A4A28 shade=#4A2E18 line=#D8AE48 linewidth=2 noinput span=1..5")
+    w("  shape _ rect x=50 y=30 w=200 h=20 radius=6 fill=#6A4A28 shade=#4A2E18 noinput span=6..10")
+    rewards(28, 10, 120)
+puzzle(28, "a1:2", lid)
+
 # Gates: iron bars over a niche until the puzzle they guard is solved; then the bars rise and the
 # rewards lie in the niche on the last frame. zoom52's gate takes the Knife into its lock at "a1"
 # first and tests its puzzle at "a2".
@@ -324,7 +372,7 @@ for z in range(1, 72):
     level_art.button(w, "downbtn2", 20, 420, 90, 44, "Back", "colour=#FFF4D8 ", BTN)
     if z in LYING:
         w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x=377 y=300")
-    if z in LOCKS or z in TAPS or z in DROPS or z in SOCKETS or z in GATES:
+    if z in LOCKS or z in TAPS or z in DROPS or z in SOCKETS or z in GATES or z in STAGED or z in (24, 28):
         w(f"    place puz{z} Puz{z} x=250 y=110")
     if z in SKIPS:
         w(f"    place puz{z} Puz{z} x=200 y=100")
@@ -334,10 +382,13 @@ for z in range(1, 72):
         w("    place hint1 ClueCard x=615 y=240")
     if z in LOCKS:
         w("    place lock1 LockButton x=600 y=260")
-    if z in TAPS:
+    if z in TAPS or z in STAGE_TAPS:
         w("    place loadMc Progress x=300 y=350")
     if z in HINTS:
         w(f"    place {HINTS[z]} Hint x=640 y={330 if z in SKIPS else 100}")
+    # A second hint button of a clip in stages (zoom37's press panel).
+    for h in [h["path"] for h in SPEC.views("zoom")[z]["hints"]][1:]:
+        w(f"    place {h} Hint x=640 y=170")
     if z in CLUES:
         w(f"    text clue x=200 y=200 w=400 h=40 size=24 bold align=center colour=#F4E6C0 noinput \"{CLUES[z]}\"")
     if z in OFFERS:

@@ -3,7 +3,8 @@
 // window at its boundary frames, the crossing by seven jumps to the completion, the jump inert under
 // the failure panel, and the failures surviving a reload until the skip ends the level; the press
 // panel of zoom20 and a panel left just after its winning press; the five gates and the puzzles
-// they guard, the passage zoom71 and the way on from main8.
+// they guard, the passage zoom71 and the way on from main8; the clips in stages, zoom24's stones,
+// zoom28's lid and the skull lent to zoom48's clue.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -38,6 +39,13 @@ class Level16Play : public ::testing::Test {
     g.app->runtime().dispatch([&] { level()->timeline().goTo(label); });
   }
   testing::AssertionResult run(const std::string& script) { return g.app->runScript(script); }
+  // Items handed to the strip as if picked up, in slots 1, 2, ...
+  void give(std::initializer_list<int> items) {
+    g.app->runtime().dispatch([&] {
+      int k = 1;
+      for (int item : items) level()->views().strip.putInSlot(k++, item, "obj" + std::to_string(item) + "_taken");
+    });
+  }
   // main9 entered afresh: a new run from the near bank.
   testing::AssertionResult enterTrap() {
     go("main1");
@@ -245,6 +253,115 @@ TEST_F(Level16Play, TheDiscOpensThePassageAndTheLastSocketsLeadOnToTheForest) {
   ASSERT_TRUE(run("settle"));
   go("main8");
   ASSERT_TRUE(run("wait 100\nexpect " + L + " label main8\nwait 150\nexpect " + L + " label main9"));
+}
+
+constexpr const char* L = "game1.gameMc";
+
+TEST_F(Level16Play, Zoom31TakesItsItemsStageByStageAndItsLeverLast) {
+  give({19, 21});
+  go("zoom31");
+  const std::string P = std::string(L) + ".puz31";
+  // At "a1" only the palm script goes in; then the lever at "a2"; then the lever is pulled.
+  ASSERT_TRUE(run("settle\ndrag item:21 to " + P + "\nsettle\nexpect " + P + " frame 1\nexpect item:21 present"));
+  ASSERT_TRUE(run("drag item:19 to " + P + "\nsettle\nexpect " + P + " frame 4\nexpect item:19 absent"));
+  ASSERT_TRUE(run("drag item:21 to " + P + "\nsettle\nexpect " + P + " frame 7\nexpect item:21 absent"));
+  EXPECT_TRUE(run(std::string("expect ") + L + ".mcHint_17 visible yes"));
+  ASSERT_TRUE(run("tap " + P + "\nsettle\nexpect " + P + " frame 10"));
+  EXPECT_TRUE(save().flag("i30_hit"));
+  EXPECT_TRUE(run(std::string("expect ") + L + ".mcHint_17 visible no"));
+  ASSERT_TRUE(run("tap " + P + ".obj20\nsettle\nexpect item:20 present"));
+  // A later entry shows the end at once.
+  go("main8");
+  ASSERT_TRUE(run("settle"));
+  go("zoom31");
+  EXPECT_TRUE(run("settle\nexpect " + P + " frame 10\nexpect " + P + ".obj20 visible no"));
+}
+
+TEST_F(Level16Play, Zoom37TakesItsSymbolThenItsPanelAnswersOnceZoom38IsSeen) {
+  give({27});
+  go("zoom37");
+  const std::string P = std::string(L) + ".puz37";
+  ASSERT_TRUE(run("settle\nexpect " + std::string(L) + ".mcHint_21 visible yes\nexpect " + L +
+                  ".mcHint_40 visible no"));
+  ASSERT_TRUE(run("drag item:27 to " + P + "\nsettle\nexpect " + P + " frame 4"));
+  // Before zoom38 is seen the stones ignore presses.
+  ASSERT_TRUE(run("tap " + P + ".q1\nwait 250\nexpect " + std::string(L) + ".loadMc frame 1"));
+  go("zoom38");
+  ASSERT_TRUE(run("settle"));
+  go("zoom37");
+  ASSERT_TRUE(run("settle\nexpect " + P + " frame 4\nexpect " + std::string(L) + ".mcHint_21 visible no\nexpect " +
+                  L + ".mcHint_40 visible yes"));
+  // One stone right several times in one sequence; the sixth right press solves it.
+  for (int button : {1, 3, 1, 2, 3, 2})
+    ASSERT_TRUE(run("tap " + P + ".q" + std::to_string(button) + "\nwait 250"));
+  ASSERT_TRUE(run("settle\nexpect " + P + " frame 10"));
+  EXPECT_TRUE(save().flag("puzzlesolved37"));
+  EXPECT_TRUE(run(std::string("expect ") + L + ".mcHint_40 visible no"));
+  EXPECT_TRUE(run("tap " + P + ".obj28\nsettle\nexpect item:28 present"));
+}
+
+TEST_F(Level16Play, Zoom63FillsItsSocketsThenItsStonesGiveTheFireStrickAndTakeThePots) {
+  give({32, 36, 41, 45, 22});
+  save().set("i44_hit");
+  go("zoom63");
+  const std::string P = std::string(L) + ".puz63";
+  ASSERT_TRUE(run("settle"));
+  for (int item : {32, 36, 41})
+    ASSERT_TRUE(run("drag item:" + std::to_string(item) + " to " + P + "\nsettle"));
+  EXPECT_TRUE(run("expect " + P + " frame 1\nexpect " + P + ".q3 visible yes\nexpect " + P + ".q4 visible no"));
+  ASSERT_TRUE(run("drag item:45 to " + P + "\nwait 400\nsettle\nexpect " + P + " frame 4"));
+  EXPECT_TRUE(save().flag("puzzlesolved63"));
+  // s4, s2, s3 right; a wrong s4 starts again; then the five right presses.
+  const std::pair<int, int> presses[] = {{4, 10}, {2, 20}, {3, 30}, {4, 1}};
+  for (auto [button, frame] : presses) {
+    SCOPED_TRACE(button);
+    ASSERT_TRUE(run("tap " + P + ".s" + std::to_string(button) + "\nwait 250"));
+    EXPECT_TRUE(run(std::string("expect ") + L + ".loadMc frame " + std::to_string(frame)));
+  }
+  for (int button : {4, 2, 3, 1, 2}) ASSERT_TRUE(run("tap " + P + ".s" + std::to_string(button) + "\nwait 250"));
+  ASSERT_TRUE(run("settle\nexpect " + P + " frame 10\nexpect item:22 absent"));
+  EXPECT_TRUE(save().flag("puzzlesolved40"));
+  EXPECT_TRUE(run("tap " + P + ".obj47\nsettle\nexpect item:47 present"));
+}
+
+TEST_F(Level16Play, Zoom24sStonesCountOnlyInOrderAndSinkBackAfterThreeSeconds) {
+  go("zoom24");
+  const std::string P = std::string(L) + ".puz24";
+  ASSERT_TRUE(run("settle"));
+  // s2 first does nothing; s3 before s2 is ignored, the steps made stay made.
+  const std::pair<int, bool> presses[] = {{2, false}, {1, true}, {3, false}, {2, true}, {3, true}};
+  for (auto [stone, plays] : presses) {
+    SCOPED_TRACE(stone);
+    const std::string s = P + ".s" + std::to_string(stone);
+    ASSERT_TRUE(run("tap " + s + "\nframes 2"));
+    EXPECT_EQ(level()->needClip("puz24.s" + std::to_string(stone))->currentFrame() != 1, plays);
+    EXPECT_FALSE(save().flag("puzzlesolved24"));
+  }
+  ASSERT_TRUE(run("tap " + P + ".s4\nframes 1"));
+  EXPECT_TRUE(save().flag("puzzlesolved24"));
+  ASSERT_TRUE(run("wait 3100\nexpect " + P + ".s4 frame 1\nexpect " + P + ".s1 frame 1"));
+}
+
+TEST_F(Level16Play, Zoom28sLidLiftsAtAPressAndHoldsTheStar) {
+  go("zoom28");
+  const std::string P = std::string(L) + ".puz28";
+  ASSERT_TRUE(run("settle\nexpect " + P + " frame 1\ntap " + P + "\nsettle\nexpect " + P + " frame 10"));
+  EXPECT_TRUE(save().flag("puzzlesolved28"));
+  EXPECT_TRUE(run("tap " + P + ".obj17\nsettle\nexpect item:17 present"));
+}
+
+TEST_F(Level16Play, TheSkullIsLentToZoom48sClueUntilLock50TakesIt) {
+  give({48});
+  for (int k : {43, 44, 49}) save().set("puzzlesolved" + std::to_string(k));
+  go("zoom48");
+  const std::string P = std::string(L) + ".puz48";
+  // The clue plays, the skull comes back, and the clue's last part completes lock 50's clue.
+  ASSERT_TRUE(run("settle\ndrag item:48 to " + P + "\nsettle\nexpect " + P + " frame 1\nexpect item:48 present"));
+  EXPECT_TRUE(save().flag("i7_hit"));
+  EXPECT_TRUE(save().flag("puzzlesolved45"));
+  // It plays again on every drop; once lock 50 is open the skull stays out.
+  save().set("puzzlesolved50");
+  ASSERT_TRUE(run("drag item:48 to " + P + "\nsettle\nexpect item:48 absent"));
 }
 
 }  // namespace

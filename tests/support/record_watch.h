@@ -31,15 +31,14 @@ inline const std::set<std::pair<int, std::string>>& neverSetKnown() {
   static const std::set<std::pair<int, std::string>> known = [] {
     std::set<std::pair<int, std::string>> k = {{6, "obj4_taken"}, {19, "puzzlesolved64"}};
     for (const char* f :
-         {"i7_hit",         "i40_hit",        "i42_hit",        "i43_hit",        "obj3_taken",
+         {"i40_hit",        "i42_hit",        "i43_hit",        "i44_hit",        "obj3_taken",
           "obj5_taken",     "obj6_taken",     "obj11_taken",    "obj12_taken",    "obj13_taken",
           "obj14_taken",    "obj15_taken",    "obj16_taken",    "obj17_taken",    "obj18_taken",
           "obj19_taken",    "obj20_taken",    "obj21_taken",    "obj22_taken",    "obj23_taken",
           "obj24_taken",    "obj25_taken",    "obj26_taken",    "obj27_taken",    "obj28_taken",
           "obj31_taken",    "obj32_taken",    "obj36_taken",    "obj38_taken",    "obj39_taken",
           "obj40_taken",    "obj41_taken",    "obj42_taken",    "obj43_taken",    "obj44_taken",
-          "obj45_taken",    "obj46_taken",    "obj47_taken",    "obj48_taken",    "puzzlesolved24",
-          "puzzlesolved37"})
+          "obj45_taken",    "obj46_taken",    "obj47_taken",    "obj48_taken",    "puzzlesolved24"})
       k.insert({16, f});
     return k;
   }();

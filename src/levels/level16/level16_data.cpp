@@ -31,6 +31,10 @@ std::string bothTaken(std::initializer_list<int> items) {
 }
 }  // namespace
 
+std::string lockClue50() {
+  return solved(43) + "&" + solved(44) + "&" + solved(49) + "&i7_hit";
+}
+
 std::string sceneOf(const std::string& closeUp) {
   // The skippable puzzles return through their relay scenes.
   static const std::map<int, std::vector<int>> groups = {
@@ -196,6 +200,14 @@ std::vector<engine::DropRule> dropRules() {
                                         "a1", "a1"));
   // The Knife goes into zoom52's gate at "a1"; the gate then tests its panel.
   out.push_back(engine::objecthitRule("zoom52", 37, "i8_hit", "puz52", "a1", "a1"));
+  // The clips in stages take their items at the label each stage waits at.
+  out.push_back(engine::objecthitRule("zoom31", 19, "i4_hit", "puz31", "a1", "a1"));
+  out.push_back(engine::objecthitRule("zoom31", 21, "i5_hit", "puz31", "a2", "a2"));
+  out.push_back(engine::objecthitRule("zoom37", 27, "i6_hit", "puz37", "a1", "a1"));
+  // The skull on zoom48 shows its clue whenever it is dropped there; the clip's end lends it back.
+  auto skull = engine::objecthitRule("zoom48", 48, "i7_hit", "puz48", "a1", "a1");
+  skull.lend = true;
+  out.push_back(std::move(skull));
   return out;
 }
 
@@ -209,6 +221,13 @@ std::vector<engine::SocketTarget> socketTargets() {
     t.solvedFlag = solved(s.solved);
     out.push_back(std::move(t));
   }
+  // zoom63's four sockets, its first stage.
+  engine::SocketTarget t63;
+  t63.view = "zoom63";
+  t63.target = "puz63";
+  t63.sockets = engine::numberedSockets({32, 36, 41, 45}, "f_hit");
+  t63.solvedFlag = solved(63);
+  out.push_back(std::move(t63));
   return out;
 }
 
@@ -250,6 +269,51 @@ const std::vector<SkipRow>& skipRows() {
 }
 
 namespace {
+
+void addStaged(engine::LevelSpec& spec) {
+  using engine::arms::closeUpClip;
+  // zoom31: the palm script at "a1", the lever at "a2", the lever pulled at "a3"; its end ("a4")
+  // hands out obj20.
+  {
+    auto& p = spec.puzzles["puz31"] = closeUpClip("zoom31", "i30_hit", hintNo(17), {20});
+    p.stages = {{.label = "a1", .passWhen = "i4_hit", .passTo = "a2"},
+                {.label = "a2", .passWhen = "i5_hit", .passTo = "a3"},
+                {.label = "a3", .passWhen = "i30_hit", .passTo = "a4", .clickKey = "i30_hit"}};
+  }
+  // zoom37: the symbol at "a1", then the press panel at "a2" once zoom38 is seen; obj28 at the end.
+  {
+    auto& p = spec.puzzles["puz37"] = closeUpClip("zoom37", solved(37), hintNo(40), {28});
+    p.stages = {{.label = "a1", .passWhen = "i6_hit", .passTo = "a2"},
+                {.label = "a2",
+                 .passWhen = solved(37),
+                 .passTo = "a3",
+                 .taps = engine::arms::tapPanel(3, "q1q3q1q2q3q2", solved(38), solved(37)),
+                 .hideHint = hintNo(21),
+                 .showHint = hintNo(40),
+                 .showWhen = solved(38)}};
+  }
+  // zoom63: four sockets at "a1", the stones pressed in order at "a2" once the pots are seen in
+  // iner5; the Fire Strick at the end, and the pots leave the strip.
+  {
+    auto& p = spec.puzzles["puz63"] = closeUpClip("zoom63", solved(40), hintNo(35), {47});
+    p.stages = {{.label = "a1", .passWhen = solved(63), .passTo = "a2"},
+                {.label = "a2",
+                 .passWhen = solved(40),
+                 .passTo = "a3",
+                 .taps = engine::arms::tapPanel(4, "s4s2s3s1s2", "i44_hit", solved(40), 10, "s")}};
+    p.finish.useUp = {22, 23, 24, 25, 26};
+  }
+  // zoom28's lid lifts at a press.
+  {
+    auto& p = spec.puzzles["puz28"] = closeUpClip("zoom28", solved(28), "", {17});
+    p.clickOpen = solved(28);
+  }
+  // zoom24's stones: pressed in order (the level's own, Agamecontainer16); shown done once the
+  // lock of zoom25 is open.
+  spec.puzzles["puz24"] = closeUpClip("zoom24", solved(25), "");
+  // zoom48's skull clue: played on every drop, never shown solved (its end is the level's own).
+  spec.puzzles["puz48"] = closeUpClip("zoom48", "", hintNo(25));
+}
 
 void addGates(engine::LevelSpec& spec) {
   using engine::arms::GateZoom;
@@ -365,8 +429,15 @@ std::vector<engine::ViewRow> viewRows() {
     if (s.hint)
       table.machines.push_back(
           {s.zoom, Machine::Kind::Plain, solved(s.solved), hintNo(s.hint), "!" + solved(s.solved)});
-  // zoom52's hint serves its first stage, the Knife.
+  // The first stages' hints: zoom52's and zoom37's until their item is in, zoom31's until its
+  // lever is pulled, zoom63's until its sequence is done; zoom48's on every entry.
   table.machines.push_back({52, Machine::Kind::Plain, "i8_hit", hintNo(26), "!i8_hit"});
+  table.machines.push_back({37, Machine::Kind::Plain, "i6_hit", hintNo(21), "!i6_hit"});
+  table.machines.push_back({37, Machine::Kind::Taps, solved(37), hintNo(40),
+                            "i6_hit&" + solved(38) + "&!" + solved(37)});
+  table.machines.push_back({31, Machine::Kind::Plain, "i30_hit", hintNo(17), "!i30_hit"});
+  table.machines.push_back({63, Machine::Kind::Taps, solved(40), hintNo(35), "!" + solved(40)});
+  table.machines.push_back({48, Machine::Kind::Plain, "", hintNo(25), ""});
   for (int z : {1, 2, 3, 4, 17, 18, 19, 21, 34, 35, 38, 43, 44, 49, 59}) table.seen.push_back({z, solved(z)});
   auto zooms = engine::closeUpRows(table);
   // A group of clue views sets its combined flag once all four are seen, in any order.
@@ -376,8 +447,7 @@ std::vector<engine::ViewRow> viewRows() {
     for (int m : members) all += (all.empty() ? "" : "&") + solved(m);
     for (int m : members) zooms[size_t(m - 1)].sets.push_back({solved(combined), all});
   }
-  const std::string clue45 = solved(43) + "&" + solved(44) + "&" + solved(49) + "&i7_hit";
-  for (int m : {43, 44, 49}) zooms[size_t(m - 1)].sets.push_back({solved(45), clue45});
+  for (int m : {43, 44, 49}) zooms[size_t(m - 1)].sets.push_back({solved(45), lockClue50()});
   // zoom71 is a passage: on to main8 once the disc is solved, else back to main2.
   zooms[70].relays = {{.when = solved(70), .to = "main8"}, {.when = "", .to = "main2"}};
   rows.insert(rows.end(), zooms.begin(), zooms.end());
@@ -444,6 +514,7 @@ engine::LevelSpec levelSpec() {
   spec.drops = dropRules();
   spec.sockets = socketTargets();
   addClips(spec);
+  addStaged(spec);
   addGates(spec);
   addSkippables(spec);
 

@@ -81,6 +81,9 @@ struct SkipRow {
 };
 const std::vector<SkipRow>& skipRows();
 
+// Lock 50's clue: the three clue views seen and the skull's clue played on zoom48, in any order.
+std::string lockClue50();
+
 // The scene (or relay scene) each close-up returns to; "" for any other label.
 std::string sceneOf(const std::string& closeUp);
 
