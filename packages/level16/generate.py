@@ -303,8 +303,26 @@ w("symbol StoryHolder autoplay=no")
 w("  place stg1 StoryPage x=0 y=0")
 w()
 
-# ---- Item views: the umbrella, the skull, the lever, the symbol and the pots, each shown large.
-INER = {1: 2, 2: 33, 3: 20, 4: 11, 5: 22}
+# ---- Item views: the umbrella and the lever open at a tap; the skull takes a second skull and a
+# symbol and opens on the symbol inside; the five symbols and the pots and symbol show as collected.
+SET4 = [11, 40, 42, 43, 44]
+SET5 = [26, 22, 23, 24, 25]
+for k, item in ((1, 2), (3, 20)):
+    w(f"symbol In{k} frames=10 labels=a1:2 autoplay=no shape=rect w=260 h=220 {PANEL}")
+    w(f"  place _ Item frame={item} stop x=80 y=50 sx=2 sy=2 noinput span=1..5")
+    w(f"  place _ Item frame={item} stop x=50 y=30 sx=2.6 sy=2.6 noinput span=6..10")
+    w("  shape _ rect x=20 y=180 w=220 h=20 radius=4 fill=#2E9C74 opacity=0.5 noinput on=10")
+w(f"symbol In2 frames=10 labels=a1:1,a2:4,a3:10 autoplay=no shape=rect w=260 h=220 {PANEL}")
+w("  place _ Item frame=33 stop x=80 y=40 sx=2 sy=2 noinput")
+w("  place _ Item frame=34 stop x=170 y=40 sx=1.2 sy=1.2 noinput span=2..10")
+w("  place _ Item frame=35 stop x=20 y=40 sx=1.2 sy=1.2 noinput span=5..10")
+w("  place obj48 Item frame=48 stop x=108 y=150 on=10")
+w("symbol Piece frames=10 autoplay=no shape=ellipse w=60 h=60 fill=#403622 line=#D8AE48 linewidth=2")
+w("  shape _ ellipse x=10 y=10 w=40 h=40 fill=#2E9C74 opacity=0.6 noinput span=2..10")
+w(f"symbol In4 frames=2 autoplay=no shape=rect w=400 h=160 {PANEL}")
+for q, item in enumerate(SET4, 1):
+    w(f"  place q{q} Piece x={20 + 76 * (q - 1)} y=30")
+    w(f"  place _ Item frame={item} stop x={28 + 76 * (q - 1)} y=36 sx=0.8 sy=0.8 noinput")
 w()
 
 # ---- The level timeline.
@@ -400,8 +418,15 @@ for i in range(1, 11):
     w(f"  frame iner{i}")
     w("    place _ Near x=0 y=0 noinput")
     level_art.button(w, "closeBtn", 620, 52, 100, 40, "Close", "colour=#FFF4D8 ", BTN)
-    if i in INER:
-        w(f"    place _ Item frame={INER[i]} stop x=300 y=150 sx=3 sy=3 noinput")
+    if i in (1, 2, 3):
+        w(f"    place in{i} In{i} x=270 y=110")
+    if i == 2:
+        w("    place mcHint_39 Hint x=640 y=120")
+    if i == 4:
+        w("    place in4 In4 x=200 y=150")
+    if i == 5:
+        for q, item in enumerate(SET5, 1):
+            w(f"    place q{q} Item frame={item} stop x={200 + 84 * (q - 1)} y=200 sx=1.4 sy=1.4 noinput")
 level_art.play_span(w, LAST)
 w()
 level_art.containers(w, 16)

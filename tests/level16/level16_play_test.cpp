@@ -4,7 +4,7 @@
 // the failure panel, and the failures surviving a reload until the skip ends the level; the press
 // panel of zoom20 and a panel left just after its winning press; the five gates and the puzzles
 // they guard, the passage zoom71 and the way on from main8; the clips in stages, zoom24's stones,
-// zoom28's lid and the skull lent to zoom48's clue.
+// zoom28's lid and the skull lent to zoom48's clue; the item views.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -362,6 +362,64 @@ TEST_F(Level16Play, TheSkullIsLentToZoom48sClueUntilLock50TakesIt) {
   // It plays again on every drop; once lock 50 is open the skull stays out.
   save().set("puzzlesolved50");
   ASSERT_TRUE(run("drag item:48 to " + P + "\nsettle\nexpect item:48 absent"));
+}
+
+TEST_F(Level16Play, TheUmbrellaAndTheLeverOpenAtATapAndStayOpen) {
+  for (auto [k, flag] : {std::pair<int, const char*>{1, "i40_hit"}, {3, "i42_hit"}}) {
+    const std::string P = std::string(L) + ".in" + std::to_string(k), view = "iner" + std::to_string(k);
+    SCOPED_TRACE(view);
+    go(view);
+    ASSERT_TRUE(run("settle\nexpect " + P + " frame 1\ntap " + P + "\nsettle\nexpect " + P + " frame 10"));
+    EXPECT_TRUE(save().flag(flag));
+    go("main1");
+    ASSERT_TRUE(run("settle"));
+    go(view);
+    EXPECT_TRUE(run("settle\nexpect " + P + " frame 10"));
+  }
+}
+
+TEST_F(Level16Play, TheSetsShowTheirPiecesAsCollectedAndTheFullSetIsAClue) {
+  struct Case {
+    int view;
+    const char* flag;
+    std::string pieces;  // where q1..q5 stand
+  };
+  const Case cases[] = {{4, "i43_hit", std::string(L) + ".in4."}, {5, "i44_hit", std::string(L) + "."}};
+  for (const auto& c : cases) {
+    const auto& items = levels::level16::setPieces(c.view);
+    const std::string view = "iner" + std::to_string(c.view);
+    SCOPED_TRACE(view);
+    // Four of five: those four shown, the fifth hidden, no clue.
+    for (size_t q = 0; q + 1 < items.size(); ++q) save().set("obj" + std::to_string(items[q]) + "_taken");
+    go(view);
+    ASSERT_TRUE(run("settle\nexpect " + c.pieces + "q1 visible yes\nexpect " + c.pieces + "q5 visible no"));
+    EXPECT_FALSE(save().flag(c.flag));
+    save().set("obj" + std::to_string(items.back()) + "_taken");
+    go("main1");
+    ASSERT_TRUE(run("settle"));
+    go(view);
+    ASSERT_TRUE(run("settle\nexpect " + c.pieces + "q5 visible yes"));
+    EXPECT_TRUE(save().flag(c.flag));
+  }
+  // iner4's set complete stands on its last frame; a tapped symbol plays with input off a while.
+  go("iner4");
+  const std::string P = std::string(L) + ".in4";
+  ASSERT_TRUE(run("settle\nexpect " + P + " frame 2\ntap " + P + ".q2\nwait 3000"));
+  EXPECT_TRUE(level()->inputLocked());
+  ASSERT_TRUE(run("wait 400\nexpect " + P + ".q2 frame 1"));
+  EXPECT_FALSE(level()->inputLocked());
+}
+
+TEST_F(Level16Play, TheSkullTakesTheSecondSkullThenTheSymbolAndGivesItsOwn) {
+  give({35, 34});
+  go("iner2");
+  const std::string P = std::string(L) + ".in2";
+  ASSERT_TRUE(run("settle\nexpect " + std::string(L) + ".mcHint_39 visible yes"));
+  ASSERT_TRUE(run("drag item:35 to " + P + "\nsettle\nexpect " + P + " frame 1\nexpect item:35 present"));
+  ASSERT_TRUE(run("drag item:34 to " + P + "\nsettle\nexpect " + P + " frame 4\nexpect item:34 absent"));
+  ASSERT_TRUE(run("drag item:35 to " + P + "\nsettle\nexpect " + P + " frame 10\nexpect item:35 absent"));
+  EXPECT_TRUE(run(std::string("expect ") + L + ".mcHint_39 visible no"));
+  EXPECT_TRUE(run("tap " + P + ".obj48\nsettle\nexpect item:48 present"));
 }
 
 }  // namespace

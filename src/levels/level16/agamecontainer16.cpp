@@ -40,7 +40,27 @@ Agamecontainer16::Agamecontainer16() {
   };
   spec.puzzle("puz24").start = [this](engine::arms::PuzzleStep& step) { armStones(step.clip); };
   spec.puzzle("puz48").end = [this](engine::arms::PuzzleStep& step) { skullClueEnd(step.clip); };
+  spec.puzzle("in4").end = [this](engine::arms::PuzzleStep& step) { armPieces(step.clip); };
   apply(std::move(spec));
+}
+
+void Agamecontainer16::armPieces(platform::Clip& clip) {
+  for (int k = 1; k <= 5; ++k) {
+    auto piece = clip.findQuiet(levels::n("q", k));
+    if (!piece) continue;
+    piece->setVisible(true);
+    stopAt(engine::asClipPtr(piece), 1);
+    const std::string path = levels::n("in4.q", k);
+    engine::armButton(*this, piece, "click", KEY, [this, path] {
+      enablefalse();
+      if (auto c = needClip(path)) c->playFrom(1);
+      // Input comes back even if the view is gone by then.
+      later(PIECE_MS, "", [this, path](platform::DisplayObject&) {
+        stopAt(engine::asClipPtr(timeline().findQuiet(path)), 1);
+        enabletrue();
+      });
+    });
+  }
 }
 
 void Agamecontainer16::armStones(platform::Clip& clip) {

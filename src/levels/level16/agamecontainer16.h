@@ -18,6 +18,7 @@ class Agamecontainer16 : public engine::Agamecontainer {
 
   static constexpr int STONES = 4;
   static constexpr int STONE_MS = 3000;  // a pressed stone sinks back after this
+  static constexpr int PIECE_MS = 3200;  // a tapped symbol of iner4 plays this long
  private:
   void main9Handler();
   void trapfunc();
@@ -34,6 +35,8 @@ class Agamecontainer16 : public engine::Agamecontainer {
   void pressStone(int k);
   // zoom48's clue played out: the skull comes back to the strip until lock 50 takes it for good.
   void skullClueEnd(platform::Clip& clip);
+  // iner4's set complete: each symbol, tapped, plays with input off for PIECE_MS.
+  void armPieces(platform::Clip& clip);
 
   int count_ = 0;
   // The steps of the stones made so far (1..3): kept in memory, across leaving and a new game,

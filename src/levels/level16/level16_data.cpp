@@ -8,6 +8,7 @@
 #include "engine/arms/skip_panel.h"
 #include "engine/level_save.h"
 #include "engine/challenge/challenge_row.h"
+#include "engine/conditions.h"
 #include "engine/level_description.h"
 #include "engine/views/table_forms.h"
 #include "levels/level_names.h"
@@ -30,6 +31,18 @@ std::string bothTaken(std::initializer_list<int> items) {
   return c;
 }
 }  // namespace
+
+const std::vector<int>& setPieces(int view) {
+  // The pieces q1..q5 of iner4 and iner5, by the item whose pick-up shows each.
+  static const std::vector<int> four = {11, 40, 42, 43, 44}, five = {26, 22, 23, 24, 25}, none;
+  return view == 4 ? four : view == 5 ? five : none;
+}
+
+std::string setComplete(int view) {
+  std::vector<std::string> flags;
+  for (int item : setPieces(view)) flags.push_back(levels::taken(item));
+  return engine::allOf(flags);
+}
 
 std::string lockClue50() {
   return solved(43) + "&" + solved(44) + "&" + solved(49) + "&i7_hit";
@@ -204,6 +217,9 @@ std::vector<engine::DropRule> dropRules() {
   out.push_back(engine::objecthitRule("zoom31", 19, "i4_hit", "puz31", "a1", "a1"));
   out.push_back(engine::objecthitRule("zoom31", 21, "i5_hit", "puz31", "a2", "a2"));
   out.push_back(engine::objecthitRule("zoom37", 27, "i6_hit", "puz37", "a1", "a1"));
+  // The skull of iner2 takes the second skull at "a1", the symbol at "a2".
+  out.push_back(engine::objecthitRule("iner2", 34, "i12_hit", "in2", "a1", "a1"));
+  out.push_back(engine::objecthitRule("iner2", 35, "i13_hit", "in2", "a2", "a2"));
   // The skull on zoom48 shows its clue whenever it is dropped there; the clip's end lends it back.
   auto skull = engine::objecthitRule("zoom48", 48, "i7_hit", "puz48", "a1", "a1");
   skull.lend = true;
@@ -313,6 +329,32 @@ void addStaged(engine::LevelSpec& spec) {
   spec.puzzles["puz24"] = closeUpClip("zoom24", solved(25), "");
   // zoom48's skull clue: played on every drop, never shown solved (its end is the level's own).
   spec.puzzles["puz48"] = closeUpClip("zoom48", "", hintNo(25));
+}
+
+void addItemViews(engine::LevelSpec& spec) {
+  // The umbrella and the lever open at a tap.
+  for (auto [k, flag] : {std::pair<int, const char*>{1, "i40_hit"}, {3, "i42_hit"}}) {
+    auto& p = spec.puzzles[levels::n("in", k)] = engine::arms::closeUpClip(levels::n("iner", k), flag, "");
+    p.clickOpen = flag;
+  }
+  // The skull: two items at its stages, the symbol inside at the end.
+  {
+    auto& p = spec.puzzles["in2"] = engine::arms::closeUpClip("iner2", "i13_hit", hintNo(39), {48});
+    p.stages = {{.label = "a1", .passWhen = "i12_hit", .passTo = "a2"},
+                {.label = "a2", .passWhen = "i13_hit", .passTo = "a3"}};
+  }
+  // The five symbols: shown as collected; the full set is the clue of lock 62 (its pieces, pressed,
+  // are the level's own).
+  spec.puzzles["in4"] = engine::arms::closeUpClip("iner4", "i43_hit", "");
+  spec.puzzles["in4"].start = [](engine::arms::PuzzleStep& step) {
+    auto& save = step.api.save();
+    for (size_t q = 0; q < setPieces(4).size(); ++q)
+      if (auto c = step.clip.findQuiet(levels::n("q", int(q) + 1)))
+        c->setVisible(save.flag(levels::taken(setPieces(4)[q])));
+    if (!engine::condHolds(save, setComplete(4))) return;
+    save.set("i43_hit");
+    step.clip.goTo(2);
+  };
 }
 
 void addGates(engine::LevelSpec& spec) {
@@ -452,6 +494,21 @@ std::vector<engine::ViewRow> viewRows() {
   zooms[70].relays = {{.when = solved(70), .to = "main8"}, {.when = "", .to = "main2"}};
   rows.insert(rows.end(), zooms.begin(), zooms.end());
 
+  // The item views: iner2's hint until its symbol is out; iner5's pieces shown as collected, the
+  // full set the clue of zoom63's stones.
+  for (int k = 1; k <= 5; ++k) {
+    engine::ViewRow r;
+    r.label = levels::n("iner", k);
+    r.kind = engine::ViewKind::Item;
+    if (k == 2) r.hints = {{hintNo(39), "!i13_hit"}};
+    if (k == 5) {
+      for (size_t q = 0; q < setPieces(5).size(); ++q)
+        r.showWhen.push_back({levels::n("q", int(q) + 1), levels::taken(setPieces(5)[q])});
+      r.sets = {{"i44_hit", setComplete(5)}};
+    }
+    rows.push_back(std::move(r));
+  }
+
   // The leaving frame: it leaves the level and never becomes the resume point.
   engine::ViewRow leaving;
   leaving.label = "main10";
@@ -509,12 +566,13 @@ engine::LevelSpec levelSpec() {
   // "sg1" has a story clip of its own, but nothing leads there.
   spec.labels = {{"promopg", engine::ViewKind::Story}, {"sg1", engine::ViewKind::Story}};
   // The item views; iner6 to iner10 are frames nothing leads to.
-  for (int k = 1; k <= 10; ++k) spec.labels.push_back({levels::n("iner", k), engine::ViewKind::Item});
+  for (int k = 6; k <= 10; ++k) spec.labels.push_back({levels::n("iner", k), engine::ViewKind::Item});
   spec.traps.push_back(forestTrap());
   spec.drops = dropRules();
   spec.sockets = socketTargets();
   addClips(spec);
   addStaged(spec);
+  addItemViews(spec);
   addGates(spec);
   addSkippables(spec);
 

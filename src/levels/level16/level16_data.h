@@ -81,6 +81,11 @@ struct SkipRow {
 };
 const std::vector<SkipRow>& skipRows();
 
+// The pieces q1..q5 of item view iner<view> (4 or 5), by the item whose pick-up shows each, and
+// the condition that all are collected.
+const std::vector<int>& setPieces(int view);
+std::string setComplete(int view);
+
 // Lock 50's clue: the three clue views seen and the skull's clue played on zoom48, in any order.
 std::string lockClue50();
 
