@@ -422,5 +422,18 @@ TEST_F(Level16Play, TheSkullTakesTheSecondSkullThenTheSymbolAndGivesItsOwn) {
   EXPECT_TRUE(run("tap " + P + ".obj48\nsettle\nexpect item:48 present"));
 }
 
+TEST_F(Level16Play, Sg1PlaysItsStoryOnceAndLeadsIntoPlay) {
+  save().set("i33_hit", false);
+  go("sg1");
+  ASSERT_TRUE(run("wait 500\nexpect " + std::string(L) + " label sg1"));
+  EXPECT_NE(level()->needClip("stg.stg1")->currentFrame(), 1);
+  ASSERT_TRUE(run("wait 2000\nsettle"));
+  EXPECT_TRUE(save().flag("i33_hit"));
+  EXPECT_TRUE(run("expect " + std::string(L) + " label main1"));
+  // Seen, it stands on its end at once.
+  go("sg1");
+  ASSERT_TRUE(run("frames 2\nexpect " + std::string(L) + ".stg.stg1 frame 40"));
+}
+
 }  // namespace
 }  // namespace level16test

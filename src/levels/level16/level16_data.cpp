@@ -563,7 +563,6 @@ engine::LevelSpec levelSpec() {
   spec.reconsume = {{"obj48_taken", 33}};
   spec.reconsumeOnClose = true;
   spec.views = viewRows();
-  // "sg1" has a story clip of its own, but nothing leads there.
   spec.labels = {{"promopg", engine::ViewKind::Story}, {"sg1", engine::ViewKind::Story}};
   // The item views; iner6 to iner10 are frames nothing leads to.
   for (int k = 6; k <= 10; ++k) spec.labels.push_back({levels::n("iner", k), engine::ViewKind::Item});
@@ -588,6 +587,13 @@ engine::LevelSpec levelSpec() {
   intro.story.next = "game";
   intro.story.cues = {{.frames = {2}, .subtitles = {"stp1"}}, {.frames = {25}, .voice = true}};
   spec.stories.push_back(intro);
+  // "sg1" tells the same story on a clip of its own, shared seen flag, but nothing leads there.
+  engine::StoryRow sg1{.label = "sg1"};
+  sg1.story.clip = "stg.stg1";
+  sg1.story.seen = "i33_hit";
+  sg1.story.skipButton = "";
+  sg1.story.next = "game";
+  spec.stories.push_back(sg1);
   return spec;
 }
 
