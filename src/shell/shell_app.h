@@ -48,6 +48,9 @@ struct ShellAppOptions {
   platform::Reachability* reachability = nullptr;
   // The levels' controllers; empty = defaultControllerTable() (a test hosts a level not yet in it).
   std::optional<ControllerTable> controllers;
+  // The digest each downloaded package must have; empty = the table built into the application (a
+  // test serves a level's package that the program does not ship yet).
+  std::function<std::optional<std::string>(int level)> digestOf;
 };
 
 ShellConfig configFromSettings(const platform::Settings& settings);

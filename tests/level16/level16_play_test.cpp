@@ -77,7 +77,7 @@ class Level16Play : public ::testing::Test {
         "tap game1.icon_clip1.a16\ntap game1.icon_clip2\nwait-until game1.gameMc label start within 10000\n"
         "tap game1.gameMc.btnContinue\nwait 300\nsettle");
   }
-  testsupport::ServedGame g{level16Table()};
+  testsupport::ServedGame g{level16Hosted()};
 };
 
 TEST_F(Level16Play, TheFirstJumpIsJudgedAtItsBoundaryFrames) {

@@ -22,7 +22,7 @@ bool played(const ServedGame& g, const std::string& name) {
 }
 
 TEST(Level16Served, PlaysFromTheHubIntoItsRooms) {
-  ServedGame g{level16Table()};
+  ServedGame g{level16Hosted()};
   ASSERT_TRUE(g.app->bootResult());
   EXPECT_TRUE(g.playWalkthrough(16));
   // In English the intro speaks.
@@ -32,13 +32,13 @@ TEST(Level16Served, PlaysFromTheHubIntoItsRooms) {
 }
 
 TEST(Level16Served, LeavingAfterEachRoomResumesThere) {
-  ServedGame g{level16Table()};
+  ServedGame g{level16Hosted()};
   ASSERT_TRUE(g.app->bootResult());
   EXPECT_TRUE(g.playWalkthrough(16, {{"leave", "yes"}}));
 }
 
 TEST(Level16Served, TheIntroIsSilentInAnotherLanguage) {
-  ServedGame g{level16Table()};
+  ServedGame g{level16Hosted()};
   ASSERT_TRUE(g.app->bootResult());
   EXPECT_TRUE(g.playWalkthrough(16, {{"lang", "french"}, {"langbtn", "l4"}}));
   EXPECT_FALSE(played(g, "pr16start"));

@@ -12,10 +12,11 @@ namespace testsupport {
 // documents); the port, or 0 with server.error() telling why.
 inline int startStorageServer(storage_server::Server& server,
                               const std::map<std::string, storage_server::Fault>& faults = {},
-                              const std::string& content = {}, const std::string& offersVersion = {}) {
+                              const std::string& content = {}, const std::string& offersVersion = {},
+                              const std::string& root = VELLORAN_BINARY_DIR) {
   storage_server::Options o;
   o.offersVersion = offersVersion;
-  o.root = VELLORAN_BINARY_DIR;
+  o.root = root;
   o.content = content;
   o.echo = false;
   o.faults = faults;
