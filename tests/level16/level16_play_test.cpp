@@ -13,6 +13,7 @@
 #include "levels/level16/agamecontainer16.h"
 #include "levels/level16/level16_data.h"
 #include "level16_table.h"
+#include "support/level_test.h"
 #include "support/served_game.h"
 
 namespace level16test {
@@ -38,7 +39,10 @@ class Level16Play : public ::testing::Test {
   void go(const std::string& label) {
     g.app->runtime().dispatch([&] { level()->timeline().goTo(label); });
   }
-  testing::AssertionResult run(const std::string& script) { return g.app->runScript(script); }
+  // Includes are read from tests/walkthroughs/.
+  testing::AssertionResult run(const std::string& script) {
+    return app::TestApp::wrap(g.app->walkthrough().runText(script, "<test>", testsupport::walkthroughPath("")));
+  }
   // Items handed to the strip as if picked up, in slots 1, 2, ...
   void give(std::initializer_list<int> items) {
     g.app->runtime().dispatch([&] {
@@ -433,6 +437,23 @@ TEST_F(Level16Play, Sg1PlaysItsStoryOnceAndLeadsIntoPlay) {
   // Seen, it stands on its end at once.
   go("sg1");
   ASSERT_TRUE(run("frames 2\nexpect " + std::string(L) + ".stg.stg1 frame 40"));
+}
+
+TEST_F(Level16Play, Zoom68sRingIsSolvedByPlayInItsFiveSwapsAndLeadsToItsGate) {
+  go("zoom68");
+  ASSERT_TRUE(run("set L game1.gameMc\nsettle\nexpect ${L}.puz68.b1 frame 7\nexpect ${L}.puz68.b4 frame 4"));
+  // A token that is no neighbour of the first only clears the choice; a second press on the first
+  // does too.
+  ASSERT_TRUE(run("tap ${L}.puz68.b1\nsettle\ntap ${L}.puz68.b4\nsettle\nexpect ${L}.puz68.b1 frame 7\n"
+                  "expect ${L}.puz68.b4 frame 4\ntap ${L}.puz68.b2\nsettle\ntap ${L}.puz68.b2\nsettle\n"
+                  "expect ${L}.puz68.b2 frame 6"));
+  // Neighbours swap; the reset puts the start back.
+  ASSERT_TRUE(run("tap ${L}.puz68.b1\nsettle\ntap ${L}.puz68.b2\nsettle\nexpect ${L}.puz68.b1 frame 6\n"
+                  "expect ${L}.puz68.b2 frame 7\ntap ${L}.reset_btn\nsettle\nexpect ${L}.puz68.b1 frame 7"));
+  EXPECT_FALSE(save().flag("puzzlesolved73"));
+  ASSERT_TRUE(run("include level16/puz68.solution.walk\nwait-until ${L} label zoom33 within 3000\nsettle"));
+  EXPECT_TRUE(save().flag("puzzlesolved73"));
+  EXPECT_TRUE(save().flag("new_var4"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/arms/puzzle_clip.h"
 #include "engine/arms/skip_panel.h"
 #include "engine/level_save.h"
+#include "engine/puzzles/board_view.h"
 #include "engine/challenge/challenge_row.h"
 #include "engine/conditions.h"
 #include "engine/level_description.h"
@@ -284,6 +285,10 @@ const std::vector<SkipRow>& skipRows() {
   return rows;
 }
 
+engine::puzzles::LinkedLayout swapBoard68() {
+  return {{7, 6, 5, 4, 3, 2, 1}, {4, 7, 6, 3, 5, 1, 2}, {{2, 7}, {1, 3}, {2, 4}, {3, 5}, {4, 6}, {5, 7}, {6, 1}}, 0};
+}
+
 namespace {
 
 void addStaged(engine::LevelSpec& spec) {
@@ -388,6 +393,20 @@ void addSkippables(engine::LevelSpec& spec) {
     p.clueToggle = true;
     p.toggleName = "hint1";
     p.hintButton = hintNo(r.hint);
+    if (r.zoom == 68) {
+      // The chosen pair glows white; the swap starts 200 ms after the second press.
+      p.board = [](engine::LevelApi& api) {
+        namespace pz = engine::puzzles;
+        pz::BoardStyle style;
+        style.cells = "b";
+        style.startDelayMs = 200;
+        style.selectGlow = pz::glowOf(0xFFFFFF, 1, 20, 2);
+        style.moveGlow = style.selectGlow;
+        style.glowAllMoving = true;
+        const auto d = swapBoard68();
+        return pz::rig(api, pz::swapView, style, d.start, d.goal, d.links, SWAP_OPTIONS_68);
+      };
+    }
   }
   // zoom66's tokens count the moves, zoom67's rings run against the clock.
   spec.movePuzzle = 1;

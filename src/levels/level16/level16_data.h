@@ -10,6 +10,8 @@
 #include "engine/arms/machine_rows.h"
 #include "engine/arms/trap_lives.h"
 #include "engine/level_description.h"
+#include "engine/puzzles/board.h"
+#include "engine/puzzles/swap_board.h"
 #include "engine/views/view_tables.h"
 
 namespace levels::level16 {
@@ -80,6 +82,11 @@ struct SkipRow {
   std::vector<int> rewards{};
 };
 const std::vector<SkipRow>& skipRows();
+
+// zoom68: seven tokens b1..b7 on a ring, two neighbours swapped at a time; a second press on a
+// token that is no neighbour of the first only clears the choice.
+engine::puzzles::LinkedLayout swapBoard68();
+inline constexpr engine::puzzles::SwapBoard::Options SWAP_OPTIONS_68{.unlinkedSelects = false};
 
 // The pieces q1..q5 of item view iner<view> (4 or 5), by the item whose pick-up shows each, and
 // the condition that all are collected.
