@@ -456,5 +456,19 @@ TEST_F(Level16Play, Zoom68sRingIsSolvedByPlayInItsFiveSwapsAndLeadsToItsGate) {
   EXPECT_TRUE(save().flag("new_var4"));
 }
 
+TEST_F(Level16Play, Zoom66sTokensAreSolvedByPlayInTheMoveChallengeAndPay) {
+  go("zoom66");
+  ASSERT_TRUE(run("set L game1.gameMc\nsettle\nexpect ${L}.challenge_mc visible yes\n"
+                  "tap ${L}.challenge_mc.accept_btn\nsettle\nexpect save 02-cryptworkle.conf tcoin 25"));
+  // The spider on 52 stands at the right edge: the right arrow leaves it there, and the press counts.
+  ASSERT_TRUE(run("expect ${L}.puz66.q52 frame 2\ntap ${L}.puz66.n2\nsettle\nexpect ${L}.puz66.q52 frame 2\n"
+                  "expect ${L}.chtimeText text \"14\""));
+  // The reset puts the tokens back and keeps the count; the fewest presses then win with one to spare.
+  ASSERT_TRUE(run("tap ${L}.reset_btn\nsettle\nexpect ${L}.puz66.q68 frame 1\nexpect ${L}.chtimeText text \"14\""));
+  ASSERT_TRUE(run("include level16/puz66.solution.walk\nwait-until ${L} label zoom15 within 5000\nsettle\n"
+                  "expect save 02-cryptworkle.conf tcoin 75"));
+  EXPECT_TRUE(save().flag("puzzlesolved71"));
+}
+
 }  // namespace
 }  // namespace level16test

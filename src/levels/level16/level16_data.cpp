@@ -289,6 +289,42 @@ engine::puzzles::LinkedLayout swapBoard68() {
   return {{7, 6, 5, 4, 3, 2, 1}, {4, 7, 6, 3, 5, 1, 2}, {{2, 7}, {1, 3}, {2, 4}, {3, 5}, {4, 6}, {5, 7}, {6, 1}}, 0};
 }
 
+engine::puzzles::StepLayout tokenBoard66() {
+  // The cells by row, top to bottom, and column, left to right; 0 is a hole.
+  static const int grid[7][11] = {{1, 2, 3, 4, 5, 0, 6, 7, 8, 9, 10},
+                                  {21, 20, 19, 18, 17, 16, 15, 14, 13, 12, 11},
+                                  {22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32},
+                                  {0, 41, 40, 39, 38, 37, 36, 35, 34, 33, 0},
+                                  {42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52},
+                                  {62, 61, 60, 59, 58, 57, 56, 55, 54, 53, 71},
+                                  {63, 64, 65, 66, 73, 0, 72, 67, 68, 69, 70}};
+  constexpr int CELLS = 73, EMPTY = 4;
+  engine::puzzles::StepLayout l{.start = engine::puzzles::Frames(CELLS, EMPTY),
+                                .goal = engine::puzzles::Frames(CELLS, EMPTY),
+                                .steps = std::vector<std::vector<int>>(CELLS, std::vector<int>(4, 0)),
+                                .emptyFrame = EMPTY};
+  auto at = [](int r, int c) { return r < 0 || r >= 7 || c < 0 || c >= 11 ? 0 : grid[r][c]; };
+  for (int r = 0; r < 7; ++r)
+    for (int c = 0; c < 11; ++c)
+      if (const int cell = grid[r][c])
+        l.steps[size_t(cell - 1)] = {at(r - 1, c), at(r, c + 1), at(r + 1, c), at(r, c - 1)};
+  // The skull on 68, the spider on 52, the pumpkin on 60; the spider goes to 71, the skull to 72,
+  // the pumpkin to 73.
+  l.start[67] = 1;
+  l.start[51] = 2;
+  l.start[59] = 3;
+  l.goal[71] = 1;
+  l.goal[70] = 2;
+  l.goal[72] = 3;
+  return l;
+}
+
+engine::puzzles::DirectionBoard::Options tokenOptions66() {
+  // The pumpkin, the spider, the skull; then the pumpkin, the skull, the spider into a cell freed
+  // meanwhile. A press that moves nothing is still a move.
+  return {.passes = {{3, 2, 1}, {3, 1, 2}}, .countEveryPress = true};
+}
+
 namespace {
 
 void addStaged(engine::LevelSpec& spec) {
@@ -393,6 +429,15 @@ void addSkippables(engine::LevelSpec& spec) {
     p.clueToggle = true;
     p.toggleName = "hint1";
     p.hintButton = hintNo(r.hint);
+    if (r.zoom == 66) {
+      p.board = [](engine::LevelApi& api) {
+        namespace pz = engine::puzzles;
+        pz::BoardStyle style;
+        style.cellsArmed = false;
+        style.seconds = 0.2;
+        return pz::rig(api, pz::directionView, style, tokenBoard66(), tokenOptions66());
+      };
+    }
     if (r.zoom == 68) {
       // The chosen pair glows white; the swap starts 200 ms after the second press.
       p.board = [](engine::LevelApi& api) {

@@ -11,6 +11,7 @@
 #include "engine/arms/trap_lives.h"
 #include "engine/level_description.h"
 #include "engine/puzzles/board.h"
+#include "engine/puzzles/direction_board.h"
 #include "engine/puzzles/swap_board.h"
 #include "engine/views/view_tables.h"
 
@@ -87,6 +88,11 @@ const std::vector<SkipRow>& skipRows();
 // token that is no neighbour of the first only clears the choice.
 engine::puzzles::LinkedLayout swapBoard68();
 inline constexpr engine::puzzles::SwapBoard::Options SWAP_OPTIONS_68{.unlinkedSelects = false};
+
+// zoom66: three tokens (frames 1 to 3, 4 an empty cell) on 73 cells of a 7 x 11 grid with holes,
+// every token pushed one cell by each arrow n1..n4 (up, right, down, left), in two passes.
+engine::puzzles::StepLayout tokenBoard66();
+engine::puzzles::DirectionBoard::Options tokenOptions66();
 
 // The pieces q1..q5 of item view iner<view> (4 or 5), by the item whose pick-up shows each, and
 // the condition that all are collected.
