@@ -24,22 +24,10 @@ namespace testsupport {
 // Tested flags that nothing sets in the tables nor in a full play, known and reported: each must
 // still be so (the entry goes once the level sets it or stops testing it). Level 6 uses item 1 up
 // again once obj4_taken is set, a key no pick-up of the level writes. Level 19's zoom64 shows its
-// clip solved once puzzlesolved64 is set, which nothing in the level sets. Level 16's walkthrough does not yet
-// play past its first rooms: the pick-ups its tables test, and the two flags its own code sets
-// (iner4's set, zoom24's stones), are not written by play yet.
+// clip solved once puzzlesolved64 is set, which nothing in the level sets.
 inline const std::set<std::pair<int, std::string>>& neverSetKnown() {
   static const std::set<std::pair<int, std::string>> known = [] {
     std::set<std::pair<int, std::string>> k = {{6, "obj4_taken"}, {19, "puzzlesolved64"}};
-    for (const char* f :
-         {"i43_hit",        "obj3_taken",     "obj5_taken",     "obj6_taken",     "obj11_taken",
-          "obj12_taken",    "obj13_taken",    "obj14_taken",    "obj15_taken",    "obj16_taken",
-          "obj17_taken",    "obj18_taken",    "obj19_taken",    "obj20_taken",    "obj21_taken",
-          "obj22_taken",    "obj23_taken",    "obj24_taken",    "obj25_taken",    "obj26_taken",
-          "obj27_taken",    "obj28_taken",    "obj31_taken",    "obj32_taken",    "obj36_taken",
-          "obj38_taken",    "obj39_taken",    "obj40_taken",    "obj41_taken",    "obj42_taken",
-          "obj43_taken",    "obj44_taken",    "obj45_taken",    "obj46_taken",    "obj47_taken",
-          "obj48_taken",    "puzzlesolved24"})
-      k.insert({16, f});
     return k;
   }();
   return known;
