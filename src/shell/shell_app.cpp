@@ -145,8 +145,8 @@ bool ShellApp::boot() {
                                .events = levelEvents_.get(),
                                .packagesDir = opt_.packagesDir,
                                .timeUrl = settings_.get(platform::setting::TIME_URL),
-                               .digestOf = opt_.digestOf,
-                               .controllers = opt_.controllers});
+                               .digestOf = {},
+                               .controllers = {}});
   pages_->connectMap(levelMap_->hooks);
   // The map's coin requests go to the root's panels (economy/attach.h).
   {

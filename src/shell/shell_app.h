@@ -6,14 +6,12 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "platform/core/runtime.h"
 #include "platform/services/app_environment.h"
 #include "platform/services/link_opener.h"
 #include "platform/storage/settings.h"
-#include "shell/map/controller_table.h"
 #include "shell/shell_root.h"
 
 namespace economy {
@@ -46,11 +44,6 @@ struct ShellAppOptions {
   platform::Analytics* analytics = nullptr;
   platform::Push* push = nullptr;
   platform::Reachability* reachability = nullptr;
-  // The levels' controllers; empty = defaultControllerTable() (a test hosts a level not yet in it).
-  std::optional<ControllerTable> controllers;
-  // The digest each downloaded package must have; empty = the table built into the application (a
-  // test serves a level's package that the program does not ship yet).
-  std::function<std::optional<std::string>(int level)> digestOf;
 };
 
 ShellConfig configFromSettings(const platform::Settings& settings);

@@ -5,10 +5,7 @@ the build tree) into OUT_DIR; the generator runs from the repository root (it re
 helpers and the packages it borrows captions from there), reads that description (--spec) and
 writes to stdout; its output goes to OUT_DIR too, so the source tree is only read.
 
-    check_generator.py SOURCE_DIR levelNN OUT_DIR LEVELSPEC
-
-levelNN is the generator's folder below packages/, or a path from the repository root to a folder
-of that name elsewhere (tests/fixtures/levelNN: a package only the tests serve)."""
+    check_generator.py SOURCE_DIR levelNN OUT_DIR LEVELSPEC"""
 import difflib
 import os
 import subprocess
@@ -19,13 +16,10 @@ def main(argv):
     if len(argv) != 5:
         print(__doc__, file=sys.stderr)
         return 2
-    source, folder, out_dir, levelspec = argv[1], argv[2], argv[3], argv[4]
-    if "/" not in folder:
-        folder = os.path.join("packages", folder)
-    level = os.path.basename(folder)
+    source, level, out_dir, levelspec = argv[1], argv[2], argv[3], argv[4]
     n = int(level[len("level"):])
-    generator = os.path.join(folder, "generate.py")
-    package = os.path.join(folder, f"Cryptwork{n}.pkg")
+    generator = os.path.join("packages", level, "generate.py")
+    package = os.path.join("packages", level, f"Cryptwork{n}.pkg")
     written = os.path.join(out_dir, level, f"Cryptwork{n}.pkg")
     os.makedirs(os.path.dirname(written), exist_ok=True)
     spec = os.path.join(out_dir, level, f"{level}.json")

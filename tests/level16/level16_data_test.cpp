@@ -105,7 +105,7 @@ TEST(Level16Data, TheControllersHooksFindTheirRows) {
 }
 
 TEST(Level16Package, CarriesEveryNameItsTablesUseAndPassesTheLint) {
-  auto r = platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/tests/fixtures/level16/Cryptwork16.pkg");
+  auto r = platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level16/Cryptwork16.pkg");
   ASSERT_TRUE(r.ok()) << r.error.describe();
   Agamecontainer16 level;
   std::string issues;

@@ -12,7 +12,6 @@
 
 #include "levels/level16/agamecontainer16.h"
 #include "levels/level16/level16_data.h"
-#include "level16_table.h"
 #include "support/level_test.h"
 #include "support/served_game.h"
 
@@ -81,7 +80,7 @@ class Level16Play : public ::testing::Test {
         "tap game1.icon_clip1.a16\ntap game1.icon_clip2\nwait-until game1.gameMc label start within 10000\n"
         "tap game1.gameMc.btnContinue\nwait 300\nsettle");
   }
-  testsupport::ServedGame g{level16Hosted()};
+  testsupport::ServedGame g;
 };
 
 TEST_F(Level16Play, TheFirstJumpIsJudgedAtItsBoundaryFrames) {

@@ -7,7 +7,6 @@
 #include <map>
 #include <string>
 
-#include "level16_table.h"
 #include "support/served_game.h"
 
 namespace level16test {
@@ -21,24 +20,37 @@ bool played(const ServedGame& g, const std::string& name) {
   return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-TEST(Level16Served, PlaysFromTheHubIntoItsRooms) {
-  ServedGame g{level16Hosted()};
+TEST(Level16Served, PlaysFromTheHubToItsCompletion) {
+  ServedGame g;
   ASSERT_TRUE(g.app->bootResult());
   EXPECT_TRUE(g.playWalkthrough(16));
   // In English the intro speaks.
   EXPECT_TRUE(played(g, "pr16start"));
-  // Once for the play, once more for the look at the title afterwards.
-  EXPECT_EQ(g.requestsFor("/levels/Cryptwork16.pkg"), 2);
+  // Once for the play, once for the Continue after leaving to the map, once more for the look at
+  // the title after the completion.
+  EXPECT_EQ(g.requestsFor("/levels/Cryptwork16.pkg"), 3);
 }
 
 TEST(Level16Served, LeavingAfterEachRoomResumesThere) {
-  ServedGame g{level16Hosted()};
+  ServedGame g;
   ASSERT_TRUE(g.app->bootResult());
   EXPECT_TRUE(g.playWalkthrough(16, {{"leave", "yes"}}));
 }
 
+TEST(Level16Served, SkippingEveryPuzzleAndTheTrapStillCompletes) {
+  ServedGame g;
+  ASSERT_TRUE(g.app->bootResult());
+  EXPECT_TRUE(g.playWalkthrough(16, {{"mode", "skip"}, {"traps", "fail"}}));
+}
+
+TEST(Level16Served, TheDeclinedOfferLeavesTheCoinsAsTheyWere) {
+  ServedGame g;
+  ASSERT_TRUE(g.app->bootResult());
+  EXPECT_TRUE(g.playWalkthrough(16, {{"decline", "yes"}}));
+}
+
 TEST(Level16Served, TheIntroIsSilentInAnotherLanguage) {
-  ServedGame g{level16Hosted()};
+  ServedGame g;
   ASSERT_TRUE(g.app->bootResult());
   EXPECT_TRUE(g.playWalkthrough(16, {{"lang", "french"}, {"langbtn", "l4"}}));
   EXPECT_FALSE(played(g, "pr16start"));

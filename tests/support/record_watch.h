@@ -81,13 +81,11 @@ class RecordWatch {
 
 // What is wrong with what `watch` saw, an issue a line ("" when nothing is). `fullPlay`: the level
 // whose walkthrough played to its end as written (no variant), 0 for none.
-// `table`: the controllers the game hosted.
-inline std::string recordIssues(const RecordWatch& watch, int fullPlay = 0,
-                                const shell::ControllerTable& table = shell::defaultControllerTable()) {
+inline std::string recordIssues(const RecordWatch& watch, int fullPlay = 0) {
   std::string issues;
   for (const auto& [n, seen] : watch.levels()) {
     const std::string name = shell::LevelLoader::folderName(n);
-    const auto made = table[size_t(n)]();
+    const auto made = shell::defaultControllerTable()[size_t(n)]();
     const auto* tables = dynamic_cast<const engine::Agamecontainer*>(made.get());
     if (!tables) continue;
     const auto record = levelRecord(n);

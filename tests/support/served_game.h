@@ -6,21 +6,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "app/testkit/level_visits.h"
-#include "app/testkit/shell_content.h"
 #include "app/testkit/test_settings.h"
 #include "engine/agamecontainer.h"
-#include "platform/net/digest.h"
-#include "platform/net/package_digests.h"
 #include "shell/map/level_loader.h"
 #include "storage_server.h"
 #include "support/record_watch.h"
@@ -29,43 +22,10 @@
 
 namespace testsupport {
 
-// A level whose line in the program is still the placeholder, as its tests host it: its
-// controller, and its package, served in place of the program's placeholder and accepted by its
-// own digest.
-struct HostedLevel {
-  int level = 0;
-  engine::LevelFactory controller{};
-  std::string package{};  // path of the package file
-};
-
 class ServedGame {
  public:
-  explicit ServedGame(std::optional<HostedLevel> hosted = std::nullopt) {
-    std::error_code ec;
-    // The folder the server serves: the program's packages, the hosted level's in its place.
-    const auto stamp = std::to_string(::getpid()) + "-" + std::to_string(reinterpret_cast<uintptr_t>(this));
-    servedDir_ = std::filesystem::temp_directory_path() / ("velloran-served-root-" + stamp);
-    std::filesystem::create_directories(servedDir_ / "levels", ec);
-    for (const auto& e : std::filesystem::directory_iterator(std::string(VELLORAN_BINARY_DIR) + "/levels", ec))
-      std::filesystem::copy_file(e.path(), servedDir_ / "levels" / e.path().filename(), ec);
-    std::function<std::optional<std::string>(int)> digestOf;
-    if (hosted) {
-      controllers_ = shell::defaultControllerTable();
-      (*controllers_)[size_t(hosted->level)] = hosted->controller;
-      const auto served = servedDir_ / "levels" / shell::LevelLoader::packageName(hosted->level);
-      std::filesystem::copy_file(hosted->package, served, std::filesystem::copy_options::overwrite_existing, ec);
-      EXPECT_FALSE(ec) << hosted->package << ": " << ec.message();
-      std::ifstream in(hosted->package, std::ios::binary);
-      const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-      const std::string digest = platform::sha256Hex(bytes);
-      digestOf = [level = hosted->level, digest](int n) -> std::optional<std::string> {
-        if (n == level) return digest;
-        auto d = platform::builtinPackageDigest(n);
-        if (!d) return std::nullopt;
-        return std::string(*d);
-      };
-    }
-    const int port = startStorageServer(server, {}, {}, {}, servedDir_.string());
+  ServedGame() {
+    const int port = startStorageServer(server);
     EXPECT_NE(port, 0) << server.error();
     settingsDir_ = std::filesystem::temp_directory_path() /
                    ("velloran-served-" + std::to_string(::getpid()) + "-" + std::to_string(port));
@@ -73,8 +33,6 @@ class ServedGame {
     EXPECT_FALSE(file.empty());
     app::SessionOptions o = shippedGameSession();
     o.settingsFile = file.string();
-    if (controllers_)
-      o.content = [t = *controllers_, digestOf] { return std::make_unique<app::ShellContent>(t, digestOf); };
     app = std::make_unique<app::TestApp>(std::move(o));
   }
   ~ServedGame() {
@@ -82,7 +40,6 @@ class ServedGame {
     server.stop();
     std::error_code ec;
     std::filesystem::remove_all(settingsDir_, ec);
-    std::filesystem::remove_all(servedDir_, ec);
   }
   ServedGame(const ServedGame&) = delete;
   ServedGame& operator=(const ServedGame&) = delete;
@@ -101,7 +58,7 @@ class ServedGame {
     const std::string name = shell::LevelLoader::folderName(n);
     RecordWatch watch(*app);
     if (auto r = app->runScriptFile(sourcePath("tests/walkthroughs/" + name + ".walk")); !r) return r;
-    if (auto issues = recordIssues(watch, params.empty() ? n : 0, controllers_ ? *controllers_ : shell::defaultControllerTable()); !issues.empty())
+    if (auto issues = recordIssues(watch, params.empty() ? n : 0); !issues.empty())
       return ::testing::AssertionFailure() << "the record of " << name << ":\n" << issues;
     return ::testing::AssertionSuccess();
   }
@@ -121,9 +78,7 @@ class ServedGame {
   std::unique_ptr<app::TestApp> app;
 
  private:
-  std::optional<shell::ControllerTable> controllers_;
   std::filesystem::path settingsDir_;
-  std::filesystem::path servedDir_;
 };
 
 }  // namespace testsupport

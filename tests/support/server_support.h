@@ -12,11 +12,10 @@ namespace testsupport {
 // documents); the port, or 0 with server.error() telling why.
 inline int startStorageServer(storage_server::Server& server,
                               const std::map<std::string, storage_server::Fault>& faults = {},
-                              const std::string& content = {}, const std::string& offersVersion = {},
-                              const std::string& root = VELLORAN_BINARY_DIR) {
+                              const std::string& content = {}, const std::string& offersVersion = {}) {
   storage_server::Options o;
   o.offersVersion = offersVersion;
-  o.root = root;
+  o.root = VELLORAN_BINARY_DIR;
   o.content = content;
   o.echo = false;
   o.faults = faults;

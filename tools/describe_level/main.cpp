@@ -4,12 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
-#include <memory>
 #include <string>
 
 #include "engine/agamecontainer.h"
 #include "describe_level/description_json.h"
-#include "levels/level16/agamecontainer16.h"
 #include "shell/map/controller_table.h"
 
 int main(int argc, char** argv) {
@@ -19,10 +17,7 @@ int main(int argc, char** argv) {
   }
   char* end = nullptr;
   const long n = std::strtol(argv[1], &end, 10);
-  auto table = shell::defaultControllerTable();
-  // Level 16's controller is built but the game still hosts the placeholder (its way to the end is
-  // not all there): its art is drawn from its own controller.
-  table[16] = [] { return std::make_unique<levels::level16::Agamecontainer16>(); };
+  const auto table = shell::defaultControllerTable();
   if (!end || *end || n < 1 || n >= long(table.size()) || !table[size_t(n)]) {
     std::fprintf(stderr, "velloran-levelspec: no level %s in the controller table\n", argv[1]);
     return 2;

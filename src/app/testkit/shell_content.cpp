@@ -19,8 +19,6 @@ bool ShellContent::boot(AppContext& ctx) {
   o.packagesDir = ctx.packagesDir;
   o.offline = !ctx.online;
   o.addPoller = ctx.addPoller;
-  o.controllers = controllers_;
-  o.digestOf = digestOf_;
   app_ = std::make_unique<shell::ShellApp>(o);
   return app_->boot();
 }

@@ -10,10 +10,6 @@ namespace app {
 
 class ShellContent : public AppContent {
  public:
-  ShellContent() = default;
-  explicit ShellContent(std::optional<shell::ControllerTable> controllers,
-                        std::function<std::optional<std::string>(int level)> digestOf = {})
-      : controllers_(std::move(controllers)), digestOf_(std::move(digestOf)) {}
   bool boot(AppContext& ctx) override;
   std::string bootFailure() const override;
   platform::DisplayObject* root() override;
@@ -27,8 +23,6 @@ class ShellContent : public AppContent {
  private:
   // The level on screen, or null with `why` filled.
   engine::HostedLevel* level(std::string& why) const;
-  std::optional<shell::ControllerTable> controllers_;
-  std::function<std::optional<std::string>(int level)> digestOf_;
   std::unique_ptr<shell::ShellApp> app_;
 };
 
