@@ -1254,6 +1254,16 @@ def room_carvings(w, names):
         room_sign(w, CARVING_ORDER[i % len(CARVING_ORDER)], 0, 0, 100, "  ", carved=True)
 
 
+def lock_button(w, sym="LockButton"):
+    """The code lock's button that tries the code, a keyhole plate: frame 1 shut, frame 2 open."""
+    w(f"symbol {sym} frames=2 autoplay=no shape=rect w=70 h=60 radius=8 fill=#9A6A2C shade=#5A3E14 "
+      "line=#D8AE48 linewidth=2")
+    w("  shape _ ellipse x=27 y=12 w=16 h=16 fill=#2B2116 noinput")
+    w("  shape _ rect x=32 y=24 w=6 h=20 fill=#2B2116 noinput")
+    w("  frame 2")
+    w("    shape _ rect x=4 y=4 w=62 h=52 radius=6 fill=#2E9C74 opacity=0.5 noinput")
+
+
 ROOM_LOOKS.update({
     # a crypt under a forest: mossy dark stone, roots and vines down the walls, leaf litter on the floor
     "grove": _wide("#5E6A4E", "#3E4832", "#283020", "#6A5A3A", "#403622", "#1A2214", "vines"),

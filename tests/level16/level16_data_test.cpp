@@ -1,5 +1,7 @@
 // Level 16's own tables: the forest trap's jump windows judged at their boundary frames, the flags
-// the scene tables test belonging to the record, and the controller's hooks finding their rows.
+// the scene tables test belonging to the record, and the controller's hooks finding their rows;
+// its package (served by its tests until the level is in the program) against its tables and the
+// package lint.
 #include "levels/level16/level16_data.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +10,9 @@
 #include <sstream>
 
 #include "levels/level16/agamecontainer16.h"
+#include "platform/package/package_reader.h"
+#include "support/level_smoke.h"
+#include "support/level_tables.h"
 #include "support/record_families.h"
 
 namespace level16test {
@@ -97,6 +102,18 @@ TEST(Level16Data, EveryFlagItsTablesNameIsAKeyOfItsRecord) {
 TEST(Level16Data, TheControllersHooksFindTheirRows) {
   // A hook on a label or trap the description lacks throws as the controller is made.
   EXPECT_NO_THROW({ Agamecontainer16 level; });
+}
+
+TEST(Level16Package, CarriesEveryNameItsTablesUseAndPassesTheLint) {
+  auto r = platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level16/Cryptwork16.pkg");
+  ASSERT_TRUE(r.ok()) << r.error.describe();
+  Agamecontainer16 level;
+  std::string issues;
+  for (const auto& i : engine::lintViewTables(*r.package, level.views(), level.options().slotCount, &level.arms()))
+    issues += i.describe() + "\n";
+  for (const auto& i : testsupport::machineArtIssues(*r.package, level)) issues += i + "\n";
+  EXPECT_EQ(issues, "");
+  testsupport::lintLevel(*r.package, level, 0);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <regex>
 #include <set>
@@ -186,9 +187,10 @@ TEST_P(LevelConformance, VisitsEveryLabelWithoutMissingArt) {
   const std::string pkg = "/levels/" + shell::LevelLoader::packageName(n);
   EXPECT_EQ(g.requestsFor(pkg), shell::LevelLoader::isBundled(n) ? 0 : 1);
 
+  // A level's leaving frame is visited once, last: its arrival sends the player to the map.
+  static const std::map<int, std::string> leaving = {{16, "main10"}, {25, "main11"}};
   testsupport::LevelSmokeOptions options;
-  // Labels that leave the level on purpose are visited last.
-  if (n == 25) options.leavingLabel = "main11";
+  if (auto it = leaving.find(n); it != leaving.end()) options.leavingLabel = it->second;
   const auto result = testsupport::smokeHostedLevel(*g.app, *hosted, options);
   for (const auto& label : level().tableLabelNames()) {
     if (label == options.leavingLabel) continue;

@@ -26,7 +26,10 @@ namespace testsupport {
 // again once obj4_taken is set, a key no pick-up of the level writes. Level 19's zoom64 shows its
 // clip solved once puzzlesolved64 is set, which nothing in the level sets.
 inline const std::set<std::pair<int, std::string>>& neverSetKnown() {
-  static const std::set<std::pair<int, std::string>> known = {{6, "obj4_taken"}, {19, "puzzlesolved64"}};
+  static const std::set<std::pair<int, std::string>> known = [] {
+    std::set<std::pair<int, std::string>> k = {{6, "obj4_taken"}, {19, "puzzlesolved64"}};
+    return k;
+  }();
   return known;
 }
 

@@ -30,6 +30,7 @@
 #include "levels/level14/level14_data.h"
 #include "levels/level18/level18_data.h"
 #include "levels/level15/level15_data.h"
+#include "levels/level16/level16_data.h"
 #include "levels/level17/level17_data.h"
 #include "levels/level22/level22_data.h"
 #include "levels/level21/level21_data.h"
@@ -1045,6 +1046,19 @@ std::vector<CatalogBoard> build() {
     return pz::Press{kind == 's', k, 0};
   };
   out.push_back(std::move(blocks));
+  // Level 16's token board, every token pushed by the arrows, in its fewest presses (the move
+  // challenge's limit is 15).
+  out.push_back(entry("level16.puz66", "${L}.puz66", true, "level16/puz66.solution.walk", [] {
+    auto d = level16::tokenBoard66();
+    return pz::DirectionBoard(d.start, d.goal, d.steps, d.emptyFrame, level16::tokenOptions66());
+  }));
+  // Level 16's ring of seven tokens (cells b1..b7), two neighbours swapped at a time.
+  auto ring68 = entry("level16.puz68", "${L}.puz68", true, "level16/puz68.solution.walk", [] {
+    auto d = level16::swapBoard68();
+    return pz::SwapBoard(d.start, d.goal, d.links, level16::SWAP_OPTIONS_68);
+  });
+  ring68.cells = "b";
+  out.push_back(std::move(ring68));
   // Level 17's two rings (cells a1..a12, turned by n1 and n2) and its swap board (cells n1..n12).
   auto rings = entry("level17.puz63", "${L}.puz63", true, "level17/puz63.solution.walk",
                      [] { return level17::board63(); });

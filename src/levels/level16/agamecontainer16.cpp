@@ -1,6 +1,7 @@
 #include "levels/level16/agamecontainer16.h"
 
 #include "engine/arms/arm_util.h"
+#include "engine/clip_util.h"
 #include "levels/level_names.h"
 
 namespace levels::level16 {
@@ -37,7 +38,62 @@ Agamecontainer16::Agamecontainer16() {
     enabletrue();
     endLater();
   };
+  spec.puzzle("puz24").start = [this](engine::arms::PuzzleStep& step) { armStones(step.clip); };
+  spec.puzzle("puz48").end = [this](engine::arms::PuzzleStep& step) { skullClueEnd(step.clip); };
+  spec.puzzle("in4").end = [this](engine::arms::PuzzleStep& step) { armPieces(step.clip); };
   apply(std::move(spec));
+}
+
+void Agamecontainer16::armPieces(platform::Clip& clip) {
+  for (int k = 1; k <= 5; ++k) {
+    auto piece = clip.findQuiet(levels::n("q", k));
+    if (!piece) continue;
+    piece->setVisible(true);
+    stopAt(engine::asClipPtr(piece), 1);
+    const std::string path = levels::n("in4.q", k);
+    engine::armButton(*this, piece, "click", KEY, [this, path] {
+      enablefalse();
+      if (auto c = needClip(path)) c->playFrom(1);
+      // Input comes back even if the view is gone by then.
+      later(PIECE_MS, "", [this, path](platform::DisplayObject&) {
+        stopAt(engine::asClipPtr(timeline().findQuiet(path)), 1);
+        enabletrue();
+      });
+    });
+  }
+}
+
+void Agamecontainer16::armStones(platform::Clip& clip) {
+  for (int k = 1; k <= STONES; ++k) {
+    auto stone = clip.findQuiet(levels::n("s", k));
+    stopAt(engine::asClipPtr(stone), 1);
+    if (stone) engine::armButton(*this, stone, "click", KEY, [this, k] { pressStone(k); });
+  }
+}
+
+void Agamecontainer16::pressStone(int k) {
+  if (k > 1 && !stoneSteps_[size_t(k - 2)]) return;
+  const std::string path = levels::n("puz24.s", k);
+  if (auto s = needClip(path)) s->playFrom(1);
+  views().laterWhileShown(STONE_MS, [this, path] { stopAt(needClip(path), 1); });
+  if (k < STONES) {
+    stoneSteps_[size_t(k - 1)] = true;
+    return;
+  }
+  stoneSteps_ = {};
+  sharedobj.set("puzzlesolved24");
+}
+
+void Agamecontainer16::skullClueEnd(platform::Clip& clip) {
+  clip.goTo("a1");
+  clip.stop();
+  if (sharedobj.flag("puzzlesolved50")) {
+    views().strip.visiblefalse(48);
+  } else {
+    views().strip.visibletrue(48);
+  }
+  // The skull's clue is the last of the four parts of lock 50's clue, in whichever order they come.
+  if (views().holds(lockClue50())) sharedobj.set("puzzlesolved45");
 }
 
 std::string Agamecontainer16::figureBefore(int jump) const {

@@ -1,7 +1,9 @@
 #pragma once
 // Level 16's controller: its description (levelSpec) on the engine, and what is its own: the forest
 // trap of main9 (seven jumps judged by the platforms' frames), the intro voice stopped mid-story and
-// the leaving frame main10.
+// the leaving frame main10, zoom24's stones pressed in order and the skull lent to zoom48's clue.
+#include <array>
+
 #include "engine/agamecontainer.h"
 #include "levels/level16/level16_data.h"
 
@@ -14,6 +16,9 @@ class Agamecontainer16 : public engine::Agamecontainer {
   // Jumps pressed in the current run of the trap (0..7).
   int jumps() const { return count_; }
 
+  static constexpr int STONES = 4;
+  static constexpr int STONE_MS = 3000;  // a pressed stone sinks back after this
+  static constexpr int PIECE_MS = 3200;  // a tapped symbol of iner4 plays this long
  private:
   void main9Handler();
   void trapfunc();
@@ -24,7 +29,19 @@ class Agamecontainer16 : public engine::Agamecontainer {
   // The figure standing before jump j (1..7): man1 on the near bank, then s<j-1>.ss.man.
   std::string figureBefore(int jump) const;
 
+  // zoom24: the stones armed on the clip's start; a press counts only in order (s1, s2, s3, s4), and
+  // a press out of order changes nothing.
+  void armStones(platform::Clip& clip);
+  void pressStone(int k);
+  // zoom48's clue played out: the skull comes back to the strip until lock 50 takes it for good.
+  void skullClueEnd(platform::Clip& clip);
+  // iner4's set complete: each symbol, tapped, plays with input off for PIECE_MS.
+  void armPieces(platform::Clip& clip);
+
   int count_ = 0;
+  // The steps of the stones made so far (1..3): kept in memory, across leaving and a new game,
+  // until the fourth stone completes the order.
+  std::array<bool, STONES> stoneSteps_{};
 };
 
 }  // namespace levels::level16

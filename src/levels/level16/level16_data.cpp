@@ -1,9 +1,16 @@
 #include "levels/level16/level16_data.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
+#include "engine/arms/puzzle_clip.h"
+#include "engine/arms/skip_panel.h"
+#include "engine/level_save.h"
+#include "engine/puzzles/board_view.h"
 #include "engine/challenge/challenge_row.h"
+#include "engine/conditions.h"
+#include "engine/level_description.h"
 #include "engine/views/table_forms.h"
 #include "levels/level_names.h"
 
@@ -16,12 +23,51 @@ namespace {
 std::string solved(int k) {
   return levels::n("puzzlesolved", k);
 }
+std::string hintNo(int k) {
+  return (k < 10 ? "mcHint_0" : "mcHint_") + std::to_string(k);
+}
 std::string bothTaken(std::initializer_list<int> items) {
   std::string c;
   for (int k : items) c += (c.empty() ? "" : "&") + levels::taken(k);
   return c;
 }
 }  // namespace
+
+const std::vector<int>& setPieces(int view) {
+  // The pieces q1..q5 of iner4 and iner5, by the item whose pick-up shows each.
+  static const std::vector<int> four = {11, 40, 42, 43, 44}, five = {26, 22, 23, 24, 25}, none;
+  return view == 4 ? four : view == 5 ? five : none;
+}
+
+std::string setComplete(int view) {
+  std::vector<std::string> flags;
+  for (int item : setPieces(view)) flags.push_back(levels::taken(item));
+  return engine::allOf(flags);
+}
+
+std::string lockClue50() {
+  return solved(43) + "&" + solved(44) + "&" + solved(49) + "&i7_hit";
+}
+
+std::string sceneOf(const std::string& closeUp) {
+  // The skippable puzzles return through their relay scenes.
+  static const std::map<int, std::vector<int>> groups = {
+      {1, {1, 2, 3, 4, 7, 9, 11, 12, 15}},
+      {2, {5, 6, 8, 10, 13, 14, 16, 17, 18, 71}},
+      {3, {19, 24, 30, 34, 39, 43, 44, 46, 47, 63}},
+      {4, {21, 26, 36, 37, 40, 48, 56, 64}},
+      {5, {29, 32, 33, 35, 41, 45, 51, 54, 61, 62}},
+      {6, {22, 28, 42, 50, 53}},
+      {7, {20, 25, 38, 49, 55, 57, 60}},
+      {8, {23, 27, 31, 52, 58, 59, 70}},
+      {11, {66}},
+      {12, {65}},
+      {13, {67}},
+      {14, {68}},
+      {15, {69}},
+  };
+  return engine::sceneOf(groups, closeUp);
+}
 
 const std::vector<std::string>& strInventoryObject() {
   static const std::vector<std::string> captions = [] {
@@ -91,6 +137,329 @@ engine::arms::TrapLives forestTrap() {
           .repairFailures = true};
 }
 
+// ---------------------------------------------------------------- close-up machines
+
+const std::vector<engine::arms::CloseUpLock>& lockRows() {
+  auto row = [](int n, std::vector<int> answer, std::string clue, std::vector<int> rewards, int hint,
+                std::vector<int> useUp = {}) {
+    auto lock = engine::arms::codeLock(solved(n), std::move(answer), clue);
+    // The hint shows while the clue is in hand and the lock still shut.
+    std::string when = (clue.empty() ? "" : clue + "&") + "!" + solved(n);
+    return engine::arms::CloseUpLock{
+        n, std::move(lock), std::move(rewards), hintNo(hint), std::move(when), std::move(useUp)};
+  };
+  // Each lock opens on its code once its clue is in hand; the rewards wait at the clip's end.
+  static const std::vector<engine::arms::CloseUpLock> rows = {
+      row(5, {4, 5, 2, 3}, solved(6), {4}, 1),
+      row(10, {4, 5, 2, 3}, "i40_hit", {6}, 5, {2}),
+      row(25, {2, 3, 5, 4}, solved(24), {}, 12),
+      row(26, {4, 3, 2, 5}, solved(25), {15}, 13),
+      row(27, {2, 4, 3, 1}, "", {16}, 14),
+      row(36, {2, 4, 3, 5}, solved(7), {27}, 20),
+      row(41, {4, 2, 5, 3}, "", {31}, 22),
+      row(50, {3, 4, 5, 2, 6}, solved(45), {36}, 24, {48}),
+      row(54, {5, 6, 4, 3}, "i8_hit", {40}, 28),
+      row(56, {4, 5, 3, 2}, "i10_hit", {41}, 30),
+      row(58, {3, 5, 2, 4}, "i11_hit", {42}, 32),
+      row(60, {4, 2, 3}, solved(59), {43}, 33),
+      row(61, {3, 2, 5, 6, 7}, "i42_hit", {44, 45}, 37, {20}),
+      row(62, {6, 2, 4, 3, 5}, "i43_hit", {46}, 34, {11, 40, 42, 43, 44}),
+  };
+  return rows;
+}
+
+const std::vector<engine::arms::CloseUpTaps>& tapRows() {
+  auto row = [](int n, int buttons, const std::string& answer, int clue, std::vector<int> rewards, int hint) {
+    auto seq = engine::arms::tapPanel(buttons, answer, solved(clue), solved(n));
+    // The play after the solve belongs to the close-up: leaving within its 200 ms drops it (the flag
+    // stands and the next arrival shows the panel solved), so input is never left locked.
+    seq.view = levels::n("zoom", n);
+    seq.lockInput = false;
+    seq.lockOnPlay = true;
+    std::string when = solved(clue) + "&!" + solved(n);
+    return engine::arms::CloseUpTaps{n, std::move(seq), std::move(rewards), hintNo(hint), std::move(when),
+                                     {}};
+  };
+  // The buttons answer once their clue view has been seen.
+  static const std::vector<engine::arms::CloseUpTaps> rows = {
+      row(20, 9, "q1q3q7q2q4q9q5q6q8", 19, {12}, 9),
+      row(22, 6, "q6q1q5q4q3q2", 21, {13}, 10),
+  };
+  return rows;
+}
+
+const std::vector<DropClip>& dropClips() {
+  // The clips a dropped item starts from "a1": the item, its flag, the pick-up at the end.
+  static const std::vector<DropClip> rows = {
+      {7, 1, "i1_hit", {2}, 2},   {9, 3, "i2_hit", {5}, 4},    {23, 13, "i3_hit", {14}, 11},
+      {53, 39, "i9_hit", {}, 27}, {55, 38, "i10_hit", {}, 29}, {57, 28, "i11_hit", {}, 31},
+  };
+  return rows;
+}
+
+const std::vector<SocketClip>& socketClips() {
+  // The socket targets: socket k takes items[k - 1] and shows q<k>; the last fills the set.
+  static const std::vector<SocketClip> rows = {
+      {14, {7, 8, 9}, "a_hit", 14, {10}, 6, ""},     {16, {4, 5, 6, 10}, "b_hit", 16, {}, 8, "main3"},
+      {29, {16, 17}, "c_hit", 29, {18}, 15, ""},     {30, {12, 14, 15, 18}, "d_hit", 30, {19}, 16, ""},
+      {42, {29, 30, 31}, "e_hit", 42, {32}, 23, ""}, {70, {46, 47, 49}, "g_hit", 64, {}, 0, "main8"},
+  };
+  return rows;
+}
+
+std::vector<engine::DropRule> dropRules() {
+  std::vector<engine::DropRule> out;
+  for (const auto& d : dropClips())
+    out.push_back(engine::objecthitRule(levels::n("zoom", d.zoom), d.item, d.flag, levels::n("puz", d.zoom),
+                                        "a1", "a1"));
+  // The Knife goes into zoom52's gate at "a1"; the gate then tests its panel.
+  out.push_back(engine::objecthitRule("zoom52", 37, "i8_hit", "puz52", "a1", "a1"));
+  // The clips in stages take their items at the label each stage waits at.
+  out.push_back(engine::objecthitRule("zoom31", 19, "i4_hit", "puz31", "a1", "a1"));
+  out.push_back(engine::objecthitRule("zoom31", 21, "i5_hit", "puz31", "a2", "a2"));
+  out.push_back(engine::objecthitRule("zoom37", 27, "i6_hit", "puz37", "a1", "a1"));
+  // The skull of iner2 takes the second skull at "a1", the symbol at "a2".
+  out.push_back(engine::objecthitRule("iner2", 34, "i12_hit", "in2", "a1", "a1"));
+  out.push_back(engine::objecthitRule("iner2", 35, "i13_hit", "in2", "a2", "a2"));
+  // The skull on zoom48 shows its clue whenever it is dropped there; the clip's end lends it back.
+  auto skull = engine::objecthitRule("zoom48", 48, "i7_hit", "puz48", "a1", "a1");
+  skull.lend = true;
+  out.push_back(std::move(skull));
+  return out;
+}
+
+std::vector<engine::SocketTarget> socketTargets() {
+  std::vector<engine::SocketTarget> out;
+  for (const auto& s : socketClips()) {
+    engine::SocketTarget t;
+    t.view = levels::n("zoom", s.zoom);
+    t.target = levels::n("puz", s.zoom);
+    t.sockets = engine::numberedSockets(s.items, s.flag);
+    t.solvedFlag = solved(s.solved);
+    out.push_back(std::move(t));
+  }
+  // zoom63's four sockets, its first stage.
+  engine::SocketTarget t63;
+  t63.view = "zoom63";
+  t63.target = "puz63";
+  t63.sockets = engine::numberedSockets({32, 36, 41, 45}, "f_hit");
+  t63.solvedFlag = solved(63);
+  out.push_back(std::move(t63));
+  return out;
+}
+
+void addClips(engine::LevelSpec& spec) {
+  using engine::arms::closeUpClip;
+  for (const auto& l : lockRows()) {
+    auto& p = spec.puzzles[levels::n("puz", l.n)] =
+        closeUpClip(levels::n("zoom", l.n), l.lock.vstr, l.hint, l.rewards);
+    p.lock = l.lock;
+    p.finish.useUp = l.useUp;
+  }
+  for (const auto& t : tapRows()) {
+    auto& p = spec.puzzles[levels::n("puz", t.n)] =
+        closeUpClip(levels::n("zoom", t.n), t.seq.solved, t.hint, t.rewards);
+    p.taps = t.seq;
+    p.releaseAtStart = true;
+  }
+  for (const auto& d : dropClips())
+    spec.puzzles[levels::n("puz", d.zoom)] =
+        closeUpClip(levels::n("zoom", d.zoom), d.flag, hintNo(d.hint), d.rewards);
+  for (const auto& s : socketClips()) {
+    auto& p = spec.puzzles[levels::n("puz", s.zoom)] =
+        closeUpClip(levels::n("zoom", s.zoom), solved(s.solved), s.hint ? hintNo(s.hint) : "", s.rewards);
+    // zoom16's door becomes the passage to main3, zoom70's the way on to the forest.
+    p.finish.to = s.onTo;
+    p.finish.delayMs = s.onTo.empty() ? 0 : 200;
+  }
+}
+
+const std::vector<SkipRow>& skipRows() {
+  // Panel numbers run against the close-ups' order (zoom66 is panel 1); each solve or confirmed
+  // skip leads through the relay scene to the gate, zoom67's straight to its gate.
+  static const std::vector<SkipRow> rows = {
+      {2, 65, 70, "main12", 1, 3, 8, 1, {3}},          {1, 66, 71, "main11", 2, 7, 15, 2, {11}},
+      {3, 67, 72, "zoom32", 3, 18, 32, 3, {21}},       {4, 68, 73, "main14", 4, 19, 33, 4, {22, 23, 24, 25, 26}},
+      {5, 69, 74, "main15", 5, 38, 52, 5, {38, 39}},
+  };
+  return rows;
+}
+
+engine::puzzles::LinkedLayout swapBoard68() {
+  return {{7, 6, 5, 4, 3, 2, 1}, {4, 7, 6, 3, 5, 1, 2}, {{2, 7}, {1, 3}, {2, 4}, {3, 5}, {4, 6}, {5, 7}, {6, 1}}, 0};
+}
+
+engine::puzzles::StepLayout tokenBoard66() {
+  // The cells by row, top to bottom, and column, left to right; 0 is a hole.
+  static const int grid[7][11] = {{1, 2, 3, 4, 5, 0, 6, 7, 8, 9, 10},
+                                  {21, 20, 19, 18, 17, 16, 15, 14, 13, 12, 11},
+                                  {22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32},
+                                  {0, 41, 40, 39, 38, 37, 36, 35, 34, 33, 0},
+                                  {42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52},
+                                  {62, 61, 60, 59, 58, 57, 56, 55, 54, 53, 71},
+                                  {63, 64, 65, 66, 73, 0, 72, 67, 68, 69, 70}};
+  constexpr int CELLS = 73, EMPTY = 4;
+  engine::puzzles::StepLayout l{.start = engine::puzzles::Frames(CELLS, EMPTY),
+                                .goal = engine::puzzles::Frames(CELLS, EMPTY),
+                                .steps = std::vector<std::vector<int>>(CELLS, std::vector<int>(4, 0)),
+                                .emptyFrame = EMPTY};
+  auto at = [](int r, int c) { return r < 0 || r >= 7 || c < 0 || c >= 11 ? 0 : grid[r][c]; };
+  for (int r = 0; r < 7; ++r)
+    for (int c = 0; c < 11; ++c)
+      if (const int cell = grid[r][c])
+        l.steps[size_t(cell - 1)] = {at(r - 1, c), at(r, c + 1), at(r + 1, c), at(r, c - 1)};
+  // The skull on 68, the spider on 52, the pumpkin on 60; the spider goes to 71, the skull to 72,
+  // the pumpkin to 73.
+  l.start[67] = 1;
+  l.start[51] = 2;
+  l.start[59] = 3;
+  l.goal[71] = 1;
+  l.goal[70] = 2;
+  l.goal[72] = 3;
+  return l;
+}
+
+engine::puzzles::DirectionBoard::Options tokenOptions66() {
+  // The pumpkin, the spider, the skull; then the pumpkin, the skull, the spider into a cell freed
+  // meanwhile. A press that moves nothing is still a move.
+  return {.passes = {{3, 2, 1}, {3, 1, 2}}, .countEveryPress = true};
+}
+
+namespace {
+
+void addStaged(engine::LevelSpec& spec) {
+  using engine::arms::closeUpClip;
+  // zoom31: the palm script at "a1", the lever at "a2", the lever pulled at "a3"; its end ("a4")
+  // hands out obj20.
+  {
+    auto& p = spec.puzzles["puz31"] = closeUpClip("zoom31", "i30_hit", hintNo(17), {20});
+    p.stages = {{.label = "a1", .passWhen = "i4_hit", .passTo = "a2"},
+                {.label = "a2", .passWhen = "i5_hit", .passTo = "a3"},
+                {.label = "a3", .passWhen = "i30_hit", .passTo = "a4", .clickKey = "i30_hit"}};
+  }
+  // zoom37: the symbol at "a1", then the press panel at "a2" once zoom38 is seen; obj28 at the end.
+  {
+    auto& p = spec.puzzles["puz37"] = closeUpClip("zoom37", solved(37), hintNo(40), {28});
+    p.stages = {{.label = "a1", .passWhen = "i6_hit", .passTo = "a2"},
+                {.label = "a2",
+                 .passWhen = solved(37),
+                 .passTo = "a3",
+                 .taps = engine::arms::tapPanel(3, "q1q3q1q2q3q2", solved(38), solved(37)),
+                 .hideHint = hintNo(21),
+                 .showHint = hintNo(40),
+                 .showWhen = solved(38)}};
+  }
+  // zoom63: four sockets at "a1", the stones pressed in order at "a2" once the pots are seen in
+  // iner5; the Fire Strick at the end, and the pots leave the strip.
+  {
+    auto& p = spec.puzzles["puz63"] = closeUpClip("zoom63", solved(40), hintNo(35), {47});
+    p.stages = {{.label = "a1", .passWhen = solved(63), .passTo = "a2"},
+                {.label = "a2",
+                 .passWhen = solved(40),
+                 .passTo = "a3",
+                 .taps = engine::arms::tapPanel(4, "s4s2s3s1s2", "i44_hit", solved(40), 10, "s")}};
+    p.finish.useUp = {22, 23, 24, 25, 26};
+  }
+  // zoom28's lid lifts at a press.
+  {
+    auto& p = spec.puzzles["puz28"] = closeUpClip("zoom28", solved(28), "", {17});
+    p.clickOpen = solved(28);
+  }
+  // zoom24's stones: pressed in order (the level's own, Agamecontainer16); shown done once the
+  // lock of zoom25 is open.
+  spec.puzzles["puz24"] = closeUpClip("zoom24", solved(25), "");
+  // zoom48's skull clue: played on every drop, never shown solved (its end is the level's own).
+  spec.puzzles["puz48"] = closeUpClip("zoom48", "", hintNo(25));
+}
+
+void addItemViews(engine::LevelSpec& spec) {
+  // The umbrella and the lever open at a tap.
+  for (auto [k, flag] : {std::pair<int, const char*>{1, "i40_hit"}, {3, "i42_hit"}}) {
+    auto& p = spec.puzzles[levels::n("in", k)] = engine::arms::closeUpClip(levels::n("iner", k), flag, "");
+    p.clickOpen = flag;
+  }
+  // The skull: two items at its stages, the symbol inside at the end.
+  {
+    auto& p = spec.puzzles["in2"] = engine::arms::closeUpClip("iner2", "i13_hit", hintNo(39), {48});
+    p.stages = {{.label = "a1", .passWhen = "i12_hit", .passTo = "a2"},
+                {.label = "a2", .passWhen = "i13_hit", .passTo = "a3"}};
+  }
+  // The five symbols: shown as collected; the full set is the clue of lock 62 (its pieces, pressed,
+  // are the level's own).
+  spec.puzzles["in4"] = engine::arms::closeUpClip("iner4", "i43_hit", "");
+  spec.puzzles["in4"].start = [](engine::arms::PuzzleStep& step) {
+    auto& save = step.api.save();
+    for (size_t q = 0; q < setPieces(4).size(); ++q)
+      if (auto c = step.clip.findQuiet(levels::n("q", int(q) + 1)))
+        c->setVisible(save.flag(levels::taken(setPieces(4)[q])));
+    if (!engine::condHolds(save, setComplete(4))) return;
+    save.set("i43_hit");
+    step.clip.goTo(2);
+  };
+}
+
+void addGates(engine::LevelSpec& spec) {
+  using engine::arms::GateZoom;
+  for (const SkipRow& r : skipRows()) {
+    GateZoom& g = spec.gates[levels::n("puz", r.gate)] = {.view = levels::n("zoom", r.gate),
+                                                           .puzzle = levels::n("zoom", r.zoom),
+                                                           .solved = solved(r.puzzle),
+                                                           .gate = levels::n("new_var", r.gateFlag)};
+    // An opened gate rests on its last frame, its rewards armed there until taken.
+    g.opened = "";
+    g.rewards = r.rewards;
+  }
+  // zoom52 takes the Knife at "a1" first; "a2" tests the panel, the reward plays on to the end.
+  GateZoom& g52 = spec.gates["puz52"];
+  g52.testLabel = "a2";
+  g52.releaseAtTest = true;
+  g52.hint = hintNo(26);
+  g52.steps["a1"] = [](engine::arms::PuzzleStep& step) {
+    step.api.enabletrue();
+    step.clip.stop();
+    if (step.api.save().flag("i8_hit")) step.clip.goTo("a2");
+  };
+  g52.steps["a2"] = [](engine::arms::PuzzleStep& step) { step.hideOnView(hintNo(26)); };
+}
+
+void addSkippables(engine::LevelSpec& spec) {
+  for (const SkipRow& r : skipRows()) {
+    auto& p = spec.addSkippable(r.k, levels::n("zoom", r.zoom), levels::n("puz", r.zoom), solved(r.puzzle), r.to,
+                                r.video);
+    p.clueToggle = true;
+    p.toggleName = "hint1";
+    p.hintButton = hintNo(r.hint);
+    if (r.zoom == 66) {
+      p.board = [](engine::LevelApi& api) {
+        namespace pz = engine::puzzles;
+        pz::BoardStyle style;
+        style.cellsArmed = false;
+        style.seconds = 0.2;
+        return pz::rig(api, pz::directionView, style, tokenBoard66(), tokenOptions66());
+      };
+    }
+    if (r.zoom == 68) {
+      // The chosen pair glows white; the swap starts 200 ms after the second press.
+      p.board = [](engine::LevelApi& api) {
+        namespace pz = engine::puzzles;
+        pz::BoardStyle style;
+        style.cells = "b";
+        style.startDelayMs = 200;
+        style.selectGlow = pz::glowOf(0xFFFFFF, 1, 20, 2);
+        style.moveGlow = style.selectGlow;
+        style.glowAllMoving = true;
+        const auto d = swapBoard68();
+        return pz::rig(api, pz::swapView, style, d.start, d.goal, d.links, SWAP_OPTIONS_68);
+      };
+    }
+  }
+  // zoom66's tokens count the moves, zoom67's rings run against the clock.
+  spec.movePuzzle = 1;
+  spec.timedPuzzle = 3;
+}
+
+}  // namespace
+
 std::vector<engine::ViewRow> viewRows() {
   const auto t = [](int k) { return levels::taken(k); };
   const engine::SceneHides hides = {
@@ -113,7 +482,8 @@ std::vector<engine::ViewRow> viewRows() {
       {5,
        {hide("zoom29", t(18)), hide("zoom35", solved(36)), hide("zoom41", t(31)),
         hideAll({"zoom45", "obj33"}, t(33)), hide("zoom54", t(40)), hide("zoom61", bothTaken({44, 45})),
-        hide("zoom62", t(46)), hideAll({"zoom51", "obj37"}, t(37))}},
+        hide("zoom62", t(46)), hideAll({"zoom51", "obj37"}, t(37)), hide("zoom32", t(21)),
+        hide("zoom33", bothTaken({22, 23, 24, 25, 26}))}},
       {6,
        {hide("zoom22", t(13)), hide("zoom28", t(17)), hide("zoom42", t(32)), hide("zoom50", t(36)),
         hide("zoom53", solved(54))}},
@@ -123,8 +493,10 @@ std::vector<engine::ViewRow> viewRows() {
         hide("zoom60", t(43))}},
       {8,
        {hide("zoom23", t(14)), hide("zoom31", t(20)), hide("zoom58", t(42)), hide("zoom59", solved(60)),
-        hide("zoom27", t(16))}}};
+        hide("zoom27", t(16)), hide("zoom52", bothTaken({38, 39}))}}};
   auto rows = engine::sceneRows(8, hides);
+  // Once zoom70's sockets are all filled, every arrival at main8 leads on to the forest.
+  rows[7].relays.push_back({.when = solved(64), .to = "main9", .delayMs = 200});
 
   engine::ViewRow trap;
   trap.label = "main9";
@@ -147,6 +519,60 @@ std::vector<engine::ViewRow> viewRows() {
     row.relays = {{.when = solved(r.puzzle), .to = r.gate}, {.when = "", .to = r.room}};
     rows.push_back(std::move(row));
   }
+  // The close-ups: their way back, the items lying there, the clue views' flags.
+  engine::CloseUpTable table;
+  table.zooms = engine::numbers(1, 71);
+  table.back = sceneOf;
+  table.taken = [](int item) { return levels::taken(item); };
+  table.lying = {{6, 1},   {11, 7},  {12, 8},  {13, 9},  {39, 29}, {40, 30},
+                 {45, 33}, {46, 34}, {47, 35}, {51, 37}, {64, 49}};
+  table.addMachines(lockRows(), tapRows());
+  // The hints of the drop targets and socket targets show until their clip is done.
+  using Machine = engine::CloseUpMachine;
+  for (const auto& d : dropClips())
+    table.machines.push_back({d.zoom, Machine::Kind::Plain, d.flag, hintNo(d.hint), "!" + d.flag});
+  for (const auto& s : socketClips())
+    if (s.hint)
+      table.machines.push_back(
+          {s.zoom, Machine::Kind::Plain, solved(s.solved), hintNo(s.hint), "!" + solved(s.solved)});
+  // The first stages' hints: zoom52's and zoom37's until their item is in, zoom31's until its
+  // lever is pulled, zoom63's until its sequence is done; zoom48's on every entry.
+  table.machines.push_back({52, Machine::Kind::Plain, "i8_hit", hintNo(26), "!i8_hit"});
+  table.machines.push_back({37, Machine::Kind::Plain, "i6_hit", hintNo(21), "!i6_hit"});
+  table.machines.push_back({37, Machine::Kind::Taps, solved(37), hintNo(40),
+                            "i6_hit&" + solved(38) + "&!" + solved(37)});
+  table.machines.push_back({31, Machine::Kind::Plain, "i30_hit", hintNo(17), "!i30_hit"});
+  table.machines.push_back({63, Machine::Kind::Taps, solved(40), hintNo(35), "!" + solved(40)});
+  table.machines.push_back({48, Machine::Kind::Plain, "", hintNo(25), ""});
+  for (int z : {1, 2, 3, 4, 17, 18, 19, 21, 34, 35, 38, 43, 44, 49, 59}) table.seen.push_back({z, solved(z)});
+  auto zooms = engine::closeUpRows(table);
+  // A group of clue views sets its combined flag once all four are seen, in any order.
+  const std::pair<std::vector<int>, int> groups[] = {{{1, 2, 3, 4}, 6}, {{17, 18, 34, 35}, 7}};
+  for (const auto& [members, combined] : groups) {
+    std::string all;
+    for (int m : members) all += (all.empty() ? "" : "&") + solved(m);
+    for (int m : members) zooms[size_t(m - 1)].sets.push_back({solved(combined), all});
+  }
+  for (int m : {43, 44, 49}) zooms[size_t(m - 1)].sets.push_back({solved(45), lockClue50()});
+  // zoom71 is a passage: on to main8 once the disc is solved, else back to main2.
+  zooms[70].relays = {{.when = solved(70), .to = "main8"}, {.when = "", .to = "main2"}};
+  rows.insert(rows.end(), zooms.begin(), zooms.end());
+
+  // The item views: iner2's hint until its symbol is out; iner5's pieces shown as collected, the
+  // full set the clue of zoom63's stones.
+  for (int k = 1; k <= 5; ++k) {
+    engine::ViewRow r;
+    r.label = levels::n("iner", k);
+    r.kind = engine::ViewKind::Item;
+    if (k == 2) r.hints = {{hintNo(39), "!i13_hit"}};
+    if (k == 5) {
+      for (size_t q = 0; q < setPieces(5).size(); ++q)
+        r.showWhen.push_back({levels::n("q", int(q) + 1), levels::taken(setPieces(5)[q])});
+      r.sets = {{"i44_hit", setComplete(5)}};
+    }
+    rows.push_back(std::move(r));
+  }
+
   // The leaving frame: it leaves the level and never becomes the resume point.
   engine::ViewRow leaving;
   leaving.label = "main10";
@@ -201,11 +627,17 @@ engine::LevelSpec levelSpec() {
   spec.reconsume = {{"obj48_taken", 33}};
   spec.reconsumeOnClose = true;
   spec.views = viewRows();
-  // "sg1" has a story clip of its own, but nothing leads there.
   spec.labels = {{"promopg", engine::ViewKind::Story}, {"sg1", engine::ViewKind::Story}};
   // The item views; iner6 to iner10 are frames nothing leads to.
-  for (int k = 1; k <= 10; ++k) spec.labels.push_back({levels::n("iner", k), engine::ViewKind::Item});
+  for (int k = 6; k <= 10; ++k) spec.labels.push_back({levels::n("iner", k), engine::ViewKind::Item});
   spec.traps.push_back(forestTrap());
+  spec.drops = dropRules();
+  spec.sockets = socketTargets();
+  addClips(spec);
+  addStaged(spec);
+  addItemViews(spec);
+  addGates(spec);
+  addSkippables(spec);
 
   // The intro: no skip button; the English voice from frame 25, heard doubled, its held copy looping
   // until frame 46 stops it.
@@ -219,6 +651,13 @@ engine::LevelSpec levelSpec() {
   intro.story.next = "game";
   intro.story.cues = {{.frames = {2}, .subtitles = {"stp1"}}, {.frames = {25}, .voice = true}};
   spec.stories.push_back(intro);
+  // "sg1" tells the same story on a clip of its own, shared seen flag, but nothing leads there.
+  engine::StoryRow sg1{.label = "sg1"};
+  sg1.story.clip = "stg.stg1";
+  sg1.story.seen = "i33_hit";
+  sg1.story.skipButton = "";
+  sg1.story.next = "game";
+  spec.stories.push_back(sg1);
   return spec;
 }
 

@@ -7,8 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/arms/machine_rows.h"
 #include "engine/arms/trap_lives.h"
 #include "engine/level_description.h"
+#include "engine/puzzles/board.h"
+#include "engine/puzzles/direction_board.h"
+#include "engine/puzzles/swap_board.h"
 #include "engine/views/view_tables.h"
 
 namespace levels::level16 {
@@ -40,10 +44,66 @@ const std::vector<PlatformWindow>& jumpWindows(int jump);
 // Frames of s1..s6 at the press, by platform number (index 0 unused).
 using PlatformFrames = std::array<int, PLATFORMS + 1>;
 bool jumpSucceeds(int jump, const PlatformFrames& frames);
-inline constexpr int JUMP_MS = 500;  // a jump's flight; input is off meanwhile
+inline constexpr int JUMP_MS = 500;     // a jump's flight; input is off meanwhile
 inline constexpr int CROSSED_MS = 100;  // the far bank to "cong"
 
 engine::arms::TrapLives forestTrap();
+
+// The close-ups' machines: code locks, press panels, clips a dropped item starts, socket targets.
+const std::vector<engine::arms::CloseUpLock>& lockRows();
+const std::vector<engine::arms::CloseUpTaps>& tapRows();
+struct DropClip {
+  int zoom = 0;
+  int item = 0;
+  std::string flag{};
+  std::vector<int> rewards{};
+  int hint = 0;  // mcHint_<NN>
+};
+const std::vector<DropClip>& dropClips();
+struct SocketClip {
+  int zoom = 0;
+  std::vector<int> items{};  // socket k takes items[k - 1]
+  std::string flag{};        // socket k sets <flag><k>
+  int solved = 0;            // puzzlesolved<N> once all are filled
+  std::vector<int> rewards{};
+  int hint = 0;        // mcHint_<NN>, 0 none
+  std::string onTo{};  // where the close-up leads 200 ms after its clip's end ("" stays)
+};
+const std::vector<SocketClip>& socketClips();
+std::vector<engine::DropRule> dropRules();
+std::vector<engine::SocketTarget> socketTargets();
+
+// The five skippable puzzles and the gates they guard: panel number, close-up, solved flag
+// (puzzlesolved<N>), where a solve or a confirmed skip leads, video, hint button, the gate close-up
+// with its gate flag (new_var<K>) and the rewards it hands out once its puzzle is solved.
+struct SkipRow {
+  int k = 0, zoom = 0, puzzle = 0;
+  const char* to = "";
+  int video = 0, hint = 0, gate = 0, gateFlag = 0;
+  std::vector<int> rewards{};
+};
+const std::vector<SkipRow>& skipRows();
+
+// zoom68: seven tokens b1..b7 on a ring, two neighbours swapped at a time; a second press on a
+// token that is no neighbour of the first only clears the choice.
+engine::puzzles::LinkedLayout swapBoard68();
+inline constexpr engine::puzzles::SwapBoard::Options SWAP_OPTIONS_68{.unlinkedSelects = false};
+
+// zoom66: three tokens (frames 1 to 3, 4 an empty cell) on 73 cells of a 7 x 11 grid with holes,
+// every token pushed one cell by each arrow n1..n4 (up, right, down, left), in two passes.
+engine::puzzles::StepLayout tokenBoard66();
+engine::puzzles::DirectionBoard::Options tokenOptions66();
+
+// The pieces q1..q5 of item view iner<view> (4 or 5), by the item whose pick-up shows each, and
+// the condition that all are collected.
+const std::vector<int>& setPieces(int view);
+std::string setComplete(int view);
+
+// Lock 50's clue: the three clue views seen and the skull's clue played on zoom48, in any order.
+std::string lockClue50();
+
+// The scene (or relay scene) each close-up returns to; "" for any other label.
+std::string sceneOf(const std::string& closeUp);
 
 // Scenes, the leaving frame, the relay scenes and the trap's scene.
 std::vector<engine::ViewRow> viewRows();

@@ -16,6 +16,7 @@
 #include "levels/level13/agamecontainer13.h"
 #include "levels/level14/agamecontainer14.h"
 #include "levels/level15/agamecontainer15.h"
+#include "levels/level16/agamecontainer16.h"
 #include "levels/level17/agamecontainer17.h"
 #include "levels/level18/agamecontainer18.h"
 #include "levels/level19/agamecontainer19.h"
@@ -55,7 +56,7 @@ ControllerTable defaultControllerTable() {
   t[13] = [] { return std::make_unique<levels::level13::Agamecontainer13>(); };
   t[14] = [] { return std::make_unique<levels::level14::Agamecontainer14>(); };
   t[15] = [] { return std::make_unique<levels::level15::Agamecontainer15>(); };
-  t[16] = placeholder<16>();
+  t[16] = [] { return std::make_unique<levels::level16::Agamecontainer16>(); };
   t[17] = [] { return std::make_unique<levels::level17::Agamecontainer17>(); };
   t[18] = [] { return std::make_unique<levels::level18::Agamecontainer18>(); };
   t[19] = [] { return std::make_unique<levels::level19::Agamecontainer19>(); };
@@ -71,7 +72,6 @@ ControllerTable defaultControllerTable() {
 bool isPlaceholderLevel(int level) {
   // The served levels whose content has not landed yet.
   switch (level) {
-    case 16:
     case 23:
       return true;
     default:

@@ -1,0 +1,473 @@
+// Level 16 hosted by the real shell, downloaded from a storage server of its own: the forest trap
+// of main9 played on its art, the platforms held at the frames a case names: the first jump's
+// window at its boundary frames, the crossing by seven jumps to the completion, the jump inert under
+// the failure panel, and the failures surviving a reload until the skip ends the level; the press
+// panel of zoom20 and a panel left just after its winning press; the five gates and the puzzles
+// they guard, the passage zoom71 and the way on from main8; the clips in stages, zoom24's stones,
+// zoom28's lid and the skull lent to zoom48's clue; the item views.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "levels/level16/agamecontainer16.h"
+#include "levels/level16/level16_data.h"
+#include "support/level_test.h"
+#include "support/served_game.h"
+
+namespace level16test {
+namespace {
+
+using levels::level16::Agamecontainer16;
+using levels::level16::JUMPS;
+using levels::level16::jumpWindows;
+using levels::level16::PLATFORMS;
+using levels::level16::skipRows;
+
+constexpr const char* T = "game1.gameMc.Forest1_trap";
+
+class Level16Play : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(g.app->bootResult());
+    ASSERT_TRUE(g.enterLevel(16));
+    ASSERT_NE(level(), nullptr);
+  }
+  Agamecontainer16* level() { return dynamic_cast<Agamecontainer16*>(g.level()); }
+  engine::LevelSave& save() { return level()->sharedobj; }
+  void go(const std::string& label) {
+    g.app->runtime().dispatch([&] { level()->timeline().goTo(label); });
+  }
+  // Includes are read from tests/walkthroughs/.
+  testing::AssertionResult run(const std::string& script) {
+    return app::TestApp::wrap(g.app->walkthrough().runText(script, "<test>", testsupport::walkthroughPath("")));
+  }
+  // Items handed to the strip as if picked up, in slots 1, 2, ...
+  void give(std::initializer_list<int> items) {
+    g.app->runtime().dispatch([&] {
+      int k = 1;
+      for (int item : items) level()->views().strip.putInSlot(k++, item, "obj" + std::to_string(item) + "_taken");
+    });
+  }
+  // main9 entered afresh: a new run from the near bank.
+  testing::AssertionResult enterTrap() {
+    go("main1");
+    if (auto r = run("frames 1"); !r) return r;
+    go("main9");
+    return run("frames 1");
+  }
+  // The platforms held still at the frames given (index k for s<k>; 0 leaves it moving).
+  void hold(const std::array<int, PLATFORMS + 1>& frames) {
+    g.app->runtime().dispatch([&] {
+      for (int k = 1; k <= PLATFORMS; ++k) {
+        if (!frames[size_t(k)]) continue;
+        auto s = level()->needClip("Forest1_trap.s" + std::to_string(k));
+        s->goTo(frames[size_t(k)]);
+        s->stop();
+      }
+    });
+  }
+  // Frames inside every window of jump j.
+  static std::array<int, PLATFORMS + 1> inside(int jump) {
+    std::array<int, PLATFORMS + 1> f{};
+    for (const auto& w : jumpWindows(jump)) f[size_t(w.platform)] = w.ranges.front().first;
+    return f;
+  }
+  testing::AssertionResult jump() { return run(std::string("tap ") + T + ".a1"); }
+  testing::AssertionResult leaveAndContinue() {
+    return run(
+        "tap game1.gameMc.mcGamePlayUiContainer.gamePlayUI.Home_btn\nsettle\nexpect . label Levels\n"
+        "tap game1.icon_clip1.a16\ntap game1.icon_clip2\nwait-until game1.gameMc label start within 10000\n"
+        "tap game1.gameMc.btnContinue\nwait 300\nsettle");
+  }
+  testsupport::ServedGame g;
+};
+
+TEST_F(Level16Play, TheFirstJumpIsJudgedAtItsBoundaryFrames) {
+  // s1 has 144 frames: its window 135..144 ends on its last frame.
+  const std::pair<int, bool> cases[] = {{134, false}, {135, true}, {144, true}, {1, false}};
+  for (auto [frame, lands] : cases) {
+    SCOPED_TRACE(frame);
+    ASSERT_TRUE(enterTrap());
+    const int before = save().count("gtrapcount3", 0);
+    hold({0, frame});
+    ASSERT_TRUE(jump());
+    ASSERT_TRUE(run("wait 600"));
+    EXPECT_TRUE(run(std::string("expect ") + T + ".s1.ss.man visible " + (lands ? "yes" : "no")));
+    EXPECT_TRUE(run(std::string("expect ") + T + ".txt visible " + (lands ? "no" : "yes")));
+    EXPECT_EQ(save().count("gtrapcount3", 0), before + (lands ? 0 : 1));
+  }
+}
+
+TEST_F(Level16Play, SevenJumpsInTheirWindowsCrossToTheCompletion) {
+  ASSERT_TRUE(enterTrap());
+  for (int j = 1; j <= JUMPS; ++j) {
+    SCOPED_TRACE(j);
+    hold(inside(j));
+    ASSERT_TRUE(jump());
+    EXPECT_EQ(level()->jumps(), j);
+    ASSERT_TRUE(run("wait 550"));
+    if (j < JUMPS) {
+      ASSERT_TRUE(run(std::string("expect ") + T + ".s" + std::to_string(j) + ".ss.man visible yes"));
+    }
+  }
+  EXPECT_TRUE(run(std::string("expect ") + T + ".man2 visible yes"));
+  EXPECT_TRUE(run("wait-until game1.gameMc label cong within 1000"));
+  EXPECT_EQ(save().count("gtrapcount3", 0), 0);
+}
+
+TEST_F(Level16Play, UnderTheFailurePanelTheJumpIsInertUntilTryAgain) {
+  ASSERT_TRUE(enterTrap());
+  hold({0, 1});
+  ASSERT_TRUE(jump());
+  ASSERT_TRUE(
+      run(std::string("expect ") + T + ".txt visible yes\nexpect " + T + ".txt.lifeCoins text \"∞\""));
+  ASSERT_EQ(level()->jumps(), 1);
+  // The platforms now stand where the first jump would land, but the press judges nothing.
+  hold({0, 135});
+  // The press reaches the button itself, as if the panel did not cover it.
+  g.app->runtime().dispatch([&] {
+    platform::Event click{.type = "click"};
+    level()->need("Forest1_trap.a1")->emit(click);
+  });
+  ASSERT_TRUE(run("wait 600"));
+  EXPECT_EQ(level()->jumps(), 1);
+  EXPECT_EQ(save().count("gtrapcount3", 0), 1);
+  EXPECT_TRUE(run(std::string("expect ") + T + ".s1.ss.man visible no"));
+  // Try again: back on the near bank, and the next press is the first jump again.
+  ASSERT_TRUE(run(std::string("tap ") + T + ".txt.tryagain\nframes 1"));
+  EXPECT_TRUE(run(std::string("expect ") + T + ".txt visible no\nexpect " + T + ".man1 visible yes"));
+  EXPECT_EQ(level()->jumps(), 0);
+  ASSERT_TRUE(jump());
+  ASSERT_TRUE(run("wait 600"));
+  EXPECT_TRUE(run(std::string("expect ") + T + ".s1.ss.man visible yes"));
+}
+
+TEST_F(Level16Play, FailuresSurviveAReloadAndTheSkipEndsTheLevel) {
+  ASSERT_TRUE(enterTrap());
+  for (int k = 1; k <= 3; ++k) {
+    hold({0, 1});
+    ASSERT_TRUE(jump());
+    ASSERT_TRUE(run(std::string("tap ") + T + ".txt.tryagain\nframes 1"));
+  }
+  EXPECT_TRUE(run(std::string("expect ") + T + ".tskip1 visible yes"));
+  ASSERT_TRUE(leaveAndContinue());
+  EXPECT_TRUE(run("expect game1.gameMc label main9\nexpect save veskel16.conf gtrapcount3 \"3\""));
+  EXPECT_EQ(save().count("gtrapcount3", 0), 3);
+  EXPECT_TRUE(run(std::string("expect ") + T + ".tskip1 visible yes"));
+  ASSERT_TRUE(run(std::string("tap ") + T + ".tskip1"));
+  EXPECT_TRUE(run("wait-until game1.gameMc label cong within 1000\nsettle\nexpect save veskel16.conf empty"));
+}
+
+TEST_F(Level16Play, ThePanelOfZoom20AnswersOnceItsClueIsSeenAndRestartsOnAMistake) {
+  const std::string P = "game1.gameMc.puz20";
+  go("zoom20");
+  ASSERT_TRUE(run("settle\ntap " + P + ".q1\nsettle\nexpect game1.gameMc.loadMc frame 1"));
+  // Seen, zoom19 arms the buttons from the next entry on.
+  go("zoom19");
+  ASSERT_TRUE(run("settle"));
+  go("zoom20");
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.mcHint_09 visible yes"));
+  const std::pair<int, int> presses[] = {{1, 10}, {3, 20}, {7, 30}, {5, 1}, {3, 1}};
+  for (auto [button, frame] : presses) {
+    SCOPED_TRACE(button);
+    ASSERT_TRUE(run("tap " + P + ".q" + std::to_string(button) + "\nwait 250"));
+    EXPECT_TRUE(run("expect game1.gameMc.loadMc frame " + std::to_string(frame)));
+  }
+  for (int button : {1, 3, 7, 2, 4, 9, 5, 6, 8})
+    ASSERT_TRUE(run("tap " + P + ".q" + std::to_string(button) + "\nwait 250"));
+  EXPECT_TRUE(save().flag("puzzlesolved20"));
+  ASSERT_TRUE(run("settle\nexpect " + P + " frame 10\nexpect game1.gameMc.loadMc frame 90"));
+  EXPECT_TRUE(run("tap " + P + ".obj12\nsettle\nexpect item:12 present"));
+}
+
+TEST_F(Level16Play, LeavingWithinTheDelayAfterTheWinningPressLeavesInputOn) {
+  save().set("puzzlesolved21");
+  go("zoom22");
+  ASSERT_TRUE(run("settle"));
+  for (int button : {6, 1, 5, 4, 3})
+    ASSERT_TRUE(run("tap game1.gameMc.puz22.q" + std::to_string(button) + "\nwait 250"));
+  ASSERT_TRUE(run("tap game1.gameMc.puz22.q2"));
+  go("main6");
+  ASSERT_TRUE(run("wait 300"));
+  EXPECT_TRUE(save().flag("puzzlesolved22"));
+  // Input is on: a hot-spot of the room answers, and the panel shows solved.
+  EXPECT_TRUE(
+      run("tap game1.gameMc.zoom22\nsettle\nexpect game1.gameMc label zoom22\n"
+          "expect game1.gameMc.puz22 frame 10"));
+}
+
+TEST_F(Level16Play, EachGateLeadsToItsPuzzleAndPaysOnceTheSkipSolvesIt) {
+  const std::string L = "game1.gameMc";
+  for (const auto& r : skipRows()) {
+    const std::string gate = "zoom" + std::to_string(r.gate), puzzle = "zoom" + std::to_string(r.zoom);
+    const std::string clip = L + ".puz" + std::to_string(r.gate);
+    const std::string solvedFlag = "puzzlesolved" + std::to_string(r.puzzle);
+    const std::string gateFlag = "new_var" + std::to_string(r.gateFlag);
+    SCOPED_TRACE(gate);
+    if (r.gate == 52) save().set("i8_hit");  // its Knife already in
+    // Unsolved, the gate sends the player on to its puzzle; backing out lands in the gate's room.
+    go(gate);
+    ASSERT_TRUE(run("settle\nexpect " + L + " label " + puzzle));
+    const std::string room = levels::level16::sceneOf(gate);
+    ASSERT_TRUE(run("tap " + L + ".downbtn2\nsettle\nexpect " + L + " label " + room));
+    EXPECT_FALSE(save().flag(gateFlag));
+    // The confirmed skip solves it: on through the relay to the gate, whose reward plays once.
+    go(puzzle);
+    ASSERT_TRUE(run("settle\ntap " + L + ".skip_btn\nsettle\ntap " + L + ".mcSkip.btn1\nsettle"));
+    EXPECT_TRUE(save().flag(solvedFlag));
+    EXPECT_TRUE(save().flag(gateFlag));
+    ASSERT_TRUE(run("expect " + L + " label " + gate + "\nexpect " + clip + " frame 10"));
+    for (int item : r.rewards)
+      ASSERT_TRUE(run("tap " + clip + ".obj" + std::to_string(item) + "\nsettle\nexpect item:" +
+                      std::to_string(item) + " present"));
+    // Opened, the gate shows its end at once and sends nobody on.
+    go(room);
+    ASSERT_TRUE(run("settle"));
+    go(gate);
+    ASSERT_TRUE(run("settle\nexpect " + L + " label " + gate + "\nexpect " + clip + " frame 10"));
+  }
+}
+
+TEST_F(Level16Play, Zoom52TakesTheKnifeBeforeItTestsItsPuzzle) {
+  const std::string L = "game1.gameMc";
+  go("zoom52");
+  // Without the Knife the gate waits at "a1" with its hint; no redirect yet.
+  ASSERT_TRUE(run("settle\nexpect " + L + " label zoom52\nexpect " + L + ".puz52 frame 1\nexpect " + L +
+                  ".mcHint_26 visible yes"));
+  save().set("i8_hit");
+  go("main8");
+  ASSERT_TRUE(run("settle"));
+  go("zoom52");
+  ASSERT_TRUE(run("settle\nexpect " + L + " label zoom69"));
+}
+
+TEST_F(Level16Play, TheDiscOpensThePassageAndTheLastSocketsLeadOnToTheForest) {
+  const std::string L = "game1.gameMc";
+  go("zoom71");
+  ASSERT_TRUE(run("settle\nexpect " + L + " label main2"));
+  save().set("puzzlesolved70");
+  go("zoom71");
+  ASSERT_TRUE(run("settle\nexpect " + L + " label main8"));
+  // main8 stays a room until zoom70's sockets are filled, then leads on 200 ms after each arrival.
+  ASSERT_TRUE(run("wait 300\nexpect " + L + " label main8"));
+  save().set("puzzlesolved64");
+  go("main2");
+  ASSERT_TRUE(run("settle"));
+  go("main8");
+  ASSERT_TRUE(run("wait 100\nexpect " + L + " label main8\nwait 150\nexpect " + L + " label main9"));
+}
+
+constexpr const char* L = "game1.gameMc";
+
+TEST_F(Level16Play, Zoom31TakesItsItemsStageByStageAndItsLeverLast) {
+  give({19, 21});
+  go("zoom31");
+  const std::string P = std::string(L) + ".puz31";
+  // At "a1" only the palm script goes in; then the lever at "a2"; then the lever is pulled.
+  ASSERT_TRUE(run("settle\ndrag item:21 to " + P + "\nsettle\nexpect " + P + " frame 1\nexpect item:21 present"));
+  ASSERT_TRUE(run("drag item:19 to " + P + "\nsettle\nexpect " + P + " frame 4\nexpect item:19 absent"));
+  ASSERT_TRUE(run("drag item:21 to " + P + "\nsettle\nexpect " + P + " frame 7\nexpect item:21 absent"));
+  EXPECT_TRUE(run(std::string("expect ") + L + ".mcHint_17 visible yes"));
+  ASSERT_TRUE(run("tap " + P + "\nsettle\nexpect " + P + " frame 10"));
+  EXPECT_TRUE(save().flag("i30_hit"));
+  EXPECT_TRUE(run(std::string("expect ") + L + ".mcHint_17 visible no"));
+  ASSERT_TRUE(run("tap " + P + ".obj20\nsettle\nexpect item:20 present"));
+  // A later entry shows the end at once.
+  go("main8");
+  ASSERT_TRUE(run("settle"));
+  go("zoom31");
+  EXPECT_TRUE(run("settle\nexpect " + P + " frame 10\nexpect " + P + ".obj20 visible no"));
+}
+
+TEST_F(Level16Play, Zoom37TakesItsSymbolThenItsPanelAnswersOnceZoom38IsSeen) {
+  give({27});
+  go("zoom37");
+  const std::string P = std::string(L) + ".puz37";
+  ASSERT_TRUE(run("settle\nexpect " + std::string(L) + ".mcHint_21 visible yes\nexpect " + L +
+                  ".mcHint_40 visible no"));
+  ASSERT_TRUE(run("drag item:27 to " + P + "\nsettle\nexpect " + P + " frame 4"));
+  // Before zoom38 is seen the stones ignore presses.
+  ASSERT_TRUE(run("tap " + P + ".q1\nwait 250\nexpect " + std::string(L) + ".loadMc frame 1"));
+  go("zoom38");
+  ASSERT_TRUE(run("settle"));
+  go("zoom37");
+  ASSERT_TRUE(run("settle\nexpect " + P + " frame 4\nexpect " + std::string(L) + ".mcHint_21 visible no\nexpect " +
+                  L + ".mcHint_40 visible yes"));
+  // One stone right several times in one sequence; the sixth right press solves it.
+  for (int button : {1, 3, 1, 2, 3, 2})
+    ASSERT_TRUE(run("tap " + P + ".q" + std::to_string(button) + "\nwait 250"));
+  ASSERT_TRUE(run("settle\nexpect " + P + " frame 10"));
+  EXPECT_TRUE(save().flag("puzzlesolved37"));
+  EXPECT_TRUE(run(std::string("expect ") + L + ".mcHint_40 visible no"));
+  EXPECT_TRUE(run("tap " + P + ".obj28\nsettle\nexpect item:28 present"));
+}
+
+TEST_F(Level16Play, Zoom63FillsItsSocketsThenItsStonesGiveTheFireStrickAndTakeThePots) {
+  give({32, 36, 41, 45, 22});
+  save().set("i44_hit");
+  go("zoom63");
+  const std::string P = std::string(L) + ".puz63";
+  ASSERT_TRUE(run("settle"));
+  for (int item : {32, 36, 41})
+    ASSERT_TRUE(run("drag item:" + std::to_string(item) + " to " + P + "\nsettle"));
+  EXPECT_TRUE(run("expect " + P + " frame 1\nexpect " + P + ".q3 visible yes\nexpect " + P + ".q4 visible no"));
+  ASSERT_TRUE(run("drag item:45 to " + P + "\nwait 400\nsettle\nexpect " + P + " frame 4"));
+  EXPECT_TRUE(save().flag("puzzlesolved63"));
+  // s4, s2, s3 right; a wrong s4 starts again; then the five right presses.
+  const std::pair<int, int> presses[] = {{4, 10}, {2, 20}, {3, 30}, {4, 1}};
+  for (auto [button, frame] : presses) {
+    SCOPED_TRACE(button);
+    ASSERT_TRUE(run("tap " + P + ".s" + std::to_string(button) + "\nwait 250"));
+    EXPECT_TRUE(run(std::string("expect ") + L + ".loadMc frame " + std::to_string(frame)));
+  }
+  for (int button : {4, 2, 3, 1, 2}) ASSERT_TRUE(run("tap " + P + ".s" + std::to_string(button) + "\nwait 250"));
+  ASSERT_TRUE(run("settle\nexpect " + P + " frame 10\nexpect item:22 absent"));
+  EXPECT_TRUE(save().flag("puzzlesolved40"));
+  EXPECT_TRUE(run("tap " + P + ".obj47\nsettle\nexpect item:47 present"));
+}
+
+TEST_F(Level16Play, Zoom24sStonesCountOnlyInOrderAndSinkBackAfterThreeSeconds) {
+  go("zoom24");
+  const std::string P = std::string(L) + ".puz24";
+  ASSERT_TRUE(run("settle"));
+  // s2 first does nothing; s3 before s2 is ignored, the steps made stay made.
+  const std::pair<int, bool> presses[] = {{2, false}, {1, true}, {3, false}, {2, true}, {3, true}};
+  for (auto [stone, plays] : presses) {
+    SCOPED_TRACE(stone);
+    const std::string s = P + ".s" + std::to_string(stone);
+    ASSERT_TRUE(run("tap " + s + "\nframes 2"));
+    EXPECT_EQ(level()->needClip("puz24.s" + std::to_string(stone))->currentFrame() != 1, plays);
+    EXPECT_FALSE(save().flag("puzzlesolved24"));
+  }
+  ASSERT_TRUE(run("tap " + P + ".s4\nframes 1"));
+  EXPECT_TRUE(save().flag("puzzlesolved24"));
+  ASSERT_TRUE(run("wait 3100\nexpect " + P + ".s4 frame 1\nexpect " + P + ".s1 frame 1"));
+}
+
+TEST_F(Level16Play, Zoom28sLidLiftsAtAPressAndHoldsTheStar) {
+  go("zoom28");
+  const std::string P = std::string(L) + ".puz28";
+  ASSERT_TRUE(run("settle\nexpect " + P + " frame 1\ntap " + P + "\nsettle\nexpect " + P + " frame 10"));
+  EXPECT_TRUE(save().flag("puzzlesolved28"));
+  EXPECT_TRUE(run("tap " + P + ".obj17\nsettle\nexpect item:17 present"));
+}
+
+TEST_F(Level16Play, TheSkullIsLentToZoom48sClueUntilLock50TakesIt) {
+  give({48});
+  for (int k : {43, 44, 49}) save().set("puzzlesolved" + std::to_string(k));
+  go("zoom48");
+  const std::string P = std::string(L) + ".puz48";
+  // The clue plays, the skull comes back, and the clue's last part completes lock 50's clue.
+  ASSERT_TRUE(run("settle\ndrag item:48 to " + P + "\nsettle\nexpect " + P + " frame 1\nexpect item:48 present"));
+  EXPECT_TRUE(save().flag("i7_hit"));
+  EXPECT_TRUE(save().flag("puzzlesolved45"));
+  // It plays again on every drop; once lock 50 is open the skull stays out.
+  save().set("puzzlesolved50");
+  ASSERT_TRUE(run("drag item:48 to " + P + "\nsettle\nexpect item:48 absent"));
+}
+
+TEST_F(Level16Play, TheUmbrellaAndTheLeverOpenAtATapAndStayOpen) {
+  for (auto [k, flag] : {std::pair<int, const char*>{1, "i40_hit"}, {3, "i42_hit"}}) {
+    const std::string P = std::string(L) + ".in" + std::to_string(k), view = "iner" + std::to_string(k);
+    SCOPED_TRACE(view);
+    go(view);
+    ASSERT_TRUE(run("settle\nexpect " + P + " frame 1\ntap " + P + "\nsettle\nexpect " + P + " frame 10"));
+    EXPECT_TRUE(save().flag(flag));
+    go("main1");
+    ASSERT_TRUE(run("settle"));
+    go(view);
+    EXPECT_TRUE(run("settle\nexpect " + P + " frame 10"));
+  }
+}
+
+TEST_F(Level16Play, TheSetsShowTheirPiecesAsCollectedAndTheFullSetIsAClue) {
+  struct Case {
+    int view;
+    const char* flag;
+    std::string pieces;  // where q1..q5 stand
+  };
+  const Case cases[] = {{4, "i43_hit", std::string(L) + ".in4."}, {5, "i44_hit", std::string(L) + "."}};
+  for (const auto& c : cases) {
+    const auto& items = levels::level16::setPieces(c.view);
+    const std::string view = "iner" + std::to_string(c.view);
+    SCOPED_TRACE(view);
+    // Four of five: those four shown, the fifth hidden, no clue.
+    for (size_t q = 0; q + 1 < items.size(); ++q) save().set("obj" + std::to_string(items[q]) + "_taken");
+    go(view);
+    ASSERT_TRUE(run("settle\nexpect " + c.pieces + "q1 visible yes\nexpect " + c.pieces + "q5 visible no"));
+    EXPECT_FALSE(save().flag(c.flag));
+    save().set("obj" + std::to_string(items.back()) + "_taken");
+    go("main1");
+    ASSERT_TRUE(run("settle"));
+    go(view);
+    ASSERT_TRUE(run("settle\nexpect " + c.pieces + "q5 visible yes"));
+    EXPECT_TRUE(save().flag(c.flag));
+  }
+  // iner4's set complete stands on its last frame; a tapped symbol plays with input off a while.
+  go("iner4");
+  const std::string P = std::string(L) + ".in4";
+  ASSERT_TRUE(run("settle\nexpect " + P + " frame 2\ntap " + P + ".q2\nwait 3000"));
+  EXPECT_TRUE(level()->inputLocked());
+  ASSERT_TRUE(run("wait 400\nexpect " + P + ".q2 frame 1"));
+  EXPECT_FALSE(level()->inputLocked());
+}
+
+TEST_F(Level16Play, TheSkullTakesTheSecondSkullThenTheSymbolAndGivesItsOwn) {
+  give({35, 34});
+  go("iner2");
+  const std::string P = std::string(L) + ".in2";
+  ASSERT_TRUE(run("settle\nexpect " + std::string(L) + ".mcHint_39 visible yes"));
+  ASSERT_TRUE(run("drag item:35 to " + P + "\nsettle\nexpect " + P + " frame 1\nexpect item:35 present"));
+  ASSERT_TRUE(run("drag item:34 to " + P + "\nsettle\nexpect " + P + " frame 4\nexpect item:34 absent"));
+  ASSERT_TRUE(run("drag item:35 to " + P + "\nsettle\nexpect " + P + " frame 10\nexpect item:35 absent"));
+  EXPECT_TRUE(run(std::string("expect ") + L + ".mcHint_39 visible no"));
+  EXPECT_TRUE(run("tap " + P + ".obj48\nsettle\nexpect item:48 present"));
+}
+
+TEST_F(Level16Play, Sg1PlaysItsStoryOnceAndLeadsIntoPlay) {
+  save().set("i33_hit", false);
+  go("sg1");
+  ASSERT_TRUE(run("wait 500\nexpect " + std::string(L) + " label sg1"));
+  EXPECT_NE(level()->needClip("stg.stg1")->currentFrame(), 1);
+  ASSERT_TRUE(run("wait 2000\nsettle"));
+  EXPECT_TRUE(save().flag("i33_hit"));
+  EXPECT_TRUE(run("expect " + std::string(L) + " label main1"));
+  // Seen, it stands on its end at once.
+  go("sg1");
+  ASSERT_TRUE(run("frames 2\nexpect " + std::string(L) + ".stg.stg1 frame 40"));
+}
+
+TEST_F(Level16Play, Zoom68sRingIsSolvedByPlayInItsFiveSwapsAndLeadsToItsGate) {
+  go("zoom68");
+  ASSERT_TRUE(run("set L game1.gameMc\nsettle\nexpect ${L}.puz68.b1 frame 7\nexpect ${L}.puz68.b4 frame 4"));
+  // A token that is no neighbour of the first only clears the choice; a second press on the first
+  // does too.
+  ASSERT_TRUE(run("tap ${L}.puz68.b1\nsettle\ntap ${L}.puz68.b4\nsettle\nexpect ${L}.puz68.b1 frame 7\n"
+                  "expect ${L}.puz68.b4 frame 4\ntap ${L}.puz68.b2\nsettle\ntap ${L}.puz68.b2\nsettle\n"
+                  "expect ${L}.puz68.b2 frame 6"));
+  // Neighbours swap; the reset puts the start back.
+  ASSERT_TRUE(run("tap ${L}.puz68.b1\nsettle\ntap ${L}.puz68.b2\nsettle\nexpect ${L}.puz68.b1 frame 6\n"
+                  "expect ${L}.puz68.b2 frame 7\ntap ${L}.reset_btn\nsettle\nexpect ${L}.puz68.b1 frame 7"));
+  EXPECT_FALSE(save().flag("puzzlesolved73"));
+  ASSERT_TRUE(run("include level16/puz68.solution.walk\nwait-until ${L} label zoom33 within 3000\nsettle"));
+  EXPECT_TRUE(save().flag("puzzlesolved73"));
+  EXPECT_TRUE(save().flag("new_var4"));
+}
+
+TEST_F(Level16Play, Zoom66sTokensAreSolvedByPlayInTheMoveChallengeAndPay) {
+  go("zoom66");
+  ASSERT_TRUE(run("set L game1.gameMc\nsettle\nexpect ${L}.challenge_mc visible yes\n"
+                  "tap ${L}.challenge_mc.accept_btn\nsettle\nexpect save 02-cryptworkle.conf tcoin 25"));
+  // The spider on 52 stands at the right edge: the right arrow leaves it there, and the press counts.
+  ASSERT_TRUE(run("expect ${L}.puz66.q52 frame 2\ntap ${L}.puz66.n2\nsettle\nexpect ${L}.puz66.q52 frame 2\n"
+                  "expect ${L}.chtimeText text \"14\""));
+  // The reset puts the tokens back and keeps the count; the fewest presses then win with one to spare.
+  ASSERT_TRUE(run("tap ${L}.reset_btn\nsettle\nexpect ${L}.puz66.q68 frame 1\nexpect ${L}.chtimeText text \"14\""));
+  ASSERT_TRUE(run("include level16/puz66.solution.walk\nwait-until ${L} label zoom15 within 5000\nsettle\n"
+                  "expect save 02-cryptworkle.conf tcoin 75"));
+  EXPECT_TRUE(save().flag("puzzlesolved71"));
+}
+
+}  // namespace
+}  // namespace level16test
