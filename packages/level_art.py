@@ -1280,3 +1280,30 @@ ROOM_LOOKS.update({
     # the sanctum at the end of the road: night-blue stone under a starlit ceiling, a dark floor
     "sanctum": _wide("#4E4A62", "#34304A", "#24202E", "#3A3648", "#24202E", "#141424", "none"),
 })
+
+
+def lock_button(w):
+    """The code lock's press button: a keyhole, lit green on frame 2 once the lock opens."""
+    w("symbol LockButton frames=2 autoplay=no shape=rect w=70 h=60 radius=8 fill=#9A6A2C shade=#5A3E14 "
+      "line=#D8AE48 linewidth=2")
+    w("  shape _ ellipse x=27 y=12 w=16 h=16 fill=#2B2116 noinput")
+    w("  shape _ rect x=32 y=24 w=6 h=20 fill=#2B2116 noinput")
+    w("  frame 2")
+    w("    shape _ rect x=4 y=4 w=62 h=52 radius=6 fill=#2E9C74 opacity=0.5 noinput")
+
+
+def progress_bar(w, frames, step=1):
+    """The boards' progress bar: filled in proportion to its frame, every frame or in spans of step."""
+    w(f"symbol Progress frames={frames} autoplay=no shape=rect w=200 h=16 radius=4 fill=#2B2116")
+    if step == 1:
+        for f in range(2, frames + 1):
+            w(f"  shape _ rect x=2 y=3 w={f * 196 // frames} h=10 radius=3 fill=#2E9C74 noinput on={f}")
+        return
+    for f in range(step, frames + 1, step):
+        w(f"  shape _ rect x=2 y=3 w={f * 196 // frames} h=10 radius=3 fill=#2E9C74 noinput "
+          f"span={f}..{min(f + step - 1, frames)}")
+
+
+def time_panel(w):
+    """The timed challenge's countdown panel."""
+    w("symbol TimePanel autoplay=no shape=rect w=150 h=40 radius=8 fill=#2B2116 line=#C9A04A linewidth=1")

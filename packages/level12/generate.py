@@ -100,16 +100,9 @@ w("symbol Shell frames=2 autoplay=no shape=ellipse w=44 h=44 fill=#E9DCB5 shade=
 w("  shape _ poly x=10 y=10 points=0,24;12,0;24,24 fill=#C9A04A noinput")
 w("  frame 2")
 w("    shape _ ellipse x=6 y=6 w=32 h=32 fill=#7FD8F0 opacity=0.7 noinput")
-w("symbol LockButton frames=2 autoplay=no shape=rect w=70 h=60 radius=8 fill=#9A6A2C shade=#5A3E14 "
-  "line=#D8AE48 linewidth=2")
-w("  shape _ ellipse x=27 y=12 w=16 h=16 fill=#2B2116 noinput")
-w("  shape _ rect x=32 y=24 w=6 h=20 fill=#2B2116 noinput")
-w("  frame 2")
-w("    shape _ rect x=4 y=4 w=62 h=52 radius=6 fill=#2E9C74 opacity=0.5 noinput")
-w("symbol Progress frames=75 autoplay=no shape=rect w=200 h=16 radius=4 fill=#2B2116")
-for f in range(5, 76, 5):
-    w(f"  shape _ rect x=2 y=3 w={f * 196 // 75} h=10 radius=3 fill=#2E9C74 noinput span={f}..{min(f + 4, 75)}")
-w("symbol TimePanel autoplay=no shape=rect w=150 h=40 radius=8 fill=#2B2116 line=#C9A04A linewidth=1")
+level_art.lock_button(w)
+level_art.progress_bar(w, 75, step=5)
+level_art.time_panel(w)
 # Both challenge close-ups call their offer's caption achive1 (zoom66 timed, zoom61 moves).
 OFFERS = SPEC.offers()
 level_art.offer(w, coin_look="shape=ellipse w=56 h=56 fill=#D8AE48 shade=#9A6A2C line=#F0D080 linewidth=2",

@@ -117,16 +117,11 @@ level_art.spot_symbols(w, [n for n in level_art.SPOT_ART])
 w("symbol TapStone frames=2 autoplay=no shape=ellipse w=40 h=40 fill=#A0947F shade=#5A5044 line=#2E2820 linewidth=2")
 w("  frame 2")
 w("    shape _ ellipse x=4 y=4 w=32 h=32 fill=#4A4136 noinput")
-w("symbol LockButton frames=2 autoplay=no shape=rect w=70 h=60 radius=8 fill=#9A6A2C shade=#5A3E14 "
-  "line=#D8AE48 linewidth=2")
-w("  shape _ ellipse x=27 y=12 w=16 h=16 fill=#2B2116 noinput")
-w("  shape _ rect x=32 y=24 w=6 h=20 fill=#2B2116 noinput")
-w("  frame 2")
-w("    shape _ rect x=4 y=4 w=62 h=52 radius=6 fill=#2E9C74 opacity=0.5 noinput")
+level_art.lock_button(w)
 w("symbol Progress frames=41 autoplay=no shape=rect w=200 h=16 radius=4 fill=#2B2116")
 for f in range(11, 42, 10):
     w(f"  shape _ rect x=2 y=3 w={(f - 1) * 196 // 40} h=10 radius=3 fill=#2E9C74 noinput span={f}..{min(f + 9, 41)}")
-w("symbol TimePanel autoplay=no shape=rect w=150 h=40 radius=8 fill=#2B2116 line=#C9A04A linewidth=1")
+level_art.time_panel(w)
 level_art.offer(w, coin_look="shape=ellipse w=56 h=56 fill=#D8AE48 shade=#9A6A2C line=#F0D080 linewidth=2",
                 own=OFFERS)
 # A socket: empty on frame 1, the item settling in from frame 2, in place on the last.

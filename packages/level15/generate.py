@@ -65,17 +65,12 @@ level_art.play_symbols(w, item_frames, NHINTS, BTN, slots=34)
 level_art.title_word(w)
 level_art.digits(w, "Wheel", 10, "shape=rect w=34 h=48 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2",
                  34, 48, 16, text_h=22)
-w("symbol LockButton frames=2 autoplay=no shape=rect w=70 h=60 radius=8 fill=#9A6A2C shade=#5A3E14 "
-  "line=#D8AE48 linewidth=2")
-w("  shape _ ellipse x=27 y=12 w=16 h=16 fill=#2B2116 noinput")
-w("  shape _ rect x=32 y=24 w=6 h=20 fill=#2B2116 noinput")
-w("  frame 2")
-w("    shape _ rect x=4 y=4 w=62 h=52 radius=6 fill=#2E9C74 opacity=0.5 noinput")
+level_art.lock_button(w)
 for frames in (60, 50):
     w(f"symbol Progress{frames} frames={frames} autoplay=no shape=rect w=200 h=16 radius=4 fill=#2B2116")
     for f in range(5, frames + 1, 5):
         w(f"  shape _ rect x=2 y=3 w={f * 196 // frames} h=10 radius=3 fill=#2E9C74 noinput span={f}..{min(f + 4, frames)}")
-w("symbol TimePanel autoplay=no shape=rect w=150 h=40 radius=8 fill=#2B2116 line=#C9A04A linewidth=1")
+level_art.time_panel(w)
 level_art.offer(w, coin_look="shape=ellipse w=56 h=56 fill=#D8AE48 shade=#9A6A2C line=#F0D080 linewidth=2",
                 own=OFFERS)
 # A stone key of a press order: up on frame 1, pressed in on frame 2, its number carved in.

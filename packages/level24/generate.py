@@ -66,16 +66,9 @@ level_art.room_symbols(w, "sandstone", "Hall", "Near")
 level_art.digits(w, "Wheel", 8, "shape=rect w=30 h=44 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2",
                  30, 44, 14, text_h=20)
 level_art.stone_button(w)
-w("symbol LockButton frames=2 autoplay=no shape=rect w=70 h=60 radius=8 fill=#9A6A2C shade=#5A3E14 "
-  "line=#D8AE48 linewidth=2")
-w("  shape _ ellipse x=27 y=12 w=16 h=16 fill=#2B2116 noinput")
-w("  shape _ rect x=32 y=24 w=6 h=20 fill=#2B2116 noinput")
-w("  frame 2")
-w("    shape _ rect x=4 y=4 w=62 h=52 radius=6 fill=#2E9C74 opacity=0.5 noinput")
-w("symbol Progress frames=80 autoplay=no shape=rect w=200 h=16 radius=4 fill=#2B2116")
-for f in range(2, 81):
-    w(f"  shape _ rect x=2 y=3 w={f * 196 // 80} h=10 radius=3 fill=#2E9C74 noinput on={f}")
-w("symbol TimePanel autoplay=no shape=rect w=150 h=40 radius=8 fill=#2B2116 line=#C9A04A linewidth=1")
+level_art.lock_button(w)
+level_art.progress_bar(w, 80)
+level_art.time_panel(w)
 level_art.offer(w, coin_look="shape=ellipse w=56 h=56 fill=#D8AE48 shade=#9A6A2C line=#F0D080 linewidth=2",
                 own=OFFERS)
 level_art.spot_symbols(w, SPOTS)
