@@ -121,16 +121,9 @@ w("symbol PadButton frames=2 autoplay=no shape=rect w=46 h=46 radius=6 fill=#8C8
   "line=#2E2820 linewidth=2")
 w("  frame 2")
 w("    shape _ rect x=6 y=6 w=34 h=34 radius=4 fill=#7FD8F0 opacity=0.7 noinput")
-w("symbol LockButton frames=2 autoplay=no shape=rect w=70 h=60 radius=8 fill=#9A6A2C shade=#5A3E14 "
-  "line=#D8AE48 linewidth=2")
-w("  shape _ ellipse x=27 y=12 w=16 h=16 fill=#2B2116 noinput")
-w("  shape _ rect x=32 y=24 w=6 h=20 fill=#2B2116 noinput")
-w("  frame 2")
-w("    shape _ rect x=4 y=4 w=62 h=52 radius=6 fill=#2E9C74 opacity=0.5 noinput")
-w("symbol Progress frames=100 autoplay=no shape=rect w=200 h=16 radius=4 fill=#2B2116")
-for f in range(10, 101, 10):
-    w(f"  shape _ rect x=2 y=3 w={f * 196 // 100} h=10 radius=3 fill=#2E9C74 noinput span={f}..{min(f + 9, 100)}")
-w("symbol TimePanel autoplay=no shape=rect w=150 h=40 radius=8 fill=#2B2116 line=#C9A04A linewidth=1")
+level_art.lock_button(w)
+level_art.progress_bar(w, 100, step=10)
+level_art.time_panel(w)
 # The offer of each challenge close-up carries its own caption: the clock's on zoom62, the
 # moves' on zoom64.
 for z, cap in ((62, "achive1"), (64, "achive2")):
