@@ -1,15 +1,19 @@
 // Level 22 hosted by the real shell, downloaded from a storage server of its own: the behaviour
-// that is the level's own, as tables: the block slide's move challenge, where every arrow press
-// with a block picked counts, one against a wall too, and the gate of zoom58, which sends the
-// player on to its board while that is unsolved.
+// that is the level's own, as tables: the two challenges' limits (the timed board's last second,
+// the block slide's presses, where every arrow press with a block picked counts, one against a
+// wall too, and a re-entered challenge that pays again once its count is back in range), the gate
+// of zoom58, which sends the player on to its board while that is unsolved, and the door of main11,
+// whose two leaves end the level once.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/level_save.h"
 #include "levels/level22/agamecontainer22.h"
 #include "support/served_game.h"
+#include "support/shell_support.h"
 
 namespace level22test {
 namespace {
@@ -31,8 +35,34 @@ class Level22Play : public ::testing::Test {
     g.app->runtime().dispatch([&] { level()->timeline().goTo(label); });
   }
   testing::AssertionResult run(const std::string& script) { return g.app->runScript(script); }
+  std::string counter() {
+    auto t = std::dynamic_pointer_cast<platform::TextField>(level()->need("chtimeText"));
+    return t ? t->text() : "";
+  }
+  testing::AssertionResult coins(int n) {
+    return run("expect save 02-cryptworkle.conf tcoin " + std::to_string(n));
+  }
+  // Accepts the challenge offered at once on the first arrival at `view`: 25 of the 50 coins.
+  testing::AssertionResult accept(const std::string& view) {
+    go(view);
+    return run(std::string("frames 2\nexpect ") + L + ".challenge_mc visible yes\ntap " + L +
+               ".challenge_mc.accept_btn\nsettle\nexpect save 02-cryptworkle.conf tcoin 25");
+  }
   testsupport::ServedGame g;
 };
+
+// The taps of a board's generated include (each with the lines that wait it out), ${L} filled in.
+std::vector<std::string> solutionTaps(const std::string& board) {
+  std::ifstream in(testsupport::sourcePath("tests/walkthroughs/level22/" + board + ".solution.walk"));
+  std::vector<std::string> taps;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    for (size_t at; (at = line.find("${L}")) != std::string::npos;) line.replace(at, 4, L);
+    if (line.rfind("tap ", 0) == 0 || taps.empty()) taps.emplace_back();
+    taps.back() += line + "\n";
+  }
+  return taps;
+}
 
 // A block picked and pushed: a slide runs on the board's own frames, so each push waits it out.
 std::string push(int block, int direction) {
@@ -42,19 +72,36 @@ std::string push(int block, int direction) {
 }
 
 struct MoveCase {
+  bool reentered;  // accepted, left by the leave question and entered again (the count from 100)
   int wallPushes;  // pushes of block 8 against the right wall before the way out
   bool paid;
 };
 
 class Level22Moves : public Level22Play, public ::testing::WithParamInterface<MoveCase> {};
 
-TEST_P(Level22Moves, TheChallengePaysOnlyWithinEightPresses) {
-  go("zoom95");
-  ASSERT_TRUE(run(std::string("frames 2\nexpect ") + L + ".challenge_mc visible yes\ntap " + L +
-                  ".challenge_mc.accept_btn\nsettle\nexpect save 02-cryptworkle.conf tcoin 25"));
-  std::string script;
-  // Block 8 stands against the right wall: the push moves nothing, and counts.
-  for (int k = 0; k < GetParam().wallPushes; ++k) script += push(8, 2);
+TEST_P(Level22Moves, TheChallengePaysOnlyWhileItsCountIsWithinEight) {
+  const auto& c = GetParam();
+  ASSERT_TRUE(accept("zoom95"));
+  if (c.reentered) {
+    ASSERT_TRUE(run(std::string("tap ") + L + ".downbtn2\nexpect " + L + ".infoMsg visible yes\ntap " + L +
+                    ".infoMsg.yes\nsettle\nexpect " + L + " label main9"));
+    go("zoom95");
+    ASSERT_TRUE(run(std::string("settle\nexpect ") + L + ".challenge_mc visible no\nexpect " + L +
+                    ".chtimeText visible no"));
+  }
+  // Block 8 stands against the right wall: the push moves nothing, and counts. Past the limit the
+  // out-of-moves panel shows once: closed, it stays away however many presses follow.
+  const int limitPress = c.reentered ? 101 : 9;
+  std::string script = "tap " + std::string(L) + ".puz95.q8\nsettle\n";
+  for (int k = 1; k <= c.wallPushes; ++k) {
+    script += "tap " + std::string(L) + ".puz95.n2\nframes 3\n";
+    if (k == limitPress)
+      script += "expect " + std::string(L) + ".out_time visible yes\ntap " + L + ".out_time.close_btn\n";
+  }
+  if (c.wallPushes >= limitPress) script += "expect " + std::string(L) + ".out_time visible no\n";
+  ASSERT_TRUE(run(script));
+  EXPECT_EQ(save().flag("chall_var5"), c.wallPushes >= limitPress) << "the moves run out only past the limit";
+  script.clear();
   // The six moves of the way out: the red block leaves by the right wall of its row.
   for (auto [block, direction] :
        std::vector<std::pair<int, int>>{{1, 1}, {2, 2}, {6, 3}, {7, 3}, {8, 1}, {4, 2}})
@@ -62,12 +109,53 @@ TEST_P(Level22Moves, TheChallengePaysOnlyWithinEightPresses) {
   ASSERT_TRUE(run(script));
   EXPECT_TRUE(save().flag("puzzlesolved90"));
   EXPECT_TRUE(run(std::string("wait-until ") + L + " label zoom69 within 5000\nsettle"));
-  EXPECT_TRUE(run(std::string("expect save 02-cryptworkle.conf tcoin ") + (GetParam().paid ? "75" : "25")));
+  EXPECT_TRUE(coins(c.paid ? 75 : 25));
+  const bool ranOut = c.wallPushes + 6 >= limitPress;
+  EXPECT_EQ(save().flag("chall_var5"), ranOut);
 }
 
-// Six moves; six and two against the wall (the eighth press the last that pays); one more lost.
+// On the visit of the acceptance: six moves; six and two against the wall (the eighth press the
+// last that pays); one more lost, the panel shown once at the ninth press however many follow. Entered again the count starts from 100: solved at once it pays
+// nothing; 92 presses bring it back to 8, which pays, and so does 0 after 100; the 101st runs out.
 INSTANTIATE_TEST_SUITE_P(Presses, Level22Moves,
-                         ::testing::Values(MoveCase{0, true}, MoveCase{2, true}, MoveCase{3, false}));
+                         ::testing::Values(MoveCase{false, 0, true}, MoveCase{false, 2, true},
+                                           MoveCase{false, 3, false}, MoveCase{false, 12, false},
+                                           MoveCase{true, 0, false},
+                                           MoveCase{true, 85, false}, MoveCase{true, 86, true},
+                                           MoveCase{true, 94, true}, MoveCase{true, 95, false}));
+
+struct ClockCase {
+  int pressAfterMs;      // the last move's press, this long after the countdown showed 00:02
+  const char* solvedAt;  // what the countdown shows as the board is solved
+  bool paid;
+};
+
+class Level22Clock : public Level22Play, public ::testing::WithParamInterface<ClockCase> {};
+
+TEST_P(Level22Clock, TheTimedBoardPaysWhenSolvedWithinItsLastSecond) {
+  const auto& c = GetParam();
+  ASSERT_TRUE(accept("zoom94"));
+  auto taps = solutionTaps("puz94");
+  ASSERT_EQ(taps.size(), 2u * 58);
+  const std::string last = taps.back();
+  taps.pop_back();
+  std::string script;
+  for (const auto& t : taps) script += t;
+  ASSERT_TRUE(run(script));
+  ASSERT_FALSE(save().flag("puzzlesolved88"));
+  for (int f = 0; f < 30 * 120 && counter() != "00:02"; ++f) ASSERT_TRUE(run("frames 1"));
+  ASSERT_EQ(counter(), "00:02");
+  // The move takes 200 ms before its glide, the glide 0.5 s and the check 200 ms more.
+  ASSERT_TRUE(run("wait " + std::to_string(c.pressAfterMs) + "\n" + last.substr(0, last.find('\n'))));
+  for (int f = 0; f < 60 && !save().flag("puzzlesolved88"); ++f) ASSERT_TRUE(run("frames 1"));
+  ASSERT_TRUE(save().flag("puzzlesolved88"));
+  EXPECT_EQ(counter(), c.solvedAt);
+  EXPECT_TRUE(run(std::string("wait-until ") + L + " label zoom58 within 5000\nsettle"));
+  EXPECT_TRUE(coins(c.paid ? 75 : 25));
+}
+
+INSTANTIATE_TEST_SUITE_P(LastSecond, Level22Clock,
+                         ::testing::Values(ClockCase{500, "00:01", true}, ClockCase{1500, "00:00", false}));
 
 struct GateCase {
   bool boardSolved;
@@ -90,6 +178,59 @@ TEST_P(Level22Gate, TheDiamondsInSendThePlayerToTheBoardUntilItIsSolved) {
 // Unsolved, on to zoom94 at once from the gate's "s2"; solved, the gate opens to its star.
 INSTANTIATE_TEST_SUITE_P(Board, Level22Gate,
                          ::testing::Values(GateCase{false, "zoom94", 0}, GateCase{true, "zoom58", 20}));
+
+// The door of main11: both leaves open on arrival once the exit lock is open. However their ends
+// fall, the level completes once (puz77's end completes it only after puz76's); the controller
+// stays for Play again, whose next play's door completes the level again.
+struct DoorCase {
+  const char* held;  // the leaf held until the other has ended ("" none: both end together)
+};
+
+class Level22Door : public Level22Play, public ::testing::WithParamInterface<DoorCase> {
+ protected:
+  platform::ClipPtr leaf(const std::string& name) {
+    return std::dynamic_pointer_cast<platform::Clip>(level()->need(name));
+  }
+  // The exit lock open, the player arrives at the door.
+  testing::AssertionResult toTheDoor() {
+    save().set("puzzlesolved77");
+    go("main11");
+    return run("frames 1");
+  }
+};
+
+TEST_P(Level22Door, BothLeavesEndTheLevelOnce) {
+  const std::string held = GetParam().held;
+  ASSERT_TRUE(toTheDoor());
+  if (!held.empty()) {
+    auto h = leaf(held);
+    ASSERT_TRUE(h);
+    h->stop();
+    // The other leaf's ten frames have played; the level moves on 200 ms after puz76's end.
+    ASSERT_TRUE(run("wait 350"));
+    EXPECT_TRUE(run(std::string("expect ") + L + "." + (held == "puz76" ? "puz77" : "puz76") + " frame 10"));
+    if (held == "puz76") {
+      ASSERT_TRUE(run("wait 1000"));
+      EXPECT_TRUE(run(std::string("expect ") + L + " label main11")) << "puz77 alone does not end the level";
+      EXPECT_FALSE(save().flag("puzzlesolved107"));
+      h->play();
+    }
+  }
+  ASSERT_TRUE(run(std::string("wait-until ") + L + " label cong within 3000\nsettle\nwait 1000"));
+  EXPECT_TRUE(run(std::string("expect ") + L + " label cong\nexpect save veskel22.conf empty"));
+  // One completion: its level bonus offered once, 10 coins.
+  ASSERT_TRUE(run("expect levelBonus visible yes\ntap levelBonus.claim\nsettle\nexpect levelBonus visible no"));
+  EXPECT_TRUE(coins(60));
+  ASSERT_TRUE(run(std::string("tap ") + L + ".congUI.gameCongUI.playagnbtn\nsettle\nexpect " + L +
+                  " label start\ntap " + L + ".btnPlay\ntap " + L + ".backbtn\nsettle\nexpect " + L +
+                  " label main1"));
+  ASSERT_TRUE(toTheDoor());
+  EXPECT_TRUE(run(std::string("wait-until ") + L + " label cong within 3000\nsettle\nexpect save veskel22.conf empty"))
+      << "the next play's door completes the level again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaves, Level22Door,
+                         ::testing::Values(DoorCase{""}, DoorCase{"puz76"}, DoorCase{"puz77"}));
 
 }  // namespace
 }  // namespace level22test
