@@ -39,6 +39,18 @@ for d in SPEC["drops"]:
     DROPS.setdefault(level_art.number(d["target"], "puz"), []).append(d["items"][0])
 CLUES = SPEC.clues()
 CLUES.update({z: text for z, (_, text) in SPEC.clue_clips().items()})
+# The clues read in the item views: the answer of the lock or panel whose clue flag the view sets,
+# by looking or as its paper or the lion opens.
+VIEW_SETS = {f"iner{v}": [s["flag"] for s in r["sets"]] for v, r in SPEC.views("iner").items()}
+for c in PUZ.values():
+    if c["view"].startswith("iner"):
+        VIEW_SETS.setdefault(c["view"], []).append(c["solved"])
+ITEM_CLUES = {}
+for p in PUZ.values():
+    m = p["lock"] or p["taps"]
+    for view, flags in VIEW_SETS.items():
+        if m and m["clue"] in flags:
+            ITEM_CLUES[view] = level_art.answer(p)
 # The step clips: their stages at "s1".."s3", a switch `hit1` pressed in "s2".
 STEPPED = {5, 37, 43, 58, 70}
 SWITCHED = {5, 43, 70}
@@ -396,12 +408,13 @@ for k in (2, 4, 5, 6, 7, 8, 9, 10):
     w(f"symbol Cp{k} frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=200 radius=12 "
       "fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2")
     w("  shape fold rect x=0 y=0 w=300 h=200 radius=12 fill=#9C7F55 noinput span=1..9")
-    text = CLUES.get(f"cp{k}", "")
+    text = ITEM_CLUES.get(f"iner{k}", "")
     if text:
         w(f"  text clue x=20 y=70 w=260 h=60 size=20 bold align=center colour=#2B2116 noinput on=10 \"{text}\"")
 w("symbol Lion frames=10 autoplay=no shape=ellipse w=220 h=200 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=3")
 for k in range(1, 4):
     w(f"  place s{k} Item frame={14 + k} stop x={20 + 60 * (k - 1)} y=80 noinput")
+w(f"  text clue x=30 y=130 w=160 h=40 size=20 bold align=center colour=#2B2116 noinput span=2..10 \"{ITEM_CLUES['iner3']}\"")
 w("symbol CluePage autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2")
 w()
 
@@ -579,6 +592,7 @@ for i in range(1, 11):
         w(f"    place cp{i} Cp{i} x=250 y=130")
     else:
         w("    place page CluePage x=250 y=130 noinput")
+        w(f"    text clue x=270 y=200 w=260 h=60 size=20 bold align=center colour=#2B2116 noinput \"{ITEM_CLUES[f'iner{i}']}\"")
 w("  frame cong")
 w("    place congUI Holder x=150 y=80")
 w(f"  span game..{LAST}")

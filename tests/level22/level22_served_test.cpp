@@ -22,7 +22,7 @@ TEST(Level22Served, PlaysFromTheHubToTheEndByPlay) {
 }
 
 // The variants, each from a first start: the boards and the trap skipped; both offers declined;
-// leave and Continue after each scene and from each item view.
+// leave and Continue after each scene and from each item view; everything skipped in French.
 class Level22Variants : public ::testing::TestWithParam<std::map<std::string, std::string>> {};
 
 TEST_P(Level22Variants, PlayToTheEnd) {
@@ -34,7 +34,8 @@ TEST_P(Level22Variants, PlayToTheEnd) {
 INSTANTIATE_TEST_SUITE_P(Variants, Level22Variants,
                          ::testing::Values(std::map<std::string, std::string>{{"mode", "skip"}},
                                            std::map<std::string, std::string>{{"decline", "yes"}},
-                                           std::map<std::string, std::string>{{"leave", "yes"}}));
+                                           std::map<std::string, std::string>{{"leave", "yes"}},
+                                           std::map<std::string, std::string>{{"mode", "skip"}, {"lang", "4"}}));
 
 }  // namespace
 }  // namespace level22test
