@@ -39,6 +39,13 @@ for d in SPEC["drops"]:
     DROPS.setdefault(level_art.number(d["target"], "puz"), []).append(d["items"][0])
 CLUES = SPEC.clues()
 CLUES.update({z: text for z, (_, text) in SPEC.clue_clips().items()})
+# Clips whose end sets a lock's clue (a finish of the description, which its JSON leaves out): the
+# opened lock 17 shows lock 18's code, zoom61's stone once set lock 62's.
+for n, flag in ((17, "puzzlesolved3"), (61, "puzzlesolved61")):
+    for p in PUZ.values():
+        m = p["lock"] or p["taps"]
+        if m and m["clue"] == flag:
+            CLUES[n] = level_art.answer(p)
 # The clues read in the item views: the answer of the lock or panel whose clue flag the view sets,
 # by looking or as its paper or the lion opens.
 VIEW_SETS = {f"iner{v}": [s["flag"] for s in r["sets"]] for v, r in SPEC.views("iner").items()}

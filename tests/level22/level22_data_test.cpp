@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "engine/puzzles/block_slide.h"
@@ -16,6 +18,7 @@
 #include "solve_board/solver.h"
 #include "support/level_tables.h"
 #include "support/nav_lint.h"
+#include "support/package_text.h"
 
 namespace {
 
@@ -49,6 +52,45 @@ TEST(Level22Data, EveryLockWheelFitsItsAnswerAndLock80NeedsNoClue) {
   EXPECT_EQ(it->lock.vstr, "puzzlesolved120");
 }
 
+// The code the art shows once `flag` is set: the four sights of main2 and main3 one digit each, an
+// item view's paper, page or lion, a clue close-up's text on the level timeline, or the clip whose
+// end sets the flag.
+std::string clueShown(const platform::PackageDef& pkg, const std::string& flag) {
+  using testsupport::textOf;
+  using testsupport::textOnLabel;
+  if (flag == "puzzlesolved2") {
+    std::string s;
+    for (int z = 10; z <= 13; ++z) s += (s.empty() ? "" : " ") + textOnLabel(pkg, "Level22", "zoom" + std::to_string(z), "clue");
+    return s;
+  }
+  static const std::map<std::string, std::string> papers = {
+      {"puzzlesolved92", "Cp2"}, {"puzzlesolved94", "Cp4"}, {"puzzlesolved95", "Cp5"},  {"puzzlesolved96", "Cp6"},
+      {"puzzlesolved98", "Cp8"}, {"puzzlesolved105", "Cp9"}, {"puzzlesolved106", "Cp10"}, {"puzzlesolved93", "Lion"},
+      {"puzzlesolved3", "Puz17"}, {"puzzlesolved61", "Puz61"}, {"puzzlesolved120", "Puz80"}};
+  if (auto it = papers.find(flag); it != papers.end()) return textOf(pkg, it->second, "clue");
+  if (flag == "puzzlesolved91") return textOnLabel(pkg, "Level22", "iner1", "clue");
+  if (flag == "puzzlesolved101") return textOnLabel(pkg, "Level22", "zoom51", "clue");
+  const std::string n = flag.substr(std::string("puzzlesolved").size());
+  return textOnLabel(pkg, "Level22", "zoom" + n, "clue");
+}
+
+TEST(Level22Data, TheCluesInTheArtAnswerTheLocksAndPanels) {
+  const auto pkg = testsupport::levelPackage("level22/Cryptwork22.pkg");
+  ASSERT_TRUE(pkg);
+  for (const auto& l : l22::lockRows()) {
+    if (!l.lock.cluestr.empty()) {
+      EXPECT_EQ(clueShown(*pkg, l.lock.cluestr), testsupport::spaced(l.lock.ansarr)) << "lock " << l.n;
+    }
+  }
+  // A panel's answer names its buttons ("q6q3q2"); its clue gives their numbers.
+  for (const auto& t : l22::tapRows()) {
+    std::vector<int> buttons;
+    std::istringstream in(t.seq.strs);
+    for (int b; in.ignore(1, 'q') && in >> b;) buttons.push_back(b);
+    EXPECT_EQ(clueShown(*pkg, t.seq.clue), testsupport::spaced(buttons)) << "panel " << t.n;
+  }
+}
+
 TEST(Level22Boards, DialsAndTokenBoardsTakeTheMovesTheirCloseUpsState) {
   // zoom91: (F1 - 1) + (F2 - 2) + (F3 - 1) clicks for the package's dials.
   const auto f = l22::dialFrames91();
@@ -67,6 +109,64 @@ TEST(Level22Boards, DialsAndTokenBoardsTakeTheMovesTheirCloseUpsState) {
   EXPECT_EQ(s.path.back(), l22::endB92());
   pz::TokenBoard onlyA(l.start, l.goal, l.links, l.emptyFrame, {.keepAfterMove = false});
   EXPECT_EQ(pz::solve(onlyA).moves(), 10);
+}
+
+// The presses the token boards refuse, on zoom94's start (q1 to q6 empty, q7 a token beside q4):
+// each ends the selection, moves nothing and is no move; a move ends the selection too.
+TEST(Level22Boards, TheTokenBoardsRefuseAllButAMoveToAFreeNeighbour) {
+  using Click = pz::TokenBoard::Click;
+  struct Case {
+    const char* what;
+    std::vector<int> presses;
+    Click last;
+    int moves;
+  };
+  const Case cases[] = {
+      {"an empty cell with nothing selected", {4}, Click::Nothing, 0},
+      {"an empty cell that is no neighbour", {7, 1}, Click::Dropped, 0},
+      {"a token on a token", {7, 8}, Click::Dropped, 0},
+      {"the selected token again", {7, 7}, Click::Dropped, 0},
+      {"a free neighbour", {7, 4}, Click::Moved, 1},
+  };
+  const auto l = l22::tokenBoard94();
+  for (const auto& c : cases) {
+    pz::TokenBoard b(l.start, l.goal, l.links, l.emptyFrame, {.keepAfterMove = false});
+    Click last = Click::Nothing;
+    for (int cell : c.presses) last = b.click(cell);
+    EXPECT_EQ(last, c.last) << c.what;
+    EXPECT_EQ(b.selected(), 0) << c.what << ": the pressed token is not selected";
+    EXPECT_EQ(b.moves(), c.moves) << c.what;
+    EXPECT_EQ(b.frames() == l.start, c.moves == 0) << c.what;
+  }
+}
+
+// zoom95's presses: an arrow with no block picked is no move; one against a wall or a block moves
+// nothing and still counts; the block stays picked for the next press.
+TEST(Level22Boards, EveryArrowPressWithABlockPickedCounts) {
+  struct Case {
+    const char* what;
+    int block;  // 0: none picked
+    int direction;
+    bool moved;
+    int moves;
+  };
+  const Case cases[] = {
+      {"nothing picked", 0, 2, false, 0},
+      {"block 8 against the right wall", 8, 2, false, 1},
+      {"block 1 against block 8", 1, 2, false, 1},
+      {"block 1 up its column", 1, 1, true, 1},
+  };
+  for (const auto& c : cases) {
+    pz::BlockSlide b(l22::blockLayout95());
+    if (c.block) {
+      ASSERT_TRUE(b.pick(c.block)) << c.what;
+    }
+    const auto before = b.cellOf(c.block ? c.block : 1);
+    EXPECT_EQ(b.push(c.direction), c.moved) << c.what;
+    EXPECT_EQ(b.cellOf(c.block ? c.block : 1) != before, c.moved) << c.what;
+    EXPECT_EQ(b.moves(), c.moves) << c.what;
+    EXPECT_EQ(b.picked(), c.block) << c.what;
+  }
 }
 
 TEST(Level22Boards, TheBlocksLeaveWithinTheMoveChallengesPresses) {
