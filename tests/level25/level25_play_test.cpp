@@ -52,12 +52,10 @@ settle
   }
 
   // The finale from its skipped opening to the jump ("a3"), and on from the jump to the catch ("a6").
-  static std::string toJump() {
-    return R"(tap game1.gameMc.promo.promoskip
-settle
-tap game1.gameMc.promo.use1
-wait-until game1.gameMc.promo label a3 within 30000
-)";
+  static std::string toJump(bool skipOpening = true) {
+    return std::string(skipOpening ? "tap game1.gameMc.promo.promoskip\nsettle\n"
+                                   : "wait-until game1.gameMc.promo label a2 within 30000\n") +
+           "tap game1.gameMc.promo.use1\nwait-until game1.gameMc.promo label a3 within 30000\n";
   }
   static std::string toCatch() {
     std::string s = "tap game1.gameMc.promo.jump2\nwait-until game1.gameMc.promo label a5 within 30000\nsettle\n";
@@ -209,6 +207,46 @@ TEST_F(Level25Play, ContinueOnTheStoneDiscAfterItsOfferMakesNoSecondOffer) {
   ASSERT_TRUE(leaveAndContinue());
   EXPECT_EQ(label(), "zoom65");
   ASSERT_TRUE(run("expect game1.gameMc.challenge_mc visible no\nexpect game1.gameMc.puz65.s1 visible yes"));
+}
+
+// Continued after the gem was given, the finale asks for every action again but the gem's: "a8"
+// passes at once, and the Gemstone is back in slot 1 as at every start of play.
+TEST_F(Level25Play, ContinueAfterTheGemReplaysTheFinaleWithoutAskingForIt) {
+  g.app->runtime().dispatch([&] {
+    save().set("i53_hit");
+    save().setText("labelname", "main10");
+  });
+  ASSERT_TRUE(leaveAndContinue());
+  EXPECT_EQ(label(), "main10");
+  ASSERT_TRUE(run("expect item:1 present\n" + toJump(false) + toCatch() +
+                  "tap game1.gameMc.promo.catchit\nwait-until game1.gameMc label zoom75 within 60000\n"
+                  "expect item:1 present"));
+  ASSERT_TRUE(run("wait-until game1.gameMc label cong within 10000\nsettle\nexpect save veskel25.conf empty"));
+}
+
+// A new game after the gem was given forgets the giving and starts with the Gemstone in the strip.
+TEST_F(Level25Play, ANewGameForgetsTheGivenGemAndStartsWithTheGemstone) {
+  g.app->runtime().dispatch([&] {
+    save().set("i53_hit");
+    save().saveData();
+  });
+  ASSERT_TRUE(run("tap game1.gameMc.mcGamePlayUiContainer.gamePlayUI.Home_btn\nsettle\nexpect . label Levels\n"
+                  "tap game1.icon_clip1.a25\ntap game1.icon_clip2\nwait-until game1.gameMc label start within 10000\n"
+                  "tap game1.gameMc.btnPlay\ntap game1.gameMc.mc_Indication.btnPlay\ntap game1.gameMc.backbtn\n"
+                  "wait-until game1.gameMc label main1 within 30000\nsettle\n"
+                  "expect item:1 present"));
+  EXPECT_FALSE(save().flag("i53_hit"));
+}
+
+// Continued on the closing view, the closing animation plays again and the level completes.
+TEST_F(Level25Play, ContinueOnTheClosingViewCompletesTheLevel) {
+  g.app->runtime().dispatch([&] {
+    save().set("i38_hit");
+    save().setText("labelname", "zoom75");
+  });
+  ASSERT_TRUE(leaveAndContinue());
+  ASSERT_TRUE(run("wait-until game1.gameMc label cong within 10000\nsettle\nexpect save veskel25.conf empty\n"
+                  "expect save 02-cryptworkle.conf numLevelCompleted 25"));
 }
 
 }  // namespace
