@@ -319,7 +319,10 @@ for f, colour in ((1, "#D8AE48"), (2, "#B23A3A"), (3, "#3C64B4")):
 w("symbol Beacon frames=60 autoplay=yes shape=ellipse w=30 h=30 fill=#2A2638 line=#D8AE48 linewidth=2")
 for f in range(1, 61):
     w(f"  text _ x=0 y=7 w=30 h=16 size=10 bold align=center colour=#F4E6C0 noinput on={f} \"{f}\"")
-w("symbol Blocker autoplay=no shape=rect w=20 h=20 radius=4 fill=#B23A3A alpha=0.6")
+# The pieces still to leave, drawn by the exit as small copies of themselves: hit1 the third piece,
+# hit2 the second; each goes as its piece leaves.
+for name, colour in (("Waiting3", "#3C64B4"), ("Waiting2", "#B23A3A")):
+    w(f"symbol {name} autoplay=no shape=ellipse w=20 h=20 fill={colour} line=#2B2116 linewidth=1")
 TRACK = [(20 + 32 * i, 20) for i in range(3)] + [(84, 52), (52, 52), (20, 52)]
 TRACK += [(20 + 32 * i, 84) for i in range(8)] + [(244, 116), (212, 116), (180, 116), (148, 116)]
 TRACK += [(116, 148), (148, 148), (180, 148), (212, 148)]
@@ -329,8 +332,8 @@ for k, (x, y) in enumerate(TRACK, start=1):
         w(f"  shape _ rect x={x - 2} y={y - 2} w=34 h=34 radius=4 fill=#F2A33A noinput")
     w(f"  place q{k} Cell69 x={x} y={y}")
 w("  place ch Beacon x=300 y=150")
-w("  place hit1 Blocker x=250 y=155 noinput")
-w("  place hit2 Blocker x=274 y=155 noinput")
+w("  place hit1 Waiting3 x=250 y=153 noinput")
+w("  place hit2 Waiting2 x=274 y=153 noinput")
 for d, (x, y, sign) in enumerate([(340, 20, "\u25b2"), (372, 60, "\u25b6"), (340, 100, "\u25bc"), (308, 60, "\u25c0")],
                                   start=1):
     w(f"  button n{d} x={x} y={y} w=30 h=30 {BTN} label=\"{sign}\" colour=#FFF4D8")

@@ -49,5 +49,21 @@ TEST(Level25Served, TheFinaleIsSilentInAnotherLanguage) {
   for (int k = 1; k <= 24; ++k) EXPECT_FALSE(played(g, "p" + std::to_string(k) + "snd")) << k;
 }
 
+// The end of the game as the shell sees it, with the player already agreed to rate (no prompt) and
+// level 23 waiting on the map (Home from the completion finishes the first game).
+TEST(Level25Served, TheGameEndsWithLevel23WaitingAndTheRatingAgreed) {
+  ServedGame g;
+  ASSERT_TRUE(g.app->bootResult());
+  // Set on the hub, once the first start has read the shell's saved state.
+  ASSERT_TRUE(g.toHub());
+  auto* shell = testsupport::shippedShellApp(g.app->session());
+  ASSERT_TRUE(shell && shell->root() && g.map());
+  g.app->runtime().dispatch([&] {
+    shell->root()->f.Rate_Now = true;
+    g.map()->progress().isWaitingTimeArr.add(23);
+  });
+  EXPECT_TRUE(g.playWalkthrough(25, {{"mode", "skip"}, {"hub", "yes"}, {"rated", "yes"}, {"waiting", "yes"}}));
+}
+
 }  // namespace
 }  // namespace level25test

@@ -81,6 +81,10 @@ Agamecontainer25::Agamecontainer25() {
   spec.handler("main5") = [this] { main5Handler(); };
   spec.handler("main10") = [this] { main10Handler(); };
   spec.skippable(2).setup = [this](platform::Clip& puz) { layOut65(puz); };
+  // The exit slide's marks of the pieces still to leave follow the board: each goes as its piece
+  // leaves and comes back with it on a restart, a reset or a new entry.
+  spec.skippable(5).setup = [this](platform::Clip&) { showLeft69(); };
+  spec.skippable(5).onBoardPress = [this](bool, int) { showLeft69(); };
   // zoom61's end stops every sound on the close-up before the finale begins.
   spec.puzzle("puz61").end = [this](Step& step) {
     if (step.onView()) sound().stopAll();
@@ -207,6 +211,21 @@ void Agamecontainer25::tap65(int i) {
   engine::disarmButton(need("puz65.b1"), "click", KEY);
   sharedobj.set("puzzlesolved70");
   challenges().moveSolved();
+}
+
+// ---------------------------------------------------------------- the exit slide
+
+void Agamecontainer25::showLeft69() {
+  const auto* board = arms().skip.board(5);
+  if (!board) return;
+  auto onBoard = [board](int piece) {
+    for (int c = 1; c <= board->places(); ++c)
+      if (board->frame(c) == piece) return true;
+    return false;
+  };
+  // hit1 stands for the third piece, hit2 for the second.
+  setVisible(engine::arms::childAt(*this, "puz69.hit1"), onBoard(3));
+  setVisible(engine::arms::childAt(*this, "puz69.hit2"), onBoard(2));
 }
 
 // ---------------------------------------------------------------- the scorpion of main5

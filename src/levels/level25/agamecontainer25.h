@@ -47,6 +47,9 @@ class Agamecontainer25 : public engine::Agamecontainer {
   void tap65(int stone);
   void turn65();
 
+  // The exit slide of zoom69: hit1 and hit2 shown while the third and second pieces are on it.
+  void showLeft69();
+
   // The scorpion of main5.
   void main5Handler();
   void scorpMove();

@@ -1,0 +1,253 @@
+// Level 25 hosted by the real shell, downloaded from a storage server of its own: the behaviour that
+// is the level's own (the stone disc's move challenge, the exit slide's countdown, the scorpion's
+// window, the finale's catch and its polls) and the records a Continue accepts.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "levels/level25/agamecontainer25.h"
+#include "support/served_game.h"
+
+namespace level25test {
+namespace {
+
+using levels::level25::Agamecontainer25;
+
+class Level25Play : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(g.app->bootResult());
+    ASSERT_TRUE(g.enterLevel(25));
+    ASSERT_NE(level(), nullptr);
+  }
+  Agamecontainer25* level() { return dynamic_cast<Agamecontainer25*>(g.level()); }
+  engine::LevelSave& save() { return level()->sharedobj; }
+  void go(const std::string& label) {
+    g.app->runtime().dispatch([&] { level()->timeline().goTo(label); });
+  }
+  testing::AssertionResult run(const std::string& script) { return g.app->runScript(script); }
+  // Home to the hub, into the level again and Continue.
+  testing::AssertionResult leaveAndContinue() {
+    g.app->runtime().dispatch([&] { save().saveData(); });
+    return run(R"(
+tap game1.gameMc.mcGamePlayUiContainer.gamePlayUI.Home_btn
+settle
+expect . label Levels
+tap game1.icon_clip1.a25
+tap game1.icon_clip2
+wait-until game1.gameMc label start within 10000
+tap game1.gameMc.btnContinue
+settle
+)");
+  }
+  std::string label() { return level()->timeline().currentLabel(); }
+  // The stone disc's fifteen solving taps (stone65.walk), the turns between them not counted.
+  static std::string stoneSolution() {
+    std::string s;
+    const char* lines[] = {"b1", "s1", "b1", "s4", "b1", "b1", "b1", "s7", "b1", "s10", "s13", "b1", "s2", "b1",
+                           "s5", "s8", "s11", "b1", "s14", "b1", "s3", "s6", "b1", "s9", "b1", "b1", "b1", "s12",
+                           "b1", "s15"};
+    for (const char* l : lines) s += std::string("tap game1.gameMc.puz65.") + l + "\n";
+    return s;
+  }
+
+  // The finale from its skipped opening to the jump ("a3"), and on from the jump to the catch ("a6").
+  static std::string toJump(bool skipOpening = true) {
+    return std::string(skipOpening ? "tap game1.gameMc.promo.promoskip\nsettle\n"
+                                   : "wait-until game1.gameMc.promo label a2 within 30000\n") +
+           "tap game1.gameMc.promo.use1\nwait-until game1.gameMc.promo label a3 within 30000\n";
+  }
+  static std::string toCatch() {
+    std::string s = "tap game1.gameMc.promo.jump2\nwait-until game1.gameMc.promo label a5 within 30000\nsettle\n";
+    // The six symbols in their order, each taken before the next.
+    for (const auto& q : levels::level25::FINALE_SYMBOLS) s += "tap game1.gameMc.promo." + q + "\nsettle\n";
+    return s + "wait-until game1.gameMc.promo label a6 within 40000\n";
+  }
+
+  testsupport::ServedGame g;
+};
+
+// The move challenge of 18 taps: taps on an empty socket count like any other, so `extra` of them
+// before the fifteen solving taps put the solve on tap 15 + extra.
+class Level25Moves : public Level25Play, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Level25Moves, TheEighteenthTapPaysAndTheNineteenthLoses) {
+  const int extra = GetParam();
+  go("zoom65");
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.challenge_mc visible yes\ntap game1.gameMc.challenge_mc.accept_btn\n"
+                  "settle\nexpect save 02-cryptworkle.conf tcoin 25"));
+  std::string pads;
+  for (int k = 0; k < extra; ++k) pads += "tap game1.gameMc.puz65.cir.s16\n";
+  // The completing tap made twice: the board takes no more taps once solved, so it pays once.
+  ASSERT_TRUE(run(pads + stoneSolution() + "tap game1.gameMc.puz65.s15\nwait 3000\nsettle"));
+  EXPECT_TRUE(save().flag("puzzlesolved70"));
+  const bool pays = 15 + extra <= 18;
+  EXPECT_EQ(save().flag("chall_var5"), !pays);
+  EXPECT_TRUE(g.app->expectSave("02-cryptworkle.conf", "tcoin", pays ? "75" : "25"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Taps, Level25Moves, ::testing::Values(3, 4));
+
+TEST_F(Level25Play, TheCountdownStartsAtFourFiftyNineHoldsInThePauseAndAReEntryRunsNone) {
+  go("zoom69");
+  ASSERT_TRUE(run(R"(
+settle
+tap game1.gameMc.challenge_mc.accept_btn
+settle
+wait 1000
+expect game1.gameMc.chtimeText visible yes
+expect game1.gameMc.chtimeText text "04:59"
+wait 2000
+expect game1.gameMc.chtimeText text "04:57"
+tap game1.gameMc.mcGamePlayUiContainer.gamePlayUI.pausebut
+wait 5000
+expect game1.gameMc.chtimeText text "04:57"
+tap game1.popupmc.continu
+wait 1000
+expect game1.gameMc.chtimeText text "04:56"
+)"));
+  // Leaving through the back button asks first while the countdown runs; yes gives up the challenge.
+  ASSERT_TRUE(run(R"(
+tap game1.gameMc.downbtn2
+settle
+expect game1.gameMc.infoMsg visible yes
+tap game1.gameMc.infoMsg.yes
+settle
+)"));
+  EXPECT_NE(label(), "zoom69");
+  go("zoom69");
+  ASSERT_TRUE(run("settle\nwait 2000\nexpect game1.gameMc.chtimeText visible no\n"
+                  "expect game1.gameMc.challenge_mc visible no"));
+  EXPECT_EQ(level()->challenges().chtimeCount, 0);
+}
+
+TEST_F(Level25Play, TheScorpionLeavesItsCloseUpsOpenForFiveSecondsWhileTheHandlesAllow) {
+  go("main5");
+  ASSERT_TRUE(run(R"(
+settle
+expect game1.gameMc.zoom37 visible no
+wait-until game1.gameMc.handle1 frame 45..60 within 3000
+tap game1.gameMc.scor_button
+expect game1.gameMc.scor_button frame 1
+expect game1.gameMc.zoom37 visible no
+wait-until game1.gameMc.handle1 frame 1..30 within 3000
+tap game1.gameMc.scor_button
+expect game1.gameMc.scor_button frame 2
+expect game1.gameMc.zoom37 visible yes
+expect game1.gameMc.zoom38 visible yes
+wait 4800
+expect game1.gameMc.zoom37 visible yes
+wait 400
+expect game1.gameMc.scor_button frame 1
+expect game1.gameMc.zoom37 visible no
+)"));
+}
+
+TEST_F(Level25Play, AMissedCatchThrowsAgainWithInputBack) {
+  go("main10");
+  ASSERT_TRUE(run(toJump() + toCatch()));
+  EXPECT_TRUE(level()->catchPolling());
+  // No catch: the throw runs out, the story plays its miss and stands on the catch again.
+  ASSERT_TRUE(run(R"(
+wait-until game1.gameMc.promo label s1 within 10000
+wait-until game1.gameMc.promo label a6 within 40000
+settle
+expect game1.gameMc.promo.trow frame 1..24
+)"));
+  EXPECT_TRUE(level()->catchPolling());
+  ASSERT_TRUE(run("tap game1.gameMc.promo.catchit\nwait-until game1.gameMc.promo label a8 within 40000"));
+  EXPECT_FALSE(level()->catchPolling());
+}
+
+// Home at the finale's jump and at its catch: the level goes, and nothing of it runs on.
+class Level25HomeInFinale : public Level25Play, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(Level25HomeInFinale, LeavesNothingAlive) {
+  const std::string stop = GetParam();
+  go("main10");
+  ASSERT_TRUE(run(stop == "a3" ? toJump() : toJump() + toCatch()));
+  EXPECT_TRUE(stop == "a3" ? level()->jumpPolling() : level()->catchPolling());
+  ASSERT_TRUE(run(R"(
+tap game1.gameMc.mcGamePlayUiContainer.gamePlayUI.Home_btn
+wait 5000
+expect . label Levels
+)"));
+  EXPECT_EQ(g.map()->hostedLevel(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stops, Level25HomeInFinale, ::testing::Values("a3", "a6"));
+
+TEST_F(Level25Play, ContinueResumesOnTheRecordedViewsAndPassesThroughARouter) {
+  struct Case {
+    const char* saved;
+    const char* solved;  // a flag set first ("" none)
+    const char* resumes;
+  };
+  const Case cases[] = {
+      // A router passes on at once: to its scene while its puzzle is open, to its gate once solved.
+      {"zoom72", "", "main3"},
+      {"zoom72", "puzzlesolved71", "zoom16"},
+      // The leaving scene is no resume point.
+      {"main11", "", "main1"},
+  };
+  for (const auto& c : cases) {
+    g.app->runtime().dispatch([&] {
+      if (*c.solved) save().set(c.solved);
+      save().setText("labelname", c.saved);
+    });
+    ASSERT_TRUE(leaveAndContinue()) << c.saved;
+    EXPECT_EQ(label(), c.resumes) << c.saved;
+  }
+}
+
+TEST_F(Level25Play, ContinueOnTheStoneDiscAfterItsOfferMakesNoSecondOffer) {
+  go("zoom65");
+  ASSERT_TRUE(run("settle\ntap game1.gameMc.challenge_mc.ignore_btn\nsettle"));
+  EXPECT_TRUE(save().flag("chall_var3"));
+  ASSERT_TRUE(leaveAndContinue());
+  EXPECT_EQ(label(), "zoom65");
+  ASSERT_TRUE(run("expect game1.gameMc.challenge_mc visible no\nexpect game1.gameMc.puz65.s1 visible yes"));
+}
+
+// Continued after the gem was given, the finale asks for every action again but the gem's: "a8"
+// passes at once, and the Gemstone is back in slot 1 as at every start of play.
+TEST_F(Level25Play, ContinueAfterTheGemReplaysTheFinaleWithoutAskingForIt) {
+  g.app->runtime().dispatch([&] {
+    save().set("i53_hit");
+    save().setText("labelname", "main10");
+  });
+  ASSERT_TRUE(leaveAndContinue());
+  EXPECT_EQ(label(), "main10");
+  ASSERT_TRUE(run("expect item:1 present\n" + toJump(false) + toCatch() +
+                  "tap game1.gameMc.promo.catchit\nwait-until game1.gameMc label zoom75 within 60000\n"
+                  "expect item:1 present"));
+  ASSERT_TRUE(run("wait-until game1.gameMc label cong within 10000\nsettle\nexpect save veskel25.conf empty"));
+}
+
+// A new game after the gem was given forgets the giving and starts with the Gemstone in the strip.
+TEST_F(Level25Play, ANewGameForgetsTheGivenGemAndStartsWithTheGemstone) {
+  g.app->runtime().dispatch([&] {
+    save().set("i53_hit");
+    save().saveData();
+  });
+  ASSERT_TRUE(run("tap game1.gameMc.mcGamePlayUiContainer.gamePlayUI.Home_btn\nsettle\nexpect . label Levels\n"
+                  "tap game1.icon_clip1.a25\ntap game1.icon_clip2\nwait-until game1.gameMc label start within 10000\n"
+                  "tap game1.gameMc.btnPlay\ntap game1.gameMc.mc_Indication.btnPlay\ntap game1.gameMc.backbtn\n"
+                  "wait-until game1.gameMc label main1 within 30000\nsettle\n"
+                  "expect item:1 present"));
+  EXPECT_FALSE(save().flag("i53_hit"));
+}
+
+// Continued on the closing view, the closing animation plays again and the level completes.
+TEST_F(Level25Play, ContinueOnTheClosingViewCompletesTheLevel) {
+  g.app->runtime().dispatch([&] {
+    save().set("i38_hit");
+    save().setText("labelname", "zoom75");
+  });
+  ASSERT_TRUE(leaveAndContinue());
+  ASSERT_TRUE(run("wait-until game1.gameMc label cong within 10000\nsettle\nexpect save veskel25.conf empty\n"
+                  "expect save 02-cryptworkle.conf numLevelCompleted 25"));
+}
+
+}  // namespace
+}  // namespace level25test
