@@ -316,6 +316,18 @@ CatalogBoard claw93() {
       .solved = [](const Claw93& c) { return c.solved(); }});
 }
 
+// Level 17's discs: the three discs' turns and the goal met, as one arrangement; n1, n2, n3 and the
+// check `instal`. Solved only by goal B, the one the move challenge pays for.
+CatalogBoard discs62() {
+  using level17::Discs62;
+  return modelBoard(ModelBoard<Discs62>{
+      .level = "level17", .clip = "puz62", .controls = names(level17::CONTROLS_62), .start = {},
+      .framesOf = [](const Discs62& d) { return pz::Frames{d.turns[0] + 1, d.turns[1] + 1, d.turns[2] + 1, d.goal + 1}; },
+      .modelOf = [](const pz::Frames& f) { return Discs62{{f[0] - 1, f[1] - 1, f[2] - 1}, f[3] - 1}; },
+      .press = [](Discs62& d, int k) { return level17::pressDiscs62(d, level17::Press62(k)); },
+      .solved = [](const Discs62& d) { return d.goal == 2; }});
+}
+
 // Level 8's sliding pieces: one-way links, so the search runs from the start alone, bounded by the
 // links each target piece still has to travel. The presses are those the board takes for each
 // move: the target cell when the piece is still selected, else the piece first (twice when another
@@ -1151,6 +1163,7 @@ std::vector<CatalogBoard> build() {
   });
   ring68.cells = "b";
   out.push_back(std::move(ring68));
+  out.push_back(discs62());
   // Level 17's two rings (cells a1..a12, turned by n1 and n2) and its swap board (cells n1..n12).
   auto rings = entry("level17.puz63", "${L}.puz63", true, "level17/puz63.solution.walk",
                      [] { return level17::board63(); });
