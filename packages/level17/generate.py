@@ -239,12 +239,16 @@ piece("Piece6", 6)
 piece("Piece12", 12, 40)
 ARROWS = {1: "0,16;8,0;16,16", 2: "0,0;16,8;0,16", 3: "0,0;16,0;8,16", 4: "16,0;0,8;16,16"}
 # Puzzle 61: eleven blocks on a field of 5 x 5 cells of 40 px inside four walls, three target marks
-# in the colours of the blocks that must rest on them, four direction buttons. The blocks are the
-# controller's model (blockLayout61: top-left cell, width, height); a play test holds the two equal.
-CELL61, FIELD61 = 40, 30
-BLOCKS61 = [(2, 4, 2, 1), (1, 3, 1, 2), (2, 2, 2, 1), (3, 1, 1, 1), (1, 0, 1, 2), (0, 2, 2, 1), (3, 0, 2, 1),
-            (0, 3, 1, 1), (3, 3, 1, 1), (4, 2, 1, 1), (4, 4, 1, 1)]
-MARKS61 = {4: (1, 2, 0, "#D8AE48"), 11: (2, 4, 1, "#B23A3A"), 10: (3, 4, 3, "#3C64B4")}
+# in the colours of the blocks that must rest on them, four direction buttons. The field, the
+# blocks (top-left cell, width, height) and the marks (block, cell) are the controller's model, read
+# from the description's art tables.
+FIELD61_X, FIELD61_Y, CELL61 = (int(v) for v in SPEC["art"]["field61"][0])
+assert FIELD61_X == FIELD61_Y
+FIELD61 = FIELD61_X
+BLOCKS61 = [tuple(int(v) for v in b) for b in SPEC["art"]["blocks61"]]
+MARK_COLOURS61 = ["#D8AE48", "#B23A3A", "#3C64B4"]
+MARKS61 = {int(b): (k, int(c), int(r), MARK_COLOURS61[k - 1])
+           for k, (b, c, r) in enumerate(SPEC["art"]["marks61"], 1)}
 for wide, high in sorted({(b[2], b[3]) for b in BLOCKS61}):
     w(f"symbol Block{wide}x{high} autoplay=no shape=rect w={CELL61 * wide} h={CELL61 * high} radius=4 fill=#9A6A2C "
       "shade=#5A3E14 line=#2B2116 linewidth=1")

@@ -337,11 +337,10 @@ for z, (pos, links, goal, kinds) in SWAPS.items():
     grooves(pos, links, 0.4, -55, 60, 3, "on=2")
     for n, (x, y) in pos.items():
         w(f"  place _ Token{z} frame={goal[n-1]} stop x={-55+x*0.4:.0f} y={60+y*0.4:.0f} sx=0.4 sy=0.4 noinput on=2")
-# zoom94: 24 cells on a grid of 8 x 5 (40 px), the cells the controller's grid94 names; frame 1 a
-# token, frame 2 the goal token, frame 3 empty. Each cell's arrows n1..n4 lie inside it at its edge
-# toward its neighbour up, right, down and left, hidden until offered.
-GRID94 = [(2, 0), (3, 0), (5, 0), (6, 0), (7, 0), (6, 1), (5, 1), (4, 1), (3, 1), (2, 1), (0, 2), (1, 2),
-          (2, 2), (4, 2), (5, 2), (6, 2), (6, 3), (4, 3), (2, 3), (2, 4), (3, 4), (4, 4), (5, 4), (6, 4)]
+# zoom94: 24 cells on a grid of 8 x 5 (40 px), each at the column and row the description's grid94
+# gives it; frame 1 a token, frame 2 the goal token, frame 3 empty. Each cell's arrows n1..n4 lie
+# inside it at its edge toward its neighbour up, right, down and left, hidden until offered.
+GRID94 = [(int(c), int(r)) for c, r in SPEC["art"]["grid94"]]
 ARROWS94 = {1: ((13, 1), "0,12;7,0;14,12"), 2: ((27, 13), "0,0;12,7;0,14"),
             3: ((13, 27), "0,0;7,12;14,0"), 4: ((1, 13), "12,0;0,7;12,14")}
 for d, ((dx, dy), points) in ARROWS94.items():
@@ -363,12 +362,49 @@ for k, (c, r) in enumerate(GRID94, 1):
 w("  place _ StIconStar x=180 y=130 noinput on=2")
 w("symbol Clue94 frames=2 autoplay=no shape=rect w=50 h=50 radius=8 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
 w("  place _ StIconScroll x=5 y=5 noinput")
-for z in (93,):
-    w(f"symbol Puz{z} frames=2 autoplay=no {BOARD}")
-    w("  place _ StPanel x=150 y=80 noinput span=1..1")
-    w("  place _ StIconStar x=180 y=130 noinput on=2")
-    w(f"symbol Clue{z} frames=2 autoplay=no shape=rect w=50 h=50 radius=8 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
-    w("  place _ StIconScroll x=5 y=5 noinput")
+# zoom93: the claw over a row of ten tiles of three kinds. Its places come from the description
+# (home x, raised and dropped y, the step, the stops); the tiles lie one step apart, so that at each
+# stop the grips, 55 px apart, lie over two neighbouring tiles once dropped and over none raised.
+# "Dropped" is the smaller y: the tiles hang on a beam above the claw, which reaches up to them.
+# The markers hit1 and hit2 touch the claw at the first and the last stop only.
+HOME93, UP93, DOWN93, STEP93, STOPS93 = SPEC["art"]["claw93"][0]
+STOPS93 = int(STOPS93)
+KIND_COL93 = ["#B23A3A", "#3C64B4", "#D8AE48"]
+GOAL93 = [1, 1, 1, 1, 3, 3, 2, 2, 2, 2]
+def tile93_x(k):
+    """Left edge of tile k (44 px): under the left grip at stop k - 1."""
+    return HOME93 - STEP93 / 2 + STEP93 * (k - 1) - 22
+def num(v):
+    return f"{v:.2f}".rstrip("0").rstrip(".")
+w("symbol Tile93 frames=3 autoplay=no shape=ellipse w=44 h=44 fill=#2B2116 line=#8C8170 linewidth=2")
+for f, c in enumerate(KIND_COL93, 1):
+    w(f"  shape _ ellipse x=4 y=4 w=36 h=36 fill={c} line=#141821 linewidth=2 noinput on={f}")
+w("symbol Grip93 autoplay=no shape=rect w=28 h=22 radius=3 fill=#9A6A2C shade=#5A3E14 line=#F0D080 linewidth=1")
+w("symbol Marker93 autoplay=no shape=rect w=40 h=80 radius=4 fill=#4A4136 line=#2E2820 linewidth=2")
+w("symbol Claw93 autoplay=no")
+w("  shape body rect x=-55 y=0 w=110 h=60 radius=10 fill=#8C6A3E shade=#5A4226 line=#F0D080 linewidth=2")
+for g, gx in ((1, -STEP93 / 2), (2, STEP93 / 2)):
+    w(f"  place q{10 + g} Tile93 x={num(gx - 22)} y=8 noinput")
+    w(f"  place hit{g} Grip93 x={num(gx - 14)} y=-22 noinput")
+w("symbol Puz93 frames=2 autoplay=no")
+left, right = tile93_x(1) - 40, tile93_x(10) + 44 + 40
+w(f"  shape face rect x={num(left)} y=-70 w={num(right - left)} h=330 {CARVED} noinput")
+w(f"  shape _ rect x={num(left + 20)} y=-42 w={num(right - left - 40)} h=8 radius=3 fill=#4A2E18 noinput span=1..1")
+for k in range(1, 11):
+    w(f"  place q{k} Tile93 x={num(tile93_x(k))} y=-30 span=1..1")
+# The markers: each reaches into the claw's first (last) stop and stops short of the next.
+w(f"  place hit1 Marker93 x={num(HOME93 - 55 - 22)} y=100 noinput span=1..1")
+w(f"  place hit2 Marker93 x={num(HOME93 + STEP93 * (STOPS93 - 1) + 55 - 18)} y=100 noinput span=1..1")
+w(f"  place scorp Claw93 x={num(HOME93)} y={num(UP93)} span=1..1")
+w(f"  button l1 x={num(left + 60)} y=200 w=70 h=44 {BTN} label=\"\u25c0\" span=1..1")
+w(f"  button l2 x={num(right - 130)} y=200 w=70 h=44 {BTN} label=\"\u25b6\" span=1..1")
+w("  place _ StIconStar x=-20 y=80 noinput on=2")
+# The clue toggle shows the row the claw must leave, in the tiles' colours.
+w("symbol Clue93 frames=2 autoplay=no shape=rect w=50 h=50 radius=8 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
+w("  place _ StIconScroll x=5 y=5 noinput")
+w("  shape _ rect x=-120 y=56 w=170 h=30 radius=6 fill=#E9DCB5 line=#6A5336 linewidth=2 noinput on=2")
+for k, f in enumerate(GOAL93):
+    w(f"  place _ Tile93 frame={f} stop x={-115 + 16 * k} y=62 sx=0.4 sy=0.4 noinput on=2")
 w()
 
 # ---- item views
@@ -541,8 +577,11 @@ for z in list(range(1, 77)) + list(range(91, 96)):
         w("    place lock1 Lock x=580 y=200")
     if z in TAPS or z in STAGE_TAPS:
         w("    place loadMc Progress x=270 y=345")
-    if z >= 91:
+    if z == 93:   # the claw's row is wide: its clip's origin lies mid-board, drawn smaller
+        w("    place puz93 Puz93 x=372 y=110 sx=0.66 sy=0.66")
+    elif z >= 91:
         w(f"    place puz{z} Puz{z} x=150 y=60")
+    if z >= 91:
         w("    place skip_btn LangButton x=580 y=60")
         level_art.button(w, "reset_btn", 590, 110, 100, 36, "\u21ba", "", BTN)
         w(f"    place mcVideo_0{SPEC.skips()[z]} Video x=595 y=160")

@@ -74,6 +74,7 @@ void Agamecontainer::apply(LevelSpec spec) {
     };
   }
   tableLabels_ = spec.labelNames();
+  art_ = std::move(spec.art);
   views_.addRows(std::move(spec.views));
   for (auto& l : spec.labels) addLabel(l.label, l.kind, std::move(l.handler));
 }

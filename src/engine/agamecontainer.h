@@ -149,6 +149,8 @@ class Agamecontainer : public HostedLevel, public LevelFlow {
 
   // Every label of the applied description (the engine's own screens aside).
   const std::vector<std::string>& tableLabels() const { return tableLabels_; }
+  // The description's art tables (LevelSpec::art).
+  const std::map<std::string, std::vector<std::vector<double>>>& artTables() const { return art_; }
 
  protected:
   // For a level class that hangs its hooks on its description first, then calls `apply`.
@@ -179,6 +181,7 @@ class Agamecontainer : public HostedLevel, public LevelFlow {
   std::map<std::string, LabelRow> labelTable_;
   std::vector<int> boundFrames_;
   std::vector<std::string> tableLabels_;
+  std::map<std::string, std::vector<std::vector<double>>> art_;
   std::vector<std::function<void()>> stopPlayHooks_;
   bool removed_ = false;
   Views views_{*this, arms_, challenges_};  // last: registers its stop-of-play step with the members above

@@ -90,6 +90,10 @@ struct LevelSpec {
   std::vector<std::pair<std::string, arms::LanguageRow>> languageRows{};
   // A lock without a button tests its code after every wheel turn (CodeLocks::testWithoutButton).
   bool locksTestWithoutButton = true;
+  // Numbers the art draws that the level's own code reads too (a board's layout, a grid), by name:
+  // the art generator takes them from the description instead of keeping a copy. The engine only
+  // keeps them.
+  std::map<std::string, std::vector<std::vector<double>>> art{};
 
   // Every label the level answers besides the engine's own screens: the rows', then the bare ones.
   std::vector<std::string> labelNames() const;

@@ -2,7 +2,7 @@
 """Runs velloran-levelspec for every level of the controller table and holds its output to what
 the art generators rely on: one text per level whatever the run (sorted keys), valid JSON, tables
 whose parts agree (a lock's answer has a digit per wheel, a board's start and goal a frame per
-place), and a clear refusal of a level that does not exist.
+place, the art tables rows of numbers), and a clear refusal of a level that does not exist.
 
     check_description_tool.py TOOL"""
 import json
@@ -58,6 +58,13 @@ def main(argv):
                                 f"goal {len(b['goal'])}")
             if b and b["kind"] == "direction" and len(b["steps"]) != b["places"]:
                 failures.append(f"level {n} {s['view']}: {len(b['steps'])} step rows for {b['places']} places")
+
+        # The art tables: rows of numbers, read back as the numbers the level wrote.
+        for name, rows in spec.get("art", {}).items():
+            if not rows or not all(isinstance(r, list) and r and
+                                   all(isinstance(v, (int, float)) and not isinstance(v, bool) for v in r)
+                                   for r in rows):
+                failures.append(f"level {n} art {name}: not rows of numbers: {str(rows)[:80]}")
 
     for f in failures:
         print(f)

@@ -141,6 +141,8 @@ TEST(Level17Boards, TheGeneratedWaysSolveTheirBoards) {
   // The blocks in the fewest pushes the search found (each push after its own pick).
   EXPECT_EQ(testsupport::replayInclude("level17.puz61"), std::make_pair(7, true));
   EXPECT_EQ(testsupport::replayInclude("level17.puz63"), std::make_pair(9, true));
+  // The discs in one turn of n2 and the one check the move challenge allows.
+  EXPECT_EQ(testsupport::replayInclude("level17.puz62"), std::make_pair(2, true));
   EXPECT_TRUE(testsupport::replayInclude("level17.puz64").second);
 }
 

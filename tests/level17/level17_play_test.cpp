@@ -1,7 +1,7 @@
 // Level 17 hosted by the real shell, downloaded from a storage server of its own: the forest trap
 // of main8 as the level plays it, each jump tested at its press, the lent magnifier of zoom54, and
 // zoom61's blocks sliding over the package's art as the model the solver plays says, and zoom62's
-// discs checked on the art's turned and shrunk markers.
+// discs checked on the art's turned and shrunk markers, as their model says.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -229,7 +229,8 @@ TEST_F(Level17Blocks, NoPickNoSlideAndLeavingMidSlideStartsAfresh) {
 }
 
 // zoom62 with its offer declined. Each case taps discs from the start and checks once; the goals
-// are read from the art's markers at the check's scale. A solved case starts again unsolved.
+// are read from the art's markers at the check's scale, and the model the solver plays meets the
+// same goal. A solved case starts again unsolved.
 TEST_F(Level17Play, TheDiscsMeetTheirGoalsOnlyWhereTheMarkersLineUp) {
   struct Case {
     const char* name;
@@ -257,6 +258,10 @@ TEST_F(Level17Play, TheDiscsMeetTheirGoalsOnlyWhereTheMarkersLineUp) {
     EXPECT_EQ(level()->checks62(), 1) << c.name;
     EXPECT_EQ(save().flag("puzzlesolved62"), c.solved) << c.name;
     ASSERT_TRUE(run(std::string("expect game1.gameMc.puz62.n1.r1 frame ") + (c.lit ? "2" : "1"))) << c.name;
+    levels::level17::Discs62 model;
+    for (int k : c.taps) levels::level17::pressDiscs62(model, levels::level17::Press62(k));
+    levels::level17::pressDiscs62(model, levels::level17::Press62::Check);
+    EXPECT_EQ(model.goal, c.lit ? 1 : c.solved ? 2 : 0) << c.name;
     if (c.solved) {
       ASSERT_TRUE(run("wait-until game1.gameMc label zoom20 within 5000\nsettle")) << c.name;
     }

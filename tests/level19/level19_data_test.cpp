@@ -92,6 +92,8 @@ TEST(Level19Data, TheBoardsIncludesSolveThemInTheirCounts) {
   EXPECT_EQ(replayInclude("level19.puz95"), std::make_pair(FEWEST_95, true));
   // The arrow board from its start in the ten moves the close-up's board allows at the fewest.
   EXPECT_EQ(replayInclude("level19.puz94"), std::make_pair(10, true));
+  // The claw in its fewest presses, steps and drops alike: some 30 s of its 120.
+  EXPECT_EQ(replayInclude("level19.puz93"), std::make_pair(FEWEST_93, true));
   // 91's 47 fewest lie beyond an exact search: a found way, not shorter than the fewest.
   const auto slide = replayInclude("level19.puz91");
   EXPECT_TRUE(slide.second);

@@ -1,9 +1,11 @@
 // Level 19 hosted by the real shell, downloaded from a storage server of its own: the behaviour
 // that is the level's own, as tables: the jump trap's failures (one per step, however long the
 // hit lasts), the second way out's redirect from zoom70 to the arrow board, and the ending story's
-// subtitle cues, and the arrow board's offers, withdrawals and cancelled moves.
+// subtitle cues, the arrow board's offers, withdrawals and cancelled moves, and the claw's trades
+// on the drawn board against its model, its ends, its own input lock and its reset.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "levels/level19/agamecontainer19.h"
@@ -133,6 +135,98 @@ TEST_F(Level19Play, TheArrowBoardOffersSlidesAndCancels) {
   EXPECT_FALSE(level()->inputLocked());
   EXPECT_FALSE(save().flag(levels::level19::SOLVED_94));
 }
+
+// The claw as the package shows it: the tiles' and slots' frames, and the stop its x stands at.
+levels::level19::Claw93 shownClaw(Agamecontainer19& level) {
+  using namespace levels::level19;
+  Claw93 c;
+  for (int k = 1; k <= TILES_93 + 2; ++k) {
+    auto clip = level.needClip(k <= TILES_93 ? "puz93.q" + std::to_string(k) : "puz93.scorp.q" + std::to_string(k));
+    c.pieces[size_t(k - 1)] = clip ? clip->currentFrame() : 0;
+  }
+  auto scorp = level.need("puz93.scorp");
+  c.stop = scorp ? int(std::lround((scorp->x() - CLAW_93.homeX) / CLAW_93.step)) : -1;
+  return c;
+}
+
+// On the drawn board every press does what the model the solver searches says: both ends of the
+// travel refuse a further step, a drop trades the two tiles under the grips at every stop, two
+// drops in a row undo each other, and a tap while the claw moves does nothing.
+TEST_F(Level19Play, TheClawTradesOnTheArtAsItsModelSays) {
+  using namespace levels::level19;
+  go("zoom93");
+  ASSERT_TRUE(run("settle\ntap game1.gameMc.challenge_mc.ignore_btn\nsettle"));
+  Claw93 model = clawStart93();
+  ASSERT_EQ(shownClaw(*level()), model);
+  auto press = [&](Press93 p) {
+    pressClaw93(model, p);
+    ASSERT_TRUE(run(std::string("tap game1.gameMc.puz93.") + CONTROLS_93[int(p) - 1] + "\nsettle"));
+    const Claw93 shown = shownClaw(*level());
+    EXPECT_EQ(shown.pieces, model.pieces) << "after " << CONTROLS_93[int(p) - 1] << " at stop " << model.stop;
+    EXPECT_EQ(shown.stop, model.stop);
+    auto scorp = level()->need("puz93.scorp");
+    EXPECT_NEAR(scorp->y(), CLAW_93.upY, 0.01);
+  };
+  press(Press93::Left);  // at home: refused
+  for (int stop = 0; stop < STOPS_93; ++stop) {
+    press(Press93::Drop);
+    if (stop == 3) {
+      press(Press93::Drop);
+      press(Press93::Drop);
+    }
+    press(Press93::Right);  // refused at the last stop
+  }
+  press(Press93::Left);
+  // A drop under way: the arrows and the claw take no tap until the claw is back up.
+  ASSERT_TRUE(run("tap game1.gameMc.puz93.scorp\nwait 300\ntap game1.gameMc.puz93.l1\n"
+                  "tap game1.gameMc.puz93.scorp\nsettle"));
+  pressClaw93(model, Press93::Drop);
+  EXPECT_EQ(shownClaw(*level()), model);
+  EXPECT_FALSE(level()->inputLocked());
+  EXPECT_FALSE(save().flag(SOLVED_93));
+}
+
+// A reset, or leaving and coming back, while the claw steps or drops: the motion stops, the start
+// layout shows with the claw at home, the board takes taps again, and nothing of the old motion
+// (its trade, its end) reaches the fresh layout.
+struct ClawBreak {
+  const char* control;
+  int afterMs;  // into the motion: 300 stepping or dropping, 1500 raised halfway after the trade
+  bool leave;
+};
+
+class Level19ClawBreak : public Level19Play, public ::testing::WithParamInterface<ClawBreak> {};
+
+TEST_P(Level19ClawBreak, StartsAfreshWithTheClawAtHome) {
+  using namespace levels::level19;
+  const ClawBreak& b = GetParam();
+  go("zoom93");
+  ASSERT_TRUE(run("settle\ntap game1.gameMc.challenge_mc.ignore_btn\nsettle\n"
+                  "tap game1.gameMc.puz93.l2\nsettle\ntap game1.gameMc.puz93.scorp\nsettle"));
+  ASSERT_NE(shownClaw(*level()), clawStart93());
+  ASSERT_TRUE(run(std::string("tap game1.gameMc.puz93.") + b.control + "\nwait " + std::to_string(b.afterMs)));
+  ASSERT_TRUE(level()->clawMoving93());
+  if (b.leave) {
+    ASSERT_TRUE(run("tap game1.gameMc.downbtn2\nsettle\nexpect game1.gameMc label main5"));
+    go("zoom93");
+    ASSERT_TRUE(run("frames 1"));
+  } else {
+    ASSERT_TRUE(run("tap game1.gameMc.reset_btn\nframes 1"));
+  }
+  EXPECT_FALSE(level()->clawMoving93());
+  EXPECT_EQ(shownClaw(*level()), clawStart93());
+  // Long past the end of the old motion: still the start, the claw still raised at home.
+  ASSERT_TRUE(run("wait 2500\nsettle"));
+  EXPECT_EQ(shownClaw(*level()), clawStart93());
+  EXPECT_NEAR(level()->need("puz93.scorp")->y(), CLAW_93.upY, 0.01);
+  ASSERT_TRUE(run("tap game1.gameMc.puz93.l2\nsettle"));
+  EXPECT_EQ(shownClaw(*level()).stop, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Breaks, Level19ClawBreak,
+                         ::testing::Values(ClawBreak{"l2", 300, false}, ClawBreak{"scorp", 300, false},
+                                           ClawBreak{"scorp", 1500, false}, ClawBreak{"scorp", 300, true},
+                                           ClawBreak{"scorp", 1500, true}));
 
 }  // namespace
 }  // namespace level19test

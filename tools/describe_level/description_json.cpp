@@ -1,5 +1,6 @@
 #include "describe_level/description_json.h"
 
+#include <charconv>
 #include <map>
 #include <memory>
 #include <string>
@@ -25,11 +26,12 @@ struct Json;
 using Object = std::map<std::string, Json>;
 using Array = std::vector<Json>;
 struct Json {
-  std::variant<std::nullptr_t, bool, long long, std::string, Array, Object> v;
+  std::variant<std::nullptr_t, bool, long long, double, std::string, Array, Object> v;
   Json() : v(nullptr) {}
   Json(bool b) : v(b) {}
   Json(int i) : v(static_cast<long long>(i)) {}
   Json(long long i) : v(i) {}
+  Json(double d) : v(d) {}
   Json(const char* s) : v(std::string(s)) {}
   Json(std::string s) : v(std::move(s)) {}
   Json(Array a) : v(std::move(a)) {}
@@ -44,6 +46,11 @@ void write(std::string& out, const Json& j, int indent) {
     out += *b ? "true" : "false";
   } else if (const long long* i = std::get_if<long long>(&j.v)) {
     out += std::to_string(*i);
+  } else if (const double* d = std::get_if<double>(&j.v)) {
+    // The shortest text that reads back as the same number ("55", "-222.6").
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, *d);
+    out.append(buf, r.ptr);
   } else if (const std::string* s = std::get_if<std::string>(&j.v)) {
     platform::appendJsonString(out, *s);
   } else if (const Array* a = std::get_if<Array>(&j.v)) {
@@ -382,6 +389,14 @@ std::string levelSpecJson(engine::Agamecontainer& level) {
                        {"open", at(d.open)},
                        {"to", d.to}});
   });
+
+  Object art;
+  for (const auto& [name, rows] : level.artTables()) {
+    Array table;
+    for (const auto& row : rows) table.push_back(each(row, [](double d) { return Json(d); }));
+    art[name] = table;
+  }
+  root["art"] = art;
 
   const engine::ChallengeRow& c = level.challenges().row();
   root["challenges"] = Object{{"timedView", c.timedView},       {"seconds", c.seconds},

@@ -225,6 +225,109 @@ CatalogBoard carrier61() {
   return b;
 }
 
+// A board of a level's own model whose every press is one of a few controls of its clip, pressed
+// by name: the model as one arrangement (`framesOf`/`modelOf`), searched from the start alone; the
+// press of each step is the first control that makes it.
+template <class M>
+struct ModelBoard {
+  std::string level, clip;
+  std::vector<std::string> controls;  // control k + 1's name below the clip
+  M start;
+  std::function<pz::Frames(const M&)> framesOf;
+  std::function<M(const pz::Frames&)> modelOf;
+  std::function<bool(M&, int k)> press;  // false: the press does nothing
+  std::function<bool(const M&)> solved;
+};
+
+template <class M>
+CatalogBoard modelBoard(ModelBoard<M> m) {
+  auto b = ownBoard(m.level + "." + m.clip, "${L}." + m.clip, m.level + "/" + m.clip + ".solution.walk");
+  const int count = int(m.controls.size());
+  b.solve = [m, count](const pz::SolveLimits& limits) {
+    const pz::Frames first = m.framesOf(m.start);
+    pz::Board board(first, pz::Frames(first.size(), 0));
+    board.goalRule([m](const pz::Frames& f) { return m.solved(m.modelOf(f)); });
+    pz::SearchSpec spec;
+    spec.next = [m, count](const pz::Frames& f, const std::function<void(const pz::Frames&)>& emit) {
+      for (int k = 1; k <= count; ++k) {
+        M next = m.modelOf(f);
+        if (m.press(next, k)) emit(m.framesOf(next));
+      }
+    };
+    auto s = pz::searchFrames(board, spec, limits);
+    M at = m.start;
+    for (const auto& next : s.path) {
+      for (int k = 1; k <= count; ++k) {
+        M c = at;
+        if (m.press(c, k) && m.framesOf(c) == next) {
+          s.presses.push_back(pz::Press{true, k, 0});
+          at = c;
+          break;
+        }
+      }
+    }
+    return s;
+  };
+  b.replay = [m, count](const std::vector<pz::Press>& presses) {
+    M at = m.start;
+    bool early = false;
+    int moves = 0;
+    for (const auto& p : presses) {
+      early = early || m.solved(at);
+      if (p.k >= 1 && p.k <= count && m.press(at, p.k)) ++moves;
+    }
+    return std::pair<int, bool>{moves, m.solved(at) && !early};
+  };
+  const std::string head = "tap ${L}." + m.clip + ".";
+  b.line = [m, head, count](const pz::Press& p) { return head + m.controls[size_t(std::clamp(p.k, 1, count) - 1)]; };
+  b.pressOf = [m, head, count](const std::string& line) -> std::optional<pz::Press> {
+    for (int k = 1; k <= count; ++k)
+      if (line == head + m.controls[size_t(k - 1)]) return pz::Press{true, k, 0};
+    return std::nullopt;
+  };
+  return b;
+}
+
+template <size_t N>
+std::vector<std::string> names(const char* const (&a)[N]) {
+  return {std::begin(a), std::end(a)};
+}
+
+// Level 19's claw: the ten tiles, the two slots and the stop (its frame the stop + 1); l1, l2 and
+// the claw scorp.
+CatalogBoard claw93() {
+  using level19::Claw93;
+  return modelBoard(ModelBoard<Claw93>{
+      .level = "level19", .clip = "puz93", .controls = names(level19::CONTROLS_93), .start = level19::clawStart93(),
+      .framesOf =
+          [](const Claw93& c) {
+            pz::Frames f(c.pieces.begin(), c.pieces.end());
+            f.push_back(c.stop + 1);
+            return f;
+          },
+      .modelOf =
+          [](const pz::Frames& f) {
+            Claw93 c;
+            for (size_t k = 0; k < c.pieces.size(); ++k) c.pieces[k] = f[k];
+            c.stop = f[c.pieces.size()] - 1;
+            return c;
+          },
+      .press = [](Claw93& c, int k) { return level19::pressClaw93(c, level19::Press93(k)); },
+      .solved = [](const Claw93& c) { return c.solved(); }});
+}
+
+// Level 17's discs: the three discs' turns and the goal met, as one arrangement; n1, n2, n3 and the
+// check `instal`. Solved only by goal B, the one the move challenge pays for.
+CatalogBoard discs62() {
+  using level17::Discs62;
+  return modelBoard(ModelBoard<Discs62>{
+      .level = "level17", .clip = "puz62", .controls = names(level17::CONTROLS_62), .start = {},
+      .framesOf = [](const Discs62& d) { return pz::Frames{d.turns[0] + 1, d.turns[1] + 1, d.turns[2] + 1, d.goal + 1}; },
+      .modelOf = [](const pz::Frames& f) { return Discs62{{f[0] - 1, f[1] - 1, f[2] - 1}, f[3] - 1}; },
+      .press = [](Discs62& d, int k) { return level17::pressDiscs62(d, level17::Press62(k)); },
+      .solved = [](const Discs62& d) { return d.goal == 2; }});
+}
+
 // Level 8's sliding pieces: one-way links, so the search runs from the start alone, bounded by the
 // links each target piece still has to travel. The presses are those the board takes for each
 // move: the target cell when the piece is still selected, else the piece first (twice when another
@@ -775,6 +878,7 @@ std::vector<CatalogBoard> build() {
     return pz::Press{true, d, 0};
   };
   out.push_back(std::move(arrows));
+  out.push_back(claw93());
   for (int puzzle : {92, 95}) {
     const std::string name = "puz" + std::to_string(puzzle);
     out.push_back(entry("level19." + name, "${L}." + name, true, "level19/" + name + ".solution.walk", [puzzle] {
@@ -1059,6 +1163,7 @@ std::vector<CatalogBoard> build() {
   });
   ring68.cells = "b";
   out.push_back(std::move(ring68));
+  out.push_back(discs62());
   // Level 17's two rings (cells a1..a12, turned by n1 and n2) and its swap board (cells n1..n12).
   auto rings = entry("level17.puz63", "${L}.puz63", true, "level17/puz63.solution.walk",
                      [] { return level17::board63(); });

@@ -189,6 +189,14 @@ pz::BlockSlideLayout blockLayout61() {
   return l;
 }
 
+std::map<std::string, std::vector<std::vector<double>>> artTables() {
+  const auto l = blockLayout61();
+  std::vector<std::vector<double>> blocks, marks;
+  for (const auto& b : l.blocks) blocks.push_back({double(b.col), double(b.row), double(b.w), double(b.h)});
+  for (const auto& m : l.marks) marks.push_back({double(m.block), double(m.col), double(m.row)});
+  return {{"field61", {{FIELD_X_61, FIELD_Y_61, CELL_61}}}, {"blocks61", blocks}, {"marks61", marks}};
+}
+
 const std::vector<std::pair<std::string, std::string>>& marks61() {
   static const std::vector<std::pair<std::string, std::string>> m = {{"n4", "a1"}, {"n11", "a2"}, {"n10", "a3"}};
   return m;
@@ -197,6 +205,25 @@ const std::vector<std::pair<std::string, std::string>>& marks61() {
 const std::vector<std::pair<int, int>>& discTurns62() {
   static const std::vector<std::pair<int, int>> t = {{1, 3}, {2, 3}, {3, 2}};
   return t;
+}
+
+int goalOf62(const std::array<int, 3>& turns) {
+  auto mod5 = [](int v) { return ((v % 5) + 5) % 5; };
+  if (mod5(turns[0]) == GOAL_A_TURNS_62) return 1;
+  if (mod5(turns[1] - turns[0]) == GOAL_B_AHEAD_62) return 2;
+  return 0;
+}
+
+bool pressDiscs62(Discs62& d, Press62 p) {
+  if (d.goal) return false;
+  if (p == Press62::Check) {
+    d.goal = goalOf62(d.turns);
+    return d.goal != 0;
+  }
+  const auto& [forward, back] = discTurns62()[size_t(int(p) - 1)];
+  d.turns[size_t(forward - 1)] = (d.turns[size_t(forward - 1)] + 1) % 5;
+  d.turns[size_t(back - 1)] = (d.turns[size_t(back - 1)] + 4) % 5;
+  return true;
 }
 
 pz::GroupLayout ringBoard63() {
@@ -688,6 +715,7 @@ engine::LevelSpec levelSpec() {
   ending.story.next = "cong";
   spec.stories.push_back(ending);
   spec.language = {{"main11", {"promoskip"}}, {"main8", {std::string(TRAP) + ".tskip1"}}};
+  spec.art = artTables();
   return spec;
 }
 

@@ -2,6 +2,8 @@
 // Level 17's content as tables: the bridge of main1, the halls main2 to main10 with their doors,
 // 95 close-ups, five item views, five skippable puzzles, the forest trap of main8 and the story of
 // main11, in one description (`levelSpec`).
+#include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -65,6 +67,23 @@ inline constexpr double CHECK_S_62 = 1;
 inline constexpr double CHECK_SCALE_62 = 0.8;
 inline constexpr int GOAL_A_MS_62 = 200;
 inline constexpr const char* SOLVED_62 = "puzzlesolved62";
+// Puzzle 62 as the solver plays it: the steps of 72 degrees each disc has turned (n1, n2, n3, mod
+// 5). The art lines the ring's marks up with n1 GOAL_A_TURNS_62 steps on (goal A, solved without a
+// reward) and n2's markers with n1's while n2 stands GOAL_B_AHEAD_62 step ahead of it (goal B,
+// the move challenge's); a play test holds the drawn discs to it.
+inline constexpr int GOAL_A_TURNS_62 = 2, GOAL_B_AHEAD_62 = 1;
+struct Discs62 {
+  std::array<int, 3> turns{};
+  int goal = 0;  // 0 none met yet, 1 goal A, 2 goal B
+  bool operator==(const Discs62&) const = default;
+};
+enum class Press62 { N1 = 1, N2 = 2, N3 = 3, Check = 4 };
+inline constexpr const char* CONTROLS_62[4] = {"n1", "n2", "n3", "instal"};
+// A press: a disc's turn (its partner turns back), or the check; false when it changes nothing
+// (a check that meets no goal, any press once a goal is met).
+bool pressDiscs62(Discs62& d, Press62 p);
+// The goal a check of these turns meets (0 none): A before B, as the check tests them.
+int goalOf62(const std::array<int, 3>& turns);
 
 // Puzzle 65: pieces n1..n4 slid 5 px a frame while a lever is held (l1 left, l2 right), until a
 // piece's right edge meets the stop h1 or its left edge h2; zone k's button a<k> answers while the
@@ -112,6 +131,11 @@ inline constexpr int TRAP_SKIP_MS = 200;
 std::vector<engine::ViewRow> viewRows();
 std::vector<engine::DropRule> dropRules();
 std::vector<engine::SocketTarget> socketTargets();
+
+// Numbers the art draws that the level's code reads as well, by name (for the art generator):
+// puzzle 61's field (its top left and cell), its blocks (top-left column and row, width, height, in
+// cells) and its marks (block, column, row).
+std::map<std::string, std::vector<std::vector<double>>> artTables();
 
 // The whole level: every table above and the engine's rows built from them.
 engine::LevelSpec levelSpec();

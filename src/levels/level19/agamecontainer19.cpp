@@ -1,6 +1,8 @@
 #include "levels/level19/agamecontainer19.h"
 
 #include "engine/arms/arm_util.h"
+#include "engine/clip_util.h"
+#include "platform/core/input.h"
 #include "levels/level_names.h"
 
 namespace levels::level19 {
@@ -37,6 +39,7 @@ Agamecontainer19::Agamecontainer19() {
   // The second way out ends the level at "s3", the clip's last frame, without the story.
   spec.gate("puz70").end = [this](Step&) { endLater(50, "cong"); };
   spec.skippable(1).setup = [this](platform::Clip&) { setUp94(); };
+  spec.skippable(4).setup = [this](platform::Clip& puzzle) { setUp93(puzzle); };
   // The token slide's solve by play takes its clue paper out of the strip at once.
   spec.skippable(2).onWin = [this] {
     views().strip.visiblefalse(15);
@@ -120,6 +123,96 @@ void Agamecontainer19::walk1() {
   tolvek_ = false;
   setVisible(need(inTrap("txt")), false);
   rattrap();
+}
+
+// ---------------------------------------------------------------- zoom93's claw
+
+void Agamecontainer19::setUp93(platform::Clip& puzzle) {
+  // A reset while the claw moves stops it: nothing of the old motion reaches the fresh layout.
+  motion93_.stop();
+  moving93_ = false;
+  puz93_ = std::static_pointer_cast<platform::Clip>(puzzle.shared_from_this());
+  auto scorp = puzzle.child("scorp");
+  if (!scorp) return;
+  scorp->setX(CLAW_93.homeX);
+  scorp->setY(CLAW_93.upY);
+  const Claw93 start = clawStart93();
+  for (int c = 1; c <= TILES_93 + 2; ++c) {
+    auto clip = engine::asClipPtr(puzzle.findQuiet(c <= TILES_93 ? n("q", c) : n("scorp.q", c)));
+    engine::showFrame(clip, start.pieces[size_t(c - 1)]);
+  }
+  for (int k = 1; k <= 2; ++k) {
+    auto arrow = puzzle.child(CONTROLS_93[k - 1]);
+    if (!arrow) continue;
+    if (auto clip = engine::asClipPtr(arrow)) clip->stop();
+    engine::armButton(*this, arrow, "click", KEY, [this, k] { step93(k); });
+  }
+  engine::armButton(*this, scorp, "click", KEY, [this] { drop93(); });
+}
+
+void Agamecontainer19::step93(int arrow) {
+  auto puzzle = puz93_.lock();
+  auto scorp = puzzle ? puzzle->child("scorp") : nullptr;
+  auto marker = puzzle ? puzzle->child(n("hit", arrow)) : nullptr;
+  if (!scorp || !marker || moving93_) return;
+  // The claw already touches the end of its travel on that side.
+  if (platform::hitTestObject(*marker, *scorp)) return;
+  moving93_ = true;
+  const double x = scorp->x() + (arrow == 1 ? -CLAW_93.step : CLAW_93.step);
+  motion93_.start({{scorp, {{platform::TweenProp::X, x}}}}, STEP_SECONDS_93, platform::ease::backOut,
+                  [this] { moving93_ = false; });
+}
+
+void Agamecontainer19::drop93() {
+  auto puzzle = puz93_.lock();
+  auto scorp = puzzle ? puzzle->child("scorp") : nullptr;
+  if (!scorp || moving93_) return;
+  moving93_ = true;
+  motion93_.start({{scorp, {{platform::TweenProp::Y, CLAW_93.downY}}}}, DROP_SECONDS_93, platform::ease::elasticOut,
+                  [this] { trade93(); });
+}
+
+void Agamecontainer19::trade93() {
+  auto puzzle = puz93_.lock();
+  auto scorp = puzzle ? puzzle->child("scorp") : nullptr;
+  if (!scorp) {
+    moving93_ = false;
+    return;
+  }
+  // Each tile trades with the slot of the first grip over it; a grip over no tile keeps its piece.
+  for (int t = 1; t <= TILES_93; ++t) {
+    auto tile = engine::asClipPtr(puzzle->findQuiet(n("q", t)));
+    if (!tile) continue;
+    for (int g = 1; g <= 2; ++g) {
+      auto grip = puzzle->findQuiet(n("scorp.hit", g));
+      auto slot = engine::asClipPtr(puzzle->findQuiet(n("scorp.q", TILES_93 + g)));
+      if (!grip || !slot || !platform::hitTestObject(*grip, *tile)) continue;
+      const int held = slot->currentFrame();
+      engine::showFrame(slot, tile->currentFrame());
+      engine::showFrame(tile, held);
+      break;
+    }
+  }
+  motion93_.start({{scorp, {{platform::TweenProp::Y, CLAW_93.upY}}}}, RAISE_SECONDS_93, platform::ease::sineInOut,
+                  [this] { check93(); });
+}
+
+void Agamecontainer19::check93() {
+  moving93_ = false;
+  auto puzzle = puz93_.lock();
+  if (!puzzle) return;
+  Claw93 shown;
+  for (int t = 1; t <= TILES_93; ++t) {
+    auto tile = engine::asClipPtr(puzzle->findQuiet(n("q", t)));
+    shown.pieces[size_t(t - 1)] = tile ? tile->currentFrame() : 0;
+  }
+  shown.pieces[TILES_93] = shown.pieces[TILES_93 + 1] = 3;
+  if (!shown.solved()) return;
+  // The flag first; the challenge then stops its countdown and pays a win, or the player goes on
+  // to zoom48 300 ms later.
+  save().set(SOLVED_93);
+  save().saveData();
+  challenges().timedSolved();
 }
 
 // ---------------------------------------------------------------- zoom94's arrow board

@@ -2,10 +2,12 @@
 // Level 19's controller: its description (levelSpec) on the engine, and what is its own: the jump
 // trap of main6 (one jump per press over four moving hazards, a 3 ms hit poll), the door of zoom62
 // that stops play before the ending story, the second way out through puz70, and the drag release
-// heard on the level timeline only, and zoom94's arrow board.
+// heard on the level timeline only, zoom93's claw and zoom94's arrow board.
 #include <cstdint>
+#include <memory>
 
 #include "engine/agamecontainer.h"
+#include "engine/puzzles/motion.h"
 #include "levels/level19/level19_data.h"
 
 namespace levels::level19 {
@@ -19,6 +21,8 @@ class Agamecontainer19 : public engine::Agamecontainer {
   // zoom94's selected cell (0 for none) and whether its arrows are offered.
   int selected94() const { return sel94_; }
   bool offering94() const { return offer94_ == 1; }
+  // zoom93's claw is stepping or dropping (its board takes no taps meanwhile).
+  bool clawMoving93() const { return moving93_; }
 
  private:
   void main6Handler();
@@ -28,6 +32,11 @@ class Agamecontainer19 : public engine::Agamecontainer {
   void fun12();
   // Play stops; `to` follows after `ms` whatever view then stands (never once the level is gone).
   void endLater(int ms, const std::string& to);
+  void setUp93(platform::Clip& puzzle);
+  void step93(int arrow);
+  void drop93();
+  void trade93();
+  void check93();
   void setUp94();
   void cell94(int cell);
   void arrow94(int direction);
@@ -40,6 +49,10 @@ class Agamecontainer19 : public engine::Agamecontainer {
   // The poll of the current showing of main6; a pass or a skip stills it.
   uint64_t pollGen_ = 0;
   bool polling_ = false;
+  // The claw's clip of the current set-up, its motion and the board's own input lock.
+  std::weak_ptr<platform::Clip> puz93_;
+  engine::puzzles::Motion motion93_{*this};
+  bool moving93_ = false;
   int sel94_ = 0, dir94_ = 0, offer94_ = 0;
   bool picked94_ = false;
   // Each set-up starts a new generation: a slide planned before it never runs.

@@ -1,6 +1,7 @@
 #include "levels/level19/level19_data.h"
 
 #include <map>
+#include <utility>
 #include <set>
 #include <stdexcept>
 
@@ -640,6 +641,7 @@ engine::LevelSpec levelSpec() {
   ending.story.next = "cong";
   spec.stories.push_back(ending);
   spec.language = {{"main8", {"promoskip"}}};
+  spec.art = artTables();
   return spec;
 }
 
@@ -665,6 +667,42 @@ const std::vector<std::pair<int, int>>& grid94() {
       {2, 0}, {3, 0}, {5, 0}, {6, 0}, {7, 0}, {6, 1}, {5, 1}, {4, 1}, {3, 1}, {2, 1}, {0, 2}, {1, 2},
       {2, 2}, {4, 2}, {5, 2}, {6, 2}, {6, 3}, {4, 3}, {2, 3}, {2, 4}, {3, 4}, {4, 4}, {5, 4}, {6, 4}};
   return g;
+}
+
+bool Claw93::solved() const {
+  static constexpr std::array<int, TILES_93> goal = {1, 1, 1, 1, 3, 3, 2, 2, 2, 2};
+  for (int k = 0; k < TILES_93; ++k)
+    if (pieces[size_t(k)] != goal[size_t(k)]) return false;
+  return true;
+}
+
+Claw93 clawStart93() {
+  return {{1, 2, 3, 2, 1, 2, 1, 2, 1, 3, 3, 3}, 0};
+}
+
+bool pressClaw93(Claw93& c, Press93 p) {
+  switch (p) {
+    case Press93::Left:
+      if (c.stop == 0) return false;
+      --c.stop;
+      return true;
+    case Press93::Right:
+      if (c.stop == STOPS_93 - 1) return false;
+      ++c.stop;
+      return true;
+    case Press93::Drop:
+      std::swap(c.pieces[size_t(c.stop)], c.pieces[TILES_93]);
+      std::swap(c.pieces[size_t(c.stop + 1)], c.pieces[TILES_93 + 1]);
+      return true;
+  }
+  return false;
+}
+
+std::map<std::string, std::vector<std::vector<double>>> artTables() {
+  std::vector<std::vector<double>> grid;
+  for (const auto& [c, r] : grid94()) grid.push_back({double(c), double(r)});
+  return {{"claw93", {{CLAW_93.homeX, CLAW_93.upY, CLAW_93.downY, CLAW_93.step, double(STOPS_93)}}},
+          {"grid94", grid}};
 }
 
 }  // namespace levels::level19

@@ -4,6 +4,8 @@
 // carrying the challenges), the jump trap of main6 and the ending story of main8, in one
 // description (`levelSpec`). The trap, the step clips that lead on by code and the endings are the
 // level's own (Agamecontainer19).
+#include <array>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -95,7 +97,42 @@ inline constexpr int STEP_MS_94 = 300;
 inline constexpr int EMPTY_94 = 3;
 inline constexpr int GOAL_CELL_94 = 11;
 inline constexpr const char* SOLVED_94 = "puzzlesolved88";
-// Each cell's place on the drawn grid of 8 columns and 5 rows (from 0).
+// Each cell's place on the drawn grid of 8 columns and 5 rows (from 0); the art takes it from the
+// description (artTables).
 const std::vector<std::pair<int, int>>& grid94();
+
+// zoom93, the claw: ten tiles q1..q10 of three kinds (frames 1 to 3) in a row under the claw
+// `scorp`, whose slots q11 (left) and q12 (right) hold a piece each. The arrows l1 and l2 step the
+// claw a stop to the left or the right (55 px) until the board's marker hit1 or hit2 touches it; a
+// tap on the claw drops it and each of its grips, scorp.hit1 and scorp.hit2, trades its slot's
+// piece with the tile under it. The art lays the tiles one stop apart, so that at stop s (0 at
+// home, on the left) the grips lie over tiles s + 1 and s + 2. Solved when the row reads 1, 1, 1,
+// 1, 3, 3, 2, 2, 2, 2; pieces are only traded, so the other two of the third kind sit in the claw.
+inline constexpr int TILES_93 = 10;
+inline constexpr int STOPS_93 = 9;
+inline constexpr int FEWEST_93 = 27;  // presses from the start layout at the fewest
+inline constexpr const char* SOLVED_93 = "puzzlesolved86";
+// The claw's places in the puzzle clip's coordinates: home (raised) and dropped, and one step.
+struct ClawGeometry93 {
+  double homeX = -222.6, upY = 111.95, downY = 26, step = 55;
+};
+inline constexpr ClawGeometry93 CLAW_93{};
+inline constexpr double STEP_SECONDS_93 = 0.7, DROP_SECONDS_93 = 1, RAISE_SECONDS_93 = 1;
+struct Claw93 {
+  std::array<int, TILES_93 + 2> pieces{};  // q1..q10, then the slots q11 and q12
+  int stop = 0;
+  bool solved() const;
+  bool operator==(const Claw93&) const = default;
+};
+// The controls: l1 a step left, l2 a step right, scorp the drop.
+enum class Press93 { Left = 1, Right = 2, Drop = 3 };
+inline constexpr const char* CONTROLS_93[3] = {"l1", "l2", "scorp"};
+Claw93 clawStart93();
+// One press; false when it does nothing (a step against the end of the travel).
+bool pressClaw93(Claw93& c, Press93 p);
+
+// Numbers the art draws that the level's code reads as well, by name (for the art generator):
+// zoom93's claw geometry, zoom94's grid.
+std::map<std::string, std::vector<std::vector<double>>> artTables();
 
 }  // namespace levels::level19
