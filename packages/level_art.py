@@ -82,6 +82,24 @@ class Spec:
         both = {**self.puzzles(), **self.gates()}
         return {n: both[n]["rewards"] for n in sorted(both) if both[n]["rewards"]}
 
+    def reward_rows(self):
+        """{N: (items, child names)} of every clip <clip>N, puzzle or gate, on any view, that hands
+        out items (a gate's row after its clip's)."""
+        out = {}
+        for name, p in list(self.d["puzzles"].items()) + list(self.d["gates"].items()):
+            n = number(name, self.clip)
+            if n and p["rewards"]:
+                out[n] = (p["rewards"], p["rewardChildren"])
+        return out
+
+    def pick_ups(self):
+        """{close-up N: [(path, item)]} of the items lying on the close-ups, under their paths."""
+        out = {}
+        for z, r in self.views("zoom").items():
+            for p in r["pickUps"]:
+                out.setdefault(z, []).append((p["path"], p["item"]))
+        return out
+
     def drop_targets(self):
         """The close-ups N whose clip <clip>N takes a dropped item."""
         return sorted({n for d in self.d["drops"] for n in [number(d["target"], self.clip)]
@@ -239,12 +257,79 @@ def writer(caps, icons):
     return out, w, partial(item_frames, w, caps=caps, icons=icons, nitems=len(caps) - 1)
 
 
-def puzzle_symbol(w, n, frames, labels, body, look=None):
-    """Symbol Puz<n> of a close-up's puzzle clip: a 300 by 220 panel whose children `body` writes."""
+def puzzle_symbol(w, n, frames, labels, body, look=None, *, name=None, wide=300):
+    """Symbol Puz<n> (or `name`) of a close-up's puzzle clip: a `wide` by 220 panel whose children
+    `body` writes."""
     lab = f" labels={labels}" if labels else ""
-    w(f"symbol Puz{n} frames={frames}{lab} autoplay=no shape=rect w=300 h=220 {look or PANEL}")
+    w(f"symbol {name or f'Puz{n}'} frames={frames}{lab} autoplay=no shape=rect w={wide} h=220 {look or PANEL}")
     body()
     w()
+
+
+# ---- What the puzzle clips of a 300 by 220 panel hold (puzzle_symbol's bodies).
+
+def reward_items(w, items, on, y=150, children=()):
+    """A clip's rewards, side by side about the panel's middle, shown on frame `on`: each under the
+    child name the description gives it, else obj<F>."""
+    for i, f in enumerate(items):
+        name = children[i] if i < len(children) and children[i] else f"obj{f}"
+        w(f"  place {name} Item frame={f} stop x={127 + 56 * i - 28 * (len(items) - 1)} y={y} on={on}")
+
+
+def clue_text(w, clue, on, y=40):
+    """The answer a clue clip shows once open (frame `on`): signs and numbers only."""
+    w(f"  text clue x=60 y={y} w=180 h=30 size=18 bold align=center colour=#F4E6C0 noinput on={on} \"{clue}\"")
+
+
+def lock_wheels(w, k, prefix="q", wheel="Wheel", dx=40, extra=""):
+    """A code lock's k wheels in a row on frame 1, then the hollow it opens onto from frame 2."""
+    w(f"  place {prefix}1..{prefix}{k} {wheel} x={150 - (k * dx) // 2 + 3} y=50 dx={dx}{extra} span=1..1")
+    opened(w)
+
+
+def opened(w, y=110, h=70):
+    """The hollow a lock or panel opens onto, from frame 2."""
+    w(f"  shape _ rect x=60 y={y} w=180 h={h} radius=6 fill=#2E2820 noinput span=2..10")
+
+
+def numbered_stones(w, k, cols, dx, x0, y0, prefix="q", row=60, scale=0.7, label=(34, 30, 16, 10)):
+    """A press-in-order panel's k stone buttons on frame 1, `cols` to a row from (x0, y0), each
+    with its number under it (`label`: its offset down, width, height and size)."""
+    dy, lw, lh, size = label
+    for i in range(k):
+        x, y = x0 + dx * (i % cols), y0 + row * (i // cols)
+        w(f"  place {prefix}{i + 1} Two x={x} y={y} sx={scale} sy={scale} span=1..1")
+        w(f"  text _ x={x} y={y + dy} w={lw} h={lh} size={size} bold align=center colour=#F4E6C0 noinput span=1..1 "
+          f"\"{i + 1}\"")
+
+
+def socket_row(w, k, prefix="i", span=""):
+    """A socket set's k sockets in a row, and the glow of the set once full (from frame 2)."""
+    w(f"  place {prefix}1..{prefix}{k} Socket x={150 - (k * 48) // 2 + 2} y=60 dx=48{' span=' + span if span else ''}")
+    w("  shape glow rect x=60 y=120 w=180 h=40 radius=6 fill=#2E9C74 opacity=0.4 noinput span=2..10")
+
+
+def drop_slot(w, item):
+    """A drop target's hollow, the item set in it from frame 2."""
+    w("  shape slot rect x=110 y=70 w=80 h=60 radius=6 fill=#2E2820 noinput")
+    w(f"  place _ Item frame={item} stop x=127 y=77 noinput span=2..10")
+
+
+def gate_lid(w, target):
+    """A gate shut until its board is solved; on frame 1 the way into the board, drawn as its slab."""
+    w("  shape lid rect x=80 y=50 w=140 h=120 radius=8 fill=#3A3A3A shade=#1E1E1E noinput span=1..9")
+    w(f"  place zoom{target} SpotBoard x=105 y=70 span=1..1")
+
+
+def gate_copy(w, n, frames=10, labels="", size=(70, 80), lit=True, lit_on=None):
+    """The scene's copy of gate n: the gate itself holding the way into its close-up (`size`), lit
+    once open (on frame `lit_on`, by default its last)."""
+    bw, bh = size
+    w(f"symbol Puz{n}Copy frames={frames}{' labels=' + labels if labels else ''} autoplay=no")
+    w("  place _ SpotGate x=0 y=0 noinput")
+    w(f"  button zoom{n} x=10 y=10 w={bw} h={bh} fillalpha=0.01 label=\"\"")
+    if lit:
+        w(f"  shape _ rect x=20 y=30 w={bw - 20} h=40 radius=6 fill=#F2A33A opacity=0.6 noinput on={lit_on or frames}")
 
 
 def item_frames(w, sym, head, icon_x=3, *, caps, icons, nitems, blank_first=False, icon_y=2, labels=""):
@@ -1280,16 +1365,6 @@ ROOM_LOOKS.update({
     # the sanctum at the end of the road: night-blue stone under a starlit ceiling, a dark floor
     "sanctum": _wide("#4E4A62", "#34304A", "#24202E", "#3A3648", "#24202E", "#141424", "none"),
 })
-
-
-def lock_button(w):
-    """The code lock's press button: a keyhole, lit green on frame 2 once the lock opens."""
-    w("symbol LockButton frames=2 autoplay=no shape=rect w=70 h=60 radius=8 fill=#9A6A2C shade=#5A3E14 "
-      "line=#D8AE48 linewidth=2")
-    w("  shape _ ellipse x=27 y=12 w=16 h=16 fill=#2B2116 noinput")
-    w("  shape _ rect x=32 y=24 w=6 h=20 fill=#2B2116 noinput")
-    w("  frame 2")
-    w("    shape _ rect x=4 y=4 w=62 h=52 radius=6 fill=#2E9C74 opacity=0.5 noinput")
 
 
 def progress_bar(w, frames, step=1):

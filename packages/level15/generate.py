@@ -121,8 +121,7 @@ w()
 
 
 def rewards(items, on):
-    for i, f in enumerate(items):
-        w(f"  place obj{f} Item frame={f} stop x={127 + 56 * i - 28 * (len(items) - 1)} y=140 on={on}")
+    level_art.reward_items(w, items, on, 140)
 
 
 def puzzle(n, frames, labels, body):

@@ -25,15 +25,8 @@ LOCKS = {n: lock["answer"] for n, lock in SPEC.locks().items()}
 TAPS = {n: len(t["buttons"]) for n, t in SPEC.taps().items()}
 SOCKETS = {n: len(t["sockets"]) for n, t in SPEC.sockets().items()}
 GATES = {n: level_art.number(g["puzzle"], "zoom") for n, g in SPEC.gates().items()}
-REWARDS = {}
-for k, p in list(PUZ.items()) + list(SPEC["gates"].items()):
-    n = level_art.number(k, "puz")
-    if n and p["rewards"]:
-        REWARDS[n] = (p["rewards"], p["rewardChildren"])
-LYING = {}
-for z, r in SPEC.views("zoom").items():
-    for p in r["pickUps"]:
-        LYING.setdefault(z, []).append((p["path"], p["item"]))
+REWARDS = SPEC.reward_rows()
+LYING = SPEC.pick_ups()
 HINTS = {z: level_art.number(h, "mcHint_") for z, h in SPEC.hint_buttons().items()}
 NHINTS = max(SPEC.hint_numbers() + [32])
 SKIPS = SPEC.skips()
@@ -95,21 +88,16 @@ w()
 
 def rewards(n, on, y=150):
     items, children = REWARDS.get(n, ([], []))
-    for i, f in enumerate(items):
-        name = children[i] if i < len(children) and children[i] else f"obj{f}"
-        w(f"  place {name} Item frame={f} stop x={127 + 56 * i - 28 * (len(items) - 1)} y={y} on={on}")
+    level_art.reward_items(w, items, on, y, children)
 
 
 def clue_text(n, on, y=40):
     if n in CLUES:
-        w(f"  text clue x=60 y={y} w=180 h=30 size=18 bold align=center colour=#F4E6C0 noinput on={on} \"{CLUES[n]}\"")
+        level_art.clue_text(w, CLUES[n], on, y)
 
 
 def puzzle(n, frames, labels, body):
-    lab = f" labels={labels}" if labels else ""
-    w(f"symbol Puz{n} frames={frames}{lab} autoplay=no shape=rect w=300 h=220 {PANEL}")
-    body()
-    w()
+    level_art.puzzle_symbol(w, n, frames, labels, body, PANEL)
 
 
 # Code locks: wheels n1.. on frame 1, opening from "a1".
@@ -117,10 +105,7 @@ for n, answer in LOCKS.items():
     k = len(answer)
 
     def body(n=n, k=k):
-        dx = 40
-        x0 = 150 - (k * dx) // 2
-        w(f"  place n1..n{k} Wheel x={x0 + 3} y=50 dx={dx} span=1..1")
-        w("  shape _ rect x=60 y=110 w=180 h=70 radius=6 fill=#2E2820 noinput span=2..10")
+        level_art.lock_wheels(w, k, "n")
         clue_text(n, 10)
         rewards(n, 10)
     puzzle(n, 10, "a1:2", body)
@@ -128,14 +113,8 @@ for n, answer in LOCKS.items():
 for n, k in TAPS.items():
     def body(n=n, k=k):
         cols = 8 if k > 8 else k
-        dx = 34
-        x0 = 150 - (cols * dx) // 2
-        for i in range(k):
-            x, y = x0 + dx * (i % cols) - 5, 40 + 60 * (i // cols)
-            w(f"  place n{i + 1} Two x={x} y={y} sx=0.7 sy=0.7 span=1..1")
-            w(f"  text _ x={x} y={y + 34} w=30 h=16 size=10 bold align=center colour=#F4E6C0 noinput span=1..1 "
-              f"\"{i + 1}\"")
-        w("  shape _ rect x=60 y=110 w=180 h=70 radius=6 fill=#2E2820 noinput span=2..10")
+        level_art.numbered_stones(w, k, cols, 34, 150 - (cols * 34) // 2 - 5, 40, "n")
+        level_art.opened(w)
         rewards(n, 10)
     puzzle(n, 10, "", body)
 # Slot sets and the two-socket clip: sockets h1.., the set opening from frame 2.
@@ -144,9 +123,7 @@ for n, k in SOCKETS.items():
         continue
 
     def body(n=n, k=k):
-        x0 = 150 - (k * 48) // 2
-        w(f"  place h1..h{k} Socket x={x0 + 2} y=60 dx=48")
-        w("  shape glow rect x=60 y=120 w=180 h=40 radius=6 fill=#2E9C74 opacity=0.4 noinput span=2..10")
+        level_art.socket_row(w, k, "h")
         clue_text(n, 10, 175)
         rewards(n, 10, 160)
     puzzle(n, 10, "", body)
@@ -156,8 +133,7 @@ for n, item in DROPS.items():
         continue
 
     def body(n=n, item=item):
-        w("  shape slot rect x=110 y=70 w=80 h=60 radius=6 fill=#2E2820 noinput")
-        w(f"  place _ Item frame={item} stop x=127 y=77 noinput span=2..10")
+        level_art.drop_slot(w, item)
         clue_text(n, 10)
         rewards(n, 10)
     puzzle(n, 10, "", body)
@@ -178,14 +154,10 @@ for n, target in GATES.items():
         continue
 
     def body(n=n, target=target):
-        w("  shape lid rect x=80 y=50 w=140 h=120 radius=8 fill=#3A3A3A shade=#1E1E1E noinput span=1..9")
-        w(f"  place zoom{target} SpotBoard x=105 y=70 span=1..1")
+        level_art.gate_lid(w, target)
         rewards(n, 10)
     puzzle(n, 10, "", body)
-    w(f"symbol Puz{n}Copy frames=10 autoplay=no")
-    w("  place _ SpotGate x=0 y=0 noinput")
-    w(f"  button zoom{n} x=10 y=10 w=70 h=80 fillalpha=0.01 label=\"\"")
-    w("  shape _ rect x=20 y=30 w=50 h=40 radius=6 fill=#F2A33A opacity=0.6 noinput on=10")
+    level_art.gate_copy(w, n)
 w()
 # zoom70: four conch sockets ("s1"), their opening ("p1") to the gate ("s2"), the lever puzzle's
 # reward ("p2") to the two last items ("s3").
@@ -605,15 +577,7 @@ for i in range(1, 14):
         w(f"    place {name} {sym} x=250 y=130")
     if i == 1:
         w("    place mcHint_29 Hint x=640 y=110")
-w("  frame cong")
-w("    place congUI Holder x=150 y=80")
-w(f"  span game..{LAST}")
-w("    place mcContent Strip x=735 y=50")
-w("    place mcGamePlayUiContainer Holder x=0 y=0")
-w("    place mcHintContainer HintPics x=250 y=140 hidden")
-w("    place _tween1 Flyer x=-100 y=-100 overlaps")
-w()
-level_art.containers(w, 17)
+level_art.close_level(w, 17, LAST, flyer="overlaps")
 sys.stdout.write("\n".join(out) + "\n")
 
 

@@ -77,16 +77,11 @@ w()
 
 def rewards(n, on, y=150):
     items, children = REWARDS.get(n, ([], []))
-    for i, f in enumerate(items):
-        name = children[i] if i < len(children) and children[i] else f"obj{f}"
-        w(f"  place {name} Item frame={f} stop x={127 + 56 * i - 28 * (len(items) - 1)} y={y} on={on}")
+    level_art.reward_items(w, items, on, y, children)
 
 
 def clip_symbol(n, frames, labels, body, wide=300):
-    lab = f" labels={labels}" if labels else ""
-    w(f"symbol Puz{n} frames={frames}{lab} autoplay=no shape=rect w={wide} h=220 {PANEL}")
-    body()
-    w()
+    level_art.puzzle_symbol(w, n, frames, labels, body, PANEL, wide=wide)
 
 
 def wheels(k, span):
@@ -182,9 +177,7 @@ for n, g in GATES.items():
         rewards(n, 10)
     clip_symbol(n, 10, "", body)
     if g["hotSpot"]:
-        w(f"symbol Puz{n}Copy frames=10 autoplay=no")
-        w("  place _ SpotGate x=0 y=0 noinput")
-        w(f"  button zoom{n} x=10 y=10 w=70 h=80 fillalpha=0.01 label=\"\"")
+        level_art.gate_copy(w, n, lit=False)
         w()
 
 # Doors: shut on frame 1, opening from frame 2; the open door on the last frame is the way through.
@@ -498,15 +491,7 @@ for i in range(1, 17):
         if i in VIEW_CLUE:
             w(f"    text clue x=270 y=210 w=260 h=40 size=22 bold align=center colour=#2B2116 noinput "
               f"\"{VIEW_CLUE[i]}\"")
-w("  frame cong")
-w("    place congUI Holder x=150 y=80")
-w(f"  span game..{LAST}")
-w("    place mcContent Strip x=735 y=50")
-w("    place mcGamePlayUiContainer Holder x=0 y=0")
-w("    place mcHintContainer HintPics x=250 y=140 hidden")
-w("    place _tween1 Flyer x=-100 y=-100 overlaps")
-w()
-level_art.containers(w, 21)
+level_art.close_level(w, 21, LAST, flyer="overlaps")
 sys.stdout.write("\n".join(out) + "\n")
 
 

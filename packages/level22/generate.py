@@ -21,15 +21,8 @@ LOCKS = {n: lock["answer"] for n, lock in SPEC.locks().items()}
 TAPS = {n: len(t["buttons"]) for n, t in SPEC.taps().items()}
 SOCKETS = {n: len(t["sockets"]) for n, t in SPEC.sockets().items()}
 GATES = {n: level_art.number(g["puzzle"], "zoom") for n, g in SPEC.gates().items()}
-REWARDS = {}
-for k, p in list(PUZ.items()) + list(SPEC["gates"].items()):
-    n = level_art.number(k, "puz")
-    if n and p["rewards"]:
-        REWARDS[n] = (p["rewards"], p["rewardChildren"])
-LYING = {}
-for z, r in SPEC.views("zoom").items():
-    for p in r["pickUps"]:
-        LYING.setdefault(z, []).append((p["path"], p["item"]))
+REWARDS = SPEC.reward_rows()
+LYING = SPEC.pick_ups()
 HINTS = SPEC.hint_buttons()
 NHINTS = max(SPEC.hint_numbers() + [39])
 SKIPS = SPEC.skips()
@@ -93,14 +86,12 @@ w()
 
 def rewards(n, on, y=150):
     items, children = REWARDS.get(n, ([], []))
-    for i, f in enumerate(items):
-        name = children[i] if i < len(children) and children[i] else f"obj{f}"
-        w(f"  place {name} Item frame={f} stop x={127 + 56 * i - 28 * (len(items) - 1)} y={y} on={on}")
+    level_art.reward_items(w, items, on, y, children)
 
 
 def clue_text(n, on, y=40):
     if n in CLUES:
-        w(f"  text clue x=60 y={y} w=180 h=30 size=18 bold align=center colour=#F4E6C0 noinput on={on} \"{CLUES[n]}\"")
+        level_art.clue_text(w, CLUES[n], on, y)
 
 
 def way_in(n, on):
@@ -109,10 +100,7 @@ def way_in(n, on):
 
 
 def puzzle(n, frames, labels, body, name=None):
-    lab = f" labels={labels}" if labels else ""
-    w(f"symbol {name or f'Puz{n}'} frames={frames}{lab} autoplay=no shape=rect w=300 h=220 {PANEL}")
-    body()
-    w()
+    level_art.puzzle_symbol(w, n, frames, labels, body, PANEL, name=name)
 
 
 DRAWN = set()
@@ -121,10 +109,7 @@ for n, answer in LOCKS.items():
     k = len(answer)
 
     def body(n=n, k=k):
-        dx = 40
-        x0 = 150 - (k * dx) // 2
-        w(f"  place q1..q{k} Wheel x={x0 + 3} y=50 dx={dx} span=1..1")
-        w("  shape _ rect x=60 y=110 w=180 h=70 radius=6 fill=#2E2820 noinput span=2..10")
+        level_art.lock_wheels(w, k)
         clue_text(n, 10)
         rewards(n, 10)
     puzzle(n, 10, "a1:2", body)
@@ -133,14 +118,9 @@ for n, answer in LOCKS.items():
 for n, k in TAPS.items():
     def body(n=n, k=k):
         cols = 10 if k > 10 else k
-        dx = 28
-        x0 = 150 - (cols * dx) // 2
-        for i in range(k):
-            x, y = x0 + dx * (i % cols), 40 + 56 * (i // cols)
-            w(f"  place q{i + 1} Two x={x} y={y} sx=0.55 sy=0.55 span=1..1")
-            w(f"  text _ x={x} y={y + 28} w=26 h=14 size=9 bold align=center colour=#F4E6C0 noinput span=1..1 "
-              f"\"{i + 1}\"")
-        w("  shape _ rect x=60 y=130 w=180 h=60 radius=6 fill=#2E2820 noinput span=2..10")
+        level_art.numbered_stones(w, k, cols, 28, 150 - (cols * 28) // 2, 40, row=56, scale=0.55,
+                                  label=(28, 26, 14, 9))
+        level_art.opened(w, 130, 60)
         rewards(n, 10)
     puzzle(n, 10, "", body)
     DRAWN.add(n)
@@ -172,9 +152,7 @@ for n, k in SOCKETS.items():
         continue
 
     def body(n=n, k=k):
-        x0 = 150 - (k * 48) // 2
-        w(f"  place i1..i{k} Socket x={x0 + 2} y=60 dx=48")
-        w("  shape glow rect x=60 y=120 w=180 h=40 radius=6 fill=#2E9C74 opacity=0.4 noinput span=2..10")
+        level_art.socket_row(w, k)
         clue_text(n, 10, 175)
         rewards(n, 10, 160)
     puzzle(n, 10, "", body)
@@ -185,8 +163,7 @@ for n, items in DROPS.items():
         continue
 
     def body(n=n, item=items[0]):
-        w("  shape slot rect x=110 y=70 w=80 h=60 radius=6 fill=#2E2820 noinput")
-        w(f"  place _ Item frame={item} stop x=127 y=77 noinput span=2..10")
+        level_art.drop_slot(w, item)
         clue_text(n, 10)
         rewards(n, 10)
         way_in(n, 10)
@@ -202,17 +179,13 @@ for n, target in GATES.items():
         continue
 
     def body(n=n, target=target):
-        w("  shape lid rect x=80 y=50 w=140 h=120 radius=8 fill=#3A3A3A shade=#1E1E1E noinput span=1..9")
-        w(f"  place zoom{target} SpotBoard x=105 y=70 span=1..1")
+        level_art.gate_lid(w, target)
         rewards(n, 10)
     puzzle(n, 10, "", body)
     DRAWN.add(n)
 for n in GATES:
-    frames, lab = (20, f" labels={STEP_LABELS}") if n in STEPPED else (10, "")
-    w(f"symbol Puz{n}Copy frames={frames}{lab} autoplay=no")
-    w("  place _ SpotGate x=0 y=0 noinput")
-    w(f"  button zoom{n} x=10 y=10 w=70 h=80 fillalpha=0.01 label=\"\"")
-    w("  shape _ rect x=20 y=30 w=50 h=40 radius=6 fill=#F2A33A opacity=0.6 noinput on=10")
+    frames, labels = (20, STEP_LABELS) if n in STEPPED else (10, "")
+    level_art.gate_copy(w, n, frames, labels, lit_on=10)
 # The door's two leaves on main11, opening from frame 2.
 for n in (76, 77):
     def body(n=n):
@@ -579,15 +552,7 @@ for i in range(1, 11):
         w(f"    place cp{i} Cp{i} x=250 y=130")
     else:
         w("    place page CluePage x=250 y=130 noinput")
-w("  frame cong")
-w("    place congUI Holder x=150 y=80")
-w(f"  span game..{LAST}")
-w("    place mcContent Strip x=735 y=50")
-w("    place mcGamePlayUiContainer Holder x=0 y=0")
-w("    place mcHintContainer HintPics x=250 y=140 hidden")
-w("    place _tween1 Flyer x=-100 y=-100 overlaps")
-w()
-level_art.containers(w, 22)
+level_art.close_level(w, 22, LAST, flyer="overlaps")
 sys.stdout.write("\n".join(out) + "\n")
 
 
