@@ -1382,3 +1382,56 @@ def progress_bar(w, frames, step=1):
 def time_panel(w):
     """The timed challenge's countdown panel."""
     w("symbol TimePanel autoplay=no shape=rect w=150 h=40 radius=8 fill=#2B2116 line=#C9A04A linewidth=1")
+
+
+# ---- The level timeline's parts that generators of the rooms levels write alike.
+
+def timeline_head(w, level, btn, backs=(), first="game"):
+    """The head of symbol Level<level>: the night backdrop, the rooms behind the spans they show
+    on (`backs`: instance, symbol, span), the free first frame, "add", the title and instructions
+    screens (buttons in `btn`) and the frame `first` that play starts from."""
+    w(f"symbol Level{level} autoplay=no")
+    w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
+    for name, sym, span in backs:
+        w(f"  place {name} {sym} x=0 y=0 noinput span={span}")
+    w("  frame 1")
+    w("  frame add")
+    title_frames(w, home_button(btn, 60, "colour=#FFF4D8 "), COINS, lambda: title_plate(w), inst_x=310,
+                 inst_y=(140, 190))
+    w(f"  frame {first}")
+
+
+def closeup_back(w, btn):
+    """A close-up's way back, at the stage's foot."""
+    button(w, "downbtn2", 20, 420, 90, 44, "Back", "colour=#FFF4D8 ", btn)
+
+
+def item_view_close(w, btn):
+    """An item view's close button, top right."""
+    button(w, "closeBtn", 620, 52, 100, 40, "Close", "colour=#FFF4D8 ", btn)
+
+
+def closeup_hint(w, hint, skippable=False):
+    """A close-up's hint button `hint`: by the skip panel on a skippable board, else top right."""
+    w(f"    place {hint} Hint x={500 if skippable else 640} y={420 if skippable else 100}")
+
+
+def lying_items(w, lying):
+    """The items lying on a close-up, (path, item) each, side by side."""
+    for i, (path, item) in enumerate(lying):
+        w(f"    place {path} Item frame={item} stop x={300 + 70 * i} y=200")
+
+
+def closeup_machines(w, lock, taps, lock_y=260, bar_y=350, bar="Progress"):
+    """A close-up's code lock button (with `lock`) and its press-in-order panel's progress bar (with
+    `taps`)."""
+    if lock:
+        w(f"    place lock1 LockButton x=600 y={lock_y}")
+    if taps:
+        w(f"    place loadMc {bar} x=300 y={bar_y}")
+
+
+def view_clue(w, clue, colour="#F4E6C0", box=(200, 200, 400)):
+    """The clue a close-up shows with no clip of its own: signs and numbers only."""
+    x, y, tw = box
+    w(f"    text clue x={x} y={y} w={tw} h=40 size=24 bold align=center colour={colour} noinput \"{clue}\"")

@@ -444,15 +444,7 @@ w()
 # ---- The level timeline.
 LAST = "iner13"
 level_art.room_symbols(w, "grove", "GroveRoom", near="GroveNear")
-w("symbol Level17 autoplay=no")
-w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
-w("  place room GroveRoom x=0 y=0 noinput span=main1..main12")
-w("  place near GroveNear x=0 y=0 noinput span=zoom1..iner13")
-w("  frame 1")
-w("  frame add")
-level_art.title_frames(w, level_art.home_button(BTN, 60, "colour=#FFF4D8 "),
-                       level_art.COINS, lambda: level_art.title_plate(w), inst_x=310, inst_y=(140, 190))
-w("  frame game")
+level_art.timeline_head(w, 17, BTN, [("room", "GroveRoom", "main1..main12"), ("near", "GroveNear", f"zoom1..{LAST}")])
 
 
 def cell(i, n):
@@ -548,12 +540,11 @@ for s in range(1, 13):
 
 for z in range(1, 96):
     w(f"  frame zoom{z}")
-    level_art.button(w, "downbtn2", 20, 420, 90, 44, "Back", "colour=#FFF4D8 ", BTN)
+    level_art.closeup_back(w, BTN)
     if z in HINTS:
-        w(f"    place mcHint_{HINTS[z]:02d} Hint x={500 if z in SKIPS else 640} y={420 if z in SKIPS else 100}")
+        level_art.closeup_hint(w, f"mcHint_{HINTS[z]:02d}", z in SKIPS)
     if z in LYING:
-        for i, (path, item) in enumerate(LYING[z]):
-            w(f"    place {path} Item frame={item} stop x={300 + 70 * i} y=200")
+        level_art.lying_items(w, LYING[z])
     elif z in SKIPS:
         w(f"    place puz{z} Puz{z} x=160 y=90")
         level_art.skip_panel(w, z - 60, BTN)
@@ -561,17 +552,14 @@ for z in range(1, 96):
             level_art.challenge_offer(w, z)
     elif f"puz{z}" in PUZ or z in GATES:
         w(f"    place puz{z} Puz{z} x=250 y=110")
-    if z in LOCKS:
-        w("    place lock1 LockButton x=600 y=260")
-    if z in TAPS:
-        w("    place loadMc Progress x=300 y=350")
+    level_art.closeup_machines(w, z in LOCKS, z in TAPS)
     if z in CLUES and f"puz{z}" not in PUZ and z not in GATES:
-        w(f"    text clue x=200 y=200 w=400 h=40 size=24 bold align=center colour=#F4E6C0 noinput \"{CLUES[z]}\"")
+        level_art.view_clue(w, CLUES[z])
 INER = {1: ("stick1", "Sticks"), 2: ("scroll2", "Scroll2"), 3: ("color3", "WoodPieces"), 4: ("scroll4", "Scroll4"),
         5: ("clue5", "CluePaper")}
 for i in range(1, 14):
     w(f"  frame iner{i}")
-    level_art.button(w, "closeBtn", 620, 52, 100, 40, "Close", "colour=#FFF4D8 ", BTN)
+    level_art.item_view_close(w, BTN)
     if i in INER:
         name, sym = INER[i]
         w(f"    place {name} {sym} x=250 y=130")

@@ -340,15 +340,7 @@ w()
 # ---- The level timeline.
 LAST = "iner11"
 level_art.room_symbols(w, "cavern", "CryptRoom", near="CryptNear")
-w("symbol Level18 autoplay=no")
-w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
-w("  place room CryptRoom x=0 y=0 noinput span=main1..main12")
-w(f"  place near CryptNear x=0 y=0 noinput span=zoom1..{LAST}")
-w("  frame 1")
-w("  frame add")
-level_art.title_frames(w, level_art.home_button(BTN, 60, "colour=#FFF4D8 "),
-                       level_art.COINS, lambda: level_art.title_plate(w), inst_x=310, inst_y=(140, 190))
-w("  frame game")
+level_art.timeline_head(w, 18, BTN, [("room", "CryptRoom", "main1..main12"), ("near", "CryptNear", f"zoom1..{LAST}")])
 
 
 def cell(i):
@@ -414,12 +406,11 @@ for s in range(1, 13):
 
 for z in range(1, 84):
     w(f"  frame zoom{z}")
-    level_art.button(w, "downbtn2", 20, 420, 90, 44, "Back", "colour=#FFF4D8 ", BTN)
+    level_art.closeup_back(w, BTN)
     if z in HINTS:
-        w(f"    place mcHint_{HINTS[z]:02d} Hint x={500 if z in SKIPS else 640} y={420 if z in SKIPS else 100}")
+        level_art.closeup_hint(w, f"mcHint_{HINTS[z]:02d}", z in SKIPS)
     if z in LYING:
-        for i, (path, item) in enumerate(LYING[z]):
-            w(f"    place {path} Item frame={item} stop x={300 + 70 * i} y=200")
+        level_art.lying_items(w, LYING[z])
     elif z in SKIPS:
         w(f"    place puzz{z} Puz{z} x={130 if z == 82 else 160} y=90")
         level_art.skip_panel(w, SKIPS[z], BTN)
@@ -427,15 +418,12 @@ for z in range(1, 84):
             level_art.challenge_offer(w, z)
     elif f"puzz{z}" in PUZ or z in GATES:
         w(f"    place puzz{z} Puz{z} x={170 if z == 46 else 250} y=110")
-    if z in LOCKS:
-        w("    place lock1 LockButton x=600 y=260")
-    if z in TAPS:
-        w("    place loadMc Progress x=300 y=350")
+    level_art.closeup_machines(w, z in LOCKS, z in TAPS)
     if z in CLUES and f"puzz{z}" not in PUZ and z not in GATES:
-        w(f"    text clue x=200 y=200 w=400 h=40 size=24 bold align=center colour=#F4E6C0 noinput \"{CLUES[z]}\"")
+        level_art.view_clue(w, CLUES[z])
 for i in range(1, 12):
     w(f"  frame iner{i}")
-    level_art.button(w, "closeBtn", 620, 52, 100, 40, "Close", "colour=#FFF4D8 ", BTN)
+    level_art.item_view_close(w, BTN)
     if i == 5:
         w("    place tablet5 SymbolTablet x=250 y=130 noinput")
         w("    place i1..i4 SymbolPlace x=280 y=170 dx=62 noinput")

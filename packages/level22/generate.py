@@ -384,15 +384,7 @@ level_art.room_symbols(w, "iron", "HallRoom", near="HallNear")
 w(f"symbol HallDoor autoplay=no shape=rect w=90 h=200 radius=4 {IRON}")
 for x in (18, 42, 66):
     w(f"  shape _ rect x={x} y=8 w=6 h=184 fill=#23262C noinput")
-w("symbol Level22 autoplay=no")
-w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
-w("  place room HallRoom x=0 y=0 noinput span=main1..main11")
-w(f"  place near HallNear x=0 y=0 noinput span=zoom1..{LAST}")
-w("  frame 1")
-w("  frame add")
-level_art.title_frames(w, level_art.home_button(BTN, 60, "colour=#FFF4D8 "),
-                       level_art.COINS, lambda: level_art.title_plate(w), inst_x=310, inst_y=(140, 190))
-w("  frame game")
+level_art.timeline_head(w, 22, BTN, [("room", "HallRoom", "main1..main11"), ("near", "HallNear", f"zoom1..{LAST}")])
 
 
 def cell(i):
@@ -523,12 +515,11 @@ for z in ZOOMS:
     w(f"  frame zoom{z}")
     if z in DRAWN_AS:
         level_art.room_closeup(w, DRAWN_AS[z])
-    level_art.button(w, "downbtn2", 20, 420, 90, 44, "Back", "colour=#FFF4D8 ", BTN)
+    level_art.closeup_back(w, BTN)
     if z in HINTS:
-        w(f"    place {HINTS[z]} Hint x={500 if z in SKIPS else 640} y={420 if z in SKIPS else 100}")
+        level_art.closeup_hint(w, HINTS[z], z in SKIPS)
     if z in LYING:
-        for i, (path, item) in enumerate(LYING[z]):
-            w(f"    place {path} Item frame={item} stop x={300 + 70 * i} y=200")
+        level_art.lying_items(w, LYING[z])
     elif z in SKIPS:
         w(f"    place puz{z} Puz{z} x=160 y=90")
         w("    place hint ClueToggle x=700 y=120")
@@ -537,15 +528,12 @@ for z in ZOOMS:
             level_art.challenge_offer(w, z)
     elif f"puz{z}" in PUZ or z in GATES:
         w(f"    place puz{z} Puz{z} x=250 y=110")
-    if z in LOCKS:
-        w("    place lock1 LockButton x=600 y=260")
-    if z in TAPS:
-        w("    place loadMc Progress x=300 y=350")
+    level_art.closeup_machines(w, z in LOCKS, z in TAPS)
     if z in CLUES and f"puz{z}" not in PUZ and z not in GATES:
-        w(f"    text clue x=200 y=200 w=400 h=40 size=24 bold align=center colour=#F4E6C0 noinput \"{CLUES[z]}\"")
+        level_art.view_clue(w, CLUES[z])
 for i in range(1, 11):
     w(f"  frame iner{i}")
-    level_art.button(w, "closeBtn", 620, 52, 100, 40, "Close", "colour=#FFF4D8 ", BTN)
+    level_art.item_view_close(w, BTN)
     if i == 3:
         w("    place lion Lion x=290 y=130")
     elif i in (2, 4, 5, 6, 7, 8, 9, 10):
