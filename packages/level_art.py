@@ -1435,3 +1435,31 @@ def view_clue(w, clue, colour="#F4E6C0", box=(200, 200, 400)):
     """The clue a close-up shows with no clip of its own: signs and numbers only."""
     x, y, tw = box
     w(f"    text clue x={x} y={y} w={tw} h=40 size=24 bold align=center colour={colour} noinput \"{clue}\"")
+
+
+# What a scene draws a close-up's hot-spot as, by what the close-up holds, with its size.
+SPOT_OF_KIND = {"lock": ("StChest", 120, 84), "taps": ("SpotPad", 90, 64), "drop": ("SpotBlock", 70, 60),
+                "sockets": ("SpotSlots", 100, 56), "click": ("SpotCoffer", 90, 70), "lying": ("SpotAltar", 110, 64),
+                "clue": ("SpotCarving", 100, 64)}
+
+
+def spots_by_kind(locks, taps, drops, sockets, lying, clues, clicks=()):
+    """{close-up N: (symbol, w, h)} of the hot-spots drawn as what their close-ups hold: a later
+    kind wins (lock, panel, drop, sockets, click-open, lying item); a clue where none other is."""
+    spot = {}
+    for kind, zooms in (("lock", locks), ("taps", taps), ("drop", drops), ("sockets", sockets), ("click", clicks),
+                        ("lying", lying)):
+        for z in zooms:
+            spot[z] = SPOT_OF_KIND[kind]
+    for z in clues:
+        if isinstance(z, int):
+            spot.setdefault(z, SPOT_OF_KIND["clue"])
+    return spot
+
+
+def spot_items(w, lying, x, y, sw, sh):
+    """The items lying on a scene's hot-spot at (x, y), sw by sh on the stage: (path, item) each,
+    side by side about its middle."""
+    for i, (path, item) in enumerate(lying):
+        w(f"    place {path} Item frame={item} stop x={x + round((sw - 46) / 2) + 24 * i} "
+          f"y={y + round((sh - 46) / 2)} noinput")

@@ -453,19 +453,7 @@ def cell(i, n):
     return 12 + 176 * (i % 4), 48 + (86 if n <= 16 else 78) * (i // 4)
 
 
-SPOT = {}
-for z in LOCKS:
-    SPOT[z] = ("StChest", 120, 84)
-for z in TAPS:
-    SPOT[z] = ("SpotPad", 90, 64)
-for z in DROPS:
-    SPOT[z] = ("SpotBlock", 70, 60)
-for z in SOCKETS:
-    SPOT[z] = ("SpotSlots", 100, 56)
-for z in LYING:
-    SPOT[z] = ("SpotAltar", 110, 64)
-for z in CLUES:
-    SPOT.setdefault(z, ("SpotCarving", 100, 64))
+SPOT = level_art.spots_by_kind(LOCKS, TAPS, DROPS, SOCKETS, LYING, CLUES)
 SPOT[7] = ("SpotRack", 90, 80)
 SPOT[36] = ("SpotRack", 90, 80)
 SPOT[54] = ("SpotLens", 56, 80)
@@ -492,10 +480,8 @@ def spot(z, x, y):
     if z in COPIES:
         w(f"    place puz{z} Puz{z}Copy x={px + round((sw * k - 60) / 2)} y={py + round((sh * k - 60) / 2) + 5} "
           "noinput nochildinput")
-    for i, (path, item) in enumerate(LYING.get(z, [])):
-        # The scene shows what lies there under the close-up's name for it (zoom18's mc1, mc2).
-        w(f"    place {path} Item frame={item} stop x={px + round((sw * k - 46) / 2) + 24 * i} "
-          f"y={py + round((sh * k - 46) / 2)} noinput")
+    # The scene shows what lies there under the close-up's name for it (zoom18's mc1, mc2).
+    level_art.spot_items(w, LYING.get(z, []), px, py, sw * k, sh * k)
 
 
 # Ways between the scenes: on and back, beside the doors.

@@ -347,21 +347,7 @@ def cell(i):
     return 130 + 150 * (i % 4), 60 + 82 * (i // 4)
 
 
-SPOT = {}
-for z in LOCKS:
-    SPOT[z] = ("StChest", 120, 84)
-for z in TAPS:
-    SPOT[z] = ("SpotPad", 90, 64)
-for z in DROPS:
-    SPOT[z] = ("SpotBlock", 70, 60)
-for z in SOCKETS:
-    SPOT[z] = ("SpotSlots", 100, 56)
-for z in SPEC.click_opens():
-    SPOT[z] = ("SpotCoffer", 90, 70)
-for z in LYING:
-    SPOT[z] = ("SpotAltar", 110, 64)
-for z in CLUES:
-    SPOT.setdefault(z, ("SpotCarving", 100, 64))
+SPOT = level_art.spots_by_kind(LOCKS, TAPS, DROPS, SOCKETS, LYING, CLUES, SPEC.click_opens())
 for z in GATES:
     SPOT[z] = ("SpotGate", 80, 90)
 SPOT[46] = ("SpotMural", 100, 70)
@@ -377,9 +363,7 @@ def spot(z, x, y):
     k = min(0.8, 130 / sw, 70 / sh)
     px, py = x + round((140 - sw * k) / 2), y + round((74 - sh * k) / 2)
     w(f"    place zoom{z} {sym} x={px} y={py} sx={k:.2f} sy={k:.2f}")
-    for i, (path, item) in enumerate(LYING.get(z, [])):
-        w(f"    place {path} Item frame={item} stop x={px + round((sw * k - 46) / 2) + 24 * i} "
-          f"y={py + round((sh * k - 46) / 2)} noinput")
+    level_art.spot_items(w, LYING.get(z, []), px, py, sw * k, sh * k)
 
 
 ON = {1: "main2", 3: "main4", 4: "main5", 5: "main6", 7: "main8"}

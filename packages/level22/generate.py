@@ -391,20 +391,7 @@ def cell(i):
     return 12 + 176 * (i % 4), 48 + 80 * (i // 4)
 
 
-SPOT = {}
-for z in LOCKS:
-    SPOT[z] = ("StChest", 120, 84)
-for z in TAPS:
-    SPOT[z] = ("SpotPad", 90, 64)
-for z in DROPS:
-    SPOT[z] = ("SpotBlock", 70, 60)
-for z in SOCKETS:
-    SPOT[z] = ("SpotSlots", 100, 56)
-for z in LYING:
-    SPOT[z] = ("SpotAltar", 110, 64)
-for z in CLUES:
-    if isinstance(z, int):
-        SPOT.setdefault(z, ("SpotCarving", 100, 64))
+SPOT = level_art.spots_by_kind(LOCKS, TAPS, DROPS, SOCKETS, LYING, CLUES)
 for z in SWITCHED:
     SPOT[z] = ("SpotRack", 90, 80)
 
@@ -418,9 +405,7 @@ def spot(z, x, y):
     sx = f" sx={k:.2f} sy={k:.2f}" if k < 1 else ""
     px, py = x + round((160 - sw * k) / 2), y + round((70 - sh * k) / 2)
     w(f"    place zoom{z} {sym} x={px} y={py}{sx}")
-    for i, (path, item) in enumerate(LYING.get(z, [])):
-        w(f"    place {path} Item frame={item} stop x={px + round((sw * k - 46) / 2) + 24 * i} "
-          f"y={py + round((sh * k - 46) / 2)} noinput")
+    level_art.spot_items(w, LYING.get(z, []), px, py, sw * k, sh * k)
 
 
 # What each kind of hot-spot is drawn as in a room, by what it opens: a lock as a chest or coffer
