@@ -268,6 +268,24 @@ def puzzle_symbol(w, n, frames, labels, body, look=None, *, name=None, wide=300)
 
 # ---- What the puzzle clips of a 300 by 220 panel hold (puzzle_symbol's bodies).
 
+def clip_writers(w, rewards, clues, look=None):
+    """The writers of a generator's puzzle clips, bound to its tables ({N: (items, children)},
+    {N: clue}) and its panel look: rewards(n, on, y), clue_text(n, on, y) (nothing where clip n
+    shows no clue) and puzzle(n, frames, labels, body, name)."""
+    def put_rewards(n, on, y=150):
+        items, children = rewards.get(n, ([], []))
+        reward_items(w, items, on, y, children)
+
+    def put_clue(n, on, y=40):
+        if n in clues:
+            clue_text(w, clues[n], on, y)
+
+    def puzzle(n, frames, labels, body, name=None):
+        puzzle_symbol(w, n, frames, labels, body, look, name=name)
+
+    return put_rewards, put_clue, puzzle
+
+
 def reward_items(w, items, on, y=150, children=()):
     """A clip's rewards, side by side about the panel's middle, shown on frame `on`: each under the
     child name the description gives it, else obj<F>."""

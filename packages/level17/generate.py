@@ -84,22 +84,7 @@ for f in range(2, 7):
 w("symbol Mark autoplay=no shape=ellipse w=10 h=10 fill=#F2A33A alpha=0.01")
 level_art.spot_symbols(w, SPOTS)
 w()
-
-
-def rewards(n, on, y=150):
-    items, children = REWARDS.get(n, ([], []))
-    level_art.reward_items(w, items, on, y, children)
-
-
-def clue_text(n, on, y=40):
-    if n in CLUES:
-        level_art.clue_text(w, CLUES[n], on, y)
-
-
-def puzzle(n, frames, labels, body):
-    level_art.puzzle_symbol(w, n, frames, labels, body, PANEL)
-
-
+rewards, clue_text, puzzle = level_art.clip_writers(w, REWARDS, CLUES, PANEL)
 # Code locks: wheels n1.. on frame 1, opening from "a1".
 for n, answer in LOCKS.items():
     k = len(answer)

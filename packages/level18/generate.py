@@ -73,22 +73,7 @@ w("symbol Lamp frames=2 autoplay=no shape=ellipse w=28 h=28 fill=#F2D060 shade=#
 w("  shape _ ellipse x=2 y=2 w=24 h=24 fill=#2B2116 noinput on=2")
 level_art.spot_symbols(w, SPOTS)
 w()
-
-
-def rewards(n, on, y=150):
-    items, children = REWARDS.get(n, ([], []))
-    level_art.reward_items(w, items, on, y, children)
-
-
-def clue_text(n, on, y=40):
-    if n in CLUES:
-        level_art.clue_text(w, CLUES[n], on, y)
-
-
-def puzzle(n, frames, labels, body, name=None):
-    level_art.puzzle_symbol(w, n, frames, labels, body, PANEL, name=name)
-
-
+rewards, clue_text, puzzle = level_art.clip_writers(w, REWARDS, CLUES, PANEL)
 # Code locks: wheels q1.. on frame 1, opening from "a1".
 for n, answer in LOCKS.items():
     k = len(answer)

@@ -82,25 +82,12 @@ w("  frame 2")
 w("    shape _ ellipse x=12 y=8 w=20 h=22 fill=#FFF4A0 line=#F2A33A linewidth=2 noinput")
 level_art.spot_symbols(w, SPOTS)
 w()
-
-
-def rewards(n, on, y=150):
-    items, children = REWARDS.get(n, ([], []))
-    level_art.reward_items(w, items, on, y, children)
-
-
-def clue_text(n, on, y=40):
-    if n in CLUES:
-        level_art.clue_text(w, CLUES[n], on, y)
+rewards, clue_text, puzzle = level_art.clip_writers(w, REWARDS, CLUES, PANEL)
 
 
 def way_in(n, on):
     if n in WAY_IN:
         w(f"  button {WAY_IN[n]} x=220 y=20 w=60 h=40 {BTN} label=\"\u25b6\" colour=#FFF4D8 on={on}")
-
-
-def puzzle(n, frames, labels, body, name=None):
-    level_art.puzzle_symbol(w, n, frames, labels, body, PANEL, name=name)
 
 
 DRAWN = set()
