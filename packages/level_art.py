@@ -82,6 +82,24 @@ class Spec:
         both = {**self.puzzles(), **self.gates()}
         return {n: both[n]["rewards"] for n in sorted(both) if both[n]["rewards"]}
 
+    def reward_rows(self):
+        """{N: (items, child names)} of every clip <clip>N, puzzle or gate, on any view, that hands
+        out items (a gate's row after its clip's)."""
+        out = {}
+        for name, p in list(self.d["puzzles"].items()) + list(self.d["gates"].items()):
+            n = number(name, self.clip)
+            if n and p["rewards"]:
+                out[n] = (p["rewards"], p["rewardChildren"])
+        return out
+
+    def pick_ups(self):
+        """{close-up N: [(path, item)]} of the items lying on the close-ups, under their paths."""
+        out = {}
+        for z, r in self.views("zoom").items():
+            for p in r["pickUps"]:
+                out.setdefault(z, []).append((p["path"], p["item"]))
+        return out
+
     def drop_targets(self):
         """The close-ups N whose clip <clip>N takes a dropped item."""
         return sorted({n for d in self.d["drops"] for n in [number(d["target"], self.clip)]
@@ -239,12 +257,97 @@ def writer(caps, icons):
     return out, w, partial(item_frames, w, caps=caps, icons=icons, nitems=len(caps) - 1)
 
 
-def puzzle_symbol(w, n, frames, labels, body, look=None):
-    """Symbol Puz<n> of a close-up's puzzle clip: a 300 by 220 panel whose children `body` writes."""
+def puzzle_symbol(w, n, frames, labels, body, look=None, *, name=None, wide=300):
+    """Symbol Puz<n> (or `name`) of a close-up's puzzle clip: a `wide` by 220 panel whose children
+    `body` writes."""
     lab = f" labels={labels}" if labels else ""
-    w(f"symbol Puz{n} frames={frames}{lab} autoplay=no shape=rect w=300 h=220 {look or PANEL}")
+    w(f"symbol {name or f'Puz{n}'} frames={frames}{lab} autoplay=no shape=rect w={wide} h=220 {look or PANEL}")
     body()
     w()
+
+
+# ---- What the puzzle clips of a 300 by 220 panel hold (puzzle_symbol's bodies).
+
+def clip_writers(w, rewards, clues, look=None):
+    """The writers of a generator's puzzle clips, bound to its tables ({N: (items, children)},
+    {N: clue}) and its panel look: rewards(n, on, y), clue_text(n, on, y) (nothing where clip n
+    shows no clue) and puzzle(n, frames, labels, body, name)."""
+    def put_rewards(n, on, y=150):
+        items, children = rewards.get(n, ([], []))
+        reward_items(w, items, on, y, children)
+
+    def put_clue(n, on, y=40):
+        if n in clues:
+            clue_text(w, clues[n], on, y)
+
+    def puzzle(n, frames, labels, body, name=None):
+        puzzle_symbol(w, n, frames, labels, body, look, name=name)
+
+    return put_rewards, put_clue, puzzle
+
+
+def reward_items(w, items, on, y=150, children=()):
+    """A clip's rewards, side by side about the panel's middle, shown on frame `on`: each under the
+    child name the description gives it, else obj<F>."""
+    for i, f in enumerate(items):
+        name = children[i] if i < len(children) and children[i] else f"obj{f}"
+        w(f"  place {name} Item frame={f} stop x={127 + 56 * i - 28 * (len(items) - 1)} y={y} on={on}")
+
+
+def clue_text(w, clue, on, y=40):
+    """The answer a clue clip shows once open (frame `on`): signs and numbers only."""
+    w(f"  text clue x=60 y={y} w=180 h=30 size=18 bold align=center colour=#F4E6C0 noinput on={on} \"{clue}\"")
+
+
+def lock_wheels(w, k, prefix="q", wheel="Wheel", dx=40, extra=""):
+    """A code lock's k wheels in a row on frame 1, then the hollow it opens onto from frame 2."""
+    w(f"  place {prefix}1..{prefix}{k} {wheel} x={150 - (k * dx) // 2 + 3} y=50 dx={dx}{extra} span=1..1")
+    opened(w)
+
+
+def opened(w, y=110, h=70):
+    """The hollow a lock or panel opens onto, from frame 2."""
+    w(f"  shape _ rect x=60 y={y} w=180 h={h} radius=6 fill=#2E2820 noinput span=2..10")
+
+
+def numbered_stones(w, k, cols, dx, x0, y0, prefix="q", row=60, scale=0.7, label=(34, 30, 16, 10)):
+    """A press-in-order panel's k stone buttons on frame 1, `cols` to a row from (x0, y0), each
+    with its number under it (`label`: its offset down, width, height and size)."""
+    dy, lw, lh, size = label
+    for i in range(k):
+        x, y = x0 + dx * (i % cols), y0 + row * (i // cols)
+        w(f"  place {prefix}{i + 1} Two x={x} y={y} sx={scale} sy={scale} span=1..1")
+        w(f"  text _ x={x} y={y + dy} w={lw} h={lh} size={size} bold align=center colour=#F4E6C0 noinput span=1..1 "
+          f"\"{i + 1}\"")
+
+
+def socket_row(w, k, prefix="i", span=""):
+    """A socket set's k sockets in a row, and the glow of the set once full (from frame 2)."""
+    w(f"  place {prefix}1..{prefix}{k} Socket x={150 - (k * 48) // 2 + 2} y=60 dx=48{' span=' + span if span else ''}")
+    w("  shape glow rect x=60 y=120 w=180 h=40 radius=6 fill=#2E9C74 opacity=0.4 noinput span=2..10")
+
+
+def drop_slot(w, item):
+    """A drop target's hollow, the item set in it from frame 2."""
+    w("  shape slot rect x=110 y=70 w=80 h=60 radius=6 fill=#2E2820 noinput")
+    w(f"  place _ Item frame={item} stop x=127 y=77 noinput span=2..10")
+
+
+def gate_lid(w, target):
+    """A gate shut until its board is solved; on frame 1 the way into the board, drawn as its slab."""
+    w("  shape lid rect x=80 y=50 w=140 h=120 radius=8 fill=#3A3A3A shade=#1E1E1E noinput span=1..9")
+    w(f"  place zoom{target} SpotBoard x=105 y=70 span=1..1")
+
+
+def gate_copy(w, n, frames=10, labels="", size=(70, 80), lit=True, lit_on=None):
+    """The scene's copy of gate n: the gate itself holding the way into its close-up (`size`), lit
+    once open (on frame `lit_on`, by default its last)."""
+    bw, bh = size
+    w(f"symbol Puz{n}Copy frames={frames}{' labels=' + labels if labels else ''} autoplay=no")
+    w("  place _ SpotGate x=0 y=0 noinput")
+    w(f"  button zoom{n} x=10 y=10 w={bw} h={bh} fillalpha=0.01 label=\"\"")
+    if lit:
+        w(f"  shape _ rect x=20 y=30 w={bw - 20} h=40 radius=6 fill=#F2A33A opacity=0.6 noinput on={lit_on or frames}")
 
 
 def item_frames(w, sym, head, icon_x=3, *, caps, icons, nitems, blank_first=False, icon_y=2, labels=""):
@@ -1282,16 +1385,6 @@ ROOM_LOOKS.update({
 })
 
 
-def lock_button(w):
-    """The code lock's press button: a keyhole, lit green on frame 2 once the lock opens."""
-    w("symbol LockButton frames=2 autoplay=no shape=rect w=70 h=60 radius=8 fill=#9A6A2C shade=#5A3E14 "
-      "line=#D8AE48 linewidth=2")
-    w("  shape _ ellipse x=27 y=12 w=16 h=16 fill=#2B2116 noinput")
-    w("  shape _ rect x=32 y=24 w=6 h=20 fill=#2B2116 noinput")
-    w("  frame 2")
-    w("    shape _ rect x=4 y=4 w=62 h=52 radius=6 fill=#2E9C74 opacity=0.5 noinput")
-
-
 def progress_bar(w, frames, step=1):
     """The boards' progress bar: filled in proportion to its frame, every frame or in spans of step."""
     w(f"symbol Progress frames={frames} autoplay=no shape=rect w=200 h=16 radius=4 fill=#2B2116")
@@ -1307,3 +1400,84 @@ def progress_bar(w, frames, step=1):
 def time_panel(w):
     """The timed challenge's countdown panel."""
     w("symbol TimePanel autoplay=no shape=rect w=150 h=40 radius=8 fill=#2B2116 line=#C9A04A linewidth=1")
+
+
+# ---- The level timeline's parts that generators of the rooms levels write alike.
+
+def timeline_head(w, level, btn, backs=(), first="game"):
+    """The head of symbol Level<level>: the night backdrop, the rooms behind the spans they show
+    on (`backs`: instance, symbol, span), the free first frame, "add", the title and instructions
+    screens (buttons in `btn`) and the frame `first` that play starts from."""
+    w(f"symbol Level{level} autoplay=no")
+    w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
+    for name, sym, span in backs:
+        w(f"  place {name} {sym} x=0 y=0 noinput span={span}")
+    w("  frame 1")
+    w("  frame add")
+    title_frames(w, home_button(btn, 60, "colour=#FFF4D8 "), COINS, lambda: title_plate(w), inst_x=310,
+                 inst_y=(140, 190))
+    w(f"  frame {first}")
+
+
+def closeup_back(w, btn):
+    """A close-up's way back, at the stage's foot."""
+    button(w, "downbtn2", 20, 420, 90, 44, "Back", "colour=#FFF4D8 ", btn)
+
+
+def item_view_close(w, btn):
+    """An item view's close button, top right."""
+    button(w, "closeBtn", 620, 52, 100, 40, "Close", "colour=#FFF4D8 ", btn)
+
+
+def closeup_hint(w, hint, skippable=False):
+    """A close-up's hint button `hint`: by the skip panel on a skippable board, else top right."""
+    w(f"    place {hint} Hint x={500 if skippable else 640} y={420 if skippable else 100}")
+
+
+def lying_items(w, lying):
+    """The items lying on a close-up, (path, item) each, side by side."""
+    for i, (path, item) in enumerate(lying):
+        w(f"    place {path} Item frame={item} stop x={300 + 70 * i} y=200")
+
+
+def closeup_machines(w, lock, taps, lock_y=260, bar_y=350, bar="Progress"):
+    """A close-up's code lock button (with `lock`) and its press-in-order panel's progress bar (with
+    `taps`)."""
+    if lock:
+        w(f"    place lock1 LockButton x=600 y={lock_y}")
+    if taps:
+        w(f"    place loadMc {bar} x=300 y={bar_y}")
+
+
+def view_clue(w, clue, colour="#F4E6C0", box=(200, 200, 400)):
+    """The clue a close-up shows with no clip of its own: signs and numbers only."""
+    x, y, tw = box
+    w(f"    text clue x={x} y={y} w={tw} h=40 size=24 bold align=center colour={colour} noinput \"{clue}\"")
+
+
+# What a scene draws a close-up's hot-spot as, by what the close-up holds, with its size.
+SPOT_OF_KIND = {"lock": ("StChest", 120, 84), "taps": ("SpotPad", 90, 64), "drop": ("SpotBlock", 70, 60),
+                "sockets": ("SpotSlots", 100, 56), "click": ("SpotCoffer", 90, 70), "lying": ("SpotAltar", 110, 64),
+                "clue": ("SpotCarving", 100, 64)}
+
+
+def spots_by_kind(locks, taps, drops, sockets, lying, clues, clicks=()):
+    """{close-up N: (symbol, w, h)} of the hot-spots drawn as what their close-ups hold: a later
+    kind wins (lock, panel, drop, sockets, click-open, lying item); a clue where none other is."""
+    spot = {}
+    for kind, zooms in (("lock", locks), ("taps", taps), ("drop", drops), ("sockets", sockets), ("click", clicks),
+                        ("lying", lying)):
+        for z in zooms:
+            spot[z] = SPOT_OF_KIND[kind]
+    for z in clues:
+        if isinstance(z, int):
+            spot.setdefault(z, SPOT_OF_KIND["clue"])
+    return spot
+
+
+def spot_items(w, lying, x, y, sw, sh):
+    """The items lying on a scene's hot-spot at (x, y), sw by sh on the stage: (path, item) each,
+    side by side about its middle."""
+    for i, (path, item) in enumerate(lying):
+        w(f"    place {path} Item frame={item} stop x={x + round((sw - 46) / 2) + 24 * i} "
+          f"y={y + round((sh - 46) / 2)} noinput")

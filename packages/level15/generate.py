@@ -121,8 +121,7 @@ w()
 
 
 def rewards(items, on):
-    for i, f in enumerate(items):
-        w(f"  place obj{f} Item frame={f} stop x={127 + 56 * i - 28 * (len(items) - 1)} y=140 on={on}")
+    level_art.reward_items(w, items, on, 140)
 
 
 def puzzle(n, frames, labels, body):
@@ -555,14 +554,7 @@ w()
 
 # ---- The level timeline.
 LAST = "iner8"
-w("symbol Level15 autoplay=no")
-w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
-w(f"  place room StRoom x=0 y=0 noinput span=main1..{LAST}")
-w("  frame 1")
-w("  frame add")
-level_art.title_frames(w, level_art.home_button(BTN, 60, "colour=#FFF4D8 "),
-                       level_art.COINS, lambda: level_art.title_plate(w), inst_x=310, inst_y=(140, 190))
-w("  frame game")
+level_art.timeline_head(w, 15, BTN, [("room", "StRoom", f"main1..{LAST}")])
 
 
 def spot(z, x, y, cw=160, ch=76):
@@ -637,7 +629,7 @@ for s in range(1, 12):
 
 for z in range(1, 83):
     w(f"  frame zoom{z}")
-    level_art.button(w, "downbtn2", 20, 420, 90, 44, "Back", "colour=#FFF4D8 ", BTN)
+    level_art.closeup_back(w, BTN)
     if z in HINTS and z not in SKIPS:
         w(f"    place {HINTS[z]} Hint x=640 y=100")
     if z in SKIPS:
@@ -659,19 +651,16 @@ for z in range(1, 83):
         w(f"    place obj{LOOSE[z]} Item frame={LOOSE[z]} stop x=377 y=217")
     elif z in LOCKS or z in TAPS or z in DROPS or z in SOCKETS or z in GATES or z in CLICKS or z in STEPPED:
         w(f"    place puzz{z} Puz{z} x=250 y=110")
-    if z in LOCKS or z == 26:
-        w("    place lock1 LockButton x=600 y=260")
-    if z in TAPS:
-        w(f"    place loadMc Progress{50 if z == 56 else 60} x=300 y=350")
+    level_art.closeup_machines(w, z in LOCKS or z == 26, z in TAPS, bar=f"Progress{50 if z == 56 else 60}")
     if z in CLUES:
         w(f"    shape _ rect x=200 y=190 w=400 h=60 {STONE} radius=8 noinput")
-        w(f"    text clue x=200 y=200 w=400 h=40 size=24 bold align=center colour=#F4E6C0 noinput \"{CLUES[z]}\"")
+        level_art.view_clue(w, CLUES[z])
     if z in (78, 79, 80):
         w(f"    place _ {['SpotMural', 'SpotCards', 'SpotCarving'][z - 78]} x=330 y=200 sx=1.5 sy=1.5 noinput")
 INER_CLIP = {1: ("in1_mc", "In1"), 2: ("in2_mc", "In2"), 4: ("in4_mc", "In4"), 6: ("in6_mc", "In6")}
 for i in range(1, 9):
     w(f"  frame iner{i}")
-    level_art.button(w, "closeBtn", 620, 52, 100, 40, "Close", "colour=#FFF4D8 ", BTN)
+    level_art.item_view_close(w, BTN)
     if i in INER_CLIP:
         name, sym = INER_CLIP[i]
         w(f"    place {name} {sym} x=220 y=130")

@@ -25,15 +25,8 @@ LOCKS = {n: lock["answer"] for n, lock in SPEC.locks().items()}
 TAPS = {n: len(t["buttons"]) for n, t in SPEC.taps().items()}
 SOCKETS = {n: len(t["sockets"]) for n, t in SPEC.sockets().items()}
 GATES = {n: level_art.number(g["puzzle"], "zoom") for n, g in SPEC.gates().items()}
-REWARDS = {}
-for k, p in list(PUZ.items()) + list(SPEC["gates"].items()):
-    n = level_art.number(k, "puz")
-    if n and p["rewards"]:
-        REWARDS[n] = (p["rewards"], p["rewardChildren"])
-LYING = {}
-for z, r in SPEC.views("zoom").items():
-    for p in r["pickUps"]:
-        LYING.setdefault(z, []).append((p["path"], p["item"]))
+REWARDS = SPEC.reward_rows()
+LYING = SPEC.pick_ups()
 HINTS = {z: level_art.number(h, "mcHint_") for z, h in SPEC.hint_buttons().items()}
 NHINTS = max(SPEC.hint_numbers() + [32])
 SKIPS = SPEC.skips()
@@ -91,36 +84,13 @@ for f in range(2, 7):
 w("symbol Mark autoplay=no shape=ellipse w=10 h=10 fill=#F2A33A alpha=0.01")
 level_art.spot_symbols(w, SPOTS)
 w()
-
-
-def rewards(n, on, y=150):
-    items, children = REWARDS.get(n, ([], []))
-    for i, f in enumerate(items):
-        name = children[i] if i < len(children) and children[i] else f"obj{f}"
-        w(f"  place {name} Item frame={f} stop x={127 + 56 * i - 28 * (len(items) - 1)} y={y} on={on}")
-
-
-def clue_text(n, on, y=40):
-    if n in CLUES:
-        w(f"  text clue x=60 y={y} w=180 h=30 size=18 bold align=center colour=#F4E6C0 noinput on={on} \"{CLUES[n]}\"")
-
-
-def puzzle(n, frames, labels, body):
-    lab = f" labels={labels}" if labels else ""
-    w(f"symbol Puz{n} frames={frames}{lab} autoplay=no shape=rect w=300 h=220 {PANEL}")
-    body()
-    w()
-
-
+rewards, clue_text, puzzle = level_art.clip_writers(w, REWARDS, CLUES, PANEL)
 # Code locks: wheels n1.. on frame 1, opening from "a1".
 for n, answer in LOCKS.items():
     k = len(answer)
 
     def body(n=n, k=k):
-        dx = 40
-        x0 = 150 - (k * dx) // 2
-        w(f"  place n1..n{k} Wheel x={x0 + 3} y=50 dx={dx} span=1..1")
-        w("  shape _ rect x=60 y=110 w=180 h=70 radius=6 fill=#2E2820 noinput span=2..10")
+        level_art.lock_wheels(w, k, "n")
         clue_text(n, 10)
         rewards(n, 10)
     puzzle(n, 10, "a1:2", body)
@@ -128,14 +98,8 @@ for n, answer in LOCKS.items():
 for n, k in TAPS.items():
     def body(n=n, k=k):
         cols = 8 if k > 8 else k
-        dx = 34
-        x0 = 150 - (cols * dx) // 2
-        for i in range(k):
-            x, y = x0 + dx * (i % cols) - 5, 40 + 60 * (i // cols)
-            w(f"  place n{i + 1} Two x={x} y={y} sx=0.7 sy=0.7 span=1..1")
-            w(f"  text _ x={x} y={y + 34} w=30 h=16 size=10 bold align=center colour=#F4E6C0 noinput span=1..1 "
-              f"\"{i + 1}\"")
-        w("  shape _ rect x=60 y=110 w=180 h=70 radius=6 fill=#2E2820 noinput span=2..10")
+        level_art.numbered_stones(w, k, cols, 34, 150 - (cols * 34) // 2 - 5, 40, "n")
+        level_art.opened(w)
         rewards(n, 10)
     puzzle(n, 10, "", body)
 # Slot sets and the two-socket clip: sockets h1.., the set opening from frame 2.
@@ -144,9 +108,7 @@ for n, k in SOCKETS.items():
         continue
 
     def body(n=n, k=k):
-        x0 = 150 - (k * 48) // 2
-        w(f"  place h1..h{k} Socket x={x0 + 2} y=60 dx=48")
-        w("  shape glow rect x=60 y=120 w=180 h=40 radius=6 fill=#2E9C74 opacity=0.4 noinput span=2..10")
+        level_art.socket_row(w, k, "h")
         clue_text(n, 10, 175)
         rewards(n, 10, 160)
     puzzle(n, 10, "", body)
@@ -156,8 +118,7 @@ for n, item in DROPS.items():
         continue
 
     def body(n=n, item=item):
-        w("  shape slot rect x=110 y=70 w=80 h=60 radius=6 fill=#2E2820 noinput")
-        w(f"  place _ Item frame={item} stop x=127 y=77 noinput span=2..10")
+        level_art.drop_slot(w, item)
         clue_text(n, 10)
         rewards(n, 10)
     puzzle(n, 10, "", body)
@@ -178,14 +139,10 @@ for n, target in GATES.items():
         continue
 
     def body(n=n, target=target):
-        w("  shape lid rect x=80 y=50 w=140 h=120 radius=8 fill=#3A3A3A shade=#1E1E1E noinput span=1..9")
-        w(f"  place zoom{target} SpotBoard x=105 y=70 span=1..1")
+        level_art.gate_lid(w, target)
         rewards(n, 10)
     puzzle(n, 10, "", body)
-    w(f"symbol Puz{n}Copy frames=10 autoplay=no")
-    w("  place _ SpotGate x=0 y=0 noinput")
-    w(f"  button zoom{n} x=10 y=10 w=70 h=80 fillalpha=0.01 label=\"\"")
-    w("  shape _ rect x=20 y=30 w=50 h=40 radius=6 fill=#F2A33A opacity=0.6 noinput on=10")
+    level_art.gate_copy(w, n)
 w()
 # zoom70: four conch sockets ("s1"), their opening ("p1") to the gate ("s2"), the lever puzzle's
 # reward ("p2") to the two last items ("s3").
@@ -476,15 +433,7 @@ w()
 # ---- The level timeline.
 LAST = "iner13"
 level_art.room_symbols(w, "grove", "GroveRoom", near="GroveNear")
-w("symbol Level17 autoplay=no")
-w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
-w("  place room GroveRoom x=0 y=0 noinput span=main1..main12")
-w("  place near GroveNear x=0 y=0 noinput span=zoom1..iner13")
-w("  frame 1")
-w("  frame add")
-level_art.title_frames(w, level_art.home_button(BTN, 60, "colour=#FFF4D8 "),
-                       level_art.COINS, lambda: level_art.title_plate(w), inst_x=310, inst_y=(140, 190))
-w("  frame game")
+level_art.timeline_head(w, 17, BTN, [("room", "GroveRoom", "main1..main12"), ("near", "GroveNear", f"zoom1..{LAST}")])
 
 
 def cell(i, n):
@@ -493,19 +442,7 @@ def cell(i, n):
     return 12 + 176 * (i % 4), 48 + (86 if n <= 16 else 78) * (i // 4)
 
 
-SPOT = {}
-for z in LOCKS:
-    SPOT[z] = ("StChest", 120, 84)
-for z in TAPS:
-    SPOT[z] = ("SpotPad", 90, 64)
-for z in DROPS:
-    SPOT[z] = ("SpotBlock", 70, 60)
-for z in SOCKETS:
-    SPOT[z] = ("SpotSlots", 100, 56)
-for z in LYING:
-    SPOT[z] = ("SpotAltar", 110, 64)
-for z in CLUES:
-    SPOT.setdefault(z, ("SpotCarving", 100, 64))
+SPOT = level_art.spots_by_kind(LOCKS, TAPS, DROPS, SOCKETS, LYING, CLUES)
 SPOT[7] = ("SpotRack", 90, 80)
 SPOT[36] = ("SpotRack", 90, 80)
 SPOT[54] = ("SpotLens", 56, 80)
@@ -532,10 +469,8 @@ def spot(z, x, y):
     if z in COPIES:
         w(f"    place puz{z} Puz{z}Copy x={px + round((sw * k - 60) / 2)} y={py + round((sh * k - 60) / 2) + 5} "
           "noinput nochildinput")
-    for i, (path, item) in enumerate(LYING.get(z, [])):
-        # The scene shows what lies there under the close-up's name for it (zoom18's mc1, mc2).
-        w(f"    place {path} Item frame={item} stop x={px + round((sw * k - 46) / 2) + 24 * i} "
-          f"y={py + round((sh * k - 46) / 2)} noinput")
+    # The scene shows what lies there under the close-up's name for it (zoom18's mc1, mc2).
+    level_art.spot_items(w, LYING.get(z, []), px, py, sw * k, sh * k)
 
 
 # Ways between the scenes: on and back, beside the doors.
@@ -580,12 +515,11 @@ for s in range(1, 13):
 
 for z in range(1, 96):
     w(f"  frame zoom{z}")
-    level_art.button(w, "downbtn2", 20, 420, 90, 44, "Back", "colour=#FFF4D8 ", BTN)
+    level_art.closeup_back(w, BTN)
     if z in HINTS:
-        w(f"    place mcHint_{HINTS[z]:02d} Hint x={500 if z in SKIPS else 640} y={420 if z in SKIPS else 100}")
+        level_art.closeup_hint(w, f"mcHint_{HINTS[z]:02d}", z in SKIPS)
     if z in LYING:
-        for i, (path, item) in enumerate(LYING[z]):
-            w(f"    place {path} Item frame={item} stop x={300 + 70 * i} y=200")
+        level_art.lying_items(w, LYING[z])
     elif z in SKIPS:
         w(f"    place puz{z} Puz{z} x=160 y=90")
         level_art.skip_panel(w, z - 60, BTN)
@@ -593,31 +527,20 @@ for z in range(1, 96):
             level_art.challenge_offer(w, z)
     elif f"puz{z}" in PUZ or z in GATES:
         w(f"    place puz{z} Puz{z} x=250 y=110")
-    if z in LOCKS:
-        w("    place lock1 LockButton x=600 y=260")
-    if z in TAPS:
-        w("    place loadMc Progress x=300 y=350")
+    level_art.closeup_machines(w, z in LOCKS, z in TAPS)
     if z in CLUES and f"puz{z}" not in PUZ and z not in GATES:
-        w(f"    text clue x=200 y=200 w=400 h=40 size=24 bold align=center colour=#F4E6C0 noinput \"{CLUES[z]}\"")
+        level_art.view_clue(w, CLUES[z])
 INER = {1: ("stick1", "Sticks"), 2: ("scroll2", "Scroll2"), 3: ("color3", "WoodPieces"), 4: ("scroll4", "Scroll4"),
         5: ("clue5", "CluePaper")}
 for i in range(1, 14):
     w(f"  frame iner{i}")
-    level_art.button(w, "closeBtn", 620, 52, 100, 40, "Close", "colour=#FFF4D8 ", BTN)
+    level_art.item_view_close(w, BTN)
     if i in INER:
         name, sym = INER[i]
         w(f"    place {name} {sym} x=250 y=130")
     if i == 1:
         w("    place mcHint_29 Hint x=640 y=110")
-w("  frame cong")
-w("    place congUI Holder x=150 y=80")
-w(f"  span game..{LAST}")
-w("    place mcContent Strip x=735 y=50")
-w("    place mcGamePlayUiContainer Holder x=0 y=0")
-w("    place mcHintContainer HintPics x=250 y=140 hidden")
-w("    place _tween1 Flyer x=-100 y=-100 overlaps")
-w()
-level_art.containers(w, 17)
+level_art.close_level(w, 17, LAST, flyer="overlaps")
 sys.stdout.write("\n".join(out) + "\n")
 
 

@@ -23,15 +23,8 @@ LOCKS = {n: lock["answer"] for n, lock in SPEC.locks().items()}
 TAPS = {n: len(t["buttons"]) for n, t in SPEC.taps().items()}
 SOCKETS = {n: len(t["sockets"]) for n, t in SPEC.sockets().items()}
 GATES = {n: level_art.number(g["puzzle"], "zoom") for n, g in SPEC.gates().items()}
-REWARDS = {}
-for k, p in list(PUZ.items()) + list(SPEC["gates"].items()):
-    n = level_art.number(k, "puzz")
-    if n and p["rewards"]:
-        REWARDS[n] = (p["rewards"], p["rewardChildren"])
-LYING = {}
-for z, r in SPEC.views("zoom").items():
-    for p in r["pickUps"]:
-        LYING.setdefault(z, []).append((p["path"], p["item"]))
+REWARDS = SPEC.reward_rows()
+LYING = SPEC.pick_ups()
 HINTS = {z: level_art.number(h, "mcHint_") for z, h in SPEC.hint_buttons().items()}
 NHINTS = max(SPEC.hint_numbers() + [46])
 SKIPS = SPEC.skips()
@@ -80,27 +73,7 @@ w("symbol Lamp frames=2 autoplay=no shape=ellipse w=28 h=28 fill=#F2D060 shade=#
 w("  shape _ ellipse x=2 y=2 w=24 h=24 fill=#2B2116 noinput on=2")
 level_art.spot_symbols(w, SPOTS)
 w()
-
-
-def rewards(n, on, y=150):
-    items, children = REWARDS.get(n, ([], []))
-    for i, f in enumerate(items):
-        name = children[i] if i < len(children) and children[i] else f"obj{f}"
-        w(f"  place {name} Item frame={f} stop x={127 + 56 * i - 28 * (len(items) - 1)} y={y} on={on}")
-
-
-def clue_text(n, on, y=40):
-    if n in CLUES:
-        w(f"  text clue x=60 y={y} w=180 h=30 size=18 bold align=center colour=#F4E6C0 noinput on={on} \"{CLUES[n]}\"")
-
-
-def puzzle(n, frames, labels, body, name=None):
-    lab = f" labels={labels}" if labels else ""
-    w(f"symbol {name or f'Puz{n}'} frames={frames}{lab} autoplay=no shape=rect w=300 h=220 {PANEL}")
-    body()
-    w()
-
-
+rewards, clue_text, puzzle = level_art.clip_writers(w, REWARDS, CLUES, PANEL)
 # Code locks: wheels q1.. on frame 1, opening from "a1".
 for n, answer in LOCKS.items():
     k = len(answer)
@@ -108,23 +81,15 @@ for n, answer in LOCKS.items():
     def body(n=n, k=k, answer=answer):
         dx = 40 if k <= 6 else 23
         sk = "" if k <= 6 else " sx=0.62 sy=0.62"
-        x0 = 150 - (k * dx) // 2
-        wheel = "Wheel12" if max(answer) >= 9 else "Wheel"
-        w(f"  place q1..q{k} {wheel} x={x0 + 3} y=50 dx={dx}{sk} span=1..1")
-        w("  shape _ rect x=60 y=110 w=180 h=70 radius=6 fill=#2E2820 noinput span=2..10")
+        level_art.lock_wheels(w, k, "q", "Wheel12" if max(answer) >= 9 else "Wheel", dx, sk)
         clue_text(n, 10)
         rewards(n, 10)
     puzzle(n, 10, "a1:2", body)
 # The press-in-order panel of zoom34: stone buttons q1.. on frame 1.
 for n, k in TAPS.items():
     def body(n=n, k=k):
-        dx = 40
-        x0 = 150 - (k * dx) // 2
-        for i in range(k):
-            x = x0 + dx * i
-            w(f"  place q{i + 1} Two x={x} y=60 sx=0.7 sy=0.7 span=1..1")
-            w(f"  text _ x={x} y=94 w=30 h=16 size=10 bold align=center colour=#F4E6C0 noinput span=1..1 \"{i + 1}\"")
-        w("  shape _ rect x=60 y=110 w=180 h=70 radius=6 fill=#2E2820 noinput span=2..10")
+        level_art.numbered_stones(w, k, k, 40, 150 - (k * 40) // 2, 60)
+        level_art.opened(w)
         rewards(n, 10)
     puzzle(n, 10, "", body)
 # Socket boards (the eyes' and the others'): sockets i1.. waiting at "a1" on frame 1, the board
@@ -134,17 +99,14 @@ for n, k in SOCKETS.items():
         continue
 
     def body(n=n, k=k):
-        x0 = 150 - (k * 48) // 2
-        w(f"  place i1..i{k} Socket x={x0 + 2} y=60 dx=48 span=1..9")
-        w("  shape glow rect x=60 y=120 w=180 h=40 radius=6 fill=#2E9C74 opacity=0.4 noinput span=2..10")
+        level_art.socket_row(w, k, span="1..9")
         clue_text(n, 10, 175)
         rewards(n, 10, 160)
     puzzle(n, 10, "a1:1", body)
 # Drop targets: waiting on frame 1, played from "a1", done on the last.
 for n, item in DROPS.items():
     def body(n=n, item=item):
-        w("  shape slot rect x=110 y=70 w=80 h=60 radius=6 fill=#2E2820 noinput")
-        w(f"  place _ Item frame={item} stop x=127 y=77 noinput span=2..10")
+        level_art.drop_slot(w, item)
         clue_text(n, 10)
         rewards(n, 10)
     puzzle(n, 10, "a1:2", body)
@@ -166,18 +128,13 @@ for n, target in GATES.items():
         continue
 
     def body(n=n, target=target):
-        w("  shape lid rect x=80 y=50 w=140 h=120 radius=8 fill=#3A3A3A shade=#1E1E1E noinput span=1..9")
-        w(f"  place zoom{target} SpotBoard x=105 y=70 span=1..1")
+        level_art.gate_lid(w, target)
         rewards(n, 10)
     puzzle(n, 10, "", body)
 GATE_FRAMES = {75: 20}
 for n in GATES:
     # The scene's copy of a gate: the gate itself, holding the way into its close-up, lit once open.
-    f = GATE_FRAMES.get(n, 10)
-    w(f"symbol Puz{n}Copy frames={f}{' labels=a1:1,a2:10' if n == 75 else ''} autoplay=no")
-    w("  place _ SpotGate x=0 y=0 noinput")
-    w(f"  button zoom{n} x=10 y=10 w=60 h=70 fillalpha=0.01 label=\"\"")
-    w(f"  shape _ rect x=20 y=30 w=40 h=40 radius=6 fill=#F2A33A opacity=0.6 noinput on={f}")
+    level_art.gate_copy(w, n, GATE_FRAMES.get(n, 10), "a1:1,a2:10" if n == 75 else "", (60, 70))
 w()
 # The lamp panel of zoom46: four symbol sockets wait at "a1"; from "a2" eight lamps and four
 # buttons, the fourth of which lights lock 47's code.
@@ -368,36 +325,14 @@ w()
 # ---- The level timeline.
 LAST = "iner11"
 level_art.room_symbols(w, "cavern", "CryptRoom", near="CryptNear")
-w("symbol Level18 autoplay=no")
-w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
-w("  place room CryptRoom x=0 y=0 noinput span=main1..main12")
-w(f"  place near CryptNear x=0 y=0 noinput span=zoom1..{LAST}")
-w("  frame 1")
-w("  frame add")
-level_art.title_frames(w, level_art.home_button(BTN, 60, "colour=#FFF4D8 "),
-                       level_art.COINS, lambda: level_art.title_plate(w), inst_x=310, inst_y=(140, 190))
-w("  frame game")
+level_art.timeline_head(w, 18, BTN, [("room", "CryptRoom", "main1..main12"), ("near", "CryptNear", f"zoom1..{LAST}")])
 
 
 def cell(i):
     return 130 + 150 * (i % 4), 60 + 82 * (i // 4)
 
 
-SPOT = {}
-for z in LOCKS:
-    SPOT[z] = ("StChest", 120, 84)
-for z in TAPS:
-    SPOT[z] = ("SpotPad", 90, 64)
-for z in DROPS:
-    SPOT[z] = ("SpotBlock", 70, 60)
-for z in SOCKETS:
-    SPOT[z] = ("SpotSlots", 100, 56)
-for z in SPEC.click_opens():
-    SPOT[z] = ("SpotCoffer", 90, 70)
-for z in LYING:
-    SPOT[z] = ("SpotAltar", 110, 64)
-for z in CLUES:
-    SPOT.setdefault(z, ("SpotCarving", 100, 64))
+SPOT = level_art.spots_by_kind(LOCKS, TAPS, DROPS, SOCKETS, LYING, CLUES, SPEC.click_opens())
 for z in GATES:
     SPOT[z] = ("SpotGate", 80, 90)
 SPOT[46] = ("SpotMural", 100, 70)
@@ -413,9 +348,7 @@ def spot(z, x, y):
     k = min(0.8, 130 / sw, 70 / sh)
     px, py = x + round((140 - sw * k) / 2), y + round((74 - sh * k) / 2)
     w(f"    place zoom{z} {sym} x={px} y={py} sx={k:.2f} sy={k:.2f}")
-    for i, (path, item) in enumerate(LYING.get(z, [])):
-        w(f"    place {path} Item frame={item} stop x={px + round((sw * k - 46) / 2) + 24 * i} "
-          f"y={py + round((sh * k - 46) / 2)} noinput")
+    level_art.spot_items(w, LYING.get(z, []), px, py, sw * k, sh * k)
 
 
 ON = {1: "main2", 3: "main4", 4: "main5", 5: "main6", 7: "main8"}
@@ -442,12 +375,11 @@ for s in range(1, 13):
 
 for z in range(1, 84):
     w(f"  frame zoom{z}")
-    level_art.button(w, "downbtn2", 20, 420, 90, 44, "Back", "colour=#FFF4D8 ", BTN)
+    level_art.closeup_back(w, BTN)
     if z in HINTS:
-        w(f"    place mcHint_{HINTS[z]:02d} Hint x={500 if z in SKIPS else 640} y={420 if z in SKIPS else 100}")
+        level_art.closeup_hint(w, f"mcHint_{HINTS[z]:02d}", z in SKIPS)
     if z in LYING:
-        for i, (path, item) in enumerate(LYING[z]):
-            w(f"    place {path} Item frame={item} stop x={300 + 70 * i} y=200")
+        level_art.lying_items(w, LYING[z])
     elif z in SKIPS:
         w(f"    place puzz{z} Puz{z} x={130 if z == 82 else 160} y=90")
         level_art.skip_panel(w, SKIPS[z], BTN)
@@ -455,15 +387,12 @@ for z in range(1, 84):
             level_art.challenge_offer(w, z)
     elif f"puzz{z}" in PUZ or z in GATES:
         w(f"    place puzz{z} Puz{z} x={170 if z == 46 else 250} y=110")
-    if z in LOCKS:
-        w("    place lock1 LockButton x=600 y=260")
-    if z in TAPS:
-        w("    place loadMc Progress x=300 y=350")
+    level_art.closeup_machines(w, z in LOCKS, z in TAPS)
     if z in CLUES and f"puzz{z}" not in PUZ and z not in GATES:
-        w(f"    text clue x=200 y=200 w=400 h=40 size=24 bold align=center colour=#F4E6C0 noinput \"{CLUES[z]}\"")
+        level_art.view_clue(w, CLUES[z])
 for i in range(1, 12):
     w(f"  frame iner{i}")
-    level_art.button(w, "closeBtn", 620, 52, 100, 40, "Close", "colour=#FFF4D8 ", BTN)
+    level_art.item_view_close(w, BTN)
     if i == 5:
         w("    place tablet5 SymbolTablet x=250 y=130 noinput")
         w("    place i1..i4 SymbolPlace x=280 y=170 dx=62 noinput")
@@ -471,15 +400,7 @@ for i in range(1, 12):
         w("    place in8_mc Book x=250 y=130")
     elif f"in{i}_mc" in PUZ:
         w(f"    place in{i}_mc {'Paper' + str(i) if i in PAPERS else 'Paper'} x=250 y=130")
-w("  frame cong")
-w("    place congUI Holder x=150 y=80")
-w(f"  span game..{LAST}")
-w("    place mcContent Strip x=735 y=50")
-w("    place mcGamePlayUiContainer Holder x=0 y=0")
-w("    place mcHintContainer HintPics x=250 y=140 hidden")
-w("    place _tween1 Flyer x=-100 y=-100 overlaps")
-w()
-level_art.containers(w, 18)
+level_art.close_level(w, 18, LAST, flyer="overlaps")
 sys.stdout.write("\n".join(out) + "\n")
 
 

@@ -77,16 +77,11 @@ w()
 
 def rewards(n, on, y=150):
     items, children = REWARDS.get(n, ([], []))
-    for i, f in enumerate(items):
-        name = children[i] if i < len(children) and children[i] else f"obj{f}"
-        w(f"  place {name} Item frame={f} stop x={127 + 56 * i - 28 * (len(items) - 1)} y={y} on={on}")
+    level_art.reward_items(w, items, on, y, children)
 
 
 def clip_symbol(n, frames, labels, body, wide=300):
-    lab = f" labels={labels}" if labels else ""
-    w(f"symbol Puz{n} frames={frames}{lab} autoplay=no shape=rect w={wide} h=220 {PANEL}")
-    body()
-    w()
+    level_art.puzzle_symbol(w, n, frames, labels, body, PANEL, wide=wide)
 
 
 def wheels(k, span):
@@ -182,9 +177,7 @@ for n, g in GATES.items():
         rewards(n, 10)
     clip_symbol(n, 10, "", body)
     if g["hotSpot"]:
-        w(f"symbol Puz{n}Copy frames=10 autoplay=no")
-        w("  place _ SpotGate x=0 y=0 noinput")
-        w(f"  button zoom{n} x=10 y=10 w=70 h=80 fillalpha=0.01 label=\"\"")
+        level_art.gate_copy(w, n, lit=False)
         w()
 
 # Doors: shut on frame 1, opening from frame 2; the open door on the last frame is the way through.
@@ -388,13 +381,7 @@ w()
 
 # ---- The level timeline.
 LAST = "iner16"
-w("symbol Level21 autoplay=no")
-w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
-w("  frame 1")
-w("  frame add")
-level_art.title_frames(w, level_art.home_button(BTN, 60, "colour=#FFF4D8 "),
-                       level_art.COINS, lambda: level_art.title_plate(w), inst_x=310, inst_y=(140, 190))
-w("  frame game")
+level_art.timeline_head(w, 21, BTN)
 
 KIND_SYMS = {"hung": ["SpotCarving", "SpotMural", "SpotTablet", "SpotPad", "SpotSlots", "SpotDisc", "SpotWindow",
                       "StPanel", "SpotShelf", "SpotBoard"],
@@ -453,7 +440,7 @@ for s in range(1, 12):
 for z in list(range(1, 84)) + [85]:
     w(f"  frame zoom{z}")
     w("    place _ Near x=0 y=0 noinput")
-    level_art.button(w, "downbtn2", 20, 420, 90, 44, "Back", "colour=#FFF4D8 ", BTN)
+    level_art.closeup_back(w, BTN)
     if z in HINTS:
         w(f"    place mcHint_{HINTS[z]:02d} Hint x=640 y=100")
     if z in LYING:
@@ -473,21 +460,18 @@ for z in list(range(1, 84)) + [85]:
         w("    place puzz85 Puz85 x=340 y=140")
     elif f"puzz{z}" in PUZ or z in GATES:
         w(f"    place puzz{z} Puz{z} x=250 y=110")
-    if z in LOCKS:
-        w("    place lock1 LockButton x=600 y=300")
-    if z in TAPS:
-        w("    place loadMc Progress x=300 y=360")
+    level_art.closeup_machines(w, z in LOCKS, z in TAPS, 300, 360)
     if z in CLUE_VIEWS:
         text = CLUES.get(z, "")
         w("    place _ PaperRead x=250 y=120 noinput")
         if text:
-            w(f"    text clue x=270 y=200 w=260 h=40 size=24 bold align=center colour=#2B2116 noinput \"{text}\"")
+            level_art.view_clue(w, text, "#2B2116", (270, 200, 260))
 CLICK_VIEWS = {3, 10, 11, 13, 14, 15, 16}
 SET_VIEWS = {1: [1, 2], 2: [3, 4, 5, 6], 6: [21, 22, 25, 26], 12: [36, 37]}
 for i in range(1, 17):
     w(f"  frame iner{i}")
     w("    place _ Near x=0 y=0 noinput")
-    level_art.button(w, "closeBtn", 620, 52, 100, 40, "Close", "colour=#FFF4D8 ", BTN)
+    level_art.item_view_close(w, BTN)
     if i in CLICK_VIEWS:
         w(f"    place in{i}_mc {'Box15' if i == 15 else f'Paper{i}'} x=250 y=130")
     elif i in SET_VIEWS:
@@ -498,15 +482,7 @@ for i in range(1, 17):
         if i in VIEW_CLUE:
             w(f"    text clue x=270 y=210 w=260 h=40 size=22 bold align=center colour=#2B2116 noinput "
               f"\"{VIEW_CLUE[i]}\"")
-w("  frame cong")
-w("    place congUI Holder x=150 y=80")
-w(f"  span game..{LAST}")
-w("    place mcContent Strip x=735 y=50")
-w("    place mcGamePlayUiContainer Holder x=0 y=0")
-w("    place mcHintContainer HintPics x=250 y=140 hidden")
-w("    place _tween1 Flyer x=-100 y=-100 overlaps")
-w()
-level_art.containers(w, 21)
+level_art.close_level(w, 21, LAST, flyer="overlaps")
 sys.stdout.write("\n".join(out) + "\n")
 
 

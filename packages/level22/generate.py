@@ -21,15 +21,8 @@ LOCKS = {n: lock["answer"] for n, lock in SPEC.locks().items()}
 TAPS = {n: len(t["buttons"]) for n, t in SPEC.taps().items()}
 SOCKETS = {n: len(t["sockets"]) for n, t in SPEC.sockets().items()}
 GATES = {n: level_art.number(g["puzzle"], "zoom") for n, g in SPEC.gates().items()}
-REWARDS = {}
-for k, p in list(PUZ.items()) + list(SPEC["gates"].items()):
-    n = level_art.number(k, "puz")
-    if n and p["rewards"]:
-        REWARDS[n] = (p["rewards"], p["rewardChildren"])
-LYING = {}
-for z, r in SPEC.views("zoom").items():
-    for p in r["pickUps"]:
-        LYING.setdefault(z, []).append((p["path"], p["item"]))
+REWARDS = SPEC.reward_rows()
+LYING = SPEC.pick_ups()
 HINTS = SPEC.hint_buttons()
 NHINTS = max(SPEC.hint_numbers() + [39])
 SKIPS = SPEC.skips()
@@ -108,30 +101,12 @@ w("  frame 2")
 w("    shape _ ellipse x=12 y=8 w=20 h=22 fill=#FFF4A0 line=#F2A33A linewidth=2 noinput")
 level_art.spot_symbols(w, SPOTS)
 w()
-
-
-def rewards(n, on, y=150):
-    items, children = REWARDS.get(n, ([], []))
-    for i, f in enumerate(items):
-        name = children[i] if i < len(children) and children[i] else f"obj{f}"
-        w(f"  place {name} Item frame={f} stop x={127 + 56 * i - 28 * (len(items) - 1)} y={y} on={on}")
-
-
-def clue_text(n, on, y=40):
-    if n in CLUES:
-        w(f"  text clue x=60 y={y} w=180 h=30 size=18 bold align=center colour=#F4E6C0 noinput on={on} \"{CLUES[n]}\"")
+rewards, clue_text, puzzle = level_art.clip_writers(w, REWARDS, CLUES, PANEL)
 
 
 def way_in(n, on):
     if n in WAY_IN:
         w(f"  button {WAY_IN[n]} x=220 y=20 w=60 h=40 {BTN} label=\"\u25b6\" colour=#FFF4D8 on={on}")
-
-
-def puzzle(n, frames, labels, body, name=None):
-    lab = f" labels={labels}" if labels else ""
-    w(f"symbol {name or f'Puz{n}'} frames={frames}{lab} autoplay=no shape=rect w=300 h=220 {PANEL}")
-    body()
-    w()
 
 
 DRAWN = set()
@@ -140,10 +115,7 @@ for n, answer in LOCKS.items():
     k = len(answer)
 
     def body(n=n, k=k):
-        dx = 40
-        x0 = 150 - (k * dx) // 2
-        w(f"  place q1..q{k} Wheel x={x0 + 3} y=50 dx={dx} span=1..1")
-        w("  shape _ rect x=60 y=110 w=180 h=70 radius=6 fill=#2E2820 noinput span=2..10")
+        level_art.lock_wheels(w, k)
         clue_text(n, 10)
         rewards(n, 10)
     puzzle(n, 10, "a1:2", body)
@@ -152,14 +124,9 @@ for n, answer in LOCKS.items():
 for n, k in TAPS.items():
     def body(n=n, k=k):
         cols = 10 if k > 10 else k
-        dx = 28
-        x0 = 150 - (cols * dx) // 2
-        for i in range(k):
-            x, y = x0 + dx * (i % cols), 40 + 56 * (i // cols)
-            w(f"  place q{i + 1} Two x={x} y={y} sx=0.55 sy=0.55 span=1..1")
-            w(f"  text _ x={x} y={y + 28} w=26 h=14 size=9 bold align=center colour=#F4E6C0 noinput span=1..1 "
-              f"\"{i + 1}\"")
-        w("  shape _ rect x=60 y=130 w=180 h=60 radius=6 fill=#2E2820 noinput span=2..10")
+        level_art.numbered_stones(w, k, cols, 28, 150 - (cols * 28) // 2, 40, row=56, scale=0.55,
+                                  label=(28, 26, 14, 9))
+        level_art.opened(w, 130, 60)
         rewards(n, 10)
     puzzle(n, 10, "", body)
     DRAWN.add(n)
@@ -191,9 +158,7 @@ for n, k in SOCKETS.items():
         continue
 
     def body(n=n, k=k):
-        x0 = 150 - (k * 48) // 2
-        w(f"  place i1..i{k} Socket x={x0 + 2} y=60 dx=48")
-        w("  shape glow rect x=60 y=120 w=180 h=40 radius=6 fill=#2E9C74 opacity=0.4 noinput span=2..10")
+        level_art.socket_row(w, k)
         clue_text(n, 10, 175)
         rewards(n, 10, 160)
     puzzle(n, 10, "", body)
@@ -204,8 +169,7 @@ for n, items in DROPS.items():
         continue
 
     def body(n=n, item=items[0]):
-        w("  shape slot rect x=110 y=70 w=80 h=60 radius=6 fill=#2E2820 noinput")
-        w(f"  place _ Item frame={item} stop x=127 y=77 noinput span=2..10")
+        level_art.drop_slot(w, item)
         clue_text(n, 10)
         rewards(n, 10)
         way_in(n, 10)
@@ -221,17 +185,13 @@ for n, target in GATES.items():
         continue
 
     def body(n=n, target=target):
-        w("  shape lid rect x=80 y=50 w=140 h=120 radius=8 fill=#3A3A3A shade=#1E1E1E noinput span=1..9")
-        w(f"  place zoom{target} SpotBoard x=105 y=70 span=1..1")
+        level_art.gate_lid(w, target)
         rewards(n, 10)
     puzzle(n, 10, "", body)
     DRAWN.add(n)
 for n in GATES:
-    frames, lab = (20, f" labels={STEP_LABELS}") if n in STEPPED else (10, "")
-    w(f"symbol Puz{n}Copy frames={frames}{lab} autoplay=no")
-    w("  place _ SpotGate x=0 y=0 noinput")
-    w(f"  button zoom{n} x=10 y=10 w=70 h=80 fillalpha=0.01 label=\"\"")
-    w("  shape _ rect x=20 y=30 w=50 h=40 radius=6 fill=#F2A33A opacity=0.6 noinput on=10")
+    frames, labels = (20, STEP_LABELS) if n in STEPPED else (10, "")
+    level_art.gate_copy(w, n, frames, labels, lit_on=10)
 # The door's two leaves on main11, opening from frame 2.
 for n in (76, 77):
     def body(n=n):
@@ -431,35 +391,14 @@ level_art.room_symbols(w, "iron", "HallRoom", near="HallNear")
 w(f"symbol HallDoor autoplay=no shape=rect w=90 h=200 radius=4 {IRON}")
 for x in (18, 42, 66):
     w(f"  shape _ rect x={x} y=8 w=6 h=184 fill=#23262C noinput")
-w("symbol Level22 autoplay=no")
-w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
-w("  place room HallRoom x=0 y=0 noinput span=main1..main11")
-w(f"  place near HallNear x=0 y=0 noinput span=zoom1..{LAST}")
-w("  frame 1")
-w("  frame add")
-level_art.title_frames(w, level_art.home_button(BTN, 60, "colour=#FFF4D8 "),
-                       level_art.COINS, lambda: level_art.title_plate(w), inst_x=310, inst_y=(140, 190))
-w("  frame game")
+level_art.timeline_head(w, 22, BTN, [("room", "HallRoom", "main1..main11"), ("near", "HallNear", f"zoom1..{LAST}")])
 
 
 def cell(i):
     return 12 + 176 * (i % 4), 48 + 80 * (i // 4)
 
 
-SPOT = {}
-for z in LOCKS:
-    SPOT[z] = ("StChest", 120, 84)
-for z in TAPS:
-    SPOT[z] = ("SpotPad", 90, 64)
-for z in DROPS:
-    SPOT[z] = ("SpotBlock", 70, 60)
-for z in SOCKETS:
-    SPOT[z] = ("SpotSlots", 100, 56)
-for z in LYING:
-    SPOT[z] = ("SpotAltar", 110, 64)
-for z in CLUES:
-    if isinstance(z, int):
-        SPOT.setdefault(z, ("SpotCarving", 100, 64))
+SPOT = level_art.spots_by_kind(LOCKS, TAPS, DROPS, SOCKETS, LYING, CLUES)
 for z in SWITCHED:
     SPOT[z] = ("SpotRack", 90, 80)
 
@@ -473,9 +412,7 @@ def spot(z, x, y):
     sx = f" sx={k:.2f} sy={k:.2f}" if k < 1 else ""
     px, py = x + round((160 - sw * k) / 2), y + round((70 - sh * k) / 2)
     w(f"    place zoom{z} {sym} x={px} y={py}{sx}")
-    for i, (path, item) in enumerate(LYING.get(z, [])):
-        w(f"    place {path} Item frame={item} stop x={px + round((sw * k - 46) / 2) + 24 * i} "
-          f"y={py + round((sh * k - 46) / 2)} noinput")
+    level_art.spot_items(w, LYING.get(z, []), px, py, sw * k, sh * k)
 
 
 # What each kind of hot-spot is drawn as in a room, by what it opens: a lock as a chest or coffer
@@ -570,12 +507,11 @@ for z in ZOOMS:
     w(f"  frame zoom{z}")
     if z in DRAWN_AS:
         level_art.room_closeup(w, DRAWN_AS[z])
-    level_art.button(w, "downbtn2", 20, 420, 90, 44, "Back", "colour=#FFF4D8 ", BTN)
+    level_art.closeup_back(w, BTN)
     if z in HINTS:
-        w(f"    place {HINTS[z]} Hint x={500 if z in SKIPS else 640} y={420 if z in SKIPS else 100}")
+        level_art.closeup_hint(w, HINTS[z], z in SKIPS)
     if z in LYING:
-        for i, (path, item) in enumerate(LYING[z]):
-            w(f"    place {path} Item frame={item} stop x={300 + 70 * i} y=200")
+        level_art.lying_items(w, LYING[z])
     elif z in SKIPS:
         w(f"    place puz{z} Puz{z} x=160 y=90")
         w("    place hint ClueToggle x=700 y=120")
@@ -584,15 +520,12 @@ for z in ZOOMS:
             level_art.challenge_offer(w, z)
     elif f"puz{z}" in PUZ or z in GATES:
         w(f"    place puz{z} Puz{z} x=250 y=110")
-    if z in LOCKS:
-        w("    place lock1 LockButton x=600 y=260")
-    if z in TAPS:
-        w("    place loadMc Progress x=300 y=350")
+    level_art.closeup_machines(w, z in LOCKS, z in TAPS)
     if z in CLUES and f"puz{z}" not in PUZ and z not in GATES:
-        w(f"    text clue x=200 y=200 w=400 h=40 size=24 bold align=center colour=#F4E6C0 noinput \"{CLUES[z]}\"")
+        level_art.view_clue(w, CLUES[z])
 for i in range(1, 11):
     w(f"  frame iner{i}")
-    level_art.button(w, "closeBtn", 620, 52, 100, 40, "Close", "colour=#FFF4D8 ", BTN)
+    level_art.item_view_close(w, BTN)
     if i == 3:
         w("    place lion Lion x=290 y=130")
     elif i in (2, 4, 5, 6, 7, 8, 9, 10):
@@ -600,15 +533,7 @@ for i in range(1, 11):
     else:
         w("    place page CluePage x=250 y=130 noinput")
         w(f"    text clue x=270 y=200 w=260 h=60 size=20 bold align=center colour=#2B2116 noinput \"{ITEM_CLUES[f'iner{i}']}\"")
-w("  frame cong")
-w("    place congUI Holder x=150 y=80")
-w(f"  span game..{LAST}")
-w("    place mcContent Strip x=735 y=50")
-w("    place mcGamePlayUiContainer Holder x=0 y=0")
-w("    place mcHintContainer HintPics x=250 y=140 hidden")
-w("    place _tween1 Flyer x=-100 y=-100 overlaps")
-w()
-level_art.containers(w, 22)
+level_art.close_level(w, 22, LAST, flyer="overlaps")
 sys.stdout.write("\n".join(out) + "\n")
 
 

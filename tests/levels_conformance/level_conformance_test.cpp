@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <memory>
 #include <regex>
 #include <set>
@@ -188,9 +187,8 @@ TEST_P(LevelConformance, VisitsEveryLabelWithoutMissingArt) {
   EXPECT_EQ(g.requestsFor(pkg), shell::LevelLoader::isBundled(n) ? 0 : 1);
 
   // A level's leaving frame is visited once, last: its arrival sends the player to the map.
-  static const std::map<int, std::string> leaving = {{16, "main10"}, {25, "main11"}};
   testsupport::LevelSmokeOptions options;
-  if (auto it = leaving.find(n); it != leaving.end()) options.leavingLabel = it->second;
+  options.leavingLabel = app::leavingLabel(n);
   const auto result = testsupport::smokeHostedLevel(*g.app, *hosted, options);
   for (const auto& label : level().tableLabelNames()) {
     if (label == options.leavingLabel) continue;

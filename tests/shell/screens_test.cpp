@@ -136,6 +136,27 @@ TEST(Language, TheFirstMapPageShowsNoSignOfItsHiddenLeftArrow) {
   for (const auto& word : testsupport::wordsSeenOn(*map)) EXPECT_NE(word, "<");
 }
 
+// Every word the map shows in a language other than English is a caption of that language: the
+// status line's note too, written when the preview starts a level and standing after the player
+// comes back from it.
+TEST(Language, TheMapShowsNoEnglishWordInAnotherLanguage) {
+  for (int language = 2; language <= int(shell::LANGUAGE_KEYS.size()); ++language) {
+    SCOPED_TRACE(shell::LANGUAGE_KEYS[size_t(language - 1)]);
+    Start s;
+    s.toTitle();
+    ASSERT_TRUE(s.app->tap("Titlecontinue"));
+    ASSERT_TRUE(s.app->tap("langPicker.l" + std::to_string(language)));
+    ASSERT_TRUE(s.app->tap("Titlecontinue"));
+    ASSERT_TRUE(s.app->tap("game1.icon_clip2"));
+    ASSERT_TRUE(s.app->session().advanceUntil([&] { return s.app->find("game1.gameMc.Home_btn") != nullptr; }, 10000));
+    ASSERT_TRUE(s.app->tap("game1.gameMc.Home_btn"));
+    auto map = s.app->find("game1");
+    ASSERT_TRUE(map);
+    EXPECT_TRUE(s.app->expectVisible("game1.txtInfo.loadGame", true));
+    EXPECT_EQ(testsupport::wordsOutsideCaptions(*map), std::vector<std::string>{});
+  }
+}
+
 // Where the level map puts the pause popup (by the spot the player's eye meets first), the popup
 // stands in the middle of the stage.
 TEST(Panels, ThePausePopupStandsInTheMiddleOfTheStage) {

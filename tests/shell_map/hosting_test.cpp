@@ -142,7 +142,7 @@ TEST(HostingTest, LeavingFromPlaySavesAndLogsNoLevelEnd) {
   EXPECT_EQ(tl->currentLabel(), "start");
   EXPECT_FALSE(tl->propOr<bool>(engine::PROP_SOUNT, true));
   EXPECT_EQ(s.events("LEVEL_END"), 0);
-  EXPECT_TRUE(s.app->expectText("game1.txtInfo", shell::STATUS_LOAD_GAME));
+  EXPECT_EQ(s.status(), std::vector<std::string>{shell::STATUS_LOAD_GAME});
   EXPECT_TRUE(s.app->expectSave("veskel6.conf", "labelname", "main1"));
   EXPECT_TRUE(s.app->expectSave("veskel6.conf", "saved", "saved"));
   for (auto name : {"earnbtn", "icon_clip2", "icon_clip1", "L1", "L2", "time_pnl"})
@@ -163,7 +163,7 @@ TEST(HostingTest, LeavingFromTheEndRecordsTheCompletionAndLogsLevelEndOnce) {
 
   ASSERT_TRUE(s.app->tap("game1.gameMc.congUI.gameCongUI.Homebtn"));
   EXPECT_EQ(s.events("LEVEL_END"), 1);
-  EXPECT_TRUE(s.app->expectText("game1.txtInfo", shell::STATUS_LEVEL_COMPLETE));
+  EXPECT_EQ(s.status(), std::vector<std::string>{shell::STATUS_LEVEL_COMPLETE});
   auto rec = s.record(shell::SAVED_STATE_FILE);
   ASSERT_TRUE(rec);
   EXPECT_EQ(platform::amf::asInt(*rec, "numLevelCompleted", -1), 6);

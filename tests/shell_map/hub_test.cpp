@@ -43,7 +43,7 @@ TEST(HubTest, ThePreviewStartsLevel1BeforeAnyIconIsPressed) {
   MapStart s;
   ASSERT_TRUE(s.toHub());
   ASSERT_TRUE(s.app->tap("game1.icon_clip2"));
-  EXPECT_TRUE(s.app->expectText("game1.txtInfo", shell::STATUS_LOAD_GAME));
+  EXPECT_EQ(s.status(), std::vector<std::string>{shell::STATUS_LOAD_GAME});
   EXPECT_EQ(s.map->selectedLevel(), 1);
   EXPECT_EQ(s.map->str(), "1");
   EXPECT_TRUE(s.app->expectVisible("game1.loadimg", true));

@@ -20,7 +20,7 @@ TEST(LoadingTest, ABundledLevelPlaysTheAnimationThenReadsItsPackageWithoutAReque
   MapStart s;
   ASSERT_TRUE(s.toHub());
   ASSERT_TRUE(s.choose(9));
-  EXPECT_TRUE(s.app->expectText("game1.txtInfo", shell::STATUS_LOAD_GAME));
+  EXPECT_EQ(s.status(), std::vector<std::string>{shell::STATUS_LOAD_GAME});
   EXPECT_TRUE(s.app->expectVisible("mcLoadMC", true));
   EXPECT_TRUE(s.app->expectVisible("mcLoadMC.LoaderBar1", true));
   EXPECT_TRUE(s.app->expectVisible("mcLoadMC.LoaderBar", false));

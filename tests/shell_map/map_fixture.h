@@ -219,6 +219,15 @@ struct MapStart {
   }
 
   platform::ClipPtr timeline() const { return map ? map->hostedTimeline() : nullptr; }
+  // The notes the map's status line shows, as their captions read in the player's language.
+  std::vector<std::string> status() const {
+    std::vector<std::string> out;
+    auto line = app->find("game1.txtInfo");
+    if (const auto* c = line ? line->asContainer() : nullptr)
+      for (const auto& note : c->children())
+        if (const auto* clip = note->visible() ? note->asClip() : nullptr) out.push_back(clip->captionText());
+    return out;
+  }
   bool pausevar() const { return timeline() && timeline()->propOr<bool>(engine::PROP_PAUSEVAR, false); }
   int events(const std::string& name) const { return services.analytics.count(name); }
   std::string file(const std::string& name) const { return app->dataDir() + "/" + name; }

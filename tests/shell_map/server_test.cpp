@@ -145,10 +145,7 @@ TEST(ServerTest, AFailedTimeRequestWritesTheInternetNote) {
     ASSERT_TRUE(s.toHub());
     ASSERT_TRUE(s.choose(17));
     ASSERT_TRUE(waitFor(s, [&] { return s.timeline() != nullptr; }));
-    ASSERT_TRUE(waitFor(s, [&] {
-      auto t = std::dynamic_pointer_cast<platform::TextField>(s.app->find("game1.txtInfo"));
-      return t && t->text() == shell::STATUS_INTERNET;
-    }));
+    ASSERT_TRUE(waitFor(s, [&] { return s.status() == std::vector<std::string>{shell::STATUS_INTERNET}; }));
     EXPECT_FALSE(s.record(shell::SAVED_STATE_FILE)->has("endTime"));
   }
 }

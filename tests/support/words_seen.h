@@ -2,6 +2,7 @@
 // The words a player reads on an object: every text drawn inside it (text fields and the captions
 // of translated clips) that no face drawn later inside it covers at the text's centre.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -50,6 +51,38 @@ inline std::vector<std::string> wordsSeenOn(const platform::DisplayObject& targe
     if (!covered) out.push_back(c.texts[i].text);
   }
   return out;
+}
+
+// The texts drawn inside `target` that carry a word (two letters or more of the Latin alphabet in a
+// row) and are no translated clip's caption: words written by code or typed into the art, which
+// stay in English whatever the player's language. Numbers, times and signs ("v1.6.0") pass.
+inline std::vector<std::string> wordsOutsideCaptions(const platform::DisplayObject& target) {
+  struct Collect : platform::DrawVisitor {
+    const platform::DisplayObject* target;
+    std::vector<std::string> found;
+    void shape(const platform::DisplayObject&, const platform::ShapeDef&, const platform::Matrix&,
+               double) override {}
+    void text(const platform::DisplayObject& o, const platform::TextDef& d, const platform::Matrix&,
+              double alpha) override {
+      bool inside = false;
+      for (const platform::DisplayObject* p = &o; p && !inside; p = p->parent()) inside = p == target;
+      if (!inside || alpha <= 0) return;
+      if (const platform::Clip* clip = o.asClip(); clip && clip->captionText() == d.text) return;
+      size_t run = 0;
+      for (unsigned char ch : d.text) {
+        run = std::isalpha(ch) ? run + 1 : 0;
+        if (run == 2) {
+          found.push_back(d.text);
+          return;
+        }
+      }
+    }
+  } c;
+  c.target = &target;
+  const platform::DisplayObject* top = &target;
+  while (top->parent()) top = top->parent();
+  platform::walkDrawList(*top, c);
+  return c.found;
 }
 
 }  // namespace testsupport

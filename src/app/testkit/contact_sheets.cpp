@@ -121,7 +121,9 @@ class SheetRun {
       return;
     }
     levelPanels();
-    const std::vector<std::string> labels = visitLabels(lv->timeline());
+    const std::string leaving = leavingLabel(n);
+    std::vector<std::string> labels = visitLabels(lv->timeline());
+    std::erase(labels, leaving);
     std::set<std::string> flags;
     // False once the level is gone.
     auto pass = [&](const std::string& suffix) {
@@ -136,8 +138,10 @@ class SheetRun {
         const bool ended = lv->timeline().currentLabel() == "cong";
         shoot(label + suffix + (ended ? " (ends the level)" : ""));
         // The ending wipes the level's record: the flags of the pass stand again for the next view.
-        if (ended)
+        if (ended) {
           for (const auto& f : flags) lv->sharedobj.set(f);
+          answerRatePrompt();
+        }
       }
       return true;
     };
@@ -149,6 +153,17 @@ class SheetRun {
     }
     moveTo(*lv, "cong");
     shoot("cong: completion panel");
+    answerRatePrompt();
+    // Last, since the level is gone after it: the map the leaving label sends the player to.
+    if (!leaving.empty()) {
+      moveTo(*lv, leaving);
+      const bool left = hosted() != lv;
+      shoot(leaving + (left ? " (leaves the level)" : " (did not leave the level)"));
+      if (!left) {
+        log_ << "contact sheet: " << leaving << " did not leave the level\n";
+        ++failures_;
+      }
+    }
   }
 
   // A move of the level timeline, as a button or a behaviour would make it, and the time the view
@@ -156,6 +171,14 @@ class SheetRun {
   void moveTo(engine::Agamecontainer& lv, const std::string& label) {
     s_.runtime().dispatch([&] { lv.timeline().goTo(label); });
     s_.advanceMs(DWELL_MS);
+  }
+
+  // The rating prompt a completion may open stands over every later view: it is answered, as a
+  // player would, once its picture is taken.
+  void answerRatePrompt() {
+    const DisplayObject* panel = findShown(s_.runtime().stage(), "RatePanel");
+    if (const DisplayObject* no = panel ? findShown(*panel, "no_btn") : nullptr)
+      script("tap " + scriptPath(s_, *no) + "\nsettle\n", "answer the rating prompt");
   }
 
   // The play bar's panels over the first scene, while the bar stands.

@@ -13,6 +13,17 @@ namespace {
 constexpr int ICONS_PER_PAGE = 4;
 }  // namespace
 
+std::string leavingLabel(int level) {
+  switch (level) {
+    case 16:
+      return "main10";
+    case 25:
+      return "main11";
+    default:
+      return {};
+  }
+}
+
 bool isEntryOrEndingScreen(const std::string& label) {
   return label == "add" || label == "start" || label == "inst" || label == "cong";
 }

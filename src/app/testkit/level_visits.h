@@ -24,6 +24,11 @@ bool isEntryOrEndingScreen(const std::string& label);
 // The labels to visit, in timeline order.
 std::vector<std::string> visitLabels(const platform::Clip& timeline);
 
+// The label of level `level` whose arrival sends the player back to the map ("" if none): a visit
+// leaves it out of its passes and goes there once, last, since nothing of the level is left after.
+// Its leaving is the level's own code, so no table of the level says it.
+std::string leavingLabel(int level);
+
 // Every flag the level's tables set or test: the state of a level with all its puzzles, drops,
 // pick-ups and clues recorded.
 std::set<std::string> tableFlags(const engine::Views& v, const engine::arms::Arms* arms = nullptr);

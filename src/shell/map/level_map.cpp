@@ -319,7 +319,13 @@ void LevelMap::visibletrue() {
 }
 
 void LevelMap::setStatus(const std::string& text) {
-  setText(mapChild("txtInfo"), text);
+  // Each note replaces the one before: only its caption stands.
+  bool known = false;
+  for (const auto& note : STATUS_NOTES) {
+    known = known || text == note.english;
+    setVisible(mapChild(std::string("txtInfo.") + note.clip), text == note.english);
+  }
+  if (!known) platform::log::warn("level map: no caption for the status note " + text);
 }
 
 // ---- Loading ----

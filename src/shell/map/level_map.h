@@ -30,10 +30,19 @@ namespace shell {
 class ShellRoot;
 
 inline constexpr const char* MAP_CLASS = "quorrelcopy_93";
+// The notes of the status line `txtInfo`, in English; each is a translated caption of its own under
+// txtInfo (STATUS_NOTES names it), so the player reads it in their language.
 inline constexpr const char* STATUS_LOAD_GAME = "load game";
 inline constexpr const char* STATUS_INTERNET =
     "internet required to retrive data from server so please enable mobile data or Wifi";
 inline constexpr const char* STATUS_LEVEL_COMPLETE = "levelComplete";
+struct StatusNote {
+  const char* english;
+  const char* clip;  // under txtInfo
+};
+inline constexpr StatusNote STATUS_NOTES[] = {{STATUS_LOAD_GAME, "loadGame"},
+                                              {STATUS_INTERNET, "internet"},
+                                              {STATUS_LEVEL_COMPLETE, "levelComplete"}};
 inline constexpr double POPUP_X = 395.35, POPUP_Y = 246.85;
 inline constexpr int LOADER_ANIMATION_FRAMES = 80;
 
