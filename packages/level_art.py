@@ -231,6 +231,7 @@ class Spec:
         the gate <clip>N sets as it opens."""
         opened = {p["solved"]: n for n, p in self.puzzles().items()}
         opened.update({g["gate"]: n for n, g in self.gates().items()})
+        opened.pop("", None)  # a clip with no flag opens no clue
         out = {}
         for p in self.d["puzzles"].values():
             m = p["lock"] or p["taps"]
