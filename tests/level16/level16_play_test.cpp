@@ -469,5 +469,33 @@ TEST_F(Level16Play, Zoom66sTokensAreSolvedByPlayInTheMoveChallengeAndPay) {
   EXPECT_TRUE(save().flag("puzzlesolved71"));
 }
 
+TEST_F(Level16Play, Zoom69sTokensMoveByTheArrowsAndOnlyTheCheckButtonSolvesThem) {
+  save().set("i8_hit");
+  go("zoom69");
+  ASSERT_TRUE(run("set L game1.gameMc\nsettle\nexpect ${L}.puz69.q4 frame 1\nexpect ${L}.puz69.q3 frame 2"));
+  // An arrow before any pick moves nothing.
+  ASSERT_TRUE(run("tap ${L}.puz69.u1\nsettle\nexpect ${L}.puz69.q4 frame 1\nexpect ${L}.puz69.q3 frame 2"));
+  // Refused: a way the table lacks (right from 4) and a taken cell (left from 17 is 24's token); the
+  // pressed look shows all the same and goes after 100 ms.
+  ASSERT_TRUE(run("tap ${L}.puz69.q4\ntap ${L}.puz69.u2\nexpect ${L}.puz69.u2 frame 2\nexpect ${L}.puz69.q4 frame 1\n"
+                  "wait 200\nexpect ${L}.puz69.u2 frame 1\ntap ${L}.puz69.q17\ntap ${L}.puz69.u4\n"
+                  "expect ${L}.puz69.q17 frame 1\nexpect ${L}.puz69.q24 frame 1"));
+  // A move takes the pick along: 17 up is 0, right is 18, then down to 19 and right to 5.
+  ASSERT_TRUE(run("tap ${L}.puz69.u2\ntap ${L}.puz69.u3\ntap ${L}.puz69.u2\nexpect ${L}.puz69.q17 frame 2\n"
+                  "expect ${L}.puz69.q5 frame 1"));
+  // The reset lays the start out again and keeps the pick: picked on 12, the token goes up to 13
+  // after it without a new pick.
+  ASSERT_TRUE(run("tap ${L}.puz69.q12\ntap ${L}.reset_btn\nsettle\nexpect ${L}.puz69.q5 frame 2\n"
+                  "expect ${L}.puz69.q17 frame 1\ntap ${L}.puz69.u1\nexpect ${L}.puz69.q13 frame 1\n"
+                  "expect ${L}.puz69.q12 frame 2\ntap ${L}.reset_btn\nsettle"));
+  // The goal by the solver's presses: nothing happens until crct is tapped.
+  ASSERT_TRUE(run("include level16/puz69.solution.walk\nwait 400\nexpect ${L} label zoom69"));
+  EXPECT_FALSE(save().flag("puzzlesolved74"));
+  ASSERT_TRUE(run("tap ${L}.puz69.crct\nexpect ${L}.puz69.crct frame 2"));
+  EXPECT_TRUE(save().flag("puzzlesolved74"));
+  ASSERT_TRUE(run("wait-until ${L} label zoom52 within 3000\nsettle"));
+  EXPECT_TRUE(save().flag("new_var5"));
+}
+
 }  // namespace
 }  // namespace level16test

@@ -1059,6 +1059,13 @@ std::vector<CatalogBoard> build() {
   });
   ring68.cells = "b";
   out.push_back(std::move(ring68));
+  // Level 16's four tokens on three nested rings, a picked token moved by the arrows u1..u4.
+  auto rings69 = entry("level16.puz69", "${L}.puz69", false, "level16/puz69.solution.walk", [] {
+    auto d = level16::tokenBoard69();
+    return pz::DirectionBoard(d.start, d.goal, d.steps, d.emptyFrame, level16::tokenOptions69());
+  });
+  rings69.buttons = "u";
+  out.push_back(std::move(rings69));
   // Level 17's two rings (cells a1..a12, turned by n1 and n2) and its swap board (cells n1..n12).
   auto rings = entry("level17.puz63", "${L}.puz63", true, "level17/puz63.solution.walk",
                      [] { return level17::board63(); });
@@ -1119,12 +1126,12 @@ const CatalogBoard* catalogBoard(const std::string& name) {
 
 std::vector<pz::Press> catalogPresses(const CatalogBoard& board, const std::string& text, std::string* bad) {
   if (!board.pressOf) {
-    if (board.after == "settle") return pz::pressesOf(text, board.clip, bad, board.cells, "n", board.targets);
+    if (board.after == "settle") return pz::pressesOf(text, board.clip, bad, board.cells, board.buttons, board.targets);
     std::istringstream in(text);
     std::string kept, line;
     while (std::getline(in, line))
       if (line != board.after) kept += line + "\n";
-    return pz::pressesOf(kept, board.clip, bad, board.cells, "n", board.targets);
+    return pz::pressesOf(kept, board.clip, bad, board.cells, board.buttons, board.targets);
   }
   std::vector<pz::Press> out;
   std::istringstream in(text);
@@ -1154,7 +1161,7 @@ std::string solutionInclude(const CatalogBoard& board, const pz::Solution& s) {
   } else if (board.line) {
     for (const auto& p : s.presses) lines.push_back(board.line(p));
   } else {
-    lines = pz::walkthroughLines(s.presses, board.clip, board.cells, "n", board.targets);
+    lines = pz::walkthroughLines(s.presses, board.clip, board.cells, board.buttons, board.targets);
   }
   for (const auto& line : lines) {
     text += line + "\n";

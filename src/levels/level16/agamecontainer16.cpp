@@ -41,7 +41,31 @@ Agamecontainer16::Agamecontainer16() {
   spec.puzzle("puz24").start = [this](engine::arms::PuzzleStep& step) { armStones(step.clip); };
   spec.puzzle("puz48").end = [this](engine::arms::PuzzleStep& step) { skullClueEnd(step.clip); };
   spec.puzzle("in4").end = [this](engine::arms::PuzzleStep& step) { armPieces(step.clip); };
+  auto& tokens = spec.skippable(TOKENS_69);
+  tokens.setup = [this](platform::Clip& clip) { armCheck69(clip); };
+  tokens.onBoardPress = [this](bool button, int k) {
+    // The pressed arrow shows its next frame; all four come back together.
+    if (button) pressedLook(levels::n("puz69.u", k), {"puz69.u1", "puz69.u2", "puz69.u3", "puz69.u4"});
+  };
   apply(std::move(spec));
+}
+
+void Agamecontainer16::pressedLook(const std::string& pressed, const std::vector<std::string>& back) {
+  if (auto c = needClip(pressed)) stopAt(c, c->currentFrame() + 1);
+  views().laterWhileShown(CHECK_LOOK_MS, [this, back] {
+    for (const auto& path : back) stopAt(needClip(path), 1);
+  });
+}
+
+void Agamecontainer16::armCheck69(platform::Clip& clip) {
+  auto check = clip.findQuiet("crct");
+  stopAt(engine::asClipPtr(check), 1);
+  if (!check) return;
+  engine::armButton(*this, check, "click", KEY, [this] {
+    pressedLook("puz69.crct", {"puz69.crct"});
+    const auto* board = arms().skip.board(TOKENS_69);
+    if (board && board->frames() == tokenBoard69().goal) arms().skip.solvedByPlay(TOKENS_69, CHECK_WIN_MS);
+  });
 }
 
 void Agamecontainer16::armPieces(platform::Clip& clip) {

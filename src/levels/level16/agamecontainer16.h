@@ -1,8 +1,11 @@
 #pragma once
 // Level 16's controller: its description (levelSpec) on the engine, and what is its own: the forest
 // trap of main9 (seven jumps judged by the platforms' frames), the intro voice stopped mid-story and
-// the leaving frame main10, zoom24's stones pressed in order and the skull lent to zoom48's clue.
+// the leaving frame main10, zoom24's stones pressed in order, the skull lent to zoom48's clue and
+// zoom69's check button.
 #include <array>
+#include <string>
+#include <vector>
 
 #include "engine/agamecontainer.h"
 #include "levels/level16/level16_data.h"
@@ -35,6 +38,11 @@ class Agamecontainer16 : public engine::Agamecontainer {
   void pressStone(int k);
   // zoom48's clue played out: the skull comes back to the strip until lock 50 takes it for good.
   void skullClueEnd(platform::Clip& clip);
+  // zoom69: the check button armed at each set-up; a tap tests the board. It and the arrows show
+  // their pressed look (`pressed` on its next frame) until CHECK_LOOK_MS puts `back` on frame 1.
+  void armCheck69(platform::Clip& clip);
+  void pressedLook(const std::string& pressed, const std::vector<std::string>& back);
+
   // iner4's set complete: each symbol, tapped, plays with input off for PIECE_MS.
   void armPieces(platform::Clip& clip);
 

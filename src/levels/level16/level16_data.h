@@ -94,6 +94,16 @@ inline constexpr engine::puzzles::SwapBoard::Options SWAP_OPTIONS_68{.unlinkedSe
 engine::puzzles::StepLayout tokenBoard66();
 engine::puzzles::DirectionBoard::Options tokenOptions66();
 
+// zoom69: four alike tokens (frame 1; 2 an empty cell) on 33 cells laid as three nested square
+// rings and a centre, a picked token moved one cell by each arrow u1..u4 (up, right, down, left)
+// along its directed step table; the picked cell outlives a reset. Solved only when the check
+// button crct finds tokens on cells 1, 5, 9 and 13.
+engine::puzzles::StepLayout tokenBoard69();
+engine::puzzles::DirectionBoard::Options tokenOptions69();
+inline constexpr int TOKENS_69 = 5;  // the skip panel number of zoom69
+inline constexpr int CHECK_LOOK_MS = 100;  // the pressed look of the arrows and of crct
+inline constexpr int CHECK_WIN_MS = 200;   // from a solving check to the relay scene
+
 // The pieces q1..q5 of item view iner<view> (4 or 5), by the item whose pick-up shows each, and
 // the condition that all are collected.
 const std::vector<int>& setPieces(int view);
