@@ -469,6 +469,34 @@ TEST_F(Level16Play, Zoom66sTokensAreSolvedByPlayInTheMoveChallengeAndPay) {
   EXPECT_TRUE(save().flag("puzzlesolved71"));
 }
 
+TEST_F(Level16Play, Zoom67sRingsMarkOnlyAMatchAtTheirMeetingPlacesAndTheDiscsTurnWithRingsOneAndTwo) {
+  go("zoom67");
+  ASSERT_TRUE(run("set L game1.gameMc\nsettle\ntap ${L}.challenge_mc.ignore_btn\nsettle\n"
+                  "expect ${L}.puz67.l2 frame 1\nexpect ${L}.puz67.c4 frame 2\nexpect ${L}.puz67.r5 frame 5"));
+  const auto rotation = [this](const char* disc) { return level()->needClip(std::string("puz67.") + disc)->rotation(); };
+  const double m1 = rotation("m1"), m2 = rotation("m2");
+  // No match at the start: the check changes nothing.
+  ASSERT_TRUE(run("tap ${L}.puz67.ans\nsettle\nexpect ${L}.puz67.c4 frame 2"));
+  // Four turns of ring 1 and one of ring 2 bring symbol 2 to l2 and r5: the check marks c4. Each
+  // turn holds input until it lands.
+  for (int k = 0; k < 4; ++k) ASSERT_TRUE(run("tap ${L}.puz67.f1\nsettle"));
+  ASSERT_TRUE(run("tap ${L}.puz67.f2\nsettle\nexpect ${L}.puz67.l2 frame 2\n"
+                  "expect ${L}.puz67.r5 frame 2\ntap ${L}.puz67.ans\nsettle\nexpect ${L}.puz67.c4 frame 7"));
+  EXPECT_DOUBLE_EQ(rotation("m1"), m1 + 4 * 30);
+  EXPECT_DOUBLE_EQ(rotation("m2"), m2 + 30);
+  // Ring 3 carries its mark on and turns no disc.
+  ASSERT_TRUE(run("tap ${L}.puz67.f3\nsettle\nexpect ${L}.puz67.c5 frame 7\nexpect ${L}.puz67.c4 frame 4"));
+  EXPECT_DOUBLE_EQ(rotation("m1"), m1 + 4 * 30);
+  // The reset clears every mark and leaves the discs turned.
+  ASSERT_TRUE(run("tap ${L}.reset_btn\nsettle\nexpect ${L}.puz67.c5 frame 5\nexpect ${L}.puz67.c4 frame 2"));
+  EXPECT_DOUBLE_EQ(rotation("m2"), m2 + 30);
+  // Solved without the challenge: no pay, on through the relay to the gate.
+  ASSERT_TRUE(run("include level16/puz67.solution.walk\nwait-until ${L} label zoom32 within 3000\nsettle\n"
+                  "expect save 02-cryptworkle.conf tcoin 50"));
+  EXPECT_TRUE(save().flag("puzzlesolved72"));
+  EXPECT_TRUE(save().flag("new_var3"));
+}
+
 TEST_F(Level16Play, Zoom69sTokensMoveByTheArrowsAndOnlyTheCheckButtonSolvesThem) {
   save().set("i8_hit");
   go("zoom69");

@@ -21,6 +21,7 @@ const std::map<std::string, int> fewest = {{"level01.puz65", 22},
                                            {"level01.puz68", 7},
                                            {"level01.puz69", 27},
                                            {"level16.puz66", 13},
+                                           {"level16.puz67", 26},
                                            {"level16.puz68", 5},
                                            {"level16.puz69", 11}};
 

@@ -41,6 +41,7 @@ Agamecontainer16::Agamecontainer16() {
   spec.puzzle("puz24").start = [this](engine::arms::PuzzleStep& step) { armStones(step.clip); };
   spec.puzzle("puz48").end = [this](engine::arms::PuzzleStep& step) { skullClueEnd(step.clip); };
   spec.puzzle("in4").end = [this](engine::arms::PuzzleStep& step) { armPieces(step.clip); };
+  spec.skippable(RINGS_67).setup = [this](platform::Clip& clip) { armCheck67(clip); };
   auto& tokens = spec.skippable(TOKENS_69);
   tokens.setup = [this](platform::Clip& clip) { armCheck69(clip); };
   tokens.onBoardPress = [this](bool button, int k) {
@@ -54,6 +55,23 @@ void Agamecontainer16::pressedLook(const std::string& pressed, const std::vector
   if (auto c = needClip(pressed)) stopAt(c, c->currentFrame() + 1);
   views().laterWhileShown(CHECK_LOOK_MS, [this, back] {
     for (const auto& path : back) stopAt(needClip(path), 1);
+  });
+}
+
+void Agamecontainer16::armCheck67(platform::Clip& clip) {
+  auto check = clip.findQuiet("ans");
+  if (!check) return;
+  engine::armButton(*this, check, "click", KEY, [this] {
+    auto* rig = arms().skip.rig(RINGS_67);
+    if (!rig || !rig->board || !rig->view || rig->view->busy() || rig->board->solved()) return;
+    auto frames = rig->board->frames();
+    if (!check67(frames)) return;
+    rig->board->setFrames(frames);
+    rig->view->show();
+    if (!rig->board->solved()) return;
+    rig->view->disarm();
+    // As a win by play: the timed challenge hears of it (its flag saved first).
+    if (const auto* p = arms().skip.puzzle(RINGS_67); p && p->onWin) p->onWin();
   });
 }
 

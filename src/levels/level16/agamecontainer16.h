@@ -2,7 +2,7 @@
 // Level 16's controller: its description (levelSpec) on the engine, and what is its own: the forest
 // trap of main9 (seven jumps judged by the platforms' frames), the intro voice stopped mid-story and
 // the leaving frame main10, zoom24's stones pressed in order, the skull lent to zoom48's clue and
-// zoom69's check button.
+// the check buttons of zoom67 and zoom69.
 #include <array>
 #include <string>
 #include <vector>
@@ -38,6 +38,9 @@ class Agamecontainer16 : public engine::Agamecontainer {
   void pressStone(int k);
   // zoom48's clue played out: the skull comes back to the strip until lock 50 takes it for good.
   void skullClueEnd(platform::Clip& clip);
+  // zoom67: the check button armed at each set-up; a tap marks c4 when it matches, and the last
+  // mark solves the rings.
+  void armCheck67(platform::Clip& clip);
   // zoom69: the check button armed at each set-up; a tap tests the board. It and the arrows show
   // their pressed look (`pressed` on its next frame) until CHECK_LOOK_MS puts `back` on frame 1.
   void armCheck69(platform::Clip& clip);

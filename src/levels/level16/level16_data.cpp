@@ -325,6 +325,27 @@ engine::puzzles::DirectionBoard::Options tokenOptions66() {
   return {.passes = {{3, 2, 1}, {3, 1, 2}}, .countEveryPress = true};
 }
 
+engine::puzzles::GroupLayout rings67() {
+  const engine::puzzles::Frames ring = {6, 1, 4, 2, 5, 3};
+  engine::puzzles::GroupLayout l{.start = {}, .goal = engine::puzzles::Frames(18, 0), .groups = {}};
+  for (int g = 0; g < 3; ++g) {
+    l.start.insert(l.start.end(), ring.begin(), ring.end());
+    l.groups.push_back({});
+    for (int k = 1; k <= 6; ++k) l.groups.back().push_back(6 * g + k);
+  }
+  // Only ring 3's marks matter.
+  for (int place = 13; place <= 18; ++place) l.goal[size_t(place - 1)] = MARK_67;
+  return l;
+}
+
+bool check67(engine::puzzles::Frames& f) {
+  // l2, r5 and c4: places 2, 11 and 16. A marked place is never matched again.
+  int& c4 = f[15];
+  if (c4 < 1 || c4 >= MARK_67 || f[1] != c4 || f[10] != c4) return false;
+  c4 = MARK_67;
+  return true;
+}
+
 engine::puzzles::StepLayout tokenBoard69() {
   // The cell each arrow (up, right, down, left) leads to from cells 1..33, 0 for none; cell 33
   // leads out to 25 and 29, which have no way back into it.
@@ -491,6 +512,22 @@ void addSkippables(engine::LevelSpec& spec) {
         style.glowAllMoving = true;
         const auto d = swapBoard68();
         return pz::rig(api, pz::swapView, style, d.start, d.goal, d.links, SWAP_OPTIONS_68);
+      };
+    }
+    if (r.zoom == 67) {
+      // The rings glide a place on in 0.5 s with input off, the discs turning with rings 1 and 2;
+      // only the check button (the controller's) marks, and so only it can solve.
+      p.board = [](engine::LevelApi& api) {
+        namespace pz = engine::puzzles;
+        pz::BoardStyle style;
+        style.cells = "l";
+        style.moreCells = {{"r", 6}, {"c", 6}};
+        style.cellsArmed = false;
+        style.buttons = "f";
+        style.seconds = RING_TURN_S_67;
+        style.groupTurns = {{1, {"m1", DISC_STEP_67}}, {2, {"m2", DISC_STEP_67}}};
+        const auto d = rings67();
+        return pz::rig<pz::RotationGroups>(api, pz::turnView, style, d.start, d.goal, d.groups);
       };
     }
     if (r.zoom == 69) {

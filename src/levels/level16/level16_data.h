@@ -12,6 +12,7 @@
 #include "engine/level_description.h"
 #include "engine/puzzles/board.h"
 #include "engine/puzzles/direction_board.h"
+#include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/swap_board.h"
 #include "engine/views/view_tables.h"
 
@@ -93,6 +94,18 @@ inline constexpr engine::puzzles::SwapBoard::Options SWAP_OPTIONS_68{.unlinkedSe
 // every token pushed one cell by each arrow n1..n4 (up, right, down, left), in two passes.
 engine::puzzles::StepLayout tokenBoard66();
 engine::puzzles::DirectionBoard::Options tokenOptions66();
+
+// zoom67: three rings of six symbols (frames 1 to 6), places 1-6 ring 1 (l1..l6), 7-12 ring 2
+// (r1..r6), 13-18 ring 3 (c1..c6), each turned one place on by its button f1..f3. The check button
+// ans marks (frame 7) ring 3's symbol at c4 when l2 and r5 show it too; solved when all of ring 3
+// is marked.
+engine::puzzles::GroupLayout rings67();
+// The check on frames of that board: true when it marked c4.
+bool check67(engine::puzzles::Frames& frames);
+inline constexpr int RINGS_67 = 3;  // the skip panel number of zoom67
+inline constexpr int MARK_67 = 7;
+inline constexpr double RING_TURN_S_67 = 0.5;
+inline constexpr double DISC_STEP_67 = 30;  // discs m1 and m2 turn with rings 1 and 2
 
 // zoom69: four alike tokens (frame 1; 2 an empty cell) on 33 cells laid as three nested square
 // rings and a centre, a picked token moved one cell by each arrow u1..u4 (up, right, down, left)
