@@ -469,6 +469,33 @@ TEST_F(Level16Play, Zoom66sTokensAreSolvedByPlayInTheMoveChallengeAndPay) {
   EXPECT_TRUE(save().flag("puzzlesolved71"));
 }
 
+TEST_F(Level16Play, Zoom65sSymbolsGoOnlyToThePlaceUnderTheirSlotAndTheDiscKeepsItsAngleUntilANewEntry) {
+  go("zoom65");
+  ASSERT_TRUE(run("set L game1.gameMc\nsettle\nexpect ${L}.puz65.q3 frame 4\nexpect ${L}.puz65.mc.r3 frame 7"));
+  const auto angle = [this] { return level()->needClip("puz65.mc")->rotation(); };
+  // Under the drawn angle each place stands under its own slot; the symbol goes back up the same way.
+  ASSERT_TRUE(run("tap ${L}.puz65.q3\nexpect ${L}.puz65.q3 frame 7\nexpect ${L}.puz65.mc.r3 frame 4\n"
+                  "tap ${L}.puz65.q3\nexpect ${L}.puz65.mc.r3 frame 4\n"
+                  "tap ${L}.puz65.mc.r3\nexpect ${L}.puz65.q3 frame 4\nexpect ${L}.puz65.mc.r3 frame 7"));
+  // One turn: r2 stands under q3 and takes its symbol; q2's place now is the bare angle, so q2
+  // keeps its own. The turn holds the puzzle's input until it lands.
+  ASSERT_TRUE(run("tap ${L}.puz65.c1\nwait 100"));
+  EXPECT_FALSE(level()->need("puz65")->inputEnabled());
+  EXPECT_TRUE(level()->need("downbtn2")->inputEnabled()) << "the view's other clips still answer";
+  ASSERT_TRUE(run("wait 600\ntap ${L}.puz65.q3\nexpect ${L}.puz65.mc.r2 frame 4\ntap ${L}.puz65.q2\nexpect ${L}.puz65.q2 frame 3"));
+  EXPECT_DOUBLE_EQ(angle(), 60);
+  // The reset puts the symbols back in their slots and leaves the disc turned.
+  ASSERT_TRUE(run("tap ${L}.reset_btn\nsettle\nexpect ${L}.puz65.q3 frame 4\nexpect ${L}.puz65.mc.r2 frame 7"));
+  EXPECT_DOUBLE_EQ(angle(), 60);
+  // Left unsolved by the back button: through main12 to main2; a new entry shows the drawn angle.
+  ASSERT_TRUE(run("tap ${L}.downbtn2\nsettle\nexpect ${L} label main2\ntap ${L}.zoom65\nsettle"));
+  EXPECT_DOUBLE_EQ(angle(), 0);
+  EXPECT_FALSE(save().flag("puzzlesolved70"));
+  ASSERT_TRUE(run("include level16/puz65.walk\nwait-until ${L} label zoom8 within 3000\nsettle"));
+  EXPECT_TRUE(save().flag("puzzlesolved70"));
+  EXPECT_TRUE(save().flag("new_var1"));
+}
+
 TEST_F(Level16Play, Zoom67sRingsMarkOnlyAMatchAtTheirMeetingPlacesAndTheDiscsTurnWithRingsOneAndTwo) {
   go("zoom67");
   ASSERT_TRUE(run("set L game1.gameMc\nsettle\ntap ${L}.challenge_mc.ignore_btn\nsettle\n"

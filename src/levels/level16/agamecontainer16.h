@@ -1,8 +1,8 @@
 #pragma once
 // Level 16's controller: its description (levelSpec) on the engine, and what is its own: the forest
 // trap of main9 (seven jumps judged by the platforms' frames), the intro voice stopped mid-story and
-// the leaving frame main10, zoom24's stones pressed in order, the skull lent to zoom48's clue and
-// the check buttons of zoom67 and zoom69.
+// the leaving frame main10, zoom24's stones pressed in order, the skull lent to zoom48's clue, the
+// disc of zoom65 and the check buttons of zoom67 and zoom69.
 #include <array>
 #include <string>
 #include <vector>
@@ -38,6 +38,17 @@ class Agamecontainer16 : public engine::Agamecontainer {
   void pressStone(int k);
   // zoom48's clue played out: the skull comes back to the strip until lock 50 takes it for good.
   void skullClueEnd(platform::Clip& clip);
+  // zoom65: the slots, the disc's places and the turn button armed at each set-up (the disc keeps
+  // its angle; a new arrival puts it back on its drawn angle).
+  void armDisc(platform::Clip& clip);
+  void turnDisc();
+  // The puzzle clip's own input, the other clips of the view untouched.
+  void discInput(bool on);
+  void slotPressed(int k);
+  void placePressed(int k);
+  // The symbol of `from` onto the first empty clip of `to`2..6 that overlaps `zone` (at most one).
+  void passSymbol(const platform::ClipPtr& from, const platform::DisplayObject& zone, const std::string& to);
+  void checkDisc();
   // zoom67: the check button armed at each set-up; a tap marks c4 when it matches, and the last
   // mark solves the rings.
   void armCheck67(platform::Clip& clip);
