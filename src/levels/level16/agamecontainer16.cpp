@@ -60,7 +60,8 @@ Agamecontainer16::Agamecontainer16() {
 }
 
 void Agamecontainer16::pressedLook(const std::string& pressed, const std::vector<std::string>& back) {
-  if (auto c = needClip(pressed)) stopAt(c, c->currentFrame() + 1);
+  // A second press within the look stays on it.
+  stopAt(needClip(pressed), PRESSED_LOOK);
   views().laterWhileShown(CHECK_LOOK_MS, [this, back] {
     for (const auto& path : back) stopAt(needClip(path), 1);
   });

@@ -19,6 +19,7 @@ class Agamecontainer16 : public engine::Agamecontainer {
   // Jumps pressed in the current run of the trap (0..7).
   int jumps() const { return count_; }
 
+  static constexpr int PRESSED_LOOK = 2;
   static constexpr int STONES = 4;
   static constexpr int STONE_MS = 3000;  // a pressed stone sinks back after this
   static constexpr int PIECE_MS = 3200;  // a tapped symbol of iner4 plays this long
@@ -53,7 +54,7 @@ class Agamecontainer16 : public engine::Agamecontainer {
   // mark solves the rings.
   void armCheck67(platform::Clip& clip);
   // zoom69: the check button armed at each set-up; a tap tests the board. It and the arrows show
-  // their pressed look (`pressed` on its next frame) until CHECK_LOOK_MS puts `back` on frame 1.
+  // their pressed look (`pressed` on PRESSED_LOOK) until CHECK_LOOK_MS puts `back` on frame 1.
   void armCheck69(platform::Clip& clip);
   void pressedLook(const std::string& pressed, const std::vector<std::string>& back);
 
