@@ -2,8 +2,8 @@
 
 #include "engine/arms/arm_util.h"
 #include "engine/clip_util.h"
-#include "platform/core/input.h"
 #include "levels/level_names.h"
+#include "platform/core/input.h"
 
 namespace levels::level16 {
 
@@ -53,7 +53,7 @@ Agamecontainer16::Agamecontainer16() {
   auto& tokens = spec.skippable(TOKENS_69);
   tokens.setup = [this](platform::Clip& clip) { armCheck69(clip); };
   tokens.onBoardPress = [this](bool button, int k) {
-    // The pressed arrow shows its next frame; all four come back together.
+    // The pressed arrow shows its pressed look; all four come back together.
     if (button) pressedLook(levels::n("puz69.u", k), {"puz69.u1", "puz69.u2", "puz69.u3", "puz69.u4"});
   };
   apply(std::move(spec));
