@@ -155,6 +155,52 @@ TEST_F(BoardViewTest, ACellCanTurnAGroupAsAButtonWould) {
   EXPECT_EQ(moves, 4) << "each turn by a cell counts as a move";
 }
 
+// A disc under a ring turns with each turn of its group, over the glides, and not with another
+// group's turn.
+TEST_F(BoardViewTest, AClipTurnsWithItsGroupsTurnOnly) {
+  RotationGroups rings({1, 2, 3, 4}, {1, 2, 3, 4}, {{1, 2}, {3, 4}});
+  BoardStyle style;
+  style.groupTurns = {{1, {"mc1", 30}}};
+  auto view = turnView(*level, rings, style);
+  view->attach(puzzle);
+  click("n1");
+  rt.advanceMs(100);
+  const double during = cell("mc1")->rotation();
+  EXPECT_GT(during, 0);
+  EXPECT_LT(during, 30) << "the disc turns with the glides, not at once";
+  rt.advanceMs(600);
+  EXPECT_DOUBLE_EQ(cell("mc1")->rotation(), 30);
+  click("n2");
+  rt.advanceMs(600);
+  EXPECT_DOUBLE_EQ(cell("mc1")->rotation(), 30) << "the other group's turn leaves it";
+  EXPECT_DOUBLE_EQ(cell("mc2")->rotation(), 0);
+  EXPECT_EQ(rings.frames(), (Frames{2, 1, 4, 3}));
+}
+
+// Places named by two prefixes: q1, q2, then mc1, mc2, all of them gliding and armed as cells.
+TEST_F(BoardViewTest, CellsOfSeveralPrefixesGlideAndAnswerAsOneBoard) {
+  RotationGroups ring({1, 2, 3, 4}, {2, 3, 4, 1}, {{1, 2, 3, 4}});
+  BoardStyle style;
+  style.cells = "q";
+  style.moreCells = {{"mc", 2}};
+  style.cellTurns = {{3, 1}};
+  auto view = turnView(*level, ring, style);
+  view->attach(puzzle);
+  EXPECT_EQ(cell("mc2")->currentFrame(), 4);
+  EXPECT_EQ(cell("q3")->currentFrame(), 1) << "q3 is no cell of this board";
+  click("n1");
+  rt.advanceMs(100);
+  EXPECT_GT(cell("mc2")->x(), 100) << "mc2 glides toward q1's home";
+  EXPECT_LT(cell("mc2")->x(), 200);
+  rt.advanceMs(600);
+  EXPECT_EQ(cell("mc2")->x(), 200) << "and is home again at the end";
+  EXPECT_EQ(ring.frames(), (Frames{4, 1, 2, 3}));
+  EXPECT_EQ(cell("mc1")->currentFrame(), 2);
+  click("mc1");
+  rt.advanceMs(600);
+  EXPECT_EQ(ring.frames(), (Frames{3, 4, 1, 2})) << "mc1, place 3, is armed: it turns the ring";
+}
+
 // A direction board rigged from its table layout takes the layout and the options given.
 TEST_F(BoardViewTest, DirectionBoardRiggedFromItsStepLayout) {
   const StepLayout l{{2, 1, 1, 1}, {1, 1, 1, 2}, {{0, 2}, {1, 3}, {2, 4}, {3, 0}}, 1};

@@ -469,5 +469,88 @@ TEST_F(Level16Play, Zoom66sTokensAreSolvedByPlayInTheMoveChallengeAndPay) {
   EXPECT_TRUE(save().flag("puzzlesolved71"));
 }
 
+TEST_F(Level16Play, Zoom65sSymbolsGoOnlyToThePlaceUnderTheirSlotAndTheDiscKeepsItsAngleUntilANewEntry) {
+  go("zoom65");
+  ASSERT_TRUE(run("set L game1.gameMc\nsettle\nexpect ${L}.puz65.q3 frame 4\nexpect ${L}.puz65.mc.r3 frame 7"));
+  const auto angle = [this] { return level()->needClip("puz65.mc")->rotation(); };
+  // Under the drawn angle each place stands under its own slot; the symbol goes back up the same way.
+  ASSERT_TRUE(run("tap ${L}.puz65.q3\nexpect ${L}.puz65.q3 frame 7\nexpect ${L}.puz65.mc.r3 frame 4\n"
+                  "tap ${L}.puz65.q3\nexpect ${L}.puz65.mc.r3 frame 4\n"
+                  "tap ${L}.puz65.mc.r3\nexpect ${L}.puz65.q3 frame 4\nexpect ${L}.puz65.mc.r3 frame 7"));
+  // One turn: r2 stands under q3 and takes its symbol; q2's place now is the bare angle, so q2
+  // keeps its own. The turn holds the puzzle's input until it lands.
+  ASSERT_TRUE(run("tap ${L}.puz65.c1\nwait 100"));
+  EXPECT_FALSE(level()->need("puz65")->inputEnabled());
+  EXPECT_TRUE(level()->need("downbtn2")->inputEnabled()) << "the view's other clips still answer";
+  ASSERT_TRUE(run("wait 600\ntap ${L}.puz65.q3\nexpect ${L}.puz65.mc.r2 frame 4\ntap ${L}.puz65.q2\nexpect ${L}.puz65.q2 frame 3"));
+  EXPECT_DOUBLE_EQ(angle(), 60);
+  // The reset puts the symbols back in their slots and leaves the disc turned.
+  ASSERT_TRUE(run("tap ${L}.reset_btn\nsettle\nexpect ${L}.puz65.q3 frame 4\nexpect ${L}.puz65.mc.r2 frame 7"));
+  EXPECT_DOUBLE_EQ(angle(), 60);
+  // Left unsolved by the back button: through main12 to main2; a new entry shows the drawn angle.
+  ASSERT_TRUE(run("tap ${L}.downbtn2\nsettle\nexpect ${L} label main2\ntap ${L}.zoom65\nsettle"));
+  EXPECT_DOUBLE_EQ(angle(), 0);
+  EXPECT_FALSE(save().flag("puzzlesolved70"));
+  ASSERT_TRUE(run("include level16/puz65.walk\nwait-until ${L} label zoom8 within 3000\nsettle"));
+  EXPECT_TRUE(save().flag("puzzlesolved70"));
+  EXPECT_TRUE(save().flag("new_var1"));
+}
+
+TEST_F(Level16Play, Zoom67sRingsMarkOnlyAMatchAtTheirMeetingPlacesAndTheDiscsTurnWithRingsOneAndTwo) {
+  go("zoom67");
+  ASSERT_TRUE(run("set L game1.gameMc\nsettle\ntap ${L}.challenge_mc.ignore_btn\nsettle\n"
+                  "expect ${L}.puz67.l2 frame 1\nexpect ${L}.puz67.c4 frame 2\nexpect ${L}.puz67.r5 frame 5"));
+  const auto rotation = [this](const char* disc) { return level()->needClip(std::string("puz67.") + disc)->rotation(); };
+  const double m1 = rotation("m1"), m2 = rotation("m2");
+  // No match at the start: the check changes nothing.
+  ASSERT_TRUE(run("tap ${L}.puz67.ans\nsettle\nexpect ${L}.puz67.c4 frame 2"));
+  // Four turns of ring 1 and one of ring 2 bring symbol 2 to l2 and r5: the check marks c4. Each
+  // turn holds input until it lands.
+  for (int k = 0; k < 4; ++k) ASSERT_TRUE(run("tap ${L}.puz67.f1\nsettle"));
+  ASSERT_TRUE(run("tap ${L}.puz67.f2\nsettle\nexpect ${L}.puz67.l2 frame 2\n"
+                  "expect ${L}.puz67.r5 frame 2\ntap ${L}.puz67.ans\nsettle\nexpect ${L}.puz67.c4 frame 7"));
+  EXPECT_DOUBLE_EQ(rotation("m1"), m1 + 4 * 30);
+  EXPECT_DOUBLE_EQ(rotation("m2"), m2 + 30);
+  // Ring 3 carries its mark on and turns no disc.
+  ASSERT_TRUE(run("tap ${L}.puz67.f3\nsettle\nexpect ${L}.puz67.c5 frame 7\nexpect ${L}.puz67.c4 frame 4"));
+  EXPECT_DOUBLE_EQ(rotation("m1"), m1 + 4 * 30);
+  // The reset clears every mark and leaves the discs turned.
+  ASSERT_TRUE(run("tap ${L}.reset_btn\nsettle\nexpect ${L}.puz67.c5 frame 5\nexpect ${L}.puz67.c4 frame 2"));
+  EXPECT_DOUBLE_EQ(rotation("m2"), m2 + 30);
+  // Solved without the challenge: no pay, on through the relay to the gate.
+  ASSERT_TRUE(run("include level16/puz67.solution.walk\nwait-until ${L} label zoom32 within 3000\nsettle\n"
+                  "expect save 02-cryptworkle.conf tcoin 50"));
+  EXPECT_TRUE(save().flag("puzzlesolved72"));
+  EXPECT_TRUE(save().flag("new_var3"));
+}
+
+TEST_F(Level16Play, Zoom69sTokensMoveByTheArrowsAndOnlyTheCheckButtonSolvesThem) {
+  save().set("i8_hit");
+  go("zoom69");
+  ASSERT_TRUE(run("set L game1.gameMc\nsettle\nexpect ${L}.puz69.q4 frame 1\nexpect ${L}.puz69.q3 frame 2"));
+  // An arrow before any pick moves nothing.
+  ASSERT_TRUE(run("tap ${L}.puz69.u1\nsettle\nexpect ${L}.puz69.q4 frame 1\nexpect ${L}.puz69.q3 frame 2"));
+  // Refused: a way the table lacks (right from 4) and a taken cell (left from 17 is 24's token); the
+  // pressed look shows all the same and goes after 100 ms.
+  ASSERT_TRUE(run("tap ${L}.puz69.q4\ntap ${L}.puz69.u2\nexpect ${L}.puz69.u2 frame 2\nexpect ${L}.puz69.q4 frame 1\n"
+                  "wait 200\nexpect ${L}.puz69.u2 frame 1\ntap ${L}.puz69.q17\ntap ${L}.puz69.u4\n"
+                  "expect ${L}.puz69.q17 frame 1\nexpect ${L}.puz69.q24 frame 1"));
+  // A move takes the pick along: 17 up is 0, right is 18, then down to 19 and right to 5.
+  ASSERT_TRUE(run("tap ${L}.puz69.u2\ntap ${L}.puz69.u3\ntap ${L}.puz69.u2\nexpect ${L}.puz69.q17 frame 2\n"
+                  "expect ${L}.puz69.q5 frame 1"));
+  // The reset lays the start out again and keeps the pick: picked on 12, the token goes up to 13
+  // after it without a new pick.
+  ASSERT_TRUE(run("tap ${L}.puz69.q12\ntap ${L}.reset_btn\nsettle\nexpect ${L}.puz69.q5 frame 2\n"
+                  "expect ${L}.puz69.q17 frame 1\ntap ${L}.puz69.u1\nexpect ${L}.puz69.q13 frame 1\n"
+                  "expect ${L}.puz69.q12 frame 2\ntap ${L}.reset_btn\nsettle"));
+  // The goal by the solver's presses: nothing happens until crct is tapped.
+  ASSERT_TRUE(run("include level16/puz69.solution.walk\nwait 400\nexpect ${L} label zoom69"));
+  EXPECT_FALSE(save().flag("puzzlesolved74"));
+  ASSERT_TRUE(run("tap ${L}.puz69.crct\nexpect ${L}.puz69.crct frame 2"));
+  EXPECT_TRUE(save().flag("puzzlesolved74"));
+  ASSERT_TRUE(run("wait-until ${L} label zoom52 within 3000\nsettle"));
+  EXPECT_TRUE(save().flag("new_var5"));
+}
+
 }  // namespace
 }  // namespace level16test

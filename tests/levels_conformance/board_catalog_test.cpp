@@ -21,7 +21,9 @@ const std::map<std::string, int> fewest = {{"level01.puz65", 22},
                                            {"level01.puz68", 7},
                                            {"level01.puz69", 27},
                                            {"level16.puz66", 13},
-                                           {"level16.puz68", 5}};
+                                           {"level16.puz67", 26},
+                                           {"level16.puz68", 5},
+                                           {"level16.puz69", 11}};
 
 // The fewest moves of the boards whose exact search only the program runs.
 const std::map<std::string, int> offlineFewest = {{"level03.puz65", 18}, {"level03.puz66", 23},

@@ -381,6 +381,68 @@ CatalogBoard tokens61() {
   return b;
 }
 
+// Level 16's three rings (turned by f1..f3) and the check button ans, which marks ring 3's symbol
+// at c4 when l2 and r5 show it too; each turn and each check that changes the board is an action.
+pz::Frames act67(const pz::Frames& f, int k) {
+  pz::Frames g = f;
+  if (k == 4) {
+    level16::check67(g);
+    return g;
+  }
+  const auto d = level16::rings67();
+  pz::RotationGroups rings(d.start, d.goal, d.groups);
+  rings.setFrames(f);
+  rings.rotate(k);
+  return rings.frames();
+}
+
+CatalogBoard rings67() {
+  auto b = ownBoard("level16.puz67", "${L}.puz67", "level16/puz67.solution.walk");
+  b.solve = [](const pz::SolveLimits& limits) {
+    const auto d = level16::rings67();
+    pz::Board board(d.start, d.goal);
+    pz::SearchSpec spec;
+    spec.next = [](const pz::Frames& f, const std::function<void(const pz::Frames&)>& emit) {
+      for (int k = 1; k <= 4; ++k)
+        if (auto g = act67(f, k); g != f) emit(g);
+    };
+    auto s = pz::searchFrames(board, spec, limits);
+    pz::Frames at = d.start;
+    for (const auto& next : s.path) {
+      for (int k = 1; k <= 4; ++k)
+        if (act67(at, k) == next) {
+          s.presses.push_back(pz::Press{true, k, 0});
+          break;
+        }
+      at = next;
+    }
+    return s;
+  };
+  b.replay = [](const std::vector<pz::Press>& presses) {
+    const auto d = level16::rings67();
+    const pz::Board goal(d.start, d.goal);
+    pz::Frames f = d.start;
+    bool early = false;
+    for (const auto& p : presses) {
+      early = early || goal.meetsGoal(f);
+      f = act67(f, p.k);
+    }
+    return std::pair<int, bool>{int(presses.size()), goal.meetsGoal(f) && !early};
+  };
+  b.line = [](const pz::Press& p) {
+    return "tap ${L}.puz67." + (p.k == 4 ? std::string("ans") : "f" + std::to_string(p.k));
+  };
+  b.pressOf = [](const std::string& line) -> std::optional<pz::Press> {
+    const std::string head = "tap ${L}.puz67.";
+    if (line == head + "ans") return pz::Press{true, 4, 0};
+    if (line.rfind(head + "f", 0) != 0 || line.size() != head.size() + 2) return std::nullopt;
+    const int k = line.back() - '0';
+    if (k < 1 || k > 3) return std::nullopt;
+    return pz::Press{true, k, 0};
+  };
+  return b;
+}
+
 // Level 14's track: twelve pieces of four kinds on a ring of 27 cells with two dead ends, each
 // kind to the next corner. Going round the ring the kinds stand 1, 3, 2, 4 and must end 2, 4, 3, 1:
 // kinds 1 and 3 change places, which only a dead end allows. Beyond an exact search, and beyond a
@@ -1162,7 +1224,15 @@ std::vector<CatalogBoard> build() {
     return pz::SwapBoard(d.start, d.goal, d.links, level16::SWAP_OPTIONS_68);
   });
   ring68.cells = "b";
+  out.push_back(rings67());
   out.push_back(std::move(ring68));
+  // Level 16's four tokens on three nested rings, a picked token moved by the arrows u1..u4.
+  auto rings69 = entry("level16.puz69", "${L}.puz69", false, "level16/puz69.solution.walk", [] {
+    auto d = level16::tokenBoard69();
+    return pz::DirectionBoard(d.start, d.goal, d.steps, d.emptyFrame, level16::tokenOptions69());
+  });
+  rings69.buttons = "u";
+  out.push_back(std::move(rings69));
   out.push_back(discs62());
   // Level 17's two rings (cells a1..a12, turned by n1 and n2) and its swap board (cells n1..n12).
   auto rings = entry("level17.puz63", "${L}.puz63", true, "level17/puz63.solution.walk",
@@ -1224,12 +1294,12 @@ const CatalogBoard* catalogBoard(const std::string& name) {
 
 std::vector<pz::Press> catalogPresses(const CatalogBoard& board, const std::string& text, std::string* bad) {
   if (!board.pressOf) {
-    if (board.after == "settle") return pz::pressesOf(text, board.clip, bad, board.cells, "n", board.targets);
+    if (board.after == "settle") return pz::pressesOf(text, board.clip, bad, board.cells, board.buttons, board.targets);
     std::istringstream in(text);
     std::string kept, line;
     while (std::getline(in, line))
       if (line != board.after) kept += line + "\n";
-    return pz::pressesOf(kept, board.clip, bad, board.cells, "n", board.targets);
+    return pz::pressesOf(kept, board.clip, bad, board.cells, board.buttons, board.targets);
   }
   std::vector<pz::Press> out;
   std::istringstream in(text);
@@ -1259,7 +1329,7 @@ std::string solutionInclude(const CatalogBoard& board, const pz::Solution& s) {
   } else if (board.line) {
     for (const auto& p : s.presses) lines.push_back(board.line(p));
   } else {
-    lines = pz::walkthroughLines(s.presses, board.clip, board.cells, "n", board.targets);
+    lines = pz::walkthroughLines(s.presses, board.clip, board.cells, board.buttons, board.targets);
   }
   for (const auto& line : lines) {
     text += line + "\n";

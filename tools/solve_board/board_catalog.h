@@ -26,6 +26,7 @@ struct CatalogBoard {
   std::string include;  // the generated include under tests/walkthroughs ("" none)
   Search search = Search::Shortest;
   std::string cells = "q";              // the cells (a drag board's pieces) its lines name
+  std::string buttons = "n";            // the buttons its lines name
   std::string targets = "mchit";        // the places a drag board's lines drop on
   // What waits out an animated board's move: "settle", or a wait where the move runs on steps of
   // its own each frame, which settle does not see (level 22's sliding blocks).

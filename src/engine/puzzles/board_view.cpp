@@ -49,7 +49,9 @@ void BoardView::attach(const platform::ClipPtr& puzzle, bool armed) {
   stopMotion();
   int own = board_.places();
   for (const auto& s : style_.shown) own -= s.count;
+  for (const auto& s : style_.moreCells) own -= s.count;
   cells_.emplace(api_, puzzle, style_.cells, std::max(own, 0));
+  for (const auto& s : style_.moreCells) cells_->append(CellClips(api_, puzzle, s.prefix, s.count, s.first));
   shown_.clear();
   for (const auto& s : style_.shown) shown_.emplace_back(api_, puzzle, s.prefix, s.count, s.first);
   puzzle_ = puzzle;
@@ -262,9 +264,10 @@ std::unique_ptr<BoardView> slideView(LevelApi& api, SlidingTiles& b, BoardStyle 
 
 std::unique_ptr<BoardView> turnView(LevelApi& api, RotationGroups& b, BoardStyle style) {
   const auto cellTurns = style.cellTurns;
+  const auto groupTurns = style.groupTurns;
   return std::make_unique<BoardView>(
       api, b, std::move(style),
-      [&b, cellTurns](bool button, int k) -> BoardMove {
+      [&b, cellTurns, groupTurns](bool button, int k) -> BoardMove {
         BoardMove m;
         const auto byCell = button ? cellTurns.end() : cellTurns.find(k);
         if (button || byCell != cellTurns.end()) {
@@ -272,6 +275,7 @@ std::unique_ptr<BoardView> turnView(LevelApi& api, RotationGroups& b, BoardStyle
           const auto& g = b.group(group);
           if (!b.canTurn(group)) return m;
           for (size_t i = 0; i < g.size(); ++i) m.glides.push_back({g[i], g[(i + 1) % g.size()]});
+          if (auto t = groupTurns.find(group); t != groupTurns.end()) m.turns.push_back(t->second);
           m.commit = [&b, group] { b.rotate(group); };
           return m;
         }

@@ -77,9 +77,15 @@ struct BoardStyle {
   double waySeconds = 0.3;                      // the glide to a mark; `seconds` is the glide on
   std::vector<Control> controls;                // pressed as buttons M + 1, M + 2, ... in the order listed
   std::vector<ShownSet> shown;                  // the board's last places, shown on these clips in order
+  // Cells in full (armed, gliding) after `<cells>1..N`, before the `shown` places: boards whose
+  // places are named by several prefixes.
+  std::vector<ShownSet> moreCells;
   // Turned boards: a press on one of these cells turns its group, as a button would (a pair of
   // places swapped by a press on either of them); {cell, group}.
   std::map<int, int> cellTurns;
+  // Turned boards: a clip of the puzzle clip (by path) that turns by the degrees given with each
+  // turn of a group, for the length of its glides (a disc under a ring); {group, {path, degrees}}.
+  std::map<int, std::pair<std::string, double>> groupTurns;
 };
 
 struct Glide {

@@ -19,6 +19,10 @@ class CellClips {
   CellClips(LevelApi& api, const platform::ClipPtr& puzzle, const std::string& prefix, int count,
             int first = 1);
 
+  // The clips of another run follow these as cells count + 1, ... (places named by several
+  // prefixes, as rings named by ring).
+  void append(const CellClips& more) { cells_.insert(cells_.end(), more.cells_.begin(), more.cells_.end()); }
+
   int count() const { return int(cells_.size()); }
   platform::ClipPtr cell(int k) const;  // 1-based; null when missing
   // Puts every present cell on its frame and stops it.

@@ -3,6 +3,7 @@
 #include "engine/arms/arm_util.h"
 #include "engine/clip_util.h"
 #include "levels/level_names.h"
+#include "platform/core/input.h"
 
 namespace levels::level16 {
 
@@ -41,7 +42,124 @@ Agamecontainer16::Agamecontainer16() {
   spec.puzzle("puz24").start = [this](engine::arms::PuzzleStep& step) { armStones(step.clip); };
   spec.puzzle("puz48").end = [this](engine::arms::PuzzleStep& step) { skullClueEnd(step.clip); };
   spec.puzzle("in4").end = [this](engine::arms::PuzzleStep& step) { armPieces(step.clip); };
+  spec.skippable(DISC_65).setup = [this](platform::Clip& clip) { armDisc(clip); };
+  spec.handler("zoom65") = [this] {
+    if (auto disc = needClip("puz65.mc")) {
+      runtime().tweens().cancelAllOf(disc.get());
+      disc->setRotation(0);
+    }
+  };
+  spec.skippable(RINGS_67).setup = [this](platform::Clip& clip) { armCheck67(clip); };
+  auto& tokens = spec.skippable(TOKENS_69);
+  tokens.setup = [this](platform::Clip& clip) { armCheck69(clip); };
+  tokens.onBoardPress = [this](bool button, int k) {
+    // The pressed arrow shows its pressed look; all four come back together.
+    if (button) pressedLook(levels::n("puz69.u", k), {"puz69.u1", "puz69.u2", "puz69.u3", "puz69.u4"});
+  };
   apply(std::move(spec));
+}
+
+void Agamecontainer16::pressedLook(const std::string& pressed, const std::vector<std::string>& back) {
+  // A second press within the look stays on it.
+  stopAt(needClip(pressed), PRESSED_LOOK);
+  views().laterWhileShown(CHECK_LOOK_MS, [this, back] {
+    for (const auto& path : back) stopAt(needClip(path), 1);
+  });
+}
+
+void Agamecontainer16::armDisc(platform::Clip& clip) {
+  discInput(true);
+  for (int k = 2; k <= 6; ++k) {
+    auto slot = clip.findQuiet(levels::n("q", k));
+    stopAt(engine::asClipPtr(slot), DISC_SLOTS_START_65[size_t(k)]);
+    if (slot) engine::armButton(*this, slot, "press", KEY, [this, k] { slotPressed(k); });
+    auto place = clip.findQuiet(levels::n("mc.r", k));
+    stopAt(engine::asClipPtr(place), DISC_EMPTY_65);
+    if (place) engine::armButton(*this, place, "press", KEY, [this, k] { placePressed(k); });
+  }
+  if (auto turn = clip.findQuiet("c1")) engine::armButton(*this, turn, "press", KEY, [this] { turnDisc(); });
+}
+
+void Agamecontainer16::discInput(bool on) {
+  if (auto puzzle = need("puz65")) {
+    puzzle->setInputEnabled(on);
+    if (auto* box = puzzle->asContainer()) box->setChildrenInput(on);
+  }
+}
+
+void Agamecontainer16::turnDisc() {
+  auto disc = needClip("puz65.mc");
+  if (!disc) return;
+  discInput(false);
+  const double to = int(disc->rotation() + DISC_STEP_65);
+  runtime().to(owner(), disc, DISC_TURN_S_65, {{platform::TweenProp::Rotation, to}}, platform::ease::backOut,
+               [this] { discInput(true); });
+}
+
+void Agamecontainer16::slotPressed(int k) {
+  auto slot = needClip(levels::n("puz65.q", k));
+  auto zone = need(levels::n("puz65.hit", k));
+  if (!slot || !zone) return;
+  checkDisc();
+  passSymbol(slot, *zone, "puz65.mc.r");
+  checkDisc();
+}
+
+void Agamecontainer16::placePressed(int k) {
+  auto place = needClip(levels::n("puz65.mc.r", k));
+  auto zone = need(levels::n("puz65.mc.hit", k));
+  // Taking a symbol off the disc cannot complete the goal: no check.
+  if (place && zone) passSymbol(place, *zone, "puz65.q");
+}
+
+void Agamecontainer16::passSymbol(const platform::ClipPtr& from, const platform::DisplayObject& zone,
+                                  const std::string& to) {
+  const int f = from->currentFrame();
+  if (f == DISC_EMPTY_65) return;
+  for (int j = 2; j <= 6; ++j) {
+    auto clip = needClip(levels::n(to, j));
+    if (!clip || clip->currentFrame() != DISC_EMPTY_65 || !platform::hitTestObject(*clip, zone)) continue;
+    stopAt(clip, f);
+    stopAt(from, DISC_EMPTY_65);
+    return;
+  }
+}
+
+void Agamecontainer16::checkDisc() {
+  for (int k = 2; k <= 6; ++k) {
+    auto place = needClip(levels::n("puz65.mc.r", k));
+    if (!place || place->currentFrame() != DISC_GOAL_65[size_t(k)]) return;
+  }
+  // The puzzle stays live during the wait; a further check only repeats the same.
+  arms().skip.solvedByPlay(DISC_65, DISC_WIN_MS_65);
+}
+
+void Agamecontainer16::armCheck67(platform::Clip& clip) {
+  auto check = clip.findQuiet("ans");
+  if (!check) return;
+  engine::armButton(*this, check, "click", KEY, [this] {
+    auto* rig = arms().skip.rig(RINGS_67);
+    if (!rig || !rig->board || !rig->view || rig->view->busy() || rig->board->solved()) return;
+    auto frames = rig->board->frames();
+    if (!check67(frames)) return;
+    rig->board->setFrames(frames);
+    rig->view->show();
+    if (!rig->board->solved()) return;
+    rig->view->disarm();
+    // As a win by play: the timed challenge hears of it (its flag saved first).
+    if (const auto* p = arms().skip.puzzle(RINGS_67); p && p->onWin) p->onWin();
+  });
+}
+
+void Agamecontainer16::armCheck69(platform::Clip& clip) {
+  auto check = clip.findQuiet("crct");
+  stopAt(engine::asClipPtr(check), 1);
+  if (!check) return;
+  engine::armButton(*this, check, "click", KEY, [this] {
+    pressedLook("puz69.crct", {"puz69.crct"});
+    const auto* board = arms().skip.board(TOKENS_69);
+    if (board && board->frames() == tokenBoard69().goal) arms().skip.solvedByPlay(TOKENS_69, CHECK_WIN_MS);
+  });
 }
 
 void Agamecontainer16::armPieces(platform::Clip& clip) {

@@ -1,8 +1,11 @@
 #pragma once
 // Level 16's controller: its description (levelSpec) on the engine, and what is its own: the forest
 // trap of main9 (seven jumps judged by the platforms' frames), the intro voice stopped mid-story and
-// the leaving frame main10, zoom24's stones pressed in order and the skull lent to zoom48's clue.
+// the leaving frame main10, zoom24's stones pressed in order, the skull lent to zoom48's clue, the
+// disc of zoom65 and the check buttons of zoom67 and zoom69.
 #include <array>
+#include <string>
+#include <vector>
 
 #include "engine/agamecontainer.h"
 #include "levels/level16/level16_data.h"
@@ -16,6 +19,7 @@ class Agamecontainer16 : public engine::Agamecontainer {
   // Jumps pressed in the current run of the trap (0..7).
   int jumps() const { return count_; }
 
+  static constexpr int PRESSED_LOOK = 2;
   static constexpr int STONES = 4;
   static constexpr int STONE_MS = 3000;  // a pressed stone sinks back after this
   static constexpr int PIECE_MS = 3200;  // a tapped symbol of iner4 plays this long
@@ -35,6 +39,25 @@ class Agamecontainer16 : public engine::Agamecontainer {
   void pressStone(int k);
   // zoom48's clue played out: the skull comes back to the strip until lock 50 takes it for good.
   void skullClueEnd(platform::Clip& clip);
+  // zoom65: the slots, the disc's places and the turn button armed at each set-up (the disc keeps
+  // its angle; a new arrival puts it back on its drawn angle).
+  void armDisc(platform::Clip& clip);
+  void turnDisc();
+  // The puzzle clip's own input, the other clips of the view untouched.
+  void discInput(bool on);
+  void slotPressed(int k);
+  void placePressed(int k);
+  // The symbol of `from` onto the first empty clip of `to`2..6 that overlaps `zone` (at most one).
+  void passSymbol(const platform::ClipPtr& from, const platform::DisplayObject& zone, const std::string& to);
+  void checkDisc();
+  // zoom67: the check button armed at each set-up; a tap marks c4 when it matches, and the last
+  // mark solves the rings.
+  void armCheck67(platform::Clip& clip);
+  // zoom69: the check button armed at each set-up; a tap tests the board. It and the arrows show
+  // their pressed look (`pressed` on PRESSED_LOOK) until CHECK_LOOK_MS puts `back` on frame 1.
+  void armCheck69(platform::Clip& clip);
+  void pressedLook(const std::string& pressed, const std::vector<std::string>& back);
+
   // iner4's set complete: each symbol, tapped, plays with input off for PIECE_MS.
   void armPieces(platform::Clip& clip);
 

@@ -325,6 +325,51 @@ engine::puzzles::DirectionBoard::Options tokenOptions66() {
   return {.passes = {{3, 2, 1}, {3, 1, 2}}, .countEveryPress = true};
 }
 
+engine::puzzles::GroupLayout rings67() {
+  const engine::puzzles::Frames ring = {6, 1, 4, 2, 5, 3};
+  engine::puzzles::GroupLayout l{.start = {}, .goal = engine::puzzles::Frames(18, 0), .groups = {}};
+  for (int g = 0; g < 3; ++g) {
+    l.start.insert(l.start.end(), ring.begin(), ring.end());
+    l.groups.push_back({});
+    for (int k = 1; k <= 6; ++k) l.groups.back().push_back(6 * g + k);
+  }
+  // Only ring 3's marks matter.
+  for (int place = 13; place <= 18; ++place) l.goal[size_t(place - 1)] = MARK_67;
+  return l;
+}
+
+bool check67(engine::puzzles::Frames& f) {
+  // l2, r5 and c4: places 2, 11 and 16. A marked place is never matched again.
+  int& c4 = f[15];
+  if (c4 < 1 || c4 >= MARK_67 || f[1] != c4 || f[10] != c4) return false;
+  c4 = MARK_67;
+  return true;
+}
+
+engine::puzzles::StepLayout tokenBoard69() {
+  // The cell each arrow (up, right, down, left) leads to from cells 1..33, 0 for none; cell 33
+  // leads out to 25 and 29, which have no way back into it.
+  constexpr int CELLS = 33, EMPTY = 2;
+  engine::puzzles::StepLayout l{
+      .start = engine::puzzles::Frames(CELLS, EMPTY),
+      .goal = engine::puzzles::Frames(CELLS, EMPTY),
+      .steps = {{0, 2, 0, 16},    {0, 3, 0, 1},     {0, 0, 4, 2},     {3, 0, 5, 0},    {4, 0, 6, 19},
+                {5, 0, 7, 0},     {6, 0, 0, 8},     {0, 7, 0, 9},     {0, 8, 0, 10},   {0, 9, 0, 11},
+                {12, 10, 0, 0},   {13, 0, 11, 0},   {14, 23, 12, 0},  {15, 0, 13, 0},  {0, 16, 14, 0},
+                {0, 1, 0, 15},    {0, 18, 0, 24},   {0, 0, 19, 17},   {18, 5, 20, 27}, {19, 0, 0, 21},
+                {0, 20, 0, 22},   {23, 21, 0, 0},   {24, 31, 22, 13}, {0, 17, 23, 0},  {0, 26, 0, 32},
+                {0, 0, 27, 25},   {26, 19, 28, 33}, {27, 0, 0, 29},   {0, 28, 0, 30},  {31, 29, 0, 0},
+                {32, 33, 30, 23}, {0, 25, 31, 0},   {25, 27, 29, 31}},
+      .emptyFrame = EMPTY};
+  for (int cell : {4, 12, 17, 24}) l.start[size_t(cell - 1)] = 1;
+  for (int cell : {1, 5, 9, 13}) l.goal[size_t(cell - 1)] = 1;
+  return l;
+}
+
+engine::puzzles::DirectionBoard::Options tokenOptions69() {
+  return {.keepSelection = true};
+}
+
 namespace {
 
 void addStaged(engine::LevelSpec& spec) {
@@ -422,6 +467,23 @@ void addGates(engine::LevelSpec& spec) {
   g52.steps["a2"] = [](engine::arms::PuzzleStep& step) { step.hideOnView(hintNo(26)); };
 }
 
+// The chosen tokens of zoom68 and zoom69 glow white.
+const platform::GlowDef WHITE_GLOW = engine::puzzles::glowOf(0xFFFFFF, 1, 20, 2);
+
+// zoom69's moves are instant and leave input on. The board is tested only by the check button (the
+// controller's), never after a move, so its own win test never holds.
+engine::puzzles::BoardRig tokenRig69(engine::LevelApi& api) {
+  namespace pz = engine::puzzles;
+  pz::BoardStyle style;
+  style.buttons = "u";
+  style.seconds = 0;
+  style.lockInput = style.disarmOnSolve = false;
+  style.selectGlow = WHITE_GLOW;
+  auto rig = pz::rig(api, pz::directionView, style, tokenBoard69(), tokenOptions69());
+  rig.board->goalRule([](const pz::Frames&) { return false; });
+  return rig;
+}
+
 void addSkippables(engine::LevelSpec& spec) {
   for (const SkipRow& r : skipRows()) {
     auto& p = spec.addSkippable(r.k, levels::n("zoom", r.zoom), levels::n("puz", r.zoom), solved(r.puzzle), r.to,
@@ -445,12 +507,33 @@ void addSkippables(engine::LevelSpec& spec) {
         pz::BoardStyle style;
         style.cells = "b";
         style.startDelayMs = 200;
-        style.selectGlow = pz::glowOf(0xFFFFFF, 1, 20, 2);
+        style.selectGlow = WHITE_GLOW;
         style.moveGlow = style.selectGlow;
         style.glowAllMoving = true;
         const auto d = swapBoard68();
         return pz::rig(api, pz::swapView, style, d.start, d.goal, d.links, SWAP_OPTIONS_68);
       };
+    }
+    if (r.zoom == 67) {
+      // The rings glide a place on in 0.5 s with input off, the discs turning with rings 1 and 2;
+      // only the check button (the controller's) marks, and so only it can solve.
+      p.board = [](engine::LevelApi& api) {
+        namespace pz = engine::puzzles;
+        pz::BoardStyle style;
+        style.cells = "l";
+        style.moreCells = {{"r", 6}, {"c", 6}};
+        style.cellsArmed = false;
+        style.buttons = "f";
+        style.seconds = RING_TURN_S_67;
+        style.groupTurns = {{1, {"m1", DISC_STEP_67}}, {2, {"m2", DISC_STEP_67}}};
+        const auto d = rings67();
+        return pz::rig<pz::RotationGroups>(api, pz::turnView, style, d.start, d.goal, d.groups);
+      };
+    }
+    if (r.zoom == 69) {
+      p.board = tokenRig69;
+      // The reset keeps the picked cell, and the arrows still steer it.
+      p.resetInPlace = true;
     }
   }
   // zoom66's tokens count the moves, zoom67's rings run against the clock.
