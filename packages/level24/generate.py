@@ -207,17 +207,34 @@ def tiles(sym, frames, blank=0, size=34):
 
 
 tiles("Tile8", 8)
-tiles("Tile5", 5, 5, 26)
+tiles("Tile5", 5, 5, 24)
 tiles("Tile4", 4)
 tiles("Tile24", 24, 0, 28)
 tiles("Tile9", 9, 9, 30)
 BOARDS = {91: ("Tile8", [(130 + round(110 * __import__("math").cos(i * 0.5236)), 95 + round(80 * __import__("math").sin(i * 0.5236))) for i in range(12)]),
-          92: ("Tile5", [(38 + 28 * (i % 8), 2 + 28 * (i // 8)) for i in range(64)]),
+          92: ("Tile5", [(6 + 26 * (i % 8), 6 + 27 * (i // 8)) for i in range(64)]),
           93: ("Tile4", [(90 + 40 * (i % 3), 20 + 44 * (i // 3)) for i in range(12)]),
           94: ("Tile24", [(20 + 90 * (i // 8) + 30 * ((i % 8) % 3), 20 + 30 * ((i % 8) // 3)) for i in range(24)]),
           95: ("Tile9", [(20 + 32 * i, 20) for i in range(8)] + [(20 + 32 * (i % 8), 70 + 40 * (i // 8)) for i in range(17)])}
+# zoom92's maze: the passages drawn as paths between the cells (the level's table decides the moves).
+ACROSS92 = [1, 7, 10, 11, 12, 13, 14, 15, 20, 21, 22, 25, 26, 29, 31, 37, 38, 39, 43, 46, 47, 49, 51, 52, 53, 54,
+            55, 58]
+DOWN92 = [2, 7, 11, 19, 20, 22, 23, 25, 27, 32, 33, 35, 36, 38, 41, 48, 49, 50, 51, 56]
+# The direction buttons n1..n4 (up, right, down, left) as arrows beside the maze.
+STEER92 = {1: (252, 50, "0,16;8,0;16,16"), 2: (276, 84, "0,0;16,8;0,16"), 3: (252, 118, "0,0;16,0;8,16"),
+           4: (228, 84, "16,0;0,8;16,16")}
 for n, (sym, cells) in BOARDS.items():
     w(f"symbol Puz{n} frames=2 autoplay=no shape=rect w=300 h=230 {PANEL}")
+    if n == 92:
+        for c in ACROSS92:
+            x, y = cells[c - 1]
+            w(f"  shape _ rect x={x + 10} y={y + 10} w=32 h=6 fill=#2B2116 noinput span=1..1")
+        for c in DOWN92:
+            x, y = cells[c - 1]
+            w(f"  shape _ rect x={x + 10} y={y + 10} w=6 h=33 fill=#2B2116 noinput span=1..1")
+        for d, (x, y, pts) in STEER92.items():
+            w(f"  button n{d} x={x} y={y} w=24 h=30 {BTN} label=\"\" span=1..1")
+            w(f"  shape _ poly x={x + 4} y={y + 7} points={pts} fill=#FFF4D8 noinput span=1..1")
     for i, (x, y) in enumerate(cells):
         w(f"  place q{i + 1} {sym} x={x} y={y} span=1..1")
     w("  shape done ellipse x=120 y=85 w=60 h=60 fill=#2E9C74 shade=#1E6A4E line=#F0D080 linewidth=3 noinput on=2")

@@ -120,6 +120,40 @@ TEST(Level24Data, EachBoardHandsItsSolveToTheGateThatRewardsIt) {
   EXPECT_EQ(spec.challenge->moves, MOVE_LIMIT);
 }
 
+// The maze: from the start each corner block has one way out; the cells without passages are never
+// entered; a refused press (a wall, an occupied cell, nothing picked) moves nothing.
+TEST(Level24Data, TheMazeLetsEachBlockOnlyAlongItsPassages) {
+  struct Case {
+    int cell, direction, to;  // the block on `cell` pressed in `direction` lands on `to` (0: stays)
+  };
+  const Case cases[] = {{1, 1, 2},   {1, 0, 0},  {1, 2, 0},  {1, 3, 0},  {8, 3, 7},  {8, 2, 0},
+                        {57, 0, 49}, {57, 1, 0}, {64, 0, 56}, {64, 3, 0}};
+  for (const Case& c : cases) {
+    auto b = makeMazeBoard92();
+    const int block = b.frame(c.cell);
+    ASSERT_TRUE(b.pick(c.cell)) << c.cell;
+    EXPECT_EQ(b.press(c.direction), c.to != 0) << c.cell << " " << c.direction;
+    if (c.to) {
+      EXPECT_EQ(b.frame(c.to), block);
+      EXPECT_TRUE(b.empty(c.cell));
+    } else {
+      EXPECT_EQ(b.frame(c.cell), block);
+    }
+  }
+  auto b = makeMazeBoard92();
+  EXPECT_FALSE(b.press(1)) << "a press with nothing picked";
+  const auto l = mazeBoard92();
+  const std::set<int> walled = {3, 4, 5, 6, 9, 17, 18, 24, 34, 42, 45, 60, 61, 62, 63};
+  int passages = 0;
+  for (int c = 1; c <= 64; ++c)
+    for (int to : l.steps[size_t(c - 1)]) {
+      if (!to) continue;
+      ++passages;
+      EXPECT_FALSE(walled.count(c) || walled.count(to)) << c << "-" << to;
+    }
+  EXPECT_EQ(passages, 2 * 48);
+}
+
 TEST(Level24Data, TheEndingCuesRunInOrderAndTheCaptionsKeepTheirBlanks) {
   const auto& cues = endingCueFrames();
   ASSERT_EQ(cues.size(), 20u);

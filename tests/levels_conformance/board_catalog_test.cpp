@@ -28,7 +28,7 @@ const std::map<std::string, int> offlineFewest = {{"level03.puz65", 18}, {"level
                                                   {"level05.puz93", 23}, {"level09.puzz63", 31},
                                                   {"level10.puzz73", 9}, {"level12.puz64", 25},
                                                   {"level14.puz62", 40}, {"level22.puz93", 15},
-                                                  {"level22.puz94", 58}, {"level25.puz67", 23}};
+                                                  {"level22.puz94", 58}, {"level24.puz92", 100}, {"level25.puz67", 23}};
 
 std::vector<std::string> boardNames() {
   std::vector<std::string> names;

@@ -33,6 +33,7 @@
 #include "levels/level16/level16_data.h"
 #include "levels/level17/level17_data.h"
 #include "levels/level22/level22_data.h"
+#include "levels/level24/level24_data.h"
 #include "levels/level21/level21_data.h"
 #include "levels/level23/level23_data.h"
 #include "levels/level25/level25_data.h"
@@ -1098,6 +1099,9 @@ std::vector<CatalogBoard> build() {
                       [] { return pz::BlockSlide(level22::blockLayout95()); }));
   // A block slides 5 px a frame, at most five cells of 40 px: 40 frames.
   out.back().after = "wait 1400";
+  // Four blocks on a 49-cell maze tree: the exact search is the program's.
+  out.push_back(entry("level24.puz92", "${L}.puz92", true, "level24/puz92.solution.walk",
+                      [] { return level24::makeMazeBoard92(); }, Search::ShortestOffline));
   level21Boards(out);
   level23Boards(out);
   level25Boards(out);

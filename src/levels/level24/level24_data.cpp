@@ -7,6 +7,7 @@
 #include "engine/challenge/challenge_row.h"
 #include "engine/conditions.h"
 #include "engine/level_save.h"
+#include "engine/puzzles/board_view.h"
 #include "engine/views/table_forms.h"
 #include "levels/level_names.h"
 
@@ -403,6 +404,50 @@ void addGates(engine::LevelSpec& spec) {
   };
 }
 
+engine::puzzles::DirectionBoard::Options mazeOptions92() {
+  // The selected cell number survives a press on an empty cell and a reset.
+  return {.keepSelection = true};
+}
+
+}  // namespace
+
+engine::puzzles::StepLayout mazeBoard92() {
+  engine::puzzles::StepLayout l;
+  // The maze's passages, each joining a cell to its right-hand neighbour or to the cell below.
+  static const int across[] = {1,  7,  10, 11, 12, 13, 14, 15, 20, 21, 22, 25, 26, 29,
+                               31, 37, 38, 39, 43, 46, 47, 49, 51, 52, 53, 54, 55, 58};
+  static const int down[] = {2, 7, 11, 19, 20, 22, 23, 25, 27, 32, 33, 35, 36, 38, 41, 48, 49, 50, 51, 56};
+  l.steps.assign(64, std::vector<int>(4, 0));
+  for (int c : across) {
+    l.steps[size_t(c - 1)][1] = c + 1;
+    l.steps[size_t(c)][3] = c;
+  }
+  for (int c : down) {
+    l.steps[size_t(c - 1)][2] = c + 8;
+    l.steps[size_t(c + 7)][0] = c;
+  }
+  l.emptyFrame = 5;
+  l.start.assign(64, 5);
+  l.start[0] = 2;
+  l.start[7] = 1;
+  l.start[56] = 4;
+  l.start[63] = 3;
+  // Only the centre square is compared; with four blocks every other cell is then empty.
+  l.goal.assign(64, 5);
+  l.goal[27] = 1;
+  l.goal[28] = 4;
+  l.goal[35] = 3;
+  l.goal[36] = 2;
+  return l;
+}
+
+engine::puzzles::DirectionBoard makeMazeBoard92() {
+  auto l = mazeBoard92();
+  return engine::puzzles::DirectionBoard(l.start, l.goal, l.steps, l.emptyFrame, mazeOptions92());
+}
+
+namespace {
+
 void addSkippables(engine::LevelSpec& spec) {
   struct Row {
     int k, z, video, hintNo, winMs;
@@ -420,6 +465,15 @@ void addSkippables(engine::LevelSpec& spec) {
     p.controls = engine::arms::SkipControls::Always;
     p.arrival = engine::arms::SolvedArrival::ShowLastFrame;
     p.winDelayMs = r.winMs;
+    if (r.z == 92)
+      p.board = [](engine::LevelApi& api) {
+        engine::puzzles::BoardStyle s;
+        s.seconds = 0;
+        s.selectGlow = engine::puzzles::glowOf(0x66CCFF, 1, 20, 2);
+        auto l = mazeBoard92();
+        return engine::puzzles::rig(api, engine::puzzles::directionView, s, l.start, l.goal, l.steps, l.emptyFrame,
+                                    mazeOptions92());
+      };
   }
   spec.timedPuzzle = 2;
   spec.movePuzzle = 4;

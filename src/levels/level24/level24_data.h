@@ -8,6 +8,7 @@
 
 #include "engine/arms/machine_rows.h"
 #include "engine/level_description.h"
+#include "engine/puzzles/direction_board.h"
 #include "engine/views/view_tables.h"
 
 namespace levels::level24 {
@@ -39,6 +40,11 @@ std::vector<engine::ExamineItem> examineItems();
 
 // The subtitle cues of the ending: the frame each cue runs on (cue k shows txt<k>).
 const std::vector<int>& endingCueFrames();
+
+// zoom92's maze: four blocks from the corners to the centre square, one cell per press along the
+// passages (up, right, down, left), only into empty cells.
+engine::puzzles::StepLayout mazeBoard92();
+engine::puzzles::DirectionBoard makeMazeBoard92();
 
 // Entry rows of the scenes, close-ups and item views.
 std::vector<engine::ViewRow> viewRows();
