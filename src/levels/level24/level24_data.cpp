@@ -3,6 +3,7 @@
 #include <map>
 #include <stdexcept>
 #include <tuple>
+#include <utility>
 
 #include "engine/challenge/challenge_row.h"
 #include "engine/conditions.h"
@@ -427,17 +428,13 @@ engine::puzzles::StepLayout mazeBoard92() {
     l.steps[size_t(c + 7)][0] = c;
   }
   l.emptyFrame = 5;
+  // {cell, block}: the corners at the start, the centre square at the end. Only the centre is
+  // compared; with four blocks every other cell is then empty.
+  using Put = std::pair<int, int>;
   l.start.assign(64, 5);
-  l.start[0] = 2;
-  l.start[7] = 1;
-  l.start[56] = 4;
-  l.start[63] = 3;
-  // Only the centre square is compared; with four blocks every other cell is then empty.
+  for (auto [cell, block] : {Put{1, 2}, Put{8, 1}, Put{57, 4}, Put{64, 3}}) l.start[size_t(cell - 1)] = block;
   l.goal.assign(64, 5);
-  l.goal[27] = 1;
-  l.goal[28] = 4;
-  l.goal[35] = 3;
-  l.goal[36] = 2;
+  for (auto [cell, block] : {Put{28, 1}, Put{29, 4}, Put{36, 3}, Put{37, 2}}) l.goal[size_t(cell - 1)] = block;
   return l;
 }
 
