@@ -223,8 +223,16 @@ DOWN92 = [2, 7, 11, 19, 20, 22, 23, 25, 27, 32, 33, 35, 36, 38, 41, 48, 49, 50, 
 # The direction buttons n1..n4 (up, right, down, left) as arrows beside the maze.
 STEER92 = {1: (252, 50, "0,16;8,0;16,16"), 2: (276, 84, "0,0;16,8;0,16"), 3: (252, 118, "0,0;16,0;8,16"),
            4: (228, 84, "16,0;0,8;16,16")}
+# zoom93's turn buttons: n1..n4 beside rows 1..4 (pointing along the row), n5..n7 under the
+# columns 3, 2, 1 (pointing down the column).
+TURN93 = {k: (214, 22 + 44 * (k - 1), "0,0;14,8;0,16") for k in range(1, 5)}
+TURN93.update({k: (90 + 40 * (7 - k), 196, "0,0;16,0;8,14") for k in range(5, 8)})
 for n, (sym, cells) in BOARDS.items():
     w(f"symbol Puz{n} frames=2 autoplay=no shape=rect w=300 h=230 {PANEL}")
+    if n == 93:
+        for k, (x, y, pts) in TURN93.items():
+            w(f"  button n{k} x={x} y={y} w=30 h=26 {BTN} label=\"\" span=1..1")
+            w(f"  shape _ poly x={x + 7} y={y + 5} points={pts} fill=#FFF4D8 noinput span=1..1")
     if n == 92:
         for c in ACROSS92:
             x, y = cells[c - 1]

@@ -14,14 +14,15 @@
 
 namespace {
 
-// The fewest moves the first level's boards are known to need, checked against the search.
+// The fewest moves the boards are known to need, checked against the search.
 const std::map<std::string, int> fewest = {{"level01.puz65", 22},
                                            {"level01.puz66", 29},
                                            {"level01.puz67", 13},
                                            {"level01.puz68", 7},
                                            {"level01.puz69", 27},
                                            {"level16.puz66", 13},
-                                           {"level16.puz68", 5}};
+                                           {"level16.puz68", 5},
+                                           {"level24.puz93", 10}};
 
 // The fewest moves of the boards whose exact search only the program runs.
 const std::map<std::string, int> offlineFewest = {{"level03.puz65", 18}, {"level03.puz66", 23},

@@ -1102,6 +1102,10 @@ std::vector<CatalogBoard> build() {
   // Four blocks on a 49-cell maze tree: the exact search is the program's.
   out.push_back(entry("level24.puz92", "${L}.puz92", true, "level24/puz92.solution.walk",
                       [] { return level24::makeMazeBoard92(); }, Search::ShortestOffline));
+  out.push_back(entry("level24.puz93", "${L}.puz93", true, "level24/puz93.solution.walk", [] {
+    auto d = level24::turnBoard93();
+    return pz::RotationGroups(d.start, d.goal, d.groups);
+  }));
   level21Boards(out);
   level23Boards(out);
   level25Boards(out);

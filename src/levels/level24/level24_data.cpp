@@ -9,6 +9,7 @@
 #include "engine/conditions.h"
 #include "engine/level_save.h"
 #include "engine/puzzles/board_view.h"
+#include "engine/puzzles/rotation_groups.h"
 #include "engine/views/table_forms.h"
 #include "levels/level_names.h"
 
@@ -443,6 +444,12 @@ engine::puzzles::DirectionBoard makeMazeBoard92() {
   return engine::puzzles::DirectionBoard(l.start, l.goal, l.steps, l.emptyFrame, mazeOptions92());
 }
 
+engine::puzzles::GroupLayout turnBoard93() {
+  return {{1, 2, 3, 3, 4, 2, 4, 3, 1, 2, 1, 4},
+          {1, 1, 1, 4, 4, 4, 3, 3, 3, 2, 2, 2},
+          {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 11, 12}, {3, 6, 9, 12}, {2, 5, 8, 11}, {1, 4, 7, 10}}};
+}
+
 namespace {
 
 void addSkippables(engine::LevelSpec& spec) {
@@ -470,6 +477,12 @@ void addSkippables(engine::LevelSpec& spec) {
         auto l = mazeBoard92();
         return engine::puzzles::rig(api, engine::puzzles::directionView, s, l.start, l.goal, l.steps, l.emptyFrame,
                                     mazeOptions92());
+      };
+    // Each turn slides its line for 0.5 s under the input lock; every finished turn is a move of
+    // the challenge.
+    if (r.z == 93)
+      p.board = [](engine::LevelApi& api) {
+        return engine::puzzles::rig(api, engine::puzzles::turnView, engine::puzzles::BoardStyle{}, turnBoard93());
       };
   }
   spec.timedPuzzle = 2;

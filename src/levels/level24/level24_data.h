@@ -46,6 +46,10 @@ const std::vector<int>& endingCueFrames();
 engine::puzzles::StepLayout mazeBoard92();
 engine::puzzles::DirectionBoard makeMazeBoard92();
 
+// zoom93's board: twelve tiles of four colours in four rows of three; n1..n4 turn the rows
+// towards their third place, n5..n7 the columns 3, 2, 1 towards their bottom.
+engine::puzzles::GroupLayout turnBoard93();
+
 // Entry rows of the scenes, close-ups and item views.
 std::vector<engine::ViewRow> viewRows();
 
