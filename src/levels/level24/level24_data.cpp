@@ -450,6 +450,17 @@ engine::puzzles::GroupLayout turnBoard93() {
           {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 11, 12}, {3, 6, 9, 12}, {2, 5, 8, 11}, {1, 4, 7, 10}}};
 }
 
+engine::puzzles::GroupLayout ringBoard94() {
+  return {{1, 23, 4, 6, 14, 21, 20, 13, 17, 9, 15, 3, 8, 11, 12, 7, 2, 5, 18, 19, 22, 24, 16, 10},
+          {2, 3, 5, 4, 6, 8, 1, 7, 17, 23, 18, 19, 21, 20, 22, 24, 13, 12, 14, 16, 9, 15, 10, 11},
+          {{1, 2, 3, 4, 5, 6, 7, 8},
+           {9, 10, 11, 12, 13, 14, 15, 16},
+           {17, 18, 19, 20, 21, 22, 23, 24},
+           {6, 18},
+           {4, 16},
+           {15, 19}}};
+}
+
 namespace {
 
 void addSkippables(engine::LevelSpec& spec) {
@@ -480,6 +491,13 @@ void addSkippables(engine::LevelSpec& spec) {
       };
     // Each turn slides its line for 0.5 s under the input lock; every finished turn is a move of
     // the challenge.
+    // The rings turn and the bridges exchange at once.
+    if (r.z == 94)
+      p.board = [](engine::LevelApi& api) {
+        engine::puzzles::BoardStyle s;
+        s.seconds = 0;
+        return engine::puzzles::rig(api, engine::puzzles::turnView, s, ringBoard94());
+      };
     if (r.z == 93)
       p.board = [](engine::LevelApi& api) {
         return engine::puzzles::rig(api, engine::puzzles::turnView, engine::puzzles::BoardStyle{}, turnBoard93());

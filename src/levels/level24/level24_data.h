@@ -50,6 +50,10 @@ engine::puzzles::DirectionBoard makeMazeBoard92();
 // towards their third place, n5..n7 the columns 3, 2, 1 towards their bottom.
 engine::puzzles::GroupLayout turnBoard93();
 
+// zoom94's rings: pieces 1..24 on three rings of eight (n1..n3 turn them forward by one place)
+// and three bridges of two places (n4..n6 exchange their ends).
+engine::puzzles::GroupLayout ringBoard94();
+
 // Entry rows of the scenes, close-ups and item views.
 std::vector<engine::ViewRow> viewRows();
 
