@@ -207,17 +207,79 @@ def tiles(sym, frames, blank=0, size=34):
 
 
 tiles("Tile8", 8)
-tiles("Tile5", 5, 5, 26)
+tiles("Tile5", 5, 5, 24)
 tiles("Tile4", 4)
 tiles("Tile24", 24, 0, 28)
 tiles("Tile9", 9, 9, 30)
 BOARDS = {91: ("Tile8", [(130 + round(110 * __import__("math").cos(i * 0.5236)), 95 + round(80 * __import__("math").sin(i * 0.5236))) for i in range(12)]),
-          92: ("Tile5", [(38 + 28 * (i % 8), 2 + 28 * (i // 8)) for i in range(64)]),
+          92: ("Tile5", [(6 + 26 * (i % 8), 6 + 27 * (i // 8)) for i in range(64)]),
           93: ("Tile4", [(90 + 40 * (i % 3), 20 + 44 * (i // 3)) for i in range(12)]),
-          94: ("Tile24", [(20 + 90 * (i // 8) + 30 * ((i % 8) % 3), 20 + 30 * ((i % 8) // 3)) for i in range(24)]),
+          94: ("Tile24", []),
           95: ("Tile9", [(20 + 32 * i, 20) for i in range(8)] + [(20 + 32 * (i % 8), 70 + 40 * (i // 8)) for i in range(17)])}
+# zoom94's three rings of eight: ring 2 right of ring 1, ring 3 below it, so that each bridge's
+# two places face each other (q4 and q16 across, q6 and q18 down, q15 and q19 on the diagonal).
+MATH = __import__("math")
+RINGS94 = [(58, 54), (178, 54), (58, 176)]
+BRIDGES94 = {4: (6, 18), 5: (4, 16), 6: (15, 19)}
+RADIUS94 = 38
+
+
+def ring_places94():
+    # The angle of each ring's first place, stepping 45 degrees a place.
+    base = [-3 * MATH.pi / 4, MATH.pi - 7 * MATH.pi / 4, -MATH.pi / 2 - MATH.pi / 4]
+    out = []
+    for r, (cx, cy) in enumerate(RINGS94):
+        for j in range(8):
+            a = base[r] + j * MATH.pi / 4
+            out.append((round(cx + RADIUS94 * MATH.cos(a)) - 14, round(cy + RADIUS94 * MATH.sin(a)) - 14))
+    return out
+
+
+BOARDS[94] = ("Tile24", ring_places94())
+# zoom92's maze: the passages drawn as paths between the cells (the level's table decides the moves).
+ACROSS92 = [1, 7, 10, 11, 12, 13, 14, 15, 20, 21, 22, 25, 26, 29, 31, 37, 38, 39, 43, 46, 47, 49, 51, 52, 53, 54,
+            55, 58]
+DOWN92 = [2, 7, 11, 19, 20, 22, 23, 25, 27, 32, 33, 35, 36, 38, 41, 48, 49, 50, 51, 56]
+# The direction buttons n1..n4 (up, right, down, left) as arrows beside the maze.
+STEER92 = {1: (252, 50, "0,16;8,0;16,16"), 2: (276, 84, "0,0;16,8;0,16"), 3: (252, 118, "0,0;16,0;8,16"),
+           4: (228, 84, "16,0;0,8;16,16")}
+# zoom93's turn buttons: n1..n4 beside rows 1..4 (pointing along the row), n5..n7 under the
+# columns 3, 2, 1 (pointing down the column).
+TURN93 = {k: (214, 22 + 44 * (k - 1), "0,0;14,8;0,16") for k in range(1, 5)}
+TURN93.update({k: (90 + 40 * (7 - k), 196, "0,0;16,0;8,14") for k in range(5, 8)})
 for n, (sym, cells) in BOARDS.items():
     w(f"symbol Puz{n} frames=2 autoplay=no shape=rect w=300 h=230 {PANEL}")
+    if n == 94:
+        # The rings' tracks and the bridges under the pieces, each ring's button in its middle and
+        # each bridge's on it.
+        for k, (cx, cy) in enumerate(RINGS94, 1):
+            w(f"  shape _ ellipse x={cx - RADIUS94} y={cy - RADIUS94} w={2 * RADIUS94} h={2 * RADIUS94} fill=#2B2116 alpha=0 line=#2B2116 linewidth=6 noinput span=1..1")
+            w(f"  button n{k} x={cx - 15} y={cy - 15} w=30 h=30 {BTN.replace('radius=8', 'radius=15')} label=\"\" span=1..1")
+            w(f"  shape _ poly x={cx - 7} y={cy - 7} points=0,0;14,7;0,14 fill=#FFF4D8 noinput span=1..1")
+        for k, (a, b) in BRIDGES94.items():
+            (ax, ay), (bx, by) = cells[a - 1], cells[b - 1]
+            # A bar 6 px wide from one place's middle to the other's.
+            dx, dy = bx - ax, by - ay
+            ln = max(1.0, MATH.hypot(dx, dy))
+            ox, oy = round(-3 * dy / ln), round(3 * dx / ln)
+            pts = f"{ox},{oy};{dx + ox},{dy + oy};{dx - ox},{dy - oy};{-ox},{-oy}"
+            w(f"  shape _ poly x={ax + 14} y={ay + 14} points={pts} fill=#2B2116 noinput span=1..1")
+            mx, my = (ax + bx) // 2 + 14, (ay + by) // 2 + 14
+            w(f"  button n{k} x={mx - 7} y={my - 7} w=14 h=14 {BTN.replace('radius=8', 'radius=7')} label=\"\" span=1..1")
+    if n == 93:
+        for k, (x, y, pts) in TURN93.items():
+            w(f"  button n{k} x={x} y={y} w=30 h=26 {BTN} label=\"\" span=1..1")
+            w(f"  shape _ poly x={x + 7} y={y + 5} points={pts} fill=#FFF4D8 noinput span=1..1")
+    if n == 92:
+        for c in ACROSS92:
+            x, y = cells[c - 1]
+            w(f"  shape _ rect x={x + 10} y={y + 10} w=32 h=6 fill=#2B2116 noinput span=1..1")
+        for c in DOWN92:
+            x, y = cells[c - 1]
+            w(f"  shape _ rect x={x + 10} y={y + 10} w=6 h=33 fill=#2B2116 noinput span=1..1")
+        for d, (x, y, pts) in STEER92.items():
+            w(f"  button n{d} x={x} y={y} w=24 h=30 {BTN} label=\"\" span=1..1")
+            w(f"  shape _ poly x={x + 4} y={y + 7} points={pts} fill=#FFF4D8 noinput span=1..1")
     for i, (x, y) in enumerate(cells):
         w(f"  place q{i + 1} {sym} x={x} y={y} span=1..1")
     w("  shape done ellipse x=120 y=85 w=60 h=60 fill=#2E9C74 shade=#1E6A4E line=#F0D080 linewidth=3 noinput on=2")

@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
+#include "engine/puzzles/rotation_groups.h"
 #include "levels/level24/agamecontainer24.h"
 #include "platform/package/package_reader.h"
 #include "support/level_tables.h"
@@ -118,6 +120,73 @@ TEST(Level24Data, EachBoardHandsItsSolveToTheGateThatRewardsIt) {
   EXPECT_EQ(spec.skippable(spec.movePuzzle).view, spec.challenge->moveView);
   EXPECT_EQ(spec.challenge->seconds, TIMED_SECONDS);
   EXPECT_EQ(spec.challenge->moves, MOVE_LIMIT);
+}
+
+// The maze: from the start each corner block has one way out; the cells without passages are never
+// entered; a refused press (a wall, an occupied cell, nothing picked) moves nothing.
+TEST(Level24Data, TheMazeLetsEachBlockOnlyAlongItsPassages) {
+  struct Case {
+    int cell, direction, to;  // the block on `cell` pressed in `direction` lands on `to` (0: stays)
+  };
+  const Case cases[] = {{1, 1, 2},   {1, 0, 0},  {1, 2, 0},  {1, 3, 0},  {8, 3, 7},  {8, 2, 0},
+                        {57, 0, 49}, {57, 1, 0}, {64, 0, 56}, {64, 3, 0}};
+  for (const Case& c : cases) {
+    auto b = makeMazeBoard92();
+    const int block = b.frame(c.cell);
+    ASSERT_TRUE(b.pick(c.cell)) << c.cell;
+    EXPECT_EQ(b.press(c.direction), c.to != 0) << c.cell << " " << c.direction;
+    if (c.to) {
+      EXPECT_EQ(b.frame(c.to), block);
+      EXPECT_TRUE(b.empty(c.cell));
+    } else {
+      EXPECT_EQ(b.frame(c.cell), block);
+    }
+  }
+  auto b = makeMazeBoard92();
+  EXPECT_FALSE(b.press(1)) << "a press with nothing picked";
+  const auto l = mazeBoard92();
+  const std::set<int> walled = {3, 4, 5, 6, 9, 17, 18, 24, 34, 42, 45, 60, 61, 62, 63};
+  int passages = 0;
+  for (int c = 1; c <= 64; ++c)
+    for (int to : l.steps[size_t(c - 1)]) {
+      if (!to) continue;
+      ++passages;
+      EXPECT_FALSE(walled.count(c) || walled.count(to)) << c << "-" << to;
+    }
+  EXPECT_EQ(passages, 2 * 48);
+}
+
+// zoom93's rows and columns and zoom94's rings and bridges: where one press sends the picture of
+// a place, that nothing else changes place, and how many presses bring the line back.
+TEST(Level24Data, EachTurnButtonMovesItsOwnLine) {
+  struct Case {
+    int board, button, from, to, period;
+  };
+  const Case cases[] = {{93, 1, 1, 2, 3},   {93, 1, 3, 1, 3},   {93, 4, 12, 10, 3}, {93, 5, 3, 6, 4},
+                        {93, 5, 12, 3, 4},  {93, 6, 2, 5, 4},   {93, 7, 10, 1, 4},  {94, 1, 1, 2, 8},
+                        {94, 1, 8, 1, 8},   {94, 2, 16, 9, 8},  {94, 3, 17, 18, 8}, {94, 4, 6, 18, 2},
+                        {94, 4, 18, 6, 2},  {94, 5, 4, 16, 2},  {94, 6, 15, 19, 2}};
+  for (const Case& c : cases) {
+    const auto l = c.board == 93 ? turnBoard93() : ringBoard94();
+    // Every place its own picture, so each move can be followed.
+    engine::puzzles::Frames distinct(l.start.size());
+    for (size_t i = 0; i < distinct.size(); ++i) distinct[i] = int(i) + 1;
+    engine::puzzles::RotationGroups b(distinct, l.goal, l.groups);
+    ASSERT_TRUE(b.rotate(c.button));
+    EXPECT_EQ(b.frame(c.to), c.from) << c.board << " n" << c.button;
+    const auto& line = l.groups[size_t(c.button - 1)];
+    for (int p = 1; p <= int(distinct.size()); ++p)
+      if (std::find(line.begin(), line.end(), p) == line.end()) {
+        EXPECT_EQ(b.frame(p), p) << c.board << " q" << p;
+      }
+    for (int k = 1; k < c.period; ++k) b.rotate(c.button);
+    EXPECT_EQ(b.frames(), distinct) << c.board << " n" << c.button << " after " << c.period;
+  }
+  // zoom94 starts with only q9 on its piece, each piece once.
+  const auto rings = ringBoard94();
+  std::set<int> pieces(rings.start.begin(), rings.start.end());
+  EXPECT_EQ(pieces.size(), 24u);
+  for (int p = 1; p <= 24; ++p) EXPECT_EQ(rings.start[size_t(p - 1)] == rings.goal[size_t(p - 1)], p == 9) << p;
 }
 
 TEST(Level24Data, TheEndingCuesRunInOrderAndTheCaptionsKeepTheirBlanks) {

@@ -32,7 +32,7 @@ TEST(Level24Served, PlaysFromTheHubToTheEnd) {
 
 // The variants, each from a first start: the trap skipped after three failures, leave and Continue
 // after each room and from each item view (once also after the trap's third failure), the ending
-// skipped in another language (silent there).
+// skipped in another language (silent there), the move challenge declined and its board still played.
 class Level24Variants : public ::testing::TestWithParam<std::map<std::string, std::string>> {};
 
 TEST_P(Level24Variants, PlayToTheEnd) {
@@ -45,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
     Variants, Level24Variants,
     ::testing::Values(std::map<std::string, std::string>{{"traps", "fail"}},
                       std::map<std::string, std::string>{{"leave", "yes"}},
-                      std::map<std::string, std::string>{{"traps", "fail"}, {"leave", "yes"}}));
+                      std::map<std::string, std::string>{{"traps", "fail"}, {"leave", "yes"}},
+                      std::map<std::string, std::string>{{"decline", "yes"}}));
 
 TEST(Level24Served, TheEndingIsSilentInAnotherLanguage) {
   ServedGame g;

@@ -14,7 +14,7 @@
 
 namespace {
 
-// The fewest moves the first level's boards are known to need, checked against the search.
+// The fewest moves the boards are known to need, checked against the search.
 const std::map<std::string, int> fewest = {{"level01.puz65", 22},
                                            {"level01.puz66", 29},
                                            {"level01.puz67", 13},
@@ -23,14 +23,15 @@ const std::map<std::string, int> fewest = {{"level01.puz65", 22},
                                            {"level16.puz66", 13},
                                            {"level16.puz67", 26},
                                            {"level16.puz68", 5},
-                                           {"level16.puz69", 11}};
+                                           {"level16.puz69", 11},
+                                           {"level24.puz93", 10}};
 
 // The fewest moves of the boards whose exact search only the program runs.
 const std::map<std::string, int> offlineFewest = {{"level03.puz65", 18}, {"level03.puz66", 23},
                                                   {"level05.puz93", 23}, {"level09.puzz63", 31},
                                                   {"level10.puzz73", 9}, {"level12.puz64", 25},
                                                   {"level14.puz62", 40}, {"level22.puz93", 15},
-                                                  {"level22.puz94", 58}, {"level25.puz67", 23}};
+                                                  {"level22.puz94", 58}, {"level24.puz92", 100}, {"level25.puz67", 23}};
 
 std::vector<std::string> boardNames() {
   std::vector<std::string> names;
@@ -38,32 +39,48 @@ std::vector<std::string> boardNames() {
   return names;
 }
 
+// The board's walkthrough include, read into `text`; false when there is none.
+bool readInclude(const levels::CatalogBoard& board, std::stringstream& text) {
+  std::ifstream in(std::string(VELLORAN_SOURCE_DIR) + "/tests/walkthroughs/" + board.include);
+  if (!in) return false;
+  text << in.rdbuf();
+  return true;
+}
+
 class BoardSolution : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(BoardSolution, SolvedAndItsIncludeReplaysOnTheLevelData) {
   const auto* board = levels::catalogBoard(GetParam());
   ASSERT_NE(board, nullptr);
-  if (board->search == levels::Search::AnyWayOffline || board->search == levels::Search::InStages) {
-    // A best-first or staged search too long for a test (a minute and more under the sanitizers,
-    // and bounded in time): the include solves the board in the moves it states.
-    std::ifstream in(std::string(VELLORAN_SOURCE_DIR) + "/tests/walkthroughs/" + board->include);
-    ASSERT_TRUE(in) << board->include << " is missing: velloran-solve " << board->name
-                    << " --write tests/walkthroughs";
+  if (board->search == levels::Search::AnyWayOffline || board->search == levels::Search::InStages ||
+      board->search == levels::Search::ShortestOffline) {
+    // A search too long for a test (a minute and more under the sanitizers): the include, which
+    // the program's own run wrote, solves the board in the moves it states. No quick search runs
+    // here: the replay already shows the board solvable, and a best-first search of a large board
+    // (four blocks on a maze) takes longer than the test's limit in a Debug build.
     std::stringstream text;
-    text << in.rdbuf();
+    ASSERT_TRUE(readInclude(*board, text)) << board->include << " is missing: velloran-solve " << board->name
+                                           << " --write tests/walkthroughs";
     std::string bad;
     auto [included, solved] = board->replay(levels::catalogPresses(*board, text.str(), &bad));
     EXPECT_EQ(bad, "") << board->include;
     EXPECT_TRUE(solved) << board->include << " no longer solves " << board->name;
-    EXPECT_NE(text.str().find(": " + std::to_string(included) + " moves, found "), std::string::npos)
-        << board->include << " does not state its moves";
+    if (board->search != levels::Search::ShortestOffline) {
+      EXPECT_NE(text.str().find(": " + std::to_string(included) + " moves, found "), std::string::npos)
+          << board->include << " does not state its moves";
+      return;
+    }
+    // The program's exact run is replaced by the count it printed, held to the known fewest.
+    auto it = offlineFewest.find(board->name);
+    ASSERT_NE(it, offlineFewest.end()) << board->name << " needs its fewest moves stated here";
+    EXPECT_EQ(included, it->second) << board->include << " is not a shortest solution any more";
+    EXPECT_NE(text.str().find(": " + std::to_string(included) + " moves, the fewest there are."),
+              std::string::npos)
+        << board->include << " was not written by an exact search";
     return;
   }
-  // A board whose exact search is too long for a test is shown solvable by the quick search; its
-  // include is held to its stated fewest moves below. The board's own bounds (a search for any
-  // way names its weight there).
+  // The board's own bounds (a search for any way names its weight there).
   engine::puzzles::SolveLimits limits = board->limits;
-  limits.shortest = board->search != levels::Search::ShortestOffline;
   // Bounded by states, not by a clock that a loaded machine would run out (the test's own limit
   // is 300 s).
   limits.maxTime = std::max<std::chrono::milliseconds>(limits.maxTime, std::chrono::seconds(240));
@@ -78,26 +95,14 @@ TEST_P(BoardSolution, SolvedAndItsIncludeReplaysOnTheLevelData) {
   }
   if (board->include.empty()) return;
 
-  std::ifstream in(std::string(VELLORAN_SOURCE_DIR) + "/tests/walkthroughs/" + board->include);
-  ASSERT_TRUE(in) << board->include << " is missing: velloran-solve " << board->name
-                  << " --write tests/walkthroughs";
   std::stringstream text;
-  text << in.rdbuf();
+  ASSERT_TRUE(readInclude(*board, text)) << board->include << " is missing: velloran-solve " << board->name
+                                         << " --write tests/walkthroughs";
   std::string bad;
   auto presses = levels::catalogPresses(*board, text.str(), &bad);
   EXPECT_EQ(bad, "") << board->include;
   auto [included, stillSolves] = board->replay(presses);
   EXPECT_TRUE(stillSolves) << board->include << " no longer solves " << board->name;
-  if (board->search == levels::Search::ShortestOffline) {
-    // The program's exact run is replaced by the count it printed, held to the known fewest.
-    auto it = offlineFewest.find(board->name);
-    ASSERT_NE(it, offlineFewest.end()) << board->name << " needs its fewest moves stated here";
-    EXPECT_EQ(included, it->second) << board->include << " is not a shortest solution any more";
-    EXPECT_NE(text.str().find(": " + std::to_string(included) + " moves, the fewest there are."),
-              std::string::npos)
-        << board->include << " was not written by an exact search";
-    return;
-  }
   EXPECT_EQ(included, s.moves()) << board->include << " is not a shortest solution any more";
   EXPECT_EQ(text.str(), levels::solutionInclude(*board, s)) << board->include << " differs from a fresh run";
 }

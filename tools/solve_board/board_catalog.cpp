@@ -33,6 +33,7 @@
 #include "levels/level16/level16_data.h"
 #include "levels/level17/level17_data.h"
 #include "levels/level22/level22_data.h"
+#include "levels/level24/level24_data.h"
 #include "levels/level21/level21_data.h"
 #include "levels/level23/level23_data.h"
 #include "levels/level25/level25_data.h"
@@ -536,6 +537,98 @@ CatalogBoard track64() {
         }
       at = next;
     }
+    return all;
+  };
+  return b;
+}
+
+// Level 24's bridged rings: 24 different pieces are beyond one search, so the pieces are placed a
+// few at a time, best first, each stage on the pieces it and the stages before it place (the
+// others are all alike, so far fewer arrangements count as different).
+CatalogBoard rings94() {
+  auto make = [] {
+    auto d = level24::ringBoard94();
+    return pz::RotationGroups(d.start, d.goal, d.groups);
+  };
+  // Weight 1: the estimate turns a whole ring of placed pieces away at once, and a greedier search
+  // does not find its way back.
+  CatalogBoard b = entry("level24.puz94", "${L}.puz94", false, "level24/puz94.solution.walk", make,
+                         Search::InStages, 1);
+  b.solve = [make](pz::SolveLimits limits) {
+    limits.shortest = false;
+    const auto d = level24::ringBoard94();
+    const int places = int(d.start.size());
+    // The presses a piece needs from one place to another, each group moving it one step.
+    std::vector<std::vector<int>> dist(size_t(places + 1), std::vector<int>(size_t(places + 1), 1 << 20));
+    for (int from = 1; from <= places; ++from) {
+      std::vector<int> queue = {from};
+      dist[size_t(from)][size_t(from)] = 0;
+      for (size_t i = 0; i < queue.size(); ++i)
+        for (const auto& g : d.groups)
+          for (size_t j = 0; j < g.size(); ++j)
+            if (g[j] == queue[i]) {
+              int to = g[(j + 1) % g.size()];
+              if (dist[size_t(from)][size_t(to)] > dist[size_t(from)][size_t(queue[i])] + 1) {
+                dist[size_t(from)][size_t(to)] = dist[size_t(from)][size_t(queue[i])] + 1;
+                queue.push_back(to);
+              }
+            }
+    }
+    std::vector<int> home(size_t(places + 1), 0);  // the place each piece ends on
+    for (int c = 1; c <= places; ++c) home[size_t(d.goal[size_t(c - 1)])] = c;
+    const std::vector<std::vector<int>> stages = {{1, 2},   {3, 4},   {5, 6},   {7, 8},   {9, 10},  {11, 12},
+                                                  {13, 14}, {15, 16}, {17, 18}, {19, 20}, {21, 22}, {23, 24}};
+    pz::SearchSpec spec;
+    spec.next = [groups = d.groups](const pz::Frames& f, const std::function<void(const pz::Frames&)>& emit) {
+      for (const auto& g : groups) {
+        pz::Frames t = f;
+        for (size_t j = 0; j < g.size(); ++j) t[size_t(g[(j + 1) % g.size()] - 1)] = f[size_t(g[j] - 1)];
+        emit(t);
+      }
+    };
+    spec.guide = [&dist, &home](const pz::Frames& f) {
+      int total = 0;
+      for (size_t c = 0; c < f.size(); ++c)
+        if (f[c]) total += dist[c + 1][size_t(home[size_t(f[c])])];
+      return total;
+    };
+    pz::Solution all;
+    all.shortest = false;
+    pz::RotationGroups live = make();
+    std::vector<int> placed;
+    for (const auto& stage : stages) {
+      placed.insert(placed.end(), stage.begin(), stage.end());
+      // The pieces this stage and the ones before place keep their numbers; every other piece is 0.
+      pz::Frames at = live.frames(), goal(at.size(), 0);
+      std::vector<bool> kept(at.size() + 1, false);
+      for (int c : placed) {
+        goal[size_t(c - 1)] = d.goal[size_t(c - 1)];
+        kept[size_t(d.goal[size_t(c - 1)])] = true;
+      }
+      for (int& f : at)
+        if (!kept[size_t(f)]) f = 0;
+      auto s = pz::searchFrames(pz::RotationGroups(at, goal, d.groups), spec, limits);
+      all.states += s.states;
+      if (!s.found) {
+        all.why = s.why;
+        return all;
+      }
+      // Each step is the turn of the group that makes it.
+      for (const auto& next : s.path) {
+        for (int g = 1; g <= int(d.groups.size()); ++g) {
+          pz::RotationGroups trial(at, goal, d.groups);
+          trial.rotate(g);
+          if (trial.frames() != next) continue;
+          pz::pressBoard(live, {true, g, 0});
+          all.presses.push_back({true, g, 0});
+          all.path.push_back(live.frames());
+          break;
+        }
+        at = next;
+      }
+    }
+    all.found = live.solved();
+    if (!all.found) all.why = "the stages did not end on the goal";
     return all;
   };
   return b;
@@ -1273,6 +1366,14 @@ std::vector<CatalogBoard> build() {
                       [] { return pz::BlockSlide(level22::blockLayout95()); }));
   // A block slides 5 px a frame, at most five cells of 40 px: 40 frames.
   out.back().after = "wait 1400";
+  // Four blocks on a 49-cell maze tree: the exact search is the program's.
+  out.push_back(entry("level24.puz92", "${L}.puz92", true, "level24/puz92.solution.walk",
+                      [] { return level24::makeMazeBoard92(); }, Search::ShortestOffline));
+  out.push_back(entry("level24.puz93", "${L}.puz93", true, "level24/puz93.solution.walk", [] {
+    auto d = level24::turnBoard93();
+    return pz::RotationGroups(d.start, d.goal, d.groups);
+  }));
+  out.push_back(rings94());
   level21Boards(out);
   level23Boards(out);
   level25Boards(out);

@@ -3,10 +3,13 @@
 #include <map>
 #include <stdexcept>
 #include <tuple>
+#include <utility>
 
 #include "engine/challenge/challenge_row.h"
 #include "engine/conditions.h"
 #include "engine/level_save.h"
+#include "engine/puzzles/board_view.h"
+#include "engine/puzzles/rotation_groups.h"
 #include "engine/views/table_forms.h"
 #include "levels/level_names.h"
 
@@ -403,6 +406,63 @@ void addGates(engine::LevelSpec& spec) {
   };
 }
 
+engine::puzzles::DirectionBoard::Options mazeOptions92() {
+  // The selected cell number survives a press on an empty cell and a reset.
+  return {.keepSelection = true};
+}
+
+}  // namespace
+
+engine::puzzles::StepLayout mazeBoard92() {
+  engine::puzzles::StepLayout l;
+  // The maze's passages, each joining a cell to its right-hand neighbour or to the cell below.
+  static const int across[] = {1,  7,  10, 11, 12, 13, 14, 15, 20, 21, 22, 25, 26, 29,
+                               31, 37, 38, 39, 43, 46, 47, 49, 51, 52, 53, 54, 55, 58};
+  static const int down[] = {2, 7, 11, 19, 20, 22, 23, 25, 27, 32, 33, 35, 36, 38, 41, 48, 49, 50, 51, 56};
+  l.steps.assign(64, std::vector<int>(4, 0));
+  for (int c : across) {
+    l.steps[size_t(c - 1)][1] = c + 1;
+    l.steps[size_t(c)][3] = c;
+  }
+  for (int c : down) {
+    l.steps[size_t(c - 1)][2] = c + 8;
+    l.steps[size_t(c + 7)][0] = c;
+  }
+  l.emptyFrame = 5;
+  // {cell, block}: the corners at the start, the centre square at the end. Only the centre is
+  // compared; with four blocks every other cell is then empty.
+  using Put = std::pair<int, int>;
+  l.start.assign(64, 5);
+  for (auto [cell, block] : {Put{1, 2}, Put{8, 1}, Put{57, 4}, Put{64, 3}}) l.start[size_t(cell - 1)] = block;
+  l.goal.assign(64, 5);
+  for (auto [cell, block] : {Put{28, 1}, Put{29, 4}, Put{36, 3}, Put{37, 2}}) l.goal[size_t(cell - 1)] = block;
+  return l;
+}
+
+engine::puzzles::DirectionBoard makeMazeBoard92() {
+  auto l = mazeBoard92();
+  return engine::puzzles::DirectionBoard(l.start, l.goal, l.steps, l.emptyFrame, mazeOptions92());
+}
+
+engine::puzzles::GroupLayout turnBoard93() {
+  return {{1, 2, 3, 3, 4, 2, 4, 3, 1, 2, 1, 4},
+          {1, 1, 1, 4, 4, 4, 3, 3, 3, 2, 2, 2},
+          {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 11, 12}, {3, 6, 9, 12}, {2, 5, 8, 11}, {1, 4, 7, 10}}};
+}
+
+engine::puzzles::GroupLayout ringBoard94() {
+  return {{1, 23, 4, 6, 14, 21, 20, 13, 17, 9, 15, 3, 8, 11, 12, 7, 2, 5, 18, 19, 22, 24, 16, 10},
+          {2, 3, 5, 4, 6, 8, 1, 7, 17, 23, 18, 19, 21, 20, 22, 24, 13, 12, 14, 16, 9, 15, 10, 11},
+          {{1, 2, 3, 4, 5, 6, 7, 8},
+           {9, 10, 11, 12, 13, 14, 15, 16},
+           {17, 18, 19, 20, 21, 22, 23, 24},
+           {6, 18},
+           {4, 16},
+           {15, 19}}};
+}
+
+namespace {
+
 void addSkippables(engine::LevelSpec& spec) {
   struct Row {
     int k, z, video, hintNo, winMs;
@@ -420,6 +480,28 @@ void addSkippables(engine::LevelSpec& spec) {
     p.controls = engine::arms::SkipControls::Always;
     p.arrival = engine::arms::SolvedArrival::ShowLastFrame;
     p.winDelayMs = r.winMs;
+    if (r.z == 92)
+      p.board = [](engine::LevelApi& api) {
+        engine::puzzles::BoardStyle s;
+        s.seconds = 0;
+        s.selectGlow = engine::puzzles::glowOf(0x66CCFF, 1, 20, 2);
+        auto l = mazeBoard92();
+        return engine::puzzles::rig(api, engine::puzzles::directionView, s, l.start, l.goal, l.steps, l.emptyFrame,
+                                    mazeOptions92());
+      };
+    // Each turn slides its line for 0.5 s under the input lock; every finished turn is a move of
+    // the challenge.
+    // The rings turn and the bridges exchange at once.
+    if (r.z == 94)
+      p.board = [](engine::LevelApi& api) {
+        engine::puzzles::BoardStyle s;
+        s.seconds = 0;
+        return engine::puzzles::rig(api, engine::puzzles::turnView, s, ringBoard94());
+      };
+    if (r.z == 93)
+      p.board = [](engine::LevelApi& api) {
+        return engine::puzzles::rig(api, engine::puzzles::turnView, engine::puzzles::BoardStyle{}, turnBoard93());
+      };
   }
   spec.timedPuzzle = 2;
   spec.movePuzzle = 4;

@@ -8,6 +8,7 @@
 
 #include "engine/arms/machine_rows.h"
 #include "engine/level_description.h"
+#include "engine/puzzles/direction_board.h"
 #include "engine/views/view_tables.h"
 
 namespace levels::level24 {
@@ -39,6 +40,19 @@ std::vector<engine::ExamineItem> examineItems();
 
 // The subtitle cues of the ending: the frame each cue runs on (cue k shows txt<k>).
 const std::vector<int>& endingCueFrames();
+
+// zoom92's maze: four blocks from the corners to the centre square, one cell per press along the
+// passages (up, right, down, left), only into empty cells.
+engine::puzzles::StepLayout mazeBoard92();
+engine::puzzles::DirectionBoard makeMazeBoard92();
+
+// zoom93's board: twelve tiles of four colours in four rows of three; n1..n4 turn the rows
+// towards their third place, n5..n7 the columns 3, 2, 1 towards their bottom.
+engine::puzzles::GroupLayout turnBoard93();
+
+// zoom94's rings: pieces 1..24 on three rings of eight (n1..n3 turn them forward by one place)
+// and three bridges of two places (n4..n6 exchange their ends).
+engine::puzzles::GroupLayout ringBoard94();
 
 // Entry rows of the scenes, close-ups and item views.
 std::vector<engine::ViewRow> viewRows();
