@@ -1307,3 +1307,6 @@ def progress_bar(w, frames, step=1):
 def time_panel(w):
     """The timed challenge's countdown panel."""
     w("symbol TimePanel autoplay=no shape=rect w=150 h=40 radius=8 fill=#2B2116 line=#C9A04A linewidth=1")
+# Level 23's diamond vault: slate-blue blocks with pale ice trim over dark slabs.
+ROOM_LOOKS["slate"] = dict(zip(ROOM_LOOK, ("#5E6A78", "#424C58", "#4C5764", "#2E3640", "#181E24", "#56606C",
+                                           "#343C46", "#2E3640", "#CDE6F0", "blocks", "slabs")))
