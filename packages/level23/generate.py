@@ -321,39 +321,42 @@ for i, name in enumerate([f"s{k}" for k in range(1, 6)] + [f"n{k}" for k in rang
 solved_seal()
 
 # zoom71's ball run. Three balls b1..b3 roll up from the floor once pressed; the turn zones
-# q1, q3..q15 send each along its route to its goal g1..g3; the blocks n1..n6 slide on their axis
-# by the arrows s1..s4 until a wall h1..h4 or a block stops them.
-BALL = 20
-RUN_BALLS = [(60, 220), (160, 220), (260, 220)]
-RUN_ZONES = {}
-RUN_BLOCKS = [(55, 150, 30, 30), (140, 100, 40, 30), (255, 150, 30, 30), (40, 40, 60, 20), (120, 160, 60, 20),
-              (230, 60, 60, 20)]
+# q1, q3..q15 send each along its route to its goal (q13, q15, q14 under the markers g1..g3); the
+# blocks n1..n6 slide on their axis by the arrows s1..s4 until a wall h1..h4 or a block stops them.
+# Each block stands on a lane and has one side to go where it frees that lane without closing
+# another, so the balls go in an order: b3, then b2, then b1. The level reads the boxes of these
+# children, so they carry no outline that would widen them.
+RUN_BALLS = [(30, 225), (120, 225), (280, 225)]
+RUN_BLOCKS = [(65, 120, 20, 40), (150, 195, 40, 20), (280, 170, 20, 40), (140, 105, 40, 20), (60, 165, 40, 20),
+              (240, 60, 30, 20)]
 RUN_WALLS = [(0, 0, 340, 6), (334, 0, 6, 260), (0, 254, 340, 6), (0, 0, 6, 260)]
-w("symbol Ball autoplay=no shape=ellipse w=20 h=20 fill=#D8AE48 shade=#9A6A2C line=#1E242A linewidth=1")
+RUN_ZONES = {1: (30, 150, 20), 3: (80, 160, 20), 4: (120, 180, 20), 5: (190, 140, 20), 6: (190, 190, 20),
+             7: (280, 130, 20), 8: (250, 100, 20), 9: (180, 90, 50), 10: (100, 100, 20), 11: (70, 60, 20),
+             12: (20, 70, 20), 13: (35, 10, 20), 14: (115, 10, 20), 15: (235, 10, 20)}
+RUN_GOALS = [(33, 8), (113, 8), (233, 8)]  # the markers over q13, q14 and q15
+w("symbol Ball autoplay=no shape=ellipse w=20 h=20 fill=#D8AE48 shade=#9A6A2C")
 w("symbol Goal frames=2 autoplay=no shape=ellipse w=24 h=24 fill=#1E242A line=#CDE6F0 linewidth=2")
 w("  frame 2")
 w("    shape _ ellipse x=4 y=4 w=16 h=16 fill=#2E9C74 noinput")
-w("symbol Zone autoplay=no shape=rect w=20 h=20 fill=#CDE6F0 alpha=0.15")
+for zw in sorted({zw for _, _, zw in RUN_ZONES.values()}):
+    w(f"symbol Zone{zw} autoplay=no shape=rect w={zw} h=20 fill=#CDE6F0 alpha=0.15")
 w("symbol Arrow autoplay=no shape=rect w=24 h=24 radius=4 fill=#5A7A8C line=#CDE6F0 linewidth=1")
 for k, (_, _, bw, bh) in enumerate(RUN_BLOCKS, 1):
-    w(f"symbol RunBlock{k} autoplay=no shape=rect w={bw} h={bh} radius=3 fill=#9A6A2C shade=#5A3E14 line=#1E242A "
-      "linewidth=1")
+    w(f"symbol RunBlock{k} autoplay=no shape=rect w={bw} h={bh} radius=3 fill=#9A6A2C shade=#5A3E14")
 for k, (_, _, ww, wh) in enumerate(RUN_WALLS, 1):
     w(f"symbol RunWall{k} autoplay=no shape=rect w={ww} h={wh} fill=#1E242A")
 w(f"symbol Puz71 frames=2 autoplay=no shape=rect w=340 h=260 {PANEL}")
 for k, (x, y, _, _) in enumerate(RUN_WALLS, 1):
     w(f"  place h{k} RunWall{k} x={x} y={y} noinput span=1..1")
-ZONES = {1: (60, 120), 3: (100, 120), 4: (160, 200), 5: (260, 80), 6: (200, 200), 7: (260, 200), 8: (240, 60),
-         9: (200, 80), 10: (160, 80), 11: (100, 40), 12: (60, 40), 13: (60, 10), 14: (160, 10), 15: (240, 10)}
-for k, (x, y) in sorted(ZONES.items()):
-    w(f"  place q{k} Zone x={x} y={y} noinput span=1..1")
-for k, (x, y) in enumerate([(58, 8), (158, 8), (238, 8)], 1):
+for k, (x, y, zw) in sorted(RUN_ZONES.items()):
+    w(f"  place q{k} Zone{zw} x={x} y={y} noinput span=1..1")
+for k, (x, y) in enumerate(RUN_GOALS, 1):
     w(f"  place g{k} Goal x={x} y={y} noinput span=1..1")
 for k, (x, y, _, _) in enumerate(RUN_BLOCKS, 1):
     w(f"  place n{k} RunBlock{k} x={x} y={y} span=1..1")
 for k, (x, y) in enumerate(RUN_BALLS, 1):
     w(f"  place b{k} Ball x={x} y={y} span=1..1")
-for k, (x, y) in enumerate([(296, 70), (310, 100), (296, 130), (282, 100)], 1):
+for k, (x, y) in enumerate([(370, 80), (400, 110), (370, 140), (340, 110)], 1):
     w(f"  place s{k} Arrow x={x} y={y} span=1..1")
 solved_seal()
 
