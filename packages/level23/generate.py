@@ -64,7 +64,7 @@ SPOTS = ["SpotCarving", "SpotMural", "SpotPad", "SpotSlots", "SpotTablet", "Spot
          "SpotAltar", "SpotBlock", "SpotGate", "SpotBoard", "SpotRack", "SpotUrn", "SpotStatue", "SpotCoffer", "SpotTable"]
 w("use StDoorway StPillar StTorch StChest StPanel StLever " + " ".join(sorted(set(ICON.values()))))
 w()
-for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "slide tone=300 ms=200",
+for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=520 ms=80", "slide tone=300 ms=200",
           "bgloop tone=220 ms=2000 volume=0.3"]:
     w("sound " + s)
 w()
@@ -74,16 +74,9 @@ level_art.title_word(w)
 level_art.digits(w, "Wheel", 11, "shape=rect w=34 h=48 radius=5 fill=#CDE6F0 shade=#7A98A8 line=#1E242A linewidth=2",
                  34, 48, 16, text_h=22)
 level_art.stone_button(w)
-w("symbol LockButton frames=2 autoplay=no shape=rect w=70 h=60 radius=8 fill=#5A7A8C shade=#34505E "
-  "line=#CDE6F0 linewidth=2")
-w("  shape _ ellipse x=27 y=12 w=16 h=16 fill=#1E242A noinput")
-w("  shape _ rect x=32 y=24 w=6 h=20 fill=#1E242A noinput")
-w("  frame 2")
-w("    shape _ rect x=4 y=4 w=62 h=52 radius=6 fill=#2E9C74 opacity=0.5 noinput")
-w("symbol Progress frames=110 autoplay=no shape=rect w=200 h=16 radius=4 fill=#1E242A")
-for f in range(10, 111, 10):
-    w(f"  shape _ rect x=2 y=3 w={f * 196 // 110} h=10 radius=3 fill=#2E9C74 noinput span={f}..{min(f + 9, 110)}")
-w("symbol TimePanel autoplay=no shape=rect w=150 h=40 radius=8 fill=#1E242A line=#CDE6F0 linewidth=1")
+level_art.lock_button(w)
+level_art.progress_bar(w, 110, step=10)
+level_art.time_panel(w)
 level_art.offer(w, coin_look="shape=ellipse w=56 h=56 fill=#D8AE48 shade=#9A6A2C line=#F0D080 linewidth=2",
                 own=OFFERS)
 w("symbol Socket frames=6 autoplay=no shape=ellipse w=44 h=44 fill=#1E242A line=#CDE6F0 linewidth=2")
@@ -340,7 +333,10 @@ w("  frame 2")
 w("    shape _ ellipse x=4 y=4 w=16 h=16 fill=#2E9C74 noinput")
 for zw in sorted({zw for _, _, zw in RUN_ZONES.values()}):
     w(f"symbol Zone{zw} autoplay=no shape=rect w={zw} h=20 fill=#CDE6F0 alpha=0.15")
-w("symbol Arrow autoplay=no shape=rect w=24 h=24 radius=4 fill=#5A7A8C line=#CDE6F0 linewidth=1")
+# The arrows, each pointing its way: up, right, down, left.
+for k, pts in enumerate(["12,4;20,18;4,18", "20,12;6,4;6,20", "12,20;4,6;20,6", "4,12;18,4;18,20"], 1):
+    w(f"symbol Arrow{k} autoplay=no shape=rect w=24 h=24 radius=4 fill=#5A7A8C line=#CDE6F0 linewidth=1")
+    w(f"  shape _ poly x=0 y=0 points={pts} fill=#FFF4D8 noinput")
 for k, (_, _, bw, bh) in enumerate(RUN_BLOCKS, 1):
     w(f"symbol RunBlock{k} autoplay=no shape=rect w={bw} h={bh} radius=3 fill=#9A6A2C shade=#5A3E14")
 for k, (_, _, ww, wh) in enumerate(RUN_WALLS, 1):
@@ -356,8 +352,9 @@ for k, (x, y, _, _) in enumerate(RUN_BLOCKS, 1):
     w(f"  place n{k} RunBlock{k} x={x} y={y} span=1..1")
 for k, (x, y) in enumerate(RUN_BALLS, 1):
     w(f"  place b{k} Ball x={x} y={y} span=1..1")
-for k, (x, y) in enumerate([(370, 80), (400, 110), (370, 140), (340, 110)], 1):
-    w(f"  place s{k} Arrow x={x} y={y} span=1..1")
+# In a row on the floor between the second and third ball, where no lane runs.
+for k, x in enumerate([183, 239, 211, 155], 1):
+    w(f"  place s{k} Arrow{k} x={x} y=228 span=1..1")
 solved_seal()
 
 # zoom69's maze: its walls `maze` and exit `end` drawn on the close-up, the marker `player`, the
@@ -379,13 +376,39 @@ w()
 # The item views: iner2 takes the Lever and gives the Gear's item, iner7 takes the Skull; in6 and
 # in8 to in10 open on a press.
 VIEW_CLIPS = {2: "in2", 6: "in6", 7: "in7", 8: "in8", 9: "in9", 10: "in10"}
+# The papers of the item views show the code of the lock or panel their flag arms, unless a
+# close-up already shows it.
+ARMED_BY = {}
+for p in PUZ.values():
+    m = p["lock"] or p["taps"]
+    if m and m["clue"]:
+        ARMED_BY.setdefault(m["clue"], p)
+SHOWN_ELSEWHERE = {n for n, _ in SPEC.clues(numbered=True).values()}
+
+
+def view_clue(k):
+    flags = [s["flag"] for s in SPEC.views("iner")[k]["sets"]]
+    if k in VIEW_CLIPS:
+        flags.append(PUZ[VIEW_CLIPS[k]]["solved"])
+    for f in flags:
+        p = ARMED_BY.get(f)
+        if p and level_art.number(p["view"], "zoom") not in SHOWN_ELSEWHERE:
+            return level_art.answer(p)
+    return ""
+
+
+def clue_line(text, x, y, on=""):
+    size = 20 if len(text) <= 20 else 14
+    w(f"{'    ' if not on else '  '}text clue x={x} y={y} w=260 h=60 size={size} bold align=center colour=#2B2116 "
+      f"noinput{on} \"{text}\"")
+
+
 for k, name in VIEW_CLIPS.items():
     w(f"symbol In{k} frames=10 labels=a1:1 autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 "
       "shade=#C9B990 line=#9C7F55 linewidth=2")
     w("  shape fold rect x=0 y=0 w=300 h=200 radius=12 fill=#9C7F55 noinput span=1..9")
-    text = CLUES.get(name, "")
-    if text:
-        w(f"  text clue x=20 y=70 w=260 h=60 size=20 bold align=center colour=#2B2116 noinput on=10 \"{text}\"")
+    if view_clue(k):
+        clue_line(view_clue(k), 20, 70, " on=10")
     for f in PUZ[name]["rewards"]:
         w(f"  place obj{f} Item frame={f} stop x=127 y=120 on=10")
 w("symbol CluePage autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2")
@@ -582,6 +605,8 @@ for i in range(1, 11):
         w(f"    place {VIEW_CLIPS[i]} In{i} x=250 y=130")
     else:
         w("    place page CluePage x=250 y=130 noinput")
+        if view_clue(i):
+            clue_line(view_clue(i), 270, 200)
 w("  frame promopg")
 w("  frame cong")
 w("    place congUI Holder x=150 y=80")
@@ -607,4 +632,7 @@ TITLE = ["The Diamond Vault", "قبو الماس", "Diamanthvælvingen", "La cry
 cap = intro(l4, 23, 4) + shell(l1, OFFERS, timed=SPEC.timed())
 cap += [("Level23.skip_btn", l1["Level1.skip_btn"]), ("Level23.promoskip", l1["Level1.promoskip"]),
         ("HintPics.mcTranslationText", l4["HintPics.mcTranslationText"])]
-sys.stdout.write(table(worded(cap, {"Level23.title": TITLE})))
+# The story's subtitles: the vault's name and the part of the story, in each language.
+own = {"Level23.title": TITLE}
+own.update({f"Sub{k}": [f"{t} \u00b7 {k}/14" for t in TITLE] for k in range(1, 15)})
+sys.stdout.write(table(worded(cap, own)))

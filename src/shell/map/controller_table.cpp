@@ -26,18 +26,8 @@
 #include "levels/level23/agamecontainer23.h"
 #include "levels/level24/agamecontainer24.h"
 #include "levels/level25/agamecontainer25.h"
-#include "shell/map/placeholder_level.h"
 
 namespace shell {
-
-namespace {
-
-template <int N>
-engine::LevelFactory placeholder() {
-  return [] { return std::make_unique<PlaceholderLevel>(N); };
-}
-
-}  // namespace
 
 // A level's line switches to its own controller when its content lands.
 ControllerTable defaultControllerTable() {
