@@ -22,7 +22,8 @@ TEST(Level23Served, PlaysFromTheHubToTheEndByPlay) {
 }
 
 // The variants, each from a first start: the eight boards skipped; both offers declined; leave and
-// Continue after each scene and from each item view.
+// Continue after each scene and from each item view; the story skipped during a cue, and played
+// silent in another language, where its skip button ends it.
 class Level23Variants : public ::testing::TestWithParam<std::map<std::string, std::string>> {};
 
 TEST_P(Level23Variants, PlayToTheEnd) {
@@ -34,7 +35,10 @@ TEST_P(Level23Variants, PlayToTheEnd) {
 INSTANTIATE_TEST_SUITE_P(Variants, Level23Variants,
                          ::testing::Values(std::map<std::string, std::string>{{"mode", "skip"}},
                                            std::map<std::string, std::string>{{"decline", "yes"}},
-                                           std::map<std::string, std::string>{{"leave", "yes"}}));
+                                           std::map<std::string, std::string>{{"leave", "yes"}},
+                                           std::map<std::string, std::string>{{"story", "skip"}},
+                                           std::map<std::string, std::string>{{"lang", "french"},
+                                                                              {"langbtn", "l4"}}));
 
 }  // namespace
 }  // namespace level23test
