@@ -22,8 +22,9 @@ TEST(Level23Served, PlaysFromTheHubToTheEndByPlay) {
 }
 
 // The variants, each from a first start: the eight boards skipped; both offers declined; leave and
-// Continue after each scene and from each item view; the story skipped during a cue, and played
-// silent in another language, where its skip button ends it.
+// Continue after each scene, from each item view, from zoom65's running challenge (which then pays
+// no more) and during the story; the story skipped during a cue, and played silent in another
+// language, where its skip button ends it.
 class Level23Variants : public ::testing::TestWithParam<std::map<std::string, std::string>> {};
 
 TEST_P(Level23Variants, PlayToTheEnd) {
