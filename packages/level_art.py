@@ -1482,3 +1482,8 @@ def spot_items(w, lying, x, y, sw, sh):
     for i, (path, item) in enumerate(lying):
         w(f"    place {path} Item frame={item} stop x={x + round((sw - 46) / 2) + 24 * i} "
           f"y={y + round((sh - 46) / 2)} noinput")
+
+
+# Level 23's diamond vault: slate-blue blocks with pale ice trim over dark slabs.
+ROOM_LOOKS["slate"] = dict(zip(ROOM_LOOK, ("#5E6A78", "#424C58", "#4C5764", "#2E3640", "#181E24", "#56606C",
+                                           "#343C46", "#2E3640", "#CDE6F0", "blocks", "slabs")))

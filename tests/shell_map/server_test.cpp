@@ -4,6 +4,7 @@
 
 #include "map_fixture.h"
 #include "shell/map/controller_table.h"
+#include "shell/map/placeholder_level.h"
 
 namespace maptest {
 namespace {
@@ -108,13 +109,13 @@ TEST(ServerTest, AServerErrorAndAStallEndOnTheErrorNote) {
 }
 
 TEST(ServerTest, TimeRequestsGoOutOnlyForLevelsAboveTheHighestCompleted) {
-  // A placeholder level ends at a tap; take the highest one left between 13 and 24, so level 12
-  // lies below it and another level above.
-  int done = 0;
-  for (int level = 24; level > 12 && !done; --level)
-    if (shell::isPlaceholderLevel(level)) done = level;
-  ASSERT_NE(done, 0) << "no placeholder level left between 13 and 24";
-  MapStart s(served());
+  // Level 23 runs on its served package under a placeholder controller of the test's own, which
+  // ends it at a tap on its first scene's hot-spot zoom1: level 12 lies below it, 24 above.
+  static constexpr int done = 23;
+  MapOptions o = served();
+  o.controllers = shell::defaultControllerTable();
+  (*o.controllers)[done] = [] { return std::make_unique<shell::PlaceholderLevel>(done, "zoom1"); };
+  MapStart s(o);
   ASSERT_TRUE(s.toHub());
   // Completes that level, which asked for the time on its load.
   ASSERT_TRUE(s.choose(done));
@@ -122,7 +123,7 @@ TEST(ServerTest, TimeRequestsGoOutOnlyForLevelsAboveTheHighestCompleted) {
   ASSERT_TRUE(waitFor(s, [&] { return !s.map->waitingTime()->requestPending(); }));
   EXPECT_EQ(s.serverPaths("/time").size(), 1u);
   ASSERT_TRUE(s.playToFirstScene());
-  ASSERT_TRUE(s.app->tap("game1.gameMc.finishBtn"));
+  ASSERT_TRUE(s.app->tap("game1.gameMc.zoom1"));
   ASSERT_TRUE(s.app->tap("game1.gameMc.congUI.gameCongUI.Homebtn"));
   EXPECT_EQ(s.map->progress().numLevelCompleted, done);
 

@@ -898,6 +898,9 @@ void level23Boards(std::vector<CatalogBoard>& out) {
       entry("level23.puz68", "${L}.puz68", true, "level23/puz68.solution.walk", slides(level23::slideBoard68)));
   out.push_back(entry("level23.puz70", "${L}.puz70", true, "level23/puz70.solution.walk", swaps(level23::swapBoard70)));
   out.push_back(entry("level23.puz72", "${L}.puz72", true, "level23/puz72.solution.walk", swaps(level23::swapBoard72)));
+  // Its last exchange opens the final door, and the story that follows plays longer than a settle
+  // waits: each press waits out an exchange (0.2 s, a 0.5 s glide, the test 0.2 s later) instead.
+  out.back().after = "wait 1000";
 }
 
 // Level 25's four kit boards, each in its fewest moves: the node board, the tiles, the box pushing

@@ -4,6 +4,7 @@
 
 #include "engine/arms/arm_util.h"
 #include "engine/clip_util.h"
+#include "engine/conditions.h"
 #include "engine/level_save.h"
 #include "levels/level_names.h"
 #include "platform/core/input.h"
@@ -21,6 +22,7 @@ constexpr int MEMORY = 9;  // zoom73's skip panel
 constexpr int RUN = 7;     // zoom71's
 constexpr const char* RUN_KEY = "level23.run";
 constexpr int RUN_EXIT_MS = 100;
+constexpr const char* WAY_KEY = "level23.wayOn";
 
 std::string cardName(int i) {
   return n(i < 5 ? "s" : "n", i % 5 + 1);
@@ -33,7 +35,30 @@ Agamecontainer23::Agamecontainer23() {
   spec.skippable(MEMORY).setup = [this](platform::Clip& puzzle) { dealCards(puzzle); };
   spec.view(MAZE).handler = [this] { mazeEntry(); };
   spec.skippable(RUN).setup = [this](platform::Clip& puzzle) { runSetUp(puzzle); };
+  // The final door's drop keeps input locked on its way here: the board's entry gives it back.
+  spec.view("zoom72").handler = [this] { enabletrue(); };
+  spec.view("main1").handler = [this] {
+    bindWayOn({"m1.puz1", "m1.puz2"}, "i16_hit&i17_hit", "mz1", "mcHint_01");
+  };
+  spec.view("main8").handler = [this] {
+    std::vector<std::string> slots;
+    for (int k = 1; k <= 5; ++k) slots.push_back(n("m8.n", k));
+    bindWayOn(slots, engine::allOf(range("i", 18, 22, "_hit")), "main9", "");
+  };
   apply(std::move(spec));
+}
+
+void Agamecontainer23::bindWayOn(const std::vector<std::string>& clips, const std::string& all,
+                                 const std::string& way, const std::string& hint) {
+  for (const auto& path : clips) {
+    auto clip = std::dynamic_pointer_cast<platform::Clip>(timeline().findQuiet(path));
+    if (!clip) continue;
+    clip->bindFrame(clip->totalFrames(), WAY_KEY, [this, all, way, hint](platform::Clip&) {
+      if (!engine::condHolds(sharedobj, all)) return;
+      if (auto w = timeline().findQuiet(way)) w->setVisible(true);
+      if (auto h = hint.empty() ? nullptr : timeline().findQuiet(hint)) h->setVisible(false);
+    });
+  }
 }
 
 void Agamecontainer23::mazeEntry() {

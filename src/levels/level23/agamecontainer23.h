@@ -2,6 +2,8 @@
 // Level 23's controller: its description (levelSpec) on the engine, and what is its own: the maze
 // of zoom69, the ball run of zoom71 and the cards of zoom73.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "engine/agamecontainer.h"
 #include "levels/level23/level23_data.h"
@@ -33,6 +35,11 @@ class Agamecontainer23 : public engine::Agamecontainer {
   void dealCards(platform::Clip& puzzle);
   void turnCard(const std::string& name);
   void showCards();
+
+  // main1's places and main8's slots: the end of a filling shows the way on (and hides the hint)
+  // once every one of them is filled; the scene's rows show it only on arrival.
+  void bindWayOn(const std::vector<std::string>& clips, const std::string& all, const std::string& way,
+                 const std::string& hint);
 
   MazeHeld held_;
   int speed_ = MAZE_SPEED;

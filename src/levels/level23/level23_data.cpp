@@ -674,12 +674,14 @@ void addNineTiles(engine::LevelSpec& spec) {
     if (!s.onView()) return;
     auto tiles = std::make_shared<NineTiles>();
     auto& api = s.api;
-    auto clip = engine::shared(s.clip);
+    // Held weakly: the tiles' listeners live on the clip's own children.
+    std::weak_ptr<platform::Clip> weak = engine::shared(s.clip);
     for (int k = 1; k <= 9; ++k) {
       auto tile = s.clip.child(n("q", k));
       if (auto* c = dynamic_cast<platform::Clip*>(tile.get())) c->goTo(1);
-      engine::armButton(api, tile, "click", "level23.tiles", [&api, clip, tiles, k] {
-        if (tiles->disarmed) return;
+      engine::armButton(api, tile, "click", "level23.tiles", [&api, weak, tiles, k] {
+        auto clip = weak.lock();
+        if (!clip || tiles->disarmed) return;
         const bool done = tiles->press(k);
         if (auto* c = dynamic_cast<platform::Clip*>(clip->child(n("q", k)).get()))
           c->goTo(tiles->frames[size_t(k - 1)]);
@@ -750,10 +752,12 @@ void addFigure(engine::LevelSpec& spec) {
         return;
       }
       auto& api = s.api;
-      auto figure = engine::shared(s.clip);
+      // Held weakly: the mark is the figure's own child.
+      std::weak_ptr<platform::Clip> weak = engine::shared(s.clip);
       engine::armButton(api, s.clip.child(mark), "click", "level23.figure",
-                        [&api, figure, step, needs, next] {
-                          if (!api.save().flag(needs)) return;
+                        [&api, weak, step, needs, next] {
+                          auto figure = weak.lock();
+                          if (!figure || !api.save().flag(needs)) return;
                           api.save().set(step);
                           figure->goTo(next);
                         });

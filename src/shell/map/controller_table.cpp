@@ -23,20 +23,11 @@
 #include "levels/level20/agamecontainer20.h"
 #include "levels/level21/agamecontainer21.h"
 #include "levels/level22/agamecontainer22.h"
+#include "levels/level23/agamecontainer23.h"
 #include "levels/level24/agamecontainer24.h"
 #include "levels/level25/agamecontainer25.h"
-#include "shell/map/placeholder_level.h"
 
 namespace shell {
-
-namespace {
-
-template <int N>
-engine::LevelFactory placeholder() {
-  return [] { return std::make_unique<PlaceholderLevel>(N); };
-}
-
-}  // namespace
 
 // A level's line switches to its own controller when its content lands.
 ControllerTable defaultControllerTable() {
@@ -63,20 +54,15 @@ ControllerTable defaultControllerTable() {
   t[20] = [] { return std::make_unique<levels::level20::Agamecontainer20>(); };
   t[21] = [] { return std::make_unique<levels::level21::Agamecontainer21>(); };
   t[22] = [] { return std::make_unique<levels::level22::Agamecontainer22>(); };
-  t[23] = placeholder<23>();
+  t[23] = [] { return std::make_unique<levels::level23::Agamecontainer23>(); };
   t[24] = [] { return std::make_unique<levels::level24::Agamecontainer24>(); };
   t[25] = [] { return std::make_unique<levels::level25::Agamecontainer25>(); };
   return t;
 }
 
-bool isPlaceholderLevel(int level) {
-  // The served levels whose content has not landed yet.
-  switch (level) {
-    case 23:
-      return true;
-    default:
-      return false;
-  }
+bool isPlaceholderLevel(int /*level*/) {
+  // Every served level has its content now.
+  return false;
 }
 
 }  // namespace shell

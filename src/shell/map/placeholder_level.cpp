@@ -17,9 +17,9 @@ engine::LevelOptions PlaceholderLevel::optionsFor(int level) {
   return o;
 }
 
-PlaceholderLevel::PlaceholderLevel(int level) : Agamecontainer(optionsFor(level)) {
-  addLabel("main1", engine::ViewKind::Scene, [this] {
-    engine::arm(context(), timeline().child("finishBtn"), "click", "placeholder", [this] {
+PlaceholderLevel::PlaceholderLevel(int level, std::string finishButton) : Agamecontainer(optionsFor(level)) {
+  addLabel("main1", engine::ViewKind::Scene, [this, finishButton] {
+    engine::arm(context(), timeline().child(finishButton), "click", "placeholder", [this] {
       removel();
       timeline().goTo("cong");
     });

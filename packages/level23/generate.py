@@ -1,0 +1,638 @@
+#!/usr/bin/env python3
+"""Writes the art of level 23, the vault of the diamond slots: every label, child, frame, frame
+label and sound the level's controller uses, drawn in the shared style, from the level's
+description (velloran-levelspec 23) and the art's own tables below. Run from the repository root;
+the shared captions are read from levels 1 and 4:
+    velloran-levelspec 23 > level23.json
+    python3 packages/level23/generate.py packages/level23/Cryptwork23.pkg --spec level23.json > new.pkg"""
+import sys
+sys.path.insert(0, "packages")
+import level_art  # noqa: E402
+
+SPEC = level_art.spec(23, clip="puz")
+CAP = SPEC.captions()
+ICON = {"Arrow": "StIconArrow", "Ball": "StIconBall", "Bone": "StIconBone", "Bow": "StIconBow",
+        "CluePaper": "StIconPaper", "Cluepaper": "StIconPaper", "Coin": "StIconCoin", "Diamond": "StIconGem",
+        "Egg": "StIconEgg", "Gear": "StIconGear", "Lever": "StIconLever", "lever": "StIconLever",
+        "Plam Script": "StIconPalmleaf", "Puzzel piece": "StIconPuzzlepiece", "Skull": "StIconSkull",
+        "Statues": "StIconStatue", "Strawberry": "StIconStrawberry", "Symbol": "StIconSymbol", "wood": "StIconPlank"}
+SCENE_OF = SPEC.scene_of()
+PUZ = SPEC["puzzles"]
+LOCKS = {n: lock["answer"] for n, lock in SPEC.locks().items()}
+TAPS = {n: len(t["buttons"]) for n, t in SPEC.taps().items()}
+SOCKETS = {n: len(t["sockets"]) for n, t in SPEC.sockets().items()}
+GATES = {n: level_art.number(g["puzzle"], "zoom") for n, g in SPEC.gates().items()}
+REWARDS = {}
+for k, p in list(PUZ.items()) + list(SPEC["gates"].items()):
+    n = level_art.number(k, "puz")
+    if n and p["rewards"]:
+        REWARDS[n] = (p["rewards"], p["rewardChildren"])
+LYING = {}
+for z, r in SPEC.views("zoom").items():
+    for p in r["pickUps"]:
+        LYING.setdefault(z, []).append((p["path"], p["item"]))
+HINTS = SPEC.hint_buttons()
+NHINTS = max(SPEC.hint_numbers() + [36])
+SKIPS = SPEC.skips()
+OFFERS = SPEC.offers()
+DROPS = {}
+for d in SPEC["drops"]:
+    n = level_art.number(d["target"], "puz")
+    if n and d["view"] == f"zoom{n}":
+        DROPS.setdefault(n, []).append(d["items"][0])
+CLUES = SPEC.clues()
+CLUES.update({z: text for z, (_, text) in SPEC.clue_clips().items()})
+CLICK_OPEN = set(SPEC.click_opens())
+# The staged clips: "a1" waits for the drop, "a2" for the press on its handle `hit1` (the door of
+# zoom11, the lever of zoom46) or the board behind it (the gates of zoom45 and zoom49), "a3" done.
+STAGED = {11, 45, 46, 49}
+STAGE_LABELS = "a1:1,a2:10,a3:20"
+# The ways on that a clip's end opens sit in that clip.
+WAY_IN = {11: "main3", 20: "main5"}
+out, w, item_frames = level_art.writer(CAP, ICON)
+BTN = "radius=8 fill=#5A7A8C shade=#34505E line=#CDE6F0 linewidth=1"
+PANEL = "radius=12 fill=#4E5A66 shade=#323A44 line=#1E242A linewidth=3"
+STONE = "fill=#6A7480 shade=#444C56 line=#1E242A linewidth=2"
+
+w("# Level 23 package: the vault of the diamond slots. Eleven scenes, 64 close-ups among them eight")
+w("# skippable puzzles (five boards, the arrow maze, the ball run and the memory cards), ten item")
+w("# views and the ending story of main11, drawn in the shared style. Written by generate.py beside")
+w("# this file; edit that and re-run it.")
+w("package Cryptwork23 level=23 root=LevelTop")
+w("use " + " ".join(level_art.USED_WORDS))
+SPOTS = ["SpotCarving", "SpotMural", "SpotPad", "SpotSlots", "SpotTablet", "SpotShelf", "SpotDisc", "SpotWindow",
+         "SpotAltar", "SpotBlock", "SpotGate", "SpotBoard", "SpotRack", "SpotUrn", "SpotStatue", "SpotCoffer", "SpotTable"]
+w("use StDoorway StPillar StTorch StChest StPanel StLever " + " ".join(sorted(set(ICON.values()))))
+w()
+for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=520 ms=80", "slide tone=300 ms=200",
+          "bgloop tone=220 ms=2000 volume=0.3"]:
+    w("sound " + s)
+w()
+w("symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill=#1E242A alpha=0.7")
+level_art.play_symbols(w, item_frames, NHINTS, BTN, slots=37)
+level_art.title_word(w)
+level_art.digits(w, "Wheel", 11, "shape=rect w=34 h=48 radius=5 fill=#CDE6F0 shade=#7A98A8 line=#1E242A linewidth=2",
+                 34, 48, 16, text_h=22)
+level_art.stone_button(w)
+level_art.lock_button(w)
+level_art.progress_bar(w, 110, step=10)
+level_art.time_panel(w)
+level_art.offer(w, coin_look="shape=ellipse w=56 h=56 fill=#D8AE48 shade=#9A6A2C line=#F0D080 linewidth=2",
+                own=OFFERS)
+w("symbol Socket frames=6 autoplay=no shape=ellipse w=44 h=44 fill=#1E242A line=#CDE6F0 linewidth=2")
+for f in range(2, 7):
+    d = 6 * f
+    w(f"  shape _ ellipse x={22 - d // 2} y={22 - d // 2} w={d} h={d} fill=#7FD8F0 noinput on={f}")
+w("symbol Switch autoplay=no shape=rect w=40 h=100 radius=8 fill=#444C56 shade=#1E242A")
+w("symbol ClueToggle frames=2 autoplay=no shape=ellipse w=44 h=44 fill=#34505E line=#CDE6F0 linewidth=2")
+w("  shape _ ellipse x=12 y=8 w=20 h=22 fill=#7A98A8 noinput")
+w("  shape _ rect x=16 y=30 w=12 h=6 fill=#444C56 noinput")
+w("  frame 2")
+w("    shape _ ellipse x=12 y=8 w=20 h=22 fill=#FFF4A0 line=#F2A33A linewidth=2 noinput")
+level_art.spot_symbols(w, SPOTS)
+w()
+
+
+def rewards(n, on, y=150):
+    items, children = REWARDS.get(n, ([], []))
+    for i, f in enumerate(items):
+        name = children[i] if i < len(children) and children[i] else f"obj{f}"
+        w(f"  place {name} Item frame={f} stop x={127 + 56 * i - 28 * (len(items) - 1)} y={y} on={on}")
+
+
+def clue_text(n, on, y=40):
+    if n in CLUES:
+        w(f"  text clue x=60 y={y} w=180 h=30 size=18 bold align=center colour=#F4E6C0 noinput on={on} \"{CLUES[n]}\"")
+
+
+def way_in(n, on):
+    if n in WAY_IN:
+        w(f"  button {WAY_IN[n]} x=220 y=20 w=60 h=40 {BTN} label=\"\u25b6\" colour=#FFF4D8 on={on}")
+
+
+def puzzle(n, frames, labels, body, name=None):
+    lab = f" labels={labels}" if labels else ""
+    w(f"symbol {name or f'Puz{n}'} frames={frames}{lab} autoplay=no shape=rect w=300 h=220 {PANEL}")
+    body()
+    w()
+
+
+DRAWN = set()
+# Code locks: wheels q1.. on frame 1, opening from "a1".
+for n, answer in LOCKS.items():
+    k = len(answer)
+
+    def body(n=n, k=k):
+        dx = 36 if k > 6 else 40
+        x0 = 150 - (k * dx) // 2
+        w(f"  place q1..q{k} Wheel x={x0 + 2} y=50 dx={dx} span=1..1")
+        w("  shape _ rect x=60 y=110 w=180 h=70 radius=6 fill=#1E242A noinput span=2..10")
+        clue_text(n, 10)
+        rewards(n, 10)
+    puzzle(n, 10, "a1:2", body)
+    DRAWN.add(n)
+# Press-in-order panels: stone buttons q1.. on frame 1, each with its number.
+for n, k in TAPS.items():
+    def body(n=n, k=k):
+        cols = 6 if k > 6 else k
+        dx = 40
+        x0 = 150 - (cols * dx) // 2
+        for i in range(k):
+            x, y = x0 + dx * (i % cols), 40 + 56 * (i // cols)
+            w(f"  place q{i + 1} Two x={x} y={y} sx=0.6 sy=0.6 span=1..1")
+            w(f"  text _ x={x} y={y + 30} w=30 h=14 size=9 bold align=center colour=#F4E6C0 noinput span=1..1 "
+              f"\"{i + 1}\"")
+        w("  shape _ rect x=60 y=160 w=180 h=40 radius=6 fill=#1E242A noinput span=2..10")
+        rewards(n, 10)
+    puzzle(n, 10, "", body)
+    DRAWN.add(n)
+# The staged clips.
+for n in sorted(STAGED):
+    def body(n=n):
+        for i, item in enumerate(DROPS.get(n, [])):
+            w(f"  shape slot{i + 1} rect x={40 + 90 * i} y=40 w=70 h=56 radius=6 fill=#1E242A noinput")
+            w(f"  place _ Item frame={item} stop x={52 + 90 * i} y=45 noinput span=10..20")
+        if n in GATES:
+            w(f"  place zoom{GATES[n]} SpotBoard x=110 y=110 span=10..10")
+        else:
+            w(f"  place sw Switch x=220 y=90 noinput span=10..19")
+            w(f"  button hit1 x=228 y=100 w=24 h=60 {BTN} label=\"\" span=10..19")
+        w("  shape _ rect x=60 y=170 w=180 h=30 radius=6 fill=#2E9C74 noinput on=20")
+        rewards(n, 20)
+        way_in(n, 20)
+    puzzle(n, 20, STAGE_LABELS, body)
+    DRAWN.add(n)
+# Socket sets: sockets q1.., the set opening from frame 2.
+for n, k in SOCKETS.items():
+    def body(n=n, k=k):
+        x0 = 150 - (k * 48) // 2
+        w(f"  place q1..q{k} Socket x={x0 + 2} y=60 dx=48")
+        w("  shape glow rect x=60 y=120 w=180 h=40 radius=6 fill=#2E9C74 opacity=0.4 noinput span=2..10")
+        clue_text(n, 10, 175)
+        rewards(n, 10, 160)
+        way_in(n, 10)
+    puzzle(n, 10, "", body)
+    DRAWN.add(n)
+# Drop targets: waiting at "a1", done on the last frame.
+for n, items in DROPS.items():
+    if n in DRAWN:
+        continue
+
+    def body(n=n, item=items[0]):
+        w("  shape slot rect x=110 y=70 w=80 h=60 radius=6 fill=#1E242A noinput")
+        w(f"  place _ Item frame={item} stop x=127 y=77 noinput span=2..10")
+        clue_text(n, 10)
+        rewards(n, 10)
+    puzzle(n, 10, "a1:1", body)
+    DRAWN.add(n)
+# The nine tiles of zoom12: tiles q1..q9, each with a plain face and a marked one.
+w("symbol Tile frames=2 autoplay=no shape=rect w=50 h=50 radius=6 fill=#7A98A8 shade=#444C56 line=#1E242A linewidth=2")
+w("  frame 2")
+w("    shape _ ellipse x=13 y=13 w=24 h=24 fill=#7FD8F0 line=#1E242A linewidth=2 noinput")
+
+
+def tiles():
+    for k in range(1, 10):
+        w(f"  place q{k} Tile x={72 + 54 * ((k - 1) % 3)} y={30 + 54 * ((k - 1) // 3)} span=1..1")
+    w("  shape _ rect x=60 y=40 w=180 h=120 radius=6 fill=#2E9C74 opacity=0.4 noinput on=10")
+
+
+puzzle(12, 10, "", tiles)
+DRAWN.add(12)
+# zoom35's eight switches s1..s8, four positions each; frame 2 on, the cover opened.
+w("symbol Lever4 frames=4 autoplay=no shape=rect w=28 h=70 radius=6 fill=#444C56 shade=#1E242A")
+for f in range(1, 5):
+    w(f"  frame {f}")
+    w(f"    shape _ rect x=6 y={6 + 14 * (f - 1)} w=16 h=16 radius=4 fill=#CDE6F0 noinput")
+
+
+def switches():
+    for k in range(1, 9):
+        w(f"  place s{k} Lever4 x={34 + 30 * (k - 1)} y=40 span=1..1")
+    w("  shape _ rect x=60 y=120 w=180 h=60 radius=6 fill=#2E9C74 opacity=0.4 noinput span=2..10")
+    rewards(35, 10)
+
+
+puzzle(35, 10, "", switches)
+DRAWN.add(35)
+# The gates: the reward plays once their board is solved; the close-up's way into the board is
+# carved on frame 1.
+for n, target in GATES.items():
+    if n in DRAWN:
+        continue
+
+    def body(n=n, target=target):
+        w(f"  shape lid rect x=80 y=50 w=140 h=120 radius=8 {STONE} noinput span=1..9")
+        w(f"  place zoom{target} SpotBoard x=105 y=70 span=1..1")
+        rewards(n, 10)
+    puzzle(n, 10, "a2:10", body)
+    DRAWN.add(n)
+for n in GATES:
+    frames, lab = (20, f" labels={STAGE_LABELS}") if n in STAGED else (10, " labels=a2:10")
+    w(f"symbol Puz{n}Copy frames={frames}{lab} autoplay=no")
+    w("  place _ SpotGate x=0 y=0 noinput")
+    w(f"  button zoom{n} x=10 y=10 w=70 h=80 fillalpha=0.01 label=\"\"")
+    w(f"  shape _ rect x=20 y=30 w=50 h=40 radius=6 fill=#7FD8F0 opacity=0.6 noinput on={frames}")
+# Every other clip of a close-up: a carving showing the state reached elsewhere; the click-opens
+# open on a press.
+for name, p in PUZ.items():
+    n = level_art.number(name, "puz")
+    if not n or n in DRAWN or n in SKIPS:
+        continue
+
+    def body(n=n):
+        w(f"  shape _ rect x=60 y=40 w=180 h=120 radius=6 {STONE} noinput span=1..9")
+        clue_text(n, 10)
+        rewards(n, 10)
+    puzzle(n, 10, "a1:2" if n in CLICK_OPEN else "", body)
+    DRAWN.add(n)
+w()
+
+# The skippable boards: frame 1 the board, frame 2 solved.
+COLOURS = ["#D8AE48", "#B23A3A", "#3C64B4", "#2E9C74", "#7FD8F0", "#E9DCB5"]
+
+
+def piece(sym, frames, empty=0, size=34):
+    w(f"symbol {sym} frames={frames} autoplay=no shape=rect w={size} h={size} radius=4 fill=#444C56 line=#1E242A "
+      "linewidth=1")
+    for f in range(1, frames + 1):
+        if f == empty:
+            continue
+        w(f"  frame {f}")
+        d = size - 8
+        w(f"    shape _ ellipse x=4 y=4 w={d} h={d} fill={COLOURS[f - 1]} line=#1E242A linewidth=1 noinput")
+
+
+def solved_seal():
+    w("  shape done ellipse x=130 y=90 w=60 h=60 fill=#2E9C74 shade=#1E6A4E line=#F0D080 linewidth=3 noinput on=2")
+    w("  shape _ poly x=142 y=104 points=0,16;8,10;14,18;28,0;36,6;14,32 fill=#F4E6C0 noinput on=2")
+
+
+def board(z, places, at, sym, toggle=True):
+    """Board z: its places q1.. at `at(k)`, the goal shown beside it while the clue toggle is lit."""
+    w(f"symbol Puz{z} frames=2 autoplay=no shape=rect w=340 h=260 {PANEL}")
+    for k in range(1, places + 1):
+        x, y = at(k)
+        w(f"  place q{k} {sym} x={x} y={y} span=1..1")
+    solved_seal()
+
+
+piece("Piece5", 5, 5, 44)
+piece("Ring2", 2)
+piece("Piece6", 6, 6)
+piece("Node5", 5)
+piece("Piece4", 4)
+P65 = [(90, 40), (210, 40), (150, 130), (90, 190), (210, 190)]
+board(65, 5, lambda k: P65[k - 1], "Piece5")
+P67 = [(30 + 40 * k, 60) for k in range(4)] + [(50 + 40 * k, 120) for k in range(5)] + [(30 + 40 * k, 180)
+                                                                                        for k in range(4)]
+w(f"symbol Puz67 frames=2 autoplay=no shape=rect w=340 h=260 {PANEL}")
+for k in range(1, 14):
+    x, y = P67[k - 1]
+    w(f"  place q{k} Ring2 x={x} y={y} noinput span=1..1")
+for g in range(1, 4):
+    w(f"  button n{g} x={250} y={40 + 50 * (g - 1)} w=40 h=40 {BTN} label=\"\u21bb\" colour=#FFF4D8 span=1..1")
+solved_seal()
+board(68, 16, lambda k: (60 + 50 * ((k - 1) % 4), 20 + 50 * ((k - 1) // 4)), "Piece6")
+P70 = [(20 + 60 * k, 40) for k in range(5)] + [(80 + 60 * k, 110) for k in range(3)] + [(20 + 60 * k, 180)
+                                                                                         for k in range(5)]
+board(70, 13, lambda k: P70[k - 1], "Node5")
+board(72, 25, lambda k: (50 + 46 * ((k - 1) % 5), 14 + 46 * ((k - 1) // 5)), "Piece4")
+
+# zoom73's memory: ten cards s1..s5 and n1..n5, face down, up and matched.
+w("symbol Card frames=3 autoplay=no shape=rect w=46 h=64 radius=6 fill=#34505E shade=#1E242A line=#CDE6F0 linewidth=2")
+for f in (2, 3):
+    w(f"  frame {f}")
+    w(f"    shape _ rect x=4 y=4 w=38 h=56 radius=4 fill={'#E9DCB5' if f == 2 else '#2E9C74'} noinput")
+for k in range(1, 6):
+    w(f"symbol Face{k} autoplay=no")
+    w(f"  shape _ ellipse x=10 y=19 w=26 h=26 fill={COLOURS[k - 1]} line=#1E242A linewidth=1 noinput")
+w(f"symbol Puz73 frames=2 autoplay=no shape=rect w=340 h=260 {PANEL}")
+for i, name in enumerate([f"s{k}" for k in range(1, 6)] + [f"n{k}" for k in range(1, 6)]):
+    x, y = 30 + 58 * (i % 5), 40 + 90 * (i // 5)
+    w(f"  place {name} Card x={x} y={y} span=1..1")
+solved_seal()
+
+# zoom71's ball run. Three balls b1..b3 roll up from the floor once pressed; the turn zones
+# q1, q3..q15 send each along its route to its goal (q13, q15, q14 under the markers g1..g3); the
+# blocks n1..n6 slide on their axis by the arrows s1..s4 until a wall h1..h4 or a block stops them.
+# Each block stands on a lane and has one side to go where it frees that lane without closing
+# another, so the balls go in an order: b3, then b2, then b1. The level reads the boxes of these
+# children, so they carry no outline that would widen them.
+RUN_BALLS = [(30, 225), (120, 225), (280, 225)]
+RUN_BLOCKS = [(65, 120, 20, 40), (150, 195, 40, 20), (280, 170, 20, 40), (140, 105, 40, 20), (60, 165, 40, 20),
+              (240, 60, 30, 20)]
+RUN_WALLS = [(0, 0, 340, 6), (334, 0, 6, 260), (0, 254, 340, 6), (0, 0, 6, 260)]
+RUN_ZONES = {1: (30, 150, 20), 3: (80, 160, 20), 4: (120, 180, 20), 5: (190, 140, 20), 6: (190, 190, 20),
+             7: (280, 130, 20), 8: (250, 100, 20), 9: (180, 90, 50), 10: (100, 100, 20), 11: (70, 60, 20),
+             12: (20, 70, 20), 13: (35, 10, 20), 14: (115, 10, 20), 15: (235, 10, 20)}
+RUN_GOALS = [(33, 8), (113, 8), (233, 8)]  # the markers over q13, q14 and q15
+w("symbol Ball autoplay=no shape=ellipse w=20 h=20 fill=#D8AE48 shade=#9A6A2C")
+w("symbol Goal frames=2 autoplay=no shape=ellipse w=24 h=24 fill=#1E242A line=#CDE6F0 linewidth=2")
+w("  frame 2")
+w("    shape _ ellipse x=4 y=4 w=16 h=16 fill=#2E9C74 noinput")
+for zw in sorted({zw for _, _, zw in RUN_ZONES.values()}):
+    w(f"symbol Zone{zw} autoplay=no shape=rect w={zw} h=20 fill=#CDE6F0 alpha=0.15")
+# The arrows, each pointing its way: up, right, down, left.
+for k, pts in enumerate(["12,4;20,18;4,18", "20,12;6,4;6,20", "12,20;4,6;20,6", "4,12;18,4;18,20"], 1):
+    w(f"symbol Arrow{k} autoplay=no shape=rect w=24 h=24 radius=4 fill=#5A7A8C line=#CDE6F0 linewidth=1")
+    w(f"  shape _ poly x=0 y=0 points={pts} fill=#FFF4D8 noinput")
+for k, (_, _, bw, bh) in enumerate(RUN_BLOCKS, 1):
+    w(f"symbol RunBlock{k} autoplay=no shape=rect w={bw} h={bh} radius=3 fill=#9A6A2C shade=#5A3E14")
+for k, (_, _, ww, wh) in enumerate(RUN_WALLS, 1):
+    w(f"symbol RunWall{k} autoplay=no shape=rect w={ww} h={wh} fill=#1E242A")
+w(f"symbol Puz71 frames=2 autoplay=no shape=rect w=340 h=260 {PANEL}")
+for k, (x, y, _, _) in enumerate(RUN_WALLS, 1):
+    w(f"  place h{k} RunWall{k} x={x} y={y} noinput span=1..1")
+for k, (x, y, zw) in sorted(RUN_ZONES.items()):
+    w(f"  place q{k} Zone{zw} x={x} y={y} noinput span=1..1")
+for k, (x, y) in enumerate(RUN_GOALS, 1):
+    w(f"  place g{k} Goal x={x} y={y} noinput span=1..1")
+for k, (x, y, _, _) in enumerate(RUN_BLOCKS, 1):
+    w(f"  place n{k} RunBlock{k} x={x} y={y} span=1..1")
+for k, (x, y) in enumerate(RUN_BALLS, 1):
+    w(f"  place b{k} Ball x={x} y={y} span=1..1")
+# In a row on the floor between the second and third ball, where no lane runs.
+for k, x in enumerate([183, 239, 211, 155], 1):
+    w(f"  place s{k} Arrow{k} x={x} y=228 span=1..1")
+solved_seal()
+
+# zoom69's maze: its walls `maze` and exit `end` drawn on the close-up, the marker `player`, the
+# arrows S1..S4 (up, right, left, down) held to move it.
+w("symbol MazeWalls autoplay=no")
+MAZE_WALLS = [(160, 90, 480, 8), (160, 90, 8, 300), (632, 90, 8, 300), (160, 382, 480, 8), (240, 90, 8, 220),
+              (320, 170, 8, 220), (400, 90, 8, 220), (480, 170, 8, 220), (560, 90, 8, 220)]
+for x, y, ww, wh in MAZE_WALLS:
+    w(f"  shape _ rect x={x} y={y} w={ww} h={wh} fill=#1E242A")
+w("symbol MazeEnd frames=2 autoplay=no shape=rect w=50 h=40 fill=#2E9C74 alpha=0.6")
+w("  frame 2")
+w("    shape _ rect x=0 y=0 w=50 h=40 fill=#7FD8F0 noinput")
+w("symbol Marker autoplay=no")
+w("  shape _ ellipse x=-8 y=-8 w=16 h=16 fill=#D8AE48 line=#1E242A linewidth=1")
+w("symbol Puz69 frames=2 autoplay=no")
+w("  shape _ rect x=0 y=0 w=4 h=4 alpha=0 noinput")
+w()
+
+# The item views: iner2 takes the Lever and gives the Gear's item, iner7 takes the Skull; in6 and
+# in8 to in10 open on a press.
+VIEW_CLIPS = {2: "in2", 6: "in6", 7: "in7", 8: "in8", 9: "in9", 10: "in10"}
+# The papers of the item views show the code of the lock or panel their flag arms, unless a
+# close-up already shows it.
+ARMED_BY = {}
+for p in PUZ.values():
+    m = p["lock"] or p["taps"]
+    if m and m["clue"]:
+        ARMED_BY.setdefault(m["clue"], p)
+SHOWN_ELSEWHERE = {n for n, _ in SPEC.clues(numbered=True).values()}
+
+
+def view_clue(k):
+    flags = [s["flag"] for s in SPEC.views("iner")[k]["sets"]]
+    if k in VIEW_CLIPS:
+        flags.append(PUZ[VIEW_CLIPS[k]]["solved"])
+    for f in flags:
+        p = ARMED_BY.get(f)
+        if p and level_art.number(p["view"], "zoom") not in SHOWN_ELSEWHERE:
+            return level_art.answer(p)
+    return ""
+
+
+def clue_line(text, x, y, on=""):
+    size = 20 if len(text) <= 20 else 14
+    w(f"{'    ' if not on else '  '}text clue x={x} y={y} w=260 h=60 size={size} bold align=center colour=#2B2116 "
+      f"noinput{on} \"{text}\"")
+
+
+for k, name in VIEW_CLIPS.items():
+    w(f"symbol In{k} frames=10 labels=a1:1 autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 "
+      "shade=#C9B990 line=#9C7F55 linewidth=2")
+    w("  shape fold rect x=0 y=0 w=300 h=200 radius=12 fill=#9C7F55 noinput span=1..9")
+    if view_clue(k):
+        clue_line(view_clue(k), 20, 70, " on=10")
+    for f in PUZ[name]["rewards"]:
+        w(f"  place obj{f} Item frame={f} stop x=127 y=120 on=10")
+w("symbol CluePage autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2")
+w()
+
+# The scenes' own clips: main1's bone places and the way on; main5's bow and arrow; main7's loops;
+# main8's slots and figure; main9's gate opening at frame 10.
+w(f"symbol BonePlace frames=10 labels=a1:1,a2:10 autoplay=no shape=rect w=80 h=50 radius=6 {STONE}")
+w("  shape _ rect x=10 y=14 w=60 h=22 radius=8 fill=#E9DCB5 noinput on=10")
+w(f"symbol M1 autoplay=no")
+w("  place puz1 BonePlace x=0 y=0")
+w("  place puz2 BonePlace x=120 y=0")
+w(f"symbol Mz1 frames=10 autoplay=no shape=rect w=120 h=180 radius=6 {STONE}")
+w(f"  button main2 x=20 y=40 w=80 h=100 {BTN} label=\"\u25b2\" colour=#FFF4D8")
+w(f"symbol Mn5 frames=20 labels=a1:1,a2:10,a3:20 autoplay=no shape=rect w=160 h=120 radius=6 {STONE}")
+w("  place _ Item frame=31 stop x=20 y=30 noinput span=10..20")
+w("  place _ Item frame=28 stop x=90 y=30 noinput on=20")
+w(f"  button main7 x=50 y=80 w=60 h=30 {BTN} label=\"\u25b6\" colour=#FFF4D8 on=20")
+w("symbol Loop frames=40 labels=a2:40 autoplay=no shape=ellipse w=60 h=60 fill=#7FD8F0 alpha=0.5")
+w("  shape _ rect x=26 y=0 w=8 h=30 fill=#1E242A noinput")
+w("    key 1 rot=0")
+w("    key 39 rot=350")
+w(f"symbol DiamondSlot frames=10 labels=a1:1,a2:10 autoplay=no shape=ellipse w=40 h=40 {STONE}")
+w("  shape _ ellipse x=8 y=8 w=24 h=24 fill=#7FD8F0 noinput on=10")
+w("symbol M8 autoplay=no")
+for k in range(1, 6):
+    w(f"  place n{k} DiamondSlot x={60 * (k - 1)} y=0")
+w("symbol FigureMark autoplay=no shape=ellipse w=30 h=30 fill=#CDE6F0 alpha=0.3")
+labels = ",".join(f"a{k}:{10 * k - 9}" for k in range(1, 8))
+w(f"symbol Figure frames=61 labels={labels} autoplay=no shape=rect w=120 h=200 radius=30 fill=#7A98A8 shade=#444C56")
+for k in range(1, 7):
+    w(f"  place hm{k} FigureMark x={10 + 16 * (k - 1)} y={20 + 25 * (k - 1)} span={10 * k - 9}..{10 * k - 9}")
+w(f"symbol Gate9 frames=10 autoplay=no shape=rect w=120 h=180 radius=6 {STONE}")
+w("  shape _ rect x=10 y=10 w=100 h=160 fill=#1E242A noinput on=10")
+w(f"  button main10 x=30 y=60 w=60 h=60 {BTN} label=\"\u25b2\" colour=#FFF4D8 on=10")
+w(f"symbol Still10 autoplay=no shape=rect w=100 h=60 {STONE}")
+w()
+
+# The ending story: frame 1 still, the voice `mc` from frame 2, one subtitle per cue.
+CUES = [57, 347, 563, 804, 1019, 1259, 1385, 1543, 1809, 1934, 2137, 2364, 2560, 2917]
+LAST_FRAME = 2930
+for k in range(1, 15):
+    w(f"symbol Sub{k} languages autoplay=no shape=rect w=460 h=44 radius=6 fill=#1E242A alpha=0.75")
+w("symbol VoiceClip frames=2 autoplay=no")
+w("  sound-at 2 bgloop stream")
+w(f"symbol Story23 frames={LAST_FRAME} labels=a1:2,a2:{LAST_FRAME} autoplay=no shape=rect w=560 h=320 radius=12 fill=#141821 "
+  "line=#7FD8F0 linewidth=2")
+w("  shape _ ellipse x=200 y=60 w=160 h=160 fill=#7FD8F0 shade=#34505E line=#1E242A linewidth=4 noinput")
+w("    key 1 rot=0")
+w(f"    key {LAST_FRAME} rot=720")
+w("  place mc VoiceClip x=0 y=0")
+for k, f in enumerate(CUES):
+    end = CUES[k + 1] - 1 if k + 1 < len(CUES) else LAST_FRAME
+    w(f"  place wp{k + 1} Sub{k + 1} x=50 y=262 span={f}..{end}")
+w()
+
+# ---- The level timeline.
+LAST = "promopg"
+level_art.room_symbols(w, "slate", "VaultRoom", near="VaultNear")
+w("symbol Level23 autoplay=no")
+w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
+w("  place room VaultRoom x=0 y=0 noinput span=main1..main10")
+w(f"  place near VaultNear x=0 y=0 noinput span=zoom1..{LAST}")
+w("  frame 1")
+w("  frame add")
+level_art.title_frames(w, level_art.home_button(BTN, 60, "colour=#FFF4D8 "),
+                       level_art.COINS, lambda: level_art.title_plate(w), inst_x=310, inst_y=(140, 190))
+w("  frame game")
+
+KIND_SYMS = {"hung": ["SpotCarving", "SpotMural", "SpotTablet", "SpotDisc", "SpotWindow", "SpotShelf"],
+             "pad": ["SpotPad", "SpotBoard"], "slots": ["SpotSlots"],
+             "stand": ["StChest", "SpotCoffer", "SpotUrn"], "rack": ["SpotRack"],
+             "front": ["SpotAltar", "SpotBlock", "SpotTable"]}
+PLACE_OF = {"pad": "hung", "slots": "hung", "rack": "stand"}
+DRAWN_AS = {}
+
+
+def kind_of(z):
+    if z in LOCKS:
+        return "stand"
+    if z == 35:
+        return "rack"
+    if z in TAPS or z in SKIPS or z == 12:
+        return "pad"
+    if z in SOCKETS:
+        return "slots"
+    if z in LYING or z in DROPS:
+        return "front"
+    return "hung"
+
+
+SCENES = SPEC.views("main")
+PLACED = set()
+
+
+def arrange(s, extra=()):
+    zooms = sorted(z for z, sc in SCENE_OF.items() if sc == s)
+    spots, used = [], {}
+    for z in zooms:
+        if z in GATES and SPEC.gates()[z]["hotSpot"]:
+            spots.append((f"puz{z}", f"Puz{z}Copy", "tall"))
+            DRAWN_AS[z] = "SpotGate"
+            continue
+        kind = kind_of(z)
+        sym = level_art.room_pick(KIND_SYMS[kind], used)
+        spots.append((f"zoom{z}", sym, PLACE_OF.get(kind, kind)))
+        DRAWN_AS[z] = sym
+    spots += list(extra)
+    sizes = {"M1": (200, 50), "Mz1": (120, 180), "Mn5": (160, 120), "Loop": (60, 60), "M8": (280, 40),
+             "Figure": (120, 200), "Gate9": (120, 180), "Still10": (100, 60)}
+    for n, sym, _ in spots:
+        if sym.endswith("Copy"):
+            sizes[sym] = level_art.room_size("SpotGate")
+    at = level_art.room_arrange([(n, sizes.get(sym) or sym, k) for n, sym, k in spots], columns=6, front=4, sides=2)
+    for n, sym, k in spots:
+        size = sizes.get(sym) or level_art.room_size(sym)
+        if k in ("stand", "front", "tall") and not sym.endswith("Copy"):
+            level_art.room_shadow(w, at[n], size)
+        level_art.room_place(w, n, sym, at[n], "")
+        z = level_art.number(n, "zoom")
+        for i, (path, item) in enumerate(LYING.get(z, [])):
+            x, y = level_art.room_on(at[n], size, 46, 46)
+            w(f"    place {path} Item frame={item} stop x={x + 24 * i} y={y} noinput")
+            PLACED.add(path)
+
+
+EXTRA = {1: [("m1", "M1", "front"), ("mz1", "Mz1", "tall")], 5: [("mn5", "Mn5", "front")],
+         7: [("m7", "Loop", "hung"), ("m71", "Loop", "hung"), ("m72", "Loop", "hung"), ("mt8", "Loop", "hung")],
+         8: [("m8", "M8", "front"), ("man1", "Figure", "tall")],
+         9: [("m9", "Gate9", "tall"), ("mn9", "Loop", "hung"), ("dg9", "Loop", "hung")], 10: [("bg10", "Still10", "front")]}
+# Ways between the scenes: main3 and main4, main5 and main6, main7 and main8 by on and back; the
+# ways code opens sit in their clips; main9 is reached from main8 once its slots hold the Diamonds.
+ON = {3: "main4", 5: "main6", 7: "main8"}
+BACKS = {2: "main1", 3: "main2", 4: "main3", 5: "main3", 6: "main5", 7: "main5", 8: "main7", 9: "main8",
+         10: "main9"}
+for s in range(1, 12):
+    w(f"  frame main{s}")
+    if s == 11:
+        w("    place pr1 Story23 x=120 y=60")
+        w("    place promoskip LangButton x=600 y=420")
+        continue
+    arrange(s, EXTRA.get(s, ()))
+    for h in SCENES[s]["hints"]:
+        w(f"    place {h['path']} Hint x=700 y=40")
+    for p in sorted({r["path"] for r in SCENES[s]["hideWhen"]} - PLACED):
+        if p.startswith("obj"):
+            w(f"    place {p} Item frame={p[3:]} stop x={200 + 10 * int(p[3:])} y=380 noinput")
+    if s == 8:
+        w(f"    button main9 x=520 y=60 w=100 h=60 {BTN} label=\"\u25b2\" colour=#FFF4D8")
+    if s in ON:
+        level_art.button(w, ON[s], 520, 438, 100, 36, "on", "colour=#FFF4D8 size=12 ", BTN)
+    if s in BACKS:
+        level_art.button(w, BACKS[s], 630, 438, 100, 36, "back", "colour=#FFF4D8 size=12 ", BTN)
+
+for z in range(1, 74):
+    if z not in SCENE_OF:
+        continue
+    w(f"  frame zoom{z}")
+    if z in DRAWN_AS:
+        level_art.room_closeup(w, DRAWN_AS[z])
+    level_art.button(w, "downbtn2", 20, 420, 90, 44, "Back", "colour=#FFF4D8 ", BTN)
+    if z in HINTS:
+        w(f"    place {HINTS[z]} Hint x={500 if z in SKIPS else 640} y={420 if z in SKIPS else 100}")
+    if z in LYING:
+        for i, (path, item) in enumerate(LYING[z]):
+            w(f"    place {path} Item frame={item} stop x={300 + 70 * i} y=200")
+    elif z == 69:
+        w("    place puz69 Puz69 x=0 y=0")
+        w("    place maze MazeWalls x=0 y=0")
+        w("    place end MazeEnd x=582 y=330")
+        w("    place player Marker x=200 y=360")
+        for k, (x, y) in enumerate([(700, 280), (740, 320), (660, 320), (700, 360)], 1):
+            w(f"    button S{k} x={x} y={y} w=36 h=36 {BTN} label=\"\" ")
+        level_art.skip_panel(w, SKIPS[z], BTN)
+    elif z in SKIPS:
+        w(f"    place puz{z} Puz{z} x=160 y=90")
+        if SPEC.board(z) and next(s for s in SPEC["skippable"] if s["view"] == f"zoom{z}")["clueToggle"]:
+            w("    place hint ClueToggle x=700 y=120")
+        level_art.skip_panel(w, SKIPS[z], BTN)
+        if z in OFFERS:
+            level_art.challenge_offer(w, z)
+    elif f"puz{z}" in PUZ or z in GATES:
+        w(f"    place puz{z} Puz{z} x=250 y=110")
+    if z in LOCKS:
+        w("    place lock1 LockButton x=600 y=260")
+    if z in TAPS:
+        w("    place loadMc Progress x=300 y=350")
+    if z in CLUES and f"puz{z}" not in PUZ and z not in GATES:
+        w(f"    text clue x=200 y=200 w=400 h=40 size=24 bold align=center colour=#F4E6C0 noinput \"{CLUES[z]}\"")
+for i in range(1, 11):
+    w(f"  frame iner{i}")
+    level_art.button(w, "closeBtn", 620, 52, 100, 40, "Close", "colour=#FFF4D8 ", BTN)
+    if i in VIEW_CLIPS:
+        w(f"    place {VIEW_CLIPS[i]} In{i} x=250 y=130")
+    else:
+        w("    place page CluePage x=250 y=130 noinput")
+        if view_clue(i):
+            clue_line(view_clue(i), 270, 200)
+w("  frame promopg")
+w("  frame cong")
+w("    place congUI Holder x=150 y=80")
+w(f"  span game..{LAST}")
+w("    place mcContent Strip x=735 y=50")
+w("    place mcGamePlayUiContainer Holder x=0 y=0")
+w("    place mcHintContainer HintPics x=250 y=140 hidden")
+w("    place _tween1 Flyer x=-100 y=-100 overlaps")
+w()
+level_art.containers(w, 23)
+sys.stdout.write("\n".join(out) + "\n")
+
+
+# ---- Captions: the shared ones as levels 1 and 4 word them.
+from caption_blocks import intro, shell, shipped, table, worded  # noqa: E402
+
+l1 = shipped(1)
+l4 = shipped(4)
+TITLE = ["The Diamond Vault", "قبو الماس", "Diamanthvælvingen", "La crypte aux diamants", "Das Diamantengewölbe",
+         "Ο θόλος των διαμαντιών", "La cripta dei diamanti", "ダイヤの地下室", "다이아몬드 금고", "Bilik Kebal Berlian",
+         "Krypta diamentów", "A cripta dos diamantes", "Алмазный склеп", "La cripta de los diamantes",
+         "Diamantvalvet", "Elmas Mahzeni", "Hầm kim cương"]
+cap = intro(l4, 23, 4) + shell(l1, OFFERS, timed=SPEC.timed())
+cap += [("Level23.skip_btn", l1["Level1.skip_btn"]), ("Level23.promoskip", l1["Level1.promoskip"]),
+        ("HintPics.mcTranslationText", l4["HintPics.mcTranslationText"])]
+# The story's subtitles: the vault's name and the part of the story, in each language.
+own = {"Level23.title": TITLE}
+own.update({f"Sub{k}": [f"{t} \u00b7 {k}/14" for t in TITLE] for k in range(1, 15)})
+sys.stdout.write(table(worded(cap, own)))
