@@ -10,8 +10,10 @@
 #include "engine/puzzles/swap_board.h"
 #include "engine/puzzles/token_board.h"
 #include "levels/level18/agamecontainer18.h"
+#include "platform/package/package_reader.h"
 #include "support/board_includes.h"
 #include "support/level_tables.h"
+#include "support/nav_lint.h"
 #include "support/record_families.h"
 
 namespace level18test {
@@ -83,6 +85,45 @@ TEST(Level18Data, EveryFlagATableWaitsForIsSetByOne) {
   std::string list;
   for (const auto& f : unset) list += f + " ";
   EXPECT_EQ(list, "door1 door2 door3 open4 open5 open7 puzzlesolved46 ");
+}
+
+// The ways between views as the package draws them: the ways on and back between the scenes, the
+// doors of main1 and main5 leading on from their open frames, the gates' hot-spots and the ways
+// into the boards, the close-ups' backs, and on the final door the way into its board at its test
+// stage and the way to main11 on its last frame. Every other move is code: main9 is entered only
+// from zoom67, main10 only across the trap.
+TEST(Level18Data, TheWaysBetweenViewsAreTheLevelsOwn) {
+  const auto r =
+      platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level18/Cryptwork18.pkg");
+  ASSERT_TRUE(r.ok()) << r.error.describe();
+  Agamecontainer18 controller;
+  auto level = testsupport::navLevelOf(*r.package, controller);
+  level.backOf = [](const std::string& view) { return sceneOf(view); };
+  // By code: the boards back to their gates once solved, the final door into its board while it is
+  // open, zoom67's open lock on to the trap at every visit; once: the first moves of the socket
+  // clips, the trap's crossing, the final door and the ending.
+  level.code = {{"zoom61", "zoom5"},        {"zoom63", "zoom26"},       {"zoom64", "zoom43"},
+                {"zoom83", "zoom51"},       {"zoom81", "zoom60"},       {"zoom82", "zoom75"},
+                {"zoom75", "zoom82"},       {"zoom67", "main9"},        {"zoom17", "main1", true},
+                {"zoom36", "main3", true},  {"zoom48", "main5", true},  {"main9", "main10", true},
+                {"zoom75", "main11", true}, {"main11", "cong", true}};
+  std::vector<testsupport::NavEdge> edges = {
+      {"main1", "main2"},  {"main2", "main1"},  {"main3", "main1"},  {"main3", "main4"},
+      {"main4", "main3"},  {"main4", "main5"},  {"main5", "main4"},  {"main5", "main6"},
+      {"main6", "main5"},  {"main7", "main5"},  {"main7", "main8"},  {"main8", "main7"},
+      {"main9", "main7"},  {"main11", "main10"},
+      {"main1", "main3", "main1_mc", 12, "*"}, {"main5", "main7", "main5_mc", 12, "*"},
+      {"main10", "zoom75", "puzz75", 0, "*"},  {"zoom75", "zoom82", "puzz75", 10, "*"},
+      {"zoom75", "main11", "puzz75", 20, "*"}};
+  // The gates: their hot-spots on the scenes, and on the close-up the way into the board.
+  for (auto [gate, board] :
+       std::initializer_list<std::pair<int, int>>{{5, 61}, {26, 63}, {43, 64}, {51, 83}, {60, 81}}) {
+    const std::string z = "zoom" + std::to_string(gate), clip = "puzz" + std::to_string(gate);
+    edges.push_back({sceneOf(z), z, clip, 0, "*"});
+    edges.push_back({z, "zoom" + std::to_string(board), clip, 1, "*"});
+  }
+  testsupport::addCloseUpEdges(edges, viewRows());
+  EXPECT_EQ(testsupport::navigationIssues(level, edges), "");
 }
 
 }  // namespace

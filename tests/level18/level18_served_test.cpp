@@ -1,0 +1,40 @@
+// Level 18 comes from the storage server: its walkthrough plays against a real server, which
+// serves the package once; the download is verified against the digest built into the program.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "support/served_game.h"
+
+namespace level18test {
+namespace {
+
+using testsupport::ServedGame;
+
+TEST(Level18Served, PlaysFromTheHubToTheEndByPlay) {
+  ServedGame g;
+  ASSERT_TRUE(g.app->bootResult());
+  EXPECT_TRUE(g.playWalkthrough(18));
+  // Once for the play, once more for the look at the title afterwards.
+  EXPECT_EQ(g.requestsFor("/levels/Cryptwork18.pkg"), 2);
+}
+
+// The variants, each from a first start: the boards skipped (and with them the offers and the trap);
+// both offers declined; the trap failed until its skip; leave and Continue before each scene's part.
+class Level18Variants : public ::testing::TestWithParam<std::map<std::string, std::string>> {};
+
+TEST_P(Level18Variants, PlayToTheEnd) {
+  ServedGame g;
+  ASSERT_TRUE(g.app->bootResult());
+  EXPECT_TRUE(g.playWalkthrough(18, GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, Level18Variants,
+                         ::testing::Values(std::map<std::string, std::string>{{"mode", "skip"}},
+                                           std::map<std::string, std::string>{{"decline", "yes"}},
+                                           std::map<std::string, std::string>{{"traps", "fail"}},
+                                           std::map<std::string, std::string>{{"leave", "yes"}}));
+
+}  // namespace
+}  // namespace level18test
