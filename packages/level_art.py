@@ -258,11 +258,11 @@ def writer(caps, icons):
     return out, w, partial(item_frames, w, caps=caps, icons=icons, nitems=len(caps) - 1)
 
 
-def puzzle_symbol(w, n, frames, labels, body, look=None, *, name=None, wide=300):
-    """Symbol Puz<n> (or `name`) of a close-up's puzzle clip: a `wide` by 220 panel whose children
-    `body` writes."""
+def puzzle_symbol(w, n, frames, labels, body, look=None, *, name=None, wide=300, high=220):
+    """Symbol Puz<n> (or `name`) of a close-up's puzzle clip: a `wide` by `high` panel whose
+    children `body` writes."""
     lab = f" labels={labels}" if labels else ""
-    w(f"symbol {name or f'Puz{n}'} frames={frames}{lab} autoplay=no shape=rect w={wide} h=220 {look or PANEL}")
+    w(f"symbol {name or f'Puz{n}'} frames={frames}{lab} autoplay=no shape=rect w={wide} h={high} {look or PANEL}")
     body()
     w()
 
@@ -330,10 +330,10 @@ def socket_row(w, k, prefix="i", span=""):
     w("  shape glow rect x=60 y=120 w=180 h=40 radius=6 fill=#2E9C74 opacity=0.4 noinput span=2..10")
 
 
-def drop_slot(w, item):
-    """A drop target's hollow, the item set in it from frame 2."""
-    w("  shape slot rect x=110 y=70 w=80 h=60 radius=6 fill=#2E2820 noinput")
-    w(f"  place _ Item frame={item} stop x=127 y=77 noinput span=2..10")
+def drop_slot(w, item, y=70):
+    """A drop target's hollow at height `y`, the item set in it from frame 2."""
+    w(f"  shape slot rect x=110 y={y} w=80 h=60 radius=6 fill=#2E2820 noinput")
+    w(f"  place _ Item frame={item} stop x=127 y={y + 7} noinput span=2..10")
 
 
 def gate_lid(w, target):
@@ -1432,9 +1432,11 @@ def item_view_close(w, btn):
     button(w, "closeBtn", 620, 52, 100, 40, "Close", "colour=#FFF4D8 ", btn)
 
 
-def closeup_hint(w, hint, skippable=False):
-    """A close-up's hint button `hint`: by the skip panel on a skippable board, else top right."""
-    w(f"    place {hint} Hint x={500 if skippable else 640} y={420 if skippable else 100}")
+def closeup_hint(w, hint, skippable=False, by_skip=(500, 420)):
+    """A close-up's hint button `hint`: by the skip panel on a skippable board (at `by_skip`), else
+    top right."""
+    x, y = by_skip if skippable else (640, 100)
+    w(f"    place {hint} Hint x={x} y={y}")
 
 
 def lying_items(w, lying):

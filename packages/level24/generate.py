@@ -113,14 +113,13 @@ for n, t in TAPS.items():
         x0 = 150 - (cols * 56) // 2 + 6
         for i in range(k):
             w(f"  place q{i + 1} Two x={x0 + 56 * (i % cols)} y={30 + 56 * (i // cols)} span=1..1")
-        w("  shape _ rect x=60 y=140 w=180 h=50 radius=6 fill=#2E2820 noinput span=2..10")
+        level_art.opened(w, 140, 50)
         rewards(n, 10, 140)
     clip_symbol(n, 10, "", body)
 # Single targets: a hollow waiting on frame 1, the item set in after.
 for n, item in DROPS.items():
     def body(n=n, item=item):
-        w("  shape slot rect x=110 y=50 w=80 h=60 radius=6 fill=#2E2820 noinput")
-        w(f"  place _ Item frame={item} stop x=127 y=57 noinput span=2..10")
+        level_art.drop_slot(w, item, 50)
         rewards(n, 10)
     clip_symbol(n, 10, "", body)
 # Socket sets: one socket per item, each shown once its item is in.
@@ -238,8 +237,8 @@ STEER92 = {1: (252, 50, "0,16;8,0;16,16"), 2: (276, 84, "0,0;16,8;0,16"), 3: (25
 # columns 3, 2, 1 (pointing down the column).
 TURN93 = {k: (214, 22 + 44 * (k - 1), "0,0;14,8;0,16") for k in range(1, 5)}
 TURN93.update({k: (90 + 40 * (7 - k), 196, "0,0;16,0;8,14") for k in range(5, 8)})
-for n, (sym, cells) in BOARDS.items():
-    w(f"symbol Puz{n} frames=2 autoplay=no shape=rect w=300 h=230 {PANEL}")
+def board_body(n, sym, cells):
+    """Board n's children: its buttons and tracks, its places `cells` of `sym`, the solved seal."""
     if n == 94:
         # The rings' tracks and the bridges under the pieces, each ring's button in its middle and
         # each bridge's on it.
@@ -274,7 +273,10 @@ for n, (sym, cells) in BOARDS.items():
     for i, (x, y) in enumerate(cells):
         w(f"  place q{i + 1} {sym} x={x} y={y} span=1..1")
     w("  shape done ellipse x=120 y=85 w=60 h=60 fill=#2E9C74 shade=#1E6A4E line=#F0D080 linewidth=3 noinput on=2")
-    w()
+
+
+for n, (sym, cells) in BOARDS.items():
+    level_art.puzzle_symbol(w, n, 2, "", lambda n=n, sym=sym, cells=cells: board_body(n, sym, cells), PANEL, high=230)
 
 # The needle trap: four needles rise and fall over the man's four spots.
 SPOT_X = [150 + 120 * k for k in range(4)]
@@ -418,7 +420,7 @@ for z in list(range(1, 77)) + list(range(91, 96)):
     w("    place _ Near x=0 y=0 noinput")
     level_art.closeup_back(w, BTN)
     if z in HINTS:
-        w(f"    place mcHint_{HINTS[z]:02d} Hint x={470 if z in SKIPS else 640} y={30 if z in SKIPS else 100}")
+        level_art.closeup_hint(w, f"mcHint_{HINTS[z]:02d}", z in SKIPS, (470, 30))
     if z in LYING:
         w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x=330 y=200")
     elif z in SKIPS:
