@@ -392,11 +392,13 @@ def skip_panel(w, video, btn):
     w(f"    place mcVideo_0{video} Video x=570 y=220")
 
 
-def challenge_offer(w, z):
-    """The challenge offer of close-up z with the countdown and the coin it shows."""
+def challenge_offer(w, z, panel=(560, 72)):
+    """The challenge offer of close-up z with the countdown (its panel at `panel`) and the coin it
+    shows."""
+    px, py = panel
     w(f"    place challenge_mc Offer{z} x=190 y=140 overlaps")
-    w("    place time_pnl TimePanel x=560 y=72")
-    w('    text chtimeText x=570 y=80 w=130 h=24 colour=#F4E6C0 align=center "00:00"')
+    w(f"    place time_pnl TimePanel x={px} y={py}")
+    w(f'    text chtimeText x={px + 10} y={py + 8} w=130 h=24 colour=#F4E6C0 align=center "00:00"')
     w("    place coin_mc CoinFly x=380 y=220 overlaps")
 
 

@@ -530,10 +530,7 @@ for z in range(1, 76):
         if z != 69:
             w("    place hint Toggle x=660 y=340")
         if z in OFFERS:
-            w(f"    place challenge_mc Offer{z} x=190 y=140 overlaps")
-            w("    place time_pnl TimePanel x=600 y=40")
-            w("    text chtimeText x=610 y=48 w=130 h=24 colour=#F4E6C0 align=center \"00:00\"")
-            w("    place coin_mc CoinFly x=380 y=220 overlaps")
+            level_art.challenge_offer(w, z, (600, 40))
     elif z == 75:
         w("    place pr_final Closing x=150 y=80")
     elif z in CLUE_VIEWS:
