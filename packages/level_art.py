@@ -300,10 +300,10 @@ def clue_text(w, clue, on, y=40):
     w(f"  text clue x=60 y={y} w=180 h=30 size=18 bold align=center colour=#F4E6C0 noinput on={on} \"{clue}\"")
 
 
-def lock_wheels(w, k, prefix="q", wheel="Wheel", dx=40, extra="", opens=True):
-    """A code lock's k wheels in a row on frame 1, then (with `opens`) the hollow it opens onto from
-    frame 2."""
-    w(f"  place {prefix}1..{prefix}{k} {wheel} x={150 - (k * dx) // 2 + 3} y=50 dx={dx}{extra} span=1..1")
+def lock_wheels(w, k, prefix="q", wheel="Wheel", dx=40, extra="", opens=True, *, y=50, inset=3, span="1..1"):
+    """A code lock's k wheels in a row about the middle (nudged right by `inset`) at height `y`, on
+    the frames `span`, then (with `opens`) the hollow it opens onto from frame 2."""
+    w(f"  place {prefix}1..{prefix}{k} {wheel} x={150 - (k * dx) // 2 + inset} y={y} dx={dx}{extra} span={span}")
     if opens:
         opened(w)
 
