@@ -92,9 +92,7 @@ def clip_symbol(name, frames, labels, body):
 
 
 def wheels(k, span):
-    dx = 34
-    x0 = 150 - (k * dx) // 2 + 2
-    w(f"  place q1..q{k} Wheel x={x0} y=40 dx={dx} span={span}")
+    level_art.lock_wheels(w, k, dx=34, opens=False, y=40, inset=2, span=span)
 
 
 # Code locks: wheels q1.. on frame 1, opening from "a1" to the open lid on the last frame.
