@@ -43,7 +43,6 @@ SKIPS = SPEC.skips()
 OFFERS = SPEC.offers()
 CLUE_VIEWS = {z for z, r in SPEC.views("zoom").items() for s in r["sets"] if s["when"] == ""}
 CLUES = SPEC.clues()
-PAPERS = SPEC.clue_papers()
 ROUTERS = range(70, 75)
 out, w, item_frames = level_art.writer(CAP, ICON)
 BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1"
