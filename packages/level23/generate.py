@@ -107,9 +107,7 @@ for n, answer in LOCKS.items():
     k = len(answer)
 
     def body(n=n, k=k):
-        dx = 36 if k > 6 else 40
-        x0 = 150 - (k * dx) // 2
-        w(f"  place q1..q{k} Wheel x={x0 + 2} y=50 dx={dx} span=1..1")
+        level_art.lock_wheels(w, k, dx=36 if k > 6 else 40, opens=False, inset=2)
         w("  shape _ rect x=60 y=110 w=180 h=70 radius=6 fill=#1E242A noinput span=2..10")
         clue_text(n, 10)
         rewards(n, 10)
@@ -119,13 +117,7 @@ for n, answer in LOCKS.items():
 for n, k in TAPS.items():
     def body(n=n, k=k):
         cols = 6 if k > 6 else k
-        dx = 40
-        x0 = 150 - (cols * dx) // 2
-        for i in range(k):
-            x, y = x0 + dx * (i % cols), 40 + 56 * (i // cols)
-            w(f"  place q{i + 1} Two x={x} y={y} sx=0.6 sy=0.6 span=1..1")
-            w(f"  text _ x={x} y={y + 30} w=30 h=14 size=9 bold align=center colour=#F4E6C0 noinput span=1..1 "
-              f"\"{i + 1}\"")
+        level_art.numbered_stones(w, k, cols, 40, 150 - (cols * 40) // 2, 40, row=56, scale=0.6, label=(30, 30, 14, 9))
         w("  shape _ rect x=60 y=160 w=180 h=40 radius=6 fill=#1E242A noinput span=2..10")
         rewards(n, 10)
     puzzle(n, 10, "", body)
@@ -149,9 +141,7 @@ for n in sorted(STAGED):
 # Socket sets: sockets q1.., the set opening from frame 2.
 for n, k in SOCKETS.items():
     def body(n=n, k=k):
-        x0 = 150 - (k * 48) // 2
-        w(f"  place q1..q{k} Socket x={x0 + 2} y=60 dx=48")
-        w("  shape glow rect x=60 y=120 w=180 h=40 radius=6 fill=#2E9C74 opacity=0.4 noinput span=2..10")
+        level_art.socket_row(w, k, "q")
         clue_text(n, 10, 175)
         rewards(n, 10, 160)
         way_in(n, 10)
