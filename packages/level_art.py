@@ -258,11 +258,11 @@ def writer(caps, icons):
     return out, w, partial(item_frames, w, caps=caps, icons=icons, nitems=len(caps) - 1)
 
 
-def puzzle_symbol(w, n, frames, labels, body, look=None, *, name=None, wide=300):
-    """Symbol Puz<n> (or `name`) of a close-up's puzzle clip: a `wide` by 220 panel whose children
-    `body` writes."""
+def puzzle_symbol(w, n, frames, labels, body, look=None, *, name=None, wide=300, high=220):
+    """Symbol Puz<n> (or `name`) of a close-up's puzzle clip: a `wide` by `high` panel whose
+    children `body` writes."""
     lab = f" labels={labels}" if labels else ""
-    w(f"symbol {name or f'Puz{n}'} frames={frames}{lab} autoplay=no shape=rect w={wide} h=220 {look or PANEL}")
+    w(f"symbol {name or f'Puz{n}'} frames={frames}{lab} autoplay=no shape=rect w={wide} h={high} {look or PANEL}")
     body()
     w()
 
@@ -300,10 +300,12 @@ def clue_text(w, clue, on, y=40):
     w(f"  text clue x=60 y={y} w=180 h=30 size=18 bold align=center colour=#F4E6C0 noinput on={on} \"{clue}\"")
 
 
-def lock_wheels(w, k, prefix="q", wheel="Wheel", dx=40, extra=""):
-    """A code lock's k wheels in a row on frame 1, then the hollow it opens onto from frame 2."""
-    w(f"  place {prefix}1..{prefix}{k} {wheel} x={150 - (k * dx) // 2 + 3} y=50 dx={dx}{extra} span=1..1")
-    opened(w)
+def lock_wheels(w, k, prefix="q", wheel="Wheel", dx=40, extra="", opens=True, *, y=50, inset=3, span="1..1"):
+    """A code lock's k wheels in a row about the middle (nudged right by `inset`) at height `y`, on
+    the frames `span`, then (with `opens`) the hollow it opens onto from frame 2."""
+    w(f"  place {prefix}1..{prefix}{k} {wheel} x={150 - (k * dx) // 2 + inset} y={y} dx={dx}{extra} span={span}")
+    if opens:
+        opened(w)
 
 
 def opened(w, y=110, h=70):
@@ -328,10 +330,10 @@ def socket_row(w, k, prefix="i", span=""):
     w("  shape glow rect x=60 y=120 w=180 h=40 radius=6 fill=#2E9C74 opacity=0.4 noinput span=2..10")
 
 
-def drop_slot(w, item):
-    """A drop target's hollow, the item set in it from frame 2."""
-    w("  shape slot rect x=110 y=70 w=80 h=60 radius=6 fill=#2E2820 noinput")
-    w(f"  place _ Item frame={item} stop x=127 y=77 noinput span=2..10")
+def drop_slot(w, item, y=70):
+    """A drop target's hollow at height `y`, the item set in it from frame 2."""
+    w(f"  shape slot rect x=110 y={y} w=80 h=60 radius=6 fill=#2E2820 noinput")
+    w(f"  place _ Item frame={item} stop x=127 y={y + 7} noinput span=2..10")
 
 
 def gate_lid(w, target):
@@ -390,11 +392,13 @@ def skip_panel(w, video, btn):
     w(f"    place mcVideo_0{video} Video x=570 y=220")
 
 
-def challenge_offer(w, z):
-    """The challenge offer of close-up z with the countdown and the coin it shows."""
+def challenge_offer(w, z, panel=(560, 72)):
+    """The challenge offer of close-up z with the countdown (its panel at `panel`) and the coin it
+    shows."""
+    px, py = panel
     w(f"    place challenge_mc Offer{z} x=190 y=140 overlaps")
-    w("    place time_pnl TimePanel x=560 y=72")
-    w('    text chtimeText x=570 y=80 w=130 h=24 colour=#F4E6C0 align=center "00:00"')
+    w(f"    place time_pnl TimePanel x={px} y={py}")
+    w(f'    text chtimeText x={px + 10} y={py + 8} w=130 h=24 colour=#F4E6C0 align=center "00:00"')
     w("    place coin_mc CoinFly x=380 y=220 overlaps")
 
 
@@ -1430,9 +1434,11 @@ def item_view_close(w, btn):
     button(w, "closeBtn", 620, 52, 100, 40, "Close", "colour=#FFF4D8 ", btn)
 
 
-def closeup_hint(w, hint, skippable=False):
-    """A close-up's hint button `hint`: by the skip panel on a skippable board, else top right."""
-    w(f"    place {hint} Hint x={500 if skippable else 640} y={420 if skippable else 100}")
+def closeup_hint(w, hint, skippable=False, by_skip=(500, 420)):
+    """A close-up's hint button `hint`: by the skip panel on a skippable board (at `by_skip`), else
+    top right."""
+    x, y = by_skip if skippable else (640, 100)
+    w(f"    place {hint} Hint x={x} y={y}")
 
 
 def lying_items(w, lying):

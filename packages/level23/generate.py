@@ -93,28 +93,12 @@ level_art.spot_symbols(w, SPOTS)
 w()
 
 
-def rewards(n, on, y=150):
-    items, children = REWARDS.get(n, ([], []))
-    for i, f in enumerate(items):
-        name = children[i] if i < len(children) and children[i] else f"obj{f}"
-        w(f"  place {name} Item frame={f} stop x={127 + 56 * i - 28 * (len(items) - 1)} y={y} on={on}")
-
-
-def clue_text(n, on, y=40):
-    if n in CLUES:
-        w(f"  text clue x=60 y={y} w=180 h=30 size=18 bold align=center colour=#F4E6C0 noinput on={on} \"{CLUES[n]}\"")
+rewards, clue_text, puzzle = level_art.clip_writers(w, REWARDS, CLUES, PANEL)
 
 
 def way_in(n, on):
     if n in WAY_IN:
         w(f"  button {WAY_IN[n]} x=220 y=20 w=60 h=40 {BTN} label=\"\u25b6\" colour=#FFF4D8 on={on}")
-
-
-def puzzle(n, frames, labels, body, name=None):
-    lab = f" labels={labels}" if labels else ""
-    w(f"symbol {name or f'Puz{n}'} frames={frames}{lab} autoplay=no shape=rect w=300 h=220 {PANEL}")
-    body()
-    w()
 
 
 DRAWN = set()
@@ -123,9 +107,7 @@ for n, answer in LOCKS.items():
     k = len(answer)
 
     def body(n=n, k=k):
-        dx = 36 if k > 6 else 40
-        x0 = 150 - (k * dx) // 2
-        w(f"  place q1..q{k} Wheel x={x0 + 2} y=50 dx={dx} span=1..1")
+        level_art.lock_wheels(w, k, dx=36 if k > 6 else 40, opens=False, inset=2)
         w("  shape _ rect x=60 y=110 w=180 h=70 radius=6 fill=#1E242A noinput span=2..10")
         clue_text(n, 10)
         rewards(n, 10)
@@ -135,13 +117,7 @@ for n, answer in LOCKS.items():
 for n, k in TAPS.items():
     def body(n=n, k=k):
         cols = 6 if k > 6 else k
-        dx = 40
-        x0 = 150 - (cols * dx) // 2
-        for i in range(k):
-            x, y = x0 + dx * (i % cols), 40 + 56 * (i // cols)
-            w(f"  place q{i + 1} Two x={x} y={y} sx=0.6 sy=0.6 span=1..1")
-            w(f"  text _ x={x} y={y + 30} w=30 h=14 size=9 bold align=center colour=#F4E6C0 noinput span=1..1 "
-              f"\"{i + 1}\"")
+        level_art.numbered_stones(w, k, cols, 40, 150 - (cols * 40) // 2, 40, row=56, scale=0.6, label=(30, 30, 14, 9))
         w("  shape _ rect x=60 y=160 w=180 h=40 radius=6 fill=#1E242A noinput span=2..10")
         rewards(n, 10)
     puzzle(n, 10, "", body)
@@ -165,9 +141,7 @@ for n in sorted(STAGED):
 # Socket sets: sockets q1.., the set opening from frame 2.
 for n, k in SOCKETS.items():
     def body(n=n, k=k):
-        x0 = 150 - (k * 48) // 2
-        w(f"  place q1..q{k} Socket x={x0 + 2} y=60 dx=48")
-        w("  shape glow rect x=60 y=120 w=180 h=40 radius=6 fill=#2E9C74 opacity=0.4 noinput span=2..10")
+        level_art.socket_row(w, k, "q")
         clue_text(n, 10, 175)
         rewards(n, 10, 160)
         way_in(n, 10)
@@ -468,15 +442,8 @@ w()
 # ---- The level timeline.
 LAST = "promopg"
 level_art.room_symbols(w, "slate", "VaultRoom", near="VaultNear")
-w("symbol Level23 autoplay=no")
-w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
-w("  place room VaultRoom x=0 y=0 noinput span=main1..main10")
-w(f"  place near VaultNear x=0 y=0 noinput span=zoom1..{LAST}")
-w("  frame 1")
-w("  frame add")
-level_art.title_frames(w, level_art.home_button(BTN, 60, "colour=#FFF4D8 "),
-                       level_art.COINS, lambda: level_art.title_plate(w), inst_x=310, inst_y=(140, 190))
-w("  frame game")
+level_art.timeline_head(w, 23, BTN, backs=[("room", "VaultRoom", "main1..main10"),
+                                            ("near", "VaultNear", f"zoom1..{LAST}")])
 
 KIND_SYMS = {"hung": ["SpotCarving", "SpotMural", "SpotTablet", "SpotDisc", "SpotWindow", "SpotShelf"],
              "pad": ["SpotPad", "SpotBoard"], "slots": ["SpotSlots"],
@@ -569,12 +536,11 @@ for z in range(1, 74):
     w(f"  frame zoom{z}")
     if z in DRAWN_AS:
         level_art.room_closeup(w, DRAWN_AS[z])
-    level_art.button(w, "downbtn2", 20, 420, 90, 44, "Back", "colour=#FFF4D8 ", BTN)
+    level_art.closeup_back(w, BTN)
     if z in HINTS:
-        w(f"    place {HINTS[z]} Hint x={500 if z in SKIPS else 640} y={420 if z in SKIPS else 100}")
+        level_art.closeup_hint(w, HINTS[z], z in SKIPS)
     if z in LYING:
-        for i, (path, item) in enumerate(LYING[z]):
-            w(f"    place {path} Item frame={item} stop x={300 + 70 * i} y=200")
+        level_art.lying_items(w, LYING[z])
     elif z == 69:
         w("    place puz69 Puz69 x=0 y=0")
         w("    place maze MazeWalls x=0 y=0")
@@ -592,15 +558,12 @@ for z in range(1, 74):
             level_art.challenge_offer(w, z)
     elif f"puz{z}" in PUZ or z in GATES:
         w(f"    place puz{z} Puz{z} x=250 y=110")
-    if z in LOCKS:
-        w("    place lock1 LockButton x=600 y=260")
-    if z in TAPS:
-        w("    place loadMc Progress x=300 y=350")
+    level_art.closeup_machines(w, z in LOCKS, z in TAPS)
     if z in CLUES and f"puz{z}" not in PUZ and z not in GATES:
-        w(f"    text clue x=200 y=200 w=400 h=40 size=24 bold align=center colour=#F4E6C0 noinput \"{CLUES[z]}\"")
+        level_art.view_clue(w, CLUES[z])
 for i in range(1, 11):
     w(f"  frame iner{i}")
-    level_art.button(w, "closeBtn", 620, 52, 100, 40, "Close", "colour=#FFF4D8 ", BTN)
+    level_art.item_view_close(w, BTN)
     if i in VIEW_CLIPS:
         w(f"    place {VIEW_CLIPS[i]} In{i} x=250 y=130")
     else:
@@ -608,15 +571,7 @@ for i in range(1, 11):
         if view_clue(i):
             clue_line(view_clue(i), 270, 200)
 w("  frame promopg")
-w("  frame cong")
-w("    place congUI Holder x=150 y=80")
-w(f"  span game..{LAST}")
-w("    place mcContent Strip x=735 y=50")
-w("    place mcGamePlayUiContainer Holder x=0 y=0")
-w("    place mcHintContainer HintPics x=250 y=140 hidden")
-w("    place _tween1 Flyer x=-100 y=-100 overlaps")
-w()
-level_art.containers(w, 23)
+level_art.close_level(w, 23, LAST, flyer="overlaps")
 sys.stdout.write("\n".join(out) + "\n")
 
 

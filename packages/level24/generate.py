@@ -76,22 +76,15 @@ w()
 
 
 def rewards(n, on, y=150):
-    items = REWARDS.get(n, [])
-    for i, f in enumerate(items):
-        w(f"  place obj{f} Item frame={f} stop x={127 + 56 * i - 28 * (len(items) - 1)} y={y} on={on}")
+    level_art.reward_items(w, REWARDS.get(n, []), on, y)
 
 
-def clip_symbol(n, frames, labels, body, wide=300):
-    lab = f" labels={labels}" if labels else ""
-    w(f"symbol Puz{n} frames={frames}{lab} autoplay=no shape=rect w={wide} h=220 {PANEL}")
-    body()
-    w()
+def clip_symbol(n, frames, labels, body):
+    level_art.puzzle_symbol(w, n, frames, labels, body, PANEL)
 
 
 def wheels(k, span):
-    dx = 34
-    x0 = 150 - (k * dx) // 2 + 2
-    w(f"  place q1..q{k} Wheel x={x0} y=40 dx={dx} span={span}")
+    level_art.lock_wheels(w, k, dx=34, opens=False, y=40, inset=2, span=span)
 
 
 def sockets(t, span):
@@ -107,7 +100,7 @@ def sockets(t, span):
 for n, answer in LOCKS.items():
     def body(n=n, k=len(answer)):
         wheels(k, "1..1")
-        w("  shape _ rect x=60 y=110 w=180 h=70 radius=6 fill=#2E2820 noinput span=2..10")
+        level_art.opened(w)
         rewards(n, 10)
     clip_symbol(n, 10, "a1:2", body)
 # Press-in-order panels: stone buttons q1.. on frame 1.
@@ -118,14 +111,13 @@ for n, t in TAPS.items():
         x0 = 150 - (cols * 56) // 2 + 6
         for i in range(k):
             w(f"  place q{i + 1} Two x={x0 + 56 * (i % cols)} y={30 + 56 * (i // cols)} span=1..1")
-        w("  shape _ rect x=60 y=140 w=180 h=50 radius=6 fill=#2E2820 noinput span=2..10")
+        level_art.opened(w, 140, 50)
         rewards(n, 10, 140)
     clip_symbol(n, 10, "", body)
 # Single targets: a hollow waiting on frame 1, the item set in after.
 for n, item in DROPS.items():
     def body(n=n, item=item):
-        w("  shape slot rect x=110 y=50 w=80 h=60 radius=6 fill=#2E2820 noinput")
-        w(f"  place _ Item frame={item} stop x=127 y=57 noinput span=2..10")
+        level_art.drop_slot(w, item, 50)
         rewards(n, 10)
     clip_symbol(n, 10, "", body)
 # Socket sets: one socket per item, each shown once its item is in.
@@ -149,9 +141,7 @@ def body47():
     w("  shape lid rect x=80 y=110 w=140 h=80 radius=8 fill=#5A5044 line=#2E2820 linewidth=2 noinput span=10..19")
     rewards(47, 20, 130)
 clip_symbol(47, 20, STAGED[47], body47)
-w("symbol Puz47Copy frames=20 labels=" + STAGED[47] + " autoplay=no")
-w("  place _ SpotGate x=0 y=0 noinput")
-w("  button zoom47 x=10 y=10 w=70 h=80 fillalpha=0.01 label=\"\"")
+level_art.gate_copy(w, 47, 20, STAGED[47], lit=False)
 w()
 # zoom70: four sockets that follow zoom13's and never pass on.
 def body70():
@@ -173,9 +163,7 @@ for n in GATES:
           "noinput span=1..9")
         rewards(n, 10)
     clip_symbol(n, 10, "", body)
-    w(f"symbol Puz{n}Copy frames=10 autoplay=no")
-    w("  place _ SpotGate x=0 y=0 noinput")
-    w(f"  button zoom{n} x=10 y=10 w=70 h=80 fillalpha=0.01 label=\"\"")
+    level_art.gate_copy(w, n, lit=False)
     w()
 # Opening views: the door of zoom11, the niche of zoom60, the casket of zoom72, the still ones.
 for n in (11, 60, 72, 74, 75):
@@ -247,8 +235,8 @@ STEER92 = {1: (252, 50, "0,16;8,0;16,16"), 2: (276, 84, "0,0;16,8;0,16"), 3: (25
 # columns 3, 2, 1 (pointing down the column).
 TURN93 = {k: (214, 22 + 44 * (k - 1), "0,0;14,8;0,16") for k in range(1, 5)}
 TURN93.update({k: (90 + 40 * (7 - k), 196, "0,0;16,0;8,14") for k in range(5, 8)})
-for n, (sym, cells) in BOARDS.items():
-    w(f"symbol Puz{n} frames=2 autoplay=no shape=rect w=300 h=230 {PANEL}")
+def board_body(n, sym, cells):
+    """Board n's children: its buttons and tracks, its places `cells` of `sym`, the solved seal."""
     if n == 94:
         # The rings' tracks and the bridges under the pieces, each ring's button in its middle and
         # each bridge's on it.
@@ -283,7 +271,10 @@ for n, (sym, cells) in BOARDS.items():
     for i, (x, y) in enumerate(cells):
         w(f"  place q{i + 1} {sym} x={x} y={y} span=1..1")
     w("  shape done ellipse x=120 y=85 w=60 h=60 fill=#2E9C74 shade=#1E6A4E line=#F0D080 linewidth=3 noinput on=2")
-    w()
+
+
+for n, (sym, cells) in BOARDS.items():
+    level_art.puzzle_symbol(w, n, 2, "", lambda n=n, sym=sym, cells=cells: board_body(n, sym, cells), PANEL, high=230)
 
 # The needle trap: four needles rise and fall over the man's four spots.
 SPOT_X = [150 + 120 * k for k in range(4)]
@@ -360,13 +351,7 @@ w()
 
 # ---- The level timeline.
 LAST = "iner6"
-w("symbol Level24 autoplay=no")
-w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
-w("  frame 1")
-w("  frame add")
-level_art.title_frames(w, level_art.home_button(BTN, 60, "colour=#FFF4D8 "),
-                       level_art.COINS, lambda: level_art.title_plate(w), inst_x=310, inst_y=(140, 190))
-w("  frame game")
+level_art.timeline_head(w, 24, BTN)
 
 KIND_SYMS = {"hung": ["SpotCarving", "SpotMural", "SpotTablet", "SpotPad", "SpotSlots", "SpotDisc", "SpotWindow",
                       "StPanel", "SpotShelf", "SpotBoard"],
@@ -431,9 +416,9 @@ for s in range(1, 11):
 for z in list(range(1, 77)) + list(range(91, 96)):
     w(f"  frame zoom{z}")
     w("    place _ Near x=0 y=0 noinput")
-    level_art.button(w, "downbtn2", 20, 420, 90, 44, "Back", "colour=#FFF4D8 ", BTN)
+    level_art.closeup_back(w, BTN)
     if z in HINTS:
-        w(f"    place mcHint_{HINTS[z]:02d} Hint x={470 if z in SKIPS else 640} y={30 if z in SKIPS else 100}")
+        level_art.closeup_hint(w, f"mcHint_{HINTS[z]:02d}", z in SKIPS, (470, 30))
     if z in LYING:
         w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x=330 y=200")
     elif z in SKIPS:
@@ -448,33 +433,22 @@ for z in list(range(1, 77)) + list(range(91, 96)):
         board = level_art.number(GATES[z]["puzzle"], "zoom")
         # The way to the board is the board itself, drawn small beside the gate.
         w(f"    place zoom{board} SpotBoard x=600 y=330")
-    if z in LOCKS or z == 10:
-        w("    place lock1 LockButton x=600 y=300")
-    if z in TAPS:
-        w("    place loadMc Progress x=300 y=360")
+    level_art.closeup_machines(w, z in LOCKS or z == 10, z in TAPS, 300, 360)
     if z in CLUE_VIEWS:
         text = CLUES.get(z, "")
         w("    place _ PaperRead x=250 y=120 noinput")
         if text:
-            w(f"    text clue x=270 y=200 w=260 h=40 size=24 bold align=center colour=#2B2116 noinput \"{text}\"")
+            level_art.view_clue(w, text, "#2B2116", (270, 200, 260))
 for i in range(1, 7):
     w(f"  frame iner{i}")
     w("    place _ Near x=0 y=0 noinput")
-    level_art.button(w, "closeBtn", 620, 52, 100, 40, "Close", "colour=#FFF4D8 ", BTN)
+    level_art.item_view_close(w, BTN)
     if i == 2:
         w("    place cp2 Skull2 x=320 y=140")
         w("    place mcHint_27 Hint x=640 y=100")
     else:
         w(f"    place cp{i} Paper{i} x=250 y=130")
-w("  frame cong")
-w("    place congUI Holder x=150 y=80")
-w(f"  span game..{LAST}")
-w("    place mcContent Strip x=735 y=50")
-w("    place mcGamePlayUiContainer Holder x=0 y=0")
-w("    place mcHintContainer HintPics x=250 y=140 hidden")
-w("    place _tween1 Flyer x=-100 y=-100 overlaps")
-w()
-level_art.containers(w, 24)
+level_art.close_level(w, 24, LAST, flyer="overlaps")
 sys.stdout.write("\n".join(out) + "\n")
 
 

@@ -43,7 +43,6 @@ SKIPS = SPEC.skips()
 OFFERS = SPEC.offers()
 CLUE_VIEWS = {z for z, r in SPEC.views("zoom").items() for s in r["sets"] if s["when"] == ""}
 CLUES = SPEC.clues()
-PAPERS = SPEC.clue_papers()
 ROUTERS = range(70, 75)
 out, w, item_frames = level_art.writer(CAP, ICON)
 BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1"
@@ -84,22 +83,15 @@ w()
 
 
 def rewards(n, on, y=150):
-    items = REWARDS.get(n, [])
-    for i, f in enumerate(items):
-        w(f"  place obj{f} Item frame={f} stop x={127 + 56 * i - 28 * (len(items) - 1)} y={y} on={on}")
+    level_art.reward_items(w, REWARDS.get(n, []), on, y)
 
 
-def clip_symbol(name, frames, labels, body, wide=300, high=220):
-    lab = f" labels={labels}" if labels else ""
-    w(f"symbol {name} frames={frames}{lab} autoplay=no shape=rect w={wide} h={high} {PANEL}")
-    body()
-    w()
+def clip_symbol(name, frames, labels, body):
+    level_art.puzzle_symbol(w, None, frames, labels, body, PANEL, name=name)
 
 
 def wheels(k, span):
-    dx = 34
-    x0 = 150 - (k * dx) // 2 + 2
-    w(f"  place q1..q{k} Wheel x={x0} y=40 dx={dx} span={span}")
+    level_art.lock_wheels(w, k, dx=34, opens=False, y=40, inset=2, span=span)
 
 
 # Code locks: wheels q1.. on frame 1, opening from "a1" to the open lid on the last frame.
@@ -177,9 +169,7 @@ def gate_body(n, shut="1..9"):
 for n in (6, 16, 31, 49):
     clip_symbol(f"Puz{n}", 10, "a2:10", lambda n=n: (gate_body(n), rewards(n, 10)))
 # zoom31's copy on main4: the same gate with its way in, a hot-spot of the clip.
-w("symbol Puz31Copy frames=10 labels=a2:10 autoplay=no")
-w("  place _ SpotGate x=0 y=0 noinput")
-w("  button zoom31 x=10 y=10 w=70 h=80 fillalpha=0.01 label=\"\"")
+level_art.gate_copy(w, 31, 10, "a2:10", lit=False)
 w("  place obj28 Item frame=28 stop x=20 y=30 noinput on=10")
 w()
 # zoom50: three ball sockets ("a1"), the gate of the exit slide ("a2"), the key behind ("a3").
@@ -448,13 +438,7 @@ w()
 
 # ---- The level timeline.
 LAST = "iner10"
-w("symbol Level25 autoplay=no")
-w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
-w("  frame 1")
-w("  frame add")
-level_art.title_frames(w, level_art.home_button(BTN, 60, "colour=#FFF4D8 "),
-                       level_art.COINS, lambda: level_art.title_plate(w), inst_x=310, inst_y=(140, 190))
-w("  frame game")
+level_art.timeline_head(w, 25, BTN)
 w("  frame promopg")
 
 KIND_SYMS = {"hung": ["SpotCarving", "SpotMural", "SpotTablet", "SpotPad", "SpotSlots", "SpotDisc", "SpotWindow",
@@ -529,7 +513,7 @@ for z in range(1, 76):
     if z in ROUTERS:
         continue
     if z != 75:
-        level_art.button(w, "downbtn2", 20, 420, 90, 44, "Back", "colour=#FFF4D8 ", BTN)
+        level_art.closeup_back(w, BTN)
     for i, h in enumerate(ALL_HINTS.get(z, [])):
         w(f"    place {h} Hint x={640 - 56 * i} y=100")
     if z in LYING:
@@ -543,33 +527,25 @@ for z in range(1, 76):
         if z != 69:
             w("    place hint Toggle x=660 y=340")
         if z in OFFERS:
-            w(f"    place challenge_mc Offer{z} x=190 y=140 overlaps")
-            w("    place time_pnl TimePanel x=600 y=40")
-            w("    text chtimeText x=610 y=48 w=130 h=24 colour=#F4E6C0 align=center \"00:00\"")
-            w("    place coin_mc CoinFly x=380 y=220 overlaps")
+            level_art.challenge_offer(w, z, (600, 40))
     elif z == 75:
         w("    place pr_final Closing x=150 y=80")
     elif z in CLUE_VIEWS:
         w("    place _ PaperRead x=250 y=120 noinput")
         if CLUES.get(z):
-            w(f"    text clue x=270 y=200 w=260 h=40 size=24 bold align=center colour=#2B2116 noinput \"{CLUES[z]}\"")
+            level_art.view_clue(w, CLUES[z], "#2B2116", (270, 200, 260))
     elif f"puz{z}" in PUZ or z in GATES:
         w(f"    place puz{z} Puz{z} x=250 y=110")
-    if z in LOCKS:
-        w("    place lock1 LockButton x=600 y=300")
-    if z in TAPS or z == 22:
-        w("    place loadMc Progress x=300 y=360")
+    level_art.closeup_machines(w, z in LOCKS, z in TAPS or z == 22, 300, 360)
 for i in range(1, 11):
     w(f"  frame iner{i}")
     w("    place _ Near x=0 y=0 noinput")
-    level_art.button(w, "closeBtn", 620, 52, 100, 40, "Close", "colour=#FFF4D8 ", BTN)
+    level_art.item_view_close(w, BTN)
     if i in (1, 4, 5, 6, 7):
         w(f"    place in{i} Paper{i} x=250 y=130")
     elif i in (2, 3):
         w(f"    place in{i} Set{i} x=250 y=130")
-level_art.play_span(w, LAST)
-w()
-level_art.containers(w, 25)
+level_art.close_level(w, 25, LAST)
 sys.stdout.write("\n".join(out) + "\n")
 
 
