@@ -1,6 +1,6 @@
 // Level 21 hosted by the real shell, downloaded from a storage server of its own: the behaviour
 // that is the level's own, as tables: the walking trap's presses and failures, the move challenge
-// of the ring of five, the countdown of the fifteen tiles and the carriage's reset.
+// of the ring of five, zoom24's two keys, the countdown of the fifteen tiles and the carriage's reset.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -80,6 +80,33 @@ TEST_F(Level21Play, NothingOfTheTrapOutlivesHome) {
   EXPECT_EQ(g.level(), nullptr);
   ASSERT_TRUE(run("frames 60"));
 }
+
+// zoom24 takes its two keys in either order: the flags follow the lock's stages, not the keys (the
+// first key dropped sets `i12_hit`, the second `i18_hit`), and the second opens the door of main2.
+class Level21Keys : public Level21Play, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(Level21Keys, TheSecondDoorTakesItsKeysInEitherOrder) {
+  const auto [first, second] = GetParam();
+  go("zoom24");
+  ASSERT_TRUE(run("frames 2\nsettle"));
+  int slot = 5;
+  for (int item : {first, second})
+    g.app->runtime().dispatch([this, item, k = slot++] {
+      ASSERT_TRUE(level()->views().strip.putInSlot(k, item, "obj_taken" + std::to_string(item)));
+    });
+  ASSERT_TRUE(run("settle\ndrag item:" + std::to_string(first) + " to game1.gameMc.puzz24\nsettle"));
+  EXPECT_TRUE(save().flag("i12_hit"));
+  EXPECT_FALSE(save().flag("i18_hit"));
+  EXPECT_FALSE(save().flag("door2"));
+  EXPECT_TRUE(run("expect game1.gameMc label zoom24\nexpect item:" + std::to_string(first) + " absent"));
+  ASSERT_TRUE(run("drag item:" + std::to_string(second) + " to game1.gameMc.puzz24\nsettle"));
+  EXPECT_TRUE(save().flag("i12_hit") && save().flag("i18_hit"));
+  EXPECT_TRUE(save().flag("door2"));
+  EXPECT_TRUE(run("expect game1.gameMc label main2\nexpect game1.gameMc.main2_mc frame 12\nexpect item:" +
+                  std::to_string(second) + " absent"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, Level21Keys, ::testing::Values(std::pair{12, 18}, std::pair{18, 12}));
 
 // The ring of five with the move challenge accepted: `before` presses of its cells, then (when
 // `reenter`) the close-up left and entered again, which sets the count to 100, then `presses`;
