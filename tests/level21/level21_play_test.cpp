@@ -1,9 +1,12 @@
 // Level 21 hosted by the real shell, downloaded from a storage server of its own: the behaviour
 // that is the level's own, as tables: the walking trap's presses and failures, the move challenge
-// of the ring of five, and the emptied box taken out of the strip.
+// of the ring of five, zoom24's two keys, the countdown of the fifteen tiles and the carriage's reset.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/level_save.h"
 #include "levels/level21/agamecontainer21.h"
@@ -14,6 +17,7 @@ namespace level21test {
 namespace {
 
 using levels::level21::Agamecontainer21;
+using levels::level21::Carriage;
 
 class Level21Play : public ::testing::Test {
  protected:
@@ -77,32 +81,197 @@ TEST_F(Level21Play, NothingOfTheTrapOutlivesHome) {
   ASSERT_TRUE(run("frames 60"));
 }
 
-// The ring of five with the move challenge accepted: `presses` of its tiles, then whether the
-// challenge paid and the count it left.
+// zoom24 takes its two keys in either order: the flags follow the lock's stages, not the keys (the
+// first key dropped sets `i12_hit`, the second `i18_hit`), and the second opens the door of main2.
+class Level21Keys : public Level21Play, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(Level21Keys, TheSecondDoorTakesItsKeysInEitherOrder) {
+  const auto [first, second] = GetParam();
+  go("zoom24");
+  ASSERT_TRUE(run("frames 2\nsettle"));
+  int slot = 5;
+  for (int item : {first, second})
+    g.app->runtime().dispatch([this, item, k = slot++] {
+      ASSERT_TRUE(level()->views().strip.putInSlot(k, item, "obj_taken" + std::to_string(item)));
+    });
+  ASSERT_TRUE(run("settle\ndrag item:" + std::to_string(first) + " to game1.gameMc.puzz24\nsettle"));
+  EXPECT_TRUE(save().flag("i12_hit"));
+  EXPECT_FALSE(save().flag("i18_hit"));
+  EXPECT_FALSE(save().flag("door2"));
+  EXPECT_TRUE(run("expect game1.gameMc label zoom24\nexpect item:" + std::to_string(first) + " absent"));
+  ASSERT_TRUE(run("drag item:" + std::to_string(second) + " to game1.gameMc.puzz24\nsettle"));
+  EXPECT_TRUE(save().flag("i12_hit") && save().flag("i18_hit"));
+  EXPECT_TRUE(save().flag("door2"));
+  EXPECT_TRUE(run("expect game1.gameMc label main2\nexpect game1.gameMc.main2_mc frame 12\nexpect item:" +
+                  std::to_string(second) + " absent"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, Level21Keys, ::testing::Values(std::pair{12, 18}, std::pair{18, 12}));
+
+// The ring of five with the move challenge accepted: `before` presses of its cells, then (when
+// `reenter`) the close-up left and entered again, which sets the count to 100, then `presses`;
+// whether the challenge paid and whether its moves ran out. "15" slides a tile and back.
 struct MoveCase {
+  const char* name;
+  std::string before;
+  bool reenter;
   std::string presses;
   bool paid;
+  bool ranOut;
 };
 
-class Level21Moves : public Level21Play, public ::testing::WithParamInterface<MoveCase> {};
+void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
 
-TEST_P(Level21Moves, TheChallengePaysOnlyWithinFiveMoves) {
+std::string repeat(const std::string& s, int n) {
+  std::string out;
+  for (int k = 0; k < n; ++k) out += s;
+  return out;
+}
+
+class Level21Moves : public Level21Play, public ::testing::WithParamInterface<MoveCase> {
+ protected:
+  testing::AssertionResult press(const std::string& cells) {
+    std::string script;
+    for (char c : cells) script += std::string("tap game1.gameMc.puzz61.n") + c + "\nsettle\n";
+    return run(script);
+  }
+};
+
+TEST_P(Level21Moves, TheChallengePaysOnceWithinItsCount) {
+  const MoveCase& c = GetParam();
   save().set("puzzlesolved25");
   go("zoom61");
   ASSERT_TRUE(run("frames 2\nexpect game1.gameMc.challenge_mc visible yes\n"
                   "tap game1.gameMc.challenge_mc.accept_btn\nsettle"));
-  std::string script;
-  for (char c : GetParam().presses) script += std::string("tap game1.gameMc.puzz61.n") + c + "\nsettle\n";
-  ASSERT_TRUE(run(script));
+  ASSERT_TRUE(press(c.before));
+  if (c.reenter) {
+    ASSERT_TRUE(run("wait 300\nsettle"));
+    go("zoom26");
+    ASSERT_TRUE(run("frames 2"));
+    go("zoom61");
+    ASSERT_TRUE(run("frames 2\nsettle"));
+    EXPECT_EQ(level()->challenges().challcnt, 100);
+  }
+  ASSERT_TRUE(press(c.presses));
   EXPECT_TRUE(save().flag("puzzlesolved61"));
   EXPECT_TRUE(run("wait-until game1.gameMc label zoom26 within 5000\nsettle"));
-  EXPECT_EQ(save().flag("chall_var5"), !GetParam().paid);
-  EXPECT_TRUE(run(std::string("expect save 02-cryptworkle.conf tcoin ") + (GetParam().paid ? "75" : "25")));
+  EXPECT_EQ(save().flag("chall_var5"), c.ranOut);
+  EXPECT_TRUE(run(std::string("expect save 02-cryptworkle.conf tcoin ") + (c.paid ? "75" : "25")));
 }
 
-// The fewest moves, and the same with a slide undone on the way (seven: lost at the sixth).
-INSTANTIATE_TEST_SUITE_P(Ways, Level21Moves,
-                         ::testing::Values(MoveCase{"12435", true}, MoveCase{"1512435", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Ways, Level21Moves,
+    ::testing::Values(
+        // The fewest moves win on the fifth; a slide undone on the way loses at the sixth.
+        MoveCase{"FifthMove", "", false, "12435", true, false},
+        MoveCase{"LostAtTheSixth", "", false, "1512435", false, true},
+        // Entered again, the count stands at 100: the solve pays after 95 counted moves, not before.
+        MoveCase{"ReenteredAfter95", "", true, repeat("15", 45) + "12435", true, false},
+        MoveCase{"ReenteredAfter93", "", true, repeat("15", 44) + "12435", false, false},
+        // Lost, then entered again: the count is back in range after 95 moves, but no pay.
+        MoveCase{"LostThenReentered", "151515", true, repeat("15", 45) + "12435", false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A replay of the solved ring, even one that brings a re-entered count down to five, pays nothing:
+// the challenge pays only on the solve that first sets the flag.
+TEST_F(Level21Moves, AReplayNeverPays) {
+  save().set("puzzlesolved25");
+  go("zoom61");
+  ASSERT_TRUE(run("frames 2\ntap game1.gameMc.challenge_mc.accept_btn\nsettle"));
+  go("zoom26");
+  ASSERT_TRUE(run("frames 2"));
+  go("zoom61");
+  ASSERT_TRUE(run("frames 2\nsettle"));
+  // Solved in five from 100: not in range, no pay, on to the gate.
+  ASSERT_TRUE(press("12435"));
+  ASSERT_TRUE(run("wait-until game1.gameMc label zoom26 within 5000\nsettle"));
+  go("zoom61");
+  ASSERT_TRUE(run("frames 2\nsettle"));
+  ASSERT_TRUE(press(repeat("15", 45) + "12435"));
+  ASSERT_TRUE(run("wait-until game1.gameMc label zoom26 within 5000\nsettle"));
+  EXPECT_FALSE(save().flag("chall_var5"));
+  EXPECT_TRUE(run("expect save 02-cryptworkle.conf tcoin 25"));
+}
+
+// The fifteen tiles with the timed challenge accepted: the clock reads 03:59 after a second; the
+// board is played to its last slide, the clock brought on to `shown`, and the last slide made.
+struct ClockCase {
+  const char* name;
+  int secondsLeft;  // set on the countdown before its next tick
+  const char* shown;
+  bool paid;
+};
+
+void PrintTo(const ClockCase& c, std::ostream* os) { *os << c.name; }
+
+class Level21Clock : public Level21Play, public ::testing::WithParamInterface<ClockCase> {};
+
+TEST_P(Level21Clock, TheSolvePaysWhileASecondIsShown) {
+  const ClockCase& c = GetParam();
+  std::ifstream in(std::string(VELLORAN_SOURCE_DIR) + "/tests/walkthroughs/level21/puzz62.solution.walk");
+  ASSERT_TRUE(in);
+  std::vector<std::string> taps;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("tap ", 0) != 0) continue;
+    line.replace(line.find("${L}"), 4, "game1.gameMc");
+    taps.push_back(line);
+  }
+  ASSERT_FALSE(taps.empty());
+  go("zoom62");
+  ASSERT_TRUE(run("frames 2\ntap game1.gameMc.challenge_mc.accept_btn\nsettle\nwait 1000\n"
+                  "expect game1.gameMc.chtimeText text \"03:59\""));
+  std::string script;
+  for (size_t k = 0; k + 1 < taps.size(); ++k) script += taps[k] + "\nsettle\n";
+  ASSERT_TRUE(run(script));
+  ASSERT_FALSE(save().flag("puzzlesolved62"));
+  ASSERT_GT(level()->challenges().chtimeCount, c.secondsLeft);
+  g.app->runtime().dispatch([&] { level()->challenges().chtimeCount = c.secondsLeft; });
+  // The next tick shows it (a tick is a second: within 90 frames).
+  const std::string shown = std::string("expect game1.gameMc.chtimeText text \"") + c.shown + "\"";
+  for (int f = 0; f < 90 && !run(shown); ++f) ASSERT_TRUE(run("frames 1"));
+  ASSERT_TRUE(run(shown));
+  ASSERT_TRUE(run(taps.back() + "\nsettle"));
+  EXPECT_TRUE(save().flag("puzzlesolved62"));
+  EXPECT_TRUE(run("wait-until game1.gameMc label zoom29 within 5000\nsettle"));
+  EXPECT_TRUE(run(std::string("expect save 02-cryptworkle.conf tcoin ") + (c.paid ? "75" : "25")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Clock, Level21Clock,
+                         ::testing::Values(ClockCase{"OneSecondLeft", 2, "00:01", true},
+                                           ClockCase{"OutOfTime", 1, "00:00", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The carriage of zoom83 moved, turned and lifted, then reset: the faces come back, the carriage
+// keeps its place and its turn.
+class Level21Carriage : public Level21Play, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(Level21Carriage, AResetRestoresTheFacesOnly) {
+  save().set("puzzlesolvedin16");
+  go("zoom83");
+  ASSERT_TRUE(run("frames 2\nsettle"));
+  std::string script;
+  for (const char* m = GetParam(); *m; ++m) {
+    const char* control = *m == 'l' ? "l1" : *m == 'r' ? "l2" : *m == 't' ? "rot" : "scorp";
+    script += std::string("tap game1.gameMc.puzz83.") + control + "\nsettle\n";
+  }
+  ASSERT_TRUE(run(script));
+  const Carriage moved = level()->carriage();
+  auto scorp = std::dynamic_pointer_cast<platform::Clip>(level()->timeline().findQuiet("puzz83.scorp"));
+  ASSERT_NE(scorp, nullptr);
+  const double x = scorp->x(), rotation = scorp->rotation();
+  ASSERT_TRUE(run("tap game1.gameMc.reset_btn\nsettle"));
+  const Carriage& after = level()->carriage();
+  EXPECT_EQ(after.faces, Carriage::start().faces);
+  EXPECT_EQ(after.stop, moved.stop);
+  EXPECT_EQ(after.turned, moved.turned);
+  EXPECT_DOUBLE_EQ(scorp->x(), x);
+  EXPECT_DOUBLE_EQ(scorp->rotation(), rotation);
+  // The carriage goes on from where it stands.
+  ASSERT_TRUE(run("tap game1.gameMc.puzz83.l2\nsettle"));
+  EXPECT_EQ(level()->carriage().stop, std::min(moved.stop + 1, Carriage::STOPS - 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, Level21Carriage, ::testing::Values("rx", "rtx", "rrtrx", "rrrrrrrrx"));
 
 }  // namespace
 }  // namespace level21test

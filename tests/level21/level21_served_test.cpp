@@ -28,7 +28,8 @@ TEST(Level21Served, PlaysFromTheHubToTheEndByPlay) {
 }
 
 // The variants, each from a first start: everything skipped after both offers declined (the trap
-// skipped after three failures), leave and Continue after each scene, both offers declined.
+// skipped after three failures), leave and Continue after each scene and item view, on zoom61
+// with its offer shown, during the walking trap and during the ending video, both offers declined.
 class Level21Variants : public ::testing::TestWithParam<std::map<std::string, std::string>> {};
 
 TEST_P(Level21Variants, PlayToTheEnd) {

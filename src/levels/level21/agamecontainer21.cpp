@@ -1,6 +1,7 @@
 #include "levels/level21/agamecontainer21.h"
 
 #include "engine/arms/arm_util.h"
+#include "engine/challenge/challenge_set.h"
 #include "engine/clip_util.h"
 #include "levels/level_names.h"
 #include "platform/core/tween.h"
@@ -31,6 +32,9 @@ Agamecontainer21::Agamecontainer21() {
   spec.trap(TRAP).onSkip = [this] { passTrap(); };
   spec.skippable(6).setup = [this](platform::Clip& puzzle) { initfun(puzzle); };
   spec.skippable(7).setup = [this](platform::Clip& puzzle) { bngngg(puzzle); };
+  auto& p61 = spec.skippable(1);
+  p61.onBoardMove = [this] { challenges().countMove(); };
+  p61.onWin = [this] { win61(); };
   // The clue buttons of zoom67 are no lock or panel: their clip is never played.
   auto& p67 = spec.puzzles["puzz67"];
   p67.view = "zoom67";
@@ -191,6 +195,21 @@ void Agamecontainer21::gearOut(int k) {
   for (bool g : gearsOut_)
     if (!g) return;
   if (timeline().currentLabel() == "zoom82") arms().skip.solvedByPlay(6, PASS_MS);
+}
+
+// ---------------------------------------------------------------- the ring of five
+
+void Agamecontainer21::win61() {
+  // The move challenge pays at most once: on the solve that first sets the flag, and never after
+  // its moves ran out. A replay or a lost challenge just moves on to the gate.
+  const auto& row = challenges().row();
+  const bool first = !sharedobj.flag(row.moveSolved);
+  sharedobj.set(row.moveSolved);
+  if (first && !sharedobj.flag(engine::ChallengeSet::MOVES_RAN_OUT)) {
+    challenges().moveSolved();
+    return;
+  }
+  goOnLater(row.moveNoRewardMs, row.moveView, row.moveGate);
 }
 
 // ---------------------------------------------------------------- the carriage

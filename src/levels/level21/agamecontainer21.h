@@ -38,6 +38,9 @@ class Agamecontainer21 : public engine::Agamecontainer {
   void passTrap();
   void stopPoll();
 
+  // The ring of five's solve, told to the move challenge.
+  void win61();
+
   // The gear release.
   void initfun(platform::Clip& puzzle);
   void gearOut(int k);

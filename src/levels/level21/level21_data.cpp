@@ -563,7 +563,7 @@ void addSkippables(engine::LevelSpec& spec) {
         p.dormantLayout = slideBoard61().start;
         p.playableWhenSolved = true;
         p.board = [style](engine::LevelApi& api) { return pz::rig(api, pz::slideView, style, slideBoard61()); };
-        spec.movePuzzle = r.k;
+        // The controller reports its moves and its solve to the move challenge itself.
         break;
       case 62:
         p.board = [style](engine::LevelApi& api) { return pz::rig(api, pz::slideView, style, slideBoard62()); };
@@ -613,7 +613,9 @@ engine::LevelSpec levelSpec() {
   ch.moveNeeds = solved(25);
   ch.languageBeforeGate = true;
   ch.timedNoRewardMs = 200;
-  ch.paysAfterLoss = false;
+  // A re-entered move challenge counts from 100 and still pays once back within five; the
+  // controller lets only the first solve report, and none after the moves ran out.
+  ch.paysAfterLoss = true;
 
   spec.views = viewRows();
   addClips(spec);
