@@ -123,6 +123,42 @@ TEST_F(Level13Play, SavedFailuresReadBackAsNumbersAndBringTheSkip) {
   }
 }
 
+// The title once a record exists: Continue resumes the recorded view without the intro; Play asks
+// first, and its question's Continue resumes too while its Play starts over through the
+// instructions with the record cleared.
+TEST_F(Level13Play, TheTitleOffersContinueOnceARecordExists) {
+  struct Case {
+    const char* presses;
+    const char* lands;
+    bool keepsRecord;
+  };
+  const Case cases[] = {{"btnContinue", "main5", true},
+                        {"btnPlay\nexpect ${L}.mc_Indication visible yes\ntap ${L}.mc_Indication.btnContinue", "main5",
+                         true},
+                        {"btnPlay\ntap ${L}.mc_Indication.btnPlay", "inst", false}};
+  for (const auto& c : cases) {
+    go("main5");
+    g.app->runtime().dispatch([&] {
+      level()->sharedobj.set("puzzlesolved51");
+      level()->sharedobj.saveData();
+    });
+    ASSERT_TRUE(run(std::string(R"(
+set L game1.gameMc
+settle
+tap ${L}.mcGamePlayUiContainer.gamePlayUI.Home_btn
+settle
+expect . label Levels
+tap game1.icon_clip1.a13
+tap game1.icon_clip2
+wait-until ${L} label start within 10000
+expect ${L}.btnContinue visible yes
+tap ${L}.)") + c.presses + "\nsettle\nexpect ${L} label " + c.lands + "\nexpect ${L}.mc_Indication visible no"))
+        << c.presses;
+    EXPECT_EQ(level()->sharedobj.flag("puzzlesolved51"), c.keepsRecord) << c.presses;
+  }
+  ASSERT_TRUE(run("tap ${L}.backbtn\nexpect ${L} label stpromo\nwait-until ${L} label main1 within 10000"));
+}
+
 // Continue resumes on the view the record names only where that view records itself: a scene or a
 // close-up; the intro, the item views, the ending's label and a name the level does not know resume
 // on main1.
