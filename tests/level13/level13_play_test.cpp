@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/puzzles/rotation_groups.h"
 #include "levels/level13/agamecontainer13.h"
+#include "levels/level13/level13_data.h"
 #include "support/served_game.h"
 
 namespace level13test {
@@ -121,6 +123,56 @@ TEST_F(Level13Play, SavedFailuresReadBackAsNumbersAndBringTheSkip) {
   }
 }
 
+// The title once a record exists: Continue resumes the recorded view without the intro; Play asks
+// first, and its question's Continue resumes too while its Play starts over through the
+// instructions with the record cleared.
+TEST_F(Level13Play, TheTitleOffersContinueOnceARecordExists) {
+  struct Case {
+    const char* presses;
+    const char* lands;
+    bool keepsRecord;
+  };
+  const Case cases[] = {{"btnContinue", "main5", true},
+                        {"btnPlay\nexpect ${L}.mc_Indication visible yes\ntap ${L}.mc_Indication.btnContinue", "main5",
+                         true},
+                        {"btnPlay\ntap ${L}.mc_Indication.btnPlay", "inst", false}};
+  for (const auto& c : cases) {
+    go("main5");
+    g.app->runtime().dispatch([&] {
+      level()->sharedobj.set("puzzlesolved51");
+      level()->sharedobj.saveData();
+    });
+    ASSERT_TRUE(run(std::string(R"(
+set L game1.gameMc
+settle
+tap ${L}.mcGamePlayUiContainer.gamePlayUI.Home_btn
+settle
+expect . label Levels
+tap game1.icon_clip1.a13
+tap game1.icon_clip2
+wait-until ${L} label start within 10000
+expect ${L}.btnContinue visible yes
+tap ${L}.)") + c.presses + "\nsettle\nexpect ${L} label " + c.lands + "\nexpect ${L}.mc_Indication visible no"))
+        << c.presses;
+    EXPECT_EQ(level()->sharedobj.flag("puzzlesolved51"), c.keepsRecord) << c.presses;
+  }
+  ASSERT_TRUE(run("tap ${L}.backbtn\nexpect ${L} label stpromo\nwait-until ${L} label main1 within 10000"));
+}
+
+// Continue resumes on the view the record names only where that view records itself: a scene or a
+// close-up; the intro, the item views, the ending's label and a name the level does not know resume
+// on main1.
+TEST_F(Level13Play, ContinueResumesOnlyAtTheViewsThatRecordThemselves) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"main5", "main5"}, {"zoom63", "zoom63"}, {"zoom28", "zoom28"}, {"stpromo", "main1"},
+      {"iner2", "main1"}, {"cong", "main1"},     {"nowhere", "main1"}};
+  for (const auto& [saved, resumes] : cases) {
+    g.app->runtime().dispatch([&, saved = saved] { level()->sharedobj.setText("labelname", saved); });
+    ASSERT_TRUE(leaveAndContinue()) << saved;
+    EXPECT_EQ(level()->timeline().currentLabel(), resumes) << saved;
+  }
+}
+
 // zoom61's carrier: a reset lays the pictures out afresh and leaves the carrier at its height and
 // turn; leaving and coming back finds it where the art places it, the pictures at their start.
 TEST_F(Level13Play, TheCarrierKeepsItsPlaceOnResetAndNotOnReentry) {
@@ -142,6 +194,92 @@ TEST_F(Level13Play, TheCarrierKeepsItsPlaceOnResetAndNotOnReentry) {
   ASSERT_TRUE(run("settle"));
   EXPECT_EQ(level()->carrier(), start);
 }
+
+// iner2 examines item 11; item 54 dropped there is used up and the strip closes the gap it leaves.
+// Closing the view shows item 11 again in the slot it moved to, whichever side of it 54 lay.
+struct Compaction {
+  int slot11, slot54, filler;  // the slots of items 11, 54 and 12 (0: not given)
+  int after;                   // item 11's slot once the view is closed
+};
+
+class Level13Compaction : public Level13Play, public ::testing::WithParamInterface<Compaction> {
+ protected:
+  void give(int slot, int item) {
+    if (slot == 0) return;
+    g.app->runtime().dispatch([&] {
+      level()->views().strip.putInSlot(slot, item, levels::level13::pickUpFlag(item));
+    });
+  }
+};
+
+TEST_P(Level13Compaction, ClosingTheViewShowsItsItemWhereTheStripMovedIt) {
+  const Compaction& c = GetParam();
+  go("main1");
+  give(c.slot11, 11);
+  give(c.slot54, 54);
+  give(c.filler, 12);
+  ASSERT_TRUE(run("settle\ntap item:11\nexpect game1.gameMc label iner2\ndrag item:54 to game1.gameMc.ladder2\nsettle"));
+  EXPECT_EQ(level()->views().strip.slotWithItem(54), 0) << "used up";
+  ASSERT_TRUE(run("tap game1.gameMc.closeBtn\nsettle\nexpect game1.gameMc label main1"));
+  EXPECT_EQ(level()->views().strip.slotWithItem(11), c.after);
+  EXPECT_TRUE(run("expect item:11 visible yes"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Level13Compaction,
+                         ::testing::Values(Compaction{2, 1, 0, 1}, Compaction{1, 2, 0, 1}, Compaction{3, 1, 2, 2},
+                                           Compaction{1, 3, 2, 1}));
+
+// zoom66's move challenge allows 18 shifts. Nine shifts of the first column bring the board back
+// to its start, so the challenge's counts can be reached by play: a solve on the 18th shift pays,
+// 18 shifts without a solve keep the challenge on, and a 19th shows the panel without paying.
+struct Shifts {
+  const char* why;
+  std::vector<int> presses;  // the buttons n1..n6
+  bool paid;
+  bool lost;
+};
+
+class Level13Moves : public Level13Play, public ::testing::WithParamInterface<Shifts> {};
+
+std::vector<int> firstColumnTimes(int times, std::vector<int> then = {}) {
+  std::vector<int> presses(size_t(times), 1);
+  presses.insert(presses.end(), then.begin(), then.end());
+  return presses;
+}
+
+// A way to the goal in nine shifts: after nine more shifts of the first column, the 18th solves.
+const std::vector<int> NINE_SHIFTS = {1, 2, 4, 6, 2, 6, 3, 3, 4};
+
+TEST(Level13Shifts, TheCasesReachWhatTheyAreMeantTo) {
+  const auto l = levels::level13::shiftBoard66();
+  auto after = [&](const std::vector<int>& presses) {
+    engine::puzzles::RotationGroups b(l.start, l.goal, l.groups);
+    for (int k : presses) EXPECT_TRUE(b.rotate(k));
+    return b.frames();
+  };
+  EXPECT_EQ(after(firstColumnTimes(9)), l.start);
+  EXPECT_EQ(after(firstColumnTimes(9, NINE_SHIFTS)), l.goal);
+  EXPECT_EQ(levels::level13::MOVES_66, 18);
+}
+
+TEST_P(Level13Moves, TheMoveChallengeCountsEveryShift) {
+  const Shifts& c = GetParam();
+  go("zoom66");
+  ASSERT_TRUE(run("wait 2500\ntap game1.gameMc.challenge_mc.accept_btn\nsettle"));
+  const int coins = level()->root().totalCoins();
+  for (int k : c.presses) ASSERT_TRUE(run("tap game1.gameMc.puz66.n" + std::to_string(k) + "\nsettle")) << c.why;
+  EXPECT_TRUE(run(std::string("expect game1.gameMc.out_time visible ") + (c.lost ? "yes" : "no"))) << c.why;
+  EXPECT_EQ(level()->sharedobj.flag("puzzlesolved66"), c.paid) << c.why;
+  ASSERT_TRUE(run("wait 1500"));
+  EXPECT_EQ(level()->root().totalCoins(), coins + (c.paid ? 50 : 0)) << c.why;
+}
+
+INSTANTIATE_TEST_SUITE_P(Boundaries, Level13Moves,
+                         ::testing::Values(Shifts{"a solve on the 18th shift pays", firstColumnTimes(9, NINE_SHIFTS),
+                                                  true, false},
+                                           Shifts{"18 shifts without a solve", firstColumnTimes(18), false, false},
+                                           Shifts{"a 19th shift loses the challenge", firstColumnTimes(19), false,
+                                                  true}));
 
 }  // namespace
 }  // namespace level13test

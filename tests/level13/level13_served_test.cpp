@@ -3,6 +3,7 @@
 // program.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -13,17 +14,26 @@ namespace {
 
 using testsupport::ServedGame;
 
+// Whether the sound `name` was played in the game's session.
+bool played(const ServedGame& g, const std::string& name) {
+  const auto names = g.app->sound()->played();
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
 TEST(Level13Served, PlaysFromTheHubToTheEndByPlay) {
   ServedGame g;
   ASSERT_TRUE(g.app->bootResult());
   EXPECT_TRUE(g.playWalkthrough(13));
+  // In English the intro and the ending speak.
+  EXPECT_TRUE(played(g, "pr13start"));
+  EXPECT_TRUE(played(g, "voice13"));
   // Once for the play, once more for the look at the title afterwards.
   EXPECT_EQ(g.requestsFor("/levels/Cryptwork13.pkg"), 2);
 }
 
 // The variants, each from a first start: everything skipped after both offers declined (the path
 // trap skipped after three wrong stones), leave and Continue after each scene and from each item
-// view, both offers declined, and the whole level with its intro and ending in another language.
+// view, both offers declined.
 class Level13Variants : public ::testing::TestWithParam<std::map<std::string, std::string>> {};
 
 TEST_P(Level13Variants, PlayToTheEnd) {
@@ -35,8 +45,17 @@ TEST_P(Level13Variants, PlayToTheEnd) {
 INSTANTIATE_TEST_SUITE_P(Variants, Level13Variants,
                          ::testing::Values(std::map<std::string, std::string>{{"mode", "skip"}},
                                            std::map<std::string, std::string>{{"leave", "yes"}},
-                                           std::map<std::string, std::string>{{"decline", "yes"}},
-                                           std::map<std::string, std::string>{{"lang", "4"}}));
+                                           std::map<std::string, std::string>{{"decline", "yes"}}));
+
+// The whole level played in another language: its intro and its ending show their subtitles and
+// say nothing.
+TEST(Level13Served, TheIntroAndTheEndingAreSilentInAnotherLanguage) {
+  ServedGame g;
+  ASSERT_TRUE(g.app->bootResult());
+  EXPECT_TRUE(g.playWalkthrough(13, {{"lang", "4"}}));
+  EXPECT_FALSE(played(g, "pr13start"));
+  EXPECT_FALSE(played(g, "voice13"));
+}
 
 }  // namespace
 }  // namespace level13test
