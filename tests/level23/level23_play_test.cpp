@@ -1,7 +1,8 @@
 // Level 23 hosted by the real shell, downloaded from a storage server of its own: the behaviour
 // that is the level's own, as tables: the Gear leaving the strip once its Lever is taken, the lock
 // of zoom14 with and without its clue, and both challenges at their limits: zoom65's sixth and
-// seventh move, zoom67's last second, and neither paying once entered again.
+// seventh move, zoom67's last second, and neither paying once entered again; and a Continue on
+// main11 before and after its story is seen.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -167,6 +168,30 @@ TEST_F(Level23Play, TheRingsCountdownRunsOutAtZeroAndALaterSolvePaysNothing) {
   EXPECT_TRUE(save().flag("puzzlesolved72"));
   EXPECT_TRUE(coins(25));
 }
+
+// Left to the map during main11's story and continued there: a story not yet seen plays again from
+// its start; once i48_hit records it as seen, its end shows at once and the completion follows.
+class Level23Ending : public Level23Play, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Level23Ending, AContinueOnMain11ReplaysTheStoryUntilItIsSeen) {
+  const bool seen = GetParam();
+  go("main11");
+  ASSERT_TRUE(run("wait-until ${L}.pr1 frame 60..340 within 10000"));
+  if (seen) g.app->runtime().dispatch([&] { save().set("i48_hit"); });
+  // leave.walk's closing settle would wait on the story: the way back is written out here.
+  ASSERT_TRUE(run("tap ${L}.mcGamePlayUiContainer.gamePlayUI.Home_btn\nsettle\nexpect . label Levels"));
+  ASSERT_TRUE(walk("enter.walk"));
+  ASSERT_TRUE(run("wait-until ${L} label start within 10000\ntap ${L}.btnContinue\n"
+                  "wait-until ${L} label main11 within 3000"));
+  if (seen) {
+    EXPECT_TRUE(run("wait-until ${L} label cong within 1000\nsettle\n"
+                    "expect ${L}.congUI.gameCongUI.score visible yes\nexpect save veskel23.conf empty"));
+  } else {
+    EXPECT_TRUE(run("expect ${L} label main11\nexpect ${L}.pr1 frame 1..59\nwait 1000\nexpect ${L} label main11"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seen, Level23Ending, ::testing::Bool());
 
 }  // namespace
 }  // namespace level23test
