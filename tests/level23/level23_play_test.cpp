@@ -43,9 +43,9 @@ class Level23Play : public ::testing::Test {
   testsupport::ServedGame g;
 };
 
-// The Gear's view: closed with the Lever untaken the Gear stays; once the Lever (item 6) is taken
-// the Gear leaves the strip as the view closes, and also when the player leaves from inside the
-// view and continues.
+// The Gear's view, the plain Lever (item 4) dropped on it: closed with the Lever it gives (item 6)
+// untaken the Gear stays; once item 6 is taken the Gear leaves the strip as the view closes, and
+// also when the player leaves from inside the view and continues.
 struct GearCase {
   const char* name;
   bool takeLever;
