@@ -12,6 +12,7 @@
 
 #include "levels/level17/agamecontainer17.h"
 #include "levels/level17/level17_data.h"
+#include "support/countdown_ticks.h"
 #include "support/served_game.h"
 
 namespace level17test {
@@ -126,15 +127,8 @@ TEST_F(Level17Play, TheBlocksCountdownRunsOutAtZeroAndALaterSolvePaysNothing) {
   EXPECT_TRUE(save().flag("chall_var1"));
   const std::string coins = "expect save 02-cryptworkle.conf tcoin 25";  // the 25 the offer costs taken
   ASSERT_TRUE(run(coins));
-  struct Tick {
-    int waitMs;
-    const char* shows;
-    bool panel;
-  };
-  const Tick ticks[] = {{0, "05:00", false},      {999, "05:00", false}, {1, "04:59", false},
-                        {298000, "00:01", false}, {1000, "00:00", true}, {1000, "00:00", true}};
   int at = 0;
-  for (const auto& t : ticks) {
+  for (const auto& t : testsupport::countdownTicks(300)) {
     at += t.waitMs;
     const std::string yes = t.panel ? "yes" : "no";
     EXPECT_TRUE(run("wait " + std::to_string(t.waitMs) + "\nexpect game1.gameMc.chtimeText text \"" + t.shows +

@@ -1,0 +1,197 @@
+// Level 23 hosted by the real shell, downloaded from a storage server of its own: the behaviour
+// that is the level's own, as tables: the Gear leaving the strip once its Lever is taken, the lock
+// of zoom14 with and without its clue, and both challenges at their limits: zoom65's sixth and
+// seventh move, zoom67's last second, and neither paying once entered again; and a Continue on
+// main11 before and after its story is seen.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "levels/level23/agamecontainer23.h"
+#include "levels/level23/level23_data.h"
+#include "support/countdown_ticks.h"
+#include "support/served_game.h"
+
+namespace level23test {
+namespace {
+
+using levels::level23::Agamecontainer23;
+
+class Level23Play : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(g.app->bootResult());
+    ASSERT_TRUE(g.enterLevel(23));
+    ASSERT_NE(level(), nullptr);
+    ASSERT_TRUE(run("set L game1.gameMc\nset onPage6 yes"));
+  }
+  Agamecontainer23* level() { return dynamic_cast<Agamecontainer23*>(g.level()); }
+  engine::LevelSave& save() { return level()->sharedobj; }
+  void go(const std::string& label) {
+    g.app->runtime().dispatch([&] { level()->timeline().goTo(label); });
+  }
+  void give(int slot, int item) {
+    g.app->runtime().dispatch(
+        [&] { level()->views().strip.putInSlot(slot, item, "obj" + std::to_string(item) + "_taken"); });
+  }
+  testing::AssertionResult run(const std::string& script) { return g.app->runScript(script); }
+  testing::AssertionResult walk(const std::string& file) {
+    return run("include " + testsupport::sourcePath("tests/walkthroughs/level23/" + file));
+  }
+  testing::AssertionResult coins(int n) { return run("expect save 02-cryptworkle.conf tcoin " + std::to_string(n)); }
+  bool inStrip(int item) { return bool(run("expect item:" + std::to_string(item) + " visible yes")); }
+  testsupport::ServedGame g;
+};
+
+// The Gear's view, the plain Lever (item 4) dropped on it: closed with the Lever it gives (item 6)
+// untaken the Gear stays; once item 6 is taken the Gear leaves the strip as the view closes, and
+// also when the player leaves from inside the view and continues.
+struct GearCase {
+  const char* name;
+  bool takeLever;
+  bool leave;
+  bool gearKept;
+};
+
+class Level23Gear : public Level23Play, public ::testing::WithParamInterface<GearCase> {};
+
+TEST_P(Level23Gear, LeavesTheStripOnlyOnceTheLeverIsTaken) {
+  const GearCase& c = GetParam();
+  go("main2");
+  give(1, levels::level23::GEAR);
+  give(2, 4);
+  ASSERT_TRUE(run("settle\ntap item:5\nsettle\nexpect ${L} label iner2\ndrag item:4 to ${L}.in2\nsettle"));
+  if (c.takeLever) {
+    ASSERT_TRUE(run("tap ${L}.in2.obj6\nsettle"));
+  }
+  EXPECT_EQ(save().flag("obj6_taken"), c.takeLever);
+  if (c.leave) {
+    ASSERT_TRUE(walk("leave.walk"));
+    EXPECT_TRUE(run("expect ${L} label main2"));
+  } else {
+    ASSERT_TRUE(run("tap ${L}.closeBtn\nsettle\nexpect ${L} label main2"));
+  }
+  EXPECT_EQ(inStrip(levels::level23::GEAR), c.gearKept);
+  EXPECT_EQ(inStrip(6), c.takeLever);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Level23Gear,
+                         ::testing::Values(GearCase{"closedWithoutTheLever", false, false, true},
+                                           GearCase{"closedWithTheLever", true, false, false},
+                                           GearCase{"leftWithoutTheLever", false, true, true},
+                                           GearCase{"leftWithTheLever", true, true, false}),
+                         [](const ::testing::TestParamInfo<GearCase>& info) { return std::string(info.param.name); });
+
+// zoom14's four wheels (code 3 5 2 4, clue i41_hit from the paper of iner3): the lock button opens
+// it only with the clue known and the code right.
+struct LockCase {
+  const char* name;
+  bool clue;
+  bool rightCode;
+  bool opens;
+};
+
+class Level23Lock : public Level23Play, public ::testing::WithParamInterface<LockCase> {};
+
+TEST_P(Level23Lock, OpensWithItsClueAndTheRightCodeOnly) {
+  const LockCase& c = GetParam();
+  if (c.clue) save().set("i41_hit");
+  go("zoom14");
+  ASSERT_TRUE(run("settle"));
+  // Wheel k reaches frame f after f - 1 presses; the wrong code has the last wheel one off.
+  const int presses[] = {2, 4, 1, c.rightCode ? 3 : 2};
+  for (int k = 0; k < 4; ++k)
+    ASSERT_TRUE(run(std::to_string(presses[k]) + "x tap ${L}.puz14.q" + std::to_string(k + 1)));
+  ASSERT_TRUE(run("tap ${L}.lock1\nsettle"));
+  EXPECT_EQ(save().flag("puzzlesolved14"), c.opens);
+  EXPECT_EQ(bool(run("expect ${L}.puz14 frame 10")), c.opens);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Level23Lock,
+                         ::testing::Values(LockCase{"rightCodeWithClue", true, true, true},
+                                           LockCase{"rightCodeWithoutClue", false, true, false},
+                                           LockCase{"wrongCodeWithClue", true, false, false}),
+                         [](const ::testing::TestParamInfo<LockCase>& info) { return std::string(info.param.name); });
+
+// zoom65's move challenge: six moves keep it, the seventh loses it. Either way, left and entered
+// again the challenge is spoiled, and solving the board then pays nothing.
+class Level23Moves : public Level23Play, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Level23Moves, TheSeventhMoveLosesAndARenteredSolvePaysNothing) {
+  const int moves = GetParam();
+  go("zoom65");
+  ASSERT_TRUE(run("settle\nexpect ${L}.challenge_mc visible yes\ntap ${L}.challenge_mc.accept_btn\nsettle"));
+  ASSERT_TRUE(coins(25));
+  // Between the gap on place 4 and place 5: moves that never solve.
+  for (int i = 0; i < moves; ++i)
+    ASSERT_TRUE(run(std::string("tap ${L}.puz65.q") + (i % 2 ? "4" : "5") + "\nsettle"));
+  const bool lost = moves > levels::level23::MOVE_LIMIT;
+  EXPECT_EQ(save().flag("chall_var5"), lost);
+  EXPECT_EQ(bool(run("expect ${L}.out_time visible yes")), lost);
+  if (lost) {
+    ASSERT_TRUE(run("tap ${L}.out_time.close_btn\nsettle"));
+  }
+  go("main2");
+  ASSERT_TRUE(run("settle"));
+  go("zoom65");
+  ASSERT_TRUE(run("settle\nexpect ${L}.challenge_mc visible no"));
+  ASSERT_TRUE(walk("puz65.solution.walk"));
+  ASSERT_TRUE(run("wait-until ${L} label zoom7 within 4000\nsettle"));
+  EXPECT_TRUE(save().flag("puzzlesolved70"));
+  EXPECT_TRUE(coins(25));
+}
+
+INSTANTIATE_TEST_SUITE_P(Boundaries, Level23Moves, ::testing::Values(6, 7));
+
+// zoom67's countdown: the last second shows 00:01, the out-of-time panel comes on the tick that
+// shows 00:00. Entered again, no countdown, and the skip that then solves the rings pays nothing.
+TEST_F(Level23Play, TheRingsCountdownRunsOutAtZeroAndALaterSolvePaysNothing) {
+  go("zoom67");
+  ASSERT_TRUE(run("settle\nexpect ${L}.challenge_mc visible yes\ntap ${L}.challenge_mc.accept_btn\nsettle"));
+  EXPECT_TRUE(save().flag("chall_var1"));
+  ASSERT_TRUE(coins(25));
+  int at = 0;
+  for (const auto& t : testsupport::countdownTicks(levels::level23::TIMED_SECONDS)) {
+    at += t.waitMs;
+    const std::string yes = t.panel ? "yes" : "no";
+    EXPECT_TRUE(run("wait " + std::to_string(t.waitMs) + "\nexpect ${L}.chtimeText text \"" + t.shows +
+                    "\"\nexpect ${L}.out_time visible " + yes))
+        << at << " ms after accepting";
+  }
+  ASSERT_TRUE(run("tap ${L}.out_time.close_btn\nsettle"));
+  go("main5");
+  ASSERT_TRUE(run("settle"));
+  go("zoom67");
+  ASSERT_TRUE(run("settle\nexpect ${L}.chtimeText visible no\nexpect ${L}.challenge_mc visible no"));
+  ASSERT_TRUE(walk("skip.walk"));
+  ASSERT_TRUE(run("wait-until ${L} label zoom33 within 4000\nsettle"));
+  EXPECT_TRUE(save().flag("puzzlesolved72"));
+  EXPECT_TRUE(coins(25));
+}
+
+// Left to the map during main11's story and continued there: a story not yet seen plays again from
+// its start; once i48_hit records it as seen, its end shows at once and the completion follows.
+class Level23Ending : public Level23Play, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Level23Ending, AContinueOnMain11ReplaysTheStoryUntilItIsSeen) {
+  const bool seen = GetParam();
+  go("main11");
+  ASSERT_TRUE(run("wait-until ${L}.pr1 frame 60..340 within 10000"));
+  if (seen) g.app->runtime().dispatch([&] { save().set("i48_hit"); });
+  // leave.walk's closing settle would wait on the story: the way back is written out here.
+  ASSERT_TRUE(run("tap ${L}.mcGamePlayUiContainer.gamePlayUI.Home_btn\nsettle\nexpect . label Levels"));
+  ASSERT_TRUE(walk("enter.walk"));
+  ASSERT_TRUE(run("wait-until ${L} label start within 10000\ntap ${L}.btnContinue\n"
+                  "wait-until ${L} label main11 within 3000"));
+  if (seen) {
+    EXPECT_TRUE(run("wait-until ${L} label cong within 1000\nsettle\n"
+                    "expect ${L}.congUI.gameCongUI.score visible yes\nexpect save veskel23.conf empty"));
+  } else {
+    EXPECT_TRUE(run("expect ${L} label main11\nexpect ${L}.pr1 frame 1..59\nwait 1000\nexpect ${L} label main11"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seen, Level23Ending, ::testing::Bool());
+
+}  // namespace
+}  // namespace level23test
