@@ -1362,6 +1362,23 @@ def room_carvings(w, names):
         room_sign(w, CARVING_ORDER[i % len(CARVING_ORDER)], 0, 0, 100, "  ", carved=True)
 
 
+
+# The four sounds every level package holds, before its own.
+SOUNDS = ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=520 ms=80", "slide tone=300 ms=200"]
+
+
+def package_head(w, level, stones, icons, sounds):
+    """A level package's head: its package line, the words and style symbols it uses (the room
+    pieces `stones`, then the icons of its items) and its sounds (the shared ones, then `sounds`)."""
+    w(f"package Cryptwork{level} level={level} root=LevelTop")
+    w("use " + " ".join(USED_WORDS))
+    w(f"use {stones} " + " ".join(sorted(set(icons.values()))))
+    w()
+    for s in SOUNDS + sounds:
+        w("sound " + s)
+    w()
+
+
 def lock_button(w, sym="LockButton"):
     """The code lock's button that tries the code, a keyhole plate: frame 1 shut, frame 2 open."""
     w(f"symbol {sym} frames=2 autoplay=no shape=rect w=70 h=60 radius=8 fill=#9A6A2C shade=#5A3E14 "

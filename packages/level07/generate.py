@@ -95,15 +95,9 @@ w("# re-run it. Every label, child, frame count, frame label and sound the contr
 w("#   main1 entrance crypt, main3 stepping stones (trap), main4 hall of wheels, main5 wood")
 w("#   chamber, main6 lever chamber, main7 symbol hall, main8 diamond hall; main2, main9-main12")
 w("#   are rooms no way leads to. Close-ups zoom1-zoom58, zoom61-zoom67; item views iner1-iner3.")
-w("package Cryptwork7 level=7 root=LevelTop")
-w("use " + " ".join(level_art.USED_WORDS))
-w("use StDoorway StTorch StPanel StNiche StChest StPedestal StDoor StIconCoin " +
-  " ".join(sorted(set(ICON.values()))))
-w()
-for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=520 ms=80",
-          "slide tone=300 ms=200", "bgloop tone=185 ms=2000 volume=0.3"]:
-    w("sound " + s)
-w()
+level_art.package_head(w, 7,
+                       "StDoorway StTorch StPanel StNiche StChest StPedestal StDoor StIconCoin",
+                       ICON, ["bgloop tone=185 ms=2000 volume=0.3"])
 w("symbol Caption languages autoplay=no shape=rect w=160 h=28 radius=6 fill=#2B2116 alpha=0.6")
 w("symbol LangButton languages autoplay=no shape=rect w=120 h=36 radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1")
 w("symbol SmallLang languages autoplay=no shape=rect w=90 h=30 radius=6 fill=#2B2116 alpha=0.6")

@@ -46,15 +46,8 @@ out, w, item_frames = level_art.writer(CAP, ICON)
 w("# Level 15 package: the deep crypt. Eleven scenes (the walking trap on main10, the ending on main11),")
 w("# 82 close-ups, eight item views and six skippable puzzles, drawn in the shared style.")
 w("# Written by generate.py beside this file; edit that and re-run it.")
-w("package Cryptwork15 level=15 root=LevelTop")
-w("use " + " ".join(level_art.USED_WORDS))
-w("use StRoom StDoorway StPillar StTorch StChest StDoor StNiche StPedestal StPanel " +
-  " ".join(sorted(set(ICON.values()))))
-w()
-for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=520 ms=80",
-          "slide tone=300 ms=200", "bgloop tone=164 ms=2000 volume=0.3", "voice15 tone=196 ms=4000 volume=0.5"]:
-    w("sound " + s)
-w()
+level_art.package_head(w, 15, "StRoom StDoorway StPillar StTorch StChest StDoor StNiche StPedestal StPanel", ICON,
+                       ["bgloop tone=164 ms=2000 volume=0.3", "voice15 tone=196 ms=4000 volume=0.5"])
 PANEL = level_art.PANEL
 BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1"
 STONE = level_art.STONE

@@ -55,17 +55,11 @@ BARK = "fill=#6A4A2A shade=#3E2A16 line=#2A1A0C linewidth=2"
 w("# Level 17 package: the forest crypt. Twelve scenes, 95 close-ups, five item views, the forest")
 w("# trap of main8 (four moving stones and the far bank, five jumps) and the ending story on main11,")
 w("# drawn in the shared style. Written by generate.py beside this file; edit that and re-run it.")
-w("package Cryptwork17 level=17 root=LevelTop")
-w("use " + " ".join(level_art.USED_WORDS))
 SPOTS = ["SpotCarving", "SpotMural", "SpotPad", "SpotSlots", "SpotTablet", "SpotShelf", "SpotDisc", "SpotWindow",
          "SpotAltar", "SpotBlock", "SpotGate", "SpotBoard", "SpotRack", "SpotUrn", "SpotStatue", "SpotLens",
          "SpotCoffer", "SpotCrack", "SpotPlanter"]
-w("use StDoorway StPillar StTorch StChest StPanel StLever " + " ".join(sorted(set(ICON.values()))))
-w()
-for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=520 ms=80",
-          "slide tone=300 ms=200", "bgloop tone=174 ms=2000 volume=0.3", "voice17 tone=190 ms=4000 volume=0.5"]:
-    w("sound " + s)
-w()
+level_art.package_head(w, 17, "StDoorway StPillar StTorch StChest StPanel StLever", ICON,
+                       ["bgloop tone=174 ms=2000 volume=0.3", "voice17 tone=190 ms=4000 volume=0.5"])
 w("symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill=#2B2116 alpha=0.7")
 level_art.play_symbols(w, item_frames, NHINTS, BTN)
 level_art.title_word(w)

@@ -44,16 +44,10 @@ w("# Level 18 package: the eye crypt. Twelve scenes, 83 close-ups, eleven item v
 w("# trap of main9 (six stones to the far bank, seven presses), three doors and the ending on the")
 w("# Magic Sticks, drawn in the shared style. Written by generate.py beside this file; edit that and")
 w("# re-run it.")
-w("package Cryptwork18 level=18 root=LevelTop")
-w("use " + " ".join(level_art.USED_WORDS))
 SPOTS = ["SpotCarving", "SpotMural", "SpotPad", "SpotSlots", "SpotTablet", "SpotShelf", "SpotDisc", "SpotWindow",
          "SpotAltar", "SpotBlock", "SpotGate", "SpotBoard", "SpotRack", "SpotUrn", "SpotStatue", "SpotCoffer"]
-w("use StDoorway StPillar StTorch StChest StPanel " + " ".join(sorted(set(ICON.values()))))
-w()
-for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=520 ms=80",
-          "slide tone=300 ms=200", "bgloop tone=196 ms=2000 volume=0.3"]:
-    w("sound " + s)
-w()
+level_art.package_head(w, 18, "StDoorway StPillar StTorch StChest StPanel", ICON,
+                       ["bgloop tone=196 ms=2000 volume=0.3"])
 w("symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill=#2B2116 alpha=0.7")
 level_art.play_symbols(w, item_frames, NHINTS, BTN, slots=SPEC["slotCount"])
 level_art.title_word(w)

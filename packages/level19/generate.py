@@ -112,15 +112,9 @@ w("#   main1 the flooded gate, main2 the lever hall, main3 the tusk shrine, main
 w("#   main5 the ball gallery, main6 the jump trap, main7 the star hall, main8 the ending story,")
 w("#   main9 the side passage, main10 the last vault.")
 w("# Written by the generator beside this file (generate.py); edit that and re-run it.")
-w("package Cryptwork19 level=19 root=LevelTop")
-w("use " + " ".join(level_art.USED_WORDS))
-w("use StDoorway StTorch StPillar StNiche StChest StPedestal StPanel StDoor StIconCoin StIconGem StIconStar " +
-  " ".join(sorted(set(ICON.values()))))
-w()
-for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=520 ms=80",
-          "slide tone=300 ms=200", "bgloop tone=200 ms=2000 volume=0.3", "voice19 tone=220 ms=4000 volume=0.5"]:
-    w("sound " + s)
-w()
+level_art.package_head(w, 19,
+                       "StDoorway StTorch StPillar StNiche StChest StPedestal StPanel StDoor StIconCoin StIconGem StIconStar",
+                       ICON, ["bgloop tone=200 ms=2000 volume=0.3", "voice19 tone=220 ms=4000 volume=0.5"])
 w("symbol Caption languages autoplay=no shape=rect w=160 h=28 radius=6 fill=#2B2116 alpha=0.6")
 w("symbol Subtitle languages autoplay=no shape=rect w=460 h=40 radius=6 fill=#2B2116 alpha=0.6")
 w("symbol LangButton languages autoplay=no shape=rect w=120 h=36 " + BTN.replace(" colour=#FFF4D8 bold", ""))

@@ -48,17 +48,11 @@ PANEL = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
 w("# Level 21 package: the clockwork crypt. Eleven scenes, 84 close-ups, sixteen item views, the")
 w("# walking trap of main9 and the ending video of main11, drawn in the shared style as rooms.")
 w("# Written by generate.py beside this file; edit that and re-run it.")
-w("package Cryptwork21 level=21 root=LevelTop")
-w("use " + " ".join(level_art.USED_WORDS))
 SPOTS = ["SpotCarving", "SpotMural", "SpotPad", "SpotSlots", "SpotTablet", "SpotShelf", "SpotDisc", "SpotWindow",
          "SpotAltar", "SpotBlock", "SpotBoard", "SpotRack", "SpotCoffer", "SpotCabinet", "SpotUrn", "SpotTable",
          "SpotGate"]
-w("use StDoorway StPillar StTorch StChest StPanel StNiche StPedestal StDoor " + " ".join(sorted(set(ICON.values()))))
-w()
-for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=520 ms=80",
-          "slide tone=300 ms=200", "bgloop tone=190 ms=2000 volume=0.3", "voice21 tone=200 ms=4000 volume=0.5"]:
-    w("sound " + s)
-w()
+level_art.package_head(w, 21, "StDoorway StPillar StTorch StChest StPanel StNiche StPedestal StDoor", ICON,
+                       ["bgloop tone=190 ms=2000 volume=0.3", "voice21 tone=200 ms=4000 volume=0.5"])
 w("symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill=#2B2116 alpha=0.7")
 level_art.play_symbols(w, item_frames, NHINTS, BTN, slots=34)
 level_art.title_word(w)

@@ -65,16 +65,10 @@ w("# Level 22 package: the chain halls. Eleven scenes, 80 close-ups and five boa
 w("# the chain trap of main4 (a runner over six steps under three swinging chains and two rings) and")
 w("# the door of main11, drawn in the shared style. Written by generate.py beside this file; edit that")
 w("# and re-run it.")
-w("package Cryptwork22 level=22 root=LevelTop")
-w("use " + " ".join(level_art.USED_WORDS))
 SPOTS = ["SpotCarving", "SpotMural", "SpotPad", "SpotSlots", "SpotTablet", "SpotShelf", "SpotDisc", "SpotWindow",
          "SpotAltar", "SpotBlock", "SpotGate", "SpotBoard", "SpotRack", "SpotUrn", "SpotStatue", "SpotCoffer", "SpotTable"]
-w("use StDoorway StPillar StTorch StChest StPanel StLever " + " ".join(sorted(set(ICON.values()))))
-w()
-for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=520 ms=80",
-          "slide tone=300 ms=200", "bgloop tone=196 ms=2000 volume=0.3"]:
-    w("sound " + s)
-w()
+level_art.package_head(w, 22, "StDoorway StPillar StTorch StChest StPanel StLever", ICON,
+                       ["bgloop tone=196 ms=2000 volume=0.3"])
 w("symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill=#2B2116 alpha=0.7")
 level_art.play_symbols(w, item_frames, NHINTS, BTN, slots=34)
 level_art.title_word(w)

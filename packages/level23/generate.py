@@ -58,16 +58,10 @@ w("# Level 23 package: the vault of the diamond slots. Eleven scenes, 64 close-u
 w("# skippable puzzles (five boards, the arrow maze, the ball run and the memory cards), ten item")
 w("# views and the ending story of main11, drawn in the shared style. Written by generate.py beside")
 w("# this file; edit that and re-run it.")
-w("package Cryptwork23 level=23 root=LevelTop")
-w("use " + " ".join(level_art.USED_WORDS))
 SPOTS = ["SpotCarving", "SpotMural", "SpotPad", "SpotSlots", "SpotTablet", "SpotShelf", "SpotDisc", "SpotWindow",
          "SpotAltar", "SpotBlock", "SpotGate", "SpotBoard", "SpotRack", "SpotUrn", "SpotStatue", "SpotCoffer", "SpotTable"]
-w("use StDoorway StPillar StTorch StChest StPanel StLever " + " ".join(sorted(set(ICON.values()))))
-w()
-for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=520 ms=80", "slide tone=300 ms=200",
-          "bgloop tone=220 ms=2000 volume=0.3"]:
-    w("sound " + s)
-w()
+level_art.package_head(w, 23, "StDoorway StPillar StTorch StChest StPanel StLever", ICON,
+                       ["bgloop tone=220 ms=2000 volume=0.3"])
 w("symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill=#1E242A alpha=0.7")
 level_art.play_symbols(w, item_frames, NHINTS, BTN, slots=37)
 level_art.title_word(w)

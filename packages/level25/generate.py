@@ -51,19 +51,12 @@ PANEL = "radius=12 fill=#4E4A62 shade=#34304A line=#2A2638 linewidth=3"
 w("# Level 25 package: the starlit sanctum, the last level. Nine scenes, the finale main10 and the")
 w("# leaving scene main11, 64 close-ups, five boards, seven item views, drawn in the shared style.")
 w("# Written by generate.py beside this file; edit that and re-run it.")
-w("package Cryptwork25 level=25 root=LevelTop")
-w("use " + " ".join(level_art.USED_WORDS))
 SPOTS = ["SpotCarving", "SpotMural", "SpotPad", "SpotSlots", "SpotTablet", "SpotShelf", "SpotDisc", "SpotWindow",
          "SpotAltar", "SpotBlock", "SpotBoard", "SpotRack", "SpotCoffer", "SpotCabinet", "SpotUrn", "SpotTable",
          "SpotGate", "SpotLens", "SpotBrazier"]
-w("use StDoorway StPillar StTorch StChest StPanel StNiche StPedestal StDoor " + " ".join(sorted(set(ICON.values()))))
-w()
-for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=520 ms=80",
-          "slide tone=300 ms=200", "bgloop tone=170 ms=2000 volume=0.3"]:
-    w("sound " + s)
-for k in range(1, 25):
-    w(f"sound p{k}snd tone={180 + 6 * k} ms=1500 volume=0.5")
-w()
+level_art.package_head(w, 25, "StDoorway StPillar StTorch StChest StPanel StNiche StPedestal StDoor", ICON,
+                       ["bgloop tone=170 ms=2000 volume=0.3"] +
+                       [f"p{k}snd tone={180 + 6 * k} ms=1500 volume=0.5" for k in range(1, 25)])
 w("symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill=#2B2116 alpha=0.7")
 level_art.play_symbols(w, item_frames, NHINTS, BTN, slots=37)
 level_art.title_word(w)
