@@ -38,7 +38,6 @@ TEST(Program, CommandLineErrorsGiveUsageAndStatusTwo) {
                                              {"--seed", "abc"},
                                              {"--script"},
                                              {"--headless"},
-                                             {"--script", "x.walk"},
                                              {"--param", "novalue"},
                                              {"--headless=yes", "--screenshot", "a.png"},
                                              {"--headless", "--contact-sheet", "26"},
@@ -140,6 +139,8 @@ TEST(Program, ShowNamesDrawsTheDebugCaptionsOverTheArt) {
   for (size_t i = 0; i < plain.size(); ++i) differ += plain[i] != named[i];
   EXPECT_GT(differ, 100u) << "the names are drawn over the art";
   EXPECT_TRUE(app::parseCommandLine({"--show-names"}).options.showNames);
+  // Without --headless a script plays in the window.
+  EXPECT_TRUE(app::parseCommandLine({"--script", "x.walk"}).ok());
   EXPECT_FALSE(app::parseCommandLine({"--show-names=yes"}).ok());
 }
 

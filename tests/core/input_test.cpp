@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "core_fixture.h"
@@ -269,6 +270,23 @@ TEST_F(InputTest, FindTapPointReasons) {
   auto tp = rt.input().findTapPoint(*covered);
   ASSERT_TRUE(tp.ok) << tp.reason;
   EXPECT_LT(tp.x, 260);
+}
+
+// A window delivers whole pixels only: the tap point is one its rounding still lands on the object.
+TEST_F(InputTest, FindTapPointOnlyAtPointsTheDeviceDelivers) {
+  auto round = [](Point p) { return Point{std::round(p.x), std::round(p.y)}; };
+  // 0.8 wide across the pixel 411: its middle (411) is a point a mouse can give.
+  auto across = boxAt("across", 410.6, 400, 0.8, 20);
+  rt.stage().addChild(across);
+  TapPoint tp = rt.input().findTapPoint(*across, round);
+  ASSERT_TRUE(tp.ok) << tp.reason;
+  EXPECT_EQ(tp.x, 411);
+  EXPECT_EQ(rt.input().hitTargetAt(tp.x, tp.y), across.get());
+  // Between two pixels: reachable at an exact point, never by a whole pixel.
+  auto between = boxAt("between", 420.1, 400, 0.3, 20);
+  rt.stage().addChild(between);
+  EXPECT_TRUE(rt.input().findTapPoint(*between).ok);
+  EXPECT_FALSE(rt.input().findTapPoint(*between, round).ok);
 }
 
 // What the eye meets rather than what a press meets: input switches and see-through hit boxes do

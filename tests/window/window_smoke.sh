@@ -10,45 +10,12 @@ set -euo pipefail
 GAME=$1 SERVER=$2 SETTINGS=$3 RENDER=${4:-}
 say() { echo "window smoke${RENDER:+ ($RENDER)}: $*"; }
 
-for tool in Xvfb xdotool; do
-  if ! command -v "$tool" >/dev/null; then
-    say "$tool is not installed (Debian packages xvfb and xdotool)"
-    [ "${VELLORAN_WINDOW_TEST:-}" = required ] && exit 1
-    exit 77
-  fi
-done
-
-WORK=$(mktemp -d)
-PIDS=()
-cleanup() {
-  for p in "${PIDS[@]}"; do kill "$p" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-fail() {
-  say "FAIL: $*"
-  echo "--- game log"
-  cat "$WORK/game.log" 2>/dev/null || true
-  exit 1
-}
-
-# A display of its own: never the desktop's, and free whatever else runs.
-exec 3>"$WORK/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-PIDS+=($!)
-exec 3>&-
-for _ in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.1; done
-[ -s "$WORK/display" ] || { cat "$WORK/xvfb.log"; fail "Xvfb did not start"; }
-export DISPLAY=":$(head -1 "$WORK/display")"
-
+# shellcheck source=tests/window/window_env.sh
+. "$(dirname "$0")/window_env.sh"
+need_tools Xvfb xdotool
+start_display
 mkdir -p "$WORK/server"
-"$SERVER" --port 0 --root "$WORK/server" --log "$WORK/server/storage.log" >"$WORK/server.out" 2>&1 &
-PIDS+=($!)
-for _ in $(seq 100); do grep -q '^port ' "$WORK/server.out" && break; sleep 0.1; done
-PORT=$(sed -n 's/^port //p' "$WORK/server.out")
-[ -n "$PORT" ] || { cat "$WORK/server.out"; fail "the storage server did not start"; }
-sed "s/127\.0\.0\.1:8765/127.0.0.1:$PORT/g" "$SETTINGS" >"$WORK/settings.ini"
+start_server "$SERVER" "$WORK/server" "$SETTINGS"
 
 # In a sanitized build, no leak report: the display libraries SDL loads and unloads leave a few blocks
 # behind at exit that no stack can name; the game's own leaks are the headless tests' to find.
@@ -56,7 +23,7 @@ ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=$RENDER "$GAME" --data "$WORK/data" --settings "$WORK/settings.ini" \
   >"$WORK/game.log" 2>&1 &
 GAME_PID=$!
-PIDS+=($GAME_PID)
+PIDS+=("$GAME_PID")
 
 alive() { kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended $1"; }
 # wait_log PATTERN SECONDS: the game's log shows PATTERN while the game runs.

@@ -24,7 +24,10 @@ std::string usageText() {
   return "usage: velloran [options]\n"
          "  --headless             run without a window (needs --script, --screenshot or\n"
          "                         --contact-sheet)\n"
-         "  --script FILE          play a walkthrough script; exit 0 when every line holds\n"
+         "  --script FILE          play a walkthrough script; exit 0 when every line holds. Without\n"
+         "                         --headless it plays in the window: every frame shown, its pointer\n"
+         "                         sent as the window's mouse events, its screenshots the window's\n"
+         "                         picture; time runs as fast as it is drawn\n"
          "  --param NAME=VALUE     script parameter, seen as ${NAME} (repeatable)\n"
          "  --screenshot FILE      write the first screen as PNG after a short settle, then exit\n"
          "  --contact-sheet N|shell  headless: write contact sheets of level N's screens, or of the\n"
@@ -33,10 +36,10 @@ std::string usageText() {
          "                         a picker position (2); default english\n"
          "  --output DIR           where the contact sheet's pages go (default: here)\n"
          "  --data DIR             storage folder (default $XDG_DATA_HOME/velloran; a fresh\n"
-         "                         temporary folder in headless runs)\n"
+         "                         temporary folder in headless and scripted runs)\n"
          "  --settings FILE        settings file (default settings.ini next to the program)\n"
-         "  --online               headless: use the servers the settings name (a headless run\n"
-         "                         is offline unless --settings or --online is given)\n"
+         "  --online               headless or scripted: use the servers the settings name (such a\n"
+         "                         run is offline unless --settings or --online is given)\n"
          "  --seed N               seed of the game's random source, for repeatable runs\n"
          "  --clock-offset-ms N    shift the device clock by N ms (may be negative)\n"
          "  --show-names           draw instance names and frame numbers over the art (debugging)\n"
@@ -133,7 +136,6 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
       return r;
     }
   }
-  if (!o.script.empty() && !o.headless) r.error = "--script runs only with --headless";
   if (o.headless && o.script.empty() && o.screenshot.empty() && o.contactSheet.empty())
     r.error = "--headless needs --script, --screenshot or --contact-sheet";
   if (!o.contactSheet.empty()) {
@@ -166,6 +168,51 @@ class SilentSound : public platform::SoundBackend {
   void setVolume(int, double) override {}
   void stopAll() override {}
 };
+
+// A script playing in the game's window.
+class WindowScreen : public SessionScreen {
+ public:
+  explicit WindowScreen(platform::Window& w) : window_(w) {}
+  void pointer(platform::Runtime& rt, Pointer kind, double x, double y) override {
+    using P = platform::Window::ScriptPointer;
+    window_.sendScriptPointer(rt,
+                              kind == Pointer::Down   ? P::Down
+                              : kind == Pointer::Move ? P::Move
+                                                      : P::Up,
+                              x, y);
+  }
+  platform::Point delivered(double x, double y) override { return window_.deliveredAt(x, y); }
+  bool show(platform::Runtime& rt) override { return window_.showScripted(rt); }
+  bool capture(platform::Runtime& rt, const std::string& path) override {
+    return window_.captureScripted(rt, path);
+  }
+
+ private:
+  platform::Window& window_;
+};
+
+// The walkthrough of `cl`, on `session` (booted here); the exit status.
+int playScript(Session& session, const CommandLine& cl, std::ostream& out, std::ostream& err) {
+  if (Outcome o = session.boot(); !o) {
+    err << "velloran: " << o.message << "\n";
+    return 1;
+  }
+  Walkthrough w(session);
+  for (auto& [k, v] : cl.params) w.setParam(k, v);
+  Outcome o = w.runFile(cl.script);
+  if (!o) {
+    err << "FAIL " << o.message << "\n";
+    return 1;
+  }
+  out << "PASS " << cl.script << " (" << w.linesRun() << " lines)\n";
+  if (!cl.screenshot.empty()) {
+    if (Outcome shot = session.screenshot(cl.screenshot); !shot) {
+      err << "velloran: " << shot.message << "\n";
+      return 1;
+    }
+  }
+  return 0;
+}
 
 std::string settingsNextToProgram() {
   std::error_code ec;
@@ -206,10 +253,12 @@ int runProgram(const std::vector<std::string>& args, const ContentFactory& conte
   so.settingsFile = cl.settingsFile.empty() ? settingsNextToProgram() : cl.settingsFile;
   so.seed = cl.seed;
   so.clockOffsetMs = cl.clockOffsetMs;
-  so.headless = cl.headless;
+  // A script runs as headless even in the window: the same clock, storage and network rule.
+  const bool scripted = cl.headless || !cl.script.empty();
+  so.headless = scripted;
   // A headless run is offline by default, so a script's result does not depend on what listens on
   // the servers of the settings next to the program (the storage server of a running game).
-  so.online = !cl.headless || cl.online || !cl.settingsFile.empty();
+  so.online = !scripted || cl.online || !cl.settingsFile.empty();
   so.showNames = cl.showNames;
 
   if (cl.headless) {
@@ -232,18 +281,8 @@ int runProgram(const std::vector<std::string>& args, const ContentFactory& conte
       }
       return 0;
     }
-    if (!cl.script.empty()) {
-      Walkthrough w(session);
-      for (auto& [k, v] : cl.params) w.setParam(k, v);
-      Outcome o = w.runFile(cl.script);
-      if (!o) {
-        err << "FAIL " << o.message << "\n";
-        return 1;
-      }
-      out << "PASS " << cl.script << " (" << w.linesRun() << " lines)\n";
-    } else {
-      session.advanceMs(SCREENSHOT_SETTLE_MS);
-    }
+    if (!cl.script.empty()) return playScript(session, cl, out, err);
+    session.advanceMs(SCREENSHOT_SETTLE_MS);
     if (!cl.screenshot.empty()) {
       if (Outcome o = session.screenshot(cl.screenshot); !o) {
         err << "velloran: " << o.message << "\n";
@@ -259,6 +298,21 @@ int runProgram(const std::vector<std::string>& args, const ContentFactory& conte
     err << "velloran: cannot open the game window: " << why
         << "\n  Run it on a desktop session, or use --headless with --script or --screenshot.\n";
     return 1;
+  }
+  if (!cl.script.empty()) {
+    // Played as headless (its own clock, storage folder, network rule and recorded sound, so the
+    // script holds as it does there), drawn in the window and fed through its events.
+    window->setShowNames(cl.showNames);
+    WindowScreen screen(*window);
+    so.screen = &screen;
+    int status = 1;
+    {
+      Session session(std::move(so));
+      status = playScript(session, cl, out, err);
+    }
+    window.reset();
+    SDL_Quit();
+    return status;
   }
   so.dataDir = cl.dataDir.empty() ? defaultDataDir() : cl.dataDir;
   so.links = std::make_unique<platform::LinkOpener>();

@@ -210,6 +210,7 @@ void Session::step(int64_t us) {
   bool busy = pollAll();
   auto started = std::chrono::steady_clock::now();
   runtime_.advance(us);
+  show();
   if (busy) {
     // Network work in flight: let real time catch up with the virtual step so replies, time-outs
     // and stalls behave as they would for a player.
@@ -234,8 +235,38 @@ void Session::frames(int n) {
   for (int i = 0; i < n; ++i) {
     pollAll();
     runtime_.advanceFrames(1);
+    show();
   }
   pollAll();
+}
+
+void Session::show() {
+  if (options_.screen && !screenClosed_ && !options_.screen->show(runtime_)) screenClosed_ = true;
+}
+
+std::function<platform::Point(platform::Point)> Session::deliverable() const {
+  if (!options_.screen) return {};
+  SessionScreen* screen = options_.screen;
+  return [screen](platform::Point p) { return screen->delivered(p.x, p.y); };
+}
+
+void Session::pointer(SessionScreen::Pointer kind, double x, double y) {
+  if (options_.screen) {
+    options_.screen->pointer(runtime_, kind, x, y);
+    return;
+  }
+  auto& in = runtime_.input();
+  switch (kind) {
+    case SessionScreen::Pointer::Down:
+      in.pointerDown(x, y);
+      break;
+    case SessionScreen::Pointer::Move:
+      in.pointerMove(x, y);
+      break;
+    case SessionScreen::Pointer::Up:
+      in.pointerUp(x, y);
+      break;
+  }
 }
 
 bool Session::advanceUntil(const std::function<bool()>& done, int64_t limitMs) {
@@ -307,7 +338,7 @@ Outcome Session::pointAt(const std::string& path, double& x, double& y) const {
   std::string why;
   DisplayPtr obj = find(path, why);
   if (!obj) return Outcome::failure(why);
-  platform::TapPoint tp = const_cast<platform::Runtime&>(runtime_).input().findTapPoint(*obj);
+  platform::TapPoint tp = const_cast<platform::Runtime&>(runtime_).input().findTapPoint(*obj, deliverable());
   if (!tp.ok) return Outcome::failure("cannot reach " + path + ": " + tp.reason);
   x = tp.x;
   y = tp.y;
@@ -317,8 +348,8 @@ Outcome Session::pointAt(const std::string& path, double& x, double& y) const {
 Outcome Session::tap(const std::string& path) {
   double x = 0, y = 0;
   if (Outcome o = pointAt(path, x, y); !o) return o;
-  runtime_.input().pointerDown(x, y);
-  runtime_.input().pointerUp(x, y);
+  pointer(SessionScreen::Pointer::Down, x, y);
+  pointer(SessionScreen::Pointer::Up, x, y);
   pollAll();
   return Outcome::success();
 }
@@ -326,15 +357,15 @@ Outcome Session::tap(const std::string& path) {
 Outcome Session::press(const std::string& path) {
   double x = 0, y = 0;
   if (Outcome o = pointAt(path, x, y); !o) return o;
-  runtime_.input().pointerDown(x, y);
+  pointer(SessionScreen::Pointer::Down, x, y);
   return Outcome::success();
 }
 
 Outcome Session::release(const std::string& path) {
   double x = 0, y = 0;
   if (Outcome o = dropPointOf(path, x, y); !o) return o;
-  runtime_.input().pointerMove(x, y);
-  runtime_.input().pointerUp(x, y);
+  pointer(SessionScreen::Pointer::Move, x, y);
+  pointer(SessionScreen::Pointer::Up, x, y);
   return Outcome::success();
 }
 
@@ -345,7 +376,7 @@ Outcome Session::dropPointOf(const std::string& path, double& x, double& y) cons
   if (!obj->onStage()) return Outcome::failure(path + " is not on the stage");
   std::string hiddenAt;
   if (!shownOnStage(*obj, hiddenAt)) return Outcome::failure(path + " is hidden: " + hiddenAt);
-  platform::TapPoint tp = const_cast<platform::Runtime&>(runtime_).input().findTapPoint(*obj);
+  platform::TapPoint tp = const_cast<platform::Runtime&>(runtime_).input().findTapPoint(*obj, deliverable());
   if (tp.ok) {
     x = tp.x;
     y = tp.y;
@@ -363,15 +394,14 @@ Outcome Session::drag(const std::string& path, const std::string& toPath) {
   double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   if (Outcome o = pointAt(path, x0, y0); !o) return o;
   if (Outcome o = dropPointOf(toPath, x1, y1); !o) return o;
-  auto& in = runtime_.input();
-  in.pointerDown(x0, y0);
+  pointer(SessionScreen::Pointer::Down, x0, y0);
   frames(1);
   for (int i = 1; i <= DRAG_STEPS; ++i) {
     double t = double(i) / DRAG_STEPS;
-    in.pointerMove(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t);
+    pointer(SessionScreen::Pointer::Move, x0 + (x1 - x0) * t, y0 + (y1 - y0) * t);
     frames(1);
   }
-  in.pointerUp(x1, y1);
+  pointer(SessionScreen::Pointer::Up, x1, y1);
   pollAll();
   return Outcome::success();
 }
@@ -406,7 +436,7 @@ Outcome Session::scroll(double fraction) {
   DisplayPtr thumb = bar;
   if (auto* c = bar->asContainer())
     if (DisplayPtr t = c->child("thumb")) thumb = t;
-  platform::TapPoint tp = runtime_.input().findTapPoint(*thumb);
+  platform::TapPoint tp = runtime_.input().findTapPoint(*thumb, deliverable());
   if (!tp.ok) return Outcome::failure("cannot reach the scroll bar " + thumb->path() + ": " + tp.reason);
   platform::Rect track = bar->bounds();
   platform::Rect tb = thumb->bounds();
@@ -418,15 +448,14 @@ Outcome Session::scroll(double fraction) {
     double span = std::max(0.0, track.h - tb.h);
     y1 = track.y + tb.h / 2 + span * fraction + (tp.y - (tb.y + tb.h / 2));
   }
-  auto& in = runtime_.input();
-  in.pointerDown(tp.x, tp.y);
+  pointer(SessionScreen::Pointer::Down, tp.x, tp.y);
   frames(1);
   for (int i = 1; i <= DRAG_STEPS; ++i) {
     double t = double(i) / DRAG_STEPS;
-    in.pointerMove(tp.x + (x1 - tp.x) * t, tp.y + (y1 - tp.y) * t);
+    pointer(SessionScreen::Pointer::Move, tp.x + (x1 - tp.x) * t, tp.y + (y1 - tp.y) * t);
     frames(1);
   }
-  in.pointerUp(x1, y1);
+  pointer(SessionScreen::Pointer::Up, x1, y1);
   return Outcome::success();
 }
 
@@ -660,13 +689,18 @@ Outcome Session::expectSaveEmpty(const std::string& file) const {
 
 Outcome Session::screenshot(const std::string& file) {
   if (!content_ || !content_->root()) return Outcome::failure("nothing is shown");
-  if (!offscreen_) offscreen_ = std::make_unique<platform::OffscreenStage>();
-  if (!offscreen_->ok()) return Outcome::failure("cannot draw without a display here (see the log)");
-  offscreen_->renderer().setCaptions(options_.showNames);
   fs::path p(file);
   if (p.is_relative() && !outputDir_.empty()) p = fs::path(outputDir_) / p;
   std::error_code ec;
   if (p.has_parent_path()) fs::create_directories(p.parent_path(), ec);
+  if (options_.screen) {
+    if (!options_.screen->capture(runtime_, p.string()))
+      return Outcome::failure("cannot write what the window shows to " + p.string());
+    return Outcome::success();
+  }
+  if (!offscreen_) offscreen_ = std::make_unique<platform::OffscreenStage>();
+  if (!offscreen_->ok()) return Outcome::failure("cannot draw without a display here (see the log)");
+  offscreen_->renderer().setCaptions(options_.showNames);
   if (!offscreen_->screenshot(runtime_.stage(), p.string()))
     return Outcome::failure("cannot write " + p.string());
   return Outcome::success();

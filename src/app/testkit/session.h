@@ -4,6 +4,7 @@
 // walkthrough interpreter, TestApp and the program's headless mode all sit on this.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -31,6 +32,23 @@ struct Outcome {
   explicit operator bool() const { return ok; }
 };
 
+// A screen a session plays on (the game's window, when a script plays there): each frame of the
+// session is shown on it, and the session's pointer reaches the game through the screen's own input
+// path, as a player's would.
+class SessionScreen {
+ public:
+  enum class Pointer { Down, Move, Up };
+  virtual ~SessionScreen() = default;
+  // A pointer event at stage point (x, y), delivered into `rt` before this returns.
+  virtual void pointer(platform::Runtime& rt, Pointer kind, double x, double y) = 0;
+  // Where the screen's input arrives for stage point (x, y): a window delivers whole pixels only.
+  virtual platform::Point delivered(double x, double y) = 0;
+  // Shows the stage as it is now; false once the screen was closed.
+  virtual bool show(platform::Runtime& rt) = 0;
+  // What the screen shows, written as a PNG; false when it cannot be.
+  virtual bool capture(platform::Runtime& rt, const std::string& path) = 0;
+};
+
 struct SessionOptions {
   ContentFactory content;  // empty = makeAppContent(), the game
   std::string dataDir;     // empty = a fresh temporary folder, removed with the session
@@ -52,6 +70,8 @@ struct SessionOptions {
   std::shared_ptr<platform::SoundBackend> sound;
   // Link opener; empty = a RecordingLinkOpener.
   std::unique_ptr<platform::LinkOpener> links;
+  // Not owned; outlives the session. Null: nothing is shown and input goes straight to the runtime.
+  SessionScreen* screen = nullptr;
 };
 
 class Session {
@@ -142,11 +162,19 @@ class Session {
   // The storage folder holds no file `file`.
   Outcome expectSaveMissing(const std::string& file) const;
 
-  // Renders the stage headless and writes a PNG (relative paths go to the output folder).
+  // Writes the stage as a PNG (relative paths go to the output folder): drawn headless, or what the
+  // screen shows when the session plays on one.
   Outcome screenshot(const std::string& file);
+  // The screen the session plays on was closed (the player closed the window).
+  bool screenClosed() const { return screenClosed_; }
 
  private:
   void step(int64_t us);
+  // The frame just advanced, shown on the screen if there is one.
+  void show();
+  void pointer(SessionScreen::Pointer kind, double x, double y);
+  // What the screen can deliver, for choosing tap points (empty without a screen).
+  std::function<platform::Point(platform::Point)> deliverable() const;
   Outcome pointAt(const std::string& path, double& x, double& y) const;
   // Drop point of a drag: a reachable point on the object, else the centre of its box.
   Outcome dropPointOf(const std::string& path, double& x, double& y) const;
@@ -171,6 +199,7 @@ class Session {
   std::vector<Poller> pollers_;
   std::unique_ptr<platform::OffscreenStage> offscreen_;
   bool booted_ = false;
+  bool screenClosed_ = false;
   int64_t deviceStartMs_ = 0;
 };
 

@@ -348,6 +348,8 @@ Outcome Walkthrough::runCommand(const Command& c, const std::string& baseDir, in
   }
   for (int r = 0; r < c.repeat; ++r) {
     Outcome o = runOnce(c, a);
+    // A player who closes the window the script plays in ends the play there.
+    if (o && session_.screenClosed()) o = Outcome::failure("the window was closed");
     if (!o) return located(c.repeat > 1 ? "(repeat " + std::to_string(r + 1) + ") " + o.message : o.message);
   }
   return Outcome::success();

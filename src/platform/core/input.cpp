@@ -351,7 +351,8 @@ std::string InputRouter::notShown(const DisplayObject& obj) const {
   return {};
 }
 
-TapPoint InputRouter::findTapPoint(const DisplayObject& obj) const {
+TapPoint InputRouter::findTapPoint(const DisplayObject& obj,
+                                   const std::function<Point(Point)>& deliver) const {
   TapPoint r;
   if (r.reason = notShown(obj); !r.reason.empty()) return r;
   const Container* absorber = nullptr;
@@ -377,6 +378,7 @@ TapPoint InputRouter::findTapPoint(const DisplayObject& obj) const {
         Point local{box.x + box.w * fx, box.y + box.h * fy};
         if (!leaf->catchesPointerAt(local)) continue;
         Point s = m.apply(local);
+        if (deliver) s = deliver(s);
         if (s.x < 0 || s.y < 0 || s.x > Stage::WIDTH || s.y > Stage::HEIGHT) continue;
         anyCandidate = true;
         DisplayObject* hit = leafAt(s.x, s.y);

@@ -1,5 +1,6 @@
 #pragma once
 // Pointer input, dragging, overlap tests and the tap-point finder used by the test harness.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,7 +60,9 @@ class InputRouter {
   DisplayObject* hitTargetAt(double stageX, double stageY) const;
   // Painted leaf under the point (front to back over visible objects), ignoring `skip`'s subtree.
   DisplayObject* leafAt(double stageX, double stageY, const DisplayObject* skip = nullptr) const;
-  TapPoint findTapPoint(const DisplayObject& obj) const;
+  // A point where a tap reaches `obj`. With `deliver`, only points a device can give: each candidate
+  // is taken where the device's input would arrive for it (a window's whole pixels).
+  TapPoint findTapPoint(const DisplayObject& obj, const std::function<Point(Point)>& deliver = {}) const;
   SeenCheck findSeen(const DisplayObject& obj) const;
 
   // Dragging: the object follows the pointer; keepOffset keeps the grab offset (otherwise its origin

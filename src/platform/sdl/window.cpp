@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
@@ -341,6 +342,103 @@ int Window::run(Runtime& rt, const WindowHooks& hooks, const std::string& screen
   }
   if (hooks.onQuit) hooks.onQuit();
   return status;
+}
+
+namespace {
+
+// Marks the mouse events a script put on the queue, apart from the real mouse's.
+constexpr Uint32 SCRIPT_MOUSE_ID = 0x5C417;
+
+}  // namespace
+
+Point Window::stageToWindow(double stageX, double stageY) {
+  updateLetterbox();
+  return translator_.letterbox().toWindow({stageX, stageY});
+}
+
+Point Window::deliveredAt(double stageX, double stageY) {
+  Point w = stageToWindow(stageX, stageY);
+  return translator_.letterbox().toStage(double(std::lround(w.x)), double(std::lround(w.y)));
+}
+
+void Window::pumpScripted(Runtime& rt) {
+  SDL_Event e;
+  while (SDL_PollEvent(&e) == 1) {
+    switch (e.type) {
+      case SDL_QUIT:
+        scriptClosed_ = true;
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SCRIPT_MOUSE_ID) translator_.translate(e, rt.input());
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which == SCRIPT_MOUSE_ID) translator_.translate(e, rt.input());
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+          scriptRepaint_ = true;
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) scriptClosed_ = true;
+        break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        output_->invalidate();
+        scriptRepaint_ = true;
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void Window::drawScripted(Runtime& rt, bool force) {
+  uint64_t print = drawFingerprint(rt.stage());
+  if (!force && !scriptRepaint_ && scriptDrawn_ && print == scriptPrint_) return;
+  output_->draw(rt.stage());
+  output_->present(scriptRepaint_ || !scriptDrawn_);
+  scriptPrint_ = print;
+  scriptDrawn_ = true;
+  scriptRepaint_ = false;
+}
+
+bool Window::showScripted(Runtime& rt) {
+  updateLetterbox();
+  pumpScripted(rt);
+  if (!scriptClosed_) drawScripted(rt, false);
+  return !scriptClosed_;
+}
+
+void Window::sendScriptPointer(Runtime& rt, ScriptPointer kind, double stageX, double stageY) {
+  Point w = stageToWindow(stageX, stageY);
+  SDL_Event e{};
+  const int x = int(std::lround(w.x)), y = int(std::lround(w.y));
+  const Uint32 id = SDL_GetWindowID(window_);
+  if (kind == ScriptPointer::Move) {
+    e.type = SDL_MOUSEMOTION;
+    e.motion.windowID = id;
+    e.motion.which = SCRIPT_MOUSE_ID;
+    e.motion.state = SDL_BUTTON_LMASK;
+    e.motion.x = x;
+    e.motion.y = y;
+  } else {
+    e.type = kind == ScriptPointer::Down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.windowID = id;
+    e.button.which = SCRIPT_MOUSE_ID;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = kind == ScriptPointer::Down ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = x;
+    e.button.y = y;
+  }
+  if (SDL_PushEvent(&e) != 1) log::warn(std::string("cannot queue the script's pointer: ") + SDL_GetError());
+  pumpScripted(rt);
+}
+
+bool Window::captureScripted(Runtime& rt, const std::string& path) {
+  updateLetterbox();
+  pumpScripted(rt);
+  drawScripted(rt, true);
+  return output_->saveScreenshot(path);
 }
 
 }  // namespace platform

@@ -103,13 +103,39 @@ class Window {
   int run(Runtime& rt, const WindowHooks& hooks, const std::string& screenshotPath = "",
           int64_t screenshotAfterMs = 1000);
 
+  // A script playing in the window (the script moves the game's clock; the window shows each frame
+  // and carries the script's pointer). Only the script's pointer reaches the game, so a mouse over
+  // the window cannot change the play.
+  enum class ScriptPointer { Down, Move, Up };
+  // Handles what the window system sent, then draws the stage when its picture changed. False once
+  // the window was closed.
+  bool showScripted(Runtime& rt);
+  // A pointer event at a stage point, put on the window system's event queue as a left-button
+  // mouse event in window coordinates and taken from there through the window's own translation
+  // into `rt`'s input, before this returns.
+  void sendScriptPointer(Runtime& rt, ScriptPointer kind, double stageX, double stageY);
+  // Draws the stage and writes the window's picture as a PNG; false when it cannot be written.
+  bool captureScripted(Runtime& rt, const std::string& path);
+  // Where a stage point falls in the window's event coordinates (window units), for the size the
+  // window has now; and the stage point the window's whole-unit mouse event for it arrives at.
+  Point stageToWindow(double stageX, double stageY);
+  Point deliveredAt(double stageX, double stageY);
+
  private:
   Window(SDL_Window* w, std::unique_ptr<WindowOutput> output);
   void updateLetterbox();
+  // The scripted run's event loop step: the script's own pointer events translated, the player's
+  // pointer dropped, a close remembered, a repaint asked for when the window lost its picture.
+  void pumpScripted(Runtime& rt);
+  void drawScripted(Runtime& rt, bool force);
 
   SDL_Window* window_;
   std::unique_ptr<WindowOutput> output_;
   EventTranslator translator_;
+  bool scriptClosed_ = false;
+  bool scriptRepaint_ = true;
+  bool scriptDrawn_ = false;
+  uint64_t scriptPrint_ = 0;
 };
 
 }  // namespace platform
