@@ -1,4 +1,5 @@
-// Level 16's own tables: the forest trap's jump windows judged at their boundary frames, the flags
+// Level 16's own tables: the forest trap's jump windows judged at their boundary frames, zoom66's
+// three tokens in a line, the flags
 // the scene tables test belonging to the record, and the controller's hooks finding their rows;
 // its package (served by its tests until the level is in the program) against its tables and the
 // package lint.
@@ -7,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <sstream>
 
+#include "engine/puzzles/direction_board.h"
 #include "levels/level16/agamecontainer16.h"
 #include "platform/package/package_reader.h"
 #include "support/level_smoke.h"
@@ -37,17 +40,15 @@ PlatformFrames insideAll(int jump) {
 
 TEST(Level16Trap, EachJumpIsJudgedByItsPlatformsWindowsBothEndsIncluded) {
   const JumpCase cases[] = {
-      {1, 1, 134, false}, {1, 1, 135, true},  {1, 1, 144, true},  {1, 1, 145, false},
-      {2, 1, 39, false},  {2, 1, 40, true},   {2, 1, 97, true},   {2, 1, 98, false},
-      {2, 2, 25, true},   {2, 2, 26, false},  {2, 2, 29, false},  {2, 2, 30, true},
-      {2, 2, 90, true},   {2, 2, 91, false},  {3, 2, 44, false},  {3, 2, 80, true},
-      {3, 3, 8, true},    {3, 3, 9, false},   {3, 3, 107, false}, {3, 3, 108, true},
-      {3, 3, 124, true},  {4, 3, 49, false},  {4, 3, 70, true},   {4, 4, 56, false},
-      {4, 4, 57, true},   {4, 4, 82, true},   {4, 4, 83, false},  {5, 5, 15, true},
-      {5, 5, 16, false},  {5, 5, 72, false},  {5, 5, 73, true},   {5, 5, 100, true},
-      {6, 5, 24, false},  {6, 5, 43, true},   {6, 6, 10, true},   {6, 6, 11, false},
-      {6, 6, 60, false},  {6, 6, 61, true},   {6, 6, 70, true},   {7, 6, 24, false},
-      {7, 6, 25, true},   {7, 6, 41, true},   {7, 6, 42, false},
+      {1, 1, 134, false}, {1, 1, 135, true}, {1, 1, 144, true}, {1, 1, 145, false}, {2, 1, 39, false},
+      {2, 1, 40, true},   {2, 1, 97, true},  {2, 1, 98, false}, {2, 2, 25, true},   {2, 2, 26, false},
+      {2, 2, 29, false},  {2, 2, 30, true},  {2, 2, 90, true},  {2, 2, 91, false},  {3, 2, 44, false},
+      {3, 2, 80, true},   {3, 3, 8, true},   {3, 3, 9, false},  {3, 3, 107, false}, {3, 3, 108, true},
+      {3, 3, 124, true},  {4, 3, 49, false}, {4, 3, 70, true},  {4, 4, 56, false},  {4, 4, 57, true},
+      {4, 4, 82, true},   {4, 4, 83, false}, {5, 5, 15, true},  {5, 5, 16, false},  {5, 5, 72, false},
+      {5, 5, 73, true},   {5, 5, 100, true}, {6, 5, 24, false}, {6, 5, 43, true},   {6, 6, 10, true},
+      {6, 6, 11, false},  {6, 6, 60, false}, {6, 6, 61, true},  {6, 6, 70, true},   {7, 6, 24, false},
+      {7, 6, 25, true},   {7, 6, 41, true},  {7, 6, 42, false},
   };
   for (const auto& c : cases) {
     auto f = insideAll(c.jump);
@@ -80,6 +81,36 @@ std::vector<std::string> flagsOf(const std::string& condition) {
   return out;
 }
 
+// zoom66's tokens on a free stretch of the third row (cells 22 to 25, rightward), the three of them
+// in a line toward the free cell 25: only with the frame-1 token in front, the frame-2 token behind
+// it and the frame-3 token last does one press leave the last one behind, one empty cell before it.
+TEST(Level16Boards, OfThreeTokensInALineOnlyOneOrderLeavesTheLastBehind) {
+  constexpr int RIGHT = 1;
+  const engine::puzzles::StepLayout l = tokenBoard66();
+  ASSERT_EQ(l.steps[21][RIGHT], 23);
+  ASSERT_EQ(l.steps[22][RIGHT], 24);
+  ASSERT_EQ(l.steps[23][RIGHT], 25);
+  std::array<int, 3> order = {1, 2, 3};  // the frames on 22, 23 and 24
+  do {
+    engine::puzzles::Frames start(l.start.size(), l.emptyFrame);
+    for (int k = 0; k < 3; ++k) start[size_t(21 + k)] = order[size_t(k)];
+    engine::puzzles::DirectionBoard b(start, l.goal, l.steps, l.emptyFrame, tokenOptions66());
+    ASSERT_TRUE(b.press(RIGHT));
+    const bool leftBehind = order == std::array<int, 3>{3, 2, 1};
+    const std::string at =
+        "order " + std::to_string(order[0]) + std::to_string(order[1]) + std::to_string(order[2]);
+    if (leftBehind) {
+      EXPECT_EQ(b.frame(22), 3) << at;
+      EXPECT_TRUE(b.empty(23)) << at;
+      EXPECT_EQ(b.frame(24), 2) << at;
+      EXPECT_EQ(b.frame(25), 1) << at;
+    } else {
+      EXPECT_TRUE(b.empty(22)) << at;
+      for (int k = 0; k < 3; ++k) EXPECT_EQ(b.frame(23 + k), order[size_t(k)]) << at;
+    }
+  } while (std::next_permutation(order.begin(), order.end()));
+}
+
 TEST(Level16Data, EveryFlagItsTablesNameIsAKeyOfItsRecord) {
   auto families = testsupport::engineKeyFamilies(SLOT_COUNT);
   const auto record = testsupport::levelRecord(LEVEL);
@@ -109,7 +140,8 @@ TEST(Level16Package, CarriesEveryNameItsTablesUseAndPassesTheLint) {
   ASSERT_TRUE(r.ok()) << r.error.describe();
   Agamecontainer16 level;
   std::string issues;
-  for (const auto& i : engine::lintViewTables(*r.package, level.views(), level.options().slotCount, &level.arms()))
+  for (const auto& i :
+       engine::lintViewTables(*r.package, level.views(), level.options().slotCount, &level.arms()))
     issues += i.describe() + "\n";
   for (const auto& i : testsupport::machineArtIssues(*r.package, level)) issues += i + "\n";
   EXPECT_EQ(issues, "");

@@ -4,14 +4,17 @@
 // the failure panel, and the failures surviving a reload until the skip ends the level; the press
 // panel of zoom20 and a panel left just after its winning press; the five gates and the puzzles
 // they guard, the passage zoom71 and the way on from main8; the clips in stages, zoom24's stones,
-// zoom28's lid and the skull lent to zoom48's clue; the item views.
+// zoom28's lid and the skull lent to zoom48's clue; the item views; both challenges at their
+// limits (zoom66's last move and the one past it, zoom67's last second).
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
 
+#include "engine/challenge/challenge_row.h"
 #include "levels/level16/agamecontainer16.h"
 #include "levels/level16/level16_data.h"
+#include "support/countdown_ticks.h"
 #include "support/level_test.h"
 #include "support/served_game.h"
 
@@ -40,13 +43,15 @@ class Level16Play : public ::testing::Test {
   }
   // Includes are read from tests/walkthroughs/.
   testing::AssertionResult run(const std::string& script) {
-    return app::TestApp::wrap(g.app->walkthrough().runText(script, "<test>", testsupport::walkthroughPath("")));
+    return app::TestApp::wrap(
+        g.app->walkthrough().runText(script, "<test>", testsupport::walkthroughPath("")));
   }
   // Items handed to the strip as if picked up, in slots 1, 2, ...
   void give(std::initializer_list<int> items) {
     g.app->runtime().dispatch([&] {
       int k = 1;
-      for (int item : items) level()->views().strip.putInSlot(k++, item, "obj" + std::to_string(item) + "_taken");
+      for (int item : items)
+        level()->views().strip.putInSlot(k++, item, "obj" + std::to_string(item) + "_taken");
     });
   }
   // main9 entered afresh: a new run from the near bank.
@@ -219,8 +224,8 @@ TEST_F(Level16Play, EachGateLeadsToItsPuzzleAndPaysOnceTheSkipSolvesIt) {
     EXPECT_TRUE(save().flag(gateFlag));
     ASSERT_TRUE(run("expect " + L + " label " + gate + "\nexpect " + clip + " frame 10"));
     for (int item : r.rewards)
-      ASSERT_TRUE(run("tap " + clip + ".obj" + std::to_string(item) + "\nsettle\nexpect item:" +
-                      std::to_string(item) + " present"));
+      ASSERT_TRUE(run("tap " + clip + ".obj" + std::to_string(item) +
+                      "\nsettle\nexpect item:" + std::to_string(item) + " present"));
     // Opened, the gate shows its end at once and sends nobody on.
     go(room);
     ASSERT_TRUE(run("settle"));
@@ -265,7 +270,8 @@ TEST_F(Level16Play, Zoom31TakesItsItemsStageByStageAndItsLeverLast) {
   go("zoom31");
   const std::string P = std::string(L) + ".puz31";
   // At "a1" only the palm script goes in; then the lever at "a2"; then the lever is pulled.
-  ASSERT_TRUE(run("settle\ndrag item:21 to " + P + "\nsettle\nexpect " + P + " frame 1\nexpect item:21 present"));
+  ASSERT_TRUE(
+      run("settle\ndrag item:21 to " + P + "\nsettle\nexpect " + P + " frame 1\nexpect item:21 present"));
   ASSERT_TRUE(run("drag item:19 to " + P + "\nsettle\nexpect " + P + " frame 4\nexpect item:19 absent"));
   ASSERT_TRUE(run("drag item:21 to " + P + "\nsettle\nexpect " + P + " frame 7\nexpect item:21 absent"));
   EXPECT_TRUE(run(std::string("expect ") + L + ".mcHint_17 visible yes"));
@@ -292,8 +298,8 @@ TEST_F(Level16Play, Zoom37TakesItsSymbolThenItsPanelAnswersOnceZoom38IsSeen) {
   go("zoom38");
   ASSERT_TRUE(run("settle"));
   go("zoom37");
-  ASSERT_TRUE(run("settle\nexpect " + P + " frame 4\nexpect " + std::string(L) + ".mcHint_21 visible no\nexpect " +
-                  L + ".mcHint_40 visible yes"));
+  ASSERT_TRUE(run("settle\nexpect " + P + " frame 4\nexpect " + std::string(L) +
+                  ".mcHint_21 visible no\nexpect " + L + ".mcHint_40 visible yes"));
   // One stone right several times in one sequence; the sixth right press solves it.
   for (int button : {1, 3, 1, 2, 3, 2})
     ASSERT_TRUE(run("tap " + P + ".q" + std::to_string(button) + "\nwait 250"));
@@ -311,7 +317,8 @@ TEST_F(Level16Play, Zoom63FillsItsSocketsThenItsStonesGiveTheFireStrickAndTakeTh
   ASSERT_TRUE(run("settle"));
   for (int item : {32, 36, 41})
     ASSERT_TRUE(run("drag item:" + std::to_string(item) + " to " + P + "\nsettle"));
-  EXPECT_TRUE(run("expect " + P + " frame 1\nexpect " + P + ".q3 visible yes\nexpect " + P + ".q4 visible no"));
+  EXPECT_TRUE(
+      run("expect " + P + " frame 1\nexpect " + P + ".q3 visible yes\nexpect " + P + ".q4 visible no"));
   ASSERT_TRUE(run("drag item:45 to " + P + "\nwait 400\nsettle\nexpect " + P + " frame 4"));
   EXPECT_TRUE(save().flag("puzzlesolved63"));
   // s4, s2, s3 right; a wrong s4 starts again; then the five right presses.
@@ -321,7 +328,8 @@ TEST_F(Level16Play, Zoom63FillsItsSocketsThenItsStonesGiveTheFireStrickAndTakeTh
     ASSERT_TRUE(run("tap " + P + ".s" + std::to_string(button) + "\nwait 250"));
     EXPECT_TRUE(run(std::string("expect ") + L + ".loadMc frame " + std::to_string(frame)));
   }
-  for (int button : {4, 2, 3, 1, 2}) ASSERT_TRUE(run("tap " + P + ".s" + std::to_string(button) + "\nwait 250"));
+  for (int button : {4, 2, 3, 1, 2})
+    ASSERT_TRUE(run("tap " + P + ".s" + std::to_string(button) + "\nwait 250"));
   ASSERT_TRUE(run("settle\nexpect " + P + " frame 10\nexpect item:22 absent"));
   EXPECT_TRUE(save().flag("puzzlesolved40"));
   EXPECT_TRUE(run("tap " + P + ".obj47\nsettle\nexpect item:47 present"));
@@ -359,7 +367,8 @@ TEST_F(Level16Play, TheSkullIsLentToZoom48sClueUntilLock50TakesIt) {
   go("zoom48");
   const std::string P = std::string(L) + ".puz48";
   // The clue plays, the skull comes back, and the clue's last part completes lock 50's clue.
-  ASSERT_TRUE(run("settle\ndrag item:48 to " + P + "\nsettle\nexpect " + P + " frame 1\nexpect item:48 present"));
+  ASSERT_TRUE(
+      run("settle\ndrag item:48 to " + P + "\nsettle\nexpect " + P + " frame 1\nexpect item:48 present"));
   EXPECT_TRUE(save().flag("i7_hit"));
   EXPECT_TRUE(save().flag("puzzlesolved45"));
   // It plays again on every drop; once lock 50 is open the skull stays out.
@@ -443,12 +452,14 @@ TEST_F(Level16Play, Zoom68sRingIsSolvedByPlayInItsFiveSwapsAndLeadsToItsGate) {
   ASSERT_TRUE(run("set L game1.gameMc\nsettle\nexpect ${L}.puz68.b1 frame 7\nexpect ${L}.puz68.b4 frame 4"));
   // A token that is no neighbour of the first only clears the choice; a second press on the first
   // does too.
-  ASSERT_TRUE(run("tap ${L}.puz68.b1\nsettle\ntap ${L}.puz68.b4\nsettle\nexpect ${L}.puz68.b1 frame 7\n"
-                  "expect ${L}.puz68.b4 frame 4\ntap ${L}.puz68.b2\nsettle\ntap ${L}.puz68.b2\nsettle\n"
-                  "expect ${L}.puz68.b2 frame 6"));
+  ASSERT_TRUE(
+      run("tap ${L}.puz68.b1\nsettle\ntap ${L}.puz68.b4\nsettle\nexpect ${L}.puz68.b1 frame 7\n"
+          "expect ${L}.puz68.b4 frame 4\ntap ${L}.puz68.b2\nsettle\ntap ${L}.puz68.b2\nsettle\n"
+          "expect ${L}.puz68.b2 frame 6"));
   // Neighbours swap; the reset puts the start back.
-  ASSERT_TRUE(run("tap ${L}.puz68.b1\nsettle\ntap ${L}.puz68.b2\nsettle\nexpect ${L}.puz68.b1 frame 6\n"
-                  "expect ${L}.puz68.b2 frame 7\ntap ${L}.reset_btn\nsettle\nexpect ${L}.puz68.b1 frame 7"));
+  ASSERT_TRUE(
+      run("tap ${L}.puz68.b1\nsettle\ntap ${L}.puz68.b2\nsettle\nexpect ${L}.puz68.b1 frame 6\n"
+          "expect ${L}.puz68.b2 frame 7\ntap ${L}.reset_btn\nsettle\nexpect ${L}.puz68.b1 frame 7"));
   EXPECT_FALSE(save().flag("puzzlesolved73"));
   ASSERT_TRUE(run("include level16/puz68.solution.walk\nwait-until ${L} label zoom33 within 3000\nsettle"));
   EXPECT_TRUE(save().flag("puzzlesolved73"));
@@ -457,35 +468,87 @@ TEST_F(Level16Play, Zoom68sRingIsSolvedByPlayInItsFiveSwapsAndLeadsToItsGate) {
 
 TEST_F(Level16Play, Zoom66sTokensAreSolvedByPlayInTheMoveChallengeAndPay) {
   go("zoom66");
-  ASSERT_TRUE(run("set L game1.gameMc\nsettle\nexpect ${L}.challenge_mc visible yes\n"
-                  "tap ${L}.challenge_mc.accept_btn\nsettle\nexpect save 02-cryptworkle.conf tcoin 25"));
+  ASSERT_TRUE(
+      run("set L game1.gameMc\nsettle\nexpect ${L}.challenge_mc visible yes\n"
+          "tap ${L}.challenge_mc.accept_btn\nsettle\nexpect save 02-cryptworkle.conf tcoin 25"));
   // The spider on 52 stands at the right edge: the right arrow leaves it there, and the press counts.
-  ASSERT_TRUE(run("expect ${L}.puz66.q52 frame 2\ntap ${L}.puz66.n2\nsettle\nexpect ${L}.puz66.q52 frame 2\n"
-                  "expect ${L}.chtimeText text \"14\""));
+  ASSERT_TRUE(
+      run("expect ${L}.puz66.q52 frame 2\ntap ${L}.puz66.n2\nsettle\nexpect ${L}.puz66.q52 frame 2\n"
+          "expect ${L}.chtimeText text \"14\""));
   // The reset puts the tokens back and keeps the count; the fewest presses then win with one to spare.
-  ASSERT_TRUE(run("tap ${L}.reset_btn\nsettle\nexpect ${L}.puz66.q68 frame 1\nexpect ${L}.chtimeText text \"14\""));
-  ASSERT_TRUE(run("include level16/puz66.solution.walk\nwait-until ${L} label zoom15 within 5000\nsettle\n"
-                  "expect save 02-cryptworkle.conf tcoin 75"));
+  ASSERT_TRUE(
+      run("tap ${L}.reset_btn\nsettle\nexpect ${L}.puz66.q68 frame 1\nexpect ${L}.chtimeText text \"14\""));
+  ASSERT_TRUE(
+      run("include level16/puz66.solution.walk\nwait-until ${L} label zoom15 within 5000\nsettle\n"
+          "expect save 02-cryptworkle.conf tcoin 75"));
   EXPECT_TRUE(save().flag("puzzlesolved71"));
+}
+
+// zoom66's move challenge at its limit: presses that move nothing count, the reset keeps the count,
+// then the fewest way. Solved on the last allowed press it pays; one press more and the last press
+// shows the out-of-moves panel instead, and nothing is paid.
+class Level16Moves : public Level16Play, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Level16Moves, TheLastAllowedPressPaysAndThePressPastItLoses) {
+  const int limit = engine::challengeRow(levels::level16::LEVEL)->moves;
+  const int wasted = GetParam();
+  go("zoom66");
+  ASSERT_TRUE(
+      run("set L game1.gameMc\nsettle\ntap ${L}.challenge_mc.accept_btn\nsettle\n"
+          "expect save 02-cryptworkle.conf tcoin 25"));
+  for (int i = 0; i < wasted; ++i) ASSERT_TRUE(run("tap ${L}.puz66.n2\nsettle"));
+  ASSERT_TRUE(run("tap ${L}.reset_btn\nsettle\nexpect ${L}.chtimeText text \"" +
+                  std::to_string(limit - wasted) +
+                  "\"\ninclude level16/puz66.solution.walk\nwait 1000\nsettle"));
+  const bool lost = wasted + 13 > limit;
+  EXPECT_EQ(bool(run("expect ${L}.out_time visible yes")), lost);
+  EXPECT_TRUE(run(std::string("expect save 02-cryptworkle.conf tcoin ") + (lost ? "25" : "75")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Boundaries, Level16Moves, ::testing::Values(2, 3));
+
+// zoom67's countdown: the last second shows 00:01, the out-of-time panel comes on the tick that
+// shows 00:00, and the rings solved after it pay nothing.
+TEST_F(Level16Play, TheRingsCountdownRunsOutAtZeroAndALaterSolvePaysNothing) {
+  go("zoom67");
+  ASSERT_TRUE(
+      run("set L game1.gameMc\nsettle\ntap ${L}.challenge_mc.accept_btn\nsettle\n"
+          "expect save 02-cryptworkle.conf tcoin 25"));
+  int at = 0;
+  for (const auto& t : testsupport::countdownTicks(engine::challengeRow(levels::level16::LEVEL)->seconds)) {
+    at += t.waitMs;
+    EXPECT_TRUE(run("wait " + std::to_string(t.waitMs) + "\nexpect ${L}.chtimeText text \"" + t.shows +
+                    "\"\nexpect ${L}.out_time visible " + (t.panel ? "yes" : "no")))
+        << at << " ms after accepting";
+  }
+  ASSERT_TRUE(
+      run("tap ${L}.out_time.close_btn\nsettle\ninclude level16/puz67.solution.walk\n"
+          "wait-until ${L} label zoom32 within 3000\nsettle\nexpect save 02-cryptworkle.conf tcoin 25"));
+  EXPECT_TRUE(save().flag("puzzlesolved72"));
 }
 
 TEST_F(Level16Play, Zoom65sSymbolsGoOnlyToThePlaceUnderTheirSlotAndTheDiscKeepsItsAngleUntilANewEntry) {
   go("zoom65");
-  ASSERT_TRUE(run("set L game1.gameMc\nsettle\nexpect ${L}.puz65.q3 frame 4\nexpect ${L}.puz65.mc.r3 frame 7"));
+  ASSERT_TRUE(
+      run("set L game1.gameMc\nsettle\nexpect ${L}.puz65.q3 frame 4\nexpect ${L}.puz65.mc.r3 frame 7"));
   const auto angle = [this] { return level()->needClip("puz65.mc")->rotation(); };
   // Under the drawn angle each place stands under its own slot; the symbol goes back up the same way.
-  ASSERT_TRUE(run("tap ${L}.puz65.q3\nexpect ${L}.puz65.q3 frame 7\nexpect ${L}.puz65.mc.r3 frame 4\n"
-                  "tap ${L}.puz65.q3\nexpect ${L}.puz65.mc.r3 frame 4\n"
-                  "tap ${L}.puz65.mc.r3\nexpect ${L}.puz65.q3 frame 4\nexpect ${L}.puz65.mc.r3 frame 7"));
+  ASSERT_TRUE(
+      run("tap ${L}.puz65.q3\nexpect ${L}.puz65.q3 frame 7\nexpect ${L}.puz65.mc.r3 frame 4\n"
+          "tap ${L}.puz65.q3\nexpect ${L}.puz65.mc.r3 frame 4\n"
+          "tap ${L}.puz65.mc.r3\nexpect ${L}.puz65.q3 frame 4\nexpect ${L}.puz65.mc.r3 frame 7"));
   // One turn: r2 stands under q3 and takes its symbol; q2's place now is the bare angle, so q2
   // keeps its own. The turn holds the puzzle's input until it lands.
   ASSERT_TRUE(run("tap ${L}.puz65.c1\nwait 100"));
   EXPECT_FALSE(level()->need("puz65")->inputEnabled());
   EXPECT_TRUE(level()->need("downbtn2")->inputEnabled()) << "the view's other clips still answer";
-  ASSERT_TRUE(run("wait 600\ntap ${L}.puz65.q3\nexpect ${L}.puz65.mc.r2 frame 4\ntap ${L}.puz65.q2\nexpect ${L}.puz65.q2 frame 3"));
+  ASSERT_TRUE(
+      run("wait 600\ntap ${L}.puz65.q3\nexpect ${L}.puz65.mc.r2 frame 4\ntap ${L}.puz65.q2\nexpect "
+          "${L}.puz65.q2 frame 3"));
   EXPECT_DOUBLE_EQ(angle(), 60);
   // The reset puts the symbols back in their slots and leaves the disc turned.
-  ASSERT_TRUE(run("tap ${L}.reset_btn\nsettle\nexpect ${L}.puz65.q3 frame 4\nexpect ${L}.puz65.mc.r2 frame 7"));
+  ASSERT_TRUE(
+      run("tap ${L}.reset_btn\nsettle\nexpect ${L}.puz65.q3 frame 4\nexpect ${L}.puz65.mc.r2 frame 7"));
   EXPECT_DOUBLE_EQ(angle(), 60);
   // Left unsolved by the back button: through main12 to main2; a new entry shows the drawn angle.
   ASSERT_TRUE(run("tap ${L}.downbtn2\nsettle\nexpect ${L} label main2\ntap ${L}.zoom65\nsettle"));
@@ -498,17 +561,21 @@ TEST_F(Level16Play, Zoom65sSymbolsGoOnlyToThePlaceUnderTheirSlotAndTheDiscKeepsI
 
 TEST_F(Level16Play, Zoom67sRingsMarkOnlyAMatchAtTheirMeetingPlacesAndTheDiscsTurnWithRingsOneAndTwo) {
   go("zoom67");
-  ASSERT_TRUE(run("set L game1.gameMc\nsettle\ntap ${L}.challenge_mc.ignore_btn\nsettle\n"
-                  "expect ${L}.puz67.l2 frame 1\nexpect ${L}.puz67.c4 frame 2\nexpect ${L}.puz67.r5 frame 5"));
-  const auto rotation = [this](const char* disc) { return level()->needClip(std::string("puz67.") + disc)->rotation(); };
+  ASSERT_TRUE(
+      run("set L game1.gameMc\nsettle\ntap ${L}.challenge_mc.ignore_btn\nsettle\n"
+          "expect ${L}.puz67.l2 frame 1\nexpect ${L}.puz67.c4 frame 2\nexpect ${L}.puz67.r5 frame 5"));
+  const auto rotation = [this](const char* disc) {
+    return level()->needClip(std::string("puz67.") + disc)->rotation();
+  };
   const double m1 = rotation("m1"), m2 = rotation("m2");
   // No match at the start: the check changes nothing.
   ASSERT_TRUE(run("tap ${L}.puz67.ans\nsettle\nexpect ${L}.puz67.c4 frame 2"));
   // Four turns of ring 1 and one of ring 2 bring symbol 2 to l2 and r5: the check marks c4. Each
   // turn holds input until it lands.
   for (int k = 0; k < 4; ++k) ASSERT_TRUE(run("tap ${L}.puz67.f1\nsettle"));
-  ASSERT_TRUE(run("tap ${L}.puz67.f2\nsettle\nexpect ${L}.puz67.l2 frame 2\n"
-                  "expect ${L}.puz67.r5 frame 2\ntap ${L}.puz67.ans\nsettle\nexpect ${L}.puz67.c4 frame 7"));
+  ASSERT_TRUE(
+      run("tap ${L}.puz67.f2\nsettle\nexpect ${L}.puz67.l2 frame 2\n"
+          "expect ${L}.puz67.r5 frame 2\ntap ${L}.puz67.ans\nsettle\nexpect ${L}.puz67.c4 frame 7"));
   EXPECT_DOUBLE_EQ(rotation("m1"), m1 + 4 * 30);
   EXPECT_DOUBLE_EQ(rotation("m2"), m2 + 30);
   // Ring 3 carries its mark on and turns no disc.
@@ -518,8 +585,9 @@ TEST_F(Level16Play, Zoom67sRingsMarkOnlyAMatchAtTheirMeetingPlacesAndTheDiscsTur
   ASSERT_TRUE(run("tap ${L}.reset_btn\nsettle\nexpect ${L}.puz67.c5 frame 5\nexpect ${L}.puz67.c4 frame 2"));
   EXPECT_DOUBLE_EQ(rotation("m2"), m2 + 30);
   // Solved without the challenge: no pay, on through the relay to the gate.
-  ASSERT_TRUE(run("include level16/puz67.solution.walk\nwait-until ${L} label zoom32 within 3000\nsettle\n"
-                  "expect save 02-cryptworkle.conf tcoin 50"));
+  ASSERT_TRUE(
+      run("include level16/puz67.solution.walk\nwait-until ${L} label zoom32 within 3000\nsettle\n"
+          "expect save 02-cryptworkle.conf tcoin 50"));
   EXPECT_TRUE(save().flag("puzzlesolved72"));
   EXPECT_TRUE(save().flag("new_var3"));
 }
@@ -532,17 +600,20 @@ TEST_F(Level16Play, Zoom69sTokensMoveByTheArrowsAndOnlyTheCheckButtonSolvesThem)
   ASSERT_TRUE(run("tap ${L}.puz69.u1\nsettle\nexpect ${L}.puz69.q4 frame 1\nexpect ${L}.puz69.q3 frame 2"));
   // Refused: a way the table lacks (right from 4) and a taken cell (left from 17 is 24's token); the
   // pressed look shows all the same and goes after 100 ms.
-  ASSERT_TRUE(run("tap ${L}.puz69.q4\ntap ${L}.puz69.u2\nexpect ${L}.puz69.u2 frame 2\nexpect ${L}.puz69.q4 frame 1\n"
-                  "wait 200\nexpect ${L}.puz69.u2 frame 1\ntap ${L}.puz69.q17\ntap ${L}.puz69.u4\n"
-                  "expect ${L}.puz69.q17 frame 1\nexpect ${L}.puz69.q24 frame 1"));
+  ASSERT_TRUE(
+      run("tap ${L}.puz69.q4\ntap ${L}.puz69.u2\nexpect ${L}.puz69.u2 frame 2\nexpect ${L}.puz69.q4 frame 1\n"
+          "wait 200\nexpect ${L}.puz69.u2 frame 1\ntap ${L}.puz69.q17\ntap ${L}.puz69.u4\n"
+          "expect ${L}.puz69.q17 frame 1\nexpect ${L}.puz69.q24 frame 1"));
   // A move takes the pick along: 17 up is 0, right is 18, then down to 19 and right to 5.
-  ASSERT_TRUE(run("tap ${L}.puz69.u2\ntap ${L}.puz69.u3\ntap ${L}.puz69.u2\nexpect ${L}.puz69.q17 frame 2\n"
-                  "expect ${L}.puz69.q5 frame 1"));
+  ASSERT_TRUE(
+      run("tap ${L}.puz69.u2\ntap ${L}.puz69.u3\ntap ${L}.puz69.u2\nexpect ${L}.puz69.q17 frame 2\n"
+          "expect ${L}.puz69.q5 frame 1"));
   // The reset lays the start out again and keeps the pick: picked on 12, the token goes up to 13
   // after it without a new pick.
-  ASSERT_TRUE(run("tap ${L}.puz69.q12\ntap ${L}.reset_btn\nsettle\nexpect ${L}.puz69.q5 frame 2\n"
-                  "expect ${L}.puz69.q17 frame 1\ntap ${L}.puz69.u1\nexpect ${L}.puz69.q13 frame 1\n"
-                  "expect ${L}.puz69.q12 frame 2\ntap ${L}.reset_btn\nsettle"));
+  ASSERT_TRUE(
+      run("tap ${L}.puz69.q12\ntap ${L}.reset_btn\nsettle\nexpect ${L}.puz69.q5 frame 2\n"
+          "expect ${L}.puz69.q17 frame 1\ntap ${L}.puz69.u1\nexpect ${L}.puz69.q13 frame 1\n"
+          "expect ${L}.puz69.q12 frame 2\ntap ${L}.reset_btn\nsettle"));
   // The goal by the solver's presses: nothing happens until crct is tapped.
   ASSERT_TRUE(run("include level16/puz69.solution.walk\nwait 400\nexpect ${L} label zoom69"));
   EXPECT_FALSE(save().flag("puzzlesolved74"));

@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "levels/level19/agamecontainer19.h"
 #include "engine/puzzles/token_board.h"
+#include "levels/level19/agamecontainer19.h"
 #include "platform/package/package_reader.h"
 #include "solve_board/board_catalog.h"
 #include "support/board_includes.h"
@@ -25,8 +25,8 @@ using namespace levels::level19;
 TEST(Level19Data, CaptionsKeepTheirTrailingBlanksAndItem46HasNone) {
   const auto& c = strInventoryObject();
   ASSERT_EQ(c.size(), size_t(ITEM_COUNT + 1));
-  const std::pair<int, const char*> rows[] = {{0, ""},        {1, "Symbol "}, {2, "Symbol"},   {9, "Tusk "},
-                                              {13, "Clue"},   {38, "Box"},    {43, "Key"},     {45, "Stick"},
+  const std::pair<int, const char*> rows[] = {{0, ""},           {1, "Symbol "}, {2, "Symbol"}, {9, "Tusk "},
+                                              {13, "Clue"},      {38, "Box"},    {43, "Key"},   {45, "Stick"},
                                               {44, "WoodPiece"}, {46, ""}};
   for (auto [frame, caption] : rows) EXPECT_EQ(c[size_t(frame)], caption) << frame;
 }
@@ -113,11 +113,11 @@ TEST(Level19Data, TheTokenBoardsRefusePressesThatAreNoMove) {
     Click last;
   };
   const Row rows[] = {
-      {{2}, 0, Click::Nothing},      // an empty node with nothing selected
-      {{1, 1}, 0, Click::Dropped},   // the selected token again
-      {{1, 3}, 0, Click::Dropped},   // another token: dropped, not selected
+      {{2}, 0, Click::Nothing},         // an empty node with nothing selected
+      {{1, 1}, 0, Click::Dropped},      // the selected token again
+      {{1, 3}, 0, Click::Dropped},      // another token: dropped, not selected
       {{1, 3, 3}, 3, Click::Selected},  // which a fresh press selects
-      {{1, 5}, 0, Click::Dropped},   // an empty node not linked to the token
+      {{1, 5}, 0, Click::Dropped},      // an empty node not linked to the token
       {{1, 2}, 0, Click::Moved},
   };
   for (const auto& r : rows) {

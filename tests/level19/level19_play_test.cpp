@@ -2,7 +2,8 @@
 // that is the level's own, as tables: the jump trap's failures (one per step, however long the
 // hit lasts), the second way out's redirect from zoom70 to the arrow board, and the ending story's
 // subtitle cues, the arrow board's offers, withdrawals and cancelled moves, and the claw's trades
-// on the drawn board against its model, its ends, its own input lock and its reset.
+// on the drawn board against its model, its ends, its own input lock and its reset; the Box leaving
+// the strip once its Key is out, at any item view's close and at the start of play.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -31,6 +32,15 @@ class Level19Play : public ::testing::Test {
   }
   testing::AssertionResult run(const std::string& script) { return g.app->runScript(script); }
   int failures() { return save().count(levels::level19::TRAP_FAILURES, 0); }
+  // Items handed to the strip as if picked up, in slots 1, 2, ...
+  void give(std::initializer_list<int> items) {
+    g.app->runtime().dispatch([&] {
+      int k = 1;
+      for (int item : items)
+        level()->views().strip.putInSlot(k++, item, "obj" + std::to_string(item) + "_taken");
+    });
+  }
+  bool inStrip(int item) { return bool(run("expect item:" + std::to_string(item) + " visible yes")); }
   testsupport::ServedGame g;
 };
 
@@ -40,14 +50,17 @@ TEST_F(Level19Play, AHitCountsOneFailurePerStep) {
   go("main6");
   ASSERT_TRUE(run("frames 1"));
   for (int attempt = 1; attempt <= 3; ++attempt) {
-    ASSERT_TRUE(run("wait-until game1.gameMc.trap2.s1 frame 2..10 within 4000\n"
-                    "tap game1.gameMc.trap2.jump\nframes 3\n"
-                    "expect game1.gameMc.trap2.txt visible yes"));
+    ASSERT_TRUE(
+        run("wait-until game1.gameMc.trap2.s1 frame 2..10 within 4000\n"
+            "tap game1.gameMc.trap2.jump\nframes 3\n"
+            "expect game1.gameMc.trap2.txt visible yes"));
     // The blade stays over him for many polls; the count does not grow.
     ASSERT_TRUE(run("wait 200"));
     EXPECT_EQ(failures(), attempt);
-    EXPECT_TRUE(run(std::string("expect game1.gameMc.trap2.tskip1 visible ") + (attempt >= 3 ? "yes" : "no")));
-    ASSERT_TRUE(run("tap game1.gameMc.trap2.txt.try_btn\nframes 1\nexpect game1.gameMc.trap2.txt visible no"));
+    EXPECT_TRUE(
+        run(std::string("expect game1.gameMc.trap2.tskip1 visible ") + (attempt >= 3 ? "yes" : "no")));
+    ASSERT_TRUE(
+        run("tap game1.gameMc.trap2.txt.try_btn\nframes 1\nexpect game1.gameMc.trap2.txt visible no"));
     EXPECT_EQ(level()->jumps(), 0);
   }
   EXPECT_FALSE(save().flag("puzzlesolved80"));
@@ -77,8 +90,9 @@ TEST_F(Level19Play, TheRedirectWaitsItsFortyMilliseconds) {
   save().set("puzzlesolved70");
   go("zoom70");
   // From the test frame, 40 ms: still there one frame (33 ms) later, gone within the next two.
-  ASSERT_TRUE(run("wait-until game1.gameMc.puz70 label s2 within 1000\nframes 1\nexpect game1.gameMc label zoom70\n"
-                  "wait-until game1.gameMc label zoom94 within 70"));
+  ASSERT_TRUE(
+      run("wait-until game1.gameMc.puz70 label s2 within 1000\nframes 1\nexpect game1.gameMc label zoom70\n"
+          "wait-until game1.gameMc label zoom94 within 70"));
 }
 
 // The story on main8: each subtitle comes in at its own cue frame of `promo`, not before.
@@ -92,8 +106,8 @@ TEST_F(Level19Play, EachSubtitleComesInAtItsCue) {
     EXPECT_TRUE(run("wait-until game1.gameMc.promo frame " + std::to_string(cue - 2) + ".." +
                     std::to_string(cue - 1) + " within 60000\nexpect " + txt + " visible no"))
         << "before cue " << k + 1;
-    EXPECT_TRUE(run("wait-until game1.gameMc.promo frame " + std::to_string(cue) + ".." + std::to_string(cue + 2) +
-                    " within 1000\nexpect " + txt + " visible yes"))
+    EXPECT_TRUE(run("wait-until game1.gameMc.promo frame " + std::to_string(cue) + ".." +
+                    std::to_string(cue + 2) + " within 1000\nexpect " + txt + " visible yes"))
         << "cue " << k + 1;
   }
 }
@@ -108,7 +122,9 @@ TEST_F(Level19Play, TheArrowBoardOffersSlidesAndCancels) {
     auto a = level()->need("puz94.a" + std::to_string(cell) + ".n" + std::to_string(d));
     return a && a->visible();
   };
-  auto frame = [this](int cell) { return level()->needClip("puz94.a" + std::to_string(cell))->currentFrame(); };
+  auto frame = [this](int cell) {
+    return level()->needClip("puz94.a" + std::to_string(cell))->currentFrame();
+  };
   struct Offer {
     int cell;
     bool arrows[4];  // up, right, down, left
@@ -122,14 +138,16 @@ TEST_F(Level19Play, TheArrowBoardOffersSlidesAndCancels) {
   }
   // The reset right after the arrow press: the token stays, the counter too.
   const int moves = level()->challenges().challcnt;
-  ASSERT_TRUE(run("tap game1.gameMc.puz94.a4\nsettle\ntap game1.gameMc.puz94.a4.n4\nwait 100\n"
-                  "tap game1.gameMc.reset_btn\nsettle"));
+  ASSERT_TRUE(
+      run("tap game1.gameMc.puz94.a4\nsettle\ntap game1.gameMc.puz94.a4.n4\nwait 100\n"
+          "tap game1.gameMc.reset_btn\nsettle"));
   EXPECT_EQ(frame(4), 1);
   EXPECT_EQ(frame(3), levels::level19::EMPTY_94);
   EXPECT_EQ(level()->challenges().challcnt, moves);
   // Played through, a slide of several cells: cell 4 left to 3, then down from 3 all the way to 15.
-  ASSERT_TRUE(run("tap game1.gameMc.puz94.a4\nsettle\ntap game1.gameMc.puz94.a4.n4\nsettle\n"
-                  "tap game1.gameMc.puz94.a3\nsettle\ntap game1.gameMc.puz94.a3.n3\nsettle"));
+  ASSERT_TRUE(
+      run("tap game1.gameMc.puz94.a4\nsettle\ntap game1.gameMc.puz94.a4.n4\nsettle\n"
+          "tap game1.gameMc.puz94.a3\nsettle\ntap game1.gameMc.puz94.a3.n3\nsettle"));
   EXPECT_EQ(frame(15), 1);
   EXPECT_EQ(frame(7), levels::level19::EMPTY_94);
   EXPECT_FALSE(level()->inputLocked());
@@ -141,7 +159,8 @@ levels::level19::Claw93 shownClaw(Agamecontainer19& level) {
   using namespace levels::level19;
   Claw93 c;
   for (int k = 1; k <= TILES_93 + 2; ++k) {
-    auto clip = level.needClip(k <= TILES_93 ? "puz93.q" + std::to_string(k) : "puz93.scorp.q" + std::to_string(k));
+    auto clip =
+        level.needClip(k <= TILES_93 ? "puz93.q" + std::to_string(k) : "puz93.scorp.q" + std::to_string(k));
     c.pieces[size_t(k - 1)] = clip ? clip->currentFrame() : 0;
   }
   auto scorp = level.need("puz93.scorp");
@@ -178,8 +197,9 @@ TEST_F(Level19Play, TheClawTradesOnTheArtAsItsModelSays) {
   }
   press(Press93::Left);
   // A drop under way: the arrows and the claw take no tap until the claw is back up.
-  ASSERT_TRUE(run("tap game1.gameMc.puz93.scorp\nwait 300\ntap game1.gameMc.puz93.l1\n"
-                  "tap game1.gameMc.puz93.scorp\nsettle"));
+  ASSERT_TRUE(
+      run("tap game1.gameMc.puz93.scorp\nwait 300\ntap game1.gameMc.puz93.l1\n"
+          "tap game1.gameMc.puz93.scorp\nsettle"));
   pressClaw93(model, Press93::Drop);
   EXPECT_EQ(shownClaw(*level()), model);
   EXPECT_FALSE(level()->inputLocked());
@@ -201,10 +221,12 @@ TEST_P(Level19ClawBreak, StartsAfreshWithTheClawAtHome) {
   using namespace levels::level19;
   const ClawBreak& b = GetParam();
   go("zoom93");
-  ASSERT_TRUE(run("settle\ntap game1.gameMc.challenge_mc.ignore_btn\nsettle\n"
-                  "tap game1.gameMc.puz93.l2\nsettle\ntap game1.gameMc.puz93.scorp\nsettle"));
+  ASSERT_TRUE(
+      run("settle\ntap game1.gameMc.challenge_mc.ignore_btn\nsettle\n"
+          "tap game1.gameMc.puz93.l2\nsettle\ntap game1.gameMc.puz93.scorp\nsettle"));
   ASSERT_NE(shownClaw(*level()), clawStart93());
-  ASSERT_TRUE(run(std::string("tap game1.gameMc.puz93.") + b.control + "\nwait " + std::to_string(b.afterMs)));
+  ASSERT_TRUE(
+      run(std::string("tap game1.gameMc.puz93.") + b.control + "\nwait " + std::to_string(b.afterMs)));
   ASSERT_TRUE(level()->clawMoving93());
   if (b.leave) {
     ASSERT_TRUE(run("tap game1.gameMc.downbtn2\nsettle\nexpect game1.gameMc label main5"));
@@ -227,6 +249,85 @@ INSTANTIATE_TEST_SUITE_P(Breaks, Level19ClawBreak,
                          ::testing::Values(ClawBreak{"l2", 300, false}, ClawBreak{"scorp", 300, false},
                                            ClawBreak{"scorp", 1500, false}, ClawBreak{"scorp", 300, true},
                                            ClawBreak{"scorp", 1500, true}));
+
+// The Box (38) holds the Key (43). With the Key taken elsewhere and the Box still in the strip, the
+// Box leaves at the close of any item view (a wood piece's, iner5), or at the next start of play;
+// with the Key not taken it stays either way. The strip closes the gap.
+struct BoxCase {
+  const char* name;
+  bool keyTaken;
+  bool byContinue;  // else by closing iner5
+};
+
+class Level19Box : public Level19Play, public ::testing::WithParamInterface<BoxCase> {};
+
+TEST_P(Level19Box, LeavesTheStripOnceItsKeyIsOut) {
+  const BoxCase& c = GetParam();
+  go("main1");
+  ASSERT_TRUE(run("set L game1.gameMc\nsettle"));
+  give({38, 22});
+  if (c.keyTaken) g.app->runtime().dispatch([&] { save().set("obj43_taken"); });
+  if (c.byContinue) {
+    ASSERT_TRUE(
+        run("tap ${L}.mcGamePlayUiContainer.gamePlayUI.Home_btn\nsettle\nexpect . label Levels\n"
+            "tap game1.icon_clip1.a19\ntap game1.icon_clip2\nwait-until ${L} label start within 10000\n"
+            "tap ${L}.btnContinue\nwait 300\nsettle"));
+  } else {
+    ASSERT_TRUE(
+        run("tap item:22\nsettle\nexpect ${L} label iner5\ntap ${L}.closeBtn\nsettle\n"
+            "expect ${L} label main1"));
+  }
+  EXPECT_EQ(inStrip(38), !c.keyTaken);
+  EXPECT_TRUE(inStrip(22));
+  EXPECT_TRUE(run("expect strip count " + std::to_string(c.keyTaken ? 1 : 2)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Level19Box,
+                         ::testing::Values(BoxCase{"keyTakenClosingAView", true, false},
+                                           BoxCase{"keyTakenAtTheStartOfPlay", true, true},
+                                           BoxCase{"keyInsideClosingAView", false, false},
+                                           BoxCase{"keyInsideAtTheStartOfPlay", false, true}),
+                         [](const ::testing::TestParamInfo<BoxCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// A challenge left running and continued from a scene: the new game's counters stand at their
+// starts (120 s, 12 moves), as a controller is made. Entering the challenge's close-up again then
+// spoils it (no time left, moves counted from 100): no countdown runs and no offer comes again.
+struct RunningCase {
+  const char* zoom;
+  const char* play;    // what is done after accepting
+  int seconds, moves;  // the counters once the close-up is entered again
+};
+
+class Level19Running : public Level19Play, public ::testing::WithParamInterface<RunningCase> {};
+
+TEST_P(Level19Running, AContinueNeverResumesIt) {
+  const RunningCase& c = GetParam();
+  go(c.zoom);
+  ASSERT_TRUE(
+      run(std::string("set L game1.gameMc\nsettle\ntap ${L}.challenge_mc.accept_btn\nsettle\n") + c.play));
+  EXPECT_TRUE(level()->challenges().chtimeCount < 120 || level()->challenges().challcnt < 12);
+  go("main1");
+  ASSERT_TRUE(
+      run("settle\ntap ${L}.mcGamePlayUiContainer.gamePlayUI.Home_btn\nsettle\nexpect . label Levels\n"
+          "tap game1.icon_clip1.a19\ntap game1.icon_clip2\nwait-until ${L} label start within 10000\n"
+          "tap ${L}.btnContinue\nwait 300\nsettle\nexpect ${L} label main1"));
+  EXPECT_EQ(level()->challenges().chtimeCount, 120);
+  EXPECT_EQ(level()->challenges().challcnt, 12);
+  go(c.zoom);
+  ASSERT_TRUE(
+      run("settle\nwait 2000\nexpect ${L}.chtimeText visible no\nexpect ${L}.challenge_mc visible no"));
+  EXPECT_EQ(level()->challenges().chtimeCount, c.seconds);
+  EXPECT_EQ(level()->challenges().challcnt, c.moves);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Challenges, Level19Running,
+    ::testing::Values(RunningCase{"zoom93", "wait 3000", 0, 12},
+                      RunningCase{"zoom94", "tap ${L}.puz94.a4\nsettle\ntap ${L}.puz94.a4.n4\nsettle", 120,
+                                  100}),
+    [](const ::testing::TestParamInfo<RunningCase>& info) { return std::string(info.param.zoom); });
 
 }  // namespace
 }  // namespace level19test

@@ -26,8 +26,8 @@ TEST(Level19Served, PlaysFromTheHubToTheEnd) {
   EXPECT_TRUE(played(g, "voice19"));
 }
 
-// The variants, each from a first start: every puzzle skipped, leave and Continue after each scene and from each item
-// view, the trap skipped after three falls, the second way out, the offers declined and the boards
+// The variants, each from a first start: every puzzle skipped, leave and Continue after each scene and from
+// each item view, the trap skipped after three falls, the second way out, the offers declined and the boards
 // played all the same.
 class Level19Variants : public ::testing::TestWithParam<std::map<std::string, std::string>> {};
 
@@ -42,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(Variants, Level19Variants,
                                            std::map<std::string, std::string>{{"leave", "yes"}},
                                            std::map<std::string, std::string>{{"traps", "fail"}},
                                            std::map<std::string, std::string>{{"second", "yes"}},
-                                           std::map<std::string, std::string>{{"decline", "yes"}}));
+                                           std::map<std::string, std::string>{{"decline", "yes"}},
+                                           std::map<std::string, std::string>{{"key", "zoom69"}}));
 
 TEST(Level19Served, TheStoryIsSilentInAnotherLanguage) {
   ServedGame g;
