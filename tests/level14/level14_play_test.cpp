@@ -1,7 +1,7 @@
 // Level 14 hosted by the real shell, downloaded from a storage server of its own: the behaviour
 // that is the level's own, as tables: the mountain trap's presses and falls, the dial of zoom76,
 // a panel left within the 100 ms after its last right press, a challenge resumed after leaving,
-// and the completion's score.
+// a socket view continued once filled, and the completion's score.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -199,6 +199,45 @@ TEST_F(Level14Play, ThePanelLeftWithinItsDelayStaysSolvedAndLeavesInputOn) {
   // Input is on: a hot-spot of the scene answers.
   EXPECT_TRUE(run("tap game1.gameMc.zoom5\nsettle\nexpect game1.gameMc.puz5 frame 10"));
 }
+
+// A socket view left to the map once all its sockets are filled, its reward not yet taken, and
+// continued: it comes back finished (sockets filled, its clip at its end, the reward to take), not
+// refilled or emptied.
+struct Filled {
+  int view;
+  std::vector<int> items;
+  std::string reward;  // the child that hands out the reward
+};
+
+class Level14FilledSockets : public Level14Play, public ::testing::WithParamInterface<Filled> {};
+
+TEST_P(Level14FilledSockets, ComeBackFinishedAfterContinue) {
+  const Filled& c = GetParam();
+  const std::string view = "zoom" + std::to_string(c.view), clip = "game1.gameMc.puz" + std::to_string(c.view);
+  const auto key = levels::level14::levelSpec().rewardKey;
+  g.app->runtime().dispatch([&] {
+    int slot = 1;
+    for (int item : c.items) level()->views().strip.putInSlot(slot++, item, key(item));
+  });
+  go(view);
+  ASSERT_TRUE(run("settle"));
+  for (int item : c.items) ASSERT_TRUE(run("drag item:" + std::to_string(item) + " to " + clip + "\nsettle"));
+  ASSERT_TRUE(run("expect " + clip + " frame 10\nexpect " + clip + "." + c.reward + " visible yes"));
+  ASSERT_TRUE(leaveAndContinue());
+  ASSERT_TRUE(run("expect game1.gameMc label " + view + "\nexpect " + clip + " frame 10"));
+  for (size_t k = 0; k < c.items.size(); ++k) {
+    const std::string item = std::to_string(c.items[k]);
+    EXPECT_TRUE(run("expect item:" + item + " absent")) << "placed, not back in the strip: " << item;
+    EXPECT_TRUE(run("expect " + clip + ".h" + std::to_string(k + 1) + " visible yes")) << "socket " << k + 1;
+  }
+  // The reward is there to take, and input is on.
+  EXPECT_TRUE(run("tap " + clip + "." + c.reward + "\nsettle\nexpect " + clip + "." + c.reward + " visible no"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, Level14FilledSockets,
+                         ::testing::Values(Filled{12, {7, 6, 1, 2}, "mc"}, Filled{31, {28, 29}, "mc"},
+                                           Filled{40, {17, 26}, "mc"}, Filled{56, {46, 47, 48}, "mc"},
+                                           Filled{58, {49, 38, 50, 40}, "mc"}));
 
 }  // namespace
 }  // namespace level14test
