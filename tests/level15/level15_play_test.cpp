@@ -1,6 +1,6 @@
 // Level 15 hosted by the real shell, downloaded from a storage server of its own: the behaviour
 // that is the level's own, the walking trap of main10 and the magnet crane of puzzle 81, as tables
-// of presses, and its socket views continued once filled.
+// of presses, its socket views continued once filled, and the scenes' copies of the close-ups' clips.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -174,6 +174,42 @@ INSTANTIATE_TEST_SUITE_P(Views, Level15FilledSockets,
                          ::testing::Values(Filled{5, {2, 3}, 10}, Filled{30, {15, 18, 20}, 10},
                                            Filled{35, {10, 13, 14, 21, 23, 24}, 2}, Filled{54, {35, 36}, 10},
                                            Filled{57, {37, 38}, 10}));
+
+// A scene shows its close-ups' clips in their state: the flags set, the scene entered, its copy of
+// the clip stands where the close-up's would, with what it holds shown; main7's chest opens there
+// by itself once the wood piece is in.
+struct Copy {
+  std::string scene;
+  std::vector<std::string> flags;
+  int view;
+  std::string at;                  // "frame N" or "label L"
+  std::vector<std::string> shown;  // children of the copy shown
+};
+
+class Level15SceneCopies : public Level15Play, public ::testing::WithParamInterface<Copy> {};
+
+TEST_P(Level15SceneCopies, ShowTheirClipsState) {
+  const Copy& c = GetParam();
+  const std::string n = std::to_string(c.view), copy = "game1.gameMc.puzz" + n;
+  g.app->runtime().dispatch([&] {
+    for (const auto& f : c.flags) save().set(f);
+  });
+  go(c.scene);
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc label " + c.scene));
+  EXPECT_TRUE(run("expect " + copy + " " + c.at));
+  for (const auto& child : c.shown) EXPECT_TRUE(run("expect " + copy + "." + child + " visible yes")) << child;
+  // The copy takes no presses: its hot-spot under it leads into the close-up.
+  EXPECT_TRUE(run("tap game1.gameMc.zoom" + n + "\nsettle\nexpect game1.gameMc label zoom" + n));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, Level15SceneCopies,
+    ::testing::Values(Copy{"main2", {"i2_hit", "i3_hit", "i2_hit1"}, 5, "frame 10", {"i1", "i2", "obj4"}},
+                      Copy{"main2", {"i2_hit"}, 5, "frame 1", {"i1"}},
+                      Copy{"main4", {"i10_hit", "i13_hit", "i14_hit", "i21_hit", "i23_hit", "i24_hit", "i10_hit1"},
+                           35, "label a2", {"i1", "i2", "i3", "i4", "i5", "i6"}},
+                      Copy{"main7", {"puzzlesolved43"}, 44, "frame 10", {"obj30"}},
+                      Copy{"main8", {"i35_hit", "i36_hit", "i35_hit1"}, 54, "frame 10", {"i1", "i2", "obj37"}}));
 
 }  // namespace
 }  // namespace level15test
