@@ -353,6 +353,49 @@ def gate_copy(w, n, frames=10, labels="", size=(70, 80), lit=True, lit_on=None):
         w(f"  shape _ rect x=20 y=30 w={bw - 20} h=40 radius=6 fill=#F2A33A opacity=0.6 noinput on={lit_on or frames}")
 
 
+def state_copy(w, sym, box, frames, labels="", face=None, sockets=(), placed=None, rewards=(), extra=None):
+    """The scene's copy of a close-up's clip, drawn in the box (w, h) of the hot-spot it lies on and
+    placed over it with `noinput nochildinput`: no face of its own while the clip stands shut (the
+    object shows through) and no wheels or buttons (presses go to the hot-spot). `sockets`
+    [(name, symbol)] stand in a row across the object (the engine shows the filled ones), `placed`
+    (item, first frame) is the item a drop put in (until the object opens on what it gave), and on
+    the last frame the object stands open: its
+    face `face` again (so it stays when the hot-spot goes), a dark opening, and `rewards`
+    [(child, item)] inside; `extra()` draws what is the clip's own."""
+    bw, bh = box
+    w(f"symbol {sym} frames={frames}{' labels=' + labels if labels else ''} autoplay=no")
+    if face:
+        w(f"  place _ {face} x=0 y=0 noinput on={frames}")
+    # A board of sockets opens above them; a full one without rewards only glows.
+    if sockets and not rewards:
+        w(f"  shape glow rect x=2 y=2 w={bw - 4} h={bh - 4} radius=6 fill=#2E9C74 opacity=0.35 noinput on={frames}")
+    ox, ow = round(bw * 0.14), round(bw * 0.72)
+    oy, oh = (round(bh * 0.06), round(bh * 0.44)) if sockets else (round(bh * 0.2), round(bh * 0.62))
+    if rewards or not sockets:
+        w(f"  shape opening rect x={ox} y={oy} w={ow} h={oh} radius=6 fill=#15110D alpha=0.85 line=#D8AE48 "
+          f"linewidth=1 noinput on={frames}")
+    if extra:
+        extra()
+    if sockets:
+        d = min(26, (bw - 8) // len(sockets), round(bh * (0.42 if rewards else 0.8)))
+        x0 = (bw - d * len(sockets)) // 2
+        y = round(bh * 0.54) if rewards else (bh - d) // 2
+        for i, (name, socket) in enumerate(sockets):
+            w(f"  place {name} {socket} x={x0 + d * i} y={y} sx={d / 44:.3f} sy={d / 44:.3f} noinput")
+    if placed:
+        # The item put in shows until the object opens on what it gave.
+        item, first = placed
+        k = min(0.7, ow / 46, oh / 46)
+        w(f"  place _ Item frame={item} stop x={round((bw - 46 * k) / 2)} y={round(oy + (oh - 46 * k) / 2)} "
+          f"sx={k:.3f} sy={k:.3f} noinput span={first}..{frames - 1 if rewards else frames}")
+    if rewards:
+        k = min(0.7, ow / len(rewards) / 46, oh / 46)
+        x0 = ox + (ow - 46 * k * len(rewards)) / 2
+        for i, (name, item) in enumerate(rewards):
+            w(f"  place {name} Item frame={item} stop x={round(x0 + 46 * k * i)} y={round(oy + (oh - 46 * k) / 2)} "
+              f"sx={k:.3f} sy={k:.3f} on={frames}")
+
+
 def item_frames(w, sym, head, icon_x=3, *, caps, icons, nitems, blank_first=False, icon_y=2, labels=""):
     """A symbol with a frame for every item, showing its icon: the icon is the item, so no word is
     drawn with it (the engine shows the item's caption where the game names it). `blank_first`

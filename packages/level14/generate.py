@@ -189,9 +189,7 @@ for n, target in GATES.items():
         clue_text(n, 10)
         rewards(n, 10)
     puzzle(n, 10, "", body)
-    w(f"symbol Puz{n}Copy frames=10 autoplay=no")
-    w("  place _ SpotGate x=0 y=0 noinput")
-    w(f"  button zoom{n} x=10 y=10 w=70 h=80 fillalpha=0.01 label=\"\"")
+    level_art.gate_copy(w, n)
 # The dial of zoom76: the dial g1 turns through its six positions, lamps n1..n6, the button btn1.
 w("symbol Dial frames=6 autoplay=no shape=ellipse w=90 h=90 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=3")
 for f in range(1, 7):
@@ -357,24 +355,7 @@ w(f"  text clue x=40 y=84 w=120 h=30 size=18 bold align=center colour=#F4E6C0 no
 w()
 
 
-# ---- The level timeline.
-LAST = "iner13"
-w("symbol Level14 autoplay=no")
-w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
-w(f"  place room StRoom x=0 y=0 noinput span=main1..{LAST}")
-w("  frame 1")
-w("  frame add")
-level_art.title_frames(w, level_art.home_button(BTN, 60, "colour=#FFF4D8 "),
-                       level_art.COINS, lambda: level_art.title_plate(w), inst_x=310, inst_y=(140, 190))
-w("  frame stpromo")
-w("    place gprst Intro x=120 y=70")
-w("  frame game")
-
-
-def cell(i):
-    return 12 + 176 * (i % 4), 48 + 86 * (i // 4)
-
-
+# What each hot-spot is drawn as, and its size.
 SPOT = {}
 for z in LOCKS:
     SPOT[z] = ("StChest", 120, 84)
@@ -396,6 +377,43 @@ SPOT[53] = ("SpotDisc", 70, 70)
 SPOT[76] = ("SpotDisc", 70, 70)
 SPOT[51] = ("SpotRack", 90, 80)
 
+# The scenes' copies of their close-ups' clips, each lying over its hot-spot's object and showing the
+# clip's state there: sockets filled, the item put in, the object opened on its rewards. The gates'
+# copies are above (they hold the way in); the key's lock on main9 has none.
+COPIED = {z for zs in SPEC.copies().values() for z in zs if z not in GATES and z != 79}
+STAGES = "s1:1,p1:2,s2:10,p2:11,s3:20"
+
+
+def dial_parts():
+    """The dial's own parts on main9's copy, which its code sets there as on the close-up: no button."""
+    w("  place g1 Dial x=17 y=12 sx=0.4 sy=0.4 noinput span=1..1")
+    w("  place n1..n6 Lamp x=5 y=52 dx=10 sx=0.35 sy=0.35 noinput span=1..1")
+
+
+for z in sorted(COPIED):
+    face, bw, bh = SPOT[z]
+    items, children = REWARDS.get(z, ([], []))
+    gives = [(children[i] if i < len(children) and children[i] else f"obj{f}", f) for i, f in enumerate(items)]
+    sockets = [(f"h{k}", "Socket") for k in range(1, len(SOCKETS[z]["sockets"]) + 1)] if z in SOCKETS else ()
+    staged = z in (51, 53)
+    level_art.state_copy(w, f"Puz{z}Copy", (bw, bh), 20 if staged else 10,
+                         STAGES if staged else "a1:2" if z in LOCKS else "p1:2" if z in CLICK else "", face,
+                         sockets, (DROPS[z], 10 if staged else 2) if z in DROPS else None, gives,
+                         dial_parts if z == 76 else None)
+w()
+
+# ---- The level timeline.
+LAST = "iner13"
+level_art.timeline_head(w, 14, BTN, [("room", "StRoom", f"main1..{LAST}")], first="stpromo")
+w("    place gprst Intro x=120 y=70")
+w("  frame game")
+
+
+def cell(i):
+    return 12 + 176 * (i % 4), 48 + 86 * (i // 4)
+
+
+
 
 def spot(z, x, y):
     if z in GATES:
@@ -406,6 +424,8 @@ def spot(z, x, y):
     sx = f" sx={k:.2f} sy={k:.2f}" if k < 1 else ""
     px, py = x + round((160 - sw * k) / 2), y + round((76 - sh * k) / 2)
     w(f"    place zoom{z} {sym} x={px} y={py}{sx}")
+    if z in COPIED:
+        w(f"    place puz{z} Puz{z}Copy x={px} y={py}{sx} noinput nochildinput")
     if z in LYING:
         item = LYING[z]
         w(f"    place puz{z} Item frame={item} stop x={px + round((sw * k - 46) / 2)} y={py + round((sh * k - 46) / 2)} "

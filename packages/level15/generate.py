@@ -545,6 +545,26 @@ w("    shape _ ellipse x=6 y=6 w=24 h=24 fill=#F2A33A noinput")
 w("symbol Grate autoplay=no shape=rect w=10 h=10 fill=#2E2820 alpha=0.85 line=#6B6152 linewidth=1")
 w()
 
+# The scenes' copies of their close-ups' clips, each lying over its hot-spot's object and showing the
+# clip's state there: the sockets filled, the item put in, the object opened on its rewards; no
+# wheels, keys or lock button. The gates stand on their scenes as their hot-spots only.
+COPIED = {z for zs in SPEC.copies().values() for z in zs if z not in GATES}
+LABELS = {16: "a1:1,a2:5,a3:10", 26: "a1:1,a2:4,s1:5,a3:10", 35: "a1:1,a2:2,a3:10", 44: ""}
+# The item each stepped clip takes, and the frame it shows from.
+PLACED = {16: (12, 6), 26: (17, 2)}
+for z in sorted(COPIED):
+    if z in LABELS:
+        labels = LABELS[z]
+    elif z in SOCKETS:
+        labels = "a1:1" if z in (5, 54, 57) else ""
+    else:
+        labels = "" if z in TAPS else "a1:2"
+    placed = (DROPS[z], 2) if z in DROPS else PLACED.get(z)
+    sockets = [(f"i{k + 1}", f"Socket{item}") for k, item in enumerate(SOCKETS.get(z, []))]
+    level_art.state_copy(w, f"Puz{z}Copy", SPOT_SIZE[spot_of(z)], 10, labels, spot_of(z), sockets, placed,
+                         [(f"obj{f}", f) for f in REWARDS.get(z, [])])
+w()
+
 # ---- The level timeline.
 LAST = "iner8"
 level_art.timeline_head(w, 15, BTN, [("room", "StRoom", f"main1..{LAST}")])
@@ -558,6 +578,8 @@ def spot(z, x, y, cw=160, ch=76):
     scale = f" sx={k:.2f} sy={k:.2f}" if k < 1 else ""
     px, py = x + (cw - sw * k) // 2, y + (ch - sh * k) // 2
     w(f"    place zoom{z} {sym} x={px:.0f} y={py:.0f}{scale}")
+    if z in COPIED:
+        w(f"    place puzz{z} Puz{z}Copy x={px:.0f} y={py:.0f}{scale} noinput nochildinput")
     if z in LOOSE:
         item = LOOSE[z]
         w(f"    place obj{item} Item frame={item} stop x={px + (sw * k - 46) / 2:.0f} y={py + (sh * k - 46) / 2:.0f} "

@@ -1,7 +1,8 @@
 // Level 14 hosted by the real shell, downloaded from a storage server of its own: the behaviour
 // that is the level's own, as tables: the mountain trap's presses and falls, the dial of zoom76,
 // a panel left within the 100 ms after its last right press, a challenge resumed after leaving,
-// and the completion's score.
+// a socket view continued once filled, the scenes' copies of the close-ups' clips, and the
+// completion's score.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -199,6 +200,84 @@ TEST_F(Level14Play, ThePanelLeftWithinItsDelayStaysSolvedAndLeavesInputOn) {
   // Input is on: a hot-spot of the scene answers.
   EXPECT_TRUE(run("tap game1.gameMc.zoom5\nsettle\nexpect game1.gameMc.puz5 frame 10"));
 }
+
+// A socket view left to the map once all its sockets are filled, its reward not yet taken, and
+// continued: it comes back finished (sockets filled, its clip at its end, the reward to take), not
+// refilled or emptied.
+struct Filled {
+  int view;
+  std::vector<int> items;
+  std::string reward;  // the child that hands out the reward
+};
+
+class Level14FilledSockets : public Level14Play, public ::testing::WithParamInterface<Filled> {};
+
+TEST_P(Level14FilledSockets, ComeBackFinishedAfterContinue) {
+  const Filled& c = GetParam();
+  const std::string view = "zoom" + std::to_string(c.view), clip = "game1.gameMc.puz" + std::to_string(c.view);
+  const auto key = levels::level14::levelSpec().rewardKey;
+  g.app->runtime().dispatch([&] {
+    int slot = 1;
+    for (int item : c.items) level()->views().strip.putInSlot(slot++, item, key(item));
+  });
+  go(view);
+  ASSERT_TRUE(run("settle"));
+  for (int item : c.items) ASSERT_TRUE(run("drag item:" + std::to_string(item) + " to " + clip + "\nsettle"));
+  ASSERT_TRUE(run("expect " + clip + " frame 10\nexpect " + clip + "." + c.reward + " visible yes"));
+  ASSERT_TRUE(leaveAndContinue());
+  ASSERT_TRUE(run("expect game1.gameMc label " + view + "\nexpect " + clip + " frame 10"));
+  for (size_t k = 0; k < c.items.size(); ++k) {
+    const std::string item = std::to_string(c.items[k]);
+    EXPECT_TRUE(run("expect item:" + item + " absent")) << "placed, not back in the strip: " << item;
+    EXPECT_TRUE(run("expect " + clip + ".h" + std::to_string(k + 1) + " visible yes")) << "socket " << k + 1;
+  }
+  // The reward is there to take, and input is on.
+  EXPECT_TRUE(run("tap " + clip + "." + c.reward + "\nsettle\nexpect " + clip + "." + c.reward + " visible no"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, Level14FilledSockets,
+                         ::testing::Values(Filled{12, {7, 6, 1, 2}, "mc"}, Filled{31, {28, 29}, "mc"},
+                                           Filled{40, {17, 26}, "mc"}, Filled{56, {46, 47, 48}, "mc"},
+                                           Filled{58, {49, 38, 50, 40}, "mc"}));
+
+// A scene shows its close-ups' clips in their state: the flags set, the scene entered, its copy of
+// the clip stands where the close-up's would, with what it holds shown.
+struct Copy {
+  std::string scene;
+  std::vector<std::string> flags;
+  std::string clip;
+  std::string at;                  // "frame N" or "label L"
+  std::vector<std::string> shown;  // children of the copy shown
+};
+
+class Level14SceneCopies : public Level14Play, public ::testing::WithParamInterface<Copy> {};
+
+TEST_P(Level14SceneCopies, ShowTheirClipsState) {
+  const Copy& c = GetParam();
+  g.app->runtime().dispatch([&] {
+    for (const auto& f : c.flags) save().set(f);
+  });
+  go(c.scene);
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc label " + c.scene));
+  const std::string copy = "game1.gameMc." + c.clip;
+  EXPECT_TRUE(run("expect " + copy + " " + c.at));
+  for (const auto& child : c.shown) EXPECT_TRUE(run("expect " + copy + "." + child + " visible yes")) << child;
+  // The copy takes no presses: its hot-spot under it leads into the close-up.
+  EXPECT_TRUE(run("tap game1.gameMc.zoom" + c.clip.substr(3) + "\nsettle\nexpect game1.gameMc label zoom" +
+                  c.clip.substr(3)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, Level14SceneCopies,
+    ::testing::Values(Copy{"main3", {"puzzlesolved4"}, "puz4", "frame 10", {"mc"}},
+                      Copy{"main3", {"puzzlesolved5"}, "puz5", "frame 10", {"mc"}},
+                      Copy{"main4", {"i7_hit", "i6_hit", "i1_hit", "i2_hit"}, "puz12", "frame 10",
+                           {"h1", "h2", "h3", "h4", "mc"}},
+                      Copy{"main4", {"i7_hit", "i6_hit"}, "puz12", "frame 1", {"h1", "h2"}},
+                      Copy{"main6", {"i27_hit"}, "puz28", "frame 10", {"mc"}},
+                      Copy{"main8", {"i41_hit"}, "puz51", "label s2", {}},
+                      Copy{"main8", {"i41_hit", "clue_seen3"}, "puz51", "label s3", {"mc"}},
+                      Copy{"main9", {"puzzlesolved76"}, "puz76", "frame 10", {"mc"}}));
 
 }  // namespace
 }  // namespace level14test

@@ -1,12 +1,13 @@
 // Level 15 hosted by the real shell, downloaded from a storage server of its own: the behaviour
 // that is the level's own, the walking trap of main10 and the magnet crane of puzzle 81, as tables
-// of presses.
+// of presses, its socket views continued once filled, and the scenes' copies of the close-ups' clips.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "levels/level15/agamecontainer15.h"
+#include "levels/level15/level15_data.h"
 #include "support/served_game.h"
 
 namespace level15test {
@@ -27,6 +28,13 @@ class Level15Play : public ::testing::Test {
     g.app->runtime().dispatch([&] { level()->timeline().goTo(label); });
   }
   testing::AssertionResult run(const std::string& script) { return g.app->runScript(script); }
+  // Home to the map, back into the level's title (the map stays on its page) and Continue.
+  testing::AssertionResult leaveAndContinue() {
+    return run(
+        "tap game1.gameMc.mcGamePlayUiContainer.gamePlayUI.Home_btn\nsettle\nexpect . label Levels\n"
+        "tap game1.icon_clip1.a15\ntap game1.icon_clip2\nwait-until game1.gameMc label start within 10000\n"
+        "tap game1.gameMc.btnContinue\nwait 300\nsettle");
+  }
   testsupport::ServedGame g;
 };
 
@@ -126,6 +134,82 @@ TEST_F(Level15Play, TheCraneLiftsOnlyUnderItsGripAndDropsOnlyOverABucket) {
   EXPECT_FALSE(level()->craneMoving());
   EXPECT_FALSE(save().flag("puzzlesolved81"));
 }
+
+// A socket close-up left to the map once all its sockets are filled, and continued: the view comes
+// back finished, its sockets shown filled and its clip at its end, not refilled or emptied, and
+// input is on. (zoom75, the last, leaves for main9 by itself 30 ms after its clip.)
+struct Filled {
+  int view;
+  std::vector<int> items;
+  int endFrame;  // the frame the finished clip stands on
+};
+
+class Level15FilledSockets : public Level15Play, public ::testing::WithParamInterface<Filled> {};
+
+TEST_P(Level15FilledSockets, ComeBackFinishedAfterContinue) {
+  const Filled& c = GetParam();
+  const std::string view = "zoom" + std::to_string(c.view), clip = "game1.gameMc.puzz" + std::to_string(c.view);
+  g.app->runtime().dispatch([&] {
+    int slot = 1;
+    for (int item : c.items) level()->views().strip.putInSlot(slot++, item, levels::level15::pickUpFlag(item));
+  });
+  go(view);
+  ASSERT_TRUE(run("settle"));
+  for (int item : c.items) ASSERT_TRUE(run("drag item:" + std::to_string(item) + " to " + clip + "\nsettle"));
+  const std::string done = levels::level15::hitFlag(c.items.front()) + "1";
+  ASSERT_TRUE(save().flag(done));
+  ASSERT_TRUE(leaveAndContinue());
+  ASSERT_TRUE(run("expect game1.gameMc label " + view + "\nexpect " + clip + " frame " + std::to_string(c.endFrame)));
+  EXPECT_TRUE(save().flag(done));
+  for (size_t k = 0; k < c.items.size(); ++k) {
+    const std::string item = std::to_string(c.items[k]);
+    EXPECT_TRUE(save().flag(levels::level15::hitFlag(c.items[k]))) << item;
+    EXPECT_TRUE(run("expect item:" + item + " absent")) << "placed, not back in the strip: " << item;
+    EXPECT_TRUE(run("expect " + clip + ".i" + std::to_string(k + 1) + " visible yes")) << "socket " << k + 1;
+  }
+  EXPECT_TRUE(run("tap game1.gameMc.downbtn2\nsettle\nexpect game1.gameMc label " + levels::level15::sceneOf(view)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, Level15FilledSockets,
+                         ::testing::Values(Filled{5, {2, 3}, 10}, Filled{30, {15, 18, 20}, 10},
+                                           Filled{35, {10, 13, 14, 21, 23, 24}, 2}, Filled{54, {35, 36}, 10},
+                                           Filled{57, {37, 38}, 10}));
+
+// A scene shows its close-ups' clips in their state: the flags set, the scene entered, its copy of
+// the clip stands where the close-up's would, with what it holds shown; main7's chest opens there
+// by itself once the wood piece is in.
+struct Copy {
+  std::string scene;
+  std::vector<std::string> flags;
+  int view;
+  std::string at;                  // "frame N" or "label L"
+  std::vector<std::string> shown;  // children of the copy shown
+};
+
+class Level15SceneCopies : public Level15Play, public ::testing::WithParamInterface<Copy> {};
+
+TEST_P(Level15SceneCopies, ShowTheirClipsState) {
+  const Copy& c = GetParam();
+  const std::string n = std::to_string(c.view), copy = "game1.gameMc.puzz" + n;
+  g.app->runtime().dispatch([&] {
+    for (const auto& f : c.flags) save().set(f);
+  });
+  go(c.scene);
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc label " + c.scene));
+  EXPECT_TRUE(run("expect " + copy + " " + c.at));
+  for (const auto& child : c.shown) EXPECT_TRUE(run("expect " + copy + "." + child + " visible yes")) << child;
+  // The copy takes no presses: its hot-spot under it leads into the close-up.
+  EXPECT_TRUE(run("tap game1.gameMc.zoom" + n + "\nsettle\nexpect game1.gameMc label zoom" + n));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, Level15SceneCopies,
+    ::testing::Values(Copy{"main2", {"i2_hit", "i3_hit", "i2_hit1"}, 5, "frame 10", {"i1", "i2", "obj4"}},
+                      Copy{"main2", {"i2_hit"}, 5, "frame 1", {"i1"}},
+                      Copy{"main4", {"i10_hit", "i13_hit", "i14_hit", "i21_hit", "i23_hit", "i24_hit", "i10_hit1"},
+                           35, "label a2", {"i1", "i2", "i3", "i4", "i5", "i6"}},
+                      Copy{"main7", {"puzzlesolved43"}, 44, "frame 10", {"obj30"}},
+                      Copy{"main8", {"i35_hit", "i36_hit", "i35_hit1"}, 54, "frame 10", {"i1", "i2", "obj37"}}));
 
 }  // namespace
 }  // namespace level15test

@@ -331,7 +331,8 @@ std::vector<engine::ViewRow> viewRows() {
   using engine::hide;
   using engine::hideAll;
   engine::SceneHides hides;
-  hides[3] = {hide("zoom8", solved(8)),  hide("zoom7", solved(15)),           hideAll({"puz6", "zoom6"}, taken(6)),
+  // main3's copy of the stones' board goes with its hot-spot once the five are in.
+  hides[3] = {hideAll({"puz8", "zoom8"}, solved(8)), hide("zoom7", solved(15)), hideAll({"puz6", "zoom6"}, taken(6)),
               hide("zoom5", taken(5)),   hideAll({"puz3", "zoom3"}, taken(3)), hideAll({"puz2", "zoom2"}, taken(2)),
               hide("zoom1", solved(10))};
   hides[4] = {hide("zoom15", taken(15)), hide("zoom14", solved(16)), hide("zoom13", solved(5)),
@@ -529,6 +530,11 @@ void addClips(engine::LevelSpec& spec) {
     std::vector<std::string> flags;
     for (const auto& k : s.sockets) flags.push_back(k.flag);
     PuzzleClip& p = spec.puzzles[s.target] = {.view = s.view, .solved = engine::allOf(flags)};
+    // `solved` names one flag; a board is finished once all its sockets are, so an arrival at a
+    // full board (a Continue before its reward was taken, a scene's copy) sends it to its end.
+    p.start = [all = p.solved](Step& step) {
+      if (engine::condHolds(step.api.save(), all)) step.clip.goTo(step.clip.totalFrames());
+    };
     if (auto h = dropHints().find(n); h != dropHints().end()) p.hint = h->second;
     withReward(p, n);
     if (!s.solvedFlag.empty()) p.finish.sets = s.solvedFlag;
