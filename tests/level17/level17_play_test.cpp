@@ -1,7 +1,8 @@
 // Level 17 hosted by the real shell, downloaded from a storage server of its own: the forest trap
 // of main8 as the level plays it, each jump tested at its press, the lent magnifier of zoom54, and
 // zoom61's blocks sliding over the package's art as the model the solver plays says, and zoom62's
-// discs checked on the art's turned and shrunk markers, as their model says.
+// discs checked on the art's turned and shrunk markers, as their model says, and its move challenge
+// won only by goal B at the first check.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,7 +10,6 @@
 #include <vector>
 
 #include "engine/puzzles/block_slide.h"
-
 #include "levels/level17/agamecontainer17.h"
 #include "levels/level17/level17_data.h"
 #include "support/countdown_ticks.h"
@@ -72,12 +72,14 @@ TEST_F(Level17Play, FiveJumpsCrossAndAPressBeyondThemDoesNothing) {
 // miss is counted, input stays off for 500 ms and the figure then stands at the start again.
 TEST_F(Level17Play, AMissAtTheStartHoldsInputAndCountsTheFall) {
   ASSERT_TRUE(enterTrap());
-  ASSERT_TRUE(run("wait-until game1.gameMc.trap_forest.s1.ss frame 107..110 within 8000\n"
-                  "tap game1.gameMc.trap_forest.jump"));
+  ASSERT_TRUE(
+      run("wait-until game1.gameMc.trap_forest.s1.ss frame 107..110 within 8000\n"
+          "tap game1.gameMc.trap_forest.jump"));
   EXPECT_EQ(save().count("gtrapcount1", 0), 1);
   EXPECT_TRUE(level()->inputLocked());
-  ASSERT_TRUE(run("expect game1.gameMc.trap_forest.txt visible yes\n"
-                  "expect game1.gameMc.trap_forest.txt.lifeCoins text \"\u221e\"\nwait 450"));
+  ASSERT_TRUE(
+      run("expect game1.gameMc.trap_forest.txt visible yes\n"
+          "expect game1.gameMc.trap_forest.txt.lifeCoins text \"\u221e\"\nwait 450"));
   EXPECT_TRUE(level()->inputLocked());
   ASSERT_TRUE(run("wait 100\nexpect game1.gameMc.trap_forest.man1 visible yes"));
   EXPECT_FALSE(level()->inputLocked());
@@ -92,9 +94,11 @@ TEST_F(Level17Play, TheChainsFillTheirSocketsInOrderWhateverTheItem) {
   const struct {
     int zoom;
     std::vector<int> items;  // the sockets' own items, h1 first
-  } chains[] = {{12, {7, 8, 14, 16, 17}}, {48, {22, 23, 24, 28, 30}}, {35, {26, 27, 31}}, {70, {34, 36, 39, 40}}};
+  } chains[] = {
+      {12, {7, 8, 14, 16, 17}}, {48, {22, 23, 24, 28, 30}}, {35, {26, 27, 31}}, {70, {34, 36, 39, 40}}};
   for (const auto& c : chains) {
-    const std::string view = "zoom" + std::to_string(c.zoom), clip = "game1.gameMc.puz" + std::to_string(c.zoom);
+    const std::string view = "zoom" + std::to_string(c.zoom),
+                      clip = "game1.gameMc.puz" + std::to_string(c.zoom);
     SCOPED_TRACE(view);
     for (int item : c.items) ASSERT_TRUE(give(item));
     go(view);
@@ -122,8 +126,9 @@ TEST_F(Level17Play, TheChainsFillTheirSocketsInOrderWhateverTheItem) {
 // nothing.
 TEST_F(Level17Play, TheBlocksCountdownRunsOutAtZeroAndALaterSolvePaysNothing) {
   go("zoom61");
-  ASSERT_TRUE(run("wait 2500\nexpect game1.gameMc.challenge_mc visible yes\n"
-                  "tap game1.gameMc.challenge_mc.accept_btn\nsettle"));
+  ASSERT_TRUE(
+      run("wait 2500\nexpect game1.gameMc.challenge_mc visible yes\n"
+          "tap game1.gameMc.challenge_mc.accept_btn\nsettle"));
   EXPECT_TRUE(save().flag("chall_var1"));
   const std::string coins = "expect save 02-cryptworkle.conf tcoin 25";  // the 25 the offer costs taken
   ASSERT_TRUE(run(coins));
@@ -131,18 +136,20 @@ TEST_F(Level17Play, TheBlocksCountdownRunsOutAtZeroAndALaterSolvePaysNothing) {
   for (const auto& t : testsupport::countdownTicks(300)) {
     at += t.waitMs;
     const std::string yes = t.panel ? "yes" : "no";
-    EXPECT_TRUE(run("wait " + std::to_string(t.waitMs) + "\nexpect game1.gameMc.chtimeText text \"" + t.shows +
-                    "\"\nexpect game1.gameMc.out_time visible " + yes +
+    EXPECT_TRUE(run("wait " + std::to_string(t.waitMs) + "\nexpect game1.gameMc.chtimeText text \"" +
+                    t.shows + "\"\nexpect game1.gameMc.out_time visible " + yes +
                     "\nexpect game1.gameMc.skip_btn visible " + yes))
         << at << " ms after accepting";
   }
-  ASSERT_TRUE(run("tap game1.gameMc.out_time.close_btn\nexpect game1.gameMc.out_time visible no\n"
-                  "tap game1.gameMc.downbtn2\nsettle"));
+  ASSERT_TRUE(
+      run("tap game1.gameMc.out_time.close_btn\nexpect game1.gameMc.out_time visible no\n"
+          "tap game1.gameMc.downbtn2\nsettle"));
   go("zoom61");
-  ASSERT_TRUE(run("wait 2500\nexpect game1.gameMc.chtimeText visible no\n"
-                  "expect game1.gameMc.challenge_mc visible no\n"
-                  "tap game1.gameMc.skip_btn\nsettle\ntap game1.gameMc.mcSkip.btn1\n"
-                  "wait-until game1.gameMc label zoom1 within 5000\nsettle"));
+  ASSERT_TRUE(
+      run("wait 2500\nexpect game1.gameMc.chtimeText visible no\n"
+          "expect game1.gameMc.challenge_mc visible no\n"
+          "tap game1.gameMc.skip_btn\nsettle\ntap game1.gameMc.mcSkip.btn1\n"
+          "wait-until game1.gameMc label zoom1 within 5000\nsettle"));
   EXPECT_TRUE(save().flag("puzzlesolved61"));
   EXPECT_TRUE(run(coins));
 }
@@ -247,7 +254,8 @@ TEST_F(Level17Play, TheDiscsMeetTheirGoalsOnlyWhereTheMarkersLineUp) {
     go("main4");
     go("zoom62");
     ASSERT_TRUE(run("settle")) << c.name;
-    for (int k : c.taps) ASSERT_TRUE(run("tap game1.gameMc.puz62.n" + std::to_string(k) + "\nsettle")) << c.name;
+    for (int k : c.taps)
+      ASSERT_TRUE(run("tap game1.gameMc.puz62.n" + std::to_string(k) + "\nsettle")) << c.name;
     ASSERT_TRUE(run("tap game1.gameMc.puz62.instal\nwait 1050")) << c.name;
     EXPECT_EQ(level()->checks62(), 1) << c.name;
     EXPECT_EQ(save().flag("puzzlesolved62"), c.solved) << c.name;
@@ -289,8 +297,9 @@ TEST_F(Level17Play, TheLeversSlideThePickedPieceUntilReleaseOrAStop) {
   const double home = x(1);
   ASSERT_TRUE(run("press game1.gameMc.puz65.l2\nframes 4\nrelease game1.gameMc.puz65.l2\nframes 2"));
   EXPECT_EQ(x(1), home) << "no piece picked";
-  ASSERT_TRUE(run("tap game1.gameMc.puz65.n1\npress game1.gameMc.puz65.l2\nframes 4\n"
-                  "release game1.gameMc.puz65.l2\nframes 2"));
+  ASSERT_TRUE(
+      run("tap game1.gameMc.puz65.n1\npress game1.gameMc.puz65.l2\nframes 4\n"
+          "release game1.gameMc.puz65.l2\nframes 2"));
   EXPECT_EQ(x(1), home + 20) << "4 frames held, 4 steps";
   ASSERT_TRUE(run("press game1.gameMc.puz65.l2\nframes 100\nrelease game1.gameMc.puz65.l2"));
   EXPECT_EQ(x(1), 300) << "against h1";
@@ -299,6 +308,75 @@ TEST_F(Level17Play, TheLeversSlideThePickedPieceUntilReleaseOrAStop) {
   ASSERT_TRUE(run("tap game1.gameMc.reset_btn\nsettle"));
   EXPECT_EQ(x(1), home);
 }
+
+// The magnifier dropped on zoom54 shows the carving and comes back to its slot, as often as it is
+// used, until zoom69's lock is open: then its next use keeps it.
+TEST_F(Level17Play, TheMagnifierIsLentUntilTheLockOfZoom69IsOpen) {
+  ASSERT_TRUE(give(43));
+  go("zoom54");
+  ASSERT_TRUE(run("settle"));
+  for (int use = 1; use <= 2; ++use) {
+    save().set("i43_hit", false);
+    ASSERT_TRUE(run("drag item:43 to game1.gameMc.puz54\nsettle\nexpect game1.gameMc.puz54 frame 1")) << use;
+    EXPECT_TRUE(run("expect item:43 present")) << "use " << use;
+    EXPECT_TRUE(save().flag("i43_hit")) << use;
+    EXPECT_TRUE(save().flag("puzzlesolved54")) << use;
+  }
+  save().set("puzzlesolved69");
+  ASSERT_TRUE(run("drag item:43 to game1.gameMc.puz54\nsettle\nexpect item:43 absent\nexpect strip count 0"));
+}
+
+// zoom62's move challenge of one check: only goal B found at the first check pays (50 coins, the
+// coin animation on to zoom20). Goal B at the second check comes after the out-of-moves panel, and
+// goal A lights the ring; both solve the puzzle and pay nothing.
+struct DiscChallengeCase {
+  const char* name;
+  bool checkFirst;  // a check of the start before the solving taps
+  std::vector<int> taps;
+  bool pays, outOfMoves, lit;
+};
+
+class Level17DiscChallenge : public Level17Play, public ::testing::WithParamInterface<DiscChallengeCase> {};
+
+TEST_P(Level17DiscChallenge, OnlyGoalBAtTheFirstCheckPays) {
+  const DiscChallengeCase& c = GetParam();
+  go("zoom62");
+  ASSERT_TRUE(
+      run("wait 2500\ntap game1.gameMc.challenge_mc.accept_btn\nsettle\n"
+          "expect save 02-cryptworkle.conf tcoin 25"));
+  if (c.checkFirst) {
+    ASSERT_TRUE(
+        run("tap game1.gameMc.puz62.instal\nwait 1050\nsettle\nexpect game1.gameMc.out_time visible no"));
+  }
+  for (int k : c.taps) ASSERT_TRUE(run("tap game1.gameMc.puz62.n" + std::to_string(k) + "\nsettle"));
+  ASSERT_TRUE(run("tap game1.gameMc.puz62.instal\nwait 1050"));
+  EXPECT_EQ(bool(run("expect game1.gameMc.out_time visible yes")), c.outOfMoves);
+  EXPECT_TRUE(run(std::string("expect game1.gameMc.puz62.n1.r1 frame ") + (c.lit ? "2" : "1")));
+  ASSERT_TRUE(run("wait-until game1.gameMc label zoom20 within 5000\nsettle"));
+  EXPECT_TRUE(save().flag("puzzlesolved62"));
+  EXPECT_TRUE(run(std::string("expect save 02-cryptworkle.conf tcoin ") + (c.pays ? "75" : "25")));
+  EXPECT_EQ(save().flag("chall_var5"), c.outOfMoves);
+}
+
+// The winning check made and the close-up left before its reward is due: the reward is paid all
+// the same, without the coin animation, the puzzle counts as solved and input stays on.
+TEST_F(Level17Play, ARewardDueOffTheCloseUpIsPaidAndLeavesInputOn) {
+  go("zoom62");
+  ASSERT_TRUE(
+      run("wait 2500\ntap game1.gameMc.challenge_mc.accept_btn\nsettle\ntap game1.gameMc.puz62.n2\nsettle\n"
+          "tap game1.gameMc.puz62.instal\nwait 1050"));
+  go("main4");
+  ASSERT_TRUE(
+      run("wait 1000\nsettle\nexpect game1.gameMc label main4\nexpect save 02-cryptworkle.conf tcoin 75"));
+  EXPECT_TRUE(save().flag("puzzlesolved62"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Checks, Level17DiscChallenge,
+    ::testing::Values(DiscChallengeCase{"GoalBAtTheFirstCheck", false, {2}, true, false, false},
+                      DiscChallengeCase{"GoalBAtTheSecondCheck", true, {2}, false, true, false},
+                      DiscChallengeCase{"GoalAAtTheFirstCheck", false, {1, 1}, false, false, true}),
+    [](const ::testing::TestParamInfo<DiscChallengeCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace level17test
