@@ -46,6 +46,7 @@ struct Knobs {
   std::string clickOpen1{};
   bool clickOpenOnCloseUp1 = false;
   std::string clickOpenLabel1 = "a1", clickOpenSound1 = "slide";
+  std::string solved1 = "solved1";
 };
 
 class MachinesLevel : public engine::Agamecontainer {
@@ -57,7 +58,7 @@ class MachinesLevel : public engine::Agamecontainer {
 
     PuzzleClip puz1;
     puz1.view = "zoom1";
-    puz1.solved = "solved1";
+    puz1.solved = s.solved1;
     puz1.hint = "mcHint_05";
     puz1.rewards = {5};
     puz1.closeUpOnly = s.closeUpOnly;
@@ -327,6 +328,26 @@ TEST_F(MachinesTest, PuzzleRowsBindOnTheCloseUpAndTheSceneCopy) {
     rt.dispatch([&] { std::dynamic_pointer_cast<platform::Clip>(tl().child("puz1"))->playFrom(2); });
     rt.advanceFrames(3);
     EXPECT_EQ(lvl.stepsAt3, 11);
+  }
+}
+
+// A clip solved by several flags (a socket board's, one flag a socket) shows its last frame once all
+// of them hold, on the scene copy and on the close-up; with one missing it starts unsolved.
+TEST_F(MachinesTest, AClipSolvedByAllOfItsFlagsShowsItsEndOnlyWhenAllHold) {
+  for (bool both : {false, true}) {
+    SCOPED_TRACE(both);
+    fresh();
+    Knobs s;
+    s.solved1 = engine::allOf({"socket1", "socket2"});
+    if (both)
+      play(s, {"socket1", "socket2"});
+    else
+      play(s, {"socket1"});
+    for (const char* view : {"main1", "zoom1"}) {
+      go(view);
+      rt.advanceFrames(2);
+      EXPECT_EQ(frameOf("puz1"), both ? 6 : 1) << view;
+    }
   }
 }
 

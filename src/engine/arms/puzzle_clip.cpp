@@ -173,7 +173,7 @@ void PuzzleClips::bind(const platform::ClipPtr& clip, const PuzzleClip& spec) {
   if (!clip) return;
   clip->bindFrame(1, START_KEY, [this, spec](platform::Clip& c) {
     c.stop();
-    if (!spec.solved.empty() && api_.save().flag(spec.solved)) {
+    if (!spec.solved.empty() && condHolds(api_.save(), spec.solved)) {
       c.goTo(c.totalFrames());
       return;
     }

@@ -75,7 +75,8 @@ struct ClipEnd {
 
 struct PuzzleClip {
   std::string view{};                           // the close-up's own label
-  std::string solved{};                         // when set, the first frame jumps to the last frame
+  std::string solved{};  // a flag or a condition (allOf of a board's sockets): while it holds, the first
+                         // frame jumps to the last frame
   std::string hint{};                           // hint button hidden at the last frame (close-up only)
   PuzzleStepFn start{};                         // first frame of an unsolved clip: set-up and arming
   PuzzleStepFn end{};                           // last frame, after input is released: reward, moves

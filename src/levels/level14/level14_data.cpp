@@ -530,11 +530,6 @@ void addClips(engine::LevelSpec& spec) {
     std::vector<std::string> flags;
     for (const auto& k : s.sockets) flags.push_back(k.flag);
     PuzzleClip& p = spec.puzzles[s.target] = {.view = s.view, .solved = engine::allOf(flags)};
-    // `solved` names one flag; a board is finished once all its sockets are, so an arrival at a
-    // full board (a Continue before its reward was taken, a scene's copy) sends it to its end.
-    p.start = [all = p.solved](Step& step) {
-      if (engine::condHolds(step.api.save(), all)) step.clip.goTo(step.clip.totalFrames());
-    };
     if (auto h = dropHints().find(n); h != dropHints().end()) p.hint = h->second;
     withReward(p, n);
     if (!s.solvedFlag.empty()) p.finish.sets = s.solvedFlag;
