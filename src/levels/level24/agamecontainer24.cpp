@@ -119,12 +119,8 @@ void Agamecontainer24::setUp91(platform::Clip& ring) {
   // the same clip keeps the places opened before answering.
   if (ring91_.lock().get() != &ring) opened91_.fill(false);
   ring91_ = engine::shared(ring);
-  sector91_ = 0;
+  closeSectors91();
   for (int k = 1; k <= 4; ++k) {
-    if (auto sector = needClip(RING + n("a", k))) {
-      sector->goTo(1);
-      sector->stop();
-    }
     engine::arms::armButton(*this, need(RING + n("n", k)), "press", KEY, [this, k] { openSector91(k); });
     if (opened91_[size_t(k - 1)]) armSector91(k);
   }
@@ -137,12 +133,7 @@ void Agamecontainer24::openSector91(int k) {
     if (auto* board = dynamic_cast<engine::puzzles::RotationGroups*>(rig->board.get())) board->dropPick();
     if (rig->view) rig->view->show();
   }
-  sector91_ = k;
-  for (int j = 1; j <= 4; ++j)
-    if (auto sector = needClip(RING + n("a", j))) {
-      sector->goTo(1);
-      sector->stop();
-    }
+  closeSectors91();
   // The sector opens to its last frame; only then do its places answer.
   auto sector = needClip(RING + n("a", k));
   if (!sector) return;
@@ -151,6 +142,14 @@ void Agamecontainer24::openSector91(int k) {
     armSector91(k);
   });
   if (sector->totalFrames() > 1) sector->playFrom(2);
+}
+
+void Agamecontainer24::closeSectors91() {
+  for (int k = 1; k <= 4; ++k)
+    if (auto sector = needClip(RING + n("a", k))) {
+      sector->goTo(1);
+      sector->stop();
+    }
 }
 
 void Agamecontainer24::armSector91(int k) {

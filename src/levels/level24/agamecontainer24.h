@@ -22,9 +22,6 @@ class Agamecontainer24 : public engine::Agamecontainer {
   bool needlesMoving() const { return moving_; }
   // 0 the needles move down, 1 up.
   int needleDirection() const { return cunt_; }
-  // zoom91: the sector opened last (0 none), and whether sector k's places answer.
-  int openSector91() const { return sector91_; }
-  bool sectorOpened91(int k) const { return k >= 1 && k <= 4 && opened91_[size_t(k - 1)]; }
 
  protected:
   void resets() override;
@@ -50,6 +47,7 @@ class Agamecontainer24 : public engine::Agamecontainer {
   // zoom91's sectors.
   void setUp91(platform::Clip& ring);
   void openSector91(int k);
+  void closeSectors91();
   void armSector91(int k);
   void pick91(int place);
 
@@ -62,7 +60,6 @@ class Agamecontainer24 : public engine::Agamecontainer {
 
   std::weak_ptr<platform::Clip> ring91_;  // the clip the sectors were set up on
   std::array<bool, 4> opened91_{};        // sectors opened on it since the view was entered
-  int sector91_ = 0;
 };
 
 }  // namespace levels::level24
