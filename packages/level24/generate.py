@@ -252,6 +252,21 @@ for k in SECTORS91:
         w(f"    shape _ poly x=0 y=0 points={sector_band91(k)} fill=#D8AE48 "
           f"alpha={round(f / SECTOR_FRAMES91, 2)} noinput")
 BOARDS[91] = ("Tile8", ring_places91())
+# zoom91's clue toggle is a tablet beside the ring: covered on frame 1, on frame 2 the ring as it
+# must end, in the same pictures.
+w("symbol Goal91 frames=2 autoplay=no shape=rect w=160 h=130 radius=10 fill=#6B6152 shade=#4A4136 line=#2E2820 "
+  "linewidth=3")
+w("  frame 1")
+w("    shape _ rect x=12 y=12 w=136 h=106 radius=8 fill=#4A4136 noinput")
+w("    shape _ poly x=70 y=55 points=10,0;20,10;10,20;0,10 fill=#2E9C74 noinput")
+w("  frame 2")
+w("    shape _ rect x=12 y=12 w=136 h=106 radius=8 fill=#2B2116 noinput")
+for i, f in enumerate(SPEC.board(91)["goal"]):
+    x = round(80 + 54 * MATH.cos(i * MATH.pi / 6)) - 8
+    y = round(65 + 40 * MATH.sin(i * MATH.pi / 6)) - 8
+    w(f"    shape _ rect x={x} y={y} w=16 h=16 radius=3 fill={COLOURS[(f - 1) % len(COLOURS)]} line=#F4E6C0 "
+      "linewidth=1 noinput")
+
 # zoom92's maze: the passages drawn as paths between the cells (the level's table decides the moves).
 ACROSS92 = [1, 7, 10, 11, 12, 13, 14, 15, 20, 21, 22, 25, 26, 29, 31, 37, 38, 39, 43, 46, 47, 49, 51, 52, 53, 54,
             55, 58]
@@ -460,7 +475,10 @@ for z in list(range(1, 77)) + list(range(91, 96)):
     elif z in SKIPS:
         w(f"    place puz{z} Puz{z} x=220 y=100")
         level_art.skip_panel(w, SKIPS[z], BTN)
-        w("    place hint Two x=600 y=320")
+        if z == 91:
+            w("    place hint Goal91 x=40 y=130")
+        else:
+            w("    place hint Two x=600 y=320")
         if z in OFFERS:
             level_art.challenge_offer(w, z)
     elif f"puz{z}" in PUZ or z in GATES or z in (64, 70):
