@@ -193,7 +193,7 @@ tiles("Tile5", 5, 5, 24)
 tiles("Tile4", 4)
 tiles("Tile24", 24, 0, 28)
 tiles("Tile9", 9, 9, 30)
-BOARDS = {91: ("Tile8", [(130 + round(110 * __import__("math").cos(i * 0.5236)), 95 + round(80 * __import__("math").sin(i * 0.5236))) for i in range(12)]),
+BOARDS = {91: ("Tile8", []),
           92: ("Tile5", [(6 + 26 * (i % 8), 6 + 27 * (i // 8)) for i in range(64)]),
           93: ("Tile4", [(90 + 40 * (i % 3), 20 + 44 * (i // 3)) for i in range(12)]),
           94: ("Tile24", []),
@@ -218,6 +218,55 @@ def ring_places94():
 
 
 BOARDS[94] = ("Tile24", ring_places94())
+# zoom91's ring: twelve places round the middle, q1 on the right and on clockwise; each sector of
+# three places has a lamp band under it (a1..a4, lit as it opens) and its button in the panel's
+# corner beyond it (n1..n4); the ring's turn n5 stands in the middle.
+RING91 = (150, 115, 95, 75)
+SECTORS91 = {1: (11, 12, 1), 2: (2, 3, 4), 3: (5, 6, 7), 4: (8, 9, 10)}
+CORNERS91 = {1: (262, 6), 2: (262, 194), 3: (8, 194), 4: (8, 6)}
+SECTOR_FRAMES91 = 8
+
+
+def ring_places91():
+    cx, cy, rx, ry = RING91
+    return [(round(cx + rx * MATH.cos(i * MATH.pi / 6)) - 17, round(cy + ry * MATH.sin(i * MATH.pi / 6)) - 17)
+            for i in range(12)]
+
+
+def sector_band91(k):
+    """The band under sector k's places: an arc of the ring 30 px either side of its places."""
+    cx, cy, rx, ry = RING91
+    mid = (SECTORS91[k][1] - 1) * MATH.pi / 6
+    steps = [mid + MATH.pi / 4 * (j - 6) / 6 for j in range(13)]
+    outer = [(round(cx + (rx + 30) * MATH.cos(a)), round(cy + (ry + 30) * MATH.sin(a))) for a in steps]
+    inner = [(round(cx + (rx - 30) * MATH.cos(a)), round(cy + (ry - 30) * MATH.sin(a))) for a in reversed(steps)]
+    return ";".join(f"{x},{y}" for x, y in outer + inner)
+
+
+for k in SECTORS91:
+    w(f"symbol Sector91_{k} frames={SECTOR_FRAMES91} autoplay=no")
+    w("  frame 1")
+    w(f"    shape _ poly x=0 y=0 points={sector_band91(k)} fill=#2B2116 alpha=0.5 noinput")
+    for f in range(2, SECTOR_FRAMES91 + 1):
+        w(f"  frame {f}")
+        w(f"    shape _ poly x=0 y=0 points={sector_band91(k)} fill=#D8AE48 "
+          f"alpha={round(f / SECTOR_FRAMES91, 2)} noinput")
+BOARDS[91] = ("Tile8", ring_places91())
+# zoom91's clue toggle is a tablet beside the ring: covered on frame 1, on frame 2 the ring as it
+# must end, in the same pictures.
+w("symbol Goal91 frames=2 autoplay=no shape=rect w=160 h=130 radius=10 fill=#6B6152 shade=#4A4136 line=#2E2820 "
+  "linewidth=3")
+w("  frame 1")
+w("    shape _ rect x=12 y=12 w=136 h=106 radius=8 fill=#4A4136 noinput")
+w("    shape _ poly x=70 y=55 points=10,0;20,10;10,20;0,10 fill=#2E9C74 noinput")
+w("  frame 2")
+w("    shape _ rect x=12 y=12 w=136 h=106 radius=8 fill=#2B2116 noinput")
+for i, f in enumerate(SPEC.board(91)["goal"]):
+    x = round(80 + 54 * MATH.cos(i * MATH.pi / 6)) - 8
+    y = round(65 + 40 * MATH.sin(i * MATH.pi / 6)) - 8
+    w(f"    shape _ rect x={x} y={y} w=16 h=16 radius=3 fill={COLOURS[(f - 1) % len(COLOURS)]} line=#F4E6C0 "
+      "linewidth=1 noinput")
+
 # zoom92's maze: the passages drawn as paths between the cells (the level's table decides the moves).
 ACROSS92 = [1, 7, 10, 11, 12, 13, 14, 15, 20, 21, 22, 25, 26, 29, 31, 37, 38, 39, 43, 46, 47, 49, 51, 52, 53, 54,
             55, 58]
@@ -248,6 +297,14 @@ def board_body(n, sym, cells):
             w(f"  shape _ poly x={ax + 14} y={ay + 14} points={pts} fill=#2B2116 noinput span=1..1")
             mx, my = (ax + bx) // 2 + 14, (ay + by) // 2 + 14
             w(f"  button n{k} x={mx - 7} y={my - 7} w=14 h=14 {BTN.replace('radius=8', 'radius=7')} label=\"\" span=1..1")
+    if n == 91:
+        for k in SECTORS91:
+            w(f"  place a{k} Sector91_{k} x=0 y=0 noinput span=1..1")
+        for k, (x, y) in CORNERS91.items():
+            w(f"  button n{k} x={x} y={y} w=30 h=30 {BTN.replace('radius=8', 'radius=15')} label=\"\" span=1..1")
+            w(f"  shape _ ellipse x={x + 9} y={y + 9} w=12 h=12 fill=#FFF4D8 noinput span=1..1")
+        w(f"  button n5 x=132 y=97 w=36 h=36 {BTN.replace('radius=8', 'radius=18')} label=\"\u21bb\" "
+          "colour=#FFF4D8 size=16 span=1..1")
     if n == 93:
         for k, (x, y, pts) in TURN93.items():
             w(f"  button n{k} x={x} y={y} w=30 h=26 {BTN} label=\"\" span=1..1")
@@ -418,7 +475,10 @@ for z in list(range(1, 77)) + list(range(91, 96)):
     elif z in SKIPS:
         w(f"    place puz{z} Puz{z} x=220 y=100")
         level_art.skip_panel(w, SKIPS[z], BTN)
-        w("    place hint Two x=600 y=320")
+        if z == 91:
+            w("    place hint Goal91 x=40 y=130")
+        else:
+            w("    place hint Two x=600 y=320")
         if z in OFFERS:
             level_art.challenge_offer(w, z)
     elif f"puz{z}" in PUZ or z in GATES or z in (64, 70):

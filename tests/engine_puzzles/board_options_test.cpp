@@ -2,6 +2,9 @@
 // board modes and rules, the walker, goals, and turns with exchanges on one arrangement.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "engine/puzzles/direction_board.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/swap_board.h"
@@ -272,6 +275,67 @@ TEST(RotationGroups, TurnsAndExchangesShareOneArrangement) {
   EXPECT_EQ(b.moves(), 3);
   b.reset();
   EXPECT_EQ(b.frames(), (Frames{2, 3, 1, 4}));
+}
+
+// A ring that keeps its first pick while it turns: the picked place stays picked over turns and
+// resets, and the exchange takes the pictures both places show at the second pick, so the board
+// always holds the same pictures. Only a drop or new frames end the pick.
+TEST(RotationGroups, AKeptPickSurvivesTurnsAndResetsAndSwapsWhatIsShownThen) {
+  struct Case {
+    const char* what;
+    std::function<void(RotationGroups&)> between;  // what happens after the pick of place 1
+    Frames after;                                  // the frames once place 3 is picked second
+    int picked;                                    // the pick before the second press
+  };
+  const std::vector<Case> cases = {
+      {"nothing", [](RotationGroups&) {}, {3, 2, 1, 4}, 1},
+      {"a turn", [](RotationGroups& b) { b.rotate(1); }, {2, 1, 4, 3}, 1},
+      {"two turns",
+       [](RotationGroups& b) {
+         b.rotate(1);
+         b.rotate(1);
+       },
+       {1, 4, 3, 2},
+       1},
+      {"a turn back", [](RotationGroups& b) { b.rotate(1, true); }, {4, 3, 2, 1}, 1},
+      {"a reset after a turn",
+       [](RotationGroups& b) {
+         b.rotate(1);
+         b.reset();
+       },
+       {3, 2, 1, 4},
+       1},
+      {"a refused turn", [](RotationGroups& b) { b.rotate(2); }, {3, 2, 1, 4}, 1},
+  };
+  for (const auto& c : cases) {
+    RotationGroups b({1, 2, 3, 4}, {4, 3, 2, 1}, {{1, 2, 3, 4}});
+    b.allowExchanges();
+    b.keepPickOnTurn();
+    ASSERT_EQ(b.click(1), SwapBoard::Click::Selected) << c.what;
+    c.between(b);
+    EXPECT_EQ(b.selected(), c.picked) << c.what;
+    EXPECT_TRUE(b.glowing(1)) << c.what;
+    EXPECT_EQ(b.click(3), SwapBoard::Click::Swapped) << c.what;
+    EXPECT_EQ(b.frames(), c.after) << c.what;
+    Frames sorted = b.frames();
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, (Frames{1, 2, 3, 4})) << c.what << ": a picture lost or doubled";
+    EXPECT_EQ(b.selected(), 0) << c.what;
+  }
+  // What still ends a pick: a drop, frames put on the board, and a second press on the same place.
+  RotationGroups b({1, 2, 3, 4}, {4, 3, 2, 1}, {{1, 2, 3, 4}});
+  b.allowExchanges();
+  b.keepPickOnTurn();
+  b.click(2);
+  b.dropPick();
+  EXPECT_EQ(b.selected(), 0);
+  EXPECT_EQ(b.click(3), SwapBoard::Click::Selected) << "after a drop the next press picks afresh";
+  b.setFrames({4, 3, 2, 1});
+  EXPECT_EQ(b.selected(), 0);
+  b.click(2);
+  b.rotate(1);
+  EXPECT_EQ(b.click(2), SwapBoard::Click::Dropped);
+  EXPECT_EQ(b.frames(), (Frames{1, 4, 3, 2}));
 }
 
 }  // namespace

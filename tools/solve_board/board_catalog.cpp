@@ -1369,6 +1369,9 @@ std::vector<CatalogBoard> build() {
                       [] { return pz::BlockSlide(level22::blockLayout95()); }));
   // A block slides 5 px a frame, at most five cells of 40 px: 40 frames.
   out.back().after = "wait 1400";
+  // The sector ring, every sector opened: exchanges of any two places and the ring's one turn.
+  out.push_back(entry("level24.puz91", "${L}.puz91", false, "level24/puz91.solution.walk",
+                      [] { return level24::makeSectorRing91(); }));
   // Four blocks on a 49-cell maze tree: the exact search is the program's.
   out.push_back(entry("level24.puz92", "${L}.puz92", true, "level24/puz92.solution.walk",
                       [] { return level24::makeMazeBoard92(); }, Search::ShortestOffline));

@@ -37,9 +37,21 @@ SwapBoard::Click RotationGroups::click(int place) {
   return r;
 }
 
+void RotationGroups::syncSwaps(bool keepPick) {
+  if (!swaps_) return;
+  const int pick = swaps_->selected();
+  swaps_->setFrames(frames());
+  // Putting the selection on new frames ends it; a kept pick is made again on the same place.
+  if (keepPick && pick != 0) swaps_->click(pick);
+}
+
+void RotationGroups::dropPick() {
+  syncSwaps(false);
+}
+
 void RotationGroups::reset(bool clearMoves) {
   Board::reset(clearMoves);
-  if (swaps_) swaps_->setFrames(frames());
+  syncSwaps(keepPick_);
 }
 
 void RotationGroups::setFrames(const Frames& f) {
@@ -63,7 +75,7 @@ bool RotationGroups::rotate(int k, bool reverse) {
     for (size_t i = 0; i + 1 < g.size(); ++i) at(g[i]) = frame(g[i + 1]);
     at(g.back()) = first;
   }
-  if (swaps_) swaps_->setFrames(frames());
+  syncSwaps(keepPick_);
   countMove();
   return true;
 }

@@ -26,8 +26,15 @@ class RotationGroups : public Board {
   void turnWhen(TurnRule rule) { turnWhen_ = std::move(rule); }
   bool canTurn(int group, bool reverse = false) const;
 
+  // A half-made exchange survives a turn and a reset (a ring whose first pick waits while the ring
+  // turns under it): the place picked first stays picked, and the exchange then swaps the
+  // pictures both places show at the second pick, so no picture is lost or doubled.
+  void keepPickOnTurn(bool keep = true) { keepPick_ = keep; }
+  // Ends a half-made exchange (a press elsewhere that cancels it).
+  void dropPick();
+
   // Group k (1-based); false for an unknown group or a refused turn. A turn drops a half-made
-  // exchange.
+  // exchange unless `keepPickOnTurn`.
   bool rotate(int group, bool reverse = false);
   // A press on a place for an exchange; Swapped when two pictures changed places.
   SwapBoard::Click click(int place);
@@ -43,6 +50,10 @@ class RotationGroups : public Board {
   std::vector<std::vector<int>> groups_;
   std::optional<SwapBoard> swaps_;  // the exchange selection, kept on this board's frames
   TurnRule turnWhen_;
+  bool keepPick_ = false;
+
+  // The exchange selection put on this board's frames, the pick kept where the board keeps it.
+  void syncSwaps(bool keepPick);
 };
 
 }  // namespace engine::puzzles

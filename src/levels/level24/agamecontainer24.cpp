@@ -2,6 +2,8 @@
 
 #include "engine/arms/arm_util.h"
 #include "engine/clip_util.h"
+#include "engine/puzzles/board_view.h"
+#include "engine/puzzles/rotation_groups.h"
 #include "levels/level_names.h"
 
 namespace levels::level24 {
@@ -22,6 +24,10 @@ constexpr int SKIP_MS = 200;
 constexpr double SPEED[] = {3, 5, 3, 5};
 // Where a step clip plays on after its first and its second test.
 constexpr int AFTER_TEST[] = {46, 52};
+// zoom91's ring is the level's skippable puzzle 2.
+constexpr int RING_PANEL = 2;
+constexpr const char* RING = "puz91.";
+constexpr const char* RING_SOLVED = "puzzlesolved82";
 
 std::string part(const std::string& path) {
   return BOX + path;
@@ -81,6 +87,10 @@ Agamecontainer24::Agamecontainer24() {
     }
     if (step.onView()) arms().locks.openLock(engine::shared(step.clip), stagedLock10());
   };
+  // zoom91: a reset keeps the board and the sectors opened so far.
+  auto& ring = spec.skippable(RING_PANEL);
+  ring.resetInPlace = true;
+  ring.setup = [this](platform::Clip& clip) { setUp91(clip); };
   apply(std::move(spec));
 }
 
@@ -100,6 +110,57 @@ void Agamecontainer24::secondUse(int item, bool bothDone) {
     views().strip.visiblefalse(item);
   else
     views().strip.visibletrue(item);
+}
+
+// ---------------------------------------------------------------- zoom91's sectors
+
+void Agamecontainer24::setUp91(platform::Clip& ring) {
+  // Set up on another clip, the view was entered afresh: every sector starts closed. A reset on
+  // the same clip keeps the places opened before answering.
+  if (ring91_.lock().get() != &ring) opened91_.fill(false);
+  ring91_ = engine::shared(ring);
+  closeSectors91();
+  for (int k = 1; k <= 4; ++k) {
+    engine::arms::armButton(*this, need(RING + n("n", k)), "press", KEY, [this, k] { openSector91(k); });
+    if (opened91_[size_t(k - 1)]) armSector91(k);
+  }
+}
+
+void Agamecontainer24::openSector91(int k) {
+  if (sharedobj.flag(RING_SOLVED)) return;
+  // Opening a sector ends a half-made exchange.
+  if (auto* rig = arms().skip.rig(RING_PANEL)) {
+    if (auto* board = dynamic_cast<engine::puzzles::RotationGroups*>(rig->board.get())) board->dropPick();
+    if (rig->view) rig->view->show();
+  }
+  closeSectors91();
+  // The sector opens to its last frame; only then do its places answer.
+  auto sector = needClip(RING + n("a", k));
+  if (!sector) return;
+  sector->bindFrame(sector->totalFrames(), KEY, [this, k](platform::Clip& c) {
+    c.stop();
+    armSector91(k);
+  });
+  if (sector->totalFrames() > 1) sector->playFrom(2);
+}
+
+void Agamecontainer24::closeSectors91() {
+  for (int k = 1; k <= 4; ++k)
+    if (auto sector = needClip(RING + n("a", k))) {
+      sector->goTo(1);
+      sector->stop();
+    }
+}
+
+void Agamecontainer24::armSector91(int k) {
+  opened91_[size_t(k - 1)] = true;
+  for (int place : sectors91()[size_t(k - 1)])
+    engine::arms::armButton(*this, need(RING + n("q", place)), "click", KEY, [this, place] { pick91(place); });
+}
+
+void Agamecontainer24::pick91(int place) {
+  if (sharedobj.flag(RING_SOLVED)) return;
+  if (auto* rig = arms().skip.rig(RING_PANEL); rig && rig->view) rig->view->press(false, place);
 }
 
 // ---------------------------------------------------------------- the needle trap

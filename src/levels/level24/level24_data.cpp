@@ -444,6 +444,26 @@ engine::puzzles::DirectionBoard makeMazeBoard92() {
   return engine::puzzles::DirectionBoard(l.start, l.goal, l.steps, l.emptyFrame, mazeOptions92());
 }
 
+engine::puzzles::GroupLayout sectorRing91() {
+  engine::puzzles::GroupLayout l{{2, 6, 4, 2, 5, 1, 7, 5, 3, 2, 8, 4}, {1, 5, 2, 5, 3, 7, 2, 6, 4, 8, 4, 2}, {}};
+  l.groups.assign(SECTOR_TURN_91, {});
+  l.groups.back() = engine::numbers(1, 12);
+  return l;
+}
+
+engine::puzzles::RotationGroups makeSectorRing91() {
+  auto l = sectorRing91();
+  engine::puzzles::RotationGroups b(l.start, l.goal, l.groups);
+  b.allowExchanges();
+  b.keepPickOnTurn();
+  return b;
+}
+
+const std::vector<std::vector<int>>& sectors91() {
+  static const std::vector<std::vector<int>> sectors = {{11, 12, 1}, {2, 3, 4}, {5, 6, 7}, {8, 9, 10}};
+  return sectors;
+}
+
 engine::puzzles::GroupLayout turnBoard93() {
   return {{1, 2, 3, 3, 4, 2, 4, 3, 1, 2, 1, 4},
           {1, 1, 1, 4, 4, 4, 3, 3, 3, 2, 2, 2},
@@ -480,6 +500,17 @@ void addSkippables(engine::LevelSpec& spec) {
     p.controls = engine::arms::SkipControls::Always;
     p.arrival = engine::arms::SolvedArrival::ShowLastFrame;
     p.winDelayMs = r.winMs;
+    // The ring turns and exchanges at once; its places answer the level's own presses, once their
+    // sector is open.
+    if (r.z == 91)
+      p.board = [](engine::LevelApi& api) {
+        engine::puzzles::BoardStyle s;
+        s.seconds = 0;
+        s.event = "press";
+        s.cellsArmed = false;
+        s.selectGlow = engine::puzzles::glowOf(0x66CCFF, 1, 20, 2);
+        return engine::puzzles::rig(api, engine::puzzles::turnView, s, makeSectorRing91());
+      };
     if (r.z == 92)
       p.board = [](engine::LevelApi& api) {
         engine::puzzles::BoardStyle s;

@@ -9,6 +9,7 @@
 #include "engine/arms/machine_rows.h"
 #include "engine/level_description.h"
 #include "engine/puzzles/direction_board.h"
+#include "engine/puzzles/rotation_groups.h"
 #include "engine/views/view_tables.h"
 
 namespace levels::level24 {
@@ -40,6 +41,16 @@ std::vector<engine::ExamineItem> examineItems();
 
 // The subtitle cues of the ending: the frame each cue runs on (cue k shows txt<k>).
 const std::vector<int>& endingCueFrames();
+
+// zoom91's ring: twelve pictures on a ring of twelve places, four sectors of three places
+// (sector k is opened by the clip's n<k> and shown by its a<k>). The clip's n5 turns the whole ring
+// one place on; any two places of the sectors opened exchange their pictures, a first pick waiting
+// over turns. n1..n4 turn nothing, so groups 1 to 4 are empty and the ring is group 5.
+inline constexpr int SECTOR_TURN_91 = 5;
+engine::puzzles::GroupLayout sectorRing91();
+engine::puzzles::RotationGroups makeSectorRing91();
+// The places of sectors 1..4.
+const std::vector<std::vector<int>>& sectors91();
 
 // zoom92's maze: four blocks from the corners to the centre square, one cell per press along the
 // passages (up, right, down, left), only into empty cells.
