@@ -242,6 +242,11 @@ tiles("Tile5", 5, 0, 36)
 tiles("Tile15", 15, 0, 40)
 
 
+# The boards that sleep until a clue is read, by the view that wakes them (the boards' rows in
+# the description): that view shows the board's goal in the board's own pictures.
+GOAL_SHOWN_ON = {"zoom25": 61, "iner10": 64, "iner11": 81}
+
+
 def board(n, cells, sym, wide=320, high=240):
     w(f"symbol Puz{n} frames=2 autoplay=no shape=rect w={wide} h={high} {PANEL}")
     for i, (x, y) in enumerate(cells):
@@ -249,6 +254,11 @@ def board(n, cells, sym, wide=320, high=240):
     w(f"  shape done ellipse x={wide // 2 - 30} y={high // 2 - 30} w=60 h=60 fill=#2E9C74 shade=#1E6A4E "
       "line=#F0D080 linewidth=3 noinput on=2")
     w()
+    if n in GOAL_SHOWN_ON.values():
+        w(f"symbol Goal{n} autoplay=no shape=rect w={wide} h={high} {PANEL}")
+        for (x, y), f in zip(cells, SPEC.board(n)["goal"]):
+            w(f"  place _ {sym} frame={f} stop x={x} y={y} noinput")
+        w()
 
 
 board(61, [(60, 40), (200, 40), (60, 150), (200, 150), (130, 95)], "Tile3", 300, 230)
@@ -378,6 +388,8 @@ for k in (3, 10, 11, 13, 14, 16):
     w(f"symbol Paper{k} frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 "
       "shade=#C9B990 line=#9C7F55 linewidth=2")
     w("  shape fold rect x=0 y=0 w=300 h=200 radius=12 fill=#9C7F55 noinput span=1..9")
+    if f"iner{k}" in GOAL_SHOWN_ON:
+        w(f"  place _ Goal{GOAL_SHOWN_ON[f'iner{k}']} x=37 y=14 sx=0.75 sy=0.75 noinput on=10")
     if k in VIEW_CLUE:
         w(f"  text clue x=20 y=80 w=260 h=40 size=22 bold align=center colour=#2B2116 noinput on=10 "
           f"\"{VIEW_CLUE[k]}\"")
@@ -485,6 +497,8 @@ for z in list(range(1, 84)) + [85]:
     if z in CLUE_VIEWS:
         text = CLUES.get(z, "")
         w("    place _ PaperRead x=250 y=120 noinput")
+        if f"zoom{z}" in GOAL_SHOWN_ON:
+            w(f"    place _ Goal{GOAL_SHOWN_ON[f'zoom{z}']} x=287 y=134 sx=0.75 sy=0.75 noinput")
         if text:
             level_art.view_clue(w, text, "#2B2116", (270, 200, 260))
 CLICK_VIEWS = {3, 10, 11, 13, 14, 15, 16}
