@@ -170,8 +170,11 @@ for f in range(1, 9):
     level_art.room_sign(w, level_art.CARVING_ORDER[f - 1], 6, 6, 48, "    ") if False else None
     w(f"  text _ x=0 y=14 w=60 h=32 size=22 bold align=center colour=#2B2116 noinput on={f} \"{f}\"")
 def body67(copy):
+    # The scene's copy shows nothing: the signs are read and pressed on the close-up only.
+    if copy:
+        return
     w("  place q1 Display x=120 y=20")
-    for b in range(0 if copy else 8):
+    for b in range(8):
         w(f"  place b{b + 1} Two x={24 + 64 * (b % 4)} y={96 + 56 * (b // 4)} sx=0.9 sy=0.9")
 clip_symbol(67, 2, "", body67)
 # Gates: shut until their board is solved, the reward behind; the scene's copy holds the way in.
@@ -423,6 +426,19 @@ def kind_of(z):
 
 
 SPOT_SYM = {}  # close-up N -> the object its hot-spot is drawn as
+
+
+def item_on(at, sym, size=46):
+    """The top left of an item lying on the object `sym` placed at `at` (x, y, scale): on its
+    face's middle, or resting on a face too thin to hold it (a table's top)."""
+    x, y, k = at
+    fx, fy, fw, fh = level_art.room_face(sym)
+    left = round(x + (fx + fw / 2) * k - size / 2)
+    if fh * k < size:
+        return left, round(y + fy * k - size + 6)
+    return left, round(y + (fy + fh / 2) * k - size / 2)
+
+
 WAYS = {2: [("bmain1", "back"), ("main3", "on")], 3: [("main2", "back")], 4: [("main2", "back"), ("main5", "on"),
         ("main6", "on")], 5: [("main4", "back")], 6: [("main4", "back")], 7: [("main4", "back")],
         8: [("main10", "back")], 10: [("main8", "on")]}
@@ -459,8 +475,7 @@ for s in range(1, 12):
         level_art.room_place(w, n, sym, at)
         z = level_art.number(n, "zoom")
         if z in LYING:
-            size = level_art.room_size(sym)
-            x, y = level_art.room_on(at, size, 46, 46)
+            x, y = item_on(at, sym)
             w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x={x} y={y} noinput")
     for z in COPIES.get(s, []):
         x, y, kc = level_art.room_copy_at(arranged[f"zoom{z}"], SPOT_SYM[z])
@@ -471,13 +486,13 @@ for s in range(1, 12):
 for z in list(range(1, 84)) + [85]:
     w(f"  frame zoom{z}")
     w("    place _ Near x=0 y=0 noinput")
-    if z in SPOT_SYM and z not in SKIPS:
-        level_art.room_closeup(w, SPOT_SYM[z])
+    near = level_art.room_closeup(w, SPOT_SYM[z]) if z in SPOT_SYM and z not in SKIPS else None
     level_art.closeup_back(w, BTN)
     if z in HINTS:
         w(f"    place mcHint_{HINTS[z]:02d} Hint x=640 y=100")
     if z in LYING:
-        w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x=330 y=200")
+        x, y = item_on(near, SPOT_SYM[z]) if near else (330, 200)
+        w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x={x} y={y}")
     elif z in SKIPS:
         wide = 520 if z == 83 else 300
         w(f"    place puzz{z} Puz{z} x={10 if z == 83 else 220} y={60 if z == 83 else 100}")
