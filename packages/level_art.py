@@ -1159,12 +1159,14 @@ def room_arrange(spots, columns=5, front=4, back_k=0.8, front_k=1.0, sides=1, ba
 
 def room_closeup(w, sym, box=(150, 56, 460, 340), indent="    ", suffix=""):
     """The object a close-up looks at, drawn large behind what the close-up holds: the close-up
-    shows the thing that was tapped, nearer. It fits `box` (x, y, w, h), centred."""
+    shows the thing that was tapped, nearer. It fits `box` (x, y, w, h), centred. Returns where it
+    stands, (x, y, scale), as room_layout's places."""
     bx, by, bw, bh = box
     sw, sh = room_size(sym)
     k = room_fit(sw, sh, bw, bh, 4.0)
-    w(f"{indent}place _ {sym} x={round(bx + (bw - sw * k) / 2)} y={round(by + (bh - sh * k) / 2)} "
-      f"sx={k:.3f} sy={k:.3f} noinput{suffix}")
+    x, y = round(bx + (bw - sw * k) / 2), round(by + (bh - sh * k) / 2)
+    w(f"{indent}place _ {sym} x={x} y={y} sx={k:.3f} sy={k:.3f} noinput{suffix}")
+    return x, y, k
 
 
 def room_near_symbol(w, sym, look=None):

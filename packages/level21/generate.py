@@ -74,8 +74,21 @@ def rewards(n, on, y=150):
     level_art.reward_items(w, items, on, y, children)
 
 
+# The clips each scene shows a copy of, from the description. A copy has no face of its
+# own: it lies on its hot-spot's object and shows the clip's state there (an open lid, what lies in
+# it, the filled sockets), without the wheels and buttons that only the close-up works. The gates'
+# copies, which hold the way in, are drawn with the gates.
+COPIES = {int(row[0]): [int(z) for z in row[1:]] for row in SPEC["art"]["copies"]}
+COPIED = {n for ns in COPIES.values() for n in ns}
+
+
 def clip_symbol(n, frames, labels, body, wide=300):
-    level_art.puzzle_symbol(w, n, frames, labels, body, PANEL, wide=wide)
+    """The close-up's clip Puz<n> and, where a scene shows it, its copy Puz<n>Copy: `body(copy)`
+    writes the children, leaving out on the copy what only the close-up works."""
+    level_art.puzzle_symbol(w, n, frames, labels, lambda: body(False), PANEL, wide=wide)
+    if n in COPIED:
+        level_art.puzzle_symbol(w, n, frames, labels, lambda: body(True), "fill=#000000 alpha=0",
+                                name=f"Puz{n}Copy", wide=wide)
 
 
 def wheels(k, span):
@@ -88,18 +101,19 @@ def wheels(k, span):
 for n, answer in LOCKS.items():
     if n in STEPPED:
         continue
-    def body(n=n, k=len(answer)):
-        wheels(k, "1..1")
+    def body(copy, n=n, k=len(answer)):
+        if not copy:
+            wheels(k, "1..1")
         w("  shape _ rect x=60 y=110 w=180 h=70 radius=6 fill=#2E2820 noinput span=2..10")
         rewards(n, 10)
     clip_symbol(n, 10, "a1:2", body)
 # Press-in-order panels: stone buttons q1.. on frame 1.
 for n, t in TAPS.items():
     k = len(t["buttons"])
-    def body(n=n, k=k):
+    def body(copy, n=n, k=k):
         cols = min(k, 5)
         x0 = 150 - (cols * 50) // 2 + 3
-        for i in range(k):
+        for i in range(0 if copy else k):
             w(f"  place q{i + 1} Two x={x0 + 50 * (i % cols)} y={30 + 56 * (i // cols)} span=1..1")
         w("  shape _ rect x=60 y=140 w=180 h=50 radius=6 fill=#2E2820 noinput span=2..10")
         rewards(n, 10, 140)
@@ -108,7 +122,7 @@ for n, t in TAPS.items():
 for n, item in DROPS.items():
     if n in STEPPED:
         continue
-    def body(n=n, item=item):
+    def body(copy, n=n, item=item):
         w("  shape slot rect x=110 y=50 w=80 h=60 radius=6 fill=#2E2820 noinput")
         w(f"  place _ Item frame={item} stop x=127 y=57 noinput span=2..10")
         rewards(n, 10)
@@ -117,7 +131,7 @@ for n, item in DROPS.items():
 for n, t in SOCKETS.items():
     k = len(t["sockets"])
     labels = "a1:1" if t["waitAt"].get("phase") else ""
-    def body(n=n, k=k, t=t):
+    def body(copy, n=n, k=k, t=t):
         x0 = 150 - (k * 52) // 2 + 4
         for i, s in enumerate(t["sockets"]):
             w(f"  shape _ ellipse x={x0 + 52 * i} y=60 w=44 h=44 fill=#2E2820 line=#D8AE48 linewidth=2 noinput")
@@ -126,25 +140,26 @@ for n, t in SOCKETS.items():
         rewards(n, 10, 150)
     clip_symbol(n, 10, labels, body)
 # The click-open box of zoom15: shut on frame 1, open from "a1".
-def body15():
+def body15(copy):
     w("  shape lid rect x=80 y=50 w=140 h=120 radius=8 fill=#7A4C28 shade=#4A2E18 line=#2B2116 linewidth=2 "
       "noinput span=1..9")
     rewards(15, 10)
 clip_symbol(15, 10, "a1:2", body15)
 # The stepped clips: zoom24's two keyholes, zoom27's symbol and then its lock, zoom37's lever.
-def body24():
+def body24(copy):
     for x, span in ((100, "1..9"), (180, "1..19")):
         w(f"  shape _ ellipse x={x} y=70 w=24 h=30 fill=#2E2820 noinput span={span}")
     w("  shape _ rect x=60 y=140 w=180 h=40 radius=6 fill=#2E9C74 noinput on=20")
 clip_symbol(24, 20, STEPPED[24], body24)
-def body27():
+def body27(copy):
     w("  shape slot ellipse x=125 y=40 w=50 h=50 fill=#2E2820 noinput span=1..9")
     w("  place _ Item frame=19 stop x=127 y=42 noinput span=2..20")
-    wheels(5, "10..10")
+    if not copy:
+        wheels(5, "10..10")
     w("  shape _ rect x=60 y=150 w=180 h=50 radius=6 fill=#2E2820 noinput span=11..20")
     rewards(27, 20, 150)
 clip_symbol(27, 20, STEPPED[27], body27)
-def body37():
+def body37(copy):
     w("  shape slot rect x=135 y=40 w=30 h=120 radius=6 fill=#2E2820 noinput span=1..9")
     w("  place _ Item frame=31 stop x=127 y=80 noinput span=2..19")
     w("  shape _ rect x=60 y=150 w=180 h=40 radius=6 fill=#2E9C74 noinput on=20")
@@ -154,7 +169,10 @@ w(f"symbol Display frames=8 autoplay=no shape=rect w=60 h=60 radius=8 fill=#E9DC
 for f in range(1, 9):
     level_art.room_sign(w, level_art.CARVING_ORDER[f - 1], 6, 6, 48, "    ") if False else None
     w(f"  text _ x=0 y=14 w=60 h=32 size=22 bold align=center colour=#2B2116 noinput on={f} \"{f}\"")
-def body67():
+def body67(copy):
+    # The scene's copy shows nothing: the signs are read and pressed on the close-up only.
+    if copy:
+        return
     w("  place q1 Display x=120 y=20")
     for b in range(8):
         w(f"  place b{b + 1} Two x={24 + 64 * (b % 4)} y={96 + 56 * (b // 4)} sx=0.9 sy=0.9")
@@ -163,7 +181,7 @@ clip_symbol(67, 2, "", body67)
 for n, g in GATES.items():
     if n == 85:
         continue
-    def body(n=n):
+    def body(copy, n=n):
         w("  shape lid rect x=80 y=40 w=140 h=120 radius=8 fill=#5A5044 shade=#3A332A line=#2E2820 linewidth=2 "
           "noinput span=1..9")
         for i in range(3):
@@ -227,6 +245,11 @@ tiles("Tile5", 5, 0, 36)
 tiles("Tile15", 15, 0, 40)
 
 
+# The boards that sleep until a clue is read, by the view that wakes them (the boards' rows in
+# the description): that view shows the board's goal in the board's own pictures.
+GOAL_SHOWN_ON = {"zoom25": 61, "iner10": 64, "iner11": 81}
+
+
 def board(n, cells, sym, wide=320, high=240):
     w(f"symbol Puz{n} frames=2 autoplay=no shape=rect w={wide} h={high} {PANEL}")
     for i, (x, y) in enumerate(cells):
@@ -234,6 +257,11 @@ def board(n, cells, sym, wide=320, high=240):
     w(f"  shape done ellipse x={wide // 2 - 30} y={high // 2 - 30} w=60 h=60 fill=#2E9C74 shade=#1E6A4E "
       "line=#F0D080 linewidth=3 noinput on=2")
     w()
+    if n in GOAL_SHOWN_ON.values():
+        w(f"symbol Goal{n} autoplay=no shape=rect w={wide} h={high} {PANEL}")
+        for (x, y), f in zip(cells, SPEC.board(n)["goal"]):
+            w(f"  place _ {sym} frame={f} stop x={x} y={y} noinput")
+        w()
 
 
 board(61, [(60, 40), (200, 40), (60, 150), (200, 150), (130, 95)], "Tile3", 300, 230)
@@ -353,16 +381,18 @@ w()
 
 # Item views: the statues and symbols as pieces of a set, the papers unrolled, the scrolls, the
 # book and the box opened by a press.
-# What each paper, scroll and book shows once read: the code or order of what its flag opens, the
-# carriage's two runs for the scroll of iner16; the scrolls of iner10 and iner11 only wake their
-# boards, whose goal the boards show.
-VIEW_CLUE = {3: SPEC.answer_of("puzz21"), 4: SPEC.answer_of("puzz22"), 5: SPEC.answer_of("puzz28"),
-             7: SPEC.answer_of("puzz33"), 8: SPEC.answer_of("puzz35"), 9: SPEC.answer_of("puzz36"),
-             13: SPEC.answer_of("puzz56"), 14: SPEC.answer_of("puzz77"), 16: "1 2 3 4 5 6 7"}
+# What each item view shows once read (a set view once all its pieces are in): the code or order of
+# the lock or panel its flag arms, the carriage's two runs for the scroll of iner16; the scrolls of
+# iner10 and iner11 only wake their boards, whose goal the boards show.
+VIEW_CLUE = {level_art.number(m["clue"], "puzzlesolvedin"): level_art.answer(p) for p in SPEC["puzzles"].values()
+             for m in [p["lock"] or p["taps"]] if m and level_art.number(m["clue"], "puzzlesolvedin")}
+VIEW_CLUE[16] = "1 2 3 4 5 6 7"
 for k in (3, 10, 11, 13, 14, 16):
     w(f"symbol Paper{k} frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 "
       "shade=#C9B990 line=#9C7F55 linewidth=2")
     w("  shape fold rect x=0 y=0 w=300 h=200 radius=12 fill=#9C7F55 noinput span=1..9")
+    if f"iner{k}" in GOAL_SHOWN_ON:
+        w(f"  place _ Goal{GOAL_SHOWN_ON[f'iner{k}']} x=37 y=14 sx=0.75 sy=0.75 noinput on=10")
     if k in VIEW_CLUE:
         w(f"  text clue x=20 y=80 w=260 h=40 size=22 bold align=center colour=#2B2116 noinput on=10 "
           f"\"{VIEW_CLUE[k]}\"")
@@ -383,12 +413,30 @@ KIND_SYMS = {"hung": ["SpotCarving", "SpotMural", "SpotTablet", "SpotPad", "Spot
              "front": ["SpotAltar", "SpotBlock", "SpotTable"]}
 
 
+CLICK_BOXES = {z for z, p in SPEC.puzzles().items() if p["clickOpen"]}
+
+
 def kind_of(z):
-    if z in LOCKS:
+    # Lock boxes and the box opened by a press stand at the wall's foot, their lids in view.
+    if z in LOCKS or z in CLICK_BOXES:
         return "stand"
     if z in LYING or z in DROPS:
         return "front"
     return "hung"
+
+
+SPOT_SYM = {}  # close-up N -> the object its hot-spot is drawn as
+
+
+def item_on(at, sym, size=46):
+    """The top left of an item lying on the object `sym` placed at `at` (x, y, scale): on its
+    face's middle, or resting on a face too thin to hold it (a table's top)."""
+    x, y, k = at
+    fx, fy, fw, fh = level_art.room_face(sym)
+    left = round(x + (fx + fw / 2) * k - size / 2)
+    if fh * k < size:
+        return left, round(y + fy * k - size + 6)
+    return left, round(y + (fy + fh / 2) * k - size / 2)
 
 
 WAYS = {2: [("bmain1", "back"), ("main3", "on")], 3: [("main2", "back")], 4: [("main2", "back"), ("main5", "on"),
@@ -410,9 +458,11 @@ for s in range(1, 12):
     for z in zooms:
         if z in GATES and GATES[z]["hotSpot"]:
             spots.append((f"puzz{z}", f"Puz{z}Copy", "tall"))
+            SPOT_SYM[z] = "SpotGate"
             continue
         kind = kind_of(z)
-        spots.append((f"zoom{z}", level_art.room_pick(KIND_SYMS[kind], used), kind))
+        SPOT_SYM[z] = level_art.room_pick(KIND_SYMS[kind], used)
+        spots.append((f"zoom{z}", SPOT_SYM[z], kind))
     if s in DOORS:
         spots.append((DOORS[s][0], f"Door{s}", "tall"))
     if s == 10:
@@ -425,20 +475,24 @@ for s in range(1, 12):
         level_art.room_place(w, n, sym, at)
         z = level_art.number(n, "zoom")
         if z in LYING:
-            size = level_art.room_size(sym)
-            x, y = level_art.room_on(at, size, 46, 46)
+            x, y = item_on(at, sym)
             w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x={x} y={y} noinput")
+    for z in COPIES.get(s, []):
+        x, y, kc = level_art.room_copy_at(arranged[f"zoom{z}"], SPOT_SYM[z])
+        w(f"    place puzz{z} Puz{z}Copy x={x} y={y} sx={kc:.3f} sy={kc:.3f} noinput nochildinput")
     for i, (to, word) in enumerate(WAYS.get(s, [])):
         level_art.button(w, to, (510, 620, 180)[i], 438, 100, 36, word, "colour=#FFF4D8 size=12 ", BTN)
 
 for z in list(range(1, 84)) + [85]:
     w(f"  frame zoom{z}")
     w("    place _ Near x=0 y=0 noinput")
+    near = level_art.room_closeup(w, SPOT_SYM[z]) if z in SPOT_SYM and z not in SKIPS else None
     level_art.closeup_back(w, BTN)
     if z in HINTS:
         w(f"    place mcHint_{HINTS[z]:02d} Hint x=640 y=100")
     if z in LYING:
-        w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x=330 y=200")
+        x, y = item_on(near, SPOT_SYM[z]) if near else (330, 200)
+        w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x={x} y={y}")
     elif z in SKIPS:
         wide = 520 if z == 83 else 300
         w(f"    place puzz{z} Puz{z} x={10 if z == 83 else 220} y={60 if z == 83 else 100}")
@@ -458,6 +512,8 @@ for z in list(range(1, 84)) + [85]:
     if z in CLUE_VIEWS:
         text = CLUES.get(z, "")
         w("    place _ PaperRead x=250 y=120 noinput")
+        if f"zoom{z}" in GOAL_SHOWN_ON:
+            w(f"    place _ Goal{GOAL_SHOWN_ON[f'zoom{z}']} x=287 y=134 sx=0.75 sy=0.75 noinput")
         if text:
             level_art.view_clue(w, text, "#2B2116", (270, 200, 260))
 CLICK_VIEWS = {3, 10, 11, 13, 14, 15, 16}
@@ -471,6 +527,11 @@ for i in range(1, 17):
     elif i in SET_VIEWS:
         for p, item in enumerate(SET_VIEWS[i]):
             w(f"    place i{p + 1} Item frame={item} stop x={250 + 70 * p} y=200 noinput")
+        # The code the whole set spells, shown once every piece is in.
+        row = 70 * (len(SET_VIEWS[i]) - 1) + 44
+        tw = max(row, 160)
+        w(f"    text clue x={250 + (row - tw) // 2} y=270 w={tw} h=40 size=22 bold align=center colour=#F4E6C0 "
+          f"noinput \"{VIEW_CLUE[i]}\"")
     else:
         w("    place _ PaperRead x=250 y=130 noinput")
         if i in VIEW_CLUE:

@@ -273,5 +273,62 @@ TEST_P(Level21Carriage, AResetRestoresTheFacesOnly) {
 
 INSTANTIATE_TEST_SUITE_P(Moves, Level21Carriage, ::testing::Values("rx", "rtx", "rrtrx", "rrrrrrrrx"));
 
+// ---------------------------------------------------------------- what the art shows of the state
+
+TEST_F(Level21Play, ASetViewShowsItsCodeOnlyOnceEveryPieceIsIn) {
+  struct SetView {
+    const char* label;
+    std::vector<int> pieces;
+    const char* flag;
+  };
+  const SetView views[] = {{"iner1", {1, 2}, "puzzlesolvedin1"},
+                           {"iner2", {3, 4, 5, 6}, "puzzlesolvedin2"},
+                           {"iner6", {21, 22, 25, 26}, "puzzlesolvedin6"},
+                           {"iner12", {36, 37}, "puzzlesolvedin12"}};
+  for (const auto& v : views) {
+    SCOPED_TRACE(v.label);
+    for (size_t k = 0; k + 1 < v.pieces.size(); ++k) save().set("obj_taken" + std::to_string(v.pieces[k]));
+    go(v.label);
+    EXPECT_TRUE(run("frames 2\nexpect game1.gameMc.clue seen no"));
+    EXPECT_FALSE(save().flag(v.flag));
+    go("main1");
+    save().set("obj_taken" + std::to_string(v.pieces.back()));
+    go(v.label);
+    EXPECT_TRUE(run("frames 2\nexpect game1.gameMc.clue seen yes"));
+    EXPECT_TRUE(save().flag(v.flag));
+    go("main1");
+  }
+}
+
+TEST_F(Level21Play, AScenesCopyShowsItsClipsStateAndGoesWithItsHotSpot) {
+  struct Copy {
+    const char* scene;
+    const char* clip;
+    const char* solved;
+    int reward;
+  };
+  // A lock, the box opened by a press and two socket sets, each with the item it hands out.
+  const Copy copies[] = {{"main1", "puzz2", "puzzlesolved2", 1},
+                         {"main3", "puzz15", "puzzlesolved15", 10},
+                         {"main2", "puzz16", "i8_hit1", 11},
+                         {"main10", "puzz80", "i49_hit1", 55}};
+  for (const auto& c : copies) {
+    SCOPED_TRACE(c.clip);
+    const std::string copy = std::string("game1.gameMc.") + c.clip;
+    const std::string reward = copy + ".obj" + std::to_string(c.reward);
+    go(c.scene);
+    EXPECT_TRUE(run("frames 3\nexpect " + copy + " frame 1\nexpect " + reward + " visible no"));
+    go("main5");
+    save().set(c.solved);
+    go(c.scene);
+    EXPECT_TRUE(run("frames 3\nexpect " + copy + " frame 10\nexpect " + reward + " visible yes"));
+    go("main5");
+    save().set("obj_taken" + std::to_string(c.reward));
+    go(c.scene);
+    EXPECT_TRUE(run("frames 3\nexpect " + copy + " visible no"));
+    go("main5");
+  }
+}
+
 }  // namespace
 }  // namespace level21test

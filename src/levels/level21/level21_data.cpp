@@ -84,6 +84,15 @@ std::string sceneOf(const std::string& closeUp) {
   return engine::sceneOf(groups, closeUp);
 }
 
+const std::map<int, std::vector<int>>& sceneCopies() {
+  static const std::map<int, std::vector<int>> copies = {
+      {1, {2, 4, 5, 6, 10}},          {2, {13, 16, 21, 22, 27}},  {3, {14, 15, 17, 20, 23}},
+      {4, {28, 31, 33, 35, 37, 40}},  {5, {30, 32, 36}},          {6, {43, 44, 55, 59}},
+      {7, {49, 51, 54, 56, 60}},      {8, {65, 67, 69, 77, 79}},  {10, {66, 68, 70, 72, 74, 76, 80}},
+  };
+  return copies;
+}
+
 // ---------------------------------------------------------------- locks and panels
 
 const std::vector<LockRow>& lockRows() {
@@ -349,7 +358,18 @@ std::vector<engine::ViewRow> viewRows() {
        {hide("zoom66", solved(68)), hide("zoom68", took(48)), hide("zoom70", took(49)), hide("zoom72", took(50)),
         hide("zoom74", took(51)), hide("zoom76", took(52)), hide("zoom78", solved(79)), hide("zoom80", took(55))}},
   };
-  auto rows = engine::sceneRows(11, hides);
+  // A scene's copy of a close-up's clip lies on the hot-spot's object, so it hides with it.
+  auto withCopies = hides;
+  for (auto& [scene, list] : withCopies) {
+    const auto& copies = sceneCopies().at(scene);
+    for (auto& h : list) {
+      const auto paths = h.paths;
+      for (const auto& path : paths)
+        for (int z : copies)
+          if (path == zoom(z)) h.paths.push_back(clip(z));
+    }
+  }
+  auto rows = engine::sceneRows(11, withCopies);
 
   engine::CloseUpTable t;
   t.zooms = engine::numbers(1, 83);
@@ -394,6 +414,9 @@ std::vector<engine::ViewRow> viewRows() {
         flags.push_back(took(items[p]));
       }
       r.sets.push_back({seenIn(k), allOf(flags)});
+      // The code the whole set spells shows only once every piece is in.
+      r.showWhen.push_back({"clue", seenIn(k)});
+      r.hideWhen.push_back({"clue", "!" + seenIn(k)});
     }
     if (k == 4 || k == 5 || k == 7 || k == 8 || k == 9) r.sets.push_back({seenIn(k), ""});
     rows.push_back(std::move(r));
@@ -618,6 +641,12 @@ engine::LevelSpec levelSpec() {
   ch.paysAfterLoss = true;
 
   spec.views = viewRows();
+  // The art lays each copy on its hot-spot's object: scene, then the close-ups it shows copies of.
+  for (const auto& [scene, zooms] : sceneCopies()) {
+    std::vector<double> row = {double(scene)};
+    row.insert(row.end(), zooms.begin(), zooms.end());
+    spec.art["copies"].push_back(row);
+  }
   addClips(spec);
   addGates(spec);
   addSkippables(spec);

@@ -3,6 +3,7 @@
 // trap, main11 the ending video), 84 close-ups, sixteen item views, 23 code locks, seven press
 // panels, the drops and sockets, seven skippable puzzles and both challenges. What is the level's
 // own code (the trap, the gear release, the carriage, the clue buttons of zoom67) is its class's.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,10 @@ const std::vector<std::string>& strInventoryObject();
 
 // The scene a close-up returns to ("" for a label that is no close-up).
 std::string sceneOf(const std::string& closeUp);
+
+// The close-ups whose clips each scene shows a copy of, by scene number: the copy lies on the
+// hot-spot's object and shows the clip's state there.
+const std::map<int, std::vector<int>>& sceneCopies();
 
 using LockRow = engine::arms::CloseUpLock;
 using TapRow = engine::arms::CloseUpTaps;
