@@ -162,7 +162,13 @@ w("    shape _ ellipse x=13 y=13 w=24 h=24 fill=#7FD8F0 line=#1E242A linewidth=2
 def tiles():
     for k in range(1, 10):
         w(f"  place q{k} Tile x={72 + 54 * ((k - 1) % 3)} y={30 + 54 * ((k - 1) // 3)} span=1..1")
-    w("  shape _ rect x=60 y=40 w=180 h=120 radius=6 fill=#2E9C74 opacity=0.4 noinput on=10")
+    # Solved, the board keeps its marked tiles lit and reads their numbers: the order zoom13's
+    # panel takes.
+    marked = [int(d) for d in CLUES[12].split()]
+    for k in range(1, 10):
+        w(f"  place _ Tile frame={2 if k in marked else 1} stop x={102 + 34 * ((k - 1) % 3)} "
+          f"y={74 + 34 * ((k - 1) // 3)} sx=0.6 sy=0.6 noinput on=10")
+    clue_text(12, 10)
 
 
 puzzle(12, 10, "", tiles)
