@@ -581,10 +581,8 @@ for z in list(range(1, 77)) + list(range(91, 96)):
         w(f"    place mcVideo_0{SPEC.skips()[z]} Video x=595 y=160")
         w(f"    place hint Clue{z} x=615 y=230")
         if z in OFFERS:
-            w(f"    place challenge_mc Offer{z} x=190 y=150 overlaps")
-            w("    place time_pnl TimePanel x=280 y=6")
-            w("    text chtimeText x=290 y=14 w=120 h=24 size=16 colour=#F2A33A align=center bold \"00:00\"")
-            w("    place coin_mc CoinFly x=380 y=220 overlaps")
+            # The countdown under the board, clear of the play bar above it.
+            level_art.challenge_offer(w, z, (250, 366))
 for k in range(1, 10):
     w(f"  frame iner{k}")
     level_art.button(w, "closeBtn", 640, 52, 80, 40, "Close", "", BTN)
