@@ -157,7 +157,7 @@ w()
 def plate(digits, x, y, on=None, name="_"):
     span = f" on={on}" if on else ""
     w(f"  place {name} Plate x={x} y={y} noinput{span}")
-    w(f"  text _ x={x} y={y+12} w=200 h=36 size=24 colour=#2B2116 align=center bold noinput{span} \"{' '.join(map(str, digits))}\"")
+    w(f"  text clue x={x} y={y+12} w=200 h=36 size=24 colour=#2B2116 align=center bold noinput{span} \"{' '.join(map(str, digits))}\"")
 
 def rewards(items, x0, y, on):
     for i, f in enumerate(items):
@@ -407,19 +407,19 @@ for k, ans in PAPERS.items():
     w(f"symbol Paper{k} frames=10 labels=a1:2 autoplay=no shape=rect w=260 h=170 radius=6 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
     w("  place _ StIconScroll x=110 y=60 noinput span=1..1")
     if ans:
-        w(f"  text _ x=30 y=60 w=200 h=40 size=28 colour=#2B2116 align=center bold noinput on=10 \"{' '.join(map(str, ans))}\"")
+        w(f"  text clue x=30 y=60 w=200 h=40 size=28 colour=#2B2116 align=center bold noinput on=10 \"{' '.join(map(str, ans))}\"")
     else:   # the token slide's goal: the second colour on both diagonals
         for n in range(1, 26):
             r, c = node91(n)
             frame = 2 if n in (1, 5, 7, 9, 13, 17, 19, 21, 25) else 1
             w(f"  place _ Token3 frame={frame} stop x={80+20*c} y={35+20*r} sx=0.4 sy=0.4 noinput on=10")
 w("symbol Note1 autoplay=no shape=rect w=260 h=170 radius=6 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
-w(f"  text _ x=30 y=60 w=200 h=40 size=28 colour=#2B2116 align=center bold noinput \"{' '.join(map(str, answer(20)))}\"")
+w(f"  text clue x=30 y=60 w=200 h=40 size=28 colour=#2B2116 align=center bold noinput \"{' '.join(map(str, answer(20)))}\"")
 for sym, pieces, ans in (("Stone", 5, answer(40)), ("WoodPic", 2, answer(42))):
     w(f"symbol {sym} frames=2 autoplay=no shape=rect w=300 h=200 radius=10 fill=#4A4136 line=#2E2820 linewidth=2")
     for p in range(pieces):
         w(f"  place s{p+1} StIconPlank x={20+55*p} y=20 hidden noinput span=1..1")
-    w(f"  text _ x=50 y=100 w=200 h=40 size=28 colour=#F4E6C0 align=center bold noinput on=2 \"{' '.join(map(str, ans))}\"")
+    w(f"  text clue x=50 y=100 w=200 h=40 size=28 colour=#F4E6C0 align=center bold noinput on=2 \"{' '.join(map(str, ans))}\"")
 w(f"symbol Box9 frames={FRAMES} autoplay=no shape=rect w=300 h=200 {CARVED}")
 for s in range(3):
     w(f"  place _ EmptySocket x={60+70*s} y=40 noinput")
@@ -562,7 +562,7 @@ for z in list(range(1, 77)) + list(range(91, 96)):
         if z in CLUE_VIEWS:
             digits = " ".join(map(str, CLUE_VIEWS[z]))
             w("    shape _ rect x=230 y=190 w=300 h=80 radius=8 fill=#E9DCB5 noinput")
-            w(f"    text _ x=240 y=208 w=280 h=44 size={26 if len(digits) < 14 else 16} colour=#2B2116 align=center bold noinput \"{digits}\"")
+            w(f"    text clue x=240 y=208 w=280 h=44 size={26 if len(digits) < 14 else 16} colour=#2B2116 align=center bold noinput \"{digits}\"")
     clip = {23: 24, 24: 0}.get(z, z)   # zoom23 shows puz24; zoom24 is a label only
     if z < 91 and clip and (clip in LOCKS or clip in TAPS or clip in DROP_ITEM or clip in SOCKETS or clip in STEPPED
                    or clip in PLAIN or clip in (24, 47, 54, 58, 63)):

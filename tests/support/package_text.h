@@ -3,6 +3,7 @@
 // and a lock's answer reads the same way ("2 5 4 3").
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,41 @@ inline std::string spaced(const std::vector<int>& v) {
   std::string s;
   for (int d : v) s += (s.empty() ? "" : " ") + std::to_string(d);
   return s;
+}
+
+// The buttons a panel's answer presses ("q6q3q2": 6, 3, 2), as its clue numbers them.
+inline std::vector<int> tapButtons(const std::string& answer) {
+  std::vector<int> buttons;
+  std::istringstream in(answer);
+  for (int b; in.ignore(1, 'q') && in >> b;) buttons.push_back(b);
+  return buttons;
+}
+
+// The symbol of the instance `name` that the timeline `symbol` shows on its frame label `label`;
+// "" when there is none.
+inline std::string symbolOnLabel(const platform::PackageDef& pkg, const std::string& symbol, const std::string& label,
+                                 const std::string& name) {
+  const auto* tl = pkg.symbol(symbol);
+  if (!tl) return "";
+  const auto at = tl->labels.find(label);
+  if (at == tl->labels.end()) return "";
+  for (const auto& p : tl->placements)
+    if (p.name == name && p.firstFrame <= at->second && at->second <= p.lastFrame) return p.symbol;
+  return "";
+}
+
+// The clue (a text named "clue") that the timeline `symbol` shows on `label`: on the timeline
+// itself or inside a symbol placed there; "" when there is none.
+inline std::string clueOnLabel(const platform::PackageDef& pkg, const std::string& symbol, const std::string& label) {
+  if (auto own = textOnLabel(pkg, symbol, label, "clue"); !own.empty()) return own;
+  const auto* tl = pkg.symbol(symbol);
+  if (!tl) return "";
+  const auto at = tl->labels.find(label);
+  if (at == tl->labels.end()) return "";
+  for (const auto& p : tl->placements)
+    if (!p.symbol.empty() && p.firstFrame <= at->second && at->second <= p.lastFrame)
+      if (auto inside = textOf(pkg, p.symbol, "clue"); !inside.empty()) return inside;
+  return "";
 }
 
 }  // namespace testsupport
