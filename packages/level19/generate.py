@@ -426,22 +426,40 @@ for s in range(3):
 w("  place i1..i3 SocketSymbol x=60 y=40 dx=70 hidden noinput")
 rewards([43], 125, 120, FRAMES)
 
-# ---- the jump trap: the man's five stands over four moving blades, the jump button and the panel
+# ---- the jump trap: a flooded shaft across the vault's floor, crossed on five stone pillars (the
+# man's stands a1..a5) under four crushers that drop from the ceiling between them; the doorway past
+# the last pillar is the way on. Only the hit boxes `hit` meet; the rest is art without input.
 STAND_X = [60, 200, 340, 480, 620]
+STAND_Y = 250   # the man's top on a stand; his feet on the pillar's top 40 px lower
 w("symbol HitBox autoplay=no shape=rect w=32 h=32 fill=#000000 alpha=0")
+w("symbol Explorer autoplay=no shape=rect w=40 h=40 fill=#000000 alpha=0")
+w("  shape _ rect x=7 y=15 w=5 h=11 radius=2 fill=#E0B890 noinput")
+w("  shape _ rect x=28 y=15 w=5 h=11 radius=2 fill=#E0B890 noinput")
+w("  shape _ rect x=12 y=14 w=16 h=15 radius=3 fill=#B23A3A shade=#6A1A1A noinput")
+w("  shape _ rect x=13 y=28 w=6 h=12 radius=2 fill=#4A2E18 noinput")
+w("  shape _ rect x=21 y=28 w=6 h=12 radius=2 fill=#4A2E18 noinput")
+w("  shape _ ellipse x=13 y=1 w=14 h=14 fill=#E0B890 line=#4A2E18 linewidth=1 noinput")
+w("  shape _ rect x=10 y=0 w=20 h=5 radius=2 fill=#7A4C28 noinput")
 w("symbol Man frames=81 labels=a1:1,a2:21,a3:41,a4:61,a5:81 autoplay=no")
-for part, look, off in (("body", "StIconFace", 0), ("hit", "HitBox", 4)):
-    w(f"  place {part} {look} x={STAND_X[0]+off} y={250+off} noinput")
+for part, look, off in (("body", "Explorer", 0), ("hit", "HitBox", 4)):
+    w(f"  place {part} {look} x={STAND_X[0]+off} y={STAND_Y+off} noinput")
     for j in range(4):
         a, b = 1 + 20 * j, 21 + 20 * j
-        w(f"    key {a} x={STAND_X[j]+off} y={250+off}")
+        w(f"    key {a} x={STAND_X[j]+off} y={STAND_Y+off}")
         w(f"    key {a+10} x={(STAND_X[j]+STAND_X[j+1])//2+off} y={170+off}")
-        w(f"    key {b} x={STAND_X[j+1]+off} y={250+off}")
-w("symbol Blade autoplay=no shape=rect w=40 h=80 radius=4 fill=#8C8170 shade=#4A4136 line=#2E2820 linewidth=2")
+        w(f"    key {b} x={STAND_X[j+1]+off} y={STAND_Y+off}")
+# A crusher: a banded stone block on two chains, its spikes down; its hit box is the block.
+w("symbol Crusher autoplay=no shape=rect w=40 h=70 radius=3 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=2")
+for x in (7, 29):
+    w(f"  shape _ rect x={x} y=-240 w=4 h=240 fill=#3A332A line=#22282A linewidth=1 noinput")
+w("  shape _ rect x=0 y=22 w=40 h=6 fill=#9A6A2C line=#4A2E18 linewidth=1 noinput")
+w("  shape _ poly x=0 y=70 points=0,0;5,10;10,0;15,10;20,0;25,10;30,0;35,10;40,0 fill=#B8B8B0 line=#4A4136 "
+  "linewidth=1 noinput")
 w("symbol BladeHit autoplay=no")
-w("  place _ Blade x=0 y=0 noinput")
+w("  place _ Crusher x=0 y=0 noinput")
 w("  shape hit rect x=0 y=0 w=40 h=80 alpha=0 noinput")
-# Blade j drops over stand j and the gap after it on frames 1..15 of its 90, and rests high after.
+# Crusher j drops over the gap after stand j on frames 1..15 of its 90, rises by frame 25, hides in
+# the ceiling from 35 to 80 and comes down to wait above the gap again.
 for j in range(1, 5):
     x = (STAND_X[j-1] + STAND_X[j]) // 2 - 40
     w(f"symbol Hazard{j} frames=90")
@@ -449,6 +467,8 @@ for j in range(1, 5):
     w(f"    key 1 x={x} y=200")
     w(f"    key 15 x={x} y=200")
     w(f"    key 25 x={x} y=20")
+    w(f"    key 35 x={x} y=-60")
+    w(f"    key 80 x={x} y=-60")
     w(f"    key 90 x={x} y=20")
 w("symbol TrapPanel autoplay=no shape=rect w=300 h=180 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
 w("  place traptxt Caption x=70 y=12")
@@ -457,8 +477,21 @@ w("  text lifeCoins x=50 y=90 w=80 h=28 size=16 colour=#F4E6C0 align=center")
 w("  text txtCoins x=170 y=90 w=80 h=28 size=16 colour=#F4E6C0 align=center")
 w("  place try_btn SmallLang x=105 y=136")
 w("symbol JumpTrap autoplay=no")
-for j in range(4):
-    level_art.road(w, STAND_X[j] + 20, 300, STAND_X[j + 1] + 20, 300, 10, "#6B6152")
+# The shaft: dark water from side wall to side wall, its far and near rims of stone.
+w("  shape _ poly x=0 y=0 points=0,318;730,318;730,372;0,372 fill=#223838 line=#2E4A4A linewidth=2 noinput")
+w("  shape _ poly x=0 y=0 points=0,312;730,312;730,318;0,318 fill=#3E5E5C noinput")
+w("  shape _ poly x=0 y=0 points=0,372;730,372;730,380;0,380 fill=#4E7270 noinput")
+for k, x in enumerate(range(20, 720, 64)):
+    w(f"  shape _ ellipse x={x + (k % 2) * 20} y={336 + (k % 3) * 10} w=36 h=5 fill=#5A8A88 alpha=0.5 noinput")
+# The pillars, their tops where the man stands.
+for x in STAND_X:
+    w(f"  shape _ rect x={x - 8} y=290 w=56 h=90 radius=4 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=2 noinput")
+    w(f"  shape _ rect x={x - 12} y=286 w=64 h=10 radius=3 fill=#8C8170 line=#3A332A linewidth=1 noinput")
+# The way on past the last pillar, and the slots in the ceiling the crushers hang from.
+w("  place _ StDoorway x=664 y=190 sx=0.6 sy=0.6 noinput")
+for j in range(1, 5):
+    x = (STAND_X[j-1] + STAND_X[j]) // 2 - 40
+    w(f"  shape _ rect x={x - 6} y=40 w=52 h=8 radius=2 fill=#22282A noinput")
 for j in range(1, 5):
     w(f"  place s{j} Hazard{j} x=0 y=0")
 w("  place man Man x=0 y=0")
