@@ -467,8 +467,8 @@ for j in range(1, 5):
     w(f"    key 1 x={x} y=200")
     w(f"    key 15 x={x} y=200")
     w(f"    key 25 x={x} y=20")
-    w(f"    key 35 x={x} y=-60")
-    w(f"    key 80 x={x} y=-60")
+    w(f"    key 35 x={x} y=-100")
+    w(f"    key 80 x={x} y=-100")
     w(f"    key 90 x={x} y=20")
 w("symbol TrapPanel autoplay=no shape=rect w=300 h=180 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
 w("  place traptxt Caption x=70 y=12")
@@ -615,7 +615,7 @@ for z in list(range(1, 77)) + list(range(91, 96)):
         w(f"    place hint Clue{z} x=615 y=230")
         if z in OFFERS:
             # The countdown under the board, clear of the play bar above it.
-            level_art.challenge_offer(w, z, (250, 366))
+            level_art.challenge_offer(w, z, (290, 366))
 for k in range(1, 10):
     w(f"  frame iner{k}")
     level_art.button(w, "closeBtn", 640, 52, 80, 40, "Close", "", BTN)
