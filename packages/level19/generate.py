@@ -157,7 +157,7 @@ w()
 def plate(digits, x, y, on=None, name="_"):
     span = f" on={on}" if on else ""
     w(f"  place {name} Plate x={x} y={y} noinput{span}")
-    w(f"  text _ x={x} y={y+12} w=200 h=36 size=24 colour=#2B2116 align=center bold noinput{span} \"{' '.join(map(str, digits))}\"")
+    w(f"  text clue x={x} y={y+12} w=200 h=36 size=24 colour=#2B2116 align=center bold noinput{span} \"{' '.join(map(str, digits))}\"")
 
 def rewards(items, x0, y, on):
     for i, f in enumerate(items):
@@ -407,41 +407,59 @@ for k, ans in PAPERS.items():
     w(f"symbol Paper{k} frames=10 labels=a1:2 autoplay=no shape=rect w=260 h=170 radius=6 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
     w("  place _ StIconScroll x=110 y=60 noinput span=1..1")
     if ans:
-        w(f"  text _ x=30 y=60 w=200 h=40 size=28 colour=#2B2116 align=center bold noinput on=10 \"{' '.join(map(str, ans))}\"")
+        w(f"  text clue x=30 y=60 w=200 h=40 size=28 colour=#2B2116 align=center bold noinput on=10 \"{' '.join(map(str, ans))}\"")
     else:   # the token slide's goal: the second colour on both diagonals
         for n in range(1, 26):
             r, c = node91(n)
             frame = 2 if n in (1, 5, 7, 9, 13, 17, 19, 21, 25) else 1
             w(f"  place _ Token3 frame={frame} stop x={80+20*c} y={35+20*r} sx=0.4 sy=0.4 noinput on=10")
 w("symbol Note1 autoplay=no shape=rect w=260 h=170 radius=6 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
-w(f"  text _ x=30 y=60 w=200 h=40 size=28 colour=#2B2116 align=center bold noinput \"{' '.join(map(str, answer(20)))}\"")
+w(f"  text clue x=30 y=60 w=200 h=40 size=28 colour=#2B2116 align=center bold noinput \"{' '.join(map(str, answer(20)))}\"")
 for sym, pieces, ans in (("Stone", 5, answer(40)), ("WoodPic", 2, answer(42))):
     w(f"symbol {sym} frames=2 autoplay=no shape=rect w=300 h=200 radius=10 fill=#4A4136 line=#2E2820 linewidth=2")
     for p in range(pieces):
         w(f"  place s{p+1} StIconPlank x={20+55*p} y=20 hidden noinput span=1..1")
-    w(f"  text _ x=50 y=100 w=200 h=40 size=28 colour=#F4E6C0 align=center bold noinput on=2 \"{' '.join(map(str, ans))}\"")
+    w(f"  text clue x=50 y=100 w=200 h=40 size=28 colour=#F4E6C0 align=center bold noinput on=2 \"{' '.join(map(str, ans))}\"")
 w(f"symbol Box9 frames={FRAMES} autoplay=no shape=rect w=300 h=200 {CARVED}")
 for s in range(3):
     w(f"  place _ EmptySocket x={60+70*s} y=40 noinput")
 w("  place i1..i3 SocketSymbol x=60 y=40 dx=70 hidden noinput")
 rewards([43], 125, 120, FRAMES)
 
-# ---- the jump trap: the man's five stands over four moving blades, the jump button and the panel
+# ---- the jump trap: a flooded shaft across the vault's floor, crossed on five stone pillars (the
+# man's stands a1..a5) under four crushers that drop from the ceiling between them; the doorway past
+# the last pillar is the way on. Only the hit boxes `hit` meet; the rest is art without input.
 STAND_X = [60, 200, 340, 480, 620]
+STAND_Y = 250   # the man's top on a stand; his feet on the pillar's top 40 px lower
 w("symbol HitBox autoplay=no shape=rect w=32 h=32 fill=#000000 alpha=0")
+w("symbol Explorer autoplay=no shape=rect w=40 h=40 fill=#000000 alpha=0")
+w("  shape _ rect x=7 y=15 w=5 h=11 radius=2 fill=#E0B890 noinput")
+w("  shape _ rect x=28 y=15 w=5 h=11 radius=2 fill=#E0B890 noinput")
+w("  shape _ rect x=12 y=14 w=16 h=15 radius=3 fill=#B23A3A shade=#6A1A1A noinput")
+w("  shape _ rect x=13 y=28 w=6 h=12 radius=2 fill=#4A2E18 noinput")
+w("  shape _ rect x=21 y=28 w=6 h=12 radius=2 fill=#4A2E18 noinput")
+w("  shape _ ellipse x=13 y=1 w=14 h=14 fill=#E0B890 line=#4A2E18 linewidth=1 noinput")
+w("  shape _ rect x=10 y=0 w=20 h=5 radius=2 fill=#7A4C28 noinput")
 w("symbol Man frames=81 labels=a1:1,a2:21,a3:41,a4:61,a5:81 autoplay=no")
-for part, look, off in (("body", "StIconFace", 0), ("hit", "HitBox", 4)):
-    w(f"  place {part} {look} x={STAND_X[0]+off} y={250+off} noinput")
+for part, look, off in (("body", "Explorer", 0), ("hit", "HitBox", 4)):
+    w(f"  place {part} {look} x={STAND_X[0]+off} y={STAND_Y+off} noinput")
     for j in range(4):
         a, b = 1 + 20 * j, 21 + 20 * j
-        w(f"    key {a} x={STAND_X[j]+off} y={250+off}")
+        w(f"    key {a} x={STAND_X[j]+off} y={STAND_Y+off}")
         w(f"    key {a+10} x={(STAND_X[j]+STAND_X[j+1])//2+off} y={170+off}")
-        w(f"    key {b} x={STAND_X[j+1]+off} y={250+off}")
-w("symbol Blade autoplay=no shape=rect w=40 h=80 radius=4 fill=#8C8170 shade=#4A4136 line=#2E2820 linewidth=2")
+        w(f"    key {b} x={STAND_X[j+1]+off} y={STAND_Y+off}")
+# A crusher: a banded stone block on two chains, its spikes down; its hit box is the block.
+w("symbol Crusher autoplay=no shape=rect w=40 h=70 radius=3 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=2")
+for x in (7, 29):
+    w(f"  shape _ rect x={x} y=-240 w=4 h=240 fill=#3A332A line=#22282A linewidth=1 noinput")
+w("  shape _ rect x=0 y=22 w=40 h=6 fill=#9A6A2C line=#4A2E18 linewidth=1 noinput")
+w("  shape _ poly x=0 y=70 points=0,0;5,10;10,0;15,10;20,0;25,10;30,0;35,10;40,0 fill=#B8B8B0 line=#4A4136 "
+  "linewidth=1 noinput")
 w("symbol BladeHit autoplay=no")
-w("  place _ Blade x=0 y=0 noinput")
+w("  place _ Crusher x=0 y=0 noinput")
 w("  shape hit rect x=0 y=0 w=40 h=80 alpha=0 noinput")
-# Blade j drops over stand j and the gap after it on frames 1..15 of its 90, and rests high after.
+# Crusher j drops over the gap after stand j on frames 1..15 of its 90, rises by frame 25, hides in
+# the ceiling from 35 to 80 and comes down to wait above the gap again.
 for j in range(1, 5):
     x = (STAND_X[j-1] + STAND_X[j]) // 2 - 40
     w(f"symbol Hazard{j} frames=90")
@@ -449,6 +467,8 @@ for j in range(1, 5):
     w(f"    key 1 x={x} y=200")
     w(f"    key 15 x={x} y=200")
     w(f"    key 25 x={x} y=20")
+    w(f"    key 35 x={x} y=-100")
+    w(f"    key 80 x={x} y=-100")
     w(f"    key 90 x={x} y=20")
 w("symbol TrapPanel autoplay=no shape=rect w=300 h=180 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
 w("  place traptxt Caption x=70 y=12")
@@ -457,8 +477,21 @@ w("  text lifeCoins x=50 y=90 w=80 h=28 size=16 colour=#F4E6C0 align=center")
 w("  text txtCoins x=170 y=90 w=80 h=28 size=16 colour=#F4E6C0 align=center")
 w("  place try_btn SmallLang x=105 y=136")
 w("symbol JumpTrap autoplay=no")
-for j in range(4):
-    level_art.road(w, STAND_X[j] + 20, 300, STAND_X[j + 1] + 20, 300, 10, "#6B6152")
+# The shaft: dark water from side wall to side wall, its far and near rims of stone.
+w("  shape _ poly x=0 y=0 points=0,318;730,318;730,372;0,372 fill=#223838 line=#2E4A4A linewidth=2 noinput")
+w("  shape _ poly x=0 y=0 points=0,312;730,312;730,318;0,318 fill=#3E5E5C noinput")
+w("  shape _ poly x=0 y=0 points=0,372;730,372;730,380;0,380 fill=#4E7270 noinput")
+for k, x in enumerate(range(20, 720, 64)):
+    w(f"  shape _ ellipse x={x + (k % 2) * 20} y={336 + (k % 3) * 10} w=36 h=5 fill=#5A8A88 alpha=0.5 noinput")
+# The pillars, their tops where the man stands.
+for x in STAND_X:
+    w(f"  shape _ rect x={x - 8} y=290 w=56 h=90 radius=4 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=2 noinput")
+    w(f"  shape _ rect x={x - 12} y=286 w=64 h=10 radius=3 fill=#8C8170 line=#3A332A linewidth=1 noinput")
+# The way on past the last pillar, and the slots in the ceiling the crushers hang from.
+w("  place _ StDoorway x=664 y=190 sx=0.6 sy=0.6 noinput")
+for j in range(1, 5):
+    x = (STAND_X[j-1] + STAND_X[j]) // 2 - 40
+    w(f"  shape _ rect x={x - 6} y=40 w=52 h=8 radius=2 fill=#22282A noinput")
 for j in range(1, 5):
     w(f"  place s{j} Hazard{j} x=0 y=0")
 w("  place man Man x=0 y=0")
@@ -562,7 +595,7 @@ for z in list(range(1, 77)) + list(range(91, 96)):
         if z in CLUE_VIEWS:
             digits = " ".join(map(str, CLUE_VIEWS[z]))
             w("    shape _ rect x=230 y=190 w=300 h=80 radius=8 fill=#E9DCB5 noinput")
-            w(f"    text _ x=240 y=208 w=280 h=44 size={26 if len(digits) < 14 else 16} colour=#2B2116 align=center bold noinput \"{digits}\"")
+            w(f"    text clue x=240 y=208 w=280 h=44 size={26 if len(digits) < 14 else 16} colour=#2B2116 align=center bold noinput \"{digits}\"")
     clip = {23: 24, 24: 0}.get(z, z)   # zoom23 shows puz24; zoom24 is a label only
     if z < 91 and clip and (clip in LOCKS or clip in TAPS or clip in DROP_ITEM or clip in SOCKETS or clip in STEPPED
                    or clip in PLAIN or clip in (24, 47, 54, 58, 63)):
@@ -581,10 +614,8 @@ for z in list(range(1, 77)) + list(range(91, 96)):
         w(f"    place mcVideo_0{SPEC.skips()[z]} Video x=595 y=160")
         w(f"    place hint Clue{z} x=615 y=230")
         if z in OFFERS:
-            w(f"    place challenge_mc Offer{z} x=190 y=150 overlaps")
-            w("    place time_pnl TimePanel x=280 y=6")
-            w("    text chtimeText x=290 y=14 w=120 h=24 size=16 colour=#F2A33A align=center bold \"00:00\"")
-            w("    place coin_mc CoinFly x=380 y=220 overlaps")
+            # The countdown under the board, clear of the play bar above it.
+            level_art.challenge_offer(w, z, (290, 366))
 for k in range(1, 10):
     w(f"  frame iner{k}")
     level_art.button(w, "closeBtn", 640, 52, 80, 40, "Close", "", BTN)

@@ -162,7 +162,13 @@ w("    shape _ ellipse x=13 y=13 w=24 h=24 fill=#7FD8F0 line=#1E242A linewidth=2
 def tiles():
     for k in range(1, 10):
         w(f"  place q{k} Tile x={72 + 54 * ((k - 1) % 3)} y={30 + 54 * ((k - 1) // 3)} span=1..1")
-    w("  shape _ rect x=60 y=40 w=180 h=120 radius=6 fill=#2E9C74 opacity=0.4 noinput on=10")
+    # Solved, the board keeps its marked tiles lit and reads their numbers: the order zoom13's
+    # panel takes.
+    marked = [int(d) for d in CLUES[12].split()]
+    for k in range(1, 10):
+        w(f"  place _ Tile frame={2 if k in marked else 1} stop x={102 + 34 * ((k - 1) % 3)} "
+          f"y={74 + 34 * ((k - 1) // 3)} sx=0.6 sy=0.6 noinput on=10")
+    clue_text(12, 10)
 
 
 puzzle(12, 10, "", tiles)
@@ -540,13 +546,15 @@ for z in range(1, 74):
         w("    place maze MazeWalls x=0 y=0")
         w("    place end MazeEnd x=582 y=330")
         w("    place player Marker x=200 y=360")
-        for k, (x, y) in enumerate([(700, 280), (740, 320), (660, 320), (700, 360)], 1):
-            w(f"    button S{k} x={x} y={y} w=36 h=36 {BTN} label=\"\" ")
+        # The four arrows left of the maze, clear of the strip on the right.
+        for k, ((x, y), sign) in enumerate(zip([(48, 276), (84, 312), (12, 312), (48, 348)], "\u25b2\u25b6\u25c0\u25bc"), 1):
+            w(f"    button S{k} x={x} y={y} w=36 h=36 {BTN} label=\"{sign}\" colour=#FFF4D8")
         level_art.skip_panel(w, SKIPS[z], BTN)
     elif z in SKIPS:
         w(f"    place puz{z} Puz{z} x=160 y=90")
         if SPEC.board(z) and next(s for s in SPEC["skippable"] if s["view"] == f"zoom{z}")["clueToggle"]:
-            w("    place hint ClueToggle x=700 y=120")
+            # Under the video button, clear of the strip on the right.
+            w("    place hint ClueToggle x=598 y=304")
         level_art.skip_panel(w, SKIPS[z], BTN)
         if z in OFFERS:
             level_art.challenge_offer(w, z)

@@ -15,6 +15,7 @@
 #include "support/board_includes.h"
 #include "support/level_tables.h"
 #include "support/nav_lint.h"
+#include "support/package_text.h"
 #include "support/record_families.h"
 
 namespace level19test {
@@ -144,6 +145,40 @@ TEST(Level19Data, EveryFlagTheDescriptionNamesIsAKeyOfTheRecord) {
   const auto spec = levelSpec();
   for (const auto& d : spec.drops) EXPECT_TRUE(testsupport::inFamilies(families, d.flag)) << d.flag;
   for (const auto& [clip, g] : spec.gates) EXPECT_TRUE(testsupport::inFamilies(families, g.gate)) << clip;
+}
+
+// The code the art shows where the flag `clue` is set: on the view whose arrival sets it (or in
+// what that view places), else in the clip whose end sets it, else in the clip it opens (a clip
+// that only follows the flag, as zoom75's does, shows no code).
+std::string clueShown(const platform::PackageDef& pkg, const engine::LevelSpec& spec, const std::string& clue) {
+  for (const auto& r : spec.views)
+    for (const auto& s : r.sets)
+      if (s.flag == clue) return testsupport::clueOnLabel(pkg, "Level19", r.label);
+  for (bool byEnd : {true, false})
+    for (const auto& [name, p] : spec.puzzles)
+      if ((byEnd ? p.finish.sets : p.clickOpen) == clue)
+        return testsupport::textOf(pkg, testsupport::symbolOnLabel(pkg, "Level19", p.view, name), "clue");
+  return "";
+}
+
+TEST(Level19Data, TheCluesInTheArtAnswerTheLocksAndPanels) {
+  const auto pkg = testsupport::levelPackage("level19/Cryptwork19.pkg");
+  ASSERT_TRUE(pkg);
+  const auto spec = levelSpec();
+  for (const auto& l : lockRows()) {
+    if (l.lock.cluestr.empty()) continue;
+    EXPECT_EQ(clueShown(*pkg, spec, l.lock.cluestr), testsupport::spaced(l.lock.ansarr)) << "lock " << l.n;
+  }
+  // A panel's clue numbers its buttons in the order it takes them, the panels inside the step
+  // clips of zoom19 and zoom30 included.
+  std::vector<std::pair<std::string, engine::arms::TapSequence>> panels;
+  for (const auto& t : tapRows()) panels.emplace_back("panel " + std::to_string(t.n), t.seq);
+  for (const auto& [name, p] : spec.puzzles)
+    for (const auto& st : p.stages)
+      if (st.taps) panels.emplace_back(name + " at " + st.label, *st.taps);
+  ASSERT_EQ(panels.size(), tapRows().size() + 2);
+  for (const auto& [what, seq] : panels)
+    EXPECT_EQ(clueShown(*pkg, spec, seq.clue), testsupport::spaced(testsupport::tapButtons(seq.strs))) << what;
 }
 
 TEST(Level19Data, TheWaysBetweenViewsAreTheLevelsOwn) {

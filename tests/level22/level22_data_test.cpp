@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "engine/puzzles/block_slide.h"
@@ -84,10 +83,7 @@ TEST(Level22Data, TheCluesInTheArtAnswerTheLocksAndPanels) {
   }
   // A panel's answer names its buttons ("q6q3q2"); its clue gives their numbers.
   for (const auto& t : l22::tapRows()) {
-    std::vector<int> buttons;
-    std::istringstream in(t.seq.strs);
-    for (int b; in.ignore(1, 'q') && in >> b;) buttons.push_back(b);
-    EXPECT_EQ(clueShown(*pkg, t.seq.clue), testsupport::spaced(buttons)) << "panel " << t.n;
+    EXPECT_EQ(clueShown(*pkg, t.seq.clue), testsupport::spaced(testsupport::tapButtons(t.seq.strs))) << "panel " << t.n;
   }
 }
 

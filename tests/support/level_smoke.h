@@ -221,6 +221,22 @@ inline std::vector<std::string> textsOutOfSight(platform::Runtime& rt, platform:
   return out;
 }
 
+// The challenge's countdown on the close-up shown, as it stands once the challenge is accepted
+// (the engine hides it until then, so no other visit sees it): what covers its centre, "" when a
+// player reads it or the view has none.
+inline std::string countdownOutOfSight(platform::Runtime& rt, platform::Clip& timeline) {
+  auto panel = timeline.findQuiet("time_pnl");
+  auto counter = timeline.findQuiet("chtimeText");
+  if (!panel || !counter || !counter->onStage()) return "";
+  const bool panelShown = panel->visible(), counterShown = counter->visible();
+  panel->setVisible(true);
+  counter->setVisible(true);
+  const platform::SeenCheck c = rt.input().findSeen(*counter);
+  panel->setVisible(panelShown);
+  counter->setVisible(counterShown);
+  return c.seen ? "" : counter->path() + " " + c.reason;
+}
+
 // Words of the level cut by the stage edge or by the window (a masking clip) they are shown in: a
 // part lies inside, a part outside.
 inline std::vector<std::string> textsCut(platform::Clip& timeline) {
@@ -341,6 +357,9 @@ inline std::vector<std::string> piecesOffTheirCells(engine::Agamecontainer& leve
 // part or draws a board's pieces off their cells; the checks are on for every other level, and each listed one must still break them, so an
 // entry goes once its art is mended.
 inline const std::set<int> LAYOUT_STILL_FAULTY = {};
+// Levels whose challenge countdown still stands under the play bar; each must still, and the
+// check is on for every other level.
+inline const std::set<int> COUNTDOWN_STILL_HIDDEN = {4, 5, 6, 7, 9, 10};
 
 // Lints `pkg` with the engine's anchors over its play frames (from "game" to the last label
 // before the ending) and the view tables of `level`.
@@ -385,6 +404,7 @@ inline LevelSmokeResult smokeHostedLevel(app::TestApp& app, shell::LevelMap& map
     ADD_FAILURE() << "the level timeline has no label " << opt.leavingLabel;
   std::set<std::string> flags;
   std::set<std::string> layoutFaults;
+  std::set<std::string> countdownFaults;
   auto record = [&] {
     for (const auto& f : flags) level.sharedobj.set(f);
   };
@@ -421,6 +441,8 @@ inline LevelSmokeResult smokeHostedLevel(app::TestApp& app, shell::LevelMap& map
           layoutFaults.insert("on " + label + ": press targets overlap: " + pair);
         for (const auto& piece : piecesOffTheirCells(level, label))
           layoutFaults.insert("on " + label + ": board piece " + piece);
+        if (auto c = countdownOutOfSight(app.runtime(), level.timeline()); !c.empty())
+          countdownFaults.insert("on " + label + ": the challenge's countdown " + c);
       }
     }
     return true;
@@ -463,6 +485,11 @@ inline LevelSmokeResult smokeHostedLevel(app::TestApp& app, shell::LevelMap& map
   else if (layoutFaults.empty())
     ADD_FAILURE() << "level " << level.levelNumber()
                   << " hides no word and overlaps no press target any more: drop it from LAYOUT_STILL_FAULTY";
+  if (!COUNTDOWN_STILL_HIDDEN.count(level.levelNumber()))
+    for (const auto& f : countdownFaults) ADD_FAILURE() << f;
+  else if (countdownFaults.empty())
+    ADD_FAILURE() << "level " << level.levelNumber()
+                  << " shows its challenge countdown now: drop it from COUNTDOWN_STILL_HIDDEN";
   return result;
 }
 

@@ -3,6 +3,7 @@
 // and a lock's answer reads the same way ("2 5 4 3").
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,16 +27,45 @@ inline std::string textOf(const platform::PackageDef& pkg, const std::string& sy
   return "";
 }
 
+// The placements that the timeline `symbol` shows on its frame label `label` (none when either is
+// missing).
+inline std::vector<const platform::PlacementDef*> placementsOnLabel(const platform::PackageDef& pkg,
+                                                                    const std::string& symbol,
+                                                                    const std::string& label) {
+  std::vector<const platform::PlacementDef*> out;
+  const auto* tl = pkg.symbol(symbol);
+  if (!tl) return out;
+  const auto at = tl->labels.find(label);
+  if (at == tl->labels.end()) return out;
+  for (const auto& p : tl->placements)
+    if (p.firstFrame <= at->second && at->second <= p.lastFrame) out.push_back(&p);
+  return out;
+}
+
 // The text of the placement `name` that the timeline `symbol` shows on its frame label `label`;
 // "" when any of them is missing.
 inline std::string textOnLabel(const platform::PackageDef& pkg, const std::string& symbol, const std::string& label,
                                const std::string& name) {
-  const auto* tl = pkg.symbol(symbol);
-  if (!tl) return "";
-  const auto at = tl->labels.find(label);
-  if (at == tl->labels.end()) return "";
-  for (const auto& p : tl->placements)
-    if (p.name == name && p.firstFrame <= at->second && at->second <= p.lastFrame) return p.text.text;
+  for (const auto* p : placementsOnLabel(pkg, symbol, label))
+    if (p->name == name) return p->text.text;
+  return "";
+}
+
+// The symbol of the instance `name` that the timeline `symbol` shows on `label`; "" when none.
+inline std::string symbolOnLabel(const platform::PackageDef& pkg, const std::string& symbol, const std::string& label,
+                                 const std::string& name) {
+  for (const auto* p : placementsOnLabel(pkg, symbol, label))
+    if (p->name == name) return p->symbol;
+  return "";
+}
+
+// The clue (a text named "clue") that the timeline `symbol` shows on `label`: on the timeline
+// itself or inside a symbol placed there; "" when there is none.
+inline std::string clueOnLabel(const platform::PackageDef& pkg, const std::string& symbol, const std::string& label) {
+  if (auto own = textOnLabel(pkg, symbol, label, "clue"); !own.empty()) return own;
+  for (const auto* p : placementsOnLabel(pkg, symbol, label))
+    if (!p->symbol.empty())
+      if (auto inside = textOf(pkg, p->symbol, "clue"); !inside.empty()) return inside;
   return "";
 }
 
@@ -44,6 +74,14 @@ inline std::string spaced(const std::vector<int>& v) {
   std::string s;
   for (int d : v) s += (s.empty() ? "" : " ") + std::to_string(d);
   return s;
+}
+
+// The buttons a panel's answer presses ("q6q3q2": 6, 3, 2), as its clue numbers them.
+inline std::vector<int> tapButtons(const std::string& answer) {
+  std::vector<int> buttons;
+  std::istringstream in(answer);
+  for (int b; in.ignore(1, 'q') && in >> b;) buttons.push_back(b);
+  return buttons;
 }
 
 }  // namespace testsupport
