@@ -288,21 +288,25 @@ for k in range(1, 13):
 solved_seal()
 w()
 # Puzzle 65: four sliding pieces with their marks, two levers, two stops, five zones with their
-# buttons and lamps.
-w("symbol SlidePiece autoplay=no shape=rect w=50 h=24 radius=4 fill=#9A6A2C shade=#5A3E14")
-w("  shape mcleft rect x=0 y=0 w=4 h=24 fill=#4A2E18")
-w("  shape mcright rect x=46 y=0 w=4 h=24 fill=#4A2E18")
-w("  shape g1 rect x=23 y=0 w=4 h=24 fill=#F2A33A")
+# buttons and lamps. The pieces, their edges and marks, the stops and the zones stand where the
+# description says: the solver plays the puzzle on the same numbers.
+ART65 = {name: [[int(v) for v in row] for row in SPEC["art"][name]] for name in ("pieces65", "parts65", "stops65",
+                                                                                  "zones65")}
+PIECE_W, PIECE_H = ART65["pieces65"][0][2:]
+w(f"symbol SlidePiece autoplay=no shape=rect w={PIECE_W} h={PIECE_H} radius=4 fill=#9A6A2C shade=#5A3E14")
+for part, (x, y, pw, ph) in zip(("mcleft", "mcright", "g1"), ART65["parts65"]):
+    fill = "#F2A33A" if part == "g1" else "#4A2E18"
+    w(f"  shape {part} rect x={x} y={y} w={pw} h={ph} fill={fill}")
 w("symbol Lamp frames=2 autoplay=no shape=ellipse w=20 h=20 fill=#2B2116 line=#D8AE48 linewidth=1")
 w("  shape _ ellipse x=3 y=3 w=14 h=14 fill=#F2A33A noinput on=2")
 w(f"symbol Puz65 frames=2 autoplay=no shape=rect w=380 h=260 {PANEL}")
-for k in range(1, 5):
-    w(f"  place n{k} SlidePiece x={60 + 30 * k} y={30 + 34 * k} span=1..1")
+for k, (x, y, _, _) in enumerate(ART65["pieces65"], 1):
+    w(f"  place n{k} SlidePiece x={x} y={y} span=1..1")
 # h1 stops the right edges on the right, h2 the left edges on the left.
-w("  shape h1 rect x=350 y=40 w=8 h=150 fill=#2E2820 span=1..1")
-w("  shape h2 rect x=20 y=40 w=8 h=150 fill=#2E2820 span=1..1")
-for k in range(1, 6):
-    w(f"  shape hit{k} rect x={20 + 60 * k} y=34 w=8 h=160 fill=#2E9C74 opacity=0.3 noinput span=1..1")
+for name, (x, y, sw, sh) in zip(("h1", "h2"), ART65["stops65"]):
+    w(f"  shape {name} rect x={x} y={y} w={sw} h={sh} fill=#2E2820 span=1..1")
+for k, (x, y, zw, zh) in enumerate(ART65["zones65"], 1):
+    w(f"  shape hit{k} rect x={x} y={y} w={zw} h={zh} fill=#2E9C74 opacity=0.3 noinput span=1..1")
     w(f"  place a{k} Two x={6 + 60 * k} y=200 sx=0.7 sy=0.7 span=1..1")
     w(f"  place o{k} Lamp x={14 + 60 * k} y=8 span=1..1")
 w(f"  button l1 x=10 y=200 w=40 h=40 {BTN} label=\"\u25c0\" colour=#FFF4D8 span=1..1")

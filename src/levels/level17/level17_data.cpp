@@ -194,7 +194,17 @@ std::map<std::string, std::vector<std::vector<double>>> artTables() {
   std::vector<std::vector<double>> blocks, marks;
   for (const auto& b : l.blocks) blocks.push_back({double(b.col), double(b.row), double(b.w), double(b.h)});
   for (const auto& m : l.marks) marks.push_back({double(m.block), double(m.col), double(m.row)});
-  return {{"field61", {{FIELD_X_61, FIELD_Y_61, CELL_61}}}, {"blocks61", blocks}, {"marks61", marks}};
+  auto box = [](const Box65& b) { return std::vector<double>{double(b.x), double(b.y), double(b.w), double(b.h)}; };
+  std::vector<std::vector<double>> homes65, zones65;
+  for (int k = 1; k <= PIECES_65; ++k) homes65.push_back(box(pieceHome65(k)));
+  for (int k = 1; k <= ZONES_65; ++k) zones65.push_back(box(zone65(k)));
+  return {{"field61", {{FIELD_X_61, FIELD_Y_61, CELL_61}}},
+          {"blocks61", blocks},
+          {"marks61", marks},
+          {"pieces65", homes65},
+          {"parts65", {box(LEFT_EDGE_65), box(RIGHT_EDGE_65), box(MARK_65)}},
+          {"stops65", {box(STOP_RIGHT_65), box(STOP_LEFT_65)}},
+          {"zones65", zones65}};
 }
 
 const std::vector<std::pair<std::string, std::string>>& marks61() {
@@ -223,6 +233,65 @@ bool pressDiscs62(Discs62& d, Press62 p) {
   const auto& [forward, back] = discTurns62()[size_t(int(p) - 1)];
   d.turns[size_t(forward - 1)] = (d.turns[size_t(forward - 1)] + 1) % 5;
   d.turns[size_t(back - 1)] = (d.turns[size_t(back - 1)] + 4) % 5;
+  return true;
+}
+
+namespace {
+bool overlaps65(const Box65& a, int ax, int ay, const Box65& b) {
+  return ax + a.x < b.x + b.w && b.x < ax + a.x + a.w && ay + a.y < b.y + b.h && b.y < ay + a.y + a.h;
+}
+bool atStop65(const Slide65& s) {
+  for (int k = 1; k <= PIECES_65; ++k) {
+    const int x = s.x[size_t(k - 1)], y = pieceHome65(k).y;
+    if (overlaps65(RIGHT_EDGE_65, x, y, STOP_RIGHT_65) || overlaps65(LEFT_EDGE_65, x, y, STOP_LEFT_65)) return true;
+  }
+  return false;
+}
+}  // namespace
+
+Slide65 slideStart65() {
+  Slide65 s;
+  for (int k = 1; k <= PIECES_65; ++k) s.x[size_t(k - 1)] = pieceHome65(k).x;
+  return s;
+}
+
+bool markOn65(const Slide65& s, int piece, int zone) {
+  return overlaps65(MARK_65, s.x[size_t(piece - 1)], pieceHome65(piece).y, zone65(zone));
+}
+
+int alignedZone65(const Slide65& s) {
+  int found = 0;
+  for (int zone : ZONE_ORDER_65) {
+    bool all = true;
+    for (int k = 1; k <= PIECES_65 && all; ++k) all = markOn65(s, k, zone);
+    if (all) found = zone;
+  }
+  return found;
+}
+
+bool pressSlide65(Slide65& s, int control, int frames) {
+  if (s.solved() || control < 1 || control > 11) return false;
+  if (control <= PIECES_65) {
+    if (s.picked == control) return false;
+    s.picked = control;
+    return true;
+  }
+  if (control <= PIECES_65 + 2) {
+    if (!s.picked) return false;
+    int& x = s.x[size_t(s.picked - 1)];
+    const int from = x, dx = control == PIECES_65 + 1 ? -STEP_65 : STEP_65;
+    for (int f = 0; f < frames; ++f) {
+      x += dx;
+      if (atStop65(s)) {
+        x -= dx;
+        break;
+      }
+    }
+    return x != from;
+  }
+  const int zone = control - PIECES_65 - 2, bit = 1 << (zone - 1);
+  if (alignedZone65(s) != zone || (s.lamps & bit)) return false;
+  s.lamps |= bit;
   return true;
 }
 
