@@ -446,11 +446,12 @@ SPOT[36] = ("SpotRack", 90, 80)
 SPOT[54] = ("SpotLens", 56, 80)
 SPOT[70] = ("SpotUrn", 60, 80)
 SPOT[71] = ("SpotDisc", 70, 70)
-# The plain close-ups (66 to 68, 72 to 95) look at the crypt's own furnishings: each its object.
+# The plain close-ups (66 to 68, 72 to 95) look at the crypt's own furnishings: each its object, on
+# the scene and large on its close-up. None is a board or a pad, which would promise a puzzle.
 PLAIN = [z for z in SCENE_OF if z >= 66 and z not in SPOT]
 PLAIN_LOOKS = [("SpotMural", 110, 70), ("SpotTablet", 60, 80), ("SpotShelf", 100, 60), ("SpotCrack", 70, 80),
                ("SpotPlanter", 80, 64), ("SpotStatue", 50, 110), ("SpotCoffer", 90, 62), ("SpotWindow", 70, 90),
-               ("SpotCarving", 100, 64), ("SpotBoard", 90, 70)]
+               ("SpotCarving", 100, 64)]
 for i, z in enumerate(sorted(PLAIN)):
     SPOT[z] = PLAIN_LOOKS[i % len(PLAIN_LOOKS)]
 
@@ -514,6 +515,8 @@ for s in range(1, 13):
 for z in range(1, 96):
     w(f"  frame zoom{z}")
     level_art.closeup_back(w, BTN)
+    if z in PLAIN:
+        level_art.room_closeup(w, SPOT[z][0])
     if z in HINTS:
         level_art.closeup_hint(w, f"mcHint_{HINTS[z]:02d}", z in SKIPS)
     if z in LYING:
