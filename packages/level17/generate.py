@@ -272,13 +272,23 @@ RING = [(0, -1), (0.87, -0.5), (-0.87, -0.5), (0.87, 0.5), (-0.87, 0.5), (0, 1)]
 w("symbol TurnButton frames=2 autoplay=no shape=ellipse w=40 h=40 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1")
 w("  shape _ poly x=12 y=12 points=0,8;8,0;16,8;8,16 fill=#FFF4D8 noinput")
 w(f"symbol Puz63 frames=2 autoplay=no shape=rect w=380 h=260 {PANEL}")
+HOME63 = {}
 for g, cx in enumerate((100, 280)):
     for i, (dx, dy) in enumerate(RING):
         k = 6 * g + i + 1
-        w(f"  place a{k} Piece6 x={round(cx + 60 * dx - 15)} y={round(120 + 60 * dy - 15)} span=1..1")
+        HOME63[k] = (round(cx + 60 * dx - 15), round(120 + 60 * dy - 15))
+        w(f"  place a{k} Piece6 x={HOME63[k][0]} y={HOME63[k][1]} span=1..1")
     w(f"  place n{g + 1} TurnButton x={cx - 20} y=210 span=1..1")
+# The marks an exchanging pair passes: first each cell rises (the left one) or sinks (the right one)
+# a third of the way over, so the two pass each other; then each lands on the other's home.
+MARK63 = {}
+for a, b, da, db, ta, tb in ([int(v) for v in row] for row in SPEC["art"]["ways63"]):
+    (ax, ay), (bx, by) = HOME63[a], HOME63[b]
+    MARK63[da] = (round(ax + (bx - ax) / 3), ay - 32)
+    MARK63[db] = (round(bx - (bx - ax) / 3), by + 32)
+    MARK63[ta], MARK63[tb] = HOME63[b], HOME63[a]
 for d in range(1, 25):
-    w(f"  place d{d} Mark x={100 + 7 * d} y={60 + (d % 2) * 120} span=1..1 noinput")
+    w(f"  place d{d} Mark x={MARK63[d][0]} y={MARK63[d][1]} span=1..1 noinput")
 solved_seal()
 w()
 # Puzzle 64: twelve numbered pieces in two rows of six.

@@ -15,6 +15,7 @@
 #include "engine/level_options.h"
 #include "engine/puzzles/block_slide.h"
 #include "engine/puzzles/board.h"
+#include "engine/puzzles/board_view.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/swap_board.h"
 
@@ -129,6 +130,11 @@ int alignedZone65(const Slide65& s);
 engine::puzzles::GroupLayout ringBoard63();
 engine::puzzles::Links partners63();
 engine::puzzles::RotationGroups board63();
+// How each pair of puzzle 63 exchanges: its cells to a first pair of marks d<k> (0.7 s), then on to
+// a second pair in a time and easing of the pair's own; the art sets the second pair on the
+// partners' homes, so the cells stand back home with their pictures exchanged without a jump.
+inline constexpr double WAY_SECONDS_63 = 0.7;
+const std::vector<engine::puzzles::ExchangeWay>& ways63();
 
 // Puzzle 64: cells n1..n12 in two rows of six; a cell exchanges with a neighbour picked after it,
 // any other second pick only clears the selection.
