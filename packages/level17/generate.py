@@ -401,11 +401,14 @@ STORY_FRAMES = 1000
 CUES = [54, 158, 485, 567, 843, 966]
 w(f"symbol Ending frames={STORY_FRAMES} labels=a1:2,a2:{STORY_FRAMES} autoplay=no shape=rect w=560 h=320 radius=12 "
   "fill=#141821 line=#D8AE48 linewidth=2")
-w("  shape _ poly x=40 y=140 points=0,160;60,40;120,160 fill=#2E5A24 noinput")
-w("  shape _ poly x=380 y=120 points=0,180;70,30;140,180 fill=#2E5A24 noinput")
-w("  shape _ rect x=240 y=150 w=80 h=100 radius=6 fill=#F2A33A noinput")
-w("    key 1 y=250")
-w(f"    key {STORY_FRAMES} y=120")
+# Dawn over the forest as the crypt opens: the sun rises from behind the ground between the trees,
+# the subtitles sit on the ground, inside the panel.
+w("  shape _ ellipse x=250 y=200 w=60 h=60 fill=#F2A33A noinput")
+w("    key 1 y=200")
+w(f"    key {STORY_FRAMES} y=60")
+w("  shape _ rect x=2 y=230 w=556 h=88 radius=10 fill=#1F3A18 noinput")
+w("  shape _ poly x=40 y=70 points=0,160;60,40;120,160 fill=#2E5A24 noinput")
+w("  shape _ poly x=380 y=50 points=0,180;70,30;140,180 fill=#2E5A24 noinput")
 w("  place mc VoiceClip x=0 y=0")
 ends = CUES[1:] + [STORY_FRAMES]
 for i, (a, b) in enumerate(zip(CUES, ends), 1):
