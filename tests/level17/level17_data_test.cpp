@@ -178,6 +178,30 @@ TEST(Level17Boards, TheLeverSlidesModelHoldsTheStopsAndZones) {
   EXPECT_FALSE(pressSlide65(s, A1 + 1)) << "its lamp is lit";
 }
 
+// Every panel's order is written by a clue of the art (a scroll, the wood pieces, a clue view), in
+// the numbers of its stones: "n6n3n10n15" reads "6 3 10 15".
+TEST(Level17Data, TheCluesInTheArtAnswerThePanels) {
+  const auto r =
+      platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level17/Cryptwork17.pkg");
+  ASSERT_TRUE(r.ok()) << r.error.describe();
+  std::set<std::string> clues;
+  for (const auto& [name, symbol] : r.package->symbols)
+    for (const auto& p : symbol.placements)
+      if (p.name.rfind("clue", 0) == 0) clues.insert(p.text.text);
+  ASSERT_FALSE(tapRows().empty());
+  for (const auto& t : tapRows()) {
+    std::string digits;
+    for (char c : t.seq.strs) {
+      if (c >= '0' && c <= '9') {
+        digits += c;
+      } else if (!digits.empty() && digits.back() != ' ') {
+        digits += ' ';
+      }
+    }
+    EXPECT_TRUE(clues.count(digits)) << "zoom" << t.n << ": no clue reads \"" << digits << "\"";
+  }
+}
+
 TEST(Level17Data, TheWaysBetweenViewsAreTheLevelsOwn) {
   const auto r =
       platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level17/Cryptwork17.pkg");
