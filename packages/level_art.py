@@ -5,6 +5,7 @@ line writer `w` first, so the lines land in its package where it calls them.
 A generator's tables that the level's description already holds come from that description, as
 `velloran-levelspec N` prints it; `spec()` reads the file named by `--spec` on its command line."""
 import json
+import re
 import sys
 from functools import partial
 
@@ -241,10 +242,10 @@ class Spec:
 
 
 def answer(p):
-    """A lock's or panel's answer as the art writes it: digits with spaces ("q2q10" -> "2 10")."""
+    """A lock's or panel's answer as the art writes it: digits with spaces ("q2q10" or "n2n10" -> "2 10")."""
     if p["lock"]:
         return " ".join(str(a) for a in p["lock"]["answer"])
-    return " ".join(p["taps"]["answer"].split("q")[1:])
+    return " ".join(re.findall(r"\d+", p["taps"]["answer"]))
 
 
 def writer(caps, icons):

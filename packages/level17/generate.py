@@ -272,13 +272,23 @@ RING = [(0, -1), (0.87, -0.5), (-0.87, -0.5), (0.87, 0.5), (-0.87, 0.5), (0, 1)]
 w("symbol TurnButton frames=2 autoplay=no shape=ellipse w=40 h=40 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1")
 w("  shape _ poly x=12 y=12 points=0,8;8,0;16,8;8,16 fill=#FFF4D8 noinput")
 w(f"symbol Puz63 frames=2 autoplay=no shape=rect w=380 h=260 {PANEL}")
+HOME63 = {}
 for g, cx in enumerate((100, 280)):
     for i, (dx, dy) in enumerate(RING):
         k = 6 * g + i + 1
-        w(f"  place a{k} Piece6 x={round(cx + 60 * dx - 15)} y={round(120 + 60 * dy - 15)} span=1..1")
+        HOME63[k] = (round(cx + 60 * dx - 15), round(120 + 60 * dy - 15))
+        w(f"  place a{k} Piece6 x={HOME63[k][0]} y={HOME63[k][1]} span=1..1")
     w(f"  place n{g + 1} TurnButton x={cx - 20} y=210 span=1..1")
+# The marks an exchanging pair passes: first each cell rises (the left one) or sinks (the right one)
+# a third of the way over, so the two pass each other; then each lands on the other's home.
+MARK63 = {}
+for a, b, da, db, ta, tb in ([int(v) for v in row] for row in SPEC["art"]["ways63"]):
+    (ax, ay), (bx, by) = HOME63[a], HOME63[b]
+    MARK63[da] = (round(ax + (bx - ax) / 3), ay - 32)
+    MARK63[db] = (round(bx - (bx - ax) / 3), by + 32)
+    MARK63[ta], MARK63[tb] = HOME63[b], HOME63[a]
 for d in range(1, 25):
-    w(f"  place d{d} Mark x={100 + 7 * d} y={60 + (d % 2) * 120} span=1..1 noinput")
+    w(f"  place d{d} Mark x={MARK63[d][0]} y={MARK63[d][1]} span=1..1 noinput")
 solved_seal()
 w()
 # Puzzle 64: twelve numbered pieces in two rows of six.
@@ -288,21 +298,25 @@ for k in range(1, 13):
 solved_seal()
 w()
 # Puzzle 65: four sliding pieces with their marks, two levers, two stops, five zones with their
-# buttons and lamps.
-w("symbol SlidePiece autoplay=no shape=rect w=50 h=24 radius=4 fill=#9A6A2C shade=#5A3E14")
-w("  shape mcleft rect x=0 y=0 w=4 h=24 fill=#4A2E18")
-w("  shape mcright rect x=46 y=0 w=4 h=24 fill=#4A2E18")
-w("  shape g1 rect x=23 y=0 w=4 h=24 fill=#F2A33A")
+# buttons and lamps. The pieces, their edges and marks, the stops and the zones stand where the
+# description says: the solver plays the puzzle on the same numbers.
+ART65 = {name: [[int(v) for v in row] for row in SPEC["art"][name]] for name in ("pieces65", "parts65", "stops65",
+                                                                                  "zones65")}
+PIECE_W, PIECE_H = ART65["pieces65"][0][2:]
+w(f"symbol SlidePiece autoplay=no shape=rect w={PIECE_W} h={PIECE_H} radius=4 fill=#9A6A2C shade=#5A3E14")
+for part, (x, y, pw, ph) in zip(("mcleft", "mcright", "g1"), ART65["parts65"]):
+    fill = "#F2A33A" if part == "g1" else "#4A2E18"
+    w(f"  shape {part} rect x={x} y={y} w={pw} h={ph} fill={fill}")
 w("symbol Lamp frames=2 autoplay=no shape=ellipse w=20 h=20 fill=#2B2116 line=#D8AE48 linewidth=1")
 w("  shape _ ellipse x=3 y=3 w=14 h=14 fill=#F2A33A noinput on=2")
 w(f"symbol Puz65 frames=2 autoplay=no shape=rect w=380 h=260 {PANEL}")
-for k in range(1, 5):
-    w(f"  place n{k} SlidePiece x={60 + 30 * k} y={30 + 34 * k} span=1..1")
+for k, (x, y, _, _) in enumerate(ART65["pieces65"], 1):
+    w(f"  place n{k} SlidePiece x={x} y={y} span=1..1")
 # h1 stops the right edges on the right, h2 the left edges on the left.
-w("  shape h1 rect x=350 y=40 w=8 h=150 fill=#2E2820 span=1..1")
-w("  shape h2 rect x=20 y=40 w=8 h=150 fill=#2E2820 span=1..1")
-for k in range(1, 6):
-    w(f"  shape hit{k} rect x={20 + 60 * k} y=34 w=8 h=160 fill=#2E9C74 opacity=0.3 noinput span=1..1")
+for name, (x, y, sw, sh) in zip(("h1", "h2"), ART65["stops65"]):
+    w(f"  shape {name} rect x={x} y={y} w={sw} h={sh} fill=#2E2820 span=1..1")
+for k, (x, y, zw, zh) in enumerate(ART65["zones65"], 1):
+    w(f"  shape hit{k} rect x={x} y={y} w={zw} h={zh} fill=#2E9C74 opacity=0.3 noinput span=1..1")
     w(f"  place a{k} Two x={6 + 60 * k} y=200 sx=0.7 sy=0.7 span=1..1")
     w(f"  place o{k} Lamp x={14 + 60 * k} y=8 span=1..1")
 w(f"  button l1 x=10 y=200 w=40 h=40 {BTN} label=\"\u25c0\" colour=#FFF4D8 span=1..1")
@@ -387,11 +401,14 @@ STORY_FRAMES = 1000
 CUES = [54, 158, 485, 567, 843, 966]
 w(f"symbol Ending frames={STORY_FRAMES} labels=a1:2,a2:{STORY_FRAMES} autoplay=no shape=rect w=560 h=320 radius=12 "
   "fill=#141821 line=#D8AE48 linewidth=2")
-w("  shape _ poly x=40 y=140 points=0,160;60,40;120,160 fill=#2E5A24 noinput")
-w("  shape _ poly x=380 y=120 points=0,180;70,30;140,180 fill=#2E5A24 noinput")
-w("  shape _ rect x=240 y=150 w=80 h=100 radius=6 fill=#F2A33A noinput")
-w("    key 1 y=250")
-w(f"    key {STORY_FRAMES} y=120")
+# Dawn over the forest as the crypt opens: the sun rises from behind the ground between the trees,
+# the subtitles sit on the ground, inside the panel.
+w("  shape _ ellipse x=250 y=200 w=60 h=60 fill=#F2A33A noinput")
+w("    key 1 y=200")
+w(f"    key {STORY_FRAMES} y=60")
+w("  shape _ rect x=2 y=230 w=556 h=88 radius=10 fill=#1F3A18 noinput")
+w("  shape _ poly x=40 y=70 points=0,160;60,40;120,160 fill=#2E5A24 noinput")
+w("  shape _ poly x=380 y=50 points=0,180;70,30;140,180 fill=#2E5A24 noinput")
 w("  place mc VoiceClip x=0 y=0")
 ends = CUES[1:] + [STORY_FRAMES]
 for i, (a, b) in enumerate(zip(CUES, ends), 1):
@@ -442,11 +459,12 @@ SPOT[36] = ("SpotRack", 90, 80)
 SPOT[54] = ("SpotLens", 56, 80)
 SPOT[70] = ("SpotUrn", 60, 80)
 SPOT[71] = ("SpotDisc", 70, 70)
-# The plain close-ups (66 to 68, 72 to 95) look at the crypt's own furnishings: each its object.
+# The plain close-ups (66 to 68, 72 to 95) look at the crypt's own furnishings: each its object, on
+# the scene and large on its close-up. None is a board or a pad, which would promise a puzzle.
 PLAIN = [z for z in SCENE_OF if z >= 66 and z not in SPOT]
 PLAIN_LOOKS = [("SpotMural", 110, 70), ("SpotTablet", 60, 80), ("SpotShelf", 100, 60), ("SpotCrack", 70, 80),
                ("SpotPlanter", 80, 64), ("SpotStatue", 50, 110), ("SpotCoffer", 90, 62), ("SpotWindow", 70, 90),
-               ("SpotCarving", 100, 64), ("SpotBoard", 90, 70)]
+               ("SpotCarving", 100, 64)]
 for i, z in enumerate(sorted(PLAIN)):
     SPOT[z] = PLAIN_LOOKS[i % len(PLAIN_LOOKS)]
 
@@ -510,6 +528,8 @@ for s in range(1, 13):
 for z in range(1, 96):
     w(f"  frame zoom{z}")
     level_art.closeup_back(w, BTN)
+    if z in PLAIN:
+        level_art.room_closeup(w, SPOT[z][0])
     if z in HINTS:
         level_art.closeup_hint(w, f"mcHint_{HINTS[z]:02d}", z in SKIPS)
     if z in LYING:

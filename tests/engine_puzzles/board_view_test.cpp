@@ -322,6 +322,92 @@ TEST_F(BoardViewTest, ExchangeByWayOfMarksPassesEachPicksMarkThenLandsOnTheOther
   EXPECT_EQ(free.frames(), (Frames{2, 1, 4, 3}));
 }
 
+// A pair of a turned board exchanges in two legs: by its first marks, then on to a second pair in
+// the leg's own time and easing; then both stand at home again, their pictures exchanged.
+TEST_F(BoardViewTest, ExchangeInTwoLegsEndsHomeWithThePicturesExchanged) {
+  RotationGroups rings({2, 1, 3, 4}, {1, 2, 3, 4}, {{1, 3}, {2, 4}});
+  rings.allowExchanges({{2}, {1}, {}, {}}, {.unlinkedSelects = false, .sameDrops = true});
+  BoardStyle style;
+  style.waySeconds = 0.3;
+  style.seconds = 0.2;
+  // marks at mc1 (100, 400), mc2 (200, 400), mchit1 (600, 400), mchit2 (700, 400)
+  style.ways = {{1, 2, "mc1", "mc2", "mchit1", "mchit2", 0.4, platform::ease::linear}};
+  auto view = turnView(*level, rings, style);
+  int solved = 0;
+  view->onSolved([&] { ++solved; });
+  view->attach(puzzle);
+  click("q1");
+  click("q2");
+  rt.advanceMs(290);
+  EXPECT_NEAR(cell("q1")->x(), 100, 3);
+  EXPECT_NEAR(cell("q1")->y(), 400, 5);
+  EXPECT_NEAR(cell("q2")->x(), 200, 3);
+  rt.advanceMs(210);  // halfway through the second leg, at an even pace (a frame either way)
+  EXPECT_TRUE(level->locked);
+  EXPECT_NEAR(cell("q1")->x(), 350, 45);
+  EXPECT_NEAR(cell("q2")->x(), 450, 45);
+  EXPECT_EQ(cell("q1")->y(), 400);
+  EXPECT_EQ(solved, 0);
+  rt.advanceMs(250);
+  EXPECT_FALSE(level->locked);
+  EXPECT_EQ(cell("q1")->x(), 100);
+  EXPECT_EQ(cell("q1")->y(), 100);
+  EXPECT_EQ(cell("q2")->x(), 200);
+  EXPECT_EQ(rings.frames(), (Frames{1, 2, 3, 4}));
+  EXPECT_EQ(cell("q1")->currentFrame(), 1);
+  EXPECT_EQ(solved, 1);
+
+  // Marks of the places' own: q1 takes mc1 and mchit1 when q2 is picked first, too.
+  RotationGroups again({2, 1, 3, 4}, {1, 2, 3, 4}, {{1, 3}, {2, 4}});
+  again.allowExchanges({{2}, {1}, {}, {}}, {.unlinkedSelects = false, .sameDrops = true});
+  style.ways[0].byPlace = true;
+  view.reset();
+  auto byPlace = turnView(*level, again, style);
+  byPlace->attach(puzzle);
+  click("q2");
+  click("q1");
+  rt.advanceMs(290);
+  EXPECT_NEAR(cell("q1")->x(), 100, 3);
+  EXPECT_NEAR(cell("q2")->x(), 200, 3);
+  rt.advanceMs(210);
+  EXPECT_NEAR(cell("q1")->x(), 350, 45);
+  rt.advanceMs(250);
+  EXPECT_EQ(again.frames(), (Frames{1, 2, 3, 4}));
+}
+
+// A first pick's partners glow with it; a refused pair puts every glow out where the style says.
+TEST_F(BoardViewTest, PartnersOfThePickGlowAndARefusedPairCanPutAllOut) {
+  struct Case {
+    const char* name;
+    bool partners, refusedGlows;
+    std::vector<const char*> clicks;
+    std::vector<int> glowing;
+  };
+  const Case cases[] = {
+      {"partners of a middle pick", true, false, {"q2"}, {1, 2, 3}},
+      {"partners of an end pick", true, false, {"q4"}, {3, 4}},
+      {"refused, all out", true, false, {"q2", "q4"}, {}},
+      {"exchanged, all out", true, false, {"q2", "q3"}, {}},
+      {"refused, the pair keeps its glow", false, true, {"q2", "q4"}, {2, 4}},
+      {"the pick alone", false, true, {"q2"}, {2}},
+  };
+  for (const auto& c : cases) {
+    SwapBoard b({1, 2, 3, 4}, {4, 3, 2, 1}, {{2}, {1, 3}, {2, 4}, {3}}, {.unlinkedSelects = false});
+    BoardStyle style;
+    style.seconds = 0;
+    style.selectGlow = glowOf(0x00FFFF, 1, 7, 2);
+    style.glowPartners = c.partners;
+    style.refusedGlows = c.refusedGlows;
+    auto view = swapView(*level, b, style);
+    view->attach(puzzle);
+    for (auto* name : c.clicks) click(name);
+    for (int k = 1; k <= 4; ++k) {
+      const bool expected = std::find(c.glowing.begin(), c.glowing.end(), k) != c.glowing.end();
+      EXPECT_EQ(!cell("q" + std::to_string(k))->glows().empty(), expected) << c.name << " q" << k;
+    }
+  }
+}
+
 TEST_F(BoardViewTest, DraggedPieceLandsOnItsPlaceOrGlidesHome) {
   DragBoard board({0, 0}, {1, 2}, {1, 2});
   DragStyle style;

@@ -301,6 +301,35 @@ TEST(Solver, BoundedSearchSaysWhyItStopped) {
   EXPECT_EQ(bad, "wait 100");
 }
 
+// A control held for some frames (a lever that works while held) is one press written as three
+// lines, and read back as one; a broken triple is no held press.
+TEST(Solver, AHeldPressIsPressedWaitedOutAndReleased) {
+  const std::vector<Press> presses = {{false, 2}, {true, 1, 0, 12}, {true, 3}};
+  const auto lines = walkthroughLines(presses, "x", "q", "l");
+  EXPECT_EQ(lines, (std::vector<std::string>{"tap x.q2", "press x.l1", "frames 12", "release x.l1", "tap x.l3"}));
+  std::string text;
+  for (const auto& l : lines) text += "  " + l + "\n";
+  std::string bad;
+  EXPECT_EQ(pressesOf(text, "x", &bad, "q", "l"), presses);
+  EXPECT_EQ(bad, "");
+  struct Case {
+    const char* text;
+    const char* bad;
+  } cases[] = {
+      {"press x.l1\nframes 12\nrelease x.l2\n", "press x.l1"},  // let go of another control
+      {"press x.l1\nwait 100\nrelease x.l1\n", "press x.l1"},   // held by a clock, not frames
+      {"press x.l1\nframes 0\nrelease x.l1\n", "press x.l1"},
+      {"press x.l1\nframes 12\n", "press x.l1"},  // never let go
+  };
+  for (const auto& c : cases) {
+    std::string why;
+    EXPECT_TRUE(pressesOf(c.text, "x", &why, "q", "l").empty()) << c.text;
+    EXPECT_EQ(why, c.bad) << c.text;
+  }
+  // A line that is no tap is kept as it is.
+  EXPECT_EQ(heldLines("drag x.q1 to x.mchit2", 5), std::vector<std::string>{"drag x.q1 to x.mchit2"});
+}
+
 // Where the exact search runs out, the best-first search still finds a way (not proven the
 // fewest), and its presses solve the board.
 TEST(Solver, BestFirstFindsAWayBeyondTheExactSearch) {

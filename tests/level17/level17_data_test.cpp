@@ -144,6 +144,62 @@ TEST(Level17Boards, TheGeneratedWaysSolveTheirBoards) {
   // The discs in one turn of n2 and the one check the move challenge allows.
   EXPECT_EQ(testsupport::replayInclude("level17.puz62"), std::make_pair(2, true));
   EXPECT_TRUE(testsupport::replayInclude("level17.puz64").second);
+  // The lever slide: three pieces to the first zone, all four to each other one, a pick before each
+  // piece's slide but the one picked already, five pushes.
+  EXPECT_EQ(testsupport::replayInclude("level17.puz65"), std::make_pair(39, true));
+}
+
+// The lever slide as the solver plays it: nothing moves before a pick, a piece halts short of its
+// stop however long the lever is held, and a zone's button answers only while every mark lies on
+// the zone and its lamp is dark.
+TEST(Level17Boards, TheLeverSlidesModelHoldsTheStopsAndZones) {
+  enum { L1 = PIECES_65 + 1, L2, A1 };
+  auto s = slideStart65();
+  EXPECT_FALSE(pressSlide65(s, L2, 4)) << "no piece picked";
+  ASSERT_TRUE(pressSlide65(s, 1));
+  EXPECT_FALSE(pressSlide65(s, 1)) << "picked already";
+  struct Case {
+    int lever, frames, x;
+  } slides[] = {{L2, 4, 110}, {L2, 100, 300}, {L2, 1, 300}, {L1, 100, 30}, {L1, 1, 30}, {L2, 17, 115}};
+  for (const auto& c : slides) {
+    pressSlide65(s, c.lever, c.frames);
+    EXPECT_EQ(s.x[0], c.x) << c.lever << " held " << c.frames;
+  }
+  EXPECT_FALSE(pressSlide65(s, A1 + 1)) << "piece 1 alone on zone 2";
+  for (int k : {3, 4}) {
+    ASSERT_TRUE(pressSlide65(s, k));
+    ASSERT_TRUE(pressSlide65(s, L1, 100));
+    ASSERT_TRUE(pressSlide65(s, L2, (120 - 30) / STEP_65));
+  }
+  EXPECT_EQ(alignedZone65(s), 2);
+  EXPECT_FALSE(pressSlide65(s, A1)) << "zone 1 is not the one aligned";
+  EXPECT_TRUE(pressSlide65(s, A1 + 1));
+  EXPECT_EQ(s.lamps, 0b10);
+  EXPECT_FALSE(pressSlide65(s, A1 + 1)) << "its lamp is lit";
+}
+
+// Every panel's order is written by a clue of the art (a scroll, the wood pieces, a clue view), in
+// the numbers of its stones: "n6n3n10n15" reads "6 3 10 15".
+TEST(Level17Data, TheCluesInTheArtAnswerThePanels) {
+  const auto r =
+      platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level17/Cryptwork17.pkg");
+  ASSERT_TRUE(r.ok()) << r.error.describe();
+  std::set<std::string> clues;
+  for (const auto& [name, symbol] : r.package->symbols)
+    for (const auto& p : symbol.placements)
+      if (p.name.rfind("clue", 0) == 0) clues.insert(p.text.text);
+  ASSERT_FALSE(tapRows().empty());
+  for (const auto& t : tapRows()) {
+    std::string digits;
+    for (char c : t.seq.strs) {
+      if (c >= '0' && c <= '9') {
+        digits += c;
+      } else if (!digits.empty() && digits.back() != ' ') {
+        digits += ' ';
+      }
+    }
+    EXPECT_TRUE(clues.count(digits)) << "zoom" << t.n << ": no clue reads \"" << digits << "\"";
+  }
 }
 
 TEST(Level17Data, TheWaysBetweenViewsAreTheLevelsOwn) {

@@ -287,6 +287,46 @@ TEST_F(Level17Play, OnlyASurvivingShrinkChecksAndTurnsCountNothing) {
   EXPECT_TRUE(level()->need("puz62.n1")->glows().empty());
 }
 
+// zoom63: a pair's second leg ends on the partners' homes, so the cells stand back home with their
+// pictures exchanged where they landed; the glide passes the first marks on the way.
+TEST_F(Level17Play, TheRingPairsExchangeByTheirMarksOntoEachOthersHomes) {
+  go("zoom63");
+  ASSERT_TRUE(run("settle"));
+  auto at = [this](const std::string& name) {
+    auto c = level()->need("puz63." + name);
+    return std::make_pair(c->x(), c->y());
+  };
+  for (const auto& w : levels::level17::ways63()) {
+    EXPECT_EQ(at(w.thenFirst), at("a" + std::to_string(w.b))) << w.thenFirst;
+    EXPECT_EQ(at(w.thenSecond), at("a" + std::to_string(w.a))) << w.thenSecond;
+  }
+  const auto home1 = at("a1"), home7 = at("a7");
+  const int before1 = level()->needClip("puz63.a1")->currentFrame(), before7 = level()->needClip("puz63.a7")->currentFrame();
+  ASSERT_TRUE(run("tap game1.gameMc.puz63.a7\ntap game1.gameMc.puz63.a1\nwait 600"));
+  EXPECT_NEAR(at("a1").first, at("d2").first, 12) << "on its way over the first mark, whichever was picked first";
+  EXPECT_NEAR(at("a1").second, at("d2").second, 12);
+  ASSERT_TRUE(run("settle"));
+  EXPECT_EQ(at("a1"), home1);
+  EXPECT_EQ(at("a7"), home7);
+  EXPECT_EQ(level()->needClip("puz63.a1")->currentFrame(), before7);
+  EXPECT_EQ(level()->needClip("puz63.a7")->currentFrame(), before1);
+}
+
+// zoom64: the first pick's neighbours glow with it; a pick that is no neighbour puts every glow out.
+TEST_F(Level17Play, TheFirstPicksNeighboursGlowAndARefusalClearsThemAll) {
+  go("zoom64");
+  ASSERT_TRUE(run("settle\ntap game1.gameMc.puz64.n2"));
+  auto glowing = [this] {
+    std::vector<int> out;
+    for (int k = 1; k <= 12; ++k)
+      if (!level()->need("puz64.n" + std::to_string(k))->glows().empty()) out.push_back(k);
+    return out;
+  };
+  EXPECT_EQ(glowing(), (std::vector<int>{1, 2, 3, 8}));
+  ASSERT_TRUE(run("tap game1.gameMc.puz64.n12\nsettle"));
+  EXPECT_EQ(glowing(), std::vector<int>{});
+}
+
 // zoom65: a held lever slides the picked piece 5 px a frame; a release on the lever stops it, the
 // stop ends it short of the wall even while held; nothing moves before a pick.
 TEST_F(Level17Play, TheLeversSlideThePickedPieceUntilReleaseOrAStop) {

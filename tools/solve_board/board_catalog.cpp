@@ -228,7 +228,8 @@ CatalogBoard carrier61() {
 
 // A board of a level's own model whose every press is one of a few controls of its clip, pressed
 // by name: the model as one arrangement (`framesOf`/`modelOf`), searched from the start alone; the
-// press of each step is the first control that makes it.
+// press of each step is the first control that makes it. A control that works while held (a lever)
+// is tried held for each length of frames until holding it longer changes nothing more.
 template <class M>
 struct ModelBoard {
   std::string level, clip;
@@ -238,35 +239,56 @@ struct ModelBoard {
   std::function<M(const pz::Frames&)> modelOf;
   std::function<bool(M&, int k)> press;  // false: the press does nothing
   std::function<bool(const M&)> solved;
+  std::vector<int> held = {};                           // the controls pressed by holding them
+  std::function<bool(M&, int k, int frames)> hold = {};  // such a control held `frames` frames
+  std::function<int(const M&)> bound = {};              // a lower bound of the moves left (A*), or none
+  bool animated = true;
 };
+
+// Every press of the model's controls that changes `at`, with what it leads to.
+template <class M>
+std::vector<std::pair<pz::Press, M>> modelMoves(const ModelBoard<M>& m, const M& at) {
+  std::vector<std::pair<pz::Press, M>> out;
+  for (int k = 1; k <= int(m.controls.size()); ++k) {
+    if (std::find(m.held.begin(), m.held.end(), k) == m.held.end()) {
+      M next = at;
+      if (m.press(next, k)) out.push_back({pz::Press{true, k, 0}, next});
+      continue;
+    }
+    pz::Frames last;
+    for (int frames = 1;; ++frames) {
+      M next = at;
+      if (!m.hold(next, k, frames) || m.framesOf(next) == last) break;
+      last = m.framesOf(next);
+      out.push_back({pz::Press{true, k, 0, frames}, next});
+    }
+  }
+  return out;
+}
 
 template <class M>
 CatalogBoard modelBoard(ModelBoard<M> m) {
   auto b = ownBoard(m.level + "." + m.clip, "${L}." + m.clip, m.level + "/" + m.clip + ".solution.walk");
+  b.animated = m.animated;
   const int count = int(m.controls.size());
-  b.solve = [m, count](const pz::SolveLimits& limits) {
+  b.solve = [m](const pz::SolveLimits& limits) {
     const pz::Frames first = m.framesOf(m.start);
     pz::Board board(first, pz::Frames(first.size(), 0));
     board.goalRule([m](const pz::Frames& f) { return m.solved(m.modelOf(f)); });
     pz::SearchSpec spec;
-    spec.next = [m, count](const pz::Frames& f, const std::function<void(const pz::Frames&)>& emit) {
-      for (int k = 1; k <= count; ++k) {
-        M next = m.modelOf(f);
-        if (m.press(next, k)) emit(m.framesOf(next));
-      }
+    spec.next = [m](const pz::Frames& f, const std::function<void(const pz::Frames&)>& emit) {
+      for (const auto& [press, next] : modelMoves(m, m.modelOf(f))) emit(m.framesOf(next));
     };
+    if (m.bound) spec.bound = [m](const pz::Frames& f) { return m.bound(m.modelOf(f)); };
     auto s = pz::searchFrames(board, spec, limits);
     M at = m.start;
-    for (const auto& next : s.path) {
-      for (int k = 1; k <= count; ++k) {
-        M c = at;
-        if (m.press(c, k) && m.framesOf(c) == next) {
-          s.presses.push_back(pz::Press{true, k, 0});
-          at = c;
+    for (const auto& next : s.path)
+      for (const auto& [press, then] : modelMoves(m, at))
+        if (m.framesOf(then) == next) {
+          s.presses.push_back(press);
+          at = then;
           break;
         }
-      }
-    }
     return s;
   };
   b.replay = [m, count](const std::vector<pz::Press>& presses) {
@@ -275,7 +297,7 @@ CatalogBoard modelBoard(ModelBoard<M> m) {
     int moves = 0;
     for (const auto& p : presses) {
       early = early || m.solved(at);
-      if (p.k >= 1 && p.k <= count && m.press(at, p.k)) ++moves;
+      if (p.k >= 1 && p.k <= count && (p.hold ? m.hold && m.hold(at, p.k, p.hold) : m.press(at, p.k))) ++moves;
     }
     return std::pair<int, bool>{moves, m.solved(at) && !early};
   };
@@ -327,6 +349,55 @@ CatalogBoard discs62() {
       .modelOf = [](const pz::Frames& f) { return Discs62{{f[0] - 1, f[1] - 1, f[2] - 1}, f[3] - 1}; },
       .press = [](Discs62& d, int k) { return level17::pressDiscs62(d, level17::Press62(k)); },
       .solved = [](const Discs62& d) { return d.goal == 2; }});
+}
+
+// Level 17's lever slide: the pieces' steps, the pick and the lamps as one arrangement; a move is a
+// pick, a lever held as many frames as the picked piece is to go, or a zone button. Bounded by the
+// pushes left, the pieces to move (and pick) for the first zone still dark, and all four pieces for
+// each zone after it, three of them picked anew.
+int slideMovesLeft(const level17::Slide65& s) {
+  int dark = 0, first = 1 << 20;
+  for (int z = 1; z <= level17::ZONES_65; ++z) {
+    if (s.lamps & (1 << (z - 1))) continue;
+    ++dark;
+    int slides = 0, picks = 0;
+    for (int k = 1; k <= level17::PIECES_65; ++k)
+      if (!level17::markOn65(s, k, z)) {
+        ++slides;
+        picks += s.picked != k;
+      }
+    first = std::min(first, slides + picks);
+  }
+  return dark ? dark + first + (dark - 1) * (2 * level17::PIECES_65 - 1) : 0;
+}
+
+CatalogBoard slide65() {
+  using level17::Slide65;
+  constexpr int pieces = level17::PIECES_65;
+  return modelBoard(ModelBoard<Slide65>{
+      .level = "level17", .clip = "puz65", .controls = names(level17::CONTROLS_65), .start = level17::slideStart65(),
+      .framesOf =
+          [](const Slide65& s) {
+            pz::Frames f;
+            for (int x : s.x) f.push_back(x / level17::STEP_65);
+            f.push_back(s.picked + 1);
+            f.push_back(s.lamps + 1);
+            return f;
+          },
+      .modelOf =
+          [](const pz::Frames& f) {
+            Slide65 s;
+            for (size_t k = 0; k < s.x.size(); ++k) s.x[k] = f[k] * level17::STEP_65;
+            s.picked = f[s.x.size()] - 1;
+            s.lamps = f[s.x.size() + 1] - 1;
+            return s;
+          },
+      .press = [](Slide65& s, int k) { return k != pieces + 1 && k != pieces + 2 && level17::pressSlide65(s, k); },
+      .solved = [](const Slide65& s) { return s.solved(); },
+      .held = {pieces + 1, pieces + 2},
+      .hold = [](Slide65& s, int k, int frames) { return level17::pressSlide65(s, k, frames); },
+      .bound = slideMovesLeft,
+      .animated = false});
 }
 
 // Level 8's sliding pieces: one-way links, so the search runs from the start alone, bounded by the
@@ -1340,6 +1411,7 @@ std::vector<CatalogBoard> build() {
       Search::AnyWayOffline, 5);
   swaps.cells = "n";
   out.push_back(std::move(swaps));
+  out.push_back(slide65());
   level18Boards(out);
   out.push_back(entry("level22.puz91", "${L}.puz91", false, "level22/puz91.solution.walk", [] {
     return pz::CyclingButtons(level22::dialStarts91(), pz::Frames{1, 1, 1}, level22::dialFrames91());
@@ -1408,16 +1480,21 @@ std::vector<pz::Press> catalogPresses(const CatalogBoard& board, const std::stri
       if (line != board.after) kept += line + "\n";
     return pz::pressesOf(kept, board.clip, bad, board.cells, board.buttons, board.targets);
   }
-  std::vector<pz::Press> out;
+  std::vector<std::string> lines;
   std::istringstream in(text);
   std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#' || line == board.after) continue;
-    auto p = board.pressOf(line);
+  while (std::getline(in, line))
+    if (!line.empty() && line[0] != '#' && line != board.after) lines.push_back(line);
+  std::vector<pz::Press> out;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const std::string whole = lines[i];
+    int hold = 0;
+    auto p = board.pressOf(pz::tapLineAt(lines, i, hold));
     if (!p) {
-      if (bad) *bad = line;
+      if (bad) *bad = whole;
       break;
     }
+    p->hold = hold;
     out.push_back(*p);
   }
   return out;
@@ -1430,16 +1507,17 @@ std::string solutionInclude(const CatalogBoard& board, const pz::Solution& s) {
   std::string text = "# Generated by velloran-solve " + board.name + ": " + std::to_string(s.moves()) +
                      " moves, " + how + ". Regenerate it when the board changes:\n#   velloran-solve " +
                      board.name + " --write tests/walkthroughs\n";
-  std::vector<std::string> lines;
+  // Each move's lines, the board's `after` once a move's lines are done (a held press is three).
+  std::vector<std::vector<std::string>> moves;
   if (board.lines) {
-    lines = board.lines(s.presses);
-  } else if (board.line) {
-    for (const auto& p : s.presses) lines.push_back(board.line(p));
+    for (auto& line : board.lines(s.presses)) moves.push_back({std::move(line)});
   } else {
-    lines = pz::walkthroughLines(s.presses, board.clip, board.cells, board.buttons, board.targets);
+    for (const auto& p : s.presses)
+      moves.push_back(board.line ? pz::heldLines(board.line(p), p.hold)
+                                 : pz::walkthroughLines({p}, board.clip, board.cells, board.buttons, board.targets));
   }
-  for (const auto& line : lines) {
-    text += line + "\n";
+  for (const auto& move : moves) {
+    for (const auto& line : move) text += line + "\n";
     if (board.animated) text += board.after + "\n";
   }
   return text;

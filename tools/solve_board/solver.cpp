@@ -1138,16 +1138,41 @@ void pressBoard(Walker& b, Press p) {
   if (!p.button) b.tap(p.k);
 }
 
+std::vector<std::string> heldLines(const std::string& tapLine, int hold) {
+  const std::string tap = "tap ";
+  if (hold <= 0 || tapLine.rfind(tap, 0) != 0) return {tapLine};
+  const std::string path = tapLine.substr(tap.size());
+  return {"press " + path, "frames " + std::to_string(hold), "release " + path};
+}
+
+std::string tapLineAt(const std::vector<std::string>& lines, size_t& i, int& hold) {
+  hold = 0;
+  const std::string& line = lines[i];
+  const std::string press = "press ", frames = "frames ";
+  if (line.rfind(press, 0) != 0 || i + 2 >= lines.size()) return line;
+  const std::string path = line.substr(press.size());
+  const std::string& wait = lines[i + 1];
+  if (wait.rfind(frames, 0) != 0 || lines[i + 2] != "release " + path) return line;
+  const std::string count = wait.substr(frames.size());
+  if (count.empty() || count.size() > 6 || count.find_first_not_of("0123456789") != std::string::npos) return line;
+  hold = std::stoi(count);
+  if (hold <= 0) return line;
+  i += 2;
+  return "tap " + path;
+}
+
 std::vector<std::string> walkthroughLines(const std::vector<Press>& presses, const std::string& clipPath,
                                           const std::string& cells, const std::string& buttons,
                                           const std::string& targets) {
   std::vector<std::string> out;
   for (const auto& p : presses) {
-    if (p.to)
+    if (p.to) {
       out.push_back("drag " + clipPath + "." + cells + std::to_string(p.k) + " to " + clipPath + "." +
                     targets + std::to_string(p.to));
-    else
-      out.push_back("tap " + clipPath + "." + (p.button ? buttons : cells) + std::to_string(p.k));
+      continue;
+    }
+    for (auto& line : heldLines("tap " + clipPath + "." + (p.button ? buttons : cells) + std::to_string(p.k), p.hold))
+      out.push_back(std::move(line));
   }
   return out;
 }
@@ -1156,15 +1181,23 @@ std::vector<Press> pressesOf(const std::string& text, const std::string& clipPat
                              const std::string& cells, const std::string& buttons,
                              const std::string& targets) {
   std::vector<Press> out;
-  std::istringstream in(text);
-  std::string line;
+  std::vector<std::string> lines;
+  {
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+      auto first = line.find_first_not_of(" \t");
+      if (first == std::string::npos || line[first] == '#') continue;
+      line = line.substr(first);
+      while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
+      lines.push_back(line);
+    }
+  }
   const std::string head = "tap " + clipPath + ".";
-  while (std::getline(in, line)) {
-    auto first = line.find_first_not_of(" \t");
-    if (first == std::string::npos || line[first] == '#') continue;
-    line = line.substr(first);
-    while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
-    const std::string whole = line;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const std::string whole = lines[i];
+    int hold = 0;
+    std::string line = tapLineAt(lines, i, hold);
     auto number = [&line](size_t from) -> int {
       if (from >= line.size()) return 0;
       for (size_t i = from; i < line.size(); ++i)
@@ -1180,7 +1213,7 @@ std::vector<Press> pressesOf(const std::string& text, const std::string& clipPat
       k = number(head.size() + buttons.size());
       button = k != 0;
     }
-    if (k == 0 && line.rfind("drag " + clipPath + "." + cells, 0) == 0) {
+    if (k == 0 && !hold && line.rfind("drag " + clipPath + "." + cells, 0) == 0) {
       // "drag <clip>.<cells>k to <clip>.<targets>p"
       const std::string mid = " to " + clipPath + "." + targets;
       auto at = line.find(mid);
@@ -1201,7 +1234,7 @@ std::vector<Press> pressesOf(const std::string& text, const std::string& clipPat
       if (bad) *bad = whole;
       break;
     }
-    out.push_back({button, k});
+    out.push_back({button, k, 0, hold});
   }
   return out;
 }

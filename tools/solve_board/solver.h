@@ -34,11 +34,13 @@ struct SolveLimits {
 };
 
 // A press as the board's view takes it: on a cell, or on a button (group, direction); with `to`,
-// a drag of piece (or cell) k onto place `to`.
+// a drag of piece (or cell) k onto place `to`; with `hold`, the control held down that many frames
+// (a lever that works while held), then let go.
 struct Press {
   bool button = false;
   int k = 0;
   int to = 0;
+  int hold = 0;
   bool operator==(const Press&) const = default;
 };
 
@@ -93,11 +95,18 @@ void pressBoard(Walker& b, Press p);
 void pressBoard(DragBoard& b, Press p);
 void pressBoard(BlockSlide& b, Press p);
 
-// Walkthrough lines: "tap <clip>.<cells>k" or "tap <clip>.<buttons>k" per press, and
-// "drag <clip>.<cells>k to <clip>.<targets>to" per drag.
+// Walkthrough lines: "tap <clip>.<cells>k" or "tap <clip>.<buttons>k" per press,
+// "drag <clip>.<cells>k to <clip>.<targets>to" per drag, and a held press as `heldLines` writes it.
 std::vector<std::string> walkthroughLines(const std::vector<Press>& presses, const std::string& clipPath,
                                           const std::string& cells = "q", const std::string& buttons = "n",
                                           const std::string& targets = "mchit");
+// The lines of one press given by its tap line "tap <path>": that line, or for a press held `hold`
+// frames "press <path>", "frames <hold>", "release <path>".
+std::vector<std::string> heldLines(const std::string& tapLine, int hold);
+// Reads one press at lines[i]: a held press's three lines give its tap line, `hold` their frames and
+// leave `i` on their last line; any other line is given back as it is, with `hold` 0.
+std::string tapLineAt(const std::vector<std::string>& lines, size_t& i, int& hold);
+
 // The presses of walkthrough lines written by `walkthroughLines` (comments, blank lines and
 // "settle" skipped);
 // a line of another form ends the reading with `bad` set to it.

@@ -40,6 +40,8 @@ class Board {
   virtual void setFrames(const Frames& frames);
   // Whether place p shows the selection glow (boards with a selection override it).
   virtual bool glowing(int) const { return false; }
+  // A place the selected one may exchange with (boards that exchange a picked pair).
+  virtual bool partnerOfSelected(int) const { return false; }
   int moves() const { return moves_; }
 
   // Called after every completed move with the number of moves made since the last reset.

@@ -92,7 +92,8 @@ void BoardView::show() {
     auto c = cells_->cell(k);
     if (!c) continue;
     c->glows().clear();
-    if (style_.selectGlow && board_.glowing(k)) c->glows().push_back(*style_.selectGlow);
+    const bool partner = style_.glowPartners && board_.partnerOfSelected(k);
+    if (style_.selectGlow && (board_.glowing(k) || partner)) c->glows().push_back(*style_.selectGlow);
   }
 }
 
@@ -137,13 +138,15 @@ void BoardView::run(BoardMove move, bool button, int k) {
   for (const auto& g : move.glides) {
     auto clip = cells_->cell(g.from);
     if (!clip || g.to < 1 || g.to > int(home_.size())) continue;
-    glides.push_back({clip, home_[size_t(g.to - 1)]});
+    auto markAt = [&puzzle](const std::string& name) -> std::optional<platform::Point> {
+      if (auto mark = puzzle ? puzzle->child(name) : nullptr) return platform::Point{mark->x(), mark->y()};
+      platform::log::warn("board: no mark " + name + "; the piece goes straight");
+      return std::nullopt;
+    };
+    const auto onTo = g.onTo.empty() ? std::nullopt : markAt(g.onTo);
+    glides.push_back({clip, onTo ? *onTo : home_[size_t(g.to - 1)]});
     if (g.via.empty()) continue;
-    auto mark = puzzle ? puzzle->child(g.via) : nullptr;
-    if (mark)
-      ways.push_back({clip, {mark->x(), mark->y()}});
-    else
-      platform::log::warn("board: no mark " + g.via + "; the piece goes straight");
+    if (auto via = markAt(g.via)) ways.push_back({clip, *via});
   }
   if (glides.empty() || style_.seconds <= 0) {
     finish(move, before, button, k);
@@ -172,14 +175,17 @@ void BoardView::run(BoardMove move, bool button, int k) {
       turns.push_back({clip, clip->rotation() + degrees});
     else
       platform::log::warn("board: no clip " + path + " to turn");
-  auto start = [this, alive, glides, ways, landed, turns, generation = generation_] {
+  const double onSeconds = move.onSeconds >= 0 ? move.onSeconds : style_.seconds;
+  auto start = [this, alive, glides, ways, landed, turns, onSeconds, onEasing = move.onEasing,
+                generation = generation_] {
     if (alive.expired() || generation != generation_) return;
     if (ways.empty()) {
       glide(glides, style_.seconds, landed, turns);
       return;
     }
-    glide(ways, style_.waySeconds,
-          [this, glides, landed, turns] { glide(glides, style_.seconds, landed, turns); });
+    glide(ways, style_.waySeconds, [this, glides, landed, turns, onSeconds, onEasing] {
+      glide(glides, onSeconds, landed, turns, onEasing);
+    });
   };
   if (style_.startDelayMs <= 0)
     start();
@@ -188,13 +194,14 @@ void BoardView::run(BoardMove move, bool button, int k) {
 }
 
 void BoardView::glide(const Targets& targets, double seconds, std::function<void()> then,
-                      const std::vector<std::pair<platform::DisplayPtr, double>>& turns) {
+                      const std::vector<std::pair<platform::DisplayPtr, double>>& turns,
+                      std::optional<platform::Ease> easing) {
   std::vector<Motion::Part> parts;
   for (const auto& [clip, to] : targets)
     parts.push_back({clip, {{platform::TweenProp::X, to.x}, {platform::TweenProp::Y, to.y}}});
   for (const auto& [clip, rotation] : turns)
     parts.push_back({clip, {{platform::TweenProp::Rotation, rotation}}});
-  motion_.start(std::move(parts), seconds, style_.easing, std::move(then));
+  motion_.start(std::move(parts), seconds, easing.value_or(style_.easing), std::move(then));
 }
 
 void BoardView::finish(const BoardMove& move, int movesBefore, bool button, int k) {
@@ -262,12 +269,36 @@ std::unique_ptr<BoardView> slideView(LevelApi& api, SlidingTiles& b, BoardStyle 
       0);
 }
 
+namespace {
+
+// The two glides of an exchange of `first` (picked first) and `other`, by way of the pair's marks
+// where the style gives them.
+void exchangeGlides(BoardMove& m, const std::vector<ExchangeWay>& ways, int first, int other) {
+  m.glides = {{first, other}, {other, first}};
+  for (const auto& w : ways) {
+    if (!((w.a == first && w.b == other) || (w.a == other && w.b == first))) continue;
+    const bool turned = w.byPlace && first == w.b;
+    auto& one = m.glides[turned ? 1 : 0];
+    auto& two = m.glides[turned ? 0 : 1];
+    one.via = w.first;
+    two.via = w.second;
+    if (w.thenFirst.empty()) continue;
+    one.onTo = w.thenFirst;
+    two.onTo = w.thenSecond;
+    m.onSeconds = w.thenSeconds;
+    m.onEasing = w.thenEasing;
+  }
+}
+
+}  // namespace
+
 std::unique_ptr<BoardView> turnView(LevelApi& api, RotationGroups& b, BoardStyle style) {
   const auto cellTurns = style.cellTurns;
   const auto groupTurns = style.groupTurns;
+  const auto ways = style.ways;
   return std::make_unique<BoardView>(
       api, b, std::move(style),
-      [&b, cellTurns, groupTurns](bool button, int k) -> BoardMove {
+      [&b, cellTurns, groupTurns, ways](bool button, int k) -> BoardMove {
         BoardMove m;
         const auto byCell = button ? cellTurns.end() : cellTurns.find(k);
         if (button || byCell != cellTurns.end()) {
@@ -280,7 +311,7 @@ std::unique_ptr<BoardView> turnView(LevelApi& api, RotationGroups& b, BoardStyle
           return m;
         }
         if (!b.exchanges()) return m;
-        if (int other = b.wouldSwapWith(k)) m.glides = {{b.selected(), other}, {other, b.selected()}};
+        if (int other = b.wouldSwapWith(k)) exchangeGlides(m, ways, b.selected(), other);
         m.commit = [&b, k] { b.click(k); };
         return m;
       },
@@ -289,9 +320,10 @@ std::unique_ptr<BoardView> turnView(LevelApi& api, RotationGroups& b, BoardStyle
 
 std::unique_ptr<BoardView> swapView(LevelApi& api, SwapBoard& b, BoardStyle style) {
   auto ways = style.ways;
+  const bool refusedGlows = style.refusedGlows;
   return std::make_unique<BoardView>(
       api, b, std::move(style),
-      [&b, ways](bool button, int k) -> BoardMove {
+      [&b, ways, refusedGlows](bool button, int k) -> BoardMove {
         if (button) return {};
         BoardMove m;
         m.commit = [&b, k] { b.click(k); };
@@ -299,16 +331,11 @@ std::unique_ptr<BoardView> swapView(LevelApi& api, SwapBoard& b, BoardStyle styl
         const int other = b.wouldSwapWith(k);
         if (!other) {
           // A pair that may not exchange is cancelled; both keep their glow until the next press.
-          if (first != 0 && first != k && b.valid(k) && !b.options().unlinkedSelects)
+          if (first != 0 && first != k && b.valid(k) && !b.options().unlinkedSelects && refusedGlows)
             m.glowAfter = {first, k};
           return m;
         }
-        m.glides = {{first, other}, {other, first}};
-        for (const auto& w : ways)
-          if ((w.a == first && w.b == other) || (w.a == other && w.b == first)) {
-            m.glides[0].via = w.first;
-            m.glides[1].via = w.second;
-          }
+        exchangeGlides(m, ways, first, other);
         return m;
       },
       0);

@@ -35,11 +35,18 @@ class DragView;
 class BlockMaze;
 
 // Two places that exchange by way of marks of the puzzle clip: the first pick glides to its mark,
-// the second to its own, then each on to the other's home.
+// the second to its own, then each on to the other's home; or, with a second pair of marks, on to
+// those in a time and easing of their own, and then both stand back home with their pictures
+// exchanged.
 struct ExchangeWay {
   int a = 0, b = 0;    // the two places, in either order
   std::string first;   // the mark (a child of the puzzle clip) the first pick passes
   std::string second;  // the mark the second pick passes
+  std::string thenFirst = {}, thenSecond = {};  // the second leg's marks ("" none: on to the homes)
+  double thenSeconds = 0.5;
+  platform::Ease thenEasing = platform::ease::quadOut;
+  // The marks are the places' own (first and thenFirst a's), whichever of the two is picked first.
+  bool byPlace = false;
 };
 
 // A button of the puzzle clip beyond `<buttons>1..M`, by its path below the clip ("glowbtn",
@@ -68,6 +75,8 @@ struct BoardStyle {
   int startDelayMs = 0;        // from the press to the start of the glides, input already off
   bool raisePressed = false;   // the pressed cell comes to the top of its board
   std::optional<platform::GlowDef> selectGlow;  // on the places the board marks (selection)
+  bool glowPartners = false;  // the places a selected one may exchange with glow with it
+  bool refusedGlows = true;   // a refused pair keeps its glow until the next press (false: all go out)
   int settleMs = 0;                             // from the end of a move to the move report and the win test
   bool reportAtMoveEnd = false;                 // the move report as the move ends; only the win test waits
   bool lockInput = true;                        // input off while a move plays
@@ -90,9 +99,10 @@ struct BoardStyle {
 
 struct Glide {
   Glide(int from_, int to_, std::string via_ = {}) : from(from_), to(to_), via(std::move(via_)) {}
-  int from;         // the place whose clip moves
-  int to;           // the place whose home it glides to
-  std::string via;  // a mark of the puzzle clip it passes first ("" straight there)
+  int from;          // the place whose clip moves
+  int to;            // the place whose home it glides to
+  std::string via;   // a mark of the puzzle clip it passes first ("" straight there)
+  std::string onTo;  // a mark it glides on to in place of that home ("" the home)
 };
 
 // What one press does: the glides to play, and the change of the board at their end. An empty
@@ -105,6 +115,9 @@ struct BoardMove {
   // Clips of the puzzle clip (by path) that turn by these degrees with the glides (a knob).
   std::vector<std::pair<std::string, double>> turns = {};
   int settleMs = -1;  // this move's wait before the move report and the win test (-1: the style's)
+  // The glide after the marks passed: its time (< 0 the style's `seconds`) and easing (the style's).
+  double onSeconds = -1;
+  std::optional<platform::Ease> onEasing = {};
 };
 
 class BoardView {
@@ -148,7 +161,8 @@ class BoardView {
   void stopMotion();
   using Targets = std::vector<std::pair<platform::ClipPtr, platform::Point>>;
   void glide(const Targets& targets, double seconds, std::function<void()> then,
-             const std::vector<std::pair<platform::DisplayPtr, double>>& turns = {});
+             const std::vector<std::pair<platform::DisplayPtr, double>>& turns = {},
+             std::optional<platform::Ease> easing = {});
 
   LevelApi& api_;
   Board& board_;

@@ -41,6 +41,7 @@ class RotationGroups : public Board {
   int wouldSwapWith(int place) const { return swaps_ ? swaps_->wouldSwapWith(place) : 0; }
   int selected() const { return swaps_ ? swaps_->selected() : 0; }
   bool glowing(int place) const override { return swaps_ && swaps_->glowing(place); }
+  bool partnerOfSelected(int place) const override { return swaps_ && swaps_->partnerOfSelected(place); }
   const std::vector<int>& group(int k) const;
   int groupCount() const { return int(groups_.size()); }
   void reset(bool clearMoves = false) override;

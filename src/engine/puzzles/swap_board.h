@@ -27,6 +27,7 @@ class SwapBoard : public Board {
   bool maySwap(int a, int b) const;
   int selected() const { return selected_; }
   bool glowing(int place) const override { return place != 0 && place == selected_; }
+  bool partnerOfSelected(int place) const override { return wouldSwapWith(place) != 0; }
   const Links& links() const { return links_; }
   const Options& options() const { return options_; }
   void reset(bool clearMoves = false) override;

@@ -194,7 +194,22 @@ std::map<std::string, std::vector<std::vector<double>>> artTables() {
   std::vector<std::vector<double>> blocks, marks;
   for (const auto& b : l.blocks) blocks.push_back({double(b.col), double(b.row), double(b.w), double(b.h)});
   for (const auto& m : l.marks) marks.push_back({double(m.block), double(m.col), double(m.row)});
-  return {{"field61", {{FIELD_X_61, FIELD_Y_61, CELL_61}}}, {"blocks61", blocks}, {"marks61", marks}};
+  auto box = [](const Box65& b) { return std::vector<double>{double(b.x), double(b.y), double(b.w), double(b.h)}; };
+  std::vector<std::vector<double>> homes65, zones65, ways;
+  // Each pair's cells and their marks' numbers: first leg a, b, second leg a, b.
+  auto mark = [](const std::string& d) { return std::stod(d.substr(1)); };
+  for (const auto& w : ways63())
+    ways.push_back({double(w.a), double(w.b), mark(w.first), mark(w.second), mark(w.thenFirst), mark(w.thenSecond)});
+  for (int k = 1; k <= PIECES_65; ++k) homes65.push_back(box(pieceHome65(k)));
+  for (int k = 1; k <= ZONES_65; ++k) zones65.push_back(box(zone65(k)));
+  return {{"field61", {{FIELD_X_61, FIELD_Y_61, CELL_61}}},
+          {"blocks61", blocks},
+          {"marks61", marks},
+          {"pieces65", homes65},
+          {"ways63", ways},
+          {"parts65", {box(LEFT_EDGE_65), box(RIGHT_EDGE_65), box(MARK_65)}},
+          {"stops65", {box(STOP_RIGHT_65), box(STOP_LEFT_65)}},
+          {"zones65", zones65}};
 }
 
 const std::vector<std::pair<std::string, std::string>>& marks61() {
@@ -226,10 +241,79 @@ bool pressDiscs62(Discs62& d, Press62 p) {
   return true;
 }
 
+namespace {
+bool overlaps65(const Box65& a, int ax, int ay, const Box65& b) {
+  return ax + a.x < b.x + b.w && b.x < ax + a.x + a.w && ay + a.y < b.y + b.h && b.y < ay + a.y + a.h;
+}
+bool atStop65(const Slide65& s) {
+  for (int k = 1; k <= PIECES_65; ++k) {
+    const int x = s.x[size_t(k - 1)], y = pieceHome65(k).y;
+    if (overlaps65(RIGHT_EDGE_65, x, y, STOP_RIGHT_65) || overlaps65(LEFT_EDGE_65, x, y, STOP_LEFT_65)) return true;
+  }
+  return false;
+}
+}  // namespace
+
+Slide65 slideStart65() {
+  Slide65 s;
+  for (int k = 1; k <= PIECES_65; ++k) s.x[size_t(k - 1)] = pieceHome65(k).x;
+  return s;
+}
+
+bool markOn65(const Slide65& s, int piece, int zone) {
+  return overlaps65(MARK_65, s.x[size_t(piece - 1)], pieceHome65(piece).y, zone65(zone));
+}
+
+int alignedZone65(const Slide65& s) {
+  int found = 0;
+  for (int zone : ZONE_ORDER_65) {
+    bool all = true;
+    for (int k = 1; k <= PIECES_65 && all; ++k) all = markOn65(s, k, zone);
+    if (all) found = zone;
+  }
+  return found;
+}
+
+bool pressSlide65(Slide65& s, int control, int frames) {
+  if (s.solved() || control < 1 || control > 11) return false;
+  if (control <= PIECES_65) {
+    if (s.picked == control) return false;
+    s.picked = control;
+    return true;
+  }
+  if (control <= PIECES_65 + 2) {
+    if (!s.picked) return false;
+    int& x = s.x[size_t(s.picked - 1)];
+    const int from = x, dx = control == PIECES_65 + 1 ? -STEP_65 : STEP_65;
+    for (int f = 0; f < frames; ++f) {
+      x += dx;
+      if (atStop65(s)) {
+        x -= dx;
+        break;
+      }
+    }
+    return x != from;
+  }
+  const int zone = control - PIECES_65 - 2, bit = 1 << (zone - 1);
+  if (alignedZone65(s) != zone || (s.lamps & bit)) return false;
+  s.lamps |= bit;
+  return true;
+}
+
 pz::GroupLayout ringBoard63() {
   return {{1, 6, 4, 3, 2, 5, 6, 5, 4, 3, 2, 1},
           {6, 5, 4, 3, 2, 1, 6, 5, 4, 3, 2, 1},
           {{1, 2, 4, 6, 5, 3}, {7, 8, 10, 12, 11, 9}}};
+}
+
+const std::vector<pz::ExchangeWay>& ways63() {
+  using platform::ease::bounceOut;
+  using platform::ease::quadOut;
+  static const std::vector<pz::ExchangeWay> w = {
+      {1, 7, "d2", "d1", "d9", "d7", 0.9, bounceOut, true},     {2, 8, "d4", "d3", "d10", "d8", 0.9, bounceOut, true},
+      {3, 9, "d20", "d19", "d13", "d11", 0.7, quadOut, true},   {4, 10, "d6", "d5", "d14", "d12", 0.9, bounceOut, true},
+      {5, 11, "d22", "d21", "d17", "d15", 0.7, quadOut, true}, {6, 12, "d24", "d23", "d18", "d16", 0.7, quadOut, true}};
+  return w;
 }
 
 pz::Links partners63() {
@@ -650,8 +734,11 @@ void addSkippables(engine::LevelSpec& spec) {
         s.cells = "a";
         s.buttons = "n";
         s.selectGlow = pz::glowOf(0xFFFFFF, 1, 15, 5);
+        s.moveGlow = s.selectGlow;  // every cell of a turn or an exchange glows while it moves
         s.glowAllMoving = true;
         s.seconds = 0.3;
+        s.ways = ways63();
+        s.waySeconds = WAY_SECONDS_63;
         return pz::rig(api, pz::turnView, s, board63());
       };
     } else if (n == 64) {
@@ -659,6 +746,8 @@ void addSkippables(engine::LevelSpec& spec) {
         pz::BoardStyle s;
         s.cells = "n";
         s.selectGlow = pz::glowOf(0x00FFFF, 1, 7, 2);
+        s.glowPartners = true;
+        s.refusedGlows = false;
         s.seconds = SWAP_BACK_MS_64 / 1000.0;
         s.easing = platform::ease::backOut;
         return pz::rig(api, pz::swapView, s, board64());

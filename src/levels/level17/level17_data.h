@@ -15,6 +15,7 @@
 #include "engine/level_options.h"
 #include "engine/puzzles/block_slide.h"
 #include "engine/puzzles/board.h"
+#include "engine/puzzles/board_view.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/swap_board.h"
 
@@ -89,15 +90,51 @@ int goalOf62(const std::array<int, 3>& turns);
 // piece's right edge meets the stop h1 or its left edge h2; zone k's button a<k> answers while the
 // four marks g1 lie on hit<k> (tested 2, 1, 3, 4, 5) and lights lamp o<k>; five lamps solve it.
 inline constexpr int PIECES_65 = 4;
+inline constexpr int ZONES_65 = 5;
 inline constexpr int ZONE_ORDER_65[5] = {2, 1, 3, 4, 5};
 inline constexpr int LAMPS_MS_65 = 200;
 inline std::string solved65() { return "puzzlesolved65"; }
+// Puzzle 65 as drawn (the art's positions, in the puzzle clip) and as the solver plays it.
+struct Box65 {
+  int x, y, w, h;
+};
+inline constexpr int STEP_65 = 5;
+inline constexpr Box65 PIECE_65{0, 0, 50, 24};  // a piece; its home is PIECE_HOME_65
+inline constexpr Box65 LEFT_EDGE_65{0, 0, 4, 24}, RIGHT_EDGE_65{46, 0, 4, 24}, MARK_65{23, 0, 4, 24};
+inline constexpr Box65 STOP_RIGHT_65{350, 40, 8, 150}, STOP_LEFT_65{20, 40, 8, 150};  // h1, h2
+inline Box65 pieceHome65(int k) { return {60 + 30 * k, 30 + 34 * k, PIECE_65.w, PIECE_65.h}; }
+inline Box65 zone65(int k) { return {20 + 60 * k, 34, 8, 160}; }
+// The pieces' left edges, the piece picked (0 none) and the lamps lit (bit k - 1 lamp k).
+struct Slide65 {
+  std::array<int, PIECES_65> x{};
+  int picked = 0;
+  int lamps = 0;
+  bool operator==(const Slide65&) const = default;
+  bool solved() const { return lamps == (1 << ZONES_65) - 1; }
+};
+Slide65 slideStart65();
+// The controls n1..n4 (pick), l1, l2 (levers, held) and a1..a5 (zone buttons), press k + 1 being
+// CONTROLS_65[k]. A press: a pick, a lever held `frames` frames (the picked piece slides a step a
+// frame until a stop would touch), or a zone button pushed while every mark lies on its zone; false
+// when it changes nothing.
+inline constexpr const char* CONTROLS_65[11] = {"n1", "n2", "n3", "n4", "l1", "l2",
+                                                "a1", "a2", "a3", "a4", "a5"};
+bool pressSlide65(Slide65& s, int control, int frames = 0);
+// Piece k's mark lies on zone z (their boxes overlap).
+bool markOn65(const Slide65& s, int piece, int zone);
+// The zone every mark lies on (tested 2, 1, 3, 4, 5, the last found kept), 0 none.
+int alignedZone65(const Slide65& s);
 
 // Puzzle 63: twelve cells a1..a12 on two rings (button n1 turns a1 a2 a4 a6 a5 a3, n2 turns
 // a7 a8 a10 a12 a11 a9); cell k and cell k + 6 exchange when picked one after the other.
 engine::puzzles::GroupLayout ringBoard63();
 engine::puzzles::Links partners63();
 engine::puzzles::RotationGroups board63();
+// How each pair of puzzle 63 exchanges: its cells to a first pair of marks d<k> (0.7 s), then on to
+// a second pair in a time and easing of the pair's own; the art sets the second pair on the
+// partners' homes, so the cells stand back home with their pictures exchanged without a jump.
+inline constexpr double WAY_SECONDS_63 = 0.7;
+const std::vector<engine::puzzles::ExchangeWay>& ways63();
 
 // Puzzle 64: cells n1..n12 in two rows of six; a cell exchanges with a neighbour picked after it,
 // any other second pick only clears the selection.
