@@ -20,6 +20,8 @@ class LeverSort {
   using Layout = std::array<int, PLACES + 1>;  // index 0 unused
 
   LeverSort();
+  // Standing idle on `places` (nothing picked up or riding): a search's arrangement.
+  explicit LeverSort(const Layout& places) : places_(places) {}
 
   // The start layout (pieces 1..8 on the ring) and the one to reach (slots 1, 2, 5, 6, 3, 4, 7, 8).
   static const Layout& startLayout();
