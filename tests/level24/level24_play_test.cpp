@@ -1,7 +1,9 @@
-// Level 24 hosted by the real shell, downloaded from a storage server of its own: zoom95's lever
-// sorting as tables: the windows in which each drop lever catches the riding piece (and what it
-// drops into), one pick-up at a time, a missed piece lost, and a ride ended by a reset or by
-// leaving the view.
+// Level 24 hosted by the real shell, downloaded from a storage server of its own, as tables: zoom95's
+// lever sorting (the windows in which each drop lever catches the riding piece and what it drops
+// into, one pick-up at a time, a missed piece lost, a ride ended by a reset or by leaving the view),
+// the gate of zoom57 opening with input on, the needle trap (the walk-in, struck and passed steps,
+// the skip after three strikes and a re-entry, nothing moving after Home) and the ending's subtitle
+// spans.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -95,6 +97,18 @@ TEST_F(Level24Play, TheSecondPieceFillsTheSecondSlotAndPickUpsWaitForTheRide) {
   EXPECT_TRUE(shows(5, 1));
 }
 
+// zoom95 solved (here skipped) opens zoom57, whose reward plays with input on.
+TEST_F(Level24Play, TheGateOfZoom57OpensWithInputOn) {
+  ASSERT_TRUE(enter95());
+  ASSERT_TRUE(run(std::string("tap ") + L + ".skip_btn\nsettle\ntap " + L + ".mcSkip.btn1\nframes 2\nexpect " + L +
+                  " label zoom57"));
+  EXPECT_TRUE(level()->sharedobj.flag("puzzlesolved90"));
+  EXPECT_TRUE(level()->sharedobj.flag("puz5_var5"));
+  EXPECT_GT(level()->needClip("puz57")->currentFrame(), 1) << "the reward plays";
+  EXPECT_FALSE(level()->inputLocked());
+  ASSERT_TRUE(run("settle\nexpect " + std::string(L) + ".puz57.obj34 visible yes"));
+}
+
 // A reset, or leaving the view, ends a ride: the start layout is back and nothing moves on.
 TEST_F(Level24Play, AResetOrALeaveEndsTheRide) {
   for (bool leave : {false, true}) {
@@ -114,6 +128,85 @@ TEST_F(Level24Play, AResetOrALeaveEndsTheRide) {
       EXPECT_TRUE(shows(k, LeverSort::startLayout()[size_t(k)])) << "q" << k;
     go("main7");
     ASSERT_TRUE(run("settle"));
+  }
+}
+
+// The needle trap of main5: after the 2000 ms walk-in (input off) each press starts a step that the
+// needle above it strikes or not, by when it starts. A strike puts the man back at the start; the
+// third shows the skip, which stays after the trap is entered again. Home ends the needles.
+struct StepCase {
+  int framesAfterWalkIn;
+  bool passes;
+};
+
+class Level24Trap : public Level24Play, public ::testing::WithParamInterface<StepCase> {
+ protected:
+  std::string trap(const std::string& child) { return std::string(L) + ".greece_trap." + child; }
+  // The walk-in, then the first step `frames` after it.
+  testing::AssertionResult firstStep(int frames) {
+    return run("tap " + trap("sn_arrw") + "\nwait 2000\nsettle\nframes " + std::to_string(frames) + "\ntap " +
+               trap("sn_arrw") + "\nsettle");
+  }
+};
+
+TEST_P(Level24Trap, AStepPassesOrIsStruckByWhenItStarts) {
+  const auto& c = GetParam();
+  go("main5");
+  ASSERT_TRUE(run("settle\ntap " + trap("sn_arrw") + "\nframes 2"));
+  EXPECT_TRUE(level()->inputLocked()) << "the walk-in takes input";
+  ASSERT_TRUE(run("wait 2000\nexpect " + trap("q1.man") + " visible yes"));
+  EXPECT_FALSE(level()->inputLocked());
+  ASSERT_TRUE(run("settle\nframes " + std::to_string(c.framesAfterWalkIn) + "\ntap " + trap("sn_arrw") + "\nsettle"));
+  EXPECT_EQ(run(std::string("expect ") + L + ".texter visible yes"), !c.passes);
+  EXPECT_EQ(run("expect " + trap("q2.man") + " visible yes"), c.passes) << "the man waits at the next spot";
+  EXPECT_EQ(level()->trapPresses(), c.passes ? 2 : 0);
+  EXPECT_EQ(level()->sharedobj.text("gtrapcount"), c.passes ? "" : "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, Level24Trap,
+                         ::testing::Values(StepCase{8, true}, StepCase{30, false}, StepCase{48, true}));
+
+TEST_F(Level24Trap, TheSkipShowsFromTheThirdStrikeAndAfterReentryAndHomeStopsTheNeedles) {
+  for (int strike = 1; strike <= 3; ++strike) {
+    SCOPED_TRACE(strike);
+    // Each entry starts the needles afresh, so the same start is struck each time.
+    go("main4");
+    go("main5");
+    ASSERT_TRUE(run("settle"));
+    EXPECT_TRUE(run(std::string("expect ") + L + ".tskip1 visible no"));
+    ASSERT_TRUE(firstStep(30));
+    ASSERT_TRUE(run(std::string("expect ") + L + ".texter visible yes\ntap " + L + ".texter.try_btn\nsettle"));
+  }
+  EXPECT_TRUE(run(std::string("expect ") + L + ".tskip1 visible yes"));
+  go("main4");
+  go("main5");
+  ASSERT_TRUE(run(std::string("settle\nexpect ") + L + ".tskip1 visible yes"));
+  ASSERT_TRUE(level()->needlesMoving());
+  // Home: the needles stand still from then on.
+  auto needle = level()->need("greece_trap.needle1");
+  ASSERT_NE(needle, nullptr);
+  const double before = needle->y();
+  ASSERT_TRUE(run("frames 3"));
+  EXPECT_NE(needle->y(), before) << "the needles move by code";
+  ASSERT_TRUE(run(std::string("tap ") + L + ".mcGamePlayUiContainer.gamePlayUI.Home_btn\nsettle\nexpect . label Levels"));
+  const double y = needle->y();
+  ASSERT_TRUE(run("wait 2000"));
+  EXPECT_EQ(needle->y(), y);
+}
+
+// The ending's subtitles: each stands inside its own cue's span and nowhere else.
+TEST_F(Level24Play, EachSubtitleStandsOnlyInItsCuesSpan) {
+  const auto& cues = levels::level24::endingCueFrames();
+  go("main8");
+  const std::string promo = std::string(L) + ".promo";
+  for (size_t k = 0; k < cues.size(); ++k) {
+    SCOPED_TRACE(k + 1);
+    const int from = cues[k], to = k + 1 < cues.size() ? cues[k + 1] - 1 : from + 20;
+    ASSERT_TRUE(run("wait-until " + promo + " frame " + std::to_string(from + 1) + ".." + std::to_string(to - 1) +
+                    " within 30000"));
+    for (size_t j = 0; j < cues.size(); ++j)
+      EXPECT_TRUE(run("expect " + promo + ".txt" + std::to_string(j + 1) + " visible " + (j == k ? "yes" : "no")))
+          << "txt" << j + 1;
   }
 }
 
