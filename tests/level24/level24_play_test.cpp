@@ -107,6 +107,10 @@ TEST_F(Level24Play, TheGateOfZoom57OpensWithInputOn) {
   EXPECT_GT(level()->needClip("puz57")->currentFrame(), 1) << "the reward plays";
   EXPECT_FALSE(level()->inputLocked());
   ASSERT_TRUE(run("settle\nexpect " + std::string(L) + ".puz57.obj34 visible yes"));
+  // Back on zoom95 the solved picture stands, and the puzzle stays.
+  go("zoom95");
+  ASSERT_TRUE(run(std::string("settle\nexpect ") + L + " label zoom95\nexpect " + L + ".puz95 frame 2\nexpect " + P +
+                  "q1 visible no"));
 }
 
 // A reset, or leaving the view, ends a ride: the start layout is back and nothing moves on.
