@@ -192,12 +192,11 @@ tiles("Tile8", 8)
 tiles("Tile5", 5, 5, 24)
 tiles("Tile4", 4)
 tiles("Tile24", 24, 0, 28)
-tiles("Tile9", 9, 9, 30)
 BOARDS = {91: ("Tile8", []),
           92: ("Tile5", [(6 + 26 * (i % 8), 6 + 27 * (i // 8)) for i in range(64)]),
           93: ("Tile4", [(90 + 40 * (i % 3), 20 + 44 * (i // 3)) for i in range(12)]),
           94: ("Tile24", []),
-          95: ("Tile9", [(20 + 32 * i, 20) for i in range(8)] + [(20 + 32 * (i % 8), 70 + 40 * (i // 8)) for i in range(17)])}
+          95: ("Piece95", [])}
 # zoom94's three rings of eight: ring 2 right of ring 1, ring 3 below it, so that each bridge's
 # two places face each other (q4 and q16 across, q6 and q18 down, q15 and q19 on the diagonal).
 MATH = __import__("math")
@@ -278,6 +277,45 @@ STEER92 = {1: (252, 50, "0,16;8,0;16,16"), 2: (276, 84, "0,0;16,8;0,16"), 3: (25
 # columns 3, 2, 1 (pointing down the column).
 TURN93 = {k: (214, 22 + 44 * (k - 1), "0,0;14,8;0,16") for k in range(1, 5)}
 TURN93.update({k: (90 + 40 * (7 - k), 196, "0,0;16,0;8,14") for k in range(5, 8)})
+# zoom95's lever sorting: eight pieces on a ring (q9 at the top, under the pick-up marker, the
+# others clockwise round the turn button s6), the conveyor q17..q25 along the top, the drop levers
+# k1..k4 (knobs s1..s4) under q20..q23 with their pairs of slots q<4+k> over q<k> below them, and
+# the pick-up lever k5 (knob s5) at the conveyor's start. An empty place (frame 9) draws nothing,
+# so a piece riding past shows over it.
+PIECE95 = 24
+BELT95 = [(38 + 28 * i, 14) for i in range(9)]
+RING95 = (62, 140, 40)
+LEVER95 = {k: (BELT95[2 + k][0], 46) for k in range(1, 5)}
+LEVER95[5] = (8, 46)
+
+
+def ring_places95():
+    cx, cy, r = RING95
+    return [(round(cx + r * MATH.sin(j * MATH.pi / 4)) - PIECE95 // 2,
+             round(cy - r * MATH.cos(j * MATH.pi / 4)) - PIECE95 // 2) for j in range(8)]
+
+
+def cells95():
+    slots = [(LEVER95[k][0], 160) for k in range(1, 5)] + [(LEVER95[k][0], 130) for k in range(1, 5)]
+    return slots + ring_places95() + BELT95
+
+
+w(f"symbol Piece95 frames=9 autoplay=no")
+for f in range(1, 9):
+    w(f"  frame {f}")
+    w(f"    shape _ ellipse x=0 y=0 w={PIECE95} h={PIECE95} fill={COLOURS[f - 1]} shade=#2B2116 line=#2B2116 linewidth=2 noinput")
+    # The piece's number as pips, so that colours are not all that tells them apart.
+    for p in range(f):
+        w(f"    shape _ ellipse x={4 + 5 * (p % 4)} y={7 + 6 * (p // 4)} w=4 h=4 fill=#FFF4D8 noinput")
+w("symbol Lever95 frames=2 autoplay=no")
+w("  shape _ rect x=2 y=34 w=20 h=6 radius=2 fill=#3A3026 noinput")
+w("  frame 1")
+w("    shape _ rect x=10 y=12 w=4 h=24 fill=#C0C8D0 noinput")
+w("  frame 2")
+w("    shape _ poly x=0 y=0 points=10,36;14,36;22,16;18,14 fill=#C0C8D0 noinput")
+BOARDS[95] = ("Piece95", cells95())
+
+
 def board_body(n, sym, cells):
     """Board n's children: its buttons and tracks, its places `cells` of `sym`, the solved seal."""
     if n == 94:
@@ -319,6 +357,19 @@ def board_body(n, sym, cells):
         for d, (x, y, pts) in STEER92.items():
             w(f"  button n{d} x={x} y={y} w=24 h=30 {BTN} label=\"\" span=1..1")
             w(f"  shape _ poly x={x + 4} y={y + 7} points={pts} fill=#FFF4D8 noinput span=1..1")
+    if n == 95:
+        w("  shape _ rect x=34 y=10 w=258 h=32 radius=6 fill=#2B2116 line=#8A6A3E linewidth=2 noinput span=1..1")
+        for k in range(1, 5):
+            x, _ = LEVER95[k]
+            w(f"  shape _ rect x={x - 3} y=126 w={PIECE95 + 6} h=62 radius=4 fill=#2B2116 line=#8A6A3E linewidth=1 noinput span=1..1")
+        cx, cy, r = RING95
+        w(f"  shape _ ellipse x={cx - r - 14} y={cy - r - 14} w={2 * r + 28} h={2 * r + 28} fill=#2B2116 alpha=0.6 line=#8A6A3E linewidth=2 noinput span=1..1")
+        w(f"  shape hit poly x={cx - 6} y={cy - r - 26} points=0,0;12,0;6,8 fill=#F0D080 noinput span=1..1")
+        w(f"  button s6 x={cx - 15} y={cy - 15} w=30 h=30 {BTN.replace('radius=8', 'radius=15')} label=\"\" span=1..1")
+        w(f"  shape _ poly x={cx - 6} y={cy - 7} points=0,0;14,7;0,14 fill=#FFF4D8 noinput span=1..1")
+        for k, (x, y) in LEVER95.items():
+            w(f"  place k{k} Lever95 x={x} y={y} noinput span=1..1")
+            w(f"  button s{k} x={x + 4} y={y} w=16 h=16 {BTN} label=\"\" span=1..1")
     for i, (x, y) in enumerate(cells):
         w(f"  place q{i + 1} {sym} x={x} y={y} span=1..1")
     w("  shape done ellipse x=120 y=85 w=60 h=60 fill=#2E9C74 shade=#1E6A4E line=#F0D080 linewidth=3 noinput on=2")

@@ -44,6 +44,20 @@ TEST_F(ArmsTest, GateSendsThePlayerToItsPuzzleUntilSolvedThenPlaysItsRewardOnce)
   EXPECT_EQ(lvl.setups65, 1);
 }
 
+TEST_F(ArmsTest, AGateCanPlayItsRewardWithInputOn) {
+  auto& lvl = play();
+  lvl.gate4.lockDuringReward = false;
+  save().set("puzzlesolved70");
+  go("zoom4");
+  ASSERT_EQ(label(), "zoom4");
+  EXPECT_TRUE(save().flag("p_mc"));
+  EXPECT_GT(frameOf("puz4"), 1) << "the reward plays";
+  EXPECT_FALSE(lvl.inputLocked());
+  runOut();
+  EXPECT_EQ(lvl.rewardEndsOnView, 1);
+  EXPECT_FALSE(lvl.inputLocked());
+}
+
 TEST_F(ArmsTest, SceneCopyOfAGateNeverRedirectsButPlaysTheRewardWhenDue) {
   auto& lvl = play();
   ASSERT_EQ(label(), "main1");

@@ -24,7 +24,8 @@ const std::map<std::string, int> fewest = {{"level01.puz65", 22},
                                            {"level16.puz67", 26},
                                            {"level16.puz68", 5},
                                            {"level16.puz69", 11},
-                                           {"level24.puz93", 10}};
+                                           {"level24.puz93", 10},
+                                           {"level24.puz95", 16}};
 
 // The fewest moves of the boards whose exact search only the program runs.
 const std::map<std::string, int> offlineFewest = {{"level03.puz65", 18}, {"level03.puz66", 23},

@@ -34,6 +34,7 @@
 #include "levels/level17/level17_data.h"
 #include "levels/level22/level22_data.h"
 #include "levels/level24/level24_data.h"
+#include "levels/level24/lever_sort.h"
 #include "levels/level21/level21_data.h"
 #include "levels/level23/level23_data.h"
 #include "levels/level25/level25_data.h"
@@ -701,6 +702,143 @@ CatalogBoard rings94() {
     all.found = live.solved();
     if (!all.found) all.why = "the stages did not end on the goal";
     return all;
+  };
+  return b;
+}
+
+// Level 24's lever sorting: a move is a turn of the ring, or a pick-up whose ride one drop lever
+// catches (a ride nobody catches only loses a piece). Its lines wait for the piece on the lever's
+// conveyor place before pulling it, and for the ride's end after.
+namespace sort95 {
+
+using level24::LeverSort;
+const std::string CLIP = "${L}.puz95";
+constexpr int TURN = 6, PICK = 5;
+constexpr int RIDE_WITHIN_MS = 6000;
+
+pz::Frames framesOf(const LeverSort& m) { return pz::Frames(m.layout().begin() + 1, m.layout().end()); }
+
+// The ride run out, as the `settle` after each caught piece lets it.
+void rideOut(LeverSort& m) {
+  while (m.rideAt() && m.rideAt() != LeverSort::BELT_END) m.step();
+  m.clearEnd();
+}
+
+// A pick-up from `m` caught by `lever`: false when there is nothing to pick or the lever cannot
+// take it. The ride is run out.
+bool pickAndDrop(LeverSort& m, int lever, int* piece = nullptr) {
+  if (!m.pickUp()) return false;
+  m.pickedUp();
+  if (piece) *piece = m.at(LeverSort::BELT);
+  while (m.rideAt() != LeverSort::leverPlace(lever)) m.step();
+  const bool caught = m.drop(lever);
+  rideOut(m);
+  return caught;
+}
+
+// An idle model (nothing riding) on the arrangement `f`.
+LeverSort modelOf(const pz::Frames& f) {
+  LeverSort::Layout l{};
+  std::copy(f.begin(), f.end(), l.begin() + 1);
+  return LeverSort(l);
+}
+
+}  // namespace sort95
+
+CatalogBoard leverSort95() {
+  using sort95::LeverSort;
+  auto b = ownBoard("level24.puz95", sort95::CLIP, "level24/puz95.solution.walk");
+  b.animated = false;
+  b.solve = [](const pz::SolveLimits& limits) {
+    const LeverSort start;
+    pz::Board board(sort95::framesOf(start), sort95::framesOf(start));
+    board.goalRule([](const pz::Frames& f) {
+      return std::equal(f.begin(), f.end(), LeverSort::finalLayout().begin() + 1);
+    });
+    // Each move applied to a model set to the arrangement `f`, its outcome handed to `emit`.
+    const auto moves = [](const pz::Frames& f, const std::function<void(int lever, LeverSort&)>& emit) {
+      for (int lever = 0; lever <= LeverSort::LEVERS; ++lever) {
+        LeverSort m = sort95::modelOf(f);
+        if (lever == 0 ? m.turn() : sort95::pickAndDrop(m, lever)) emit(lever, m);
+      }
+    };
+    pz::SearchSpec spec;
+    spec.next = [moves](const pz::Frames& f, const std::function<void(const pz::Frames&)>& emit) {
+      moves(f, [&emit](int, LeverSort& m) { emit(sort95::framesOf(m)); });
+    };
+    auto s = pz::searchFrames(board, spec, limits);
+    pz::Frames at = sort95::framesOf(start);
+    for (const auto& next : s.path) {
+      bool found = false;
+      moves(at, [&](int lever, LeverSort& m) {
+        if (found || sort95::framesOf(m) != next) return;
+        found = true;
+        if (lever == 0) {
+          s.presses.push_back({true, sort95::TURN, 0});
+          return;
+        }
+        const int piece = at[size_t(LeverSort::RING - 1)];
+        s.presses.push_back({true, sort95::PICK, 0});
+        s.presses.push_back({false, LeverSort::leverPlace(lever), piece});
+        s.presses.push_back({true, lever, 0});
+      });
+      at = next;
+    }
+    return s;
+  };
+  // A press of the turn button or the pick-up lever comes after the ride before it has ended; a
+  // wait needs the ride to bring that piece to that place; a drop lever acts where the ride stands.
+  b.replay = [](const std::vector<pz::Press>& presses) {
+    LeverSort m;
+    int moves = 0;
+    bool early = false, lost = false;
+    for (const auto& p : presses) {
+      early = early || m.solved();
+      if (!p.button) {
+        while (m.rideAt() && m.rideAt() != p.k && m.rideAt() != LeverSort::BELT_END) m.step();
+        lost = lost || m.rideAt() != p.k || m.at(p.k) != p.to;
+      } else if (p.k == sort95::TURN || p.k == sort95::PICK) {
+        sort95::rideOut(m);
+        ++moves;
+        if (p.k == sort95::TURN) {
+          m.turn();
+        } else if (m.pickUp()) {
+          m.pickedUp();
+        }
+      } else {
+        m.drop(p.k);
+      }
+    }
+    return std::pair<int, bool>{moves, m.solved() && !early && !lost};
+  };
+  b.lines = [](const std::vector<pz::Press>& presses) {
+    std::vector<std::string> out;
+    for (const auto& p : presses) {
+      if (!p.button) {
+        out.push_back("wait-until " + sort95::CLIP + ".q" + std::to_string(p.k) + " frame " + std::to_string(p.to) +
+                      " within " + std::to_string(sort95::RIDE_WITHIN_MS));
+        continue;
+      }
+      out.push_back("tap " + sort95::CLIP + ".s" + std::to_string(p.k));
+      if (p.k <= LeverSort::LEVERS) out.push_back("settle");
+    }
+    return out;
+  };
+  b.pressOf = [](const std::string& line) -> std::optional<pz::Press> {
+    const std::string tap = "tap " + sort95::CLIP + ".s", wait = "wait-until " + sort95::CLIP + ".q";
+    if (line.rfind(tap, 0) == 0) {
+      const std::string k = line.substr(tap.size());
+      if (k.size() == 1 && k[0] >= '1' && k[0] <= '6') return pz::Press{true, k[0] - '0', 0};
+      return std::nullopt;
+    }
+    if (line.rfind(wait, 0) != 0) return std::nullopt;
+    int place = 0, piece = 0, ms = 0;
+    std::string frame, within, rest;
+    std::istringstream words(line.substr(wait.size()));
+    if (!(words >> place >> frame >> piece >> within >> ms) || frame != "frame" || within != "within" ||
+        (words >> rest))
+      return std::nullopt;
+    return pz::Press{false, place, piece};
   };
   return b;
 }
@@ -1452,6 +1590,7 @@ std::vector<CatalogBoard> build() {
     return pz::RotationGroups(d.start, d.goal, d.groups);
   }));
   out.push_back(rings94());
+  out.push_back(leverSort95());
   level21Boards(out);
   level23Boards(out);
   level25Boards(out);

@@ -300,7 +300,7 @@ void PuzzleClips::bindGate(const platform::ClipPtr& clip, const GateZoom& gate) 
 void PuzzleClips::gateTest(platform::Clip& c, const GateZoom& gate, bool staged) {
   auto& save = api_.save();
   if (save.flag(gate.solved)) {
-    api_.enablefalse();
+    if (gate.lockDuringReward) api_.enablefalse();
     if (gate.flagAt == GateFlagAt::RewardStart) save.set(gate.gate);
     if (!gate.rewardLabel.empty()) {
       c.playFrom(gate.rewardLabel);

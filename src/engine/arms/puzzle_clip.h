@@ -155,6 +155,9 @@ struct GateZoom {
   std::string solved{};  // the puzzle's solved flag
   std::string gate{};    // the gate flag: the reward has played (or started)
   GateFlagAt flagAt = GateFlagAt::RewardStart;
+  // The reward plays under the input lock (false: with input on, for levels whose gates let the
+  // player go on while it plays).
+  bool lockDuringReward = true;
   std::string opened = "a2";  // what an opened gate shows at once: a label, "" for the last frame
   int rewardFrom = 2;         // a staged gate plays on from its test stage instead
   std::string rewardLabel{};  // a label to play the reward from instead

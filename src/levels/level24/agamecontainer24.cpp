@@ -29,6 +29,16 @@ constexpr int RING_PANEL = 2;
 constexpr const char* RING = "puz91.";
 constexpr const char* RING_SOLVED = "puzzlesolved82";
 
+// zoom95: how long each lever picture k1..k5 stays pulled, the wait before a pick-up's exchange,
+// its slide, each ride step's slide from q17.. on, and the wait before q25 is cleared.
+constexpr int LEVER_BACK_MS[] = {200, 100, 200, 200, 300};
+constexpr int PICK_LEVER = 5;
+constexpr int TURN_BUTTON = 6;
+constexpr int PICK_AFTER_MS = 300;
+constexpr double PICK_SECONDS = 0.5;
+constexpr double RIDE_SECONDS[] = {0.5, 0.5, 0.5, 0.5, 0.8, 0.8, 0.8, 0.5};  // from q17, q18, .. q24
+constexpr int CLEAR_END_MS = 200;
+
 std::string part(const std::string& path) {
   return BOX + path;
 }
@@ -78,6 +88,7 @@ Agamecontainer24::Agamecontainer24() {
       }
     }
   };
+  spec.skippable(5).setup = [this](platform::Clip& puzzle) { zpuz95(puzzle); };
   // The second stage of zoom10 is a lock: opened, it plays back from the sockets' stage.
   spec.puzzle("puz10").steps["s2"] = [this](Step& step) {
     step.clip.stop();
@@ -289,6 +300,143 @@ void Agamecontainer24::leaveTrap(int ms) {
 void Agamecontainer24::stopNeedles() {
   ++loop_;
   moving_ = false;
+}
+
+}  // namespace levels::level24
+
+// ---------------------------------------------------------------- zoom95's lever sorting
+
+namespace levels::level24 {
+
+bool Agamecontainer24::rideLive95(uint64_t gen) {
+  // A ride ends with its view (and with a new set-up or reset).
+  return gen == ride95_ && timeline().currentLabel() == "zoom95";
+}
+
+platform::DisplayPtr Agamecontainer24::place95(int k) {
+  auto board = board95_.lock();
+  return board ? board->child(n("q", k)) : nullptr;
+}
+
+void Agamecontainer24::zpuz95(platform::Clip& puzzle) {
+  auto self = engine::shared(puzzle);
+  // A new arrival's clip: its places stand at their homes now. A reset on the same clip puts
+  // them back there, whatever slide was under way.
+  ++ride95_;
+  slide95_.stop();
+  if (board95_.lock() != self) {
+    board95_ = self;
+    homes95_.assign(LeverSort::PLACES + 1, {0, 0});
+    for (int k = 1; k <= LeverSort::PLACES; ++k)
+      if (auto q = place95(k)) homes95_[size_t(k)] = {q->x(), q->y()};
+  }
+  for (int k = 1; k <= LeverSort::PLACES; ++k)
+    if (auto q = place95(k)) q->setPosition(homes95_[size_t(k)].first, homes95_[size_t(k)].second);
+  sort95_.reset();
+  showPlaces95();
+  for (int k = 1; k <= 5; ++k) engine::showFrame(engine::asClipPtr(puzzle.child(n("k", k))), 1);
+  engine::showFrame(engine::asClipPtr(puzzle.child("lever_btn")), 1);
+  armControls95(true);
+}
+
+void Agamecontainer24::armControls95(bool on) {
+  auto board = board95_.lock();
+  if (!board) return;
+  for (int k = 1; k <= TURN_BUTTON; ++k) {
+    const auto control = board->child(n("s", k));
+    const std::string type = k == TURN_BUTTON ? "press" : "click";
+    if (!on) {
+      engine::disarmButton(control, type, KEY);
+    } else if (k == TURN_BUTTON) {
+      engine::armButton(*this, control, type, KEY, [this] {
+        if (sort95_.turn()) showPlaces95();
+        checkfunz95();
+      });
+    } else {
+      engine::armButton(*this, control, type, KEY, [this, k] { pullLever95(k); });
+    }
+  }
+}
+
+void Agamecontainer24::showPlaces95() {
+  for (int k = 1; k <= LeverSort::PLACES; ++k) engine::showFrame(engine::asClipPtr(place95(k)), sort95_.at(k));
+}
+
+void Agamecontainer24::pullLever95(int k) {
+  auto board = board95_.lock();
+  if (!board) return;
+  // The lever's picture is pulled and springs back, whether or not anything moves.
+  if (auto lever = engine::asClipPtr(board->child(n("k", k)))) {
+    lever->nextFrame();
+    lever->stop();
+    std::weak_ptr<platform::Clip> weak = lever;
+    views().laterWhileShown(LEVER_BACK_MS[k - 1], [weak] { engine::showFrame(weak.lock(), 1); });
+  }
+  if (k == PICK_LEVER) {
+    if (!sort95_.pickUp()) return;
+    const uint64_t gen = ride95_;
+    views().laterWhileShown(PICK_AFTER_MS, [this, gen] {
+      if (rideLive95(gen)) pickUp95();
+    });
+    return;
+  }
+  if (sort95_.drop(k)) showPlaces95();
+  checkfunz95();
+}
+
+void Agamecontainer24::pickUp95() {
+  auto ring = place95(LeverSort::RING);
+  auto belt = place95(LeverSort::BELT);
+  if (!ring || !belt) return;
+  const double rx = homes95_[size_t(LeverSort::RING)].first, ry = homes95_[size_t(LeverSort::RING)].second;
+  const double bx = homes95_[size_t(LeverSort::BELT)].first, by = homes95_[size_t(LeverSort::BELT)].second;
+  using platform::TweenProp;
+  const uint64_t gen = ride95_;
+  slide95_.start({{ring, {{TweenProp::X, bx}, {TweenProp::Y, by}}}, {belt, {{TweenProp::X, rx}, {TweenProp::Y, ry}}}},
+                 PICK_SECONDS, platform::ease::quadOut, [this, gen, ring, belt, rx, ry, bx, by] {
+                   if (!rideLive95(gen)) return;
+                   ring->setPosition(rx, ry);
+                   belt->setPosition(bx, by);
+                   sort95_.pickedUp();
+                   showPlaces95();
+                   rideStep95();
+                 });
+}
+
+void Agamecontainer24::rideStep95() {
+  const int from = sort95_.rideAt();
+  if (from == LeverSort::BELT_END) {
+    const uint64_t gen = ride95_;
+    views().laterWhileShown(CLEAR_END_MS, [this, gen] {
+      if (!rideLive95(gen)) return;
+      sort95_.clearEnd();
+      showPlaces95();
+      checkfunz95();
+    });
+    return;
+  }
+  auto mover = place95(from);
+  if (!mover || from < LeverSort::BELT) return;
+  const double hx = homes95_[size_t(from)].first, hy = homes95_[size_t(from)].second;
+  const double tx = homes95_[size_t(from + 1)].first, ty = homes95_[size_t(from + 1)].second;
+  using platform::TweenProp;
+  const uint64_t gen = ride95_;
+  // The place holding the ride slides to the next one and hands over what it shows on arrival:
+  // nothing, if a lever took the piece on the way.
+  slide95_.start({{mover, {{TweenProp::X, tx}, {TweenProp::Y, ty}}}}, RIDE_SECONDS[from - LeverSort::BELT],
+                 platform::ease::quadOut, [this, gen, mover, hx, hy] {
+                   if (!rideLive95(gen)) return;
+                   mover->setPosition(hx, hy);
+                   sort95_.step();
+                   showPlaces95();
+                   rideStep95();
+                 });
+}
+
+void Agamecontainer24::checkfunz95() {
+  if (!sort95_.solved()) return;
+  armControls95(false);
+  arms().skip.solvedByPlay(5, 10);
 }
 
 }  // namespace levels::level24

@@ -1,14 +1,19 @@
 #pragma once
 // Level 24's controller: its description (levelSpec) on the engine, and what is its own: the
 // needle trap of main5, the lock of zoom10's second stage, the Crowbar and the Cross, which
-// serve twice and leave the strip only after their second use, and the sectors of zoom91's ring.
+// serve twice and leave the strip only after their second use, the sectors of zoom91's ring and the
+// lever sorting of zoom95.
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/agamecontainer.h"
 #include "engine/arms/puzzle_clip.h"
+#include "engine/puzzles/motion.h"
 #include "levels/level24/level24_data.h"
+#include "levels/level24/lever_sort.h"
 
 namespace levels::level24 {
 
@@ -22,6 +27,7 @@ class Agamecontainer24 : public engine::Agamecontainer {
   bool needlesMoving() const { return moving_; }
   // 0 the needles move down, 1 up.
   int needleDirection() const { return cunt_; }
+  const LeverSort& leverSort() const { return sort95_; }
 
  protected:
   void resets() override;
@@ -50,6 +56,16 @@ class Agamecontainer24 : public engine::Agamecontainer {
   void closeSectors91();
   void armSector91(int k);
   void pick91(int place);
+  // zoom95's lever sorting: the model, played out in slides of the places' clips.
+  void zpuz95(platform::Clip& puzzle);
+  void showPlaces95();
+  void pullLever95(int k);
+  void pickUp95();
+  void rideStep95();
+  void checkfunz95();
+  void armControls95(bool on);
+  platform::DisplayPtr place95(int k);
+  bool rideLive95(uint64_t gen);
 
   int snCount_ = 0;
   bool snClick_ = false;
@@ -60,6 +76,11 @@ class Agamecontainer24 : public engine::Agamecontainer {
 
   std::weak_ptr<platform::Clip> ring91_;  // the clip the sectors were set up on
   std::array<bool, 4> opened91_{};        // sectors opened on it since the view was entered
+  LeverSort sort95_;
+  std::weak_ptr<platform::Clip> board95_;
+  std::vector<std::pair<double, double>> homes95_;  // q1..q25 as laid out at the set-up
+  engine::puzzles::Motion slide95_{*this};
+  uint64_t ride95_ = 0;  // generation of the pick-up and ride: a new set-up drops the old one's steps
 };
 
 }  // namespace levels::level24

@@ -387,6 +387,8 @@ void addGates(engine::LevelSpec& spec) {
                                            .gate = n("puz", r.gate, n("_var", r.gate))};
     g.opened = "";
     g.redirect = GateRedirect::Never;
+    // The opening plays with input on: the player may leave or look on meanwhile.
+    g.lockDuringReward = false;
     g.rewards = {r.item};
     g.hotSpot = zoom(r.z);
   }

@@ -1,0 +1,218 @@
+// Level 24 hosted by the real shell, downloaded from a storage server of its own, as tables: zoom95's
+// lever sorting (the windows in which each drop lever catches the riding piece and what it drops
+// into, one pick-up at a time, a missed piece lost, a ride ended by a reset or by leaving the view),
+// the gate of zoom57 opening with input on, the needle trap (the walk-in, struck and passed steps,
+// the skip after three strikes and a re-entry, nothing moving after Home) and the ending's subtitle
+// spans.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/level_save.h"
+#include "levels/level24/agamecontainer24.h"
+#include "support/served_game.h"
+
+namespace level24test {
+namespace {
+
+using levels::level24::Agamecontainer24;
+using levels::level24::LeverSort;
+
+constexpr const char* L = "game1.gameMc";
+const std::string P = std::string(L) + ".puz95.";
+
+class Level24Play : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(g.app->bootResult());
+    ASSERT_TRUE(g.enterLevel(24));
+    ASSERT_NE(level(), nullptr);
+  }
+  Agamecontainer24* level() { return dynamic_cast<Agamecontainer24*>(g.level()); }
+  void go(const std::string& label) {
+    g.app->runtime().dispatch([&] { level()->timeline().goTo(label); });
+  }
+  testing::AssertionResult run(const std::string& script) { return g.app->runScript(script); }
+  // The frame place q<k> shows: its piece, 9 empty.
+  testing::AssertionResult shows(int k, int piece) {
+    return run("expect " + P + "q" + std::to_string(k) + " frame " + std::to_string(piece));
+  }
+  testing::AssertionResult enter95() {
+    go("zoom95");
+    return run(std::string("settle\nexpect ") + L + " label zoom95\nexpect " + P + "q9 frame 1");
+  }
+  testsupport::ServedGame g;
+};
+
+// Piece 1 picked up at 0 ms: 300 ms of lever and 500 ms of exchange put it on q17, then it stands
+// 500 ms on each of q17..q20 and 800 ms on each of q21..q23.
+struct Window {
+  int lever;
+  int afterMs;  // the drop lever pulled this long after the pick-up lever
+  bool caught;
+};
+
+class Level24Windows : public Level24Play, public ::testing::WithParamInterface<Window> {};
+
+TEST_P(Level24Windows, ADropLeverCatchesThePieceOnlyOnItsPlace) {
+  const auto& c = GetParam();
+  ASSERT_TRUE(enter95());
+  ASSERT_TRUE(run("tap " + P + "s5\nwait " + std::to_string(c.afterMs) + "\ntap " + P + "s" +
+                  std::to_string(c.lever)));
+  // Caught, the piece lies in the lever's first slot and its place rides on empty.
+  EXPECT_TRUE(shows(4 + c.lever, c.caught ? 1 : LeverSort::EMPTY));
+  EXPECT_TRUE(shows(c.lever, LeverSort::EMPTY));
+  EXPECT_TRUE(shows(LeverSort::leverPlace(c.lever), LeverSort::EMPTY));
+  ASSERT_TRUE(run("settle"));
+  for (int k = LeverSort::BELT; k <= LeverSort::BELT_END; ++k) EXPECT_TRUE(shows(k, LeverSort::EMPTY)) << k;
+  EXPECT_TRUE(shows(4 + c.lever, c.caught ? 1 : LeverSort::EMPTY)) << "missed, the piece is gone";
+  EXPECT_TRUE(shows(LeverSort::RING, LeverSort::EMPTY));
+  EXPECT_FALSE(level()->leverSort().busy());
+}
+
+INSTANTIATE_TEST_SUITE_P(Levers, Level24Windows,
+                         ::testing::Values(Window{1, 2150, false}, Window{1, 2450, true}, Window{1, 2950, false},
+                                           Window{2, 2650, false}, Window{2, 3050, true}, Window{2, 3450, true},
+                                           Window{3, 3750, true}, Window{3, 4550, false}, Window{4, 4550, true},
+                                           Window{4, 5100, true}, Window{4, 5350, false}));
+
+// A lever that already holds a piece fills its second slot; the ring turns during a ride, but a
+// second pick-up waits for the ride's end.
+TEST_F(Level24Play, TheSecondPieceFillsTheSecondSlotAndPickUpsWaitForTheRide) {
+  ASSERT_TRUE(enter95());
+  ASSERT_TRUE(run("tap " + P + "s5\nwait 2450\ntap " + P + "s1"));
+  ASSERT_TRUE(shows(5, 1));
+  // Mid-ride: the turn brings piece 8 to the pick-up place, whose lever does nothing yet.
+  ASSERT_TRUE(run("tap " + P + "s6\ntap " + P + "s5\nwait 900"));
+  EXPECT_TRUE(shows(LeverSort::RING, 8));
+  EXPECT_TRUE(shows(LeverSort::BELT, LeverSort::EMPTY));
+  ASSERT_TRUE(run("settle\ntap " + P + "s5\nwait 2450\ntap " + P + "s1"));
+  EXPECT_TRUE(shows(1, 8));
+  EXPECT_TRUE(shows(5, 1));
+  // Both slots full: the third piece rides past lever 1.
+  ASSERT_TRUE(run("settle\ntap " + P + "s6\ntap " + P + "s5\nwait 2450\ntap " + P + "s1"));
+  EXPECT_TRUE(shows(LeverSort::leverPlace(1), 7));
+  ASSERT_TRUE(run("settle"));
+  EXPECT_TRUE(shows(1, 8));
+  EXPECT_TRUE(shows(5, 1));
+}
+
+// zoom95 solved (here skipped) opens zoom57, whose reward plays with input on.
+TEST_F(Level24Play, TheGateOfZoom57OpensWithInputOn) {
+  ASSERT_TRUE(enter95());
+  ASSERT_TRUE(run(std::string("tap ") + L + ".skip_btn\nsettle\ntap " + L + ".mcSkip.btn1\nframes 2\nexpect " + L +
+                  " label zoom57"));
+  EXPECT_TRUE(level()->sharedobj.flag("puzzlesolved90"));
+  EXPECT_TRUE(level()->sharedobj.flag("puz5_var5"));
+  EXPECT_GT(level()->needClip("puz57")->currentFrame(), 1) << "the reward plays";
+  EXPECT_FALSE(level()->inputLocked());
+  ASSERT_TRUE(run("settle\nexpect " + std::string(L) + ".puz57.obj34 visible yes"));
+  // Back on zoom95 the solved picture stands, and the puzzle stays.
+  go("zoom95");
+  ASSERT_TRUE(run(std::string("settle\nexpect ") + L + " label zoom95\nexpect " + L + ".puz95 frame 2\nexpect " + P +
+                  "q1 visible no"));
+}
+
+// A reset, or leaving the view, ends a ride: the start layout is back and nothing moves on.
+TEST_F(Level24Play, AResetOrALeaveEndsTheRide) {
+  for (bool leave : {false, true}) {
+    SCOPED_TRACE(leave ? "left" : "reset");
+    ASSERT_TRUE(enter95());
+    ASSERT_TRUE(run("tap " + P + "s5\nwait 2000"));
+    ASSERT_TRUE(level()->leverSort().busy());
+    if (leave) {
+      ASSERT_TRUE(run(std::string("tap ") + L + ".downbtn2\nsettle\nexpect " + L + " label main7"));
+      ASSERT_TRUE(enter95());
+    } else {
+      ASSERT_TRUE(run(std::string("tap ") + L + ".reset_btn"));
+    }
+    ASSERT_TRUE(run("wait 6000"));
+    EXPECT_FALSE(level()->leverSort().busy());
+    for (int k = 1; k <= LeverSort::PLACES; ++k)
+      EXPECT_TRUE(shows(k, LeverSort::startLayout()[size_t(k)])) << "q" << k;
+    go("main7");
+    ASSERT_TRUE(run("settle"));
+  }
+}
+
+// The needle trap of main5: after the 2000 ms walk-in (input off) each press starts a step that the
+// needle above it strikes or not, by when it starts. A strike puts the man back at the start; the
+// third shows the skip, which stays after the trap is entered again. Home ends the needles.
+struct StepCase {
+  int framesAfterWalkIn;
+  bool passes;
+};
+
+class Level24Trap : public Level24Play, public ::testing::WithParamInterface<StepCase> {
+ protected:
+  std::string trap(const std::string& child) { return std::string(L) + ".greece_trap." + child; }
+  // The walk-in, then the first step `frames` after it.
+  testing::AssertionResult firstStep(int frames) {
+    return run("tap " + trap("sn_arrw") + "\nwait 2000\nsettle\nframes " + std::to_string(frames) + "\ntap " +
+               trap("sn_arrw") + "\nsettle");
+  }
+};
+
+TEST_P(Level24Trap, AStepPassesOrIsStruckByWhenItStarts) {
+  const auto& c = GetParam();
+  go("main5");
+  ASSERT_TRUE(run("settle\ntap " + trap("sn_arrw") + "\nframes 2"));
+  EXPECT_TRUE(level()->inputLocked()) << "the walk-in takes input";
+  ASSERT_TRUE(run("wait 2000\nexpect " + trap("q1.man") + " visible yes"));
+  EXPECT_FALSE(level()->inputLocked());
+  ASSERT_TRUE(run("settle\nframes " + std::to_string(c.framesAfterWalkIn) + "\ntap " + trap("sn_arrw") + "\nsettle"));
+  EXPECT_EQ(run(std::string("expect ") + L + ".texter visible yes"), !c.passes);
+  EXPECT_EQ(run("expect " + trap("q2.man") + " visible yes"), c.passes) << "the man waits at the next spot";
+  EXPECT_EQ(level()->trapPresses(), c.passes ? 2 : 0);
+  EXPECT_EQ(level()->sharedobj.text("gtrapcount"), c.passes ? "" : "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, Level24Trap,
+                         ::testing::Values(StepCase{8, true}, StepCase{30, false}, StepCase{48, true}));
+
+TEST_F(Level24Trap, TheSkipShowsFromTheThirdStrikeAndAfterReentryAndHomeStopsTheNeedles) {
+  for (int strike = 1; strike <= 3; ++strike) {
+    SCOPED_TRACE(strike);
+    // Each entry starts the needles afresh, so the same start is struck each time.
+    go("main4");
+    go("main5");
+    ASSERT_TRUE(run("settle"));
+    EXPECT_TRUE(run(std::string("expect ") + L + ".tskip1 visible no"));
+    ASSERT_TRUE(firstStep(30));
+    ASSERT_TRUE(run(std::string("expect ") + L + ".texter visible yes\ntap " + L + ".texter.try_btn\nsettle"));
+  }
+  EXPECT_TRUE(run(std::string("expect ") + L + ".tskip1 visible yes"));
+  go("main4");
+  go("main5");
+  ASSERT_TRUE(run(std::string("settle\nexpect ") + L + ".tskip1 visible yes"));
+  ASSERT_TRUE(level()->needlesMoving());
+  // Home: the needles stand still from then on.
+  auto needle = level()->need("greece_trap.needle1");
+  ASSERT_NE(needle, nullptr);
+  const double before = needle->y();
+  ASSERT_TRUE(run("frames 3"));
+  EXPECT_NE(needle->y(), before) << "the needles move by code";
+  ASSERT_TRUE(run(std::string("tap ") + L + ".mcGamePlayUiContainer.gamePlayUI.Home_btn\nsettle\nexpect . label Levels"));
+  const double y = needle->y();
+  ASSERT_TRUE(run("wait 2000"));
+  EXPECT_EQ(needle->y(), y);
+}
+
+// The ending's subtitles: each stands inside its own cue's span and nowhere else.
+TEST_F(Level24Play, EachSubtitleStandsOnlyInItsCuesSpan) {
+  const auto& cues = levels::level24::endingCueFrames();
+  go("main8");
+  const std::string promo = std::string(L) + ".promo";
+  for (size_t k = 0; k < cues.size(); ++k) {
+    SCOPED_TRACE(k + 1);
+    const int from = cues[k], to = k + 1 < cues.size() ? cues[k + 1] - 1 : from + 20;
+    ASSERT_TRUE(run("wait-until " + promo + " frame " + std::to_string(from + 1) + ".." + std::to_string(to - 1) +
+                    " within 30000"));
+    for (size_t j = 0; j < cues.size(); ++j)
+      EXPECT_TRUE(run("expect " + promo + ".txt" + std::to_string(j + 1) + " visible " + (j == k ? "yes" : "no")))
+          << "txt" << j + 1;
+  }
+}
+
+}  // namespace
+}  // namespace level24test
