@@ -348,7 +348,7 @@ def arrange(s):
         return
     at = level_art.room_arrange([(n, size, kind) for n, _, size, kind in spots], columns=6, front=4, sides=2)
     for n, sym, size, kind in spots:
-        if kind in ("stand", "tall"):
+        if kind in ("stand", "front", "tall"):
             level_art.room_shadow(w, at[n], size)
         level_art.room_place(w, n, sym, at[n])
         x, y, k = at[n]
