@@ -200,6 +200,8 @@ w()
 # zoom63: four tokens on a 3 x 3 grid, the empty cells dark.
 piece("Tile63", 5, 60, empty=5)
 board(63, [(50 + 70 * (i % 3), 20 + 70 * (i // 3)) for i in range(9)], 60, 300, 240)
+# The board's own reset beside its cells, as the close-up's reset button.
+level_art.button(w, "z63_resetbtn", 262, 20, 30, 30, "Reset", "colour=#FFF4D8 ", BTN, indent="  ", suffix=" span=1..1")
 solved_seal()
 w()
 # zoom64: eight pictures on three rings of four, a turn button in each ring.
@@ -322,46 +324,47 @@ level_art.room_symbols(w, "cavern", "CryptRoom", near="CryptNear")
 level_art.timeline_head(w, 18, BTN, [("room", "CryptRoom", "main1..main12"), ("near", "CryptNear", f"zoom1..{LAST}")])
 
 
-def cell(i):
-    return 130 + 150 * (i % 4), 60 + 82 * (i // 4)
-
-
 SPOT = level_art.spots_by_kind(LOCKS, TAPS, DROPS, SOCKETS, LYING, CLUES, SPEC.click_opens())
-for z in GATES:
-    SPOT[z] = ("SpotGate", 80, 90)
 SPOT[46] = ("SpotMural", 100, 70)
 SPOT[71] = ("SpotDisc", 70, 70)
-COPIES = set(SOCKETS) | set(DROPS)
+DOORS = {1: ("main1_mc", "Door1"), 5: ("main5_mc", "Door5")}
+DOOR_SIZE = (140, 150)
 
 
-def spot(z, x, y):
-    if z in GATES:
-        w(f"    place puzz{z} Puz{z}Copy x={x + 30} y={y - 10}")
+def arrange(s):
+    """A scene as a room: its hot-spots where their objects stand, the gates and the door among
+    them on the back wall, the items lying on theirs."""
+    zooms = sorted(z for z, sc in SCENE_OF.items() if sc == s and z not in SKIPS)
+    spots = []
+    for z in zooms:
+        if z in GATES:
+            spots.append((f"puzz{z}", f"Puz{z}Copy", level_art.room_size("SpotGate"), "tall"))
+            continue
+        sym = SPOT.get(z, ("SpotWindow",))[0]
+        spots.append((f"zoom{z}", sym, level_art.room_size(sym), level_art.ROOM_KIND_OF[sym]))
+    if s in DOORS:
+        spots.append((*DOORS[s], DOOR_SIZE, "tall"))
+    if not spots:
         return
-    sym, sw, sh = SPOT.get(z, ("SpotWindow", 70, 90))
-    k = min(0.8, 130 / sw, 70 / sh)
-    px, py = x + round((140 - sw * k) / 2), y + round((74 - sh * k) / 2)
-    w(f"    place zoom{z} {sym} x={px} y={py} sx={k:.2f} sy={k:.2f}")
-    level_art.spot_items(w, LYING.get(z, []), px, py, sw * k, sh * k)
+    at = level_art.room_arrange([(n, size, kind) for n, _, size, kind in spots], columns=6, front=4, sides=2)
+    for n, sym, size, kind in spots:
+        if kind in ("stand", "front", "tall"):
+            level_art.room_shadow(w, at[n], size)
+        level_art.room_place(w, n, sym, at[n])
+        x, y, k = at[n]
+        level_art.spot_items(w, LYING.get(level_art.number(n, "zoom"), []), x, y, size[0] * k, size[1] * k)
 
 
 ON = {1: "main2", 3: "main4", 4: "main5", 5: "main6", 7: "main8"}
 BACKS = {2: "bmain1", 3: "bmain1", 4: "main3", 5: "main4", 6: "main5", 7: "main5", 8: "main7", 9: "main7",
          11: "main10"}
-DOORS = {1: ("main1_mc", "Door1"), 5: ("main5_mc", "Door5")}
 for s in range(1, 13):
     w(f"  frame main{s}")
     if s == 9:
         w("    place trap1 StoneTrap x=0 y=0")
     elif s == 11:
         w("    place main11_mc Door11 x=330 y=140")
-    zooms = sorted(z for z, sc in SCENE_OF.items() if sc == s and z not in SKIPS)
-    for i, z in enumerate(zooms):
-        x, y = cell(i)
-        spot(z, x, y)
-    if s in DOORS:
-        clip, sym = DOORS[s]
-        w(f"    place {clip} {sym} x=20 y=150 sx=0.8 sy=0.8")
+    arrange(s)
     if s in ON:
         level_art.button(w, ON[s], 480, 438, 110, 36, "on", "colour=#FFF4D8 size=12 ", BTN)
     if s in BACKS:

@@ -849,6 +849,8 @@ TEST_F(MachinesTest, SteppedClipHaltsAtItsStages) {
   }
 }
 
+// A board asleep until its clue, awake, solved, replayed, its skip confirmed late; its own reset
+// button inside the clip, and its video button with or without the controls.
 TEST_F(MachinesTest, SkippableBoardOptions) {
   struct Case {
     const char* name;
@@ -858,10 +860,14 @@ TEST_F(MachinesTest, SkippableBoardOptions) {
     int setups;          // board set-ups on arrival
     std::vector<int> q;  // cells shown on arrival
     bool controls;
+    // The video button goes with the skip and reset buttons, or stays as placed (shown).
+    bool videoWithControls = true;
   };
   const Case cases[] = {
       {"dormant", {}, false, 0, 0, {3, 1, 2}, false},
+      {"dormant, video kept", {}, false, 0, 0, {3, 1, 2}, false, false},
       {"awake", {"clue5"}, false, 0, 1, {1, 1, 1}, true},
+      {"awake, video kept", {"clue5"}, false, 0, 1, {1, 1, 1}, true, false},
       {"solved passes on", {"clue5", "solved5"}, false, 0, 0, {}, false},
       {"solved replayable", {"clue5", "solved5"}, true, 0, 1, {1, 1, 1}, true},
       {"delayed confirm", {"clue5"}, false, 500, 1, {1, 1, 1}, true},
@@ -877,6 +883,9 @@ TEST_F(MachinesTest, SkippableBoardOptions) {
     b.clip = "puz5";
     b.solved = "solved5";
     b.destination = "main4";
+    b.video = 1;
+    b.videoWithControls = c.videoWithControls;
+    b.clipReset = "rst";
     b.clueToggle = true;
     b.toggleName = "clue";
     b.toggleFrame = 2;
@@ -900,6 +909,11 @@ TEST_F(MachinesTest, SkippableBoardOptions) {
       EXPECT_EQ(frameOf("puz5.q" + std::to_string(i + 1)), c.q[i]);
     EXPECT_EQ(frameOf("clue"), 2) << "the toggle starts on its given frame";
     EXPECT_EQ(visible("skip_btn"), c.controls);
+    EXPECT_EQ(visible("mcVideo_01"), c.controls || !c.videoWithControls);
+    // The board's own reset button sets it up again as the close-up's does, once it is awake.
+    ASSERT_TRUE(tap("puz5.rst"));
+    rt.advanceFrames(2);
+    EXPECT_EQ(setups, c.setups + (c.controls ? 1 : 0));
     if (!c.controls) continue;
     lvl.arms().skip.skipfun(1);
     rt.advanceFrames(30);

@@ -20,8 +20,32 @@ TEST(Level18Served, PlaysFromTheHubToTheEndByPlay) {
   EXPECT_EQ(g.requestsFor("/levels/Cryptwork18.pkg"), 2);
 }
 
+// Both Magic Sticks in the record while the level had not yet ended (the game closed between the
+// second Stick's landing and the ending it starts): Continue comes back to main11, whose open door
+// finds both taken and ends the level there.
+TEST(Level18Served, ContinueWithBothMagicSticksSavedEndsThroughTheDoor) {
+  ServedGame g;
+  ASSERT_TRUE(g.app->bootResult());
+  ASSERT_TRUE(g.enterLevel(18));
+  engine::Agamecontainer* level = g.level();
+  ASSERT_NE(level, nullptr);
+  g.app->runtime().dispatch([&] {
+    auto& save = level->sharedobj;
+    for (const char* f : {"puzzlesolved82", "obj_taken55", "obj_taken56"}) save.set(f);
+    save.setText("labelname", "main11");
+    save.markSaved();
+  });
+  ASSERT_TRUE(g.continueLevel(18));
+  EXPECT_TRUE(g.app->runScript(R"(wait-until game1.gameMc label cong within 5000
+settle
+expect save veskel18.conf empty
+expect save 02-cryptworkle.conf numLevelCompleted 18
+)"));
+}
+
 // The variants, each from a first start: the boards skipped (and with them the offers and the trap);
-// both offers declined; the trap failed until its skip; leave and Continue before each scene's part.
+// both offers declined; the trap failed until its skip; leave and Continue before each scene's part,
+// from each item view, during the crossing and with one Magic Stick taken.
 class Level18Variants : public ::testing::TestWithParam<std::map<std::string, std::string>> {};
 
 TEST_P(Level18Variants, PlayToTheEnd) {

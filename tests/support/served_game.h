@@ -14,6 +14,7 @@
 #include "app/testkit/level_visits.h"
 #include "app/testkit/test_settings.h"
 #include "engine/agamecontainer.h"
+#include "engine/level_save.h"
 #include "shell/map/level_loader.h"
 #include "storage_server.h"
 #include "support/record_watch.h"
@@ -72,6 +73,18 @@ class ServedGame {
   ::testing::AssertionResult enterLevel(int n) {
     if (auto r = toHub(); !r) return r;
     return app->runScript(app::enterLevelScript(n));
+  }
+
+  // Home to the map with the hosted level's record written, into level n again (the map keeps its
+  // page) and Continue on its title.
+  ::testing::AssertionResult continueLevel(int n) {
+    app->runtime().dispatch([&] {
+      if (auto* l = level()) l->sharedobj.saveData();
+    });
+    return app->runScript(
+        "tap game1.gameMc.mcGamePlayUiContainer.gamePlayUI.Home_btn\nsettle\nexpect . label Levels\n"
+        "tap game1.icon_clip1.a" + std::to_string(n) +
+        "\ntap game1.icon_clip2\nwait-until game1.gameMc label start within 10000\ntap game1.gameMc.btnContinue\n");
   }
 
   storage_server::Server server;

@@ -161,7 +161,7 @@ void SkipPanel::showControls(const SkippablePuzzle& p, bool show, bool hideToggl
   auto reset = tl.child("reset_btn");
   setVisible(skip, show);
   setVisible(reset, show);
-  if (p.video > 0) setVisible(tl.child(videoName(p.video)), show);
+  if (p.video > 0 && p.videoWithControls) setVisible(tl.child(videoName(p.video)), show);
   if (!p.hintButton.empty()) setVisible(tl.child(p.hintButton), show);
   auto toggle = p.clueToggle ? asClipPtr(tl.child(p.toggleName)) : nullptr;
   if (show) {
@@ -258,6 +258,9 @@ void SkipPanel::resetfun(int k) {
 }
 
 void SkipPanel::setUp(const SkippablePuzzle& p, platform::Clip& clip) {
+  if (!p.clipReset.empty())
+    if (auto* box = clip.asContainer())
+      armButton(api_, box->child(p.clipReset), "press", KEY, [this, k = p.k] { resetfun(k); });
   if (!p.board) {
     if (p.setup) p.setup(clip);
     return;

@@ -43,6 +43,12 @@ struct SkippablePuzzle {
   std::string solved{};       // solved flag
   std::string destination{};  // where a solve or a confirmed skip sends the player ("" stays)
   int video = 0;              // `mcVideo_0<V>`; 0 for none
+  // The video button is shown and hidden with the skip and reset buttons; off, it stays as placed
+  // (levels whose boards asleep before their clue still offer their video).
+  bool videoWithControls = true;
+  // A reset button inside the puzzle clip ("" none): each set-up arms it for a press, which resets
+  // the board as the close-up's reset button does.
+  std::string clipReset{};
   bool clueToggle = false;    // the close-up's clue toggle
   std::string toggleName = "hint";
   int toggleFrame = 0;  // the frame the toggle starts on at each entry (0: it keeps its own)

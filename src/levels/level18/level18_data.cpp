@@ -500,6 +500,7 @@ void addSkippables(engine::LevelSpec& spec) {
     auto l = tokenBoard63();
     return pz::rig(api, pz::tokenView, s, l.start, l.goal, l.links, l.emptyFrame, tokenOptions63());
   };
+  p3.clipReset = "z63_resetbtn";
   p3.dormantUntil = solved(25);
   p3.dormantLayout = tokenBoard63().start;
   p3.playableWhenSolved = true;
@@ -534,8 +535,10 @@ void addSkippables(engine::LevelSpec& spec) {
   p7.dormantLayout = swapBoard83().start;
   p7.playableWhenSolved = true;
 
-  // The confirm moves on 200 ms later, input off meanwhile but on panel 6.
+  // The confirm moves on 200 ms later, input off meanwhile but on panel 6. Only panel 7 hides its
+  // video button with its controls while its board sleeps; the others leave theirs in view.
   for (auto& p : spec.skippables) {
+    p.videoWithControls = p.k == 7;
     p.confirmDelayMs = 200;
     p.lockDuringDelay = p.k != 6;
     p.winDelayMs = 200;
