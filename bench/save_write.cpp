@@ -1,11 +1,14 @@
 // Atomic save of a typical level record (~300 keys) into a temporary folder: encode, write the
-// .tmp file, fsync, rename, fsync the folder.
+// .tmp file, fsync, rename, fsync the folder. Then what a level's frame adds to it: the check of a
+// record play did not change, and a frame after a solve (one flag changed, one write).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
+#include "engine/level_save.h"
 #include "platform/core/log.h"
 #include "platform/storage/storage.h"
 
@@ -42,5 +45,39 @@ void BM_AtomicSaveLevelRecord(benchmark::State& state) {
   std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_AtomicSaveLevelRecord)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+struct LevelFrames {
+  std::filesystem::path dir;
+  std::unique_ptr<platform::Storage> storage;
+  engine::LevelSave save;
+  LevelFrames() {
+    platform::log::setQuiet(true);
+    std::string tmpl = (std::filesystem::temp_directory_path() / "velloran-bench-XXXXXX").string();
+    dir = ::mkdtemp(tmpl.data());
+    storage = std::make_unique<platform::Storage>(dir);
+    save.open(storage.get(), 12);
+    auto rec = levelRecord();
+    for (const auto& [key, value] : rec->members().entries()) save.data().set(key, value);
+    save.saveData();
+  }
+  ~LevelFrames() { std::filesystem::remove_all(dir); }
+};
+
+void BM_LevelFrameUnchanged(benchmark::State& state) {
+  LevelFrames f;
+  for (auto _ : state) benchmark::DoNotOptimize(f.save.saveIfChanged());
+}
+BENCHMARK(BM_LevelFrameUnchanged)->Unit(benchmark::kNanosecond);
+
+void BM_LevelFrameAfterASolve(benchmark::State& state) {
+  LevelFrames f;
+  bool solved = false;
+  for (auto _ : state) {
+    solved = !solved;
+    f.save.set("puzzlesolved7", solved);
+    if (!f.save.saveIfChanged()) state.SkipWithError("write failed");
+  }
+}
+BENCHMARK(BM_LevelFrameAfterASolve)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

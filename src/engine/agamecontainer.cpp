@@ -97,6 +97,11 @@ void Agamecontainer::init(std::shared_ptr<platform::Clip> timeline, ShellRootApi
   }
   lock_.attach(ctx_.timeline);
   arms::registerPackageClips(ctx_.runtime->behaviours());
+  // What play changed reaches the file within the frame: a game killed by the system (no pause, no
+  // leave) keeps every solve, pick-up and view; the shell's timed and leaving saves stay as they are.
+  ctx_.runtime->onEnterFrame(this, [this] {
+    if (!removed_) sharedobj.saveIfChanged();
+  });
   ctx_.timeline->stop();
   ctx_.runtime->stage().setTabFocus(false);
   // Frame 1 wires the labels when the timeline shows it (now, if it stands there).

@@ -16,6 +16,7 @@ void LevelSave::open(platform::Storage* storage, int level) {
   storage_ = storage;
   file_ = fileNameFor(level);
   data_ = amf::Object::make();
+  unsaved_ = false;
   if (!storage_) return;
   auto result = storage_->load(file_);
   switch (result.status) {
@@ -46,16 +47,33 @@ int LevelSave::renameKeys(const std::vector<std::pair<std::string, std::string>>
     const bool olderSet = value.boolValue().value_or(false);
     if (!data_->has(now) || (olderSet && !flag(now))) data_->set(now, value);
   }
-  if (found > 0)
+  if (found > 0) {
+    unsaved_ = true;
     platform::log::info("engine: " + file_ + ": " + std::to_string(found) +
                         " keys of an earlier build renamed");
+  }
   return found;
 }
 
 bool LevelSave::saveData() {
+  // A failed write is not tried again each frame (a full disk would log thirty lines a second): the
+  // next change, or the shell's next save, writes the whole record again.
+  unsaved_ = false;
   if (!storage_) return false;
   // The storage logs a failed write and keeps the previous file; the record in memory stays.
   return storage_->write(file_, amf::Value(data_));
+}
+
+bool LevelSave::saveIfChanged() {
+  // A record without a save (the title of a new game, the completion's wipe) holds nothing a
+  // continue could use, and its file already holds no save: it waits for the first view or pick-up.
+  return unsaved_ && hasSave() && saveData();
+}
+
+void LevelSave::put(std::string_view key, amf::Value value) {
+  if (data_->has(key) && data_->get(key) == value) return;
+  data_->set(key, std::move(value));
+  unsaved_ = true;
 }
 
 void LevelSave::clear() {
@@ -110,7 +128,7 @@ int LevelSave::timeCount() const {
 }
 
 void LevelSave::recordView(const std::string& label) {
-  data_->set(LABELNAME, label);
+  put(LABELNAME, label);
   markSaved();
 }
 
@@ -134,7 +152,7 @@ void LevelSave::setInven(int k, const std::optional<SlotRecord>& rec) {
     list->push(rec->frame);
     list->push(rec->name);
   }
-  data_->set("inven" + std::to_string(k), list);
+  put("inven" + std::to_string(k), list);
 }
 
 std::vector<int> LevelSave::intList(std::string_view key) const {
@@ -149,7 +167,7 @@ std::vector<int> LevelSave::intList(std::string_view key) const {
 void LevelSave::setIntList(std::string_view key, const std::vector<int>& values) {
   auto list = amf::Array::make();
   for (int v : values) list->push(v);
-  data_->set(key, list);
+  put(key, list);
 }
 
 }  // namespace engine

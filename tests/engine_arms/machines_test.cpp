@@ -3,6 +3,7 @@
 // board, a tap panel and a story. Each test is a table over the variants the levels need.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -163,11 +164,13 @@ class MachinesTest : public testsupport::HostedLevelTest {
     return level();
   }
   MachinesLevel& level() { return static_cast<MachinesLevel&>(*host->controller); }
-  // A new host for the next case of a table, the level before removed as the map removes it.
+  // A new host for the next case of a table, the level before removed as the map removes it, and
+  // a new game: the record the case before wrote is gone.
   void fresh() {
     if (!host->controller) return;
     rt.dispatch([&] { host->removeLevel(); });
     host = std::make_unique<testsupport::FakeHost>(rt, *root, levelDomain);
+    std::filesystem::remove(dir / engine::LevelSave::fileNameFor(1));
   }
   void go(const std::string& to) {
     rt.dispatch([&] { tl().goTo(to); });

@@ -151,7 +151,7 @@ void Agamecontainer8::buildSkippables(engine::LevelSpec& spec) {
       rig.board->goalRule(tubesSolved64);
       return rig;
     };
-    p.setup = [this](platform::Clip& c) {
+    p.setup = [](platform::Clip& c) {
       for (int t = 1; t <= 4; ++t)
         if (auto b = asClipPtr(c.findQuiet(levels::n("q", t) + ".btn" + std::to_string(t)))) b->goTo(1);
     };

@@ -61,7 +61,6 @@ class Agamecontainer10 : public engine::Agamecontainer {
   double manX_ = 0, manY_ = 0;
   int visit2_ = 0;    // each arrival on main8; reports of an earlier visit do nothing
   int attempt2_ = 0;  // each try again; reports of an earlier attempt do nothing
-  int walkId_ = 0;    // each walk of the maze; steps of an earlier one do nothing
 
   int selected73_ = 0;  // the pick on board 73 after the last press
 };
