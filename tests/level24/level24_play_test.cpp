@@ -2,11 +2,13 @@
 // lever sorting (the windows in which each drop lever catches the riding piece and what it drops
 // into, one pick-up at a time, a missed piece lost, a ride ended by a reset or by leaving the view),
 // the gate of zoom57 opening with input on, the needle trap (the walk-in, struck and passed steps,
-// the skip after three strikes and a re-entry, nothing moving after Home) and the ending's subtitle
-// spans.
+// the skip after three strikes and a re-entry, nothing moving after Home), the ending's subtitle
+// spans, zoom93's move challenge at its 20th and 21st turn, and the Crowbar serving twice.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/level_save.h"
 #include "levels/level24/agamecontainer24.h"
@@ -71,10 +73,12 @@ TEST_P(Level24Windows, ADropLeverCatchesThePieceOnlyOnItsPlace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levers, Level24Windows,
-                         ::testing::Values(Window{1, 2150, false}, Window{1, 2450, true}, Window{1, 2950, false},
-                                           Window{2, 2650, false}, Window{2, 3050, true}, Window{2, 3450, true},
-                                           Window{3, 3750, true}, Window{3, 4550, false}, Window{4, 4550, true},
-                                           Window{4, 5100, true}, Window{4, 5350, false}));
+                         ::testing::Values(Window{1, 2150, false}, Window{1, 2450, true},
+                                           Window{1, 2950, false}, Window{2, 2650, false},
+                                           Window{2, 3050, true}, Window{2, 3450, true},
+                                           Window{3, 3750, true}, Window{3, 4550, false},
+                                           Window{4, 4550, true}, Window{4, 5100, true},
+                                           Window{4, 5350, false}));
 
 // A lever that already holds a piece fills its second slot; the ring turns during a ride, but a
 // second pick-up waits for the ride's end.
@@ -100,8 +104,8 @@ TEST_F(Level24Play, TheSecondPieceFillsTheSecondSlotAndPickUpsWaitForTheRide) {
 // zoom95 solved (here skipped) opens zoom57, whose reward plays with input on.
 TEST_F(Level24Play, TheGateOfZoom57OpensWithInputOn) {
   ASSERT_TRUE(enter95());
-  ASSERT_TRUE(run(std::string("tap ") + L + ".skip_btn\nsettle\ntap " + L + ".mcSkip.btn1\nframes 2\nexpect " + L +
-                  " label zoom57"));
+  ASSERT_TRUE(run(std::string("tap ") + L + ".skip_btn\nsettle\ntap " + L +
+                  ".mcSkip.btn1\nframes 2\nexpect " + L + " label zoom57"));
   EXPECT_TRUE(level()->sharedobj.flag("puzzlesolved90"));
   EXPECT_TRUE(level()->sharedobj.flag("puz5_var5"));
   EXPECT_GT(level()->needClip("puz57")->currentFrame(), 1) << "the reward plays";
@@ -109,8 +113,8 @@ TEST_F(Level24Play, TheGateOfZoom57OpensWithInputOn) {
   ASSERT_TRUE(run("settle\nexpect " + std::string(L) + ".puz57.obj34 visible yes"));
   // Back on zoom95 the solved picture stands, and the puzzle stays.
   go("zoom95");
-  ASSERT_TRUE(run(std::string("settle\nexpect ") + L + " label zoom95\nexpect " + L + ".puz95 frame 2\nexpect " + P +
-                  "q1 visible no"));
+  ASSERT_TRUE(run(std::string("settle\nexpect ") + L + " label zoom95\nexpect " + L +
+                  ".puz95 frame 2\nexpect " + P + "q1 visible no"));
 }
 
 // A reset, or leaving the view, ends a ride: the start layout is back and nothing moves on.
@@ -160,7 +164,8 @@ TEST_P(Level24Trap, AStepPassesOrIsStruckByWhenItStarts) {
   EXPECT_TRUE(level()->inputLocked()) << "the walk-in takes input";
   ASSERT_TRUE(run("wait 2000\nexpect " + trap("q1.man") + " visible yes"));
   EXPECT_FALSE(level()->inputLocked());
-  ASSERT_TRUE(run("settle\nframes " + std::to_string(c.framesAfterWalkIn) + "\ntap " + trap("sn_arrw") + "\nsettle"));
+  ASSERT_TRUE(
+      run("settle\nframes " + std::to_string(c.framesAfterWalkIn) + "\ntap " + trap("sn_arrw") + "\nsettle"));
   EXPECT_EQ(run(std::string("expect ") + L + ".texter visible yes"), !c.passes);
   EXPECT_EQ(run("expect " + trap("q2.man") + " visible yes"), c.passes) << "the man waits at the next spot";
   EXPECT_EQ(level()->trapPresses(), c.passes ? 2 : 0);
@@ -179,7 +184,8 @@ TEST_F(Level24Trap, TheSkipShowsFromTheThirdStrikeAndAfterReentryAndHomeStopsThe
     ASSERT_TRUE(run("settle"));
     EXPECT_TRUE(run(std::string("expect ") + L + ".tskip1 visible no"));
     ASSERT_TRUE(firstStep(30));
-    ASSERT_TRUE(run(std::string("expect ") + L + ".texter visible yes\ntap " + L + ".texter.try_btn\nsettle"));
+    ASSERT_TRUE(
+        run(std::string("expect ") + L + ".texter visible yes\ntap " + L + ".texter.try_btn\nsettle"));
   }
   EXPECT_TRUE(run(std::string("expect ") + L + ".tskip1 visible yes"));
   go("main4");
@@ -192,7 +198,8 @@ TEST_F(Level24Trap, TheSkipShowsFromTheThirdStrikeAndAfterReentryAndHomeStopsThe
   const double before = needle->y();
   ASSERT_TRUE(run("frames 3"));
   EXPECT_NE(needle->y(), before) << "the needles move by code";
-  ASSERT_TRUE(run(std::string("tap ") + L + ".mcGamePlayUiContainer.gamePlayUI.Home_btn\nsettle\nexpect . label Levels"));
+  ASSERT_TRUE(run(std::string("tap ") + L +
+                  ".mcGamePlayUiContainer.gamePlayUI.Home_btn\nsettle\nexpect . label Levels"));
   const double y = needle->y();
   ASSERT_TRUE(run("wait 2000"));
   EXPECT_EQ(needle->y(), y);
@@ -206,13 +213,75 @@ TEST_F(Level24Play, EachSubtitleStandsOnlyInItsCuesSpan) {
   for (size_t k = 0; k < cues.size(); ++k) {
     SCOPED_TRACE(k + 1);
     const int from = cues[k], to = k + 1 < cues.size() ? cues[k + 1] - 1 : from + 20;
-    ASSERT_TRUE(run("wait-until " + promo + " frame " + std::to_string(from + 1) + ".." + std::to_string(to - 1) +
-                    " within 30000"));
+    ASSERT_TRUE(run("wait-until " + promo + " frame " + std::to_string(from + 1) + ".." +
+                    std::to_string(to - 1) + " within 30000"));
     for (size_t j = 0; j < cues.size(); ++j)
-      EXPECT_TRUE(run("expect " + promo + ".txt" + std::to_string(j + 1) + " visible " + (j == k ? "yes" : "no")))
+      EXPECT_TRUE(
+          run("expect " + promo + ".txt" + std::to_string(j + 1) + " visible " + (j == k ? "yes" : "no")))
           << "txt" << j + 1;
   }
 }
+
+// zoom93's move challenge: turns that bring their lines back round (rows in 3, columns in 4) count
+// like any other, then the solver's 10 turns. Ten of them first put the solve on the 20th turn,
+// which pays; eleven put it on the 21st, past the limit, which pays nothing.
+struct TurnsCase {
+  const char* name;
+  std::vector<std::pair<int, int>> wasted;  // button, presses: each brings its line back round
+  bool pays;
+};
+
+class Level24Turns : public Level24Play, public ::testing::WithParamInterface<TurnsCase> {};
+
+TEST_P(Level24Turns, TheTwentiethTurnPaysAndTheTwentyFirstDoesNot) {
+  const TurnsCase& c = GetParam();
+  go("zoom93");
+  ASSERT_TRUE(
+      run("set L game1.gameMc\nsettle\ntap ${L}.challenge_mc.accept_btn\nsettle\n"
+          "expect save 02-cryptworkle.conf tcoin 25"));
+  int turns = 0;
+  for (auto [button, presses] : c.wasted)
+    for (int k = 0; k < presses; ++k, ++turns)
+      ASSERT_TRUE(run("tap ${L}.puz93.n" + std::to_string(button) + "\nsettle")) << turns;
+  ASSERT_TRUE(run("expect ${L}.chtimeText text \"" + std::to_string(20 - turns) + "\""));
+  ASSERT_TRUE(run("include " + testsupport::sourcePath("tests/walkthroughs/level24/puz93.solution.walk") +
+                  "\nwait-until ${L} label zoom36 within 5000\nsettle"));
+  EXPECT_TRUE(run(std::string("expect save 02-cryptworkle.conf tcoin ") + (c.pays ? "75" : "25")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limit, Level24Turns,
+    ::testing::Values(TurnsCase{"solvedOnTheTwentieth", {{1, 3}, {2, 3}, {5, 4}}, true},
+                      TurnsCase{"solvedOnTheTwentyFirst", {{1, 3}, {5, 4}, {6, 4}}, false}),
+    [](const ::testing::TestParamInfo<TurnsCase>& info) { return std::string(info.param.name); });
+
+// The Crowbar (5) serves twice, on zoom6's box and on the Skull's item view (iner2, item 7), in
+// either order: after the first use it is back in the strip, after the second it is gone.
+class Level24Crowbar : public Level24Play, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Level24Crowbar, ServesTwiceInEitherOrderThenLeaves) {
+  const bool boxFirst = GetParam();
+  g.app->runtime().dispatch([&] {
+    level()->views().strip.putInSlot(1, 5, "obj5_taken");
+    level()->views().strip.putInSlot(2, 7, "obj7_taken");
+  });
+  const std::string box = "settle\ndrag item:5 to ${L}.puz6\nsettle";
+  const std::string skull = "tap item:7\nsettle\nexpect ${L} label iner2\ndrag item:5 to ${L}.cp2\nsettle";
+  for (int use = 1; use <= 2; ++use) {
+    const bool onBox = (use == 1) == boxFirst;
+    go(onBox ? "zoom6" : "main2");
+    ASSERT_TRUE(run(std::string("set L game1.gameMc\nsettle\n") + (onBox ? box : skull))) << use;
+    EXPECT_TRUE(run(std::string("expect item:5 ") + (use == 1 ? "present" : "absent"))) << "use " << use;
+    if (!onBox) {
+      ASSERT_TRUE(run("tap ${L}.closeBtn\nsettle"));
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, Level24Crowbar, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "boxFirst" : "skullFirst");
+                         });
 
 }  // namespace
 }  // namespace level24test
