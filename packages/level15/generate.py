@@ -660,8 +660,9 @@ for s in range(1, 12):
     if s == 9:
         for name, zs in COVERS9.items():
             cover(name, [at[f"zoom{z}"] for z in zs], [SPOT_SIZE[spot_of(z)] for z in zs])
+        # The lamps stand along the floor's front edge, under the things in front and left of the way.
         for k in range(1, 7):
-            w(f"    place fire{k} Lamp x={40 + 50 * (k - 1)} y=395")
+            w(f"    place fire{k} Lamp x={20 + 44 * (k - 1)} y=404")
     if s == 7:
         cover("hit1", [at["zoom45"]], [SPOT_SIZE[spot_of(45)]])
     for i, (name, word) in enumerate(WAYS.get(s, [])):
