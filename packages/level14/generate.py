@@ -481,10 +481,11 @@ for s in range(1, 13):
             level_art.room_place(w, f"puz{z}", f"Puz{z}Copy", at[name], "noinput nochildinput")
         lying_on(z, sym, at[name])
     level_art.room_signs(w, placed)
+    # Clear of the caption in the middle of the play bar.
     if s in ON:
-        level_art.button(w, ON[s], 480, 438, 110, 36, "on", "colour=#FFF4D8 size=12 ", BTN)
+        level_art.button(w, ON[s], 508, 438, 92, 36, "on", "colour=#FFF4D8 size=12 ", BTN)
     if s in BACKS:
-        level_art.button(w, BACKS[s], 600, 438, 110, 36, "back", "colour=#FFF4D8 size=12 ", BTN)
+        level_art.button(w, BACKS[s], 604, 438, 92, 36, "back", "colour=#FFF4D8 size=12 ", BTN)
 
 CHALLENGE = {z for z in OFFERS}
 for z in range(1, 96):
