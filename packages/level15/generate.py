@@ -79,15 +79,23 @@ for item in sorted({i for items in SOCKETS.values() for i in items}):
     w(f"  place _ {ICON[CAP[item]]} x=0 y=0 noinput")
 level_art.spot_symbols(w, ["SpotCarving", "SpotMural", "SpotCrack", "SpotPad", "SpotSlots", "SpotUrn", "SpotBoard",
                            "SpotTablet", "SpotShelf", "SpotDisc", "SpotWindow", "SpotAltar", "SpotBlock", "SpotGate",
-                           "SpotCards", "SpotRack", "SpotTable", "SpotStatue", "SpotLens"])
+                           "SpotCards", "SpotRack", "SpotTable", "SpotStatue", "SpotLens", "SpotCoffer"])
 SPOT_SIZE = {name: level_art.SPOT_ART[name][:2] for name in level_art.SPOT_ART}
 SPOT_SIZE.update({"StChest": (120, 84), "StNiche": (80, 100), "StPanel": (100, 70), "StPedestal": (70, 90)})
+
+
+# A room's locks are chests and coffers by turns (room_pick), so that no room is a row of chests.
+LOCK_LOOK = {}
+for s_ in range(1, 10):
+    used_ = {}
+    for z_ in sorted(z for z, sc in SCENE_OF.items() if sc == s_ and z in LOCKS):
+        LOCK_LOOK[z_] = level_art.room_pick(["StChest", "SpotCoffer"], used_)
 
 
 def spot_of(z):
     """The object close-up zoom<z>'s hot-spot is drawn as."""
     if z in LOCKS:
-        return "StChest"
+        return LOCK_LOOK.get(z, "StChest")
     if z in TAPS:
         return "SpotPad"
     if z in GATES or z == 46:
