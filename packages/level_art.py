@@ -1439,6 +1439,12 @@ ROOM_LOOKS.update({
     # a crypt under a forest: mossy dark stone, roots and vines down the walls, leaf litter on the floor
     "grove": _wide("#5E6A4E", "#3E4832", "#283020", "#6A5A3A", "#403622", "#1A2214", "vines"),
 })
+# Level 14's mountain temple: cold grey granite blocks with pale gold trim over worn slabs.
+ROOM_LOOKS["granite"] = dict(zip(ROOM_LOOK, ("#7C7E80", "#56585C", "#66686C", "#404246", "#24262A", "#8E8A80",
+                                             "#5C5A54", "#404246", "#D8C27A", "blocks", "slabs")))
+# Level 15's deep crypt: dark umber slabs, bone-pale trim, a floor of dark tiles.
+ROOM_LOOKS["crypt"] = dict(zip(ROOM_LOOK, ("#5A4E44", "#3C332C", "#483E36", "#2C2520", "#16120F", "#4E443A",
+                                           "#2E2822", "#2C2520", "#E9DCB5", "slabs", "tiles")))
 # Level 21's clockwork crypt: bronze-brown blocks with brass trim over dark slabs.
 ROOM_LOOKS["bronze"] = dict(zip(ROOM_LOOK, ("#7E6A4E", "#5A4A34", "#64533A", "#3E3224", "#221A12", "#6E5E48",
                                             "#40362A", "#3E3224", "#D8AE48", "blocks", "slabs")))

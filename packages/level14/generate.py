@@ -71,7 +71,8 @@ w("# Written by generate.py beside this file; edit that and re-run it.")
 w("package Cryptwork14 level=14 root=LevelTop")
 w("use " + " ".join(level_art.USED_WORDS))
 SPOT_NAMES = ["SpotCarving", "SpotMural", "SpotPad", "SpotSlots", "SpotTablet", "SpotShelf", "SpotDisc",
-              "SpotWindow", "SpotAltar", "SpotBlock", "SpotGate", "SpotBoard", "SpotRack"]
+              "SpotWindow", "SpotAltar", "SpotBlock", "SpotGate", "SpotBoard", "SpotRack", "SpotCoffer", "SpotUrn",
+              "SpotCabinet", "SpotTable"]
 w("use StRoom StDoorway StPillar StTorch StChest StPanel " + " ".join(sorted(set(ICON.values()))))
 w()
 for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=520 ms=80",
@@ -95,6 +96,7 @@ for f in range(2, 7):
     d = 6 * f
     w(f"  shape _ ellipse x={22 - d // 2} y={22 - d // 2} w={d} h={d} fill=#F2A33A noinput on={f}")
 level_art.spot_symbols(w, SPOT_NAMES)
+level_art.room_symbols(w, "granite")
 w()
 
 
@@ -355,27 +357,44 @@ w(f"  text clue x=40 y=84 w=120 h=30 size=18 bold align=center colour=#F4E6C0 no
 w()
 
 
-# What each hot-spot is drawn as, and its size.
-SPOT = {}
+# What each hot-spot may be drawn as: the first of these its room shows least (room_pick), so
+# that two locks or two clues of one room are different things.
+OPTIONS = {}
 for z in LOCKS:
-    SPOT[z] = ("StChest", 120, 84)
+    OPTIONS[z] = ["StChest", "SpotCoffer"]
 for z in TAPS:
-    SPOT[z] = ("SpotPad", 90, 64)
+    OPTIONS[z] = ["SpotPad"]
 for z in DROPS:
-    SPOT[z] = ("SpotBlock", 70, 60)
+    OPTIONS[z] = ["SpotBlock", "SpotUrn"]
 for z in SOCKETS:
-    SPOT[z] = ("SpotSlots", 100, 56)
+    OPTIONS[z] = ["SpotSlots"]
 for z in CLICK:
-    SPOT[z] = ("SpotShelf", 100, 60)
+    OPTIONS[z] = ["SpotShelf", "SpotCabinet"]
 for z in LYING:
-    SPOT[z] = ("SpotAltar", 110, 64)
+    OPTIONS[z] = ["SpotAltar", "SpotTable"]
 for z in (7, 13, 14, 18, 26, 69, 77):
-    SPOT[z] = ("SpotCarving", 100, 64)
+    OPTIONS[z] = ["SpotCarving", "SpotMural", "SpotTablet"]
 for z in SKIPS:
-    SPOT[z] = ("SpotBoard", 90, 70)
-SPOT[53] = ("SpotDisc", 70, 70)
-SPOT[76] = ("SpotDisc", 70, 70)
-SPOT[51] = ("SpotRack", 90, 80)
+    OPTIONS[z] = ["SpotBoard"]
+OPTIONS[53] = ["SpotDisc"]
+OPTIONS[76] = ["SpotDisc"]
+OPTIONS[51] = ["SpotRack"]
+
+
+def scene_zooms(s):
+    """The close-ups scene main<s> shows as its objects (the boards are entered from their own
+    close-ups, not from a scene)."""
+    return sorted(z for z, sc in SCENE_OF.items() if sc == s and z not in (60, 87) and not 65 <= z <= 68
+                  and not 80 <= z <= 95)
+
+
+# The object each hot-spot is drawn as in its room; its copy lies on the same object.
+SPOT = {}
+for s in range(2, 13):
+    used = {}
+    for z in scene_zooms(s):
+        if z not in GATES:
+            SPOT[z] = level_art.room_pick(OPTIONS.get(z, ["SpotWindow"]), used)
 
 # The scenes' copies of their close-ups' clips, each lying over its hot-spot's object and showing the
 # clip's state there: sockets filled, the item put in, the object opened on its rewards. The gates'
@@ -391,7 +410,8 @@ def dial_parts():
 
 
 for z in sorted(COPIED):
-    face, bw, bh = SPOT[z]
+    face = SPOT[z]
+    bw, bh = level_art.room_size(face)
     items, children = REWARDS.get(z, ([], []))
     gives = [(children[i] if i < len(children) and children[i] else f"obj{f}", f) for i, f in enumerate(items)]
     sockets = [(f"h{k}", "Socket") for k in range(1, len(SOCKETS[z]["sockets"]) + 1)] if z in SOCKETS else ()
@@ -409,30 +429,19 @@ w("    place gprst Intro x=120 y=70")
 w("  frame game")
 
 
-def cell(i):
-    return 12 + 176 * (i % 4), 48 + 86 * (i // 4)
+# A temple door stands from the floor to the ceiling line as large as a door of the room's objects.
+DOOR_SIZE = (120, 114)
+DOOR_K = DOOR_SIZE[0] / 80
 
 
-
-
-def spot(z, x, y):
-    if z in GATES:
-        w(f"    place puz{z} Puz{z}Copy x={x + 35} y={y - 12}")
-        return
-    sym, sw, sh = SPOT.get(z, ("SpotWindow", 70, 90))
-    k = min(1.0, 150 / sw, 76 / sh)
-    sx = f" sx={k:.2f} sy={k:.2f}" if k < 1 else ""
-    px, py = x + round((160 - sw * k) / 2), y + round((76 - sh * k) / 2)
-    w(f"    place zoom{z} {sym} x={px} y={py}{sx}")
-    if z in COPIED:
-        w(f"    place puz{z} Puz{z}Copy x={px} y={py}{sx} noinput nochildinput")
+def lying_on(z, sym, at):
+    """The item lying on close-up zoom<z>'s object, in its middle."""
     if z in LYING:
-        item = LYING[z]
-        w(f"    place puz{z} Item frame={item} stop x={px + round((sw * k - 46) / 2)} y={py + round((sh * k - 46) / 2)} "
-          "noinput")
+        x, y = level_art.room_on(at, level_art.room_size(sym), 46 * at[2], 46 * at[2])
+        w(f"    place puz{z} Item frame={LYING[z]} stop x={x} y={y} sx={at[2]:.3f} sy={at[2]:.3f} noinput")
 
 
-# Ways between the scenes (buttons with the words on and back), beside the doors.
+# Ways between the scenes (buttons with the words on and back) on the floor's front edge.
 ON = {2: "main3", 3: "main4", 6: "main7"}
 BACKS = {3: "main2", 4: "main3", 5: "main3", 6: "main5", 7: "main6", 8: "main6", 9: "main8"}
 for s in range(1, 13):
@@ -444,26 +453,46 @@ for s in range(1, 13):
         w("    place gpr Ending x=80 y=56")
         w("    place promoskip LangButton x=600 y=420")
         continue
-    zooms = sorted(z for z, sc in SCENE_OF.items() if sc == s and z not in (60, 87) and not 65 <= z <= 68
-                   and not 80 <= z <= 95)
-    slots = list(zooms)
+    w("    place _ Hall x=0 y=0 noinput")
+    # A gate's copy is the gate itself, holding the way into its close-up.
+    spots = [(f"puz{z}", "SpotGate") if z in GATES else (f"zoom{z}", SPOT[z]) for z in scene_zooms(s)]
     if s in DOORS:
-        slots.append("door")
-    for i, z in enumerate(slots):
-        x, y = cell(i)
-        if z == "door":
-            clip, _ = DOORS[s]
-            w(f"    place {clip} Door{s} x={x + 40} y={y}")
+        spots.append((DOORS[s][0], DOOR_SIZE, "tall"))
+    # The fullest rooms take a sixth column and a second object on each side wall.
+    at = level_art.room_arrange(spots, columns=5, front=4, sides=1) if len(spots) <= 12 else \
+        level_art.room_arrange(spots, columns=6, front=5, sides=2)
+    placed = []
+    for spot in spots:
+        name, sym = spot[0], spot[1]
+        if name in at and isinstance(sym, tuple):
+            x, y, k = at[name]
+            level_art.room_shadow(w, at[name], sym)
+            level_art.room_place(w, name, f"Door{s}", (x, y, k * DOOR_K))
             continue
-        spot(z, x, y)
+        if level_art.ROOM_KIND_OF.get(sym) in ("stand", "tall", "front"):
+            level_art.room_shadow(w, at[name], level_art.room_size(sym))
+        z = level_art.number(name, "zoom") or level_art.number(name, "puz")
+        if z in GATES:
+            level_art.room_place(w, name, f"Puz{z}Copy", at[name])
+            continue
+        level_art.room_place(w, name, sym, at[name])
+        placed.append((sym, at[name]))
+        if z in COPIED:
+            level_art.room_place(w, f"puz{z}", f"Puz{z}Copy", at[name], "noinput nochildinput")
+        lying_on(z, sym, at[name])
+    level_art.room_signs(w, placed)
+    # Clear of the caption in the middle of the play bar.
     if s in ON:
-        level_art.button(w, ON[s], 480, 438, 110, 36, "on", "colour=#FFF4D8 size=12 ", BTN)
+        level_art.button(w, ON[s], 508, 438, 92, 36, "on", "colour=#FFF4D8 size=12 ", BTN)
     if s in BACKS:
-        level_art.button(w, BACKS[s], 600, 438, 110, 36, "back", "colour=#FFF4D8 size=12 ", BTN)
+        level_art.button(w, BACKS[s], 604, 438, 92, 36, "back", "colour=#FFF4D8 size=12 ", BTN)
 
 CHALLENGE = {z for z in OFFERS}
 for z in range(1, 96):
     w(f"  frame zoom{z}")
+    w("    place _ Near x=0 y=0 noinput")
+    if z in SPOT or z in GATES:
+        level_art.room_closeup(w, SPOT.get(z, "SpotGate"))
     level_art.button(w, "downbtn2", 20, 420, 90, 44, "Back", "colour=#FFF4D8 ", BTN)
     if z in HINTS:
         w(f"    place mcHint_{HINTS[z]:02d} Hint x=640 y=100")
@@ -488,6 +517,7 @@ INER = {1: ("bracelet", "BraceletView", 300, 130), 2: ("chest2", "Chest2", 250, 
         7: ("scroll7", "Scroll7", 250, 130)}
 for i in range(1, 14):
     w(f"  frame iner{i}")
+    w("    place _ Near x=0 y=0 noinput")
     level_art.button(w, "closeBtn", 620, 52, 100, 40, "Close", "colour=#FFF4D8 ", BTN)
     if i in INER:
         name, sym, x, y = INER[i]

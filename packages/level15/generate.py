@@ -79,15 +79,23 @@ for item in sorted({i for items in SOCKETS.values() for i in items}):
     w(f"  place _ {ICON[CAP[item]]} x=0 y=0 noinput")
 level_art.spot_symbols(w, ["SpotCarving", "SpotMural", "SpotCrack", "SpotPad", "SpotSlots", "SpotUrn", "SpotBoard",
                            "SpotTablet", "SpotShelf", "SpotDisc", "SpotWindow", "SpotAltar", "SpotBlock", "SpotGate",
-                           "SpotCards", "SpotRack", "SpotTable", "SpotStatue", "SpotLens"])
+                           "SpotCards", "SpotRack", "SpotTable", "SpotStatue", "SpotLens", "SpotCoffer"])
 SPOT_SIZE = {name: level_art.SPOT_ART[name][:2] for name in level_art.SPOT_ART}
 SPOT_SIZE.update({"StChest": (120, 84), "StNiche": (80, 100), "StPanel": (100, 70), "StPedestal": (70, 90)})
+
+
+# A room's locks are chests and coffers by turns (room_pick), so that no room is a row of chests.
+LOCK_LOOK = {}
+for s_ in range(1, 10):
+    used_ = {}
+    for z_ in sorted(z for z, sc in SCENE_OF.items() if sc == s_ and z in LOCKS):
+        LOCK_LOOK[z_] = level_art.room_pick(["StChest", "SpotCoffer"], used_)
 
 
 def spot_of(z):
     """The object close-up zoom<z>'s hot-spot is drawn as."""
     if z in LOCKS:
-        return "StChest"
+        return LOCK_LOOK.get(z, "StChest")
     if z in TAPS:
         return "SpotPad"
     if z in GATES or z == 46:
@@ -542,6 +550,7 @@ scene_door("Door9")
 w("symbol Lamp frames=12 autoplay=no shape=ellipse w=36 h=36 fill=#3A332A line=#8C8170 linewidth=2")
 w("  frame 12")
 w("    shape _ ellipse x=6 y=6 w=24 h=24 fill=#F2A33A noinput")
+level_art.room_symbols(w, "crypt")
 w("symbol Grate autoplay=no shape=rect w=10 h=10 fill=#2E2820 alpha=0.85 line=#6B6152 linewidth=1")
 w()
 
@@ -570,36 +579,57 @@ LAST = "iner8"
 level_art.timeline_head(w, 15, BTN, [("room", "StRoom", f"main1..{LAST}")])
 
 
-def spot(z, x, y, cw=160, ch=76):
-    """Close-up zoom<z>'s hot-spot: its object, in the middle of a cw x ch cell at x, y."""
+def spot(z, at, kind=None):
+    """Close-up zoom<z>'s hot-spot for room_layout: its name, its object's size and the kind of
+    place it stands in (its object's own by default)."""
     sym = spot_of(z)
-    sw, sh = SPOT_SIZE[sym]
-    k = min(1.0, cw / sw, ch / sh)
-    scale = f" sx={k:.2f} sy={k:.2f}" if k < 1 else ""
-    px, py = x + (cw - sw * k) // 2, y + (ch - sh * k) // 2
-    w(f"    place zoom{z} {sym} x={px:.0f} y={py:.0f}{scale}")
+    return f"zoom{z}", SPOT_SIZE[sym], kind or level_art.ROOM_KIND_OF[sym]
+
+
+def place_spot(z, at):
+    """Close-up zoom<z>'s hot-spot where room_layout put it: its object, the copy of its clip on
+    its face, the item lying on it."""
+    sym = spot_of(z)
+    size = SPOT_SIZE[sym]
+    if level_art.ROOM_KIND_OF[sym] in ("stand", "tall", "front"):
+        level_art.room_shadow(w, at, size)
+    level_art.room_place(w, f"zoom{z}", sym, at)
     if z in COPIED:
-        w(f"    place puzz{z} Puz{z}Copy x={px:.0f} y={py:.0f}{scale} noinput nochildinput")
+        level_art.room_place(w, f"puzz{z}", f"Puz{z}Copy", at, "noinput nochildinput")
     if z in LOOSE:
-        item = LOOSE[z]
-        w(f"    place obj{item} Item frame={item} stop x={px + (sw * k - 46) / 2:.0f} y={py + (sh * k - 46) / 2:.0f} "
-          "sx=0.8 sy=0.8 noinput")
+        x, y = level_art.room_on(at, size, 46 * 0.8 * at[2], 46 * 0.8 * at[2])
+        k = 0.8 * at[2]
+        w(f"    place obj{LOOSE[z]} Item frame={LOOSE[z]} stop x={x} y={y} sx={k:.3f} sy={k:.3f} noinput")
 
 
-def cells(cols, cw, ch, y0=48):
-    return lambda i: (10 + (cw + 4) * (i % cols), y0 + (ch + 8) * (i // cols))
+def cover(name, ats, sizes):
+    """A grate over the hot-spots at `ats` (their sizes `sizes`), hiding them until it goes."""
+    x0 = min(x for x, _, _ in ats) - 4
+    y0 = min(y for _, y, _ in ats) - 4
+    x1 = max(x + sw * k for (x, _, k), (sw, _) in zip(ats, sizes)) + 4
+    y1 = max(y + sh * k for (_, y, k), (_, sh) in zip(ats, sizes)) + 4
+    w(f"    place {name} Grate x={x0} y={y0} sx={(x1 - x0) / 10:.2f} sy={(y1 - y0) / 10:.2f}")
 
 
 def way(name, x, word):
     level_art.button(w, name, x, 430, 100, 40, word, "colour=#FFF4D8 size=12 ", BTN)
 
 
-# The scenes' own clips, their close-ups' hot-spots and their ways.
+# The scenes' own clips, their close-ups' hot-spots and their ways. A door stands from the floor
+# to the ceiling line, as large as a door among the room's objects.
 SCENE_CLIP = {1: ("main1_mc", "RopeHook"), 2: ("main2_mc", "Door2"), 3: ("main3_mc", "Shrine3"),
               4: ("main4_mc", "Door4"), 6: ("main6_mc", "Door6"), 9: ("main9_mc", "Door9")}
+CLIP_SIZE = {"RopeHook": ((90, 100), "hung", 1.0), "Shrine3": ((100, 80), "stand", 1.0)}
+DOOR_K = 1.5
 WAYS = {3: [("main2", "back"), ("main4", "on")], 4: [("main3", "back"), ("main5", "on")], 5: [("main4", "back")],
         6: [("main4", "back")], 7: [("main6", "back")], 8: [("main9", "on")], 9: [("main8", "back")]}
 ENTERED_ELSEWHERE = set(SKIPS)
+# main9's chain: each grate hides the close-ups under it until the lamps before it burn. The
+# clues and panels hang on the back wall over the places the items go; the first two grates'
+# niches are in the side walls, the last two's things stand on the floor in front.
+MAIN9 = {"hung": [47, 52, 55, 58, 59], "stand": [66, 67, 70, 71], "left": [60, 65], "right": [68, 69],
+         "front": [72, 73, 74, 75]}
+COVERS9 = {"hit1": [60, 65], "hit2": [68, 69], "hit3": [72, 73, 74], "hit4": [75]}
 for s in range(1, 12):
     w(f"  frame main{s}")
     if s == 10:
@@ -609,41 +639,48 @@ for s in range(1, 12):
         w("    place promo Promo x=80 y=56")
         w("    place promoskip LangButton x=600 y=420")
         continue
+    w("    place _ Hall x=0 y=0 noinput")
     zooms = sorted(z for z, sc in SCENE_OF.items() if sc == s and z not in ENTERED_ELSEWHERE)
     if s == 9:
-        # The chain of main9: each cover hides the next close-ups until the lamps before it burn.
-        rows = [[47, 52, 55, 58, 59], [66, 67, 70, 71], [60, 65, 68, 69], [72, 73, 74, 75]]
-        covers = {"hit1": (2, 0, 2), "hit2": (2, 2, 2), "hit3": (3, 0, 3), "hit4": (3, 3, 1)}
-        at = cells(5, 136, 70)
-        for r, row in enumerate(rows):
-            for c, z in enumerate(row):
-                x, y = at(r * 5 + c)
-                spot(z, x, y, 136, 70)
-        x, y = at(9)
-        w(f"    place main9_mc Door9 x={x + 23} y={y - 10} sy=0.8")
-        for name, (r, c0, n) in covers.items():
-            x, y = at(r * 5 + c0)
-            w(f"    place {name} Grate x={x - 2} y={y - 2} sx={(140 * n - 4) / 10:.1f} sy=7.4")
-        for k in range(1, 7):
-            w(f"    place fire{k} Lamp x={40 + 50 * (k - 1)} y=395")
+        spots = [spot(z, None, kind) for kind, zs in MAIN9.items() for z in zs]
     else:
-        slots = list(zooms)
-        at = cells(4, 172, 76)
-        for i, z in enumerate(slots):
-            x, y = at(i)
-            spot(z, x, y, 172, 76)
-        if s in SCENE_CLIP:
-            name, sym = SCENE_CLIP[s]
-            x, y = at(len(slots))
-            w(f"    place {name} {sym} x={x + 40} y={y - 10} sy=0.85")
-        if s == 7:
-            x, y = at(slots.index(45))
-            w(f"    place hit1 Grate x={x - 2} y={y - 2} sx=17.6 sy=8")
+        spots = [spot(z, None) for z in zooms]
+    clip = SCENE_CLIP.get(s)
+    if clip:
+        size, kind, k = CLIP_SIZE.get(clip[1], ((90 * DOOR_K, 100 * DOOR_K), "tall", DOOR_K))
+        spots.append((clip[0], size, kind))
+    if s == 9:
+        at = level_art.room_layout([(n, size, kind) for n, size, kind in spots])
+    else:
+        at = level_art.room_arrange(spots, columns=5, front=4, sides=1)
+    placed = []
+    for name, size, kind in spots:
+        if clip and name == clip[0]:
+            x, y, kk = at[name]
+            if kind != "hung":
+                level_art.room_shadow(w, at[name], size)
+            level_art.room_place(w, name, clip[1], (x, y, kk * k))
+            continue
+        z = level_art.number(name, "zoom")
+        place_spot(z, at[name])
+        placed.append((spot_of(z), at[name]))
+    level_art.room_signs(w, placed)
+    if s == 9:
+        for name, zs in COVERS9.items():
+            cover(name, [at[f"zoom{z}"] for z in zs], [SPOT_SIZE[spot_of(z)] for z in zs])
+        # The lamps stand along the floor's front edge, under the things in front and left of the way.
+        for k in range(1, 7):
+            w(f"    place fire{k} Lamp x={20 + 44 * (k - 1)} y=404")
+    if s == 7:
+        cover("hit1", [at["zoom45"]], [SPOT_SIZE[spot_of(45)]])
     for i, (name, word) in enumerate(WAYS.get(s, [])):
         way(name, 520 + 105 * i, word)
 
 for z in range(1, 83):
     w(f"  frame zoom{z}")
+    w("    place _ Near x=0 y=0 noinput")
+    if z not in SKIPS and z not in (78, 79, 80):
+        level_art.room_closeup(w, spot_of(z))
     level_art.closeup_back(w, BTN)
     if z in HINTS and z not in SKIPS:
         w(f"    place {HINTS[z]} Hint x=640 y=100")
@@ -675,6 +712,7 @@ for z in range(1, 83):
 INER_CLIP = {1: ("in1_mc", "In1"), 2: ("in2_mc", "In2"), 4: ("in4_mc", "In4"), 6: ("in6_mc", "In6")}
 for i in range(1, 9):
     w(f"  frame iner{i}")
+    w("    place _ Near x=0 y=0 noinput")
     level_art.item_view_close(w, BTN)
     if i in INER_CLIP:
         name, sym = INER_CLIP[i]
