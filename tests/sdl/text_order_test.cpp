@@ -111,4 +111,33 @@ TEST(TextOrder, RunsSplitWhereTheDirectionChanges) {
   }
 }
 
+TEST(TextOrder, LinesBreakInReadingOrder) {
+  // Width in characters, as the shaper gets the line.
+  auto letters = [](const std::string& line) {
+    int n = 0;
+    for (size_t i = 0; i < line.size(); n += 1) platform::nextCodePoint(line, i);
+    return n;
+  };
+  struct Row {
+    std::string text;
+    int width;
+    std::string seen;
+  };
+  const Row rows[] = {
+      {A + " Level 21 " + B, 100, B + " Level 21 " + A},
+      // The phrase's first word ends the first line, as it is read first.
+      {A + " Level 21 " + B, 8, "Level " + A + "\n" + B + " 21"},
+      {A + " Level 21\n" + B, 100, "Level 21 " + A + "\n" + B},
+      {A + " Velloran Keep", 3, A + "\nVelloran\nKeep"},  // a word wider than the line stands alone
+  };
+  for (const Row& r : rows) {
+    EXPECT_TRUE(platform::breaksInsideLeftToRight(r.text)) << r.text;
+    EXPECT_EQ(seen(platform::wrappedForRightToLeftShaper(r.text, r.width, letters)), r.seen)
+        << r.text << " in " << r.width;
+  }
+  // Runs without a space inside break where the shaper would break them anyway.
+  for (const std::string& text : {A + " 21 22", A + " " + B, A + " Velloran"})
+    EXPECT_FALSE(platform::breaksInsideLeftToRight(text)) << text;
+}
+
 }  // namespace

@@ -588,7 +588,16 @@ void Canvas::drawText(const std::string& text, double size, uint32_t rgb, double
       oneLine = tw >= 0 && (boxW <= 0 || tw <= boxW);
     }
     int wrap = oneLine ? 0 : std::max(1, static_cast<int>(boxW));
-    pic = textPicture(shaped, faceIndex, px, rgb, wrap, align);
+    if (wrap > 0 && rightToLeft(faceIndex) && breaksInsideLeftToRight(text)) {
+      // Lines are found in reading order, so the words of a Latin phrase stay on theirs.
+      const std::string lines = wrappedForRightToLeftShaper(text, wrap, [f](const std::string& line) {
+        int lw = 0, lh = 0;
+        return TTF_SizeUTF8(f, line.c_str(), &lw, &lh) == 0 ? lw : 0;
+      });
+      pic = textPicture(lines, faceIndex, px, rgb, wrap, align);
+    } else {
+      pic = textPicture(shaped, faceIndex, px, rgb, wrap, align);
+    }
     if (!pic || boxH <= 0 || pic->h <= boxH * 1.1 || px == 4) break;
   }
   if (!pic) return;

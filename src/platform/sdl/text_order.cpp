@@ -1,5 +1,7 @@
 #include "platform/sdl/text_order.h"
 
+#include <functional>
+
 namespace platform {
 
 uint32_t nextCodePoint(std::string_view s, size_t& i) {
@@ -184,13 +186,14 @@ std::vector<DirectionRun> directionRuns(std::string_view utf8) {
   return runs;
 }
 
-std::string forRightToLeftShaper(std::string_view utf8) {
-  const std::vector<Char> chars = resolved(utf8);
-  std::string out;
-  out.reserve(utf8.size());
-  for (size_t i = 0; i < chars.size();) {
+namespace {
+
+// Characters [from, to) of resolved `chars` of `utf8`, appended to `out` in the shaper's order.
+void appendForShaper(std::string_view utf8, const std::vector<Char>& chars, size_t from, size_t to,
+                     std::string& out) {
+  for (size_t i = from; i < to;) {
     size_t j = i;
-    while (j < chars.size() && (chars[j].kind == Kind::L) == (chars[i].kind == Kind::L)) ++j;
+    while (j < to && (chars[j].kind == Kind::L) == (chars[i].kind == Kind::L)) ++j;
     if (chars[i].kind != Kind::L) {
       out.append(utf8.substr(chars[i].begin, chars[j - 1].end - chars[i].begin));
       i = j;
@@ -210,6 +213,50 @@ std::string forRightToLeftShaper(std::string_view utf8) {
     }
     i = j;
   }
+}
+
+}  // namespace
+
+std::string forRightToLeftShaper(std::string_view utf8) {
+  const std::vector<Char> chars = resolved(utf8);
+  std::string out;
+  out.reserve(utf8.size());
+  appendForShaper(utf8, chars, 0, chars.size(), out);
+  return out;
+}
+
+bool breaksInsideLeftToRight(std::string_view utf8) {
+  for (const Char& c : resolved(utf8))
+    if (c.cp == ' ' && c.kind == Kind::L) return true;
+  return false;
+}
+
+std::string wrappedForRightToLeftShaper(std::string_view utf8, int width,
+                                        const std::function<int(const std::string&)>& widthOf) {
+  const std::vector<Char> chars = resolved(utf8);
+  std::string out;
+  auto shaped = [&](size_t from, size_t to) {
+    std::string s;
+    appendForShaper(utf8, chars, from, to, s);
+    return s;
+  };
+  size_t line = 0;       // where the line being filled starts
+  size_t fitsTo = line;  // the end of its last word that fits; == line while it holds none
+  auto endLine = [&](size_t to, size_t next) {
+    out += shaped(line, to);
+    out += '\n';
+    line = fitsTo = next;
+  };
+  for (size_t i = 0; i <= chars.size(); ++i) {
+    const bool end = i == chars.size();
+    if (!end && chars[i].cp != ' ' && chars[i].cp != '\n') continue;
+    // A word ends at i: it joins the line if the line still fits, else the line breaks before it.
+    if (fitsTo > line && widthOf(shaped(line, i)) > width) endLine(fitsTo, fitsTo + 1);
+    fitsTo = i;
+    if (end) break;
+    if (chars[i].cp == '\n') endLine(i, i + 1);
+  }
+  out += shaped(line, chars.size());
   return out;
 }
 

@@ -5,6 +5,7 @@
 // read left to right (the usual rules of mixed-direction text, for a line whose direction is right
 // to left, without explicit embeddings) and hand the shaper each of them back to front.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,5 +31,15 @@ std::vector<DirectionRun> directionRuns(std::string_view utf8);
 // brackets are swapped, since the shaper mirrors them back). Text with no such run comes back
 // unchanged.
 std::string forRightToLeftShaper(std::string_view utf8);
+
+// True when a left-to-right run of `utf8` holds a space: breaking such a text into lines by the
+// shaper's order would put the run's words on the wrong lines.
+bool breaksInsideLeftToRight(std::string_view utf8);
+
+// `utf8` for the shaper (as above) broken into lines at spaces in reading order, each no wider
+// than `width` by `widthOf` (which measures a line as the shaper gets it), unless one word alone
+// is wider; the lines are joined by '\n' and the space at each break is dropped.
+std::string wrappedForRightToLeftShaper(std::string_view utf8, int width,
+                                        const std::function<int(const std::string&)>& widthOf);
 
 }  // namespace platform
