@@ -203,4 +203,38 @@ TEST_F(Glyphs, ScriptsPickTheirFontAndArabicRunsRightToLeft) {
   EXPECT_GT(wrapped.bottom - wrapped.top, 2 * (oneLine.bottom - oneLine.top));
 }
 
+TEST_F(Glyphs, DigitsInsideArabicKeepTheirOrder) {
+  Canvas canvas(renderer);
+  ASSERT_TRUE(canvas.hasFont());
+  auto picture = [&](const std::string& text) {
+    canvas.clear(0);
+    canvas.drawText(text, 24, 0xFFFFFF, 1, Canvas::Align::Left, 400, 120, {});
+    std::vector<uint32_t> px;
+    SDL_LockSurface(surface);
+    for (int y = 0; y < surface->h; ++y) {
+      auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
+                                                    y * surface->pitch);
+      px.insert(px.end(), row, row + surface->w);
+    }
+    SDL_UnlockSurface(surface);
+    return px;
+  };
+  // The mean column of the pixels where two pictures differ.
+  auto whereDiffer = [&](const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+    double sum = 0;
+    int n = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+      if (a[i] != b[i]) sum += double(i % size_t(surface->w)), ++n;
+    return n ? sum / n : -1.0;
+  };
+  // Against "…11" the title "…21" differs where its "2" is, against "…22" where its "1" is.
+  const std::string title = "المستوى ";
+  const auto level21 = picture(title + "21");
+  const double two = whereDiffer(level21, picture(title + "11"));
+  const double one = whereDiffer(level21, picture(title + "22"));
+  ASSERT_GE(two, 0);
+  ASSERT_GE(one, 0);
+  EXPECT_LT(two, one) << "\"21\" in an Arabic caption is drawn as \"12\"";
+}
+
 }  // namespace

@@ -16,6 +16,7 @@
 #endif
 
 #include "platform/core/log.h"
+#include "platform/sdl/text_order.h"
 
 namespace platform {
 
@@ -105,20 +106,6 @@ std::string findFontFile() {
 }
 
 namespace {
-
-// Decodes one UTF-8 sequence at `i` (advancing it); malformed bytes come back as U+FFFD.
-uint32_t nextCodePoint(std::string_view s, size_t& i) {
-  auto b = static_cast<unsigned char>(s[i++]);
-  if (b < 0x80) return b;
-  int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : -1;
-  if (extra < 0) return 0xFFFD;
-  uint32_t cp = b & (0x3F >> extra);
-  for (int k = 0; k < extra; ++k) {
-    if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return 0xFFFD;
-    cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
-  }
-  return cp;
-}
 
 bool isArabic(uint32_t c) {
   return (c >= 0x0600 && c <= 0x06FF) || (c >= 0x0750 && c <= 0x077F) || (c >= 0xFB50 && c <= 0xFDFF) ||
@@ -583,6 +570,8 @@ void Canvas::drawText(const std::string& text, double size, uint32_t rgb, double
   Script script = scriptOf(text);
   if (script == Script::Arabic && align == Align::Left) align = Align::Right;
   const int faceIndex = faceFor(text);
+  // Numbers and Latin words inside right-to-left text still read left to right.
+  const std::string shaped = rightToLeft(faceIndex) ? forRightToLeftShaper(text) : text;
   // The box in output pixels; text that does not fit on one line wraps, then shrinks.
   double boxW = w * scale, boxH = h * scale;
   const TextPic* pic = nullptr;
@@ -592,14 +581,23 @@ void Canvas::drawText(const std::string& text, double size, uint32_t rgb, double
     TTF_Font* f = font(faceIndex, px);
     if (!f) return;
     // A size that surely does not fit is passed over unrendered (never the last one tried).
-    if (attempt < 4 && px != 4 && surelyOverflows(text, faceIndex, px, boxW, boxH)) continue;
+    if (attempt < 4 && px != 4 && surelyOverflows(shaped, faceIndex, px, boxW, boxH)) continue;
     bool oneLine = false;
-    if (text.find('\n') == std::string::npos) {
-      const int tw = lineWidth(text, faceIndex, px, rgb, align, boxW);
+    if (shaped.find('\n') == std::string::npos) {
+      const int tw = lineWidth(shaped, faceIndex, px, rgb, align, boxW);
       oneLine = tw >= 0 && (boxW <= 0 || tw <= boxW);
     }
     int wrap = oneLine ? 0 : std::max(1, static_cast<int>(boxW));
-    pic = textPicture(text, faceIndex, px, rgb, wrap, align);
+    if (wrap > 0 && rightToLeft(faceIndex) && breaksInsideLeftToRight(text)) {
+      // Lines are found in reading order, so the words of a Latin phrase stay on theirs.
+      const std::string lines = wrappedForRightToLeftShaper(text, wrap, [f](const std::string& line) {
+        int lw = 0, lh = 0;
+        return TTF_SizeUTF8(f, line.c_str(), &lw, &lh) == 0 ? lw : 0;
+      });
+      pic = textPicture(lines, faceIndex, px, rgb, wrap, align);
+    } else {
+      pic = textPicture(shaped, faceIndex, px, rgb, wrap, align);
+    }
     if (!pic || boxH <= 0 || pic->h <= boxH * 1.1 || px == 4) break;
   }
   if (!pic) return;
