@@ -447,12 +447,6 @@ level_art.room_symbols(w, "grove", "GroveRoom", near="GroveNear")
 level_art.timeline_head(w, 17, BTN, [("room", "GroveRoom", "main1..main12"), ("near", "GroveNear", f"zoom1..{LAST}")])
 
 
-def cell(i, n):
-    # Up to 16 spots on rows 86 px apart; main7's 20 closer (a spot is at most 76 px high), so the
-    # fifth row still ends above the ways at the foot of the scene.
-    return 12 + 176 * (i % 4), 48 + (86 if n <= 16 else 78) * (i // 4)
-
-
 SPOT = level_art.spots_by_kind(LOCKS, TAPS, DROPS, SOCKETS, LYING, CLUES)
 SPOT[7] = ("SpotRack", 90, 80)
 SPOT[36] = ("SpotRack", 90, 80)
@@ -469,20 +463,44 @@ for i, z in enumerate(sorted(PLAIN)):
     SPOT[z] = PLAIN_LOOKS[i % len(PLAIN_LOOKS)]
 
 
-def spot(z, x, y):
-    if z in GATES and z != 70:
-        w(f"    place puz{z} Puz{z}Copy x={x + 35} y={y - 12}")
-        return
-    sym, sw, sh = SPOT.get(z, ("SpotWindow", 70, 90))
-    k = min(1.0, 150 / sw, 76 / sh)
-    sx = f" sx={k:.2f} sy={k:.2f}" if k < 1 else ""
-    px, py = x + round((160 - sw * k) / 2), y + round((76 - sh * k) / 2)
-    w(f"    place zoom{z} {sym} x={px} y={py}{sx}")
-    if z in COPIES:
-        w(f"    place puz{z} Puz{z}Copy x={px + round((sw * k - 60) / 2)} y={py + round((sh * k - 60) / 2) + 5} "
-          "noinput nochildinput")
-    # The scene shows what lies there under the close-up's name for it (zoom18's mc1, mc2).
-    level_art.spot_items(w, LYING.get(z, []), px, py, sw * k, sh * k)
+DOOR_SIZE = (140, 150)
+
+
+def arrange(s, zooms):
+    """A scene as a room: its hot-spots where their objects stand, the gates and the door among
+    them on the back wall, the copies on their objects' faces, the items lying on theirs."""
+    spots = []
+    for z in zooms:
+        if z in GATES and z != 70:
+            spots.append((f"puz{z}", f"Puz{z}Copy", level_art.room_size("SpotGate"), "tall"))
+            continue
+        sym = SPOT.get(z, ("SpotWindow",))[0]
+        spots.append((f"zoom{z}", sym, level_art.room_size(sym), level_art.ROOM_KIND_OF[sym]))
+    if s in DOORS:
+        spots.append((DOORS[s], f"Door{s}", DOOR_SIZE, "tall"))
+    # The fullest rooms take a sixth column and a second object on each side wall.
+    wide = len(spots) > 12
+    at = level_art.room_arrange([(n, size, kind) for n, _, size, kind in spots], columns=6 if wide else 5,
+                                front=5 if wide else 4, sides=2 if wide else 1)
+    placed = []
+    for n, sym, size, kind in spots:
+        if kind in ("stand", "front", "tall"):
+            level_art.room_shadow(w, at[n], size)
+        level_art.room_place(w, n, sym, at[n])
+        z = level_art.number(n, "zoom")
+        if not z:
+            continue
+        placed.append((sym, at[n]))
+        if z in COPIES:
+            fx, fy, fw, fh = level_art.room_face(sym)
+            x, y, k = at[n]
+            kc = min(1.0, fw * k / 60, fh * k / 60)
+            cx, cy = level_art.room_on(at[n], size, 60 * kc, 60 * kc, (fx + fw / 2) / size[0], (fy + fh / 2) / size[1])
+            level_art.room_place(w, f"puz{z}", f"Puz{z}Copy", (cx, cy, kc), "noinput nochildinput")
+        # The scene shows what lies there under the close-up's name for it (zoom18's mc1, mc2).
+        x, y, k = at[n]
+        level_art.spot_items(w, LYING.get(z, []), x, y, size[0] * k, size[1] * k)
+    level_art.room_signs(w, placed)
 
 
 # Ways between the scenes: on and back, beside the doors.
@@ -511,15 +529,7 @@ for s in range(1, 13):
     zooms = sorted(z for z, sc in SCENE_OF.items() if sc == s and z <= 60 and z not in SKIPS)
     zooms += [z for z in (69, 70, 71) if SCENE_OF.get(z) == s]
     zooms += sorted(z for z in PLAIN if SCENE_OF[z] == s)
-    slots = list(zooms)
-    if s in DOORS:
-        slots.append("door")
-    for i, z in enumerate(slots):
-        x, y = cell(i, len(slots))
-        if z == "door":
-            w(f"    place {DOORS[s]} Door{s} x={x + 45} y={y} sx=0.5 sy=0.5")
-            continue
-        spot(z, x, y)
+    arrange(s, zooms)
     if s in ON:
         level_art.button(w, ON[s], 20, 438, 110, 36, "on", "colour=#FFF4D8 size=12 ", BTN)
     if s in BACKS:
