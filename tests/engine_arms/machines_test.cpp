@@ -11,6 +11,7 @@
 
 #include "engine/agamecontainer.h"
 #include "engine/arms/arm_util.h"
+#include "engine/arms/press_stage.h"
 #include "engine/level_save.h"
 #include "engine/puzzles/drag_view.h"
 #include "engine/puzzles/sliding_tiles.h"
@@ -48,6 +49,8 @@ struct Knobs {
   bool clickOpenOnCloseUp1 = false;
   std::string clickOpenLabel1 = "a1", clickOpenSound1 = "slide";
   std::string solved1 = "solved1";
+  // zoom4's clip halting at a2 for a press on itself instead of its stages.
+  std::optional<engine::arms::PressStage> press4{};
 };
 
 class MachinesLevel : public engine::Agamecontainer {
@@ -94,6 +97,10 @@ class MachinesLevel : public engine::Agamecontainer {
     puz4.resumeAt = "a2";
     puz4.stages = {{.label = "a2", .passWhen = "pass2", .passTo = "a3", .clickKey = "pressed2"},
                    {.label = "a3", .passWhen = "pass3", .passTo = "a4", .keepLock = true}};
+    if (s.press4) {
+      puz4.stages.clear();
+      puz4.steps["a2"] = engine::arms::pressStage(*s.press4);
+    }
     if (!s.board5.view.empty()) arms().skip.add(s.board5);
     if (!s.taps6.solved.empty()) {
       PuzzleClip puz6;
@@ -849,6 +856,46 @@ TEST_F(MachinesTest, SteppedClipHaltsAtItsStages) {
     }
     EXPECT_EQ(frameOf("puz4"), c.after);
     EXPECT_EQ(lvl.inputLocked(), c.locked);
+  }
+}
+
+// A stage that waits for one press on the clip: input given back at the halt, the press recorded
+// and the clip run on with input off until its end; once recorded, the stage goes on at once.
+TEST_F(MachinesTest, PressStageWaitsForItsPressOrGoesOn) {
+  struct Case {
+    const char* name;
+    bool pressed;      // "pressed4" already recorded
+    const char* done;  // where a recorded stage goes on to
+    int after;         // frame once the clip has gone on
+  };
+  const Case cases[] = {
+      {"waits for its press", false, "", 10},
+      {"recorded: on to the last frame", true, "", 10},
+      {"recorded: on to its label", true, "a3", 6},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fresh();
+    Knobs k;
+    k.press4 = engine::arms::PressStage{.flag = "pressed4", .button = "", .done = c.done};
+    auto& lvl = play(k);
+    if (c.pressed) lvl.sharedobj.set("pressed4");
+    go("zoom4");
+    rt.advanceFrames(1);
+    rt.dispatch([&] { std::dynamic_pointer_cast<platform::Clip>(tl().child("puz4"))->playFrom(2); });
+    rt.advanceFrames(2);
+    if (!c.pressed) {
+      EXPECT_EQ(frameOf("puz4"), 3) << "halts at a2";
+      EXPECT_FALSE(lvl.inputLocked()) << "the halt gives input back";
+      rt.advanceFrames(3);
+      EXPECT_EQ(frameOf("puz4"), 3) << "until the press";
+      ASSERT_TRUE(tap("puz4"));
+      EXPECT_TRUE(flag("pressed4"));
+      EXPECT_TRUE(lvl.inputLocked()) << "the run keeps input off";
+      rt.advanceFrames(10);
+    }
+    EXPECT_EQ(frameOf("puz4"), c.after);
+    EXPECT_FALSE(lvl.inputLocked());
   }
 }
 

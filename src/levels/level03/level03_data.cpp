@@ -6,6 +6,7 @@
 #include "engine/agamecontainer.h"
 #include "engine/arms/arm_util.h"
 #include "engine/arms/machine_rows.h"
+#include "engine/arms/press_stage.h"
 #include "engine/level_save.h"
 #include "engine/puzzles/direction_board.h"
 #include "engine/puzzles/rotation_groups.h"
@@ -455,8 +456,6 @@ std::vector<std::string> booleanKeys() {
 
 namespace {
 
-constexpr const char* KEY = "level03";
-
 // Click-opens, locks, press-in-order panels, receptacles and staged clips: the scenes show
 // pictures of the close-ups' clips under their hot-spots, so only the close-ups work.
 PuzzleClip& closeUp(engine::LevelSpec& spec, const std::string& clip, const std::string& view,
@@ -522,26 +521,7 @@ void addStaged(engine::LevelSpec& spec) {
   // The lever slot: the lever goes in, then its ring is pulled.
   PuzzleClip& slot = closeUp(spec, "puz31", "zoom31", "", "mcHint_14");
   slot.start = [](Step& step) { onTo(step, "i25_hit", "a2"); };
-  slot.steps["a2"] = [](Step& step) {
-    auto& api = step.api;
-    step.clip.stop();
-    api.enabletrue();
-    if (api.save().flag("puzzlesolved56")) {
-      step.clip.goTo(step.clip.totalFrames());
-      return;
-    }
-    if (!step.onView()) return;
-    // Held weakly: the button is the clip's own child, so a strong hold would keep both alive.
-    std::weak_ptr<platform::Clip> weak = engine::shared(step.clip);
-    engine::armButton(api, step.clip.child("hit"), "click", KEY, [&api, weak] {
-      auto clip = weak.lock();
-      if (!clip) return;
-      engine::disarmButton(clip->child("hit"), "click", KEY);
-      api.save().set("puzzlesolved56");
-      api.enablefalse();
-      clip->play();
-    });
-  };
+  slot.steps["a2"] = engine::arms::pressStage({.flag = "puzzlesolved56", .closeUpOnly = true});
   slot.finish.to = "main5";
 
   // The stick rack rests on the first place still empty.

@@ -405,28 +405,15 @@ void addClips(engine::LevelSpec& spec) {
   auto& puzzles = spec.puzzles;
   // The scenes show pictures of the close-ups' clips: locks, panels and rewards work on the
   // close-ups; the pictures show their state and run the same ends.
-  auto row = [&puzzles](int k, const std::string& flag, const std::string& hint,
-                        std::vector<int> rewards) -> PuzzleClip& {
-    PuzzleClip& p = puzzles[n("puz", k)];
-    p.view = zoom(k);
-    p.solved = flag;
-    p.hint = hint;
-    p.rewards = std::move(rewards);
-    p.closeUpOnly = true;
-    return p;
-  };
-  for (const LockRow& l : lockRows()) {
-    PuzzleClip& p = row(l.n, l.lock.vstr, l.hint, l.rewards);
-    p.lock = l.lock;
-    p.finish.useUp = l.useUp;
-  }
+  using engine::arms::machineClip;
+  for (const LockRow& l : lockRows()) (puzzles[n("puz", l.n)] = machineClip(l)).closeUpOnly = true;
   for (const TapRow& t : tapRows()) {
-    PuzzleClip& p = row(t.n, t.seq.solved, t.hint, t.rewards);
-    p.taps = t.seq;
+    PuzzleClip& p = puzzles[n("puz", t.n)] = machineClip(t);
+    p.closeUpOnly = true;
     p.releaseAtStart = true;
-    p.finish.useUp = t.useUp;
   }
-  for (const PlayedRow& d : playedRows()) row(d.n, d.flag, d.hint, d.rewards);
+  for (const PlayedRow& d : playedRows())
+    puzzles[n("puz", d.n)] = engine::arms::closeUpClip(zoom(d.n), d.flag, d.hint, d.rewards);
 
   // Clues their clips' ends give: zoom5's code, zoom26's panel armed, zoom39's panel armed.
   spec.puzzle("puz3").finish.sets = solved(3);

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/arms/machine_rows.h"
+#include "engine/arms/press_stage.h"
 #include "engine/challenge/challenge_row.h"
 #include "engine/clip_util.h"
 #include "engine/level_save.h"
@@ -184,50 +185,45 @@ std::string backOf(const std::string& closeUp) {
 }
 
 const std::vector<LockRow>& lockRows() {
-  using engine::arms::codeLock;
+  auto lock = [](int n, const char* solved, std::vector<int> answer, const char* clue, const char* hint,
+                 int reward, std::vector<int> useUp = {}) {
+    return LockRow{n, engine::arms::codeLock(solved, std::move(answer), clue), {reward}, hint, "", useUp};
+  };
   static const std::vector<LockRow> rows = {
-      {5, codeLock("puzzlesolved5", {3, 2, 4, 5}, "puzzlesolved4"), "mcHint_02", {3}, 0},
-      {9, codeLock("puzzlesolved9", {8, 2, 6, 4}, "i5_hit"), "mcHint_06", {6}, 0},
-      {12, codeLock("puzzlesolved12", {3, 5, 7, 6, 4}, "puzzlesolved11"), "mcHint_08", {8}, 0},
-      {26, codeLock("puzzlesolved20", {2, 4, 3, 5}, "puzzlesolved24"), "mcHint_19", {20}, 0},
-      {28, codeLock("puzzlesolved22", {9, 5, 7, 8}, "puzzlesolved26"), "mcHint_20", {21}, 0},
-      {33, codeLock("puzzlesolved25", {5, 3, 2, 4}, "puzzlesolved21"), "mcHint_22", {24}, 0},
-      {35, codeLock("puzzlesolved27", {4, 3, 5, 2}, "puzzlesolved77"), "mcHint_23", {25}, 0},
-      {39, codeLock("puzzlesolved30", {2, 3, 4, 5}, "puzzlesolved29"), "mcHint_25", {28}, 0},
-      {43, codeLock("puzzlesolved34", {4, 6, 5, 3}, "puzzlesolved33"), "mcHint_27", {30}, 0},
-      {46,
-       codeLock("puzzlesolved36", {4, 5, 2, 3, 5, 4, 2, 3}, "puzzlesolved37"),
-       "mcHint_30",
-       {33},
-       CLUE_PAPER},
-      {54, codeLock("puzzlesolved42", {10, 8, 6, 4}, "puzzlesolved41"), "mcHint_32", {36}, CLUE_PAPER},
+      lock(5, "puzzlesolved5", {3, 2, 4, 5}, "puzzlesolved4", "mcHint_02", 3),
+      lock(9, "puzzlesolved9", {8, 2, 6, 4}, "i5_hit", "mcHint_06", 6),
+      lock(12, "puzzlesolved12", {3, 5, 7, 6, 4}, "puzzlesolved11", "mcHint_08", 8),
+      lock(26, "puzzlesolved20", {2, 4, 3, 5}, "puzzlesolved24", "mcHint_19", 20),
+      lock(28, "puzzlesolved22", {9, 5, 7, 8}, "puzzlesolved26", "mcHint_20", 21),
+      lock(33, "puzzlesolved25", {5, 3, 2, 4}, "puzzlesolved21", "mcHint_22", 24),
+      lock(35, "puzzlesolved27", {4, 3, 5, 2}, "puzzlesolved77", "mcHint_23", 25),
+      lock(39, "puzzlesolved30", {2, 3, 4, 5}, "puzzlesolved29", "mcHint_25", 28),
+      lock(43, "puzzlesolved34", {4, 6, 5, 3}, "puzzlesolved33", "mcHint_27", 30),
+      lock(46, "puzzlesolved36", {4, 5, 2, 3, 5, 4, 2, 3}, "puzzlesolved37", "mcHint_30", 33, {CLUE_PAPER}),
+      lock(54, "puzzlesolved42", {10, 8, 6, 4}, "puzzlesolved41", "mcHint_32", 36, {CLUE_PAPER}),
   };
   return rows;
 }
 
 const std::vector<TapRow>& tapRows() {
-  auto tap = [](int buttons, const char* answer, const char* clue, const char* solved, bool progress) {
-    engine::arms::TapSequence s;
-    for (int k = 1; k <= buttons; ++k) s.buttons.push_back(levels::n("q", k));
-    s.strs = answer;
-    s.clue = clue;
-    s.solved = solved;
-    if (progress) {
-      s.progress = "loadMc";
-      s.progressStep = 5;
-    } else {
-      // zoom41's three lamps light after the 3rd, 6th and 9th right press.
-      s.lamps = {"b1", "b2", "b3"};
-      s.lampAt = {3, 6, 9};
-    }
-    return s;
+  auto tap = [](int n, int buttons, const char* answer, const char* clue, const char* solved,
+                const char* hint, int reward, std::vector<int> useUp = {}) {
+    return TapRow{n, engine::arms::tapPanel(buttons, answer, clue, solved, 5), {reward}, hint, "", useUp};
   };
-  static const std::vector<TapRow> rows = {
-      {2, tap(8, "q1q2q3q4q5q6q7", "puzzlesolved1", "puzzlesolved2", true), "mcHint_01", {1}, 0},
-      {7, tap(4, "q4q1q2q4q2q3q3", "puzzlesolved7", "puzzlesolved8", true), "mcHint_04", {5}, WOOD_PIECE},
-      {17, tap(4, "q1q3q4q2q3q1", "puzzlesolved14", "puzzlesolved15", true), "mcHint_11", {12}, 0},
-      {41, tap(9, "q1q2q3q4q5q6q7q8q9", "puzzlesolved31", "puzzlesolved32", false), "mcHint_26", {29}, 0},
-  };
+  static const std::vector<TapRow> rows = [&] {
+    std::vector<TapRow> r = {
+        tap(2, 8, "q1q2q3q4q5q6q7", "puzzlesolved1", "puzzlesolved2", "mcHint_01", 1),
+        tap(7, 4, "q4q1q2q4q2q3q3", "puzzlesolved7", "puzzlesolved8", "mcHint_04", 5, {WOOD_PIECE}),
+        tap(17, 4, "q1q3q4q2q3q1", "puzzlesolved14", "puzzlesolved15", "mcHint_11", 12),
+        tap(41, 9, "q1q2q3q4q5q6q7q8q9", "puzzlesolved31", "puzzlesolved32", "mcHint_26", 29),
+    };
+    // zoom41's three lamps light after the 3rd, 6th and 9th right press; it has no progress clip.
+    auto& lamps = r.back().seq;
+    lamps.progress.clear();
+    lamps.lamps = {"b1", "b2", "b3"};
+    lamps.lampAt = {3, 6, 9};
+    return r;
+  }();
   return rows;
 }
 
@@ -425,35 +421,21 @@ using engine::arms::PuzzleClip;
 using Step = engine::arms::PuzzleStep;
 namespace pz = engine::puzzles;
 
-constexpr const char* KEY = "level07";
-
 // Locks, panels, drop-fed clips and socket sets. The scenes show the same clips as the close-ups,
 // armed alike (each keeps its own state): a scene's wheels turn and its panels take presses, only
 // the lock button and the moves of the level belong to the close-up.
 void addClips(engine::LevelSpec& spec) {
   auto& puzzles = spec.puzzles;
-  auto row = [&puzzles](int n, const std::string& solved, const std::string& hint,
-                        std::vector<int> rewards) -> PuzzleClip& {
-    PuzzleClip& p = puzzles[levels::n("puz", n)] = PuzzleClip{};
-    p.view = zoom(n);
-    p.solved = solved;
-    p.hint = hint;
-    p.rewards = std::move(rewards);
-    return p;
-  };
+  using engine::arms::machineClip;
+  using engine::arms::puzzleClip;
   for (const LockRow& l : lockRows()) {
-    PuzzleClip& p = row(l.n, l.lock.vstr, l.hint, l.rewards);
+    PuzzleClip& p = puzzles[levels::n("puz", l.n)] = machineClip(l);
     // The eight wheels of zoom46 are the level's own (they start afresh on every showing).
-    if (l.n != 46) p.lock = l.lock;
-    if (l.consumed) p.finish.useUp = {l.consumed};
+    if (l.n == 46) p.lock.reset();
   }
-  for (const TapRow& t : tapRows()) {
-    PuzzleClip& p = row(t.n, t.seq.solved, t.hint, t.rewards);
-    p.taps = t.seq;
-    p.releaseAtStart = true;
-    if (t.consumed) p.finish.useUp = {t.consumed};
-  }
-  for (const EndRow& e : endRows()) row(e.n, e.solved, e.hint, e.rewards);
+  for (const TapRow& t : tapRows()) (puzzles[levels::n("puz", t.n)] = machineClip(t)).releaseAtStart = true;
+  for (const EndRow& e : endRows())
+    puzzles[levels::n("puz", e.n)] = puzzleClip(zoom(e.n), e.solved, e.hint, e.rewards);
   // The doors lead on from their open last frame, also on every later visit.
   spec.puzzle("puz30").end = [](Step& step) { step.goToFromView("main5"); };
   spec.puzzle("puz47").end = [](Step& step) { step.goToFromView("main7"); };
@@ -466,50 +448,21 @@ void addClips(engine::LevelSpec& spec) {
   };
 
   // One press opens these (zoom3's hands out its symbol).
-  auto clickOpen = [&puzzles](const char* clip, const char* view, const char* flag) -> PuzzleClip& {
-    PuzzleClip& p = puzzles[clip];
-    p.view = view;
-    p.solved = p.clickOpen = flag;
-    return p;
-  };
-  clickOpen("puz3", "zoom3", "puzzlesolved3").rewards = {2};
-  clickOpen("puz11", "zoom11", "puzzlesolved11");
-  clickOpen("clue1", "iner3", "puzzlesolved37");
+  for (const auto& [clip, view, flag, rewards] :
+       std::vector<std::tuple<const char*, const char*, const char*, std::vector<int>>>{
+           {"puz3", "zoom3", "puzzlesolved3", {2}},
+           {"puz11", "zoom11", "puzzlesolved11", {}},
+           {"clue1", "iner3", "puzzlesolved37", {}}})
+    (puzzles[clip] = puzzleClip(view, flag, "", rewards)).clickOpen = flag;
   // The box of iner2 opens with the rod (drop table) and holds a diamond.
-  {
-    PuzzleClip& p = puzzles["box"];
-    p.view = "iner2";
-    p.solved = "i27_hit";
-    p.hint = "mcHint_35";
-    p.rewards = {BOX_DIAMOND};
-  }
+  puzzles["box"] = puzzleClip("iner2", "i27_hit", "mcHint_35", {BOX_DIAMOND});
 
   // zoom36: the lever goes in, then the handle is pressed.
-  {
-    PuzzleClip& p = row(36, "puzzlesolved28", "mcHint_24", {26});
-    p.start = [](Step& step) {
-      if (step.api.save().flag("i25_hit")) step.clip.goTo("a2");
-    };
-    p.steps["a2"] = [](Step& step) {
-      auto& api = step.api;
-      step.clip.stop();
-      api.enabletrue();
-      if (api.save().flag("puzzlesolved28")) {
-        step.clip.goTo("a3");
-        return;
-      }
-      // Held weakly: the button is the clip's own child.
-      std::weak_ptr<platform::Clip> weak = engine::shared(step.clip);
-      engine::armButton(api, step.clip.child("hit"), "click", KEY, [&api, weak] {
-        auto clip = weak.lock();
-        if (!clip) return;
-        engine::disarmButton(clip->child("hit"), "click", KEY);
-        api.save().set("puzzlesolved28");
-        api.enablefalse();
-        clip->play();
-      });
-    };
-  }
+  PuzzleClip& lever = puzzles["puz36"] = puzzleClip("zoom36", "puzzlesolved28", "mcHint_24", {26});
+  lever.start = [](Step& step) {
+    if (step.api.save().flag("i25_hit")) step.clip.goTo("a2");
+  };
+  lever.steps["a2"] = engine::arms::pressStage({.flag = "puzzlesolved28", .done = "a3"});
 }
 
 void addGates(engine::LevelSpec& spec) {
@@ -546,13 +499,8 @@ void addGates(engine::LevelSpec& spec) {
 
 void addSkippables(engine::LevelSpec& spec) {
   for (const SkipRow& r : skipRows()) {
-    engine::arms::SkippablePuzzle p;
-    p.k = r.k;
-    p.view = zoom(r.n);
-    p.clip = levels::n("puz", r.n);
-    p.solved = levels::n("puzzlesolved", r.n);
-    p.destination = r.destination;
-    p.video = r.video;
+    auto& p = spec.addSkippable(r.k, zoom(r.n), levels::n("puz", r.n), levels::n("puzzlesolved", r.n),
+                                r.destination, r.video);
     switch (r.n) {
       case 61:
         p.board = [](engine::LevelApi& api) {
@@ -591,16 +539,13 @@ void addSkippables(engine::LevelSpec& spec) {
         p.clueToggle = true;
         break;
     }
-    spec.skippables.push_back(p);
   }
 }
 
 }  // namespace
 
 engine::LevelSpec levelSpec() {
-  engine::LevelSpec spec;
-  spec.options.level = LEVEL;
-  spec.options.slotCount = SLOT_COUNT;
+  engine::LevelSpec spec{.options = {.level = LEVEL, .slotCount = SLOT_COUNT}};
   spec.strip.captions = {"",        "symbol",     "symbol",  "symbol",  "wood piece", "cloth",
                          "bug",     "bug",        "bug",     "key",     "wheel",      "symbol",
                          "rod",     "symbol",     "symbol",  "rod",     "lever",      "diamond",

@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/arms/code_lock.h"
-#include "engine/arms/tap_sequence.h"
+#include "engine/arms/machine_rows.h"
 #include "engine/level_description.h"
 #include "engine/puzzles/board.h"
 #include "engine/puzzles/board_view.h"
@@ -26,23 +25,11 @@ inline constexpr int CLUE_PAPER = 31;
 // Where each close-up's back button leads ("" for labels that are no close-up of a scene).
 std::string backOf(const std::string& closeUp);
 
-// A code lock or a tap panel with its close-up, hint and the items its clip hands out at its end
-// (and the item its end takes out of the strip).
-struct LockRow {
-  int n;
-  engine::arms::CodeLock lock;
-  const char* hint;
-  std::vector<int> rewards;
-  int consumed;
-};
+// The code locks and tap panels of the close-ups: hint, the items their clips hand out at their end
+// and the item the end takes out of the strip.
+using LockRow = engine::arms::CloseUpLock;
+using TapRow = engine::arms::CloseUpTaps;
 const std::vector<LockRow>& lockRows();
-struct TapRow {
-  int n;
-  engine::arms::TapSequence seq;
-  const char* hint;
-  std::vector<int> rewards;
-  int consumed;
-};
 const std::vector<TapRow>& tapRows();
 // Entry rows of the scenes and close-ups.
 std::vector<engine::ViewRow> viewRows();

@@ -1,0 +1,21 @@
+#pragma once
+// A clip halted on a stage until one press on a part of its own (a lever's ring, a handle): the
+// stage stops the clip and gives input back; once `flag` is set the clip goes on to `done` at
+// once, else a press on `button` sets `flag`, takes input away and plays the clip on.
+#include <string>
+
+#include "engine/arms/puzzle_clip.h"
+
+namespace engine::arms {
+
+struct PressStage {
+  std::string flag{};
+  std::string button = "hit";  // the clip's child that is pressed ("" the clip itself)
+  std::string done{};          // the label gone to once `flag` is set ("" the last frame)
+  bool closeUpOnly = false;    // the press is armed on the close-up only; a scene's copy just halts
+};
+
+// The step of `stage` for `PuzzleClip::steps`, bound to the stage's frame label.
+PuzzleStepFn pressStage(PressStage stage);
+
+}  // namespace engine::arms
