@@ -458,8 +458,9 @@ for z in zoom_list:
         w(f"    place hint Clue{z} x=615 y=230")
         if z in (92, 95):
             w(f"    place challenge_mc Offer{z} x=190 y=150 overlaps")
-            w("    place time_pnl TimePanel x=280 y=6")
-            w("    text chtimeText x=290 y=14 w=120 h=24 size=16 colour=#F2A33A align=center bold \"00:00\"")
+            # The countdown under the board, clear of the play bar and of the strip's caption.
+            w("    place time_pnl TimePanel x=280 y=368")
+            w("    text chtimeText x=290 y=376 w=120 h=24 size=16 colour=#F2A33A align=center bold \"00:00\"")
             w("    place coin_mc CoinFly x=380 y=220 overlaps")
 for k in range(1, 6):
     w(f"  frame iner{k}")
