@@ -354,7 +354,8 @@ def gate_copy(w, n, frames=10, labels="", size=(70, 80), lit=True, lit_on=None):
         w(f"  shape _ rect x=20 y=30 w={bw - 20} h=40 radius=6 fill=#F2A33A opacity=0.6 noinput on={lit_on or frames}")
 
 
-def state_copy(w, sym, box, frames, labels="", face=None, sockets=(), placed=None, rewards=(), extra=None):
+def state_copy(w, sym, box, frames, labels="", face=None, sockets=(), placed=None, rewards=(), extra=None,
+               item_w=46):
     """The scene's copy of a close-up's clip, drawn in the box (w, h) of the hot-spot it lies on and
     placed over it with `noinput nochildinput`: no face of its own while the clip stands shut (the
     object shows through) and no wheels or buttons (presses go to the hot-spot). `sockets`
@@ -362,7 +363,8 @@ def state_copy(w, sym, box, frames, labels="", face=None, sockets=(), placed=Non
     (item, first frame) is the item a drop put in (until the object opens on what it gave), and on
     the last frame the object stands open: its
     face `face` again (so it stays when the hot-spot goes), a dark opening, and `rewards`
-    [(child, item)] inside; `extra()` draws what is the clip's own."""
+    [(child, item)] inside, side by side as items `item_w` wide; `extra()` draws what is the clip's
+    own."""
     bw, bh = box
     w(f"symbol {sym} frames={frames}{' labels=' + labels if labels else ''} autoplay=no")
     if face:
@@ -390,10 +392,10 @@ def state_copy(w, sym, box, frames, labels="", face=None, sockets=(), placed=Non
         w(f"  place _ Item frame={item} stop x={round((bw - 46 * k) / 2)} y={round(oy + (oh - 46 * k) / 2)} "
           f"sx={k:.3f} sy={k:.3f} noinput span={first}..{frames - 1 if rewards else frames}")
     if rewards:
-        k = min(0.7, ow / len(rewards) / 46, oh / 46)
-        x0 = ox + (ow - 46 * k * len(rewards)) / 2
+        k = min(0.7, ow / len(rewards) / item_w, oh / 46)
+        x0 = ox + (ow - item_w * k * len(rewards)) / 2
         for i, (name, item) in enumerate(rewards):
-            w(f"  place {name} Item frame={item} stop x={round(x0 + 46 * k * i)} y={round(oy + (oh - 46 * k) / 2)} "
+            w(f"  place {name} Item frame={item} stop x={round(x0 + item_w * k * i)} y={round(oy + (oh - 46 * k) / 2)} "
               f"sx={k:.3f} sy={k:.3f} on={frames}")
 
 

@@ -582,6 +582,54 @@ for n, k in ((63, 0.5), (66, 0.5), (67, 0.6)):
     w(f"# The clue of board {n}: its finished picture, small.")
     goal(n, k)
 w()
+# Where the scenes' hot-spots are (close-up, and the places the room's layout replaces).
+SPOTS = {1: [(1, 20, 50), (2, 132, 50), (3, 244, 50), (4, 356, 50), (5, 468, 50), (6, 580, 50), (7, 20, 145),
+             (8, 222, 145), (9, 334, 145), (10, 455, 145), (11, 567, 145)],
+         2: [(12, 20, 50), (13, 132, 50), (14, 244, 50), (15, 356, 50), (16, 468, 50), (17, 580, 50), (18, 20, 145),
+             (19, 132, 145), (20, 244, 145)],
+         3: [(22, 20, 50), (24, 132, 50), (25, 244, 50), (26, 356, 50), (27, 468, 50)],
+         4: [(28, 20, 50), (29, 132, 50), (30, 244, 50)],
+         5: [(31, 20, 50), (33, 222, 50), (34, 334, 50), (35, 470, 50)],
+         6: [(37, 29, 50), (38, 132, 50), (39, 244, 50), (40, 356, 50), (41, 468, 50), (42, 580, 50), (43, 29, 145),
+             (44, 141, 145), (45, 244, 145), (46, 356, 145)],
+         7: [(48, 20, 50), (49, 132, 50), (50, 244, 50), (51, 356, 50), (52, 468, 50), (53, 589, 50), (54, 29, 145),
+             (55, 132, 145), (56, 244, 145)]}
+SCENE_COPY = {7: "Puz7Scene", 31: "Puz31Scene"}   # the clips whose scene copy leads on once solved
+# What each puzzle's hot-spot is drawn as in its room: the thing its close-up opens (the gates and
+# the two clips whose scene copies lead on are drawn above, as themselves).
+OBJECT = {1: "StChest", 2: "SpotTablet", 3: "SpotUrn", 4: "SpotLens", 5: "SpotBlock", 13: "SpotMural",
+          56: "SpotRack"}
+OBJECT.update({n: "SpotPad" for n in TAPS if n not in OBJECT})
+OBJECT.update({n: "SpotSlots" for n in TARGETS if n not in OBJECT})
+# Two strongboxes of one room are a chest and an iron coffer, in turn.
+for s_, spots_ in SPOTS.items():
+    used = {}
+    for z, _, _ in spots_:
+        if z in LOCKS:
+            OBJECT[z] = level_art.room_pick(["StChest", "SpotCoffer"], used)
+COPIED = {z for spots_ in SPOTS.values() for z, _, _ in spots_
+          if z in OBJECT and z not in SCENE_COPY and z not in GATES and z != 26}
+level_art.spot_symbols(w, sorted({OBJECT[z] for z in COPIED if OBJECT[z].startswith("Spot")}))
+
+
+def clip_head(sym):
+    """The frames and labels of a symbol already written (` frames=N labels=...`)."""
+    head = next(line for line in out if line.startswith(f"symbol {sym} "))
+    return [part for part in head.split() if part.startswith(("frames=", "labels="))]
+
+
+# The scenes' copies of the close-ups' clips, each lying over its object: no face of its own while
+# shut, the sockets filled, the object open on what it gave; the same frames and labels as the clip
+# (the level's steps move the copy as the clip). A clear body keeps it a place to drop on.
+for z in sorted(COPIED):
+    bw, bh = level_art.room_size(OBJECT[z])
+    head = dict(part.split("=", 1) for part in clip_head(f"Puz{z}"))
+    sockets = [(t["clip"], "Socket") for t in TARGETS[z]["sockets"]] if z in TARGETS else ()
+    at = len(out)
+    level_art.state_copy(w, f"Puz{z}Copy", (bw, bh), int(head.get("frames", 1)), head.get("labels", ""),
+                         OBJECT[z], sockets, rewards=[(f"obj{f}", f) for f, _ in HOLDS.get(z, [])], item_w=62)
+    out[at] += f" shape=rect w={bw} h={bh} fill=#000000 alpha=0"
+w()
 # The temple under the forest: moss-green stone, vines down the walls, a floor of worn slabs.
 level_art.room_symbols(w, "moss")
 
@@ -625,19 +673,7 @@ symbol Level3 autoplay=no
 # The scenes: each close-up's clip shown small under a press area, or the object it examines (a
 # carved panel, a niche with what lies in it); the way back; the gate the scene holds, small; the
 # items lying free; what moves there.
-SPOTS = {1: [(1, 20, 50), (2, 132, 50), (3, 244, 50), (4, 356, 50), (5, 468, 50), (6, 580, 50), (7, 20, 145),
-             (8, 222, 145), (9, 334, 145), (10, 455, 145), (11, 567, 145)],
-         2: [(12, 20, 50), (13, 132, 50), (14, 244, 50), (15, 356, 50), (16, 468, 50), (17, 580, 50), (18, 20, 145),
-             (19, 132, 145), (20, 244, 145)],
-         3: [(22, 20, 50), (24, 132, 50), (25, 244, 50), (26, 356, 50), (27, 468, 50)],
-         4: [(28, 20, 50), (29, 132, 50), (30, 244, 50)],
-         5: [(31, 20, 50), (33, 222, 50), (34, 334, 50), (35, 470, 50)],
-         6: [(37, 29, 50), (38, 132, 50), (39, 244, 50), (40, 356, 50), (41, 468, 50), (42, 580, 50), (43, 29, 145),
-             (44, 141, 145), (45, 244, 145), (46, 356, 145)],
-         7: [(48, 20, 50), (49, 132, 50), (50, 244, 50), (51, 356, 50), (52, 468, 50), (53, 589, 50), (54, 29, 145),
-             (55, 132, 145), (56, 244, 145)]}
 BACK = {2: 1, 3: 2, 4: 3, 5: 3, 6: 5, 7: 6}
-SCENE_COPY = {7: "Puz7Scene", 31: "Puz31Scene"}   # the clips whose scene copy leads on once solved
 MOVING = {2: ["    place door1 Door1 x=580 y=150", "    place mcHint_35 Hint x=660 y=410"],
           3: ["    place door2 Door2 x=580 y=150"], 5: ["    place birds BirdFlock x=15 y=45"],
           6: ["    place man Man x=620 y=200", "    place rays Rays x=400 y=300", "    place bird Bird x=400 y=260",
@@ -660,10 +696,14 @@ BACK_SPAN = {2: (110, 560), 3: (110, 560)}
 
 
 def scene_object(z):
-    """(symbol, size, scale, kind) of the hot-spot of close-up z: its clip's copy at a third of
-    the close-up's size, standing if it is a strongbox, else hung; or a niche or a carved panel."""
+    """(symbol, size, scale, kind) of the hot-spot of close-up z: the object its close-up opens,
+    where that object stands; a gate's or a leading clip's copy at a third of the close-up's size;
+    or a niche or a carved panel."""
+    if z in COPIED:
+        sym = OBJECT[z]
+        return sym, level_art.room_size(sym), 0.8, level_art.ROOM_KIND_OF[sym]
     if (z in PUZZLES or z in GATES) and z != 26:
-        return SCENE_COPY.get(z, f"Puz{z}"), (width(z), 220), 0.3, "stand" if z in LOCKS else "hung"
+        return SCENE_COPY.get(z, f"Puz{z}"), (width(z), 220), 0.3, "hung"
     sym = PLAIN[z]
     return sym, level_art.room_size(sym), 0.8, "hung"
 
@@ -673,32 +713,28 @@ for s, spots in SPOTS.items():
     w("    place _ Hall x=0 y=0 noinput")
     props(s)
     objs = {z: scene_object(z) for z, _, _ in spots}
-    kinds = {"hung": [], "stand": []}
+    order = [(f"zoom{z}", (objs[z][1][0] * objs[z][2], objs[z][1][1] * objs[z][2]), objs[z][3])
+             for z, _, _ in spots]
+    at = level_art.room_arrange(order, columns=5, front=4, sides=1, back=BACK_SPAN.get(s))
+    placed = []
     for z, _, _ in spots:
-        kinds[objs[z][3]].append(z)
-    # Five columns on the back wall; what they cannot hold hangs on the left wall, then stands in
-    # front.
-    while len(kinds["hung"]) > 5:
-        kinds["stand"].append(kinds["hung"].pop())
-    while len(kinds["stand"]) > 5:
-        (kinds["hung"] if len(kinds["hung"]) < 5 else kinds.setdefault("left", [])).append(kinds["stand"].pop())
-    order = [(f"zoom{z}", (objs[z][1][0] * objs[z][2], objs[z][1][1] * objs[z][2]), kind)
-             for kind, zs in kinds.items() for z in zs]
-    at = level_art.room_layout(order, 1.0, 1.0, back=BACK_SPAN.get(s))
-    for z, _, _ in spots:
-        sym, (sw, sh), base, _ = objs[z]
+        sym, (sw, sh), base, kind = objs[z]
         x, y, k = at[f"zoom{z}"]
         k *= base
-        if sym == PLAIN[z] and not ((z in PUZZLES or z in GATES) and z != 26):
+        if z in COPIED:
+            # The object the close-up opens, its copy lying over it and showing the clip's state.
+            if kind in ("stand", "front"):
+                level_art.room_shadow(w, (x, y, k), (sw, sh))
             level_art.room_place(w, f"zoom{z}", sym, (x, y, k))
-        elif z in SCENE_COPY or z in GATES:   # a copy that leads on once open: the press area over it
+            level_art.room_place(w, f"puz{z}", f"Puz{z}Copy", (x, y, k), "noinput nochildinput")
+            placed.append((sym, (x, y, k)))
+        elif sym == PLAIN[z] and not ((z in PUZZLES or z in GATES) and z != 26):
+            level_art.room_place(w, f"zoom{z}", sym, (x, y, k))
+        else:   # a copy that leads on once open: the press area over it
             w(f"    place puz{z} {sym} x={x} y={y} sx={k:.3f} sy={k:.3f}")
             w(f"    button zoom{z} x={x} y={y} w={round(sw * k)} h={round(sh * k)} fill=#F0D080 fillalpha=0.08")
-        else:
-            # The press area lies under the copy, which lets presses through to it, so the copy's
-            # numbers stay in sight.
-            w(f"    button zoom{z} x={x} y={y} w={round(sw * k)} h={round(sh * k)} fill=#F0D080 fillalpha=0.08")
-            w(f"    place puz{z} {sym} x={x} y={y} sx={k:.3f} sy={k:.3f} noinput nochildinput")
+    # Signs tell apart the objects of one kind in the room.
+    level_art.room_signs(w, placed)
     if s in BACK:
         button(f"main{BACK[s]}", 20, 410, 80, 50, "< back")
     for n in GATES:
