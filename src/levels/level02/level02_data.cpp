@@ -70,14 +70,6 @@ std::vector<engine::SocketTarget> socketTargets() {
   return {seal};
 }
 
-std::vector<engine::ExamineItem> examineItems() {
-  return {{CLUE_PAPER, "iner1", "main1"}, {NOTE, "iner2", "main2"}};
-}
-
-std::vector<engine::Reconsume> reconsumed() {
-  return {{"puzzlesolved2", CLUE_PAPER}, {"puzzlesolved5", NOTE}};
-}
-
 engine::arms::CodeLock wheelLock() {
   return engine::arms::codeLock("puzzlesolved2", {3, 1, 4, 2}, "i4_read");
 }
@@ -260,8 +252,9 @@ engine::LevelSpec levelSpec() {
   spec.strip.captions = strInventoryObject();
   spec.drops = dropRules();
   spec.sockets = socketTargets();
-  spec.examine = examineItems();
-  spec.reconsume = reconsumed();
+  spec.examine = {{CLUE_PAPER, "iner1", "main1"}, {NOTE, "iner2", "main2"}};
+  // Clue items used up once their puzzle is solved (also after a resume).
+  spec.reconsume = {{"puzzlesolved2", CLUE_PAPER}, {"puzzlesolved5", NOTE}};
   spec.nav.challengeViews = {"zoom9", "zoom10"};
   spec.nav.lastScene = 3;
   spec.challenge = challengeRowOfLevel();

@@ -41,9 +41,6 @@ const std::vector<std::string>& strInventoryObject();
 
 std::vector<engine::DropRule> dropRules();
 std::vector<engine::SocketTarget> socketTargets();
-std::vector<engine::ExamineItem> examineItems();
-// Clue items used up once their puzzle is solved (also after a resume).
-std::vector<engine::Reconsume> reconsumed();
 
 engine::arms::CodeLock wheelLock();
 engine::arms::TapSequence stoneButtons();

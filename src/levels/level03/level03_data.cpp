@@ -121,20 +121,6 @@ std::vector<engine::SocketTarget> socketTargets() {
           group("zoom55", "puz55", "main7", "mask_hit", "i", {35, 31, 32, 36}, "puzzlesolved54")};
 }
 
-std::vector<engine::ExamineItem> examineItems() {
-  // The fallback is where the close button leads when the view was reached without a return (the
-  // box from zoom67 after a Continue): the room where the item was found.
-  return {
-      {SCROLL_ZOOM6, "iner1", "main1"},  {SCROLL_ZOOM24, "iner2", "main3"}, {BOX, "iner3", "main4"},
-      {CLUEPAPER, "iner4", "main3"},     {FIRESTICK, "iner5", "main2"},     {SCROLL_ZOOM34, "iner6", "main5"},
-      {SCROLL_ZOOM35, "iner7", "main5"}, {WOOD_PIECE, "iner8", "main6"},    {SCROLL_ZOOM39, "iner9", "main6"},
-      {WOOD_A, "iner10", "main7"},       {WOOD_B, "iner11", "main7"}};
-}
-
-std::vector<engine::Reconsume> reconsumed() {
-  return {{"obj24_taken", BOX}, {"obj42_taken", FIRESTICK}};
-}
-
 const std::vector<LockRow>& lockRows() {
   // Close-up, answer, clue, solved flag, hint, reward, the clue items its opening uses up.
   auto lock = [](int n, std::vector<int> answer, const char* clue, const char* solved, const char* hint,
@@ -191,31 +177,6 @@ std::string sceneOf(int zoom) {
   for (const auto& [first, s] : firstOf)
     if (zoom >= first) scene = s;
   return scene;
-}
-
-const std::vector<SeenRow>& seenRows() {
-  static const std::vector<SeenRow> rows = {
-      {8, "puzzlesolved8"},   {9, "puzzlesolved9"},   {15, "puzzlesolved12"}, {19, "puzzlesolved16"},
-      {20, "puzzlesolved17"}, {27, "puzzlesolved26"}, {28, "puzzlesolved27"}, {33, "puzzlesolved33"},
-      {49, "puzzlesolved47"}, {50, "puzzlesolved49"},
-  };
-  return rows;
-}
-
-const std::vector<ClickOpenRow>& clickOpenRows() {
-  static const std::vector<ClickOpenRow> rows = {
-      {"puz1", "zoom1", "puzzlesolved1", {BRUSH, MAGNIFIER, CHISEL, SHOWEL}},
-      {"puz3", "zoom3", "puzzlesolved2", {7}},
-      {"clue1", "iner1", "puzzlesolved7", {}},
-      {"clue2", "iner2", "puzzlesolved22", {}},
-      {"clue3", "iner6", "puzzlesolved35", {}},
-      {"clue4", "iner7", "puzzlesolved37", {}},
-      {"clue5", "iner8", "puzzlesolved38", {}},
-      {"clue6", "iner9", "puzzlesolved78", {}},
-      {"wood1", "iner10", "puzzlesolved52", {}},
-      {"wood2", "iner11", "puzzlesolved53", {}},
-  };
-  return rows;
 }
 
 const std::vector<GateRow>& gateRows() {
@@ -288,7 +249,9 @@ std::vector<engine::ViewRow> viewRows() {
   engine::CloseUpTable t;
   for (int n = 1; n <= 56; ++n) t.zooms.push_back(n);
   t.back = [](const std::string& label) { return sceneOf(std::atoi(label.c_str() + 4)); };
-  for (const SeenRow& seen : seenRows()) t.seen.push_back({seen.n, seen.flag});
+  t.seen = {{8, "puzzlesolved8"},   {9, "puzzlesolved9"},   {15, "puzzlesolved12"}, {19, "puzzlesolved16"},
+            {20, "puzzlesolved17"}, {27, "puzzlesolved26"}, {28, "puzzlesolved27"}, {33, "puzzlesolved33"},
+            {49, "puzzlesolved47"}, {50, "puzzlesolved49"}};
   t.lying = {{10, 10}, {11, 11}, {37, 29}, {43, 33}, {44, 41}, {53, 37}, {54, 38}};
   t.taken = [](int item) { return "obj" + std::to_string(item) + "_taken"; };
   using Machine = engine::CloseUpMachine;
@@ -472,7 +435,24 @@ void onTo(Step& step, const std::string& flag, const char* next) {
 }
 
 void addClips(engine::LevelSpec& spec) {
-  for (const ClickOpenRow& c : clickOpenRows()) {
+  // Click-open clips: the clip, its view, its flag and the items inside it.
+  struct ClickOpen {
+    const char* clip;
+    const char* view;
+    const char* flag;
+    std::vector<int> rewards;
+  };
+  for (const ClickOpen& c :
+       std::vector<ClickOpen>{{"puz1", "zoom1", "puzzlesolved1", {BRUSH, MAGNIFIER, CHISEL, SHOWEL}},
+                              {"puz3", "zoom3", "puzzlesolved2", {7}},
+                              {"clue1", "iner1", "puzzlesolved7", {}},
+                              {"clue2", "iner2", "puzzlesolved22", {}},
+                              {"clue3", "iner6", "puzzlesolved35", {}},
+                              {"clue4", "iner7", "puzzlesolved37", {}},
+                              {"clue5", "iner8", "puzzlesolved38", {}},
+                              {"clue6", "iner9", "puzzlesolved78", {}},
+                              {"wood1", "iner10", "puzzlesolved52", {}},
+                              {"wood2", "iner11", "puzzlesolved53", {}}}) {
     PuzzleClip& p = closeUp(spec, c.clip, c.view, c.flag, "", c.rewards);
     p.clickOpen = c.flag;
     p.clickOpenOnCloseUp = true;
@@ -691,8 +671,14 @@ engine::LevelSpec levelSpec() {
   spec.strip.captions = strInventoryObject();
   spec.drops = dropRules();
   spec.sockets = socketTargets();
-  spec.examine = examineItems();
-  spec.reconsume = reconsumed();
+  // The fallback is where the close button leads when the view was reached without a return (the
+  // box from zoom67 after a Continue): the room where the item was found.
+  spec.examine = {
+      {SCROLL_ZOOM6, "iner1", "main1"},  {SCROLL_ZOOM24, "iner2", "main3"}, {BOX, "iner3", "main4"},
+      {CLUEPAPER, "iner4", "main3"},     {FIRESTICK, "iner5", "main2"},     {SCROLL_ZOOM34, "iner6", "main5"},
+      {SCROLL_ZOOM35, "iner7", "main5"}, {WOOD_PIECE, "iner8", "main6"},    {SCROLL_ZOOM39, "iner9", "main6"},
+      {WOOD_A, "iner10", "main7"},       {WOOD_B, "iner11", "main7"}};
+  spec.reconsume = {{"obj24_taken", BOX}, {"obj42_taken", FIRESTICK}};
   spec.reconsumeOnClose = true;
   spec.rewardKey = [](int k) { return levels::n("obj", k) + "_taken"; };
   spec.nav.lastScene = 7;

@@ -55,8 +55,6 @@ const std::vector<std::string>& strInventoryObject();
 // The 32 drop rules in the order they are tried (socket groups apart), and the four socket groups.
 std::vector<engine::DropRule> dropRules();
 std::vector<engine::SocketTarget> socketTargets();
-std::vector<engine::ExamineItem> examineItems();
-std::vector<engine::Reconsume> reconsumed();
 
 // The wheel locks of the close-ups: each hint shows while its clue is set.
 using LockRow = engine::arms::CloseUpLock;
@@ -77,22 +75,6 @@ const std::vector<TapRow>& tapRows();
 
 // The scene each close-up zoom1..zoom56 belongs to (its back target).
 std::string sceneOf(int zoom);
-
-// Viewing-flag close-ups: the flag each entry sets.
-struct SeenRow {
-  int n;
-  const char* flag;
-};
-const std::vector<SeenRow>& seenRows();
-
-// Click-open clips: the clip, its view, its flag and the items inside it.
-struct ClickOpenRow {
-  const char* clip;
-  const char* view;
-  const char* flag;
-  std::vector<int> rewards;
-};
-const std::vector<ClickOpenRow>& clickOpenRows();
 
 // Gates of the skippable puzzles: clip, its close-up, the puzzle it guards, the gate flag, its
 // reward item (0 none), the item it uses up (0 none).
