@@ -1,6 +1,7 @@
 #include "levels/level05/level05_data.h"
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 
 #include "engine/arms/machine_rows.h"
@@ -216,20 +217,16 @@ std::string hint(int k) {
 }  // namespace
 
 std::string sceneOf(const std::string& closeUp) {
-  static const std::vector<std::pair<std::string, std::vector<int>>> groups = {
-      {"main1", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
-      {"main2", {11, 12, 13, 14, 15, 16, 17}},
-      {"main3", {18, 19, 20, 21, 22, 91}},
-      {"main4", {23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 43, 57, 62, 63, 64, 92}},
-      {"main5", {34, 35, 36, 37, 38, 39, 40, 41, 44, 45, 52}},
-      {"main6", {42, 46, 47, 48, 49, 50, 51, 53, 54, 93}},
-      {"main7", {55, 56, 58, 60, 61, 94}},
-      {"iner5", {95}},
+  static const std::map<int, std::vector<int>> scenes = {
+      {1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+      {2, {11, 12, 13, 14, 15, 16, 17}},
+      {3, {18, 19, 20, 21, 22, 91}},
+      {4, {23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 43, 57, 62, 63, 64, 92}},
+      {5, {34, 35, 36, 37, 38, 39, 40, 41, 44, 45, 52}},
+      {6, {42, 46, 47, 48, 49, 50, 51, 53, 54, 93}},
+      {7, {55, 56, 58, 60, 61, 94}},
   };
-  for (const auto& [scene, zooms] : groups)
-    for (int z : zooms)
-      if (closeUp == zoom(z)) return scene;
-  return "";
+  return closeUp == "zoom95" ? "iner5" : engine::sceneOf(scenes, closeUp);
 }
 
 const std::vector<LockRow>& lockRows() {
@@ -379,13 +376,8 @@ std::vector<engine::ViewRow> viewRows() {
   sets(23).push_back({solved(73), solved(24)});
   sets(24).push_back({solved(73), solved(23)});
   rows.insert(rows.end(), zooms.begin(), zooms.end());
-  for (int k = 1; k <= 5; ++k) {
-    engine::ViewRow r;
-    r.label = n("iner", k);
-    r.kind = ViewKind::Item;
-    if (k == 1) r.sets = {{solved(91), ""}};
-    rows.push_back(std::move(r));
-  }
+  auto items = engine::itemRows(5, {{1, solved(91)}});
+  rows.insert(rows.end(), items.begin(), items.end());
   return rows;
 }
 

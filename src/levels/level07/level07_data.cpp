@@ -97,11 +97,6 @@ struct EndRow {
   const char* hint;
   std::vector<int> rewards;
 };
-// Close-ups whose entry sets their clue flag.
-struct SeenRow {
-  int n;
-  const char* flag;
-};
 
 const std::vector<EndRow>& endRows() {
   static const std::vector<EndRow> rows = {
@@ -122,16 +117,6 @@ const std::vector<EndRow>& endRows() {
       {30, "puzzlesolved23", "mcHint_21", {}},
       {45, "puzzlesolved79", "mcHint_29", {32}},
       {56, "puzzlesolved56", "mcHint_34", {}},
-  };
-  return rows;
-}
-
-const std::vector<SeenRow>& seenRows() {
-  static const std::vector<SeenRow> rows = {
-      {1, "puzzlesolved1"},   {4, "puzzlesolved4"},   {16, "puzzlesolved14"}, {27, "puzzlesolved21"},
-      {29, "puzzlesolved77"}, {32, "puzzlesolved24"}, {34, "puzzlesolved26"}, {38, "puzzlesolved29"},
-      {40, "puzzlesolved31"}, {42, "puzzlesolved33"}, {50, "puzzlesolved37"}, {51, "puzzlesolved38"},
-      {52, "puzzlesolved39"}, {53, "puzzlesolved40"},
   };
   return rows;
 }
@@ -280,7 +265,11 @@ std::vector<engine::ViewRow> viewRows() {
     t.machines.push_back(Machine::taps(tr.n, tr.seq, tr.hint));
     if (tr.seq.progress.empty()) t.machines.back().kind = Machine::Kind::Plain;
   }
-  for (const auto& sr : seenRows()) t.seen.push_back({sr.n, sr.flag});
+  // Close-ups whose entry sets their clue flag.
+  t.seen = {{1, "puzzlesolved1"},   {4, "puzzlesolved4"},   {16, "puzzlesolved14"}, {27, "puzzlesolved21"},
+            {29, "puzzlesolved77"}, {32, "puzzlesolved24"}, {34, "puzzlesolved26"}, {38, "puzzlesolved29"},
+            {40, "puzzlesolved31"}, {42, "puzzlesolved33"}, {50, "puzzlesolved37"}, {51, "puzzlesolved38"},
+            {52, "puzzlesolved39"}, {53, "puzzlesolved40"}};
   auto zooms = engine::closeUpRows(t);
   for (int z = 50; z <= 53; ++z) zooms[size_t(z - 1)].sets.push_back({"puzzlesolved41", FOUR_SEEN});
   rows.insert(rows.end(), zooms.begin(), zooms.end());
@@ -399,16 +388,10 @@ std::vector<std::string> booleanKeys() {
     keys.insert(levels::n("puzzlesolved", k));
   for (int k = 1; k <= 40; ++k)
     if (k != 38) keys.insert(taken(k));
-  for (int k : {5, 9, 10, 11, 13, 16, 17, 25, 27, 32, 33}) keys.insert(levels::n("i", k) + "_hit");
-  for (const auto& [prefix, n] : std::vector<std::pair<const char*, int>>{{"symbol_hit", 3},
-                                                                          {"insect_hit", 3},
-                                                                          {"yellow_hit", 2},
-                                                                          {"circle_hit", 2},
-                                                                          {"stick_hit", 3},
-                                                                          {"diamond_hit", 5},
-                                                                          {"coin_hit", 3},
-                                                                          {"obj_hit", 4}})
-    for (int k = 1; k <= n; ++k) keys.insert(levels::n(prefix, k));
+  // The drops' and the sockets' flags, as their rows name them.
+  for (const auto& r : dropRules()) keys.insert(r.flag);
+  for (const auto& t : socketTargets())
+    for (const auto& socket : t.sockets) keys.insert(socket.flag);
   for (int k = 1; k <= 5; ++k) keys.insert(levels::n("chall_var", k));
   return {keys.begin(), keys.end()};
 }
