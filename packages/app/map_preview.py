@@ -119,7 +119,7 @@ def room_name(look):
 
 
 def furnish(w, item):
-    """One prop of STORY (or of a generator) in a level's miniature room."""
+    """One prop of STORY in a level's miniature room."""
     kind, *a = item
     if kind == "prop":
         name, x, y, k, colour = (a + [None])[:5]
