@@ -5,7 +5,12 @@ the build tree) into OUT_DIR; the generator runs from the repository root (it re
 helpers and the packages it borrows captions from there), reads that description (--spec) and
 writes to stdout; its output goes to OUT_DIR too, so the source tree is only read.
 
-    check_generator.py SOURCE_DIR levelNN OUT_DIR LEVELSPEC"""
+    check_generator.py SOURCE_DIR levelNN OUT_DIR LEVELSPEC
+
+The level map's preview is checked the same way: its script re-reads the levels' generators and
+rewrites its block of the map's package, which takes no description.
+
+    check_generator.py SOURCE_DIR map OUT_DIR"""
 import difflib
 import os
 import subprocess
@@ -13,6 +18,8 @@ import sys
 
 
 def main(argv):
+    if len(argv) == 4 and argv[2] == "map":
+        return check_map(argv[1], argv[3])
     if len(argv) != 5:
         print(__doc__, file=sys.stderr)
         return 2
@@ -31,9 +38,26 @@ def main(argv):
         return 1
     # Generators that keep translated texts read them from the package named; the others ignore it.
     # -B: importing the shared helpers must leave no byte code beside them.
-    cmd = [sys.executable, "-B", generator, package, "--spec", spec]
+    return compare(source, [generator, package, "--spec", spec], package, written,
+                   f"  velloran-levelspec {n} > {level}.json\n"
+                   f"  python3 {generator} {package} --spec {level}.json > new.pkg && mv new.pkg {package}")
+
+
+def check_map(source, out_dir):
+    generator = os.path.join("packages", "app", "map_preview.py")
+    package = os.path.join("packages", "app", "map.pkg")
+    written = os.path.join(out_dir, "map.pkg")
+    os.makedirs(out_dir, exist_ok=True)
+    return compare(source, [generator, package], package, written,
+                   f"  python3 {generator} {package} > new.pkg && mv new.pkg {package}")
+
+
+def compare(source, args, package, written, regenerate):
+    """Runs the generator `args` (its script first) from SOURCE_DIR into `written` and compares
+    that with the committed `package`; `regenerate` says how to write it anew."""
+    generator = args[0]
     with open(written, "wb") as out:
-        run = subprocess.run(cmd, cwd=source, stdout=out, stderr=subprocess.PIPE)
+        run = subprocess.run([sys.executable, "-B", *args], cwd=source, stdout=out, stderr=subprocess.PIPE)
     if run.returncode != 0:
         sys.stderr.write(run.stderr.decode("utf-8", "replace"))
         print(f"{generator} failed with exit code {run.returncode}", file=sys.stderr)
@@ -53,9 +77,7 @@ def main(argv):
         print(line)
     if len(diff) > 60:
         print(f"... {len(diff) - 60} more diff lines")
-    print(f"Regenerate from the repository root and commit both:\n"
-          f"  velloran-levelspec {n} > {level}.json\n"
-          f"  python3 {generator} {package} --spec {level}.json > new.pkg && mv new.pkg {package}")
+    print(f"Regenerate from the repository root and commit both:\n{regenerate}")
     return 1
 
 

@@ -39,20 +39,6 @@ class Level13Play : public ::testing::Test {
   void go(const std::string& label) {
     g.app->runtime().dispatch([&] { level()->timeline().goTo(label); });
   }
-  // Home to the map with the record written, back into the level and Continue.
-  testing::AssertionResult leaveAndContinue() {
-    g.app->runtime().dispatch([&] { level()->sharedobj.saveData(); });
-    return run(R"(
-tap game1.gameMc.mcGamePlayUiContainer.gamePlayUI.Home_btn
-settle
-expect . label Levels
-tap game1.icon_clip1.a13
-tap game1.icon_clip2
-wait-until game1.gameMc label start within 10000
-tap game1.gameMc.btnContinue
-settle
-)");
-  }
   testing::AssertionResult press(int p) {
     const std::string trap = "game1.gameMc.eqypth_trap.";
     if (p == HIT) return run("tap " + trap + "hit\nsettle");
@@ -115,7 +101,7 @@ TEST_F(Level13Play, SavedFailuresReadBackAsNumbersAndBringTheSkip) {
       level()->sharedobj.setText("gtrapcount1", c.stored);
       if (c.passed) level()->sharedobj.set("puzzlesolved70");
     });
-    ASSERT_TRUE(leaveAndContinue()) << c.stored;
+    ASSERT_TRUE(g.continueLevel(13, {.then = "settle"})) << c.stored;
     go("main8");
     EXPECT_TRUE(run(std::string("settle\nexpect game1.gameMc.eqypth_trap.tskip1 visible ") +
                     (c.skipShown ? "yes" : "no")))
@@ -168,7 +154,7 @@ TEST_F(Level13Play, ContinueResumesOnlyAtTheViewsThatRecordThemselves) {
       {"iner2", "main1"}, {"cong", "main1"},     {"nowhere", "main1"}};
   for (const auto& [saved, resumes] : cases) {
     g.app->runtime().dispatch([&, saved = saved] { level()->sharedobj.setText("labelname", saved); });
-    ASSERT_TRUE(leaveAndContinue()) << saved;
+    ASSERT_TRUE(g.continueLevel(13, {.then = "settle"})) << saved;
     EXPECT_EQ(level()->timeline().currentLabel(), resumes) << saved;
   }
 }

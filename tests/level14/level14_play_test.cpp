@@ -37,13 +37,6 @@ class Level14Play : public ::testing::Test {
     go("main1");
     return run("frames 1\nexpect game1.gameMc.mount_trap.stone1 frame 1..3");
   }
-  // Home to the map, back into the level's title (the map stays on its page) and Continue.
-  testing::AssertionResult leaveAndContinue() {
-    return run(
-        "tap game1.gameMc.mcGamePlayUiContainer.gamePlayUI.Home_btn\nsettle\nexpect . label Levels\n"
-        "tap game1.icon_clip1.a14\ntap game1.icon_clip2\nwait-until game1.gameMc label start within 10000\n"
-        "tap game1.gameMc.btnContinue\nwait 300\nsettle");
-  }
   testsupport::ServedGame g;
 };
 
@@ -154,7 +147,7 @@ TEST_P(Level14Resumed, AResumedChallengePaysNothing) {
   go(c.view);
   ASSERT_TRUE(run("set L game1.gameMc\nwait 2500\ntap ${L}.challenge_mc.accept_btn\nsettle\n"
                   "expect save 02-cryptworkle.conf tcoin 25"));
-  ASSERT_TRUE(leaveAndContinue());
+  ASSERT_TRUE(g.continueLevel(14, {.writeRecord = false, .then = "wait 300\nsettle"}));
   ASSERT_TRUE(run("expect ${L} label " + c.view + "\nexpect ${L}.challenge_mc visible no"));
   ASSERT_TRUE(g.app->runScriptFile(testsupport::sourcePath("tests/walkthroughs/level14/" + c.solution)));
   ASSERT_TRUE(run("wait-until ${L} label " + c.gate + " within 10000\nsettle"));
@@ -224,7 +217,7 @@ TEST_P(Level14FilledSockets, ComeBackFinishedAfterContinue) {
   ASSERT_TRUE(run("settle"));
   for (int item : c.items) ASSERT_TRUE(run("drag item:" + std::to_string(item) + " to " + clip + "\nsettle"));
   ASSERT_TRUE(run("expect " + clip + " frame 10\nexpect " + clip + "." + c.reward + " visible yes"));
-  ASSERT_TRUE(leaveAndContinue());
+  ASSERT_TRUE(g.continueLevel(14, {.writeRecord = false, .then = "wait 300\nsettle"}));
   ASSERT_TRUE(run("expect game1.gameMc label " + view + "\nexpect " + clip + " frame 10"));
   for (size_t k = 0; k < c.items.size(); ++k) {
     const std::string item = std::to_string(c.items[k]);

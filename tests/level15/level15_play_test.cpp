@@ -28,13 +28,6 @@ class Level15Play : public ::testing::Test {
     g.app->runtime().dispatch([&] { level()->timeline().goTo(label); });
   }
   testing::AssertionResult run(const std::string& script) { return g.app->runScript(script); }
-  // Home to the map, back into the level's title (the map stays on its page) and Continue.
-  testing::AssertionResult leaveAndContinue() {
-    return run(
-        "tap game1.gameMc.mcGamePlayUiContainer.gamePlayUI.Home_btn\nsettle\nexpect . label Levels\n"
-        "tap game1.icon_clip1.a15\ntap game1.icon_clip2\nwait-until game1.gameMc label start within 10000\n"
-        "tap game1.gameMc.btnContinue\nwait 300\nsettle");
-  }
   testsupport::ServedGame g;
 };
 
@@ -158,7 +151,7 @@ TEST_P(Level15FilledSockets, ComeBackFinishedAfterContinue) {
   for (int item : c.items) ASSERT_TRUE(run("drag item:" + std::to_string(item) + " to " + clip + "\nsettle"));
   const std::string done = levels::level15::hitFlag(c.items.front()) + "1";
   ASSERT_TRUE(save().flag(done));
-  ASSERT_TRUE(leaveAndContinue());
+  ASSERT_TRUE(g.continueLevel(15, {.writeRecord = false, .then = "wait 300\nsettle"}));
   ASSERT_TRUE(run("expect game1.gameMc label " + view + "\nexpect " + clip + " frame " + std::to_string(c.endFrame)));
   EXPECT_TRUE(save().flag(done));
   for (size_t k = 0; k < c.items.size(); ++k) {

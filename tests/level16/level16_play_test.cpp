@@ -79,12 +79,6 @@ class Level16Play : public ::testing::Test {
     return f;
   }
   testing::AssertionResult jump() { return run(std::string("tap ") + T + ".a1"); }
-  testing::AssertionResult leaveAndContinue() {
-    return run(
-        "tap game1.gameMc.mcGamePlayUiContainer.gamePlayUI.Home_btn\nsettle\nexpect . label Levels\n"
-        "tap game1.icon_clip1.a16\ntap game1.icon_clip2\nwait-until game1.gameMc label start within 10000\n"
-        "tap game1.gameMc.btnContinue\nwait 300\nsettle");
-  }
   testsupport::ServedGame g;
 };
 
@@ -156,7 +150,7 @@ TEST_F(Level16Play, FailuresSurviveAReloadAndTheSkipEndsTheLevel) {
     ASSERT_TRUE(run(std::string("tap ") + T + ".txt.tryagain\nframes 1"));
   }
   EXPECT_TRUE(run(std::string("expect ") + T + ".tskip1 visible yes"));
-  ASSERT_TRUE(leaveAndContinue());
+  ASSERT_TRUE(g.continueLevel(16, {.writeRecord = false, .then = "wait 300\nsettle"}));
   EXPECT_TRUE(run("expect game1.gameMc label main9\nexpect save veskel16.conf gtrapcount3 \"3\""));
   EXPECT_EQ(save().count("gtrapcount3", 0), 3);
   EXPECT_TRUE(run(std::string("expect ") + T + ".tskip1 visible yes"));

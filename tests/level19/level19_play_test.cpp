@@ -268,10 +268,7 @@ TEST_P(Level19Box, LeavesTheStripOnceItsKeyIsOut) {
   give({38, 22});
   if (c.keyTaken) g.app->runtime().dispatch([&] { save().set("obj43_taken"); });
   if (c.byContinue) {
-    ASSERT_TRUE(
-        run("tap ${L}.mcGamePlayUiContainer.gamePlayUI.Home_btn\nsettle\nexpect . label Levels\n"
-            "tap game1.icon_clip1.a19\ntap game1.icon_clip2\nwait-until ${L} label start within 10000\n"
-            "tap ${L}.btnContinue\nwait 300\nsettle"));
+    ASSERT_TRUE(g.continueLevel(19, {.writeRecord = false, .then = "wait 300\nsettle"}));
   } else {
     ASSERT_TRUE(
         run("tap item:22\nsettle\nexpect ${L} label iner5\ntap ${L}.closeBtn\nsettle\n"
@@ -309,10 +306,8 @@ TEST_P(Level19Running, AContinueNeverResumesIt) {
       run(std::string("set L game1.gameMc\nsettle\ntap ${L}.challenge_mc.accept_btn\nsettle\n") + c.play));
   EXPECT_TRUE(level()->challenges().chtimeCount < 120 || level()->challenges().challcnt < 12);
   go("main1");
-  ASSERT_TRUE(
-      run("settle\ntap ${L}.mcGamePlayUiContainer.gamePlayUI.Home_btn\nsettle\nexpect . label Levels\n"
-          "tap game1.icon_clip1.a19\ntap game1.icon_clip2\nwait-until ${L} label start within 10000\n"
-          "tap ${L}.btnContinue\nwait 300\nsettle\nexpect ${L} label main1"));
+  ASSERT_TRUE(run("settle"));
+  ASSERT_TRUE(g.continueLevel(19, {.writeRecord = false, .then = "wait 300\nsettle\nexpect ${L} label main1"}));
   EXPECT_EQ(level()->challenges().chtimeCount, 120);
   EXPECT_EQ(level()->challenges().challcnt, 12);
   go(c.zoom);

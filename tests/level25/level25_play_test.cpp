@@ -26,20 +26,6 @@ class Level25Play : public ::testing::Test {
     g.app->runtime().dispatch([&] { level()->timeline().goTo(label); });
   }
   testing::AssertionResult run(const std::string& script) { return g.app->runScript(script); }
-  // Home to the hub, into the level again and Continue.
-  testing::AssertionResult leaveAndContinue() {
-    g.app->runtime().dispatch([&] { save().saveData(); });
-    return run(R"(
-tap game1.gameMc.mcGamePlayUiContainer.gamePlayUI.Home_btn
-settle
-expect . label Levels
-tap game1.icon_clip1.a25
-tap game1.icon_clip2
-wait-until game1.gameMc label start within 10000
-tap game1.gameMc.btnContinue
-settle
-)");
-  }
   std::string label() { return level()->timeline().currentLabel(); }
   // The stone disc's fifteen solving taps (stone65.walk), the turns between them not counted.
   static std::string stoneSolution() {
@@ -195,7 +181,7 @@ TEST_F(Level25Play, ContinueResumesOnTheRecordedViewsAndPassesThroughARouter) {
       if (*c.solved) save().set(c.solved);
       save().setText("labelname", c.saved);
     });
-    ASSERT_TRUE(leaveAndContinue()) << c.saved;
+    ASSERT_TRUE(g.continueLevel(25, {.then = "settle"})) << c.saved;
     EXPECT_EQ(label(), c.resumes) << c.saved;
   }
 }
@@ -204,7 +190,7 @@ TEST_F(Level25Play, ContinueOnTheStoneDiscAfterItsOfferMakesNoSecondOffer) {
   go("zoom65");
   ASSERT_TRUE(run("settle\ntap game1.gameMc.challenge_mc.ignore_btn\nsettle"));
   EXPECT_TRUE(save().flag("chall_var3"));
-  ASSERT_TRUE(leaveAndContinue());
+  ASSERT_TRUE(g.continueLevel(25, {.then = "settle"}));
   EXPECT_EQ(label(), "zoom65");
   ASSERT_TRUE(run("expect game1.gameMc.challenge_mc visible no\nexpect game1.gameMc.puz65.s1 visible yes"));
 }
@@ -216,7 +202,7 @@ TEST_F(Level25Play, ContinueAfterTheGemReplaysTheFinaleWithoutAskingForIt) {
     save().set("i53_hit");
     save().setText("labelname", "main10");
   });
-  ASSERT_TRUE(leaveAndContinue());
+  ASSERT_TRUE(g.continueLevel(25, {.then = "settle"}));
   EXPECT_EQ(label(), "main10");
   ASSERT_TRUE(run("expect item:1 present\n" + toJump(false) + toCatch() +
                   "tap game1.gameMc.promo.catchit\nwait-until game1.gameMc label zoom75 within 60000\n"
@@ -244,7 +230,7 @@ TEST_F(Level25Play, ContinueOnTheClosingViewCompletesTheLevel) {
     save().set("i38_hit");
     save().setText("labelname", "zoom75");
   });
-  ASSERT_TRUE(leaveAndContinue());
+  ASSERT_TRUE(g.continueLevel(25, {.then = "settle"}));
   ASSERT_TRUE(run("wait-until game1.gameMc label cong within 10000\nsettle\nexpect save veskel25.conf empty\n"
                   "expect save 02-cryptworkle.conf numLevelCompleted 25"));
 }

@@ -1,7 +1,11 @@
 // The hub: pages of icons, the preview, the status line and what the first arrival writes.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <vector>
+
 #include "map_fixture.h"
+#include "platform/sdl/stage_renderer.h"
 
 namespace maptest {
 namespace {
@@ -53,6 +57,31 @@ TEST(HubTest, ThePreviewStartsLevel1BeforeAnyIconIsPressed) {
   ASSERT_TRUE(s.app->tap("game1.gameMc.Home_btn"));
   EXPECT_TRUE(s.app->expectVisible("game1.L1", true));
   EXPECT_TRUE(s.app->expectVisible("game1.L2", true));
+}
+
+// Flipping the map tells the levels apart by where they take place: each level's preview is a
+// picture of its own, its number's plate left out.
+TEST(HubTest, EachLevelsPreviewShowsARoomOfItsOwn) {
+  MapStart s;
+  ASSERT_TRUE(s.toHub());
+  platform::OffscreenStage out;
+  ASSERT_TRUE(out.ok());
+  // The preview's box on the stage (icon_clip2, 260 x 160) and its number's plate within it.
+  constexpr int X = 460, Y = 90, W = 260, H = 160;
+  constexpr int PX = X + 104, PY = Y + 116, PW = 52, PH = 32;
+  std::map<std::vector<uint32_t>, int> seen;
+  for (int n = 1; n <= 25; ++n) {
+    SCOPED_TRACE(n);
+    ASSERT_TRUE(s.preview(n));
+    ASSERT_TRUE(s.app->expectFrame("game1.icon_clip2", n));
+    s.app->runtime().dispatch([&] { out.render(*s.root->rootClip()); });
+    std::vector<uint32_t> picture;
+    for (int y = Y; y < Y + H; ++y)
+      for (int x = X; x < X + W; ++x)
+        if (x < PX || x >= PX + PW || y < PY || y >= PY + PH) picture.push_back(out.pixel(x, y));
+    auto [first, fresh] = seen.emplace(std::move(picture), n);
+    EXPECT_TRUE(fresh) << "level " << n << "'s preview is the picture of level " << first->second << "'s";
+  }
 }
 
 }  // namespace

@@ -199,8 +199,8 @@ struct MapStart {
     app->advanceMs(16000);
     return testsupport::titleToHub(*app, *root);
   }
-  // Turns the icon pages until level n's icon shows, previews it and presses the preview.
-  ::testing::AssertionResult choose(int n) {
+  // Turns the icon pages until level n's icon shows and previews it.
+  ::testing::AssertionResult preview(int n) {
     const std::string icon = "game1.icon_clip1.a" + std::to_string(n);
     for (int i = 0; i < 8 && !app->find(icon) && app->find("game1.L1")->visible(); ++i) {
       if (auto r = app->tap("game1.L1"); !r) return r;
@@ -208,7 +208,11 @@ struct MapStart {
     for (int i = 0; i < 8 && !app->find(icon); ++i) {
       if (auto r = app->tap("game1.L2"); !r) return r;
     }
-    if (auto r = app->tap("game1.icon_clip1.a" + std::to_string(n)); !r) return r;
+    return app->tap(icon);
+  }
+  // Previews level n and presses the preview.
+  ::testing::AssertionResult choose(int n) {
+    if (auto r = preview(n); !r) return r;
     return app->tap("game1.icon_clip2");
   }
   // From the level's title screen through the instructions into the first scene.

@@ -23,6 +23,14 @@
 
 namespace testsupport {
 
+// How ServedGame::continueLevel comes back. `writeRecord`: the hosted level's record is written
+// first (a test that set it by hand wants it kept); without, the title finds only what the level
+// itself recorded. `then`: script lines played once Continue is pressed.
+struct Comeback {
+  bool writeRecord = true;
+  std::string then;
+};
+
 class ServedGame {
  public:
   ServedGame() {
@@ -75,16 +83,17 @@ class ServedGame {
     return app->runScript(app::enterLevelScript(n));
   }
 
-  // Home to the map with the hosted level's record written, into level n again (the map keeps its
-  // page) and Continue on its title.
-  ::testing::AssertionResult continueLevel(int n) {
-    app->runtime().dispatch([&] {
-      if (auto* l = level()) l->sharedobj.saveData();
-    });
+  // Home to the map, into level n again (the map keeps its page) and Continue on its title.
+  ::testing::AssertionResult continueLevel(int n, const Comeback& how = {}) {
+    if (how.writeRecord)
+      app->runtime().dispatch([&] {
+        if (auto* l = level()) l->sharedobj.saveData();
+      });
     return app->runScript(
         "tap game1.gameMc.mcGamePlayUiContainer.gamePlayUI.Home_btn\nsettle\nexpect . label Levels\n"
         "tap game1.icon_clip1.a" + std::to_string(n) +
-        "\ntap game1.icon_clip2\nwait-until game1.gameMc label start within 10000\ntap game1.gameMc.btnContinue\n");
+        "\ntap game1.icon_clip2\nwait-until game1.gameMc label start within 10000\ntap game1.gameMc.btnContinue\n" +
+        how.then);
   }
 
   storage_server::Server server;
