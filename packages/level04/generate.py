@@ -244,10 +244,7 @@ w()
 w("symbol Cell frames=2 autoplay=no frametext=number shape=rect w=60 h=40 radius=3 fill=#C29A5C shade=#8A6634 line=#4A3418 linewidth=2")
 w("  shape slot rect x=12 y=24 w=36 h=8 radius=2 fill=#1E140A noinput")
 w("  frame 2")
-w("    shape shadow ellipse x=16 y=24 w=28 h=10 fill=#1E140A alpha=0.45 noinput")
-w("    shape body poly x=0 y=0 points=20,30;40,30;36,4;24,4 fill=#2E6CB0 shade=#1A3E6A noinput")
-w("    shape head ellipse x=22 y=-12 w=16 h=16 fill=#E8C090 shade=#B08A60 noinput")
-w("    shape hat rect x=19 y=-14 w=22 h=5 radius=2 fill=#7A4E1A noinput")
+level_art.explorer(w, 10, 0)
 # A spike clip: three steel blades out of the slot on every frame but its resting frame 25, where
 # only their points show in the slot.
 w("symbol Spike frames=40 autoplay=no frametext=number")
