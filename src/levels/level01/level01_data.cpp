@@ -21,23 +21,6 @@ using engine::hideAll;
 using engine::arms::GateZoom;
 using engine::arms::puzzleClip;
 
-std::vector<std::string> booleanKeys() {
-  std::vector<std::string> keys = range("puzzlesolved", 1, 75);
-  keys.push_back("puzzlesolved81");
-  for (auto& k : range("obj_taken", 1, 55)) keys.push_back(k);
-  for (auto& k : range("i", 1, 39, "_hit")) keys.push_back(k);
-  for (const char* k : {"i6_hit1", "i8_hit1", "i13_hit1", "i21_hit1", "i23_hit1", "i34_hit1"})
-    keys.push_back(k);
-  const std::pair<const char*, int> sockets[] = {{"st_hit", 4}, {"ss_hit", 2}, {"sr_hit", 3},
-                                                 {"su_hit", 3}, {"sv_hit", 3}, {"sx_hit", 6},
-                                                 {"sw_hit", 2}, {"sm_hit", 2}, {"sk_hit", 2}};
-  for (auto [prefix, count] : sockets)
-    for (auto& k : range(prefix, 1, count)) keys.push_back(k);
-  for (const char* k : {"p_mc", "p2_mc", "p3_mc", "p4_mc", "p5_mc", "liver1"}) keys.push_back(k);
-  for (auto& k : range("chall_var", 1, 5)) keys.push_back(k);
-  return keys;
-}
-
 const std::vector<std::string>& strInventoryObject() {
   static const std::vector<engine::CaptionGroup> groups = {
       {{1, 2, 3, 4, 43, 45}, "Coin"},
@@ -101,46 +84,6 @@ std::vector<engine::ExamineItem> examineItems() {
           {14, "iner3", ""}, {15, "iner3", ""}, {24, "iner4", ""}};
 }
 
-std::vector<engine::arms::LockRow> codeLocks() {
-  auto row = [](std::string view, int clip, std::vector<int> answer, std::string clue, int reward, int hint) {
-    engine::arms::LockRow r;
-    r.view = std::move(view);
-    r.clip = n("puz", clip);
-    r.lock = engine::arms::codeLock(n("puzzlesolved", clip), std::move(answer), clue);
-    r.reward = reward;
-    r.hint = (hint < 10 ? "mcHint_0" : "mcHint_") + std::to_string(hint);
-    return r;
-  };
-  return {
-      row("zoom23", 23, {3, 2, 3, 4}, "i22_hit", 15, 36),
-      row("zoom33", 33, {4, 3, 2}, "", 22, 9),
-      row("zoom35", 35, {3, 4, 2, 5}, "i24_hit", 23, 16),
-      row("zoom51", 51, {6, 3, 5, 4}, "puzzlesolved50", 34, 21),
-      row("zoom55", 55, {3, 5, 4, 6, 1, 2}, "puzzlesolved54", 42, 25),
-      row("zoom61", 61, {3, 6, 5}, "i7_hit", 45, 29),
-  };
-}
-
-std::vector<engine::arms::TapRow> tapSequences() {
-  auto row = [](std::string view, std::string clip, int buttons, std::string answer, std::string clue,
-                std::string solved, int buttonDelay, int solveDelay, std::string hint) {
-    engine::arms::TapRow r;
-    r.view = std::move(view);
-    r.clip = std::move(clip);
-    r.seq = engine::arms::tapPanel(buttons, answer, clue, solved);
-    r.seq.buttonDelayMs = buttonDelay;
-    r.seq.solveDelayMs = solveDelay;
-    r.hint = std::move(hint);
-    return r;
-  };
-  return {
-      row("zoom6", "puz6", 12, "q2q4q7q9q12", "puzzlesolved5", "puzzlesolved6", 200, 200, "mcHint_02"),
-      row("zoom7", "puz7", 4, "q4q1q3q2", "i11_hit", "puzzlesolved7", 50, 100, "mcHint_03"),
-      row("zoom40", "puz40", 2, "q1q2q1q1q2q2q1", "i12_hit", "i15_hit", 200, 200, "mcHint_13"),
-      row("zoom41", "puz41", 8, "q3q4q7q5q6", "i14_hit", "puzzlesolved41", 200, 200, "mcHint_14"),
-  };
-}
-
 std::vector<engine::ViewRow> sceneRows() {
   static const engine::SceneHides hides = {
       {1,
@@ -201,6 +144,137 @@ std::string backFrameOf(const std::string& zoom) {
   return "";
 }
 
+engine::puzzles::LinkedLayout pieceBoard65() {
+  return {{4, 2, 6, 7, 7, 7, 7, 7, 7, 7, 5, 1, 3},
+          {6, 5, 4, 7, 7, 7, 7, 7, 7, 7, 2, 3, 1},
+          {{4},
+           {4, 5},
+           {5},
+           {1, 2, 6, 7},
+           {2, 3, 7, 8},
+           {4, 9},
+           {4, 5, 9, 10},
+           {5, 10},
+           {6, 7, 11, 12},
+           {7, 8, 12, 13},
+           {9},
+           {9, 10},
+           {10}},
+          7};
+}
+
+engine::puzzles::Frames cyclingStart66() {
+  return {2, 3, 1, 2, 3, 1, 2, 3, 1, 2, 3, 1, 2, 3, 1, 3, 2, 1, 2, 3, 1, 2, 3, 3, 1, 2, 1, 2};
+}
+
+engine::puzzles::GroupLayout blockBoard67() {
+  return {{3, 6, 5, 7, 2, 1, 9, 4, 8, 12, 10, 11},
+          {1, 2, 3, 4, 6, 5, 7, 8, 9, 12, 11, 10},
+          {{1, 2, 8, 7},
+           {2, 3, 9, 8},
+           {3, 4, 10, 9},
+           {4, 5, 11, 10},
+           {5, 6, 12, 11},
+           {6, 1, 7, 12},
+           {7, 8, 9, 10, 11, 12}}};
+}
+
+engine::puzzles::LinkedLayout slideBoard68() {
+  return {{3, 5, 2, 4, 1}, {2, 1, 4, 3, 5}, {{2, 3}, {1, 3, 4}, {1, 2, 5}, {2, 5}, {3, 4}}, 5};
+}
+
+engine::puzzles::LinkedLayout slideBoard69() {
+  return {{1, 2, 6, 4, 5, 3}, {3, 5, 1, 4, 2, 6}, {{2, 3}, {1, 3, 4}, {1, 2, 5}, {2, 6}, {3, 6}, {4, 5}}, 6};
+}
+
+SpikeGrid spikeGrid() {
+  // Arrows 1 to 4 are directions 0 to 3 of the step table.
+  return {{2, 1, 1, 1, 1, 1, 1, 1, 1},
+          {1, 1, 1, 1, 1, 1, 1, 1, 2},
+          {1, 1, 1, 1, 1, 1, 1, 1, 2},
+          {{0, 3, 0, 2},
+           {4, 3, 0, 0},
+           {4, 0, 0, 2},
+           {0, 6, 0, 5},
+           {7, 6, 0, 0},
+           {7, 0, 0, 5},
+           {0, 9, 0, 8},
+           {0, 9, 0, 0},
+           {0, 0, 8, 7}},
+          1,
+          1,
+          9};
+}
+
+engine::puzzles::BoardStyle spikeStyle() {
+  engine::puzzles::BoardStyle s;
+  s.seconds = 0;
+  s.event = "press";
+  s.cellsArmed = false;     // the man is steered by the arrows alone
+  s.disarmOnSolve = false;  // the far cell is not the end: the spikes decide when he is through
+  return s;
+}
+
+SteppingStones steppingStones() {
+  engine::puzzles::Walker::Options o;
+  o.missReturns = true;
+  return {7, {{2, 3}, {1, 4}, {4, 5}, {3, 6}, {6, 7}, {5, 7}, {1}}, {1}, 7, o};
+}
+
+engine::puzzles::BoardStyle stoneStyle() {
+  engine::puzzles::BoardStyle s;
+  s.cells = "n";
+  s.seconds = 0;
+  s.disarmOnSolve = false;  // the last blade's swing decides when he is across
+  return s;
+}
+
+namespace {
+
+// The code locks (each also on its scene under the same name) and the press-in-order panels.
+std::vector<engine::arms::LockRow> codeLocks() {
+  auto row = [](std::string view, int clip, std::vector<int> answer, std::string clue, int reward, int hint) {
+    engine::arms::LockRow r;
+    r.view = std::move(view);
+    r.clip = n("puz", clip);
+    r.lock = engine::arms::codeLock(n("puzzlesolved", clip), std::move(answer), clue);
+    r.reward = reward;
+    r.hint = (hint < 10 ? "mcHint_0" : "mcHint_") + std::to_string(hint);
+    return r;
+  };
+  return {
+      row("zoom23", 23, {3, 2, 3, 4}, "i22_hit", 15, 36),
+      row("zoom33", 33, {4, 3, 2}, "", 22, 9),
+      row("zoom35", 35, {3, 4, 2, 5}, "i24_hit", 23, 16),
+      row("zoom51", 51, {6, 3, 5, 4}, "puzzlesolved50", 34, 21),
+      row("zoom55", 55, {3, 5, 4, 6, 1, 2}, "puzzlesolved54", 42, 25),
+      row("zoom61", 61, {3, 6, 5}, "i7_hit", 45, 29),
+  };
+}
+
+std::vector<engine::arms::TapRow> tapSequences() {
+  auto row = [](std::string view, std::string clip, int buttons, std::string answer, std::string clue,
+                std::string solved, int buttonDelay, int solveDelay, std::string hint) {
+    engine::arms::TapRow r;
+    r.view = std::move(view);
+    r.clip = std::move(clip);
+    r.seq = engine::arms::tapPanel(buttons, answer, clue, solved);
+    r.seq.buttonDelayMs = buttonDelay;
+    r.seq.solveDelayMs = solveDelay;
+    r.hint = std::move(hint);
+    return r;
+  };
+  return {
+      row("zoom6", "puz6", 12, "q2q4q7q9q12", "puzzlesolved5", "puzzlesolved6", 200, 200, "mcHint_02"),
+      row("zoom7", "puz7", 4, "q4q1q3q2", "i11_hit", "puzzlesolved7", 50, 100, "mcHint_03"),
+      row("zoom40", "puz40", 2, "q1q2q1q1q2q2q1", "i12_hit", "i15_hit", 200, 200, "mcHint_13"),
+      row("zoom41", "puz41", 8, "q3q4q7q5q6", "i14_hit", "puzzlesolved41", 200, 200, "mcHint_14"),
+  };
+}
+
+// The entry rows of every scene, close-up and item view: the scene rows' hides, and on the
+// close-ups their loose items, visit flags, hint buttons shown once their clue is known and the
+// lock buttons and progress clips that show their puzzle's state.
 std::vector<engine::ViewRow> viewRows() {
   std::map<std::string, engine::ViewRow> rows;
   auto row = [&rows](const std::string& label) -> engine::ViewRow& {
@@ -276,6 +350,7 @@ std::vector<engine::ViewRow> viewRows() {
   return out;
 }
 
+// The four dials of zoom19 (all on 5), opened by the view's lock1 once zoom12 was seen.
 engine::arms::CodeLock dialLock19() {
   return {.num = 4,
           .vstr = "i20_hit",
@@ -288,6 +363,8 @@ engine::arms::CodeLock dialLock19() {
           .turnWhen = "puzzlesolved12"};
 }
 
+// The doors of main5 (its handle opens it onto main6) and main9 (opened by the last drop, it
+// leads into the ending).
 std::vector<engine::arms::ExitDoor> exitDoors() {
   engine::arms::ExitDoor md1{
       .view = "main5", .clip = "md1", .flag = "i39_hit", .tap = "mdh1", .open = atLabel("a2")};
@@ -302,49 +379,7 @@ std::vector<engine::arms::ExitDoor> exitDoors() {
   return {md1, mz9};
 }
 
-engine::puzzles::LinkedLayout pieceBoard65() {
-  return {{4, 2, 6, 7, 7, 7, 7, 7, 7, 7, 5, 1, 3},
-          {6, 5, 4, 7, 7, 7, 7, 7, 7, 7, 2, 3, 1},
-          {{4},
-           {4, 5},
-           {5},
-           {1, 2, 6, 7},
-           {2, 3, 7, 8},
-           {4, 9},
-           {4, 5, 9, 10},
-           {5, 10},
-           {6, 7, 11, 12},
-           {7, 8, 12, 13},
-           {9},
-           {9, 10},
-           {10}},
-          7};
-}
-
-engine::puzzles::Frames cyclingStart66() {
-  return {2, 3, 1, 2, 3, 1, 2, 3, 1, 2, 3, 1, 2, 3, 1, 3, 2, 1, 2, 3, 1, 2, 3, 3, 1, 2, 1, 2};
-}
-
-engine::puzzles::GroupLayout blockBoard67() {
-  return {{3, 6, 5, 7, 2, 1, 9, 4, 8, 12, 10, 11},
-          {1, 2, 3, 4, 6, 5, 7, 8, 9, 12, 11, 10},
-          {{1, 2, 8, 7},
-           {2, 3, 9, 8},
-           {3, 4, 10, 9},
-           {4, 5, 11, 10},
-           {5, 6, 12, 11},
-           {6, 1, 7, 12},
-           {7, 8, 9, 10, 11, 12}}};
-}
-
-engine::puzzles::LinkedLayout slideBoard68() {
-  return {{3, 5, 2, 4, 1}, {2, 1, 4, 3, 5}, {{2, 3}, {1, 3, 4}, {1, 2, 5}, {2, 5}, {3, 4}}, 5};
-}
-
-engine::puzzles::LinkedLayout slideBoard69() {
-  return {{1, 2, 6, 4, 5, 3}, {3, 5, 1, 4, 2, 6}, {{2, 3}, {1, 3, 4}, {1, 2, 5}, {2, 6}, {3, 6}, {4, 5}}, 6};
-}
-
+// How each board puzzle (65 to 69) shows its moves.
 engine::puzzles::BoardStyle boardStyle(int puzzle) {
   engine::puzzles::BoardStyle s;
   switch (puzzle) {
@@ -366,50 +401,6 @@ engine::puzzles::BoardStyle boardStyle(int puzzle) {
   }
   return s;
 }
-
-SpikeGrid spikeGrid() {
-  // Arrows 1 to 4 are directions 0 to 3 of the step table.
-  return {{2, 1, 1, 1, 1, 1, 1, 1, 1},
-          {1, 1, 1, 1, 1, 1, 1, 1, 2},
-          {1, 1, 1, 1, 1, 1, 1, 1, 2},
-          {{0, 3, 0, 2},
-           {4, 3, 0, 0},
-           {4, 0, 0, 2},
-           {0, 6, 0, 5},
-           {7, 6, 0, 0},
-           {7, 0, 0, 5},
-           {0, 9, 0, 8},
-           {0, 9, 0, 0},
-           {0, 0, 8, 7}},
-          1,
-          1,
-          9};
-}
-
-engine::puzzles::BoardStyle spikeStyle() {
-  engine::puzzles::BoardStyle s;
-  s.seconds = 0;
-  s.event = "press";
-  s.cellsArmed = false;     // the man is steered by the arrows alone
-  s.disarmOnSolve = false;  // the far cell is not the end: the spikes decide when he is through
-  return s;
-}
-
-SteppingStones steppingStones() {
-  engine::puzzles::Walker::Options o;
-  o.missReturns = true;
-  return {7, {{2, 3}, {1, 4}, {4, 5}, {3, 6}, {6, 7}, {5, 7}, {1}}, {1}, 7, o};
-}
-
-engine::puzzles::BoardStyle stoneStyle() {
-  engine::puzzles::BoardStyle s;
-  s.cells = "n";
-  s.seconds = 0;
-  s.disarmOnSolve = false;  // the last blade's swing decides when he is across
-  return s;
-}
-
-namespace {
 
 void addClips(engine::LevelSpec& spec) {
   auto& puzzles = spec.puzzles;
