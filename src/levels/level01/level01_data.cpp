@@ -296,28 +296,20 @@ std::vector<engine::ViewRow> viewRows() {
              {26, 17}, {27, 18}, {28, 19}, {31, 20}, {32, 21}, {37, 25}, {57, 43}, {58, 44}};
   t.taken = [](int item) { return n("obj_taken", item); };
   for (int k : {12, 13, 14, 20, 21, 30, 50}) t.seen.push_back({k, n("puzzlesolved", k)});
-  // Hint buttons shown only once their clue is known: close-up, hint, clue.
+  // Hint buttons shown only once their clue is known, and the lock buttons and progress clips that
+  // show their puzzle's state: those of the locks and panels, of the dials of zoom15 and zoom19 and
+  // of zoom63.
   using Machine = engine::CloseUpMachine;
-  struct Hint {
-    int k, hint;
-    const char* clue;
-  };
-  const Hint hints[] = {{6, 2, "puzzlesolved5"},    {7, 3, "i11_hit"},   {15, 5, "i21_hit"},
-                        {19, 6, "puzzlesolved12"},  {23, 36, "i22_hit"}, {35, 16, "i24_hit"},
-                        {40, 13, "i12_hit"},        {41, 14, "i14_hit"}, {51, 21, "puzzlesolved50"},
-                        {55, 25, "puzzlesolved54"}, {61, 29, "i7_hit"},  {63, 17, "puzzlesolved30"}};
-  for (const Hint& h : hints)
-    t.machines.push_back({h.k, Machine::Kind::Plain, "",
-                          (h.hint < 10 ? "mcHint_0" : "mcHint_") + std::to_string(h.hint), h.clue});
-  // Lock buttons and progress clips show the state of their puzzle: close-up, flag.
-  using ZoomFlag = std::pair<int, const char*>;
-  const ZoomFlag locks[] = {{19, "i20_hit"},        {23, "puzzlesolved23"}, {33, "puzzlesolved33"},
-                            {35, "puzzlesolved35"}, {51, "puzzlesolved51"}, {55, "puzzlesolved55"},
-                            {61, "puzzlesolved61"}};
-  for (auto [k, flag] : locks) t.machines.push_back({k, Machine::Kind::Lock, flag});
-  const ZoomFlag progress[] = {
-      {6, "puzzlesolved6"}, {7, "puzzlesolved7"}, {40, "i15_hit"}, {41, "puzzlesolved41"}};
-  for (auto [k, flag] : progress) t.machines.push_back({k, Machine::Kind::Taps, flag});
+  t.machines = {{15, Machine::Kind::Plain, "", "mcHint_05", "i21_hit"},
+                {19, Machine::Kind::Lock, "i20_hit", "mcHint_06", "puzzlesolved12"},
+                {63, Machine::Kind::Plain, "", "mcHint_17", "puzzlesolved30"}};
+  auto zoomOf = [](const std::string& view) { return std::atoi(view.c_str() + 4); };
+  for (const auto& l : codeLocks()) {
+    const std::string hint = l.lock.cluestr.empty() ? "" : l.hint;
+    t.machines.push_back({zoomOf(l.view), Machine::Kind::Lock, l.lock.vstr, hint, l.lock.cluestr});
+  }
+  for (const auto& p : tapSequences())
+    t.machines.push_back({zoomOf(p.view), Machine::Kind::Taps, p.seq.solved, p.hint, p.seq.clue});
   for (auto& r : engine::closeUpRows(t)) rows[r.label] = std::move(r);
   // The four stones together give the order of zoom15, the two halves of the zoom35 clue join once
   // both are seen.
