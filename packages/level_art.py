@@ -522,6 +522,16 @@ def stone_button(w):
     w("    shape _ poly x=12 y=12 points=10,0;20,10;10,20;0,10 fill=#3FC08E noinput")
 
 
+def explorer(w, x, y, indent="    ", suffix=""):
+    """The hero of a trap, standing with his feet at (x + 20, y + 30): hat, head, tunic and the
+    shadow he casts, 40 wide and 44 tall (from y - 14), taking no press."""
+    for part in (f"shadow ellipse x={x + 6} y={y + 24} w=28 h=10 fill=#1E140A alpha=0.45",
+                 f"body poly x={x} y={y} points=10,30;30,30;26,4;14,4 fill=#2E6CB0 shade=#1A3E6A",
+                 f"head ellipse x={x + 12} y={y - 12} w=16 h=16 fill=#E8C090 shade=#B08A60",
+                 f"hat rect x={x + 9} y={y - 14} w=22 h=5 radius=2 fill=#7A4E1A"):
+        w(f"{indent}shape {part} noinput{suffix}")
+
+
 def lock_handle(w, sym="Lock", labels=""):
     """The code lock's handle that tries the code: frame 1 shut, frame 2 open; `labels` names them."""
     w("# The lock's handle that tries the code: frame 1 shut, frame 2 open.")

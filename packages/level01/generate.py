@@ -334,14 +334,17 @@ for n, s in sorted(SKIPS.items()):
 w()
 w("symbol Paper frames=10 labels=a1:2 autoplay=no shape=rect w=240 h=160 radius=6 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
 w()
-w("# A floor cell of the spike grid: frame 1 plain, frame 2 marked safe.")
-w("symbol Cell frames=2 autoplay=no shape=rect w=60 h=60 radius=4 fill=#9C7F55 shade=#6A5336 line=#3A2E22 linewidth=2")
+w("# A slab of the walkway under the spikes: frame 1 empty, frame 2 the explorer standing on it.")
+w("symbol Cell frames=2 autoplay=no shape=rect w=60 h=60 radius=4 fill=#B59466 shade=#6A5336 line=#3A2E22 linewidth=2")
+w("  shape _ rect x=6 y=6 w=48 h=6 radius=2 fill=#D2B688 alpha=0.6 noinput")
 w("  frame 2")
-w("    shape _ rect x=8 y=8 w=44 h=44 radius=4 fill=#3FC08E alpha=0.5 noinput")
+level_art.explorer(w, 10, 20)
 w("  place man_hit HitBox x=10 y=10")
 w()
+w("# The iron spike each trap drops from its housing in the beam.")
 w("symbol SpikeHead autoplay=no")
-w("  shape tip poly x=0 y=0 points=0,0;40,0;20,40 fill=#E04040 noinput")
+w("  shape collar rect x=6 y=-10 w=28 h=10 fill=#4A4136 noinput")
+w("  shape tip poly x=0 y=0 points=0,0;40,0;20,40 fill=#C8CCD4 shade=#6A707A line=#3A3E46 linewidth=1 noinput")
 w("  place nail_hit HitBox x=0 y=0")
 w()
 w("symbol Strike frames=30 frametext=none")
@@ -349,7 +352,8 @@ w("  place mc2 SpikeHead x=0 y=-90")
 w("    key 9 y=30")
 w("    key 14 y=-90")
 w()
-w("symbol Spike frames=2 autoplay=no shape=rect w=60 h=12 radius=3 fill=#B0B0B0 shade=#5A5A5A")
+w("symbol Spike frames=2 autoplay=no shape=rect w=60 h=12 radius=3 fill=#4A4136 shade=#2E2820")
+w("  shape slot rect x=16 y=4 w=28 h=6 fill=#15110D noinput")
 w("  place mc1 Strike x=10 y=20")
 w()
 w("symbol LifePanel autoplay=no shape=rect w=260 h=160 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
@@ -359,14 +363,33 @@ w("  text lifeCoins x=20 y=80 w=80")
 w("  text txtCoins x=150 y=80 w=80")
 w("  place txt1 SmallLang x=90 y=120")
 w()
+w("# What lies over the traps' ways until they open: a fallen slab, a portcullis, the flooded pit;")
+w("# the explorer waiting on the ledge.")
+w("symbol Slab autoplay=no shape=rect w=60 h=60 radius=4 fill=#A08860 shade=#5A4630 line=#2E2820 linewidth=2")
+w("  shape _ poly x=10 y=8 points=0,0;14,18;8,30;22,50 fill=#000000 alpha=0 line=#3A2E22 linewidth=1 noinput")
+w("symbol Portcullis autoplay=no shape=rect w=60 h=60 fill=#15110D alpha=0.55")
+for x in range(4, 60, 13):
+    w(f"  shape _ rect x={x} y=0 w=4 h=60 fill=#5A5A5A shade=#2E2E2E noinput")
+for y in (14, 40):
+    w(f"  shape _ rect x=0 y={y} w=60 h=3 fill=#5A5A5A noinput")
+w("symbol Water autoplay=no shape=rect w=60 h=60 radius=10 fill=#2E5A6A shade=#1A2E3A")
+w("  shape _ rect x=6 y=16 w=20 h=2 fill=#8CC0D0 alpha=0.6 noinput")
+w("  shape _ rect x=32 y=38 w=22 h=2 fill=#8CC0D0 alpha=0.6 noinput")
+w("symbol Explorer autoplay=no")
+level_art.explorer(w, 10, 16, indent="  ")
+w()
 w("# A stepping stone: frame 1 steady, frame 2 sinking.")
 w("symbol Stone frames=2 autoplay=no shape=ellipse w=60 h=40 fill=#A0947F shade=#5A5044 line=#2E2820 linewidth=2")
 w("  frame 2")
 w("    shape _ ellipse x=6 y=6 w=48 h=28 fill=#2E4A5A alpha=0.6 noinput")
 w("  place hit1 HitBox x=10 y=0")
 w()
-w("symbol Blade frames=30 labels=a1:10,a2:20,a3:30 frametext=none shape=rect w=10 h=50 fill=#B0B0B0")
-w("  shape edge rect x=-20 y=-40 w=50 h=12 fill=#E04040 noinput")
+# A blade swinging down on its arm from the ceiling and back.
+w("symbol Blade frames=30 labels=a1:10,a2:20,a3:30 frametext=none shape=rect w=10 h=50 fill=#000000 alpha=0")
+w("  shape arm rect x=3 y=-240 w=4 h=200 fill=#4A4136 noinput")
+w("    key 7 y=-140")
+w("    key 13 y=-240")
+w("  shape edge poly x=-20 y=-40 points=0,0;50,0;40,12;10,12 fill=#C8CCD4 shade=#6A707A line=#3A3E46 linewidth=1 noinput")
 w("    key 7 y=60")
 w("    key 13 y=-40")
 w("  place hit1 HitBox x=-5 y=60")
@@ -386,6 +409,16 @@ w("  span 1..9")
 w("    place _ StDoor x=20 y=0 noinput")
 w("  frame 10")
 w("    shape _ rect x=20 y=0 w=100 h=180 fill=#15110D shade=#3A2E22 noinput")
+w()
+w("# A brazier between the marks of main7: burning, or cold on its last frame.")
+w("symbol Brazier frames=10 autoplay=no shape=rect w=60 h=80 fill=#000000 alpha=0")
+w("  shape bowl poly x=4 y=44 points=0,0;52,0;40,20;12,20 fill=#6A5336 shade=#3A2E22 noinput")
+w("  shape foot rect x=24 y=64 w=12 h=16 fill=#3A2E22 noinput")
+w("  shape flame poly x=12 y=4 points=18,0;36,40;0,40 fill=#F2A33A shade=#C0392B noinput span=1..9")
+w("  shape core poly x=22 y=22 points=8,0;16,22;0,22 fill=#FFE08A noinput span=1..9")
+w("  shape ash rect x=14 y=38 w=32 h=6 radius=3 fill=#4A4136 noinput on=10")
+w("symbol Mark autoplay=no shape=rect w=60 h=60 radius=6 fill=#A0947F shade=#5A5044 line=#2E2820 linewidth=2")
+w("  shape _ ellipse x=18 y=18 w=24 h=24 fill=#000000 alpha=0 line=#2E2820 linewidth=3 noinput")
 w()
 w("symbol Voice frames=80 autoplay=no frametext=none")
 w("  sound-at 2 voice stream")
@@ -473,6 +506,10 @@ w("  frame game")
 
 def trap_spikes():
     """The spike grid of main2: nine floor cells, six spikes over them, the arrows that move the man."""
+    # The walkway: slabs over a dark pit, the beam the spikes hang from above them, their guides.
+    w("    shape _ rect x=50 y=192 w=690 h=76 radius=4 fill=#3A2E22 noinput")
+    w("    shape _ rect x=50 y=268 w=690 h=22 fill=#15110D noinput")
+    w("    shape _ rect x=120 y=56 w=490 h=24 radius=3 fill=#5A4630 shade=#2E2820 noinput")
     for k in range(9):
         w(f"    place q{k + 1} Cell x={60 + 75 * k} y=200")
     for k in range(6):
@@ -484,22 +521,24 @@ def trap_spikes():
         button(f"n{k + 1}", 300 + 60 * k, 300, 50, 40, "", "size=11 ")
         w(f"    shape _ poly x={300 + 60 * k} y=300 points={points} fill=#FFF4D8 noinput")
     w("    place ghint Toggle x=560 y=300")
-    w("    place mx2 Plain x=290 y=290 sx=4.2 sy=1")
-    w("    place mas1 Plain x=305 y=45 sx=1.35 sy=1.35")
+    w("    place mx2 Slab x=290 y=290 sx=4.2 sy=1")
+    w("    place mas1 Slab x=305 y=45 sx=1.35 sy=1.35")
     w("    place txt LifePanel x=270 y=100 hidden")
     w("    place tskip1 LangButton x=600 y=360")
 
 
 def trap_blades():
     """The stepping stones of main5 under their blades, and the door they lead to."""
-    w("    place man1 Plain x=20 y=300")
+    w("    place man1 Explorer x=20 y=300")
     w(f"    place {DOOR['main5']} Door5 x=650 y=110")
-    w("    place mx5 Plain x=645 y=105 sx=2.5 sy=3.2")
+    w("    place mx5 Portcullis x=645 y=105 sx=2.5 sy=3.2")
+    # The stones stand in a flooded pit under the blades.
+    w("    shape _ rect x=84 y=312 w=556 h=76 radius=24 fill=#1E3A48 shade=#0E1E26 noinput")
     for k in range(7):
         w(f"    place n{k + 1} Stone x={100 + 75 * k} y=330")
     for k in range(6):
         w(f"    place i{k + 1} Blade x={130 + 75 * k} y=260")
-    w("    place mn5 Plain x=90 y=320 sx=9 sy=0.9")
+    w("    place mn5 Water x=90 y=320 sx=9 sy=0.9")
     w("    place txt2 LifePanel2 x=270 y=100 hidden")
     w("    place tskip1 LangButton x=300 y=420")
 
@@ -507,9 +546,9 @@ def trap_blades():
 def fires():
     """The seven marks of main7 and the six fires between them."""
     for k in range(7):
-        w(f"    place z{k + 1} Plain x={430 + 50 * k} y=160 sx=0.6 sy=0.6")
+        w(f"    place z{k + 1} Mark x={430 + 50 * k} y=160 sx=0.6 sy=0.6")
     for k in range(6):
-        w(f"    place fir{k + 1} Door9 x={430 + 50 * k} y=220 sx=0.25 sy=0.25")
+        w(f"    place fir{k + 1} Brazier x={442 + 50 * k} y=214 sx=0.45 sy=0.45")
 
 
 TRAPS = {2: trap_spikes, 5: trap_blades, 7: fires}

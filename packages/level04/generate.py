@@ -191,12 +191,19 @@ MARKS = ["crown","sun","moon","star","eye","hand","snake","bird","fish","key","c
 # Each mark as the sign a card shows for it.
 MARK_SIGN = {"crown": "\u265b", "sun": "\u2600", "moon": "\u263e", "star": "\u2605", "eye": "\u25c9", "hand": "\u261a",
              "snake": "\u223f", "bird": "\u2708", "fish": "\u2653", "key": "\u26b7", "cup": "\u2615"}
-w(f"symbol Marker frames=11 labels={','.join(f'{l}:{i+1}' for i,l in enumerate(MARKS))} autoplay=no frametext=label shape=ellipse w=22 h=22 fill=#F0A030")
+# Markers and targets keep their marks as frame labels (the card check compares them) and show
+# each as its sign, never as a word.
+def signs(marks):
+    for f, mark in marks.items():
+        w(f"  text _ x=0 y=3 w=22 h=16 size=11 align=center colour=#202020 noinput on={f} \"{MARK_SIGN[mark]}\"")
+w(f"symbol Marker frames=11 labels={','.join(f'{l}:{i+1}' for i,l in enumerate(MARKS))} autoplay=no frametext=none shape=ellipse w=22 h=22 fill=#F0A030")
+signs({i + 1: m for i, m in enumerate(MARKS)})
 TARGETS = [{1:"snake",2:"eye",3:"moon",4:"crown"}, {1:"fish",2:"eye",9:"key",10:"cup"},
            {5:"sun",6:"star",7:"hand",8:"bird",9:"key"}]
 for j, t in enumerate(TARGETS):
     labs = ",".join(f"{t.get(f, f'blank{j}x{f}')}:{f}" for f in range(1, 11))
-    w(f"symbol Target{j} frames=10 labels={labs} autoplay=no frametext=label shape=rect w=22 h=22 fill=#F0D060")
+    w(f"symbol Target{j} frames=10 labels={labs} autoplay=no frametext=none shape=rect w=22 h=22 fill=#F0D060")
+    signs(t)
 MARKER_FRAMES = [1,2,3,4,5,6,7,8,9,10,11,5]
 w("symbol Puz67 frames=2 autoplay=no shape=rect w=320 h=240 fill=#403040")
 pos67 = [(20,20),(120,20),(220,20),(60,100),(120,100),(180,100),(120,180)]
@@ -232,17 +239,24 @@ for j in range(3):
     w(f"  place s{j} Target{j} x={240+24*j} y=140 span=1..1")
 w("  button glowbtn x=200 y=130 w=36 h=36 label=\"\u2713\" span=1..1")
 w()
-# Trap pieces.
-w("symbol Cell frames=2 autoplay=no frametext=number shape=rect w=60 h=40 fill=#606060")
+# Trap pieces: sandstone slabs of the corridor floor, each with the slot its spikes rise from;
+# frame 2 of a slab is the explorer standing on it.
+w("symbol Cell frames=2 autoplay=no frametext=number shape=rect w=60 h=40 radius=3 fill=#C29A5C shade=#8A6634 line=#4A3418 linewidth=2")
+w("  shape slot rect x=12 y=24 w=36 h=8 radius=2 fill=#1E140A noinput")
 w("  frame 2")
-w("    shape token ellipse x=18 y=8 w=24 h=24 fill=#40E0FF noinput")
-# A spike is out on every frame but its resting frame 25, where only its slot shows.
+level_art.explorer(w, 10, 0)
+# A spike clip: three steel blades out of the slot on every frame but its resting frame 25, where
+# only their points show in the slot.
 w("symbol Spike frames=40 autoplay=no frametext=number")
-w("  shape slot rect x=0 y=36 w=30 h=4 fill=#A04040 noinput")
-w("  shape tip poly x=0 y=0 points=0,40;15,0;30,40 fill=#E04040 noinput span=1..24")
-w("  shape tip2 poly x=0 y=0 points=0,40;15,0;30,40 fill=#E04040 noinput span=26..40")
-w("symbol ExitDoor frames=10 autoplay=no frametext=number shape=rect w=70 h=50 fill=#40A060")
-w("  button mdh1 x=10 y=10 w=50 h=30 span=1..1")
+BLADES = "points=0,30;5,0;10,30 fill=#D8DCE4 shade=#6A707A line=#3A3E46 linewidth=1"
+for i, span in enumerate(("1..24", "26..40")):
+    for b in range(3):
+        w(f"  shape tip{i}{b} poly x={10 * b} y=0 {BLADES} noinput span={span}")
+w("  shape rest rect x=0 y=26 w=30 h=4 fill=#8A8E96 noinput span=25..25")
+w("symbol ExitDoor frames=10 autoplay=no frametext=number shape=rect w=70 h=50 radius=4 fill=#8A6A3A shade=#5A4020 line=#3A2A18 linewidth=2")
+w("  shape way rect x=12 y=8 w=46 h=42 fill=#15110D noinput")
+w("  shape sun ellipse x=26 y=18 w=18 h=18 fill=#F2A33A alpha=0.7 noinput")
+w("  button mdh1 x=10 y=10 w=50 h=30 fillalpha=0.01 span=1..1")
 w("symbol LifePanel autoplay=no shape=rect w=260 h=160 fill=#402020")
 w("  place traptxt Caption x=50 y=10")
 w("  place Rlife Caption x=50 y=42")
@@ -315,6 +329,8 @@ for s in range(1, 11):
     if s == 6:
         header(label, "Spike corridor")
         w("    place _ Hall x=0 y=0 noinput")
+        # The corridor: a sunken path of slabs from the start up to the way out.
+        w("    shape path poly x=0 y=0 points=176,378;444,378;362,112;258,112 fill=#4A3418 shade=#2A1C0C noinput")
         grid = {1:(0,2),9:(1,2),2:(2,2),3:(0,1),4:(1,1),5:(2,1),6:(0,0),7:(1,0),8:(2,0)}
         for c,(cx,cy) in grid.items():
             x, y = 200+80*cx, 180+70*cy
@@ -323,7 +339,8 @@ for s in range(1, 11):
                 w(f"    place q{c} Spike x={x+15} y={y-2} noinput")
         w("    place a10 Cell x=280 y=120")
         w("    place tp1 ExitDoor x=275 y=60")
-        w("    shape zc1 rect x=270 y=55 w=80 h=60 fill=#303030")
+        # The stone slab over the way out, until the explorer reaches it.
+        w("    shape zc1 rect x=270 y=55 w=80 h=60 radius=4 fill=#9A7A4A shade=#5A4020 line=#3A2A18 linewidth=2")
         ARROW = {"up": "\u25b2", "right": "\u25b6", "down": "\u25bc", "left": "\u25c0"}
         for i,(x,y,l) in enumerate([(560,140,"up"),(620,200,"right"),(560,260,"down"),(500,200,"left")]):
             w(f"    button n{i+1} x={x} y={y} w=50 h=50 label=\"{ARROW[l]}\" {BTN}")
@@ -390,8 +407,9 @@ for z in range(1, 72):
         w(f"    place mcVideo_0{z-66} Video x=570 y=180")
         if z in (67, 69):
             w("    place challenge_mc Offer x=200 y=150")
-            w("    place time_pnl TimePanel x=330 y=20")
-            w("    text chtimeText x=340 y=28 w=120 \"00:00\"")
+            # The countdown stands under the board's buttons, clear of the play bar.
+            w("    place time_pnl TimePanel x=560 y=266")
+            w("    text chtimeText x=570 y=274 w=120 \"00:00\"")
             w("    place coin_mc CoinFly x=380 y=220")
 for i in range(1, 7):
     header(f"iner{i}", "Book" if i == 4 else "Cluepaper")

@@ -28,9 +28,7 @@ const std::set<std::string> WORDS_STILL_IN_THE_ART = {
 };
 // Packages whose clips still draw worded frame labels as their text (rule `frame-label-word`);
 // like the list above, each listed one must still break the rule.
-const std::set<std::string> FRAME_LABELS_STILL_WORDED = {
-    "level04/Cryptwork4.pkg",
-};
+const std::set<std::string> FRAME_LABELS_STILL_WORDED = {};
 
 // Every package the game shows (under packages/, and the storage server's own) must read and
 // lint cleanly, captions included, also ones added later.

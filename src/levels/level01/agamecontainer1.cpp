@@ -11,9 +11,7 @@ using engine::arms::asClipPtr;
 using engine::arms::shared;
 namespace pz = engine::puzzles;
 
-namespace {
 constexpr const char* KEY = "level01";
-}  // namespace
 
 Agamecontainer1::Agamecontainer1() {
   auto spec = levelSpec();

@@ -21,23 +21,6 @@ using engine::hideAll;
 using engine::arms::GateZoom;
 using engine::arms::puzzleClip;
 
-std::vector<std::string> booleanKeys() {
-  std::vector<std::string> keys = range("puzzlesolved", 1, 75);
-  keys.push_back("puzzlesolved81");
-  for (auto& k : range("obj_taken", 1, 55)) keys.push_back(k);
-  for (auto& k : range("i", 1, 39, "_hit")) keys.push_back(k);
-  for (const char* k : {"i6_hit1", "i8_hit1", "i13_hit1", "i21_hit1", "i23_hit1", "i34_hit1"})
-    keys.push_back(k);
-  const std::pair<const char*, int> sockets[] = {{"st_hit", 4}, {"ss_hit", 2}, {"sr_hit", 3},
-                                                 {"su_hit", 3}, {"sv_hit", 3}, {"sx_hit", 6},
-                                                 {"sw_hit", 2}, {"sm_hit", 2}, {"sk_hit", 2}};
-  for (auto [prefix, count] : sockets)
-    for (auto& k : range(prefix, 1, count)) keys.push_back(k);
-  for (const char* k : {"p_mc", "p2_mc", "p3_mc", "p4_mc", "p5_mc", "liver1"}) keys.push_back(k);
-  for (auto& k : range("chall_var", 1, 5)) keys.push_back(k);
-  return keys;
-}
-
 const std::vector<std::string>& strInventoryObject() {
   static const std::vector<engine::CaptionGroup> groups = {
       {{1, 2, 3, 4, 43, 45}, "Coin"},
@@ -101,46 +84,6 @@ std::vector<engine::ExamineItem> examineItems() {
           {14, "iner3", ""}, {15, "iner3", ""}, {24, "iner4", ""}};
 }
 
-std::vector<engine::arms::LockRow> codeLocks() {
-  auto row = [](std::string view, int clip, std::vector<int> answer, std::string clue, int reward, int hint) {
-    engine::arms::LockRow r;
-    r.view = std::move(view);
-    r.clip = n("puz", clip);
-    r.lock = engine::arms::codeLock(n("puzzlesolved", clip), std::move(answer), clue);
-    r.reward = reward;
-    r.hint = (hint < 10 ? "mcHint_0" : "mcHint_") + std::to_string(hint);
-    return r;
-  };
-  return {
-      row("zoom23", 23, {3, 2, 3, 4}, "i22_hit", 15, 36),
-      row("zoom33", 33, {4, 3, 2}, "", 22, 9),
-      row("zoom35", 35, {3, 4, 2, 5}, "i24_hit", 23, 16),
-      row("zoom51", 51, {6, 3, 5, 4}, "puzzlesolved50", 34, 21),
-      row("zoom55", 55, {3, 5, 4, 6, 1, 2}, "puzzlesolved54", 42, 25),
-      row("zoom61", 61, {3, 6, 5}, "i7_hit", 45, 29),
-  };
-}
-
-std::vector<engine::arms::TapRow> tapSequences() {
-  auto row = [](std::string view, std::string clip, int buttons, std::string answer, std::string clue,
-                std::string solved, int buttonDelay, int solveDelay, std::string hint) {
-    engine::arms::TapRow r;
-    r.view = std::move(view);
-    r.clip = std::move(clip);
-    r.seq = engine::arms::tapPanel(buttons, answer, clue, solved);
-    r.seq.buttonDelayMs = buttonDelay;
-    r.seq.solveDelayMs = solveDelay;
-    r.hint = std::move(hint);
-    return r;
-  };
-  return {
-      row("zoom6", "puz6", 12, "q2q4q7q9q12", "puzzlesolved5", "puzzlesolved6", 200, 200, "mcHint_02"),
-      row("zoom7", "puz7", 4, "q4q1q3q2", "i11_hit", "puzzlesolved7", 50, 100, "mcHint_03"),
-      row("zoom40", "puz40", 2, "q1q2q1q1q2q2q1", "i12_hit", "i15_hit", 200, 200, "mcHint_13"),
-      row("zoom41", "puz41", 8, "q3q4q7q5q6", "i14_hit", "puzzlesolved41", 200, 200, "mcHint_14"),
-  };
-}
-
 std::vector<engine::ViewRow> sceneRows() {
   static const engine::SceneHides hides = {
       {1,
@@ -201,107 +144,6 @@ std::string backFrameOf(const std::string& zoom) {
   return "";
 }
 
-std::vector<engine::ViewRow> viewRows() {
-  std::map<std::string, engine::ViewRow> rows;
-  auto row = [&rows](const std::string& label) -> engine::ViewRow& {
-    engine::ViewRow& r = rows[label];
-    if (r.label.empty()) r = {.label = label, .kind = engine::viewKindOf(label), .back = backFrameOf(label)};
-    return r;
-  };
-  auto zoom = [&row](int k) -> engine::ViewRow& { return row(n("zoom", k)); };
-  for (int k = 1; k <= 10; ++k) row(n("main", k));
-  for (int k = 1; k <= 9; ++k) row(n("iner", k));
-  for (auto& scene : sceneRows()) row(scene.label).hideWhen = std::move(scene.hideWhen);
-
-  // The close-ups: loose items lying there, clue views seen, hint buttons shown only once their
-  // clue is known, and the lock buttons and progress clips that show their puzzle's state.
-  engine::CloseUpTable t;
-  for (int k = 1; k <= 69; ++k) t.zooms.push_back(k);
-  t.back = backFrameOf;
-  t.lying = {{1, 1},   {2, 2},   {3, 3},   {9, 6},   {16, 10}, {18, 9},  {24, 16}, {25, 13},
-             {26, 17}, {27, 18}, {28, 19}, {31, 20}, {32, 21}, {37, 25}, {57, 43}, {58, 44}};
-  t.taken = [](int item) { return n("obj_taken", item); };
-  for (int k : {12, 13, 14, 20, 21, 30, 50}) t.seen.push_back({k, n("puzzlesolved", k)});
-  // Hint buttons shown only once their clue is known: close-up, hint, clue.
-  using Machine = engine::CloseUpMachine;
-  struct Hint {
-    int k, hint;
-    const char* clue;
-  };
-  const Hint hints[] = {{6, 2, "puzzlesolved5"},    {7, 3, "i11_hit"},   {15, 5, "i21_hit"},
-                        {19, 6, "puzzlesolved12"},  {23, 36, "i22_hit"}, {35, 16, "i24_hit"},
-                        {40, 13, "i12_hit"},        {41, 14, "i14_hit"}, {51, 21, "puzzlesolved50"},
-                        {55, 25, "puzzlesolved54"}, {61, 29, "i7_hit"},  {63, 17, "puzzlesolved30"}};
-  for (const Hint& h : hints)
-    t.machines.push_back({h.k, Machine::Kind::Plain, "",
-                          (h.hint < 10 ? "mcHint_0" : "mcHint_") + std::to_string(h.hint), h.clue});
-  // Lock buttons and progress clips show the state of their puzzle: close-up, flag.
-  using ZoomFlag = std::pair<int, const char*>;
-  const ZoomFlag locks[] = {{19, "i20_hit"},        {23, "puzzlesolved23"}, {33, "puzzlesolved33"},
-                            {35, "puzzlesolved35"}, {51, "puzzlesolved51"}, {55, "puzzlesolved55"},
-                            {61, "puzzlesolved61"}};
-  for (auto [k, flag] : locks) t.machines.push_back({k, Machine::Kind::Lock, flag});
-  const ZoomFlag progress[] = {
-      {6, "puzzlesolved6"}, {7, "puzzlesolved7"}, {40, "i15_hit"}, {41, "puzzlesolved41"}};
-  for (auto [k, flag] : progress) t.machines.push_back({k, Machine::Kind::Taps, flag});
-  for (auto& r : engine::closeUpRows(t)) rows[r.label] = std::move(r);
-  // The four stones together give the order of zoom15, the two halves of the zoom35 clue join once
-  // both are seen.
-  for (int k : {13, 14, 20, 21})
-    zoom(k).sets.push_back({"i21_hit", "puzzlesolved13&puzzlesolved14&puzzlesolved20&puzzlesolved21"});
-  zoom(30).sets.push_back({"i24_hit", "i23_hit"});
-
-  // The pieces of main7 stand as their drops left them; each play ends with input back on.
-  const char* firFlags[] = {"puzzlesolved73", "obj_taken28", "obj_taken29",
-                            "obj_taken30",    "obj_taken31", "obj_taken32"};
-  for (int f = 1; f <= 6; ++f) row("main7").states.push_back({n("fir", f), firFlags[f - 1]});
-  // main2's clue card starts on its first page and goes, with the cover of the way on, once the
-  // spikes are passed; mx2 stands until item 6 is taken.
-  row("main2").hideWhen.insert(row("main2").hideWhen.end(),
-                               {{"ghint", "i29_hit"}, {"mas1", "i29_hit"}, {"mx2", "obj_taken6"}});
-  row("main2").frames.push_back({"ghint", "", atFrame(1)});
-  // Once the switch of zoom8 is thrown, the spikes stand on their second frame.
-  for (int k = 1; k <= 6; ++k) row("main2").frames.push_back({n("i", k), "puzzlesolved81", atFrame(2), {}});
-  // The torn note of iner3 shows the pieces found; all four make its clue.
-  const int pieces[] = {15, 12, 14, 10};
-  std::vector<std::string> taken;
-  for (int q = 1; q <= 4; ++q) {
-    taken.push_back(n("obj_taken", pieces[q - 1]));
-    row("iner3").showWhen.push_back({n("q", q), taken.back()});
-  }
-  row("iner3").sets.push_back({"i13_hit", engine::allOf(taken)});
-
-  std::vector<engine::ViewRow> out;
-  for (auto& [label, r] : rows) out.push_back(std::move(r));
-  return out;
-}
-
-engine::arms::CodeLock dialLock19() {
-  return {.num = 4,
-          .vstr = "i20_hit",
-          .ansarr = {5, 5, 5, 5},
-          .curLabel = "",
-          .Curname = "c",
-          .Soundname = "",
-          .Llockname = "lock1",
-          .dials = "b",
-          .turnWhen = "puzzlesolved12"};
-}
-
-std::vector<engine::arms::ExitDoor> exitDoors() {
-  engine::arms::ExitDoor md1{
-      .view = "main5", .clip = "md1", .flag = "i39_hit", .tap = "mdh1", .open = atLabel("a2")};
-  md1.openJumps = true;
-  md1.to = "main6";
-  engine::arms::ExitDoor mz9{
-      .view = "main9", .clip = "mz9", .flag = "i8_hit", .tapped = false, .to = "main10"};
-  mz9.delayMs = 200;
-  mz9.recheck = false;
-  mz9.leave = true;
-  mz9.silence = true;
-  return {md1, mz9};
-}
-
 engine::puzzles::LinkedLayout pieceBoard65() {
   return {{4, 2, 6, 7, 7, 7, 7, 7, 7, 7, 5, 1, 3},
           {6, 5, 4, 7, 7, 7, 7, 7, 7, 7, 2, 3, 1},
@@ -343,28 +185,6 @@ engine::puzzles::LinkedLayout slideBoard68() {
 
 engine::puzzles::LinkedLayout slideBoard69() {
   return {{1, 2, 6, 4, 5, 3}, {3, 5, 1, 4, 2, 6}, {{2, 3}, {1, 3, 4}, {1, 2, 5}, {2, 6}, {3, 6}, {4, 5}}, 6};
-}
-
-engine::puzzles::BoardStyle boardStyle(int puzzle) {
-  engine::puzzles::BoardStyle s;
-  switch (puzzle) {
-    case 65:  // instant steps; the picked piece and the cells it passed glow; clickable while won
-      s.seconds = 0;
-      s.selectGlow = engine::puzzles::glowOf(0xFFFFFF, 0.1, 7, 5);
-      s.disarmOnSolve = false;
-      break;
-    case 66:
-      s.seconds = 0;
-      break;
-    case 68:
-    case 69:  // the sliding tile glows; the move count and win test follow 100 ms after a slide
-      s.moveGlow = engine::puzzles::glowOf(0x66CCFF, 1, 20, 2);
-      s.settleMs = 100;
-      break;
-    default:  // 67: half-second turns, the win test at once
-      break;
-  }
-  return s;
 }
 
 SpikeGrid spikeGrid() {
@@ -410,6 +230,169 @@ engine::puzzles::BoardStyle stoneStyle() {
 }
 
 namespace {
+
+// The code locks (each also on its scene under the same name) and the press-in-order panels.
+std::vector<engine::arms::LockRow> codeLocks() {
+  auto row = [](std::string view, int clip, std::vector<int> answer, std::string clue, int reward, int hint) {
+    engine::arms::LockRow r;
+    r.view = std::move(view);
+    r.clip = n("puz", clip);
+    r.lock = engine::arms::codeLock(n("puzzlesolved", clip), std::move(answer), clue);
+    r.reward = reward;
+    r.hint = (hint < 10 ? "mcHint_0" : "mcHint_") + std::to_string(hint);
+    return r;
+  };
+  return {
+      row("zoom23", 23, {3, 2, 3, 4}, "i22_hit", 15, 36),
+      row("zoom33", 33, {4, 3, 2}, "", 22, 9),
+      row("zoom35", 35, {3, 4, 2, 5}, "i24_hit", 23, 16),
+      row("zoom51", 51, {6, 3, 5, 4}, "puzzlesolved50", 34, 21),
+      row("zoom55", 55, {3, 5, 4, 6, 1, 2}, "puzzlesolved54", 42, 25),
+      row("zoom61", 61, {3, 6, 5}, "i7_hit", 45, 29),
+  };
+}
+
+std::vector<engine::arms::TapRow> tapSequences() {
+  auto row = [](std::string view, std::string clip, int buttons, std::string answer, std::string clue,
+                std::string solved, int buttonDelay, int solveDelay, std::string hint) {
+    engine::arms::TapRow r;
+    r.view = std::move(view);
+    r.clip = std::move(clip);
+    r.seq = engine::arms::tapPanel(buttons, answer, clue, solved);
+    r.seq.buttonDelayMs = buttonDelay;
+    r.seq.solveDelayMs = solveDelay;
+    r.hint = std::move(hint);
+    return r;
+  };
+  return {
+      row("zoom6", "puz6", 12, "q2q4q7q9q12", "puzzlesolved5", "puzzlesolved6", 200, 200, "mcHint_02"),
+      row("zoom7", "puz7", 4, "q4q1q3q2", "i11_hit", "puzzlesolved7", 50, 100, "mcHint_03"),
+      row("zoom40", "puz40", 2, "q1q2q1q1q2q2q1", "i12_hit", "i15_hit", 200, 200, "mcHint_13"),
+      row("zoom41", "puz41", 8, "q3q4q7q5q6", "i14_hit", "puzzlesolved41", 200, 200, "mcHint_14"),
+  };
+}
+
+// The entry rows of every scene, close-up and item view: the scene rows' hides, and on the
+// close-ups their loose items, visit flags, hint buttons shown once their clue is known and the
+// lock buttons and progress clips that show their puzzle's state.
+std::vector<engine::ViewRow> viewRows() {
+  std::map<std::string, engine::ViewRow> rows;
+  auto row = [&rows](const std::string& label) -> engine::ViewRow& {
+    engine::ViewRow& r = rows[label];
+    if (r.label.empty()) r = {.label = label, .kind = engine::viewKindOf(label), .back = backFrameOf(label)};
+    return r;
+  };
+  auto zoom = [&row](int k) -> engine::ViewRow& { return row(n("zoom", k)); };
+  for (int k = 1; k <= 10; ++k) row(n("main", k));
+  for (int k = 1; k <= 9; ++k) row(n("iner", k));
+  for (auto& scene : sceneRows()) row(scene.label).hideWhen = std::move(scene.hideWhen);
+
+  // The close-ups: loose items lying there, clue views seen, hint buttons shown only once their
+  // clue is known, and the lock buttons and progress clips that show their puzzle's state.
+  engine::CloseUpTable t;
+  for (int k = 1; k <= 69; ++k) t.zooms.push_back(k);
+  t.back = backFrameOf;
+  t.lying = {{1, 1},   {2, 2},   {3, 3},   {9, 6},   {16, 10}, {18, 9},  {24, 16}, {25, 13},
+             {26, 17}, {27, 18}, {28, 19}, {31, 20}, {32, 21}, {37, 25}, {57, 43}, {58, 44}};
+  t.taken = [](int item) { return n("obj_taken", item); };
+  for (int k : {12, 13, 14, 20, 21, 30, 50}) t.seen.push_back({k, n("puzzlesolved", k)});
+  // Hint buttons shown only once their clue is known, and the lock buttons and progress clips that
+  // show their puzzle's state: those of the locks and panels, of the dials of zoom15 and zoom19 and
+  // of zoom63.
+  using Machine = engine::CloseUpMachine;
+  t.machines = {{15, Machine::Kind::Plain, "", "mcHint_05", "i21_hit"},
+                {19, Machine::Kind::Lock, "i20_hit", "mcHint_06", "puzzlesolved12"},
+                {63, Machine::Kind::Plain, "", "mcHint_17", "puzzlesolved30"}};
+  auto zoomOf = [](const std::string& view) { return std::atoi(view.c_str() + 4); };
+  for (const auto& l : codeLocks()) {
+    const std::string hint = l.lock.cluestr.empty() ? "" : l.hint;
+    t.machines.push_back({zoomOf(l.view), Machine::Kind::Lock, l.lock.vstr, hint, l.lock.cluestr});
+  }
+  for (const auto& p : tapSequences())
+    t.machines.push_back({zoomOf(p.view), Machine::Kind::Taps, p.seq.solved, p.hint, p.seq.clue});
+  for (auto& r : engine::closeUpRows(t)) rows[r.label] = std::move(r);
+  // The four stones together give the order of zoom15, the two halves of the zoom35 clue join once
+  // both are seen.
+  for (int k : {13, 14, 20, 21})
+    zoom(k).sets.push_back({"i21_hit", "puzzlesolved13&puzzlesolved14&puzzlesolved20&puzzlesolved21"});
+  zoom(30).sets.push_back({"i24_hit", "i23_hit"});
+
+  // The pieces of main7 stand as their drops left them; each play ends with input back on.
+  const char* firFlags[] = {"puzzlesolved73", "obj_taken28", "obj_taken29",
+                            "obj_taken30",    "obj_taken31", "obj_taken32"};
+  for (int f = 1; f <= 6; ++f) row("main7").states.push_back({n("fir", f), firFlags[f - 1]});
+  // main2's clue card starts on its first page and goes, with the cover of the way on, once the
+  // spikes are passed; mx2 stands until item 6 is taken.
+  row("main2").hideWhen.insert(row("main2").hideWhen.end(),
+                               {{"ghint", "i29_hit"}, {"mas1", "i29_hit"}, {"mx2", "obj_taken6"}});
+  row("main2").frames.push_back({"ghint", "", atFrame(1)});
+  // Once the switch of zoom8 is thrown, the spikes stand on their second frame.
+  for (int k = 1; k <= 6; ++k) row("main2").frames.push_back({n("i", k), "puzzlesolved81", atFrame(2), {}});
+  // The torn note of iner3 shows the pieces found; all four make its clue.
+  const int pieces[] = {15, 12, 14, 10};
+  std::vector<std::string> taken;
+  for (int q = 1; q <= 4; ++q) {
+    taken.push_back(n("obj_taken", pieces[q - 1]));
+    row("iner3").showWhen.push_back({n("q", q), taken.back()});
+  }
+  row("iner3").sets.push_back({"i13_hit", engine::allOf(taken)});
+
+  std::vector<engine::ViewRow> out;
+  for (auto& [label, r] : rows) out.push_back(std::move(r));
+  return out;
+}
+
+// The four dials of zoom19 (all on 5), opened by the view's lock1 once zoom12 was seen.
+engine::arms::CodeLock dialLock19() {
+  return {.num = 4,
+          .vstr = "i20_hit",
+          .ansarr = {5, 5, 5, 5},
+          .curLabel = "",
+          .Curname = "c",
+          .Soundname = "",
+          .Llockname = "lock1",
+          .dials = "b",
+          .turnWhen = "puzzlesolved12"};
+}
+
+// The doors of main5 (its handle opens it onto main6) and main9 (opened by the last drop, it
+// leads into the ending).
+std::vector<engine::arms::ExitDoor> exitDoors() {
+  engine::arms::ExitDoor md1{
+      .view = "main5", .clip = "md1", .flag = "i39_hit", .tap = "mdh1", .open = atLabel("a2")};
+  md1.openJumps = true;
+  md1.to = "main6";
+  engine::arms::ExitDoor mz9{
+      .view = "main9", .clip = "mz9", .flag = "i8_hit", .tapped = false, .to = "main10"};
+  mz9.delayMs = 200;
+  mz9.recheck = false;
+  mz9.leave = true;
+  mz9.silence = true;
+  return {md1, mz9};
+}
+
+// How each board puzzle (65 to 69) shows its moves.
+engine::puzzles::BoardStyle boardStyle(int puzzle) {
+  engine::puzzles::BoardStyle s;
+  switch (puzzle) {
+    case 65:  // instant steps; the picked piece and the cells it passed glow; clickable while won
+      s.seconds = 0;
+      s.selectGlow = engine::puzzles::glowOf(0xFFFFFF, 0.1, 7, 5);
+      s.disarmOnSolve = false;
+      break;
+    case 66:
+      s.seconds = 0;
+      break;
+    case 68:
+    case 69:  // the sliding tile glows; the move count and win test follow 100 ms after a slide
+      s.moveGlow = engine::puzzles::glowOf(0x66CCFF, 1, 20, 2);
+      s.settleMs = 100;
+      break;
+    default:  // 67: half-second turns, the win test at once
+      break;
+  }
+  return s;
+}
 
 void addClips(engine::LevelSpec& spec) {
   auto& puzzles = spec.puzzles;

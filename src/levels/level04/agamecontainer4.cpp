@@ -1,9 +1,6 @@
 #include "levels/level04/agamecontainer4.h"
 
 #include "engine/arms/arm_util.h"
-#include "engine/puzzles/board_view.h"
-#include "engine/puzzles/direction_board.h"
-#include "levels/level04/level04_data.h"
 #include "levels/level_names.h"
 
 namespace levels::level04 {
@@ -12,11 +9,7 @@ using engine::arms::asClipPtr;
 using engine::arms::shared;
 namespace pz = engine::puzzles;
 
-namespace {
-
 constexpr const char* KEY = "level04";
-
-}  // namespace
 
 Agamecontainer4::Agamecontainer4() {
   auto spec = levelSpec();
@@ -67,8 +60,7 @@ Agamecontainer4::Agamecontainer4() {
     p.winDelayMs = 200;
   }
   spec.trap("gtrapcount1").onSkip = [this] {
-    if (trapCheck_) runtime().clear(trapCheck_);
-    trapCheck_ = 0;
+    stopTrapCheck();
     goOnLater(100, "main6", "main7");
   };
   spec.handler("main6") = [this] { main6Handler(); };
@@ -92,6 +84,10 @@ void Agamecontainer4::resets() {
 
 void Agamecontainer4::stopLevelTimers() {
   Agamecontainer::stopLevelTimers();
+  stopTrapCheck();
+}
+
+void Agamecontainer4::stopTrapCheck() {
   if (trapCheck_) runtime().clear(trapCheck_);
   trapCheck_ = 0;
 }
@@ -138,8 +134,7 @@ void Agamecontainer4::main6Handler() {
       auto cover = timeline().findQuiet("zc1");
       if (cover && cover->visible()) return;
       sharedobj.set("i48_hit");
-      if (trapCheck_) runtime().clear(trapCheck_);
-      trapCheck_ = 0;
+      stopTrapCheck();
       goOnLater(100, "main6", "main7");
     });
   }
@@ -150,7 +145,7 @@ void Agamecontainer4::main6Handler() {
 }
 
 void Agamecontainer4::startTrap() {
-  if (trapCheck_) runtime().clear(trapCheck_);
+  stopTrapCheck();
   trapCheck_ = views().whileShown(50, [this] { checkTrap(); });
   enabletrue();
   // The token on cells a1..a10, steered by the arrows n1..n4; the exit is the way out.
@@ -159,8 +154,7 @@ void Agamecontainer4::startTrap() {
   corridor()->pick(TRAP_START);
   corridor_.view->onMove([this](int) {
     const bool out = trapCell() == TRAP_EXIT;
-    if (out && trapCheck_) runtime().clear(trapCheck_);
-    if (out) trapCheck_ = 0;
+    if (out) stopTrapCheck();
     engine::arms::setVisible(need("zc1"), !out);
     enabletrue();
   });

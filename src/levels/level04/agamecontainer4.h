@@ -38,6 +38,7 @@ class Agamecontainer4 : public engine::Agamecontainer {
   void main6Handler();
   void startTrap();
   void checkTrap();
+  void stopTrapCheck();
 
   // zoom71's targets, and whether a card's markers show them.
   void show71Target();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
 
 #include "engine/agamecontainer.h"
 #include "engine/arms/arm_util.h"
@@ -32,6 +31,18 @@ namespace pz = engine::puzzles;
 
 const char* const I34 = "i42_hit&puzzlesolved25&puzzlesolved26&puzzlesolved27&puzzlesolved28";
 
+namespace {
+
+std::string takenKey(int item) {
+  return levels::n("obj", item, "_taken");
+}
+
+std::vector<std::pair<std::string, std::string>> renamedKeys() {
+  std::vector<std::pair<std::string, std::string>> out;
+  for (int k = 1; k <= 50; ++k) out.emplace_back(levels::n("obj_taken", k), takenKey(k));
+  return out;
+}
+
 const std::vector<std::string>& strInventoryObject() {
   static const std::vector<std::string> captions = {
       "",       "Symbol",    "Symbol",    "Symbol",    "Symbol",    "Symbol",    "Diamond", "Piece",
@@ -44,33 +55,30 @@ const std::vector<std::string>& strInventoryObject() {
   return captions;
 }
 
-std::string sceneOf(const std::string& closeUp) {
-  static const std::map<int, std::vector<int>> groups = {
-      {1, {1, 2, 3, 4, 5, 6, 7, 8, 67}},
-      {2, {9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 34}},
-      {3, {19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 68}},
-      {4, {31, 32, 33, 35, 36, 37, 52}},
-      {5, {38, 39, 40, 41, 42, 43, 66, 69}},
-      {7, {44, 45, 46, 47, 48, 49, 65}},
-      {8, {50, 51, 53, 54, 55, 56, 70}},
-      {9, {57, 58, 59, 60, 61, 62, 63, 64, 71}},
+// The single drops: close-up, item, flag, the rewards its clip hands out and its hint button.
+struct Drop {
+  int z, item;
+  const char* flag;
+  std::vector<int> rewards;
+  const char* hint;
+};
+const std::vector<Drop>& drops() {
+  static const std::vector<Drop> rows = {
+      {18, 38, "i1_hit", {10, 11}, ""},      {21, 14, "i2_hit", {12}, ""},
+      {39, 39, "i3_hit", {}, "mcHint_22"},   {41, 20, "i4_hit", {21}, ""},
+      {42, 21, "i5_hit", {38}, ""},          {45, 29, "i6_hit", {}, ""},
+      {47, 24, "i7_hit", {25}, "mcHint_23"}, {49, 32, "i10_hit", {}, ""},
+      {50, 23, "i8_hit", {29}, ""},          {53, 30, "i9_hit", {22}, ""},
+      {54, 26, "i11_hit", {32}, ""},
   };
-  for (const auto& [scene, zooms] : groups)
-    for (int z : zooms)
-      if (closeUp == zoom(z)) return levels::n("main", scene);
-  return "";
+  return rows;
 }
 
 std::vector<engine::DropRule> dropRules() {
-  // Close-up, item, flag: each target waits at "a1" and plays on from there.
-  static const std::vector<std::tuple<int, int, const char*>> rows = {
-      {18, 38, "i1_hit"}, {21, 14, "i2_hit"}, {39, 39, "i3_hit"},  {41, 20, "i4_hit"},
-      {42, 21, "i5_hit"}, {45, 29, "i6_hit"}, {47, 24, "i7_hit"},  {49, 32, "i10_hit"},
-      {50, 23, "i8_hit"}, {53, 30, "i9_hit"}, {54, 26, "i11_hit"},
-  };
+  // Each target waits at "a1" and plays on from there.
   std::vector<engine::DropRule> out;
-  for (const auto& [z, item, flag] : rows)
-    out.push_back(engine::objecthitRule(zoom(z), item, flag, levels::n("puz", z), "a1", "a1"));
+  for (const Drop& d : drops())
+    out.push_back(engine::objecthitRule(zoom(d.z), d.item, d.flag, levels::n("puz", d.z), "a1", "a1"));
   return out;
 }
 
@@ -110,6 +118,46 @@ std::vector<engine::ExamineItem> examineItems() {
           {16, "iner4", "main3"}, {25, "iner5", "main7"}, {34, "iner6", "main9"}};
 }
 
+const std::vector<int>& clueViews() {
+  static const std::vector<int> v = {3, 4, 11, 12, 9, 19, 16, 36, 25, 26, 27, 28, 31, 55, 64};
+  return v;
+}
+
+engine::puzzles::BoardStyle boardStyle(int puzzle) {
+  engine::puzzles::BoardStyle s;
+  s.seconds = 0.3;
+  s.settleMs = 200;
+  switch (puzzle) {
+    case 67:  // the sliding piece glows
+      s.moveGlow = engine::puzzles::glowOf(0x66CCFF, 1, 20, 2);
+      s.settleMs = 100;
+      break;
+    case 69:
+      s.selectGlow = engine::puzzles::glowOf(0x33FFFF, 1, 20, 2);
+      break;
+    default:
+      s.selectGlow = engine::puzzles::glowOf(0xFFFFFF, 1, 20, 2);
+      break;
+  }
+  return s;
+}
+
+}  // namespace
+
+std::string sceneOf(const std::string& closeUp) {
+  static const std::map<int, std::vector<int>> groups = {
+      {1, {1, 2, 3, 4, 5, 6, 7, 8, 67}},
+      {2, {9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 34}},
+      {3, {19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 68}},
+      {4, {31, 32, 33, 35, 36, 37, 52}},
+      {5, {38, 39, 40, 41, 42, 43, 66, 69}},
+      {7, {44, 45, 46, 47, 48, 49, 65}},
+      {8, {50, 51, 53, 54, 55, 56, 70}},
+      {9, {57, 58, 59, 60, 61, 62, 63, 64, 71}},
+  };
+  return engine::sceneOf(groups, closeUp);
+}
+
 const std::vector<LockRow>& lockRows() {
   auto lock = [](int n, std::vector<int> answer, const std::string& clue) {
     return engine::arms::codeLock(levels::n("puzzlesolved", n), std::move(answer), clue);
@@ -144,11 +192,6 @@ const std::vector<TapRow>& tapRows() {
       {30, tap(30, 12, "q5q2q7q10q12q4q3", "puzzlesolved31"), {16}, "mcHint_11", "puzzlesolved31"},
   };
   return rows;
-}
-
-const std::vector<int>& clueViews() {
-  static const std::vector<int> v = {3, 4, 11, 12, 9, 19, 16, 36, 25, 26, 27, 28, 31, 55, 64};
-  return v;
 }
 
 std::vector<engine::ViewRow> viewRows() {
@@ -305,25 +348,6 @@ GraphBoard swapBoard69() {
           {5, 9, 4, 8, 1, 5, 6, 7, 3, 7, 7, 11, 5, 6, 6, 10, 2, 6}};
 }
 
-engine::puzzles::BoardStyle boardStyle(int puzzle) {
-  engine::puzzles::BoardStyle s;
-  s.seconds = 0.3;
-  s.settleMs = 200;
-  switch (puzzle) {
-    case 67:  // the sliding piece glows
-      s.moveGlow = engine::puzzles::glowOf(0x66CCFF, 1, 20, 2);
-      s.settleMs = 100;
-      break;
-    case 69:
-      s.selectGlow = engine::puzzles::glowOf(0x33FFFF, 1, 20, 2);
-      break;
-    default:
-      s.selectGlow = engine::puzzles::glowOf(0xFFFFFF, 1, 20, 2);
-      break;
-  }
-  return s;
-}
-
 const std::vector<std::vector<int>>& rowSets69() {
   static const std::vector<std::vector<int>> rows = {{6, 8, 9, 10}, {2, 4, 7, 11}, {1, 3, 5, 12}};
   return rows;
@@ -436,29 +460,6 @@ const std::vector<int>& markerFrames71() {
   return f;
 }
 
-std::string takenKey(int item) {
-  return levels::n("obj", item, "_taken");
-}
-
-std::vector<std::pair<std::string, std::string>> renamedKeys() {
-  std::vector<std::pair<std::string, std::string>> out;
-  for (int k = 1; k <= 50; ++k) out.emplace_back(levels::n("obj_taken", k), takenKey(k));
-  return out;
-}
-
-std::vector<std::string> booleanKeys() {
-  std::set<std::string> keys;
-  for (int k = 1; k <= 75; ++k) keys.insert(levels::n("puzzlesolved", k));
-  for (int k = 1; k <= 50; ++k) keys.insert(levels::n("i", k) + "_hit");
-  for (int k = 1; k <= 50; ++k) keys.insert(takenKey(k));
-  for (int k = 1; k <= 5; ++k) keys.insert(levels::n("new_var", k));
-  for (int k = 1; k <= 5; ++k) keys.insert(levels::n("chall_var", k));
-  for (const auto& [letter, n] : std::vector<std::pair<char, int>>{
-           {'a', 5}, {'b', 4}, {'c', 3}, {'d', 2}, {'e', 3}, {'f', 2}, {'g', 4}, {'h', 2}, {'i', 2}})
-    for (int k = 1; k <= n; ++k) keys.insert(std::string(1, letter) + "_hit" + std::to_string(k));
-  return {keys.begin(), keys.end()};
-}
-
 namespace {
 
 constexpr const char* KEY = "level04";
@@ -485,14 +486,9 @@ void addClips(engine::LevelSpec& spec) {
   spec.puzzle("puz62").finish.useUp = {34};
   spec.puzzle("puz29").finish = {.useUp = {15}, .sets = "i33_hit", .to = "main4", .delayMs = 200};
 
-  // Single drops: the clip waits at "a1" until its item arrives.
-  static const std::map<int, std::pair<const char*, std::vector<int>>> drops = {
-      {18, {"i1_hit", {10, 11}}}, {21, {"i2_hit", {12}}},  {39, {"i3_hit", {}}},   {41, {"i4_hit", {21}}},
-      {42, {"i5_hit", {38}}},     {45, {"i6_hit", {}}},    {47, {"i7_hit", {25}}}, {50, {"i8_hit", {29}}},
-      {53, {"i9_hit", {22}}},     {54, {"i11_hit", {32}}},
-  };
-  static const std::map<int, const char*> dropHints = {{39, "mcHint_22"}, {47, "mcHint_23"}};
-  for (const auto& [n, d] : drops) row(n, d.first, dropHints.count(n) ? dropHints.at(n) : "", d.second);
+  // Single drops: the clip waits at "a1" until its item arrives (zoom49's has its lock too).
+  for (const Drop& d : drops())
+    if (d.z != 49) row(d.z, d.flag, d.hint, d.rewards);
 
   // Socket groups: the drops play them on; their end hands out the reward or moves on.
   row(24, "puzzlesolved24", "", {15});

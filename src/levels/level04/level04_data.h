@@ -7,7 +7,6 @@
 #include <array>
 #include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/arms/code_lock.h"
@@ -25,16 +24,8 @@ inline constexpr int LEVEL = 4;
 inline constexpr int SLOT_COUNT = 37;
 inline constexpr int ITEM_COUNT = 44;
 
-// Caption of each item picture frame (index 0 is "").
-const std::vector<std::string>& strInventoryObject();
-
 // Scene whose back button each close-up returns to ("" for labels that are no close-up).
 std::string sceneOf(const std::string& closeUp);
-
-// The single drops (item on a clip waiting at "a1") and the nine socket groups.
-std::vector<engine::DropRule> dropRules();
-std::vector<engine::SocketTarget> socketTargets();
-std::vector<engine::ExamineItem> examineItems();
 
 // The code locks and tap pads of the close-ups.
 using LockRow = engine::arms::CloseUpLock;
@@ -44,9 +35,6 @@ const std::vector<TapRow>& tapRows();
 
 // The clue of zoom29's lock: the paper of item 15 read and the four tablets of main3 seen.
 extern const char* const I34;
-
-// Close-ups entered for their clue: entering one sets its flag.
-const std::vector<int>& clueViews();
 
 // Entry rows of the scenes and close-ups.
 std::vector<engine::ViewRow> viewRows();
@@ -76,8 +64,6 @@ GraphBoard swapBoard69();   // neighbours swapped (press one, then the other); g
 // Puzzle 69's goal: the pictures each row of four must hold, in any order.
 const std::vector<std::vector<int>>& rowSets69();
 bool rowSetsHold69(const engine::puzzles::Frames& frames);
-// How boards 67, 69 and 70 show their moves.
-engine::puzzles::BoardStyle boardStyle(int puzzle);
 inline constexpr int MOVES_67 = 11;
 
 // Puzzle 68: sixteen tiles in two rings; pairs of equal values cleared in the order 1 to 8.
@@ -117,13 +103,6 @@ struct Cards71 {
   int selected = 0;
 };
 engine::puzzles::StateShape<Cards71> cardShape71(std::function<bool(int card)> matches);
-
-// Every flag the tables set or test.
-std::vector<std::string> booleanKeys();
-// The saved flag of a pick-up: "obj<item>_taken".
-std::string takenKey(int item);
-// Pick-up flags as builds before this one saved them ("obj_taken<item>"), with their names now.
-std::vector<std::pair<std::string, std::string>> renamedKeys();
 
 // The whole level: every table above and the engine's rows built from them.
 engine::LevelSpec levelSpec();
