@@ -229,9 +229,9 @@ const std::vector<TapRow>& tapRows() {
 
 const std::array<DialCombination, 3>& dialCombinations() {
   static const std::array<DialCombination, 3> c = {{
-      {{2, 1, 3}, "i33_hit"},
-      {{4, 3, 2}, "i34_hit"},
-      {{3, 2, 1}, "i49_hit"},
+      {{2, 1, 3}, "i33_hit", 12},
+      {{4, 3, 2}, "i34_hit", 13},
+      {{3, 2, 1}, "i49_hit", 14},
   }};
   return c;
 }
@@ -334,14 +334,14 @@ int islandStep(int from, int to) {
   return dr < 0 ? ISLAND_TOP : ISLAND_DOWN;
 }
 
-TurnBoard turnBoard65() {
+pz::GroupLayout turnBoard65() {
   return {{1, 2, 1, 4, 2, 1, 3, 1, 2, 3, 1, 1, 3, 1},
           {3, 4, 3, 1, 1, 2, 2, 1, 1, 1, 1, 1, 3, 2},
           {{6, 7, 14}, {3, 5, 7}, {13, 12, 14}, {1, 4, 6}, {2, 5, 9, 11, 12, 10, 8, 4}}};
 }
 
-TurnBoard turnBoard68() {
-  TurnBoard t;
+pz::GroupLayout turnBoard68() {
+  pz::GroupLayout t;
   t.start = {11, 12, 16, 17, 18, 19, 20, 24, 25, 1, 2, 3, 9, 10, 21, 22, 23, 13, 14, 15, 4, 5, 6, 7, 8};
   t.goal = {20, 10, 5, 15, 25, 19, 9, 4, 14, 24, 18, 8, 3, 13, 23, 17, 7, 2, 12, 22, 16, 6, 1, 11, 21};
   auto at = [](int r, int c) { return 5 * r + c + 1; };
@@ -358,7 +358,7 @@ TurnBoard turnBoard68() {
   return t;
 }
 
-TurnBoard turnBoard69() {
+pz::GroupLayout turnBoard69() {
   return {{2, 3, 4, 1, 5, 1, 2, 3, 4, 5, 4, 3, 1, 5, 2, 4, 5, 1, 3, 2},
           {1, 1, 4, 4, 5, 1, 1, 4, 4, 5, 5, 3, 3, 2, 2, 5, 3, 3, 2, 2},
           {{1, 2, 7, 6},
@@ -370,7 +370,7 @@ TurnBoard turnBoard69() {
            {14, 15, 20, 19}}};
 }
 
-TokenData tokenBoard66() {
+pz::LinkedLayout tokenBoard66() {
   return {{1, 2, 7, 7, 7, 8, 7, 8, 8, 4, 5, 6, 7, 7, 8, 8, 3, 8},
           {3, 6, 7, 7, 8, 8, 1, 7, 8, 8, 7, 4, 5, 7, 8, 8, 7, 2},
           {{2, 4},
@@ -394,7 +394,7 @@ TokenData tokenBoard66() {
           8};
 }
 
-TokenData tokenBoard67() {
+pz::LinkedLayout tokenBoard67() {
   return {{3, 4, 1, 5, 2, 5}, {5, 1, 2, 3, 4, 5}, {{2, 3}, {1, 6}, {1, 6}, {6}, {6}, {2, 3, 4, 5}}, 5};
 }
 
@@ -586,13 +586,10 @@ void addSkippables(engine::LevelSpec& spec) {
   token.settleMs = 200;
   token.event = "press";
   token.selectGlow = pz::glowOf(0xFFFFFF, 1, 20, 2);
-  auto turnRig = [](pz::BoardStyle style, TurnBoard (*data)()) {
-    return [style, data](engine::LevelApi& api) {
-      auto d = data();
-      return pz::rig<pz::RotationGroups>(api, pz::turnView, style, d.start, d.goal, d.groups);
-    };
+  auto turnRig = [](pz::BoardStyle style, pz::GroupLayout (*data)()) {
+    return [style, data](engine::LevelApi& api) { return pz::rig(api, pz::turnView, style, data()); };
   };
-  auto tokenRig = [token](TokenData (*data)()) {
+  auto tokenRig = [token](pz::LinkedLayout (*data)()) {
     return [token, data](engine::LevelApi& api) {
       auto d = data();
       return pz::rig<pz::TokenBoard>(api, pz::tokenView, token, d.start, d.goal, d.links, d.emptyFrame,
@@ -715,6 +712,17 @@ engine::LevelSpec levelSpec() {
   addClips(spec);
   addSkippables(spec);
   spec.boards.push_back(dialPanel15());
+  // The art draws each combination on its clue view, the island's tiles by the grid and the routes
+  // as the tile numbers they step on.
+  for (const auto& c : dialCombinations())
+    spec.art["dials15"].push_back(
+        {double(c.clueView), double(c.frames[0]), double(c.frames[1]), double(c.frames[2])});
+  for (const auto& row : islandGrid()) spec.art["island"].emplace_back(row.begin(), row.end());
+  for (const std::string& route : islandRoutes()) {
+    auto& tiles = spec.art["routes"].emplace_back();
+    for (size_t at = route.find('q'); at != std::string::npos; at = route.find('q', at + 1))
+      tiles.push_back(std::stod(route.substr(at + 1)));
+  }
 
   spec.language = {{"main8", {"txt.trapouttxt", "txt.Rlife", "txt.tryagain", "tskip1"}},
                    {"main10", {"promoskip"}}};

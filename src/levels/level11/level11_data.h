@@ -76,10 +76,11 @@ struct TapRow {
 const std::vector<TapRow>& tapRows();
 
 // The dial panel of zoom15: the three settings of dials n1..n3 (four signs each) that light s1..s3,
-// and the flag each finding writes.
+// the flag each finding writes and the clue view that shows it.
 struct DialCombination {
   std::array<int, 3> frames;
   const char* flag;
+  int clueView;
 };
 inline constexpr int DIAL_SIGNS = 4;
 const std::array<DialCombination, 3>& dialCombinations();
@@ -98,21 +99,13 @@ inline constexpr int ISLAND_TOP = 1, ISLAND_LEFT = 2, ISLAND_RIGHT = 3, ISLAND_D
 // differences are signed: a step up or to the left is as good as one down or to the right.
 int islandStep(int from, int to);
 
-// The skippable puzzles' boards.
-struct TurnBoard {
-  engine::puzzles::Frames start, goal;
-  std::vector<std::vector<int>> groups;  // button k shifts these places, each picture to the next
-};
-TurnBoard turnBoard65();
-TurnBoard turnBoard68();
-TurnBoard turnBoard69();
-struct TokenData {
-  engine::puzzles::Frames start, goal;
-  engine::puzzles::Links links;
-  int emptyFrame;
-};
-TokenData tokenBoard66();
-TokenData tokenBoard67();
+// The skippable puzzles' boards: the turn boards' button k shifts group k's places, each picture to
+// the next.
+engine::puzzles::GroupLayout turnBoard65();
+engine::puzzles::GroupLayout turnBoard68();
+engine::puzzles::GroupLayout turnBoard69();
+engine::puzzles::LinkedLayout tokenBoard66();
+engine::puzzles::LinkedLayout tokenBoard67();
 // The fewest presses each board needs from its start.
 inline constexpr int MOVES_65 = 12, MOVES_67 = 11;
 
