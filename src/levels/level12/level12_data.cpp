@@ -1,5 +1,7 @@
 #include "levels/level12/level12_data.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -7,6 +9,7 @@
 #include "engine/arms/machine_rows.h"
 #include "engine/challenge/challenge_row.h"
 #include "engine/clip_util.h"
+#include "engine/conditions.h"
 #include "engine/level_save.h"
 #include "engine/puzzles/board_view.h"
 #include "engine/puzzles/rotation_groups.h"
@@ -161,12 +164,7 @@ const std::vector<SpotRow>& spotRows() {
       s.useUp = std::move(useUp);
       s.hint = hint;
       s.hintWhen = *hint ? clue : "";
-      for (int k = 1; k <= buttons; ++k) s.taps.buttons.push_back(levels::n("q", k));
-      s.taps.strs = answer;
-      s.taps.clue = clue;
-      s.taps.solved = s.solved;
-      s.taps.progress = "loadMc";
-      s.taps.progressStep = 5;
+      s.taps = engine::arms::tapPanel(buttons, answer, clue, s.solved, 5);
       s.taps.buttonDelayMs = rightMs;
       s.taps.wrongDelayMs = 200;
       s.taps.view = zoom(n);
@@ -284,6 +282,15 @@ engine::puzzles::StateShape<ColumnBoard63> columnShape63() {
           [](ColumnBoard63& b, bool button, int k) {
             return button && b.press(k) ? pz::Pressed::Shown : pz::Pressed::Nothing;
           }};
+}
+
+int selectorColumn63(engine::LevelApi& api) {
+  // A rig made before the level has its art (the description tool) starts at the first column.
+  if (!api.context().timeline) return START_COLUMN_63;
+  auto s1 = api.timeline().findQuiet("puz63.s1");
+  auto q1 = api.timeline().findQuiet("puz63.q1");
+  if (!s1) return START_COLUMN_63;
+  return std::clamp(int(std::lround((s1->x() - (q1 ? q1->x() : 0)) / COLUMN_DX_63)) + 1, 1, 3);
 }
 
 engine::puzzles::GroupLayout ringBoard64() {
@@ -553,7 +560,27 @@ void addSkippables(engine::LevelSpec& spec) {
           return pz::rig(api, pz::turnView, boardStyle(62), ringBoard62());
         };
         break;
-      case 63:  // the level's own board
+      case 63:
+        // The selector starts at the column the art shows it at (also over a reset) and carries its
+        // parts along; the buttons answer only while the board is armed and unsolved.
+        p.board = [armed = r.armedWhen](engine::LevelApi& api) {
+          auto shape = columnShape63();
+          shape.start.column = selectorColumn63(api);
+          shape.press = [&api, armed, press = shape.press](ColumnBoard63& b, bool button, int k) {
+            if (!engine::condHolds(api.save(), armed) || api.save().flag(solved(63)))
+              return pz::Pressed::Nothing;
+            const auto pressed = press(b, button, k);
+            const int by = b.column - selectorColumn63(api);
+            for (const char* name : {"puz63.s1", "puz63.q7", "puz63.q8"})
+              if (auto obj = api.timeline().findQuiet(name)) obj->setX(obj->x() + by * COLUMN_DX_63);
+            return pressed;
+          };
+          pz::BoardStyle style;
+          style.cellsArmed = false;
+          style.controls = {{"n1"}, {"n2"}, {"n3", "press"}, {"n4", "press"}};
+          return pz::rig(api, pz::stateView<ColumnBoard63>, style, shape);
+        };
+        p.winDelayMs = 0;
         break;
       case 64:
         p.board = [](engine::LevelApi& api) {

@@ -3,7 +3,7 @@
 // Items travel from close-ups to drop targets and socket rows; fifteen code locks and four tap
 // panels open the way through seven doors, the sling-shot trap of main3 and the beach trap of
 // main6 to the story on main9, all in one description (`levelSpec`). Agamecontainer12 adds the two
-// traps and the column board of puzzle 63.
+// traps.
 #include <string>
 #include <vector>
 
@@ -87,6 +87,8 @@ struct ColumnBoard63 {
 };
 // The board of the close-up: rings q1..q14; the buttons are its controls n1..n4.
 engine::puzzles::StateShape<ColumnBoard63> columnShape63();
+// The column the art shows the selector at.
+int selectorColumn63(engine::LevelApi& api);
 engine::puzzles::GroupLayout ringBoard64();
 engine::puzzles::LinkedLayout tokenBoard65();  // two holes (picture 8)
 engine::puzzles::GroupLayout ringBoard66();
