@@ -143,27 +143,24 @@ const std::vector<SpotRow>& spotRows() {
     std::vector<SpotRow> r;
     auto lock = [&](int n, std::vector<int> answer, int solvedN, const char* clue, const char* hint,
                     std::vector<int> useUp, std::vector<int> rewards) {
-      SpotRow s;
-      s.n = n;
-      s.kind = SpotKind::Lock;
-      s.solved = solved(solvedN);
-      s.rewards = std::move(rewards);
-      s.useUp = std::move(useUp);
-      s.hint = hint;
-      s.hintWhen = clue;
-      s.lock = engine::arms::codeLock(s.solved, std::move(answer), clue);
-      r.push_back(std::move(s));
+      r.push_back({.n = n,
+                   .kind = SpotKind::Lock,
+                   .solved = solved(solvedN),
+                   .rewards = std::move(rewards),
+                   .useUp = std::move(useUp),
+                   .hint = hint,
+                   .hintWhen = clue,
+                   .lock = engine::arms::codeLock(solved(solvedN), std::move(answer), clue)});
     };
     auto taps = [&](int n, int buttons, const char* answer, const char* clue, int solvedN, const char* hint,
                     int rightMs, std::vector<int> useUp, std::vector<int> rewards) {
-      SpotRow s;
-      s.n = n;
-      s.kind = SpotKind::Taps;
-      s.solved = solved(solvedN);
-      s.rewards = std::move(rewards);
-      s.useUp = std::move(useUp);
-      s.hint = hint;
-      s.hintWhen = *hint ? clue : "";
+      SpotRow s{.n = n,
+                .kind = SpotKind::Taps,
+                .solved = solved(solvedN),
+                .rewards = std::move(rewards),
+                .useUp = std::move(useUp),
+                .hint = hint,
+                .hintWhen = *hint ? clue : ""};
       s.taps = engine::arms::tapPanel(buttons, answer, clue, s.solved, 5);
       s.taps.buttonDelayMs = rightMs;
       s.taps.wrongDelayMs = 200;
@@ -172,13 +169,7 @@ const std::vector<SpotRow>& spotRows() {
     };
     auto spot = [&](int n, SpotKind kind, const std::string& flag, std::vector<int> rewards,
                     const char* hint = "") {
-      SpotRow s;
-      s.n = n;
-      s.kind = kind;
-      s.solved = flag;
-      s.rewards = std::move(rewards);
-      s.hint = hint;
-      r.push_back(std::move(s));
+      r.push_back({.n = n, .kind = kind, .solved = flag, .rewards = std::move(rewards), .hint = hint});
     };
     lock(3, {2, 5, 3, 4}, 3, "puzzlesolved2", "mcHint_01", {}, {3, 4});
     lock(7, {3, 6, 4, 5}, 7, "puzzlesolved6", "mcHint_02", {}, {6});
@@ -214,12 +205,6 @@ const std::vector<SpotRow>& spotRows() {
     return r;
   }();
   return rows;
-}
-
-const SpotRow* spotRow(int n) {
-  for (const auto& s : spotRows())
-    if (s.n == n) return &s;
-  return nullptr;
 }
 
 const std::vector<GateRow>& gateRows() {
@@ -389,13 +374,7 @@ std::vector<engine::ViewRow> viewRows() {
   t.taken = pickUpFlag;
   t.lying.assign(loose.begin(), loose.end());
   for (const auto& [z, k] : seen) t.seen.push_back({z, solved(k)});
-  using Kind = engine::CloseUpMachine::Kind;
-  for (const SpotRow& s : spotRows()) {
-    const Kind kind = s.kind == SpotKind::Lock   ? Kind::Lock
-                      : s.kind == SpotKind::Taps ? Kind::Taps
-                                                 : Kind::Plain;
-    t.machines.push_back({s.n, kind, s.solved, s.hint, s.hintWhen});
-  }
+  t.addSpots(spotRows());
   for (auto& r : engine::closeUpRows(t)) {
     // The three views of main1 and main2 count in any order: the third gives the clue.
     if (r.label == "zoom12" || r.label == "zoom21" || r.label == "zoom22")
@@ -458,19 +437,7 @@ pz::BoardStyle boardStyle(int puzzle) {
 }
 
 void addClips(engine::LevelSpec& spec) {
-  for (const SpotRow& s : spotRows()) {
-    PuzzleClip p;
-    p.view = zoom(s.n);
-    p.solved = s.solved;
-    p.hint = s.hint;
-    p.rewards = s.rewards;
-    p.closeUpOnly = true;
-    p.finish.useUp = s.useUp;
-    if (s.kind == SpotKind::Lock) p.lock = s.lock;
-    if (s.kind == SpotKind::Taps) p.taps = s.taps;
-    if (s.kind == SpotKind::ClickOpen) p.clickOpen = s.solved;
-    spec.puzzles[levels::n("puz", s.n)] = p;
-  }
+  for (const SpotRow& s : spotRows()) spec.puzzles[levels::n("puz", s.n)] = engine::arms::spotClip(s);
   // The gates: the way into the puzzle is a hot-spot on the gate's first frame; the reward plays
   // once the puzzle is solved, and the gate flag is set when it has played.
   for (const GateRow& r : gateRows()) {
