@@ -169,23 +169,26 @@ std::vector<engine::SocketTarget> socketTargets() {
 }
 
 const std::vector<LockRow>& lockRows() {
-  auto lock = [](int z, std::vector<int> answer, std::string clue) {
-    return engine::arms::codeLock(n("puzzlesolved", z), std::move(answer), std::move(clue));
+  auto lock = [](int z, std::vector<int> answer, const std::string& clue, const char* hint,
+                 std::vector<int> removes, std::vector<int> rewards) {
+    auto l = engine::arms::codeLock(n("puzzlesolved", z), std::move(answer), clue);
+    return LockRow{z,    LockRow::Kind::Lock,  l.vstr, std::move(rewards), std::move(removes),
+                   hint, clue + "&!" + l.vstr, l};
   };
   static const std::vector<LockRow> rows = {
-      {6, "main3", lock(6, {3, 4, 2, 5}, "puzzlesolved5"), "mcHint_03", {}, {5}},
-      {8, "main3", lock(8, {4, 5, 3, 2}, "i41_hit"), "mcHint_05", {6}, {7}},
-      {16, "main5", lock(16, {3, 5, 2}, "puzzlesolved15"), "mcHint_09", {}, {10}},
-      {18, "main5", lock(18, {1, 3, 4, 2}, "i4_hit"), "mcHint_11", {}, {11}},
-      {19, "main4", lock(19, {4, 5, 3, 2}, "i42_hit"), "mcHint_12", {11}, {12}},
-      {31, "main4", lock(31, {1, 3, 2}, "puzzlesolved30"), "mcHint_19", {}, {21}},
-      {39, "main6", lock(39, {2, 4, 3, 5}, "i12_hit"), "mcHint_23", {27}, {22}},
-      {44, "main6", lock(44, {5, 3, 4, 2}, "i43_hit"), "mcHint_24", {28, 29, 30, 31}, {32}},
-      {45, "main6", lock(45, {5, 5, 4}, "puzzlesolved46"), "mcHint_25", {}, {33}},
-      {46, "main7", lock(46, {2, 5, 4}, "i44_hit"), "mcHint_26", {32}, {}},
-      {50, "main7", lock(50, {6, 2, 3, 4, 5}, "i45_hit"), "mcHint_29", {37}, {35}},
-      {52, "main9", lock(52, {3, 4, 5, 2}, "puzzlesolved53"), "mcHint_31", {}, {38}},
-      {54, "main9", lock(54, {2, 3, 4, 5}, "puzzlesolved55"), "mcHint_32", {}, {39}},
+      lock(6, {3, 4, 2, 5}, "puzzlesolved5", "mcHint_03", {}, {5}),
+      lock(8, {4, 5, 3, 2}, "i41_hit", "mcHint_05", {6}, {7}),
+      lock(16, {3, 5, 2}, "puzzlesolved15", "mcHint_09", {}, {10}),
+      lock(18, {1, 3, 4, 2}, "i4_hit", "mcHint_11", {}, {11}),
+      lock(19, {4, 5, 3, 2}, "i42_hit", "mcHint_12", {11}, {12}),
+      lock(31, {1, 3, 2}, "puzzlesolved30", "mcHint_19", {}, {21}),
+      lock(39, {2, 4, 3, 5}, "i12_hit", "mcHint_23", {27}, {22}),
+      lock(44, {5, 3, 4, 2}, "i43_hit", "mcHint_24", {28, 29, 30, 31}, {32}),
+      lock(45, {5, 5, 4}, "puzzlesolved46", "mcHint_25", {}, {33}),
+      lock(46, {2, 5, 4}, "i44_hit", "mcHint_26", {32}, {}),
+      lock(50, {6, 2, 3, 4, 5}, "i45_hit", "mcHint_29", {37}, {35}),
+      lock(52, {3, 4, 5, 2}, "puzzlesolved53", "mcHint_31", {}, {38}),
+      lock(54, {2, 3, 4, 5}, "puzzlesolved55", "mcHint_32", {}, {39}),
   };
   return rows;
 }
@@ -209,16 +212,13 @@ std::string sceneOf(const std::string& closeUp) {
 }
 
 const std::vector<TapRow>& tapRows() {
-  auto tap = [](int z, int buttons, std::string answer, std::string clue, std::string hint,
+  auto tap = [](int z, int buttons, const std::string& answer, const std::string& clue, const char* hint,
                 std::vector<int> removes, std::vector<int> rewards) {
-    engine::arms::TapSequence t;
-    t.buttons = range("q", 1, buttons);
-    t.strs = std::move(answer);
-    t.clue = std::move(clue);
-    t.solved = n("puzzlesolved", z);
-    t.progress = "loadMc";
-    t.progressStep = 10;
-    return TapRow{z, t, std::move(hint), std::move(removes), std::move(rewards)};
+    auto t = engine::arms::tapPanel(buttons, answer, clue, n("puzzlesolved", z));
+    TapRow row{z,    TapRow::Kind::Taps,    t.solved, std::move(rewards), std::move(removes),
+               hint, clue + "&!" + t.solved};
+    row.taps = t;
+    return row;
   };
   static const std::vector<TapRow> rows = {
       tap(4, 4, "q3q1q4q2", "i40_hit", "mcHint_35", {3}, {4}),
@@ -287,9 +287,8 @@ std::vector<engine::ViewRow> viewRows() {
   // Items lying on a close-up.
   t.lying = {{1, 1},   {9, 8},   {21, 13}, {22, 15}, {25, 17}, {32, 23}, {33, 24},
              {37, 27}, {40, 28}, {41, 29}, {42, 30}, {43, 31}, {47, 34}};
-  for (const LockRow& l : lockRows()) t.machines.push_back(engine::CloseUpMachine::lock(l.n, l.lock, l.hint));
-  for (const TapRow& tr : tapRows())
-    t.machines.push_back(engine::CloseUpMachine::taps(tr.n, tr.seq, tr.hint));
+  t.addSpots(lockRows());
+  t.addSpots(tapRows());
   // Clue views: seeing one sets its flag; the third of zoom12..zoom14 arms the dials.
   for (int z : {5, 12, 13, 14, 30, 55}) t.seen.push_back({z, solved(z)});
   auto zooms = engine::closeUpRows(t);
@@ -404,13 +403,8 @@ constexpr const char* KEY = "level11";
 
 // Locks, panels and rewards work on the close-ups; the scenes show pictures of them.
 PuzzleClip closeUp(int z, const std::string& solved, const std::string& hint, std::vector<int> rewards) {
-  PuzzleClip p;
-  p.view = n("zoom", z);
-  p.solved = solved;
-  p.hint = hint;
-  p.rewards = std::move(rewards);
-  p.closeUpOnly = true;
-  return p;
+  return engine::arms::spotClip(
+      {.n = z, .kind = LockRow::Kind::Drop, .solved = solved, .rewards = rewards, .hint = hint});
 }
 
 // A passage opened from its close-up: the player is sent on 200 ms later.
@@ -446,17 +440,9 @@ PuzzleClip stepped(int z, const std::string& first, const std::string& second, c
 void addClips(engine::LevelSpec& spec) {
   auto& puzzles = spec.puzzles;
   auto add = [&puzzles](int z, PuzzleClip p) -> PuzzleClip& { return puzzles[n("puz", z)] = std::move(p); };
-  for (const LockRow& l : lockRows()) {
-    PuzzleClip& p = add(l.n, closeUp(l.n, l.lock.vstr, l.hint, l.rewards));
-    p.lock = l.lock;
-    p.finish.useUp = l.removes;
-  }
-  for (const TapRow& t : tapRows()) {
-    PuzzleClip& p = add(t.n, closeUp(t.n, t.seq.solved, t.hint, t.rewards));
-    p.taps = t.seq;
-    p.releaseAtStart = true;
-    p.finish.useUp = t.removes;
-  }
+  for (const LockRow& l : lockRows()) add(l.n, engine::arms::spotClip(l));
+  // The panels take input back at their start.
+  for (const TapRow& t : tapRows()) add(t.n, engine::arms::spotClip(t)).releaseAtStart = true;
   // Single drops: the clip waits at "a1" for its item.
   add(2, closeUp(2, "i1_hit", "mcHint_01", {2}));
   add(3, closeUp(3, "i2_hit", "mcHint_02", {3}));

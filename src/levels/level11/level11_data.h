@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/arms/code_lock.h"
+#include "engine/arms/close_up_spots.h"
 #include "engine/arms/tap_sequence.h"
 #include "engine/level_description.h"
 #include "engine/puzzles/board.h"
@@ -18,15 +18,11 @@ namespace levels::level11 {
 inline constexpr int LEVEL = 11;
 inline constexpr int SLOT_COUNT = 37;
 inline constexpr int ITEM_COUNT = 41;
-inline constexpr int SCROLL_HEIGHT = 845;
-inline constexpr int MOVE_CHALLENGE_MOVES = 11;      // on zoom67
-inline constexpr int TIMED_CHALLENGE_SECONDS = 240;  // on zoom68
-inline constexpr int TRAP_LIVES = 10;                // shown as unlimited; never lowered
+inline constexpr int TRAP_LIVES = 10;  // shown as unlimited; never lowered
 // A filled socket target plays on this long after its last drop.
 inline constexpr int SOCKET_COMPLETION_MS = 200;
 // The ending scene follows the pick-up of the last item after this long.
 inline constexpr int ENDING_DELAY_MS = 100;
-inline constexpr const char* SAVE_FILE = "veskel11.conf";
 // The failures of the island trap, kept as decimal text.
 inline constexpr const char* TRAP_FAILURES_KEY = "gtrapcount1";
 
@@ -43,17 +39,12 @@ std::vector<engine::ExamineItem> examineItems();
 std::vector<engine::DropRule> dropRules();
 std::vector<engine::SocketTarget> socketTargets();
 
-// A code lock: its close-up and clip number, the scene its back button leads to, the lock (play
-// label "a1", wheels "q", "slide", button `lock1`), its hint button (shown while the clue is set and
-// the lock shut), the examined items it takes away and the items its clip hands out at its end.
-struct LockRow {
-  int n;
-  std::string back;
-  engine::arms::CodeLock lock;
-  std::string hint;
-  std::vector<int> removes;
-  std::vector<int> rewards;
-};
+// The code locks (play label "a1", wheels "q", "slide", button `lock1`) and the press-in-order
+// panels of zoom4 and zoom24 (one character compared per press, progress in `loadMc` ten frames a
+// right press): each with its hint button (shown while the clue is set and the machine shut), the
+// examined items it takes away and the items its clip hands out at its end.
+using LockRow = engine::arms::CloseUpSpot;
+using TapRow = engine::arms::CloseUpSpot;
 const std::vector<LockRow>& lockRows();
 
 // main6's four buttons that lead on only once the wood pieces are in (`i50_hit`); a refused press
@@ -64,15 +55,6 @@ const std::vector<std::string>& gatedButtons();
 // Scene each close-up's back button returns to ("" for labels that are no close-up).
 std::string sceneOf(const std::string& closeUp);
 
-// The press-in-order panels of zoom4 and zoom24: one character compared per press, progress in
-// `loadMc` ten frames a right press.
-struct TapRow {
-  int n;
-  engine::arms::TapSequence seq;
-  std::string hint;
-  std::vector<int> removes;
-  std::vector<int> rewards;
-};
 const std::vector<TapRow>& tapRows();
 
 // The dial panel of zoom15: the three settings of dials n1..n3 (four signs each) that light s1..s3,
