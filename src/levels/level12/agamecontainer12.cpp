@@ -53,7 +53,7 @@ void Agamecontainer12::resets() {
   Agamecontainer::resets();
   // The traps' lives (`trapcount`, `trapcount1`) are never spent and not kept in the record: they
   // read their start value of 10.
-  currentk_ = curpot_ = 0;
+  curpot_ = 0;
   stoneplaced_ = false;
   sthit_.fill(false);
 }
@@ -101,7 +101,7 @@ void Agamecontainer12::main3Handler() {
   // The message and the passage button go once the sling-shot is found; bmain2 stays as the way back.
   showNeeded("panel1", !sharedobj.flag("obj19_taken"));
   showNeeded("main2", !sharedobj.flag("obj19_taken"));
-  currentk_ = curpot_ = 0;
+  curpot_ = 0;
   stoneplaced_ = false;
   sthit_.fill(false);
   for (int n = 1; n <= 5; ++n) {
@@ -140,7 +140,6 @@ void Agamecontainer12::main3Handler() {
 }
 
 void Agamecontainer12::kfun(int stone) {
-  currentk_ = stone;
   if (stoneplaced_) return;
   showFrame(needClip(levels::n("sling_trap.k", stone)), 2);
   stoneplaced_ = true;
@@ -211,7 +210,7 @@ void Agamecontainer12::potBroken(int pot) {
 }
 
 void Agamecontainer12::funz() {
-  currentk_ = curpot_ = 0;
+  curpot_ = 0;
   stoneplaced_ = false;
   sthit_.fill(false);
   for (int n = 1; n <= 5; ++n) {

@@ -48,7 +48,7 @@ class Agamecontainer12 : public engine::Agamecontainer {
 
   engine::arms::PuzzleClip door2_;
 
-  int currentk_ = 0, curpot_ = 0;
+  int curpot_ = 0;
   bool stoneplaced_ = false;
   std::array<bool, 6> sthit_{};  // by pot number
 };

@@ -417,25 +417,6 @@ std::vector<std::string> booleanKeys() {
 
 namespace {
 
-pz::BoardStyle boardStyle(int puzzle) {
-  pz::BoardStyle s;
-  switch (puzzle) {
-    case 61:  // the sliding piece glows; the move is reported and tested 100 ms after it ends
-      s.moveGlow = pz::glowOf(0x66CCFF, 1, 20, 2);
-      s.settleMs = 100;
-      break;
-    case 65:  // the picked piece and the chosen cell glow; the move starts 200 ms after the press
-      s.event = "press";
-      s.selectGlow = pz::glowOf(0xFFFFFF, 1, 20, 2);
-      s.startDelayMs = 200;
-      s.settleMs = 200;
-      break;
-    default:
-      break;
-  }
-  return s;
-}
-
 void addClips(engine::LevelSpec& spec) {
   for (const SpotRow& s : spotRows()) spec.puzzles[levels::n("puz", s.n)] = engine::arms::spotClip(s);
   // The gates: the way into the puzzle is a hot-spot on the gate's first frame; the reward plays
@@ -506,6 +487,9 @@ void addClips(engine::LevelSpec& spec) {
 }
 
 void addSkippables(engine::LevelSpec& spec) {
+  auto rings = [](pz::GroupLayout (*layout)()) {
+    return [layout](engine::LevelApi& api) { return pz::rig(api, pz::turnView, pz::BoardStyle{}, layout()); };
+  };
   for (const SkipRow& r : skipRows()) {
     const int n = 60 + r.k;
     engine::arms::SkippablePuzzle p{.k = r.k,
@@ -518,14 +502,16 @@ void addSkippables(engine::LevelSpec& spec) {
     switch (n) {
       case 61:
         p.board = [](engine::LevelApi& api) {
-          return pz::rig(api, pz::slideView, boardStyle(61), slideBoard61());
+          // The sliding piece glows; the move is reported and tested 100 ms after it ends.
+          pz::BoardStyle s;
+          s.moveGlow = pz::glowOf(0x66CCFF, 1, 20, 2);
+          s.settleMs = 100;
+          return pz::rig(api, pz::slideView, s, slideBoard61());
         };
         spec.movePuzzle = r.k;
         break;
       case 62:
-        p.board = [](engine::LevelApi& api) {
-          return pz::rig(api, pz::turnView, boardStyle(62), ringBoard62());
-        };
+        p.board = rings(ringBoard62);
         break;
       case 63:
         // The selector starts at the column the art shows it at (also over a reset) and carries its
@@ -550,24 +536,24 @@ void addSkippables(engine::LevelSpec& spec) {
         p.winDelayMs = 0;
         break;
       case 64:
-        p.board = [](engine::LevelApi& api) {
-          return pz::rig(api, pz::turnView, boardStyle(64), ringBoard64());
-        };
+        p.board = rings(ringBoard64);
         p.winDelayMs = 0;
         break;
       case 65:
         p.board = [](engine::LevelApi& api) {
+          // The picked piece and the chosen cell glow; the move starts 200 ms after the press.
+          pz::BoardStyle s;
+          s.event = "press";
+          s.selectGlow = pz::glowOf(0xFFFFFF, 1, 20, 2);
+          s.startDelayMs = 200;
+          s.settleMs = 200;
           auto l = tokenBoard65();
-          pz::TokenBoard::Options o;
-          o.keepAfterMove = false;
-          o.highlightTrail = false;
-          return pz::rig(api, pz::tokenView, boardStyle(65), l.start, l.goal, l.links, l.emptyFrame, o);
+          return pz::rig(api, pz::tokenView, s, l.start, l.goal, l.links, l.emptyFrame,
+                         pz::TokenBoard::Options{.keepAfterMove = false, .highlightTrail = false});
         };
         break;
       default:
-        p.board = [](engine::LevelApi& api) {
-          return pz::rig(api, pz::turnView, boardStyle(66), ringBoard66());
-        };
+        p.board = rings(ringBoard66);
         spec.timedPuzzle = r.k;
         break;
     }
