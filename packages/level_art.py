@@ -1290,16 +1290,17 @@ def room_sign(w, sign, x, y, d, indent="    ", carved=False):
         w(f"{indent}{line} noinput")
 
 
-def room_signs(w, placed, indent="    "):
+def room_signs(w, placed, indent="    ", size_of=None):
     """Signs on the objects a room holds more than one of, a different sign on each, so that no
-    two hot-spots look alike. `placed`: [(sym, (x, y, k))] in the order they stand."""
+    two hot-spots look alike. `placed`: [(sym, (x, y, k))] in the order they stand; `size_of`
+    gives the size of a level's own objects (room_size's by default)."""
     seen = {}
     for sym, at in placed:
         seen.setdefault(sym, []).append(at)
     for sym, ats in seen.items():
         if len(ats) < 2:
             continue
-        sw, sh = room_size(sym)
+        sw, sh = (size_of or room_size)(sym)
         fx, fy = ROOM_FACE.get(sym, (0.5, 0.5))
         for i, at in enumerate(ats):
             d = max(10, round(min(sw, sh) * at[2] * 0.26))

@@ -11,7 +11,8 @@ sys.path.insert(0, "packages")
 import level_art  # noqa: E402
 
 # The tables the level's description holds come from it; the rest is the art's own: what each
-# close-up shows, the dials' pictures, the halls' signs.
+# close-up shows, the dials' pictures, the halls' signs (the dials' combinations, the island's grid
+# and its routes are the description's art tables).
 SPEC = level_art.spec(11, clip="puz")
 CAPS = SPEC.captions()
 NITEMS = len(CAPS) - 1
@@ -60,7 +61,7 @@ LYING = SPEC.lying()
 CLUES = SPEC.clues()
 OPEN_CLUE = {z: text for z, (_, text) in SPEC.clue_clips().items() if z != 15}
 OPEN_CLUE[38] = " ".join(map(str, LOCKS[39]))
-DIAL_COMBOS = {12: (2, 1, 3), 13: (4, 3, 2), 14: (3, 2, 1)}
+DIAL_COMBOS = {int(z): tuple(int(f) for f in combo) for z, *combo in SPEC["art"]["dials15"]}
 # Each close-up's hint button number.
 HINTS = {z: level_art.number(h, "mcHint_") for z, h in SPEC.hint_buttons().items()}
 NHINTS = SPEC.hint_numbers()[-1]
@@ -329,9 +330,8 @@ for i in range(4):
 w()
 
 # The island trap: twelve stepping stones on a five by five grid, the start cell at the top.
-GRID = [[0, 0, 99, 0, 0], [0, 0, 1, 0, 0], [4, 3, 2, 5, 6], [11, 10, 7, 8, 9], [0, 0, 12, 0, 0]]
-ROUTES = ["q1q2q3q4q11q10q3q10q7q8q5q2q7q12", "q1q2q5q6q5q2q1q2q3q4q11q10q7q12",
-          "q1q2q7q10q3q4q3q2q3q10q11q10q7q12"]
+GRID = [[int(v) for v in row] for row in SPEC["art"]["island"]]
+ROUTES = ["".join(f"q{int(v)}" for v in row) for row in SPEC["art"]["routes"]]
 TX, TY = 40, 20
 
 

@@ -177,7 +177,9 @@ for i in range(6):
     w(f"  shape _ rect x={6 + 21 * i} y=2 w=3 h=66 rot=6 fill=#9C7F55 noinput")
 for i in range(4):
     w(f"  shape _ rect x=2 y={6 + 18 * i} w=116 h=3 fill=#9C7F55 noinput")
-SPOT_SIZE = {"StChest": (120, 84), "SpotShells": (150, 70), "SpotCracked": (130, 70), "SpotWheelHole": (130, 70),
+# A lock box stands as a chest or, where the room has chests already, as a coffer.
+level_art.spot_symbols(w, ["SpotCoffer"])
+SPOT_SIZE = {"StChest": (120, 84), "SpotCoffer": (90, 62), "SpotShells": (150, 70), "SpotCracked": (130, 70), "SpotWheelHole": (130, 70),
              "SpotSlab": (120, 70), "SpotDustySlab": (120, 70), "SpotSymbolSlot": (120, 70),
              "SpotCoinSlot": (120, 70), "SpotThreeSlots": (150, 70), "SpotNiche": (80, 76),
              "SpotShellBox": (100, 60), "SpotSand": (120, 60), "SpotCarving": (130, 70), "SpotMural": (140, 70),
@@ -554,10 +556,6 @@ for x, y in ((230, 180), (560, 230), (600, 170)):
 w("  frame game")
 
 
-def cell(i):
-    return 12 + 176 * (i % 4), 48 + 86 * (i // 4)
-
-
 def spot(z, x, y, w_=160, h=76, sx=1, sy=1, extra=""):
     """Close-up zoom<z>'s hot-spot: its object, drawn in the middle of a w_ x h cell at x, y."""
     sym = SPOTS[WHAT[z]]
@@ -571,6 +569,60 @@ def spot(z, x, y, w_=160, h=76, sx=1, sy=1, extra=""):
         item = LOOSE[z]
         w(f"    place obj{item} Item frame={item} stop x={x + (sw * sx - 46) // 2:g} y={y + (sh * sy - 46) // 2:g}"
           f"{f' sx={sx} sy={sy}' if sx != 1 or sy != 1 else ''} noinput")
+
+
+# Where the level's own objects stand in a room; the doors (80 x 76) stand half as large again,
+# from the floor towards the ceiling line.
+KIND = {"StChest": "stand", "SpotCoffer": "stand", "SpotShells": "hung", "SpotCracked": "hung", "SpotWheelHole": "hung",
+        "SpotSlab": "hung", "SpotDustySlab": "hung", "SpotSymbolSlot": "hung", "SpotCoinSlot": "hung",
+        "SpotThreeSlots": "hung", "SpotNiche": "hung", "SpotShellBox": "stand", "SpotSand": "front",
+        "SpotCarving": "hung", "SpotMural": "hung", "SpotNet": "hung"}
+DOOR_K = 1.5
+
+
+def arrange(s, zooms):
+    """A scene as a room: its hot-spots where their objects stand (the gates' copies with the way in,
+    zoom11's plate under a bare press area), the door and the horn among them, what lies on a heap
+    on it; the objects a room shows more than once each carry a sign of their own."""
+    spots = []
+    used = {}
+    for z in zooms:
+        sym = SPOTS.get(WHAT.get(z))
+        if sym == "StChest":
+            sym = level_art.room_pick(["StChest", "SpotCoffer"], used)
+        if z == 11:
+            spots.append(("puz11", "Puz11Copy", (150, 76), "hung"))
+        elif z in GATES:
+            spots.append((f"puz{z}", f"Puz{z}Copy", SPOT_SIZE[sym], KIND[sym]))
+        else:
+            spots.append((f"zoom{z}", sym, SPOT_SIZE[sym], KIND[sym]))
+    if s in DOORS:
+        size = (160, 76) if s == 8 else (80 * DOOR_K, 76 * DOOR_K)
+        spots.append((DOORS[s][0], f"Door{s}", size, "tall"))
+    if s == 4:
+        spots.append(("horn", "Horn", (160, 76), "hung"))
+    wide = len(spots) > 10
+    at = level_art.room_arrange([(n, size, kind) for n, _, size, kind in spots], columns=6 if wide else 5,
+                                front=5 if wide else 4, sides=2 if wide else 1)
+    placed = []
+    for n, sym, size, kind in spots:
+        x, y, k = at[n]
+        if kind in ("stand", "front", "tall"):
+            level_art.room_shadow(w, at[n], size)
+        if sym.startswith("Door") and s != 8:
+            level_art.room_place(w, n, sym, (x, y, k * DOOR_K))
+            continue
+        level_art.room_place(w, n, sym, at[n], "noinput" if n == "puz11" else "")
+        if n == "puz11":
+            # The hot-spot is the plate itself: a bare press area over its copy.
+            w(f"    button zoom11 x={x} y={y} w={round(150 * k)} h={round(76 * k)} fillalpha=0.01 label=\"\"")
+        z = level_art.number(n, "zoom") or level_art.number(n, "puz")
+        if z in LOOSE:
+            # What lies on the heap: the item's own picture, which goes once it is taken.
+            level_art.spot_items(w, [(f"obj{LOOSE[z]}", LOOSE[z])], x, y, size[0] * k, size[1] * k)
+        elif n.startswith("zoom"):
+            placed.append((sym, at[n]))
+    level_art.room_signs(w, placed, size_of=SPOT_SIZE.get)
 
 
 # Each scene's door, and where its open frame leads.
@@ -606,33 +658,7 @@ for s in range(1, 10):
         level_art.button(w, "main5", 600, 420, 110, 40, "Back", "colour=#FFF4D8 size=12 ", BTN)
         w("    place txt LifePanel x=260 y=120 overlaps")
         continue
-    zooms = sorted(z for z, sc in SCENE_OF.items() if sc == s and z < 61)
-    slots = [("zoom", z) for z in zooms]
-    if s in DOORS:
-        slots.append(("door", s))
-    if s == 4:
-        slots.append(("horn", s))
-    # The chests stand on the floor, one row in the wall's columns (four at most); the rest hangs
-    # on the walls.
-    floor = [sl for sl in slots if sl[0] == "zoom" and sl[1] != 11 and SPOTS.get(WHAT.get(sl[1])) == "StChest"][:4]
-    wall = [sl for sl in slots if sl not in floor]
-    at = {sl: cell(i) for i, sl in enumerate(wall)}
-    at.update({sl: (cell(i)[0], 332) for i, sl in enumerate(floor)})
-    for kind, z in wall + floor:
-        x, y = at[(kind, z)]
-        if kind == "door":
-            clip, to = DOORS[s]
-            w(f"    place {clip} Door{s} x={x + (0 if s == 8 else 40)} y={y}")
-            continue
-        if kind == "horn":
-            w(f"    place horn Horn x={x} y={y}")
-            continue
-        if z == 11:
-            w(f"    place puz11 Puz11Copy x={x} y={y} noinput")
-            # The hot-spot is the plate itself: a bare press area over its copy.
-            w(f"    button zoom11 x={x} y={y} w=150 h=76 fillalpha=0.01 label=\"\"")
-            continue
-        spot(z, x, y, **({"sx": 0.85, "sy": 0.85} if SPOTS[WHAT[z]] == "StChest" else {}))
+    arrange(s, sorted(z for z, sc in SCENE_OF.items() if sc == s and z < 61))
     if s == 1:
         level_art.button(w, "main2", 600, 438, 110, 36, "on", "colour=#FFF4D8 size=12 ", BTN)
     if s in BACK:

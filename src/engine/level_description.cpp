@@ -84,6 +84,16 @@ void CloseUpTable::addMachines(const std::vector<arms::CloseUpLock>& locks,
     machines.push_back({t.n, CloseUpMachine::Kind::Taps, t.seq.solved, t.hint, t.hintWhen});
 }
 
+void CloseUpTable::addSpots(const std::vector<arms::CloseUpSpot>& spots) {
+  using Spot = arms::CloseUpSpot::Kind;
+  for (const auto& s : spots) {
+    const auto kind = s.kind == Spot::Lock   ? CloseUpMachine::Kind::Lock
+                      : s.kind == Spot::Taps ? CloseUpMachine::Kind::Taps
+                                             : CloseUpMachine::Kind::Plain;
+    machines.push_back({s.n, kind, s.solved, s.hint, s.hintWhen});
+  }
+}
+
 std::vector<ViewRow> closeUpRows(const CloseUpTable& t) {
   std::vector<ViewRow> rows;
   for (int z : t.zooms) {

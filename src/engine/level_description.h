@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/arms/clip_board.h"
+#include "engine/arms/close_up_spots.h"
 #include "engine/arms/cut_scene.h"
 #include "engine/arms/exit_door.h"
 #include "engine/arms/jump_chain.h"
@@ -139,6 +140,8 @@ struct CloseUpTable {
   std::vector<std::pair<int, std::string>> seen{};
   // The machines of the rows: a lock's hint and lock button, a panel's hint and progress clip.
   void addMachines(const std::vector<arms::CloseUpLock>& locks, const std::vector<arms::CloseUpTaps>& taps);
+  // The machines of a level's spot rows: a lock's, a panel's, any other spot's hint.
+  void addSpots(const std::vector<arms::CloseUpSpot>& spots);
 };
 // One row per close-up: its back scene, seen flags, lying items, machines' hints and frames.
 std::vector<ViewRow> closeUpRows(const CloseUpTable& table);

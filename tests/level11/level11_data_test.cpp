@@ -112,7 +112,7 @@ TEST(Level11Data, LocksOpenOnSavedFlagsAndTakeAwayTheirClues) {
     // A wheel never rests on its last frame, so no answer may ask for it (the art's wheels have
     // more frames than the largest answer).
     for (int v : r.lock.ansarr) EXPECT_GE(v, 1) << r.n;
-    for (int item : r.removes) examinedBy[item] = r.n;
+    for (int item : r.useUp) examinedBy[item] = r.n;
     for (int item : r.rewards)
       EXPECT_TRUE(rewards.insert(item).second) << "item " << item << " handed out twice";
   }

@@ -169,23 +169,26 @@ std::vector<engine::SocketTarget> socketTargets() {
 }
 
 const std::vector<LockRow>& lockRows() {
-  auto lock = [](int z, std::vector<int> answer, std::string clue) {
-    return engine::arms::codeLock(n("puzzlesolved", z), std::move(answer), std::move(clue));
+  auto lock = [](int z, std::vector<int> answer, const std::string& clue, const char* hint,
+                 std::vector<int> removes, std::vector<int> rewards) {
+    auto l = engine::arms::codeLock(n("puzzlesolved", z), std::move(answer), clue);
+    return LockRow{z,    LockRow::Kind::Lock,  l.vstr, std::move(rewards), std::move(removes),
+                   hint, clue + "&!" + l.vstr, l};
   };
   static const std::vector<LockRow> rows = {
-      {6, "main3", lock(6, {3, 4, 2, 5}, "puzzlesolved5"), "mcHint_03", {}, {5}},
-      {8, "main3", lock(8, {4, 5, 3, 2}, "i41_hit"), "mcHint_05", {6}, {7}},
-      {16, "main5", lock(16, {3, 5, 2}, "puzzlesolved15"), "mcHint_09", {}, {10}},
-      {18, "main5", lock(18, {1, 3, 4, 2}, "i4_hit"), "mcHint_11", {}, {11}},
-      {19, "main4", lock(19, {4, 5, 3, 2}, "i42_hit"), "mcHint_12", {11}, {12}},
-      {31, "main4", lock(31, {1, 3, 2}, "puzzlesolved30"), "mcHint_19", {}, {21}},
-      {39, "main6", lock(39, {2, 4, 3, 5}, "i12_hit"), "mcHint_23", {27}, {22}},
-      {44, "main6", lock(44, {5, 3, 4, 2}, "i43_hit"), "mcHint_24", {28, 29, 30, 31}, {32}},
-      {45, "main6", lock(45, {5, 5, 4}, "puzzlesolved46"), "mcHint_25", {}, {33}},
-      {46, "main7", lock(46, {2, 5, 4}, "i44_hit"), "mcHint_26", {32}, {}},
-      {50, "main7", lock(50, {6, 2, 3, 4, 5}, "i45_hit"), "mcHint_29", {37}, {35}},
-      {52, "main9", lock(52, {3, 4, 5, 2}, "puzzlesolved53"), "mcHint_31", {}, {38}},
-      {54, "main9", lock(54, {2, 3, 4, 5}, "puzzlesolved55"), "mcHint_32", {}, {39}},
+      lock(6, {3, 4, 2, 5}, "puzzlesolved5", "mcHint_03", {}, {5}),
+      lock(8, {4, 5, 3, 2}, "i41_hit", "mcHint_05", {6}, {7}),
+      lock(16, {3, 5, 2}, "puzzlesolved15", "mcHint_09", {}, {10}),
+      lock(18, {1, 3, 4, 2}, "i4_hit", "mcHint_11", {}, {11}),
+      lock(19, {4, 5, 3, 2}, "i42_hit", "mcHint_12", {11}, {12}),
+      lock(31, {1, 3, 2}, "puzzlesolved30", "mcHint_19", {}, {21}),
+      lock(39, {2, 4, 3, 5}, "i12_hit", "mcHint_23", {27}, {22}),
+      lock(44, {5, 3, 4, 2}, "i43_hit", "mcHint_24", {28, 29, 30, 31}, {32}),
+      lock(45, {5, 5, 4}, "puzzlesolved46", "mcHint_25", {}, {33}),
+      lock(46, {2, 5, 4}, "i44_hit", "mcHint_26", {32}, {}),
+      lock(50, {6, 2, 3, 4, 5}, "i45_hit", "mcHint_29", {37}, {35}),
+      lock(52, {3, 4, 5, 2}, "puzzlesolved53", "mcHint_31", {}, {38}),
+      lock(54, {2, 3, 4, 5}, "puzzlesolved55", "mcHint_32", {}, {39}),
   };
   return rows;
 }
@@ -209,16 +212,13 @@ std::string sceneOf(const std::string& closeUp) {
 }
 
 const std::vector<TapRow>& tapRows() {
-  auto tap = [](int z, int buttons, std::string answer, std::string clue, std::string hint,
+  auto tap = [](int z, int buttons, const std::string& answer, const std::string& clue, const char* hint,
                 std::vector<int> removes, std::vector<int> rewards) {
-    engine::arms::TapSequence t;
-    t.buttons = range("q", 1, buttons);
-    t.strs = std::move(answer);
-    t.clue = std::move(clue);
-    t.solved = n("puzzlesolved", z);
-    t.progress = "loadMc";
-    t.progressStep = 10;
-    return TapRow{z, t, std::move(hint), std::move(removes), std::move(rewards)};
+    auto t = engine::arms::tapPanel(buttons, answer, clue, n("puzzlesolved", z));
+    TapRow row{z,    TapRow::Kind::Taps,    t.solved, std::move(rewards), std::move(removes),
+               hint, clue + "&!" + t.solved};
+    row.taps = t;
+    return row;
   };
   static const std::vector<TapRow> rows = {
       tap(4, 4, "q3q1q4q2", "i40_hit", "mcHint_35", {3}, {4}),
@@ -229,9 +229,9 @@ const std::vector<TapRow>& tapRows() {
 
 const std::array<DialCombination, 3>& dialCombinations() {
   static const std::array<DialCombination, 3> c = {{
-      {{2, 1, 3}, "i33_hit"},
-      {{4, 3, 2}, "i34_hit"},
-      {{3, 2, 1}, "i49_hit"},
+      {{2, 1, 3}, "i33_hit", 12},
+      {{4, 3, 2}, "i34_hit", 13},
+      {{3, 2, 1}, "i49_hit", 14},
   }};
   return c;
 }
@@ -287,9 +287,8 @@ std::vector<engine::ViewRow> viewRows() {
   // Items lying on a close-up.
   t.lying = {{1, 1},   {9, 8},   {21, 13}, {22, 15}, {25, 17}, {32, 23}, {33, 24},
              {37, 27}, {40, 28}, {41, 29}, {42, 30}, {43, 31}, {47, 34}};
-  for (const LockRow& l : lockRows()) t.machines.push_back(engine::CloseUpMachine::lock(l.n, l.lock, l.hint));
-  for (const TapRow& tr : tapRows())
-    t.machines.push_back(engine::CloseUpMachine::taps(tr.n, tr.seq, tr.hint));
+  t.addSpots(lockRows());
+  t.addSpots(tapRows());
   // Clue views: seeing one sets its flag; the third of zoom12..zoom14 arms the dials.
   for (int z : {5, 12, 13, 14, 30, 55}) t.seen.push_back({z, solved(z)});
   auto zooms = engine::closeUpRows(t);
@@ -334,14 +333,14 @@ int islandStep(int from, int to) {
   return dr < 0 ? ISLAND_TOP : ISLAND_DOWN;
 }
 
-TurnBoard turnBoard65() {
+pz::GroupLayout turnBoard65() {
   return {{1, 2, 1, 4, 2, 1, 3, 1, 2, 3, 1, 1, 3, 1},
           {3, 4, 3, 1, 1, 2, 2, 1, 1, 1, 1, 1, 3, 2},
           {{6, 7, 14}, {3, 5, 7}, {13, 12, 14}, {1, 4, 6}, {2, 5, 9, 11, 12, 10, 8, 4}}};
 }
 
-TurnBoard turnBoard68() {
-  TurnBoard t;
+pz::GroupLayout turnBoard68() {
+  pz::GroupLayout t;
   t.start = {11, 12, 16, 17, 18, 19, 20, 24, 25, 1, 2, 3, 9, 10, 21, 22, 23, 13, 14, 15, 4, 5, 6, 7, 8};
   t.goal = {20, 10, 5, 15, 25, 19, 9, 4, 14, 24, 18, 8, 3, 13, 23, 17, 7, 2, 12, 22, 16, 6, 1, 11, 21};
   auto at = [](int r, int c) { return 5 * r + c + 1; };
@@ -358,7 +357,7 @@ TurnBoard turnBoard68() {
   return t;
 }
 
-TurnBoard turnBoard69() {
+pz::GroupLayout turnBoard69() {
   return {{2, 3, 4, 1, 5, 1, 2, 3, 4, 5, 4, 3, 1, 5, 2, 4, 5, 1, 3, 2},
           {1, 1, 4, 4, 5, 1, 1, 4, 4, 5, 5, 3, 3, 2, 2, 5, 3, 3, 2, 2},
           {{1, 2, 7, 6},
@@ -370,7 +369,7 @@ TurnBoard turnBoard69() {
            {14, 15, 20, 19}}};
 }
 
-TokenData tokenBoard66() {
+pz::LinkedLayout tokenBoard66() {
   return {{1, 2, 7, 7, 7, 8, 7, 8, 8, 4, 5, 6, 7, 7, 8, 8, 3, 8},
           {3, 6, 7, 7, 8, 8, 1, 7, 8, 8, 7, 4, 5, 7, 8, 8, 7, 2},
           {{2, 4},
@@ -394,7 +393,7 @@ TokenData tokenBoard66() {
           8};
 }
 
-TokenData tokenBoard67() {
+pz::LinkedLayout tokenBoard67() {
   return {{3, 4, 1, 5, 2, 5}, {5, 1, 2, 3, 4, 5}, {{2, 3}, {1, 6}, {1, 6}, {6}, {6}, {2, 3, 4, 5}}, 5};
 }
 
@@ -404,13 +403,8 @@ constexpr const char* KEY = "level11";
 
 // Locks, panels and rewards work on the close-ups; the scenes show pictures of them.
 PuzzleClip closeUp(int z, const std::string& solved, const std::string& hint, std::vector<int> rewards) {
-  PuzzleClip p;
-  p.view = n("zoom", z);
-  p.solved = solved;
-  p.hint = hint;
-  p.rewards = std::move(rewards);
-  p.closeUpOnly = true;
-  return p;
+  return engine::arms::spotClip(
+      {.n = z, .kind = LockRow::Kind::Drop, .solved = solved, .rewards = rewards, .hint = hint});
 }
 
 // A passage opened from its close-up: the player is sent on 200 ms later.
@@ -446,17 +440,9 @@ PuzzleClip stepped(int z, const std::string& first, const std::string& second, c
 void addClips(engine::LevelSpec& spec) {
   auto& puzzles = spec.puzzles;
   auto add = [&puzzles](int z, PuzzleClip p) -> PuzzleClip& { return puzzles[n("puz", z)] = std::move(p); };
-  for (const LockRow& l : lockRows()) {
-    PuzzleClip& p = add(l.n, closeUp(l.n, l.lock.vstr, l.hint, l.rewards));
-    p.lock = l.lock;
-    p.finish.useUp = l.removes;
-  }
-  for (const TapRow& t : tapRows()) {
-    PuzzleClip& p = add(t.n, closeUp(t.n, t.seq.solved, t.hint, t.rewards));
-    p.taps = t.seq;
-    p.releaseAtStart = true;
-    p.finish.useUp = t.removes;
-  }
+  for (const LockRow& l : lockRows()) add(l.n, engine::arms::spotClip(l));
+  // The panels take input back at their start.
+  for (const TapRow& t : tapRows()) add(t.n, engine::arms::spotClip(t)).releaseAtStart = true;
   // Single drops: the clip waits at "a1" for its item.
   add(2, closeUp(2, "i1_hit", "mcHint_01", {2}));
   add(3, closeUp(3, "i2_hit", "mcHint_02", {3}));
@@ -586,13 +572,10 @@ void addSkippables(engine::LevelSpec& spec) {
   token.settleMs = 200;
   token.event = "press";
   token.selectGlow = pz::glowOf(0xFFFFFF, 1, 20, 2);
-  auto turnRig = [](pz::BoardStyle style, TurnBoard (*data)()) {
-    return [style, data](engine::LevelApi& api) {
-      auto d = data();
-      return pz::rig<pz::RotationGroups>(api, pz::turnView, style, d.start, d.goal, d.groups);
-    };
+  auto turnRig = [](pz::BoardStyle style, pz::GroupLayout (*data)()) {
+    return [style, data](engine::LevelApi& api) { return pz::rig(api, pz::turnView, style, data()); };
   };
-  auto tokenRig = [token](TokenData (*data)()) {
+  auto tokenRig = [token](pz::LinkedLayout (*data)()) {
     return [token, data](engine::LevelApi& api) {
       auto d = data();
       return pz::rig<pz::TokenBoard>(api, pz::tokenView, token, d.start, d.goal, d.links, d.emptyFrame,
@@ -715,6 +698,17 @@ engine::LevelSpec levelSpec() {
   addClips(spec);
   addSkippables(spec);
   spec.boards.push_back(dialPanel15());
+  // The art draws each combination on its clue view, the island's tiles by the grid and the routes
+  // as the tile numbers they step on.
+  for (const auto& c : dialCombinations())
+    spec.art["dials15"].push_back(
+        {double(c.clueView), double(c.frames[0]), double(c.frames[1]), double(c.frames[2])});
+  for (const auto& row : islandGrid()) spec.art["island"].emplace_back(row.begin(), row.end());
+  for (const std::string& route : islandRoutes()) {
+    auto& tiles = spec.art["routes"].emplace_back();
+    for (size_t at = route.find('q'); at != std::string::npos; at = route.find('q', at + 1))
+      tiles.push_back(std::stod(route.substr(at + 1)));
+  }
 
   spec.language = {{"main8", {"txt.trapouttxt", "txt.Rlife", "txt.tryagain", "tskip1"}},
                    {"main10", {"promoskip"}}};

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/arms/code_lock.h"
+#include "engine/arms/close_up_spots.h"
 #include "engine/arms/tap_sequence.h"
 #include "engine/level_description.h"
 #include "engine/puzzles/board.h"
@@ -18,15 +18,11 @@ namespace levels::level11 {
 inline constexpr int LEVEL = 11;
 inline constexpr int SLOT_COUNT = 37;
 inline constexpr int ITEM_COUNT = 41;
-inline constexpr int SCROLL_HEIGHT = 845;
-inline constexpr int MOVE_CHALLENGE_MOVES = 11;      // on zoom67
-inline constexpr int TIMED_CHALLENGE_SECONDS = 240;  // on zoom68
-inline constexpr int TRAP_LIVES = 10;                // shown as unlimited; never lowered
+inline constexpr int TRAP_LIVES = 10;  // shown as unlimited; never lowered
 // A filled socket target plays on this long after its last drop.
 inline constexpr int SOCKET_COMPLETION_MS = 200;
 // The ending scene follows the pick-up of the last item after this long.
 inline constexpr int ENDING_DELAY_MS = 100;
-inline constexpr const char* SAVE_FILE = "veskel11.conf";
 // The failures of the island trap, kept as decimal text.
 inline constexpr const char* TRAP_FAILURES_KEY = "gtrapcount1";
 
@@ -43,17 +39,12 @@ std::vector<engine::ExamineItem> examineItems();
 std::vector<engine::DropRule> dropRules();
 std::vector<engine::SocketTarget> socketTargets();
 
-// A code lock: its close-up and clip number, the scene its back button leads to, the lock (play
-// label "a1", wheels "q", "slide", button `lock1`), its hint button (shown while the clue is set and
-// the lock shut), the examined items it takes away and the items its clip hands out at its end.
-struct LockRow {
-  int n;
-  std::string back;
-  engine::arms::CodeLock lock;
-  std::string hint;
-  std::vector<int> removes;
-  std::vector<int> rewards;
-};
+// The code locks (play label "a1", wheels "q", "slide", button `lock1`) and the press-in-order
+// panels of zoom4 and zoom24 (one character compared per press, progress in `loadMc` ten frames a
+// right press): each with its hint button (shown while the clue is set and the machine shut), the
+// examined items it takes away and the items its clip hands out at its end.
+using LockRow = engine::arms::CloseUpSpot;
+using TapRow = engine::arms::CloseUpSpot;
 const std::vector<LockRow>& lockRows();
 
 // main6's four buttons that lead on only once the wood pieces are in (`i50_hit`); a refused press
@@ -64,22 +55,14 @@ const std::vector<std::string>& gatedButtons();
 // Scene each close-up's back button returns to ("" for labels that are no close-up).
 std::string sceneOf(const std::string& closeUp);
 
-// The press-in-order panels of zoom4 and zoom24: one character compared per press, progress in
-// `loadMc` ten frames a right press.
-struct TapRow {
-  int n;
-  engine::arms::TapSequence seq;
-  std::string hint;
-  std::vector<int> removes;
-  std::vector<int> rewards;
-};
 const std::vector<TapRow>& tapRows();
 
 // The dial panel of zoom15: the three settings of dials n1..n3 (four signs each) that light s1..s3,
-// and the flag each finding writes.
+// the flag each finding writes and the clue view that shows it.
 struct DialCombination {
   std::array<int, 3> frames;
   const char* flag;
+  int clueView;
 };
 inline constexpr int DIAL_SIGNS = 4;
 const std::array<DialCombination, 3>& dialCombinations();
@@ -98,21 +81,13 @@ inline constexpr int ISLAND_TOP = 1, ISLAND_LEFT = 2, ISLAND_RIGHT = 3, ISLAND_D
 // differences are signed: a step up or to the left is as good as one down or to the right.
 int islandStep(int from, int to);
 
-// The skippable puzzles' boards.
-struct TurnBoard {
-  engine::puzzles::Frames start, goal;
-  std::vector<std::vector<int>> groups;  // button k shifts these places, each picture to the next
-};
-TurnBoard turnBoard65();
-TurnBoard turnBoard68();
-TurnBoard turnBoard69();
-struct TokenData {
-  engine::puzzles::Frames start, goal;
-  engine::puzzles::Links links;
-  int emptyFrame;
-};
-TokenData tokenBoard66();
-TokenData tokenBoard67();
+// The skippable puzzles' boards: the turn boards' button k shifts group k's places, each picture to
+// the next.
+engine::puzzles::GroupLayout turnBoard65();
+engine::puzzles::GroupLayout turnBoard68();
+engine::puzzles::GroupLayout turnBoard69();
+engine::puzzles::LinkedLayout tokenBoard66();
+engine::puzzles::LinkedLayout tokenBoard67();
 // The fewest presses each board needs from its start.
 inline constexpr int MOVES_65 = 12, MOVES_67 = 11;
 

@@ -1,32 +1,20 @@
 #include "levels/level12/agamecontainer12.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/arms/arm_util.h"
-#include "engine/conditions.h"
+#include "engine/clip_util.h"
 #include "engine/puzzles/board_view.h"
-#include "engine/puzzles/cell_clips.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "levels/level_names.h"
 #include "platform/core/input.h"
 
 namespace levels::level12 {
 
-using engine::arms::asClipPtr;
+using engine::showFrame;
 using engine::arms::setVisible;
 namespace pz = engine::puzzles;
 
 namespace {
-
 constexpr const char* KEY = "level12";
-
-void stopAt(const platform::ClipPtr& c, int frame) {
-  if (!c) return;
-  c->goTo(frame);
-  c->stop();
-}
-
 }  // namespace
 
 Agamecontainer12::Agamecontainer12() {
@@ -42,28 +30,6 @@ Agamecontainer12::Agamecontainer12() {
   // The plate's test stage hands input back as it sends the player on (its own step there is the
   // gate's test).
   spec.handler("zoom62") = [this] { enabletrue(); };
-  // The column board: the selector keeps the column it stands at, also over a reset.
-  auto& p63 = spec.skippable(3);
-  p63.board = [this, armed = skipRows()[2].armedWhen](engine::LevelApi& api) {
-    auto shape = columnShape63();
-    shape.start.column = selectorColumn63();
-    shape.press = [this, armed, press = shape.press](ColumnBoard63& b, bool button, int k) {
-      if (!engine::condHolds(sharedobj, armed) || sharedobj.flag("puzzlesolved63"))
-        return pz::Pressed::Nothing;
-      return press(b, button, k);
-    };
-    pz::BoardStyle style;
-    style.cellsArmed = false;
-    style.controls = {{"n1"}, {"n2"}, {"n3", "press"}, {"n4", "press"}};
-    return pz::rig(api, pz::stateView<ColumnBoard63>, style, shape);
-  };
-  p63.onBoardPress = [this](bool, int k) {
-    if (k > 2) return;
-    const int by = column63() - selectorColumn63();
-    for (const char* name : {"puz63.s1", "puz63.q7", "puz63.q8"})
-      if (auto obj = need(name)) obj->setX(obj->x() + by * COLUMN_DX_63);
-  };
-  p63.winDelayMs = 0;
   spec.trap("gtrapcount1").onSkip = [this] {
     views().laterWhileShown(200, [this] { timeline().goTo("main7"); });
   };
@@ -87,21 +53,12 @@ void Agamecontainer12::resets() {
   Agamecontainer::resets();
   // The traps' lives (`trapcount`, `trapcount1`) are never spent and not kept in the record: they
   // read their start value of 10.
-  currentk_ = curpot_ = 0;
+  curpot_ = 0;
   stoneplaced_ = false;
   sthit_.fill(false);
 }
 
 // ---------------------------------------------------------------- puzzle 63
-
-int Agamecontainer12::selectorColumn63() {
-  // A rig made before the level has its art (the description tool) starts at the first column.
-  if (!context().timeline) return START_COLUMN_63;
-  auto s1 = timeline().findQuiet("puz63.s1");
-  auto q1 = timeline().findQuiet("puz63.q1");
-  if (!s1) return START_COLUMN_63;
-  return std::clamp(int(std::lround((s1->x() - (q1 ? q1->x() : 0)) / COLUMN_DX_63)) + 1, 1, 3);
-}
 
 int Agamecontainer12::column63() const {
   const auto* b = arms().skip.boardOf<pz::StateBoard<ColumnBoard63>>(3);
@@ -144,32 +101,24 @@ void Agamecontainer12::main3Handler() {
   // The message and the passage button go once the sling-shot is found; bmain2 stays as the way back.
   showNeeded("panel1", !sharedobj.flag("obj19_taken"));
   showNeeded("main2", !sharedobj.flag("obj19_taken"));
-  currentk_ = curpot_ = 0;
+  curpot_ = 0;
   stoneplaced_ = false;
   sthit_.fill(false);
   for (int n = 1; n <= 5; ++n) {
     const std::string p = levels::n("sling_trap.p", n);
-    stopAt(needClip(p + ".st"), 1);
+    showFrame(needClip(p + ".st"), 1);
     auto pot = needClip(p + ".st.pot");
     auto stone = needClip(levels::n("sling_trap.k", n));
     if (!pot || !stone) continue;
-    if (!passed) {
-      stopAt(pot, 1);
-      stopAt(stone, 1);
-    } else {
-      stopAt(pot, pot->totalFrames());
-      stopAt(stone, stone->totalFrames());
-    }
+    showFrame(pot, passed ? pot->totalFrames() : 1);
+    showFrame(stone, passed ? stone->totalFrames() : 1);
   }
   for (int n : {3, 4}) showNeeded(levels::n("sling_trap.p", n) + ".st.pot.mc", !passed);
-  stopAt(needClip("sling_trap.p3"), 1);
-  if (passed)
-    stopAt(needClip("sling_trap.p3"),
-           needClip("sling_trap.p3") ? needClip("sling_trap.p3")->totalFrames() : 1);
+  if (auto p3 = needClip("sling_trap.p3")) showFrame(p3, passed ? p3->totalFrames() : 1);
   armTrapButtons(!passed);
   for (const char* m : {"clkall", "snake", "scorp"}) showNeeded(m, false);
   arms().traps.enter("gtrapcount2");
-  if (auto panel = needClip("txt1")) stopAt(panel, sharedobj.flag("den1") ? 1 : 2);
+  if (auto panel = needClip("txt1")) showFrame(panel, sharedobj.flag("den1") ? 1 : 2);
   if (auto sling = needClip("sling_trap.sling")) {
     sling->goTo("s1");
     sling->stop();
@@ -191,9 +140,8 @@ void Agamecontainer12::main3Handler() {
 }
 
 void Agamecontainer12::kfun(int stone) {
-  currentk_ = stone;
   if (stoneplaced_) return;
-  stopAt(needClip(levels::n("sling_trap.k", stone)), 2);
+  showFrame(needClip(levels::n("sling_trap.k", stone)), 2);
   stoneplaced_ = true;
   if (auto sling = needClip("sling_trap.sling")) sling->goTo("s7");
 }
@@ -237,7 +185,7 @@ void Agamecontainer12::potBroken(int pot) {
     auto fail = [this, pot, sling] {
       if (sling) sling->goTo("s1");
       sharedobj.set(pot == 1 ? "den1" : "den");
-      if (auto panel = needClip("txt1")) stopAt(panel, pot == 1 ? 1 : 2);
+      if (auto panel = needClip("txt1")) showFrame(panel, pot == 1 ? 1 : 2);
       arms().traps.fail("gtrapcount2");
       funz();
     };
@@ -257,17 +205,17 @@ void Agamecontainer12::potBroken(int pot) {
     });
   }
   if (pot == 3)
-    if (auto p3 = needClip("sling_trap.p3")) stopAt(p3, p3->totalFrames());
+    if (auto p3 = needClip("sling_trap.p3")) showFrame(p3, p3->totalFrames());
   if (pot == 5) finaltrap();
 }
 
 void Agamecontainer12::funz() {
-  currentk_ = curpot_ = 0;
+  curpot_ = 0;
   stoneplaced_ = false;
   sthit_.fill(false);
   for (int n = 1; n <= 5; ++n) {
-    stopAt(needClip(levels::n("sling_trap.k", n)), 1);
-    stopAt(needClip(levels::n("sling_trap.p", n) + ".st.pot"), 1);
+    showFrame(needClip(levels::n("sling_trap.k", n)), 1);
+    showFrame(needClip(levels::n("sling_trap.p", n) + ".st.pot"), 1);
   }
   armTrapButtons(true);
 }
@@ -289,11 +237,10 @@ void Agamecontainer12::main6Handler() {
   arms().heroes.enter("main6");
   for (const auto& fish : fishCycles()) arms().hazards.start(fish);
   if (auto hero = needClip("beach_trap.hero")) {
-    if (sharedobj.flag("obj52_taken")) {
+    if (sharedobj.flag("obj52_taken"))
       hero->goTo("s8");
-    } else {
+    else
       hero->goTo(1);
-    }
     hero->stop();
   }
   LanguageFun();
@@ -309,7 +256,7 @@ void Agamecontainer12::lastStand(bool allJumped) {
 
 void Agamecontainer12::endtrap() {
   arms().heroes.disarm("main6");
-  stopAt(needClip("door5"), 2);
+  showFrame(needClip("door5"), 2);
   sharedobj.set("obj52_taken");
   showNeeded("tskip1", false);
   views().laterWhileShown(400, [this] { timeline().goTo("main7"); });

@@ -1,6 +1,6 @@
 #pragma once
 // Level 12's controller: its description (levelSpec) on the engine, and what is its own: the
-// sling-shot trap of main3, the beach trap of main6 and the column board of puzzle 63.
+// sling-shot trap of main3 and the beach trap of main6.
 #include <array>
 #include <optional>
 #include <string>
@@ -46,12 +46,9 @@ class Agamecontainer12 : public engine::Agamecontainer {
   void lastStand(bool allJumped);
   void endtrap();
 
-  // Puzzle 63: the column the selector stands at, by its place in the art.
-  int selectorColumn63();
-
   engine::arms::PuzzleClip door2_;
 
-  int currentk_ = 0, curpot_ = 0;
+  int curpot_ = 0;
   bool stoneplaced_ = false;
   std::array<bool, 6> sthit_{};  // by pot number
 };

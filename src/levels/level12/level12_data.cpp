@@ -1,5 +1,7 @@
 #include "levels/level12/level12_data.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -7,6 +9,7 @@
 #include "engine/arms/machine_rows.h"
 #include "engine/challenge/challenge_row.h"
 #include "engine/clip_util.h"
+#include "engine/conditions.h"
 #include "engine/level_save.h"
 #include "engine/puzzles/board_view.h"
 #include "engine/puzzles/rotation_groups.h"
@@ -140,33 +143,25 @@ const std::vector<SpotRow>& spotRows() {
     std::vector<SpotRow> r;
     auto lock = [&](int n, std::vector<int> answer, int solvedN, const char* clue, const char* hint,
                     std::vector<int> useUp, std::vector<int> rewards) {
-      SpotRow s;
-      s.n = n;
-      s.kind = SpotKind::Lock;
-      s.solved = solved(solvedN);
-      s.rewards = std::move(rewards);
-      s.useUp = std::move(useUp);
-      s.hint = hint;
-      s.hintWhen = clue;
-      s.lock = engine::arms::codeLock(s.solved, std::move(answer), clue);
-      r.push_back(std::move(s));
+      r.push_back({.n = n,
+                   .kind = SpotKind::Lock,
+                   .solved = solved(solvedN),
+                   .rewards = std::move(rewards),
+                   .useUp = std::move(useUp),
+                   .hint = hint,
+                   .hintWhen = clue,
+                   .lock = engine::arms::codeLock(solved(solvedN), std::move(answer), clue)});
     };
     auto taps = [&](int n, int buttons, const char* answer, const char* clue, int solvedN, const char* hint,
                     int rightMs, std::vector<int> useUp, std::vector<int> rewards) {
-      SpotRow s;
-      s.n = n;
-      s.kind = SpotKind::Taps;
-      s.solved = solved(solvedN);
-      s.rewards = std::move(rewards);
-      s.useUp = std::move(useUp);
-      s.hint = hint;
-      s.hintWhen = *hint ? clue : "";
-      for (int k = 1; k <= buttons; ++k) s.taps.buttons.push_back(levels::n("q", k));
-      s.taps.strs = answer;
-      s.taps.clue = clue;
-      s.taps.solved = s.solved;
-      s.taps.progress = "loadMc";
-      s.taps.progressStep = 5;
+      SpotRow s{.n = n,
+                .kind = SpotKind::Taps,
+                .solved = solved(solvedN),
+                .rewards = std::move(rewards),
+                .useUp = std::move(useUp),
+                .hint = hint,
+                .hintWhen = *hint ? clue : ""};
+      s.taps = engine::arms::tapPanel(buttons, answer, clue, s.solved, 5);
       s.taps.buttonDelayMs = rightMs;
       s.taps.wrongDelayMs = 200;
       s.taps.view = zoom(n);
@@ -174,13 +169,7 @@ const std::vector<SpotRow>& spotRows() {
     };
     auto spot = [&](int n, SpotKind kind, const std::string& flag, std::vector<int> rewards,
                     const char* hint = "") {
-      SpotRow s;
-      s.n = n;
-      s.kind = kind;
-      s.solved = flag;
-      s.rewards = std::move(rewards);
-      s.hint = hint;
-      r.push_back(std::move(s));
+      r.push_back({.n = n, .kind = kind, .solved = flag, .rewards = std::move(rewards), .hint = hint});
     };
     lock(3, {2, 5, 3, 4}, 3, "puzzlesolved2", "mcHint_01", {}, {3, 4});
     lock(7, {3, 6, 4, 5}, 7, "puzzlesolved6", "mcHint_02", {}, {6});
@@ -216,12 +205,6 @@ const std::vector<SpotRow>& spotRows() {
     return r;
   }();
   return rows;
-}
-
-const SpotRow* spotRow(int n) {
-  for (const auto& s : spotRows())
-    if (s.n == n) return &s;
-  return nullptr;
 }
 
 const std::vector<GateRow>& gateRows() {
@@ -284,6 +267,15 @@ engine::puzzles::StateShape<ColumnBoard63> columnShape63() {
           [](ColumnBoard63& b, bool button, int k) {
             return button && b.press(k) ? pz::Pressed::Shown : pz::Pressed::Nothing;
           }};
+}
+
+int selectorColumn63(engine::LevelApi& api) {
+  // A rig made before the level has its art (the description tool) starts at the first column.
+  if (!api.context().timeline) return START_COLUMN_63;
+  auto s1 = api.timeline().findQuiet("puz63.s1");
+  auto q1 = api.timeline().findQuiet("puz63.q1");
+  if (!s1) return START_COLUMN_63;
+  return std::clamp(int(std::lround((s1->x() - (q1 ? q1->x() : 0)) / COLUMN_DX_63)) + 1, 1, 3);
 }
 
 engine::puzzles::GroupLayout ringBoard64() {
@@ -382,13 +374,7 @@ std::vector<engine::ViewRow> viewRows() {
   t.taken = pickUpFlag;
   t.lying.assign(loose.begin(), loose.end());
   for (const auto& [z, k] : seen) t.seen.push_back({z, solved(k)});
-  using Kind = engine::CloseUpMachine::Kind;
-  for (const SpotRow& s : spotRows()) {
-    const Kind kind = s.kind == SpotKind::Lock   ? Kind::Lock
-                      : s.kind == SpotKind::Taps ? Kind::Taps
-                                                 : Kind::Plain;
-    t.machines.push_back({s.n, kind, s.solved, s.hint, s.hintWhen});
-  }
+  t.addSpots(spotRows());
   for (auto& r : engine::closeUpRows(t)) {
     // The three views of main1 and main2 count in any order: the third gives the clue.
     if (r.label == "zoom12" || r.label == "zoom21" || r.label == "zoom22")
@@ -431,39 +417,8 @@ std::vector<std::string> booleanKeys() {
 
 namespace {
 
-pz::BoardStyle boardStyle(int puzzle) {
-  pz::BoardStyle s;
-  switch (puzzle) {
-    case 61:  // the sliding piece glows; the move is reported and tested 100 ms after it ends
-      s.moveGlow = pz::glowOf(0x66CCFF, 1, 20, 2);
-      s.settleMs = 100;
-      break;
-    case 65:  // the picked piece and the chosen cell glow; the move starts 200 ms after the press
-      s.event = "press";
-      s.selectGlow = pz::glowOf(0xFFFFFF, 1, 20, 2);
-      s.startDelayMs = 200;
-      s.settleMs = 200;
-      break;
-    default:
-      break;
-  }
-  return s;
-}
-
 void addClips(engine::LevelSpec& spec) {
-  for (const SpotRow& s : spotRows()) {
-    PuzzleClip p;
-    p.view = zoom(s.n);
-    p.solved = s.solved;
-    p.hint = s.hint;
-    p.rewards = s.rewards;
-    p.closeUpOnly = true;
-    p.finish.useUp = s.useUp;
-    if (s.kind == SpotKind::Lock) p.lock = s.lock;
-    if (s.kind == SpotKind::Taps) p.taps = s.taps;
-    if (s.kind == SpotKind::ClickOpen) p.clickOpen = s.solved;
-    spec.puzzles[levels::n("puz", s.n)] = p;
-  }
+  for (const SpotRow& s : spotRows()) spec.puzzles[levels::n("puz", s.n)] = engine::arms::spotClip(s);
   // The gates: the way into the puzzle is a hot-spot on the gate's first frame; the reward plays
   // once the puzzle is solved, and the gate flag is set when it has played.
   for (const GateRow& r : gateRows()) {
@@ -532,6 +487,9 @@ void addClips(engine::LevelSpec& spec) {
 }
 
 void addSkippables(engine::LevelSpec& spec) {
+  auto rings = [](pz::GroupLayout (*layout)()) {
+    return [layout](engine::LevelApi& api) { return pz::rig(api, pz::turnView, pz::BoardStyle{}, layout()); };
+  };
   for (const SkipRow& r : skipRows()) {
     const int n = 60 + r.k;
     engine::arms::SkippablePuzzle p{.k = r.k,
@@ -544,36 +502,58 @@ void addSkippables(engine::LevelSpec& spec) {
     switch (n) {
       case 61:
         p.board = [](engine::LevelApi& api) {
-          return pz::rig(api, pz::slideView, boardStyle(61), slideBoard61());
+          // The sliding piece glows; the move is reported and tested 100 ms after it ends.
+          pz::BoardStyle s;
+          s.moveGlow = pz::glowOf(0x66CCFF, 1, 20, 2);
+          s.settleMs = 100;
+          return pz::rig(api, pz::slideView, s, slideBoard61());
         };
         spec.movePuzzle = r.k;
         break;
       case 62:
-        p.board = [](engine::LevelApi& api) {
-          return pz::rig(api, pz::turnView, boardStyle(62), ringBoard62());
-        };
+        p.board = rings(ringBoard62);
         break;
-      case 63:  // the level's own board
+      case 63:
+        // The selector starts at the column the art shows it at (also over a reset) and carries its
+        // parts along; the buttons answer only while the board is armed and unsolved.
+        p.board = [armed = r.armedWhen](engine::LevelApi& api) {
+          auto shape = columnShape63();
+          shape.start.column = selectorColumn63(api);
+          shape.press = [&api, armed, press = shape.press](ColumnBoard63& b, bool button, int k) {
+            if (!engine::condHolds(api.save(), armed) || api.save().flag(solved(63)))
+              return pz::Pressed::Nothing;
+            const auto pressed = press(b, button, k);
+            const int by = b.column - selectorColumn63(api);
+            for (const char* name : {"puz63.s1", "puz63.q7", "puz63.q8"})
+              if (auto obj = api.timeline().findQuiet(name)) obj->setX(obj->x() + by * COLUMN_DX_63);
+            return pressed;
+          };
+          pz::BoardStyle style;
+          style.cellsArmed = false;
+          style.controls = {{"n1"}, {"n2"}, {"n3", "press"}, {"n4", "press"}};
+          return pz::rig(api, pz::stateView<ColumnBoard63>, style, shape);
+        };
+        p.winDelayMs = 0;
         break;
       case 64:
-        p.board = [](engine::LevelApi& api) {
-          return pz::rig(api, pz::turnView, boardStyle(64), ringBoard64());
-        };
+        p.board = rings(ringBoard64);
         p.winDelayMs = 0;
         break;
       case 65:
         p.board = [](engine::LevelApi& api) {
+          // The picked piece and the chosen cell glow; the move starts 200 ms after the press.
+          pz::BoardStyle s;
+          s.event = "press";
+          s.selectGlow = pz::glowOf(0xFFFFFF, 1, 20, 2);
+          s.startDelayMs = 200;
+          s.settleMs = 200;
           auto l = tokenBoard65();
-          pz::TokenBoard::Options o;
-          o.keepAfterMove = false;
-          o.highlightTrail = false;
-          return pz::rig(api, pz::tokenView, boardStyle(65), l.start, l.goal, l.links, l.emptyFrame, o);
+          return pz::rig(api, pz::tokenView, s, l.start, l.goal, l.links, l.emptyFrame,
+                         pz::TokenBoard::Options{.keepAfterMove = false, .highlightTrail = false});
         };
         break;
       default:
-        p.board = [](engine::LevelApi& api) {
-          return pz::rig(api, pz::turnView, boardStyle(66), ringBoard66());
-        };
+        p.board = rings(ringBoard66);
         spec.timedPuzzle = r.k;
         break;
     }

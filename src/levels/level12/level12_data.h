@@ -3,11 +3,11 @@
 // Items travel from close-ups to drop targets and socket rows; fifteen code locks and four tap
 // panels open the way through seven doors, the sling-shot trap of main3 and the beach trap of
 // main6 to the story on main9, all in one description (`levelSpec`). Agamecontainer12 adds the two
-// traps and the column board of puzzle 63.
+// traps.
 #include <string>
 #include <vector>
 
-#include "engine/arms/code_lock.h"
+#include "engine/arms/close_up_spots.h"
 #include "engine/arms/hazard_cycle.h"
 #include "engine/arms/hero_path.h"
 #include "engine/arms/tap_sequence.h"
@@ -34,22 +34,11 @@ std::string sceneOf(const std::string& closeUp);
 std::vector<engine::DropRule> dropRules();
 std::vector<engine::SocketTarget> socketTargets();
 
-// A spot of a close-up whose clip `puz<n>` is a puzzle: what solves it, what its last frame takes
-// out of the strip and hands out.
-enum class SpotKind { Lock, Taps, Drop, Sockets, ClickOpen };
-struct SpotRow {
-  int n = 0;
-  SpotKind kind = SpotKind::Lock;
-  std::string solved;                // done: the first frame shows the last
-  std::vector<int> rewards;          // pick-ups obj<k> inside the clip
-  std::vector<int> useUp;            // items taken out of the strip at the last frame
-  std::string hint;                  // hint button hidden at the last frame
-  std::string hintWhen;              // ... and shown on arrival while this holds
-  engine::arms::CodeLock lock{};     // SpotKind::Lock
-  engine::arms::TapSequence taps{};  // SpotKind::Taps
-};
+// The close-ups whose clip `puz<n>` is a puzzle: what solves it, what its last frame takes out of
+// the strip and hands out.
+using SpotKind = engine::arms::CloseUpSpot::Kind;
+using SpotRow = engine::arms::CloseUpSpot;
 const std::vector<SpotRow>& spotRows();
-const SpotRow* spotRow(int n);
 
 // The gates in front of the skippable puzzles (zoom11's diamond plate is a gate of its own).
 struct GateRow {
@@ -87,6 +76,8 @@ struct ColumnBoard63 {
 };
 // The board of the close-up: rings q1..q14; the buttons are its controls n1..n4.
 engine::puzzles::StateShape<ColumnBoard63> columnShape63();
+// The column the art shows the selector at.
+int selectorColumn63(engine::LevelApi& api);
 engine::puzzles::GroupLayout ringBoard64();
 engine::puzzles::LinkedLayout tokenBoard65();  // two holes (picture 8)
 engine::puzzles::GroupLayout ringBoard66();
