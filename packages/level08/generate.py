@@ -52,8 +52,8 @@ ROOM = {1: "Frozen hall", 2: "Ice passage", 3: "Bottle vault", 4: "Bell chamber"
 
 # Spots: locks (answers), click-opens, drops, socket rows; their rewards (item, child).
 LOCKS = {n: lock["answer"] for n, lock in SPEC.locks().items()}
-# The ice boxes and chests opened by a press (the level's own code opens them).
-CLICKS = [1, 5, 13, 14, 19, 20, 23, 29, 34, 54]
+# The ice boxes and chests opened by a press.
+CLICKS = SPEC.click_opens()
 # The drop targets; zoom15's frozen wall is drawn apart.
 DROPS = {d["view"]: d["items"][0] for d in SPEC["drops"]}
 DROPS = {n: DROPS[f"zoom{n}"] for n in SPEC.drop_targets() if n != 15}
@@ -263,13 +263,17 @@ for n in (28, 60):
     def copy(n=n):
         w(f"  place zoom{n} StNiche x=48 y=0 sx=0.7 sy=0.7")
     puzzle(n, 10, "", body, copy)
-# zoom15: ice on the wall, the brush sweeps it off (p1), then an eight-wheel lock (s2, p2).
+# zoom15: ice on the wall, the brush sweeps it off (p1), then an eight-wheel lock (s2, p2) with its
+# clue by its toggle.
+LOCK15 = SPEC["puzzles"]["puz15"]["stages"][0]["lock"]
+
+
 def p15():
     w(f"  shape ice rect x=20 y=40 w=260 h=140 radius=8 {ICE} noinput span=1..9")
-    w("  place n1..n8 Wheel x=10 y=50 dx=36 span=10..19")
+    w(f"  place n1..n{LOCK15['wheels']} Wheel x=10 y=50 dx=36 span=10..19")
     w("  place ghint PadButton x=240 y=120 span=10..10")
     w("  text clue x=20 y=186 w=210 h=24 size=12 align=center colour=#F4E6C0 noinput span=10..10 "
-      "\"9 1 6 7 5 8 4 2\"")
+      f"\"{level_art.answer({'lock': LOCK15})}\"")
     rewards([12], ["mc"], 20)
 def covered_reward(frames, item):
     def body():

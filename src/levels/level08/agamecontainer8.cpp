@@ -1,16 +1,12 @@
 #include "levels/level08/agamecontainer8.h"
 
-#include <cstdlib>
-
 #include "engine/arms/arm_util.h"
 #include "levels/level_names.h"
-#include "platform/core/input.h"
 
 namespace levels::level08 {
 
 using engine::arms::asClipPtr;
 using engine::arms::PuzzleClip;
-using engine::arms::setVisible;
 namespace pz = engine::puzzles;
 
 namespace {
@@ -67,53 +63,6 @@ void Agamecontainer8::buildClips(engine::LevelSpec& spec) {
       else
         views().strip.visibletrue(6);
     };
-
-  // zoom15's eight-wheel lock at "s2", once the brush has swept the ice off.
-  engine::arms::CodeLock lock15;
-  lock15.num = 8;
-  lock15.vstr = "puzzlesolved15";
-  lock15.ansarr = {9, 1, 6, 7, 5, 8, 4, 2};
-  lock15.curLabel = "p2";
-  lock15.Curname = "n";
-  spec.puzzle("puz15").steps["s2"] = [this, lock15](Step& step) {
-    step.clip.stop();
-    enabletrue();
-    if (!step.onView()) {
-      if (sharedobj.flag("puzzlesolved15")) step.clip.goTo(step.clip.totalFrames());
-      return;
-    }
-    step.hideOnView("mcHint_07");
-    auto lockBtn = asClipPtr(timeline().findQuiet("lock1"));
-    setVisible(lockBtn, true);
-    if (lockBtn) lockBtn->goTo(sharedobj.flag("puzzlesolved15") ? 2 : 1);
-    if (auto ghint = asClipPtr(step.clip.child("ghint"))) {
-      ghint->stop();
-      // The listener lives on the toggle itself: it holds it weakly.
-      engine::arms::armButton(*this, ghint, "click", KEY, [g = std::weak_ptr<platform::Clip>(ghint)] {
-        if (auto t = g.lock()) t->goTo(t->currentFrame() == 1 ? 2 : 1);
-      });
-    }
-    if (sharedobj.flag("puzzlesolved15")) {
-      step.clip.goTo(step.clip.totalFrames());
-      return;
-    }
-    arms().locks.openLock(engine::arms::shared(step.clip), lock15);
-  };
-}
-
-void Agamecontainer8::iner10Handler() {
-  auto papers = needClip("color10");
-  if (!papers) return;
-  papers->stop();
-  enabletrue();
-  static const std::pair<const char*, const char*> pieces[] = {
-      {"a1", "obj_taken37"}, {"a2", "obj_taken38"}, {"a3", "obj_taken43"}, {"a4", "obj_taken50"}};
-  bool all = true;
-  for (const auto& [piece, flag] : pieces) {
-    setVisible(papers->child(piece), sharedobj.flag(flag));
-    all = all && sharedobj.flag(flag);
-  }
-  if (all) sharedobj.set("inervar10");
 }
 
 void Agamecontainer8::buildSkippables(engine::LevelSpec& spec) {
@@ -201,7 +150,6 @@ void Agamecontainer8::buildLabels(engine::LevelSpec& spec) {
     if (views().holds("puzzlesolved55&puzzlesolved56&puzzlesolved74&puzzlesolved75&puzzlesolved90"))
       sharedobj.set("num53_corrected");
   };
-  spec.handler("iner10") = [this] { iner10Handler(); };
 }
 
 // ---------------------------------------------------------------- the falling-stone trap
