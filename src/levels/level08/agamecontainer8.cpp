@@ -6,7 +6,6 @@
 namespace levels::level08 {
 
 using engine::arms::asClipPtr;
-using engine::arms::PuzzleClip;
 namespace pz = engine::puzzles;
 
 namespace {
@@ -34,27 +33,21 @@ void Agamecontainer8::stopLevelTimers() {
   feederTimer_ = 0;
 }
 
-void Agamecontainer8::consume(const std::vector<int>& items) {
-  for (int item : items) views().strip.visiblefalse(item);
-}
-
 void Agamecontainer8::buildClips(engine::LevelSpec& spec) {
-  // What the reward takes out of the strip, while it is still to be taken.
+  // What a reward takes out of the strip, while it is still to be taken, after what the clip's
+  // end does besides.
+  auto useUp = [this](engine::arms::PuzzleStepFn& end, const std::string& taken, std::vector<int> items) {
+    end = [this, before = end, taken, items](Step& step) {
+      if (before) before(step);
+      if (!sharedobj.flag(taken))
+        for (int item : items) views().strip.visiblefalse(item);
+    };
+  };
   for (const SpotRow& s : spotRows())
     if (!s.consumed.empty() && !s.rewards.empty())
-      spec.puzzle(levels::n("puz", s.n)).end = [this, s](Step&) {
-        if (!sharedobj.flag(pickUpFlag(s.rewards.front()))) consume(s.consumed);
-      };
-  {
-    PuzzleClip& p = spec.puzzle("puz50");
-    p.end = [this, shown = p.end](Step& step) {
-      shown(step);
-      if (!sharedobj.flag("obj_taken50")) consume({30});
-    };
-  }
-  spec.gate("puz60").end = [this](Step&) {
-    if (!sharedobj.flag("obj_taken60")) consume({43});
-  };
+      useUp(spec.puzzle(levels::n("puz", s.n)).end, pickUpFlag(s.rewards.front()), s.consumed);
+  useUp(spec.puzzle("puz50").end, "obj_taken50", {30});
+  useUp(spec.gate("puz60").end, "obj_taken60", {43});
   // The spade comes back after its first use and goes after its second, either way round.
   for (const char* clip : {"puz8", "puz10"})
     spec.puzzle(clip).end = [this](Step&) {

@@ -35,8 +35,6 @@ class Agamecontainer8 : public engine::Agamecontainer {
   void buildSkippables(engine::LevelSpec& spec);
   void buildLabels(engine::LevelSpec& spec);
 
-  void consume(const std::vector<int>& items);
-
   // The falling-stone trap of main5.
   void main5Handler();
   void lastStand(bool allWalked);

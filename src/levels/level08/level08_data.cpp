@@ -556,16 +556,19 @@ void pressOpens(PuzzleClip& p, const std::string& flag, bool onCloseUp = false) 
 }
 
 void addClips(engine::LevelSpec& spec) {
-  auto& puzzles = spec.puzzles;
   // The spots work on their close-ups; the scenes' copies show their state and hand out nothing.
+  auto spot = [&spec](int n, const std::string& solved, std::vector<int> rewards,
+                      std::vector<std::string> children = {"mc"},
+                      const std::string& hint = "") -> PuzzleClip& {
+    return spec.puzzles[puz(n)] = {.view = zoom(n),
+                                   .solved = solved,
+                                   .hint = hint,
+                                   .rewards = std::move(rewards),
+                                   .rewardChildren = std::move(children),
+                                   .closeUpOnly = true};
+  };
   for (const SpotRow& s : spotRows()) {
-    PuzzleClip& p = puzzles[puz(s.n)];
-    p.view = zoom(s.n);
-    p.solved = s.solved;
-    p.hint = s.hint;
-    p.rewards = s.rewards;
-    p.rewardChildren = s.children;
-    p.closeUpOnly = true;
+    PuzzleClip& p = spot(s.n, s.solved, s.rewards, s.children, s.hint);
     if (s.kind == SpotKind::Lock) {
       p.lock = s.lock;
     } else if (s.kind == SpotKind::ClickOpen) {
@@ -588,12 +591,7 @@ void addClips(engine::LevelSpec& spec) {
   // zoom15: the brush sweeps the ice off at "p1", then the eight-wheel lock and its clue's toggle
   // at "s2".
   {
-    PuzzleClip& p = puzzles["puz15"];
-    p.view = "zoom15";
-    p.solved = "puzzlesolved15";
-    p.rewards = {12};
-    p.rewardChildren = {"mc"};
-    p.closeUpOnly = true;
+    PuzzleClip& p = spot(15, "puzzlesolved15", {12});
     p.start = [](Step& step) {
       step.hideOnView("lock1");
       if (step.api.save().flag("i15_hit")) step.clip.goTo("s2");
@@ -611,13 +609,8 @@ void addClips(engine::LevelSpec& spec) {
 
   // The panels of zoom50 and zoom58: press-in-order on nine buttons; their progress clip shows
   // the panel solved.
-  auto panel = [&puzzles](int n, engine::arms::TapSequence taps, int reward) -> PuzzleClip& {
-    PuzzleClip& p = puzzles[puz(n)];
-    p.view = zoom(n);
-    p.solved = levels::n("puzzlesolved", n);
-    p.rewards = {reward};
-    p.rewardChildren = {"mc"};
-    p.closeUpOnly = true;
+  auto panel = [&spot](int n, engine::arms::TapSequence taps, int reward) -> PuzzleClip& {
+    PuzzleClip& p = spot(n, levels::n("puzzlesolved", n), {reward});
     p.taps = std::move(taps);
     p.end = [](Step& step) {
       if (auto load = engine::asClipPtr(step.api.timeline().findQuiet("loadMc")); load && step.onView())
@@ -631,13 +624,7 @@ void addClips(engine::LevelSpec& spec) {
   // zoom59: the dial and its confirm button (the description's board `dial59()`), entered with
   // input on.
   {
-    PuzzleClip& p = puzzles["puz59"];
-    p.view = "zoom59";
-    p.solved = "puzzlesolved59";
-    p.hint = "mcHint_21";
-    p.rewards = {39};
-    p.rewardChildren = {"mc"};
-    p.closeUpOnly = true;
+    PuzzleClip& p = spot(59, "puzzlesolved59", {39}, {"mc"}, "mcHint_21");
     p.start = [](Step& step) {
       if (step.onView()) step.api.enabletrue();
     };
@@ -798,6 +785,29 @@ struct DialPanel59 {
   Dial59 lamps{};
 };
 
+engine::puzzles::StateShape<DialPanel59> dialShape59(int positions) {
+  namespace pz = engine::puzzles;
+  pz::Frames goal(9, 0);
+  goal[7] = 2;  // lamp 8 lights with the last right confirm
+  auto frames = [](const DialPanel59& d) {
+    pz::Frames f;
+    for (int k = 1; k <= 8; ++k) f.push_back(d.lamps.lit[size_t(k)] ? 2 : 1);
+    f.push_back(d.dial);
+    return f;
+  };
+  auto press = [](DialPanel59& d, bool, int k) {
+    if (k == 1) {
+      d.dial = d.dial < d.positions ? d.dial + 1 : 1;
+      d.turned = true;
+      return pz::Pressed::Shown;
+    }
+    if (!d.turned || d.lamps.solved) return pz::Pressed::Nothing;
+    d.lamps.confirm(d.dial);
+    return pz::Pressed::Shown;
+  };
+  return {DialPanel59{.positions = positions}, goal, frames, press};
+}
+
 engine::arms::ClipBoard dial59() {
   namespace pz = engine::puzzles;
   return {.view = "zoom59",
@@ -806,29 +816,7 @@ engine::arms::ClipBoard dial59() {
           .armWhen = "puzzlesolved76",
           .board =
               [](engine::LevelApi& api, platform::Clip& clip) {
-                DialPanel59 start;
-                if (auto g = engine::asClipPtr(clip.child("g1"))) start.positions = g->totalFrames();
-                pz::Frames goal(9, 0);
-                goal[7] = 2;  // lamp 8 lights with the last right confirm
-                pz::StateShape<DialPanel59> shape{start, goal,
-                                                  [](const DialPanel59& d) {
-                                                    pz::Frames f;
-                                                    for (int k = 1; k <= 8; ++k)
-                                                      f.push_back(d.lamps.lit[size_t(k)] ? 2 : 1);
-                                                    f.push_back(d.dial);
-                                                    return f;
-                                                  },
-                                                  [](DialPanel59& d, bool, int k) {
-                                                    if (k == 1) {
-                                                      d.dial = d.dial < d.positions ? d.dial + 1 : 1;
-                                                      d.turned = true;
-                                                      return pz::Pressed::Shown;
-                                                    }
-                                                    if (!d.turned || d.lamps.solved)
-                                                      return pz::Pressed::Nothing;
-                                                    d.lamps.confirm(d.dial);
-                                                    return pz::Pressed::Shown;
-                                                  }};
+                auto g = engine::asClipPtr(clip.child("g1"));
                 pz::BoardStyle style;
                 style.cells = "n";
                 style.cellsArmed = false;
@@ -836,7 +824,7 @@ engine::arms::ClipBoard dial59() {
                 style.disarmOnSolve = false;
                 style.controls = {{"g1"}, {"btn1"}};
                 style.shown = {{"g", 1}};
-                return pz::rig(api, pz::stateView<DialPanel59>, style, shape);
+                return pz::rig(api, pz::stateView<DialPanel59>, style, dialShape59(g ? g->totalFrames() : 1));
               },
           .solved = "puzzlesolved59",
           .onSolved =
