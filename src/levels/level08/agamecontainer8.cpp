@@ -59,63 +59,60 @@ void Agamecontainer8::buildClips(engine::LevelSpec& spec) {
 }
 
 void Agamecontainer8::buildSkippables(engine::LevelSpec& spec) {
-  {
-    auto& p = spec.skippable(2);
-    p.onConfirm = [this] { challenges().stopCountdown(); };
-    p.board = [](engine::LevelApi& api) {
-      pz::BoardStyle style;
-      style.cellsArmed = false;
-      style.buttons = "btn";
-      style.buttonCount = 6;
-      style.event = "press";
-      return pz::rig(api, pz::stateView<Feeder62>, style, feederShape62());
-    };
-    // The feeder belongs to the close-up: leaving it ends the timer.
-    p.setup = [this](platform::Clip&) {
-      if (feederTimer_) runtime().clear(feederTimer_);
-      feederTimer_ = views().whileShown(FEEDER_MS, [this] { turnFeeder(); });
-    };
-    p.onWin = [this] {
-      if (feederTimer_) runtime().clear(feederTimer_);
-      feederTimer_ = 0;
-      sharedobj.set("puzzlesolved62");
-      challenges().timedSolved();
-    };
-  }
-  {
-    auto& p = spec.skippable(4);
-    p.board = [](engine::LevelApi& api) {
-      pz::BoardStyle style;
-      style.cellsArmed = false;
-      style.controls = {{"q1.btn1"}, {"q2.btn2"}, {"n1"}};
-      for (int t = 1; t <= 4; ++t) style.shown.push_back({levels::n("q", t) + ".a", 4, 4 * t - 3});
-      auto rig = pz::rig(api, pz::stateView<Tubes64>, style, tubeShape64());
-      rig.board->goalRule(tubesSolved64);
-      return rig;
-    };
-    p.setup = [](platform::Clip& c) {
-      for (int t = 1; t <= 4; ++t)
-        if (auto b = asClipPtr(c.findQuiet(levels::n("q", t) + ".btn" + std::to_string(t)))) b->goTo(1);
-    };
-    // A pour shows its button pressed for 300 ms.
-    p.onBoardPress = [this](bool, int k) {
-      if (k > 2) return;
-      if (auto b = needClip(levels::n("puz64.q", k) + ".btn" + std::to_string(k))) b->goTo(2);
-      views().laterWhileShown(300, [this] {
-        auto c = asClipPtr(timeline().findQuiet("puz64"));
-        for (int t = 1; c && t <= 4; ++t)
-          if (auto q = asClipPtr(c->child(levels::n("q", t)))) {
-            q->goTo(1);
-            if (auto b = asClipPtr(q->child(levels::n("btn", t)))) b->goTo(1);
-          }
-      });
-    };
-    p.onBoardMove = [this] { challenges().countMove(); };
-    p.onWin = [this] {
-      sharedobj.set("puzzlesolved64");
-      challenges().moveSolved();
-    };
-  }
+  auto& feeder = spec.skippable(2);
+  feeder.onConfirm = [this] { challenges().stopCountdown(); };
+  feeder.board = [](engine::LevelApi& api) {
+    pz::BoardStyle style;
+    style.cellsArmed = false;
+    style.buttons = "btn";
+    style.buttonCount = 6;
+    style.event = "press";
+    return pz::rig(api, pz::stateView<Feeder62>, style, feederShape62());
+  };
+  // The feeder belongs to the close-up: leaving it ends the timer.
+  feeder.setup = [this](platform::Clip&) {
+    if (feederTimer_) runtime().clear(feederTimer_);
+    feederTimer_ = views().whileShown(FEEDER_MS, [this] { turnFeeder(); });
+  };
+  feeder.onWin = [this] {
+    if (feederTimer_) runtime().clear(feederTimer_);
+    feederTimer_ = 0;
+    sharedobj.set("puzzlesolved62");
+    challenges().timedSolved();
+  };
+
+  auto& tubes = spec.skippable(4);
+  tubes.board = [](engine::LevelApi& api) {
+    pz::BoardStyle style;
+    style.cellsArmed = false;
+    style.controls = {{"q1.btn1"}, {"q2.btn2"}, {"n1"}};
+    for (int t = 1; t <= 4; ++t) style.shown.push_back({levels::n("q", t) + ".a", 4, 4 * t - 3});
+    auto rig = pz::rig(api, pz::stateView<Tubes64>, style, tubeShape64());
+    rig.board->goalRule(tubesSolved64);
+    return rig;
+  };
+  tubes.setup = [](platform::Clip& c) {
+    for (int t = 1; t <= 4; ++t)
+      if (auto b = asClipPtr(c.findQuiet(levels::n("q", t) + ".btn" + std::to_string(t)))) b->goTo(1);
+  };
+  // A pour shows its button pressed for 300 ms.
+  tubes.onBoardPress = [this](bool, int k) {
+    if (k > 2) return;
+    if (auto b = needClip(levels::n("puz64.q", k) + ".btn" + std::to_string(k))) b->goTo(2);
+    views().laterWhileShown(300, [this] {
+      auto c = asClipPtr(timeline().findQuiet("puz64"));
+      for (int t = 1; c && t <= 4; ++t)
+        if (auto q = asClipPtr(c->child(levels::n("q", t)))) {
+          q->goTo(1);
+          if (auto b = asClipPtr(q->child(levels::n("btn", t)))) b->goTo(1);
+        }
+    });
+  };
+  tubes.onBoardMove = [this] { challenges().countMove(); };
+  tubes.onWin = [this] {
+    sharedobj.set("puzzlesolved64");
+    challenges().moveSolved();
+  };
   spec.trap(TRAP_FAILURES_KEY).onSkip = [this] {
     views().laterWhileShown(200, [this] { timeline().goTo("main6"); });
   };

@@ -97,22 +97,20 @@ std::vector<engine::DropRule> dropRules() {
 }
 
 std::vector<engine::SocketTarget> socketTargets() {
-  // Socket k sets i<hits[k]>_hit; it takes any of `items`, or with none the item of its flag.
+  // Socket k sets i<hits[k]>_hit; it takes any of `items`, or with none the item of its flag. The
+  // scene shows a copy of the row.
   struct Row {
     int z;
     std::vector<int> hits, items;
     const char* prefix;
-    const char* scene;
   };
-  static const std::vector<Row> rows = {
-      {6, {2, 4, 5}, {2, 4, 5}, "h", "main1"},
-      {7, {9, 7, 10, 11}, {}, "h", "main1"},
-      {24, {12, 14, 44}, {12, 14, 44}, "h", "main3"},
-      {31, {18, 19}, {18, 19, 20, 22}, "h", "main4"},
-      {32, {20, 22}, {18, 19, 20, 22}, "g", "main4"},
-      {52, {36, 37, 41, 42}, {36, 37, 41, 42}, "h", "main8"},
-      {73, {32, 33, 34, 35, 39, 40}, {32, 33, 34, 35, 39, 40}, "h", "main9"},
-  };
+  static const std::vector<Row> rows = {{6, {2, 4, 5}, {2, 4, 5}, "h"},
+                                        {7, {9, 7, 10, 11}, {}, "h"},
+                                        {24, {12, 14, 44}, {12, 14, 44}, "h"},
+                                        {31, {18, 19}, {18, 19, 20, 22}, "h"},
+                                        {32, {20, 22}, {18, 19, 20, 22}, "g"},
+                                        {52, {36, 37, 41, 42}, {36, 37, 41, 42}, "h"},
+                                        {73, {32, 33, 34, 35, 39, 40}, {32, 33, 34, 35, 39, 40}, "h"}};
   std::vector<engine::SocketTarget> out;
   for (const Row& r : rows) {
     engine::SocketTarget t;
@@ -122,7 +120,7 @@ std::vector<engine::SocketTarget> socketTargets() {
       t.sockets.push_back({r.items.empty() ? std::vector<int>{r.hits[k]} : std::vector<int>{},
                            levels::n("i", r.hits[k]) + "_hit", r.prefix + std::to_string(k + 1)});
     t.items = r.items;
-    t.copies = {{r.scene, t.target}};
+    t.copies = {{sceneOf(t.view), t.target}};
     // The button sockets of puz7 wait on its label "s1"; the others on frame 1. Its row plays to
     // the gate's test at "s2", which leaves input on.
     if (r.z == 7) t.waitAt = atLabel("s1");
@@ -219,14 +217,8 @@ const std::vector<SpotRow>& spotRows() {
 
 namespace {
 engine::arms::TapSequence panel(const char* answer, const char* clue, const char* solved) {
-  engine::arms::TapSequence t;
-  for (int k = 1; k <= 9; ++k) t.buttons.push_back(levels::n("n", k));
-  t.strs = answer;
-  t.clue = clue;
-  t.solved = solved;
+  auto t = engine::arms::tapPanel(9, answer, clue, solved, 10, "n");
   t.sound = "";
-  t.progress = "loadMc";
-  t.progressStep = 10;
   t.lockInput = false;
   t.solveDelayMs = 100;
   t.lockOnPlay = true;
@@ -581,31 +573,27 @@ void addClips(engine::LevelSpec& spec) {
   for (int n : {31, 32}) spec.puzzle(puz(n)).finish = {.sets = levels::n("puzzlesolved", n), .to = "main4"};
   spec.puzzle("puz52").finish.sets = "puzzlesolved52";
   spec.puzzle("puz44").finish = {.useUp = {23, 24, 27, 31}, .sets = "num44_corrected", .to = "main6"};
-  {
-    PuzzleClip& p = spec.puzzle("puz73");
-    p.releaseAtEnd = false;
-    p.end = [](Step& step) { step.api.enablefalse(); };
-    p.finish = {.sets = "puzzlesolved73", .to = "main9"};
-  }
+  PuzzleClip& gems = spec.puzzle("puz73");
+  gems.releaseAtEnd = false;
+  gems.end = [](Step& step) { step.api.enablefalse(); };
+  gems.finish = {.sets = "puzzlesolved73", .to = "main9"};
 
   // zoom15: the brush sweeps the ice off at "p1", then the eight-wheel lock and its clue's toggle
   // at "s2".
-  {
-    PuzzleClip& p = spot(15, "puzzlesolved15", {12});
-    p.start = [](Step& step) {
-      step.hideOnView("lock1");
-      if (step.api.save().flag("i15_hit")) step.clip.goTo("s2");
-    };
-    engine::arms::CodeLock lock = engine::arms::codeLock("puzzlesolved15", {9, 1, 6, 7, 5, 8, 4, 2});
-    lock.curLabel = "p2";
-    lock.Curname = "n";
-    p.stages = {{.label = "s2",
+  PuzzleClip& ice = spot(15, "puzzlesolved15", {12});
+  ice.start = [](Step& step) {
+    step.hideOnView("lock1");
+    if (step.api.save().flag("i15_hit")) step.clip.goTo("s2");
+  };
+  engine::arms::CodeLock lock15 = engine::arms::codeLock("puzzlesolved15", {9, 1, 6, 7, 5, 8, 4, 2});
+  lock15.curLabel = "p2";
+  lock15.Curname = "n";
+  ice.stages = {{.label = "s2",
                  .passWhen = "puzzlesolved15",
                  .passTo = "s3",
                  .hideHint = "mcHint_07",
-                 .lock = lock,
+                 .lock = lock15,
                  .toggle = "ghint"}};
-  }
 
   // The panels of zoom50 and zoom58: press-in-order on nine buttons; their progress clip shows
   // the panel solved.
@@ -623,12 +611,9 @@ void addClips(engine::LevelSpec& spec) {
 
   // zoom59: the dial and its confirm button (the description's board `dial59()`), entered with
   // input on.
-  {
-    PuzzleClip& p = spot(59, "puzzlesolved59", {39}, {"mc"}, "mcHint_21");
-    p.start = [](Step& step) {
-      if (step.onView()) step.api.enabletrue();
-    };
-  }
+  spot(59, "puzzlesolved59", {39}, {"mc"}, "mcHint_21").start = [](Step& step) {
+    if (step.onView()) step.api.enabletrue();
+  };
 
   // Gates: zoom7 takes its four buttons and tests puzzle 61 at "s2"; zoom28 and zoom60 play their
   // reward once their puzzle is solved (the way to the puzzle is a hot-spot of the art).
@@ -701,9 +686,7 @@ void addItemViews(engine::LevelSpec& spec) {
       {9, {"numberclue9", "inervar9"}},  {11, {"calc11", "puzzlesolved90"}},
       {12, {"text12", "puzzlesolved91"}}};
   for (const auto& [k, c] : clues) {
-    PuzzleClip& p = spec.puzzles[c.first];
-    p.view = levels::n("iner", k);
-    p.solved = c.second;
+    PuzzleClip& p = spec.puzzles[c.first] = {.view = levels::n("iner", k), .solved = c.second};
     pressOpens(p, c.second);
     if (k == 3) {
       p.rewards = {44};
