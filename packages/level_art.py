@@ -1439,6 +1439,10 @@ ROOM_LOOKS.update({
     # a crypt under a forest: mossy dark stone, roots and vines down the walls, leaf litter on the floor
     "grove": _wide("#5E6A4E", "#3E4832", "#283020", "#6A5A3A", "#403622", "#1A2214", "vines"),
 })
+# Level 8's frozen crypt on the back wall room_arrange lays out: blue-white ice over the stone,
+# icicles off the ceiling line, frost on the floor.
+ROOM_LOOKS["frost"] = dict(zip(ROOM_LOOK, ("#8AA4B4", "#5A7486", "#6E8A9C", "#3E5666", "#3A5060", "#BCD2DE",
+                                           "#7E9AAC", "#3E5666", "#E8F6FF", "blocks", "slabs", "icicles")))
 # Level 14's mountain temple: cold grey granite blocks with pale gold trim over worn slabs.
 ROOM_LOOKS["granite"] = dict(zip(ROOM_LOOK, ("#7C7E80", "#56585C", "#66686C", "#404246", "#24262A", "#8E8A80",
                                              "#5C5A54", "#404246", "#D8C27A", "blocks", "slabs")))
