@@ -1158,6 +1158,32 @@ def room_arrange(spots, columns=5, front=4, back_k=0.8, front_k=1.0, sides=1, ba
     return room_layout(order, back_k, front_k, back=back)
 
 
+def room_furnish(w, spots):
+    """Writes a scene's hot-spots [(name, sym, (w, h), kind)] where room_arrange stands them, a
+    shadow under what stands on the floor; a room of more than 12 takes a sixth column, a fifth
+    object in front and two on each side wall. Returns {name: (x, y, k)}."""
+    full = len(spots) > 12
+    at = room_arrange([(n, size, kind) for n, _, size, kind in spots], columns=6 if full else 5,
+                      front=5 if full else 4, sides=2 if full else 1)
+    for name, sym, size, kind in spots:
+        if kind in ("stand", "front", "tall"):
+            room_shadow(w, at[name], size)
+        room_place(w, name, sym, at[name])
+    return at
+
+
+def room_copy_on(w, name, copy, sym, at, part, fill=1.0):
+    """A close-up's clip `copy` placed under `name` on the face of its object `sym` standing at
+    `at`: what the copy draws (part, its w x h) as large as `fill` of the face holds and no larger
+    than itself, centred there, letting presses through to the object."""
+    size = room_size(sym)
+    fx, fy, fw, fh = room_face(sym)
+    cw, ch = part
+    kc = min(1.0, fill * fw * at[2] / cw, fill * fh * at[2] / ch)
+    x, y = room_on(at, size, cw * kc, ch * kc, (fx + fw / 2) / size[0], (fy + fh / 2) / size[1])
+    room_place(w, name, copy, (x, y, kc), "noinput nochildinput")
+
+
 def room_closeup(w, sym, box=(150, 56, 460, 340), indent="    ", suffix=""):
     """The object a close-up looks at, drawn large behind what the close-up holds: the close-up
     shows the thing that was tapped, nearer. It fits `box` (x, y, w, h), centred. Returns where it

@@ -543,25 +543,15 @@ def arrange(s, zooms):
         spots.append((DOORS[s][0], f"Door{s}", DOOR_SIZE, "tall"))
     if s == 3:
         spots.append(("puz26", "Puz26Copy", DOOR_SIZE, "tall"))
-    wide = len(spots) > 12
-    at = level_art.room_arrange([(n, size, kind) for n, _, size, kind in spots], columns=6 if wide else 5,
-                                front=5 if wide else 4, sides=2 if wide else 1)
+    at = level_art.room_furnish(w, spots)
     placed = []
     for n, sym, size, kind in spots:
-        if kind in ("stand", "front", "tall"):
-            level_art.room_shadow(w, at[n], size)
-        level_art.room_place(w, n, sym, at[n])
         z = level_art.number(n, "zoom")
         if not z:
             continue
         placed.append((sym, at[n]))
         if z in PUZ_SYMBOL and z != 26:
-            cw, ch = COPY_SIZE.get(z, (40, 40))
-            fx, fy, fw, fh = level_art.room_face(sym)
-            x, y, k = at[n]
-            kc = min(1.0, 0.8 * fw * k / cw, 0.8 * fh * k / ch)
-            cx, cy = level_art.room_on(at[n], size, cw * kc, ch * kc, (fx + fw / 2) / size[0], (fy + fh / 2) / size[1])
-            level_art.room_place(w, f"puz{z}", f"Puz{z}Copy", (cx, cy, kc), "noinput nochildinput")
+            level_art.room_copy_on(w, f"puz{z}", f"Puz{z}Copy", sym, at[n], COPY_SIZE.get(z, (40, 40)), 0.8)
         if z in ITEM_CLIPS:
             x, y, k = at[n]
             level_art.spot_items(w, [(f"puz{z}", ITEM_CLIPS[z])], x, y, size[0] * k, size[1] * k)
