@@ -407,7 +407,6 @@ w("  text clue x=20 y=150 w=260 h=30 size=16 bold align=center colour=#F4E6C0 no
 w()
 
 # The trap.
-HERO = {1: 40, 25: 240, 50: 440, 74: 600}
 def hero_x(f):
     if f <= 25:
         return 40 + (f - 1) * 200 / 24
@@ -494,29 +493,23 @@ level_art.title_frames(w, level_art.home_button(BTN, 60, "colour=#FFF4D8 "),
                        inst_x=310, inst_y=(140, 190), home_on_inst=False)
 w("  frame game")
 
-# Scenes: spots in a grid of 4 x 4 cells of 160 x 80.
-def cell(i):
-    return 12 + 176 * (i % 4), 48 + 86 * (i // 4)
-
-
-# What stands behind each hot-spot: the style's chest, panel, niche, pedestal or door.
+# What each hot-spot is drawn as: the style's chest, panel, niche, pedestal or door, or a shared
+# object of SPOT_ART.
 def furniture(what):
     w_ = what.lower()
     for word, sym in SPOT_OF:
         if word in w_:
-            sw, sh = level_art.SPOT_ART[sym][:2]
-            k = min(1, 150 / sw, 76 / sh)
-            return sym, (160 - sw * k) / 2, (76 - sh * k) / 2, round(k, 3), round(k, 3)
+            return sym
     if "chest" in w_ or "box" in w_:
-        return "StChest", 26, 0, 0.9, 0.9
+        return "StChest"
     if "door" in w_ or "gate" in w_:
-        return "StDoor", 40, 0, 0.8, 0.42
+        return "StDoor"
     if any(k in w_ for k in ("niche", "crack", "wall", "heap", "icicles")):
-        return "StNiche", 48, 0, 0.7, 0.7
+        return "StNiche"
     if any(k in w_ for k in ("statue", "rack", "bottle", "button", "stick", "wood", "scroll", "stone")) and \
             not any(k in w_ for k in ("number", "symbol")):
-        return "StPedestal", 50, 0, 0.75, 0.76
-    return "StPanel", 0, 0, 1, 0.63
+        return "StPedestal"
+    return "StPanel"
 
 
 # The doors stand from the floor to the ceiling line, as tall as the nailed door of main3 (the way
@@ -537,7 +530,7 @@ def arrange(s, zooms):
         if z in IN_COPY:
             spots.append((f"puz{z}", f"Puz{z}Copy", GATE_SIZE[z], "hung"))
             continue
-        sym = furniture(WHAT[z])[0]
+        sym = furniture(WHAT[z])
         spots.append((f"zoom{z}", sym, level_art.room_size(sym), level_art.ROOM_KIND_OF[sym]))
     if s in DOORS:
         spots.append((DOORS[s][0], f"Door{s}", DOOR_SIZE, "tall"))
@@ -565,7 +558,6 @@ BACK = {2: "bmain1", 3: "main2", 4: "main3", 5: "main4", 8: "main6"}
 BOTH = {6: "main7", 7: "main6", 8: "main9", 9: "main8"}
 # Hot-spots that sit inside a copy clip (gates and the button gate).
 IN_COPY = {7: "puz7", 28: "puz28", 60: "puz60"}
-EXTRA_SPOTS = {4: [62, 63], 5: [87], 8: [64]}
 for s in range(1, 13):
     label = f"main{s}"
     w(f"  frame {label}")
