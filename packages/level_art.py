@@ -1170,6 +1170,32 @@ def room_arrange(spots, columns=5, front=4, back_k=0.8, front_k=1.0, sides=1, ba
     return room_layout(order, back_k, front_k, back=back)
 
 
+def room_furnish(w, spots):
+    """Writes a scene's hot-spots [(name, sym, (w, h), kind)] where room_arrange stands them, a
+    shadow under what stands on the floor; a room of more than 12 takes a sixth column, a fifth
+    object in front and two on each side wall. Returns {name: (x, y, k)}."""
+    full = len(spots) > 12
+    at = room_arrange([(n, size, kind) for n, _, size, kind in spots], columns=6 if full else 5,
+                      front=5 if full else 4, sides=2 if full else 1)
+    for name, sym, size, kind in spots:
+        if kind in ("stand", "front", "tall"):
+            room_shadow(w, at[name], size)
+        room_place(w, name, sym, at[name])
+    return at
+
+
+def room_copy_on(w, name, copy, sym, at, part, fill=1.0):
+    """A close-up's clip `copy` placed under `name` on the face of its object `sym` standing at
+    `at`: what the copy draws (part, its w x h) as large as `fill` of the face holds and no larger
+    than itself, centred there, letting presses through to the object."""
+    size = room_size(sym)
+    fx, fy, fw, fh = room_face(sym)
+    cw, ch = part
+    kc = min(1.0, fill * fw * at[2] / cw, fill * fh * at[2] / ch)
+    x, y = room_on(at, size, cw * kc, ch * kc, (fx + fw / 2) / size[0], (fy + fh / 2) / size[1])
+    room_place(w, name, copy, (x, y, kc), "noinput nochildinput")
+
+
 def room_closeup(w, sym, box=(150, 56, 460, 340), indent="    ", suffix=""):
     """The object a close-up looks at, drawn large behind what the close-up holds: the close-up
     shows the thing that was tapped, nearer. It fits `box` (x, y, w, h), centred. Returns where it
@@ -1452,6 +1478,10 @@ ROOM_LOOKS.update({
     # a crypt under a forest: mossy dark stone, roots and vines down the walls, leaf litter on the floor
     "grove": _wide("#5E6A4E", "#3E4832", "#283020", "#6A5A3A", "#403622", "#1A2214", "vines"),
 })
+# Level 8's frozen crypt on the back wall room_arrange lays out: blue-white ice over the stone,
+# icicles off the ceiling line, frost on the floor.
+ROOM_LOOKS["frost"] = dict(zip(ROOM_LOOK, ("#8AA4B4", "#5A7486", "#6E8A9C", "#3E5666", "#3A5060", "#BCD2DE",
+                                           "#7E9AAC", "#3E5666", "#E8F6FF", "blocks", "slabs", "icicles")))
 # Level 14's mountain temple: cold grey granite blocks with pale gold trim over worn slabs.
 ROOM_LOOKS["granite"] = dict(zip(ROOM_LOOK, ("#7C7E80", "#56585C", "#66686C", "#404246", "#24262A", "#8E8A80",
                                              "#5C5A54", "#404246", "#D8C27A", "blocks", "slabs")))

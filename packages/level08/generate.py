@@ -52,8 +52,8 @@ ROOM = {1: "Frozen hall", 2: "Ice passage", 3: "Bottle vault", 4: "Bell chamber"
 
 # Spots: locks (answers), click-opens, drops, socket rows; their rewards (item, child).
 LOCKS = {n: lock["answer"] for n, lock in SPEC.locks().items()}
-# The ice boxes and chests opened by a press (the level's own code opens them).
-CLICKS = [1, 5, 13, 14, 19, 20, 23, 29, 34, 54]
+# The ice boxes and chests opened by a press.
+CLICKS = SPEC.click_opens()
 # The drop targets; zoom15's frozen wall is drawn apart.
 DROPS = {d["view"]: d["items"][0] for d in SPEC["drops"]}
 DROPS = {n: DROPS[f"zoom{n}"] for n in SPEC.drop_targets() if n != 15}
@@ -235,8 +235,10 @@ for n, item in DROPS.items():
     def copy(n=n):
         if n == 26:
             # The opened door is the way on to main4.
-            w("  shape _ rect x=0 y=0 w=150 h=70 radius=6 fill=#7A4C28 noinput span=1..9")
-            level_art.worded_line(w, "  button main4 x=0 y=0 w=150 h=70 radius=8 fill=#2E2820 label=\"on\" colour=#F4E6C0 on=10")
+            w("  shape _ rect x=0 y=0 w=100 h=170 radius=6 fill=#7A4C28 shade=#4A2E18 noinput span=1..9")
+            for k in range(4):
+                w(f"  shape _ rect x=0 y={30 + 36 * k} w=100 h=8 fill=#4A2E18 noinput span=1..9")
+            level_art.worded_line(w, "  button main4 x=0 y=0 w=100 h=170 radius=8 fill=#2E2820 label=\"on\" colour=#F4E6C0 on=10")
     puzzle(n, 10, "", body, copy if n == 26 else None)
 SOCKET_SYM = {6: "SpearSocket", 7: "ButtonSocket", 24: "Socket", 31: "BellSocket", 32: "BellSocket",
               52: "StoneSocket", 73: "Socket"}
@@ -253,7 +255,7 @@ for n, (prefix, k) in SOCKETS.items():
     def copy(n=n, prefix=prefix, k=k):
         if n == 7:
             w("  place zoom7 StPanel x=0 y=0 sx=1 sy=0.63")
-        w(f"  place {prefix}1..{prefix}{k} {SOCKET_SYM[n]} x=4 y=4 dx=46 sx=0.8 sy=0.8 noinput")
+        w(f"  place {prefix}1..{prefix}{k} {SOCKET_SYM[n]} x=0 y=0 dx=46 sx=0.8 sy=0.8 noinput")
     puzzle(n, frames, labels, body, copy)
 # Gates 28 and 60: the reward opens once their puzzle is solved; the copies hold the hot-spot.
 for n in (28, 60):
@@ -261,20 +263,24 @@ for n in (28, 60):
         closed_lid(10)
         rewards(REWARDS[n], children_of(n), 10)
     def copy(n=n):
-        w(f"  place zoom{n} StNiche x=48 y=0 sx=0.7 sy=0.7")
+        w(f"  place zoom{n} StNiche x=0 y=0 sx=0.7 sy=0.7")
     puzzle(n, 10, "", body, copy)
-# zoom15: ice on the wall, the brush sweeps it off (p1), then an eight-wheel lock (s2, p2).
+# zoom15: ice on the wall, the brush sweeps it off (p1), then an eight-wheel lock (s2, p2) with its
+# clue by its toggle.
+LOCK15 = SPEC["puzzles"]["puz15"]["stages"][0]["lock"]
+
+
 def p15():
     w(f"  shape ice rect x=20 y=40 w=260 h=140 radius=8 {ICE} noinput span=1..9")
-    w("  place n1..n8 Wheel x=10 y=50 dx=36 span=10..19")
+    w(f"  place n1..n{LOCK15['wheels']} Wheel x=10 y=50 dx=36 span=10..19")
     w("  place ghint PadButton x=240 y=120 span=10..10")
     w("  text clue x=20 y=186 w=210 h=24 size=12 align=center colour=#F4E6C0 noinput span=10..10 "
-      "\"9 1 6 7 5 8 4 2\"")
+      f"\"{level_art.answer({'lock': LOCK15})}\"")
     rewards([12], ["mc"], 20)
 def covered_reward(frames, item):
+    """A scene's copy that draws no face of its own: the reward shows on its object once it is out."""
     def body():
-        w(f"  place mc Item frame={item} stop x=4 y=4 sx=0.8 sy=0.8 noinput")
-        w(f"  shape cover rect x=0 y=0 w=44 h=44 radius=6 {ICE} noinput span=1..{frames - 1}")
+        w(f"  place mc Item frame={item} stop x=0 y=0 sx=0.8 sy=0.8 noinput on={frames}")
     return body
 puzzle(15, 20, "s1:1,p1:2,s2:10,p2:11,s3:20", p15, covered_reward(20, 12))
 # The panels of zoom50 and zoom58.
@@ -401,7 +407,6 @@ w("  text clue x=20 y=150 w=260 h=30 size=16 bold align=center colour=#F4E6C0 no
 w()
 
 # The trap.
-HERO = {1: 40, 25: 240, 50: 440, 74: 600}
 def hero_x(f):
     if f <= 25:
         return 40 + (f - 1) * 200 / 24
@@ -474,7 +479,7 @@ w()
 # ---- The level timeline.
 LAST = "iner13"
 # The level's rooms, in its setting.
-level_art.room_symbols(w, "ice", "IceRoom", near=None)
+level_art.room_symbols(w, "frost", "IceRoom", near=None)
 w("symbol Level8 autoplay=no")
 w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
 w(f"  place room IceRoom x=0 y=0 noinput span=start..{LAST}")
@@ -488,29 +493,62 @@ level_art.title_frames(w, level_art.home_button(BTN, 60, "colour=#FFF4D8 "),
                        inst_x=310, inst_y=(140, 190), home_on_inst=False)
 w("  frame game")
 
-# Scenes: spots in a grid of 4 x 4 cells of 160 x 80.
-def cell(i):
-    return 12 + 176 * (i % 4), 48 + 86 * (i // 4)
-
-
-# What stands behind each hot-spot: the style's chest, panel, niche, pedestal or door.
+# What each hot-spot is drawn as: the style's chest, panel, niche, pedestal or door, or a shared
+# object of SPOT_ART.
 def furniture(what):
     w_ = what.lower()
     for word, sym in SPOT_OF:
         if word in w_:
-            sw, sh = level_art.SPOT_ART[sym][:2]
-            k = min(1, 150 / sw, 76 / sh)
-            return sym, (160 - sw * k) / 2, (76 - sh * k) / 2, round(k, 3), round(k, 3)
+            return sym
     if "chest" in w_ or "box" in w_:
-        return "StChest", 26, 0, 0.9, 0.9
+        return "StChest"
     if "door" in w_ or "gate" in w_:
-        return "StDoor", 40, 0, 0.8, 0.42
+        return "StDoor"
     if any(k in w_ for k in ("niche", "crack", "wall", "heap", "icicles")):
-        return "StNiche", 48, 0, 0.7, 0.7
+        return "StNiche"
     if any(k in w_ for k in ("statue", "rack", "bottle", "button", "stick", "wood", "scroll", "stone")) and \
             not any(k in w_ for k in ("number", "symbol")):
-        return "StPedestal", 50, 0, 0.75, 0.76
-    return "StPanel", 0, 0, 1, 0.63
+        return "StPedestal"
+    return "StPanel"
+
+
+# The doors stand from the floor to the ceiling line, as tall as the nailed door of main3 (the way
+# on once the crowbar has opened it); the gates' copies hold their hot-spots, hung on the wall.
+DOOR_SIZE = (100, 170)
+GATE_SIZE = {7: (160, 76), 28: (63, 77), 60: (63, 77)}
+# What a scene's copy of a close-up's clip shows on its object's face (w, h): a socket row, the
+# dials of zoom42, a panel's or the ice wall's reward once it is out.
+SOCKET_ROW = {n: (46 * k - 10, 40) for n, (_, k) in SOCKETS.items()}
+COPY_SIZE = {**SOCKET_ROW, 42: (100, 20), 15: (40, 40), 50: (40, 40), 58: (40, 40), 59: (40, 40)}
+
+
+def arrange(s, zooms):
+    """A scene as a room: its hot-spots where their objects stand, the doors and gates among them,
+    the copies of the close-ups' clips on their objects' faces, the items lying on theirs."""
+    spots = []
+    for z in zooms:
+        if z in IN_COPY:
+            spots.append((f"puz{z}", f"Puz{z}Copy", GATE_SIZE[z], "hung"))
+            continue
+        sym = furniture(WHAT[z])
+        spots.append((f"zoom{z}", sym, level_art.room_size(sym), level_art.ROOM_KIND_OF[sym]))
+    if s in DOORS:
+        spots.append((DOORS[s][0], f"Door{s}", DOOR_SIZE, "tall"))
+    if s == 3:
+        spots.append(("puz26", "Puz26Copy", DOOR_SIZE, "tall"))
+    at = level_art.room_furnish(w, spots)
+    placed = []
+    for n, sym, size, kind in spots:
+        z = level_art.number(n, "zoom")
+        if not z:
+            continue
+        placed.append((sym, at[n]))
+        if z in PUZ_SYMBOL and z != 26:
+            level_art.room_copy_on(w, f"puz{z}", f"Puz{z}Copy", sym, at[n], COPY_SIZE.get(z, (40, 40)), 0.8)
+        if z in ITEM_CLIPS:
+            x, y, k = at[n]
+            level_art.spot_items(w, [(f"puz{z}", ITEM_CLIPS[z])], x, y, size[0] * k, size[1] * k)
+    level_art.room_signs(w, placed)
 
 
 DOORS = {1: ("doorbg1", "main2"), 2: ("doorbg2", "main3"), 4: ("doorbg4", "main5"), 6: ("doorbg6", "main8"),
@@ -520,61 +558,29 @@ BACK = {2: "bmain1", 3: "main2", 4: "main3", 5: "main4", 8: "main6"}
 BOTH = {6: "main7", 7: "main6", 8: "main9", 9: "main8"}
 # Hot-spots that sit inside a copy clip (gates and the button gate).
 IN_COPY = {7: "puz7", 28: "puz28", 60: "puz60"}
-EXTRA_SPOTS = {4: [62, 63], 5: [87], 8: [64]}
 for s in range(1, 13):
     label = f"main{s}"
     w(f"  frame {label}")
     if s == 5:
         w("    place snow_trap SnowTrap x=0 y=0")
         level_art.button(w, "main4", 600, 410, 110, 44, "Back", "colour=#FFF4D8 ", BTN)
-        w("    place zoom87 Icicles x=300 y=100")
+        # The icicles hang over the way, clear of the life panel's message.
+        w("    place zoom87 Icicles x=425 y=44")
         continue
     if s == 10:
         w("    place gpr Ending x=80 y=56")
         w("    place promoskip LangButton x=600 y=420")
         continue
     zooms = sorted(z for z, sc in SCENE_OF.items() if sc == s and z != 61)
-    slots = [("zoom", z) for z in zooms]
-    if s in DOORS:
-        slots.append(("door", s))
-    if s == 3:
-        slots.append(("copy", 26))  # the nailed door, opened by the crowbar, is the way on
     nav = []
     if s in BACK:
         nav.append(BACK[s])
     if s in BOTH:
         nav.append(BOTH[s])
-    # Plain views beyond the grid go on a second page of small hot-spots.
-    big = [sl for sl in slots if not (sl[0] == "zoom" and (65 <= sl[1] <= 69 or 77 <= sl[1] <= 86 or sl[1] >= 88))]
-    small = [sl for sl in slots if sl not in big]
-    # What stands (chests, pedestals) goes on the floor, one row; the rest hangs on the walls.
-    def stands(kind, z):
-        return kind == "zoom" and z not in IN_COPY and furniture(WHAT[z])[0] in ("StChest", "StPedestal")
-    # (Four at most, in the wall's columns: a clip's copy stands beside its object.)
-    floor = [sl for sl in big if stands(*sl)][:4]
-    wall = [sl for sl in big if sl not in floor]
-    at = {sl: cell(i) for i, sl in enumerate(wall)}
-    at.update({sl: (cell(i)[0], 332) for i, sl in enumerate(floor)})
-    for kind, z in wall + floor:
-        x, y = at[(kind, z)]
-        if kind == "door":
-            clip, to = DOORS[s]
-            w(f"    place {clip} Door{s} x={x} y={y}")
-            continue
-        if kind == "copy":
-            w(f"    place puz{z} Puz{z}Copy x={x} y={y}")
-            continue
-        if z in IN_COPY:
-            w(f"    place puz{z} Puz{z}Copy x={x} y={y}")
-            continue
-        sym, fx, fy, fsx, fsy = furniture(WHAT[z])
-        w(f"    place zoom{z} {sym} x={x + fx:g} y={y + fy:g} sx={fsx:g} sy={fsy:g}")
-        if z in PUZ_SYMBOL and z != 26:
-            w(f"    place puz{z} Puz{z}Copy x={x + 100} y={y + 4} noinput")
-        if z in ITEM_CLIPS:
-            # The item lies on its stand.
-            w(f"    place puz{z} Item frame={ITEM_CLIPS[z]} stop x={x + fx + 40 * fsx - 23:g} y={y + 2} noinput")
-    for i, (kind, z) in enumerate(small):
+    # The plain views are small carvings in the ice along the floor's front edge.
+    small = [z for z in zooms if 65 <= z <= 69 or 77 <= z <= 86 or z >= 88]
+    arrange(s, [z for z in zooms if z not in small])
+    for i, z in enumerate(small):
         x, y = 12 + 58 * (i % 12), 395 - 44 * (i // 12)
         w(f"    place zoom{z} IceCarving frame={MARK[z]} stop x={x} y={y}")
     for i, to in enumerate(nav):
@@ -623,16 +629,16 @@ w()
 # the way on stands.
 for s, (clip, to) in DOORS.items():
     lab = " labels=p1:2" if s == 2 else ""
-    w(f"symbol Door{s} frames=12{lab} autoplay=no shape=rect w=160 h=76 radius=6 fill=#4A2E18")
-    w(f"  shape leaf rect x=4 y=4 w=152 h=68 radius=4 {ICE} noinput span=1..11")
+    w(f"symbol Door{s} frames=12{lab} autoplay=no shape=rect w=100 h=170 radius=6 fill=#4A2E18")
+    w(f"  shape leaf rect x=4 y=4 w=92 h=162 radius=4 {ICE} noinput span=1..11")
     # The door's planks under the ice, and its ring.
     for k in range(1, 4):
-        w(f"  shape _ rect x={40 * k} y=8 w=3 h=60 fill=#7FB0D0 noinput span=1..11")
-    w("  shape _ ellipse x=124 y=30 w=14 h=14 fill=#9A6A2C line=#5A3E14 linewidth=2 noinput span=1..11")
+        w(f"  shape _ rect x={25 * k} y=8 w=3 h=154 fill=#7FB0D0 noinput span=1..11")
+    w("  shape _ ellipse x=76 y=80 w=14 h=14 fill=#9A6A2C line=#5A3E14 linewidth=2 noinput span=1..11")
     if to:
-        level_art.button(w, to, 0, 0, 160, 76, "on", "radius=6 fill=#141821 colour=#F4E6C0 size=12", "", "  ", " on=12")
+        level_art.button(w, to, 0, 0, 100, 170, "on", "radius=6 fill=#141821 colour=#F4E6C0 size=12", "", "  ", " on=12")
     else:
-        w("  shape _ rect x=4 y=4 w=152 h=68 radius=4 fill=#F2A33A noinput on=12")
+        w("  shape _ rect x=4 y=4 w=92 h=162 radius=4 fill=#F2A33A noinput on=12")
 w()
 level_art.containers(w, 8)
 sys.stdout.write("\n".join(out) + "\n")

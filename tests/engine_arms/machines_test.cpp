@@ -12,6 +12,7 @@
 #include "engine/agamecontainer.h"
 #include "engine/arms/arm_util.h"
 #include "engine/arms/press_stage.h"
+#include "engine/arms/machine_rows.h"
 #include "engine/level_save.h"
 #include "engine/puzzles/drag_view.h"
 #include "engine/puzzles/sliding_tiles.h"
@@ -51,6 +52,7 @@ struct Knobs {
   std::string solved1 = "solved1";
   // zoom4's clip halting at a2 for a press on itself instead of its stages.
   std::optional<engine::arms::PressStage> press4{};
+  std::optional<engine::arms::CodeLock> lock4{};  // the lock and toggle of puz4's stage a3
 };
 
 class MachinesLevel : public engine::Agamecontainer {
@@ -100,6 +102,10 @@ class MachinesLevel : public engine::Agamecontainer {
     if (s.press4) {
       puz4.stages.clear();
       puz4.steps["a2"] = engine::arms::pressStage(*s.press4);
+    }
+    if (s.lock4) {
+      puz4.stages[1] = {.label = "a3", .passWhen = "solved4", .passTo = "a4", .lock = s.lock4, .toggle = "t"};
+      puz4.start = [](PuzzleStep& step) { step.hideOnView("lock1"); };
     }
     if (!s.board5.view.empty()) arms().skip.add(s.board5);
     if (!s.taps6.solved.empty()) {
@@ -897,6 +903,38 @@ TEST_F(MachinesTest, PressStageWaitsForItsPressOrGoesOn) {
     EXPECT_EQ(frameOf("puz4"), c.after);
     EXPECT_FALSE(lvl.inputLocked());
   }
+}
+
+TEST_F(MachinesTest, AStageBringsItsLockAndToggleToLight) {
+  engine::arms::CodeLock lock = engine::arms::codeLock("solved4", {2});
+  lock.Curname = "w";
+  lock.curLabel = "a4";
+  Knobs s;
+  s.lock4 = lock;
+  auto& lvl = play(s);
+  go("zoom4");
+  rt.advanceFrames(1);
+  EXPECT_FALSE(visible("lock1"));
+  rt.dispatch([&] { std::dynamic_pointer_cast<platform::Clip>(tl().child("puz4"))->playFrom(2); });
+  rt.advanceFrames(2);
+  ASSERT_TRUE(tap("puz4"));  // a2's press plays on to a3
+  rt.advanceFrames(5);
+  ASSERT_EQ(frameOf("puz4"), 6);
+  EXPECT_TRUE(visible("lock1")) << "the lock's button comes with its stage";
+  EXPECT_FALSE(lvl.inputLocked());
+  // The toggle flips at each press; the lock opens on its answer and plays the clip on.
+  for (int frame : {2, 1, 2}) {
+    ASSERT_TRUE(tap("puz4.t"));
+    EXPECT_EQ(frameOf("puz4.t"), frame);
+  }
+  ASSERT_TRUE(tap("lock1"));
+  rt.advanceFrames(2);
+  EXPECT_FALSE(flag("solved4")) << "the wheel does not show its answer yet";
+  ASSERT_TRUE(tap("puz4.w1"));
+  ASSERT_TRUE(tap("lock1"));
+  rt.advanceFrames(6);
+  EXPECT_TRUE(flag("solved4"));
+  EXPECT_EQ(frameOf("puz4"), 10);
 }
 
 // A board asleep until its clue, awake, solved, replayed, its skip confirmed late; its own reset

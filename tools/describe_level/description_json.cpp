@@ -176,6 +176,7 @@ Json puzzleClip(const engine::arms::PuzzleClip& p) {
                         {"hideHint", s.hideHint},
                         {"showHint", s.showHint}};
               if (s.taps) st["taps"] = tapSequence(*s.taps);
+              if (s.lock) st["lock"] = codeLock(*s.lock);
               return Json(st);
             })}};
   o["lock"] = p.lock ? codeLock(*p.lock) : Json();

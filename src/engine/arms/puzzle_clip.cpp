@@ -11,6 +11,7 @@ namespace {
 constexpr const char* START_KEY = "arms.puzzle.start";
 constexpr const char* END_KEY = "arms.puzzle.end";
 constexpr const char* STEP_KEY = "arms.puzzle.step.";
+constexpr const char* TOGGLE_KEY = "arms.puzzle.toggle";
 }  // namespace
 
 bool PuzzleStep::onView() const {
@@ -247,6 +248,21 @@ void PuzzleClips::enterStage(platform::Clip& c, const ClipStage& stage, const st
   auto self = std::static_pointer_cast<platform::Clip>(c.shared_from_this());
   if (!stage.clickKey.empty()) Click_Movefun(api_, self, stage.clickKey, stage.label, "slide");
   if (stage.taps) taps_.arm(self, *stage.taps);
+  // A lock and a toggle work on the close-up only.
+  if (!step.onView()) return;
+  if (stage.lock) {
+    if (auto button = asClipPtr(api_.timeline().findQuiet(stage.lock->Llockname))) {
+      button->setVisible(true);
+      button->goTo(1);
+    }
+    locks_.openLock(self, *stage.lock);
+  }
+  if (auto toggle = stage.toggle.empty() ? nullptr : asClipPtr(c.child(stage.toggle))) {
+    // The listener lives on the toggle itself: it holds it weakly.
+    armButton(api_, toggle, "click", TOGGLE_KEY, [weak = std::weak_ptr<platform::Clip>(toggle)] {
+      if (auto t = weak.lock()) t->goTo(t->currentFrame() == 1 ? 2 : 1);
+    });
+  }
 }
 
 void PuzzleClips::bindGate(const platform::ClipPtr& clip, const GateZoom& gate) {

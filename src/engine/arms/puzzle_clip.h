@@ -59,6 +59,11 @@ struct ClipStage {
   std::optional<TapSequence> taps{};
   std::string hideHint{};
   std::string showHint{}, showWhen{};
+  // A code lock armed at the stage on the close-up only, its lock button shown there on frame 1
+  // (a lock that comes to light once the clip has played to it).
+  std::optional<CodeLock> lock{};
+  // A child of two frames that a press at the stage flips on the close-up (a clue shown and hidden).
+  std::string toggle{};
 };
 
 // What a last frame does after the row's own `end`: strip items used up (hidden from the strip),

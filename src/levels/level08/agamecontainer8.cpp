@@ -1,16 +1,11 @@
 #include "levels/level08/agamecontainer8.h"
 
-#include <cstdlib>
-
 #include "engine/arms/arm_util.h"
 #include "levels/level_names.h"
-#include "platform/core/input.h"
 
 namespace levels::level08 {
 
 using engine::arms::asClipPtr;
-using engine::arms::PuzzleClip;
-using engine::arms::setVisible;
 namespace pz = engine::puzzles;
 
 namespace {
@@ -38,27 +33,21 @@ void Agamecontainer8::stopLevelTimers() {
   feederTimer_ = 0;
 }
 
-void Agamecontainer8::consume(const std::vector<int>& items) {
-  for (int item : items) views().strip.visiblefalse(item);
-}
-
 void Agamecontainer8::buildClips(engine::LevelSpec& spec) {
-  // What the reward takes out of the strip, while it is still to be taken.
+  // What a reward takes out of the strip, while it is still to be taken, after what the clip's
+  // end does besides.
+  auto useUp = [this](engine::arms::PuzzleStepFn& end, const std::string& taken, std::vector<int> items) {
+    end = [this, before = end, taken, items](Step& step) {
+      if (before) before(step);
+      if (!sharedobj.flag(taken))
+        for (int item : items) views().strip.visiblefalse(item);
+    };
+  };
   for (const SpotRow& s : spotRows())
     if (!s.consumed.empty() && !s.rewards.empty())
-      spec.puzzle(levels::n("puz", s.n)).end = [this, s](Step&) {
-        if (!sharedobj.flag(pickUpFlag(s.rewards.front()))) consume(s.consumed);
-      };
-  {
-    PuzzleClip& p = spec.puzzle("puz50");
-    p.end = [this, shown = p.end](Step& step) {
-      shown(step);
-      if (!sharedobj.flag("obj_taken50")) consume({30});
-    };
-  }
-  spec.gate("puz60").end = [this](Step&) {
-    if (!sharedobj.flag("obj_taken60")) consume({43});
-  };
+      useUp(spec.puzzle(levels::n("puz", s.n)).end, pickUpFlag(s.rewards.front()), s.consumed);
+  useUp(spec.puzzle("puz50").end, "obj_taken50", {30});
+  useUp(spec.gate("puz60").end, "obj_taken60", {43});
   // The spade comes back after its first use and goes after its second, either way round.
   for (const char* clip : {"puz8", "puz10"})
     spec.puzzle(clip).end = [this](Step&) {
@@ -67,113 +56,63 @@ void Agamecontainer8::buildClips(engine::LevelSpec& spec) {
       else
         views().strip.visibletrue(6);
     };
-
-  // zoom15's eight-wheel lock at "s2", once the brush has swept the ice off.
-  engine::arms::CodeLock lock15;
-  lock15.num = 8;
-  lock15.vstr = "puzzlesolved15";
-  lock15.ansarr = {9, 1, 6, 7, 5, 8, 4, 2};
-  lock15.curLabel = "p2";
-  lock15.Curname = "n";
-  spec.puzzle("puz15").steps["s2"] = [this, lock15](Step& step) {
-    step.clip.stop();
-    enabletrue();
-    if (!step.onView()) {
-      if (sharedobj.flag("puzzlesolved15")) step.clip.goTo(step.clip.totalFrames());
-      return;
-    }
-    step.hideOnView("mcHint_07");
-    auto lockBtn = asClipPtr(timeline().findQuiet("lock1"));
-    setVisible(lockBtn, true);
-    if (lockBtn) lockBtn->goTo(sharedobj.flag("puzzlesolved15") ? 2 : 1);
-    if (auto ghint = asClipPtr(step.clip.child("ghint"))) {
-      ghint->stop();
-      // The listener lives on the toggle itself: it holds it weakly.
-      engine::arms::armButton(*this, ghint, "click", KEY, [g = std::weak_ptr<platform::Clip>(ghint)] {
-        if (auto t = g.lock()) t->goTo(t->currentFrame() == 1 ? 2 : 1);
-      });
-    }
-    if (sharedobj.flag("puzzlesolved15")) {
-      step.clip.goTo(step.clip.totalFrames());
-      return;
-    }
-    arms().locks.openLock(engine::arms::shared(step.clip), lock15);
-  };
-}
-
-void Agamecontainer8::iner10Handler() {
-  auto papers = needClip("color10");
-  if (!papers) return;
-  papers->stop();
-  enabletrue();
-  static const std::pair<const char*, const char*> pieces[] = {
-      {"a1", "obj_taken37"}, {"a2", "obj_taken38"}, {"a3", "obj_taken43"}, {"a4", "obj_taken50"}};
-  bool all = true;
-  for (const auto& [piece, flag] : pieces) {
-    setVisible(papers->child(piece), sharedobj.flag(flag));
-    all = all && sharedobj.flag(flag);
-  }
-  if (all) sharedobj.set("inervar10");
 }
 
 void Agamecontainer8::buildSkippables(engine::LevelSpec& spec) {
-  {
-    auto& p = spec.skippable(2);
-    p.onConfirm = [this] { challenges().stopCountdown(); };
-    p.board = [](engine::LevelApi& api) {
-      pz::BoardStyle style;
-      style.cellsArmed = false;
-      style.buttons = "btn";
-      style.buttonCount = 6;
-      style.event = "press";
-      return pz::rig(api, pz::stateView<Feeder62>, style, feederShape62());
-    };
-    // The feeder belongs to the close-up: leaving it ends the timer.
-    p.setup = [this](platform::Clip&) {
-      if (feederTimer_) runtime().clear(feederTimer_);
-      feederTimer_ = views().whileShown(FEEDER_MS, [this] { turnFeeder(); });
-    };
-    p.onWin = [this] {
-      if (feederTimer_) runtime().clear(feederTimer_);
-      feederTimer_ = 0;
-      sharedobj.set("puzzlesolved62");
-      challenges().timedSolved();
-    };
-  }
-  {
-    auto& p = spec.skippable(4);
-    p.board = [](engine::LevelApi& api) {
-      pz::BoardStyle style;
-      style.cellsArmed = false;
-      style.controls = {{"q1.btn1"}, {"q2.btn2"}, {"n1"}};
-      for (int t = 1; t <= 4; ++t) style.shown.push_back({levels::n("q", t) + ".a", 4, 4 * t - 3});
-      auto rig = pz::rig(api, pz::stateView<Tubes64>, style, tubeShape64());
-      rig.board->goalRule(tubesSolved64);
-      return rig;
-    };
-    p.setup = [](platform::Clip& c) {
-      for (int t = 1; t <= 4; ++t)
-        if (auto b = asClipPtr(c.findQuiet(levels::n("q", t) + ".btn" + std::to_string(t)))) b->goTo(1);
-    };
-    // A pour shows its button pressed for 300 ms.
-    p.onBoardPress = [this](bool, int k) {
-      if (k > 2) return;
-      if (auto b = needClip(levels::n("puz64.q", k) + ".btn" + std::to_string(k))) b->goTo(2);
-      views().laterWhileShown(300, [this] {
-        auto c = asClipPtr(timeline().findQuiet("puz64"));
-        for (int t = 1; c && t <= 4; ++t)
-          if (auto q = asClipPtr(c->child(levels::n("q", t)))) {
-            q->goTo(1);
-            if (auto b = asClipPtr(q->child(levels::n("btn", t)))) b->goTo(1);
-          }
-      });
-    };
-    p.onBoardMove = [this] { challenges().countMove(); };
-    p.onWin = [this] {
-      sharedobj.set("puzzlesolved64");
-      challenges().moveSolved();
-    };
-  }
+  auto& feeder = spec.skippable(2);
+  feeder.onConfirm = [this] { challenges().stopCountdown(); };
+  feeder.board = [](engine::LevelApi& api) {
+    pz::BoardStyle style;
+    style.cellsArmed = false;
+    style.buttons = "btn";
+    style.buttonCount = 6;
+    style.event = "press";
+    return pz::rig(api, pz::stateView<Feeder62>, style, feederShape62());
+  };
+  // The feeder belongs to the close-up: leaving it ends the timer.
+  feeder.setup = [this](platform::Clip&) {
+    if (feederTimer_) runtime().clear(feederTimer_);
+    feederTimer_ = views().whileShown(FEEDER_MS, [this] { turnFeeder(); });
+  };
+  feeder.onWin = [this] {
+    if (feederTimer_) runtime().clear(feederTimer_);
+    feederTimer_ = 0;
+    sharedobj.set("puzzlesolved62");
+    challenges().timedSolved();
+  };
+
+  auto& tubes = spec.skippable(4);
+  tubes.board = [](engine::LevelApi& api) {
+    pz::BoardStyle style;
+    style.cellsArmed = false;
+    style.controls = {{"q1.btn1"}, {"q2.btn2"}, {"n1"}};
+    for (int t = 1; t <= 4; ++t) style.shown.push_back({levels::n("q", t) + ".a", 4, 4 * t - 3});
+    auto rig = pz::rig(api, pz::stateView<Tubes64>, style, tubeShape64());
+    rig.board->goalRule(tubesSolved64);
+    return rig;
+  };
+  tubes.setup = [](platform::Clip& c) {
+    for (int t = 1; t <= 4; ++t)
+      if (auto b = asClipPtr(c.findQuiet(levels::n("q", t) + ".btn" + std::to_string(t)))) b->goTo(1);
+  };
+  // A pour shows its button pressed for 300 ms.
+  tubes.onBoardPress = [this](bool, int k) {
+    if (k > 2) return;
+    if (auto b = needClip(levels::n("puz64.q", k) + ".btn" + std::to_string(k))) b->goTo(2);
+    views().laterWhileShown(300, [this] {
+      auto c = asClipPtr(timeline().findQuiet("puz64"));
+      for (int t = 1; c && t <= 4; ++t)
+        if (auto q = asClipPtr(c->child(levels::n("q", t)))) {
+          q->goTo(1);
+          if (auto b = asClipPtr(q->child(levels::n("btn", t)))) b->goTo(1);
+        }
+    });
+  };
+  tubes.onBoardMove = [this] { challenges().countMove(); };
+  tubes.onWin = [this] {
+    sharedobj.set("puzzlesolved64");
+    challenges().moveSolved();
+  };
   spec.trap(TRAP_FAILURES_KEY).onSkip = [this] {
     views().laterWhileShown(200, [this] { timeline().goTo("main6"); });
   };
@@ -201,7 +140,6 @@ void Agamecontainer8::buildLabels(engine::LevelSpec& spec) {
     if (views().holds("puzzlesolved55&puzzlesolved56&puzzlesolved74&puzzlesolved75&puzzlesolved90"))
       sharedobj.set("num53_corrected");
   };
-  spec.handler("iner10") = [this] { iner10Handler(); };
 }
 
 // ---------------------------------------------------------------- the falling-stone trap

@@ -1,8 +1,7 @@
 #pragma once
 // Level 8's controller: its description (levelSpec) on the engine, and what is its own: the
-// falling-stone trap of main5, the lock of zoom15, the items the rewards take out of the strip, the
-// clue papers of iner10, and the boards of the skippable puzzles 62 (the ball feeder) and 64 (the
-// tubes).
+// falling-stone trap of main5, the lock of zoom15, the items the rewards take out of the strip and
+// the boards of the skippable puzzles 62 (the ball feeder) and 64 (the tubes).
 #include <array>
 #include <string>
 #include <vector>
@@ -35,11 +34,6 @@ class Agamecontainer8 : public engine::Agamecontainer {
   void buildClips(engine::LevelSpec& spec);
   void buildSkippables(engine::LevelSpec& spec);
   void buildLabels(engine::LevelSpec& spec);
-
-  void consume(const std::vector<int>& items);
-
-  // The item views that join pieces.
-  void iner10Handler();
 
   // The falling-stone trap of main5.
   void main5Handler();

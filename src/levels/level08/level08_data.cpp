@@ -1,8 +1,10 @@
 #include "levels/level08/level08_data.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "engine/arms/machine_rows.h"
 #include "engine/challenge/challenge_row.h"
@@ -76,78 +78,49 @@ std::string sceneOf(const std::string& closeUp) {
   return engine::sceneOf(groups, closeUp);
 }
 
+namespace {
+
 std::vector<engine::DropRule> dropRules() {
-  // Close-up, item, flag, lent: each clip waits on frame 1 and plays on from frame 2.
-  struct Single {
-    int z, item;
-    const char* flag;
-    bool lend;
-  };
-  static const Single singles[] = {{4, 3, "i3_hit", false},
-                                   {11, 8, "i8_hit", false},
-                                   {26, 17, "i17_hit", false},
-                                   {8, 6, "i6_hit", true},
-                                   {10, 6, "i6_hit2", true}};
+  // Close-up, item, flag, lent: each clip waits on frame 1 and plays on from frame 2; the brush
+  // lies in puz15 while it waits on "s1" and plays its sweep from "p1".
+  static const std::tuple<int, int, const char*, bool> singles[] = {{4, 3, "i3_hit", false},
+                                                                    {11, 8, "i8_hit", false},
+                                                                    {26, 17, "i17_hit", false},
+                                                                    {8, 6, "i6_hit", true},
+                                                                    {10, 6, "i6_hit2", true}};
   std::vector<engine::DropRule> out;
-  for (const auto& s : singles) {
-    engine::DropRule r;
-    r.view = zoom(s.z);
-    r.items = {s.item};
-    r.flag = s.flag;
-    r.target = puz(s.z);
-    r.waitAt = atFrame(1);
-    r.playFrom = atFrame(2);
-    r.lockInput = true;
-    r.lend = s.lend;
-    out.push_back(std::move(r));
-  }
-  // The brush lies in puz15 while it waits on "s1" and plays its sweep from "p1".
-  engine::DropRule brush;
-  brush.view = "zoom15";
-  brush.items = {15};
-  brush.flag = "i15_hit";
-  brush.target = "puz15";
-  brush.waitAt = atLabel("s1");
-  brush.playFrom = atLabel("p1");
-  brush.lockInput = true;
-  out.push_back(std::move(brush));
+  for (const auto& [z, item, flag, lend] : singles)
+    out.emplace_back(engine::dropRule(zoom(z), {item}, flag, puz(z), atFrame(1), atFrame(2))).lend = lend;
+  out.push_back(engine::dropRule("zoom15", {15}, "i15_hit", "puz15", atLabel("s1"), atLabel("p1")));
+  for (auto& r : out) r.lockInput = true;
   return out;
 }
 
 std::vector<engine::SocketTarget> socketTargets() {
+  // Socket k sets i<hits[k]>_hit; it takes any of `items`, or with none the item of its flag. The
+  // scene shows a copy of the row.
   struct Row {
     int z;
-    std::vector<std::pair<std::vector<int>, const char*>> sockets;  // own items ({} = any) and flag
-    std::vector<int> items;                                         // the interchangeable ones
+    std::vector<int> hits, items;
     const char* prefix;
-    const char* scene;
   };
-  static const std::vector<Row> rows = {
-      {6, {{{}, "i2_hit"}, {{}, "i4_hit"}, {{}, "i5_hit"}}, {2, 4, 5}, "h", "main1"},
-      {7, {{{9}, "i9_hit"}, {{7}, "i7_hit"}, {{10}, "i10_hit"}, {{11}, "i11_hit"}}, {}, "h", "main1"},
-      {24, {{{}, "i12_hit"}, {{}, "i14_hit"}, {{}, "i44_hit"}}, {12, 14, 44}, "h", "main3"},
-      {31, {{{}, "i18_hit"}, {{}, "i19_hit"}}, {18, 19, 20, 22}, "h", "main4"},
-      {32, {{{}, "i20_hit"}, {{}, "i22_hit"}}, {18, 19, 20, 22}, "g", "main4"},
-      {52,
-       {{{}, "i36_hit"}, {{}, "i37_hit"}, {{}, "i41_hit"}, {{}, "i42_hit"}},
-       {36, 37, 41, 42},
-       "h",
-       "main8"},
-      {73,
-       {{{}, "i32_hit"}, {{}, "i33_hit"}, {{}, "i34_hit"}, {{}, "i35_hit"}, {{}, "i39_hit"}, {{}, "i40_hit"}},
-       {32, 33, 34, 35, 39, 40},
-       "h",
-       "main9"},
-  };
+  static const std::vector<Row> rows = {{6, {2, 4, 5}, {2, 4, 5}, "h"},
+                                        {7, {9, 7, 10, 11}, {}, "h"},
+                                        {24, {12, 14, 44}, {12, 14, 44}, "h"},
+                                        {31, {18, 19}, {18, 19, 20, 22}, "h"},
+                                        {32, {20, 22}, {18, 19, 20, 22}, "g"},
+                                        {52, {36, 37, 41, 42}, {36, 37, 41, 42}, "h"},
+                                        {73, {32, 33, 34, 35, 39, 40}, {32, 33, 34, 35, 39, 40}, "h"}};
   std::vector<engine::SocketTarget> out;
   for (const Row& r : rows) {
     engine::SocketTarget t;
     t.view = zoom(r.z);
     t.target = puz(r.z);
-    for (size_t k = 0; k < r.sockets.size(); ++k)
-      t.sockets.push_back({r.sockets[k].first, r.sockets[k].second, r.prefix + std::to_string(k + 1)});
+    for (size_t k = 0; k < r.hits.size(); ++k)
+      t.sockets.push_back({r.items.empty() ? std::vector<int>{r.hits[k]} : std::vector<int>{},
+                           levels::n("i", r.hits[k]) + "_hit", r.prefix + std::to_string(k + 1)});
     t.items = r.items;
-    t.copies = {{r.scene, t.target}};
+    t.copies = {{sceneOf(t.view), t.target}};
     // The button sockets of puz7 wait on its label "s1"; the others on frame 1. Its row plays to
     // the gate's test at "s2", which leaves input on.
     if (r.z == 7) t.waitAt = atLabel("s1");
@@ -170,42 +143,33 @@ std::vector<engine::ExamineItem> examineItems() {
   return out;
 }
 
+}  // namespace
+
 const std::vector<SpotRow>& spotRows() {
   static const std::vector<SpotRow> rows = [] {
     std::vector<SpotRow> r;
+    auto spot = [&](int n, SpotKind kind, std::string flag, std::vector<int> rewards) -> SpotRow& {
+      return r.emplace_back(
+          SpotRow{.n = n, .kind = kind, .solved = std::move(flag), .rewards = std::move(rewards)});
+    };
     auto click = [&](int n, std::vector<int> rewards, std::vector<int> consumed = {}) {
-      SpotRow s;
-      s.n = n;
-      s.kind = SpotKind::ClickOpen;
-      s.solved = levels::n("puzzlesolved", n);
-      s.rewards = std::move(rewards);
-      s.consumed = std::move(consumed);
-      r.push_back(std::move(s));
+      spot(n, SpotKind::ClickOpen, levels::n("puzzlesolved", n), std::move(rewards)).consumed =
+          std::move(consumed);
     };
     auto lock = [&](int n, std::vector<int> answer, const char* clue, std::vector<int> rewards,
                     std::vector<int> consumed, const char* hint) {
-      SpotRow s;
-      s.n = n;
-      s.kind = SpotKind::Lock;
-      s.solved = levels::n("puzzlesolved", n);
-      s.rewards = std::move(rewards);
+      SpotRow& s = spot(n, SpotKind::Lock, levels::n("puzzlesolved", n), std::move(rewards));
       s.consumed = std::move(consumed);
       s.hint = hint;
       s.hintWhen = clue;
       s.lock = engine::arms::codeLock(s.solved, std::move(answer), clue);
       s.lock.Curname = "n";
-      r.push_back(std::move(s));
     };
     auto drop = [&](int n, const char* flag, std::vector<int> rewards, const char* hint, const char* hintWhen,
                     SpotKind kind = SpotKind::Drop) {
-      SpotRow s;
-      s.n = n;
-      s.kind = kind;
-      s.solved = flag;
-      s.rewards = std::move(rewards);
+      SpotRow& s = spot(n, kind, flag, std::move(rewards));
       s.hint = hint;
       s.hintWhen = hintWhen;
-      r.push_back(std::move(s));
     };
     click(1, {1});
     lock(2, {8, 2, 5, 4}, "inervar1", {2}, {1}, "mcHint_01");
@@ -251,22 +215,10 @@ const std::vector<SpotRow>& spotRows() {
   return rows;
 }
 
-const SpotRow* spotRow(int n) {
-  for (const auto& s : spotRows())
-    if (s.n == n) return &s;
-  return nullptr;
-}
-
 namespace {
 engine::arms::TapSequence panel(const char* answer, const char* clue, const char* solved) {
-  engine::arms::TapSequence t;
-  for (int k = 1; k <= 9; ++k) t.buttons.push_back(levels::n("n", k));
-  t.strs = answer;
-  t.clue = clue;
-  t.solved = solved;
+  auto t = engine::arms::tapPanel(9, answer, clue, solved, 10, "n");
   t.sound = "";
-  t.progress = "loadMc";
-  t.progressStep = 10;
   t.lockInput = false;
   t.solveDelayMs = 100;
   t.lockOnPlay = true;
@@ -291,26 +243,16 @@ engine::arms::TapSequence panel58() {
 }
 
 void Dial59::confirm(int position) {
-  // The tests run in their order; the first that holds acts.
-  auto all = [this](std::initializer_list<int> lamps) {
-    return std::all_of(lamps.begin(), lamps.end(), [this](int l) { return lit[size_t(l)]; });
-  };
-  if (position == 4) {
-    lit[4] = true;
-  } else if (all({4}) && position == 1) {
-    lit[1] = true;
-  } else if (all({4, 1}) && position == 6) {
-    lit[6] = true;
-  } else if (all({4, 1, 6}) && position == 2) {
-    lit[2] = true;
-  } else if (all({4, 1, 6, 2}) && position == 5) {
-    lit[5] = true;
-  } else if (all({4, 1, 6, 2, 5}) && position == 8) {
-    lit[8] = true;
-    solved = true;
-  } else {
+  // A confirm at a position of the order lights its lamp once the lamps of the positions before it
+  // are lit (the first one's always); any other confirm puts every lamp out.
+  const auto* at = std::find(CONFIRMS59.begin(), CONFIRMS59.end(), position);
+  if (at == CONFIRMS59.end() ||
+      !std::all_of(CONFIRMS59.begin(), at, [this](int p) { return lit[size_t(p)]; })) {
     lit.fill(false);
+    return;
   }
+  lit[size_t(position)] = true;
+  if (at + 1 == CONFIRMS59.end()) solved = true;
 }
 
 engine::arms::HeroPath stonePath() {
@@ -598,29 +540,31 @@ using Step = engine::arms::PuzzleStep;
 constexpr const char* KEY = "level08";
 
 // One press plays the clip on from "p1" and sets its flag.
-engine::arms::PuzzleStepFn pressOpens(const std::string& flag) {
-  return [flag](Step& step) {
-    engine::arms::Click_Movefun(step.api, engine::shared(step.clip), flag, "p1", "click");
-  };
+void pressOpens(PuzzleClip& p, const std::string& flag, bool onCloseUp = false) {
+  p.clickOpen = flag;
+  p.clickOpenLabel = "p1";
+  p.clickOpenSound = "click";
+  p.clickOpenOnCloseUp = onCloseUp;
 }
 
 void addClips(engine::LevelSpec& spec) {
-  auto& puzzles = spec.puzzles;
   // The spots work on their close-ups; the scenes' copies show their state and hand out nothing.
+  auto spot = [&spec](int n, const std::string& solved, std::vector<int> rewards,
+                      std::vector<std::string> children = {"mc"},
+                      const std::string& hint = "") -> PuzzleClip& {
+    return spec.puzzles[puz(n)] = {.view = zoom(n),
+                                   .solved = solved,
+                                   .hint = hint,
+                                   .rewards = std::move(rewards),
+                                   .rewardChildren = std::move(children),
+                                   .closeUpOnly = true};
+  };
   for (const SpotRow& s : spotRows()) {
-    PuzzleClip& p = puzzles[puz(s.n)];
-    p.view = zoom(s.n);
-    p.solved = s.solved;
-    p.hint = s.hint;
-    p.rewards = s.rewards;
-    p.rewardChildren = s.children;
-    p.closeUpOnly = true;
+    PuzzleClip& p = spot(s.n, s.solved, s.rewards, s.children, s.hint);
     if (s.kind == SpotKind::Lock) {
       p.lock = s.lock;
     } else if (s.kind == SpotKind::ClickOpen) {
-      p.start = [open = pressOpens(s.solved)](Step& step) {
-        if (step.onView()) open(step);
-      };
+      pressOpens(p, s.solved, true);
     }
   }
   // The ways on from the spots' last frames.
@@ -629,37 +573,32 @@ void addClips(engine::LevelSpec& spec) {
   for (int n : {31, 32}) spec.puzzle(puz(n)).finish = {.sets = levels::n("puzzlesolved", n), .to = "main4"};
   spec.puzzle("puz52").finish.sets = "puzzlesolved52";
   spec.puzzle("puz44").finish = {.useUp = {23, 24, 27, 31}, .sets = "num44_corrected", .to = "main6"};
-  {
-    PuzzleClip& p = spec.puzzle("puz73");
-    p.releaseAtEnd = false;
-    p.end = [](Step& step) { step.api.enablefalse(); };
-    p.finish = {.sets = "puzzlesolved73", .to = "main9"};
-  }
+  PuzzleClip& gems = spec.puzzle("puz73");
+  gems.releaseAtEnd = false;
+  gems.end = [](Step& step) { step.api.enablefalse(); };
+  gems.finish = {.sets = "puzzlesolved73", .to = "main9"};
 
-  // zoom15: the brush sweeps the ice off at "p1", then the eight-wheel lock at "s2" (the level's
-  // code).
-  {
-    PuzzleClip& p = puzzles["puz15"];
-    p.view = "zoom15";
-    p.solved = "puzzlesolved15";
-    p.rewards = {12};
-    p.rewardChildren = {"mc"};
-    p.closeUpOnly = true;
-    p.start = [](Step& step) {
-      step.hideOnView("lock1");
-      if (step.api.save().flag("i15_hit")) step.clip.goTo("s2");
-    };
-  }
+  // zoom15: the brush sweeps the ice off at "p1", then the eight-wheel lock and its clue's toggle
+  // at "s2".
+  PuzzleClip& ice = spot(15, "puzzlesolved15", {12});
+  ice.start = [](Step& step) {
+    step.hideOnView("lock1");
+    if (step.api.save().flag("i15_hit")) step.clip.goTo("s2");
+  };
+  engine::arms::CodeLock lock15 = engine::arms::codeLock("puzzlesolved15", {9, 1, 6, 7, 5, 8, 4, 2});
+  lock15.curLabel = "p2";
+  lock15.Curname = "n";
+  ice.stages = {{.label = "s2",
+                 .passWhen = "puzzlesolved15",
+                 .passTo = "s3",
+                 .hideHint = "mcHint_07",
+                 .lock = lock15,
+                 .toggle = "ghint"}};
 
   // The panels of zoom50 and zoom58: press-in-order on nine buttons; their progress clip shows
   // the panel solved.
-  auto panel = [&puzzles](int n, engine::arms::TapSequence taps, int reward) -> PuzzleClip& {
-    PuzzleClip& p = puzzles[puz(n)];
-    p.view = zoom(n);
-    p.solved = levels::n("puzzlesolved", n);
-    p.rewards = {reward};
-    p.rewardChildren = {"mc"};
-    p.closeUpOnly = true;
+  auto panel = [&spot](int n, engine::arms::TapSequence taps, int reward) -> PuzzleClip& {
+    PuzzleClip& p = spot(n, levels::n("puzzlesolved", n), {reward});
     p.taps = std::move(taps);
     p.end = [](Step& step) {
       if (auto load = engine::asClipPtr(step.api.timeline().findQuiet("loadMc")); load && step.onView())
@@ -672,18 +611,9 @@ void addClips(engine::LevelSpec& spec) {
 
   // zoom59: the dial and its confirm button (the description's board `dial59()`), entered with
   // input on.
-  {
-    PuzzleClip& p = puzzles["puz59"];
-    p.view = "zoom59";
-    p.solved = "puzzlesolved59";
-    p.hint = "mcHint_21";
-    p.rewards = {39};
-    p.rewardChildren = {"mc"};
-    p.closeUpOnly = true;
-    p.start = [](Step& step) {
-      if (step.onView()) step.api.enabletrue();
-    };
-  }
+  spot(59, "puzzlesolved59", {39}, {"mc"}, "mcHint_21").start = [](Step& step) {
+    if (step.onView()) step.api.enabletrue();
+  };
 
   // Gates: zoom7 takes its four buttons and tests puzzle 61 at "s2"; zoom28 and zoom60 play their
   // reward once their puzzle is solved (the way to the puzzle is a hot-spot of the art).
@@ -717,30 +647,25 @@ void addClips(engine::LevelSpec& spec) {
 void addDoors(engine::LevelSpec& spec) {
   // The scene doors: shut, opened once their puzzle is solved (main2's by a press), open on their
   // last frame, where the way on is; door 9 ends the exploration.
-  struct Door {
-    int scene;
-    const char* clip;
-    const char* flag;
-    const char* when;  // "" for the door opened by its press
-  };
-  static const Door doors[] = {{1, "doorbg1", "bgvar1", "puzzlesolved11"},
-                               {2, "doorbg2", "bgvar2", ""},
-                               {4, "doorbg4", "bgvar4", "puzzlesolved31&puzzlesolved32"},
-                               {6, "doorbg6", "bgvar6", "num44_corrected"},
-                               {9, "doorbg9", "bgvar9", "puzzlesolved73"}};
-  for (const Door& d : doors) {
-    PuzzleClip& p = spec.puzzles[d.clip];
-    p.view = levels::n("main", d.scene);
-    p.solved = d.flag;
-    if (!*d.when) {
-      p.start = pressOpens(d.flag);
-    } else {
-      p.start = [flag = std::string(d.flag), when = std::string(d.when)](Step& step) {
-        if (!engine::condHolds(step.api.save(), when)) return;
-        step.api.save().set(flag);
-        step.clip.playFrom(2);
-      };
+  static const std::tuple<int, const char*, const char*> doors[] = {
+      {1, "bgvar1", "puzzlesolved11"},
+      {2, "bgvar2", ""},
+      {4, "bgvar4", "puzzlesolved31&puzzlesolved32"},
+      {6, "bgvar6", "num44_corrected"},
+      {9, "bgvar9", "puzzlesolved73"}};
+  for (const auto& [scene, flag, when] : doors) {
+    PuzzleClip& p = spec.puzzles[levels::n("doorbg", scene)];
+    p.view = levels::n("main", scene);
+    p.solved = flag;
+    if (!*when) {
+      pressOpens(p, flag);
+      continue;
     }
+    p.start = [flag = std::string(flag), when = std::string(when)](Step& step) {
+      if (!engine::condHolds(step.api.save(), when)) return;
+      step.api.save().set(flag);
+      step.clip.playFrom(2);
+    };
   }
   PuzzleClip& last = spec.puzzle("doorbg9");
   last.releaseAtEnd = false;
@@ -761,32 +686,35 @@ void addItemViews(engine::LevelSpec& spec) {
       {9, {"numberclue9", "inervar9"}},  {11, {"calc11", "puzzlesolved90"}},
       {12, {"text12", "puzzlesolved91"}}};
   for (const auto& [k, c] : clues) {
-    PuzzleClip& p = spec.puzzles[c.first];
-    p.view = levels::n("iner", k);
-    p.solved = c.second;
-    p.start = pressOpens(c.second);
+    PuzzleClip& p = spec.puzzles[c.first] = {.view = levels::n("iner", k), .solved = c.second};
+    pressOpens(p, c.second);
     if (k == 3) {
       p.rewards = {44};
       p.rewardChildren = {"mc"};
     }
   }
-  // The wood pieces: each piece found shows; all four join, a press on the joined board shows the
-  // clue.
-  PuzzleClip& wood = spec.puzzles["wood5"];
-  wood.view = "iner5";
-  wood.start = [](Step& step) {
-    static const std::pair<const char*, const char*> pieces[] = {
-        {"n1", "obj_taken40"}, {"n2", "obj_taken41"}, {"n3", "obj_taken46"}, {"n4", "obj_taken47"}};
-    auto& save = step.api.save();
-    bool all = true;
-    for (const auto& [piece, flag] : pieces) {
-      engine::setVisible(step.clip.child(piece), save.flag(flag));
-      all = all && save.flag(flag);
-    }
-    if (!all) return;
-    save.set("num10_corrected");
-    step.clip.goTo("s2");
+  // The wood pieces and the clue papers: each piece found shows; all four found, the wood pieces
+  // join (a press on the joined board shows the clue) and the papers make lock 44's clue.
+  auto pieces = [](const char* view, std::vector<std::pair<const char*, const char*>> pieces,
+                   std::function<void(Step&)> all) {
+    return PuzzleClip{.view = view, .start = [pieces, all](Step& step) {
+                        bool found = true;
+                        for (const auto& [piece, flag] : pieces) {
+                          engine::setVisible(step.clip.child(piece), step.api.save().flag(flag));
+                          found = found && step.api.save().flag(flag);
+                        }
+                        if (found) all(step);
+                      }};
   };
+  spec.puzzles["color10"] = pieces(
+      "iner10", {{"a1", "obj_taken37"}, {"a2", "obj_taken38"}, {"a3", "obj_taken43"}, {"a4", "obj_taken50"}},
+      [](Step& step) { step.api.save().set("inervar10"); });
+  PuzzleClip& wood = spec.puzzles["wood5"] = pieces(
+      "iner5", {{"n1", "obj_taken40"}, {"n2", "obj_taken41"}, {"n3", "obj_taken46"}, {"n4", "obj_taken47"}},
+      [](Step& step) {
+        step.api.save().set("num10_corrected");
+        step.clip.goTo("s2");
+      });
   wood.steps["s2"] = [](Step& step) {
     auto& api = step.api;
     step.clip.stop();
@@ -840,6 +768,29 @@ struct DialPanel59 {
   Dial59 lamps{};
 };
 
+engine::puzzles::StateShape<DialPanel59> dialShape59(int positions) {
+  namespace pz = engine::puzzles;
+  pz::Frames goal(9, 0);
+  goal[7] = 2;  // lamp 8 lights with the last right confirm
+  auto frames = [](const DialPanel59& d) {
+    pz::Frames f;
+    for (int k = 1; k <= 8; ++k) f.push_back(d.lamps.lit[size_t(k)] ? 2 : 1);
+    f.push_back(d.dial);
+    return f;
+  };
+  auto press = [](DialPanel59& d, bool, int k) {
+    if (k == 1) {
+      d.dial = d.dial < d.positions ? d.dial + 1 : 1;
+      d.turned = true;
+      return pz::Pressed::Shown;
+    }
+    if (!d.turned || d.lamps.solved) return pz::Pressed::Nothing;
+    d.lamps.confirm(d.dial);
+    return pz::Pressed::Shown;
+  };
+  return {DialPanel59{.positions = positions}, goal, frames, press};
+}
+
 engine::arms::ClipBoard dial59() {
   namespace pz = engine::puzzles;
   return {.view = "zoom59",
@@ -848,29 +799,7 @@ engine::arms::ClipBoard dial59() {
           .armWhen = "puzzlesolved76",
           .board =
               [](engine::LevelApi& api, platform::Clip& clip) {
-                DialPanel59 start;
-                if (auto g = engine::asClipPtr(clip.child("g1"))) start.positions = g->totalFrames();
-                pz::Frames goal(9, 0);
-                goal[7] = 2;  // lamp 8 lights with the last right confirm
-                pz::StateShape<DialPanel59> shape{start, goal,
-                                                  [](const DialPanel59& d) {
-                                                    pz::Frames f;
-                                                    for (int k = 1; k <= 8; ++k)
-                                                      f.push_back(d.lamps.lit[size_t(k)] ? 2 : 1);
-                                                    f.push_back(d.dial);
-                                                    return f;
-                                                  },
-                                                  [](DialPanel59& d, bool, int k) {
-                                                    if (k == 1) {
-                                                      d.dial = d.dial < d.positions ? d.dial + 1 : 1;
-                                                      d.turned = true;
-                                                      return pz::Pressed::Shown;
-                                                    }
-                                                    if (!d.turned || d.lamps.solved)
-                                                      return pz::Pressed::Nothing;
-                                                    d.lamps.confirm(d.dial);
-                                                    return pz::Pressed::Shown;
-                                                  }};
+                auto g = engine::asClipPtr(clip.child("g1"));
                 pz::BoardStyle style;
                 style.cells = "n";
                 style.cellsArmed = false;
@@ -878,7 +807,7 @@ engine::arms::ClipBoard dial59() {
                 style.disarmOnSolve = false;
                 style.controls = {{"g1"}, {"btn1"}};
                 style.shown = {{"g", 1}};
-                return pz::rig(api, pz::stateView<DialPanel59>, style, shape);
+                return pz::rig(api, pz::stateView<DialPanel59>, style, dialShape59(g ? g->totalFrames() : 1));
               },
           .solved = "puzzlesolved59",
           .onSolved =
@@ -896,46 +825,24 @@ engine::arms::ClipBoard dial59() {
 }
 
 void addSkippables(engine::LevelSpec& spec) {
-  struct Row {
-    int k;
-    const char* gate;
+  // Board 6K leads back to the gate of its hot-spot.
+  for (const auto& [k, gate] :
+       std::vector<std::pair<int, const char*>>{{1, "zoom7"}, {2, "zoom28"}, {3, "zoom34"}, {4, "zoom60"}})
+    spec.addSkippable(k, zoom(60 + k), puz(60 + k), levels::n("puzzlesolved", 60 + k), gate, k);
+  auto& p61 = spec.skippable(1);
+  p61.board = [](engine::LevelApi& api) {
+    namespace pz = engine::puzzles;
+    const auto d = tokenBoard61();
+    pz::BoardStyle style;
+    style.seconds = 0;
+    style.selectGlow = pz::glowOf(0xFFFFFF, 1, 20, 2);
+    return pz::rig(api, pz::tokenView, style, d.start, d.goal, d.links, d.emptyFrame,
+                   pz::TokenBoard::Options{.keepAfterMove = true, .oneWay = true, .highlightTrail = false});
   };
-  static const Row rows[] = {{1, "zoom7"}, {2, "zoom28"}, {3, "zoom34"}, {4, "zoom60"}};
-  for (const Row& r : rows) {
-    const int n = 60 + r.k;
-    engine::arms::SkippablePuzzle p;
-    p.k = r.k;
-    p.view = zoom(n);
-    p.clip = puz(n);
-    p.solved = levels::n("puzzlesolved", n);
-    p.destination = r.gate;
-    p.video = r.k;
-    switch (n) {
-      case 61:
-        p.board = [](engine::LevelApi& api) {
-          namespace pz = engine::puzzles;
-          const auto d = tokenBoard61();
-          pz::BoardStyle style;
-          style.seconds = 0;
-          style.selectGlow = pz::glowOf(0xFFFFFF, 1, 20, 2);
-          return pz::rig(
-              api, pz::tokenView, style, d.start, d.goal, d.links, d.emptyFrame,
-              pz::TokenBoard::Options{.keepAfterMove = true, .oneWay = true, .highlightTrail = false});
-        };
-        p.winDelayMs = 0;
-        break;
-      case 63:
-        // A board without play of its own: only its skip solves it, once the date clue is read.
-        p.dormantUntil = "inervar4";
-        break;
-      case 64:
-        p.dormantUntil = "inervar9";
-        break;
-      default:
-        break;
-    }
-    spec.skippables.push_back(p);
-  }
+  p61.winDelayMs = 0;
+  // A board without play of its own: only its skip solves it, once the date clue is read.
+  spec.skippable(3).dormantUntil = "inervar4";
+  spec.skippable(4).dormantUntil = "inervar9";
 }
 
 }  // namespace

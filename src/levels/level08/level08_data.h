@@ -31,25 +31,20 @@ std::string pickUpFlag(int item);
 // Scene whose back button each close-up returns to ("" for labels that are no close-up).
 std::string sceneOf(const std::string& closeUp);
 
-std::vector<engine::DropRule> dropRules();
-std::vector<engine::SocketTarget> socketTargets();
-std::vector<engine::ExamineItem> examineItems();
-
 // A spot of a close-up: its clip, what it is, and what its last frame hands out.
 enum class SpotKind { ClickOpen, Lock, Drop, Sockets };
 struct SpotRow {
   int n = 0;  // close-up and clip number
   SpotKind kind = SpotKind::ClickOpen;
-  std::string solved;                 // done: the first frame shows the last
-  std::vector<int> rewards;           // items of the reward children
-  std::vector<std::string> children;  // those children ("mc" by default)
-  std::vector<int> consumed;          // items the reward takes out of the strip first
-  std::string hint;                   // hint button hidden at the last frame
-  std::string hintWhen;               // ... and shown on arrival while this holds
-  engine::arms::CodeLock lock{};      // SpotKind::Lock
+  std::string solved{};                 // done: the first frame shows the last
+  std::vector<int> rewards{};           // items of the reward children
+  std::vector<std::string> children{};  // those children ("mc" by default)
+  std::vector<int> consumed{};          // items the reward takes out of the strip first
+  std::string hint{};                   // hint button hidden at the last frame
+  std::string hintWhen{};               // ... and shown on arrival while this holds
+  engine::arms::CodeLock lock{};        // SpotKind::Lock
 };
 const std::vector<SpotRow>& spotRows();
-const SpotRow* spotRow(int n);
 
 // The two press-in-order panels: zoom50 (its clue puzzlesolved91) and zoom58.
 engine::arms::TapSequence panel50();
