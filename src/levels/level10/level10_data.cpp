@@ -652,6 +652,24 @@ engine::arms::JumpChain cave1() {
   return c;
 }
 
+// Cave 2 of main8: seven presses take the man over the five stones to the far side; a stone that
+// moves away from under him lets him fall, counted 200 ms (the first stone) or 400 ms later.
+engine::arms::StoneWalk cave2() {
+  engine::arms::StoneWalk w{.view = "main8",
+                            .failures = "gtrapcount3",
+                            .button = "cave2.btn1",
+                            .again = "txt.tryagain",
+                            .figure = "cave2.cv2_man",
+                            .start = "a7",
+                            .end = "cave2"};
+  w.stands = levels::range("a", 1, 6);
+  for (int k = 1; k <= 5; ++k) {
+    w.stones.push_back(levels::n("cave2.i", k) + ".mc.hit");
+    w.reportMs.push_back(k == 1 ? 200 : 400);
+  }
+  return w;
+}
+
 engine::arms::TrapLives trap(const char* view, const char* lives, const char* failures) {
   engine::arms::TrapLives t{.view = view,
                             .lives = lives,
@@ -706,6 +724,7 @@ engine::LevelSpec levelSpec() {
                 trap("main10", "trapcount1", "gtrapcount1")};
   spec.traps.back().skipButton = "bg1.tskip1";
   spec.jumps = {cave1()};
+  spec.walks = {cave2()};
   return spec;
 }
 
