@@ -75,7 +75,7 @@ NAV = {1: ["main2:to the gallery", "main3:to the store"], 2: ["main1:to the hall
        9: ["main7:back"]}
 ROOMS = {1: "Entrance hall", 2: "Gallery", 3: "Store room", 4: "First cave", 5: "Stone hall",
          6: "Wheel hall", 7: "Chest room", 8: "Second cave", 9: "Last hall"}
-EXITS = [5, 5, 3, 4, 5, 5, 5, 3, 4, 5, 5, 5, 3]
+EXITS = [int(n) for n in SPEC["art"]["mazeExits"][0]]   # ways out of each maze room
 
 out = []
 

@@ -32,6 +32,11 @@ std::string taken(int k) {
 std::string solved(int k) {
   return levels::n("puzzlesolved", k);
 }
+std::string hint(int k) {
+  char h[16];
+  std::snprintf(h, sizeof h, "mcHint_%02d", k);
+  return h;
+}
 }  // namespace
 
 const std::vector<std::string>& strInventoryObject() {
@@ -63,38 +68,21 @@ std::string sceneOf(const std::string& closeUp) {
 }
 
 std::vector<engine::DropRule> dropRules() {
-  // The single targets: close-up, item, flag, clip, waiting place, play point.
-  struct Row {
-    const char* view;
-    int item;
-    const char* flag;
-    const char* target;
-    engine::At waitAt, playFrom;
-    bool lend;
+  // The single targets, each locking input while it plays.
+  std::vector<engine::DropRule> out = {
+      engine::dropRule("zoom67", {37}, "i37_hit", "puzz67", atFrame(1), atFrame(2)),
+      engine::dropRule("main6", {43}, "i43_hit", "main6_mc", atLabel("a5"), atLabel("a5")),
+      engine::dropRule("zoom29", {17}, "i17_hit", "puzz29", atFrame(1), atLabel("a1")),
+      engine::dropRule("zoom26", {15}, "i15_hit", "puzz26", atFrame(1), atLabel("a1")),
+      engine::dropRule("zoom17", {8}, "i8_hit", "puzz17", atFrame(1), atLabel("a1")),
+      engine::dropRule("zoom5", {2}, "i2_hit1", "puzz5", atFrame(1), atLabel("a1")),
+      engine::dropRule("zoom3", {2}, "i2_hit", "puzz3", atFrame(1), atLabel("a1")),
+      engine::dropRule("zoom2", {1}, "i1_hit", "puzz2", atFrame(1), atLabel("a1")),
   };
-  static const std::vector<Row> rows = {
-      {"zoom67", 37, "i37_hit", "puzz67", atFrame(1), atFrame(2), false},
-      {"main6", 43, "i43_hit", "main6_mc", atLabel("a5"), atLabel("a5"), false},
-      {"zoom29", 17, "i17_hit", "puzz29", atFrame(1), atLabel("a1"), false},
-      {"zoom26", 15, "i15_hit", "puzz26", atFrame(1), atLabel("a1"), false},
-      {"zoom17", 8, "i8_hit", "puzz17", atFrame(1), atLabel("a1"), false},
-      // The brush serves twice: each drop hides its slot without closing the gap.
-      {"zoom5", 2, "i2_hit1", "puzz5", atFrame(1), atLabel("a1"), true},
-      {"zoom3", 2, "i2_hit", "puzz3", atFrame(1), atLabel("a1"), true},
-      {"zoom2", 1, "i1_hit", "puzz2", atFrame(1), atLabel("a1"), false},
-  };
-  std::vector<engine::DropRule> out;
-  for (const Row& r : rows) {
-    engine::DropRule d;
-    d.view = r.view;
-    d.items = {r.item};
-    d.flag = r.flag;
-    d.target = r.target;
-    d.waitAt = r.waitAt;
-    d.playFrom = r.playFrom;
+  for (auto& d : out) {
     d.lockInput = true;
-    d.lend = r.lend;
-    out.push_back(std::move(d));
+    // The brush serves twice: each drop hides its slot without closing the gap.
+    d.lend = d.items[0] == 2;
   }
   return out;
 }
@@ -138,63 +126,44 @@ std::vector<engine::SocketTarget> socketTargets() {
 }
 
 const std::vector<LockRow>& lockRows() {
-  auto row = [](int n, int wheels, std::vector<int> answer, std::string clue, std::vector<int> rewards,
-                int hint) {
-    auto l = engine::arms::codeLock(solved(n), std::move(answer), std::move(clue));
-    l.num = wheels;
-    char h[16];
-    std::snprintf(h, sizeof h, "mcHint_%02d", hint);
-    return LockRow{n, zoom(n), levels::n("puzz", n), l, std::move(rewards), h};
+  auto row = [](int n, std::vector<int> answer, std::string clue, std::vector<int> rewards, int h,
+                std::vector<int> useUp = {}) {
+    auto l = engine::arms::codeLock(solved(n), std::move(answer), clue);
+    return LockRow{n, std::move(l), std::move(rewards), hint(h), clue + "&!" + solved(n), std::move(useUp)};
   };
-  static const std::vector<LockRow> rows = [&] {
-    std::vector<LockRow> v = {
-        row(4, 8, {1, 2, 3, 4, 3, 4, 2, 1}, "i2_hit", {3}, 3),
-        row(6, 4, {4, 5, 2, 3}, "i2_hit1", {4}, 5),
-        row(8, 4, {2, 4, 1, 3}, "puzzlesolved7", {5}, 6),
-        row(13, 4, {3, 2, 1, 4}, "open1", {6}, 7),
-        row(15, 3, {8, 5, 7}, "open2", {7}, 8),
-        row(18, 3, {8, 5, 10}, "i8_hit", {9}, 9),
-        row(25, 4, {5, 4, 3, 6}, "puzzlesolved24", {15}, 10),
-        row(33, 4, {2, 4, 1, 3}, "puzzlesolved32", {20}, 12),
-        row(36, 4, {8, 6, 10, 4}, "puzzlesolved35", {22}, 14),
-        row(40, 4, {4, 2, 5, 3}, "puzzlesolvedin4", {25}, 16),
-        row(42, 5, {3, 1, 2, 1, 3}, "puzzlesolved41", {26}, 17),
-        row(45, 9, {6, 2, 4, 6, 3, 8, 2, 8, 2}, "puzzlesolved44", {27}, 18),
-        row(49, 6, {2, 1, 3, 3, 3, 3}, "puzzlesolved48", {}, 20),
-        row(65, 9, {2, 1, 2, 1, 2, 1, 2, 1, 2}, "puzzlesolvedin9", {}, 23),
-        row(66, 3, {8, 2, 10}, "puzzlesolved65", {37}, 24),
-    };
-    LockRow box = row(0, 4, {6, 1, 2, 5}, "puzzlesolved59", {34}, 29);
-    box.view = "iner6";
-    box.clip = "in6_mc";
-    box.lock.vstr = "puzzlesolvedin6";
-    v.push_back(box);
-    return v;
-  }();
+  static const std::vector<LockRow> rows = {
+      row(4, {1, 2, 3, 4, 3, 4, 2, 1}, "i2_hit", {3}, 3),
+      row(6, {4, 5, 2, 3}, "i2_hit1", {4}, 5),
+      row(8, {2, 4, 1, 3}, "puzzlesolved7", {5}, 6),
+      row(13, {3, 2, 1, 4}, "open1", {6}, 7),
+      row(15, {8, 5, 7}, "open2", {7}, 8, {6}),
+      row(18, {8, 5, 10}, "i8_hit", {9}, 9),
+      row(25, {5, 4, 3, 6}, "puzzlesolved24", {15}, 10),
+      row(33, {2, 4, 1, 3}, "puzzlesolved32", {20}, 12),
+      row(36, {8, 6, 10, 4}, "puzzlesolved35", {22}, 14),
+      row(40, {4, 2, 5, 3}, "puzzlesolvedin4", {25}, 16, {24}),
+      row(42, {3, 1, 2, 1, 3}, "puzzlesolved41", {26}, 17),
+      row(45, {6, 2, 4, 6, 3, 8, 2, 8, 2}, "puzzlesolved44", {27}, 18),
+      row(49, {2, 1, 3, 3, 3, 3}, "puzzlesolved48", {}, 20),
+      row(65, {2, 1, 2, 1, 2, 1, 2, 1, 2}, "puzzlesolvedin9", {}, 23, {35}),
+      row(66, {8, 2, 10}, "puzzlesolved65", {37}, 24),
+  };
   return rows;
 }
 
 const std::vector<TapRow>& tapRows() {
-  auto tap = [](int n, int buttons, std::string answer, std::string clue, int step, int delay,
-                std::vector<int> rewards, int hint) {
-    engine::arms::TapSequence s;
-    for (int k = 1; k <= buttons; ++k) s.buttons.push_back(levels::n("q", k));
-    s.strs = std::move(answer);
-    s.clue = std::move(clue);
-    s.solved = solved(n);
-    s.progress = "loadMc";
-    s.progressStep = step;
+  auto row = [](int n, int buttons, std::string answer, std::string clue, int step, int delay,
+                std::vector<int> rewards, int h, std::vector<int> useUp = {}) {
+    auto s = engine::arms::tapPanel(buttons, answer, clue, solved(n), step);
     s.solveDelayMs = delay;
     s.view = zoom(n);
-    char h[16];
-    std::snprintf(h, sizeof h, "mcHint_%02d", hint);
-    return TapRow{n, s, std::move(rewards), h};
+    return TapRow{n, std::move(s), std::move(rewards), hint(h), clue + "&!" + solved(n), std::move(useUp)};
   };
   static const std::vector<TapRow> rows = {
-      tap(34, 10, "q2q3q5q6q8q10", "puzzlesolvedin3", 10, 200, {21}, 13),
-      tap(39, 3, "q1q1q2q2q2q3", "puzzlesolved38", 10, 250, {24}, 15),
-      tap(47, 4, "q3q3q4q4q4q4q1q2q2q2", "puzzlesolvedin5", 6, 200, {}, 19),
-      tap(57, 2, "q1q2q2q1q2", "puzzlesolved56", 12, 200, {}, 21),
+      row(34, 10, "q2q3q5q6q8q10", "puzzlesolvedin3", 10, 200, {21}, 13, {20}),
+      row(39, 3, "q1q1q2q2q2q3", "puzzlesolved38", 10, 250, {24}, 15),
+      row(47, 4, "q3q3q4q4q4q4q1q2q2q2", "puzzlesolvedin5", 6, 200, {}, 19),
+      row(57, 2, "q1q2q2q1q2", "puzzlesolved56", 12, 200, {}, 21),
   };
   return rows;
 }
@@ -265,10 +234,7 @@ std::vector<engine::ViewRow> viewRows() {
   t.taken = taken;
   t.lying = lyingItems();
   for (int z : clueViews()) t.seen.push_back({z, solved(z)});
-  for (const LockRow& l : lockRows())
-    if (l.view == zoom(l.n)) t.machines.push_back(engine::CloseUpMachine::lock(l.n, l.lock, l.hint));
-  for (const TapRow& tr : tapRows())
-    t.machines.push_back(engine::CloseUpMachine::taps(tr.n, tr.seq, tr.hint));
+  t.addMachines(lockRows(), tapRows());
   std::map<int, engine::ViewRow> zooms;
   for (auto& r : engine::closeUpRows(t)) zooms[std::stoi(r.label.substr(4))] = std::move(r);
   // zoom61 is entered from the box of an item view and is never a resume point.
@@ -415,20 +381,18 @@ engine::arms::PuzzleStepFn spent(const char* spot, int item) {
 void addClips(engine::LevelSpec& spec) {
   auto& puzzles = spec.puzzles;
   for (const LockRow& l : lockRows())
-    (puzzles[l.clip] = closeUp(l.view, l.lock.vstr, l.hint, l.rewards)).lock = l.lock;
-  puzzles["puzz15"].finish.useUp = {6};
-  puzzles["puzz40"].finish.useUp = {24};
-  puzzles["puzz65"].finish.useUp = {35};
-  moveOn(puzzles["puzz49"], 50, "main6");
-  puzzles["in6_mc"].hint = "mcHint_29";
+    (puzzles[levels::n("puzz", l.n)] = engine::arms::machineClip(l)).closeUpOnly = true;
   for (const TapRow& t : tapRows()) {
-    PuzzleClip& p = puzzles[levels::n("puzz", t.n)] = closeUp(zoom(t.n), t.seq.solved, t.hint, t.rewards);
-    p.taps = t.seq;
+    PuzzleClip& p = puzzles[levels::n("puzz", t.n)] = engine::arms::machineClip(t);
+    p.closeUpOnly = true;
     p.releaseAtStart = true;
   }
-  puzzles["puzz34"].finish.useUp = {20};
+  moveOn(puzzles["puzz49"], 50, "main6");
   moveOn(puzzles["puzz47"], 30, "main6", {27});
   moveOn(puzzles["puzz57"], 30, "main6");
+  // The box of iner6 is locked by a code of its own.
+  (puzzles["in6_mc"] = closeUp("iner6", "puzzlesolvedin6", hint(29), {34})).lock =
+      engine::arms::codeLock("puzzlesolvedin6", {6, 1, 2, 5}, "puzzlesolved59");
 
   // Receptacles: the drop rules play them; their ends hand out or move on (the brush's return is
   // the level's code).
@@ -725,6 +689,8 @@ engine::LevelSpec levelSpec() {
   spec.traps.back().skipButton = "bg1.tskip1";
   spec.jumps = {cave1()};
   spec.walks = {cave2()};
+  // The maze's ways out: the art draws them, the level's code arms them.
+  spec.art["mazeExits"] = {std::vector<double>(MAZE_EXITS.begin(), MAZE_EXITS.end())};
   return spec;
 }
 
