@@ -884,10 +884,9 @@ for z in range(1, 74):
         level_art.button(w, "reset_btn", 575, 130, 90, 36, "Reset", "size=12 ", BTN)
         w(f"    place mcVideo_0{SKIPS[z]} Video x=570 y=180")
         if z in (62, 63):
-            w(f"    place challenge_mc Offer{z} x=200 y=150 overlaps")
-            w("    place time_pnl TimePanel x=330 y=14 overlaps")
-            w("    text chtimeText x=340 y=22 w=120 colour=#F4E6C0 overlaps \"00:00\"")
-            w("    place coin_mc CoinFly x=380 y=220 overlaps")
+            # The countdown below the board, clear of the play bar above and of the Back and hint
+            # buttons at the bottom corners.
+            level_art.challenge_offer(w, z, (330, 414))
         continue
     if z in LOCKS or z in TAPS or z in SINGLE or z in SOCKETS or z in CLICKS or z in GATES:
         w(f"    place puzz{z} Puz{z} x=200 y=100")
