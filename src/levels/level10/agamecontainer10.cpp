@@ -42,7 +42,7 @@ Agamecontainer10::Agamecontainer10() {
   spec.skippable(5).setup = [this](platform::Clip&) { selected73_ = 0; };
   spec.trap("gtrapcount2").onSkip = [this] {
     enabletrue();
-    moveLater(100, "main4", "main5");
+    goOnLater(100, "main4", "main5");
   };
   spec.trap("gtrapcount3").onSkip = [this] { cave2Passed(); };
   // Skipping the maze ends the level.
@@ -64,14 +64,6 @@ void Agamecontainer10::stopLevelTimers() {
   arms().walks.stop("main8");
 }
 
-void Agamecontainer10::moveLater(int ms, const std::string& from, const std::string& to, bool release) {
-  later(ms, "", [this, from, to, release](platform::DisplayObject&) {
-    if (timeline().currentLabel() != from) return;
-    timeline().goTo(to);
-    if (release) enabletrue();
-  });
-}
-
 // ---------------------------------------------------------------- the caves
 
 void Agamecontainer10::armCave(const std::string& name, std::function<void()> passed) {
@@ -89,7 +81,7 @@ void Agamecontainer10::armCave(const std::string& name, std::function<void()> pa
 void Agamecontainer10::main4Handler() {
   arms().traps.enter("gtrapcount2");
   engine::arms::armButton(*this, need("txt.tryagain"), "click", KEY, [this] { arms().jumps.start("main4"); });
-  armCave("cave1", [this] { moveLater(100, "main4", "main5"); });
+  armCave("cave1", [this] { goOnLater(100, "main4", "main5"); });
   arms().jumps.start("main4");
 }
 
@@ -103,7 +95,11 @@ void Agamecontainer10::main8Handler() {
 
 void Agamecontainer10::cave2Passed() {
   arms().walks.stop("main8");
-  moveLater(100, "main8", "main9", true);
+  later(100, "", [this](platform::DisplayObject&) {
+    if (timeline().currentLabel() != "main8") return;
+    timeline().goTo("main9");
+    enabletrue();
+  });
 }
 
 // ---------------------------------------------------------------- the maze
@@ -155,11 +151,7 @@ void Agamecontainer10::exitPressed(int room, int exit) {
   const Walk& w = mazeWalks()[size_t(room - 1)];
   const std::string bg = "bg" + std::to_string(room);
   // Each delayed step acts only while this room is still shown.
-  auto at = [this, label](int ms, std::function<void()> fn) {
-    later(ms, "", [this, label, fn](platform::DisplayObject&) {
-      if (timeline().currentLabel() == label) fn();
-    });
-  };
+  auto at = [this](int ms, std::function<void()> fn) { views().laterWhileShown(ms, std::move(fn)); };
   auto leave = [this, bg] {
     showNeeded(bg + ".m1", false);
     if (auto m2 = needClip(bg + ".m2")) {

@@ -29,10 +29,6 @@ class Agamecontainer10 : public engine::Agamecontainer {
  private:
   using Step = engine::arms::PuzzleStep;
 
-  // A move `ms` later that happens only while the timeline still shows `from` (and then releases
-  // input when `release`).
-  void moveLater(int ms, const std::string& from, const std::string& to, bool release = false);
-
   // The caves: cave 1's jumps are the description's chain, cave 2's steps its stone walk. A cave
   // stands on its first frame; its last frame passes it (input back, then `passed`).
   void armCave(const std::string& name, std::function<void()> passed);

@@ -350,11 +350,6 @@ std::vector<std::string> booleanKeys() {
     keys.insert(levels::n("p6", k));
   }
   for (const char* k : {"door", "stone", "goo"}) keys.insert(k);
-  for (const auto& d : dropRules()) keys.insert(d.flag);
-  for (const auto& t : socketTargets()) {
-    keys.insert(t.solvedFlag);
-    for (const auto& s : t.sockets) keys.insert(s.flag);
-  }
   return {keys.begin(), keys.end()};
 }
 

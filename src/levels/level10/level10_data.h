@@ -99,7 +99,8 @@ TurnBoard turnBoard64();
 // The fewest moves each board needs from its start.
 inline constexpr int MOVES_61 = 20, MOVES_62 = 31, MOVES_63 = 4, MOVES_73 = 9;
 
-// Every flag the tables set or test.
+// The level's flag families and the flags of its own code (those the engine's tables name are
+// read from the tables).
 std::vector<std::string> booleanKeys();
 
 // The whole level: every table above and the engine's rows built from them.
