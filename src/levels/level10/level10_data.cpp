@@ -88,40 +88,33 @@ std::vector<engine::DropRule> dropRules() {
 }
 
 std::vector<engine::SocketTarget> socketTargets() {
-  struct Group {
-    const char* view;
-    const char* target;
-    std::vector<int> items;
-    const char* flag;  // the group flag, named after its first item
-    bool phased;       // the clip waits in its phase "a1" (else on frame 1)
-    engine::Copies copies;
-  };
-  static const std::vector<Group> groups = {
-      {"zoom72", "puzz72", {38, 39, 40, 41}, "i38_hit1", true, {{"main9", "puzz72"}}},
-      {"zoom55", "puzz55", {28, 29, 30, 31, 32}, "i28_hit1", true, {{"main6", "puzz55"}}},
-      {"zoom43", "puzz43", {23, 25, 26}, "i23_hit1", false, {{"main5", "puzz43"}}},
-      {"iner2", "in2_mc", {7, 9, 14, 19}, "i7_hit1", true, {}},
-      {"zoom37", "puzz37", {21, 22}, "i21_hit1", false, {{"main5", "puzz37"}}},
-      {"zoom28", "puzz28", {3, 5, 10, 11, 18}, "i3_hit1", true, {{"main3", "puzz28"}}},
-      {"zoom23", "puzz23", {4, 12, 13}, "i4_hit1", false, {{"main3", "puzz23"}}},
-  };
   std::vector<engine::SocketTarget> out;
-  for (const Group& g : groups) {
+  // Sockets i1.. of the items in order; the group's flag is named after its first item. Every
+  // target plays on from its second frame: silent, input off until the clip's own end.
+  auto group = [&out](const char* view, const char* target, std::vector<int> items, bool phased,
+                      engine::Copies copies) {
     engine::SocketTarget t;
-    t.view = g.view;
-    t.target = g.target;
-    for (size_t k = 0; k < g.items.size(); ++k)
-      t.sockets.push_back({{g.items[k]}, levels::n("i", g.items[k]) + "_hit", levels::n("i", int(k) + 1)});
-    t.copies = g.copies;
-    t.solvedFlag = g.flag;
-    t.waitAt = g.phased ? inPhase("a1") : atFrame(1);
-    // Every target plays on from its second frame: silent, input off until the clip's own end.
+    t.view = view;
+    t.target = target;
+    for (size_t k = 0; k < items.size(); ++k)
+      t.sockets.push_back({{items[k]}, levels::n("i", items[k]) + "_hit", levels::n("i", int(k) + 1)});
+    t.copies = std::move(copies);
+    t.solvedFlag = levels::n("i", items[0], "_hit1");
+    // Phased clips wait in their phase "a1", the others on frame 1.
+    t.waitAt = phased ? inPhase("a1") : atFrame(1);
     t.playFrom = atFrame(2);
     t.sound = "";
     t.lockInput = true;
     t.completeOnViewOnly = true;
     out.push_back(std::move(t));
-  }
+  };
+  group("zoom72", "puzz72", {38, 39, 40, 41}, true, {{"main9", "puzz72"}});
+  group("zoom55", "puzz55", {28, 29, 30, 31, 32}, true, {{"main6", "puzz55"}});
+  group("zoom43", "puzz43", {23, 25, 26}, false, {{"main5", "puzz43"}});
+  group("iner2", "in2_mc", {7, 9, 14, 19}, true, {});
+  group("zoom37", "puzz37", {21, 22}, false, {{"main5", "puzz37"}});
+  group("zoom28", "puzz28", {3, 5, 10, 11, 18}, true, {{"main3", "puzz28"}});
+  group("zoom23", "puzz23", {4, 12, 13}, false, {{"main3", "puzz23"}});
   return out;
 }
 
