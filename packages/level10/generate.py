@@ -75,7 +75,7 @@ NAV = {1: ["main2:to the gallery", "main3:to the store"], 2: ["main1:to the hall
        9: ["main7:back"]}
 ROOMS = {1: "Entrance hall", 2: "Gallery", 3: "Store room", 4: "First cave", 5: "Stone hall",
          6: "Wheel hall", 7: "Chest room", 8: "Second cave", 9: "Last hall"}
-EXITS = [5, 5, 3, 4, 5, 5, 5, 3, 4, 5, 5, 5, 3]
+EXITS = [int(n) for n in SPEC["art"]["mazeExits"][0]]   # ways out of each maze room
 
 out = []
 
@@ -769,28 +769,19 @@ def look(what):
     return STAND
 
 
-# The rows of a scene: two along the wall, one on the floor line between the ways, one in front.
-ROWS = {"wall": [(52, 20, 720), (148, 20, 720)], "stand": [(358, 170, 596)], "front": [(372, 20, 720)]}
+KIND = {"wall": "hung", "stand": "stand", "front": "front"}
 
 
-def arrange(items):
-    """(name, sym, w, h, scale, where) -> name: (sym, x, y, w, h, scale), filling each row from the left."""
-    placed, cursor = {}, {}
-    for name, sym, w_, h_, k, where in items:
-        order = {"wall": ["wall"], "stand": ["stand", "front"], "front": ["front", "stand"]}[where]
-        for zone in order:
-            for r, (y, x0, x1) in enumerate(ROWS[zone]):
-                x = cursor.get((zone, r), x0)
-                if x + w_ <= x1:
-                    top = y - h_ if zone == "stand" else y + (8 if sym == "StPedestal" else 0)
-                    placed[name] = (sym, x, top, w_, h_, k)
-                    cursor[(zone, r)] = x + w_ + 22
-                    break
-            else:
-                continue
-            break
-        else:
-            raise SystemExit(f"no room for {name}")
+def arrange(items, columns):
+    """(name, sym, w, h, scale, where) -> name: (sym, x, y, w, h, scale): the scene as a room, its
+    hot-spots where their objects stand (on the wall, at its foot, on the floor in front), between
+    the ways back on the left and the way on at the right."""
+    at = level_art.room_arrange([(n, (w_, h_), KIND[where]) for n, _, w_, h_, k, where in items],
+                                columns=columns, front=5, sides=0, back=(176, 590))
+    placed = {}
+    for name, sym, w_, h_, k, _ in items:
+        x, y, kk = at[name]
+        placed[name] = (sym, x, y, round(w_ * kk), round(h_ * kk), round(k * kk, 3))
     return placed
 
 
@@ -839,7 +830,7 @@ for s in range(1, 23):
     items = [(f"zoom{z}", *look(ZOOMS[z][1])) for z in spots]
     # The copies that carry their way stand on the wall as the boards they are.
     items += [(f"puzz{z}", f"Puz{z}Copy", 90, 66, 0.3, "wall") for z in COPIES.get(s, []) if z in OWN_CELL]
-    where = arrange(items)
+    where = arrange(items, 6 if len(items) > 10 else 5)
     # Torches light the bare stretches of wall.
     for tx in (210, 340, 470, 600, 690):
         if all(tx + 24 <= x or tx >= x + w_ or 206 <= y or 150 >= y + h_ for _, x, y, w_, h_, _ in where.values()):
@@ -866,7 +857,7 @@ for s in range(1, 23):
     for f in SCENE_OBJ.get(s, []):
         z = [k for k, v in LYING.items() if v == f][0]
         _, x, y, w_, h_, _ = where[f"zoom{z}"]
-        w(f"    place obj{f} Item frame={f} stop x={x + 4} y={y - 34} sx=0.85 sy=0.85 noinput")
+        level_art.spot_items(w, [(f"obj{f}", f)], x, y, w_, h_)
 for z in range(1, 74):
     w(f"  frame zoom{z}")
     level_art.button(w, "downbtn2", 20, 420, 70, 48, "Back", "size=12 ", BTN)
@@ -884,10 +875,9 @@ for z in range(1, 74):
         level_art.button(w, "reset_btn", 575, 130, 90, 36, "Reset", "size=12 ", BTN)
         w(f"    place mcVideo_0{SKIPS[z]} Video x=570 y=180")
         if z in (62, 63):
-            w(f"    place challenge_mc Offer{z} x=200 y=150 overlaps")
-            w("    place time_pnl TimePanel x=330 y=14 overlaps")
-            w("    text chtimeText x=340 y=22 w=120 colour=#F4E6C0 overlaps \"00:00\"")
-            w("    place coin_mc CoinFly x=380 y=220 overlaps")
+            # The countdown below the board, clear of the play bar above and of the Back and hint
+            # buttons at the bottom corners.
+            level_art.challenge_offer(w, z, (330, 414))
         continue
     if z in LOCKS or z in TAPS or z in SINGLE or z in SOCKETS or z in CLICKS or z in GATES:
         w(f"    place puzz{z} Puz{z} x=200 y=100")

@@ -26,21 +26,6 @@ class Level10Play : public ::testing::Test {
     g.app->runtime().dispatch([&] { level()->timeline().goTo(label); });
   }
   testing::AssertionResult run(const std::string& script) { return g.app->runScript(script); }
-  // Home to the hub, into the level again and Continue.
-  testing::AssertionResult leaveAndContinue() {
-    g.app->runtime().dispatch([&] { save().saveData(); });
-    return run(R"(
-tap game1.gameMc.mcGamePlayUiContainer.gamePlayUI.Home_btn
-settle
-expect . label Levels
-tap game1.icon_clip1.a10
-tap game1.icon_clip2
-wait-until game1.gameMc label start within 10000
-tap game1.gameMc.btnContinue
-settle
-)");
-  }
-
   testsupport::ServedGame g;
 };
 
@@ -104,8 +89,8 @@ TEST_F(Level10Play, TheMazeCountsWrongWaysFromAnyRoomAndResumesInTheRoomLeft) {
       run("tap game1.gameMc.bg2.a5\ntap game1.gameMc.bg2.a1\nwait 1000\nexpect game1.gameMc label main10"));
   // Left in room 9, play resumes there with the panel hidden.
   go("main18");
-  ASSERT_TRUE(leaveAndContinue());
-  ASSERT_TRUE(run("expect game1.gameMc label main18\nexpect game1.gameMc.txt visible no"));
+  ASSERT_TRUE(g.continueLevel(10));
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc label main18\nexpect game1.gameMc.txt visible no"));
 }
 
 TEST_F(Level10Play, ContinueResumesOnlyAtTheViewsThatRecordThemselves) {
@@ -118,7 +103,8 @@ TEST_F(Level10Play, ContinueResumesOnlyAtTheViewsThatRecordThemselves) {
   for (const auto& c : cases) {
     // A record naming the view, written as the level is left.
     g.app->runtime().dispatch([&] { save().setText("labelname", c.saved); });
-    ASSERT_TRUE(leaveAndContinue()) << c.saved;
+    ASSERT_TRUE(g.continueLevel(10)) << c.saved;
+    ASSERT_TRUE(run("settle"));
     EXPECT_EQ(level()->timeline().currentLabel(), c.resumes) << c.saved;
   }
 }
@@ -169,7 +155,8 @@ TEST_F(Level10Play, SavedTrapCountsReadBackAsNumbersAndDamagedOnesAsNone) {
   const Case cases[] = {{"4", true}, {"2", false}, {"four", false}, {"", false}};
   for (const auto& c : cases) {
     g.app->runtime().dispatch([&] { save().setText("gtrapcount2", c.stored); });
-    ASSERT_TRUE(leaveAndContinue()) << c.stored;
+    ASSERT_TRUE(g.continueLevel(10)) << c.stored;
+    ASSERT_TRUE(run("settle"));
     go("main4");
     ASSERT_TRUE(run(std::string("expect game1.gameMc.tskip1 visible ") + (c.skipShown ? "yes" : "no")))
         << c.stored;

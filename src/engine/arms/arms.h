@@ -1,9 +1,10 @@
 #pragma once
 // The level machines that level tables drive, owned by the controller: code locks, click-opens,
 // tap sequences, puzzle clips and gates, the skip panel with its skippable puzzles, the shared
-// language rows, trap lives with the traps' hero paths, hazard cycles and jump chains, story clips, and
-// boards on close-up clips of their own. The package clips' behaviours (video and hint buttons, page
-// navigators, hidden-at-start clips) live in the runtime's behaviour registry (package_clips.h).
+// language rows, trap lives with the traps' hero paths, hazard cycles, jump chains and stone walks,
+// story clips, and boards on close-up clips of their own. The package clips' behaviours (video and
+// hint buttons, page navigators, hidden-at-start clips) live in the runtime's behaviour registry
+// (package_clips.h).
 #include <functional>
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "engine/arms/leave_guard.h"
 #include "engine/arms/puzzle_clip.h"
 #include "engine/arms/skip_panel.h"
+#include "engine/arms/stone_walk.h"
 #include "engine/arms/tap_sequence.h"
 #include "engine/arms/trap_lives.h"
 #include "engine/level_api.h"
@@ -37,6 +39,7 @@ class Arms {
         heroes(api, traps, [this] { return arrivals_; }),
         hazards(api, [this] { return arrivals_; }),
         jumps(api, traps),
+        walks(api, traps, [this] { return arrivals_; }),
         stories(api),
         boards(api),
         api_(api) {
@@ -49,6 +52,7 @@ class Arms {
     guard.arrived(label);
     skip.arrived(label);
     heroes.arrived();
+    walks.arrived();
     boards.arrived(label);
   }
   // Arrivals so far: what runs once per arrival compares it.
@@ -78,6 +82,7 @@ class Arms {
   HeroPaths heroes;
   HazardCycles hazards;
   JumpChains jumps;
+  StoneWalks walks;
   CutScenes stories;
   ClipBoards boards;
 

@@ -42,16 +42,9 @@ Agamecontainer10::Agamecontainer10() {
   spec.skippable(5).setup = [this](platform::Clip&) { selected73_ = 0; };
   spec.trap("gtrapcount2").onSkip = [this] {
     enabletrue();
-    moveLater(100, "main4", "main5");
+    goOnLater(100, "main4", "main5");
   };
-  spec.trap("gtrapcount3").onSkip = [this] {
-    stopCave2();
-    later(100, "", [this](platform::DisplayObject&) {
-      if (timeline().currentLabel() != "main8") return;
-      timeline().goTo("main9");
-      enabletrue();
-    });
-  };
+  spec.trap("gtrapcount3").onSkip = [this] { cave2Passed(); };
   // Skipping the maze ends the level.
   spec.trap("gtrapcount1").onSkip = [this] { endLevel(); };
   spec.handler("main4") = [this] { main4Handler(); };
@@ -64,157 +57,49 @@ Agamecontainer10::Agamecontainer10() {
 
 Agamecontainer10::~Agamecontainer10() = default;
 
-void Agamecontainer10::resets() {
-  Agamecontainer::resets();
-  cveCount_ = 0;
-  tolvek_ = false;
-}
-
 void Agamecontainer10::stopLevelTimers() {
   Agamecontainer::stopLevelTimers();
-  // Home on main8 stops cave 2's stone check and the figure's fall before the level goes.
-  if (timeline().currentLabel() == "main8") stopCave2();
+  // Home stops cave 2's stone check and the figure's fall before the level goes (elsewhere they
+  // have ended with main8).
+  arms().walks.stop("main8");
 }
 
-void Agamecontainer10::moveLater(int ms, const std::string& from, const std::string& to) {
-  later(ms, "", [this, from, to](platform::DisplayObject&) {
-    if (timeline().currentLabel() == from) timeline().goTo(to);
+// ---------------------------------------------------------------- the caves
+
+void Agamecontainer10::armCave(const std::string& name, std::function<void()> passed) {
+  auto cave = needClip(name);
+  if (!cave) return;
+  cave->stop();
+  cave->goTo(1);
+  cave->bindFrame(cave->totalFrames(), KEY, [this, passed](platform::Clip& c) {
+    c.stop();
+    enabletrue();
+    passed();
   });
 }
-
-// ---------------------------------------------------------------- cave 1
 
 void Agamecontainer10::main4Handler() {
   arms().traps.enter("gtrapcount2");
   engine::arms::armButton(*this, need("txt.tryagain"), "click", KEY, [this] { arms().jumps.start("main4"); });
-  auto cave = needClip("cave1");
-  if (!cave) return;
-  cave->stop();
-  cave->goTo(1);
-  cave->bindFrame(cave->totalFrames(), KEY, [this](platform::Clip& c) {
-    c.stop();
-    enabletrue();
-    moveLater(100, "main4", "main5");
-  });
+  armCave("cave1", [this] { goOnLater(100, "main4", "main5"); });
   arms().jumps.start("main4");
 }
 
-// ---------------------------------------------------------------- cave 2
-
 void Agamecontainer10::main8Handler() {
-  // One check at a time: whatever ran from an earlier visit stops here.
-  stopCave2();
-  ++visit2_;
   arms().traps.enter("gtrapcount3");
-  engine::arms::armButton(*this, need("txt.tryagain"), "click", KEY, [this] { tick(); });
-  auto man = needClip("cave2.cv2_man");
-  if (man) {
-    for (int k = 1; k <= 7; ++k) {
-      const std::string label = levels::n("a", k);
-      man->bindFrame(label, KEY, [this, k](platform::Clip& c) {
-        c.stop();
-        if (k == 7) return;
-        enabletrue();
-        if (k == 6) stopCave2();
-      });
-    }
-  }
   for (const auto& stone : stoneCycles()) arms().hazards.start(stone);
-  if (auto cave = needClip("cave2")) {
-    cave->bindFrame(cave->totalFrames(), KEY, [this](platform::Clip& c) {
-      c.stop();
-      enabletrue();
-      stopCave2();
-      later(100, "", [this](platform::DisplayObject&) {
-        if (timeline().currentLabel() != "main8") return;
-        timeline().goTo("main9");
-        enabletrue();
-      });
-    });
-    cave->goTo(1);
-    cave->stop();
-  }
-  startcave2();
-  check2_ = views().whileShown(10, [this] { fun1cv(); });
-}
-
-void Agamecontainer10::startcave2() {
-  cveCount_ = 0;
   if (auto text = needClip("cave2.text1")) text->stop();
-  engine::arms::armButton(*this, need("cave2.btn1"), "click", KEY, [this] { arrwClick(); });
-  if (auto man = need("cave2.cv2_man")) {
-    manX_ = man->x();
-    manY_ = man->y();
-  }
+  armCave("cave2", [this] { cave2Passed(); });
+  arms().walks.enter("main8");
 }
 
-void Agamecontainer10::arrwClick() {
-  if (timeline().currentLabel() != "main8") return;
-  tolvek_ = false;
-  fun1cv();
-  enablefalse();
-  auto man = needClip("cave2.cv2_man");
-  const int press = ++cveCount_;
-  if (press >= 1 && press <= 6) {
-    if (man) man->playFrom(press == 1 ? std::string("a7") : levels::n("a", press - 1));
-  } else if (press == 7) {
-    if (auto cave = needClip("cave2")) cave->goTo(cave->totalFrames());
-  } else {
-    cveCount_ = 0;
+void Agamecontainer10::cave2Passed() {
+  arms().walks.stop("main8");
+  later(100, "", [this](platform::DisplayObject&) {
+    if (timeline().currentLabel() != "main8") return;
+    timeline().goTo("main9");
     enabletrue();
-  }
-}
-
-void Agamecontainer10::fun1cv() {
-  if (timeline().currentLabel() != "main8") return;
-  auto man = needClip("cave2.cv2_man");
-  if (!man) return;
-  for (int k = 1; k <= 5; ++k) {
-    if (man->currentLabel() != levels::n("a", k) || cveCount_ != k) continue;
-    auto hit = need(levels::n("cave2.i", k) + ".mc.hit");
-    if (hit && !platform::hitTestObject(*hit, *man)) {
-      startFall();
-      const int visit = visit2_, attempt = attempt2_;
-      later(k == 1 ? 200 : 400, "",
-            [this, visit, attempt](platform::DisplayObject&) { cveReset(visit, attempt); });
-    }
-    return;
-  }
-}
-
-void Agamecontainer10::startFall() {
-  if (fall2_) return;
-  fall2_ = views().eachFrameWhileShown([this] {
-    if (auto man = timeline().findQuiet("cave2.cv2_man")) man->setY(man->y() + 2);
   });
-}
-
-void Agamecontainer10::stopCave2() {
-  if (check2_) runtime().clear(check2_);
-  check2_ = 0;
-  if (fall2_) views().endEachFrame(fall2_);
-  fall2_ = 0;
-}
-
-void Agamecontainer10::cveReset(int visit, int attempt) {
-  // A report acts only for the visit and the attempt that scheduled it.
-  if (visit != visit2_ || attempt != attempt2_ || timeline().currentLabel() != "main8") return;
-  enablefalse();
-  arms().traps.fail("gtrapcount3", !tolvek_);
-  tolvek_ = true;
-  enabletrue();
-}
-
-void Agamecontainer10::tick() {
-  ++attempt2_;
-  if (auto man = needClip("cave2.cv2_man")) {
-    man->goTo(1);
-    man->setPosition(manX_, manY_);
-  }
-  if (fall2_) views().endEachFrame(fall2_);
-  fall2_ = 0;
-  cveCount_ = 0;
-  enabletrue();
 }
 
 // ---------------------------------------------------------------- the maze
@@ -266,11 +151,7 @@ void Agamecontainer10::exitPressed(int room, int exit) {
   const Walk& w = mazeWalks()[size_t(room - 1)];
   const std::string bg = "bg" + std::to_string(room);
   // Each delayed step acts only while this room is still shown.
-  auto at = [this, label](int ms, std::function<void()> fn) {
-    later(ms, "", [this, label, fn](platform::DisplayObject&) {
-      if (timeline().currentLabel() == label) fn();
-    });
-  };
+  auto at = [this](int ms, std::function<void()> fn) { views().laterWhileShown(ms, std::move(fn)); };
   auto leave = [this, bg] {
     showNeeded(bg + ".m1", false);
     if (auto m2 = needClip(bg + ".m2")) {

@@ -1,8 +1,8 @@
 #pragma once
-// Level 10's controller: its description (levelSpec) on the engine, and what is its own: cave 1's
-// try button and end (its jumps over four moving platforms on main4 are the description's chain),
-// cave 2 (seven steps over five stones on main8), the path maze of main10..main22; the boards of its
-// five skippable puzzles ride on the skip panel.
+// Level 10's controller: its description (levelSpec) on the engine, and what is its own: the caves'
+// ends (cave 1's jumps over four moving platforms on main4 are the description's chain, cave 2's
+// seven steps over five stones on main8 its stone walk), the path maze of main10..main22; the boards
+// of its five skippable puzzles ride on the skip panel.
 #include <array>
 #include <string>
 #include <vector>
@@ -17,34 +17,24 @@ class Agamecontainer10 : public engine::Agamecontainer {
   Agamecontainer10();
   ~Agamecontainer10() override;
 
-  // Cave 2 as it stands: its stone check and the figure's fall run. Both are scoped to main8's
-  // view: leaving it ends them.
-  bool cave2Checking() { return check2_ != 0 && timeline().currentLabel() == "main8"; }
-  bool cave2Falling() { return fall2_ != 0 && timeline().currentLabel() == "main8"; }
-  int cave2Presses() const { return cveCount_; }
+  // Cave 2 as it stands: its stone check and the figure's fall run while main8 shows.
+  bool cave2Checking() const { return arms().walks.checking("main8"); }
+  bool cave2Falling() const { return arms().walks.falling("main8"); }
+  int cave2Presses() const { return arms().walks.presses("main8"); }
   int cave1Presses() const { return arms().jumps.presses("main4"); }
 
  protected:
-  void resets() override;
   void stopLevelTimers() override;
 
  private:
   using Step = engine::arms::PuzzleStep;
 
-  // A move `ms` later that happens only while the timeline still shows `from`.
-  void moveLater(int ms, const std::string& from, const std::string& to);
-
-  // Cave 1 (main4): its jumps are the description's chain.
+  // The caves: cave 1's jumps are the description's chain, cave 2's steps its stone walk. A cave
+  // stands on its first frame; its last frame passes it (input back, then `passed`).
+  void armCave(const std::string& name, std::function<void()> passed);
   void main4Handler();
-  // Cave 2 (main8).
   void main8Handler();
-  void startcave2();
-  void arrwClick();
-  void fun1cv();
-  void startFall();
-  void stopCave2();
-  void cveReset(int visit, int attempt);
-  void tick();
+  void cave2Passed();
   // The maze (main10..main22).
   void roomHandler(int room);
   void armRoom(int room);
@@ -54,13 +44,6 @@ class Agamecontainer10 : public engine::Agamecontainer {
 
   // Skippable boards.
   void lamps62();
-
-  int cveCount_ = 0;
-  bool tolvek_ = false;
-  uint64_t check2_ = 0, fall2_ = 0;
-  double manX_ = 0, manY_ = 0;
-  int visit2_ = 0;    // each arrival on main8; reports of an earlier visit do nothing
-  int attempt2_ = 0;  // each try again; reports of an earlier attempt do nothing
 
   int selected73_ = 0;  // the pick on board 73 after the last press
 };

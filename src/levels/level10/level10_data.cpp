@@ -32,6 +32,11 @@ std::string taken(int k) {
 std::string solved(int k) {
   return levels::n("puzzlesolved", k);
 }
+std::string hint(int k) {
+  char h[16];
+  std::snprintf(h, sizeof h, "mcHint_%02d", k);
+  return h;
+}
 }  // namespace
 
 const std::vector<std::string>& strInventoryObject() {
@@ -63,138 +68,95 @@ std::string sceneOf(const std::string& closeUp) {
 }
 
 std::vector<engine::DropRule> dropRules() {
-  // The single targets: close-up, item, flag, clip, waiting place, play point.
-  struct Row {
-    const char* view;
-    int item;
-    const char* flag;
-    const char* target;
-    engine::At waitAt, playFrom;
-    bool lend;
+  // The single targets, each locking input while it plays.
+  std::vector<engine::DropRule> out = {
+      engine::dropRule("zoom67", {37}, "i37_hit", "puzz67", atFrame(1), atFrame(2)),
+      engine::dropRule("main6", {43}, "i43_hit", "main6_mc", atLabel("a5"), atLabel("a5")),
+      engine::dropRule("zoom29", {17}, "i17_hit", "puzz29", atFrame(1), atLabel("a1")),
+      engine::dropRule("zoom26", {15}, "i15_hit", "puzz26", atFrame(1), atLabel("a1")),
+      engine::dropRule("zoom17", {8}, "i8_hit", "puzz17", atFrame(1), atLabel("a1")),
+      engine::dropRule("zoom5", {2}, "i2_hit1", "puzz5", atFrame(1), atLabel("a1")),
+      engine::dropRule("zoom3", {2}, "i2_hit", "puzz3", atFrame(1), atLabel("a1")),
+      engine::dropRule("zoom2", {1}, "i1_hit", "puzz2", atFrame(1), atLabel("a1")),
   };
-  static const std::vector<Row> rows = {
-      {"zoom67", 37, "i37_hit", "puzz67", atFrame(1), atFrame(2), false},
-      {"main6", 43, "i43_hit", "main6_mc", atLabel("a5"), atLabel("a5"), false},
-      {"zoom29", 17, "i17_hit", "puzz29", atFrame(1), atLabel("a1"), false},
-      {"zoom26", 15, "i15_hit", "puzz26", atFrame(1), atLabel("a1"), false},
-      {"zoom17", 8, "i8_hit", "puzz17", atFrame(1), atLabel("a1"), false},
-      // The brush serves twice: each drop hides its slot without closing the gap.
-      {"zoom5", 2, "i2_hit1", "puzz5", atFrame(1), atLabel("a1"), true},
-      {"zoom3", 2, "i2_hit", "puzz3", atFrame(1), atLabel("a1"), true},
-      {"zoom2", 1, "i1_hit", "puzz2", atFrame(1), atLabel("a1"), false},
-  };
-  std::vector<engine::DropRule> out;
-  for (const Row& r : rows) {
-    engine::DropRule d;
-    d.view = r.view;
-    d.items = {r.item};
-    d.flag = r.flag;
-    d.target = r.target;
-    d.waitAt = r.waitAt;
-    d.playFrom = r.playFrom;
+  for (auto& d : out) {
     d.lockInput = true;
-    d.lend = r.lend;
-    out.push_back(std::move(d));
+    // The brush serves twice: each drop hides its slot without closing the gap.
+    d.lend = d.items[0] == 2;
   }
   return out;
 }
 
 std::vector<engine::SocketTarget> socketTargets() {
-  struct Group {
-    const char* view;
-    const char* target;
-    std::vector<int> items;
-    const char* flag;  // the group flag, named after its first item
-    bool phased;       // the clip waits in its phase "a1" (else on frame 1)
-    engine::Copies copies;
-  };
-  static const std::vector<Group> groups = {
-      {"zoom72", "puzz72", {38, 39, 40, 41}, "i38_hit1", true, {{"main9", "puzz72"}}},
-      {"zoom55", "puzz55", {28, 29, 30, 31, 32}, "i28_hit1", true, {{"main6", "puzz55"}}},
-      {"zoom43", "puzz43", {23, 25, 26}, "i23_hit1", false, {{"main5", "puzz43"}}},
-      {"iner2", "in2_mc", {7, 9, 14, 19}, "i7_hit1", true, {}},
-      {"zoom37", "puzz37", {21, 22}, "i21_hit1", false, {{"main5", "puzz37"}}},
-      {"zoom28", "puzz28", {3, 5, 10, 11, 18}, "i3_hit1", true, {{"main3", "puzz28"}}},
-      {"zoom23", "puzz23", {4, 12, 13}, "i4_hit1", false, {{"main3", "puzz23"}}},
-  };
   std::vector<engine::SocketTarget> out;
-  for (const Group& g : groups) {
+  // Sockets i1.. of the items in order; the group's flag is named after its first item. Every
+  // target plays on from its second frame: silent, input off until the clip's own end.
+  auto group = [&out](const char* view, const char* target, std::vector<int> items, bool phased,
+                      engine::Copies copies) {
     engine::SocketTarget t;
-    t.view = g.view;
-    t.target = g.target;
-    for (size_t k = 0; k < g.items.size(); ++k)
-      t.sockets.push_back({{g.items[k]}, levels::n("i", g.items[k]) + "_hit", levels::n("i", int(k) + 1)});
-    t.copies = g.copies;
-    t.solvedFlag = g.flag;
-    t.waitAt = g.phased ? inPhase("a1") : atFrame(1);
-    // Every target plays on from its second frame: silent, input off until the clip's own end.
+    t.view = view;
+    t.target = target;
+    for (size_t k = 0; k < items.size(); ++k)
+      t.sockets.push_back({{items[k]}, levels::n("i", items[k]) + "_hit", levels::n("i", int(k) + 1)});
+    t.copies = std::move(copies);
+    t.solvedFlag = levels::n("i", items[0], "_hit1");
+    // Phased clips wait in their phase "a1", the others on frame 1.
+    t.waitAt = phased ? inPhase("a1") : atFrame(1);
     t.playFrom = atFrame(2);
     t.sound = "";
     t.lockInput = true;
     t.completeOnViewOnly = true;
     out.push_back(std::move(t));
-  }
+  };
+  group("zoom72", "puzz72", {38, 39, 40, 41}, true, {{"main9", "puzz72"}});
+  group("zoom55", "puzz55", {28, 29, 30, 31, 32}, true, {{"main6", "puzz55"}});
+  group("zoom43", "puzz43", {23, 25, 26}, false, {{"main5", "puzz43"}});
+  group("iner2", "in2_mc", {7, 9, 14, 19}, true, {});
+  group("zoom37", "puzz37", {21, 22}, false, {{"main5", "puzz37"}});
+  group("zoom28", "puzz28", {3, 5, 10, 11, 18}, true, {{"main3", "puzz28"}});
+  group("zoom23", "puzz23", {4, 12, 13}, false, {{"main3", "puzz23"}});
   return out;
 }
 
 const std::vector<LockRow>& lockRows() {
-  auto row = [](int n, int wheels, std::vector<int> answer, std::string clue, std::vector<int> rewards,
-                int hint) {
-    auto l = engine::arms::codeLock(solved(n), std::move(answer), std::move(clue));
-    l.num = wheels;
-    char h[16];
-    std::snprintf(h, sizeof h, "mcHint_%02d", hint);
-    return LockRow{n, zoom(n), levels::n("puzz", n), l, std::move(rewards), h};
+  auto row = [](int n, std::vector<int> answer, std::string clue, std::vector<int> rewards, int h,
+                std::vector<int> useUp = {}) {
+    auto l = engine::arms::codeLock(solved(n), std::move(answer), clue);
+    return LockRow{n, std::move(l), std::move(rewards), hint(h), clue + "&!" + solved(n), std::move(useUp)};
   };
-  static const std::vector<LockRow> rows = [&] {
-    std::vector<LockRow> v = {
-        row(4, 8, {1, 2, 3, 4, 3, 4, 2, 1}, "i2_hit", {3}, 3),
-        row(6, 4, {4, 5, 2, 3}, "i2_hit1", {4}, 5),
-        row(8, 4, {2, 4, 1, 3}, "puzzlesolved7", {5}, 6),
-        row(13, 4, {3, 2, 1, 4}, "open1", {6}, 7),
-        row(15, 3, {8, 5, 7}, "open2", {7}, 8),
-        row(18, 3, {8, 5, 10}, "i8_hit", {9}, 9),
-        row(25, 4, {5, 4, 3, 6}, "puzzlesolved24", {15}, 10),
-        row(33, 4, {2, 4, 1, 3}, "puzzlesolved32", {20}, 12),
-        row(36, 4, {8, 6, 10, 4}, "puzzlesolved35", {22}, 14),
-        row(40, 4, {4, 2, 5, 3}, "puzzlesolvedin4", {25}, 16),
-        row(42, 5, {3, 1, 2, 1, 3}, "puzzlesolved41", {26}, 17),
-        row(45, 9, {6, 2, 4, 6, 3, 8, 2, 8, 2}, "puzzlesolved44", {27}, 18),
-        row(49, 6, {2, 1, 3, 3, 3, 3}, "puzzlesolved48", {}, 20),
-        row(65, 9, {2, 1, 2, 1, 2, 1, 2, 1, 2}, "puzzlesolvedin9", {}, 23),
-        row(66, 3, {8, 2, 10}, "puzzlesolved65", {37}, 24),
-    };
-    LockRow box = row(0, 4, {6, 1, 2, 5}, "puzzlesolved59", {34}, 29);
-    box.view = "iner6";
-    box.clip = "in6_mc";
-    box.lock.vstr = "puzzlesolvedin6";
-    v.push_back(box);
-    return v;
-  }();
+  static const std::vector<LockRow> rows = {
+      row(4, {1, 2, 3, 4, 3, 4, 2, 1}, "i2_hit", {3}, 3),
+      row(6, {4, 5, 2, 3}, "i2_hit1", {4}, 5),
+      row(8, {2, 4, 1, 3}, "puzzlesolved7", {5}, 6),
+      row(13, {3, 2, 1, 4}, "open1", {6}, 7),
+      row(15, {8, 5, 7}, "open2", {7}, 8, {6}),
+      row(18, {8, 5, 10}, "i8_hit", {9}, 9),
+      row(25, {5, 4, 3, 6}, "puzzlesolved24", {15}, 10),
+      row(33, {2, 4, 1, 3}, "puzzlesolved32", {20}, 12),
+      row(36, {8, 6, 10, 4}, "puzzlesolved35", {22}, 14),
+      row(40, {4, 2, 5, 3}, "puzzlesolvedin4", {25}, 16, {24}),
+      row(42, {3, 1, 2, 1, 3}, "puzzlesolved41", {26}, 17),
+      row(45, {6, 2, 4, 6, 3, 8, 2, 8, 2}, "puzzlesolved44", {27}, 18),
+      row(49, {2, 1, 3, 3, 3, 3}, "puzzlesolved48", {}, 20),
+      row(65, {2, 1, 2, 1, 2, 1, 2, 1, 2}, "puzzlesolvedin9", {}, 23, {35}),
+      row(66, {8, 2, 10}, "puzzlesolved65", {37}, 24),
+  };
   return rows;
 }
 
 const std::vector<TapRow>& tapRows() {
-  auto tap = [](int n, int buttons, std::string answer, std::string clue, int step, int delay,
-                std::vector<int> rewards, int hint) {
-    engine::arms::TapSequence s;
-    for (int k = 1; k <= buttons; ++k) s.buttons.push_back(levels::n("q", k));
-    s.strs = std::move(answer);
-    s.clue = std::move(clue);
-    s.solved = solved(n);
-    s.progress = "loadMc";
-    s.progressStep = step;
+  auto row = [](int n, int buttons, std::string answer, std::string clue, int step, int delay,
+                std::vector<int> rewards, int h, std::vector<int> useUp = {}) {
+    auto s = engine::arms::tapPanel(buttons, answer, clue, solved(n), step);
     s.solveDelayMs = delay;
     s.view = zoom(n);
-    char h[16];
-    std::snprintf(h, sizeof h, "mcHint_%02d", hint);
-    return TapRow{n, s, std::move(rewards), h};
+    return TapRow{n, std::move(s), std::move(rewards), hint(h), clue + "&!" + solved(n), std::move(useUp)};
   };
   static const std::vector<TapRow> rows = {
-      tap(34, 10, "q2q3q5q6q8q10", "puzzlesolvedin3", 10, 200, {21}, 13),
-      tap(39, 3, "q1q1q2q2q2q3", "puzzlesolved38", 10, 250, {24}, 15),
-      tap(47, 4, "q3q3q4q4q4q4q1q2q2q2", "puzzlesolvedin5", 6, 200, {}, 19),
-      tap(57, 2, "q1q2q2q1q2", "puzzlesolved56", 12, 200, {}, 21),
+      row(34, 10, "q2q3q5q6q8q10", "puzzlesolvedin3", 10, 200, {21}, 13, {20}),
+      row(39, 3, "q1q1q2q2q2q3", "puzzlesolved38", 10, 250, {24}, 15),
+      row(47, 4, "q3q3q4q4q4q4q1q2q2q2", "puzzlesolvedin5", 6, 200, {}, 19),
+      row(57, 2, "q1q2q2q1q2", "puzzlesolved56", 12, 200, {}, 21),
   };
   return rows;
 }
@@ -265,10 +227,7 @@ std::vector<engine::ViewRow> viewRows() {
   t.taken = taken;
   t.lying = lyingItems();
   for (int z : clueViews()) t.seen.push_back({z, solved(z)});
-  for (const LockRow& l : lockRows())
-    if (l.view == zoom(l.n)) t.machines.push_back(engine::CloseUpMachine::lock(l.n, l.lock, l.hint));
-  for (const TapRow& tr : tapRows())
-    t.machines.push_back(engine::CloseUpMachine::taps(tr.n, tr.seq, tr.hint));
+  t.addMachines(lockRows(), tapRows());
   std::map<int, engine::ViewRow> zooms;
   for (auto& r : engine::closeUpRows(t)) zooms[std::stoi(r.label.substr(4))] = std::move(r);
   // zoom61 is entered from the box of an item view and is never a resume point.
@@ -384,11 +343,6 @@ std::vector<std::string> booleanKeys() {
     keys.insert(levels::n("p6", k));
   }
   for (const char* k : {"door", "stone", "goo"}) keys.insert(k);
-  for (const auto& d : dropRules()) keys.insert(d.flag);
-  for (const auto& t : socketTargets()) {
-    keys.insert(t.solvedFlag);
-    for (const auto& s : t.sockets) keys.insert(s.flag);
-  }
   return {keys.begin(), keys.end()};
 }
 
@@ -415,20 +369,18 @@ engine::arms::PuzzleStepFn spent(const char* spot, int item) {
 void addClips(engine::LevelSpec& spec) {
   auto& puzzles = spec.puzzles;
   for (const LockRow& l : lockRows())
-    (puzzles[l.clip] = closeUp(l.view, l.lock.vstr, l.hint, l.rewards)).lock = l.lock;
-  puzzles["puzz15"].finish.useUp = {6};
-  puzzles["puzz40"].finish.useUp = {24};
-  puzzles["puzz65"].finish.useUp = {35};
-  moveOn(puzzles["puzz49"], 50, "main6");
-  puzzles["in6_mc"].hint = "mcHint_29";
+    (puzzles[levels::n("puzz", l.n)] = engine::arms::machineClip(l)).closeUpOnly = true;
   for (const TapRow& t : tapRows()) {
-    PuzzleClip& p = puzzles[levels::n("puzz", t.n)] = closeUp(zoom(t.n), t.seq.solved, t.hint, t.rewards);
-    p.taps = t.seq;
+    PuzzleClip& p = puzzles[levels::n("puzz", t.n)] = engine::arms::machineClip(t);
+    p.closeUpOnly = true;
     p.releaseAtStart = true;
   }
-  puzzles["puzz34"].finish.useUp = {20};
+  moveOn(puzzles["puzz49"], 50, "main6");
   moveOn(puzzles["puzz47"], 30, "main6", {27});
   moveOn(puzzles["puzz57"], 30, "main6");
+  // The box of iner6 is locked by a code of its own.
+  (puzzles["in6_mc"] = closeUp("iner6", "puzzlesolvedin6", hint(29), {34})).lock =
+      engine::arms::codeLock("puzzlesolvedin6", {6, 1, 2, 5}, "puzzlesolved59");
 
   // Receptacles: the drop rules play them; their ends hand out or move on (the brush's return is
   // the level's code).
@@ -652,6 +604,24 @@ engine::arms::JumpChain cave1() {
   return c;
 }
 
+// Cave 2 of main8: seven presses take the man over the five stones to the far side; a stone that
+// moves away from under him lets him fall, counted 200 ms (the first stone) or 400 ms later.
+engine::arms::StoneWalk cave2() {
+  engine::arms::StoneWalk w{.view = "main8",
+                            .failures = "gtrapcount3",
+                            .button = "cave2.btn1",
+                            .again = "txt.tryagain",
+                            .figure = "cave2.cv2_man",
+                            .start = "a7",
+                            .end = "cave2"};
+  w.stands = levels::range("a", 1, 6);
+  for (int k = 1; k <= 5; ++k) {
+    w.stones.push_back(levels::n("cave2.i", k) + ".mc.hit");
+    w.reportMs.push_back(k == 1 ? 200 : 400);
+  }
+  return w;
+}
+
 engine::arms::TrapLives trap(const char* view, const char* lives, const char* failures) {
   engine::arms::TrapLives t{.view = view,
                             .lives = lives,
@@ -706,6 +676,9 @@ engine::LevelSpec levelSpec() {
                 trap("main10", "trapcount1", "gtrapcount1")};
   spec.traps.back().skipButton = "bg1.tskip1";
   spec.jumps = {cave1()};
+  spec.walks = {cave2()};
+  // The maze's ways out: the art draws them, the level's code arms them.
+  spec.art["mazeExits"] = {std::vector<double>(MAZE_EXITS.begin(), MAZE_EXITS.end())};
   return spec;
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/arms/code_lock.h"
 #include "engine/arms/hazard_cycle.h"
+#include "engine/arms/machine_rows.h"
 #include "engine/arms/tap_sequence.h"
 #include "engine/level_description.h"
 #include "engine/puzzles/board.h"
@@ -34,23 +35,10 @@ std::string sceneOf(const std::string& closeUp);
 std::vector<engine::DropRule> dropRules();
 std::vector<engine::SocketTarget> socketTargets();
 
-// A code lock with the close-up it stands on and the items its clip hands out at its end.
-struct LockRow {
-  int n;             // close-up and clip number ("puzz<n>")
-  std::string view;  // "zoom<n>", "iner6" for the box lock
-  std::string clip;
-  engine::arms::CodeLock lock;
-  std::vector<int> rewards;
-  std::string hint;
-};
+// The code locks and tap panels of the close-ups (the box lock of iner6 is no close-up's).
+using LockRow = engine::arms::CloseUpLock;
+using TapRow = engine::arms::CloseUpTaps;
 const std::vector<LockRow>& lockRows();
-
-struct TapRow {
-  int n;
-  engine::arms::TapSequence seq;
-  std::vector<int> rewards;
-  std::string hint;
-};
 const std::vector<TapRow>& tapRows();
 
 // Close-ups entered for their clue: entering one sets `puzzlesolved<n>`.
@@ -111,7 +99,8 @@ TurnBoard turnBoard64();
 // The fewest moves each board needs from its start.
 inline constexpr int MOVES_61 = 20, MOVES_62 = 31, MOVES_63 = 4, MOVES_73 = 9;
 
-// Every flag the tables set or test.
+// The level's flag families and the flags of its own code (those the engine's tables name are
+// read from the tables).
 std::vector<std::string> booleanKeys();
 
 // The whole level: every table above and the engine's rows built from them.
