@@ -660,8 +660,9 @@ for z in range(1, 71):
             w("    place hint Toggle x=640 y=260")
         if z in (61, 62):
             w("    place challenge_mc Offer x=200 y=150 hidden")
-            w("    place time_pnl TimePanel x=330 y=16")
-            w("    text chtimeText x=340 y=24 w=120 colour=#F4E6C0 \"00:00\"")
+            # The countdown under the board, clear of the play bar.
+            w("    place time_pnl TimePanel x=330 y=350")
+            w("    text chtimeText x=340 y=358 w=120 colour=#F4E6C0 \"00:00\"")
             w("    place coin_mc CoinFly x=380 y=220 overlaps")
 for i in range(1, 19):
     w(f"  frame iner{i}")

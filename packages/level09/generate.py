@@ -517,8 +517,9 @@ for z in range(1, 85):
         w(f"    place mcVideo_{SKIP[z]:02d} Video x=570 y=160")
         if z in (61, 64):
             w(f"    place challenge_mc Offer{z} x=200 y=150 hidden")
-            w("    place time_pnl TimePanel x=330 y=20")
-            w("    text chtimeText x=340 y=28 w=120 colour=#F4E6C0 \"00:00\"")
+            # The countdown under the board, clear of the play bar.
+            w("    place time_pnl TimePanel x=330 y=350")
+            w("    text chtimeText x=340 y=358 w=120 colour=#F4E6C0 \"00:00\"")
             w("    place coin_mc CoinFly x=380 y=220")
 for i in range(1, 12):
     w(f"  frame iner{i}")
