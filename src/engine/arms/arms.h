@@ -1,9 +1,9 @@
 #pragma once
 // The level machines that level tables drive, owned by the controller: code locks, click-opens,
 // tap sequences, puzzle clips and gates, the skip panel with its skippable puzzles, the shared
-// language rows, trap lives with the traps' hero paths, hazard cycles and jump chains, story clips, and
-// boards on close-up clips of their own. The package clips' behaviours (video and hint buttons, page
-// navigators, hidden-at-start clips) live in the runtime's behaviour registry (package_clips.h).
+// language rows, trap lives with the traps' hero paths, hazard cycles, jump chains and platform gaps, story
+// clips, and boards on close-up clips of their own. The package clips' behaviours (video and hint buttons,
+// page navigators, hidden-at-start clips) live in the runtime's behaviour registry (package_clips.h).
 #include <functional>
 #include <string>
 
@@ -16,6 +16,7 @@
 #include "engine/arms/jump_chain.h"
 #include "engine/arms/language_rows.h"
 #include "engine/arms/leave_guard.h"
+#include "engine/arms/platform_gap.h"
 #include "engine/arms/puzzle_clip.h"
 #include "engine/arms/skip_panel.h"
 #include "engine/arms/tap_sequence.h"
@@ -37,6 +38,7 @@ class Arms {
         heroes(api, traps, [this] { return arrivals_; }),
         hazards(api, [this] { return arrivals_; }),
         jumps(api, traps),
+        gaps(api, traps, [this] { return arrivals_; }),
         stories(api),
         boards(api),
         api_(api) {
@@ -49,6 +51,7 @@ class Arms {
     guard.arrived(label);
     skip.arrived(label);
     heroes.arrived();
+    gaps.arrived();
     boards.arrived(label);
   }
   // Arrivals so far: what runs once per arrival compares it.
@@ -78,6 +81,7 @@ class Arms {
   HeroPaths heroes;
   HazardCycles hazards;
   JumpChains jumps;
+  PlatformGaps gaps;
   CutScenes stories;
   ClipBoards boards;
 

@@ -305,6 +305,28 @@ std::vector<engine::arms::HazardCycle> platformCycles(int trap, const std::strin
   return out;
 }
 
+engine::arms::PlatformGap platformGap(int trap) {
+  const bool first = trap == 1;
+  const std::string clip = first ? "cave2_trap" : "cave2_t";
+  engine::arms::PlatformGap g{.view = first ? "main5" : "main12",
+                              .failures = first ? "gtrapcount2" : "gtrapcount1",
+                              .hero = clip + (first ? ".man" : ".cv2_man")};
+  g.stands = {"a7", "a1", "a2", "a3", "a4", "a5", "a6", "a8"};
+  g.buttons = {clip + ".btn1", clip + ".btn2"};
+  g.due = {TRAP_ORDER.begin(), TRAP_ORDER.end()};
+  for (int k = 1; k <= 6; ++k) g.supports.push_back(clip + "." + levels::n("i", k) + ".mc.hit");
+  if (first) {
+    g.passed = "puzzlesolved87";
+    return g;
+  }
+  g.windows = {{30, 40, 1}};
+  g.testEveryMs = 5;
+  g.sinkPx = 3;
+  g.testAtPress = true;
+  g.wrongPressFails = g.fromStandOnly = false;
+  return g;
+}
+
 std::vector<int> mazeWalls(int direction) {
   // Direction d tests five consecutive pieces of the ring h1..h12 from 3d - 2.
   std::vector<int> out;
@@ -772,6 +794,21 @@ engine::LevelSpec levelSpec() {
   addTorches(spec);
   addItemViews(spec);
   addSkippables(spec);
+  // The traps' lives: unlimited, their counters repaired on Continue.
+  for (int trap : {1, 2}) {
+    engine::arms::TrapLives t{.view = trap == 1 ? "main5" : "main12",
+                              .lives = trap == 1 ? "trapcount" : "trapcount1",
+                              .failures = platformGap(trap).failures,
+                              .panel = trap == 1 ? "txt" : "txt1",
+                              .tryButton = "btn",
+                              .translated = {"trapouttxt", "Rlife", "btn"},
+                              .skipButton = trap == 1 ? "tskip1" : "tskip",
+                              .repairFailures = true,
+                              .repairLives = true,
+                              .livesOnNewGame = true};
+    if (trap == 1) t.passed = "puzzlesolved87";
+    spec.traps.push_back(t);
+  }
   spec.language = {{"main14", {"promoskip"}},
                    {"main5", {"txt.trapouttxt", "txt.Rlife", "txt.btn", "tskip1"}},
                    {"main12", {"txt1.trapouttxt", "txt1.Rlife", "txt1.btn", "tskip"}}};
