@@ -73,9 +73,9 @@ for _, spots, _, _, _ in SCENES.values():
 ON_SPOT = {int(c[3:]) for _, spots, _, _, copies in SCENES.values() for c in copies
            if f"zoom{c[3:]}" in [sp.split(":")[0] for sp in spots]}
 PUZZLES, GATE_ROWS, TARGETS = SPEC.puzzles(), SPEC.gates(), SPEC.sockets()
-# Lock 56's clip holds item 46, which the level's own code hands out.
-OWN_REWARDS = {56: [46]}
-LOCKS = {n: (lock["wheels"], PUZZLES[n]["rewards"] or OWN_REWARDS.get(n, [])) for n, lock in SPEC.locks().items()}
+# Lock 56's clip holds its reward, item 47, as its child obj46.
+OWN_REWARDS = {n: [int(c[3:]) for c in kids] for n, (_, kids) in SPEC.reward_rows().items() if kids}
+LOCKS = {n: (lock["wheels"], OWN_REWARDS.get(n) or PUZZLES[n]["rewards"]) for n, lock in SPEC.locks().items()}
 # Wheels: one frame more than the highest value they must show, ten at least.
 WHEEL_FRAMES = {n: max(lock["answer"]) + 1 for n, lock in SPEC.locks().items() if max(lock["answer"]) >= 10}
 # Panels: buttons, the progress clip's frames (a step for each press of the answer), rewards.

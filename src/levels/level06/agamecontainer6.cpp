@@ -24,11 +24,6 @@ Agamecontainer6::Agamecontainer6() {
   auto spec = levelSpec();
   // Locks test their wheels on the lock button only.
   arms().locks.testWithoutButton = false;
-  // zoom56's reward is its clip obj46, handing out item 47 under the key of zoom57's loose item.
-  spec.puzzle("puz56").end = [this](Step& step) { armReward(step, 46, taken(47)); };
-  arms().puzzles.armPickUp = [this](const platform::DisplayPtr& obj, int item, const std::string& key) {
-    views().pickUps.arm(obj, obj && obj->name() == "obj46" ? 47 : item, key);
-  };
   spec.puzzle("puz42").start = [this](Step& step) {
     for (int n = 1; n <= 8; ++n) {
       if (auto q = asClipPtr(step.clip.child(levels::n("q", n)))) engine::arms::showFrame(*q, 1);
@@ -63,20 +58,6 @@ int Agamecontainer6::linesDrawn() const {
   for (int k = 1; clip && k <= DRAW_LINES; ++k)
     if (auto a = asClipPtr(clip->child(levels::n("a", k))); a && a->currentFrame() == 2) ++n;
   return n;
-}
-
-void Agamecontainer6::armReward(Step& step, int item, const std::string& key) {
-  auto obj = step.clip.child(levels::n("obj", item));
-  if (!obj) {
-    if (step.onView())
-      platform::log::warn("level06: " + step.clip.path() + " has no obj" + std::to_string(item));
-    return;
-  }
-  if (sharedobj.flag(key)) {
-    obj->setVisible(false);
-  } else if (arms().puzzles.armPickUp) {
-    arms().puzzles.armPickUp(obj, item, key);
-  }
 }
 
 void Agamecontainer6::mark42(int n) {

@@ -34,8 +34,6 @@ class Agamecontainer6 : public engine::Agamecontainer {
   void buildSkippables(engine::LevelSpec& spec);
   void buildLabels(engine::LevelSpec& spec);
 
-  void armReward(Step& step, int item, const std::string& key);
-
   // The fire of main9.
   void main9Handler();
 

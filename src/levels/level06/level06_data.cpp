@@ -51,10 +51,7 @@ std::string sceneOf(const std::string& closeUp) {
       {11, {49, 50, 51, 52, 53, 54, 55, 56}},
       {13, {57, 58, 59, 60, 65, 67, 68, 69}},
   };
-  for (const auto& [scene, zooms] : groups)
-    for (int z : zooms)
-      if (closeUp == zoom(z)) return levels::n("main", scene);
-  return "";
+  return engine::sceneOf(groups, closeUp);
 }
 
 std::vector<engine::DropRule> dropRules() {
@@ -169,8 +166,8 @@ const std::vector<LockRow>& lockRows() {
         row(53, {8, 5, 2, 7}, "puzzlesolved51", "puzzlesolved52", {43}, {35}, ""),
         row(54, {2, 5, 3, 4}, "puzzlesolved55", "puzzlesolved45", {44}, {}, "mcHint_20"),
         row(55, {7, 4, 3, 2}, "puzzlesolved56", "puzzlesolved46", {45}, {}, "mcHint_21"),
-        // zoom56's reward is the clip obj46 giving item 47 (the controller arms it).
-        row(56, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, "puzzlesolved57", "puzzlesolved53", {}, {38},
+        // zoom56's reward, item 47, is its clip obj46.
+        row(56, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, "puzzlesolved57", "puzzlesolved53", {47}, {38},
             "mcHint_22"),
         row(67, {4, 5, 2, 3}, "puzzlesolved59", "puzzlesolved58", {50}, {}, "mcHint_23"),
     };
@@ -260,7 +257,7 @@ std::vector<engine::ViewRow> viewRows() {
   // Close-ups: their back target, clue flags, loose pick-ups, lock buttons, hints.
   using Machine = engine::CloseUpMachine;
   engine::CloseUpTable t;
-  for (int z = 1; z <= 70; ++z) t.zooms.push_back(z);
+  t.zooms = engine::numbers(1, 70);
   t.back = sceneOf;
   t.taken = taken;
   t.lying = {{2, 3},   {4, 5},   {10, 9},  {20, 17}, {21, 19}, {22, 20}, {23, 21}, {27, 24},
@@ -529,6 +526,7 @@ void addClips(engine::LevelSpec& spec) {
     p.lock = l.lock;
     p.finish.useUp = l.useUp;
   }
+  spec.puzzle("puz56").rewardChildren = {"obj46"};
   for (const TapRow& t : tapRows()) {
     PuzzleClip& p = row(spec, t.n, t.seq.solved, t.hint, t.rewards);
     p.taps = t.seq;

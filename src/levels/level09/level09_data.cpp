@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
 
 #include "engine/arms/arm_util.h"
 #include "engine/arms/machine_rows.h"
@@ -356,19 +355,6 @@ TokenBoard83 tokenBoard83() {
   // Every token moves: token 3, 1, 2 first, then the blocked ones follow in the order 3, 2, 1.
   b.passes = {{3, 1, 2}, {3, 2, 1}};
   return b;
-}
-
-std::vector<std::string> booleanKeys() {
-  std::set<std::string> keys;
-  for (int k = 1; k <= 56; ++k) keys.insert(levels::n("obj_taken", k));
-  for (int k = 1; k <= 88; ++k) keys.insert(levels::n("puzzlesolved", k));
-  for (int k = 1; k <= 9; ++k) keys.insert(levels::n("puzzlesolvedin", k));
-  for (int k = 1; k <= 56; ++k) keys.insert(levels::n("i", k) + "_hit");
-  for (int k : {1, 7, 14, 20, 24, 34, 39, 50, 53}) keys.insert(levels::n("i", k) + "_hit1");
-  for (int k : {1, 2, 3, 4, 5, 7}) keys.insert(levels::n("puzz", k) + "_mc");
-  for (int k = 1; k <= 5; ++k) keys.insert(levels::n("chall_var", k));
-  for (const char* k : {"puzzlesolvedmain11", "clue_seen7", "door1", "open1", "open2"}) keys.insert(k);
-  return {keys.begin(), keys.end()};
 }
 
 namespace {

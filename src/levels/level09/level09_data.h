@@ -114,9 +114,6 @@ TokenBoard83 tokenBoard83();
 // Puzzle 62: nine pieces, each onto its own place.
 inline constexpr int PIECES_62 = 9;
 
-// Every flag the tables set or test.
-std::vector<std::string> booleanKeys();
-
 // The trap counters: the path trap's counts nothing.
 inline constexpr const char* PATH_TRAP = "pathtrap";
 inline constexpr const char* JUMP_TRAP = "gtrapcount1";
