@@ -73,9 +73,9 @@ for _, spots, _, _, _ in SCENES.values():
 ON_SPOT = {int(c[3:]) for _, spots, _, _, copies in SCENES.values() for c in copies
            if f"zoom{c[3:]}" in [sp.split(":")[0] for sp in spots]}
 PUZZLES, GATE_ROWS, TARGETS = SPEC.puzzles(), SPEC.gates(), SPEC.sockets()
-# Lock 56's clip holds item 46, which the level's own code hands out.
-OWN_REWARDS = {56: [46]}
-LOCKS = {n: (lock["wheels"], PUZZLES[n]["rewards"] or OWN_REWARDS.get(n, [])) for n, lock in SPEC.locks().items()}
+# Lock 56's clip holds its reward, item 47, as its child obj46.
+OWN_REWARDS = {n: [int(c[3:]) for c in kids] for n, (_, kids) in SPEC.reward_rows().items() if kids}
+LOCKS = {n: (lock["wheels"], OWN_REWARDS.get(n) or PUZZLES[n]["rewards"]) for n, lock in SPEC.locks().items()}
 # Wheels: one frame more than the highest value they must show, ten at least.
 WHEEL_FRAMES = {n: max(lock["answer"]) + 1 for n, lock in SPEC.locks().items() if max(lock["answer"]) >= 10}
 # Panels: buttons, the progress clip's frames (a step for each press of the answer), rewards.
@@ -660,8 +660,9 @@ for z in range(1, 71):
             w("    place hint Toggle x=640 y=260")
         if z in (61, 62):
             w("    place challenge_mc Offer x=200 y=150 hidden")
-            w("    place time_pnl TimePanel x=330 y=16")
-            w("    text chtimeText x=340 y=24 w=120 colour=#F4E6C0 \"00:00\"")
+            # The countdown under the board, clear of the play bar.
+            w("    place time_pnl TimePanel x=330 y=350")
+            w("    text chtimeText x=340 y=358 w=120 colour=#F4E6C0 \"00:00\"")
             w("    place coin_mc CoinFly x=380 y=220 overlaps")
 for i in range(1, 19):
     w(f"  frame iner{i}")

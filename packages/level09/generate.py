@@ -142,11 +142,13 @@ LOOKS = [(("urn",), "SpotUrn", 56, 80), (("window",), "SpotWindow", 70, 90), (("
          (("switch",), "SpotSlots", 100, 56), (("rack",), "SpotRack", 90, 80), (("stone altar",), "SpotAltar", 110, 64),
          (("niche", "alcove", "wood pile"), "StNiche", 90, 110), (("lock box", "lock chest"), "StChest", 120, 84),
          (("lever",), "StLever", 40, 100), (("altar", "slot"), "StPedestal", 80, 100), (("gate", "door"), "StDoor", 100, 180)]
-SPOT_NAMES = [sym for _, sym, _, _ in LOOKS if sym.startswith("Spot")]
-def look_of(what):
+# The murals: each painted with a motif of its own, so that no two look alike.
+MURALS = {9: "wave", 12: "moon", 37: "fish", 65: "leaf", 67: "star", 69: "eye", 75: "sun"}
+SPOT_NAMES = [sym for _, sym, _, _ in LOOKS if sym.startswith("Spot") and sym != "SpotMural"]
+def look_of(what, z=None):
     for words, sym, ow, oh in LOOKS:
         if any(word in what for word in words):
-            return sym, 1, 1, ow, oh
+            return (f"Mural{z}" if z in MURALS else sym), 1, 1, ow, oh
     return "StPanel", 1, 1, 160, 120
 
 LAST = {}
@@ -377,6 +379,10 @@ def nav_button(name, x):
     w(f"    shape _ poly x={x + 39} y=432 points={points} fill=#FFF4D8 noinput")
 
 level_art.spot_symbols(w, SPOT_NAMES)
+for z, sign in MURALS.items():
+    w(f"symbol Mural{z} autoplay=no shape=rect w=110 h=70 radius=6 {level_art.STONE}")
+    w("  shape _ rect x=8 y=7 w=94 h=56 radius=4 fill=#2B2116 noinput")
+    level_art.room_sign(w, sign, 30, 10, 50, "  ")
 level_art.room_symbols(w, "sand", "TempleRoom", near=None)
 w("symbol Level9 autoplay=no")
 w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
@@ -392,24 +398,20 @@ def spot_object(name, what, x, y):
     k = min(90 / ow, 70 / oh)
     w(f"    place {name} {sym} x={x + round(90 - ow * k) // 2} y={y + round(70 - oh * k)} sx={k:.2f} sy={k:.2f}")
 
-def close_object(what):
-    """A close-up with nothing to do shows its object up close."""
-    sym, sx, sy, ow, oh = look_of(what)
+def close_object(what, z):
+    """A close-up with nothing to do shows its object up close (a mural with its painting)."""
+    sym, sx, sy, ow, oh = look_of(what, z)
     k = min(2.5, 300 / oh, 420 / ow)
     w(f"    place _ {sym} x={400 - int(ow * k) // 2} y={250 - int(oh * k) // 2} sx={sx * k:.2f} sy={sy * k:.2f} noinput")
-    if "mural" in what:
-        # The mural's painting: a sun over green hills.
-        w("    shape _ ellipse x=330 y=195 w=40 h=40 fill=#F2A33A noinput")
-        w("    shape _ poly x=318 y=225 points=0,80;60,20;100,50;140,10;164,40;164,80 fill=#2E9C74 noinput")
 
 # The halls: what hangs on a wall takes the back wall's places (a door stands in its middle), what
 # stands goes on the floor in one row; a copy of a close-up's clip lies over its object.
 FLOOR = ("urn", "lock box", "lock chest", "altar", "rack", "wood pile")
 def placed(name, what, x, y, width, copies):
-    sym, sx, sy, ow, oh = look_of(what)
+    n = int(name[4:])
+    sym, sx, sy, ow, oh = look_of(what, n)
     k = width / ow
     w(f"    place {name} {sym} x={x} y={y} sx={sx * k:.3f} sy={sy * k:.3f}")
-    n = int(name[4:])
     if n in copies:
         w(f"    place puzz{n} Puzz{n}Copy x={x} y={y} sx={ow * k / 300:.3f} sy={oh * k / 220:.3f}")
     return oh * k
@@ -501,7 +503,7 @@ for z in range(1, 85):
     if z in HINTS:
         w(f"    place mcHint_{HINTS[z]:02d} Hint x=660 y=420")
     if z not in LAST and z not in SKIP:
-        close_object(ZOOM_WHAT.get(z, "wall"))
+        close_object(ZOOM_WHAT.get(z, "wall"), z)
     for i, f in enumerate(PICKS.get(z, [])):
         w(f"    place obj{f} Item frame={f} stop x={378 - 35 * (len(PICKS[z]) - 1) + 70 * i} y=230")
     if z in LAST:
@@ -517,8 +519,9 @@ for z in range(1, 85):
         w(f"    place mcVideo_{SKIP[z]:02d} Video x=570 y=160")
         if z in (61, 64):
             w(f"    place challenge_mc Offer{z} x=200 y=150 hidden")
-            w("    place time_pnl TimePanel x=330 y=20")
-            w("    text chtimeText x=340 y=28 w=120 colour=#F4E6C0 \"00:00\"")
+            # The countdown under the board, clear of the play bar.
+            w("    place time_pnl TimePanel x=330 y=350")
+            w("    text chtimeText x=340 y=358 w=120 colour=#F4E6C0 \"00:00\"")
             w("    place coin_mc CoinFly x=380 y=220")
 for i in range(1, 12):
     w(f"  frame iner{i}")

@@ -169,6 +169,7 @@ void Agamecontainer::resets() {
   currentlabel = ctx_.options.firstView;
   challenges_.resets();
   arms_.traps.resets();
+  arms_.boards.resets();
 }
 
 void Agamecontainer::sharedfun() {

@@ -103,6 +103,21 @@ class ArmsLevel : public engine::Agamecontainer {
             .onLast = [this](bool all) { lastStands.push_back(all); },
             .onStay = [this](int k) { stays.push_back(k); }};
     a.heroes.add(path);
+    // A platform gap on main7: both presses want the left button; the ledge bears him on his one
+    // platform.
+    trap4 = {.view = "main7", .lives = "trapcount5", .failures = "gtrapcount5", .hasSkip = false};
+    a.traps.add(trap4);
+    gap = {.view = "main7",
+           .failures = "gtrapcount5",
+           .hero = "climber",
+           .stands = {"s1", "s2", "s3"},
+           .buttons = {"go1", "go2"},
+           .due = {1, 1},
+           .supports = {"ledge"},
+           .testEveryMs = 20,
+           .passed = "gap_crossed",
+           .onFar = [this] { ++farRuns; }};
+    a.gaps.add(gap);
     spike.clip = "spike";
     spike.stops = {{1, 100}, {5, 200}, {0, 0, 1, false}};
 
@@ -123,6 +138,10 @@ class ArmsLevel : public engine::Agamecontainer {
       arms().traps.enter("gtrapcount3");
       arms().heroes.enter("main4");
       arms().hazards.start(spike);
+    });
+    addLabel("main7", ViewKind::Scene, [this] {
+      arms().traps.enter("gtrapcount5");
+      arms().gaps.enter("main7");
     });
     addLabel("main10", ViewKind::Scene, [this] { arms().stories.enter(story); });
     addLabel("zoom4", ViewKind::Zoom, [this] {
@@ -197,8 +216,10 @@ class ArmsLevel : public engine::Agamecontainer {
   SkippablePuzzle puzzle65, puzzle66;
   TapSequence tap6, tap7;
   engine::arms::CodeLock lock23, lock24;
-  engine::arms::TrapLives trap1, trap2, trap3;
+  engine::arms::TrapLives trap1, trap2, trap3, trap4;
   engine::arms::HeroPath path;
+  engine::arms::PlatformGap gap;
+  int farRuns = 0;
   engine::arms::HazardCycle spike;
   std::vector<bool> lastStands;
   std::vector<int> stays;

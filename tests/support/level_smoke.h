@@ -359,7 +359,7 @@ inline std::vector<std::string> piecesOffTheirCells(engine::Agamecontainer& leve
 inline const std::set<int> LAYOUT_STILL_FAULTY = {};
 // Levels whose challenge countdown still stands under the play bar; each must still, and the
 // check is on for every other level.
-inline const std::set<int> COUNTDOWN_STILL_HIDDEN = {6, 9};
+inline const std::set<int> COUNTDOWN_STILL_HIDDEN = {};
 
 // Lints `pkg` with the engine's anchors over its play frames (from "game" to the last label
 // before the ending) and the view tables of `level`.

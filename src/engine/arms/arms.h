@@ -1,10 +1,10 @@
 #pragma once
 // The level machines that level tables drive, owned by the controller: code locks, click-opens,
 // tap sequences, puzzle clips and gates, the skip panel with its skippable puzzles, the shared
-// language rows, trap lives with the traps' hero paths, hazard cycles, jump chains and stone walks,
-// story clips, and boards on close-up clips of their own. The package clips' behaviours (video and
-// hint buttons, page navigators, hidden-at-start clips) live in the runtime's behaviour registry
-// (package_clips.h).
+// language rows, trap lives with the traps' hero paths, hazard cycles, jump chains, stone walks and
+// platform gaps, story clips, and boards on close-up clips of their own. The package clips' behaviours
+// (video and hint buttons, page navigators, hidden-at-start clips) live in the runtime's behaviour
+// registry (package_clips.h).
 #include <functional>
 #include <string>
 
@@ -17,6 +17,7 @@
 #include "engine/arms/jump_chain.h"
 #include "engine/arms/language_rows.h"
 #include "engine/arms/leave_guard.h"
+#include "engine/arms/platform_gap.h"
 #include "engine/arms/puzzle_clip.h"
 #include "engine/arms/skip_panel.h"
 #include "engine/arms/stone_walk.h"
@@ -40,6 +41,7 @@ class Arms {
         hazards(api, [this] { return arrivals_; }),
         jumps(api, traps),
         walks(api, traps, [this] { return arrivals_; }),
+        gaps(api, traps, [this] { return arrivals_; }),
         stories(api),
         boards(api),
         api_(api) {
@@ -53,6 +55,7 @@ class Arms {
     skip.arrived(label);
     heroes.arrived();
     walks.arrived();
+    gaps.arrived();
     boards.arrived(label);
   }
   // Arrivals so far: what runs once per arrival compares it.
@@ -83,6 +86,7 @@ class Arms {
   HazardCycles hazards;
   JumpChains jumps;
   StoneWalks walks;
+  PlatformGaps gaps;
   CutScenes stories;
   ClipBoards boards;
 

@@ -15,6 +15,25 @@ void ClipBoards::arrived(const std::string& label) {
     }
     // No press may reach a board that is gone, should its clips be shown again.
     if (auto& view = it->second.second.view) view->disarm();
+    if (kept(it->first)) kept_[it->first] = std::move(it->second.second);
+    it = rigs_.erase(it);
+  }
+}
+
+bool ClipBoards::kept(const std::string& clip) const {
+  for (const ClipBoard& b : rows_)
+    if (b.clip == clip && b.keep) return true;
+  return false;
+}
+
+void ClipBoards::resets() {
+  kept_.clear();
+  for (auto it = rigs_.begin(); it != rigs_.end();) {
+    if (!kept(it->first)) {
+      ++it;
+      continue;
+    }
+    if (auto& view = it->second.second.view) view->disarm();
     it = rigs_.erase(it);
   }
 }
@@ -22,15 +41,21 @@ void ClipBoards::arrived(const std::string& label) {
 void ClipBoards::bindView(const std::string& label) {
   for (const ClipBoard& b : rows_) {
     if (b.view != label) continue;
-    if (auto* old = rig(b.clip); old && old->view) old->view->disarm();
-    rigs_.erase(b.clip);
+    if (auto it = rigs_.find(b.clip); it != rigs_.end()) {
+      if (auto& view = it->second.second.view) view->disarm();
+      if (b.keep) kept_[b.clip] = std::move(it->second.second);
+      rigs_.erase(it);
+    }
     if (!b.skipWhen.empty() && condHolds(api_.save(), b.skipWhen)) continue;
     auto clip = asClipPtr(api_.timeline().findQuiet(b.clip));
     if (!clip) {
       platform::log::warn("clip board: " + label + " has no clip " + b.clip);
       continue;
     }
-    puzzles::BoardRig& rig = (rigs_[b.clip] = {label, b.board(api_, *clip)}).second;
+    auto was = kept_.find(b.clip);
+    puzzles::BoardRig made = was != kept_.end() ? std::move(was->second) : b.board(api_, *clip);
+    if (was != kept_.end()) kept_.erase(was);
+    puzzles::BoardRig& rig = (rigs_[b.clip] = {label, std::move(made)}).second;
     if (!rig.view) continue;
     std::weak_ptr<platform::Clip> weak = clip;
     rig.view->onSolved([this, solved = b.solved, then = b.onSolved, weak] {

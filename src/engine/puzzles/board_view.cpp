@@ -52,15 +52,19 @@ void BoardView::attach(const platform::ClipPtr& puzzle, bool armed) {
   for (const auto& s : style_.moreCells) own -= s.count;
   cells_.emplace(api_, puzzle, style_.cells, std::max(own, 0));
   for (const auto& s : style_.moreCells) cells_->append(CellClips(api_, puzzle, s.prefix, s.count, s.first));
+  // What lies beside the puzzle clip on its close-up is found from the timeline.
+  auto view = shared(api_.timeline());
   shown_.clear();
-  for (const auto& s : style_.shown) shown_.emplace_back(api_, puzzle, s.prefix, s.count, s.first);
+  for (const auto& s : style_.shown)
+    shown_.emplace_back(api_, s.onView ? view : puzzle, s.prefix, s.count, s.first);
   puzzle_ = puzzle;
   buttons_.reset();
   if (buttonCount_ > 0) buttons_.emplace(api_, puzzle, style_.buttons, buttonCount_);
   controls_.clear();
   for (const auto& c : style_.controls) {
-    controls_.push_back(puzzle ? puzzle->findQuiet(c.path) : nullptr);
-    if (!controls_.back()) platform::log::warn("board: the puzzle clip has no control " + c.path);
+    const auto& root = c.onView ? view : puzzle;
+    controls_.push_back(root ? root->findQuiet(c.path) : nullptr);
+    if (!controls_.back()) platform::log::warn("board: no control " + c.path);
   }
   home_ = cells_->positions();
   show();

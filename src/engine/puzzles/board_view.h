@@ -54,12 +54,14 @@ struct ExchangeWay {
 struct Control {
   std::string path;
   std::string event = "click";
+  bool onView = false;  // the path is below the timeline: a button of the close-up beside the clip
 };
 // Clips `<prefix>1..count` that show places of the board after the cells' own, never armed.
 struct ShownSet {
   std::string prefix;  // may name a path below the puzzle clip ("q2.a": the slots of cell q2)
   int count = 0;
-  int first = 1;  // the number of its first clip
+  int first = 1;        // the number of its first clip
+  bool onView = false;  // the clips are below the timeline, beside the puzzle clip (a lock button)
 };
 
 struct BoardStyle {

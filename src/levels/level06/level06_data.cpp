@@ -51,10 +51,7 @@ std::string sceneOf(const std::string& closeUp) {
       {11, {49, 50, 51, 52, 53, 54, 55, 56}},
       {13, {57, 58, 59, 60, 65, 67, 68, 69}},
   };
-  for (const auto& [scene, zooms] : groups)
-    for (int z : zooms)
-      if (closeUp == zoom(z)) return levels::n("main", scene);
-  return "";
+  return engine::sceneOf(groups, closeUp);
 }
 
 std::vector<engine::DropRule> dropRules() {
@@ -169,8 +166,8 @@ const std::vector<LockRow>& lockRows() {
         row(53, {8, 5, 2, 7}, "puzzlesolved51", "puzzlesolved52", {43}, {35}, ""),
         row(54, {2, 5, 3, 4}, "puzzlesolved55", "puzzlesolved45", {44}, {}, "mcHint_20"),
         row(55, {7, 4, 3, 2}, "puzzlesolved56", "puzzlesolved46", {45}, {}, "mcHint_21"),
-        // zoom56's reward is the clip obj46 giving item 47 (the controller arms it).
-        row(56, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, "puzzlesolved57", "puzzlesolved53", {}, {38},
+        // zoom56's reward, item 47, is its clip obj46.
+        row(56, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, "puzzlesolved57", "puzzlesolved53", {47}, {38},
             "mcHint_22"),
         row(67, {4, 5, 2, 3}, "puzzlesolved59", "puzzlesolved58", {50}, {}, "mcHint_23"),
     };
@@ -260,7 +257,7 @@ std::vector<engine::ViewRow> viewRows() {
   // Close-ups: their back target, clue flags, loose pick-ups, lock buttons, hints.
   using Machine = engine::CloseUpMachine;
   engine::CloseUpTable t;
-  for (int z = 1; z <= 70; ++z) t.zooms.push_back(z);
+  t.zooms = engine::numbers(1, 70);
   t.back = sceneOf;
   t.taken = taken;
   t.lying = {{2, 3},   {4, 5},   {10, 9},  {20, 17}, {21, 19}, {22, 20}, {23, 21}, {27, 24},
@@ -303,6 +300,28 @@ std::vector<engine::arms::HazardCycle> platformCycles(int trap, const std::strin
     out.push_back(std::move(c));
   }
   return out;
+}
+
+engine::arms::PlatformGap platformGap(int trap) {
+  const bool first = trap == 1;
+  const std::string clip = first ? "cave2_trap" : "cave2_t";
+  engine::arms::PlatformGap g{.view = first ? "main5" : "main12",
+                              .failures = first ? "gtrapcount2" : "gtrapcount1",
+                              .hero = clip + (first ? ".man" : ".cv2_man")};
+  g.stands = {"a7", "a1", "a2", "a3", "a4", "a5", "a6", "a8"};
+  g.buttons = {clip + ".btn1", clip + ".btn2"};
+  g.due = {TRAP_ORDER.begin(), TRAP_ORDER.end()};
+  for (int k = 1; k <= 6; ++k) g.supports.push_back(clip + "." + levels::n("i", k) + ".mc.hit");
+  if (first) {
+    g.passed = "puzzlesolved87";
+    return g;
+  }
+  g.windows = {{30, 40, 1}};
+  g.testEveryMs = 5;
+  g.sinkPx = 3;
+  g.testAtPress = true;
+  g.wrongPressFails = g.fromStandOnly = false;
+  return g;
 }
 
 std::vector<int> mazeWalls(int direction) {
@@ -507,6 +526,7 @@ void addClips(engine::LevelSpec& spec) {
     p.lock = l.lock;
     p.finish.useUp = l.useUp;
   }
+  spec.puzzle("puz56").rewardChildren = {"obj46"};
   for (const TapRow& t : tapRows()) {
     PuzzleClip& p = row(spec, t.n, t.seq.solved, t.hint, t.rewards);
     p.taps = t.seq;
@@ -772,6 +792,21 @@ engine::LevelSpec levelSpec() {
   addTorches(spec);
   addItemViews(spec);
   addSkippables(spec);
+  // The traps' lives: unlimited, their counters repaired on Continue.
+  for (int trap : {1, 2}) {
+    engine::arms::TrapLives t{.view = trap == 1 ? "main5" : "main12",
+                              .lives = trap == 1 ? "trapcount" : "trapcount1",
+                              .failures = platformGap(trap).failures,
+                              .panel = trap == 1 ? "txt" : "txt1",
+                              .tryButton = "btn",
+                              .translated = {"trapouttxt", "Rlife", "btn"},
+                              .skipButton = trap == 1 ? "tskip1" : "tskip",
+                              .repairFailures = true,
+                              .repairLives = true,
+                              .livesOnNewGame = true};
+    if (trap == 1) t.passed = "puzzlesolved87";
+    spec.traps.push_back(t);
+  }
   spec.language = {{"main14", {"promoskip"}},
                    {"main5", {"txt.trapouttxt", "txt.Rlife", "txt.btn", "tskip1"}},
                    {"main12", {"txt1.trapouttxt", "txt1.Rlife", "txt1.btn", "tskip"}}};

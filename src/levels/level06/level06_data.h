@@ -9,6 +9,7 @@
 
 #include "engine/arms/code_lock.h"
 #include "engine/arms/hazard_cycle.h"
+#include "engine/arms/platform_gap.h"
 #include "engine/arms/tap_sequence.h"
 #include "engine/level_description.h"
 #include "engine/puzzles/block_maze.h"
@@ -54,8 +55,12 @@ extern const char* const SYMBOLS_SEEN;  // puzzlesolved29 .. 32
 // Entry rows of the scenes and close-ups.
 std::vector<engine::ViewRow> viewRows();
 
-// The platform-jump traps: the button due at each press (1-based count), the man's labels in order.
+// The platform-jump traps: the button due at each press (1-based count).
 inline constexpr std::array<int, 7> TRAP_ORDER = {1, 1, 2, 1, 2, 1, 2};
+// Trap 1 (main5) or 2 (main12): the man crossing platforms i1..i6 from his start "a7" by "a1".."a6"
+// to the far side "a8". The first counts a wrong press as a failure and stays crossed; the second
+// only starts the order again, and tests platform 1 through the whole jump onto and off it.
+engine::arms::PlatformGap platformGap(int trap);
 // Platform cycles of trap 1 or 2, platforms i1..i6 in `clip`: a wait on frame 1, a hold on frame 15
 // for some, a wait after the last frame for some, then back to frame 1.
 std::vector<engine::arms::HazardCycle> platformCycles(int trap, const std::string& clip);

@@ -31,18 +31,6 @@ Agamecontainer9::Agamecontainer9() {
     sound().stopAll();
     goOnLater(300, "zoom80", "main11");
   };
-  spec.puzzle("puzz23").start = [this](Step& step) {
-    if (step.onView()) setup23(step.clip);
-  };
-  spec.puzzle("puzz28").start = [this](Step& step) {
-    if (step.onView()) setup28(step.clip);
-  };
-  spec.puzzle("puzz28").end = [this](Step& step) {
-    if (step.onView()) {
-      switches28_.fill(true);
-      show28(step.clip);
-    }
-  };
   spec.trap(JUMP_TRAP).onSkip = [this] {
     stopJumpLoop();
     goOnLater(100, "main10", "main9");
@@ -68,7 +56,6 @@ Agamecontainer9::~Agamecontainer9() = default;
 
 void Agamecontainer9::resets() {
   Agamecontainer::resets();
-  switches28_.fill(false);
   spot_ = 1;
   var1_ = var2_ = false;
   at85_ = at86_ = false;
@@ -102,68 +89,6 @@ void Agamecontainer9::armHintToggle(const std::string& path) {
       c->goTo(1);
     }
   });
-}
-
-// ---------------------------------------------------------------- zoom23, zoom28
-
-void Agamecontainer9::setup23(platform::Clip& clip) {
-  for (int k = 1; k <= 3; ++k) {
-    auto dial = asClipPtr(clip.child(levels::n("c", k)));
-    auto button = asClipPtr(clip.child(levels::n("b", k)));
-    if (!dial || !button) {
-      platform::log::warn("level09: puzz23 lacks dial or button " + std::to_string(k));
-      continue;
-    }
-    dial->goTo(1);
-    button->goTo(1);
-    engine::arms::armButton(*this, button, "press", KEY, [d = std::weak_ptr<platform::Clip>(dial)] {
-      // A dial on its last picture goes round to the first: pictures 1 to T-1 are its positions.
-      auto c = d.lock();
-      if (!c) return;
-      const int next = c->currentFrame() + 1;
-      c->goTo(next >= c->totalFrames() ? 1 : next);
-    });
-  }
-  engine::arms::armButton(*this, need("lock1"), "press", KEY, [this] { check23(); });
-}
-
-void Agamecontainer9::check23() {
-  auto clip = needClip("puzz23");
-  if (!clip || sharedobj.flag("puzzlesolved23")) return;
-  for (int k = 1; k <= 3; ++k) {
-    auto dial = asClipPtr(clip->child(levels::n("c", k)));
-    if (!dial || dial->currentFrame() != DIALS23[size_t(k - 1)]) return;
-  }
-  if (auto lock = needClip("lock1")) lock->goTo(2);
-  enablefalse();
-  sharedobj.set("puzzlesolved23");
-  clip->playFrom(2);
-}
-
-void Agamecontainer9::setup28(platform::Clip& clip) {
-  for (int k = 1; k <= 4; ++k) {
-    auto sw = asClipPtr(clip.child(levels::n("q", k)));
-    if (!sw) {
-      platform::log::warn("level09: puzz28 has no switch q" + std::to_string(k));
-      continue;
-    }
-    sw->stop();
-    engine::arms::armButton(
-        *this, sw, "press", KEY, [this, k, c = std::weak_ptr<platform::Clip>(shared(clip))] {
-          switches28_[size_t(k - 1)] = true;
-          if (auto clip = c.lock()) show28(*clip);
-          // A switch stays on; all four on solve the panel without a sound or a picture of its own.
-          if (std::all_of(switches28_.begin(), switches28_.end(), [](bool on) { return on; }))
-            sharedobj.set("puzzlesolved28");
-        });
-  }
-  show28(clip);
-}
-
-void Agamecontainer9::show28(platform::Clip& clip) {
-  for (int k = 1; k <= 4; ++k)
-    if (auto sw = asClipPtr(clip.child(levels::n("q", k))); sw && switches28_[size_t(k - 1)])
-      sw->goTo(sw->totalFrames());
 }
 
 // ---------------------------------------------------------------- main8

@@ -1,8 +1,8 @@
 #pragma once
 // Level 9's controller: its description (levelSpec) on the engine, and what is its own: the path trap of
-// main5, the jump trap of main10, the dials of zoom23, the switches of zoom28, the lever of zoom22, the
-// finished work of main8; the boards of its six skippable puzzles ride on the skip panel.
-#include <array>
+// main5, the jump trap of main10, the finished work of main8 and the ending; the boards of its six
+// skippable puzzles ride on the skip panel, the dials of zoom23 and the switches of zoom28 on their
+// clips.
 #include <string>
 #include <vector>
 
@@ -35,12 +35,6 @@ class Agamecontainer9 : public engine::Agamecontainer {
 
   void armHintToggle(const std::string& path);
 
-  // zoom23's dials and zoom28's switches.
-  void setup23(platform::Clip& clip);
-  void check23();
-  void setup28(platform::Clip& clip);
-  void show28(platform::Clip& clip);
-
   // main8's finished work.
   void main8Handler();
 
@@ -61,11 +55,6 @@ class Agamecontainer9 : public engine::Agamecontainer {
   void stopJumpLoop();
   int stand();
   bool overlaps(int obstacle);
-
-  // The skippable puzzles.
-
-  // zoom28's switches live as long as the controller (a new game turns them off).
-  std::array<bool, 4> switches28_{};
 
   // Path trap: the walker's spot, the step flags (memory only), the checkpoints in memory, the
   // step under way, and the visit its arrival belongs to.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
 
 #include "engine/arms/arm_util.h"
 #include "engine/arms/machine_rows.h"
@@ -13,6 +12,7 @@
 #include "engine/puzzles/drag_view.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/sliding_tiles.h"
+#include "engine/puzzles/state_board.h"
 #include "engine/puzzles/swap_board.h"
 #include "engine/views/table_forms.h"
 #include "levels/level_names.h"
@@ -100,15 +100,9 @@ std::vector<engine::DropRule> dropRules() {
                                                         {47, 31}, {35, 26}, {22, 19}};
   std::vector<engine::DropRule> out;
   for (const auto& [z, item] : rows) {
-    engine::DropRule r;
-    r.view = zoom(z);
-    r.items = {item};
-    r.flag = levels::n("i", item) + "_hit";
-    r.target = puzz(z);
-    r.waitAt = atFrame(1);
-    r.playFrom = atLabel("a1");
-    r.lockInput = true;
-    out.push_back(std::move(r));
+    out.push_back(
+        engine::dropRule(zoom(z), {item}, levels::n("i", item) + "_hit", puzz(z), atFrame(1), atLabel("a1")));
+    out.back().lockInput = true;
   }
   return out;
 }
@@ -154,45 +148,45 @@ std::vector<engine::ExamineItem> examineItems() {
 }
 
 const std::vector<LockRow>& lockRows() {
-  auto lock = [](int n, std::vector<int> answer, std::string clue) {
-    return engine::arms::codeLock(levels::n("puzzlesolved", n), std::move(answer), std::move(clue));
+  // Close-up, answer, clue (the hint shows while it holds), rewards, items used up, hint.
+  auto row = [](int n, std::vector<int> answer, const char* clue, std::vector<int> rewards,
+                std::vector<int> useUp, const char* hint) {
+    auto lock = engine::arms::codeLock(levels::n("puzzlesolved", n), std::move(answer), clue);
+    return LockRow{n, std::move(lock), std::move(rewards), hint, clue, std::move(useUp)};
   };
   static const std::vector<LockRow> rows = {
-      {10, lock(10, {2, 3, 4, 1}, "puzzlesolved9"), {9}, {}, "mcHint_03"},
-      {11, lock(11, {1, 4, 3, 2}, "puzzlesolvedin1"), {10}, {8}, "mcHint_04"},
-      {14, lock(14, {5, 4, 3, 2}, "puzzlesolvedin2"), {12}, {11}, "mcHint_06"},
-      {15, lock(15, {5, 4, 6, 3}, "puzzlesolvedin3"), {13}, {12}, "mcHint_07"},
-      {29, lock(29, {8, 6, 7, 2}, "puzzlesolved28"), {25}, {}, "mcHint_13"},
-      {34, lock(34, {3, 5, 4, 6}, "open1"), {26}, {25}, "mcHint_14"},
-      {38, lock(38, {1, 2, 1, 4}, "puzzlesolved37"), {28}, {}, "mcHint_17"},
-      {56, lock(56, {8, 4, 2, 6}, "puzzlesolvedin6"), {39}, {38}, "mcHint_26"},
-      {58, lock(58, {10, 8, 6, 9}, "puzzlesolved81"), {40}, {}, "mcHint_28"},
-      {66, lock(66, {3, 6, 4}, "puzzlesolved65"), {43}, {}, "mcHint_30"},
-      {68, lock(68, {2, 3, 5, 4}, "puzzlesolved67"), {44}, {}, "mcHint_31"},
-      {70, lock(70, {3, 4, 6, 5}, "puzzlesolved69"), {45}, {}, "mcHint_32"},
-      {74, lock(74, {2, 4, 4, 3}, "open2"), {47}, {}, "mcHint_35"},
-      {78, lock(78, {5, 10, 3, 9}, "puzzlesolvedin8"), {50, 51}, {47, 48, 49}, "mcHint_38"},
+      row(10, {2, 3, 4, 1}, "puzzlesolved9", {9}, {}, "mcHint_03"),
+      row(11, {1, 4, 3, 2}, "puzzlesolvedin1", {10}, {8}, "mcHint_04"),
+      row(14, {5, 4, 3, 2}, "puzzlesolvedin2", {12}, {11}, "mcHint_06"),
+      row(15, {5, 4, 6, 3}, "puzzlesolvedin3", {13}, {12}, "mcHint_07"),
+      row(29, {8, 6, 7, 2}, "puzzlesolved28", {25}, {}, "mcHint_13"),
+      row(34, {3, 5, 4, 6}, "open1", {26}, {25}, "mcHint_14"),
+      row(38, {1, 2, 1, 4}, "puzzlesolved37", {28}, {}, "mcHint_17"),
+      row(56, {8, 4, 2, 6}, "puzzlesolvedin6", {39}, {38}, "mcHint_26"),
+      row(58, {10, 8, 6, 9}, "puzzlesolved81", {40}, {}, "mcHint_28"),
+      row(66, {3, 6, 4}, "puzzlesolved65", {43}, {}, "mcHint_30"),
+      row(68, {2, 3, 5, 4}, "puzzlesolved67", {44}, {}, "mcHint_31"),
+      row(70, {3, 4, 6, 5}, "puzzlesolved69", {45}, {}, "mcHint_32"),
+      row(74, {2, 4, 4, 3}, "open2", {47}, {}, "mcHint_35"),
+      row(78, {5, 10, 3, 9}, "puzzlesolvedin8", {50, 51}, {47, 48, 49}, "mcHint_38"),
   };
   return rows;
 }
 
 const std::vector<TapRow>& tapRows() {
-  auto tap = [](int n, int buttons, std::string answer, std::string clue, int step) {
-    engine::arms::TapSequence s;
-    for (int k = 1; k <= buttons; ++k) s.buttons.push_back(levels::n("q", k));
-    s.strs = std::move(answer);
-    s.clue = std::move(clue);
-    s.solved = levels::n("puzzlesolved", n);
-    s.progress = "loadMc";
-    s.progressStep = step;
-    return s;
+  // Close-up, buttons, answer, clue (the hint shows while it holds), progress step, rewards, items
+  // used up, hint.
+  auto row = [](int n, int buttons, const char* answer, const char* clue, int step, std::vector<int> rewards,
+                std::vector<int> useUp, const char* hint) {
+    auto taps = engine::arms::tapPanel(buttons, answer, clue, levels::n("puzzlesolved", n), step);
+    return TapRow{n, std::move(taps), std::move(rewards), hint, clue, std::move(useUp)};
   };
   static const std::vector<TapRow> rows = {
-      {13, tap(13, 4, "q1q1q1q1q2q2q3q3q3q4", "puzzlesolved12", 6), {11}, {}, "mcHint_05"},
-      {36, tap(36, 2, "q1q2q2q1q2q1q1q1", "i26_hit", 8), {27}, {}, "mcHint_16"},
-      {71, tap(71, 7, "q1q2q3q4q5q6q7", "puzzlesolvedin7", 10), {46}, {45}, "mcHint_33"},
-      {76, tap(76, 2, "q1q2q2q1q1q2", "puzzlesolved75", 10), {48}, {}, "mcHint_36"},
-      {80, tap(80, 9, "q1q4q5q6q7q9", "puzzlesolvedin9", 10), {}, {52}, "mcHint_40"},
+      row(13, 4, "q1q1q1q1q2q2q3q3q3q4", "puzzlesolved12", 6, {11}, {}, "mcHint_05"),
+      row(36, 2, "q1q2q2q1q2q1q1q1", "i26_hit", 8, {27}, {}, "mcHint_16"),
+      row(71, 7, "q1q2q3q4q5q6q7", "puzzlesolvedin7", 10, {46}, {45}, "mcHint_33"),
+      row(76, 2, "q1q2q2q1q1q2", "puzzlesolved75", 10, {48}, {}, "mcHint_36"),
+      row(80, 9, "q1q4q5q6q7q9", "puzzlesolvedin9", 10, {}, {52}, "mcHint_40"),
   };
   return rows;
 }
@@ -278,12 +272,8 @@ std::vector<engine::ViewRow> viewRows() {
   for (const auto& [z, items] : lyingIn)
     for (int item : items) t.lying.push_back({z, item});
   // A hint shows while its clue holds, solved or not.
-  using Kind = engine::CloseUpMachine::Kind;
-  for (const auto& l : lockRows())
-    t.machines.push_back({l.n, Kind::Lock, l.lock.vstr, l.hint, l.lock.cluestr});
-  for (const auto& tr : tapRows())
-    t.machines.push_back({tr.n, Kind::Taps, tr.seq.solved, tr.hint, tr.seq.clue});
-  t.machines.push_back({23, Kind::Lock, "puzzlesolved23"});
+  t.addMachines(lockRows(), tapRows());
+  t.machines.push_back({23, engine::CloseUpMachine::Kind::Lock, "puzzlesolved23"});
   for (int z : clueViews()) t.seen.push_back({z, levels::n("puzzlesolved", z)});
   for (auto& r : engine::closeUpRows(t)) {
     const int z = std::stoi(r.label.substr(4));
@@ -367,19 +357,6 @@ TokenBoard83 tokenBoard83() {
   return b;
 }
 
-std::vector<std::string> booleanKeys() {
-  std::set<std::string> keys;
-  for (int k = 1; k <= 56; ++k) keys.insert(levels::n("obj_taken", k));
-  for (int k = 1; k <= 88; ++k) keys.insert(levels::n("puzzlesolved", k));
-  for (int k = 1; k <= 9; ++k) keys.insert(levels::n("puzzlesolvedin", k));
-  for (int k = 1; k <= 56; ++k) keys.insert(levels::n("i", k) + "_hit");
-  for (int k : {1, 7, 14, 20, 24, 34, 39, 50, 53}) keys.insert(levels::n("i", k) + "_hit1");
-  for (int k : {1, 2, 3, 4, 5, 7}) keys.insert(levels::n("puzz", k) + "_mc");
-  for (int k = 1; k <= 5; ++k) keys.insert(levels::n("chall_var", k));
-  for (const char* k : {"puzzlesolvedmain11", "clue_seen7", "door1", "open1", "open2"}) keys.insert(k);
-  return {keys.begin(), keys.end()};
-}
-
 namespace {
 
 engine::puzzles::BoardStyle glideStyle(double seconds, int settleMs) {
@@ -402,15 +379,12 @@ void addClips(engine::LevelSpec& spec) {
                                .machineCloseUpOnly = true};
   };
   for (const LockRow& l : lockRows()) {
-    PuzzleClip& p = row(l.n, l.lock.vstr, l.hint, l.rewards);
-    p.lock = l.lock;
-    p.finish.useUp = l.consumed;
+    PuzzleClip& p = puzzles[puzz(l.n)] = engine::arms::machineClip(l);
+    p.machineCloseUpOnly = true;
   }
   for (const TapRow& t : tapRows()) {
-    PuzzleClip& p = row(t.n, t.seq.solved, t.hint, t.rewards);
-    p.taps = t.seq;
-    p.releaseAtStart = true;
-    p.finish.useUp = t.consumed;
+    PuzzleClip& p = puzzles[puzz(t.n)] = engine::arms::machineClip(t);
+    p.machineCloseUpOnly = p.releaseAtStart = true;
   }
   for (const DropClipRow& d : dropClipRows()) row(d.n, d.solved, d.hint, d.rewards);
   puzzles["puzz48"].finish = {.to = "main5", .delayMs = 30};
@@ -432,7 +406,7 @@ void addClips(engine::LevelSpec& spec) {
     engine::arms::Click_Movefun(step.api, engine::shared(step.clip), "puzzlesolved22", "a1", "slide");
   };
   lever.finish = {.to = "main1", .delayMs = 30};
-  // zoom23's three dials and zoom28's four switches (the level's code).
+  // zoom23's three dials and zoom28's four switches are boards of their clips.
   row(23, "puzzlesolved23", "", {20});
   row(28, "puzzlesolved28", "mcHint_12", {});
 
@@ -475,6 +449,85 @@ void addClips(engine::LevelSpec& spec) {
   puzzles["in4_mc"].end = [](Step& step) {
     if (engine::condHolds(step.api.save(), OPEN1)) step.api.save().set("open1");
   };
+}
+
+// zoom23's three dials, turned by their buttons b1..b3 (a dial on its last picture goes round to the
+// first: pictures 1 to T-1 are its positions); the lock button beside the clip tests them and shows
+// the test passed.
+struct Dials23 {
+  std::array<int, 3> dials{1, 1, 1};
+  bool opened = false;
+};
+
+engine::arms::ClipBoard dials23() {
+  pz::BoardStyle style;
+  style.cells = "c";
+  style.cellsArmed = false;
+  style.seconds = 0;
+  style.event = "press";
+  style.controls = {{"b1", "press"}, {"b2", "press"}, {"b3", "press"}, {"lock1", "press", true}};
+  style.shown = {{"b", 3}, {.prefix = "lock", .count = 1, .onView = true}};
+  pz::StateShape<Dials23> shape{{},
+                                {0, 0, 0, 0, 0, 0, 2},
+                                [](const Dials23& d) {
+                                  pz::Frames f(d.dials.begin(), d.dials.end());
+                                  f.insert(f.end(), {1, 1, 1, d.opened ? 2 : 1});
+                                  return f;
+                                },
+                                [](Dials23& d, bool, int k) {
+                                  if (k <= 3) {
+                                    int& dial = d.dials[size_t(k - 1)];
+                                    dial = dial % (DIAL_FRAMES23[size_t(k - 1)] - 1) + 1;
+                                  } else if (std::equal(d.dials.begin(), d.dials.end(), DIALS23.begin())) {
+                                    d.opened = true;
+                                  } else {
+                                    return pz::Pressed::Nothing;
+                                  }
+                                  return pz::Pressed::Shown;
+                                }};
+  return {
+      .view = "zoom23",
+      .clip = "puzz23",
+      .skipWhen = "puzzlesolved23",
+      .board = [shape, style](engine::LevelApi& api,
+                              platform::Clip&) { return pz::rig(api, pz::stateView<Dials23>, style, shape); },
+      .solved = "puzzlesolved23",
+      .onSolved =
+          [](engine::LevelApi& api, platform::Clip& clip) {
+            api.enablefalse();
+            clip.playFrom(2);
+          }};
+}
+
+// zoom28's four switches: a press turns one on for good (as long as the controller, until a new
+// game); all four on solve the panel without a sound or a picture of its own.
+engine::arms::ClipBoard switches28() {
+  return {.view = "zoom28",
+          .clip = "puzz28",
+          .armWhen = "!puzzlesolved28",
+          .board =
+              [](engine::LevelApi& api, platform::Clip& clip) {
+                auto q = engine::asClipPtr(clip.child("q1"));
+                const int on = q ? q->totalFrames() : 2;
+                const bool solved = api.save().flag("puzzlesolved28");
+                pz::StateShape<std::array<bool, 4>> shape{{solved, solved, solved, solved},
+                                                          pz::Frames(4, on),
+                                                          [on](const std::array<bool, 4>& s) {
+                                                            pz::Frames f;
+                                                            for (bool lit : s) f.push_back(lit ? on : 1);
+                                                            return f;
+                                                          },
+                                                          [](std::array<bool, 4>& s, bool, int k) {
+                                                            s[size_t(k - 1)] = true;
+                                                            return pz::Pressed::Shown;
+                                                          }};
+                pz::BoardStyle style;
+                style.seconds = 0;
+                style.event = "press";
+                return pz::rig(api, pz::stateView<std::array<bool, 4>>, style, shape);
+              },
+          .solved = "puzzlesolved28",
+          .keep = true};
 }
 
 void addSkippables(engine::LevelSpec& spec) {
@@ -642,6 +695,7 @@ engine::LevelSpec levelSpec() {
   for (int k = 1; k <= 11; ++k) spec.labels.push_back({levels::n("iner", k), engine::ViewKind::Item});
   addClips(spec);
   addSkippables(spec);
+  spec.boards = {dials23(), switches28()};
   addTrapsAndStories(spec);
   return spec;
 }

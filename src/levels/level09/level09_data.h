@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/arms/code_lock.h"
+#include "engine/arms/machine_rows.h"
 #include "engine/arms/tap_sequence.h"
 #include "engine/level_description.h"
 #include "engine/puzzles/board.h"
@@ -31,23 +32,11 @@ std::vector<engine::DropRule> dropRules();
 std::vector<engine::SocketTarget> socketTargets();
 std::vector<engine::ExamineItem> examineItems();
 
-// A puzzle clip `puzz<n>` on close-up `zoom<n>` with what its end hands out and takes away.
-struct LockRow {
-  int n;
-  engine::arms::CodeLock lock;
-  std::vector<int> rewards;
-  std::vector<int> consumed;  // items that leave the strip at the clip's end
-  std::string hint;           // shown on entry while the clue holds
-};
+// The code locks and press-in-order panels: a puzzle clip `puzz<n>` on close-up `zoom<n>` with what
+// its end hands out and takes away.
+using LockRow = engine::arms::CloseUpLock;
+using TapRow = engine::arms::CloseUpTaps;
 const std::vector<LockRow>& lockRows();
-
-struct TapRow {
-  int n;
-  engine::arms::TapSequence seq;
-  std::vector<int> rewards;
-  std::vector<int> consumed;
-  std::string hint;
-};
 const std::vector<TapRow>& tapRows();
 
 // Socket and single-drop clips: hint hidden at the end, rewards handed out.
@@ -124,9 +113,6 @@ TokenBoard83 tokenBoard83();
 
 // Puzzle 62: nine pieces, each onto its own place.
 inline constexpr int PIECES_62 = 9;
-
-// Every flag the tables set or test.
-std::vector<std::string> booleanKeys();
 
 // The trap counters: the path trap's counts nothing.
 inline constexpr const char* PATH_TRAP = "pathtrap";
