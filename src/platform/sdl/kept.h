@@ -69,7 +69,7 @@ class KeptCache {
       unlink(e);
       total_ -= e.bytes;
       drop(e.value);
-      map_.erase(*static_cast<const Key*>(e.key));
+      map_.erase(map_.find(*static_cast<const Key*>(e.key)));  // (the key lies in what goes)
     }
   }
   template <class Drop>
