@@ -5,11 +5,14 @@
 
 #include <cstring>
 #include <filesystem>
+#include <map>
+#include <vector>
 
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
 #include "platform/package/package_builder.h"
 #include "platform/sdl/canvas.h"
+#include "platform/sdl/kept.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/stage_renderer.h"
 #include "sdl/test_shapes.h"
@@ -41,6 +44,33 @@ TEST(Triangulate, CoversConcaveShapesExactly) {
   }
   EXPECT_TRUE(platform::triangulate({{0, 0}, {1, 1}, {2, 2}}).empty());
   EXPECT_TRUE(platform::triangulate({{0, 0}, {1, 1}}).empty());
+}
+
+TEST(Kept, PastTheBudgetTheLongestUnusedGoUntilItFits) {
+  platform::KeptCache<int, std::map<int, platform::Kept<int>>> kept;
+  std::vector<int> dropped;
+  auto drop = [&](int& v) { dropped.push_back(v); };
+  for (int k = 0; k < 5; ++k) kept.add(k, k * 10, 100, uint64_t(k));  // 0 oldest .. 4 newest
+  kept.find(0, 5);        // 0 used again: now the newest
+  kept.add(2, 21, 100, 6);  // replaced: newest, its bytes counted once
+  EXPECT_EQ(kept.bytes(), 500u);
+  kept.trim(6, 300, drop);
+  EXPECT_EQ(dropped, (std::vector<int>{10, 30}));  // 1 and 3, the longest unused
+  EXPECT_EQ(kept.bytes(), 300u);
+  for (int k : {0, 2, 4}) EXPECT_NE(kept.find(k, 7), nullptr) << k;
+  EXPECT_EQ(kept.find(1, 7), nullptr);
+  // What the frame itself uses stays, over the budget or not.
+  dropped.clear();
+  kept.trim(7, 0, drop);
+  EXPECT_TRUE(dropped.empty());
+  EXPECT_EQ(*kept.find(2, 8), 21);
+  kept.trim(8, 100, drop);
+  EXPECT_EQ(dropped, (std::vector<int>{0, 40}));
+  kept.clear(drop);
+  EXPECT_EQ(kept.bytes(), 0u);
+  kept.add(9, 90, 50, 9);
+  kept.trim(10, 0, drop);
+  EXPECT_EQ(dropped.back(), 90);
 }
 
 TEST(Letterbox, KeepsTheAspectAndMapsBothWays) {
