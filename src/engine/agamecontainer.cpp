@@ -62,7 +62,7 @@ void Agamecontainer::apply(LevelSpec spec) {
   for (auto& b : spec.boards) arms_.boards.add(std::move(b));
   for (const auto& t : spec.traps) arms_.traps.add(t);
   for (const auto& j : spec.jumps) arms_.jumps.add(j);
-  for (const auto& w : spec.walks) arms_.walks.add(w);
+  for (const auto& g : spec.gaps) arms_.gaps.add(g);
 
   // A story runs before its label's own handler.
   for (auto& s : spec.stories) {

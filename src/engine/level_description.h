@@ -18,9 +18,9 @@
 #include "engine/arms/jump_chain.h"
 #include "engine/arms/language_rows.h"
 #include "engine/arms/machine_rows.h"
+#include "engine/arms/platform_gap.h"
 #include "engine/arms/puzzle_clip.h"
 #include "engine/arms/skip_panel.h"
-#include "engine/arms/stone_walk.h"
 #include "engine/arms/trap_lives.h"
 #include "engine/challenge/challenge_row.h"
 #include "engine/level_api.h"
@@ -84,7 +84,7 @@ struct LevelSpec {
   std::vector<arms::ClipBoard> boards{};
   std::vector<arms::TrapLives> traps{};
   std::vector<arms::JumpChain> jumps{};
-  std::vector<arms::StoneWalk> walks{};
+  std::vector<arms::PlatformGap> gaps{};
   std::vector<StoryRow> stories{};
   // Translated clips per label, beside the rows the engine makes itself (screens, skip panels,
   // challenges).

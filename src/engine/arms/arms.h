@@ -1,8 +1,8 @@
 #pragma once
 // The level machines that level tables drive, owned by the controller: code locks, click-opens,
 // tap sequences, puzzle clips and gates, the skip panel with its skippable puzzles, the shared
-// language rows, trap lives with the traps' hero paths, hazard cycles, jump chains, stone walks and
-// platform gaps, story clips, and boards on close-up clips of their own. The package clips' behaviours
+// language rows, trap lives with the traps' hero paths, hazard cycles, jump chains, platform gaps
+// (stepping stones too), story clips, and boards on close-up clips of their own. The package clips' behaviours
 // (video and hint buttons, page navigators, hidden-at-start clips) live in the runtime's behaviour
 // registry (package_clips.h).
 #include <functional>
@@ -20,7 +20,6 @@
 #include "engine/arms/platform_gap.h"
 #include "engine/arms/puzzle_clip.h"
 #include "engine/arms/skip_panel.h"
-#include "engine/arms/stone_walk.h"
 #include "engine/arms/tap_sequence.h"
 #include "engine/arms/trap_lives.h"
 #include "engine/level_api.h"
@@ -40,7 +39,6 @@ class Arms {
         heroes(api, traps, [this] { return arrivals_; }),
         hazards(api, [this] { return arrivals_; }),
         jumps(api, traps),
-        walks(api, traps, [this] { return arrivals_; }),
         gaps(api, traps, [this] { return arrivals_; }),
         stories(api),
         boards(api),
@@ -54,7 +52,6 @@ class Arms {
     guard.arrived(label);
     skip.arrived(label);
     heroes.arrived();
-    walks.arrived();
     gaps.arrived();
     boards.arrived(label);
   }
@@ -85,7 +82,6 @@ class Arms {
   HeroPaths heroes;
   HazardCycles hazards;
   JumpChains jumps;
-  StoneWalks walks;
   PlatformGaps gaps;
   CutScenes stories;
   ClipBoards boards;

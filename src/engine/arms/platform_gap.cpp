@@ -1,5 +1,7 @@
 #include "engine/arms/platform_gap.h"
 
+#include <algorithm>
+
 #include "engine/arms/arm_util.h"
 #include "engine/host.h"
 #include "engine/level_save.h"
@@ -37,6 +39,11 @@ int PlatformGaps::presses(const std::string& view) const {
   return s ? s->presses : 0;
 }
 
+bool PlatformGaps::testing(const std::string& view) const {
+  const State* s = find(view);
+  return s && s->poll != 0 && shown(*s);
+}
+
 bool PlatformGaps::falling(const std::string& view) const {
   const State* s = find(view);
   return s && s->falling;
@@ -62,6 +69,7 @@ void PlatformGaps::endTimers(State& s) {
   if (s.poll) api_.runtime().clear(s.poll);
   if (s.sink) api_.runtime().removeEnterFrame(s.sink);
   s.poll = s.sink = 0;
+  s.falling = false;
 }
 
 void PlatformGaps::arrived() {
@@ -105,6 +113,7 @@ void PlatformGaps::enter(const std::string& view) {
   if (crossed) h->goTo(h->totalFrames());
   for (const auto& b : g.buttons) setVisible(childAt(api_, b), !crossed);
   arm(s, !crossed);
+  if (!g.again.empty()) armButton(api_, childAt(api_, g.again), "click", KEY, [this, &s] { again(s); });
   const int arrival = arrivals_();
   s.poll = api_.runtime().interval(api_.owner(), g.testEveryMs, [this, &s, arrival] {
     if (arrivals_() == arrival) test(s);
@@ -113,13 +122,20 @@ void PlatformGaps::enter(const std::string& view) {
 
 void PlatformGaps::press(State& s, int button) {
   const PlatformGap& g = s.gap;
+  // A fall that leaves him sinking takes presses on; one that puts him back does not.
+  const bool sinksOn = !g.reportMs.empty();
   auto h = hero(s);
-  if (!h || s.falling) return;
+  if (!h || (s.falling && !sinksOn)) return;
   if (g.testAtPress) test(s);
-  if (s.falling) return;
+  if (s.falling && !sinksOn) return;
   api_.enablefalse();
   s.failed = false;
   ++s.presses;
+  if (!g.end.empty() && s.presses == int(g.stands.size())) {
+    // Input stays off: what the end clip's last frame runs gives it back.
+    if (auto end = clipAt(api_, g.end)) end->goTo(end->totalFrames());
+    return;
+  }
   const bool due = s.presses <= int(g.due.size()) && g.due[size_t(s.presses - 1)] == button &&
                    s.presses < int(g.stands.size());
   const std::string from = due ? g.stands[size_t(s.presses - 1)] : "";
@@ -140,8 +156,10 @@ void PlatformGaps::press(State& s, int button) {
 
 void PlatformGaps::test(State& s) {
   const PlatformGap& g = s.gap;
-  if (s.falling || api_.timeline().currentLabel() != g.view) return;
-  if (api_.timeline().propOr<bool>(PROP_PAUSEVAR, false)) return;
+  const bool sinksOn = !g.reportMs.empty();
+  if ((s.falling && !sinksOn) || !shown(s)) return;
+  // A fall that sinks on is tested through a pause too; one that puts him back waits it out.
+  if (!sinksOn && api_.timeline().propOr<bool>(PROP_PAUSEVAR, false)) return;
   auto h = hero(s);
   if (!h) return;
   const std::string label = h->currentLabel();
@@ -154,7 +172,10 @@ void PlatformGaps::test(State& s) {
     auto support = childAt(api_, g.supports[k - 1]);
     if (!support) continue;
     if (!support->bounds().overlaps(h->bounds())) {
-      fall(s);
+      if (sinksOn)
+        fallOn(s, int(k));
+      else
+        fall(s);
       return;
     }
   }
@@ -171,6 +192,42 @@ void PlatformGaps::fall(State& s) {
   api_.runtime().timeout(api_.owner(), s.gap.fallMs, [this, &s, visit = s.visit] {
     if (visit == s.visit && api_.timeline().currentLabel() == s.gap.view) reset(s);
   });
+}
+
+void PlatformGaps::fallOn(State& s, int platform) {
+  if (!s.sink) {
+    s.falling = true;
+    s.sink = api_.runtime().onEnterFrame(api_.owner(), [this, &s] {
+      if (!shown(s)) return;
+      if (auto h = api_.timeline().findQuiet(s.gap.hero)) h->setY(h->y() + s.gap.sinkPx);
+    });
+  }
+  const int arrival = arrivals_(), visit = s.visit;
+  const int ms = s.gap.reportMs[std::min(size_t(platform), s.gap.reportMs.size()) - 1];
+  api_.later(ms, "", [this, &s, arrival, visit](platform::DisplayObject&) {
+    if (arrival == arrivals_() && visit == s.visit && shown(s)) report(s);
+  });
+}
+
+void PlatformGaps::report(State& s) {
+  api_.enablefalse();
+  // Every test that saw him off reports; the first of a press counts.
+  traps_.fail(s.gap.failures, !s.failed);
+  s.failed = true;
+  api_.enabletrue();
+}
+
+void PlatformGaps::again(State& s) {
+  ++s.visit;
+  if (auto h = hero(s)) {
+    h->goTo(1);
+    h->setPosition(s.homeX, s.homeY);
+  }
+  if (s.sink) api_.runtime().removeEnterFrame(s.sink);
+  s.sink = 0;
+  s.falling = false;
+  s.presses = 0;
+  api_.enabletrue();
 }
 
 void PlatformGaps::reset(State& s) {
@@ -193,6 +250,11 @@ void PlatformGaps::far(const std::string& view) {
   State* found = find(view);
   if (!found || api_.timeline().currentLabel() != view) return;
   State& s = *found;
+  if (!s.gap.end.empty()) {
+    halt(view);  // the press after it still comes
+    if (s.gap.onFar) s.gap.onFar();
+    return;
+  }
   if (!s.gap.passed.empty()) {
     api_.save().set(s.gap.passed);
     auto h = hero(s);
@@ -210,7 +272,12 @@ void PlatformGaps::stop(const std::string& view) {
   if (!s) return;
   endTimers(*s);
   arm(*s, false);
+  if (!s->gap.again.empty()) disarmButton(childAt(api_, s->gap.again), "click", KEY);
   for (const auto& b : s->gap.buttons) setVisible(childAt(api_, b), false);
+}
+
+void PlatformGaps::halt(const std::string& view) {
+  if (State* s = find(view)) endTimers(*s);
 }
 
 }  // namespace engine::arms

@@ -1,10 +1,11 @@
 #pragma once
-// A gap crossed on sinking platforms: the hero stands on labels of his clip in order, and each press
-// of the button due plays him on to the next. While he stands on a platform, its support (a clip of
-// the platform that sinks and comes back with it) must lie under him, else he falls: he sinks a few
-// pixels a frame for a while, then stands at the start again and a failure counts on the trap's
-// `TrapLives`. The platforms' own cycles are `HazardCycle`s; what the far side opens stays the
-// level's own.
+// A gap crossed on sinking platforms (or stepping stones): the hero stands on labels of his clip in
+// order, and each press of the button due plays him on to the next. While he stands on a platform,
+// its support (a clip of the platform that sinks or moves and comes back) must lie under him, else
+// he falls: he sinks a few pixels a frame for a while, then stands at the start again and a failure
+// counts on the trap's `TrapLives`; or, with `reportMs`, he sinks on until a fresh attempt and the
+// failure counts a while after the fall starts. The platforms' own cycles are `HazardCycle`s; what
+// the far side opens stays the level's own.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -43,6 +44,12 @@ struct PlatformGap {
   std::string passed{};           // once set, he stands on the far side at each entry (the gap stays crossed)
   std::function<void()> onFar{};  // he reached the far side
   std::function<void()> onFailure{};  // after a failure put him back at the start
+  // Set: a fall leaves him sinking (presses go on) until `again` or the scene ends, and every test
+  // that sees him off platform k reports a failure reportMs[k-1] later, one counting per press.
+  std::vector<int> reportMs{};
+  std::string again{};  // a fresh attempt, no failure: he stands at the start again ("" none)
+  // Set: the far side ends only the tests, and the press after it sends this clip to its last frame.
+  std::string end{};
 };
 
 class PlatformGaps {
@@ -61,9 +68,12 @@ class PlatformGaps {
   void far(const std::string& view);
   // No more presses or tests; the buttons hidden.
   void stop(const std::string& view);
+  // The tests and a fall end; the buttons stay.
+  void halt(const std::string& view);
 
-  // Due presses of this attempt, and whether he is falling.
+  // Due presses of this attempt, whether the tests run and whether he is falling.
   int presses(const std::string& view) const;
+  bool testing(const std::string& view) const;
   bool falling(const std::string& view) const;
 
  private:
@@ -82,7 +92,11 @@ class PlatformGaps {
   void press(State& s, int button);
   void test(State& s);
   void fall(State& s);
+  void fallOn(State& s, int platform);
+  void report(State& s);
   void reset(State& s);
+  void again(State& s);
+  bool shown(const State& s) const { return api_.timeline().currentLabel() == s.gap.view; }
   void endTimers(State& s);
 
   LevelApi& api_;

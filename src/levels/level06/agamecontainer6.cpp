@@ -192,8 +192,8 @@ void Agamecontainer6::buildSkippables(engine::LevelSpec& spec) {
     } else {
       gap.onFar = [this] { timeline().goTo("main10"); };
     }
-    arms().gaps.add(gap);
     spec.trap(gap.failures).onSkip = [this, view = gap.view] { arms().gaps.far(view); };
+    spec.gaps.push_back(std::move(gap));
   }
 }
 

@@ -61,7 +61,7 @@ void Agamecontainer10::stopLevelTimers() {
   Agamecontainer::stopLevelTimers();
   // Home stops cave 2's stone check and the figure's fall before the level goes (elsewhere they
   // have ended with main8).
-  arms().walks.stop("main8");
+  arms().gaps.halt("main8");
 }
 
 // ---------------------------------------------------------------- the caves
@@ -90,11 +90,11 @@ void Agamecontainer10::main8Handler() {
   for (const auto& stone : stoneCycles()) arms().hazards.start(stone);
   if (auto text = needClip("cave2.text1")) text->stop();
   armCave("cave2", [this] { cave2Passed(); });
-  arms().walks.enter("main8");
+  arms().gaps.enter("main8");
 }
 
 void Agamecontainer10::cave2Passed() {
-  arms().walks.stop("main8");
+  arms().gaps.halt("main8");
   later(100, "", [this](platform::DisplayObject&) {
     if (timeline().currentLabel() != "main8") return;
     timeline().goTo("main9");

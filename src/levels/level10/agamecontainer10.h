@@ -18,9 +18,9 @@ class Agamecontainer10 : public engine::Agamecontainer {
   ~Agamecontainer10() override;
 
   // Cave 2 as it stands: its stone check and the figure's fall run while main8 shows.
-  bool cave2Checking() const { return arms().walks.checking("main8"); }
-  bool cave2Falling() const { return arms().walks.falling("main8"); }
-  int cave2Presses() const { return arms().walks.presses("main8"); }
+  bool cave2Checking() const { return arms().gaps.testing("main8"); }
+  bool cave2Falling() const { return arms().gaps.falling("main8"); }
+  int cave2Presses() const { return arms().gaps.presses("main8"); }
   int cave1Presses() const { return arms().jumps.presses("main4"); }
 
  protected:

@@ -604,22 +604,28 @@ engine::arms::JumpChain cave1() {
   return c;
 }
 
-// Cave 2 of main8: seven presses take the man over the five stones to the far side; a stone that
-// moves away from under him lets him fall, counted 200 ms (the first stone) or 400 ms later.
-engine::arms::StoneWalk cave2() {
-  engine::arms::StoneWalk w{.view = "main8",
-                            .failures = "gtrapcount3",
-                            .button = "cave2.btn1",
-                            .again = "txt.tryagain",
-                            .figure = "cave2.cv2_man",
-                            .start = "a7",
-                            .end = "cave2"};
-  w.stands = levels::range("a", 1, 6);
+// Cave 2 of main8: seven presses of its one button take the man over the five stones to the far
+// side and open the cave; a stone that moves away from under him lets him fall, counted 200 ms (the
+// first stone) or 400 ms later.
+engine::arms::PlatformGap cave2() {
+  engine::arms::PlatformGap g{.view = "main8",
+                              .failures = "gtrapcount3",
+                              .hero = "cave2.cv2_man",
+                              .buttons = {"cave2.btn1"},
+                              .testEveryMs = 10,
+                              .testAtPress = true,
+                              .wrongPressFails = false,
+                              .fromStandOnly = false,
+                              .again = "txt.tryagain",
+                              .end = "cave2"};
+  g.stands.push_back("a7");
+  for (const auto& s : levels::range("a", 1, 6)) g.stands.push_back(s);
+  g.due.assign(g.stands.size() - 1, 1);
   for (int k = 1; k <= 5; ++k) {
-    w.stones.push_back(levels::n("cave2.i", k) + ".mc.hit");
-    w.reportMs.push_back(k == 1 ? 200 : 400);
+    g.supports.push_back(levels::n("cave2.i", k) + ".mc.hit");
+    g.reportMs.push_back(k == 1 ? 200 : 400);
   }
-  return w;
+  return g;
 }
 
 engine::arms::TrapLives trap(const char* view, const char* lives, const char* failures) {
@@ -676,7 +682,7 @@ engine::LevelSpec levelSpec() {
                 trap("main10", "trapcount1", "gtrapcount1")};
   spec.traps.back().skipButton = "bg1.tskip1";
   spec.jumps = {cave1()};
-  spec.walks = {cave2()};
+  spec.gaps = {cave2()};
   // The maze's ways out: the art draws them, the level's code arms them.
   spec.art["mazeExits"] = {std::vector<double>(MAZE_EXITS.begin(), MAZE_EXITS.end())};
   return spec;
