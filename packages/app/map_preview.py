@@ -148,7 +148,9 @@ def preview(w):
         level_art.room_symbol(w, room_name(look), level_art.ROOM_LOOKS[look])
     w("# Each level's room: its look (the style's hall for the style's stone) and its props.")
     for n, look in looks.items():
-        w(f"symbol MapLevelRoom{n} autoplay=no")
+        # A window on the stage: a look's floor lines run past the stage's edge, where the game's
+        # stage cuts them and the miniature would not.
+        w(f"symbol MapLevelRoom{n} autoplay=no mask shape=rect w=800 h=480 alpha=0")
         w(f"  place _ {'StHall' if look == PLAIN else room_name(look)} x=0 y=0 noinput")
         for item in STORY[n]:
             furnish(w, item)
