@@ -1,6 +1,7 @@
 #include "levels/level11/agamecontainer11.h"
 
 #include "engine/arms/arm_util.h"
+#include "engine/clip_util.h"
 #include "levels/level_names.h"
 
 namespace levels::level11 {
@@ -118,21 +119,18 @@ void Agamecontainer11::main8Handler() {
   arms().traps.enter(TRAP_FAILURES_KEY);
   auto trap = needClip("island_trap");
   if (!trap) return;
-  trap->goTo(1);
-  trap->stop();
+  engine::showFrame(*trap, 1);
   setVisible(need("island_trap.manz"), false);
   for (int k = 1; k <= 12; ++k) {
     auto tile = needClip(n("island_trap.q", k));
     if (!tile) continue;
-    tile->goTo(1);
-    tile->stop();
+    engine::showFrame(*tile, 1);
     engine::arms::armButton(*this, tile, "click", KEY, [this, k] { tapTile(k); });
   }
   if (auto man = needClip("island_trap.man")) {
     man->goTo(1);
     if (auto step = asClipPtr(man->child("mc"))) {
-      step->goTo(1);
-      step->stop();
+      engine::showFrame(*step, 1);
       step->bindFrame(step->totalFrames(), KEY, [this, visit = visit_](platform::Clip& s) {
         s.stop();
         if (visit == visit_ && timeline().currentLabel() == "main8") stepEnded();
@@ -143,10 +141,7 @@ void Agamecontainer11::main8Handler() {
   }
   // Every arrival judges the first tap from the start: the walk of an earlier visit is dropped.
   islandReset();
-  if (auto stone = needClip("island_trap.stone")) {
-    stone->goTo(count_ ? count_ : 1);
-    stone->stop();
-  }
+  engine::showFrame(needClip("island_trap.stone"), count_ ? count_ : 1);
   if (auto md = needClip("island_trap.md81")) {
     md->bindFrame(1, KEY, [this](platform::Clip& c) {
       c.stop();
@@ -192,14 +187,9 @@ void Agamecontainer11::showRoute() {
   enablefalse();
   ++count_;
   auto stone = needClip("island_trap.stone");
-  if (!stone) {
-    enabletrue();
-    return;
-  }
-  stone->goTo(count_);
-  stone->stop();
+  engine::showFrame(stone, count_);
   const int k = count_;
-  auto route = asClipPtr(stone->child(n("i", k)));
+  auto route = stone ? asClipPtr(stone->child(n("i", k))) : nullptr;
   if (!route) {
     enabletrue();
     return;
@@ -213,8 +203,7 @@ void Agamecontainer11::showRoute() {
     shown_[size_t(k - 1)] = true;
     if (k == 3) shown_.fill(false);
   });
-  route->goTo(1);
-  route->stop();
+  engine::showFrame(*route, 1);
   if (due)
     route->playFrom(2);
   else
