@@ -72,13 +72,8 @@ const std::vector<Stepped>& stepped() {
 
 engine::DropRule steppedRule(const std::string& view, const std::string& target, int step, int item,
                              int flag) {
-  engine::DropRule r;
-  r.view = view;
-  r.items = {item};
-  r.flag = n("i", flag, "_hit");
-  r.target = target;
-  r.waitAt = atLabel(n("a", step));
-  r.playFrom = atLabel(n("a", step));
+  auto r = engine::dropRule(view, {item}, n("i", flag, "_hit"), target, atLabel(n("a", step)),
+                            atLabel(n("a", step)));
   r.lockInput = true;
   return r;
 }
@@ -134,12 +129,7 @@ std::vector<engine::DropRule> dropRules() {
   addSteps(stepped()[0]);
   addSteps(stepped()[1]);
   // The binocular is lent, any number of times: no flag or frame test, the slot is kept.
-  engine::DropRule lent;
-  lent.view = "zoom38";
-  lent.items = {27};
-  lent.flag = "i12_hit";
-  lent.target = "puz38";
-  lent.playFrom = atLabel("a1");
+  auto lent = engine::dropRule("zoom38", {27}, "i12_hit", "puz38", {}, atLabel("a1"));
   lent.testFlag = false;
   lent.lockInput = true;
   lent.lend = true;
@@ -156,13 +146,7 @@ std::vector<engine::SocketTarget> socketTargets() {
     t.target = n("puz", g.z);
     t.solvedFlag = n("puzzlesolved", g.z);
     t.delayMs = SOCKET_COMPLETION_MS;
-    for (size_t k = 0; k < g.items.size(); ++k) {
-      engine::Socket s;
-      s.items = {g.items[k]};
-      s.flag = n(std::string(1, g.letter) + "_hit", int(k) + 1);
-      s.clip = n("q", int(k) + 1);
-      t.sockets.push_back(s);
-    }
+    t.sockets = engine::numberedSockets(g.items, std::string(1, g.letter) + "_hit", "q");
     out.push_back(std::move(t));
   }
   return out;
@@ -370,26 +354,17 @@ pz::GroupLayout turnBoard69() {
 }
 
 pz::LinkedLayout tokenBoard66() {
+  // Places 7..18 are two lines of six below the six of the top, where 5 and 6 lead down to 9 and 10.
+  pz::Links links = {{2, 4}, {1, 3}, {2, 4, 6}, {1, 3, 5}, {4, 6, 9}, {3, 5, 10}};
+  for (auto row : pz::gridLinks(2, 6)) {
+    for (int& p : row) p += 6;
+    links.push_back(row);
+  }
+  links[8].insert(links[8].begin(), 5);
+  links[9].insert(links[9].begin(), 6);
   return {{1, 2, 7, 7, 7, 8, 7, 8, 8, 4, 5, 6, 7, 7, 8, 8, 3, 8},
           {3, 6, 7, 7, 8, 8, 1, 7, 8, 8, 7, 4, 5, 7, 8, 8, 7, 2},
-          {{2, 4},
-           {1, 3},
-           {2, 4, 6},
-           {1, 3, 5},
-           {4, 6, 9},
-           {3, 5, 10},
-           {8, 13},
-           {7, 9, 14},
-           {5, 8, 10, 15},
-           {6, 9, 11, 16},
-           {10, 12, 17},
-           {11, 18},
-           {7, 14},
-           {8, 13, 15},
-           {9, 14, 16},
-           {10, 15, 17},
-           {11, 16, 18},
-           {12, 17}},
+          links,
           8};
 }
 
@@ -480,24 +455,6 @@ void addClips(engine::LevelSpec& spec) {
   clickOpen(add(56, closeUp(56, "puzzlesolved56", "", {40})), "puzzlesolved56");
   add(15, closeUp(15, "puzzlesolved15", "mcHint_08", {}));
 
-  // Gates: an unsolved puzzle sends the player on; once solved the reward plays once.
-  struct Gate {
-    int z;
-    const char* puzzle;
-    const char* solved;
-    const char* flag;
-    int reward;
-  };
-  static const Gate gates[] = {{10, "zoom65", "puzzlesolved70", "new_var1", 9},
-                               {27, "zoom66", "puzzlesolved71", "new_var2", 19},
-                               {35, "zoom67", "puzzlesolved72", "new_var3", 25},
-                               {48, "zoom68", "puzzlesolved73", "new_var4", 37}};
-  for (const Gate& g : gates) {
-    GateZoom gz{.view = n("zoom", g.z), .puzzle = g.puzzle, .solved = g.solved, .gate = g.flag};
-    gz.rewards = {g.reward};
-    spec.gates[n("puz", g.z)] = gz;
-  }
-
   // Scene clips: the entrance of main1, the board and the passage of main6.
   {
     PuzzleClip p;
@@ -557,15 +514,13 @@ void addClips(engine::LevelSpec& spec) {
 void addSkippables(engine::LevelSpec& spec) {
   struct Row {
     int k, z;
-    int video;
-    const char* gate;
+    int gate;    // the close-up that leads to the puzzle and that a solve leads back to
+    int reward;  // what the gate hands out once the puzzle is solved (0: zoom58's chest, the level's own)
   };
-  // Panel numbers as the close-ups count them: 66 is the first.
-  static const Row rows[] = {{2, 65, 1, "zoom10"},
-                             {1, 66, 2, "zoom27"},
-                             {3, 67, 3, "zoom35"},
-                             {4, 68, 4, "zoom48"},
-                             {5, 69, 5, "zoom58"}};
+  // Panel numbers as the close-ups count them: 66 is the first. The videos and the gates' flags
+  // count the puzzles from 65.
+  static const Row rows[] = {
+      {2, 65, 10, 9}, {1, 66, 27, 19}, {3, 67, 35, 25}, {4, 68, 48, 37}, {5, 69, 58, 0}};
   pz::BoardStyle turn;
   pz::BoardStyle token;
   token.startDelayMs = 200;
@@ -583,12 +538,17 @@ void addSkippables(engine::LevelSpec& spec) {
     };
   };
   for (const Row& r : rows) {
-    engine::arms::SkippablePuzzle p{.k = r.k,
-                                    .view = n("zoom", r.z),
-                                    .clip = n("puz", r.z),
-                                    .solved = n("puzzlesolved", r.z + 5),
-                                    .destination = r.gate,
-                                    .video = r.video};
+    const std::string solved = n("puzzlesolved", r.z + 5);
+    auto& p = spec.addSkippable(r.k, n("zoom", r.z), n("puz", r.z), solved, n("zoom", r.gate), r.z - 64);
+    // The gate: an unsolved puzzle sends the player on; once solved the reward plays once.
+    if (r.reward) {
+      GateZoom gz{.view = n("zoom", r.gate),
+                  .puzzle = n("zoom", r.z),
+                  .solved = solved,
+                  .gate = n("new_var", r.z - 64)};
+      gz.rewards = {r.reward};
+      spec.gates[n("puz", r.gate)] = gz;
+    }
     p.clueToggle = r.z != 68;
     p.toggleFrame = 1;
     switch (r.z) {
@@ -615,7 +575,6 @@ void addSkippables(engine::LevelSpec& spec) {
         p.board = turnRig(turn, turnBoard69);
         break;
     }
-    spec.skippables.push_back(p);
   }
 }
 
