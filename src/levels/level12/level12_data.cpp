@@ -9,7 +9,6 @@
 #include "engine/arms/machine_rows.h"
 #include "engine/challenge/challenge_row.h"
 #include "engine/clip_util.h"
-#include "engine/conditions.h"
 #include "engine/level_save.h"
 #include "engine/puzzles/board_view.h"
 #include "engine/puzzles/rotation_groups.h"
@@ -38,27 +37,24 @@ std::string solved(int k) {
 }  // namespace
 
 const std::vector<std::string>& strInventoryObject() {
-  static const std::vector<std::string> captions = [] {
-    std::vector<std::string> c(ITEM_COUNT + 1, "symbol");
-    c[0] = "";
-    for (int f : {1, 2, 3, 4, 7, 8, 10, 11}) c[size_t(f)] = "diamond";
-    c[5] = "stick";
-    c[6] = "iron";
-    c[9] = "hammer";
-    for (int f : {12, 15, 26, 28, 34}) c[size_t(f)] = "scroll";
-    c[13] = "wheel stick";
-    for (int f : {14, 16, 17, 23, 40}) c[size_t(f)] = "clue plate";
-    c[18] = "axe";
-    c[19] = "sninkshot";
-    c[20] = c[37] = "key";
-    c[21] = "paper";
-    c[22] = "brush";
-    c[24] = c[25] = "stone";
-    c[27] = c[29] = "horn";
-    c[39] = "coin";
-    c[42] = c[43] = "wheel";
-    return c;
-  }();
+  static const std::vector<std::string> captions =
+      engine::captionsByGroup(ITEM_COUNT, {{{1, 2, 3, 4, 7, 8, 10, 11}, "diamond"},
+                                           {{5}, "stick"},
+                                           {{6}, "iron"},
+                                           {{9}, "hammer"},
+                                           {{12, 15, 26, 28, 34}, "scroll"},
+                                           {{13}, "wheel stick"},
+                                           {{14, 16, 17, 23, 40}, "clue plate"},
+                                           {{18}, "axe"},
+                                           {{19}, "sninkshot"},
+                                           {{20, 37}, "key"},
+                                           {{21}, "paper"},
+                                           {{22}, "brush"},
+                                           {{24, 25}, "stone"},
+                                           {{27, 29}, "horn"},
+                                           {{39}, "coin"},
+                                           {{42, 43}, "wheel"},
+                                           {{30, 31, 32, 33, 35, 36, 38, 41, 44, 45, 46}, "symbol"}});
   return captions;
 }
 
@@ -96,12 +92,7 @@ std::vector<engine::DropRule> dropRules() {
         engine::objecthitRule(s.view, s.item, levels::n("i", s.item) + "_hit", s.target, "a1", "a1"));
   // The sling-shot goes into the trap's hit area: nothing plays and input stays on; the controller
   // adds the effect (the sling shows).
-  engine::DropRule sling;
-  sling.view = "main3";
-  sling.items = {19};
-  sling.flag = "i19_hit";
-  sling.target = "sling_trap.hit";
-  out.push_back(std::move(sling));
+  out.push_back(engine::dropRule("main3", {19}, "i19_hit", "sling_trap.hit", {}, {}));
   return out;
 }
 
@@ -213,16 +204,6 @@ const std::vector<GateRow>& gateRows() {
                                             {37, 64, "puzzlesolved39", {29}, {28}},
                                             {46, 65, "puzzlesolved44", {37}, {34}},
                                             {51, 66, "puzzlesolved51", {41}, {}}};
-  return rows;
-}
-
-const std::vector<SkipRow>& skipRows() {
-  static const std::vector<SkipRow> rows = {{1, "zoom1", "!puzzlesolved61", ""},
-                                            {2, "main1", "!puzzlesolved62", ""},
-                                            {3, "zoom27", "puzzlesolved90", "puzzlesolved29"},
-                                            {4, "zoom37", "puzzlesolved58", "puzzlesolved58"},
-                                            {5, "zoom46", "puzzlesolved59", "puzzlesolved59"},
-                                            {6, "zoom51", "!puzzlesolved66", ""}};
   return rows;
 }
 
@@ -382,14 +363,9 @@ std::vector<engine::ViewRow> viewRows() {
     rows.push_back(std::move(r));
   }
   // Item views: the clue plates count as read on entry.
-  static const std::map<int, int> plates = {{3, 22}, {5, 25}, {6, 27}, {8, 34}, {11, 85}};
-  for (int k = 1; k <= 11; ++k) {
-    engine::ViewRow r;
-    r.label = levels::n("iner", k);
-    r.kind = engine::ViewKind::Item;
-    if (auto it = plates.find(k); it != plates.end()) r.sets.push_back({solved(it->second), ""});
+  for (auto& r : engine::itemRows(
+           11, {{3, solved(22)}, {5, solved(25)}, {6, solved(27)}, {8, solved(34)}, {11, solved(85)}}))
     rows.push_back(std::move(r));
-  }
   return rows;
 }
 
@@ -490,15 +466,23 @@ void addSkippables(engine::LevelSpec& spec) {
   auto rings = [](pz::GroupLayout (*layout)()) {
     return [layout](engine::LevelApi& api) { return pz::rig(api, pz::turnView, pz::BoardStyle{}, layout()); };
   };
-  for (const SkipRow& r : skipRows()) {
+  // Panel k is puzzle 60 + k: where a solve leads, and the clue before which its skip, reset and
+  // video buttons are hidden and its board is not set up ("" none).
+  struct Row {
+    int k;
+    const char* destination;
+    const char* dormantUntil;
+  };
+  static const Row rows[] = {{1, "zoom1", ""},
+                             {2, "main1", ""},
+                             {3, "zoom27", "puzzlesolved90"},
+                             {4, "zoom37", "puzzlesolved58"},
+                             {5, "zoom46", "puzzlesolved59"},
+                             {6, "zoom51", ""}};
+  for (const Row& r : rows) {
     const int n = 60 + r.k;
-    engine::arms::SkippablePuzzle p{.k = r.k,
-                                    .view = zoom(n),
-                                    .clip = levels::n("puz", n),
-                                    .solved = solved(n),
-                                    .destination = r.destination,
-                                    .video = r.k};
-    if (r.controlsWhen.front() != '!') p.dormantUntil = r.controlsWhen;
+    auto& p = spec.addSkippable(r.k, zoom(n), levels::n("puz", n), solved(n), r.destination, r.k);
+    p.dormantUntil = r.dormantUntil;
     switch (n) {
       case 61:
         p.board = [](engine::LevelApi& api) {
@@ -515,13 +499,12 @@ void addSkippables(engine::LevelSpec& spec) {
         break;
       case 63:
         // The selector starts at the column the art shows it at (also over a reset) and carries its
-        // parts along; the buttons answer only while the board is armed and unsolved.
-        p.board = [armed = r.armedWhen](engine::LevelApi& api) {
+        // parts along; the buttons answer only once its clue is seen and while it is unsolved.
+        p.board = [](engine::LevelApi& api) {
           auto shape = columnShape63();
           shape.start.column = selectorColumn63(api);
-          shape.press = [&api, armed, press = shape.press](ColumnBoard63& b, bool button, int k) {
-            if (!engine::condHolds(api.save(), armed) || api.save().flag(solved(63)))
-              return pz::Pressed::Nothing;
+          shape.press = [&api, press = shape.press](ColumnBoard63& b, bool button, int k) {
+            if (!api.save().flag(solved(29)) || api.save().flag(solved(63))) return pz::Pressed::Nothing;
             const auto pressed = press(b, button, k);
             const int by = b.column - selectorColumn63(api);
             for (const char* name : {"puz63.s1", "puz63.q7", "puz63.q8"})
@@ -557,7 +540,6 @@ void addSkippables(engine::LevelSpec& spec) {
         spec.timedPuzzle = r.k;
         break;
     }
-    spec.skippables.push_back(p);
   }
 }
 

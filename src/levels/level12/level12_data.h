@@ -50,15 +50,6 @@ struct GateRow {
 };
 const std::vector<GateRow>& gateRows();
 
-// Skippable puzzles: panel k is puzzle 60 + k.
-struct SkipRow {
-  int k = 0;
-  std::string destination;   // where a solve leads
-  std::string controlsWhen;  // the skip, reset and video buttons show while this holds
-  std::string armedWhen;     // the board answers only while this holds ("" always)
-};
-const std::vector<SkipRow>& skipRows();
-
 // The boards of the skippable puzzles.
 engine::puzzles::LinkedLayout slideBoard61();  // one hole (picture 6)
 engine::puzzles::GroupLayout ringBoard62();
