@@ -456,59 +456,39 @@ void addClips(engine::LevelSpec& spec) {
   add(15, closeUp(15, "puzzlesolved15", "mcHint_08", {}));
 
   // Scene clips: the entrance of main1, the board and the passage of main6.
-  {
-    PuzzleClip p;
-    p.view = "main1";
-    p.solved = "i29_hit";
-    clickOpen(p, "i29_hit");
-    // An opened entrance leads on to main2 at every arrival.
-    p.end = [](Step& step) { step.goToFromView("main2"); };
-    puzzles["bt1"] = p;
-  }
-  {
-    PuzzleClip p;
-    p.view = "main6";
-    p.releaseAtEnd = false;
-    static const char* const next[] = {"i15_hit", "i16_hit", "i17_hit", "i18_hit", "i19_hit"};
-    for (int k = 1; k <= 6; ++k)
-      p.steps[n("a", k)] = [k](Step& step) {
-        auto& save = step.api.save();
-        step.clip.stop();
-        if (k > 1) step.api.enabletrue();
-        if (k < 6) {
-          if (save.flag(next[k - 1])) step.clip.goTo(n("a", k + 1));
-          return;
-        }
-        save.set(GATE_FLAG);
-        if (step.onView()) {
-          step.hideOnView("mcHint_36");
-          engine::setVisible(step.api.timeline().findQuiet("door"), !save.flag("i19_hit"));
-        }
-      };
-    puzzles["mn6"] = p;
-  }
-  {
-    PuzzleClip p;
-    p.view = "main6";
-    p.solved = "i32_hit";
-    clickOpen(p, "i32_hit");
-    p.end = [](Step& step) {
-      if (!step.onView() || step.api.save().flag("i31_hit")) return;
-      step.goToFromViewLater(200, "main7");
-      step.api.save().set("i31_hit");
+  PuzzleClip& entrance = puzzles["bt1"] = {.view = "main1", .solved = "i29_hit"};
+  clickOpen(entrance, "i29_hit");
+  // An opened entrance leads on to main2 at every arrival.
+  entrance.end = [](Step& step) { step.goToFromView("main2"); };
+  PuzzleClip& board = puzzles["mn6"] = {.view = "main6", .releaseAtEnd = false};
+  static const char* const next[] = {"i15_hit", "i16_hit", "i17_hit", "i18_hit", "i19_hit"};
+  for (int k = 1; k <= 6; ++k)
+    board.steps[n("a", k)] = [k](Step& step) {
+      auto& save = step.api.save();
+      step.clip.stop();
+      if (k > 1) step.api.enabletrue();
+      if (k < 6) {
+        if (save.flag(next[k - 1])) step.clip.goTo(n("a", k + 1));
+        return;
+      }
+      save.set(GATE_FLAG);
+      if (step.onView()) {
+        step.hideOnView("mcHint_36");
+        engine::setVisible(step.api.timeline().findQuiet("door"), !save.flag("i19_hit"));
+      }
     };
-    puzzles["m6"] = p;
-  }
+  PuzzleClip& way = puzzles["m6"] = {.view = "main6", .solved = "i32_hit"};
+  clickOpen(way, "i32_hit");
+  way.end = [](Step& step) {
+    if (!step.onView() || step.api.save().flag("i31_hit")) return;
+    step.goToFromViewLater(200, "main7");
+    step.api.save().set("i31_hit");
+  };
   // The item views: one press unfolds the paper and gives its clue.
   static const std::pair<int, const char*> papers[] = {
       {1, "i40_hit"}, {2, "i41_hit"}, {3, "i42_hit"}, {5, "i44_hit"}, {6, "i45_hit"}};
-  for (const auto& [k, flag] : papers) {
-    PuzzleClip p;
-    p.view = n("iner", k);
-    p.solved = flag;
-    p.clickOpen = flag;
-    puzzles[n("in", k)] = p;
-  }
+  for (const auto& [k, flag] : papers)
+    puzzles[n("in", k)] = {.view = n("iner", k), .solved = flag, .clickOpen = flag};
 }
 
 void addSkippables(engine::LevelSpec& spec) {
@@ -636,13 +616,11 @@ engine::arms::ClipBoard dialPanel15() {
 engine::LevelSpec levelSpec() {
   engine::LevelSpec spec;
   spec.options.level = LEVEL;
-  spec.options.slotCount = SLOT_COUNT;
   spec.strip.captions = strInventoryObject();
   spec.drops = dropRules();
   spec.sockets = socketTargets();
   spec.examine = examineItems();
   spec.nav.lastScene = 9;
-  spec.nav.closeSounds = 1;
   // main6's four buttons lead on once the wood pieces are in; a refused press hides all four.
   for (const auto& name : gatedButtons())
     spec.nav.extras.push_back({.name = name, .to = name, .when = GATE_FLAG, .hideOnRefuse = gatedButtons()});
@@ -671,19 +649,13 @@ engine::LevelSpec levelSpec() {
 
   spec.language = {{"main8", {"txt.trapouttxt", "txt.Rlife", "txt.tryagain", "tskip1"}},
                    {"main10", {"promoskip"}}};
-  engine::StoryRow ending{.label = "main10", .language = true};
-  ending.story.clip = "pr1";
-  ending.story.seen = "i38_hit";
-  ending.story.voiceClip = "mc";
-  ending.story.cues = {{{18}, {"pd1"}}};
-  ending.story.next = "cong";
-  spec.stories.push_back(ending);
+  spec.stories.push_back({.label = "main10",
+                          .story = {.seen = "i38_hit", .voiceClip = "mc", .cues = {{{18}, {"pd1"}}}},
+                          .language = true});
 
   engine::arms::TrapLives trap{.view = "main8",
                                .lives = "trapcount1",
-                               .startLives = TRAP_LIVES,
                                .failures = TRAP_FAILURES_KEY,
-                               .panel = "txt",
                                .tryButton = "tryagain",
                                .translated = {"trapouttxt", "Rlife", "tryagain"},
                                .repairFailures = true};

@@ -16,9 +16,7 @@
 namespace levels::level11 {
 
 inline constexpr int LEVEL = 11;
-inline constexpr int SLOT_COUNT = 37;
 inline constexpr int ITEM_COUNT = 41;
-inline constexpr int TRAP_LIVES = 10;  // shown as unlimited; never lowered
 // A filled socket target plays on this long after its last drop.
 inline constexpr int SOCKET_COMPLETION_MS = 200;
 // The ending scene follows the pick-up of the last item after this long.

@@ -545,7 +545,6 @@ void addSkippables(engine::LevelSpec& spec) {
 
 void addTraps(engine::LevelSpec& spec) {
   engine::arms::TrapLives sling{.view = "main3",
-                                .lives = "trapcount",
                                 .failures = "gtrapcount2",
                                 .panel = "txt1",
                                 .tryButton = "btn",
@@ -558,10 +557,8 @@ void addTraps(engine::LevelSpec& spec) {
   engine::arms::TrapLives beach{.view = "main6",
                                 .lives = "trapcount1",
                                 .failures = "gtrapcount1",
-                                .panel = "txt",
                                 .tryButton = "btn",
                                 .translated = {"Rlife", "btn", "trapouttxt"},
-                                .skipButton = "tskip1",
                                 .passed = "obj52_taken",
                                 .repairFailures = true};
   spec.traps.push_back(beach);
@@ -572,7 +569,6 @@ void addTraps(engine::LevelSpec& spec) {
 engine::LevelSpec levelSpec() {
   engine::LevelSpec spec;
   spec.options.level = LEVEL;
-  spec.options.slotCount = SLOT_COUNT;
   spec.strip.captions = strInventoryObject();
   spec.drops = dropRules();
   spec.sockets = socketTargets();
@@ -606,13 +602,11 @@ engine::LevelSpec levelSpec() {
   addSkippables(spec);
   addTraps(spec);
 
-  engine::StoryRow story{.label = "main9", .language = true};
-  story.story.clip = "b_promo";
-  story.story.seen = "puzzlesolved89";
-  story.story.voiceClip = "mc";
+  engine::StoryRow story{
+      .label = "main9",
+      .story = {.clip = "b_promo", .seen = "puzzlesolved89", .voiceClip = "mc", .endDelayMs = 300},
+      .language = true};
   for (int f : STORY_CUES) story.story.cues.push_back({{f}, {"txt"}});
-  story.story.endDelayMs = 300;
-  story.story.next = "cong";
   spec.stories.push_back(story);
   spec.language = {{"main9", {"promoskip"}},
                    {"main3", {"panel1.txt", "clkall.txt", "snake.btn", "scorp.btn"}}};

@@ -20,7 +20,6 @@
 namespace levels::level12 {
 
 inline constexpr int LEVEL = 12;
-inline constexpr int SLOT_COUNT = 37;
 inline constexpr int ITEM_COUNT = 46;
 
 // Caption of each item picture frame (index 0 is "").
