@@ -1,8 +1,8 @@
 #pragma once
 // Level 9's controller: its description (levelSpec) on the engine, and what is its own: the path trap of
-// main5, the jump trap of main10, the finished work of main8 and the ending; the boards of its six
-// skippable puzzles ride on the skip panel, the dials of zoom23 and the switches of zoom28 on their
-// clips.
+// main5, the entry and the way on of the jump trap of main10 (a landing hero path), the finished
+// work of main8 and the ending; the boards of its six skippable puzzles ride on the skip panel, the
+// dials of zoom23 and the switches of zoom28 on their clips.
 #include <string>
 #include <vector>
 
