@@ -154,5 +154,115 @@ TEST_F(TrapMachinesTest, ACycleHaltsWaitsAndStartsOverAndItsWaitsLapseWithTheirA
   EXPECT_LT(again, 150);
 }
 
+// main4 with a landing path instead: the leaper's stands are a1..a3, jump 1 wants the right
+// button, jump 2 the left; the rock guards jump 1; a jump lands after 200 ms.
+class LandingLevel : public ArmsLevel {
+ public:
+  LandingLevel() {
+    path = {.view = "main4",
+            .failures = "gtrapcount3",
+            .hero = "leaper",
+            .body = "",
+            .stands = 3,
+            .standLabel = "a",
+            .jumpLabel = "a",
+            .buttons = {"jump1", "jump2"},
+            .due = {2, 1},
+            .testEveryMs = 20,
+            .onLast = [this](bool all) { lastStands.push_back(all); },
+            .onStay = [this](int k) { stays.push_back(k); },
+            .landMs = 200,
+            .guards = {"rock"},
+            .again = "txt.txt1"};
+    arms().heroes.add(path);
+  }
+};
+
+class LandingPathTest : public TrapMachinesTest {
+ protected:
+  LandingLevel& playLanding() {
+    host->host(std::make_unique<LandingLevel>());
+    go("game");
+    go("main4");
+    return static_cast<LandingLevel&>(level());
+  }
+  void rockOnLeaper() {
+    auto leaper = tl().findQuiet("leaper");
+    rt.dispatch([&] { tl().findQuiet("rock")->setPosition(leaper->x(), leaper->y()); });
+  }
+  std::string stand() { return clipAt("leaper")->currentLabel(); }
+  int failures() { return level().arms().traps.failures("gtrapcount3"); }
+};
+
+TEST_F(LandingPathTest, AGuardRefusesItsJumpAndFellsTheLeaperPastItOnceAButtonWasPressed) {
+  auto& lvl = playLanding();
+  ASSERT_EQ(stand(), "a1");
+  // The wrong button, and the due one while the guard touches him: he stays, and on a1 with no
+  // guard behind him nothing strikes.
+  rockOnLeaper();
+  ASSERT_TRUE(tap("jump1"));
+  ASSERT_TRUE(tap("jump2"));
+  rt.advanceMs(100);
+  EXPECT_FALSE(clipAt("leaper")->isPlaying());
+  EXPECT_EQ(frameOf("leaper"), 1);
+  EXPECT_EQ(failures(), 0);
+
+  // Clear of the guard he jumps, and lands after 200 ms, before his clip would reach a2 itself.
+  putRockAway();
+  ASSERT_TRUE(tap("jump2"));
+  rt.advanceMs(100);
+  EXPECT_TRUE(clipAt("leaper")->isPlaying());
+  EXPECT_EQ(stand(), "a1");
+  rt.advanceMs(120);
+  EXPECT_EQ(frameOf("leaper"), 12);
+  EXPECT_FALSE(clipAt("leaper")->isPlaying());
+  EXPECT_EQ(lvl.stays, std::vector<int>{2});
+
+  // Past it the guard fells him.
+  rockOnLeaper();
+  rt.advanceMs(40);
+  EXPECT_EQ(failures(), 1);
+  EXPECT_EQ(frameOf("leaper"), 1);
+
+  // After the try button no press counts: on a2 the guard does nothing until any press.
+  ASSERT_TRUE(tap("txt.txt1"));
+  rt.dispatch([&] { clipAt("leaper")->goTo("a2"); });
+  rt.advanceMs(100);
+  EXPECT_EQ(failures(), 1);
+  ASSERT_TRUE(tap("jump2"));
+  rt.advanceMs(40);
+  EXPECT_EQ(failures(), 2) << "the wrong button is a press too";
+}
+
+TEST_F(LandingPathTest, AFallInTheAirCancelsItsLandingAndTheLastStandEndsTheTests) {
+  auto& lvl = playLanding();
+  putRockAway();
+  ASSERT_TRUE(tap("jump2"));
+  rt.advanceMs(220);
+  ASSERT_EQ(stand(), "a2");
+  // Jumping from a2 he still stands under its label: the guard behind him fells him in the air.
+  ASSERT_TRUE(tap("jump1"));
+  rt.advanceMs(60);
+  ASSERT_TRUE(clipAt("leaper")->isPlaying());
+  rockOnLeaper();
+  rt.advanceMs(40);
+  EXPECT_EQ(failures(), 1);
+  rt.advanceMs(300);
+  EXPECT_EQ(frameOf("leaper"), 1) << "the landing was cancelled";
+
+  putRockAway();
+  ASSERT_TRUE(tap("txt.txt1"));
+  ASSERT_TRUE(tap("jump2"));
+  rt.advanceMs(220);
+  ASSERT_TRUE(tap("jump1"));
+  rt.advanceMs(220);
+  EXPECT_EQ(stand(), "a3");
+  EXPECT_EQ(lvl.stays, (std::vector<int>{2, 2, 3}));
+  EXPECT_FALSE(lvl.arms().heroes.testing("main4"));
+  EXPECT_TRUE(lvl.lastStands.empty());
+  ASSERT_TRUE(tap("jump2"));
+  EXPECT_EQ(lvl.lastStands, std::vector<bool>{true}) << "a press on the last stand";
+}
+
 }  // namespace
 }  // namespace armstest

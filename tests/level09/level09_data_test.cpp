@@ -1,4 +1,4 @@
-// Level 9's tables: the path trap's steps, the jump trap's falls, the boards of the skippable
+// Level 9's tables: the path trap's steps, the jump trap's buttons, the boards of the skippable
 // puzzles in their known counts (the move challenge's puzzle within its limit), the flags named
 // alike across tables, the captions and the ways between views in the package.
 #include "levels/level09/level09_data.h"
@@ -52,19 +52,14 @@ TEST(Level09Data, ThePathTrapStepsByArrowStepFlagsAndSpot) {
   EXPECT_EQ(pathStep(1, 2, true, false)->sets, 2);
 }
 
-TEST(Level09Data, TheJumpTrapFallsOnlyOnTheStandsPastAnObstacleAfterAPress) {
-  struct Case {
-    int stand, countL, countR;
-    bool overlaps, falls;
-  };
-  const Case cases[] = {
-      {1, 1, 0, true, false},  // the first stand has no obstacle behind it
-      {2, 1, 0, true, true},  {2, 1, 0, false, false}, {2, 0, 0, true, false},  // no press since the reset
-      {5, 2, 1, true, true},  {7, 3, 3, true, true},   {8, 4, 3, true, false},  // landed: no fall
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(jumpFalls(c.stand, c.countL, c.countR, c.overlaps), c.falls) << "stand " << c.stand;
-  EXPECT_EQ(JUMP_BUTTONS, (std::array<int, 7>{1, 1, 2, 1, 2, 1, 2}));
+TEST(Level09Data, TheJumpTrapWantsItsButtonsInOrderPastSixBlades) {
+  // The falls themselves are the landing path's (its guards); here the trap's own table.
+  const auto path = jumpPath();
+  EXPECT_EQ(path.stands, 8);
+  EXPECT_EQ(path.due, (std::vector<int>{1, 1, 2, 1, 2, 1, 2}));
+  ASSERT_EQ(path.guards.size(), 6u) << "the last jump has no blade";
+  for (int k = 1; k <= 6; ++k)
+    EXPECT_EQ(path.guards[size_t(k - 1)], "main10_mc.l" + std::to_string(k) + ".hit");
 }
 
 TEST(Level09Data, EachBoardIsSolvedInItsKnownCount) {

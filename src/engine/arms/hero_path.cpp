@@ -55,7 +55,19 @@ void HeroPaths::enter(const std::string& view) {
   State* s = find(view);
   if (!s) return;
   s->presses = s->button = 0;
+  s->pressed = false;
   s->jumped.assign(size_t(s->path.stands), false);
+  if (s->landing) api_.runtime().clear(s->landing);
+  s->landing = 0;
+  if (s->path.landMs > 0) {
+    if (auto h = hero(*s)) h->goTo(s->path.standLabel + "1");
+    for (const auto& b : s->path.buttons) setVisible(childAt(api_, b), true);
+  }
+  if (!s->path.again.empty())
+    armButton(api_, childAt(api_, s->path.again), "click", KEY, [this, s] {
+      s->pressed = false;
+      if (auto h = hero(*s)) h->goTo(s->path.standLabel + "1");
+    });
   if (s->poll) api_.runtime().clear(s->poll);
   s->poll = 0;
   if (s->path.testEveryMs > 0) {
@@ -97,6 +109,11 @@ bool HeroPaths::testing(const std::string& view) const {
 }
 
 void HeroPaths::press(State& s, int button) {
+  s.pressed = true;
+  if (s.path.landMs > 0) {
+    leap(s, button);
+    return;
+  }
   auto h = hero(s);
   if (!h) return;
   const HeroPath& p = s.path;
@@ -141,32 +158,76 @@ void HeroPaths::stand(State& s, int k) {
   if (p.onStay) p.onStay(k);
 }
 
+int HeroPaths::standOf(const State& s, const platform::Clip& hero) const {
+  const int k = numberAfter(hero.currentLabel(), s.path.standLabel);
+  return k >= 1 && k <= s.path.stands ? k : 0;
+}
+
+void HeroPaths::leap(State& s, int button) {
+  auto h = hero(s);
+  if (!h) return;
+  const HeroPath& p = s.path;
+  const int k = standOf(s, *h);
+  if (k == p.stands) {
+    if (p.onLast) p.onLast(true);
+    return;
+  }
+  if (k < 1 || (!p.due.empty() && p.due[size_t(k - 1)] != button)) return;
+  if (k <= int(p.guards.size()) && touches(s, *h, p.guards[size_t(k - 1)])) return;
+  api_.enablefalse();
+  h->playFrom(p.jumpLabel + std::to_string(k));
+  s.landing = api_.runtime().timeout(api_.owner(), p.landMs, [this, &s, k] { land(s, k + 1); });
+}
+
+void HeroPaths::land(State& s, int stand) {
+  s.landing = 0;
+  const HeroPath& p = s.path;
+  if (auto h = clipAt(api_, p.hero)) {
+    h->goTo(p.standLabel + std::to_string(stand));
+    h->stop();
+  }
+  api_.enabletrue();
+  if (p.onStay) p.onStay(stand);
+  if (stand == p.stands) stopTests(p.view);
+}
+
+bool HeroPaths::touches(const State& s, platform::Clip& hero, const std::string& hazard) {
+  auto body = s.path.body.empty() ? shared(hero) : hero.child(s.path.body);
+  auto h = api_.timeline().findQuiet(hazard);
+  if (!body || !h) return false;
+  return s.path.shapes ? platform::hitTestShapes(*body, *h) : platform::hitTestObject(*body, *h);
+}
+
 void HeroPaths::test(State& s) {
   const HeroPath& p = s.path;
   if (api_.timeline().currentLabel() != p.view) return;
   auto h = clipAt(api_, p.hero);
-  auto body = h ? h->child(p.body) : nullptr;
-  if (!h || !body) return;
+  if (!h) return;
   const int f = h->currentFrame();
   for (const HazardWindow& w : p.windows) {
     if (f < w.first || f > w.last) continue;
     for (const std::string& path : w.hazards) {
-      auto hazard = api_.timeline().findQuiet(path);
-      if (!hazard) continue;
-      if (p.shapes ? platform::hitTestShapes(*body, *hazard) : platform::hitTestObject(*body, *hazard)) {
+      if (touches(s, *h, path)) {
         struck(s, *h);
         return;
       }
     }
   }
+  const int k = s.pressed ? standOf(s, *h) : 0;
+  if (k >= 2 && k - 1 <= int(p.guards.size()) && touches(s, *h, p.guards[size_t(k - 2)])) struck(s, *h);
 }
 
 void HeroPaths::struck(State& s, platform::Clip& hero) {
+  // A strike in the air cancels the landing; a landing path's input is off only then.
+  const bool landing = s.landing != 0;
+  if (landing) api_.runtime().clear(s.landing);
+  s.landing = 0;
   s.presses = s.button = 0;
+  s.pressed = false;
   s.jumped.assign(s.jumped.size(), false);
   hero.goTo(s.path.standLabel + "1");
   hero.stop();
-  api_.enabletrue();
+  if (landing || s.path.landMs == 0) api_.enabletrue();
   traps_.fail(s.path.failures);
 }
 

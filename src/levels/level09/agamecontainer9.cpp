@@ -1,6 +1,7 @@
 #include "levels/level09/agamecontainer9.h"
 
 #include "engine/arms/arm_util.h"
+#include "engine/arms/hint_toggle.h"
 #include "engine/puzzles/cell_clips.h"
 #include "levels/level_names.h"
 #include "platform/core/input.h"
@@ -31,10 +32,18 @@ Agamecontainer9::Agamecontainer9() {
     sound().stopAll();
     goOnLater(300, "zoom80", "main11");
   };
-  spec.trap(JUMP_TRAP).onSkip = [this] {
-    stopJumpLoop();
+  // The skip and a press after the last jump pass on; the check loop ends with the landing there.
+  auto pass = [this] {
+    arms().heroes.stopTests("main10");
     goOnLater(100, "main10", "main9");
   };
+  spec.trap(JUMP_TRAP).onSkip = pass;
+  auto jumps = jumpPath();
+  jumps.onLast = [pass](bool) { pass(); };
+  jumps.onStay = [this](int stand) {
+    if (stand == 8) setVisible(timeline().findQuiet("main10_mc.jump1"), false);
+  };
+  arms().heroes.add(jumps);
   spec.handler("main5") = [this] { main5Handler(); };
   spec.handler("main8") = [this] { main8Handler(); };
   spec.handler("main10") = [this] { main10Handler(); };
@@ -59,7 +68,6 @@ void Agamecontainer9::resets() {
   spot_ = 1;
   var1_ = var2_ = false;
   at85_ = at86_ = false;
-  countL_ = countR_ = 0;
 }
 
 void Agamecontainer9::sharedfun() {
@@ -70,25 +78,7 @@ void Agamecontainer9::sharedfun() {
 
 void Agamecontainer9::stopLevelTimers() {
   Agamecontainer::stopLevelTimers();
-  stopJumpLoop();
-}
-
-// ---------------------------------------------------------------- views
-
-void Agamecontainer9::armHintToggle(const std::string& path) {
-  auto toggle = needClip(path);
-  if (!toggle) return;
-  toggle->stop();
-  engine::arms::armButton(*this, toggle, "press", KEY, [this, t = std::weak_ptr<platform::Clip>(toggle)] {
-    auto c = t.lock();
-    if (!c) return;
-    if (c->currentFrame() == 1) {
-      c->goTo(2);
-      toLanguageFrame(c->child("ghinttxt"));
-    } else {
-      c->goTo(1);
-    }
-  });
+  arms().heroes.stopTests("main10");
 }
 
 // ---------------------------------------------------------------- main8
@@ -110,14 +100,10 @@ void Agamecontainer9::showSpot(int spot, int frame) {
 void Agamecontainer9::main5Handler() {
   ++pathVisit_;
   stepping_ = false;
-  armHintToggle("ghint");
+  engine::arms::armHintToggle(*this, "ghint", "ghinttxt", KEY);
   arms().traps.enter(PATH_TRAP);
   if (sharedobj.flag("i32_hit"))
-    for (const char* hazard : {"s1", "s2"})
-      if (auto s = needClip(hazard)) {
-        s->goTo(1);
-        s->stop();
-      }
+    for (const char* hazard : {"s1", "s2"}) engine::showFrame(needClip(hazard), 1);
   const bool armed = sharedobj.flag("obj_taken31");
   const bool over = sharedobj.flag("door1");
   if (over) {
@@ -126,18 +112,16 @@ void Agamecontainer9::main5Handler() {
   } else {
     placeWalker();
   }
-  const bool open = !over && spot_ == 6 && sharedobj.flag("i32_hit");
+  // The walker placed anew never stands on spot 6, where the way would be open.
   setVisible(need("main3"), !armed);
-  setVisible(need("ghint"), armed && !over && spot_ != 6);
-  for (int d = 1; d <= 4; ++d) setVisible(need(levels::n("n", d)), armed && !over && !open);
+  setVisible(need("ghint"), armed && !over);
+  for (int d = 1; d <= 4; ++d) setVisible(need(levels::n("n", d)), armed && !over);
   setVisible(need("tip1"), spot_ != 5);
   setVisible(need("tip2"), !(spot_ == 4 && sharedobj.flag("obj_taken32")));
-  setVisible(need("tip3"), !open && !over);
-  setVisible(need("zoom50"), open || sharedobj.flag("obj_taken33"));
-  if (sharedobj.flag("obj_taken33")) {
-    setVisible(need("obj33"), false);
-    setVisible(need("zoom49"), false);
-  }
+  setVisible(need("tip3"), !over);
+  setVisible(need("zoom50"), sharedobj.flag("obj_taken33"));
+  if (sharedobj.flag("obj_taken33"))
+    for (const char* taken : {"obj33", "zoom49"}) setVisible(need(taken), false);
   engine::arms::armButton(*this, need("txt.tryagain"), "click", KEY, [this] {
     setVisible(need("txt"), false);
     if (!sharedobj.flag("door1")) placeWalker();
@@ -170,18 +154,15 @@ void Agamecontainer9::arrow(int k) {
   const bool safe = hazard && hazard->currentFrame() <= PATH_SAFE_LAST;
   const PathStep* step = safe ? pathStep(k, spot_, var1_, var2_) : nullptr;
   if (!step) {
-    pathFailure();
+    arms().traps.fail(PATH_TRAP, false);
     return;
   }
   if (step->sets == 1) var1_ = true;
   if (step->sets == 2) var2_ = true;
-  if (step->from == 3 && step->to == 4) {
-    at85_ = false;
-    sharedobj.set("puzzlesolved85", false);
-  }
-  if (step->from == 3 && step->to == 5) {
-    at85_ = true;
-    sharedobj.set("puzzlesolved85");
+  // Into spot 5 its checkpoint is saved; on into spot 4 instead, it is cleared.
+  if (step->from == 3 && (step->to == 4 || step->to == 5)) {
+    at85_ = step->to == 5;
+    sharedobj.set("puzzlesolved85", at85_);
   }
   auto q = needClip(levels::n("q", step->from));
   if (q) {
@@ -219,111 +200,14 @@ void Agamecontainer9::arrow(int k) {
   });
 }
 
-void Agamecontainer9::pathFailure() {
-  arms().traps.fail(PATH_TRAP, false);
-}
-
 // ---------------------------------------------------------------- the jump trap of main10
 
 void Agamecontainer9::main10Handler() {
-  armHintToggle("main10_mc.ghint");
+  engine::arms::armHintToggle(*this, "main10_mc.ghint", "ghinttxt", KEY);
   arms().traps.enter(JUMP_TRAP);
   setVisible(need("main10_mc.txt.Rlife"), false);
-  engine::arms::armButton(*this, need("main10_mc.txt.tryagain"), "click", KEY, [this] {
-    setVisible(need("main10_mc.txt"), false);
-    countL_ = countR_ = 0;
-    if (auto man = needClip("main10_mc.man")) man->goTo(1);
-  });
   if (auto trap = needClip("main10_mc")) trap->stop();
-  resetCrossing();
-  stopJumpLoop();
-  // The check loop belongs to this scene: its first tick elsewhere ends it (and Home does).
-  jumpLoop_ = runtime().interval(owner(), 3, [this] { checkFall(); });
-}
-
-void Agamecontainer9::resetCrossing() {
-  countL_ = countR_ = 0;
-  if (landing_) runtime().clear(landing_);
-  landing_ = 0;
-  if (auto man = needClip("main10_mc.man")) man->goTo(1);
-  armJumps();
-}
-
-void Agamecontainer9::armJumps() {
-  for (int b = 1; b <= 2; ++b) {
-    auto button = need(levels::n("main10_mc.jump", b));
-    setVisible(button, true);
-    engine::arms::armButton(*this, button, "click", KEY, [this, b] { jump(b); });
-  }
-}
-
-void Agamecontainer9::stopJumpLoop() {
-  if (jumpLoop_) runtime().clear(jumpLoop_);
-  jumpLoop_ = 0;
-}
-
-int Agamecontainer9::stand() {
-  auto man = needClip("main10_mc.man");
-  if (!man) return 0;
-  const std::string label = man->currentLabel();
-  return label.size() == 2 && label[0] == 'a' ? label[1] - '0' : 0;
-}
-
-bool Agamecontainer9::overlaps(int obstacle) {
-  auto man = timeline().findQuiet("main10_mc.man");
-  auto hit = timeline().findQuiet("main10_mc." + levels::n("l", obstacle) + ".hit");
-  return man && hit && platform::hitTestObject(*man, *hit);
-}
-
-void Agamecontainer9::jump(int button) {
-  if (button == 1 && countL_ < 4) ++countL_;
-  if (button == 2 && countR_ < 3) ++countR_;
-  const int k = stand();
-  if (k == 8) {
-    stopJumpLoop();
-    goOnLater(100, "main10", "main9");
-    return;
-  }
-  if (k < 1 || JUMP_BUTTONS[size_t(k - 1)] != button) return;
-  if (k < 7 && overlaps(k)) return;
-  auto man = needClip("main10_mc.man");
-  if (!man) return;
-  enablefalse();
-  man->playFrom(levels::n("a", k));
-  landing_ = runtime().timeout(owner(), JUMP_MS, [this, k] {
-    landing_ = 0;
-    if (auto m = timeline().findQuiet("main10_mc.man"); auto c = asClipPtr(m)) {
-      c->goTo(levels::n("a", k + 1));
-      c->stop();
-    }
-    enabletrue();
-    if (k == 7) {
-      setVisible(timeline().findQuiet("main10_mc.jump1"), false);
-      stopJumpLoop();
-    }
-  });
-}
-
-void Agamecontainer9::checkFall() {
-  if (timeline().currentLabel() != "main10") {
-    stopJumpLoop();
-    return;
-  }
-  const int k = stand();
-  if (k >= 2 && k <= 7 && jumpFalls(k, countL_, countR_, overlaps(k - 1))) fall();
-}
-
-void Agamecontainer9::fall() {
-  // A fall cancels a landing under way: the figure is back on its first stand.
-  if (landing_) {
-    runtime().clear(landing_);
-    landing_ = 0;
-    enabletrue();
-  }
-  countL_ = countR_ = 0;
-  if (auto man = needClip("main10_mc.man")) man->goTo(1);
-  arms().traps.fail(JUMP_TRAP);
-  armJumps();
+  arms().heroes.enter("main10");
 }
 
 }  // namespace levels::level09

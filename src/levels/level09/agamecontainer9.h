@@ -1,8 +1,8 @@
 #pragma once
 // Level 9's controller: its description (levelSpec) on the engine, and what is its own: the path trap of
-// main5, the jump trap of main10, the finished work of main8 and the ending; the boards of its six
-// skippable puzzles ride on the skip panel, the dials of zoom23 and the switches of zoom28 on their
-// clips.
+// main5, the entry and the way on of the jump trap of main10 (a landing hero path), the finished
+// work of main8 and the ending; the boards of its six skippable puzzles ride on the skip panel, the
+// dials of zoom23 and the switches of zoom28 on their clips.
 #include <string>
 #include <vector>
 
@@ -21,7 +21,7 @@ class Agamecontainer9 : public engine::Agamecontainer {
   int pathSpot() const { return spot_; }
   bool pathArmedFlags(int k) const { return k == 1 ? var1_ : var2_; }
   // The jump trap: whether its check loop runs.
-  bool jumpCheckRunning() const { return jumpLoop_ != 0; }
+  bool jumpCheckRunning() const { return arms().heroes.testing("main10"); }
   // The piece board of zoom62 with its release listeners.
   bool pieceBoardListening() const { return arms().skip.board(2) != nullptr; }
 
@@ -33,8 +33,6 @@ class Agamecontainer9 : public engine::Agamecontainer {
  private:
   using Step = engine::arms::PuzzleStep;
 
-  void armHintToggle(const std::string& path);
-
   // main8's finished work.
   void main8Handler();
 
@@ -43,18 +41,9 @@ class Agamecontainer9 : public engine::Agamecontainer {
   void placeWalker();
   void showSpot(int spot, int frame);
   void arrow(int k);
-  void pathFailure();
 
   // The jump trap of main10.
   void main10Handler();
-  void resetCrossing();
-  void armJumps();
-  void jump(int button);
-  void checkFall();
-  void fall();
-  void stopJumpLoop();
-  int stand();
-  bool overlaps(int obstacle);
 
   // Path trap: the walker's spot, the step flags (memory only), the checkpoints in memory, the
   // step under way, and the visit its arrival belongs to.
@@ -63,11 +52,6 @@ class Agamecontainer9 : public engine::Agamecontainer {
   bool at85_ = false, at86_ = false;
   bool stepping_ = false;
   int pathVisit_ = 0;
-
-  // Jump trap: presses since the last reset, the check loop, the landing under way.
-  int countL_ = 0, countR_ = 0;
-  uint64_t jumpLoop_ = 0;
-  uint64_t landing_ = 0;
 };
 
 }  // namespace levels::level09

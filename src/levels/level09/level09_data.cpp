@@ -38,45 +38,24 @@ std::string puzz(int k) {
 }  // namespace
 
 const std::vector<std::string>& strInventoryObject() {
-  static const std::vector<std::string> captions = [] {
-    std::vector<std::string> c(ITEM_COUNT + 1);
-    auto put = [&c](int from, int to, const char* text) {
-      for (int k = from; k <= to; ++k) c[size_t(k)] = text;
-    };
-    put(1, 6, "Ball");
-    put(7, 7, "Symbol");
-    put(8, 8, "Scroll");
-    put(9, 10, "Symbol");
-    put(11, 11, "Cluepaper");
-    put(12, 12, "Scroll");
-    put(13, 13, "Symbol");
-    put(14, 15, "Diamond");
-    put(16, 17, "Symbol");
-    put(18, 18, "Diamond");
-    put(19, 19, "Lever");
-    put(20, 24, "Ball");
-    put(25, 25, "Scroll");
-    put(26, 26, "Bresh");
-    put(27, 29, "Ball");
-    put(30, 30, "Scroll");
-    put(31, 32, "Symbol");
-    put(33, 33, "WoodPiece");
-    put(34, 34, "Stone ");
-    put(35, 37, "Stone");
-    put(38, 38, "WoodPiece");
-    put(39, 40, "Wood");
-    put(41, 41, "Star");
-    put(42, 42, "Wood ");
-    put(43, 44, "Wood");
-    put(45, 45, "Stone");
-    put(46, 46, "Wood");
-    put(47, 49, "Cluepaper");
-    put(50, 50, "Diamond ");
-    put(51, 51, "Diamond");
-    put(52, 52, "Scroll");
-    put(53, 56, "Piece");
-    return c;
-  }();
+  static const std::vector<engine::CaptionGroup> groups = {
+      {{1, 2, 3, 4, 5, 6, 20, 21, 22, 23, 24, 27, 28, 29}, "Ball"},
+      {{7, 9, 10, 13, 16, 17, 31, 32}, "Symbol"},
+      {{8, 12, 25, 30, 52}, "Scroll"},
+      {{11, 47, 48, 49}, "Cluepaper"},
+      {{14, 15, 18, 51}, "Diamond"},
+      {{19}, "Lever"},
+      {{26}, "Bresh"},
+      {{33, 38}, "WoodPiece"},
+      {{34}, "Stone "},
+      {{35, 36, 37, 45}, "Stone"},
+      {{39, 40, 43, 44, 46}, "Wood"},
+      {{41}, "Star"},
+      {{42}, "Wood "},
+      {{50}, "Diamond "},
+      {{53, 54, 55, 56}, "Piece"},
+  };
+  static const auto captions = engine::captionsByGroup(ITEM_COUNT, groups);
   return captions;
 }
 
@@ -217,13 +196,16 @@ const std::vector<int>& clueViews() {
 }
 
 std::vector<engine::ViewRow> viewRows() {
-  // An item lying on the scene beside its close-up's hot-spot: both go once it is taken.
-  auto lying = [](int z, int item) {
+  // An item lying on the scene beside its close-up's hot-spot: both go once it is taken; it lies in
+  // the close-up too (zoom49's item also lies on main5, which the path trap shows itself).
+  std::vector<std::pair<int, int>> lyingIn = {{49, 33}};
+  auto lying = [&lyingIn](int z, int item) {
+    lyingIn.push_back({z, item});
     return engine::hideAll({levels::n("obj", item), zoom(z)}, levels::n("obj_taken", item));
   };
   // On main5 the trap's own entry steps come first (the handler), these follow them; on main8 the
   // way back stays until the six pieces are in, from then on the scene passes on.
-  static const engine::SceneHides hides = {
+  const engine::SceneHides hides = {
       {1,
        {hide("zoom22", "puzzlesolved22"), hide("zoom21", "obj_taken19"), hide("zoom20", "obj_taken18"),
         lying(19, 17), lying(17, 15), hide("zoom14", "obj_taken12"), hide("zoom13", "obj_taken11"),
@@ -261,16 +243,12 @@ std::vector<engine::ViewRow> viewRows() {
   // The lever opens the wall: main1 stands on its open picture from then on.
   rows[0].states.push_back({"main1_mc", "puzzlesolved22"});
 
-  static const std::map<int, std::vector<int>> lyingIn = {
-      {1, {1}},   {2, {2}},   {3, {3}},   {4, {4}},   {5, {5}},   {6, {6}},   {16, {14}}, {17, {15}},
-      {18, {16}}, {19, {17}}, {24, {21}}, {25, {22}}, {26, {23}}, {41, {53}}, {42, {54}}, {43, {55}},
-      {44, {56}}, {49, {33}}, {51, {34}}, {52, {35}}, {53, {36}}, {54, {37}}, {59, {41}}};
   engine::CloseUpTable t;
   t.zooms = engine::numbers(1, 84);
   t.back = sceneOf;
   t.taken = [](int item) { return levels::n("obj_taken", item); };
-  for (const auto& [z, items] : lyingIn)
-    for (int item : items) t.lying.push_back({z, item});
+  std::sort(lyingIn.begin(), lyingIn.end());
+  t.lying = lyingIn;
   // A hint shows while its clue holds, solved or not.
   t.addMachines(lockRows(), tapRows());
   t.machines.push_back({23, engine::CloseUpMachine::Kind::Lock, "puzzlesolved23"});
@@ -305,9 +283,21 @@ const PathStep* pathStep(int arrow, int spot, bool var1, bool var2) {
   return nullptr;
 }
 
-bool jumpFalls(int stand, int countL, int countR, bool passedObstacleOverlaps) {
-  const bool pressed = countL > 0 || countR > 0;
-  return stand >= 2 && stand <= 7 && pressed && passedObstacleOverlaps;
+engine::arms::HeroPath jumpPath() {
+  engine::arms::HeroPath p{.view = "main10",
+                           .failures = JUMP_TRAP,
+                           .hero = "main10_mc.man",
+                           .body = "",
+                           .stands = 8,
+                           .standLabel = "a",
+                           .jumpLabel = "a",
+                           .buttons = {"main10_mc.jump1", "main10_mc.jump2"},
+                           .due = {1, 1, 2, 1, 2, 1, 2},
+                           .testEveryMs = 3,
+                           .landMs = 900,
+                           .again = "main10_mc.txt.tryagain"};
+  for (int k = 1; k <= 6; ++k) p.guards.push_back("main10_mc." + levels::n("l", k) + ".hit");
+  return p;
 }
 
 GraphBoard slideBoard61() {

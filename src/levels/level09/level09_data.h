@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/arms/code_lock.h"
+#include "engine/arms/hero_path.h"
 #include "engine/arms/machine_rows.h"
 #include "engine/arms/tap_sequence.h"
 #include "engine/level_description.h"
@@ -85,12 +86,10 @@ const PathStep* pathStep(int arrow, int spot, bool var1, bool var2);
 inline constexpr int PATH_SAFE_LAST = 15;  // s1 frames 1..15 let a step count
 inline constexpr int PATH_STEP_MS = 500;
 
-// The jump trap of main10: the button of each jump from stand k (1..7).
-inline constexpr std::array<int, 7> JUMP_BUTTONS = {1, 1, 2, 1, 2, 1, 2};
-inline constexpr int JUMP_MS = 900;
-// The check loop's rule: a fall is the figure on stand `stand` (1..8) touched by the obstacle
-// it has just passed (`stand - 1`), once a jump button was pressed since the last reset.
-bool jumpFalls(int stand, int countL, int countR, bool passedObstacleOverlaps);
+// The jump trap of main10: the figure's stands "a1".."a8", seven jumps by the buttons 1, 1, 2, 1,
+// 2, 1, 2; the blade of each of the first six refuses its jump while it touches the figure, and
+// fells the figure standing past it.
+engine::arms::HeroPath jumpPath();
 
 // Boards of the skippable puzzles.
 using GraphBoard = engine::puzzles::LinkedLayout;

@@ -1,6 +1,7 @@
 #include "levels/level15/agamecontainer15.h"
 
 #include "engine/arms/arm_util.h"
+#include "engine/arms/hint_toggle.h"
 #include "engine/arms/puzzle_clip.h"
 #include "engine/clip_util.h"
 #include "levels/level_names.h"
@@ -45,8 +46,8 @@ Agamecontainer15::Agamecontainer15() {
     }
     if (!step.onView()) return;
     if (sharedobj.flag("puzzlesolvedin3")) showNeeded("mcHint_16", true);
-    openLock(asClipPtr(step.clip.shared_from_this()), 3, "puzzlesolved26", {2, 3, 3}, "puzzlesolvedin3", "s1", "q",
-             "slide", need("lock1"));
+    openLock(asClipPtr(step.clip.shared_from_this()), 3, "puzzlesolved26", {2, 3, 3}, "puzzlesolvedin3", "s1",
+             "q", "slide", need("lock1"));
   };
   // The wood piece of iner4: its end gives the lent magnifier back until zoom29's lock is open.
   engine::arms::PuzzleClip in4{.view = "iner4"};
@@ -92,10 +93,7 @@ void Agamecontainer15::main10Handler() {
   for (int k = 1; k <= 3; ++k)
     if (auto man = needClip(n("trap2.man", k)))
       man->bindFrame(man->totalFrames(), KEY, [](platform::Clip& c) { c.stop(); });
-  if (auto hint = needClip("trap2.ghint")) {
-    showFrame(hint, 1);
-    engine::arms::armButton(*this, hint, "press", KEY, [this] { ghint8(); });
-  }
+  engine::arms::armHintToggle(*this, "trap2.ghint", "hinttxt", KEY);
   engine::arms::armButton(*this, need("trap2.txt.tryagain"), "click", KEY, [this] { bellrock(); });
   arms().traps.enter(FAILURES);
   LanguageFun();
@@ -229,17 +227,6 @@ void Agamecontainer15::stopbellyes() {
   });
 }
 
-void Agamecontainer15::ghint8() {
-  auto hint = needClip("trap2.ghint");
-  if (!hint) return;
-  if (hint->currentFrame() == 1) {
-    showFrame(hint, 2);
-    toLanguageFrame(timeline().findQuiet("trap2.ghint.hinttxt"));
-  } else if (hint->currentFrame() == 2) {
-    showFrame(hint, 1);
-  }
-}
-
 // ---------------------------------------------------------------- the magnet crane
 
 void Agamecontainer15::zoom81Handler() {
@@ -331,7 +318,8 @@ void Agamecontainer15::z2leave() {
     showFrame(m1, EMPTY_81);
     buckets_[size_t(b - 1)].receive(store_);
     z2checkfun();
-    views().laterWhileShown(300, [this, shown] { showFrame(asClipPtr(timeline().findQuiet(shown)), EMPTY_81); });
+    views().laterWhileShown(300,
+                            [this, shown] { showFrame(asClipPtr(timeline().findQuiet(shown)), EMPTY_81); });
     return;
   }
 }

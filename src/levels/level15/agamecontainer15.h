@@ -39,7 +39,6 @@ class Agamecontainer15 : public engine::Agamecontainer {
   void bellrock();
   void stoptrap2();
   void stopbellyes();
-  void ghint8();
   void startPoll();
   void stopPoll();
   bool overlap(const std::string& a, const std::string& b);
