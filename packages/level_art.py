@@ -637,6 +637,13 @@ def title_plate(w, indent="    ", suffix=""):
     title(w, 250, 40, indent, suffix)
 
 
+def title_room(w, room):
+    """The level's room (the symbol its scenes stand in) behind its title screens, "start" and
+    "inst", so the title shows the level's setting; placed before the frames, under every button
+    and caption."""
+    w(f"  place _ {room} x=0 y=0 noinput span=start..inst")
+
+
 def title_frames(w, home, corner=COIN_CORNER, heading=lambda: None, inst_x=320, inst_y=(120, 160),
                  home_on_inst=True):
     """The title screen's frames "start" (play, continue, home) and "inst" (the instructions);
@@ -1521,12 +1528,15 @@ def time_panel(w):
 
 # ---- The level timeline's parts that generators of the rooms levels write alike.
 
-def timeline_head(w, level, btn, backs=(), first="game"):
-    """The head of symbol Level<level>: the night backdrop, the rooms behind the spans they show
+def timeline_head(w, level, btn, backs=(), first="game", room=None):
+    """The head of symbol Level<level>: the night backdrop, the level's `room` behind its title
+    screens (title_room; None leaves them on the backdrop), the rooms behind the spans they show
     on (`backs`: instance, symbol, span), the free first frame, "add", the title and instructions
     screens (buttons in `btn`) and the frame `first` that play starts from."""
     w(f"symbol Level{level} autoplay=no")
     w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
+    if room:
+        title_room(w, room)
     for name, sym, span in backs:
         w(f"  place {name} {sym} x=0 y=0 noinput span={span}")
     w("  frame 1")

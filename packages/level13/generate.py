@@ -574,6 +574,7 @@ w()
 LAST = "iner13"
 w("symbol Level13 autoplay=no")
 w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
+level_art.title_room(w, "StRoom")
 w(f"  place room StRoom x=0 y=0 noinput span=main1..{LAST}")
 w("  frame 1")
 w("  frame add")

@@ -424,7 +424,7 @@ w()
 
 # ---- The level timeline.
 LAST = "iner13"
-level_art.timeline_head(w, 14, BTN, [("room", "StRoom", f"main1..{LAST}")], first="stpromo")
+level_art.timeline_head(w, 14, BTN, [("room", "StRoom", f"main1..{LAST}")], first="stpromo", room="Hall")
 w("    place gprst Intro x=120 y=70")
 w("  frame game")
 

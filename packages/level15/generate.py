@@ -576,7 +576,7 @@ w()
 
 # ---- The level timeline.
 LAST = "iner8"
-level_art.timeline_head(w, 15, BTN, [("room", "StRoom", f"main1..{LAST}")])
+level_art.timeline_head(w, 15, BTN, [("room", "StRoom", f"main1..{LAST}")], room="Hall")
 
 
 def spot(z, at, kind=None):

@@ -444,7 +444,8 @@ w()
 # ---- The level timeline.
 LAST = "iner13"
 level_art.room_symbols(w, "grove", "GroveRoom", near="GroveNear")
-level_art.timeline_head(w, 17, BTN, [("room", "GroveRoom", "main1..main12"), ("near", "GroveNear", f"zoom1..{LAST}")])
+level_art.timeline_head(w, 17, BTN, [("room", "GroveRoom", "main1..main12"), ("near", "GroveNear", f"zoom1..{LAST}")],
+                         room="GroveRoom")
 
 
 SPOT = level_art.spots_by_kind(LOCKS, TAPS, DROPS, SOCKETS, LYING, CLUES)

@@ -321,7 +321,8 @@ w()
 # ---- The level timeline.
 LAST = "iner11"
 level_art.room_symbols(w, "cavern", "CryptRoom", near="CryptNear")
-level_art.timeline_head(w, 18, BTN, [("room", "CryptRoom", "main1..main12"), ("near", "CryptNear", f"zoom1..{LAST}")])
+level_art.timeline_head(w, 18, BTN, [("room", "CryptRoom", "main1..main12"), ("near", "CryptNear", f"zoom1..{LAST}")],
+                         room="CryptRoom")
 
 
 SPOT = level_art.spots_by_kind(LOCKS, TAPS, DROPS, SOCKETS, LYING, CLUES, SPEC.click_opens())

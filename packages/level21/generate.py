@@ -405,7 +405,7 @@ w()
 
 # ---- The level timeline.
 LAST = "iner16"
-level_art.timeline_head(w, 21, BTN)
+level_art.timeline_head(w, 21, BTN, room="Hall")
 
 KIND_SYMS = {"hung": ["SpotCarving", "SpotMural", "SpotTablet", "SpotPad", "SpotSlots", "SpotDisc", "SpotWindow",
                       "StPanel", "SpotShelf", "SpotBoard"],

@@ -385,7 +385,8 @@ level_art.room_symbols(w, "iron", "HallRoom", near="HallNear")
 w(f"symbol HallDoor autoplay=no shape=rect w=90 h=200 radius=4 {IRON}")
 for x in (18, 42, 66):
     w(f"  shape _ rect x={x} y=8 w=6 h=184 fill=#23262C noinput")
-level_art.timeline_head(w, 22, BTN, [("room", "HallRoom", "main1..main11"), ("near", "HallNear", f"zoom1..{LAST}")])
+level_art.timeline_head(w, 22, BTN, [("room", "HallRoom", "main1..main11"), ("near", "HallNear", f"zoom1..{LAST}")],
+                         room="HallRoom")
 
 
 def cell(i):

@@ -443,7 +443,7 @@ w()
 LAST = "promopg"
 level_art.room_symbols(w, "slate", "VaultRoom", near="VaultNear")
 level_art.timeline_head(w, 23, BTN, backs=[("room", "VaultRoom", "main1..main10"),
-                                            ("near", "VaultNear", f"zoom1..{LAST}")])
+                                            ("near", "VaultNear", f"zoom1..{LAST}")], room="VaultRoom")
 
 KIND_SYMS = {"hung": ["SpotCarving", "SpotMural", "SpotTablet", "SpotDisc", "SpotWindow", "SpotShelf"],
              "pad": ["SpotPad", "SpotBoard"], "slots": ["SpotSlots"],

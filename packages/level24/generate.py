@@ -453,7 +453,7 @@ w()
 
 # ---- The level timeline.
 LAST = "iner6"
-level_art.timeline_head(w, 24, BTN)
+level_art.timeline_head(w, 24, BTN, room="Hall")
 
 KIND_SYMS = {"hung": ["SpotCarving", "SpotMural", "SpotTablet", "SpotPad", "SpotSlots", "SpotDisc", "SpotWindow",
                       "StPanel", "SpotShelf", "SpotBoard"],

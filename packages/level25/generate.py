@@ -431,7 +431,7 @@ w()
 
 # ---- The level timeline.
 LAST = "iner10"
-level_art.timeline_head(w, 25, BTN)
+level_art.timeline_head(w, 25, BTN, room="Hall")
 w("  frame promopg")
 
 KIND_SYMS = {"hung": ["SpotCarving", "SpotMural", "SpotTablet", "SpotPad", "SpotSlots", "SpotDisc", "SpotWindow",
