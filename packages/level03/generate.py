@@ -337,10 +337,15 @@ def arch(sym, gw, gh, head, top=60, face=True):
     w(f"  shape _ rect x=12 y={top + 4} w={gw - 24} h={gh - top - 4} fill=#15110D noinput")
 
 
+def clip_head(sym):
+    """The frames and labels of a symbol already written (` frames=N labels=...`)."""
+    head = next(line for line in out if line.startswith(f"symbol {sym} "))
+    return [part for part in head.split() if part.startswith(("frames=", "labels="))]
+
+
 def gate_head(n):
     """The frames and labels of close-up n's clip, which its scene copy moves with."""
-    head = next(line for line in out if line.startswith(f"symbol Puz{n} "))
-    return "".join(part + " " for part in head.split() if part.startswith(("frames=", "labels=")))
+    return "".join(part + " " for part in clip_head(f"Puz{n}"))
 
 
 # The scene's press area on each of them: (x, y, w, h) in the symbol, and the symbol's size.
@@ -680,12 +685,6 @@ COPIED = {z for spots_ in SPOTS.values() for z, _, _ in spots_
 level_art.spot_symbols(w, sorted({OBJECT[z] for z in COPIED if OBJECT[z].startswith("Spot")}))
 
 
-def clip_head(sym):
-    """The frames and labels of a symbol already written (` frames=N labels=...`)."""
-    head = next(line for line in out if line.startswith(f"symbol {sym} "))
-    return [part for part in head.split() if part.startswith(("frames=", "labels="))]
-
-
 # The scenes' copies of the close-ups' clips, each lying over its object: no face of its own while
 # shut, the sockets filled, the object open on what it gave; the same frames and labels as the clip
 # (the level's steps move the copy as the clip). A clear body keeps it a place to drop on.
@@ -738,9 +737,10 @@ symbol Level3 autoplay=no
   frame main10
     place gprst Movie x=150 y=80
   frame game""".replace("@HOME@", level_art.home_button(level_art.BTN, 40)))
-# The scenes: each close-up's clip shown small under a press area, or the object it examines (a
-# carved panel, a niche with what lies in it); the way back; the gate the scene holds, small; the
-# items lying free; what moves there.
+# The scenes: each hot-spot drawn as the object its close-up opens (its clip's copy lying over it),
+# a gate or a door standing in the room, or the object it examines (a carved panel, a niche with
+# what lies in it); the board gates the scene holds; the way back; the items lying free; what
+# moves there.
 BACK = {2: 1, 3: 2, 4: 3, 5: 3, 6: 5, 7: 6}
 MOVING = {2: ["    place door1 Door1 x=580 y=150", "    place mcHint_35 Hint x=660 y=410"],
           3: ["    place door2 Door2 x=580 y=150"], 5: ["    place birds BirdFlock x=15 y=45"],
@@ -749,14 +749,7 @@ MOVING = {2: ["    place door1 Door1 x=580 y=150", "    place mcHint_35 Hint x=6
 SCENE = SPEC.scene_of()
 
 
-def width(z):
-    """The width of a close-up's clip: wider boxes for more wheels, wider panels for more buttons."""
-    if z in LOCKS:
-        return 400 if LOCKS[z]["wheels"] > 6 else 300
-    return 340 if z in TAPS and len(TAPS[z]["buttons"]) > 4 else 300
-
-
-# What the plain hot-spots are drawn as (the others are their clip's copy, under a press area).
+# What the plain hot-spots are drawn as (the others are their clip's object, or a gate).
 PLAIN = {z: "StNiche" if ZOOMS[z]["pickUps"] else "StPanel" for s in SPOTS.values() for z, _, _ in s}
 # The scenes' own things stand at the right of scenes 2 and 3 (the doors): the back wall's
 # objects keep left of them there.
@@ -765,16 +758,14 @@ BACK_SPAN = {2: (110, 560), 3: (110, 560)}
 
 def scene_object(z):
     """(symbol, size, scale, kind) of the hot-spot of close-up z: the object its close-up opens,
-    where that object stands; a gate's or a leading clip's copy at a third of the close-up's size;
-    or a niche or a carved panel."""
+    where that object stands; a gate or a door from the floor up; or a niche or a carved panel."""
     if z in COPIED:
         sym = OBJECT[z]
         return sym, level_art.room_size(sym), 0.8, level_art.ROOM_KIND_OF[sym]
     if z in GATE_AT:
         gw, gh, _ = GATE_AT[z]
         return SCENE_COPY.get(z, f"Gate{z}"), (gw, gh), 1.0, "tall"
-    if (z in PUZZLES or z in GATES) and z != 26:
-        return SCENE_COPY.get(z, f"Puz{z}"), (width(z), 220), 0.3, "hung"
+    assert z not in PUZZLES or z == 26, f"zoom{z}: a clip with no object in the room"
     sym = PLAIN[z]
     return sym, level_art.room_size(sym), 0.8, "hung"
 
@@ -804,17 +795,14 @@ for s, spots in SPOTS.items():
             level_art.room_place(w, f"zoom{z}", sym, (x, y, k))
             level_art.room_place(w, f"puz{z}", f"Puz{z}Copy", (x, y, k), "noinput nochildinput")
             placed.append((sym, (x, y, k)))
-        elif sym == PLAIN[z] and not ((z in PUZZLES or z in GATES) and z != 26):
-            level_art.room_place(w, f"zoom{z}", sym, (x, y, k))
         elif z in GATE_AT:   # a gate or a door: the press area over its lock
             px, py, pw, ph = GATE_AT[z][2]
             level_art.room_shadow(w, (x, y, k), (sw, sh))
             level_art.room_place(w, f"puz{z}", sym, (x, y, k))
             w(f"    button zoom{z} x={round(x + px * k)} y={round(y + py * k)} w={round(pw * k)} h={round(ph * k)} "
               "fill=#F0D080 fillalpha=0.08")
-        else:   # a copy that leads on once open: the press area over it
-            w(f"    place puz{z} {sym} x={x} y={y} sx={k:.3f} sy={k:.3f}")
-            w(f"    button zoom{z} x={x} y={y} w={round(sw * k)} h={round(sh * k)} fill=#F0D080 fillalpha=0.08")
+        else:
+            level_art.room_place(w, f"zoom{z}", sym, (x, y, k))
     for n in gates:
         level_art.room_shadow(w, at[f"puz{n}"], GATE_AT[n][:2])
         level_art.room_place(w, f"puz{n}", f"Gate{n}", at[f"puz{n}"])
