@@ -360,7 +360,7 @@ for i, n in enumerate(n for n in GATES if n != 46):
     level_art.room_sign(w, level_art.CARVING_ORDER[i + 1], 37, 14, 36, "  ", carved=False)
     for f, _ in HOLDS.get(n, []):
         w(f"  place obj{f} Item frame={f} stop x=25 y=172 on=10")
-    w(f"  button zoom{n} x=14 y=66 w=82 h=100 fill=#F0D080 fillalpha=0.08")
+    w(f"  button zoom{n} x=14 y=66 w=82 h=100 fill=#F0D080 fillalpha=0.01")
     GATE_AT[n] = (110, 220, None)
 # The final gate: shut on a1, the button in its socket on frame 2, opening from 3 to 10.
 arch("Gate46", 140, 240, gate_head(46))
@@ -800,7 +800,7 @@ for s, spots in SPOTS.items():
             level_art.room_shadow(w, (x, y, k), (sw, sh))
             level_art.room_place(w, f"puz{z}", sym, (x, y, k))
             w(f"    button zoom{z} x={round(x + px * k)} y={round(y + py * k)} w={round(pw * k)} h={round(ph * k)} "
-              "fill=#F0D080 fillalpha=0.08")
+              "fill=#F0D080 fillalpha=0.01")
         else:
             level_art.room_place(w, f"zoom{z}", sym, (x, y, k))
     for n in gates:
