@@ -1150,12 +1150,12 @@ def room_size(sym):
     return ROOM_SIZE.get(sym) or SPOT_ART[sym][:2]
 
 
-def room_arrange(spots, columns=5, front=4, back_k=0.8, front_k=1.0, sides=1, back=None):
+def room_arrange(spots, columns=5, front=4, back_k=0.8, front_k=1.0, sides=1, back=None, side_band=(110, 280)):
     """room_layout for hot-spots [(name, sym)] or [(name, sym, kind)] (sym: a symbol of SPOT_ART
     or the style's, or the (w, h) of one of the level's own), each where its kind
     (ROOM_KIND_OF) stands it: what the back wall has no column for moves to a side wall, then to
     the wall's foot, then to the floor in front; `sides` objects hang on each side wall at most;
-    `back` as room_layout's. Returns {name: (x, y, k)}."""
+    `back` and `side_band` as room_layout's. Returns {name: (x, y, k)}."""
     kinds = {k: [] for k in ROOM_KINDS}
     size = {}
     for spot in spots:
@@ -1174,7 +1174,7 @@ def room_arrange(spots, columns=5, front=4, back_k=0.8, front_k=1.0, sides=1, ba
     if len(kinds["front"]) > front:
         raise ValueError(f"a room holds no more than these: {spots}")
     order = [(n, size[n], k) for k in ROOM_KINDS for n in kinds[k]]
-    return room_layout(order, back_k, front_k, back=back)
+    return room_layout(order, back_k, front_k, side_band, back=back)
 
 
 def room_furnish(w, spots):
@@ -1453,6 +1453,47 @@ def room_carvings(w, names):
         w(f"symbol {name} autoplay=no shape=rect w=100 h=64 radius=8 fill=#8C8170 shade=#6B6152 line=#3A332A linewidth=3")
         room_sign(w, CARVING_ORDER[i % len(CARVING_ORDER)], 0, 0, 100, "  ", carved=True)
 
+
+
+def room_wall_blocks(taken, n, size, back=ROOM_BACK, rows=6, joints=5, gap=6, side_band=(100, 290), first=0):
+    """Places for `n` small things (size w x h: carved stones, plaques) set into the blocks of the
+    back wall `back`, its courses and joints as room_symbol lays a wall of blocks, or hung on the
+    side walls between the heights `side_band` (None: the back wall only), clear of the boxes
+    `taken` [(x, y, w, h)] by `gap`: each in a block of its own, as far from the others and from
+    what the walls hold as they allow, so that they stand scattered over them, never in a row;
+    the courses from `first` down (1: none under the ceiling line, where icicles hang). Returns
+    [(x, y)] top lefts, top to bottom and left to right."""
+    L, T, R, B = back
+    sw, sh = size
+    step = (B - T) / rows
+    spots = []
+    if side_band:
+        for x0, x1 in ((10, L - 8), (R + 10, 728)):
+            for y in range(side_band[0], side_band[1] - sh + 1, sh + 3 * gap):
+                if x1 - x0 >= sw:
+                    spots.append((round((x0 + x1 - sw) / 2), y))
+    for i in range(first, rows):
+        cuts = [L + (R - L) * (k + (0.5 if i % 2 else 0.0) + 0.5) / (joints + 0.5) for k in range(joints)]
+        edges = [L] + [c for c in cuts if L < c < R] + [R]
+        for a, b in zip(edges, edges[1:]):
+            if b - a < sw + 2 * gap or step < sh + gap:
+                continue
+            spots.append((round((a + b - sw) / 2), round(T + step * i + (step - sh) / 2)))
+    spots = [(x, y) for x, y in spots if all(x + sw + gap <= tx or tx + tw + gap <= x or y + sh + gap <= ty or
+                                             ty + th + gap <= y for tx, ty, tw, th in taken)]
+    if len(spots) < n:
+        raise ValueError(f"the back wall has {len(spots)} free blocks, not {n}")
+
+    def away(p, boxes):
+        cx, cy = p[0] + sw / 2, p[1] + sh / 2
+        return min((max(bx - cx, 0, cx - bx - bw) ** 2 + max(by - cy, 0, cy - by - bh) ** 2
+                    for bx, by, bw, bh in boxes), default=1e9)
+    chosen = []
+    for _ in range(n):
+        best = max((p for p in spots if p not in chosen),
+                   key=lambda p: away(p, list(taken) + [(x, y, sw, sh) for x, y in chosen]))
+        chosen.append(best)
+    return sorted(chosen, key=lambda p: (p[1], p[0]))
 
 
 # The four sounds every level package holds, before its own.

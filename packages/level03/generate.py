@@ -205,12 +205,6 @@ symbol Puz7 frames=10 labels=solve:3 autoplay=no shape=rect w=300 h=220 radius=1
   text _ x=160 y=108 w=44 h=20 size=14 colour=#F4E6C0 align=center bold noinput span=1..2 "3"
   text _ x=225 y=108 w=44 h=20 size=14 colour=#F4E6C0 align=center bold noinput span=1..2 "4"
   shape _ rect x=40 y=14 w=220 h=196 radius=8 fill=#15110D on=10 noinput
-symbol Puz7Scene frames=10 labels=solve:3 autoplay=no shape=rect w=300 h=220 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3
-  shape _ rect x=40 y=14 w=220 h=196 radius=8 fill=#8C8170 shade=#5A5044 line=#2E2820 linewidth=2 span=1..9 noinput
-  place _ Beetle x=110 y=130 noinput span=1..9
-  place q1..q4 Socket x=30 y=60 dx=65 span=1..2 hidden
-  shape _ rect x=40 y=14 w=220 h=196 radius=8 fill=#15110D on=10 noinput
-  button main2 x=310 y=0 w=240 h=160 label="on >" size=60 radius=24 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=4 colour=#FFF4D8 bold on=10 overlaps
 # A dusty wall; the brush shows the order of the nine-button panel.
 symbol Puz13 frames=10 labels=a1:1 autoplay=no shape=rect w=300 h=220 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3
   shape _ rect x=40 y=30 w=220 h=120 radius=6 fill=#8C8170 shade=#5A5044 line=#2E2820 linewidth=2 noinput
@@ -225,14 +219,6 @@ symbol Puz31 frames=15 labels=a1:1,a2:8,a3:15 autoplay=no shape=rect w=300 h=220
   place hit Two x=120 y=90 span=8..8
   shape _ rect x=140 y=110 w=20 h=70 fill=#3A3A3A on=15 noinput
   shape _ ellipse x=128 y=160 w=44 h=30 fill=#B23A3A shade=#6A1E1E on=15 noinput
-symbol Puz31Scene frames=15 labels=a1:1,a2:8,a3:15 autoplay=no shape=rect w=300 h=220 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3
-  shape _ rect x=120 y=30 w=60 h=150 radius=6 fill=#2E2820 line=#8C8170 linewidth=3 noinput
-  shape _ rect x=140 y=40 w=20 h=70 fill=#3A3A3A span=8..14 noinput
-  shape _ ellipse x=128 y=20 w=44 h=30 fill=#B23A3A shade=#6A1E1E span=8..14 noinput
-  place hit Two x=120 y=90 span=8..8
-  shape _ rect x=140 y=110 w=20 h=70 fill=#3A3A3A on=15 noinput
-  shape _ ellipse x=128 y=160 w=44 h=30 fill=#B23A3A shade=#6A1E1E on=15 noinput
-  button main6 x=310 y=0 w=240 h=160 label="on >" size=60 radius=24 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=4 colour=#FFF4D8 bold on=15 overlaps
 # The stick rack: a1 empty .. a5 with all four sticks; the full rack shows the zoom45 code.
 symbol Puz56 frames=25 labels=a1:1,a2:7,a3:13,a4:19,a5:25 autoplay=no shape=rect w=300 h=220 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3
   shape _ rect x=30 y=40 w=240 h=14 radius=4 fill=#7A4C28 shade=#4A2E18 noinput
@@ -327,6 +313,93 @@ for n in GATES:
     if n in OPENED:
         w(f"  text clue x=20 y=160 w=180 h=26 size=18 colour=#F4E6C0 align=center bold noinput on=10 \"{OPENED[n]}\"")
     w(f"  button zoom{n} x=100 y=30 w=100 h=120 fill=#F0D080 fillalpha=0.08")
+w()
+# ---- The gates and doors as they stand in the rooms: each the thing its close-up opens, in an
+# arch from the floor to near the ceiling line, with the same frames, labels and children as its
+# clip. A board gate is a sealed stone leaf under a lintel carved with a sign of its own; the final
+# gate a double door round the button's socket; the beetle door and the lever gate lead on from
+# their opening once solved, their locks (the sockets, the lever slot) in the lintel above it.
+ARCH_STONE = "fill=#8C8170 shade=#5A5044 line=#3A332A linewidth=3"
+SLAB = "fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=2"
+WOOD = "fill=#7A4C28 shade=#4A2E18 line=#2E1C0E linewidth=3"
+
+
+def arch(sym, gw, gh, head, top=60, face=True):
+    """An arch gw x gh and its dark opening, from `top` down: the clip's painted face, or (where
+    the scene's press area lies over a part of it) drawn on a clip of no face of its own."""
+    points = (f"points=0,{gh};0,{top};{gw // 7},{top - 32};{gw // 2},{top - 60};{gw - gw // 7},{top - 32};"
+              f"{gw},{top};{gw},{gh} {ARCH_STONE}")
+    if face:
+        w(f"symbol {sym} {head}autoplay=no shape=poly {points}")
+    else:
+        w(f"symbol {sym} {head}autoplay=no")
+        w(f"  shape _ poly x=0 y=0 {points} noinput")
+    w(f"  shape _ rect x=12 y={top + 4} w={gw - 24} h={gh - top - 4} fill=#15110D noinput")
+
+
+def clip_head(sym):
+    """The frames and labels of a symbol already written (` frames=N labels=...`)."""
+    head = next(line for line in out if line.startswith(f"symbol {sym} "))
+    return [part for part in head.split() if part.startswith(("frames=", "labels="))]
+
+
+def gate_head(n):
+    """The frames and labels of close-up n's clip, which its scene copy moves with."""
+    return "".join(part + " " for part in clip_head(f"Puz{n}"))
+
+
+# The scene's press area on each of them: (x, y, w, h) in the symbol, and the symbol's size.
+GATE_AT = {}
+for i, n in enumerate(n for n in GATES if n != 46):
+    arch(f"Gate{n}", 110, 220, gate_head(n))
+    w(f"  shape _ rect x=14 y=66 w=82 h=152 radius=3 {SLAB} span=1..9 noinput")
+    w("  shape _ rect x=14 y=112 w=82 h=3 fill=#3A332A span=1..9 noinput")
+    w("  shape _ rect x=14 y=170 w=82 h=3 fill=#3A332A span=1..9 noinput")
+    w("  shape _ ellipse x=41 y=128 w=28 h=28 fill=#B23A3A shade=#6A1E1E line=#3A140A linewidth=1 span=1..9 noinput")
+    # The board's sign on the lintel: no two gates of the level carry the same.
+    level_art.room_sign(w, level_art.CARVING_ORDER[i + 1], 37, 14, 36, "  ", carved=False)
+    for f, _ in HOLDS.get(n, []):
+        w(f"  place obj{f} Item frame={f} stop x=25 y=172 on=10")
+    w(f"  button zoom{n} x=14 y=66 w=82 h=100 fill=#F0D080 fillalpha=0.01")
+    GATE_AT[n] = (110, 220, None)
+# The final gate: shut on a1, the button in its socket on frame 2, opening from 3 to 10.
+arch("Gate46", 140, 240, gate_head(46))
+w(f"  shape _ rect x=14 y=66 w=112 h=174 radius=4 {WOOD} span=1..5 noinput")
+w(f"  shape _ rect x=14 y=66 w=56 h=174 radius=4 {WOOD} span=6..9 noinput")
+w("  shape _ rect x=69 y=66 w=3 h=174 fill=#2E1C0E span=1..5 noinput")
+for y in (100, 196):
+    w(f"  shape _ rect x=14 y={y} w=112 h=8 fill=#3A3A3A span=1..5 noinput")
+w("  shape _ ellipse x=50 y=130 w=40 h=40 fill=#2E2820 line=#D8AE48 linewidth=3 span=1..5 noinput")
+w("  shape _ ellipse x=58 y=138 w=24 h=24 fill=#B23A3A shade=#6A1E1E span=2..5 noinput")
+GATE_AT[46] = (140, 240, (0, 0, 140, 240))
+# The beetle door: its four sockets and the beetle on the lintel, the stone leaf under it; solved,
+# the leaf is gone and the way on stands in the opening.
+arch("Puz7Scene", 140, 240, gate_head(7), face=False)
+w(f"  shape _ rect x=12 y=64 w=116 h=60 radius=4 {SLAB} noinput")
+w("  place _ Beetle x=50 y=62 sx=0.5 sy=0.5 noinput span=1..9")
+for k in range(4):
+    w(f"  place q{k + 1} Socket x={16 + 28 * k} y=92 sx=0.55 sy=0.55 span=1..2 hidden")
+w(f"  shape _ rect x=14 y=128 w=112 h=112 radius=3 {SLAB} span=1..9 noinput")
+w("  shape _ rect x=14 y=182 w=112 h=3 fill=#3A332A span=1..9 noinput")
+lines('  button main2 x=20 y=134 w=100 h=96 label="on >" radius=10 fill=#B07A2E shade=#7A4E1A line=#F0D080 '
+      'linewidth=2 colour=#FFF4D8 bold on=10')
+GATE_AT[7] = (140, 240, (12, 8, 116, 116))
+# The lever gate of main5: the lever's slot and its pull ring on the lintel, iron bars under it
+# that rise once the lever is pulled (a3), the way on behind them.
+arch("Puz31Scene", 140, 240, gate_head(31), face=False)
+w(f"  shape _ rect x=12 y=64 w=116 h=60 radius=4 {SLAB} noinput")
+w("  shape _ rect x=58 y=68 w=24 h=52 radius=4 fill=#2E2820 line=#8C8170 linewidth=2 noinput")
+w("  shape _ rect x=66 y=72 w=8 h=24 fill=#3A3A3A span=8..14 noinput")
+w("  shape _ ellipse x=60 y=64 w=20 h=14 fill=#B23A3A shade=#6A1E1E span=8..14 noinput")
+w("  place hit Two x=90 y=80 sx=0.6 sy=0.6 span=8..8")
+w("  shape _ rect x=66 y=96 w=8 h=24 fill=#3A3A3A on=15 noinput")
+w("  shape _ ellipse x=60 y=110 w=20 h=14 fill=#B23A3A shade=#6A1E1E on=15 noinput")
+for k in range(6):
+    w(f"  shape _ rect x={20 + 19 * k} y=128 w=6 h=112 fill=#3A3A3A shade=#1E1E1E span=1..14 noinput")
+w("  shape _ rect x=14 y=170 w=112 h=6 fill=#3A3A3A span=1..14 noinput")
+lines('  button main6 x=20 y=134 w=100 h=96 label="on >" radius=10 fill=#B07A2E shade=#7A4E1A line=#F0D080 '
+      'linewidth=2 colour=#FFF4D8 bold on=15')
+GATE_AT[31] = (140, 240, (12, 8, 116, 116))
 w()
 # The clues the item views show: the codes of locks 29, 35 and 38, and lock 42's in two halves.
 half = [str(d) for d in LOCKS[42]["answer"]]
@@ -612,12 +685,6 @@ COPIED = {z for spots_ in SPOTS.values() for z, _, _ in spots_
 level_art.spot_symbols(w, sorted({OBJECT[z] for z in COPIED if OBJECT[z].startswith("Spot")}))
 
 
-def clip_head(sym):
-    """The frames and labels of a symbol already written (` frames=N labels=...`)."""
-    head = next(line for line in out if line.startswith(f"symbol {sym} "))
-    return [part for part in head.split() if part.startswith(("frames=", "labels="))]
-
-
 # The scenes' copies of the close-ups' clips, each lying over its object: no face of its own while
 # shut, the sockets filled, the object open on what it gave; the same frames and labels as the clip
 # (the level's steps move the copy as the clip). A clear body keeps it a place to drop on.
@@ -670,9 +737,10 @@ symbol Level3 autoplay=no
   frame main10
     place gprst Movie x=150 y=80
   frame game""".replace("@HOME@", level_art.home_button(level_art.BTN, 40)))
-# The scenes: each close-up's clip shown small under a press area, or the object it examines (a
-# carved panel, a niche with what lies in it); the way back; the gate the scene holds, small; the
-# items lying free; what moves there.
+# The scenes: each hot-spot drawn as the object its close-up opens (its clip's copy lying over it),
+# a gate or a door standing in the room, or the object it examines (a carved panel, a niche with
+# what lies in it); the board gates the scene holds; the way back; the items lying free; what
+# moves there.
 BACK = {2: 1, 3: 2, 4: 3, 5: 3, 6: 5, 7: 6}
 MOVING = {2: ["    place door1 Door1 x=580 y=150", "    place mcHint_35 Hint x=660 y=410"],
           3: ["    place door2 Door2 x=580 y=150"], 5: ["    place birds BirdFlock x=15 y=45"],
@@ -681,14 +749,7 @@ MOVING = {2: ["    place door1 Door1 x=580 y=150", "    place mcHint_35 Hint x=6
 SCENE = SPEC.scene_of()
 
 
-def width(z):
-    """The width of a close-up's clip: wider boxes for more wheels, wider panels for more buttons."""
-    if z in LOCKS:
-        return 400 if LOCKS[z]["wheels"] > 6 else 300
-    return 340 if z in TAPS and len(TAPS[z]["buttons"]) > 4 else 300
-
-
-# What the plain hot-spots are drawn as (the others are their clip's copy, under a press area).
+# What the plain hot-spots are drawn as (the others are their clip's object, or a gate).
 PLAIN = {z: "StNiche" if ZOOMS[z]["pickUps"] else "StPanel" for s in SPOTS.values() for z, _, _ in s}
 # The scenes' own things stand at the right of scenes 2 and 3 (the doors): the back wall's
 # objects keep left of them there.
@@ -697,13 +758,14 @@ BACK_SPAN = {2: (110, 560), 3: (110, 560)}
 
 def scene_object(z):
     """(symbol, size, scale, kind) of the hot-spot of close-up z: the object its close-up opens,
-    where that object stands; a gate's or a leading clip's copy at a third of the close-up's size;
-    or a niche or a carved panel."""
+    where that object stands; a gate or a door from the floor up; or a niche or a carved panel."""
     if z in COPIED:
         sym = OBJECT[z]
         return sym, level_art.room_size(sym), 0.8, level_art.ROOM_KIND_OF[sym]
-    if (z in PUZZLES or z in GATES) and z != 26:
-        return SCENE_COPY.get(z, f"Puz{z}"), (width(z), 220), 0.3, "hung"
+    if z in GATE_AT:
+        gw, gh, _ = GATE_AT[z]
+        return SCENE_COPY.get(z, f"Gate{z}"), (gw, gh), 1.0, "tall"
+    assert z not in PUZZLES or z == 26, f"zoom{z}: a clip with no object in the room"
     sym = PLAIN[z]
     return sym, level_art.room_size(sym), 0.8, "hung"
 
@@ -715,7 +777,12 @@ for s, spots in SPOTS.items():
     objs = {z: scene_object(z) for z, _, _ in spots}
     order = [(f"zoom{z}", (objs[z][1][0] * objs[z][2], objs[z][1][1] * objs[z][2]), objs[z][3])
              for z, _, _ in spots]
-    at = level_art.room_arrange(order, columns=5, front=4, sides=1, back=BACK_SPAN.get(s))
+    # The board gates of the room stand among its things, their own press inside them.
+    gates = [n for n in GATES if SCENE.get(n) == s and n not in objs]
+    order += [(f"puz{n}", GATE_AT[n][:2], "tall") for n in gates]
+    # A gate or a door takes a column of the back wall of its own, the others keep theirs.
+    talls = sum(kind == "tall" for _, _, kind in order)
+    at = level_art.room_arrange(order, columns=5 + talls, front=4, sides=1, back=BACK_SPAN.get(s))
     placed = []
     for z, _, _ in spots:
         sym, (sw, sh), base, kind = objs[z]
@@ -728,18 +795,21 @@ for s, spots in SPOTS.items():
             level_art.room_place(w, f"zoom{z}", sym, (x, y, k))
             level_art.room_place(w, f"puz{z}", f"Puz{z}Copy", (x, y, k), "noinput nochildinput")
             placed.append((sym, (x, y, k)))
-        elif sym == PLAIN[z] and not ((z in PUZZLES or z in GATES) and z != 26):
+        elif z in GATE_AT:   # a gate or a door: the press area over its lock
+            px, py, pw, ph = GATE_AT[z][2]
+            level_art.room_shadow(w, (x, y, k), (sw, sh))
+            level_art.room_place(w, f"puz{z}", sym, (x, y, k))
+            w(f"    button zoom{z} x={round(x + px * k)} y={round(y + py * k)} w={round(pw * k)} h={round(ph * k)} "
+              "fill=#F0D080 fillalpha=0.01")
+        else:
             level_art.room_place(w, f"zoom{z}", sym, (x, y, k))
-        else:   # a copy that leads on once open: the press area over it
-            w(f"    place puz{z} {sym} x={x} y={y} sx={k:.3f} sy={k:.3f}")
-            w(f"    button zoom{z} x={x} y={y} w={round(sw * k)} h={round(sh * k)} fill=#F0D080 fillalpha=0.08")
+    for n in gates:
+        level_art.room_shadow(w, at[f"puz{n}"], GATE_AT[n][:2])
+        level_art.room_place(w, f"puz{n}", f"Gate{n}", at[f"puz{n}"])
     # Signs tell apart the objects of one kind in the room.
     level_art.room_signs(w, placed)
     if s in BACK:
         button(f"main{BACK[s]}", 20, 410, 80, 50, "< back")
-    for n in GATES:
-        if SCENE.get(n) == s and n not in [z for z, _, _ in spots]:
-            w(f"    place puz{n} Puz{n} x=460 y=330 sx=0.4 sy=0.4")
     shown = [t["path"] for t in SPEC["views"][f"main{s}"]["hideWhen"] if t["path"].startswith("obj")]
     for i, path in enumerate(shown):
         f = level_art.number(path, "obj")

@@ -155,15 +155,11 @@ w("  place _ StIconSpear x=0 y=0 noinput")
 w("    key 2 y=-24")
 w("    key 6 y=0")
 level_art.spot_symbols(w, [sym for _, sym in SPOT_OF])
-# The plain views' hot-spots: small ice tiles, each with the sign carved in it that tells it apart.
-SMALL = [z for z in list(range(65, 70)) + list(range(77, 87)) + list(range(88, 96))]
-MARK = {z: i % 6 + 1 for i, z in enumerate(SMALL)}
-w(f"symbol IceCarving frames=6 autoplay=no shape=rect w=54 h=40 radius=6 {ICE}")
-for f, mark in enumerate(["ellipse x=17 y=10 w=20 h=20", "poly x=17 y=10 points=10,0;20,20;0,20",
-                          "rect x=17 y=10 w=20 h=20", "poly x=15 y=8 points=12,0;24,12;12,24;0,12",
-                          "rect x=12 y=17 w=30 h=6", "poly x=17 y=10 points=0,0;20,0;10,20"], 1):
-    w(f"  frame {f}")
-    w(f"    shape _ {mark} fill=#3C64B4 opacity=0.7 noinput")
+# The plain views' hot-spots: carved stones set into the wall's blocks, each with a motif of its
+# own in its room.
+CARVINGS = [f"Carving{i + 1}" for i in range(len(level_art.CARVING_ORDER))]
+level_art.room_carvings(w, CARVINGS)
+CARVING_SIZE, CARVING_K = (56, 36), 0.56
 w(f"symbol Icicles autoplay=no shape=rect w=90 h=14 radius=4 {ICE}")
 for i in range(5):
     w(f"  shape _ poly x={4 + 17 * i} y=12 points=0,0;14,0;7,{48 - 8 * (i % 2)} {ICE} noinput")
@@ -537,6 +533,8 @@ def arrange(s, zooms):
     if s == 3:
         spots.append(("puz26", "Puz26Copy", DOOR_SIZE, "tall"))
     at = level_art.room_furnish(w, spots)
+    taken = [(x, y, size[0] * k, size[1] * k) for (n, _, size, _), (x, y, k) in
+             ((spot, at[spot[0]]) for spot in spots)]
     placed = []
     for n, sym, size, kind in spots:
         z = level_art.number(n, "zoom")
@@ -549,6 +547,7 @@ def arrange(s, zooms):
             x, y, k = at[n]
             level_art.spot_items(w, [(f"puz{z}", ITEM_CLIPS[z])], x, y, size[0] * k, size[1] * k)
     level_art.room_signs(w, placed)
+    return taken
 
 
 DOORS = {1: ("doorbg1", "main2"), 2: ("doorbg2", "main3"), 4: ("doorbg4", "main5"), 6: ("doorbg6", "main8"),
@@ -558,6 +557,7 @@ BACK = {2: "bmain1", 3: "main2", 4: "main3", 5: "main4", 8: "main6"}
 BOTH = {6: "main7", 7: "main6", 8: "main9", 9: "main8"}
 # Hot-spots that sit inside a copy clip (gates and the button gate).
 IN_COPY = {7: "puz7", 28: "puz28", 60: "puz60"}
+CARVED = {}   # the carving each plain view's hot-spot is
 for s in range(1, 13):
     label = f"main{s}"
     w(f"  frame {label}")
@@ -577,12 +577,13 @@ for s in range(1, 13):
         nav.append(BACK[s])
     if s in BOTH:
         nav.append(BOTH[s])
-    # The plain views are small carvings in the ice along the floor's front edge.
+    # The plain views are carved stones set into the wall round the room's things, each with its
+    # own motif.
     small = [z for z in zooms if 65 <= z <= 69 or 77 <= z <= 86 or z >= 88]
-    arrange(s, [z for z in zooms if z not in small])
-    for i, z in enumerate(small):
-        x, y = 12 + 58 * (i % 12), 395 - 44 * (i // 12)
-        w(f"    place zoom{z} IceCarving frame={MARK[z]} stop x={x} y={y}")
+    taken = arrange(s, [z for z in zooms if z not in small])
+    for i, (z, (x, y)) in enumerate(zip(small, level_art.room_wall_blocks(taken, len(small), CARVING_SIZE, gap=4, first=1))):
+        CARVED[z] = CARVINGS[i]
+        w(f"    place zoom{z} {CARVED[z]} x={x} y={y} sx={CARVING_K} sy={CARVING_K}")
     for i, to in enumerate(nav):
         way = "on" if (level_art.number(to, "main") or 0) > s else "back"
         level_art.button(w, to, 520 + 108 * i, 438, 100, 36, way, "colour=#FFF4D8 size=12 ", BTN)
@@ -593,6 +594,8 @@ for z in range(1, 96):
     level_art.button(w, "downbtn2", 20, 420, 90, 44, "Back", "colour=#FFF4D8 ", BTN)
     if z in HINTS:
         w(f"    place mcHint_{HINTS[z]:02d} Hint x=640 y=100")
+    if z in CARVED:   # the carving that was tapped, larger, over the clue it gives
+        w(f"    place _ {CARVED[z]} x=275 y=80 sx=2.5 sy=2.5 noinput")
     if z in ITEM_CLIPS:
         w(f"    place puz{z} Item frame={ITEM_CLIPS[z]} stop x=330 y=200")
     elif 61 <= z <= 64:
@@ -611,8 +614,8 @@ for z in range(1, 96):
         w(f"    text clue x=250 y=200 w=300 h=40 size=24 bold align=center colour=#F4E6C0 noinput "
           f"\"{LOCK_CLUES[z][1]}\"")
     if z in VIEW_CLUES:
-        w(f"    text clue x=200 y=200 w=400 h=40 size=24 bold align=center colour=#F4E6C0 noinput "
-          f"\"{VIEW_CLUES[z]}\"")
+        w(f"    text clue x=200 y={260 if z in CARVED else 200} w=400 h=40 size=24 bold align=center colour=#F4E6C0 "
+          f"noinput \"{VIEW_CLUES[z]}\"")
 INER = {1: "Cloth1 cloth1", 2: "Magnifier2 magnifierclue2", 3: "Bottle3 bottle3", 4: "Date4 dateclue4",
         5: "Wood5 wood5", 9: "Number9 numberclue9", 10: "Color10 color10", 11: "Calc11 calc11",
         12: "Text12 text12"}

@@ -746,6 +746,28 @@ hotspot("ScBlocks", 70, 70, "rect " + STONE_PANEL,
         *[f"shape _ rect x={11 + 12 * (i % 4)} y={11 + 12 * (i // 4)} w=10 h=10 fill={c}" for i, c in
           enumerate(["#B23A3A", "#3C64B4", "#2E9C74", "#D8AE48"] * 4)])
 
+# The other objects a wall code, a button pad or a symbol stone is drawn as, so that two of them
+# in one room differ (room_pick): a round code dial, an upright code tablet, a cross of square
+# buttons, a symbol in an arched stone.
+hotspot("ScCodeDial", 70, 70, "ellipse fill=#8C8170 shade=#6B6152 line=#3A332A linewidth=3",
+        "shape _ ellipse x=26 y=26 w=18 h=18 fill=#5A5044",
+        *[f"shape _ rect x={33 + round(24 * c)} y={33 + round(24 * r)} w=5 h=5 radius=1 fill=#3A332A"
+          for c, r in ((1, 0), (0.7, 0.7), (0, 1), (-0.7, 0.7), (-1, 0), (-0.7, -0.7), (0, -1), (0.7, -0.7))])
+hotspot("ScCodeTablet", 60, 84, "poly points=0,84;0,12;12,0;48,0;60,12;60,84 fill=#A0947F shade=#6B6152 line=#3A332A "
+        "linewidth=2", *[f"shape _ rect x={14 + 20 * (i % 2)} y={16 + 16 * (i // 2)} w=12 h=9 radius=2 fill=#3A332A"
+                         for i in range(8)])
+hotspot("ScPadCross", 80, 70, "rect " + STONE_PANEL,
+        *[f"shape _ rect x={x} y={y} w=16 h=16 radius=3 fill=#A0947F shade=#5A5044 line=#3A332A linewidth=1"
+          for x, y in ((32, 8), (12, 27), (32, 27), (52, 27), (32, 46))])
+hotspot("ScSymbolArch", 66, 80, "poly points=0,80;0,26;10,8;33,0;56,8;66,26;66,80 fill=#8C8170 shade=#6B6152 "
+        "line=#3A332A linewidth=3", "place _ StIconSymbol x=13 y=26")
+level_art.spot_symbols(w, ["SpotCoffer"])
+# A room's lock boxes are a chest and an iron coffer in turn, as wide as each other.
+VARIANTS = {"StChest": [("StChest", 120, 84), ("SpotCoffer", 90, 62)],
+            "ScCode": [("ScCode", 80, 60), ("ScCodeDial", 70, 70), ("ScCodeTablet", 60, 84)],
+            "ScPad": [("ScPad", 80, 70), ("ScPadCross", 80, 70)],
+            "ScSymbol": [("ScSymbol", 70, 70), ("ScSymbolArch", 66, 80)]}
+
 # what -> (symbol, width, height, scale, where): "wall", "stand" (on the floor line) or "front".
 LOOKS = [(("wall code",), "ScCode", 80, 60, 1, "wall"), (("symbol slots", "coin slots", "piece slots", "plate slot",
                                                           "symbol slot"), "ScSlots", 90, 60, 1, "wall"),
@@ -762,9 +784,20 @@ LOOKS = [(("wall code",), "ScCode", 80, 60, 1, "wall"), (("symbol slots", "coin 
 STAND = ("StPedestal", 40, 50, 0.5, "front")      # a loose piece on its stand
 
 
-def look(what):
+def look(what, used=None):
+    """What a hot-spot is drawn as; with `used` (sym -> count, the room's so far), the variant of
+    its object the room shows least."""
     for words, *rest in LOOKS:
         if any(word == what or word in what for word in words):
+            if used is not None and rest[0] in VARIANTS:
+                options = VARIANTS[rest[0]]
+                sym = level_art.room_pick([o[0] for o in options], used)
+                _, nw, nh = next(o for o in options if o[0] == sym)
+                if rest[3] == 1:   # the level's own objects, at their own size
+                    rest[:3] = sym, nw, nh
+                else:              # a style's object, shown as wide as its kind's
+                    k = rest[1] / nw
+                    rest[:4] = sym, rest[1], round(nh * k), round(k, 3)
             return tuple(rest)
     return STAND
 
@@ -777,7 +810,13 @@ def arrange(items, columns):
     hot-spots where their objects stand (on the wall, at its foot, on the floor in front), between
     the ways back on the left and the way on at the right."""
     at = level_art.room_arrange([(n, (w_, h_), KIND[where]) for n, _, w_, h_, k, where in items],
-                                columns=columns, front=5, sides=0, back=(176, 590))
+                                columns=columns, front=5, sides=1, back=(176, 590), side_band=(64, 200))
+    # The back wall's things hang at two heights in turn, not along one line.
+    hung = sorted((at[n][0], n) for n, *_, where in items if where == "wall" and 176 <= at[n][0] < 590)
+    for i, (_, n) in enumerate(hung):
+        if i % 2:
+            x, y, kk = at[n]
+            at[n] = (x, y + 40, kk)
     placed = {}
     for name, sym, w_, h_, k, _ in items:
         x, y, kk = at[name]
@@ -827,10 +866,16 @@ for s in range(1, 23):
     spots = [z for z, (sc, _) in ZOOMS.items() if sc == s and z not in COPY_SPOT and z not in SKIPS]
     if s == 7:
         spots += [63, 64]
-    items = [(f"zoom{z}", *look(ZOOMS[z][1])) for z in spots]
+    used = {}
+    items = [(f"zoom{z}", *look(ZOOMS[z][1], used)) for z in spots]
     # The copies that carry their way stand on the wall as the boards they are.
     items += [(f"puzz{z}", f"Puz{z}Copy", 90, 66, 0.3, "wall") for z in COPIES.get(s, []) if z in OWN_CELL]
-    where = arrange(items, 6 if len(items) > 10 else 5)
+    # Five columns, what the back wall has no room for on the side walls; six where the floor in
+    # front would not hold the rest.
+    try:
+        where = arrange(items, 5)
+    except ValueError:
+        where = arrange(items, 6)
     # Torches light the bare stretches of wall.
     for tx in (210, 340, 470, 600, 690):
         if all(tx + 24 <= x or tx >= x + w_ or 206 <= y or 150 >= y + h_ for _, x, y, w_, h_, _ in where.values()):
