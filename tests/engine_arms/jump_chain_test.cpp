@@ -59,5 +59,47 @@ TEST_F(ArmsTest, JumpChainTriesEachJumpByItsTest) {
   EXPECT_EQ(lvl.arms().jumps.presses("main5"), 0);
 }
 
+// A chain's end or a gap's with `onEnd`: each entry stands it on its frame 1, and its last frame
+// stops it, gives input back and passes the trap.
+TEST_F(ArmsTest, ATrapsEndStandsAtItsStartAndItsLastFramePassesTheTrap) {
+  for (const std::string scene : {"main5", "main6"}) {
+    SCOPED_TRACE(scene);
+    auto& lvl = play();
+    int passed = 0;
+    auto onEnd = [&passed] { ++passed; };
+    const bool chained = scene == "main5";
+    if (chained) {
+      auto c = chain();
+      c.onEnd = onEnd;
+      lvl.arms().jumps.add(c);
+    } else {
+      lvl.arms().gaps.add({.view = scene,
+                           .failures = "gtrapcount4",
+                           .hero = "walker",
+                           .stands = {"a0", "a1", "a2"},
+                           .buttons = {"step"},
+                           .due = {1, 1},
+                           .end = "cave",
+                           .onEnd = onEnd});
+    }
+    go(scene);
+    rt.dispatch([&] { clipAt("cave")->goTo(2); });
+    rt.dispatch([&] { chained ? lvl.arms().jumps.enter(scene) : lvl.arms().gaps.enter(scene); });
+    EXPECT_EQ(frameOf("cave"), 1);
+    EXPECT_FALSE(clipAt("cave")->isPlaying());
+
+    rt.dispatch([&] {
+      lvl.enablefalse();
+      clipAt("cave")->goTo(clipAt("cave")->totalFrames() - 1);
+      clipAt("cave")->play();
+    });
+    runOut(3);
+    EXPECT_EQ(passed, 1);
+    EXPECT_EQ(frameOf("cave"), clipAt("cave")->totalFrames());
+    EXPECT_FALSE(clipAt("cave")->isPlaying()) << "the end stops on its last frame";
+    EXPECT_FALSE(lvl.inputLocked());
+  }
+}
+
 }  // namespace
 }  // namespace armstest

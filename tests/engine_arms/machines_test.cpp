@@ -488,6 +488,12 @@ TEST_F(MachinesTest, LevelHelpersAndRows) {
     engine::arms::showFrame(platform::ClipPtr{}, 3);  // a missing clip: nothing to stop
   });
   EXPECT_TRUE(engine::arms::standsOn(lvl, "puz1", 2));
+  // A clue of two pictures flips at each pointer event it was armed for.
+  rt.dispatch([&] { engine::arms::armFlip(lvl, lvl.needClip("puz1"), "press", "flip"); });
+  for (int frame : {1, 2, 1}) {
+    ASSERT_TRUE(tap("puz1"));
+    EXPECT_EQ(frameOf("puz1"), frame);
+  }
 
   EXPECT_EQ(engine::viewKindOf("zoom12"), ViewKind::Zoom);
   EXPECT_EQ(engine::viewKindOf("iner3"), ViewKind::Item);
@@ -902,6 +908,31 @@ TEST_F(MachinesTest, PressStageWaitsForItsPressOrGoesOn) {
     }
     EXPECT_EQ(frameOf("puz4"), c.after);
     EXPECT_FALSE(lvl.inputLocked());
+  }
+}
+
+// A stage whose part answers as the pointer goes down: with `nextAtOnce` its press shows the next
+// frame at once, else the clip only plays on; either way the clip runs on to its end.
+TEST_F(MachinesTest, PressStageOnThePointerDownShowsItsNextFrameAtOnceIfAsked) {
+  for (bool atOnce : {false, true}) {
+    SCOPED_TRACE(atOnce ? "at once" : "played on");
+    fresh();
+    Knobs k;
+    k.press4 =
+        engine::arms::PressStage{.flag = "pressed4", .button = "", .event = "press", .nextAtOnce = atOnce};
+    auto& lvl = play(k);
+    go("zoom4");
+    rt.advanceFrames(1);
+    auto puz4 = std::dynamic_pointer_cast<platform::Clip>(tl().child("puz4"));
+    rt.dispatch([&] { puz4->playFrom(2); });
+    rt.advanceFrames(2);
+    ASSERT_EQ(frameOf("puz4"), 3);
+    ASSERT_TRUE(tap("puz4"));
+    EXPECT_TRUE(flag("pressed4"));
+    EXPECT_EQ(frameOf("puz4"), atOnce ? 4 : 3);
+    EXPECT_TRUE(lvl.inputLocked());
+    rt.advanceFrames(10);
+    EXPECT_EQ(frameOf("puz4"), 10);
   }
 }
 

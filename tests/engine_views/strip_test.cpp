@@ -147,6 +147,12 @@ TEST_F(ViewsTest, TakingOutAndShowingAgainActOnlyOnAHeldItem) {
   EXPECT_EQ(stripItems(), (std::vector<int>{2, 3}));
   EXPECT_TRUE(strip().slot(1)->visible());
   EXPECT_EQ(save().inven(1), (engine::SlotRecord{true, true, 2, "i2"}));
+  // Either by a condition: the lent tool back while it has a use left, out once it has none.
+  strip().slot(1)->setVisible(false);
+  strip().showIf(2, true);
+  EXPECT_TRUE(strip().slot(1)->visible());
+  strip().showIf(2, false);
+  EXPECT_EQ(stripItems(), (std::vector<int>{3}));
 }
 
 TEST_F(ViewsTest, AFullStripRefusesAPickUpWithoutLockingInput) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/input.h"
+#include "platform/core/log.h"
 
 namespace engine::arms {
 
@@ -66,6 +67,30 @@ bool touching(LevelApi& api, const std::string& a, const std::string& b) {
 bool standsOn(LevelApi& api, const std::string& path, int frame) {
   auto c = clipAt(api, path);
   return c && c->currentFrame() == frame;
+}
+
+void armFlip(LevelApi& api, const platform::ClipPtr& clip, const std::string& event, const std::string& key) {
+  if (!clip) return;
+  // The listener lives on the clip itself: it holds it weakly.
+  armButton(api, clip, event, key, [weak = std::weak_ptr<platform::Clip>(clip)] {
+    if (auto c = weak.lock()) c->goTo(c->currentFrame() == 1 ? 2 : 1);
+  });
+}
+
+void armTrapEnd(LevelApi& api, const std::string& path, const std::string& key,
+                std::function<void()> passed) {
+  auto end = clipAt(api, path);
+  if (!end) {
+    platform::log::warn("arms: " + api.timeline().currentLabel() + " has no " + path);
+    return;
+  }
+  end->stop();
+  end->goTo(1);
+  end->bindFrame(end->totalFrames(), key, [&api, passed = std::move(passed)](platform::Clip& c) {
+    c.stop();
+    api.enabletrue();
+    if (passed) passed();
+  });
 }
 
 }  // namespace engine::arms

@@ -37,6 +37,12 @@ platform::ClipPtr clipAt(LevelApi& api, const std::string& path);
 bool touching(LevelApi& api, const std::string& a, const std::string& b);
 // Does the clip at `path` stand on `frame`? False when it is missing.
 bool standsOn(LevelApi& api, const std::string& path, int frame);
+// A clue of two pictures: each `event` on the clip sends it to its other frame (1 or 2). A missing
+// clip is skipped.
+void armFlip(LevelApi& api, const platform::ClipPtr& clip, const std::string& event, const std::string& key);
+// The clip at `path` that ends a trap: stopped on frame 1, its last frame stops it, turns input back
+// on and runs `passed`. A missing clip is logged.
+void armTrapEnd(LevelApi& api, const std::string& path, const std::string& key, std::function<void()> passed);
 
 // The two-digit number after a fixed prefix of an instance name ("mcHint_03" -> 3); -1 when missing.
 int numberAfter(const std::string& name, const std::string& prefix);

@@ -29,6 +29,14 @@ void JumpChains::start(const std::string& view) {
   armButton(api_, find(s.chain.button), "click", KEY, [this, &s] { press(s); });
 }
 
+void JumpChains::enter(const std::string& view) {
+  auto it = chains_.find(view);
+  if (it == chains_.end()) return;
+  const JumpChain& c = it->second.chain;
+  if (c.onEnd && !c.end.empty()) armTrapEnd(api_, c.end, KEY, c.onEnd);
+  start(view);
+}
+
 int JumpChains::presses(const std::string& view) const {
   auto it = chains_.find(view);
   return it == chains_.end() ? 0 : it->second.presses;

@@ -4,6 +4,7 @@
 // touching the next platform): the figure standing hides, the jumper shows and plays his jump from
 // frame 2, and after `ms` the next figure stands. A missed jump counts a failure on the trap's
 // `TrapLives`; the press after the last jump ends the chain, its clip sent to its last frame.
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -32,6 +33,9 @@ struct JumpChain {
   std::vector<std::string> hidden{};  // hidden at the start
   std::vector<Jump> jumps{};
   std::string end{};  // sent to its last frame by the press after the last jump
+  // The end's last frame, once it has stopped there and input is back on: the chain passed. With it,
+  // `enter` stands the end on its frame 1 first (`armTrapEnd`).
+  std::function<void()> onEnd{};
 };
 
 class JumpChains {
@@ -41,6 +45,8 @@ class JumpChains {
   void add(const JumpChain& chain) { chains_[chain.view] = {chain, 0}; }
   // A fresh attempt: the figures as at the start, the button armed.
   void start(const std::string& view);
+  // Arrival at the chain's scene: its end armed (with `onEnd`), then a fresh attempt.
+  void enter(const std::string& view);
   // Presses of the attempt so far (missed ones too).
   int presses(const std::string& view) const;
 

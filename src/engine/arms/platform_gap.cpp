@@ -81,6 +81,7 @@ void PlatformGaps::enter(const std::string& view) {
   if (!found) return;
   State& s = *found;
   const PlatformGap& g = s.gap;
+  if (g.onEnd && !g.end.empty()) armTrapEnd(api_, g.end, KEY, g.onEnd);
   // Every entry is a fresh attempt; waits and falls of an earlier visit do nothing.
   ++s.visit;
   s.presses = 0;

@@ -50,6 +50,9 @@ struct PlatformGap {
   std::string again{};  // a fresh attempt, no failure: he stands at the start again ("" none)
   // Set: the far side ends only the tests, and the press after it sends this clip to its last frame.
   std::string end{};
+  // The end's last frame, once it has stopped there and input is back on: the gap passed. With it,
+  // `enter` stands the end on its frame 1 first (`armTrapEnd`).
+  std::function<void()> onEnd{};
 };
 
 class PlatformGaps {
@@ -58,8 +61,8 @@ class PlatformGaps {
       : api_(api), traps_(traps), arrivals_(std::move(arrivals)) {}
 
   void add(const PlatformGap& gap);
-  // Arrival at the gap's scene: a fresh attempt, the buttons armed (unless crossed), the tests
-  // started.
+  // Arrival at the gap's scene: its end armed (with `onEnd`), a fresh attempt, the buttons armed
+  // (unless crossed), the tests started.
   void enter(const std::string& view);
   // Every arrival at a label: the tests and a fall end with the scene they ran on.
   void arrived();

@@ -31,13 +31,16 @@ PuzzleStepFn pressStage(PressStage stage) {
     if (stage.closeUpOnly && !step.onView()) return;
     // Held weakly: the part pressed is the clip's own, so a strong hold would keep both alive.
     std::weak_ptr<platform::Clip> weak = shared(step.clip);
-    armButton(api, partOf(step.clip, stage.button), "click", KEY, [&api, weak, stage] {
+    armButton(api, partOf(step.clip, stage.button), stage.event, KEY, [&api, weak, stage] {
       auto clip = weak.lock();
       if (!clip) return;
-      disarmButton(partOf(*clip, stage.button), "click", KEY);
+      disarmButton(partOf(*clip, stage.button), stage.event, KEY);
       api.save().set(stage.flag);
       api.enablefalse();
-      clip->play();
+      if (stage.nextAtOnce)
+        clip->playFrom(clip->currentFrame() + 1);
+      else
+        clip->play();
     });
   };
 }

@@ -10,9 +10,13 @@ namespace engine::arms {
 
 struct PressStage {
   std::string flag{};
-  std::string button = "hit";  // the clip's child that is pressed ("" the clip itself)
-  std::string done{};          // the label gone to once `flag` is set ("" the last frame)
-  bool closeUpOnly = false;    // the press is armed on the close-up only; a scene's copy just halts
+  std::string button = "hit";   // the clip's child that is pressed ("" the clip itself)
+  std::string done{};           // the label gone to once `flag` is set ("" the last frame)
+  bool closeUpOnly = false;     // the press is armed on the close-up only; a scene's copy just halts
+  std::string event = "click";  // the pointer event the part answers ("press": as it goes down)
+  // The press shows the next frame at once and plays on from there; off, the clip plays on and the
+  // next frame shows with the next frame of play.
+  bool nextAtOnce = false;
 };
 
 // The step of `stage` for `PuzzleClip::steps`, bound to the stage's frame label.

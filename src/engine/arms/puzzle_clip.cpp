@@ -257,12 +257,7 @@ void PuzzleClips::enterStage(platform::Clip& c, const ClipStage& stage, const st
     }
     locks_.openLock(self, *stage.lock);
   }
-  if (auto toggle = stage.toggle.empty() ? nullptr : asClipPtr(c.child(stage.toggle))) {
-    // The listener lives on the toggle itself: it holds it weakly.
-    armButton(api_, toggle, "click", TOGGLE_KEY, [weak = std::weak_ptr<platform::Clip>(toggle)] {
-      if (auto t = weak.lock()) t->goTo(t->currentFrame() == 1 ? 2 : 1);
-    });
-  }
+  if (!stage.toggle.empty()) armFlip(api_, asClipPtr(c.child(stage.toggle)), "click", TOGGLE_KEY);
 }
 
 void PuzzleClips::bindGate(const platform::ClipPtr& clip, const GateZoom& gate) {

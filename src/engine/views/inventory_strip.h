@@ -51,6 +51,8 @@ class InventoryStrip {
   // Takes the item out of the strip / shows its hidden slot again; nothing when no slot holds it.
   void visiblefalse(int item);
   void visibletrue(int item);
+  // Either, by `shown` (a tool that comes back after a use until its last use is done).
+  void showIf(int item, bool shown) { shown ? visibletrue(item) : visiblefalse(item); }
   // Compaction over the whole strip, then every record is rewritten.
   void rearrange();
   void restore();

@@ -1,6 +1,7 @@
 #include "levels/level04/agamecontainer4.h"
 
 #include "engine/arms/arm_util.h"
+#include "engine/arms/lock_stage.h"
 #include "levels/level_names.h"
 
 namespace levels::level04 {
@@ -13,8 +14,14 @@ constexpr const char* KEY = "level04";
 
 Agamecontainer4::Agamecontainer4() {
   auto spec = levelSpec();
-  for (const char* clip : {"puz32", "puz37"}) spec.puzzle(clip).end = [this](Step&) { bookRule(); };
-  spec.puzzle("puz49").steps["a2"] = [this](Step& step) { lock49(step); };
+  // The Book goes once both rewards it explains are taken.
+  for (const char* clip : {"puz32", "puz37"})
+    spec.puzzle(clip).end = [this](Step&) {
+      views().strip.showIf(16, !views().holds("obj17_taken&obj19_taken"));
+    };
+  // zoom49's four-wheel lock stands at "a2", after the drop.
+  for (const auto& l : lockRows())
+    if (l.n == 49) spec.puzzle("puz49").steps["a2"] = engine::arms::lockStage(arms().locks, {l.lock, "a3"});
   // The last gate ends play on its close-up and on its copy on main9 alike.
   spec.gate("puz63").end = [this](Step& step) {
     step.clip.stop();
@@ -23,7 +30,6 @@ Agamecontainer4::Agamecontainer4() {
     removel();
     later(200, "", [this](platform::DisplayObject&) { timeline().goTo("main10"); });
   };
-  spec.puzzle("in3").end = [this](Step&) { clue34(); };
   {
     auto& p = spec.skippable(1);
     p.board = [](engine::LevelApi& api) {
@@ -93,30 +99,6 @@ void Agamecontainer4::stopTrapCheck() {
 }
 
 // ---------------------------------------------------------------- clips
-
-// zoom49's four-wheel lock stands at "a2", after the drop.
-void Agamecontainer4::lock49(Step& step) {
-  step.clip.stop();
-  enabletrue();
-  if (sharedobj.flag("puzzlesolved49")) {
-    step.clip.goTo("a3");
-    return;
-  }
-  for (const auto& l : lockRows())
-    if (l.n == 49 && step.onView()) arms().locks.openLock(shared(step.clip), l.lock);
-}
-
-void Agamecontainer4::clue34() {
-  if (views().holds(I34)) sharedobj.set("i34_hit");
-}
-
-void Agamecontainer4::bookRule() {
-  // The Book goes once both rewards it explains are taken.
-  if (sharedobj.flag("obj17_taken") && sharedobj.flag("obj19_taken"))
-    views().strip.visiblefalse(16);
-  else
-    views().strip.visibletrue(16);
-}
 
 // ---------------------------------------------------------------- the spike corridor
 

@@ -30,10 +30,6 @@ class Agamecontainer4 : public engine::Agamecontainer {
  private:
   using Step = engine::arms::PuzzleStep;
 
-  void lock49(Step& step);
-  void bookRule();
-  void clue34();
-
   // The spike corridor of main6.
   void main6Handler();
   void startTrap();

@@ -7,6 +7,7 @@
 #include "engine/arms/arm_util.h"
 #include "engine/arms/machine_rows.h"
 #include "engine/challenge/challenge_row.h"
+#include "engine/conditions.h"
 #include "engine/level_description.h"
 #include "engine/level_save.h"
 #include "engine/puzzles/cycling_buttons.h"
@@ -100,10 +101,7 @@ std::vector<engine::SocketTarget> socketTargets() {
     engine::SocketTarget t;
     t.view = zoom(g.z);
     t.target = levels::n("puz", g.z);
-    for (size_t k = 0; k < g.items.size(); ++k)
-      t.sockets.push_back({{g.items[k]},
-                           std::string(1, g.letter) + "_hit" + std::to_string(k + 1),
-                           levels::n("q", int(k) + 1)});
+    t.sockets = engine::numberedSockets(g.items, std::string(1, g.letter) + "_hit");
     t.copies = {{g.scene, t.target}};
     t.solvedFlag = levels::n("puzzlesolved", g.z);
     // The completion plays the close-up's clip; it acts only while that close-up is shown.
@@ -531,15 +529,19 @@ void addClips(engine::LevelSpec& spec) {
       };
 
   // Gates 1 and 2 send the player to their puzzle until it is solved, then play their reward once.
-  GateZoom g{.view = "zoom2", .puzzle = "zoom67", .solved = "puzzlesolved70", .gate = "new_var1"};
-  g.hint = "mcHint_02";
-  g.rewards = {2};
-  g.finish.useUp = {36};
-  spec.gates["puz2"] = g;
-  GateZoom g2{.view = "zoom22", .puzzle = "zoom68", .solved = "puzzlesolved71", .gate = "new_var2"};
-  g2.hint = "mcHint_09";
-  g2.rewards = {13};
-  spec.gates["puz22"] = g2;
+  spec.gates["puz2"] = {.view = "zoom2",
+                        .puzzle = "zoom67",
+                        .solved = "puzzlesolved70",
+                        .gate = "new_var1",
+                        .hint = "mcHint_02",
+                        .finish = {.useUp = {36}},
+                        .rewards = {2}};
+  spec.gates["puz22"] = {.view = "zoom22",
+                         .puzzle = "zoom68",
+                         .solved = "puzzlesolved71",
+                         .gate = "new_var2",
+                         .hint = "mcHint_09",
+                         .rewards = {13}};
   // Gates 3 to 5 take their pieces first and test their puzzle at "a2", 400 ms on; their "a3" is
   // their last frame, where the passage leads on (again on every later visit).
   auto staged = [&spec](int n, const char* puzzle, const char* solved, const char* gate) -> GateZoom& {
@@ -571,13 +573,12 @@ void addClips(engine::LevelSpec& spec) {
   // The item views: one press unfolds the paper and gives its clue.
   static const std::pair<int, const char*> papers[] = {
       {1, "i40_hit"}, {2, "i41_hit"}, {3, "i42_hit"}, {4, "i43_hit"}, {5, "i44_hit"}};
-  for (const auto& [k, flag] : papers) {
-    PuzzleClip p;
-    p.view = levels::n("iner", k);
-    p.solved = flag;
-    p.clickOpen = flag;
-    spec.puzzles[levels::n("in", k)] = p;
-  }
+  for (const auto& [k, flag] : papers)
+    spec.puzzles[levels::n("in", k)] = {.view = levels::n("iner", k), .solved = flag, .clickOpen = flag};
+  // The paper of item 15 read completes zoom29's clue once the four tablets are seen (as they do).
+  spec.puzzle("in3").end = [](Step& step) {
+    if (engine::condHolds(step.api.save(), I34)) step.api.save().set("i34_hit");
+  };
 }
 
 void addSkippables(engine::LevelSpec& spec) {
@@ -669,15 +670,14 @@ engine::LevelSpec levelSpec() {
   spec.stories.push_back(ending);
 
   // The spike corridor of main6 (its game is the level's code).
-  engine::arms::TrapLives trap;
-  trap.view = "main6";
-  trap.lives = "trapcount1";
-  trap.failures = "gtrapcount1";
-  trap.repairFailures = trap.repairLives = true;
-  trap.panel = "txt";
-  trap.tryButton = "tryagain";
-  trap.translated = {"traptxt", "Rlife", "tryagain"};
-  spec.traps.push_back(trap);
+  spec.traps.push_back({.view = "main6",
+                        .lives = "trapcount1",
+                        .failures = "gtrapcount1",
+                        .panel = "txt",
+                        .tryButton = "tryagain",
+                        .translated = {"traptxt", "Rlife", "tryagain"},
+                        .repairFailures = true,
+                        .repairLives = true});
   spec.boards = {wheels1()};
   return spec;
 }

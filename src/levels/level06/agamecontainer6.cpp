@@ -1,6 +1,7 @@
 #include "levels/level06/agamecontainer6.h"
 
 #include "engine/arms/arm_util.h"
+#include "engine/arms/lock_stage.h"
 #include "engine/arms/machine_rows.h"
 #include "engine/puzzles/block_maze.h"
 #include "engine/puzzles/state_board.h"
@@ -11,7 +12,6 @@ namespace levels::level06 {
 
 using engine::arms::asClipPtr;
 using engine::arms::setVisible;
-using engine::arms::shared;
 namespace pz = engine::puzzles;
 
 namespace {
@@ -32,19 +32,10 @@ Agamecontainer6::Agamecontainer6() {
     }
   };
   // zoom41's lock turns at "a2" once the torch's first item is in.
-  spec.puzzle("puz41").steps["a2"] = [this](Step& step) {
-    step.clip.stop();
-    enabletrue();
-    step.hideOnView("mcHint_28");
-    if (sharedobj.flag("puzzlesolved41")) {
-      step.clip.goTo("a3");
-      return;
-    }
-    auto l = engine::arms::codeLock("puzzlesolved41", {4, 8, 12, 9});
-    l.curLabel = "a2";
-    if (!step.onView()) l.Llockname = "";
-    arms().locks.openLock(shared(step.clip), l);
-  };
+  auto lock41 = engine::arms::codeLock("puzzlesolved41", {4, 8, 12, 9});
+  lock41.curLabel = "a2";
+  spec.puzzle("puz41").steps["a2"] = engine::arms::lockStage(
+      arms().locks, {.lock = lock41, .passTo = "a3", .hint = "mcHint_28", .onCopies = true});
   buildSkippables(spec);
   buildLabels(spec);
   apply(std::move(spec));
@@ -209,11 +200,7 @@ void Agamecontainer6::buildLabels(engine::LevelSpec& spec) {
     if (!hint) return;
     hint->stop();
     hint->setVisible(!sharedobj.flag("puzzlesolved14"));
-    if (sharedobj.flag("puzzlesolved14")) return;
-    std::weak_ptr<platform::Clip> weak = hint;
-    engine::arms::armButton(*this, hint, "click", KEY, [weak] {
-      if (auto h = weak.lock()) engine::arms::showFrame(*h, h->currentFrame() == 1 ? 2 : 1);
-    });
+    if (!sharedobj.flag("puzzlesolved14")) engine::arms::armFlip(*this, hint, "click", KEY);
   };
   // Three views give their clue as they open.
   spec.handler("iner12") = [this] { sharedobj.set("puzzlesolved28"); };

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/arms/machine_rows.h"
+#include "engine/arms/press_stage.h"
 #include "engine/challenge/challenge_row.h"
 #include "engine/clip_util.h"
 #include "engine/conditions.h"
@@ -67,17 +68,12 @@ std::vector<engine::DropRule> dropRules() {
   for (const auto& [view, item, flag, target] : rows)
     out.push_back(engine::objecthitRule(view, item, flag, target, "a1", "a1"));
   // The two lever places take either lever; the flag names the place. Input stays on.
-  auto lever41 =
-      engine::dropRule("zoom41", {31, 27}, "i31_hit", "puz41", engine::inPhase("a3"), atLabel("a3"));
-  lever41.hitChild = "hit";
-  out.push_back(lever41);
-  engine::DropRule lever38 = lever41;
-  lever38.view = "zoom38";
-  lever38.flag = "i27_hit";
-  lever38.target = "puz38";
-  lever38.waitAt = atFrame(1);
-  lever38.playFrom = atFrame(2);
-  out.push_back(lever38);
+  for (auto lever :
+       {engine::dropRule("zoom41", {31, 27}, "i31_hit", "puz41", engine::inPhase("a3"), atLabel("a3")),
+        engine::dropRule("zoom38", {31, 27}, "i27_hit", "puz38", atFrame(1), atFrame(2))}) {
+    lever.hitChild = "hit";
+    out.push_back(lever);
+  }
   // The gate of zoom68 tests panel 5 at frame 2 and may send the player there: input stays on.
   auto piece = engine::objecthitRule("zoom68", 50, "i50_hit", "puz68", "a1", "a1");
   piece.lockInput = false;
@@ -107,14 +103,12 @@ std::vector<engine::SocketTarget> socketTargets() {
     engine::SocketTarget t;
     t.view = zoom(f.z);
     t.target = levels::n("puz", f.z);
-    for (size_t k = 0; k < f.items.size(); ++k) {
-      engine::Socket s;
-      if (f.ownPlaces) s.items = {f.items[k]};
-      s.flag = f.prefix + std::to_string(k + 1);
-      s.clip = levels::n("i", int(k) + 1);
-      t.sockets.push_back(s);
+    t.sockets = engine::numberedSockets(f.items, f.prefix, "i");
+    if (!f.ownPlaces) {
+      // Each item fills the first place still empty.
+      for (auto& s : t.sockets) s.items.clear();
+      t.items = f.items;
     }
-    if (!f.ownPlaces) t.items = f.items;
     t.copies = {{f.scene, t.target}};
     t.solvedFlag = f.solved;
     t.delayMs = f.delayMs;
@@ -511,28 +505,16 @@ constexpr const char* KEY = "level06";
 
 PuzzleClip& row(engine::LevelSpec& spec, int n, const std::string& solved, const std::string& hint,
                 std::vector<int> rewards) {
-  PuzzleClip& p = spec.puzzles[levels::n("puz", n)] = PuzzleClip{};
-  p.view = zoom(n);
-  p.solved = solved;
-  p.hint = hint;
-  p.rewards = std::move(rewards);
-  return p;
+  return spec.puzzles[levels::n("puz", n)] =
+             engine::arms::puzzleClip(zoom(n), solved, hint, std::move(rewards));
 }
 
 void addClips(engine::LevelSpec& spec) {
-  for (const LockRow& l : lockRows()) {
-    // The lock hints that stay once shown are not hidden at the end.
-    PuzzleClip& p = row(spec, l.n, l.lock.vstr, l.hint, l.rewards);
-    p.lock = l.lock;
-    p.finish.useUp = l.useUp;
-  }
+  // The lock hints that stay once shown are not hidden at the end.
+  for (const LockRow& l : lockRows()) spec.puzzles[levels::n("puz", l.n)] = engine::arms::machineClip(l);
   spec.puzzle("puz56").rewardChildren = {"obj46"};
-  for (const TapRow& t : tapRows()) {
-    PuzzleClip& p = row(spec, t.n, t.seq.solved, t.hint, t.rewards);
-    p.taps = t.seq;
-    p.releaseAtStart = true;
-    p.finish.useUp = t.useUp;
-  }
+  for (const TapRow& t : tapRows())
+    (spec.puzzles[levels::n("puz", t.n)] = engine::arms::machineClip(t)).releaseAtStart = true;
   spec.puzzle("puz7").finish.to = "main5";
 
   // Single drops: the clip waits at "a1" until its item arrives.
@@ -620,34 +602,12 @@ void addTorches(engine::LevelSpec& spec) {
   };
   // A press on hit1 lights the torch: its flag, input off, the clip plays on from the stage.
   auto pressToLight = [](const char* flag) {
-    return [flag = std::string(flag)](Step& step) {
-      auto& api = step.api;
-      step.clip.stop();
-      api.enabletrue();
-      if (api.save().flag(flag)) {
-        step.clip.goTo(step.clip.totalFrames());
-        return;
-      }
-      std::weak_ptr<platform::Clip> weak = engine::shared(step.clip);
-      engine::armButton(api, step.clip.child("hit1"), "press", KEY, [&api, weak, flag] {
-        auto c = weak.lock();
-        if (!c) return;
-        engine::disarmButton(c->child("hit1"), "press", KEY);
-        api.save().set(flag);
-        api.enablefalse();
-        c->playFrom(c->currentFrame() + 1);
-      });
-    };
+    return engine::arms::pressStage({.flag = flag, .button = "hit1", .event = "press", .nextAtOnce = true});
   };
   // Each torch waits at "a2" for its item.
   auto torch = [&spec, torchEnd](int n, const char* item) -> PuzzleClip& {
-    PuzzleClip& p = spec.puzzles[levels::n("puz", n)];
-    p.view = zoom(n);
-    p.start = [item = std::string(item)](Step& step) {
-      if (step.api.save().flag(item)) step.clip.goTo("a2");
-    };
-    p.end = torchEnd;
-    return p;
+    return spec.puzzles[levels::n("puz", n)] = {
+               .view = zoom(n), .end = torchEnd, .resumeWhen = item, .resumeAt = "a2"};
   };
   {
     auto light = pressToLight("puzzlesolved82");
@@ -671,10 +631,7 @@ void addTorches(engine::LevelSpec& spec) {
 
 void addItemViews(engine::LevelSpec& spec) {
   auto clickOpen = [&spec](int view, const std::string& clip, const std::string& flag) -> PuzzleClip& {
-    PuzzleClip& p = spec.puzzles[clip];
-    p.view = levels::n("iner", view);
-    p.solved = p.clickOpen = flag;
-    return p;
+    return spec.puzzles[clip] = {.view = levels::n("iner", view), .solved = flag, .clickOpen = flag};
   };
   clickOpen(2, "clue1", "puzzlesolved2");
   clickOpen(3, "clue3", "puzzlesolved8");

@@ -20,12 +20,7 @@ constexpr const char* KEY = "level10";
 Agamecontainer10::Agamecontainer10() {
   auto spec = levelSpec();
   // The brush comes back after its first use and is used up after its second.
-  auto brush = [this](Step&) {
-    if (sharedobj.flag("i2_hit") && sharedobj.flag("i2_hit1"))
-      views().strip.visiblefalse(2);
-    else
-      views().strip.visibletrue(2);
-  };
+  auto brush = [this](Step&) { views().strip.showIf(2, !views().holds("i2_hit&i2_hit1")); };
   spec.puzzle("puzz3").end = brush;
   spec.puzzle("puzz5").end = brush;
   spec.skippable(2).onBoardPress = [this](bool, int) { lamps62(); };
@@ -45,6 +40,9 @@ Agamecontainer10::Agamecontainer10() {
     goOnLater(100, "main4", "main5");
   };
   spec.trap("gtrapcount3").onSkip = [this] { cave2Passed(); };
+  // A cave stands on its first frame; its last frame passes it.
+  spec.jumps.front().onEnd = [this] { goOnLater(100, "main4", "main5"); };
+  spec.gaps.front().onEnd = [this] { cave2Passed(); };
   // Skipping the maze ends the level.
   spec.trap("gtrapcount1").onSkip = [this] { endLevel(); };
   spec.handler("main4") = [this] { main4Handler(); };
@@ -66,30 +64,16 @@ void Agamecontainer10::stopLevelTimers() {
 
 // ---------------------------------------------------------------- the caves
 
-void Agamecontainer10::armCave(const std::string& name, std::function<void()> passed) {
-  auto cave = needClip(name);
-  if (!cave) return;
-  cave->stop();
-  cave->goTo(1);
-  cave->bindFrame(cave->totalFrames(), KEY, [this, passed](platform::Clip& c) {
-    c.stop();
-    enabletrue();
-    passed();
-  });
-}
-
 void Agamecontainer10::main4Handler() {
   arms().traps.enter("gtrapcount2");
   engine::arms::armButton(*this, need("txt.tryagain"), "click", KEY, [this] { arms().jumps.start("main4"); });
-  armCave("cave1", [this] { goOnLater(100, "main4", "main5"); });
-  arms().jumps.start("main4");
+  arms().jumps.enter("main4");
 }
 
 void Agamecontainer10::main8Handler() {
   arms().traps.enter("gtrapcount3");
   for (const auto& stone : stoneCycles()) arms().hazards.start(stone);
   if (auto text = needClip("cave2.text1")) text->stop();
-  armCave("cave2", [this] { cave2Passed(); });
   arms().gaps.enter("main8");
 }
 
@@ -107,10 +91,7 @@ void Agamecontainer10::cave2Passed() {
 void Agamecontainer10::roomHandler(int room) {
   if (auto hint = needClip("bg" + std::to_string(room) + ".ghint")) {
     hint->stop();
-    const std::string path = "bg" + std::to_string(room) + ".ghint";
-    engine::arms::armButton(*this, hint, "press", KEY, [this, path] {
-      if (auto h = engine::arms::clipAt(*this, path)) h->goTo(h->currentFrame() == 1 ? 2 : 1);
-    });
+    engine::arms::armFlip(*this, hint, "press", KEY);
   }
   if (room == 1) {
     arms().traps.enter("gtrapcount1");

@@ -29,9 +29,7 @@ class Agamecontainer10 : public engine::Agamecontainer {
  private:
   using Step = engine::arms::PuzzleStep;
 
-  // The caves: cave 1's jumps are the description's chain, cave 2's steps its stone walk. A cave
-  // stands on its first frame; its last frame passes it (input back, then `passed`).
-  void armCave(const std::string& name, std::function<void()> passed);
+  // The caves: cave 1's jumps are the description's chain, cave 2's steps its stone walk.
   void main4Handler();
   void main8Handler();
   void cave2Passed();

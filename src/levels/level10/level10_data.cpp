@@ -235,13 +235,6 @@ std::vector<engine::ViewRow> viewRows() {
   for (int z : {9, 10, 11, 12})
     zooms[z].sets.push_back({"open1", "puzzlesolved9&puzzlesolved10&puzzlesolved11&puzzlesolved12"});
   zooms[14].sets.push_back({"open2", "puzzlesolved14&puzzlesolvedin1"});
-  // Receptacles' hints stand until their clip has played.
-  static const std::vector<std::tuple<int, const char*, const char*>> dropHints = {
-      {2, "mcHint_01", "i1_hit"},   {3, "mcHint_02", "i2_hit"},
-      {5, "mcHint_04", "i2_hit1"},  {17, "mcHint_30", "i8_hit"},
-      {26, "mcHint_11", "i15_hit"}, {58, "mcHint_22", "puzzlesolved63&!puzz3_mc"}};
-  for (const auto& [z, hint, flag] : dropHints)
-    zooms[z].hints.push_back({hint, z == 58 ? std::string(flag) : "!" + std::string(flag)});
   for (auto& [z, r] : zooms) rows.push_back(std::move(r));
   return rows;
 }
@@ -488,86 +481,63 @@ void addClips(engine::LevelSpec& spec) {
 }
 
 void addSkippables(engine::LevelSpec& spec) {
-  struct Row {
-    int k, n, video;
-    const char* gate;
+  auto add = [&spec](int k, int n, const char* gate, int video) -> engine::arms::SkippablePuzzle& {
+    return spec.addSkippable(k, zoom(n), levels::n("puzz", n), solved(n), gate, video);
   };
-  static const Row rows[] = {{1, 61, 2, "iner2"},
-                             {2, 62, 3, "zoom37"},
-                             {3, 63, 4, "zoom58"},
-                             {4, 64, 5, "zoom60"},
-                             {5, 73, 1, "zoom72"}};
-  for (const Row& r : rows) {
-    engine::arms::SkippablePuzzle p{.k = r.k,
-                                    .view = zoom(r.n),
-                                    .clip = levels::n("puzz", r.n),
-                                    .solved = solved(r.n),
-                                    .destination = r.gate,
-                                    .video = r.video};
-    switch (r.n) {
-      case 61:
-        p.board = [](engine::LevelApi& api) {
-          pz::BoardStyle style;
-          style.moveGlow = pz::glowOf(0x66CCFF, 1, 20, 2);
-          style.settleMs = 200;
-          return pz::rig(api, pz::slideView, style, slideBoard61());
-        };
-        p.winDelayMs = 200;
-        break;
-      case 62:
-        p.board = [](engine::LevelApi& api) {
-          pz::BoardStyle style;
-          style.seconds = 0;
-          style.event = "press";
-          style.cellsArmed = false;
-          style.lockInput = false;
-          return pz::rig(api, pz::directionView, style, makeBallBoard62());
-        };
-        p.setup = [](platform::Clip& clip) {
-          for (int s = 1; s <= 5; ++s)
-            if (auto lamp = engine::asClipPtr(clip.child(levels::n("s", s)))) lamp->goTo(1);
-        };
-        spec.timedPuzzle = r.k;
-        break;
-      case 63:
-        p.board = [](engine::LevelApi& api) {
-          const auto d = swapBoard63();
-          pz::BoardStyle style;
-          style.ways = exchangeWays63();
-          style.waySeconds = 0.3;
-          style.seconds = 0.2;
-          style.selectGlow = pz::glowOf(0xFFFFFF, 1, 12, 2);
-          style.moveGlow = style.selectGlow;
-          style.glowAllMoving = true;
-          return pz::rig(api, pz::swapView, style, d.start, d.goal, d.links, SWAP_OPTIONS_63);
-        };
-        spec.movePuzzle = r.k;
-        break;
-      case 64:
-        // Dormant until the scroll of iner7 is read; offered again once solved.
-        p.dormantUntil = "puzzlesolvedin7";
-        p.dormantLayout = turnBoard64().start;
-        p.playableWhenSolved = true;
-        p.board = [](engine::LevelApi& api) {
-          return pz::rig(api, pz::turnView, pz::BoardStyle{}, turnBoard64());
-        };
-        p.winDelayMs = 200;
-        break;
-      default:
-        p.board = [](engine::LevelApi& api) {
-          const auto d = swapBoard73();
-          pz::BoardStyle style;
-          style.event = "press";
-          style.startDelayMs = 200;
-          style.selectGlow = pz::glowOf(0xFFFFFF, 1, 12, 2);
-          style.settleMs = 200;
-          return pz::rig(api, pz::swapView, style, d.start, d.goal);
-        };
-        p.winDelayMs = 200;
-        break;
-    }
-    spec.skippables.push_back(p);
-  }
+  auto& slide = add(1, 61, "iner2", 2);
+  slide.board = [](engine::LevelApi& api) {
+    pz::BoardStyle style;
+    style.moveGlow = pz::glowOf(0x66CCFF, 1, 20, 2);
+    style.settleMs = 200;
+    return pz::rig(api, pz::slideView, style, slideBoard61());
+  };
+  slide.winDelayMs = 200;
+  auto& balls = add(2, 62, "zoom37", 3);
+  balls.board = [](engine::LevelApi& api) {
+    pz::BoardStyle style;
+    style.seconds = 0;
+    style.event = "press";
+    style.cellsArmed = false;
+    style.lockInput = false;
+    return pz::rig(api, pz::directionView, style, makeBallBoard62());
+  };
+  balls.setup = [](platform::Clip& clip) {
+    for (int s = 1; s <= 5; ++s)
+      if (auto lamp = engine::asClipPtr(clip.child(levels::n("s", s)))) lamp->goTo(1);
+  };
+  spec.timedPuzzle = balls.k;
+  add(3, 63, "zoom58", 4).board = [](engine::LevelApi& api) {
+    const auto d = swapBoard63();
+    pz::BoardStyle style;
+    style.ways = exchangeWays63();
+    style.waySeconds = 0.3;
+    style.seconds = 0.2;
+    style.selectGlow = pz::glowOf(0xFFFFFF, 1, 12, 2);
+    style.moveGlow = style.selectGlow;
+    style.glowAllMoving = true;
+    return pz::rig(api, pz::swapView, style, d.start, d.goal, d.links, SWAP_OPTIONS_63);
+  };
+  spec.movePuzzle = 3;
+  // Dormant until the scroll of iner7 is read; offered again once solved.
+  auto& turns = add(4, 64, "zoom60", 5);
+  turns.dormantUntil = "puzzlesolvedin7";
+  turns.dormantLayout = turnBoard64().start;
+  turns.playableWhenSolved = true;
+  turns.board = [](engine::LevelApi& api) {
+    return pz::rig(api, pz::turnView, pz::BoardStyle{}, turnBoard64());
+  };
+  turns.winDelayMs = 200;
+  auto& swaps = add(5, 73, "zoom72", 1);
+  swaps.board = [](engine::LevelApi& api) {
+    const auto d = swapBoard73();
+    pz::BoardStyle style;
+    style.event = "press";
+    style.startDelayMs = 200;
+    style.selectGlow = pz::glowOf(0xFFFFFF, 1, 12, 2);
+    style.settleMs = 200;
+    return pz::rig(api, pz::swapView, style, d.start, d.goal);
+  };
+  swaps.winDelayMs = 200;
 }
 
 // Cave 1 of main4: onto platform 1 in its window of frames, from platform to platform while the
@@ -629,13 +599,12 @@ engine::arms::PlatformGap cave2() {
 }
 
 engine::arms::TrapLives trap(const char* view, const char* lives, const char* failures) {
-  engine::arms::TrapLives t{.view = view,
-                            .lives = lives,
-                            .failures = failures,
-                            .panel = "txt",
-                            .tryButton = "tryagain",
-                            .translated = {"Rlife", "trapouttxt", "tryagain"}};
-  return t;
+  return {.view = view,
+          .lives = lives,
+          .failures = failures,
+          .panel = "txt",
+          .tryButton = "tryagain",
+          .translated = {"Rlife", "trapouttxt", "tryagain"}};
 }
 
 }  // namespace
@@ -668,15 +637,17 @@ engine::LevelSpec levelSpec() {
 
   spec.views = viewRows();
   // Item views: they record nothing; the box lock of iner6 shows its hint once its clue is seen.
-  for (int k = 1; k <= 11; ++k) {
-    engine::ViewRow r{.label = levels::n("iner", k), .kind = engine::ViewKind::Item};
-    if (k == 6) {
-      r.hints.push_back({"mcHint_29", "puzzlesolved59&!puzzlesolvedin6"});
-      r.frames.push_back({"lock1", "puzzlesolvedin6"});
-    }
-    spec.views.push_back(std::move(r));
-  }
+  auto items = engine::itemRows(11);
+  items[5].hints.push_back({"mcHint_29", "puzzlesolved59&!puzzlesolvedin6"});
+  items[5].frames.push_back({"lock1", "puzzlesolvedin6"});
+  spec.views.insert(spec.views.end(), items.begin(), items.end());
   addClips(spec);
+  // Receptacles' hints stand until their clip has played.
+  for (int z : {2, 3, 5, 17, 26}) {
+    const PuzzleClip& p = spec.puzzle(levels::n("puzz", z));
+    spec.view(zoom(z)).hints.push_back({p.hint, "!" + p.solved});
+  }
+  spec.view("zoom58").hints.push_back({"mcHint_22", "puzzlesolved63&!puzz3_mc"});
   addSkippables(spec);
   spec.traps = {trap("main4", "trapcount2", "gtrapcount2"), trap("main8", "trapcount3", "gtrapcount3"),
                 trap("main10", "trapcount1", "gtrapcount1")};
