@@ -56,4 +56,37 @@ TEST(CloseUpSpots, EachKindWorksItsOwnMachineOnTheCloseUpOnly) {
   }
 }
 
+// What a level may say besides: the children of its rewards, a use-up that stops once the reward is
+// taken, copies that hand out the rewards, and the press of a click-open spot; by default none of it.
+TEST(CloseUpSpots, ARowsOwnRewardChildrenCopiesAndPressReachItsClip) {
+  CloseUpSpot plain{.n = 3, .kind = CloseUpSpot::Kind::ClickOpen, .solved = "open3", .rewards = {5}};
+  auto p = engine::arms::spotClip(plain);
+  EXPECT_TRUE(p.rewardChildren.empty());
+  EXPECT_TRUE(p.finish.useUpUntil.empty());
+  EXPECT_TRUE(p.closeUpOnly);
+  EXPECT_FALSE(p.machineCloseUpOnly);
+  EXPECT_EQ(p.clickOpenLabel, "a1");
+  EXPECT_EQ(p.clickOpenSound, "slide");
+  EXPECT_FALSE(p.clickOpenOnCloseUp);
+
+  CloseUpSpot own = plain;
+  own.rewardChildren = {"mc"};
+  own.useUp = {4};
+  own.useUpUntil = "obj_taken3";
+  own.copiesHandOut = true;
+  own.clickLabel = "p1";
+  own.clickSound = "click";
+  own.clickOnCloseUp = true;
+  p = engine::arms::spotClip(own);
+  EXPECT_EQ(p.rewardChildren, std::vector<std::string>{"mc"});
+  EXPECT_EQ(p.finish.useUp, std::vector<int>{4});
+  EXPECT_EQ(p.finish.useUpUntil, "obj_taken3");
+  EXPECT_FALSE(p.closeUpOnly);
+  EXPECT_TRUE(p.machineCloseUpOnly);
+  EXPECT_EQ(p.clickOpen, "open3");
+  EXPECT_EQ(p.clickOpenLabel, "p1");
+  EXPECT_EQ(p.clickOpenSound, "click");
+  EXPECT_TRUE(p.clickOpenOnCloseUp);
+}
+
 }  // namespace

@@ -49,6 +49,8 @@ struct Knobs {
   std::string clickOpen1{};
   bool clickOpenOnCloseUp1 = false;
   std::string clickOpenLabel1 = "a1", clickOpenSound1 = "slide";
+  std::string opensWhen1{};
+  bool lockAsItOpens1 = false;
   std::string solved1 = "solved1";
   // zoom4's clip halting at a2 for a press on itself instead of its stages.
   std::optional<engine::arms::PressStage> press4{};
@@ -76,6 +78,8 @@ class MachinesLevel : public engine::Agamecontainer {
     puz1.clickOpenOnCloseUp = s.clickOpenOnCloseUp1;
     puz1.clickOpenLabel = s.clickOpenLabel1;
     puz1.clickOpenSound = s.clickOpenSound1;
+    puz1.opensWhen = s.opensWhen1;
+    puz1.lockAsItOpens = s.lockAsItOpens1;
     puzzles.add("puz1", puz1);
 
     engine::arms::CodeLock dial;
@@ -458,6 +462,46 @@ TEST_F(MachinesTest, LastFrameWayOn) {
   rt.advanceFrames(6);
   rt.advanceMs(300);
   EXPECT_EQ(label(), "zoom1");
+}
+
+// A use-up kept until a flag: the clip's end takes the item out of the strip while the flag is
+// clear, and leaves it there once the flag is set (the reward it stood for already taken).
+TEST_F(MachinesTest, AUseUpUntilAFlagStopsOnceTheFlagIsSet) {
+  for (bool taken : {false, true}) {
+    SCOPED_TRACE(taken);
+    fresh();
+    Knobs s;
+    s.finish1 = {.useUp = {2}, .useUpUntil = "taken1"};
+    auto& lvl = play(s);
+    if (taken) lvl.sharedobj.set("taken1");
+    rt.dispatch([&] { lvl.views().strip.putInSlot(1, 2, "i2"); });
+    go("zoom1");
+    rt.dispatch([&] { std::dynamic_pointer_cast<platform::Clip>(tl().child("puz1"))->playFrom(2); });
+    rt.advanceFrames(6);
+    EXPECT_EQ(lvl.views().strip.slotWithItem(2) == 0, !taken) << "used up";
+  }
+}
+
+// A clip that opens by itself: arrived at while its condition holds, it sets its flag and plays
+// on, input off as it goes if asked; while the condition does not hold it waits on frame 1.
+TEST_F(MachinesTest, AClipOpensByItselfOnceItsConditionHolds) {
+  struct Case {
+    bool holds, lock;
+  };
+  for (const Case c : {Case{false, false}, Case{true, false}, Case{true, true}}) {
+    SCOPED_TRACE(std::to_string(c.holds) + std::to_string(c.lock));
+    fresh();
+    Knobs s;
+    s.opensWhen1 = "key1&key2";
+    s.lockAsItOpens1 = c.lock;
+    auto& lvl = play(s, {"key1"});
+    if (c.holds) lvl.sharedobj.set("key2");
+    go("zoom1");
+    rt.advanceFrames(2);
+    EXPECT_EQ(flag("solved1"), c.holds);
+    EXPECT_EQ(frameOf("puz1") > 1, c.holds);
+    EXPECT_EQ(lvl.inputLocked(), c.lock);
+  }
 }
 
 // Level helpers: the art a view must carry is logged under the level's name when missing; hit and

@@ -23,10 +23,21 @@ struct CloseUpSpot {
   std::string hintWhen{};      // ... and shown on arrival while this holds
   CodeLock lock{};             // Kind::Lock
   TapSequence taps{};          // Kind::Taps
+  // The children that hand out `rewards`, one per item ("" or missing: `obj<k>`).
+  std::vector<std::string> rewardChildren{};
+  // `useUp` goes out of the strip only while this flag is clear (the reward not taken yet).
+  std::string useUpUntil{};
+  // A scene's copy hands out the rewards as the close-up does; only the machine stays there.
+  bool copiesHandOut = false;
+  // Kind::ClickOpen: the label the press plays on from, its sound, and whether a scene's copy stays
+  // shut.
+  std::string clickLabel = "a1", clickSound = "slide";
+  bool clickOnCloseUp = false;
 };
 
-// The clip's row: it works on the close-up only (a scene's copy shows its state), by its lock, its
-// panel or a press; drop and socket targets are solved by their rows.
+// The clip's row: it works on the close-up only (a scene's copy shows its state, or with
+// `copiesHandOut` hands out the rewards too), by its lock, its panel or a press; drop and socket
+// targets are solved by their rows.
 PuzzleClip spotClip(const CloseUpSpot& s);
 
 }  // namespace engine::arms

@@ -196,6 +196,11 @@ void PuzzleClips::bind(const platform::ClipPtr& clip, const PuzzleClip& spec) {
     if (!spec.clickOpen.empty() && (!spec.clickOpenOnCloseUp || step.onView()))
       Click_Movefun(api_, std::static_pointer_cast<platform::Clip>(c.shared_from_this()), spec.clickOpen,
                     spec.clickOpenLabel, spec.clickOpenSound);
+    if (!spec.opensWhen.empty() && condHolds(api_.save(), spec.opensWhen)) {
+      if (spec.lockAsItOpens) api_.enablefalse();
+      api_.save().set(spec.solved);
+      c.playFrom(2);
+    }
     if (spec.start) spec.start(step);
   });
   clip->bindFrame(clip->totalFrames(), END_KEY, [this, spec](platform::Clip& c) {
@@ -216,9 +221,10 @@ void PuzzleClips::bind(const platform::ClipPtr& clip, const PuzzleClip& spec) {
 }
 
 void PuzzleClips::finish(PuzzleStep& step, const ClipEnd& e) {
-  for (int item : e.useUp)
-    if (useUp) useUp(item);
   auto& save = api_.save();
+  if (e.useUpUntil.empty() || !save.flag(e.useUpUntil))
+    for (int item : e.useUp)
+      if (useUp) useUp(item);
   if (e.once) {
     if (!e.sets.empty() && save.flag(e.sets)) return;
     if (!e.sets.empty()) save.set(e.sets);

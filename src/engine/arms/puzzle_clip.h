@@ -72,6 +72,9 @@ struct ClipStage {
 // copy, and only while `sets` is still clear (a door that first opens the way to the next scene).
 struct ClipEnd {
   std::vector<int> useUp{};
+  // ... only while this flag is clear (a reward still lying in the clip: once it is taken, what its
+  // solve used up is not taken out of the strip again).
+  std::string useUpUntil{};
   std::string sets{};
   std::string to{};
   int delayMs = 0;
@@ -119,6 +122,11 @@ struct PuzzleClip {
   // A stepped clip: its stages, and the stage an unsolved clip resumes at once `resumeWhen` is set.
   std::vector<ClipStage> stages{};
   std::string resumeWhen{}, resumeAt{};
+  // A clip that opens by itself (a door once its puzzle is solved): at the start of an unsolved
+  // clip, before `start`, while this holds, its `solved` flag is set and it plays on from frame 2,
+  // with input off first under `lockAsItOpens` (its last frame hands input back).
+  std::string opensWhen{};
+  bool lockAsItOpens = false;
 };
 
 // A code lock or a press-in-order panel as level tables list them: close-up, clip, the machine, and

@@ -34,20 +34,6 @@ void Agamecontainer8::stopLevelTimers() {
 }
 
 void Agamecontainer8::buildClips(engine::LevelSpec& spec) {
-  // What a reward takes out of the strip, while it is still to be taken, after what the clip's
-  // end does besides.
-  auto useUp = [this](engine::arms::PuzzleStepFn& end, const std::string& taken, std::vector<int> items) {
-    end = [this, before = end, taken, items](Step& step) {
-      if (before) before(step);
-      if (!sharedobj.flag(taken))
-        for (int item : items) views().strip.visiblefalse(item);
-    };
-  };
-  for (const SpotRow& s : spotRows())
-    if (!s.consumed.empty() && !s.rewards.empty())
-      useUp(spec.puzzle(levels::n("puz", s.n)).end, pickUpFlag(s.rewards.front()), s.consumed);
-  useUp(spec.puzzle("puz50").end, "obj_taken50", {30});
-  useUp(spec.gate("puz60").end, "obj_taken60", {43});
   // The spade comes back after its first use and goes after its second, either way round.
   for (const char* clip : {"puz8", "puz10"})
     spec.puzzle(clip).end = [this](Step&) {

@@ -1,7 +1,7 @@
 #pragma once
 // Level 8's controller: its description (levelSpec) on the engine, and what is its own: the
-// falling-stone trap of main5, the lock of zoom15, the items the rewards take out of the strip and
-// the boards of the skippable puzzles 62 (the ball feeder) and 64 (the tubes).
+// falling-stone trap of main5, the spade's comings and goings and the boards of the skippable
+// puzzles 62 (the ball feeder) and 64 (the tubes).
 #include <array>
 #include <string>
 #include <vector>

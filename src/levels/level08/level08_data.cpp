@@ -45,22 +45,19 @@ const std::vector<std::string>& strInventoryObject() {
 }
 
 std::string pickUpFlag(int item) {
-  // Item picture frame -> the flag its pick-up sets (frame 21 comes from zoom33, see viewRows).
-  static const std::map<int, std::string> flags = {
-      {1, "obj_taken1"},    {2, "obj_taken2"},    {3, "obj_taken3"},    {4, "obj_taken4"},
-      {5, "obj_taken5"},    {6, "obj_taken6"},    {7, "obj_taken6a"},   {8, "obj_taken7"},
-      {9, "obj_taken8"},    {10, "obj_taken9"},   {11, "obj_taken10"},  {12, "obj_taken15"},
-      {13, "obj_taken16"},  {14, "obj_taken17"},  {15, "obj_taken21"},  {16, "obj_taken22"},
-      {17, "obj_taken24"},  {18, "obj_taken25"},  {19, "obj_taken28"},  {20, "obj_taken30"},
-      {21, "obj_taken33"},  {22, "obj_taken34"},  {23, "obj_taken37"},  {24, "obj_taken38"},
-      {25, "obj_taken40"},  {26, "obj_taken41"},  {27, "obj_taken43"},  {28, "obj_taken46"},
-      {29, "obj_taken47"},  {30, "obj_taken49"},  {31, "obj_taken50"},  {32, "obj_taken53"},
-      {33, "obj_taken53a"}, {34, "obj_taken53b"}, {35, "obj_taken53c"}, {36, "obj_taken54"},
-      {37, "obj_taken57"},  {38, "obj_taken58"},  {39, "obj_taken59"},  {40, "obj_taken60"},
-      {41, "obj_taken70"},  {42, "obj_taken71"},  {43, "obj_taken72"},  {44, "obj_taken3i"},
-  };
-  auto it = flags.find(item);
-  return it == flags.end() ? "" : it->second;
+  // The close-up each item picture is taken in, which its flag is named after; a second, third ...
+  // item of one close-up adds "a", "b" ... (frame 21 comes from zoom33, see viewRows). The gem of
+  // frame 44 comes out of the bottle's view.
+  static const int from[] = {1,  2,  3,  4,  5,  6,  6,  7,  8,  9,  10, 15, 16, 17, 21,
+                             22, 24, 25, 28, 30, 33, 34, 37, 38, 40, 41, 43, 46, 47, 49,
+                             50, 53, 53, 53, 53, 54, 57, 58, 59, 60, 70, 71, 72};
+  if (item == 44) return "obj_taken3i";
+  if (item < 1 || item > int(std::size(from))) return "";
+  const size_t k = size_t(item - 1);
+  int before = 0;
+  while (before < int(k) && from[k - size_t(before) - 1] == from[k]) ++before;
+  std::string flag = levels::n("obj_taken", from[k]);
+  return before ? flag + char('a' + before - 1) : flag;
 }
 
 std::string sceneOf(const std::string& closeUp) {
@@ -152,14 +149,23 @@ const std::vector<SpotRow>& spotRows() {
       return r.emplace_back(
           SpotRow{.n = n, .kind = kind, .solved = std::move(flag), .rewards = std::move(rewards)});
     };
+    // What a solve uses up goes out of the strip only while its reward is still to be taken.
+    auto useUp = [](SpotRow& s, std::vector<int> items) {
+      s.useUp = std::move(items);
+      if (!s.useUp.empty()) s.useUpUntil = pickUpFlag(s.rewards.front());
+    };
+    // One press plays the clip on from "p1"; a scene's picture of it does not open.
     auto click = [&](int n, std::vector<int> rewards, std::vector<int> consumed = {}) {
-      spot(n, SpotKind::ClickOpen, levels::n("puzzlesolved", n), std::move(rewards)).consumed =
-          std::move(consumed);
+      SpotRow& s = spot(n, SpotKind::ClickOpen, levels::n("puzzlesolved", n), std::move(rewards));
+      useUp(s, std::move(consumed));
+      s.clickLabel = "p1";
+      s.clickSound = "click";
+      s.clickOnCloseUp = true;
     };
     auto lock = [&](int n, std::vector<int> answer, const char* clue, std::vector<int> rewards,
                     std::vector<int> consumed, const char* hint) {
       SpotRow& s = spot(n, SpotKind::Lock, levels::n("puzzlesolved", n), std::move(rewards));
-      s.consumed = std::move(consumed);
+      useUp(s, std::move(consumed));
       s.hint = hint;
       s.hintWhen = clue;
       s.lock = engine::arms::codeLock(s.solved, std::move(answer), clue);
@@ -176,7 +182,7 @@ const std::vector<SpotRow>& spotRows() {
     drop(4, "i3_hit", {4}, "mcHint_02", "!i3_hit");
     click(5, {5});
     drop(6, "i5_hit", {6, 7}, "", "", SpotKind::Sockets);
-    r.back().children = {"mc1", "mc2"};
+    r.back().rewardChildren = {"mc1", "mc2"};
     drop(8, "i6_hit", {9}, "mcHint_04", "");
     drop(10, "i6_hit2", {11}, "mcHint_03", "");
     drop(11, "i8_hit", {}, "", "");
@@ -204,12 +210,12 @@ const std::vector<SpotRow>& spotRows() {
     lock(49, {4, 5, 1, 2}, "puzzlesolved48", {30}, {}, "mcHint_13");
     drop(52, "i42_hit", {}, "", "", SpotKind::Sockets);
     lock(53, {3, 2}, "num53_corrected", {32, 33, 34, 35}, {38}, "mcHint_19");
-    r.back().children = {"mc1", "mc2", "mc3", "mc4"};
+    r.back().rewardChildren = {"mc1", "mc2", "mc3", "mc4"};
     click(54, {36});
     lock(72, {2, 1, 4, 3}, "puzzlesolved52", {43}, {}, "mcHint_20");
     drop(73, "i40_hit", {}, "", "", SpotKind::Sockets);
     for (auto& s : r)
-      if (s.children.empty()) s.children.assign(s.rewards.size(), "mc");
+      if (s.rewardChildren.empty()) s.rewardChildren.assign(s.rewards.size(), "mc");
     return r;
   }();
   return rows;
@@ -331,9 +337,7 @@ std::vector<engine::ViewRow> viewRows() {
   t.itemPath = [](int z, int) { return puz(z); };
   // Close-ups that count as seen on every arrival.
   for (int z : {27, 36, 39, 48, 55, 56, 74, 75, 76}) t.seen.push_back({z, levels::n("puzzlesolved", z)});
-  for (const SpotRow& sr : spotRows())
-    t.machines.push_back({sr.n, sr.kind == SpotKind::Lock ? Machine::Kind::Lock : Machine::Kind::Plain,
-                          sr.solved, sr.hint, sr.hintWhen});
+  t.addSpots(spotRows());
   // Hint buttons and locks that do not belong to a spot row.
   t.machines.push_back({15, Machine::Kind::Lock, "puzzlesolved15", "mcHint_07", ""});
   t.machines.push_back({50, Machine::Kind::Plain, "", "mcHint_14", "puzzlesolved91"});
@@ -540,33 +544,24 @@ using Step = engine::arms::PuzzleStep;
 constexpr const char* KEY = "level08";
 
 // One press plays the clip on from "p1" and sets its flag.
-void pressOpens(PuzzleClip& p, const std::string& flag, bool onCloseUp = false) {
+void pressOpens(PuzzleClip& p, const std::string& flag) {
   p.clickOpen = flag;
   p.clickOpenLabel = "p1";
   p.clickOpenSound = "click";
-  p.clickOpenOnCloseUp = onCloseUp;
 }
 
 void addClips(engine::LevelSpec& spec) {
   // The spots work on their close-ups; the scenes' copies show their state and hand out nothing.
-  auto spot = [&spec](int n, const std::string& solved, std::vector<int> rewards,
-                      std::vector<std::string> children = {"mc"},
-                      const std::string& hint = "") -> PuzzleClip& {
-    return spec.puzzles[puz(n)] = {.view = zoom(n),
-                                   .solved = solved,
-                                   .hint = hint,
-                                   .rewards = std::move(rewards),
-                                   .rewardChildren = std::move(children),
-                                   .closeUpOnly = true};
+  for (const SpotRow& s : spotRows()) spec.puzzles[puz(s.n)] = engine::arms::spotClip(s);
+  // The spots besides the rows, their reward handed out by "mc".
+  auto spot = [&spec](int n, SpotKind kind, int reward, const std::string& hint = "") -> PuzzleClip& {
+    return spec.puzzles[puz(n)] = engine::arms::spotClip({.n = n,
+                                                          .kind = kind,
+                                                          .solved = levels::n("puzzlesolved", n),
+                                                          .rewards = {reward},
+                                                          .hint = hint,
+                                                          .rewardChildren = {"mc"}});
   };
-  for (const SpotRow& s : spotRows()) {
-    PuzzleClip& p = spot(s.n, s.solved, s.rewards, s.children, s.hint);
-    if (s.kind == SpotKind::Lock) {
-      p.lock = s.lock;
-    } else if (s.kind == SpotKind::ClickOpen) {
-      pressOpens(p, s.solved, true);
-    }
-  }
   // The ways on from the spots' last frames.
   spec.puzzle("puz11").finish = {.sets = "puzzlesolved11", .to = "main1"};
   spec.puzzle("puz26").finish.to = "main3";
@@ -580,7 +575,7 @@ void addClips(engine::LevelSpec& spec) {
 
   // zoom15: the brush sweeps the ice off at "p1", then the eight-wheel lock and its clue's toggle
   // at "s2".
-  PuzzleClip& ice = spot(15, "puzzlesolved15", {12});
+  PuzzleClip& ice = spot(15, SpotKind::Drop, 12);
   ice.start = [](Step& step) {
     step.hideOnView("lock1");
     if (step.api.save().flag("i15_hit")) step.clip.goTo("s2");
@@ -598,7 +593,7 @@ void addClips(engine::LevelSpec& spec) {
   // The panels of zoom50 and zoom58: press-in-order on nine buttons; their progress clip shows
   // the panel solved.
   auto panel = [&spot](int n, engine::arms::TapSequence taps, int reward) -> PuzzleClip& {
-    PuzzleClip& p = spot(n, levels::n("puzzlesolved", n), {reward});
+    PuzzleClip& p = spot(n, SpotKind::Taps, reward);
     p.taps = std::move(taps);
     p.end = [](Step& step) {
       if (auto load = engine::asClipPtr(step.api.timeline().findQuiet("loadMc")); load && step.onView())
@@ -606,12 +601,14 @@ void addClips(engine::LevelSpec& spec) {
     };
     return p;
   };
-  panel(50, panel50(), 31).hint = "mcHint_14";
+  PuzzleClip& p50 = panel(50, panel50(), 31);
+  p50.hint = "mcHint_14";
+  p50.finish = {.useUp = {30}, .useUpUntil = "obj_taken50"};
   panel(58, panel58(), 38);
 
   // zoom59: the dial and its confirm button (the description's board `dial59()`), entered with
   // input on.
-  spot(59, "puzzlesolved59", {39}, {"mc"}, "mcHint_21").start = [](Step& step) {
+  spot(59, SpotKind::Drop, 39, "mcHint_21").start = [](Step& step) {
     if (step.onView()) step.api.enabletrue();
   };
 
@@ -642,6 +639,8 @@ void addClips(engine::LevelSpec& spec) {
     g.rewards = {reward};
     g.rewardChildren = {"mc"};
   }
+  // zoom60's reward takes its scroll out of the strip while it is still to be taken.
+  spec.gate("puz60").finish = {.useUp = {43}, .useUpUntil = "obj_taken60"};
 }
 
 void addDoors(engine::LevelSpec& spec) {
@@ -654,18 +653,9 @@ void addDoors(engine::LevelSpec& spec) {
       {6, "bgvar6", "num44_corrected"},
       {9, "bgvar9", "puzzlesolved73"}};
   for (const auto& [scene, flag, when] : doors) {
-    PuzzleClip& p = spec.puzzles[levels::n("doorbg", scene)];
-    p.view = levels::n("main", scene);
-    p.solved = flag;
-    if (!*when) {
-      pressOpens(p, flag);
-      continue;
-    }
-    p.start = [flag = std::string(flag), when = std::string(when)](Step& step) {
-      if (!engine::condHolds(step.api.save(), when)) return;
-      step.api.save().set(flag);
-      step.clip.playFrom(2);
-    };
+    PuzzleClip& p = spec.puzzles[levels::n("doorbg", scene)] = {
+        .view = levels::n("main", scene), .solved = flag, .opensWhen = when};
+    if (!*when) pressOpens(p, flag);
   }
   PuzzleClip& last = spec.puzzle("doorbg9");
   last.releaseAtEnd = false;

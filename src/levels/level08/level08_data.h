@@ -31,19 +31,10 @@ std::string pickUpFlag(int item);
 // Scene whose back button each close-up returns to ("" for labels that are no close-up).
 std::string sceneOf(const std::string& closeUp);
 
-// A spot of a close-up: its clip, what it is, and what its last frame hands out.
-enum class SpotKind { ClickOpen, Lock, Drop, Sockets };
-struct SpotRow {
-  int n = 0;  // close-up and clip number
-  SpotKind kind = SpotKind::ClickOpen;
-  std::string solved{};                 // done: the first frame shows the last
-  std::vector<int> rewards{};           // items of the reward children
-  std::vector<std::string> children{};  // those children ("mc" by default)
-  std::vector<int> consumed{};          // items the reward takes out of the strip first
-  std::string hint{};                   // hint button hidden at the last frame
-  std::string hintWhen{};               // ... and shown on arrival while this holds
-  engine::arms::CodeLock lock{};        // SpotKind::Lock
-};
+// A spot of a close-up: its clip, what it is, and what its last frame hands out and takes out of
+// the strip.
+using SpotKind = engine::arms::CloseUpSpot::Kind;
+using SpotRow = engine::arms::CloseUpSpot;
 const std::vector<SpotRow>& spotRows();
 
 // The two press-in-order panels: zoom50 (its clue puzzlesolved91) and zoom58.

@@ -161,39 +161,32 @@ std::vector<engine::ExamineItem> examineItems() {
 const std::vector<SpotRow>& spotRows() {
   static const std::vector<SpotRow> rows = [] {
     std::vector<SpotRow> r;
+    // The scenes' copies carry no wheels, tap buttons or lock button: they show the state and hand
+    // out the rewards.
+    auto spot = [&](int n, SpotKind kind, const std::string& flag, std::vector<int> rewards,
+                    const char* hint = "", std::vector<int> useUp = {}) -> SpotRow& {
+      return r.emplace_back(SpotRow{.n = n,
+                                    .kind = kind,
+                                    .solved = flag,
+                                    .rewards = std::move(rewards),
+                                    .useUp = std::move(useUp),
+                                    .hint = hint,
+                                    .copiesHandOut = true});
+    };
     auto lock = [&](int n, std::vector<int> answer, const std::string& clue, const char* hint,
-                    std::vector<int> rewards, std::vector<int> useUp = {}, const char* to = "") {
-      r.push_back({.n = n,
-                   .kind = SpotKind::Lock,
-                   .solved = solved(n),
-                   .rewards = std::move(rewards),
-                   .useUp = std::move(useUp),
-                   .hint = hint,
-                   .leadsTo = to,
-                   .answer = std::move(answer),
-                   .clue = clue});
+                    std::vector<int> rewards, std::vector<int> useUp = {}) {
+      spot(n, SpotKind::Lock, solved(n), std::move(rewards), hint, std::move(useUp)).lock =
+          engine::arms::codeLock(solved(n), std::move(answer), clue);
     };
-    auto taps = [&](int n, int buttons, const char* order, const std::string& clue, int step, const char* hint,
-                    std::vector<int> rewards, std::vector<int> useUp = {}, const char* to = "") {
-      r.push_back({.n = n,
-                   .kind = SpotKind::Taps,
-                   .solved = solved(n),
-                   .rewards = std::move(rewards),
-                   .useUp = std::move(useUp),
-                   .hint = hint,
-                   .leadsTo = to,
-                   .clue = clue,
-                   .order = order,
-                   .buttons = buttons,
-                   .step = step});
-    };
-    auto spot = [&](int n, SpotKind kind, const std::string& flag, std::vector<int> rewards, const char* hint = "",
-                    const char* to = "") {
-      r.push_back(
-          {.n = n, .kind = kind, .solved = flag, .rewards = std::move(rewards), .hint = hint, .leadsTo = to});
+    // A panel's play belongs to its close-up.
+    auto taps = [&](int n, int buttons, const char* order, const std::string& clue, int step,
+                    const char* hint, std::vector<int> rewards, std::vector<int> useUp = {}) {
+      auto& s = spot(n, SpotKind::Taps, solved(n), std::move(rewards), hint, std::move(useUp));
+      s.taps = engine::arms::tapPanel(buttons, order, clue, s.solved, step);
+      s.taps.view = zoom(n);
     };
     lock(2, {3, 4, 6, 5, 7, 2}, solved(1), "mcHint_01", {1});
-    lock(10, {2, 4, 3, 5}, "puzzlesolvedin1", "mcHint_08", {}, {8}, "main2");
+    lock(10, {2, 4, 3, 5}, "puzzlesolvedin1", "mcHint_08", {}, {8});
     lock(12, {5, 2, 4}, solved(11), "mcHint_09", {9});
     lock(13, {2, 4, 3, 5}, "puzzlesolvedin2", "mcHint_10", {10}, {9});
     lock(21, {2, 4, 3, 5}, "open1", "mcHint_13", {14});
@@ -205,10 +198,10 @@ const std::vector<SpotRow>& spotRows() {
     lock(48, {3, 5, 2, 4}, solved(47), "mcHint_33", {31});
     lock(51, {3, 6, 5, 2, 4}, "puzzlesolvedin7", "mcHint_36", {34}, {33});
     taps(28, 9, "q2q3q4q5q6", solved(27), 12, "mcHint_17", {19});
-    taps(37, 4, "q3q2q1q4", "puzzlesolvedin5", 15, "mcHint_25", {}, {25}, "main4");
+    taps(37, 4, "q3q2q1q4", "puzzlesolvedin5", 15, "mcHint_25", {}, {25});
     taps(56, 2, "q1q1q2q2q1", solved(55), 10, "mcHint_40", {38});
-    taps(58, 6, "q1q3q5", "i37_hit1", 20, "mcHint_42", {}, {}, "main9");
-    taps(59, 6, "q2q4q6", "i37_hit1", 20, "mcHint_43", {}, {}, "main9");
+    taps(58, 6, "q1q3q5", "i37_hit1", 20, "mcHint_42", {});
+    taps(59, 6, "q2q4q6", "i37_hit1", 20, "mcHint_43", {});
     using K = SpotKind;
     spot(3, K::Drop, hitFlag(1), {2}, "mcHint_02");
     spot(6, K::Drop, hitFlag(4), {5}, "mcHint_04");
@@ -219,18 +212,18 @@ const std::vector<SpotRow>& spotRows() {
     spot(33, K::Drop, hitFlag(22), {23}, "mcHint_21");
     spot(40, K::Drop, hitFlag(26), {27}, "mcHint_27");
     spot(42, K::Drop, hitFlag(28), {29}, "mcHint_28");
-    spot(43, K::Drop, hitFlag(29), {}, "mcHint_29", "main7");
+    spot(43, K::Drop, hitFlag(29), {}, "mcHint_29");
     spot(45, K::Drop, hitFlag(30), {}, "mcHint_31");
     spot(49, K::Drop, hitFlag(31), {32}, "mcHint_34");
-    spot(66, K::Drop, hitFlag(39), {}, "mcHint_44", "main9");
-    spot(67, K::Drop, hitFlag(40), {}, "mcHint_45", "main9");
-    spot(70, K::Drop, hitFlag(41), {}, "mcHint_46", "main9");
-    spot(71, K::Drop, hitFlag(42), {}, "mcHint_47", "main9");
+    spot(66, K::Drop, hitFlag(39), {}, "mcHint_44");
+    spot(67, K::Drop, hitFlag(40), {}, "mcHint_45");
+    spot(70, K::Drop, hitFlag(41), {}, "mcHint_46");
+    spot(71, K::Drop, hitFlag(42), {}, "mcHint_47");
     spot(5, K::Sockets, "i2_hit1", {4}, "mcHint_03");
     spot(30, K::Sockets, "i15_hit1", {21}, "mcHint_19");
     spot(54, K::Sockets, "i35_hit1", {37}, "mcHint_39");
     spot(57, K::Sockets, "i37_hit1", {}, "mcHint_41");
-    spot(75, K::Sockets, "i43_hit1", {}, "mcHint_48", "main9");
+    spot(75, K::Sockets, "i43_hit1", {}, "mcHint_48");
     spot(4, K::ClickOpen, solved(4), {3});
     spot(11, K::ClickOpen, solved(11), {});
     spot(41, K::ClickOpen, solved(41), {28});
@@ -239,21 +232,14 @@ const std::vector<SpotRow>& spotRows() {
   return rows;
 }
 
-const SpotRow* spotRow(int n) {
-  for (const auto& s : spotRows())
-    if (s.n == n) return &s;
-  return nullptr;
-}
-
 namespace {
-engine::arms::CodeLock lockOf(const SpotRow& s) {
-  return engine::arms::codeLock(s.solved, s.answer, s.clue);
-}
-// A panel's play belongs to its close-up.
-engine::arms::TapSequence tapsOf(const SpotRow& s) {
-  auto seq = engine::arms::tapPanel(s.buttons, s.order, s.clue, s.solved, s.step);
-  seq.view = zoom(s.n);
-  return seq;
+// The scene a spot's close-up moves on to 30 ms after its clip has finished there ("" none).
+std::string leadsTo(int spot) {
+  static const std::map<int, std::string> scenes = {
+      {10, "main2"}, {37, "main4"}, {43, "main7"}, {58, "main9"}, {59, "main9"},
+      {66, "main9"}, {67, "main9"}, {70, "main9"}, {71, "main9"}, {75, "main9"}};
+  auto it = scenes.find(spot);
+  return it == scenes.end() ? "" : it->second;
 }
 }  // namespace
 
@@ -479,8 +465,8 @@ std::vector<engine::ViewRow> viewRows() {
   for (int z : seen) t.seen.push_back({z, solved(z)});
   using Kind = engine::CloseUpMachine::Kind;
   for (const SpotRow& s : spotRows()) {
-    if (s.kind == SpotKind::Lock) t.machines.push_back(engine::CloseUpMachine::lock(s.n, lockOf(s), s.hint));
-    if (s.kind == SpotKind::Taps) t.machines.push_back(engine::CloseUpMachine::taps(s.n, tapsOf(s), s.hint));
+    if (s.kind == SpotKind::Lock) t.machines.push_back(engine::CloseUpMachine::lock(s.n, s.lock, s.hint));
+    if (s.kind == SpotKind::Taps) t.machines.push_back(engine::CloseUpMachine::taps(s.n, s.taps, s.hint));
   }
   // zoom26's lock waits behind its symbol; its hint shows once both are there.
   t.machines.push_back({26, Kind::Lock, solved(26), "mcHint_16", "puzzlesolvedin3&i17_hit&!puzzlesolved26"});
@@ -551,27 +537,14 @@ PuzzleClip& row(engine::LevelSpec& spec, const std::string& name, PuzzleClip p) 
 
 void addClips(engine::LevelSpec& spec) {
   for (const SpotRow& s : spotRows()) {
-    PuzzleClip p;
-    p.view = zoom(s.n);
-    p.solved = s.solved;
-    p.hint = s.hint;
-    p.rewards = s.rewards;
-    // The scenes' copies carry no wheels, tap buttons or lock button: they show the state and
-    // hand out the rewards.
-    p.machineCloseUpOnly = true;
-    p.finish.useUp = s.useUp;
+    PuzzleClip p = engine::arms::spotClip(s);
     // The way back to the scene 30 ms after the clip has finished on its close-up lands whatever
     // the player did meanwhile.
-    if (!s.leadsTo.empty())
-      p.end = [to = s.leadsTo](Step& step) {
+    if (const std::string to = leadsTo(s.n); !to.empty())
+      p.end = [to](Step& step) {
         if (step.onView()) moveLater(step.api, 30, to);
       };
-    if (s.kind == SpotKind::Lock) p.lock = lockOf(s);
-    if (s.kind == SpotKind::Taps) {
-      p.taps = tapsOf(s);
-      p.releaseAtStart = true;
-    }
-    if (s.kind == SpotKind::ClickOpen) p.clickOpen = s.solved;
+    if (s.kind == SpotKind::Taps) p.releaseAtStart = true;
     row(spec, clip(s.n), std::move(p));
   }
   // zoom45: the key's first finish on the close-up leads on to main9, at once and only once.
@@ -582,12 +555,12 @@ void addClips(engine::LevelSpec& spec) {
   };
   // zoom43's finish marks the wood piece in place; main7's copy of puzz44 then opens by itself.
   spec.puzzle("puzz43").finish.sets = solved(43);
-  row(spec, "puzz44", {.view = "zoom44", .solved = solved(44), .rewards = {30}}).start = [](Step& step) {
-    if (!step.api.save().flag(solved(43))) return;
-    step.api.enablefalse();
-    step.api.save().set(solved(44));
-    step.clip.playFrom(2);
-  };
+  row(spec, "puzz44",
+      {.view = "zoom44",
+       .solved = solved(44),
+       .rewards = {30},
+       .opensWhen = solved(43),
+       .lockAsItOpens = true});
 
   // Stepped clips. zoom16: a press opens it to "a2", the pot then plays it on to its reward.
   row(spec, "puzz16",
@@ -651,32 +624,23 @@ void addClips(engine::LevelSpec& spec) {
 
   // The scenes' own clips.
   row(spec, "main1_mc", {.view = "main1", .solved = hitFlag(47), .finish = {.to = "main2"}});
-  row(spec, "main2_mc", {.view = "main2", .solved = "door1"}).start = [](Step& step) {
-    if (!step.api.save().flag(solved(10))) return;
-    step.api.enablefalse();
-    step.api.save().set("door1");
-    step.clip.playFrom(2);
-  };
+  row(spec, "main2_mc", {.view = "main2", .solved = "door1", .opensWhen = solved(10), .lockAsItOpens = true});
   spec.puzzle("main2_mc").end = [](Step& step) {
     if (!step.onView() || step.api.save().flag("door")) return;
     step.api.save().set("door");
     moveLater(step.api, 100, "main3");
   };
   row(spec, "main3_mc", {.view = "main3", .solved = "puzzlesolvedmain3", .clickOpen = "puzzlesolvedmain3"});
-  row(spec, "main4_mc", {.view = "main4", .solved = "puzzlesolvedmain4"}).start = [](Step& step) {
-    if (!step.api.save().flag(solved(37))) return;
-    step.api.enablefalse();
-    step.api.save().set("puzzlesolvedmain4");
-    step.clip.playFrom(2);
-  };
+  row(spec, "main4_mc",
+      {.view = "main4", .solved = "puzzlesolvedmain4", .opensWhen = solved(37), .lockAsItOpens = true});
   row(spec, "main6_mc", {.view = "main6", .solved = "puzzlesolvedmain6", .clickOpen = "puzzlesolvedmain6"});
   // The exit door: it opens once the three symbols are in, and its end is the way to the ending.
-  row(spec, "main9_mc", {.view = "main9", .solved = "door9", .finish = {.to = "main11"}}).start = [](Step& step) {
-    if (!step.api.save().flag("i43_hit1")) return;
-    step.api.enablefalse();
-    step.api.save().set("door9");
-    step.clip.playFrom(2);
-  };
+  row(spec, "main9_mc",
+      {.view = "main9",
+       .solved = "door9",
+       .finish = {.to = "main11"},
+       .opensWhen = "i43_hit1",
+       .lockAsItOpens = true});
 
   // Item views: three clue papers open by a press; the wood piece takes the magnifier (its end is
   // the level's code).

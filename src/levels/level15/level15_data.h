@@ -37,23 +37,9 @@ std::vector<engine::ExamineItem> examineItems();
 
 // A close-up clip `puzz<n>` that a lock, a tap order, a drop, a press or its sockets finish: what
 // its last frame takes out of the strip, hands out and hides.
-enum class SpotKind { Lock, Taps, Drop, Sockets, ClickOpen };
-struct SpotRow {
-  int n = 0;
-  SpotKind kind = SpotKind::Lock;
-  std::string solved{};        // done: the first frame shows the last
-  std::vector<int> rewards{};  // pick-ups obj<k> inside the clip
-  std::vector<int> useUp{};    // items taken out of the strip at the last frame
-  std::string hint{};          // hint button hidden at the last frame
-  std::string leadsTo{};       // the close-up moves on 30 ms after its clip has finished there
-  std::vector<int> answer{};   // Lock: the frames of q1..qn
-  std::string clue{};          // Lock, Taps: the clue flag
-  std::string order{};         // Taps: the press order ("q3q2q1q4")
-  int buttons = 0;           // Taps: q1..q<buttons>
-  int step = 0;              // Taps: bar frames per right press
-};
+using SpotKind = engine::arms::CloseUpSpot::Kind;
+using SpotRow = engine::arms::CloseUpSpot;
 const std::vector<SpotRow>& spotRows();
-const SpotRow* spotRow(int n);
 
 // The gates in front of the skippable puzzles: clip puzz<n> on zoom<n>.
 struct GateRow {
