@@ -10,9 +10,13 @@ namespace engine::arms {
 
 struct PressStage {
   std::string flag{};
-  std::string button = "hit";  // the clip's child that is pressed ("" the clip itself)
-  std::string done{};          // the label gone to once `flag` is set ("" the last frame)
-  bool closeUpOnly = false;    // the press is armed on the close-up only; a scene's copy just halts
+  std::string button = "hit";   // the clip's child that is pressed ("" the clip itself)
+  std::string done{};           // the label gone to once `flag` is set ("" the last frame)
+  bool closeUpOnly = false;     // the press is armed on the close-up only; a scene's copy just halts
+  std::string event = "click";  // the press's pointer event
+  // The press sends the clip on to `done` at once and leaves input on (a switch thrown); off, it
+  // takes input away and plays the clip on.
+  bool pressGoesToDone = false;
 };
 
 // The step of `stage` for `PuzzleClip::steps`, bound to the stage's frame label.

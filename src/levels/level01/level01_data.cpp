@@ -4,6 +4,7 @@
 
 #include "engine/agamecontainer.h"
 #include "engine/arms/machine_rows.h"
+#include "engine/arms/press_stage.h"
 #include "engine/challenge/challenge_row.h"
 #include "engine/puzzles/cycling_buttons.h"
 #include "engine/puzzles/rotation_groups.h"
@@ -409,11 +410,15 @@ void addClips(engine::LevelSpec& spec) {
     return spec.gates[clip] = std::move(g);
   };
 
-  // Gates of the skippable puzzles (the switch of the second is the level's code).
+  // Gates of the skippable puzzles. The second one's reward halts at its switch: a press on hit1
+  // throws it and the clip goes on at once.
   gate("puz4",
        {.view = "zoom4", .puzzle = "zoom65", .solved = "puzzlesolved70", .gate = "p_mc", .rewards = {4}});
-  gate("puz8", {.view = "zoom8", .puzzle = "zoom66", .solved = "puzzlesolved71", .gate = "p2_mc"}).finish.to =
-      "main2";
+  GateZoom& g8 =
+      gate("puz8", {.view = "zoom8", .puzzle = "zoom66", .solved = "puzzlesolved71", .gate = "p2_mc"});
+  g8.finish.to = "main2";
+  g8.steps["a2"] = engine::arms::pressStage(
+      {.flag = "puzzlesolved81", .button = "hit1", .done = "a3", .event = "press", .pressGoesToDone = true});
   GateZoom& g11 = gate(
       "puz11",
       {.view = "zoom11", .puzzle = "zoom68", .solved = "puzzlesolved74", .gate = "p4_mc", .rewards = {7, 8}});
