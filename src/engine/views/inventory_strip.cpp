@@ -268,6 +268,14 @@ void InventoryStrip::visibletrue(int item) {
   rearrange();
 }
 
+void InventoryStrip::showItem(int item, bool shown) {
+  if (shown) {
+    visibletrue(item);
+  } else {
+    visiblefalse(item);
+  }
+}
+
 void InventoryStrip::rearrange() {
   // Whole strip: every occupied slot moves towards slot 1 in order, keeping a hidden item hidden.
   struct Content {

@@ -51,6 +51,8 @@ class InventoryStrip {
   // Takes the item out of the strip / shows its hidden slot again; nothing when no slot holds it.
   void visiblefalse(int item);
   void visibletrue(int item);
+  // The one or the other as `shown` says (a tool lent out while its target works).
+  void showItem(int item, bool shown);
   // Compaction over the whole strip, then every record is rewritten.
   void rearrange();
   void restore();
