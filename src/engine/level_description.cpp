@@ -94,6 +94,11 @@ void CloseUpTable::addSpots(const std::vector<arms::CloseUpSpot>& spots) {
   }
 }
 
+ViewRow& rowOf(std::vector<ViewRow>& rows, const std::string& label) {
+  return findIn(
+      rows, [&label](const ViewRow& r) { return r.label == label; }, "row " + label);
+}
+
 std::vector<ViewRow> closeUpRows(const CloseUpTable& t) {
   std::vector<ViewRow> rows;
   for (int z : t.zooms) {

@@ -147,5 +147,8 @@ struct CloseUpTable {
 };
 // One row per close-up: its back scene, seen flags, lying items, machines' hints and frames.
 std::vector<ViewRow> closeUpRows(const CloseUpTable& table);
+// The row of `label` among `rows`, for what a level adds to a few of them; a label the rows lack is a
+// fault of the level's tables (std::out_of_range naming it).
+ViewRow& rowOf(std::vector<ViewRow>& rows, const std::string& label);
 
 }  // namespace engine

@@ -18,6 +18,11 @@ inline std::string taken(int item) {
   return n("obj", item, "_taken");
 }
 
+// A hint button's name, its number in two digits at least ("mcHint_07", "mcHint_12").
+inline std::string hint(int k) {
+  return (k < 10 ? "mcHint_0" : "mcHint_") + std::to_string(k);
+}
+
 inline std::vector<std::string> range(const std::string& prefix, int from, int to,
                                       const std::string& suffix = "") {
   std::vector<std::string> out;

@@ -195,5 +195,13 @@ TEST(LevelSpec, CloseUpRowsFromThePerZoomTables) {
   EXPECT_EQ(other[1].pickUps[0].path, "puz1");
 }
 
+TEST(LevelSpec, ARowIsFoundByItsLabel) {
+  std::vector<engine::ViewRow> rows = {{.label = "zoom2"}, {.label = "zoom1"}};
+  engine::rowOf(rows, "zoom1").back = "main1";
+  EXPECT_EQ(rows[1].back, "main1");
+  EXPECT_TRUE(rows[0].back.empty());
+  EXPECT_THROW(engine::rowOf(rows, "zoom3"), std::out_of_range);
+}
+
 }  // namespace
 }  // namespace enginetest

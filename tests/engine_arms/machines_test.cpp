@@ -980,6 +980,24 @@ TEST_F(MachinesTest, PressStageOnThePointerDownShowsItsNextFrameAtOnceIfAsked) {
   }
 }
 
+// A switch: the press (on its own pointer event) records the stage and sends the clip straight on
+// to its label, input left on.
+TEST_F(MachinesTest, APressStageSwitchGoesOnAtOnce) {
+  Knobs k;
+  k.press4 = engine::arms::PressStage{
+      .flag = "pressed4", .button = "", .done = "a3", .event = "press", .pressGoesToDone = true};
+  auto& lvl = play(k);
+  go("zoom4");
+  rt.advanceFrames(1);
+  rt.dispatch([&] { std::dynamic_pointer_cast<platform::Clip>(tl().child("puz4"))->playFrom(2); });
+  rt.advanceFrames(2);
+  ASSERT_EQ(frameOf("puz4"), 3);
+  ASSERT_TRUE(tap("puz4"));
+  EXPECT_TRUE(flag("pressed4"));
+  EXPECT_EQ(frameOf("puz4"), 6) << "on at the press, not a frame later";
+  EXPECT_FALSE(lvl.inputLocked());
+}
+
 TEST_F(MachinesTest, AStageBringsItsLockAndToggleToLight) {
   engine::arms::CodeLock lock = engine::arms::codeLock("solved4", {2});
   lock.Curname = "w";

@@ -115,7 +115,7 @@ TEST_F(ViewsTest, CompactionMovesLaterItemsUpAndRewritesEveryRecord) {
 // the picture of whatever left it (or frame 1) and must never turn back into an item.
 TEST_F(ViewsTest, TakingOutAndShowingAgainActOnlyOnAHeldItem) {
   struct Step {
-    bool show;  // visibletrue, else visiblefalse
+    bool show;  // shown again, else taken out
     int item;
   };
   struct Case {
@@ -133,7 +133,7 @@ TEST_F(ViewsTest, TakingOutAndShowingAgainActOnlyOnAHeldItem) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     resume(savedRecord("main2", {{1, holding(2)}, {2, holding(3)}}));
-    for (const auto& st : c.steps) st.show ? strip().visibletrue(st.item) : strip().visiblefalse(st.item);
+    for (const auto& st : c.steps) strip().showIf(st.item, st.show);
     EXPECT_EQ(stripItems(), c.after);
     for (int k = 1; k <= strip().slotCount(); ++k) {
       EXPECT_EQ(strip().slot(k)->visible(), k <= int(c.after.size())) << k;

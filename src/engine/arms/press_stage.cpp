@@ -13,6 +13,15 @@ constexpr const char* KEY = "arms.press";
 platform::DisplayPtr partOf(platform::Clip& clip, const std::string& button) {
   return button.empty() ? clip.shared_from_this() : clip.child(button);
 }
+
+// On to `done` ("" the last frame).
+void goOn(platform::Clip& clip, const std::string& done) {
+  if (done.empty()) {
+    clip.goTo(clip.totalFrames());
+  } else {
+    clip.goTo(done);
+  }
+}
 }  // namespace
 
 PuzzleStepFn pressStage(PressStage stage) {
@@ -21,11 +30,7 @@ PuzzleStepFn pressStage(PressStage stage) {
     step.clip.stop();
     api.enabletrue();
     if (api.save().flag(stage.flag)) {
-      if (stage.done.empty()) {
-        step.clip.goTo(step.clip.totalFrames());
-      } else {
-        step.clip.goTo(stage.done);
-      }
+      goOn(step.clip, stage.done);
       return;
     }
     if (stage.closeUpOnly && !step.onView()) return;
@@ -36,6 +41,10 @@ PuzzleStepFn pressStage(PressStage stage) {
       if (!clip) return;
       disarmButton(partOf(*clip, stage.button), stage.event, KEY);
       api.save().set(stage.flag);
+      if (stage.pressGoesToDone) {
+        goOn(*clip, stage.done);
+        return;
+      }
       api.enablefalse();
       if (stage.nextAtOnce)
         clip->playFrom(clip->currentFrame() + 1);

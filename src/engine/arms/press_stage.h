@@ -17,6 +17,9 @@ struct PressStage {
   // The press shows the next frame at once and plays on from there; off, the clip plays on and the
   // next frame shows with the next frame of play.
   bool nextAtOnce = false;
+  // The press sends the clip on to `done` at once and leaves input on (a switch thrown); off, it
+  // takes input away and plays the clip on.
+  bool pressGoesToDone = false;
 };
 
 // The step of `stage` for `PuzzleClip::steps`, bound to the stage's frame label.

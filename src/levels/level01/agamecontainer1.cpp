@@ -15,7 +15,6 @@ constexpr const char* KEY = "level01";
 
 Agamecontainer1::Agamecontainer1() {
   auto spec = levelSpec();
-  spec.gate("puz8").steps["a2"] = [this](Step& step) { switch8(step); };
   spec.puzzle("puz15").start = [this](Step& step) { dials15(step); };
   spec.puzzle("puz63").start = [this](Step& step) { dial63(step); };
   auto& p68 = spec.skippable(4);
@@ -45,26 +44,7 @@ Agamecontainer1::Agamecontainer1() {
 
 Agamecontainer1::~Agamecontainer1() = default;
 
-// ---------------------------------------------------------------- switch and dials
-
-// midpuz8: the reward of the second gate halts at the switch.
-void Agamecontainer1::switch8(Step& step) {
-  enabletrue();
-  step.clip.stop();
-  if (sharedobj.flag("puzzlesolved81")) {
-    step.clip.goTo("a3");
-    return;
-  }
-  auto self = shared(step.clip);
-  std::weak_ptr<platform::Clip> weak = self;
-  auto hit = self->child("hit1");
-  std::weak_ptr<platform::DisplayObject> weakHit = hit;
-  engine::arms::armButton(*this, hit, "press", KEY, [this, weak, weakHit] {
-    sharedobj.set("puzzlesolved81");
-    engine::arms::disarmButton(weakHit.lock(), "press", KEY);
-    if (auto c = weak.lock()) c->goTo("a3");
-  });
-}
+// ---------------------------------------------------------------- dials
 
 // The dial panel of zoom15: the answer is the selector on 3, 1, 4, 5 entered in this order.
 void Agamecontainer1::dials15(Step& step) {

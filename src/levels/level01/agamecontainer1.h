@@ -1,7 +1,7 @@
 #pragma once
 // Level 1's controller: its description (levelSpec) on the engine, and the behaviour that is its
-// own (the dials of zoom15 and zoom63, the switch of the second gate, the move challenge on board
-// 68, the spike grid of main2 and the stepping stones of main5).
+// own (the dials of zoom15 and zoom63, the move challenge on board 68, the spike grid of main2 and
+// the stepping stones of main5).
 #include <string>
 
 #include "engine/agamecontainer.h"
@@ -30,8 +30,7 @@ class Agamecontainer1 : public engine::Agamecontainer {
  private:
   using Step = engine::arms::PuzzleStep;
 
-  // The switch of the second gate, the dial panels of zoom15 and zoom63.
-  void switch8(Step& step);
+  // The dial panels of zoom15 and zoom63.
   void dials15(Step& step);
   void dial63(Step& step);
 

@@ -4,6 +4,7 @@
 
 #include "engine/agamecontainer.h"
 #include "engine/arms/machine_rows.h"
+#include "engine/arms/press_stage.h"
 #include "engine/challenge/challenge_row.h"
 #include "engine/puzzles/cycling_buttons.h"
 #include "engine/puzzles/rotation_groups.h"
@@ -231,44 +232,36 @@ engine::puzzles::BoardStyle stoneStyle() {
 
 namespace {
 
-// The code locks (each also on its scene under the same name) and the press-in-order panels.
-std::vector<engine::arms::LockRow> codeLocks() {
-  auto row = [](std::string view, int clip, std::vector<int> answer, std::string clue, int reward, int hint) {
-    engine::arms::LockRow r;
-    r.view = std::move(view);
-    r.clip = n("puz", clip);
-    r.lock = engine::arms::codeLock(n("puzzlesolved", clip), std::move(answer), clue);
-    r.reward = reward;
-    r.hint = (hint < 10 ? "mcHint_0" : "mcHint_") + std::to_string(hint);
-    return r;
+// The code locks (each also on its scene under the same name) and the press-in-order panels; a
+// hint shows once its clue is known.
+std::vector<engine::arms::CloseUpLock> codeLocks() {
+  auto row = [](int k, std::vector<int> answer, std::string clue, int reward, int h) {
+    auto lock = engine::arms::codeLock(n("puzzlesolved", k), std::move(answer), clue);
+    return engine::arms::CloseUpLock{k, std::move(lock), {reward}, hint(h), clue};
   };
   return {
-      row("zoom23", 23, {3, 2, 3, 4}, "i22_hit", 15, 36),
-      row("zoom33", 33, {4, 3, 2}, "", 22, 9),
-      row("zoom35", 35, {3, 4, 2, 5}, "i24_hit", 23, 16),
-      row("zoom51", 51, {6, 3, 5, 4}, "puzzlesolved50", 34, 21),
-      row("zoom55", 55, {3, 5, 4, 6, 1, 2}, "puzzlesolved54", 42, 25),
-      row("zoom61", 61, {3, 6, 5}, "i7_hit", 45, 29),
+      row(23, {3, 2, 3, 4}, "i22_hit", 15, 36),
+      row(33, {4, 3, 2}, "", 22, 9),
+      row(35, {3, 4, 2, 5}, "i24_hit", 23, 16),
+      row(51, {6, 3, 5, 4}, "puzzlesolved50", 34, 21),
+      row(55, {3, 5, 4, 6, 1, 2}, "puzzlesolved54", 42, 25),
+      row(61, {3, 6, 5}, "i7_hit", 45, 29),
   };
 }
 
-std::vector<engine::arms::TapRow> tapSequences() {
-  auto row = [](std::string view, std::string clip, int buttons, std::string answer, std::string clue,
-                std::string solved, int buttonDelay, int solveDelay, std::string hint) {
-    engine::arms::TapRow r;
-    r.view = std::move(view);
-    r.clip = std::move(clip);
-    r.seq = engine::arms::tapPanel(buttons, answer, clue, solved);
-    r.seq.buttonDelayMs = buttonDelay;
-    r.seq.solveDelayMs = solveDelay;
-    r.hint = std::move(hint);
-    return r;
+std::vector<engine::arms::CloseUpTaps> tapSequences() {
+  auto row = [](int k, int buttons, std::string answer, std::string clue, std::string solved, int buttonDelay,
+                int solveDelay, std::string hint) {
+    auto seq = engine::arms::tapPanel(buttons, answer, clue, solved);
+    seq.buttonDelayMs = buttonDelay;
+    seq.solveDelayMs = solveDelay;
+    return engine::arms::CloseUpTaps{k, std::move(seq), {}, std::move(hint), clue};
   };
   return {
-      row("zoom6", "puz6", 12, "q2q4q7q9q12", "puzzlesolved5", "puzzlesolved6", 200, 200, "mcHint_02"),
-      row("zoom7", "puz7", 4, "q4q1q3q2", "i11_hit", "puzzlesolved7", 50, 100, "mcHint_03"),
-      row("zoom40", "puz40", 2, "q1q2q1q1q2q2q1", "i12_hit", "i15_hit", 200, 200, "mcHint_13"),
-      row("zoom41", "puz41", 8, "q3q4q7q5q6", "i14_hit", "puzzlesolved41", 200, 200, "mcHint_14"),
+      row(6, 12, "q2q4q7q9q12", "puzzlesolved5", "puzzlesolved6", 200, 200, "mcHint_02"),
+      row(7, 4, "q4q1q3q2", "i11_hit", "puzzlesolved7", 50, 100, "mcHint_03"),
+      row(40, 2, "q1q2q1q1q2q2q1", "i12_hit", "i15_hit", 200, 200, "mcHint_13"),
+      row(41, 8, "q3q4q7q5q6", "i14_hit", "puzzlesolved41", 200, 200, "mcHint_14"),
   };
 }
 
@@ -303,13 +296,11 @@ std::vector<engine::ViewRow> viewRows() {
   t.machines = {{15, Machine::Kind::Plain, "", "mcHint_05", "i21_hit"},
                 {19, Machine::Kind::Lock, "i20_hit", "mcHint_06", "puzzlesolved12"},
                 {63, Machine::Kind::Plain, "", "mcHint_17", "puzzlesolved30"}};
-  auto zoomOf = [](const std::string& view) { return std::atoi(view.c_str() + 4); };
-  for (const auto& l : codeLocks()) {
-    const std::string hint = l.lock.cluestr.empty() ? "" : l.hint;
-    t.machines.push_back({zoomOf(l.view), Machine::Kind::Lock, l.lock.vstr, hint, l.lock.cluestr});
-  }
-  for (const auto& p : tapSequences())
-    t.machines.push_back({zoomOf(p.view), Machine::Kind::Taps, p.seq.solved, p.hint, p.seq.clue});
+  // zoom33's lock has no clue: its hint button never shows.
+  for (const auto& l : codeLocks())
+    t.machines.push_back(
+        {l.n, Machine::Kind::Lock, l.lock.vstr, l.hintWhen.empty() ? "" : l.hint, l.hintWhen});
+  t.addMachines({}, tapSequences());
   for (auto& r : engine::closeUpRows(t)) rows[r.label] = std::move(r);
   // The four stones together give the order of zoom15, the two halves of the zoom35 clue join once
   // both are seen.
@@ -409,11 +400,15 @@ void addClips(engine::LevelSpec& spec) {
     return spec.gates[clip] = std::move(g);
   };
 
-  // Gates of the skippable puzzles (the switch of the second is the level's code).
+  // Gates of the skippable puzzles. The second one's reward halts at its switch: a press on hit1
+  // throws it and the clip goes on at once.
   gate("puz4",
        {.view = "zoom4", .puzzle = "zoom65", .solved = "puzzlesolved70", .gate = "p_mc", .rewards = {4}});
-  gate("puz8", {.view = "zoom8", .puzzle = "zoom66", .solved = "puzzlesolved71", .gate = "p2_mc"}).finish.to =
-      "main2";
+  GateZoom& g8 =
+      gate("puz8", {.view = "zoom8", .puzzle = "zoom66", .solved = "puzzlesolved71", .gate = "p2_mc"});
+  g8.finish.to = "main2";
+  g8.steps["a2"] = engine::arms::pressStage(
+      {.flag = "puzzlesolved81", .button = "hit1", .done = "a3", .event = "press", .pressGoesToDone = true});
   GateZoom& g11 = gate(
       "puz11",
       {.view = "zoom11", .puzzle = "zoom68", .solved = "puzzlesolved74", .gate = "p4_mc", .rewards = {7, 8}});
@@ -453,17 +448,17 @@ void addClips(engine::LevelSpec& spec) {
   row("puz44", "zoom44", "puzzlesolved73", "", {29});
 
   // Code locks (on a scene copy without their lock button) and the dials of zoom19.
-  for (const auto& l : codeLocks()) add(l.clip, puzzleClip(l));
+  for (const auto& l : codeLocks()) add(n("puz", l.n), engine::arms::machineClip(l));
   row("puz19", "zoom19", "i20_hit", "mcHint_06", {12}).lock = dialLock19();
 
   // Tap sequences; zoom40's is the second stage of a stepped clip.
   engine::arms::ClipStage stage40{
       .label = "a2", .passWhen = "i15_hit", .passTo = "a3", .showHint = "mcHint_13", .showWhen = "i12_hit"};
   for (const auto& t : tapSequences()) {
-    if (t.clip == "puz40") {
+    if (t.n == 40) {
       stage40.taps = t.seq;
     } else {
-      add(t.clip, puzzleClip(t)).releaseAtStart = true;
+      add(n("puz", t.n), engine::arms::machineClip(t)).releaseAtStart = true;
     }
   }
   puzzles["puz6"].rewards = {5};

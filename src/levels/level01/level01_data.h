@@ -2,7 +2,7 @@
 // Level 1's content as tables: saved keys and their new-game values, item captions, drops and
 // sockets, examined items, code locks, tap sequences, scene rows and the boards of its five
 // skippable puzzles, all in one description (`levelSpec`). Agamecontainer1 adds only the level's own
-// behaviour (traps, dials, the switch of the second gate, the move challenge on board 68).
+// behaviour (traps, dials, the move challenge on board 68).
 #include <string>
 #include <vector>
 

@@ -46,19 +46,11 @@ void Agamecontainer3::armReward(Step& step, int item) {
 }
 
 void Agamecontainer3::showBrush() {
-  if (sharedobj.flag("i1_hit") && sharedobj.flag("i1s_hit")) {
-    views().strip.visiblefalse(BRUSH);
-  } else {
-    views().strip.visibletrue(BRUSH);
-  }
+  views().strip.showIf(BRUSH, !(sharedobj.flag("i1_hit") && sharedobj.flag("i1s_hit")));
 }
 
 void Agamecontainer3::showMagnifier() {
-  if (sharedobj.flag("puzzlesolved3")) {
-    views().strip.visiblefalse(MAGNIFIER);
-  } else {
-    views().strip.visibletrue(MAGNIFIER);
-  }
+  views().strip.showIf(MAGNIFIER, !sharedobj.flag("puzzlesolved3"));
 }
 
 // The insect door's press-in-order panel on frame 2, once its four sockets are filled.

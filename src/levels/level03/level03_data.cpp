@@ -465,12 +465,8 @@ void addClips(engine::LevelSpec& spec) {
     };
   }
 
-  for (const LockRow& l : lockRows()) {
-    PuzzleClip& p =
-        closeUp(spec, levels::n("puz", l.n), levels::n("zoom", l.n), l.lock.vstr, l.hint, l.rewards);
-    p.lock = l.lock;
-    p.finish.useUp = l.useUp;
-  }
+  for (const LockRow& l : lockRows())
+    (spec.puzzles[levels::n("puz", l.n)] = engine::arms::machineClip(l)).closeUpOnly = true;
 
   for (const TapRow& t : tapRows()) {
     if (t.n == 7) continue;  // the insect door: sockets first (below)

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <stdexcept>
 
 #include "engine/arms/machine_rows.h"
 #include "engine/challenge/challenge_row.h"
@@ -210,9 +209,6 @@ namespace {
 std::string solved(int k) {
   return n("puzzlesolved", k);
 }
-std::string hint(int k) {
-  return (k < 10 ? "mcHint_0" : "mcHint_") + std::to_string(k);
-}
 
 }  // namespace
 
@@ -366,15 +362,10 @@ std::vector<engine::ViewRow> viewRows() {
   // The hints show on their clue alone (zoom28's until it is open).
   t.addMachines(lockRows(), tapRows());
   auto zooms = engine::closeUpRows(t);
-  auto sets = [&zooms](int z) -> std::vector<engine::SetFlag>& {
-    for (auto& r : zooms)
-      if (r.label == zoom(z)) return r.sets;
-    throw std::out_of_range("level05: no close-up " + zoom(z));
-  };
   // Clues made of two sightings: the second sets the clue flag, whichever it is.
-  sets(11).push_back({solved(4), solved(70)});
-  sets(23).push_back({solved(73), solved(24)});
-  sets(24).push_back({solved(73), solved(23)});
+  engine::rowOf(zooms, zoom(11)).sets.push_back({solved(4), solved(70)});
+  engine::rowOf(zooms, zoom(23)).sets.push_back({solved(73), solved(24)});
+  engine::rowOf(zooms, zoom(24)).sets.push_back({solved(73), solved(23)});
   rows.insert(rows.end(), zooms.begin(), zooms.end());
   auto items = engine::itemRows(5, {{1, solved(91)}});
   rows.insert(rows.end(), items.begin(), items.end());

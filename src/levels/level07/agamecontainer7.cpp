@@ -11,7 +11,7 @@ namespace {
 constexpr const char* KEY = "level07";
 }  // namespace
 
-Agamecontainer7::Agamecontainer7() {
+Agamecontainer7::Agamecontainer7() : stones_(*this, arms().traps, stonePath()) {
   auto spec = levelSpec();
   for (auto& t : spec.sockets) {
     if (t.view != "zoom13") continue;
@@ -41,98 +41,36 @@ Agamecontainer7::~Agamecontainer7() = default;
 
 // ---------------------------------------------------------------- the stepping stones
 
+// The figure walks the first eight stones of the path, input off; then the stones show, and the
+// whole path pressed leads on to main4.
+engine::arms::ShownPath Agamecontainer7::stonePath() {
+  engine::arms::ShownPath p{
+      .failures = TRAP_FAILURES_KEY, .figure = trapPath("man1"), .stonesAfterShow = true};
+  for (int k = 1; k <= 10; ++k) p.stones.push_back(trapPath(levels::n("stone", k)));
+  for (int k = 1; k <= 9; ++k) p.shows.push_back(trapPath(levels::n("path.stone", k)));
+  p.onShown = [this] {
+    engine::arms::setVisible(need(trapPath("path")), false);
+    engine::arms::setVisible(need(trapPath("txt")), false);
+    if (auto man = needClip(trapPath("man1"))) {
+      man->stop();
+      man->setVisible(true);
+    }
+  };
+  p.onWrong = [this] { engine::arms::setVisible(need(trapPath("path")), true); };
+  p.onDone = [this] { goOnLater(200, "main3", "main4"); };
+  return p;
+}
+
 void Agamecontainer7::main3Handler() {
-  ++trapVisit_;
   arms().traps.enter(TRAP_FAILURES_KEY);
-  for (int k = 1; k <= 9; ++k)
-    if (auto s = needClip(trapPath(levels::n("path.stone", k)))) {
-      s->goTo(1);
-      s->stop();
-    }
-  hideStones();
-  engine::arms::armButton(*this, need(trapPath("strt")), "press", KEY, [this] { bgnmov1(); });
-}
-
-void Agamecontainer7::hideStones() {
-  for (int k = 1; k <= 10; ++k)
-    if (auto s = needClip(trapPath(levels::n("stone", k)))) {
-      s->goTo(1);
-      s->stop();
-      s->setVisible(false);
-      engine::arms::disarmButton(s, "press", KEY);
-    }
-}
-
-// Start: the figure walks the first eight stones of the path, input off, then the attempt begins.
-void Agamecontainer7::bgnmov1() {
-  enablefalse();
-  engine::arms::setVisible(need(trapPath("man1")), true);
-  hideStones();
-  right_ = 0;
-  onStone_ = 0;
-  engine::arms::setVisible(need(trapPath("path")), true);
-  const auto& order = demonstration();
-  const int visit = trapVisit_;
-  for (size_t i = 0; i < order.size(); ++i) {
-    auto stone = needClip(trapPath(levels::n("path.stone", order[i])));
-    if (!stone) continue;
-    stone->goTo(1);
-    stone->stop();
-    const int next = i + 1 < order.size() ? order[i + 1] : 0;
-    stone->bindFrame(stone->totalFrames(), KEY, [this, next, visit](platform::Clip& c) {
-      c.goTo(1);
-      c.stop();
-      if (visit != trapVisit_) return;
-      if (!next) {
-        man_function();
-        return;
-      }
-      if (auto n = timeline().findQuiet(trapPath(levels::n("path.stone", next))))
-        if (auto* clip = n->asClip()) clip->playFrom(2);
-    });
-  }
-  if (auto first = needClip(trapPath(levels::n("path.stone", order.front())))) first->playFrom(2);
-}
-
-void Agamecontainer7::man_function() {
-  enabletrue();
-  right_ = 0;
-  onStone_ = 0;
-  for (int k = 1; k <= 10; ++k)
-    if (auto s = needClip(trapPath(levels::n("stone", k)))) {
-      s->goTo(1);
-      s->stop();
-      s->setVisible(true);
-      engine::arms::armButton(*this, s, "press", KEY, [this, k] { man_fun(k); });
-    }
-  engine::arms::setVisible(need(trapPath("path")), false);
-  engine::arms::setVisible(need(trapPath("txt")), false);
-  if (auto man = needClip(trapPath("man1"))) {
-    man->stop();
-    man->setVisible(true);
-  }
-}
-
-// A press is right when it is the next stone of the path, compared by its whole name.
-void Agamecontainer7::man_fun(int stone) {
-  engine::arms::setVisible(need(trapPath("man1")), false);
-  if (stone == nextStone(right_)) {
-    if (auto s = needClip(trapPath(levels::n("stone", stone)))) s->goTo(2);
-    if (onStone_)
-      if (auto before = needClip(trapPath(levels::n("stone", onStone_)))) before->goTo(1);
-    onStone_ = stone;
-    if (++right_ < int(frogPath().size())) return;
-    for (int k = 1; k <= 10; ++k)
-      engine::arms::disarmButton(need(trapPath(levels::n("stone", k))), "press", KEY);
-    goOnLater(200, "main3", "main4");
-    return;
-  }
-  hideStones();
-  right_ = 0;
-  onStone_ = 0;
-  engine::arms::setVisible(need(trapPath("man1")), true);
-  engine::arms::setVisible(need(trapPath("path")), true);
-  arms().traps.fail(TRAP_FAILURES_KEY);
+  stones_.enter();
+  engine::arms::armButton(*this, need(trapPath("strt")), "press", KEY, [this] {
+    engine::arms::setVisible(need(trapPath("man1")), true);
+    engine::arms::setVisible(need(trapPath("path")), true);
+    std::vector<int> order;
+    for (int stone : demonstration()) order.push_back(stone - 1);
+    stones_.show(order, frogPath());
+  });
 }
 
 }  // namespace levels::level07

@@ -4,6 +4,7 @@
 // puzzle 62.
 #include "engine/agamecontainer.h"
 #include "engine/arms/puzzle_clip.h"
+#include "engine/arms/shown_path.h"
 #include "levels/level07/level07_data.h"
 
 namespace levels::level07 {
@@ -14,22 +15,17 @@ class Agamecontainer7 : public engine::Agamecontainer {
   ~Agamecontainer7() override;
 
   // The trap as it stands: right presses of the attempt, the stone under the figure (0 none).
-  int trapRight() const { return right_; }
-  int trapStone() const { return onStone_; }
+  int trapRight() const { return stones_.right(); }
+  int trapStone() const { return stones_.standing(); }
 
  private:
   using Step = engine::arms::PuzzleStep;
 
   // The stepping stones of main3.
+  engine::arms::ShownPath stonePath();
   void main3Handler();
-  void bgnmov1();
-  void man_function();
-  void man_fun(int stone);
-  void hideStones();
 
-  int right_ = 0;    // right presses of the attempt
-  int onStone_ = 0;  // the stone the figure stands on
-  int trapVisit_ = 0;
+  engine::arms::ShownPaths stones_;
 };
 
 }  // namespace levels::level07

@@ -21,7 +21,7 @@ std::string part(const std::string& name) {
 
 }  // namespace
 
-Agamecontainer13::Agamecontainer13() {
+Agamecontainer13::Agamecontainer13() : stones_(*this, arms().traps, stonePath()) {
   auto spec = levelSpec();
   spec.handler("main8") = [this] { main8Handler(); };
   spec.trap("gtrapcount1").onSkip = [this] { pass(); };
@@ -32,82 +32,50 @@ Agamecontainer13::Agamecontainer13() {
 
 // ---------------------------------------------------------------- the path trap
 
+// The frog shows one of three routes across the ten stones; the player repeats it, and the door
+// then takes a click.
+engine::arms::ShownPath Agamecontainer13::stonePath() {
+  engine::arms::ShownPath p{.failures = "gtrapcount1",
+                            .event = "click",
+                            .figure = part("man1"),
+                            .compare = engine::arms::PathCompare::JoinedPrefix};
+  for (int s = 1; s <= STONES; ++s) p.stones.push_back(part(n("n", s)));
+  for (int k = 1; k <= 3; ++k) p.shows.push_back(part(n("frog.i", k)));
+  p.onShown = [this] {
+    for (int j = 1; j <= 3; ++j) showNeeded(part(n("frog.i", j)), true);
+  };
+  p.onWrong = [this] { armDoor(false); };
+  p.onDone = [this] {
+    if (frogCount_ == 3) frogCount_ = 0;
+    armDoor(true);
+  };
+  return p;
+}
+
 void Agamecontainer13::main8Handler() {
   frogCount_ = 0;
-  showing_ = false;
   showFrame(needClip(part("frog")), 1);
   showFrame(needClip(part("doorg")), 1);
   armDoor(false);
   arms().traps.enter("gtrapcount1");
   engine::armButton(*this, need(part("hit")), "press", KEY, [this] { hitfun(); });
-  for (int s = 1; s <= STONES; ++s)
-    engine::armButton(*this, need(part(n("n", s))), "click", KEY, [this, s] { stone(s); });
-  for (int k = 1; k <= 3; ++k) {
-    auto clip = needClip(part(n("frog.i", k)));
-    if (!clip) continue;
-    showFrame(clip, 1);
-    clip->bindFrame(clip->totalFrames(), KEY, [this](platform::Clip& c) {
-      c.goTo(1);
-      c.stop();
-      showing_ = false;
-      for (int j = 1; j <= 3; ++j) showNeeded(part(n("frog.i", j)), true);
-      enabletrue();
-    });
-  }
+  stones_.enter();
   resetMan();
   LanguageFun();
 }
 
 void Agamecontainer13::resetMan() {
-  frogSt_.clear();
-  standing_ = 0;
-  for (int s = 1; s <= STONES; ++s) showFrame(needClip(part(n("n", s))), 1);
   showFrame(needClip(part("man1")), 1);
   showNeeded(part("man1"), true);
 }
 
 void Agamecontainer13::hitfun() {
-  if (showing_) return;
+  if (stones_.showing()) return;
   resetMan();
   if (frogCount_ >= 3) frogCount_ = 0;
-  showRoute(++frogCount_);
-}
-
-void Agamecontainer13::showRoute(int k) {
-  auto clip = needClip(part(n("frog.i", k)));
-  if (!clip) return;
-  showing_ = true;
-  enablefalse();
+  const int k = ++frogCount_;
   for (int j = 1; j <= 3; ++j) showNeeded(part(n("frog.i", j)), j == k);
-  clip->playFrom(2);
-}
-
-void Agamecontainer13::stone(int s) {
-  frogSt_ += n("n", s);
-  showNeeded(part("man1"), false);
-  // A step is right while what was entered is the route's beginning, character by character (so
-  // n1 passes where the route asks for n10, and the next press then fails).
-  bool right = false;
-  if (frogCount_ >= 1 && frogCount_ <= 3) {
-    const std::string route = ROUTES[frogCount_ - 1];
-    right = frogSt_ == route.substr(0, frogSt_.size());
-  }
-  if (!right) {
-    armDoor(false);
-    frogSt_.clear();
-    standing_ = 0;
-    for (int k = 1; k <= STONES; ++k) showFrame(needClip(part(n("n", k))), 1);
-    showNeeded(part("man1"), true);
-    arms().traps.fail("gtrapcount1");
-    return;
-  }
-  if (standing_) showFrame(needClip(part(n("n", standing_))), 1);
-  showFrame(needClip(part(n("n", s))), 2);
-  standing_ = s;
-  if (frogSt_.size() >= 16) {
-    if (frogCount_ == 3) frogCount_ = 0;
-    armDoor(true);
-  }
+  stones_.show({k - 1}, routeStones(k - 1));
 }
 
 void Agamecontainer13::armDoor(bool armed) {
@@ -179,24 +147,24 @@ void Agamecontainer13::press61(Press61 p) {
       break;
     case Press61::Turn:
       carrier_ = next;
-      motion61_.start({{scorp, {{TweenProp::Rotation, scorp->rotation() + 180}}}}, 0.8, ease::expoInOut, done);
+      motion61_.start({{scorp, {{TweenProp::Rotation, scorp->rotation() + 180}}}}, 0.8, ease::expoInOut,
+                      done);
       break;
     case Press61::Dock: {
       const bool turned = carrier_.turned;
-      motion61_.start(
-          {{scorp, {{TweenProp::X, turned ? g.dockTurnedX : g.dockX}}}}, turned ? 0.7 : 1.0, ease::elasticOut,
-          [this, next, scorp] {
-            if (timeline().currentLabel() != "zoom61") return enabletrue();
-            // At the far point the pockets trade; the goal is tested once the carrier is back.
-            carrier_ = next;
-            show61();
-            motion61_.start({{scorp, {{TweenProp::X, GEOMETRY_61.restX}}}}, 1.0, platform::ease::elasticOut,
-                            [this] {
-                              enabletrue();
-                              if (carrier_.solved() && timeline().currentLabel() == "zoom61")
-                                arms().skip.solvedByPlay(1, 0);
-                            });
-          });
+      motion61_.start({{scorp, {{TweenProp::X, turned ? g.dockTurnedX : g.dockX}}}}, turned ? 0.7 : 1.0,
+                      ease::elasticOut, [this, next, scorp] {
+                        if (timeline().currentLabel() != "zoom61") return enabletrue();
+                        // At the far point the pockets trade; the goal is tested once the carrier is back.
+                        carrier_ = next;
+                        show61();
+                        motion61_.start({{scorp, {{TweenProp::X, GEOMETRY_61.restX}}}}, 1.0,
+                                        platform::ease::elasticOut, [this] {
+                                          enabletrue();
+                                          if (carrier_.solved() && timeline().currentLabel() == "zoom61")
+                                            arms().skip.solvedByPlay(1, 0);
+                                        });
+                      });
       break;
     }
   }

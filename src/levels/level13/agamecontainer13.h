@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/agamecontainer.h"
+#include "engine/arms/shown_path.h"
 #include "engine/puzzles/motion.h"
 #include "levels/level13/level13_data.h"
 
@@ -16,17 +17,16 @@ class Agamecontainer13 : public engine::Agamecontainer {
 
   // State the tests look at: the route asked for (0 none yet) and the stones entered so far.
   int route() const { return frogCount_; }
-  const std::string& entered() const { return frogSt_; }
+  const std::string& entered() const { return stones_.entry(); }
   bool doorArmed() const { return doorArmed_; }
   // The carrier puzzle as it stands on zoom61.
   const Carrier61& carrier() const { return carrier_; }
 
  private:
+  engine::arms::ShownPath stonePath();
   void main8Handler();
   void resetMan();
   void hitfun();
-  void showRoute(int k);
-  void stone(int s);
   void armDoor(bool armed);
   void pass();
   void setUp61(platform::Clip& puzzle);
@@ -34,9 +34,7 @@ class Agamecontainer13 : public engine::Agamecontainer {
   void show61();
 
   int frogCount_ = 0;
-  bool showing_ = false;
-  std::string frogSt_;
-  int standing_ = 0;  // the stone the man stands on (0: at his start)
+  engine::arms::ShownPaths stones_;
   bool doorArmed_ = false;
   Carrier61 carrier_ = carrierStart61();
   std::weak_ptr<platform::Clip> puz61_;
