@@ -1,7 +1,8 @@
 // The geometry fill gives the software renderer's own pixels: random geometry of the kinds the
 // drawing code makes (polygon fans, rectangles as two triangles, strokes as runs of quads, soups of
 // shared vertices), in one colour or shaded, either winding, tiny to larger than the surface,
-// partly outside it, on whole and fractional pixels, with repeated vertices, under random clips.
+// partly outside it, on whole and fractional pixels, with repeated vertices, under random clips;
+// opaque, and translucent over a picture.
 #include "platform/sdl/geometry_fill.h"
 
 #include <SDL.h>
@@ -162,6 +163,61 @@ TEST(GeometryFill, MatchesTheSoftwareRendererPixelForPixel) {
       ADD_FAILURE() << "round " << round << " (" << names[int(kind)] << (shaded ? ", shaded" : "")
                     << ") pixel " << col << "," << row << ": " << std::hex << theirs[col] << " vs "
                     << ours[size_t(row) * W + size_t(col)];
+      ++mismatches;
+      break;
+    }
+  }
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(s);
+}
+
+// Translucent geometry blended over a random picture: the steps give the renderer's bytes, its
+// triangles blitted one by one (overlapping strokes blended twice) and its rectangles filled.
+TEST(GeometryFill, WashBlendsAsTheSoftwareRendererDoes) {
+  constexpr int W = 320, H = 200;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+  ASSERT_TRUE(r);
+  std::mt19937 rng(11);
+  std::vector<uint32_t> below(size_t(W) * H), ours(size_t(W) * H);
+  int mismatches = 0;
+  const char* names[] = {"fan", "rect", "strokes", "soup"};
+  for (int round = 0; round < 4000 && mismatches < 3; ++round) {
+    const Kind kind = Kind(round % 4);
+    const bool shaded = round % 8 >= 4;
+    Geometry g = make(kind, rng, shaded, W, H);
+    // One alpha for the whole shape, as the drawing gives, now and then fully clear or opaque.
+    const int pick = int(rng() % 16);
+    const Uint8 alpha = pick == 0 ? 0 : pick == 1 ? 255 : Uint8(1 + rng() % 254);
+    for (SDL_Vertex& p : g.v) p.color.a = alpha;
+    SDL_Rect clip{0, 0, W, H};
+    if (round % 3 == 0)
+      clip = {int(rng() % 100), int(rng() % 60), 40 + int(rng() % 200), 30 + int(rng() % 120)};
+    SDL_Rect all{0, 0, W, H}, inside{};
+    SDL_IntersectRect(&clip, &all, &inside);
+    for (uint32_t& p : below) p = uint32_t(rng());
+    std::memcpy(s->pixels, below.data(), below.size() * 4);
+    ours = below;
+
+    SDL_RenderSetClipRect(r, &clip);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(r, nullptr, g.v.data(), int(g.v.size()), g.idx.data(), int(g.idx.size()));
+    SDL_RenderFlush(r);
+
+    platform::Wash wash;
+    ASSERT_TRUE(
+        platform::washGeometry(g.v.data(), int(g.v.size()), g.idx.data(), int(g.idx.size()), all, wash));
+    platform::blendWash(wash, inside, ours.data(), W * 4);
+
+    for (int row = 0; row < H; ++row) {
+      auto* theirs =
+          reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + row * s->pitch);
+      if (std::memcmp(theirs, &ours[size_t(row) * W], W * 4) == 0) continue;
+      int col = 0;
+      while (theirs[col] == ours[size_t(row) * W + size_t(col)]) ++col;
+      ADD_FAILURE() << "round " << round << " (" << names[int(kind)] << (shaded ? ", shaded" : "")
+                    << ", alpha " << int(alpha) << ") pixel " << col << "," << row << ": " << std::hex
+                    << theirs[col] << " vs " << ours[size_t(row) * W + size_t(col)];
       ++mismatches;
       break;
     }

@@ -89,6 +89,7 @@ struct Channel {
 // pixel (x, y).
 struct Part {
   bool uniform = true;
+  bool fill = false;  // a rectangle
   uint32_t colour = 0;
   SDL_Color c[3]{};
   int64_t ax[3]{}, ay[3]{}, start[3]{}, area = 1;
@@ -107,8 +108,8 @@ struct Workspace {
 
 class Raster {
  public:
-  Raster(const SDL_Vertex* v, const SDL_Rect& clip, bool pixels, Coverage& out, Workspace& work)
-      : v_(v), clip_(clip), pixels_(pixels), out_(out), parts_(work.parts), spans_(work.spans), work_(work) {
+  Raster(const SDL_Vertex* v, const SDL_Rect& clip, bool pixels, Coverage* out, Workspace& work)
+      : v_(v), clip_(clip), pixels_(pixels), out_(*out), parts_(work.parts), spans_(work.spans), work_(work) {
     parts_.clear();
     spans_.clear();
   }
@@ -120,6 +121,7 @@ class Raster {
     if (!SDL_IntersectRect(&r, &clip_, &r)) return;
     Part part;
     part.colour = argb(c);
+    part.fill = true;
     parts_.push_back(part);
     for (int row = r.y; row < r.y + r.h; ++row)
       spans_.push_back({row, r.x, r.x + r.w, int(parts_.size()) - 1});
@@ -177,15 +179,9 @@ class Raster {
   // overlap (then with the pixels, drawn in order, each over the last).
   void finish() {
     const int h = std::max(clip_.h, 0);
-    std::vector<int>& rowStart = work_.rowStart;
-    rowStart.assign(size_t(h) + 1, 0);
-    for (const Span& s : spans_) ++rowStart[size_t(s.y - clip_.y) + 1];
-    for (int y = 0; y < h; ++y) rowStart[size_t(y) + 1] += rowStart[size_t(y)];
+    byRows();
+    const std::vector<int>& rowStart = work_.rowStart;
     std::vector<int>& byRow = work_.byRow;
-    byRow.resize(spans_.size());
-    std::vector<int>& next = work_.next;
-    next.assign(rowStart.begin(), rowStart.end() - 1);
-    for (size_t i = 0; i < spans_.size(); ++i) byRow[size_t(next[size_t(spans_[i].y - clip_.y)]++)] = int(i);
     bool overlap = false;
     for (int y = 0; y < h; ++y) {
       auto first = byRow.begin() + rowStart[size_t(y)], last = byRow.begin() + rowStart[size_t(y) + 1];
@@ -228,7 +224,50 @@ class Raster {
     out_.rowStart[size_t(h)] = int(out_.runs.size());
   }
 
+  // The spans gathered as steps of one colour, row by row in the order they were drawn.
+  void finishWash(Wash& out) {
+    const int h = std::max(clip_.h, 0);
+    byRows();
+    out.at = clip_;
+    out.rowStart.assign(size_t(h) + 1, 0);
+    out.steps.clear();
+    out.steps.reserve(spans_.size());
+    for (int y = 0; y < h; ++y) {
+      const int begin = int(out.steps.size());
+      out.rowStart[size_t(y)] = begin;
+      for (int k = work_.rowStart[size_t(y)]; k < work_.rowStart[size_t(y) + 1]; ++k) {
+        const Span& s = spans_[size_t(work_.byRow[size_t(k)])];
+        const bool fill = parts_[size_t(s.part)].fill;
+        // Only stretches that meet end to end join: overlapping ones are blended twice.
+        auto add = [&](int from, int to, uint32_t colour) {
+          from -= clip_.x, to -= clip_.x;
+          if (int(out.steps.size()) > begin && from == out.steps.back().to && out.steps.back().colour == colour &&
+              out.steps.back().fill == fill)
+            out.steps.back().to = to;
+          else
+            out.steps.push_back({from, to, colour, fill});
+        };
+        shade(s, add, [&](int x, uint32_t colour) { add(x, x + 1, colour); });
+      }
+    }
+    out.rowStart[size_t(h)] = int(out.steps.size());
+  }
+
  private:
+  // The spans by row (work_.byRow, from work_.rowStart of each), in the order they were made.
+  void byRows() {
+    const int h = std::max(clip_.h, 0);
+    std::vector<int>& rowStart = work_.rowStart;
+    rowStart.assign(size_t(h) + 1, 0);
+    for (const Span& s : spans_) ++rowStart[size_t(s.y - clip_.y) + 1];
+    for (int y = 0; y < h; ++y) rowStart[size_t(y) + 1] += rowStart[size_t(y)];
+    std::vector<int>& byRow = work_.byRow;
+    byRow.resize(spans_.size());
+    std::vector<int>& next = work_.next;
+    next.assign(rowStart.begin(), rowStart.end() - 1);
+    for (size_t i = 0; i < spans_.size(); ++i) byRow[size_t(next[size_t(spans_[i].y - clip_.y)]++)] = int(i);
+  }
+
   uint32_t* at(int x, int y) {
     return out_.px.get() + size_t(y - clip_.y) * size_t(clip_.w) + size_t(x - clip_.x);
   }
@@ -276,23 +315,14 @@ class Raster {
   Workspace& work_;
 };
 
-}  // namespace
-
-bool fillGeometry(const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount,
-                  const SDL_Rect& clip, bool shaded, Coverage& out) {
-  for (int i = 0; i < vertexCount; ++i) {
-    const SDL_FPoint& p = vertices[i].position;
-    if (!(std::fabs(p.x) < LIMIT && std::fabs(p.y) < LIMIT)) return false;
-  }
-  out.at = clip;
-  out.px.reset();
-  thread_local Workspace work;
-  Raster raster(vertices, clip, shaded, out, work);
+// The renderer's pass over the triangles into `raster`: each is held back until the next shows
+// whether the two make a rectangle of one colour (sharing two vertices, their corners on two
+// columns and two rows).
+void walk(const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount, const SDL_Rect& clip,
+          Raster& raster) {
   // The renderer draws nothing of a malformed list.
   bool drawn = vertexCount >= 3 && indexCount % 3 == 0 && clip.w > 0 && clip.h > 0 &&
                std::all_of(indices, indices + indexCount, [&](int k) { return k >= 0 && k < vertexCount; });
-  // Its pass over the triangles: each is held back until the next shows whether the two make a
-  // rectangle of one colour (sharing two vertices, their corners on two columns and two rows).
   int prev[3] = {-1, -1, -1};
   for (int i = 0; drawn && i < indexCount; i += 3) {
     const int k0 = indices[i], k1 = indices[i + 1], k2 = indices[i + 2];
@@ -336,8 +366,88 @@ bool fillGeometry(const SDL_Vertex* vertices, int vertexCount, const int* indice
     }
   }
   if (drawn && prev[0] != -1) raster.triangle(prev[0], prev[1], prev[2]);
+}
+
+bool beyond(const SDL_Vertex* vertices, int vertexCount) {
+  for (int i = 0; i < vertexCount; ++i) {
+    const SDL_FPoint& p = vertices[i].position;
+    if (!(std::fabs(p.x) < LIMIT && std::fabs(p.y) < LIMIT)) return true;
+  }
+  return false;
+}
+
+thread_local Workspace work;
+
+}  // namespace
+
+bool fillGeometry(const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount,
+                  const SDL_Rect& clip, bool shaded, Coverage& out) {
+  if (beyond(vertices, vertexCount)) return false;
+  out.at = clip;
+  out.px.reset();
+  Raster raster(vertices, clip, shaded, &out, work);
+  walk(vertices, vertexCount, indices, indexCount, clip, raster);
   raster.finish();
   return true;
+}
+
+bool washGeometry(const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount,
+                  const SDL_Rect& clip, Wash& out) {
+  if (beyond(vertices, vertexCount)) return false;
+  Coverage none;
+  Raster raster(vertices, clip, false, &none, work);
+  walk(vertices, vertexCount, indices, indexCount, clip, raster);
+  raster.finishWash(out);
+  return true;
+}
+
+namespace {
+
+// The renderer's blit of a pixel of alpha a (not 0 or 255) over d, every channel at once:
+// (s * a >> 8) + (d * (255 - a) >> 8), the source's alpha taken as 255; `add` holds the first
+// terms, which never carry into the next channel.
+inline uint32_t blitOver(uint32_t d, uint32_t add, uint32_t inv) {
+  const uint32_t rb = (((d & 0xFF00FFu) * inv) >> 8) & 0xFF00FFu;
+  const uint32_t ag = (((d >> 8) & 0xFF00FFu) * inv) & 0xFF00FF00u;
+  return (rb | ag) + add;
+}
+
+// x / 255 in each 16-bit half (x at most 255 * 255).
+inline uint32_t over255(uint32_t x) {
+  return ((x + 0x00010001u + ((x >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
+}
+
+// The renderer's blended rectangle fill: d * (255 - a) / 255 plus the colour premultiplied
+// (c * a / 255, alpha a), each channel.
+inline uint32_t fillOver(uint32_t d, uint32_t add, uint32_t inv) {
+  return (over255((d & 0xFF00FFu) * inv) | over255(((d >> 8) & 0xFF00FFu) * inv) << 8) + add;
+}
+
+}  // namespace
+
+void blendWash(const Wash& wash, const SDL_Rect& area, void* pixels, int pitch) {
+  SDL_Rect d{};
+  if (!SDL_IntersectRect(&area, &wash.at, &d)) return;
+  const int left = d.x - wash.at.x, right = left + d.w;
+  for (int y = d.y; y < d.y + d.h; ++y) {
+    uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch) + wash.at.x;
+    for (auto [step, last] = wash.row(y - wash.at.y); step != last; ++step) {
+      const int a = std::max(step->from, left), b = std::min(step->to, right);
+      if (a >= b) continue;
+      const uint32_t c = step->colour, alpha = c >> 24, inv = 255 - alpha;
+      if (step->fill) {
+        const uint32_t add = alpha << 24 | ((c >> 16 & 0xFF) * alpha / 255) << 16 |
+                             ((c >> 8 & 0xFF) * alpha / 255) << 8 | (c & 0xFF) * alpha / 255;
+        for (int x = a; x < b; ++x) row[x] = fillOver(row[x], add, inv);
+      } else if (alpha == 255) {
+        std::fill(row + a, row + b, c);
+      } else if (alpha != 0) {
+        const uint32_t add = (alpha * 255 >> 8) << 24 | ((c >> 16 & 0xFF) * alpha >> 8) << 16 |
+                             ((c >> 8 & 0xFF) * alpha >> 8) << 8 | ((c & 0xFF) * alpha >> 8);
+        for (int x = a; x < b; ++x) row[x] = blitOver(row[x], add, inv);
+      }
+    }
+  }
 }
 
 }  // namespace platform
