@@ -314,6 +314,18 @@ void Canvas::submit(DrawItem&& item) {
   recording_->push_back(std::move(item));
 }
 
+std::vector<int> Canvas::triangles(const std::vector<Point>& pts) {
+  Digest d;
+  d.bytes(pts.data(), pts.size() * sizeof(Point));
+  const size_t bytes = pts.size() * sizeof(Point);
+  if (const Triangulated* kept = triangles_.find(d.value, frame_);
+      kept && kept->outline.size() == pts.size() && std::memcmp(kept->outline.data(), pts.data(), bytes) == 0)
+    return kept->indices;
+  Triangulated t{pts, triangulate(pts)};
+  const size_t size = sizeof(Kept<Triangulated>) + bytes + t.indices.size() * sizeof(int);
+  return triangles_.add(d.value, std::move(t), size, frame_).indices;
+}
+
 void Canvas::fillPolygon(const std::vector<Point>& pts, uint32_t rgb, double alpha) {
   if (pts.size() < 3 || alpha <= 0) return;
   DrawItem item;
@@ -323,7 +335,7 @@ void Canvas::fillPolygon(const std::vector<Point>& pts, uint32_t rgb, double alp
     Point p = view_.apply(pts[i]);
     item.vertices[i] = {{float(p.x), float(p.y)}, c, {0, 0}};
   }
-  item.indices = triangulate(pts);
+  item.indices = triangles(pts);
   if (item.indices.empty()) return;
   submit(std::move(item));
 }
@@ -337,7 +349,7 @@ void Canvas::fillShadedPolygon(const std::vector<Point>& pts, const std::vector<
     Point p = view_.apply(pts[i]);
     item.vertices[i] = {{float(p.x), float(p.y)}, toColour(rgb[i], alpha), {0, 0}};
   }
-  item.indices = triangulate(pts);
+  item.indices = triangles(pts);
   if (item.indices.empty()) return;
   submit(std::move(item));
 }
@@ -625,6 +637,7 @@ void Canvas::drawText(const std::string& text, double size, uint32_t rgb, double
 void Canvas::endFrame() {
   texts_.trim(frame_, KEPT_TEXT_BYTES, [](TextPic& p) { SDL_DestroyTexture(p.tex); });
   widths_.trim(frame_, KEPT_WIDTH_BYTES, [](int&) {});
+  triangles_.trim(frame_, KEPT_TRIANGLE_BYTES, [](Triangulated&) {});
   ++frame_;
 }
 
