@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/geometry.h"
@@ -188,7 +189,7 @@ class Canvas {
     std::vector<int> indices;
   };
   static constexpr size_t KEPT_TRIANGLE_BYTES = 2 << 20;
-  KeptCache<Triangulated, std::map<uint64_t, Kept<Triangulated>>> triangles_;  // by the outline's digest
+  KeptCache<Triangulated, std::unordered_map<uint64_t, Kept<Triangulated>>> triangles_;  // by the outline's digest
   uint64_t frame_ = 1;  // endFrame() calls so far
 };
 
