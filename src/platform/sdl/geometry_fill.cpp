@@ -27,10 +27,36 @@ bool topLeft(Fixed a, Fixed b, bool clockwise) {
   return (a.y == b.y && b.x < a.x) || a.y < b.y;
 }
 
-int64_t floorDiv(int64_t a, int64_t b) {  // b > 0
-  int64_t q = a / b;
-  return (a % b != 0 && a < 0) ? q - 1 : q;
+bool small(int64_t v) {
+  return v >= INT32_MIN && v <= INT32_MAX;
 }
+
+// a / b and a % b, in 32 bits when both fit (several times quicker).
+std::pair<int64_t, int64_t> divide(int64_t a, int64_t b) {  // b > 0
+  if (small(a) && small(b)) return {int32_t(a) / int32_t(b), int32_t(a) % int32_t(b)};
+  return {a / b, a % b};
+}
+
+int64_t floorDiv(int64_t a, int64_t b) {  // b > 0
+  const auto [q, r] = divide(a, b);
+  return (r != 0 && a < 0) ? q - 1 : q;
+}
+
+// floorDiv(n + k * step, m) for k = 0, 1, 2, ...: the quotient and remainder carried along.
+struct Quotient {
+  int64_t q = 0, r = 0, dq = 0, dr = 0, m = 1;
+  Quotient() = default;
+  Quotient(int64_t n, int64_t step, int64_t divisor)
+      : q(floorDiv(n, divisor)), r(n - q * divisor), dq(floorDiv(step, divisor)), dr(step - dq * divisor), m(divisor) {}
+  void step() {
+    q += dq;
+    r += dr;
+    if (r >= m) {
+      r -= m;
+      ++q;
+    }
+  }
+};
 
 bool sameColour(const SDL_Color& a, const SDL_Color& b) {
   return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
@@ -46,8 +72,8 @@ struct Channel {
   int32_t q, r, dq, dr, area;
   int64_t dn;
   Channel(int64_t n, int64_t step, int64_t a)
-      : q(int32_t(n / a)),
-        r(int32_t(n % a)),
+      : q(int32_t(divide(n, a).first)),
+        r(int32_t(divide(n, a).second)),
         dq(int32_t(floorDiv(step, a))),
         dr(int32_t(step - floorDiv(step, a) * a)),
         area(int32_t(a)),
@@ -156,22 +182,31 @@ class Raster {
     t.colour = argb(v[0]->color);
     for (int k = 0; k < 3; ++k) t.c[k] = v[k]->color;
     parts_.push_back(t);
-    int64_t row[3] = {t.start[0], t.start[1], t.start[2]};
+    // A pixel is in when every edge function plus its bias is at least 0: per edge, a bound on x,
+    // the edge function's quotient by its step across, which is carried from row to row instead
+    // of divided again.
+    Quotient edge[3];
+    int64_t flat[3];  // an upright edge's function
+    for (int k = 0; k < 3; ++k) {
+      flat[k] = t.start[k] + bias[k];
+      if (t.ax[k] != 0) edge[k] = Quotient(t.start[k] + bias[k], t.ay[k], t.ax[k] < 0 ? -t.ax[k] : t.ax[k]);
+    }
     for (int y = 0; y < r.h; ++y) {
-      // A pixel is in when every edge function plus its bias is at least 0: per edge, a bound
-      // on x.
       int64_t lo = 0, hi = r.w - 1;
       for (int k = 0; k < 3; ++k) {
-        const int64_t e = row[k] + bias[k];
         if (t.ax[k] > 0)
-          lo = std::max(lo, -floorDiv(e, t.ax[k]));
+          lo = std::max(lo, -edge[k].q);
         else if (t.ax[k] < 0)
-          hi = std::min(hi, floorDiv(e, -t.ax[k]));
-        else if (e < 0)
+          hi = std::min(hi, edge[k].q);
+        else if (flat[k] < 0)
           hi = -1;
       }
       if (lo <= hi) spans_.push_back({r.y + y, r.x + int(lo), r.x + int(hi) + 1, int(parts_.size()) - 1});
-      for (int k = 0; k < 3; ++k) row[k] += t.ay[k];
+      for (int k = 0; k < 3; ++k)
+        if (t.ax[k] != 0)
+          edge[k].step();
+        else
+          flat[k] += t.ay[k];
     }
   }
 
