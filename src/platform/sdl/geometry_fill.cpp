@@ -71,11 +71,12 @@ uint32_t argb(const SDL_Color& c) {
 struct Channel {
   int32_t q, r, dq, dr, area;
   int64_t dn;
-  Channel(int64_t n, int64_t step, int64_t a)
+  // `stepQ` and `stepR`: floorDiv(step, a) and what it leaves.
+  Channel(int64_t n, int64_t step, int32_t stepQ, int32_t stepR, int64_t a)
       : q(int32_t(divide(n, a).first)),
         r(int32_t(divide(n, a).second)),
-        dq(int32_t(floorDiv(step, a))),
-        dr(int32_t(step - floorDiv(step, a) * a)),
+        dq(stepQ),
+        dr(stepR),
         area(int32_t(a)),
         dn(step) {}
   uint32_t value() const { return uint32_t(uint8_t(q)); }
@@ -119,6 +120,10 @@ struct Part {
   uint32_t colour = 0;
   SDL_Color c[3]{};
   int64_t ax[3]{}, ay[3]{}, start[3]{}, area = 1;
+  // A shaded one's channels (alpha, red, green, blue): their step across a pixel, its quotient
+  // and remainder by the area.
+  int64_t dn[4]{};
+  int32_t dq[4]{}, dr[4]{};
   int x = 0, y = 0;
 };
 struct Span {
@@ -181,6 +186,16 @@ class Raster {
     t.uniform = sameColour(v[0]->color, v[1]->color) && sameColour(v[1]->color, v[2]->color);
     t.colour = argb(v[0]->color);
     for (int k = 0; k < 3; ++k) t.c[k] = v[k]->color;
+    if (!t.uniform) {
+      Uint8 SDL_Color::*const channels[4] = {&SDL_Color::a, &SDL_Color::r, &SDL_Color::g, &SDL_Color::b};
+      for (int c = 0; c < 4; ++c) {
+        const auto get = channels[c];
+        t.dn[c] = t.ax[0] * (t.c[0].*get) + t.ax[1] * (t.c[1].*get) + t.ax[2] * (t.c[2].*get);
+        const int64_t q = floorDiv(t.dn[c], t.area);
+        t.dq[c] = int32_t(q);
+        t.dr[c] = int32_t(t.dn[c] - q * t.area);
+      }
+    }
     parts_.push_back(t);
     // A pixel is in when every edge function plus its bias is at least 0: per edge, a bound on x,
     // the edge function's quotient by its step across, which is carried from row to row instead
@@ -319,12 +334,12 @@ class Raster {
     }
     int64_t w[3];
     for (int k = 0; k < 3; ++k) w[k] = t.start[k] + (s.y - t.y) * t.ay[k] + (s.from - t.x) * t.ax[k];
-    auto channel = [&](Uint8 SDL_Color::*get) {
-      return Channel(w[0] * (t.c[0].*get) + w[1] * (t.c[1].*get) + w[2] * (t.c[2].*get),
-                     t.ax[0] * (t.c[0].*get) + t.ax[1] * (t.c[1].*get) + t.ax[2] * (t.c[2].*get), t.area);
+    auto channel = [&](Uint8 SDL_Color::*get, int c) {
+      return Channel(w[0] * (t.c[0].*get) + w[1] * (t.c[1].*get) + w[2] * (t.c[2].*get), t.dn[c], t.dq[c],
+                     t.dr[c], t.area);
     };
-    Channel a = channel(&SDL_Color::a), r = channel(&SDL_Color::r), g = channel(&SDL_Color::g),
-            b = channel(&SDL_Color::b);
+    Channel a = channel(&SDL_Color::a, 0), r = channel(&SDL_Color::r, 1), g = channel(&SDL_Color::g, 2),
+            b = channel(&SDL_Color::b, 3);
     auto colour = [&] { return a.value() << 24 | r.value() << 16 | g.value() << 8 | b.value(); };
     if (a.gentle() && r.gentle() && g.gentle() && b.gentle()) {
       for (int x = s.from; x < s.to;) {
