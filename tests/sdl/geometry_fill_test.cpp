@@ -110,6 +110,22 @@ Geometry make(Kind kind, std::mt19937& rng, bool shaded, int w, int h) {
   }
   return g;
 }
+// The renderer's surface against our picture of it (as wide as the surface); a failure names the
+// first pixel that differs.
+bool samePixels(const SDL_Surface* s, const std::vector<uint32_t>& ours, const std::string& what, int round) {
+  const size_t w = size_t(s->w);
+  for (int row = 0; row < s->h; ++row) {
+    auto* theirs = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + row * s->pitch);
+    const uint32_t* mine = &ours[size_t(row) * w];
+    if (std::memcmp(theirs, mine, w * 4) == 0) continue;
+    int col = 0;
+    while (theirs[col] == mine[col]) ++col;
+    ADD_FAILURE() << "round " << round << " (" << what << ") pixel " << col << "," << row << ": " << std::hex
+                  << theirs[col] << " vs " << mine[col];
+    return false;
+  }
+  return true;
+}
 
 TEST(GeometryFill, MatchesTheSoftwareRendererPixelForPixel) {
   constexpr int W = 320, H = 200;
@@ -154,18 +170,7 @@ TEST(GeometryFill, MatchesTheSoftwareRendererPixelForPixel) {
       }
     }
 
-    for (int row = 0; row < H; ++row) {
-      auto* theirs =
-          reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + row * s->pitch);
-      if (std::memcmp(theirs, &ours[size_t(row) * W], W * 4) == 0) continue;
-      int col = 0;
-      while (theirs[col] == ours[size_t(row) * W + size_t(col)]) ++col;
-      ADD_FAILURE() << "round " << round << " (" << names[int(kind)] << (shaded ? ", shaded" : "")
-                    << ") pixel " << col << "," << row << ": " << std::hex << theirs[col] << " vs "
-                    << ours[size_t(row) * W + size_t(col)];
-      ++mismatches;
-      break;
-    }
+    if (!samePixels(s, ours, std::string(names[int(kind)]) + (shaded ? ", shaded" : ""), round)) ++mismatches;
   }
   SDL_DestroyRenderer(r);
   SDL_FreeSurface(s);
@@ -209,18 +214,10 @@ TEST(GeometryFill, WashBlendsAsTheSoftwareRendererDoes) {
         platform::washGeometry(g.v.data(), int(g.v.size()), g.idx.data(), int(g.idx.size()), all, wash));
     platform::blendWash(wash, inside, ours.data(), W * 4);
 
-    for (int row = 0; row < H; ++row) {
-      auto* theirs =
-          reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + row * s->pitch);
-      if (std::memcmp(theirs, &ours[size_t(row) * W], W * 4) == 0) continue;
-      int col = 0;
-      while (theirs[col] == ours[size_t(row) * W + size_t(col)]) ++col;
-      ADD_FAILURE() << "round " << round << " (" << names[int(kind)] << (shaded ? ", shaded" : "")
-                    << ", alpha " << int(alpha) << ") pixel " << col << "," << row << ": " << std::hex
-                    << theirs[col] << " vs " << ours[size_t(row) * W + size_t(col)];
+    if (!samePixels(s, ours,
+                    std::string(names[int(kind)]) + (shaded ? ", shaded" : "") + ", alpha " + std::to_string(alpha),
+                    round))
       ++mismatches;
-      break;
-    }
   }
   SDL_DestroyRenderer(r);
   SDL_FreeSurface(s);

@@ -42,12 +42,11 @@ int64_t floorDiv(int64_t a, int64_t b) {  // b > 0
   return (r != 0 && a < 0) ? q - 1 : q;
 }
 
-// floorDiv(n + k * step, m) for k = 0, 1, 2, ...: the quotient and remainder carried along.
-struct Quotient {
-  int64_t q = 0, r = 0, dq = 0, dr = 0, m = 1;
-  Quotient() = default;
-  Quotient(int64_t n, int64_t step, int64_t divisor)
-      : q(floorDiv(n, divisor)), r(n - q * divisor), dq(floorDiv(step, divisor)), dr(step - dq * divisor), m(divisor) {}
+// A quotient by `m` and its remainder in [0, m), carried from one step to the next (the dividend
+// growing by dq * m + dr each time) without dividing.
+template <class T>
+struct Carried {
+  T q = 0, r = 0, dq = 0, dr = 0, m = 1;
   void step() {
     q += dq;
     r += dr;
@@ -55,6 +54,16 @@ struct Quotient {
       r -= m;
       ++q;
     }
+  }
+};
+
+// floorDiv(n + k * step, m) for k = 0, 1, 2, ...
+struct Quotient : Carried<int64_t> {
+  Quotient() = default;
+  Quotient(int64_t n, int64_t step, int64_t divisor) {
+    q = floorDiv(n, divisor), r = n - q * divisor;
+    dq = floorDiv(step, divisor), dr = step - dq * divisor;
+    m = divisor;
   }
 };
 
@@ -66,32 +75,21 @@ uint32_t argb(const SDL_Color& c) {
   return uint32_t(c.a) << 24 | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
 }
 
-// One channel along a row: (n + k * dn) / area for k = 0, 1, 2, ..., exactly (n stays at or above
-// 0 inside the triangle), as a quotient and remainder stepped without dividing at each pixel.
-struct Channel {
-  int32_t q, r, dq, dr, area;
+// One channel along a row: (n + k * dn) / m for k = 0, 1, 2, ..., m the triangle's area, exactly
+// (n stays at or above 0 inside the triangle), as a quotient and remainder stepped without
+// dividing at each pixel.
+struct Channel : Carried<int32_t> {
   int64_t dn;
   // `stepQ` and `stepR`: floorDiv(step, a) and what it leaves.
-  Channel(int64_t n, int64_t step, int32_t stepQ, int32_t stepR, int64_t a)
-      : q(int32_t(divide(n, a).first)),
-        r(int32_t(divide(n, a).second)),
-        dq(stepQ),
-        dr(stepR),
-        area(int32_t(a)),
-        dn(step) {}
-  uint32_t value() const { return uint32_t(uint8_t(q)); }
-  void step() {
-    q += dq;
-    r += dr;
-    if (r >= area) {
-      r -= area;
-      ++q;
-    }
+  Channel(int64_t n, int64_t step, int32_t stepQ, int32_t stepR, int64_t a) : dn(step) {
+    const auto [nq, nr] = divide(n, a);
+    q = int32_t(nq), r = int32_t(nr), dq = stepQ, dr = stepR, m = int32_t(a);
   }
+  uint32_t value() const { return uint32_t(uint8_t(q)); }
   // Pixels from here on that keep this value (at least this one). For a gentle channel only, as
   // is advance().
   int32_t stays() const {
-    if (dn > 0) return (area - r + int32_t(dn) - 1) / int32_t(dn);
+    if (dn > 0) return (m - r + int32_t(dn) - 1) / int32_t(dn);
     if (dn < 0) return r / int32_t(-dn) + 1;
     return INT32_MAX;
   }
@@ -100,16 +98,16 @@ struct Channel {
   void advance(int32_t k) {
     if (dn == 0) return;
     r += k * int32_t(dn);
-    if (r >= area) {
-      r -= area;
+    if (r >= m) {
+      r -= m;
       ++q;
     } else if (r < 0) {
-      r += area;
+      r += m;
       --q;
     }
   }
   // Changing by much less than one step of the value per pixel: runs of one value are long.
-  bool gentle() const { return (dn < 0 ? -dn : dn) * 8 < area; }
+  bool gentle() const { return (dn < 0 ? -dn : dn) * 8 < m; }
 };
 
 // A triangle as drawn (or a rectangle: uniform), with its edge functions at the centre of
