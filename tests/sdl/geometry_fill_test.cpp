@@ -110,6 +110,38 @@ Geometry make(Kind kind, std::mt19937& rng, bool shaded, int w, int h) {
   }
   return g;
 }
+const char* const KIND_NAMES[] = {"fan", "rect", "strokes", "soup"};
+
+// Round `round` of a random test: its kind (in turn), one colour or shaded, the geometry, and now
+// and then a clip (`inside`: the clip within the w x h surface).
+struct Case {
+  Kind kind;
+  bool shaded;
+  Geometry g;
+  SDL_Rect clip, inside;
+};
+Case makeCase(int round, std::mt19937& rng, int w, int h) {
+  Case c{Kind(round % 4), round % 8 >= 4, {}, {0, 0, w, h}, {}};
+  c.g = make(c.kind, rng, c.shaded, w, h);
+  if (round % 3 == 0) c.clip = {int(rng() % 100), int(rng() % 60), 40 + int(rng() % 200), 30 + int(rng() % 120)};
+  const SDL_Rect all{0, 0, w, h};
+  SDL_IntersectRect(&c.clip, &all, &c.inside);
+  return c;
+}
+
+// A software renderer over a surface of its own.
+struct Target {
+  SDL_Surface* surface;
+  SDL_Renderer* renderer;
+  Target(int w, int h)
+      : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)),
+        renderer(surface ? SDL_CreateSoftwareRenderer(surface) : nullptr) {}
+  ~Target() {
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+  }
+};
+
 // The renderer's surface against our picture of it (as wide as the surface); a failure names the
 // first pixel that differs.
 bool samePixels(const SDL_Surface* s, const std::vector<uint32_t>& ours, const std::string& what, int round) {
@@ -129,22 +161,15 @@ bool samePixels(const SDL_Surface* s, const std::vector<uint32_t>& ours, const s
 
 TEST(GeometryFill, MatchesTheSoftwareRendererPixelForPixel) {
   constexpr int W = 320, H = 200;
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+  Target target(W, H);
+  SDL_Surface* s = target.surface;
+  SDL_Renderer* r = target.renderer;
   ASSERT_TRUE(r);
   std::mt19937 rng(5);
   std::vector<uint32_t> ours(size_t(W) * H);
   int mismatches = 0;
-  const char* names[] = {"fan", "rect", "strokes", "soup"};
   for (int round = 0; round < 8000 && mismatches < 3; ++round) {
-    const Kind kind = Kind(round % 4);
-    const bool shaded = round % 8 >= 4;
-    Geometry g = make(kind, rng, shaded, W, H);
-    SDL_Rect clip{0, 0, W, H};
-    if (round % 3 == 0)
-      clip = {int(rng() % 100), int(rng() % 60), 40 + int(rng() % 200), 30 + int(rng() % 120)};
-    SDL_Rect all{0, 0, W, H}, inside{};
-    SDL_IntersectRect(&clip, &all, &inside);
+    auto [kind, shaded, g, clip, inside] = makeCase(round, rng, W, H);
 
     SDL_RenderSetClipRect(r, nullptr);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
@@ -170,36 +195,28 @@ TEST(GeometryFill, MatchesTheSoftwareRendererPixelForPixel) {
       }
     }
 
-    if (!samePixels(s, ours, std::string(names[int(kind)]) + (shaded ? ", shaded" : ""), round)) ++mismatches;
+    if (!samePixels(s, ours, std::string(KIND_NAMES[int(kind)]) + (shaded ? ", shaded" : ""), round)) ++mismatches;
   }
-  SDL_DestroyRenderer(r);
-  SDL_FreeSurface(s);
 }
 
 // Translucent geometry blended over a random picture: the steps give the renderer's bytes, its
 // triangles blitted one by one (overlapping strokes blended twice) and its rectangles filled.
 TEST(GeometryFill, WashBlendsAsTheSoftwareRendererDoes) {
   constexpr int W = 320, H = 200;
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+  Target target(W, H);
+  SDL_Surface* s = target.surface;
+  SDL_Renderer* r = target.renderer;
   ASSERT_TRUE(r);
   std::mt19937 rng(11);
   std::vector<uint32_t> below(size_t(W) * H), ours(size_t(W) * H);
   int mismatches = 0;
-  const char* names[] = {"fan", "rect", "strokes", "soup"};
   for (int round = 0; round < 4000 && mismatches < 3; ++round) {
-    const Kind kind = Kind(round % 4);
-    const bool shaded = round % 8 >= 4;
-    Geometry g = make(kind, rng, shaded, W, H);
+    auto [kind, shaded, g, clip, inside] = makeCase(round, rng, W, H);
+    const SDL_Rect all{0, 0, W, H};
     // One alpha for the whole shape, as the drawing gives, now and then fully clear or opaque.
     const int pick = int(rng() % 16);
     const Uint8 alpha = pick == 0 ? 0 : pick == 1 ? 255 : Uint8(1 + rng() % 254);
     for (SDL_Vertex& p : g.v) p.color.a = alpha;
-    SDL_Rect clip{0, 0, W, H};
-    if (round % 3 == 0)
-      clip = {int(rng() % 100), int(rng() % 60), 40 + int(rng() % 200), 30 + int(rng() % 120)};
-    SDL_Rect all{0, 0, W, H}, inside{};
-    SDL_IntersectRect(&clip, &all, &inside);
     for (uint32_t& p : below) p = uint32_t(rng());
     std::memcpy(s->pixels, below.data(), below.size() * 4);
     ours = below;
@@ -215,12 +232,10 @@ TEST(GeometryFill, WashBlendsAsTheSoftwareRendererDoes) {
     platform::blendWash(wash, inside, ours.data(), W * 4);
 
     if (!samePixels(s, ours,
-                    std::string(names[int(kind)]) + (shaded ? ", shaded" : "") + ", alpha " + std::to_string(alpha),
+                    std::string(KIND_NAMES[int(kind)]) + (shaded ? ", shaded" : "") + ", alpha " + std::to_string(alpha),
                     round))
       ++mismatches;
   }
-  SDL_DestroyRenderer(r);
-  SDL_FreeSurface(s);
 }
 
 // Past the coordinates the renderer's arithmetic holds, the caller is told to let it draw.
