@@ -1,7 +1,8 @@
 // The geometry fill gives the software renderer's own pixels: random geometry of the kinds the
 // drawing code makes (polygon fans, rectangles as two triangles, strokes as runs of quads, soups of
 // shared vertices), in one colour or shaded, either winding, tiny to larger than the surface,
-// partly outside it, on whole and fractional pixels, with repeated vertices, under random clips.
+// partly outside it, on whole and fractional pixels, with repeated vertices, under random clips;
+// opaque, and translucent over a picture.
 #include "platform/sdl/geometry_fill.h"
 
 #include <SDL.h>
@@ -109,25 +110,66 @@ Geometry make(Kind kind, std::mt19937& rng, bool shaded, int w, int h) {
   }
   return g;
 }
+const char* const KIND_NAMES[] = {"fan", "rect", "strokes", "soup"};
+
+// Round `round` of a random test: its kind (in turn), one colour or shaded, the geometry, and now
+// and then a clip (`inside`: the clip within the w x h surface).
+struct Case {
+  Kind kind;
+  bool shaded;
+  Geometry g;
+  SDL_Rect clip, inside;
+};
+Case makeCase(int round, std::mt19937& rng, int w, int h) {
+  Case c{Kind(round % 4), round % 8 >= 4, {}, {0, 0, w, h}, {}};
+  c.g = make(c.kind, rng, c.shaded, w, h);
+  if (round % 3 == 0) c.clip = {int(rng() % 100), int(rng() % 60), 40 + int(rng() % 200), 30 + int(rng() % 120)};
+  const SDL_Rect all{0, 0, w, h};
+  SDL_IntersectRect(&c.clip, &all, &c.inside);
+  return c;
+}
+
+// A software renderer over a surface of its own.
+struct Target {
+  SDL_Surface* surface;
+  SDL_Renderer* renderer;
+  Target(int w, int h)
+      : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)),
+        renderer(surface ? SDL_CreateSoftwareRenderer(surface) : nullptr) {}
+  ~Target() {
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+  }
+};
+
+// The renderer's surface against our picture of it (as wide as the surface); a failure names the
+// first pixel that differs.
+bool samePixels(const SDL_Surface* s, const std::vector<uint32_t>& ours, const std::string& what, int round) {
+  const size_t w = size_t(s->w);
+  for (int row = 0; row < s->h; ++row) {
+    auto* theirs = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + row * s->pitch);
+    const uint32_t* mine = &ours[size_t(row) * w];
+    if (std::memcmp(theirs, mine, w * 4) == 0) continue;
+    int col = 0;
+    while (theirs[col] == mine[col]) ++col;
+    ADD_FAILURE() << "round " << round << " (" << what << ") pixel " << col << "," << row << ": " << std::hex
+                  << theirs[col] << " vs " << mine[col];
+    return false;
+  }
+  return true;
+}
 
 TEST(GeometryFill, MatchesTheSoftwareRendererPixelForPixel) {
   constexpr int W = 320, H = 200;
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+  Target target(W, H);
+  SDL_Surface* s = target.surface;
+  SDL_Renderer* r = target.renderer;
   ASSERT_TRUE(r);
   std::mt19937 rng(5);
   std::vector<uint32_t> ours(size_t(W) * H);
   int mismatches = 0;
-  const char* names[] = {"fan", "rect", "strokes", "soup"};
   for (int round = 0; round < 8000 && mismatches < 3; ++round) {
-    const Kind kind = Kind(round % 4);
-    const bool shaded = round % 8 >= 4;
-    Geometry g = make(kind, rng, shaded, W, H);
-    SDL_Rect clip{0, 0, W, H};
-    if (round % 3 == 0)
-      clip = {int(rng() % 100), int(rng() % 60), 40 + int(rng() % 200), 30 + int(rng() % 120)};
-    SDL_Rect all{0, 0, W, H}, inside{};
-    SDL_IntersectRect(&clip, &all, &inside);
+    auto [kind, shaded, g, clip, inside] = makeCase(round, rng, W, H);
 
     SDL_RenderSetClipRect(r, nullptr);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
@@ -153,21 +195,47 @@ TEST(GeometryFill, MatchesTheSoftwareRendererPixelForPixel) {
       }
     }
 
-    for (int row = 0; row < H; ++row) {
-      auto* theirs =
-          reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + row * s->pitch);
-      if (std::memcmp(theirs, &ours[size_t(row) * W], W * 4) == 0) continue;
-      int col = 0;
-      while (theirs[col] == ours[size_t(row) * W + size_t(col)]) ++col;
-      ADD_FAILURE() << "round " << round << " (" << names[int(kind)] << (shaded ? ", shaded" : "")
-                    << ") pixel " << col << "," << row << ": " << std::hex << theirs[col] << " vs "
-                    << ours[size_t(row) * W + size_t(col)];
-      ++mismatches;
-      break;
-    }
+    if (!samePixels(s, ours, std::string(KIND_NAMES[int(kind)]) + (shaded ? ", shaded" : ""), round)) ++mismatches;
   }
-  SDL_DestroyRenderer(r);
-  SDL_FreeSurface(s);
+}
+
+// Translucent geometry blended over a random picture: the steps give the renderer's bytes, its
+// triangles blitted one by one (overlapping strokes blended twice) and its rectangles filled.
+TEST(GeometryFill, WashBlendsAsTheSoftwareRendererDoes) {
+  constexpr int W = 320, H = 200;
+  Target target(W, H);
+  SDL_Surface* s = target.surface;
+  SDL_Renderer* r = target.renderer;
+  ASSERT_TRUE(r);
+  std::mt19937 rng(11);
+  std::vector<uint32_t> below(size_t(W) * H), ours(size_t(W) * H);
+  int mismatches = 0;
+  for (int round = 0; round < 4000 && mismatches < 3; ++round) {
+    auto [kind, shaded, g, clip, inside] = makeCase(round, rng, W, H);
+    const SDL_Rect all{0, 0, W, H};
+    // One alpha for the whole shape, as the drawing gives, now and then fully clear or opaque.
+    const int pick = int(rng() % 16);
+    const Uint8 alpha = pick == 0 ? 0 : pick == 1 ? 255 : Uint8(1 + rng() % 254);
+    for (SDL_Vertex& p : g.v) p.color.a = alpha;
+    for (uint32_t& p : below) p = uint32_t(rng());
+    std::memcpy(s->pixels, below.data(), below.size() * 4);
+    ours = below;
+
+    SDL_RenderSetClipRect(r, &clip);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(r, nullptr, g.v.data(), int(g.v.size()), g.idx.data(), int(g.idx.size()));
+    SDL_RenderFlush(r);
+
+    platform::Wash wash;
+    ASSERT_TRUE(
+        platform::washGeometry(g.v.data(), int(g.v.size()), g.idx.data(), int(g.idx.size()), all, wash));
+    platform::blendWash(wash, inside, ours.data(), W * 4);
+
+    if (!samePixels(s, ours,
+                    std::string(KIND_NAMES[int(kind)]) + (shaded ? ", shaded" : "") + ", alpha " + std::to_string(alpha),
+                    round))
+      ++mismatches;
+  }
 }
 
 // Past the coordinates the renderer's arithmetic holds, the caller is told to let it draw.

@@ -220,18 +220,34 @@ void Canvas::clear(uint32_t rgb) {
 
 namespace {
 
-// FNV-1a over eight bytes at a time (the vertex arrays are long), with the tail bytewise.
+// FNV-1a over eight bytes at a time (the vertex arrays are long), with the tail bytewise; long
+// arrays go as four interleaved streams folded together, which do not wait on one another.
 struct Digest {
+  static constexpr uint64_t PRIME = 1099511628211ull;
   uint64_t value = 14695981039346656037ull;
+  static uint64_t step(uint64_t v, uint64_t w) {
+    v = (v ^ w) * PRIME;
+    return v ^ (v >> 29);
+  }
   void bytes(const void* p, size_t n) {
     auto* c = static_cast<const unsigned char*>(p);
+    if (n >= 64) {
+      uint64_t lane[4] = {value, value ^ 0x9E3779B97F4A7C15ull, value ^ 0xC2B2AE3D27D4EB4Full,
+                          value ^ 0x165667B19E3779F9ull};
+      for (; n >= 32; c += 32, n -= 32)
+        for (int k = 0; k < 4; ++k) {
+          uint64_t w;
+          std::memcpy(&w, c + 8 * k, 8);
+          lane[k] = step(lane[k], w);
+        }
+      for (uint64_t l : lane) value = step(value, l);
+    }
     for (; n >= 8; c += 8, n -= 8) {
       uint64_t w;
       std::memcpy(&w, c, 8);
-      value = (value ^ w) * 1099511628211ull;
-      value ^= value >> 29;
+      value = step(value, w);
     }
-    for (; n > 0; ++c, --n) value = (value ^ *c) * 1099511628211ull;
+    for (; n > 0; ++c, --n) value = (value ^ *c) * PRIME;
   }
 };
 
@@ -314,6 +330,18 @@ void Canvas::submit(DrawItem&& item) {
   recording_->push_back(std::move(item));
 }
 
+std::vector<int> Canvas::triangles(const std::vector<Point>& pts) {
+  Digest d;
+  d.bytes(pts.data(), pts.size() * sizeof(Point));
+  const size_t bytes = pts.size() * sizeof(Point);
+  if (const Triangulated* kept = triangles_.find(d.value, frame_);
+      kept && kept->outline.size() == pts.size() && std::memcmp(kept->outline.data(), pts.data(), bytes) == 0)
+    return kept->indices;
+  Triangulated t{pts, triangulate(pts)};
+  const size_t size = sizeof(Kept<Triangulated>) + bytes + t.indices.size() * sizeof(int);
+  return triangles_.add(d.value, std::move(t), size, frame_).indices;
+}
+
 void Canvas::fillPolygon(const std::vector<Point>& pts, uint32_t rgb, double alpha) {
   if (pts.size() < 3 || alpha <= 0) return;
   DrawItem item;
@@ -323,7 +351,7 @@ void Canvas::fillPolygon(const std::vector<Point>& pts, uint32_t rgb, double alp
     Point p = view_.apply(pts[i]);
     item.vertices[i] = {{float(p.x), float(p.y)}, c, {0, 0}};
   }
-  item.indices = triangulate(pts);
+  item.indices = triangles(pts);
   if (item.indices.empty()) return;
   submit(std::move(item));
 }
@@ -337,7 +365,7 @@ void Canvas::fillShadedPolygon(const std::vector<Point>& pts, const std::vector<
     Point p = view_.apply(pts[i]);
     item.vertices[i] = {{float(p.x), float(p.y)}, toColour(rgb[i], alpha), {0, 0}};
   }
-  item.indices = triangulate(pts);
+  item.indices = triangles(pts);
   if (item.indices.empty()) return;
   submit(std::move(item));
 }
@@ -349,6 +377,8 @@ void Canvas::strokePolygon(const std::vector<Point>& pts, uint32_t rgb, double a
   std::vector<SDL_Vertex>& v = item.vertices;
   std::vector<int>& idx = item.indices;
   double half = width / 2;
+  v.reserve(pts.size() * 4);
+  idx.reserve(pts.size() * 6);
   for (size_t i = 0; i < pts.size(); ++i) {
     Point a = pts[i], b = pts[(i + 1) % pts.size()];
     double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
@@ -625,6 +655,7 @@ void Canvas::drawText(const std::string& text, double size, uint32_t rgb, double
 void Canvas::endFrame() {
   texts_.trim(frame_, KEPT_TEXT_BYTES, [](TextPic& p) { SDL_DestroyTexture(p.tex); });
   widths_.trim(frame_, KEPT_WIDTH_BYTES, [](int&) {});
+  triangles_.trim(frame_, KEPT_TRIANGLE_BYTES, [](Triangulated&) {});
   ++frame_;
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/geometry.h"
@@ -142,6 +143,9 @@ class Canvas {
     size_t size = 0;
   };
   const MappedFile* mapped(const std::string& file);
+  // triangulate(pts), kept by outline: an outline drawn again (a view's art on its next frame, or
+  // art shared with the views before) is not cut into ears again.
+  std::vector<int> triangles(const std::vector<Point>& pts);
   // The face that draws `text`: its script's, unless that lacks a character a fallback has.
   int faceFor(const std::string& text);
   // Draws `item` now, or records it (its box, cover and digest filled in) while recording.
@@ -180,6 +184,12 @@ class Canvas {
   // 0: the unhinted width at LOOSE_PX).
   static constexpr size_t KEPT_WIDTH_BYTES = 256 << 10;
   KeptCache<int, std::map<LineKey, Kept<int>>> widths_;
+  struct Triangulated {
+    std::vector<Point> outline;
+    std::vector<int> indices;
+  };
+  static constexpr size_t KEPT_TRIANGLE_BYTES = 2 << 20;
+  KeptCache<Triangulated, std::unordered_map<uint64_t, Kept<Triangulated>>> triangles_;  // by the outline's digest
   uint64_t frame_ = 1;  // endFrame() calls so far
 };
 

@@ -27,10 +27,45 @@ bool topLeft(Fixed a, Fixed b, bool clockwise) {
   return (a.y == b.y && b.x < a.x) || a.y < b.y;
 }
 
-int64_t floorDiv(int64_t a, int64_t b) {  // b > 0
-  int64_t q = a / b;
-  return (a % b != 0 && a < 0) ? q - 1 : q;
+bool small(int64_t v) {
+  return v >= INT32_MIN && v <= INT32_MAX;
 }
+
+// a / b and a % b, in 32 bits when both fit (several times quicker).
+std::pair<int64_t, int64_t> divide(int64_t a, int64_t b) {  // b > 0
+  if (small(a) && small(b)) return {int32_t(a) / int32_t(b), int32_t(a) % int32_t(b)};
+  return {a / b, a % b};
+}
+
+int64_t floorDiv(int64_t a, int64_t b) {  // b > 0
+  const auto [q, r] = divide(a, b);
+  return (r != 0 && a < 0) ? q - 1 : q;
+}
+
+// A quotient by `m` and its remainder in [0, m), carried from one step to the next (the dividend
+// growing by dq * m + dr each time) without dividing.
+template <class T>
+struct Carried {
+  T q = 0, r = 0, dq = 0, dr = 0, m = 1;
+  void step() {
+    q += dq;
+    r += dr;
+    if (r >= m) {
+      r -= m;
+      ++q;
+    }
+  }
+};
+
+// floorDiv(n + k * step, m) for k = 0, 1, 2, ...
+struct Quotient : Carried<int64_t> {
+  Quotient() = default;
+  Quotient(int64_t n, int64_t step, int64_t divisor) {
+    q = floorDiv(n, divisor), r = n - q * divisor;
+    dq = floorDiv(step, divisor), dr = step - dq * divisor;
+    m = divisor;
+  }
+};
 
 bool sameColour(const SDL_Color& a, const SDL_Color& b) {
   return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
@@ -40,31 +75,21 @@ uint32_t argb(const SDL_Color& c) {
   return uint32_t(c.a) << 24 | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
 }
 
-// One channel along a row: (n + k * dn) / area for k = 0, 1, 2, ..., exactly (n stays at or above
-// 0 inside the triangle), as a quotient and remainder stepped without dividing at each pixel.
-struct Channel {
-  int32_t q, r, dq, dr, area;
+// One channel along a row: (n + k * dn) / m for k = 0, 1, 2, ..., m the triangle's area, exactly
+// (n stays at or above 0 inside the triangle), as a quotient and remainder stepped without
+// dividing at each pixel.
+struct Channel : Carried<int32_t> {
   int64_t dn;
-  Channel(int64_t n, int64_t step, int64_t a)
-      : q(int32_t(n / a)),
-        r(int32_t(n % a)),
-        dq(int32_t(floorDiv(step, a))),
-        dr(int32_t(step - floorDiv(step, a) * a)),
-        area(int32_t(a)),
-        dn(step) {}
-  uint32_t value() const { return uint32_t(uint8_t(q)); }
-  void step() {
-    q += dq;
-    r += dr;
-    if (r >= area) {
-      r -= area;
-      ++q;
-    }
+  // `stepQ` and `stepR`: floorDiv(step, a) and what it leaves.
+  Channel(int64_t n, int64_t step, int32_t stepQ, int32_t stepR, int64_t a) : dn(step) {
+    const auto [nq, nr] = divide(n, a);
+    q = int32_t(nq), r = int32_t(nr), dq = stepQ, dr = stepR, m = int32_t(a);
   }
+  uint32_t value() const { return uint32_t(uint8_t(q)); }
   // Pixels from here on that keep this value (at least this one). For a gentle channel only, as
   // is advance().
   int32_t stays() const {
-    if (dn > 0) return (area - r + int32_t(dn) - 1) / int32_t(dn);
+    if (dn > 0) return (m - r + int32_t(dn) - 1) / int32_t(dn);
     if (dn < 0) return r / int32_t(-dn) + 1;
     return INT32_MAX;
   }
@@ -73,25 +98,30 @@ struct Channel {
   void advance(int32_t k) {
     if (dn == 0) return;
     r += k * int32_t(dn);
-    if (r >= area) {
-      r -= area;
+    if (r >= m) {
+      r -= m;
       ++q;
     } else if (r < 0) {
-      r += area;
+      r += m;
       --q;
     }
   }
   // Changing by much less than one step of the value per pixel: runs of one value are long.
-  bool gentle() const { return (dn < 0 ? -dn : dn) * 8 < area; }
+  bool gentle() const { return (dn < 0 ? -dn : dn) * 8 < m; }
 };
 
 // A triangle as drawn (or a rectangle: uniform), with its edge functions at the centre of
 // pixel (x, y).
 struct Part {
   bool uniform = true;
+  bool fill = false;  // a rectangle
   uint32_t colour = 0;
   SDL_Color c[3]{};
   int64_t ax[3]{}, ay[3]{}, start[3]{}, area = 1;
+  // A shaded one's channels (alpha, red, green, blue): their step across a pixel, its quotient
+  // and remainder by the area.
+  int64_t dn[4]{};
+  int32_t dq[4]{}, dr[4]{};
   int x = 0, y = 0;
 };
 struct Span {
@@ -107,8 +137,8 @@ struct Workspace {
 
 class Raster {
  public:
-  Raster(const SDL_Vertex* v, const SDL_Rect& clip, bool pixels, Coverage& out, Workspace& work)
-      : v_(v), clip_(clip), pixels_(pixels), out_(out), parts_(work.parts), spans_(work.spans), work_(work) {
+  Raster(const SDL_Vertex* v, const SDL_Rect& clip, bool pixels, Coverage* out, Workspace& work)
+      : v_(v), clip_(clip), pixels_(pixels), out_(*out), parts_(work.parts), spans_(work.spans), work_(work) {
     parts_.clear();
     spans_.clear();
   }
@@ -120,6 +150,7 @@ class Raster {
     if (!SDL_IntersectRect(&r, &clip_, &r)) return;
     Part part;
     part.colour = argb(c);
+    part.fill = true;
     parts_.push_back(part);
     for (int row = r.y; row < r.y + r.h; ++row)
       spans_.push_back({row, r.x, r.x + r.w, int(parts_.size()) - 1});
@@ -153,23 +184,42 @@ class Raster {
     t.uniform = sameColour(v[0]->color, v[1]->color) && sameColour(v[1]->color, v[2]->color);
     t.colour = argb(v[0]->color);
     for (int k = 0; k < 3; ++k) t.c[k] = v[k]->color;
+    if (!t.uniform) {
+      Uint8 SDL_Color::*const channels[4] = {&SDL_Color::a, &SDL_Color::r, &SDL_Color::g, &SDL_Color::b};
+      for (int c = 0; c < 4; ++c) {
+        const auto get = channels[c];
+        t.dn[c] = t.ax[0] * (t.c[0].*get) + t.ax[1] * (t.c[1].*get) + t.ax[2] * (t.c[2].*get);
+        const int64_t q = floorDiv(t.dn[c], t.area);
+        t.dq[c] = int32_t(q);
+        t.dr[c] = int32_t(t.dn[c] - q * t.area);
+      }
+    }
     parts_.push_back(t);
-    int64_t row[3] = {t.start[0], t.start[1], t.start[2]};
+    // A pixel is in when every edge function plus its bias is at least 0: per edge, a bound on x,
+    // the edge function's quotient by its step across, which is carried from row to row instead
+    // of divided again.
+    Quotient edge[3];
+    int64_t flat[3];  // an upright edge's function
+    for (int k = 0; k < 3; ++k) {
+      flat[k] = t.start[k] + bias[k];
+      if (t.ax[k] != 0) edge[k] = Quotient(t.start[k] + bias[k], t.ay[k], t.ax[k] < 0 ? -t.ax[k] : t.ax[k]);
+    }
     for (int y = 0; y < r.h; ++y) {
-      // A pixel is in when every edge function plus its bias is at least 0: per edge, a bound
-      // on x.
       int64_t lo = 0, hi = r.w - 1;
       for (int k = 0; k < 3; ++k) {
-        const int64_t e = row[k] + bias[k];
         if (t.ax[k] > 0)
-          lo = std::max(lo, -floorDiv(e, t.ax[k]));
+          lo = std::max(lo, -edge[k].q);
         else if (t.ax[k] < 0)
-          hi = std::min(hi, floorDiv(e, -t.ax[k]));
-        else if (e < 0)
+          hi = std::min(hi, edge[k].q);
+        else if (flat[k] < 0)
           hi = -1;
       }
       if (lo <= hi) spans_.push_back({r.y + y, r.x + int(lo), r.x + int(hi) + 1, int(parts_.size()) - 1});
-      for (int k = 0; k < 3; ++k) row[k] += t.ay[k];
+      for (int k = 0; k < 3; ++k)
+        if (t.ax[k] != 0)
+          edge[k].step();
+        else
+          flat[k] += t.ay[k];
     }
   }
 
@@ -177,15 +227,9 @@ class Raster {
   // overlap (then with the pixels, drawn in order, each over the last).
   void finish() {
     const int h = std::max(clip_.h, 0);
-    std::vector<int>& rowStart = work_.rowStart;
-    rowStart.assign(size_t(h) + 1, 0);
-    for (const Span& s : spans_) ++rowStart[size_t(s.y - clip_.y) + 1];
-    for (int y = 0; y < h; ++y) rowStart[size_t(y) + 1] += rowStart[size_t(y)];
+    byRows();
+    const std::vector<int>& rowStart = work_.rowStart;
     std::vector<int>& byRow = work_.byRow;
-    byRow.resize(spans_.size());
-    std::vector<int>& next = work_.next;
-    next.assign(rowStart.begin(), rowStart.end() - 1);
-    for (size_t i = 0; i < spans_.size(); ++i) byRow[size_t(next[size_t(spans_[i].y - clip_.y)]++)] = int(i);
     bool overlap = false;
     for (int y = 0; y < h; ++y) {
       auto first = byRow.begin() + rowStart[size_t(y)], last = byRow.begin() + rowStart[size_t(y) + 1];
@@ -228,7 +272,50 @@ class Raster {
     out_.rowStart[size_t(h)] = int(out_.runs.size());
   }
 
+  // The spans gathered as steps of one colour, row by row in the order they were drawn.
+  void finishWash(Wash& out) {
+    const int h = std::max(clip_.h, 0);
+    byRows();
+    out.at = clip_;
+    out.rowStart.assign(size_t(h) + 1, 0);
+    out.steps.clear();
+    out.steps.reserve(spans_.size());
+    for (int y = 0; y < h; ++y) {
+      const int begin = int(out.steps.size());
+      out.rowStart[size_t(y)] = begin;
+      for (int k = work_.rowStart[size_t(y)]; k < work_.rowStart[size_t(y) + 1]; ++k) {
+        const Span& s = spans_[size_t(work_.byRow[size_t(k)])];
+        const bool fill = parts_[size_t(s.part)].fill;
+        // Only stretches that meet end to end join: overlapping ones are blended twice.
+        auto add = [&](int from, int to, uint32_t colour) {
+          from -= clip_.x, to -= clip_.x;
+          if (int(out.steps.size()) > begin && from == out.steps.back().to && out.steps.back().colour == colour &&
+              out.steps.back().fill == fill)
+            out.steps.back().to = to;
+          else
+            out.steps.push_back({from, to, colour, fill});
+        };
+        shade(s, add, [&](int x, uint32_t colour) { add(x, x + 1, colour); });
+      }
+    }
+    out.rowStart[size_t(h)] = int(out.steps.size());
+  }
+
  private:
+  // The spans by row (work_.byRow, from work_.rowStart of each), in the order they were made.
+  void byRows() {
+    const int h = std::max(clip_.h, 0);
+    std::vector<int>& rowStart = work_.rowStart;
+    rowStart.assign(size_t(h) + 1, 0);
+    for (const Span& s : spans_) ++rowStart[size_t(s.y - clip_.y) + 1];
+    for (int y = 0; y < h; ++y) rowStart[size_t(y) + 1] += rowStart[size_t(y)];
+    std::vector<int>& byRow = work_.byRow;
+    byRow.resize(spans_.size());
+    std::vector<int>& next = work_.next;
+    next.assign(rowStart.begin(), rowStart.end() - 1);
+    for (size_t i = 0; i < spans_.size(); ++i) byRow[size_t(next[size_t(spans_[i].y - clip_.y)]++)] = int(i);
+  }
+
   uint32_t* at(int x, int y) {
     return out_.px.get() + size_t(y - clip_.y) * size_t(clip_.w) + size_t(x - clip_.x);
   }
@@ -245,12 +332,12 @@ class Raster {
     }
     int64_t w[3];
     for (int k = 0; k < 3; ++k) w[k] = t.start[k] + (s.y - t.y) * t.ay[k] + (s.from - t.x) * t.ax[k];
-    auto channel = [&](Uint8 SDL_Color::*get) {
-      return Channel(w[0] * (t.c[0].*get) + w[1] * (t.c[1].*get) + w[2] * (t.c[2].*get),
-                     t.ax[0] * (t.c[0].*get) + t.ax[1] * (t.c[1].*get) + t.ax[2] * (t.c[2].*get), t.area);
+    auto channel = [&](Uint8 SDL_Color::*get, int c) {
+      return Channel(w[0] * (t.c[0].*get) + w[1] * (t.c[1].*get) + w[2] * (t.c[2].*get), t.dn[c], t.dq[c],
+                     t.dr[c], t.area);
     };
-    Channel a = channel(&SDL_Color::a), r = channel(&SDL_Color::r), g = channel(&SDL_Color::g),
-            b = channel(&SDL_Color::b);
+    Channel a = channel(&SDL_Color::a, 0), r = channel(&SDL_Color::r, 1), g = channel(&SDL_Color::g, 2),
+            b = channel(&SDL_Color::b, 3);
     auto colour = [&] { return a.value() << 24 | r.value() << 16 | g.value() << 8 | b.value(); };
     if (a.gentle() && r.gentle() && g.gentle() && b.gentle()) {
       for (int x = s.from; x < s.to;) {
@@ -276,23 +363,14 @@ class Raster {
   Workspace& work_;
 };
 
-}  // namespace
-
-bool fillGeometry(const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount,
-                  const SDL_Rect& clip, bool shaded, Coverage& out) {
-  for (int i = 0; i < vertexCount; ++i) {
-    const SDL_FPoint& p = vertices[i].position;
-    if (!(std::fabs(p.x) < LIMIT && std::fabs(p.y) < LIMIT)) return false;
-  }
-  out.at = clip;
-  out.px.reset();
-  thread_local Workspace work;
-  Raster raster(vertices, clip, shaded, out, work);
+// The renderer's pass over the triangles into `raster`: each is held back until the next shows
+// whether the two make a rectangle of one colour (sharing two vertices, their corners on two
+// columns and two rows).
+void walk(const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount, const SDL_Rect& clip,
+          Raster& raster) {
   // The renderer draws nothing of a malformed list.
   bool drawn = vertexCount >= 3 && indexCount % 3 == 0 && clip.w > 0 && clip.h > 0 &&
                std::all_of(indices, indices + indexCount, [&](int k) { return k >= 0 && k < vertexCount; });
-  // Its pass over the triangles: each is held back until the next shows whether the two make a
-  // rectangle of one colour (sharing two vertices, their corners on two columns and two rows).
   int prev[3] = {-1, -1, -1};
   for (int i = 0; drawn && i < indexCount; i += 3) {
     const int k0 = indices[i], k1 = indices[i + 1], k2 = indices[i + 2];
@@ -336,8 +414,88 @@ bool fillGeometry(const SDL_Vertex* vertices, int vertexCount, const int* indice
     }
   }
   if (drawn && prev[0] != -1) raster.triangle(prev[0], prev[1], prev[2]);
+}
+
+bool beyond(const SDL_Vertex* vertices, int vertexCount) {
+  for (int i = 0; i < vertexCount; ++i) {
+    const SDL_FPoint& p = vertices[i].position;
+    if (!(std::fabs(p.x) < LIMIT && std::fabs(p.y) < LIMIT)) return true;
+  }
+  return false;
+}
+
+thread_local Workspace work;
+
+}  // namespace
+
+bool fillGeometry(const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount,
+                  const SDL_Rect& clip, bool shaded, Coverage& out) {
+  if (beyond(vertices, vertexCount)) return false;
+  out.at = clip;
+  out.px.reset();
+  Raster raster(vertices, clip, shaded, &out, work);
+  walk(vertices, vertexCount, indices, indexCount, clip, raster);
   raster.finish();
   return true;
+}
+
+bool washGeometry(const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount,
+                  const SDL_Rect& clip, Wash& out) {
+  if (beyond(vertices, vertexCount)) return false;
+  Coverage none;
+  Raster raster(vertices, clip, false, &none, work);
+  walk(vertices, vertexCount, indices, indexCount, clip, raster);
+  raster.finishWash(out);
+  return true;
+}
+
+namespace {
+
+// The renderer's blit of a pixel of alpha a (not 0 or 255) over d, every channel at once:
+// (s * a >> 8) + (d * (255 - a) >> 8), the source's alpha taken as 255; `add` holds the first
+// terms, which never carry into the next channel.
+inline uint32_t blitOver(uint32_t d, uint32_t add, uint32_t inv) {
+  const uint32_t rb = (((d & 0xFF00FFu) * inv) >> 8) & 0xFF00FFu;
+  const uint32_t ag = (((d >> 8) & 0xFF00FFu) * inv) & 0xFF00FF00u;
+  return (rb | ag) + add;
+}
+
+// x / 255 in each 16-bit half (x at most 255 * 255).
+inline uint32_t over255(uint32_t x) {
+  return ((x + 0x00010001u + ((x >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
+}
+
+// The renderer's blended rectangle fill: d * (255 - a) / 255 plus the colour premultiplied
+// (c * a / 255, alpha a), each channel.
+inline uint32_t fillOver(uint32_t d, uint32_t add, uint32_t inv) {
+  return (over255((d & 0xFF00FFu) * inv) | over255(((d >> 8) & 0xFF00FFu) * inv) << 8) + add;
+}
+
+}  // namespace
+
+void blendWash(const Wash& wash, const SDL_Rect& area, void* pixels, int pitch) {
+  SDL_Rect d{};
+  if (!SDL_IntersectRect(&area, &wash.at, &d)) return;
+  const int left = d.x - wash.at.x, right = left + d.w;
+  for (int y = d.y; y < d.y + d.h; ++y) {
+    uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch) + wash.at.x;
+    for (auto [step, last] = wash.row(y - wash.at.y); step != last; ++step) {
+      const int a = std::max(step->from, left), b = std::min(step->to, right);
+      if (a >= b) continue;
+      const uint32_t c = step->colour, alpha = c >> 24, inv = 255 - alpha;
+      if (step->fill) {
+        const uint32_t add = alpha << 24 | ((c >> 16 & 0xFF) * alpha / 255) << 16 |
+                             ((c >> 8 & 0xFF) * alpha / 255) << 8 | (c & 0xFF) * alpha / 255;
+        for (int x = a; x < b; ++x) row[x] = fillOver(row[x], add, inv);
+      } else if (alpha == 255) {
+        std::fill(row + a, row + b, c);
+      } else if (alpha != 0) {
+        const uint32_t add = (alpha * 255 >> 8) << 24 | ((c >> 16 & 0xFF) * alpha >> 8) << 16 |
+                             ((c >> 8 & 0xFF) * alpha >> 8) << 8 | ((c & 0xFF) * alpha >> 8);
+        for (int x = a; x < b; ++x) row[x] = blitOver(row[x], add, inv);
+      }
+    }
+  }
 }
 
 }  // namespace platform

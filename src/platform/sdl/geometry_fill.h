@@ -44,4 +44,33 @@ struct Coverage {
 bool fillGeometry(const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount,
                   const SDL_Rect& clip, bool shaded, Coverage& out);
 
+// What translucent geometry blends over the picture inside `at`, as the renderer blends it with
+// blending on: each triangle's pixels blitted over what lies below, each rectangle (two triangles
+// of one colour) filled over it, one after the other.
+struct Wash {
+  // [from, to) in `at` coordinates, of `colour` (ARGB8888, its alpha the weight); `fill`: blended
+  // the way the renderer fills a rectangle, else the way it blits a triangle's pixels.
+  struct Step {
+    int from, to;
+    uint32_t colour;
+    bool fill;
+  };
+  SDL_Rect at{};
+  // Row y's steps are steps[rowStart[y] .. rowStart[y + 1]), in the order they are blended (two
+  // may cover the same pixels, which are then blended twice).
+  std::vector<int> rowStart;
+  std::vector<Step> steps;
+  std::pair<const Step*, const Step*> row(int y) const {
+    return {steps.data() + rowStart[size_t(y)], steps.data() + rowStart[size_t(y) + 1]};
+  }
+};
+
+// As fillGeometry, for vertices of any alpha drawn blended; false when a coordinate lies beyond
+// the renderer's arithmetic.
+bool washGeometry(const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount,
+                  const SDL_Rect& clip, Wash& out);
+// Blends the steps of `wash` inside `area` into ARGB8888 `pixels` (`pitch` bytes a row, output
+// pixel (0, 0) first), to the byte what the renderer writes.
+void blendWash(const Wash& wash, const SDL_Rect& area, void* pixels, int pitch);
+
 }  // namespace platform

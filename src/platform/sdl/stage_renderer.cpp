@@ -277,6 +277,19 @@ const Coverage* StageRenderer::pixelsOf(const DrawItem& it, const SDL_Rect& outp
   return &pixels_.add(it.content, std::move(cover), bytes, frame_);
 }
 
+const Wash* StageRenderer::washOf(const DrawItem& it, const SDL_Rect& output) {
+  if (const Wash* kept = washes_.find(it.content, frame_)) return kept;
+  Wash wash;
+  SDL_Rect at{};
+  if (!SDL_IntersectRect(&it.extent, &output, &at) || direct_->format->format != SDL_PIXELFORMAT_ARGB8888 ||
+      !washGeometry(it.vertices.data(), int(it.vertices.size()), it.indices.data(), int(it.indices.size()), at,
+                    wash))
+    return nullptr;
+  const size_t bytes =
+      sizeof(Wash) + wash.steps.size() * sizeof(Wash::Step) + wash.rowStart.size() * sizeof(int);
+  return &washes_.add(it.content, std::move(wash), bytes, frame_);
+}
+
 bool StageRenderer::rasterise(const DrawItem& it, const SDL_Rect& at, Coverage& out) {
   const SDL_Rect output{0, 0, direct_->w, direct_->h};
   if (!scratch_ || scratch_->w != output.w || scratch_->h != output.h) {
@@ -346,6 +359,11 @@ long area(const SDL_Rect& r) {
 // on whole pixels) or it is too small to gain.
 bool keepsPixels(const DrawItem& it) {
   return it.opaque && !(it.rect && !it.shaded && whole(it.cover)) && area(it.box) >= 256;
+}
+
+// Translucent untextured shapes are blended from their kept steps.
+bool washes(const DrawItem& it) {
+  return !it.opaque && !it.texture;
 }
 
 // The areas to redraw, few and not overlapping much: rectangles whose union costs little more
@@ -462,6 +480,12 @@ void StageRenderer::paintArea(const std::vector<DrawItem>& items, const SDL_Rect
         }
         continue;
       }
+    if (direct_ && washes(it))
+      if (const Wash* w = washOf(it, output)) {
+        SDL_RenderFlush(r);
+        blendWash(*w, clip, direct_->pixels, direct_->pitch);
+        continue;
+      }
     if (direct_ && it.rect && !it.shaded && whole(it.cover)) {
       // A rectangle on whole pixels covers exactly the pixels inside it: a plain fill.
       SDL_Rect inside{int(it.cover.x), int(it.cover.y), int(it.cover.w), int(it.cover.h)}, d{};
@@ -527,7 +551,10 @@ bool StageRenderer::draw(const DisplayObject& root, int outW, int outH) {
   if (retained_ && target_) SDL_SetRenderTarget(r, target_);
   const SDL_Rect output{0, 0, outW, outH};
   bool fresh = !valid_ || outW != drawnW_ || outH != drawnH_ || !damageTracking_ || (retained_ && !target_);
-  if (outW != drawnW_ || outH != drawnH_) pixels_.clear([](Coverage&) {});
+  if (outW != drawnW_ || outH != drawnH_) {
+    pixels_.clear([](Coverage&) {});
+    washes_.clear([](Wash&) {});
+  }
   if (!fastPaint_) {
     paintPlain(items);
     changed_ = {output};
@@ -543,8 +570,12 @@ bool StageRenderer::draw(const DisplayObject& root, int outW, int outH) {
   }
   // The shapes of this frame stay kept (those drawn over or outside the changed areas too).
   for (const DrawItem& it : items)
-    if (keepsPixels(it)) pixels_.find(it.content, frame_);
+    if (keepsPixels(it))
+      pixels_.find(it.content, frame_);
+    else if (washes(it))
+      washes_.find(it.content, frame_);
   pixels_.trim(frame_, KEPT_SHAPE_BYTES, [](Coverage&) {});
+  washes_.trim(frame_, KEPT_WASH_BYTES, [](Wash&) {});
   ++frame_;
   drawn_ = std::move(items);
   drawnW_ = outW, drawnH_ = outH;

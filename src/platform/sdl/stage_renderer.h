@@ -57,6 +57,9 @@ class StageRenderer {
   void paintArea(const std::vector<DrawItem>& items, const SDL_Rect& area, const SDL_Rect& output);
   // An opaque shape's runs, rasterised on first use.
   const Coverage* pixelsOf(const DrawItem& item, const SDL_Rect& output);
+  // A translucent shape's steps of blending, worked out on first use; null when the renderer
+  // must blend it itself.
+  const Wash* washOf(const DrawItem& item, const SDL_Rect& output);
   // Rasterises `item` over `at` with the renderer itself (on a scratch surface); false when
   // there is none.
   bool rasterise(const DrawItem& item, const SDL_Rect& at, Coverage& out);
@@ -78,6 +81,9 @@ class StageRenderer {
   // Rasterised shapes are kept up to this many bytes (a few thousand shapes).
   static constexpr size_t KEPT_SHAPE_BYTES = 8 << 20;
   KeptCache<Coverage, std::unordered_map<uint64_t, Kept<Coverage>>> pixels_;  // by DrawItem::content
+  // Translucent shapes' steps, kept the same way.
+  static constexpr size_t KEPT_WASH_BYTES = 4 << 20;
+  KeptCache<Wash, std::unordered_map<uint64_t, Kept<Wash>>> washes_;  // by DrawItem::content
   uint64_t frame_ = 1;                                                        // draws so far
   SDL_Surface* scratch_ = nullptr;                                            // where they are rasterised
   SDL_Renderer* scratchRenderer_ = nullptr;
