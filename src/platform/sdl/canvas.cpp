@@ -327,6 +327,19 @@ void Canvas::submit(DrawItem&& item) {
   d.bytes(&item.clipped, sizeof item.clipped);
   if (item.clipped) d.bytes(&item.clip, sizeof item.clip);
   item.digest = d.value;
+  if (opaque) {
+    // Offsets from a whole pixel, in doubles: a float of the output's range less a whole number
+    // is exact there, so equal offsets mean a move by whole pixels and nothing else.
+    Digest s;
+    const double ox = std::floor(double(x0)), oy = std::floor(double(y0));
+    for (const SDL_Vertex& p : item.vertices) {
+      const double at[2] = {double(p.position.x) - ox, double(p.position.y) - oy};
+      s.bytes(at, sizeof at);
+      s.bytes(&p.color, sizeof p.color);
+    }
+    s.bytes(item.indices.data(), item.indices.size() * sizeof(int));
+    item.shape = s.value;
+  }
   recording_->push_back(std::move(item));
 }
 
