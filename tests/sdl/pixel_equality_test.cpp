@@ -170,6 +170,46 @@ TEST(PixelEquality, ChangesOfEveryKind) {
   }
 }
 
+// One shape at many places: whole pixels apart it is rasterised once and its pixels moved; a
+// different fraction of a pixel, or a place where the output's edge cuts it, must be drawn anew.
+TEST(PixelEquality, OneShapeAtManyPlaces) {
+  platform::Runtime rt;
+  Outputs out;
+  ASSERT_TRUE(out.ok());
+  const double fractions[] = {0.0, 0.25, 0.5, 0.75, 0.999};
+  const struct {
+    double x, y;
+  } places[] = {{100.3, 60.6}, {140.3, 60.6}, {100.3, 101.6}, {-20.3, 30.6}, {780.3, 460.6}, {300.3, 200.6}};
+  std::vector<std::shared_ptr<platform::Shape>> shapes;
+  for (auto [x, y] : places)
+    for (double f : fractions) {
+      auto s = box(x + f, y + f * 0.5, 23.7, 17.2, 0x88AA44, 1);
+      platform::ShapeDef d = s->def();
+      d.shadeTo = 0x224466;
+      d.radius = 5;
+      s->setDef(d);
+      s->setRotation(17);
+      shapes.push_back(s);
+      rt.stage().addChild(s);
+    }
+  // Upright boxes whose corners lie in the same pixels but whose widths cut to different whole
+  // pixels (9.95 and 10.05): alike cut to whole pixels, yet not the same shape.
+  for (auto [x, w] : {std::pair{100.1, 9.95}, std::pair{200.05, 10.05}, std::pair{300.1, 9.95}}) {
+    shapes.push_back(box(x, 400.5, w, 30.5, 0xCC3322, 1));
+    rt.stage().addChild(shapes.back());
+  }
+  ASSERT_EQ(out.check(rt.stage()), "");
+  // Moved by whole pixels, then by a fraction, one at a time, the kept pixels from before in use.
+  for (size_t i = 0; i < shapes.size(); ++i) {
+    auto& s = shapes[i];
+    if (i % 2 == 0)
+      s->setPosition(s->x() + 3, s->y() - 2);
+    else
+      s->setPosition(s->x() + 0.375, s->y());
+    ASSERT_EQ(out.check(rt.stage()), "") << "shape " << i;
+  }
+}
+
 // The window's way: the picture kept in a texture of the renderer and copied out each frame, with
 // no direct access to pixels.
 TEST(PixelEquality, APictureKeptInATexture) {

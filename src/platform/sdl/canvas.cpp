@@ -327,6 +327,23 @@ void Canvas::submit(DrawItem&& item) {
   d.bytes(&item.clipped, sizeof item.clipped);
   if (item.clipped) d.bytes(&item.clip, sizeof item.clip);
   item.digest = d.value;
+  if (opaque) {
+    // Offsets from a whole pixel, in doubles: a float of the output's range less a whole number
+    // is exact there, so equal offsets mean a move by whole pixels and nothing else.
+    // (gathered first: one pass of the digest over many bytes is several times quicker)
+    thread_local std::vector<double> offsets;
+    offsets.clear();
+    const double ox = std::floor(double(x0)), oy = std::floor(double(y0));
+    for (const SDL_Vertex& p : item.vertices) {
+      uint32_t colour;
+      std::memcpy(&colour, &p.color, sizeof colour);
+      offsets.insert(offsets.end(), {double(p.position.x) - ox, double(p.position.y) - oy, double(colour)});
+    }
+    Digest s;
+    s.bytes(offsets.data(), offsets.size() * sizeof(double));
+    s.bytes(item.indices.data(), item.indices.size() * sizeof(int));
+    item.shape = s.value;
+  }
   recording_->push_back(std::move(item));
 }
 

@@ -39,6 +39,9 @@ struct DrawItem {
   SDL_FRect cover{};
   // Equal digests draw equal pixels (vertices, indices, picture, clip); `content` leaves the clip out.
   uint64_t digest = 0, content = 0;
+  // Opaque only: equal for shapes that are one another moved by whole pixels (vertices at the
+  // same offsets from the first one's pixel, exactly, with the same colours and indices).
+  uint64_t shape = 0;
 };
 
 // Finds the text font: the usual DejaVu Sans locations. Empty when none exists.

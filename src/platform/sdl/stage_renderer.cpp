@@ -260,21 +260,38 @@ StageRenderer::~StageRenderer() {
   if (scratch_) SDL_FreeSurface(scratch_);
 }
 
-const Coverage* StageRenderer::pixelsOf(const DrawItem& it, const SDL_Rect& output) {
-  if (const Coverage* kept = pixels_.find(it.content, frame_)) return kept;
+uint64_t StageRenderer::keptKey(const DrawItem& it, const SDL_Rect& output) const {
+  // Inside the output (so not cut by it) every coordinate is at least 1, where cutting to whole
+  // pixels moves with the shape, and below the rasteriser's limit when the output is; the clip
+  // the runs are made in is then the shape's own extent, which moves with it too.
+  const bool movable = direct_ && direct_->format->format == SDL_PIXELFORMAT_ARGB8888 && output.w <= 4096 &&
+                       output.h <= 4096 && it.extent.x >= output.x && it.extent.y >= output.y &&
+                       it.extent.x + it.extent.w <= output.x + output.w &&
+                       it.extent.y + it.extent.h <= output.y + output.h;
+  // (the two kinds of key are told apart by their lowest bit)
+  return movable ? it.shape | 1 : it.content & ~uint64_t(1);
+}
+
+StageRenderer::Placed StageRenderer::pixelsOf(const DrawItem& it, const SDL_Rect& output) {
+  const uint64_t key = keptKey(it, output);
+  const bool movable = key & 1;
+  auto placed = [&](const Coverage* cv) {
+    return movable ? Placed{cv, it.extent.x - cv->at.x, it.extent.y - cv->at.y} : Placed{cv, 0, 0};
+  };
+  if (const Coverage* kept = pixels_.find(key, frame_)) return placed(kept);
   Coverage cover;
   SDL_Rect at{};
-  if (!SDL_IntersectRect(&it.extent, &output, &at)) return nullptr;
+  if (!SDL_IntersectRect(&it.extent, &output, &at)) return {};
   // The runs are worked out directly where the renderer's own arithmetic can be followed, else
   // the renderer draws the shape once on a scratch surface.
   const bool own = direct_->format->format == SDL_PIXELFORMAT_ARGB8888 &&
                    fillGeometry(it.vertices.data(), int(it.vertices.size()), it.indices.data(),
                                 int(it.indices.size()), at, it.shaded, cover);
-  if (!own && !rasterise(it, at, cover)) return nullptr;
+  if (!own && !rasterise(it, at, cover)) return {};
   const size_t bytes = sizeof(Coverage) + cover.runs.size() * sizeof(Coverage::Run) +
                        cover.rowStart.size() * sizeof(int) +
                        (cover.px ? size_t(cover.at.w) * size_t(cover.at.h) * 4 : 0);
-  return &pixels_.add(it.content, std::move(cover), bytes, frame_);
+  return placed(&pixels_.add(key, std::move(cover), bytes, frame_));
 }
 
 const Wash* StageRenderer::washOf(const DrawItem& it, const SDL_Rect& output) {
@@ -458,18 +475,18 @@ void StageRenderer::paintArea(const std::vector<DrawItem>& items, const SDL_Rect
     SDL_Rect clip = area;
     if (it.clipped && !SDL_IntersectRect(&it.clip, &area, &clip)) continue;
     if (direct_ && keepsPixels(it))
-      if (const Coverage* p = pixelsOf(it, output)) {
+      if (const Placed p = pixelsOf(it, output); p.cover) {
+        const Coverage& cv = *p.cover;
+        const SDL_Rect at{cv.at.x + p.dx, cv.at.y + p.dy, cv.at.w, cv.at.h};
         SDL_Rect d{};
-        if (!SDL_IntersectRect(&clip, &p->at, &d)) continue;
+        if (!SDL_IntersectRect(&clip, &at, &d)) continue;
         SDL_RenderFlush(r);  // what lies below is drawn first
-        const Coverage& cv = *p;
-        const int left = d.x - cv.at.x, right = left + d.w;
+        const int left = d.x - at.x, right = left + d.w;
         for (int y = d.y; y < d.y + d.h; ++y) {
           auto* row =
-              reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(direct_->pixels) + y * direct_->pitch) +
-              cv.at.x;
-          const uint32_t* from = cv.px.get() + size_t(y - cv.at.y) * size_t(cv.at.w);
-          for (auto [run, last] = cv.row(y - cv.at.y); run != last; ++run) {
+              reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(direct_->pixels) + y * direct_->pitch) + at.x;
+          const uint32_t* from = cv.px.get() + size_t(y - at.y) * size_t(at.w);
+          for (auto [run, last] = cv.row(y - at.y); run != last; ++run) {
             const int a = std::max(run->from, left), b = std::min(run->to, right);
             if (a >= b) continue;
             if (!cv.px)
@@ -571,7 +588,7 @@ bool StageRenderer::draw(const DisplayObject& root, int outW, int outH) {
   // The shapes of this frame stay kept (those drawn over or outside the changed areas too).
   for (const DrawItem& it : items)
     if (keepsPixels(it))
-      pixels_.find(it.content, frame_);
+      pixels_.find(keptKey(it, output), frame_);
     else if (washes(it))
       washes_.find(it.content, frame_);
   pixels_.trim(frame_, KEPT_SHAPE_BYTES, [](Coverage&) {});

@@ -55,8 +55,16 @@ class StageRenderer {
   // Draws what `items` show inside `area` (output pixels), starting at the topmost item that
   // hides the whole area; opaque colour written without blending.
   void paintArea(const std::vector<DrawItem>& items, const SDL_Rect& area, const SDL_Rect& output);
-  // An opaque shape's runs, rasterised on first use.
-  const Coverage* pixelsOf(const DrawItem& item, const SDL_Rect& output);
+  // An opaque shape's runs, rasterised on first use, and how far they move to lie under `item`
+  // (the same shape kept from another place, whole pixels away).
+  struct Placed {
+    const Coverage* cover = nullptr;
+    int dx = 0, dy = 0;
+  };
+  Placed pixelsOf(const DrawItem& item, const SDL_Rect& output);
+  // What an opaque shape is kept under: its shape alone (whatever whole pixels it is moved by)
+  // where it lies wholly inside the output and is rasterised here, else its vertices as they are.
+  uint64_t keptKey(const DrawItem& item, const SDL_Rect& output) const;
   // A translucent shape's steps of blending, worked out on first use; null when the renderer
   // must blend it itself.
   const Wash* washOf(const DrawItem& item, const SDL_Rect& output);
@@ -80,7 +88,7 @@ class StageRenderer {
   SDL_Surface* direct_ = nullptr;
   // Rasterised shapes are kept up to this many bytes (a few thousand shapes).
   static constexpr size_t KEPT_SHAPE_BYTES = 8 << 20;
-  KeptCache<Coverage, std::unordered_map<uint64_t, Kept<Coverage>>> pixels_;  // by DrawItem::content
+  KeptCache<Coverage, std::unordered_map<uint64_t, Kept<Coverage>>> pixels_;  // by keptKey()
   // Translucent shapes' steps, kept the same way.
   static constexpr size_t KEPT_WASH_BYTES = 4 << 20;
   KeptCache<Wash, std::unordered_map<uint64_t, Kept<Wash>>> washes_;  // by DrawItem::content
