@@ -32,11 +32,6 @@ std::string taken(int k) {
 std::string solved(int k) {
   return levels::n("puzzlesolved", k);
 }
-std::string hint(int k) {
-  char h[16];
-  std::snprintf(h, sizeof h, "mcHint_%02d", k);
-  return h;
-}
 }  // namespace
 
 const std::vector<std::string>& strInventoryObject() {

@@ -32,9 +32,6 @@ namespace {
 std::string solved(int k) {
   return n("puzzlesolved", k);
 }
-std::string hint(int k) {
-  return (k < 10 ? "mcHint_0" : "mcHint_") + std::to_string(k);
-}
 std::string hitOf(int item) {
   return n("i", item, "_hit");
 }

@@ -37,9 +37,6 @@ std::string hit(int item) {
 std::string seenIn(int k) {
   return n("puzzlesolvedin", k);
 }
-std::string hint(int k) {
-  return (k < 10 ? "mcHint_0" : "mcHint_") + std::to_string(k);
-}
 std::string clip(int k) {
   return n("puzz", k);
 }

@@ -35,9 +35,6 @@ namespace {
 std::string solved(int k) {
   return n("puzzlesolved", k);
 }
-std::string hint(int k) {
-  return (k < 10 ? "mcHint_0" : "mcHint_") + std::to_string(k);
-}
 std::string hit(int item) {
   return n("i", item, "_hit");
 }

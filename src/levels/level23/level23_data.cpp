@@ -36,9 +36,6 @@ namespace {
 std::string solved(int k) {
   return n("puzzlesolved", k);
 }
-std::string hint(int k) {
-  return (k < 10 ? "mcHint_0" : "mcHint_") + std::to_string(k);
-}
 std::string clip(int k) {
   return n("puz", k);
 }

@@ -32,9 +32,6 @@ std::string solved(int k) {
 std::string took(int item) {
   return taken(item);
 }
-std::string hint(int k) {
-  return (k < 10 ? "mcHint_0" : "mcHint_") + std::to_string(k);
-}
 std::string clip(int k) {
   return n("puz", k);
 }

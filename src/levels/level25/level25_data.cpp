@@ -35,9 +35,6 @@ std::string took(int item) {
 std::string hit(int k) {
   return n("i", k, "_hit");
 }
-std::string hint(int k) {
-  return (k < 10 ? "mcHint_0" : "mcHint_") + std::to_string(k);
-}
 std::string clip(int k) {
   return n("puz", k);
 }
