@@ -364,7 +364,7 @@ w("  place txt1 LifePanel x=250 y=100 overlaps")
 w()
 
 # The item views: the clue papers open on a press (cp2, cp4 to cp10); the lion shows the symbols
-# s1..s3 taken.
+# s1..s3 taken, and on frame 2 stands whole.
 for k in (2, 4, 5, 6, 7, 8, 9, 10):
     w(f"symbol Cp{k} frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=200 radius=12 "
       "fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2")
@@ -372,10 +372,10 @@ for k in (2, 4, 5, 6, 7, 8, 9, 10):
     text = ITEM_CLUES.get(f"iner{k}", "")
     if text:
         w(f"  text clue x=20 y=70 w=260 h=60 size=20 bold align=center colour=#2B2116 noinput on=10 \"{text}\"")
-w("symbol Lion frames=10 autoplay=no shape=ellipse w=220 h=200 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=3")
+w("symbol Lion frames=2 autoplay=no shape=ellipse w=220 h=200 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=3")
 for k in range(1, 4):
     w(f"  place s{k} Item frame={14 + k} stop x={20 + 60 * (k - 1)} y=80 noinput")
-w(f"  text clue x=30 y=130 w=160 h=40 size=20 bold align=center colour=#2B2116 noinput span=2..10 \"{ITEM_CLUES['iner3']}\"")
+w(f"  text clue x=30 y=130 w=160 h=40 size=20 bold align=center colour=#2B2116 noinput on=2 \"{ITEM_CLUES['iner3']}\"")
 w("symbol CluePage autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2")
 w()
 
