@@ -355,7 +355,7 @@ def gate_copy(w, n, frames=10, labels="", size=(70, 80), lit=True, lit_on=None):
 
 
 def state_copy(w, sym, box, frames, labels="", face=None, sockets=(), placed=None, rewards=(), extra=None,
-               item_w=46):
+               item_w=46, way=None, way_look=None):
     """The scene's copy of a close-up's clip, drawn in the box (w, h) of the hot-spot it lies on and
     placed over it with `noinput nochildinput`: no face of its own while the clip stands shut (the
     object shows through) and no wheels or buttons (presses go to the hot-spot). `sockets`
@@ -364,7 +364,9 @@ def state_copy(w, sym, box, frames, labels="", face=None, sockets=(), placed=Non
     the last frame the object stands open: its
     face `face` again (so it stays when the hot-spot goes), a dark opening, and `rewards`
     [(child, item)] inside, side by side as items `item_w` wide; `extra()` draws what is the clip's
-    own."""
+    own. `way` names the way on that the open object holds (a button across the foot of its
+    opening, ▶, in `way_look`, by default the style's BTN): placed with `noinput` alone, the copy
+    lets it take the pointer."""
     bw, bh = box
     w(f"symbol {sym} frames={frames}{' labels=' + labels if labels else ''} autoplay=no")
     if face:
@@ -397,6 +399,10 @@ def state_copy(w, sym, box, frames, labels="", face=None, sockets=(), placed=Non
         for i, (name, item) in enumerate(rewards):
             w(f"  place {name} Item frame={item} stop x={round(x0 + item_w * k * i)} y={round(oy + (oh - 46 * k) / 2)} "
               f"sx={k:.3f} sy={k:.3f} on={frames}")
+    if way:
+        wh = min(30, oh)
+        w(f"  button {way} x={ox} y={oy + oh - wh} w={ow} h={wh} {way_look or BTN} label=\"\u25b6\" "
+          f"size=14 on={frames}")
 
 
 def item_frames(w, sym, head, icon_x=3, *, caps, icons, nitems, blank_first=False, icon_y=2, labels=""):

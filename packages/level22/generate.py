@@ -364,7 +364,7 @@ w("  place txt1 LifePanel x=250 y=100 overlaps")
 w()
 
 # The item views: the clue papers open on a press (cp2, cp4 to cp10); the lion shows the symbols
-# s1..s3 taken.
+# s1..s3 taken, and on frame 2 stands whole.
 for k in (2, 4, 5, 6, 7, 8, 9, 10):
     w(f"symbol Cp{k} frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=200 radius=12 "
       "fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2")
@@ -372,10 +372,10 @@ for k in (2, 4, 5, 6, 7, 8, 9, 10):
     text = ITEM_CLUES.get(f"iner{k}", "")
     if text:
         w(f"  text clue x=20 y=70 w=260 h=60 size=20 bold align=center colour=#2B2116 noinput on=10 \"{text}\"")
-w("symbol Lion frames=10 autoplay=no shape=ellipse w=220 h=200 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=3")
+w("symbol Lion frames=2 autoplay=no shape=ellipse w=220 h=200 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=3")
 for k in range(1, 4):
     w(f"  place s{k} Item frame={14 + k} stop x={20 + 60 * (k - 1)} y=80 noinput")
-w(f"  text clue x=30 y=130 w=160 h=40 size=20 bold align=center colour=#2B2116 noinput span=2..10 \"{ITEM_CLUES['iner3']}\"")
+w(f"  text clue x=30 y=130 w=160 h=40 size=20 bold align=center colour=#2B2116 noinput on=2 \"{ITEM_CLUES['iner3']}\"")
 w("symbol CluePage autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2")
 w()
 
@@ -385,8 +385,6 @@ level_art.room_symbols(w, "iron", "HallRoom", near="HallNear")
 w(f"symbol HallDoor autoplay=no shape=rect w=90 h=200 radius=4 {IRON}")
 for x in (18, 42, 66):
     w(f"  shape _ rect x={x} y=8 w=6 h=184 fill=#23262C noinput")
-level_art.timeline_head(w, 22, BTN, [("room", "HallRoom", "main1..main11"), ("near", "HallNear", f"zoom1..{LAST}")],
-                         room="HallRoom")
 
 
 def cell(i):
@@ -435,8 +433,8 @@ def kind_of(z):
     return "hung"
 
 
-def arrange(s):
-    """A scene as a room: its hot-spots where their kinds stand, the items lying on theirs."""
+def scene_spots(s):
+    """A scene's hot-spots [(name, symbol, where it stands)], each drawn as what it opens."""
     zooms = sorted(z for z, sc in SCENE_OF.items() if sc == s and z not in SKIPS)
     spots, used = [], {}
     for z in zooms:
@@ -448,6 +446,30 @@ def arrange(s):
         sym = level_art.room_pick(KIND_SYMS[kind], used)
         spots.append((f"zoom{z}", sym, PLACE_OF.get(kind, kind)))
         DRAWN_AS[z] = sym
+    return spots
+
+
+SCENE_SPOTS = {s: scene_spots(s) for s in range(1, 12) if s not in (4, 11)}
+# The clips whose end opens a way on, copied onto their hot-spot's object in the scene that shows
+# them: shut, the copy draws nothing and presses go to the hot-spot; at its end it draws the object
+# again (which stays once the hot-spot goes) open on the item put in, and the way on in it, which
+# the room keeps for as long as the copy stands.
+COPIES = SPEC.copies()
+WAY_COPIES = {z for z in WAY_IN if z in COPIES.get(SCENE_OF[z], [])}
+for z in sorted(WAY_COPIES):
+    face = DRAWN_AS[z]
+    bw, bh = level_art.room_size(face)
+    frames, labels = (20, STEP_LABELS) if z in STEPPED else (10, "")
+    level_art.state_copy(w, f"Puz{z}Copy", (bw, bh), frames, labels, face, (), (DROPS[z][0], 2),
+                         way=WAY_IN[z], way_look=f"{BTN} colour=#FFF4D8")
+w()
+level_art.timeline_head(w, 22, BTN, [("room", "HallRoom", "main1..main11"), ("near", "HallNear", f"zoom1..{LAST}")],
+                         room="HallRoom")
+
+
+def arrange(s):
+    """A scene as a room: its hot-spots where their kinds stand, the items lying on theirs."""
+    spots = list(SCENE_SPOTS[s])
     if s == 1:
         # The two doors barring the hall until the gate of zoom6 and the switch of zoom5 have played.
         spots += [("door1", "HallDoor", "tall"), ("door2", "HallDoor", "tall")]
@@ -465,6 +487,9 @@ def arrange(s):
             level_art.room_shadow(w, at[n], size)
         level_art.room_place(w, n, sym, at[n], "noinput" if sym == "HallDoor" else "")
         z = level_art.number(n, "zoom")
+        if z in WAY_COPIES:
+            # Children take the pointer: the way, once shown.
+            level_art.room_place(w, f"puz{z}", f"Puz{z}Copy", at[n], "noinput")
         for i, (path, item) in enumerate(LYING.get(z, [])):
             x, y = level_art.room_on(at[n], size, 46, 46)
             w(f"    place {path} Item frame={item} stop x={x + 24 * i} y={y} noinput")

@@ -153,7 +153,8 @@ for n, items in DROPS.items():
         rewards(n, 10)
     puzzle(n, 10, "a1:1", body)
     DRAWN.add(n)
-# The nine tiles of zoom12: tiles q1..q9, each with a plain face and a marked one.
+# The nine tiles of zoom12: tiles q1..q9, each with a plain face and a marked one; frame 2 the
+# solved board.
 w("symbol Tile frames=2 autoplay=no shape=rect w=50 h=50 radius=6 fill=#7A98A8 shade=#444C56 line=#1E242A linewidth=2")
 w("  frame 2")
 w("    shape _ ellipse x=13 y=13 w=24 h=24 fill=#7FD8F0 line=#1E242A linewidth=2 noinput")
@@ -167,11 +168,11 @@ def tiles():
     marked = [int(d) for d in CLUES[12].split()]
     for k in range(1, 10):
         w(f"  place _ Tile frame={2 if k in marked else 1} stop x={102 + 34 * ((k - 1) % 3)} "
-          f"y={74 + 34 * ((k - 1) // 3)} sx=0.6 sy=0.6 noinput on=10")
-    clue_text(12, 10)
+          f"y={74 + 34 * ((k - 1) // 3)} sx=0.6 sy=0.6 noinput on=2")
+    clue_text(12, 2)
 
 
-puzzle(12, 10, "", tiles)
+puzzle(12, 2, "", tiles)
 DRAWN.add(12)
 # zoom35's eight switches s1..s8, four positions each; frame 2 on, the cover opened.
 w("symbol Lever4 frames=4 autoplay=no shape=rect w=28 h=70 radius=6 fill=#444C56 shade=#1E242A")

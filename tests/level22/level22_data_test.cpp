@@ -213,9 +213,9 @@ TEST(Level22Trap, TheRightSidesAndTheHazardWindows) {
 }
 
 // The ways between views as the package draws them: the ways on and back between the scenes, the
-// ways on that a clip's end opens inside that clip, the gates' hot-spots and the ways into the
-// boards, the close-ups' backs; the ladder (main10's and its close-up's) up to main11 once zoom70's
-// switch is thrown; every other move is code.
+// ways on that a clip's end opens inside that clip and in its scene's copy, the gates' hot-spots
+// and the ways into the boards, the close-ups' backs; the ladder (main10's and its close-up's) up
+// to main11 once zoom70's switch is thrown; every other move is code.
 TEST(Level22Data, TheWaysBetweenViewsAreTheLevelsOwn) {
   const auto r =
       platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level22/Cryptwork22.pkg");
@@ -239,6 +239,12 @@ TEST(Level22Data, TheWaysBetweenViewsAreTheLevelsOwn) {
                                              {"zoom26", "main4", "puz26", 10},
                                              {"zoom43", "main7", "puz43", 20},
                                              {"zoom59", "main9", "puz59", 10},
+                                             // The scenes' copies of those clips keep the ways in
+                                             // the rooms, where the hot-spot may go (zoom26's).
+                                             {"main1", "main2", "puz9", 10},
+                                             {"main2", "main4", "puz26", 10},
+                                             {"main5", "main7", "puz43", 20},
+                                             {"main7", "main9", "puz59", 10},
                                              {"main10", "main11", "puz67", 10, "*"},
                                              {"zoom67", "main11", "puz67", 10, "*"},
                                              {"main4", "zoom93", "", 0, "*"}};

@@ -2,8 +2,8 @@
 // that is the level's own, as tables: the two challenges' limits (the timed board's last second,
 // the block slide's presses, where every arrow press with a block picked counts, one against a
 // wall too, and a re-entered challenge that pays again once its count is back in range), the gate
-// of zoom58, which sends the player on to its board while that is unsolved, and the door of main11,
-// whose two leaves end the level once.
+// of zoom58, which sends the player on to its board while that is unsolved, the ways on that the
+// scenes' copies of the clips hold, and the door of main11, whose two leaves end the level once.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -156,6 +156,37 @@ TEST_P(Level22Clock, TheTimedBoardPaysWhenSolvedWithinItsLastSecond) {
 
 INSTANTIATE_TEST_SUITE_P(LastSecond, Level22Clock,
                          ::testing::Values(ClockCase{500, "00:01", true}, ClockCase{1500, "00:00", false}));
+
+// The clips whose end opens a way on stand copied in their scenes, and the copy, once its clip has
+// ended, holds the way too: main2 keeps its way to main4 after zoom26's hot-spot has gone.
+struct WayCase {
+  const char* scene;
+  const char* clip;
+  std::vector<const char*> flags;  // what ended the clip
+  const char* to;
+  const char* hotSpotGone;  // the close-up's hot-spot the scene hides by then ("" none)
+};
+
+class Level22Ways : public Level22Play, public ::testing::WithParamInterface<WayCase> {};
+
+TEST_P(Level22Ways, TheScenesCopyHoldsTheWayOn) {
+  const auto& c = GetParam();
+  for (const char* f : c.flags) save().set(f);
+  // Arrived at anew: the level starts on main1.
+  go("zoom1");
+  go(c.scene);
+  std::string script = std::string("settle\nexpect ") + L + "." + c.clip + "." + c.to + " seen yes\n";
+  if (*c.hotSpotGone) script += std::string("expect ") + L + "." + c.hotSpotGone + " visible no\n";
+  script += std::string("tap ") + L + "." + c.clip + "." + c.to + "\nsettle\nexpect " + L + " label " + c.to;
+  EXPECT_TRUE(run(script));
+}
+
+INSTANTIATE_TEST_SUITE_P(Copies, Level22Ways,
+                         ::testing::Values(WayCase{"main1", "puz9", {"i5_hit"}, "main2", ""},
+                                           WayCase{"main2", "puz26", {"i14_hit"}, "main4", "zoom26"},
+                                           WayCase{
+                                               "main5", "puz43", {"i27_hit", "puzzlesolved41"}, "main7", ""},
+                                           WayCase{"main7", "puz59", {"i37_hit"}, "main9", ""}));
 
 struct GateCase {
   bool boardSolved;

@@ -22,7 +22,9 @@ TEST(Level22Served, PlaysFromTheHubToTheEndByPlay) {
 }
 
 // The variants, each from a first start: the boards and the trap skipped; both offers declined;
-// leave and Continue after each scene and from each item view; everything skipped in French.
+// leave and Continue after each scene and from each item view; everything skipped in French; once
+// past the trap, back to main1 and on again, by play and skipping; the rings of zoom93 taken from
+// the gate of zoom47, which sends the player back to main3, by play and skipping.
 class Level22Variants : public ::testing::TestWithParam<std::map<std::string, std::string>> {};
 
 TEST_P(Level22Variants, PlayToTheEnd) {
@@ -31,11 +33,16 @@ TEST_P(Level22Variants, PlayToTheEnd) {
   EXPECT_TRUE(g.playWalkthrough(22, GetParam()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Variants, Level22Variants,
-                         ::testing::Values(std::map<std::string, std::string>{{"mode", "skip"}},
-                                           std::map<std::string, std::string>{{"decline", "yes"}},
-                                           std::map<std::string, std::string>{{"leave", "yes"}},
-                                           std::map<std::string, std::string>{{"mode", "skip"}, {"lang", "4"}}));
+INSTANTIATE_TEST_SUITE_P(
+    Variants, Level22Variants,
+    ::testing::Values(std::map<std::string, std::string>{{"mode", "skip"}},
+                      std::map<std::string, std::string>{{"decline", "yes"}},
+                      std::map<std::string, std::string>{{"leave", "yes"}},
+                      std::map<std::string, std::string>{{"mode", "skip"}, {"lang", "4"}},
+                      std::map<std::string, std::string>{{"walkback", "yes"}},
+                      std::map<std::string, std::string>{{"walkback", "yes"}, {"mode", "skip"}},
+                      std::map<std::string, std::string>{{"gate47", "yes"}},
+                      std::map<std::string, std::string>{{"gate47", "yes"}, {"mode", "skip"}}));
 
 }  // namespace
 }  // namespace level22test

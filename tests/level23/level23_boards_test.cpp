@@ -68,10 +68,22 @@ TEST(Level23Boards, TheLinkedBoardsExchangeOnlyLinkedPieces) {
   };
   for (const auto& c : cases) {
     const auto l = c.layout();
-    pz::SwapBoard b(l.start, l.goal, l.links, {.unlinkedSelects = false, .sameDrops = false});
+    pz::SwapBoard b(l.start, l.goal, l.links, SWAP_OPTIONS);
     ASSERT_EQ(b.click(c.first), pz::SwapBoard::Click::Selected);
     EXPECT_EQ(b.click(c.second) == pz::SwapBoard::Click::Swapped, c.swaps) << c.first << "-" << c.second;
     EXPECT_EQ(b.moves(), c.swaps ? 1 : 0);
+  }
+  // The chosen piece pressed again is let go: the neighbour pressed next is chosen, not swapped.
+  const Case again[] = {{swapBoard70, 6, 2, false}, {swapBoard72, 1, 2, false}, {swapBoard72, 13, 8, false}};
+  for (const auto& c : again) {
+    const auto l = c.layout();
+    pz::SwapBoard b(l.start, l.goal, l.links, SWAP_OPTIONS);
+    ASSERT_EQ(b.click(c.first), pz::SwapBoard::Click::Selected);
+    EXPECT_EQ(b.click(c.first), pz::SwapBoard::Click::Dropped) << c.first;
+    EXPECT_EQ(b.selected(), 0);
+    EXPECT_EQ(b.click(c.second), pz::SwapBoard::Click::Selected) << c.first << "-" << c.second;
+    EXPECT_EQ(b.frames(), l.start);
+    EXPECT_EQ(b.moves(), 0);
   }
 }
 

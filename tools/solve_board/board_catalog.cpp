@@ -1068,10 +1068,11 @@ auto slides(pz::LinkedLayout (*layout)()) {
     return pz::SlidingTiles(d.start, d.goal, d.links, d.emptyFrame);
   };
 }
-auto swaps(pz::LinkedLayout (*layout)()) {
-  return [layout] {
+auto swaps(pz::LinkedLayout (*layout)(),
+           pz::SwapBoard::Options options = {.unlinkedSelects = false, .sameDrops = false}) {
+  return [layout, options] {
     auto d = layout();
-    return pz::SwapBoard(d.start, d.goal, d.links, {.unlinkedSelects = false, .sameDrops = false});
+    return pz::SwapBoard(d.start, d.goal, d.links, options);
   };
 }
 
@@ -1105,8 +1106,10 @@ void level23Boards(std::vector<CatalogBoard>& out) {
   }));
   out.push_back(
       entry("level23.puz68", "${L}.puz68", true, "level23/puz68.solution.walk", slides(level23::slideBoard68)));
-  out.push_back(entry("level23.puz70", "${L}.puz70", true, "level23/puz70.solution.walk", swaps(level23::swapBoard70)));
-  out.push_back(entry("level23.puz72", "${L}.puz72", true, "level23/puz72.solution.walk", swaps(level23::swapBoard72)));
+  out.push_back(entry("level23.puz70", "${L}.puz70", true, "level23/puz70.solution.walk",
+                      swaps(level23::swapBoard70, level23::SWAP_OPTIONS)));
+  out.push_back(entry("level23.puz72", "${L}.puz72", true, "level23/puz72.solution.walk",
+                      swaps(level23::swapBoard72, level23::SWAP_OPTIONS)));
   // Its last exchange opens the final door, and the story that follows plays longer than a settle
   // waits: each press waits out an exchange (0.2 s, a 0.5 s glide, the test 0.2 s later) instead.
   out.back().after = "wait 1000";

@@ -553,8 +553,11 @@ void addClips(engine::LevelSpec& spec) {
       auto* box = step.clip.asContainer();
       if (!box) return;
       for (int k = 1; k <= 3; ++k) engine::arms::setVisible(box->child(n("s", k)), step.api.save().flag(taken(14 + k)));
-      if (engine::condHolds(step.api.save(), engine::allOf({taken(15), taken(16), taken(17)})))
-        step.clip.goTo(step.clip.totalFrames());
+      // All three taken: frame 2 is the whole lion, and the clue is read.
+      if (engine::condHolds(step.api.save(), engine::allOf({taken(15), taken(16), taken(17)}))) {
+        step.api.save().set(solved(93));
+        step.clip.goTo(LION_WHOLE);
+      }
     };
     p.finish.sets = solved(93);
   }

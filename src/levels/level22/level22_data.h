@@ -24,6 +24,8 @@ inline constexpr const char* TRAP_FAILURES = "gtrapcount3";
 inline constexpr const char* TRAP = "under2";
 inline constexpr int TRAP_STEPS = 6;
 inline constexpr int TRAP_CHECK_MS = 5;
+// iner3's lion: the frame it stands on whole, once items 15 to 17 are all taken.
+inline constexpr int LION_WHOLE = 2;
 
 // Caption of each item picture frame (index 0 is ""), as the record stores them.
 const std::vector<std::string>& strInventoryObject();

@@ -848,8 +848,7 @@ void addSkippables(engine::LevelSpec& spec) {
     st.settleMs = settle;
     return [st, layout](engine::LevelApi& api) {
       const auto l = layout();
-      return pz::rig(api, pz::swapView, st, l.start, l.goal, l.links,
-                     pz::SwapBoard::Options{.unlinkedSelects = false, .sameDrops = false});
+      return pz::rig(api, pz::swapView, st, l.start, l.goal, l.links, SWAP_OPTIONS);
     };
   };
   spec.skippable(6).board = swaps(400, 1.0, 2000, swapBoard70);

@@ -10,6 +10,7 @@
 #include "engine/arms/machine_rows.h"
 #include "engine/level_description.h"
 #include "engine/puzzles/board.h"
+#include "engine/puzzles/swap_board.h"
 #include "engine/views/view_tables.h"
 
 namespace levels::level23 {
@@ -45,6 +46,10 @@ engine::puzzles::GroupLayout ringBoard67();
 engine::puzzles::LinkedLayout slideBoard68();
 engine::puzzles::LinkedLayout swapBoard70();
 engine::puzzles::LinkedLayout swapBoard72();
+// How both exchange boards take their presses: a second press on the chosen piece drops the choice,
+// and a press on a piece not linked to it drops it too.
+inline constexpr engine::puzzles::SwapBoard::Options SWAP_OPTIONS{.unlinkedSelects = false,
+                                                                  .sameDrops = true};
 
 // zoom12's nine tiles: a pressed tile shows its own frame (2 for the marked tiles 3, 5, 7 and 9,
 // else 1) and marks its flag i30_hit..i38_hit; all nine flags solve the board (its picture changes
