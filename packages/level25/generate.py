@@ -265,16 +265,20 @@ for k in range(1, 24):
     w(f"  place n{k} Node x={x} y={y}")
 w()
 
-# The box pushing of zoom67: 48 cells, eight to a row; a box (1), floor (2) or the beetle (3).
-w("symbol Cell67 frames=3 autoplay=no shape=rect w=36 h=36 fill=#5A5670 line=#34304A linewidth=1")
+# The box pushing of zoom67: 48 cells, eight to a row; a box (1) or floor (2). The beetle `bug` that
+# pushes stands over its cell, at cell 44 to start with, the size of a cell so it sits squarely on one.
+BEETLE = 44
+w("symbol Cell67 frames=2 autoplay=no shape=rect w=36 h=36 fill=#5A5670 line=#34304A linewidth=1")
 w("  shape _ rect x=4 y=4 w=28 h=28 radius=4 fill=#9A6A2C shade=#5A3E14 line=#2B2116 linewidth=1 noinput on=1")
-w("  shape _ ellipse x=8 y=6 w=20 h=24 fill=#2E9C74 shade=#1E6A4E line=#2B2116 linewidth=1 noinput on=3")
+w("symbol Bug67 autoplay=no shape=rect w=36 h=36 fill=#5A5670 alpha=0.01")
+w("  shape _ ellipse x=8 y=6 w=20 h=24 fill=#2E9C74 shade=#1E6A4E line=#2B2116 linewidth=1 noinput")
 w("symbol Puz67 frames=2 autoplay=no shape=rect w=420 h=260 " + PANEL)
 for c in range(48):
     if c + 1 in (21, 23, 37, 39):
         w(f"  shape _ rect x={14 + 38 * (c % 8) - 2} y={14 + 38 * (c // 8) - 2} w=40 h=40 radius=4 fill=#D8AE48 "
           "noinput")
     w(f"  place i{c + 1} Cell67 x={14 + 38 * (c % 8)} y={14 + 38 * (c // 8)}")
+w(f"  place bug Bug67 x={14 + 38 * ((BEETLE - 1) % 8)} y={14 + 38 * ((BEETLE - 1) // 8)}")
 for d, (x, y, sign) in enumerate([(360, 30, "\u25b2"), (380, 80, "\u25b6"), (360, 130, "\u25bc"), (340, 80, "\u25c0")],
                                   start=1):
     w(f"  button n{d} x={x} y={y} w=36 h=36 {BTN} label=\"{sign}\" colour=#FFF4D8")

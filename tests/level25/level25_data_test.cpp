@@ -164,6 +164,35 @@ TEST(Level25Data, TheBeetlePushesOneBoxOntoFloorAndNoMore) {
   }
 }
 
+TEST(Level25Data, TheCloseUpsBoxesMoveOnlyOnceTheBeetleIsPressed) {
+  // Buttons 1..4 the directions up, right, down, left; 5 the beetle. From cell 44 up, up, right
+  // pushes the box of cell 29 onto cell 30; the beetle's cell shows floor.
+  struct Case {
+    const char* what;
+    std::vector<int> presses;
+    bool pushed;
+    int moves;
+  };
+  const Case cases[] = {
+      {"directions before the beetle do nothing", {1, 1, 2}, false, 0},
+      {"the beetle pressed first", {BOX_BUG_BUTTON, 1, 1, 2}, true, 3},
+      {"pressed between the moves as well", {BOX_BUG_BUTTON, 1, BOX_BUG_BUTTON, 1, 2}, true, 3},
+      {"a refused press takes nothing away", {BOX_BUG_BUTTON, 3, 1, 1, 2}, true, 3},
+  };
+  for (const auto& c : cases) {
+    pz::StateBoard<Boxes67> board(boxShape67());
+    for (int k : c.presses) pressBoxes67(board, k);
+    EXPECT_EQ(board.frame(29), c.pushed ? 2 : 1) << c.what;
+    EXPECT_EQ(board.frame(30), c.pushed ? 1 : 2) << c.what;
+    EXPECT_EQ(board.moves(), c.moves) << c.what;
+    for (int cell = 1; cell <= board.places(); ++cell)
+      EXPECT_NE(board.frame(cell), BOX_BEETLE_FRAME) << c.what;
+    // A new board (a reset, an entry) waits for the beetle again.
+    board.reset();
+    EXPECT_EQ(pressBoxes67(board, 1), pz::Pressed::Nothing) << c.what;
+  }
+}
+
 TEST(Level25Data, TheExitSlideMovesOnlyInTheWindowsOfItsOccupiedTimedCells) {
   struct Case {
     const char* what;

@@ -107,6 +107,29 @@ settle
   EXPECT_EQ(level()->challenges().chtimeCount, 0);
 }
 
+// The beetle is a clip over the cells: it stands on the cell its board puts it on, glows once
+// pressed, and a reset sends it back to cell 44 unlit.
+TEST_F(Level25Play, TheBeetleStandsOnItsCellAndGlowsOncePressed) {
+  go("zoom67");
+  ASSERT_TRUE(run("settle"));
+  auto bug = level()->timeline().findQuiet("puz67.bug");
+  ASSERT_NE(bug, nullptr);
+  auto onCell = [&](int cell) {
+    auto c = level()->timeline().findQuiet("puz67.i" + std::to_string(cell));
+    return c && bug->x() == c->x() && bug->y() == c->y();
+  };
+  EXPECT_TRUE(onCell(44));
+  ASSERT_TRUE(run("tap game1.gameMc.puz67.n1"));
+  EXPECT_TRUE(onCell(44));
+  EXPECT_TRUE(bug->glows().empty());
+  ASSERT_TRUE(run("tap game1.gameMc.puz67.bug\ntap game1.gameMc.puz67.n1\ntap game1.gameMc.puz67.n4"));
+  EXPECT_TRUE(onCell(35));
+  EXPECT_EQ(bug->glows().size(), 1u);
+  ASSERT_TRUE(run("tap game1.gameMc.reset_btn\nsettle"));
+  EXPECT_TRUE(onCell(44));
+  EXPECT_TRUE(bug->glows().empty());
+}
+
 TEST_F(Level25Play, TheScorpionLeavesItsCloseUpsOpenForFiveSecondsWhileTheHandlesAllow) {
   go("main5");
   ASSERT_TRUE(run(R"(

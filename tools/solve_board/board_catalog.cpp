@@ -1129,9 +1129,34 @@ void level25Boards(std::vector<CatalogBoard>& out) {
     return pz::SlidingTiles(d.start, d.goal, d.links, d.emptyFrame);
   }));
   out.back().cells = "n";
-  out.push_back(entry("level25.puz67", "${L}.puz67", true, "level25/puz67.solution.walk", level25::makeBoxBoard67,
-                      Search::ShortestOffline));
-  out.back().cells = "i";
+  // The box pushing: searched on the moves' model, played as the close-up takes it: the beetle
+  // pressed first (the directions move nothing before), then the instant steps and pushes.
+  out.push_back(entry("level25.puz67", "${L}.puz67", false, "level25/puz67.solution.walk",
+                      level25::makeBoxBoard67, Search::ShortestOffline));
+  auto& boxes = out.back();
+  boxes.cells = "i";
+  const pz::Press bug{true, level25::BOX_BUG_BUTTON, 0};
+  boxes.lines = [](const std::vector<pz::Press>& presses) {
+    std::vector<std::string> out{"tap ${L}.puz67.bug"};
+    for (const auto& p : presses) out.push_back("tap ${L}.puz67.n" + std::to_string(p.k));
+    return out;
+  };
+  boxes.pressOf = [bug](const std::string& line) -> std::optional<pz::Press> {
+    const std::string head = "tap ${L}.puz67.";
+    if (line == head + "bug") return bug;
+    const std::string d = line.rfind(head + "n", 0) == 0 ? line.substr(head.size() + 1) : "";
+    if (d.size() == 1 && d[0] >= '1' && d[0] <= '4') return pz::Press{true, d[0] - '0', 0};
+    return std::nullopt;
+  };
+  boxes.replay = [](const std::vector<pz::Press>& presses) {
+    pz::StateBoard<level25::Boxes67> board(level25::boxShape67());
+    bool early = false;
+    for (const auto& p : presses) {
+      early = early || board.solved();
+      if (p.button) level25::pressBoxes67(board, p.k);
+    }
+    return std::pair<int, bool>{board.moves(), board.solved() && !early};
+  };
   out.push_back(entry("level25.puz69", "${L}.puz69", false, "level25/puz69.solution.walk",
                       [] { return level25::makeExitBoard69(nullptr); }));
 }

@@ -2,6 +2,7 @@
 
 #include "engine/arms/arm_util.h"
 #include "engine/clip_util.h"
+#include "engine/puzzles/board_view.h"
 #include "levels/level_names.h"
 
 namespace levels::level25 {
@@ -83,6 +84,12 @@ Agamecontainer25::Agamecontainer25() {
   spec.skippable(2).setup = [this](platform::Clip& puz) { layOut65(puz); };
   // The exit slide's marks of the pieces still to leave follow the board: each goes as its piece
   // leaves and comes back with it on a restart, a reset or a new entry.
+  // The beetle is a clip of its own over the cells: it stands on the board's beetle cell, and glows
+  // once pressed.
+  spec.skippable(3).setup = [this](platform::Clip& puz) { showBug67(puz); };
+  spec.skippable(3).onBoardPress = [this](bool, int) {
+    if (auto puz = engine::asClipPtr(engine::arms::childAt(*this, "puz67"))) showBug67(*puz);
+  };
   spec.skippable(5).setup = [this](platform::Clip&) { showLeft69(); };
   spec.skippable(5).onBoardPress = [this](bool, int) { showLeft69(); };
   // zoom61's end stops every sound on the close-up before the finale begins.
@@ -214,6 +221,18 @@ void Agamecontainer25::tap65(int i) {
 }
 
 // ---------------------------------------------------------------- the exit slide
+
+void Agamecontainer25::showBug67(platform::Clip& puz) {
+  const auto* board = arms().skip.boardOf<engine::puzzles::StateBoard<Boxes67>>(3);
+  auto bug = engine::asClipPtr(puz.child("bug"));
+  if (!board || !bug) return;
+  const int at = boxBeetleCell(board->state().moves);
+  if (auto cell = puz.child(levels::n("i", at))) bug->setPosition(cell->x(), cell->y());
+  bug->goTo(1);
+  bug->stop();
+  bug->glows().clear();
+  if (board->state().picked) bug->glows().push_back(engine::puzzles::glowOf(0x66CCFF, 1, 20, 1));
+}
 
 void Agamecontainer25::showLeft69() {
   const auto* board = arms().skip.board(5);

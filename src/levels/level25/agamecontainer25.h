@@ -47,6 +47,9 @@ class Agamecontainer25 : public engine::Agamecontainer {
   void tap65(int stone);
   void turn65();
 
+  // The box pushing of zoom67: `bug` on the beetle's cell, glowing once pressed.
+  void showBug67(platform::Clip& puz);
+
   // The exit slide of zoom69: hit1 and hit2 shown while the third and second pieces are on it.
   void showLeft69();
 

@@ -1,5 +1,6 @@
 #include "levels/level25/level25_data.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/challenge/challenge_row.h"
@@ -241,14 +242,18 @@ pz::StepLayout boxBoard67() {
   l.goal.assign(48, 0);
   for (int c : {22, 29, 31, 38}) l.start[size_t(c - 1)] = 1;
   for (int c : {21, 23, 37, 39}) l.goal[size_t(c - 1)] = 1;
-  l.start[size_t(BOX_BEETLE - 1)] = 3;
+  l.start[size_t(BOX_BEETLE - 1)] = BOX_BEETLE_FRAME;
   return l;
 }
 
-std::vector<pz::DirectionBoard::Glide> boxPush(const pz::DirectionBoard& b, int direction) {
-  int beetle = 0;
+int boxBeetleCell(const pz::Board& b) {
   for (int c = 1; c <= b.places(); ++c)
-    if (b.frame(c) == 3) beetle = c;
+    if (b.frame(c) == BOX_BEETLE_FRAME) return c;
+  return 0;
+}
+
+std::vector<pz::DirectionBoard::Glide> boxPush(const pz::DirectionBoard& b, int direction) {
+  const int beetle = boxBeetleCell(b);
   const int ahead = b.stepFrom(beetle, direction);
   if (!beetle || !ahead) return {};
   if (b.empty(ahead)) return {{beetle, ahead}};
@@ -262,6 +267,33 @@ pz::DirectionBoard makeBoxBoard67() {
   pz::DirectionBoard::Options o;
   o.step = boxPush;
   return pz::DirectionBoard(l.start, l.goal, l.steps, l.emptyFrame, o);
+}
+
+pz::StateShape<Boxes67> boxShape67() {
+  pz::StateShape<Boxes67> s;
+  s.goal = boxBoard67().goal;
+  s.frames = [](const Boxes67& b) {
+    auto f = b.moves.frames();
+    std::replace(f.begin(), f.end(), BOX_BEETLE_FRAME, b.moves.emptyFrame());
+    return f;
+  };
+  s.press = [](Boxes67& b, bool button, int k) {
+    if (!button) return pz::Pressed::Nothing;
+    if (k == BOX_BUG_BUTTON) {
+      b.picked = true;
+      return pz::Pressed::Shown;
+    }
+    // A refused step or push changes nothing and holds nothing: the next press is taken at once.
+    return b.picked && b.moves.press(k - 1) ? pz::Pressed::Move : pz::Pressed::Nothing;
+  };
+  return s;
+}
+
+pz::Pressed pressBoxes67(pz::StateBoard<Boxes67>& b, int k) {
+  pz::BoardMove shown;
+  const auto did = b.press(true, k, shown);
+  if (did != pz::Pressed::Nothing) b.show(did == pz::Pressed::Move);
+  return did;
 }
 
 pz::StepLayout exitTrack69() {
@@ -600,13 +632,19 @@ void addSkippables(engine::LevelSpec& spec) {
   tiles.selectGlow.reset();
   tiles.moveGlow = pz::glowOf(0x66CCFF, 1, 20, 1);
   spec.skippable(4).board = [tiles](engine::LevelApi& api) { return pz::rig(api, pz::slideView, tiles, tileBoard68()); };
+  // The cells are no buttons: the beetle is pressed, then the directions, all on a press; steps
+  // and pushes are instant, so input is never held between presses.
   auto boxes = style;
   boxes.cells = "i";
   boxes.buttons = "n";
-  boxes.seconds = 0.2;
-  boxes.selectGlow = pz::glowOf(0x66CCFF, 1, 20, 1);
+  boxes.buttonCount = 4;
+  boxes.controls = {{"bug", "press"}};
+  boxes.event = "press";
+  boxes.cellsArmed = false;
+  boxes.seconds = 0;
+  boxes.selectGlow.reset();
   spec.skippable(3).board = [boxes](engine::LevelApi& api) {
-    return pz::rig(api, pz::directionView, boxes, makeBoxBoard67());
+    return pz::rig(api, pz::stateView<Boxes67>, boxes, boxShape67());
   };
   auto exit = style;
   exit.cells = "q";

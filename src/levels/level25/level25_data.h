@@ -11,6 +11,7 @@
 #include "engine/level_description.h"
 #include "engine/puzzles/board.h"
 #include "engine/puzzles/direction_board.h"
+#include "engine/puzzles/state_board.h"
 #include "engine/puzzles/token_board.h"
 #include "engine/views/view_tables.h"
 
@@ -63,14 +64,29 @@ engine::puzzles::LinkedLayout nodeBoard66();
 engine::puzzles::TokenBoard::Options nodeOptions66();
 // The sliding tiles of zoom68: thirteen places, picture 13 the blank.
 engine::puzzles::LinkedLayout tileBoard68();
-// The box pushing of zoom67: 48 cells, eight to a row, numbered row by row; frame 1 a box, 2 floor,
-// 3 the beetle that pushes. Directions 1..4 (buttons n1..n4) are up, right, down, left.
+// The box pushing of zoom67: 48 cells, eight to a row, numbered row by row; frame 1 a box, 2 floor.
+// The moves' model marks the cell of the beetle `bug` with frame 3; on the close-up that cell shows
+// floor and `bug` stands on it. Directions 1..4 (buttons n1..n4) are up, right, down, left.
 inline constexpr int BOX_COLUMNS = 8;
 inline constexpr int BOX_BEETLE = 44;  // where the beetle starts
+inline constexpr int BOX_BEETLE_FRAME = 3;
 engine::puzzles::StepLayout boxBoard67();
+// The cell the beetle stands on (0 for none).
+int boxBeetleCell(const engine::puzzles::Board& b);
 // The push: the beetle steps onto floor, or pushes one box onto the floor beyond it.
 std::vector<engine::puzzles::DirectionBoard::Glide> boxPush(const engine::puzzles::DirectionBoard& b, int direction);
+// The moves once the beetle is pressed: the solver's model.
 engine::puzzles::DirectionBoard makeBoxBoard67();
+// The close-up's board: the directions (buttons 1..4) move nothing until `bug` (button 5) has been
+// pressed; a new board (each entry, each reset) waits for that press again. Moves are instant.
+struct Boxes67 {
+  engine::puzzles::DirectionBoard moves = makeBoxBoard67();
+  bool picked = false;
+};
+inline constexpr int BOX_BUG_BUTTON = 5;
+engine::puzzles::StateShape<Boxes67> boxShape67();
+// A press of button k as the close-up takes it, its change shown at once (for replays off screen).
+engine::puzzles::Pressed pressBoxes67(engine::puzzles::StateBoard<Boxes67>& b, int k);
 // The exit slide of zoom69: a track of 22 cells; 1 the main piece, 2 and 3 the others, 4 empty.
 engine::puzzles::StepLayout exitTrack69();
 // The timed cells of the track and the frames of `ch` that open each.
