@@ -553,14 +553,16 @@ w(f"  shape _ ellipse x=170 y=80 w=46 h=46 {HOLE} noinput")
 w("  place h1 Socket13 x=80 y=80")
 w("  place h2 Socket20 x=170 y=80")
 w("  place mc Item frame=56 stop x=127 y=140 on=10")
-w("symbol Ladder2 frames=16 labels=s1:1,p1:2,s2:8,p2:9 autoplay=no shape=rect w=300 h=200 radius=12 "
+# The ladder: the stick goes in (p1) to wait for the ropes at "s2", which tie it (p2) into the
+# whole ladder at "s3".
+w("symbol Ladder2 frames=16 labels=s1:1,p1:2,s2:8,p2:9,s3:16 autoplay=no shape=rect w=300 h=200 radius=12 "
   "fill=#3A2E22 line=#9C7F55 linewidth=2")
-w("  place _ StIconLadder x=40 y=60 noinput span=1..15")
-w("  place _ StIconStick x=90 y=60 noinput span=8..15")
-w(f"  shape _ ellipse x=150 y=60 w=46 h=46 {HOLE} noinput span=8..15")
-w(f"  shape _ ellipse x=210 y=60 w=46 h=46 {HOLE} noinput span=8..15")
-w("  place h1 Socket9 x=150 y=60 span=8..15")
-w("  place h2 Socket18 x=210 y=60 span=8..15")
+w("  place _ StIconLadder x=40 y=60 noinput")
+w("  place _ StIconStick x=90 y=60 noinput span=8..16")
+w(f"  shape _ ellipse x=150 y=60 w=46 h=46 {HOLE} noinput span=8..16")
+w(f"  shape _ ellipse x=210 y=60 w=46 h=46 {HOLE} noinput span=8..16")
+w("  place h1 Socket9 x=150 y=60 span=8..16")
+w("  place h2 Socket18 x=210 y=60 span=8..16")
 w("  place mc Item frame=55 stop x=127 y=120 on=16")
 w()
 

@@ -523,8 +523,11 @@ void addClips(engine::LevelSpec& spec) {
   spec.puzzles["stick1"] = {.view = "iner1", .solved = "i22_hit", .rewards = {54}, .rewardChildren = {"mc"}};
   spec.puzzles["box5"] = {.view = "iner5", .solved = "i41_hit", .rewards = {57}, .rewardChildren = {"mc"}};
   spec.puzzles["head4"] = {.view = "iner4", .solved = "i13_hit&i20_hit", .rewards = {56}, .rewardChildren = {"mc"}};
+  // The ladder halts for the stick at "s1" and for both ropes at "s2" (its sockets play it on);
+  // "s3", its last frame, hands out the whole ladder.
   auto& ladder = spec.puzzles["ladder2"] = {.view = "iner2", .rewards = {55}, .rewardChildren = {"mc"}};
-  ladder.solved = "i9_hit&i18_hit";
+  ladder.stages = {{.label = "s1", .passWhen = "i54_hit", .passTo = "s2"},
+                   {.label = "s2", .passWhen = "i9_hit&i18_hit", .passTo = "s3"}};
   const std::pair<const char*, std::pair<const char*, const char*>> scrolls[] = {
       {"scroll3", {"iner3", "inervar3"}},  {"tick6", {"iner6", "inervar6"}},   {"direction7", {"iner7", "inervar7"}},
       {"arrow8", {"iner8", "inervar8"}},   {"graph9", {"iner9", "inervar9"}},  {"insect10", {"iner10", "inervar10"}}};
