@@ -270,6 +270,11 @@ for sym, copy in (("Puz67", False), ("Puz67Copy", True)):
     w(f"  place _ Item frame=26 stop x={int(60 * k)} y={int(60 * k)}{' sx=0.3 sy=0.3' if copy else ''} noinput span=8..22")
     w(f"  place _ Item frame=38 stop x={int(190 * k)} y={int(60 * k)}{' sx=0.3 sy=0.3' if copy else ''} noinput span=15..22")
     w(f"  shape _ rect x={int(100 * k)} y={int(170 * k)} w={int(100 * k)} h={max(8, int(30 * k))} fill=#F2A33A noinput span=16..22")
+    # The lever: standing until it is pulled at "s3", then down.
+    w(f"  button lever x={int(130 * k)} y={int(20 * k)} w={max(12, int(40 * k))} h={max(24, int(80 * k))} "
+      f"label=\"\" radius={max(2, int(8 * k))} fill=#9A6A2C line=#F0D080 linewidth=1 span=1..15")
+    w(f"  shape _ rect x={int(130 * k)} y={int(120 * k)} w={max(12, int(40 * k))} h={max(24, int(80 * k))} "
+      f"radius={max(2, int(8 * k))} fill=#9A6A2C line=#F0D080 linewidth=1 noinput span=16..22")
     if not copy:
         rewards([42], 22, y=100)
 # The scene copy of zoom44's slab: broken by the hammer, it opens the way to main5.

@@ -383,6 +383,9 @@ std::vector<engine::ViewRow> viewRows() {
   std::vector<engine::ViewRow> rows = engine::sceneRows(12, hides);
   rows[1].hints.push_back({"mcHint_01", "!i55_hit|!i56_hit"});
   rows[1].states = {{"ladderbg2", "i55_hit"}, {"maindoor2", "i56_hit"}};
+  // Once the box is taken the mechanism is empty: its spot on main6 stays drawn but leads nowhere.
+  rows[5].lockClip = "zoom67";
+  rows[5].lockWhen = taken(67);
 
   engine::CloseUpTable t;
   t.zooms = engine::numbers(1, 95);
@@ -503,7 +506,8 @@ void addClips(engine::LevelSpec& spec) {
   auto& lever = spec.puzzles["puz67"] = {.view = "zoom67", .rewards = {42}, .rewardChildren = {"mc"}};
   lever.stages = {{.label = "s1", .passWhen = "i26_hit", .passTo = "s2"},
                   {.label = "s2", .passWhen = "i38_hit", .passTo = "s3"},
-                  {.label = "s3", .passWhen = solved(67), .passTo = "s4", .clickKey = solved(67)}};
+                  {.label = "s3", .passWhen = solved(67), .passTo = "s4", .clickKey = solved(67),
+                   .clickButton = "lever"}};
   lever.solved = "";
 
   // Scene doors.
