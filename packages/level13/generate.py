@@ -566,8 +566,10 @@ w("  place _ StIconLadder x=40 y=60 noinput")
 w("  place _ StIconStick x=90 y=60 noinput span=8..16")
 w(f"  shape _ ellipse x=150 y=60 w=46 h=46 {HOLE} noinput span=8..16")
 w(f"  shape _ ellipse x=210 y=60 w=46 h=46 {HOLE} noinput span=8..16")
-w("  place h1 Socket9 x=150 y=60 span=8..16")
-w("  place h2 Socket18 x=210 y=60 span=8..16")
+# The ropes' places stand from the first frame (hidden while empty), so a ladder opened again keeps
+# the rope already tied.
+w("  place h1 Socket9 x=150 y=60")
+w("  place h2 Socket18 x=210 y=60")
 w("  place mc Item frame=55 stop x=127 y=120 on=16")
 w()
 
