@@ -270,6 +270,11 @@ for sym, copy in (("Puz67", False), ("Puz67Copy", True)):
     w(f"  place _ Item frame=26 stop x={int(60 * k)} y={int(60 * k)}{' sx=0.3 sy=0.3' if copy else ''} noinput span=8..22")
     w(f"  place _ Item frame=38 stop x={int(190 * k)} y={int(60 * k)}{' sx=0.3 sy=0.3' if copy else ''} noinput span=15..22")
     w(f"  shape _ rect x={int(100 * k)} y={int(170 * k)} w={int(100 * k)} h={max(8, int(30 * k))} fill=#F2A33A noinput span=16..22")
+    # The lever: standing until it is pulled at "s3", then down.
+    w(f"  button lever x={int(130 * k)} y={int(20 * k)} w={max(12, int(40 * k))} h={max(24, int(80 * k))} "
+      f"label=\"\" radius={max(2, int(8 * k))} fill=#9A6A2C line=#F0D080 linewidth=1 span=1..15")
+    w(f"  shape _ rect x={int(130 * k)} y={int(120 * k)} w={max(12, int(40 * k))} h={max(24, int(80 * k))} "
+      f"radius={max(2, int(8 * k))} fill=#9A6A2C line=#F0D080 linewidth=1 noinput span=16..22")
     if not copy:
         rewards([42], 22, y=100)
 # The scene copy of zoom44's slab: broken by the hammer, it opens the way to main5.
@@ -553,14 +558,18 @@ w(f"  shape _ ellipse x=170 y=80 w=46 h=46 {HOLE} noinput")
 w("  place h1 Socket13 x=80 y=80")
 w("  place h2 Socket20 x=170 y=80")
 w("  place mc Item frame=56 stop x=127 y=140 on=10")
-w("symbol Ladder2 frames=16 labels=s1:1,p1:2,s2:8,p2:9 autoplay=no shape=rect w=300 h=200 radius=12 "
+# The ladder: the stick goes in (p1) to wait for the ropes at "s2", which tie it (p2) into the
+# whole ladder at "s3".
+w("symbol Ladder2 frames=16 labels=s1:1,p1:2,s2:8,p2:9,s3:16 autoplay=no shape=rect w=300 h=200 radius=12 "
   "fill=#3A2E22 line=#9C7F55 linewidth=2")
-w("  place _ StIconLadder x=40 y=60 noinput span=1..15")
-w("  place _ StIconStick x=90 y=60 noinput span=8..15")
-w(f"  shape _ ellipse x=150 y=60 w=46 h=46 {HOLE} noinput span=8..15")
-w(f"  shape _ ellipse x=210 y=60 w=46 h=46 {HOLE} noinput span=8..15")
-w("  place h1 Socket9 x=150 y=60 span=8..15")
-w("  place h2 Socket18 x=210 y=60 span=8..15")
+w("  place _ StIconLadder x=40 y=60 noinput")
+w("  place _ StIconStick x=90 y=60 noinput span=8..16")
+w(f"  shape _ ellipse x=150 y=60 w=46 h=46 {HOLE} noinput span=8..16")
+w(f"  shape _ ellipse x=210 y=60 w=46 h=46 {HOLE} noinput span=8..16")
+# The ropes' places stand from the first frame (hidden while empty), so a ladder opened again keeps
+# the rope already tied.
+w("  place h1 Socket9 x=150 y=60")
+w("  place h2 Socket18 x=210 y=60")
 w("  place mc Item frame=55 stop x=127 y=120 on=16")
 w()
 

@@ -223,7 +223,9 @@ def body35():
         w(f"  shape _ ellipse x={x} y=40 w=40 h=40 fill=#2E2820 noinput")
         w(f"  place i{i + 1} Socket{items[i]} x={x} y=40")
     w("  shape _ rect x=20 y=30 w=260 h=60 radius=6 fill=#2E9C74 opacity=0.3 noinput span=2..10")
-    w("  shape _ ellipse x=125 y=120 w=50 h=50 fill=#D8AE48 shade=#9A6A2C line=#F0D080 linewidth=2 noinput span=2..2")
+    # The button that opens the frame once the six are in.
+    w("  button q1 x=125 y=120 w=50 h=50 label=\"\" radius=25 fill=#D8AE48 shade=#9A6A2C line=#F0D080 linewidth=2 "
+      "span=2..2")
     code_on(SHOWS[35], 10)
 puzzle(35, 10, "a1:1,a2:2,a3:10", body35)
 # zoom44: a chest that opens by itself once the wood piece is in zoom43.

@@ -346,6 +346,8 @@ TEST(Script, AMissingObjectIsNeitherVisibleNorSeen) {
       {"expect nothing.here text \"\"", missing.c_str()},
       {"expect playBtn visible no", "playBtn is shown"},
       {"expect playBtn seen no", "playBtn is seen"},
+      {"expect nothing.here tappable no", ""},
+      {"expect nothing.here tappable yes", missing.c_str()},
   };
   for (const auto& c : cases) EXPECT_EQ(oneLineFailure(t, c.line), c.failure) << c.line;
 }
@@ -402,6 +404,19 @@ TEST(Script, SeenAsksWhatIsDrawnInFrontAtTheCentre) {
   addSheet(t, false)->setInputEnabled(false);
   EXPECT_TRUE(t.runScript("tap playBtn\nexpect . label room\nexpect chest seen no\n"));
   EXPECT_EQ(oneLineFailure(t, "expect . seen maybe"), "seen takes yes or no");
+}
+
+// `tappable` asks what `tap` would reach: a button drawn but taking no input is seen and not tappable.
+TEST(Script, TappableAsksWhetherATapReachesTheObject) {
+  TestApp t;
+  ASSERT_TRUE(t.bootResult());
+  EXPECT_EQ(oneLineFailure(t, "expect playBtn tappable yes"), "");
+  EXPECT_EQ(oneLineFailure(t, "expect playBtn tappable no"), "playBtn takes a tap");
+  t.find("playBtn")->setInputEnabled(false);
+  EXPECT_EQ(oneLineFailure(t, "expect playBtn tappable no"), "");
+  EXPECT_EQ(oneLineFailure(t, "expect playBtn seen yes"), "");
+  EXPECT_NE(oneLineFailure(t, "expect playBtn tappable yes"), "");
+  EXPECT_EQ(oneLineFailure(t, "expect playBtn tappable maybe"), "tappable takes yes or no");
 }
 
 TEST(Script, TemporaryStorageFolderGoesWithTheApp) {

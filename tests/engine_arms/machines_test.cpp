@@ -55,6 +55,7 @@ struct Knobs {
   // zoom4's clip halting at a2 for a press on itself instead of its stages.
   std::optional<engine::arms::PressStage> press4{};
   std::optional<engine::arms::CodeLock> lock4{};  // the lock and toggle of puz4's stage a3
+  std::string clickButton4{};                     // the child a2's press is on ("" the clip)
 };
 
 class MachinesLevel : public engine::Agamecontainer {
@@ -103,6 +104,7 @@ class MachinesLevel : public engine::Agamecontainer {
     puz4.resumeAt = "a2";
     puz4.stages = {{.label = "a2", .passWhen = "pass2", .passTo = "a3", .clickKey = "pressed2"},
                    {.label = "a3", .passWhen = "pass3", .passTo = "a4", .keepLock = true}};
+    puz4.stages[0].clickButton = s.clickButton4;
     if (s.press4) {
       puz4.stages.clear();
       puz4.steps["a2"] = engine::arms::pressStage(*s.press4);
@@ -913,6 +915,28 @@ TEST_F(MachinesTest, SteppedClipHaltsAtItsStages) {
     EXPECT_EQ(frameOf("puz4"), c.after);
     EXPECT_EQ(lvl.inputLocked(), c.locked);
   }
+}
+
+// A stage whose press is on a child of the clip (a lever on its mechanism): a press on the clip
+// elsewhere does nothing, the child's press records the flag and plays the clip on from the stage.
+TEST_F(MachinesTest, SteppedClipTakesItsPressOnItsButton) {
+  Knobs k;
+  k.clickButton4 = "k";
+  auto& lvl = play(k);
+  go("zoom4");
+  rt.advanceFrames(1);
+  rt.dispatch([&] { std::dynamic_pointer_cast<platform::Clip>(tl().child("puz4"))->playFrom(2); });
+  rt.advanceFrames(2);
+  ASSERT_EQ(frameOf("puz4"), 3) << "halts at a2";
+  ASSERT_TRUE(tap("puz4"));
+  rt.advanceFrames(3);
+  EXPECT_FALSE(flag("pressed2")) << "the clip itself is not the button";
+  EXPECT_EQ(frameOf("puz4"), 3);
+  ASSERT_TRUE(tap("puz4.k"));
+  EXPECT_TRUE(flag("pressed2"));
+  EXPECT_TRUE(lvl.inputLocked());
+  rt.advanceFrames(5);
+  EXPECT_EQ(frameOf("puz4"), 6) << "played on from a2 to a3";
 }
 
 // A stage that waits for one press on the clip: input given back at the halt, the press recorded

@@ -74,6 +74,27 @@ INSTANTIATE_TEST_SUITE_P(Orders, SocketOrder,
                          ::testing::Values(std::vector<int>{6, 7, 8, 9}, std::vector<int>{9, 7, 6, 8},
                                            std::vector<int>{8, 9, 6, 7}));
 
+// A later visit shows a filled socket as it was left: an animated one on its last frame, the item
+// in place, not on its empty first frame; a still one as it is.
+TEST_F(ViewsTest, AFilledAnimatedSocketComesBackOnItsLastFrame) {
+  for (bool animated : {false, true}) {
+    SCOPED_TRACE(animated);
+    resume(savedRecord("zoom1", {{1, holding(6)}, {2, holding(7)}}));
+    views().drops.sockets[0].animated = animated;
+    dragSlotOnto(strip().slotWithItem(6), "chest");
+    rt.advanceMs(300);
+    tl().goTo("main1");
+    tl().goTo("zoom1");
+    auto chest = std::dynamic_pointer_cast<platform::Clip>(tl().child("chest"));
+    ASSERT_TRUE(chest);
+    auto q1 = std::dynamic_pointer_cast<platform::Clip>(chest->child("q1"));
+    ASSERT_TRUE(q1);
+    EXPECT_TRUE(q1->visible());
+    EXPECT_EQ(q1->currentFrame(), animated ? 3 : 1);
+    EXPECT_FALSE(chest->child("q2")->visible());
+  }
+}
+
 TEST_F(ViewsTest, ACopyOfASocketTargetShowsExactlyTheFilledSockets) {
   resume(savedRecord("zoom1", {{1, holding(6)}, {2, holding(8)}}));
   dragSlotOnto(strip().slotWithItem(6), "chest");

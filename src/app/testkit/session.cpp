@@ -560,6 +560,16 @@ Outcome Session::expectSeen(const std::string& path, bool seen) const {
   return Outcome::failure(path + " is seen");
 }
 
+Outcome Session::expectTappable(const std::string& path, bool tappable) const {
+  std::string why;
+  DisplayPtr obj = find(path, why);
+  if (!obj) return tappable ? Outcome::failure(why) : Outcome::success();
+  platform::TapPoint tp = const_cast<platform::Runtime&>(runtime_).input().findTapPoint(*obj, deliverable());
+  if (tp.ok == tappable) return Outcome::success();
+  if (tappable) return Outcome::failure("cannot reach " + path + ": " + tp.reason);
+  return Outcome::failure(path + " takes a tap");
+}
+
 Outcome Session::expectItem(const std::string& picture, bool present) const {
   std::string why;
   std::optional<bool> held = content_ ? content_->holdsItem(picture, why) : std::nullopt;

@@ -147,6 +147,9 @@ class Session {
   Outcome expectVisible(const std::string& path, bool visible) const;
   // Visible, on the stage and not covered at its centre by anything drawn in front of it.
   Outcome expectSeen(const std::string& path, bool seen) const;
+  // Whether a tap can reach the object (as `tap` looks for its point); `tappable no` holds for an
+  // object that does not exist.
+  Outcome expectTappable(const std::string& path, bool tappable) const;
   // Whether the inventory strip holds item picture `picture`; fails when the content cannot tell.
   Outcome expectItem(const std::string& picture, bool present) const;
   // The inventory strip holds `count` items.

@@ -41,6 +41,7 @@ const std::map<std::string, std::vector<Shape>>& grammar() {
         {{"", "frame", ""}},
         {{"", "visible", ""}},
         {{"", "seen", ""}},
+        {{"", "tappable", ""}},
         {{"", "present"}},
         {{"", "absent"}},
         {{"", "text", ""}}}},
@@ -72,7 +73,8 @@ std::string usageOf(const std::string& verb) {
       {"drag", "drag PATH to PATH"},
       {"expect",
        "expect PATH label NAME | expect PATH frame N|A..B | expect PATH visible yes|no | "
-       "expect PATH seen yes|no | expect PATH text \"T\" | expect item:F present|absent | "
+       "expect PATH seen yes|no | expect PATH tappable yes|no | expect PATH text \"T\" | "
+       "expect item:F present|absent | "
        "expect strip count N | expect save FILE KEY VALUE|absent | expect save FILE empty|missing"},
       {"wait-until", "wait-until PATH label NAME within MS | wait-until PATH frame N|A..B within MS"},
       {"scroll", "scroll FRACTION"},
@@ -450,6 +452,10 @@ Outcome Walkthrough::runOnce(const Command& c, const std::vector<std::string>& a
     if (what == "seen") {
       if (a[2] != "yes" && a[2] != "no") return Outcome::failure("seen takes yes or no");
       return session_.expectSeen(a[0], a[2] == "yes");
+    }
+    if (what == "tappable") {
+      if (a[2] != "yes" && a[2] != "no") return Outcome::failure("tappable takes yes or no");
+      return session_.expectTappable(a[0], a[2] == "yes");
     }
     return session_.expectText(a[0], a[2]);
   }

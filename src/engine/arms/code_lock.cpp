@@ -170,16 +170,23 @@ void CodeLocks::tryOpen(const std::shared_ptr<Armed>& lock) {
 
 void Click_Movefun(LevelApi& api, const platform::ClipPtr& clip, const std::string& key,
                    const std::string& label, const std::string& sound) {
-  if (!clip) {
+  Click_Movefun(api, clip, clip, key, label, sound);
+}
+
+void Click_Movefun(LevelApi& api, const platform::ClipPtr& clip, const platform::DisplayPtr& part,
+                   const std::string& key, const std::string& label, const std::string& sound) {
+  if (!clip || !part) {
     platform::log::warn("arms: Click_Movefun without a clip (" + key + ")");
     return;
   }
   std::weak_ptr<platform::Clip> weak = clip;
-  // `Movieclip_clk_fun`: one-shot; it acts on the clip it was armed on.
-  armButton(api, clip, "click", CLICK_OPEN_KEY, [&api, weak, key, label, sound] {
+  std::weak_ptr<platform::DisplayObject> weakPart = part;
+  // `Movieclip_clk_fun`: one-shot; it acts on the clip it was armed for.
+  armButton(api, part, "click", CLICK_OPEN_KEY, [&api, weak, weakPart, key, label, sound] {
     auto c = weak.lock();
-    if (!c) return;
-    disarmButton(c, "click", CLICK_OPEN_KEY);
+    auto p = weakPart.lock();
+    if (!c || !p) return;
+    disarmButton(p, "click", CLICK_OPEN_KEY);
     api.enablefalse();
     if (!sound.empty()) api.playsound(sound);
     api.save().set(key);

@@ -58,5 +58,8 @@ class CodeLocks {
 // `label`. The clip's own frame behaviours release the input lock.
 void Click_Movefun(LevelApi& api, const platform::ClipPtr& clip, const std::string& key,
                    const std::string& label, const std::string& sound);
+// The same with the press on `part` (a child of the clip) while the clip itself plays.
+void Click_Movefun(LevelApi& api, const platform::ClipPtr& clip, const platform::DisplayPtr& part,
+                   const std::string& key, const std::string& label, const std::string& sound);
 
 }  // namespace engine::arms

@@ -252,7 +252,14 @@ void PuzzleClips::enterStage(platform::Clip& c, const ClipStage& stage, const st
     return;
   }
   auto self = std::static_pointer_cast<platform::Clip>(c.shared_from_this());
-  if (!stage.clickKey.empty()) Click_Movefun(api_, self, stage.clickKey, stage.label, "slide");
+  if (!stage.clickKey.empty()) {
+    auto part = stage.clickButton.empty() ? platform::DisplayPtr(self) : c.child(stage.clickButton);
+    if (part) {
+      Click_Movefun(api_, self, part, stage.clickKey, stage.label, "slide");
+    } else if (step.onView()) {
+      platform::log::warn("arms: " + c.path() + " has no button " + stage.clickButton + " at " + stage.label);
+    }
+  }
   if (stage.taps) taps_.arm(self, *stage.taps);
   // A lock and a toggle work on the close-up only.
   if (!step.onView()) return;

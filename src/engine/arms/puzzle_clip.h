@@ -48,7 +48,8 @@ using PuzzleStepFn = std::function<void(PuzzleStep&)>;
 
 // A stage a stepped clip halts at (its label): input back on (unless `keepLock`), the clip stops;
 // while `passWhen` holds it goes on to `passTo` at once, else it arms what passes it: a press on
-// the clip that sets `clickKey` and plays on from the stage, or a press-in-order panel. On the
+// the clip (or on its child `clickButton`) that sets `clickKey` and plays on from the stage, or a
+// press-in-order panel. On the
 // close-up `hideHint` is hidden and `showHint` shown while `showWhen` holds.
 struct ClipStage {
   std::string label{};
@@ -56,6 +57,8 @@ struct ClipStage {
   std::string passTo{};
   bool keepLock = false;
   std::string clickKey{};
+  // The child of the clip that takes that press (a lever, a button drawn on it); "" the clip itself.
+  std::string clickButton{};
   std::optional<TapSequence> taps{};
   std::string hideHint{};
   std::string showHint{}, showWhen{};

@@ -280,8 +280,18 @@ void DragDrop::showFilledSockets(const std::string& label) {
     auto target = tl.findQuiet(path);
     auto* box = target ? target->asContainer() : nullptr;
     if (!box) continue;
-    for (const auto& s : t.sockets)
-      if (auto q = box->findQuiet(s.clip)) q->setVisible(level_.save().flag(s.flag));
+    for (const auto& s : t.sockets) {
+      auto q = box->findQuiet(s.clip);
+      if (!q) continue;
+      const bool filled = level_.save().flag(s.flag);
+      q->setVisible(filled);
+      // An animated socket that was filled stands on its last frame, the item in place.
+      auto* c = q->asClip();
+      if (filled && t.animated && c && c->totalFrames() > 1) {
+        c->goTo(c->totalFrames());
+        c->stop();
+      }
+    }
   }
 }
 

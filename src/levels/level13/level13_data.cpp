@@ -383,6 +383,9 @@ std::vector<engine::ViewRow> viewRows() {
   std::vector<engine::ViewRow> rows = engine::sceneRows(12, hides);
   rows[1].hints.push_back({"mcHint_01", "!i55_hit|!i56_hit"});
   rows[1].states = {{"ladderbg2", "i55_hit"}, {"maindoor2", "i56_hit"}};
+  // Once the box is taken the mechanism is empty: its spot on main6 stays drawn but leads nowhere.
+  rows[5].lockClip = "zoom67";
+  rows[5].lockWhen = taken(67);
 
   engine::CloseUpTable t;
   t.zooms = engine::numbers(1, 95);
@@ -503,7 +506,8 @@ void addClips(engine::LevelSpec& spec) {
   auto& lever = spec.puzzles["puz67"] = {.view = "zoom67", .rewards = {42}, .rewardChildren = {"mc"}};
   lever.stages = {{.label = "s1", .passWhen = "i26_hit", .passTo = "s2"},
                   {.label = "s2", .passWhen = "i38_hit", .passTo = "s3"},
-                  {.label = "s3", .passWhen = solved(67), .passTo = "s4", .clickKey = solved(67)}};
+                  {.label = "s3", .passWhen = solved(67), .passTo = "s4", .clickKey = solved(67),
+                   .clickButton = "lever"}};
   lever.solved = "";
 
   // Scene doors.
@@ -523,8 +527,11 @@ void addClips(engine::LevelSpec& spec) {
   spec.puzzles["stick1"] = {.view = "iner1", .solved = "i22_hit", .rewards = {54}, .rewardChildren = {"mc"}};
   spec.puzzles["box5"] = {.view = "iner5", .solved = "i41_hit", .rewards = {57}, .rewardChildren = {"mc"}};
   spec.puzzles["head4"] = {.view = "iner4", .solved = "i13_hit&i20_hit", .rewards = {56}, .rewardChildren = {"mc"}};
+  // The ladder halts for the stick at "s1" and for both ropes at "s2" (its sockets play it on);
+  // "s3", its last frame, hands out the whole ladder.
   auto& ladder = spec.puzzles["ladder2"] = {.view = "iner2", .rewards = {55}, .rewardChildren = {"mc"}};
-  ladder.solved = "i9_hit&i18_hit";
+  ladder.stages = {{.label = "s1", .passWhen = "i54_hit", .passTo = "s2"},
+                   {.label = "s2", .passWhen = "i9_hit&i18_hit", .passTo = "s3"}};
   const std::pair<const char*, std::pair<const char*, const char*>> scrolls[] = {
       {"scroll3", {"iner3", "inervar3"}},  {"tick6", {"iner6", "inervar6"}},   {"direction7", {"iner7", "inervar7"}},
       {"arrow8", {"iner8", "inervar8"}},   {"graph9", {"iner9", "inervar9"}},  {"insect10", {"iner10", "inervar10"}}};

@@ -583,13 +583,13 @@ void addClips(engine::LevelSpec& spec) {
        .stages = {{.label = "a1", .passWhen = hitFlag(17), .passTo = "a2"}},
        .resumeWhen = hitFlag(17),
        .resumeAt = "a2"});
-  // zoom35: six sockets, then one press on the clip plays it on from "a2".
+  // zoom35: six sockets, then one press on its button q1 plays it on from "a2".
   row(spec, "puzz35",
       {.view = "zoom35",
        .solved = solved(35),
        .machineCloseUpOnly = true,
        .stages = {{.label = "a2", .passWhen = solved(35), .passTo = "a3", .clickKey = solved(35),
-                   .hideHint = "mcHint_23"}},
+                   .clickButton = "q1", .hideHint = "mcHint_23"}},
        .resumeWhen = "i10_hit1",
        .resumeAt = "a2"});
 
