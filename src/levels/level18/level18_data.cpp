@@ -557,6 +557,8 @@ engine::LevelSpec levelSpec() {
   auto& row = spec.challenge.emplace(engine::challengeRow(LEVEL).value());
   row.timedSolved = solved(82);
   row.moveSolved = solved(63);
+  // zoom63's board sleeps until zoom25's clue: its offer waits for the first arrival after that.
+  row.moveNeeds = solved(25);
 
   spec.views = viewRows();
   addClips(spec);
