@@ -431,6 +431,11 @@ void addClips(engine::LevelSpec& spec) {
       c->play();
     });
   };
+  // The second opening comes to rest at "a3".
+  book.steps["a3"] = [](Step& step) {
+    step.clip.stop();
+    step.api.enabletrue();
+  };
 
   // The lamp panel of zoom46 waits for its four symbols at "a1", its lamps at "a2" (the
   // controller's steps); once lock 47 is open it shows its last frame.
