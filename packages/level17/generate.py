@@ -271,6 +271,8 @@ w()
 RING = [(0, -1), (0.87, -0.5), (-0.87, -0.5), (0.87, 0.5), (-0.87, 0.5), (0, 1)]
 w("symbol TurnButton frames=2 autoplay=no shape=ellipse w=40 h=40 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1")
 w("  shape _ poly x=12 y=12 points=0,8;8,0;16,8;8,16 fill=#FFF4D8 noinput")
+# Frame 2, the look of a button once tapped: a torch-lit rim.
+w("  shape _ ellipse x=2 y=2 w=36 h=36 fill=#F2A33A alpha=0 line=#F2A33A linewidth=3 noinput on=2")
 w(f"symbol Puz63 frames=2 autoplay=no shape=rect w=380 h=260 {PANEL}")
 HOME63 = {}
 for g, cx in enumerate((100, 280)):

@@ -306,8 +306,10 @@ for k, text in PAPERS.items():
       "line=#9C7F55 linewidth=2")
     w("  shape fold rect x=0 y=0 w=300 h=200 radius=12 fill=#9C7F55 noinput span=1..9")
     w(f"  text clue x=20 y=70 w=260 h=60 size=20 bold align=center colour=#2B2116 noinput on=10 \"{text}\"")
+# The Book: its first opening comes to rest at "a2" with lock 50's clue, its second at "a3", the last
+# frame, whose opening wakes the board of zoom83.
 BOOK50 = SPEC.answer_of("puzz50")
-w("symbol Book frames=20 labels=a1:2,a2:10 autoplay=no shape=rect w=300 h=200 radius=12 fill=#6A3A2A shade=#42221A "
+w("symbol Book frames=20 labels=a1:2,a2:10,a3:20 autoplay=no shape=rect w=300 h=200 radius=12 fill=#6A3A2A shade=#42221A "
   "line=#C9A04A linewidth=2")
 w("  shape page rect x=20 y=20 w=260 h=160 radius=6 fill=#E9DCB5 noinput span=10..20")
 w(f"  text clue x=30 y=60 w=240 h=40 size=20 bold align=center colour=#2B2116 noinput span=10..19 \"{BOOK50}\"")

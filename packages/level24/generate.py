@@ -160,12 +160,23 @@ for n in GATES:
     level_art.gate_copy(w, n, lit=False)
     w()
 # Opening views: the door of zoom11, the niche of zoom60, the casket of zoom72, the still ones.
-for n in (11, 60, 72, 74, 75):
+for n in (11, 60, 72, 75):
     def body(n=n):
         w("  shape lid rect x=80 y=40 w=140 h=140 radius=8 fill=#7A4C28 shade=#4A2E18 line=#2B2116 linewidth=2 "
           "noinput span=1..9")
         w("  shape _ rect x=90 y=50 w=120 h=120 radius=6 fill=#141821 noinput on=10")
     clip_symbol(n, 10, "", body)
+
+
+# main6's tablet up close, the scene's own tablet drawn large. Its last frame, the hollow behind it,
+# belongs to a flag nothing in the level sets, so it never shows in play.
+def body74():
+    x, y, k = level_art.room_closeup(w, "SpotTablet", (70, 4, 160, 212), indent="  ", suffix=" span=1..9")
+    pts = ";".join(f"{round(px * k)},{round(py * k)}" for px, py in ((0, 80), (0, 14), (30, 0), (60, 14), (60, 80)))
+    w(f"  shape _ poly x={x} y={y} points={pts} fill=#141821 line=#3A332A linewidth=3 noinput on=10")
+
+
+clip_symbol(74, 10, "", body74)
 # main6's door, which covers the way to zoom50 until the Lever is in.
 w("symbol Door6 autoplay=no shape=rect w=120 h=150 radius=6 fill=#7A4C28 shade=#4A2E18 line=#2B2116 linewidth=2")
 for x in (30, 60, 90):

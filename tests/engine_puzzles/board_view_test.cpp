@@ -131,6 +131,30 @@ TEST_F(BoardViewTest, TurnMovesEveryPieceAlongItsGroupAndResetDropsAMoveInFlight
   EXPECT_EQ(solved, 1) << "no settle delay: the win test runs at once";
 }
 
+// A pressed button shows its tapped frame as the press lands, before its turn has played, and keeps
+// it through the turn and a reset; the other button keeps its own. Without the option none changes.
+TEST_F(BoardViewTest, APressedButtonShowsItsTappedFrameFromThePressOn) {
+  RotationGroups ring({1, 2, 3, 4}, {4, 1, 2, 3}, {{1, 2, 3, 4}, {1, 2}});
+  auto plain = turnView(*level, ring, BoardStyle{});
+  plain->attach(puzzle);
+  click("n1");
+  rt.advanceMs(600);
+  EXPECT_EQ(cell("n1")->currentFrame(), 1);
+  plain.reset();
+  BoardStyle style;
+  style.pressedButtonFrame = 2;
+  auto view = turnView(*level, ring, style);
+  view->attach(puzzle);
+  click("n2");
+  EXPECT_TRUE(view->busy());
+  EXPECT_EQ(cell("n2")->currentFrame(), 2);
+  EXPECT_EQ(cell("n1")->currentFrame(), 1);
+  rt.advanceMs(600);
+  view->reset();
+  EXPECT_EQ(cell("n2")->currentFrame(), 2) << "a reset leaves the buttons as they are";
+  EXPECT_EQ(cell("n1")->currentFrame(), 1);
+}
+
 // A pair of places swapped by a press on either of its cells: its group is turned by those cells,
 // while the buttons still turn their own groups and the other cells do nothing.
 TEST_F(BoardViewTest, ACellCanTurnAGroupAsAButtonWould) {

@@ -43,6 +43,34 @@ expect save 02-cryptworkle.conf numLevelCompleted 18
 )"));
 }
 
+// zoom63's move challenge waits for its board: arrivals before zoom25's clue is seen neither offer
+// nor spend it; the first arrival once the board is awake offers it, and a later one does not.
+TEST(Level18Served, TheMoveChallengeIsOfferedOnTheFirstArrivalOnceItsBoardIsAwake) {
+  ServedGame g;
+  ASSERT_TRUE(g.app->bootResult());
+  ASSERT_TRUE(g.enterLevel(18));
+  engine::Agamecontainer* level = g.level();
+  ASSERT_NE(level, nullptr);
+  auto arrive = [&] {
+    g.app->runtime().dispatch([&] { level->timeline().goTo("main3"); });
+    g.app->runtime().dispatch([&] { level->timeline().goTo("zoom63"); });
+    return g.app->runScript("settle\nframes 2");
+  };
+  auto offered = [&] { return g.app->runScript("expect game1.gameMc.challenge_mc visible yes"); };
+  for (int visit = 1; visit <= 2; ++visit) {
+    ASSERT_TRUE(arrive());
+    EXPECT_FALSE(offered()) << "asleep, visit " << visit;
+    EXPECT_FALSE(level->sharedobj.flag("chall_var3")) << "the offer is not spent, visit " << visit;
+  }
+  g.app->runtime().dispatch([&] { level->sharedobj.set("puzzlesolved25"); });
+  ASSERT_TRUE(arrive());
+  EXPECT_TRUE(offered());
+  EXPECT_TRUE(level->sharedobj.flag("chall_var3"));
+  ASSERT_TRUE(g.app->runScript("tap game1.gameMc.challenge_mc.ignore_btn\nsettle"));
+  ASSERT_TRUE(arrive());
+  EXPECT_FALSE(offered()) << "offered once";
+}
+
 // The variants, each from a first start: the boards skipped (and with them the offers and the trap);
 // both offers declined; the trap failed until its skip; leave and Continue before each scene's part,
 // from each item view, during the crossing and with one Magic Stick taken.

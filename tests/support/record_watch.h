@@ -24,10 +24,12 @@ namespace testsupport {
 // Tested flags that nothing sets in the tables nor in a full play, known and reported: each must
 // still be so (the entry goes once the level sets it or stops testing it). Level 6 uses item 1 up
 // again once obj4_taken is set, a key no pick-up of the level writes. Level 19's zoom64 shows its
-// clip solved once puzzlesolved64 is set, which nothing in the level sets.
+// clip solved once puzzlesolved64 is set, which nothing in the level sets. Level 24's tablet of
+// zoom74 would open on puzzlesolved46, which nothing in the level sets either.
 inline const std::set<std::pair<int, std::string>>& neverSetKnown() {
   static const std::set<std::pair<int, std::string>> known = [] {
-    std::set<std::pair<int, std::string>> k = {{6, "obj4_taken"}, {19, "puzzlesolved64"}};
+    std::set<std::pair<int, std::string>> k = {
+        {6, "obj4_taken"}, {19, "puzzlesolved64"}, {24, "puzzlesolved46"}};
     return k;
   }();
   return known;

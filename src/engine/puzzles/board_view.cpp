@@ -123,6 +123,8 @@ void BoardView::press(bool button, int k) {
   if (running_ > 0 || !cells_) return;
   if (style_.raisePressed && !button)
     if (auto c = cells_->cell(k); c && c->parent()) c->parent()->bringToFront(c);
+  if (button && style_.pressedButtonFrame > 0 && buttons_ && k <= buttons_->count())
+    if (auto b = buttons_->cell(k)) showFrame(*b, style_.pressedButtonFrame);
   run(planner_(button, k), button, k);
 }
 

@@ -68,6 +68,9 @@ struct BoardStyle {
   std::string cells = "q";    // cell clips <cells>1..N (N: the board's places, less the `shown` ones)
   std::string buttons = "n";  // button clips <buttons>1..M, when the shape has buttons
   int buttonCount = 0;        // 0: the shape's own count (groups, directions)
+  // A pressed button goes to this frame as the press lands, and keeps it (its tapped look; a reset
+  // leaves it so); 0: buttons keep whatever frame they show.
+  int pressedButtonFrame = 0;
   std::string event = "click";
   bool cellsArmed = true;  // false: only the buttons answer (a token steered by arrows alone)
   double seconds = 0.5;    // one glide; 0 makes moves instant

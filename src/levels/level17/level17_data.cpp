@@ -736,7 +736,8 @@ void addSkippables(engine::LevelSpec& spec) {
         s.selectGlow = pz::glowOf(0xFFFFFF, 1, 15, 5);
         s.moveGlow = s.selectGlow;  // every cell of a turn or an exchange glows while it moves
         s.glowAllMoving = true;
-        s.seconds = 0.3;
+        s.seconds = 0.5;
+        s.pressedButtonFrame = 2;  // a turn button shows its tapped look from its first tap on
         s.ways = ways63();
         s.waySeconds = WAY_SECONDS_63;
         return pz::rig(api, pz::turnView, s, board63());

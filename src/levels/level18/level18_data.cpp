@@ -431,6 +431,11 @@ void addClips(engine::LevelSpec& spec) {
       c->play();
     });
   };
+  // The second opening comes to rest at "a3".
+  book.steps["a3"] = [](Step& step) {
+    step.clip.stop();
+    step.api.enabletrue();
+  };
 
   // The lamp panel of zoom46 waits for its four symbols at "a1", its lamps at "a2" (the
   // controller's steps); once lock 47 is open it shows its last frame.
@@ -557,6 +562,8 @@ engine::LevelSpec levelSpec() {
   auto& row = spec.challenge.emplace(engine::challengeRow(LEVEL).value());
   row.timedSolved = solved(82);
   row.moveSolved = solved(63);
+  // zoom63's board sleeps until zoom25's clue: its offer waits for the first arrival after that.
+  row.moveNeeds = solved(25);
 
   spec.views = viewRows();
   addClips(spec);

@@ -329,6 +329,8 @@ void addClips(engine::LevelSpec& spec) {
   // Views that open once another flag is set, and views that never open.
   row(75, solved(97), "", {});
   row(72, solved(88), "", {});
+  // main6's tablet: it would open with puzzle 46's flag, which no step of this level sets.
+  row(74, solved(46), "", {});
   {
     PuzzleClip& p = row(60, solved(60), "", {});
     p.start = [](Step& step) {
