@@ -287,6 +287,22 @@ struct RangeList {
   int64_t suffix = -1;      // the longest "-N", -1 if none
 };
 
+// Sorted by their starts, those that overlap or touch made one (a span to the end takes in every
+// span after its start).
+std::vector<Span> merged(std::vector<Span> spans) {
+  std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.from < b.from; });
+  std::vector<Span> out;
+  for (const Span& sp : spans) {
+    Span* prev = out.empty() ? nullptr : &out.back();
+    if (prev && (prev->to < 0 || sp.from <= prev->to + 1)) {
+      if (prev->to >= 0) prev->to = sp.to < 0 ? -1 : std::max(prev->to, sp.to);
+      continue;
+    }
+    out.push_back(sp);
+  }
+  return out;
+}
+
 // A Range header's byte ranges, or nullopt when it is not one this server answers: another unit,
 // a malformed or backwards range, or still more than MAX_RANGES ranges once merged.
 std::optional<RangeList> readRanges(std::string_view value) {
@@ -319,15 +335,7 @@ std::optional<RangeList> readRanges(std::string_view value) {
     }
     spans.push_back(span);
   }
-  std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.from < b.from; });
-  for (const Span& sp : spans) {
-    Span* prev = out.spans.empty() ? nullptr : &out.spans.back();
-    if (prev && (prev->to < 0 || sp.from <= prev->to + 1)) {
-      if (prev->to >= 0) prev->to = sp.to < 0 ? -1 : std::max(prev->to, sp.to);
-      continue;
-    }
-    out.spans.push_back(sp);
-  }
+  out.spans = merged(std::move(spans));
   if (out.spans.size() + (out.suffix >= 0 ? 1 : 0) > size_t(MAX_RANGES) ||
       (out.spans.empty() && out.suffix < 0))
     return std::nullopt;
@@ -361,19 +369,11 @@ RangeAnswer answerRange(std::string_view value, size_t size) {
     if (sp.from < n) held.push_back({sp.from, sp.to < 0 ? n - 1 : std::min(sp.to, n - 1)});
   }
   if (ranges->suffix > 0 && n > 0) held.push_back({n - std::min(ranges->suffix, n), n - 1});
-  std::sort(held.begin(), held.end(), [](const Span& a, const Span& b) { return a.from < b.from; });
-  std::vector<Span> merged;
-  for (const Span& sp : held) {
-    if (!merged.empty() && sp.from <= merged.back().to + 1) {
-      merged.back().to = std::max(merged.back().to, sp.to);
-    } else {
-      merged.push_back(sp);
-    }
-  }
-  if (merged.empty()) return {416, "bytes */" + std::to_string(size), 0, 0};
+  held = merged(std::move(held));
+  if (held.empty()) return {416, "bytes */" + std::to_string(size), 0, 0};
   // Parts of a file are sent one range at a time; several are answered with the whole file.
-  if (merged.size() > 1) return whole;
-  const Span& sp = merged.front();
+  if (held.size() > 1) return whole;
+  const Span& sp = held.front();
   return {206, "bytes " + std::to_string(sp.from) + "-" + std::to_string(sp.to) + "/" + std::to_string(size),
           size_t(sp.from), size_t(sp.to - sp.from + 1)};
 }
