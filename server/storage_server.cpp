@@ -169,6 +169,8 @@ class Server::Http : public httplib::Server {
     return process_request(strm, true, closed, [&](httplib::Request& req) {
       req.remote_addr = address;
       req.remote_port = port;
+      // Ranges are answered by respond(), on the bytes it sends; the library would cut them again.
+      req.ranges.clear();
     });
   }
 };
@@ -239,7 +241,7 @@ Completeness examine(std::string& buf, size_t& total) {
   size_t end = buf.find("\r\n\r\n");
   if (end == std::string::npos) return buf.size() > MAX_HEADER_BYTES ? Completeness::Bad : Completeness::More;
   if (end > MAX_HEADER_BYTES) return Completeness::Bad;
-  size_t length = 0;
+  std::optional<size_t> length;
   std::string headers = buf.substr(0, end + 2);
   std::string rebuilt;
   size_t pos = 0;
@@ -254,6 +256,10 @@ Completeness examine(std::string& buf, size_t& total) {
     if (name == "content-length") {
       auto n = platform::parseWholeNumber(value);
       if (!n || *n < 0 || size_t(*n) > MAX_BODY_BYTES) return Completeness::Bad;
+      // Two lengths leave the request's end in doubt (what follows could be smuggled in as a
+      // request of its own); the same length again says nothing new and is dropped.
+      if (length && *length != size_t(*n)) return Completeness::Bad;
+      if (length) continue;
       length = size_t(*n);
     } else if (name == "transfer-encoding") {
       return Completeness::Bad;  // nothing here takes a streamed body
@@ -265,21 +271,46 @@ Completeness examine(std::string& buf, size_t& total) {
     rebuilt += line + "\r\n";
   }
   buf = rebuilt + buf.substr(end + 2);
-  total = rebuilt.size() + 2 + length;
+  total = rebuilt.size() + 2 + length.value_or(0);
   return buf.size() >= total ? Completeness::Whole : Completeness::More;
 }
 
 }  // namespace
 
-std::optional<std::string> tameRange(std::string_view value) {
+namespace {
+
+struct Span {
+  int64_t from, to;  // to = -1: to the end
+};
+struct RangeList {
+  std::vector<Span> spans;  // sorted, overlapping and adjacent ones merged
+  int64_t suffix = -1;      // the longest "-N", -1 if none
+};
+
+// Sorted by their starts, those that overlap or touch made one (a span to the end takes in every
+// span after its start).
+std::vector<Span> merged(std::vector<Span> spans) {
+  std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.from < b.from; });
+  std::vector<Span> out;
+  for (const Span& sp : spans) {
+    Span* prev = out.empty() ? nullptr : &out.back();
+    if (prev && (prev->to < 0 || sp.from <= prev->to + 1)) {
+      if (prev->to >= 0) prev->to = sp.to < 0 ? -1 : std::max(prev->to, sp.to);
+      continue;
+    }
+    out.push_back(sp);
+  }
+  return out;
+}
+
+// A Range header's byte ranges, or nullopt when it is not one this server answers: another unit,
+// a malformed or backwards range, or still more than MAX_RANGES ranges once merged.
+std::optional<RangeList> readRanges(std::string_view value) {
   value = trimmed(value);
   if (!value.starts_with("bytes=")) return std::nullopt;
   std::string_view list = value.substr(6);
-  struct Span {
-    int64_t from, to;  // to = -1: to the end
-  };
+  RangeList out;
   std::vector<Span> spans;
-  int64_t suffix = -1;  // the longest "-N"
   size_t count = 0;
   while (!list.empty()) {
     size_t comma = list.find(',');
@@ -288,35 +319,63 @@ std::optional<std::string> tameRange(std::string_view value) {
     if (++count > 10000) return std::nullopt;
     size_t dash = part.find('-');
     if (dash == std::string_view::npos) return std::nullopt;
-    auto from = dash == 0 ? std::optional<int64_t>() : platform::parseWholeNumber(part.substr(0, dash));
-    auto to = dash + 1 == part.size() ? std::optional<int64_t>()
-                                      : platform::parseWholeNumber(part.substr(dash + 1));
     if (dash == 0) {
-      if (!to || *to < 0) return std::nullopt;
-      suffix = std::max(suffix, *to);
-    } else {
-      if (!from || *from < 0 || (to && *to < *from)) return std::nullopt;
-      spans.push_back({*from, to ? *to : -1});
-    }
-  }
-  std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.from < b.from; });
-  std::vector<Span> merged;
-  for (const Span& sp : spans) {
-    if (!merged.empty() && (merged.back().to < 0 || sp.from <= merged.back().to + 1)) {
-      if (merged.back().to >= 0) merged.back().to = sp.to < 0 ? -1 : std::max(merged.back().to, sp.to);
+      auto last = platform::parseWholeNumber(part.substr(1));
+      if (!last || *last < 0) return std::nullopt;
+      out.suffix = std::max(out.suffix, *last);
       continue;
     }
-    merged.push_back(sp);
+    auto from = platform::parseWholeNumber(part.substr(0, dash));
+    if (!from || *from < 0) return std::nullopt;
+    Span span{*from, -1};
+    if (dash + 1 < part.size()) {
+      auto to = platform::parseWholeNumber(part.substr(dash + 1));
+      if (!to || *to < span.from) return std::nullopt;
+      span.to = *to;
+    }
+    spans.push_back(span);
   }
-  if (merged.size() + (suffix >= 0 ? 1 : 0) > size_t(MAX_RANGES) || (merged.empty() && suffix < 0))
+  out.spans = merged(std::move(spans));
+  if (out.spans.size() + (out.suffix >= 0 ? 1 : 0) > size_t(MAX_RANGES) ||
+      (out.spans.empty() && out.suffix < 0))
     return std::nullopt;
-  std::string out = "bytes=";
-  for (size_t i = 0; i < merged.size(); ++i) {
-    if (i) out += ',';
-    out += std::to_string(merged[i].from) + "-" + (merged[i].to < 0 ? "" : std::to_string(merged[i].to));
-  }
-  if (suffix >= 0) out += std::string(merged.empty() ? "" : ",") + "-" + std::to_string(suffix);
   return out;
+}
+
+}  // namespace
+
+std::optional<std::string> tameRange(std::string_view value) {
+  auto ranges = readRanges(value);
+  if (!ranges) return std::nullopt;
+  std::string out = "bytes=";
+  for (size_t i = 0; i < ranges->spans.size(); ++i) {
+    const Span& sp = ranges->spans[i];
+    if (i) out += ',';
+    out += std::to_string(sp.from) + "-" + (sp.to < 0 ? "" : std::to_string(sp.to));
+  }
+  if (ranges->suffix >= 0)
+    out += std::string(ranges->spans.empty() ? "" : ",") + "-" + std::to_string(ranges->suffix);
+  return out;
+}
+
+RangeAnswer answerRange(std::string_view value, size_t size) {
+  const RangeAnswer whole{200, "", 0, size};
+  auto ranges = readRanges(value);
+  if (!ranges) return whole;
+  // Each range against the file's length, in bytes that exist; the suffix may now meet a range.
+  const int64_t n = int64_t(size);
+  std::vector<Span> held;
+  for (const Span& sp : ranges->spans) {
+    if (sp.from < n) held.push_back({sp.from, sp.to < 0 ? n - 1 : std::min(sp.to, n - 1)});
+  }
+  if (ranges->suffix > 0 && n > 0) held.push_back({n - std::min(ranges->suffix, n), n - 1});
+  held = merged(std::move(held));
+  if (held.empty()) return {416, "bytes */" + std::to_string(size), 0, 0};
+  // Parts of a file are sent one range at a time; several are answered with the whole file.
+  if (held.size() > 1) return whole;
+  const Span& sp = held.front();
+  return {206, "bytes " + std::to_string(sp.from) + "-" + std::to_string(sp.to) + "/" + std::to_string(size),
+          size_t(sp.from), size_t(sp.to - sp.from + 1)};
 }
 
 int Server::start(const Options& options) {
@@ -644,10 +703,10 @@ void Server::control(const httplib::Request& req, httplib::Response& res) {
 
 void Server::handle(const httplib::Request& req, httplib::Response& res) {
   Fault fault = faultFor(req.path);
-  respond(route(req.path, fault), fault, res);
+  respond(route(req.path, fault), fault, req.get_header_value("Range"), res);
 }
 
-void Server::respond(Body body, Fault fault, httplib::Response& res) {
+void Server::respond(Body body, Fault fault, const std::string& range, httplib::Response& res) {
   switch (fault) {
     case Fault::NotFound:
       body = {404, "text/plain", "not found\n"};
@@ -670,9 +729,15 @@ void Server::respond(Body body, Fault fault, httplib::Response& res) {
     default:
       break;
   }
+  if (body.status == 200 && !range.empty()) {
+    RangeAnswer part = answerRange(range, body.bytes.size());
+    body.status = part.status;
+    if (!part.contentRange.empty()) res.set_header("Content-Range", part.contentRange);
+    body.bytes = body.bytes.substr(part.from, part.length);
+  }
   res.status = body.status;
   if (body.noStore) res.set_header("Cache-Control", "no-store");
-  if (body.status != 200 ||
+  if ((body.status != 200 && body.status != 206) ||
       (fault != Fault::Drop && fault != Fault::Stall && fault != Fault::NoLength && fault != Fault::Slow)) {
     res.set_content(body.bytes, body.type);
     return;

@@ -23,11 +23,22 @@ struct Response;
 
 namespace storage_server {
 
-// Makes a Range header safe to answer: overlapping and adjacent ranges are merged, and a header
-// that still names more than MAX_RANGES ranges is dropped (the whole body is sent, as a server
-// may). Returns the new value, or nullopt to drop the header.
+// Makes a Range header safe to read: overlapping and adjacent ranges are merged, and a header
+// that still names more than MAX_RANGES ranges is dropped. Returns the new value, or nullopt to
+// drop the header (the whole body is then sent, as a server may).
 inline constexpr int MAX_RANGES = 8;
 std::optional<std::string> tameRange(std::string_view value);
+
+// How a 200 answer of `size` bytes is sent to a request with that Range header: one range (the
+// ranges it names merged once they are read against the length) is a 206 with its Content-Range;
+// none that the file holds, a 416 ("bytes */size"); anything else, several ranges among it, the
+// whole file as a 200. The body is the bytes from `from`, `length` of them.
+struct RangeAnswer {
+  int status;
+  std::string contentRange;  // "" = none
+  size_t from, length;
+};
+RangeAnswer answerRange(std::string_view value, size_t size);
 
 enum class Fault {
   None,
@@ -106,7 +117,7 @@ class Server {
   void control(const httplib::Request& req, httplib::Response& res);
   static constexpr const char* CONTROL_PATH = "/_control/fault";
   Body route(const std::string& path, Fault fault);
-  void respond(Body body, Fault fault, httplib::Response& res);
+  void respond(Body body, Fault fault, const std::string& range, httplib::Response& res);
   void logLine(const std::string& line);
   Fault faultFor(const std::string& path) const;
   bool waitStopping(int ms);  // true when the server is stopping

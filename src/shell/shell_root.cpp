@@ -229,6 +229,9 @@ void ShellRoot::frame2() {
   if (openOutcome_ == OpenOutcome::Restored) {
     restoreFields(saved_->obj(), f);
     updateCoins();
+    // What the root built on its first frame (the loading screen, the panels it keeps hidden) stood
+    // on the start language; it follows the saved one, as clips built from now on do.
+    applyLanguageFrames();
   }
   f.CurChange = amf::asString(saved_->obj(), "CurChange", f.CurChange);
 

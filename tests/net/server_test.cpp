@@ -316,6 +316,80 @@ TEST_F(StorageServerTest, OverlappingRangesAreMergedOrIgnored) {
   for (const Row& row : rows) EXPECT_EQ(storage_server::tameRange(row.in), row.out) << row.in;
 }
 
+// A range the server answers is a 206 naming its bytes in Content-Range; one it does not answer
+// piece by piece gets the whole file as a plain 200, so a client never takes a part for the whole.
+TEST_F(StorageServerTest, RangeRequestsAreAnsweredWithTheirStatusContentRangeAndBytes) {
+  const size_t n = package_.size();
+  const std::string last = std::to_string(n - 1), size = std::to_string(n);
+  struct Row {
+    std::string path, range;
+    int status;
+    std::string contentRange;  // "" = no header
+    size_t from, length;       // the body: package_.substr(from, length)
+  };
+  const std::string pkg = packagePath();
+  const Row rows[] = {
+      {pkg, "", 200, "", 0, n},
+      {pkg, "bytes=0-0", 206, "bytes 0-0/" + size, 0, 1},
+      {pkg, "bytes=7-7", 206, "bytes 7-7/" + size, 7, 1},
+      {pkg, "bytes=" + last + "-", 206, "bytes " + last + "-" + last + "/" + size, n - 1, 1},
+      {pkg, "bytes=-1", 206, "bytes " + last + "-" + last + "/" + size, n - 1, 1},
+      {pkg, "bytes=0-9", 206, "bytes 0-9/" + size, 0, 10},
+      {pkg, "bytes=100-", 206, "bytes 100-" + last + "/" + size, 100, n - 100},
+      {pkg, "bytes=0-9,5-19", 206, "bytes 0-19/" + size, 0, 20},
+      {pkg, "bytes=10-19,0-9", 206, "bytes 0-19/" + size, 0, 20},
+      // The suffix, once resolved against the length, joins the range beside it.
+      {pkg, "bytes=" + std::to_string(n - 20) + "-" + std::to_string(n - 11) + ",-10", 206,
+       "bytes " + std::to_string(n - 20) + "-" + last + "/" + size, n - 20, 20},
+      {pkg, "bytes=0-" + std::to_string(n + 500), 206, "bytes 0-" + last + "/" + size, 0, n},
+      {pkg, "bytes=0-1,10-11", 200, "", 0, n},
+      {pkg, "bytes=" + size + "-", 416, "bytes */" + size, 0, 0},
+      {pkg, "bytes=-0", 416, "bytes */" + size, 0, 0},
+      {pkg, "bytes=9-0", 200, "", 0, n},
+      {pkg, "items=0-9", 200, "", 0, n},
+      {"/levels/Cryptwork13.pkg", "bytes=0-0", 404, "", 0, 0},
+  };
+  auto c = client();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.path + " " + row.range);
+    httplib::Headers h;
+    if (!row.range.empty()) h.emplace("Range", row.range);
+    auto r = c.Get(row.path, h);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, row.status);
+    EXPECT_EQ(r->get_header_value("Content-Range"), row.contentRange);
+    if (row.status == 404) continue;
+    EXPECT_EQ(r->body.size(), row.length);
+    EXPECT_TRUE(r->body == package_.substr(row.from, row.length));
+  }
+}
+
+// Two lengths for one request leave its end in doubt: the request is refused. The same length
+// twice says nothing new.
+TEST_F(StorageServerTest, ARequestWithTwoDifferentLengthsIsRefused) {
+  auto statusOf = [&](const std::string& request) {
+    int fd = storage_server::connectLoopback(port_);
+    if (fd < 0) return std::string("no connection");
+    (void)!::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
+    std::string answer;
+    char b[4096];
+    pollfd p{fd, POLLIN, 0};
+    while (::poll(&p, 1, 2000) > 0) {
+      ssize_t got = ::recv(fd, b, sizeof b, 0);
+      if (got <= 0) break;
+      answer.append(b, size_t(got));
+    }
+    ::close(fd);
+    return answer.substr(0, answer.find("\r\n"));
+  };
+  const std::string head = "GET /time HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n";
+  EXPECT_EQ(statusOf(head + "Content-Length: 0\r\nContent-Length: 3\r\n\r\nabc"), "HTTP/1.1 400 Bad Request");
+  EXPECT_EQ(statusOf(head + "Content-Length: 3\r\ncontent-length:  0\r\n\r\nabc"),
+            "HTTP/1.1 400 Bad Request");
+  EXPECT_EQ(statusOf(head + "Content-Length: 3\r\nContent-Length: 3\r\n\r\nabc"), "HTTP/1.1 200 OK");
+  EXPECT_EQ(statusOf(head + "Content-Length: 3\r\n\r\nabc"), "HTTP/1.1 200 OK");
+}
+
 // With the control route on, nothing a web page sends is served: browsers name the page's origin.
 TEST(StorageServerLimits, WithControlOnRequestsCarryingAnOriginAreRefused) {
   storage_server::Server server;

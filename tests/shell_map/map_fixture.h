@@ -93,6 +93,7 @@ struct MapOptions {
   int64_t inactivityTimeoutMs = 15000;
   std::optional<shell::ControllerTable> controllers;
   std::map<std::string, storage_server::Fault> faults;
+  std::string dataDir;  // empty = a fresh folder; a folder an earlier start wrote makes this a later start
 };
 
 class MapContent : public app::AppContent {
@@ -183,6 +184,7 @@ struct MapStart {
     app::SessionOptions so;
     so.seed = 7;
     so.deviceStartMs = 1700000000000;
+    so.dataDir = o.dataDir;
     so.packagesDir = sourcePath("packages");
     so.content = [this, o] {
       return std::make_unique<MapContent>(services, http, timeUrl, levelsUrl, o, map, root);

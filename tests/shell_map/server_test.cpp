@@ -5,6 +5,7 @@
 #include "map_fixture.h"
 #include "shell/map/controller_table.h"
 #include "shell/map/placeholder_level.h"
+#include "support/words_seen.h"
 
 namespace maptest {
 namespace {
@@ -84,6 +85,60 @@ TEST(ServerTest, AFlippedByteIsRefusedAndTheRetryAfterTheFixHostsTheLevel) {
   ASSERT_TRUE(waitFor(s, [&] { return s.timeline() != nullptr; }));
   EXPECT_EQ(s.events("LEVEL_START"), 1);
   EXPECT_EQ(s.serverPaths("/levels/Cryptwork13.pkg").size(), 2u);
+}
+
+// A French player is told in French, at a later start too (the screen is built before the saved
+// language is read): while a package comes, "Loading…" and no Retry; when the download stalls or
+// the package is tampered with, the failure note and a Retry button that loads again.
+TEST(ServerTest, TheLoadingScreenSpeaksThePlayersLanguageAndShowsRetryOnlyOnAFailure) {
+  const std::string path = "/levels/Cryptwork13.pkg";
+  testsupport::TempDir dir("loading");
+  MapOptions o = served({{path, Fault::Stall}}, 1000);
+  o.dataDir = dir.path;
+  {
+    MapStart first(o);
+    first.app->advanceMs(16000);
+    ASSERT_TRUE(first.app->tap("Titlecontinue"));
+    ASSERT_TRUE(first.app->expectLabel("", "lang"));
+    ASSERT_TRUE(first.app->tap("langPicker.l4"));
+    ASSERT_TRUE(first.app->tap("Titlecontinue"));
+    ASSERT_TRUE(first.app->expectLabel("", "Levels"));
+  }
+  MapStart s(o);
+  ASSERT_TRUE(s.toHub());
+  ASSERT_EQ(s.root->f.languge, "french");
+  // The words read on the loading screen, its numbers aside.
+  auto seen = [&] {
+    std::vector<std::string> words;
+    for (auto& w : testsupport::wordsSeenOn(*s.app->find("mcLoadMC")))
+      if (std::any_of(w.begin(), w.end(), [](unsigned char c) { return std::isalpha(c) || c >= 0x80; }))
+        words.push_back(w);
+    std::sort(words.begin(), words.end());
+    return words;
+  };
+  auto errorShown = [&] {
+    auto b = s.app->find("mcLoadMC.refresBtn");
+    return b && b->visible();
+  };
+  const std::vector<std::string> loading = {"Chargement…"};
+  const std::vector<std::string> failed = {"Réessayer", "Échec du chargement. Vérifiez votre connexion."};
+
+  ASSERT_TRUE(s.choose(13));
+  EXPECT_EQ(seen(), loading);
+  ASSERT_TRUE(waitFor(s, errorShown, 20000));
+  EXPECT_EQ(seen(), failed) << "a stalled download";
+
+  s.server.setFault(path, Fault::FlipByte);
+  ASSERT_TRUE(s.app->tap("mcLoadMC.refresBtn"));
+  ASSERT_TRUE(waitFor(s, errorShown));
+  EXPECT_EQ(seen(), failed) << "a tampered package";
+  EXPECT_FALSE(s.timeline());
+
+  s.server.setFault(path, Fault::None);
+  ASSERT_TRUE(s.app->tap("mcLoadMC.refresBtn"));
+  ASSERT_TRUE(waitFor(s, [&] { return s.timeline() != nullptr; }));
+  EXPECT_EQ(s.serverPaths(path).size(), 3u);
+  EXPECT_EQ(s.events("LEVEL_START"), 1);
 }
 
 TEST(ServerTest, AServerErrorAndAStallEndOnTheErrorNote) {
