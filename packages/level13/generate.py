@@ -32,6 +32,7 @@ GATES = SPEC.gates()
 REWARDS = SPEC.rewards()
 LYING = SPEC.lying()
 HINTS = SPEC.hint_buttons()
+INER_HINTS = SPEC.hints("iner")
 SKIPS = SPEC.skips()
 OFFERS = SPEC.offers()
 PUZZLES = SPEC["puzzles"]
@@ -692,6 +693,8 @@ for i in range(1, 14):
     if i in INER:
         name, sym = INER[i]
         w(f"    place {name} {sym} x=220 y=130")
+    if i in INER_HINTS:
+        w(f"    place mcHint_{INER_HINTS[i]:02d} Hint x=640 y=100")
 level_art.close_level(w, 13, LAST)
 sys.stdout.write("\n".join(out) + "\n")
 
