@@ -32,6 +32,7 @@ GATES = SPEC.gates()
 REWARDS = SPEC.rewards()
 LYING = SPEC.lying()
 HINTS = SPEC.hint_buttons()
+INER_HINTS = SPEC.hints("iner")
 SKIPS = SPEC.skips()
 OFFERS = SPEC.offers()
 PUZZLES = SPEC["puzzles"]
@@ -275,7 +276,10 @@ for sym, copy in (("Puz67", False), ("Puz67Copy", True)):
       f"label=\"\" radius={max(2, int(8 * k))} fill=#9A6A2C line=#F0D080 linewidth=1 span=1..15")
     w(f"  shape _ rect x={int(130 * k)} y={int(120 * k)} w={max(12, int(40 * k))} h={max(24, int(80 * k))} "
       f"radius={max(2, int(8 * k))} fill=#9A6A2C line=#F0D080 linewidth=1 noinput span=16..22")
-    if not copy:
+    # The box waits inside on either view: main6's mechanism offers it as well.
+    if copy:
+        w("  place mc Item frame=42 stop x=20 y=60 sx=0.6 sy=0.6 on=22")
+    else:
         rewards([42], 22, y=100)
 # The scene copy of zoom44's slab: broken by the hammer, it opens the way to main5.
 w("symbol Puz44Copy frames=10 autoplay=no shape=rect w=150 h=80 radius=6 fill=#A0947F shade=#5A5044")
@@ -692,6 +696,8 @@ for i in range(1, 14):
     if i in INER:
         name, sym = INER[i]
         w(f"    place {name} {sym} x=220 y=130")
+    if i in INER_HINTS:
+        w(f"    place mcHint_{INER_HINTS[i]:02d} Hint x=640 y=100")
 level_art.close_level(w, 13, LAST)
 sys.stdout.write("\n".join(out) + "\n")
 

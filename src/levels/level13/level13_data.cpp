@@ -316,6 +316,21 @@ std::vector<engine::DropRule> dropRules() {
   return out;
 }
 
+// The workbenches of the item views with a hint button: the bench's clip, its hint and the drops
+// that finish it (the hint is there until the bench has made its item).
+struct BenchHint {
+  int view;
+  const char* clip;
+  const char* hint;
+  std::vector<std::string> done;
+};
+const std::vector<BenchHint>& benchHints() {
+  static const std::vector<BenchHint> rows = {{1, "stick1", "mcHint_29", {"i22_hit"}},
+                                              {2, "ladder2", "mcHint_30", {"i54_hit", "i9_hit", "i18_hit"}},
+                                              {4, "head4", "mcHint_31", {"i13_hit", "i20_hit"}}};
+  return rows;
+}
+
 std::vector<engine::SocketTarget> socketTargets() {
   std::vector<engine::SocketTarget> out;
   // Sockets h1.. of a clip, filled in order by any of `items` (or each by its own item).
@@ -402,13 +417,20 @@ std::vector<engine::ViewRow> viewRows() {
   // Hint buttons of the drop targets and boards, hidden once their spot is done.
   const std::pair<int, const char*> plainHints[] = {{6, "mcHint_02"},  {10, "mcHint_03"}, {19, "mcHint_05"},
                                                     {36, "mcHint_10"}, {37, "mcHint_11"}, {41, "mcHint_12"},
-                                                    {44, "mcHint_13"}, {68, "mcHint_19"}, {70, "mcHint_21"},
-                                                    {71, "mcHint_22"}};
+                                                    {44, "mcHint_13"}, {67, "mcHint_18"}, {68, "mcHint_19"},
+                                                    {70, "mcHint_21"}, {71, "mcHint_22"}};
   // Shown until every flag of the spot is set.
-  const std::map<int, std::vector<std::string>> doneOf = {
-      {6, {"i7_hit", "i8_hit"}},   {10, {"i30_hit"}}, {19, {"i17_hit", "i23_hit"}}, {36, {"i28_hit", "i29_hit"}},
-      {37, {"i58_hit"}},           {41, {"i34_hit", "i35_hit"}},                    {44, {"i21_hit"}},
-      {68, {"i45_hit"}},           {70, {"i36_hit", "i37_hit", "i39_hit", "i40_hit"}}, {71, {"i43_hit"}}};
+  const std::map<int, std::vector<std::string>> doneOf = {{6, {"i7_hit", "i8_hit"}},
+                                                          {10, {"i30_hit"}},
+                                                          {19, {"i17_hit", "i23_hit"}},
+                                                          {36, {"i28_hit", "i29_hit"}},
+                                                          {37, {"i58_hit"}},
+                                                          {41, {"i34_hit", "i35_hit"}},
+                                                          {44, {"i21_hit"}},
+                                                          {67, {"i26_hit", "i38_hit"}},
+                                                          {68, {"i45_hit"}},
+                                                          {70, {"i36_hit", "i37_hit", "i39_hit", "i40_hit"}},
+                                                          {71, {"i43_hit"}}};
   for (auto [z, h] : plainHints) t.machines.push_back({z, Kind::Plain, "", h, engine::notAll(doneOf.at(z))});
   for (auto& r : engine::closeUpRows(t)) {
     // Both halves of zoom35's clue seen: its lock takes the code.
@@ -419,6 +441,8 @@ std::vector<engine::ViewRow> viewRows() {
     engine::ViewRow r;
     r.label = n("iner", k);
     r.kind = engine::ViewKind::Item;
+    for (const BenchHint& b : benchHints())
+      if (b.view == k) r.hints.push_back({b.hint, engine::notAll(b.done)});
     rows.push_back(std::move(r));
   }
   return rows;
@@ -506,8 +530,12 @@ void addClips(engine::LevelSpec& spec) {
   auto& lever = spec.puzzles["puz67"] = {.view = "zoom67", .rewards = {42}, .rewardChildren = {"mc"}};
   lever.stages = {{.label = "s1", .passWhen = "i26_hit", .passTo = "s2"},
                   {.label = "s2", .passWhen = "i38_hit", .passTo = "s3"},
-                  {.label = "s3", .passWhen = solved(67), .passTo = "s4", .clickKey = solved(67),
-                   .clickButton = "lever"}};
+                  {.label = "s3",
+                   .passWhen = solved(67),
+                   .passTo = "s4",
+                   .clickKey = solved(67),
+                   .clickButton = "lever",
+                   .hideHint = "mcHint_18"}};
   lever.solved = "";
 
   // Scene doors.
@@ -532,6 +560,8 @@ void addClips(engine::LevelSpec& spec) {
   auto& ladder = spec.puzzles["ladder2"] = {.view = "iner2", .rewards = {55}, .rewardChildren = {"mc"}};
   ladder.stages = {{.label = "s1", .passWhen = "i54_hit", .passTo = "s2"},
                    {.label = "s2", .passWhen = "i9_hit&i18_hit", .passTo = "s3"}};
+  // A finished bench hides its hint as it hands out the new item.
+  for (const BenchHint& b : benchHints()) spec.puzzles[b.clip].hint = b.hint;
   const std::pair<const char*, std::pair<const char*, const char*>> scrolls[] = {
       {"scroll3", {"iner3", "inervar3"}},  {"tick6", {"iner6", "inervar6"}},   {"direction7", {"iner7", "inervar7"}},
       {"arrow8", {"iner8", "inervar8"}},   {"graph9", {"iner9", "inervar9"}},  {"insect10", {"iner10", "inervar10"}}};
