@@ -19,7 +19,9 @@ namespace levels::level25 {
 inline constexpr int LEVEL = 25;
 inline constexpr int SLOT_COUNT = 37;
 inline constexpr int ITEM_COUNT = 53;
-inline constexpr int GEM = 1;  // the Gemstone, in slot 1 at every start of play
+inline constexpr int GEM = 1;  // the Gemstone, in slot 1 at every start of play until the finale takes it
+// The finale's drop of the Gemstone (saved): the gem is used for good.
+inline constexpr const char* GEM_GIVEN = "i53_hit";
 inline constexpr int TIMED_SECONDS = 300;
 inline constexpr int MOVE_LIMIT = 18;
 
@@ -69,7 +71,8 @@ inline constexpr int BOX_COLUMNS = 8;
 inline constexpr int BOX_BEETLE = 44;  // where the beetle starts
 engine::puzzles::StepLayout boxBoard67();
 // The push: the beetle steps onto floor, or pushes one box onto the floor beyond it.
-std::vector<engine::puzzles::DirectionBoard::Glide> boxPush(const engine::puzzles::DirectionBoard& b, int direction);
+std::vector<engine::puzzles::DirectionBoard::Glide> boxPush(const engine::puzzles::DirectionBoard& b,
+                                                            int direction);
 engine::puzzles::DirectionBoard makeBoxBoard67();
 // The exit slide of zoom69: a track of 22 cells; 1 the main piece, 2 and 3 the others, 4 empty.
 engine::puzzles::StepLayout exitTrack69();
