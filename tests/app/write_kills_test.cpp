@@ -1,6 +1,6 @@
 // The real game killed after its Nth save write, for a sample of N across a level's walkthrough
 // (every N with VELLORAN_WRITE_KILLS=all: `./run writekills`), then started again on what it left
-// and continued: nothing reached may be lost. After the continue, every key of the level record is
+// and continued: nothing reached may be lost. As play resumes, every key of the level record is
 // still there with its value (a flag may only have been set since, the position and the clock may
 // have moved on), the strip holds the items it held, the completed levels and the balance are never
 // lower, and the balance is exactly what the challenges' fees and wins the record holds come to:
@@ -152,9 +152,9 @@ Challenges challengesOf(int level) {
 
 struct LevelRun {
   int level;
-  std::string walk;  // under tests/walkthroughs/
-  std::string folder;
-  int page;  // the map's page the level is on (taps of its next-page button)
+  std::string walk;               // under tests/walkthroughs/
+  int page;                       // the map's page the level is on (taps of its next-page button)
+  std::vector<std::string> keys;  // the level's own keys whose writes the sample holds
 };
 
 class WriteKills : public ::testing::TestWithParam<LevelRun> {
@@ -191,14 +191,46 @@ class WriteKills : public ::testing::TestWithParam<LevelRun> {
     for (int p = 1; p < run.page; ++p) o << "tap game1.L2\n";
     o << "tap game1.icon_clip1.a" << run.level << "\ntap game1.icon_clip2\n"
       << "wait-until ${L} label start within 20000\nexpect ${L}.btnContinue visible yes\n"
-      << "tap ${L}.btnContinue\nsettle\nwait 1000\nsettle\n"
-      << "tap ${L}.mcGamePlayUiContainer.gamePlayUI.Home_btn\nsettle\nexpect . label Levels\n";
+      // What play resumed with reaches the file at the end of its frame; the check comes before
+      // the game can move on by itself (a gate's reward that uses items up, say).
+      << "tap ${L}.btnContinue\nframes 2\n";
     return o.str();
   }
 
   State stateIn(const fs::path& data) const {
     return {readRecord(data / ("veskel" + std::to_string(GetParam().level) + ".conf")),
             readRecord(data / SHELL_FILE)};
+  }
+
+  // The keys whose writes the sample always holds: a challenge's acceptance, fee, win and pay, its
+  // puzzles' solves, and the level's own (an item used for good).
+  bool watched(const std::string& key) const {
+    static const std::set<std::string> challenge = {ChallengeSet::TIMED_ACCEPTED, ChallengeSet::MOVE_ACCEPTED,
+                                                    ChallengeSet::TIMED_FEE,      ChallengeSet::MOVE_FEE,
+                                                    ChallengeSet::TIMED_PAY,      ChallengeSet::MOVE_PAY,
+                                                    ChallengeSet::TIMED_WON,      ChallengeSet::MOVE_WON};
+    const auto& own = GetParam().keys;
+    return challenge.count(key) > 0 || std::find(own.begin(), own.end(), key) != own.end() ||
+           key == challenges.solved[0] || key == challenges.solved[1];
+  }
+
+  // Why the strip resumed with `now` is not the strip `was` of the record: an item came back, or
+  // one went that the uninterrupted run did not use up next (resumed play may finish what the record
+  // began, a gate's reward that takes items, but take nothing else). "" when it is as reached.
+  std::string stripLost(const std::vector<int>& was, const std::vector<int>& now, int n) const {
+    if (was == now) return "";
+    std::vector<int> came, went;
+    std::set_difference(now.begin(), now.end(), was.begin(), was.end(), std::back_inserter(came));
+    std::set_difference(was.begin(), was.end(), now.begin(), now.end(), std::back_inserter(went));
+    if (!came.empty()) return "an item came back";
+    for (size_t j = size_t(n) + 1; j < referenceStrips.size(); ++j) {
+      if (referenceStrips[j] == was) continue;
+      std::vector<int> kept;
+      std::set_intersection(went.begin(), went.end(), referenceStrips[j].begin(), referenceStrips[j].end(),
+                            std::back_inserter(kept));
+      return kept.empty() ? "" : "an item went that play did not use";
+    }
+    return "an item went that play did not use";
   }
 
   // Whether the uninterrupted run won challenge k (0 timed, 1 moves).
@@ -226,7 +258,7 @@ class WriteKills : public ::testing::TestWithParam<LevelRun> {
   }
 
   // What the continue lost of `before` (the state the kill left), "" when nothing.
-  std::string lost(const State& before, const State& after) const {
+  std::string lost(const State& before, const State& after, int n) const {
     std::ostringstream o;
     const bool completedNow = completed(after.shell).count(GetParam().level) > 0;
     if (saved(before.level) && !(completedNow && !saved(after.level))) {
@@ -247,8 +279,8 @@ class WriteKills : public ::testing::TestWithParam<LevelRun> {
         if (was.boolValue() == false && now.boolValue() == true) continue;
         o << "  key " << key << " changed back: " << text(was) << " -> " << text(now) << "\n";
       }
-      if (strip(before.level) != strip(after.level)) {
-        o << "  the strip:";
+      if (auto why = stripLost(strip(before.level), strip(after.level), n); !why.empty()) {
+        o << "  the strip (" << why << "):";
         for (int i : strip(before.level)) o << " " << i;
         o << " ->";
         for (int i : strip(after.level)) o << " " << i;
@@ -257,7 +289,9 @@ class WriteKills : public ::testing::TestWithParam<LevelRun> {
       const int owed = owedBalance(before);
       if (coins(after.shell) != owed)
         o << "  coins " << coins(after.shell) << ", the record's challenges come to " << owed
-          << (coins(after.shell) < owed ? " (a payment lost)" : " (a payment doubled)") << "\n";
+          << (coins(after.shell) < owed ? " (a win not paid, or a fee taken twice)"
+                                        : " (a fee not taken, or a win paid twice)")
+          << "\n";
     } else if (coins(after.shell) < coins(before.shell)) {
       o << "  coins " << coins(before.shell) << " -> " << coins(after.shell) << "\n";
     }
@@ -270,6 +304,8 @@ class WriteKills : public ::testing::TestWithParam<LevelRun> {
   storage_server::Server server;
   Challenges challenges;
   bool referenceWon[2] = {false, false};
+  // The strip of the level record after each write of the uninterrupted run (index = write number).
+  std::vector<std::vector<int>> referenceStrips{{}};
   int startCoins = 50;
 };
 
@@ -298,7 +334,10 @@ TEST_P(WriteKills, NothingReachedIsLostAfterAKillAtAnyWrite) {
     auto rec = readRecord(writes[i]);
     State next = s;
     (name == levelFile ? next.level : next.shell) = rec;
-    if (name != levelFile && name != SHELL_FILE) continue;
+    if (name != levelFile && name != SHELL_FILE) {
+      referenceStrips.push_back(strip(s.level));
+      continue;
+    }
     bool moved = false;
     if (name == SHELL_FILE) {
       moved = coins(next.shell) != coins(s.shell);
@@ -310,12 +349,12 @@ TEST_P(WriteKills, NothingReachedIsLostAfterAKillAtAnyWrite) {
         startCoins = coins(s.shell);
       }
       for (const auto& key : rec->keys())
-        if (key.rfind("chall_", 0) == 0 &&
-            !(s.level && s.level->has(key) && s.level->get(key) == rec->get(key)))
+        if (watched(key) && !(s.level && s.level->has(key) && s.level->get(key) == rec->get(key)))
           moved = true;
       if (amf::asBool(*rec, ChallengeSet::TIMED_WON, false)) referenceWon[0] = true;
       if (amf::asBool(*rec, ChallengeSet::MOVE_WON, false)) referenceWon[1] = true;
     }
+    referenceStrips.push_back(strip(next.level));
     if (moved)
       for (int n : {int(i), int(i) + 1, int(i) + 2}) chosen.insert(n);  // 1-based: this write and the next
     s = next;
@@ -351,7 +390,7 @@ TEST_P(WriteKills, NothingReachedIsLostAfterAKillAtAnyWrite) {
     ASSERT_TRUE(WIFEXITED(again) && WEXITSTATUS(again) == 0)
         << "the continue after write " << n << " fails:\n"
         << tail(work / "continue.log");
-    const std::string what = lost(before, stateIn(data));
+    const std::string what = lost(before, stateIn(data), n);
     EXPECT_EQ(what, "") << "killed after write " << n << " of " << total << " ("
                         << writes[size_t(n - 1)].filename().string().substr(6) << "), the continue lost:\n"
                         << what;
@@ -361,8 +400,8 @@ TEST_P(WriteKills, NothingReachedIsLostAfterAKillAtAnyWrite) {
 
 // Levels 1 and 25: both challenges accepted and won, level 25's gem given in its finale.
 INSTANTIATE_TEST_SUITE_P(Levels, WriteKills,
-                         ::testing::Values(LevelRun{1, "level01.walk", "level01", 1},
-                                           LevelRun{25, "level25.walk", "level25", 7}),
+                         ::testing::Values(LevelRun{1, "level01.walk", 1, {}},
+                                           LevelRun{25, "level25.walk", 7, {"i53_hit"}}),
                          [](const auto& info) { return "level" + std::to_string(info.param.level); });
 
 }  // namespace
