@@ -98,6 +98,36 @@ amf::ObjectPtr readRecord(const fs::path& file) {
   return d.ok() ? d.value.object() : nullptr;
 }
 
+// The files of a --keep-writes folder, in the order written.
+std::vector<fs::path> keptWrites(const fs::path& kept) {
+  std::vector<fs::path> writes;
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(kept, ec)) writes.push_back(e.path());
+  std::sort(writes.begin(), writes.end());
+  return writes;
+}
+
+// What the last write of a --keep-writes folder changed: its file, and the keys it changed (with
+// the balance of the shell record), the clock aside.
+std::string lastWrite(const fs::path& kept) {
+  const auto writes = keptWrites(kept);
+  if (writes.empty()) return "no write";
+  const std::string name = writes.back().filename().string().substr(6);
+  amf::ObjectPtr before;
+  for (size_t i = writes.size() - 1; i-- > 0;)
+    if (writes[i].filename().string().substr(6) == name) {
+      before = readRecord(writes[i]);
+      break;
+    }
+  auto now = readRecord(writes.back());
+  std::string changed;
+  if (now)
+    for (const auto& key : now->keys())
+      if (key != "timeCount" && !(before && before->has(key) && before->get(key) == now->get(key)))
+        changed += " " + key + (key == "tcoin" ? "=" + amf::toJson(now->get(key)) : "");
+  return name + ":" + (changed.empty() ? " nothing new" : changed);
+}
+
 struct State {
   amf::ObjectPtr level, shell;
 };
@@ -319,9 +349,7 @@ TEST_P(WriteKills, NothingReachedIsLostAfterAKillAtAnyWrite) {
   args.insert(args.end(), {"--script", walk, "--keep-writes", kept.string()});
   const int whole = runGame(args, work / "whole.log");
   ASSERT_TRUE(WIFEXITED(whole) && WEXITSTATUS(whole) == 0) << tail(work / "whole.log");
-  std::vector<fs::path> writes;
-  for (const auto& e : fs::directory_iterator(kept)) writes.push_back(e.path());
-  std::sort(writes.begin(), writes.end());
+  const std::vector<fs::path> writes = keptWrites(kept);
   ASSERT_FALSE(writes.empty());
 
   // The writes that moved a challenge or the balance, and what the run won.
@@ -343,7 +371,6 @@ TEST_P(WriteKills, NothingReachedIsLostAfterAKillAtAnyWrite) {
       moved = coins(next.shell) != coins(s.shell);
     } else if (rec) {
       // The balance the level started from: the shell's before the level's first save.
-
       if (!startKnown && saved(rec)) {
         startKnown = true;
         startCoins = coins(s.shell);
@@ -375,7 +402,10 @@ TEST_P(WriteKills, NothingReachedIsLostAfterAKillAtAnyWrite) {
   for (int n : chosen) {
     const fs::path data = work / ("kill" + std::to_string(n));
     auto killArgs = common(data);
-    killArgs.insert(killArgs.end(), {"--script", walk, "--kill-after-write", std::to_string(n)});
+    const fs::path killKept = work / "killkept";
+    fs::remove_all(killKept);
+    killArgs.insert(killArgs.end(), {"--script", walk, "--kill-after-write", std::to_string(n),
+                                     "--keep-writes", killKept.string()});
     const int killed = runGame(killArgs, work / "kill.log");
     ASSERT_TRUE(WIFSIGNALED(killed) && WTERMSIG(killed) == SIGKILL)
         << "the run was not killed after write " << n << ":\n"
@@ -391,8 +421,8 @@ TEST_P(WriteKills, NothingReachedIsLostAfterAKillAtAnyWrite) {
         << "the continue after write " << n << " fails:\n"
         << tail(work / "continue.log");
     const std::string what = lost(before, stateIn(data), n);
-    EXPECT_EQ(what, "") << "killed after write " << n << " of " << total << " ("
-                        << writes[size_t(n - 1)].filename().string().substr(6) << "), the continue lost:\n"
+    EXPECT_EQ(what, "") << "killed after write " << n << " of " << total << " (" << lastWrite(killKept)
+                        << "), the continue lost:\n"
                         << what;
     fs::remove_all(data);
   }
