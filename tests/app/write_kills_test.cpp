@@ -186,6 +186,9 @@ struct LevelRun {
   int page;                       // the map's page the level is on (taps of its next-page button)
   std::vector<std::string> keys;  // the level's own keys whose writes the sample holds
 };
+void PrintTo(const LevelRun& run, std::ostream* os) {
+  *os << run.walk;
+}
 
 class WriteKills : public ::testing::TestWithParam<LevelRun> {
  protected:
