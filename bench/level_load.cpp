@@ -62,6 +62,8 @@ struct Root : engine::ShellRootApi {
   int totalCoins() const override { return 50; }
   void setTotalCoins(int) override {}
   void updateCoins() override {}
+  int paidSerial(const std::string&) const override { return 0; }
+  void setPaidSerial(const std::string&, int) override {}
   std::string languge() const override { return "english"; }
   bool android() const override { return false; }
   void WalkThroughfun(int) override {}

@@ -57,10 +57,12 @@ void ChallengeEntry::deductChallCoins() {
     return;
   }
   port_.f->addCoins(-shell::REQUIRED_Challenge_PUZZLE_COINS);
-  port_.save("tcoin", port_.f->totalCoins);
   updateCoinsChallengePuzzle();
   if (auto* p = panel()) p->setVisible(false);
+  // The level records the challenge and the fee it owes before the shell record holds the coins
+  // taken (with the level's mark of them), so a game stopped between the two writes loses neither.
   answer(true);
+  port_.save("tcoin", port_.f->totalCoins);
 }
 
 void ChallengeEntry::updateChallPanel() {

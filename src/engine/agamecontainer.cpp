@@ -91,6 +91,9 @@ void Agamecontainer::init(std::shared_ptr<platform::Clip> timeline, ShellRootApi
   ctx_.runtime = &root.runtime();
   sharedobj.open(&root.storage(), ctx_.options.level);
   sharedobj.renameKeys(ctx_.options.renamedKeys);
+  // A challenge's fee or reward the record owes and the shell's record lacks (a game stopped
+  // between the two writes) is settled before anything of the level runs.
+  challenges_.settle();
   if (timeline) ctx_.timeline = std::move(timeline);
   if (!ctx_.timeline) {
     platform::log::warn("engine: init without a level timeline");

@@ -47,6 +47,11 @@ class ShellRootApi {
   // The refresh every coin change ends with: writes the balance into every coin counter on screen
   // (the level timeline's txtCoins included) and saves the shell's saved-state record.
   virtual void updateCoins() = 0;
+  // The challenge ledger kept in the shell's record beside the balance: under `key` the serial of
+  // the last challenge fee taken or reward paid of one level's challenge (0 when none). Set in the
+  // record in memory; it reaches the file with the balance, at the next updateCoins().
+  virtual int paidSerial(const std::string& key) const = 0;
+  virtual void setPaidSerial(const std::string& key, int serial) = 0;
 
   // The current language key ("english", "arabic", ... one of the 17); translated clips are sent
   // to the frame of that name.

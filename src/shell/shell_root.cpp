@@ -1,6 +1,8 @@
 #include "shell/shell_root.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "platform/core/log.h"
 #include "platform/net/xml_doc.h"
@@ -419,6 +421,15 @@ void ShellRoot::setNewReleaseCornerVisible(bool visible) {
 }
 
 // ---- Saved state and coins ----
+
+int ShellRoot::paidSerial(const std::string& key) const {
+  // Anything but a whole number at or above 0 reads as nothing paid yet.
+  return int(platform::amf::asInt(*saved_->record(), key, 0, 0, std::numeric_limits<std::int32_t>::max()));
+}
+
+void ShellRoot::setPaidSerial(const std::string& key, int serial) {
+  saved_->set(key, serial);
+}
 
 void ShellRoot::storeData1() {
   saved_->save(f.totalCoins);

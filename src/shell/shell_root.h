@@ -211,6 +211,8 @@ class ShellRoot : public engine::ShellRootApi {
   // ShellRootApi.
   int totalCoins() const override { return f.totalCoins; }
   void setTotalCoins(int coins) override { f.totalCoins = boundedCoins(coins); }
+  int paidSerial(const std::string& key) const override;
+  void setPaidSerial(const std::string& key, int serial) override;
   std::string languge() const override { return f.languge; }
   bool android() const override { return f.android; }
   void WalkThroughfun(int level) override;

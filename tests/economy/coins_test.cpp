@@ -83,6 +83,21 @@ TEST_F(ChallengeEntry, ARequestOfALevelThatWasLeftIsNeverPaid) {
   EXPECT_TRUE(g.app->expectVisible("mcChallengePuzzle", false));
 }
 
+// The level is answered before the shell record holds the fee: the level records its challenge and
+// the fee it owes first, so a game stopped between the two writes loses neither.
+TEST_F(ChallengeEntry, TheLevelIsAnsweredBeforeTheShellRecordTakesTheFee) {
+  g.f().totalCoins = 30;
+  g.root().storeData1();
+  bool answered = false;
+  g.root().deductChallengePuzzleCoins([&](bool ok) {
+    answered = ok;
+    EXPECT_EQ(g.coins(), 5);
+    EXPECT_TRUE(g.app->expectSave(shell::SAVED_STATE_FILE, "tcoin", "30"));
+  });
+  EXPECT_TRUE(answered);
+  EXPECT_TRUE(g.app->expectSave(shell::SAVED_STATE_FILE, "tcoin", "5"));
+}
+
 TEST_F(ChallengeEntry, ClosingTheEarnPanelPaysWhenAGiftCoveredTheEntry) {
   g.root().deductChallengePuzzleCoins(answers.callback());
   ASSERT_TRUE(g.app->tap("mcChallengePuzzle.btnConfirm"));

@@ -219,7 +219,7 @@ TEST_F(Level25Play, ContinueOnTheStoneDiscAfterItsOfferMakesNoSecondOffer) {
 }
 
 // Continued after the gem was given, the finale asks for every action again but the gem's: "a8"
-// passes at once, and the Gemstone is back in slot 1 as at every start of play.
+// passes at once, and the Gemstone, used for good, stays out of the strip.
 TEST_F(Level25Play, ContinueAfterTheGemReplaysTheFinaleWithoutAskingForIt) {
   g.app->runtime().dispatch([&] {
     save().set("i53_hit");
@@ -227,9 +227,9 @@ TEST_F(Level25Play, ContinueAfterTheGemReplaysTheFinaleWithoutAskingForIt) {
   });
   ASSERT_TRUE(g.continueLevel(25, {.then = "settle"}));
   EXPECT_EQ(label(), "main10");
-  ASSERT_TRUE(run("expect item:1 present\n" + toJump(false) + toCatch() +
+  ASSERT_TRUE(run("expect item:1 absent\n" + toJump(false) + toCatch() +
                   "tap game1.gameMc.promo.catchit\nwait-until game1.gameMc label zoom75 within 60000\n"
-                  "expect item:1 present"));
+                  "expect item:1 absent"));
   ASSERT_TRUE(run("wait-until game1.gameMc label cong within 10000\nsettle\nexpect save veskel25.conf empty"));
 }
 

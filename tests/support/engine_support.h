@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -59,7 +60,16 @@ class FakeRoot : public engine::ShellRootApi {
       : rt_(rt), st_(st), app_(std::move(app)) {}
   int totalCoins() const override { return coins; }
   void setTotalCoins(int c) override { coins = c; }
-  void updateCoins() override { ++updateCoinsCalls; }
+  // The shell record's side: the balance and the ledger as the last updateCoins() wrote them.
+  void updateCoins() override {
+    ++updateCoinsCalls;
+    if (!shellWritesStopped) written = {coins, serials};
+  }
+  int paidSerial(const std::string& key) const override {
+    auto it = serials.find(key);
+    return it == serials.end() ? 0 : it->second;
+  }
+  void setPaidSerial(const std::string& key, int serial) override { serials[key] = serial; }
   std::string languge() const override { return language; }
   bool android() const override { return isAndroid; }
   void WalkThroughfun(int level) override { calls.push_back("WalkThroughfun " + std::to_string(level)); }
@@ -75,6 +85,13 @@ class FakeRoot : public engine::ShellRootApi {
 
   int coins = 50;
   int updateCoinsCalls = 0;
+  std::map<std::string, int> serials;
+  struct Written {
+    int coins = 50;
+    std::map<std::string, int> serials;
+  } written;
+  // The shell record's writes no longer reach its file (a game stopped before them).
+  bool shellWritesStopped = false;
   std::string language = "french";
   bool isAndroid = false;
   std::vector<std::string> calls;

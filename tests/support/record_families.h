@@ -93,7 +93,8 @@ struct LevelRecord {
 };
 
 // The keys of every level's record beside its own: position, clock, strip and the challenges'
-// flags, and the engine's mark that a won challenge has paid (a win pays once per save).
+// flags, the serials of the fee and the win a challenge owes, and the engine's mark that a won
+// challenge has paid (a win pays once per save).
 inline std::vector<KeyFamily> engineKeyFamilies(int slots) {
   using namespace record_detail;
   return {one("saved"),
@@ -101,6 +102,8 @@ inline std::vector<KeyFamily> engineKeyFamilies(int slots) {
           one("timeCount"),
           span("inven", 1, slots),
           span("chall_var", 1, 5),
+          span("chall_fee", 1, 2),
+          span("chall_pay", 1, 2),
           span("chall_won", 1, 2)};
 }
 

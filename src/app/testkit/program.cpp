@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -15,6 +16,7 @@
 #include "platform/core/log.h"
 #include "platform/sdl/mixer_sound.h"
 #include "platform/sdl/window.h"
+#include "platform/storage/storage.h"
 
 namespace app {
 
@@ -43,6 +45,11 @@ std::string usageText() {
          "  --seed N               seed of the game's random source, for repeatable runs\n"
          "  --clock-offset-ms N    shift the device clock by N ms (may be negative)\n"
          "  --show-names           draw instance names and frame numbers over the art (debugging)\n"
+         "  --kill-after-write N   headless or scripted: the game kills itself with SIGKILL right\n"
+         "                         after its Nth save write, as the system or a power cut would;\n"
+         "                         a run that ends first prints its count ('save writes: K')\n"
+         "  --keep-writes DIR      headless or scripted: a copy of every save write in DIR, named\n"
+         "                         NNNNN-FILE in the order written (what a kill after write N leaves)\n"
          "  --help                 this text\n";
 }
 
@@ -123,6 +130,18 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
         return r;
       }
       o.clockOffsetMs = n;
+    } else if (a == "--kill-after-write") {
+      if (!take()) return r;
+      int n = 0;
+      auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+      if (ec != std::errc() || p != value.data() + value.size() || value.empty() || n < 1) {
+        r.error = "--kill-after-write needs a whole number above 0, not '" + value + "'";
+        return r;
+      }
+      o.killAfterWrite = n;
+    } else if (a == "--keep-writes") {
+      if (!take()) return r;
+      o.keepWrites = value;
     } else if (a == "--param") {
       if (!take()) return r;
       size_t eq = value.find('=');
@@ -144,6 +163,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
     std::string why;
     if (!parseContactSheetTarget(o.contactSheet, why)) r.error = why;
   }
+  if ((o.killAfterWrite > 0 || !o.keepWrites.empty()) && !o.headless && o.script.empty())
+    r.error = "--kill-after-write and --keep-writes go with --headless or --script";
   if (!o.language.empty() && !languageFromName(o.language))
     r.error = "--language needs a language key, code or picker position, not '" + o.language + "'";
   if ((!o.language.empty() || !o.outputDir.empty()) && o.contactSheet.empty())
@@ -191,8 +212,50 @@ class WindowScreen : public SessionScreen {
   platform::Window& window_;
 };
 
+// --kill-after-write and --keep-writes: counts the save writes of the process, copies each, and
+// kills the game after the one asked for. Removed with the run.
+class WriteWatch {
+ public:
+  WriteWatch(const CommandLine& cl, std::ostream& err) : killAfter_(cl.killAfterWrite), keep_(cl.keepWrites) {
+    if (killAfter_ <= 0 && keep_.empty()) return;
+    if (!keep_.empty()) {
+      std::error_code ec;
+      fs::create_directories(keep_, ec);
+      if (ec) err << "velloran: cannot make " << keep_.string() << ": " << ec.message() << "\n";
+    }
+    platform::Storage::setWriteObserver([this](const fs::path& file) { written(file); });
+    active_ = true;
+  }
+  ~WriteWatch() {
+    if (active_) platform::Storage::setWriteObserver({});
+  }
+  WriteWatch(const WriteWatch&) = delete;
+  WriteWatch& operator=(const WriteWatch&) = delete;
+  // A run that ended before its kill says how far it got.
+  void report(std::ostream& out) const {
+    if (killAfter_ > 0) out << "save writes: " << count_ << "\n";
+  }
+
+ private:
+  void written(const fs::path& file) {
+    ++count_;
+    if (!keep_.empty()) {
+      char num[16];
+      std::snprintf(num, sizeof num, "%05d-", count_);
+      std::error_code ec;
+      fs::copy_file(file, keep_ / (num + file.filename().string()), fs::copy_options::overwrite_existing, ec);
+    }
+    if (count_ == killAfter_) ::raise(SIGKILL);
+  }
+  int killAfter_;
+  fs::path keep_;
+  int count_ = 0;
+  bool active_ = false;
+};
+
 // The walkthrough of `cl`, on `session` (booted here); the exit status.
-int playScript(Session& session, const CommandLine& cl, std::ostream& out, std::ostream& err) {
+int playScript(Session& session, const CommandLine& cl, std::ostream& out, std::ostream& err,
+               const WriteWatch* watch = nullptr) {
   if (Outcome o = session.boot(); !o) {
     err << "velloran: " << o.message << "\n";
     return 1;
@@ -200,6 +263,7 @@ int playScript(Session& session, const CommandLine& cl, std::ostream& out, std::
   Walkthrough w(session);
   for (auto& [k, v] : cl.params) w.setParam(k, v);
   Outcome o = w.runFile(cl.script);
+  if (watch) watch->report(out);
   if (!o) {
     err << "FAIL " << o.message << "\n";
     return 1;
@@ -240,6 +304,7 @@ int runProgram(const std::vector<std::string>& args, const ContentFactory& conte
     return 0;
   }
 
+  WriteWatch watch(cl, err);
   SessionOptions so;
   so.content = cl.script.empty() ? content : contentForScript(cl.script, content);
   if (!cl.settingsFile.empty()) {
@@ -281,7 +346,7 @@ int runProgram(const std::vector<std::string>& args, const ContentFactory& conte
       }
       return 0;
     }
-    if (!cl.script.empty()) return playScript(session, cl, out, err);
+    if (!cl.script.empty()) return playScript(session, cl, out, err, &watch);
     session.advanceMs(SCREENSHOT_SETTLE_MS);
     if (!cl.screenshot.empty()) {
       if (Outcome o = session.screenshot(cl.screenshot); !o) {
@@ -308,7 +373,7 @@ int runProgram(const std::vector<std::string>& args, const ContentFactory& conte
     int status = 1;
     {
       Session session(std::move(so));
-      status = playScript(session, cl, out, err);
+      status = playScript(session, cl, out, err, &watch);
     }
     window.reset();
     SDL_Quit();

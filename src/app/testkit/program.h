@@ -27,6 +27,10 @@ struct CommandLine {
   std::optional<uint64_t> seed;
   int64_t clockOffsetMs = 0;
   std::map<std::string, std::string> params;
+  // Headless or scripted: the game kills itself (SIGKILL) right after its Nth save write (0: never),
+  // and keeps a numbered copy of every save write in a folder.
+  int killAfterWrite = 0;
+  std::string keepWrites;
 };
 
 struct ParsedCommandLine {

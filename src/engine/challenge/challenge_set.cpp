@@ -19,7 +19,18 @@ constexpr double TIMEOUT_X = 422, TIMEOUT_Y = 238;
 const char* nameOf(ChallengeKind k) {
   return k == ChallengeKind::Timed ? "timed" : "move";
 }
+const char* feeKey(ChallengeKind k) {
+  return k == ChallengeKind::Timed ? ChallengeSet::TIMED_FEE : ChallengeSet::MOVE_FEE;
+}
+const char* payKey(ChallengeKind k) {
+  return k == ChallengeKind::Timed ? ChallengeSet::TIMED_PAY : ChallengeSet::MOVE_PAY;
+}
 }  // namespace
+
+std::string ChallengeSet::ledgerKey(int level, ChallengeKind kind, bool fee) {
+  return "chall" + std::to_string(level) + (fee ? "_fee" : "_pay") +
+         (kind == ChallengeKind::Timed ? "1" : "2");
+}
 
 // One entry request handed to the level map. The callback may come late, twice or never, and may
 // outlive the controller: it reaches the level only through `owner`, which is cleared when the
@@ -47,6 +58,50 @@ void ChallengeSet::setRow(ChallengeRow row) {
 void ChallengeSet::resets() {
   challcnt = row_.moves;
   timedSpoiled_ = moveSpoiled_ = false;
+}
+
+void ChallengeSet::settle() {
+  const auto& data = level_.save().data();
+  for (ChallengeKind k : {ChallengeKind::Timed, ChallengeKind::Moves}) {
+    if (data.has(feeKey(k))) settleFee(k);
+    if (data.has(payKey(k))) settleWin(k);
+  }
+}
+
+void ChallengeSet::settleFee(ChallengeKind k) {
+  auto& root = level_.root();
+  const std::string key = ledgerKey(level_.levelNumber(), k, true);
+  const int owed = level_.save().count(feeKey(k), 0);
+  if (owed <= root.paidSerial(key)) return;
+  root.setTotalCoins(root.totalCoins() - ENTRY_COINS);
+  root.setPaidSerial(key, owed);
+  level_.updateCoins();
+  root.updateCoins();
+}
+
+void ChallengeSet::recordWin(ChallengeKind k) {
+  auto& save = level_.save();
+  if (won(k) || save.data().has(payKey(k))) return;
+  save.setCount(payKey(k), level_.root().paidSerial(ledgerKey(level_.levelNumber(), k, false)) + 1);
+  save.saveData();
+}
+
+void ChallengeSet::settleWin(ChallengeKind k) {
+  auto& root = level_.root();
+  auto& save = level_.save();
+  const std::string key = ledgerKey(level_.levelNumber(), k, false);
+  const int owed = save.count(payKey(k), 0);
+  if (owed > root.paidSerial(key)) {
+    root.setTotalCoins(root.totalCoins() + REWARD_COINS);
+    root.setPaidSerial(key, owed);
+    level_.updateCoins();
+    root.updateCoins();
+  }
+  // Paid: the level record says so after the shell record does.
+  if (!won(k)) {
+    save.set(k == ChallengeKind::Timed ? TIMED_WON : MOVE_WON);
+    save.saveData();
+  }
 }
 
 bool ChallengeSet::won(ChallengeKind k) const {
@@ -268,8 +323,13 @@ void ChallengeSet::dropRequest() {
 
 void ChallengeSet::start(ChallengeKind k, bool levelPays) {
   auto& save = level_.save();
+  auto& root = level_.root();
   setShown("skip_btn", false);
+  // The level record first: the fee it owes, then the shell record takes it.
+  const std::string ledger = ledgerKey(level_.levelNumber(), k, true);
+  const int fee = root.paidSerial(ledger) + 1;
   save.set(k == ChallengeKind::Timed ? TIMED_ACCEPTED : MOVE_ACCEPTED);
+  save.setCount(feeKey(k), fee);
   save.saveData();
   setShown("time_pnl", true);
   setShown("chtimeText", true);
@@ -280,10 +340,11 @@ void ChallengeSet::start(ChallengeKind k, bool levelPays) {
     showCounter(std::to_string(challcnt));
   }
   if (levelPays) {
-    auto& root = level_.root();
-    root.setTotalCoins(root.totalCoins() - ENTRY_COINS);
-    level_.updateCoins();
-    root.updateCoins();
+    settleFee(k);
+  } else {
+    // The shell's panel took the coins; their serial goes into the shell record with them, in the
+    // panel's write that follows this answer.
+    root.setPaidSerial(ledger, fee);
   }
   if (k == ChallengeKind::Timed) {
     stopCountdown();
@@ -407,6 +468,8 @@ void ChallengeSet::countMove() {
 bool ChallengeSet::timedSolved() {
   if (row_.solveStopsCountdown) stopCountdown();
   if (chtimeCount > 0 && accepted(ChallengeKind::Timed) && mayPay(ChallengeKind::Timed)) {
+    // The win is owed from the solve on; the reward shows later.
+    recordWin(ChallengeKind::Timed);
     level_.later(REWARD_DELAY_MS, "",
                  [this](platform::DisplayObject&) { coincollectfun(ChallengeKind::Timed); });
     return true;
@@ -420,6 +483,7 @@ bool ChallengeSet::moveSolved() {
   const bool limitShown = timeout && timeout->visible();
   if (challcnt >= 0 && challcnt <= row_.moves && accepted(ChallengeKind::Moves) && !limitShown &&
       mayPay(ChallengeKind::Moves)) {
+    recordWin(ChallengeKind::Moves);
     level_.later(REWARD_DELAY_MS, "",
                  [this](platform::DisplayObject&) { coincollectfun(ChallengeKind::Moves); });
     return true;
@@ -440,12 +504,9 @@ void ChallengeSet::coincollectfun(ChallengeKind kind) {
     platform::log::warn(std::string("engine: the ") + nameOf(kind) + " challenge was already paid");
     return;
   }
-  level_.save().set(kind == ChallengeKind::Timed ? TIMED_WON : MOVE_WON);
-  level_.save().saveData();
-  auto& root = level_.root();
-  root.setTotalCoins(root.totalCoins() + REWARD_COINS);
-  level_.updateCoins();
-  root.updateCoins();
+  // A reward reached without its solve's record (a level's own path) is owed from here on.
+  recordWin(kind);
+  settleWin(kind);
   // The lock is released by the animation's end, so both happen only where the animation plays.
   if (!kindShown()) return;
   auto coin = std::dynamic_pointer_cast<platform::Clip>(child("coin_mc"));

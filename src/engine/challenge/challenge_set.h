@@ -39,6 +39,17 @@ class ChallengeSet {
   // A won challenge was paid: a win pays once per level save, Continue included.
   static constexpr const char* TIMED_WON = "chall_won1";
   static constexpr const char* MOVE_WON = "chall_won2";
+  // The coins a challenge moves cross two records: what this game owes is the level record's (the
+  // serial of the fee, written with the acceptance, and of the reward, written with the winning
+  // solve), what was taken or paid the shell record's (the last serial of each, beside the
+  // balance). A payment whose serial the shell record has not reached is made, once, when the
+  // level record has it on disk and at every start of play (settle()); docs/saves.md.
+  static constexpr const char* TIMED_FEE = "chall_fee1";
+  static constexpr const char* MOVE_FEE = "chall_fee2";
+  static constexpr const char* TIMED_PAY = "chall_pay1";
+  static constexpr const char* MOVE_PAY = "chall_pay2";
+  // The shell record's key of the last fee taken or reward paid of `kind` in level `level`.
+  static std::string ledgerKey(int level, ChallengeKind kind, bool fee);
   // Instance names of the two shared panels once placed on the timeline.
   static constexpr const char* INFO_NAME = "infoMsg";
   static constexpr const char* TIMEOUT_NAME = "out_time";
@@ -58,6 +69,9 @@ class ChallengeSet {
   // New game and Continue: the move count starts from the limit again. What was won stays in
   // the record (a new game empties it).
   void resets();
+  // The level record was read: a fee or reward it holds that the shell record has not taken or
+  // paid (a game stopped between the two writes) is settled now.
+  void settle();
 
   // Arrival at either challenge close-up, after the view's own work and its skip panel.
   void arrive();  // once per arrival
@@ -138,6 +152,11 @@ class ChallengeSet {
   void setShown(const std::string& path, bool v) const;
   void showCounter(const std::string& text) const;
   bool needsHold(ChallengeKind k) const;
+  // The win of `k` recorded in the level record as owed (once per level save), and written.
+  void recordWin(ChallengeKind k);
+  // Takes the fee / pays the reward the level record holds when the shell record has not yet.
+  void settleFee(ChallengeKind k);
+  void settleWin(ChallengeKind k);
   // The offer's caption clip on the close-up of `k`.
   const std::string& caption(ChallengeKind k) const;
   const std::string& solvedFlag(ChallengeKind k) const {

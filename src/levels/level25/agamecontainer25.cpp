@@ -103,8 +103,13 @@ Agamecontainer25::Agamecontainer25() {
 Agamecontainer25::~Agamecontainer25() = default;
 
 void Agamecontainer25::inerwindowfun() {
-  // The Gemstone stands in slot 1 at every start of play, whatever the save held there: an item
-  // restored in slot 1 moves to the lowest free slot first.
+  // The Gemstone stands in slot 1 at every start of play, whatever the save held there (an item
+  // restored in slot 1 moves to the lowest free slot first), until the record says the finale took
+  // it: a used gem never comes back.
+  if (save().flag(GEM_GIVEN)) {
+    views().strip.visiblefalse(GEM);
+    return;
+  }
   if (views().strip.itemOf(1) != GEM) views().strip.putInSlot(1, GEM, "");
 }
 
@@ -447,7 +452,7 @@ void Agamecontainer25::promoStop(int k, platform::Clip& story) {
       enabletrue();
       sound().stopAll();
       if (auto sub = story.child("sp23")) toLanguageFrame(sub);
-      if (save.flag("i53_hit")) story.goTo("a9");
+      if (save.flag(GEM_GIVEN)) story.goTo("a9");
       return;
     case 9:
       story.stop();

@@ -142,9 +142,9 @@ std::vector<engine::DropRule> dropRules() {
   for (const Single& s : singles) out.push_back(engine::objecthitRule(s.view, s.item, hit(s.flag), s.target, "a1", "a1"));
   // The gem is given to the finale's story at its stop "a8", once.
   // The story plays on from its stop (the level's code: the stop itself does not run again).
-  auto gem = engine::dropRule("main10", {GEM}, hit(53), "promo", atLabel("a8"), engine::At{});
+  auto gem = engine::dropRule("main10", {GEM}, GEM_GIVEN, "promo", atLabel("a8"), engine::At{});
   gem.hitChild = "hit";
-  gem.guard = "!" + hit(53);
+  gem.guard = std::string("!") + GEM_GIVEN;
   gem.lockInput = true;
   out.push_back(std::move(gem));
   return out;

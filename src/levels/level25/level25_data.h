@@ -20,7 +20,9 @@ namespace levels::level25 {
 inline constexpr int LEVEL = 25;
 inline constexpr int SLOT_COUNT = 37;
 inline constexpr int ITEM_COUNT = 53;
-inline constexpr int GEM = 1;  // the Gemstone, in slot 1 at every start of play
+inline constexpr int GEM = 1;  // the Gemstone, in slot 1 at every start of play until the finale takes it
+// The finale's drop of the Gemstone (saved): the gem is used for good.
+inline constexpr const char* GEM_GIVEN = "i53_hit";
 inline constexpr int TIMED_SECONDS = 300;
 inline constexpr int MOVE_LIMIT = 18;
 
@@ -74,7 +76,8 @@ engine::puzzles::StepLayout boxBoard67();
 // The cell the beetle stands on (0 for none).
 int boxBeetleCell(const engine::puzzles::Board& b);
 // The push: the beetle steps onto floor, or pushes one box onto the floor beyond it.
-std::vector<engine::puzzles::DirectionBoard::Glide> boxPush(const engine::puzzles::DirectionBoard& b, int direction);
+std::vector<engine::puzzles::DirectionBoard::Glide> boxPush(const engine::puzzles::DirectionBoard& b,
+                                                            int direction);
 // The moves once the beetle is pressed: the solver's model.
 engine::puzzles::DirectionBoard makeBoxBoard67();
 // The close-up's board: the directions (buttons 1..4) move nothing until `bug` (button 5) has been

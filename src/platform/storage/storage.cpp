@@ -425,6 +425,17 @@ bool Storage::write(std::string_view name, const amf::Value& record) {
   return writeBytes(name, e.bytes);
 }
 
+namespace {
+Storage::WriteObserver& writeObserver() {
+  static Storage::WriteObserver observer;
+  return observer;
+}
+}  // namespace
+
+void Storage::setWriteObserver(WriteObserver observer) {
+  writeObserver() = std::move(observer);
+}
+
 bool Storage::writeBytes(std::string_view name, std::span<const std::uint8_t> bytes, Holds holds) {
   if (!validName(name)) {
     log::warn("storage: refused file name '" + std::string(name) + "'");
@@ -509,6 +520,7 @@ bool Storage::writeBytes(std::string_view name, std::span<const std::uint8_t> by
   // The new file is in place; without the folder sync it may not survive a power cut.
   if (injected(WriteStep::SyncFolder, nameText)) return failed(WriteStep::SyncFolder, 0);
   if (!syncFolder(folder_)) return failed(WriteStep::SyncFolder, errno);
+  if (holds == Holds::Save && writeObserver()) writeObserver()(file);
   return true;
 }
 

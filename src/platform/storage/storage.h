@@ -121,6 +121,12 @@ class Storage {
   // The same, told the name being written, to fail the writes of one file only.
   using FileFaultHook = std::function<bool(WriteStep, std::string_view name)>;
   void setFileFaultHook(FileFaultHook hook) { fault_ = std::move(hook); }
+  // Told every save written whole (a record, or any other save; not a cache), with its path, once
+  // the file is in place. One for the process (the program's --kill-after-write and --keep-writes
+  // stand on it); an empty function removes it.
+  using WriteObserver = std::function<void(const std::filesystem::path& file)>;
+  static void setWriteObserver(WriteObserver observer);
+
   // Called at most once for each kind of trouble (a failed folder sync is not reported: the file
   // is in place). Trouble met before a listener was set is told to it when it is set.
   void setTroubleListener(TroubleListener listener);

@@ -1,0 +1,440 @@
+// The real game killed after its Nth save write, for a sample of N across a level's walkthrough
+// (every N with VELLORAN_WRITE_KILLS=all: `./run writekills`), then started again on what it left
+// and continued: nothing reached may be lost. As play resumes, every key of the level record is
+// still there with its value (a flag may only have been set since, the position and the clock may
+// have moved on), the strip holds the items it held, the completed levels and the balance are never
+// lower, and the balance is exactly what the challenges' fees and wins the record holds come to:
+// a win reached is paid, a fee recorded is taken, neither twice.
+//
+// The sample (seed VELLORAN_WRITE_KILLS_SEED, 71 by default) holds every write that moved a
+// challenge's flags or the balance in the uninterrupted run, the writes beside them, and a few
+// more drawn at random.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/testkit/test_settings.h"
+#include "engine/agamecontainer.h"
+#include "engine/challenge/challenge_set.h"
+#include "platform/storage/amf3.h"
+#include "platform/storage/amf_json.h"
+#include "platform/storage/record_read.h"
+#include "shell/map/controller_table.h"
+#include "support/server_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace amf = platform::amf;
+using engine::ChallengeKind;
+using engine::ChallengeSet;
+
+constexpr const char* SHELL_FILE = "02-cryptworkle.conf";
+constexpr int RANDOM_KILLS = 4;
+
+std::string game() {
+  if (const char* g = std::getenv("VELLORAN_GAME"); g && *g) return g;
+  return std::string(VELLORAN_BINARY_DIR) + "/src/app/velloran";
+}
+
+// The game run to its end or its kill: the raw wait status, its output in `log`.
+int runGame(const std::vector<std::string>& args, const fs::path& log) {
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    FILE* out = std::fopen(log.c_str(), "w");
+    if (out) {
+      ::dup2(::fileno(out), 1);
+      ::dup2(::fileno(out), 2);
+    }
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // A killed run has no chance to report its leaks; the walkthrough tests look for them.
+    ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+    std::vector<std::string> all = {game()};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  int status = 0;
+  if (pid < 0 || ::waitpid(pid, &status, 0) != pid) return -1;
+  return status;
+}
+
+std::string tail(const fs::path& log) {
+  std::ifstream in(log);
+  std::vector<std::string> lines;
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  std::string out;
+  for (size_t i = lines.size() > 15 ? lines.size() - 15 : 0; i < lines.size(); ++i) out += lines[i] + "\n";
+  return out;
+}
+
+// A record as a file holds it: null when the file is missing, empty or no record.
+amf::ObjectPtr readRecord(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return nullptr;
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+  if (bytes.empty()) return nullptr;
+  auto d = amf::decode(bytes);
+  return d.ok() ? d.value.object() : nullptr;
+}
+
+// The files of a --keep-writes folder, in the order written.
+std::vector<fs::path> keptWrites(const fs::path& kept) {
+  std::vector<fs::path> writes;
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(kept, ec)) writes.push_back(e.path());
+  std::sort(writes.begin(), writes.end());
+  return writes;
+}
+
+// What the last write of a --keep-writes folder changed: its file, and the keys it changed (with
+// the balance of the shell record), the clock aside.
+std::string lastWrite(const fs::path& kept) {
+  const auto writes = keptWrites(kept);
+  if (writes.empty()) return "no write";
+  const std::string name = writes.back().filename().string().substr(6);
+  amf::ObjectPtr before;
+  for (size_t i = writes.size() - 1; i-- > 0;)
+    if (writes[i].filename().string().substr(6) == name) {
+      before = readRecord(writes[i]);
+      break;
+    }
+  auto now = readRecord(writes.back());
+  std::string changed;
+  if (now)
+    for (const auto& key : now->keys())
+      if (key != "timeCount" && !(before && before->has(key) && before->get(key) == now->get(key)))
+        changed += " " + key + (key == "tcoin" ? "=" + amf::toJson(now->get(key)) : "");
+  return name + ":" + (changed.empty() ? " nothing new" : changed);
+}
+
+struct State {
+  amf::ObjectPtr level, shell;
+};
+
+bool saved(const amf::ObjectPtr& level) {
+  return level && amf::asString(*level, "saved", "") == "saved";
+}
+
+std::string text(const amf::Value& v) {
+  return amf::toJson(v);
+}
+
+// The item pictures the strip records hold, in slot order.
+std::vector<int> strip(const amf::ObjectPtr& level) {
+  std::vector<int> items;
+  if (!level) return items;
+  for (int k = 1; k <= 64; ++k) {
+    auto list = level->get("inven" + std::to_string(k)).array();
+    if (!list || list->size() < 4 || !list->at(0).boolValue().value_or(false)) continue;
+    if (auto f = amf::wholeNumber(list->at(2))) items.push_back(int(*f));
+  }
+  std::sort(items.begin(), items.end());
+  return items;
+}
+
+std::set<std::int64_t> completed(const amf::ObjectPtr& shell) {
+  if (!shell) return {};
+  auto v = amf::asIntList(*shell, "isAllreadyEnter_level", {}, 0, 1000);
+  return {v.begin(), v.end()};
+}
+
+int coins(const amf::ObjectPtr& shell) {
+  return shell ? int(amf::asInt(*shell, "tcoin", 50, -1000000, 1000000)) : 50;
+}
+
+// What one level's challenges are, as its controller knows them.
+struct Challenges {
+  std::string solved[2];  // the two puzzles' solved flags, timed first
+  bool solvedAtReward = false;
+};
+
+Challenges challengesOf(int level) {
+  Challenges c;
+  auto controller = shell::defaultControllerTable()[size_t(level)]();
+  if (auto* a = dynamic_cast<engine::Agamecontainer*>(controller.get())) {
+    c.solved[0] = a->challenges().row().timedSolved;
+    c.solved[1] = a->challenges().row().moveSolved;
+    c.solvedAtReward = a->challenges().row().rewardSetsSolved;
+  }
+  return c;
+}
+
+struct LevelRun {
+  int level;
+  std::string walk;               // under tests/walkthroughs/
+  int page;                       // the map's page the level is on (taps of its next-page button)
+  std::vector<std::string> keys;  // the level's own keys whose writes the sample holds
+};
+void PrintTo(const LevelRun& run, std::ostream* os) {
+  *os << run.walk;
+}
+
+class WriteKills : public ::testing::TestWithParam<LevelRun> {
+ protected:
+  void SetUp() override {
+    work = fs::temp_directory_path() /
+           ("velloran-writekills-" + std::to_string(::getpid()) + "-" + std::to_string(GetParam().level));
+    fs::remove_all(work);
+    fs::create_directories(work);
+    const int port = testsupport::startStorageServer(server);
+    ASSERT_NE(port, 0) << server.error();
+    settings = app::writeSettingsWithStorageAt("127.0.0.1:" + std::to_string(port), work);
+    ASSERT_FALSE(settings.empty());
+    challenges = challengesOf(GetParam().level);
+  }
+  void TearDown() override {
+    server.stop();
+    if (!HasFailure()) fs::remove_all(work);
+  }
+
+  std::vector<std::string> common(const fs::path& data) const {
+    return {"--headless", "--settings", settings.string(), "--data", data.string(), "--param", "served=yes"};
+  }
+
+  // The script that starts the game again and continues the level where its record stands.
+  std::string continueScript(const State& s) const {
+    const auto& run = GetParam();
+    std::ostringstream o;
+    o << "set L game1.gameMc\nwait-until . label Title within 20000\ntap Titlecontinue\n";
+    // Without a language saved the title leads to the language page first.
+    if (!s.shell || !amf::asBool(*s.shell, "count_var", false)) o << "tap langPicker.l1\ntap Titlecontinue\n";
+    o << "expect . label Levels\n";
+    if (!saved(s.level)) return o.str();
+    for (int p = 1; p < run.page; ++p) o << "tap game1.L2\n";
+    o << "tap game1.icon_clip1.a" << run.level << "\ntap game1.icon_clip2\n"
+      << "wait-until ${L} label start within 20000\nexpect ${L}.btnContinue visible yes\n"
+      // What play resumed with reaches the file at the end of its frame; the check comes before
+      // the game can move on by itself (a gate's reward that uses items up, say).
+      << "tap ${L}.btnContinue\nframes 2\n";
+    return o.str();
+  }
+
+  State stateIn(const fs::path& data) const {
+    return {readRecord(data / ("veskel" + std::to_string(GetParam().level) + ".conf")),
+            readRecord(data / SHELL_FILE)};
+  }
+
+  // The keys whose writes the sample always holds: a challenge's acceptance, fee, win and pay, its
+  // puzzles' solves, and the level's own (an item used for good).
+  bool watched(const std::string& key) const {
+    static const std::set<std::string> challenge = {ChallengeSet::TIMED_ACCEPTED, ChallengeSet::MOVE_ACCEPTED,
+                                                    ChallengeSet::TIMED_FEE,      ChallengeSet::MOVE_FEE,
+                                                    ChallengeSet::TIMED_PAY,      ChallengeSet::MOVE_PAY,
+                                                    ChallengeSet::TIMED_WON,      ChallengeSet::MOVE_WON};
+    const auto& own = GetParam().keys;
+    return challenge.count(key) > 0 || std::find(own.begin(), own.end(), key) != own.end() ||
+           key == challenges.solved[0] || key == challenges.solved[1];
+  }
+
+  // Why the strip resumed with `now` is not the strip `was` of the record: an item came back, or
+  // one went that the uninterrupted run did not use up next (resumed play may finish what the record
+  // began, a gate's reward that takes items, but take nothing else). "" when it is as reached.
+  std::string stripLost(const std::vector<int>& was, const std::vector<int>& now, int n) const {
+    if (was == now) return "";
+    std::vector<int> came, went;
+    std::set_difference(now.begin(), now.end(), was.begin(), was.end(), std::back_inserter(came));
+    std::set_difference(was.begin(), was.end(), now.begin(), now.end(), std::back_inserter(went));
+    if (!came.empty()) return "an item came back";
+    for (size_t j = size_t(n) + 1; j < referenceStrips.size(); ++j) {
+      if (referenceStrips[j] == was) continue;
+      std::vector<int> kept;
+      std::set_intersection(went.begin(), went.end(), referenceStrips[j].begin(), referenceStrips[j].end(),
+                            std::back_inserter(kept));
+      return kept.empty() ? "" : "an item went that play did not use";
+    }
+    return "an item went that play did not use";
+  }
+
+  // Whether the uninterrupted run won challenge k (0 timed, 1 moves).
+  bool wonInReference(int k) const { return referenceWon[k]; }
+
+  // The balance the level's record comes to: the balance before the level, less each fee the
+  // record says was accepted, plus each win it has reached.
+  int owedBalance(const State& s) const {
+    int c = startCoins;
+    for (int k = 0; k < 2; ++k) {
+      const auto kind = k == 0 ? ChallengeKind::Timed : ChallengeKind::Moves;
+      const char* accepted =
+          kind == ChallengeKind::Timed ? ChallengeSet::TIMED_ACCEPTED : ChallengeSet::MOVE_ACCEPTED;
+      if (amf::asBool(*s.level, accepted, false)) c -= ChallengeSet::ENTRY_COINS;
+      if (winReached(s, k)) c += ChallengeSet::REWARD_COINS;
+    }
+    return c;
+  }
+  bool winReached(const State& s, int k) const {
+    if (!wonInReference(k)) return false;
+    const auto& flag = challenges.solved[k];
+    return amf::asBool(*s.level, k == 0 ? ChallengeSet::TIMED_WON : ChallengeSet::MOVE_WON, false) ||
+           s.level->has(k == 0 ? ChallengeSet::TIMED_PAY : ChallengeSet::MOVE_PAY) ||
+           (!challenges.solvedAtReward && !flag.empty() && amf::asBool(*s.level, flag, false));
+  }
+
+  // What the continue lost of `before` (the state the kill left), "" when nothing.
+  std::string lost(const State& before, const State& after, int n) const {
+    std::ostringstream o;
+    const bool completedNow = completed(after.shell).count(GetParam().level) > 0;
+    if (saved(before.level) && !(completedNow && !saved(after.level))) {
+      for (const auto& key : before.level->keys()) {
+        const amf::Value& was = before.level->get(key);
+        if (key.rfind("inven", 0) == 0) continue;  // the strip is compared whole below
+        if (!after.level || !after.level->has(key)) {
+          o << "  key " << key << " (" << text(was) << ") gone\n";
+          continue;
+        }
+        const amf::Value& now = after.level->get(key);
+        if (now == was) continue;
+        // Play may only have gone on: a flag set, the position moved, the clock run.
+        if (key == "labelname") continue;
+        if (key == "timeCount" &&
+            amf::asInt(*after.level, key, 0, 0, 1 << 30) >= amf::asInt(*before.level, key, 0, 0, 1 << 30))
+          continue;
+        if (was.boolValue() == false && now.boolValue() == true) continue;
+        o << "  key " << key << " changed back: " << text(was) << " -> " << text(now) << "\n";
+      }
+      if (auto why = stripLost(strip(before.level), strip(after.level), n); !why.empty()) {
+        o << "  the strip (" << why << "):";
+        for (int i : strip(before.level)) o << " " << i;
+        o << " ->";
+        for (int i : strip(after.level)) o << " " << i;
+        o << "\n";
+      }
+      const int owed = owedBalance(before);
+      if (coins(after.shell) != owed)
+        o << "  coins " << coins(after.shell) << ", the record's challenges come to " << owed
+          << (coins(after.shell) < owed ? " (a win not paid, or a fee taken twice)"
+                                        : " (a fee not taken, or a win paid twice)")
+          << "\n";
+    } else if (coins(after.shell) < coins(before.shell)) {
+      o << "  coins " << coins(before.shell) << " -> " << coins(after.shell) << "\n";
+    }
+    for (auto n : completed(before.shell))
+      if (!completed(after.shell).count(n)) o << "  level " << n << " no longer completed\n";
+    return o.str();
+  }
+
+  fs::path work, settings;
+  storage_server::Server server;
+  Challenges challenges;
+  bool referenceWon[2] = {false, false};
+  // The strip of the level record after each write of the uninterrupted run (index = write number).
+  std::vector<std::vector<int>> referenceStrips{{}};
+  int startCoins = 50;
+};
+
+TEST_P(WriteKills, NothingReachedIsLostAfterAKillAtAnyWrite) {
+  const auto& run = GetParam();
+  const std::string walk = std::string(VELLORAN_SOURCE_DIR) + "/tests/walkthroughs/" + run.walk;
+
+  // The uninterrupted run, every write kept.
+  const fs::path kept = work / "kept";
+  auto args = common(work / "whole");
+  args.insert(args.end(), {"--script", walk, "--keep-writes", kept.string()});
+  const int whole = runGame(args, work / "whole.log");
+  ASSERT_TRUE(WIFEXITED(whole) && WEXITSTATUS(whole) == 0) << tail(work / "whole.log");
+  const std::vector<fs::path> writes = keptWrites(kept);
+  ASSERT_FALSE(writes.empty());
+
+  // The writes that moved a challenge or the balance, and what the run won.
+  const std::string levelFile = "veskel" + std::to_string(run.level) + ".conf";
+  std::set<int> chosen;
+  State s;
+  bool startKnown = false;
+  for (size_t i = 0; i < writes.size(); ++i) {
+    const std::string name = writes[i].filename().string().substr(6);
+    auto rec = readRecord(writes[i]);
+    State next = s;
+    (name == levelFile ? next.level : next.shell) = rec;
+    if (name != levelFile && name != SHELL_FILE) {
+      referenceStrips.push_back(strip(s.level));
+      continue;
+    }
+    bool moved = false;
+    if (name == SHELL_FILE) {
+      moved = coins(next.shell) != coins(s.shell);
+    } else if (rec) {
+      // The balance the level started from: the shell's before the level's first save.
+      if (!startKnown && saved(rec)) {
+        startKnown = true;
+        startCoins = coins(s.shell);
+      }
+      for (const auto& key : rec->keys())
+        if (watched(key) && !(s.level && s.level->has(key) && s.level->get(key) == rec->get(key)))
+          moved = true;
+      if (amf::asBool(*rec, ChallengeSet::TIMED_WON, false)) referenceWon[0] = true;
+      if (amf::asBool(*rec, ChallengeSet::MOVE_WON, false)) referenceWon[1] = true;
+    }
+    referenceStrips.push_back(strip(next.level));
+    if (moved)
+      for (int n : {int(i), int(i) + 1, int(i) + 2}) chosen.insert(n);  // 1-based: this write and the next
+    s = next;
+  }
+  const int total = int(writes.size());
+  const char* every = std::getenv("VELLORAN_WRITE_KILLS");
+  if (every && std::string(every) == "all") {
+    for (int n = 1; n <= total; ++n) chosen.insert(n);
+  } else {
+    const char* seedText = std::getenv("VELLORAN_WRITE_KILLS_SEED");
+    std::mt19937 rng(seedText ? unsigned(std::strtoul(seedText, nullptr, 10)) : 71u);
+    std::uniform_int_distribution<int> pick(1, total);
+    for (int i = 0; i < RANDOM_KILLS; ++i) chosen.insert(pick(rng));
+  }
+  std::erase_if(chosen, [&](int n) { return n < 1 || n > total; });
+  std::cout << run.walk << ": " << total << " save writes; killing after " << chosen.size() << " of them\n";
+
+  for (int n : chosen) {
+    const fs::path data = work / ("kill" + std::to_string(n));
+    auto killArgs = common(data);
+    const fs::path killKept = work / "killkept";
+    fs::remove_all(killKept);
+    killArgs.insert(killArgs.end(), {"--script", walk, "--kill-after-write", std::to_string(n),
+                                     "--keep-writes", killKept.string()});
+    const int killed = runGame(killArgs, work / "kill.log");
+    ASSERT_TRUE(WIFSIGNALED(killed) && WTERMSIG(killed) == SIGKILL)
+        << "the run was not killed after write " << n << ":\n"
+        << tail(work / "kill.log");
+    const State before = stateIn(data);
+
+    const fs::path script = work / "continue.walk";
+    std::ofstream(script) << continueScript(before);
+    auto againArgs = common(data);
+    againArgs.insert(againArgs.end(), {"--script", script.string()});
+    const int again = runGame(againArgs, work / "continue.log");
+    ASSERT_TRUE(WIFEXITED(again) && WEXITSTATUS(again) == 0)
+        << "the continue after write " << n << " fails:\n"
+        << tail(work / "continue.log");
+    const std::string what = lost(before, stateIn(data), n);
+    EXPECT_EQ(what, "") << "killed after write " << n << " of " << total << " (" << lastWrite(killKept)
+                        << "), the continue lost:\n"
+                        << what;
+    fs::remove_all(data);
+  }
+}
+
+// Levels 1 and 25: both challenges accepted and won, level 25's gem given in its finale.
+INSTANTIATE_TEST_SUITE_P(Levels, WriteKills,
+                         ::testing::Values(LevelRun{1, "level01.walk", 1, {}},
+                                           LevelRun{25, "level25.walk", 7, {"i53_hit"}}),
+                         [](const auto& info) { return "level" + std::to_string(info.param.level); });
+
+}  // namespace
