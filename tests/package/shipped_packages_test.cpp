@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include "platform/package/package_lint.h"
 #include "platform/package/package_reader.h"
@@ -50,6 +52,9 @@ TEST(ShippedPackagesTest, EveryPackageReadsAndLintsClean) {
     // Every level's hot-spots are drawn as their objects, with no words on them.
     withLibrary.bareHotSpots = level != r.package->attributes.end();
     withLibrary.explicitPositions = withLibrary.bareHotSpots;
+    if (withLibrary.bareHotSpots) testsupport::counterRule(withLibrary, *app.package);
+    EXPECT_TRUE(!withLibrary.bareHotSpots || !withLibrary.playBar.empty())
+        << "the play bar has no box to keep counters clear of";
     const std::string rel = std::filesystem::relative(file, shown.appFolder.parent_path()).generic_string();
     const bool worded = WORDS_STILL_IN_THE_ART.count(rel) > 0;
     withLibrary.wordsFromCaptions = !worded;
