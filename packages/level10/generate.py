@@ -920,9 +920,9 @@ for z in range(1, 74):
         level_art.button(w, "reset_btn", 575, 130, 90, 36, "Reset", "size=12 ", BTN)
         w(f"    place mcVideo_0{SKIPS[z]} Video x=570 y=180")
         if z in (62, 63):
-            # The countdown below the board, clear of the play bar above and of the Back and hint
-            # buttons at the bottom corners.
-            level_art.challenge_offer(w, z, (330, 414))
+            # The countdown below the board, clear of the play bar above, of its caption strip
+            # below (y 442 on) and of the Back and hint buttons at the bottom corners.
+            level_art.challenge_offer(w, z, (330, 396))
         continue
     if z in LOCKS or z in TAPS or z in SINGLE or z in SOCKETS or z in CLICKS or z in GATES:
         w(f"    place puzz{z} Puz{z} x=200 y=100")

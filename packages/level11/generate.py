@@ -559,8 +559,9 @@ for z in range(1, 70):
             w("    place hint Toggle x=600 y=270")
         if z in (67, 68):
             w("    place challenge_mc Offer x=200 y=150 overlaps")
-            w("    place time_pnl TimePanel x=330 y=4 overlaps")
-            w(f"    text chtimeText x=340 y=12 w=120 colour=#F4E6C0 overlaps \"{'11' if z == 67 else '04:00'}\"")
+            # The counter stands in the right column, clear of the play bar over the top.
+            w("    place time_pnl TimePanel x=550 y=320")
+            w(f"    text chtimeText x=560 y=328 w=120 h=24 colour=#F4E6C0 align=center \"{'11' if z == 67 else '04:00'}\"")
             w("    place coin_mc CoinFly x=380 y=220 overlaps")
         continue
     if z in LOCKS or z in TAPS or z in SINGLE or z in SOCKETS or z in STEPPED or z in GATES or \

@@ -21,6 +21,20 @@ class SoundTest : public ::testing::Test {
     s.sounds.push_back({2, "click", false, 1});
     s.sounds.push_back({1, "music", true, 5});
     pkg->symbols["Noisy"] = s;
+    // A voice clip as the stories hold it: silent frame 1, the voice from frame 2, and a looping
+    // clip whose frame 2 clicks.
+    pkg->sounds["voice"] = SoundDef{"voice", 240, 4000};
+    SymbolDef v;
+    v.name = "Voice";
+    v.totalFrames = 2;
+    v.autoplay = false;
+    v.sounds.push_back({2, "voice", true, 1});
+    pkg->symbols["Voice"] = v;
+    SymbolDef c;
+    c.name = "Clicker";
+    c.totalFrames = 2;
+    c.sounds.push_back({2, "click", false, 1});
+    pkg->symbols["Clicker"] = c;
     backend = std::make_shared<RecordingSoundBackend>([this] { return rt.now(); });
     rt.sound().setBackend(backend);
     domain = rt.createDomain(pkg);
@@ -83,6 +97,42 @@ TEST_F(SoundTest, FrameEventSoundsFireAndStreamsBelongToTheirClip) {
   clip->removeFromParent();
   EXPECT_EQ(count(Kind::Stop), 2) << "a stream stops when its clip leaves the stage";
   EXPECT_EQ(backend->played(), (std::vector<std::string>{"click", "music", "click", "music", "click"}));
+}
+
+// A stream started on a frame plays on while its clip loops: looping back to that frame does not
+// start it again, however short the clip (a voice played from frame 2 of a two-frame clip would
+// otherwise restart 15 times a second). Event sounds still sound on every arrival; a move by code
+// or a stop and a play starts the stream anew.
+TEST_F(SoundTest, AStreamPlaysOnWhileItsClipLoops) {
+  auto voice = domain->instantiate("Voice");
+  auto clicker = domain->instantiate("Clicker");
+  ASSERT_TRUE(voice && clicker);
+  rt.stage().addChild(voice);
+  rt.stage().addChild(clicker);
+  auto plays = [&](const std::string& name) {
+    int n = 0;
+    for (auto& e : backend->entries()) n += e.kind == Kind::Play && e.sound == name;
+    return n;
+  };
+  rt.dispatch([&] { voice->playFrom(2); });
+  rt.advanceFrames(60);  // two seconds: the clip loops 1, 2, 1, 2 ...
+  EXPECT_EQ(plays("voice"), 1) << "the voice starts once";
+  EXPECT_EQ(count(Kind::Stop), 0) << "and is never cut";
+  EXPECT_EQ(plays("click"), 30) << "an event sound sounds on every arrival at its frame";
+  rt.advanceFrames(120);  // past the voice's end: the loop still does not start it again
+  EXPECT_EQ(plays("voice"), 1);
+
+  rt.dispatch([&] { voice->playFrom(1); });
+  rt.advanceFrames(1);
+  EXPECT_EQ(plays("voice"), 2) << "a move by code starts a new play";
+  rt.dispatch([&] { voice->playFrom(2); });
+  EXPECT_EQ(plays("voice"), 2) << "a move to the frame it stands on is no arrival";
+  const int stops = count(Kind::Stop);
+  voice->stop();
+  EXPECT_EQ(count(Kind::Stop), stops + 1) << "a stream stops with its clip";
+  voice->play();
+  rt.advanceFrames(2);
+  EXPECT_EQ(plays("voice"), 3) << "played again after a stop, it starts again";
 }
 
 }  // namespace

@@ -14,19 +14,13 @@ namespace {
 
 using testsupport::ServedGame;
 
-// Whether the sound `name` was played in the game's session.
-bool played(const ServedGame& g, const std::string& name) {
-  const auto names = g.app->sound()->played();
-  return std::find(names.begin(), names.end(), name) != names.end();
-}
-
 TEST(Level13Served, PlaysFromTheHubToTheEndByPlay) {
   ServedGame g;
   ASSERT_TRUE(g.app->bootResult());
   EXPECT_TRUE(g.playWalkthrough(13));
   // In English the intro and the ending speak.
-  EXPECT_TRUE(played(g, "pr13start"));
-  EXPECT_TRUE(played(g, "voice13"));
+  EXPECT_GT(g.timesPlayed("pr13start"), 0);
+  EXPECT_EQ(g.timesPlayed("voice13"), 1) << "the voice of the story, played to its end, starts once";
   // Once for the play, once more for the look at the title afterwards.
   EXPECT_EQ(g.requestsFor("/levels/Cryptwork13.pkg"), 2);
 }
@@ -53,8 +47,8 @@ TEST(Level13Served, TheIntroAndTheEndingAreSilentInAnotherLanguage) {
   ServedGame g;
   ASSERT_TRUE(g.app->bootResult());
   EXPECT_TRUE(g.playWalkthrough(13, {{"lang", "4"}}));
-  EXPECT_FALSE(played(g, "pr13start"));
-  EXPECT_FALSE(played(g, "voice13"));
+  EXPECT_EQ(g.timesPlayed("pr13start"), 0);
+  EXPECT_EQ(g.timesPlayed("voice13"), 0);
 }
 
 }  // namespace

@@ -15,19 +15,13 @@ namespace {
 
 using testsupport::ServedGame;
 
-// Whether the sound `name` was played in the game's session.
-bool played(const ServedGame& g, const std::string& name) {
-  const auto names = g.app->sound()->played();
-  return std::find(names.begin(), names.end(), name) != names.end();
-}
-
 TEST(Level14Served, PlaysFromTheHubToTheEndByPlay) {
   ServedGame g;
   ASSERT_TRUE(g.app->bootResult());
   EXPECT_TRUE(g.playWalkthrough(14));
   // In English the intro and the ending speak.
-  EXPECT_TRUE(played(g, "pr14start"));
-  EXPECT_TRUE(played(g, "voice14"));
+  EXPECT_GT(g.timesPlayed("pr14start"), 0);
+  EXPECT_EQ(g.timesPlayed("voice14"), 1) << "the voice of the story, played to its end, starts once";
   // Once for the play, once more for the look at the title afterwards.
   EXPECT_EQ(g.requestsFor("/levels/Cryptwork14.pkg"), 2);
 }
@@ -52,8 +46,8 @@ TEST(Level14Served, TheIntroAndTheEndingAreSilentInAnotherLanguage) {
   ServedGame g;
   ASSERT_TRUE(g.app->bootResult());
   EXPECT_TRUE(g.playWalkthrough(14, {{"mode", "skip"}, {"lang", "french"}, {"langbtn", "l4"}}));
-  EXPECT_FALSE(played(g, "pr14start"));
-  EXPECT_FALSE(played(g, "voice14"));
+  EXPECT_EQ(g.timesPlayed("pr14start"), 0);
+  EXPECT_EQ(g.timesPlayed("voice14"), 0);
 }
 
 }  // namespace

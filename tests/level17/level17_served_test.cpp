@@ -15,18 +15,12 @@ namespace {
 
 using testsupport::ServedGame;
 
-// Whether the sound `name` was played in the game's session.
-bool played(const ServedGame& g, const std::string& name) {
-  const auto names = g.app->sound()->played();
-  return std::find(names.begin(), names.end(), name) != names.end();
-}
-
 TEST(Level17Served, PlaysFromTheHubToTheEndByPlay) {
   ServedGame g;
   ASSERT_TRUE(g.app->bootResult());
   EXPECT_TRUE(g.playWalkthrough(17));
   // In English the story's narration speaks.
-  EXPECT_TRUE(played(g, "voice17"));
+  EXPECT_EQ(g.timesPlayed("voice17"), 1) << "the voice of the story, played to its end, starts once";
   // Once for the play, once more for the look at the title afterwards.
   EXPECT_EQ(g.requestsFor("/levels/Cryptwork17.pkg"), 2);
 }
@@ -51,7 +45,7 @@ TEST(Level17Served, TheStoryIsSilentInAnotherLanguage) {
   ServedGame g;
   ASSERT_TRUE(g.app->bootResult());
   EXPECT_TRUE(g.playWalkthrough(17, {{"mode", "skip"}, {"lang", "french"}, {"langbtn", "l4"}}));
-  EXPECT_FALSE(played(g, "voice17"));
+  EXPECT_EQ(g.timesPlayed("voice17"), 0);
 }
 
 }  // namespace

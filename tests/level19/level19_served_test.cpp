@@ -13,17 +13,12 @@ namespace {
 
 using testsupport::ServedGame;
 
-bool played(const ServedGame& g, const std::string& name) {
-  const auto names = g.app->sound()->played();
-  return std::find(names.begin(), names.end(), name) != names.end();
-}
-
 TEST(Level19Served, PlaysFromTheHubToTheEnd) {
   ServedGame g;
   ASSERT_TRUE(g.app->bootResult());
   EXPECT_TRUE(g.playWalkthrough(19));
   // In English the story speaks.
-  EXPECT_TRUE(played(g, "voice19"));
+  EXPECT_EQ(g.timesPlayed("voice19"), 1) << "the voice of the story, played to its end, starts once";
 }
 
 // The variants, each from a first start: every puzzle skipped, leave and Continue after each scene and from
@@ -49,7 +44,7 @@ TEST(Level19Served, TheStoryIsSilentInAnotherLanguage) {
   ServedGame g;
   ASSERT_TRUE(g.app->bootResult());
   EXPECT_TRUE(g.playWalkthrough(19, {{"mode", "skip"}, {"lang", "french"}, {"langbtn", "l4"}}));
-  EXPECT_FALSE(played(g, "voice19"));
+  EXPECT_EQ(g.timesPlayed("voice19"), 0);
 }
 
 }  // namespace

@@ -14,17 +14,12 @@ namespace {
 
 using testsupport::ServedGame;
 
-bool played(const ServedGame& g, const std::string& name) {
-  const auto names = g.app->sound()->played();
-  return std::find(names.begin(), names.end(), name) != names.end();
-}
-
 TEST(Level21Served, PlaysFromTheHubToTheEndByPlay) {
   ServedGame g;
   ASSERT_TRUE(g.app->bootResult());
   EXPECT_TRUE(g.playWalkthrough(21));
   // In English the ending speaks.
-  EXPECT_TRUE(played(g, "voice21"));
+  EXPECT_EQ(g.timesPlayed("voice21"), 1) << "the voice of the story, played to its end, starts once";
 }
 
 // The variants, each from a first start: everything skipped after both offers declined (the trap
@@ -47,7 +42,7 @@ TEST(Level21Served, TheEndingIsSilentInAnotherLanguage) {
   ServedGame g;
   ASSERT_TRUE(g.app->bootResult());
   EXPECT_TRUE(g.playWalkthrough(21, {{"mode", "skip"}, {"lang", "french"}, {"langbtn", "l4"}}));
-  EXPECT_FALSE(played(g, "voice21"));
+  EXPECT_EQ(g.timesPlayed("voice21"), 0);
 }
 
 }  // namespace

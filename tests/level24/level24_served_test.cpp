@@ -14,18 +14,12 @@ namespace {
 
 using testsupport::ServedGame;
 
-// Whether the sound `name` was played in the game's session.
-bool played(const ServedGame& g, const std::string& name) {
-  const auto names = g.app->sound()->played();
-  return std::find(names.begin(), names.end(), name) != names.end();
-}
-
 TEST(Level24Served, PlaysFromTheHubToTheEnd) {
   ServedGame g;
   ASSERT_TRUE(g.app->bootResult());
   EXPECT_TRUE(g.playWalkthrough(24));
   // In English the ending speaks.
-  EXPECT_TRUE(played(g, "voice24"));
+  EXPECT_EQ(g.timesPlayed("voice24"), 1) << "the voice of the story, played to its end, starts once";
   // Once for the play, once more for the look at the title afterwards.
   EXPECT_EQ(g.requestsFor("/levels/Cryptwork24.pkg"), 2);
 }
@@ -52,7 +46,7 @@ TEST(Level24Served, TheEndingIsSilentInAnotherLanguage) {
   ServedGame g;
   ASSERT_TRUE(g.app->bootResult());
   EXPECT_TRUE(g.playWalkthrough(24, {{"traps", "fail"}, {"lang", "french"}, {"langbtn", "l4"}}));
-  EXPECT_FALSE(played(g, "voice24"));
+  EXPECT_EQ(g.timesPlayed("voice24"), 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -280,6 +281,51 @@ symbol Root
       EXPECT_TRUE(unplaced.empty());
     else
       EXPECT_EQ(unplaced, (std::vector<std::string>{"'half'", "'mark'"}));
+  }
+}
+
+// The challenge's countdown and its panel are read in play, under the engine's play bar: neither
+// may carry `overlaps`, and neither may run under the bar, not even its top rows.
+TEST(LintTest, CountersStandClearOfThePlayBar) {
+  const char* text = R"(package p level=3
+symbol TimePanel autoplay=no shape=rect w=140 h=40 fill=#2B2116
+symbol Timeline frames=3 labels=game:2 autoplay=no
+  frame 3 zoom1
+    place time_pnl TimePanel x=330 y=%d%s
+    text chtimeText x=340 y=%d w=120 h=24 "00:00"
+symbol Container
+  place gameMc Timeline x=0 y=0
+symbol Root
+  place gamecontainer Container x=0 y=0
+)";
+  struct Case {
+    int panelY, textY;
+    const char* mark;
+    std::vector<std::string> flagged;
+  };
+  const Case cases[] = {
+      {60, 68, "", {}},
+      {44, 52, "", {}},
+      {20, 28, "", {"time_pnl", "chtimeText"}},  // the lower half of the counter shows, its top does not
+      {60, 68, " overlaps", {"time_pnl"}},
+      {20, 68, " overlaps", {"time_pnl", "time_pnl"}},  // marked and under the bar: both said
+  };
+  for (const Case& c : cases) {
+    char buf[1024];
+    std::snprintf(buf, sizeof buf, text, c.panelY, c.mark, c.textY);
+    ParseResult r = parsePackage(buf);
+    ASSERT_TRUE(r.ok()) << r.error.describe();
+    LintOptions o;
+    o.counters = {"chtimeText", "time_pnl"};
+    o.playBar = {0, 0, 800, 42};
+    std::vector<std::string> flagged;
+    for (const auto& issue : lintPackage(*r.package, o))
+      if (issue.rule == lint_rule::COUNTER)
+        flagged.push_back(issue.message.substr(1, issue.message.find('\'', 1) - 1));
+    std::sort(flagged.begin(), flagged.end());
+    auto want = c.flagged;
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(flagged, want) << "panel at y " << c.panelY << c.mark;
   }
 }
 

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include "platform/package/package_lint.h"
 #include "platform/package/package_reader.h"
@@ -50,6 +52,9 @@ TEST(ShippedPackagesTest, EveryPackageReadsAndLintsClean) {
     // Every level's hot-spots are drawn as their objects, with no words on them.
     withLibrary.bareHotSpots = level != r.package->attributes.end();
     withLibrary.explicitPositions = withLibrary.bareHotSpots;
+    if (withLibrary.bareHotSpots) testsupport::counterRule(withLibrary, *app.package);
+    EXPECT_TRUE(!withLibrary.bareHotSpots || !withLibrary.playBar.empty())
+        << "the play bar has no box to keep counters clear of";
     const std::string rel = std::filesystem::relative(file, shown.appFolder.parent_path()).generic_string();
     const bool worded = WORDS_STILL_IN_THE_ART.count(rel) > 0;
     withLibrary.wordsFromCaptions = !worded;
@@ -80,6 +85,40 @@ TEST(ShippedPackagesTest, EveryPackageReadsAndLintsClean) {
   LintOptions appOptions = SHIPPED;
   appOptions.wordsFromCaptions = true;
   for (auto& issue : lintPackage(*app.package, appOptions)) ADD_FAILURE() << "app: " << issue.describe();
+}
+
+// Skipping a puzzle costs nothing, so its question says what happens and names no coins, in no
+// language: each language's word for coins (its stem) appears nowhere in it.
+TEST(ShippedPackagesTest, TheSkipQuestionNamesNoCoins) {
+  ParseResult app = loadPackageFolder((std::filesystem::path(VELLORAN_SOURCE_DIR) / "packages/app").string());
+  ASSERT_TRUE(app.ok()) << app.error.describe();
+  auto it = app.package->captions.find("gameskip.txt1");
+  ASSERT_NE(it, app.package->captions.end());
+  const std::map<std::string, std::vector<std::string>> coins = {
+      {"english", {"coin", "Coin"}},
+      {"arabic", {"عملات", "عملة"}},
+      {"danish", {"mønt", "Mønt"}},
+      {"french", {"pièce", "Pièce"}},
+      {"german", {"Münz", "münz"}},
+      {"greek", {"νόμισμ", "Νόμισμ"}},
+      {"italian", {"monet", "Monet"}},
+      {"japanese", {"コイン"}},
+      {"korean", {"코인"}},
+      {"malay", {"syiling", "Syiling"}},
+      {"polish", {"monet", "Monet"}},
+      {"portuguese", {"moeda", "Moeda"}},
+      {"russian", {"монет", "Монет"}},
+      {"spanish", {"moneda", "Moneda"}},
+      {"swedish", {"mynt", "Mynt"}},
+      {"turkish", {"jeton", "Jeton"}},
+      {"vietnamese", {" xu ", "Xu ", " xu?"}},
+  };
+  ASSERT_EQ(it->second.texts.size(), coins.size());
+  for (const auto& [language, text] : it->second.texts) {
+    ASSERT_TRUE(coins.count(language)) << language;
+    for (const auto& word : coins.at(language))
+      EXPECT_TRUE(text.find(word) == std::string::npos) << language << ": \"" << text << "\" speaks of coins";
+  }
 }
 
 // Every number of the completion panel says what it counts: a caption or the coin's icon stands

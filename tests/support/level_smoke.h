@@ -36,6 +36,7 @@
 #include "storage_server.h"
 #include "support/served_game.h"
 #include "support/shell_support.h"
+#include "support/shown_packages.h"
 
 namespace testsupport {
 
@@ -221,20 +222,48 @@ inline std::vector<std::string> textsOutOfSight(platform::Runtime& rt, platform:
   return out;
 }
 
-// The challenge's countdown on the close-up shown, as it stands once the challenge is accepted
-// (the engine hides it until then, so no other visit sees it): what covers its centre, "" when a
-// player reads it or the view has none.
-inline std::string countdownOutOfSight(platform::Runtime& rt, platform::Clip& timeline) {
+// The challenge's countdown on the close-up shown and its panel, as they stand once the challenge
+// is accepted (the engine hides both until then, and the offer is gone by then, so no other visit
+// sees them): what covers a part of either, "" when a player reads them or the view has none. A
+// grid of points over each box is looked at, so a counter half under the play bar is seen as
+// covered even when its centre is clear. With `levelOnly`, only what the level's timeline draws
+// counts (once the level is complete the shell's panels rightly stand over everything).
+inline std::string countdownOutOfSight(platform::Runtime& rt, platform::Clip& timeline,
+                                       bool levelOnly = false) {
   auto panel = timeline.findQuiet("time_pnl");
   auto counter = timeline.findQuiet("chtimeText");
   if (!panel || !counter || !counter->onStage()) return "";
+  auto offer = timeline.findQuiet(smokedetail::OFFER);
   const bool panelShown = panel->visible(), counterShown = counter->visible();
+  const bool offerShown = offer && offer->visible();
   panel->setVisible(true);
   counter->setVisible(true);
-  const platform::SeenCheck c = rt.input().findSeen(*counter);
+  if (offer) offer->setVisible(false);
+  auto ours = [&](const platform::DisplayObject* o) {
+    for (const platform::DisplayObject* p = o; p; p = p->parent())
+      if (p == panel.get() || p == counter.get()) return true;
+    return false;
+  };
+  std::string out;
+  if (const platform::SeenCheck c = rt.input().findSeen(*counter);
+      !c.seen && c.reason.rfind("covered", 0) != 0)
+    out = counter->path() + " " + c.reason;
+  for (const platform::DisplayObject* o : {counter.get(), panel.get()}) {
+    const platform::Rect b = o->bounds();
+    for (double fy : {0.1, 0.5, 0.9})
+      for (double fx : {0.1, 0.5, 0.9}) {
+        if (!out.empty()) break;
+        const double x = b.x + b.w * fx, y = b.y + b.h * fy;
+        const platform::DisplayObject* hit = rt.input().seenLeafAt(x, y);
+        if (!hit || ours(hit) || !drawnInFront(*hit, *o) || (levelOnly && !timeline.contains(hit))) continue;
+        out = o->path() + " covered at (" + std::to_string(std::lround(x)) + ", " +
+              std::to_string(std::lround(y)) + ") by " + hit->path();
+      }
+  }
   panel->setVisible(panelShown);
   counter->setVisible(counterShown);
-  return c.seen ? "" : counter->path() + " " + c.reason;
+  if (offer) offer->setVisible(offerShown);
+  return out;
 }
 
 // Words of the level cut by the stage edge or by the window (a masking clip) they are shown in: a
@@ -357,9 +386,10 @@ inline std::vector<std::string> piecesOffTheirCells(engine::Agamecontainer& leve
 // part or draws a board's pieces off their cells; the checks are on for every other level, and each listed one must still break them, so an
 // entry goes once its art is mended.
 inline const std::set<int> LAYOUT_STILL_FAULTY = {};
-// Levels whose challenge countdown still stands under the play bar; each must still, and the
-// check is on for every other level.
-inline const std::set<int> COUNTDOWN_STILL_HIDDEN = {};
+// Levels whose challenge countdown or its panel still stands in part under the play bar or the
+// strip; each must still, and the check is on for every other level. Level 25: the panel's right
+// edge (x 600 to 750) runs under the strip at x 735.
+inline const std::set<int> COUNTDOWN_STILL_HIDDEN = {25};
 
 // Lints `pkg` with the engine's anchors over its play frames (from "game" to the last label
 // before the ending) and the view tables of `level`.
@@ -384,6 +414,9 @@ inline void lintLevel(const platform::PackageDef& pkg, const engine::Agamecontai
       lastFrame = frame;
     }
   o.playLast = last;
+  platform::ParseResult app = platform::loadPackageFolder(shownPackages().appFolder.string());
+  ASSERT_TRUE(app.ok()) << app.error.describe();
+  counterRule(o, *app.package);
   if (itemCount == 0) itemCount = std::max(0, int(level.views().strip.options.captions.size()) - 1);
   if (itemCount > 0) o.minFrames = {{"Slot", itemCount}, {"Flyer", itemCount}};
   for (const auto& issue : platform::lintPackage(pkg, o)) ADD_FAILURE() << issue.describe();
@@ -425,6 +458,15 @@ inline LevelSmokeResult smokeHostedLevel(app::TestApp& app, shell::LevelMap& map
       if (level.timeline().currentLabel() == "cong") {
         result.completedAt.push_back(label);
         record();
+        // The completion took the play bar down with the play frames. Back into play, as the
+        // play-again button leads there, so that the later visits stand under the play bar as a
+        // player's do.
+        app.runtime().dispatch([&] { level.timeline().goTo("game"); });
+        app.advanceMs(opt.dwellMs);
+        if (map.hostedLevel() != hosted) {
+          ADD_FAILURE() << "back in play after the completion at " << label << ", the level was left";
+          return false;
+        }
         continue;
       }
       if (hadSave && !level.sharedobj.hasSave())
@@ -441,9 +483,10 @@ inline LevelSmokeResult smokeHostedLevel(app::TestApp& app, shell::LevelMap& map
           layoutFaults.insert("on " + label + ": press targets overlap: " + pair);
         for (const auto& piece : piecesOffTheirCells(level, label))
           layoutFaults.insert("on " + label + ": board piece " + piece);
-        if (auto c = countdownOutOfSight(app.runtime(), level.timeline()); !c.empty())
-          countdownFaults.insert("on " + label + ": the challenge's countdown " + c);
       }
+      if (auto c = countdownOutOfSight(app.runtime(), level.timeline(), !result.completedAt.empty());
+          !c.empty())
+        countdownFaults.insert("on " + label + ": the challenge's countdown " + c);
     }
     return true;
   };

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -58,6 +59,11 @@ class ServedGame {
     return map() ? dynamic_cast<engine::Agamecontainer*>(map()->hostedLevel()) : nullptr;
   }
   int requestsFor(const std::string& path) const { return int(requestLines(server, path).size()); }
+  // How many times the sound `name` was started in the game's session (the recorded sound).
+  int timesPlayed(const std::string& name) const {
+    const auto names = app->sound()->played();
+    return int(std::count(names.begin(), names.end(), name));
+  }
 
   // tests/walkthroughs/levelNN.walk with `served` set and `params`, from a first start, its
   // level's record watched (record_watch.h; with no `params` it is the full play).

@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/core/display.h"
+#include "platform/package/package_lint.h"
+
 namespace testsupport {
 
 struct ShownPackages {
@@ -21,6 +24,19 @@ inline ShownPackages shownPackages() {
       if (e.is_regular_file() && e.path().extension() == ".pkg" && e.path().parent_path() != out.appFolder)
         out.files.push_back(e.path());
   return out;
+}
+
+// Turns on the lint's `counter` rule for level packages: the challenge's countdown and its panel
+// stand clear of what the engine's play bar (`GamePlayUI`, its shape `bar`, in the application
+// package `app`) covers on every play frame.
+inline void counterRule(platform::LintOptions& o, const platform::PackageDef& app) {
+  o.counters = {"chtimeText", "time_pnl"};
+  if (const platform::SymbolDef* ui = app.symbol("GamePlayUI"))
+    for (const auto& p : ui->placements)
+      if (p.name == "bar" && p.kind == platform::PlacementDef::Kind::Shape) {
+        const platform::Rect b = platform::shapeBox(p.shape);
+        o.playBar = {p.x + b.x, p.y + b.y, b.w, b.h};
+      }
 }
 
 }  // namespace testsupport

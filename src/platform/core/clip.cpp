@@ -108,13 +108,15 @@ void Clip::play() {
 
 void Clip::stop() {
   playing_ = false;
-  stopStream();
+  endStreamRun();
 }
 
 bool Clip::moveTo(int frame, bool play) {
   playing_ = play;
-  if (!play) stopStream();
+  if (!play) endStreamRun();
   if (frame == currentFrame_) return true;
+  // A move by code is a new play: arriving on a stream's frame starts it again.
+  streamsStarted_.clear();
   if (destroyed_) {
     currentFrame_ = frame;
     return true;
@@ -310,11 +312,23 @@ void Clip::startFrameSounds(int frame) {
   if (!symbol_ || symbol_->sounds.empty()) return;
   Runtime* rt = runtime();
   if (!rt) return;
-  for (auto& s : symbol_->sounds) {
+  for (size_t i = 0; i < symbol_->sounds.size(); ++i) {
+    const FrameSoundDef& s = symbol_->sounds[i];
     if (s.frame != frame) continue;
-    if (s.stream && (!playing_ || !onStage())) continue;
+    if (s.stream) {
+      if (!playing_ || !onStage()) continue;
+      // Looping back to the frame of a stream this play has started: it plays on (or has ended),
+      // it does not start over.
+      if (std::find(streamsStarted_.begin(), streamsStarted_.end(), i) != streamsStarted_.end()) continue;
+      streamsStarted_.push_back(i);
+    }
     rt->sound().playFrameSound(*this, s);
   }
+}
+
+void Clip::endStreamRun() {
+  streamsStarted_.clear();
+  stopStream();
 }
 
 void Clip::stopStream() {
@@ -328,14 +342,14 @@ void Clip::markDestroyed() {
   if (destroyed_) return;
   destroyed_ = true;
   playing_ = false;
-  stopStream();
+  endStreamRun();
   if (Runtime* rt = runtime()) rt->dropPendingOf(*this);
   for (auto& c : children())
     if (auto* cc = c->asClip()) cc->markDestroyed();
 }
 
 void Clip::onRemovedFromStage() {
-  stopStream();
+  endStreamRun();
   Container::onRemovedFromStage();
 }
 

@@ -106,6 +106,8 @@ class Clip : public Container {
   bool storeScript(int frame, const std::string& key, FrameScript fn);
   void startFrameSounds(int frame);
   void stopStream();
+  // Ends the clip's play: its stream stops, and the next play starts its streams anew.
+  void endStreamRun();
   void markDestroyed();
   bool inSpan(const PlacementDef& p, int frame) const {
     return frame >= p.firstFrame && frame <= p.lastFrame;
@@ -124,6 +126,9 @@ class Clip : public Container {
   std::vector<Slot> slots_;
   std::map<int, std::vector<Script>> scripts_;
   std::shared_ptr<void> stream_;  // the stream sound this clip is playing (SoundChannel state)
+  // The frame sounds (indices into the symbol's sounds) of the streams started since the clip last
+  // began to play: the clip's own looping comes back to their frames without starting them again.
+  std::vector<size_t> streamsStarted_;
 };
 
 using ClipPtr = std::shared_ptr<Clip>;

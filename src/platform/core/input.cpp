@@ -190,6 +190,11 @@ DisplayObject* InputRouter::leafAt(double x, double y, const DisplayObject* skip
   return hitLeaf(st, st.localMatrix(), {x, y}, skip, false);
 }
 
+DisplayObject* InputRouter::seenLeafAt(double x, double y) const {
+  Stage& st = runtime_.stage();
+  return hitLeaf(st, st.localMatrix(), {x, y}, nullptr, true);
+}
+
 DisplayObject* InputRouter::resolveTarget(DisplayObject* leaf) const {
   Stage* st = &runtime_.stage();
   if (!leaf) return st;

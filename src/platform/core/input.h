@@ -60,6 +60,9 @@ class InputRouter {
   DisplayObject* hitTargetAt(double stageX, double stageY) const;
   // Painted leaf under the point (front to back over visible objects), ignoring `skip`'s subtree.
   DisplayObject* leafAt(double stageX, double stageY, const DisplayObject* skip = nullptr) const;
+  // The painted leaf a player sees at the point, looking rather than pressing: a cover that takes
+  // no input counts (as for findSeen).
+  DisplayObject* seenLeafAt(double stageX, double stageY) const;
   // A point where a tap reaches `obj`. With `deliver`, only points a device can give: each candidate
   // is taken where the device's input would arrive for it (a window's whole pixels).
   TapPoint findTapPoint(const DisplayObject& obj, const std::function<Point(Point)>& deliver = {}) const;

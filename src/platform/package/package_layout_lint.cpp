@@ -69,6 +69,18 @@ class Layout {
     }
   }
 
+  void clearOf(const SymbolDef& s, const std::vector<std::string>& names, const Rect& cover) {
+    for (auto& p : s.placements) {
+      if (std::find(names.begin(), names.end(), p.name) == names.end()) continue;
+      if (p.mayOverlap) report_(s, p.line, "'" + p.name + "' is read in play and may not carry overlaps");
+      auto b = placedBox(p);
+      if (p.visible && b && intersects(*b, cover))
+        report_(s, p.line,
+                "'" + p.name + "' (" + describeBox(*b) + ") lies under the play bar (" + describeBox(cover) +
+                    ")");
+    }
+  }
+
  private:
   const PackageDef& pkg_;
   const PackageDef* library_;
@@ -200,6 +212,11 @@ double estimatedTextWidth(const std::string& text, double size) {
 
 void checkLayout(const PackageDef& pkg, const PackageDef* library, const LayoutReport& report) {
   Layout(pkg, library, report).run();
+}
+
+void checkClearOf(const PackageDef& pkg, const PackageDef* library, const SymbolDef& where,
+                  const std::vector<std::string>& names, const Rect& cover, const LayoutReport& report) {
+  Layout(pkg, library, report).clearOf(where, names, cover);
 }
 
 }  // namespace platform

@@ -47,6 +47,12 @@ class Linter {
       for (auto& u : pkg_.uses)
         if (!opt_.library->symbol(u))
           add(lint_rule::UNKNOWN_SYMBOL, "", 0, "used symbol '" + u + "' is not in the style library");
+    if (isLevel(pkg_) && !opt_.counters.empty())
+      if (const SymbolDef* t = timelineSymbol(pkg_))
+        checkClearOf(pkg_, opt_.library, *t, opt_.counters, opt_.playBar,
+                     [this](const SymbolDef& s, int line, std::string message) {
+                       add(lint_rule::COUNTER, s.name, line, std::move(message));
+                     });
     if (opt_.layout)
       checkLayout(pkg_, opt_.library, [this](const SymbolDef& s, int line, std::string message) {
         add(lint_rule::LAYOUT, s.name, line, std::move(message));

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/geometry.h"
 #include "platform/package/package_model.h"
 
 namespace platform {
@@ -30,6 +31,7 @@ inline constexpr const char* WORD = "word";          // words in the art come fr
 inline constexpr const char* FRAME_LABEL_WORD =
     "frame-label-word";                          // no word drawn as a frame label (frametext=label)
 inline constexpr const char* POSITION = "position";  // a level's art places every child itself
+inline constexpr const char* COUNTER = "counter";    // counters read in play stand clear of the play bar
 }  // namespace lint_rule
 
 struct LintOptions {
@@ -57,6 +59,11 @@ struct LintOptions {
   // Level packages: every child has its x and y; the reader's automatic grid is for sketches and
   // puts a piece wherever its turn falls, off its tile or over a button (rule `position`).
   bool explicitPositions = false;
+  // Level packages: children of the timeline that a player reads while playing (the challenge's
+  // countdown and its panel) carry no `overlaps` mark and lie wholly clear of `playBar`, the stage
+  // box that the engine's play bar covers on every play frame (rule `counter`).
+  std::vector<std::string> counters{};
+  Rect playBar{};
 };
 
 // Whether `utf8` holds a letter of any script; signs, digits, punctuation and spaces are not.
