@@ -130,6 +130,32 @@ std::vector<ClipPtr> Runtime::clipsPlayingTowardScripts() const {
   return out;
 }
 
+int64_t Runtime::tickAtOrAfter(int64_t us) const {
+  int64_t k = std::max<int64_t>(tickCount_ + 1, us * FPS / 1000000);
+  while (tickTime(k) < us) ++k;
+  return tickTime(k);
+}
+
+int64_t Runtime::nextDueUs() const {
+  if (!pending_.empty()) return nowUs_;
+  const int64_t nextTick = tickTime(tickCount_ + 1);
+  if (tweener_.size() > 0) return nextTick;
+  for (auto& e : enterFrames_)
+    if (!e.hasWork || e.hasWork()) return nextTick;
+  int64_t due = INT64_MAX;
+  // A timer due by now fires at once (advance(0)); a later one with the frame it falls in.
+  if (int64_t timer = scheduler_.nextDue(); timer != INT64_MAX)
+    due = timer <= nowUs_ ? nowUs_ : tickAtOrAfter(timer);
+  std::vector<ClipPtr> clips;
+  collectClips(*stage_, clips);
+  for (auto& clip : clips) {
+    if (!clip->onStage()) continue;
+    if (auto k = clip->ticksToNextChange()) due = std::min(due, tickTime(tickCount_ + *k));
+    if (due <= nextTick) break;
+  }
+  return due;
+}
+
 void Runtime::tick() {
   std::vector<ClipPtr> clips;
   collectClips(*stage_, clips);
@@ -153,9 +179,10 @@ void Runtime::tick() {
   }
 }
 
-EnterFrameId Runtime::onEnterFrame(const void* owner, std::function<void()> fn) {
+EnterFrameId Runtime::onEnterFrame(const void* owner, std::function<void()> fn,
+                                   std::function<bool()> hasWork) {
   EnterFrameId id = nextEnterFrame_++;
-  enterFrames_.push_back({id, owner, std::move(fn)});
+  enterFrames_.push_back({id, owner, std::move(fn), std::move(hasWork)});
   return id;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// When the window draws: at most at the game's 30 frames a second, and only when the picture has
-// changed (a digest of the draw list, see drawFingerprint) or the window must be repainted.
+// When the window draws and wakes: it draws at most at the game's 30 frames a second, and only when
+// the picture has changed (a digest of the draw list, see drawFingerprint) or the window must be
+// repainted; between steps it sleeps until the next thing that is due.
 #include <cstdint>
 
 namespace platform {
@@ -8,12 +9,18 @@ namespace platform {
 class FramePacer {
  public:
   static constexpr int64_t FRAME_MS = 33;  // the game's frame: 30 a second
+  // The longest sleep with nothing due: the game's clock is brought up to real time at least this
+  // often, so a long idle spell is never run through as one long catch-up.
+  static constexpr int64_t IDLE_WAKE_MS = 2000;
 
   // True when a frame is to be drawn now; it then counts as drawn. `repaint`: the window was
   // exposed or resized, so its old picture is gone.
   bool shouldDraw(int64_t nowMs, uint64_t fingerprint, bool repaint);
-  // How long the loop may sleep before its next step (the next game frame), from `lastStepMs`.
-  static int64_t waitMs(int64_t nowMs, int64_t lastStepMs);
+  // How long the loop may sleep after a step at `nowMs`, unless an event comes first: until the
+  // game's next due moment, `dueInUs` from now (INT64_MAX: nothing is due), the end of the frame
+  // when a change is waiting to be drawn, one frame while `busy` (network work polled each frame);
+  // IDLE_WAKE_MS at most. 0: step again at once.
+  int64_t sleepMs(int64_t nowMs, int64_t dueInUs, bool busy) const;
   int64_t framesDrawn() const { return drawn_; }
 
  private:
