@@ -66,6 +66,14 @@ TEST(FramePacer, SleepsUntilWhatIsDueOrAPendingFrame) {
   EXPECT_EQ(waiting.sleepMs(900, INT64_MAX, false), FramePacer::FRAME_MS) << "a clock that went back";
   ASSERT_TRUE(waiting.shouldDraw(1033, 2, false));
   EXPECT_EQ(waiting.sleepMs(1033, INT64_MAX, false), FramePacer::IDLE_WAKE_MS) << "drawn: nothing waits";
+
+  // Steps within a drawn frame look for a change once, at its end.
+  EXPECT_FALSE(waiting.frameOpen(1040));
+  waiting.checkAtFrameEnd();
+  EXPECT_EQ(waiting.sleepMs(1040, INT64_MAX, false), 26);
+  EXPECT_TRUE(waiting.frameOpen(1066));
+  EXPECT_FALSE(waiting.shouldDraw(1066, 2, false)) << "looked for, nothing changed";
+  EXPECT_EQ(waiting.sleepMs(1066, INT64_MAX, false), FramePacer::IDLE_WAKE_MS);
 }
 
 TEST(DrawFingerprint, ChangesWithWhatIsDrawnOnly) {

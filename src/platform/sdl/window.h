@@ -103,10 +103,11 @@ class Window {
   bool showError(const std::string& title, const std::string& text);
   int run(Runtime& rt, const WindowHooks& hooks, const std::string& screenshotPath = "",
           int64_t screenshotAfterMs = 1000);
-  // What run() did so far: its steps (each wake from its sleep), the events it took and the frames
-  // it drew.
+  // What run() did so far: its steps (each wake from its sleep), the events it took, the frames
+  // it drew and the processor time drawing and showing them took.
   struct Stats {
     int64_t wakes = 0, events = 0, draws = 0;
+    double drawSeconds = 0;
   };
   const Stats& stats() const { return stats_; }
 
@@ -127,6 +128,11 @@ class Window {
   // window has now; and the stage point the window's whole-unit mouse event for it arrives at.
   Point stageToWindow(double stageX, double stageY);
   Point deliveredAt(double stageX, double stageY);
+  // Where a stage point is on the screen (the window's place plus stageToWindow), for a program
+  // that moves the window system's own pointer.
+  Point stageToScreen(double stageX, double stageY);
+  // How the window shows the stage (WindowOutput::name).
+  std::string outputName() const { return output_->name(); }
 
  private:
   Window(SDL_Window* w, std::unique_ptr<WindowOutput> output);
