@@ -8,7 +8,8 @@
 // share), the best of the other three reuses what the first kept (`slowest_ms`, `p95_ms`). The
 // whole list is drawn in three passes, each on a new output (nothing kept, the fonts opened anew),
 // and each view's figures are its best of the three, so that the machine's other work does not
-// decide the slowest. Ratios: `*_x_floor` to the floor, `*_x_fill` to the memory fill.
+// decide the slowest. Ratios: `*_x_floor` to the floor, `*_x_fill` to the memory fill, measured
+// once per run (BM_MemoryFill prints the same figure).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -58,17 +59,22 @@ double floorMs(OffscreenStage& out, Floor& floor, int frames) {
   return best;
 }
 
-// Writing every pixel of the stage once, best of `frames`.
-double memoryFillMs(int frames) {
-  std::vector<uint32_t> pixels(size_t(Stage::WIDTH * Stage::HEIGHT));
-  double best = 1e9;
-  for (int i = 0; i < frames; ++i) {
-    auto t = Clock::now();
-    std::fill(pixels.begin(), pixels.end(), 0xFF6B6152u + uint32_t(i));
-    benchmark::DoNotOptimize(pixels.data());
-    benchmark::ClobberMemory();
-    best = std::min(best, msSince(t));
-  }
+// Writing every pixel of the stage once: the best of many fills of one buffer, after a first fill
+// that faults its pages in. Measured once per run (the first call), so that every ratio the run
+// prints, and BM_MemoryFill's own figure, divide by the same fill.
+double memoryFillMs() {
+  static const double best = [] {
+    std::vector<uint32_t> pixels(size_t(Stage::WIDTH * Stage::HEIGHT));
+    double b = 1e9;
+    for (int i = 0; i < 201; ++i) {
+      auto t = Clock::now();
+      std::fill(pixels.begin(), pixels.end(), 0xFF6B6152u + uint32_t(i));
+      benchmark::DoNotOptimize(pixels.data());
+      benchmark::ClobberMemory();
+      if (i > 0) b = std::min(b, msSince(t));
+    }
+    return b;
+  }();
   return best;
 }
 
@@ -82,16 +88,12 @@ void BM_Floor(benchmark::State& state) {
 }
 BENCHMARK(BM_Floor)->Unit(benchmark::kMicrosecond);
 
+// The run's one memory fill (memoryFillMs), as its time.
 void BM_MemoryFill(benchmark::State& state) {
-  std::vector<uint32_t> pixels(size_t(Stage::WIDTH * Stage::HEIGHT));
-  uint32_t v = 0;
-  for (auto _ : state) {
-    std::fill(pixels.begin(), pixels.end(), ++v);
-    benchmark::DoNotOptimize(pixels.data());
-    benchmark::ClobberMemory();
-  }
+  for (auto _ : state) state.SetIterationTime(memoryFillMs() / 1000);
+  state.counters["fill_ms"] = memoryFillMs();
 }
-BENCHMARK(BM_MemoryFill)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MemoryFill)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(1);
 
 void BM_EveryView(benchmark::State& state) {
   log::setQuiet(true);
@@ -147,7 +149,7 @@ void BM_EveryView(benchmark::State& state) {
     return;
   }
   Floor floor;
-  double floorT = floorMs(out, floor, 50), fillT = memoryFillMs(50);
+  double floorT = floorMs(out, floor, 50), fillT = memoryFillMs();
   std::vector<double> sorted = warm;
   std::sort(sorted.begin(), sorted.end());
   double p95 = sorted[std::min(sorted.size() - 1, size_t(double(sorted.size()) * 0.95))];

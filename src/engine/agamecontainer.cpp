@@ -103,9 +103,13 @@ void Agamecontainer::init(std::shared_ptr<platform::Clip> timeline, ShellRootApi
   arms::registerPackageClips(ctx_.runtime->behaviours());
   // What play changed reaches the file within the frame: a game killed by the system (no pause, no
   // leave) keeps every solve, pick-up and view; the shell's timed and leaving saves stay as they are.
-  ctx_.runtime->onEnterFrame(this, [this] {
-    if (!removed_) sharedobj.saveIfChanged();
-  });
+  // A frame with nothing to write is no work: a window waiting for due work need not wake for it.
+  ctx_.runtime->onEnterFrame(
+      this,
+      [this] {
+        if (!removed_) sharedobj.saveIfChanged();
+      },
+      [this] { return !removed_ && sharedobj.wouldSave(); });
   ctx_.timeline->stop();
   ctx_.runtime->stage().setTabFocus(false);
   // Frame 1 wires the labels when the timeline shows it (now, if it stands there).

@@ -67,7 +67,7 @@ bool LevelSave::saveData() {
 bool LevelSave::saveIfChanged() {
   // A record without a save (the title of a new game, the completion's wipe) holds nothing a
   // continue could use, and its file already holds no save: it waits for the first view or pick-up.
-  return unsaved_ && hasSave() && saveData();
+  return wouldSave() && saveData();
 }
 
 void LevelSave::put(std::string_view key, amf::Value value) {

@@ -46,6 +46,8 @@ class LevelSave {
   // the changes of one frame make one write) and a save. The clock's seconds alone write nothing:
   // they ride along with the next write, as a tick a second would otherwise write a second.
   bool saveIfChanged();
+  // Whether saveIfChanged would write now.
+  bool wouldSave() const { return unsaved_ && hasSave(); }
   bool unsaved() const { return unsaved_; }
   // Moves each {older name, name now} key of the record to its name now and drops the older one;
   // a flag true under either name stays true, any other value kept under the name now wins.

@@ -35,10 +35,45 @@ TEST(FramePacer, DrawsChangesAtThirtyFramesASecondAtMostAndNothingWhenStill) {
   for (const Step& s : steps)
     EXPECT_EQ(p.shouldDraw(s.ms, s.fingerprint, s.repaint), s.draws) << "at " << s.ms;
   EXPECT_EQ(p.framesDrawn(), 4);
-  EXPECT_EQ(FramePacer::waitMs(100, 100), 33);
-  EXPECT_EQ(FramePacer::waitMs(120, 100), 13);
-  EXPECT_EQ(FramePacer::waitMs(200, 100), 0);
-  EXPECT_EQ(FramePacer::waitMs(50, 100), 33) << "a clock that went back sleeps one frame at most";
+}
+
+TEST(FramePacer, SleepsUntilWhatIsDueOrAPendingFrame) {
+  FramePacer drawn;
+  ASSERT_TRUE(drawn.shouldDraw(1000, 1, false));
+  struct Case {
+    const char* what;
+    int64_t dueInUs;
+    bool busy;
+    int64_t sleeps;
+  };
+  const Case cases[] = {
+      {"nothing due", INT64_MAX, false, FramePacer::IDLE_WAKE_MS},
+      {"the clock's next second", 966'667, false, 967},
+      {"due now", 0, false, 0},
+      {"overdue", -5000, false, 0},
+      {"the next frame", 33'333, false, 34},
+      {"network work in flight", INT64_MAX, true, FramePacer::FRAME_MS},
+      {"network work, a timer sooner", 10'000, true, 10},
+  };
+  for (const Case& c : cases) EXPECT_EQ(drawn.sleepMs(1000, c.dueInUs, c.busy), c.sleeps) << c.what;
+
+  // A change seen too soon after a frame is drawn at the end of that frame, whatever else is due.
+  FramePacer waiting;
+  ASSERT_TRUE(waiting.shouldDraw(1000, 1, false));
+  ASSERT_FALSE(waiting.shouldDraw(1010, 2, false));
+  EXPECT_EQ(waiting.sleepMs(1010, INT64_MAX, false), 23);
+  EXPECT_EQ(waiting.sleepMs(1010, 5'000, false), 5);
+  EXPECT_EQ(waiting.sleepMs(900, INT64_MAX, false), FramePacer::FRAME_MS) << "a clock that went back";
+  ASSERT_TRUE(waiting.shouldDraw(1033, 2, false));
+  EXPECT_EQ(waiting.sleepMs(1033, INT64_MAX, false), FramePacer::IDLE_WAKE_MS) << "drawn: nothing waits";
+
+  // Steps within a drawn frame look for a change once, at its end.
+  EXPECT_FALSE(waiting.frameOpen(1040));
+  waiting.checkAtFrameEnd();
+  EXPECT_EQ(waiting.sleepMs(1040, INT64_MAX, false), 26);
+  EXPECT_TRUE(waiting.frameOpen(1066));
+  EXPECT_FALSE(waiting.shouldDraw(1066, 2, false)) << "looked for, nothing changed";
+  EXPECT_EQ(waiting.sleepMs(1066, INT64_MAX, false), FramePacer::IDLE_WAKE_MS);
 }
 
 TEST(DrawFingerprint, ChangesWithWhatIsDrawnOnly) {

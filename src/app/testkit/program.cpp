@@ -397,9 +397,10 @@ int runProgram(const std::vector<std::string>& args, const ContentFactory& conte
     } else {
       platform::WindowHooks hooks;
       hooks.poll = [&] {
-        session.pollAll();
+        const bool busy = session.pollAll();
         // An opener that found no program for a link tells the game while it runs.
         session.links().reapChildren();
+        return busy || session.links().waiting();
       };
       hooks.onBack = [&] { session.environment().backKey(); };
       hooks.onActivate = [&] { session.environment().activate(); };

@@ -240,6 +240,34 @@ std::optional<int> Clip::nextScriptFrame() const {
   return std::nullopt;
 }
 
+bool Clip::arrivalChanges(int frame) const {
+  if (auto it = scripts_.find(frame); it != scripts_.end() && !it->second.empty()) return true;
+  if (!symbol_) return false;
+  const SymbolDef& s = *symbol_;
+  const bool wrap = frame == 1;  // from the last frame: whatever differs anywhere comes back
+  if (s.frameText == SymbolDef::FrameText::Number) return true;
+  if (s.frameText == SymbolDef::FrameText::Label)
+    for (auto& [name, f] : s.labels)
+      if (f == frame || (wrap && f > 1)) return true;
+  for (auto& snd : s.sounds)
+    if (snd.frame == frame) return true;
+  for (auto& p : s.placements) {
+    if (wrap ? (p.firstFrame > 1 || p.lastFrame < totalFrames_)
+             : (p.firstFrame == frame || p.lastFrame + 1 == frame))
+      return true;
+    for (auto& k : p.keyframes)
+      if (wrap ? k.frame > 1 : k.frame == frame) return true;
+  }
+  return false;
+}
+
+std::optional<int> Clip::ticksToNextChange() const {
+  if (!playing_ || destroyed_ || totalFrames_ <= 1) return std::nullopt;
+  for (int k = 1; k <= totalFrames_; ++k)
+    if (arrivalChanges((currentFrame_ - 1 + k) % totalFrames_ + 1)) return k;
+  return std::nullopt;
+}
+
 bool Clip::storeScript(int frame, const std::string& key, FrameScript fn) {
   if (frame < 1 || frame > totalFrames_) {
     log::warn("bindFrame: frame " + std::to_string(frame) + " outside 1.." + std::to_string(totalFrames_) +

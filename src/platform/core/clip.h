@@ -57,6 +57,11 @@ class Clip : public Container {
   // While the clip plays: the first frame after the playhead, up to its last, that runs a frame
   // script (the code a playing panel or animation leads to); nullopt when stopped or there is none.
   std::optional<int> nextScriptFrame() const;
+  // While the clip plays: how many frame ticks from now its playhead first arrives at a frame that
+  // differs from the one before it (a frame script, a sound, a child entering or leaving, a
+  // keyframe, the frame's text), wrapping from the last frame to the first; nullopt when it is
+  // stopped or every frame is the same (it plays on, but nothing it shows or runs changes).
+  std::optional<int> ticksToNextChange() const;
 
   const SymbolDef* symbol() const { return symbol_; }
   // Made from a package's `button` statement (a face and a caption), not from a symbol.
@@ -113,6 +118,8 @@ class Clip : public Container {
     return frame >= p.firstFrame && frame <= p.lastFrame;
   }
   FrameScript scriptFor(int frame, const std::string& key) const;
+  // Whether arriving at `frame` from the frame before it (the last, for frame 1) changes anything.
+  bool arrivalChanges(int frame) const;
 
   std::shared_ptr<Domain> domain_;
   const SymbolDef* symbol_ = nullptr;

@@ -130,9 +130,52 @@ std::vector<ClipPtr> Runtime::clipsPlayingTowardScripts() const {
   return out;
 }
 
+int64_t Runtime::tickAtOrAfter(int64_t us) const {
+  int64_t k = std::max<int64_t>(tickCount_ + 1, us * FPS / 1000000);
+  while (tickTime(k) < us) ++k;
+  return tickTime(k);
+}
+
+int64_t Runtime::nextDueUs() const {
+  if (!pending_.empty()) return nowUs_;
+  const int64_t nextTick = tickTime(tickCount_ + 1);
+  if (tweener_.size() > 0) return nextTick;
+  for (auto& e : enterFrames_)
+    if (!e.hasWork || e.hasWork()) return nextTick;
+  int64_t due = INT64_MAX;
+  // A timer due by now fires at once (advance(0)); a later one with the frame it falls in.
+  if (int64_t timer = scheduler_.nextDue(); timer != INT64_MAX)
+    due = timer <= nowUs_ ? nowUs_ : tickAtOrAfter(timer);
+  // Asked at every step of a window's loop: a walk that copies nothing.
+  auto visit = [&](auto& self, const DisplayObject& o) -> void {
+    const Container* c = o.asContainer();
+    if (!c || due <= nextTick) return;
+    if (const Clip* clip = o.asClip())
+      if (auto k = clip->ticksToNextChange()) due = std::min(due, tickTime(tickCount_ + *k));
+    for (auto& ch : c->children()) self(self, *ch);
+  };
+  visit(visit, *stage_);  // the stage's own tree: every clip in it is on the stage
+  return due;
+}
+
+namespace {
+// Whether any clip in the tree would advance this tick. Only such a clip's arrival runs code
+// before the tick's clips are done, so with none the snapshot below would advance nothing.
+bool anyAdvances(const DisplayObject& o) {
+  const Container* c = o.asContainer();
+  if (!c) return false;
+  if (const Clip* clip = o.asClip();
+      clip && clip->isPlaying() && clip->totalFrames() > 1 && !clip->destroyed())
+    return true;
+  for (auto& ch : c->children())
+    if (anyAdvances(*ch)) return true;
+  return false;
+}
+}  // namespace
+
 void Runtime::tick() {
   std::vector<ClipPtr> clips;
-  collectClips(*stage_, clips);
+  if (anyAdvances(*stage_)) collectClips(*stage_, clips);
   for (auto& clip : clips) {
     if (clip->destroyed_ || !clip->playing_ || clip->totalFrames_ <= 1 || !clip->onStage()) continue;
     int next = clip->currentFrame_ == clip->totalFrames_ ? 1 : clip->currentFrame_ + 1;
@@ -153,9 +196,10 @@ void Runtime::tick() {
   }
 }
 
-EnterFrameId Runtime::onEnterFrame(const void* owner, std::function<void()> fn) {
+EnterFrameId Runtime::onEnterFrame(const void* owner, std::function<void()> fn,
+                                   std::function<bool()> hasWork) {
   EnterFrameId id = nextEnterFrame_++;
-  enterFrames_.push_back({id, owner, std::move(fn)});
+  enterFrames_.push_back({id, owner, std::move(fn), std::move(hasWork)});
   return id;
 }
 

@@ -62,6 +62,13 @@ class Runtime {
   // Clips on the stage that play toward a frame script of theirs (Clip::nextScriptFrame).
   std::vector<ClipPtr> clipsPlayingTowardScripts() const;
   int64_t ticks() const { return tickCount_; }
+  // The virtual time of the next moment anything can change with no input: now while frame
+  // scripts wait to run; else the first frame tick at or after the earliest timer, the next tick
+  // while a tween runs or a per-frame listener has work, the tick at which a playing clip on the
+  // stage arrives at a frame that differs (Clip::ticksToNextChange). INT64_MAX when nothing will:
+  // a host may then sleep until input comes, and advancing through the ticks in between changes
+  // nothing that would be drawn.
+  int64_t nextDueUs() const;
 
   // Shortcuts to the scheduler and the tweener.
   TimerId timeout(const void* owner, int64_t ms, std::function<void()> fn) {
@@ -76,8 +83,11 @@ class Runtime {
     return tweener_.to(owner, obj, seconds, targets, easing, std::move(onComplete));
   }
 
-  // Per-frame listeners, once per tick after clips advance and tweens update.
-  EnterFrameId onEnterFrame(const void* owner, std::function<void()> fn);
+  // Per-frame listeners, once per tick after clips advance and tweens update. `hasWork`, when
+  // given, tells whether the next tick's call would do anything (a listener that only acts on what
+  // changed); without it every tick's call counts as work, so a host waiting for due work keeps
+  // stepping frames while the listener exists.
+  EnterFrameId onEnterFrame(const void* owner, std::function<void()> fn, std::function<bool()> hasWork = {});
   void removeEnterFrame(EnterFrameId id);
 
   // Listeners with this owner on the stage tree (and on `extraRoot`'s subtree, for detached art).
@@ -105,8 +115,11 @@ class Runtime {
     EnterFrameId id;
     const void* owner;
     std::function<void()> fn;
+    std::function<bool()> hasWork;
   };
   void tick();
+  // The first tick at or after virtual time `us`.
+  int64_t tickAtOrAfter(int64_t us) const;
   void runPending(const Pending& p);
   int64_t tickTime(int64_t k) const { return k * 1000000 / FPS; }
 

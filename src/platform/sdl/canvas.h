@@ -178,7 +178,7 @@ class Canvas {
   bool clipped_ = false;
   SDL_Rect clip_{};
   std::map<std::pair<int, int>, TTF_Font*> fonts_;  // (face, px)
-  std::map<int, TTF_Font*> looseFonts_;              // by face
+  std::map<int, TTF_Font*> looseFonts_;             // by face
   std::map<std::string, MappedFile> mappedFiles_;
   // Text pictures are kept up to this many bytes (some hundreds of captions).
   static constexpr size_t KEPT_TEXT_BYTES = 4 << 20;
@@ -192,7 +192,8 @@ class Canvas {
     std::vector<int> indices;
   };
   static constexpr size_t KEPT_TRIANGLE_BYTES = 2 << 20;
-  KeptCache<Triangulated, std::unordered_map<uint64_t, Kept<Triangulated>>> triangles_;  // by the outline's digest
+  KeptCache<Triangulated, std::unordered_map<uint64_t, Kept<Triangulated>>>
+      triangles_;       // by the outline's digest
   uint64_t frame_ = 1;  // endFrame() calls so far
 };
 

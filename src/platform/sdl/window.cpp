@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <string_view>
 #include <vector>
@@ -296,14 +297,30 @@ int Window::run(Runtime& rt, const WindowHooks& hooks, const std::string& screen
         break;
     }
   };
+  // Each step handles what came, brings the game's clock up to real time and draws what changed;
+  // then the loop sleeps until the next thing due (FramePacer::sleepMs) or the next event.
+  int64_t sleep = 0;
+  SDL_Event heldMove{};
+  bool holding = false;
   while (running) {
-    updateLetterbox();
     bool repaint = false;
-    // Sleep until the next game frame unless an event comes first: an idle window costs nothing.
     SDL_Event e;
-    int64_t wait = FramePacer::waitMs(int64_t(SDL_GetTicks64()), int64_t(last));
-    bool have = wait > 0 ? SDL_WaitEventTimeout(&e, int(wait)) == 1 : SDL_PollEvent(&e) == 1;
+    bool have = sleep > 0 ? SDL_WaitEventTimeout(&e, int(sleep)) == 1 : SDL_PollEvent(&e) == 1;
+    ++stats_.wakes;
+    updateLetterbox();
     for (; running && have; have = SDL_PollEvent(&e) == 1) {
+      ++stats_.events;
+      // Pointer moves are drawn once a frame: the latest is held and goes to the game at the
+      // frame's end, or before any other event, so the order of what the game hears is kept.
+      if (e.type == SDL_MOUSEMOTION) {
+        heldMove = e;
+        holding = true;
+        continue;
+      }
+      if (holding) {
+        holding = false;
+        translator_.translate(heldMove, rt.input());
+      }
       if (e.type == SDL_WINDOWEVENT &&
           (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
         repaint = true;
@@ -314,31 +331,55 @@ int Window::run(Runtime& rt, const WindowHooks& hooks, const std::string& screen
       }
       lifecycle(translator_.translate(e, rt.input()));
     }
-    if (hooks.poll) hooks.poll();
-    if (hooks.quitRequested && hooks.quitRequested()) running = false;
     uint64_t now = SDL_GetTicks64();
-    // After a stall (debugger, suspended laptop) the game resumes instead of racing through it.
-    int64_t delta = std::min<int64_t>(int64_t(now - last), MAX_CATCH_UP_MS);
+    bool moved = false;  // a pointer move reached the game in this step
+    if (holding && pacer.frameOpen(int64_t(now))) {
+      holding = false;
+      moved = true;
+      translator_.translate(heldMove, rt.input());
+    }
+    const bool busy = hooks.poll && hooks.poll();
+    // After a stall (debugger, suspended laptop) the game resumes instead of racing through it;
+    // a sleep the loop chose is no stall.
+    int64_t delta = std::min<int64_t>(int64_t(now - last), sleep + MAX_CATCH_UP_MS);
     last = now;
     rt.advance(delta * 1000);
+    if (hooks.quitRequested && hooks.quitRequested()) running = false;
 
-    bool shoot = !screenshotPath.empty() && int64_t(now - started) >= screenshotAfterMs;
-    if (!pacer.shouldDraw(int64_t(now), drawFingerprint(rt.stage()), repaint || shoot)) continue;
-    output_->draw(rt.stage());
-    if (shoot) {
-      if (!output_->saveScreenshot(screenshotPath)) {
-        log::warn("cannot write the screenshot " + screenshotPath);
-        status = 1;
+    const int64_t shootAt = screenshotPath.empty() ? INT64_MAX : int64_t(started) + screenshotAfterMs;
+    const bool shoot = int64_t(now) >= shootAt;
+    if (running && !(repaint || shoot) && (holding || !pacer.frameOpen(int64_t(now)))) {
+      pacer.checkAtFrameEnd();
+    } else if (running &&
+               // A move nearly always changes the picture (a drag): digesting the draw list first
+               // would only repeat the renderer's own comparison, which leaves the pixels alone
+               // when nothing changed.
+               pacer.shouldDraw(int64_t(now), moved ? 0 : drawFingerprint(rt.stage()),
+                                repaint || shoot || moved)) {
+      ++stats_.draws;
+      const std::clock_t drawStart = std::clock();
+      output_->draw(rt.stage());
+      if (shoot) {
+        if (!output_->saveScreenshot(screenshotPath)) {
+          log::warn("cannot write the screenshot " + screenshotPath);
+          status = 1;
+        }
+        running = false;
       }
-      running = false;
+      output_->present(repaint);
+      stats_.drawSeconds += double(std::clock() - drawStart) / CLOCKS_PER_SEC;
+      if (firstFrame) {
+        firstFrame = false;
+        const Uint32 flags = SDL_GetWindowFlags(window_);
+        lifecycle(translator_.firstFrameShown((flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0,
+                                              rt.input()));
+      }
     }
-    output_->present(repaint);
-    if (firstFrame) {
-      firstFrame = false;
-      const Uint32 flags = SDL_GetWindowFlags(window_);
-      lifecycle(
-          translator_.firstFrameShown((flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0, rt.input()));
-    }
+    const int64_t due = rt.nextDueUs();
+    sleep = pacer.sleepMs(int64_t(now), due == INT64_MAX ? INT64_MAX : due - rt.now(), busy);
+    if (shootAt != INT64_MAX) sleep = std::min<int64_t>(sleep, std::max<int64_t>(shootAt - int64_t(now), 0));
+    // What ran since the clock was read took time of its own.
+    sleep = std::max<int64_t>(0, sleep - int64_t(SDL_GetTicks64() - now));
   }
   if (hooks.onQuit) hooks.onQuit();
   return status;
@@ -354,6 +395,13 @@ constexpr Uint32 SCRIPT_MOUSE_ID = 0x5C417;
 Point Window::stageToWindow(double stageX, double stageY) {
   updateLetterbox();
   return translator_.letterbox().toWindow({stageX, stageY});
+}
+
+Point Window::stageToScreen(double stageX, double stageY) {
+  Point w = stageToWindow(stageX, stageY);
+  int x = 0, y = 0;
+  SDL_GetWindowPosition(window_, &x, &y);
+  return {w.x + x, w.y + y};
 }
 
 Point Window::deliveredAt(double stageX, double stageY) {

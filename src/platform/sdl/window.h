@@ -71,11 +71,12 @@ class EventTranslator {
 };
 
 struct WindowHooks {
-  // Called every loop (the HTTP client's poll).
-  std::function<void()> poll;
+  // Called every step (the HTTP client's poll); true while work is in flight that must be polled
+  // again within a frame.
+  std::function<bool()> poll;
   // Lifecycle, after the stage has been told.
   std::function<void()> onBack, onActivate, onDeactivate;
-  // Polled every loop; true ends the run.
+  // Asked every step; true ends the run.
   std::function<bool()> quitRequested;
   // Called when the window closes (before run returns).
   std::function<void()> onQuit;
@@ -102,6 +103,13 @@ class Window {
   bool showError(const std::string& title, const std::string& text);
   int run(Runtime& rt, const WindowHooks& hooks, const std::string& screenshotPath = "",
           int64_t screenshotAfterMs = 1000);
+  // What run() did so far: its steps (each wake from its sleep), the events it took, the frames
+  // it drew and the processor time drawing and showing them took.
+  struct Stats {
+    int64_t wakes = 0, events = 0, draws = 0;
+    double drawSeconds = 0;
+  };
+  const Stats& stats() const { return stats_; }
 
   // A script playing in the window (the script moves the game's clock; the window shows each frame
   // and carries the script's pointer). Only the script's pointer reaches the game, so a mouse over
@@ -120,6 +128,11 @@ class Window {
   // window has now; and the stage point the window's whole-unit mouse event for it arrives at.
   Point stageToWindow(double stageX, double stageY);
   Point deliveredAt(double stageX, double stageY);
+  // Where a stage point is on the screen (the window's place plus stageToWindow), for a program
+  // that moves the window system's own pointer.
+  Point stageToScreen(double stageX, double stageY);
+  // How the window shows the stage (WindowOutput::name).
+  std::string outputName() const { return output_->name(); }
 
  private:
   Window(SDL_Window* w, std::unique_ptr<WindowOutput> output);
@@ -132,6 +145,7 @@ class Window {
   SDL_Window* window_;
   std::unique_ptr<WindowOutput> output_;
   EventTranslator translator_;
+  Stats stats_;
   bool scriptClosed_ = false;
   bool scriptRepaint_ = true;
   bool scriptDrawn_ = false;

@@ -55,6 +55,8 @@ class LinkOpener {
 
   // Collects finished `xdg-open` children without waiting; also done on every open and at exit.
   void reapChildren();
+  // An opener started is still running (reapChildren has something to collect later).
+  bool waiting() const { return !children_.empty(); }
 
  protected:
   struct RecordOnly {};
