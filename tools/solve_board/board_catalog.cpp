@@ -1488,8 +1488,10 @@ std::vector<CatalogBoard> build() {
         return pz::SwapBoard(d.start, d.goal);
       },
       Search::ShortestOffline));
+  // The pieces step at once; the move challenge holds however fast the presses come.
   out.push_back(entry("level14.puz61", "${L}.puz61", true, "level14/puz61.solution.walk",
                       [] { return level14::makeDirectionBoard(level14::directionBoard61()); }));
+  out.back().after = PACE;
   // Eight pieces on twenty cells: the exact search is the program's.
   out.push_back(entry(
       "level14.puz62", "${L}.puz62", true, "level14/puz62.solution.walk",
