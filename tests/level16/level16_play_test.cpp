@@ -472,15 +472,31 @@ TEST_F(Level16Play, Zoom66sTokensAreSolvedByPlayInTheMoveChallengeAndPay) {
   // The reset puts the tokens back and keeps the count; the fewest presses then win with one to spare.
   ASSERT_TRUE(
       run("tap ${L}.reset_btn\nsettle\nexpect ${L}.puz66.q68 frame 1\nexpect ${L}.chtimeText text \"14\""));
-  ASSERT_TRUE(
-      run("include level16/puz66.solution.walk\nwait-until ${L} label zoom15 within 5000\nsettle\n"
-          "expect save 02-cryptworkle.conf tcoin 75"));
+  ASSERT_TRUE(run(
+      "set pace 15\ninclude level16/puz66.solution.walk\nwait-until ${L} label zoom15 within 5000\nsettle\n"
+      "expect save 02-cryptworkle.conf tcoin 75"));
   EXPECT_TRUE(save().flag("puzzlesolved71"));
+}
+
+// zoom66's arrows move the tokens at once and keep input on: a press a frame after another moves
+// them again, and each counts.
+TEST_F(Level16Play, Zoom66sArrowsMoveAtOnceAndAPressAFrameLaterMovesAgain) {
+  go("zoom66");
+  ASSERT_TRUE(run("set L game1.gameMc\nsettle\ntap ${L}.challenge_mc.accept_btn\nsettle"));
+  // Down: the spider from 52 to 71 and the pumpkin from 60 to 65; the skull on 68 has no cell below.
+  EXPECT_TRUE(
+      run("tap ${L}.puz66.n3\nexpect ${L}.puz66.q71 frame 2\nexpect ${L}.puz66.q65 frame 3\n"
+          "expect ${L}.puz66.q52 frame 4\nexpect ${L}.puz66.q68 frame 1"));
+  // Up, a frame later: all three rise.
+  EXPECT_TRUE(
+      run("frames 1\ntap ${L}.puz66.n1\nexpect ${L}.puz66.q52 frame 2\nexpect ${L}.puz66.q60 frame 3\n"
+          "expect ${L}.puz66.q54 frame 1\nexpect ${L}.chtimeText text \"13\""));
 }
 
 // zoom66's move challenge at its limit: presses that move nothing count, the reset keeps the count,
 // then the fewest way. Solved on the last allowed press it pays; one press more and the last press
-// shows the out-of-moves panel instead, and nothing is paid.
+// shows the out-of-moves panel instead, and nothing is paid; the panel stays on zoom66, not over the
+// gate the solve leads on to.
 class Level16Moves : public Level16Play, public ::testing::WithParamInterface<int> {};
 
 TEST_P(Level16Moves, TheLastAllowedPressPaysAndThePressPastItLoses) {
@@ -492,11 +508,12 @@ TEST_P(Level16Moves, TheLastAllowedPressPaysAndThePressPastItLoses) {
           "expect save 02-cryptworkle.conf tcoin 25"));
   for (int i = 0; i < wasted; ++i) ASSERT_TRUE(run("tap ${L}.puz66.n2\nsettle"));
   ASSERT_TRUE(run("tap ${L}.reset_btn\nsettle\nexpect ${L}.chtimeText text \"" +
-                  std::to_string(limit - wasted) +
-                  "\"\ninclude level16/puz66.solution.walk\nwait 1000\nsettle"));
+                  std::to_string(limit - wasted) + "\"\nset pace 1\ninclude level16/puz66.solution.walk"));
   const bool lost = wasted + 13 > limit;
   EXPECT_EQ(bool(run("expect ${L}.out_time visible yes")), lost);
+  ASSERT_TRUE(run("wait-until ${L} label zoom15 within 5000\nsettle"));
   EXPECT_TRUE(run(std::string("expect save 02-cryptworkle.conf tcoin ") + (lost ? "25" : "75")));
+  EXPECT_TRUE(run("expect ${L}.out_time seen no"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Boundaries, Level16Moves, ::testing::Values(2, 3));

@@ -492,11 +492,12 @@ void addSkippables(engine::LevelSpec& spec) {
     p.toggleName = "hint1";
     p.hintButton = hintNo(r.hint);
     if (r.zoom == 66) {
+      // The tokens step at once and input stays on: a press right after another moves them again.
       p.board = [](engine::LevelApi& api) {
         namespace pz = engine::puzzles;
         pz::BoardStyle style;
         style.cellsArmed = false;
-        style.seconds = 0.2;
+        style.seconds = 0;
         return pz::rig(api, pz::directionView, style, tokenBoard66(), tokenOptions66());
       };
     }
