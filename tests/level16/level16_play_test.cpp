@@ -370,6 +370,20 @@ TEST_F(Level16Play, TheSkullIsLentToZoom48sClueUntilLock50TakesIt) {
   ASSERT_TRUE(run("drag item:48 to " + P + "\nsettle\nexpect item:48 absent"));
 }
 
+// main6's way into zoom53 stays until item 39 is in, in whichever order lock 54 is opened: opened
+// first, the way is still there for the symbol; once the symbol is in, it goes.
+TEST_F(Level16Play, Zoom53StaysOnMain6UntilItsOwnSymbolIsInWhateverLock54Does) {
+  give({39});
+  save().set("i8_hit");
+  save().set("puzzlesolved54");
+  go("main6");
+  ASSERT_TRUE(run(std::string("settle\nexpect ") + L + ".zoom53 visible yes\ntap " + L + ".zoom53\nsettle\n" +
+                  "drag item:39 to " + L + ".puz53\nsettle\nexpect item:39 absent\ntap " + L +
+                  ".downbtn2\nsettle\nexpect " + L + " label main6"));
+  EXPECT_TRUE(save().flag("i9_hit"));
+  EXPECT_TRUE(run(std::string("expect ") + L + ".zoom53 visible no"));
+}
+
 TEST_F(Level16Play, TheUmbrellaAndTheLeverOpenAtATapAndStayOpen) {
   for (auto [k, flag] : {std::pair<int, const char*>{1, "i40_hit"}, {3, "i42_hit"}}) {
     const std::string P = std::string(L) + ".in" + std::to_string(k), view = "iner" + std::to_string(k);
