@@ -162,9 +162,9 @@ INSTANTIATE_TEST_SUITE_P(Views, Level14Resumed,
 
 // Puzzle 61's move challenge at its limit, each press a frame after the one before: presses that
 // move nothing cost nothing, a move undone by the reset still counts, then the fewest way (17
-// moves). Within the limit the counter ends on 0 and pays; one move past it the counter never
-// shows below 0, the notice and the skip button come up, nothing is paid, and the notice is not
-// left over the gate.
+// moves). Within the limit the counter ends on 0, pays, and no notice comes; one move past it the
+// counter never shows below 0, the notice and the skip button come up, nothing is paid, and the
+// notice stays up over the gate until it is closed.
 struct Limit61 {
   const char* name;
   const char* before;  // presses on the board before the fewest way
@@ -193,7 +193,12 @@ TEST_P(Level14MoveLimit, EveryMoveCountsOnceAndOnlyAWinWithinTheLimitPays) {
   EXPECT_TRUE(save().flag("puzzlesolved61"));
   EXPECT_EQ(save().flag("chall_var5"), c.lost);
   EXPECT_TRUE(run(std::string("expect save 02-cryptworkle.conf tcoin ") + (c.lost ? "25" : "75")));
-  EXPECT_TRUE(run("expect ${L}.out_time seen no"));
+  if (c.lost) {
+    EXPECT_TRUE(run(
+        "expect ${L}.out_time visible yes\ntap ${L}.out_time.close_btn\nexpect ${L}.out_time visible no"));
+  } else {
+    EXPECT_TRUE(run("expect ${L}.out_time seen no"));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

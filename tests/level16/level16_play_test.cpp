@@ -509,8 +509,8 @@ TEST_F(Level16Play, Zoom66sArrowsMoveAtOnceAndAPressAFrameLaterMovesAgain) {
 
 // zoom66's move challenge at its limit: presses that move nothing count, the reset keeps the count,
 // then the fewest way. Solved on the last allowed press it pays; one press more and the last press
-// shows the out-of-moves panel instead, and nothing is paid; the panel stays on zoom66, not over the
-// gate the solve leads on to.
+// shows the out-of-moves panel instead, and nothing is paid; the panel stays up over the gate the
+// solve leads on to until it is closed.
 class Level16Moves : public Level16Play, public ::testing::WithParamInterface<int> {};
 
 TEST_P(Level16Moves, TheLastAllowedPressPaysAndThePressPastItLoses) {
@@ -527,7 +527,7 @@ TEST_P(Level16Moves, TheLastAllowedPressPaysAndThePressPastItLoses) {
   EXPECT_EQ(bool(run("expect ${L}.out_time visible yes")), lost);
   ASSERT_TRUE(run("wait-until ${L} label zoom15 within 5000\nsettle"));
   EXPECT_TRUE(run(std::string("expect save 02-cryptworkle.conf tcoin ") + (lost ? "25" : "75")));
-  EXPECT_TRUE(run("expect ${L}.out_time seen no"));
+  EXPECT_EQ(bool(run("expect ${L}.out_time visible yes")), lost);
 }
 
 INSTANTIATE_TEST_SUITE_P(Boundaries, Level16Moves, ::testing::Values(2, 3));
