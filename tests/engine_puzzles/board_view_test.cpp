@@ -242,6 +242,79 @@ TEST_F(BoardViewTest, DirectionBoardRiggedFromItsStepLayout) {
   }
 }
 
+// Presses on a board whose moves are instant and reported after a settle delay, at a player's pace
+// and faster: each move is reported once, when its own delay is up, and the win test fires once;
+// a press that moves nothing (a pick, a blocked direction) reports nothing, even when a move
+// follows it within the delay.
+TEST_F(BoardViewTest, EachMoveIsReportedOnceAfterItsOwnDelayWhateverPressesComeBetween) {
+  // One piece on four cells in a row: n1 steps right, n2 left; the goal is the piece on q3.
+  const StepLayout l{{2, 1, 1, 1}, {1, 1, 2, 1}, {{2, 0}, {3, 1}, {4, 2}, {0, 3}}, 1};
+  struct Press {
+    int atMs;  // from the first press
+    const char* name;
+  };
+  using Report = std::pair<int64_t, int>;  // when (from the first press), the moves reported
+  struct Case {
+    const char* name;
+    int settleMs;
+    std::vector<Press> presses;
+    std::vector<Report> reports;
+    int solves;
+  };
+  const Case cases[] = {
+      {"a pick, then each step after the delay",
+       200,
+       {{0, "q1"}, {300, "n1"}, {600, "n1"}},
+       {{500, 1}, {800, 2}},
+       1},
+      {"a pick, each step a frame after it",
+       200,
+       {{0, "q1"}, {33, "n1"}, {600, "q2"}, {633, "n1"}},
+       {{233, 1}, {833, 2}},
+       1},
+      {"a blocked step, then a step a frame later",
+       200,
+       {{0, "q1"}, {300, "n2"}, {333, "n1"}},
+       {{533, 1}},
+       0},
+      {"the pick and both steps a frame apart",
+       200,
+       {{0, "q1"}, {33, "n1"}, {66, "n1"}},
+       {{233, 1}, {266, 2}},
+       1},
+      {"a pick on an empty cell between two steps",
+       200,
+       {{0, "q1"}, {33, "n1"}, {66, "q4"}, {99, "n1"}},
+       {{233, 1}, {299, 2}},
+       1},
+      {"reported at once",
+       0,
+       {{0, "q1"}, {33, "n1"}, {66, "n2"}, {99, "n1"}, {132, "n1"}},
+       {{33, 1}, {66, 2}, {99, 3}, {132, 4}},
+       1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    BoardStyle style;
+    style.seconds = 0;
+    style.settleMs = c.settleMs;
+    auto r = rig(*level, directionView, style, l, DirectionBoard::Options{.keepSelection = true});
+    std::vector<Report> reports;
+    int solves = 0;
+    const int64_t start = rt.nowMs();
+    r.view->onMove([&](int moves) { reports.push_back({rt.nowMs() - start, moves}); });
+    r.view->onSolved([&] { ++solves; });
+    r.view->attach(puzzle);
+    for (const auto& p : c.presses) {
+      rt.advanceMs(start + p.atMs - rt.nowMs());
+      click(p.name);
+    }
+    rt.advanceMs(1000);
+    EXPECT_EQ(reports, c.reports);
+    EXPECT_EQ(solves, c.solves);
+  }
+}
+
 TEST_F(BoardViewTest, SelectionGlowsFollowTheBoard) {
   const auto glow = glowOf(0xFFFFFF, 0.1, 7, 5);
   struct Case {

@@ -149,6 +149,7 @@ TEST_P(Level14Resumed, AResumedChallengePaysNothing) {
                   "expect save 02-cryptworkle.conf tcoin 25"));
   ASSERT_TRUE(g.continueLevel(14, {.writeRecord = false, .then = "wait 300\nsettle"}));
   ASSERT_TRUE(run("expect ${L} label " + c.view + "\nexpect ${L}.challenge_mc visible no"));
+  ASSERT_TRUE(run("set pace 15"));
   ASSERT_TRUE(g.app->runScriptFile(testsupport::sourcePath("tests/walkthroughs/level14/" + c.solution)));
   ASSERT_TRUE(run("wait-until ${L} label " + c.gate + " within 10000\nsettle"));
   EXPECT_TRUE(save().flag("puzzlesolved" + c.view.substr(4)));
@@ -158,6 +159,59 @@ TEST_P(Level14Resumed, AResumedChallengePaysNothing) {
 INSTANTIATE_TEST_SUITE_P(Views, Level14Resumed,
                          ::testing::Values(Resumed{"zoom61", "puz61.solution.walk", "zoom44"},
                                            Resumed{"zoom63", "puz63.solution.walk", "zoom73"}));
+
+// Puzzle 61's move challenge at its limit, each press a frame after the one before: presses that
+// move nothing cost nothing, a move undone by the reset still counts, then the fewest way (17
+// moves). Within the limit the counter ends on 0, pays, and no notice comes; one move past it the
+// counter never shows below 0, the notice and the skip button come up, nothing is paid, and the
+// notice stays up over the gate until it is closed.
+struct Limit61 {
+  const char* name;
+  const char* before;  // presses on the board before the fewest way
+  bool lost;
+};
+
+class Level14MoveLimit : public Level14Play, public ::testing::WithParamInterface<Limit61> {};
+
+TEST_P(Level14MoveLimit, EveryMoveCountsOnceAndOnlyAWinWithinTheLimitPays) {
+  const Limit61& c = GetParam();
+  go("zoom61");
+  ASSERT_TRUE(
+      run("set L game1.gameMc\nset pace 1\nwait 2500\ntap ${L}.challenge_mc.accept_btn\nsettle\n"
+          "expect save 02-cryptworkle.conf tcoin 25"));
+  ASSERT_TRUE(run(c.before));
+  ASSERT_TRUE(
+      g.app->runScriptFile(testsupport::sourcePath("tests/walkthroughs/level14/puz61.solution.walk")));
+  if (c.lost) {
+    EXPECT_TRUE(
+        run("expect ${L}.out_time visible yes\nexpect ${L}.skip_btn visible yes\n"
+            "expect ${L}.chtimeText visible no"));
+  } else {
+    EXPECT_TRUE(run("expect ${L}.chtimeText text \"0\"\nexpect ${L}.out_time visible no"));
+  }
+  ASSERT_TRUE(run("wait-until ${L} label zoom44 within 5000\nsettle"));
+  EXPECT_TRUE(save().flag("puzzlesolved61"));
+  EXPECT_EQ(save().flag("chall_var5"), c.lost);
+  EXPECT_TRUE(run(std::string("expect save 02-cryptworkle.conf tcoin ") + (c.lost ? "25" : "75")));
+  if (c.lost) {
+    EXPECT_TRUE(run(
+        "expect ${L}.out_time visible yes\ntap ${L}.out_time.close_btn\nexpect ${L}.out_time visible no"));
+  } else {
+    EXPECT_TRUE(run("expect ${L}.out_time seen no"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Presses, Level14MoveLimit,
+    ::testing::Values(
+        Limit61{"blocked",
+                "tap ${L}.puz61.n1\nframes 1\ntap ${L}.puz61.q1\nframes 1\ntap ${L}.puz61.n4\nframes 1\n"
+                "tap ${L}.puz61.n1\nframes 1\ntap ${L}.puz61.q2\nframes 1",
+                false},
+        Limit61{"reset",
+                "tap ${L}.puz61.q1\nframes 1\ntap ${L}.puz61.n2\nframes 1\ntap ${L}.reset_btn\nframes 1",
+                true}),
+    [](const ::testing::TestParamInfo<Limit61>& info) { return std::string(info.param.name); });
 
 TEST_F(Level14Play, TheCompletionScoresAMillionOverTheSecondsPlayed) {
   // Rounded to the nearest whole number: 1000000 / 1601 is 624.6.

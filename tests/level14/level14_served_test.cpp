@@ -42,6 +42,14 @@ INSTANTIATE_TEST_SUITE_P(
                       std::map<std::string, std::string>{{"leave", "yes"}},
                       std::map<std::string, std::string>{{"decline", "yes"}}));
 
+// Each direction a frame after its selection, each selection a frame after the move before: every
+// move counts once, so the 17 moves still win the challenge (level14_fast_presses.walk).
+TEST(Level14Served, Puzzle61sChallengeIsWonIn17MovesWithEachDirectionPressedAFrameAfterItsSelection) {
+  ServedGame g;
+  ASSERT_TRUE(g.app->bootResult());
+  EXPECT_TRUE(g.playWalkthrough(14, {{"pace", "1"}}));
+}
+
 TEST(Level14Served, TheIntroAndTheEndingAreSilentInAnotherLanguage) {
   ServedGame g;
   ASSERT_TRUE(g.app->bootResult());

@@ -370,6 +370,20 @@ TEST_F(Level16Play, TheSkullIsLentToZoom48sClueUntilLock50TakesIt) {
   ASSERT_TRUE(run("drag item:48 to " + P + "\nsettle\nexpect item:48 absent"));
 }
 
+// main6's way into zoom53 stays until item 39 is in, in whichever order lock 54 is opened: opened
+// first, the way is still there for the symbol; once the symbol is in, it goes.
+TEST_F(Level16Play, Zoom53StaysOnMain6UntilItsOwnSymbolIsInWhateverLock54Does) {
+  give({39});
+  save().set("i8_hit");
+  save().set("puzzlesolved54");
+  go("main6");
+  ASSERT_TRUE(run(std::string("settle\nexpect ") + L + ".zoom53 visible yes\ntap " + L + ".zoom53\nsettle\n" +
+                  "drag item:39 to " + L + ".puz53\nsettle\nexpect item:39 absent\ntap " + L +
+                  ".downbtn2\nsettle\nexpect " + L + " label main6"));
+  EXPECT_TRUE(save().flag("i9_hit"));
+  EXPECT_TRUE(run(std::string("expect ") + L + ".zoom53 visible no"));
+}
+
 TEST_F(Level16Play, TheUmbrellaAndTheLeverOpenAtATapAndStayOpen) {
   for (auto [k, flag] : {std::pair<int, const char*>{1, "i40_hit"}, {3, "i42_hit"}}) {
     const std::string P = std::string(L) + ".in" + std::to_string(k), view = "iner" + std::to_string(k);
@@ -472,15 +486,31 @@ TEST_F(Level16Play, Zoom66sTokensAreSolvedByPlayInTheMoveChallengeAndPay) {
   // The reset puts the tokens back and keeps the count; the fewest presses then win with one to spare.
   ASSERT_TRUE(
       run("tap ${L}.reset_btn\nsettle\nexpect ${L}.puz66.q68 frame 1\nexpect ${L}.chtimeText text \"14\""));
-  ASSERT_TRUE(
-      run("include level16/puz66.solution.walk\nwait-until ${L} label zoom15 within 5000\nsettle\n"
-          "expect save 02-cryptworkle.conf tcoin 75"));
+  ASSERT_TRUE(run(
+      "set pace 15\ninclude level16/puz66.solution.walk\nwait-until ${L} label zoom15 within 5000\nsettle\n"
+      "expect save 02-cryptworkle.conf tcoin 75"));
   EXPECT_TRUE(save().flag("puzzlesolved71"));
+}
+
+// zoom66's arrows move the tokens at once and keep input on: a press a frame after another moves
+// them again, and each counts.
+TEST_F(Level16Play, Zoom66sArrowsMoveAtOnceAndAPressAFrameLaterMovesAgain) {
+  go("zoom66");
+  ASSERT_TRUE(run("set L game1.gameMc\nsettle\ntap ${L}.challenge_mc.accept_btn\nsettle"));
+  // Down: the spider from 52 to 71 and the pumpkin from 60 to 65; the skull on 68 has no cell below.
+  EXPECT_TRUE(
+      run("tap ${L}.puz66.n3\nexpect ${L}.puz66.q71 frame 2\nexpect ${L}.puz66.q65 frame 3\n"
+          "expect ${L}.puz66.q52 frame 4\nexpect ${L}.puz66.q68 frame 1"));
+  // Up, a frame later: all three rise.
+  EXPECT_TRUE(
+      run("frames 1\ntap ${L}.puz66.n1\nexpect ${L}.puz66.q52 frame 2\nexpect ${L}.puz66.q60 frame 3\n"
+          "expect ${L}.puz66.q54 frame 1\nexpect ${L}.chtimeText text \"13\""));
 }
 
 // zoom66's move challenge at its limit: presses that move nothing count, the reset keeps the count,
 // then the fewest way. Solved on the last allowed press it pays; one press more and the last press
-// shows the out-of-moves panel instead, and nothing is paid.
+// shows the out-of-moves panel instead, and nothing is paid; the panel stays up over the gate the
+// solve leads on to until it is closed.
 class Level16Moves : public Level16Play, public ::testing::WithParamInterface<int> {};
 
 TEST_P(Level16Moves, TheLastAllowedPressPaysAndThePressPastItLoses) {
@@ -492,11 +522,12 @@ TEST_P(Level16Moves, TheLastAllowedPressPaysAndThePressPastItLoses) {
           "expect save 02-cryptworkle.conf tcoin 25"));
   for (int i = 0; i < wasted; ++i) ASSERT_TRUE(run("tap ${L}.puz66.n2\nsettle"));
   ASSERT_TRUE(run("tap ${L}.reset_btn\nsettle\nexpect ${L}.chtimeText text \"" +
-                  std::to_string(limit - wasted) +
-                  "\"\ninclude level16/puz66.solution.walk\nwait 1000\nsettle"));
+                  std::to_string(limit - wasted) + "\"\nset pace 1\ninclude level16/puz66.solution.walk"));
   const bool lost = wasted + 13 > limit;
   EXPECT_EQ(bool(run("expect ${L}.out_time visible yes")), lost);
+  ASSERT_TRUE(run("wait-until ${L} label zoom15 within 5000\nsettle"));
   EXPECT_TRUE(run(std::string("expect save 02-cryptworkle.conf tcoin ") + (lost ? "25" : "75")));
+  EXPECT_EQ(bool(run("expect ${L}.out_time visible yes")), lost);
 }
 
 INSTANTIATE_TEST_SUITE_P(Boundaries, Level16Moves, ::testing::Values(2, 3));

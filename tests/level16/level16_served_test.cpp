@@ -49,6 +49,14 @@ TEST(Level16Served, TheDeclinedOfferLeavesTheCoinsAsTheyWere) {
   EXPECT_TRUE(g.playWalkthrough(16, {{"decline", "yes"}}));
 }
 
+// zoom66's arrows pressed a frame apart: no press is lost, and the fewest presses still win the
+// move challenge (level16_fast_presses.walk).
+TEST(Level16Served, Zoom66sArrowsPressedAFrameApartAllMoveAndWinTheChallenge) {
+  ServedGame g;
+  ASSERT_TRUE(g.app->bootResult());
+  EXPECT_TRUE(g.playWalkthrough(16, {{"pace", "1"}}));
+}
+
 TEST(Level16Served, TheIntroIsSilentInAnotherLanguage) {
   ServedGame g;
   ASSERT_TRUE(g.app->bootResult());

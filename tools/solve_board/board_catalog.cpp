@@ -1516,8 +1516,10 @@ std::vector<CatalogBoard> build() {
         return pz::SwapBoard(d.start, d.goal);
       },
       Search::ShortestOffline));
+  // The pieces step at once; the move challenge holds however fast the presses come.
   out.push_back(entry("level14.puz61", "${L}.puz61", true, "level14/puz61.solution.walk",
                       [] { return level14::makeDirectionBoard(level14::directionBoard61()); }));
+  out.back().after = PACE;
   // Eight pieces on twenty cells: the exact search is the program's.
   out.push_back(entry(
       "level14.puz62", "${L}.puz62", true, "level14/puz62.solution.walk",
@@ -1545,12 +1547,13 @@ std::vector<CatalogBoard> build() {
     return pz::Press{kind == 's', k, 0};
   };
   out.push_back(std::move(blocks));
-  // Level 16's token board, every token pushed by the arrows, in its fewest presses (the move
-  // challenge's limit is 15).
+  // Level 16's token board, every token pushed at once by the arrows, in its fewest presses at the
+  // walkthrough's pace (the move challenge's limit is 15).
   out.push_back(entry("level16.puz66", "${L}.puz66", true, "level16/puz66.solution.walk", [] {
     auto d = level16::tokenBoard66();
     return pz::DirectionBoard(d.start, d.goal, d.steps, d.emptyFrame, level16::tokenOptions66());
   }));
+  out.back().after = PACE;
   // Level 16's ring of seven tokens (cells b1..b7), two neighbours swapped at a time.
   auto ring68 = entry("level16.puz68", "${L}.puz68", true, "level16/puz68.solution.walk", [] {
     auto d = level16::swapBoard68();

@@ -22,14 +22,15 @@ enum class Search {
 struct CatalogBoard {
   std::string name;     // "level01.puz65"
   std::string clip;     // the puzzle clip's walkthrough path, "${L}.puz65"
-  bool animated;        // moves play for a while: each press is followed by `after`
+  bool animated;        // each press is followed by `after` (moves that play for a while, or a pace)
   std::string include;  // the generated include under tests/walkthroughs ("" none)
   Search search = Search::Shortest;
   std::string cells = "q";              // the cells (a drag board's pieces) its lines name
   std::string buttons = "n";            // the buttons its lines name
   std::string targets = "mchit";        // the places a drag board's lines drop on
   // What waits out an animated board's move: "settle", or a wait where the move runs on steps of
-  // its own each frame, which settle does not see (level 22's sliding blocks).
+  // its own each frame, which settle does not see (level 22's sliding blocks). Boards whose moves
+  // are instant and whose presses must hold at any pace take the walkthrough's: PACE.
   std::string after = "settle";
   engine::puzzles::SolveLimits limits;  // the program's bounds for this board
   std::function<engine::puzzles::Solution(const engine::puzzles::SolveLimits&)> solve;
@@ -44,6 +45,10 @@ struct CatalogBoard {
   // move although the board keeps it): all the lines of a way at once, in place of `line`.
   std::function<std::vector<std::string>(const std::vector<engine::puzzles::Press>&)> lines;
 };
+
+// The wait between the presses of an instant board, the frames the including walkthrough sets
+// as `pace` (a player's half second, or one frame to press as fast as the screen allows).
+inline constexpr const char* PACE = "frames ${pace}";
 
 const std::vector<CatalogBoard>& boardCatalog();
 const CatalogBoard* catalogBoard(const std::string& name);

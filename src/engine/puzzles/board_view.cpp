@@ -212,29 +212,33 @@ void BoardView::glide(const Targets& targets, double seconds, std::function<void
 
 void BoardView::finish(const BoardMove& move, int movesBefore, bool button, int k) {
   move.commit();
+  // What this press did, taken now: presses that follow within the settle delay have reports and
+  // win tests of their own, so this one's must not see their moves.
+  Outcome outcome{.moves = board_.moves() != movesBefore ? board_.moves() : 0, .solved = board_.solved()};
   show();
   if (style_.selectGlow)
     for (int place : move.glowAfter)
       if (auto c = cells_->cell(place)) c->glows().push_back(*style_.selectGlow);
   if (onPressed_ && k > 0) onPressed_(button, k);
   if (style_.reportAtMoveEnd) {
-    if (board_.moves() != movesBefore && onMove_) onMove_(board_.moves());
-    movesBefore = board_.moves();
+    if (outcome.moves > 0 && onMove_) onMove_(outcome.moves);
+    outcome.moves = 0;
   }
   const int wait = move.settleMs >= 0 ? move.settleMs : style_.settleMs;
   if (wait <= 0) {
-    settle(movesBefore);
+    settle(outcome);
     return;
   }
   std::weak_ptr<int> alive = alive_;
-  api_.later(wait, "", [this, alive, movesBefore](platform::DisplayObject&) {
-    if (!alive.expired()) settle(movesBefore);
+  api_.later(wait, "", [this, alive, outcome](platform::DisplayObject&) {
+    if (!alive.expired()) settle(outcome);
   });
 }
 
-void BoardView::settle(int movesBefore) {
-  if (board_.moves() != movesBefore && onMove_) onMove_(board_.moves());
-  if (!board_.solved()) return;
+void BoardView::settle(Outcome outcome) {
+  if (outcome.moves > 0 && onMove_) onMove_(outcome.moves);
+  // Won by this press, and not undone since (a board that still answers during the delay).
+  if (!outcome.solved || !board_.solved()) return;
   if (style_.disarmOnSolve) disarm();
   if (onSolved_) onSolved_();
 }

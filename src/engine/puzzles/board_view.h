@@ -137,11 +137,12 @@ class BoardView {
   // Takes the puzzle clip's cells and buttons, shows the board and arms them. Called by the set-up;
   // a move still playing from before is dropped and input released.
   void attach(const platform::ClipPtr& puzzle, bool armed = true);
-  // Reported after each move that the board counted, after `settleMs` (a move challenge counts here),
-  // or as the move ends with `reportAtMoveEnd`.
+  // Reported once after each press that the board counted as a move, after `settleMs` (a move
+  // challenge counts here), or as the move ends with `reportAtMoveEnd`; a press that moves nothing
+  // reports nothing, whatever other presses come within its delay.
   void onMove(std::function<void(int moves)> fn) { onMove_ = std::move(fn); }
-  // The win test's result after each move (after `settleMs`); the cells and buttons are disarmed
-  // first unless `disarmOnSolve` is off.
+  // The win test after each press that left the board solved (after `settleMs`, and only if it still
+  // is); the cells and buttons are disarmed first unless `disarmOnSolve` is off.
   void onSolved(std::function<void()> fn) { onSolved_ = std::move(fn); }
   // After each press that reached the board, its frames shown (before the settle delay).
   void onPressed(std::function<void(bool button, int k)> fn) { onPressed_ = std::move(fn); }
@@ -161,8 +162,14 @@ class BoardView {
 
  private:
   void run(BoardMove move, bool button, int k);
+  // A press's own result, reported after the settle delay: the board's move count when the press
+  // counted a move (0 when it did not), and whether it left the board solved.
+  struct Outcome {
+    int moves = 0;
+    bool solved = false;
+  };
   void finish(const BoardMove& move, int movesBefore, bool button, int k);
-  void settle(int movesBefore);
+  void settle(Outcome outcome);
   void stopMotion();
   using Targets = std::vector<std::pair<platform::ClipPtr, platform::Point>>;
   void glide(const Targets& targets, double seconds, std::function<void()> then,

@@ -628,11 +628,11 @@ void addSkippables(engine::LevelSpec& spec) {
     auto& p = spec.addSkippable(k, zoom(n), levels::n("puz", n), solved(n), gate, k);
     switch (n) {
       case 61:
+        // Moves are instant and counted at once; the reward's and the ending's own delays follow.
         p.board = [](engine::LevelApi& api) {
           pz::BoardStyle s;
           s.seconds = 0;
           s.selectGlow = pz::glowOf(0xFFFF00, 1, 10, 2);
-          s.settleMs = 200;
           auto l = directionBoard61();
           return pz::rig(api, pz::directionView, s, l.start, l.goal, l.steps, l.emptyFrame, directionOptions());
         };

@@ -492,11 +492,12 @@ void addSkippables(engine::LevelSpec& spec) {
     p.toggleName = "hint1";
     p.hintButton = hintNo(r.hint);
     if (r.zoom == 66) {
+      // The tokens step at once and input stays on: a press right after another moves them again.
       p.board = [](engine::LevelApi& api) {
         namespace pz = engine::puzzles;
         pz::BoardStyle style;
         style.cellsArmed = false;
-        style.seconds = 0.2;
+        style.seconds = 0;
         return pz::rig(api, pz::directionView, style, tokenBoard66(), tokenOptions66());
       };
     }
@@ -567,9 +568,10 @@ std::vector<engine::ViewRow> viewRows() {
         hideAll({"zoom45", "obj33"}, t(33)), hide("zoom54", t(40)), hide("zoom61", bothTaken({44, 45})),
         hide("zoom62", t(46)), hideAll({"zoom51", "obj37"}, t(37)), hide("zoom32", t(21)),
         hide("zoom33", bothTaken({22, 23, 24, 25, 26}))}},
+      // zoom53 goes once its own drop is done: lock 54 has nothing to do with it.
       {6,
        {hide("zoom22", t(13)), hide("zoom28", t(17)), hide("zoom42", t(32)), hide("zoom50", t(36)),
-        hide("zoom53", solved(54))}},
+        hide("zoom53", "i9_hit")}},
       {7,
        {hide("zoom20", t(12)), hide("zoom25", solved(26)), hide("zoom38", solved(37)),
         hide("zoom49", solved(50)), hide("zoom55", solved(56)), hide("zoom57", solved(58)),
