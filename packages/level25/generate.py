@@ -524,7 +524,7 @@ for z in range(1, 76):
         if z != 69:
             w("    place hint Toggle x=660 y=340")
         if z in OFFERS:
-            level_art.challenge_offer(w, z, (600, 40))
+            level_art.challenge_offer(w, z, (580, 46))
     elif z == 75:
         w("    place pr_final Closing x=150 y=80")
     elif z in CLUE_VIEWS:

@@ -387,9 +387,8 @@ inline std::vector<std::string> piecesOffTheirCells(engine::Agamecontainer& leve
 // entry goes once its art is mended.
 inline const std::set<int> LAYOUT_STILL_FAULTY = {};
 // Levels whose challenge countdown or its panel still stands in part under the play bar or the
-// strip; each must still, and the check is on for every other level. Level 25: the panel's right
-// edge (x 600 to 750) runs under the strip at x 735.
-inline const std::set<int> COUNTDOWN_STILL_HIDDEN = {25};
+// strip; each must still, and the check is on for every other level.
+inline const std::set<int> COUNTDOWN_STILL_HIDDEN = {};
 
 // Lints `pkg` with the engine's anchors over its play frames (from "game" to the last label
 // before the ending) and the view tables of `level`.
