@@ -164,19 +164,28 @@ TEST_F(ArmsTest, ResetRebuildsASolvedBoardOnlyWhenThePuzzleComesBackPlayable) {
   }
 }
 
-TEST_F(ArmsTest, DormantPuzzleWakesOnTheFirstEntryAfterItsClue) {
+// Asleep, the board is not set up and its controls are hidden; the clue toggle goes with them
+// unless the level keeps it in view, where it does nothing. The first entry after the clue wakes
+// them all.
+class DormantToggleTest : public ArmsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DormantToggleTest, DormantPuzzleWakesOnTheFirstEntryAfterItsClue) {
+  const bool toggleShown = GetParam();
   auto& lvl = play();
   auto p = lvl.puzzle65;
   p.dormantUntil = "i13_hit";
+  p.toggleShownWhileDormant = toggleShown;
   lvl.arms().skip.add(p);
   go("zoom65");
   EXPECT_EQ(lvl.setups65, 0);
   EXPECT_FALSE(visible("skip_btn"));
   EXPECT_FALSE(visible("mcVideo_01"));
-  // Asleep, the clue toggle stays in view and does nothing, and nothing resets the board.
-  EXPECT_TRUE(visible("hint"));
-  ASSERT_TRUE(tap("hint"));
-  EXPECT_EQ(frameOf("hint"), 1);
+  EXPECT_FALSE(visible("mcHint_34"));
+  EXPECT_EQ(visible("hint"), toggleShown);
+  if (toggleShown) {
+    ASSERT_TRUE(tap("hint"));
+    EXPECT_EQ(frameOf("hint"), 1);
+  }
   rt.dispatch([&] { lvl.arms().skip.resetfun(2); });
   EXPECT_EQ(lvl.setups65, 0);
   save().set("i13_hit");
@@ -184,7 +193,12 @@ TEST_F(ArmsTest, DormantPuzzleWakesOnTheFirstEntryAfterItsClue) {
   go("zoom65");
   EXPECT_EQ(lvl.setups65, 1);
   EXPECT_TRUE(visible("skip_btn"));
+  EXPECT_TRUE(visible("hint"));
+  ASSERT_TRUE(tap("hint"));
+  EXPECT_EQ(frameOf("hint"), 2);
 }
+INSTANTIATE_TEST_SUITE_P(ClueToggle, DormantToggleTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "KeptInView" : "Hidden"; });
 
 TEST_F(ArmsTest, SolveByPlayMovesOnAfterItsDelayOnlyFromThePuzzleView) {
   auto& lvl = play();

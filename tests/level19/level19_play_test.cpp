@@ -324,5 +324,34 @@ INSTANTIATE_TEST_SUITE_P(
                                   100}),
     [](const ::testing::TestParamInfo<RunningCase>& info) { return std::string(info.param.zoom); });
 
+// The stick goes in on main5, whose copy of the clip hands out the plank and takes the room's hint
+// away; the close-up keeps its own.
+TEST_F(Level19Play, Zoom38KeepsItsHintOnceTheStickIsIn) {
+  go("main5");
+  give({45});
+  ASSERT_TRUE(
+      run("set L game1.gameMc\nsettle\nexpect ${L}.puz38 frame 1\n"
+          "drag item:45 to ${L}.puz38\nwait-until ${L}.puz38 frame 10 within 4000\nsettle\n"
+          "tap ${L}.zoom38\nsettle\nexpect ${L} label zoom38"));
+  ASSERT_TRUE(save().flag("i45_hit"));
+  EXPECT_TRUE(run("expect ${L}.mcHint_40 visible yes"));
+}
+
+// zoom91 and zoom92 sleep until their clue with all four controls hidden, the clue toggle too;
+// the first entry after the clue shows them.
+TEST_F(Level19Play, ASleepingBoardShowsNoClueToggle) {
+  for (auto [zoom, clue] : {std::pair{"zoom91", "puzzlesolved92"}, {"zoom92", "puzzlesolved46"}}) {
+    SCOPED_TRACE(zoom);
+    go(zoom);
+    ASSERT_TRUE(run(std::string("set L game1.gameMc\nsettle\nexpect ${L} label ") + zoom));
+    for (const char* c : {"hint", "skip_btn", "reset_btn"})
+      EXPECT_TRUE(run(std::string("expect ${L}.") + c + " visible no")) << c;
+    save().set(clue);
+    go("main5");
+    go(zoom);
+    ASSERT_TRUE(run("settle\nexpect ${L}.hint visible yes\ntap ${L}.hint\nexpect ${L}.hint frame 2"));
+  }
+}
+
 }  // namespace
 }  // namespace level19test

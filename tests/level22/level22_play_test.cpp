@@ -263,5 +263,19 @@ TEST_P(Level22Door, BothLeavesEndTheLevelOnce) {
 INSTANTIATE_TEST_SUITE_P(Leaves, Level22Door,
                          ::testing::Values(DoorCase{""}, DoorCase{"puz76"}, DoorCase{"puz77"}));
 
+// The rings of zoom93 sleep until zoom27 is seen: no skip, reset, video or clue toggle and no hint
+// button; the first entry after the clue shows them.
+TEST_F(Level22Play, TheSleepingRingsShowNoControlsUntilTheirClue) {
+  go("zoom93");
+  ASSERT_TRUE(run(std::string("settle\nexpect ") + L + " label zoom93"));
+  for (const char* c : {"hint", "skip_btn", "reset_btn", "mcVideo_03", "mcHint_35"})
+    EXPECT_TRUE(run(std::string("expect ") + L + "." + c + " visible no")) << c;
+  save().set("puzzlesolved27");
+  go("main3");
+  go("zoom93");
+  ASSERT_TRUE(run(std::string("settle\nexpect ") + L + ".hint visible yes\ntap " + L + ".hint\nexpect " + L +
+                  ".hint frame 2\nexpect " + L + ".mcHint_35 visible yes"));
+}
+
 }  // namespace
 }  // namespace level22test

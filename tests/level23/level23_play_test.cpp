@@ -193,5 +193,20 @@ TEST_P(Level23Ending, AContinueOnMain11ReplaysTheStoryUntilItIsSeen) {
 
 INSTANTIATE_TEST_SUITE_P(Seen, Level23Ending, ::testing::Bool());
 
+// The three rings of zoom67 and the tiles of zoom68 each have their hint button while unsolved,
+// which opens the hint picture.
+TEST_F(Level23Play, TheRingsAndTheTilesShowTheirHintButtons) {
+  for (auto [zoom, hint] : {std::pair{"zoom67", "mcHint_22"}, {"zoom68", "mcHint_34"}}) {
+    SCOPED_TRACE(zoom);
+    go(zoom);
+    ASSERT_TRUE(run(std::string("settle\nexpect ${L} label ") + zoom));
+    if (run("expect ${L}.challenge_mc visible yes")) {
+      ASSERT_TRUE(run("tap ${L}.challenge_mc.ignore_btn\nsettle"));
+    }
+    ASSERT_TRUE(run(std::string("expect ${L}.") + hint + " visible yes\ntap ${L}." + hint +
+                    "\nexpect ${L}.mcHintContainer visible yes\ntap ${L}.mcHintContainer\nsettle"));
+  }
+}
+
 }  // namespace
 }  // namespace level23test

@@ -7,7 +7,9 @@
 // - every skippable board is in the solver's catalog (whose includes the catalog's own test
 //   replays, board_catalog_test.cpp);
 // - its walkthrough ends on the empty save the completion leaves, as a check of the script itself;
-// - hosted as the player reaches it, every label is visited without a missing child.
+// - hosted as the player reaches it, every label is visited without a missing child;
+// - every hint button and clue toggle its description names is on its view and shows when its
+//   rows say.
 // What the level's record holds while its walkthrough plays is watched where the walkthrough is
 // played, once (tests/support/record_watch.h).
 #include <gtest/gtest.h>
@@ -15,6 +17,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <memory>
 #include <regex>
 #include <set>
@@ -23,6 +27,7 @@
 #include <vector>
 
 #include "engine/arms/arms.h"
+#include "engine/conditions.h"
 #include "engine/views/view_lint.h"
 #include "engine/views/views.h"
 #include "platform/package/package_reader.h"
@@ -195,6 +200,163 @@ TEST_P(LevelConformance, VisitsEveryLabelWithoutMissingArt) {
     EXPECT_NE(std::find(result.labels.begin(), result.labels.end(), label), result.labels.end())
         << label << " is in the level's table but was not visited";
   }
+}
+
+// A hint button or clue toggle the level's description names, with when its rows say it shows.
+struct HintShown {
+  std::string view;
+  std::string path;
+  std::string rule;                                     // the row, as a failure names it
+  std::function<bool(const engine::LevelSave&)> shown;  // under the record of the visit
+  std::set<std::string> ready;                          // a record under which it shows
+};
+
+// The view rows' hints, and the hint buttons and clue toggles of the skippable puzzles, which show
+// with their controls: hidden while the board sleeps before its clue (the toggle too, unless the
+// puzzle keeps it in view) and, for controls shown until solved, once solved (the toggle too,
+// unless it is never hidden).
+std::vector<HintShown> namedHints(const engine::Agamecontainer& level) {
+  std::vector<HintShown> out;
+  // A clip or gate whose end hides a hint on its close-up: a solved one stands at its end there.
+  std::map<std::pair<std::string, std::string>, std::vector<std::string>> hiddenOnceSolved;
+  for (const auto& [clip, row] : level.arms().puzzles.rows())
+    if (!row.hint.empty() && !row.solved.empty())
+      hiddenOnceSolved[{row.view, row.hint}].push_back(row.solved);
+  for (const auto& [clip, gate] : level.arms().puzzles.gates())
+    if (!gate.hint.empty())
+      for (const auto* f : {&gate.solved, &gate.gate}) hiddenOnceSolved[{gate.view, gate.hint}].push_back(*f);
+  for (const auto& [label, row] : level.views().rows())
+    for (const auto& h : row.hints) {
+      // The flags a condition of all-of terms asks to be set.
+      std::set<std::string> ready;
+      if (h.when.find('|') == std::string::npos)
+        for (size_t at = 0; at < h.when.size();) {
+          const size_t end = std::min(h.when.find('&', at), h.when.size());
+          if (h.when[at] != '!') ready.insert(h.when.substr(at, end - at));
+          at = end + 1;
+        }
+      out.push_back({label, h.path, "hint row of " + label + " while '" + h.when + "'",
+                     [when = h.when](const engine::LevelSave& s) { return engine::condHolds(s, when); },
+                     ready});
+    }
+  for (const auto& label : level.tableLabelNames()) {
+    const auto* p = level.arms().skip.puzzleOnView(label);
+    if (!p) continue;
+    const engine::arms::SkippablePuzzle q = *p;
+    auto awake = [q](const engine::LevelSave& s) { return q.dormantUntil.empty() || s.flag(q.dormantUntil); };
+    auto solvedHides = [q](const engine::LevelSave& s) {
+      return q.controls == engine::arms::SkipControls::UntilSolved && s.flag(q.solved) &&
+             !q.playableWhenSolved;
+    };
+    std::set<std::string> ready;
+    if (!q.dormantUntil.empty()) ready.insert(q.dormantUntil);
+    const std::string puzzle = "skippable puzzle " + std::to_string(q.k) + " on " + label;
+    if (!q.hintButton.empty())
+      out.push_back({label, q.hintButton, puzzle + ": hint button with the controls",
+                     [awake, solvedHides](const engine::LevelSave& s) { return awake(s) && !solvedHides(s); },
+                     ready});
+    if (q.clueToggle)
+      out.push_back({label, q.toggleName, puzzle + ": clue toggle",
+                     [q, awake, solvedHides](const engine::LevelSave& s) {
+                       if (!awake(s)) return q.toggleShownWhileDormant;
+                       return !(solvedHides(s) && q.toggleHiddenWhenSolved);
+                     },
+                     ready});
+  }
+  for (auto& h : out) {
+    auto it = hiddenOnceSolved.find({h.view, h.path});
+    if (it == hiddenOnceSolved.end()) continue;
+    std::string flags;
+    for (const auto& f : it->second) flags += " " + f;
+    h.rule += ", hidden once" + flags;
+    h.shown = [rowSays = h.shown, solved = it->second](const engine::LevelSave& s) {
+      return rowSays(s) && std::none_of(solved.begin(), solved.end(),
+                                        [&](const std::string& f) { return engine::condHolds(s, f); });
+    };
+  }
+  return out;
+}
+
+// Hints the Parts name that are still missing from a level or shown against its rows, until the
+// levels being mended merge: "levelNN view path". Each must still fail, so an entry goes once
+// its level is mended.
+const std::set<std::string> HINTS_STILL_WRONG = {};
+
+// Every hint button and clue toggle the description names is on its view in the package, and shows
+// when its rows say: visited in a new game, with every flag of the tables recorded, and with the
+// flags that make it show (a sleeping board's clue, a hint's own condition) alone.
+TEST_P(LevelConformance, ShowsEachHintAndClueToggleWhenItsRowsSay) {
+  const int n = GetParam();
+  const auto hints = namedHints(level());
+  if (hints.empty()) GTEST_SKIP() << "the level names no hint";
+  testsupport::ServedGame g;
+  ASSERT_TRUE(g.app->bootResult());
+  ASSERT_TRUE(g.enterLevel(n));
+  auto* hosted = g.level();
+  ASSERT_TRUE(hosted);
+  // The records visited, each with the views to see under it.
+  std::map<std::set<std::string>, std::set<std::string>> records;
+  std::set<std::string> all = app::tableFlags(hosted->views(), &hosted->arms());
+  for (const auto& h : hints) {
+    records[{}].insert(h.view);
+    records[all].insert(h.view);
+    records[h.ready].insert(h.view);
+  }
+  std::map<std::string, std::string> wrong;  // "levelNN view path" -> what was seen
+  std::set<size_t> checked;
+  const std::string leaving = app::leavingLabel(n);
+  for (const auto& [record, views] : records) {
+    for (const auto& view : views) {
+      if (view == leaving) continue;
+      // A move to the label shown is no arrival: the player steps out first.
+      if (hosted->timeline().currentLabel() == view) {
+        const auto row = hosted->views().rows().find(view);
+        const std::string out = row != hosted->views().rows().end() && !row->second.back.empty()
+                                    ? row->second.back
+                                    : (view == "main1" ? "main2" : "main1");
+        g.app->runtime().dispatch([&] { hosted->timeline().goTo(out); });
+        g.app->advanceMs(100);
+      }
+      g.app->runtime().dispatch([&] {
+        hosted->sharedobj.clear();
+        for (const auto& f : record) hosted->sharedobj.set(f);
+        hosted->timeline().goTo(view);
+      });
+      g.app->advanceMs(1500);
+      ASSERT_EQ(g.level(), hosted) << "the visit of " << view << " left the level";
+      // A view that moves the player on shows nothing of itself.
+      if (hosted->timeline().currentLabel() != view) continue;
+      for (size_t i = 0; i < hints.size(); ++i) {
+        const auto& h = hints[i];
+        if (h.view != view) continue;
+        checked.insert(i);
+        const std::string key = levelName(n) + " " + h.view + " " + h.path;
+        auto o = hosted->timeline().findQuiet(h.path);
+        if (!o) {
+          wrong.emplace(key, "the package has no " + h.path + " on " + h.view + " (" + h.rule + ")");
+          continue;
+        }
+        const bool expected = h.shown(hosted->sharedobj);
+        const bool shown = testsupport::smokedetail::shownAll(*o);
+        if (shown != expected) {
+          std::string flags;
+          for (const auto& f : record) flags += (flags.empty() ? "" : " ") + f;
+          if (record == all) flags = "every flag of the tables";
+          wrong.emplace(key, std::string(shown ? "shown" : "hidden") + " on " + h.view + " with {" + flags +
+                                 "} against the " + h.rule);
+        }
+      }
+    }
+  }
+  for (size_t i = 0; i < hints.size(); ++i)
+    if (!checked.count(i))
+      wrong.emplace(levelName(n) + " " + hints[i].view + " " + hints[i].path,
+                    "never seen: every visit of " + hints[i].view + " moved on (" + hints[i].rule + ")");
+  for (const auto& [key, what] : wrong)
+    if (!HINTS_STILL_WRONG.count(key)) ADD_FAILURE() << key << ": " << what;
+  for (const auto& key : HINTS_STILL_WRONG)
+    if (key.rfind(levelName(n) + " ", 0) == 0 && !wrong.count(key))
+      ADD_FAILURE() << key << " shows as its rows say now: drop it from HINTS_STILL_WRONG";
 }
 
 INSTANTIATE_TEST_SUITE_P(ControllerTable, LevelConformance, ::testing::ValuesIn(realLevels()),

@@ -53,6 +53,9 @@ struct SkippablePuzzle {
   std::string toggleName = "hint";
   int toggleFrame = 0;  // the frame the toggle starts on at each entry (0: it keeps its own)
   bool toggleHiddenWhenSolved = true;
+  // Asleep before its clue, the toggle is hidden with the other controls; on, it stays in view,
+  // inert (a level whose sleeping board keeps its clue toggle on show).
+  bool toggleShownWhileDormant = false;
   bool replayable = false;     // a solved puzzle comes back playable: its reset still sets up the board
   std::string hintButton{};    // a `mcHint_NN` shown and hidden with the controls ("" none)
   std::string dormantUntil{};  // clue flag: before it the controls are hidden and the board is not set up

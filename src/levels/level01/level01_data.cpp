@@ -523,7 +523,9 @@ void addSkippables(engine::LevelSpec& spec) {
   // The move challenge's count and win on board 68 are the level's code.
   auto& p68 = spec.addSkippable(4, "zoom68", "puz68", "puzzlesolved74", "zoom11", 4);
   p68.clueToggle = true;
-  p68.toggleHiddenWhenSolved = false;  // zoom68's clue toggle is never hidden
+  // zoom68's clue toggle is never hidden: asleep before its clue it stays in view, inert.
+  p68.toggleHiddenWhenSolved = false;
+  p68.toggleShownWhileDormant = true;
   p68.hintButton = "mcHint_34";
   p68.dormantUntil = "i13_hit";
   p68.dormantLayout = slideBoard68().start;

@@ -658,7 +658,9 @@ void addSkippables(engine::LevelSpec& spec) {
     p.winDelayMs = 200;
     p.clipAtSetUp = engine::arms::ClipAtSetUp::FirstFrame;
     if (!r.dormantUntil.empty()) {
+      // Asleep until its clue, the clue toggle hides with the other controls.
       p.dormantUntil = r.dormantUntil;
+      p.toggleShownWhileDormant = false;
       p.playableWhenSolved = true;
       p.hintButton = r.hintButton;
     }

@@ -328,9 +328,16 @@ std::vector<engine::ViewRow> viewRows() {
       {30, {"puzzlesolved78", 16}}, {33, {"i20_hit", 19}},      {38, {"i45_hit", 40}},
       {44, {"i29_hit", 24}},       {48, {"puz4_var4", 38}},     {57, {"puzzlesolved57", 29}},
       {62, {"i43_hit", 30}}};
-  for (const auto& [z, p] : played)
-    table.machines.push_back({.zoom = z, .kind = engine::CloseUpMachine::Kind::Plain, .solved = p.first,
-                              .hint = hint(p.second), .hintWhen = "!" + std::string(p.first)});
+  // zoom38's stays on its close-up: the stick goes in on main5, whose copy of the clip takes the
+  // room's hint away only.
+  for (const auto& [z, p] : played) {
+    const std::string when = z == 38 ? "" : "!" + std::string(p.first);
+    table.machines.push_back({.zoom = z,
+                              .kind = engine::CloseUpMachine::Kind::Plain,
+                              .solved = p.first,
+                              .hint = hint(p.second),
+                              .hintWhen = when});
+  }
   auto zooms = engine::closeUpRows(table);
   auto zoomRow = [&zooms](int z) -> engine::ViewRow& {
     for (auto& r : zooms)
@@ -566,6 +573,8 @@ void addSkippables(engine::LevelSpec& spec) {
     p.controls = engine::arms::SkipControls::Always;
     p.arrival = engine::arms::SolvedArrival::ShowLastFrame;
     p.winDelayMs = s.zoom == 92 ? 10 : 300;
+    // zoom91 and zoom92 sleep until their clue, all four controls hidden, the clue toggle too.
+    p.toggleShownWhileDormant = false;
     if (s.zoom == 91) {
       p.dormantUntil = solved(92);
       p.dormantLayout = slideBoard91().start;

@@ -6,7 +6,6 @@
 
 namespace levels::level22 {
 
-using engine::arms::childAt;
 using engine::arms::clipAt;
 using engine::arms::setVisible;
 using engine::arms::touching;
@@ -43,7 +42,6 @@ Agamecontainer22::Agamecontainer22() {
   auto spec = levelSpec();
   spec.handler("main1") = [this] { main1Handler(); };
   spec.handler("main4") = [this] { main4Handler(); };
-  spec.handler("zoom93") = [this] { zoom93Handler(); };
   // The two steps of zoom37 set their own flags beside the drops'.
   for (auto& d : spec.drops) {
     if (d.flag == "i21_hit") d.effect = [this] { save().set("puzzlesolved30"); };
@@ -76,11 +74,6 @@ void Agamecontainer22::main1Handler() {
   const bool gate = save().flag("puz2_var2"), thrown = save().flag("puzzlesolved110");
   if (gate == thrown)
     for (const char* d : {"door1", "door2"}) showNeeded(d, !gate);
-}
-
-void Agamecontainer22::zoom93Handler() {
-  // The engine keeps a dormant board's clue toggle in view; this one waits for zoom27 too.
-  if (!save().flag("puzzlesolved27")) setVisible(childAt(*this, "hint"), false);
 }
 
 // ---------------------------------------------------------------- the chain trap

@@ -33,7 +33,6 @@ class Agamecontainer22 : public engine::Agamecontainer {
  private:
   void main1Handler();
   void main4Handler();
-  void zoom93Handler();
   // The chain trap.
   void under2traps();
   void clikfn(int side);

@@ -640,7 +640,9 @@ void addSkippables(engine::LevelSpec& spec) {
         };
         break;
       case 93:
+        // Asleep until zoom27 is seen: its controls, the clue toggle and the hint button hidden.
         p.dormantUntil = solved(27);
+        p.toggleShownWhileDormant = false;
         p.dormantLayout = ringBoard93().start;
         p.board = [](engine::LevelApi& api) { return pz::rig(api, pz::turnView, pz::BoardStyle{}, ringBoard93()); };
         break;

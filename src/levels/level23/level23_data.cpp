@@ -854,6 +854,9 @@ void addSkippables(engine::LevelSpec& spec) {
   spec.skippable(6).board = swaps(400, 1.0, 2000, swapBoard70);
   spec.skippable(6).hintButton = hint(36);
   spec.skippable(8).board = swaps(200, 0.5, 200, swapBoard72);
+  // The hint buttons of the boards, shown while each is unsolved.
+  spec.skippable(3).hintButton = hint(22);
+  spec.skippable(4).hintButton = hint(34);
   spec.skippable(5).hintButton = hint(35);
   spec.skippable(9).hintButton = hint(27);
 }
