@@ -1159,6 +1159,39 @@ TEST_F(MachinesTest, SolvedPuzzleKeepsItsClueToggleWhenAsked) {
   }
 }
 
+// A puzzle asleep before its clue keeps its clue toggle in view, inert, unless its row hides it
+// with the controls; awake, the toggle shows and flips.
+TEST_F(MachinesTest, ASleepingPuzzleHidesItsClueToggleWhenAsked) {
+  for (bool hide : {false, true}) {
+    SCOPED_TRACE(hide);
+    fresh();
+    Knobs s;
+    s.board5 = {.k = 1,
+                .view = "zoom5",
+                .clip = "puz5",
+                .solved = "solved5",
+                .destination = "main4",
+                .clueToggle = true,
+                .toggleName = "clue",
+                .toggleHiddenWhileDormant = hide,
+                .dormantUntil = "clue5"};
+    auto& lvl = play(s);
+    go("zoom5");
+    rt.advanceFrames(2);
+    EXPECT_FALSE(visible("skip_btn"));
+    EXPECT_EQ(visible("clue"), !hide);
+    EXPECT_FALSE(tap("clue") && frameOf("clue") == 2) << "asleep, the toggle does not flip";
+    lvl.sharedobj.set("clue5");
+    go("main4");
+    rt.advanceFrames(2);
+    go("zoom5");
+    rt.advanceFrames(2);
+    EXPECT_TRUE(visible("clue"));
+    ASSERT_TRUE(tap("clue"));
+    EXPECT_EQ(frameOf("clue"), 2);
+  }
+}
+
 // The skip panel's opening plays from frame 2, or from the puzzle's own start frame (the fixture's
 // panel has two frames: a start past its end opens on its last).
 TEST_F(MachinesTest, TheSkipPanelOpensFromThePuzzlesStartFrame) {

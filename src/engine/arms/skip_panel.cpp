@@ -146,10 +146,11 @@ void SkipPanel::enter(int k) {
   }
 
   if (tl.currentLabel() == p->view) {
-    // Asleep until its clue, the puzzle keeps its clue toggle in view, inert; only a solve may
-    // take the toggle away.
+    // Asleep until its clue, the puzzle keeps its clue toggle in view, inert, unless its row hides
+    // it with the controls; a solve may take the toggle away.
     const bool hide = p->controls == SkipControls::UntilSolved && solved;
-    showControls(*p, !dormant && !hide, hide && p->toggleHiddenWhenSolved);
+    showControls(*p, !dormant && !hide,
+                 (hide && p->toggleHiddenWhenSolved) || (dormant && p->toggleHiddenWhileDormant));
   }
   if (languageFun) languageFun();
 }

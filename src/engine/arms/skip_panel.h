@@ -49,10 +49,11 @@ struct SkippablePuzzle {
   // A reset button inside the puzzle clip ("" none): each set-up arms it for a press, which resets
   // the board as the close-up's reset button does.
   std::string clipReset{};
-  bool clueToggle = false;    // the close-up's clue toggle
+  bool clueToggle = false;  // the close-up's clue toggle
   std::string toggleName = "hint";
   int toggleFrame = 0;  // the frame the toggle starts on at each entry (0: it keeps its own)
   bool toggleHiddenWhenSolved = true;
+  bool toggleHiddenWhileDormant = false;  // a board asleep before its clue hides its toggle too
   bool replayable = false;     // a solved puzzle comes back playable: its reset still sets up the board
   std::string hintButton{};    // a `mcHint_NN` shown and hidden with the controls ("" none)
   std::string dormantUntil{};  // clue flag: before it the controls are hidden and the board is not set up

@@ -544,8 +544,9 @@ void addSkippables(engine::LevelSpec& spec) {
   // The confirm moves on 200 ms later, input off meanwhile but on panel 6. Only panel 7 hides its
   // video button with its controls while its board sleeps; the others leave theirs in view.
   for (auto& p : spec.skippables) {
-    // Each board's clue toggle `hint` shows its goal.
+    // Each board's clue toggle `hint` shows its goal; a board asleep before its clue hides it.
     p.clueToggle = true;
+    p.toggleHiddenWhileDormant = true;
     p.videoWithControls = p.k == 7;
     p.confirmDelayMs = 200;
     p.lockDuringDelay = p.k != 6;
