@@ -230,7 +230,7 @@ def goal_toggle(n, empty=None):
     goal = SPEC.board(n)["goal"]
     x0, y0 = min(x for x, _ in cells), min(y for _, y in cells)
     wide, high = max(x for x, _ in cells) + size - x0, max(y for _, y in cells) + size - y0
-    k = min(150 / wide, 120 / high)
+    k = min(150 / wide, 96 / high)
     w(f"symbol Clue{n} frames=2 autoplay=no shape=rect w=50 h=50 radius=8 fill=#E9DCB5 shade=#C9B990 line=#9C7F55 "
       "linewidth=2")
     w("  place _ StIconScroll x=5 y=5 noinput")
@@ -442,7 +442,7 @@ for z in range(1, 84):
     elif z in SKIPS:
         w(f"    place puzz{z} Puz{z} x={130 if z == 82 else 160} y=90")
         level_art.skip_panel(w, SKIPS[z], BTN)
-        w(f"    place hint Clue{z} x=615 y=270")
+        w(f"    place hint Clue{z} x=615 y=300")
         if z in OFFERS:
             level_art.challenge_offer(w, z)
     elif f"puzz{z}" in PUZ or z in GATES:
