@@ -152,11 +152,14 @@ class Spec:
                 out[h] = answer(p)
         return out
 
-    def clue_papers(self, prefix="in"):
-        """{K: text} of the click-open clips `prefix`K (an item view's paper) whose opening sets the
-        clue flag of a lock or panel: the answer that paper shows."""
-        opened = {p["clickOpen"]: number(name, prefix) for name, p in self.d["puzzles"].items()
-                  if p["clickOpen"] and number(name, prefix)}
+    def clue_papers(self, prefix="in", suffix=""):
+        """{K: text} of the click-open clips `prefix`K`suffix` (an item view's paper: "in3", or
+        "in3_mc" with suffix "_mc") whose opening sets the clue flag of a lock or panel: the answer
+        that paper shows."""
+        def k_of(name):
+            return number(name[:len(name) - len(suffix)], prefix) if name.endswith(suffix) else None
+        opened = {p["clickOpen"]: k_of(name) for name, p in self.d["puzzles"].items()
+                  if p["clickOpen"] and k_of(name)}
         out = {}
         for p in self.d["puzzles"].values():
             m = p["lock"] or p["taps"]
@@ -581,13 +584,14 @@ def inventory(w, frames, slots=37, slot=46, item=44, item_alpha="0.18", **item_o
     frames("Item", f"shape=ellipse w={item} h={item} fill=#F0CC60 alpha={item_alpha}", **item_opts)
 
 
-def digits(w, sym, frames, head, shape_w, shape_h, size=14, *, text_h=20):
-    """A wheel whose frames show their own numbers."""
+def digits(w, sym, frames, head, shape_w, shape_h, size=14, *, text_h=20, first=1):
+    """A wheel whose frames show their own numbers, or, from `first` = 0, one less (frame k shows
+    k - 1: a lock whose answer frames stand one above the values its clue gives)."""
     w(f"symbol {sym} frames={frames} autoplay=no {head}")
     for f in range(1, frames + 1):
         w(f"  frame {f}")
         w(f"    text _ x=0 y={shape_h // 2 - text_h // 2} w={shape_w} h={text_h} size={size} bold colour=#2B2116 "
-          f"align=center noinput \"{f}\"")
+          f"align=center noinput \"{f - 1 + first}\"")
 
 
 def play_span(w, last, strip_x=735, strip_y=50, *, flyer=""):

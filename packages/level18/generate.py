@@ -32,10 +32,24 @@ OFFERS = SPEC.offers()
 DROPS = {level_art.number(d["target"], "puzz"): d["items"][0] for d in SPEC["drops"]}
 CLUES = SPEC.clues()
 CLUES.update({z: text for z, (_, text) in SPEC.clue_clips().items()})
-# The lamp clue of zoom71 shows lock 72's code once its four lamps are marked; the panel of
-# zoom46 lights lock 47's.
+# The lamp clue of zoom71: each of its four buttons lights one lamp of twelve (b1 l12, b2 l8, b3
+# l10, b4 l1), which shows the value of that wheel of lock 72.
 LAMP72 = SPEC.answer_of("puzz72")
-LAMP47 = SPEC.answer_of("puzz47")
+LIT71 = {1: 12, 2: 8, 3: 10, 4: 1}
+# The panel of zoom46 lights 5, 8, 7 and 3 lamps: lock 47's code as its wheels show it, each wheel
+# showing one less than its frame (its answer frames 6, 9, 8, 4).
+LAMP47 = " ".join(str(a - 1) for a in LOCKS[47])
+# Lock 57's clue is the three click-opens of zoom54, zoom55 and iner9 together: each shows its
+# third of the code, in its place.
+CODE57 = SPEC.answer_of("puzz57").split()
+THIRD = len(CODE57) // 3
+
+
+def third57(k):
+    return " ".join(d if k * THIRD <= i < (k + 1) * THIRD else "-" for i, d in enumerate(CODE57))
+
+
+SHARE57 = {54: third57(0), 55: third57(1)}
 out, w, item_frames = level_art.writer(CAP, ICON)
 BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1"
 PANEL = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
@@ -54,6 +68,7 @@ level_art.title_word(w)
 WHEEL = "radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2"
 level_art.digits(w, "Wheel", 9, f"shape=rect w=34 h=48 {WHEEL}", 34, 48, 16, text_h=22)
 level_art.digits(w, "Wheel12", 12, f"shape=rect w=34 h=48 {WHEEL}", 34, 48, 16, text_h=22)
+level_art.digits(w, "Wheel0", 12, f"shape=rect w=34 h=48 {WHEEL}", 34, 48, 16, text_h=22, first=0)
 level_art.stone_button(w)
 level_art.lock_button(w)
 level_art.progress_bar(w, 70, step=10)
@@ -63,8 +78,16 @@ level_art.offer(w, coin_look="shape=ellipse w=56 h=56 fill=#D8AE48 shade=#9A6A2C
 # A socket: empty on frame 1, the item set in it on frame 2.
 w("symbol Socket frames=2 autoplay=no shape=ellipse w=44 h=44 fill=#2E2820 line=#D8AE48 linewidth=2")
 w("  shape _ ellipse x=8 y=8 w=28 h=28 fill=#F2A33A noinput on=2")
-w("symbol Lamp frames=2 autoplay=no shape=ellipse w=28 h=28 fill=#F2D060 shade=#B08A20 line=#2B2116 linewidth=2")
-w("  shape _ ellipse x=2 y=2 w=24 h=24 fill=#2B2116 noinput on=2")
+# A lamp: dark on frame 1, lit on frame 2; the lamps of zoom71 that light show a value.
+LAMP_DARK = "fill=#3A322C shade=#241B12 line=#2B2116 linewidth=2"
+w(f"symbol Lamp frames=2 autoplay=no shape=ellipse w=28 h=28 {LAMP_DARK}")
+w("  shape _ ellipse x=2 y=2 w=24 h=24 fill=#FFE680 shade=#F2A33A noinput on=2")
+for b, lamp in LIT71.items():
+    w(f"symbol Lamp71v{b} frames=2 autoplay=no shape=ellipse w=34 h=34 {LAMP_DARK}")
+    w("  shape _ ellipse x=2 y=2 w=30 h=30 fill=#FFE680 shade=#F2A33A noinput on=2")
+    w(f"  text clue x=0 y=7 w=34 h=20 size=15 bold align=center colour=#2B2116 noinput on=2 \"{LAMP72.split()[b - 1]}\"")
+w(f"symbol Lamp71 frames=2 autoplay=no shape=ellipse w=34 h=34 {LAMP_DARK}")
+w("  shape _ ellipse x=2 y=2 w=30 h=30 fill=#FFE680 shade=#F2A33A noinput on=2")
 level_art.spot_symbols(w, SPOTS)
 w()
 rewards, clue_text, puzzle = level_art.clip_writers(w, REWARDS, CLUES, PANEL)
@@ -75,7 +98,8 @@ for n, answer in LOCKS.items():
     def body(n=n, k=k, answer=answer):
         dx = 40 if k <= 6 else 23
         sk = "" if k <= 6 else " sx=0.62 sy=0.62"
-        level_art.lock_wheels(w, k, "q", "Wheel12" if max(answer) >= 9 else "Wheel", dx, sk)
+        wheel = "Wheel0" if n == 47 else "Wheel12" if max(answer) >= 9 else "Wheel"
+        level_art.lock_wheels(w, k, "q", wheel, dx, sk)
         clue_text(n, 10)
         rewards(n, 10)
     puzzle(n, 10, "a1:2", body)
@@ -112,6 +136,8 @@ for n in SPEC.click_opens():
     def body(n=n):
         w("  shape lid rect x=80 y=50 w=140 h=120 radius=8 fill=#5A4A36 shade=#3A2E22 line=#D8AE48 linewidth=2 span=1..1")
         w("  shape _ rect x=90 y=60 w=120 h=100 radius=6 fill=#2E2820 noinput span=2..10")
+        if n in SHARE57:
+            level_art.clue_text(w, SHARE57[n], 10, 95)
         clue_text(n, 10)
         rewards(n, 10)
     puzzle(n, 10, "a1:2", body)
@@ -137,13 +163,20 @@ w("  place i1..i4 Socket x=110 y=40 dx=50 span=1..4")
 w("  place l1..l8 Lamp x=40 y=40 dx=44 span=5..10")
 for b in range(1, 5):
     w(f"  place b{b} Two x={40 + 90 * b - 60} y=120 sx=0.8 sy=0.8 span=5..10")
+    w(f"  text _ x={40 + 90 * b - 60} y=158 w=36 h=18 size=14 bold align=center colour=#F4E6C0 noinput span=5..9 "
+      f"\"{b}\"")
 w(f"  text clue x=120 y=180 w=180 h=30 size=18 bold align=center colour=#F4E6C0 noinput on=10 \"{LAMP47}\"")
 w()
-# zoom71: four lamps the player marks with their buttons; all four marked show lock 72's code.
+# zoom71: twelve lamps in two rows and four numbered buttons; the lamp a button lights shows the
+# value of lock 72's wheel of that number.
 w(f"symbol Puz71 frames=3 autoplay=no shape=rect w=300 h=220 {PANEL}")
-w("  place l1..l4 Lamp x=40 y=40 dx=60")
+LAMP_OF = {lamp: b for b, lamp in LIT71.items()}
+for lamp in range(1, 13):
+    sym = f"Lamp71v{LAMP_OF[lamp]}" if lamp in LAMP_OF else "Lamp71"
+    w(f"  place l{lamp} {sym} x={27 + 42 * ((lamp - 1) % 6)} y={20 + 44 * ((lamp - 1) // 6)}")
 for b in range(1, 5):
-    w(f"  place b{b} Two x={30 + 60 * (b - 1)} y=100 sx=0.7 sy=0.7")
+    w(f"  place b{b} Two x={42 + 60 * (b - 1)} y=118 sx=0.7 sy=0.7")
+    w(f"  text _ x={40 + 60 * (b - 1)} y=150 w=34 h=18 size=14 bold align=center colour=#F4E6C0 noinput \"{b}\"")
 w(f"  text clue x=60 y=170 w=180 h=30 size=18 bold align=center colour=#F4E6C0 noinput on=3 \"{LAMP72}\"")
 w()
 # zoom75, the final door: three piece sockets on frame 1, the test at "a2", open on its last
@@ -180,10 +213,32 @@ def solved_seal():
     w("  shape _ poly x=142 y=104 points=0,16;8,10;14,18;28,0;36,6;14,32 fill=#F4E6C0 noinput on=2")
 
 
+CELLS = {}
+
+
 def board(n, cells, size, w_, h_):
+    CELLS[n] = (cells, size)
     w(f"symbol Puz{n} frames=2 autoplay=no shape=rect w={w_} h={h_} {PANEL}")
     for k, (x, y) in enumerate(cells, 1):
         w(f"  place q{k} Tile{n} x={x} y={y} span=1..1")
+
+
+def goal_toggle(n, empty=None):
+    """The board's clue toggle `hint`: a scroll on frame 1, its goal on frame 2, drawn small below
+    it (a cell the goal leaves open, 0, drawn as `empty`)."""
+    cells, size = CELLS[n]
+    goal = SPEC.board(n)["goal"]
+    x0, y0 = min(x for x, _ in cells), min(y for _, y in cells)
+    wide, high = max(x for x, _ in cells) + size - x0, max(y for _, y in cells) + size - y0
+    k = min(150 / wide, 96 / high)
+    w(f"symbol Clue{n} frames=2 autoplay=no shape=rect w=50 h=50 radius=8 fill=#E9DCB5 shade=#C9B990 line=#9C7F55 "
+      "linewidth=2")
+    w("  place _ StIconScroll x=5 y=5 noinput")
+    w(f"  shape _ rect x=-60 y=56 w=170 h={round(high * k) + 20} radius=6 fill=#3A2E22 line=#C9A04A linewidth=2 noinput on=2")
+    for (x, y), f in zip(cells, goal):
+        if f or empty:
+            w(f"  place _ Tile{n} frame={f or empty} stop x={round(-50 + (x - x0) * k + (150 - wide * k) / 2)} "
+              f"y={round(66 + (y - y0) * k)} sx={k:.3f} sy={k:.3f} noinput on=2")
 
 
 def turn_button(k, x, y):
@@ -230,6 +285,9 @@ w()
 piece("Tile83", 4, 50)
 board(83, [(40 + 56 * (i % 4), 50 + 56 * (i // 4)) for i in range(8)], 50, 300, 200)
 solved_seal()
+w()
+for n in SKIPS:
+    goal_toggle(n, empty=5 if n == 63 else None)
 w()
 # ---- The doors of main1, main5 and main11: closed on frame 1, opening from frame 2; main1's and
 # main5's open frame carries the way on, main11's the two Magic Sticks.
@@ -297,7 +355,8 @@ w()
 
 # ---- The item views: the scrolls, the statue, the symbols' tablet, the book (two stages), the
 # box and the clue paper, each showing the code it holds once opened.
-PAPERS = SPEC.clue_papers()
+PAPERS = SPEC.clue_papers(suffix="_mc")
+PAPERS[9] = third57(2)
 w("symbol Paper frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C9B990 "
   "line=#9C7F55 linewidth=2")
 w("  shape fold rect x=0 y=0 w=300 h=200 radius=12 fill=#9C7F55 noinput span=1..9")
@@ -383,6 +442,7 @@ for z in range(1, 84):
     elif z in SKIPS:
         w(f"    place puzz{z} Puz{z} x={130 if z == 82 else 160} y=90")
         level_art.skip_panel(w, SKIPS[z], BTN)
+        w(f"    place hint Clue{z} x=615 y=300")
         if z in OFFERS:
             level_art.challenge_offer(w, z)
     elif f"puzz{z}" in PUZ or z in GATES:

@@ -1,9 +1,13 @@
 // Level 18's tables: the boards of the six skippable puzzles are solved by their recorded ways (the
 // move challenge's within its limit) and move as the level's boards do, every flag the description
-// sets or tests is a key of the level's record, and every flag a table waits for is set somewhere.
+// sets or tests is a key of the level's record, and every flag a table waits for is set somewhere;
+// the package draws every code, order and goal where the player meets its clue.
 #include "levels/level18/level18_data.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <stdexcept>
 
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/sliding_tiles.h"
@@ -14,6 +18,7 @@
 #include "support/board_includes.h"
 #include "support/level_tables.h"
 #include "support/nav_lint.h"
+#include "support/package_text.h"
 #include "support/record_families.h"
 
 namespace level18test {
@@ -124,6 +129,119 @@ TEST(Level18Data, TheWaysBetweenViewsAreTheLevelsOwn) {
   }
   testsupport::addCloseUpEdges(edges, viewRows());
   EXPECT_EQ(testsupport::navigationIssues(level, edges), "");
+}
+
+const platform::PackageDef& package() {
+  static const platform::PackagePtr pkg = testsupport::levelPackage("level18/Cryptwork18.pkg");
+  return *pkg;
+}
+std::string symbolOn(const std::string& label, const std::string& name) {
+  return testsupport::symbolOnLabel(package(), "Level18", label, name);
+}
+const LockRow& lock(int n) {
+  for (const auto& l : lockRows())
+    if (l.n == n) return l;
+  throw std::runtime_error("no lock " + std::to_string(n));
+}
+// The text a wheel symbol shows on frame f.
+std::string wheelShows(const std::string& wheel, int f) {
+  const auto* s = package().symbol(wheel);
+  if (!s) return "no " + wheel;
+  for (const auto& p : s->placements)
+    if (p.kind == platform::PlacementDef::Kind::Text && p.firstFrame <= f && f <= p.lastFrame)
+      return p.text.text;
+  return "";
+}
+std::string placedSymbol(const std::string& parent, const std::string& name) {
+  const auto* s = package().symbol(parent);
+  if (s)
+    for (const auto& p : s->placements)
+      if (p.name == name) return p.symbol;
+  return "";
+}
+
+TEST(Level18Data, EachItemViewsPaperShowsTheCodeItsOpeningIsTheClueOf) {
+  using testsupport::spaced;
+  using testsupport::textOf;
+  // The opened papers of the item views, each the clue flag `puzzlesolvedin<K>` of one lock.
+  const std::pair<int, int> papers[] = {{1, 3}, {2, 4}, {3, 7}, {4, 16}, {7, 44}, {10, 74}};
+  for (auto [k, n] : papers) {
+    const std::string view = "iner" + std::to_string(k), clip = "in" + std::to_string(k) + "_mc";
+    ASSERT_EQ(lock(n).clue, "puzzlesolvedin" + std::to_string(k));
+    EXPECT_EQ(textOf(package(), symbolOn(view, clip), "clue"), spaced(lock(n).answer)) << view;
+  }
+  // iner6's paper gives the order of sequence 34's numbered stones.
+  EXPECT_EQ(textOf(package(), symbolOn("iner6", "in6_mc"), "clue"), "1 2 3 4 5 6");
+  // Lock 57's clue is three openings together: each shows its own third, in its place.
+  const std::string thirds[] = {textOf(package(), "Puz54", "clue"), textOf(package(), "Puz55", "clue"),
+                                textOf(package(), symbolOn("iner9", "in9_mc"), "clue")};
+  std::string whole = thirds[0];
+  for (const auto& t : thirds) {
+    ASSERT_EQ(t.size(), whole.size()) << t;
+    for (size_t i = 0; i < t.size(); ++i)
+      if (t[i] != '-' && t[i] != ' ') whole[i] = t[i];
+  }
+  EXPECT_EQ(whole, spaced(lock(57).answer)) << thirds[0] << " | " << thirds[1] << " | " << thirds[2];
+  for (const auto& t : thirds) EXPECT_NE(t, whole) << "each shows a part only";
+}
+
+TEST(Level18Data, TheLampCluesAgreeWithTheWheels) {
+  // zoom46's buttons light 5, 8, 7 and 3 lamps: lock 47's wheels show those counts on its answer
+  // frames 6, 9, 8 and 4.
+  const int counts[] = {5, 8, 7, 3};
+  const auto& l47 = lock(47);
+  for (size_t i = 0; i < l47.answer.size(); ++i)
+    EXPECT_EQ(wheelShows(placedSymbol("Puz47", "q" + std::to_string(i + 1)), l47.answer[i]),
+              std::to_string(counts[i]))
+        << "wheel " << i + 1;
+  // zoom71's buttons each light one lamp (b1 l12, b2 l8, b3 l10, b4 l1), which shows that wheel of
+  // lock 72 as its wheels show it.
+  const std::pair<int, int> lit[] = {{1, 12}, {2, 8}, {3, 10}, {4, 1}};
+  for (auto [b, l] : lit) {
+    const std::string lamp = placedSymbol("Puz71", "l" + std::to_string(l));
+    const int value = lock(72).answer[b - 1];
+    EXPECT_EQ(testsupport::textOf(package(), lamp, "clue"), std::to_string(value)) << "l" << l;
+    EXPECT_EQ(wheelShows(placedSymbol("Puz72", "q" + std::to_string(b)), value), std::to_string(value));
+  }
+  // Every lamp of both panels is dark on frame 1 and lit on frame 2.
+  auto brightness = [](uint32_t c) { return ((c >> 16) & 0xFF) + ((c >> 8) & 0xFF) + (c & 0xFF); };
+  for (const auto& [parent, count] : {std::pair<std::string, int>{"Puz46", 8}, {"Puz71", 12}})
+    for (int l = 1; l <= count; ++l) {
+      const auto* s = package().symbol(placedSymbol(parent, "l" + std::to_string(l)));
+      ASSERT_TRUE(s && s->art) << parent << ".l" << l;
+      ASSERT_EQ(s->totalFrames, 2);
+      uint32_t lit2 = s->art->fill;
+      for (const auto& p : s->placements)
+        if (p.kind == platform::PlacementDef::Kind::Shape && p.firstFrame == 2) lit2 = p.shape.fill;
+      EXPECT_LT(brightness(s->art->fill) + 150, brightness(lit2)) << parent << ".l" << l;
+    }
+}
+
+TEST(Level18Data, EveryBoardHasItsGoalOnItsClueToggle) {
+  const std::map<std::string, std::vector<int>> goals = {
+      {"zoom61", slideBoard61().goal}, {"zoom63", tokenBoard63().goal}, {"zoom64", ringBoard64().goal},
+      {"zoom81", swapBoard81().goal},  {"zoom82", ringBoard82().goal},  {"zoom83", swapBoard83().goal}};
+  const auto spec = levelSpec();
+  ASSERT_EQ(spec.skippables.size(), goals.size());
+  for (const auto& p : spec.skippables) {
+    EXPECT_TRUE(p.clueToggle) << p.view;
+    const auto* s = package().symbol(symbolOn(p.view, p.toggleName));
+    ASSERT_TRUE(s) << p.view << " has no " << p.toggleName;
+    EXPECT_EQ(s->totalFrames, 2);
+    // Frame 2 draws the goal, cell by cell in the board's order (a cell the goal leaves open, 0,
+    // drawn empty).
+    const std::string cell = "Tile" + p.view.substr(4);
+    std::vector<int> drawn, goal = goals.at(p.view);
+    for (const auto& c : s->placements)
+      if (c.symbol == cell && c.firstFrame == 2) drawn.push_back(c.startFrame.value_or(0));
+    if (p.view == "zoom63")
+      for (int& f : goal) f = f ? f : tokenBoard63().emptyFrame;
+    EXPECT_EQ(drawn, goal) << p.view;
+  }
+  // zoom63's hint button stands with its controls.
+  EXPECT_EQ(spec.skippables[1].view, "zoom63");
+  EXPECT_EQ(spec.skippables[1].hintButton, "mcHint_41");
+  EXPECT_EQ(symbolOn("zoom63", "mcHint_41"), "Hint");
 }
 
 }  // namespace

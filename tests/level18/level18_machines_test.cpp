@@ -4,6 +4,8 @@
 // lock whose right code waits for its clue.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "levels/level18/agamecontainer18.h"
 #include "support/engine_support.h"
 
@@ -197,13 +199,17 @@ TEST_F(Level18Machines, TheFourLampsOfZoom71AreTheClueOfLock72) {
     auto c = std::dynamic_pointer_cast<platform::Clip>(tl().findQuiet("puzz71.l" + std::to_string(l)));
     return c ? c->currentFrame() : 0;
   };
-  for (int k : {3, 1, 3, 4}) ASSERT_TRUE(tap("puzz71.b" + std::to_string(k)));
-  EXPECT_EQ(frame(4), 2);
-  rt.advanceMs(520);
-  EXPECT_EQ(frame(4), 1) << "a lamp lights for 500 ms";
-  EXPECT_FALSE(level().sharedobj.flag("open7"));
-  ASSERT_TRUE(tap("puzz71.b2"));
-  EXPECT_TRUE(level().sharedobj.flag("open7"));
+  // Each button lights one lamp of the twelve: b1 l12, b2 l8, b3 l10, b4 l1. In any order, with
+  // repeats, the fourth button marked is the clue.
+  const std::map<int, int> lamp = {{1, 12}, {2, 8}, {3, 10}, {4, 1}};
+  for (int b : {3, 1, 3, 4, 2}) {
+    ASSERT_TRUE(tap("puzz71.b" + std::to_string(b)));
+    for (int l = 1; l <= 12; ++l)
+      EXPECT_EQ(frame(l), l == lamp.at(b) ? 2 : 1) << "b" << b << " lights l" << lamp.at(b) << " alone; l" << l;
+    rt.advanceMs(520);
+    EXPECT_EQ(frame(lamp.at(b)), 1) << "a lamp lights for 500 ms";
+    EXPECT_EQ(level().sharedobj.flag("open7"), b == 2) << "b" << b;
+  }
   // The marks live in memory only.
   EXPECT_TRUE(level().lampMark(2));
   EXPECT_FALSE(level().sharedobj.flag("var2"));

@@ -49,7 +49,7 @@ struct SkippablePuzzle {
   // A reset button inside the puzzle clip ("" none): each set-up arms it for a press, which resets
   // the board as the close-up's reset button does.
   std::string clipReset{};
-  bool clueToggle = false;    // the close-up's clue toggle
+  bool clueToggle = false;  // the close-up's clue toggle
   std::string toggleName = "hint";
   int toggleFrame = 0;  // the frame the toggle starts on at each entry (0: it keeps its own)
   bool toggleHiddenWhenSolved = true;

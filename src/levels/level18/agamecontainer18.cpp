@@ -22,6 +22,8 @@ constexpr int LAMP46_MS = 600;
 constexpr int LAMP71_MS = 500;
 // The lamps each button of zoom46 lights: the counts are the code of lock 47.
 constexpr int LAMPS46[4] = {5, 8, 7, 3};
+// The one lamp of zoom71's twelve that each of its buttons lights; the other eight stay dark.
+constexpr int LAMPS71[4] = {12, 8, 10, 1};
 
 std::string num(const std::string& prefix, int k, const std::string& suffix = "") {
   return prefix + std::to_string(k) + suffix;
@@ -197,20 +199,20 @@ void Agamecontainer18::startpuzz71(Step& step) {
   step.clip.stop();
   auto* box = step.clip.asContainer();
   if (!box) return;
-  for (int k = 1; k <= 4; ++k) {
-    if (auto lamp = engine::asClipPtr(box->child(num("l", k)))) engine::showFrame(*lamp, 1);
-    if (step.onView())
-      engine::arms::armButton(*this, box->child(num("b", k)), "click", KEY, [this, k] { lt(k); });
-  }
+  for (int l = 1; l <= 12; ++l)
+    if (auto lamp = engine::asClipPtr(box->child(num("l", l)))) engine::showFrame(*lamp, 1);
+  if (!step.onView()) return;
+  for (int b = 1; b <= 4; ++b)
+    engine::arms::armButton(*this, box->child(num("b", b)), "click", KEY, [this, b] { lt(b); });
 }
 
-void Agamecontainer18::lt(int lamp) {
-  const std::string path = num("puzz71.l", lamp);
+void Agamecontainer18::lt(int button) {
+  const std::string path = num("puzz71.l", LAMPS71[button - 1]);
   if (auto l = needClip(path)) engine::showFrame(*l, 2);
   later(LAMP71_MS, path, [](platform::DisplayObject& l) {
     if (auto* c = dynamic_cast<platform::Clip*>(&l)) engine::showFrame(*c, 1);
   });
-  var_[lamp - 1] = true;
+  var_[button - 1] = true;
   if (var_[0] && var_[1] && var_[2] && var_[3]) sharedobj.set("open7");
 }
 

@@ -35,9 +35,10 @@ class Agamecontainer18 : public engine::Agamecontainer {
   void puzz46a1(Step& step);
   void puzz46a2(Step& step);
   void strt(int button);
-  // zoom71: four lamps, each marks itself; all four give the clue of lock 72.
+  // zoom71: twelve lamps, four buttons each lighting one and marking itself; all four marks give
+  // the clue of lock 72.
   void startpuzz71(Step& step);
-  void lt(int lamp);
+  void lt(int button);
 
   void landed(int item);
 

@@ -506,6 +506,7 @@ void addSkippables(engine::LevelSpec& spec) {
     return pz::rig(api, pz::tokenView, s, l.start, l.goal, l.links, l.emptyFrame, tokenOptions63());
   };
   p3.clipReset = "z63_resetbtn";
+  p3.hintButton = hintNo(41);
   p3.dormantUntil = solved(25);
   p3.dormantLayout = tokenBoard63().start;
   p3.playableWhenSolved = true;
@@ -543,6 +544,9 @@ void addSkippables(engine::LevelSpec& spec) {
   // The confirm moves on 200 ms later, input off meanwhile but on panel 6. Only panel 7 hides its
   // video button with its controls while its board sleeps; the others leave theirs in view.
   for (auto& p : spec.skippables) {
+    // Each board's clue toggle `hint` shows its goal; a board asleep before its clue hides it (the
+    // skip panel's default).
+    p.clueToggle = true;
     p.videoWithControls = p.k == 7;
     p.confirmDelayMs = 200;
     p.lockDuringDelay = p.k != 6;
