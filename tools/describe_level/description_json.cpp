@@ -169,6 +169,7 @@ Json puzzleClip(const engine::arms::PuzzleClip& p) {
            {"closeUpOnly", p.closeUpOnly},
            {"machineCloseUpOnly", p.machineCloseUpOnly},
            {"clickOpen", p.clickOpen},
+           {"sets", p.finish.sets},
            {"steps", labelsOf(p.steps)},
            {"stages", each(p.stages, [](const engine::arms::ClipStage& s) {
               Object st{{"label", s.label},
