@@ -414,6 +414,36 @@ TEST_F(Level17Play, TheCluesThatAreClipsDrawTheirLocksCodes) {
   EXPECT_TRUE(run("settle\nexpect game1.gameMc.puz54.clue seen no"));
 }
 
+// zoom48's hint goes as the first trident goes in and stays away on every entry until the set is
+// complete; zoom35's goes as the third coin goes in. Entered after, both show theirs again.
+TEST_F(Level17Play, TheTridentAndCoinSetsTakeTheirHintsAwayAtTheirSockets) {
+  const struct {
+    int zoom;
+    std::vector<int> items;
+    const char* hint;
+    int goneFrom;  // the drop that takes the hint away
+  } sets[] = {{48, {22, 23, 24, 28, 30}, "mcHint_30", 1}, {35, {26, 27, 31}, "mcHint_31", 3}};
+  for (const auto& s : sets) {
+    const std::string view = "zoom" + std::to_string(s.zoom), hint = std::string("game1.gameMc.") + s.hint;
+    SCOPED_TRACE(view);
+    for (int item : s.items) ASSERT_TRUE(give(item));
+    go(view);
+    ASSERT_TRUE(run("settle\nexpect " + hint + " visible yes"));
+    for (size_t k = 1; k <= s.items.size(); ++k) {
+      ASSERT_TRUE(run("drag item:" + std::to_string(s.items[k - 1]) + " to game1.gameMc.puz" +
+                      std::to_string(s.zoom) + "\nsettle"));
+      const bool gone = int(k) >= s.goneFrom;
+      EXPECT_TRUE(run("expect " + hint + " visible " + (gone ? "no" : "yes"))) << "after drop " << k;
+      // Entered again: zoom48's first socket still takes it away while the set is open.
+      go("main7");
+      go(view);
+      const bool again = !(s.zoom == 48 && k < s.items.size());
+      EXPECT_TRUE(run("settle\nexpect " + hint + " visible " + (again ? "yes" : "no")))
+          << "entered after drop " << k;
+    }
+  }
+}
+
 // zoom62's move challenge of one check: only goal B found at the first check pays (50 coins, the
 // coin animation on to zoom20). Goal B at the second check comes after the out-of-moves panel, and
 // goal A lights the ring; both solve the puzzle and pay nothing.

@@ -285,7 +285,7 @@ Json viewRow(const engine::ViewRow& r) {
                       })},
       {"hints", each(r.hints,
                      [](const engine::HintRow& e) {
-                       return Json(Object{{"path", e.path}, {"when", e.when}});
+                       return Json(Object{{"path", e.path}, {"when", e.when}, {"hiddenBy", e.hiddenBy}});
                      })},
       {"pickUps",
        each(r.pickUps,
