@@ -229,11 +229,15 @@ class Spec:
                 out[z] = (n, " ".join(part))
         return out if numbered else {z: text for z, (_, text) in out.items()}
 
-    def clue_clips(self):
+    def clue_clips(self, ends=False):
         """{close-up N: (the close-up of the lock or panel, text)} of the clips that show a code
         once opened: the lock's clue flag is the solved flag of <clip>N on zoom<N>, or the flag of
-        the gate <clip>N sets as it opens."""
+        the gate <clip>N sets as it opens. With `ends`, also the flag <clip>N's last frame sets
+        (a slot filled, a socket set complete), for a level whose such clips show the code; a level
+        whose last-frame flag only records a visit to a clue drawn elsewhere leaves it out."""
         opened = {p["solved"]: n for n, p in self.puzzles().items()}
+        if ends:
+            opened.update({p["sets"]: n for n, p in self.puzzles().items() if p["sets"]})
         opened.update({g["gate"]: n for n, g in self.gates().items()})
         opened.pop("", None)  # a clip with no flag opens no clue
         out = {}
@@ -300,8 +304,10 @@ def reward_items(w, items, on, y=150, children=()):
 
 
 def clue_text(w, clue, on, y=40):
-    """The answer a clue clip shows once open (frame `on`): signs and numbers only."""
-    w(f"  text clue x=60 y={y} w=180 h=30 size=18 bold align=center colour=#F4E6C0 noinput on={on} \"{clue}\"")
+    """The answer a clue clip shows once open (frame `on`, or the frames "A..B" of a clip that shows
+    it only while it plays): signs and numbers only."""
+    at = f"span={on}" if isinstance(on, str) else f"on={on}"
+    w(f"  text clue x=60 y={y} w=180 h=30 size=18 bold align=center colour=#F4E6C0 noinput {at} \"{clue}\"")
 
 
 def lock_wheels(w, k, prefix="q", wheel="Wheel", dx=40, extra="", opens=True, *, y=50, inset=3, span="1..1"):

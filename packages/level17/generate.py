@@ -36,7 +36,7 @@ STEPPED = {7: "hand2", 36: "lvr"}
 CLUES = SPEC.clues()
 # The clue each finished clip shows: the lock whose clue flag it sets (zoom19's lock opens zoom9's,
 # zoom41's brush zoom47's, zoom47's lock zoom34's, zoom71's sockets zoom55's, zoom54's lens zoom69's).
-CLUES.update({z: text for z, (_, text) in SPEC.clue_clips().items()})
+CLUES.update({z: text for z, (_, text) in SPEC.clue_clips(ends=True).items()})
 CLUES[54] = SPEC.answer_of("puz69")
 # The item views' clues: the joined sticks (lock 6), the scrolls (panel 11, lock 52), the wood
 # pieces (panel 42), the clue paper (lock 51); the four clue views of zoom45's lock share its code.
@@ -160,11 +160,13 @@ for n in COPIES:
     w(f"symbol Puz{n}Copy frames=10 autoplay=no shape=rect w=60 h=50 fill=#000000 alpha=0")
     w(f"  place mc Item frame={item} stop x=7 y=2 sx=0.8 sy=0.8 on=10")
 w()
-# The magnifier of zoom54: the lens passes over the carving, which shows the code of zoom69.
-w(f"symbol Puz54 frames=10 autoplay=no shape=rect w=300 h=220 {PANEL}")
+# The magnifier of zoom54: the lens passes over the carving, which shows the code of zoom69 while
+# it is there, long enough to read: the clip's last frame sends it back to frame 1 at once.
+LENS_FRAMES = 75
+w(f"symbol Puz54 frames={LENS_FRAMES} autoplay=no shape=rect w=300 h=220 {PANEL}")
 w("  shape _ rect x=60 y=40 w=180 h=60 radius=6 fill=#8C8170 noinput")
-w("  place _ StIconLens x=130 y=120 noinput span=2..9")
-clue_text(54, 10)
+w(f"  place _ StIconLens x=130 y=120 noinput span=2..{LENS_FRAMES - 1}")
+clue_text(54, f"2..{LENS_FRAMES - 1}", 55)
 w()
 
 # The skippable boards: frame 1 the board, frame 2 solved.

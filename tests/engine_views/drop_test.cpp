@@ -95,6 +95,34 @@ TEST_F(ViewsTest, AFilledAnimatedSocketComesBackOnItsLastFrame) {
   }
 }
 
+// A hint that a socket takes away: filling that socket on the view hides it at the socket's end
+// (animated: its last frame, not the drop), other sockets leave it be, and the next arrival shows
+// it by its row's condition again.
+TEST_F(ViewsTest, AHintASocketTakesAwayGoesAsThatSocketFillsOnTheView) {
+  for (bool animated : {false, true}) {
+    SCOPED_TRACE(animated);
+    resume(savedRecord("main1", {{1, holding(6)}, {2, holding(7)}}));
+    engine::ViewRow row = views().rows().at("zoom1");
+    row.hints = {{.path = "hint", .when = "", .hiddenBy = "st_hit2"}};
+    views().addRows({row});
+    views().drops.sockets[0].animated = animated;
+    tl().goTo("zoom1");
+    auto hint = tl().child("hint");
+    ASSERT_TRUE(hint);
+    EXPECT_TRUE(hint->visible());
+    dragSlotOnto(strip().slotWithItem(6), "chest");
+    rt.advanceFrames(10);
+    EXPECT_TRUE(hint->visible()) << "another socket";
+    dragSlotOnto(strip().slotWithItem(7), "chest");
+    EXPECT_EQ(hint->visible(), animated) << "an animated socket hides it at its end";
+    rt.advanceFrames(10);
+    EXPECT_FALSE(hint->visible());
+    tl().goTo("main1");
+    tl().goTo("zoom1");
+    EXPECT_TRUE(tl().child("hint")->visible());
+  }
+}
+
 TEST_F(ViewsTest, ACopyOfASocketTargetShowsExactlyTheFilledSockets) {
   resume(savedRecord("zoom1", {{1, holding(6)}, {2, holding(8)}}));
   dragSlotOnto(strip().slotWithItem(6), "chest");

@@ -366,6 +366,84 @@ TEST_F(Level17Play, TheMagnifierIsLentUntilTheLockOfZoom69IsOpen) {
   ASSERT_TRUE(run("drag item:43 to game1.gameMc.puz54\nsettle\nexpect item:43 absent\nexpect strip count 0"));
 }
 
+// The locks whose clue is a clip read their code where the clip draws it: zoom41's slot once the
+// brush is in, zoom71's clip once both sockets are filled (neither before, and both again on a later
+// visit), and zoom54's carving under the lens, long enough to read, gone once the lens is back.
+TEST_F(Level17Play, TheCluesThatAreClipsDrawTheirLocksCodes) {
+  auto code = [](int lock) {
+    for (const auto& l : levels::level17::lockRows()) {
+      if (l.n != lock) continue;
+      std::string text;
+      for (int v : l.lock.ansarr) text += (text.empty() ? "" : " ") + std::to_string(v);
+      return text;
+    }
+    return std::string("no lock ") + std::to_string(lock);
+  };
+  const struct {
+    int zoom;
+    std::vector<int> items;
+    int lock;
+  } clips[] = {{41, {29}, 47}, {71, {35, 33}, 55}};
+  for (const auto& c : clips) {
+    const std::string view = "zoom" + std::to_string(c.zoom),
+                      clue = "game1.gameMc.puz" + std::to_string(c.zoom) + ".clue";
+    SCOPED_TRACE(view);
+    for (int item : c.items) ASSERT_TRUE(give(item));
+    go(view);
+    ASSERT_TRUE(run("settle"));
+    for (int item : c.items) {
+      EXPECT_TRUE(run("expect " + clue + " seen no"));
+      ASSERT_TRUE(run("drag item:" + std::to_string(item) + " to game1.gameMc.puz" + std::to_string(c.zoom) +
+                      "\nsettle"));
+    }
+    for (const char* visit : {"at once", "on a later visit"}) {
+      EXPECT_TRUE(run("expect " + clue + " seen yes\nexpect " + clue + " text \"" + code(c.lock) + "\""))
+          << visit;
+      go("main10");
+      go(view);
+      ASSERT_TRUE(run("settle"));
+    }
+  }
+  ASSERT_TRUE(give(43));
+  go("zoom54");
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.puz54.clue seen no\ndrag item:43 to game1.gameMc.puz54"));
+  for (int at = 0; at < 2000; at += 500)
+    EXPECT_TRUE(run("expect game1.gameMc.puz54.clue seen yes\nexpect game1.gameMc.puz54.clue text \"" +
+                    code(69) + "\"\nwait 500"))
+        << at << " ms after the drop";
+  EXPECT_TRUE(run("settle\nexpect game1.gameMc.puz54.clue seen no"));
+}
+
+// zoom48's hint goes as the first trident goes in and stays away on every entry until the set is
+// complete; zoom35's goes as the third coin goes in. Entered after, both show theirs again.
+TEST_F(Level17Play, TheTridentAndCoinSetsTakeTheirHintsAwayAtTheirSockets) {
+  const struct {
+    int zoom;
+    std::vector<int> items;
+    const char* hint;
+    int goneFrom;  // the drop that takes the hint away
+  } sets[] = {{48, {22, 23, 24, 28, 30}, "mcHint_30", 1}, {35, {26, 27, 31}, "mcHint_31", 3}};
+  for (const auto& s : sets) {
+    const std::string view = "zoom" + std::to_string(s.zoom), hint = std::string("game1.gameMc.") + s.hint;
+    SCOPED_TRACE(view);
+    for (int item : s.items) ASSERT_TRUE(give(item));
+    go(view);
+    ASSERT_TRUE(run("settle\nexpect " + hint + " visible yes"));
+    for (size_t k = 1; k <= s.items.size(); ++k) {
+      ASSERT_TRUE(run("drag item:" + std::to_string(s.items[k - 1]) + " to game1.gameMc.puz" +
+                      std::to_string(s.zoom) + "\nsettle"));
+      const bool gone = int(k) >= s.goneFrom;
+      EXPECT_TRUE(run("expect " + hint + " visible " + (gone ? "no" : "yes"))) << "after drop " << k;
+      // Entered again: zoom48's first socket still takes it away while the set is open.
+      go("main7");
+      go(view);
+      const bool again = !(s.zoom == 48 && k < s.items.size());
+      EXPECT_TRUE(run("settle\nexpect " + hint + " visible " + (again ? "yes" : "no")))
+          << "entered after drop " << k;
+    }
+  }
+}
+
 // zoom62's move challenge of one check: only goal B found at the first check pays (50 coins, the
 // coin animation on to zoom20). Goal B at the second check comes after the out-of-moves panel, and
 // goal A lights the ring; both solve the puzzle and pay nothing.

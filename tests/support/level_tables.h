@@ -44,7 +44,10 @@ void eachFlag(const engine::Agamecontainer& level, Set set, Test test) {
     for (const auto* list : {&row.hideWhen, &row.showWhen})
       for (const auto& t : *list) test(t.when, where);
     for (const auto& f : row.frames) test(f.when, where);
-    for (const auto& h : row.hints) test(h.when, where);
+    for (const auto& h : row.hints) {
+      test(h.when, where);
+      test(h.hiddenBy, where);
+    }
     for (const auto& p : row.pickUps) {
       set(p.flag, where);
       test(p.when, where);

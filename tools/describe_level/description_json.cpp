@@ -169,6 +169,7 @@ Json puzzleClip(const engine::arms::PuzzleClip& p) {
            {"closeUpOnly", p.closeUpOnly},
            {"machineCloseUpOnly", p.machineCloseUpOnly},
            {"clickOpen", p.clickOpen},
+           {"sets", p.finish.sets},
            {"steps", labelsOf(p.steps)},
            {"stages", each(p.stages, [](const engine::arms::ClipStage& s) {
               Object st{{"label", s.label},
@@ -284,7 +285,7 @@ Json viewRow(const engine::ViewRow& r) {
                       })},
       {"hints", each(r.hints,
                      [](const engine::HintRow& e) {
-                       return Json(Object{{"path", e.path}, {"when", e.when}});
+                       return Json(Object{{"path", e.path}, {"when", e.when}, {"hiddenBy", e.hiddenBy}});
                      })},
       {"pickUps",
        each(r.pickUps,

@@ -213,12 +213,15 @@ bool DragDrop::trySockets(SocketTarget& t, int k, int item) {
   auto* socketClip = shown ? shown->asClip() : nullptr;
   if (t.animated && socketClip && socketClip->totalFrames() > 1) {
     const SocketTarget* self = &t;
-    socketClip->bindFrame(socketClip->totalFrames(), KEY, [this, self](platform::Clip& c) {
-      c.stop();
-      complete(*self);
-    });
+    socketClip->bindFrame(socketClip->totalFrames(), KEY,
+                          [this, self, flag = chosen->flag](platform::Clip& c) {
+                            c.stop();
+                            views_.socketFilled(self->view, flag);
+                            complete(*self);
+                          });
     socketClip->playFrom(1);
   } else {
+    views_.socketFilled(t.view, chosen->flag);
     complete(t);
   }
   return true;

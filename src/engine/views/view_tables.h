@@ -121,10 +121,14 @@ struct FrameByFlag {
   At ifSet = atFrame(2);
   At otherwise = atFrame(1);
 };
-// A hint button: shown while `when` holds (typically "!puzzlesolved<N>").
+// A hint button: shown on arrival while `when` holds (typically "!puzzlesolved<N>"). With
+// `hiddenBy`, a socket's flag: filling that socket on the view hides the hint at the socket's end,
+// whatever `when` says (a set whose first or last socket takes its hint away); arrivals follow
+// `when` again.
 struct HintRow {
   std::string path{};
   std::string when{};
+  std::string hiddenBy{};
 };
 // A pick-up lying on the view: hidden once `flag` is set, else armed (when `when` holds).
 struct PickUpRow {

@@ -168,6 +168,15 @@ void Views::bindState(const StateClip& s) {
   });
 }
 
+void Views::socketFilled(const std::string& view, const std::string& flag) {
+  auto& tl = level_.timeline();
+  auto row = rows_.find(view);
+  if (row == rows_.end() || tl.currentLabel() != view) return;
+  for (const auto& h : row->second.hints)
+    if (!h.hiddenBy.empty() && h.hiddenBy == flag)
+      if (auto o = tl.findQuiet(h.path)) o->setVisible(false);
+}
+
 void Views::enterRow(const ViewRow& row) {
   auto& tl = level_.timeline();
   const std::string label = row.label;

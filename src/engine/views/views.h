@@ -49,6 +49,9 @@ class Views {
   // A condition over the level save's flags ("" holds, "!x" negates).
   bool holds(const std::string& cond) const;
   const ExamineItem* examineFor(int item) const;
+  // A socket of `view` whose flag is `flag` was filled: the hints of the view's row that it hides
+  // go, while the view is still shown.
+  void socketFilled(const std::string& view, const std::string& flag);
   // Consumes again every item of the re-consumption list whose condition holds.
   void applyReconsume();
   // A repeating check that lives while the current view is shown; cleared when another label is

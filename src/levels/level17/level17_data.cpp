@@ -489,7 +489,7 @@ std::vector<engine::ViewRow> viewRows() {
   using Kind = engine::CloseUpMachine::Kind;
   // Clips whose hint shows on every entry, hidden by the clip's own end.
   for (auto [z, h] : std::initializer_list<std::pair<int, int>>{
-           {7, 3}, {12, 6}, {22, 10}, {31, 12}, {35, 31}, {36, 14}, {41, 16}, {48, 30}, {54, 22}, {70, 28}, {71, 32}})
+           {7, 3}, {12, 6}, {22, 10}, {31, 12}, {36, 14}, {41, 16}, {54, 22}, {70, 28}, {71, 32}})
     t.machines.push_back({z, Kind::Plain, "", hintNo(h), ""});
   for (auto& r : engine::closeUpRows(t)) {
     const int z = std::stoi(r.label.substr(4));
@@ -500,6 +500,11 @@ std::vector<engine::ViewRow> viewRows() {
         second = "a";
       }
     }
+    // The trident and coin sets leave their hints to a socket: the first trident takes zoom48's
+    // away, and so does every entry with it in until the set is complete (its fifth socket fills
+    // last); the third coin takes zoom35's away as it goes in, and later entries show it again.
+    if (z == 48) r.hints.push_back({hintNo(30), engine::anyOf({"!" + hit(22), hit(30)}), hit(22)});
+    if (z == 35) r.hints.push_back({hintNo(31), "", hit(31)});
     // The lock of zoom45 takes its clue once the four clue views have been seen.
     if (z == 45) r.sets.insert(r.sets.begin(), {"num45_corrected", engine::allOf({solved(32), solved(33), solved(39), solved(40)})});
     rows.push_back(std::move(r));
