@@ -1,6 +1,7 @@
 // Options of the strip and the click table that some levels need: an item put into a given slot
 // without a flight, the close button's sound count, an entry group hidden when its entry is
-// refused, and a delayed move that never lands over an item view.
+// refused, a delayed move that never lands over an item view, and a row's locked clip locked as
+// soon as a pick-up on the view sets its flag.
 #include "views_harness.h"
 
 namespace viewstest {
@@ -75,6 +76,26 @@ TEST_F(ViewsTest, ExtraEntriesHideTheirGroupWhenRefusedAndNeverLandOverAnItemVie
   ASSERT_EQ(label(), "iner2");
   rt.advanceMs(400);
   EXPECT_EQ(label(), "iner2") << "an item view opened meanwhile keeps the screen";
+}
+
+TEST_F(ViewsTest, APickUpThatSpendsARowsLockedClipLocksItAtOnce) {
+  newGame();
+  // main1's entry to iner2 leads nowhere once the rope (obj1) is taken there.
+  auto row = views().rows().at("main1");
+  row.lockClip = "toIner2";
+  row.lockWhen = "obj_taken1";
+  views().addRows({row});
+  rt.dispatch([&] { tl().goTo("main2"); });
+  rt.dispatch([&] { tl().goTo("main1"); });
+  ASSERT_TRUE(rt.input().findTapPoint(*tl().child("toIner2")).ok);
+  ASSERT_TRUE(take("obj2"));
+  EXPECT_TRUE(rt.input().findTapPoint(*tl().child("toIner2")).ok) << "another pick-up leaves it open";
+  ASSERT_TRUE(take("obj1"));
+  EXPECT_FALSE(rt.input().findTapPoint(*tl().child("toIner2")).ok) << "locked without leaving main1";
+  EXPECT_TRUE(tl().child("toIner2")->visible()) << "the spot stays drawn";
+  rt.dispatch([&] { tl().goTo("main2"); });
+  rt.dispatch([&] { tl().goTo("main1"); });
+  EXPECT_FALSE(rt.input().findTapPoint(*tl().child("toIner2")).ok) << "and on the next arrival";
 }
 
 }  // namespace

@@ -216,6 +216,7 @@ void InventoryStrip::land(int k, int item, const std::string& key) {
   s->setProp(STR_NAME, itemName(item));
   if (flyer_) flyer_->removeFromParent();
   save.markSaved();
+  if (!key.empty() && onKeySet) onKeySet(key);
 }
 
 void InventoryStrip::place(int k, int item, const std::string& name) {

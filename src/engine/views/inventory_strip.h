@@ -83,6 +83,8 @@ class InventoryStrip {
   std::function<void(int k)> onPress;
   // Called when the strip has closed up (an open item view's hidden slot may have moved).
   std::function<void()> onRearranged;
+  // Called when a landing pick-up has set its flag (the view shown may read it).
+  std::function<void(const std::string& key)> onKeySet;
 
  private:
   struct Slot {

@@ -34,6 +34,12 @@ Views::Views(LevelApi& level, arms::Arms& arms, ChallengeSet& challenges)
       challenges_(challenges) {
   strip.onPress = [this](int k) { drops.downFun(k); };
   strip.onRearranged = [this] { nav.syncLastobj(); };
+  // A pick-up taken on the view may spend the clip its row locks (a box taken from a scene's copy
+  // of a close-up's clip): the lock goes on at once, not only at the next arrival.
+  strip.onKeySet = [this](const std::string&) {
+    auto it = rows_.find(level_.timeline().currentLabel());
+    if (it != rows_.end() && holds(it->second.lockWhen)) applyLock(it->second);
+  };
   level_.onStopPlay([this] { stopPlay(); });
   // The back button of both challenge close-ups asks the leave question while a challenge runs.
   challenges_.onRow = [this](const ChallengeRow& row) {
@@ -177,6 +183,15 @@ void Views::socketFilled(const std::string& view, const std::string& flag) {
       if (auto o = tl.findQuiet(h.path)) o->setVisible(false);
 }
 
+void Views::applyLock(const ViewRow& row) {
+  if (row.lockClip.empty()) return;
+  auto o = level_.timeline().findQuiet(row.lockClip);
+  if (!o) return;
+  const bool locked = holds(row.lockWhen);
+  o->setInputEnabled(!locked);
+  if (auto* box = o->asContainer()) box->setChildrenInput(!locked);
+}
+
 void Views::enterRow(const ViewRow& row) {
   auto& tl = level_.timeline();
   const std::string label = row.label;
@@ -217,13 +232,7 @@ void Views::enterRow(const ViewRow& row) {
       pickUps.arm(o, p.item, p.flag);
     }
   }
-  if (!row.lockClip.empty()) {
-    if (auto o = find(row.lockClip)) {
-      const bool locked = holds(row.lockWhen);
-      o->setInputEnabled(!locked);
-      if (auto* box = o->asContainer()) box->setChildrenInput(!locked);
-    }
-  }
+  applyLock(row);
   for (const auto& st : row.states) bindState(st);
   for (const auto& c : row.checks)
     if (c.fn) whileShown(c.everyMs, c.fn);

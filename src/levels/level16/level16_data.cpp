@@ -402,7 +402,8 @@ void addStaged(engine::LevelSpec& spec) {
                 {.label = "a2",
                  .passWhen = solved(40),
                  .passTo = "a3",
-                 .taps = engine::arms::tapPanel(4, "s4s2s3s1s2", "i44_hit", solved(40), 10, "s")}};
+                 .taps = engine::arms::tapPanel(4, "s4s2s3s1s2", "i44_hit", solved(40), 10, "s"),
+                 .hideHint = hintNo(35)}};
     p.finish.useUp = {22, 23, 24, 25, 26};
   }
   // zoom28's lid lifts at a press.
@@ -621,13 +622,13 @@ std::vector<engine::ViewRow> viewRows() {
       table.machines.push_back(
           {s.zoom, Machine::Kind::Plain, solved(s.solved), hintNo(s.hint), "!" + solved(s.solved)});
   // The first stages' hints: zoom52's and zoom37's until their item is in, zoom31's until its
-  // lever is pulled, zoom63's until its sequence is done; zoom48's on every entry.
+  // lever is pulled, zoom63's until its four sockets are filled; zoom48's on every entry.
   table.machines.push_back({52, Machine::Kind::Plain, "i8_hit", hintNo(26), "!i8_hit"});
   table.machines.push_back({37, Machine::Kind::Plain, "i6_hit", hintNo(21), "!i6_hit"});
   table.machines.push_back({37, Machine::Kind::Taps, solved(37), hintNo(40),
                             "i6_hit&" + solved(38) + "&!" + solved(37)});
   table.machines.push_back({31, Machine::Kind::Plain, "i30_hit", hintNo(17), "!i30_hit"});
-  table.machines.push_back({63, Machine::Kind::Taps, solved(40), hintNo(35), "!" + solved(40)});
+  table.machines.push_back({63, Machine::Kind::Taps, solved(40), hintNo(35), "!" + solved(63)});
   table.machines.push_back({48, Machine::Kind::Plain, "", hintNo(25), ""});
   for (int z : {1, 2, 3, 4, 17, 18, 19, 21, 34, 35, 38, 43, 44, 49, 59}) table.seen.push_back({z, solved(z)});
   auto zooms = engine::closeUpRows(table);
