@@ -277,9 +277,8 @@ std::vector<HintShown> namedHints(const engine::Agamecontainer& level) {
   return out;
 }
 
-// Hints the Parts name that are still missing from a level or shown against its rows, until the
-// levels being mended merge: "levelNN view path". Each must still fail, so an entry goes once
-// its level is mended.
+// Hints a level's rows name that its package still lacks or shows against its rows:
+// "levelNN view path". Each must still fail, so an entry goes once its level is mended.
 const std::set<std::string> HINTS_STILL_WRONG = {};
 
 // Every hint button and clue toggle the description names is on its view in the package, and shows

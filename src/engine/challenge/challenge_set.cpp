@@ -72,9 +72,13 @@ void ChallengeSet::settleFee(ChallengeKind k) {
   auto& root = level_.root();
   const std::string key = ledgerKey(level_.levelNumber(), k, true);
   const int owed = level_.save().count(feeKey(k), 0);
-  if (owed <= root.paidSerial(key)) return;
-  root.setTotalCoins(root.totalCoins() - ENTRY_COINS);
-  root.setPaidSerial(key, owed);
+  if (owed > root.paidSerial(key)) pay(key, owed, -ENTRY_COINS);
+}
+
+void ChallengeSet::pay(const std::string& key, int serial, int coins) {
+  auto& root = level_.root();
+  root.setTotalCoins(root.totalCoins() + coins);
+  root.setPaidSerial(key, serial);
   level_.updateCoins();
   root.updateCoins();
 }
@@ -91,12 +95,7 @@ void ChallengeSet::settleWin(ChallengeKind k) {
   auto& save = level_.save();
   const std::string key = ledgerKey(level_.levelNumber(), k, false);
   const int owed = save.count(payKey(k), 0);
-  if (owed > root.paidSerial(key)) {
-    root.setTotalCoins(root.totalCoins() + REWARD_COINS);
-    root.setPaidSerial(key, owed);
-    level_.updateCoins();
-    root.updateCoins();
-  }
+  if (owed > root.paidSerial(key)) pay(key, owed, REWARD_COINS);
   // Paid: the level record says so after the shell record does.
   if (!won(k)) {
     save.set(k == ChallengeKind::Timed ? TIMED_WON : MOVE_WON);

@@ -157,6 +157,8 @@ class ChallengeSet {
   // Takes the fee / pays the reward the level record holds when the shell record has not yet.
   void settleFee(ChallengeKind k);
   void settleWin(ChallengeKind k);
+  // Moves `coins` (negative: a fee) and records `serial` as the shell record's last under `key`.
+  void pay(const std::string& key, int serial, int coins);
   // The offer's caption clip on the close-up of `k`.
   const std::string& caption(ChallengeKind k) const;
   const std::string& solvedFlag(ChallengeKind k) const {
