@@ -10,6 +10,7 @@
 #include "app/testkit/app_factory.h"
 #include "app/testkit/test_app.h"
 #include "shell/map/level_loader.h"
+#include "support/case_names.h"
 #include "support/record_watch.h"
 
 namespace {
@@ -47,10 +48,7 @@ TEST_P(WalkthroughFile, PlaysToTheEnd) {
 }
 
 std::string caseName(const testing::TestParamInfo<std::string>& info) {
-  std::string n = fs::path(info.param).stem().string();
-  std::replace_if(
-      n.begin(), n.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-  return n;
+  return testsupport::caseName(fs::path(info.param).stem().string());
 }
 
 INSTANTIATE_TEST_SUITE_P(Walkthroughs, WalkthroughFile, testing::ValuesIn(walkthroughFiles()), caseName);

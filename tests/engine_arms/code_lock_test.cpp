@@ -1,6 +1,7 @@
 // Code locks and click-to-open clips as the players meet them on the fixture's close-ups.
 #include "arms_harness.h"
 #include "engine/arms/machine_rows.h"
+#include "support/case_names.h"
 
 namespace armstest {
 namespace {
@@ -81,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         LockCase{"NoButtonWrongThenRight", "zoom24", "puz24", {2, 2, 2, 1}, false, false, {0, 0, 0, 1}, true},
         // Wheels of 10 frames wrap from 9 to 1: nine more presses bring a wheel back to where it was.
         LockCase{"NoButtonWrapAround", "zoom24", "puz24", {1, 1, 1, 1}, false, false, {10, 10, 10, 1}, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 TEST(CodeLockRow, OneWheelPerNumberOfItsAnswerTheRestAsALockHasIt) {
   const auto l = engine::arms::codeLock("puzzlesolved23", {3, 1, 4, 2, 5}, "i22_hit");

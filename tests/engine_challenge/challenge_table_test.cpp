@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "challenge_harness.h"
+#include "support/case_names.h"
 
 namespace challengetest {
 namespace {
@@ -178,8 +179,7 @@ TEST_P(StateMachine, EndsInTheExpectedState) {
   EXPECT_EQ(screen(), s.screen);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sequences, StateMachine, ::testing::ValuesIn(SEQUENCES),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sequences, StateMachine, ::testing::ValuesIn(SEQUENCES), testsupport::CaseName());
 
 // The move limit is 8: the eighth counted move may still win, a ninth ends the challenge.
 struct MoveRun {
@@ -226,8 +226,7 @@ TEST_P(MoveLimit, PaysUpToTheLastAllowedMove) {
   EXPECT_FALSE(level().inputLocked());
 }
 
-INSTANTIATE_TEST_SUITE_P(Boundary, MoveLimit, ::testing::ValuesIn(MOVE_RUNS),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Boundary, MoveLimit, ::testing::ValuesIn(MOVE_RUNS), testsupport::CaseName());
 
 }  // namespace
 }  // namespace challengetest

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "boards.h"
+#include "support/case_names.h"
 
 using engine::puzzles::SlidingTiles;
 using namespace puzzletest;
@@ -44,7 +45,7 @@ TEST_P(SlidingBoards, SolvedFromStartInTheMinimalMoves) {
 INSTANTIATE_TEST_SUITE_P(FirstLevel, SlidingBoards,
                          ::testing::Values(Case{"five", SLIDE5_START, SLIDE5_GOAL, SLIDE5_LINKS, 5, 7},
                                            Case{"six", SLIDE6_START, SLIDE6_GOAL, SLIDE6_LINKS, 6, 27}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::CaseName());
 
 TEST(SlidingTiles, FivePlaceBoardPlaysTheKnownSolution) {
   SlidingTiles t(SLIDE5_START, SLIDE5_GOAL, SLIDE5_LINKS, 5);

@@ -1,6 +1,7 @@
 // Drops from the strip: a single target, a four-socket target, misses and cancelled drags.
 #include <algorithm>
 
+#include "support/case_names.h"
 #include "views_harness.h"
 
 namespace viewstest {
@@ -72,7 +73,8 @@ TEST_P(SocketOrder, FourSocketsFillInAnyOrderAndTheTargetPlaysOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Orders, SocketOrder,
                          ::testing::Values(std::vector<int>{6, 7, 8, 9}, std::vector<int>{9, 7, 6, 8},
-                                           std::vector<int>{8, 9, 6, 7}));
+                                           std::vector<int>{8, 9, 6, 7}),
+                         [](const auto& info) { return testsupport::caseName("items", info.param); });
 
 // A later visit shows a filled socket as it was left: an animated one on its last frame, the item
 // in place, not on its empty first frame; a still one as it is.

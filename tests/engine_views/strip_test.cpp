@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "platform/package/package_reader.h"
+#include "support/case_names.h"
 #include "views_harness.h"
 
 namespace viewstest {
@@ -250,7 +251,8 @@ TEST_P(StripWindow, EverySlotScrollsIntoViewAndTheThumbDrivesTheColumn) {
 }
 
 // The slot counts the levels use, and the most a strip may hold.
-INSTANTIATE_TEST_SUITE_P(SlotCounts, StripWindow, ::testing::Values(34, 37, 40));
+INSTANTIATE_TEST_SUITE_P(SlotCounts, StripWindow, ::testing::Values(34, 37, 40),
+                         [](const auto& info) { return testsupport::caseName("slots", {info.param}); });
 
 // A column that fits the window does not move.
 TEST_F(ViewsTest, AColumnThatFitsItsWindowStaysPut) {

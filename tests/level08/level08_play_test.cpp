@@ -10,6 +10,7 @@
 
 #include "levels/level08/agamecontainer8.h"
 #include "levels/level08/level08_data.h"
+#include "support/case_names.h"
 #include "support/level_smoke.h"
 #include "support/level_test.h"
 
@@ -48,7 +49,8 @@ TEST_P(Level08Spade, ServesBothHeapsAndThenGoes) {
   EXPECT_FALSE(run("expect item:6 visible yes")) << "the spade is gone after its second use";
 }
 
-INSTANTIATE_TEST_SUITE_P(EitherWayRound, Level08Spade, ::testing::Values("zoom8", "zoom10"));
+INSTANTIATE_TEST_SUITE_P(EitherWayRound, Level08Spade, ::testing::Values("zoom8", "zoom10"),
+                         testsupport::CaseName());
 
 TEST_F(Level08Test, FourBellsFillTheTwoFramesAndAThirdOnAFullFrameStaysInTheStrip) {
   for (int bell : {18, 19, 20, 22}) give(bell);

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "support/case_names.h"
 #include "support/served_game.h"
 
 namespace level10test {
@@ -32,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(Walkthrough, Level10Served,
                                            Variant{"skipped", {{"mode", "skip"}, {"traps", "fail"}}},
                                            Variant{"continued", {{"leave", "yes"}}},
                                            Variant{"declined", {{"decline", "yes"}}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::CaseName());
 
 }  // namespace
 }  // namespace level10test

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "support/case_names.h"
 #include "support/served_game.h"
 
 namespace level11test {
@@ -33,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Variant{"continued", {{"leave", "yes"}}}, Variant{"declined", {{"decline", "yes"}}},
                       Variant{"otherLanguage",
                               {{"mode", "skip"}, {"traps", "fail"}, {"lang", "french"}, {"langbtn", "l4"}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 }  // namespace
 }  // namespace level11test

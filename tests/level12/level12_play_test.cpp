@@ -7,6 +7,7 @@
 
 #include "levels/level12/agamecontainer12.h"
 #include "levels/level12/level12_data.h"
+#include "support/case_names.h"
 #include "support/served_game.h"
 
 namespace level12test {
@@ -128,7 +129,8 @@ TEST_P(Level12Moves, TheFourteenthMoveLosesTheChallenge) {
                   (moves > levels::level12::MOVES_61 ? "yes" : "no")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Boundaries, Level12Moves, ::testing::Values(13, 14));
+INSTANTIATE_TEST_SUITE_P(Boundaries, Level12Moves, ::testing::Values(13, 14),
+                         [](const auto& info) { return testsupport::caseName("moves", {info.param}); });
 
 TEST_F(Level12Play, TheColumnBoardPlaysItsIncludeFromThePackagesStartColumnAndLeadsToItsGate) {
   g.app->runtime().dispatch([&] {

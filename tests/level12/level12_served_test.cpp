@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "support/case_names.h"
 #include "support/served_game.h"
 
 namespace level12test {
@@ -34,7 +35,8 @@ TEST_P(Level12Variants, PlayToTheEnd) {
 INSTANTIATE_TEST_SUITE_P(Variants, Level12Variants,
                          ::testing::Values(std::map<std::string, std::string>{{"mode", "skip"}},
                                            std::map<std::string, std::string>{{"leave", "yes"}},
-                                           std::map<std::string, std::string>{{"decline", "yes"}}));
+                                           std::map<std::string, std::string>{{"decline", "yes"}}),
+                         testsupport::CaseName());
 
 }  // namespace
 }  // namespace level12test

@@ -8,6 +8,7 @@
 #include "engine/puzzles/rotation_groups.h"
 #include "levels/level13/agamecontainer13.h"
 #include "levels/level13/level13_data.h"
+#include "support/case_names.h"
 #include "support/served_game.h"
 
 namespace level13test {
@@ -73,12 +74,18 @@ INSTANTIATE_TEST_SUITE_P(
         Presses{"route 1 repeated arms the door", {HIT, 1, 2, 4, 6, 5, 8, 6, 8}, 1, 0, true},
         Presses{"the fourth showing is route 1 again", {HIT, HIT, HIT, HIT}, 1, 0, false},
         Presses{"after route 3 the count starts again", {HIT, HIT, HIT, 1, 3, 2, 6, 4, 7, 10, 8}, 0, 0, true},
-        Presses{"seven stones of route 2 are not yet the route", {HIT, HIT, 1, 3, 4, 7, 3, 6, 10}, 2, 0, false},
-        Presses{"n1 passes where n10 is due, and the next stone fails", {HIT, HIT, 1, 3, 4, 7, 3, 6, 1, 9}, 2, 1,
+        Presses{
+            "seven stones of route 2 are not yet the route", {HIT, HIT, 1, 3, 4, 7, 3, 6, 10}, 2, 0, false},
+        Presses{"n1 passes where n10 is due, and the next stone fails",
+                {HIT, HIT, 1, 3, 4, 7, 3, 6, 1, 9},
+                2,
+                1,
                 false},
-        Presses{"a stone past the route's end disarms the door", {HIT, 1, 2, 4, 6, 5, 8, 6, 8, 2}, 1, 1, false},
+        Presses{
+            "a stone past the route's end disarms the door", {HIT, 1, 2, 4, 6, 5, 8, 6, 8, 2}, 1, 1, false},
         Presses{"a new showing keeps the door armed", {HIT, 1, 2, 4, 6, 5, 8, 6, 8, HIT}, 2, 0, true},
-        Presses{"three failures bring the skip", {2, 2, 2}, 0, 3, false}));
+        Presses{"three failures bring the skip", {2, 2, 2}, 0, 3, false}),
+    [](const auto& info) { return testsupport::caseName(info.param.why); });
 
 TEST_F(Level13Play, TheDoorPassesTheTrapAndLeadsToMainNine) {
   for (int p : {HIT, 1, 2, 4, 6, 5, 8, 6, 8}) ASSERT_TRUE(press(p));
@@ -212,8 +219,15 @@ TEST_P(Level13Compaction, ClosingTheViewShowsItsItemWhereTheStripMovedIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Level13Compaction,
-                         ::testing::Values(Compaction{2, 1, 0, 1}, Compaction{1, 2, 0, 1}, Compaction{3, 1, 2, 2},
-                                           Compaction{1, 3, 2, 1}));
+                         ::testing::Values(Compaction{2, 1, 0, 1}, Compaction{1, 2, 0, 1},
+                                           Compaction{3, 1, 2, 2}, Compaction{1, 3, 2, 1}),
+                         [](const auto& info) {
+                           const Compaction& c = info.param;
+                           std::string name =
+                               "i11at" + std::to_string(c.slot11) + "_i54at" + std::to_string(c.slot54);
+                           if (c.filler) name += "_i12at" + std::to_string(c.filler);
+                           return name;
+                         });
 
 // zoom66's move challenge allows 18 shifts. Nine shifts of the first column bring the board back
 // to its start, so the challenge's counts can be reached by play: a solve on the 18th shift pays,
@@ -260,12 +274,12 @@ TEST_P(Level13Moves, TheMoveChallengeCountsEveryShift) {
   EXPECT_EQ(level()->root().totalCoins(), coins + (c.paid ? 50 : 0)) << c.why;
 }
 
-INSTANTIATE_TEST_SUITE_P(Boundaries, Level13Moves,
-                         ::testing::Values(Shifts{"a solve on the 18th shift pays", firstColumnTimes(9, NINE_SHIFTS),
-                                                  true, false},
-                                           Shifts{"18 shifts without a solve", firstColumnTimes(18), false, false},
-                                           Shifts{"a 19th shift loses the challenge", firstColumnTimes(19), false,
-                                                  true}));
+INSTANTIATE_TEST_SUITE_P(
+    Boundaries, Level13Moves,
+    ::testing::Values(Shifts{"a solve on the 18th shift pays", firstColumnTimes(9, NINE_SHIFTS), true, false},
+                      Shifts{"18 shifts without a solve", firstColumnTimes(18), false, false},
+                      Shifts{"a 19th shift loses the challenge", firstColumnTimes(19), false, true}),
+    [](const auto& info) { return testsupport::caseName(info.param.why); });
 
 }  // namespace
 }  // namespace level13test

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "support/case_names.h"
 #include "support/served_game.h"
 
 namespace level13test {
@@ -39,7 +40,8 @@ TEST_P(Level13Variants, PlayToTheEnd) {
 INSTANTIATE_TEST_SUITE_P(Variants, Level13Variants,
                          ::testing::Values(std::map<std::string, std::string>{{"mode", "skip"}},
                                            std::map<std::string, std::string>{{"leave", "yes"}},
-                                           std::map<std::string, std::string>{{"decline", "yes"}}));
+                                           std::map<std::string, std::string>{{"decline", "yes"}}),
+                         testsupport::CaseName());
 
 // The whole level played in another language: its intro and its ending show their subtitles and
 // say nothing.

@@ -10,6 +10,7 @@
 
 #include "levels/level14/agamecontainer14.h"
 #include "levels/level14/level14_data.h"
+#include "support/case_names.h"
 #include "support/served_game.h"
 
 namespace level14test {
@@ -61,7 +62,10 @@ TEST_P(Level14Climb, OnlyTheDueButtonClimbs) {
 INSTANTIATE_TEST_SUITE_P(Presses, Level14Climb,
                          ::testing::Values(Presses{{2}, "s1"}, Presses{{1}, "s2"}, Presses{{1, 1}, "s2"},
                                            Presses{{1, 2}, "s3"}, Presses{{1, 2, 2}, "s3"},
-                                           Presses{{1, 2, 1, 2, 1, 2}, "s7"}));
+                                           Presses{{1, 2, 1, 2, 1, 2}, "s7"}),
+                         [](const auto& info) {
+                           return testsupport::caseName("buttons", info.param.buttons);
+                         });
 
 TEST_F(Level14Play, TheSeventhClimbPassesTheTrapAndStopsItsTest) {
   ASSERT_TRUE(enterTrap());
@@ -132,7 +136,10 @@ TEST_P(Level14Dial, ThePositionsInTheScrollsOrderSolveIt) {
 INSTANTIATE_TEST_SUITE_P(Orders, Level14Dial,
                          ::testing::Values(Dial{{5, 3, 2, 6, 4, 1}, true, 6}, Dial{{5, 3, 1}, false, 0},
                                            Dial{{5, 3, 5, 2, 6, 4, 1}, true, 6}, Dial{{5, 5, 3}, false, 2},
-                                           Dial{{3}, false, 0}));
+                                           Dial{{3}, false, 0}),
+                         [](const auto& info) {
+                           return testsupport::caseName("positions", info.param.positions);
+                         });
 
 // A challenge close-up left to the map once its challenge was accepted and continued there: the
 // challenge is spoiled, so the board solved in its fewest moves pays no reward.
@@ -158,7 +165,8 @@ TEST_P(Level14Resumed, AResumedChallengePaysNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Views, Level14Resumed,
                          ::testing::Values(Resumed{"zoom61", "puz61.solution.walk", "zoom44"},
-                                           Resumed{"zoom63", "puz63.solution.walk", "zoom73"}));
+                                           Resumed{"zoom63", "puz63.solution.walk", "zoom73"}),
+                         [](const auto& info) { return testsupport::caseName(info.param.view); });
 
 // Puzzle 61's move challenge at its limit, each press a frame after the one before: presses that
 // move nothing cost nothing, a move undone by the reset still counts, then the fewest way (17
@@ -211,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
         Limit61{"reset",
                 "tap ${L}.puz61.q1\nframes 1\ntap ${L}.puz61.n2\nframes 1\ntap ${L}.reset_btn\nframes 1",
                 true}),
-    [](const ::testing::TestParamInfo<Limit61>& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 TEST_F(Level14Play, TheCompletionScoresAMillionOverTheSecondsPlayed) {
   // Rounded to the nearest whole number: 1000000 / 1601 is 624.6.
@@ -285,7 +293,8 @@ TEST_P(Level14FilledSockets, ComeBackFinishedAfterContinue) {
 INSTANTIATE_TEST_SUITE_P(Views, Level14FilledSockets,
                          ::testing::Values(Filled{12, {7, 6, 1, 2}, "mc"}, Filled{31, {28, 29}, "mc"},
                                            Filled{40, {17, 26}, "mc"}, Filled{56, {46, 47, 48}, "mc"},
-                                           Filled{58, {49, 38, 50, 40}, "mc"}));
+                                           Filled{58, {49, 38, 50, 40}, "mc"}),
+                         [](const auto& info) { return testsupport::caseName("zoom", {info.param.view}); });
 
 // A scene shows its close-ups' clips in their state: the flags set, the scene entered, its copy of
 // the clip stands where the close-up's would, with what it holds shown.
@@ -318,13 +327,19 @@ INSTANTIATE_TEST_SUITE_P(
     Scenes, Level14SceneCopies,
     ::testing::Values(Copy{"main3", {"puzzlesolved4"}, "puz4", "frame 10", {"mc"}},
                       Copy{"main3", {"puzzlesolved5"}, "puz5", "frame 10", {"mc"}},
-                      Copy{"main4", {"i7_hit", "i6_hit", "i1_hit", "i2_hit"}, "puz12", "frame 10",
+                      Copy{"main4",
+                           {"i7_hit", "i6_hit", "i1_hit", "i2_hit"},
+                           "puz12",
+                           "frame 10",
                            {"h1", "h2", "h3", "h4", "mc"}},
                       Copy{"main4", {"i7_hit", "i6_hit"}, "puz12", "frame 1", {"h1", "h2"}},
                       Copy{"main6", {"i27_hit"}, "puz28", "frame 10", {"mc"}},
                       Copy{"main8", {"i41_hit"}, "puz51", "label s2", {}},
                       Copy{"main8", {"i41_hit", "clue_seen3"}, "puz51", "label s3", {"mc"}},
-                      Copy{"main9", {"puzzlesolved76"}, "puz76", "frame 10", {"mc"}}));
+                      Copy{"main9", {"puzzlesolved76"}, "puz76", "frame 10", {"mc"}}),
+    [](const auto& info) {
+      return testsupport::caseName(info.param.scene + " " + info.param.clip + " " + info.param.at);
+    });
 
 }  // namespace
 }  // namespace level14test

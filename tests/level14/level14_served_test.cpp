@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/case_names.h"
 #include "support/served_game.h"
 
 namespace level14test {
@@ -36,11 +37,11 @@ TEST_P(Level14Variants, PlayToTheEnd) {
   EXPECT_TRUE(g.playWalkthrough(14, GetParam()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Variants, Level14Variants,
-    ::testing::Values(std::map<std::string, std::string>{{"mode", "skip"}},
-                      std::map<std::string, std::string>{{"leave", "yes"}},
-                      std::map<std::string, std::string>{{"decline", "yes"}}));
+INSTANTIATE_TEST_SUITE_P(Variants, Level14Variants,
+                         ::testing::Values(std::map<std::string, std::string>{{"mode", "skip"}},
+                                           std::map<std::string, std::string>{{"leave", "yes"}},
+                                           std::map<std::string, std::string>{{"decline", "yes"}}),
+                         testsupport::CaseName());
 
 // Each direction a frame after its selection, each selection a frame after the move before: every
 // move counts once, so the 17 moves still win the challenge (level14_fast_presses.walk).

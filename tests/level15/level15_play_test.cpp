@@ -8,6 +8,7 @@
 
 #include "levels/level15/agamecontainer15.h"
 #include "levels/level15/level15_data.h"
+#include "support/case_names.h"
 #include "support/served_game.h"
 
 namespace level15test {
@@ -87,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Walks{"wx", 2, 1, true, false, false, "the second place's blade"},
                       Walks{"xtxt", 0, 2, false, false, false, "try again resets the walk"},
                       Walks{"xtxtx", 1, 3, true, true, false, "the third failure brings the skip"},
-                      Walks{"xtxtxs", 0, 3, false, false, false, "the skip leaves the trap unpassed"}));
+                      Walks{"xtxtxs", 0, 3, false, false, false, "the skip leaves the trap unpassed"}),
+    [](const auto& info) { return testsupport::caseName(info.param.why); });
 
 // The skip comes back on the next visit while the trap is unpassed, and never after the bell.
 TEST_F(Level15Play, TheSkipShowsOnArrivalUntilTheBellIsRung) {
@@ -166,7 +168,8 @@ TEST_P(Level15FilledSockets, ComeBackFinishedAfterContinue) {
 INSTANTIATE_TEST_SUITE_P(Views, Level15FilledSockets,
                          ::testing::Values(Filled{5, {2, 3}, 10}, Filled{30, {15, 18, 20}, 10},
                                            Filled{35, {10, 13, 14, 21, 23, 24}, 2}, Filled{54, {35, 36}, 10},
-                                           Filled{57, {37, 38}, 10}));
+                                           Filled{57, {37, 38}, 10}),
+                         [](const auto& info) { return testsupport::caseName("zoom", {info.param.view}); });
 
 // A scene shows its close-ups' clips in their state: the flags set, the scene entered, its copy of
 // the clip stands where the close-up's would, with what it holds shown; main7's chest opens there
@@ -197,12 +200,20 @@ TEST_P(Level15SceneCopies, ShowTheirClipsState) {
 
 INSTANTIATE_TEST_SUITE_P(
     Scenes, Level15SceneCopies,
-    ::testing::Values(Copy{"main2", {"i2_hit", "i3_hit", "i2_hit1"}, 5, "frame 10", {"i1", "i2", "obj4"}},
-                      Copy{"main2", {"i2_hit"}, 5, "frame 1", {"i1"}},
-                      Copy{"main4", {"i10_hit", "i13_hit", "i14_hit", "i21_hit", "i23_hit", "i24_hit", "i10_hit1"},
-                           35, "label a2", {"i1", "i2", "i3", "i4", "i5", "i6"}},
-                      Copy{"main7", {"puzzlesolved43"}, 44, "frame 10", {"obj30"}},
-                      Copy{"main8", {"i35_hit", "i36_hit", "i35_hit1"}, 54, "frame 10", {"i1", "i2", "obj37"}}));
+    ::testing::Values(
+        Copy{"main2", {"i2_hit", "i3_hit", "i2_hit1"}, 5, "frame 10", {"i1", "i2", "obj4"}},
+        Copy{"main2", {"i2_hit"}, 5, "frame 1", {"i1"}},
+        Copy{"main4",
+             {"i10_hit", "i13_hit", "i14_hit", "i21_hit", "i23_hit", "i24_hit", "i10_hit1"},
+             35,
+             "label a2",
+             {"i1", "i2", "i3", "i4", "i5", "i6"}},
+        Copy{"main7", {"puzzlesolved43"}, 44, "frame 10", {"obj30"}},
+        Copy{"main8", {"i35_hit", "i36_hit", "i35_hit1"}, 54, "frame 10", {"i1", "i2", "obj37"}}),
+    [](const auto& info) {
+      const Copy& c = info.param;
+      return testsupport::caseName(c.scene + " puzz" + std::to_string(c.view) + " " + c.at);
+    });
 
 }  // namespace
 }  // namespace level15test

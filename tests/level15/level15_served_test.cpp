@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "support/case_names.h"
 #include "support/served_game.h"
 
 namespace level15test {
@@ -37,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(Variants, Level15Variants,
                                            std::map<std::string, std::string>{{"leave", "yes"}},
                                            std::map<std::string, std::string>{{"decline", "yes"}},
                                            std::map<std::string, std::string>{
-                                               {"mode", "skip"}, {"lang", "french"}, {"langbtn", "l4"}}));
+                                               {"mode", "skip"}, {"lang", "french"}, {"langbtn", "l4"}}),
+                         testsupport::CaseName());
 
 }  // namespace
 }  // namespace level15test

@@ -14,6 +14,7 @@
 #include "engine/challenge/challenge_row.h"
 #include "levels/level16/agamecontainer16.h"
 #include "levels/level16/level16_data.h"
+#include "support/case_names.h"
 #include "support/countdown_ticks.h"
 #include "support/level_test.h"
 #include "support/served_game.h"
@@ -530,7 +531,8 @@ TEST_P(Level16Moves, TheLastAllowedPressPaysAndThePressPastItLoses) {
   EXPECT_EQ(bool(run("expect ${L}.out_time visible yes")), lost);
 }
 
-INSTANTIATE_TEST_SUITE_P(Boundaries, Level16Moves, ::testing::Values(2, 3));
+INSTANTIATE_TEST_SUITE_P(Boundaries, Level16Moves, ::testing::Values(2, 3),
+                         [](const auto& info) { return testsupport::caseName("wasted", {info.param}); });
 
 // zoom67's countdown: the last second shows 00:01, the out-of-time panel comes on the tick that
 // shows 00:00, and the rings solved after it pay nothing.

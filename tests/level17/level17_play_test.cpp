@@ -12,6 +12,7 @@
 #include "engine/puzzles/block_slide.h"
 #include "levels/level17/agamecontainer17.h"
 #include "levels/level17/level17_data.h"
+#include "support/case_names.h"
 #include "support/countdown_ticks.h"
 #include "support/served_game.h"
 
@@ -494,7 +495,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DiscChallengeCase{"GoalBAtTheFirstCheck", false, {2}, true, false, false},
                       DiscChallengeCase{"GoalBAtTheSecondCheck", true, {2}, false, true, false},
                       DiscChallengeCase{"GoalAAtTheFirstCheck", false, {1, 1}, false, false, true}),
-    [](const ::testing::TestParamInfo<DiscChallengeCase>& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 }  // namespace
 }  // namespace level17test

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/case_names.h"
 #include "support/served_game.h"
 
 namespace level17test {
@@ -37,9 +38,11 @@ TEST_P(Level17Variants, PlayToTheEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, Level17Variants,
-                         ::testing::Values(std::map<std::string, std::string>{{"mode", "skip"}, {"traps", "fail"}},
+                         ::testing::Values(std::map<std::string, std::string>{{"mode", "skip"},
+                                                                              {"traps", "fail"}},
                                            std::map<std::string, std::string>{{"leave", "yes"}},
-                                           std::map<std::string, std::string>{{"decline", "yes"}}));
+                                           std::map<std::string, std::string>{{"decline", "yes"}}),
+                         testsupport::CaseName());
 
 TEST(Level17Served, TheStoryIsSilentInAnotherLanguage) {
   ServedGame g;

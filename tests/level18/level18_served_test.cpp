@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "support/case_names.h"
 #include "support/served_game.h"
 
 namespace level18test {
@@ -86,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(Variants, Level18Variants,
                          ::testing::Values(std::map<std::string, std::string>{{"mode", "skip"}},
                                            std::map<std::string, std::string>{{"decline", "yes"}},
                                            std::map<std::string, std::string>{{"traps", "fail"}},
-                                           std::map<std::string, std::string>{{"leave", "yes"}}));
+                                           std::map<std::string, std::string>{{"leave", "yes"}}),
+                         testsupport::CaseName());
 
 }  // namespace
 }  // namespace level18test

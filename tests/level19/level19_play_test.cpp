@@ -11,6 +11,7 @@
 
 #include "levels/level19/agamecontainer19.h"
 #include "levels/level19/level19_data.h"
+#include "support/case_names.h"
 #include "support/served_game.h"
 
 namespace level19test {
@@ -84,7 +85,10 @@ TEST_P(Level19Redirect, Zoom70LeadsOnAfterItsDelay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, Level19Redirect,
-                         ::testing::Values(Redirect{false, "zoom94"}, Redirect{true, "cong"}));
+                         ::testing::Values(Redirect{false, "zoom94"}, Redirect{true, "cong"}),
+                         [](const auto& info) {
+                           return testsupport::caseName(std::string("to ") + info.param.to);
+                         });
 
 TEST_F(Level19Play, TheRedirectWaitsItsFortyMilliseconds) {
   save().set("puzzlesolved70");
@@ -248,7 +252,13 @@ TEST_P(Level19ClawBreak, StartsAfreshWithTheClawAtHome) {
 INSTANTIATE_TEST_SUITE_P(Breaks, Level19ClawBreak,
                          ::testing::Values(ClawBreak{"l2", 300, false}, ClawBreak{"scorp", 300, false},
                                            ClawBreak{"scorp", 1500, false}, ClawBreak{"scorp", 300, true},
-                                           ClawBreak{"scorp", 1500, true}));
+                                           ClawBreak{"scorp", 1500, true}),
+                         [](const auto& info) {
+                           const ClawBreak& b = info.param;
+                           return testsupport::caseName(std::string(b.control) + " " +
+                                                        std::to_string(b.afterMs) + "ms " +
+                                                        (b.leave ? "left" : "reset"));
+                         });
 
 // The Box (38) holds the Key (43). With the Key taken elsewhere and the Box still in the strip, the
 // Box leaves at the close of any item view (a wood piece's, iner5), or at the next start of play;
@@ -284,9 +294,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Level19Box,
                                            BoxCase{"keyTakenAtTheStartOfPlay", true, true},
                                            BoxCase{"keyInsideClosingAView", false, false},
                                            BoxCase{"keyInsideAtTheStartOfPlay", false, true}),
-                         [](const ::testing::TestParamInfo<BoxCase>& info) {
-                           return std::string(info.param.name);
-                         });
+                         testsupport::CaseName());
 
 // A challenge left running and continued from a scene: the new game's counters stand at their
 // starts (120 s, 12 moves), as a controller is made. Entering the challenge's close-up again then

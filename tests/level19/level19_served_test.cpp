@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "support/case_names.h"
 #include "support/served_game.h"
 
 namespace level19test {
@@ -38,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(Variants, Level19Variants,
                                            std::map<std::string, std::string>{{"traps", "fail"}},
                                            std::map<std::string, std::string>{{"second", "yes"}},
                                            std::map<std::string, std::string>{{"decline", "yes"}},
-                                           std::map<std::string, std::string>{{"key", "zoom69"}}));
+                                           std::map<std::string, std::string>{{"key", "zoom69"}}),
+                         testsupport::CaseName());
 
 TEST(Level19Served, TheStoryIsSilentInAnotherLanguage) {
   ServedGame g;

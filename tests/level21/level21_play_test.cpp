@@ -11,6 +11,7 @@
 #include "engine/level_save.h"
 #include "levels/level21/agamecontainer21.h"
 #include "levels/level21/level21_data.h"
+#include "support/case_names.h"
 #include "support/served_game.h"
 
 namespace level21test {
@@ -106,7 +107,10 @@ TEST_P(Level21Keys, TheSecondDoorTakesItsKeysInEitherOrder) {
                   std::to_string(second) + " absent"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Orders, Level21Keys, ::testing::Values(std::pair{12, 18}, std::pair{18, 12}));
+INSTANTIATE_TEST_SUITE_P(Orders, Level21Keys, ::testing::Values(std::pair{12, 18}, std::pair{18, 12}),
+                         [](const auto& info) {
+                           return testsupport::caseName("items", {info.param.first, info.param.second});
+                         });
 
 // The ring of five with the move challenge accepted: `before` presses of its cells, then (when
 // `reenter`) the close-up left and entered again, which sets the count to 100, then `presses`;
@@ -170,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"ReenteredAfter93", "", true, repeat("15", 44) + "12435", false, false},
         // Lost, then entered again: the count is back in range after 95 moves, but no pay.
         MoveCase{"LostThenReentered", "151515", true, repeat("15", 45) + "12435", false, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 // A replay of the solved ring, even one that brings a re-entered count down to five, pays nothing:
 // the challenge pays only on the solve that first sets the flag.
@@ -239,7 +243,7 @@ TEST_P(Level21Clock, TheSolvePaysWhileASecondIsShown) {
 INSTANTIATE_TEST_SUITE_P(Clock, Level21Clock,
                          ::testing::Values(ClockCase{"OneSecondLeft", 2, "00:01", true},
                                            ClockCase{"OutOfTime", 1, "00:00", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::CaseName());
 
 // The carriage of zoom83 moved, turned and lifted, then reset: the faces come back, the carriage
 // keeps its place and its turn.
@@ -271,7 +275,8 @@ TEST_P(Level21Carriage, AResetRestoresTheFacesOnly) {
   EXPECT_EQ(level()->carriage().stop, std::min(moved.stop + 1, Carriage::STOPS - 1));
 }
 
-INSTANTIATE_TEST_SUITE_P(Moves, Level21Carriage, ::testing::Values("rx", "rtx", "rrtrx", "rrrrrrrrx"));
+INSTANTIATE_TEST_SUITE_P(Moves, Level21Carriage, ::testing::Values("rx", "rtx", "rrtrx", "rrrrrrrrx"),
+                         testsupport::CaseName());
 
 // ---------------------------------------------------------------- what the art shows of the state
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/case_names.h"
 #include "support/served_game.h"
 
 namespace level21test {
@@ -36,7 +37,8 @@ TEST_P(Level21Variants, PlayToTheEnd) {
 INSTANTIATE_TEST_SUITE_P(Variants, Level21Variants,
                          ::testing::Values(std::map<std::string, std::string>{{"mode", "skip"}},
                                            std::map<std::string, std::string>{{"leave", "yes"}},
-                                           std::map<std::string, std::string>{{"decline", "yes"}}));
+                                           std::map<std::string, std::string>{{"decline", "yes"}}),
+                         testsupport::CaseName());
 
 TEST(Level21Served, TheEndingIsSilentInAnotherLanguage) {
   ServedGame g;

@@ -12,6 +12,7 @@
 
 #include "engine/level_save.h"
 #include "levels/level22/agamecontainer22.h"
+#include "support/case_names.h"
 #include "support/served_game.h"
 #include "support/shell_support.h"
 
@@ -117,12 +118,15 @@ TEST_P(Level22Moves, TheChallengePaysOnlyWhileItsCountIsWithinEight) {
 // On the visit of the acceptance: six moves; six and two against the wall (the eighth press the
 // last that pays); one more lost, the panel shown once at the ninth press however many follow. Entered again the count starts from 100: solved at once it pays
 // nothing; 92 presses bring it back to 8, which pays, and so does 0 after 100; the 101st runs out.
-INSTANTIATE_TEST_SUITE_P(Presses, Level22Moves,
-                         ::testing::Values(MoveCase{false, 0, true}, MoveCase{false, 2, true},
-                                           MoveCase{false, 3, false}, MoveCase{false, 12, false},
-                                           MoveCase{true, 0, false},
-                                           MoveCase{true, 85, false}, MoveCase{true, 86, true},
-                                           MoveCase{true, 94, true}, MoveCase{true, 95, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Presses, Level22Moves,
+    ::testing::Values(MoveCase{false, 0, true}, MoveCase{false, 2, true}, MoveCase{false, 3, false},
+                      MoveCase{false, 12, false}, MoveCase{true, 0, false}, MoveCase{true, 85, false},
+                      MoveCase{true, 86, true}, MoveCase{true, 94, true}, MoveCase{true, 95, false}),
+    [](const auto& info) {
+      return testsupport::caseName(info.param.reentered ? "reentered pushes" : "accepted pushes",
+                                   {info.param.wallPushes});
+    });
 
 struct ClockCase {
   int pressAfterMs;      // the last move's press, this long after the countdown showed 00:02
@@ -155,7 +159,10 @@ TEST_P(Level22Clock, TheTimedBoardPaysWhenSolvedWithinItsLastSecond) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LastSecond, Level22Clock,
-                         ::testing::Values(ClockCase{500, "00:01", true}, ClockCase{1500, "00:00", false}));
+                         ::testing::Values(ClockCase{500, "00:01", true}, ClockCase{1500, "00:00", false}),
+                         [](const auto& info) {
+                           return "pressedAfter" + std::to_string(info.param.pressAfterMs) + "ms";
+                         });
 
 // The clips whose end opens a way on stand copied in their scenes, and the copy, once its clip has
 // ended, holds the way too: main2 keeps its way to main4 after zoom26's hot-spot has gone.
@@ -181,12 +188,15 @@ TEST_P(Level22Ways, TheScenesCopyHoldsTheWayOn) {
   EXPECT_TRUE(run(script));
 }
 
-INSTANTIATE_TEST_SUITE_P(Copies, Level22Ways,
-                         ::testing::Values(WayCase{"main1", "puz9", {"i5_hit"}, "main2", ""},
-                                           WayCase{"main2", "puz26", {"i14_hit"}, "main4", "zoom26"},
-                                           WayCase{
-                                               "main5", "puz43", {"i27_hit", "puzzlesolved41"}, "main7", ""},
-                                           WayCase{"main7", "puz59", {"i37_hit"}, "main9", ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Copies, Level22Ways,
+    ::testing::Values(WayCase{"main1", "puz9", {"i5_hit"}, "main2", ""},
+                      WayCase{"main2", "puz26", {"i14_hit"}, "main4", "zoom26"},
+                      WayCase{"main5", "puz43", {"i27_hit", "puzzlesolved41"}, "main7", ""},
+                      WayCase{"main7", "puz59", {"i37_hit"}, "main9", ""}),
+    [](const auto& info) {
+      return testsupport::caseName(std::string(info.param.scene) + " " + info.param.clip);
+    });
 
 struct GateCase {
   bool boardSolved;
@@ -208,7 +218,10 @@ TEST_P(Level22Gate, TheDiamondsInSendThePlayerToTheBoardUntilItIsSolved) {
 
 // Unsolved, on to zoom94 at once from the gate's "s2"; solved, the gate opens to its star.
 INSTANTIATE_TEST_SUITE_P(Board, Level22Gate,
-                         ::testing::Values(GateCase{false, "zoom94", 0}, GateCase{true, "zoom58", 20}));
+                         ::testing::Values(GateCase{false, "zoom94", 0}, GateCase{true, "zoom58", 20}),
+                         [](const auto& info) {
+                           return info.param.boardSolved ? "boardSolved" : "boardUnsolved";
+                         });
 
 // The door of main11: both leaves open on arrival once the exit lock is open. However their ends
 // fall, the level completes once (puz77's end completes it only after puz76's); the controller
@@ -261,7 +274,11 @@ TEST_P(Level22Door, BothLeavesEndTheLevelOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Leaves, Level22Door,
-                         ::testing::Values(DoorCase{""}, DoorCase{"puz76"}, DoorCase{"puz77"}));
+                         ::testing::Values(DoorCase{""}, DoorCase{"puz76"}, DoorCase{"puz77"}),
+                         [](const auto& info) {
+                           const std::string held = info.param.held;
+                           return held.empty() ? "bothTogether" : testsupport::caseName("held " + held);
+                         });
 
 // The rings of zoom93 sleep until zoom27 is seen: no skip, reset, video or clue toggle and no hint
 // button; the first entry after the clue shows them.

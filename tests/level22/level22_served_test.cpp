@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "support/case_names.h"
 #include "support/served_game.h"
 
 namespace level22test {
@@ -42,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
                       std::map<std::string, std::string>{{"walkback", "yes"}},
                       std::map<std::string, std::string>{{"walkback", "yes"}, {"mode", "skip"}},
                       std::map<std::string, std::string>{{"gate47", "yes"}},
-                      std::map<std::string, std::string>{{"gate47", "yes"}, {"mode", "skip"}}));
+                      std::map<std::string, std::string>{{"gate47", "yes"}, {"mode", "skip"}}),
+    testsupport::CaseName());
 
 }  // namespace
 }  // namespace level22test

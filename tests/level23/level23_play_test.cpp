@@ -9,6 +9,7 @@
 
 #include "levels/level23/agamecontainer23.h"
 #include "levels/level23/level23_data.h"
+#include "support/case_names.h"
 #include "support/countdown_ticks.h"
 #include "support/served_game.h"
 
@@ -80,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Level23Gear,
                                            GearCase{"closedWithTheLever", true, false, false},
                                            GearCase{"leftWithoutTheLever", false, true, true},
                                            GearCase{"leftWithTheLever", true, true, false}),
-                         [](const ::testing::TestParamInfo<GearCase>& info) { return std::string(info.param.name); });
+                         testsupport::CaseName());
 
 // zoom14's four wheels (code 3 5 2 4, clue i41_hit from the paper of iner3): the lock button opens
 // it only with the clue known and the code right.
@@ -111,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Level23Lock,
                          ::testing::Values(LockCase{"rightCodeWithClue", true, true, true},
                                            LockCase{"rightCodeWithoutClue", false, true, false},
                                            LockCase{"wrongCodeWithClue", true, false, false}),
-                         [](const ::testing::TestParamInfo<LockCase>& info) { return std::string(info.param.name); });
+                         testsupport::CaseName());
 
 // zoom65's move challenge: six moves keep it, the seventh loses it. Either way, left and entered
 // again the challenge is spoiled, and solving the board then pays nothing.
@@ -141,7 +142,8 @@ TEST_P(Level23Moves, TheSeventhMoveLosesAndARenteredSolvePaysNothing) {
   EXPECT_TRUE(coins(25));
 }
 
-INSTANTIATE_TEST_SUITE_P(Boundaries, Level23Moves, ::testing::Values(6, 7));
+INSTANTIATE_TEST_SUITE_P(Boundaries, Level23Moves, ::testing::Values(6, 7),
+                         [](const auto& info) { return testsupport::caseName("moves", {info.param}); });
 
 // zoom67's countdown: the last second shows 00:01, the out-of-time panel comes on the tick that
 // shows 00:00. Entered again, no countdown, and the skip that then solves the rings pays nothing.
@@ -191,7 +193,8 @@ TEST_P(Level23Ending, AContinueOnMain11ReplaysTheStoryUntilItIsSeen) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seen, Level23Ending, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Seen, Level23Ending, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "storySeen" : "storyNotSeen"; });
 
 // The three rings of zoom67 and the tiles of zoom68 each have their hint button while unsolved,
 // which opens the hint picture.

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "support/case_names.h"
 #include "support/served_game.h"
 
 namespace level23test {
@@ -39,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(Variants, Level23Variants,
                                            std::map<std::string, std::string>{{"leave", "yes"}},
                                            std::map<std::string, std::string>{{"story", "skip"}},
                                            std::map<std::string, std::string>{{"lang", "french"},
-                                                                              {"langbtn", "l4"}}));
+                                                                              {"langbtn", "l4"}}),
+                         testsupport::CaseName());
 
 }  // namespace
 }  // namespace level23test

@@ -12,6 +12,7 @@
 
 #include "engine/level_save.h"
 #include "levels/level24/agamecontainer24.h"
+#include "support/case_names.h"
 #include "support/served_game.h"
 
 namespace level24test {
@@ -78,7 +79,11 @@ INSTANTIATE_TEST_SUITE_P(Levers, Level24Windows,
                                            Window{2, 3050, true}, Window{2, 3450, true},
                                            Window{3, 3750, true}, Window{3, 4550, false},
                                            Window{4, 4550, true}, Window{4, 5100, true},
-                                           Window{4, 5350, false}));
+                                           Window{4, 5350, false}),
+                         [](const auto& info) {
+                           return "lever" + std::to_string(info.param.lever) + "_after" +
+                                  std::to_string(info.param.afterMs) + "ms";
+                         });
 
 // A lever that already holds a piece fills its second slot; the ring turns during a ride, but a
 // second pick-up waits for the ride's end.
@@ -173,7 +178,11 @@ TEST_P(Level24Trap, AStepPassesOrIsStruckByWhenItStarts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, Level24Trap,
-                         ::testing::Values(StepCase{8, true}, StepCase{30, false}, StepCase{48, true}));
+                         ::testing::Values(StepCase{8, true}, StepCase{30, false}, StepCase{48, true}),
+                         [](const auto& info) {
+                           return "step" + std::to_string(info.param.framesAfterWalkIn) +
+                                  "FramesAfterTheWalkIn";
+                         });
 
 TEST_F(Level24Trap, TheSkipShowsFromTheThirdStrikeAndAfterReentryAndHomeStopsTheNeedles) {
   for (int strike = 1; strike <= 3; ++strike) {
@@ -249,11 +258,11 @@ TEST_P(Level24Turns, TheTwentiethTurnPaysAndTheTwentyFirstDoesNot) {
   EXPECT_TRUE(run(std::string("expect save 02-cryptworkle.conf tcoin ") + (c.pays ? "75" : "25")));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Limit, Level24Turns,
-    ::testing::Values(TurnsCase{"solvedOnTheTwentieth", {{1, 3}, {2, 3}, {5, 4}}, true},
-                      TurnsCase{"solvedOnTheTwentyFirst", {{1, 3}, {5, 4}, {6, 4}}, false}),
-    [](const ::testing::TestParamInfo<TurnsCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Limit, Level24Turns,
+                         ::testing::Values(TurnsCase{"solvedOnTheTwentieth", {{1, 3}, {2, 3}, {5, 4}}, true},
+                                           TurnsCase{
+                                               "solvedOnTheTwentyFirst", {{1, 3}, {5, 4}, {6, 4}}, false}),
+                         testsupport::CaseName());
 
 // The Crowbar (5) serves twice, on zoom6's box and on the Skull's item view (iner2, item 7), in
 // either order: after the first use it is back in the strip, after the second it is gone.

@@ -11,6 +11,7 @@
 #include "engine/clip_util.h"
 #include "levels/level24/agamecontainer24.h"
 #include "levels/level24/level24_data.h"
+#include "support/case_names.h"
 #include "support/served_game.h"
 
 namespace level24test {
@@ -89,28 +90,39 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Level24Ring,
     ::testing::Values(
         RingCase{"closedSectorsAnswerNothing", "tap ${L}.puz91.q1\ntap ${L}.puz91.q12", START, 0},
-        RingCase{"anOpenSectorsPlacesExchange", OPEN1 + "tap ${L}.puz91.q1\ntap ${L}.puz91.q12",
-                 {4, 6, 4, 2, 5, 1, 7, 5, 3, 2, 8, 2}, 0},
+        RingCase{"anOpenSectorsPlacesExchange",
+                 OPEN1 + "tap ${L}.puz91.q1\ntap ${L}.puz91.q12",
+                 {4, 6, 4, 2, 5, 1, 7, 5, 3, 2, 8, 2},
+                 0},
         RingCase{"aPickWaits", OPEN1 + "tap ${L}.puz91.q1", START, 1},
         // Sector 1 stays open to exchanges once sector 2 is opened; the pick of q1 was dropped.
-        RingCase{"openingASectorDropsThePick",
-                 OPEN1 + "tap ${L}.puz91.q1\ntap ${L}.puz91.n2\nsettle\ntap ${L}.puz91.q12\ntap ${L}.puz91.q2",
-                 {2, 4, 4, 2, 5, 1, 7, 5, 3, 2, 8, 6}, 0},
+        RingCase{
+            "openingASectorDropsThePick",
+            OPEN1 + "tap ${L}.puz91.q1\ntap ${L}.puz91.n2\nsettle\ntap ${L}.puz91.q12\ntap ${L}.puz91.q2",
+            {2, 4, 4, 2, 5, 1, 7, 5, 3, 2, 8, 6},
+            0},
         // After the turn q1 shows 4 and q12 shows 8: those two change places, nothing is doubled.
-        RingCase{"aPickWaitsOverATurn", OPEN1 + "tap ${L}.puz91.q1\ntap ${L}.puz91.n5", {4, 2, 6, 4, 2, 5, 1, 7, 5, 3, 2, 8}, 1},
+        RingCase{"aPickWaitsOverATurn",
+                 OPEN1 + "tap ${L}.puz91.q1\ntap ${L}.puz91.n5",
+                 {4, 2, 6, 4, 2, 5, 1, 7, 5, 3, 2, 8},
+                 1},
         RingCase{"theExchangeAfterATurnSwapsWhatIsShown",
                  OPEN1 + "tap ${L}.puz91.q1\ntap ${L}.puz91.n5\ntap ${L}.puz91.q12",
-                 {8, 2, 6, 4, 2, 5, 1, 7, 5, 3, 2, 4}, 0},
+                 {8, 2, 6, 4, 2, 5, 1, 7, 5, 3, 2, 4},
+                 0},
         // A reset brings the start back and closes the sector clip; the pick and the opened places stay.
-        RingCase{"aResetKeepsThePickAndTheOpenedPlaces",
-                 OPEN1 + "tap ${L}.puz91.q1\ntap ${L}.puz91.n5\ntap ${L}.reset_btn\nexpect ${L}.puz91.a1 frame 1\n"
-                         "tap ${L}.puz91.q12",
-                 {4, 6, 4, 2, 5, 1, 7, 5, 3, 2, 8, 2}, 0},
+        RingCase{
+            "aResetKeepsThePickAndTheOpenedPlaces",
+            OPEN1 + "tap ${L}.puz91.q1\ntap ${L}.puz91.n5\ntap ${L}.reset_btn\nexpect ${L}.puz91.a1 frame 1\n"
+                    "tap ${L}.puz91.q12",
+            {4, 6, 4, 2, 5, 1, 7, 5, 3, 2, 8, 2},
+            0},
         RingCase{"twelveTurnsComeRound", "12x tap ${L}.puz91.n5", START, 0},
         RingCase{"enteredAfreshTheSectorsAreClosed",
-                 OPEN1 + "tap ${L}.puz91.n5\nmain1\nexpect ${L}.puz91.a1 frame 1\ntap ${L}.puz91.q1\ntap ${L}.puz91.q12",
+                 OPEN1 + "tap ${L}.puz91.n5\nmain1\nexpect ${L}.puz91.a1 frame 1\ntap ${L}.puz91.q1\ntap "
+                         "${L}.puz91.q12",
                  START, 0}),
-    [](const ::testing::TestParamInfo<RingCase>& info) { return std::string(info.param.name); });
+    testsupport::CaseName());
 
 // The timed challenge accepted (25 of the 50 coins), the sectors opened, then the ring solved by
 // its solver-written way when the countdown shows `at`, or after leaving and entering again.
@@ -160,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Level24RingLimits,
                          ::testing::Values(LimitCase{"solvedAtTheLastSecond", "00:01", 75},
                                            LimitCase{"solvedAtZero", "00:00", 25},
                                            LimitCase{"solvedOnceEnteredAgain", "", 25}),
-                         [](const ::testing::TestParamInfo<LimitCase>& info) { return std::string(info.param.name); });
+                         testsupport::CaseName());
 
 }  // namespace
 }  // namespace level24test

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "support/case_names.h"
 #include "support/served_game.h"
 
 namespace level24test {
@@ -35,12 +36,13 @@ TEST_P(Level24Variants, PlayToTheEnd) {
   EXPECT_TRUE(g.playWalkthrough(24, GetParam()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Variants, Level24Variants,
-    ::testing::Values(std::map<std::string, std::string>{{"traps", "fail"}},
-                      std::map<std::string, std::string>{{"leave", "yes"}},
-                      std::map<std::string, std::string>{{"traps", "fail"}, {"leave", "yes"}},
-                      std::map<std::string, std::string>{{"decline", "yes"}}));
+INSTANTIATE_TEST_SUITE_P(Variants, Level24Variants,
+                         ::testing::Values(std::map<std::string, std::string>{{"traps", "fail"}},
+                                           std::map<std::string, std::string>{{"leave", "yes"}},
+                                           std::map<std::string, std::string>{{"traps", "fail"},
+                                                                              {"leave", "yes"}},
+                                           std::map<std::string, std::string>{{"decline", "yes"}}),
+                         testsupport::CaseName());
 
 TEST(Level24Served, TheEndingIsSilentInAnotherLanguage) {
   ServedGame g;

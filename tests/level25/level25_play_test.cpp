@@ -6,6 +6,7 @@
 #include <string>
 
 #include "levels/level25/agamecontainer25.h"
+#include "support/case_names.h"
 #include "support/served_game.h"
 
 namespace level25test {
@@ -72,7 +73,9 @@ TEST_P(Level25Moves, TheEighteenthTapPaysAndTheNineteenthLoses) {
   EXPECT_TRUE(g.app->expectSave("02-cryptworkle.conf", "tcoin", pays ? "75" : "25"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Taps, Level25Moves, ::testing::Values(3, 4));
+INSTANTIATE_TEST_SUITE_P(Taps, Level25Moves, ::testing::Values(3, 4), [](const auto& info) {
+  return testsupport::caseName("solvedOnTap", {15 + info.param});
+});
 
 TEST_F(Level25Play, TheCountdownStartsAtFourFiftyNineHoldsInThePauseAndAReEntryRunsNone) {
   go("zoom69");
@@ -184,7 +187,7 @@ expect . label Levels
   EXPECT_EQ(g.map()->hostedLevel(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stops, Level25HomeInFinale, ::testing::Values("a3", "a6"));
+INSTANTIATE_TEST_SUITE_P(Stops, Level25HomeInFinale, ::testing::Values("a3", "a6"), testsupport::CaseName());
 
 TEST_F(Level25Play, ContinueResumesOnTheRecordedViewsAndPassesThroughARouter) {
   struct Case {

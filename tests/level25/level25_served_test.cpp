@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/case_names.h"
 #include "support/served_game.h"
 
 namespace level25test {
@@ -40,7 +41,8 @@ TEST_P(Level25Variants, PlayToTheEnd) {
 INSTANTIATE_TEST_SUITE_P(Variants, Level25Variants,
                          ::testing::Values(std::map<std::string, std::string>{{"mode", "skip"}},
                                            std::map<std::string, std::string>{{"leave", "yes"}},
-                                           std::map<std::string, std::string>{{"decline", "yes"}}));
+                                           std::map<std::string, std::string>{{"decline", "yes"}}),
+                         testsupport::CaseName());
 
 TEST(Level25Served, TheFinaleIsSilentInAnotherLanguage) {
   ServedGame g;
@@ -62,7 +64,8 @@ TEST(Level25Served, TheGameEndsWithLevel23WaitingAndTheRatingAgreed) {
     shell->root()->f.Rate_Now = true;
     g.map()->progress().isWaitingTimeArr.add(23);
   });
-  EXPECT_TRUE(g.playWalkthrough(25, {{"mode", "skip"}, {"hub", "yes"}, {"rated", "yes"}, {"waiting", "yes"}}));
+  EXPECT_TRUE(
+      g.playWalkthrough(25, {{"mode", "skip"}, {"hub", "yes"}, {"rated", "yes"}, {"waiting", "yes"}}));
 }
 
 }  // namespace

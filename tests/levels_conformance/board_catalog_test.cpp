@@ -12,6 +12,8 @@
 #include <map>
 #include <sstream>
 
+#include "support/case_names.h"
+
 namespace {
 
 // The fewest moves the boards are known to need, checked against the search.
@@ -108,13 +110,7 @@ TEST_P(BoardSolution, SolvedAndItsIncludeReplaysOnTheLevelData) {
   EXPECT_EQ(text.str(), levels::solutionInclude(*board, s)) << board->include << " differs from a fresh run";
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalog, BoardSolution, ::testing::ValuesIn(boardNames()),
-                         [](const ::testing::TestParamInfo<std::string>& info) {
-                           std::string id = info.param;
-                           for (char& c : id)
-                             if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-                           return id;
-                         });
+INSTANTIATE_TEST_SUITE_P(Catalog, BoardSolution, ::testing::ValuesIn(boardNames()), testsupport::CaseName());
 
 TEST(BoardSolutions, EveryBoardWithAKnownCountIsInTheCatalog) {
   for (const auto* table : {&fewest, &offlineFewest})

@@ -12,11 +12,13 @@
 #include <vector>
 
 #include "platform/core/log.h"
+#include "support/case_names.h"
 
 namespace platform {
 namespace {
 
 struct LinkCase {
+  const char* name;
   std::string link;
   bool allowed;
   std::string reason;  // expected refusal reason; empty when allowed
@@ -24,54 +26,54 @@ struct LinkCase {
 
 std::vector<LinkCase> linkCases() {
   return {
-      {"https://example.org/page?x=1#top", true, ""},
-      {"HTTPS://Example.org", true, ""},
-      {"https://example.org:8443/", true, ""},
-      {"https://[2001:db8::1]/", true, ""},
-      {"mailto:help@example.org?subject=Hi%20there", true, ""},
-      {"mailto:?body=x", true, ""},
-      {"http://127.0.0.1:8765/promo/", true, ""},
-      {"http://127.200.3.4/", true, ""},
-      {"http://localhost/", true, ""},
-      {"http://LOCALHOST:99/x", true, ""},
-      {"http://[::1]:8765/", true, ""},
-      {"http://[::ffff:127.0.0.1]/", true, ""},
-      {"", false, "empty"},
-      {"javascript:alert(1)", false, "scheme not allowed"},
-      {"JavaScript:alert(1)", false, "scheme not allowed"},
-      {"file:///etc/passwd", false, "scheme not allowed"},
-      {"data:text/html,<b>x</b>", false, "scheme not allowed"},
-      {"market://details?id=x", false, "scheme not allowed"},
-      {"velloran-custom:open", false, "scheme not allowed"},
-      {"ftp://example.org/", false, "scheme not allowed"},
-      {"example.org/page", false, "no scheme"},
-      {"//example.org", false, "no scheme"},
-      {"-https://example.org", false, "no scheme"},
-      {"https:example.org", false, "no host"},
-      {"https:///path", false, "no host"},
-      {"https://user:pw@example.org/", false, "credentials in link"},
-      {"http://127.0.0.1@evil.example/", false, "credentials in link"},
-      {"https://exa mple.org", false, "not percent-encoded"},
-      {"https://example.org/\xC3\xA9", false, "not percent-encoded"},
-      {"https://example.org/\nSet-Cookie", false, "control character"},
-      {"https://example.org/\r", false, "control character"},
-      {std::string("https://example.org/\0x", 22), false, "control character"},
-      {"https://example.org/\x7F", false, "control character"},
-      {"https://example.org:99999/", false, "malformed port"},
-      {"https://example.org:8a/", false, "malformed port"},
-      {"https://ex\\ample.org/", false, "malformed host"},
-      {"https://[::1/", false, "malformed host"},
-      {"http://192.168.1.20:8765/", false, "http to a non-loopback host"},
-      {"http://10.0.0.1/", false, "http to a non-loopback host"},
-      {"http://example.org/", false, "http to a non-loopback host"},
-      {"http://127.0.0.1.evil.example/", false, "http to a non-loopback host"},
-      {"http://0127.0.0.1/", false, "http to a non-loopback host"},
-      {"http://0x7f.0.0.1/", false, "http to a non-loopback host"},
-      {"http://2130706433/", false, "http to a non-loopback host"},
-      {"http://127.1/", false, "http to a non-loopback host"},
-      {"http://[::2]/", false, "http to a non-loopback host"},
-      {"http://localhost.evil.example/", false, "http to a non-loopback host"},
-      {"https://example.org/" + std::string(MAX_LINK_LENGTH, 'a'), false, "too long"},
+      {"httpsWithQueryAndFragment", "https://example.org/page?x=1#top", true, ""},
+      {"httpsUpperCase", "HTTPS://Example.org", true, ""},
+      {"httpsWithPort", "https://example.org:8443/", true, ""},
+      {"httpsIpv6Host", "https://[2001:db8::1]/", true, ""},
+      {"mailtoWithSubject", "mailto:help@example.org?subject=Hi%20there", true, ""},
+      {"mailtoWithoutAddress", "mailto:?body=x", true, ""},
+      {"httpLoopbackWithPort", "http://127.0.0.1:8765/promo/", true, ""},
+      {"httpLoopbackRange", "http://127.200.3.4/", true, ""},
+      {"httpLocalhost", "http://localhost/", true, ""},
+      {"httpLocalhostUpperCase", "http://LOCALHOST:99/x", true, ""},
+      {"httpIpv6Loopback", "http://[::1]:8765/", true, ""},
+      {"httpMappedIpv4Loopback", "http://[::ffff:127.0.0.1]/", true, ""},
+      {"empty", "", false, "empty"},
+      {"javascript", "javascript:alert(1)", false, "scheme not allowed"},
+      {"javascriptMixedCase", "JavaScript:alert(1)", false, "scheme not allowed"},
+      {"file", "file:///etc/passwd", false, "scheme not allowed"},
+      {"data", "data:text/html,<b>x</b>", false, "scheme not allowed"},
+      {"market", "market://details?id=x", false, "scheme not allowed"},
+      {"customScheme", "velloran-custom:open", false, "scheme not allowed"},
+      {"ftp", "ftp://example.org/", false, "scheme not allowed"},
+      {"noScheme", "example.org/page", false, "no scheme"},
+      {"schemeRelative", "//example.org", false, "no scheme"},
+      {"dashBeforeScheme", "-https://example.org", false, "no scheme"},
+      {"httpsWithoutSlashes", "https:example.org", false, "no host"},
+      {"httpsEmptyHost", "https:///path", false, "no host"},
+      {"userAndPassword", "https://user:pw@example.org/", false, "credentials in link"},
+      {"loopbackAsUserName", "http://127.0.0.1@evil.example/", false, "credentials in link"},
+      {"space", "https://exa mple.org", false, "not percent-encoded"},
+      {"unencodedUtf8", "https://example.org/\xC3\xA9", false, "not percent-encoded"},
+      {"newline", "https://example.org/\nSet-Cookie", false, "control character"},
+      {"carriageReturn", "https://example.org/\r", false, "control character"},
+      {"nulByte", std::string("https://example.org/\0x", 22), false, "control character"},
+      {"deleteCharacter", "https://example.org/\x7F", false, "control character"},
+      {"portTooLarge", "https://example.org:99999/", false, "malformed port"},
+      {"portNotANumber", "https://example.org:8a/", false, "malformed port"},
+      {"backslashInHost", "https://ex\\ample.org/", false, "malformed host"},
+      {"unclosedIpv6Bracket", "https://[::1/", false, "malformed host"},
+      {"httpPrivateNetwork", "http://192.168.1.20:8765/", false, "http to a non-loopback host"},
+      {"httpTenNetwork", "http://10.0.0.1/", false, "http to a non-loopback host"},
+      {"httpPublicHost", "http://example.org/", false, "http to a non-loopback host"},
+      {"httpLoopbackAsSubdomain", "http://127.0.0.1.evil.example/", false, "http to a non-loopback host"},
+      {"httpOctalLoopback", "http://0127.0.0.1/", false, "http to a non-loopback host"},
+      {"httpHexLoopback", "http://0x7f.0.0.1/", false, "http to a non-loopback host"},
+      {"httpDecimalLoopback", "http://2130706433/", false, "http to a non-loopback host"},
+      {"httpShortLoopback", "http://127.1/", false, "http to a non-loopback host"},
+      {"httpIpv6NotLoopback", "http://[::2]/", false, "http to a non-loopback host"},
+      {"httpLocalhostAsSubdomain", "http://localhost.evil.example/", false, "http to a non-loopback host"},
+      {"tooLong", "https://example.org/" + std::string(MAX_LINK_LENGTH, 'a'), false, "too long"},
   };
 }
 
@@ -101,7 +103,7 @@ TEST_P(LinkOpenerTable, ChecksAndLaunchesOnlyAllowedLinks) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Links, LinkOpenerTable, ::testing::ValuesIn(linkCases()));
+INSTANTIATE_TEST_SUITE_P(Links, LinkOpenerTable, ::testing::ValuesIn(linkCases()), testsupport::CaseName());
 
 TEST(LinkOpener, RefusalLogNamesSchemeAndReasonButNotTheLink) {
   std::vector<std::string> lines;
