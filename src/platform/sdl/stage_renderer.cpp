@@ -299,8 +299,8 @@ const Wash* StageRenderer::washOf(const DrawItem& it, const SDL_Rect& output) {
   Wash wash;
   SDL_Rect at{};
   if (!SDL_IntersectRect(&it.extent, &output, &at) || direct_->format->format != SDL_PIXELFORMAT_ARGB8888 ||
-      !washGeometry(it.vertices.data(), int(it.vertices.size()), it.indices.data(), int(it.indices.size()), at,
-                    wash))
+      !washGeometry(it.vertices.data(), int(it.vertices.size()), it.indices.data(), int(it.indices.size()),
+                    at, wash))
     return nullptr;
   const size_t bytes =
       sizeof(Wash) + wash.steps.size() * sizeof(Wash::Step) + wash.rowStart.size() * sizeof(int);
@@ -536,6 +536,16 @@ void StageRenderer::paintPlain(const std::vector<DrawItem>& items) {
     canvas_.draw(it);
   }
   SDL_RenderSetClipRect(r, nullptr);
+}
+
+StageRenderer::Primitives StageRenderer::lastPrimitives() const {
+  Primitives p;
+  p.all = drawn_.size();
+  for (const DrawItem& it : drawn_) {
+    if (it.texture) ++p.pictures;
+    if (it.opaque) ++p.opaque;
+  }
+  return p;
 }
 
 bool StageRenderer::draw(const DisplayObject& root, int outW, int outH) {
