@@ -202,4 +202,30 @@ void BM_EveryView(benchmark::State& state) {
 }
 BENCHMARK(BM_EveryView)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The busiest view of the list (level 23's main5, the slowest later draw), drawn again and again
+// from scratch with what the first draw kept: a steady figure of one frame, to profile against.
+void BM_BusiestView(benchmark::State& state) {
+  log::setQuiet(true);
+  ViewCatalog views(VELLORAN_SOURCE_DIR "/packages", "level23");
+  size_t at = SIZE_MAX;
+  for (size_t i = 0; i < views.size(); ++i)
+    if (views.name(i) == "level23/Cryptwork23.pkg main5") at = i;
+  OffscreenStage out;
+  if (!out.ok() || at == SIZE_MAX || !views.show(at)) {
+    state.SkipWithError("no drawing surface or no level 23 main5");
+    return;
+  }
+  out.render(views.runtime().stage());
+  double best = 1e9;
+  for (auto _ : state) {
+    out.invalidate();
+    auto t = Clock::now();
+    out.render(views.runtime().stage());
+    best = std::min(best, msSince(t));
+  }
+  state.counters["best_ms"] = best;
+  state.counters["best_x_fill"] = best / memoryFillMs();
+}
+BENCHMARK(BM_BusiestView)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

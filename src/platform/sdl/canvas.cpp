@@ -359,6 +359,33 @@ std::vector<int> Canvas::triangles(const std::vector<Point>& pts) {
   return triangles_.add(d.value, std::move(t), size, frame_).indices;
 }
 
+std::string Canvas::shapeKey(const std::string& key) const {
+  std::string k = key;
+  auto add = [&k](const auto& v) { k.append(reinterpret_cast<const char*>(&v), sizeof v); };
+  add(view_.a), add(view_.b), add(view_.c), add(view_.d), add(view_.tx), add(view_.ty);
+  add(clipped_);
+  if (clipped_) add(clip_.x), add(clip_.y), add(clip_.w), add(clip_.h);
+  return k;
+}
+
+bool Canvas::replayShape(const std::string& key) {
+  if (!recording_) return false;
+  const std::vector<DrawItem>* kept = shapes_.find(shapeKey(key), frame_);
+  if (!kept) return false;
+  recording_->insert(recording_->end(), kept->begin(), kept->end());
+  return true;
+}
+
+void Canvas::keepShape(const std::string& key, size_t from) {
+  if (!recording_ || from > recording_->size()) return;
+  std::vector<DrawItem> items(recording_->begin() + long(from), recording_->end());
+  std::string k = shapeKey(key);
+  size_t bytes = sizeof(Kept<std::vector<DrawItem>>) + 2 * k.size();
+  for (const DrawItem& it : items)
+    bytes += sizeof(DrawItem) + it.vertices.size() * sizeof(SDL_Vertex) + it.indices.size() * sizeof(int);
+  shapes_.add(std::move(k), std::move(items), bytes, frame_);
+}
+
 void Canvas::fillPolygon(const std::vector<Point>& pts, uint32_t rgb, double alpha) {
   if (pts.size() < 3 || alpha <= 0) return;
   DrawItem item;
@@ -554,7 +581,8 @@ const Canvas::TextPic* Canvas::keepPicture(const TextKey& key, SDL_Surface* s) {
   return stored.tex ? &stored : nullptr;
 }
 
-int Canvas::lineWidth(const std::string& text, int faceIndex, int px, uint32_t rgb, Align align, double fits) {
+int Canvas::lineWidth(const std::string& text, int faceIndex, int px, uint32_t rgb, Align align,
+                      double fits) {
   LineKey key{text, px, faceIndex};
   if (const int* kept = widths_.find(key, frame_)) return *kept;
   int w = -1;
@@ -673,6 +701,7 @@ void Canvas::endFrame() {
   texts_.trim(frame_, KEPT_TEXT_BYTES, [](TextPic& p) { SDL_DestroyTexture(p.tex); });
   widths_.trim(frame_, KEPT_WIDTH_BYTES, [](int&) {});
   triangles_.trim(frame_, KEPT_TRIANGLE_BYTES, [](Triangulated&) {});
+  shapes_.trim(frame_, KEPT_SHAPE_ITEM_BYTES, [](std::vector<DrawItem>&) {});
   ++frame_;
 }
 

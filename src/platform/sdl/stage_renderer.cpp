@@ -169,6 +169,14 @@ class Painter : public DrawVisitor {
 
   void shape(const DisplayObject&, const ShapeDef& def, const Matrix& world, double alpha) override {
     if (alpha <= 0) return;
+    const std::string key = shapeKey(def, world, alpha);
+    if (canvas_.replayShape(key)) return;
+    const size_t from = canvas_.recorded();
+    paintShape(def, world, alpha);
+    canvas_.keepShape(key, from);
+  }
+
+  void paintShape(const ShapeDef& def, const Matrix& world, double alpha) {
     std::vector<Point> local = localOutline(def, std::sqrt(std::fabs(world.determinant())) * scale_);
     if (local.empty()) return;
     std::vector<Point> pts = local;
@@ -233,6 +241,25 @@ class Painter : public DrawVisitor {
   void applyMask() {
     SDL_Rect r = masks_.empty() ? stageClip_ : masks_.back().rect;
     canvas_.setClip(&r);
+  }
+
+  // Every byte that decides what paintShape records: the shape, where and how opaque, the output's
+  // scale, and the glows around it.
+  std::string shapeKey(const ShapeDef& def, const Matrix& world, double alpha) const {
+    std::string k;
+    k.reserve(160 + def.points.size() * 16);
+    auto add = [&k](const auto& v) { k.append(reinterpret_cast<const char*>(&v), sizeof v); };
+    add(def.kind), add(def.w), add(def.h), add(def.fill), add(def.line), add(def.lineWidth),
+        add(def.fillAlpha);
+    add(def.radius), add(def.shadeTo.has_value()), add(def.shadeTo.value_or(0));
+    add(def.points.size());
+    for (const auto& [x, y] : def.points) add(x), add(y);
+    add(world.a), add(world.b), add(world.c), add(world.d), add(world.tx), add(world.ty), add(alpha),
+        add(scale_);
+    for (const DisplayObject* g : glowing_)
+      for (const GlowDef& glow : g->glows())
+        add(glow.colour), add(glow.alpha), add(glow.blur), add(glow.strength), add(glow.inner);
+    return k;
   }
 
   static double chainAlpha(const DisplayObject& obj) {
