@@ -180,84 +180,37 @@ TEST(PixelEquality, AShapeChangedInAnyWayIsDrawnAnew) {
   auto s = box(100.5, 80.25, 120, 70, 0x88AA44);
   holder->addChild(s);
   using Def = platform::ShapeDef;
+  auto edit = [&](void (*change)(Def&)) {
+    return [&s, change] {
+      Def d = s->def();
+      change(d);
+      s->setDef(d);
+    };
+  };
   const struct {
     const char* change;
     std::function<void()> apply;
   } changes[] = {
-      {"fill",
-       [&] {
-         Def d = s->def();
-         d.fill = 0x2244CC;
-         s->setDef(d);
-       }},
-      {"outline",
-       [&] {
-         Def d = s->def();
-         d.lineWidth = 3;
-         s->setDef(d);
-       }},
-      {"outline colour",
-       [&] {
-         Def d = s->def();
-         d.line = 0xEE1111;
-         s->setDef(d);
-       }},
-      {"outline width",
-       [&] {
-         Def d = s->def();
-         d.lineWidth = 5;
-         s->setDef(d);
-       }},
-      {"fill opacity",
-       [&] {
-         Def d = s->def();
-         d.fillAlpha = 0.5;
-         s->setDef(d);
-       }},
-      {"corners",
-       [&] {
-         Def d = s->def();
-         d.radius = 14;
-         s->setDef(d);
-       }},
-      {"shade",
-       [&] {
-         Def d = s->def();
-         d.shadeTo = 0x331100;
-         s->setDef(d);
-       }},
-      {"shade colour",
-       [&] {
-         Def d = s->def();
-         d.shadeTo = 0x003311;
-         s->setDef(d);
-       }},
-      {"size",
-       [&] {
-         Def d = s->def();
+      {"fill", edit([](Def& d) { d.fill = 0x2244CC; })},
+      {"outline", edit([](Def& d) { d.lineWidth = 3; })},
+      {"outline colour", edit([](Def& d) { d.line = 0xEE1111; })},
+      {"outline width", edit([](Def& d) { d.lineWidth = 5; })},
+      {"fill opacity", edit([](Def& d) { d.fillAlpha = 0.5; })},
+      {"corners", edit([](Def& d) { d.radius = 14; })},
+      {"shade", edit([](Def& d) { d.shadeTo = 0x331100; })},
+      {"shade colour", edit([](Def& d) { d.shadeTo = 0x003311; })},
+      {"size", edit([](Def& d) {
          d.w = 90;
          d.h = 100;
-         s->setDef(d);
-       }},
-      {"ellipse",
-       [&] {
-         Def d = s->def();
-         d.kind = Def::Kind::Ellipse;
-         s->setDef(d);
-       }},
-      {"polygon",
-       [&] {
-         Def d = s->def();
+       })},
+      {"ellipse", edit([](Def& d) { d.kind = Def::Kind::Ellipse; })},
+      {"polygon", edit([](Def& d) {
          d.kind = Def::Kind::Polygon;
          d.points = {{0, 0}, {80, 10}, {40, 60}};
-         s->setDef(d);
-       }},
-      {"polygon point",
-       [&] {
-         Def d = s->def();
+       })},
+      {"polygon point", edit([](Def& d) {
          d.points[2] = {45, 66};
-         s->setDef(d);
-       }},
+       })},
       {"place", [&] { s->setPosition(130.75, 90.5); }},
       {"whole pixels on", [&] { s->setPosition(131.75, 91.5); }},
       {"turn", [&] { s->setRotation(20); }},
