@@ -517,7 +517,7 @@ void StageRenderer::paintArea(const std::vector<DrawItem>& items, const SDL_Rect
             const int a = std::max(run->from, left), b = std::min(run->to, right);
             if (a >= b) continue;
             if (!cv.px)
-              std::fill(row + a, row + b, run->colour);
+              fillPixels(row + a, b - a, run->colour);
             else
               std::memcpy(row + a, from + a, size_t(b - a) * 4);
           }
@@ -540,7 +540,7 @@ void StageRenderer::paintArea(const std::vector<DrawItem>& items, const SDL_Rect
       // that is read again at once.
       const uint32_t colour = SDL_MapRGBA(direct_->format, c.r, c.g, c.b, c.a);
       for (int y = d.y; y < d.y + d.h; ++y)
-        std::fill_n(
+        fillPixels(
             reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(direct_->pixels) + y * direct_->pitch) + d.x,
             d.w, colour);
       continue;
