@@ -359,18 +359,17 @@ std::vector<int> Canvas::triangles(const std::vector<Point>& pts) {
   return triangles_.add(d.value, std::move(t), size, frame_).indices;
 }
 
-std::string Canvas::shapeKey(const std::string& key) const {
-  std::string k = key;
-  auto add = [&k](const auto& v) { k.append(reinterpret_cast<const char*>(&v), sizeof v); };
+void Canvas::completeShapeKey(std::string& key) const {
+  auto add = [&key](const auto& v) { key.append(reinterpret_cast<const char*>(&v), sizeof v); };
   add(view_.a), add(view_.b), add(view_.c), add(view_.d), add(view_.tx), add(view_.ty);
   add(clipped_);
   if (clipped_) add(clip_.x), add(clip_.y), add(clip_.w), add(clip_.h);
-  return k;
 }
 
-bool Canvas::replayShape(const std::string& key) {
+bool Canvas::replayShape(std::string& key) {
   if (!recording_) return false;
-  const std::vector<DrawItem>* kept = shapes_.find(shapeKey(key), frame_);
+  completeShapeKey(key);
+  const std::vector<DrawItem>* kept = shapes_.find(key, frame_);
   if (!kept) return false;
   recording_->insert(recording_->end(), kept->begin(), kept->end());
   return true;
@@ -379,11 +378,10 @@ bool Canvas::replayShape(const std::string& key) {
 void Canvas::keepShape(const std::string& key, size_t from) {
   if (!recording_ || from > recording_->size()) return;
   std::vector<DrawItem> items(recording_->begin() + long(from), recording_->end());
-  std::string k = shapeKey(key);
-  size_t bytes = sizeof(Kept<std::vector<DrawItem>>) + 2 * k.size();
+  size_t bytes = sizeof(Kept<std::vector<DrawItem>>) + 2 * key.size();
   for (const DrawItem& it : items)
     bytes += sizeof(DrawItem) + it.vertices.size() * sizeof(SDL_Vertex) + it.indices.size() * sizeof(int);
-  shapes_.add(std::move(k), std::move(items), bytes, frame_);
+  shapes_.add(key, std::move(items), bytes, frame_);
 }
 
 void Canvas::fillPolygon(const std::vector<Point>& pts, uint32_t rgb, double alpha) {

@@ -112,10 +112,11 @@ class Canvas {
   void endFrame();
 
   // A shape's primitives, kept while recording under `key` (every byte the painter's output for
-  // it depends on; the view and the clip are added here): a shape drawn again as it was, where it
-  // was, is not outlined, cut, stroked and digested again. `replayShape` appends what is kept and
-  // answers whether there was any; `keepShape` keeps what was recorded since `from`.
-  bool replayShape(const std::string& key);
+  // it depends on; `replayShape` adds the view and the clip to it): a shape drawn again as it was,
+  // where it was, is not outlined, cut, stroked and digested again. `replayShape` appends what is
+  // kept and answers whether there was any; `keepShape` keeps what was recorded since `from`
+  // under the key `replayShape` completed.
+  bool replayShape(std::string& key);
   size_t recorded() const { return recording_ ? recording_->size() : 0; }
   void keepShape(const std::string& key, size_t from);
 
@@ -201,7 +202,7 @@ class Canvas {
   };
   static constexpr size_t KEPT_TRIANGLE_BYTES = 2 << 20;
   // Shapes' primitives by their whole key (compared whole: a shape is never drawn as another).
-  std::string shapeKey(const std::string& key) const;
+  void completeShapeKey(std::string& key) const;
   static constexpr size_t KEPT_SHAPE_ITEM_BYTES = 4 << 20;
   KeptCache<std::vector<DrawItem>, std::unordered_map<std::string, Kept<std::vector<DrawItem>>>> shapes_;
   KeptCache<Triangulated, std::unordered_map<uint64_t, Kept<Triangulated>>>

@@ -169,11 +169,11 @@ class Painter : public DrawVisitor {
 
   void shape(const DisplayObject&, const ShapeDef& def, const Matrix& world, double alpha) override {
     if (alpha <= 0) return;
-    const std::string key = shapeKey(def, world, alpha);
-    if (canvas_.replayShape(key)) return;
+    shapeKey(def, world, alpha);
+    if (canvas_.replayShape(key_)) return;
     const size_t from = canvas_.recorded();
     paintShape(def, world, alpha);
-    canvas_.keepShape(key, from);
+    canvas_.keepShape(key_, from);
   }
 
   void paintShape(const ShapeDef& def, const Matrix& world, double alpha) {
@@ -243,11 +243,11 @@ class Painter : public DrawVisitor {
     canvas_.setClip(&r);
   }
 
-  // Every byte that decides what paintShape records: the shape, where and how opaque, the output's
-  // scale, and the glows around it.
-  std::string shapeKey(const ShapeDef& def, const Matrix& world, double alpha) const {
-    std::string k;
-    k.reserve(160 + def.points.size() * 16);
+  // Writes into key_ every byte that decides what paintShape records: the shape, where and how opaque, the
+  // output's scale, and the glows around it.
+  void shapeKey(const ShapeDef& def, const Matrix& world, double alpha) {
+    std::string& k = key_;
+    k.clear();
     auto add = [&k](const auto& v) { k.append(reinterpret_cast<const char*>(&v), sizeof v); };
     add(def.kind), add(def.w), add(def.h), add(def.fill), add(def.line), add(def.lineWidth),
         add(def.fillAlpha);
@@ -259,7 +259,6 @@ class Painter : public DrawVisitor {
     for (const DisplayObject* g : glowing_)
       for (const GlowDef& glow : g->glows())
         add(glow.colour), add(glow.alpha), add(glow.blur), add(glow.strength), add(glow.inner);
-    return k;
   }
 
   static double chainAlpha(const DisplayObject& obj) {
@@ -274,6 +273,7 @@ class Painter : public DrawVisitor {
   SDL_Rect stageClip_;
   std::vector<Mask> masks_;
   std::vector<Rect> captionSpots_;  // names drawn so far this frame
+  std::string key_;                 // the shape's key, written anew for each (its room kept)
 };
 
 }  // namespace
