@@ -312,8 +312,8 @@ StageRenderer::Placed StageRenderer::pixelsOf(const DrawItem& it, const SDL_Rect
   // The runs are worked out directly where the renderer's own arithmetic can be followed, else
   // the renderer draws the shape once on a scratch surface.
   const bool own = direct_->format->format == SDL_PIXELFORMAT_ARGB8888 &&
-                   fillGeometry(it.vertices.data(), int(it.vertices.size()), it.indices.data(),
-                                int(it.indices.size()), at, it.shaded, cover);
+                   fillGeometry(it.vertices().data(), int(it.vertices().size()), it.indices().data(),
+                                int(it.indices().size()), at, it.shaded, cover);
   if (!own && !rasterise(it, at, cover)) return {};
   const size_t bytes = sizeof(Coverage) + cover.runs.size() * sizeof(Coverage::Run) +
                        cover.rowStart.size() * sizeof(int) +
@@ -326,8 +326,8 @@ const Wash* StageRenderer::washOf(const DrawItem& it, const SDL_Rect& output) {
   Wash wash;
   SDL_Rect at{};
   if (!SDL_IntersectRect(&it.extent, &output, &at) || direct_->format->format != SDL_PIXELFORMAT_ARGB8888 ||
-      !washGeometry(it.vertices.data(), int(it.vertices.size()), it.indices.data(), int(it.indices.size()),
-                    at, wash))
+      !washGeometry(it.vertices().data(), int(it.vertices().size()), it.indices().data(),
+                    int(it.indices().size()), at, wash))
     return nullptr;
   const size_t bytes =
       sizeof(Wash) + wash.steps.size() * sizeof(Wash::Step) + wash.rowStart.size() * sizeof(int);
@@ -351,8 +351,8 @@ bool StageRenderer::rasterise(const DrawItem& it, const SDL_Rect& at, Coverage& 
   SDL_SetRenderDrawBlendMode(sr, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(sr, 0, 0, 0, 0);
   SDL_RenderFillRect(sr, &at);
-  SDL_RenderGeometry(sr, nullptr, it.vertices.data(), int(it.vertices.size()), it.indices.data(),
-                     int(it.indices.size()));
+  SDL_RenderGeometry(sr, nullptr, it.vertices().data(), int(it.vertices().size()), it.indices().data(),
+                     int(it.indices().size()));
   SDL_RenderFlush(sr);
   out.at = at;
   out.px.reset(new uint32_t[size_t(at.w) * size_t(at.h)]);
@@ -535,7 +535,7 @@ void StageRenderer::paintArea(const std::vector<DrawItem>& items, const SDL_Rect
       SDL_Rect inside{int(it.cover.x), int(it.cover.y), int(it.cover.w), int(it.cover.h)}, d{};
       if (!SDL_IntersectRect(&inside, &clip, &d)) continue;
       SDL_RenderFlush(r);
-      const SDL_Color& c = it.vertices[0].color;
+      const SDL_Color& c = it.vertices()[0].color;
       // Plain stores: the surface's own fill streams past the cache, twice as slow for a picture
       // that is read again at once.
       const uint32_t colour = SDL_MapRGBA(direct_->format, c.r, c.g, c.b, c.a);
@@ -548,8 +548,8 @@ void StageRenderer::paintArea(const std::vector<DrawItem>& items, const SDL_Rect
     SDL_RenderSetClipRect(r, &clip);
     // Opaque colour replaces what is below, which is what blending it would give, only sooner.
     if (!it.texture) SDL_SetRenderDrawBlendMode(r, it.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(r, it.texture, it.vertices.data(), int(it.vertices.size()), it.indices.data(),
-                       int(it.indices.size()));
+    SDL_RenderGeometry(r, it.texture, it.vertices().data(), int(it.vertices().size()), it.indices().data(),
+                       int(it.indices().size()));
   }
   SDL_RenderSetClipRect(r, nullptr);
 }
