@@ -9,7 +9,8 @@
 // whole list is drawn in three passes, each on a new output (nothing kept, the fonts opened anew),
 // and each view's figures are its best of the three, so that the machine's other work does not
 // decide the slowest. Ratios: `*_x_floor` to the floor, `*_x_fill` to the memory fill, measured
-// once per run (BM_MemoryFill prints the same figure).
+// once per run (BM_MemoryFill prints the same figure). After the figures it prints the ten slowest
+// views, later and first draws, with what each frame was made of, so that art that grows is seen.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -95,6 +96,26 @@ void BM_MemoryFill(benchmark::State& state) {
 }
 BENCHMARK(BM_MemoryFill)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(1);
 
+// The ten views of `ms` that took longest, each with its time, its ratio to the fill and its
+// primitives (all, from a picture, opaque shapes).
+void printSlowest(const char* what, const std::vector<double>& ms, double fillT,
+                  const std::vector<size_t>& shown, const std::vector<StageRenderer::Primitives>& made,
+                  const ViewCatalog& views) {
+  std::vector<size_t> order(ms.size());
+  for (size_t k = 0; k < order.size(); ++k) order[k] = k;
+  const size_t n = std::min<size_t>(10, order.size());
+  std::partial_sort(order.begin(), order.begin() + long(n), order.end(),
+                    [&](size_t a, size_t b) { return ms[a] > ms[b]; });
+  std::printf("ten slowest views, %s:\n  %-34s %8s %7s %11s %9s %7s\n", what, "view", "ms", "x fill",
+              "primitives", "pictures", "opaque");
+  for (size_t r = 0; r < n; ++r) {
+    const size_t k = order[r];
+    std::printf("  %-34s %8.3f %7.1f %11zu %9zu %7zu\n", views.name(shown[k]).c_str(), ms[k], ms[k] / fillT,
+                made[k].all, made[k].pictures, made[k].opaque);
+  }
+  std::fflush(stdout);
+}
+
 void BM_EveryView(benchmark::State& state) {
   log::setQuiet(true);
   ViewCatalog views(VELLORAN_SOURCE_DIR "/packages");
@@ -104,11 +125,13 @@ void BM_EveryView(benchmark::State& state) {
   }
   // Per view shown: its best first draw and its best later draw over the passes.
   std::vector<double> warm, cold;
-  std::vector<size_t> shown;  // the view each entry measured
+  std::vector<size_t> shown;                    // the view each entry measured
+  std::vector<StageRenderer::Primitives> made;  // what its frame was made of
   for (auto _ : state) {
     warm.clear();
     cold.clear();
     shown.clear();
+    made.clear();
     for (int pass = 0; pass < PASSES; ++pass) {
       OffscreenStage out;  // nothing kept, the fonts opened anew
       size_t entry = 0;
@@ -130,6 +153,7 @@ void BM_EveryView(benchmark::State& state) {
           cold.push_back(t[0]);
           warm.push_back(t[1]);
           shown.push_back(i);
+          made.push_back(out.renderer().lastPrimitives());
         } else if (entry < shown.size() && shown[entry] == i) {
           cold[entry] = std::min(cold[entry], t[0]);
           warm[entry] = std::min(warm[entry], t[1]);
@@ -173,7 +197,35 @@ void BM_EveryView(benchmark::State& state) {
   state.counters["cold_p95_ms"] =
       coldSorted[std::min(coldSorted.size() - 1, size_t(double(coldSorted.size()) * 0.95))];
   state.SetLabel("slowest " + views.name(shown[slowest]) + ", cold " + views.name(shown[slowestCold]));
+  printSlowest("later draws", warm, fillT, shown, made, views);
+  printSlowest("first draws", cold, fillT, shown, made, views);
 }
 BENCHMARK(BM_EveryView)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The busiest view of the list (level 23's main5, the slowest later draw), drawn again and again
+// from scratch with what the first draw kept: a steady figure of one frame, to profile against.
+void BM_BusiestView(benchmark::State& state) {
+  log::setQuiet(true);
+  ViewCatalog views(VELLORAN_SOURCE_DIR "/packages", "level23");
+  size_t at = SIZE_MAX;
+  for (size_t i = 0; i < views.size(); ++i)
+    if (views.name(i) == "level23/Cryptwork23.pkg main5") at = i;
+  OffscreenStage out;
+  if (!out.ok() || at == SIZE_MAX || !views.show(at)) {
+    state.SkipWithError("no drawing surface or no level 23 main5");
+    return;
+  }
+  out.render(views.runtime().stage());
+  double best = 1e9;
+  for (auto _ : state) {
+    out.invalidate();
+    auto t = Clock::now();
+    out.render(views.runtime().stage());
+    best = std::min(best, msSince(t));
+  }
+  state.counters["best_ms"] = best;
+  state.counters["best_x_fill"] = best / memoryFillMs();
+}
+BENCHMARK(BM_BusiestView)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

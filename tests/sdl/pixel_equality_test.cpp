@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <random>
 
 #include "platform/core/log.h"
@@ -167,6 +168,73 @@ TEST(PixelEquality, ChangesOfEveryKind) {
     }
     std::string d = out.check(rt.stage());
     ASSERT_EQ(d, "") << "step " << step;
+  }
+}
+
+// A shape is kept as drawn, under everything it is drawn with: each change of one of those, on an
+// output that drew it before, gives what a new output draws of it.
+TEST(PixelEquality, AShapeChangedInAnyWayIsDrawnAnew) {
+  platform::Runtime rt;
+  auto holder = platform::Container::create();
+  rt.stage().addChild(holder);
+  auto s = box(100.5, 80.25, 120, 70, 0x88AA44);
+  holder->addChild(s);
+  using Def = platform::ShapeDef;
+  auto edit = [&](void (*change)(Def&)) {
+    return [&s, change] {
+      Def d = s->def();
+      change(d);
+      s->setDef(d);
+    };
+  };
+  const struct {
+    const char* change;
+    std::function<void()> apply;
+  } changes[] = {
+      {"fill", edit([](Def& d) { d.fill = 0x2244CC; })},
+      {"outline", edit([](Def& d) { d.lineWidth = 3; })},
+      {"outline colour", edit([](Def& d) { d.line = 0xEE1111; })},
+      {"outline width", edit([](Def& d) { d.lineWidth = 5; })},
+      {"fill opacity", edit([](Def& d) { d.fillAlpha = 0.5; })},
+      {"corners", edit([](Def& d) { d.radius = 14; })},
+      {"shade", edit([](Def& d) { d.shadeTo = 0x331100; })},
+      {"shade colour", edit([](Def& d) { d.shadeTo = 0x003311; })},
+      {"size", edit([](Def& d) {
+         d.w = 90;
+         d.h = 100;
+       })},
+      {"ellipse", edit([](Def& d) { d.kind = Def::Kind::Ellipse; })},
+      {"polygon", edit([](Def& d) {
+         d.kind = Def::Kind::Polygon;
+         d.points = {{0, 0}, {80, 10}, {40, 60}};
+       })},
+      {"polygon point", edit([](Def& d) {
+         d.points[2] = {45, 66};
+       })},
+      {"place", [&] { s->setPosition(130.75, 90.5); }},
+      {"whole pixels on", [&] { s->setPosition(131.75, 91.5); }},
+      {"turn", [&] { s->setRotation(20); }},
+      {"opacity", [&] { s->setAlpha(0.6); }},
+      {"holder's opacity", [&] { holder->setAlpha(0.5); }},
+      {"holder's scale",
+       [&] {
+         holder->setScaleX(1.5);
+         holder->setScaleY(1.25);
+       }},
+      {"glow", [&] { holder->glows().push_back(platform::GlowDef{}); }},
+      {"inner glow", [&] { holder->glows().back().inner = true; }},
+      {"glow colour", [&] { holder->glows().back().colour = 0x00FFFF; }},
+  };
+  OffscreenStage kept;
+  ASSERT_TRUE(kept.ok());
+  kept.render(rt.stage());
+  for (const auto& c : changes) {
+    c.apply();
+    kept.invalidate();
+    kept.render(rt.stage());
+    OffscreenStage fresh;
+    fresh.render(rt.stage());
+    EXPECT_EQ(difference(kept, fresh), "") << "after the change of " << c.change;
   }
 }
 

@@ -281,20 +281,24 @@ void Canvas::setClip(const SDL_Rect* r) {
 
 void Canvas::draw(const DrawItem& item) {
   if (!item.texture) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_RenderGeometry(renderer_, item.texture, item.vertices.data(), int(item.vertices.size()),
-                     item.indices.data(), int(item.indices.size()));
+  SDL_RenderGeometry(renderer_, item.texture, item.vertices().data(), int(item.vertices().size()),
+                     item.indices().data(), int(item.indices().size()));
 }
 
-void Canvas::submit(DrawItem&& item) {
+void Canvas::submit(DrawGeometry&& geometry, SDL_Texture* texture, uint64_t textureId) {
+  DrawItem item;
+  item.geometry = std::make_shared<const DrawGeometry>(std::move(geometry));
+  item.texture = texture;
+  item.textureId = textureId;
   if (!recording_) {
     draw(item);
     return;
   }
   item.clipped = clipped_;
   item.clip = clip_;
-  float x0 = item.vertices[0].position.x, x1 = x0, y0 = item.vertices[0].position.y, y1 = y0;
+  float x0 = item.vertices()[0].position.x, x1 = x0, y0 = item.vertices()[0].position.y, y1 = y0;
   bool opaque = !item.texture;
-  for (const SDL_Vertex& p : item.vertices) {
+  for (const SDL_Vertex& p : item.vertices()) {
     x0 = std::min(x0, p.position.x), x1 = std::max(x1, p.position.x);
     y0 = std::min(y0, p.position.y), y1 = std::max(y1, p.position.y);
     opaque = opaque && p.color.a == 255;
@@ -314,14 +318,15 @@ void Canvas::submit(DrawItem&& item) {
     item.box = inside;
   }
   item.opaque = opaque;
-  item.rect = opaque && axisRect(item.vertices, item.cover);
-  const SDL_Color& c0 = item.vertices[0].color;
-  item.shaded = opaque && std::any_of(item.vertices.begin(), item.vertices.end(), [&](const SDL_Vertex& v) {
-                  return v.color.r != c0.r || v.color.g != c0.g || v.color.b != c0.b;
-                });
+  item.rect = opaque && axisRect(item.vertices(), item.cover);
+  const SDL_Color& c0 = item.vertices()[0].color;
+  item.shaded =
+      opaque && std::any_of(item.vertices().begin(), item.vertices().end(), [&](const SDL_Vertex& v) {
+        return v.color.r != c0.r || v.color.g != c0.g || v.color.b != c0.b;
+      });
   Digest d;
-  d.bytes(item.vertices.data(), item.vertices.size() * sizeof(SDL_Vertex));
-  d.bytes(item.indices.data(), item.indices.size() * sizeof(int));
+  d.bytes(item.vertices().data(), item.vertices().size() * sizeof(SDL_Vertex));
+  d.bytes(item.indices().data(), item.indices().size() * sizeof(int));
   d.bytes(&item.textureId, sizeof item.textureId);
   item.content = d.value;
   d.bytes(&item.clipped, sizeof item.clipped);
@@ -334,14 +339,14 @@ void Canvas::submit(DrawItem&& item) {
     thread_local std::vector<double> offsets;
     offsets.clear();
     const double ox = std::floor(double(x0)), oy = std::floor(double(y0));
-    for (const SDL_Vertex& p : item.vertices) {
+    for (const SDL_Vertex& p : item.vertices()) {
       uint32_t colour;
       std::memcpy(&colour, &p.color, sizeof colour);
       offsets.insert(offsets.end(), {double(p.position.x) - ox, double(p.position.y) - oy, double(colour)});
     }
     Digest s;
     s.bytes(offsets.data(), offsets.size() * sizeof(double));
-    s.bytes(item.indices.data(), item.indices.size() * sizeof(int));
+    s.bytes(item.indices().data(), item.indices().size() * sizeof(int));
     item.shape = s.value;
   }
   recording_->push_back(std::move(item));
@@ -359,40 +364,65 @@ std::vector<int> Canvas::triangles(const std::vector<Point>& pts) {
   return triangles_.add(d.value, std::move(t), size, frame_).indices;
 }
 
+void Canvas::completeShapeKey(std::string& key) const {
+  auto add = [&key](const auto& v) { key.append(reinterpret_cast<const char*>(&v), sizeof v); };
+  add(view_.a), add(view_.b), add(view_.c), add(view_.d), add(view_.tx), add(view_.ty);
+  add(clipped_);
+  if (clipped_) add(clip_.x), add(clip_.y), add(clip_.w), add(clip_.h);
+}
+
+bool Canvas::replayShape(std::string& key) {
+  if (!recording_) return false;
+  completeShapeKey(key);
+  const std::vector<DrawItem>* kept = shapes_.find(key, frame_);
+  if (!kept) return false;
+  recording_->insert(recording_->end(), kept->begin(), kept->end());
+  return true;
+}
+
+void Canvas::keepShape(const std::string& key, size_t from) {
+  if (!recording_ || from > recording_->size()) return;
+  std::vector<DrawItem> items(recording_->begin() + long(from), recording_->end());
+  size_t bytes = sizeof(Kept<std::vector<DrawItem>>) + 2 * key.size();
+  for (const DrawItem& it : items)
+    bytes += sizeof(DrawItem) + it.vertices().size() * sizeof(SDL_Vertex) + it.indices().size() * sizeof(int);
+  shapes_.add(key, std::move(items), bytes, frame_);
+}
+
 void Canvas::fillPolygon(const std::vector<Point>& pts, uint32_t rgb, double alpha) {
   if (pts.size() < 3 || alpha <= 0) return;
-  DrawItem item;
-  item.vertices.resize(pts.size());
+  DrawGeometry g;
+  g.vertices.resize(pts.size());
   SDL_Color c = toColour(rgb, alpha);
   for (size_t i = 0; i < pts.size(); ++i) {
     Point p = view_.apply(pts[i]);
-    item.vertices[i] = {{float(p.x), float(p.y)}, c, {0, 0}};
+    g.vertices[i] = {{float(p.x), float(p.y)}, c, {0, 0}};
   }
-  item.indices = triangles(pts);
-  if (item.indices.empty()) return;
-  submit(std::move(item));
+  g.indices = triangles(pts);
+  if (g.indices.empty()) return;
+  submit(std::move(g));
 }
 
 void Canvas::fillShadedPolygon(const std::vector<Point>& pts, const std::vector<uint32_t>& rgb,
                                double alpha) {
   if (pts.size() < 3 || rgb.size() != pts.size() || alpha <= 0) return;
-  DrawItem item;
-  item.vertices.resize(pts.size());
+  DrawGeometry g;
+  g.vertices.resize(pts.size());
   for (size_t i = 0; i < pts.size(); ++i) {
     Point p = view_.apply(pts[i]);
-    item.vertices[i] = {{float(p.x), float(p.y)}, toColour(rgb[i], alpha), {0, 0}};
+    g.vertices[i] = {{float(p.x), float(p.y)}, toColour(rgb[i], alpha), {0, 0}};
   }
-  item.indices = triangles(pts);
-  if (item.indices.empty()) return;
-  submit(std::move(item));
+  g.indices = triangles(pts);
+  if (g.indices.empty()) return;
+  submit(std::move(g));
 }
 
 void Canvas::strokePolygon(const std::vector<Point>& pts, uint32_t rgb, double alpha, double width) {
   if (pts.size() < 2 || alpha <= 0 || width <= 0) return;
   SDL_Color c = toColour(rgb, alpha);
-  DrawItem item;
-  std::vector<SDL_Vertex>& v = item.vertices;
-  std::vector<int>& idx = item.indices;
+  DrawGeometry g;
+  std::vector<SDL_Vertex>& v = g.vertices;
+  std::vector<int>& idx = g.indices;
   double half = width / 2;
   v.reserve(pts.size() * 4);
   idx.reserve(pts.size() * 6);
@@ -414,7 +444,7 @@ void Canvas::strokePolygon(const std::vector<Point>& pts, uint32_t rgb, double a
     idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
   }
   if (idx.empty()) return;
-  submit(std::move(item));
+  submit(std::move(g));
 }
 
 namespace {
@@ -554,7 +584,8 @@ const Canvas::TextPic* Canvas::keepPicture(const TextKey& key, SDL_Surface* s) {
   return stored.tex ? &stored : nullptr;
 }
 
-int Canvas::lineWidth(const std::string& text, int faceIndex, int px, uint32_t rgb, Align align, double fits) {
+int Canvas::lineWidth(const std::string& text, int faceIndex, int px, uint32_t rgb, Align align,
+                      double fits) {
   LineKey key{text, px, faceIndex};
   if (const int* kept = widths_.find(key, frame_)) return *kept;
   int w = -1;
@@ -657,22 +688,21 @@ void Canvas::drawText(const std::string& text, double size, uint32_t rgb, double
   Point q[4] = {{x0, y0}, {x0 + tw, y0}, {x0 + tw, y0 + th}, {x0, y0 + th}};
   float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
   SDL_Color c = toColour(0xFFFFFF, alpha);
-  DrawItem item;
-  item.vertices.resize(4);
+  DrawGeometry g;
+  g.vertices.resize(4);
   for (int i = 0; i < 4; ++i) {
     Point p = full.apply(q[i]);
-    item.vertices[i] = {{float(p.x), float(p.y)}, c, {uv[i][0], uv[i][1]}};
+    g.vertices[i] = {{float(p.x), float(p.y)}, c, {uv[i][0], uv[i][1]}};
   }
-  item.indices = {0, 1, 2, 0, 2, 3};
-  item.texture = pic->tex;
-  item.textureId = pic->id;
-  submit(std::move(item));
+  g.indices = {0, 1, 2, 0, 2, 3};
+  submit(std::move(g), pic->tex, pic->id);
 }
 
 void Canvas::endFrame() {
   texts_.trim(frame_, KEPT_TEXT_BYTES, [](TextPic& p) { SDL_DestroyTexture(p.tex); });
   widths_.trim(frame_, KEPT_WIDTH_BYTES, [](int&) {});
   triangles_.trim(frame_, KEPT_TRIANGLE_BYTES, [](Triangulated&) {});
+  shapes_.trim(frame_, KEPT_SHAPE_ITEM_BYTES, [](std::vector<DrawItem>&) {});
   ++frame_;
 }
 

@@ -19,9 +19,18 @@ namespace platform {
 
 // One primitive as the renderer receives it, in output pixels: what a frame is made of when the
 // canvas records instead of drawing (see Canvas::record).
-struct DrawItem {
+// A primitive's triangles: corners in output pixels, three indices a triangle.
+struct DrawGeometry {
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
+};
+
+struct DrawItem {
+  // Shared, never changed once recorded: a frame's list copies a kept shape's primitives without
+  // copying their triangles.
+  std::shared_ptr<const DrawGeometry> geometry;
+  const std::vector<SDL_Vertex>& vertices() const { return geometry->vertices; }
+  const std::vector<int>& indices() const { return geometry->indices; }
   SDL_Texture* texture = nullptr;
   uint64_t textureId = 0;  // the picture's content (its pointer may be reused by another)
   bool clipped = false;    // drawn inside `clip` (else anywhere on the output)
@@ -111,6 +120,15 @@ class Canvas {
   // Drops the text pictures least recently used past what is kept; call once per drawn frame.
   void endFrame();
 
+  // A shape's primitives, kept while recording under `key` (every byte the painter's output for
+  // it depends on; `replayShape` adds the view and the clip to it): a shape drawn again as it was,
+  // where it was, is not outlined, cut, stroked and digested again. `replayShape` appends what is
+  // kept and answers whether there was any; `keepShape` keeps what was recorded since `from`
+  // under the key `replayShape` completed.
+  bool replayShape(std::string& key);
+  size_t recorded() const { return recording_ ? recording_->size() : 0; }
+  void keepShape(const std::string& key, size_t from);
+
  private:
   struct TextKey {
     std::string text;
@@ -151,8 +169,9 @@ class Canvas {
   std::vector<int> triangles(const std::vector<Point>& pts);
   // The face that draws `text`: its script's, unless that lacks a character a fallback has.
   int faceFor(const std::string& text);
-  // Draws `item` now, or records it (its box, cover and digest filled in) while recording.
-  void submit(DrawItem&& item);
+  // Draws the primitive of `geometry` (and `texture`, null for a plain colour) now, or records it
+  // (its box, cover and digest filled in) while recording.
+  void submit(DrawGeometry&& geometry, SDL_Texture* texture = nullptr, uint64_t textureId = 0);
   const TextPic* textPicture(const std::string& text, int face, int px, uint32_t rgb, int wrap, Align align);
   // Renders and keeps the picture of `key`, from `s` when that is already its rendering.
   const TextPic* keepPicture(const TextKey& key, SDL_Surface* s);
@@ -192,6 +211,10 @@ class Canvas {
     std::vector<int> indices;
   };
   static constexpr size_t KEPT_TRIANGLE_BYTES = 2 << 20;
+  // Shapes' primitives by their whole key (compared whole: a shape is never drawn as another).
+  void completeShapeKey(std::string& key) const;
+  static constexpr size_t KEPT_SHAPE_ITEM_BYTES = 4 << 20;
+  KeptCache<std::vector<DrawItem>, std::unordered_map<std::string, Kept<std::vector<DrawItem>>>> shapes_;
   KeptCache<Triangulated, std::unordered_map<uint64_t, Kept<Triangulated>>>
       triangles_;       // by the outline's digest
   uint64_t frame_ = 1;  // endFrame() calls so far

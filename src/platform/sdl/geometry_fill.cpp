@@ -1,11 +1,24 @@
 #include "platform/sdl/geometry_fill.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
 
 namespace platform {
+
+void fillPixels(uint32_t* at, int n, uint32_t colour) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i four = _mm_set1_epi32(int(colour));
+  for (; i + 4 <= n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(at + i), four);
+#endif
+  for (; i < n; ++i) at[i] = colour;
+}
 
 namespace {
 
@@ -243,7 +256,7 @@ class Raster {
       out_.px.reset(new uint32_t[size_t(clip_.w) * size_t(h)]);
       for (const Span& s : spans_)
         shade(
-            s, [&](int from, int to, uint32_t colour) { std::fill(at(from, s.y), at(to, s.y), colour); },
+            s, [&](int from, int to, uint32_t colour) { fillPixels(at(from, s.y), to - from, colour); },
             [&](int x, uint32_t colour) { *at(x, s.y) = colour; });
     }
     out_.rowStart.assign(size_t(h) + 1, 0);
@@ -289,8 +302,8 @@ class Raster {
         // Only stretches that meet end to end join: overlapping ones are blended twice.
         auto add = [&](int from, int to, uint32_t colour) {
           from -= clip_.x, to -= clip_.x;
-          if (int(out.steps.size()) > begin && from == out.steps.back().to && out.steps.back().colour == colour &&
-              out.steps.back().fill == fill)
+          if (int(out.steps.size()) > begin && from == out.steps.back().to &&
+              out.steps.back().colour == colour && out.steps.back().fill == fill)
             out.steps.back().to = to;
           else
             out.steps.push_back({from, to, colour, fill});
@@ -366,8 +379,8 @@ class Raster {
 // The renderer's pass over the triangles into `raster`: each is held back until the next shows
 // whether the two make a rectangle of one colour (sharing two vertices, their corners on two
 // columns and two rows).
-void walk(const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount, const SDL_Rect& clip,
-          Raster& raster) {
+void walk(const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount,
+          const SDL_Rect& clip, Raster& raster) {
   // The renderer draws nothing of a malformed list.
   bool drawn = vertexCount >= 3 && indexCount % 3 == 0 && clip.w > 0 && clip.h > 0 &&
                std::all_of(indices, indices + indexCount, [&](int k) { return k >= 0 && k < vertexCount; });
@@ -488,7 +501,7 @@ void blendWash(const Wash& wash, const SDL_Rect& area, void* pixels, int pitch) 
                              ((c >> 8 & 0xFF) * alpha / 255) << 8 | (c & 0xFF) * alpha / 255;
         for (int x = a; x < b; ++x) row[x] = fillOver(row[x], add, inv);
       } else if (alpha == 255) {
-        std::fill(row + a, row + b, c);
+        fillPixels(row + a, b - a, c);
       } else if (alpha != 0) {
         const uint32_t add = (alpha * 255 >> 8) << 24 | ((c >> 16 & 0xFF) * alpha >> 8) << 16 |
                              ((c >> 8 & 0xFF) * alpha >> 8) << 8 | ((c & 0xFF) * alpha >> 8);

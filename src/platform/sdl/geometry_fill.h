@@ -37,6 +37,10 @@ struct Coverage {
   }
 };
 
+// Writes `colour` to the `n` pixels from `at`: sixteen bytes at a store, where the compiler on its
+// own (without its loop vectoriser, as optimised builds here are) would write four.
+void fillPixels(uint32_t* at, int n, uint32_t colour);
+
 // Rasterises the triangles `indices` (three per triangle) of `vertices` (output pixels, every
 // vertex fully opaque) inside `clip`, which must lie within the output. `shaded`: its vertices are
 // not all of one colour (else the first one's colour is every run's). False, with `out` unspecified, when a

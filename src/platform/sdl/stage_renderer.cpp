@@ -169,6 +169,14 @@ class Painter : public DrawVisitor {
 
   void shape(const DisplayObject&, const ShapeDef& def, const Matrix& world, double alpha) override {
     if (alpha <= 0) return;
+    shapeKey(def, world, alpha);
+    if (canvas_.replayShape(key_)) return;
+    const size_t from = canvas_.recorded();
+    paintShape(def, world, alpha);
+    canvas_.keepShape(key_, from);
+  }
+
+  void paintShape(const ShapeDef& def, const Matrix& world, double alpha) {
     std::vector<Point> local = localOutline(def, std::sqrt(std::fabs(world.determinant())) * scale_);
     if (local.empty()) return;
     std::vector<Point> pts = local;
@@ -235,6 +243,24 @@ class Painter : public DrawVisitor {
     canvas_.setClip(&r);
   }
 
+  // Writes into key_ every byte that decides what paintShape records: the shape, where and how opaque, the
+  // output's scale, and the glows around it.
+  void shapeKey(const ShapeDef& def, const Matrix& world, double alpha) {
+    std::string& k = key_;
+    k.clear();
+    auto add = [&k](const auto& v) { k.append(reinterpret_cast<const char*>(&v), sizeof v); };
+    add(def.kind), add(def.w), add(def.h), add(def.fill), add(def.line), add(def.lineWidth),
+        add(def.fillAlpha);
+    add(def.radius), add(def.shadeTo.has_value()), add(def.shadeTo.value_or(0));
+    add(def.points.size());
+    for (const auto& [x, y] : def.points) add(x), add(y);
+    add(world.a), add(world.b), add(world.c), add(world.d), add(world.tx), add(world.ty), add(alpha),
+        add(scale_);
+    for (const DisplayObject* g : glowing_)
+      for (const GlowDef& glow : g->glows())
+        add(glow.colour), add(glow.alpha), add(glow.blur), add(glow.strength), add(glow.inner);
+  }
+
   static double chainAlpha(const DisplayObject& obj) {
     double a = 1;
     for (const DisplayObject* o = &obj; o; o = o->parent()) a *= o->alpha();
@@ -247,6 +273,7 @@ class Painter : public DrawVisitor {
   SDL_Rect stageClip_;
   std::vector<Mask> masks_;
   std::vector<Rect> captionSpots_;  // names drawn so far this frame
+  std::string key_;                 // the shape's key, written anew for each (its room kept)
 };
 
 }  // namespace
@@ -285,8 +312,8 @@ StageRenderer::Placed StageRenderer::pixelsOf(const DrawItem& it, const SDL_Rect
   // The runs are worked out directly where the renderer's own arithmetic can be followed, else
   // the renderer draws the shape once on a scratch surface.
   const bool own = direct_->format->format == SDL_PIXELFORMAT_ARGB8888 &&
-                   fillGeometry(it.vertices.data(), int(it.vertices.size()), it.indices.data(),
-                                int(it.indices.size()), at, it.shaded, cover);
+                   fillGeometry(it.vertices().data(), int(it.vertices().size()), it.indices().data(),
+                                int(it.indices().size()), at, it.shaded, cover);
   if (!own && !rasterise(it, at, cover)) return {};
   const size_t bytes = sizeof(Coverage) + cover.runs.size() * sizeof(Coverage::Run) +
                        cover.rowStart.size() * sizeof(int) +
@@ -299,8 +326,8 @@ const Wash* StageRenderer::washOf(const DrawItem& it, const SDL_Rect& output) {
   Wash wash;
   SDL_Rect at{};
   if (!SDL_IntersectRect(&it.extent, &output, &at) || direct_->format->format != SDL_PIXELFORMAT_ARGB8888 ||
-      !washGeometry(it.vertices.data(), int(it.vertices.size()), it.indices.data(), int(it.indices.size()), at,
-                    wash))
+      !washGeometry(it.vertices().data(), int(it.vertices().size()), it.indices().data(),
+                    int(it.indices().size()), at, wash))
     return nullptr;
   const size_t bytes =
       sizeof(Wash) + wash.steps.size() * sizeof(Wash::Step) + wash.rowStart.size() * sizeof(int);
@@ -324,8 +351,8 @@ bool StageRenderer::rasterise(const DrawItem& it, const SDL_Rect& at, Coverage& 
   SDL_SetRenderDrawBlendMode(sr, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(sr, 0, 0, 0, 0);
   SDL_RenderFillRect(sr, &at);
-  SDL_RenderGeometry(sr, nullptr, it.vertices.data(), int(it.vertices.size()), it.indices.data(),
-                     int(it.indices.size()));
+  SDL_RenderGeometry(sr, nullptr, it.vertices().data(), int(it.vertices().size()), it.indices().data(),
+                     int(it.indices().size()));
   SDL_RenderFlush(sr);
   out.at = at;
   out.px.reset(new uint32_t[size_t(at.w) * size_t(at.h)]);
@@ -490,7 +517,7 @@ void StageRenderer::paintArea(const std::vector<DrawItem>& items, const SDL_Rect
             const int a = std::max(run->from, left), b = std::min(run->to, right);
             if (a >= b) continue;
             if (!cv.px)
-              std::fill(row + a, row + b, run->colour);
+              fillPixels(row + a, b - a, run->colour);
             else
               std::memcpy(row + a, from + a, size_t(b - a) * 4);
           }
@@ -508,12 +535,12 @@ void StageRenderer::paintArea(const std::vector<DrawItem>& items, const SDL_Rect
       SDL_Rect inside{int(it.cover.x), int(it.cover.y), int(it.cover.w), int(it.cover.h)}, d{};
       if (!SDL_IntersectRect(&inside, &clip, &d)) continue;
       SDL_RenderFlush(r);
-      const SDL_Color& c = it.vertices[0].color;
+      const SDL_Color& c = it.vertices()[0].color;
       // Plain stores: the surface's own fill streams past the cache, twice as slow for a picture
       // that is read again at once.
       const uint32_t colour = SDL_MapRGBA(direct_->format, c.r, c.g, c.b, c.a);
       for (int y = d.y; y < d.y + d.h; ++y)
-        std::fill_n(
+        fillPixels(
             reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(direct_->pixels) + y * direct_->pitch) + d.x,
             d.w, colour);
       continue;
@@ -521,8 +548,8 @@ void StageRenderer::paintArea(const std::vector<DrawItem>& items, const SDL_Rect
     SDL_RenderSetClipRect(r, &clip);
     // Opaque colour replaces what is below, which is what blending it would give, only sooner.
     if (!it.texture) SDL_SetRenderDrawBlendMode(r, it.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(r, it.texture, it.vertices.data(), int(it.vertices.size()), it.indices.data(),
-                       int(it.indices.size()));
+    SDL_RenderGeometry(r, it.texture, it.vertices().data(), int(it.vertices().size()), it.indices().data(),
+                       int(it.indices().size()));
   }
   SDL_RenderSetClipRect(r, nullptr);
 }
@@ -536,6 +563,16 @@ void StageRenderer::paintPlain(const std::vector<DrawItem>& items) {
     canvas_.draw(it);
   }
   SDL_RenderSetClipRect(r, nullptr);
+}
+
+StageRenderer::Primitives StageRenderer::lastPrimitives() const {
+  Primitives p;
+  p.all = drawn_.size();
+  for (const DrawItem& it : drawn_) {
+    if (it.texture) ++p.pictures;
+    if (it.opaque) ++p.opaque;
+  }
+  return p;
 }
 
 bool StageRenderer::draw(const DisplayObject& root, int outW, int outH) {

@@ -38,6 +38,12 @@ class StageRenderer {
   bool draw(const DisplayObject& root, int outW, int outH);
   // The output areas the last draw wrote (the whole output when it drew from scratch).
   const std::vector<SDL_Rect>& lastChanged() const { return changed_; }
+  // What the last frame was made of: every primitive, and those of them drawn from a picture (text
+  // and images) or as an opaque shape, so a view whose art grows shows where.
+  struct Primitives {
+    size_t all = 0, pictures = 0, opaque = 0;
+  };
+  Primitives lastPrimitives() const;
   // The next draw starts from scratch (the output lost its picture).
   void invalidate() { valid_ = false; }
   // Off: every draw from scratch. On by default.
