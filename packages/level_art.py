@@ -436,10 +436,11 @@ PANEL = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
 # room before, the way on, closing an item view, the title's way home, the placeholder's end.
 WORDS = {"Back": ("WordBack", 54, 24), "< Back": ("WordBack", 54, 24), "< back": ("WordBack", 54, 24),
          "back": ("WordBack", 54, 24), "on >": ("WordOn", 74, 26), "on": ("WordOn", 74, 26),
-         "Close": ("WordClose", 92, 26), "Home": ("WordHome", 48, 20), "Finish": ("WordFinish", 110, 30)}
+         "Close": ("WordClose", 92, 26), "Home": ("WordHome", 86, 22), "Finish": ("WordFinish", 110, 30)}
 # Labels drawn as signs: the skip panel hides the reset button, and a word over it would stay.
 SIGNS = {"Reset": "\u21ba"}
 USED_WORDS = sorted({sym for sym, _, _ in WORDS.values()})
+HOME_W = WORDS["Home"][1] + 10
 
 
 # A translated text is drawn light: on light paper it stands on this dark plate.
@@ -632,7 +633,8 @@ COIN_CORNER = (COINS[0], "    place _ StIconCoin x=600 y=12 sx=0.6 sy=0.6 noinpu
 def home_button(btn, bw=56, extra="size=12 "):
     """The title's way home: its lines, for `title_frames`."""
     out = []
-    button(out.append, "Home_btn", 10, 10, bw, 40, "Home", extra, btn)
+    # As wide as the word Home needs in every language.
+    button(out.append, "Home_btn", 10, 10, max(bw, HOME_W), 40, "Home", extra, btn)
     return "\n".join(out)
 
 

@@ -56,7 +56,7 @@ TEST(ChallengeRows, LevelOptionsFollowTheLevels) {
 // The offer on each challenge close-up of the shipped levels carries the caption its row names,
 // and that caption reads as the close-up's challenge (the engine hides any other caption).
 TEST(ChallengeRows, EachOfferShowsTheCaptionOfItsChallenge) {
-  const std::string TIMED = "Beat the clock to win coins!", MOVES = "Solve it in few moves to win coins!";
+  const std::string TIMED = "Beat the clock to win coins!", MOVES = "Solve it in as few moves as you can to win coins!";
   std::set<int> checked;
   for (const auto& r : engine::challengeRows()) {
     char file[80];

@@ -80,6 +80,8 @@ TEST(TextOrder, NumbersAndLatinWordsReadLeftToRightInsideRightToLeftText) {
       {A + " cafe\u0301 " + B, B + " cafe\u0301 " + A},
       {A + MARK + " 10 " + B + " 20", "20 " + B + " 10 " + A + MARK},
       {A + " 21\n" + B + " 34", "21 " + A + "\n34 " + B},
+      {A + " +5", "+5 " + A},  // a number keeps its sign
+      {"-3 " + A, A + " -3"},
       {"21", "21"},
   };
   for (const Row& r : rows) EXPECT_EQ(seen(platform::forRightToLeftShaper(r.text)), r.seen) << r.text;
@@ -111,13 +113,14 @@ TEST(TextOrder, RunsSplitWhereTheDirectionChanges) {
   }
 }
 
+// Width in characters, as the shaper gets the line.
+int letters(const std::string& line) {
+  int n = 0;
+  for (size_t i = 0; i < line.size(); n += 1) platform::nextCodePoint(line, i);
+  return n;
+}
+
 TEST(TextOrder, LinesBreakInReadingOrder) {
-  // Width in characters, as the shaper gets the line.
-  auto letters = [](const std::string& line) {
-    int n = 0;
-    for (size_t i = 0; i < line.size(); n += 1) platform::nextCodePoint(line, i);
-    return n;
-  };
   struct Row {
     std::string text;
     int width;
@@ -130,14 +133,30 @@ TEST(TextOrder, LinesBreakInReadingOrder) {
       {A + " Level 21\n" + B, 100, "Level 21 " + A + "\n" + B},
       {A + " Velloran Keep", 3, A + "\nVelloran\nKeep"},  // a word wider than the line stands alone
   };
-  for (const Row& r : rows) {
-    EXPECT_TRUE(platform::breaksInsideLeftToRight(r.text)) << r.text;
+  for (const Row& r : rows)
     EXPECT_EQ(seen(platform::wrappedForRightToLeftShaper(r.text, r.width, letters)), r.seen)
         << r.text << " in " << r.width;
-  }
-  // Runs without a space inside break where the shaper would break them anyway.
-  for (const std::string& text : {A + " 21 22", A + " " + B, A + " Velloran"})
-    EXPECT_FALSE(platform::breaksInsideLeftToRight(text)) << text;
+}
+
+TEST(TextOrder, LinesBreakBetweenWordsNeverInsideOne) {
+  struct Row {
+    std::string text;
+    int width;
+    std::vector<std::string> lines;
+  };
+  const Row rows[] = {
+      {"Permainan", 8, {"Permainan"}},  // too wide, but whole
+      {"Video hint", 10, {"Video hint"}},
+      {"Wideo podpowiedź", 10, {"Wideo", "podpowiedź"}},
+      {"a b c d", 3, {"a b", "c d"}},
+      {"one\ntwo three", 20, {"one", "two three"}},
+      // Kana and ideographs break between letters, not before closing signs nor after opening ones.
+      {"挑戦する", 2, {"挑戦", "する"}},
+      {"はい。いいえ", 3, {"はい。", "いいえ"}},
+      {"「挑戦」です", 4, {"「挑戦」", "です"}},
+      {"", 5, {""}},
+  };
+  for (const Row& r : rows) EXPECT_EQ(platform::breakLines(r.text, r.width, letters), r.lines) << r.text;
 }
 
 }  // namespace

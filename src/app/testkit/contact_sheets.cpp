@@ -3,6 +3,7 @@
 #include <charconv>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 #include "app/testkit/level_visits.h"
 #include "app/testkit/shell_content.h"
@@ -49,18 +50,30 @@ const DisplayObject* findShown(const DisplayObject& top, const std::string& name
 
 class SheetRun {
  public:
-  SheetRun(Session& s, const ContactSheetRequest& r, std::ostream& log)
-      : s_(s), request_(r), log_(log), sheet_(prefix(r)) {}
+  // With `found`, each screen's texts are checked instead of drawn.
+  SheetRun(Session& s, const ContactSheetRequest& r, std::ostream& log,
+           std::vector<TextFinding>* found = nullptr)
+      : s_(s), request_(r), log_(log), found_(found) {
+    if (found_)
+      check_ = std::make_unique<platform::TextCheck>();
+    else
+      sheet_ = std::make_unique<platform::ContactSheet>(prefix(r));
+  }
 
   Outcome run(std::vector<std::string>& written) {
-    if (!sheet_.ok()) return Outcome::failure("cannot draw without a display here (see the log)");
+    if (sheet_ && !sheet_->ok()) return Outcome::failure("cannot draw without a display here (see the log)");
+    if (check_ && !check_->ok()) return Outcome::failure("no text font to set the texts with (see the log)");
     if (request_.level)
       level(*request_.level);
     else
       shellScreens();
-    if (!sheet_.finish()) ++failures_;
-    written = sheet_.written();
-    if (written.empty()) return Outcome::failure("no page was written");
+    if (sheet_) {
+      if (!sheet_->finish()) ++failures_;
+      written = sheet_->written();
+      if (written.empty()) return Outcome::failure("no page was written");
+    } else if (screens_ == 0) {
+      return Outcome::failure("no screen was reached");
+    }
     if (failures_ > 0)
       return Outcome::failure(std::to_string(failures_) + " step(s) failed; their screens are missing");
     return Outcome::success();
@@ -74,7 +87,13 @@ class SheetRun {
   }
 
   void shoot(const std::string& name) {
-    if (!sheet_.add(s_.runtime().stage(), name)) ++failures_;
+    ++screens_;
+    if (check_) {
+      for (platform::TextProblem& p : check_->check(s_.runtime().stage()))
+        found_->push_back({name, std::move(p)});
+      return;
+    }
+    if (!sheet_->add(s_.runtime().stage(), name)) ++failures_;
   }
 
   // Runs walkthrough text; a failing step is reported, counted and the run goes on.
@@ -264,8 +283,11 @@ class SheetRun {
   Session& s_;
   const ContactSheetRequest& request_;
   std::ostream& log_;
-  platform::ContactSheet sheet_;
+  std::vector<TextFinding>* found_;
+  std::unique_ptr<platform::ContactSheet> sheet_;
+  std::unique_ptr<platform::TextCheck> check_;
   int failures_ = 0;
+  int screens_ = 0;
   std::string why_;
 };
 
@@ -303,6 +325,15 @@ Outcome writeContactSheets(Session& session, const ContactSheetRequest& request,
   fs::create_directories(request.outputDir.empty() ? "." : request.outputDir, ec);
   SheetRun run(session, request, log);
   return run.run(written);
+}
+
+Outcome checkContactSheetTexts(Session& session, const ContactSheetRequest& request, std::ostream& log,
+                               std::vector<TextFinding>& found) {
+  if (!dynamic_cast<ShellContent*>(session.content()))
+    return Outcome::failure("the texts checked are the game's own screens'");
+  SheetRun run(session, request, log, &found);
+  std::vector<std::string> none;
+  return run.run(none);
 }
 
 }  // namespace app

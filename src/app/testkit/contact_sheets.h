@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/testkit/session.h"
+#include "platform/sdl/text_check.h"
 
 namespace app {
 
@@ -29,5 +30,17 @@ std::optional<int> languageFromName(const std::string& name);
 // written. `written` receives the page files.
 Outcome writeContactSheets(Session& session, const ContactSheetRequest& request, std::ostream& log,
                            std::vector<std::string>& written);
+
+// A text problem on one screen of the sheets (the screen named as under its picture).
+struct TextFinding {
+  std::string screen;
+  platform::TextProblem problem;
+};
+
+// Plays `session` through the same screens as writeContactSheets, checking the texts of each
+// instead of drawing it; what is wrong goes to `found`. The outcome fails as the sheets' does
+// (a step that fails, no screen reached), not for what is found.
+Outcome checkContactSheetTexts(Session& session, const ContactSheetRequest& request, std::ostream& log,
+                               std::vector<TextFinding>& found);
 
 }  // namespace app

@@ -37,6 +37,8 @@ std::string usageText() {
          "  --language LANG        the contact sheet's language: a key (arabic), a code (ar) or\n"
          "                         a picker position (2); default english\n"
          "  --output DIR           where the contact sheet's pages go (default: here)\n"
+         "  --text-lint            with --contact-sheet: no pages; every text of those screens\n"
+         "                         is checked (size, box, plate, cover); exit 1 on any problem\n"
          "  --data DIR             storage folder (default $XDG_DATA_HOME/velloran; a fresh\n"
          "                         temporary folder in headless and scripted runs)\n"
          "  --settings FILE        settings file (default settings.ini next to the program)\n"
@@ -109,6 +111,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--language") {
       if (!take()) return r;
       o.language = value;
+    } else if (a == "--text-lint") {
+      o.textLint = true;
     } else if (a == "--output") {
       if (!take()) return r;
       o.outputDir = value;
@@ -167,8 +171,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
     r.error = "--kill-after-write and --keep-writes go with --headless or --script";
   if (!o.language.empty() && !languageFromName(o.language))
     r.error = "--language needs a language key, code or picker position, not '" + o.language + "'";
-  if ((!o.language.empty() || !o.outputDir.empty()) && o.contactSheet.empty())
-    r.error = "--language and --output go with --contact-sheet";
+  if ((!o.language.empty() || !o.outputDir.empty() || o.textLint) && o.contactSheet.empty())
+    r.error = "--language, --output and --text-lint go with --contact-sheet";
   return r;
 }
 
@@ -337,6 +341,15 @@ int runProgram(const std::vector<std::string>& args, const ContentFactory& conte
       ContactSheetRequest req = *parseContactSheetTarget(cl.contactSheet, why);
       req.language = cl.language.empty() ? 1 : *languageFromName(cl.language);
       req.outputDir = cl.outputDir;
+      if (cl.textLint) {
+        std::vector<TextFinding> found;
+        Outcome o = checkContactSheetTexts(session, req, err, found);
+        for (const auto& f : found)
+          out << f.screen << ": " << f.problem.path << " \"" << f.problem.text << "\" " << f.problem.problem
+              << "\n";
+        if (!o) err << "velloran: " << o.message << "\n";
+        return o && found.empty() ? 0 : 1;
+      }
       std::vector<std::string> pages;
       Outcome o = writeContactSheets(session, req, err, pages);
       for (const auto& p : pages) out << p << "\n";

@@ -24,6 +24,7 @@ struct CommandLine {
   std::string contactSheet;  // a level number or "shell"
   std::string language;      // of the contact sheet (default english)
   std::string outputDir;     // of the contact sheet's pages (default the working directory)
+  bool textLint = false;     // check the sheets' texts instead of drawing them
   std::optional<uint64_t> seed;
   int64_t clockOffsetMs = 0;
   std::map<std::string, std::string> params;

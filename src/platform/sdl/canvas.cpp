@@ -203,8 +203,6 @@ Canvas::~Canvas() {
   texts_.clear([](TextPic& pic) { SDL_DestroyTexture(pic.tex); });
   for (auto& [px, f] : fonts_)
     if (f) TTF_CloseFont(f);
-  for (auto& [face, f] : looseFonts_)
-    if (f) TTF_CloseFont(f);
   if (ttfStarted_) TTF_Quit();
 #ifndef _WIN32
   for (auto& [file, m] : mappedFiles_)
@@ -509,15 +507,6 @@ TTF_Font* Canvas::font(int faceIndex, int px) {
   return f;
 }
 
-TTF_Font* Canvas::looseFont(int faceIndex) {
-  auto it = looseFonts_.find(faceIndex);
-  if (it != looseFonts_.end()) return it->second;
-  TTF_Font* f = openFont(faceIndex, LOOSE_PX);
-  if (f) TTF_SetFontHinting(f, TTF_HINTING_NONE);
-  looseFonts_[faceIndex] = f;
-  return f;
-}
-
 namespace {
 std::vector<uint32_t> lacking(TTF_Font* f, const std::string& text) {
   std::vector<uint32_t> missing;
@@ -566,7 +555,8 @@ const Canvas::TextPic* Canvas::keepPicture(const TextKey& key, SDL_Surface* s) {
       TTF_SetFontWrappedAlign(f, key.align == int(Align::Center)  ? TTF_WRAPPED_ALIGN_CENTER
                                  : key.align == int(Align::Right) ? TTF_WRAPPED_ALIGN_RIGHT
                                                                   : TTF_WRAPPED_ALIGN_LEFT);
-      s = TTF_RenderUTF8_Blended_Wrapped(f, key.text.c_str(), toColour(key.rgb, 1), Uint32(key.wrap));
+      // A wrap length of 0 breaks the lines at '\n' only: they were broken between words already.
+      s = TTF_RenderUTF8_Blended_Wrapped(f, key.text.c_str(), toColour(key.rgb, 1), 0);
     } else {
       s = TTF_RenderUTF8_Blended(f, key.text.c_str(), toColour(key.rgb, 1));
     }
@@ -584,107 +574,102 @@ const Canvas::TextPic* Canvas::keepPicture(const TextKey& key, SDL_Surface* s) {
   return stored.tex ? &stored : nullptr;
 }
 
-int Canvas::lineWidth(const std::string& text, int faceIndex, int px, uint32_t rgb, Align align,
-                      double fits) {
+int Canvas::lineWidth(const std::string& text, int faceIndex, int px) {
   LineKey key{text, px, faceIndex};
   if (const int* kept = widths_.find(key, frame_)) return *kept;
-  int w = -1;
-  const TextKey picture{text, px, rgb, 0, int(align), faceIndex};
+  int w = -1, h = 0;
   TTF_Font* f = font(faceIndex, px);
-  if (const TextPic* kept = texts_.find(picture, frame_); kept && kept->w > 0) {
-    w = kept->w;
-  } else if (SDL_Surface* s = f ? TTF_RenderUTF8_Blended(f, text.c_str(), toColour(rgb, 1)) : nullptr) {
-    // The one-line picture is as wide as the text's measure.
-    w = s->w;
-    if (!kept && (fits <= 0 || w <= fits))
-      keepPicture(picture, s);
-    else
-      SDL_FreeSurface(s);
-  } else if (int h = 0; !f || TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) {
-    w = -1;  // (a text of no width has no picture but a measure)
-  }
+  if (!f || TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) w = -1;
   widths_.add(key, w, sizeof(Kept<int>) + sizeof(LineKey) + text.size(), frame_);
   return w;
 }
 
-bool Canvas::surelyOverflows(const std::string& text, int faceIndex, int px, double boxW, double boxH) {
-  if (boxW <= 0 || boxH <= 0 || text.find('\n') != std::string::npos) return false;
-  int letters = 0, marks = 0;  // code points, and those not spaces
-  for (size_t i = 0; i < text.size();) {
-    ++letters;
-    if (nextCodePoint(text, i) != ' ') ++marks;
+const Canvas::Fit& Canvas::fit(const FitKey& key) {
+  if (const Fit* kept = fits_.find(key, frame_)) return *kept;
+  const bool rtl = rightToLeft(key.face);
+  Fit out;
+  // From the text's own size down by steps, each tried whole: wrapped between words, the lines
+  // must lie within the box; the least size allowed is taken when none does.
+  for (double shrink = 1;; shrink *= 0.9) {
+    const int px = std::max(key.floor, static_cast<int>(std::lround(key.size * shrink)));
+    TTF_Font* f = font(key.face, px);
+    if (!f) break;
+    auto width = [&](const std::string& line) {
+      return lineWidth(rtl ? forRightToLeftShaper(line) : line, key.face, px);
+    };
+    Fit here;
+    here.px = px;
+    here.lines = breakLines(key.text, key.boxW > 0 ? key.boxW : 1e9, width);
+    for (const std::string& line : here.lines) here.w = std::max(here.w, width(line));
+    const int n = int(here.lines.size());
+    here.h = TTF_FontHeight(f) + (n - 1) * TTF_FontLineSkip(f);
+    here.fits = (key.boxW <= 0 || here.w <= key.boxW) && (key.boxH <= 0 || here.h <= key.boxH * 1.1);
+    out = std::move(here);
+    if (out.fits || px <= key.floor) break;
   }
-  // A single letter cannot be broken onto two lines.
-  if (marks < 2) return false;
-  int loose = -1;
-  const LineKey key{text, 0, faceIndex};
-  if (const int* kept = widths_.find(key, frame_)) {
-    loose = *kept;
-  } else {
-    int h = 0;
-    TTF_Font* f = looseFont(faceIndex);
-    if (!f || TTF_SizeUTF8(f, text.c_str(), &loose, &h) != 0) loose = -1;
-    widths_.add(key, loose, sizeof(Kept<int>) + sizeof(LineKey) + text.size(), frame_);
-  }
-  if (loose < 0) return false;
-  // Hinting rounds each advance to a whole pixel, and the scaled measure is a fraction of a pixel
-  // off: over random texts of every script and size the unhinted measure was never more than half
-  // a pixel a letter and half a pixel in all above the hinted one; two pixels leave room.
-  const double least = loose * double(px) / LOOSE_PX - (0.5 * letters + 2);
-  if (least <= boxW) return false;
-  // Wrapped onto two lines or more, the picture is at least a row and a line apart high.
-  TTF_Font* f = font(faceIndex, px);
-  if (!f) return false;
-  const int line = TTF_FontLineSkip(f);
-  return std::max(TTF_FontHeight(f), line) + line > boxH * 1.1;
+  const size_t bytes = sizeof(Kept<Fit>) + sizeof(FitKey) + 2 * key.text.size() + 32 * out.lines.size();
+  return fits_.add(key, std::move(out), bytes, frame_);
+}
+
+Canvas::TextLayout Canvas::layoutText(const std::string& text, double size, Align align, double w, double h,
+                                      const Matrix& m) {
+  TextLayout out;
+  if (!fontOk_ || text.empty() || size <= 0) return out;
+  const Matrix full = view_ * m;
+  const double scale = std::sqrt(std::fabs(full.determinant()));
+  if (scale <= 0 || !std::isfinite(scale)) return out;
+  if (scriptOf(text) == Script::Arabic && align == Align::Left) align = Align::Right;
+  const int faceIndex = faceFor(text);
+  const double stage = std::sqrt(std::fabs(view_.determinant()));
+  const int own = std::clamp(static_cast<int>(std::lround(size * scale)), 1, 256);
+  const int floor = std::min(own, std::max(static_cast<int>(std::lround(MIN_TEXT_SIZE * stage)),
+                                           static_cast<int>(std::lround(MIN_TEXT_SHARE * own))));
+  const FitKey key{text,
+                   own,
+                   static_cast<int>(std::floor(w * scale + 0.5)),
+                   static_cast<int>(std::floor(h * scale + 0.5)),
+                   faceIndex,
+                   floor};
+  const Fit& f = fit(key);
+  if (f.px <= 0) return out;
+  out.px = f.px;
+  out.scale = scale;
+  out.lines = f.lines;
+  out.fits = f.fits;
+  out.align = align;
+  out.face = faceIndex;
+  // The picture is set at output resolution; back in local units it spans 1/scale per pixel.
+  const double tw = f.w / scale, th = f.h / scale;
+  double x0 = 0;
+  if (align == Align::Center) x0 = (w - tw) / 2;
+  if (align == Align::Right) x0 = w - tw;
+  out.block = {x0, (h - th) / 2, tw, th};
+  return out;
 }
 
 void Canvas::drawText(const std::string& text, double size, uint32_t rgb, double alpha, Align align, double w,
                       double h, const Matrix& m) {
-  if (!fontOk_ || text.empty() || alpha <= 0 || size <= 0) return;
-  Matrix full = view_ * m;
-  double scale = std::sqrt(std::fabs(full.determinant()));
-  if (scale <= 0 || !std::isfinite(scale)) return;
-  Script script = scriptOf(text);
-  if (script == Script::Arabic && align == Align::Left) align = Align::Right;
-  const int faceIndex = faceFor(text);
+  if (alpha <= 0) return;
+  const TextLayout layout = layoutText(text, size, align, w, h, m);
+  if (layout.px <= 0) return;
   // Numbers and Latin words inside right-to-left text still read left to right.
-  const std::string shaped = rightToLeft(faceIndex) ? forRightToLeftShaper(text) : text;
-  // The box in output pixels; text that does not fit on one line wraps, then shrinks.
-  double boxW = w * scale, boxH = h * scale;
-  const TextPic* pic = nullptr;
-  double shrink = 1;
-  for (int attempt = 0; attempt < 5; ++attempt, shrink *= 0.85) {
-    int px = std::clamp(static_cast<int>(std::lround(size * scale * shrink)), 4, 256);
-    TTF_Font* f = font(faceIndex, px);
-    if (!f) return;
-    // A size that surely does not fit is passed over unrendered (never the last one tried).
-    if (attempt < 4 && px != 4 && surelyOverflows(shaped, faceIndex, px, boxW, boxH)) continue;
-    bool oneLine = false;
-    if (shaped.find('\n') == std::string::npos) {
-      const int tw = lineWidth(shaped, faceIndex, px, rgb, align, boxW);
-      oneLine = tw >= 0 && (boxW <= 0 || tw <= boxW);
-    }
-    int wrap = oneLine ? 0 : std::max(1, static_cast<int>(boxW));
-    if (wrap > 0 && rightToLeft(faceIndex) && breaksInsideLeftToRight(text)) {
-      // Lines are found in reading order, so the words of a Latin phrase stay on theirs.
-      const std::string lines = wrappedForRightToLeftShaper(text, wrap, [f](const std::string& line) {
-        int lw = 0, lh = 0;
-        return TTF_SizeUTF8(f, line.c_str(), &lw, &lh) == 0 ? lw : 0;
-      });
-      pic = textPicture(lines, faceIndex, px, rgb, wrap, align);
-    } else {
-      pic = textPicture(shaped, faceIndex, px, rgb, wrap, align);
-    }
-    if (!pic || boxH <= 0 || pic->h <= boxH * 1.1 || px == 4) break;
+  const bool rtl = rightToLeft(layout.face);
+  std::string lines;
+  for (const std::string& line : layout.lines) {
+    if (&line != &layout.lines.front()) lines += '\n';
+    lines += rtl ? forRightToLeftShaper(line) : line;
   }
+  const TextPic* pic =
+      textPicture(lines, layout.face, layout.px, rgb, layout.lines.size() > 1 ? 1 : 0, layout.align);
   if (!pic) return;
-  // The picture was rendered at output resolution; back in local units it spans 1/scale per pixel.
-  double tw = pic->w / scale, th = pic->h / scale;
-  double x0 = 0;
-  if (align == Align::Center) x0 = (w - tw) / 2;
-  if (align == Align::Right) x0 = w - tw;
-  double y0 = (h - th) / 2;
+  // Drawn where the layout set the block, at the picture's own size (within a pixel of it).
+  const Rect& b = layout.block;
+  const double tw = pic->w / layout.scale, th = pic->h / layout.scale;
+  double x0 = b.x;
+  if (layout.align == Align::Center) x0 = b.x + (b.w - tw) / 2;
+  if (layout.align == Align::Right) x0 = b.right() - tw;
+  const double y0 = b.y + (b.h - th) / 2;
+  const Matrix full = view_ * m;
   Point q[4] = {{x0, y0}, {x0 + tw, y0}, {x0 + tw, y0 + th}, {x0, y0 + th}};
   float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
   SDL_Color c = toColour(0xFFFFFF, alpha);
@@ -698,9 +683,21 @@ void Canvas::drawText(const std::string& text, double size, uint32_t rgb, double
   submit(std::move(g), pic->tex, pic->id);
 }
 
+Canvas::Align toAlign(TextDef::Align a) {
+  switch (a) {
+    case TextDef::Align::Center:
+      return Canvas::Align::Center;
+    case TextDef::Align::Right:
+      return Canvas::Align::Right;
+    default:
+      return Canvas::Align::Left;
+  }
+}
+
 void Canvas::endFrame() {
   texts_.trim(frame_, KEPT_TEXT_BYTES, [](TextPic& p) { SDL_DestroyTexture(p.tex); });
   widths_.trim(frame_, KEPT_WIDTH_BYTES, [](int&) {});
+  fits_.trim(frame_, KEPT_FIT_BYTES, [](Fit&) {});
   triangles_.trim(frame_, KEPT_TRIANGLE_BYTES, [](Triangulated&) {});
   shapes_.trim(frame_, KEPT_SHAPE_ITEM_BYTES, [](std::vector<DrawItem>&) {});
   ++frame_;

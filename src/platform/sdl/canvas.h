@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/geometry.h"
+#include "platform/package/package_model.h"
 #include "platform/sdl/kept.h"
 
 typedef struct _TTF_Font TTF_Font;
@@ -108,11 +109,30 @@ class Canvas {
   // Closed outline of the given width in stage units.
   void strokePolygon(const std::vector<Point>& pts, uint32_t rgb, double alpha, double width);
   // Text laid out in a local box [0,w]x[0,h] mapped to the stage by `m`; vertically centred. Text
-  // wider than the box wraps at spaces, and shrinks when the lines are taller than the box. Arabic
-  // is shaped and runs right to left (its Left alignment means the box's right edge).
+  // wider than the box wraps between words (never inside one); only when the lines are taller
+  // than the box does it shrink a little (to MIN_TEXT_SHARE of its size, never below MIN_TEXT_SIZE on the
+  // stage); what still does not fit runs past the box. Arabic is shaped and
+  // runs right to left (its Left alignment means the box's right edge).
   enum class Align { Left, Center, Right };
   void drawText(const std::string& text, double size, uint32_t rgb, double alpha, Align align, double w,
                 double h, const Matrix& m);
+  // Stage pixels under which a text is not shrunk to fit its box, and the least share of its own
+  // size it may shrink to: past that the box must grow (or the text wrap).
+  static constexpr double MIN_TEXT_SIZE = 9;
+  static constexpr double MIN_TEXT_SHARE = 0.8;
+  // How drawText sets a text: its size and lines, and where the block stands in the local box.
+  struct TextLayout {
+    int px = 0;                      // font size in output pixels
+    double scale = 0;                // output pixels per local unit
+    std::vector<std::string> lines;  // in reading order
+    Rect block;                      // the lines' box in local units
+    bool fits = true;                // within the box (no word wider than it, no lines past its height)
+    Align align = Align::Left;
+    int face = 0;
+  };
+  // Empty (px 0) when nothing would be drawn (no font, no text, a degenerate matrix).
+  TextLayout layoutText(const std::string& text, double size, Align align, double w, double h,
+                        const Matrix& m);
   bool hasFont() const { return fontOk_; }
   // Code points of `text` that the font drawing it (its script's, or a fallback that has them
   // all) does not provide (spaces and line breaks aside); all of them when no font can be opened.
@@ -134,7 +154,7 @@ class Canvas {
     std::string text;
     int size;
     uint32_t rgb;
-    int wrap;  // wrap width in pixels, 0 = one line
+    int wrap;  // 0 = one line, 1 = lines broken at '\n'
     int align;
     int face;
     auto operator<=>(const TextKey&) const = default;
@@ -175,18 +195,22 @@ class Canvas {
   const TextPic* textPicture(const std::string& text, int face, int px, uint32_t rgb, int wrap, Align align);
   // Renders and keeps the picture of `key`, from `s` when that is already its rendering.
   const TextPic* keepPicture(const TextKey& key, SDL_Surface* s);
-  // The width of `text` on one line in pixels, -1 when it cannot be measured. A text met for the
-  // first time is measured by rendering it (shaped and laid out once for both its measure and its
-  // picture, instead of once for each); that picture is kept when it is the one to draw (`rgb`,
-  // `align`, and it fits `fits` pixels or `fits` <= 0).
-  int lineWidth(const std::string& text, int face, int px, uint32_t rgb, Align align, double fits);
-  // True when `text` at `px` surely neither fits on one line of `boxW` pixels nor, wrapped, in
-  // `boxH` (the shrinking goes on), known without loading a glyph at that size: its width comes
-  // from one unhinted measure scaled, whose difference from the hinted one is bounded.
-  bool surelyOverflows(const std::string& text, int face, int px, double boxW, double boxH);
-  // The face unhinted at LOOSE_PX: widths there scale to any size within a fraction of a pixel.
-  static constexpr int LOOSE_PX = 256;
-  TTF_Font* looseFont(int face);
+  // The width of `text` on one line in pixels, -1 when it cannot be measured (kept by text).
+  int lineWidth(const std::string& text, int face, int px);
+  struct FitKey {
+    std::string text;
+    int size;  // the text's size in output pixels
+    int boxW, boxH;
+    int face;
+    int floor;  // the least size it may shrink to
+    auto operator<=>(const FitKey&) const = default;
+  };
+  struct Fit {
+    int px = 0, w = 0, h = 0;
+    std::vector<std::string> lines;
+    bool fits = true;
+  };
+  const Fit& fit(const FitKey& key);
 
   SDL_Renderer* renderer_;
   FontFiles files_;
@@ -197,15 +221,16 @@ class Canvas {
   bool clipped_ = false;
   SDL_Rect clip_{};
   std::map<std::pair<int, int>, TTF_Font*> fonts_;  // (face, px)
-  std::map<int, TTF_Font*> looseFonts_;             // by face
   std::map<std::string, MappedFile> mappedFiles_;
   // Text pictures are kept up to this many bytes (some hundreds of captions).
   static constexpr size_t KEPT_TEXT_BYTES = 4 << 20;
   KeptCache<TextPic, std::map<TextKey, Kept<TextPic>>> texts_;
-  // One-line widths are kept with them, so that a caption drawn again is not measured again (size
-  // 0: the unhinted width at LOOSE_PX).
+  // One-line widths and the fits made of them are kept too, so that a caption drawn again is not
+  // measured again.
   static constexpr size_t KEPT_WIDTH_BYTES = 256 << 10;
   KeptCache<int, std::map<LineKey, Kept<int>>> widths_;
+  static constexpr size_t KEPT_FIT_BYTES = 256 << 10;
+  KeptCache<Fit, std::map<FitKey, Kept<Fit>>> fits_;
   struct Triangulated {
     std::vector<Point> outline;
     std::vector<int> indices;
@@ -219,6 +244,9 @@ class Canvas {
       triangles_;       // by the outline's digest
   uint64_t frame_ = 1;  // endFrame() calls so far
 };
+
+// The canvas's alignment of a package text's.
+Canvas::Align toAlign(TextDef::Align a);
 
 // Ear-clipping triangulation of a simple polygon; returns index triples. Degenerate input gives
 // no triangles.

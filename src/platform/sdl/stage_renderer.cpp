@@ -114,17 +114,6 @@ bool showsFrameNumber(const DisplayObject& obj) {
   return c && c->symbol() && c->symbol()->frameText == SymbolDef::FrameText::Number;
 }
 
-Canvas::Align toAlign(TextDef::Align a) {
-  switch (a) {
-    case TextDef::Align::Center:
-      return Canvas::Align::Center;
-    case TextDef::Align::Right:
-      return Canvas::Align::Right;
-    default:
-      return Canvas::Align::Left;
-  }
-}
-
 class Painter : public DrawVisitor {
  public:
   Painter(Canvas& c, bool captions, double outputScale, SDL_Rect stageClip)

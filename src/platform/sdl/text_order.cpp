@@ -86,6 +86,10 @@ void resolveLine(Char* c, size_t n) {
   }
   for (size_t i = 0; i < n; ++i)
     if (c[i].kind == Kind::AL) c[i].kind = Kind::R;
+  // A sign before a number that follows no number is the number's own ("+5", "-3").
+  for (size_t i = 0; i + 1 < n; ++i)
+    if (c[i].kind == Kind::ES && isNumber(c[i + 1].kind) && (i == 0 || !isNumber(c[i - 1].kind)))
+      c[i].kind = c[i + 1].kind;
   // One separator between two numbers of a kind joins them ("04:59", "1,5"; a sign only between
   // European digits).
   for (size_t i = 1; i + 1 < n; ++i) {
@@ -225,38 +229,76 @@ std::string forRightToLeftShaper(std::string_view utf8) {
   return out;
 }
 
-bool breaksInsideLeftToRight(std::string_view utf8) {
-  for (const Char& c : resolved(utf8))
-    if (c.cp == ' ' && c.kind == Kind::L) return true;
-  return false;
+namespace {
+
+// Kana, ideographs and their punctuation: written without spaces, a line may break between any two.
+bool unspaced(uint32_t c) {
+  return in(c, 0x3000, 0x30FF) || in(c, 0x3400, 0x4DBF) || in(c, 0x4E00, 0x9FFF) || in(c, 0xF900, 0xFAFF) ||
+         in(c, 0xFF00, 0xFFEF);
+}
+// Signs a line may not start with (closing punctuation, small kana, the long vowel mark).
+bool closing(uint32_t c) {
+  static constexpr std::u32string_view SIGNS =
+      U"、。，．・：；！？」』）〕］｝〉》ー々〜ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ),.!?:;]}%";
+  return SIGNS.find(char32_t(c)) != std::u32string_view::npos;
+}
+// Signs a line may not end with (opening brackets).
+bool opening(uint32_t c) {
+  static constexpr std::u32string_view SIGNS = U"「『（〔［｛〈《([{";
+  return SIGNS.find(char32_t(c)) != std::u32string_view::npos;
+}
+
+}  // namespace
+
+std::vector<std::string> breakLines(std::string_view utf8, double width,
+                                    const std::function<int(const std::string&)>& widthOf) {
+  std::vector<std::string> lines;
+  size_t line = 0;                    // where the line being filled starts
+  size_t fitsTo = std::string::npos;  // the end of its last piece that fits
+  size_t resume = 0;                  // where the next line starts when it breaks there
+  // A piece of the line ends at `end`; the next line would start at `next`.
+  auto piece = [&](size_t end, size_t next, bool forced) {
+    if (fitsTo != std::string::npos && fitsTo > line &&
+        widthOf(std::string(utf8.substr(line, end - line))) > width) {
+      lines.emplace_back(utf8.substr(line, fitsTo - line));
+      line = resume;
+    }
+    fitsTo = end;
+    resume = next;
+    if (forced) {
+      lines.emplace_back(utf8.substr(line, end - line));
+      line = next;
+      fitsTo = std::string::npos;
+    }
+  };
+  uint32_t before = 0;
+  for (size_t i = 0; i < utf8.size();) {
+    const size_t at = i;
+    const uint32_t c = nextCodePoint(utf8, i);
+    if (c == '\n') {
+      piece(at, i, true);
+    } else if (c == ' ') {
+      piece(at, i, false);
+    } else if (at > line && before != ' ' && (unspaced(c) || unspaced(before)) && !closing(c) &&
+               !opening(before)) {
+      piece(at, at, false);
+    }
+    before = c;
+  }
+  piece(utf8.size(), utf8.size(), true);
+  return lines;
 }
 
 std::string wrappedForRightToLeftShaper(std::string_view utf8, int width,
                                         const std::function<int(const std::string&)>& widthOf) {
-  const std::vector<Char> chars = resolved(utf8);
   std::string out;
-  auto shaped = [&](size_t from, size_t to) {
-    std::string s;
-    appendForShaper(utf8, chars, from, to, s);
-    return s;
-  };
-  size_t line = 0;       // where the line being filled starts
-  size_t fitsTo = line;  // the end of its last word that fits; == line while it holds none
-  auto endLine = [&](size_t to, size_t next) {
-    out += shaped(line, to);
-    out += '\n';
-    line = fitsTo = next;
-  };
-  for (size_t i = 0; i <= chars.size(); ++i) {
-    const bool end = i == chars.size();
-    if (!end && chars[i].cp != ' ' && chars[i].cp != '\n') continue;
-    // A word ends at i: it joins the line if the line still fits, else the line breaks before it.
-    if (fitsTo > line && widthOf(shaped(line, i)) > width) endLine(fitsTo, fitsTo + 1);
-    fitsTo = i;
-    if (end) break;
-    if (chars[i].cp == '\n') endLine(i, i + 1);
+  bool first = true;
+  for (const std::string& line :
+       breakLines(utf8, width, [&](const std::string& l) { return widthOf(forRightToLeftShaper(l)); })) {
+    if (!first) out += '\n';
+    out += forRightToLeftShaper(line);
+    first = false;
   }
-  out += shaped(line, chars.size());
   return out;
 }
 

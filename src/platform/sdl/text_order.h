@@ -32,13 +32,16 @@ std::vector<DirectionRun> directionRuns(std::string_view utf8);
 // unchanged.
 std::string forRightToLeftShaper(std::string_view utf8);
 
-// True when a left-to-right run of `utf8` holds a space: breaking such a text into lines by the
-// shaper's order would put the run's words on the wrong lines.
-bool breaksInsideLeftToRight(std::string_view utf8);
+// `utf8` broken into lines in reading order, each no wider than `width` by `widthOf` (which
+// measures a line as given), at spaces and between the letters of scripts written without them
+// (kana, ideographs; never before closing punctuation or after opening), never inside a word: a
+// word wider than `width` stands alone on its line. '\n' always breaks; the space at a break is
+// dropped.
+std::vector<std::string> breakLines(std::string_view utf8, double width,
+                                    const std::function<int(const std::string&)>& widthOf);
 
-// `utf8` for the shaper (as above) broken into lines at spaces in reading order, each no wider
-// than `width` by `widthOf` (which measures a line as the shaper gets it), unless one word alone
-// is wider; the lines are joined by '\n' and the space at each break is dropped.
+// `utf8` broken into lines as breakLines does, measured as the right-to-left shaper gets each line
+// by `widthOf`, and each line given in the shaper's order; the lines joined by '\n'.
 std::string wrappedForRightToLeftShaper(std::string_view utf8, int width,
                                         const std::function<int(const std::string&)>& widthOf);
 
