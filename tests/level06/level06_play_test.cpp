@@ -99,6 +99,19 @@ wait-until ${L}.puz45 frame 10 within 3000
   EXPECT_TRUE(save().flag("puzzlesolved44"));
 }
 
+// The drawing's clue toggle turns at a tap; the dials' is shown but held on its frame.
+TEST_F(Level06Test, OnlyTheDrawingsClueToggleTurns) {
+  save().set("chall_var3");  // no offer in the way
+  for (const auto& [view, turns] : {std::pair{"zoom62", true}, std::pair{"zoom65", false}}) {
+    go(view);
+    auto toggle = timeline().findQuiet("hint");
+    ASSERT_TRUE(toggle && toggle->asClip()) << view;
+    const int before = toggle->asClip()->currentFrame();
+    ASSERT_TRUE(run("expect ${L}.hint seen yes\ntap ${L}.hint\nwait 200")) << view;
+    EXPECT_EQ(toggle->asClip()->currentFrame() != before, turns) << view;
+  }
+}
+
 TEST_F(Level06Test, TheFireBurnsOnceAndThenLeadsOnAtOnce) {
   save().set("puzzlesolved83");
   go("main9");

@@ -171,7 +171,10 @@ void SkipPanel::showControls(const SkippablePuzzle& p, bool show, bool hideToggl
     if (toggle) {
       toggle->stop();
       toggle->setVisible(true);
-      armButton(api_, toggle, "click", KEY, [this, name = p.toggleName] { hintfun(name); });
+      if (p.toggleArmed)
+        armButton(api_, toggle, "click", KEY, [this, name = p.toggleName] { hintfun(name); });
+      else
+        disarmButton(toggle, "click", KEY);
     }
   } else {
     disarmButton(skip, "click", KEY);

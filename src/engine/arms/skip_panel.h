@@ -53,6 +53,9 @@ struct SkippablePuzzle {
   std::string toggleName = "hint";
   int toggleFrame = 0;  // the frame the toggle starts on at each entry (0: it keeps its own)
   bool toggleHiddenWhenSolved = true;
+  // Off: shown with the controls and held on its frame, but never armed (a close-up whose clue
+  // stands as it is drawn).
+  bool toggleArmed = true;
   // Asleep before its clue, the toggle is hidden with the other controls; on, it stays in view,
   // inert (a level whose sleeping board keeps its clue toggle on show).
   bool toggleShownWhileDormant = false;

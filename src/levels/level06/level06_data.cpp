@@ -704,6 +704,7 @@ void addSkippables(engine::LevelSpec& spec) {
   };
   auto& dials = add(5, "zoom68");
   dials.clueToggle = true;
+  dials.toggleArmed = false;  // the dials' clue is held as it stands
   dials.board = [](engine::LevelApi& api) {
     auto d = dialBoard65();
     return pz::rig(api, pz::cycleView, boardStyle(65), d.start, d.goal, d.frames, d.groups);
