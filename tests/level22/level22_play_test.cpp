@@ -294,5 +294,16 @@ TEST_F(Level22Play, TheSleepingRingsShowNoControlsUntilTheirClue) {
                   ".hint frame 2\nexpect " + L + ".mcHint_35 visible yes"));
 }
 
+// A solved board keeps its skip, reset, video and clue toggle on every arrival, but its hint button
+// has nothing left to give and goes.
+TEST_F(Level22Play, ASolvedBoardKeepsItsControlsButNotItsHintButton) {
+  save().set("puzzlesolved82");
+  go("zoom91");
+  ASSERT_TRUE(run(std::string("settle\nexpect ") + L + " label zoom91"));
+  for (const char* c : {"hint", "skip_btn", "reset_btn", "mcVideo_01"})
+    EXPECT_TRUE(run(std::string("expect ") + L + "." + c + " visible yes")) << c;
+  EXPECT_TRUE(run(std::string("expect ") + L + ".mcHint_38 visible no"));
+}
+
 }  // namespace
 }  // namespace level22test

@@ -252,8 +252,11 @@ std::vector<HintShown> namedHints(const engine::Agamecontainer& level) {
     if (!q.dormantUntil.empty()) ready.insert(q.dormantUntil);
     const std::string puzzle = "skippable puzzle " + std::to_string(q.k) + " on " + label;
     if (!q.hintButton.empty())
-      out.push_back({label, q.hintButton, puzzle + ": hint button with the controls",
-                     [awake, solvedHides](const engine::LevelSave& s) { return awake(s) && !solvedHides(s); },
+      out.push_back({label, q.hintButton,
+                     puzzle + ": hint button with the controls" + (q.hintUntilSolved ? ", until solved" : ""),
+                     [q, awake, solvedHides](const engine::LevelSave& s) {
+                       return awake(s) && !solvedHides(s) && !(q.hintUntilSolved && s.flag(q.solved));
+                     },
                      ready});
     if (q.clueToggle)
       out.push_back({label, q.toggleName, puzzle + ": clue toggle",

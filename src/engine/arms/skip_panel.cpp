@@ -163,7 +163,8 @@ void SkipPanel::showControls(const SkippablePuzzle& p, bool show, bool hideToggl
   setVisible(skip, show);
   setVisible(reset, show);
   if (p.video > 0 && p.videoWithControls) setVisible(tl.child(videoName(p.video)), show);
-  if (!p.hintButton.empty()) setVisible(tl.child(p.hintButton), show);
+  if (!p.hintButton.empty())
+    setVisible(tl.child(p.hintButton), show && !(p.hintUntilSolved && api_.save().flag(p.solved)));
   auto toggle = p.clueToggle ? asClipPtr(tl.child(p.toggleName)) : nullptr;
   if (show) {
     armButton(api_, skip, "click", KEY, [this, k] { skipfun(k); });

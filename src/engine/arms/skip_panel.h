@@ -59,8 +59,11 @@ struct SkippablePuzzle {
   // Asleep before its clue, the toggle is hidden with the other controls; on, it stays in view,
   // inert (a level whose sleeping board keeps its clue toggle on show).
   bool toggleShownWhileDormant = false;
-  bool replayable = false;     // a solved puzzle comes back playable: its reset still sets up the board
-  std::string hintButton{};    // a `mcHint_NN` shown and hidden with the controls ("" none)
+  bool replayable = false;   // a solved puzzle comes back playable: its reset still sets up the board
+  std::string hintButton{};  // a `mcHint_NN` shown and hidden with the controls ("" none)
+  // The hint button goes once the puzzle is solved, though the controls stay (levels whose solved
+  // boards keep their controls but have no hint left to give).
+  bool hintUntilSolved = false;
   std::string dormantUntil{};  // clue flag: before it the controls are hidden and the board is not set up
   // A dormant board still shows its start layout: the frames of the clip's cells `<cells>1..N`.
   std::vector<int> dormantLayout{};

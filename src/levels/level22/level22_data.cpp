@@ -612,6 +612,7 @@ void addSkippables(engine::LevelSpec& spec) {
     auto& p = spec.addSkippable(s.k, zoom(s.zoom), n("puz", s.zoom), s.solved, s.gate, s.video);
     p.clueToggle = true;
     p.hintButton = s.hint;
+    p.hintUntilSolved = true;
     p.controls = engine::arms::SkipControls::Always;
     // A solved puzzle entered again shows its solved picture and stays; zoom94 passes on to zoom58.
     p.arrival = s.zoom == 94 ? engine::arms::SolvedArrival::PassOn : engine::arms::SolvedArrival::ShowLastFrame;
