@@ -274,6 +274,18 @@ P70 = [(20 + 60 * k, 40) for k in range(5)] + [(80 + 60 * k, 110) for k in range
 board(70, 13, lambda k: P70[k - 1], "Node5")
 board(72, 25, lambda k: (50 + 46 * ((k - 1) % 5), 14 + 46 * ((k - 1) // 5)), "Piece4")
 
+
+def goal_column(z, sym, size=34):
+    """Board z's last column as its goal wants it, top to bottom, on a small plate."""
+    goal = SPEC.board(z)["goal"]
+    column = goal[3::4]
+    w(f"symbol Goal{z} frames=2 autoplay=no shape=rect w={size + 16} h={len(column) * (size + 6) + 10} {PANEL}")
+    for i, f in enumerate(column):
+        w(f"  place _ {sym} x=8 y={8 + i * (size + 6)} frame={f} stop noinput")
+
+
+goal_column(68, "Piece6")
+
 # zoom73's memory: ten cards s1..s5 and n1..n5, face down, up and matched.
 w("symbol Card frames=3 autoplay=no shape=rect w=46 h=64 radius=6 fill=#34505E shade=#1E242A line=#CDE6F0 linewidth=2")
 for f in (2, 3):
@@ -553,7 +565,11 @@ for z in range(1, 74):
         level_art.skip_panel(w, SKIPS[z], BTN)
     elif z in SKIPS:
         w(f"    place puz{z} Puz{z} x=160 y=90")
-        if SPEC.board(z) and next(s for s in SPEC["skippable"] if s["view"] == f"zoom{z}")["clueToggle"]:
+        skip = next(s for s in SPEC["skippable"] if s["view"] == f"zoom{z}")
+        if SPEC.board(z) and skip["clueToggle"] and not skip["toggleArmed"]:
+            # A goal that stands as drawn: right of the board, clear of the strip.
+            w(f"    place hint Goal{z} x=512 y=110")
+        elif SPEC.board(z) and skip["clueToggle"]:
             # Under the video button, clear of the strip on the right.
             w("    place hint ClueToggle x=598 y=304")
         level_art.skip_panel(w, SKIPS[z], BTN)

@@ -39,7 +39,9 @@ class Level23Play : public ::testing::Test {
   testing::AssertionResult walk(const std::string& file) {
     return run("include " + testsupport::sourcePath("tests/walkthroughs/level23/" + file));
   }
-  testing::AssertionResult coins(int n) { return run("expect save 02-cryptworkle.conf tcoin " + std::to_string(n)); }
+  testing::AssertionResult coins(int n) {
+    return run("expect save 02-cryptworkle.conf tcoin " + std::to_string(n));
+  }
   bool inStrip(int item) { return bool(run("expect item:" + std::to_string(item) + " visible yes")); }
   testsupport::ServedGame g;
 };
@@ -183,13 +185,16 @@ TEST_P(Level23Ending, AContinueOnMain11ReplaysTheStoryUntilItIsSeen) {
   // leave.walk's closing settle would wait on the story: the way back is written out here.
   ASSERT_TRUE(run("tap ${L}.mcGamePlayUiContainer.gamePlayUI.Home_btn\nsettle\nexpect . label Levels"));
   ASSERT_TRUE(walk("enter.walk"));
-  ASSERT_TRUE(run("wait-until ${L} label start within 10000\ntap ${L}.btnContinue\n"
-                  "wait-until ${L} label main11 within 3000"));
+  ASSERT_TRUE(
+      run("wait-until ${L} label start within 10000\ntap ${L}.btnContinue\n"
+          "wait-until ${L} label main11 within 3000"));
   if (seen) {
-    EXPECT_TRUE(run("wait-until ${L} label cong within 1000\nsettle\n"
-                    "expect ${L}.congUI.gameCongUI.score visible yes\nexpect save veskel23.conf empty"));
+    EXPECT_TRUE(
+        run("wait-until ${L} label cong within 1000\nsettle\n"
+            "expect ${L}.congUI.gameCongUI.score visible yes\nexpect save veskel23.conf empty"));
   } else {
-    EXPECT_TRUE(run("expect ${L} label main11\nexpect ${L}.pr1 frame 1..59\nwait 1000\nexpect ${L} label main11"));
+    EXPECT_TRUE(
+        run("expect ${L} label main11\nexpect ${L}.pr1 frame 1..59\nwait 1000\nexpect ${L} label main11"));
   }
 }
 
@@ -209,6 +214,14 @@ TEST_F(Level23Play, TheRingsAndTheTilesShowTheirHintButtons) {
     ASSERT_TRUE(run(std::string("expect ${L}.") + hint + " visible yes\ntap ${L}." + hint +
                     "\nexpect ${L}.mcHintContainer visible yes\ntap ${L}.mcHintContainer\nsettle"));
   }
+}
+
+// zoom68's goal column stands beside its board as drawn: seen, and a tap turns nothing.
+TEST_F(Level23Play, TheSlidingTilesShowTheirGoalAsDrawn) {
+  go("zoom68");
+  ASSERT_TRUE(
+      run("settle\nexpect ${L} label zoom68\nexpect ${L}.hint seen yes\ntap ${L}.hint\nwait 200\n"
+          "expect ${L}.hint frame 1"));
 }
 
 }  // namespace

@@ -376,6 +376,7 @@ std::string levelSpecJson(engine::Agamecontainer& level) {
                                {"destination", p.destination},
                                {"video", p.video},
                                {"clueToggle", p.clueToggle},
+                               {"toggleArmed", p.toggleArmed},
                                {"toggleName", p.toggleName},
                                {"hintButton", p.hintButton},
                                {"cells", p.cells},

@@ -836,9 +836,11 @@ void addSkippables(engine::LevelSpec& spec) {
   p67.clueToggle = true;
   p67.board = [rings](engine::LevelApi& api) { return pz::rig(api, pz::turnView, rings, ringBoard67()); };
   spec.timedPuzzle = 3;
-  spec.skippable(4).board = [slide](engine::LevelApi& api) {
-    return pz::rig(api, pz::slideView, slide, slideBoard68());
-  };
+  // zoom68: its goal column stands beside the board as drawn, never turned.
+  auto& p68 = spec.skippable(4);
+  p68.clueToggle = true;
+  p68.toggleArmed = false;
+  p68.board = [slide](engine::LevelApi& api) { return pz::rig(api, pz::slideView, slide, slideBoard68()); };
   // zoom70 and zoom72: a pair glides after a pause, and is tested once it has settled.
   auto swaps = [white](int delay, double seconds, int settle, pz::LinkedLayout (*layout)()) {
     pz::BoardStyle st;
