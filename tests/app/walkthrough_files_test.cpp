@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/testkit/app_factory.h"
 #include "app/testkit/test_app.h"
 #include "shell/map/level_loader.h"
+#include "support/clue_watch.h"
 #include "support/record_watch.h"
 
 namespace {
@@ -37,13 +40,18 @@ TEST_P(WalkthroughFile, PlaysToTheEnd) {
   app::TestApp t(std::move(o));
   ASSERT_TRUE(t.bootResult());
   // Each level's record is watched while the script plays; a level's own walkthrough is its full
-  // play.
-  testsupport::RecordWatch watch(t);
-  EXPECT_TRUE(t.runScriptFile(GetParam()));
+  // play, in which every lock opens on a code seen before.
   int fullPlay = 0;
   for (int n = 1; n <= 25; ++n)
     if (fs::path(GetParam()).stem() == shell::LevelLoader::folderName(n)) fullPlay = n;
+  testsupport::RecordWatch watch(t);
+  std::optional<testsupport::ClueWatch> clues;
+  if (fullPlay) clues.emplace(t, fullPlay);
+  EXPECT_TRUE(t.runScriptFile(GetParam()));
   EXPECT_EQ(testsupport::recordIssues(watch, fullPlay), "");
+  if (clues) {
+    EXPECT_EQ(clues->issues(), "");
+  }
 }
 
 std::string caseName(const testing::TestParamInfo<std::string>& info) {
@@ -51,6 +59,22 @@ std::string caseName(const testing::TestParamInfo<std::string>& info) {
   std::replace_if(
       n.begin(), n.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
   return n;
+}
+
+// A code is given by one reading whole, or by parts that agree with it and together give each sign.
+TEST(ClueReadings, GiveACodeWholeOrInParts) {
+  struct Case {
+    std::set<std::string> seen;
+    std::string code;
+    bool given;
+  } cases[] = {
+      {{"5873"}, "5873", true},          {{"58.."}, "5873", false},
+      {{"58..", "..73"}, "5873", true},  {{"--52--", "34----", "----42"}, "345242", true},
+      {{"58..", "..74"}, "5873", false},  // a part that disagrees gives nothing
+      {{"587"}, "5873", false},           // a shorter reading is another code
+      {{"58731"}, "5873", false},        {{}, "", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(testsupport::givenBy(c.seen, c.code), c.given) << c.code;
 }
 
 INSTANTIATE_TEST_SUITE_P(Walkthroughs, WalkthroughFile, testing::ValuesIn(walkthroughFiles()), caseName);
