@@ -1,5 +1,6 @@
 // Every walkthrough under tests/walkthroughs/ plays headless as its own test case, on the same
-// content the program shows, with the save record of every level it enters watched.
+// content the program shows, with the save record of every level it enters watched, and in a
+// level's own walkthrough the clue of every lock it opens.
 #include <gtest/gtest.h>
 
 #include <algorithm>
