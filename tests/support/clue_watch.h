@@ -62,7 +62,6 @@ inline const std::map<int, std::set<std::string>>& locksStillUnread() {
        {"puzzlesolved10", "puzzlesolved25", "puzzlesolved26", "puzzlesolved27", "puzzlesolved36",
         "puzzlesolved41", "puzzlesolved5", "puzzlesolved54", "puzzlesolved56", "puzzlesolved58",
         "puzzlesolved61", "puzzlesolved62"}},
-      {19, {"puzzlesolved31"}},
       {21, {"puzzlesolved31", "puzzlesolved43", "puzzlesolved49", "puzzlesolved6", "puzzlesolved68"}},
       {22, {"puzzlesolved120", "puzzlesolved14"}},
       {24,
