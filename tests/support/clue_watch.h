@@ -56,7 +56,6 @@ inline const std::map<int, std::set<std::string>>& locksStillUnread() {
       {10,
        {"puzzlesolved13", "puzzlesolved18", "puzzlesolved36", "puzzlesolved4", "puzzlesolved6",
         "puzzlesolved65", "puzzlesolved66"}},
-      {11, {"puzzlesolved39"}},
       {12, {"puzzlesolved29", "puzzlesolved33", "puzzlesolved50", "puzzlesolved81"}},
       {16,
        {"puzzlesolved10", "puzzlesolved25", "puzzlesolved26", "puzzlesolved27", "puzzlesolved36",
