@@ -2,10 +2,10 @@
 // Every code lock a level's full play opens must have had its code on the screen before: a drawing
 // whose reading is the code, seen by the player (shown, its centre not covered, as `expect PATH seen
 // yes` has it) and large enough to read, outside the lock's own wheels (which show the code being
-// entered). A drawing's reading is its text, or what the package records it shows (`shows=`: lamps,
-// pictures, counts); whitespace is ignored. A reading may give part of a code, a '.' or '-' for
-// each sign it leaves to another piece ("2 5 . ." and ". . 4 3" give 2543 together). The code of a lock is
-// what its wheels show on their answer frames, wheel 1 first.
+// entered). A drawing's reading is its text, or what the package records it shows (`shows=`:
+// lamps, pictures, counts); whitespace is ignored. A reading may give part of a code, a '.' or '-'
+// for each sign it leaves to another piece ("2 5 . ." and ". . 4 3" give 2543 together). The code
+// of a lock is what its wheels show on their answer frames, wheel 1 first.
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -134,9 +134,9 @@ inline bool givenBy(const std::set<std::string>& seen, const std::string& code) 
 
 class ClueWatch {
  public:
-  // Watches the play of level `level` (its own walkthrough).
-  // It looks after every frame and at every press: a script may tap through views that need no
-  // frame to settle, and a press is made on what the screen shows.
+  // Watches the play of level `level` (its own walkthrough), looking after every frame and at every
+  // press: a script may tap through views that need no frame to settle, and a press is made on what
+  // the screen shows.
   ClueWatch(app::TestApp& app, int level) : app_(app), level_(level) {
     id_ = app_.runtime().onEnterFrame(this, [this] { gather(); });
     app_.runtime().stage().on("press", PRESS_KEY, [this](platform::Event&) { gather(); });
