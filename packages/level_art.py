@@ -1637,10 +1637,24 @@ def closeup_machines(w, lock, taps, lock_y=260, bar_y=350, bar="Progress"):
         w(f"    place loadMc {bar} x=300 y={bar_y}")
 
 
-def view_clue(w, clue, colour="#F4E6C0", box=(200, 200, 400)):
-    """The clue a close-up shows with no clip of its own: signs and numbers only."""
+def view_clue(w, clue, colour="#F4E6C0", box=(200, 200, 400), shows=""):
+    """The clue a close-up shows with no clip of its own: signs and numbers only; `shows` is the part
+    of a code it gives when other pieces give the rest (see `code_parts`)."""
     x, y, tw = box
-    w(f"    text clue x={x} y={y} w={tw} h=40 size=24 bold align=center colour={colour} noinput \"{clue}\"")
+    at = f" shows=\"{shows}\"" if shows else ""
+    w(f"    text clue x={x} y={y} w={tw} h=40 size=24 bold align=center colour={colour} noinput{at} \"{clue}\"")
+
+
+def code_parts(pieces):
+    """What each of the pieces of a code gives, in order, as `shows=` writes it: its own signs in
+    their place and a '.' for each sign another piece gives ("4 3", "1 2" give "43..", "..12")."""
+    signs = ["".join(p.split()) for p in pieces]
+    total = sum(len(s) for s in signs)
+    out, at = [], 0
+    for s in signs:
+        out.append("." * at + s + "." * (total - at - len(s)))
+        at += len(s)
+    return out
 
 
 # What a scene draws a close-up's hot-spot as, by what the close-up holds, with its size.

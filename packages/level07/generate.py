@@ -43,6 +43,8 @@ SOCKETS = {n: (t["items"], PUZZLES[n]["rewards"], "main7" if n == 30 else None) 
 CLUES = SPEC.clues()
 # Clues that a clip shows once open: the cloth's altar (lock 9) and the casket of zoom11 (lock 12).
 OPEN_CLUES = {z: text for z, (_, text) in SPEC.clue_clips().items()}
+# The carvings of zoom50..zoom53 each give one wheel of lock 54's code, in order: what each gives.
+PART = dict(zip(range(50, 54), level_art.code_parts([CLUES[z] for z in range(50, 54)])))
 LYING = SPEC.lying()
 HINTS = {z: level_art.number(h, "mcHint_") for z, h in SPEC.hint_buttons().items()}
 NHINTS = SPEC.hint_numbers()[-1]
@@ -520,7 +522,9 @@ for z in zooms:
         # The carving that was tapped, larger, its code cut below its sign.
         w(f"    place _ Carving{z} x=300 y=96 sx=2 sy=2 noinput")
     if z in CLUES:
-        w(f"    text clue x=250 y={250 if z in CARVING_ZOOMS else 200} w=300 h=40 size=26 align=center colour=#F4E6C0 bold noinput \"{CLUES[z]}\"")
+        shows = f" shows=\"{PART[z]}\"" if z in PART else ""
+        w(f"    text clue x=250 y={250 if z in CARVING_ZOOMS else 200} w=300 h=40 size=26 align=center colour=#F4E6C0 bold "
+          f"noinput{shows} \"{CLUES[z]}\"")
     if z in LYING:
         w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x=378 y=200")
     if z == 1:

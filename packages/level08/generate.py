@@ -67,6 +67,7 @@ LOCK_CLUES = {**SPEC.clues(numbered=True), **SPEC.clue_clips()}
 
 # Lock 16's code, one digit in each of the four ice boxes (13, 14, 19, 20), in that order.
 BOX_DIGIT = dict(zip([13, 14, 19, 20], map(str, LOCKS[16])))
+BOX_PART = dict(zip([13, 14, 19, 20], level_art.code_parts([BOX_DIGIT[n] for n in (13, 14, 19, 20)])))
 # Clues carved on plain views: the code they give.
 # Two of them give a lock's or panel's code whole (zoom51: puz38's, zoom65: puz72's).
 VIEW_CLUES = {12: "1 6 7 - 2", 45: "3 5 2 2 4", 51: SPEC.answer_of("puz38"), 65: SPEC.answer_of("puz72"),
@@ -208,7 +209,7 @@ for n in CLICKS:
         rewards(REWARDS.get(n, []), children_of(n), 10)
         if n in BOX_DIGIT:
             w(f"  text digit x=110 y=80 w=80 h=50 size=36 bold align=center colour=#F4E6C0 noinput on=10 "
-              f"\"{BOX_DIGIT[n]}\"")
+              f"shows=\"{BOX_PART[n]}\" \"{BOX_DIGIT[n]}\"")
         if n in LOCK_CLUES:
             w(f"  text clue x=80 y=180 w=140 h=24 size=14 bold align=center colour=#F4E6C0 noinput on=10 "
               f"\"{LOCK_CLUES[n][1]}\"")

@@ -163,7 +163,10 @@ def rewards(items, on, y=150, x0=40):
         w(f"  place obj{f} Item frame={f} stop x={x0 + 60 * i} y={y} on={on}")
 
 
-def puz(n, frames, labels, body, copybody=None):
+def puz(n, frames, labels, body, copybody=None, opens=None):
+    """A close-up clip of `frames` frames, open (and its clue shown) from frame `opens` (the last by
+    default)."""
+    opens = opens or frames
     lab = f" labels={labels}" if labels else ""
     # The scene's copy lies over the object its hot-spot is drawn as: it draws no face, only the
     # object's opening on the last frame and what lies in it, so the object never shows twice.
@@ -172,11 +175,12 @@ def puz(n, frames, labels, body, copybody=None):
         if copy:
             w(f"  shape opening rect x=40 y=40 w=220 h=150 radius=10 fill=#15110D alpha=0.85 noinput on={frames}")
         else:
-            # The opened state: a lid pulled away on the last frame.
-            w(f"  shape lid rect x=100 y=60 w=100 h=60 radius=6 fill=#4A4136 noinput span=1..{max(1, frames - 1)}")
+            # The opened state: a lid pulled away.
+            w(f"  shape lid rect x=100 y=60 w=100 h=60 radius=6 fill=#4A4136 noinput span=1..{max(1, opens - 1)}")
         b()
         if n in OPEN_CLUE and not copy:
-            w(f"  text clue x=40 y=100 w=220 h=30 size=18 bold align=center colour=#F4E6C0 noinput on={frames} \"{OPEN_CLUE[n]}\"")
+            at = f"on={frames}" if opens == frames else f"span={opens}..{frames}"
+            w(f"  text clue x=40 y=100 w=220 h=30 size=18 bold align=center colour=#F4E6C0 noinput {at} \"{OPEN_CLUE[n]}\"")
     w()
 
 
@@ -214,8 +218,9 @@ for n in GATES:
     puz(n, 10, "a2:10", lambda r=REWARDS.get(n, []): rewards(r, 10))
 for n in CLICKS:
     puz(n, 10, "a1:2", lambda r=REWARDS.get(n, []): rewards(r, 10))
-# The viewer: the far wall seen through the binocular.
-puz(38, 10, "a1:1", lambda: None)
+# The viewer: the far wall seen through the binocular, for a second before it is handed back (its
+# last frame goes back to the first at once).
+puz(38, 40, "a1:1", lambda: None, opens=10)
 # The last chest: its item waits on the last frame.
 puz(58, 10, "a3:10", lambda: rewards([41], 10))
 # The dial panel: three signs, their marks, a button under each and the check.

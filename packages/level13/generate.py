@@ -677,9 +677,12 @@ for z in range(1, 96):
     elif k == "clue":
         w(f"    place _ SpotTablet x=340 y=100 sx=2 sy=2 noinput")
         shown = code(CLUE_OF[z]).split()
-        if z in (30, 31):  # each half of the clue shows its share of the code
+        shows = ""
+        if z in (30, 31):  # each half of the clue shows its share of the code, and records it
+            halves = [" ".join(shown[:3]), " ".join(shown[3:])]
+            shows = f" shows=\"{level_art.code_parts(halves)[z - 30]}\""
             shown = shown[:3] if z == 30 else shown[3:]
-        w(f"    text clue x=300 y=170 w=200 h=40 size=22 bold align=center colour=#2B2116 noinput "
+        w(f"    text clue x=300 y=170 w=200 h=40 size=22 bold align=center colour=#2B2116 noinput{shows} "
           f"\"{' '.join(shown)}\"")
     else:
         w(f"    place puz{z} Puz{z} x=250 y=110")

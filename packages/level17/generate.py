@@ -47,6 +47,8 @@ WOOD = SPEC.answer_of("puz42")
 PAPER = SPEC.answer_of("puz51")
 for i, z in enumerate((32, 33, 39, 40)):
     CLUES[z] = SPEC.answer_of("puz45").split()[i]
+# What each of those views gives of the code, in its place.
+PART = dict(zip((32, 33, 39, 40), level_art.code_parts([CLUES[z] for z in (32, 33, 39, 40)])))
 out, w, item_frames = level_art.writer(CAP, ICON)
 BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1"
 PANEL = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
@@ -439,10 +441,11 @@ w("symbol PaperHalf autoplay=no shape=rect w=120 h=160 radius=4 fill=#E9DCB5 sha
 w("symbol CluePaper autoplay=no shape=rect w=300 h=200 radius=12 fill=#3A2E22 line=#C9A04A linewidth=2")
 w("  place a1 PaperHalf x=30 y=20")
 w("  place a2 PaperHalf x=150 y=20")
-for half, x in enumerate((30, 150)):
-    digits = PAPER.split()
-    part = " ".join(digits[half * len(digits) // 2:(half + 1) * len(digits) // 2])
-    w(f"  text clue{half + 1} x={x + 10} y=90 w=100 h=30 size=20 bold align=center colour=#2B2116 noinput \"{part}\"")
+digits = PAPER.split()
+HALVES = [" ".join(digits[half * len(digits) // 2:(half + 1) * len(digits) // 2]) for half in (0, 1)]
+for half, (x, shows) in enumerate(zip((30, 150), level_art.code_parts(HALVES))):
+    w(f"  text clue{half + 1} x={x + 10} y=90 w=100 h=30 size=20 bold align=center colour=#2B2116 noinput "
+      f"shows=\"{shows}\" \"{HALVES[half]}\"")
 w()
 
 # ---- The level timeline.
@@ -558,7 +561,7 @@ for z in range(1, 96):
         w(f"    place puz{z} Puz{z} x=250 y=110")
     level_art.closeup_machines(w, z in LOCKS, z in TAPS)
     if z in CLUES and f"puz{z}" not in PUZ and z not in GATES:
-        level_art.view_clue(w, CLUES[z])
+        level_art.view_clue(w, CLUES[z], shows=PART.get(z, ""))
 INER = {1: ("stick1", "Sticks"), 2: ("scroll2", "Scroll2"), 3: ("color3", "WoodPieces"), 4: ("scroll4", "Scroll4"),
         5: ("clue5", "CluePaper")}
 for i in range(1, 14):

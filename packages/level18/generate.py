@@ -50,6 +50,10 @@ def third57(k):
 
 
 SHARE57 = {54: third57(0), 55: third57(1)}
+# The clue views that give a lock's code in pieces, in the code's order: what each gives.
+PIECES = {24: (22, 23), 33: (31, 32), 70: (68, 69)}
+PART = {z: part for zooms in PIECES.values()
+        for z, part in zip(zooms, level_art.code_parts([CLUES[z] for z in zooms]))}
 out, w, item_frames = level_art.writer(CAP, ICON)
 BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1"
 PANEL = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
@@ -82,10 +86,13 @@ w("  shape _ ellipse x=8 y=8 w=28 h=28 fill=#F2A33A noinput on=2")
 LAMP_DARK = "fill=#3A322C shade=#241B12 line=#2B2116 linewidth=2"
 w(f"symbol Lamp frames=2 autoplay=no shape=ellipse w=28 h=28 {LAMP_DARK}")
 w("  shape _ ellipse x=2 y=2 w=24 h=24 fill=#FFE680 shade=#F2A33A noinput on=2")
+# Each lit lamp gives its wheel's value in its place in the code.
+LAMP72_PARTS = level_art.code_parts(LAMP72.split())
 for b, lamp in LIT71.items():
     w(f"symbol Lamp71v{b} frames=2 autoplay=no shape=ellipse w=34 h=34 {LAMP_DARK}")
     w("  shape _ ellipse x=2 y=2 w=30 h=30 fill=#FFE680 shade=#F2A33A noinput on=2")
-    w(f"  text clue x=0 y=7 w=34 h=20 size=15 bold align=center colour=#2B2116 noinput on=2 \"{LAMP72.split()[b - 1]}\"")
+    w(f"  text clue x=0 y=7 w=34 h=20 size=15 bold align=center colour=#2B2116 noinput on=2 "
+      f"shows=\"{LAMP72_PARTS[b - 1]}\" \"{LAMP72.split()[b - 1]}\"")
 w(f"symbol Lamp71 frames=2 autoplay=no shape=ellipse w=34 h=34 {LAMP_DARK}")
 w("  shape _ ellipse x=2 y=2 w=30 h=30 fill=#FFE680 shade=#F2A33A noinput on=2")
 level_art.spot_symbols(w, SPOTS)
@@ -449,7 +456,7 @@ for z in range(1, 84):
         w(f"    place puzz{z} Puz{z} x={170 if z == 46 else 250} y=110")
     level_art.closeup_machines(w, z in LOCKS, z in TAPS)
     if z in CLUES and f"puzz{z}" not in PUZ and z not in GATES:
-        level_art.view_clue(w, CLUES[z])
+        level_art.view_clue(w, CLUES[z], shows=PART.get(z, ""))
 for i in range(1, 12):
     w(f"  frame iner{i}")
     level_art.item_view_close(w, BTN)

@@ -253,9 +253,9 @@ for n, sockets in ((19, 0), (30, 2), (48, 4), (70, 4)):
     if n in STAGE_TAPS:
         for b in range(STAGE_TAPS[n][0]):
             w(f"  place q{b+1} Two x={90+52*b} y=100 span=10..19")
-    if n == 30:
-        plate(answer(31), 70, 170, 20)
     w("  place _ StDoorway x=130 y=90 sx=0.6 sy=0.5 noinput span=20..20")
+    if n == 30:  # lock 31's code, on a plate in front of the opened way
+        plate(answer(31), 70, 170, 20)
     rewards(REWARDS.get(n, []), 140, 170, 20)
     forward(n, "20..20", 250, 150)
     copy_symbol(n, 20, STEPS)

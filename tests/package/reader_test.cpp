@@ -228,14 +228,15 @@ TEST_F(ReaderTest, MalformedInputsReportTheirLine) {
   }
 }
 
-// Rounded corners, shades, bold text and library symbols read, write back and read the same.
+// Rounded corners, shades, bold text, what a drawing shows and library symbols read, write back and
+// read the same.
 TEST_F(ReaderTest, StyleSyntaxReadsAndRoundTrips) {
   const std::string text =
       "package p root=A\n"
       "use StDoor StKey\n"
       "symbol A mask shape=rect w=100 h=60 fill=#806040 shade=#402010 radius=8\n"
       "  place door StDoor x=10 y=10\n"
-      "  place key StKey x=50 y=10 overlaps\n"
+      "  place key StKey x=50 y=10 overlaps shows=\"5 8 . .\"\n"
       "  button b w=80 h=30 radius=6 shade=#102030 label=\"Go\" bold\n"
       "  text t bold \"Title\"\n"
       "  text n fixed \"Dansk\"\n"
@@ -250,6 +251,8 @@ TEST_F(ReaderTest, StyleSyntaxReadsAndRoundTrips) {
   EXPECT_EQ(a.art->shadeTo, 0x402010u);
   EXPECT_FALSE(child(a, "door")->mayOverlap);
   EXPECT_TRUE(child(a, "key")->mayOverlap);
+  EXPECT_EQ(child(a, "key")->shows, "5 8 . .");
+  EXPECT_EQ(child(a, "door")->shows, "");
   EXPECT_EQ(child(a, "b")->shape.radius, 6);
   EXPECT_EQ(child(a, "b")->shape.shadeTo, 0x102030u);
   EXPECT_TRUE(child(a, "b")->text.bold);
@@ -263,6 +266,7 @@ TEST_F(ReaderTest, StyleSyntaxReadsAndRoundTrips) {
   EXPECT_EQ(again->uses, p->uses);
   EXPECT_EQ(again->symbol("A")->art, a.art);
   EXPECT_TRUE(child(*again->symbol("A"), "n")->fixedText);
+  EXPECT_EQ(child(*again->symbol("A"), "key")->shows, "5 8 . .");
   // A used name may be placed but is not defined: the library builds it.
   EXPECT_EQ(p->symbol("StDoor"), nullptr);
 }

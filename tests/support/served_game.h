@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/testkit/level_visits.h"
@@ -18,6 +19,7 @@
 #include "engine/level_save.h"
 #include "shell/map/level_loader.h"
 #include "storage_server.h"
+#include "support/clue_watch.h"
 #include "support/record_watch.h"
 #include "support/server_support.h"
 #include "support/shell_support.h"
@@ -72,9 +74,14 @@ class ServedGame {
     for (const auto& [k, v] : params) app->walkthrough().setParam(k, v);
     const std::string name = shell::LevelLoader::folderName(n);
     RecordWatch watch(*app);
+    // The full play (no parameters) opens every lock on a code seen before.
+    std::optional<ClueWatch> clues;
+    if (params.empty()) clues.emplace(*app, n);
     if (auto r = app->runScriptFile(sourcePath("tests/walkthroughs/" + name + ".walk")); !r) return r;
     if (auto issues = recordIssues(watch, params.empty() ? n : 0); !issues.empty())
       return ::testing::AssertionFailure() << "the record of " << name << ":\n" << issues;
+    if (auto issues = clues ? clues->issues() : ""; !issues.empty())
+      return ::testing::AssertionFailure() << "the clues of " << name << ":\n" << issues;
     return ::testing::AssertionSuccess();
   }
 

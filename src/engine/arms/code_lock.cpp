@@ -47,6 +47,14 @@ void CodeLocks::openLock(const platform::ClipPtr& mc, int num, const std::string
   lock->Soundname = sound;
   lock->button = lockButton;
   lock->hasButton = lockButton != nullptr;
+  armedLocks_[solvedKey] = {mc, CodeLock{.num = num,
+                                         .vstr = solvedKey,
+                                         .ansarr = answer,
+                                         .cluestr = clueKey,
+                                         .curLabel = playLabel,
+                                         .Curname = prefix,
+                                         .Soundname = sound,
+                                         .Llockname = ""}};
 
   mc->stop();
   for (int w = 1; w <= num; ++w) {
@@ -82,6 +90,7 @@ void CodeLocks::openLock(const platform::ClipPtr& mc, const CodeLock& lock) {
     platform::log::warn("arms: dial lock " + lock.vstr + " without its clip or answers");
     return;
   }
+  armedLocks_[lock.vstr] = {mc, lock};
   auto armed = std::make_shared<Armed>();
   armed->mc = mc;
   armed->num = lock.num;

@@ -2,6 +2,7 @@
 // Wheel code locks (`openLock`), dial panels (the same lock turned by separate buttons) and click-to-open
 // clips (`Click_Movefun`). Every armed lock and click-open keeps its own state in its listeners, so a press
 // on one clip never acts for another; a lock button belongs to the lock that armed it last.
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +41,14 @@ class CodeLocks {
   // The same from a table row; the lock button is looked up on the timeline by its path.
   void openLock(const platform::ClipPtr& mc, const CodeLock& lock);
 
+  // The last arming of each lock, by its solved flag: the clip it was armed on and its code (the
+  // lock button left unnamed when it was handed over itself), for checks that read its wheels.
+  struct ArmedLock {
+    std::weak_ptr<platform::Clip> clip;
+    CodeLock lock;
+  };
+  const std::map<std::string, ArmedLock>& armedLocks() const { return armedLocks_; }
+
   // Level option: a lock without a button tests its code after every wheel turn (on) or only
   // ever through a lock button (off).
   bool testWithoutButton = true;
@@ -52,6 +61,7 @@ class CodeLocks {
   // `checkfun_opennull` and `checkfun_open`.
   void tryOpen(const std::shared_ptr<Armed>& lock);
   LevelApi& api_;
+  std::map<std::string, ArmedLock> armedLocks_;
 };
 
 // `Click_Movefun`: one press locks input, sounds, sets and saves the flag, and plays the clip from

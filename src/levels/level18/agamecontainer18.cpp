@@ -186,6 +186,14 @@ void Agamecontainer18::strt(int button) {
   for (int l = 1; l <= lit; ++l)
     if (auto lamp = needClip(num("puzz46.l", l))) engine::showFrame(*lamp, 2);
   if (button == 4) sharedobj.set("puzzlesolved46");
+  // While they burn the panel gives its count in the place of its button in the code (read as
+  // `shows=` is), "" once dark.
+  std::string part(std::size(LAMPS46), '.');
+  part[size_t(button - 1)] = char('0' + lit);
+  if (auto panel = need("puzz46")) panel->setShows(part);
+  later(LAMP46_MS, "puzz46", [part](platform::DisplayObject& panel) {
+    if (panel.shows() == part) panel.setShows("");
+  });
   // Each press darkens its own lamps, also those a later press lit again.
   for (int l = 1; l <= lit; ++l)
     later(LAMP46_MS, num("puzz46.l", l), [](platform::DisplayObject& lamp) {
@@ -220,7 +228,8 @@ void Agamecontainer18::lt(int button) {
 
 void Agamecontainer18::landed(int item) {
   if (item != STICK_A && item != STICK_B) return;
-  if (!sharedobj.flag(levels::n("obj_taken", STICK_A)) || !sharedobj.flag(levels::n("obj_taken", STICK_B))) return;
+  if (!sharedobj.flag(levels::n("obj_taken", STICK_A)) || !sharedobj.flag(levels::n("obj_taken", STICK_B)))
+    return;
   removel();
   enablefalse();
   timeline().goTo("cong");

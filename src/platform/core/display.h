@@ -71,6 +71,9 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   void setInputEnabled(bool v) { inputEnabled_ = v; }
   bool handCursor() const { return handCursor_; }
   void setHandCursor(bool v) { handCursor_ = v; }
+  // What the package says this drawing gives a player to read (`shows=`); "" for none.
+  const std::string& shows() const { return shows_; }
+  void setShows(std::string v) { shows_ = std::move(v); }
   std::vector<GlowDef>& glows() { return glows_; }
   const std::vector<GlowDef>& glows() const { return glows_; }
 
@@ -151,6 +154,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     const void* owner = nullptr;
   };
   std::string name_;
+  std::string shows_;
   double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
   bool visible_ = true, inputEnabled_ = true, handCursor_ = false;
   bool transformTouched_ = false, visibleTouched_ = false;

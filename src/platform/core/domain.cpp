@@ -117,6 +117,7 @@ DisplayPtr Domain::buildPlacement(Clip& parent, const PlacementDef& def, int ind
   obj->applyTimelineVisible(def.visible);
   obj->setInputEnabled(def.inputEnabled);
   obj->setHandCursor(def.handCursor);
+  obj->setShows(def.shows);
   obj->glows() = def.glows;
   if (auto* c = obj->asContainer()) c->setChildrenInput(def.childrenInput);
   if (!def.keyframes.empty()) parent.applyKeyframes(*obj, def, parent.currentFrame());

@@ -83,6 +83,9 @@ struct PlacementDef {
   bool startStopped = false;      // ... and stands still there ("frame=15 stop")
   std::vector<KeyframeDef> keyframes;
   std::vector<GlowDef> glows;
+  // What the drawing gives a player to read where a text alone does not say it (a code shown by
+  // lamps, pictures, counts or several pieces); "" for none. Kept on the built object.
+  std::string shows;
   int line = 0;  // source line, for error messages
 
   bool operator==(const PlacementDef&) const = default;

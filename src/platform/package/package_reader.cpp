@@ -1003,6 +1003,7 @@ class Reader {
     base.handCursor = a.flag("hand");
     base.mayOverlap = a.flag("overlaps");
     base.fixedText = a.flag("fixed");
+    if (auto v = a.get("shows")) base.shows = *v;
     if (base.kind == PlacementDef::Kind::Shape) {
       a.number("opacity", base.alpha);
       readShapeAttrs(a, base.shape, line, &shapeKind);

@@ -148,6 +148,7 @@ void placement(std::string& text, const PlacementDef& p, const SymbolDef& owner)
   if (p.handCursor) o.word("hand");
   if (p.mayOverlap) o.word("overlaps");
   if (p.fixedText) o.word("fixed");
+  if (!p.shows.empty()) o.attr("shows", quote(p.shows));
   if (p.startFrame) o.attr("frame", std::to_string(*p.startFrame));
   if (p.startStopped) o.word("stop");
   if (p.firstFrame != 1 || p.lastFrame != owner.totalFrames)
