@@ -225,13 +225,20 @@ struct MapStart {
   }
 
   platform::ClipPtr timeline() const { return map ? map->hostedTimeline() : nullptr; }
-  // The notes the map's status line shows, as their captions read in the player's language.
+  // The notes the map's status line shows, each by its key (STATUS_LOAD_GAME...); a shown clip of
+  // the line that is no note is listed by its caption.
   std::vector<std::string> status() const {
     std::vector<std::string> out;
     auto line = app->find("game1.txtInfo");
     if (const auto* c = line ? line->asContainer() : nullptr)
-      for (const auto& note : c->children())
-        if (const auto* clip = note->visible() ? note->asClip() : nullptr) out.push_back(clip->captionText());
+      for (const auto& note : c->children()) {
+        const auto* clip = note->visible() ? note->asClip() : nullptr;
+        if (!clip) continue;
+        std::string key = clip->captionText();
+        for (const auto& n : shell::STATUS_NOTES)
+          if (note->name() == n.clip) key = n.english;
+        out.push_back(key);
+      }
     return out;
   }
   bool pausevar() const { return timeline() && timeline()->propOr<bool>(engine::PROP_PAUSEVAR, false); }
