@@ -4,6 +4,7 @@
 // on one clip never acts for another; a lock button belongs to the lock that armed it last.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/level_api.h"
@@ -44,14 +45,25 @@ class CodeLocks {
   // ever through a lock button (off).
   bool testWithoutButton = true;
 
+  // The presses that open an armed lock still shut, from how its wheels stand now: each wheel (or
+  // its dial) pressed `times`, then the lock button when it has one. Test players enter codes so.
+  struct Entry {
+    std::string solved;
+    std::vector<std::pair<platform::DisplayPtr, int>> presses;
+    platform::DisplayPtr button;
+  };
+  std::vector<Entry> entries() const;
+
  private:
   struct Armed;
+  void remember(const std::shared_ptr<Armed>& lock);
   void clk_fun(const std::shared_ptr<Armed>& lock, platform::Clip& wheel);
   void turnDial(const std::shared_ptr<Armed>& lock, platform::Clip& wheel);
   bool rightCode(const Armed& lock) const;
   // `checkfun_opennull` and `checkfun_open`.
   void tryOpen(const std::shared_ptr<Armed>& lock);
   LevelApi& api_;
+  std::vector<std::weak_ptr<Armed>> armed_;
 };
 
 // `Click_Movefun`: one press locks input, sounds, sets and saves the flag, and plays the clip from
