@@ -9,6 +9,7 @@
 
 #include "app/testkit/level_visits.h"
 #include "app/testkit/wanderer.h"
+#include "solve_board/board_catalog.h"
 #include "support/served_game.h"
 
 namespace {
@@ -18,11 +19,27 @@ int envInt(const char* name, int fallback) {
   return v && *v ? std::atoi(v) : fallback;
 }
 
-app::WanderOptions wanderOptions(int level) {
+// The catalog's ways through the level's boards that stand on the view shown.
+std::vector<std::string> boardWays(app::Session& session, int level, const std::string&) {
+  const std::string prefix = shell::LevelLoader::folderName(level) + ".";
+  std::vector<std::string> out;
+  for (const auto& b : levels::boardCatalog()) {
+    if (b.name.rfind(prefix, 0) != 0 || b.include.empty() || b.clip.rfind("${L}.", 0) != 0) continue;
+    std::string why;
+    auto clip = session.find("game1.gameMc." + b.clip.substr(5), why);
+    if (!clip || !session.expectVisible("game1.gameMc." + b.clip.substr(5), true)) continue;
+    out.push_back("include " + testsupport::sourcePath("tests/walkthroughs/" + b.include) + "\nsettle\n");
+  }
+  return out;
+}
+
+app::WanderOptions wanderOptions(app::Session& session, int level) {
   app::WanderOptions o;
+  o.boards = [&session, level](const std::string& label) { return boardWays(session, level, label); };
   o.seed = uint64_t(envInt("VELLORAN_WANDER_SEED", 1));
   o.maxStates = envInt("VELLORAN_WANDER_STATES", o.maxStates);
   o.searchStates = envInt("VELLORAN_WANDER_SEARCH", o.searchStates);
+  o.trace = envInt("VELLORAN_WANDER_TRACE", 0) != 0;
   o.prelude = app::toHubScript() + app::enterLevelScript(level);
   return o;
 }
@@ -35,7 +52,7 @@ TEST_P(Wander, FindsNothingOffTheRoute) {
   ASSERT_TRUE(game.app->bootResult());
   ASSERT_TRUE(game.enterLevel(n));
   app::Wanderer w(
-      game.app->session(), n, [&] { return game.level(); }, wanderOptions(n));
+      game.app->session(), n, [&] { return game.level(); }, wanderOptions(game.app->session(), n));
   const app::WanderReport r = w.run();
   std::cout << "level " << n << ": " << r.summary() << std::endl;
   EXPECT_TRUE(r.findings.empty()) << r.details();

@@ -12,6 +12,7 @@
 #include "engine/agamecontainer.h"
 #include "platform/core/clip.h"
 #include "platform/core/display.h"
+#include "platform/core/log.h"
 #include "platform/storage/amf3.h"
 
 namespace app {
@@ -126,7 +127,13 @@ Wanderer::Wanderer(Session& session, int levelNumber, LevelOf level, WanderOptio
       levelNumber_(levelNumber),
       levelOf_(std::move(level)),
       options_(std::move(options)),
-      rng_(options_.seed * 0x9E3779B97F4A7C15ull + 1) {}
+      rng_(options_.seed * 0x9E3779B97F4A7C15ull + 1) {
+  for (const auto& [k, v] : params()) walkthrough_.setParam(k, v);
+}
+
+std::map<std::string, std::string> Wanderer::params() const {
+  return {{"L", LEVEL}, {"pace", std::to_string(options_.paceFrames)}};
+}
 
 Wanderer::~Wanderer() = default;
 
@@ -157,7 +164,8 @@ std::string Wanderer::stateKey() const {
 }
 
 int Wanderer::observe(int from, const std::string& via) {
-  const std::string key = stateKey();
+  std::string key = stateKey();
+  if (!level() && from >= 0) key += " from " + states_[from]->label;
   auto it = byKey_.find(key);
   int id = 0;
   if (it != byKey_.end()) {
@@ -169,7 +177,12 @@ int Wanderer::observe(int from, const std::string& via) {
     s->label = currentLabel();
     auto* l = level();
     const auto& finals = l ? l->options().finalLabels : std::vector<std::string>{};
-    s->end = !l || s->label == "cong" || std::count(finals.begin(), finals.end(), s->label) > 0;
+    // The level is gone for good once its ending sends the player to the map; gone otherwise, it
+    // was left by something other than Home.
+    const std::string before = from >= 0 ? states_[from]->label : "";
+    s->end = s->label == "cong" || std::count(finals.begin(), finals.end(), s->label) > 0 ||
+             (!l && (before == "cong" || before == leavingLabel(levelNumber_)));
+    if (!l && !s->end) s->expanded = true;
     if (l) {
       auto enc = platform::amf::encode(
           platform::amf::Value(std::make_shared<platform::amf::Object>(l->sharedobj.data())));
@@ -227,7 +240,9 @@ std::vector<Wanderer::Action> Wanderer::actionsHere() const {
         engine::Navigator::target(o->name(), l->views().nav.options).kind != engine::NavTarget::Kind::None;
     if (!way && !pressable(*o)) continue;
     std::string p = pathBelowRoot(*o, *root);
-    if (p.empty() || p == HOME || stripPaths.count(p) || !tappable(*o)) continue;
+    // The play bar's other buttons open the shell's own pages (sound, rating, walkthrough, pause),
+    // which the shell's tests play; Home is the Continue below.
+    if (p.empty() || p.find(PLAY_BAR) != std::string::npos || stripPaths.count(p) || !tappable(*o)) continue;
     taps.push_back(p);
   }
   std::sort(taps.begin(), taps.end());
@@ -256,6 +271,7 @@ std::vector<Wanderer::Action> Wanderer::actionsHere() const {
 
   // Codes from the level's own locks: each wheel turned to its answer, then the lock's button.
   for (const auto& e : l->arms().locks.entries()) {
+    if (l->sharedobj.flag(e.solved)) continue;
     std::string lines;
     bool ok = !e.presses.empty() || e.button;
     for (const auto& [press, times] : e.presses) {
@@ -271,13 +287,41 @@ std::vector<Wanderer::Action> Wanderer::actionsHere() const {
     if (ok) out.push_back({lines, ""});
   }
 
+  // Answers from the level's own press-in-order panels, and the boards' ways the options know, each
+  // from a fresh start of the view (Home and Continue), as the tables give them from their start.
+  const std::string fresh = homeLines();
+  for (const auto& e : l->arms().taps.entries()) {
+    if (l->sharedobj.flag(e.solved) || !tappable(*e.presses.front())) continue;
+    std::string lines = fresh + "settle\n";
+    for (const auto& press : e.presses) {
+      std::string p = pathBelowRoot(*press, *root);
+      if (p.empty()) break;
+      lines += "tap " + p + "\nsettle\n";
+    }
+    out.push_back({lines, ""});
+  }
+  if (options_.boards)
+    for (const auto& way : options_.boards(label)) out.push_back({fresh + "settle\n" + way, ""});
+
+  // Doing nothing a while: hazards come round, timers run out.
+  out.push_back({"wait 4000\n", ""});
+
   // Leaving for the map and coming back with Continue.
   auto home = session_.find(HOME, why);
-  if (home && tappable(*home))
-    out.push_back({std::string("tap ") + HOME + "\nsettle\nexpect . label Levels\n" +
-                       openLevelScript(levelNumber_) + "tap game1.gameMc.btnContinue\n",
-                   ""});
+  if (home && tappable(*home)) out.push_back({homeLines(), ""});
   return out;
+}
+
+std::string Wanderer::homeLines() const {
+  return std::string("tap ") + HOME + "\nsettle\nexpect . label Levels\n" + reopenScript();
+}
+
+std::string Wanderer::reopenScript() const {
+  // The map keeps its page while the game runs, so the level's icon is at hand.
+  const std::string n = std::to_string(levelNumber_);
+  return "tap game1.icon_clip1.a" + n +
+         "\ntap game1.icon_clip2\nwait-until game1.gameMc label start within 10000\ntap "
+         "game1.gameMc.btnContinue\n";
 }
 
 bool Wanderer::play(const std::string& lines, std::string& why) {
@@ -376,7 +420,9 @@ bool Wanderer::explore(int start, int budget, bool stopOnEnd, int& current) {
   std::set<int> abandoned;
   auto untried = [&](int id) {
     const State& s = *states_[id];
-    return !abandoned.count(id) && (!s.expanded || s.tried.size() < s.actions.size());
+    return !abandoned.count(id) &&
+           (!s.expanded || std::any_of(s.actions.begin(), s.actions.end(),
+                                       [&](const Action& a) { return !s.tried.count(a.script); }));
   };
   while (true) {
     if (stopOnEnd && reachingEnd().count(start)) return false;
@@ -401,19 +447,29 @@ bool Wanderer::explore(int start, int budget, bool stopOnEnd, int& current) {
       }
     }
     State& s = *states_[current];
-    if (!s.expanded) {
-      s.actions = actionsHere();
+    if (!s.end) {
+      // What is offered may differ between visits of one state (a panel opened over it, an item
+      // view's return): every visit adds what it offers.
+      for (auto& a : actionsHere())
+        if (std::none_of(s.actions.begin(), s.actions.end(),
+                         [&](const Action& b) { return b.script == a.script; }))
+          s.actions.push_back(std::move(a));
       s.expanded = true;
-      if (s.actions.empty()) continue;
     }
     std::vector<size_t> open;
     for (size_t i = 0; i < s.actions.size(); ++i)
-      if (!s.tried.count(i)) open.push_back(i);
+      if (!s.tried.count(s.actions[i].script)) open.push_back(i);
+    if (open.empty()) continue;
     const size_t pick = open[next() % open.size()];
-    s.tried.insert(pick);
     const Action a = s.actions[pick];
     std::string why;
-    if (!play(a.script, why)) continue;
+    if (!play(a.script, why)) {
+      // Offered on an earlier visit, not now: it comes back when a visit offers it again.
+      if (options_.trace) platform::log::info("wander: " + s.label + ": not played: " + why);
+      s.actions.erase(s.actions.begin() + long(pick));
+      continue;
+    }
+    s.tried.insert(a.script);
     std::string lines = a.script;
     ++actions_;
     // Some presses follow their first at once, as a hurried player's do.
@@ -426,6 +482,9 @@ bool Wanderer::explore(int start, int budget, bool stopOnEnd, int& current) {
     lines += "settle\n";
     const int from = current;
     current = observe(from, lines);
+    if (options_.trace)
+      platform::log::info("wander: " + s.label + " -> " + states_[current]->label + " #" +
+                          std::to_string(current) + ": " + lines.substr(0, lines.find('\n')));
     if (!settled) find("stuck", settled.message, current);
     checkInvariants(current, lines);
   }
@@ -433,7 +492,9 @@ bool Wanderer::explore(int start, int budget, bool stopOnEnd, int& current) {
 
 void Wanderer::find(const std::string& kind, const std::string& what, int id, const std::string& extra) {
   if (!reported_.insert(kind + ": " + what).second) return;
-  report_.findings.push_back({kind, what, options_.prelude + walkTo(id) + extra});
+  std::string head;
+  for (const auto& [k, v] : params()) head += "set " + k + " " + v + "\n";
+  report_.findings.push_back({kind, what, head + options_.prelude + walkTo(id) + extra});
 }
 
 std::string Wanderer::walkTo(int id) const {
@@ -447,6 +508,7 @@ std::string Wanderer::walkTo(int id) const {
 void Wanderer::checkInvariants(int id, const std::string& lines) {
   auto* l = level();
   const State& s = *states_[id];
+  if (!l && !s.end) find("left", "the level was left by " + lines.substr(0, lines.find('\n')), id);
   if (!l || s.end) return;
   const std::string label = currentLabel();
   const auto& opt = l->options();
@@ -498,7 +560,7 @@ void Wanderer::checkInvariants(int id, const std::string& lines) {
   if (isPlayView(label) && session_.content()->inputUnlocked().value_or(true) &&
       !std::count(opt.finalLabels.begin(), opt.finalLabels.end(), label)) {
     bool way = false;
-    for (const auto& a : s.expanded ? s.actions : actionsHere())
+    for (const auto& a : actionsHere())
       if (a.script.rfind("tap ", 0) == 0 && a.script.find(PLAY_BAR) == std::string::npos &&
           a.script.find("item:") == std::string::npos)
         way = true;
@@ -541,7 +603,12 @@ WanderReport Wanderer::run() {
       unresolved.insert(id);
       continue;
     }
-    for (int r : region(id)) dead.insert(r);
+    for (int r : region(id)) {
+      dead.insert(r);
+      if (options_.trace)
+        platform::log::info("wander: dead #" + std::to_string(r) + " " + states_[r]->label + " (" +
+                            std::to_string(states_[r]->actions.size()) + " actions) " + states_[r]->key);
+    }
     find("dead end",
          "no way to the end from " + states_[id]->label + " (" + std::to_string(region(id).size()) +
              " state(s) reachable from there, none on the end)",

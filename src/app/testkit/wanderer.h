@@ -32,6 +32,13 @@ struct WanderOptions {
   int searchStates = 30;
   // Share of actions followed by a second press 1 to 3 frames later, in percent.
   int fastPercent = 25;
+  // Ways through the boards shown on a view (by its label), as walkthrough lines that play one
+  // from the board's start: the solver's catalog, which the test kit does not link.
+  std::function<std::vector<std::string>(const std::string& label)> boards;
+  // Frames between the presses of a board's way (its `${pace}`).
+  int paceFrames = 15;
+  // Each action and where it led, logged.
+  bool trace = false;
   // Walkthrough text that brings a first start onto the level's first scene: a walk's first lines.
   std::string prelude;
 };
@@ -78,7 +85,7 @@ class Wanderer {
     std::string via;  // lines from the parent
     bool expanded = false;
     std::vector<Action> actions;
-    std::set<size_t> tried;
+    std::set<std::string> tried;  // scripts played from here
     std::set<int> next;
   };
 
@@ -89,6 +96,12 @@ class Wanderer {
   // The state standing now, added when new; its id.
   int observe(int from, const std::string& via);
   std::vector<Action> actionsHere() const;
+  // Home, and into the level again with Continue.
+  std::string homeLines() const;
+  // Parameters of the walks' lines (${L}, ${pace}).
+  std::map<std::string, std::string> params() const;
+  // From the map into the level again and Continue on its title.
+  std::string reopenScript() const;
   // Plays walkthrough lines; false (nothing else done) when the first one cannot be played.
   bool play(const std::string& lines, std::string& why);
   // Brings the game onto state `id` through Home and Continue on its record; the state standing
