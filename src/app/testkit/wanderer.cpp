@@ -270,22 +270,9 @@ std::vector<Wanderer::Action> Wanderer::actionsHere() const {
   }
 
   // Codes from the level's own locks: each wheel turned to its answer, then the lock's button.
-  for (const auto& e : l->arms().locks.entries()) {
-    if (l->sharedobj.flag(e.solved)) continue;
-    std::string lines;
-    bool ok = !e.presses.empty() || e.button;
-    for (const auto& [press, times] : e.presses) {
-      std::string p = pathBelowRoot(*press, *root);
-      if (p.empty() || !tappable(*press)) ok = false;
-      lines += std::to_string(times) + "x tap " + p + "\n";
-    }
-    if (e.button) {
-      std::string p = pathBelowRoot(*e.button, *root);
-      if (p.empty() || !shown(*e.button)) ok = false;
-      lines += "tap " + p + "\n";
-    }
-    if (ok) out.push_back({lines, ""});
-  }
+  for (const auto& e : l->arms().locks.entries())
+    if (!l->sharedobj.flag(e.solved) && !codeLines(e.solved).empty())
+      out.push_back({"code " + e.solved + "\n", "", 1, e.solved});
 
   // Answers from the level's own press-in-order panels, and the boards' ways the options know, each
   // from a fresh start of the view (Home and Continue), as the tables give them from their start.
@@ -304,12 +291,35 @@ std::vector<Wanderer::Action> Wanderer::actionsHere() const {
     for (const auto& way : options_.boards(label)) out.push_back({fresh + "settle\n" + way, ""});
 
   // Doing nothing a while: hazards come round, timers run out.
-  out.push_back({"wait 4000\n", ""});
+  out.push_back({"wait 4000\n", "", 3});
 
   // Leaving for the map and coming back with Continue.
   auto home = session_.find(HOME, why);
   if (home && tappable(*home)) out.push_back({homeLines(), ""});
   return out;
+}
+
+std::string Wanderer::codeLines(const std::string& solved) const {
+  auto* l = level();
+  DisplayObject* root = session_.content() ? session_.content()->root() : nullptr;
+  if (!l || !root) return "";
+  auto& input = session_.runtime().input();
+  for (const auto& e : l->arms().locks.entries()) {
+    if (e.solved != solved) continue;
+    std::string lines;
+    for (const auto& [press, times] : e.presses) {
+      std::string p = pathBelowRoot(*press, *root);
+      if (p.empty() || !input.findTapPoint(*press).ok) return "";
+      lines += std::to_string(times) + "x tap " + p + "\n";
+    }
+    if (e.button) {
+      std::string p = pathBelowRoot(*e.button, *root);
+      if (p.empty() || !shown(*e.button)) return "";
+      lines += "tap " + p + "\n";
+    }
+    return lines;
+  }
+  return "";
 }
 
 std::string Wanderer::homeLines() const {
@@ -371,8 +381,10 @@ int Wanderer::restore(int id) {
     fs::rename(tmp, file, ec);
   }
   ++actions_;
-  if (!play(openLevelScript(levelNumber_) + "tap game1.gameMc.btnContinue\nsettle\n", why))
+  if (!play(reopenScript() + "settle\n", why)) {
+    if (options_.trace) platform::log::info("wander: no restart of #" + std::to_string(id) + ": " + why);
     return observe(-1, "");
+  }
   int at = observe(-1, "");
   // Down the chain again, by the actions that led there.
   for (size_t i = chain.size() - 1; i-- > 0 && at == chain[i + 1];) {
@@ -421,8 +433,10 @@ bool Wanderer::explore(int start, int budget, bool stopOnEnd, int& current) {
   auto untried = [&](int id) {
     const State& s = *states_[id];
     return !abandoned.count(id) &&
-           (!s.expanded || std::any_of(s.actions.begin(), s.actions.end(),
-                                       [&](const Action& a) { return !s.tried.count(a.script); }));
+           (!s.expanded || std::any_of(s.actions.begin(), s.actions.end(), [&](const Action& a) {
+             auto t = s.tried.find(a.script);
+             return t == s.tried.end() || t->second < a.tries;
+           }));
   };
   while (true) {
     if (stopOnEnd && reachingEnd().count(start)) return false;
@@ -458,19 +472,30 @@ bool Wanderer::explore(int start, int budget, bool stopOnEnd, int& current) {
     }
     std::vector<size_t> open;
     for (size_t i = 0; i < s.actions.size(); ++i)
-      if (!s.tried.count(s.actions[i].script)) open.push_back(i);
+      if (auto t = s.tried.find(s.actions[i].script); t == s.tried.end() || t->second < s.actions[i].tries)
+        open.push_back(i);
     if (open.empty()) continue;
     const size_t pick = open[next() % open.size()];
     const Action a = s.actions[pick];
     std::string why;
-    if (!play(a.script, why)) {
-      // Offered on an earlier visit, not now: it comes back when a visit offers it again.
+    const std::string before = s.key;
+    const std::string script = a.lock.empty() ? a.script : codeLines(a.lock);
+    if (!play(script, why)) {
       if (options_.trace) platform::log::info("wander: " + s.label + ": not played: " + why);
-      s.actions.erase(s.actions.begin() + long(pick));
+      if (stateKey() == before) {
+        // Offered on an earlier visit, not now: it comes back when a visit offers it again.
+        s.actions.erase(s.actions.begin() + long(pick));
+        continue;
+      }
+      // Played in part: where it stopped is a state too, and its walk stops at the same line.
+      ++s.tried[a.script];
+      const int from = current;
+      current = observe(from, script);
+      find("stuck", why, current);
       continue;
     }
-    s.tried.insert(a.script);
-    std::string lines = a.script;
+    ++s.tried[a.script];
+    std::string lines = script;
     ++actions_;
     // Some presses follow their first at once, as a hurried player's do.
     if (!a.repeatPath.empty() && int(next() % 100) < options_.fastPercent) {
@@ -560,11 +585,10 @@ void Wanderer::checkInvariants(int id, const std::string& lines) {
   if (isPlayView(label) && session_.content()->inputUnlocked().value_or(true) &&
       !std::count(opt.finalLabels.begin(), opt.finalLabels.end(), label)) {
     bool way = false;
+    const std::string home = homeLines();
     for (const auto& a : actionsHere())
-      if (a.script.rfind("tap ", 0) == 0 && a.script.find(PLAY_BAR) == std::string::npos &&
-          a.script.find("item:") == std::string::npos)
-        way = true;
-    if (!way) find("no way out", label + " offers nothing to press but the play bar", id);
+      if (a.script != home && a.script.rfind("wait ", 0) != 0) way = true;
+    if (!way) find("no way out", label + " offers nothing to do but Home and waiting", id);
   }
 
   // After Home the save reads back whole and holds the game.
@@ -590,7 +614,8 @@ WanderReport Wanderer::run() {
   std::set<int> unresolved, dead;
   std::set<int> good = reachingEnd();
   for (int id = int(states_.size()) - 1; id >= 0; --id) {
-    if (good.count(id) || dead.count(id) || states_[id]->end) continue;
+    // A state off the level (left otherwise than by its end) is a finding of its own.
+    if (good.count(id) || dead.count(id) || states_[id]->end || states_[id]->record.empty()) continue;
     const std::set<int> reg = region(id);
     if (std::any_of(reg.begin(), reg.end(), [&](int r) { return unresolved.count(r) > 0; })) {
       unresolved.insert(id);

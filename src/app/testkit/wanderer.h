@@ -72,9 +72,14 @@ class Wanderer {
 
  private:
   struct Action {
-    std::string script;      // walkthrough lines
-    std::string repeatPath;  // the object pressed, for a fast second press ("" none)
+    std::string script;        // walkthrough lines
+    std::string repeatPath{};  // the object pressed, for a fast second press ("" none)
+    int tries = 1;             // times it is played from one state (a wait may end differently)
+    std::string lock{};        // a code: its lines are read from the wheels when it is played
   };
+  // The presses that open the lock whose solved flag is `solved`, from how its wheels stand now
+  // ("" when it is not shown).
+  std::string codeLines(const std::string& solved) const;
   struct State {
     int id = 0;
     std::string key;
@@ -85,7 +90,7 @@ class Wanderer {
     std::string via;  // lines from the parent
     bool expanded = false;
     std::vector<Action> actions;
-    std::set<std::string> tried;  // scripts played from here
+    std::map<std::string, int> tried;  // scripts played from here, and how often
     std::set<int> next;
   };
 
