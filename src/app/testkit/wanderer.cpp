@@ -32,7 +32,7 @@ const std::set<std::string> VOLATILE = {engine::LevelSave::TIME_COUNT, engine::L
 constexpr int MAX_REPLAY = 6;
 
 // A record as text, keys sorted, so equal records read the same whatever order they were set in.
-void valueText(const platform::amf::Value& v, std::string& out, bool top) {
+void valueText(const platform::amf::Value& v, std::string& out, bool top, bool withStrip = true) {
   using platform::amf::Type;
   switch (v.type()) {
     case Type::Object: {
@@ -41,7 +41,9 @@ void valueText(const platform::amf::Value& v, std::string& out, bool top) {
       std::sort(keys.begin(), keys.end());
       out += '{';
       for (const auto& k : keys) {
-        if (top && VOLATILE.count(k)) continue;
+        if (top && (VOLATILE.count(k) ||
+                    (!withStrip && (k.rfind("inven", 0) == 0 || k == engine::LevelSave::LABELNAME))))
+          continue;
         out += k + '=';
         valueText(obj->get(k), out, false);
         out += ';';
@@ -155,6 +157,23 @@ std::string Wanderer::currentLabel() const {
   return clip && level() ? clip->currentLabel() : "";
 }
 
+std::string Wanderer::progress() const {
+  auto* l = level();
+  std::string out;
+  if (l)
+    valueText(platform::amf::Value(std::make_shared<platform::amf::Object>(l->sharedobj.data())), out, true,
+              false);
+  return out;
+}
+
+std::vector<int> Wanderer::strip() const {
+  std::vector<int> items;
+  if (auto* l = level())
+    for (int k = 1; k <= l->options().slotCount; ++k)
+      if (auto rec = l->sharedobj.inven(k); rec && rec->placed) items.push_back(rec->frame);
+  return items;
+}
+
 std::string Wanderer::stateKey() const {
   auto* l = level();
   if (!l) return "(the level is gone)";
@@ -211,9 +230,7 @@ std::vector<Wanderer::Action> Wanderer::actionsHere() const {
 
   // The strip: what the record keeps in it, by picture.
   std::set<std::string> stripPaths;
-  std::vector<int> items;
-  for (int k = 1; k <= l->options().slotCount; ++k)
-    if (auto rec = l->sharedobj.inven(k); rec && rec->placed) items.push_back(rec->frame);
+  const std::vector<int> items = strip();
   std::vector<int> reachable;
   for (int f : items) {
     std::string w;
@@ -427,24 +444,34 @@ std::set<int> Wanderer::reachingEnd() const {
   return good;
 }
 
+bool Wanderer::untried(const State& s, const Action& a) {
+  auto t = s.tried.find(a.script);
+  const int played = t == s.tried.end() ? 0 : t->second;
+  if (played < a.tries) return true;
+  auto o = s.opens.find(a.script);
+  if (o == s.opens.end() || played >= a.tries + int(o->second.size())) return false;
+  return std::any_of(o->second.begin(), o->second.end(),
+                     [&](const std::string& f) { return !s.tried.count(f); });
+}
+
 bool Wanderer::explore(int start, int budget, bool stopOnEnd, int& current) {
   const size_t before = states_.size();
   std::set<int> abandoned;
-  auto untried = [&](int id) {
+  int lastState = -1;
+  std::set<std::string> lastOffered;
+  auto hasUntried = [&](int id) {
     const State& s = *states_[id];
     return !abandoned.count(id) &&
-           (!s.expanded || std::any_of(s.actions.begin(), s.actions.end(), [&](const Action& a) {
-             auto t = s.tried.find(a.script);
-             return t == s.tried.end() || t->second < a.tries;
-           }));
+           (!s.expanded ||
+            std::any_of(s.actions.begin(), s.actions.end(), [&](const Action& a) { return untried(s, a); }));
   };
   while (true) {
     if (stopOnEnd && reachingEnd().count(start)) return false;
     if (int(states_.size() - before) >= budget) return false;
-    if (!untried(current) || (stopOnEnd && !region(start).count(current))) {
+    if (!hasUntried(current) || (stopOnEnd && !region(start).count(current))) {
       std::vector<int> open;
       for (int id : stopOnEnd ? region(start) : region(0))
-        if (untried(id)) open.push_back(id);
+        if (hasUntried(id)) open.push_back(id);
       if (open.empty()) {
         // A state left untried because no restart stands on it again keeps its region open.
         for (int id : abandoned)
@@ -461,24 +488,38 @@ bool Wanderer::explore(int start, int budget, bool stopOnEnd, int& current) {
       }
     }
     State& s = *states_[current];
+    std::set<std::string> offered;
     if (!s.end) {
       // What is offered may differ between visits of one state (a panel opened over it, an item
       // view's return): every visit adds what it offers.
-      for (auto& a : actionsHere())
+      for (auto& a : actionsHere()) {
+        offered.insert(a.script);
         if (std::none_of(s.actions.begin(), s.actions.end(),
                          [&](const Action& b) { return b.script == a.script; }))
           s.actions.push_back(std::move(a));
+      }
       s.expanded = true;
     }
-    std::vector<size_t> open;
+    std::vector<size_t> open, opened;
     for (size_t i = 0; i < s.actions.size(); ++i)
-      if (auto t = s.tried.find(s.actions[i].script); t == s.tried.end() || t->second < s.actions[i].tries)
+      if (untried(s, s.actions[i])) {
         open.push_back(i);
+        // What the last action opened on this state (a confirmation, a panel's buttons) is what a
+        // player answers next.
+        if (current == lastState && offered.count(s.actions[i].script) &&
+            !lastOffered.count(s.actions[i].script))
+          opened.push_back(i);
+      }
+    lastState = current;
+    lastOffered = offered;
+    if (!opened.empty()) open = opened;
     if (open.empty()) continue;
     const size_t pick = open[next() % open.size()];
     const Action a = s.actions[pick];
     std::string why;
     const std::string before = s.key;
+    const std::string progressBefore = progress();
+    const std::vector<int> stripBefore = strip();
     const std::string script = a.lock.empty() ? a.script : codeLines(a.lock);
     if (!play(script, why)) {
       if (options_.trace) platform::log::info("wander: " + s.label + ": not played: " + why);
@@ -511,6 +552,19 @@ bool Wanderer::explore(int start, int budget, bool stopOnEnd, int& current) {
       platform::log::info("wander: " + s.label + " -> " + states_[current]->label + " #" +
                           std::to_string(current) + ": " + lines.substr(0, lines.find('\n')));
     if (!settled) find("stuck", settled.message, current);
+    if (current == from)
+      for (const auto& b : actionsHere())
+        if (!offered.count(b.script)) states_[from]->opens[a.script].insert(b.script);
+    // A drop that uses its item up gives something for it: a flag, a move, an item.
+    if (script.rfind("drag item:", 0) == 0 && level() && progress() == progressBefore) {
+      const int item = std::atoi(script.c_str() + 10);
+      const auto now = strip();
+      if (std::count(stripBefore.begin(), stripBefore.end(), item) > std::count(now.begin(), now.end(), item))
+        find("drop",
+             "item " + std::to_string(item) + " was used up on " + states_[from]->label +
+                 " and nothing came of it",
+             current);
+    }
     checkInvariants(current, lines);
   }
 }
@@ -555,6 +609,18 @@ void Wanderer::checkInvariants(int id, const std::string& lines) {
         if (std::count(accepts.begin(), accepts.end(), f) && !l->sharedobj.flag(sock.flag)) taken = true;
       }
     if (!taken) find("item", "item " + std::to_string(f) + " stays in the strip and no target takes it", id);
+    // A target of this view that would take the item now is shown to be dropped on.
+    for (const auto& r : l->views().drops.rules) {
+      if (r.view != label || !std::count(r.items.begin(), r.items.end(), f) || !l->views().holds(r.guard) ||
+          (r.testFlag && !r.flag.empty() && l->sharedobj.flag(r.flag)))
+        continue;
+      std::string w;
+      auto target = session_.find(std::string(LEVEL) + "." + r.target, w);
+      if (target && !shown(*target))
+        find("item",
+             "item " + std::to_string(f) + " waits for " + r.target + " on " + label + ", which is hidden",
+             id);
+    }
   }
 
   // No counter shown below zero.

@@ -92,12 +92,20 @@ class Wanderer {
     std::vector<Action> actions;
     std::map<std::string, int> tried;  // scripts played from here, and how often
     std::set<int> next;
+    // What an action opened without changing the state (a confirmation, a panel's buttons): it is
+    // played again until each of those has been answered.
+    std::map<std::string, std::set<std::string>> opens;
   };
+  static bool untried(const State& s, const Action& a);
 
   engine::Agamecontainer* level() const { return levelOf_(); }
   std::string levelPath() const;
   std::string currentLabel() const;
   std::string stateKey() const;
+  // The record without the strip and the view: what the level's progress holds.
+  std::string progress() const;
+  // The strip's items by picture, as the record keeps them.
+  std::vector<int> strip() const;
   // The state standing now, added when new; its id.
   int observe(int from, const std::string& via);
   std::vector<Action> actionsHere() const;
