@@ -3,8 +3,10 @@
 // drop that gives nothing for its item.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <iostream>
+#include <ostream>
 #include <string>
 
 #include "app/testkit/level_visits.h"
@@ -32,13 +34,18 @@ struct Plant {
   std::function<void(engine::Agamecontainer&)> plant;
 };
 
-// Plays a game to the level's title, plants the fault, then plays `rest` (from the title on).
-::testing::AssertionResult playPlanted(testsupport::ServedGame& game, const Plant& p, const std::string& rest) {
-  if (auto r = game.toHub(); !r) return r;
-  if (auto r = game.app->runScript(app::openLevelScript(LEVEL)); !r) return r;
-  if (!game.level()) return ::testing::AssertionFailure() << "level " << LEVEL << " is not hosted";
-  p.plant(*game.level());
-  return game.app->runScript(rest);
+app::WanderOptions plantedOptions(const Plant& p) {
+  app::WanderOptions o;
+  o.maxStates = 60;
+  o.searchStates = 60;
+  o.trace = std::getenv("VELLORAN_WANDER_TRACE") != nullptr;
+  o.prelude = app::toHubScript() + app::enterLevelScript(LEVEL);
+  o.onHosted = p.plant;
+  return o;
+}
+
+void PrintTo(const Plant& p, std::ostream* os) {
+  *os << p.name;
 }
 
 class Planted : public ::testing::TestWithParam<Plant> {};
@@ -47,12 +54,10 @@ TEST_P(Planted, IsFoundWithAWalkThatPlaysBack) {
   const Plant& p = GetParam();
   testsupport::ServedGame game;
   ASSERT_TRUE(game.app->bootResult());
-  ASSERT_TRUE(playPlanted(game, p, app::playFromTitleScript()));
-  app::WanderOptions o;
-  o.maxStates = 150;
-  o.searchStates = 150;
-  o.prelude = app::toHubScript() + app::enterLevelScript(LEVEL);
-  app::Wanderer w(game.app->session(), LEVEL, [&] { return game.level(); }, o);
+  const app::WanderOptions o = plantedOptions(p);
+  app::Wanderer w(
+      game.app->session(), LEVEL, [&] { return game.level(); }, o);
+  ASSERT_TRUE(game.app->wrap(w.replay(o.prelude)));
   const app::WanderReport r = w.run();
   std::cout << p.name << ": " << r.summary() << std::endl;
   const app::WanderFinding* found = nullptr;
@@ -60,24 +65,27 @@ TEST_P(Planted, IsFoundWithAWalkThatPlaysBack) {
     if (f.kind == p.kind && !found) found = &f;
   ASSERT_NE(found, nullptr) << "no " << p.kind << " finding:\n" << r.details();
 
-  // The walk plays back on a fresh game with the same fault: the prelude up to the title first.
-  const std::string head = found->walk.substr(0, found->walk.find(o.prelude));
-  const std::string rest = found->walk.substr(head.size() + o.prelude.size());
+  // The walk plays back whole on a fresh game with the same fault.
   testsupport::ServedGame again;
   ASSERT_TRUE(again.app->bootResult());
-  ASSERT_TRUE(again.app->runScript(head));
-  EXPECT_TRUE(playPlanted(again, p, app::playFromTitleScript() + rest)) << found->walk;
+  app::Wanderer replayer(
+      again.app->session(), LEVEL, [&] { return again.level(); }, o);
+  EXPECT_TRUE(again.app->wrap(replayer.replay(found->walk))) << found->walk;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Level2, Planted,
     ::testing::Values(
-        // The hall's ways to the library and the vault hidden for good.
+        // The vault's way back to the library hidden for good: whoever enters it early is shut in.
         Plant{"wayRemoved", "dead end",
-              [](engine::Agamecontainer& l) { rowOf(l, "main1").hideWhen.push_back({"main2", ""}); }},
+              [](engine::Agamecontainer& l) {
+                rowOf(l, "main3").hideWhen.push_back({"main2", ""});
+              }},
         // The rusted lever hidden until the flask that frees it has been dropped on it.
         Plant{"targetHidden", "item",
-              [](engine::Agamecontainer& l) { rowOf(l, "zoom3").hideWhen.push_back({"puz3", "!i5_hit"}); }},
+              [](engine::Agamecontainer& l) {
+                rowOf(l, "zoom3").hideWhen.push_back({"puz3", "!i5_hit"});
+              }},
         // The flask used up on the lever, which neither moves nor records anything.
         Plant{"dropForNothing", "drop",
               [](engine::Agamecontainer& l) {

@@ -352,9 +352,34 @@ std::string Wanderer::reopenScript() const {
 }
 
 bool Wanderer::play(const std::string& lines, std::string& why) {
-  Outcome o = walkthrough_.runText(lines, "<wander>");
+  Outcome o = replay(lines);
   why = o.message;
   return o.ok;
+}
+
+Outcome Wanderer::replay(const std::string& lines) {
+  if (!options_.onHosted) return walkthrough_.runText(lines, "<wander>");
+  // Line by line, so a new instance of the level is caught before its first view.
+  std::istringstream in(lines);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (Outcome o = walkthrough_.runText(line, "<wander>"); !o) return o;
+    auto* l = level();
+    if (l && l != hosted_) {
+      hosted_ = l;
+      options_.onHosted(*l);
+    }
+  }
+  return Outcome::success();
+}
+
+bool Wanderer::resumesOn(int id) const {
+  const State& s = *states_[id];
+  if (s.record.empty()) return false;
+  auto dec = platform::amf::decode(s.record);
+  auto obj = dec.ok() ? dec.value.object() : nullptr;
+  const std::string* label = obj ? obj->get(engine::LevelSave::LABELNAME).stringValue() : nullptr;
+  return label && *label == s.label;
 }
 
 int Wanderer::restore(int id) {
@@ -362,16 +387,7 @@ int Wanderer::restore(int id) {
   std::vector<int> chain = {id};
   while (chain.size() <= size_t(MAX_REPLAY)) {
     const State& s = *states_[chain.back()];
-    engine::LevelSave probe;
-    bool resumes = false;
-    if (!s.record.empty()) {
-      auto dec = platform::amf::decode(s.record);
-      auto obj = dec.ok() ? dec.value.object() : nullptr;
-      resumes = obj && obj->has(engine::LevelSave::LABELNAME) &&
-                obj->get(engine::LevelSave::LABELNAME).stringValue() &&
-                *obj->get(engine::LevelSave::LABELNAME).stringValue() == s.label;
-    }
-    if (resumes || s.parent < 0) break;
+    if (resumesOn(s.id) || s.parent < 0) break;
     chain.push_back(s.parent);
   }
   const State& base = *states_[chain.back()];
@@ -480,6 +496,10 @@ bool Wanderer::explore(int start, int budget, bool stopOnEnd, int& current) {
       }
       const int target = open[next() % open.size()];
       current = restore(target);
+      // A state its own record resumes on comes back exactly as Home and Continue from it bring
+      // it back, and its walk goes on that way.
+      pending_ = current == target && resumesOn(target) ? homeLines() + "settle\n" : "";
+      at_ = current;
       if (current != target) {
         // Its record does not bring it back (a view no restart resumes at, a walk that plays out
         // otherwise): what is left untried there stays so, and the region is not called exhausted.
@@ -531,7 +551,9 @@ bool Wanderer::explore(int start, int budget, bool stopOnEnd, int& current) {
       // Played in part: where it stopped is a state too, and its walk stops at the same line.
       ++s.tried[a.script];
       const int from = current;
-      current = observe(from, script);
+      current = observe(from, pending_ + script);
+      pending_.clear();
+      at_ = current;
       find("stuck", why, current);
       continue;
     }
@@ -547,7 +569,14 @@ bool Wanderer::explore(int start, int budget, bool stopOnEnd, int& current) {
     Outcome settled = session_.settle();
     lines += "settle\n";
     const int from = current;
-    current = observe(from, lines);
+    // Presses that left the state as it was (a panel opened, a confirmation asked) belong to the
+    // walk of the state the next press leads to.
+    current = observe(from, pending_ + lines);
+    if (current == from)
+      pending_ += lines;
+    else
+      pending_.clear();
+    at_ = current;
     if (options_.trace)
       platform::log::info("wander: " + s.label + " -> " + states_[current]->label + " #" +
                           std::to_string(current) + ": " + lines.substr(0, lines.find('\n')));
@@ -573,7 +602,9 @@ void Wanderer::find(const std::string& kind, const std::string& what, int id, co
   if (!reported_.insert(kind + ": " + what).second) return;
   std::string head;
   for (const auto& [k, v] : params()) head += "set " + k + " " + v + "\n";
-  report_.findings.push_back({kind, what, head + options_.prelude + walkTo(id) + extra});
+  // On the state just reached, the presses that kept it as it was are part of the way there.
+  const std::string since = id == at_ ? pending_ : "";
+  report_.findings.push_back({kind, what, head + options_.prelude + walkTo(id) + since + extra});
 }
 
 std::string Wanderer::walkTo(int id) const {

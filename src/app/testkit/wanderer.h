@@ -37,6 +37,9 @@ struct WanderOptions {
   std::function<std::vector<std::string>(const std::string& label)> boards;
   // Frames between the presses of a board's way (its `${pace}`).
   int paceFrames = 15;
+  // Called once for each instance of the level the shell hosts, before its first view (a test that
+  // breaks the level's tables on purpose breaks every instance: Home and Continue make a new one).
+  std::function<void(engine::Agamecontainer&)> onHosted;
   // Each action and where it led, logged.
   bool trace = false;
   // Walkthrough text that brings a first start onto the level's first scene: a walk's first lines.
@@ -69,6 +72,8 @@ class Wanderer {
   Wanderer(Session& session, int levelNumber, LevelOf level, WanderOptions options = {});
   ~Wanderer();
   WanderReport run();
+  // Plays walkthrough lines as the wander plays its actions (`onHosted` on each new instance).
+  Outcome replay(const std::string& lines);
 
  private:
   struct Action {
@@ -117,6 +122,8 @@ class Wanderer {
   std::string reopenScript() const;
   // Plays walkthrough lines; false (nothing else done) when the first one cannot be played.
   bool play(const std::string& lines, std::string& why);
+  // Whether a Continue on state `id`'s record lands on its view.
+  bool resumesOn(int id) const;
   // Brings the game onto state `id` through Home and Continue on its record; the state standing
   // after it.
   int restore(int id);
@@ -141,6 +148,9 @@ class Wanderer {
   WanderReport report_;
   std::set<std::string> reported_;
   int actions_ = 0;
+  const engine::Agamecontainer* hosted_ = nullptr;
+  std::string pending_;  // lines played since the state last changed
+  int at_ = -1;          // the state they were played on
   uint64_t next();
 };
 
