@@ -7,6 +7,7 @@
 #include <fstream>
 #include <queue>
 #include <sstream>
+#include <utility>
 
 #include "app/testkit/level_visits.h"
 #include "engine/agamecontainer.h"
@@ -358,12 +359,21 @@ bool Wanderer::play(const std::string& lines, std::string& why) {
 }
 
 Outcome Wanderer::replay(const std::string& lines) {
-  if (!options_.onHosted) return walkthrough_.runText(lines, "<wander>");
+  if (!options_.onHosted) return walkthrough_.runText(lines, "<wander>", options_.baseDir);
   // Line by line, so a new instance of the level is caught before its first view.
   std::istringstream in(lines);
-  std::string line;
+  std::string line, chunk;
+  int depth = 0;
   while (std::getline(in, line)) {
-    if (Outcome o = walkthrough_.runText(line, "<wander>"); !o) return o;
+    // An `if` block goes in whole.
+    std::istringstream words(line);
+    std::string first;
+    words >> first;
+    depth += first == "if" ? 1 : first == "end" ? -1 : 0;
+    chunk += line + "\n";
+    if (depth > 0) continue;
+    const std::string block = std::exchange(chunk, "");
+    if (Outcome o = walkthrough_.runText(block, "<wander>", options_.baseDir); !o) return o;
     auto* l = level();
     if (l && l != hosted_) {
       hosted_ = l;
@@ -371,6 +381,16 @@ Outcome Wanderer::replay(const std::string& lines) {
     }
   }
   return Outcome::success();
+}
+
+bool Wanderer::trapAhead(int id) const {
+  auto* l = level();
+  const State& s = *states_[id];
+  if (!l) return false;
+  for (const auto& [key, t] : l->arms().traps.all())
+    if (t.view == s.label && (t.passed.empty() || s.key.find(t.passed + "=T;") == std::string::npos))
+      return true;
+  return false;
 }
 
 bool Wanderer::resumesOn(int id) const {
@@ -722,6 +742,13 @@ WanderReport Wanderer::run() {
     good = reachingEnd();
     if (good.count(id)) continue;
     if (!exhausted) {
+      unresolved.insert(id);
+      continue;
+    }
+    // A trap is passed by timed play the wanderer does not master: a region that holds one still
+    // to pass stays open.
+    const auto reg2 = region(id);
+    if (std::any_of(reg2.begin(), reg2.end(), [&](int r) { return trapAhead(r); })) {
       unresolved.insert(id);
       continue;
     }

@@ -42,6 +42,8 @@ struct WanderOptions {
   std::function<void(engine::Agamecontainer&)> onHosted;
   // Each action and where it led, logged.
   bool trace = false;
+  // Where the includes of the walks' lines are found (a prelude taken from a level's walkthrough).
+  std::string baseDir = ".";
   // Walkthrough text that brings a first start onto the level's first scene: a walk's first lines.
   std::string prelude;
 };
@@ -122,6 +124,8 @@ class Wanderer {
   std::string reopenScript() const;
   // Plays walkthrough lines; false (nothing else done) when the first one cannot be played.
   bool play(const std::string& lines, std::string& why);
+  // Whether state `id` stands on a trap's view with that trap still to pass.
+  bool trapAhead(int id) const;
   // Whether a Continue on state `id`'s record lands on its view.
   bool resumesOn(int id) const;
   // Brings the game onto state `id` through Home and Continue on its record; the state standing

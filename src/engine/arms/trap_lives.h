@@ -58,6 +58,8 @@ class Traps {
   void resets();
 
   int failures(const std::string& failuresKey) const;
+  // Every trap of the level, by its failures key.
+  const std::map<std::string, TrapLives>& all() const { return traps_; }
   int lives(const std::string& failuresKey) const;
 
  private:
