@@ -32,6 +32,10 @@ struct LevelOptions {
   // Numbers a level keeps as text: a Continue writes each back as its number's text
   // (`LevelSave::rewriteAsNumberText`).
   std::vector<std::string> numberTextKeys = {};
+  // What a player exploring off the route meets on purpose: items that stay in the strip once no
+  // target takes them any more, and labels from which no way leads on (the ending's own views).
+  std::vector<int> keptItems = {};
+  std::vector<std::string> finalLabels = {};
 };
 
 }  // namespace engine

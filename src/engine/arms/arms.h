@@ -2,8 +2,8 @@
 // The level machines that level tables drive, owned by the controller: code locks, click-opens,
 // tap sequences, puzzle clips and gates, the skip panel with its skippable puzzles, the shared
 // language rows, trap lives with the traps' hero paths, hazard cycles, jump chains, platform gaps
-// (stepping stones too), story clips, and boards on close-up clips of their own. The package clips' behaviours
-// (video and hint buttons, page navigators, hidden-at-start clips) live in the runtime's behaviour
+// (stepping stones too), story clips, and boards on close-up clips of their own. The package clips'
+// behaviours (video and hint buttons, page navigators, hidden-at-start clips) live in the runtime's behaviour
 // registry (package_clips.h).
 #include <functional>
 #include <string>

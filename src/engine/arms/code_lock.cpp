@@ -1,5 +1,7 @@
 #include "engine/arms/code_lock.h"
 
+#include <algorithm>
+
 #include "engine/arms/arm_util.h"
 #include "engine/level_save.h"
 #include "platform/core/log.h"
@@ -47,14 +49,15 @@ void CodeLocks::openLock(const platform::ClipPtr& mc, int num, const std::string
   lock->Soundname = sound;
   lock->button = lockButton;
   lock->hasButton = lockButton != nullptr;
-  armedLocks_[solvedKey] = {mc, CodeLock{.num = num,
-                                         .vstr = solvedKey,
-                                         .ansarr = answer,
-                                         .cluestr = clueKey,
-                                         .curLabel = playLabel,
-                                         .Curname = prefix,
-                                         .Soundname = sound,
-                                         .Llockname = ""}};
+  remember(lock, mc,
+           CodeLock{.num = num,
+                    .vstr = solvedKey,
+                    .ansarr = answer,
+                    .cluestr = clueKey,
+                    .curLabel = playLabel,
+                    .Curname = prefix,
+                    .Soundname = sound,
+                    .Llockname = ""});
 
   mc->stop();
   for (int w = 1; w <= num; ++w) {
@@ -90,7 +93,6 @@ void CodeLocks::openLock(const platform::ClipPtr& mc, const CodeLock& lock) {
     platform::log::warn("arms: dial lock " + lock.vstr + " without its clip or answers");
     return;
   }
-  armedLocks_[lock.vstr] = {mc, lock};
   auto armed = std::make_shared<Armed>();
   armed->mc = mc;
   armed->num = lock.num;
@@ -105,6 +107,7 @@ void CodeLocks::openLock(const platform::ClipPtr& mc, const CodeLock& lock) {
   auto button = childAt(api_, lock.Llockname);
   armed->button = button;
   armed->hasButton = button != nullptr;
+  remember(armed, mc, lock);
   for (int w = 1; w <= lock.num; ++w) {
     auto wheel = asClipPtr(mc->child(lock.Curname + std::to_string(w)));
     if (!wheel) {
@@ -119,6 +122,33 @@ void CodeLocks::openLock(const platform::ClipPtr& mc, const CodeLock& lock) {
     });
   }
   if (button) armButton(api_, button, "press", BUTTON_KEY, [this, armed] { tryOpen(armed); });
+}
+
+void CodeLocks::remember(const std::shared_ptr<Armed>& state, const platform::ClipPtr& mc, CodeLock lock) {
+  const std::string flag = lock.vstr;
+  armedLocks_[flag] = {mc, std::move(lock), state};
+}
+
+std::vector<CodeLocks::Entry> CodeLocks::entries() const {
+  std::vector<Entry> out;
+  for (const auto& [flag, armed] : armedLocks_) {
+    auto lock = armed.state.lock();
+    auto mc = lock ? lock->mc.lock() : nullptr;
+    if (!mc || lock->opened || !mc->onStage()) continue;
+    Entry e{lock->vstr, {}, lock->button.lock()};
+    for (int w = 1; w <= lock->num; ++w) {
+      auto wheel = asClipPtr(mc->child(lock->Curname + std::to_string(w)));
+      if (!wheel) continue;
+      // Wheels cycle through all but their last frame, dials through all of them.
+      const int cycle = std::max(1, wheel->totalFrames() - (lock->dials.empty() ? 1 : 0));
+      const int times = ((lock->ansarr[w - 1] - wheel->currentFrame()) % cycle + cycle) % cycle;
+      auto press =
+          lock->dials.empty() ? platform::DisplayPtr(wheel) : mc->child(lock->dials + std::to_string(w));
+      if (times > 0 && press) e.presses.emplace_back(press, times);
+    }
+    out.push_back(std::move(e));
+  }
+  return out;
 }
 
 void CodeLocks::turnDial(const std::shared_ptr<Armed>& lock, platform::Clip& wheel) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/level_api.h"
@@ -42,10 +43,13 @@ class CodeLocks {
   void openLock(const platform::ClipPtr& mc, const CodeLock& lock);
 
   // The last arming of each lock, by its solved flag: the clip it was armed on and its code (the
-  // lock button left unnamed when it was handed over itself), for checks that read its wheels.
+  // lock button left unnamed when it was handed over itself), for checks that read its wheels, and
+  // its state while armed (how its wheels stand, whether it opened), which `entries` reads.
+  struct Armed;
   struct ArmedLock {
     std::weak_ptr<platform::Clip> clip;
     CodeLock lock;
+    std::weak_ptr<Armed> state;
   };
   const std::map<std::string, ArmedLock>& armedLocks() const { return armedLocks_; }
 
@@ -53,8 +57,17 @@ class CodeLocks {
   // ever through a lock button (off).
   bool testWithoutButton = true;
 
+  // The presses that open an armed lock still shut, from how its wheels stand now: each wheel (or
+  // its dial) pressed `times`, then the lock button when it has one. Test players enter codes so.
+  struct Entry {
+    std::string solved;
+    std::vector<std::pair<platform::DisplayPtr, int>> presses;
+    platform::DisplayPtr button;
+  };
+  std::vector<Entry> entries() const;
+
  private:
-  struct Armed;
+  void remember(const std::shared_ptr<Armed>& state, const platform::ClipPtr& mc, CodeLock lock);
   void clk_fun(const std::shared_ptr<Armed>& lock, platform::Clip& wheel);
   void turnDial(const std::shared_ptr<Armed>& lock, platform::Clip& wheel);
   bool rightCode(const Armed& lock) const;

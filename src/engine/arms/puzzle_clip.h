@@ -85,13 +85,13 @@ struct ClipEnd {
 };
 
 struct PuzzleClip {
-  std::string view{};                           // the close-up's own label
+  std::string view{};    // the close-up's own label
   std::string solved{};  // a flag or a condition (allOf of a board's sockets): while it holds, the first
                          // frame jumps to the last frame
-  std::string hint{};                           // hint button hidden at the last frame (close-up only)
-  PuzzleStepFn start{};                         // first frame of an unsolved clip: set-up and arming
-  PuzzleStepFn end{};                           // last frame, after input is released: reward, moves
-  ClipEnd finish{};                             // last frame, after `end`
+  std::string hint{};    // hint button hidden at the last frame (close-up only)
+  PuzzleStepFn start{};  // first frame of an unsolved clip: set-up and arming
+  PuzzleStepFn end{};    // last frame, after input is released: reward, moves
+  ClipEnd finish{};      // last frame, after `end`
   std::map<std::string, PuzzleStepFn> steps{};  // by frame label of the clip
   std::map<int, PuzzleStepFn> frameSteps{};     // by frame number (clips whose stages carry no label)
   bool releaseAtEnd = true;                     // the last frame turns input back on

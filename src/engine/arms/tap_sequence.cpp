@@ -43,6 +43,8 @@ void TapSequences::arm(const platform::ClipPtr& clip, const TapSequence& seq) {
   }
   st->seq = seq;
   st->clip = clip;
+  std::erase_if(armed_, [&](const std::weak_ptr<State>& a) { return a.expired() || a.lock() == st; });
+  armed_.push_back(st);
   for (const auto& name : seq.buttons) {
     auto btn = asClipPtr(clip->child(name));
     if (!btn) continue;
@@ -52,6 +54,33 @@ void TapSequences::arm(const platform::ClipPtr& clip, const TapSequence& seq) {
   showLamps(*st, *clip);
   if (seq.keepEntry && !seq.progress.empty() && st->load > 0)
     if (auto progress = clipAt(api_, seq.progress)) showFrame(*progress, st->load);
+}
+
+std::vector<TapSequences::Entry> TapSequences::entries() const {
+  std::vector<Entry> out;
+  for (const auto& weak : armed_) {
+    auto st = weak.lock();
+    auto clip = st ? st->clip.lock() : nullptr;
+    if (!clip || st->solved || !clip->onStage()) continue;
+    std::vector<std::string> names = st->seq.names;
+    if (st->seq.compare == TapCompare::LastCharacter) {
+      // The answer is the buttons' names joined: read it back, the longest name first.
+      names.clear();
+      for (size_t i = 0; i < st->seq.strs.size();) {
+        size_t best = 0;
+        for (const auto& b : st->seq.buttons)
+          if (b.size() > best && st->seq.strs.compare(i, b.size(), b) == 0) best = b.size();
+        if (best == 0) break;
+        names.push_back(st->seq.strs.substr(i, best));
+        i += best;
+      }
+    }
+    Entry e{st->seq.solved, {}};
+    for (const auto& n : names)
+      if (auto b = clip->child(n)) e.presses.push_back(b);
+    if (e.presses.size() == names.size() && !names.empty()) out.push_back(std::move(e));
+  }
+  return out;
 }
 
 void TapSequences::showLamps(const State& st, platform::Clip& clip) {

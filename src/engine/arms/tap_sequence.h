@@ -65,6 +65,14 @@ class TapSequences {
   static bool matches(const TapSequence& seq, const std::string& entry,
                       const std::vector<std::string>& pressed);
 
+  // The presses of the answer on each armed panel still unsolved and on the stage, from an empty
+  // entry. Test players enter answers so.
+  struct Entry {
+    std::string solved;
+    std::vector<platform::DisplayPtr> presses;
+  };
+  std::vector<Entry> entries() const;
+
  private:
   struct State;
   void press(const std::shared_ptr<State>& st, const std::string& name);
@@ -72,6 +80,7 @@ class TapSequences {
   static void showLamps(const State& st, platform::Clip& clip);
   LevelApi& api_;
   std::map<std::string, std::shared_ptr<State>> kept_;  // by solved flag, for `keepEntry`
+  std::vector<std::weak_ptr<State>> armed_;
 };
 
 }  // namespace engine::arms

@@ -31,7 +31,7 @@ struct TrapLives {
   // The skip sets `passed` (most traps). Off: the skip only leaves, the trap stays unpassed and its
   // skip shows again on the next visit (a trap passed only by play).
   bool skipPasses = true;
-  std::function<void()> onSkip{};     // the level's pass routine (a skip may also end the level)
+  std::function<void()> onSkip{};  // the level's pass routine (a skip may also end the level)
   // Counts that `Traps::repair` writes back as their new-game values when a saved game is
   // continued and their text is absent, no number or below 0: the failures as 0, the lives as
   // `startLives`. Off, the count stays as saved (and still reads as its default when damaged).
@@ -58,6 +58,8 @@ class Traps {
   void resets();
 
   int failures(const std::string& failuresKey) const;
+  // Every trap of the level, by its failures key.
+  const std::map<std::string, TrapLives>& all() const { return traps_; }
   int lives(const std::string& failuresKey) const;
 
  private:

@@ -1,0 +1,776 @@
+#include "app/testkit/wanderer.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <queue>
+#include <sstream>
+#include <utility>
+
+#include "app/testkit/level_visits.h"
+#include "engine/agamecontainer.h"
+#include "platform/core/clip.h"
+#include "platform/core/display.h"
+#include "platform/core/log.h"
+#include "platform/storage/amf3.h"
+
+namespace app {
+
+namespace fs = std::filesystem;
+using platform::DisplayObject;
+
+namespace {
+
+constexpr const char* LEVEL = "game1.gameMc";
+constexpr const char* HOME = "game1.gameMc.mcGamePlayUiContainer.gamePlayUI.Home_btn";
+constexpr const char* PLAY_BAR = "mcGamePlayUiContainer";
+// Record keys that change with time or with what was merely looked at: two records that differ only
+// there are one state.
+const std::set<std::string> VOLATILE = {engine::LevelSave::TIME_COUNT, engine::LevelSave::SHOWN_HINTS};
+// A search from one state replays at most this many actions of its walk to stand on it again.
+constexpr int MAX_REPLAY = 6;
+
+// A record as text, keys sorted, so equal records read the same whatever order they were set in.
+void valueText(const platform::amf::Value& v, std::string& out, bool top, bool withStrip = true) {
+  using platform::amf::Type;
+  switch (v.type()) {
+    case Type::Object: {
+      auto obj = v.object();
+      auto keys = obj->keys();
+      std::sort(keys.begin(), keys.end());
+      out += '{';
+      for (const auto& k : keys) {
+        if (top && (VOLATILE.count(k) ||
+                    (!withStrip && (k.rfind("inven", 0) == 0 || k == engine::LevelSave::LABELNAME))))
+          continue;
+        out += k + '=';
+        valueText(obj->get(k), out, false);
+        out += ';';
+      }
+      out += '}';
+      return;
+    }
+    case Type::Array: {
+      out += '[';
+      for (const auto& e : v.array()->dense) {
+        valueText(e, out, false);
+        out += ',';
+      }
+      out += ']';
+      return;
+    }
+    case Type::Bool:
+      out += *v.boolValue() ? "T" : "F";
+      return;
+    case Type::Integer:
+      out += std::to_string(*v.intValue());
+      return;
+    case Type::Double: {
+      std::ostringstream t;
+      t.precision(17);
+      t << *v.numberValue();
+      out += t.str();
+      return;
+    }
+    case Type::String:
+      out += '"' + *v.stringValue() + '"';
+      return;
+    default:
+      out += '?' + std::to_string(int(v.type()));
+  }
+}
+
+// The path Session::find takes for `o`: its dotted names below the content's root clip.
+std::string pathBelowRoot(const DisplayObject& o, const DisplayObject& root) {
+  std::vector<const DisplayObject*> chain;
+  for (const DisplayObject* p = &o; p && p != &root; p = p->parent()) {
+    if (p->name().empty()) return "";
+    chain.push_back(p);
+  }
+  std::string out;
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) out += (out.empty() ? "" : ".") + (*it)->name();
+  return out;
+}
+
+bool shown(const DisplayObject& o) {
+  for (const DisplayObject* p = &o; p; p = p->parent())
+    if (!p->visible()) return false;
+  return o.onStage();
+}
+
+bool pressable(const DisplayObject& o) {
+  const auto* clip = o.asClip();
+  return o.hasListeners("click") || o.hasListeners("press") || (clip && clip->isPackageButton());
+}
+
+bool isPlayView(const std::string& label) {
+  return label.rfind("main", 0) == 0 || label.rfind("zoom", 0) == 0 || label.rfind("iner", 0) == 0;
+}
+
+}  // namespace
+
+std::string WanderReport::summary() const {
+  return std::to_string(states) + " states covered (" + std::to_string(endStates) + " on the end, " +
+         std::to_string(reachEnd) + " reach it, " + std::to_string(unresolved) + " unresolved), " +
+         std::to_string(actions) + " actions, " + std::to_string(findings.size()) + " finding(s)";
+}
+
+std::string WanderReport::details() const {
+  std::string out;
+  for (const auto& f : findings)
+    out += "== " + f.kind + ": " + f.what + "\n# replay: velloran --headless --script FILE\n" + f.walk + "\n";
+  return out;
+}
+
+Wanderer::Wanderer(Session& session, int levelNumber, LevelOf level, WanderOptions options)
+    : session_(session),
+      walkthrough_(session),
+      levelNumber_(levelNumber),
+      levelOf_(std::move(level)),
+      options_(std::move(options)),
+      rng_(options_.seed * 0x9E3779B97F4A7C15ull + 1) {
+  for (const auto& [k, v] : params()) walkthrough_.setParam(k, v);
+}
+
+std::map<std::string, std::string> Wanderer::params() const {
+  return {{"L", LEVEL}, {"pace", std::to_string(options_.paceFrames)}};
+}
+
+Wanderer::~Wanderer() = default;
+
+uint64_t Wanderer::next() {
+  rng_ ^= rng_ << 13;
+  rng_ ^= rng_ >> 7;
+  rng_ ^= rng_ << 17;
+  return rng_;
+}
+
+std::string Wanderer::levelPath() const {
+  return LEVEL;
+}
+
+std::string Wanderer::currentLabel() const {
+  std::string why;
+  auto mc = session_.find(LEVEL, why);
+  const auto* clip = mc ? mc->asClip() : nullptr;
+  return clip && level() ? clip->currentLabel() : "";
+}
+
+std::string Wanderer::progress() const {
+  auto* l = level();
+  std::string out;
+  if (l)
+    valueText(platform::amf::Value(std::make_shared<platform::amf::Object>(l->sharedobj.data())), out, true,
+              false);
+  return out;
+}
+
+std::vector<int> Wanderer::strip() const {
+  std::vector<int> items;
+  if (auto* l = level())
+    for (int k = 1; k <= l->options().slotCount; ++k)
+      if (auto rec = l->sharedobj.inven(k); rec && rec->placed) items.push_back(rec->frame);
+  return items;
+}
+
+std::string Wanderer::stateKey() const {
+  auto* l = level();
+  if (!l) return "(the level is gone)";
+  std::string out;
+  valueText(platform::amf::Value(std::make_shared<platform::amf::Object>(l->sharedobj.data())), out, true);
+  return out + "@" + currentLabel();
+}
+
+int Wanderer::observe(int from, const std::string& via) {
+  std::string key = stateKey();
+  if (!level() && from >= 0) key += " from " + states_[from]->label;
+  auto it = byKey_.find(key);
+  int id = 0;
+  if (it != byKey_.end()) {
+    id = it->second;
+  } else {
+    auto s = std::make_unique<State>();
+    id = s->id = int(states_.size());
+    s->key = key;
+    s->label = currentLabel();
+    auto* l = level();
+    const auto& finals = l ? l->options().finalLabels : std::vector<std::string>{};
+    // The level is gone for good once its ending sends the player to the map; gone otherwise, it
+    // was left by something other than Home.
+    const std::string before = from >= 0 ? states_[from]->label : "";
+    s->end = s->label == "cong" || std::count(finals.begin(), finals.end(), s->label) > 0 ||
+             (!l && (before == "cong" || before == leavingLabel(levelNumber_)));
+    if (!l && !s->end) s->expanded = true;
+    if (l) {
+      auto enc = platform::amf::encode(
+          platform::amf::Value(std::make_shared<platform::amf::Object>(l->sharedobj.data())));
+      s->record = std::move(enc.bytes);
+    }
+    s->parent = from;
+    s->via = via;
+    if (s->end) s->expanded = true;
+    byKey_[key] = id;
+    states_.push_back(std::move(s));
+    if (states_.back()->end) ++report_.endStates;
+  }
+  if (from >= 0 && from != id) states_[from]->next.insert(id);
+  return id;
+}
+
+std::vector<Wanderer::Action> Wanderer::actionsHere() const {
+  std::vector<Action> out;
+  auto* l = level();
+  DisplayObject* root = session_.content() ? session_.content()->root() : nullptr;
+  std::string why;
+  auto mcObj = session_.find(LEVEL, why);
+  if (!l || !root || !mcObj) return out;
+  auto& input = session_.runtime().input();
+  auto tappable = [&](const DisplayObject& o) { return input.findTapPoint(o).ok; };
+
+  // The strip: what the record keeps in it, by picture.
+  std::set<std::string> stripPaths;
+  const std::vector<int> items = strip();
+  std::vector<int> reachable;
+  for (int f : items) {
+    std::string w;
+    auto slot = session_.content()->itemSlotPath(std::to_string(f), w);
+    if (!slot) continue;
+    stripPaths.insert(*slot);
+    auto obj = session_.find("item:" + std::to_string(f), w);
+    if (obj && tappable(*obj)) reachable.push_back(f);
+  }
+
+  // Every shown object that takes a press, the play bar's Home aside (Home is the Continue below).
+  std::vector<std::string> taps;
+  std::vector<const DisplayObject*> todo = {root};
+  while (!todo.empty()) {
+    const DisplayObject* o = todo.back();
+    todo.pop_back();
+    if (!o->visible()) continue;
+    if (const auto* c = o->asContainer())
+      for (const auto& ch : c->children()) todo.push_back(ch.get());
+    if (o == root || o == mcObj.get()) continue;
+    // The level's ways answer on its timeline by the name of what was clicked.
+    const bool way =
+        mcObj->asContainer()->contains(o) &&
+        engine::Navigator::target(o->name(), l->views().nav.options).kind != engine::NavTarget::Kind::None;
+    if (!way && !pressable(*o)) continue;
+    std::string p = pathBelowRoot(*o, *root);
+    // The play bar's other buttons open the shell's own pages (sound, rating, walkthrough, pause),
+    // which the shell's tests play; Home is the Continue below.
+    if (p.empty() || p.find(PLAY_BAR) != std::string::npos || stripPaths.count(p) || !tappable(*o)) continue;
+    taps.push_back(p);
+  }
+  std::sort(taps.begin(), taps.end());
+  taps.erase(std::unique(taps.begin(), taps.end()), taps.end());
+  for (const auto& p : taps) out.push_back({"tap " + p + "\n", p});
+
+  // Items: opened as item views, and dragged onto every target of this view, right or wrong.
+  const std::string label = currentLabel();
+  std::vector<std::string> targets;
+  for (const auto& r : l->views().drops.rules)
+    if (r.view == label) targets.push_back(std::string(LEVEL) + "." + r.target);
+  for (const auto& s : l->views().drops.sockets)
+    if (auto p = engine::pathOn(label, s.view, s.target, s.copies); !p.empty())
+      targets.push_back(std::string(LEVEL) + "." + p);
+  std::sort(targets.begin(), targets.end());
+  targets.erase(std::unique(targets.begin(), targets.end()), targets.end());
+  std::erase_if(targets, [&](const std::string& t) {
+    auto obj = session_.find(t, why);
+    return !obj || !shown(*obj);
+  });
+  for (int f : reachable) {
+    const std::string item = "item:" + std::to_string(f);
+    if (l->views().examineFor(f)) out.push_back({"tap " + item + "\n", ""});
+    for (const auto& t : targets) out.push_back({"drag " + item + " to " + t + "\n", ""});
+  }
+
+  // Codes from the level's own locks: each wheel turned to its answer, then the lock's button.
+  for (const auto& e : l->arms().locks.entries())
+    if (!l->sharedobj.flag(e.solved) && !codeLines(e.solved).empty())
+      out.push_back({"code " + e.solved + "\n", "", 1, e.solved});
+
+  // Answers from the level's own press-in-order panels, and the boards' ways the options know, each
+  // from a fresh start of the view (Home and Continue), as the tables give them from their start.
+  const std::string fresh = homeLines();
+  for (const auto& e : l->arms().taps.entries()) {
+    if (l->sharedobj.flag(e.solved) || !tappable(*e.presses.front())) continue;
+    std::string lines = fresh + "settle\n";
+    for (const auto& press : e.presses) {
+      std::string p = pathBelowRoot(*press, *root);
+      if (p.empty()) break;
+      lines += "tap " + p + "\nsettle\n";
+    }
+    out.push_back({lines, ""});
+  }
+  if (options_.boards)
+    for (const auto& way : options_.boards(label)) out.push_back({fresh + "settle\n" + way, ""});
+
+  // Doing nothing a while: hazards come round, timers run out.
+  out.push_back({"wait 4000\n", "", 3});
+
+  // Leaving for the map and coming back with Continue.
+  auto home = session_.find(HOME, why);
+  if (home && tappable(*home)) out.push_back({homeLines(), ""});
+  return out;
+}
+
+std::string Wanderer::codeLines(const std::string& solved) const {
+  auto* l = level();
+  DisplayObject* root = session_.content() ? session_.content()->root() : nullptr;
+  if (!l || !root) return "";
+  auto& input = session_.runtime().input();
+  for (const auto& e : l->arms().locks.entries()) {
+    if (e.solved != solved) continue;
+    std::string lines;
+    for (const auto& [press, times] : e.presses) {
+      std::string p = pathBelowRoot(*press, *root);
+      if (p.empty() || !input.findTapPoint(*press).ok) return "";
+      lines += std::to_string(times) + "x tap " + p + "\n";
+    }
+    if (e.button) {
+      std::string p = pathBelowRoot(*e.button, *root);
+      if (p.empty() || !shown(*e.button)) return "";
+      lines += "tap " + p + "\n";
+    }
+    return lines;
+  }
+  return "";
+}
+
+std::string Wanderer::homeLines() const {
+  return std::string("tap ") + HOME + "\nsettle\nexpect . label Levels\n" + reopenScript();
+}
+
+std::string Wanderer::reopenScript() const {
+  // The map keeps its page while the game runs, so the level's icon is at hand.
+  const std::string n = std::to_string(levelNumber_);
+  return "tap game1.icon_clip1.a" + n +
+         "\ntap game1.icon_clip2\nwait-until game1.gameMc label start within 10000\ntap "
+         "game1.gameMc.btnContinue\n";
+}
+
+bool Wanderer::play(const std::string& lines, std::string& why) {
+  Outcome o = replay(lines);
+  why = o.message;
+  return o.ok;
+}
+
+Outcome Wanderer::replay(const std::string& lines) {
+  if (!options_.onHosted) return walkthrough_.runText(lines, "<wander>", options_.baseDir);
+  // Line by line, so a new instance of the level is caught before its first view.
+  std::istringstream in(lines);
+  std::string line, chunk;
+  int depth = 0;
+  while (std::getline(in, line)) {
+    // An `if` block goes in whole.
+    std::istringstream words(line);
+    std::string first;
+    words >> first;
+    depth += first == "if" ? 1 : first == "end" ? -1 : 0;
+    chunk += line + "\n";
+    if (depth > 0) continue;
+    const std::string block = std::exchange(chunk, "");
+    if (Outcome o = walkthrough_.runText(block, "<wander>", options_.baseDir); !o) return o;
+    auto* l = level();
+    if (l && l != hosted_) {
+      hosted_ = l;
+      options_.onHosted(*l);
+    }
+  }
+  return Outcome::success();
+}
+
+bool Wanderer::trapAhead(int id) const {
+  auto* l = level();
+  const State& s = *states_[id];
+  if (!l) return false;
+  for (const auto& [key, t] : l->arms().traps.all())
+    if (t.view == s.label && (t.passed.empty() || s.key.find(t.passed + "=T;") == std::string::npos))
+      return true;
+  return false;
+}
+
+bool Wanderer::resumesOn(int id) const {
+  const State& s = *states_[id];
+  if (s.record.empty()) return false;
+  auto dec = platform::amf::decode(s.record);
+  auto obj = dec.ok() ? dec.value.object() : nullptr;
+  const std::string* label = obj ? obj->get(engine::LevelSave::LABELNAME).stringValue() : nullptr;
+  return label && *label == s.label;
+}
+
+int Wanderer::restore(int id) {
+  // Climb to a state its own record resumes on, then replay the walk down from it.
+  std::vector<int> chain = {id};
+  while (chain.size() <= size_t(MAX_REPLAY)) {
+    const State& s = *states_[chain.back()];
+    if (resumesOn(s.id) || s.parent < 0) break;
+    chain.push_back(s.parent);
+  }
+  const State& base = *states_[chain.back()];
+  std::string why;
+  // Onto the map: Home from the level, or the completion panel's own way home.
+  if (level()) {
+    std::string w;
+    auto home = session_.find(HOME, w);
+    if (home && session_.runtime().input().findTapPoint(*home).ok) {
+      play(std::string("tap ") + HOME + "\nsettle\n", why);
+    } else {
+      // The completion panel has a Home of its own.
+      play("tap game1.gameMc.congUI.gameCongUI.Homebtn\nsettle\n", why);
+    }
+  }
+  if (level()) return observe(-1, "");
+  {
+    const fs::path file = fs::path(session_.dataDir()) / engine::LevelSave::fileNameFor(levelNumber_);
+    const fs::path tmp = file.string() + ".wander";
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(base.record.data()), std::streamsize(base.record.size()));
+    out.close();
+    std::error_code ec;
+    fs::rename(tmp, file, ec);
+  }
+  ++actions_;
+  if (!play(reopenScript() + "settle\n", why)) {
+    if (options_.trace) platform::log::info("wander: no restart of #" + std::to_string(id) + ": " + why);
+    return observe(-1, "");
+  }
+  int at = observe(-1, "");
+  // Down the chain again, by the actions that led there.
+  for (size_t i = chain.size() - 1; i-- > 0 && at == chain[i + 1];) {
+    if (!play(states_[chain[i]]->via, why)) break;
+    ++actions_;
+    at = observe(at, states_[chain[i]]->via);
+  }
+  return at;
+}
+
+std::set<int> Wanderer::region(int id) const {
+  std::set<int> seen = {id};
+  std::vector<int> todo = {id};
+  while (!todo.empty()) {
+    int s = todo.back();
+    todo.pop_back();
+    for (int n : states_[s]->next)
+      if (seen.insert(n).second) todo.push_back(n);
+  }
+  return seen;
+}
+
+std::set<int> Wanderer::reachingEnd() const {
+  std::vector<std::vector<int>> back(states_.size());
+  std::set<int> good;
+  std::vector<int> todo;
+  for (const auto& s : states_) {
+    for (int n : s->next) back[n].push_back(s->id);
+    if (s->end) {
+      good.insert(s->id);
+      todo.push_back(s->id);
+    }
+  }
+  while (!todo.empty()) {
+    int s = todo.back();
+    todo.pop_back();
+    for (int p : back[s])
+      if (good.insert(p).second) todo.push_back(p);
+  }
+  return good;
+}
+
+bool Wanderer::untried(const State& s, const Action& a) {
+  auto t = s.tried.find(a.script);
+  const int played = t == s.tried.end() ? 0 : t->second;
+  if (played < a.tries) return true;
+  auto o = s.opens.find(a.script);
+  if (o == s.opens.end() || played >= a.tries + int(o->second.size())) return false;
+  return std::any_of(o->second.begin(), o->second.end(),
+                     [&](const std::string& f) { return !s.tried.count(f); });
+}
+
+bool Wanderer::explore(int start, int budget, bool stopOnEnd, int& current) {
+  const size_t before = states_.size();
+  std::set<int> abandoned;
+  int lastState = -1;
+  std::set<std::string> lastOffered;
+  auto hasUntried = [&](int id) {
+    const State& s = *states_[id];
+    return !abandoned.count(id) &&
+           (!s.expanded ||
+            std::any_of(s.actions.begin(), s.actions.end(), [&](const Action& a) { return untried(s, a); }));
+  };
+  while (true) {
+    if (stopOnEnd && reachingEnd().count(start)) return false;
+    if (int(states_.size() - before) >= budget) return false;
+    if (!hasUntried(current) || (stopOnEnd && !region(start).count(current))) {
+      std::vector<int> open;
+      for (int id : stopOnEnd ? region(start) : region(0))
+        if (hasUntried(id)) open.push_back(id);
+      if (open.empty()) {
+        // A state left untried because no restart stands on it again keeps its region open.
+        for (int id : abandoned)
+          if (!stopOnEnd || region(start).count(id)) return false;
+        return true;
+      }
+      const int target = open[next() % open.size()];
+      current = restore(target);
+      // A state its own record resumes on comes back exactly as Home and Continue from it bring
+      // it back, and its walk goes on that way.
+      pending_ = current == target && resumesOn(target) ? homeLines() + "settle\n" : "";
+      at_ = current;
+      if (current != target) {
+        // Its record does not bring it back (a view no restart resumes at, a walk that plays out
+        // otherwise): what is left untried there stays so, and the region is not called exhausted.
+        abandoned.insert(target);
+        continue;
+      }
+    }
+    State& s = *states_[current];
+    std::set<std::string> offered;
+    if (!s.end) {
+      // What is offered may differ between visits of one state (a panel opened over it, an item
+      // view's return): every visit adds what it offers.
+      for (auto& a : actionsHere()) {
+        offered.insert(a.script);
+        if (std::none_of(s.actions.begin(), s.actions.end(),
+                         [&](const Action& b) { return b.script == a.script; }))
+          s.actions.push_back(std::move(a));
+      }
+      s.expanded = true;
+    }
+    std::vector<size_t> open, opened;
+    for (size_t i = 0; i < s.actions.size(); ++i)
+      if (untried(s, s.actions[i])) {
+        open.push_back(i);
+        // What the last action opened on this state (a confirmation, a panel's buttons) is what a
+        // player answers next.
+        if (current == lastState && offered.count(s.actions[i].script) &&
+            !lastOffered.count(s.actions[i].script))
+          opened.push_back(i);
+      }
+    lastState = current;
+    lastOffered = offered;
+    if (!opened.empty()) open = opened;
+    if (open.empty()) continue;
+    const size_t pick = open[next() % open.size()];
+    const Action a = s.actions[pick];
+    std::string why;
+    const std::string before = s.key;
+    const std::string progressBefore = progress();
+    const std::vector<int> stripBefore = strip();
+    const std::string script = a.lock.empty() ? a.script : codeLines(a.lock);
+    if (!play(script, why)) {
+      if (options_.trace) platform::log::info("wander: " + s.label + ": not played: " + why);
+      if (stateKey() == before) {
+        // Offered on an earlier visit, not now: it comes back when a visit offers it again.
+        s.actions.erase(s.actions.begin() + long(pick));
+        continue;
+      }
+      // Played in part: where it stopped is a state too, and its walk stops at the same line.
+      ++s.tried[a.script];
+      const int from = current;
+      current = observe(from, pending_ + script);
+      pending_.clear();
+      at_ = current;
+      find("stuck", why, current);
+      continue;
+    }
+    ++s.tried[a.script];
+    std::string lines = script;
+    ++actions_;
+    // Some presses follow their first at once, as a hurried player's do.
+    if (!a.repeatPath.empty() && int(next() % 100) < options_.fastPercent) {
+      const std::string again = "frames " + std::to_string(1 + next() % 3) + "\ntap " + a.repeatPath + "\n";
+      std::string w;
+      if (session_.expectTappable(a.repeatPath, true) && play(again, w)) lines += again;
+    }
+    Outcome settled = session_.settle();
+    lines += "settle\n";
+    const int from = current;
+    // Presses that left the state as it was (a panel opened, a confirmation asked) belong to the
+    // walk of the state the next press leads to.
+    current = observe(from, pending_ + lines);
+    if (current == from)
+      pending_ += lines;
+    else
+      pending_.clear();
+    at_ = current;
+    if (options_.trace)
+      platform::log::info("wander: " + s.label + " -> " + states_[current]->label + " #" +
+                          std::to_string(current) + ": " + lines.substr(0, lines.find('\n')));
+    if (!settled) find("stuck", settled.message, current);
+    if (current == from)
+      for (const auto& b : actionsHere())
+        if (!offered.count(b.script)) states_[from]->opens[a.script].insert(b.script);
+    // A drop that uses its item up gives something for it: a flag, a move, an item.
+    if (script.rfind("drag item:", 0) == 0 && level() && progress() == progressBefore) {
+      const int item = std::atoi(script.c_str() + 10);
+      const auto now = strip();
+      if (std::count(stripBefore.begin(), stripBefore.end(), item) > std::count(now.begin(), now.end(), item))
+        find("drop",
+             "item " + std::to_string(item) + " was used up on " + states_[from]->label +
+                 " and nothing came of it",
+             current);
+    }
+    checkInvariants(current, lines);
+  }
+}
+
+void Wanderer::find(const std::string& kind, const std::string& what, int id, const std::string& extra) {
+  if (!reported_.insert(kind + ": " + what).second) return;
+  std::string head;
+  for (const auto& [k, v] : params()) head += "set " + k + " " + v + "\n";
+  // On the state just reached, the presses that kept it as it was are part of the way there.
+  const std::string since = id == at_ ? pending_ : "";
+  report_.findings.push_back({kind, what, head + options_.prelude + walkTo(id) + since + extra});
+}
+
+std::string Wanderer::walkTo(int id) const {
+  std::vector<const State*> chain;
+  for (int s = id; s >= 0; s = states_[s]->parent) chain.push_back(states_[s].get());
+  std::string out;
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) out += (*it)->via;
+  return out;
+}
+
+void Wanderer::checkInvariants(int id, const std::string& lines) {
+  auto* l = level();
+  const State& s = *states_[id];
+  if (!l && !s.end) find("left", "the level was left by " + lines.substr(0, lines.find('\n')), id);
+  if (!l || s.end) return;
+  const std::string label = currentLabel();
+  const auto& opt = l->options();
+
+  // The strip: every item still has a target that takes it, or its level keeps it on purpose.
+  for (int k = 1; k <= opt.slotCount; ++k) {
+    auto rec = l->sharedobj.inven(k);
+    if (!rec || !rec->placed) continue;
+    const int f = rec->frame;
+    if (std::count(opt.keptItems.begin(), opt.keptItems.end(), f) || l->views().examineFor(f)) continue;
+    bool taken = false;
+    for (const auto& r : l->views().drops.rules)
+      if (std::count(r.items.begin(), r.items.end(), f) &&
+          (!r.testFlag || r.flag.empty() || !l->sharedobj.flag(r.flag)))
+        taken = true;
+    for (const auto& t : l->views().drops.sockets)
+      for (const auto& sock : t.sockets) {
+        const auto& accepts = sock.items.empty() ? t.items : sock.items;
+        if (std::count(accepts.begin(), accepts.end(), f) && !l->sharedobj.flag(sock.flag)) taken = true;
+      }
+    if (!taken) find("item", "item " + std::to_string(f) + " stays in the strip and no target takes it", id);
+    // A target of this view that would take the item now is shown to be dropped on.
+    for (const auto& r : l->views().drops.rules) {
+      if (r.view != label || !std::count(r.items.begin(), r.items.end(), f) || !l->views().holds(r.guard) ||
+          (r.testFlag && !r.flag.empty() && l->sharedobj.flag(r.flag)))
+        continue;
+      std::string w;
+      auto target = session_.find(std::string(LEVEL) + "." + r.target, w);
+      if (target && !shown(*target))
+        find("item",
+             "item " + std::to_string(f) + " waits for " + r.target + " on " + label + ", which is hidden",
+             id);
+    }
+  }
+
+  // No counter shown below zero.
+  std::string why;
+  auto mc = session_.find(LEVEL, why);
+  std::vector<const DisplayObject*> todo = {mc.get()};
+  while (mc && !todo.empty()) {
+    const DisplayObject* o = todo.back();
+    todo.pop_back();
+    if (!o->visible()) continue;
+    if (const auto* c = o->asContainer())
+      for (const auto& ch : c->children()) todo.push_back(ch.get());
+    const auto* tf = dynamic_cast<const platform::TextField*>(o);
+    if (!tf || tf->text().size() < 2 || tf->text()[0] != '-') continue;
+    int n = 0;
+    const std::string& t = tf->text();
+    auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), n);
+    if (ec == std::errc() && p == t.data() + t.size() && n < 0)
+      find("counter", o->path() + " shows " + t + " on " + label, id);
+  }
+
+  // No skip panel of another view left on screen.
+  if (int k = l->arms().skip.openedFor(); k != 0)
+    if (const auto* p = l->arms().skip.puzzle(k); p && p->view != label)
+      find("panel", "the skip panel of " + p->view + " stands on " + label, id);
+
+  // A play view has a way out while input is on: something to press besides the play bar.
+  if (isPlayView(label) && session_.content()->inputUnlocked().value_or(true) &&
+      !std::count(opt.finalLabels.begin(), opt.finalLabels.end(), label)) {
+    bool way = false;
+    const std::string home = homeLines();
+    for (const auto& a : actionsHere())
+      if (a.script != home && a.script.rfind("wait ", 0) != 0) way = true;
+    if (!way) find("no way out", label + " offers nothing to do but Home and waiting", id);
+  }
+
+  // After Home the save reads back whole and holds the game.
+  if (lines.find(HOME) != std::string::npos) {
+    const fs::path file = fs::path(session_.dataDir()) / engine::LevelSave::fileNameFor(levelNumber_);
+    std::ifstream in(file, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto dec = platform::amf::decode(bytes);
+    auto obj = dec.ok() ? dec.value.object() : nullptr;
+    if (!obj || !obj->has(engine::LevelSave::SAVED))
+      find("save", "the save read after Home " + (dec.ok() ? std::string("holds no game") : dec.error), id);
+  }
+}
+
+WanderReport Wanderer::run() {
+  report_ = {};
+  int current = observe(-1, "");
+  session_.settle();
+  explore(0, options_.maxStates, false, current);
+
+  // Every state the graph does not lead to the end from is searched in its own region, deepest
+  // first: a region used up without an end is a dead end; one the budget runs out in stays open.
+  std::set<int> unresolved, dead;
+  std::set<int> good = reachingEnd();
+  for (int id = int(states_.size()) - 1; id >= 0; --id) {
+    // A state off the level (left otherwise than by its end) is a finding of its own.
+    if (good.count(id) || dead.count(id) || states_[id]->end || states_[id]->record.empty()) continue;
+    const std::set<int> reg = region(id);
+    if (std::any_of(reg.begin(), reg.end(), [&](int r) { return unresolved.count(r) > 0; })) {
+      unresolved.insert(id);
+      continue;
+    }
+    const bool exhausted = explore(id, options_.searchStates, true, current);
+    good = reachingEnd();
+    if (good.count(id)) continue;
+    if (!exhausted) {
+      unresolved.insert(id);
+      continue;
+    }
+    // A trap is passed by timed play the wanderer does not master: a region that holds one still
+    // to pass stays open.
+    const auto reg2 = region(id);
+    if (std::any_of(reg2.begin(), reg2.end(), [&](int r) { return trapAhead(r); })) {
+      unresolved.insert(id);
+      continue;
+    }
+    for (int r : region(id)) {
+      dead.insert(r);
+      if (options_.trace)
+        platform::log::info("wander: dead #" + std::to_string(r) + " " + states_[r]->label + " (" +
+                            std::to_string(states_[r]->actions.size()) + " actions) " + states_[r]->key);
+    }
+    find("dead end",
+         "no way to the end from " + states_[id]->label + " (" + std::to_string(region(id).size()) +
+             " state(s) reachable from there, none on the end)",
+         id);
+  }
+  good = reachingEnd();
+  report_.states = int(states_.size());
+  report_.actions = actions_;
+  report_.reachEnd = int(good.size());
+  report_.unresolved = int(std::count_if(states_.begin(), states_.end(), [&](const auto& s) {
+    return !good.count(s->id) && !dead.count(s->id);
+  }));
+  return report_;
+}
+
+}  // namespace app

@@ -1,0 +1,161 @@
+#pragma once
+// A curious player for a hosted level: it presses whatever the screen offers (hot-spots, ways,
+// buttons, strip items dragged onto any target, codes from the level's locks, Home and Continue) at
+// a player's pace and faster, and keeps a graph of the states it met. A state is what a restart
+// keeps: the level's record and the view. It checks its invariants after every action, and for
+// every state it asks whether the end ("cong") can still be reached, by the graph and then by a
+// search of the state's own region. Whatever it finds comes with the walk that reproduces it, as
+// walkthrough text (docs/walkthrough.md).
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/testkit/session.h"
+#include "app/testkit/walkthrough.h"
+
+namespace engine {
+class Agamecontainer;
+}
+
+namespace app {
+
+struct WanderOptions {
+  uint64_t seed = 1;
+  // States covered before the wander stops (a deeper local run raises it).
+  int maxStates = 40;
+  // States a search from one state that reaches no end in the graph may cover before it gives up
+  // (the state stays unresolved, not a dead end).
+  int searchStates = 30;
+  // Share of actions followed by a second press 1 to 3 frames later, in percent.
+  int fastPercent = 25;
+  // Ways through the boards shown on a view (by its label), as walkthrough lines that play one
+  // from the board's start: the solver's catalog, which the test kit does not link.
+  std::function<std::vector<std::string>(const std::string& label)> boards;
+  // Frames between the presses of a board's way (its `${pace}`).
+  int paceFrames = 15;
+  // Called once for each instance of the level the shell hosts, before its first view (a test that
+  // breaks the level's tables on purpose breaks every instance: Home and Continue make a new one).
+  std::function<void(engine::Agamecontainer&)> onHosted;
+  // Each action and where it led, logged.
+  bool trace = false;
+  // Where the includes of the walks' lines are found (a prelude taken from a level's walkthrough).
+  std::string baseDir = ".";
+  // Walkthrough text that brings a first start onto the level's first scene: a walk's first lines.
+  std::string prelude;
+};
+
+struct WanderFinding {
+  std::string kind;  // "dead end", "stuck", "item", "counter", "panel", "no way out", "save"
+  std::string what;
+  std::string walk;  // walkthrough text from a first start that reproduces it
+};
+
+struct WanderReport {
+  int states = 0;      // distinct states covered
+  int actions = 0;     // actions played (restores included)
+  int endStates = 0;   // states on the end
+  int reachEnd = 0;    // states from which the graph reaches the end
+  int unresolved = 0;  // states whose search ran out before it found the end or its region's edge
+  std::vector<WanderFinding> findings;
+  std::string summary() const;
+  // Every finding with its walk.
+  std::string details() const;
+};
+
+class Wanderer {
+ public:
+  using LevelOf = std::function<engine::Agamecontainer*()>;
+  // `level` returns the hosted level (null once it is gone). The session stands in the level's
+  // first scene, reached by `options.prelude`.
+  Wanderer(Session& session, int levelNumber, LevelOf level, WanderOptions options = {});
+  ~Wanderer();
+  WanderReport run();
+  // Plays walkthrough lines as the wander plays its actions (`onHosted` on each new instance).
+  Outcome replay(const std::string& lines);
+
+ private:
+  struct Action {
+    std::string script;        // walkthrough lines
+    std::string repeatPath{};  // the object pressed, for a fast second press ("" none)
+    int tries = 1;             // times it is played from one state (a wait may end differently)
+    std::string lock{};        // a code: its lines are read from the wheels when it is played
+  };
+  // The presses that open the lock whose solved flag is `solved`, from how its wheels stand now
+  // ("" when it is not shown).
+  std::string codeLines(const std::string& solved) const;
+  struct State {
+    int id = 0;
+    std::string key;
+    std::vector<uint8_t> record;
+    std::string label;
+    bool end = false;
+    int parent = -1;
+    std::string via;  // lines from the parent
+    bool expanded = false;
+    std::vector<Action> actions;
+    std::map<std::string, int> tried;  // scripts played from here, and how often
+    std::set<int> next;
+    // What an action opened without changing the state (a confirmation, a panel's buttons): it is
+    // played again until each of those has been answered.
+    std::map<std::string, std::set<std::string>> opens;
+  };
+  static bool untried(const State& s, const Action& a);
+
+  engine::Agamecontainer* level() const { return levelOf_(); }
+  std::string levelPath() const;
+  std::string currentLabel() const;
+  std::string stateKey() const;
+  // The record without the strip and the view: what the level's progress holds.
+  std::string progress() const;
+  // The strip's items by picture, as the record keeps them.
+  std::vector<int> strip() const;
+  // The state standing now, added when new; its id.
+  int observe(int from, const std::string& via);
+  std::vector<Action> actionsHere() const;
+  // Home, and into the level again with Continue.
+  std::string homeLines() const;
+  // Parameters of the walks' lines (${L}, ${pace}).
+  std::map<std::string, std::string> params() const;
+  // From the map into the level again and Continue on its title.
+  std::string reopenScript() const;
+  // Plays walkthrough lines; false (nothing else done) when the first one cannot be played.
+  bool play(const std::string& lines, std::string& why);
+  // Whether state `id` stands on a trap's view with that trap still to pass.
+  bool trapAhead(int id) const;
+  // Whether a Continue on state `id`'s record lands on its view.
+  bool resumesOn(int id) const;
+  // Brings the game onto state `id` through Home and Continue on its record; the state standing
+  // after it.
+  int restore(int id);
+  // Explores from state `start` until `budget` new states are covered or the region is exhausted.
+  // With `stopOnEnd` it stops at the first state that reaches the end. Returns whether the region of
+  // `start` was exhausted.
+  bool explore(int start, int budget, bool stopOnEnd, int& current);
+  void checkInvariants(int id, const std::string& lines);
+  void find(const std::string& kind, const std::string& what, int id, const std::string& extra = "");
+  std::string walkTo(int id) const;
+  std::set<int> reachingEnd() const;
+  std::set<int> region(int id) const;
+
+  Session& session_;
+  Walkthrough walkthrough_;
+  int levelNumber_;
+  LevelOf levelOf_;
+  WanderOptions options_;
+  uint64_t rng_;
+  std::vector<std::unique_ptr<State>> states_;
+  std::map<std::string, int> byKey_;
+  WanderReport report_;
+  std::set<std::string> reported_;
+  int actions_ = 0;
+  const engine::Agamecontainer* hosted_ = nullptr;
+  std::string pending_;  // lines played since the state last changed
+  int at_ = -1;          // the state they were played on
+  uint64_t next();
+};
+
+}  // namespace app
