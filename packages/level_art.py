@@ -229,6 +229,15 @@ class Spec:
                 out[z] = (n, " ".join(part))
         return out if numbered else {z: text for z, (_, text) in out.items()}
 
+    def clue_parts(self):
+        """{close-up N: the part of the code it gives, as `shows=` writes it} of the clue views that
+        share a code among them (see `clues`)."""
+        numbered, sharers = self.clues(numbered=True), {}
+        for z, (lock, _) in numbered.items():
+            sharers.setdefault(lock, []).append(z)
+        return {z: part for zs in sharers.values() if len(zs) > 1
+                for z, part in zip(zs, code_parts([numbered[z][1] for z in zs]))}
+
     def clue_clips(self, ends=False):
         """{close-up N: (the close-up of the lock or panel, text)} of the clips that show a code
         once opened: the lock's clue flag is the solved flag of <clip>N on zoom<N>, or the flag of
