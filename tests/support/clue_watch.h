@@ -53,7 +53,6 @@ inline const std::map<int, std::set<std::string>>& locksStillUnread() {
        {"puzzlesolved10", "puzzlesolved11", "puzzlesolved14", "puzzlesolved15", "puzzlesolved29",
         "puzzlesolved34", "puzzlesolved38", "puzzlesolved56", "puzzlesolved58", "puzzlesolved66",
         "puzzlesolved68", "puzzlesolved70", "puzzlesolved74", "puzzlesolved78"}},
-      {12, {"puzzlesolved29", "puzzlesolved33", "puzzlesolved50", "puzzlesolved81"}},
       {16,
        {"puzzlesolved10", "puzzlesolved25", "puzzlesolved26", "puzzlesolved27", "puzzlesolved36",
         "puzzlesolved41", "puzzlesolved5", "puzzlesolved54", "puzzlesolved56", "puzzlesolved58",
