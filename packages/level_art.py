@@ -235,7 +235,9 @@ class Spec:
         numbered, sharers = self.clues(numbered=True), {}
         for z, (lock, _) in numbered.items():
             sharers.setdefault(lock, []).append(z)
-        return {z: part for zs in sharers.values() if len(zs) > 1
+        whole = {number(p["view"], "zoom"): answer(p) for p in self.d["puzzles"].values() if p["lock"] or p["taps"]}
+        # Views that each show the whole code give no part.
+        return {z: part for lock, zs in sharers.items() if len(zs) > 1 and numbered[zs[0]][1] != whole.get(lock)
                 for z, part in zip(zs, code_parts([numbered[z][1] for z in zs]))}
 
     def clue_clips(self, ends=False):
