@@ -55,7 +55,6 @@ inline const std::map<int, std::set<std::string>>& locksStillUnread() {
        {"puzzlesolved10", "puzzlesolved11", "puzzlesolved14", "puzzlesolved15", "puzzlesolved29",
         "puzzlesolved34", "puzzlesolved38", "puzzlesolved56", "puzzlesolved58", "puzzlesolved66",
         "puzzlesolved68", "puzzlesolved70", "puzzlesolved74", "puzzlesolved78"}},
-      {21, {"puzzlesolved31", "puzzlesolved43", "puzzlesolved49", "puzzlesolved6", "puzzlesolved68"}},
       {22, {"puzzlesolved120", "puzzlesolved14"}},
       {24,
        {"puzzlesolved17", "puzzlesolved24", "puzzlesolved25", "puzzlesolved34", "puzzlesolved54",
