@@ -27,11 +27,12 @@ namespace testsupport {
 // still open unread (the entry goes once the level draws its code). By level and solved flag.
 inline const std::map<std::pair<int, std::string>, std::string>& locksWithoutClue() {
   static const std::map<std::pair<int, std::string>, std::string> known = {
-      {{16, "puzzlesolved27"}, "opens with no clue flag: found by trial, its hint button shown from the start"},
-      {{16, "puzzlesolved41"}, "opens with no clue flag: found by trial, its hint button shown from the start"},
+      {{16, "puzzlesolved27"}, "no clue flag: found by trial, its hint button shown from the start"},
+      {{16, "puzzlesolved41"}, "no clue flag: found by trial, its hint button shown from the start"},
       {{18, "puzzlesolved37"}, "twelve wheels the player turns by trial; no view draws their code"},
       {{19, "puzzlesolved3"}, "needs no clue: found by trial, its hint button shown until it opens"},
       {{21, "puzzlesolved27"}, "armed once its symbol is placed, with no clue: the symbol is the key"},
+      {{22, "puzzlesolved120"}, "zoom80's five wheels need no clue: the right code alone opens them"},
   };
   return known;
 }
@@ -55,7 +56,6 @@ inline const std::map<int, std::set<std::string>>& locksStillUnread() {
        {"puzzlesolved10", "puzzlesolved11", "puzzlesolved14", "puzzlesolved15", "puzzlesolved29",
         "puzzlesolved34", "puzzlesolved38", "puzzlesolved56", "puzzlesolved58", "puzzlesolved66",
         "puzzlesolved68", "puzzlesolved70", "puzzlesolved74", "puzzlesolved78"}},
-      {22, {"puzzlesolved120", "puzzlesolved14"}},
       {24,
        {"puzzlesolved17", "puzzlesolved24", "puzzlesolved25", "puzzlesolved34", "puzzlesolved54",
         "puzzlesolved7"}},
