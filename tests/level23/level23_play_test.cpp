@@ -216,6 +216,25 @@ TEST_F(Level23Play, TheRingsAndTheTilesShowTheirHintButtons) {
   }
 }
 
+// zoom65's and zoom67's clue toggles: unlit they show no goal; lit, the board's goal is seen
+// below the lamp, clear of the skip panel's buttons.
+TEST_F(Level23Play, TheSwapAndRingBoardsShowTheirGoalWhenTheirToggleIsLit) {
+  for (auto [zoom, video] : {std::pair{"zoom65", "mcVideo_01"}, {"zoom67", "mcVideo_02"}}) {
+    SCOPED_TRACE(zoom);
+    go(zoom);
+    ASSERT_TRUE(run(std::string("settle\nexpect ${L} label ") + zoom));
+    if (run("expect ${L}.challenge_mc visible yes")) {
+      ASSERT_TRUE(run("tap ${L}.challenge_mc.ignore_btn\nsettle"));
+    }
+    const std::string lit =
+        "expect ${L}.hint frame 2\nexpect ${L}.hint.goal visible yes\nexpect ${L}.hint.g1 seen yes\n"
+        "expect ${L}.hint.g5 seen yes\nexpect ${L}.skip_btn seen yes\nexpect ${L}." +
+        std::string(video) + " seen yes\n";
+    ASSERT_TRUE(run("expect ${L}.hint frame 1\nexpect ${L}.hint.goal visible no\ntap ${L}.hint\nsettle\n" +
+                    lit + "tap ${L}.hint\nsettle\nexpect ${L}.hint.goal visible no"));
+  }
+}
+
 // zoom68's goal column stands beside its board as drawn: seen, and a tap turns nothing.
 TEST_F(Level23Play, TheSlidingTilesShowTheirGoalAsDrawn) {
   go("zoom68");
