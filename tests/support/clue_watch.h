@@ -56,9 +56,6 @@ inline const std::map<int, std::set<std::string>>& locksStillUnread() {
        {"puzzlesolved10", "puzzlesolved11", "puzzlesolved14", "puzzlesolved15", "puzzlesolved29",
         "puzzlesolved34", "puzzlesolved38", "puzzlesolved56", "puzzlesolved58", "puzzlesolved66",
         "puzzlesolved68", "puzzlesolved70", "puzzlesolved74", "puzzlesolved78"}},
-      {24,
-       {"puzzlesolved17", "puzzlesolved24", "puzzlesolved25", "puzzlesolved34", "puzzlesolved54",
-        "puzzlesolved7"}},
       {25, {"puzzlesolved15", "puzzlesolved3", "puzzlesolved4", "puzzlesolved44"}},
   };
   return known;
