@@ -33,6 +33,7 @@ inline const std::map<std::pair<int, std::string>, std::string>& locksWithoutClu
       {{19, "puzzlesolved3"}, "needs no clue: found by trial, its hint button shown until it opens"},
       {{21, "puzzlesolved27"}, "armed once its symbol is placed, with no clue: the symbol is the key"},
       {{22, "puzzlesolved120"}, "zoom80's five wheels need no clue: the right code alone opens them"},
+      {{25, "puzzlesolved15"}, "zoom15's wheels need no clue: the right code alone opens them"},
   };
   return known;
 }
@@ -56,7 +57,6 @@ inline const std::map<int, std::set<std::string>>& locksStillUnread() {
        {"puzzlesolved10", "puzzlesolved11", "puzzlesolved14", "puzzlesolved15", "puzzlesolved29",
         "puzzlesolved34", "puzzlesolved38", "puzzlesolved56", "puzzlesolved58", "puzzlesolved66",
         "puzzlesolved68", "puzzlesolved70", "puzzlesolved74", "puzzlesolved78"}},
-      {25, {"puzzlesolved15", "puzzlesolved3", "puzzlesolved4", "puzzlesolved44"}},
   };
   return known;
 }
