@@ -120,7 +120,7 @@ for n, item in DROPS.items():
         w("  shape glow rect x=60 y=130 w=180 h=16 radius=6 fill=#2E9C74 opacity=0.5 noinput on=10")
         rewards(n, 10, 150)
         if n in OPENED:
-            level_art.clue_text(w, OPENED[n][1], 10, 123)
+            level_art.clue_text(w, OPENED[n][1], 10, 152)
     clip_symbol(f"Puz{n}", 10, "a1:1", body)
 # Socket sets: one socket per item, each shown once its item is in.
 for n, t in SOCKETS.items():
