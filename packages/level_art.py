@@ -229,6 +229,17 @@ class Spec:
                 out[z] = (n, " ".join(part))
         return out if numbered else {z: text for z, (_, text) in out.items()}
 
+    def clue_parts(self):
+        """{close-up N: the part of the code it gives, as `shows=` writes it} of the clue views that
+        share a code among them (see `clues`)."""
+        numbered, sharers = self.clues(numbered=True), {}
+        for z, (lock, _) in numbered.items():
+            sharers.setdefault(lock, []).append(z)
+        whole = {number(p["view"], "zoom"): answer(p) for p in self.d["puzzles"].values() if p["lock"] or p["taps"]}
+        # Views that each show the whole code give no part.
+        return {z: part for lock, zs in sharers.items() if len(zs) > 1 and numbered[zs[0]][1] != whole.get(lock)
+                for z, part in zip(zs, code_parts([numbered[z][1] for z in zs]))}
+
     def clue_clips(self, ends=False):
         """{close-up N: (the close-up of the lock or panel, text)} of the clips that show a code
         once opened: the lock's clue flag is the solved flag of <clip>N on zoom<N>, or the flag of

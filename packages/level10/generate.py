@@ -54,6 +54,11 @@ PHASED = {n for n, t in TARGETS.items() if t["waitAt"] == {"phase": "a1"}}      
 CLICKS = [n for n in SPEC.puzzles() if n not in LOCKS and n not in TAPS and n not in SINGLE and n not in TARGETS]
 LYING = SPEC.lying()
 CLUES = SPEC.clues()
+# A code shared out among several clue views: the part each view gives, in its place.
+PART = SPEC.clue_parts()
+# The clips whose opening is a lock's clue: the brushed carving and tablet, the plate set in its
+# slot, the opened cupboard and lock 65 show that lock's code once open.
+OPENED = SPEC.clue_clips()
 HINTS = SPEC.hints()
 NHINTS = SPEC.hint_numbers()[-1]
 HINT_ANSWERS = SPEC.hint_answers()
@@ -215,6 +220,12 @@ def puz(n, frames, labels, body, copybody=None, covered=True):
         if what in SUBJECT:
             look, sw, sh = SUBJECT[what]
             w(f"  place _ {look} x={150 - sw // 2} y={(HOLLOW[1] - sh) // 2} noinput")
+        if n in OPENED:
+            # A stone plaque in the opened hollow, the code carved in it.
+            w(f"  shape _ rect x=40 y=126 w=220 h=68 radius=6 fill=#A0947F shade=#6B6152 line=#3A332A linewidth=2 "
+              f"noinput on={frames}")
+            w(f"  text clue x=40 y=140 w=220 h=40 size=22 bold align=center colour=#2B2116 noinput on={frames} "
+              f"\"{OPENED[n][1]}\"")
         b()
     w()
 
@@ -463,8 +474,9 @@ def teeth(sym):
       "line=#6A5336 linewidth=2 noinput span=1..9")
     w("  shape _ poly x=110 y=36 points=0,10;20,0;30,14;14,24 fill=#B23A3A noinput span=1..9")
     # Unwrapped: a jaw of nine teeth, long and short; a long tooth reads two, a short one one.
-    w("  shape _ poly x=20 y=30 points=0,20;30,4;110,0;190,4;220,20;214,34;110,28;6,34 fill=#E9DCB5 shade=#C8B888 "
-      "line=#6A5336 linewidth=2 noinput on=10")
+    code = "".join(map(str, ANSWERS[65]))
+    w("  shape jaw poly x=20 y=30 points=0,20;30,4;110,0;190,4;220,20;214,34;110,28;6,34 fill=#E9DCB5 shade=#C8B888 "
+      f"line=#6A5336 linewidth=2 noinput on=10 shows=\"{code}\"")
     for i, a in enumerate(ANSWERS[65]):
         h = 60 if a == 2 else 30
         w(f"  shape _ poly x={34 + 22 * i} y=60 points=0,0;16,0;12,{h};4,{h} fill=#F4E6C0 shade=#C8B888 "
@@ -911,7 +923,8 @@ for z in range(1, 74):
     if z in LYING:
         w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x=330 y=200")
     if z in CLUES:
-        w(f"    text clue x=250 y=150 w=300 h=60 size=22 bold align=center colour=#F4E6C0 noinput \"{CLUES[z]}\"")
+        shows = f" shows=\"{PART[z]}\"" if z in PART else ""
+        w(f"    text clue x=250 y=150 w=300 h=60 size=22 bold align=center colour=#F4E6C0 noinput{shows} \"{CLUES[z]}\"")
     if z in (30, 31):
         w("    place _ StPillar x=360 y=120 noinput")
     if z in SKIPS:

@@ -55,6 +55,11 @@ WHAT.update({2: "Carving", 5: "Carving", 6: "Carving", 9: "Carving", 12: "Mural"
              22: "Mural", 26: "Old net", 28: "Carving", 35: "Carving", 39: "Carving"})
 # The clues the art gives, written where the player finds them.
 CLUES = SPEC.clues()
+# A code shared out among several clue views: the part each view gives, in its place.
+PART = SPEC.clue_parts()
+# The clips whose opening is a lock's clue show that lock's code once open: the paper laid in its
+# slot, the opened clam, the two locks whose opening is the next one's clue.
+OPENED = SPEC.clue_clips()
 # Plate K shows the code of the lock or panel it is found for (the level's own code pairs them).
 PLATES = {k: SPEC.answer_of(f"puz{n}") for k, n in {3: 17, 5: 19, 6: 20, 8: 33, 11: 55}.items()}
 OPEN_CLUES = {"clue1": (2, SPEC.answer_of("puz15")), "clue4": (4, SPEC.answer_of("puz18")), "objs": (7, "The columns turn"),
@@ -204,6 +209,13 @@ def puzzle(n, frames, labels, body, head=None):
     w()
 
 
+def opened_clue(n, y, x=100, tw=100):
+    """The code that clip n shows once open, on its last frame."""
+    if n in OPENED:
+        w(f"  text clue x={x} y={y} w={tw} h=30 size=16 bold align=center colour=#F4E6C0 noinput on=10 "
+          f"\"{OPENED[n][1]}\"")
+
+
 def closed_lid(frames, what="fill=#7A4C28 shade=#4A2E18 line=#2B2116 linewidth=2"):
     w(f"  shape lid rect x=80 y=50 w=140 h=120 radius=8 {what} noinput span=1..{frames - 1}")
     w(f"  shape _ rect x=90 y=60 w=120 h=110 radius=6 fill=#2E2820 noinput on={frames}")
@@ -216,6 +228,7 @@ for n, answer in LOCKS.items():
         w(f"  place q1..q{k} Wheel x={x0} y=50 dx=36 span=1..1")
         w("  shape _ rect x=60 y=110 w=180 h=70 radius=6 fill=#2E2820 noinput span=2..10")
         rewards(REWARDS.get(n, []), 10)
+        opened_clue(n, 130)
     puzzle(n, 10, "a1:2", body)
 for n, (k, answer) in TAPS.items():
     def body(n=n, k=k):
@@ -232,6 +245,7 @@ for n, item in DROPS.items():
         w("  shape slot rect x=110 y=70 w=80 h=60 radius=6 fill=#2E2820 noinput")
         w(f"  place _ Item frame={item} stop x=127 y=30 noinput span=2..10")
         rewards(REWARDS.get(n, []), 10)
+        opened_clue(n, 85, 110, 80)
     puzzle(n, 10, "a1:1,a2:10", body)
 for n, k in SOCKETS.items():
     def body(n=n, k=k):
@@ -253,8 +267,7 @@ for n in CLICKS:
     def body(n=n):
         closed_lid(10)
         rewards(REWARDS.get(n, []), 10)
-        if n == 49:
-            w("  text clue x=100 y=90 w=100 h=30 size=16 bold align=center colour=#F4E6C0 noinput on=10 \"8 6 4\"")
+        opened_clue(n, 90)
     puzzle(n, 10, "a1:2", body)
 # The diamond plate: eight sockets; frame 2 tests puzzle 62; the reward plays after it.
 def plate(copy=False):
@@ -688,7 +701,8 @@ for z in list(range(1, 58)) + list(range(61, 67)):
     if z in TAPS:
         w("    place loadMc Progress x=300 y=350")
     if z in CLUES:
-        w(f"    text clue x=200 y=200 w=400 h=40 size=24 bold align=center colour=#F4E6C0 noinput \"{CLUES[z]}\"")
+        shows = f" shows=\"{PART[z]}\"" if z in PART else ""
+        w(f"    text clue x=200 y=200 w=400 h=40 size=24 bold align=center colour=#F4E6C0 noinput{shows} \"{CLUES[z]}\"")
 INER_CLIP = {1: ("stick", "StickView")}
 for name, (k, _) in OPEN_CLUES.items():
     INER_CLIP[k] = (name, f"Clue{k}")

@@ -41,6 +41,12 @@ CLUE_VIEWS = {z for z, r in SPEC.views("zoom").items() for s in r["sets"] if s["
 CLUES = SPEC.clues()
 for z in CLUE_VIEWS:
     CLUES.setdefault(z, "")
+# A code shared out among several clue views: the part each view gives, in its place.
+PART = SPEC.clue_parts()
+# The clips whose opening is a lock's or panel's clue show its code or order once open; the
+# symbol laid in zoom66 shows lock 68's code, whose clue it and zoom67's marks make together.
+OPENED = SPEC.clue_clips()
+OPENED[66] = (68, " ".join(map(str, LOCKS[68])))
 out, w, item_frames = level_art.writer(CAP, ICON)
 BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1"
 PANEL = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
@@ -106,6 +112,8 @@ for n, answer in LOCKS.items():
             wheels(k, "1..1")
         w("  shape _ rect x=60 y=110 w=180 h=70 radius=6 fill=#2E2820 noinput span=2..10")
         rewards(n, 10)
+        if n in OPENED and not copy:
+            level_art.clue_text(w, OPENED[n][1], 10, 130)
     clip_symbol(n, 10, "a1:2", body)
 # Press-in-order panels: stone buttons q1.. on frame 1.
 for n, t in TAPS.items():
@@ -126,6 +134,8 @@ for n, item in DROPS.items():
         w("  shape slot rect x=110 y=50 w=80 h=60 radius=6 fill=#2E2820 noinput")
         w(f"  place _ Item frame={item} stop x=127 y=57 noinput span=2..10")
         rewards(n, 10)
+        if n in OPENED and not copy:
+            level_art.clue_text(w, OPENED[n][1], 10, 130)
     clip_symbol(n, 10, "a1:2", body)
 # Socket sets: one socket per item, each shown once its item is in.
 for n, t in SOCKETS.items():
@@ -138,6 +148,8 @@ for n, t in SOCKETS.items():
             w(f"  place i{i + 1} Item frame={s['items'][0]} stop x={x0 + 52 * i - 1} y=59 hidden noinput span=1..9")
         w("  shape glow rect x=60 y=120 w=180 h=20 radius=6 fill=#2E9C74 opacity=0.4 noinput span=2..10")
         rewards(n, 10, 150)
+        if n in OPENED and not copy:
+            level_art.clue_text(w, OPENED[n][1], 10, 116)
     clip_symbol(n, 10, labels, body)
 # The click-open box of zoom15: shut on frame 1, open from "a1".
 def body15(copy):
@@ -515,7 +527,7 @@ for z in list(range(1, 84)) + [85]:
         if f"zoom{z}" in GOAL_SHOWN_ON:
             w(f"    place _ Goal{GOAL_SHOWN_ON[f'zoom{z}']} x=287 y=134 sx=0.75 sy=0.75 noinput")
         if text:
-            level_art.view_clue(w, text, "#2B2116", (270, 200, 260))
+            level_art.view_clue(w, text, "#2B2116", (270, 200, 260), shows=PART.get(z, ""))
 CLICK_VIEWS = {3, 10, 11, 13, 14, 15, 16}
 SET_VIEWS = {1: [1, 2], 2: [3, 4, 5, 6], 6: [21, 22, 25, 26], 12: [36, 37]}
 for i in range(1, 17):

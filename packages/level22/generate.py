@@ -31,6 +31,8 @@ DROPS = {}
 for d in SPEC["drops"]:
     DROPS.setdefault(level_art.number(d["target"], "puz"), []).append(d["items"][0])
 CLUES = SPEC.clues()
+# A code shared out among several clue views: the part each view gives, in its place.
+PART = SPEC.clue_parts()
 CLUES.update({z: text for z, (_, text) in SPEC.clue_clips().items()})
 # Clips whose end sets a lock's clue (a finish of the description, which its JSON leaves out): the
 # opened lock 17 shows lock 18's code, zoom61's stone once set lock 62's.
@@ -542,7 +544,7 @@ for z in ZOOMS:
         w(f"    place puz{z} Puz{z} x=250 y=110")
     level_art.closeup_machines(w, z in LOCKS, z in TAPS)
     if z in CLUES and f"puz{z}" not in PUZ and z not in GATES:
-        level_art.view_clue(w, CLUES[z])
+        level_art.view_clue(w, CLUES[z], shows=PART.get(z, ""))
 for i in range(1, 11):
     w(f"  frame iner{i}")
     level_art.item_view_close(w, BTN)

@@ -78,11 +78,6 @@ for f in range(2, 7):
     d = 6 * f
     w(f"  shape _ ellipse x={22 - d // 2} y={22 - d // 2} w={d} h={d} fill=#7FD8F0 noinput on={f}")
 w("symbol Switch autoplay=no shape=rect w=40 h=100 radius=8 fill=#444C56 shade=#1E242A")
-w("symbol ClueToggle frames=2 autoplay=no shape=ellipse w=44 h=44 fill=#34505E line=#CDE6F0 linewidth=2")
-w("  shape _ ellipse x=12 y=8 w=20 h=22 fill=#7A98A8 noinput")
-w("  shape _ rect x=16 y=30 w=12 h=6 fill=#444C56 noinput")
-w("  frame 2")
-w("    shape _ ellipse x=12 y=8 w=20 h=22 fill=#FFF4A0 line=#F2A33A linewidth=2 noinput")
 level_art.spot_symbols(w, SPOTS)
 w()
 
@@ -285,6 +280,24 @@ def goal_column(z, sym, size=34):
 
 
 goal_column(68, "Piece6")
+
+
+def goal_toggle(z, places, sym, scale=0.35):
+    """Board z's clue toggle: a lamp that, lit, shows the board as its goal wants it in small below
+    it, each place in the board's own picture."""
+    w(f"symbol GoalToggle{z} frames=2 autoplay=no shape=ellipse w=44 h=44 fill=#34505E line=#CDE6F0 linewidth=2")
+    w("  shape _ ellipse x=12 y=8 w=20 h=22 fill=#7A98A8 noinput")
+    w("  shape _ rect x=16 y=30 w=12 h=6 fill=#444C56 noinput")
+    w("  frame 2")
+    w("    shape _ ellipse x=12 y=8 w=20 h=22 fill=#FFF4A0 line=#F2A33A linewidth=2 noinput")
+    w(f"    shape goal rect x=-38 y=48 w={round(340 * scale)} h={round(260 * scale)} {PANEL} noinput")
+    for k, ((x, y), f) in enumerate(zip(places, SPEC.board(z)["goal"]), 1):
+        w(f"    place g{k} {sym} x={-38 + round(x * scale)} y={48 + round(y * scale)} sx={scale} sy={scale} frame={f} "
+          "stop noinput")
+
+
+goal_toggle(65, P65, "Piece5")
+goal_toggle(67, P67, "Ring2")
 
 # zoom73's memory: ten cards s1..s5 and n1..n5, face down, up and matched.
 w("symbol Card frames=3 autoplay=no shape=rect w=46 h=64 radius=6 fill=#34505E shade=#1E242A line=#CDE6F0 linewidth=2")
@@ -570,8 +583,8 @@ for z in range(1, 74):
             # A goal that stands as drawn: right of the board, clear of the strip.
             w(f"    place hint Goal{z} x=512 y=110")
         elif SPEC.board(z) and skip["clueToggle"]:
-            # Under the video button, clear of the strip on the right.
-            w("    place hint ClueToggle x=598 y=304")
+            # Under the video button, clear of the strip on the right; lit, the goal shows below it.
+            w(f"    place hint GoalToggle{z} x=598 y=300")
         level_art.skip_panel(w, SKIPS[z], BTN)
         if z in OFFERS:
             level_art.challenge_offer(w, z)

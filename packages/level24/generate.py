@@ -40,6 +40,12 @@ CLUES = SPEC.clues()
 CLUE_VIEWS = {z for z, r in SPEC.views("zoom").items() for s in r["sets"]}
 for z in CLUE_VIEWS:
     CLUES.setdefault(z, "")
+# A code shared out among several clue views: the part each view gives, in its place.
+PART = SPEC.clue_parts()
+# The clips whose end sets a lock's clue show that lock's code there: the Crowbar used on zoom6,
+# the Cross on zoom18 and zoom19, the swords of zoom41 and the symbol of zoom52.
+CODE_OF = {lock["clue"]: " ".join(map(str, lock["answer"])) for lock in SPEC.locks().values()}
+ENDS = {6: "puzzlesolved6", 18: "puzzlesolved18", 19: "puzzlesolved19", 41: "puzzlesolved55", 52: "puzzlesolved52"}
 STAGED = {10: "s1:1,s2:10,s3:20", 47: "s1:1,s2:10,s3:20", 70: "s1:1,s2:10,s3:20"}
 out, w, item_frames = level_art.writer(CAP, ICON)
 BTN = "radius=8 fill=#8A6A3E shade=#5A4222 line=#E8C878 linewidth=1"
@@ -113,6 +119,8 @@ for n, item in DROPS.items():
     def body(n=n, item=item):
         level_art.drop_slot(w, item, 50)
         rewards(n, 10)
+        if n in ENDS:
+            level_art.clue_text(w, CODE_OF[ENDS[n]], 10, 130)
     clip_symbol(n, 10, "", body)
 # Socket sets: one socket per item, each shown once its item is in.
 for n, t in SOCKETS.items():
@@ -122,6 +130,8 @@ for n, t in SOCKETS.items():
         sockets(t, "1..10")
         w("  shape glow rect x=60 y=120 w=180 h=20 radius=6 fill=#2E9C74 opacity=0.4 noinput span=2..10")
         rewards(n, 10, 150)
+        if n in ENDS:
+            level_art.clue_text(w, CODE_OF[ENDS[n]], 10, 116)
     clip_symbol(n, 10, "", body)
 # The way out of main1: four sticks at "s1", the lock at "s2", the open way at "s3".
 def body10():
@@ -554,7 +564,7 @@ for z in list(range(1, 77)) + list(range(91, 96)):
         text = CLUES.get(z, "")
         w("    place _ PaperRead x=250 y=120 noinput")
         if text:
-            level_art.view_clue(w, text, "#2B2116", (270, 200, 260))
+            level_art.view_clue(w, text, "#2B2116", (270, 200, 260), shows=PART.get(z, ""))
 for i in range(1, 7):
     w(f"  frame iner{i}")
     w("    place _ Near x=0 y=0 noinput")

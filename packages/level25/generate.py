@@ -43,6 +43,9 @@ SKIPS = SPEC.skips()
 OFFERS = SPEC.offers()
 CLUE_VIEWS = {z for z, r in SPEC.views("zoom").items() for s in r["sets"] if s["when"] == ""}
 CLUES = SPEC.clues()
+# The clips whose opening is a lock's clue show that lock's code once open: the symbols laid in
+# zoom2 and zoom43, and lock 3.
+OPENED = SPEC.clue_clips()
 ROUTERS = range(70, 75)
 out, w, item_frames = level_art.writer(CAP, ICON)
 BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1"
@@ -93,6 +96,8 @@ for n, answer in LOCKS.items():
         wheels(k, "1..1")
         w("  shape _ rect x=60 y=110 w=180 h=70 radius=6 fill=#2A2638 noinput span=2..10")
         rewards(n, 10)
+        if n in OPENED:
+            level_art.clue_text(w, OPENED[n][1], 10, 130)
     clip_symbol(f"Puz{n}", 10, "a1:2", body)
 # Press-in-order panels: stone buttons q1.. on frame 1.
 for n, t in TAPS.items():
@@ -114,6 +119,8 @@ for n, item in DROPS.items():
         w(f"  place _ Item frame={item} stop x=127 y=57 noinput span=2..10")
         w("  shape glow rect x=60 y=130 w=180 h=16 radius=6 fill=#2E9C74 opacity=0.5 noinput on=10")
         rewards(n, 10, 150)
+        if n in OPENED:
+            level_art.clue_text(w, OPENED[n][1], 10, 152)
     clip_symbol(f"Puz{n}", 10, "a1:1", body)
 # Socket sets: one socket per item, each shown once its item is in.
 for n, t in SOCKETS.items():

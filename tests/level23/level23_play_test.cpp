@@ -42,6 +42,13 @@ class Level23Play : public ::testing::Test {
   testing::AssertionResult coins(int n) {
     return run("expect save 02-cryptworkle.conf tcoin " + std::to_string(n));
   }
+  // On a board's close-up with its challenge offer, if any, declined.
+  testing::AssertionResult onBoard(const std::string& zoom) {
+    go(zoom);
+    if (auto r = run("settle\nexpect ${L} label " + zoom); !r) return r;
+    if (run("expect ${L}.challenge_mc visible yes")) return run("tap ${L}.challenge_mc.ignore_btn\nsettle");
+    return testing::AssertionSuccess();
+  }
   bool inStrip(int item) { return bool(run("expect item:" + std::to_string(item) + " visible yes")); }
   testsupport::ServedGame g;
 };
@@ -206,13 +213,24 @@ INSTANTIATE_TEST_SUITE_P(Seen, Level23Ending, ::testing::Bool(),
 TEST_F(Level23Play, TheRingsAndTheTilesShowTheirHintButtons) {
   for (auto [zoom, hint] : {std::pair{"zoom67", "mcHint_22"}, {"zoom68", "mcHint_34"}}) {
     SCOPED_TRACE(zoom);
-    go(zoom);
-    ASSERT_TRUE(run(std::string("settle\nexpect ${L} label ") + zoom));
-    if (run("expect ${L}.challenge_mc visible yes")) {
-      ASSERT_TRUE(run("tap ${L}.challenge_mc.ignore_btn\nsettle"));
-    }
+    ASSERT_TRUE(onBoard(zoom));
     ASSERT_TRUE(run(std::string("expect ${L}.") + hint + " visible yes\ntap ${L}." + hint +
                     "\nexpect ${L}.mcHintContainer visible yes\ntap ${L}.mcHintContainer\nsettle"));
+  }
+}
+
+// zoom65's and zoom67's clue toggles: unlit they show no goal; lit, the board's goal is seen
+// below the lamp, clear of the skip panel's buttons.
+TEST_F(Level23Play, TheSwapAndRingBoardsShowTheirGoalWhenTheirToggleIsLit) {
+  for (auto [zoom, video] : {std::pair{"zoom65", "mcVideo_01"}, {"zoom67", "mcVideo_02"}}) {
+    SCOPED_TRACE(zoom);
+    ASSERT_TRUE(onBoard(zoom));
+    const std::string lit =
+        "expect ${L}.hint frame 2\nexpect ${L}.hint.goal visible yes\nexpect ${L}.hint.g1 seen yes\n"
+        "expect ${L}.hint.g5 seen yes\nexpect ${L}.skip_btn seen yes\nexpect ${L}." +
+        std::string(video) + " seen yes\n";
+    ASSERT_TRUE(run("expect ${L}.hint frame 1\nexpect ${L}.hint.goal visible no\ntap ${L}.hint\nsettle\n" +
+                    lit + "tap ${L}.hint\nsettle\nexpect ${L}.hint.goal visible no"));
   }
 }
 

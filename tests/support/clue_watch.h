@@ -27,9 +27,13 @@ namespace testsupport {
 // still open unread (the entry goes once the level draws its code). By level and solved flag.
 inline const std::map<std::pair<int, std::string>, std::string>& locksWithoutClue() {
   static const std::map<std::pair<int, std::string>, std::string> known = {
+      {{16, "puzzlesolved27"}, "no clue flag: found by trial, its hint button shown from the start"},
+      {{16, "puzzlesolved41"}, "no clue flag: found by trial, its hint button shown from the start"},
       {{18, "puzzlesolved37"}, "twelve wheels the player turns by trial; no view draws their code"},
       {{19, "puzzlesolved3"}, "needs no clue: found by trial, its hint button shown until it opens"},
       {{21, "puzzlesolved27"}, "armed once its symbol is placed, with no clue: the symbol is the key"},
+      {{22, "puzzlesolved120"}, "zoom80's five wheels need no clue: the right code alone opens them"},
+      {{25, "puzzlesolved15"}, "zoom15's wheels need no clue: the right code alone opens them"},
   };
   return known;
 }
@@ -53,20 +57,6 @@ inline const std::map<int, std::set<std::string>>& locksStillUnread() {
        {"puzzlesolved10", "puzzlesolved11", "puzzlesolved14", "puzzlesolved15", "puzzlesolved29",
         "puzzlesolved34", "puzzlesolved38", "puzzlesolved56", "puzzlesolved58", "puzzlesolved66",
         "puzzlesolved68", "puzzlesolved70", "puzzlesolved74", "puzzlesolved78"}},
-      {10,
-       {"puzzlesolved13", "puzzlesolved18", "puzzlesolved36", "puzzlesolved4", "puzzlesolved6",
-        "puzzlesolved65", "puzzlesolved66"}},
-      {12, {"puzzlesolved29", "puzzlesolved33", "puzzlesolved50", "puzzlesolved81"}},
-      {16,
-       {"puzzlesolved10", "puzzlesolved25", "puzzlesolved26", "puzzlesolved27", "puzzlesolved36",
-        "puzzlesolved41", "puzzlesolved5", "puzzlesolved54", "puzzlesolved56", "puzzlesolved58",
-        "puzzlesolved61", "puzzlesolved62"}},
-      {21, {"puzzlesolved31", "puzzlesolved43", "puzzlesolved49", "puzzlesolved6", "puzzlesolved68"}},
-      {22, {"puzzlesolved120", "puzzlesolved14"}},
-      {24,
-       {"puzzlesolved17", "puzzlesolved24", "puzzlesolved25", "puzzlesolved34", "puzzlesolved54",
-        "puzzlesolved7"}},
-      {25, {"puzzlesolved15", "puzzlesolved3", "puzzlesolved4", "puzzlesolved44"}},
   };
   return known;
 }
