@@ -11,19 +11,11 @@
 #include "app/testkit/wanderer.h"
 #include "engine/agamecontainer.h"
 #include "support/served_game.h"
+#include "walk_lines.h"
 
 namespace {
 
-// The lines of a walkthrough file up to and including the first that starts with `last`.
-std::string linesUpTo(const std::string& file, const std::string& last) {
-  std::ifstream in(testsupport::sourcePath("tests/walkthroughs/" + file));
-  std::string out, line;
-  while (std::getline(in, line)) {
-    out += line + "\n";
-    if (line.rfind(last, 0) == 0) break;
-  }
-  return out;
-}
+using wandertest::linesUpTo;
 
 // Level 22 before its mend: no scene shows the copies of zoom9's, zoom26's, zoom43's and zoom59's
 // clips, so a scene whose hot-spot has gone keeps no way on.

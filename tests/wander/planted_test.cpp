@@ -13,6 +13,7 @@
 #include "app/testkit/wanderer.h"
 #include "engine/agamecontainer.h"
 #include "support/served_game.h"
+#include "walk_lines.h"
 
 namespace {
 
@@ -32,6 +33,9 @@ struct Plant {
   const char* name;
   const char* kind;  // the finding it must bring
   std::function<void(engine::Agamecontainer&)> plant;
+  // The wander sets out after the level's own walkthrough up to this line (none: from its first
+  // scene).
+  const char* upTo = nullptr;
 };
 
 app::WanderOptions plantedOptions(const Plant& p) {
@@ -39,7 +43,8 @@ app::WanderOptions plantedOptions(const Plant& p) {
   o.maxStates = 60;
   o.searchStates = 60;
   o.trace = std::getenv("VELLORAN_WANDER_TRACE") != nullptr;
-  o.prelude = app::toHubScript() + app::enterLevelScript(LEVEL);
+  o.prelude = p.upTo ? wandertest::linesUpTo("level02/play.walk", p.upTo)
+                     : app::toHubScript() + app::enterLevelScript(LEVEL);
   o.onHosted = p.plant;
   return o;
 }
@@ -93,7 +98,17 @@ INSTANTIATE_TEST_SUITE_P(
                 r.flag.clear();
                 r.playFrom = {};
                 r.lockInput = false;
-              }}),
+              }},
+        // The tile slide's moves each reported twice to its move challenge.
+        Plant{"moveCountedTwice", "counter",
+              [](engine::Agamecontainer& l) {
+                auto& p = const_cast<engine::arms::SkippablePuzzle&>(*l.arms().skip.puzzleOnView("zoom9"));
+                p.onBoardMove = [once = p.onBoardMove] {
+                  once();
+                  once();
+                };
+              },
+              "tap ${L}.zoom9"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
