@@ -234,6 +234,9 @@ WanderRoute Wanderer::traceRoute(const std::string& file, const std::map<std::st
   walkthrough_.onPlayed = [&](const std::string& line) {
     lines += line + "\n";
     if (level()) hosted = true;
+    // Only a settled game stands in a state: mid-way a drop may have saved its flag while its item
+    // is still on its way out of the strip.
+    if (line != "settle" && level()) return;
     // Before the level is first hosted there is no state of it, nor once it is gone for good; while
     // it is away for a while (Home and Continue), the lines go with the state it comes back on.
     if (!hosted || at < 0 || states_[at]->record.empty()) {
@@ -530,7 +533,9 @@ int Wanderer::restore(int id) {
     if (options_.trace) platform::log::info("wander: no restart of #" + std::to_string(id) + ": " + why);
     return observe(-1, "");
   }
-  int at = observe(-1, "");
+  // The record written is what Home on the base state saves, so where Continue lands is reached
+  // from there by Home and Continue.
+  int at = observe(base.id, homeLines() + "settle\n");
   // Down the chain again, by the actions that led there.
   for (size_t i = chain.size() - 1; i-- > 0 && at == chain[i + 1];) {
     if (!play(states_[chain[i]]->via, why)) break;
@@ -699,7 +704,8 @@ bool Wanderer::explore(int start, int budget, bool stopOnEnd, int& current) {
     if (options_.trace)
       platform::log::info("wander: " + s.label + " -> " + states_[current]->label + " #" +
                           std::to_string(current) + ": " + lines.substr(0, lines.find('\n')));
-    if (!settled) find("stuck", settled.message, current);
+    // An ending plays on by itself as long as it lasts.
+    if (!settled && !states_[current]->end) find("stuck", settled.message, current);
     if (current == from)
       for (const auto& b : actionsHere())
         if (!offered.count(b.script)) states_[from]->opens[a.script].insert(b.script);
