@@ -34,14 +34,16 @@ struct Plant {
   const char* kind;  // the finding it must bring
   std::function<void(engine::Agamecontainer&)> plant;
   // The wander sets out after the level's own walkthrough up to this line (none: from its first
-  // scene).
+  // scene), with this bound of states.
   const char* upTo = nullptr;
+  int states = 60;
 };
 
 app::WanderOptions plantedOptions(const Plant& p) {
   app::WanderOptions o;
-  o.maxStates = 60;
-  o.searchStates = 60;
+  o.maxStates = p.states;
+  o.searchStates = p.states;
+  o.baseDir = testsupport::sourcePath("tests/walkthroughs/level02");
   o.trace = std::getenv("VELLORAN_WANDER_TRACE") != nullptr;
   o.prelude = p.upTo ? wandertest::linesUpTo("level02/play.walk", p.upTo)
                      : app::toHubScript() + app::enterLevelScript(LEVEL);
@@ -99,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                 r.playFrom = {};
                 r.lockInput = false;
               }},
-        // The tile slide's moves each reported twice to its move challenge.
+        // The tile slide's moves each reported twice to its move challenge, which is accepted.
         Plant{"moveCountedTwice", "counter",
               [](engine::Agamecontainer& l) {
                 auto& p = const_cast<engine::arms::SkippablePuzzle&>(*l.arms().skip.puzzleOnView("zoom9"));
@@ -108,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                   once();
                 };
               },
-              "tap ${L}.zoom9"}),
+              "include offer.walk", 20}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
