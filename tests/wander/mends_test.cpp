@@ -104,17 +104,17 @@ void ladderWithoutStages(engine::Agamecontainer& level) {
   }
 }
 
-// Level 13's own walkthrough as far as the stick dropped into the ladder, both ropes in the strip.
-app::WanderOptions level13AfterTheStick() {
-  return fromTheRoute(13, "drag item:54 to ${L}.ladder2", 60, 60, "settle\n");
+// Level 13's own walkthrough as far as the ladder's item view, the stick and both ropes in the strip.
+app::WanderOptions level13AtTheLadder() {
+  return fromTheRoute(13, "expect ${L}.mcHint_30 seen yes", 60, 60);
 }
 
-// The ropes never go into the ladder, which then never gives itself: no way leads to the end.
-// Every state from there on is a dead end, but only a region searched to its edge says so: about
-// nine minutes under the sanitizers, so it runs on demand.
+// Once the stick is in, the ropes never go into the ladder and no way leads to the end. Only a
+// region searched to its edge says so: about nine minutes under the sanitizers, so it runs on
+// demand.
 TEST(Mended, Level13RopesThatNoLadderTakesAreFoundWithTheMendReverted) {
   if (!std::getenv("VELLORAN_WANDER_DEEP")) GTEST_SKIP() << "set VELLORAN_WANDER_DEEP=1 to run it";
-  app::WanderOptions o = level13AfterTheStick();
+  app::WanderOptions o = level13AtTheLadder();
   o.onHosted = ladderWithoutStages;
   expectDeadEndThatPlaysBack(13, o, "level 13 without the ladder's stages");
 }
