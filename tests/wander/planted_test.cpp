@@ -13,6 +13,7 @@
 #include "app/testkit/wanderer.h"
 #include "engine/agamecontainer.h"
 #include "support/served_game.h"
+#include "walk_lines.h"
 
 namespace {
 
@@ -32,14 +33,20 @@ struct Plant {
   const char* name;
   const char* kind;  // the finding it must bring
   std::function<void(engine::Agamecontainer&)> plant;
+  // The wander sets out after the level's own walkthrough up to this line (none: from its first
+  // scene), with this bound of states.
+  const char* upTo = nullptr;
+  int states = 60;
 };
 
 app::WanderOptions plantedOptions(const Plant& p) {
   app::WanderOptions o;
-  o.maxStates = 60;
-  o.searchStates = 60;
+  o.maxStates = p.states;
+  o.searchStates = p.states;
+  o.baseDir = testsupport::sourcePath("tests/walkthroughs/level02");
   o.trace = std::getenv("VELLORAN_WANDER_TRACE") != nullptr;
-  o.prelude = app::toHubScript() + app::enterLevelScript(LEVEL);
+  o.prelude = p.upTo ? wandertest::linesUpTo("level02/play.walk", p.upTo)
+                     : app::toHubScript() + app::enterLevelScript(LEVEL);
   o.onHosted = p.plant;
   return o;
 }
@@ -93,7 +100,17 @@ INSTANTIATE_TEST_SUITE_P(
                 r.flag.clear();
                 r.playFrom = {};
                 r.lockInput = false;
-              }}),
+              }},
+        // The tile slide's moves each reported twice to its move challenge, which is accepted.
+        Plant{"moveCountedTwice", "counter",
+              [](engine::Agamecontainer& l) {
+                auto& p = const_cast<engine::arms::SkippablePuzzle&>(*l.arms().skip.puzzleOnView("zoom9"));
+                p.onBoardMove = [once = p.onBoardMove] {
+                  once();
+                  once();
+                };
+              },
+              "include offer.walk", 20}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

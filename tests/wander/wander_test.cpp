@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "app/testkit/level_visits.h"
@@ -46,13 +47,28 @@ app::WanderOptions wanderOptions(app::Session& session, int level) {
 
 class Wander : public ::testing::TestWithParam<int> {};
 
+// The states the level's full walkthrough passes through, traced on a game of their own.
+std::shared_ptr<const app::WanderRoute> routeOf(int n) {
+  testsupport::ServedGame game;
+  EXPECT_TRUE(game.app->bootResult());
+  app::Wanderer tracer(game.app->session(), n, [&] { return game.level(); });
+  const std::string file =
+      testsupport::sourcePath("tests/walkthroughs/" + shell::LevelLoader::folderName(n) + ".walk");
+  auto route = std::make_shared<app::WanderRoute>(tracer.traceRoute(file, {{"served", "yes"}}));
+  EXPECT_TRUE(route->ends) << route->failure;
+  return route;
+}
+
 TEST_P(Wander, FindsNothingOffTheRoute) {
   const int n = GetParam();
+  auto route = routeOf(n);
   testsupport::ServedGame game;
   ASSERT_TRUE(game.app->bootResult());
   ASSERT_TRUE(game.enterLevel(n));
+  app::WanderOptions o = wanderOptions(game.app->session(), n);
+  o.route = std::move(route);
   app::Wanderer w(
-      game.app->session(), n, [&] { return game.level(); }, wanderOptions(game.app->session(), n));
+      game.app->session(), n, [&] { return game.level(); }, o);
   const app::WanderReport r = w.run();
   std::cout << "level " << n << ": " << r.summary() << std::endl;
   EXPECT_TRUE(r.findings.empty()) << r.details();

@@ -353,6 +353,11 @@ Outcome Walkthrough::runCommand(const Command& c, const std::string& baseDir, in
     // A player who closes the window the script plays in ends the play there.
     if (o && session_.screenClosed()) o = Outcome::failure("the window was closed");
     if (!o) return located(c.repeat > 1 ? "(repeat " + std::to_string(r + 1) + ") " + o.message : o.message);
+    if (onPlayed && c.verb != "expect" && c.verb != "screenshot" && c.verb != "set" && c.verb != "default") {
+      std::string line = c.verb;
+      for (size_t i = 0; i < a.size(); ++i) line += c.args[i].quoted ? " \"" + a[i] + "\"" : " " + a[i];
+      onPlayed(line);
+    }
   }
   return Outcome::success();
 }

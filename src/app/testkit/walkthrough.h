@@ -33,6 +33,10 @@ class Walkthrough {
     return parse(text, "<script>", script);
   }
 
+  // Told each command that played (once per repeat) as a line that plays it again, parameters
+  // filled in; checks, screenshots and parameter lines are not told.
+  std::function<void(const std::string& line)> onPlayed;
+
   // Lines executed so far (repeats count once per run), for progress reports.
   int linesRun() const { return linesRun_; }
 

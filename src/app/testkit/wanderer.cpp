@@ -1,6 +1,7 @@
 #include "app/testkit/wanderer.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -112,9 +113,10 @@ bool isPlayView(const std::string& label) {
 }  // namespace
 
 std::string WanderReport::summary() const {
-  return std::to_string(states) + " states covered (" + std::to_string(endStates) + " on the end, " +
-         std::to_string(reachEnd) + " reach it, " + std::to_string(unresolved) + " unresolved), " +
-         std::to_string(actions) + " actions, " + std::to_string(findings.size()) + " finding(s)";
+  return std::to_string(states) + " states covered (" + std::to_string(onRoute) + " on the route, " +
+         std::to_string(endStates) + " on the end, " + std::to_string(reachEnd) + " reach it, " +
+         std::to_string(unresolved) + " unresolved), " + std::to_string(actions) + " actions, " +
+         std::to_string(findings.size()) + " finding(s)";
 }
 
 std::string WanderReport::details() const {
@@ -167,6 +169,96 @@ std::string Wanderer::progress() const {
   return out;
 }
 
+std::map<std::string, std::string> Wanderer::facts() const {
+  std::map<std::string, std::string> out;
+  auto* l = level();
+  if (!l) return out;
+  const auto& data = l->sharedobj.data();
+  for (const auto& k : data.keys()) {
+    if (VOLATILE.count(k) || k.rfind("inven", 0) == 0 || k == engine::LevelSave::LABELNAME) continue;
+    valueText(data.get(k), out[k], false);
+  }
+  return out;
+}
+
+bool Wanderer::holdsAll(const State& s, const State& r) {
+  for (const auto& [k, v] : r.facts) {
+    auto it = s.facts.find(k);
+    if (it == s.facts.end() || it->second != v) return false;
+  }
+  return std::includes(s.items.begin(), s.items.end(), r.items.begin(), r.items.end());
+}
+
+void Wanderer::placeOnRoute(State& s) const {
+  if (!routeEnds_) return;
+  for (size_t i = 0; i < route_.size(); ++i) {
+    const State& r = *states_[route_[i]];
+    if (int(i) <= s.rank && (s.ahead || r.label != s.label)) continue;
+    if (!holdsAll(s, r)) continue;
+    s.rank = std::max(s.rank, int(i));
+    if (r.label == s.label) s.ahead = true;
+  }
+}
+
+void Wanderer::addRoute(const WanderRoute& route) {
+  routeEnds_ = route.ends;
+  const int first = int(states_.size());
+  for (const auto& step : route.steps) {
+    auto s = std::make_unique<State>();
+    s->id = int(states_.size());
+    s->key = step.key;
+    s->label = step.label;
+    s->record = step.record;
+    s->end = step.end;
+    s->expanded = step.end || step.record.empty();
+    s->parent = step.parent < 0 ? -1 : first + step.parent;
+    s->via = step.via;
+    for (int n : step.next) s->next.insert(first + n);
+    s->facts = step.facts;
+    s->items = step.items;
+    s->onRoute = route.ends;
+    s->ahead = route.ends;
+    s->rank = int(route_.size());
+    if (s->end) ++report_.endStates;
+    byKey_[s->key] = s->id;
+    route_.push_back(s->id);
+    states_.push_back(std::move(s));
+  }
+}
+
+WanderRoute Wanderer::traceRoute(const std::string& file, const std::map<std::string, std::string>& params) {
+  for (const auto& [k, v] : params) walkthrough_.setParam(k, v);
+  int at = -1;
+  bool hosted = false;
+  std::string lines;
+  walkthrough_.onPlayed = [&](const std::string& line) {
+    lines += line + "\n";
+    if (level()) hosted = true;
+    // Only a settled game stands in a state: mid-way a drop may have saved its flag while its item
+    // is still on its way out of the strip.
+    if (line != "settle" && level()) return;
+    // Before the level is first hosted there is no state of it, nor once it is gone for good; while
+    // it is away for a while (Home and Continue), the lines go with the state it comes back on.
+    if (!hosted || at < 0 || states_[at]->record.empty()) {
+      if (!hosted || at >= 0) return;
+    } else if (!level() && states_[at]->label != "cong" && states_[at]->label != leavingLabel(levelNumber_)) {
+      return;
+    }
+    const int id = observe(at, lines);
+    if (id != at) lines.clear();
+    at = id;
+  };
+  const Outcome o = walkthrough_.runFile(file);
+  walkthrough_.onPlayed = {};
+  WanderRoute route;
+  route.failure = o.message;
+  route.ends = o.ok && std::any_of(states_.begin(), states_.end(), [](const auto& s) { return s->end; });
+  for (const auto& s : states_)
+    route.steps.push_back(
+        {s->key, s->label, s->record, s->parent, s->via, s->end, s->next, s->facts, s->items});
+  return route;
+}
+
 std::vector<int> Wanderer::strip() const {
   std::vector<int> items;
   if (auto* l = level())
@@ -211,6 +303,9 @@ int Wanderer::observe(int from, const std::string& via) {
     s->parent = from;
     s->via = via;
     if (s->end) s->expanded = true;
+    s->facts = facts();
+    for (int f : strip()) s->items.insert(f);
+    if (l) placeOnRoute(*s);
     byKey_[key] = id;
     states_.push_back(std::move(s));
     if (states_.back()->end) ++report_.endStates;
@@ -438,7 +533,9 @@ int Wanderer::restore(int id) {
     if (options_.trace) platform::log::info("wander: no restart of #" + std::to_string(id) + ": " + why);
     return observe(-1, "");
   }
-  int at = observe(-1, "");
+  // The record written is what Home on the base state saves, so where Continue lands is reached
+  // from there by Home and Continue.
+  int at = observe(base.id, homeLines() + "settle\n");
   // Down the chain again, by the actions that led there.
   for (size_t i = chain.size() - 1; i-- > 0 && at == chain[i + 1];) {
     if (!play(states_[chain[i]]->via, why)) break;
@@ -466,7 +563,7 @@ std::set<int> Wanderer::reachingEnd() const {
   std::vector<int> todo;
   for (const auto& s : states_) {
     for (int n : s->next) back[n].push_back(s->id);
-    if (s->end) {
+    if (s->end || s->ahead) {
       good.insert(s->id);
       todo.push_back(s->id);
     }
@@ -513,6 +610,12 @@ bool Wanderer::explore(int start, int budget, bool stopOnEnd, int& current) {
         for (int id : abandoned)
           if (!stopOnEnd || region(start).count(id)) return false;
         return true;
+      }
+      // A search goes first where the route's progress is furthest on: the end is nearest there.
+      if (stopOnEnd) {
+        int best = -1;
+        for (int id : open) best = std::max(best, states_[id]->rank);
+        std::erase_if(open, [&](int id) { return states_[id]->rank < best; });
       }
       const int target = open[next() % open.size()];
       current = restore(target);
@@ -561,6 +664,7 @@ bool Wanderer::explore(int start, int budget, bool stopOnEnd, int& current) {
     const std::string progressBefore = progress();
     const std::vector<int> stripBefore = strip();
     const std::string script = a.lock.empty() ? a.script : codeLines(a.lock);
+    const auto countBefore = moveCount();
     if (!play(script, why)) {
       if (options_.trace) platform::log::info("wander: " + s.label + ": not played: " + why);
       if (stateKey() == before) {
@@ -600,7 +704,8 @@ bool Wanderer::explore(int start, int budget, bool stopOnEnd, int& current) {
     if (options_.trace)
       platform::log::info("wander: " + s.label + " -> " + states_[current]->label + " #" +
                           std::to_string(current) + ": " + lines.substr(0, lines.find('\n')));
-    if (!settled) find("stuck", settled.message, current);
+    // An ending plays on by itself as long as it lasts.
+    if (!settled && !states_[current]->end) find("stuck", settled.message, current);
     if (current == from)
       for (const auto& b : actionsHere())
         if (!offered.count(b.script)) states_[from]->opens[a.script].insert(b.script);
@@ -615,6 +720,7 @@ bool Wanderer::explore(int start, int budget, bool stopOnEnd, int& current) {
              current);
     }
     checkInvariants(current, lines);
+    checkMoveCount(countBefore, current, lines);
   }
 }
 
@@ -624,7 +730,11 @@ void Wanderer::find(const std::string& kind, const std::string& what, int id, co
   for (const auto& [k, v] : params()) head += "set " + k + " " + v + "\n";
   // On the state just reached, the presses that kept it as it was are part of the way there.
   const std::string since = id == at_ ? pending_ : "";
-  report_.findings.push_back({kind, what, head + options_.prelude + walkTo(id) + since + extra});
+  // A walk that sets out along the route starts where the route's walkthrough does.
+  int root = id;
+  while (states_[root]->parent >= 0) root = states_[root]->parent;
+  const std::string prelude = states_[root]->onRoute ? "" : options_.prelude;
+  report_.findings.push_back({kind, what, head + prelude + walkTo(id) + since + extra});
 }
 
 std::string Wanderer::walkTo(int id) const {
@@ -633,6 +743,50 @@ std::string Wanderer::walkTo(int id) const {
   std::string out;
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) out += (*it)->via;
   return out;
+}
+
+std::optional<Wanderer::MoveCount> Wanderer::moveCount() const {
+  auto* l = level();
+  if (!l) return std::nullopt;
+  const auto& ch = l->challenges();
+  if (ch.kindShown() != engine::ChallengeKind::Moves || !ch.running()) return std::nullopt;
+  const auto* p = l->arms().skip.puzzleOnView(currentLabel());
+  const auto* board = p ? l->arms().skip.board(p->k) : nullptr;
+  auto counter = std::dynamic_pointer_cast<platform::TextField>(l->timeline().findQuiet("chtimeText"));
+  if (!board || !counter) return std::nullopt;
+  const std::string& t = counter->text();
+  int n = 0;
+  auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), n);
+  if (ec != std::errc() || end != t.data() + t.size()) return std::nullopt;
+  return MoveCount{board, board->moves(), n};
+}
+
+void Wanderer::checkMoveCount(const std::optional<MoveCount>& before, int id, const std::string& lines) {
+  const auto now = moveCount();
+  // A board set up afresh (a reset, a new arrival) counts from its own start again.
+  if (!before || !now || now->board != before->board) return;
+  int presses = 0;
+  std::istringstream in(lines);
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream words(line);
+    std::string verb;
+    int times = 1;
+    words >> verb;
+    if (verb.size() > 1 && verb.back() == 'x' && std::isdigit(static_cast<unsigned char>(verb[0]))) {
+      times = std::atoi(verb.c_str());
+      words >> verb;
+    }
+    // An included way's presses are not counted here.
+    if (verb == "include") return;
+    if (verb == "tap" || verb == "drag" || verb == "press") presses += times;
+  }
+  const int made = now->moves - before->moves, counted = before->shown - now->shown;
+  if (counted != made || made > presses)
+    find("counter",
+         "the move counter on " + currentLabel() + " went from " + std::to_string(before->shown) + " to " +
+             std::to_string(now->shown) + " while its board counted " + std::to_string(made) +
+             " move(s) for " + std::to_string(presses) + " press(es)",
+         id);
 }
 
 void Wanderer::checkInvariants(int id, const std::string& lines) {
@@ -722,6 +876,7 @@ void Wanderer::checkInvariants(int id, const std::string& lines) {
 
 WanderReport Wanderer::run() {
   report_ = {};
+  if (options_.route && states_.empty()) addRoute(*options_.route);
   int current = observe(-1, "");
   session_.settle();
   explore(0, options_.maxStates, false, current);
@@ -767,6 +922,7 @@ WanderReport Wanderer::run() {
   report_.states = int(states_.size());
   report_.actions = actions_;
   report_.reachEnd = int(good.size());
+  report_.onRoute = int(route_.size());
   report_.unresolved = int(std::count_if(states_.begin(), states_.end(), [&](const auto& s) {
     return !good.count(s->id) && !dead.count(s->id);
   }));

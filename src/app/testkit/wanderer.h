@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -22,6 +23,25 @@ class Agamecontainer;
 }
 
 namespace app {
+
+// The states a level's own walkthrough passes through on its way to the end (Wanderer::traceRoute):
+// a wander that meets one of them, or stands on a view of the route holding all the route held
+// there, knows the end is reachable from it.
+struct WanderRoute {
+  struct Step {
+    std::string key, label;
+    std::vector<uint8_t> record;
+    int parent = -1;  // the step it was first reached from
+    std::string via;  // lines from the parent (from a first start for the first step)
+    bool end = false;
+    std::set<int> next;
+    std::map<std::string, std::string> facts;  // the record's progress, entry by entry
+    std::multiset<int> items;                  // the strip's items by picture
+  };
+  std::vector<Step> steps;
+  bool ends = false;  // the walkthrough played to the end
+  std::string failure;
+};
 
 struct WanderOptions {
   uint64_t seed = 1;
@@ -46,6 +66,9 @@ struct WanderOptions {
   std::string baseDir = ".";
   // Walkthrough text that brings a first start onto the level's first scene: a walk's first lines.
   std::string prelude;
+  // The level's own route to the end, traced on a game of its own (none: the end is known only
+  // by reaching it).
+  std::shared_ptr<const WanderRoute> route;
 };
 
 struct WanderFinding {
@@ -60,6 +83,7 @@ struct WanderReport {
   int endStates = 0;   // states on the end
   int reachEnd = 0;    // states from which the graph reaches the end
   int unresolved = 0;  // states whose search ran out before it found the end or its region's edge
+  int onRoute = 0;     // states of the level's own route among those covered
   std::vector<WanderFinding> findings;
   std::string summary() const;
   // Every finding with its walk.
@@ -76,6 +100,9 @@ class Wanderer {
   WanderReport run();
   // Plays walkthrough lines as the wander plays its actions (`onHosted` on each new instance).
   Outcome replay(const std::string& lines);
+  // Plays the walkthrough `file` from a first start with `params` and notes every state of the
+  // level it passes through, for another wander's `route`.
+  WanderRoute traceRoute(const std::string& file, const std::map<std::string, std::string>& params);
 
  private:
   struct Action {
@@ -102,7 +129,19 @@ class Wanderer {
     // What an action opened without changing the state (a confirmation, a panel's buttons): it is
     // played again until each of those has been answered.
     std::map<std::string, std::set<std::string>> opens;
+    std::map<std::string, std::string> facts;
+    std::multiset<int> items;
+    bool onRoute = false;  // a state of the route (which goes on to the end)
+    bool ahead = false;    // on a view of the route, holding all the route held there
+    int rank = -1;         // the furthest state of the route whose progress it holds
   };
+  // Whether `s` holds every entry of `r`'s progress and every item of its strip.
+  static bool holdsAll(const State& s, const State& r);
+  // Marks `s` ahead of the route and ranks it (its facts known).
+  void placeOnRoute(State& s) const;
+  void addRoute(const WanderRoute& route);
+  // The record's progress, entry by entry (the strip, the view and what changes with time aside).
+  std::map<std::string, std::string> facts() const;
   static bool untried(const State& s, const Action& a);
 
   engine::Agamecontainer* level() const { return levelOf_(); }
@@ -136,6 +175,16 @@ class Wanderer {
   // `start` was exhausted.
   bool explore(int start, int budget, bool stopOnEnd, int& current);
   void checkInvariants(int id, const std::string& lines);
+  // A move challenge running on the view shown, on a board: the board, the moves it has counted
+  // and the number its counter shows.
+  struct MoveCount {
+    const void* board = nullptr;
+    int moves = 0;
+    int shown = 0;
+  };
+  std::optional<MoveCount> moveCount() const;
+  // The counter went down by the moves the board counted, at most one a press.
+  void checkMoveCount(const std::optional<MoveCount>& before, int id, const std::string& lines);
   void find(const std::string& kind, const std::string& what, int id, const std::string& extra = "");
   std::string walkTo(int id) const;
   std::set<int> reachingEnd() const;
@@ -149,6 +198,8 @@ class Wanderer {
   uint64_t rng_;
   std::vector<std::unique_ptr<State>> states_;
   std::map<std::string, int> byKey_;
+  std::vector<int> route_;  // the route's states, in its order
+  bool routeEnds_ = false;
   WanderReport report_;
   std::set<std::string> reported_;
   int actions_ = 0;

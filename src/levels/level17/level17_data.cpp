@@ -49,6 +49,9 @@ engine::LevelOptions options() {
   o.level = LEVEL;
   o.slotCount = SLOT_COUNT;
   o.playBarTextsAfterStart = true;
+  // zoom70's last two items go with the player into the closing story, which plays on to the end.
+  o.keptItems = {48, 49};
+  o.finalLabels = {"main11"};
   return o;
 }
 

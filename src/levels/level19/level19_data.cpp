@@ -603,6 +603,8 @@ void addSkippables(engine::LevelSpec& spec) {
 
 engine::LevelSpec levelSpec() {
   engine::LevelSpec spec{.options = {.level = LEVEL, .slotCount = SLOT_COUNT}};
+  // zoom73's item has no target that takes it (a known finding).
+  spec.options.keptItems = {46};
   spec.strip.captions = strInventoryObject();
   spec.drops = dropRules();
   spec.sockets = socketTargets();
