@@ -521,7 +521,7 @@ void addSkippables(engine::LevelSpec& spec) {
 engine::LevelSpec levelSpec() {
   // The instructions draw no Home button of their own.
   engine::LevelSpec spec{.options = {.level = LEVEL, .slotCount = SLOT_COUNT, .homeOnInst = false}};
-  // The wood piece of zoom52 fits none of zoom54's sockets: no target takes it (a known finding).
+  // The wood piece of zoom52 fits none of zoom54's sockets: it stays in the strip to the end, as made.
   spec.options.keptItems = {35};
   spec.strip.captions = strInventoryObject();
   spec.drops = dropRules();
