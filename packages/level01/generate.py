@@ -30,6 +30,11 @@ ZOOMS = SPEC.views("zoom")
 # The close-ups that show a clue: those whose visit sets a flag, and two the level's code reads.
 CLUES = {z for z, r in ZOOMS.items() if r["sets"]} | {34, 64}
 CODES = SPEC.clues()
+# zoom12's picture is the code of zoom19's dials, which turn once it is seen.
+CODES[12] = SPEC.answer_of("puz19")
+# The clips whose finished state is a lock's clue show its code: zoom15's dial panel (lock 23),
+# zoom54's filled sockets (lock 55), zoom60's placed symbol (lock 61).
+OPEN_CLUES = {z: text for z, (_, text) in SPEC.clue_clips().items()}
 # The clip each close-up shows, where it is not the close-up's own number.
 CLIP_OF = {z: z for z in CLIPS}
 CLIP_OF.update({56: 57})
@@ -294,6 +299,8 @@ def clip_symbol(n, face=PANEL, name=""):
         w("  place n1..n4 Two x=20 y=100 dx=60")
     else:
         w(f"symbol {k}{n}{name} frames=10 autoplay=no shape=rect w=300 h=220 {face}")
+    if n in OPEN_CLUES and not name:
+        level_art.clue_text(w, OPEN_CLUES[n], 10, 60)
     rewards(n)
 
 
