@@ -48,7 +48,6 @@ inline const std::map<int, std::set<std::string>>& locksStillUnread() {
       {6,
        {"puzzlesolved14", "puzzlesolved27", "puzzlesolved34", "puzzlesolved35", "puzzlesolved37",
         "puzzlesolved41", "puzzlesolved49", "puzzlesolved57", "puzzlesolved59"}},
-      {8, {"puzzlesolved38"}},
       {9,
        {"puzzlesolved10", "puzzlesolved11", "puzzlesolved14", "puzzlesolved15", "puzzlesolved29",
         "puzzlesolved34", "puzzlesolved38", "puzzlesolved56", "puzzlesolved58", "puzzlesolved66",
