@@ -30,6 +30,8 @@ inline const std::map<std::pair<int, std::string>, std::string>& locksWithoutClu
       {{1, "puzzlesolved33"}, "opens on its code alone, with no clue: the player finds it by trial"},
       {{4, "puzzlesolved37"}, "opens on its code alone, with no clue: the player finds it by trial"},
       {{5, "puzzlesolved28"}, "needs no clue: found by trial, its hint button shown until it opens"},
+      {{6, "puzzlesolved34"}, "opens on its code alone, with no clue: the player finds it by trial"},
+      {{6, "puzzlesolved41"}, "opens on its code alone, with no clue: the player finds it by trial"},
       {{18, "puzzlesolved37"}, "twelve wheels the player turns by trial; no view draws their code"},
       {{19, "puzzlesolved3"}, "needs no clue: found by trial, its hint button shown until it opens"},
       {{21, "puzzlesolved27"}, "armed once its symbol is placed, with no clue: the symbol is the key"},
@@ -42,9 +44,6 @@ inline const std::map<std::pair<int, std::string>, std::string>& locksWithoutClu
 // first. Each must still open unread; an entry goes once its level is mended.
 inline const std::map<int, std::set<std::string>>& locksStillUnread() {
   static const std::map<int, std::set<std::string>> known = {
-      {6,
-       {"puzzlesolved14", "puzzlesolved27", "puzzlesolved34", "puzzlesolved35", "puzzlesolved37",
-        "puzzlesolved41", "puzzlesolved49", "puzzlesolved57", "puzzlesolved59"}},
       {9,
        {"puzzlesolved10", "puzzlesolved11", "puzzlesolved14", "puzzlesolved15", "puzzlesolved29",
         "puzzlesolved34", "puzzlesolved38", "puzzlesolved56", "puzzlesolved58", "puzzlesolved66",
