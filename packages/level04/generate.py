@@ -73,11 +73,7 @@ NHINTS = SPEC.hint_numbers()[-1]
 VIEW_CLUES = SPEC.clues(numbered=True)
 # zoom55 opens lock 49, armed at its altar's label "a2", for which the description has no lock row.
 VIEW_CLUES[55] = (49, "8 2 4 6")
-VIEW_PART = {}
-for lock in {n for n, _ in VIEW_CLUES.values()}:
-    zs = [z for z, (n, _) in VIEW_CLUES.items() if n == lock]
-    if len(zs) > 1:
-        VIEW_PART.update(zip(zs, level_art.code_parts([VIEW_CLUES[z][1] for z in zs])))
+VIEW_PART = level_art.shared_parts(VIEW_CLUES)
 # The clips whose end is a lock's clue show its code: zoom45's altar (lock 51), zoom60's slots (61).
 OPEN_CLUES = {z: text for z, (_, text) in SPEC.clue_clips().items()}
 # The item views whose paper, once opened, is a lock's clue (iner6's on arrival): the lock each opens.

@@ -49,11 +49,7 @@ CLUES[11] = CLUES[11][:2]
 # What each piece of a code shared between places gives: the views that share a lock's clue
 # (zoom23 and zoom24 lock 25's), zoom11 and iner2's paper (lock 12's), zoom45's altar and zoom54's
 # sockets (lock 57's, from the plates below).
-PART = {}
-for lock in {n for n, _ in SPEC.clues(numbered=True).values()}:
-    zs = [z for z, (n, _) in SPEC.clues(numbered=True).items() if n == lock]
-    if len(zs) > 1:
-        PART.update(zip(zs, level_art.code_parts([CLUES[z] for z in zs])))
+PART = level_art.shared_parts(SPEC.clues(numbered=True))
 PART[11], PAPER_PART = level_art.code_parts([CLUES[11], "".join(map(str, LOCKS[12][2:]))])
 PLATE_PART = dict(zip((45, 54), level_art.code_parts(["14", "23"])))
 

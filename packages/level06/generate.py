@@ -145,8 +145,7 @@ SAYS = {
 SAID = {}  # caption key -> the saying it shows
 CLUES = {z: (CLUE_WORDS[z], [int(d) for d in text.split()]) for z, text in SPEC.clues().items()}
 # The four views of zoom33's code give a part each, in its place.
-QUARTERS = [25, 31, 32, 39]
-PART = dict(zip(QUARTERS, level_art.code_parts([" ".join(map(str, CLUES[z][1])) for z in QUARTERS])))
+PART = level_art.shared_parts(SPEC.clues(numbered=True))
 # The clips whose end is a lock's clue show its code: zoom43's lever (lock 49), zoom60's slots (67).
 OPEN_CLUES = {z: text for z, (_, text) in SPEC.clue_clips().items()}
 # The four coins of iner8 to iner11 give a digit each of zoom24's code; the clue piece of iner12
