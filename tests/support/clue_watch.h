@@ -44,10 +44,6 @@ inline const std::map<std::pair<int, std::string>, std::string>& locksWithoutClu
 // first. Each must still open unread; an entry goes once its level is mended.
 inline const std::map<int, std::set<std::string>>& locksStillUnread() {
   static const std::map<int, std::set<std::string>> known = {
-      {9,
-       {"puzzlesolved10", "puzzlesolved11", "puzzlesolved14", "puzzlesolved15", "puzzlesolved29",
-        "puzzlesolved34", "puzzlesolved38", "puzzlesolved56", "puzzlesolved58", "puzzlesolved66",
-        "puzzlesolved68", "puzzlesolved70", "puzzlesolved74", "puzzlesolved78"}},
       {10,
        {"puzzlesolved13", "puzzlesolved18", "puzzlesolved36", "puzzlesolved4", "puzzlesolved6",
         "puzzlesolved65", "puzzlesolved66"}},
