@@ -74,7 +74,8 @@ VIEW_CLUES = SPEC.clues(numbered=True)
 # zoom55 opens lock 49, armed at its altar's label "a2", for which the description has no lock row.
 VIEW_CLUES[55] = (49, "8 2 4 6")
 VIEW_PART = level_art.shared_parts(VIEW_CLUES)
-# The clips whose end is a lock's clue show its code: zoom45's altar (lock 51), zoom60's slots (61).
+# The clips whose end is a clue show what it gives: zoom45's altar (lock 51), zoom60's slots (61),
+# zoom20's box (the order of zoom23's pad).
 OPEN_CLUES = {z: text for z, (_, text) in SPEC.clue_clips().items()}
 # The item views whose paper, once opened, is a lock's clue (iner6's on arrival): the lock each opens.
 INER_LOCK = {2: 20, 4: 32, 5: 48, 6: 62}
@@ -145,9 +146,12 @@ def puz(n, what, frames, labels, body, copybody=None):
 for n, k in LOCKS.items():
     r = LOCK_REWARDS[n]
     what = "lock door" if n == 29 else ("lock chest" if k == 8 else "lock box")
-    def body(k=k, r=r):
+    def body(n=n, k=k, r=r):
         w(f"  place q1..q{k} Wheel x=20 y=40 dx=34 span=1..1")
         rewards(r, 10)
+        # zoom20's open box shows the order of zoom23's pad, which its opening arms.
+        if n in OPEN_CLUES:
+            level_art.clue_text(w, OPEN_CLUES[n], 10, 100)
     puz(n, what, 10, "a1:2", body, lambda r=r: rewards(r, 10))
 for n, (k, r) in TAPS.items():
     def body(k=k, r=r):
