@@ -739,8 +739,10 @@ for i, (kind, clip, frames, labs, rw) in INER.items():
     text = text.replace(f"  frame iner{i}\n", f"  frame iner{i}\n    place {clip} In{i} x=260 y=150\n", 1)
 for i, t in ((12, "clue lock"), (13, "rod"), (18, "clue star")):
     SAID[f"Level6.what{i}"] = t
+    # The clue piece gives zoom29's code, the rod the order of zoom37's two stones.
+    shown = {12: SPEC.answer_of("puz29"), 13: SPEC.answer_of("puz37")}.get(i)
     code = (f"    text clue x=300 y=240 w=200 h=30 size=20 bold colour=#F4E6C0 align=center noinput "
-            f"\"{SPEC.answer_of('puz29')}\"\n") if i == 12 else ""
+            f"\"{shown}\"\n") if shown else ""
     text = text.replace(f"  frame iner{i}\n", f"  frame iner{i}\n    place what{i} WideWord x=200 y=200 noinput\n{code}", 1)
 text = text.replace("symbol Level6Views autoplay=no\n", "")
 sys.stdout.write(text + "\n")
