@@ -79,9 +79,11 @@ VIEW_PART = level_art.shared_parts(VIEW_CLUES)
 # (zoom36's order), and zoom57's gate, opened by board 81, whose solving is lock 58's clue.
 OPEN_CLUES = {z: text for z, (_, text) in SPEC.clue_clips().items()}
 OPEN_CLUES[57] = SPEC.answer_of("puzz58")
-# The item views that are a lock's clue: their paper opened (iner1, iner3) or the view seen
-# (iner2, iner6); iner8's three papers, held together, give lock 78's code between them.
-INER_LOCK = {1: 11, 2: 14, 3: 15, 6: 56}
+# The item views that are a lock's or panel's clue show its code or order: their paper opened
+# (iner1, iner3, iner9) or the view seen (iner2, iner6, iner7); iner8's three papers, held
+# together, give lock 78's code between them.
+INER_CLUE = {i: SPEC.answer_of(f"puzz{n}") for i, n in {1: 11, 2: 14, 3: 15, 6: 56, 7: 71, 9: 80}.items()}
+PAPERS = (1, 3, 4, 5, 9)   # the views whose clip is a paper to open
 PIECES78 = ["5", "10", "3 9"]
 assert " ".join(PIECES78) == SPEC.answer_of("puzz78")
 
@@ -400,14 +402,14 @@ for x in (0, 216):
     w(f"  shape _ ellipse x={x} y=0 w=24 h=160 fill=#C9B98F line=#2B2116 linewidth=1 noinput span=1..1")
 w("  shape ink rect x=30 y=40 w=180 h=80 fill=#2B2116 opacity=0.3 noinput span=10..10")
 w("symbol Paper autoplay=no shape=rect w=80 h=100 radius=4 fill=#E9DCB5 line=#2B2116 linewidth=1")
-# Opened, the papers that are a lock's clue show its code in their ink.
-for i, n in INER_LOCK.items():
-    if i in (1, 3):
+# Opened, the papers that are a clue show it in their ink.
+for i, clue in INER_CLUE.items():
+    if i in PAPERS:
         w(f"symbol InPaper{i} frames=10 labels=a1:2 autoplay=no shape=rect w=240 h=160 radius=8 fill=#E9DCB5 shade=#C9B98F line=#2B2116 linewidth=2")
         for x in (0, 216):
             w(f"  shape _ ellipse x={x} y=0 w=24 h=160 fill=#C9B98F line=#2B2116 linewidth=1 noinput span=1..1")
         w(f"  text clue x=30 y=60 w=180 h=40 size=24 bold align=center colour=#2B2116 noinput on=10 "
-          f"\"{SPEC.answer_of(f'puzz{n}')}\"")
+          f"\"{clue}\"")
 for k, (piece, part) in enumerate(zip(PIECES78, level_art.code_parts(PIECES78)), 1):
     w(f"symbol Paper{k} autoplay=no shape=rect w=80 h=100 radius=4 fill=#E9DCB5 line=#2B2116 linewidth=1")
     w(f"  text clue x=0 y=36 w=80 h=30 size=20 bold align=center colour=#2B2116 noinput shows=\"{part}\" \"{piece}\"")
@@ -571,11 +573,11 @@ for z in range(1, 85):
 for i in range(1, 12):
     w(f"  frame iner{i}")
     level_art.button(w, "closeBtn", 640, 52, 80, 40, "Close", "", BTN)
-    if i in (1, 3, 4, 5, 9):
-        w(f"    place in{i}_mc InPaper{i if i in INER_LOCK else ''} x=280 y=150")
-    elif i in INER_LOCK:
+    if i in PAPERS:
+        w(f"    place in{i}_mc InPaper{i if i in INER_CLUE else ''} x=280 y=150")
+    elif i in INER_CLUE:
         w("    shape _ rect x=280 y=150 w=240 h=160 radius=8 fill=#E9DCB5 line=#2B2116 linewidth=2 noinput")
-        level_art.view_clue(w, SPEC.answer_of(f"puzz{INER_LOCK[i]}"), colour="#2B2116", box=(300, 210, 200))
+        level_art.view_clue(w, INER_CLUE[i], colour="#2B2116", box=(300, 210, 200))
     if i == 8:
         for k in range(3):
             w(f"    place i{k+1} Paper{k+1} x={250+100*k} y=170")
