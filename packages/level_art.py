@@ -1668,6 +1668,17 @@ def code_parts(pieces):
     return out
 
 
+def shared_parts(numbered):
+    """{close-up N: part} of the clue views that share one lock's code (`clues(numbered=True)`),
+    each its share in its place (see `code_parts`); a view that gives a code whole has none."""
+    out = {}
+    for lock in {n for n, _ in numbered.values()}:
+        zs = [z for z, (n, _) in numbered.items() if n == lock]
+        if len(zs) > 1:
+            out.update(zip(zs, code_parts([numbered[z][1] for z in zs])))
+    return out
+
+
 # What a scene draws a close-up's hot-spot as, by what the close-up holds, with its size.
 SPOT_OF_KIND = {"lock": ("StChest", 120, 84), "taps": ("SpotPad", 90, 64), "drop": ("SpotBlock", 70, 60),
                 "sockets": ("SpotSlots", 100, 56), "click": ("SpotCoffer", 90, 70), "lying": ("SpotAltar", 110, 64),

@@ -6,6 +6,7 @@ own tables below. Run from the repository root; the translated texts are kept fr
 it stands:
     velloran-levelspec 1 > level01.json
     python3 packages/level01/generate.py packages/level01/Cryptwork1.pkg --spec level01.json > new.pkg"""
+import re
 import sys
 
 sys.path.insert(0, "packages")
@@ -30,6 +31,20 @@ ZOOMS = SPEC.views("zoom")
 # The close-ups that show a clue: those whose visit sets a flag, and two the level's code reads.
 CLUES = {z for z, r in ZOOMS.items() if r["sets"]} | {34, 64}
 CODES = SPEC.clues()
+# zoom12's picture is the code of zoom19's dials, which turn once it is seen.
+CODES[12] = SPEC.answer_of("puz19")
+# The clips whose finished state is a lock's clue show its code: zoom15's dial panel (lock 23),
+# zoom54's filled sockets (lock 55), zoom60's placed symbol (lock 61).
+OPEN_CLUES = {z: text for z, (_, text) in SPEC.clue_clips().items()}
+# The papers of the item views give the order of the panel their opening arms (iner1 zoom7's,
+# iner2 zoom40's, iner4 zoom41's), and the four clue views of zoom15 a position each of its dial.
+ORDER_OF = {t["clue"]: " ".join(re.findall(r"\d+", t["answer"])) for p in SPEC["puzzles"].values()
+            for t in [p["taps"]] + [st.get("taps") for st in p["stages"]] if t}
+PAPER_ORDER = {v: ORDER_OF[SPEC["puzzles"][f"in{v}"]["solved"]] for v in SPEC.views("iner")
+               if SPEC["puzzles"].get(f"in{v}", {}).get("solved") in ORDER_OF}
+DIAL15 = "3 1 4 5".split()
+CODES.update({z: " ".join(d if j == i else "-" for j in range(len(DIAL15)))
+              for i, (z, d) in enumerate(zip((13, 14, 20, 21), DIAL15))})
 # The clip each close-up shows, where it is not the close-up's own number.
 CLIP_OF = {z: z for z in CLIPS}
 CLIP_OF.update({56: 57})
@@ -294,6 +309,8 @@ def clip_symbol(n, face=PANEL, name=""):
         w("  place n1..n4 Two x=20 y=100 dx=60")
     else:
         w(f"symbol {k}{n}{name} frames=10 autoplay=no shape=rect w=300 h=220 {face}")
+    if n in OPEN_CLUES and not name:
+        level_art.clue_text(w, OPEN_CLUES[n], 10, 60)
     rewards(n)
 
 
@@ -332,7 +349,13 @@ for n, s in sorted(SKIPS.items()):
 
 # ---- The clue paper, the traps, the doors and the ending story.
 w()
-w("symbol Paper frames=10 labels=a1:2 autoplay=no shape=rect w=240 h=160 radius=6 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
+for v in SPEC.views("iner"):
+    if f"in{v}" in SPEC["puzzles"]:
+        w(f"symbol Paper{v} frames=10 labels=a1:2 autoplay=no shape=rect w=240 h=160 radius=6 fill=#E9DCB5 "
+          "shade=#C8B888 line=#6A5336 linewidth=2")
+        if v in PAPER_ORDER:
+            w(f"  text clue x=20 y=60 w=200 h=40 size=24 bold align=center colour=#2B2116 noinput on=10 "
+              f"\"{PAPER_ORDER[v]}\"")
 w()
 w("# A slab of the walkway under the spikes: frame 1 empty, frame 2 the explorer standing on it.")
 w("symbol Cell frames=2 autoplay=no shape=rect w=60 h=60 radius=4 fill=#B59466 shade=#6A5336 line=#3A2E22 linewidth=2")
@@ -618,7 +641,9 @@ for z, row in ZOOMS.items():
     if z in CLUES:
         # The code the close-up gives where the description knows it, else the carved eye it shows.
         if z in CODES:
-            w(f"    text clue x=300 y=200 w=200 h=40 size=24 bold align=center colour=#F4E6C0 noinput \"{CODES[z]}\"")
+            # The signs are cut in a plate set on the object, clear of its carving.
+            w("    shape _ rect x=290 y=196 w=220 h=48 radius=6 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2 noinput")
+            w(f"    text clue x=300 y=200 w=200 h=40 size=24 bold align=center colour=#2B2116 noinput \"{CODES[z]}\"")
         else:
             w("    shape clue ellipse x=370 y=200 w=60 h=36 fill=#F4E6C0 line=#2B2116 linewidth=2 noinput")
             w("    shape _ ellipse x=388 y=206 w=24 h=24 fill=#2E9C74 noinput")
@@ -649,7 +674,7 @@ for v in SPEC.views("iner"):
     w(f"  frame iner{v}")
     button("closeBtn", 700, 20, 80, 40, "Close")
     if f"in{v}" in SPEC["puzzles"]:
-        w(f"    place in{v} Paper x=280 y=150")
+        w(f"    place in{v} Paper{v} x=280 y=150")
     things = [e for e in SPEC["examine"] if e["view"] == f"iner{v}"]
     if len(things) > 1:
         for i in range(len(things)):

@@ -68,6 +68,17 @@ ZOOM_SCENE.update({"zoom69":5,"zoom70":8,"zoom71":9})
 ZOOM_WHAT = {sp.split(":")[0]: sp.split(":")[1] for s in SCENES.values() for sp in s[1]}
 ZOOM_WHAT.update({"zoom69":"swap board","zoom70":"token lane","zoom71":"card table"})
 NHINTS = SPEC.hint_numbers()[-1]
+# The clue views show the code of the lock their visit opens; where several views open one lock,
+# each carries its share, in order (zoom3, zoom4, zoom11, zoom12 give lock 5's four digits).
+VIEW_CLUES = SPEC.clues(numbered=True)
+# zoom55 opens lock 49, armed at its altar's label "a2", for which the description has no lock row.
+VIEW_CLUES[55] = (49, "8 2 4 6")
+VIEW_PART = level_art.shared_parts(VIEW_CLUES)
+# The clips whose end is a clue show what it gives: zoom45's altar (lock 51), zoom60's slots (61),
+# zoom20's box (the order of zoom23's pad).
+OPEN_CLUES = {z: text for z, (_, text) in SPEC.clue_clips().items()}
+# The item views whose paper, once opened, is a lock's clue (iner6's on arrival): the lock each opens.
+INER_LOCK = {2: 20, 4: 32, 5: 48, 6: 62}
 
 out = []
 def w(s=""): out.append(s)
@@ -135,9 +146,12 @@ def puz(n, what, frames, labels, body, copybody=None):
 for n, k in LOCKS.items():
     r = LOCK_REWARDS[n]
     what = "lock door" if n == 29 else ("lock chest" if k == 8 else "lock box")
-    def body(k=k, r=r):
+    def body(n=n, k=k, r=r):
         w(f"  place q1..q{k} Wheel x=20 y=40 dx=34 span=1..1")
         rewards(r, 10)
+        # zoom20's open box shows the order of zoom23's pad, which its opening arms.
+        if n in OPEN_CLUES:
+            level_art.clue_text(w, OPEN_CLUES[n], 10, 100)
     puz(n, what, 10, "a1:2", body, lambda r=r: rewards(r, 10))
 for n, (k, r) in TAPS.items():
     def body(k=k, r=r):
@@ -146,15 +160,25 @@ for n, (k, r) in TAPS.items():
             w(f"  place q7..q{k} Two x=10 y=90 dx=48 span=1..1")
         rewards(r, 10)
     puz(n, "button pad", 10, None, body, lambda r=r: rewards(r, 10))
+def opened_clue(n):
+    if n in OPEN_CLUES:
+        level_art.clue_text(w, OPEN_CLUES[n], 10, 100)
 for n, r in DROPS.items():
     what = {18:"statue hand",21:"pedestal",39:"cracked wall",41:"socket",42:"socket",45:"altar",
             47:"stone block",50:"altar",53:"planter",54:"socket"}[n]
-    puz(n, what, 10, "a1:1", lambda r=r: rewards(r, 10))
+    def body(n=n, r=r):
+        rewards(r, 10)
+        opened_clue(n)
+    puz(n, what, 10, "a1:1", body, lambda r=r: rewards(r, 10))
 for n, (k, r) in SOCKETS.items():
-    def body(k=k, r=r):
+    def body(n=n, k=k, r=r):
         w(f"  place q1..q{k} Socket x=30 y=50 dx=50 span=1..1")
         rewards(r, 10)
-    puz(n, "slots", 10, None, body)
+        opened_clue(n)
+    def copybody(k=k, r=r):
+        w(f"  place q1..q{k} Socket x=30 y=50 dx=50 span=1..1")
+        rewards(r, 10)
+    puz(n, "slots", 10, None, body, copybody)
 for n, r in GATES.items():
     puz(n, "sealed niche", 10, "a2:10", lambda r=r: rewards(r, 10))
 # The wheel panel of zoom1: six wheels of 8 or 9 pictures.
@@ -306,6 +330,12 @@ def props(s):
 
 
 w("symbol InPaper frames=10 labels=a1:2 autoplay=no frametext=number shape=rect w=240 h=160 fill=#E0E0C0")
+# The papers that give a lock's code show it once opened.
+for i, n in INER_LOCK.items():
+    if i <= 5:
+        w(f"symbol InPaper{i} frames=10 labels=a1:2 autoplay=no frametext=number shape=rect w=240 h=160 fill=#E0E0C0")
+        w(f"  text clue x=20 y=60 w=200 h=40 size=24 bold align=center colour=#2B2116 noinput on=10 "
+          f"\"{SPEC.answer_of(f'puz{n}')}\"")
 w()
 
 def header(label, what):
@@ -391,6 +421,10 @@ for z in range(1, 72):
     level_art.button(w, "downbtn2", 20, 420, 70, 50, "Back", "", BTN)
     if z in HINTS:
         w(f"    place mcHint_{HINTS[z]:02d} Hint x=660 y=420")
+    if z in VIEW_CLUES:
+        # On a tablet the digit is cut between two of its grooves.
+        box = (200, 217, 400) if ZOOM_WHAT.get(label) == "tablet" else (200, 200, 400)
+        level_art.view_clue(w, VIEW_CLUES[z][1], box=box, shows=VIEW_PART.get(z, ""))
     if z in PICKS:
         for i, f in enumerate(PICKS[z]):
             w(f"    place obj{f} Item frame={f} stop x={300+70*i} y=200")
@@ -415,7 +449,10 @@ for i in range(1, 7):
     header(f"iner{i}", "Book" if i == 4 else "Cluepaper")
     level_art.button(w, "closeBtn", 640, 52, 80, 40, "Close", "", BTN)
     if i <= 5:
-        w(f"    place in{i} InPaper x=280 y=150")
+        w(f"    place in{i} InPaper{i if i in INER_LOCK else ''} x=280 y=150")
+    elif i in INER_LOCK:
+        w("    shape _ rect x=280 y=150 w=240 h=160 fill=#E0E0C0 noinput")
+        level_art.view_clue(w, SPEC.answer_of(f"puz{INER_LOCK[i]}"), colour="#2B2116", box=(300, 210, 200))
 level_art.close_level(w, 4, "iner6")
 sys.stdout.write("\n".join(out) + "\n")
 

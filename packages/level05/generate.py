@@ -46,6 +46,12 @@ FORWARD = {10:"main2",17:"main4",32:"main5",33:"main6",35:"main6",62:"main7",40:
 # of lock 12's code, the paper of iner2 the second.
 CLUES = {z: text.replace(" ", "") for z, text in SPEC.clues().items()}
 CLUES[11] = CLUES[11][:2]
+# What each piece of a code shared between places gives: the views that share a lock's clue
+# (zoom23 and zoom24 lock 25's), zoom11 and iner2's paper (lock 12's), zoom45's altar and zoom54's
+# sockets (lock 57's, from the plates below).
+PART = level_art.shared_parts(SPEC.clues(numbered=True))
+PART[11], PAPER_PART = level_art.code_parts([CLUES[11], "".join(map(str, LOCKS[12][2:]))])
+PLATE_PART = dict(zip((45, 54), level_art.code_parts(["14", "23"])))
 
 # Scenes: hot-spots as (name, style object), item pictures over hot-spots, copies of clips,
 # navigation (name, where: left | right | back).
@@ -155,10 +161,12 @@ level_art.offer(w, coin_look="shape=ellipse w=50 h=50 fill=#F0CC60 shade=#9A6A2C
 w("symbol Plate autoplay=no shape=rect w=200 h=60 radius=8 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
 w()
 
-def plate(digits, x, y, on=None, name="_"):
+def plate(digits, x, y, on=None, name="_", shows=""):
     span = f" on={on}" if on else ""
+    part = f" shows=\"{shows}\"" if shows else ""
     w(f"  place {name} Plate x={x} y={y} noinput{span}")
-    w(f"  text _ x={x} y={y+12} w=200 h=36 size=26 colour=#2B2116 align=center bold noinput{span} \"{' '.join(digits)}\"")
+    w(f"  text clue x={x} y={y+12} w=200 h=36 size=26 colour=#2B2116 align=center bold noinput{span}{part} "
+      f"\"{' '.join(digits)}\"")
 
 def rewards(items, x0, y, on):
     for i, f in enumerate(items):
@@ -211,7 +219,7 @@ for n, r in DROPS.items():
     item = {3:2,13:11,17:14,19:7,32:19,33:29,37:20,40:23,44:33,45:34,50:32}[n]
     w(f"  place _ Item frame={item} stop x=147 y=20 noinput span=2..{FRAMES}")
     if n == 45:
-        plate("14", 70, 170, FRAMES)
+        plate("14", 70, 170, FRAMES, shows=PLATE_PART[45])
     if n == 3:   # the clue of zoom5's lock
         plate("245", 70, 170, FRAMES)
     rewards(r, 60, 170, FRAMES)
@@ -226,7 +234,7 @@ for n, (k, r, kind) in SOCKETS.items():
         w(f"  place _ EmptySocket x={170-30*k+60*s} y=60 noinput")
     w(f"  place i1..i{k} Socket{kind} x={170-30*k} y=60 dx=60 hidden noinput")
     if n == 54:
-        plate("23", 70, 170, FRAMES)
+        plate("23", 70, 170, FRAMES, shows=PLATE_PART[54])
     rewards(r, 140, 150, FRAMES)
     forward(n, FRAMES, 40, 140)
     def extra(n=n, k=k, kind=kind):
@@ -346,7 +354,9 @@ for k in (2, 3, 4):
     w(f"symbol {sym} frames=10 labels=a1:2 autoplay=no shape=rect w=260 h=170 radius=6 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
     w("  place _ StIconScroll x=110 y=60 noinput span=1..1")
     if PAPERS[k]:
-        w(f"  text _ x=30 y=60 w=200 h=40 size=28 colour=#2B2116 align=center bold noinput on=10 \"{' '.join(PAPERS[k])}\"")
+        part = f" shows=\"{PAPER_PART}\"" if k == 2 else ""
+        w(f"  text clue x=30 y=60 w=200 h=40 size=28 colour=#2B2116 align=center bold noinput on=10{part} "
+          f"\"{' '.join(PAPERS[k])}\"")
     else:   # zoom51's order: which of the three stones, press by press
         for i, b in enumerate(TAPS[51][1]):
             w(f"  place _ Lit x={40+28*i} y={40+30*(b-1)} noinput on=10")
@@ -441,7 +451,9 @@ for z in zoom_list:
     if z in CLUES:
         w(f"    place _ StPanel x=220 y=130 sx=2 sy=1.6 noinput")
         w(f"    shape _ rect x=260 y=190 w=240 h=80 radius=8 fill=#E9DCB5 noinput")
-        w(f"    text _ x=260 y=208 w=240 h=44 size=30 colour=#2B2116 align=center bold noinput \"{' '.join(CLUES[z])}\"")
+        part = f" shows=\"{PART[z]}\"" if z in PART else ""
+        w(f"    text clue x=260 y=208 w=240 h=44 size=30 colour=#2B2116 align=center bold noinput{part} "
+          f"\"{' '.join(CLUES[z])}\"")
     if z in (42, 63, 64):
         w(f"    place _ StPanel x=220 y=130 sx=2 sy=1.6 noinput")
     if z in LOCKS or z in TAPS or z in DROPS or z in SOCKETS or z in (31, 35, 62) or z in (21, 53, 58):

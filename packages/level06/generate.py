@@ -144,6 +144,13 @@ SAYS = {
 }
 SAID = {}  # caption key -> the saying it shows
 CLUES = {z: (CLUE_WORDS[z], [int(d) for d in text.split()]) for z, text in SPEC.clues().items()}
+# The four views of zoom33's code give a part each, in its place.
+PART = level_art.shared_parts(SPEC.clues(numbered=True))
+# The clips whose end is a lock's clue show its code: zoom43's lever (lock 49), zoom60's slots (67).
+OPEN_CLUES = {z: text for z, (_, text) in SPEC.clue_clips().items()}
+# The four coins of iner8 to iner11 give a digit each of zoom24's code; the clue piece of iner12
+# shows zoom29's; the scroll of iner17 the twelve wheels of zoom56 in order.
+COIN_PART = dict(zip(range(8, 12), level_art.code_parts(SPEC.answer_of("puz24").split())))
 ZOOM_SCENE = {}
 for s, (_, spots, _, _, copies) in SCENES.items():
     for sp in spots:
@@ -200,6 +207,17 @@ w("  place txt SmallLang x=0 y=38")
 w("symbol Toggle frames=2 autoplay=no shape=rect w=60 h=44 radius=6 fill=#E9DCB5 shade=#C9B98F line=#2B2116 linewidth=1")
 w("  frame 2")
 w("    shape _ ellipse x=20 y=12 w=20 h=20 fill=#B23A3A noinput")
+# zoom14's clue: opened, a slip under the lock button gives the twenty wheels of its lock, five a row.
+w("symbol Toggle14 frames=2 autoplay=no")
+w("  shape face rect x=0 y=0 w=60 h=44 radius=6 fill=#E9DCB5 shade=#C9B98F line=#2B2116 linewidth=1")
+w("  frame 2")
+w("    shape _ ellipse x=20 y=12 w=20 h=20 fill=#B23A3A noinput")
+w("    shape _ rect x=-40 y=140 w=180 h=110 radius=6 fill=#E9DCB5 shade=#C9B98F line=#2B2116 linewidth=1 noinput")
+LONG = SPEC.answer_of("puz14").split()
+ROWS = [" ".join(LONG[r:r + 5]) for r in range(0, len(LONG), 5)]
+for r, (row, part) in enumerate(zip(ROWS, level_art.code_parts(ROWS))):
+    w(f"    text code{r + 1} x=-30 y={146 + 25 * r} w=160 h=22 size=14 bold colour=#2B2116 align=center noinput "
+      f"shows=\"{part}\" \"{row}\"")
 w("symbol Socket autoplay=no shape=ellipse w=36 h=36 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=2")
 digits("Wheel", 21, "shape=rect w=30 h=44 radius=4 fill=#9A6A2C shade=#5A3E14 line=#D8AE48 linewidth=1", 30, 44)
 digits("SmallWheel", 8, "shape=rect w=12 h=22 radius=2 fill=#9A6A2C shade=#5A3E14 line=#D8AE48 linewidth=1", 12, 22, 9)
@@ -269,7 +287,13 @@ for n, (k, r) in SOCKETS.items():
         w(f"  shape _ rect x=30 y=50 w={50 * k} h=40 radius=6 fill=#2B2116 noinput span=1..1")
         w(f"  place i1..i{k} Socket x=32 y=52 dx=50 span=1..1 hidden")
         rewards(r, 10)
-    puz(n, {36: "pot stand", 48: "symbol slots", 52: "ball slots", 60: "symbol slots"}[n], 10, None, body)
+    def copybody(k=k, r=r):
+        body(k, r)
+    def clued(n=n, k=k, r=r):
+        body(k, r)
+        if n in OPEN_CLUES:
+            level_art.clue_text(w, OPEN_CLUES[n], 10, 100)
+    puz(n, {36: "pot stand", 48: "symbol slots", 52: "ball slots", 60: "symbol slots"}[n], 10, None, clued, copybody)
 
 def gatebody(n, reward, spot):
     def b():
@@ -332,7 +356,11 @@ def p42():
         w(f"  button s{i + 1} x={x - 8} y={y - 8} w=40 h=40 fill=#2B2116 fillalpha=0.3 label=\"\" span=1..1")
     rewards([34], 10)
 puz(42, "mark stone", 10, None, p42)
-puz(43, "lever", 10, None, lambda: w(f"  button hit x=110 y=80 w=80 h=50 label=\"\u2193\" {BTN} span=1..1"))
+def p43(copy=False):
+    w(f"  button hit x=110 y=80 w=80 h=50 label=\"\u2193\" {BTN} span=1..1")
+    if not copy:
+        level_art.clue_text(w, OPEN_CLUES[43], 10, 100)
+puz(43, "lever", 10, None, p43, lambda: p43(True))
 # The rope of main1: dropped at a1, then it hangs down to the way on.
 w("symbol Rope frames=10 labels=a1:1 autoplay=no shape=rect w=60 h=200 radius=6 fill=#4A2E18 alpha=0.25")
 w("  shape beam rect x=0 y=0 w=60 h=20 radius=4 fill=#4A2E18 noinput")
@@ -631,7 +659,9 @@ for z in range(1, 71):
     if z in CLUES:
         text, code = CLUES[z]
         w(f"    place _ StPanel x=250 y=120 noinput")
-        w(f"    text clue x=250 y=150 w=160 h=30 size=18 colour=#2B2116 bold align=center noinput \"{' '.join(map(str, code))}\"")
+        part = f" shows=\"{PART[z]}\"" if z in PART else ""
+        w(f"    text clue x=250 y=150 w=160 h=30 size=18 colour=#2B2116 bold align=center noinput{part} "
+          f"\"{' '.join(map(str, code))}\"")
         if text in SAYS:
             SAID[f"Level6.about{z}"] = text
             w(f"    place about{z} SayWord x=180 y=246 noinput")
@@ -650,7 +680,7 @@ for z in range(1, 71):
     if z in TAPS:
         w("    place loadMc Progress x=270 y=350")
     if z == 14:
-        w("    place hint Toggle x=560 y=110")
+        w("    place hint Toggle14 x=560 y=110")
     if 61 <= z <= 65:
         w(f"    place puz{z} Puz{z} x={180 if z != 61 else 160} y={70 if z != 61 else 60}")
         w("    place skip_btn LangButton x=620 y=70")
@@ -691,7 +721,10 @@ for i, (kind, clip, frames, labs, rw) in INER.items():
             SAID[f"In{i}.code"] = msg
             w(f"  place code PaperWord x=10 y=66 noinput span=2..{frames}")
         elif msg:
-            w(f"  text code x=10 y=70 w=220 h=24 size=13 bold colour=#2B2116 align=center noinput span=2..{frames} \"{msg}\"")
+            shows = COIN_PART.get(i) or (" ".join(SPEC.answer_of("puz56").split()) if i == 17 else "")
+            part = f" shows=\"{shows}\"" if shows else ""
+            w(f"  text code x=10 y=70 w=220 h=24 size=13 bold colour=#2B2116 align=center noinput span=2..{frames}{part} "
+              f"\"{msg}\"")
     for f in rw:
         w(f"  place obj{f} Item frame={f} stop x=98 y=100 on={frames}")
 out_views = []
@@ -706,7 +739,11 @@ for i, (kind, clip, frames, labs, rw) in INER.items():
     text = text.replace(f"  frame iner{i}\n", f"  frame iner{i}\n    place {clip} In{i} x=260 y=150\n", 1)
 for i, t in ((12, "clue lock"), (13, "rod"), (18, "clue star")):
     SAID[f"Level6.what{i}"] = t
-    text = text.replace(f"  frame iner{i}\n", f"  frame iner{i}\n    place what{i} WideWord x=200 y=200 noinput\n", 1)
+    # The clue piece gives zoom29's code, the rod the order of zoom37's two stones.
+    shown = {12: SPEC.answer_of("puz29"), 13: SPEC.answer_of("puz37")}.get(i)
+    code = (f"    text clue x=300 y=240 w=200 h=30 size=20 bold colour=#F4E6C0 align=center noinput "
+            f"\"{shown}\"\n") if shown else ""
+    text = text.replace(f"  frame iner{i}\n", f"  frame iner{i}\n    place what{i} WideWord x=200 y=200 noinput\n{code}", 1)
 text = text.replace("symbol Level6Views autoplay=no\n", "")
 sys.stdout.write(text + "\n")
 

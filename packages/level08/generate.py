@@ -289,12 +289,14 @@ for n in (50, 58):
               f"colour=#2B2116 noinput span=1..9 \"{i + 1}\"")
         rewards(REWARDS[n], children_of(n), 10)
     puzzle(n, 10, "", body, covered_reward(10, REWARDS[n][0]))
-# zoom42's five dials (the clue of lock 38; the scene shows a copy of them).
+# zoom42's five dials (the clue of lock 38; the scene shows a copy of them). Lock 38's code is
+# carved under them: the lock lies in the same hall and opens once the dials stand right.
 def p42(copy=False):
     if copy:
         w("  place n1..n5 Dial6 x=0 y=0 dx=20 sx=0.4 sy=0.4 noinput")
     else:
         w("  place n1..n5 Dial6 x=30 y=80 dx=50")
+        level_art.clue_text(w, SPEC.answer_of("puz38"), 1, 170)
 PUZ_SYMBOL[42] = True
 w(f"symbol Puz42 autoplay=no shape=rect w=300 h=220 {PANEL}")
 p42()

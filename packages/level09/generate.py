@@ -71,6 +71,21 @@ SKIP = SPEC.skips()
 NHINTS = SPEC.hint_numbers()[-1]
 LOCK_ANSWERS = {n: lock["answer"] for n, lock in SPEC.locks().items()}
 TAP_ANSWERS = {n: "".join(t["answer"].split("q")) for n, t in SPEC.taps().items()}
+# The clue views show the code or order their visit opens, a share each where several open one
+# lock (zoom30 to zoom33 lock 34's, zoom72 and zoom73 lock 74's), recorded in its place.
+VIEW_CLUES = SPEC.clues(numbered=True)
+VIEW_PART = level_art.shared_parts(VIEW_CLUES)
+# The clips whose end is a clue show what it gives: zoom28's switches (lock 29), zoom35's slot
+# (zoom36's order), and zoom57's gate, opened by board 81, whose solving is lock 58's clue.
+OPEN_CLUES = {z: text for z, (_, text) in SPEC.clue_clips().items()}
+OPEN_CLUES[57] = SPEC.answer_of("puzz58")
+# The item views that are a lock's or panel's clue show its code or order: their paper opened
+# (iner1, iner3, iner9) or the view seen (iner2, iner6, iner7); iner8's three papers, held
+# together, give lock 78's code between them.
+INER_CLUE = {i: SPEC.answer_of(f"puzz{n}") for i, n in {1: 11, 2: 14, 3: 15, 6: 56, 7: 71, 9: 80}.items()}
+PAPERS = (1, 3, 4, 5, 9)   # the views whose clip is a paper to open
+PIECES78 = ["5", "10", "3 9"]
+assert " ".join(PIECES78) == SPEC.answer_of("puzz78")
 
 out = []
 def w(s=""): out.append(s)
@@ -120,9 +135,6 @@ digits("Dial", 10, "shape=ellipse w=50 h=50 fill=#D8AE48 shade=#9A6A2C line=#5A3
 w("symbol LockButton frames=2 autoplay=no shape=rect w=60 h=40 radius=8 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=2")
 w("  shape hole ellipse x=24 y=8 w=12 h=16 fill=#141821 noinput span=1..1")
 w("  shape open rect x=14 y=12 w=32 h=16 fill=#2E9C74 noinput span=2..2")
-w("symbol Switch frames=2 autoplay=no shape=rect w=30 h=60 radius=4 fill=#4A4136 line=#2E2820 linewidth=2")
-w("  shape knob rect x=5 y=36 w=20 h=20 radius=3 fill=#8C8170 noinput span=1..1")
-w("  shape knob2 rect x=5 y=4 w=20 h=20 radius=3 fill=#F2A33A noinput span=2..2")
 w("symbol Progress frames=70 autoplay=no shape=rect w=140 h=16 radius=4 fill=#2B2116")
 w("  shape bar rect x=2 y=3 w=8 h=10 fill=#2E9C74 noinput")
 w("    key 1 sx=1")
@@ -194,13 +206,22 @@ for n, (r, k) in SOCKETS.items():
         w(f"  place i1..i{k} Socket x=20 y=60 dx=44 hidden span=1..9")
         rewards(r, 10)
     puzz(n, 10, labels, body, body, gate_button=n in GATE_IN_COPY)
+def opened_clue(n, on=10, y=100):
+    if n in OPEN_CLUES:
+        level_art.clue_text(w, OPEN_CLUES[n], on, y)
 for n, r in SINGLE.items():
     def body(r=r):
         w("  place i1 Socket x=130 y=90 span=2..10")
         rewards(r, 10)
-    puzz(n, 10, "a1:2", body, body)
+    def clued(n=n, r=r):
+        body(r)
+        opened_clue(n, y=40)
+    puzz(n, 10, "a1:2", clued, body)
 for n, r in GATES.items():
-    puzz(n, 10, None, lambda r=r: rewards(r, 10), lambda r=r: rewards(r, 10), gate_button=True)
+    def clued(n=n, r=r):
+        rewards(r, 10)
+        opened_clue(n)
+    puzz(n, 10, None, clued, lambda r=r: rewards(r, 10), gate_button=True)
 # zoom60: the star slot ("a1" waits, "a3" the wood lies ready).
 puzz(60, 10, "a1:1,a3:10", lambda: rewards([42], 10), lambda: rewards([42], 10), gate_button=True)
 # zoom22: the lever placed at "a1", pulled at "a2", the wall open at "a3".
@@ -218,7 +239,18 @@ def p23():
     rewards([20], 10)
 puzz(23, 10, None, p23, lambda: rewards([20], 10))
 # zoom28: four switches that stay on.
-puzz(28, 2, None, lambda: w("  place q1..q4 Switch x=50 y=60 dx=55 span=1..2"), lambda: None)
+# Each switch, once up, shows its digit of lock 29's code in the slot it leaves bare.
+CODE29 = OPEN_CLUES.pop(28).split()
+for k, (digit, part) in enumerate(zip(CODE29, level_art.code_parts(CODE29)), 1):
+    w(f"symbol Switch{k} frames=2 autoplay=no shape=rect w=30 h=60 radius=4 fill=#4A4136 line=#2E2820 linewidth=2")
+    w("  shape knob rect x=5 y=36 w=20 h=20 radius=3 fill=#8C8170 noinput span=1..1")
+    w("  shape knob2 rect x=5 y=4 w=20 h=20 radius=3 fill=#F2A33A noinput span=2..2")
+    w(f"  text digit x=0 y=32 w=30 h=24 size=16 bold align=center colour=#F4E6C0 noinput span=2..2 "
+      f"shows=\"{part}\" \"{digit}\"")
+def p28():
+    for k in range(1, 5):
+        w(f"  place q{k} Switch{k} x={50 + 55 * (k - 1)} y=60 span=1..2")
+puzz(28, 2, None, p28, lambda: None)
 
 # Boards of the skippable puzzles.
 # Boards show pictures, never numbers: four coloured gems and the empty cell.
@@ -370,6 +402,17 @@ for x in (0, 216):
     w(f"  shape _ ellipse x={x} y=0 w=24 h=160 fill=#C9B98F line=#2B2116 linewidth=1 noinput span=1..1")
 w("  shape ink rect x=30 y=40 w=180 h=80 fill=#2B2116 opacity=0.3 noinput span=10..10")
 w("symbol Paper autoplay=no shape=rect w=80 h=100 radius=4 fill=#E9DCB5 line=#2B2116 linewidth=1")
+# Opened, the papers that are a clue show it in their ink.
+for i, clue in INER_CLUE.items():
+    if i in PAPERS:
+        w(f"symbol InPaper{i} frames=10 labels=a1:2 autoplay=no shape=rect w=240 h=160 radius=8 fill=#E9DCB5 shade=#C9B98F line=#2B2116 linewidth=2")
+        for x in (0, 216):
+            w(f"  shape _ ellipse x={x} y=0 w=24 h=160 fill=#C9B98F line=#2B2116 linewidth=1 noinput span=1..1")
+        w(f"  text clue x=30 y=60 w=180 h=40 size=24 bold align=center colour=#2B2116 noinput on=10 "
+          f"\"{clue}\"")
+for k, (piece, part) in enumerate(zip(PIECES78, level_art.code_parts(PIECES78)), 1):
+    w(f"symbol Paper{k} autoplay=no shape=rect w=80 h=100 radius=4 fill=#E9DCB5 line=#2B2116 linewidth=1")
+    w(f"  text clue x=0 y=36 w=80 h=30 size=20 bold align=center colour=#2B2116 noinput shows=\"{part}\" \"{piece}\"")
 w()
 
 def nav_button(name, x):
@@ -504,6 +547,10 @@ for z in range(1, 85):
         w(f"    place mcHint_{HINTS[z]:02d} Hint x=660 y=420")
     if z not in LAST and z not in SKIP:
         close_object(ZOOM_WHAT.get(z, "wall"), z)
+    if z in VIEW_CLUES:
+        # The code is cut in a plate set low on the object, clear of its painting.
+        w("    shape _ rect x=280 y=282 w=240 h=44 radius=6 fill=#E9DCB5 shade=#C9B98F line=#2B2116 linewidth=2 noinput")
+        level_art.view_clue(w, VIEW_CLUES[z][1], "#2B2116", (280, 284, 240), VIEW_PART.get(z, ""))
     for i, f in enumerate(PICKS.get(z, [])):
         w(f"    place obj{f} Item frame={f} stop x={378 - 35 * (len(PICKS[z]) - 1) + 70 * i} y=230")
     if z in LAST:
@@ -526,11 +573,14 @@ for z in range(1, 85):
 for i in range(1, 12):
     w(f"  frame iner{i}")
     level_art.button(w, "closeBtn", 640, 52, 80, 40, "Close", "", BTN)
-    if i in (1, 3, 4, 5, 9):
-        w(f"    place in{i}_mc InPaper x=280 y=150")
+    if i in PAPERS:
+        w(f"    place in{i}_mc InPaper{i if i in INER_CLUE else ''} x=280 y=150")
+    elif i in INER_CLUE:
+        w("    shape _ rect x=280 y=150 w=240 h=160 radius=8 fill=#E9DCB5 line=#2B2116 linewidth=2 noinput")
+        level_art.view_clue(w, INER_CLUE[i], colour="#2B2116", box=(300, 210, 200))
     if i == 8:
         for k in range(3):
-            w(f"    place i{k+1} Paper x={250+100*k} y=170")
+            w(f"    place i{k+1} Paper{k+1} x={250+100*k} y=170")
 level_art.close_level(w, 9, "iner11")
 sys.stdout.write("\n".join(out) + "\n")
 

@@ -27,6 +27,11 @@ namespace testsupport {
 // still open unread (the entry goes once the level draws its code). By level and solved flag.
 inline const std::map<std::pair<int, std::string>, std::string>& locksWithoutClue() {
   static const std::map<std::pair<int, std::string>, std::string> known = {
+      {{1, "puzzlesolved33"}, "opens on its code alone, with no clue: the player finds it by trial"},
+      {{4, "puzzlesolved37"}, "opens on its code alone, with no clue: the player finds it by trial"},
+      {{5, "puzzlesolved28"}, "needs no clue: found by trial, its hint button shown until it opens"},
+      {{6, "puzzlesolved34"}, "opens on its code alone, with no clue: the player finds it by trial"},
+      {{6, "puzzlesolved41"}, "opens on its code alone, with no clue: the player finds it by trial"},
       {{16, "puzzlesolved27"}, "no clue flag: found by trial, its hint button shown from the start"},
       {{16, "puzzlesolved41"}, "no clue flag: found by trial, its hint button shown from the start"},
       {{18, "puzzlesolved37"}, "twelve wheels the player turns by trial; no view draws their code"},
@@ -42,22 +47,7 @@ inline const std::map<std::pair<int, std::string>, std::string>& locksWithoutClu
 // nowhere, in pieces that do not yet record their part, or on a view the walkthrough does not visit
 // first. Each must still open unread; an entry goes once its level is mended.
 inline const std::map<int, std::set<std::string>>& locksStillUnread() {
-  static const std::map<int, std::set<std::string>> known = {
-      {1, {"i20_hit", "puzzlesolved23", "puzzlesolved33", "puzzlesolved55", "puzzlesolved61"}},
-      {4,
-       {"puzzlesolved17", "puzzlesolved20", "puzzlesolved29", "puzzlesolved32", "puzzlesolved37",
-        "puzzlesolved48", "puzzlesolved49", "puzzlesolved5", "puzzlesolved51", "puzzlesolved57",
-        "puzzlesolved6", "puzzlesolved61", "puzzlesolved62", "puzzlesolved8"}},
-      {5, {"puzzlesolved12", "puzzlesolved25", "puzzlesolved28", "puzzlesolved57"}},
-      {6,
-       {"puzzlesolved14", "puzzlesolved27", "puzzlesolved34", "puzzlesolved35", "puzzlesolved37",
-        "puzzlesolved41", "puzzlesolved49", "puzzlesolved57", "puzzlesolved59"}},
-      {8, {"puzzlesolved38"}},
-      {9,
-       {"puzzlesolved10", "puzzlesolved11", "puzzlesolved14", "puzzlesolved15", "puzzlesolved29",
-        "puzzlesolved34", "puzzlesolved38", "puzzlesolved56", "puzzlesolved58", "puzzlesolved66",
-        "puzzlesolved68", "puzzlesolved70", "puzzlesolved74", "puzzlesolved78"}},
-  };
+  static const std::map<int, std::set<std::string>> known = {};
   return known;
 }
 
