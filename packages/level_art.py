@@ -640,8 +640,14 @@ def home_button(btn, bw=56, extra="size=12 "):
 
 def title_word(w):
     """The level's title, a translated clip: its text is the caption `Level<N>.title` of the level's
-    own caption table (caption_blocks.worded)."""
+    own caption table (caption_blocks.worded); with the symbol of the instructions' lines."""
     w("symbol TitleWord languages tag=Word autoplay=no shape=rect w=300 h=30 fill=#2B2116 alpha=0")
+    instruction_line(w)
+
+
+def instruction_line(w):
+    """The instructions' lines (title_frames), on a plate wide enough for a sentence."""
+    w("symbol InstLine languages autoplay=no shape=rect w=560 h=36 radius=6 fill=#2B2116 alpha=0.6")
 
 
 def title(w, x=250, y=60, indent="    ", suffix=""):
@@ -674,8 +680,9 @@ def title_frames(w, home, corner=COIN_CORNER, heading=lambda: None, inst_x=320, 
     for line in corner:
         w(line)
     w("  frame inst")
-    w(f"    place inst1 Caption x={inst_x} y={inst_y[0]}")
-    w(f"    place inst2 Caption x={inst_x} y={inst_y[1]}")
+    # The lines stand where a caption would, centred on it, as wide as a sentence needs.
+    w(f"    place inst1 InstLine x={inst_x - 200} y={inst_y[0]}")
+    w(f"    place inst2 InstLine x={inst_x - 200} y={inst_y[1]}")
     w("    place backbtn LangButton x=340 y=380")
     if home_on_inst:
         w(home)
@@ -693,10 +700,16 @@ def offer(w, offer_look=OFFER_LOOK, coin_look=COIN_LOOK, own=None):
     gives each close-up a panel `Offer<close-up>` with its one caption instead, for a level whose
     close-ups name their captions otherwise (caption_blocks.shell words them)."""
     panels = [(f"Offer{z}", [clip]) for z, clip in own.items()] if own else [("Offer", ["achive1", "achive2"])]
+    # The engine shows one caption at a time: each takes the panel's width above its buttons.
+    w("symbol OfferLine languages autoplay=no shape=rect w=280 h=96 fill=#3A2E22 alpha=0")
     for name, clips in panels:
-        w(f"symbol {name} autoplay=no {offer_look}")
-        for i, clip in enumerate(clips):
-            w(f"  place {clip} Caption x=80 y={40 if len(clips) == 1 else 20 + 40 * i}")
+        w(f"symbol {name} autoplay=no")
+        # The offer waits for an answer: the room behind it is dimmed wherever the panel stands
+        # (still pressable, as it was).
+        w("  shape veil rect x=-800 y=-480 w=2400 h=1440 fill=#0A0806 alpha=0.55 noinput")
+        w(f"  shape panel {offer_look.replace('shape=', '', 1)} x=0 y=0")
+        for clip in clips:
+            w(f"  place {clip} OfferLine x=20 y=14")
         w("  place accept_btn LangButton x=30 y=120")
         w("  place ignore_btn LangButton x=170 y=120")
     w(f"symbol CoinFly frames=20 autoplay=no {coin_look}")

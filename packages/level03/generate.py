@@ -11,7 +11,7 @@ import sys
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
 from functools import partial  # noqa: E402
-from caption_blocks import blocks, table  # noqa: E402
+from caption_blocks import START, blocks, table, worded  # noqa: E402
 
 SPEC = level_art.spec(3, clip="puz")
 CAPS = SPEC.captions()
@@ -74,6 +74,7 @@ sound pr3start tone=240 ms=1500 volume=0.6
 sound pr3end tone=260 ms=1500 volume=0.6
 
 symbol Caption languages autoplay=no shape=rect w=160 h=28 radius=6 fill=#3A2E22 shade=#241B12
+symbol InstLine languages autoplay=no shape=rect w=560 h=36 radius=6 fill=#3A2E22 shade=#241B12
 symbol LangButton languages autoplay=no shape=rect w=120 h=36 radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1
 symbol SmallLang languages autoplay=no shape=rect w=90 h=30 radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1
 symbol MoreGames frames=2 autoplay=no shape=rect w=60 h=30 radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1
@@ -728,8 +729,8 @@ symbol Level3 autoplay=no
     place lumorabtn MoreGames x=700 y=10
     text txtCoins x=620 y=14 w=60 colour=#F4E6C0
   frame inst
-    place inst1 Caption x=320 y=120
-    place inst2 Caption x=320 y=160
+    place inst1 InstLine x=120 y=120
+    place inst2 InstLine x=120 y=160
     place backbtn LangButton x=340 y=380
 @HOME@
     place lumorabtn MoreGames x=700 y=10
@@ -870,14 +871,14 @@ for z, row in ZOOMS.items():
         w(f"    text clue x=250 y=200 w=300 h=30 colour=#F4E6C0 size=18 align=center bold noinput \"{CLUES[z]}\"")
     for p in row["pickUps"]:
         w(f"    place {p['path']} Item frame={p['item']} stop x=360 y=200")
-# The item views: each closed by its button, with the clip it examines; the paper of iner4 shows
-# panel 26's order.
+# The item views: each closed by its button below the play bar, with the clip it examines; the paper
+# of iner4 shows panel 26's order.
 CLIPS = {**SPEC["puzzles"], **SPEC["gates"]}
 VIEWS = sorted({level_art.number(e["view"], "iner") for e in SPEC["examine"]})
 for v in VIEWS:
     view = f"iner{v}"
     w(f"  frame {view}")
-    button("closeBtn", 640, 20, 80, 40, "Close")
+    button("closeBtn", 640, 52, 80, 40, "Close")
     for name, p in CLIPS.items():
         if p["view"] == view:
             w(f"    place {name} {'FireStick' if name == 'firestick' else name.capitalize()} x=250 y=130")
@@ -889,4 +890,4 @@ for v in VIEWS:
           f"\"{level_art.answer(PUZZLES[26])}\"")
 level_art.close_plain(w, 3, f"iner{VIEWS[-1]}", 50)
 sys.stdout.write("\n".join(out) + "\n")
-sys.stdout.write(table(list(blocks(sys.argv[1]).items()), note=False))
+sys.stdout.write(table(worded(blocks(sys.argv[1]), {"Level3.backbtn": START}), note=False))
