@@ -436,7 +436,7 @@ PANEL = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
 # room before, the way on, closing an item view, the title's way home, the placeholder's end.
 WORDS = {"Back": ("WordBack", 54, 24), "< Back": ("WordBack", 54, 24), "< back": ("WordBack", 54, 24),
          "back": ("WordBack", 54, 24), "on >": ("WordOn", 74, 26), "on": ("WordOn", 74, 26),
-         "Close": ("WordClose", 92, 26), "Home": ("WordHome", 86, 22), "Finish": ("WordFinish", 110, 30)}
+         "Close": ("WordClose", 92, 26), "Home": ("WordHome", 86, 26), "Finish": ("WordFinish", 110, 30)}
 # Labels drawn as signs: the skip panel hides the reset button, and a word over it would stay.
 SIGNS = {"Reset": "\u21ba"}
 USED_WORDS = sorted({sym for sym, _, _ in WORDS.values()})
@@ -471,24 +471,29 @@ def word_symbol(w, sym, ww, wh, look="fill=#B07A2E alpha=0"):
     w(f"symbol {sym} languages tag=Word autoplay=no shape=rect w={ww} h={wh} {look}")
 
 
-def word_over(w, word, x, y, bw, bh, indent="    ", suffix="", name="_"):
+def word_over(w, word, x, y, bw, bh, indent="    ", suffix="", name="_", grow=1.0):
     """The translated clip of `word` (a shared word of WORDS, or a level's own (sym, w, h))
     centred on the button at x, y (bw x bh), shrunk to leave its rim free; presses go through it
-    to the button."""
+    to the button. On a button drawn small (a scene's copy), `grow` lets the word stand up to that
+    many times its size, as far as the button holds it, so that it reads there."""
     sym, ww, wh = WORDS[word] if isinstance(word, str) else word
-    k = min(1.0, (bw - 6) / ww, (bh - 6) / wh)
-    scale = f" sx={k:.2f} sy={k:.2f}" if k < 1 else ""
+    k = min(grow, (bw - 6) / ww, (bh - 6) / wh)
+    scale = f" sx={k:.2f} sy={k:.2f}" if k != 1 else ""
     w(f"{indent}place {name} {sym} x={x + round((bw - ww * k) / 2)} y={y + round((bh - wh * k) / 2)}{scale} "
       f"noinput{suffix}")
 
 
-def button(w, name, x, y, bw, bh, label, extra="", look=BTN, indent="    ", suffix=""):
+def button(w, name, x, y, bw, bh, label, extra="", look=BTN, indent="    ", suffix="", grow=1.0):
     """A button on a frame of the level timeline: a shared word (WORDS) comes from its translated
-    clip over the face, a label of SIGNS is drawn as its sign, any other label as written."""
+    clip over the face (`grow`: see word_over), a label of SIGNS is drawn as its sign, any other
+    label as written."""
     word, label = label in WORDS, SIGNS.get(label, label)
+    # A sign is one small glyph: drawn large, it reads as the sign it is in every script.
+    if label in SIGNS.values() and "size=" not in extra + look:
+        extra += f"size={min(24, bh * 2 // 3)} "
     w(f"{indent}button {name} x={x} y={y} w={bw} h={bh} label=\"{'' if word else label}\" {extra}{look}{suffix}")
     if word:
-        word_over(w, label, x, y, bw, bh, indent, suffix)
+        word_over(w, label, x, y, bw, bh, indent, suffix, grow=grow)
 
 
 # Keys that say where and when a placement shows: a word over a button takes the button's.
@@ -1650,11 +1655,20 @@ def closeup_machines(w, lock, taps, lock_y=260, bar_y=350, bar="Progress"):
         w(f"    place loadMc {bar} x=300 y={bar_y}")
 
 
+# The plate under a close-up's clue, by the clue's colour: light signs on a dark plate, dark ones on
+# paper.
+CLUE_PLATE = {"#F4E6C0": "fill=#2B2116 alpha=0.8", "#2B2116": "fill=#E9DCB5 alpha=0.9"}
+
+
 def view_clue(w, clue, colour="#F4E6C0", box=(200, 200, 400), shows=""):
     """The clue a close-up shows with no clip of its own: signs and numbers only; `shows` is the part
-    of a code it gives when other pieces give the rest (see `code_parts`)."""
+    of a code it gives when other pieces give the rest (see `code_parts`). It stands on a plate of
+    its own (as wide as its signs, about 0.6 em each), so it reads over whatever the art draws there."""
     x, y, tw = box
     at = f" shows=\"{shows}\"" if shows else ""
+    pw = min(tw, int(len(clue) * 24 * 0.6) + 24)
+    w(f"    shape _ rect x={x + (tw - pw) // 2} y={y} w={pw} h=40 radius=6 "
+      f"{CLUE_PLATE.get(colour, CLUE_PLATE['#F4E6C0'])} noinput")
     w(f"    text clue x={x} y={y} w={tw} h=40 size=24 bold align=center colour={colour} noinput{at} \"{clue}\"")
 
 
