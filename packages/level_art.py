@@ -500,9 +500,10 @@ def button(w, name, x, y, bw, bh, label, extra="", look=BTN, indent="    ", suff
 _SHOWN = ("on=", "span=", "hidden", "overlaps")
 
 
-def worded_line(w, line):
+def worded_line(w, line, grow=1.0):
     """A package line written as it stands, save that a button labelled with a shared word (WORDS)
-    is written by `button`, its word over it shown where and when the button is."""
+    is written by `button`, its word over it shown where and when the button is (`grow`: see
+    word_over)."""
     import re
     m = re.match(r'^(\s*)button (\S+) (.*?)label="([^"]*)"(.*)$', line)
     if not m or m.group(4) not in WORDS:
@@ -514,7 +515,7 @@ def worded_line(w, line):
     rest = [k for k in keys if k.split("=")[0] not in at]
     look = " ".join(k for k in rest if not k.startswith(_SHOWN))
     shown = "".join(" " + k for k in rest if k.startswith(_SHOWN))
-    button(w, name, at["x"], at["y"], at["w"], at["h"], label, "", look, indent, shown)
+    button(w, name, at["x"], at["y"], at["w"], at["h"], label, "", look, indent, shown, grow)
 
 
 def screen_symbols(w):
@@ -824,12 +825,13 @@ def spot_symbols(w, names):
             w("  " + line + " noinput")
 
 
-def play_symbols(w, frames, hints, btn, slots=37):
-    """The play screen's shared pieces in the gold-rimmed look: translated buttons, the more-games
-    button, the hint pictures and button, the video button and the strip of `slots` (levels 8, 12
-    and 15)."""
+def play_symbols(w, frames, hints, btn, slots=37, small_buttons=True):
+    """The play screen's shared pieces in the gold-rimmed look: translated buttons (the small ones
+    with `small_buttons`, for a level that places any), the more-games button, the hint pictures and
+    button, the video button and the strip of `slots` (levels 8, 12 and 15)."""
     w(f"symbol LangButton languages autoplay=no shape=rect w=120 h=36 {btn}")
-    w(f"symbol SmallLang languages autoplay=no shape=rect w=90 h=30 {btn}")
+    if small_buttons:
+        w(f"symbol SmallLang languages autoplay=no shape=rect w=90 h=30 {btn}")
     w("symbol MoreGames frames=2 autoplay=no shape=rect w=60 h=30 radius=6 fill=#6A3A5A shade=#42223A "
       "line=#C9A04A linewidth=1")
     w("  shape _ rect x=12 y=9 w=12 h=12 radius=2 fill=#F0CC60 noinput")
@@ -842,10 +844,12 @@ def play_symbols(w, frames, hints, btn, slots=37):
     w("symbol Hint tag=HintButton autoplay=no shape=ellipse w=44 h=44 fill=#D8AE48 shade=#9A6A2C "
       "line=#F0D080 linewidth=1")
     w("  text q x=2 y=10 w=40 h=24 size=16 bold align=center colour=#2B2116 noinput \"?\"")
+    # The video button's word is written on its face, not on a plate that reads as a second button.
+    w("symbol VideoWord languages autoplay=no shape=rect w=92 h=30 fill=#7A2E2E alpha=0")
     w("symbol Video tag=VideoButton autoplay=no shape=rect w=100 h=72 radius=8 fill=#7A2E2E shade=#4A1A1A "
       "line=#F0D080 linewidth=1")
     w("  shape _ poly x=38 y=8 points=0,0;24,13;0,26 fill=#F4E6C0 noinput")
-    w("  place txt SmallLang x=5 y=38")
+    w("  place txt VideoWord x=4 y=38")
 
 
 # ---- Rooms in perspective: the scene is a room seen from its open side. The back wall stands

@@ -46,11 +46,11 @@ def w(s=""):
     out.append(s)
 
 
-def lines(text):
+def lines(text, grow=1.0):
     """Art drawn as it stands: one line of the package for each line of `text`, a shared word on a
-    button from its translated clip."""
+    button from its translated clip (`grow`: see level_art.word_over)."""
     for line in text.split("\n"):
-        level_art.worded_line(w, line)
+        level_art.worded_line(w, line, grow)
 
 
 button = partial(level_art.button, w)
@@ -382,8 +382,9 @@ for k in range(4):
     w(f"  place q{k + 1} Socket x={16 + 28 * k} y=92 sx=0.55 sy=0.55 span=1..2 hidden")
 w(f"  shape _ rect x=14 y=128 w=112 h=112 radius=3 {SLAB} span=1..9 noinput")
 w("  shape _ rect x=14 y=182 w=112 h=3 fill=#3A332A span=1..9 noinput")
+# The scene shows the gate at two thirds of its size: the word on its way stands larger, to read there.
 lines('  button main2 x=20 y=134 w=100 h=96 label="on >" radius=10 fill=#B07A2E shade=#7A4E1A line=#F0D080 '
-      'linewidth=2 colour=#FFF4D8 bold on=10')
+      'linewidth=2 colour=#FFF4D8 bold on=10', grow=1.5)
 GATE_AT[7] = (140, 240, (12, 8, 116, 116))
 # The lever gate of main5: the lever's slot and its pull ring on the lintel, iron bars under it
 # that rise once the lever is pulled (a3), the way on behind them.
@@ -399,7 +400,7 @@ for k in range(6):
     w(f"  shape _ rect x={20 + 19 * k} y=128 w=6 h=112 fill=#3A3A3A shade=#1E1E1E span=1..14 noinput")
 w("  shape _ rect x=14 y=170 w=112 h=6 fill=#3A3A3A span=1..14 noinput")
 lines('  button main6 x=20 y=134 w=100 h=96 label="on >" radius=10 fill=#B07A2E shade=#7A4E1A line=#F0D080 '
-      'linewidth=2 colour=#FFF4D8 bold on=15')
+      'linewidth=2 colour=#FFF4D8 bold on=15', grow=1.5)
 GATE_AT[31] = (140, 240, (12, 8, 116, 116))
 w()
 # The clues the item views show: the codes of locks 29, 35 and 38, and lock 42's in two halves.

@@ -63,7 +63,7 @@ SPOTS = ["SpotCarving", "SpotMural", "SpotPad", "SpotSlots", "SpotTablet", "Spot
 level_art.package_head(w, 23, "StDoorway StPillar StTorch StChest StPanel StLever", ICON,
                        ["bgloop tone=220 ms=2000 volume=0.3"])
 w("symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill=#1E242A alpha=0.7")
-level_art.play_symbols(w, item_frames, NHINTS, BTN, slots=37)
+level_art.play_symbols(w, item_frames, NHINTS, BTN, slots=37, small_buttons=False)
 level_art.title_word(w)
 level_art.digits(w, "Wheel", 11, "shape=rect w=34 h=48 radius=5 fill=#CDE6F0 shade=#7A98A8 line=#1E242A linewidth=2",
                  34, 48, 16, text_h=22)
