@@ -26,9 +26,21 @@ def shipped(level):
     return blocks(f"packages/level{level:02d}/Cryptwork{level}.pkg")
 
 
+# The instructions' button starts play, and says so.
+START = ["Start", "ابدأ", "Start", "Commencer", "Starten", "Έναρξη", "Inizia", "はじめる", "시작", "Mula", "Zacznij",
+         "Começar", "Начать", "Empezar", "Börja", "Başla", "Bắt đầu"]
+
+
+def start_button(level):
+    """The instructions' button of level `level`: its key and lines."""
+    return (f"Level{level}.backbtn", [f'  {lang} "{t}"' for lang, t in zip(LANGUAGES, START)])
+
+
 def intro(src, level, src_level=None):
-    """Level `level`'s title captions, taken from `src` under level `src_level`'s names."""
-    return [(f"Level{level}.{k}", src[f"Level{src_level or level}.{k}"]) for k in INTRO]
+    """Level `level`'s title captions, taken from `src` under level `src_level`'s names (the
+    instructions' button worded as start_button)."""
+    return [(f"Level{level}.{k}", src[f"Level{src_level or level}.{k}"]) for k in INTRO if k != "backbtn"] + \
+        [start_button(level)]
 
 
 def shell(l1, own=None, timed=None):

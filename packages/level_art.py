@@ -447,7 +447,7 @@ PANEL = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
 # room before, the way on, closing an item view, the title's way home, the placeholder's end.
 WORDS = {"Back": ("WordBack", 54, 24), "< Back": ("WordBack", 54, 24), "< back": ("WordBack", 54, 24),
          "back": ("WordBack", 54, 24), "on >": ("WordOn", 74, 26), "on": ("WordOn", 74, 26),
-         "Close": ("WordClose", 92, 26), "Home": ("WordHome", 86, 22), "Finish": ("WordFinish", 110, 30)}
+         "Close": ("WordClose", 92, 26), "Home": ("WordHome", 86, 26), "Finish": ("WordFinish", 110, 30)}
 # Labels drawn as signs: the skip panel hides the reset button, and a word over it would stay.
 SIGNS = {"Reset": "\u21ba"}
 USED_WORDS = sorted({sym for sym, _, _ in WORDS.values()})
@@ -482,33 +482,39 @@ def word_symbol(w, sym, ww, wh, look="fill=#B07A2E alpha=0"):
     w(f"symbol {sym} languages tag=Word autoplay=no shape=rect w={ww} h={wh} {look}")
 
 
-def word_over(w, word, x, y, bw, bh, indent="    ", suffix="", name="_"):
+def word_over(w, word, x, y, bw, bh, indent="    ", suffix="", name="_", grow=1.0):
     """The translated clip of `word` (a shared word of WORDS, or a level's own (sym, w, h))
     centred on the button at x, y (bw x bh), shrunk to leave its rim free; presses go through it
-    to the button."""
+    to the button. On a button drawn small (a scene's copy), `grow` lets the word stand up to that
+    many times its size, as far as the button holds it, so that it reads there."""
     sym, ww, wh = WORDS[word] if isinstance(word, str) else word
-    k = min(1.0, (bw - 6) / ww, (bh - 6) / wh)
-    scale = f" sx={k:.2f} sy={k:.2f}" if k < 1 else ""
+    k = min(grow, (bw - 6) / ww, (bh - 6) / wh)
+    scale = f" sx={k:.2f} sy={k:.2f}" if k != 1 else ""
     w(f"{indent}place {name} {sym} x={x + round((bw - ww * k) / 2)} y={y + round((bh - wh * k) / 2)}{scale} "
       f"noinput{suffix}")
 
 
-def button(w, name, x, y, bw, bh, label, extra="", look=BTN, indent="    ", suffix=""):
+def button(w, name, x, y, bw, bh, label, extra="", look=BTN, indent="    ", suffix="", grow=1.0):
     """A button on a frame of the level timeline: a shared word (WORDS) comes from its translated
-    clip over the face, a label of SIGNS is drawn as its sign, any other label as written."""
+    clip over the face (`grow`: see word_over), a label of SIGNS is drawn as its sign, any other
+    label as written."""
     word, label = label in WORDS, SIGNS.get(label, label)
+    # A sign is one small glyph: drawn large, it reads as the sign it is in every script.
+    if label in SIGNS.values() and "size=" not in extra + look:
+        extra += f"size={min(24, bh * 2 // 3)} "
     w(f"{indent}button {name} x={x} y={y} w={bw} h={bh} label=\"{'' if word else label}\" {extra}{look}{suffix}")
     if word:
-        word_over(w, label, x, y, bw, bh, indent, suffix)
+        word_over(w, label, x, y, bw, bh, indent, suffix, grow=grow)
 
 
 # Keys that say where and when a placement shows: a word over a button takes the button's.
 _SHOWN = ("on=", "span=", "hidden", "overlaps")
 
 
-def worded_line(w, line):
+def worded_line(w, line, grow=1.0):
     """A package line written as it stands, save that a button labelled with a shared word (WORDS)
-    is written by `button`, its word over it shown where and when the button is."""
+    is written by `button`, its word over it shown where and when the button is (`grow`: see
+    word_over)."""
     import re
     m = re.match(r'^(\s*)button (\S+) (.*?)label="([^"]*)"(.*)$', line)
     if not m or m.group(4) not in WORDS:
@@ -520,7 +526,7 @@ def worded_line(w, line):
     rest = [k for k in keys if k.split("=")[0] not in at]
     look = " ".join(k for k in rest if not k.startswith(_SHOWN))
     shown = "".join(" " + k for k in rest if k.startswith(_SHOWN))
-    button(w, name, at["x"], at["y"], at["w"], at["h"], label, "", look, indent, shown)
+    button(w, name, at["x"], at["y"], at["w"], at["h"], label, "", look, indent, shown, grow)
 
 
 def screen_symbols(w):
@@ -651,8 +657,14 @@ def home_button(btn, bw=56, extra="size=12 "):
 
 def title_word(w):
     """The level's title, a translated clip: its text is the caption `Level<N>.title` of the level's
-    own caption table (caption_blocks.worded)."""
+    own caption table (caption_blocks.worded); with the symbol of the instructions' lines."""
     w("symbol TitleWord languages tag=Word autoplay=no shape=rect w=300 h=30 fill=#2B2116 alpha=0")
+    instruction_line(w)
+
+
+def instruction_line(w):
+    """The instructions' lines (title_frames), on a plate wide enough for a sentence."""
+    w("symbol InstLine languages autoplay=no shape=rect w=560 h=36 radius=6 fill=#2B2116 alpha=0.6")
 
 
 def title(w, x=250, y=60, indent="    ", suffix=""):
@@ -685,8 +697,9 @@ def title_frames(w, home, corner=COIN_CORNER, heading=lambda: None, inst_x=320, 
     for line in corner:
         w(line)
     w("  frame inst")
-    w(f"    place inst1 Caption x={inst_x} y={inst_y[0]}")
-    w(f"    place inst2 Caption x={inst_x} y={inst_y[1]}")
+    # The lines stand where a caption would, centred on it, as wide as a sentence needs.
+    w(f"    place inst1 InstLine x={inst_x - 200} y={inst_y[0]}")
+    w(f"    place inst2 InstLine x={inst_x - 200} y={inst_y[1]}")
     w("    place backbtn LangButton x=340 y=380")
     if home_on_inst:
         w(home)
@@ -704,10 +717,16 @@ def offer(w, offer_look=OFFER_LOOK, coin_look=COIN_LOOK, own=None):
     gives each close-up a panel `Offer<close-up>` with its one caption instead, for a level whose
     close-ups name their captions otherwise (caption_blocks.shell words them)."""
     panels = [(f"Offer{z}", [clip]) for z, clip in own.items()] if own else [("Offer", ["achive1", "achive2"])]
+    # The engine shows one caption at a time: each takes the panel's width above its buttons.
+    w("symbol OfferLine languages autoplay=no shape=rect w=280 h=96 fill=#3A2E22 alpha=0")
     for name, clips in panels:
-        w(f"symbol {name} autoplay=no {offer_look}")
-        for i, clip in enumerate(clips):
-            w(f"  place {clip} Caption x=80 y={40 if len(clips) == 1 else 20 + 40 * i}")
+        w(f"symbol {name} autoplay=no")
+        # The offer waits for an answer: the room behind it is dimmed wherever the panel stands
+        # (still pressable, as it was).
+        w("  shape veil rect x=-800 y=-480 w=2400 h=1440 fill=#0A0806 alpha=0.55 noinput")
+        w(f"  shape panel {offer_look.replace('shape=', '', 1)} x=0 y=0")
+        for clip in clips:
+            w(f"  place {clip} OfferLine x=20 y=14")
         w("  place accept_btn LangButton x=30 y=120")
         w("  place ignore_btn LangButton x=170 y=120")
     w(f"symbol CoinFly frames=20 autoplay=no {coin_look}")
@@ -817,12 +836,13 @@ def spot_symbols(w, names):
             w("  " + line + " noinput")
 
 
-def play_symbols(w, frames, hints, btn, slots=37):
-    """The play screen's shared pieces in the gold-rimmed look: translated buttons, the more-games
-    button, the hint pictures and button, the video button and the strip of `slots` (levels 8, 12
-    and 15)."""
+def play_symbols(w, frames, hints, btn, slots=37, small_buttons=True):
+    """The play screen's shared pieces in the gold-rimmed look: translated buttons (the small ones
+    with `small_buttons`, for a level that places any), the more-games button, the hint pictures and
+    button, the video button and the strip of `slots` (levels 8, 12 and 15)."""
     w(f"symbol LangButton languages autoplay=no shape=rect w=120 h=36 {btn}")
-    w(f"symbol SmallLang languages autoplay=no shape=rect w=90 h=30 {btn}")
+    if small_buttons:
+        w(f"symbol SmallLang languages autoplay=no shape=rect w=90 h=30 {btn}")
     w("symbol MoreGames frames=2 autoplay=no shape=rect w=60 h=30 radius=6 fill=#6A3A5A shade=#42223A "
       "line=#C9A04A linewidth=1")
     w("  shape _ rect x=12 y=9 w=12 h=12 radius=2 fill=#F0CC60 noinput")
@@ -835,10 +855,12 @@ def play_symbols(w, frames, hints, btn, slots=37):
     w("symbol Hint tag=HintButton autoplay=no shape=ellipse w=44 h=44 fill=#D8AE48 shade=#9A6A2C "
       "line=#F0D080 linewidth=1")
     w("  text q x=2 y=10 w=40 h=24 size=16 bold align=center colour=#2B2116 noinput \"?\"")
+    # The video button's word is written on its face, not on a plate that reads as a second button.
+    w("symbol VideoWord languages autoplay=no shape=rect w=92 h=30 fill=#7A2E2E alpha=0")
     w("symbol Video tag=VideoButton autoplay=no shape=rect w=100 h=72 radius=8 fill=#7A2E2E shade=#4A1A1A "
       "line=#F0D080 linewidth=1")
     w("  shape _ poly x=38 y=8 points=0,0;24,13;0,26 fill=#F4E6C0 noinput")
-    w("  place txt SmallLang x=5 y=38")
+    w("  place txt VideoWord x=4 y=38")
 
 
 # ---- Rooms in perspective: the scene is a room seen from its open side. The back wall stands
@@ -1648,11 +1670,20 @@ def closeup_machines(w, lock, taps, lock_y=260, bar_y=350, bar="Progress"):
         w(f"    place loadMc {bar} x=300 y={bar_y}")
 
 
+# The plate under a close-up's clue, by the clue's colour: light signs on a dark plate, dark ones on
+# paper.
+CLUE_PLATE = {"#F4E6C0": "fill=#2B2116 alpha=0.8", "#2B2116": "fill=#E9DCB5 alpha=0.9"}
+
+
 def view_clue(w, clue, colour="#F4E6C0", box=(200, 200, 400), shows=""):
     """The clue a close-up shows with no clip of its own: signs and numbers only; `shows` is the part
-    of a code it gives when other pieces give the rest (see `code_parts`)."""
+    of a code it gives when other pieces give the rest (see `code_parts`). It stands on a plate of
+    its own (as wide as its signs, about 0.6 em each), so it reads over whatever the art draws there."""
     x, y, tw = box
     at = f" shows=\"{shows}\"" if shows else ""
+    pw = min(tw, int(len(clue) * 24 * 0.6) + 24)
+    w(f"    shape _ rect x={x + (tw - pw) // 2} y={y} w={pw} h=40 radius=6 "
+      f"{CLUE_PLATE.get(colour, CLUE_PLATE['#F4E6C0'])} noinput")
     w(f"    text clue x={x} y={y} w={tw} h=40 size=24 bold align=center colour={colour} noinput{at} \"{clue}\"")
 
 

@@ -12,7 +12,7 @@ import sys
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
 from functools import partial  # noqa: E402
-from caption_blocks import blocks, level_title, table, worded  # noqa: E402
+from caption_blocks import START, blocks, level_title, table, worded  # noqa: E402
 
 SPEC = level_art.spec(1, clip="puz")
 CAPS = SPEC.captions()
@@ -449,12 +449,14 @@ w()
 w("symbol VoiceHolder autoplay=no")
 w("  place mc Voice x=0 y=0")
 w()
+# The ending's line, as wide as the picture lets a sentence run.
+w("symbol EndLine languages autoplay=no shape=rect w=460 h=44 radius=6 fill=#2B2116 alpha=0.75")
 w("symbol Movie frames=80 labels=a1:2,a2:80 autoplay=no shape=rect w=500 h=300 radius=10 fill=#1C2433 shade=#0B0E14 line=#C9A04A linewidth=2 mask")
 w("  place _ StRoom x=0 y=0 sx=0.625 sy=0.52 noinput")
 w("  place _ StDoorway x=205 y=40 sx=0.65 sy=0.65 noinput")
 w("  place _ StTorch x=120 y=70 noinput")
 w("  place _ StTorch x=350 y=70 noinput")
-w("  place dia1 Caption x=170 y=250")
+w("  place dia1 EndLine x=20 y=248")
 w("  place promo_sound VoiceHolder x=0 y=0")
 w()
 w("symbol LifePanel2 autoplay=no shape=rect w=260 h=160 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
@@ -622,7 +624,8 @@ for s, spots in SPOTS.items():
         TRAPS[s]()
 w("  frame main10")
 w("    place pr1 Movie x=150 y=60")
-w("    place promoskip LangButton x=660 y=52")
+# Under the picture, clear of the inventory's column.
+w("    place promoskip LangButton x=530 y=372")
 # The close-ups: the way back, what lies there, the clip with its hint, lock button and progress,
 # the clue, and the controls of the skippable boards and the challenges.
 HINTS = SPEC.hint_buttons()
@@ -669,10 +672,11 @@ for z, row in ZOOMS.items():
         w(f"    place {lock['button']} Lock x=600 y=200")
     if c in PANELS:
         w(f"    place {PANELS[c]['progress']} Progress{PANELS[c]['progressStep'] * presses(PANELS[c])} x=340 y=60")
-# The item views: each closed by its button; the clue papers, and the four things of iner3.
+# The item views: each closed by its button, below the play bar and clear of the strip; the clue
+# papers, and the four things of iner3.
 for v in SPEC.views("iner"):
     w(f"  frame iner{v}")
-    button("closeBtn", 700, 20, 80, 40, "Close")
+    button("closeBtn", 640, 52, 80, 40, "Close")
     if f"in{v}" in SPEC["puzzles"]:
         w(f"    place in{v} Paper{v} x=280 y=150")
     things = [e for e in SPEC["examine"] if e["view"] == f"iner{v}"]
@@ -682,4 +686,4 @@ for v in SPEC.views("iner"):
 last = f"iner{list(SPEC.views('iner'))[-1]}"
 level_art.close_plain(w, 1, last, 60)
 sys.stdout.write("\n".join(out) + "\n")
-sys.stdout.write(table(worded(blocks(sys.argv[1]), {"Level1.title": level_title(1)})))
+sys.stdout.write(table(worded(blocks(sys.argv[1]), {"Level1.title": level_title(1), "Level1.backbtn": START})))

@@ -11,7 +11,7 @@ import sys
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
 from functools import partial  # noqa: E402
-from caption_blocks import blocks, table, worded  # noqa: E402
+from caption_blocks import START, blocks, table, worded  # noqa: E402
 
 SPEC = level_art.spec(2, clip="puz")
 CAPS = SPEC.captions()
@@ -351,4 +351,5 @@ OWN = {
                          "batu-batu berbicara", "kamienie mówią", "as pedras falam", "камни говорят",
                          "las piedras hablan", "stenarna talar", "taşlar konuşur", "những viên đá lên tiếng"],
 }
+OWN["Level2.backbtn"] = START
 sys.stdout.write(table(worded(blocks(sys.argv[1]), OWN)))

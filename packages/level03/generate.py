@@ -11,7 +11,7 @@ import sys
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
 from functools import partial  # noqa: E402
-from caption_blocks import blocks, table  # noqa: E402
+from caption_blocks import START, blocks, table, worded  # noqa: E402
 
 SPEC = level_art.spec(3, clip="puz")
 CAPS = SPEC.captions()
@@ -46,11 +46,11 @@ def w(s=""):
     out.append(s)
 
 
-def lines(text):
+def lines(text, grow=1.0):
     """Art drawn as it stands: one line of the package for each line of `text`, a shared word on a
-    button from its translated clip."""
+    button from its translated clip (`grow`: see level_art.word_over)."""
     for line in text.split("\n"):
-        level_art.worded_line(w, line)
+        level_art.worded_line(w, line, grow)
 
 
 button = partial(level_art.button, w)
@@ -74,6 +74,7 @@ sound pr3start tone=240 ms=1500 volume=0.6
 sound pr3end tone=260 ms=1500 volume=0.6
 
 symbol Caption languages autoplay=no shape=rect w=160 h=28 radius=6 fill=#3A2E22 shade=#241B12
+symbol InstLine languages autoplay=no shape=rect w=560 h=36 radius=6 fill=#3A2E22 shade=#241B12
 symbol LangButton languages autoplay=no shape=rect w=120 h=36 radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1
 symbol SmallLang languages autoplay=no shape=rect w=90 h=30 radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1
 symbol MoreGames frames=2 autoplay=no shape=rect w=60 h=30 radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1
@@ -381,8 +382,9 @@ for k in range(4):
     w(f"  place q{k + 1} Socket x={16 + 28 * k} y=92 sx=0.55 sy=0.55 span=1..2 hidden")
 w(f"  shape _ rect x=14 y=128 w=112 h=112 radius=3 {SLAB} span=1..9 noinput")
 w("  shape _ rect x=14 y=182 w=112 h=3 fill=#3A332A span=1..9 noinput")
+# The scene shows the gate at two thirds of its size: the word on its way stands larger, to read there.
 lines('  button main2 x=20 y=134 w=100 h=96 label="on >" radius=10 fill=#B07A2E shade=#7A4E1A line=#F0D080 '
-      'linewidth=2 colour=#FFF4D8 bold on=10')
+      'linewidth=2 colour=#FFF4D8 bold on=10', grow=1.5)
 GATE_AT[7] = (140, 240, (12, 8, 116, 116))
 # The lever gate of main5: the lever's slot and its pull ring on the lintel, iron bars under it
 # that rise once the lever is pulled (a3), the way on behind them.
@@ -398,7 +400,7 @@ for k in range(6):
     w(f"  shape _ rect x={20 + 19 * k} y=128 w=6 h=112 fill=#3A3A3A shade=#1E1E1E span=1..14 noinput")
 w("  shape _ rect x=14 y=170 w=112 h=6 fill=#3A3A3A span=1..14 noinput")
 lines('  button main6 x=20 y=134 w=100 h=96 label="on >" radius=10 fill=#B07A2E shade=#7A4E1A line=#F0D080 '
-      'linewidth=2 colour=#FFF4D8 bold on=15')
+      'linewidth=2 colour=#FFF4D8 bold on=15', grow=1.5)
 GATE_AT[31] = (140, 240, (12, 8, 116, 116))
 w()
 # The clues the item views show: the codes of locks 29, 35 and 38, and lock 42's in two halves.
@@ -728,8 +730,8 @@ symbol Level3 autoplay=no
     place lumorabtn MoreGames x=700 y=10
     text txtCoins x=620 y=14 w=60 colour=#F4E6C0
   frame inst
-    place inst1 Caption x=320 y=120
-    place inst2 Caption x=320 y=160
+    place inst1 InstLine x=120 y=120
+    place inst2 InstLine x=120 y=160
     place backbtn LangButton x=340 y=380
 @HOME@
     place lumorabtn MoreGames x=700 y=10
@@ -870,14 +872,14 @@ for z, row in ZOOMS.items():
         w(f"    text clue x=250 y=200 w=300 h=30 colour=#F4E6C0 size=18 align=center bold noinput \"{CLUES[z]}\"")
     for p in row["pickUps"]:
         w(f"    place {p['path']} Item frame={p['item']} stop x=360 y=200")
-# The item views: each closed by its button, with the clip it examines; the paper of iner4 shows
-# panel 26's order.
+# The item views: each closed by its button below the play bar, with the clip it examines; the paper
+# of iner4 shows panel 26's order.
 CLIPS = {**SPEC["puzzles"], **SPEC["gates"]}
 VIEWS = sorted({level_art.number(e["view"], "iner") for e in SPEC["examine"]})
 for v in VIEWS:
     view = f"iner{v}"
     w(f"  frame {view}")
-    button("closeBtn", 640, 20, 80, 40, "Close")
+    button("closeBtn", 640, 52, 80, 40, "Close")
     for name, p in CLIPS.items():
         if p["view"] == view:
             w(f"    place {name} {'FireStick' if name == 'firestick' else name.capitalize()} x=250 y=130")
@@ -889,4 +891,4 @@ for v in VIEWS:
           f"\"{level_art.answer(PUZZLES[26])}\"")
 level_art.close_plain(w, 3, f"iner{VIEWS[-1]}", 50)
 sys.stdout.write("\n".join(out) + "\n")
-sys.stdout.write(table(list(blocks(sys.argv[1]).items()), note=False))
+sys.stdout.write(table(worded(blocks(sys.argv[1]), {"Level3.backbtn": START}), note=False))

@@ -185,11 +185,12 @@ def rewards(items, on):
     for i, f in enumerate(items):
         w(f"  place obj{f} Item frame={f} stop x={x0 + step * i} y={y + bh - 56} on={on}")
 
-def passage(name, on):
+def passage(name, on, copy=False):
     if name:
         x, y, bw, bh = BOX
+        # The scene shows a copy at about half size: its word may stand twice as large, to read there.
         level_art.button(w, name, x + 4, y + 24, bw - 8, bh - 30, "on", "fillalpha=0.6 fill=#15110D size=16 colour=#F4E6C0",
-                         "", indent="  ", suffix=f" on={on}")
+                         "", indent="  ", suffix=f" on={on}", grow=2.0 if copy else 1.0)
 
 # The gates' scene copies carry the way into their close-up: a press area over the object, which
 # stays, opened, once the way is gone.
@@ -283,7 +284,7 @@ for n, (what, r, nav) in DROPS.items():
         open_mark(10, 2)
         open_clue(n, 10, copy)
         rewards(r, 10)
-        passage(nav, 10)
+        passage(nav, 10, copy)
     puz(n, what, 10, "a1:1", body, body)
 for n, (items, r, nav) in SOCKETS.items():
     def body(copy=False, items=items, r=r, nav=nav):
@@ -297,7 +298,7 @@ for n, (items, r, nav) in SOCKETS.items():
             w(f"  place i{i + 1} Item frame={f} stop x={round(x0 + d * i)} y={y}{sc} noinput hidden span=1..1")
         open_mark(10, 2)
         rewards(r, 10)
-        passage(nav, 10)
+        passage(nav, 10, copy)
     puz(n, "diamond slots" if n in (30, 56) else "slots", 10, None, body, body)
 # Insects: three own sockets, then the gate of puzzle 62 on frame 2, the key at the end.
 def p13(copy=False):
@@ -557,7 +558,7 @@ for i in range(1, 4):
     if i == 1:
         w("    place _ StIconStone x=300 y=150 sx=5 sy=5 noinput")
         # The stone of iner1 carries the order of zoom7's button stones.
-        w(f"    text clue x=250 y=380 w=300 h=40 size=24 align=center colour=#F4E6C0 bold noinput \"{' '.join(map(str, TAPS[7][1]))}\"")
+        level_art.view_clue(w, " ".join(map(str, TAPS[7][1])), box=(250, 380, 300))
     if i == 2:
         w("    place box Box x=280 y=150")
         w("    place mcHint_35 Hint x=660 y=410")

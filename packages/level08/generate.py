@@ -84,7 +84,8 @@ item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NIT
 
 
 def digits(sym, frames, head, shape_w, shape_h, size=16):
-    level_art.digits(w, sym, frames, head, shape_w, shape_h, size, text_h=22)
+    # A line of text stands a third taller than its letters.
+    level_art.digits(w, sym, frames, head, shape_w, shape_h, size, text_h=max(22, size * 4 // 3 + 1))
 
 
 w("# Level 8 package: the frozen crypt. Twelve scenes, 95 close-ups, 13 item views, the")
@@ -642,7 +643,9 @@ for s, (clip, to) in DOORS.items():
         w(f"  shape _ rect x={25 * k} y=8 w=3 h=154 fill=#7FB0D0 noinput span=1..11")
     w("  shape _ ellipse x=76 y=80 w=14 h=14 fill=#9A6A2C line=#5A3E14 linewidth=2 noinput span=1..11")
     if to:
-        level_art.button(w, to, 0, 0, 100, 170, "on", "radius=6 fill=#141821 colour=#F4E6C0 size=12", "", "  ", " on=12")
+        # The scene shows its door at two thirds of its size: the word stands larger, to read there.
+        level_art.button(w, to, 0, 0, 100, 170, "on", "radius=6 fill=#141821 colour=#F4E6C0 size=12", "", "  ", " on=12",
+                         grow=1.5)
     else:
         w("  shape _ rect x=4 y=4 w=92 h=162 radius=4 fill=#F2A33A noinput on=12")
 w()

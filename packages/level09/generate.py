@@ -393,9 +393,10 @@ w("  place mc VoiceClip x=0 y=0")
 CUES = [26,143,409,604,756,1054,1192,1419,1597,1819,2244,2748,3270,3650,3835,4259,4843]
 for i, f in enumerate(CUES):
     end = (CUES[i+1]-1) if i+1 < len(CUES) else 4900
-    w(f"  place txt1 Sub{i%3+1} x=200 y=280 span={f}..{end}")
+    w(f"  place txt1 Sub{i%3+1} x=50 y=264 span={f}..{end}")
+# Subtitles as wide as the picture lets a sentence run.
 for k in (1, 2, 3):
-    w(f"symbol Sub{k} languages autoplay=no shape=rect w=160 h=28 radius=6 fill=#2B2116 alpha=0.6")
+    w(f"symbol Sub{k} languages autoplay=no shape=rect w=460 h=44 radius=6 fill=#2B2116 alpha=0.6")
 w("symbol InPaper frames=10 labels=a1:2 autoplay=no shape=rect w=240 h=160 radius=8 fill=#E9DCB5 shade=#C9B98F line=#2B2116 linewidth=2")
 # Rolled up, the paper shows its two rolls; unrolled, its ink.
 for x in (0, 216):

@@ -510,7 +510,7 @@ for z in range(1, 96):
     if z in TAPS:
         w("    place loadMc Progress x=300 y=350")
     if z in CLUES and f"puz{z}" not in PUZ and z not in GATES:
-        w(f"    text clue x=200 y=200 w=400 h=40 size=24 bold align=center colour=#F4E6C0 noinput \"{CLUES[z]}\"")
+        level_art.view_clue(w, CLUES[z])
 INER = {1: ("bracelet", "BraceletView", 300, 130), 2: ("chest2", "Chest2", 250, 130),
         3: ("leaflet3", "Leaflet3", 250, 130), 4: ("scroll4", "Scroll4", 250, 130),
         5: ("iceberg5", "Iceberg5", 250, 130), 6: ("scroll6", "Scroll6", 250, 130),

@@ -54,7 +54,7 @@ STONE = level_art.STONE
 CUT = "fill=#2E2820 shade=#4A4136 noinput"
 
 w("symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill=#2B2116 alpha=0.7")
-level_art.play_symbols(w, item_frames, NHINTS, BTN, slots=34)
+level_art.play_symbols(w, item_frames, NHINTS, BTN, slots=34, small_buttons=False)
 level_art.title_word(w)
 level_art.digits(w, "Wheel", 10, "shape=rect w=34 h=48 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2",
                  34, 48, 16, text_h=22)

@@ -67,7 +67,7 @@ SPOTS = ["SpotCarving", "SpotMural", "SpotPad", "SpotSlots", "SpotTablet", "Spot
 level_art.package_head(w, 18, "StDoorway StPillar StTorch StChest StPanel", ICON,
                        ["bgloop tone=196 ms=2000 volume=0.3"])
 w("symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill=#2B2116 alpha=0.7")
-level_art.play_symbols(w, item_frames, NHINTS, BTN, slots=SPEC["slotCount"])
+level_art.play_symbols(w, item_frames, NHINTS, BTN, slots=SPEC["slotCount"], small_buttons=False)
 level_art.title_word(w)
 WHEEL = "radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2"
 level_art.digits(w, "Wheel", 9, f"shape=rect w=34 h=48 {WHEEL}", 34, 48, 16, text_h=22)
@@ -434,10 +434,11 @@ for s in range(1, 13):
     elif s == 11:
         w("    place main11_mc Door11 x=330 y=140")
     arrange(s)
+    # Clear of the caption in the middle of the play bar, and of the strip.
     if s in ON:
-        level_art.button(w, ON[s], 480, 438, 110, 36, "on", "colour=#FFF4D8 size=12 ", BTN)
+        level_art.button(w, ON[s], 516, 438, 100, 36, "on", "colour=#FFF4D8 size=12 ", BTN)
     if s in BACKS:
-        level_art.button(w, BACKS[s], 600, 438, 110, 36, "back", "colour=#FFF4D8 size=12 ", BTN)
+        level_art.button(w, BACKS[s], 622, 438, 100, 36, "back", "colour=#FFF4D8 size=12 ", BTN)
 
 for z in range(1, 84):
     w(f"  frame zoom{z}")

@@ -357,10 +357,11 @@ for j in range(1, 5):
     for f, y in ((1, 40), (up - 21, 40), (up - 18, 252), (up - 3, 252), (up, 40), (PERIOD, 40)):
         w(f"    key {f} y={y}")
 w("symbol LifePanel autoplay=no shape=rect w=300 h=170 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
-w("  place Rlife Caption x=60 y=10")
-w("  place trapouttxt Caption x=60 y=42")
-w("  text lifeCoins x=40 y=80 w=80 colour=#F4E6C0")
-w("  text txtCoins x=180 y=80 w=80 colour=#F0CC60")
+# The panel's title first; then "Lives" beside their count, and the coins.
+w("  place trapouttxt Caption x=60 y=10")
+w("  place Rlife Caption x=30 y=50")
+w("  text lifeCoins x=220 y=54 w=50 colour=#F4E6C0")
+w("  text txtCoins x=110 y=90 w=80 align=center colour=#F0CC60")
 w("  place tryagain SmallLang x=105 y=125")
 w("symbol Trap2 autoplay=no")
 level_art.road(w, 40, 296, 640, 296, 12, "#6B6152")

@@ -72,7 +72,7 @@ SPOTS = ["SpotCarving", "SpotMural", "SpotPad", "SpotSlots", "SpotTablet", "Spot
 level_art.package_head(w, 22, "StDoorway StPillar StTorch StChest StPanel StLever", ICON,
                        ["bgloop tone=196 ms=2000 volume=0.3"])
 w("symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill=#2B2116 alpha=0.7")
-level_art.play_symbols(w, item_frames, NHINTS, BTN, slots=34)
+level_art.play_symbols(w, item_frames, NHINTS, BTN, slots=34, small_buttons=False)
 level_art.title_word(w)
 level_art.digits(w, "Wheel", 9, "shape=rect w=34 h=48 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2",
                  34, 48, 16, text_h=22)

@@ -61,7 +61,7 @@ level_art.package_head(w, 25, "StDoorway StPillar StTorch StChest StPanel StNich
                        ["bgloop tone=170 ms=2000 volume=0.3"] +
                        [f"p{k}snd tone={180 + 6 * k} ms=1500 volume=0.5" for k in range(1, 25)])
 w("symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill=#2B2116 alpha=0.7")
-level_art.play_symbols(w, item_frames, NHINTS, BTN, slots=37)
+level_art.play_symbols(w, item_frames, NHINTS, BTN, slots=37, small_buttons=False)
 level_art.title_word(w)
 level_art.room_symbols(w, "sanctum", "Hall", "Near")
 level_art.digits(w, "Wheel", 9, "shape=rect w=30 h=44 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2",
@@ -508,8 +508,9 @@ for s in range(1, 12):
     if s == 7:
         for k in range(1, 6):
             w(f"    place l{k} Mark x={150 + 60 * k} y=60 noinput")
+    # main5's way back stands left, clear of what stands at the room's right foot.
     for i, (to, word) in enumerate(WAYS.get(s, [])):
-        level_art.button(w, to, (510, 620)[i], 438, 100, 36, word, "colour=#FFF4D8 size=12 ", BTN)
+        level_art.button(w, to, 160 if s == 5 else (510, 620)[i], 438, 100, 36, word, "colour=#FFF4D8 size=12 ", BTN)
 
 for z in range(1, 76):
     w(f"  frame zoom{z}")
