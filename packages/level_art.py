@@ -1135,6 +1135,57 @@ def room_place(w, name, sym, at, extra="", indent="    "):
     w(f"{indent}place {name} {sym} x={x} y={y}{scale}{' ' + extra if extra else ''}")
 
 
+# A room is a painting and a hot-spot a place on it: an object is drawn as the room's own art,
+# `art_<hot-spot>` (its shadow and signs with it), and its hot-spot is an invisible box of its size
+# over it, so hiding the hot-spot takes the tap away and leaves the object. The paintings are
+# symbols of their own drawn in stage coordinates and placed at 0, 0; `paintings(w)` writes them
+# and the hot-spots' Place, once, after the timeline.
+_PAINTINGS = {}
+_PAINTING_OF = {}
+
+
+def painter(name):
+    """The writer of the painting of hot-spot `name`: lines indented for a frame (four spaces) go
+    into its symbol."""
+    lines = _PAINTINGS[_PAINTING_OF[name]]
+    return lambda s: lines.append(s[2:] if s.startswith("    ") else s)
+
+
+def room_spot(w, name, sym, at, extra="", size=None, shadow=False, indent="    "):
+    """The object `sym` painted where room_layout put it (`at`), with its shadow on the floor under
+    it where `shadow`, as the painting `art_<name>`, and the hot-spot `name` over it: a Place of the
+    object's size (`size`, room_size's by default) that draws nothing. `extra` goes on the
+    hot-spot."""
+    x, y, k = at
+    sw, sh = size or room_size(sym)
+    art = f"Art_{name}"
+    while art in _PAINTINGS:
+        art += "_"
+    _PAINTINGS[art] = []
+    _PAINTING_OF[name] = art
+    paint = painter(name)
+    if shadow:
+        room_shadow(paint, at, (sw, sh))
+    room_place(paint, "_", sym, at, "noinput")
+    w(f"{indent}place art_{name} {art} x=0 y=0 noinput")
+    w(f"{indent}place {name} Place x={x} y={y} sx={sw * k / 100:.3f} sy={sh * k / 100:.3f} alpha=0"
+      f"{' ' + extra if extra else ''}")
+
+
+def paintings(w):
+    """The symbols of the paintings room_spot began, each once, and the box a hot-spot is (Place:
+    100 x 100, placed scaled to its object with alpha=0, so that it draws nothing and takes the
+    presses over its whole box)."""
+    if _PAINTINGS:
+        w("symbol Place autoplay=no shape=rect w=100 h=100 fill=#000000")
+    for art, lines in _PAINTINGS.items():
+        w(f"symbol {art} autoplay=no")
+        for line in lines:
+            w(line)
+    _PAINTINGS.clear()
+    _PAINTING_OF.clear()
+
+
 def room_shadow(w, at, size, indent="    "):
     """The shadow a standing object casts on the floor under it."""
     x, y, k = at
@@ -1343,20 +1394,21 @@ def room_sign(w, sign, x, y, d, indent="    ", carved=False):
 
 def room_signs(w, placed, indent="    ", size_of=None):
     """Signs on the objects a room holds more than one of, a different sign on each, so that no
-    two hot-spots look alike. `placed`: [(sym, (x, y, k))] in the order they stand; `size_of`
-    gives the size of a level's own objects (room_size's by default)."""
+    two hot-spots look alike. `placed`: [(sym, (x, y, k))] in the order they stand, or [(sym, (x,
+    y, k), hot-spot)] for objects room_spot painted, whose signs go into their paintings;
+    `size_of` gives the size of a level's own objects (room_size's by default)."""
     seen = {}
-    for sym, at in placed:
-        seen.setdefault(sym, []).append(at)
+    for sym, at, *spot in placed:
+        seen.setdefault(sym, []).append((at, spot[0] if spot else None))
     for sym, ats in seen.items():
         if len(ats) < 2:
             continue
         sw, sh = (size_of or room_size)(sym)
         fx, fy = ROOM_FACE.get(sym, (0.5, 0.5))
-        for i, at in enumerate(ats):
+        for i, (at, spot) in enumerate(ats):
             d = max(10, round(min(sw, sh) * at[2] * 0.26))
             x, y = room_on(at, (sw, sh), d, d, fx, fy)
-            room_sign(w, ROOM_SIGNS[i % len(ROOM_SIGNS)], x, y, d, indent)
+            room_sign(painter(spot) if spot else w, ROOM_SIGNS[i % len(ROOM_SIGNS)], x, y, d, indent)
 
 
 # More objects a hot-spot can be drawn as, so that a room's lock boxes and cupboards differ.
