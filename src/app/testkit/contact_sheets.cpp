@@ -59,7 +59,8 @@ bool drawsSomething(const DisplayObject& o, bool top = true) {
     face = &shape->def();
   else if (const auto* clip = o.asClip())
     face = clip->art();
-  if (face && (face->fillAlpha > 0 || face->lineWidth > 0)) return true;
+  // A press area is often a face of a hundredth's opacity: the eye does not see it.
+  if (face && (face->fillAlpha > 0.02 || face->lineWidth > 0)) return true;
   if (const auto* text = dynamic_cast<const platform::TextField*>(&o); text && !text->text().empty())
     return true;
   if (const auto* c = o.asContainer())
