@@ -360,11 +360,9 @@ for s in range(1, 11):
     names = [sp.split(":") for sp in spots]
     at = level_art.room_arrange([(name, LOOK[what]) for name, what in names])
     for name, what in names:
-        size = level_art.room_size(LOOK[what])
-        if level_art.ROOM_KIND_OF[LOOK[what]] != "hung" and at[name][1] > 200:
-            level_art.room_shadow(w, at[name], size)
-        level_art.room_place(w, name, LOOK[what], at[name])
-    level_art.room_signs(w, [(LOOK[what], at[name]) for name, what in names])
+        level_art.room_spot(w, name, LOOK[what], at[name],
+                            shadow=level_art.ROOM_KIND_OF[LOOK[what]] != "hung" and at[name][1] > 200)
+    level_art.room_signs(w, [(LOOK[what], at[name], name) for name, what in names])
     # What the close-up's clip shows (its state, the rewards it holds) lies on the object itself.
     for c in copies:
         n = int(c[3:])
@@ -417,6 +415,7 @@ for i in range(1, 7):
     if i <= 5:
         w(f"    place in{i} InPaper x=280 y=150")
 level_art.close_level(w, 4, "iner6")
+level_art.paintings(w)
 sys.stdout.write("\n".join(out) + "\n")
 
 # ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 2 word them.

@@ -15,7 +15,7 @@
 
 namespace {
 
-const std::set<int> STILL_TO_MEND = {4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
+const std::set<int> STILL_TO_MEND = {5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
                                      15, 16, 17, 18, 19, 21, 22, 23, 24, 25};
 
 // What a level's story takes out of a room on purpose, by level: level 1's spike trap loses its
