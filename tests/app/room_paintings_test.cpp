@@ -15,14 +15,14 @@
 
 namespace {
 
-const std::set<int> STILL_TO_MEND = {5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
-                                     15, 16, 17, 18, 19, 21, 22, 23, 24, 25};
+const std::set<int> STILL_TO_MEND = {6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22, 23, 24, 25};
 
-// What a level's story takes out of a room on purpose, by level: level 1's spike trap loses its
-// clue card and the slab over its way on once passed, and the blade trap's water drains at the
-// lever.
-const std::map<int, std::set<std::string>> STORY_CHANGES = {
+// What a level's rows hide on purpose, by level: level 1's spike trap loses its clue card and the
+// slab over its way on once passed, and the blade trap's water drains at the lever; level 5's
+// plaque of zoom57 goes once solved, its chest's painting showing it solved under it.
+const std::map<int, std::set<std::string>> ON_PURPOSE = {
     {1, {"ghint", "mas1", "mn5"}},
+    {5, {"puz57"}},
 };
 
 class RoomPaintings : public testing::TestWithParam<int> {};
@@ -42,12 +42,16 @@ TEST_P(RoomPaintings, HidingAPlaceLeavesThePainting) {
                                 << "drop it from STILL_TO_MEND";
     return;
   }
-  const auto story = STORY_CHANGES.find(level);
+  const auto purpose = ON_PURPOSE.find(level);
+  const std::set<std::string> meant = purpose == ON_PURPOSE.end() ? std::set<std::string>() : purpose->second;
   std::set<std::string> told;  // each path once, with the first scene it is met on
   for (const auto& f : found)
-    if (!(story != STORY_CHANGES.end() && story->second.count(f.path)) && told.insert(f.path).second)
+    if (told.insert(f.path).second && !meant.count(f.path))
       ADD_FAILURE() << "level " << level << ": " << f.path << " draws on the room and goes when hidden (on "
                     << f.screen << ")";
+  for (const auto& path : meant)
+    EXPECT_TRUE(told.count(path)) << "level " << level << ": " << path
+                                  << " is no longer found: drop it from ON_PURPOSE";
 }
 
 std::string caseName(const testing::TestParamInfo<int>& info) {
