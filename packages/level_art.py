@@ -1248,12 +1248,16 @@ def room_arrange(spots, columns=5, front=4, back_k=0.8, front_k=1.0, sides=1, ba
 
 def room_furnish(w, spots):
     """Writes a scene's hot-spots [(name, sym, (w, h), kind)] where room_arrange stands them, a
-    shadow under what stands on the floor; a room of more than 12 takes a sixth column, a fifth
-    object in front and two on each side wall. Returns {name: (x, y, k)}."""
+    shadow under what stands on the floor: the close-ups' (zoom<N>) painted with a place over them
+    (room_spot), the rest (copies, doors) placed as they are. A room of more than 12 takes a sixth
+    column, a fifth object in front and two on each side wall. Returns {name: (x, y, k)}."""
     full = len(spots) > 12
     at = room_arrange([(n, size, kind) for n, _, size, kind in spots], columns=6 if full else 5,
                       front=5 if full else 4, sides=2 if full else 1)
     for name, sym, size, kind in spots:
+        if number(name, "zoom"):
+            room_spot(w, name, sym, at[name], size=size, shadow=kind in ("stand", "front", "tall"))
+            continue
         if kind in ("stand", "front", "tall"):
             room_shadow(w, at[name], size)
         room_place(w, name, sym, at[name])
