@@ -1152,11 +1152,11 @@ def painter(name):
 
 
 def room_spot(w, name, sym, at, extra="", size=None, shadow=False, indent="    "):
-    """The object `sym` painted where room_layout put it (`at`), with its shadow on the floor under
-    it where `shadow`, as the painting `art_<name>`, and the hot-spot `name` over it: a Place of the
-    object's size (`size`, room_size's by default) that draws nothing. `extra` goes on the
-    hot-spot."""
-    x, y, k = at
+    """The object `sym` painted where room_layout put it (`at`: x, y, k, or x, y, kx, ky for an
+    object stretched), with its shadow on the floor under it where `shadow`, as the painting
+    `art_<name>`, and the hot-spot `name` over it: a Place of the object's size (`size`, room_size's
+    by default) that draws nothing. `extra` goes on the hot-spot."""
+    x, y, kx, ky = at if len(at) == 4 else (*at, at[2])
     sw, sh = size or room_size(sym)
     art = f"Art_{name}"
     while art in _PAINTINGS:
@@ -1165,10 +1165,13 @@ def room_spot(w, name, sym, at, extra="", size=None, shadow=False, indent="    "
     _PAINTING_OF[name] = art
     paint = painter(name)
     if shadow:
-        room_shadow(paint, at, (sw, sh))
-    room_place(paint, "_", sym, at, "noinput")
+        room_shadow(paint, (x, y, kx), (sw, sh * ky / kx))
+    if kx == ky:
+        room_place(paint, "_", sym, (x, y, kx), "noinput")
+    else:
+        paint(f"    place _ {sym} x={x} y={y} sx={kx:.3f} sy={ky:.3f} noinput")
     w(f"{indent}place art_{name} {art} x=0 y=0 noinput")
-    w(f"{indent}place {name} Place x={x} y={y} sx={sw * k / 100:.3f} sy={sh * k / 100:.3f} alpha=0"
+    w(f"{indent}place {name} Place x={x} y={y} sx={sw * kx / 100:.3f} sy={sh * ky / 100:.3f} alpha=0"
       f"{' ' + extra if extra else ''}")
 
 
