@@ -15,18 +15,20 @@
 
 namespace {
 
-const std::set<int> STILL_TO_MEND = {11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22, 23, 24, 25};
+const std::set<int> STILL_TO_MEND = {12, 13, 14, 15, 16, 17, 18, 19, 21, 22, 23, 24, 25};
 
 // What a level's rows hide on purpose, by level: level 1's spike trap loses its clue card and the
 // slab over its way on once passed, and the blade trap's water drains at the lever; level 5's
 // plaque of zoom57 goes once solved, its chest's painting showing it solved under it; level 6's
 // hint buttons on main1 and main13 go once their clues are known; level 8's items lying on its
-// objects, which its close-ups' clips hold, go once taken.
+// objects, which its close-ups' clips hold, go once taken; level 11's barred door of main6 opens
+// once its board is solved.
 const std::map<int, std::set<std::string>> ON_PURPOSE = {
     {1, {"ghint", "mas1", "mn5"}},
     {5, {"puz57"}},
     {6, {"mcHint_27", "mcHint_24"}},
     {8, {"puz15.mc", "puz50.mc", "puz58.mc", "puz59.mc"}},
+    {11, {"door"}},
 };
 
 class RoomPaintings : public testing::TestWithParam<int> {};
