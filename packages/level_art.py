@@ -1168,6 +1168,60 @@ def room_place(w, name, sym, at, extra="", indent="    "):
     w(f"{indent}place {name} {sym} x={x} y={y}{scale}{' ' + extra if extra else ''}")
 
 
+# A room is a painting and a hot-spot a place on it: an object is drawn as the room's own art,
+# `art_<hot-spot>` (its shadow and signs with it), and its hot-spot is an invisible box of its size
+# over it, so hiding the hot-spot takes the tap away and leaves the object. The paintings are
+# symbols of their own drawn in stage coordinates and placed at 0, 0; `paintings(w)` writes them
+# and the hot-spots' Place, once, after the timeline.
+_PAINTINGS = {}
+_PAINTING_OF = {}
+
+
+def painter(name):
+    """The writer of the painting of hot-spot `name`: lines indented for a frame (four spaces) go
+    into its symbol."""
+    lines = _PAINTINGS[_PAINTING_OF[name]]
+    return lambda s: lines.append(s[2:] if s.startswith("    ") else s)
+
+
+def room_spot(w, name, sym, at, extra="", size=None, shadow=False, indent="    "):
+    """The object `sym` painted where room_layout put it (`at`: x, y, k, or x, y, kx, ky for an
+    object stretched), with its shadow on the floor under it where `shadow`, as the painting
+    `art_<name>`, and the hot-spot `name` over it: a Place of the object's size (`size`, room_size's
+    by default) that draws nothing. `extra` goes on the hot-spot."""
+    x, y, kx, ky = at if len(at) == 4 else (*at, at[2])
+    sw, sh = size or room_size(sym)
+    art = f"Art_{name}"
+    while art in _PAINTINGS:
+        art += "_"
+    _PAINTINGS[art] = []
+    _PAINTING_OF[name] = art
+    paint = painter(name)
+    if shadow:
+        room_shadow(paint, (x, y, kx), (sw, sh * ky / kx))
+    if kx == ky:
+        room_place(paint, "_", sym, (x, y, kx), "noinput")
+    else:
+        paint(f"    place _ {sym} x={x} y={y} sx={kx:.3f} sy={ky:.3f} noinput")
+    w(f"{indent}place art_{name} {art} x=0 y=0 noinput")
+    w(f"{indent}place {name} Place x={x} y={y} sx={sw * kx / 100:.3f} sy={sh * ky / 100:.3f} alpha=0"
+      f"{' ' + extra if extra else ''}")
+
+
+def paintings(w):
+    """The symbols of the paintings room_spot began, each once, and the box a hot-spot is (Place:
+    100 x 100, placed scaled to its object with alpha=0, so that it draws nothing and takes the
+    presses over its whole box)."""
+    if _PAINTINGS:
+        w("symbol Place autoplay=no shape=rect w=100 h=100 fill=#000000")
+    for art, lines in _PAINTINGS.items():
+        w(f"symbol {art} autoplay=no")
+        for line in lines:
+            w(line)
+    _PAINTINGS.clear()
+    _PAINTING_OF.clear()
+
+
 def room_shadow(w, at, size, indent="    "):
     """The shadow a standing object casts on the floor under it."""
     x, y, k = at
@@ -1230,12 +1284,16 @@ def room_arrange(spots, columns=5, front=4, back_k=0.8, front_k=1.0, sides=1, ba
 
 def room_furnish(w, spots):
     """Writes a scene's hot-spots [(name, sym, (w, h), kind)] where room_arrange stands them, a
-    shadow under what stands on the floor; a room of more than 12 takes a sixth column, a fifth
-    object in front and two on each side wall. Returns {name: (x, y, k)}."""
+    shadow under what stands on the floor: the close-ups' (zoom<N>) painted with a place over them
+    (room_spot), the rest (copies, doors) placed as they are. A room of more than 12 takes a sixth
+    column, a fifth object in front and two on each side wall. Returns {name: (x, y, k)}."""
     full = len(spots) > 12
     at = room_arrange([(n, size, kind) for n, _, size, kind in spots], columns=6 if full else 5,
                       front=5 if full else 4, sides=2 if full else 1)
     for name, sym, size, kind in spots:
+        if number(name, "zoom"):
+            room_spot(w, name, sym, at[name], size=size, shadow=kind in ("stand", "front", "tall"))
+            continue
         if kind in ("stand", "front", "tall"):
             room_shadow(w, at[name], size)
         room_place(w, name, sym, at[name])
@@ -1376,20 +1434,21 @@ def room_sign(w, sign, x, y, d, indent="    ", carved=False):
 
 def room_signs(w, placed, indent="    ", size_of=None):
     """Signs on the objects a room holds more than one of, a different sign on each, so that no
-    two hot-spots look alike. `placed`: [(sym, (x, y, k))] in the order they stand; `size_of`
-    gives the size of a level's own objects (room_size's by default)."""
+    two hot-spots look alike. `placed`: [(sym, (x, y, k))] in the order they stand, or [(sym, (x,
+    y, k), hot-spot)] for objects room_spot painted, whose signs go into their paintings;
+    `size_of` gives the size of a level's own objects (room_size's by default)."""
     seen = {}
-    for sym, at in placed:
-        seen.setdefault(sym, []).append(at)
+    for sym, at, *spot in placed:
+        seen.setdefault(sym, []).append((at, spot[0] if spot else None))
     for sym, ats in seen.items():
         if len(ats) < 2:
             continue
         sw, sh = (size_of or room_size)(sym)
         fx, fy = ROOM_FACE.get(sym, (0.5, 0.5))
-        for i, at in enumerate(ats):
+        for i, (at, spot) in enumerate(ats):
             d = max(10, round(min(sw, sh) * at[2] * 0.26))
             x, y = room_on(at, (sw, sh), d, d, fx, fy)
-            room_sign(w, ROOM_SIGNS[i % len(ROOM_SIGNS)], x, y, d, indent)
+            room_sign(painter(spot) if spot else w, ROOM_SIGNS[i % len(ROOM_SIGNS)], x, y, d, indent)
 
 
 # More objects a hot-spot can be drawn as, so that a room's lock boxes and cupboards differ.

@@ -571,7 +571,7 @@ def trap_blades():
 def fires():
     """The seven marks of main7 and the six fires between them."""
     for k in range(7):
-        w(f"    place z{k + 1} Mark x={430 + 50 * k} y=160 sx=0.6 sy=0.6")
+        level_art.room_spot(w, f"z{k + 1}", "Mark", (430 + 50 * k, 160, 0.6), size=(60, 60))
     for k in range(6):
         w(f"    place fir{k + 1} Brazier x={442 + 50 * k} y=214 sx=0.45 sy=0.45")
 
@@ -593,10 +593,9 @@ for s, spots in SPOTS.items():
     else:
         at = level_art.room_arrange([(f"zoom{z}", LOOKS[z]) for z in spots], columns=6 if s == 9 else 5)
     for z in spots:
-        if level_art.ROOM_KIND_OF[LOOKS[z]] != "hung" and at[f"zoom{z}"][1] > 200:
-            level_art.room_shadow(w, at[f"zoom{z}"], level_art.room_size(LOOKS[z]))
-        level_art.room_place(w, f"zoom{z}", LOOKS[z], at[f"zoom{z}"])
-    level_art.room_signs(w, [(LOOKS[z], at[f"zoom{z}"]) for z in spots])
+        level_art.room_spot(w, f"zoom{z}", LOOKS[z], at[f"zoom{z}"],
+                            shadow=level_art.ROOM_KIND_OF[LOOKS[z]] != "hung" and at[f"zoom{z}"][1] > 200)
+    level_art.room_signs(w, [(LOOKS[z], at[f"zoom{z}"], f"zoom{z}") for z in spots])
     if s > 1:
         w(f"    place main{s - 1} Passage x=110 y=420")
     if s in WAY_ON:
@@ -685,5 +684,6 @@ for v in SPEC.views("iner"):
             w(f"    place q{i + 1} Plain x={280 + 70 * i} y=200")
 last = f"iner{list(SPEC.views('iner'))[-1]}"
 level_art.close_plain(w, 1, last, 60)
+level_art.paintings(w)
 sys.stdout.write("\n".join(out) + "\n")
 sys.stdout.write(table(worded(blocks(sys.argv[1]), {"Level1.title": level_title(1), "Level1.backbtn": START})))

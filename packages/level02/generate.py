@@ -273,7 +273,12 @@ for s, (spots, ways, item_x, copies) in SCENES.items():
     label = f"main{s}"
     w(f"  frame {label}")
     for line in spots:
-        w(line)
+        # A hot-spot is painted as its object with an invisible place over it.
+        m = re.match(r"\s*place (zoom\d+) (\S+) x=(\d+) y=(\d+)(?: sx=([\d.]+))?", line)
+        if m:
+            level_art.room_spot(w, m.group(1), m.group(2), (int(m.group(3)), int(m.group(4)), float(m.group(5) or 1)))
+        else:
+            w(line)
     # Sea grass where the water came in.
     level_art.room_prop(w, "weed", 8, 372, 0.9)
     level_art.room_prop(w, "weed", 690, 366, 0.8)
@@ -340,6 +345,7 @@ for e in SPEC["examine"]:
     button("closeBtn", 640, 50, 80, 40, "Close")
     w(f"    place {clip} {sym} x=280 y={y}")
 level_art.close_plain(w, 2, SPEC['examine'][-1]['view'], 50)
+level_art.paintings(w)
 sys.stdout.write("\n".join(out) + "\n")
 OWN = {
     "Level2.title": ["The Sunken Archive", "الأرشيف الغارق", "Det sunkne arkiv", "Les archives englouties",

@@ -792,11 +792,9 @@ for s, spots in SPOTS.items():
         k *= base
         if z in COPIED:
             # The object the close-up opens, its copy lying over it and showing the clip's state.
-            if kind in ("stand", "front"):
-                level_art.room_shadow(w, (x, y, k), (sw, sh))
-            level_art.room_place(w, f"zoom{z}", sym, (x, y, k))
+            level_art.room_spot(w, f"zoom{z}", sym, (x, y, k), shadow=kind in ("stand", "front"))
             level_art.room_place(w, f"puz{z}", f"Puz{z}Copy", (x, y, k), "noinput nochildinput")
-            placed.append((sym, (x, y, k)))
+            placed.append((sym, (x, y, k), f"zoom{z}"))
         elif z in GATE_AT:   # a gate or a door: the press area over its lock
             px, py, pw, ph = GATE_AT[z][2]
             level_art.room_shadow(w, (x, y, k), (sw, sh))
@@ -804,7 +802,7 @@ for s, spots in SPOTS.items():
             w(f"    button zoom{z} x={round(x + px * k)} y={round(y + py * k)} w={round(pw * k)} h={round(ph * k)} "
               "fill=#F0D080 fillalpha=0.01")
         else:
-            level_art.room_place(w, f"zoom{z}", sym, (x, y, k))
+            level_art.room_spot(w, f"zoom{z}", sym, (x, y, k))
     for n in gates:
         level_art.room_shadow(w, at[f"puz{n}"], GATE_AT[n][:2])
         level_art.room_place(w, f"puz{n}", f"Gate{n}", at[f"puz{n}"])
@@ -890,5 +888,6 @@ for v in VIEWS:
         w("    text clue x=250 y=200 w=300 h=30 colour=#F4E6C0 size=18 align=center bold noinput "
           f"\"{level_art.answer(PUZZLES[26])}\"")
 level_art.close_plain(w, 3, f"iner{VIEWS[-1]}", 50)
+level_art.paintings(w)
 sys.stdout.write("\n".join(out) + "\n")
 sys.stdout.write(table(worded(blocks(sys.argv[1]), {"Level3.backbtn": START}), note=False))

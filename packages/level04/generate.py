@@ -390,11 +390,9 @@ for s in range(1, 11):
     names = [sp.split(":") for sp in spots]
     at = level_art.room_arrange([(name, LOOK[what]) for name, what in names])
     for name, what in names:
-        size = level_art.room_size(LOOK[what])
-        if level_art.ROOM_KIND_OF[LOOK[what]] != "hung" and at[name][1] > 200:
-            level_art.room_shadow(w, at[name], size)
-        level_art.room_place(w, name, LOOK[what], at[name])
-    level_art.room_signs(w, [(LOOK[what], at[name]) for name, what in names])
+        level_art.room_spot(w, name, LOOK[what], at[name],
+                            shadow=level_art.ROOM_KIND_OF[LOOK[what]] != "hung" and at[name][1] > 200)
+    level_art.room_signs(w, [(LOOK[what], at[name], name) for name, what in names])
     # What the close-up's clip shows (its state, the rewards it holds) lies on the object itself.
     for c in copies:
         n = int(c[3:])
@@ -454,6 +452,7 @@ for i in range(1, 7):
         w("    shape _ rect x=280 y=150 w=240 h=160 fill=#E0E0C0 noinput")
         level_art.view_clue(w, SPEC.answer_of(f"puz{INER_LOCK[i]}"), colour="#2B2116", box=(300, 210, 200))
 level_art.close_level(w, 4, "iner6")
+level_art.paintings(w)
 sys.stdout.write("\n".join(out) + "\n")
 
 # ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 2 word them.

@@ -5,6 +5,7 @@ frame label and sound the level's controller names, from the level's description
 translated texts are kept from the package as it stands and from levels 1 and 2:
     velloran-levelspec 5 > level05.json
     python3 packages/level05/generate.py packages/level05/Cryptwork5.pkg --spec level05.json > new.pkg"""
+import re
 import sys
 
 sys.path.insert(0, "packages")
@@ -413,15 +414,15 @@ for s in range(1, 8):
                                 sides=2 if big else 1)
     for name, kind in spots:
         sym = SYM[name]
-        if level_art.ROOM_KIND_OF[sym] != "hung" and at[name][1] > 200:
-            level_art.room_shadow(w, at[name], level_art.room_size(sym))
-        level_art.room_place(w, name, sym, at[name])
-    level_art.room_signs(w, [(SYM[name], at[name]) for name, kind in spots])
+        level_art.room_spot(w, name, sym, at[name],
+                            shadow=level_art.ROOM_KIND_OF[sym] != "hung" and at[name][1] > 200)
+    level_art.room_signs(w, [(SYM[name], at[name], name) for name, kind in spots])
     for item, spot in objs.items():
         x, y = level_art.room_on(at[spot], level_art.room_size(SYM[spot]), 30, 30, 0.5, 0.6)
         w(f"    place obj{item} Item frame={item} stop x={x} y={y} sx=0.68 sy=0.68 noinput")
     # A copy on its hot-spot is the plaque at the object's foot that turns gold once solved (and
     # may open the way on there); it leaves the object's middle free to press.
+    hidden = {t["path"] for t in SPEC["views"][f"main{s}"]["hideWhen"]}
     for c in copies:
         n = int(c[3:])
         if c in on_spot:
@@ -433,6 +434,13 @@ for s in range(1, 8):
             kc = min(0.5, fw * k * 0.6 / cw, fh * k * 0.4 / ch)
             cx, cy = round(x + (fx + fw / 2) * k - cw * kc / 2), round(y + (fy + fh) * k - ch * kc - 3)
             w(f"    place {c} Puz{n}Copy x={cx} y={cy} sx={kc:.3f} sy={kc:.3f}")
+            if c in hidden:
+                # The scene hides the plaque once its clip is solved: the object's painting
+                # shows it solved under it.
+                last = next(int(re.search(r"frames=(\d+)", line).group(1)) for line in out
+                            if line.startswith(f"symbol Puz{n}Copy "))
+                level_art.painter(name)(f"    place _ Puz{n}Copy frame={last} stop x={cx} y={cy} sx={kc:.3f} "
+                                        f"sy={kc:.3f} noinput")
         else:
             level_art.room_place(w, c, f"Puz{n}Copy", at[c])
     for name, side in nav:
@@ -488,6 +496,7 @@ w("  frame promo")
 w("    place promo Story x=80 y=54")
 w("    place promoskip LangButton x=600 y=420")
 level_art.close_level(w, 5, "promo")
+level_art.paintings(w)
 sys.stdout.write("\n".join(out) + "\n")
 
 # ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 2 word them.

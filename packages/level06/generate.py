@@ -595,7 +595,7 @@ for s in range(1, 16):
         if s == 5:
             w("    place panel Notice x=380 y=30")
             level_art.button(w, "main2", 20, 30, 80, 44, "back", "", BTN)
-            w("    place zoom19 StDoor x=660 y=150 sx=0.6 sy=0.6")
+            level_art.room_spot(w, "zoom19", "StDoor", (660, 150, 0.6))
             w("    place puz19 Puz19Copy x=640 y=90 sx=0.25 sy=0.25")
         w(f"    place {panel} LifePanel x=200 y=120 hidden")
         continue
@@ -621,10 +621,9 @@ for s in range(1, 16):
     at = level_art.room_arrange([(n, SYM[n]) for n in names] + own, columns=6 if big else 5, sides=2 if big else 1,
                                 back=(110, 540) if s in (1, 13) else None)
     for name in names:
-        if level_art.ROOM_KIND_OF[SYM[name]] != "hung" and at[name][1] > 200:
-            level_art.room_shadow(w, at[name], level_art.room_size(SYM[name]))
-        level_art.room_place(w, name, SYM[name], at[name])
-    level_art.room_signs(w, [(SYM[n], at[n]) for n in names])
+        level_art.room_spot(w, name, SYM[name], at[name],
+                            shadow=level_art.ROOM_KIND_OF[SYM[name]] != "hung" and at[name][1] > 200)
+    level_art.room_signs(w, [(SYM[n], at[n], n) for n in names])
     for nw in nav:
         name, what = nw.split(":")
         x = 620 if what in ("on", "fire") else 20
@@ -732,6 +731,7 @@ w("symbol Level6Views autoplay=no")
 # (Item views are placed on the timeline below, by patching the Level6 symbol.)
 
 level_art.containers(w, 6)
+level_art.paintings(w)
 
 # Place the item-view clips and the extra texts on their frames of Level6: insert after "frame iner<i>".
 text = "\n".join(out)

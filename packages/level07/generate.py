@@ -455,7 +455,7 @@ def stand(z, what, sym, x, y, width, copies):
     """Draws hot-spot z as `sym`, `width` wide, its top left at x, y; a copy of its clip over it."""
     nw, nh = NATIVE["SpotCarving" if sym.startswith("Carving") else sym]
     k = width / nw
-    w(f"    place zoom{z} {sym} x={x} y={y} sx={k:.3f} sy={k:.3f}")
+    level_art.room_spot(w, f"zoom{z}", sym, (x, y, k), size=(nw, nh))
     if z in copies and z in COPY_BOX:
         bx, by, bw, bh = COPY_BOX[z]
         # The copy lies on the object; on a gate that the clip draws as a panel, on its upper part.
@@ -566,6 +566,7 @@ for i in range(1, 4):
         w("    place clue1 CluePaper x=280 y=150")
         w("    place zoom67 SpotTornEdge x=560 y=360")
 level_art.close_level(w, 7, "iner3", 730, 60)
+level_art.paintings(w)
 
 from caption_blocks import blocks, intro, shell, shipped, table, worded
 l1 = shipped(1)

@@ -252,7 +252,9 @@ for n, (prefix, k) in SOCKETS.items():
         rewards(REWARDS.get(n, []), children_of(n), frames)
     def copy(n=n, prefix=prefix, k=k):
         if n == 7:
-            w("  place zoom7 StPanel x=0 y=0 sx=1 sy=0.63")
+            # The panel is the copy's painting, its hot-spot an invisible box over it.
+            w("  place _ StPanel x=0 y=0 sx=1 sy=0.63 noinput")
+            w("  place zoom7 Place x=0 y=0 sx=1.600 sy=0.756 alpha=0")
         w(f"  place {prefix}1..{prefix}{k} {SOCKET_SYM[n]} x=0 y=0 dx=46 sx=0.8 sy=0.8 noinput")
     puzzle(n, frames, labels, body, copy)
 # Gates 28 and 60: the reward opens once their puzzle is solved; the copies hold the hot-spot.
@@ -261,7 +263,8 @@ for n in (28, 60):
         closed_lid(10)
         rewards(REWARDS[n], children_of(n), 10)
     def copy(n=n):
-        w(f"  place zoom{n} StNiche x=0 y=0 sx=0.7 sy=0.7")
+        w("  place _ StNiche x=0 y=0 sx=0.7 sy=0.7 noinput")
+        w(f"  place zoom{n} Place x=0 y=0 sx=0.630 sy=0.770 alpha=0")
     puzzle(n, 10, "", body, copy)
 # zoom15: ice on the wall, the brush sweeps it off (p1), then an eight-wheel lock (s2, p2) with its
 # clue by its toggle.
@@ -544,7 +547,7 @@ def arrange(s, zooms):
         z = level_art.number(n, "zoom")
         if not z:
             continue
-        placed.append((sym, at[n]))
+        placed.append((sym, at[n], n))
         if z in PUZ_SYMBOL and z != 26:
             level_art.room_copy_on(w, f"puz{z}", f"Puz{z}Copy", sym, at[n], COPY_SIZE.get(z, (40, 40)), 0.8)
         if z in ITEM_CLIPS:
@@ -569,7 +572,7 @@ for s in range(1, 13):
         w("    place snow_trap SnowTrap x=0 y=0")
         level_art.button(w, "main4", 600, 410, 110, 44, "Back", "colour=#FFF4D8 ", BTN)
         # The icicles hang over the way, clear of the life panel's message.
-        w("    place zoom87 Icicles x=425 y=44")
+        level_art.room_spot(w, "zoom87", "Icicles", (425, 44, 1), size=(90, 14))
         continue
     if s == 10:
         w("    place gpr Ending x=80 y=56")
@@ -587,7 +590,7 @@ for s in range(1, 13):
     taken = arrange(s, [z for z in zooms if z not in small])
     for i, (z, (x, y)) in enumerate(zip(small, level_art.room_wall_blocks(taken, len(small), CARVING_SIZE, gap=4, first=1))):
         CARVED[z] = CARVINGS[i]
-        w(f"    place zoom{z} {CARVED[z]} x={x} y={y} sx={CARVING_K} sy={CARVING_K}")
+        level_art.room_spot(w, f"zoom{z}", CARVED[z], (x, y, CARVING_K), size=(100, 64))
     for i, to in enumerate(nav):
         way = "on" if (level_art.number(to, "main") or 0) > s else "back"
         level_art.button(w, to, 520 + 108 * i, 438, 100, 36, way, "colour=#FFF4D8 size=12 ", BTN)
@@ -650,6 +653,7 @@ for s, (clip, to) in DOORS.items():
         w("  shape _ rect x=4 y=4 w=92 h=162 radius=4 fill=#F2A33A noinput on=12")
 w()
 level_art.containers(w, 8)
+level_art.paintings(w)
 sys.stdout.write("\n".join(out) + "\n")
 
 

@@ -439,8 +439,8 @@ w("  frame game")
 
 def spot_object(name, what, x, y):
     sym, sx, sy, ow, oh = look_of(what)
-    k = min(90 / ow, 70 / oh)
-    w(f"    place {name} {sym} x={x + round(90 - ow * k) // 2} y={y + round(70 - oh * k)} sx={k:.2f} sy={k:.2f}")
+    k = round(min(90 / ow, 70 / oh), 2)
+    level_art.room_spot(w, name, sym, (x + round(90 - ow * k) // 2, y + round(70 - oh * k), k), size=(ow, oh))
 
 def close_object(what, z):
     """A close-up with nothing to do shows its object up close (a mural with its painting)."""
@@ -455,7 +455,7 @@ def placed(name, what, x, y, width, copies):
     n = int(name[4:])
     sym, sx, sy, ow, oh = look_of(what, n)
     k = width / ow
-    w(f"    place {name} {sym} x={x} y={y} sx={sx * k:.3f} sy={sy * k:.3f}")
+    level_art.room_spot(w, name, sym, (x, y, sx * k, sy * k), size=(ow, oh))
     if n in copies:
         w(f"    place puzz{n} Puzz{n}Copy x={x} y={y} sx={ow * k / 300:.3f} sy={oh * k / 220:.3f}")
     return oh * k
@@ -514,11 +514,12 @@ for k, (x, y) in SPOTS5.items():
 w("    place s1 Flame x=200 y=250 noinput")
 w("    place s2 Flame x=300 y=250 noinput")
 # The slots, the wood pile and the gate along the path, each 80 x 56 as its spot.
-PATH_LOOK = {47: "StPanel sx=0.5 sy=0.47", 48: "StPanel sx=0.5 sy=0.47", 49: "StNiche sx=0.89 sy=0.51"}
+PATH_LOOK = {47: ("StPanel", 0.5, 0.47), 48: ("StPanel", 0.5, 0.47), 49: ("StNiche", 0.89, 0.51)}
 for z, (x, y), tip in [(47, (320, 190), "tip1"), (48, (320, 400), "tip2"), (49, (420, 290), "tip3")]:
-    w(f"    place zoom{z} {PATH_LOOK[z].split()[0]} x={x} y={y} {' '.join(PATH_LOOK[z].split()[1:])}")
+    sym, kx, ky = PATH_LOOK[z]
+    level_art.room_spot(w, f"zoom{z}", sym, (x, y, kx, ky))
     w(f"    place {tip} Cover x={x} y={y}")
-w("    place zoom50 StDoor x=532 y=290 sx=0.56 sy=0.31")
+level_art.room_spot(w, "zoom50", "StDoor", (532, 290, 0.56, 0.31))
 w("    place obj33 Item frame=33 stop x=440 y=360 noinput")
 w("    place obj55 Item frame=55 stop x=440 y=150 noinput")
 w("    place obj56 Item frame=56 stop x=500 y=150 noinput")
@@ -583,6 +584,7 @@ for i in range(1, 12):
         for k in range(3):
             w(f"    place i{k+1} Paper{k+1} x={250+100*k} y=170")
 level_art.close_level(w, 9, "iner11")
+level_art.paintings(w)
 sys.stdout.write("\n".join(out) + "\n")
 
 # ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 4 word

@@ -909,6 +909,9 @@ for s in range(1, 23):
         _, x, y, w_, h_, _ = where[f"zoom{z}"]
         w(f"    place puzz{z} Puz{z}Copy x={x} y={y + h_} sx={w_ / 300:.3f} sy=0.03 noinput")
     for name, (sym, x, y, w_, h_, k) in where.items():
+        if level_art.number(name, "zoom"):
+            level_art.room_spot(w, name, sym, (x, y, k), size=(w_ / k, h_ / k))
+            continue
         scale = f" sx={k} sy={k}" if k != 1 else ""
         w(f"    place {name} {sym} x={x} y={y}{scale}")
     for f in SCENE_OBJ.get(s, []):
@@ -956,6 +959,7 @@ for i in range(1, 12):
     elif i <= 9:
         w(f"    place in{i}_mc InClue{i} x=230 y=140")
 level_art.close_level(w, 10, "iner11")
+level_art.paintings(w)
 sys.stdout.write("\n".join(out) + "\n")
 
 

@@ -490,7 +490,7 @@ def spot(at, name, what):
     x, y = at
     bw, bh = round(ow * k), round(oh * k)
     x, y = x + (100 - bw) // 2, (376 - bh if floor else y + 80 - bh)
-    w(f"    place {name} {sym} x={x} y={y} sx={k:.3f} sy={k:.3f}")
+    level_art.room_spot(w, name, sym, (x, y, k), size=(ow, oh))
     return x, y, bw, bh
 
 
@@ -585,6 +585,7 @@ for i in range(1, 11):
     if i == 4:
         w("    place sym4 FourSymbols x=220 y=140")
 level_art.close_level(w, 11, "iner10")
+level_art.paintings(w)
 sys.stdout.write("\n".join(out) + "\n")
 
 

@@ -576,7 +576,10 @@ def spot(z, x, y, w_=160, h=76, sx=1, sy=1, extra=""):
     # A gate's hot-spot is a child of its clip, which the scene shows.
     name, sym = (f"puz{z}", f"Puz{z}Copy") if z in GATES else (f"zoom{z}", sym)
     x, y = x + (w_ - sw * sx) // 2, y + (h - sh * sy) // 2
-    w(f"    place {name} {sym} x={x:g} y={y:g}{f' sx={sx} sy={sy}' if sx != 1 or sy != 1 else ''}{extra}")
+    if z in GATES:
+        w(f"    place {name} {sym} x={x:g} y={y:g}{f' sx={sx} sy={sy}' if sx != 1 or sy != 1 else ''}{extra}")
+    else:
+        level_art.room_spot(w, name, sym, (round(x), round(y), sx, sy), extra.strip(), size=(sw, sh))
     if z in LOOSE:
         # What lies on the heap: the item's own picture, which goes once it is taken.
         item = LOOSE[z]
@@ -620,12 +623,15 @@ def arrange(s, zooms):
     placed = []
     for n, sym, size, kind in spots:
         x, y, k = at[n]
-        if kind in ("stand", "front", "tall"):
-            level_art.room_shadow(w, at[n], size)
-        if sym.startswith("Door") and s != 8:
-            level_art.room_place(w, n, sym, (x, y, k * DOOR_K))
-            continue
-        level_art.room_place(w, n, sym, at[n], "noinput" if n == "puz11" else "")
+        if n.startswith("zoom"):
+            level_art.room_spot(w, n, sym, at[n], size=size, shadow=kind in ("stand", "front", "tall"))
+        else:
+            if kind in ("stand", "front", "tall"):
+                level_art.room_shadow(w, at[n], size)
+            if sym.startswith("Door") and s != 8:
+                level_art.room_place(w, n, sym, (x, y, k * DOOR_K))
+                continue
+            level_art.room_place(w, n, sym, at[n], "noinput" if n == "puz11" else "")
         if n == "puz11":
             # The hot-spot is the plate itself: a bare press area over its copy.
             w(f"    button zoom11 x={x} y={y} w={round(150 * k)} h={round(76 * k)} fillalpha=0.01 label=\"\"")
@@ -634,7 +640,7 @@ def arrange(s, zooms):
             # What lies on the heap: the item's own picture, which goes once it is taken.
             level_art.spot_items(w, [(f"obj{LOOSE[z]}", LOOSE[z])], x, y, size[0] * k, size[1] * k)
         elif n.startswith("zoom"):
-            placed.append((sym, at[n]))
+            placed.append((sym, at[n], n))
     level_art.room_signs(w, placed, size_of=SPOT_SIZE.get)
 
 
@@ -743,6 +749,7 @@ w("  place i1..i2 HornSocket x=30 y=30 dx=60")
 w("  shape _ rect x=4 y=60 w=152 h=12 radius=4 fill=#F2A33A noinput span=2..10")
 w()
 level_art.containers(w, 12)
+level_art.paintings(w)
 sys.stdout.write("\n".join(out) + "\n")
 
 

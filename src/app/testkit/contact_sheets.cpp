@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <set>
 
 #include "app/testkit/level_visits.h"
 #include "app/testkit/shell_content.h"
@@ -48,21 +50,42 @@ const DisplayObject* findShown(const DisplayObject& top, const std::string& name
   return nullptr;
 }
 
+// Whether `o` draws anything a player sees once shown: its own visibility is left aside, since the
+// question is what hiding it takes away; what is transparent or hidden inside it draws nothing.
+bool drawsSomething(const DisplayObject& o, bool top = true) {
+  if ((!top && !o.visible()) || o.alpha() <= 0) return false;
+  const platform::ShapeDef* face = nullptr;
+  if (const auto* shape = dynamic_cast<const platform::Shape*>(&o))
+    face = &shape->def();
+  else if (const auto* clip = o.asClip())
+    face = clip->art();
+  // A press area is often a face of a hundredth's opacity: the eye does not see it.
+  if (face && (face->fillAlpha > 0.02 || face->lineWidth > 0)) return true;
+  if (const auto* text = dynamic_cast<const platform::TextField*>(&o); text && !text->text().empty())
+    return true;
+  if (const auto* c = o.asContainer())
+    for (const auto& ch : c->children())
+      if (drawsSomething(*ch, false)) return true;
+  return false;
+}
+
 class SheetRun {
  public:
-  // With `found`, each screen's texts are checked instead of drawn.
+  // With `found`, each screen's texts are checked instead of drawn; with `painted`, each scene's
+  // hot-spots and the objects its rows hide.
   SheetRun(Session& s, const ContactSheetRequest& r, std::ostream& log,
-           std::vector<TextFinding>* found = nullptr)
-      : s_(s), request_(r), log_(log), found_(found) {
+           std::vector<TextFinding>* found = nullptr, std::vector<PaintFinding>* painted = nullptr)
+      : s_(s), request_(r), log_(log), found_(found), painted_(painted) {
     if (found_)
       check_ = std::make_unique<platform::TextCheck>();
-    else
+    else if (!painted_)
       sheet_ = std::make_unique<platform::ContactSheet>(prefix(r));
   }
 
   Outcome run(std::vector<std::string>& written) {
     if (sheet_ && !sheet_->ok()) return Outcome::failure("cannot draw without a display here (see the log)");
     if (check_ && !check_->ok()) return Outcome::failure("no text font to set the texts with (see the log)");
+    if (painted_ && !request_.level) return Outcome::failure("the shell has no scenes to look at");
     if (request_.level)
       level(*request_.level);
     else
@@ -88,12 +111,48 @@ class SheetRun {
 
   void shoot(const std::string& name) {
     ++screens_;
+    if (painted_) {
+      lookAtScene(name);
+      return;
+    }
     if (check_) {
       for (platform::TextProblem& p : check_->check(s_.runtime().stage()))
         found_->push_back({name, std::move(p)});
       return;
     }
     if (!sheet_->add(s_.runtime().stage(), name)) ++failures_;
+  }
+
+  // The current scene's hot-spots (objects named after a close-up) and the objects its hide and
+  // show rows name, less the items lying there (the row's own pick-ups, and what a row takes away
+  // once an item is picked up) and the ways to other scenes.
+  void lookAtScene(const std::string& screen) {
+    engine::Agamecontainer* lv = hosted();
+    if (!lv) return;
+    platform::Clip& tl = lv->timeline();
+    const auto& rows = lv->views().rows();
+    auto row = rows.find(tl.currentLabel());
+    if (row == rows.end() || row->second.kind != engine::ViewKind::Scene) return;
+    auto kindOf = [&rows](const std::string& path) {
+      auto it = rows.find(path.substr(path.rfind('.') + 1));
+      return it == rows.end() ? std::optional<engine::ViewKind>() : it->second.kind;
+    };
+    std::set<std::string> taken, lying;
+    for (const auto& [label, r] : rows)
+      for (const auto& p : r.pickUps)
+        if (!p.flag.empty()) taken.insert(p.flag);
+    for (const auto& p : row->second.pickUps) lying.insert(p.path);
+    std::set<std::string> paths;
+    for (const auto* toggles : {&row->second.hideWhen, &row->second.showWhen})
+      for (const auto& t : *toggles) {
+        const auto kind = kindOf(t.path);
+        if (kind == engine::ViewKind::Zoom || (!kind && !taken.count(t.when) && !lying.count(t.path)))
+          paths.insert(t.path);
+      }
+    for (const auto& ch : tl.children())
+      if (kindOf(ch->name()) == engine::ViewKind::Zoom) paths.insert(ch->name());
+    for (const auto& path : paths)
+      if (auto o = tl.findQuiet(path); o && drawsSomething(*o)) painted_->push_back({screen, path});
   }
 
   // Runs walkthrough text; a failing step is reported, counted and the run goes on.
@@ -284,6 +343,7 @@ class SheetRun {
   const ContactSheetRequest& request_;
   std::ostream& log_;
   std::vector<TextFinding>* found_;
+  std::vector<PaintFinding>* painted_;
   std::unique_ptr<platform::ContactSheet> sheet_;
   std::unique_ptr<platform::TextCheck> check_;
   int failures_ = 0;
@@ -332,6 +392,15 @@ Outcome checkContactSheetTexts(Session& session, const ContactSheetRequest& requ
   if (!dynamic_cast<ShellContent*>(session.content()))
     return Outcome::failure("the texts checked are the game's own screens'");
   SheetRun run(session, request, log, &found);
+  std::vector<std::string> none;
+  return run.run(none);
+}
+
+Outcome checkContactSheetPaintings(Session& session, const ContactSheetRequest& request, std::ostream& log,
+                                   std::vector<PaintFinding>& found) {
+  if (!dynamic_cast<ShellContent*>(session.content()))
+    return Outcome::failure("the scenes looked at are the game's own");
+  SheetRun run(session, request, log, nullptr, &found);
   std::vector<std::string> none;
   return run.run(none);
 }

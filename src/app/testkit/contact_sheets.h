@@ -43,4 +43,19 @@ struct TextFinding {
 Outcome checkContactSheetTexts(Session& session, const ContactSheetRequest& request, std::ostream& log,
                                std::vector<TextFinding>& found);
 
+// A part of a scene that hiding would take away from the room: a close-up's hot-spot, or an
+// object a hide or show row of the view names, that draws what a player sees. A room is a
+// painting and a hot-spot a place on it, so hiding the place must leave the painting whole. The
+// items lying on the scene and what goes because the player took an item (a row waiting on a
+// pick-up's flag) are the story's, and the ways to other scenes are controls: neither is found.
+struct PaintFinding {
+  std::string screen;
+  std::string path;  // from the level's timeline
+};
+
+// Plays `session` through the sheets' screens, looking on every scene for such parts; the outcome
+// fails as the sheets' does, not for what is found.
+Outcome checkContactSheetPaintings(Session& session, const ContactSheetRequest& request, std::ostream& log,
+                                   std::vector<PaintFinding>& found);
+
 }  // namespace app

@@ -1,0 +1,69 @@
+// Every scene of every level is a painting with invisible places on it: no close-up's hot-spot,
+// and nothing a scene's row hides or shows, draws what the player sees, so that hiding it takes
+// the tap away and never the object (items the player picks up aside). The levels whose art still
+// draws its objects as their hot-spots are listed; each listed one must still be found, so that
+// the list only shrinks.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "app/testkit/contact_sheets.h"
+#include "support/served_game.h"
+
+namespace {
+
+const std::set<int> STILL_TO_MEND = {13, 14, 15, 16, 17, 18, 19, 21, 22, 23, 24, 25};
+
+// What a level's rows hide on purpose, by level: level 1's spike trap loses its clue card and the
+// slab over its way on once passed, and the blade trap's water drains at the lever; level 5's
+// plaque of zoom57 goes once solved, its chest's painting showing it solved under it; level 6's
+// hint buttons on main1 and main13 go once their clues are known; level 8's items lying on its
+// objects, which its close-ups' clips hold, go once taken; level 11's barred door of main6 opens
+// once its board is solved.
+const std::map<int, std::set<std::string>> ON_PURPOSE = {
+    {1, {"ghint", "mas1", "mn5"}},
+    {5, {"puz57"}},
+    {6, {"mcHint_27", "mcHint_24"}},
+    {8, {"puz15.mc", "puz50.mc", "puz58.mc", "puz59.mc"}},
+    {11, {"door"}},
+};
+
+class RoomPaintings : public testing::TestWithParam<int> {};
+
+TEST_P(RoomPaintings, HidingAPlaceLeavesThePainting) {
+  const int level = GetParam();
+  testsupport::ServedGame g;
+  std::string why;
+  auto request = app::parseContactSheetTarget(std::to_string(level), why);
+  ASSERT_TRUE(request) << why;
+  std::ostringstream log;
+  std::vector<app::PaintFinding> found;
+  const app::Outcome o = app::checkContactSheetPaintings(g.app->session(), *request, log, found);
+  EXPECT_TRUE(o) << o.message << "\n" << log.str();
+  if (STILL_TO_MEND.count(level)) {
+    EXPECT_FALSE(found.empty()) << "level " << level << " draws no object as its hot-spot any more: "
+                                << "drop it from STILL_TO_MEND";
+    return;
+  }
+  const auto purpose = ON_PURPOSE.find(level);
+  const std::set<std::string> meant = purpose == ON_PURPOSE.end() ? std::set<std::string>() : purpose->second;
+  std::set<std::string> told;  // each path once, with the first scene it is met on
+  for (const auto& f : found)
+    if (told.insert(f.path).second && !meant.count(f.path))
+      ADD_FAILURE() << "level " << level << ": " << f.path << " draws on the room and goes when hidden (on "
+                    << f.screen << ")";
+  for (const auto& path : meant)
+    EXPECT_TRUE(told.count(path)) << "level " << level << ": " << path
+                                  << " is no longer found: drop it from ON_PURPOSE";
+}
+
+std::string caseName(const testing::TestParamInfo<int>& info) {
+  return "level" + std::string(info.param < 10 ? "0" : "") + std::to_string(info.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheets, RoomPaintings, testing::Range(1, 26), caseName);
+
+}  // namespace
