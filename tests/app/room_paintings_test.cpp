@@ -15,7 +15,7 @@
 
 namespace {
 
-const std::set<int> STILL_TO_MEND = {6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22, 23, 24, 25};
+const std::set<int> STILL_TO_MEND = {6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 17, 18, 19, 21, 22, 23, 24, 25};
 
 // What a level's rows hide on purpose, by level: level 1's spike trap loses its clue card and the
 // slab over its way on once passed, and the blade trap's water drains at the lever; level 5's
