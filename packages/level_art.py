@@ -1620,6 +1620,11 @@ ROOM_LOOKS["buried"] = dict(zip(ROOM_LOOK, ("#8A6446", "#5E422C", "#6E5038", "#4
                                             "#8A6C42", "#46321F", "#C9A04A", "blocks", "sand", "drifts")))
 
 
+# Level 19's drowned vault: wet blue-black stone blocks, green trim, a flooded floor with pools.
+ROOM_LOOKS["cistern"] = dict(zip(ROOM_LOOK, ("#4E5E66", "#334048", "#3E4C54", "#242E34", "#121A1E", "#46565C",
+                                             "#2A363C", "#242E34", "#7FA89A", "blocks", "water", "water")))
+
+
 ROOM_LOOKS.update({
     # the sanctum at the end of the road: night-blue stone under a starlit ceiling, a dark floor
     "sanctum": _wide("#4E4A62", "#34304A", "#24202E", "#3A3648", "#24202E", "#141424", "none"),

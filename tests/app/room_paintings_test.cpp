@@ -15,14 +15,16 @@
 
 namespace {
 
-const std::set<int> STILL_TO_MEND = {6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 17, 18, 19, 21, 22, 23, 24, 25};
+const std::set<int> STILL_TO_MEND = {6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 17, 18, 21, 22, 23, 24, 25};
 
 // What a level's rows hide on purpose, by level: level 1's spike trap loses its clue card and the
 // slab over its way on once passed, and the blade trap's water drains at the lever; level 5's
-// plaque of zoom57 goes once solved, its chest's painting showing it solved under it.
+// plaque of zoom57 goes once solved, its chest's painting showing it solved under it, as level
+// 19's plate of zoom10; level 19's door of main1 opens on the doorway painted behind it.
 const std::map<int, std::set<std::string>> ON_PURPOSE = {
     {1, {"ghint", "mas1", "mn5"}},
     {5, {"puz57"}},
+    {19, {"door", "puz10"}},
 };
 
 class RoomPaintings : public testing::TestWithParam<int> {};
