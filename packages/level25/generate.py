@@ -486,7 +486,10 @@ for s in range(1, 12):
     for n, sym, k in spots:
         at = arranged[n]
         SPOT[n] = sym
-        level_art.room_place(w, n, sym, at)
+        if n.startswith("zoom"):
+            level_art.room_spot(w, n, sym, at)
+        else:
+            level_art.room_place(w, n, sym, at)
         z = level_art.number(n, "zoom")
         if z in LYING:
             size = level_art.room_size(sym)
@@ -550,6 +553,7 @@ for i in range(1, 11):
     elif i in (2, 3):
         w(f"    place in{i} Set{i} x=250 y=130")
 level_art.close_level(w, 25, LAST)
+level_art.paintings(w)
 sys.stdout.write("\n".join(out) + "\n")
 
 
