@@ -1654,6 +1654,17 @@ ROOM_LOOKS["iron"] = dict(zip(ROOM_LOOK, ("#6A6E74", "#484C52", "#54585E", "#343
                                           "#38393C", "#34373C", "#9AA0A8", "blocks", "slabs")))
 
 
+# Level 13's crypt buried under the desert: dusty red-brown blocks, sand blown in over the floor and
+# drifted against the walls.
+ROOM_LOOKS["buried"] = dict(zip(ROOM_LOOK, ("#8A6446", "#5E422C", "#6E5038", "#46321F", "#241A10", "#C4A068",
+                                            "#8A6C42", "#46321F", "#C9A04A", "blocks", "sand", "drifts")))
+
+
+# Level 19's drowned vault: wet blue-black stone blocks, green trim, a flooded floor with pools.
+ROOM_LOOKS["cistern"] = dict(zip(ROOM_LOOK, ("#4E5E66", "#334048", "#3E4C54", "#242E34", "#121A1E", "#46565C",
+                                             "#2A363C", "#242E34", "#7FA89A", "blocks", "water", "water")))
+
+
 ROOM_LOOKS.update({
     # the sanctum at the end of the road: night-blue stone under a starlit ceiling, a dark floor
     "sanctum": _wide("#4E4A62", "#34304A", "#24202E", "#3A3648", "#24202E", "#141424", "none"),

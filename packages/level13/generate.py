@@ -109,6 +109,7 @@ for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=
           "voice13 tone=180 ms=4000 volume=0.5"]:
     w("sound " + s)
 w()
+level_art.room_symbols(w, "buried")
 w("symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill=#2B2116 alpha=0.7")
 level_art.play_symbols(w, item_frames, max(SPEC.hint_numbers() + [34]), BTN)
 level_art.title_word(w)
@@ -452,7 +453,9 @@ w("  shape _ rect x=74 y=70 w=6 h=88 fill=#A0693A noinput span=2..10")
 for y in range(80, 158, 20):
     w(f"  shape _ rect x=36 y={y} w=38 h=5 fill=#7A4C28 noinput span=2..10")
 # At the ladder's top, the carving only the ladder reaches.
-w("  place zoom21 SpotCarving x=5 y=4 on=10")
+w("  place _ SpotCarving x=5 y=4 noinput on=10")
+cw, ch = SIZE["SpotCarving"]
+w(f"  place zoom21 Place x=5 y=4 sx={cw / 100:.3f} sy={ch / 100:.3f} alpha=0 on=10")
 w("symbol King9 autoplay=no shape=poly points=20,0;60,0;66,30;80,140;0,140;14,30 fill=#D8AE48 shade=#9A6A2C")
 w("  shape _ ellipse x=26 y=10 w=28 h=28 fill=#E9DCB5 noinput")
 w()
@@ -587,7 +590,7 @@ w()
 LAST = "iner13"
 w("symbol Level13 autoplay=no")
 w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
-level_art.title_room(w, "StRoom")
+level_art.title_room(w, "Hall")
 w(f"  place room StRoom x=0 y=0 noinput span=main1..{LAST}")
 w("  frame 1")
 w("  frame add")
@@ -598,30 +601,19 @@ w("    place gprst Intro x=120 y=70")
 w("  frame game")
 
 
-def cell(i):
-    return 12 + 176 * (i % 4), 48 + 86 * (i // 4)
-
-
-def place_spot(z, x, y):
-    sym = spot_symbol(z)
-    sw, sh = SIZE[sym]
-    k = min(1.0, 150 / sw, 76 / sh)
-    sc = f" sx={k:.2f} sy={k:.2f}" if k < 1 else ""
-    px, py = x + int((160 - sw * k) / 2), y + int((76 - sh * k) / 2)
-    w(f"    place zoom{z} {sym} x={px} y={py}{sc}")
-    if kind(z) == "pickup":
-        w(f"    place _ Item frame={LYING[z]} stop x={px + int((sw * k - 46) / 2)} y={py + int((sh * k - 46) / 2)} "
-          "sx=0.8 sy=0.8 noinput")
-
-
-# Each scene's own clips and ways: (name, symbol) placed in the next free cells, and its way back.
-SCENE_EXTRA = {1: [("puz6", "Puz6Copy")], 2: [("ladderbg2", "LadderBg2"), ("maindoor2", "MainDoor2"),
-                                             ("doorbg2", "DoorBg2")],
-               3: [("puz28", "Puz28Copy"), ("puz29", "Puz29Copy"), ("puz44", "Puz44Copy")],
-               4: [("puz39", "Puz39Copy"), ("puz43", "Puz43Copy")], 5: [("puz48", "Puz48Copy"),
-                                                                       ("maindoor5", "MainDoor5")],
-               6: [("puz67", "Puz67Copy")], 7: [("puz75", "Puz75Copy"), ("door7", "Door7")],
-               9: [("puz79", "Puz79Copy"), ("puz80", "Puz80Copy"), ("king9", "King9")]}
+# Each scene's own clips and ways, standing in the room with its objects: (name, symbol, its size,
+# where it stands), and its way back.
+SCENE_EXTRA = {1: [("puz6", "Puz6Copy", (150, 110), "hung")],
+               2: [("ladderbg2", "LadderBg2", (110, 160), "tall"), ("maindoor2", "MainDoor2", (100, 110), "tall"),
+                   ("doorbg2", "DoorBg2", (100, 110), "tall")],
+               3: [("puz28", "Puz28Copy", (110, 80), "hung"), ("puz29", "Puz29Copy", (80, 76), "stand"),
+                   ("puz44", "Puz44Copy", (150, 80), "hung")],
+               4: [("puz39", "Puz39Copy", (80, 76), "stand"), ("puz43", "Puz43Copy", (80, 76), "stand")],
+               5: [("puz48", "Puz48Copy", (80, 76), "stand"), ("maindoor5", "MainDoor5", (100, 110), "tall")],
+               6: [("puz67", "Puz67Copy", (80, 110), "stand")],
+               7: [("puz75", "Puz75Copy", (80, 76), "stand"), ("door7", "Door7", (100, 110), "tall")],
+               9: [("puz79", "Puz79Copy", (80, 76), "stand"), ("puz80", "Puz80Copy", (80, 76), "stand"),
+                   ("king9", "King9", (80, 140), "tall")]}
 BACK = {2: "bmain1", 3: "main2", 4: "main2", 5: "main3", 6: "main5", 7: "main5", 8: "main7"}
 ON = {5: "main6"}
 for s in range(1, 13):
@@ -631,21 +623,34 @@ for s in range(1, 13):
     elif s == 11:
         w("    place gpr Ending x=80 y=56")
         w("    place promoskip LangButton x=600 y=420")
-    elif s in (10, 12):
-        w("    place _ StDoorway x=300 y=120 noinput")
-        w("    place _ StTorch x=230 y=160 noinput")
-        w("    place _ StTorch x=470 y=160 noinput")
+    else:
+        w("    place _ Hall x=0 y=0 noinput")
+    if s in (10, 12):
+        w("    place _ StDoorway x=330 y=60 noinput")
+        w("    place _ StTorch x=250 y=120 noinput")
+        w("    place _ StTorch x=510 y=120 noinput")
     zooms = [z for z, sc in sorted(SCENE_OF.items()) if sc == s and kind(z) not in ("skip", "gate")
              and z != 21 and z != 28]
-    i = 0
+    extra = SCENE_EXTRA.get(s, [])
+    spots = [(f"zoom{z}", spot_symbol(z)) for z in zooms] + [(n, size, where) for n, _, size, where in extra]
+    # The fullest rooms take a sixth column and a second object on each side wall.
+    at = level_art.room_arrange(spots, columns=5, front=4, sides=1) if len(spots) <= 12 else \
+        level_art.room_arrange(spots, columns=6, front=5, sides=2)
     for z in zooms:
-        x, y = cell(i)
-        place_spot(z, x, y)
-        i += 1
-    for name, sym in SCENE_EXTRA.get(s, []):
-        x, y = cell(i)
-        w(f"    place {name} {sym} x={x + 20} y={y}{' noinput' if sym == 'King9' else ''}")
-        i += 1
+        sym = spot_symbol(z)
+        level_art.room_spot(w, f"zoom{z}", sym, at[f"zoom{z}"],
+                            shadow=level_art.ROOM_KIND_OF[sym] != "hung" and at[f"zoom{z}"][1] > 200)
+    level_art.room_signs(w, [(spot_symbol(z), at[f"zoom{z}"], f"zoom{z}") for z in zooms])
+    for name, sym, size, where in extra:
+        x, y, k = at[name]
+        if sym != "King9" and k < 0.8:
+            # A clip holding a way on is drawn no smaller than the back wall's objects, so that its
+            # word reads: it stands on the foot of its place, about its middle.
+            x, y, k = round(x + size[0] * (k - 0.8) / 2), round(y + size[1] * (k - 0.8)), 0.8
+            x = min(max(x, 8), round(728 - size[0] * k))   # on the stage, clear of the strip
+        if where != "hung" and y > 200:
+            level_art.room_shadow(w, (x, y, k), size)
+        level_art.room_place(w, name, sym, (x, y, k), "noinput" if sym == "King9" else "")
     if s == 2:
         w("    place mcHint_01 Hint x=540 y=430")
     if s in BACK:
@@ -656,11 +661,16 @@ for s in range(1, 13):
 for z in range(1, 96):
     k = kind(z)
     w(f"  frame zoom{z}")
+    w("    place _ Near x=0 y=0 noinput")
+    # The object tapped on the scene, nearer, under what the close-up holds.
+    if k not in ("skip", "gate", "clue"):
+        at = level_art.room_closeup(w, spot_symbol(z))
     level_art.button(w, "downbtn2", 20, 420, 90, 44, "Back", "colour=#FFF4D8 ", BTN)
     if z in HINTS:
         w(f"    place {HINTS[z]} Hint x=640 y=100")
     if k == "pickup":
-        w(f"    place puz{z} Item frame={LYING[z]} stop x=330 y=200")
+        x, y = level_art.room_on(at, SIZE[spot_symbol(z)], 46, 46)
+        w(f"    place puz{z} Item frame={LYING[z]} stop x={x} y={y}")
     elif k == "skip":
         w(f"    place puz{z} Puz{z} x={ {86: 150, 61: 330}.get(z, 200)} y={60 if z == 61 else 90}")
         w("    place skip_btn LangButton x=560 y=160")
@@ -672,10 +682,9 @@ for z in range(1, 96):
         if z in OFFERS:
             level_art.challenge_offer(w, z)
     elif k == "plain":
-        sym = spot_symbol(z)
-        w(f"    place _ {sym} x=330 y=160 sx=2 sy=2 noinput")
+        pass   # the object alone, drawn above
     elif k == "clue":
-        w(f"    place _ SpotTablet x=340 y=100 sx=2 sy=2 noinput")
+        level_art.room_closeup(w, "SpotTablet", (240, 60, 320, 260))
         shown = code(CLUE_OF[z]).split()
         shows = ""
         if z in (30, 31):  # each half of the clue shows its share of the code, and records it
@@ -695,6 +704,7 @@ INER = {1: ("stick1", "Bench"), 2: ("ladder2", "Ladder2"), 3: ("scroll3", "Scrol
         9: ("graph9", "Graph9"), 10: ("insect10", "Insect10")}
 for i in range(1, 14):
     w(f"  frame iner{i}")
+    w("    place _ Near x=0 y=0 noinput")
     level_art.button(w, "closeBtn", 620, 52, 100, 40, "Close", "colour=#FFF4D8 ", BTN)
     if i in INER:
         name, sym = INER[i]
@@ -702,6 +712,7 @@ for i in range(1, 14):
     if i in INER_HINTS:
         w(f"    place mcHint_{INER_HINTS[i]:02d} Hint x=640 y=100")
 level_art.close_level(w, 13, LAST)
+level_art.paintings(w)
 sys.stdout.write("\n".join(out) + "\n")
 
 # ---- Captions: the title screen's as the rewritten package has them, the shared ones as level 1

@@ -181,10 +181,11 @@ def copy_symbol(n, frames, labels, extra=None):
     if extra:
         extra()
 
-# Code locks.
+# Code locks: an iron lock plate rimmed in brass, on the object its close-up draws.
+LOCK_PLATE = "shape=rect w=340 h=240 radius=12 fill=#3E3A36 shade=#2A2622 line=#D8AE48 linewidth=4"
 for n, ans in LOCKS.items():
     k = len(ans)
-    w(f"symbol Puz{n} frames={FRAMES} labels=a1:2 autoplay=no {PANEL}")
+    w(f"symbol Puz{n} frames={FRAMES} labels=a1:2 autoplay=no {LOCK_PLATE}")
     w(f"  place q1..q{k} Wheel x={170-23*k} y=40 dx=46 span=1..1")
     w(f"  shape _ rect x=60 y=100 w=220 h=100 radius=8 fill=#2B2116 noinput span=2..{FRAMES}")
     rewards(REWARDS.get(n, []), 110, 130, FRAMES)
@@ -201,9 +202,12 @@ for n, (k, order) in TAPS.items():
     copy_symbol(n, FRAMES, None)
 # Clips a dropped item plays, and the plain clips that follow a flag.
 PLAIN = {11: 10, 61: 2, 62: 10, 64: 2, 72: 2, 74: 2, 75: 2}
+# A clip over the object its close-up draws has no face of its own: what it holds lies on the object.
+BARE = "shape=rect w=340 h=240 fill=#000000 alpha=0"
 for n in sorted(set(DROP_ITEM) - STEPPED - {62}):
-    w(f"symbol Puz{n} frames={FRAMES} autoplay=no {PANEL}")
-    w("  place _ StPedestal x=130 y=60 noinput")
+    w(f"symbol Puz{n} frames={FRAMES} autoplay=no {BARE}")
+    # The lock the item goes into, on the object's front.
+    w("  shape slot rect x=120 y=6 w=100 h=80 radius=10 fill=#2B2116 shade=#141821 line=#D8AE48 linewidth=3 noinput")
     w(f"  place _ Item frame={DROP_ITEM[n]} stop x=147 y=20 noinput span=2..{FRAMES}")
     if n in CLUE_CLIPS:
         plate(CLUE_CLIPS[n], 70, 170, FRAMES)
@@ -211,7 +215,7 @@ for n in sorted(set(DROP_ITEM) - STEPPED - {62}):
     forward(n, f"{FRAMES}..{FRAMES}", 40, 40)
     copy_symbol(n, FRAMES, None)
 for n, frames in PLAIN.items():
-    w(f"symbol Puz{n} frames={frames} autoplay=no {PANEL}")
+    w(f"symbol Puz{n} frames={frames} autoplay=no {BARE if n in (11, 62) else PANEL}")
     if n in (11, 62):
         w("  place _ StDoor x=120 y=30 noinput span=1..1")
         w(f"  place _ StDoorway x=100 y=10 noinput span=2..{frames}")
@@ -514,7 +518,7 @@ for i, f in enumerate(CUES):
 w("  place mc VoiceClip x=0 y=0")
 w()
 
-level_art.room_symbols(w, "sunken")
+level_art.room_symbols(w, "cistern")
 level_art.spot_symbols(w, sorted({v for v in SYM.values() if v.startswith("Spot")}))
 
 
@@ -552,13 +556,13 @@ for s in range(1, 11):
                                 sides=2 if big else 1, front=6 if big else 4)
     for name, kind in spots:
         sym = SYM[name]
-        if level_art.ROOM_KIND_OF[sym] != "hung" and at[name][1] > 200:
-            level_art.room_shadow(w, at[name], level_art.room_size(sym))
-        level_art.room_place(w, name, sym, at[name])
-    level_art.room_signs(w, [(SYM[name], at[name]) for name, kind in spots])
+        level_art.room_spot(w, name, sym, at[name],
+                            shadow=level_art.ROOM_KIND_OF[sym] != "hung" and at[name][1] > 200)
+    level_art.room_signs(w, [(SYM[name], at[name], name) for name, kind in spots])
     for item, spot in objs.items():
         x, y = level_art.room_on(at[spot], level_art.room_size(SYM[spot]), 30, 30, 0.5, 0.6)
         w(f"    place obj{item} Item frame={item} stop x={x} y={y} sx=0.68 sy=0.68 noinput")
+    hidden = {t["path"] for t in SPEC["views"][f"main{s}"]["hideWhen"]}
     for c in copies:
         if c in GATE_SPOTS:
             level_art.room_place(w, f"puz{c}", f"Puz{c}Copy", at[f"puz{c}"])
@@ -568,12 +572,20 @@ for s in range(1, 11):
         x, y, k = at[name]
         fx, fy, fw, fh = level_art.room_face(sym)
         cw, ch = 80, 44
-        kc = min(0.5, fw * k * 0.6 / cw, fh * k * 0.4 / ch)
-        cx, cy = round(x + (fx + fw / 2) * k - cw * kc / 2), round(y + (fy + fh) * k - ch * kc - 3)
+        # The plate keeps below the object's middle (and its shadow's), where the object shows.
+        kc = min(0.5, fw * k * 0.6 / cw, fh * k * 0.34 / ch)
+        cx, cy = round(x + (fx + fw / 2) * k - cw * kc / 2), round(y + (fy + fh) * k - ch * kc - 1)
         w(f"    place puz{c} Puz{c}Copy x={cx} y={cy} sx={kc:.3f} sy={kc:.3f}")
+        if f"puz{c}" in hidden:
+            # The scene hides the plate once its clip is solved: the object's painting shows it
+            # solved under it.
+            last = 20 if c in STEPPED else PLAIN.get(c, FRAMES)
+            level_art.painter(name)(f"    place _ Puz{c}Copy frame={last} stop x={cx} y={cy} sx={kc:.3f} "
+                                    f"sy={kc:.3f} noinput")
     if s == 5:
         w("    place mcHint_40 Hint x=660 y=410")
-    if s == 1:   # the closed door out of the gate room, gone once the knife has opened it
+    if s == 1:   # the closed door out of the gate room, gone once the knife has opened it on its doorway
+        w("    place _ StDoorway x=638 y=150 sx=0.6 sy=0.6 noinput")
         w("    place door StDoor x=640 y=150 sx=0.8 sy=0.8 noinput")
     if s == 6:
         w("    place trap2 JumpTrap x=0 y=0")
@@ -582,8 +594,10 @@ for s in range(1, 11):
 for z in list(range(1, 77)) + list(range(91, 96)):
     label = f"zoom{z}"
     w(f"  frame {label}")
-    if label in SYM and z not in PICKS and z not in CLUE_VIEWS:
-        level_art.room_closeup(w, SYM[label])
+    # The object tapped, nearer, with the close-up's clip lying on it (the doors of zoom11 and
+    # zoom62 are their clips' own).
+    if label in SYM and z not in PICKS and z not in CLUE_VIEWS and z not in (11, 62):
+        level_art.room_closeup(w, SYM[label], (60, 50, 680, 350))
     level_art.button(w, "downbtn2", 20, 410, 70, 50, "< Back", "", BTN)
     for i, h in enumerate(sorted(HINTS.get(label, ()))):
         w(f"    place mcHint_{h:02d} Hint x={660-50*i} y=410")
@@ -631,6 +645,7 @@ for k in range(1, 10):
         w("    place cp9 Box9 x=210 y=130")
         w("    place mcHint_39 Hint x=660 y=410")
 level_art.close_level(w, 19, "iner9")
+level_art.paintings(w)
 sys.stdout.write("\n".join(out) + "\n")
 
 # ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 5 word them.

@@ -467,6 +467,7 @@ DOORS = {1: ("d1", "Door1"), 4: ("d2", "Door2"), 8: ("m8", "Passage8"), 9: ("mn9
 # The skippable puzzles a scene opens directly.
 DIRECT = {1: [65], 3: [66], 8: [68]}
 GATE_COPIES = {4: ("puz31", "Puz31Copy"), 5: ("puz50", "Puz50Copy")}
+SPOT = {}   # what each close-up's hot-spot is drawn as, for its close-up to show it nearer
 for s in range(1, 12):
     w(f"  frame main{s}")
     w("    place _ Hall x=0 y=0 noinput")
@@ -491,7 +492,11 @@ for s in range(1, 12):
                                       columns=6, front=4, sides=2)
     for n, sym, k in spots:
         at = arranged[n]
-        level_art.room_place(w, n, sym, at)
+        SPOT[n] = sym
+        if n.startswith("zoom"):
+            level_art.room_spot(w, n, sym, at)
+        else:
+            level_art.room_place(w, n, sym, at)
         z = level_art.number(n, "zoom")
         if z in LYING:
             size = level_art.room_size(sym)
@@ -517,12 +522,17 @@ for z in range(1, 76):
     w("    place _ Near x=0 y=0 noinput")
     if z in ROUTERS:
         continue
+    # The object tapped on the scene, nearer, under what the close-up holds.
+    near = f"zoom{z}" in SPOT and z not in SKIPS and z not in CLUE_VIEWS
+    if near:
+        at = level_art.room_closeup(w, SPOT[f"zoom{z}"])
     if z != 75:
         level_art.closeup_back(w, BTN)
     for i, h in enumerate(ALL_HINTS.get(z, [])):
         w(f"    place {h} Hint x={640 - 56 * i} y=100")
     if z in LYING:
-        w(f"    place obj{1 if LYING[z] == 53 else LYING[z]} Item frame={LYING[z]} stop x=330 y=200")
+        x, y = level_art.room_on(at, level_art.room_size(SPOT[f"zoom{z}"]), 46, 46) if near else (330, 200)
+        w(f"    place obj{1 if LYING[z] == 53 else LYING[z]} Item frame={LYING[z]} stop x={x} y={y}")
     elif z in SKIPS:
         wide = {65: 460, 66: 340, 67: 420, 68: 320, 69: 420}[z]
         w(f"    place puz{z} Puz{z} x={max(60, 300 - wide // 2)} y={50 if z == 65 else 70}")
@@ -551,6 +561,7 @@ for i in range(1, 11):
     elif i in (2, 3):
         w(f"    place in{i} Set{i} x=250 y=130")
 level_art.close_level(w, 25, LAST)
+level_art.paintings(w)
 sys.stdout.write("\n".join(out) + "\n")
 
 
