@@ -439,7 +439,11 @@ WORDS = {"Back": ("WordBack", 54, 24), "< Back": ("WordBack", 54, 24), "< back":
          "Close": ("WordClose", 92, 26), "Home": ("WordHome", 86, 22), "Finish": ("WordFinish", 110, 30)}
 # Labels drawn as signs: the skip panel hides the reset button, and a word over it would stay.
 SIGNS = {"Reset": "\u21ba"}
-USED_WORDS = sorted({sym for sym, _, _ in WORDS.values()})
+# A way names the room it leads to: "Room N" in the player's language, a translated clip of the
+# application's words.pkg for each scene number a way can name.
+ROOMS = range(1, 16)
+ROOM_WORD = ("WordRoom{}", 74, 26)
+USED_WORDS = sorted({sym for sym, _, _ in WORDS.values()} | {ROOM_WORD[0].format(n) for n in ROOMS})
 HOME_W = WORDS["Home"][1] + 10
 
 
@@ -482,9 +486,57 @@ def word_over(w, word, x, y, bw, bh, indent="    ", suffix="", name="_"):
       f"noinput{suffix}")
 
 
+# The words that make a button a way (on to the next room, back to the one before, out of a
+# close-up), and the arrows a way points with.
+WAY_WORDS = ("WordOn", "WordBack")
+ARROWS = {"left": "\u2190", "up": "\u2191", "right": "\u2192", "down": "\u2193"}
+
+
+def way_room(name):
+    """The scene number a way's name leads to (main4, bmain1, dmain3), None for another way (the
+    close-ups' downbtn2)."""
+    import re
+    m = re.fullmatch(r"[bd]?main([1-9][0-9]?)", name)
+    return int(m.group(1)) if m and int(m.group(1)) in ROOMS else None
+
+
+def way_arrow(word, x, y, bw, bh):
+    """Where a way points: back and out of a close-up down, towards the foot of the room; on to the
+    side of the room it stands at, or up when it stands high on the wall (a stair, an upper door)."""
+    if word == "WordBack":
+        return "down"
+    if y + bh / 2 < 200:
+        return "up"
+    return "left" if x + bw / 2 < 400 else "right"
+
+
+def way(w, name, x, y, bw, bh, word, extra="", look=BTN, indent="    ", suffix="", face="_"):
+    """A way drawn as a player expects: its button points where it leads with an arrow at the
+    side it points to (the button's own label, so it goes with the button), and names the room
+    it leads to beside the arrow; a way to no numbered room keeps its word. `face` names the
+    caption (a level that hides it by name)."""
+    arrow = way_arrow(word, x, y, bw, bh)
+    size = max(12, min(22, bh - 14))
+    side = "right" if arrow == "right" else "left"
+    def own(keys):  # the arrow's size and side are the way's own
+        kept = " ".join(k for k in keys.split() if not k.startswith(("size=", "align=")))
+        return kept + " " if kept and keys.endswith(" ") else kept
+    extra, look = own(extra), own(look)
+    w(f"{indent}button {name} x={x} y={y} w={bw} h={bh} label=\"{ARROWS[arrow]}\" size={size} align={side} "
+      f"{extra}{look}{suffix}")
+    room = way_room(name)
+    caption = (ROOM_WORD[0].format(room), *ROOM_WORD[1:]) if room else WORDS["Back" if word == "WordBack" else "on"]
+    room_w = bw - size - 10
+    word_over(w, caption, x if side == "right" else x + bw - room_w, y, room_w, bh, indent, suffix, face)
+
+
 def button(w, name, x, y, bw, bh, label, extra="", look=BTN, indent="    ", suffix=""):
-    """A button on a frame of the level timeline: a shared word (WORDS) comes from its translated
-    clip over the face, a label of SIGNS is drawn as its sign, any other label as written."""
+    """A button on a frame of the level timeline: a way's word (WAY_WORDS) makes it a way (`way`),
+    another shared word (WORDS) comes from its translated clip over the face, a label of SIGNS is
+    drawn as its sign, any other label as written."""
+    if label in WORDS and WORDS[label][0] in WAY_WORDS:
+        way(w, name, x, y, bw, bh, WORDS[label][0], extra, look, indent, suffix)
+        return
     word, label = label in WORDS, SIGNS.get(label, label)
     w(f"{indent}button {name} x={x} y={y} w={bw} h={bh} label=\"{'' if word else label}\" {extra}{look}{suffix}")
     if word:
@@ -1615,7 +1667,7 @@ def item_view_close(w, btn):
     button(w, "closeBtn", 620, 52, 100, 40, "Close", "colour=#FFF4D8 ", btn)
 
 
-def closeup_hint(w, hint, skippable=False, by_skip=(500, 420)):
+def closeup_hint(w, hint, skippable=False, by_skip=(520, 420)):
     """A close-up's hint button `hint`: by the skip panel on a skippable board (at `by_skip`), else
     top right."""
     x, y = by_skip if skippable else (640, 100)

@@ -638,7 +638,7 @@ for z, row in ZOOMS.items():
             w("    place coin_mc CoinFly x=380 y=220 overlaps")
         continue
     if z in HINTS:
-        w(f"    place {HINTS[z]} Hint x=700 y=400")
+        w(f"    place {HINTS[z]} Hint x=680 y=400")
     lock = c and CLIPS[c].get("lock")
     if lock and lock["button"]:
         w(f"    place {lock['button']} Lock x=600 y=200")
@@ -647,7 +647,7 @@ for z, row in ZOOMS.items():
 # The item views: each closed by its button; the clue papers, and the four things of iner3.
 for v in SPEC.views("iner"):
     w(f"  frame iner{v}")
-    button("closeBtn", 700, 20, 80, 40, "Close")
+    button("closeBtn", 640, 52, 80, 40, "Close")
     if f"in{v}" in SPEC["puzzles"]:
         w(f"    place in{v} Paper x=280 y=150")
     things = [e for e in SPEC["examine"] if e["view"] == f"iner{v}"]

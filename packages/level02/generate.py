@@ -320,7 +320,7 @@ for z, row in ZOOMS.items():
     if lock and lock["button"]:
         w(f"    place {lock['button']} Lock x=600 y=200")
     for h in row["hints"]:
-        w(f"    place {h['path']} Hint x=700 y=400")
+        w(f"    place {h['path']} Hint x=680 y=400")
     if z in GOAL_ROW:
         w(f"    place _ GoalRow x={GOAL_ROW[z][0]} y={GOAL_ROW[z][1]} noinput")
     if z in SKIPS:

@@ -516,7 +516,7 @@ for s in range(1, 12):
     else:
         arrange(s)
         if s == 10:
-            w("    place mcHint_36 Hint x=700 y=40")
+            w("    place mcHint_36 Hint x=640 y=100")
     if s in ON:
         level_art.button(w, ON[s], 520, 438, 100, 36, "on", "colour=#FFF4D8 size=12 ", BTN)
     if s in BACKS:
