@@ -442,7 +442,7 @@ SIGNS = {"Reset": "\u21ba"}
 # A way names the room it leads to: "Room N" in the player's language, a translated clip of the
 # application's words.pkg for each scene number a way can name.
 ROOMS = range(1, 16)
-ROOM_WORD = ("WordRoom{}", 74, 26)
+ROOM_WORD = ("WordRoom{}", 64, 24)
 USED_WORDS = sorted({sym for sym, _, _ in WORDS.values()} | {ROOM_WORD[0].format(n) for n in ROOMS})
 HOME_W = WORDS["Home"][1] + 10
 
@@ -516,7 +516,7 @@ def way(w, name, x, y, bw, bh, word, extra="", look=BTN, indent="    ", suffix="
     it leads to beside the arrow; a way to no numbered room keeps its word. `face` names the
     caption (a level that hides it by name)."""
     arrow = way_arrow(word, x, y, bw, bh)
-    size = max(12, min(22, bh - 14))
+    size = max(12, min(18, bh - 18))
     side = "right" if arrow == "right" else "left"
     def own(keys):  # the arrow's size and side are the way's own
         kept = " ".join(k for k in keys.split() if not k.startswith(("size=", "align=")))
@@ -526,7 +526,7 @@ def way(w, name, x, y, bw, bh, word, extra="", look=BTN, indent="    ", suffix="
       f"{extra}{look}{suffix}")
     room = way_room(name)
     caption = (ROOM_WORD[0].format(room), *ROOM_WORD[1:]) if room else WORDS["Back" if word == "WordBack" else "on"]
-    room_w = bw - size - 10
+    room_w = bw - size - 8
     word_over(w, caption, x if side == "right" else x + bw - room_w, y, room_w, bh, indent, suffix, face)
 
 
@@ -611,12 +611,17 @@ def lock_handle(w, sym="Lock", labels=""):
     w("    shape _ rect x=4 y=4 w=52 h=4 fill=#3FC08E noinput")
 
 
+# The completion panel stands at the stage's left so that the level bonus the application offers
+# on even levels (its package's levelBonus, at the right) covers none of it.
+CONG_X = 10
+
+
 def close_plain(w, level, last, strip_y):
     """The end of the level's symbol in the plain form of levels 1 and 2: the completion frame, what
     stays over every frame from "game" to `last` (the strip at `strip_y`, the flight parked off
     stage), and the two containers the shell places the level through."""
     w("  frame cong")
-    w("    place congUI Holder x=150 y=80")
+    w(f"    place congUI Holder x={CONG_X} y=80")
     w(f"  span game..{last}")
     w(f"    place mcContent Strip x=735 y={strip_y}")
     w("    place mcGamePlayUiContainer Holder x=0 y=0")
@@ -658,7 +663,7 @@ def play_span(w, last, strip_x=735, strip_y=50, *, flyer=""):
     inventory strip, the play holder, the hint pictures and the item in flight (`flyer` its extra
     options)."""
     w("  frame cong")
-    w("    place congUI Holder x=150 y=80")
+    w(f"    place congUI Holder x={CONG_X} y=80")
     w(f"  span game..{last}")
     w(f"    place mcContent Strip x={strip_x} y={strip_y}")
     w("    place mcGamePlayUiContainer Holder x=0 y=0")

@@ -534,7 +534,7 @@ for z in ZOOMS:
         level_art.lying_items(w, LYING[z])
     elif z in SKIPS:
         w(f"    place puz{z} Puz{z} x=160 y=90")
-        w("    place hint ClueToggle x=700 y=120")
+        w("    place hint ClueToggle x=686 y=120")
         level_art.skip_panel(w, SKIPS[z], BTN)
         if z in OFFERS:
             level_art.challenge_offer(w, z)
@@ -542,7 +542,8 @@ for z in ZOOMS:
         w(f"    place puz{z} Puz{z} x=250 y=110")
     level_art.closeup_machines(w, z in LOCKS, z in TAPS)
     if z in CLUES and f"puz{z}" not in PUZ and z not in GATES:
-        level_art.view_clue(w, CLUES[z])
+        # zoom7's code is long: under its carving, not across the ring.
+        level_art.view_clue(w, CLUES[z], box=(200, 336, 400) if z == 7 else (200, 200, 400))
 for i in range(1, 11):
     w(f"  frame iner{i}")
     level_art.item_view_close(w, BTN)
