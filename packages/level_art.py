@@ -490,6 +490,7 @@ def word_over(w, word, x, y, bw, bh, indent="    ", suffix="", name="_"):
 # close-up), and the arrows a way points with.
 WAY_WORDS = ("WordOn", "WordBack")
 ARROWS = {"left": "\u2190", "up": "\u2191", "right": "\u2192", "down": "\u2193"}
+WAY_W = 90
 
 
 def way_room(name):
@@ -517,6 +518,7 @@ def way(w, name, x, y, bw, bh, word, extra="", look=BTN, indent="    ", suffix="
     caption (a level that hides it by name)."""
     arrow = way_arrow(word, x, y, bw, bh)
     size = max(12, min(18, bh - 18))
+    bw = max(bw, WAY_W)  # room for the arrow and a name a player can read
     side = "right" if arrow == "right" else "left"
     def own(keys):  # the arrow's size and side are the way's own
         kept = " ".join(k for k in keys.split() if not k.startswith(("size=", "align=")))
