@@ -511,11 +511,12 @@ def way_arrow(word, x, y, bw, bh):
     return "left" if x + bw / 2 < 400 else "right"
 
 
-def way(w, name, x, y, bw, bh, word, extra="", look=BTN, indent="    ", suffix="", face="_"):
+def way(w, name, x, y, bw, bh, word, extra="", look=BTN, indent="    ", suffix="", face=None):
     """A way drawn as a player expects: its button points where it leads with an arrow at the
     side it points to (the button's own label, so it goes with the button), and names the room
-    it leads to beside the arrow; a way to no numbered room keeps its word. `face` names the
-    caption (a level that hides it by name)."""
+    it leads to beside the arrow; a way to no numbered room keeps its word. The caption is named
+    `face`, by default `<name>_to`, which the engine shows while the way shows."""
+    face = face or f"{name}_to"
     arrow = way_arrow(word, x, y, bw, bh)
     size = max(12, min(18, bh - 18))
     bw = max(bw, WAY_W)  # room for the arrow and a name a player can read
