@@ -442,7 +442,7 @@ SIGNS = {"Reset": "\u21ba"}
 # A way names the room it leads to: "Room N" in the player's language, a translated clip of the
 # application's words.pkg for each scene number a way can name.
 ROOMS = range(1, 16)
-ROOM_WORD = ("WordRoom{}", 64, 24)
+ROOM_WORD = ("WordRoom{}", 64, 30)
 USED_WORDS = sorted({sym for sym, _, _ in WORDS.values()} | {ROOM_WORD[0].format(n) for n in ROOMS})
 HOME_W = WORDS["Home"][1] + 10
 
