@@ -96,11 +96,14 @@ class Layout {
     auto together = [](const PlacementDef& a, const PlacementDef& b) {
       return a.firstFrame <= b.lastFrame && b.firstFrame <= a.lastFrame;
     };
-    // What is drawn wholly on a way while it shows is its look (its word, its sign).
+    // What is drawn wholly on a way while it shows is its look (its word, its sign); a clip of a
+    // library not at hand counts by where it is placed.
     for (auto& way : ways) {
-      for (auto& q : s.placements)
-        if (&q != way.p && !isWayName(q.name) && q.visible && together(q, *way.p))
-          if (auto b = placedBox(q); b && inside(*b, way.box)) way.look.push_back(lookOf(q));
+      for (auto& q : s.placements) {
+        if (&q == way.p || isWayName(q.name) || !q.visible || !together(q, *way.p)) continue;
+        auto b = placedBox(q);
+        if (b ? inside(*b, way.box) : inside({q.x, q.y, 0, 0}, way.box)) way.look.push_back(lookOf(q));
+      }
       std::sort(way.look.begin() + 1, way.look.end());
     }
     for (size_t i = 0; i < ways.size(); ++i)
