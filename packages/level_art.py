@@ -450,7 +450,11 @@ WORDS = {"Back": ("WordBack", 54, 24), "< Back": ("WordBack", 54, 24), "< back":
          "Close": ("WordClose", 92, 26), "Home": ("WordHome", 86, 26), "Finish": ("WordFinish", 110, 30)}
 # Labels drawn as signs: the skip panel hides the reset button, and a word over it would stay.
 SIGNS = {"Reset": "\u21ba"}
-USED_WORDS = sorted({sym for sym, _, _ in WORDS.values()})
+# A way names the room it leads to: "Room N" in the player's language, a translated clip of the
+# application's words.pkg for each scene number a way can name.
+ROOMS = range(1, 16)
+ROOM_WORD = ("WordRoom{}", 64, 30)
+USED_WORDS = sorted({sym for sym, _, _ in WORDS.values()} | {ROOM_WORD[0].format(n) for n in ROOMS})
 HOME_W = WORDS["Home"][1] + 10
 
 
@@ -494,10 +498,60 @@ def word_over(w, word, x, y, bw, bh, indent="    ", suffix="", name="_", grow=1.
       f"noinput{suffix}")
 
 
+# The words that make a button a way (on to the next room, back to the one before, out of a
+# close-up), and the arrows a way points with.
+WAY_WORDS = ("WordOn", "WordBack")
+ARROWS = {"left": "\u2190", "up": "\u2191", "right": "\u2192", "down": "\u2193"}
+WAY_W = 90
+
+
+def way_room(name):
+    """The scene number a way's name leads to (main4, bmain1, dmain3), None for another way (the
+    close-ups' downbtn2)."""
+    import re
+    m = re.fullmatch(r"[bd]?main([1-9][0-9]?)", name)
+    return int(m.group(1)) if m and int(m.group(1)) in ROOMS else None
+
+
+def way_arrow(word, x, y, bw, bh):
+    """Where a way points: back and out of a close-up down, towards the foot of the room; on to the
+    side of the room it stands at, or up when it stands high on the wall (a stair, an upper door)."""
+    if word == "WordBack":
+        return "down"
+    if y + bh / 2 < 200:
+        return "up"
+    return "left" if x + bw / 2 < 400 else "right"
+
+
+def way(w, name, x, y, bw, bh, word, extra="", look=BTN, indent="    ", suffix="", face=None, grow=1.0):
+    """A way drawn as a player expects: its button points where it leads with an arrow at the
+    side it points to (the button's own label, so it goes with the button), and names the room
+    it leads to beside the arrow; a way to no numbered room keeps its word. The caption is named
+    `face`, by default `<name>_to`, which the engine shows while the way shows."""
+    face = face or f"{name}_to"
+    arrow = way_arrow(word, x, y, bw, bh)
+    size = max(12, min(18, bh - 18))
+    bw = max(bw, WAY_W)  # room for the arrow and a name a player can read
+    side = "right" if arrow == "right" else "left"
+    def own(keys):  # the arrow's size and side are the way's own
+        kept = " ".join(k for k in keys.split() if not k.startswith(("size=", "align=")))
+        return kept + " " if kept and keys.endswith(" ") else kept
+    extra, look = own(extra), own(look)
+    w(f"{indent}button {name} x={x} y={y} w={bw} h={bh} label=\"{ARROWS[arrow]}\" size={size} align={side} "
+      f"{extra}{look}{suffix}")
+    room = way_room(name)
+    caption = (ROOM_WORD[0].format(room), *ROOM_WORD[1:]) if room else WORDS["Back" if word == "WordBack" else "on"]
+    room_w = bw - size - 8
+    word_over(w, caption, x if side == "right" else x + bw - room_w, y, room_w, bh, indent, suffix, face, grow)
+
+
 def button(w, name, x, y, bw, bh, label, extra="", look=BTN, indent="    ", suffix="", grow=1.0):
-    """A button on a frame of the level timeline: a shared word (WORDS) comes from its translated
-    clip over the face (`grow`: see word_over), a label of SIGNS is drawn as its sign, any other
-    label as written."""
+    """A button on a frame of the level timeline: a way's word (WAY_WORDS) makes it a way (`way`),
+    another shared word (WORDS) comes from its translated clip over the face, a label of SIGNS is
+    drawn as its sign, any other label as written (`grow`: see word_over)."""
+    if label in WORDS and WORDS[label][0] in WAY_WORDS:
+        way(w, name, x, y, bw, bh, WORDS[label][0], extra, look, indent, suffix, grow=grow)
+        return
     word, label = label in WORDS, SIGNS.get(label, label)
     # A sign is one small glyph: drawn large, it reads as the sign it is in every script.
     if label in SIGNS.values() and "size=" not in extra + look:
@@ -576,12 +630,17 @@ def lock_handle(w, sym="Lock", labels=""):
     w("    shape _ rect x=4 y=4 w=52 h=4 fill=#3FC08E noinput")
 
 
+# The completion panel stands at the stage's left so that the level bonus the application offers
+# on even levels (its package's levelBonus, at the right) covers none of it.
+CONG_X = 10
+
+
 def close_plain(w, level, last, strip_y):
     """The end of the level's symbol in the plain form of levels 1 and 2: the completion frame, what
     stays over every frame from "game" to `last` (the strip at `strip_y`, the flight parked off
     stage), and the two containers the shell places the level through."""
     w("  frame cong")
-    w("    place congUI Holder x=150 y=80")
+    w(f"    place congUI Holder x={CONG_X} y=80")
     w(f"  span game..{last}")
     w(f"    place mcContent Strip x=735 y={strip_y}")
     w("    place mcGamePlayUiContainer Holder x=0 y=0")
@@ -623,7 +682,7 @@ def play_span(w, last, strip_x=735, strip_y=50, *, flyer=""):
     inventory strip, the play holder, the hint pictures and the item in flight (`flyer` its extra
     options)."""
     w("  frame cong")
-    w("    place congUI Holder x=150 y=80")
+    w(f"    place congUI Holder x={CONG_X} y=80")
     w(f"  span game..{last}")
     w(f"    place mcContent Strip x={strip_x} y={strip_y}")
     w("    place mcGamePlayUiContainer Holder x=0 y=0")
@@ -1718,7 +1777,7 @@ def item_view_close(w, btn):
     button(w, "closeBtn", 620, 52, 100, 40, "Close", "colour=#FFF4D8 ", btn)
 
 
-def closeup_hint(w, hint, skippable=False, by_skip=(500, 420)):
+def closeup_hint(w, hint, skippable=False, by_skip=(520, 420)):
     """A close-up's hint button `hint`: by the skip panel on a skippable board (at `by_skip`), else
     top right."""
     x, y = by_skip if skippable else (640, 100)

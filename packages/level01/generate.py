@@ -665,7 +665,7 @@ for z, row in ZOOMS.items():
             w("    place coin_mc CoinFly x=380 y=220 overlaps")
         continue
     if z in HINTS:
-        w(f"    place {HINTS[z]} Hint x=700 y=400")
+        w(f"    place {HINTS[z]} Hint x=680 y=400")
     lock = c and CLIPS[c].get("lock")
     if lock and lock["button"]:
         w(f"    place {lock['button']} Lock x=600 y=200")

@@ -253,7 +253,7 @@ w("    place promoskip LangButton x=660 y=420")
 w("  frame game")
 # The scenes: the hot-spots, each drawn as what it opens, the ways between the rooms, the items
 # the scene shows once they lie free, and small copies of the close-ups' clips.
-BACK, ON = (20, 400, 80, 50, "< back"), (590, 400, 80, 50, "on >")
+BACK, ON = (20, 400, 80, 50, "< back"), (590, 432, 90, 44, "on >")
 SCENES = {
     1: (["    place _ Hall x=0 y=0 noinput", "    place _ StTorch x=30 y=120 noinput", "    place _ StTorch x=690 y=120 noinput",
          "    place zoom1 StNiche x=40 y=150", "    place zoom2 StPanel x=150 y=90 sx=0.7 sy=0.7",
@@ -325,7 +325,7 @@ for z, row in ZOOMS.items():
     if lock and lock["button"]:
         w(f"    place {lock['button']} Lock x=600 y=200")
     for h in row["hints"]:
-        w(f"    place {h['path']} Hint x=700 y=400")
+        w(f"    place {h['path']} Hint x=680 y=400")
     if z in GOAL_ROW:
         w(f"    place _ GoalRow x={GOAL_ROW[z][0]} y={GOAL_ROW[z][1]} noinput")
     if z in SKIPS:

@@ -848,7 +848,7 @@ for z, row in ZOOMS.items():
             w("    text chtimeText x=560 y=248 w=120 h=24 colour=#F4E6C0 align=center \"00:00\"")
             w("    place coin_mc CoinFly x=380 y=220")
         if z in HINTS:
-            w(f"    place {HINTS[z]} Hint x=700 y=410")
+            w(f"    place {HINTS[z]} Hint x=680 y=410")
         continue
     if z in PUZZLES or z in GATES:
         w(f"    place puz{z} Puz{z} x=220 y=110")
@@ -859,7 +859,7 @@ for z, row in ZOOMS.items():
         progress = (PUZZLES[z]["taps"] or {}).get("progress") or "loadMc"
         w(f"    place {progress} Load{PRESSES[z]} x=260 y=60")
     if z in HINTS:
-        w(f"    place {HINTS[z]} Hint x=700 y=410")
+        w(f"    place {HINTS[z]} Hint x=680 y=410")
     if z in GATES and z != 46:   # the final gate leads to its board by the level's own code
         w(f"    place {GATES[z]['puzzle']} BoardSign x=620 y=300")
     if z == 27:   # the wall that shows board 67's finished picture

@@ -594,7 +594,7 @@ for s in range(1, 16):
         w(f"    place {skip} LangButton x=560 y=410")
         if s == 5:
             w("    place panel Notice x=380 y=30")
-            level_art.button(w, "main2", 20, 30, 80, 44, "back", "", BTN)
+            level_art.button(w, "main2", 20, 52, 80, 44, "back", "", BTN)
             level_art.room_spot(w, "zoom19", "StDoor", (660, 150, 0.6))
             w("    place puz19 Puz19Copy x=640 y=90 sx=0.25 sy=0.25")
         w(f"    place {panel} LifePanel x=200 y=120 hidden")

@@ -579,7 +579,7 @@ for z in range(1, 70):
 INER = {1: "in1", 2: "in2", 3: "in3", 5: "in5", 6: "in6"}
 for i in range(1, 11):
     w(f"  frame iner{i}")
-    level_art.button(w, "closeBtn", 620, 20, 90, 44, "Close", "size=12 ", BTN)
+    level_art.button(w, "closeBtn", 620, 52, 90, 44, "Close", "size=12 ", BTN)
     if i in INER:
         w(f"    place {INER[i]} InClue{i} x=230 y=140")
     if i == 4:

@@ -662,9 +662,9 @@ for s in range(1, 10):
         w("    place obj26 Item frame=26 stop x=620 y=330")
         w("    place panel1 SlingMsg x=20 y=410")
         # Both lead back to main2: the passage button goes with the message once the sling-shot is
-        # found, and the way back that stays lies under it, so one Back shows at a time.
+        # found; the way back that stays lies over it and is the one drawn, so one way shows.
+        w(f'    button main2 x=600 y=438 w=110 h=36 label="" {BTN}')
         level_art.button(w, "bmain2", 600, 438, 110, 36, "back", "colour=#FFF4D8 size=12 ", BTN)
-        level_art.button(w, "main2", 600, 438, 110, 36, "back", "colour=#FFF4D8 size=12 ", BTN)
         w("    place txt1 LifePanel2 x=200 y=140 overlaps")
         w("    place clkall EarlyMsg x=150 y=200 overlaps")
         w("    place snake CreaturePanel x=200 y=200 overlaps")

@@ -523,8 +523,7 @@ for s in range(1, 13):
         w("    place bridge1 Bridge x=260 y=300")
         w("    place zoom73 SpotCarving x=560 y=120")
         # The way on shows once the bridge is down: its word is named so that it hides with it.
-        w(f"    button main2 x=600 y=438 w=110 h=36 label=\"\" colour=#FFF4D8 size=12 {BTN}")
-        level_art.word_over(w, "on", 600, 438, 110, 36, name="main2on")
+        level_art.way(w, "main2", 600, 438, 110, 36, "WordOn", "colour=#FFF4D8 size=12 ", BTN, face="main2on")
         continue
     if s == 8:
         w("    place trap_forest ForestTrap x=0 y=0")

@@ -436,7 +436,7 @@ for s in range(1, 13):
     arrange(s)
     # Clear of the caption in the middle of the play bar, and of the strip.
     if s in ON:
-        level_art.button(w, ON[s], 516, 438, 100, 36, "on", "colour=#FFF4D8 size=12 ", BTN)
+        level_art.button(w, ON[s], 20, 438, 110, 36, "on", "colour=#FFF4D8 size=12 ", BTN)
     if s in BACKS:
         level_art.button(w, BACKS[s], 622, 438, 100, 36, "back", "colour=#FFF4D8 size=12 ", BTN)
 

@@ -599,8 +599,10 @@ for z in list(range(1, 77)) + list(range(91, 96)):
     if label in SYM and z not in PICKS and z not in CLUE_VIEWS and z not in (11, 62):
         level_art.room_closeup(w, SYM[label], (60, 50, 680, 350))
     level_art.button(w, "downbtn2", 20, 410, 70, 50, "< Back", "", BTN)
+    # zoom19's board has its hint before the clue is found and another after: one bulb, the later
+    # over the earlier, never two alike side by side.
     for i, h in enumerate(sorted(HINTS.get(label, ()))):
-        w(f"    place mcHint_{h:02d} Hint x={660-50*i} y=410")
+        w(f"    place mcHint_{h:02d} Hint x={660 if label == 'zoom19' else 660-50*i} y=410")
     if z in PICKS:
         w("    place _ StNiche x=300 y=140 sx=1.4 sy=1.4 noinput")
         w(f"    place obj{PICKS[z]} Item frame={PICKS[z]} stop x=340 y=200")

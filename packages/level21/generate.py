@@ -514,8 +514,8 @@ for z in list(range(1, 84)) + [85]:
         w(f"    place mcVideo_0{SKIPS[z]} Video x=610 y=250")
         if z in OFFERS:
             w(f"    place challenge_mc Offer{z} x=190 y=140 overlaps")
-            w("    place time_pnl TimePanel x=600 y=40")
-            w("    text chtimeText x=610 y=48 w=130 h=24 colour=#F4E6C0 align=center \"00:00\"")
+            w("    place time_pnl TimePanel x=580 y=52")
+            w("    text chtimeText x=590 y=60 w=130 h=24 colour=#F4E6C0 align=center \"00:00\"")
             w("    place coin_mc CoinFly x=380 y=220 overlaps")
     elif z == 85:
         w("    place puzz85 Puz85 x=340 y=140")

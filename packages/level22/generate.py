@@ -518,7 +518,7 @@ for s in range(1, 12):
     else:
         arrange(s)
         if s == 10:
-            w("    place mcHint_36 Hint x=700 y=40")
+            w("    place mcHint_36 Hint x=640 y=100")
     if s in ON:
         level_art.button(w, ON[s], 520, 438, 100, 36, "on", "colour=#FFF4D8 size=12 ", BTN)
     if s in BACKS:
@@ -536,7 +536,7 @@ for z in ZOOMS:
         level_art.lying_items(w, LYING[z])
     elif z in SKIPS:
         w(f"    place puz{z} Puz{z} x=160 y=90")
-        w("    place hint ClueToggle x=700 y=120")
+        w("    place hint ClueToggle x=686 y=120")
         level_art.skip_panel(w, SKIPS[z], BTN)
         if z in OFFERS:
             level_art.challenge_offer(w, z)
@@ -544,7 +544,8 @@ for z in ZOOMS:
         w(f"    place puz{z} Puz{z} x=250 y=110")
     level_art.closeup_machines(w, z in LOCKS, z in TAPS)
     if z in CLUES and f"puz{z}" not in PUZ and z not in GATES:
-        level_art.view_clue(w, CLUES[z], shows=PART.get(z, ""))
+        # zoom7's code is long: under its carving, not across the ring.
+        level_art.view_clue(w, CLUES[z], box=(200, 336, 400) if z == 7 else (200, 200, 400), shows=PART.get(z, ""))
 for i in range(1, 11):
     w(f"  frame iner{i}")
     level_art.item_view_close(w, BTN)

@@ -545,7 +545,7 @@ for s in range(1, 12):
         continue
     arrange(s, EXTRA.get(s, ()))
     for h in SCENES[s]["hints"]:
-        w(f"    place {h['path']} Hint x=700 y=40")
+        w(f"    place {h['path']} Hint x=640 y=100")
     for p in sorted({r["path"] for r in SCENES[s]["hideWhen"]} - PLACED):
         if p.startswith("obj"):
             w(f"    place {p} Item frame={p[3:]} stop x={200 + 10 * int(p[3:])} y=380 noinput")

@@ -541,7 +541,7 @@ for z in list(range(1, 77)) + list(range(91, 96)):
     w("    place _ Near x=0 y=0 noinput")
     level_art.closeup_back(w, BTN)
     if z in HINTS:
-        level_art.closeup_hint(w, f"mcHint_{HINTS[z]:02d}", z in SKIPS, (470, 30))
+        level_art.closeup_hint(w, f"mcHint_{HINTS[z]:02d}", z in SKIPS, (470, 52))
     if z in LYING:
         w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x=330 y=200")
     elif z in SKIPS:

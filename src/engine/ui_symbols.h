@@ -10,12 +10,15 @@ inline constexpr const char* CONG = "gameCong";  // completion panel
 inline constexpr const char* SKIP = "gameskip";
 inline constexpr const char* CHALL_INFO = "challInfo";
 inline constexpr const char* TIMEOUT = "gametimeoutUI";
+// The frame drawn behind each slot of the inventory strip, so an empty slot still shows.
+inline constexpr const char* SLOT_FRAME = "UiSlotFrame";
 
 // Instance names of the panels once added.
 inline constexpr const char* INDICATION_NAME = "mc_Indication";
 inline constexpr const char* PLAY_BAR_NAME = "gamePlayUI";
 inline constexpr const char* SOUND_PANEL_NAME = "_soundmc";
 inline constexpr const char* CONG_NAME = "gameCongUI";
+inline constexpr const char* SLOT_FRAME_NAME = "_slotFrame";
 
 // Positions given for the panels added to the timeline itself.
 inline constexpr double INDICATION_X = 404, INDICATION_Y = 213;

@@ -25,6 +25,22 @@ TEST_F(ViewsTest, TheClickTableMovesByInstanceName) {
   EXPECT_EQ(label(), "main1");
 }
 
+// The room a way names is drawn over it as `<way>_to`: a way its view hides leaves no name behind.
+TEST_F(ViewsTest, AWaysFaceShowsWhileTheWayDoes) {
+  newGame();
+  EXPECT_TRUE(tl().child("main2")->visible());
+  EXPECT_TRUE(tl().child("main2_to")->visible());
+  save().set("east_shut");
+  tl().goTo("main2");
+  tl().goTo("main1");
+  EXPECT_FALSE(tl().child("main2")->visible());
+  EXPECT_FALSE(tl().child("main2_to")->visible());
+  save().set("east_shut", false);
+  tl().goTo("main2");
+  tl().goTo("main1");
+  EXPECT_TRUE(tl().child("main2_to")->visible());
+}
+
 TEST_F(ViewsTest, NamesThatLeadNowhereOrAreGatedDoNothing) {
   newGame();
   auto& nav = views().nav;

@@ -1,5 +1,6 @@
 // The strip: pick-up flights, saved slot records and their restore, compaction, a full strip,
 // captions and the scroll bar.
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -253,6 +254,39 @@ TEST_P(StripWindow, EverySlotScrollsIntoViewAndTheThumbDrivesTheColumn) {
 // The slot counts the levels use, and the most a strip may hold.
 INSTANTIATE_TEST_SUITE_P(SlotCounts, StripWindow, ::testing::Values(34, 37, 40),
                          [](const auto& info) { return testsupport::caseName("slots", {info.param}); });
+
+// Before the first pick-up the strip shows where items go: behind each slot a frame of its size
+// that takes no press; a second start of play frames the slots afresh, never twice.
+TEST_F(ViewsTest, EverySlotShowsItsFrameWhileEmpty) {
+  newGame();
+  auto check = [&](const char* when) {
+    auto column = tl().findQuiet("mcContent.mcContainer");
+    ASSERT_TRUE(column && column->asContainer()) << when;
+    const auto& kids = column->asContainer()->children();
+    int frames = 0;
+    for (auto& c : kids) frames += c->name() == "_slotFrame";
+    EXPECT_EQ(frames, strip().slotCount()) << when;
+    for (int k = 1; k <= strip().slotCount(); ++k) {
+      auto slot = strip().slot(k);
+      auto at = std::find(kids.begin(), kids.end(), slot);
+      auto frame = std::find_if(kids.begin(), at, [&](auto& c) {
+        const auto a = c->bounds(), b = slot->bounds();
+        return c->name() == "_slotFrame" && c->visible() && a.x == b.x && a.y == b.y && a.w == b.w &&
+               a.h == b.h;
+      });
+      EXPECT_TRUE(frame != at) << when << ": no frame under slot " << k;
+      if (frame != at) {
+        EXPECT_FALSE((*frame)->inputEnabled()) << k;
+      }
+    }
+  };
+  EXPECT_FALSE(strip().slot(1)->visible());
+  check("new game");
+  ASSERT_TRUE(take("obj1"));
+  ASSERT_TRUE(tap("control:Home_btn"));
+  resume(nullptr);
+  check("continued");
+}
 
 // A column that fits the window does not move.
 TEST_F(ViewsTest, AColumnThatFitsItsWindowStaysPut) {

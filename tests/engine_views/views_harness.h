@@ -59,6 +59,7 @@ class ViewsLevel : public engine::Agamecontainer {
     v.addRows({
         {.label = "main1",
          .kind = ViewKind::Scene,
+         .hideWhen = {{"main2", "east_shut"}},
          .pickUps = {{"obj1", 3, "obj_taken1"}, {"obj2", 4, "obj_taken2"}, {"obj3", 5, "obj_taken3"}},
          .handler =
              [this] {

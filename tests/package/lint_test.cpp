@@ -45,6 +45,13 @@ void cleanLevel(PackageBuilder& b) {
   b.root("Root");
 }
 
+// What puts a level's clip `Timeline` on the stage, ending a package text.
+#define LEVEL_WRAP                    \
+  "symbol Container\n"                \
+  "  place gameMc Timeline x=0 y=0\n" \
+  "symbol Root\n"                     \
+  "  place gamecontainer Container x=0 y=0\n"
+
 LintOptions options() {
   LintOptions o;
   o.anchors = {"mcContent"};
@@ -293,11 +300,7 @@ symbol Timeline frames=3 labels=game:2 autoplay=no
   frame 3 zoom1
     place time_pnl TimePanel x=330 y=%d%s
     text chtimeText x=340 y=%d w=120 h=24 "00:00"
-symbol Container
-  place gameMc Timeline x=0 y=0
-symbol Root
-  place gamecontainer Container x=0 y=0
-)";
+)" LEVEL_WRAP;
   struct Case {
     int panelY, textY;
     const char* mark;
@@ -326,6 +329,101 @@ symbol Root
     auto want = c.flagged;
     std::sort(want.begin(), want.end());
     EXPECT_EQ(flagged, want) << "panel at y " << c.panelY << c.mark;
+  }
+}
+
+// Ways on one view must tell themselves apart: by their sign, the word drawn on them, or their
+// face; ways stacked on one box show one at a time.
+TEST(LintTest, TwoWaysOnOneViewThatLookTheSameAreFound) {
+  const char* text = R"(package p level=3
+symbol Word autoplay=no shape=rect w=50 h=20 fill=#B07A2E
+symbol Room4 autoplay=no shape=rect w=50 h=20 fill=#B07A2E
+symbol Room5 autoplay=no shape=rect w=50 h=20 fill=#B07A2E
+symbol Timeline frames=4 labels=game:2 autoplay=no
+  frame 3 main1
+    button %s x=100 y=400 w=90 h=36 label="%s"
+    place _ %s x=120 y=408 noinput
+%s    button %s x=%d y=400 w=90 h=36 label="%s"
+    place _ %s x=%d y=408 noinput
+)" LEVEL_WRAP;
+  struct Case {
+    const char *first, *firstSign, *firstWord, *second;
+    int x;
+    const char *secondSign, *secondWord, *view;  // view: "" the first's, else its frame line
+    bool flagged;
+  };
+  const Case cases[] = {
+      {"main4", "", "Word", "main5", 300, "", "Word", "", true},
+      {"downbtn2", "", "Word", "bmain1", 300, "", "Word", "", true},
+      {"main4", "", "Word", "fzoom3", 300, "", "Word", "", false},  // a hot-spot, no way
+      {"main4", "←", "Word", "main5", 300, "→", "Word", "", false},
+      {"main4", "←", "Room4", "main5", 300, "←", "Room5", "", false},
+      {"main4", "", "Word", "main5", 100, "", "Word", "", false},  // stacked: one shows at a time
+      {"main4", "", "Word", "main5", 300, "", "Word", "  frame 4 main2\n", false},
+  };
+  for (const Case& c : cases) {
+    char buf[2048];
+    std::snprintf(buf, sizeof buf, text, c.first, c.firstSign, c.firstWord, c.view, c.second, c.x,
+                  c.secondSign, c.secondWord, c.x + 20);
+    ParseResult r = parsePackage(buf);
+    ASSERT_TRUE(r.ok()) << r.error.describe();
+    LintOptions o;
+    auto issues = lintPackage(*r.package, o);
+    const bool flagged =
+        std::any_of(issues.begin(), issues.end(), [](auto& i) { return i.rule == lint_rule::WAY_LOOK; });
+    EXPECT_EQ(flagged, c.flagged) << c.first << " " << c.second << " at " << c.x << " " << c.view;
+  }
+}
+
+// Ways, hint buttons and other buttons of the play frames stand clear of the play bar, the strip
+// and what else the engine draws over play; ways and clues never carry `overlaps`.
+TEST(LintTest, ButtonsStandClearOfTheBarsAndWaysAndCluesAreNeverArt) {
+  const char* text = R"(package p level=3
+symbol Hint autoplay=no shape=ellipse w=44 h=44 fill=#D8AE48
+symbol Strip autoplay=no
+symbol Timeline frames=4 autoplay=no
+  frame 2 start
+    button Home_btn x=10 y=10 w=90 h=30 label="⌂"
+  frame 3 game
+    %s
+    place mcContent Strip x=735 y=50
+  frame 4 cong
+    button playagain x=300 y=430 w=200 h=40 label="↻"
+)" LEVEL_WRAP;
+  struct Case {
+    const char* line;
+    const char* flagged;  // "" none
+  };
+  const Case cases[] = {
+      {"button main2 x=600 y=420 w=90 h=40 label=\"→\"", ""},
+      {"button main2 x=480 y=438 w=110 h=36 label=\"→\"", "the item-name plate"},
+      {"button main2 x=700 y=300 w=90 h=40 label=\"→\"", "the strip"},
+      {"place mcHint_03 Hint x=500 y=20", "the play bar"},
+      {"place mcHint_03 Hint x=700 y=100", "the strip"},
+      {"place mcHint_03 Hint x=600 y=100", ""},
+      {"place zoom3 Hint x=700 y=100", ""},  // a hot-spot on the wall is art
+      {"button main2 x=600 y=420 w=90 h=40 label=\"→\" overlaps", "may not carry overlaps"},
+      {"text clue x=200 y=200 w=100 h=30 overlaps \"4\"", "may not carry overlaps"},
+      {"text hint x=200 y=200 w=100 h=30 overlaps \"4\"", ""},
+  };
+  for (const Case& c : cases) {
+    char buf[2048];
+    std::snprintf(buf, sizeof buf, text, c.line);
+    ParseResult r = parsePackage(buf);
+    ASSERT_TRUE(r.ok()) << r.error.describe() << "\n" << c.line;
+    LintOptions o;
+    o.layout = false;
+    o.counters = {"chtimeText", "time_pnl"};
+    o.playBar = {0, 0, 800, 42};
+    o.covers = {{"the item-name plate", {290, 442, 220, 30}}};
+    o.strip = "mcContent";
+    std::string said;
+    for (const auto& issue : lintPackage(*r.package, o))
+      if (issue.rule == lint_rule::COUNTER) said += issue.message + "\n";
+    if (*c.flagged)
+      EXPECT_NE(said.find(c.flagged), std::string::npos) << c.line << ": " << said;
+    else
+      EXPECT_EQ(said, "") << c.line;
   }
 }
 

@@ -26,17 +26,31 @@ inline ShownPackages shownPackages() {
   return out;
 }
 
-// Turns on the lint's `counter` rule for level packages: the challenge's countdown and its panel
-// stand clear of what the engine's play bar (`GamePlayUI`, its shape `bar`, in the application
-// package `app`) covers on every play frame.
+// Turns on the lint's `counter` rule for level packages: the challenge's countdown and its panel,
+// the ways and every other button stand clear of what the engine's play bar (`GamePlayUI`, its
+// shape `bar`, in the application package `app`) covers on every play frame, of its item-name
+// plate (the shape under its text `txtObject`) and of the inventory strip (`mcContent`).
 inline void counterRule(platform::LintOptions& o, const platform::PackageDef& app) {
   o.counters = {"chtimeText", "time_pnl"};
-  if (const platform::SymbolDef* ui = app.symbol("GamePlayUI"))
-    for (const auto& p : ui->placements)
-      if (p.name == "bar" && p.kind == platform::PlacementDef::Kind::Shape) {
-        const platform::Rect b = platform::shapeBox(p.shape);
-        o.playBar = {p.x + b.x, p.y + b.y, b.w, b.h};
-      }
+  o.strip = "mcContent";
+  o.covers.clear();
+  const platform::SymbolDef* ui = app.symbol("GamePlayUI");
+  if (!ui) return;
+  auto boxOf = [](const platform::PlacementDef& p) {
+    const platform::Rect b = platform::shapeBox(p.shape);
+    return platform::Rect{p.x + b.x, p.y + b.y, b.w, b.h};
+  };
+  const platform::PlacementDef* name = nullptr;
+  for (const auto& p : ui->placements)
+    if (p.name == "txtObject") name = &p;
+  for (const auto& p : ui->placements) {
+    if (p.kind != platform::PlacementDef::Kind::Shape) continue;
+    const platform::Rect b = boxOf(p);
+    if (p.name == "bar") o.playBar = b;
+    if (name && b.x <= name->x && b.y <= name->y && b.bottom() > name->y &&
+        b.right() >= name->x + name->text.w)
+      o.covers.push_back({"the item-name plate", b});
+  }
 }
 
 }  // namespace testsupport

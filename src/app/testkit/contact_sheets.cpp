@@ -219,6 +219,7 @@ class SheetRun {
         if (ended) {
           for (const auto& f : flags) lv->sharedobj.set(f);
           answerRatePrompt();
+          claimLevelBonus();
         }
       }
       return true;
@@ -257,6 +258,14 @@ class SheetRun {
     const DisplayObject* panel = findShown(s_.runtime().stage(), "RatePanel");
     if (const DisplayObject* no = panel ? findShown(*panel, "no_btn") : nullptr)
       script("tap " + scriptPath(s_, *no) + "\nsettle\n", "answer the rating prompt");
+  }
+
+  // The level bonus an ending offers (on even levels) would stand over every later view of the
+  // pass: it is claimed, as a player would, once its picture is taken.
+  void claimLevelBonus() {
+    const DisplayObject* panel = findShown(s_.runtime().stage(), "levelBonus");
+    if (const DisplayObject* claim = panel ? findShown(*panel, "claim") : nullptr)
+      script("tap " + scriptPath(s_, *claim) + "\nsettle\n", "claim the level bonus");
   }
 
   // The play bar's panels over the first scene, while the bar stands.

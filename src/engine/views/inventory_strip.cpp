@@ -5,6 +5,7 @@
 
 #include "engine/level_api.h"
 #include "engine/level_save.h"
+#include "engine/ui_symbols.h"
 #include "platform/core/input.h"
 #include "platform/core/log.h"
 
@@ -132,6 +133,38 @@ void InventoryStrip::hideinventary() {
         "release", KEY, [this](platform::Event&) { clearCaption(); }, level_.owner());
     s.home = {clip->x(), clip->y()};
     slots_.push_back(s);
+  }
+  frameSlots(*col);
+}
+
+// An empty slot is hidden, so a frame of the application's drawn behind each one shows the player
+// where items go before the first pick-up; it is sized to its slot and never takes the pointer.
+void InventoryStrip::frameSlots(platform::Clip& col) {
+  std::vector<platform::DisplayPtr> old;
+  for (auto& c : col.children())
+    if (c->name() == ui::SLOT_FRAME_NAME) old.push_back(c);
+  for (auto& c : old) col.removeChild(c);
+  auto domain = level_.context().root->appDomain();
+  if (slots_.empty() || !domain || !domain->hasSymbol(ui::SLOT_FRAME)) {
+    if (!slots_.empty())
+      platform::log::warn(std::string("engine: no ") + ui::SLOT_FRAME + "; empty slots show nothing");
+    return;
+  }
+  for (int k = 1; k <= slotCount(); ++k) {
+    auto slot = this->slot(k);
+    auto frame = domain->instantiate(ui::SLOT_FRAME);
+    if (!slot || !frame) continue;
+    frame->setName(ui::SLOT_FRAME_NAME);
+    const platform::Rect want = slot->ownBox().empty() ? slot->bounds() : slot->ownBox();
+    const platform::Rect have = frame->ownBox();
+    if (!want.empty() && !have.empty()) {
+      frame->setScaleX(want.w / have.w);
+      frame->setScaleY(want.h / have.h);
+    }
+    frame->setPosition(home(k).x + want.x, home(k).y + want.y);
+    frame->setInputEnabled(false);
+    frame->setChildrenInput(false);
+    col.addChildAt(frame, 0);
   }
 }
 

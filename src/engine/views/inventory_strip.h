@@ -93,6 +93,7 @@ class InventoryStrip {
     bool reserved = false;  // a flight is on its way here
     platform::Point home;
   };
+  void frameSlots(platform::Clip& column);
   void land(int k, int item, const std::string& key);
   void place(int k, int item, const std::string& name);
   platform::ClipPtr column() const;

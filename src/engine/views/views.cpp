@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string_view>
 
 #include "engine/arms/arms.h"
 #include "engine/challenge/challenge_set.h"
@@ -238,6 +239,19 @@ void Views::enterRow(const ViewRow& row) {
     if (c.fn) whileShown(c.everyMs, c.fn);
   bindMachines(label);
   if (row.handler && tl.currentLabel() == label) row.handler();
+  if (tl.currentLabel() == label) showWayFaces();
+}
+
+// A way's face, the room it names drawn over it as `<way>_to`, shows while the way does: a way
+// the view hides leaves no name behind over nothing.
+void Views::showWayFaces() {
+  auto& tl = level_.timeline();
+  static constexpr std::string_view FACE = "_to";
+  for (const auto& c : tl.children()) {
+    const std::string& n = c->name();
+    if (n.size() <= FACE.size() || n.compare(n.size() - FACE.size(), FACE.size(), FACE) != 0) continue;
+    if (auto way = tl.child(n.substr(0, n.size() - FACE.size()))) c->setVisible(way->visible());
+  }
 }
 
 }  // namespace engine

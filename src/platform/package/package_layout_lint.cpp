@@ -69,16 +69,52 @@ class Layout {
     }
   }
 
-  void clearOf(const SymbolDef& s, const std::vector<std::string>& names, const Rect& cover) {
+  void clearOf(const SymbolDef& s, const std::function<bool(const PlacementDef&)>& pick,
+               const std::vector<std::pair<std::string, Rect>>& covers) {
     for (auto& p : s.placements) {
-      if (std::find(names.begin(), names.end(), p.name) == names.end()) continue;
-      if (p.mayOverlap) report_(s, p.line, "'" + p.name + "' is read in play and may not carry overlaps");
+      if (!pick(p)) continue;
       auto b = placedBox(p);
-      if (p.visible && b && intersects(*b, cover))
-        report_(s, p.line,
-                "'" + p.name + "' (" + describeBox(*b) + ") lies under the play bar (" + describeBox(cover) +
-                    ")");
+      if (!p.visible || !b) continue;
+      for (auto& [what, cover] : covers)
+        if (intersects(*b, cover))
+          report_(s, p.line,
+                  "'" + p.name + "' (" + describeBox(*b) + ") lies under " + what + " (" +
+                      describeBox(cover) + ")");
     }
+  }
+
+  void wayLooks(const SymbolDef& s) {
+    struct Way {
+      const PlacementDef* p;
+      Rect box;
+      std::vector<std::string> look;
+    };
+    std::vector<Way> ways;
+    for (auto& p : s.placements)
+      if (p.kind == PlacementDef::Kind::Button && isWayName(p.name) && p.visible)
+        if (auto b = placedBox(p)) ways.push_back({&p, *b, {lookOf(p)}});
+    auto together = [](const PlacementDef& a, const PlacementDef& b) {
+      return a.firstFrame <= b.lastFrame && b.firstFrame <= a.lastFrame;
+    };
+    // What is drawn wholly on a way while it shows is its look (its word, its sign); a clip of a
+    // library not at hand counts by where it is placed.
+    for (auto& way : ways) {
+      for (auto& q : s.placements) {
+        if (&q == way.p || isWayName(q.name) || !q.visible || !together(q, *way.p)) continue;
+        auto b = placedBox(q);
+        if (b ? inside(*b, way.box) : inside({q.x, q.y, 0, 0}, way.box)) way.look.push_back(lookOf(q));
+      }
+      std::sort(way.look.begin() + 1, way.look.end());
+    }
+    for (size_t i = 0; i < ways.size(); ++i)
+      for (size_t j = 0; j < i; ++j) {
+        const Way &a = ways[i], &b = ways[j];
+        if (!together(*a.p, *b.p) || a.look != b.look || sameBox(a.box, b.box)) continue;
+        report_(s, a.p->line,
+                "ways '" + b.p->name + "' and '" + a.p->name +
+                    "' look the same on one view; point them where "
+                    "they lead or name the rooms");
+      }
   }
 
  private:
@@ -87,6 +123,20 @@ class Layout {
   const LayoutReport& report_;
   std::map<std::string, Rect> boxes_;
   int depth_ = 0;
+
+  static bool sameBox(const Rect& a, const Rect& b) { return inside(a, b) && inside(b, a); }
+
+  // What a player sees of a placement, wherever it stands: its kind, clip, face and words.
+  static std::string lookOf(const PlacementDef& p) {
+    std::string l = std::to_string(int(p.kind)) + "|" + p.symbol + "|" + p.text.text;
+    if (p.kind == PlacementDef::Kind::Shape || p.kind == PlacementDef::Kind::Button) {
+      const ShapeDef& f = p.shape;
+      l += "|" + std::to_string(int(f.kind)) + "|" + std::to_string(f.fill) + "|" + std::to_string(f.line);
+      for (auto& [x, y] : f.points)
+        l += "|" + std::to_string(std::lround(x)) + "," + std::to_string(std::lround(y));
+    }
+    return l;
+  }
 
   const SymbolDef* symbolOf(const PlacementDef& p) const {
     if (const SymbolDef* s = pkg_.symbol(p.symbol)) return s;
@@ -215,8 +265,14 @@ void checkLayout(const PackageDef& pkg, const PackageDef* library, const LayoutR
 }
 
 void checkClearOf(const PackageDef& pkg, const PackageDef* library, const SymbolDef& where,
-                  const std::vector<std::string>& names, const Rect& cover, const LayoutReport& report) {
-  Layout(pkg, library, report).clearOf(where, names, cover);
+                  const std::function<bool(const PlacementDef&)>& pick,
+                  const std::vector<std::pair<std::string, Rect>>& covers, const LayoutReport& report) {
+  Layout(pkg, library, report).clearOf(where, pick, covers);
+}
+
+void checkWayLooks(const PackageDef& pkg, const PackageDef* library, const SymbolDef& where,
+                   const LayoutReport& report) {
+  Layout(pkg, library, report).wayLooks(where);
 }
 
 }  // namespace platform

@@ -17,9 +17,15 @@ double estimatedTextWidth(const std::string& text, double size);
 using LayoutReport = std::function<void(const SymbolDef& where, int line, std::string message)>;
 // `library`: the style library for symbols the package `use`s (their boxes), or null.
 void checkLayout(const PackageDef& pkg, const PackageDef* library, const LayoutReport& report);
-// Children of `where` named in `names` that carry `overlaps`, or whose box runs in part or whole
-// under `cover` (in `where`'s coordinates).
+// Children of `where` that `pick` picks whose box runs in part or whole under one of `covers`
+// (what covers it, in `where`'s coordinates).
 void checkClearOf(const PackageDef& pkg, const PackageDef* library, const SymbolDef& where,
-                  const std::vector<std::string>& names, const Rect& cover, const LayoutReport& report);
+                  const std::function<bool(const PlacementDef&)>& pick,
+                  const std::vector<std::pair<std::string, Rect>>& covers, const LayoutReport& report);
+// Two ways (buttons of `isWayName`) of `where` shown on one frame whose looks are the same: the
+// same face and label, and the same clips, texts and shapes drawn wholly on them. Ways stacked on
+// one box show one at a time and are not compared.
+void checkWayLooks(const PackageDef& pkg, const PackageDef* library, const SymbolDef& where,
+                   const LayoutReport& report);
 
 }  // namespace platform

@@ -47,12 +47,12 @@ class Linter {
       for (auto& u : pkg_.uses)
         if (!opt_.library->symbol(u))
           add(lint_rule::UNKNOWN_SYMBOL, "", 0, "used symbol '" + u + "' is not in the style library");
-    if (isLevel(pkg_) && !opt_.counters.empty())
+    if (isLevel(pkg_) && !opt_.counters.empty()) counters();
+    if (isLevel(pkg_) && opt_.layout)
       if (const SymbolDef* t = timelineSymbol(pkg_))
-        checkClearOf(pkg_, opt_.library, *t, opt_.counters, opt_.playBar,
-                     [this](const SymbolDef& s, int line, std::string message) {
-                       add(lint_rule::COUNTER, s.name, line, std::move(message));
-                     });
+        checkWayLooks(pkg_, opt_.library, *t, [this](const SymbolDef& s, int line, std::string message) {
+          add(lint_rule::WAY_LOOK, s.name, line, std::move(message));
+        });
     if (opt_.layout)
       checkLayout(pkg_, opt_.library, [this](const SymbolDef& s, int line, std::string message) {
         add(lint_rule::LAYOUT, s.name, line, std::move(message));
@@ -67,6 +67,45 @@ class Linter {
 
   void add(const char* rule, const std::string& symbol, int line, std::string message) {
     issues_.push_back({rule, symbol, line, std::move(message)});
+  }
+
+  // What a player reads (counters, clues) or presses to move on (ways) is never drawn as art that
+  // may lie under something; the counters, the timeline's buttons and hint buttons stand clear of
+  // what the engine draws over play.
+  void counters() {
+    auto named = [this](const PlacementDef& p) {
+      return std::find(opt_.counters.begin(), opt_.counters.end(), p.name) != opt_.counters.end();
+    };
+    for (auto& [name, s] : pkg_.symbols)
+      for (auto& p : s.placements)
+        if (p.mayOverlap && (named(p) || isWayName(p.name) || p.name.rfind("clue", 0) == 0))
+          add(lint_rule::COUNTER, s.name, p.line,
+              "'" + p.name + "' is read or pressed in play and may not carry overlaps");
+    const SymbolDef* t = timelineSymbol(pkg_);
+    if (!t) return;
+    // The bars stand over the play frames: from the first play label to the last, or to the frame
+    // before the congratulation.
+    auto labelled = [&](const std::string& label, int otherwise) {
+      auto it = label.empty() ? t->labels.end() : t->labels.find(label);
+      return it == t->labels.end() ? otherwise : it->second;
+    };
+    const int first = labelled(opt_.playFirst, 1);
+    const int last = labelled(opt_.playLast, labelled("cong", t->totalFrames + 1) - 1);
+    std::vector<std::pair<std::string, Rect>> covers{{"the play bar", opt_.playBar}};
+    covers.insert(covers.end(), opt_.covers.begin(), opt_.covers.end());
+    if (!opt_.strip.empty())
+      if (const PlacementDef* strip = findSymbolChild(*t, opt_.strip))
+        covers.push_back({"the strip", {strip->x, strip->y, 800 - strip->x, 480 - strip->y}});
+    checkClearOf(
+        pkg_, opt_.library, *t,
+        [&](const PlacementDef& p) {
+          return p.lastFrame >= first && p.firstFrame <= last &&
+                 (named(p) || p.kind == PlacementDef::Kind::Button || p.name.rfind("mcHint", 0) == 0);
+        },
+        covers,
+        [this](const SymbolDef& s, int line, std::string message) {
+          add(lint_rule::COUNTER, s.name, line, std::move(message));
+        });
   }
 
   void positions() {
@@ -254,7 +293,8 @@ class Linter {
         if (holdsLetter(label))
           add(lint_rule::FRAME_LABEL_WORD, name, s.line,
               "frame " + std::to_string(frame) + " shows its label \"" + label +
-                  "\" in every language (frametext=label); draw a picture or a sign, or make it a translated clip");
+                  "\" in every language (frametext=label); draw a picture or a sign, or make it a translated "
+                  "clip");
     }
   }
 
@@ -303,6 +343,13 @@ class Linter {
 };
 
 }  // namespace
+
+bool isWayName(std::string_view n) {
+  if (n == "downbtn2" || n == "main") return true;
+  if (n.rfind("bmain", 0) == 0 || n.rfind("dmain", 0) == 0) n.remove_prefix(1);
+  if (n.rfind("main", 0) != 0 || n.size() < 5 || n.size() > 6 || n[4] == '0') return false;
+  return std::all_of(n.begin() + 4, n.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
 
 bool holdsLetter(std::string_view utf8) {
   size_t i = 0;

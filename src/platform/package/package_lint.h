@@ -27,11 +27,12 @@ inline constexpr const char* LEVEL_FIRST_FRAME =
     "level-first-frame";                         // timeline frame 1: no label, no behaviour
 inline constexpr const char* LAYOUT = "layout";  // text fits its box; no overhang, no partial overlap
 inline constexpr const char* HOT_SPOT_LABEL = "hot-spot-label";  // a close-up's hot-spot carries no caption
-inline constexpr const char* WORD = "word";          // words in the art come from the caption table
+inline constexpr const char* WORD = "word";  // words in the art come from the caption table
 inline constexpr const char* FRAME_LABEL_WORD =
-    "frame-label-word";                          // no word drawn as a frame label (frametext=label)
+    "frame-label-word";                              // no word drawn as a frame label (frametext=label)
 inline constexpr const char* POSITION = "position";  // a level's art places every child itself
-inline constexpr const char* COUNTER = "counter";    // counters read in play stand clear of the play bar
+inline constexpr const char* COUNTER = "counter";  // what is read or pressed in play stands clear of the bars
+inline constexpr const char* WAY_LOOK = "way-look";  // no two ways on one view look the same
 }  // namespace lint_rule
 
 struct LintOptions {
@@ -61,13 +62,24 @@ struct LintOptions {
   bool explicitPositions = false;
   // Level packages: children of the timeline that a player reads while playing (the challenge's
   // countdown and its panel) carry no `overlaps` mark and lie wholly clear of `playBar`, the stage
-  // box that the engine's play bar covers on every play frame (rule `counter`).
+  // box that the engine's play bar covers on every play frame, and of `covers` (rule `counter`).
+  // The timeline's buttons (its ways among them) and hint buttons lie clear of them too, and no
+  // way or clue (a child named "clue...") anywhere carries `overlaps`: that mark is for art.
   std::vector<std::string> counters{};
   Rect playBar{};
+  // What else the engine draws over every play frame (the item-name plate), by what it is.
+  std::vector<std::pair<std::string, Rect>> covers{};
+  // The timeline child holding the inventory strip: from where it is placed to the stage's right
+  // and lower edges is the strip's, clear of the timeline's buttons and counters too.
+  std::string strip{};
 };
 
 // Whether `utf8` holds a letter of any script; signs, digits, punctuation and spaces are not.
 bool holdsLetter(std::string_view utf8);
+
+// Whether a child of this name is a way the level's navigator follows: on to a scene ("main4",
+// "bmain1", "dmain3", "main") or back out of a close-up ("downbtn2").
+bool isWayName(std::string_view name);
 
 struct LintIssue {
   std::string rule;    // one of lint_rule
