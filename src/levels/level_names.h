@@ -23,6 +23,34 @@ inline std::string hint(int k) {
   return (k < 10 ? "mcHint_0" : "mcHint_") + std::to_string(k);
 }
 
+// The flags and clips most levels name by number: a puzzle solved ("puzzlesolved12"), its clue
+// seen ("puzzlesolvedin12"), an item used on its target ("i7_hit"), an item taken where the level
+// numbers it after its place ("obj_taken7"), and a close-up's puzzle clip ("puz12" or "puzz12",
+// as the level's package spells it).
+inline std::string solved(int k) {
+  return n("puzzlesolved", k);
+}
+
+inline std::string solvedIn(int k) {
+  return n("puzzlesolvedin", k);
+}
+
+inline std::string hit(int item) {
+  return n("i", item, "_hit");
+}
+
+inline std::string objTaken(int k) {
+  return n("obj_taken", k);
+}
+
+inline std::string puz(int k) {
+  return n("puz", k);
+}
+
+inline std::string puzz(int k) {
+  return n("puzz", k);
+}
+
 inline std::vector<std::string> range(const std::string& prefix, int from, int to,
                                       const std::string& suffix = "") {
   std::vector<std::string> out;
