@@ -206,6 +206,13 @@ TEST(NewRelease, TheCornerWorksOnEveryReturnToTheTitle) {
     EXPECT_TRUE(s.app->expectVisible("OutMc.promo.newRelease", true));
     EXPECT_TRUE(s.app->expectFrame("OutMc.promo.newRelease", s.root().f.PromNum));
     EXPECT_TRUE(s.app->expectVisible("NewDummy", false));
+    if (visit == 0) {  // the shipped picture stands inside the corner's frame
+      const auto picture = s.app->find("OutMc.promo.newRelease")->bounds();
+      const auto frame = s.app->find("OuterFrame")->bounds();
+      EXPECT_TRUE(frame.contains(picture.x, picture.y) && frame.contains(picture.right(), picture.bottom()))
+          << "picture " << picture.x << "," << picture.y << " " << picture.w << "x" << picture.h << " frame "
+          << frame.x << "," << frame.y << " " << frame.w << "x" << frame.h;
+    }
     ASSERT_TRUE(s.app->tap("newReleaseButton"));
     EXPECT_TRUE(s.app->expectVisible("promoyes", true));
     EXPECT_EQ(s.root().f.promoval, shell::PROMO_DOCUMENT_LINK);
