@@ -39,6 +39,11 @@ TEST_F(ViewsTest, AWaysFaceShowsWhileTheWayDoes) {
   tl().goTo("main2");
   tl().goTo("main1");
   EXPECT_TRUE(tl().child("main2_to")->visible());
+  // Hidden while the view stands (a level's hook), the way takes its name with it.
+  tl().child("main2")->setVisible(false);
+  EXPECT_FALSE(tl().child("main2_to")->visible());
+  tl().child("main2")->setVisible(true);
+  EXPECT_TRUE(tl().child("main2_to")->visible());
 }
 
 TEST_F(ViewsTest, NamesThatLeadNowhereOrAreGatedDoNothing) {

@@ -242,15 +242,18 @@ void Views::enterRow(const ViewRow& row) {
   if (tl.currentLabel() == label) showWayFaces();
 }
 
-// A way's face, the room it names drawn over it as `<way>_to`, shows while the way does: a way
-// the view hides leaves no name behind over nothing.
+// A way's face, the room it names drawn over it as `<way>_to`, shows while the way does, on
+// arrival and whenever code hides or shows the way later: a way hidden leaves no name behind.
 void Views::showWayFaces() {
   auto& tl = level_.timeline();
   static constexpr std::string_view FACE = "_to";
   for (const auto& c : tl.children()) {
     const std::string& n = c->name();
     if (n.size() <= FACE.size() || n.compare(n.size() - FACE.size(), FACE.size(), FACE) != 0) continue;
-    if (auto way = tl.child(n.substr(0, n.size() - FACE.size()))) c->setVisible(way->visible());
+    if (auto way = tl.child(n.substr(0, n.size() - FACE.size()))) {
+      c->setVisible(way->visible());
+      way->setVisibleWith(c);
+    }
   }
 }
 

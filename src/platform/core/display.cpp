@@ -67,6 +67,7 @@ void DisplayObject::setAlpha(double v) {
 void DisplayObject::setVisible(bool v) {
   visible_ = v;
   visibleTouched_ = true;
+  if (auto follower = visibleWith_.lock()) follower->setVisible(v);
 }
 
 void DisplayObject::applyTimelineTransform(double x, double y, double sx, double sy, double rot,

@@ -67,6 +67,9 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 
   bool visible() const { return visible_; }
   void setVisible(bool v);
+  // Another object that code shows and hides with this one (a way's name drawn beside the way),
+  // so that hiding the one never leaves the other behind.
+  void setVisibleWith(std::weak_ptr<DisplayObject> follower) { visibleWith_ = std::move(follower); }
   bool inputEnabled() const { return inputEnabled_; }
   void setInputEnabled(bool v) { inputEnabled_ = v; }
   bool handCursor() const { return handCursor_; }
@@ -161,6 +164,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   int placementIndex_ = -1;
   std::vector<GlowDef> glows_;
   Container* parent_ = nullptr;
+  std::weak_ptr<DisplayObject> visibleWith_;
   std::map<std::string, std::vector<ListenerEntry>> listeners_;
   std::map<std::string, std::any> props_;
 };
