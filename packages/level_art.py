@@ -635,14 +635,15 @@ def lock_handle(w, sym="Lock", labels=""):
 CONG_X = 10
 
 
-def close_plain(w, level, last, strip_y):
+def close_plain(w, level, last, strip_y, strip_x=735):
     """The end of the level's symbol in the plain form of levels 1 and 2: the completion frame, what
-    stays over every frame from "game" to `last` (the strip at `strip_y`, the flight parked off
-    stage), and the two containers the shell places the level through."""
+    stays over every frame from "game" to `last` (the strip at `strip_x`, `strip_y`, its slots
+    ending left of the scroll rail; the flight parked off stage), and the two containers the shell
+    places the level through."""
     w("  frame cong")
     w(f"    place congUI Holder x={CONG_X} y=80")
     w(f"  span game..{last}")
-    w(f"    place mcContent Strip x=735 y={strip_y}")
+    w(f"    place mcContent Strip x={strip_x} y={strip_y}")
     w("    place mcGamePlayUiContainer Holder x=0 y=0")
     w("    place mcHintContainer HintPics x=250 y=140 hidden")
     w("    place _tween1 Flyer x=-100 y=-100 overlaps")

@@ -683,7 +683,8 @@ for v in SPEC.views("iner"):
         for i in range(len(things)):
             w(f"    place q{i + 1} Plain x={280 + 70 * i} y=200")
 last = f"iner{list(SPEC.views('iner'))[-1]}"
-level_art.close_plain(w, 1, last, 60)
+# The slots are 50 wide: the strip stands 4 px further left to end clear of the scroll rail.
+level_art.close_plain(w, 1, last, 60, strip_x=731)
 level_art.paintings(w)
 sys.stdout.write("\n".join(out) + "\n")
 sys.stdout.write(table(worded(blocks(sys.argv[1]), {"Level1.title": level_title(1), "Level1.backbtn": START})))

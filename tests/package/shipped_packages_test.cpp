@@ -87,6 +87,36 @@ TEST(ShippedPackagesTest, EveryPackageReadsAndLintsClean) {
   for (auto& issue : lintPackage(*app.package, appOptions)) ADD_FAILURE() << "app: " << issue.describe();
 }
 
+// The strip's scroll rail stands at the stage's right edge over every play frame: a level's slots
+// end left of it, so no slot's edge lies under the rail.
+TEST(ShippedPackagesTest, EveryLevelsSlotsStandClearOfTheScrollRail) {
+  const auto shown = testsupport::shownPackages();
+  ParseResult app = loadPackageFolder(shown.appFolder.string());
+  ASSERT_TRUE(app.ok()) << app.error.describe();
+  const SymbolDef* ui = app.package->symbol("GamePlayUI");
+  ASSERT_TRUE(ui);
+  auto rail = std::find_if(ui->placements.begin(), ui->placements.end(),
+                           [](const PlacementDef& p) { return p.name == "_mcScrollbar"; });
+  ASSERT_NE(rail, ui->placements.end());
+  int levels = 0;
+  for (const auto& file : shown.files) {
+    ParseResult r = loadPackageFile(file.string());
+    ASSERT_TRUE(r.ok()) << file << ": " << r.error.describe();
+    if (!r.package->attributes.count("level")) continue;
+    const SymbolDef* timeline = timelineSymbol(*r.package);
+    const SymbolDef* slot = r.package->symbol("Slot");
+    if (!timeline || !slot || !slot->art) continue;
+    for (const auto& p : timeline->placements) {
+      if (p.name != "mcContent") continue;
+      ++levels;
+      const double right = p.x + shapeBox(*slot->art).right();
+      EXPECT_LE(right, rail->x) << file.filename() << ": the slots end at x=" << right
+                                << ", under the rail at x=" << rail->x;
+    }
+  }
+  EXPECT_GE(levels, 24) << "the level packages' strips were not found";
+}
+
 // Skipping a puzzle costs nothing, so its question says what happens and names no coins, in no
 // language: each language's word for coins (its stem) appears nowhere in it.
 TEST(ShippedPackagesTest, TheSkipQuestionNamesNoCoins) {
