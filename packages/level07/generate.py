@@ -451,11 +451,12 @@ def look(z, what):
     return {"wall shelf": "SpotShelf", "floor stone": "SpotBlock", "pedestal": "StPedestal",
             "exit gate": "StDoor"}[what]
 
-def stand(z, what, sym, x, y, width, copies):
-    """Draws hot-spot z as `sym`, `width` wide, its top left at x, y; a copy of its clip over it."""
+def stand(z, what, sym, x, y, width, copies, shadow=False):
+    """Draws hot-spot z as `sym`, `width` wide, its top left at x, y (with its shadow on the floor
+    where it stands on it); a copy of its clip over it."""
     nw, nh = NATIVE["SpotCarving" if sym.startswith("Carving") else sym]
     k = width / nw
-    level_art.room_spot(w, f"zoom{z}", sym, (x, y, k), size=(nw, nh))
+    level_art.room_spot(w, f"zoom{z}", sym, (x, y, k), size=(nw, nh), shadow=shadow)
     if z in copies and z in COPY_BOX:
         bx, by, bw, bh = COPY_BOX[z]
         # The copy lies on the object; on a gate that the clip draws as a panel, on its upper part.
@@ -466,7 +467,26 @@ def stand(z, what, sym, x, y, width, copies):
         w(f"    place puz{z} Puz{z}Copy x={tx - bx * cx:.1f} y={ty - by * cy:.1f} sx={cx:.3f} sy={cy:.3f}")
     return nh * k
 
-WALL_Y = (54, 146, 238)
+def kinds(doors, wall, floor):
+    """Where each hot-spot of a scene stands in the room (room_layout's kinds): a door in the back
+    wall; what hangs, on the back wall over what stands at its foot, the rest on the side walls;
+    what stands, half at the back wall and half on the floor in front."""
+    out = [(z, what, "tall") for z, what in doors]
+    stands = floor[: (len(floor) + 1) // 2]
+    out += [(z, what, "stand") for z, what in stands]
+    out += [(z, what, "front") for z, what in floor[len(stands):]]
+    hung = max(len(stands), min(len(wall), 5 - len(doors)))
+    out += [(z, what, "hung") for z, what in wall[:hung]]
+    out += [(z, what, ("left", "right")[i % 2]) for i, (z, what) in enumerate(wall[hung:])]
+    return out
+
+def size_of(z, what):
+    """The object's own size: a gate's copy is its clip's panel, the rest NATIVE's."""
+    if z in GATE_SPOT:
+        return (300, 220)
+    sym = look(z, what)
+    return NATIVE["SpotCarving" if sym.startswith("Carving") else sym]
+
 for s in range(1, 13):
     room, spots, copies, objs, navs = SCENES[s]
     w(f"  frame main{s}")
@@ -481,26 +501,15 @@ for s in range(1, 13):
     doors = [(z, what) for z, what in spots if what in DOOR_KINDS]
     floor = [(z, what) for z, what in spots if what in FLOOR_KINDS]
     wall = [(z, what) for z, what in spots if (z, what) not in doors + floor]
-    cols = (118, 232, 462, 576) if doors else (118, 232, 347, 462, 576)
-    places = [(x, y) for y in WALL_Y for x in cols]
-    for z, what in doors:
-        stand(z, what, look(z, what), 358, 330 - round(84 * 180 / 100), 84, copies)
-    for (z, what), (x, y) in zip(wall, places):
+    placed = kinds(doors, wall, floor)
+    at = level_art.room_layout([(f"zoom{z}", size_of(z, what), kind) for z, what, kind in placed])
+    for z, what, kind in placed:
+        x, y, k = at[f"zoom{z}"]
         if z in GATE_SPOT:
-            w(f"    place puz{z} Puz{z}Copy x={x} y={y} sx=0.34 sy=0.34")
+            w(f"    place puz{z} Puz{z}Copy x={x} y={y} sx={k:.3f} sy={k:.3f}")
             continue
-        sym = look(z, what)
-        width = 66 if sym == "StNiche" else 100
-        stand(z, what, sym, x + (100 - width) // 2, y, width, copies)
-    # The floor: one row in front of the back wall, each object standing on the same line.
-    n = len(floor)
-    step = 660 // max(1, n)
-    for i, (z, what) in enumerate(floor):
-        sym = look(z, what)
-        nw, nh = NATIVE["SpotCarving" if sym.startswith("Carving") else sym]
-        width = min(100, round(74 * nw / nh))
-        x = 30 + step * i + (step - width) // 2 if n > 1 else 200
-        stand(z, what, sym, x, 404 - round(nh * width / nw), width, copies)
+        stand(z, what, look(z, what), x, y, size_of(z, what)[0] * k, copies,
+              shadow=kind in ("stand", "front", "tall"))
     for i, f in enumerate(objs):
         w(f"    place obj{f} Item frame={f} stop x={300 + 60 * i} y=412 noinput")
     for i, (name, what) in enumerate(navs):
