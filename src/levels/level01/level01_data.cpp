@@ -236,7 +236,7 @@ namespace {
 // hint shows once its clue is known.
 std::vector<engine::arms::CloseUpLock> codeLocks() {
   auto row = [](int k, std::vector<int> answer, std::string clue, int reward, int h) {
-    auto lock = engine::arms::codeLock(n("puzzlesolved", k), std::move(answer), clue);
+    auto lock = engine::arms::codeLock(solved(k), std::move(answer), clue);
     return engine::arms::CloseUpLock{k, std::move(lock), {reward}, hint(h), clue};
   };
   return {
@@ -275,7 +275,7 @@ std::vector<engine::ViewRow> viewRows() {
     if (r.label.empty()) r = {.label = label, .kind = engine::viewKindOf(label), .back = backFrameOf(label)};
     return r;
   };
-  auto zoom = [&row](int k) -> engine::ViewRow& { return row(n("zoom", k)); };
+  auto zoom = [&row](int k) -> engine::ViewRow& { return row(levels::zoom(k)); };
   for (int k = 1; k <= 10; ++k) row(n("main", k));
   for (int k = 1; k <= 9; ++k) row(n("iner", k));
   for (auto& scene : sceneRows()) row(scene.label).hideWhen = std::move(scene.hideWhen);
@@ -287,8 +287,8 @@ std::vector<engine::ViewRow> viewRows() {
   t.back = backFrameOf;
   t.lying = {{1, 1},   {2, 2},   {3, 3},   {9, 6},   {16, 10}, {18, 9},  {24, 16}, {25, 13},
              {26, 17}, {27, 18}, {28, 19}, {31, 20}, {32, 21}, {37, 25}, {57, 43}, {58, 44}};
-  t.taken = [](int item) { return n("obj_taken", item); };
-  for (int k : {12, 13, 14, 20, 21, 30, 50}) t.seen.push_back({k, n("puzzlesolved", k)});
+  t.taken = objTaken;
+  for (int k : {12, 13, 14, 20, 21, 30, 50}) t.seen.push_back({k, solved(k)});
   // Hint buttons shown only once their clue is known, and the lock buttons and progress clips that
   // show their puzzle's state: those of the locks and panels, of the dials of zoom15 and zoom19 and
   // of zoom63.
@@ -323,7 +323,7 @@ std::vector<engine::ViewRow> viewRows() {
   const int pieces[] = {15, 12, 14, 10};
   std::vector<std::string> taken;
   for (int q = 1; q <= 4; ++q) {
-    taken.push_back(n("obj_taken", pieces[q - 1]));
+    taken.push_back(objTaken(pieces[q - 1]));
     row("iner3").showWhen.push_back({n("q", q), taken.back()});
   }
   row("iner3").sets.push_back({"i13_hit", engine::allOf(taken)});
@@ -448,7 +448,7 @@ void addClips(engine::LevelSpec& spec) {
   row("puz44", "zoom44", "puzzlesolved73", "", {29});
 
   // Code locks (on a scene copy without their lock button) and the dials of zoom19.
-  for (const auto& l : codeLocks()) add(n("puz", l.n), engine::arms::machineClip(l));
+  for (const auto& l : codeLocks()) add(puz(l.n), engine::arms::machineClip(l));
   row("puz19", "zoom19", "i20_hit", "mcHint_06", {12}).lock = dialLock19();
 
   // Tap sequences; zoom40's is the second stage of a stepped clip.
@@ -458,7 +458,7 @@ void addClips(engine::LevelSpec& spec) {
     if (t.n == 40) {
       stage40.taps = t.seq;
     } else {
-      add(n("puz", t.n), engine::arms::machineClip(t)).releaseAtStart = true;
+      add(puz(t.n), engine::arms::machineClip(t)).releaseAtStart = true;
     }
   }
   puzzles["puz6"].rewards = {5};

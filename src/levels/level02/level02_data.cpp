@@ -9,6 +9,7 @@
 #include "engine/puzzles/swap_board.h"
 #include "engine/puzzles/token_board.h"
 #include "engine/views/table_forms.h"
+#include "levels/level_names.h"
 
 namespace levels::level02 {
 
@@ -122,7 +123,7 @@ std::vector<engine::ViewRow> viewRows() {
     return scene[std::atoi(label.c_str() + 4)];
   };
   t.lying = {{1, CLUE_PAPER}, {4, OIL_FLASK}, {4, NOTE}};
-  t.taken = [](int item) { return "obj_taken" + std::to_string(item); };
+  t.taken = objTaken;
   using Machine = engine::CloseUpMachine;
   t.machines = {{.zoom = 2,
                  .kind = Machine::Kind::Lock,

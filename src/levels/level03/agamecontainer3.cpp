@@ -74,7 +74,7 @@ void Agamecontainer3::gateEnd(Step& step, const GateRow& g) {
   if (g.consumed) views().strip.visiblefalse(g.consumed);
   if (g.reward) {
     armReward(step, g.reward);
-    engine::arms::setVisible(step.clip.child(g.view), !sharedobj.flag(levels::n("obj", g.reward) + "_taken"));
+    engine::arms::setVisible(step.clip.child(g.view), !sharedobj.flag(levels::taken(g.reward)));
   } else {
     // The zoom47 niche is done with once the zoom48 lock it explains is open.
     engine::arms::setVisible(step.clip.child(g.view), !sharedobj.flag("puzzlesolved46"));

@@ -253,7 +253,7 @@ std::vector<engine::ViewRow> viewRows() {
             {20, "puzzlesolved17"}, {27, "puzzlesolved26"}, {28, "puzzlesolved27"}, {33, "puzzlesolved33"},
             {49, "puzzlesolved47"}, {50, "puzzlesolved49"}};
   t.lying = {{10, 10}, {11, 11}, {37, 29}, {43, 33}, {44, 41}, {53, 37}, {54, 38}};
-  t.taken = [](int item) { return "obj" + std::to_string(item) + "_taken"; };
+  t.taken = taken;
   using Machine = engine::CloseUpMachine;
   t.addMachines(lockRows(), {});
   for (const auto& tr : tapRows())
@@ -406,8 +406,8 @@ std::vector<std::string> booleanKeys() {
   for (int n : {1,  2,  3,  4,  5,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23,
                 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 46,
                 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 61, 62, 63, 64, 65, 66, 67, 78, 80, 81, 83})
-    keys.insert("puzzlesolved" + std::to_string(n));
-  for (int f = 1; f <= ITEM_COUNT; ++f) keys.insert("obj" + std::to_string(f) + "_taken");
+    keys.insert(solved(n));
+  for (int f = 1; f <= ITEM_COUNT; ++f) keys.insert(taken(f));
   for (const char* k : {"i1_hit", "i1s_hit", "i2_hit", "i3_hit", "i4_hit", "i10_hit", "i11_hit", "i16_hit",
                         "i25_hit", "i28_hit", "i34_hit", "i42_hit", "clue_seen7"})
     keys.insert(k);
@@ -466,11 +466,11 @@ void addClips(engine::LevelSpec& spec) {
   }
 
   for (const LockRow& l : lockRows())
-    (spec.puzzles[levels::n("puz", l.n)] = engine::arms::machineClip(l)).closeUpOnly = true;
+    (spec.puzzles[levels::puz(l.n)] = engine::arms::machineClip(l)).closeUpOnly = true;
 
   for (const TapRow& t : tapRows()) {
     if (t.n == 7) continue;  // the insect door: sockets first (below)
-    PuzzleClip& p = closeUp(spec, levels::n("puz", t.n), levels::n("zoom", t.n), t.seq.solved, t.hint,
+    PuzzleClip& p = closeUp(spec, levels::puz(t.n), levels::zoom(t.n), t.seq.solved, t.hint,
                             t.reward ? std::vector<int>{t.reward} : std::vector<int>{});
     p.taps = t.seq;
     if (t.consumed) p.finish.useUp = {t.consumed};
@@ -676,7 +676,7 @@ engine::LevelSpec levelSpec() {
       {WOOD_A, "iner10", "main7"},       {WOOD_B, "iner11", "main7"}};
   spec.reconsume = {{"obj24_taken", BOX}, {"obj42_taken", FIRESTICK}};
   spec.reconsumeOnClose = true;
-  spec.rewardKey = [](int k) { return levels::n("obj", k) + "_taken"; };
+  spec.rewardKey = levels::taken;
   spec.nav.lastScene = 7;
   spec.challenge = challengeRowOfLevel();
 

@@ -34,13 +34,9 @@ const char* const I34 = "i42_hit&puzzlesolved25&puzzlesolved26&puzzlesolved27&pu
 
 namespace {
 
-std::string takenKey(int item) {
-  return levels::n("obj", item, "_taken");
-}
-
 std::vector<std::pair<std::string, std::string>> renamedKeys() {
   std::vector<std::pair<std::string, std::string>> out;
-  for (int k = 1; k <= 50; ++k) out.emplace_back(levels::n("obj_taken", k), takenKey(k));
+  for (int k = 1; k <= 50; ++k) out.emplace_back(levels::objTaken(k), levels::taken(k));
   return out;
 }
 
@@ -79,7 +75,7 @@ std::vector<engine::DropRule> dropRules() {
   // Each target waits at "a1" and plays on from there.
   std::vector<engine::DropRule> out;
   for (const Drop& d : drops())
-    out.push_back(engine::objecthitRule(zoom(d.z), d.item, d.flag, levels::n("puz", d.z), "a1", "a1"));
+    out.push_back(engine::objecthitRule(zoom(d.z), d.item, d.flag, levels::puz(d.z), "a1", "a1"));
   return out;
 }
 
@@ -100,10 +96,10 @@ std::vector<engine::SocketTarget> socketTargets() {
   for (const Group& g : groups) {
     engine::SocketTarget t;
     t.view = zoom(g.z);
-    t.target = levels::n("puz", g.z);
+    t.target = levels::puz(g.z);
     t.sockets = engine::numberedSockets(g.items, std::string(1, g.letter) + "_hit");
     t.copies = {{g.scene, t.target}};
-    t.solvedFlag = levels::n("puzzlesolved", g.z);
+    t.solvedFlag = levels::solved(g.z);
     // The completion plays the close-up's clip; it acts only while that close-up is shown.
     t.completeOnViewOnly = true;
     out.push_back(std::move(t));
@@ -158,7 +154,7 @@ std::string sceneOf(const std::string& closeUp) {
 
 const std::vector<LockRow>& lockRows() {
   auto lock = [](int n, std::vector<int> answer, const std::string& clue) {
-    return engine::arms::codeLock(levels::n("puzzlesolved", n), std::move(answer), clue);
+    return engine::arms::codeLock(levels::solved(n), std::move(answer), clue);
   };
   static const std::vector<LockRow> rows = {
       {5, lock(5, {4, 2, 1, 3}, "puzzlesolved1"), {3}, "mcHint_03", "puzzlesolved1"},
@@ -182,7 +178,7 @@ const std::vector<LockRow>& lockRows() {
 
 const std::vector<TapRow>& tapRows() {
   auto tap = [](int n, int buttons, const std::string& answer, const std::string& clue) {
-    return engine::arms::tapPanel(buttons, answer, clue, levels::n("puzzlesolved", n));
+    return engine::arms::tapPanel(buttons, answer, clue, levels::solved(n));
   };
   static const std::vector<TapRow> rows = {
       {15, tap(15, 8, "q1q3q5", "i3_hit"), {7, 8}, "mcHint_06", "i3_hit"},
@@ -233,7 +229,7 @@ std::vector<engine::ViewRow> viewRows() {
   for (int z = 1; z <= 71; ++z) t.zooms.push_back(z);
   t.back = sceneOf;
   t.lying = {{10, 36}, {13, 5}, {14, 6}, {38, 39}, {44, 23}, {52, 37}, {58, 41}, {59, 42}, {65, 31}};
-  t.taken = takenKey;
+  t.taken = levels::taken;
   using Machine = engine::CloseUpMachine;
   t.machines = {{.zoom = 1, .kind = Machine::Kind::Plain, .hint = "mcHint_01", .hintWhen = "!i30_hit"},
                 {.zoom = 2, .kind = Machine::Kind::Plain, .hint = "mcHint_02", .hintWhen = "new_var1"},
@@ -243,7 +239,7 @@ std::vector<engine::ViewRow> viewRows() {
                 {.zoom = 56, .kind = Machine::Kind::Plain, .hint = "mcHint_17", .hintWhen = ""}};
   t.addMachines(lockRows(), tapRows());
   t.tapsOtherwise = {};
-  for (int z : clueViews()) t.seen.push_back({z, levels::n("puzzlesolved", z)});
+  for (int z : clueViews()) t.seen.push_back({z, levels::solved(z)});
   auto zooms = engine::closeUpRows(t);
   // Clues made of several visits (and a paper read).
   for (auto& r : zooms) {
@@ -466,8 +462,8 @@ void addClips(engine::LevelSpec& spec) {
   // Locks, pads and their rewards work on the close-ups; the scenes show pictures of them.
   auto row = [&spec](int n, const std::string& solved, const std::string& hint,
                      std::vector<int> rewards) -> PuzzleClip& {
-    return spec.puzzles[levels::n("puz", n)] =
-               engine::arms::closeUpClip(levels::n("zoom", n), solved, hint, std::move(rewards));
+    return spec.puzzles[levels::puz(n)] =
+               engine::arms::closeUpClip(levels::zoom(n), solved, hint, std::move(rewards));
   };
   for (const LockRow& l : lockRows()) {
     if (l.n == 49) continue;  // its lock stands at a later stage of the clip (the level's code)
@@ -545,17 +541,16 @@ void addClips(engine::LevelSpec& spec) {
   // Gates 3 to 5 take their pieces first and test their puzzle at "a2", 400 ms on; their "a3" is
   // their last frame, where the passage leads on (again on every later visit).
   auto staged = [&spec](int n, const char* puzzle, const char* solved, const char* gate) -> GateZoom& {
-    GateZoom g{
-        .view = levels::n("zoom", n), .puzzle = puzzle, .solved = solved, .gate = gate, .testLabel = "a2"};
+    GateZoom g{.view = levels::zoom(n), .puzzle = puzzle, .solved = solved, .gate = gate, .testLabel = "a2"};
     g.opened = "a3";
     g.redirect = GateRedirect::AfterDelay;
     g.redirectDelayMs = 400;
     // Its pieces all in, the gate stands at its test again on every showing until it has opened.
     g.steps["a1"] = [n, gate = std::string(gate)](Step& step) {
       auto& save = step.api.save();
-      if (save.flag(levels::n("puzzlesolved", n)) && !save.flag(gate)) step.clip.goTo("a2");
+      if (save.flag(levels::solved(n)) && !save.flag(gate)) step.clip.goTo("a2");
     };
-    return spec.gates[levels::n("puz", n)] = g;
+    return spec.gates[levels::puz(n)] = g;
   };
   auto passage = [](const char* flag, const char* scene) {
     return [flag, scene](Step& step) {
@@ -584,7 +579,7 @@ void addClips(engine::LevelSpec& spec) {
 void addSkippables(engine::LevelSpec& spec) {
   auto add = [&spec](int k, int n, const char* solved, const char* gate,
                      int video) -> engine::arms::SkippablePuzzle& {
-    return spec.addSkippable(k, levels::n("zoom", n), levels::n("puz", n), solved, gate, video);
+    return spec.addSkippable(k, levels::zoom(n), levels::puz(n), solved, gate, video);
   };
   // Boards 68 and 71 are set up by the level's code.
   add(1, 68, "puzzlesolved71", "zoom22", 2);
@@ -651,7 +646,7 @@ engine::LevelSpec levelSpec() {
   spec.challenge->moveNeeds = "i40_hit";
   spec.challenge->solveStopsCountdown = false;
   spec.challenge->moveVideo = "mcVideo_01";
-  spec.rewardKey = takenKey;
+  spec.rewardKey = levels::taken;
 
   spec.views = viewRows();
   for (int k = 1; k <= 6; ++k) spec.labels.push_back({levels::n("iner", k), engine::ViewKind::Item});

@@ -52,9 +52,9 @@ std::vector<std::string> booleanKeys() {
   const int solved[] = {1,  2,  3,  4,  5,  7,  8,  9,  11, 12, 14, 15, 20, 22, 23, 24, 25, 36, 72, 73,
                         74, 26, 28, 29, 30, 35, 38, 39, 45, 47, 48, 49, 75, 76, 79, 51, 55, 56, 57, 63,
                         78, 52, 10, 16, 31, 41, 54, 60, 82, 84, 86, 88, 90, 70, 91, 92, 93, 94, 100};
-  for (int k : solved) keys.push_back(n("puzzlesolved", k));
-  for (int k = 1; k <= ITEM_COUNT; ++k) keys.push_back(n("obj", k, "_taken"));
-  for (int k : SINGLE_DROP_ITEMS) keys.push_back(n("i", k, "_hit"));
+  for (int k : solved) keys.push_back(levels::solved(k));
+  for (int k = 1; k <= ITEM_COUNT; ++k) keys.push_back(taken(k));
+  for (int k : SINGLE_DROP_ITEMS) keys.push_back(hit(k));
   for (const auto& g : groups())
     for (auto& k : range(g.name, 1, int(g.items.size()))) keys.push_back(k);
   for (int k = 1; k <= 5; ++k) keys.push_back(n("puz", k, "_var" + std::to_string(k)));
@@ -94,7 +94,7 @@ std::vector<engine::Reconsume> reconsumed() {
 
 std::vector<engine::DropRule> dropRules() {
   auto rule = [](const char* view, int item, const char* target) {
-    auto r = engine::dropRule(view, {item}, n("i", item, "_hit"), target, atFrame(1), atFrame(2));
+    auto r = engine::dropRule(view, {item}, hit(item), target, atFrame(1), atFrame(2));
     r.lockInput = true;
     return r;
   };
@@ -112,7 +112,7 @@ std::vector<engine::SocketTarget> socketTargets() {
     engine::SocketTarget t;
     t.view = g.view;
     t.target = g.target;
-    t.solvedFlag = n("puzzlesolved", g.solved);
+    t.solvedFlag = solved(g.solved);
     t.delayMs = SOCKET_COMPLETION_MS;
     // The scenes show copies of the targets: the delayed play belongs to the close-up.
     t.playOnViewOnly = true;
@@ -203,14 +203,6 @@ engine::puzzles::BoardStyle tileStyle95() {
 }  // namespace levels::level05
 
 namespace levels::level05 {
-
-namespace {
-
-std::string solved(int k) {
-  return n("puzzlesolved", k);
-}
-
-}  // namespace
 
 std::string sceneOf(const std::string& closeUp) {
   static const std::map<int, std::vector<int>> scenes = {
@@ -389,14 +381,14 @@ void addClips(engine::LevelSpec& spec) {
   // The scenes show pictures of the close-ups' clips: locks, panels and rewards work on the
   // close-ups; the pictures show their state and run the same ends.
   using engine::arms::machineClip;
-  for (const LockRow& l : lockRows()) (puzzles[n("puz", l.n)] = machineClip(l)).closeUpOnly = true;
+  for (const LockRow& l : lockRows()) (puzzles[puz(l.n)] = machineClip(l)).closeUpOnly = true;
   for (const TapRow& t : tapRows()) {
-    PuzzleClip& p = puzzles[n("puz", t.n)] = machineClip(t);
+    PuzzleClip& p = puzzles[puz(t.n)] = machineClip(t);
     p.closeUpOnly = true;
     p.releaseAtStart = true;
   }
   for (const PlayedRow& d : playedRows())
-    puzzles[n("puz", d.n)] = engine::arms::closeUpClip(zoom(d.n), d.flag, d.hint, d.rewards);
+    puzzles[puz(d.n)] = engine::arms::closeUpClip(zoom(d.n), d.flag, d.hint, d.rewards);
 
   // Clues their clips' ends give: zoom5's code, zoom26's panel armed, zoom39's panel armed.
   spec.puzzle("puz3").finish.sets = solved(3);
@@ -421,7 +413,7 @@ void addClips(engine::LevelSpec& spec) {
   // The one-time jumps: the guard is set before the timer; a jump dropped because the player left
   // costs a tap on the scene's forward button.
   for (const JumpRow& j : jumpRows()) {
-    PuzzleClip& p = spec.puzzle(n("puz", j.n));
+    PuzzleClip& p = spec.puzzle(puz(j.n));
     auto before = p.end;
     const bool hint33 = j.n == 33;
     p.end = [before, j, hint33](Step& step) {
@@ -484,7 +476,7 @@ void addGates(engine::LevelSpec& spec) {
 void addSkippables(engine::LevelSpec& spec) {
   namespace pz = engine::puzzles;
   for (const SkipRow& s : skipRows()) {
-    auto& p = spec.addSkippable(s.k, zoom(s.zoom), n("puz", s.zoom), s.solved, s.gate, s.video);
+    auto& p = spec.addSkippable(s.k, zoom(s.zoom), puz(s.zoom), s.solved, s.gate, s.video);
     p.clueToggle = true;
     p.controls = engine::arms::SkipControls::Always;
     // A solved puzzle entered again shows its solved picture, its controls still there.

@@ -102,7 +102,7 @@ std::vector<engine::SocketTarget> socketTargets() {
   for (const Family& f : families) {
     engine::SocketTarget t;
     t.view = zoom(f.z);
-    t.target = levels::n("puz", f.z);
+    t.target = levels::puz(f.z);
     t.sockets = engine::numberedSockets(f.items, f.prefix, "i");
     if (!f.ownPlaces) {
       // Each item fills the first place still empty.
@@ -478,9 +478,9 @@ DialBoard65 dialBoard65() {
 
 std::vector<std::string> booleanKeys() {
   std::set<std::string> keys;
-  for (int n = 1; n <= 89; ++n) keys.insert(levels::n("puzzlesolved", n));
+  for (int n = 1; n <= 89; ++n) keys.insert(levels::solved(n));
   for (int k = 1; k <= 52; ++k) keys.insert(taken(k));
-  for (int k = 1; k <= 51; ++k) keys.insert(levels::n("i", k) + "_hit");
+  for (int k = 1; k <= 51; ++k) keys.insert(levels::hit(k));
   for (int k : {1, 4, 9, 17, 41}) keys.insert(levels::n("i", k) + "s_hit");
   for (const char* p : {"pot_hit", "stone_hit", "yellow_hit"})
     for (int n = 1; n <= 4; ++n) keys.insert(levels::n(p, n));
@@ -505,16 +505,15 @@ constexpr const char* KEY = "level06";
 
 PuzzleClip& row(engine::LevelSpec& spec, int n, const std::string& solved, const std::string& hint,
                 std::vector<int> rewards) {
-  return spec.puzzles[levels::n("puz", n)] =
-             engine::arms::puzzleClip(zoom(n), solved, hint, std::move(rewards));
+  return spec.puzzles[levels::puz(n)] = engine::arms::puzzleClip(zoom(n), solved, hint, std::move(rewards));
 }
 
 void addClips(engine::LevelSpec& spec) {
   // The lock hints that stay once shown are not hidden at the end.
-  for (const LockRow& l : lockRows()) spec.puzzles[levels::n("puz", l.n)] = engine::arms::machineClip(l);
+  for (const LockRow& l : lockRows()) spec.puzzles[levels::puz(l.n)] = engine::arms::machineClip(l);
   spec.puzzle("puz56").rewardChildren = {"obj46"};
   for (const TapRow& t : tapRows())
-    (spec.puzzles[levels::n("puz", t.n)] = engine::arms::machineClip(t)).releaseAtStart = true;
+    (spec.puzzles[levels::puz(t.n)] = engine::arms::machineClip(t)).releaseAtStart = true;
   spec.puzzle("puz7").finish.to = "main5";
 
   // Single drops: the clip waits at "a1" until its item arrives.
@@ -556,7 +555,7 @@ void addClips(engine::LevelSpec& spec) {
   auto gate = [&spec](int n, const char* puzzle, const char* solved, const char* flag,
                       int reward) -> GateZoom& {
     GateZoom& g =
-        spec.gates[levels::n("puz", n)] = {.view = zoom(n), .puzzle = puzzle, .solved = solved, .gate = flag};
+        spec.gates[levels::puz(n)] = {.view = zoom(n), .puzzle = puzzle, .solved = solved, .gate = flag};
     g.flagAt = engine::arms::GateFlagAt::RewardEnd;
     g.opened = "";
     g.redirect = GateRedirect::Never;
@@ -606,7 +605,7 @@ void addTorches(engine::LevelSpec& spec) {
   };
   // Each torch waits at "a2" for its item.
   auto torch = [&spec, torchEnd](int n, const char* item) -> PuzzleClip& {
-    return spec.puzzles[levels::n("puz", n)] = {
+    return spec.puzzles[levels::puz(n)] = {
                .view = zoom(n), .end = torchEnd, .resumeWhen = item, .resumeAt = "a2"};
   };
   {
@@ -640,7 +639,7 @@ void addItemViews(engine::LevelSpec& spec) {
   clickOpen(7, "obj17", "puzzlesolved20").rewards = {18};
   // The four coins turned give the clue of zoom24's lock.
   for (int k = 1; k <= 4; ++k)
-    clickOpen(7 + k, levels::n("coin", k), levels::n("puzzlesolved", 20 + k)).end = [](Step& step) {
+    clickOpen(7 + k, levels::n("coin", k), levels::solved(20 + k)).end = [](Step& step) {
       auto& save = step.api.save();
       if (engine::condHolds(save, "puzzlesolved21&puzzlesolved22&puzzlesolved23&puzzlesolved24"))
         save.set("puzzlesolved25");
@@ -676,7 +675,7 @@ void addItemViews(engine::LevelSpec& spec) {
 void addSkippables(engine::LevelSpec& spec) {
   auto add = [&spec](int k, const char* gate) -> engine::arms::SkippablePuzzle& {
     const int z = 60 + k;
-    return spec.addSkippable(k, zoom(z), levels::n("puz", z), levels::n("puzzlesolved", z), gate, k);
+    return spec.addSkippable(k, zoom(z), levels::puz(z), levels::solved(z), gate, k);
   };
   auto& maze = add(1, "zoom1");
   maze.dormantUntil = "puzzlesolved2";

@@ -71,7 +71,7 @@ std::vector<engine::SocketTarget> socketTargets() {
   for (const Set& s : sets) {
     engine::SocketTarget t;
     t.view = zoom(s.z);
-    t.target = levels::n("puz", s.z);
+    t.target = levels::puz(s.z);
     t.items = s.items;
     for (size_t k = 0; k < s.items.size(); ++k) {
       std::vector<int> own;
@@ -385,7 +385,7 @@ std::vector<std::string> booleanKeys() {
   for (int k : {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17,
                 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 36,
                 37, 38, 39, 40, 41, 42, 55, 56, 58, 61, 62, 63, 64, 65, 76, 77, 79})
-    keys.insert(levels::n("puzzlesolved", k));
+    keys.insert(levels::solved(k));
   for (int k = 1; k <= 40; ++k)
     if (k != 38) keys.insert(taken(k));
   // The drops' and the sockets' flags, as their rows name them.
@@ -412,13 +412,13 @@ void addClips(engine::LevelSpec& spec) {
   using engine::arms::machineClip;
   using engine::arms::puzzleClip;
   for (const LockRow& l : lockRows()) {
-    PuzzleClip& p = puzzles[levels::n("puz", l.n)] = machineClip(l);
+    PuzzleClip& p = puzzles[levels::puz(l.n)] = machineClip(l);
     // The eight wheels of zoom46 are the level's own (they start afresh on every showing).
     if (l.n == 46) p.lock.reset();
   }
-  for (const TapRow& t : tapRows()) (puzzles[levels::n("puz", t.n)] = machineClip(t)).releaseAtStart = true;
+  for (const TapRow& t : tapRows()) (puzzles[levels::puz(t.n)] = machineClip(t)).releaseAtStart = true;
   for (const EndRow& e : endRows())
-    puzzles[levels::n("puz", e.n)] = puzzleClip(zoom(e.n), e.solved, e.hint, e.rewards);
+    puzzles[levels::puz(e.n)] = puzzleClip(zoom(e.n), e.solved, e.hint, e.rewards);
   // The doors lead on from their open last frame, also on every later visit.
   spec.puzzle("puz30").end = [](Step& step) { step.goToFromView("main5"); };
   spec.puzzle("puz47").end = [](Step& step) { step.goToFromView("main7"); };
@@ -453,7 +453,7 @@ void addGates(engine::LevelSpec& spec) {
   auto gate = [&spec](int n, const char* puzzle, const char* solved, const char* gate, const char* hint,
                       int reward) -> GateZoom& {
     GateZoom& g =
-        spec.gates[levels::n("puz", n)] = {.view = zoom(n), .puzzle = puzzle, .solved = solved, .gate = gate};
+        spec.gates[levels::puz(n)] = {.view = zoom(n), .puzzle = puzzle, .solved = solved, .gate = gate};
     g.flagAt = engine::arms::GateFlagAt::RewardEnd;
     g.opened = "";
     g.hint = hint;
@@ -482,8 +482,8 @@ void addGates(engine::LevelSpec& spec) {
 
 void addSkippables(engine::LevelSpec& spec) {
   for (const SkipRow& r : skipRows()) {
-    auto& p = spec.addSkippable(r.k, zoom(r.n), levels::n("puz", r.n), levels::n("puzzlesolved", r.n),
-                                r.destination, r.video);
+    auto& p =
+        spec.addSkippable(r.k, zoom(r.n), levels::puz(r.n), levels::solved(r.n), r.destination, r.video);
     switch (r.n) {
       case 61:
         p.board = [](engine::LevelApi& api) {

@@ -25,12 +25,6 @@ using engine::atLabel;
 using engine::hide;
 using engine::hideAll;
 
-namespace {
-std::string puz(int k) {
-  return levels::n("puz", k);
-}
-}  // namespace
-
 const std::vector<std::string>& strInventoryObject() {
   static const std::vector<std::string> captions = {
       "",           "Cloth",      "Ice Spear",  "Stick",      "Ice Spear",  "Ice Spear",  "Spade",
@@ -56,7 +50,7 @@ std::string pickUpFlag(int item) {
   const size_t k = size_t(item - 1);
   int before = 0;
   while (before < int(k) && from[k - size_t(before) - 1] == from[k]) ++before;
-  std::string flag = levels::n("obj_taken", from[k]);
+  std::string flag = levels::objTaken(from[k]);
   return before ? flag + char('a' + before - 1) : flag;
 }
 
@@ -115,7 +109,7 @@ std::vector<engine::SocketTarget> socketTargets() {
     t.target = puz(r.z);
     for (size_t k = 0; k < r.hits.size(); ++k)
       t.sockets.push_back({r.items.empty() ? std::vector<int>{r.hits[k]} : std::vector<int>{},
-                           levels::n("i", r.hits[k]) + "_hit", r.prefix + std::to_string(k + 1)});
+                           levels::hit(r.hits[k]), r.prefix + std::to_string(k + 1)});
     t.items = r.items;
     t.copies = {{sceneOf(t.view), t.target}};
     // The button sockets of puz7 wait on its label "s1"; the others on frame 1. Its row plays to
@@ -156,7 +150,7 @@ const std::vector<SpotRow>& spotRows() {
     };
     // One press plays the clip on from "p1"; a scene's picture of it does not open.
     auto click = [&](int n, std::vector<int> rewards, std::vector<int> consumed = {}) {
-      SpotRow& s = spot(n, SpotKind::ClickOpen, levels::n("puzzlesolved", n), std::move(rewards));
+      SpotRow& s = spot(n, SpotKind::ClickOpen, levels::solved(n), std::move(rewards));
       useUp(s, std::move(consumed));
       s.clickLabel = "p1";
       s.clickSound = "click";
@@ -164,7 +158,7 @@ const std::vector<SpotRow>& spotRows() {
     };
     auto lock = [&](int n, std::vector<int> answer, const char* clue, std::vector<int> rewards,
                     std::vector<int> consumed, const char* hint) {
-      SpotRow& s = spot(n, SpotKind::Lock, levels::n("puzzlesolved", n), std::move(rewards));
+      SpotRow& s = spot(n, SpotKind::Lock, levels::solved(n), std::move(rewards));
       useUp(s, std::move(consumed));
       s.hint = hint;
       s.hintWhen = clue;
@@ -336,7 +330,7 @@ std::vector<engine::ViewRow> viewRows() {
   t.lying = {{3, 3}, {9, 10}, {22, 16}, {33, 21}, {40, 25}, {41, 26}, {46, 28}, {57, 37}, {70, 41}, {71, 42}};
   t.itemPath = [](int z, int) { return puz(z); };
   // Close-ups that count as seen on every arrival.
-  for (int z : {27, 36, 39, 48, 55, 56, 74, 75, 76}) t.seen.push_back({z, levels::n("puzzlesolved", z)});
+  for (int z : {27, 36, 39, 48, 55, 56, 74, 75, 76}) t.seen.push_back({z, levels::solved(z)});
   t.addSpots(spotRows());
   // Hint buttons and locks that do not belong to a spot row.
   t.machines.push_back({15, Machine::Kind::Lock, "puzzlesolved15", "mcHint_07", ""});
@@ -509,18 +503,18 @@ bool tubesSolved64(const engine::puzzles::Frames& frames) {
 std::vector<std::string> booleanKeys() {
   std::set<std::string> keys;
   for (int k = 1; k <= 85; ++k)
-    if (k != 55) keys.insert(levels::n("obj_taken", k));
+    if (k != 55) keys.insert(levels::objTaken(k));
   for (const char* k :
        {"obj_taken6a", "obj_taken53a", "obj_taken53b", "obj_taken53c", "obj_taken54a", "obj_taken54b",
         "obj_taken54c", "obj_taken54d", "obj_taken5ii", "i6_hit2", "inervar2a"})
     keys.insert(k);
-  for (int k = 1; k <= 10; ++k) keys.insert(levels::n("obj_taken", k) + "i");
-  for (int k = 1; k <= 91; ++k) keys.insert(levels::n("puzzlesolved", k));
+  for (int k = 1; k <= 10; ++k) keys.insert(levels::objTaken(k) + "i");
+  for (int k = 1; k <= 91; ++k) keys.insert(levels::solved(k));
   for (int k = 1; k <= 77; ++k) keys.insert(levels::n("num", k) + "_corrected");
   keys.insert("num211_corrected");
   keys.insert("num212_corrected");
   for (int k = 1; k <= 85; ++k)
-    if (k != 65) keys.insert(levels::n("i", k) + "_hit");
+    if (k != 65) keys.insert(levels::hit(k));
   for (int k = 1; k <= 10; ++k) {
     keys.insert(levels::n("inervar", k));
     keys.insert(levels::n("bgvar", k));
@@ -557,7 +551,7 @@ void addClips(engine::LevelSpec& spec) {
   auto spot = [&spec](int n, SpotKind kind, int reward, const std::string& hint = "") -> PuzzleClip& {
     return spec.puzzles[puz(n)] = engine::arms::spotClip({.n = n,
                                                           .kind = kind,
-                                                          .solved = levels::n("puzzlesolved", n),
+                                                          .solved = levels::solved(n),
                                                           .rewards = {reward},
                                                           .hint = hint,
                                                           .rewardChildren = {"mc"}});
@@ -565,7 +559,7 @@ void addClips(engine::LevelSpec& spec) {
   // The ways on from the spots' last frames.
   spec.puzzle("puz11").finish = {.sets = "puzzlesolved11", .to = "main1"};
   spec.puzzle("puz26").finish.to = "main3";
-  for (int n : {31, 32}) spec.puzzle(puz(n)).finish = {.sets = levels::n("puzzlesolved", n), .to = "main4"};
+  for (int n : {31, 32}) spec.puzzle(puz(n)).finish = {.sets = levels::solved(n), .to = "main4"};
   spec.puzzle("puz52").finish.sets = "puzzlesolved52";
   spec.puzzle("puz44").finish = {.useUp = {23, 24, 27, 31}, .sets = "num44_corrected", .to = "main6"};
   PuzzleClip& gems = spec.puzzle("puz73");
@@ -632,8 +626,8 @@ void addClips(engine::LevelSpec& spec) {
   }
   for (const auto& [n, puzzle, solved, reward] : std::vector<std::tuple<int, const char*, const char*, int>>{
            {28, "zoom62", "puzzlesolved62", 19}, {60, "zoom64", "puzzlesolved64", 40}}) {
-    GateZoom& g = spec.gates[puz(n)] = {
-        .view = zoom(n), .puzzle = puzzle, .solved = solved, .gate = levels::n("puzzlesolved", n)};
+    GateZoom& g =
+        spec.gates[puz(n)] = {.view = zoom(n), .puzzle = puzzle, .solved = solved, .gate = levels::solved(n)};
     g.opened = "";
     g.redirect = GateRedirect::Never;
     g.rewards = {reward};
@@ -818,7 +812,7 @@ void addSkippables(engine::LevelSpec& spec) {
   // Board 6K leads back to the gate of its hot-spot.
   for (const auto& [k, gate] :
        std::vector<std::pair<int, const char*>>{{1, "zoom7"}, {2, "zoom28"}, {3, "zoom34"}, {4, "zoom60"}})
-    spec.addSkippable(k, zoom(60 + k), puz(60 + k), levels::n("puzzlesolved", 60 + k), gate, k);
+    spec.addSkippable(k, zoom(60 + k), puz(60 + k), levels::solved(60 + k), gate, k);
   auto& p61 = spec.skippable(1);
   p61.board = [](engine::LevelApi& api) {
     namespace pz = engine::puzzles;

@@ -52,7 +52,7 @@ Agamecontainer9::Agamecontainer9() {
   // zoom40 locks input as it sends the player on; the ring board takes it back.
   spec.handler("zoom63") = [this] { enabletrue(); };
   for (int k : {2, 6, 7})
-    spec.handler(levels::n("iner", k)) = [this, k] { sharedobj.set(levels::n("puzzlesolvedin", k)); };
+    spec.handler(levels::n("iner", k)) = [this, k] { sharedobj.set(levels::solvedIn(k)); };
   spec.handler("iner8") = [this] {
     const char* papers[] = {"obj_taken47", "obj_taken48", "obj_taken49"};
     for (int i = 0; i < 3; ++i) setVisible(need(levels::n("i", i + 1)), sharedobj.flag(papers[i]));

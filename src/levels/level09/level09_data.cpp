@@ -31,12 +31,6 @@ namespace pz = engine::puzzles;
 
 const char* const OPEN1 = "puzzlesolved30&puzzlesolved31&puzzlesolved32&puzzlesolved33&puzzlesolvedin4";
 
-namespace {
-std::string puzz(int k) {
-  return levels::n("puzz", k);
-}
-}  // namespace
-
 const std::vector<std::string>& strInventoryObject() {
   static const std::vector<engine::CaptionGroup> groups = {
       {{1, 2, 3, 4, 5, 6, 20, 21, 22, 23, 24, 27, 28, 29}, "Ball"},
@@ -79,8 +73,7 @@ std::vector<engine::DropRule> dropRules() {
                                                         {47, 31}, {35, 26}, {22, 19}};
   std::vector<engine::DropRule> out;
   for (const auto& [z, item] : rows) {
-    out.push_back(
-        engine::dropRule(zoom(z), {item}, levels::n("i", item) + "_hit", puzz(z), atFrame(1), atLabel("a1")));
+    out.push_back(engine::dropRule(zoom(z), {item}, levels::hit(item), puzz(z), atFrame(1), atLabel("a1")));
     out.back().lockInput = true;
   }
   return out;
@@ -109,7 +102,7 @@ std::vector<engine::SocketTarget> socketTargets() {
     t.view = g.view;
     t.target = g.target;
     for (size_t k = 0; k < g.items.size(); ++k)
-      t.sockets.push_back({{g.items[k]}, levels::n("i", g.items[k]) + "_hit", levels::n("i", int(k) + 1)});
+      t.sockets.push_back({{g.items[k]}, levels::hit(g.items[k]), levels::n("i", int(k) + 1)});
     if (!g.copy.empty()) t.copies = {{g.copy, g.target}};
     // Named after the target's lowest item.
     t.solvedFlag = levels::n("i", *std::min_element(g.items.begin(), g.items.end())) + "_hit1";
@@ -130,7 +123,7 @@ const std::vector<LockRow>& lockRows() {
   // Close-up, answer, clue (the hint shows while it holds), rewards, items used up, hint.
   auto row = [](int n, std::vector<int> answer, const char* clue, std::vector<int> rewards,
                 std::vector<int> useUp, const char* hint) {
-    auto lock = engine::arms::codeLock(levels::n("puzzlesolved", n), std::move(answer), clue);
+    auto lock = engine::arms::codeLock(levels::solved(n), std::move(answer), clue);
     return LockRow{n, std::move(lock), std::move(rewards), hint, clue, std::move(useUp)};
   };
   static const std::vector<LockRow> rows = {
@@ -157,7 +150,7 @@ const std::vector<TapRow>& tapRows() {
   // used up, hint.
   auto row = [](int n, int buttons, const char* answer, const char* clue, int step, std::vector<int> rewards,
                 std::vector<int> useUp, const char* hint) {
-    auto taps = engine::arms::tapPanel(buttons, answer, clue, levels::n("puzzlesolved", n), step);
+    auto taps = engine::arms::tapPanel(buttons, answer, clue, levels::solved(n), step);
     return TapRow{n, std::move(taps), std::move(rewards), hint, clue, std::move(useUp)};
   };
   static const std::vector<TapRow> rows = {
@@ -201,7 +194,7 @@ std::vector<engine::ViewRow> viewRows() {
   std::vector<std::pair<int, int>> lyingIn = {{49, 33}};
   auto lying = [&lyingIn](int z, int item) {
     lyingIn.push_back({z, item});
-    return engine::hideAll({levels::n("obj", item), zoom(z)}, levels::n("obj_taken", item));
+    return engine::hideAll({levels::n("obj", item), zoom(z)}, levels::objTaken(item));
   };
   // On main5 the trap's own entry steps come first (the handler), these follow them; on main8 the
   // way back stays until the six pieces are in, from then on the scene passes on.
@@ -246,13 +239,13 @@ std::vector<engine::ViewRow> viewRows() {
   engine::CloseUpTable t;
   t.zooms = engine::numbers(1, 84);
   t.back = sceneOf;
-  t.taken = [](int item) { return levels::n("obj_taken", item); };
+  t.taken = levels::objTaken;
   std::sort(lyingIn.begin(), lyingIn.end());
   t.lying = lyingIn;
   // A hint shows while its clue holds, solved or not.
   t.addMachines(lockRows(), tapRows());
   t.machines.push_back({23, engine::CloseUpMachine::Kind::Lock, "puzzlesolved23"});
-  for (int z : clueViews()) t.seen.push_back({z, levels::n("puzzlesolved", z)});
+  for (int z : clueViews()) t.seen.push_back({z, levels::solved(z)});
   for (auto& r : engine::closeUpRows(t)) {
     const int z = std::stoi(r.label.substr(4));
     if (z >= 30 && z <= 33) r.sets.push_back({"open1", OPEN1});
@@ -362,7 +355,7 @@ void addClips(engine::LevelSpec& spec) {
   // The scene copies show sockets and hand out rewards; the wheels and buttons are the close-up's.
   auto row = [&puzzles](int n, const std::string& solved, const std::string& hint,
                         std::vector<int> rewards) -> PuzzleClip& {
-    return puzzles[puzz(n)] = {.view = levels::n("zoom", n),
+    return puzzles[puzz(n)] = {.view = levels::zoom(n),
                                .solved = solved,
                                .hint = hint,
                                .rewards = std::move(rewards),
@@ -402,9 +395,9 @@ void addClips(engine::LevelSpec& spec) {
 
   // Gates that wait: their puzzle leads back here, where the reward plays once.
   for (const GateRow& g : gateRows()) {
-    GateZoom gate{.view = levels::n("zoom", g.n),
-                  .puzzle = levels::n("zoom", g.puzzle),
-                  .solved = levels::n("puzzlesolved", g.puzzle),
+    GateZoom gate{.view = levels::zoom(g.n),
+                  .puzzle = levels::zoom(g.puzzle),
+                  .solved = levels::solved(g.puzzle),
                   .gate = g.flag};
     gate.opened = "";
     gate.redirect = GateRedirect::Never;
@@ -432,8 +425,8 @@ void addClips(engine::LevelSpec& spec) {
 
   // The item views: one tap unfolds the scroll and gives its clue.
   for (int k : {1, 3, 4, 5, 9}) {
-    PuzzleClip& p = puzzles[levels::n("in", k) + "_mc"] = {.view = levels::n("iner", k),
-                                                           .solved = levels::n("puzzlesolvedin", k)};
+    PuzzleClip& p =
+        puzzles[levels::n("in", k) + "_mc"] = {.view = levels::n("iner", k), .solved = levels::solvedIn(k)};
     p.clickOpen = p.solved;
   }
   puzzles["in4_mc"].end = [](Step& step) {
@@ -530,9 +523,9 @@ void addSkippables(engine::LevelSpec& spec) {
                              {4, 64, "zoom46", 6}, {5, 81, "zoom57", 1}, {7, 83, "zoom77", 2}};
   for (const Row& r : rows) {
     engine::arms::SkippablePuzzle p{.k = r.k,
-                                    .view = levels::n("zoom", r.n),
+                                    .view = levels::zoom(r.n),
                                     .clip = puzz(r.n),
-                                    .solved = levels::n("puzzlesolved", r.n),
+                                    .solved = levels::solved(r.n),
                                     .destination = r.gate,
                                     .video = r.video};
     p.confirmDelayMs = 200;

@@ -25,15 +25,6 @@ using engine::arms::PuzzleClip;
 using Step = engine::arms::PuzzleStep;
 namespace pz = engine::puzzles;
 
-namespace {
-std::string taken(int k) {
-  return levels::n("obj_taken", k);
-}
-std::string solved(int k) {
-  return levels::n("puzzlesolved", k);
-}
-}  // namespace
-
 const std::vector<std::string>& strInventoryObject() {
   static const std::vector<std::string> captions = {
       "",          "Knife",       "Bresh",       "GoldCoin",    "WoodPiece",   "GoldCoin",
@@ -92,7 +83,7 @@ std::vector<engine::SocketTarget> socketTargets() {
     t.view = view;
     t.target = target;
     for (size_t k = 0; k < items.size(); ++k)
-      t.sockets.push_back({{items[k]}, levels::n("i", items[k]) + "_hit", levels::n("i", int(k) + 1)});
+      t.sockets.push_back({{items[k]}, levels::hit(items[k]), levels::n("i", int(k) + 1)});
     t.copies = std::move(copies);
     t.solvedFlag = levels::n("i", items[0], "_hit1");
     // Phased clips wait in their phase "a1", the others on frame 1.
@@ -201,16 +192,16 @@ std::vector<engine::ViewRow> viewRows() {
         hide("zoom33", "obj_taken20"), hide("zoom32", "puzzlesolved33")}},
       {6,
        {hideAll({"obj43", "zoom46"}, "obj_taken43"), hideAll({"zoom56", "zoom57"}, "puzzlesolved57"),
-        hide("zoom55", "i28_hit1"), hideAll({"obj28", "zoom50"}, taken(28)),
-        hideAll({"obj29", "zoom51"}, taken(29)), hideAll({"obj30", "zoom52"}, taken(30)),
-        hideAll({"obj31", "zoom53"}, taken(31)), hideAll({"obj32", "zoom54"}, taken(32)),
+        hide("zoom55", "i28_hit1"), hideAll({"obj28", "zoom50"}, objTaken(28)),
+        hideAll({"obj29", "zoom51"}, objTaken(29)), hideAll({"obj30", "zoom52"}, objTaken(30)),
+        hideAll({"obj31", "zoom53"}, objTaken(31)), hideAll({"obj32", "zoom54"}, objTaken(32)),
         hide("zoom47", "puzzlesolved47"), hideAll({"zoom48", "zoom49"}, "puzzlesolved49"),
         hide("zoom45", "obj_taken27"), hide("zoom44", "puzzlesolved45")}},
       {7,
        {hide("zoom66", "obj_taken37"), hide("zoom65", "puzzlesolved66"), hide("zoom59", "puzzlesolvedin6")}},
       {9,
-       {hideAll({"obj38", "zoom68"}, taken(38)), hideAll({"obj39", "zoom69"}, taken(39)),
-        hideAll({"obj40", "zoom70"}, taken(40)), hideAll({"obj41", "zoom71"}, taken(41))}}};
+       {hideAll({"obj38", "zoom68"}, objTaken(38)), hideAll({"obj39", "zoom69"}, objTaken(39)),
+        hideAll({"obj40", "zoom70"}, objTaken(40)), hideAll({"obj41", "zoom71"}, objTaken(41))}}};
   auto rows = engine::sceneRows(22, hides);
   rows[4].showWhen.push_back({"main6", "stone"});
   rows[8].showWhen.push_back({"main10", "obj_taken42"});
@@ -219,7 +210,7 @@ std::vector<engine::ViewRow> viewRows() {
   engine::CloseUpTable t;
   t.zooms = engine::numbers(1, 73);
   t.back = sceneOf;
-  t.taken = taken;
+  t.taken = objTaken;
   t.lying = lyingItems();
   for (int z : clueViews()) t.seen.push_back({z, solved(z)});
   t.addMachines(lockRows(), tapRows());
@@ -322,11 +313,11 @@ TurnBoard turnBoard64() {
 std::vector<std::string> booleanKeys() {
   std::set<std::string> keys;
   for (int k = 1; k <= 80; ++k) keys.insert(solved(k));
-  for (int k = 1; k <= 15; ++k) keys.insert(levels::n("puzzlesolvedin", k));
-  for (int k = 1; k <= 55; ++k) keys.insert(taken(k));
+  for (int k = 1; k <= 15; ++k) keys.insert(levels::solvedIn(k));
+  for (int k = 1; k <= 55; ++k) keys.insert(objTaken(k));
   for (int k = 1; k <= 25; ++k) keys.insert(levels::n("open", k));
   for (int k = 1; k <= 5; ++k) {
-    keys.insert(levels::n("puzz", k) + "_mc");
+    keys.insert(levels::puzz(k) + "_mc");
     keys.insert(levels::n("chall_var", k));
     keys.insert(levels::n("p6", k));
   }
@@ -349,7 +340,7 @@ void moveOn(PuzzleClip& p, int ms, const char* scene, std::vector<int> useUp = {
 // On its scene the way into a spent gate goes once its reward is taken.
 engine::arms::PuzzleStepFn spent(const char* spot, int item) {
   return [spot, item](Step& step) {
-    if (!step.onView() && step.api.save().flag(levels::n("obj_taken", item)))
+    if (!step.onView() && step.api.save().flag(levels::objTaken(item)))
       engine::setVisible(step.clip.child(spot), false);
   };
 }
@@ -357,9 +348,9 @@ engine::arms::PuzzleStepFn spent(const char* spot, int item) {
 void addClips(engine::LevelSpec& spec) {
   auto& puzzles = spec.puzzles;
   for (const LockRow& l : lockRows())
-    (puzzles[levels::n("puzz", l.n)] = engine::arms::machineClip(l)).closeUpOnly = true;
+    (puzzles[levels::puzz(l.n)] = engine::arms::machineClip(l)).closeUpOnly = true;
   for (const TapRow& t : tapRows()) {
-    PuzzleClip& p = puzzles[levels::n("puzz", t.n)] = engine::arms::machineClip(t);
+    PuzzleClip& p = puzzles[levels::puzz(t.n)] = engine::arms::machineClip(t);
     p.closeUpOnly = true;
     p.releaseAtStart = true;
   }
@@ -374,7 +365,7 @@ void addClips(engine::LevelSpec& spec) {
   // the level's code).
   auto row = [&puzzles](int n, const char* solved, const char* hint,
                         std::vector<int> rewards) -> PuzzleClip& {
-    return puzzles[levels::n("puzz", n)] = closeUp(zoom(n), solved, hint, std::move(rewards));
+    return puzzles[levels::puzz(n)] = closeUp(zoom(n), solved, hint, std::move(rewards));
   };
   row(2, "i1_hit", "mcHint_01", {2});
   row(3, "i2_hit", "mcHint_02", {});
@@ -397,7 +388,7 @@ void addClips(engine::LevelSpec& spec) {
   clickOpen(row(35, "puzzlesolved35", "", {}));
   for (int k : {1, 3, 4, 5, 7, 8, 9})
     clickOpen(puzzles[levels::n("in", k) + "_mc"] =
-                  closeUp(levels::n("iner", k), levels::n("puzzlesolvedin", k), "", {}));
+                  closeUp(levels::n("iner", k), levels::solvedIn(k), "", {}));
   puzzles["in1_mc"].end = [](Step& step) {
     if (engine::condHolds(step.api.save(), "puzzlesolvedin1&puzzlesolved14")) step.api.save().set("open2");
   };
@@ -477,7 +468,7 @@ void addClips(engine::LevelSpec& spec) {
 
 void addSkippables(engine::LevelSpec& spec) {
   auto add = [&spec](int k, int n, const char* gate, int video) -> engine::arms::SkippablePuzzle& {
-    return spec.addSkippable(k, zoom(n), levels::n("puzz", n), solved(n), gate, video);
+    return spec.addSkippable(k, zoom(n), levels::puzz(n), solved(n), gate, video);
   };
   auto& slide = add(1, 61, "iner2", 2);
   slide.board = [](engine::LevelApi& api) {
@@ -639,7 +630,7 @@ engine::LevelSpec levelSpec() {
   addClips(spec);
   // Receptacles' hints stand until their clip has played.
   for (int z : {2, 3, 5, 17, 26}) {
-    const PuzzleClip& p = spec.puzzle(levels::n("puzz", z));
+    const PuzzleClip& p = spec.puzzle(levels::puzz(z));
     spec.view(zoom(z)).hints.push_back({p.hint, "!" + p.solved});
   }
   spec.view("zoom58").hints.push_back({"mcHint_22", "puzzlesolved63&!puzz3_mc"});

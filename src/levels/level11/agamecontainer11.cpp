@@ -104,7 +104,7 @@ void Agamecontainer11::main9Handler() {
 void Agamecontainer11::iner4Handler() {
   bool all = true;
   for (int k = 1; k <= 4; ++k) {
-    const bool taken = sharedobj.flag(n("obj", 27 + k, "_taken"));
+    const bool taken = sharedobj.flag(levels::taken(27 + k));
     setVisible(need(n("sym4.q", k)), taken);
     all = all && taken;
   }

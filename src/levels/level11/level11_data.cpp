@@ -72,8 +72,7 @@ const std::vector<Stepped>& stepped() {
 
 engine::DropRule steppedRule(const std::string& view, const std::string& target, int step, int item,
                              int flag) {
-  auto r = engine::dropRule(view, {item}, n("i", flag, "_hit"), target, atLabel(n("a", step)),
-                            atLabel(n("a", step)));
+  auto r = engine::dropRule(view, {item}, hit(flag), target, atLabel(n("a", step)), atLabel(n("a", step)));
   r.lockInput = true;
   return r;
 }
@@ -84,11 +83,11 @@ std::vector<std::string> booleanKeys() {
   std::vector<std::string> keys;
   const int solved[] = {1,  4,  5,  6,  8,  11, 12, 13, 14, 15, 16, 18, 19, 24, 28, 30, 31, 39,
                         44, 45, 46, 49, 50, 52, 53, 54, 55, 56, 57, 61, 70, 71, 72, 73, 74};
-  for (int k : solved) keys.push_back(n("puzzlesolved", k));
-  for (int k = 1; k <= ITEM_COUNT; ++k) keys.push_back(n("obj", k, "_taken"));
+  for (int k : solved) keys.push_back(levels::solved(k));
+  for (int k = 1; k <= ITEM_COUNT; ++k) keys.push_back(taken(k));
   const int hits[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 15, 16, 17, 18,
                       19, 28, 29, 30, 31, 32, 33, 34, 49, 38, 40, 41, 42, 43, 44, 45, 50};
-  for (int k : hits) keys.push_back(n("i", k, "_hit"));
+  for (int k : hits) keys.push_back(hit(k));
   for (const auto& g : groups())
     for (auto& k : range(std::string(1, g.letter) + "_hit", 1, int(g.items.size()))) keys.push_back(k);
   for (auto& k : range("new_var", 1, 5)) keys.push_back(k);
@@ -119,8 +118,7 @@ std::vector<engine::ExamineItem> examineItems() {
 std::vector<engine::DropRule> dropRules() {
   std::vector<engine::DropRule> out;
   for (const auto& s : SINGLES)
-    out.push_back(
-        engine::objecthitRule(n("zoom", s.z), s.item, n("i", s.flag, "_hit"), n("puz", s.z), "a1", "a1"));
+    out.push_back(engine::objecthitRule(zoom(s.z), s.item, hit(s.flag), puz(s.z), "a1", "a1"));
   // The stepped targets take their items in order: each step waits at its own label.
   auto addSteps = [&out](const Stepped& s) {
     for (size_t k = 0; k < s.steps.size(); ++k)
@@ -142,9 +140,9 @@ std::vector<engine::SocketTarget> socketTargets() {
   std::vector<engine::SocketTarget> out;
   for (const auto& g : groups()) {
     engine::SocketTarget t;
-    t.view = n("zoom", g.z);
-    t.target = n("puz", g.z);
-    t.solvedFlag = n("puzzlesolved", g.z);
+    t.view = zoom(g.z);
+    t.target = puz(g.z);
+    t.solvedFlag = solved(g.z);
     t.delayMs = SOCKET_COMPLETION_MS;
     t.sockets = engine::numberedSockets(g.items, std::string(1, g.letter) + "_hit", "q");
     out.push_back(std::move(t));
@@ -155,7 +153,7 @@ std::vector<engine::SocketTarget> socketTargets() {
 const std::vector<LockRow>& lockRows() {
   auto lock = [](int z, std::vector<int> answer, const std::string& clue, const char* hint,
                  std::vector<int> removes, std::vector<int> rewards) {
-    auto l = engine::arms::codeLock(n("puzzlesolved", z), std::move(answer), clue);
+    auto l = engine::arms::codeLock(solved(z), std::move(answer), clue);
     return LockRow{z,    LockRow::Kind::Lock,  l.vstr, std::move(rewards), std::move(removes),
                    hint, clue + "&!" + l.vstr, l};
   };
@@ -198,7 +196,7 @@ std::string sceneOf(const std::string& closeUp) {
 const std::vector<TapRow>& tapRows() {
   auto tap = [](int z, int buttons, const std::string& answer, const std::string& clue, const char* hint,
                 std::vector<int> removes, std::vector<int> rewards) {
-    auto t = engine::arms::tapPanel(buttons, answer, clue, n("puzzlesolved", z));
+    auto t = engine::arms::tapPanel(buttons, answer, clue, solved(z));
     TapRow row{z,    TapRow::Kind::Taps,    t.solved, std::move(rewards), std::move(removes),
                hint, clue + "&!" + t.solved};
     row.taps = t;
@@ -221,8 +219,6 @@ const std::array<DialCombination, 3>& dialCombinations() {
 }
 
 std::vector<engine::ViewRow> viewRows() {
-  auto taken = [](int k) { return n("obj", k, "_taken"); };
-  auto solved = [](int k) { return n("puzzlesolved", k); };
   static const engine::SceneHides hides = {
       {2,
        {hide("zoom5", solved(6)), hideAll({"zoom1", "obj1"}, taken(1)), hide("zoom3", taken(3)),
@@ -414,7 +410,7 @@ PuzzleClip stepped(int z, const std::string& first, const std::string& second, c
 
 void addClips(engine::LevelSpec& spec) {
   auto& puzzles = spec.puzzles;
-  auto add = [&puzzles](int z, PuzzleClip p) -> PuzzleClip& { return puzzles[n("puz", z)] = std::move(p); };
+  auto add = [&puzzles](int z, PuzzleClip p) -> PuzzleClip& { return puzzles[puz(z)] = std::move(p); };
   for (const LockRow& l : lockRows()) add(l.n, engine::arms::spotClip(l));
   // The panels take input back at their start.
   for (const TapRow& t : tapRows()) add(t.n, engine::arms::spotClip(t)).releaseAtStart = true;
@@ -518,16 +514,14 @@ void addSkippables(engine::LevelSpec& spec) {
     };
   };
   for (const Row& r : rows) {
-    const std::string solved = n("puzzlesolved", r.z + 5);
-    auto& p = spec.addSkippable(r.k, n("zoom", r.z), n("puz", r.z), solved, n("zoom", r.gate), r.z - 64);
+    const std::string solved = levels::solved(r.z + 5);
+    auto& p = spec.addSkippable(r.k, zoom(r.z), puz(r.z), solved, zoom(r.gate), r.z - 64);
     // The gate: an unsolved puzzle sends the player on; once solved the reward plays once.
     if (r.reward) {
-      GateZoom gz{.view = n("zoom", r.gate),
-                  .puzzle = n("zoom", r.z),
-                  .solved = solved,
-                  .gate = n("new_var", r.z - 64)};
+      GateZoom gz{
+          .view = zoom(r.gate), .puzzle = zoom(r.z), .solved = solved, .gate = n("new_var", r.z - 64)};
       gz.rewards = {r.reward};
-      spec.gates[n("puz", r.gate)] = gz;
+      spec.gates[puz(r.gate)] = gz;
     }
     p.clueToggle = r.z != 68;
     p.toggleFrame = 1;
@@ -627,7 +621,7 @@ engine::LevelSpec levelSpec() {
   spec.challenge = engine::challengeRow(LEVEL).value();
   spec.challenge->timedSolved = "puzzlesolved73";
   spec.challenge->moveSolved = "puzzlesolved72";
-  spec.rewardKey = [](int k) { return n("obj", k, "_taken"); };
+  spec.rewardKey = taken;
 
   spec.views = viewRows();
   for (int k = 1; k <= 10; ++k) spec.labels.push_back({n("iner", k), ViewKind::Item});

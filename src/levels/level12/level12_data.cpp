@@ -30,12 +30,6 @@ using engine::arms::PuzzleClip;
 using Step = engine::arms::PuzzleStep;
 namespace pz = engine::puzzles;
 
-namespace {
-std::string solved(int k) {
-  return levels::n("puzzlesolved", k);
-}
-}  // namespace
-
 const std::vector<std::string>& strInventoryObject() {
   static const std::vector<std::string> captions =
       engine::captionsByGroup(ITEM_COUNT, {{{1, 2, 3, 4, 7, 8, 10, 11}, "diamond"},
@@ -56,10 +50,6 @@ const std::vector<std::string>& strInventoryObject() {
                                            {{42, 43}, "wheel"},
                                            {{30, 31, 32, 33, 35, 36, 38, 41, 44, 45, 46}, "symbol"}});
   return captions;
-}
-
-std::string pickUpFlag(int item) {
-  return levels::n("obj", item) + "_taken";
 }
 
 std::string sceneOf(const std::string& closeUp) {
@@ -88,8 +78,7 @@ std::vector<engine::DropRule> dropRules() {
       {"main5", 37, "door4"},  {"zoom48", 38, "puz48"}};
   std::vector<engine::DropRule> out;
   for (const auto& s : singles)
-    out.push_back(
-        engine::objecthitRule(s.view, s.item, levels::n("i", s.item) + "_hit", s.target, "a1", "a1"));
+    out.push_back(engine::objecthitRule(s.view, s.item, levels::hit(s.item), s.target, "a1", "a1"));
   // The sling-shot goes into the trap's hit area: nothing plays and input stays on; the controller
   // adds the effect (the sling shows).
   out.push_back(engine::dropRule("main3", {19}, "i19_hit", "sling_trap.hit", {}, {}));
@@ -307,37 +296,37 @@ std::vector<engine::arms::HazardCycle> fishCycles() {
 }
 
 std::vector<engine::ViewRow> viewRows() {
-  auto taken = [](std::initializer_list<int> items) {
+  auto allTaken = [](std::initializer_list<int> items) {
     std::string c;
-    for (int k : items) c += (c.empty() ? "" : "&") + pickUpFlag(k);
+    for (int k : items) c += (c.empty() ? "" : "&") + taken(k);
     return c;
   };
   static const engine::SceneHides hides = {
       {1,
-       {hide("zoom2", solved(3)), hide("zoom3", taken({3, 4})), hideAll({"obj5", "zoom4"}, taken({5})),
-        hide("zoom6", solved(7)), hide("zoom7", taken({6})), hide("zoom8", taken({7, 8})),
-        hide("zoom9", solved(10)), hide("zoom10", taken({10, 11})), hide("zoom12", solved(29))}},
+       {hide("zoom2", solved(3)), hide("zoom3", allTaken({3, 4})), hideAll({"obj5", "zoom4"}, allTaken({5})),
+        hide("zoom6", solved(7)), hide("zoom7", allTaken({6})), hide("zoom8", allTaken({7, 8})),
+        hide("zoom9", solved(10)), hide("zoom10", allTaken({10, 11})), hide("zoom12", solved(29))}},
       {2,
-       {hide("zoom13", solved(19)), hide("zoom14", pickUpFlag(12)), hide("zoom15", pickUpFlag(13)),
-        hide("zoom16", pickUpFlag(14)), hide("zoom17", pickUpFlag(15)), hide("zoom18", pickUpFlag(16)),
-        hide("zoom19", pickUpFlag(17)), hide("zoom20", pickUpFlag(18)),
-        hideAll({"zoom21", "zoom22"}, solved(29)), hide("zoom23", taken({19}))}},
-      {3, {hideAll({"obj24", "zoom24"}, taken({24})), hideAll({"obj25", "zoom25"}, taken({25}))}},
+       {hide("zoom13", solved(19)), hide("zoom14", taken(12)), hide("zoom15", taken(13)),
+        hide("zoom16", taken(14)), hide("zoom17", taken(15)), hide("zoom18", taken(16)),
+        hide("zoom19", taken(17)), hide("zoom20", taken(18)), hideAll({"zoom21", "zoom22"}, solved(29)),
+        hide("zoom23", allTaken({19}))}},
+      {3, {hideAll({"obj24", "zoom24"}, allTaken({24})), hideAll({"obj25", "zoom25"}, allTaken({25}))}},
       {4,
-       {hide("zoom28", solved(32)), hide("zoom29", taken({21})), hide("zoom30", solved(33)),
-        hide("zoom31", taken({22})), hide("zoom32", taken({23})), hide("zoom33", solved(81)),
-        hide("zoom34", taken({27})), hide("zoom35", solved(38)), hide("zoom36", taken({28}))}},
+       {hide("zoom28", solved(32)), hide("zoom29", allTaken({21})), hide("zoom30", solved(33)),
+        hide("zoom31", allTaken({22})), hide("zoom32", allTaken({23})), hide("zoom33", solved(81)),
+        hide("zoom34", allTaken({27})), hide("zoom35", solved(38)), hide("zoom36", allTaken({28}))}},
       {5,
-       {hideAll({"obj35", "zoom44"}, taken({35})), hideAll({"obj36", "zoom45"}, taken({36})),
-        hideAll({"obj30", "zoom38"}, taken({30})), hide("zoom39", solved(41)), hide("zoom40", pickUpFlag(31)),
-        hide("zoom41", pickUpFlag(32)), hide("zoom42", pickUpFlag(33)), hide("zoom43", pickUpFlag(34)),
-        hideAll({"obj46", "zoom57"}, taken({46}))}},
+       {hideAll({"obj35", "zoom44"}, allTaken({35})), hideAll({"obj36", "zoom45"}, allTaken({36})),
+        hideAll({"obj30", "zoom38"}, allTaken({30})), hide("zoom39", solved(41)), hide("zoom40", taken(31)),
+        hide("zoom41", taken(32)), hide("zoom42", taken(33)), hide("zoom43", taken(34)),
+        hideAll({"obj46", "zoom57"}, allTaken({46}))}},
       {7,
-       {hideAll({"obj38", "zoom47"}, taken({38})), hide("zoom48", taken({39})), hide("zoom49", solved(53)),
-        hide("zoom50", taken({40})), hide("zoom52", taken({42}))}},
+       {hideAll({"obj38", "zoom47"}, allTaken({38})), hide("zoom48", allTaken({39})),
+        hide("zoom49", solved(53)), hide("zoom50", allTaken({40})), hide("zoom52", allTaken({42}))}},
       {8,
-       {hide("zoom53", taken({43})), hide("zoom54", solved(50)), hide("zoom55", taken({44})),
-        hide("zoom56", taken({45}))}}};
+       {hide("zoom53", allTaken({43})), hide("zoom54", solved(50)), hide("zoom55", allTaken({44})),
+        hide("zoom56", allTaken({45}))}}};
   auto rows = engine::sceneRows(9, hides);
   rows[3].hints.push_back({"mcHint_28", "!puzzlesolved82"});
   rows[1].hints.push_back({"mcHint_26", "!i18_hit"});
@@ -352,7 +341,7 @@ std::vector<engine::ViewRow> viewRows() {
   t.zooms = engine::numbers(1, 57);
   for (int z = 61; z <= 66; ++z) t.zooms.push_back(z);
   t.back = sceneOf;
-  t.taken = pickUpFlag;
+  t.taken = taken;
   t.lying.assign(loose.begin(), loose.end());
   for (const auto& [z, k] : seen) t.seen.push_back({z, solved(k)});
   t.addSpots(spotRows());
@@ -375,7 +364,7 @@ std::vector<std::string> booleanKeys() {
                 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 37, 38, 39, 40, 41, 42, 43, 44, 45, 50, 51, 52,
                 53, 54, 55, 56, 58, 59, 61, 62, 63, 64, 65, 66, 81, 82, 84, 85, 86, 88, 89, 90})
     keys.insert(solved(k));
-  for (int f : {6, 9, 13, 18, 19, 20, 21, 22, 37, 38, 39, 46}) keys.insert(levels::n("i", f) + "_hit");
+  for (int f : {6, 9, 13, 18, 19, 20, 21, 22, 37, 38, 39, 46}) keys.insert(levels::hit(f));
   auto family = [&](const char* prefix, int n) {
     for (int k = 1; k <= n; ++k) keys.insert(levels::n(prefix, k));
   };
@@ -385,7 +374,7 @@ std::vector<std::string> booleanKeys() {
   family("square_hit", 3);
   family("horn_hit", 2);
   family("wheel_hit", 2);
-  for (int f = 1; f <= ITEM_COUNT; ++f) keys.insert(pickUpFlag(f));
+  for (int f = 1; f <= ITEM_COUNT; ++f) keys.insert(taken(f));
   for (const char* k : {"obj52_taken", "den", "den1"}) keys.insert(k);
   family("chall_var", 5);
   return {keys.begin(), keys.end()};
@@ -394,7 +383,7 @@ std::vector<std::string> booleanKeys() {
 namespace {
 
 void addClips(engine::LevelSpec& spec) {
-  for (const SpotRow& s : spotRows()) spec.puzzles[levels::n("puz", s.n)] = engine::arms::spotClip(s);
+  for (const SpotRow& s : spotRows()) spec.puzzles[levels::puz(s.n)] = engine::arms::spotClip(s);
   // The gates: the way into the puzzle is a hot-spot on the gate's first frame; the reward plays
   // once the puzzle is solved, and the gate flag is set when it has played.
   for (const GateRow& r : gateRows()) {
@@ -409,7 +398,7 @@ void addClips(engine::LevelSpec& spec) {
     g.finish.useUp = r.useUp;
     // The gate's copy on its scene is the way in; it goes once the reward is taken.
     g.hotSpot = g.view;
-    spec.gates[levels::n("puz", r.n)] = g;
+    spec.gates[levels::puz(r.n)] = g;
   }
   // zoom11: the eight diamonds, then the way to puzzle 62 until it is solved, then the reward,
   // after which the player is back on main1.
@@ -481,7 +470,7 @@ void addSkippables(engine::LevelSpec& spec) {
                              {6, "zoom51", ""}};
   for (const Row& r : rows) {
     const int n = 60 + r.k;
-    auto& p = spec.addSkippable(r.k, zoom(n), levels::n("puz", n), solved(n), r.destination, r.k);
+    auto& p = spec.addSkippable(r.k, zoom(n), levels::puz(n), solved(n), r.destination, r.k);
     p.dormantUntil = r.dormantUntil;
     switch (n) {
       case 61:
@@ -592,7 +581,7 @@ engine::LevelSpec levelSpec() {
   row.moveCaption = "achive1";
   row.hideCounterOnYes = true;
   row.languageBeforeGate = true;
-  spec.rewardKey = pickUpFlag;
+  spec.rewardKey = taken;
 
   spec.views = viewRows();
   spec.view("zoom27").hideWhen.push_back({"puz27.zoom63", "!puzzlesolved88&!puzzlesolved63"});

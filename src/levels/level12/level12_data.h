@@ -24,8 +24,6 @@ inline constexpr int ITEM_COUNT = 46;
 
 // Caption of each item picture frame (index 0 is "").
 const std::vector<std::string>& strInventoryObject();
-// The flag the pick-up of item picture F sets.
-std::string pickUpFlag(int item);
 
 // Scene whose back button each close-up returns to ("" for labels that are no close-up).
 std::string sceneOf(const std::string& closeUp);
