@@ -75,7 +75,12 @@ level_art.spot_symbols(w, SPOTS)
 w()
 
 
+DONE = []  # set while a clip's done state is written: the object open and emptied
+
+
 def rewards(n, on, y=150):
+    if DONE:
+        return
     items, children = REWARDS.get(n, ([], []))
     level_art.reward_items(w, items, on, y, children)
 
@@ -88,13 +93,23 @@ COPIES = {int(row[0]): [int(z) for z in row[1:]] for row in SPEC["art"]["copies"
 COPIED = {n for ns in COPIES.values() for n in ns}
 
 
+# A copy is a bronze plate on its object; the scene hides it once its reward is taken, so the
+# object's painting holds the plate done (Puz<n>Done: open and empty) under it.
+PLATE = "radius=10 fill=#6A5336 shade=#4A3A26 line=#2E2820 linewidth=2"
+LAST_OF = {}
+
+
 def clip_symbol(n, frames, labels, body, wide=300):
-    """The close-up's clip Puz<n> and, where a scene shows it, its copy Puz<n>Copy: `body(copy)`
-    writes the children, leaving out on the copy what only the close-up works."""
+    """The close-up's clip Puz<n> and, where a scene shows it, its copy Puz<n>Copy and its done
+    state Puz<n>Done: `body(copy)` writes the children, leaving out on the copy what only the
+    close-up works."""
     level_art.puzzle_symbol(w, n, frames, labels, lambda: body(False), PANEL, wide=wide)
     if n in COPIED:
-        level_art.puzzle_symbol(w, n, frames, labels, lambda: body(True), "fill=#000000 alpha=0",
-                                name=f"Puz{n}Copy", wide=wide)
+        level_art.puzzle_symbol(w, n, frames, labels, lambda: body(True), PLATE, name=f"Puz{n}Copy", wide=wide)
+        DONE.append(n)
+        level_art.puzzle_symbol(w, n, frames, labels, lambda: body(True), PLATE, name=f"Puz{n}Done", wide=wide)
+        DONE.clear()
+        LAST_OF[n] = frames
 
 
 def wheels(k, span):
@@ -485,14 +500,23 @@ for s in range(1, 12):
                                        for n, sym, k in spots], columns=6, front=4, sides=2)
     for n, sym, k in spots:
         at = arranged[n]
-        level_art.room_place(w, n, sym, at)
+        if n.startswith("zoom"):
+            level_art.room_spot(w, n, sym, at, shadow=k != "hung" and at[1] > 200)
+        else:
+            level_art.room_place(w, n, sym, at)
         z = level_art.number(n, "zoom")
         if z in LYING:
             x, y = item_on(at, sym)
             w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x={x} y={y} noinput")
     for z in COPIES.get(s, []):
-        x, y, kc = level_art.room_copy_at(arranged[f"zoom{z}"], SPOT_SYM[z])
+        # The plate stands small at the foot of the object's face, where the object still shows.
+        x, y, kf = level_art.room_copy_at(arranged[f"zoom{z}"], SPOT_SYM[z])
+        kc = kf * 0.45
+        x, y = round(x + 150 * (kf - kc)), round(y + 220 * (kf - kc) * 0.9)
         w(f"    place puzz{z} Puz{z}Copy x={x} y={y} sx={kc:.3f} sy={kc:.3f} noinput nochildinput")
+        if z in LAST_OF:
+            level_art.painter(f"zoom{z}")(f"    place _ Puz{z}Done frame={LAST_OF[z]} stop x={x} y={y} "
+                                          f"sx={kc:.3f} sy={kc:.3f} noinput")
     for i, (to, word) in enumerate(WAYS.get(s, [])):
         level_art.button(w, to, (510, 620, 180)[i], 438, 100, 36, word, "colour=#FFF4D8 size=12 ", BTN)
 
@@ -551,6 +575,7 @@ for i in range(1, 17):
             w(f"    text clue x=270 y=210 w=260 h=40 size=22 bold align=center colour=#2B2116 noinput "
               f"\"{VIEW_CLUE[i]}\"")
 level_art.close_level(w, 21, LAST, flyer="overlaps")
+level_art.paintings(w)
 sys.stdout.write("\n".join(out) + "\n")
 
 

@@ -523,14 +523,19 @@ for s in range(1, 11):
                                        for n, sym, k in spots], columns=6, front=4, sides=2)
     for n, sym, k in spots:
         at = arranged[n]
-        level_art.room_place(w, n, sym, at)
+        if n.startswith("zoom"):
+            level_art.room_spot(w, n, sym, at, shadow=k != "hung" and at[1] > 200)
+        else:
+            level_art.room_place(w, n, sym, at)
         z = level_art.number(n, "zoom")
         if z in LYING:
             size = level_art.room_size(sym)
             x, y = level_art.room_on(at, size, 46, 46)
             w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x={x} y={y} noinput")
         if z == 50:
-            w(f"    place door Door6 x={at[0]} y={at[1]} noinput")
+            # The door covers its object alone, not its neighbours.
+            sw, sh = level_art.room_size(sym)
+            w(f"    place door Door6 x={at[0]} y={at[1]} sx={sw * at[2] / 120:.3f} sy={sh * at[2] / 150:.3f} noinput")
     if s == 6:
         w("    place mcHint_31 Hint x=640 y=100")
     for i, (to, word) in enumerate(WAYS.get(s, [])):
@@ -541,7 +546,7 @@ for z in list(range(1, 77)) + list(range(91, 96)):
     w("    place _ Near x=0 y=0 noinput")
     level_art.closeup_back(w, BTN)
     if z in HINTS:
-        level_art.closeup_hint(w, f"mcHint_{HINTS[z]:02d}", z in SKIPS, (470, 52))
+        level_art.closeup_hint(w, f"mcHint_{HINTS[z]:02d}", z in SKIPS, (660, 322))
     if z in LYING:
         w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x=330 y=200")
     elif z in SKIPS:
@@ -575,6 +580,7 @@ for i in range(1, 7):
     else:
         w(f"    place cp{i} Paper{i} x=250 y=130")
 level_art.close_level(w, 24, LAST, flyer="overlaps")
+level_art.paintings(w)
 sys.stdout.write("\n".join(out) + "\n")
 
 
