@@ -104,7 +104,8 @@ void Agamecontainer21::fun12() {
     return;
   }
   const int j = counttrap2_;
-  if (j >= 1 && j <= 4 && engine::arms::touching(*this, n("trap2.s", j, ".ss.hit"), "trap2.man.hit")) tarvish();
+  if (j >= 1 && j <= 4 && engine::arms::touching(*this, n("trap2.s", j, ".ss.hit"), "trap2.man.hit"))
+    tarvish();
 }
 
 void Agamecontainer21::walk() {
@@ -232,7 +233,8 @@ void Agamecontainer21::showCarriage() {
   auto puzzle = needClip("puzz83");
   if (!puzzle) return;
   for (int k = 1; k <= 16; ++k)
-    stopAt(engine::asClipPtr(puzzle->findQuiet(k <= 14 ? n("q", k) : n("scorp.q", k))), carriage_.faces[size_t(k - 1)]);
+    stopAt(engine::asClipPtr(puzzle->findQuiet(k <= 14 ? n("q", k) : n("scorp.q", k))),
+           carriage_.faces[size_t(k - 1)]);
 }
 
 void Agamecontainer21::carriageMove(char m) {
@@ -256,17 +258,21 @@ void Agamecontainer21::carriageMove(char m) {
       break;
     case 't':
       carriage_.move('t');
-      motion83_.start({{scorp, {{TweenProp::Rotation, carriage_.turned ? 180.0 : 0.0}}}}, 0.8, ease::sineOut, done);
+      motion83_.start({{scorp, {{TweenProp::Rotation, carriage_.turned ? 180.0 : 0.0}}}}, 0.8, ease::sineOut,
+                      done);
       break;
     default: {
       const bool turned = carriage_.turned;
-      motion83_.start({{scorp, {{TweenProp::Y, turned ? 204.0 : 130.0}}}}, 0.7, ease::backOut, [this, scorp, turned] {
-        exchange();
-        motion83_.start({{scorp, {{TweenProp::Y, turned ? 168.0 : 179.0}}}}, 0.7, platform::ease::backInOut, [this] {
-          enabletrue();
-          if (carriage_.solved() && timeline().currentLabel() == "zoom83") arms().skip.solvedByPlay(7, PASS_MS);
-        });
-      });
+      motion83_.start({{scorp, {{TweenProp::Y, turned ? 204.0 : 130.0}}}}, 0.7, ease::backOut,
+                      [this, scorp, turned] {
+                        exchange();
+                        motion83_.start({{scorp, {{TweenProp::Y, turned ? 168.0 : 179.0}}}}, 0.7,
+                                        platform::ease::backInOut, [this] {
+                                          enabletrue();
+                                          if (carriage_.solved() && timeline().currentLabel() == "zoom83")
+                                            arms().skip.solvedByPlay(7, PASS_MS);
+                                        });
+                      });
       break;
     }
   }

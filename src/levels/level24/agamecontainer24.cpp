@@ -70,7 +70,8 @@ Agamecontainer24::Agamecontainer24() {
   }
   for (int k : {24, 25}) {
     spec.puzzle(n("puz", k)).end = [this](Step&) {
-      if (sharedobj.flag("puzzlesolved24") && sharedobj.flag("puzzlesolved25")) views().strip.visiblefalse(22);
+      if (sharedobj.flag("puzzlesolved24") && sharedobj.flag("puzzlesolved25"))
+        views().strip.visiblefalse(22);
     };
   }
   // The Lever in place opens main6's door and the niche behind it.
@@ -166,7 +167,8 @@ void Agamecontainer24::closeSectors91() {
 void Agamecontainer24::armSector91(int k) {
   opened91_[size_t(k - 1)] = true;
   for (int place : sectors91()[size_t(k - 1)])
-    engine::arms::armButton(*this, need(RING + n("q", place)), "click", KEY, [this, place] { pick91(place); });
+    engine::arms::armButton(*this, need(RING + n("q", place)), "click", KEY,
+                            [this, place] { pick91(place); });
 }
 
 void Agamecontainer24::pick91(int place) {
@@ -359,7 +361,8 @@ void Agamecontainer24::armControls95(bool on) {
 }
 
 void Agamecontainer24::showPlaces95() {
-  for (int k = 1; k <= LeverSort::PLACES; ++k) engine::showFrame(engine::asClipPtr(place95(k)), sort95_.at(k));
+  for (int k = 1; k <= LeverSort::PLACES; ++k)
+    engine::showFrame(engine::asClipPtr(place95(k)), sort95_.at(k));
 }
 
 void Agamecontainer24::pullLever95(int k) {
@@ -392,15 +395,16 @@ void Agamecontainer24::pickUp95() {
   const double bx = homes95_[size_t(LeverSort::BELT)].first, by = homes95_[size_t(LeverSort::BELT)].second;
   using platform::TweenProp;
   const uint64_t gen = ride95_;
-  slide95_.start({{ring, {{TweenProp::X, bx}, {TweenProp::Y, by}}}, {belt, {{TweenProp::X, rx}, {TweenProp::Y, ry}}}},
-                 PICK_SECONDS, platform::ease::quadOut, [this, gen, ring, belt, rx, ry, bx, by] {
-                   if (!rideLive95(gen)) return;
-                   ring->setPosition(rx, ry);
-                   belt->setPosition(bx, by);
-                   sort95_.pickedUp();
-                   showPlaces95();
-                   rideStep95();
-                 });
+  slide95_.start(
+      {{ring, {{TweenProp::X, bx}, {TweenProp::Y, by}}}, {belt, {{TweenProp::X, rx}, {TweenProp::Y, ry}}}},
+      PICK_SECONDS, platform::ease::quadOut, [this, gen, ring, belt, rx, ry, bx, by] {
+        if (!rideLive95(gen)) return;
+        ring->setPosition(rx, ry);
+        belt->setPosition(bx, by);
+        sort95_.pickedUp();
+        showPlaces95();
+        rideStep95();
+      });
 }
 
 void Agamecontainer24::rideStep95() {
