@@ -79,8 +79,7 @@ Agamecontainer24::Agamecontainer24() {
     if (timeline().currentLabel() == "main6") showNeeded("mcHint_31", false);
     setVisible(timeline().child("door"), false);
     if (auto niche = engine::asClipPtr(timeline().child("puz60"))) {
-      niche->goTo(1);
-      niche->stop();
+      engine::showFrame(*niche, 1);
       if (sharedobj.flag("puzzlesolved60")) {
         niche->goTo(niche->totalFrames());
       } else {
@@ -157,11 +156,7 @@ void Agamecontainer24::openSector91(int k) {
 }
 
 void Agamecontainer24::closeSectors91() {
-  for (int k = 1; k <= 4; ++k)
-    if (auto sector = needClip(RING + n("a", k))) {
-      sector->goTo(1);
-      sector->stop();
-    }
+  for (int k = 1; k <= 4; ++k) engine::showFrame(needClip(RING + n("a", k)), 1);
 }
 
 void Agamecontainer24::armSector91(int k) {
@@ -199,16 +194,10 @@ void Agamecontainer24::snakeFunct() {
   snClick_ = false;
   snCount_ = 0;
   enabletrue();
-  if (auto man1 = needClip(part("man1"))) {
-    man1->goTo(1);
-    man1->stop();
-  }
+  engine::showFrame(needClip(part("man1")), 1);
   showNeeded(part("man2"), false);
   for (int k = 1; k <= 5; ++k) {
-    if (auto man = needClip(stepMan(k))) {
-      man->goTo(1);
-      man->stop();
-    }
+    engine::showFrame(needClip(stepMan(k)), 1);
     showNeeded(stepMan(k), false);
   }
   engine::arms::armButton(*this, need(part("sn_arrw")), "press", KEY, [this] { snArrwFun(); });
@@ -228,10 +217,7 @@ void Agamecontainer24::snArrwFun() {
     if (auto man1 = needClip(part("man1"))) man1->playFrom(2);
     views().laterWhileShown(WALK_IN_MS, [this] {
       showNeeded(stepMan(1), true);
-      if (auto man1 = needClip(part("man1"))) {
-        man1->goTo(man1->totalFrames());
-        man1->stop();
-      }
+      if (auto man1 = needClip(part("man1"))) engine::showFrame(*man1, man1->totalFrames());
       enabletrue();
     });
     return;
