@@ -375,24 +375,23 @@ std::vector<engine::ViewRow> viewRows() {
   // are; the papers read on sight give theirs at once.
   const std::vector<std::pair<int, std::vector<int>>> sets = {
       {1, {1, 2}}, {2, {3, 4, 5, 6}}, {6, {21, 22, 25, 26}}, {12, {36, 37}}};
-  for (int k = 1; k <= 16; ++k) {
-    engine::ViewRow r{.label = n("iner", k), .kind = engine::ViewKind::Item};
-    for (const auto& [view, items] : sets) {
-      if (view != k) continue;
-      std::vector<std::string> flags;
-      for (size_t p = 0; p < items.size(); ++p) {
-        r.showWhen.push_back({n("i", int(p) + 1), objTaken(items[p])});
-        r.hideWhen.push_back({n("i", int(p) + 1), "!" + objTaken(items[p])});
-        flags.push_back(objTaken(items[p]));
-      }
-      r.sets.push_back({solvedIn(k), allOf(flags)});
-      // The code the whole set spells shows only once every piece is in.
-      r.showWhen.push_back({"clue", solvedIn(k)});
-      r.hideWhen.push_back({"clue", "!" + solvedIn(k)});
+  std::vector<std::pair<int, std::string>> seen;
+  for (int k : {4, 5, 7, 8, 9}) seen.push_back({k, solvedIn(k)});
+  auto items = engine::itemRows(16, seen);
+  for (const auto& [k, pieces] : sets) {
+    engine::ViewRow& r = items[size_t(k - 1)];
+    std::vector<std::string> flags;
+    for (size_t p = 0; p < pieces.size(); ++p) {
+      r.showWhen.push_back({n("i", int(p) + 1), objTaken(pieces[p])});
+      r.hideWhen.push_back({n("i", int(p) + 1), "!" + objTaken(pieces[p])});
+      flags.push_back(objTaken(pieces[p]));
     }
-    if (k == 4 || k == 5 || k == 7 || k == 8 || k == 9) r.sets.push_back({solvedIn(k), ""});
-    rows.push_back(std::move(r));
+    r.sets.push_back({solvedIn(k), allOf(flags)});
+    // The code the whole set spells shows only once every piece is in.
+    r.showWhen.push_back({"clue", solvedIn(k)});
+    r.hideWhen.push_back({"clue", "!" + solvedIn(k)});
   }
+  rows.insert(rows.end(), items.begin(), items.end());
   return rows;
 }
 

@@ -261,11 +261,9 @@ std::vector<engine::ViewRow> viewRows() {
   }
   rows.insert(rows.end(), zooms.begin(), zooms.end());
 
-  for (int k = 1; k <= 6; ++k) {
-    engine::ViewRow r{.label = n("iner", k), .kind = engine::ViewKind::Item};
-    if (k == 2) r.hints.push_back({hint(27), "!" + solved(98)});
-    rows.push_back(std::move(r));
-  }
+  auto items = engine::itemRows(6);
+  items[1].hints.push_back({hint(27), "!" + solved(98)});
+  rows.insert(rows.end(), items.begin(), items.end());
   return rows;
 }
 
