@@ -108,7 +108,8 @@ std::vector<engine::DropRule> dropRules() {
                                    {16, 12, true},  {15, 11, false}, {9, 7, false},   {8, 6, false},
                                    {7, 5, false},   {6, 4, false},   {3, 1, false}};
   std::vector<engine::DropRule> out;
-  auto rule = [&](const std::string& view, int item, const std::string& target, bool a2) -> engine::DropRule& {
+  auto rule = [&](const std::string& view, int item, const std::string& target,
+                  bool a2) -> engine::DropRule& {
     out.push_back(engine::dropRule(view, {item}, hitFlag(item), target, a2 ? inPhase("a2") : atFrame(1),
                                    atLabel(a2 ? "a2" : "a1")));
     out.back().lockInput = true;
@@ -244,12 +245,9 @@ std::string leadsTo(int spot) {
 }  // namespace
 
 const std::vector<GateRow>& gateRows() {
-  static const std::vector<GateRow> rows = {{24, 61, 1, {16}, {}, ""},
-                                            {34, 62, 2, {24}, {}, "mcHint_22"},
-                                            {46, 63, 3, {}, {}, ""},
-                                            {50, 64, 4, {33}, {32}, ""},
-                                            {52, 81, 5, {35}, {34}, "mcHint_37"},
-                                            {53, 82, 6, {36}, {}, ""}};
+  static const std::vector<GateRow> rows = {
+      {24, 61, 1, {16}, {}, ""},   {34, 62, 2, {24}, {}, "mcHint_22"},   {46, 63, 3, {}, {}, ""},
+      {50, 64, 4, {33}, {32}, ""}, {52, 81, 5, {35}, {34}, "mcHint_37"}, {53, 82, 6, {36}, {}, ""}};
   return rows;
 }
 
@@ -303,7 +301,7 @@ pz::GroupLayout ringBoard64() {
     for (int k = 0; k < 8; ++k) g.push_back(first + k);
     return g;
   };
-  l.groups = {ring(1), {3, 15},  ring(9),  {11, 23}, ring(17), {5, 25},  {13, 33},
+  l.groups = {ring(1),  {3, 15},  ring(9),  {11, 23}, ring(17), {5, 25}, {13, 33},
               {21, 41}, ring(25), {27, 39}, ring(33), {35, 47}, ring(41)};
   return l;
 }
@@ -311,26 +309,9 @@ pz::GroupLayout ringBoard64() {
 pz::LinkedLayout tokenBoard82() {
   return {{6, 1, 6, 6, 6, 2, 6, 6, 6, 6, 6, 6, 6, 4, 6, 3, 6, 5, 6, 6},
           {6, 6, 6, 6, 6, 6, 6, 1, 2, 3, 4, 5, 6, 6, 6, 6, 6, 6, 6, 6},
-          {{7, 4, 5},
-           {5},
-           {11, 17},
-           {8, 1, 7},
-           {1, 2, 10, 7},
-           {12, 14},
-           {4, 5, 9, 1},
-           {4, 18},
-           {7, 19},
-           {5, 20},
-           {3, 15},
-           {6, 13},
-           {12, 16, 15},
-           {6, 16, 17},
-           {11, 13, 20, 17},
-           {13, 14},
-           {14, 20, 15},
-           {8},
-           {9},
-           {15, 17, 10}},
+          {{7, 4, 5},        {5},      {11, 17},     {8, 1, 7}, {1, 2, 10, 7}, {12, 14},     {4, 5, 9, 1},
+           {4, 18},          {7, 19},  {5, 20},      {3, 15},   {6, 13},       {12, 16, 15}, {6, 16, 17},
+           {11, 13, 20, 17}, {13, 14}, {14, 20, 15}, {8},       {9},           {15, 17, 10}},
           6};
 }
 
@@ -372,7 +353,8 @@ bool dragGoal63(const pz::Frames& f) {
 
 pz::SwapBoard makeSwapBoard62() {
   auto l = swapBoard62();
-  return pz::SwapBoard(l.start, l.goal, l.links, pz::SwapBoard::Options{.unlinkedSelects = false, .sameDrops = true});
+  return pz::SwapBoard(l.start, l.goal, l.links,
+                       pz::SwapBoard::Options{.unlinkedSelects = false, .sameDrops = true});
 }
 
 pz::DragBoard makeDragBoard63() {
@@ -412,31 +394,41 @@ std::vector<engine::ViewRow> viewRows() {
   hides[2].push_back(hide("zoom1", solved(2)));
   for (int z = 2; z <= 9; ++z) hides[2].push_back(hide(zoom(z), taken(z - 1)));
   hides[2].push_back(hide("zoom10", solved(10)));
-  hides[3] = {hide("zoom11", solved(12)),  hideAll({"obj11", "zoom14"}, taken(11)),
+  hides[3] = {hide("zoom11", solved(12)),
+              hideAll({"obj11", "zoom14"}, taken(11)),
               hideAll({"zoom17", "zoom18"}, solved(21)),
-              hide("zoom22", solved(23)),  hide("zoom26", taken(18)),
-              hide("zoom27", solved(28)),  hide("zoom30", taken(21)),
+              hide("zoom22", solved(23)),
+              hide("zoom26", taken(18)),
+              hide("zoom27", solved(28)),
+              hide("zoom30", taken(21)),
               hide("zoom31", solved(32))};
-  hides[4] = {hide("zoom12", taken(9)),  hide("zoom13", taken(10)), hide("zoom15", taken(12)),
-              hide("zoom21", taken(14)), hideAll({"obj17", "zoom25"}, taken(17)),
-              hide("zoom29", taken(20)), hide("zoom33", taken(23)), hide("zoom35", solved(36)),
-              hide("zoom37", solved(37)), hideAll({"obj46", "zoom76"}, taken(46)), hide("zoom24", taken(16))};
-  hides[5] = {hide("zoom16", taken(13)), hideAll({"zoom19", "zoom20"}, solved(21)), hide("zoom23", taken(15)),
-              hide("zoom28", taken(19)), hide("zoom32", taken(22)), hide("zoom36", taken(25)),
-              hide("zoom34", taken(24))};
+  hides[4] = {hide("zoom12", taken(9)),
+              hide("zoom13", taken(10)),
+              hide("zoom15", taken(12)),
+              hide("zoom21", taken(14)),
+              hideAll({"obj17", "zoom25"}, taken(17)),
+              hide("zoom29", taken(20)),
+              hide("zoom33", taken(23)),
+              hide("zoom35", solved(36)),
+              hide("zoom37", solved(37)),
+              hideAll({"obj46", "zoom76"}, taken(46))};
+  hides[5] = {hide("zoom16", taken(13)), hideAll({"zoom19", "zoom20"}, solved(21)),
+              hide("zoom23", taken(15)), hide("zoom28", taken(19)),
+              hide("zoom32", taken(22)), hide("zoom36", taken(25))};
   hides[6] = {hide("zoom38", solved(39)), hide("zoom39", taken(26)), hide("zoom41", taken(28)),
               hide("zoom42", taken(29))};
   hides[7] = {hide("hit1", hitFlag(27)), hide("zoom40", taken(27)), hide("zoom43", hitFlag(29)),
               hide("zoom44", taken(30))};
-  hides[8] = {hide("zoom48", taken(31)), hide("zoom49", taken(32)), hide("zoom51", taken(34)),
-              hide("zoom54", taken(37)), hide("zoom56", taken(38)), hide("zoom57", solved(58) + "&" + solved(59)),
-              hide("zoom50", taken(33)), hide("zoom53", taken(36))};
+  hides[8] = {hide("zoom48", taken(31)), hide("zoom49", taken(32)),
+              hide("zoom51", taken(34)), hide("zoom54", taken(37)),
+              hide("zoom56", taken(38)), hide("zoom57", solved(58) + "&" + solved(59))};
   auto& h9 = hides[9];
   h9 = {hide("zoom47", solved(48)), hide("zoom55", solved(56)), hide("zoom58", solved(58)),
-        hide("zoom59", solved(59)), hide("zoom52", taken(35))};
+        hide("zoom59", solved(59))};
   for (auto [z, item] : {std::pair{60, 39}, {65, 40}, {68, 41}, {69, 42}, {72, 43}, {73, 44}, {74, 45}})
     h9.push_back(hideAll({levels::n("obj", item), zoom(z)}, taken(item)));
-  for (auto [z, item] : {std::pair{66, 39}, {67, 40}, {70, 41}, {71, 42}}) h9.push_back(hide(zoom(z), hitFlag(item)));
+  for (auto [z, item] : {std::pair{66, 39}, {67, 40}, {70, 41}, {71, 42}})
+    h9.push_back(hide(zoom(z), hitFlag(item)));
   // A cover shown until its pair of lamps is lit.
   const std::pair<const char*, std::vector<std::string>> covers[] = {
       {"hit1", {solved(58), solved(59)}},
@@ -489,8 +481,8 @@ std::vector<engine::ViewRow> viewRows() {
 
 std::vector<std::string> booleanKeys() {
   std::set<std::string> keys;
-  for (int k : {1,  2,  4,  10, 11, 12, 13, 16, 17, 18, 19, 20, 21, 22, 23, 26, 27, 28, 29, 31, 32, 35, 36, 37,
-                38, 39, 41, 43, 44, 45, 47, 48, 51, 55, 56, 58, 59, 61, 62, 63, 64, 78, 81, 82})
+  for (int k : {1,  2,  4,  10, 11, 12, 13, 16, 17, 18, 19, 20, 21, 22, 23, 26, 27, 28, 29, 31, 32, 35,
+                36, 37, 38, 39, 41, 43, 44, 45, 47, 48, 51, 55, 56, 58, 59, 61, 62, 63, 64, 78, 81, 82})
     keys.insert(solved(k));
   for (int k : {1, 2, 3, 5, 6, 7, 8}) keys.insert(levels::n("puzzlesolvedin", k));
   for (int k : {1, 3, 4, 6}) keys.insert(levels::n("puzzlesolvedmain", k));
@@ -588,14 +580,18 @@ void addClips(engine::LevelSpec& spec) {
       {.view = "zoom35",
        .solved = solved(35),
        .machineCloseUpOnly = true,
-       .stages = {{.label = "a2", .passWhen = solved(35), .passTo = "a3", .clickKey = solved(35),
-                   .clickButton = "q1", .hideHint = "mcHint_23"}},
+       .stages = {{.label = "a2",
+                   .passWhen = solved(35),
+                   .passTo = "a3",
+                   .clickKey = solved(35),
+                   .clickButton = "q1",
+                   .hideHint = "mcHint_23"}},
        .resumeWhen = "i10_hit1",
        .resumeAt = "a2"});
 
   // The gates: an opened gate plays its reward once (its flag set as it starts) and hands it out;
-  // the way into the puzzle is a hot-spot of its first frame. The scenes show the gates as their
-  // hot-spots (no copies), which their rows hide once the reward is taken.
+  // the way into the puzzle is a hot-spot of its first frame. A scene shows a gate's copy, whose
+  // way in goes once the reward is taken.
   for (const GateRow& r : gateRows()) {
     GateZoom g{.view = zoom(r.n),
                .puzzle = zoom(r.puzzle),
@@ -607,6 +603,7 @@ void addClips(engine::LevelSpec& spec) {
     g.rewards = r.rewards;
     g.finish.useUp = r.useUp;
     g.hint = r.hint;
+    if (!r.rewards.empty()) g.hotSpot = zoom(r.n);
     spec.gates[clip(r.n)] = g;
   }
   // zoom46: the gate opens to "a2" and waits for the lever there; its last frame is the way to
@@ -646,7 +643,9 @@ void addClips(engine::LevelSpec& spec) {
   // the level's code).
   for (int k : {1, 2, 6})
     row(spec, levels::n("in", k) + "_mc",
-        {.view = levels::n("iner", k), .solved = levels::n("puzzlesolvedin", k), .clickOpen = levels::n("puzzlesolvedin", k)});
+        {.view = levels::n("iner", k),
+         .solved = levels::n("puzzlesolvedin", k),
+         .clickOpen = levels::n("puzzlesolvedin", k)});
 }
 
 void addSkippables(engine::LevelSpec& spec) {
