@@ -15,7 +15,7 @@
 
 namespace {
 
-const std::set<int> STILL_TO_MEND = {14, 16, 17, 18, 21, 22, 23, 24};
+const std::set<int> STILL_TO_MEND = {14, 17, 18, 21, 22, 23, 24};
 
 // What a level's rows hide on purpose, by level: level 1's spike trap loses its clue card and the
 // slab over its way on once passed, and the blade trap's water drains at the lever; level 5's

@@ -6,11 +6,11 @@
 
 #include "engine/arms/puzzle_clip.h"
 #include "engine/arms/skip_panel.h"
-#include "engine/level_save.h"
-#include "engine/puzzles/board_view.h"
 #include "engine/challenge/challenge_row.h"
 #include "engine/conditions.h"
 #include "engine/level_description.h"
+#include "engine/level_save.h"
+#include "engine/puzzles/board_view.h"
 #include "engine/views/table_forms.h"
 #include "levels/level_names.h"
 
@@ -278,26 +278,29 @@ const std::vector<SkipRow>& skipRows() {
   // Panel numbers run against the close-ups' order (zoom66 is panel 1); each solve or confirmed
   // skip leads through the relay scene to the gate, zoom67's straight to its gate.
   static const std::vector<SkipRow> rows = {
-      {2, 65, 70, "main12", 1, 3, 8, 1, {3}},          {1, 66, 71, "main11", 2, 7, 15, 2, {11}},
-      {3, 67, 72, "zoom32", 3, 18, 32, 3, {21}},       {4, 68, 73, "main14", 4, 19, 33, 4, {22, 23, 24, 25, 26}},
+      {2, 65, 70, "main12", 1, 3, 8, 1, {3}},
+      {1, 66, 71, "main11", 2, 7, 15, 2, {11}},
+      {3, 67, 72, "zoom32", 3, 18, 32, 3, {21}},
+      {4, 68, 73, "main14", 4, 19, 33, 4, {22, 23, 24, 25, 26}},
       {5, 69, 74, "main15", 5, 38, 52, 5, {38, 39}},
   };
   return rows;
 }
 
 engine::puzzles::LinkedLayout swapBoard68() {
-  return {{7, 6, 5, 4, 3, 2, 1}, {4, 7, 6, 3, 5, 1, 2}, {{2, 7}, {1, 3}, {2, 4}, {3, 5}, {4, 6}, {5, 7}, {6, 1}}, 0};
+  return {{7, 6, 5, 4, 3, 2, 1},
+          {4, 7, 6, 3, 5, 1, 2},
+          {{2, 7}, {1, 3}, {2, 4}, {3, 5}, {4, 6}, {5, 7}, {6, 1}},
+          0};
 }
 
 engine::puzzles::StepLayout tokenBoard66() {
   // The cells by row, top to bottom, and column, left to right; 0 is a hole.
-  static const int grid[7][11] = {{1, 2, 3, 4, 5, 0, 6, 7, 8, 9, 10},
-                                  {21, 20, 19, 18, 17, 16, 15, 14, 13, 12, 11},
-                                  {22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32},
-                                  {0, 41, 40, 39, 38, 37, 36, 35, 34, 33, 0},
-                                  {42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52},
-                                  {62, 61, 60, 59, 58, 57, 56, 55, 54, 53, 71},
-                                  {63, 64, 65, 66, 73, 0, 72, 67, 68, 69, 70}};
+  static const int grid[7][11] = {
+      {1, 2, 3, 4, 5, 0, 6, 7, 8, 9, 10},           {21, 20, 19, 18, 17, 16, 15, 14, 13, 12, 11},
+      {22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32}, {0, 41, 40, 39, 38, 37, 36, 35, 34, 33, 0},
+      {42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52}, {62, 61, 60, 59, 58, 57, 56, 55, 54, 53, 71},
+      {63, 64, 65, 66, 73, 0, 72, 67, 68, 69, 70}};
   constexpr int CELLS = 73, EMPTY = 4;
   engine::puzzles::StepLayout l{.start = engine::puzzles::Frames(CELLS, EMPTY),
                                 .goal = engine::puzzles::Frames(CELLS, EMPTY),
@@ -448,12 +451,15 @@ void addGates(engine::LevelSpec& spec) {
   using engine::arms::GateZoom;
   for (const SkipRow& r : skipRows()) {
     GateZoom& g = spec.gates[levels::n("puz", r.gate)] = {.view = levels::n("zoom", r.gate),
-                                                           .puzzle = levels::n("zoom", r.zoom),
-                                                           .solved = solved(r.puzzle),
-                                                           .gate = levels::n("new_var", r.gateFlag)};
+                                                          .puzzle = levels::n("zoom", r.zoom),
+                                                          .solved = solved(r.puzzle),
+                                                          .gate = levels::n("new_var", r.gateFlag)};
     // An opened gate rests on its last frame, its rewards armed there until taken.
     g.opened = "";
     g.rewards = r.rewards;
+    // The ways into zoom32, zoom33 and zoom52 stand inside their gates' copies on the rooms, and
+    // go once the gate's rewards are taken.
+    if (r.gate == 32 || r.gate == 33 || r.gate == 52) g.hotSpot = g.view;
   }
   // zoom52 takes the Knife at "a1" first; "a2" tests the panel, the reward plays on to the end.
   GateZoom& g52 = spec.gates["puz52"];
@@ -487,8 +493,8 @@ engine::puzzles::BoardRig tokenRig69(engine::LevelApi& api) {
 
 void addSkippables(engine::LevelSpec& spec) {
   for (const SkipRow& r : skipRows()) {
-    auto& p = spec.addSkippable(r.k, levels::n("zoom", r.zoom), levels::n("puz", r.zoom), solved(r.puzzle), r.to,
-                                r.video);
+    auto& p = spec.addSkippable(r.k, levels::n("zoom", r.zoom), levels::n("puz", r.zoom), solved(r.puzzle),
+                                r.to, r.video);
     p.clueToggle = true;
     p.toggleName = "hint1";
     p.hintButton = hintNo(r.hint);
@@ -567,8 +573,7 @@ std::vector<engine::ViewRow> viewRows() {
       {5,
        {hide("zoom29", t(18)), hide("zoom35", solved(36)), hide("zoom41", t(31)),
         hideAll({"zoom45", "obj33"}, t(33)), hide("zoom54", t(40)), hide("zoom61", bothTaken({44, 45})),
-        hide("zoom62", t(46)), hideAll({"zoom51", "obj37"}, t(37)), hide("zoom32", t(21)),
-        hide("zoom33", bothTaken({22, 23, 24, 25, 26}))}},
+        hide("zoom62", t(46)), hideAll({"zoom51", "obj37"}, t(37))}},
       // zoom53 goes once its own drop is done: lock 54 has nothing to do with it.
       {6,
        {hide("zoom22", t(13)), hide("zoom28", t(17)), hide("zoom42", t(32)), hide("zoom50", t(36)),
@@ -579,7 +584,7 @@ std::vector<engine::ViewRow> viewRows() {
         hide("zoom60", t(43))}},
       {8,
        {hide("zoom23", t(14)), hide("zoom31", t(20)), hide("zoom58", t(42)), hide("zoom59", solved(60)),
-        hide("zoom27", t(16)), hide("zoom52", bothTaken({38, 39}))}}};
+        hide("zoom27", t(16))}}};
   auto rows = engine::sceneRows(8, hides);
   // Once zoom70's sockets are all filled, every arrival at main8 leads on to the forest.
   rows[7].relays.push_back({.when = solved(64), .to = "main9", .delayMs = 200});
@@ -625,8 +630,8 @@ std::vector<engine::ViewRow> viewRows() {
   // lever is pulled, zoom63's until its four sockets are filled; zoom48's on every entry.
   table.machines.push_back({52, Machine::Kind::Plain, "i8_hit", hintNo(26), "!i8_hit"});
   table.machines.push_back({37, Machine::Kind::Plain, "i6_hit", hintNo(21), "!i6_hit"});
-  table.machines.push_back({37, Machine::Kind::Taps, solved(37), hintNo(40),
-                            "i6_hit&" + solved(38) + "&!" + solved(37)});
+  table.machines.push_back(
+      {37, Machine::Kind::Taps, solved(37), hintNo(40), "i6_hit&" + solved(38) + "&!" + solved(37)});
   table.machines.push_back({31, Machine::Kind::Plain, "i30_hit", hintNo(17), "!i30_hit"});
   table.machines.push_back({63, Machine::Kind::Taps, solved(40), hintNo(35), "!" + solved(63)});
   table.machines.push_back({48, Machine::Kind::Plain, "", hintNo(25), ""});
