@@ -697,7 +697,11 @@ for s in range(1, 12):
 for z in range(1, 83):
     w(f"  frame zoom{z}")
     w("    place _ Near x=0 y=0 noinput")
-    if z not in SKIPS and z not in (78, 79, 80):
+    panelled = z in LOCKS or z in TAPS or z in DROPS or z in SOCKETS or z in GATES or z in CLICKS or z in STEPPED
+    if panelled and z not in LOOSE and z not in SKIPS and spot_of(z) != "StChest":
+        # The clip's panel lies in its object's face, a rim of the object round it.
+        level_art.room_framing(w, spot_of(z), (250, 110, 300, 220))
+    elif z not in SKIPS and z not in (78, 79, 80):
         level_art.room_closeup(w, spot_of(z))
     level_art.closeup_back(w, BTN)
     if z in HINTS and z not in SKIPS:
