@@ -20,12 +20,6 @@ using engine::hide;
 using engine::hideAll;
 
 namespace {
-std::string solved(int k) {
-  return levels::n("puzzlesolved", k);
-}
-std::string hintNo(int k) {
-  return (k < 10 ? "mcHint_0" : "mcHint_") + std::to_string(k);
-}
 std::string bothTaken(std::initializer_list<int> items) {
   std::string c;
   for (int k : items) c += (c.empty() ? "" : "&") + levels::taken(k);
@@ -140,13 +134,13 @@ engine::arms::TrapLives forestTrap() {
 // ---------------------------------------------------------------- close-up machines
 
 const std::vector<engine::arms::CloseUpLock>& lockRows() {
-  auto row = [](int n, std::vector<int> answer, std::string clue, std::vector<int> rewards, int hint,
+  auto row = [](int n, std::vector<int> answer, std::string clue, std::vector<int> rewards, int button,
                 std::vector<int> useUp = {}) {
     auto lock = engine::arms::codeLock(solved(n), std::move(answer), clue);
     // The hint shows while the clue is in hand and the lock still shut.
     std::string when = (clue.empty() ? "" : clue + "&") + "!" + solved(n);
     return engine::arms::CloseUpLock{
-        n, std::move(lock), std::move(rewards), hintNo(hint), std::move(when), std::move(useUp)};
+        n, std::move(lock), std::move(rewards), hint(button), std::move(when), std::move(useUp)};
   };
   // Each lock opens on its code once its clue is in hand; the rewards wait at the clip's end.
   static const std::vector<engine::arms::CloseUpLock> rows = {
@@ -169,15 +163,16 @@ const std::vector<engine::arms::CloseUpLock>& lockRows() {
 }
 
 const std::vector<engine::arms::CloseUpTaps>& tapRows() {
-  auto row = [](int n, int buttons, const std::string& answer, int clue, std::vector<int> rewards, int hint) {
+  auto row = [](int n, int buttons, const std::string& answer, int clue, std::vector<int> rewards,
+                int button) {
     auto seq = engine::arms::tapPanel(buttons, answer, solved(clue), solved(n));
     // The play after the solve belongs to the close-up: leaving within its 200 ms drops it (the flag
     // stands and the next arrival shows the panel solved), so input is never left locked.
-    seq.view = levels::n("zoom", n);
+    seq.view = zoom(n);
     seq.lockInput = false;
     seq.lockOnPlay = true;
     std::string when = solved(clue) + "&!" + solved(n);
-    return engine::arms::CloseUpTaps{n, std::move(seq), std::move(rewards), hintNo(hint), std::move(when),
+    return engine::arms::CloseUpTaps{n, std::move(seq), std::move(rewards), hint(button), std::move(when),
                                      {}};
   };
   // The buttons answer once their clue view has been seen.
@@ -210,8 +205,7 @@ const std::vector<SocketClip>& socketClips() {
 std::vector<engine::DropRule> dropRules() {
   std::vector<engine::DropRule> out;
   for (const auto& d : dropClips())
-    out.push_back(engine::objecthitRule(levels::n("zoom", d.zoom), d.item, d.flag, levels::n("puz", d.zoom),
-                                        "a1", "a1"));
+    out.push_back(engine::objecthitRule(zoom(d.zoom), d.item, d.flag, puz(d.zoom), "a1", "a1"));
   // The Knife goes into zoom52's gate at "a1"; the gate then tests its panel.
   out.push_back(engine::objecthitRule("zoom52", 37, "i8_hit", "puz52", "a1", "a1"));
   // The clips in stages take their items at the label each stage waits at.
@@ -232,8 +226,8 @@ std::vector<engine::SocketTarget> socketTargets() {
   std::vector<engine::SocketTarget> out;
   for (const auto& s : socketClips()) {
     engine::SocketTarget t;
-    t.view = levels::n("zoom", s.zoom);
-    t.target = levels::n("puz", s.zoom);
+    t.view = zoom(s.zoom);
+    t.target = puz(s.zoom);
     t.sockets = engine::numberedSockets(s.items, s.flag);
     t.solvedFlag = solved(s.solved);
     out.push_back(std::move(t));
@@ -251,23 +245,20 @@ std::vector<engine::SocketTarget> socketTargets() {
 void addClips(engine::LevelSpec& spec) {
   using engine::arms::closeUpClip;
   for (const auto& l : lockRows()) {
-    auto& p = spec.puzzles[levels::n("puz", l.n)] =
-        closeUpClip(levels::n("zoom", l.n), l.lock.vstr, l.hint, l.rewards);
+    auto& p = spec.puzzles[puz(l.n)] = closeUpClip(zoom(l.n), l.lock.vstr, l.hint, l.rewards);
     p.lock = l.lock;
     p.finish.useUp = l.useUp;
   }
   for (const auto& t : tapRows()) {
-    auto& p = spec.puzzles[levels::n("puz", t.n)] =
-        closeUpClip(levels::n("zoom", t.n), t.seq.solved, t.hint, t.rewards);
+    auto& p = spec.puzzles[puz(t.n)] = closeUpClip(zoom(t.n), t.seq.solved, t.hint, t.rewards);
     p.taps = t.seq;
     p.releaseAtStart = true;
   }
   for (const auto& d : dropClips())
-    spec.puzzles[levels::n("puz", d.zoom)] =
-        closeUpClip(levels::n("zoom", d.zoom), d.flag, hintNo(d.hint), d.rewards);
+    spec.puzzles[puz(d.zoom)] = closeUpClip(zoom(d.zoom), d.flag, hint(d.hint), d.rewards);
   for (const auto& s : socketClips()) {
-    auto& p = spec.puzzles[levels::n("puz", s.zoom)] =
-        closeUpClip(levels::n("zoom", s.zoom), solved(s.solved), s.hint ? hintNo(s.hint) : "", s.rewards);
+    auto& p = spec.puzzles[puz(s.zoom)] =
+        closeUpClip(zoom(s.zoom), solved(s.solved), s.hint ? hint(s.hint) : "", s.rewards);
     // zoom16's door becomes the passage to main3, zoom70's the way on to the forest.
     p.finish.to = s.onTo;
     p.finish.delayMs = s.onTo.empty() ? 0 : 200;
@@ -380,33 +371,33 @@ void addStaged(engine::LevelSpec& spec) {
   // zoom31: the palm script at "a1", the lever at "a2", the lever pulled at "a3"; its end ("a4")
   // hands out obj20.
   {
-    auto& p = spec.puzzles["puz31"] = closeUpClip("zoom31", "i30_hit", hintNo(17), {20});
+    auto& p = spec.puzzles["puz31"] = closeUpClip("zoom31", "i30_hit", hint(17), {20});
     p.stages = {{.label = "a1", .passWhen = "i4_hit", .passTo = "a2"},
                 {.label = "a2", .passWhen = "i5_hit", .passTo = "a3"},
                 {.label = "a3", .passWhen = "i30_hit", .passTo = "a4", .clickKey = "i30_hit"}};
   }
   // zoom37: the symbol at "a1", then the press panel at "a2" once zoom38 is seen; obj28 at the end.
   {
-    auto& p = spec.puzzles["puz37"] = closeUpClip("zoom37", solved(37), hintNo(40), {28});
+    auto& p = spec.puzzles["puz37"] = closeUpClip("zoom37", solved(37), hint(40), {28});
     p.stages = {{.label = "a1", .passWhen = "i6_hit", .passTo = "a2"},
                 {.label = "a2",
                  .passWhen = solved(37),
                  .passTo = "a3",
                  .taps = engine::arms::tapPanel(3, "q1q3q1q2q3q2", solved(38), solved(37)),
-                 .hideHint = hintNo(21),
-                 .showHint = hintNo(40),
+                 .hideHint = hint(21),
+                 .showHint = hint(40),
                  .showWhen = solved(38)}};
   }
   // zoom63: four sockets at "a1", the stones pressed in order at "a2" once the pots are seen in
   // iner5; the Fire Strick at the end, and the pots leave the strip.
   {
-    auto& p = spec.puzzles["puz63"] = closeUpClip("zoom63", solved(40), hintNo(35), {47});
+    auto& p = spec.puzzles["puz63"] = closeUpClip("zoom63", solved(40), hint(35), {47});
     p.stages = {{.label = "a1", .passWhen = solved(63), .passTo = "a2"},
                 {.label = "a2",
                  .passWhen = solved(40),
                  .passTo = "a3",
                  .taps = engine::arms::tapPanel(4, "s4s2s3s1s2", "i44_hit", solved(40), 10, "s"),
-                 .hideHint = hintNo(35)}};
+                 .hideHint = hint(35)}};
     p.finish.useUp = {22, 23, 24, 25, 26};
   }
   // zoom28's lid lifts at a press.
@@ -418,7 +409,7 @@ void addStaged(engine::LevelSpec& spec) {
   // lock of zoom25 is open.
   spec.puzzles["puz24"] = closeUpClip("zoom24", solved(25), "");
   // zoom48's skull clue: played on every drop, never shown solved (its end is the level's own).
-  spec.puzzles["puz48"] = closeUpClip("zoom48", "", hintNo(25));
+  spec.puzzles["puz48"] = closeUpClip("zoom48", "", hint(25));
 }
 
 void addItemViews(engine::LevelSpec& spec) {
@@ -429,7 +420,7 @@ void addItemViews(engine::LevelSpec& spec) {
   }
   // The skull: two items at its stages, the symbol inside at the end.
   {
-    auto& p = spec.puzzles["in2"] = engine::arms::closeUpClip("iner2", "i13_hit", hintNo(39), {48});
+    auto& p = spec.puzzles["in2"] = engine::arms::closeUpClip("iner2", "i13_hit", hint(39), {48});
     p.stages = {{.label = "a1", .passWhen = "i12_hit", .passTo = "a2"},
                 {.label = "a2", .passWhen = "i13_hit", .passTo = "a3"}};
   }
@@ -450,10 +441,10 @@ void addItemViews(engine::LevelSpec& spec) {
 void addGates(engine::LevelSpec& spec) {
   using engine::arms::GateZoom;
   for (const SkipRow& r : skipRows()) {
-    GateZoom& g = spec.gates[levels::n("puz", r.gate)] = {.view = levels::n("zoom", r.gate),
-                                                          .puzzle = levels::n("zoom", r.zoom),
-                                                          .solved = solved(r.puzzle),
-                                                          .gate = levels::n("new_var", r.gateFlag)};
+    GateZoom& g = spec.gates[puz(r.gate)] = {.view = zoom(r.gate),
+                                             .puzzle = zoom(r.zoom),
+                                             .solved = solved(r.puzzle),
+                                             .gate = levels::n("new_var", r.gateFlag)};
     // An opened gate rests on its last frame, its rewards armed there until taken.
     g.opened = "";
     g.rewards = r.rewards;
@@ -465,13 +456,13 @@ void addGates(engine::LevelSpec& spec) {
   GateZoom& g52 = spec.gates["puz52"];
   g52.testLabel = "a2";
   g52.releaseAtTest = true;
-  g52.hint = hintNo(26);
+  g52.hint = hint(26);
   g52.steps["a1"] = [](engine::arms::PuzzleStep& step) {
     step.api.enabletrue();
     step.clip.stop();
     if (step.api.save().flag("i8_hit")) step.clip.goTo("a2");
   };
-  g52.steps["a2"] = [](engine::arms::PuzzleStep& step) { step.hideOnView(hintNo(26)); };
+  g52.steps["a2"] = [](engine::arms::PuzzleStep& step) { step.hideOnView(hint(26)); };
 }
 
 // The chosen tokens of zoom68 and zoom69 glow white.
@@ -493,11 +484,10 @@ engine::puzzles::BoardRig tokenRig69(engine::LevelApi& api) {
 
 void addSkippables(engine::LevelSpec& spec) {
   for (const SkipRow& r : skipRows()) {
-    auto& p = spec.addSkippable(r.k, levels::n("zoom", r.zoom), levels::n("puz", r.zoom), solved(r.puzzle),
-                                r.to, r.video);
+    auto& p = spec.addSkippable(r.k, zoom(r.zoom), puz(r.zoom), solved(r.puzzle), r.to, r.video);
     p.clueToggle = true;
     p.toggleName = "hint1";
-    p.hintButton = hintNo(r.hint);
+    p.hintButton = hint(r.hint);
     if (r.zoom == 66) {
       // The tokens step at once and input stays on: a press right after another moves them again.
       p.board = [](engine::LevelApi& api) {
@@ -621,20 +611,20 @@ std::vector<engine::ViewRow> viewRows() {
   // The hints of the drop targets and socket targets show until their clip is done.
   using Machine = engine::CloseUpMachine;
   for (const auto& d : dropClips())
-    table.machines.push_back({d.zoom, Machine::Kind::Plain, d.flag, hintNo(d.hint), "!" + d.flag});
+    table.machines.push_back({d.zoom, Machine::Kind::Plain, d.flag, hint(d.hint), "!" + d.flag});
   for (const auto& s : socketClips())
     if (s.hint)
       table.machines.push_back(
-          {s.zoom, Machine::Kind::Plain, solved(s.solved), hintNo(s.hint), "!" + solved(s.solved)});
+          {s.zoom, Machine::Kind::Plain, solved(s.solved), hint(s.hint), "!" + solved(s.solved)});
   // The first stages' hints: zoom52's and zoom37's until their item is in, zoom31's until its
   // lever is pulled, zoom63's until its four sockets are filled; zoom48's on every entry.
-  table.machines.push_back({52, Machine::Kind::Plain, "i8_hit", hintNo(26), "!i8_hit"});
-  table.machines.push_back({37, Machine::Kind::Plain, "i6_hit", hintNo(21), "!i6_hit"});
+  table.machines.push_back({52, Machine::Kind::Plain, "i8_hit", hint(26), "!i8_hit"});
+  table.machines.push_back({37, Machine::Kind::Plain, "i6_hit", hint(21), "!i6_hit"});
   table.machines.push_back(
-      {37, Machine::Kind::Taps, solved(37), hintNo(40), "i6_hit&" + solved(38) + "&!" + solved(37)});
-  table.machines.push_back({31, Machine::Kind::Plain, "i30_hit", hintNo(17), "!i30_hit"});
-  table.machines.push_back({63, Machine::Kind::Taps, solved(40), hintNo(35), "!" + solved(63)});
-  table.machines.push_back({48, Machine::Kind::Plain, "", hintNo(25), ""});
+      {37, Machine::Kind::Taps, solved(37), hint(40), "i6_hit&" + solved(38) + "&!" + solved(37)});
+  table.machines.push_back({31, Machine::Kind::Plain, "i30_hit", hint(17), "!i30_hit"});
+  table.machines.push_back({63, Machine::Kind::Taps, solved(40), hint(35), "!" + solved(63)});
+  table.machines.push_back({48, Machine::Kind::Plain, "", hint(25), ""});
   for (int z : {1, 2, 3, 4, 17, 18, 19, 21, 34, 35, 38, 43, 44, 49, 59}) table.seen.push_back({z, solved(z)});
   auto zooms = engine::closeUpRows(table);
   // A group of clue views sets its combined flag once all four are seen, in any order.
@@ -655,7 +645,7 @@ std::vector<engine::ViewRow> viewRows() {
     engine::ViewRow r;
     r.label = levels::n("iner", k);
     r.kind = engine::ViewKind::Item;
-    if (k == 2) r.hints = {{hintNo(39), "!i13_hit"}};
+    if (k == 2) r.hints = {{hint(39), "!i13_hit"}};
     if (k == 5) {
       for (size_t q = 0; q < setPieces(5).size(); ++q)
         r.showWhen.push_back({levels::n("q", int(q) + 1), levels::taken(setPieces(5)[q])});
@@ -678,8 +668,7 @@ std::vector<std::string> booleanKeys() {
        {1,  2,  3,  4,  5,  6,  7,  10, 14, 16, 17, 18, 19, 20, 21, 22, 24, 25, 26, 27, 28, 29, 30, 34, 35,
         36, 37, 38, 40, 41, 42, 43, 44, 45, 49, 50, 54, 56, 58, 59, 60, 61, 62, 63, 64, 70, 71, 72, 73, 74})
     keys.insert(solved(k));
-  for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 30, 33, 40, 42, 43, 44})
-    keys.insert(levels::n("i", k, "_hit"));
+  for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 30, 33, 40, 42, 43, 44}) keys.insert(hit(k));
   const std::pair<const char*, int> sockets[] = {{"a_hit", 3}, {"b_hit", 4}, {"c_hit", 2}, {"d_hit", 4},
                                                  {"e_hit", 3}, {"f_hit", 4}, {"g_hit", 3}};
   for (const auto& [prefix, count] : sockets)
