@@ -455,13 +455,9 @@ std::vector<engine::ViewRow> viewRows() {
     rows.push_back(std::move(r));
   }
   // Item views: four clues are read on entry; the others open by a press or take the magnifier.
-  for (int k = 1; k <= 8; ++k) {
-    engine::ViewRow r;
-    r.label = levels::n("iner", k);
-    r.kind = engine::ViewKind::Item;
-    if (k == 3 || k == 5 || k == 7 || k == 8) r.sets.push_back({solvedIn(k), ""});
+  for (auto& r :
+       engine::itemRows(8, {{3, solvedIn(3)}, {5, solvedIn(5)}, {7, solvedIn(7)}, {8, solvedIn(8)}}))
     rows.push_back(std::move(r));
-  }
   return rows;
 }
 

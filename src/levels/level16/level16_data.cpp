@@ -641,18 +641,12 @@ std::vector<engine::ViewRow> viewRows() {
 
   // The item views: iner2's hint until its symbol is out; iner5's pieces shown as collected, the
   // full set the clue of zoom63's stones.
-  for (int k = 1; k <= 5; ++k) {
-    engine::ViewRow r;
-    r.label = levels::n("iner", k);
-    r.kind = engine::ViewKind::Item;
-    if (k == 2) r.hints = {{hint(39), "!i13_hit"}};
-    if (k == 5) {
-      for (size_t q = 0; q < setPieces(5).size(); ++q)
-        r.showWhen.push_back({levels::n("q", int(q) + 1), levels::taken(setPieces(5)[q])});
-      r.sets = {{"i44_hit", setComplete(5)}};
-    }
-    rows.push_back(std::move(r));
-  }
+  auto items = engine::itemRows(5);
+  items[1].hints = {{hint(39), "!i13_hit"}};
+  for (size_t q = 0; q < setPieces(5).size(); ++q)
+    items[4].showWhen.push_back({levels::n("q", int(q) + 1), levels::taken(setPieces(5)[q])});
+  items[4].sets = {{"i44_hit", setComplete(5)}};
+  rows.insert(rows.end(), items.begin(), items.end());
 
   // The leaving frame: it leaves the level and never becomes the resume point.
   engine::ViewRow leaving;
