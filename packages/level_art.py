@@ -1384,6 +1384,19 @@ def room_closeup(w, sym, box=(150, 56, 460, 340), indent="    ", suffix=""):
     return x, y, k
 
 
+def room_framing(w, sym, box, margin=None, indent="    "):
+    """The object `sym` a close-up's panel lies on, drawn so that its face frames the panel at
+    `box` (x, y, w, h) by `margin` (mx, my) all round: the panel in register with its plate. By
+    default a plate shows a rim round the panel and a disc reaches past the panel's corners."""
+    fx, fy, fw, fh = room_face(sym)
+    x, y, bw, bh = box
+    round_face = sym in SPOT_ART and SPOT_ART[sym][2].startswith("ellipse")
+    mx, my = margin or ((68, 50) if round_face else (16, 16))
+    sx, sy = (bw + 2 * mx) / fw, (bh + 2 * my) / fh
+    w(f"{indent}place _ {sym} x={round(x - mx - fx * sx)} y={round(y - my - fy * sy)} sx={sx:.3f} sy={sy:.3f} "
+      "noinput")
+
+
 def room_near_symbol(w, sym, look=None):
     """The same room up close, behind its close-ups and item views: the back wall filling the
     stage over a strip of floor, in the level's `look`."""

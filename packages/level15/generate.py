@@ -558,8 +558,11 @@ w()
 
 # The scenes' copies of their close-ups' clips, each lying over its hot-spot's object and showing the
 # clip's state there: the sockets filled, the item put in, the object opened on its rewards; no
-# wheels, keys or lock button. The gates stand on their scenes as their hot-spots only.
+# wheels, keys or lock button. A gate's copy is the gate itself, holding the way into its close-up
+# (which goes once its reward is taken) and, open, the reward; zoom46's gate, a stair down once
+# the lever is in, stands as its hot-spot.
 COPIED = {z for zs in SPEC.copies().values() for z in zs if z not in GATES}
+GATE_COPIED = {z for zs in SPEC.copies().values() for z in zs if z in GATES and z != 46}
 LABELS = {16: "a1:1,a2:5,a3:10", 26: "a1:1,a2:4,s1:5,a3:10", 35: "a1:1,a2:2,a3:10", 44: ""}
 # The item each stepped clip takes, and the frame it shows from.
 PLACED = {16: (12, 6), 26: (17, 2)}
@@ -574,6 +577,13 @@ for z in sorted(COPIED):
     sockets = [(f"i{k + 1}", f"Socket{item}") for k, item in enumerate(SOCKETS.get(z, []))]
     level_art.state_copy(w, f"Puz{z}Copy", SPOT_SIZE[spot_of(z)], 10, labels, spot_of(z), sockets, placed,
                          [(f"obj{f}", f) for f in REWARDS.get(z, [])])
+
+for z in sorted(GATE_COPIED):
+    gw, gh = SPOT_SIZE["SpotGate"]
+    level_art.state_copy(w, f"Puz{z}Copy", (gw, gh), 10, face="SpotGate",
+                         rewards=[(f"obj{f}", f) for f in REWARDS.get(z, [])],
+                         extra=lambda z=z, gw=gw, gh=gh: w(f"  button zoom{z} x=0 y=0 w={gw} h={gh} fillalpha=0.01 "
+                                                           "label=\"\""))
 w()
 
 # ---- The level timeline.
@@ -593,9 +603,15 @@ def place_spot(z, at):
     its face, the item lying on it."""
     sym = spot_of(z)
     size = SPOT_SIZE[sym]
-    if level_art.ROOM_KIND_OF[sym] in ("stand", "tall", "front"):
-        level_art.room_shadow(w, at, size)
-    level_art.room_place(w, f"zoom{z}", sym, at)
+    shadow = level_art.ROOM_KIND_OF[sym] in ("stand", "tall", "front")
+    if z in GATE_COPIED:
+        # The gate is the room's; the way into it is its copy's.
+        if shadow:
+            level_art.room_shadow(w, at, size)
+        level_art.room_place(w, "_", sym, at, "noinput")
+        level_art.room_place(w, f"puzz{z}", f"Puz{z}Copy", at, "noinput")
+        return
+    level_art.room_spot(w, f"zoom{z}", sym, at, size=size, shadow=shadow)
     if z in COPIED:
         level_art.room_place(w, f"puzz{z}", f"Puz{z}Copy", at, "noinput nochildinput")
     if z in LOOSE:
@@ -665,7 +681,7 @@ for s in range(1, 12):
             continue
         z = level_art.number(name, "zoom")
         place_spot(z, at[name])
-        placed.append((spot_of(z), at[name]))
+        placed.append((spot_of(z), at[name]) + (() if z in GATE_COPIED else (name,)))
     level_art.room_signs(w, placed)
     if s == 9:
         for name, zs in COVERS9.items():
@@ -681,7 +697,11 @@ for s in range(1, 12):
 for z in range(1, 83):
     w(f"  frame zoom{z}")
     w("    place _ Near x=0 y=0 noinput")
-    if z not in SKIPS and z not in (78, 79, 80):
+    panelled = z in LOCKS or z in TAPS or z in DROPS or z in SOCKETS or z in GATES or z in CLICKS or z in STEPPED
+    if panelled and z not in LOOSE and z not in SKIPS and spot_of(z) != "StChest":
+        # The clip's panel lies in its object's face, a rim of the object round it.
+        level_art.room_framing(w, spot_of(z), (250, 110, 300, 220))
+    elif z not in SKIPS and z not in (78, 79, 80):
         level_art.room_closeup(w, spot_of(z))
     level_art.closeup_back(w, BTN)
     if z in HINTS and z not in SKIPS:
@@ -730,6 +750,7 @@ for i in range(1, 9):
                 w(f"    place _ Piece81 x={230 + 170 * b + 24 * j} y=210 frame={p} stop noinput")
 level_art.play_span(w, LAST)
 w()
+level_art.paintings(w)
 
 # The clue toggles of the skippable puzzles: frame 2 shows what solves the board.
 for z in SKIPS:

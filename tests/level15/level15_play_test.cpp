@@ -8,6 +8,7 @@
 
 #include "levels/level15/agamecontainer15.h"
 #include "levels/level15/level15_data.h"
+#include "levels/level_names.h"
 #include "support/case_names.h"
 #include "support/served_game.h"
 
@@ -146,19 +147,19 @@ TEST_P(Level15FilledSockets, ComeBackFinishedAfterContinue) {
   const std::string view = "zoom" + std::to_string(c.view), clip = "game1.gameMc.puzz" + std::to_string(c.view);
   g.app->runtime().dispatch([&] {
     int slot = 1;
-    for (int item : c.items) level()->views().strip.putInSlot(slot++, item, levels::level15::pickUpFlag(item));
+    for (int item : c.items) level()->views().strip.putInSlot(slot++, item, levels::objTaken(item));
   });
   go(view);
   ASSERT_TRUE(run("settle"));
   for (int item : c.items) ASSERT_TRUE(run("drag item:" + std::to_string(item) + " to " + clip + "\nsettle"));
-  const std::string done = levels::level15::hitFlag(c.items.front()) + "1";
+  const std::string done = levels::hit(c.items.front()) + "1";
   ASSERT_TRUE(save().flag(done));
   ASSERT_TRUE(g.continueLevel(15, {.writeRecord = false, .then = "wait 300\nsettle"}));
   ASSERT_TRUE(run("expect game1.gameMc label " + view + "\nexpect " + clip + " frame " + std::to_string(c.endFrame)));
   EXPECT_TRUE(save().flag(done));
   for (size_t k = 0; k < c.items.size(); ++k) {
     const std::string item = std::to_string(c.items[k]);
-    EXPECT_TRUE(save().flag(levels::level15::hitFlag(c.items[k]))) << item;
+    EXPECT_TRUE(save().flag(levels::hit(c.items[k]))) << item;
     EXPECT_TRUE(run("expect item:" + item + " absent")) << "placed, not back in the strip: " << item;
     EXPECT_TRUE(run("expect " + clip + ".i" + std::to_string(k + 1) + " visible yes")) << "socket " << k + 1;
   }

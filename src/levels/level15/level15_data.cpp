@@ -33,12 +33,6 @@ namespace pz = engine::puzzles;
 using levels::zoom;
 
 namespace {
-std::string solved(int k) {
-  return levels::n("puzzlesolved", k);
-}
-std::string clip(int k) {
-  return levels::n("puzz", k);
-}
 // A forced move of the level's own: it lands whatever the player did during the wait.
 void moveLater(engine::LevelApi& api, int ms, const std::string& to) {
   api.later(ms, "", [to](platform::DisplayObject& obj) {
@@ -73,14 +67,6 @@ const std::vector<std::string>& strInventoryObject() {
   return captions;
 }
 
-std::string pickUpFlag(int item) {
-  return levels::n("obj_taken", item);
-}
-
-std::string hitFlag(int item) {
-  return levels::n("i", item) + "_hit";
-}
-
 std::string sceneOf(const std::string& closeUp) {
   static const std::map<int, std::vector<int>> groups = {
       {1, {77}},
@@ -108,8 +94,9 @@ std::vector<engine::DropRule> dropRules() {
                                    {16, 12, true},  {15, 11, false}, {9, 7, false},   {8, 6, false},
                                    {7, 5, false},   {6, 4, false},   {3, 1, false}};
   std::vector<engine::DropRule> out;
-  auto rule = [&](const std::string& view, int item, const std::string& target, bool a2) -> engine::DropRule& {
-    out.push_back(engine::dropRule(view, {item}, hitFlag(item), target, a2 ? inPhase("a2") : atFrame(1),
+  auto rule = [&](const std::string& view, int item, const std::string& target,
+                  bool a2) -> engine::DropRule& {
+    out.push_back(engine::dropRule(view, {item}, hit(item), target, a2 ? inPhase("a2") : atFrame(1),
                                    atLabel(a2 ? "a2" : "a1")));
     out.back().lockInput = true;
     return out.back();
@@ -121,7 +108,7 @@ std::vector<engine::DropRule> dropRules() {
   auto& lens = rule("iner4", 46, "in4_mc", false);
   lens.testFlag = false;
   lens.lend = true;
-  for (const auto& s : singles) rule(zoom(s.view), s.item, clip(s.view), s.waitsAtA2);
+  for (const auto& s : singles) rule(zoom(s.view), s.item, puzz(s.view), s.waitsAtA2);
   return out;
 }
 
@@ -131,10 +118,10 @@ std::vector<engine::SocketTarget> socketTargets() {
                     bool jump) {
     engine::SocketTarget t;
     t.view = zoom(view);
-    t.target = clip(view);
+    t.target = puzz(view);
     for (size_t k = 0; k < items.size(); ++k)
-      t.sockets.push_back({{items[k]}, hitFlag(items[k]), levels::n("i", int(k + 1))});
-    t.solvedFlag = hitFlag(flagItem) + "1";
+      t.sockets.push_back({{items[k]}, hit(items[k]), levels::n("i", int(k + 1))});
+    t.solvedFlag = hit(flagItem) + "1";
     t.copiesByName = true;
     t.waitAt = waitsAtA1 ? inPhase("a1") : atFrame(1);
     t.playFrom = std::move(start);
@@ -191,7 +178,7 @@ const std::vector<SpotRow>& spotRows() {
     lock(13, {2, 4, 3, 5}, "puzzlesolvedin2", "mcHint_10", {10}, {9});
     lock(21, {2, 4, 3, 5}, "open1", "mcHint_13", {14});
     lock(23, {4, 3, 5, 2}, solved(22), "mcHint_14", {15});
-    lock(29, {4, 2, 6, 3, 5}, hitFlag(46), "mcHint_18", {20}, {19, 46});
+    lock(29, {4, 2, 6, 3, 5}, hit(46), "mcHint_18", {20}, {19, 46});
     lock(32, {3, 5, 4, 2}, solved(31), "mcHint_20", {22});
     lock(36, {2, 8, 7, 6, 4}, "i10_hit1", "mcHint_24", {25});
     lock(39, {4, 2, 6, 3}, solved(38), "mcHint_26", {26});
@@ -203,22 +190,22 @@ const std::vector<SpotRow>& spotRows() {
     taps(58, 6, "q1q3q5", "i37_hit1", 20, "mcHint_42", {});
     taps(59, 6, "q2q4q6", "i37_hit1", 20, "mcHint_43", {});
     using K = SpotKind;
-    spot(3, K::Drop, hitFlag(1), {2}, "mcHint_02");
-    spot(6, K::Drop, hitFlag(4), {5}, "mcHint_04");
-    spot(7, K::Drop, hitFlag(5), {6}, "mcHint_05");
-    spot(8, K::Drop, hitFlag(6), {7}, "mcHint_06");
-    spot(9, K::Drop, hitFlag(7), {8}, "mcHint_07");
-    spot(15, K::Drop, hitFlag(11), {12}, "mcHint_11");
-    spot(33, K::Drop, hitFlag(22), {23}, "mcHint_21");
-    spot(40, K::Drop, hitFlag(26), {27}, "mcHint_27");
-    spot(42, K::Drop, hitFlag(28), {29}, "mcHint_28");
-    spot(43, K::Drop, hitFlag(29), {}, "mcHint_29");
-    spot(45, K::Drop, hitFlag(30), {}, "mcHint_31");
-    spot(49, K::Drop, hitFlag(31), {32}, "mcHint_34");
-    spot(66, K::Drop, hitFlag(39), {}, "mcHint_44");
-    spot(67, K::Drop, hitFlag(40), {}, "mcHint_45");
-    spot(70, K::Drop, hitFlag(41), {}, "mcHint_46");
-    spot(71, K::Drop, hitFlag(42), {}, "mcHint_47");
+    spot(3, K::Drop, hit(1), {2}, "mcHint_02");
+    spot(6, K::Drop, hit(4), {5}, "mcHint_04");
+    spot(7, K::Drop, hit(5), {6}, "mcHint_05");
+    spot(8, K::Drop, hit(6), {7}, "mcHint_06");
+    spot(9, K::Drop, hit(7), {8}, "mcHint_07");
+    spot(15, K::Drop, hit(11), {12}, "mcHint_11");
+    spot(33, K::Drop, hit(22), {23}, "mcHint_21");
+    spot(40, K::Drop, hit(26), {27}, "mcHint_27");
+    spot(42, K::Drop, hit(28), {29}, "mcHint_28");
+    spot(43, K::Drop, hit(29), {}, "mcHint_29");
+    spot(45, K::Drop, hit(30), {}, "mcHint_31");
+    spot(49, K::Drop, hit(31), {32}, "mcHint_34");
+    spot(66, K::Drop, hit(39), {}, "mcHint_44");
+    spot(67, K::Drop, hit(40), {}, "mcHint_45");
+    spot(70, K::Drop, hit(41), {}, "mcHint_46");
+    spot(71, K::Drop, hit(42), {}, "mcHint_47");
     spot(5, K::Sockets, "i2_hit1", {4}, "mcHint_03");
     spot(30, K::Sockets, "i15_hit1", {21}, "mcHint_19");
     spot(54, K::Sockets, "i35_hit1", {37}, "mcHint_39");
@@ -244,12 +231,9 @@ std::string leadsTo(int spot) {
 }  // namespace
 
 const std::vector<GateRow>& gateRows() {
-  static const std::vector<GateRow> rows = {{24, 61, 1, {16}, {}, ""},
-                                            {34, 62, 2, {24}, {}, "mcHint_22"},
-                                            {46, 63, 3, {}, {}, ""},
-                                            {50, 64, 4, {33}, {32}, ""},
-                                            {52, 81, 5, {35}, {34}, "mcHint_37"},
-                                            {53, 82, 6, {36}, {}, ""}};
+  static const std::vector<GateRow> rows = {
+      {24, 61, 1, {16}, {}, ""},   {34, 62, 2, {24}, {}, "mcHint_22"},   {46, 63, 3, {}, {}, ""},
+      {50, 64, 4, {33}, {32}, ""}, {52, 81, 5, {35}, {34}, "mcHint_37"}, {53, 82, 6, {36}, {}, ""}};
   return rows;
 }
 
@@ -303,7 +287,7 @@ pz::GroupLayout ringBoard64() {
     for (int k = 0; k < 8; ++k) g.push_back(first + k);
     return g;
   };
-  l.groups = {ring(1), {3, 15},  ring(9),  {11, 23}, ring(17), {5, 25},  {13, 33},
+  l.groups = {ring(1),  {3, 15},  ring(9),  {11, 23}, ring(17), {5, 25}, {13, 33},
               {21, 41}, ring(25), {27, 39}, ring(33), {35, 47}, ring(41)};
   return l;
 }
@@ -311,26 +295,9 @@ pz::GroupLayout ringBoard64() {
 pz::LinkedLayout tokenBoard82() {
   return {{6, 1, 6, 6, 6, 2, 6, 6, 6, 6, 6, 6, 6, 4, 6, 3, 6, 5, 6, 6},
           {6, 6, 6, 6, 6, 6, 6, 1, 2, 3, 4, 5, 6, 6, 6, 6, 6, 6, 6, 6},
-          {{7, 4, 5},
-           {5},
-           {11, 17},
-           {8, 1, 7},
-           {1, 2, 10, 7},
-           {12, 14},
-           {4, 5, 9, 1},
-           {4, 18},
-           {7, 19},
-           {5, 20},
-           {3, 15},
-           {6, 13},
-           {12, 16, 15},
-           {6, 16, 17},
-           {11, 13, 20, 17},
-           {13, 14},
-           {14, 20, 15},
-           {8},
-           {9},
-           {15, 17, 10}},
+          {{7, 4, 5},        {5},      {11, 17},     {8, 1, 7}, {1, 2, 10, 7}, {12, 14},     {4, 5, 9, 1},
+           {4, 18},          {7, 19},  {5, 20},      {3, 15},   {6, 13},       {12, 16, 15}, {6, 16, 17},
+           {11, 13, 20, 17}, {13, 14}, {14, 20, 15}, {8},       {9},           {15, 17, 10}},
           6};
 }
 
@@ -372,7 +339,8 @@ bool dragGoal63(const pz::Frames& f) {
 
 pz::SwapBoard makeSwapBoard62() {
   auto l = swapBoard62();
-  return pz::SwapBoard(l.start, l.goal, l.links, pz::SwapBoard::Options{.unlinkedSelects = false, .sameDrops = true});
+  return pz::SwapBoard(l.start, l.goal, l.links,
+                       pz::SwapBoard::Options{.unlinkedSelects = false, .sameDrops = true});
 }
 
 pz::DragBoard makeDragBoard63() {
@@ -406,47 +374,57 @@ void Bucket81::receive(int piece) {
 std::vector<engine::ViewRow> viewRows() {
   using engine::hide;
   using engine::hideAll;
-  const auto taken = pickUpFlag;
+  const auto taken = objTaken;
   engine::SceneHides hides;
   hides[1] = {hideAll({"obj47", "zoom77"}, taken(47))};
   hides[2].push_back(hide("zoom1", solved(2)));
   for (int z = 2; z <= 9; ++z) hides[2].push_back(hide(zoom(z), taken(z - 1)));
   hides[2].push_back(hide("zoom10", solved(10)));
-  hides[3] = {hide("zoom11", solved(12)),  hideAll({"obj11", "zoom14"}, taken(11)),
+  hides[3] = {hide("zoom11", solved(12)),
+              hideAll({"obj11", "zoom14"}, taken(11)),
               hideAll({"zoom17", "zoom18"}, solved(21)),
-              hide("zoom22", solved(23)),  hide("zoom26", taken(18)),
-              hide("zoom27", solved(28)),  hide("zoom30", taken(21)),
+              hide("zoom22", solved(23)),
+              hide("zoom26", taken(18)),
+              hide("zoom27", solved(28)),
+              hide("zoom30", taken(21)),
               hide("zoom31", solved(32))};
-  hides[4] = {hide("zoom12", taken(9)),  hide("zoom13", taken(10)), hide("zoom15", taken(12)),
-              hide("zoom21", taken(14)), hideAll({"obj17", "zoom25"}, taken(17)),
-              hide("zoom29", taken(20)), hide("zoom33", taken(23)), hide("zoom35", solved(36)),
-              hide("zoom37", solved(37)), hideAll({"obj46", "zoom76"}, taken(46)), hide("zoom24", taken(16))};
-  hides[5] = {hide("zoom16", taken(13)), hideAll({"zoom19", "zoom20"}, solved(21)), hide("zoom23", taken(15)),
-              hide("zoom28", taken(19)), hide("zoom32", taken(22)), hide("zoom36", taken(25)),
-              hide("zoom34", taken(24))};
+  hides[4] = {hide("zoom12", taken(9)),
+              hide("zoom13", taken(10)),
+              hide("zoom15", taken(12)),
+              hide("zoom21", taken(14)),
+              hideAll({"obj17", "zoom25"}, taken(17)),
+              hide("zoom29", taken(20)),
+              hide("zoom33", taken(23)),
+              hide("zoom35", solved(36)),
+              hide("zoom37", solved(37)),
+              hideAll({"obj46", "zoom76"}, taken(46))};
+  hides[5] = {hide("zoom16", taken(13)), hideAll({"zoom19", "zoom20"}, solved(21)),
+              hide("zoom23", taken(15)), hide("zoom28", taken(19)),
+              hide("zoom32", taken(22)), hide("zoom36", taken(25))};
   hides[6] = {hide("zoom38", solved(39)), hide("zoom39", taken(26)), hide("zoom41", taken(28)),
               hide("zoom42", taken(29))};
-  hides[7] = {hide("hit1", hitFlag(27)), hide("zoom40", taken(27)), hide("zoom43", hitFlag(29)),
+  hides[7] = {hide("hit1", hit(27)), hide("zoom40", taken(27)), hide("zoom43", hit(29)),
               hide("zoom44", taken(30))};
-  hides[8] = {hide("zoom48", taken(31)), hide("zoom49", taken(32)), hide("zoom51", taken(34)),
-              hide("zoom54", taken(37)), hide("zoom56", taken(38)), hide("zoom57", solved(58) + "&" + solved(59)),
-              hide("zoom50", taken(33)), hide("zoom53", taken(36))};
+  hides[8] = {hide("zoom48", taken(31)), hide("zoom49", taken(32)),
+              hide("zoom51", taken(34)), hide("zoom54", taken(37)),
+              hide("zoom56", taken(38)), hide("zoom57", solved(58) + "&" + solved(59))};
   auto& h9 = hides[9];
   h9 = {hide("zoom47", solved(48)), hide("zoom55", solved(56)), hide("zoom58", solved(58)),
-        hide("zoom59", solved(59)), hide("zoom52", taken(35))};
+        hide("zoom59", solved(59))};
   for (auto [z, item] : {std::pair{60, 39}, {65, 40}, {68, 41}, {69, 42}, {72, 43}, {73, 44}, {74, 45}})
     h9.push_back(hideAll({levels::n("obj", item), zoom(z)}, taken(item)));
-  for (auto [z, item] : {std::pair{66, 39}, {67, 40}, {70, 41}, {71, 42}}) h9.push_back(hide(zoom(z), hitFlag(item)));
+  for (auto [z, item] : {std::pair{66, 39}, {67, 40}, {70, 41}, {71, 42}})
+    h9.push_back(hide(zoom(z), hit(item)));
   // A cover shown until its pair of lamps is lit.
   const std::pair<const char*, std::vector<std::string>> covers[] = {
       {"hit1", {solved(58), solved(59)}},
-      {"hit2", {hitFlag(39), hitFlag(40)}},
-      {"hit3", {hitFlag(41), hitFlag(42)}},
+      {"hit2", {hit(39), hit(40)}},
+      {"hit3", {hit(41), hit(42)}},
       {"hit4", {taken(43), taken(44), taken(45)}}};
   for (const auto& [name, flags] : covers) h9.push_back(hide(name, engine::allOf(flags)));
   std::vector<engine::ViewRow> rows = engine::sceneRows(11, hides);
   auto& main9 = rows[8];
-  const std::string lamps[6] = {solved(58), solved(59), hitFlag(39), hitFlag(40), hitFlag(41), hitFlag(42)};
+  const std::string lamps[6] = {solved(58), solved(59), hit(39), hit(40), hit(41), hit(42)};
   // A lit lamp stands on its frame 12; an unlit one is left as the art plays it.
   for (int k = 1; k <= 6; ++k)
     main9.frames.push_back({levels::n("fire", k), lamps[k - 1], atFrame(12), engine::At{}});
@@ -460,7 +438,7 @@ std::vector<engine::ViewRow> viewRows() {
   engine::CloseUpTable t;
   t.zooms = engine::numbers(1, 82);
   t.back = sceneOf;
-  t.taken = pickUpFlag;
+  t.taken = objTaken;
   t.lying.assign(std::begin(loose), std::end(loose));
   for (int z : seen) t.seen.push_back({z, solved(z)});
   using Kind = engine::CloseUpMachine::Kind;
@@ -477,30 +455,26 @@ std::vector<engine::ViewRow> viewRows() {
     rows.push_back(std::move(r));
   }
   // Item views: four clues are read on entry; the others open by a press or take the magnifier.
-  for (int k = 1; k <= 8; ++k) {
-    engine::ViewRow r;
-    r.label = levels::n("iner", k);
-    r.kind = engine::ViewKind::Item;
-    if (k == 3 || k == 5 || k == 7 || k == 8) r.sets.push_back({levels::n("puzzlesolvedin", k), ""});
+  for (auto& r :
+       engine::itemRows(8, {{3, solvedIn(3)}, {5, solvedIn(5)}, {7, solvedIn(7)}, {8, solvedIn(8)}}))
     rows.push_back(std::move(r));
-  }
   return rows;
 }
 
 std::vector<std::string> booleanKeys() {
   std::set<std::string> keys;
-  for (int k : {1,  2,  4,  10, 11, 12, 13, 16, 17, 18, 19, 20, 21, 22, 23, 26, 27, 28, 29, 31, 32, 35, 36, 37,
-                38, 39, 41, 43, 44, 45, 47, 48, 51, 55, 56, 58, 59, 61, 62, 63, 64, 78, 81, 82})
+  for (int k : {1,  2,  4,  10, 11, 12, 13, 16, 17, 18, 19, 20, 21, 22, 23, 26, 27, 28, 29, 31, 32, 35,
+                36, 37, 38, 39, 41, 43, 44, 45, 47, 48, 51, 55, 56, 58, 59, 61, 62, 63, 64, 78, 81, 82})
     keys.insert(solved(k));
-  for (int k : {1, 2, 3, 5, 6, 7, 8}) keys.insert(levels::n("puzzlesolvedin", k));
+  for (int k : {1, 2, 3, 5, 6, 7, 8}) keys.insert(solvedIn(k));
   for (int k : {1, 3, 4, 6}) keys.insert(levels::n("puzzlesolvedmain", k));
   for (int f = 1; f <= ITEM_COUNT; ++f) {
-    keys.insert(pickUpFlag(f));
+    keys.insert(objTaken(f));
     const bool examined = f == 8 || f == 9 || f == 16 || f == 19 || f == 25 || f == 32 || f == 33 || f == 34;
-    if (!examined) keys.insert(hitFlag(f));
+    if (!examined) keys.insert(hit(f));
   }
-  for (int f : {2, 10, 15, 35, 37, 43}) keys.insert(hitFlag(f) + "1");
-  for (int k = 1; k <= 6; ++k) keys.insert(levels::n("puzz", k) + "_mc");
+  for (int f : {2, 10, 15, 35, 37, 43}) keys.insert(hit(f) + "1");
+  for (int k = 1; k <= 6; ++k) keys.insert(puzz(k) + "_mc");
   for (int k = 1; k <= 5; ++k) keys.insert(levels::n("chall_var", k));
   for (const char* k : {"door", "door1", "door9", "open1", "gameEnterFin"}) keys.insert(k);
   return {keys.begin(), keys.end()};
@@ -545,7 +519,7 @@ void addClips(engine::LevelSpec& spec) {
         if (step.onView()) moveLater(step.api, 30, to);
       };
     if (s.kind == SpotKind::Taps) p.releaseAtStart = true;
-    row(spec, clip(s.n), std::move(p));
+    row(spec, puzz(s.n), std::move(p));
   }
   // zoom45: the key's first finish on the close-up leads on to main9, at once and only once.
   spec.puzzle("puzz45").end = [](Step& step) {
@@ -565,12 +539,12 @@ void addClips(engine::LevelSpec& spec) {
   // Stepped clips. zoom16: a press opens it to "a2", the pot then plays it on to its reward.
   row(spec, "puzz16",
       {.view = "zoom16",
-       .solved = hitFlag(12),
+       .solved = hit(12),
        .hint = "mcHint_12",
        .rewards = {13},
        .machineCloseUpOnly = true,
        .stages = {{.label = "a1", .passWhen = solved(16), .passTo = "a2", .clickKey = solved(16)},
-                  {.label = "a2", .passWhen = hitFlag(12), .passTo = "a3"}}});
+                  {.label = "a2", .passWhen = hit(12), .passTo = "a3"}}});
   // zoom26: the symbol plays it to "a2", where its lock waits (armed by the level's code), which
   // opens from "s1" to the reward; the stone the clue came from leaves the strip.
   row(spec, "puzz26",
@@ -580,34 +554,39 @@ void addClips(engine::LevelSpec& spec) {
        .finish = {.useUp = {16}},
        .rewards = {18},
        .machineCloseUpOnly = true,
-       .stages = {{.label = "a1", .passWhen = hitFlag(17), .passTo = "a2"}},
-       .resumeWhen = hitFlag(17),
+       .stages = {{.label = "a1", .passWhen = hit(17), .passTo = "a2"}},
+       .resumeWhen = hit(17),
        .resumeAt = "a2"});
   // zoom35: six sockets, then one press on its button q1 plays it on from "a2".
   row(spec, "puzz35",
       {.view = "zoom35",
        .solved = solved(35),
        .machineCloseUpOnly = true,
-       .stages = {{.label = "a2", .passWhen = solved(35), .passTo = "a3", .clickKey = solved(35),
-                   .clickButton = "q1", .hideHint = "mcHint_23"}},
+       .stages = {{.label = "a2",
+                   .passWhen = solved(35),
+                   .passTo = "a3",
+                   .clickKey = solved(35),
+                   .clickButton = "q1",
+                   .hideHint = "mcHint_23"}},
        .resumeWhen = "i10_hit1",
        .resumeAt = "a2"});
 
   // The gates: an opened gate plays its reward once (its flag set as it starts) and hands it out;
-  // the way into the puzzle is a hot-spot of its first frame. The scenes show the gates as their
-  // hot-spots (no copies), which their rows hide once the reward is taken.
+  // the way into the puzzle is a hot-spot of its first frame. A scene shows a gate's copy, whose
+  // way in goes once the reward is taken.
   for (const GateRow& r : gateRows()) {
     GateZoom g{.view = zoom(r.n),
                .puzzle = zoom(r.puzzle),
                .solved = solved(r.puzzle),
-               .gate = levels::n("puzz", r.k) + "_mc",
+               .gate = puzz(r.k) + "_mc",
                .flagAt = GateFlagAt::RewardStart};
     g.opened = "";
     g.redirect = GateRedirect::Never;
     g.rewards = r.rewards;
     g.finish.useUp = r.useUp;
     g.hint = r.hint;
-    spec.gates[clip(r.n)] = g;
+    if (!r.rewards.empty()) g.hotSpot = zoom(r.n);
+    spec.gates[puzz(r.n)] = g;
   }
   // zoom46: the gate opens to "a2" and waits for the lever there; its last frame is the way to
   // the trap.
@@ -616,14 +595,14 @@ void addClips(engine::LevelSpec& spec) {
   g46.steps["a2"] = [](Step& step) {
     step.clip.stop();
     step.api.enabletrue();
-    if (step.api.save().flag(hitFlag(27))) step.clip.goTo(step.clip.totalFrames());
+    if (step.api.save().flag(hit(27))) step.clip.goTo(step.clip.totalFrames());
   };
   g46.end = [](Step& step) {
     if (step.onView()) moveLater(step.api, 30, "main10");
   };
 
   // The scenes' own clips.
-  row(spec, "main1_mc", {.view = "main1", .solved = hitFlag(47), .finish = {.to = "main2"}});
+  row(spec, "main1_mc", {.view = "main1", .solved = hit(47), .finish = {.to = "main2"}});
   row(spec, "main2_mc", {.view = "main2", .solved = "door1", .opensWhen = solved(10), .lockAsItOpens = true});
   spec.puzzle("main2_mc").end = [](Step& step) {
     if (!step.onView() || step.api.save().flag("door")) return;
@@ -646,12 +625,12 @@ void addClips(engine::LevelSpec& spec) {
   // the level's code).
   for (int k : {1, 2, 6})
     row(spec, levels::n("in", k) + "_mc",
-        {.view = levels::n("iner", k), .solved = levels::n("puzzlesolvedin", k), .clickOpen = levels::n("puzzlesolvedin", k)});
+        {.view = levels::n("iner", k), .solved = solvedIn(k), .clickOpen = solvedIn(k)});
 }
 
 void addSkippables(engine::LevelSpec& spec) {
   for (const SkipRow& r : skipRows()) {
-    auto& p = spec.addSkippable(r.k, zoom(r.puzzle), clip(r.puzzle), solved(r.puzzle), zoom(r.gate), r.k);
+    auto& p = spec.addSkippable(r.k, zoom(r.puzzle), puzz(r.puzzle), solved(r.puzzle), zoom(r.gate), r.k);
     p.clueToggle = true;
     p.confirmDelayMs = 200;
     p.lockDuringDelay = true;
@@ -726,7 +705,7 @@ engine::LevelSpec levelSpec() {
   auto& row = spec.challenge.emplace(engine::challengeRow(LEVEL).value());
   row.timedSolved = solved(64);
   row.moveSolved = solved(62);
-  spec.rewardKey = pickUpFlag;
+  spec.rewardKey = objTaken;
 
   spec.views = viewRows();
   addClips(spec);

@@ -23,10 +23,6 @@ inline constexpr int ITEM_COUNT = 47;
 
 // Caption of each item picture frame (index 0 is ""), spelled as stored, trailing blanks kept.
 const std::vector<std::string>& strInventoryObject();
-// The flag the pick-up of item picture F sets.
-std::string pickUpFlag(int item);
-// The flag a drop of item picture F sets.
-std::string hitFlag(int item);
 
 // Scene whose back button each close-up returns to ("" for labels that are no close-up).
 std::string sceneOf(const std::string& closeUp);
@@ -43,9 +39,9 @@ const std::vector<SpotRow>& spotRows();
 
 // The gates in front of the skippable puzzles: clip puzz<n> on zoom<n>.
 struct GateRow {
-  int n = 0;         // gate close-up and clip
-  int puzzle = 0;    // skippable puzzle
-  int k = 0;         // its panel number; the gate flag is puzz<k>_mc
+  int n = 0;       // gate close-up and clip
+  int puzzle = 0;  // skippable puzzle
+  int k = 0;       // its panel number; the gate flag is puzz<k>_mc
   std::vector<int> rewards{};
   std::vector<int> useUp{};
   std::string hint{};  // hidden on the gate at its last frame
@@ -114,7 +110,8 @@ inline constexpr int TRAP_POLL_MS = 3;
 inline constexpr int TRAP_LEAVE_MS = 100;
 
 // The ending video's subtitle frames.
-inline constexpr int PROMO_CUES[14] = {36, 106, 150, 213, 299, 401, 517, 657, 807, 924, 1073, 1222, 1380, 1465};
+inline constexpr int PROMO_CUES[14] = {36,  106, 150, 213,  299,  401,  517,
+                                       657, 807, 924, 1073, 1222, 1380, 1465};
 
 // Every flag the tables set or test, and every flag the record holds.
 std::vector<std::string> booleanKeys();

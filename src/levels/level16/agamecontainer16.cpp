@@ -44,10 +44,8 @@ Agamecontainer16::Agamecontainer16() {
   spec.puzzle("in4").end = [this](engine::arms::PuzzleStep& step) { armPieces(step.clip); };
   spec.skippable(DISC_65).setup = [this](platform::Clip& clip) { armDisc(clip); };
   spec.handler("zoom65") = [this] {
-    if (auto disc = needClip("puz65.mc")) {
-      runtime().tweens().cancelAllOf(disc.get());
-      disc->setRotation(0);
-    }
+    discTurn_.stop();
+    if (auto disc = needClip("puz65.mc")) disc->setRotation(0);
   };
   spec.skippable(RINGS_67).setup = [this](platform::Clip& clip) { armCheck67(clip); };
   auto& tokens = spec.skippable(TOKENS_69);
@@ -92,8 +90,8 @@ void Agamecontainer16::turnDisc() {
   if (!disc) return;
   discInput(false);
   const double to = int(disc->rotation() + DISC_STEP_65);
-  runtime().to(owner(), disc, DISC_TURN_S_65, {{platform::TweenProp::Rotation, to}}, platform::ease::backOut,
-               [this] { discInput(true); });
+  discTurn_.start({{disc, {{platform::TweenProp::Rotation, to}}}}, DISC_TURN_S_65, platform::ease::backOut,
+                  [this] { discInput(true); });
 }
 
 void Agamecontainer16::slotPressed(int k) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/agamecontainer.h"
+#include "engine/puzzles/motion.h"
 #include "levels/level16/level16_data.h"
 
 namespace levels::level16 {
@@ -65,6 +66,8 @@ class Agamecontainer16 : public engine::Agamecontainer {
   // The steps of the stones made so far (1..3): kept in memory, across leaving and a new game,
   // until the fourth stone completes the order.
   std::array<bool, STONES> stoneSteps_{};
+  // The disc's quarter turn, input back on once it stands.
+  engine::puzzles::Motion discTurn_{*this};
 };
 
 }  // namespace levels::level16

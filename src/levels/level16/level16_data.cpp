@@ -6,11 +6,11 @@
 
 #include "engine/arms/puzzle_clip.h"
 #include "engine/arms/skip_panel.h"
-#include "engine/level_save.h"
-#include "engine/puzzles/board_view.h"
 #include "engine/challenge/challenge_row.h"
 #include "engine/conditions.h"
 #include "engine/level_description.h"
+#include "engine/level_save.h"
+#include "engine/puzzles/board_view.h"
 #include "engine/views/table_forms.h"
 #include "levels/level_names.h"
 
@@ -20,12 +20,6 @@ using engine::hide;
 using engine::hideAll;
 
 namespace {
-std::string solved(int k) {
-  return levels::n("puzzlesolved", k);
-}
-std::string hintNo(int k) {
-  return (k < 10 ? "mcHint_0" : "mcHint_") + std::to_string(k);
-}
 std::string bothTaken(std::initializer_list<int> items) {
   std::string c;
   for (int k : items) c += (c.empty() ? "" : "&") + levels::taken(k);
@@ -140,13 +134,13 @@ engine::arms::TrapLives forestTrap() {
 // ---------------------------------------------------------------- close-up machines
 
 const std::vector<engine::arms::CloseUpLock>& lockRows() {
-  auto row = [](int n, std::vector<int> answer, std::string clue, std::vector<int> rewards, int hint,
+  auto row = [](int n, std::vector<int> answer, std::string clue, std::vector<int> rewards, int button,
                 std::vector<int> useUp = {}) {
     auto lock = engine::arms::codeLock(solved(n), std::move(answer), clue);
     // The hint shows while the clue is in hand and the lock still shut.
     std::string when = (clue.empty() ? "" : clue + "&") + "!" + solved(n);
     return engine::arms::CloseUpLock{
-        n, std::move(lock), std::move(rewards), hintNo(hint), std::move(when), std::move(useUp)};
+        n, std::move(lock), std::move(rewards), hint(button), std::move(when), std::move(useUp)};
   };
   // Each lock opens on its code once its clue is in hand; the rewards wait at the clip's end.
   static const std::vector<engine::arms::CloseUpLock> rows = {
@@ -169,15 +163,16 @@ const std::vector<engine::arms::CloseUpLock>& lockRows() {
 }
 
 const std::vector<engine::arms::CloseUpTaps>& tapRows() {
-  auto row = [](int n, int buttons, const std::string& answer, int clue, std::vector<int> rewards, int hint) {
+  auto row = [](int n, int buttons, const std::string& answer, int clue, std::vector<int> rewards,
+                int button) {
     auto seq = engine::arms::tapPanel(buttons, answer, solved(clue), solved(n));
     // The play after the solve belongs to the close-up: leaving within its 200 ms drops it (the flag
     // stands and the next arrival shows the panel solved), so input is never left locked.
-    seq.view = levels::n("zoom", n);
+    seq.view = zoom(n);
     seq.lockInput = false;
     seq.lockOnPlay = true;
     std::string when = solved(clue) + "&!" + solved(n);
-    return engine::arms::CloseUpTaps{n, std::move(seq), std::move(rewards), hintNo(hint), std::move(when),
+    return engine::arms::CloseUpTaps{n, std::move(seq), std::move(rewards), hint(button), std::move(when),
                                      {}};
   };
   // The buttons answer once their clue view has been seen.
@@ -210,8 +205,7 @@ const std::vector<SocketClip>& socketClips() {
 std::vector<engine::DropRule> dropRules() {
   std::vector<engine::DropRule> out;
   for (const auto& d : dropClips())
-    out.push_back(engine::objecthitRule(levels::n("zoom", d.zoom), d.item, d.flag, levels::n("puz", d.zoom),
-                                        "a1", "a1"));
+    out.push_back(engine::objecthitRule(zoom(d.zoom), d.item, d.flag, puz(d.zoom), "a1", "a1"));
   // The Knife goes into zoom52's gate at "a1"; the gate then tests its panel.
   out.push_back(engine::objecthitRule("zoom52", 37, "i8_hit", "puz52", "a1", "a1"));
   // The clips in stages take their items at the label each stage waits at.
@@ -232,8 +226,8 @@ std::vector<engine::SocketTarget> socketTargets() {
   std::vector<engine::SocketTarget> out;
   for (const auto& s : socketClips()) {
     engine::SocketTarget t;
-    t.view = levels::n("zoom", s.zoom);
-    t.target = levels::n("puz", s.zoom);
+    t.view = zoom(s.zoom);
+    t.target = puz(s.zoom);
     t.sockets = engine::numberedSockets(s.items, s.flag);
     t.solvedFlag = solved(s.solved);
     out.push_back(std::move(t));
@@ -251,23 +245,20 @@ std::vector<engine::SocketTarget> socketTargets() {
 void addClips(engine::LevelSpec& spec) {
   using engine::arms::closeUpClip;
   for (const auto& l : lockRows()) {
-    auto& p = spec.puzzles[levels::n("puz", l.n)] =
-        closeUpClip(levels::n("zoom", l.n), l.lock.vstr, l.hint, l.rewards);
+    auto& p = spec.puzzles[puz(l.n)] = closeUpClip(zoom(l.n), l.lock.vstr, l.hint, l.rewards);
     p.lock = l.lock;
     p.finish.useUp = l.useUp;
   }
   for (const auto& t : tapRows()) {
-    auto& p = spec.puzzles[levels::n("puz", t.n)] =
-        closeUpClip(levels::n("zoom", t.n), t.seq.solved, t.hint, t.rewards);
+    auto& p = spec.puzzles[puz(t.n)] = closeUpClip(zoom(t.n), t.seq.solved, t.hint, t.rewards);
     p.taps = t.seq;
     p.releaseAtStart = true;
   }
   for (const auto& d : dropClips())
-    spec.puzzles[levels::n("puz", d.zoom)] =
-        closeUpClip(levels::n("zoom", d.zoom), d.flag, hintNo(d.hint), d.rewards);
+    spec.puzzles[puz(d.zoom)] = closeUpClip(zoom(d.zoom), d.flag, hint(d.hint), d.rewards);
   for (const auto& s : socketClips()) {
-    auto& p = spec.puzzles[levels::n("puz", s.zoom)] =
-        closeUpClip(levels::n("zoom", s.zoom), solved(s.solved), s.hint ? hintNo(s.hint) : "", s.rewards);
+    auto& p = spec.puzzles[puz(s.zoom)] =
+        closeUpClip(zoom(s.zoom), solved(s.solved), s.hint ? hint(s.hint) : "", s.rewards);
     // zoom16's door becomes the passage to main3, zoom70's the way on to the forest.
     p.finish.to = s.onTo;
     p.finish.delayMs = s.onTo.empty() ? 0 : 200;
@@ -278,26 +269,29 @@ const std::vector<SkipRow>& skipRows() {
   // Panel numbers run against the close-ups' order (zoom66 is panel 1); each solve or confirmed
   // skip leads through the relay scene to the gate, zoom67's straight to its gate.
   static const std::vector<SkipRow> rows = {
-      {2, 65, 70, "main12", 1, 3, 8, 1, {3}},          {1, 66, 71, "main11", 2, 7, 15, 2, {11}},
-      {3, 67, 72, "zoom32", 3, 18, 32, 3, {21}},       {4, 68, 73, "main14", 4, 19, 33, 4, {22, 23, 24, 25, 26}},
+      {2, 65, 70, "main12", 1, 3, 8, 1, {3}},
+      {1, 66, 71, "main11", 2, 7, 15, 2, {11}},
+      {3, 67, 72, "zoom32", 3, 18, 32, 3, {21}},
+      {4, 68, 73, "main14", 4, 19, 33, 4, {22, 23, 24, 25, 26}},
       {5, 69, 74, "main15", 5, 38, 52, 5, {38, 39}},
   };
   return rows;
 }
 
 engine::puzzles::LinkedLayout swapBoard68() {
-  return {{7, 6, 5, 4, 3, 2, 1}, {4, 7, 6, 3, 5, 1, 2}, {{2, 7}, {1, 3}, {2, 4}, {3, 5}, {4, 6}, {5, 7}, {6, 1}}, 0};
+  return {{7, 6, 5, 4, 3, 2, 1},
+          {4, 7, 6, 3, 5, 1, 2},
+          {{2, 7}, {1, 3}, {2, 4}, {3, 5}, {4, 6}, {5, 7}, {6, 1}},
+          0};
 }
 
 engine::puzzles::StepLayout tokenBoard66() {
   // The cells by row, top to bottom, and column, left to right; 0 is a hole.
-  static const int grid[7][11] = {{1, 2, 3, 4, 5, 0, 6, 7, 8, 9, 10},
-                                  {21, 20, 19, 18, 17, 16, 15, 14, 13, 12, 11},
-                                  {22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32},
-                                  {0, 41, 40, 39, 38, 37, 36, 35, 34, 33, 0},
-                                  {42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52},
-                                  {62, 61, 60, 59, 58, 57, 56, 55, 54, 53, 71},
-                                  {63, 64, 65, 66, 73, 0, 72, 67, 68, 69, 70}};
+  static const int grid[7][11] = {
+      {1, 2, 3, 4, 5, 0, 6, 7, 8, 9, 10},           {21, 20, 19, 18, 17, 16, 15, 14, 13, 12, 11},
+      {22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32}, {0, 41, 40, 39, 38, 37, 36, 35, 34, 33, 0},
+      {42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52}, {62, 61, 60, 59, 58, 57, 56, 55, 54, 53, 71},
+      {63, 64, 65, 66, 73, 0, 72, 67, 68, 69, 70}};
   constexpr int CELLS = 73, EMPTY = 4;
   engine::puzzles::StepLayout l{.start = engine::puzzles::Frames(CELLS, EMPTY),
                                 .goal = engine::puzzles::Frames(CELLS, EMPTY),
@@ -377,33 +371,33 @@ void addStaged(engine::LevelSpec& spec) {
   // zoom31: the palm script at "a1", the lever at "a2", the lever pulled at "a3"; its end ("a4")
   // hands out obj20.
   {
-    auto& p = spec.puzzles["puz31"] = closeUpClip("zoom31", "i30_hit", hintNo(17), {20});
+    auto& p = spec.puzzles["puz31"] = closeUpClip("zoom31", "i30_hit", hint(17), {20});
     p.stages = {{.label = "a1", .passWhen = "i4_hit", .passTo = "a2"},
                 {.label = "a2", .passWhen = "i5_hit", .passTo = "a3"},
                 {.label = "a3", .passWhen = "i30_hit", .passTo = "a4", .clickKey = "i30_hit"}};
   }
   // zoom37: the symbol at "a1", then the press panel at "a2" once zoom38 is seen; obj28 at the end.
   {
-    auto& p = spec.puzzles["puz37"] = closeUpClip("zoom37", solved(37), hintNo(40), {28});
+    auto& p = spec.puzzles["puz37"] = closeUpClip("zoom37", solved(37), hint(40), {28});
     p.stages = {{.label = "a1", .passWhen = "i6_hit", .passTo = "a2"},
                 {.label = "a2",
                  .passWhen = solved(37),
                  .passTo = "a3",
                  .taps = engine::arms::tapPanel(3, "q1q3q1q2q3q2", solved(38), solved(37)),
-                 .hideHint = hintNo(21),
-                 .showHint = hintNo(40),
+                 .hideHint = hint(21),
+                 .showHint = hint(40),
                  .showWhen = solved(38)}};
   }
   // zoom63: four sockets at "a1", the stones pressed in order at "a2" once the pots are seen in
   // iner5; the Fire Strick at the end, and the pots leave the strip.
   {
-    auto& p = spec.puzzles["puz63"] = closeUpClip("zoom63", solved(40), hintNo(35), {47});
+    auto& p = spec.puzzles["puz63"] = closeUpClip("zoom63", solved(40), hint(35), {47});
     p.stages = {{.label = "a1", .passWhen = solved(63), .passTo = "a2"},
                 {.label = "a2",
                  .passWhen = solved(40),
                  .passTo = "a3",
                  .taps = engine::arms::tapPanel(4, "s4s2s3s1s2", "i44_hit", solved(40), 10, "s"),
-                 .hideHint = hintNo(35)}};
+                 .hideHint = hint(35)}};
     p.finish.useUp = {22, 23, 24, 25, 26};
   }
   // zoom28's lid lifts at a press.
@@ -415,7 +409,7 @@ void addStaged(engine::LevelSpec& spec) {
   // lock of zoom25 is open.
   spec.puzzles["puz24"] = closeUpClip("zoom24", solved(25), "");
   // zoom48's skull clue: played on every drop, never shown solved (its end is the level's own).
-  spec.puzzles["puz48"] = closeUpClip("zoom48", "", hintNo(25));
+  spec.puzzles["puz48"] = closeUpClip("zoom48", "", hint(25));
 }
 
 void addItemViews(engine::LevelSpec& spec) {
@@ -426,7 +420,7 @@ void addItemViews(engine::LevelSpec& spec) {
   }
   // The skull: two items at its stages, the symbol inside at the end.
   {
-    auto& p = spec.puzzles["in2"] = engine::arms::closeUpClip("iner2", "i13_hit", hintNo(39), {48});
+    auto& p = spec.puzzles["in2"] = engine::arms::closeUpClip("iner2", "i13_hit", hint(39), {48});
     p.stages = {{.label = "a1", .passWhen = "i12_hit", .passTo = "a2"},
                 {.label = "a2", .passWhen = "i13_hit", .passTo = "a3"}};
   }
@@ -447,25 +441,28 @@ void addItemViews(engine::LevelSpec& spec) {
 void addGates(engine::LevelSpec& spec) {
   using engine::arms::GateZoom;
   for (const SkipRow& r : skipRows()) {
-    GateZoom& g = spec.gates[levels::n("puz", r.gate)] = {.view = levels::n("zoom", r.gate),
-                                                           .puzzle = levels::n("zoom", r.zoom),
-                                                           .solved = solved(r.puzzle),
-                                                           .gate = levels::n("new_var", r.gateFlag)};
+    GateZoom& g = spec.gates[puz(r.gate)] = {.view = zoom(r.gate),
+                                             .puzzle = zoom(r.zoom),
+                                             .solved = solved(r.puzzle),
+                                             .gate = levels::n("new_var", r.gateFlag)};
     // An opened gate rests on its last frame, its rewards armed there until taken.
     g.opened = "";
     g.rewards = r.rewards;
+    // The ways into zoom32, zoom33 and zoom52 stand inside their gates' copies on the rooms, and
+    // go once the gate's rewards are taken.
+    if (r.gate == 32 || r.gate == 33 || r.gate == 52) g.hotSpot = g.view;
   }
   // zoom52 takes the Knife at "a1" first; "a2" tests the panel, the reward plays on to the end.
   GateZoom& g52 = spec.gates["puz52"];
   g52.testLabel = "a2";
   g52.releaseAtTest = true;
-  g52.hint = hintNo(26);
+  g52.hint = hint(26);
   g52.steps["a1"] = [](engine::arms::PuzzleStep& step) {
     step.api.enabletrue();
     step.clip.stop();
     if (step.api.save().flag("i8_hit")) step.clip.goTo("a2");
   };
-  g52.steps["a2"] = [](engine::arms::PuzzleStep& step) { step.hideOnView(hintNo(26)); };
+  g52.steps["a2"] = [](engine::arms::PuzzleStep& step) { step.hideOnView(hint(26)); };
 }
 
 // The chosen tokens of zoom68 and zoom69 glow white.
@@ -487,11 +484,10 @@ engine::puzzles::BoardRig tokenRig69(engine::LevelApi& api) {
 
 void addSkippables(engine::LevelSpec& spec) {
   for (const SkipRow& r : skipRows()) {
-    auto& p = spec.addSkippable(r.k, levels::n("zoom", r.zoom), levels::n("puz", r.zoom), solved(r.puzzle), r.to,
-                                r.video);
+    auto& p = spec.addSkippable(r.k, zoom(r.zoom), puz(r.zoom), solved(r.puzzle), r.to, r.video);
     p.clueToggle = true;
     p.toggleName = "hint1";
-    p.hintButton = hintNo(r.hint);
+    p.hintButton = hint(r.hint);
     if (r.zoom == 66) {
       // The tokens step at once and input stays on: a press right after another moves them again.
       p.board = [](engine::LevelApi& api) {
@@ -567,8 +563,7 @@ std::vector<engine::ViewRow> viewRows() {
       {5,
        {hide("zoom29", t(18)), hide("zoom35", solved(36)), hide("zoom41", t(31)),
         hideAll({"zoom45", "obj33"}, t(33)), hide("zoom54", t(40)), hide("zoom61", bothTaken({44, 45})),
-        hide("zoom62", t(46)), hideAll({"zoom51", "obj37"}, t(37)), hide("zoom32", t(21)),
-        hide("zoom33", bothTaken({22, 23, 24, 25, 26}))}},
+        hide("zoom62", t(46)), hideAll({"zoom51", "obj37"}, t(37))}},
       // zoom53 goes once its own drop is done: lock 54 has nothing to do with it.
       {6,
        {hide("zoom22", t(13)), hide("zoom28", t(17)), hide("zoom42", t(32)), hide("zoom50", t(36)),
@@ -579,7 +574,7 @@ std::vector<engine::ViewRow> viewRows() {
         hide("zoom60", t(43))}},
       {8,
        {hide("zoom23", t(14)), hide("zoom31", t(20)), hide("zoom58", t(42)), hide("zoom59", solved(60)),
-        hide("zoom27", t(16)), hide("zoom52", bothTaken({38, 39}))}}};
+        hide("zoom27", t(16))}}};
   auto rows = engine::sceneRows(8, hides);
   // Once zoom70's sockets are all filled, every arrival at main8 leads on to the forest.
   rows[7].relays.push_back({.when = solved(64), .to = "main9", .delayMs = 200});
@@ -616,20 +611,20 @@ std::vector<engine::ViewRow> viewRows() {
   // The hints of the drop targets and socket targets show until their clip is done.
   using Machine = engine::CloseUpMachine;
   for (const auto& d : dropClips())
-    table.machines.push_back({d.zoom, Machine::Kind::Plain, d.flag, hintNo(d.hint), "!" + d.flag});
+    table.machines.push_back({d.zoom, Machine::Kind::Plain, d.flag, hint(d.hint), "!" + d.flag});
   for (const auto& s : socketClips())
     if (s.hint)
       table.machines.push_back(
-          {s.zoom, Machine::Kind::Plain, solved(s.solved), hintNo(s.hint), "!" + solved(s.solved)});
+          {s.zoom, Machine::Kind::Plain, solved(s.solved), hint(s.hint), "!" + solved(s.solved)});
   // The first stages' hints: zoom52's and zoom37's until their item is in, zoom31's until its
   // lever is pulled, zoom63's until its four sockets are filled; zoom48's on every entry.
-  table.machines.push_back({52, Machine::Kind::Plain, "i8_hit", hintNo(26), "!i8_hit"});
-  table.machines.push_back({37, Machine::Kind::Plain, "i6_hit", hintNo(21), "!i6_hit"});
-  table.machines.push_back({37, Machine::Kind::Taps, solved(37), hintNo(40),
-                            "i6_hit&" + solved(38) + "&!" + solved(37)});
-  table.machines.push_back({31, Machine::Kind::Plain, "i30_hit", hintNo(17), "!i30_hit"});
-  table.machines.push_back({63, Machine::Kind::Taps, solved(40), hintNo(35), "!" + solved(63)});
-  table.machines.push_back({48, Machine::Kind::Plain, "", hintNo(25), ""});
+  table.machines.push_back({52, Machine::Kind::Plain, "i8_hit", hint(26), "!i8_hit"});
+  table.machines.push_back({37, Machine::Kind::Plain, "i6_hit", hint(21), "!i6_hit"});
+  table.machines.push_back(
+      {37, Machine::Kind::Taps, solved(37), hint(40), "i6_hit&" + solved(38) + "&!" + solved(37)});
+  table.machines.push_back({31, Machine::Kind::Plain, "i30_hit", hint(17), "!i30_hit"});
+  table.machines.push_back({63, Machine::Kind::Taps, solved(40), hint(35), "!" + solved(63)});
+  table.machines.push_back({48, Machine::Kind::Plain, "", hint(25), ""});
   for (int z : {1, 2, 3, 4, 17, 18, 19, 21, 34, 35, 38, 43, 44, 49, 59}) table.seen.push_back({z, solved(z)});
   auto zooms = engine::closeUpRows(table);
   // A group of clue views sets its combined flag once all four are seen, in any order.
@@ -646,18 +641,12 @@ std::vector<engine::ViewRow> viewRows() {
 
   // The item views: iner2's hint until its symbol is out; iner5's pieces shown as collected, the
   // full set the clue of zoom63's stones.
-  for (int k = 1; k <= 5; ++k) {
-    engine::ViewRow r;
-    r.label = levels::n("iner", k);
-    r.kind = engine::ViewKind::Item;
-    if (k == 2) r.hints = {{hintNo(39), "!i13_hit"}};
-    if (k == 5) {
-      for (size_t q = 0; q < setPieces(5).size(); ++q)
-        r.showWhen.push_back({levels::n("q", int(q) + 1), levels::taken(setPieces(5)[q])});
-      r.sets = {{"i44_hit", setComplete(5)}};
-    }
-    rows.push_back(std::move(r));
-  }
+  auto items = engine::itemRows(5);
+  items[1].hints = {{hint(39), "!i13_hit"}};
+  for (size_t q = 0; q < setPieces(5).size(); ++q)
+    items[4].showWhen.push_back({levels::n("q", int(q) + 1), levels::taken(setPieces(5)[q])});
+  items[4].sets = {{"i44_hit", setComplete(5)}};
+  rows.insert(rows.end(), items.begin(), items.end());
 
   // The leaving frame: it leaves the level and never becomes the resume point.
   engine::ViewRow leaving;
@@ -673,8 +662,7 @@ std::vector<std::string> booleanKeys() {
        {1,  2,  3,  4,  5,  6,  7,  10, 14, 16, 17, 18, 19, 20, 21, 22, 24, 25, 26, 27, 28, 29, 30, 34, 35,
         36, 37, 38, 40, 41, 42, 43, 44, 45, 49, 50, 54, 56, 58, 59, 60, 61, 62, 63, 64, 70, 71, 72, 73, 74})
     keys.insert(solved(k));
-  for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 30, 33, 40, 42, 43, 44})
-    keys.insert(levels::n("i", k, "_hit"));
+  for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 30, 33, 40, 42, 43, 44}) keys.insert(hit(k));
   const std::pair<const char*, int> sockets[] = {{"a_hit", 3}, {"b_hit", 4}, {"c_hit", 2}, {"d_hit", 4},
                                                  {"e_hit", 3}, {"f_hit", 4}, {"g_hit", 3}};
   for (const auto& [prefix, count] : sockets)
