@@ -701,8 +701,8 @@ def containers(w, level):
     w()
 
 
-# The title screen's top right corner: more games, and the coins with (COIN_CORNER) or without
-# their icon.
+# The title screen's top right corner: more games, and the coins with their icon (COIN_CORNER);
+# COINS without it.
 COINS = ("    place lumorabtn MoreGames x=700 y=10", "    text txtCoins x=630 y=14 w=60 colour=#F0CC60 bold")
 COIN_CORNER = (COINS[0], "    place _ StIconCoin x=600 y=12 sx=0.6 sy=0.6 noinput", COINS[1])
 
@@ -1688,7 +1688,8 @@ def package_head(w, level, stones, icons, sounds):
     pieces `stones`, then the icons of its items) and its sounds (the shared ones, then `sounds`)."""
     w(f"package Cryptwork{level} level={level} root=LevelTop")
     w("use " + " ".join(USED_WORDS))
-    w(f"use {stones} " + " ".join(sorted(set(icons.values()))))
+    # The coin's icon stands beside the coins on the title, whatever the items are.
+    w(f"use {stones} " + " ".join(sorted((set(icons.values()) | {"StIconCoin"}) - set(stones.split()))))
     w()
     for s in SOUNDS + sounds:
         w("sound " + s)
@@ -1776,7 +1777,7 @@ def timeline_head(w, level, btn, backs=(), first="game", room=None):
         w(f"  place {name} {sym} x=0 y=0 noinput span={span}")
     w("  frame 1")
     w("  frame add")
-    title_frames(w, home_button(btn, 60, "colour=#FFF4D8 "), COINS, lambda: title_plate(w), inst_x=310,
+    title_frames(w, home_button(btn, 60, "colour=#FFF4D8 "), COIN_CORNER, lambda: title_plate(w), inst_x=310,
                  inst_y=(140, 190))
     w(f"  frame {first}")
 

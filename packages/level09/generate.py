@@ -434,7 +434,7 @@ w("  place room TempleRoom x=0 y=0 noinput span=start..iner11")
 level_art.title_plate(w, "  ", " span=start..inst")
 w("  frame 1")
 w("  frame add")
-level_art.title_frames(w, level_art.home_button(BTN), level_art.COINS)
+level_art.title_frames(w, level_art.home_button(BTN), level_art.COIN_CORNER)
 w("  frame game")
 
 def spot_object(name, what, x, y):

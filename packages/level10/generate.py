@@ -849,7 +849,7 @@ w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
 w("  place room CaveRoom x=0 y=0 noinput span=start..iner11")
 w("  frame 1")
 w("  frame add")
-level_art.title_frames(w, level_art.home_button(BTN), level_art.COINS,
+level_art.title_frames(w, level_art.home_button(BTN), level_art.COIN_CORNER,
                        lambda: level_art.title(w), home_on_inst=False)
 w("  frame game")
 

@@ -459,7 +459,7 @@ w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
 w("  place room JungleRoom x=0 y=0 noinput span=start..iner10")
 w("  frame 1")
 w("  frame add")
-level_art.title_frames(w, level_art.home_button(BTN), level_art.COINS,
+level_art.title_frames(w, level_art.home_button(BTN), level_art.COIN_CORNER,
                        lambda: level_art.title(w))
 w("  frame promopg")
 w("    place promo Promo x=200 y=80")

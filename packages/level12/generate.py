@@ -551,7 +551,7 @@ w(f"  place room SeaRoom x=0 y=0 noinput span=start..{LAST}")
 w("  frame 1")
 w("  frame add")
 level_art.title_frames(w, level_art.home_button(BTN, 60, "colour=#FFF4D8 "),
-                       level_art.COINS, lambda: level_art.title_plate(w), inst_x=310,
+                       level_art.COIN_CORNER, lambda: level_art.title_plate(w), inst_x=310,
                        inst_y=(140, 190))
 w("  frame promopg")
 # The story's opening picture: the temple deep under the waves.
