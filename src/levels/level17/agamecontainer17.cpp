@@ -213,13 +213,13 @@ void Agamecontainer17::push61(int direction) {
   enablefalse();
   // A slide cut short by leaving the view ends nothing more: the next arrival lays the board out
   // again, and input comes back either way.
-  const bool started = slide61_->slide(mover, dx[direction - 1], dy[direction - 1], obstacles,
-                                       [this](bool arrived, int) {
-                                         if (arrived)
-                                           slid61();
-                                         else
-                                           enabletrue();
-                                       });
+  const bool started =
+      slide61_->slide(mover, dx[direction - 1], dy[direction - 1], obstacles, [this](bool arrived, int) {
+        if (arrived)
+          slid61();
+        else
+          enabletrue();
+      });
   if (!started) enabletrue();
 }
 
@@ -231,7 +231,8 @@ void Agamecontainer17::slid61() {
   enabletrue();
   for (const auto& [block, mark] : marks61())
     if (!engine::arms::touching(*this, in61(block), in61(mark))) return;
-  for (int k = 1; k <= BLOCKS_61; ++k) engine::arms::disarmButton(need(in61(levels::n("n", k))), "press", KEY);
+  for (int k = 1; k <= BLOCKS_61; ++k)
+    engine::arms::disarmButton(need(in61(levels::n("n", k))), "press", KEY);
   // The flag first, so that a reward paid off the close-up never loses the solve.
   save().set(solved61());
   challenges().timedSolved();
@@ -297,15 +298,16 @@ void Agamecontainer17::shrink62() {
   if (!n1) return;
   // A second tap takes the shrink over: only the shrink that ends is checked.
   if (shrink62_) runtime().tweens().cancel(shrink62_);
-  shrink62_ = runtime().to(owner(), n1, CHECK_S_62, {{platform::TweenProp::ScaleX, CHECK_SCALE_62},
-                                                     {platform::TweenProp::ScaleY, CHECK_SCALE_62}},
-                           platform::ease::backOut, [this, n1] {
-                             shrink62_ = 0;
-                             runtime().to(owner(), n1, CHECK_S_62,
-                                          {{platform::TweenProp::ScaleX, 1}, {platform::TweenProp::ScaleY, 1}},
-                                          platform::ease::elasticInOut);
-                             check62();
-                           });
+  shrink62_ = runtime().to(
+      owner(), n1, CHECK_S_62,
+      {{platform::TweenProp::ScaleX, CHECK_SCALE_62}, {platform::TweenProp::ScaleY, CHECK_SCALE_62}},
+      platform::ease::backOut, [this, n1] {
+        shrink62_ = 0;
+        runtime().to(owner(), n1, CHECK_S_62,
+                     {{platform::TweenProp::ScaleX, 1}, {platform::TweenProp::ScaleY, 1}},
+                     platform::ease::elasticInOut);
+        check62();
+      });
 }
 
 void Agamecontainer17::check62() {
@@ -385,7 +387,8 @@ void Agamecontainer17::pick65(int piece) {
   }
   for (int k = 1; k <= PIECES_65; ++k)
     if (auto p = need(in65(levels::n("n", k)))) p->glows().clear();
-  if (auto p = need(in65(levels::n("n", piece)))) p->glows().push_back(engine::puzzles::glowOf(0xFF0000, 1, 6, 2));
+  if (auto p = need(in65(levels::n("n", piece))))
+    p->glows().push_back(engine::puzzles::glowOf(0xFF0000, 1, 6, 2));
 }
 
 void Agamecontainer17::step65() {
