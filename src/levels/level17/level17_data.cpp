@@ -66,31 +66,17 @@ const std::vector<std::string>& strInventoryObject() {
 }
 
 std::string sceneOf(const std::string& closeUp) {
-  static const std::map<int, std::vector<int>> groups = [] {
-    std::map<int, std::vector<int>> g;
-    auto add = [&g](int scene, std::vector<int> zooms) {
-      auto& v = g[scene];
-      v.insert(v.end(), zooms.begin(), zooms.end());
-    };
-    add(1, {73});
-    add(2, engine::numbers(1, 7));
-    add(2, {30, 61, 74, 76});
-    add(3, engine::numbers(8, 18));
-    add(4, engine::numbers(19, 29));
-    add(4, {62, 75});
-    add(5, engine::numbers(31, 37));
-    add(5, {87});
-    add(6, engine::numbers(38, 44));
-    add(7, engine::numbers(45, 49));
-    add(7, {63, 66, 67, 68, 72, 77, 78});
-    add(7, engine::numbers(88, 95));
-    add(9, engine::numbers(50, 55));
-    add(9, {64});
-    add(9, engine::numbers(79, 86));
-    add(10, engine::numbers(56, 60));
-    add(10, {65, 69, 70, 71});
-    return g;
-  }();
+  static const std::map<int, std::vector<int>> groups = {
+      {1, {73}},
+      {2, {1, 2, 3, 4, 5, 6, 7, 30, 61, 74, 76}},
+      {3, engine::numbers(8, 18)},
+      {4, {19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 62, 75}},
+      {5, {31, 32, 33, 34, 35, 36, 37, 87}},
+      {6, engine::numbers(38, 44)},
+      {7, {45, 46, 47, 48, 49, 63, 66, 67, 68, 72, 77, 78, 88, 89, 90, 91, 92, 93, 94, 95}},
+      {9, {50, 51, 52, 53, 54, 55, 64, 79, 80, 81, 82, 83, 84, 85, 86}},
+      {10, {56, 57, 58, 59, 60, 65, 69, 70, 71}},
+  };
   return engine::sceneOf(groups, closeUp);
 }
 
@@ -98,22 +84,14 @@ namespace {
 
 engine::arms::CloseUpLock lock(int n, std::vector<int> answer, std::string clue, int h,
                                std::vector<int> rewards, std::vector<int> useUp = {}) {
-  engine::arms::CloseUpLock row;
-  row.n = n;
-  row.lock = engine::arms::codeLock(solved(n), std::move(answer), clue);
-  row.lock.Curname = "n";
-  row.rewards = std::move(rewards);
-  row.useUp = std::move(useUp);
-  row.hint = hint(h);
-  row.hintWhen = clue + "&!" + solved(n);
-  return row;
+  auto l = engine::arms::codeLock(solved(n), std::move(answer), clue);
+  l.Curname = "n";
+  return {n, l, std::move(rewards), hint(h), clue + "&!" + solved(n), std::move(useUp)};
 }
 
 engine::arms::CloseUpTaps taps(int n, int buttons, const std::string& answer, std::string clue, int h,
                                std::vector<int> rewards, std::vector<int> useUp = {}) {
-  engine::arms::CloseUpTaps row;
-  row.n = n;
-  auto& t = row.seq = engine::arms::tapPanel(buttons, answer, clue, solved(n), 10, "n");
+  auto t = engine::arms::tapPanel(buttons, answer, clue, solved(n), 10, "n");
   t.sound = "";
   t.lockInput = false;
   t.solveDelayMs = 100;
@@ -121,11 +99,7 @@ engine::arms::CloseUpTaps taps(int n, int buttons, const std::string& answer, st
   // stands and the next arrival shows the solved panel), so input is never left off elsewhere.
   t.view = levels::zoom(n);
   t.lockOnPlay = true;
-  row.rewards = std::move(rewards);
-  row.useUp = std::move(useUp);
-  row.hint = hint(h);
-  row.hintWhen = clue + "&!" + solved(n);
-  return row;
+  return {n, t, std::move(rewards), hint(h), clue + "&!" + solved(n), std::move(useUp)};
 }
 
 }  // namespace
@@ -617,22 +591,16 @@ void addClips(engine::LevelSpec& spec) {
     p.rewards = std::move(items);
   };
   for (const auto& l : lockRows()) {
-    PuzzleClip& p =
-        spec.puzzles[puz(l.n)] = {.view = levels::zoom(l.n), .solved = l.lock.vstr, .hint = l.hint};
-    p.lock = l.lock;
+    PuzzleClip& p = spec.puzzles[puz(l.n)] = engine::arms::machineClip(l);
     // The scenes' copies show the lock's state and hand out its reward; the wheels turn on the
     // close-up only.
     p.machineCloseUpOnly = true;
     withRewards(p, l.rewards);
-    p.finish.useUp = l.useUp;
   }
   for (const auto& r : tapRows()) {
-    PuzzleClip& p =
-        spec.puzzles[puz(r.n)] = {.view = levels::zoom(r.n), .solved = r.seq.solved, .hint = r.hint};
-    p.taps = r.seq;
+    PuzzleClip& p = spec.puzzles[puz(r.n)] = engine::arms::machineClip(r);
     p.closeUpOnly = true;
     withRewards(p, r.rewards);
-    p.finish.useUp = r.useUp;
   }
   // The slot sets: done once every socket is filled, then their reward.
   for (const auto& s : socketTargets()) {
