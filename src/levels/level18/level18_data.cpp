@@ -194,11 +194,15 @@ std::vector<engine::DropRule> dropRules() {
 }
 
 std::vector<engine::SocketTarget> socketTargets() {
-  auto target = [](int z, const std::vector<std::pair<int, int>>& sockets, engine::At wait, engine::At from) {
+  // Socket k takes item k of `items` (any item of `anyOf` where it is given) and sets its flag.
+  auto target = [](int z, const std::vector<int>& items, engine::At wait, engine::At from,
+                   std::vector<int> anyOf = {}) {
     engine::SocketTarget t{.view = levels::zoom(z), .target = puzz(z)};
-    int k = 1;
-    for (auto [item, flagNo] : sockets) t.sockets.push_back({{item}, hit(flagNo), levels::n("i", k++)});
-    t.solvedFlag = hit(sockets.front().second) + "1";
+    for (size_t k = 0; k < items.size(); ++k)
+      t.sockets.push_back({anyOf.empty() ? std::vector<int>{items[k]} : std::vector<int>{}, hit(items[k]),
+                           levels::n("i", int(k + 1))});
+    t.items = std::move(anyOf);
+    t.solvedFlag = hit(items.front()) + "1";
     t.waitAt = wait;
     t.playFrom = from;
     t.sound = "";
@@ -207,33 +211,16 @@ std::vector<engine::SocketTarget> socketTargets() {
     t.copiesByName = true;
     return t;
   };
-  std::vector<engine::SocketTarget> out;
-  // The eye boards: any eye fills the first free socket of its board.
-  for (auto [z, a, b] :
-       std::initializer_list<std::tuple<int, int, int>>{{8, 3, 4}, {9, 5, 6}, {10, 7, 9}, {11, 10, 11}}) {
-    engine::SocketTarget t{.view = levels::zoom(z), .target = puzz(z)};
-    t.sockets = {{{}, hit(a), "i1"}, {{}, hit(b), "i2"}};
-    t.items = EYES;
-    t.solvedFlag = hit(a) + "1";
-    t.waitAt = atLabel("a1");
-    t.playFrom = atFrame(2);
-    t.sound = "";
-    t.lockInput = true;
-    t.copiesByName = true;
-    out.push_back(std::move(t));
-  }
   // The boards that wait at "a1" carry it on their resting frame 1 and play on from frame 2: a
   // play from "a1" would run the resting script again and skip the animation.
   const auto a1 = atLabel("a1"), on = atFrame(2);
-  out.push_back(target(12, {{12, 12}, {13, 13}, {14, 14}, {15, 15}}, a1, on));
-  out.push_back(target(17, {{18, 18}, {19, 19}}, a1, on));
-  out.push_back(target(35, {{21, 21}, {22, 22}, {27, 27}, {29, 29}}, a1, on));
-  out.push_back(target(42, {{32, 32}, {33, 33}}, a1, on));
-  out.push_back(target(46, {{34, 34}, {35, 35}, {37, 37}, {38, 38}}, a1, on));
-  out.push_back(target(59, {{43, 43}, {45, 45}, {46, 46}}, atFrame(1), on));
-  out.push_back(target(66, {{42, 42}, {47, 47}, {48, 48}, {49, 49}}, a1, on));
-  out.push_back(target(75, {{50, 50}, {51, 51}, {54, 54}}, atFrame(1), atFrame(2)));
-  return out;
+  // The eye boards first: any eye fills the first free socket of its board.
+  return {target(8, {3, 4}, a1, on, EYES),      target(9, {5, 6}, a1, on, EYES),
+          target(10, {7, 9}, a1, on, EYES),     target(11, {10, 11}, a1, on, EYES),
+          target(12, {12, 13, 14, 15}, a1, on), target(17, {18, 19}, a1, on),
+          target(35, {21, 22, 27, 29}, a1, on), target(42, {32, 33}, a1, on),
+          target(46, {34, 35, 37, 38}, a1, on), target(59, {43, 45, 46}, atFrame(1), on),
+          target(66, {42, 47, 48, 49}, a1, on), target(75, {50, 51, 54}, atFrame(1), atFrame(2))};
 }
 
 std::vector<engine::ExamineItem> examineItems() {
