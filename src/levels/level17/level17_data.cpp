@@ -503,33 +503,26 @@ std::vector<engine::ViewRow> viewRows() {
     rows.push_back(std::move(r));
   }
 
-  // Item views: the sticks joined, the scrolls opened, the wood pieces and the clue paper complete.
-  for (int k = 1; k <= 13; ++k) {
-    engine::ViewRow r;
-    r.label = levels::n("iner", k);
-    r.kind = engine::ViewKind::Item;
-    auto marks = [&r](const std::string& clip, const std::vector<std::string>& flags) {
-      for (size_t m = 0; m < flags.size(); ++m) {
-        const std::string path = clip + ".a" + std::to_string(m + 1);
-        r.hideWhen.push_back({path, "!" + flags[m]});
-        r.showWhen.push_back({path, flags[m]});
-      }
-    };
-    if (k == 1) {
-      marks("stick1", {taken(1), taken(2), taken(3), taken(4), taken(5)});
-      r.hints.push_back({"mcHint_29", "!inervar1"});
-    } else if (k == 3) {
-      const std::vector<std::string> pieces = {taken(44, "a"), taken(44), taken(18),
-                                               taken(18, "a"), taken(16), taken(17)};
-      r.sets.push_back({"inervar3", engine::allOf(pieces)});
-      marks("color3", pieces);
-    } else if (k == 5) {
-      const std::vector<std::string> halves = {taken(58), taken(69, "a")};
-      r.sets.push_back({"inervar5", engine::allOf(halves)});
-      marks("clue5", halves);
+  // Item views: the sticks joined, the scrolls opened, the wood pieces and the clue paper complete,
+  // each mark of their clip shown once its item is taken.
+  auto items = engine::itemRows(13);
+  auto marks = [&items](int k, const std::string& clip, const std::vector<std::string>& flags) {
+    for (size_t m = 0; m < flags.size(); ++m) {
+      const std::string path = clip + ".a" + std::to_string(m + 1);
+      items[size_t(k - 1)].hideWhen.push_back({path, "!" + flags[m]});
+      items[size_t(k - 1)].showWhen.push_back({path, flags[m]});
     }
-    rows.push_back(std::move(r));
-  }
+  };
+  marks(1, "stick1", {taken(1), taken(2), taken(3), taken(4), taken(5)});
+  items[0].hints.push_back({"mcHint_29", "!inervar1"});
+  const std::vector<std::string> pieces = {taken(44, "a"), taken(44), taken(18),
+                                           taken(18, "a"), taken(16), taken(17)};
+  items[2].sets.push_back({"inervar3", engine::allOf(pieces)});
+  marks(3, "color3", pieces);
+  const std::vector<std::string> halves = {taken(58), taken(69, "a")};
+  items[4].sets.push_back({"inervar5", engine::allOf(halves)});
+  marks(5, "clue5", halves);
+  rows.insert(rows.end(), items.begin(), items.end());
   return rows;
 }
 

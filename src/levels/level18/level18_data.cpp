@@ -296,50 +296,30 @@ std::vector<engine::ViewRow> viewRows() {
   t.addMachines(lockRows(), {seq});
   t.tapsOtherwise = {};
   for (auto& r : engine::closeUpRows(t)) rows.push_back(std::move(r));
-  for (auto& r : rows) {
-    // The pairs of clue views: the second one seen completes the clue.
-    if (r.label == "zoom22" || r.label == "zoom23")
-      r.sets.push_back({"open1", solved(22) + "&" + solved(23)});
-    if (r.label == "zoom31" || r.label == "zoom32")
-      r.sets.push_back({"open3", solved(31) + "&" + solved(32)});
-    if (r.label == "zoom68" || r.label == "zoom69")
-      r.sets.push_back({"open6", solved(68) + "&" + solved(69)});
+  // The pairs of clue views: the second one seen completes the clue.
+  for (auto [a, b, flag] : {std::tuple{22, 23, "open1"}, {31, 32, "open3"}, {68, 69, "open6"}})
+    for (int z : {a, b}) engine::rowOf(rows, zoom(z)).sets.push_back({flag, solved(a) + "&" + solved(b)});
+  auto items = engine::itemRows(11);
+  // The four symbols' places of iner5 fill as they are taken; all four give the clue of lock 30.
+  std::vector<std::string> all;
+  for (int item = 23; item <= 26; ++item) {
+    items[4].showWhen.push_back({levels::n("i", item - 22), objTaken(item)});
+    all.push_back(objTaken(item));
   }
-
-  for (int k = 1; k <= 11; ++k) {
-    engine::ViewRow r;
-    r.label = levels::n("iner", k);
-    r.kind = engine::ViewKind::Item;
-    if (k == 5) {
-      // The four symbols' places fill as they are taken; all four give the clue of lock 30.
-      std::vector<std::string> all;
-      for (int item = 23; item <= 26; ++item) {
-        r.showWhen.push_back({levels::n("i", item - 22), objTaken(item)});
-        all.push_back(objTaken(item));
-      }
-      r.sets.push_back({"puzzlesolvedin5", engine::allOf(all)});
-    }
-    rows.push_back(std::move(r));
-  }
+  items[4].sets.push_back({"puzzlesolvedin5", engine::allOf(all)});
+  rows.insert(rows.end(), items.begin(), items.end());
   return rows;
 }
 
 namespace {
 
-// What a solved clip hands out and uses up at its last frame, by close-up number.
-struct Reward {
-  std::vector<int> items;
-  std::vector<int> useUp;
-  std::string hint;
-};
-const std::map<int, Reward>& targetRewards() {
-  static const std::map<int, Reward> m = {
-      {8, {{12}, {}, hint(43)}},  {9, {{13}, {}, hint(44)}}, {10, {{14}, {}, hint(45)}},
-      {11, {{15}, {}, hint(46)}}, {12, {{}, {}, hint(5)}},   {14, {{}, {}, hint(7)}},
-      {17, {{}, {}, ""}},         {20, {{}, {}, hint(11)}},  {35, {{30}, {}, hint(18)}},
-      {36, {{}, {}, hint(19)}},   {38, {{}, {}, hint(20)}},  {42, {{34}, {}, hint(23)}},
-      {48, {{}, {}, hint(27)}},   {52, {{}, {}, hint(30)}},  {59, {{47}, {}, hint(33)}},
-      {66, {{}, {}, hint(34)}},
+// What a drop's or a socket board's clip hands out at its last frame, and its hint, by close-up.
+const std::map<int, std::pair<std::vector<int>, std::string>>& targetRewards() {
+  static const std::map<int, std::pair<std::vector<int>, std::string>> m = {
+      {8, {{12}, hint(43)}},  {9, {{13}, hint(44)}}, {10, {{14}, hint(45)}}, {11, {{15}, hint(46)}},
+      {12, {{}, hint(5)}},    {14, {{}, hint(7)}},   {17, {{}, ""}},         {20, {{}, hint(11)}},
+      {35, {{30}, hint(18)}}, {36, {{}, hint(19)}},  {38, {{}, hint(20)}},   {42, {{34}, hint(23)}},
+      {48, {{}, hint(27)}},   {52, {{}, hint(30)}},  {59, {{47}, hint(33)}}, {66, {{}, hint(34)}},
   };
   return m;
 }
@@ -372,21 +352,14 @@ void addClips(engine::LevelSpec& spec) {
   seq.rewards = {29};
   seq.finish.useUp = {28};
 
-  for (const auto& d : dropRules()) {
-    const int z = std::stoi(d.target.substr(4));
-    PuzzleClip& p = spec.puzzles[d.target] = {.view = d.view, .solved = d.flag};
-    const Reward& r = targetRewards().at(z);
-    p.hint = r.hint;
-    p.rewards = r.items;
-  }
-  for (const auto& s : socketTargets()) {
-    const int z = std::stoi(s.target.substr(4));
-    if (z == 46 || z == 75) continue;
-    PuzzleClip& p = spec.puzzles[s.target] = {.view = s.view, .solved = s.solvedFlag};
-    const Reward& r = targetRewards().at(z);
-    p.hint = r.hint;
-    p.rewards = r.items;
-  }
+  auto target = [&spec](const std::string& clip, const std::string& view, const std::string& flag) {
+    const auto& [items, h] = targetRewards().at(std::stoi(clip.substr(4)));
+    spec.puzzles[clip] = {.view = view, .solved = flag, .hint = h, .rewards = items};
+  };
+  for (const auto& d : dropRules()) target(d.target, d.view, d.flag);
+  // zoom46's lamps and the last gate are clips of their own, below.
+  for (const auto& s : socketTargets())
+    if (s.target != puzz(46) && s.target != puzz(75)) target(s.target, s.view, s.solvedFlag);
   spec.puzzle(puzz(17)).finish = {.to = "main1", .delayMs = 30};
   spec.puzzle(puzz(36)).finish = {.to = "main3", .delayMs = 30};
   spec.puzzle(puzz(48)).finish = {.sets = solved(48), .to = "main5", .delayMs = 30};
