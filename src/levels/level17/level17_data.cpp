@@ -384,43 +384,28 @@ std::vector<engine::DropRule> dropRules() {
 }
 
 std::vector<engine::SocketTarget> socketTargets() {
-  std::vector<engine::SocketTarget> out;
-  auto target = [&](int z, std::vector<engine::Socket> sockets,
-                    std::vector<int> anyOf) -> engine::SocketTarget& {
-    engine::SocketTarget t;
-    t.view = levels::zoom(z);
-    t.target = puz(z);
-    t.sockets = std::move(sockets);
-    t.items = std::move(anyOf);
+  // Socket j's flag is named after item j; interchangeable items (`anyOf`) fill the first empty one.
+  auto target = [](int z, const std::vector<int>& items, bool anyOf) {
+    engine::SocketTarget t{.view = levels::zoom(z), .target = puz(z)};
+    t.sockets = engine::socketsOf(items, anyOf, hit, "h");
+    if (anyOf) t.items = items;
     t.copiesByName = true;
     t.lockInput = true;
     t.animated = true;
     // Each socket's end plays the set at once; no drop of the level makes a sound.
     t.delayMs = 0;
     t.sound = "";
-    out.push_back(std::move(t));
-    return out.back();
+    return t;
   };
-  // Interchangeable items fill the first empty socket; socket j's flag is named after item j.
-  auto firstFree = [&](int z, std::vector<int> items) -> engine::SocketTarget& {
-    std::vector<engine::Socket> s;
-    for (size_t j = 0; j < items.size(); ++j) s.push_back({{}, hit(items[j]), levels::n("h", int(j + 1))});
-    return target(z, std::move(s), std::move(items));
-  };
-  auto fixed = [&](int z, std::vector<int> items) {
-    std::vector<engine::Socket> s;
-    for (size_t j = 0; j < items.size(); ++j)
-      s.push_back({{items[j]}, hit(items[j]), levels::n("h", int(j + 1))});
-    target(z, std::move(s), {});
-  };
-  firstFree(12, {7, 8, 14, 16, 17});
-  firstFree(48, {22, 23, 24, 28, 30});
-  firstFree(35, {26, 27, 31});
-  auto& conchs = firstFree(70, {34, 36, 39, 40});
-  conchs.waitAt = inPhase("s1");
-  conchs.playFrom = atLabel("p1");
-  fixed(22, {10, 19, 20, 11, 21, 18});
-  fixed(71, {35, 33});
+  std::vector<engine::SocketTarget> out = {target(12, {7, 8, 14, 16, 17}, true),
+                                           target(48, {22, 23, 24, 28, 30}, true),
+                                           target(35, {26, 27, 31}, true),
+                                           target(70, {34, 36, 39, 40}, true),
+                                           target(22, {10, 19, 20, 11, 21, 18}, false),
+                                           target(71, {35, 33}, false)};
+  // The conchs go into their gate waiting at "s1" and move in from "p1".
+  out[3].waitAt = inPhase("s1");
+  out[3].playFrom = atLabel("p1");
   return out;
 }
 

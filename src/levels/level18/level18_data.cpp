@@ -198,9 +198,7 @@ std::vector<engine::SocketTarget> socketTargets() {
   auto target = [](int z, const std::vector<int>& items, engine::At wait, engine::At from,
                    std::vector<int> anyOf = {}) {
     engine::SocketTarget t{.view = levels::zoom(z), .target = puzz(z)};
-    for (size_t k = 0; k < items.size(); ++k)
-      t.sockets.push_back({anyOf.empty() ? std::vector<int>{items[k]} : std::vector<int>{}, hit(items[k]),
-                           levels::n("i", int(k + 1))});
+    t.sockets = engine::socketsOf(items, !anyOf.empty(), hit, "i");
     t.items = std::move(anyOf);
     t.solvedFlag = hit(items.front()) + "1";
     t.waitAt = wait;
