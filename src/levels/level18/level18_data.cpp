@@ -484,15 +484,17 @@ void addSkippables(engine::LevelSpec& spec) {
     return pz::rig(api, pz::turnView, s, ringBoard64());
   };
 
+  // The two swap boards: a pick exchanges only with a neighbour.
   pz::BoardStyle swap;
   swap.selectGlow = pz::glowOf(0xFFFFFF, 1, 20, 2);
   swap.startDelayMs = 200;
-  auto& p5 = spec.addSkippable(5, "zoom81", puzz(81), solved(81), "zoom60", 1);
-  p5.board = [swap](engine::LevelApi& api) {
-    auto l = swapBoard81();
-    return pz::rig(api, pz::swapView, swap, l.start, l.goal, l.links,
-                   pz::SwapBoard::Options{.unlinkedSelects = false});
+  auto swapRig = [swap](const pz::LinkedLayout& l) {
+    return [swap, l](engine::LevelApi& api) {
+      return pz::rig(api, pz::swapView, swap, l.start, l.goal, l.links,
+                     pz::SwapBoard::Options{.unlinkedSelects = false});
+    };
   };
+  spec.addSkippable(5, "zoom81", puzz(81), solved(81), "zoom60", 1).board = swapRig(swapBoard81());
 
   auto& p6 = spec.addSkippable(6, "zoom82", puzz(82), solved(82), "zoom75", 2);
   p6.board = [](engine::LevelApi& api) {
@@ -501,11 +503,7 @@ void addSkippables(engine::LevelSpec& spec) {
   spec.timedPuzzle = 6;
 
   auto& p7 = spec.addSkippable(7, "zoom83", puzz(83), solved(83), "zoom51", 3);
-  p7.board = [swap](engine::LevelApi& api) {
-    auto l = swapBoard83();
-    return pz::rig(api, pz::swapView, swap, l.start, l.goal, l.links,
-                   pz::SwapBoard::Options{.unlinkedSelects = false});
-  };
+  p7.board = swapRig(swapBoard83());
   p7.dormantUntil = "open4";
   p7.dormantLayout = swapBoard83().start;
   p7.playableWhenSolved = true;
