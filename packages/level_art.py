@@ -425,6 +425,40 @@ def state_copy(w, sym, box, frames, labels="", face=None, sockets=(), placed=Non
           f"size=14 on={frames}")
 
 
+def clip_head(out, sym):
+    """{"frames": N, "labels": "..."} of symbol `sym` as the lines `out` already hold it."""
+    head = next(line for line in out if line.startswith(f"symbol {sym} "))
+    parts = dict(part.split("=", 1) for part in head.split() if part.startswith(("frames=", "labels=")))
+    return {"frames": int(parts.get("frames", 1)), "labels": parts.get("labels", "")}
+
+
+def clip_copy(w, out, n, face, sockets=(), placed=None, extra=None):
+    """The scene's copy Puz<n>Copy of close-up n's clip Puz<n> (already in `out`), with its frames
+    and labels so that the scene's scripts move it as the clip, over the hot-spot's object `face`:
+    clear while shut, the sockets (state_copy's) and the item put in (from frame 2) across the
+    object's upper part, open there on the last frame. The painted object stays seen under it: all
+    of it keeps above the object's middle. `extra()` draws what is the clip's own."""
+    head = clip_head(out, f"Puz{n}")
+    frames = head["frames"]
+    bw, bh = room_size(face)
+    lab = f" labels={head['labels']}" if head["labels"] else ""
+    w(f"symbol Puz{n}Copy frames={frames}{lab} autoplay=no shape=rect w={bw} h={bh} fill=#000000 alpha=0")
+    ox, ow, oy, oh = round(bw * 0.14), round(bw * 0.72), round(bh * 0.06), round(bh * 0.36)
+    w(f"  shape opening rect x={ox} y={oy} w={ow} h={oh} radius=6 fill=#15110D alpha=0.85 line=#D8AE48 "
+      f"linewidth=1 noinput on={frames}")
+    if extra:
+        extra()
+    if sockets:
+        d = min(26, (bw - 8) // len(sockets), oh - 4)
+        x0 = (bw - d * len(sockets)) // 2
+        for i, (name, socket) in enumerate(sockets):
+            w(f"  place {name} {socket} x={x0 + d * i} y={oy + 2} sx={d / 44:.3f} sy={d / 44:.3f} noinput")
+    if placed:
+        k = min(0.7, ow / 46, (oh - 4) / 46)
+        w(f"  place _ Item frame={placed} stop x={round((bw - 46 * k) / 2)} y={oy + 2} sx={k:.3f} sy={k:.3f} "
+          f"noinput span=2..{frames}")
+
+
 def item_frames(w, sym, head, icon_x=3, *, caps, icons, nitems, blank_first=False, icon_y=2, labels=""):
     """A symbol with a frame for every item, showing its icon: the icon is the item, so no word is
     drawn with it (the engine shows the item's caption where the game names it). `blank_first`

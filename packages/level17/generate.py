@@ -486,29 +486,27 @@ def arrange(s, zooms):
         spots.append((f"zoom{z}", sym, level_art.room_size(sym), level_art.ROOM_KIND_OF[sym]))
     if s in DOORS:
         spots.append((DOORS[s], f"Door{s}", DOOR_SIZE, "tall"))
-    # The fullest rooms take a sixth column and a second object on each side wall.
-    wide = len(spots) > 12
-    at = level_art.room_arrange([(n, size, kind) for n, _, size, kind in spots], columns=6 if wide else 5,
-                                front=5 if wide else 4, sides=2 if wide else 1)
+    at = level_art.room_furnish(w, spots)
     placed = []
     for n, sym, size, kind in spots:
-        if kind in ("stand", "front", "tall"):
-            level_art.room_shadow(w, at[n], size)
-        level_art.room_place(w, n, sym, at[n])
         z = level_art.number(n, "zoom")
         if not z:
             continue
-        placed.append((sym, at[n]))
+        placed.append((sym, at[n], n))
         if z in COPIES:
-            fx, fy, fw, fh = level_art.room_face(sym)
-            x, y, k = at[n]
-            kc = min(1.0, fw * k / 60, fh * k / 60)
-            cx, cy = level_art.room_on(at[n], size, 60 * kc, 60 * kc, (fx + fw / 2) / size[0], (fy + fh / 2) / size[1])
-            level_art.room_place(w, f"puz{z}", f"Puz{z}Copy", (cx, cy, kc), "noinput nochildinput")
+            level_art.room_copy_on(w, f"puz{z}", f"Puz{z}Copy", sym, at[n], (60, 60))
+        elif z in BOUND:
+            BOUND[z] = sym
+            level_art.room_copy_on(w, f"puz{z}", f"Puz{z}Copy", sym, at[n], size)
         # The scene shows what lies there under the close-up's name for it (zoom18's mc1, mc2).
         x, y, k = at[n]
         level_art.spot_items(w, LYING.get(z, []), x, y, size[0] * k, size[1] * k)
     level_art.room_signs(w, placed)
+
+
+# The other clips the scenes bind, each copied on its object in its state: {close-up: its object}.
+BOUND = {z: None for zs in SPEC.copies().values() for z in zs
+         if z not in COPIES and z not in GATES and any(line.startswith(f"symbol Puz{z} ") for line in out)}
 
 
 # Ways between the scenes: on and back, beside the doors.
@@ -521,7 +519,7 @@ for s in range(1, 13):
     if s == 1:
         w("    place handle1 Handle x=120 y=220")
         w("    place bridge1 Bridge x=260 y=300")
-        w("    place zoom73 SpotCarving x=560 y=120")
+        level_art.room_spot(w, "zoom73", "SpotCarving", (560, 120, 1.0))
         # The way on shows once the bridge is down: its word is named so that it hides with it.
         level_art.way(w, "main2", 600, 438, 110, 36, "WordOn", "colour=#FFF4D8 size=12 ", BTN, face="main2on")
         continue
@@ -548,7 +546,7 @@ for z in range(1, 96):
     if z in PLAIN:
         level_art.room_closeup(w, SPOT[z][0])
     if z in HINTS:
-        level_art.closeup_hint(w, f"mcHint_{HINTS[z]:02d}", z in SKIPS)
+        level_art.closeup_hint(w, f"mcHint_{HINTS[z]:02d}", z in SKIPS, (605, 310))
     if z in LYING:
         level_art.lying_items(w, LYING[z])
     elif z in SKIPS:
@@ -572,6 +570,10 @@ for i in range(1, 14):
     if i == 1:
         w("    place mcHint_29 Hint x=640 y=110")
 level_art.close_level(w, 17, LAST, flyer="overlaps")
+level_art.paintings(w)
+for z, face in BOUND.items():
+    level_art.clip_copy(w, out, z, face, [(f"h{k}", "Socket") for k in range(1, SOCKETS.get(z, 0) + 1)],
+                        DROPS.get(z))
 sys.stdout.write("\n".join(out) + "\n")
 
 

@@ -73,6 +73,9 @@ WHEEL = "radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2"
 level_art.digits(w, "Wheel", 9, f"shape=rect w=34 h=48 {WHEEL}", 34, 48, 16, text_h=22)
 level_art.digits(w, "Wheel12", 12, f"shape=rect w=34 h=48 {WHEEL}", 34, 48, 16, text_h=22)
 level_art.digits(w, "Wheel0", 12, f"shape=rect w=34 h=48 {WHEEL}", 34, 48, 16, text_h=22, first=0)
+# The scenes' copies of the locks carry their wheels, small, as the scene's lock sets them.
+for sym, frames, first in (("Wheel", 9, 1), ("Wheel12", 12, 1), ("Wheel0", 12, 0)):
+    level_art.digits(w, f"Copy{sym}", frames, f"shape=rect w=20 h=28 {WHEEL}", 20, 28, 15, text_h=22, first=first)
 level_art.stone_button(w)
 level_art.lock_button(w)
 level_art.progress_bar(w, 70, step=10)
@@ -98,15 +101,19 @@ w("  shape _ ellipse x=2 y=2 w=30 h=30 fill=#FFE680 shade=#F2A33A noinput on=2")
 level_art.spot_symbols(w, SPOTS)
 w()
 rewards, clue_text, puzzle = level_art.clip_writers(w, REWARDS, CLUES, PANEL)
+def wheel_of(n):
+    """The wheel lock n turns: lock 47's count from 0, codes past 8 take twelve numbers."""
+    return "Wheel0" if n == 47 else "Wheel12" if max(LOCKS[n]) >= 9 else "Wheel"
+
+
 # Code locks: wheels q1.. on frame 1, opening from "a1".
 for n, answer in LOCKS.items():
     k = len(answer)
 
-    def body(n=n, k=k, answer=answer):
+    def body(n=n, k=k):
         dx = 40 if k <= 6 else 23
         sk = "" if k <= 6 else " sx=0.62 sy=0.62"
-        wheel = "Wheel0" if n == 47 else "Wheel12" if max(answer) >= 9 else "Wheel"
-        level_art.lock_wheels(w, k, "q", wheel, dx, sk)
+        level_art.lock_wheels(w, k, "q", wheel_of(n), dx, sk)
         clue_text(n, 10)
         rewards(n, 10)
     puzzle(n, 10, "a1:2", body)
@@ -415,15 +422,20 @@ def arrange(s):
         spots.append((*DOORS[s], DOOR_SIZE, "tall"))
     if not spots:
         return
-    at = level_art.room_arrange([(n, size, kind) for n, _, size, kind in spots], columns=6, front=4, sides=2)
+    at = level_art.room_furnish(w, spots)
+    level_art.room_signs(w, [(sym, at[n], n) for n, sym, _, _ in spots if level_art.number(n, "zoom")])
     for n, sym, size, kind in spots:
-        if kind in ("stand", "front", "tall"):
-            level_art.room_shadow(w, at[n], size)
-        level_art.room_place(w, n, sym, at[n])
+        z = level_art.number(n, "zoom")
+        if z in BOUND:
+            BOUND[z] = sym
+            level_art.room_copy_on(w, f"puzz{z}", f"Puz{z}Copy", sym, at[n], size)
         x, y, k = at[n]
         level_art.spot_items(w, LYING.get(level_art.number(n, "zoom"), []), x, y, size[0] * k, size[1] * k)
 
 
+# The clips the scenes bind, each copied on its object in its state: {close-up: its object}.
+BOUND = {z: None for zs in SPEC.copies().values() for z in zs
+         if z not in GATES and any(line.startswith(f"symbol Puz{z} ") for line in out)}
 ON = {1: "main2", 3: "main4", 4: "main5", 5: "main6", 7: "main8"}
 BACKS = {2: "bmain1", 3: "bmain1", 4: "main3", 5: "main4", 6: "main5", 7: "main5", 8: "main7", 9: "main7",
          11: "main10"}
@@ -444,7 +456,7 @@ for z in range(1, 84):
     w(f"  frame zoom{z}")
     level_art.closeup_back(w, BTN)
     if z in HINTS:
-        level_art.closeup_hint(w, f"mcHint_{HINTS[z]:02d}", z in SKIPS)
+        level_art.closeup_hint(w, f"mcHint_{HINTS[z]:02d}", z in SKIPS, (560, 305))
     if z in LYING:
         level_art.lying_items(w, LYING[z])
     elif z in SKIPS:
@@ -469,6 +481,24 @@ for i in range(1, 12):
     elif f"in{i}_mc" in PUZ:
         w(f"    place in{i}_mc {'Paper' + str(i) if i in PAPERS else 'Paper'} x=250 y=130")
 level_art.close_level(w, 18, LAST, flyer="overlaps")
+level_art.paintings(w)
+
+
+def copy_wheels(z, face):
+    """A lock's wheels on its copy, in rows across its object's face, while it stands shut."""
+    k, (bw, bh) = len(LOCKS[z]), level_art.room_size(face)
+    wheel = "Copy" + wheel_of(z)
+    rows = -(-k // max(1, (bw - 6) // 20))
+    per = -(-k // rows)
+    for i in range(k):
+        r, c = divmod(i, per)
+        n = min(per, k - r * per)
+        w(f"  place q{i + 1} {wheel} x={(bw - 20 * n) // 2 + 20 * c} y={round(bh * 0.08) + 28 * r} noinput span=1..1")
+
+
+for z, face in BOUND.items():
+    level_art.clip_copy(w, out, z, face, [(f"i{k}", "Socket") for k in range(1, SOCKETS.get(z, 0) + 1)],
+                        DROPS.get(z), (lambda z=z, face=face: copy_wheels(z, face)) if z in LOCKS else None)
 sys.stdout.write("\n".join(out) + "\n")
 
 

@@ -15,7 +15,7 @@
 
 namespace {
 
-const std::set<int> STILL_TO_MEND = {14, 17, 18, 22, 23};
+const std::set<int> STILL_TO_MEND = {14, 22, 23};
 
 // What a level's rows hide on purpose, by level: level 1's spike trap loses its clue card and the
 // slab over its way on once passed, and the blade trap's water drains at the lever; level 5's
@@ -26,8 +26,9 @@ const std::set<int> STILL_TO_MEND = {14, 17, 18, 22, 23};
 // doorway painted behind it, as level 24's door of main6 once its lever is in; level 21's plates,
 // its scenes' copies of the close-ups' clips, go once their reward is taken, each object's
 // painting showing its plate open and empty under it; level 15's grates lift, main7's once its
-// lever is in and main9's as the lamps before them burn; level 25's five marks of main7 go as their
-// items are set in, and main5's nest with its last item.
+// lever is in and main9's as the lamps before them burn; level 17's panels of main3, main4 and
+// main6 give their item from the scene's copy, which goes once taken; level 25's five marks of
+// main7 go as their items are set in, and main5's nest with its last item.
 const std::map<int, std::set<std::string>> ON_PURPOSE = {
     {1, {"ghint", "mas1", "mn5"}},
     {5, {"puz57"}},
@@ -35,6 +36,7 @@ const std::map<int, std::set<std::string>> ON_PURPOSE = {
     {8, {"puz15.mc", "puz50.mc", "puz58.mc", "puz59.mc"}},
     {11, {"door"}},
     {15, {"hit1", "hit2", "hit3", "hit4"}},
+    {17, {"puz11.mc", "puz21.mc", "puz38.mc", "puz42.mc"}},
     {19, {"door", "puz10"}},
     {21, {"puzz2",  "puzz4",  "puzz5",  "puzz6",  "puzz10", "puzz13", "puzz14", "puzz15", "puzz16",
           "puzz17", "puzz20", "puzz21", "puzz22", "puzz23", "puzz27", "puzz28", "puzz30", "puzz31",

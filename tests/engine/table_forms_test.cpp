@@ -68,6 +68,21 @@ TEST(TableForms, CaptionsByGroupFillEveryFrameNamedAndNoOther) {
   EXPECT_THROW(engine::captionsByGroup(3, {{{0}, "Coin"}}), std::out_of_range);
 }
 
+TEST(TableForms, SocketsOfABoardTakeTheirOwnItemOrAnyInTheirOrder) {
+  auto flag = [](int item) { return "i" + std::to_string(item) + "_hit"; };
+  const auto own = engine::socketsOf({7, 3}, false, flag, "h");
+  ASSERT_EQ(own.size(), 2u);
+  EXPECT_EQ(own[0].items, std::vector<int>{7});
+  EXPECT_EQ(own[1].items, std::vector<int>{3}) << "socket k takes item k";
+  EXPECT_EQ(own[1].flag, "i3_hit");
+  EXPECT_EQ(own[1].clip, "h2");
+  const auto any = engine::socketsOf({7, 3}, true, flag, "i");
+  ASSERT_EQ(any.size(), 2u);
+  EXPECT_TRUE(any[0].items.empty()) << "an open socket takes any item of its target";
+  EXPECT_EQ(any[0].flag, "i7_hit") << "and is still named after its item";
+  EXPECT_EQ(any[1].clip, "i2");
+}
+
 TEST(TableForms, APanelHasOneButtonPerCountAndItsAnswerAsWritten) {
   const auto taps = engine::arms::tapPanel(3, "q2q3", "clue7", "open7", 5);
   EXPECT_EQ(taps.buttons, (std::vector<std::string>{"q1", "q2", "q3"}));

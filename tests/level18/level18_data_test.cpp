@@ -138,7 +138,7 @@ const platform::PackageDef& package() {
 std::string symbolOn(const std::string& label, const std::string& name) {
   return testsupport::symbolOnLabel(package(), "Level18", label, name);
 }
-const LockRow& lock(int n) {
+const engine::arms::CloseUpLock& lock(int n) {
   for (const auto& l : lockRows())
     if (l.n == n) return l;
   throw std::runtime_error("no lock " + std::to_string(n));
@@ -167,8 +167,8 @@ TEST(Level18Data, EachItemViewsPaperShowsTheCodeItsOpeningIsTheClueOf) {
   const std::pair<int, int> papers[] = {{1, 3}, {2, 4}, {3, 7}, {4, 16}, {7, 44}, {10, 74}};
   for (auto [k, n] : papers) {
     const std::string view = "iner" + std::to_string(k), clip = "in" + std::to_string(k) + "_mc";
-    ASSERT_EQ(lock(n).clue, "puzzlesolvedin" + std::to_string(k));
-    EXPECT_EQ(textOf(package(), symbolOn(view, clip), "clue"), spaced(lock(n).answer)) << view;
+    ASSERT_EQ(lock(n).lock.cluestr, "puzzlesolvedin" + std::to_string(k));
+    EXPECT_EQ(textOf(package(), symbolOn(view, clip), "clue"), spaced(lock(n).lock.ansarr)) << view;
   }
   // iner6's paper gives the order of sequence 34's numbered stones.
   EXPECT_EQ(textOf(package(), symbolOn("iner6", "in6_mc"), "clue"), "1 2 3 4 5 6");
@@ -181,7 +181,7 @@ TEST(Level18Data, EachItemViewsPaperShowsTheCodeItsOpeningIsTheClueOf) {
     for (size_t i = 0; i < t.size(); ++i)
       if (t[i] != '-' && t[i] != ' ') whole[i] = t[i];
   }
-  EXPECT_EQ(whole, spaced(lock(57).answer)) << thirds[0] << " | " << thirds[1] << " | " << thirds[2];
+  EXPECT_EQ(whole, spaced(lock(57).lock.ansarr)) << thirds[0] << " | " << thirds[1] << " | " << thirds[2];
   for (const auto& t : thirds) EXPECT_NE(t, whole) << "each shows a part only";
 }
 
@@ -190,8 +190,8 @@ TEST(Level18Data, TheLampCluesAgreeWithTheWheels) {
   // frames 6, 9, 8 and 4.
   const int counts[] = {5, 8, 7, 3};
   const auto& l47 = lock(47);
-  for (size_t i = 0; i < l47.answer.size(); ++i)
-    EXPECT_EQ(wheelShows(placedSymbol("Puz47", "q" + std::to_string(i + 1)), l47.answer[i]),
+  for (size_t i = 0; i < l47.lock.ansarr.size(); ++i)
+    EXPECT_EQ(wheelShows(placedSymbol("Puz47", "q" + std::to_string(i + 1)), l47.lock.ansarr[i]),
               std::to_string(counts[i]))
         << "wheel " << i + 1;
   // zoom71's buttons each light one lamp (b1 l12, b2 l8, b3 l10, b4 l1), which shows that wheel of
@@ -199,7 +199,7 @@ TEST(Level18Data, TheLampCluesAgreeWithTheWheels) {
   const std::pair<int, int> lit[] = {{1, 12}, {2, 8}, {3, 10}, {4, 1}};
   for (auto [b, l] : lit) {
     const std::string lamp = placedSymbol("Puz71", "l" + std::to_string(l));
-    const int value = lock(72).answer[b - 1];
+    const int value = lock(72).lock.ansarr[b - 1];
     EXPECT_EQ(testsupport::textOf(package(), lamp, "clue"), std::to_string(value)) << "l" << l;
     EXPECT_EQ(wheelShows(placedSymbol("Puz72", "q" + std::to_string(b)), value), std::to_string(value));
   }

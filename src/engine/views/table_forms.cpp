@@ -68,4 +68,13 @@ DropRule dropRule(const std::string& view, std::vector<int> items, const std::st
   return r;
 }
 
+std::vector<Socket> socketsOf(const std::vector<int>& items, bool anyItem,
+                              const std::function<std::string(int item)>& flag, const std::string& clip) {
+  std::vector<Socket> out;
+  for (size_t k = 0; k < items.size(); ++k)
+    out.push_back({anyItem ? std::vector<int>{} : std::vector<int>{items[k]}, flag(items[k]),
+                   clip + std::to_string(k + 1)});
+  return out;
+}
+
 }  // namespace engine

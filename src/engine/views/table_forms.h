@@ -1,5 +1,6 @@
 #pragma once
 // The short forms level tables are written in: scene rows, strip captions by group and drop rules.
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -54,5 +55,10 @@ std::vector<std::string> captionsByGroup(int items, const std::vector<CaptionGro
 // `playFrom`; the rest of the rule is set on the row returned.
 DropRule dropRule(const std::string& view, std::vector<int> items, const std::string& flag,
                   const std::string& target, At waitAt, At playFrom);
+
+// The sockets of a board in a row: socket k takes item k of `items` (or, with `anyItem`, any item
+// the target accepts), sets `flag(item k)` and shows `<clip>k` when filled.
+std::vector<Socket> socketsOf(const std::vector<int>& items, bool anyItem,
+                              const std::function<std::string(int item)>& flag, const std::string& clip);
 
 }  // namespace engine

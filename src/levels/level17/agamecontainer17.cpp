@@ -29,12 +29,6 @@ std::string in62(const std::string& path) {
 std::string in65(const std::string& path) {
   return "puz65." + path;
 }
-void stopOn(const platform::ClipPtr& c, int frame) {
-  if (!c) return;
-  c->goTo(frame);
-  c->stop();
-}
-
 }  // namespace
 
 Agamecontainer17::Agamecontainer17() {
@@ -70,11 +64,9 @@ void Agamecontainer17::startrap() {
   enabletrue();
   countman1_ = 0;
   auto stand = [this](const std::string& path, bool shown) {
-    if (auto c = needClip(inTrap(path))) {
-      c->goTo(1);
-      c->stop();
-      c->setVisible(shown);
-    }
+    auto c = needClip(inTrap(path));
+    engine::showFrame(c, 1);
+    setVisible(c, shown);
   };
   stand("man1", true);
   stand("man2", false);
@@ -109,11 +101,9 @@ void Agamecontainer17::jumpedman() {
     enabletrue();
     if (timeline().currentLabel() != "main8") return;
     showNeeded(inTrap(j.leaves), false);
-    if (auto c = needClip(inTrap(j.lands.empty() ? "man2" : j.lands))) {
-      c->goTo(1);
-      c->stop();
-      c->setVisible(true);
-    }
+    auto c = needClip(inTrap(j.lands.empty() ? "man2" : j.lands));
+    engine::showFrame(c, 1);
+    setVisible(c, true);
   });
   if (last)
     later(TRAP_CROSSED_MS, "", [this](platform::DisplayObject&) {
@@ -213,13 +203,13 @@ void Agamecontainer17::push61(int direction) {
   enablefalse();
   // A slide cut short by leaving the view ends nothing more: the next arrival lays the board out
   // again, and input comes back either way.
-  const bool started = slide61_->slide(mover, dx[direction - 1], dy[direction - 1], obstacles,
-                                       [this](bool arrived, int) {
-                                         if (arrived)
-                                           slid61();
-                                         else
-                                           enabletrue();
-                                       });
+  const bool started =
+      slide61_->slide(mover, dx[direction - 1], dy[direction - 1], obstacles, [this](bool arrived, int) {
+        if (arrived)
+          slid61();
+        else
+          enabletrue();
+      });
   if (!started) enabletrue();
 }
 
@@ -231,7 +221,8 @@ void Agamecontainer17::slid61() {
   enabletrue();
   for (const auto& [block, mark] : marks61())
     if (!engine::arms::touching(*this, in61(block), in61(mark))) return;
-  for (int k = 1; k <= BLOCKS_61; ++k) engine::arms::disarmButton(need(in61(levels::n("n", k))), "press", KEY);
+  for (int k = 1; k <= BLOCKS_61; ++k)
+    engine::arms::disarmButton(need(in61(levels::n("n", k))), "press", KEY);
   // The flag first, so that a reward paid off the close-up never loses the solve.
   save().set(solved61());
   challenges().timedSolved();
@@ -250,16 +241,10 @@ void Agamecontainer17::setUp62() {
       d->glows().clear();
       engine::arms::armButton(*this, d, "click", KEY, [this, k] { turn62(k); });
     }
-  shrink62_ = 0;
+  shrink62_.stop();
   for (int k = 1; k <= 5; ++k) {
-    if (auto c = needClip(in62(levels::n("rin", k)))) {
-      c->goTo(1);
-      c->stop();
-    }
-    if (auto c = needClip(in62(levels::n("n1.r", k)))) {
-      c->goTo(1);
-      c->stop();
-    }
+    engine::showFrame(needClip(in62(levels::n("rin", k))), 1);
+    engine::showFrame(needClip(in62(levels::n("n1.r", k))), 1);
   }
   // `rst` answers only once a turn has ended.
   engine::arms::disarmButton(need(in62("rst")), "click", KEY);
@@ -279,10 +264,8 @@ void Agamecontainer17::turn62(int disc) {
   glow.inner = true;
   if (auto d = need(in62(levels::n("n", disc)))) d->glows().push_back(glow);
   const double toF = int(f->rotation() + DISC_STEP_62), toB = int(b->rotation() - DISC_STEP_62);
-  runtime().to(owner(), f, DISC_TURN_S_62, {{platform::TweenProp::Rotation, toF}}, platform::ease::backOut,
-               [this] { turned62(); });
-  runtime().to(owner(), b, DISC_TURN_S_62, {{platform::TweenProp::Rotation, toB}}, platform::ease::backOut,
-               [this] { turned62(); });
+  turn62_.start({{f, {{platform::TweenProp::Rotation, toF}}}, {b, {{platform::TweenProp::Rotation, toB}}}},
+                DISC_TURN_S_62, platform::ease::backOut, [this] { turned62(); });
 }
 
 void Agamecontainer17::turned62() {
@@ -296,16 +279,13 @@ void Agamecontainer17::shrink62() {
   auto n1 = need(in62("n1"));
   if (!n1) return;
   // A second tap takes the shrink over: only the shrink that ends is checked.
-  if (shrink62_) runtime().tweens().cancel(shrink62_);
-  shrink62_ = runtime().to(owner(), n1, CHECK_S_62, {{platform::TweenProp::ScaleX, CHECK_SCALE_62},
-                                                     {platform::TweenProp::ScaleY, CHECK_SCALE_62}},
-                           platform::ease::backOut, [this, n1] {
-                             shrink62_ = 0;
-                             runtime().to(owner(), n1, CHECK_S_62,
-                                          {{platform::TweenProp::ScaleX, 1}, {platform::TweenProp::ScaleY, 1}},
-                                          platform::ease::elasticInOut);
-                             check62();
-                           });
+  const platform::TweenTargets small = {{platform::TweenProp::ScaleX, CHECK_SCALE_62},
+                                        {platform::TweenProp::ScaleY, CHECK_SCALE_62}};
+  shrink62_.start({{n1, small}}, CHECK_S_62, platform::ease::backOut, [this, n1] {
+    grow62_.start({{n1, {{platform::TweenProp::ScaleX, 1}, {platform::TweenProp::ScaleY, 1}}}}, CHECK_S_62,
+                  platform::ease::elasticInOut, nullptr);
+    check62();
+  });
 }
 
 void Agamecontainer17::check62() {
@@ -322,11 +302,7 @@ void Agamecontainer17::check62() {
   };
   if (lined([](int k) { return levels::n("rin", k) + levels::n(".hit", k); })) {
     // Goal A: the ring's marks. The markers light, and the puzzle is solved without a reward.
-    for (int k = 1; k <= 5; ++k)
-      if (auto c = needClip(in62(levels::n("n1.r", k)))) {
-        c->goTo(2);
-        c->stop();
-      }
+    for (int k = 1; k <= 5; ++k) engine::showFrame(needClip(in62(levels::n("n1.r", k))), 2);
     save().set(SOLVED_62);
     later(GOAL_A_MS_62, "", [this](platform::DisplayObject&) {
       if (timeline().currentLabel() != levels::zoom(62)) return;
@@ -357,8 +333,8 @@ void Agamecontainer17::setUp65(platform::Clip& puzzle) {
   }
   picked65_ = 0;
   for (int k = 1; k <= 5; ++k) {
-    stopOn(needClip(in65(levels::n("o", k))), 1);
-    stopOn(needClip(in65(levels::n("a", k))), 1);
+    engine::showFrame(needClip(in65(levels::n("o", k))), 1);
+    engine::showFrame(needClip(in65(levels::n("a", k))), 1);
   }
   for (int k = 1; k <= PIECES_65; ++k) {
     auto p = need(in65(levels::n("n", k)));
@@ -385,7 +361,8 @@ void Agamecontainer17::pick65(int piece) {
   }
   for (int k = 1; k <= PIECES_65; ++k)
     if (auto p = need(in65(levels::n("n", k)))) p->glows().clear();
-  if (auto p = need(in65(levels::n("n", piece)))) p->glows().push_back(engine::puzzles::glowOf(0xFF0000, 1, 6, 2));
+  if (auto p = need(in65(levels::n("n", piece))))
+    p->glows().push_back(engine::puzzles::glowOf(0xFF0000, 1, 6, 2));
 }
 
 void Agamecontainer17::step65() {
@@ -423,20 +400,20 @@ void Agamecontainer17::align65() {
       continue;
     }
     zone65_ = zone;
-    stopOn(button, 1);
+    engine::showFrame(button, 1);
     engine::arms::armButton(*this, button, "press", KEY, [this, zone] { push65(zone); });
   }
 }
 
 void Agamecontainer17::push65(int button) {
-  stopOn(needClip(in65(levels::n("a", button))), 2);
+  engine::showFrame(needClip(in65(levels::n("a", button))), 2);
   // The lamp of the zone found last lights (a button armed before a reset lights its own).
-  if (zone65_) stopOn(needClip(in65(levels::n("o", zone65_))), 2);
+  if (zone65_) engine::showFrame(needClip(in65(levels::n("o", zone65_))), 2);
   for (int k = 1; k <= 5; ++k) {
     auto b = needClip(in65(levels::n("a", k)));
     // The button's own listener holds it weakly: a strong hold would keep it alive for ever.
     engine::arms::armButton(*this, b, "release", KEY,
-                            [weak = std::weak_ptr<platform::Clip>(b)] { stopOn(weak.lock(), 1); });
+                            [weak = std::weak_ptr<platform::Clip>(b)] { engine::showFrame(weak.lock(), 1); });
   }
   for (int k = 1; k <= 5; ++k) {
     auto lamp = needClip(in65(levels::n("o", k)));

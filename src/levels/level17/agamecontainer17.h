@@ -9,6 +9,7 @@
 #include "engine/agamecontainer.h"
 #include "engine/arms/puzzle_clip.h"
 #include "engine/puzzles/geometric_slide.h"
+#include "engine/puzzles/motion.h"
 #include "levels/level17/level17_data.h"
 
 namespace levels::level17 {
@@ -55,7 +56,8 @@ class Agamecontainer17 : public engine::Agamecontainer {
   std::map<int, platform::Point> homes61_;
   std::unique_ptr<engine::puzzles::GeometricSlide> slide61_;
   int picked61_ = 0;
-  uint64_t shrink62_ = 0;
+  // The discs' turn, n1's shrink before the check and its spring back after.
+  engine::puzzles::Motion turn62_{*this}, shrink62_{*this}, grow62_{*this};
   int checks62_ = 0;
   std::weak_ptr<platform::Clip> board65_;
   std::map<int, platform::Point> homes65_;

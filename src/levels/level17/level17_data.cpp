@@ -25,22 +25,10 @@ using Step = engine::arms::PuzzleStep;
 namespace pz = engine::puzzles;
 
 namespace {
-std::string solved(int k) {
-  return levels::n("puzzlesolved", k);
-}
-std::string hit(int item) {
-  return levels::n("i", item, "_hit");
-}
 // The pick-up flags are named after the close-up that hands the item out ("obj_taken12"), a second
 // pick-up there with "a" ("obj_taken18a").
 std::string taken(int zoomN, const char* second = "") {
   return levels::n("obj_taken", zoomN, second);
-}
-std::string hintNo(int k) {
-  return (k < 10 ? "mcHint_0" : "mcHint_") + std::to_string(k);
-}
-std::string puz(int k) {
-  return levels::n("puz", k);
 }
 }  // namespace
 
@@ -78,72 +66,40 @@ const std::vector<std::string>& strInventoryObject() {
 }
 
 std::string sceneOf(const std::string& closeUp) {
-  static const std::map<int, std::vector<int>> groups = [] {
-    std::map<int, std::vector<int>> g;
-    auto add = [&g](int scene, std::vector<int> zooms) {
-      auto& v = g[scene];
-      v.insert(v.end(), zooms.begin(), zooms.end());
-    };
-    add(1, {73});
-    add(2, engine::numbers(1, 7));
-    add(2, {30, 61, 74, 76});
-    add(3, engine::numbers(8, 18));
-    add(4, engine::numbers(19, 29));
-    add(4, {62, 75});
-    add(5, engine::numbers(31, 37));
-    add(5, {87});
-    add(6, engine::numbers(38, 44));
-    add(7, engine::numbers(45, 49));
-    add(7, {63, 66, 67, 68, 72, 77, 78});
-    add(7, engine::numbers(88, 95));
-    add(9, engine::numbers(50, 55));
-    add(9, {64});
-    add(9, engine::numbers(79, 86));
-    add(10, engine::numbers(56, 60));
-    add(10, {65, 69, 70, 71});
-    return g;
-  }();
+  static const std::map<int, std::vector<int>> groups = {
+      {1, {73}},
+      {2, {1, 2, 3, 4, 5, 6, 7, 30, 61, 74, 76}},
+      {3, engine::numbers(8, 18)},
+      {4, {19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 62, 75}},
+      {5, {31, 32, 33, 34, 35, 36, 37, 87}},
+      {6, engine::numbers(38, 44)},
+      {7, {45, 46, 47, 48, 49, 63, 66, 67, 68, 72, 77, 78, 88, 89, 90, 91, 92, 93, 94, 95}},
+      {9, {50, 51, 52, 53, 54, 55, 64, 79, 80, 81, 82, 83, 84, 85, 86}},
+      {10, {56, 57, 58, 59, 60, 65, 69, 70, 71}},
+  };
   return engine::sceneOf(groups, closeUp);
 }
 
 namespace {
 
-engine::arms::CloseUpLock lock(int n, std::vector<int> answer, std::string clue, int hint, std::vector<int> rewards,
-                               std::vector<int> useUp = {}) {
-  engine::arms::CloseUpLock row;
-  row.n = n;
-  row.lock = engine::arms::codeLock(solved(n), std::move(answer), clue);
-  row.lock.Curname = "n";
-  row.rewards = std::move(rewards);
-  row.useUp = std::move(useUp);
-  row.hint = hintNo(hint);
-  row.hintWhen = clue + "&!" + solved(n);
-  return row;
+engine::arms::CloseUpLock lock(int n, std::vector<int> answer, std::string clue, int h,
+                               std::vector<int> rewards, std::vector<int> useUp = {}) {
+  auto l = engine::arms::codeLock(solved(n), std::move(answer), clue);
+  l.Curname = "n";
+  return {n, l, std::move(rewards), hint(h), clue + "&!" + solved(n), std::move(useUp)};
 }
 
-engine::arms::CloseUpTaps taps(int n, int buttons, const std::string& answer, std::string clue, int hint,
+engine::arms::CloseUpTaps taps(int n, int buttons, const std::string& answer, std::string clue, int h,
                                std::vector<int> rewards, std::vector<int> useUp = {}) {
-  engine::arms::CloseUpTaps row;
-  row.n = n;
-  auto& t = row.seq;
-  for (int b = 1; b <= buttons; ++b) t.buttons.push_back(levels::n("n", b));
-  t.strs = answer;
-  t.clue = clue;
-  t.solved = solved(n);
+  auto t = engine::arms::tapPanel(buttons, answer, clue, solved(n), 10, "n");
   t.sound = "";
   t.lockInput = false;
   t.solveDelayMs = 100;
-  t.progress = "loadMc";
-  t.progressStep = 10;
   // The play after the solve belongs to the close-up: leaving within its 100 ms drops it (the flag
   // stands and the next arrival shows the solved panel), so input is never left off elsewhere.
   t.view = levels::zoom(n);
   t.lockOnPlay = true;
-  row.rewards = std::move(rewards);
-  row.useUp = std::move(useUp);
-  row.hint = hintNo(hint);
-  row.hintWhen = clue + "&!" + solved(n);
-  return row;
+  return {n, t, std::move(rewards), hint(h), clue + "&!" + solved(n), std::move(useUp)};
 }
 
 }  // namespace
@@ -183,9 +139,19 @@ const std::vector<engine::arms::CloseUpTaps>& tapRows() {
 
 pz::BlockSlideLayout blockLayout61() {
   // n1..n11 by their top-left cell and size; the three goal blocks are single cells.
-  pz::BlockSlideLayout l{5, 5,
-                         {{2, 4, 2, 1}, {1, 3, 1, 2}, {2, 2, 2, 1}, {3, 1, 1, 1}, {1, 0, 1, 2}, {0, 2, 2, 1},
-                          {3, 0, 2, 1}, {0, 3, 1, 1}, {3, 3, 1, 1}, {4, 2, 1, 1}, {4, 4, 1, 1}},
+  pz::BlockSlideLayout l{5,
+                         5,
+                         {{2, 4, 2, 1},
+                          {1, 3, 1, 2},
+                          {2, 2, 2, 1},
+                          {3, 1, 1, 1},
+                          {1, 0, 1, 2},
+                          {0, 2, 2, 1},
+                          {3, 0, 2, 1},
+                          {0, 3, 1, 1},
+                          {3, 3, 1, 1},
+                          {4, 2, 1, 1},
+                          {4, 4, 1, 1}},
                          0};
   l.marks = {{4, 2, 0}, {11, 4, 1}, {10, 4, 3}};
   l.pickEndsWithPush = true;
@@ -197,12 +163,15 @@ std::map<std::string, std::vector<std::vector<double>>> artTables() {
   std::vector<std::vector<double>> blocks, marks;
   for (const auto& b : l.blocks) blocks.push_back({double(b.col), double(b.row), double(b.w), double(b.h)});
   for (const auto& m : l.marks) marks.push_back({double(m.block), double(m.col), double(m.row)});
-  auto box = [](const Box65& b) { return std::vector<double>{double(b.x), double(b.y), double(b.w), double(b.h)}; };
+  auto box = [](const Box65& b) {
+    return std::vector<double>{double(b.x), double(b.y), double(b.w), double(b.h)};
+  };
   std::vector<std::vector<double>> homes65, zones65, ways;
   // Each pair's cells and their marks' numbers: first leg a, b, second leg a, b.
   auto mark = [](const std::string& d) { return std::stod(d.substr(1)); };
   for (const auto& w : ways63())
-    ways.push_back({double(w.a), double(w.b), mark(w.first), mark(w.second), mark(w.thenFirst), mark(w.thenSecond)});
+    ways.push_back(
+        {double(w.a), double(w.b), mark(w.first), mark(w.second), mark(w.thenFirst), mark(w.thenSecond)});
   for (int k = 1; k <= PIECES_65; ++k) homes65.push_back(box(pieceHome65(k)));
   for (int k = 1; k <= ZONES_65; ++k) zones65.push_back(box(zone65(k)));
   return {{"field61", {{FIELD_X_61, FIELD_Y_61, CELL_61}}},
@@ -216,7 +185,8 @@ std::map<std::string, std::vector<std::vector<double>>> artTables() {
 }
 
 const std::vector<std::pair<std::string, std::string>>& marks61() {
-  static const std::vector<std::pair<std::string, std::string>> m = {{"n4", "a1"}, {"n11", "a2"}, {"n10", "a3"}};
+  static const std::vector<std::pair<std::string, std::string>> m = {
+      {"n4", "a1"}, {"n11", "a2"}, {"n10", "a3"}};
   return m;
 }
 
@@ -251,7 +221,8 @@ bool overlaps65(const Box65& a, int ax, int ay, const Box65& b) {
 bool atStop65(const Slide65& s) {
   for (int k = 1; k <= PIECES_65; ++k) {
     const int x = s.x[size_t(k - 1)], y = pieceHome65(k).y;
-    if (overlaps65(RIGHT_EDGE_65, x, y, STOP_RIGHT_65) || overlaps65(LEFT_EDGE_65, x, y, STOP_LEFT_65)) return true;
+    if (overlaps65(RIGHT_EDGE_65, x, y, STOP_RIGHT_65) || overlaps65(LEFT_EDGE_65, x, y, STOP_LEFT_65))
+      return true;
   }
   return false;
 }
@@ -312,10 +283,12 @@ pz::GroupLayout ringBoard63() {
 const std::vector<pz::ExchangeWay>& ways63() {
   using platform::ease::bounceOut;
   using platform::ease::quadOut;
-  static const std::vector<pz::ExchangeWay> w = {
-      {1, 7, "d2", "d1", "d9", "d7", 0.9, bounceOut, true},     {2, 8, "d4", "d3", "d10", "d8", 0.9, bounceOut, true},
-      {3, 9, "d20", "d19", "d13", "d11", 0.7, quadOut, true},   {4, 10, "d6", "d5", "d14", "d12", 0.9, bounceOut, true},
-      {5, 11, "d22", "d21", "d17", "d15", 0.7, quadOut, true}, {6, 12, "d24", "d23", "d18", "d16", 0.7, quadOut, true}};
+  static const std::vector<pz::ExchangeWay> w = {{1, 7, "d2", "d1", "d9", "d7", 0.9, bounceOut, true},
+                                                 {2, 8, "d4", "d3", "d10", "d8", 0.9, bounceOut, true},
+                                                 {3, 9, "d20", "d19", "d13", "d11", 0.7, quadOut, true},
+                                                 {4, 10, "d6", "d5", "d14", "d12", 0.9, bounceOut, true},
+                                                 {5, 11, "d22", "d21", "d17", "d15", 0.7, quadOut, true},
+                                                 {6, 12, "d24", "d23", "d18", "d16", 0.7, quadOut, true}};
   return w;
 }
 
@@ -337,8 +310,18 @@ pz::RotationGroups board63() {
 pz::LinkedLayout swapBoard64() {
   return {{12, 11, 10, 9, 8, 7, 6, 5, 3, 4, 2, 1},
           {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
-          {{2, 7}, {1, 3, 8}, {2, 4, 9}, {3, 5, 10}, {4, 6, 11}, {5, 12},
-           {1, 8}, {2, 7, 9}, {3, 8, 10}, {4, 9, 11}, {5, 10, 12}, {6, 11}},
+          {{2, 7},
+           {1, 3, 8},
+           {2, 4, 9},
+           {3, 5, 10},
+           {4, 6, 11},
+           {5, 12},
+           {1, 8},
+           {2, 7, 9},
+           {3, 8, 10},
+           {4, 9, 11},
+           {5, 10, 12},
+           {6, 11}},
           0};
 }
 
@@ -357,7 +340,8 @@ engine::ChallengeRow challenge() {
 const std::vector<std::string>& labelNames() {
   static const std::vector<std::string> names = [] {
     std::vector<std::string> n = {"add", "start", "inst", "game"};
-    for (auto part : {levels::range("main", 1, 12), levels::range("zoom", 1, 95), levels::range("iner", 1, 13)})
+    for (auto part :
+         {levels::range("main", 1, 12), levels::range("zoom", 1, 95), levels::range("iner", 1, 13)})
       n.insert(n.end(), part.begin(), part.end());
     n.push_back("cong");
     return n;
@@ -400,41 +384,28 @@ std::vector<engine::DropRule> dropRules() {
 }
 
 std::vector<engine::SocketTarget> socketTargets() {
-  std::vector<engine::SocketTarget> out;
-  auto target = [&](int z, std::vector<engine::Socket> sockets, std::vector<int> anyOf) -> engine::SocketTarget& {
-    engine::SocketTarget t;
-    t.view = levels::zoom(z);
-    t.target = puz(z);
-    t.sockets = std::move(sockets);
-    t.items = std::move(anyOf);
+  // Socket j's flag is named after item j; interchangeable items (`anyOf`) fill the first empty one.
+  auto target = [](int z, const std::vector<int>& items, bool anyOf) {
+    engine::SocketTarget t{.view = levels::zoom(z), .target = puz(z)};
+    t.sockets = engine::socketsOf(items, anyOf, hit, "h");
+    if (anyOf) t.items = items;
     t.copiesByName = true;
     t.lockInput = true;
     t.animated = true;
     // Each socket's end plays the set at once; no drop of the level makes a sound.
     t.delayMs = 0;
     t.sound = "";
-    out.push_back(std::move(t));
-    return out.back();
+    return t;
   };
-  // Interchangeable items fill the first empty socket; socket j's flag is named after item j.
-  auto firstFree = [&](int z, std::vector<int> items) -> engine::SocketTarget& {
-    std::vector<engine::Socket> s;
-    for (size_t j = 0; j < items.size(); ++j) s.push_back({{}, hit(items[j]), levels::n("h", int(j + 1))});
-    return target(z, std::move(s), std::move(items));
-  };
-  auto fixed = [&](int z, std::vector<int> items) {
-    std::vector<engine::Socket> s;
-    for (size_t j = 0; j < items.size(); ++j) s.push_back({{items[j]}, hit(items[j]), levels::n("h", int(j + 1))});
-    target(z, std::move(s), {});
-  };
-  firstFree(12, {7, 8, 14, 16, 17});
-  firstFree(48, {22, 23, 24, 28, 30});
-  firstFree(35, {26, 27, 31});
-  auto& conchs = firstFree(70, {34, 36, 39, 40});
-  conchs.waitAt = inPhase("s1");
-  conchs.playFrom = atLabel("p1");
-  fixed(22, {10, 19, 20, 11, 21, 18});
-  fixed(71, {35, 33});
+  std::vector<engine::SocketTarget> out = {target(12, {7, 8, 14, 16, 17}, true),
+                                           target(48, {22, 23, 24, 28, 30}, true),
+                                           target(35, {26, 27, 31}, true),
+                                           target(70, {34, 36, 39, 40}, true),
+                                           target(22, {10, 19, 20, 11, 21, 18}, false),
+                                           target(71, {35, 33}, false)};
+  // The conchs go into their gate waiting at "s1" and move in from "p1".
+  out[3].waitAt = inPhase("s1");
+  out[3].playFrom = atLabel("p1");
   return out;
 }
 
@@ -445,8 +416,9 @@ std::vector<engine::ViewRow> viewRows() {
   static const engine::SceneHides hides = {
       {1, {hideAll({"main2", "main2on"}, "!num2_corrected")}},
       {2,
-       {hide("zoom7", "num7_corrected"), hideAll({"puz5", "zoom5"}, taken(5)), hideAll({"puz4", "zoom4"}, taken(4)),
-        hideAll({"puz3", "zoom3"}, taken(3)), hideAll({"puz2", "zoom2"}, taken(2)), hide("zoom6", taken(6))}},
+       {hide("zoom7", "num7_corrected"), hideAll({"puz5", "zoom5"}, taken(5)),
+        hideAll({"puz4", "zoom4"}, taken(4)), hideAll({"puz3", "zoom3"}, taken(3)),
+        hideAll({"puz2", "zoom2"}, taken(2)), hide("zoom6", taken(6))}},
       {3,
        {hide("mc1", taken(18)), hide("mc2", taken(18, "a")), hide("zoom18", both(18)),
         hideAll({"puz17", "zoom17"}, taken(17)), hideAll({"puz16", "zoom16"}, taken(16)),
@@ -454,21 +426,22 @@ std::vector<engine::ViewRow> viewRows() {
         hideAll({"puz11.mc", "zoom11"}, taken(11)), hide("zoom13", solved(23)), hide("zoom10", solved(21)),
         hide("zoom8", solved(19)), hide("zoom9", taken(9)), hide("zoom12", taken(12))}},
       {4,
-       {hide("zoom19", solved(9)), hideAll({"puz29", "zoom29"}, taken(29)), hideAll({"puz28", "zoom28"}, taken(28)),
-        hideAll({"puz27", "zoom27"}, taken(27)), hideAll({"puz26", "zoom26"}, taken(26)),
-        hide("zoom25", solved(38)), hideAll({"puz21.mc", "zoom21"}, taken(21)), hide("zoom22", taken(22)),
-        hide("zoom23", taken(23))}},
+       {hide("zoom19", solved(9)), hideAll({"puz29", "zoom29"}, taken(29)),
+        hideAll({"puz28", "zoom28"}, taken(28)), hideAll({"puz27", "zoom27"}, taken(27)),
+        hideAll({"puz26", "zoom26"}, taken(26)), hide("zoom25", solved(38)),
+        hideAll({"puz21.mc", "zoom21"}, taken(21)), hide("zoom22", taken(22)), hide("zoom23", taken(23))}},
       {5,
-       {hideAll({"zoom32", "zoom33"}, solved(45)), hide("zoom36", "num36_corrected"), hide("zoom31", taken(31)),
-        hide("zoom34", taken(34)), hide("zoom35", taken(35))}},
+       {hideAll({"zoom32", "zoom33"}, solved(45)), hide("zoom36", "num36_corrected"),
+        hide("zoom31", taken(31)), hide("zoom34", taken(34)), hide("zoom35", taken(35))}},
       {6,
        {hideAll({"puz43", "zoom43"}, taken(43)), hideAll({"puz42.mc", "zoom42"}, taken(42)),
         hide("zoom41", solved(47)), hideAll({"zoom39", "zoom40"}, solved(45)), hide("puz44", taken(44)),
-        hide("puz44a", taken(44, "a")), hide("zoom44", both(44)), hideAll({"puz38.mc", "zoom38"}, taken(38))}},
+        hide("puz44a", taken(44, "a")), hide("zoom44", both(44)),
+        hideAll({"puz38.mc", "zoom38"}, taken(38))}},
       {7, {hide("zoom47", solved(34)), hide("zoom45", both(45)), hide("zoom48", taken(48))}},
       {9,
-       {hide("zoom54", solved(69)), hide("zoom50", solved(57)), hide("zoom51", taken(51)), hide("zoom52", taken(52)),
-        hide("zoom55", taken(55))}},
+       {hide("zoom54", solved(69)), hide("zoom50", solved(57)), hide("zoom51", taken(51)),
+        hide("zoom52", taken(52)), hide("zoom55", taken(55))}},
       {10,
        {hide("zoom71", solved(55)), hide("puz70.mc1", taken(70)), hide("puz70.mc2", taken(70, "a")),
         hideAll({"puz60", "zoom60"}, taken(60)), hideAll({"puz59", "zoom59"}, taken(59)),
@@ -481,19 +454,19 @@ std::vector<engine::ViewRow> viewRows() {
   t.back = sceneOf;
   // Items lying on their close-ups: the clip itself is the item (zoom18 and zoom44 hold two).
   static const std::map<int, std::vector<std::pair<std::string, int>>> lying = {
-      {2, {{"puz2", 2}}},   {3, {{"puz3", 3}}},   {4, {{"puz4", 4}}},   {5, {{"puz5", 5}}},
-      {14, {{"puz14", 10}}}, {15, {{"puz15", 11}}}, {16, {{"puz16", 12}}}, {17, {{"puz17", 13}}},
-      {18, {{"mc1", 44}, {"mc2", 45}}},           {26, {{"puz26", 18}}}, {27, {{"puz27", 19}}},
-      {28, {{"puz28", 20}}}, {29, {{"puz29", 21}}}, {43, {{"puz43", 27}}},
-      {44, {{"puz44", 47}, {"puz44a", 46}}},      {58, {{"puz58", 38}}}, {59, {{"puz59", 39}}},
-      {60, {{"puz60", 43}}}};
+      {2, {{"puz2", 2}}},    {3, {{"puz3", 3}}},    {4, {{"puz4", 4}}},
+      {5, {{"puz5", 5}}},    {14, {{"puz14", 10}}}, {15, {{"puz15", 11}}},
+      {16, {{"puz16", 12}}}, {17, {{"puz17", 13}}}, {18, {{"mc1", 44}, {"mc2", 45}}},
+      {26, {{"puz26", 18}}}, {27, {{"puz27", 19}}}, {28, {{"puz28", 20}}},
+      {29, {{"puz29", 21}}}, {43, {{"puz43", 27}}}, {44, {{"puz44", 47}, {"puz44a", 46}}},
+      {58, {{"puz58", 38}}}, {59, {{"puz59", 39}}}, {60, {{"puz60", 43}}}};
   for (int z : {8, 10, 13, 25, 32, 33, 39, 40, 50}) t.seen.push_back({z, solved(z)});
   t.addMachines(lockRows(), tapRows());
   using Kind = engine::CloseUpMachine::Kind;
   // Clips whose hint shows on every entry, hidden by the clip's own end.
   for (auto [z, h] : std::initializer_list<std::pair<int, int>>{
            {7, 3}, {12, 6}, {22, 10}, {31, 12}, {36, 14}, {41, 16}, {54, 22}, {70, 28}, {71, 32}})
-    t.machines.push_back({z, Kind::Plain, "", hintNo(h), ""});
+    t.machines.push_back({z, Kind::Plain, "", hint(h), ""});
   for (auto& r : engine::closeUpRows(t)) {
     const int z = std::stoi(r.label.substr(4));
     if (auto it = lying.find(z); it != lying.end()) {
@@ -506,39 +479,35 @@ std::vector<engine::ViewRow> viewRows() {
     // The trident and coin sets leave their hints to a socket: the first trident takes zoom48's
     // away, and so does every entry with it in until the set is complete (its fifth socket fills
     // last); the third coin takes zoom35's away as it goes in, and later entries show it again.
-    if (z == 48) r.hints.push_back({hintNo(30), engine::anyOf({"!" + hit(22), hit(30)}), hit(22)});
-    if (z == 35) r.hints.push_back({hintNo(31), "", hit(31)});
+    if (z == 48) r.hints.push_back({hint(30), engine::anyOf({"!" + hit(22), hit(30)}), hit(22)});
+    if (z == 35) r.hints.push_back({hint(31), "", hit(31)});
     // The lock of zoom45 takes its clue once the four clue views have been seen.
-    if (z == 45) r.sets.insert(r.sets.begin(), {"num45_corrected", engine::allOf({solved(32), solved(33), solved(39), solved(40)})});
+    if (z == 45)
+      r.sets.insert(r.sets.begin(),
+                    {"num45_corrected", engine::allOf({solved(32), solved(33), solved(39), solved(40)})});
     rows.push_back(std::move(r));
   }
 
-  // Item views: the sticks joined, the scrolls opened, the wood pieces and the clue paper complete.
-  for (int k = 1; k <= 13; ++k) {
-    engine::ViewRow r;
-    r.label = levels::n("iner", k);
-    r.kind = engine::ViewKind::Item;
-    auto marks = [&r](const std::string& clip, const std::vector<std::string>& flags) {
-      for (size_t m = 0; m < flags.size(); ++m) {
-        const std::string path = clip + ".a" + std::to_string(m + 1);
-        r.hideWhen.push_back({path, "!" + flags[m]});
-        r.showWhen.push_back({path, flags[m]});
-      }
-    };
-    if (k == 1) {
-      marks("stick1", {taken(1), taken(2), taken(3), taken(4), taken(5)});
-      r.hints.push_back({"mcHint_29", "!inervar1"});
-    } else if (k == 3) {
-      const std::vector<std::string> pieces = {taken(44, "a"), taken(44), taken(18), taken(18, "a"), taken(16), taken(17)};
-      r.sets.push_back({"inervar3", engine::allOf(pieces)});
-      marks("color3", pieces);
-    } else if (k == 5) {
-      const std::vector<std::string> halves = {taken(58), taken(69, "a")};
-      r.sets.push_back({"inervar5", engine::allOf(halves)});
-      marks("clue5", halves);
+  // Item views: the sticks joined, the scrolls opened, the wood pieces and the clue paper complete,
+  // each mark of their clip shown once its item is taken.
+  auto items = engine::itemRows(13);
+  auto marks = [&items](int k, const std::string& clip, const std::vector<std::string>& flags) {
+    for (size_t m = 0; m < flags.size(); ++m) {
+      const std::string path = clip + ".a" + std::to_string(m + 1);
+      items[size_t(k - 1)].hideWhen.push_back({path, "!" + flags[m]});
+      items[size_t(k - 1)].showWhen.push_back({path, flags[m]});
     }
-    rows.push_back(std::move(r));
-  }
+  };
+  marks(1, "stick1", {taken(1), taken(2), taken(3), taken(4), taken(5)});
+  items[0].hints.push_back({"mcHint_29", "!inervar1"});
+  const std::vector<std::string> pieces = {taken(44, "a"), taken(44), taken(18),
+                                           taken(18, "a"), taken(16), taken(17)};
+  items[2].sets.push_back({"inervar3", engine::allOf(pieces)});
+  marks(3, "color3", pieces);
+  const std::vector<std::string> halves = {taken(58), taken(69, "a")};
+  items[4].sets.push_back({"inervar5", engine::allOf(halves)});
+  marks(5, "clue5", halves);
+  rows.insert(rows.end(), items.begin(), items.end());
   return rows;
 }
 
@@ -550,11 +519,11 @@ namespace {
 // from two clips: zoom46's gate names its own flag.
 const std::map<int, std::string>& rewardFlags() {
   static const std::map<int, std::string> m = {
-      {1, taken(1)},   {6, taken(6)},   {7, taken(9)},   {8, taken(11)},       {9, taken(12)},
-      {14, taken(20)}, {15, taken(21)}, {16, taken(22)}, {17, taken(23)},      {22, taken(31)},
-      {23, taken(34)}, {24, taken(35)}, {25, taken(38)}, {26, taken(42)},      {29, taken(45, "a")},
-      {30, taken(45)}, {31, taken(47)}, {32, taken(48)}, {33, taken(51)},      {34, taken(52)},
-      {35, taken(53)}, {36, taken(55)}, {37, taken(57)}, {40, taken(69)},      {41, taken(69, "a")},
+      {1, taken(1)},   {6, taken(6)},       {7, taken(9)},   {8, taken(11)},  {9, taken(12)},
+      {14, taken(20)}, {15, taken(21)},     {16, taken(22)}, {17, taken(23)}, {22, taken(31)},
+      {23, taken(34)}, {24, taken(35)},     {25, taken(38)}, {26, taken(42)}, {29, taken(45, "a")},
+      {30, taken(45)}, {31, taken(47)},     {32, taken(48)}, {33, taken(51)}, {34, taken(52)},
+      {35, taken(53)}, {36, taken(55)},     {37, taken(57)}, {40, taken(69)}, {41, taken(69, "a")},
       {48, taken(70)}, {49, taken(70, "a")}};
   return m;
 }
@@ -568,15 +537,16 @@ std::vector<std::string> mcChildren(size_t items) {
 
 // The stepped mechanisms: the hand of zoom7 (the wheel) and the lever of zoom36 (the lever). At
 // "s3" the mechanism is done and the player goes back to the scene, whose door then opens.
-void addMechanism(engine::LevelSpec& spec, int n, int item, const std::string& done, int hint, const std::string& scene) {
-  PuzzleClip& p = spec.puzzles[puz(n)] = {.view = levels::zoom(n), .hint = hintNo(hint)};
+void addMechanism(engine::LevelSpec& spec, int n, int item, const std::string& done, int h,
+                  const std::string& scene) {
+  PuzzleClip& p = spec.puzzles[puz(n)] = {.view = levels::zoom(n), .hint = hint(h)};
   p.stages = {{.label = "s1", .passWhen = hit(item), .passTo = "s2"},
               {.label = "s2", .passWhen = solved(n), .passTo = "s3", .clickKey = solved(n)}};
-  p.steps["s3"] = [done, hint, scene](Step& step) {
+  p.steps["s3"] = [done, h, scene](Step& step) {
     step.clip.stop();
     step.api.enabletrue();
     step.api.save().set(done);
-    step.hideOnView(hintNo(hint));
+    step.hideOnView(hint(h));
     step.goToFromView(scene);
   };
 }
@@ -599,20 +569,16 @@ void addClips(engine::LevelSpec& spec) {
     p.rewards = std::move(items);
   };
   for (const auto& l : lockRows()) {
-    PuzzleClip& p = spec.puzzles[puz(l.n)] = {.view = levels::zoom(l.n), .solved = l.lock.vstr, .hint = l.hint};
-    p.lock = l.lock;
+    PuzzleClip& p = spec.puzzles[puz(l.n)] = engine::arms::machineClip(l);
     // The scenes' copies show the lock's state and hand out its reward; the wheels turn on the
     // close-up only.
     p.machineCloseUpOnly = true;
     withRewards(p, l.rewards);
-    p.finish.useUp = l.useUp;
   }
   for (const auto& r : tapRows()) {
-    PuzzleClip& p = spec.puzzles[puz(r.n)] = {.view = levels::zoom(r.n), .solved = r.seq.solved, .hint = r.hint};
-    p.taps = r.seq;
+    PuzzleClip& p = spec.puzzles[puz(r.n)] = engine::arms::machineClip(r);
     p.closeUpOnly = true;
     withRewards(p, r.rewards);
-    p.finish.useUp = r.useUp;
   }
   // The slot sets: done once every socket is filled, then their reward.
   for (const auto& s : socketTargets()) {
@@ -621,23 +587,25 @@ void addClips(engine::LevelSpec& spec) {
     std::vector<std::string> flags;
     for (const auto& k : s.sockets) flags.push_back(k.flag);
     PuzzleClip& p = spec.puzzles[s.target] = {.view = s.view, .solved = engine::allOf(flags)};
-    static const std::map<int, std::pair<int, int>> rewards = {{12, {6, 9}}, {22, {10, 16}}, {35, {0, 24}}, {48, {0, 32}}};
+    static const std::map<int, std::pair<int, int>> rewards = {
+        {12, {6, 9}}, {22, {10, 16}}, {35, {0, 24}}, {48, {0, 32}}};
     if (auto it = rewards.find(n); it != rewards.end()) {
-      if (it->second.first) p.hint = hintNo(it->second.first);
+      if (it->second.first) p.hint = hint(it->second.first);
       withRewards(p, {it->second.second});
     }
     // The two sockets of zoom71 are the clue of zoom55's lock.
     if (n == 71) {
-      p.hint = hintNo(32);
+      p.hint = hint(32);
       p.finish.sets = solved(71);
     }
   }
   // The key of zoom24 opens the door of main4; the wood piece of zoom31 and the brush of zoom41.
   spec.puzzles[puz(24)] = {.view = "zoom24", .solved = hit(9), .finish = {.sets = solved(24), .to = "main4"}};
-  withRewards(spec.puzzles[puz(31)] = {.view = "zoom31", .solved = hit(25), .hint = hintNo(12)}, {22});
-  spec.puzzles[puz(41)] = {.view = "zoom41", .solved = hit(29), .hint = hintNo(16), .finish = {.sets = solved(41)}};
+  withRewards(spec.puzzles[puz(31)] = {.view = "zoom31", .solved = hit(25), .hint = hint(12)}, {22});
+  spec.puzzles[puz(41)] = {
+      .view = "zoom41", .solved = hit(29), .hint = hint(16), .finish = {.sets = solved(41)}};
   // The magnifier of zoom54 is never done: its end is the controller's (the lent magnifier back).
-  spec.puzzles[puz(54)] = {.view = "zoom54", .hint = hintNo(22)};
+  spec.puzzles[puz(54)] = {.view = "zoom54", .hint = hint(22)};
   spec.puzzles[puz(54)].finish.sets = solved(54);
 
   addMechanism(spec, 7, 6, "num7_corrected", 3, "main2");
@@ -668,8 +636,10 @@ void addClips(engine::LevelSpec& spec) {
   bridge.finish.sets = "num2_corrected";
 
   // The gates of puzzles 61 to 64: their reward plays once their puzzle is solved.
-  for (auto [n, puzzle, item] : std::initializer_list<std::tuple<int, int, int>>{{1, 61, 1}, {20, 62, 14}, {46, 63, 30}, {53, 64, 35}}) {
-    GateZoom g{.view = levels::zoom(n), .puzzle = levels::zoom(puzzle), .solved = solved(puzzle), .gate = solved(n)};
+  for (auto [n, puzzle, item] : std::initializer_list<std::tuple<int, int, int>>{
+           {1, 61, 1}, {20, 62, 14}, {46, 63, 30}, {53, 64, 35}}) {
+    GateZoom g{
+        .view = levels::zoom(n), .puzzle = levels::zoom(puzzle), .solved = solved(puzzle), .gate = solved(n)};
     g.opened = "";
     g.redirect = GateRedirect::Never;
     g.flagAt = GateFlagAt::RewardStart;
@@ -680,19 +650,21 @@ void addClips(engine::LevelSpec& spec) {
     spec.gates[puz(n)] = g;
   }
   // zoom70: four conchs, then the lever puzzle 65 until it is solved, then the two last items.
-  GateZoom g70{.view = "zoom70", .puzzle = "zoom65", .solved = solved(65), .gate = solved(70), .testLabel = "s2"};
+  GateZoom g70{
+      .view = "zoom70", .puzzle = "zoom65", .solved = solved(65), .gate = solved(70), .testLabel = "s2"};
   g70.opened = "";
   g70.redirect = GateRedirect::Immediately;
   g70.releaseAtTest = true;
   g70.rewardLabel = "p2";
-  g70.hint = hintNo(28);
+  g70.hint = hint(28);
   g70.rewards = {48, 49};
   g70.rewardChildren = {"mc1", "mc2"};
   g70.rewardKeys = {taken(70), taken(70, "a")};
   g70.steps["s1"] = [](Step& step) {
     step.clip.stop();
     auto& save = step.api.save();
-    if (save.flag(hit(34)) && save.flag(hit(36)) && save.flag(hit(39)) && save.flag(hit(40))) step.clip.goTo("s2");
+    if (save.flag(hit(34)) && save.flag(hit(36)) && save.flag(hit(39)) && save.flag(hit(40)))
+      step.clip.goTo("s2");
   };
   // Both items already taken (a return after the first ending was cut short): the ending again.
   g70.end = [](Step& step) {
@@ -729,9 +701,11 @@ void addClips(engine::LevelSpec& spec) {
 }
 
 void addSkippables(engine::LevelSpec& spec) {
-  static const std::tuple<int, const char*, const char*> rows[] = {
-      {61, "zoom1", "mcHint_01"}, {62, "zoom20", "mcHint_08"}, {63, "zoom46", "mcHint_25"},
-      {64, "zoom53", "mcHint_26"}, {65, "zoom70", ""}};
+  static const std::tuple<int, const char*, const char*> rows[] = {{61, "zoom1", "mcHint_01"},
+                                                                   {62, "zoom20", "mcHint_08"},
+                                                                   {63, "zoom46", "mcHint_25"},
+                                                                   {64, "zoom53", "mcHint_26"},
+                                                                   {65, "zoom70", ""}};
   for (auto [n, gate, hint] : rows) {
     const int k = n - 60;
     auto& p = spec.addSkippable(k, levels::zoom(n), puz(n), solved(n), gate, k);
@@ -774,12 +748,14 @@ engine::LevelSpec levelSpec() {
   spec.strip.captions = strInventoryObject();
   spec.drops = dropRules();
   spec.sockets = socketTargets();
-  spec.examine = {{1, "iner1", "main2"},  {2, "iner1", "main2"},  {3, "iner1", "main2"},  {4, "iner1", "main2"},
-                  {5, "iner1", "main2"},  {15, "iner2", "main4"}, {12, "iner3", "main3"}, {13, "iner3", "main3"},
-                  {44, "iner3", "main3"}, {45, "iner3", "main3"}, {46, "iner3", "main6"}, {47, "iner3", "main6"},
+  spec.examine = {{1, "iner1", "main2"},   {2, "iner1", "main2"},   {3, "iner1", "main2"},
+                  {4, "iner1", "main2"},   {5, "iner1", "main2"},   {15, "iner2", "main4"},
+                  {12, "iner3", "main3"},  {13, "iner3", "main3"},  {44, "iner3", "main3"},
+                  {45, "iner3", "main3"},  {46, "iner3", "main6"},  {47, "iner3", "main6"},
                   {37, "iner4", "main10"}, {38, "iner5", "main10"}, {41, "iner5", "main10"}};
   spec.nav.lastScene = 12;
-  spec.nav.extras = {{.name = "bmain1", .to = "main1"}, {.name = "dmain3", .to = "main3"},
+  spec.nav.extras = {{.name = "bmain1", .to = "main1"},
+                     {.name = "dmain3", .to = "main3"},
                      {.name = "zoom21A", .to = "zoom22"}};
   spec.locksTestWithoutButton = false;
   spec.challenge = challenge();

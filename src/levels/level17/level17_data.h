@@ -54,7 +54,9 @@ inline constexpr double CELL_61 = 40;
 inline constexpr double FIELD_X_61 = 30, FIELD_Y_61 = 30;  // the field's top left in the puzzle clip
 // The goal's blocks and their marks, tested by overlap at the end of each slide.
 const std::vector<std::pair<std::string, std::string>>& marks61();
-inline std::string solved61() { return "puzzlesolved61"; }
+inline std::string solved61() {
+  return "puzzlesolved61";
+}
 
 // Puzzle 62: discs n1, n2, n3 turning about their centres; a tap turns the tapped disc +72 degrees
 // and a partner -72 (n1 with n3, n2 with n3, n3 with n2) in 0.8 s; a tap on `instal` shrinks n1 to
@@ -93,7 +95,9 @@ inline constexpr int PIECES_65 = 4;
 inline constexpr int ZONES_65 = 5;
 inline constexpr int ZONE_ORDER_65[5] = {2, 1, 3, 4, 5};
 inline constexpr int LAMPS_MS_65 = 200;
-inline std::string solved65() { return "puzzlesolved65"; }
+inline std::string solved65() {
+  return "puzzlesolved65";
+}
 // Puzzle 65 as drawn (the art's positions, in the puzzle clip) and as the solver plays it.
 struct Box65 {
   int x, y, w, h;
@@ -102,8 +106,12 @@ inline constexpr int STEP_65 = 5;
 inline constexpr Box65 PIECE_65{0, 0, 50, 24};  // a piece; its home is PIECE_HOME_65
 inline constexpr Box65 LEFT_EDGE_65{0, 0, 4, 24}, RIGHT_EDGE_65{46, 0, 4, 24}, MARK_65{23, 0, 4, 24};
 inline constexpr Box65 STOP_RIGHT_65{350, 40, 8, 150}, STOP_LEFT_65{20, 40, 8, 150};  // h1, h2
-inline Box65 pieceHome65(int k) { return {60 + 30 * k, 30 + 34 * k, PIECE_65.w, PIECE_65.h}; }
-inline Box65 zone65(int k) { return {20 + 60 * k, 34, 8, 160}; }
+inline Box65 pieceHome65(int k) {
+  return {60 + 30 * k, 30 + 34 * k, PIECE_65.w, PIECE_65.h};
+}
+inline Box65 zone65(int k) {
+  return {20 + 60 * k, 34, 8, 160};
+}
 // The pieces' left edges, the piece picked (0 none) and the lamps lit (bit k - 1 lamp k).
 struct Slide65 {
   std::array<int, PIECES_65> x{};

@@ -25,11 +25,8 @@ constexpr int LAMPS46[4] = {5, 8, 7, 3};
 // The one lamp of zoom71's twelve that each of its buttons lights; the other eight stay dark.
 constexpr int LAMPS71[4] = {12, 8, 10, 1};
 
-std::string num(const std::string& prefix, int k, const std::string& suffix = "") {
-  return prefix + std::to_string(k) + suffix;
-}
 std::string stone(int k) {
-  return num("trap1.s", k, ".ss");
+  return levels::n("trap1.s", k, ".ss");
 }
 
 }  // namespace
@@ -174,17 +171,17 @@ void Agamecontainer18::puzz46a2(Step& step) {
   auto* box = step.clip.asContainer();
   if (!box) return;
   for (int l = 1; l <= 8; ++l)
-    if (auto lamp = engine::asClipPtr(box->child(num("l", l)))) engine::showFrame(*lamp, 1);
+    if (auto lamp = engine::asClipPtr(box->child(levels::n("l", l)))) engine::showFrame(*lamp, 1);
   // Only the close-up's own panel lights: a scene's copy shows the lamps, dark.
   if (!step.onView()) return;
   for (int b = 1; b <= 4; ++b)
-    engine::arms::armButton(*this, box->child(num("b", b)), "click", KEY, [this, b] { strt(b); });
+    engine::arms::armButton(*this, box->child(levels::n("b", b)), "click", KEY, [this, b] { strt(b); });
 }
 
 void Agamecontainer18::strt(int button) {
   const int lit = LAMPS46[button - 1];
   for (int l = 1; l <= lit; ++l)
-    if (auto lamp = needClip(num("puzz46.l", l))) engine::showFrame(*lamp, 2);
+    if (auto lamp = needClip(levels::n("puzz46.l", l))) engine::showFrame(*lamp, 2);
   if (button == 4) sharedobj.set("puzzlesolved46");
   // While they burn the panel gives its count in the place of its button in the code (read as
   // `shows=` is), "" once dark.
@@ -196,7 +193,7 @@ void Agamecontainer18::strt(int button) {
   });
   // Each press darkens its own lamps, also those a later press lit again.
   for (int l = 1; l <= lit; ++l)
-    later(LAMP46_MS, num("puzz46.l", l), [](platform::DisplayObject& lamp) {
+    later(LAMP46_MS, levels::n("puzz46.l", l), [](platform::DisplayObject& lamp) {
       if (auto* c = dynamic_cast<platform::Clip*>(&lamp)) engine::showFrame(*c, 1);
     });
 }
@@ -208,14 +205,14 @@ void Agamecontainer18::startpuzz71(Step& step) {
   auto* box = step.clip.asContainer();
   if (!box) return;
   for (int l = 1; l <= 12; ++l)
-    if (auto lamp = engine::asClipPtr(box->child(num("l", l)))) engine::showFrame(*lamp, 1);
+    if (auto lamp = engine::asClipPtr(box->child(levels::n("l", l)))) engine::showFrame(*lamp, 1);
   if (!step.onView()) return;
   for (int b = 1; b <= 4; ++b)
-    engine::arms::armButton(*this, box->child(num("b", b)), "click", KEY, [this, b] { lt(b); });
+    engine::arms::armButton(*this, box->child(levels::n("b", b)), "click", KEY, [this, b] { lt(b); });
 }
 
 void Agamecontainer18::lt(int button) {
-  const std::string path = num("puzz71.l", LAMPS71[button - 1]);
+  const std::string path = levels::n("puzz71.l", LAMPS71[button - 1]);
   if (auto l = needClip(path)) engine::showFrame(*l, 2);
   later(LAMP71_MS, path, [](platform::DisplayObject& l) {
     if (auto* c = dynamic_cast<platform::Clip*>(&l)) engine::showFrame(*c, 1);
@@ -228,8 +225,7 @@ void Agamecontainer18::lt(int button) {
 
 void Agamecontainer18::landed(int item) {
   if (item != STICK_A && item != STICK_B) return;
-  if (!sharedobj.flag(levels::n("obj_taken", STICK_A)) || !sharedobj.flag(levels::n("obj_taken", STICK_B)))
-    return;
+  if (!sharedobj.flag(objTaken(STICK_A)) || !sharedobj.flag(objTaken(STICK_B))) return;
   removel();
   enablefalse();
   timeline().goTo("cong");

@@ -4,8 +4,8 @@
 #include <tuple>
 
 #include "engine/arms/machine_rows.h"
-#include "engine/clip_util.h"
 #include "engine/challenge/challenge_row.h"
+#include "engine/clip_util.h"
 #include "engine/conditions.h"
 #include "engine/level_save.h"
 #include "engine/puzzles/board_view.h"
@@ -44,21 +44,6 @@ pz::Links gridLinks(int rows, int cols) {
   }
   return links;
 }
-std::string solved(int k) {
-  return levels::n("puzzlesolved", k);
-}
-std::string got(int item) {
-  return levels::n("obj_taken", item);
-}
-std::string hit(int k) {
-  return levels::n("i", k, "_hit");
-}
-std::string hintNo(int k) {
-  return (k < 10 ? "mcHint_0" : "mcHint_") + std::to_string(k);
-}
-std::string clip(int k) {
-  return levels::n("puzz", k);
-}
 }  // namespace
 
 const std::vector<std::string>& strInventoryObject() {
@@ -96,45 +81,52 @@ std::string sceneOf(const std::string& closeUp) {
       {10, {68, 69, 70, 71, 72, 73, 74, 75}},
   };
   // The boards' back buttons lead to the scenes, not to their gates.
-  static const std::map<std::string, std::string> boards = {{"zoom61", "main1"}, {"zoom63", "main3"},
-                                                            {"zoom64", "main5"}, {"zoom81", "main6"},
+  static const std::map<std::string, std::string> boards = {{"zoom61", "main1"},  {"zoom63", "main3"},
+                                                            {"zoom64", "main5"},  {"zoom81", "main6"},
                                                             {"zoom82", "main10"}, {"zoom83", "main7"}};
   if (auto it = boards.find(closeUp); it != boards.end()) return it->second;
   return engine::sceneOf(groups, closeUp);
 }
 
-const std::vector<LockRow>& lockRows() {
-  static const std::vector<LockRow> rows = {
-      {2, {6, 2, 4}, solved(1), hintNo(1), {1}, {}},
-      {3, {3, 3, 1, 3}, "puzzlesolvedin1", hintNo(2), {2}, {1}},
-      {4, {5, 3, 4, 1}, "puzzlesolvedin2", hintNo(3), {3, 4}, {2}},
-      {7, {3, 1, 5, 2, 4}, "puzzlesolvedin3", hintNo(4), {9, 10, 11}, {8}},
-      {13, {1, 4, 1, 3}, "i12_hit1", hintNo(6), {16}, {}},
-      {15, {4, 1, 2, 3}, hit(16), hintNo(8), {17}, {}},
-      {16, {5, 3, 6, 4}, "puzzlesolvedin4", hintNo(9), {18, 19}, {17}},
-      {19, {1, 4, 2}, solved(18), hintNo(10), {20}, {}},
-      {21, {5, 2, 4, 1}, hit(20), hintNo(12), {21}, {}},
-      {24, {4, 3, 1, 2}, "open1", hintNo(13), {22}, {}},
-      {30, {5, 3, 2, 1}, "puzzlesolvedin5", hintNo(15), {27}, {23, 24, 25, 26}},
-      {33, {4, 6}, "open3", hintNo(16), {28}, {}},
-      {37, {5, 5, 5, 1, 1, 1, 5, 5, 5, 1, 1, 1}, "", hintNo(42), {31}, {}},
-      {39, {2, 5, 4, 3, 1}, hit(31), hintNo(21), {32}, {}},
-      {41, {2, 4, 1, 3}, solved(40), hintNo(22), {33}, {}},
-      {44, {4, 5, 3, 1}, "puzzlesolvedin7", hintNo(24), {37}, {36}},
-      {47, {6, 9, 8, 4}, solved(46), hintNo(26), {39}, {}},
-      {50, {4, 2, 1}, "puzzlesolvedin8", hintNo(28), {43}, {}},
-      {53, {2, 4, 5, 3}, hit(41), hintNo(31), {42}, {}},
-      {57, {3, 4, 5, 2, 4, 2}, "open5", hintNo(32), {45}, {44}},
-      {67, {2, 2, 2, 2}, "i42_hit1", hintNo(35), {}, {}},
-      {70, {4, 2, 3, 1}, "open6", hintNo(36), {50}, {}},
-      {72, {10, 5, 9, 11}, "open7", hintNo(37), {51}, {}},
-      {74, {5, 4, 2, 6, 3}, "puzzlesolvedin10", hintNo(38), {54}, {53}},
+const std::vector<engine::arms::CloseUpLock>& lockRows() {
+  // Its hint shows once its clue is known, until it opens; lock 37 has no clue: from the start.
+  auto row = [](int n, std::vector<int> answer, std::string clue, std::vector<int> rewards, int h,
+                std::vector<int> useUp = {}) {
+    const std::string when = (clue.empty() ? "" : clue + "&") + "!" + solved(n);
+    return engine::arms::CloseUpLock{n,
+                                     engine::arms::codeLock(solved(n), std::move(answer), clue),
+                                     std::move(rewards),
+                                     hint(h),
+                                     when,
+                                     std::move(useUp)};
+  };
+  static const std::vector<engine::arms::CloseUpLock> rows = {
+      row(2, {6, 2, 4}, solved(1), {1}, 1),
+      row(3, {3, 3, 1, 3}, "puzzlesolvedin1", {2}, 2, {1}),
+      row(4, {5, 3, 4, 1}, "puzzlesolvedin2", {3, 4}, 3, {2}),
+      row(7, {3, 1, 5, 2, 4}, "puzzlesolvedin3", {9, 10, 11}, 4, {8}),
+      row(13, {1, 4, 1, 3}, "i12_hit1", {16}, 6),
+      row(15, {4, 1, 2, 3}, hit(16), {17}, 8),
+      row(16, {5, 3, 6, 4}, "puzzlesolvedin4", {18, 19}, 9, {17}),
+      row(19, {1, 4, 2}, solved(18), {20}, 10),
+      row(21, {5, 2, 4, 1}, hit(20), {21}, 12),
+      row(24, {4, 3, 1, 2}, "open1", {22}, 13),
+      row(30, {5, 3, 2, 1}, "puzzlesolvedin5", {27}, 15, {23, 24, 25, 26}),
+      row(33, {4, 6}, "open3", {28}, 16),
+      row(37, {5, 5, 5, 1, 1, 1, 5, 5, 5, 1, 1, 1}, "", {31}, 42),
+      row(39, {2, 5, 4, 3, 1}, hit(31), {32}, 21),
+      row(41, {2, 4, 1, 3}, solved(40), {33}, 22),
+      row(44, {4, 5, 3, 1}, "puzzlesolvedin7", {37}, 24, {36}),
+      row(47, {6, 9, 8, 4}, solved(46), {39}, 26),
+      row(50, {4, 2, 1}, "puzzlesolvedin8", {43}, 28),
+      row(53, {2, 4, 5, 3}, hit(41), {42}, 31),
+      row(57, {3, 4, 5, 2, 4, 2}, "open5", {45}, 32, {44}),
+      row(67, {2, 2, 2, 2}, "i42_hit1", {}, 35),
+      row(70, {4, 2, 3, 1}, "open6", {50}, 36),
+      row(72, {10, 5, 9, 11}, "open7", {51}, 37),
+      row(74, {5, 4, 2, 6, 3}, "puzzlesolvedin10", {54}, 38, {53}),
   };
   return rows;
-}
-
-engine::arms::CodeLock codeLock(const LockRow& row) {
-  return engine::arms::codeLock(solved(row.n), row.answer, row.clue);
 }
 
 // ---------------------------------------------------------------- boards
@@ -175,8 +167,14 @@ pz::LinkedLayout swapBoard81() {
 pz::GroupLayout ringBoard82() {
   return {{1, 2, 3, 1, 2, 1, 2, 3, 2, 2, 1, 3, 3, 2, 3, 1, 2, 1},
           {3, 1, 3, 2, 2, 2, 1, 2, 1, 3, 3, 1, 2, 1, 2, 2, 3, 1},
-          {{1, 2, 5, 4}, {2, 3, 6, 5}, {4, 5, 8, 7}, {5, 6, 9, 8},
-           {10, 11, 14, 13}, {11, 12, 15, 14}, {13, 14, 17, 16}, {14, 15, 18, 17}}};
+          {{1, 2, 5, 4},
+           {2, 3, 6, 5},
+           {4, 5, 8, 7},
+           {5, 6, 9, 8},
+           {10, 11, 14, 13},
+           {11, 12, 15, 14},
+           {13, 14, 17, 16},
+           {14, 15, 18, 17}}};
 }
 
 pz::LinkedLayout swapBoard83() {
@@ -185,10 +183,10 @@ pz::LinkedLayout swapBoard83() {
 
 std::vector<engine::DropRule> dropRules() {
   // Single targets: one item each, played from "a1" at once, silent.
-  static const std::tuple<int, int>  singles[] = {{14, 16}, {20, 20}, {36, 30}, {38, 31}, {48, 39}, {52, 41}};
+  static const std::tuple<int, int> singles[] = {{14, 16}, {20, 20}, {36, 30}, {38, 31}, {48, 39}, {52, 41}};
   std::vector<engine::DropRule> rules;
   for (auto [z, item] : singles) {
-    auto r = engine::dropRule(levels::zoom(z), {item}, hit(item), clip(z), atFrame(1), atLabel("a1"));
+    auto r = engine::dropRule(levels::zoom(z), {item}, hit(item), puzz(z), atFrame(1), atLabel("a1"));
     r.lockInput = true;
     rules.push_back(std::move(r));
   }
@@ -196,11 +194,13 @@ std::vector<engine::DropRule> dropRules() {
 }
 
 std::vector<engine::SocketTarget> socketTargets() {
-  auto target = [](int z, const std::vector<std::pair<int, int>>& sockets, engine::At wait, engine::At from) {
-    engine::SocketTarget t{.view = levels::zoom(z), .target = clip(z)};
-    int k = 1;
-    for (auto [item, flagNo] : sockets) t.sockets.push_back({{item}, hit(flagNo), levels::n("i", k++)});
-    t.solvedFlag = hit(sockets.front().second) + "1";
+  // Socket k takes item k of `items` (any item of `anyOf` where it is given) and sets its flag.
+  auto target = [](int z, const std::vector<int>& items, engine::At wait, engine::At from,
+                   std::vector<int> anyOf = {}) {
+    engine::SocketTarget t{.view = levels::zoom(z), .target = puzz(z)};
+    t.sockets = engine::socketsOf(items, !anyOf.empty(), hit, "i");
+    t.items = std::move(anyOf);
+    t.solvedFlag = hit(items.front()) + "1";
     t.waitAt = wait;
     t.playFrom = from;
     t.sound = "";
@@ -209,39 +209,32 @@ std::vector<engine::SocketTarget> socketTargets() {
     t.copiesByName = true;
     return t;
   };
-  std::vector<engine::SocketTarget> out;
-  // The eye boards: any eye fills the first free socket of its board.
-  for (auto [z, a, b] : std::initializer_list<std::tuple<int, int, int>>{{8, 3, 4}, {9, 5, 6}, {10, 7, 9}, {11, 10, 11}}) {
-    engine::SocketTarget t{.view = levels::zoom(z), .target = clip(z)};
-    t.sockets = {{{}, hit(a), "i1"}, {{}, hit(b), "i2"}};
-    t.items = EYES;
-    t.solvedFlag = hit(a) + "1";
-    t.waitAt = atLabel("a1");
-    t.playFrom = atFrame(2);
-    t.sound = "";
-    t.lockInput = true;
-    t.copiesByName = true;
-    out.push_back(std::move(t));
-  }
   // The boards that wait at "a1" carry it on their resting frame 1 and play on from frame 2: a
   // play from "a1" would run the resting script again and skip the animation.
   const auto a1 = atLabel("a1"), on = atFrame(2);
-  out.push_back(target(12, {{12, 12}, {13, 13}, {14, 14}, {15, 15}}, a1, on));
-  out.push_back(target(17, {{18, 18}, {19, 19}}, a1, on));
-  out.push_back(target(35, {{21, 21}, {22, 22}, {27, 27}, {29, 29}}, a1, on));
-  out.push_back(target(42, {{32, 32}, {33, 33}}, a1, on));
-  out.push_back(target(46, {{34, 34}, {35, 35}, {37, 37}, {38, 38}}, a1, on));
-  out.push_back(target(59, {{43, 43}, {45, 45}, {46, 46}}, atFrame(1), on));
-  out.push_back(target(66, {{42, 42}, {47, 47}, {48, 48}, {49, 49}}, a1, on));
-  out.push_back(target(75, {{50, 50}, {51, 51}, {54, 54}}, atFrame(1), atFrame(2)));
-  return out;
+  // The eye boards first: any eye fills the first free socket of its board.
+  return {target(8, {3, 4}, a1, on, EYES),      target(9, {5, 6}, a1, on, EYES),
+          target(10, {7, 9}, a1, on, EYES),     target(11, {10, 11}, a1, on, EYES),
+          target(12, {12, 13, 14, 15}, a1, on), target(17, {18, 19}, a1, on),
+          target(35, {21, 22, 27, 29}, a1, on), target(42, {32, 33}, a1, on),
+          target(46, {34, 35, 37, 38}, a1, on), target(59, {43, 45, 46}, atFrame(1), on),
+          target(66, {42, 47, 48, 49}, a1, on), target(75, {50, 51, 54}, atFrame(1), atFrame(2))};
 }
 
 std::vector<engine::ExamineItem> examineItems() {
   std::vector<engine::ExamineItem> out;
-  for (auto [item, view] : std::initializer_list<std::pair<int, int>>{{1, 1},  {2, 2},  {8, 3},  {17, 4},
-                                                                      {23, 5}, {24, 5}, {25, 5}, {26, 5},
-                                                                      {28, 6}, {36, 7}, {40, 8}, {44, 9},
+  for (auto [item, view] : std::initializer_list<std::pair<int, int>>{{1, 1},
+                                                                      {2, 2},
+                                                                      {8, 3},
+                                                                      {17, 4},
+                                                                      {23, 5},
+                                                                      {24, 5},
+                                                                      {25, 5},
+                                                                      {26, 5},
+                                                                      {28, 6},
+                                                                      {36, 7},
+                                                                      {40, 8},
+                                                                      {44, 9},
                                                                       {53, 10}})
     out.push_back({item, levels::n("iner", view), ""});
   return out;
@@ -250,97 +243,81 @@ std::vector<engine::ExamineItem> examineItems() {
 std::vector<engine::ViewRow> viewRows() {
   const engine::SceneHides hides = {
       {1,
-       {hide("zoom1", solved(2)), hide("zoom2", got(1)), hide("zoom3", got(2)),
-        hide("zoom4", got(3) + "&" + got(4)), hide("zoom7", got(9) + "&" + got(10) + "&" + got(11)),
-        hide("zoom8", got(12)), hide("zoom9", got(13)), hide("zoom10", got(14)), hide("zoom11", got(15)),
-        hide("zoom13", got(16)), hide("zoom15", got(17)), hide("zoom17", "i18_hit1")}},
+       {hide("zoom1", solved(2)), hide("zoom2", objTaken(1)), hide("zoom3", objTaken(2)),
+        hide("zoom4", objTaken(3) + "&" + objTaken(4)),
+        hide("zoom7", objTaken(9) + "&" + objTaken(10) + "&" + objTaken(11)), hide("zoom8", objTaken(12)),
+        hide("zoom9", objTaken(13)), hide("zoom10", objTaken(14)), hide("zoom11", objTaken(15)),
+        hide("zoom13", objTaken(16)), hide("zoom15", objTaken(17)), hide("zoom17", "i18_hit1")}},
       {2,
-       {hideAll({"obj24", "zoom27"}, got(24)), hide("zoom24", got(22)),
+       {hideAll({"obj24", "zoom27"}, objTaken(24)), hide("zoom24", objTaken(22)),
         hideAll({"zoom22", "zoom23"}, solved(24)), hide("zoom20", solved(21)), hide("zoom18", solved(19)),
-        hide("zoom16", got(18) + "&" + got(19)), hide("zoom14", solved(15)), hide("zoom12", solved(13)),
-        hide("zoom6", got(8))}},
+        hide("zoom16", objTaken(18) + "&" + objTaken(19)), hide("zoom14", solved(15)),
+        hide("zoom12", solved(13)), hide("zoom6", objTaken(8))}},
       {3,
-       {hide("zoom34", got(29)), hide("zoom33", got(28)), hideAll({"zoom31", "zoom32"}, solved(33)),
-        hide("zoom30", got(27)), hide("zoom25", solved(63)), hide("zoom21", got(21)), hide("zoom19", got(20))}},
+       {hide("zoom34", objTaken(29)), hide("zoom33", objTaken(28)), hideAll({"zoom31", "zoom32"}, solved(33)),
+        hide("zoom30", objTaken(27)), hide("zoom25", solved(63)), hide("zoom21", objTaken(21)),
+        hide("zoom19", objTaken(20))}},
       {4,
-       {hide("zoom41", got(33)), hide("zoom40", solved(41)), hide("zoom39", got(32)), hide("zoom38", solved(39)),
-        hide("zoom37", got(31)), hide("zoom35", got(30)), hideAll({"obj25", "zoom28"}, got(25)),
-        hideAll({"obj26", "zoom29"}, got(26))}},
+       {hide("zoom41", objTaken(33)), hide("zoom40", solved(41)), hide("zoom39", objTaken(32)),
+        hide("zoom38", solved(39)), hide("zoom37", objTaken(31)), hide("zoom35", objTaken(30)),
+        hideAll({"obj25", "zoom28"}, objTaken(25)), hideAll({"obj26", "zoom29"}, objTaken(26))}},
       {5,
-       {hideAll({"obj46", "zoom58"}, got(46)), hide("zoom48", hit(39)), hide("zoom47", got(39)),
-        hideAll({"obj38", "zoom45"}, got(38)), hide("zoom44", got(37))}},
+       {hideAll({"obj46", "zoom58"}, objTaken(46)), hide("zoom48", hit(39)), hide("zoom47", objTaken(39)),
+        hideAll({"obj38", "zoom45"}, objTaken(38)), hide("zoom44", objTaken(37))}},
       {6,
-       {hide("zoom66", solved(67)), hide("zoom56", got(44)), hideAll({"zoom54", "zoom55"}, solved(57)),
-        hideAll({"obj40", "zoom49"}, got(40)), hide("zoom46", solved(47)), hide("zoom42", got(34))}},
-      {7, {hide("zoom57", got(45)), hide("zoom53", got(42)), hide("zoom52", solved(53)), hide("zoom50", got(43))}},
-      {8, {hideAll({"obj49", "zoom65"}, got(49)), hide("zoom59", got(47))}},
+       {hide("zoom66", solved(67)), hide("zoom56", objTaken(44)), hideAll({"zoom54", "zoom55"}, solved(57)),
+        hideAll({"obj40", "zoom49"}, objTaken(40)), hide("zoom46", solved(47)),
+        hide("zoom42", objTaken(34))}},
+      {7,
+       {hide("zoom57", objTaken(45)), hide("zoom53", objTaken(42)), hide("zoom52", solved(53)),
+        hide("zoom50", objTaken(43))}},
+      {8, {hideAll({"obj49", "zoom65"}, objTaken(49)), hide("zoom59", objTaken(47))}},
       {10,
-       {hide("zoom74", got(54)), hideAll({"zoom73", "obj53"}, got(53)), hide("zoom72", got(51)),
-        hide("zoom71", solved(72)), hideAll({"zoom68", "zoom69"}, solved(70)), hide("zoom70", got(50))}},
+       {hide("zoom74", objTaken(54)), hideAll({"zoom73", "obj53"}, objTaken(53)),
+        hide("zoom72", objTaken(51)), hide("zoom71", solved(72)), hideAll({"zoom68", "zoom69"}, solved(70)),
+        hide("zoom70", objTaken(50))}},
   };
   auto rows = engine::sceneRows(12, hides);
 
   engine::CloseUpTable t{.zooms = engine::numbers(1, 83), .back = sceneOf};
-  t.taken = got;
+  t.taken = objTaken;
   t.lying = {{27, 24}, {28, 25}, {29, 26}, {45, 38}, {49, 40}, {58, 46}, {65, 49}, {73, 53}};
   // The clue views count as seen at every sight.
   for (int z : {1, 18, 22, 23, 25, 31, 32, 40, 68, 69}) t.seen.push_back({z, solved(z)});
-  std::vector<engine::arms::CloseUpLock> locks;
-  for (const LockRow& l : lockRows()) {
-    // Lock 37 has no clue: its hint shows from the start, until it opens.
-    const std::string when = (l.clue.empty() ? "" : l.clue + "&") + "!" + solved(l.n);
-    locks.push_back({.n = l.n, .lock = codeLock(l), .rewards = l.rewards, .hint = l.hint, .hintWhen = when, .useUp = l.useUp});
-  }
-  engine::arms::CloseUpTaps seq{.n = 34,
-                                .seq = engine::arms::tapPanel(6, "q1q2q3q4q5q6", "puzzlesolvedin6", solved(34)),
-                                .rewards = {29},
-                                .hint = hintNo(17),
-                                .hintWhen = "puzzlesolvedin6&!" + solved(34),
-                                .useUp = {28}};
-  t.addMachines(locks, {seq});
+  engine::arms::CloseUpTaps seq{
+      .n = 34,
+      .seq = engine::arms::tapPanel(6, "q1q2q3q4q5q6", "puzzlesolvedin6", solved(34)),
+      .rewards = {29},
+      .hint = hint(17),
+      .hintWhen = "puzzlesolvedin6&!" + solved(34),
+      .useUp = {28}};
+  t.addMachines(lockRows(), {seq});
   t.tapsOtherwise = {};
   for (auto& r : engine::closeUpRows(t)) rows.push_back(std::move(r));
-  for (auto& r : rows) {
-    // The pairs of clue views: the second one seen completes the clue.
-    if (r.label == "zoom22" || r.label == "zoom23") r.sets.push_back({"open1", solved(22) + "&" + solved(23)});
-    if (r.label == "zoom31" || r.label == "zoom32") r.sets.push_back({"open3", solved(31) + "&" + solved(32)});
-    if (r.label == "zoom68" || r.label == "zoom69") r.sets.push_back({"open6", solved(68) + "&" + solved(69)});
+  // The pairs of clue views: the second one seen completes the clue.
+  for (auto [a, b, flag] : {std::tuple{22, 23, "open1"}, {31, 32, "open3"}, {68, 69, "open6"}})
+    for (int z : {a, b}) engine::rowOf(rows, zoom(z)).sets.push_back({flag, solved(a) + "&" + solved(b)});
+  auto items = engine::itemRows(11);
+  // The four symbols' places of iner5 fill as they are taken; all four give the clue of lock 30.
+  std::vector<std::string> all;
+  for (int item = 23; item <= 26; ++item) {
+    items[4].showWhen.push_back({levels::n("i", item - 22), objTaken(item)});
+    all.push_back(objTaken(item));
   }
-
-  for (int k = 1; k <= 11; ++k) {
-    engine::ViewRow r;
-    r.label = levels::n("iner", k);
-    r.kind = engine::ViewKind::Item;
-    if (k == 5) {
-      // The four symbols' places fill as they are taken; all four give the clue of lock 30.
-      std::vector<std::string> all;
-      for (int item = 23; item <= 26; ++item) {
-        r.showWhen.push_back({levels::n("i", item - 22), got(item)});
-        all.push_back(got(item));
-      }
-      r.sets.push_back({"puzzlesolvedin5", engine::allOf(all)});
-    }
-    rows.push_back(std::move(r));
-  }
+  items[4].sets.push_back({"puzzlesolvedin5", engine::allOf(all)});
+  rows.insert(rows.end(), items.begin(), items.end());
   return rows;
 }
 
 namespace {
 
-// What a solved clip hands out and uses up at its last frame, by close-up number.
-struct Reward {
-  std::vector<int> items;
-  std::vector<int> useUp;
-  std::string hint;
-};
-const std::map<int, Reward>& targetRewards() {
-  static const std::map<int, Reward> m = {
-      {8, {{12}, {}, hintNo(43)}},  {9, {{13}, {}, hintNo(44)}},  {10, {{14}, {}, hintNo(45)}},
-      {11, {{15}, {}, hintNo(46)}}, {12, {{}, {}, hintNo(5)}},    {14, {{}, {}, hintNo(7)}},
-      {17, {{}, {}, ""}},           {20, {{}, {}, hintNo(11)}},   {35, {{30}, {}, hintNo(18)}},
-      {36, {{}, {}, hintNo(19)}},   {38, {{}, {}, hintNo(20)}},   {42, {{34}, {}, hintNo(23)}},
-      {48, {{}, {}, hintNo(27)}},   {52, {{}, {}, hintNo(30)}},   {59, {{47}, {}, hintNo(33)}},
-      {66, {{}, {}, hintNo(34)}},
+// What a drop's or a socket board's clip hands out at its last frame, and its hint, by close-up.
+const std::map<int, std::pair<std::vector<int>, std::string>>& targetRewards() {
+  static const std::map<int, std::pair<std::vector<int>, std::string>> m = {
+      {8, {{12}, hint(43)}},  {9, {{13}, hint(44)}}, {10, {{14}, hint(45)}}, {11, {{15}, hint(46)}},
+      {12, {{}, hint(5)}},    {14, {{}, hint(7)}},   {17, {{}, ""}},         {20, {{}, hint(11)}},
+      {35, {{30}, hint(18)}}, {36, {{}, hint(19)}},  {38, {{}, hint(20)}},   {42, {{34}, hint(23)}},
+      {48, {{}, hint(27)}},   {52, {{}, hint(30)}},  {59, {{47}, hint(33)}}, {66, {{}, hint(34)}},
   };
   return m;
 }
@@ -364,42 +341,30 @@ void openFive(Step& step) {
 }
 
 void addClips(engine::LevelSpec& spec) {
-  for (const LockRow& l : lockRows()) {
-    PuzzleClip& p = spec.puzzles[clip(l.n)] = {.view = levels::zoom(l.n), .solved = solved(l.n), .hint = l.hint};
-    p.lock = codeLock(l);
-    p.rewards = l.rewards;
-    p.finish.useUp = l.useUp;
-  }
+  for (const auto& l : lockRows()) spec.puzzles[puzz(l.n)] = engine::arms::machineClip(l);
   // The lock of zoom67 leads on to the trap at every visit once open.
-  spec.puzzle(clip(67)).finish = {.to = "main9", .delayMs = 30};
+  spec.puzzle(puzz(67)).finish = {.to = "main9", .delayMs = 30};
 
-  PuzzleClip& seq = spec.puzzles[clip(34)] = {.view = "zoom34", .solved = solved(34), .hint = hintNo(17)};
+  PuzzleClip& seq = spec.puzzles[puzz(34)] = {.view = "zoom34", .solved = solved(34), .hint = hint(17)};
   seq.taps = engine::arms::tapPanel(6, "q1q2q3q4q5q6", "puzzlesolvedin6", solved(34));
   seq.rewards = {29};
   seq.finish.useUp = {28};
 
-  for (const auto& d : dropRules()) {
-    const int z = std::stoi(d.target.substr(4));
-    PuzzleClip& p = spec.puzzles[d.target] = {.view = d.view, .solved = d.flag};
-    const Reward& r = targetRewards().at(z);
-    p.hint = r.hint;
-    p.rewards = r.items;
-  }
-  for (const auto& s : socketTargets()) {
-    const int z = std::stoi(s.target.substr(4));
-    if (z == 46 || z == 75) continue;
-    PuzzleClip& p = spec.puzzles[s.target] = {.view = s.view, .solved = s.solvedFlag};
-    const Reward& r = targetRewards().at(z);
-    p.hint = r.hint;
-    p.rewards = r.items;
-  }
-  spec.puzzle(clip(17)).finish = {.to = "main1", .delayMs = 30};
-  spec.puzzle(clip(36)).finish = {.to = "main3", .delayMs = 30};
-  spec.puzzle(clip(48)).finish = {.sets = solved(48), .to = "main5", .delayMs = 30};
+  auto target = [&spec](const std::string& clip, const std::string& view, const std::string& flag) {
+    const auto& [items, h] = targetRewards().at(std::stoi(clip.substr(4)));
+    spec.puzzles[clip] = {.view = view, .solved = flag, .hint = h, .rewards = items};
+  };
+  for (const auto& d : dropRules()) target(d.target, d.view, d.flag);
+  // zoom46's lamps and the last gate are clips of their own, below.
+  for (const auto& s : socketTargets())
+    if (s.target != puzz(46) && s.target != puzz(75)) target(s.target, s.view, s.solvedFlag);
+  spec.puzzle(puzz(17)).finish = {.to = "main1", .delayMs = 30};
+  spec.puzzle(puzz(36)).finish = {.to = "main3", .delayMs = 30};
+  spec.puzzle(puzz(48)).finish = {.sets = solved(48), .to = "main5", .delayMs = 30};
 
   // The click-opens of the close-ups and of the item views.
   for (auto [z, item] : std::initializer_list<std::pair<int, int>>{{6, 8}, {54, 0}, {55, 0}, {56, 44}}) {
-    PuzzleClip& p = spec.puzzles[clip(z)] = {.view = levels::zoom(z), .solved = solved(z)};
+    PuzzleClip& p = spec.puzzles[puzz(z)] = {.view = levels::zoom(z), .solved = solved(z)};
     p.clickOpen = solved(z);
     if (item) p.rewards = {item};
     if (z == 54 || z == 55) p.end = openFive;
@@ -439,18 +404,18 @@ void addClips(engine::LevelSpec& spec) {
 
   // The lamp panel of zoom46 waits for its four symbols at "a1", its lamps at "a2" (the
   // controller's steps); once lock 47 is open it shows its last frame.
-  PuzzleClip& lamps = spec.puzzles[clip(46)] = {.view = "zoom46", .solved = solved(47)};
+  PuzzleClip& lamps = spec.puzzles[puzz(46)] = {.view = "zoom46", .solved = solved(47)};
   lamps.resumeWhen = "i34_hit1";
   lamps.resumeAt = "a2";
-  lamps.hint = hintNo(25);
+  lamps.hint = hint(25);
 
   // The gates of the skippable boards hand out their reward once their board is solved.
-  for (auto [z, board, gate, items, useUp, hint] :
-       std::initializer_list<std::tuple<int, int, const char*, std::vector<int>, std::vector<int>, std::string>>{
+  for (auto [z, board, gate, items, useUp, hint] : std::initializer_list<
+           std::tuple<int, int, const char*, std::vector<int>, std::vector<int>, std::string>>{
            {5, 61, "puzz1_mc", {5, 6, 7}, {}, ""},
-           {26, 63, "puzz3_mc", {23}, {}, hintNo(14)},
+           {26, 63, "puzz3_mc", {23}, {}, hint(14)},
            {43, 64, "puzz4_mc", {35, 36}, {}, ""},
-           {51, 83, "puzz5_mc", {41}, {40}, hintNo(29)},
+           {51, 83, "puzz5_mc", {41}, {40}, hint(29)},
            {60, 81, "puzz6_mc", {48}, {}, ""}}) {
     GateZoom g{.view = levels::zoom(z), .puzzle = levels::zoom(board), .solved = solved(board), .gate = gate};
     g.opened = "";
@@ -460,7 +425,7 @@ void addClips(engine::LevelSpec& spec) {
     g.finish.useUp = useUp;
     g.hint = hint;
     g.hotSpot = levels::zoom(z);
-    spec.gates[clip(z)] = g;
+    spec.gates[puzz(z)] = g;
   }
 
   // The final door: three pieces, then the timed board, then the way to main11.
@@ -477,14 +442,14 @@ void addClips(engine::LevelSpec& spec) {
   last.steps["a1"] = [](Step& step) {
     if (step.api.save().flag("i50_hit1")) step.clip.goTo("a2");
   };
-  spec.gates[clip(75)] = last;
+  spec.gates[puzz(75)] = last;
 
   spec.puzzles["main1_mc"] = door("main1", "door1", "i18_hit1");
   spec.puzzles["main5_mc"] = door("main5", "door2", solved(48));
   PuzzleClip& d3 = spec.puzzles["main11_mc"] = door("main11", "door3", solved(82));
   d3.rewards = {STICK_A, STICK_B};
   d3.end = [](Step& step) {
-    if (!engine::condHolds(step.api.save(), got(STICK_A) + "&" + got(STICK_B))) return;
+    if (!engine::condHolds(step.api.save(), objTaken(STICK_A) + "&" + objTaken(STICK_B))) return;
     step.api.removel();
     step.api.enablefalse();
     step.api.timeline().goTo("cong");
@@ -495,10 +460,10 @@ void addSkippables(engine::LevelSpec& spec) {
   pz::BoardStyle slide;
   slide.moveGlow = pz::glowOf(0x66CCFF, 1, 20, 2);
   slide.settleMs = 210;
-  auto& p1 = spec.addSkippable(1, "zoom61", clip(61), solved(61), "zoom5", 4);
+  auto& p1 = spec.addSkippable(1, "zoom61", puzz(61), solved(61), "zoom5", 4);
   p1.board = [slide](engine::LevelApi& api) { return pz::rig(api, pz::slideView, slide, slideBoard61()); };
 
-  auto& p3 = spec.addSkippable(3, "zoom63", clip(63), solved(63), "zoom26", 5);
+  auto& p3 = spec.addSkippable(3, "zoom63", puzz(63), solved(63), "zoom26", 5);
   p3.board = [](engine::LevelApi& api) {
     pz::BoardStyle s;
     s.selectGlow = pz::glowOf(0xFFFFFF, 1, 20, 2);
@@ -506,37 +471,39 @@ void addSkippables(engine::LevelSpec& spec) {
     return pz::rig(api, pz::tokenView, s, l.start, l.goal, l.links, l.emptyFrame, tokenOptions63());
   };
   p3.clipReset = "z63_resetbtn";
-  p3.hintButton = hintNo(41);
+  p3.hintButton = hint(41);
   p3.dormantUntil = solved(25);
   p3.dormantLayout = tokenBoard63().start;
   p3.playableWhenSolved = true;
   spec.movePuzzle = 3;
 
-  auto& p4 = spec.addSkippable(4, "zoom64", clip(64), solved(64), "zoom43", 6);
+  auto& p4 = spec.addSkippable(4, "zoom64", puzz(64), solved(64), "zoom43", 6);
   p4.board = [](engine::LevelApi& api) {
     pz::BoardStyle s;
     s.seconds = 0;
     return pz::rig(api, pz::turnView, s, ringBoard64());
   };
 
+  // The two swap boards: a pick exchanges only with a neighbour.
   pz::BoardStyle swap;
   swap.selectGlow = pz::glowOf(0xFFFFFF, 1, 20, 2);
   swap.startDelayMs = 200;
-  auto& p5 = spec.addSkippable(5, "zoom81", clip(81), solved(81), "zoom60", 1);
-  p5.board = [swap](engine::LevelApi& api) {
-    auto l = swapBoard81();
-    return pz::rig(api, pz::swapView, swap, l.start, l.goal, l.links, pz::SwapBoard::Options{.unlinkedSelects = false});
+  auto swapRig = [swap](const pz::LinkedLayout& l) {
+    return [swap, l](engine::LevelApi& api) {
+      return pz::rig(api, pz::swapView, swap, l.start, l.goal, l.links,
+                     pz::SwapBoard::Options{.unlinkedSelects = false});
+    };
   };
+  spec.addSkippable(5, "zoom81", puzz(81), solved(81), "zoom60", 1).board = swapRig(swapBoard81());
 
-  auto& p6 = spec.addSkippable(6, "zoom82", clip(82), solved(82), "zoom75", 2);
-  p6.board = [](engine::LevelApi& api) { return pz::rig(api, pz::turnView, pz::BoardStyle{}, ringBoard82()); };
+  auto& p6 = spec.addSkippable(6, "zoom82", puzz(82), solved(82), "zoom75", 2);
+  p6.board = [](engine::LevelApi& api) {
+    return pz::rig(api, pz::turnView, pz::BoardStyle{}, ringBoard82());
+  };
   spec.timedPuzzle = 6;
 
-  auto& p7 = spec.addSkippable(7, "zoom83", clip(83), solved(83), "zoom51", 3);
-  p7.board = [swap](engine::LevelApi& api) {
-    auto l = swapBoard83();
-    return pz::rig(api, pz::swapView, swap, l.start, l.goal, l.links, pz::SwapBoard::Options{.unlinkedSelects = false});
-  };
+  auto& p7 = spec.addSkippable(7, "zoom83", puzz(83), solved(83), "zoom51", 3);
+  p7.board = swapRig(swapBoard83());
   p7.dormantUntil = "open4";
   p7.dormantLayout = swapBoard83().start;
   p7.playableWhenSolved = true;

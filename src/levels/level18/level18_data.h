@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/arms/code_lock.h"
+#include "engine/arms/machine_rows.h"
 #include "engine/level_description.h"
 #include "engine/puzzles/board.h"
 #include "engine/puzzles/token_board.h"
@@ -46,17 +46,8 @@ engine::puzzles::LinkedLayout swapBoard83();
 // The move challenge of puzzle 63 allows this many moves.
 inline constexpr int MOVES_63 = 11;
 
-struct LockRow {
-  int n = 0;                  // close-up zoom<n>, clip puzz<n>
-  std::vector<int> answer{};  // the frame each wheel must show
-  std::string clue{};         // "" none (lock 37)
-  std::string hint{};
-  std::vector<int> rewards{};
-  std::vector<int> useUp{};
-};
 // The 24 code locks, each opened by its close-up's `lock1`.
-const std::vector<LockRow>& lockRows();
-engine::arms::CodeLock codeLock(const LockRow& row);
+const std::vector<engine::arms::CloseUpLock>& lockRows();
 
 std::vector<engine::DropRule> dropRules();
 std::vector<engine::SocketTarget> socketTargets();
