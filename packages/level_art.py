@@ -1673,13 +1673,7 @@ SOUNDS = ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=
 def package_head(w, level, stones, icons, sounds):
     """A level package's head: its package line, the words and style symbols it uses (the room
     pieces `stones`, then the icons of its items) and its sounds (the shared ones, then `sounds`)."""
-    w(f"package Cryptwork{level} level={level} root=LevelTop")
-    w("use " + " ".join(USED_WORDS))
-    w(f"use {stones} " + " ".join(sorted(set(icons.values()))))
-    w()
-    for s in SOUNDS + sounds:
-        w("sound " + s)
-    w()
+    package_uses(w, level, f"{stones} " + " ".join(sorted(set(icons.values()))), sounds)
 
 
 def lock_button(w, sym="LockButton"):
@@ -1871,3 +1865,49 @@ def spot_items(w, lying, x, y, sw, sh):
 # Level 23's diamond vault: slate-blue blocks with pale ice trim over dark slabs.
 ROOM_LOOKS["slate"] = dict(zip(ROOM_LOOK, ("#5E6A78", "#424C58", "#4C5764", "#2E3640", "#181E24", "#56606C",
                                            "#343C46", "#2E3640", "#CDE6F0", "blocks", "slabs")))
+
+
+# ---- Package heads of the generators that list their style symbols themselves.
+
+def package_uses(w, level, uses, sounds):
+    """A level package's head with its style symbols `uses` written as the level lists them: its
+    package line, the words and `uses` it draws with, and its sounds (the shared ones, then `sounds`)."""
+    w(f"package Cryptwork{level} level={level} root=LevelTop")
+    w("use " + " ".join(USED_WORDS))
+    w("use " + uses)
+    w()
+    for s in SOUNDS + sounds:
+        w("sound " + s)
+    w()
+
+
+def wheel_and_tap_clips(w, puz, locks, taps, rewards, rows):
+    """The clips of the code locks (`locks`: close-up, wheels) and tap panels (`taps`: close-up,
+    buttons) of the levels that draw them on one face: the wheels in a row, the buttons six to a
+    row, two rows at the most (`rows(k)`: the rows' y for k buttons), both clips ten frames with
+    what close-up n hands out written by `rewards(n)`; `puz(n, frames, labels, body, copybody)`
+    writes a clip and its scene copy."""
+    for n, k in locks.items():
+        def body(n=n, k=k):
+            w(f"  place q1..q{k} Wheel x={150 - 16 * k} y=40 dx=32 span=1..1")
+            rewards(n)
+        puz(n, 10, "a1:2", body, lambda n=n: rewards(n))
+    for n, k in taps.items():
+        def body(n=n, k=k):
+            top, second = rows(k)
+            w(f"  place q1..q{min(k, 6)} Two x=10 y={top} dx=48 span=1..1")
+            if k > 6:
+                w(f"  place q7..q{k} Two x=10 y={second} dx=48 span=1..1")
+            rewards(n)
+        puz(n, 10, None, body, lambda n=n: rewards(n))
+
+
+def challenge_parts(w, offer, at, panel, look="", *, offer_flag="overlaps", coin_flag="overlaps", coin_y=220,
+                    start="00:00"):
+    """A timed board's challenge on its close-up: the offer `offer` at `at`, the countdown panel at
+    `panel` with its time (text `look`, showing `start`) inset on it, and the coin it flies."""
+    (x, y), (px, py) = at, panel
+    w(f"    place challenge_mc {offer} x={x} y={y}{' ' + offer_flag if offer_flag else ''}")
+    w(f"    place time_pnl TimePanel x={px} y={py}")
+    w(f"    text chtimeText x={px + 10} y={py + 8} w=120{' ' + look if look else ''} \"{start}\"")
+    w(f"    place coin_mc CoinFly x=380 y={coin_y}{' ' + coin_flag if coin_flag else ''}")

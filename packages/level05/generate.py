@@ -100,16 +100,10 @@ w("# frame count, frame label and sound the level's controller names.")
 w("#   main1 the sealed gate, main2 the wheel hall, main3 the towel shrine, main4 the iron chamber,")
 w("#   main5 the ball gallery, main6 the wood workshop, main7 the feather altar; promo the story.")
 w("# Written by the generator beside this file (generate.py); edit that and re-run it.")
-w("package Cryptwork5 level=5 root=LevelTop")
-w("use " + " ".join(level_art.USED_WORDS))
-w("use StDoorway StTorch StPillar StNiche StChest StPedestal StPanel StDoor StIconCoin "
-  "StIconScroll StIconSymbol StIconGem StIconWheel StIconBall StIconKey StIconTool StIconTowel "
-  "StIconPlank StIconButton StIconFeather StIconColorball")
-w()
-for s in ["click tone=900 ms=40","itemcollect tone=660 ms=120","arrowsnd tone=520 ms=80",
-          "slide tone=300 ms=200","bgloop tone=200 ms=2000 volume=0.3","voice5 tone=220 ms=4000 volume=0.5"]:
-    w("sound " + s)
-w()
+level_art.package_uses(w, 5, "StDoorway StTorch StPillar StNiche StChest StPedestal StPanel StDoor StIconCoin "
+                             "StIconScroll StIconSymbol StIconGem StIconWheel StIconBall StIconKey StIconTool "
+                             "StIconTowel StIconPlank StIconButton StIconFeather StIconColorball",
+                             ["bgloop tone=200 ms=2000 volume=0.3", "voice5 tone=220 ms=4000 volume=0.5"])
 w("symbol Caption languages autoplay=no shape=rect w=160 h=28 radius=6 fill=#2B2116 alpha=0.6")
 w("symbol Subtitle languages autoplay=no shape=rect w=460 h=40 radius=6 fill=#2B2116 alpha=0.6")
 w("symbol LangButton languages autoplay=no shape=rect w=120 h=36 " + BTN.replace(" colour=#FFF4D8 bold", ""))
@@ -477,11 +471,9 @@ for z in zoom_list:
         w(f"    place mcVideo_0{z-90} Video x=595 y=160")
         w(f"    place hint Clue{z} x=615 y=230")
         if z in (92, 95):
-            w(f"    place challenge_mc Offer{z} x=190 y=150 overlaps")
             # The countdown under the board, clear of the play bar and of the strip's caption.
-            w("    place time_pnl TimePanel x=280 y=368")
-            w("    text chtimeText x=290 y=376 w=120 h=24 size=16 colour=#F2A33A align=center bold \"00:00\"")
-            w("    place coin_mc CoinFly x=380 y=220 overlaps")
+            level_art.challenge_parts(w, f"Offer{z}", (190, 150), (280, 368),
+                                      "h=24 size=16 colour=#F2A33A align=center bold")
 for k in range(1, 6):
     w(f"  frame iner{k}")
     level_art.button(w, "closeBtn", 640, 52, 80, 40, "Close", "", BTN)

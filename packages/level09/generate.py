@@ -103,15 +103,10 @@ w("#   main1 hall of balls, main2 side hall, main3 dial room, main4 east room, m
 w("#   main6 stone hall, main7 wood hall, main8 workshop, main9 last hall, main10 blade bridge (trap),")
 w("#   main11 the ending, main12 the intro.")
 w("# Written by a small generator kept beside this file (generate.py); edit that and re-run it.")
-w("package Cryptwork9 level=9 root=LevelTop")
-w("use " + " ".join(level_art.USED_WORDS))
-w("use StDoorway StTorch StPillar StNiche StChest StPedestal StPanel StLever StDoor StIconCoin StIconScroll StIconSymbol StIconGem StIconBelt StIconBall StIconTool StIconStone")
-w()
-for s in ["click tone=900 ms=40","itemcollect tone=660 ms=120","arrowsnd tone=520 ms=80",
-          "slide tone=300 ms=200","bgloop tone=216 ms=2000 volume=0.3","pr9start tone=260 ms=3000 volume=0.5",
-          "voice9 tone=240 ms=3000 volume=0.5"]:
-    w("sound " + s)
-w()
+level_art.package_uses(w, 9, "StDoorway StTorch StPillar StNiche StChest StPedestal StPanel StLever StDoor StIconCoin "
+                             "StIconScroll StIconSymbol StIconGem StIconBelt StIconBall StIconTool StIconStone",
+                             ["bgloop tone=216 ms=2000 volume=0.3", "pr9start tone=260 ms=3000 volume=0.5",
+                              "voice9 tone=240 ms=3000 volume=0.5"])
 w("symbol Caption languages autoplay=no shape=rect w=160 h=28 radius=6 fill=#2B2116 alpha=0.6")
 w("symbol LangButton languages autoplay=no shape=rect w=120 h=36 radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1")
 w("symbol SmallLang languages autoplay=no shape=rect w=90 h=30 radius=6 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1")
@@ -567,11 +562,9 @@ for z in range(1, 85):
         level_art.button(w, "reset_btn", 570, 110, 100, 36, "Reset", "size=12 ", BTN)
         w(f"    place mcVideo_{SKIP[z]:02d} Video x=570 y=160")
         if z in (61, 64):
-            w(f"    place challenge_mc Offer{z} x=200 y=150 hidden")
             # The countdown under the board, clear of the play bar.
-            w("    place time_pnl TimePanel x=330 y=350")
-            w("    text chtimeText x=340 y=358 w=120 colour=#F4E6C0 \"00:00\"")
-            w("    place coin_mc CoinFly x=380 y=220")
+            level_art.challenge_parts(w, f"Offer{z}", (200, 150), (330, 350),
+                                      "colour=#F4E6C0", offer_flag="hidden", coin_flag="")
 for i in range(1, 12):
     w(f"  frame iner{i}")
     level_art.button(w, "closeBtn", 640, 52, 80, 40, "Close", "", BTN)

@@ -100,15 +100,10 @@ colours = partial(level_art.colours, w)
 w("# Level 10 package: the crypt of the wheels. Nine scenes with two caves, a maze of thirteen rooms,")
 w("# 73 close-ups and nine item views; every label, child, frame count, frame label and sound the")
 w("# level's controller uses. Written by generate.py beside this file: edit that and re-run it.")
-w("package Cryptwork10 level=10 root=LevelTop")
-w("use " + " ".join(level_art.USED_WORDS))
-w("use StDoorway StTorch StPillar StIconCoin StIconScroll StIconSymbol StIconGem StIconWheel "
-  "StIconStone StIconKey StIconTool StIconBrush StIconPlank StIconSpade StIconBox StChest StNiche StPedestal StPanel")
-w()
-for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=520 ms=80",
-          "slide tone=300 ms=200", "bgloop tone=220 ms=2000 volume=0.3"]:
-    w("sound " + s)
-w()
+level_art.package_uses(w, 10, "StDoorway StTorch StPillar StIconCoin StIconScroll StIconSymbol StIconGem StIconWheel "
+                              "StIconStone StIconKey StIconTool StIconBrush StIconPlank StIconSpade StIconBox StChest "
+                              "StNiche StPedestal StPanel",
+                              ["bgloop tone=220 ms=2000 volume=0.3"])
 BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4D8 bold"
 w("symbol Caption languages autoplay=no shape=rect w=160 h=28 radius=6 fill=#2B2116 alpha=0.6")
 w("symbol LangButton languages autoplay=no shape=rect w=120 h=36 radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1")
@@ -230,23 +225,9 @@ def puz(n, frames, labels, body, copybody=None, covered=True):
     w()
 
 
-for n, k in LOCKS.items():
-    r = REWARDS.get(n, [])
-
-    def body(k=k, r=r):
-        w(f"  place q1..q{k} Wheel x={150 - 16 * k} y=40 dx=32 span=1..1")
-        rewards(r, 10)
-    puz(n, 10, "a1:2", body, lambda r=r: rewards(r, 10))
-for n, k in TAPS.items():
-    r = REWARDS.get(n, [])
-
-    def body(k=k, r=r):
-        # The buttons stand above the hollow: two rows where there are more than six.
-        w(f"  place q1..q{min(k, 6)} Two x=10 y={20 if k > 6 else 40} dx=48 span=1..1")
-        if k > 6:
-            w(f"  place q7..q{k} Two x=10 y=64 dx=48 span=1..1")
-        rewards(r, 10)
-    puz(n, 10, None, body, lambda r=r: rewards(r, 10))
+# The tap buttons stand above the hollow: two rows where there are more than six.
+level_art.wheel_and_tap_clips(w, puz, LOCKS, TAPS, lambda n: rewards(REWARDS.get(n, []), 10),
+                              lambda k: (20 if k > 6 else 40, 64))
 for n in SINGLE:
     r = REWARDS.get(n, [])
     if n == 67:

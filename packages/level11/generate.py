@@ -100,16 +100,10 @@ colours = partial(level_art.colours, w)
 w("# Level 11 package: the temple of the island. Ten scenes with the island trap, 69 close-ups, six")
 w("# item views and the ending; every label, child, frame count, frame label and sound the level's")
 w("# controller uses. Written by generate.py beside this file: edit that and re-run it.")
-w("package Cryptwork11 level=11 root=LevelTop")
-w("use " + " ".join(level_art.USED_WORDS))
-w("use StDoorway StDoor StTorch StPillar StNiche StChest StPedestal StPanel StIconCoin StIconScroll "
-  "StIconSymbol StIconGem StIconWheel StIconKey StIconStick StIconPlank StIconAnchor StIconBinocular "
-  "StIconSkull")
-w()
-for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=520 ms=80",
-          "slide tone=300 ms=200", "bgloop tone=224 ms=2000 volume=0.3", "voice11 tone=250 ms=3000 volume=0.5"]:
-    w("sound " + s)
-w()
+level_art.package_uses(w, 11, "StDoorway StDoor StTorch StPillar StNiche StChest StPedestal StPanel StIconCoin "
+                              "StIconScroll StIconSymbol StIconGem StIconWheel StIconKey StIconStick StIconPlank "
+                              "StIconAnchor StIconBinocular StIconSkull",
+                              ["bgloop tone=224 ms=2000 volume=0.3", "voice11 tone=250 ms=3000 volume=0.5"])
 w("symbol Caption languages autoplay=no shape=rect w=160 h=28 radius=6 fill=#2B2116 alpha=0.6")
 w("symbol LangButton languages autoplay=no shape=rect w=120 h=36 radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1")
 w("symbol SmallLang languages autoplay=no shape=rect w=90 h=30 radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1")
@@ -184,23 +178,8 @@ def puz(n, frames, labels, body, copybody=None, opens=None):
     w()
 
 
-for n, ans in LOCKS.items():
-    k = len(ans)
-    r = REWARDS.get(n, [])
-
-    def body(k=k, r=r):
-        w(f"  place q1..q{k} Wheel x={150 - 16 * k} y=40 dx=32 span=1..1")
-        rewards(r, 10)
-    puz(n, 10, "a1:2", body, lambda r=r: rewards(r, 10))
-for n, k in TAPS.items():
-    r = REWARDS.get(n, [])
-
-    def body(k=k, r=r):
-        w(f"  place q1..q{min(k, 6)} Two x=10 y=40 dx=48 span=1..1")
-        if k > 6:
-            w(f"  place q7..q{k} Two x=10 y=100 dx=48 span=1..1")
-        rewards(r, 10)
-    puz(n, 10, None, body, lambda r=r: rewards(r, 10))
+level_art.wheel_and_tap_clips(w, puz, {n: len(ans) for n, ans in LOCKS.items()}, TAPS,
+                              lambda n: rewards(REWARDS.get(n, []), 10), lambda k: (40, 100))
 for n in SINGLE:
     puz(n, 10, "a1:1", lambda r=REWARDS.get(n, []): rewards(r, 10))
 for n, k in SOCKETS.items():
@@ -563,11 +542,9 @@ for z in range(1, 70):
         if z != 68:
             w("    place hint Toggle x=600 y=270")
         if z in (67, 68):
-            w("    place challenge_mc Offer x=200 y=150 overlaps")
             # The counter stands in the right column, clear of the play bar over the top.
-            w("    place time_pnl TimePanel x=550 y=320")
-            w(f"    text chtimeText x=560 y=328 w=120 h=24 colour=#F4E6C0 align=center \"{'11' if z == 67 else '04:00'}\"")
-            w("    place coin_mc CoinFly x=380 y=220 overlaps")
+            level_art.challenge_parts(w, "Offer", (200, 150), (550, 320),
+                                      "h=24 colour=#F4E6C0 align=center", start='11' if z == 67 else '04:00')
         continue
     if z in LOCKS or z in TAPS or z in SINGLE or z in SOCKETS or z in STEPPED or z in GATES or \
             z in CLICKS or z in (15, 38, 58):

@@ -82,16 +82,11 @@ w("# The beach hero stands on s1..s8 (frames 1, 5, 11, 23, 28, 40, 44, 57) and j
 w("# fish checks' windows (19-21, 36-38, 52-55) lie in jumps 3, 5 and 7, where each fish leaps up on")
 w("# frames 2 to 5 of its own clip and lies under the water otherwise.")
 w("# Written by generate.py beside this file; edit that and re-run it.")
-w("package Cryptwork12 level=12 root=LevelTop")
-w("use " + " ".join(level_art.USED_WORDS))
-w("use StDoorway StPillar StTorch StChest StDoor StNiche StPedestal StPanel StIconCoin StIconScroll "
-  "StIconSymbol StIconGem StIconWheel StIconKey StIconStone StIconStick StIconBrush StIconIron StIconHammer "
-  "StIconCrank StIconTablet StIconAxe StIconSling StIconPaper StIconHorn")
-w()
-for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=520 ms=80",
-          "slide tone=300 ms=200", "bgloop tone=174 ms=2000 volume=0.3", "voice12 tone=210 ms=4000 volume=0.5"]:
-    w("sound " + s)
-w()
+level_art.package_uses(w, 12, "StDoorway StPillar StTorch StChest StDoor StNiche StPedestal StPanel StIconCoin "
+                              "StIconScroll StIconSymbol StIconGem StIconWheel StIconKey StIconStone StIconStick "
+                              "StIconBrush StIconIron StIconHammer StIconCrank StIconTablet StIconAxe StIconSling "
+                              "StIconPaper StIconHorn",
+                              ["bgloop tone=174 ms=2000 volume=0.3", "voice12 tone=210 ms=4000 volume=0.5"])
 PANEL = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
 BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1"
 SEA = "fill=#3C64B4 shade=#24407A line=#7FD8F0 linewidth=2"
