@@ -1911,3 +1911,9 @@ def challenge_parts(w, offer, at, panel, look="", *, offer_flag="overlaps", coin
     w(f"    place time_pnl TimePanel x={px} y={py}")
     w(f"    text chtimeText x={px + 10} y={py + 8} w=120{' ' + look if look else ''} \"{start}\"")
     w(f"    place coin_mc CoinFly x=380 y={coin_y}{' ' + coin_flag if coin_flag else ''}")
+
+
+def package_notes(w, text):
+    """The comment a package opens with, one `#` line for each line of `text`."""
+    for line in text.split("\n"):
+        w("# " + line)

@@ -87,9 +87,10 @@ def sym(n):
     return f"{kind(n)}{n}"
 
 
-w("# Level 1 package: placeholder art for every label, child, frame count, frame label and sound")
-w("# the level's controller uses. Scenes lead on by code; the only scene buttons lead back to the")
-w("# scene before, so no room can be skipped and no room strands the player.")
+level_art.package_notes(w, """\
+Level 1 package: placeholder art for every label, child, frame count, frame label and sound
+the level's controller uses. Scenes lead on by code; the only scene buttons lead back to the
+scene before, so no room can be skipped and no room strands the player.""")
 level_art.package_uses(w, 1, "StRoom StDoorway StTorch StPillar StNiche StPanel StIconBall StIconBell StIconBelt "
                              "StIconCoin StIconGem StIconKey StIconScroll StIconSymbol StIconWheel StChest StDoor "
                              "StPedestal",

@@ -92,12 +92,13 @@ item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NIT
 
 digits = partial(level_art.digits, w)
 
-w("# Level 4 package: the temple of the nine halls. Simple shapes, each hot-spot drawn as what it is;")
-w("# every label, child, frame count, frame label and sound the level's controller uses.")
-w("#   main1 hall, main2 side chamber, main3 diamond room, main4 lever hall, main5 piece gallery,")
-w("#   main6 spike corridor (trap), main7 hammer crypt, main8 leaf chapel, main9 last hall,")
-w("#   main10 the ending story. Spikes rest on frame 25 of 40 (15 frames out, 24 in at 30 fps).")
-w("# Written by a small generator kept beside this file (generate.py); edit that and re-run it.")
+level_art.package_notes(w, """\
+Level 4 package: the temple of the nine halls. Simple shapes, each hot-spot drawn as what it is;
+every label, child, frame count, frame label and sound the level's controller uses.
+  main1 hall, main2 side chamber, main3 diamond room, main4 lever hall, main5 piece gallery,
+  main6 spike corridor (trap), main7 hammer crypt, main8 leaf chapel, main9 last hall,
+  main10 the ending story. Spikes rest on frame 25 of 40 (15 frames out, 24 in at 30 fps).
+Written by a small generator kept beside this file (generate.py); edit that and re-run it.""")
 level_art.package_uses(w, 4, "StChest StNiche StDoor StPedestal StPanel StIconCoin StIconScroll StIconSymbol "
                              "StIconGem StIconBelt StIconBall StIconTool StIconStone",
                              ["bgloop tone=196 ms=2000 volume=0.3", "voice4 tone=240 ms=3000 volume=0.5"])

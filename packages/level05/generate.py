@@ -95,11 +95,12 @@ def w(s=""): out.append(s)
 BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4D8 bold"
 CARVED = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
 
-w("# Level 5 package: the sealed crypt of seven rooms. Drawn in the shared style; every label, child,")
-w("# frame count, frame label and sound the level's controller names.")
-w("#   main1 the sealed gate, main2 the wheel hall, main3 the towel shrine, main4 the iron chamber,")
-w("#   main5 the ball gallery, main6 the wood workshop, main7 the feather altar; promo the story.")
-w("# Written by the generator beside this file (generate.py); edit that and re-run it.")
+level_art.package_notes(w, """\
+Level 5 package: the sealed crypt of seven rooms. Drawn in the shared style; every label, child,
+frame count, frame label and sound the level's controller names.
+  main1 the sealed gate, main2 the wheel hall, main3 the towel shrine, main4 the iron chamber,
+  main5 the ball gallery, main6 the wood workshop, main7 the feather altar; promo the story.
+Written by the generator beside this file (generate.py); edit that and re-run it.""")
 level_art.package_uses(w, 5, "StDoorway StTorch StPillar StNiche StChest StPedestal StPanel StDoor StIconCoin "
                              "StIconScroll StIconSymbol StIconGem StIconWheel StIconBall StIconKey StIconTool "
                              "StIconTowel StIconPlank StIconButton StIconFeather StIconColorball",

@@ -166,12 +166,13 @@ item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NIT
 
 digits = partial(level_art.digits, w)
 
-w("# Level 6 package: the cave temple of fifteen halls, drawn in the shared style. Every label, child,")
-w("# frame count, frame label and sound the level's controller uses. Written by the generator kept")
-w("# beside this file (generate.py); edit that and re-run it.")
-w("#   main1..main4 the upper halls, main5 the first gap (trap), main6..main8 the cellars, main9 the")
-w("#   fire, main12 the second gap (trap), main10, main11, main13 the lower halls, main14 the ending,")
-w("#   main15 the intro. Platforms of the gaps: 30 frames; the man's labels a7:1, a1:35 .. a6:85, a8:95.")
+level_art.package_notes(w, """\
+Level 6 package: the cave temple of fifteen halls, drawn in the shared style. Every label, child,
+frame count, frame label and sound the level's controller uses. Written by the generator kept
+beside this file (generate.py); edit that and re-run it.
+  main1..main4 the upper halls, main5 the first gap (trap), main6..main8 the cellars, main9 the
+  fire, main12 the second gap (trap), main10, main11, main13 the lower halls, main14 the ending,
+  main15 the intro. Platforms of the gaps: 30 frames; the man's labels a7:1, a1:35 .. a6:85, a8:95.""")
 level_art.package_uses(w, 6, "StDoorway StTorch StPillar StPanel StChest StNiche StLever StPedestal StDoor StIconCoin "
                              "StIconScroll StIconSymbol StIconGem StIconBelt StIconBall StIconTool StIconStone "
                              "StIconKey StIconFlask StIconBell",

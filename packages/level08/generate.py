@@ -88,13 +88,14 @@ def digits(sym, frames, head, shape_w, shape_h, size=16):
     level_art.digits(w, sym, frames, head, shape_w, shape_h, size, text_h=max(22, size * 4 // 3 + 1))
 
 
-w("# Level 8 package: the frozen crypt. Twelve scenes, 95 close-ups, 13 item views, the")
-w("# falling-stone trap of main5 and the ending on main10, drawn in the shared style.")
-w("# The trap: the hero walks s1 -> s2 -> s3 -> s4 (frames 1, 25, 50, 74); each falling stone waits")
-w("# on its frame 1 (900, 900, 500 ms), falls for 29 frames and stands in the hero's way on its")
-w("# frames 22 to 30 only, so a walk started within 500 ms of a stone's return to frame 1 is safe.")
-w("# Tube slots carry their value in their frame labels: v5, v10 and v0 (frame 1, 2, 3).")
-w("# Written by generate.py beside this file; edit that and re-run it.")
+level_art.package_notes(w, """\
+Level 8 package: the frozen crypt. Twelve scenes, 95 close-ups, 13 item views, the
+falling-stone trap of main5 and the ending on main10, drawn in the shared style.
+The trap: the hero walks s1 -> s2 -> s3 -> s4 (frames 1, 25, 50, 74); each falling stone waits
+on its frame 1 (900, 900, 500 ms), falls for 29 frames and stands in the hero's way on its
+frames 22 to 30 only, so a walk started within 500 ms of a stone's return to frame 1 is safe.
+Tube slots carry their value in their frame labels: v5, v10 and v0 (frame 1, 2, 3).
+Written by generate.py beside this file; edit that and re-run it.""")
 level_art.package_uses(w, 8, "StDoorway StPillar StTorch StChest StDoor StNiche StPedestal StPanel StIconCoin "
                              "StIconScroll StIconGem StIconTool StIconKey StIconFlask StIconBell StIconStone "
                              "StIconSpear StIconCloth StIconPlank StIconSpade StIconButton StIconStick",

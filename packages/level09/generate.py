@@ -97,12 +97,13 @@ item_frames = partial(level_art.item_frames, w, caps={k: c.strip() for k, c in C
 
 digits = partial(level_art.digits, w)
 
-w("# Level 9 package: the sunken crypt of twelve halls. Rooms of the shared style, hot-spots named")
-w("# after what they open, every label, child, frame count, frame label and sound the controller uses.")
-w("#   main1 hall of balls, main2 side hall, main3 dial room, main4 east room, main5 fire path (trap),")
-w("#   main6 stone hall, main7 wood hall, main8 workshop, main9 last hall, main10 blade bridge (trap),")
-w("#   main11 the ending, main12 the intro.")
-w("# Written by a small generator kept beside this file (generate.py); edit that and re-run it.")
+level_art.package_notes(w, """\
+Level 9 package: the sunken crypt of twelve halls. Rooms of the shared style, hot-spots named
+after what they open, every label, child, frame count, frame label and sound the controller uses.
+  main1 hall of balls, main2 side hall, main3 dial room, main4 east room, main5 fire path (trap),
+  main6 stone hall, main7 wood hall, main8 workshop, main9 last hall, main10 blade bridge (trap),
+  main11 the ending, main12 the intro.
+Written by a small generator kept beside this file (generate.py); edit that and re-run it.""")
 level_art.package_uses(w, 9, "StDoorway StTorch StPillar StNiche StChest StPedestal StPanel StLever StDoor StIconCoin "
                              "StIconScroll StIconSymbol StIconGem StIconBelt StIconBall StIconTool StIconStone",
                              ["bgloop tone=216 ms=2000 volume=0.3", "pr9start tone=260 ms=3000 volume=0.5",

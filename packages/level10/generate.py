@@ -97,9 +97,10 @@ digits = partial(level_art.digits, w)
 colours = partial(level_art.colours, w)
 
 
-w("# Level 10 package: the crypt of the wheels. Nine scenes with two caves, a maze of thirteen rooms,")
-w("# 73 close-ups and nine item views; every label, child, frame count, frame label and sound the")
-w("# level's controller uses. Written by generate.py beside this file: edit that and re-run it.")
+level_art.package_notes(w, """\
+Level 10 package: the crypt of the wheels. Nine scenes with two caves, a maze of thirteen rooms,
+73 close-ups and nine item views; every label, child, frame count, frame label and sound the
+level's controller uses. Written by generate.py beside this file: edit that and re-run it.""")
 level_art.package_uses(w, 10, "StDoorway StTorch StPillar StIconCoin StIconScroll StIconSymbol StIconGem StIconWheel "
                               "StIconStone StIconKey StIconTool StIconBrush StIconPlank StIconSpade StIconBox StChest "
                               "StNiche StPedestal StPanel",

@@ -97,9 +97,10 @@ drums = partial(level_art.digits, w)
 colours = partial(level_art.colours, w)
 
 
-w("# Level 11 package: the temple of the island. Ten scenes with the island trap, 69 close-ups, six")
-w("# item views and the ending; every label, child, frame count, frame label and sound the level's")
-w("# controller uses. Written by generate.py beside this file: edit that and re-run it.")
+level_art.package_notes(w, """\
+Level 11 package: the temple of the island. Ten scenes with the island trap, 69 close-ups, six
+item views and the ending; every label, child, frame count, frame label and sound the level's
+controller uses. Written by generate.py beside this file: edit that and re-run it.""")
 level_art.package_uses(w, 11, "StDoorway StDoor StTorch StPillar StNiche StChest StPedestal StPanel StIconCoin "
                               "StIconScroll StIconSymbol StIconGem StIconWheel StIconKey StIconStick StIconPlank "
                               "StIconAnchor StIconBinocular StIconSkull",

@@ -76,12 +76,13 @@ item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NIT
 digits = partial(level_art.digits, w)
 
 
-w("# Level 12 package: the sunken temple. Nine scenes, 63 close-ups, eleven item views, the")
-w("# sling-shot trap of main3, the beach trap of main6 and the story on main9, drawn in the shared style.")
-w("# The beach hero stands on s1..s8 (frames 1, 5, 11, 23, 28, 40, 44, 57) and jumps from p1..p7; the")
-w("# fish checks' windows (19-21, 36-38, 52-55) lie in jumps 3, 5 and 7, where each fish leaps up on")
-w("# frames 2 to 5 of its own clip and lies under the water otherwise.")
-w("# Written by generate.py beside this file; edit that and re-run it.")
+level_art.package_notes(w, """\
+Level 12 package: the sunken temple. Nine scenes, 63 close-ups, eleven item views, the
+sling-shot trap of main3, the beach trap of main6 and the story on main9, drawn in the shared style.
+The beach hero stands on s1..s8 (frames 1, 5, 11, 23, 28, 40, 44, 57) and jumps from p1..p7; the
+fish checks' windows (19-21, 36-38, 52-55) lie in jumps 3, 5 and 7, where each fish leaps up on
+frames 2 to 5 of its own clip and lies under the water otherwise.
+Written by generate.py beside this file; edit that and re-run it.""")
 level_art.package_uses(w, 12, "StDoorway StPillar StTorch StChest StDoor StNiche StPedestal StPanel StIconCoin "
                               "StIconScroll StIconSymbol StIconGem StIconWheel StIconKey StIconStone StIconStick "
                               "StIconBrush StIconIron StIconHammer StIconCrank StIconTablet StIconAxe StIconSling "
