@@ -1917,3 +1917,28 @@ def package_notes(w, text):
     """The comment a package opens with, one `#` line for each line of `text`."""
     for line in text.split("\n"):
         w("# " + line)
+
+
+def answer_hint_pics(w, hints, answers):
+    """The hint pictures, each with its hint's answer ({hint: text}) written on it, and their caption."""
+    w(f"symbol HintPics frames={hints} autoplay=no shape=rect w=300 h=200 radius=12 fill=#3A2E22 "
+      "shade=#241B12 line=#C9A04A linewidth=2")
+    for h in range(1, hints + 1):
+        w(f"  frame {h}")
+        txt = answers.get(h, "")
+        if txt:
+            w(f"    text _ x=20 y=60 w=260 h=30 size=16 bold colour=#F4E6C0 align=center noinput \"{txt}\"")
+    w("  place mcTranslationText Caption x=70 y=150 noinput")
+
+
+def plate_buttons(w):
+    """The hint, video and tap buttons as square gold-rimmed plates; a tap button lights on frame 2."""
+    w("symbol Hint tag=HintButton autoplay=no shape=rect w=40 h=40 radius=8 fill=#D8AE48 line=#F0D080 linewidth=1")
+    w("  text q x=0 y=8 w=40 align=center colour=#2B2116 bold noinput \"?\"")
+    w("symbol Video tag=VideoButton autoplay=no shape=rect w=100 h=72 radius=8 fill=#7A2E2E shade=#4A1A1A "
+      "line=#F0D080 linewidth=1")
+    w("  place txt SmallLang x=5 y=38")
+    w("symbol Two frames=2 autoplay=no shape=rect w=40 h=40 radius=6 fill=#8C8170 shade=#4A4136 line=#2E2820 "
+      "linewidth=2")
+    w("  frame 2")
+    w("    shape _ rect x=4 y=4 w=32 h=32 radius=4 fill=#D8AE48 noinput")
