@@ -1942,3 +1942,14 @@ def plate_buttons(w):
       "linewidth=2")
     w("  frame 2")
     w("    shape _ rect x=4 y=4 w=32 h=32 radius=4 fill=#D8AE48 noinput")
+
+
+def closeup_start(w, z, btn, hint=None, lying=None):
+    """Close-up z's frame opened with its way back, its hint button `hint` and the item `lying` in
+    the middle, where it has them."""
+    w(f"  frame zoom{z}")
+    button(w, "downbtn2", 20, 420, 70, 48, "Back", "size=12 ", btn)
+    if hint:
+        w(f"    place mcHint_{hint:02d} Hint x=660 y=420")
+    if lying:
+        w(f"    place obj{lying} Item frame={lying} stop x=330 y=200")

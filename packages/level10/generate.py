@@ -889,12 +889,7 @@ for s in range(1, 23):
         _, x, y, w_, h_, _ = where[f"zoom{z}"]
         level_art.spot_items(w, [(f"obj{f}", f)], x, y, w_, h_)
 for z in range(1, 74):
-    w(f"  frame zoom{z}")
-    level_art.button(w, "downbtn2", 20, 420, 70, 48, "Back", "size=12 ", BTN)
-    if z in HINTS:
-        w(f"    place mcHint_{HINTS[z]:02d} Hint x=660 y=420")
-    if z in LYING:
-        w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x=330 y=200")
+    level_art.closeup_start(w, z, BTN, HINTS.get(z), LYING.get(z))
     if z in CLUES:
         shows = f" shows=\"{PART[z]}\"" if z in PART else ""
         w(f"    text clue x=250 y=150 w=300 h=60 size=22 bold align=center colour=#F4E6C0 noinput{shows} \"{CLUES[z]}\"")

@@ -511,12 +511,7 @@ for s in range(1, 11):
         w("    place main7 Way7 x=10 y=380")
         w("    place puz58 Chest58 x=400 y=250")
 for z in range(1, 70):
-    w(f"  frame zoom{z}")
-    level_art.button(w, "downbtn2", 20, 420, 70, 48, "Back", "size=12 ", BTN)
-    if z in HINTS:
-        w(f"    place mcHint_{HINTS[z]:02d} Hint x=660 y=420")
-    if z in LYING:
-        w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x=330 y=200")
+    level_art.closeup_start(w, z, BTN, HINTS.get(z), LYING.get(z))
     if z in CLUES:
         w(f"    text clue x=250 y=150 w=300 h=60 size=22 bold align=center colour=#F4E6C0 noinput \"{CLUES[z]}\"")
     if z in DIAL_COMBOS:
