@@ -1953,3 +1953,9 @@ def closeup_start(w, z, btn, hint=None, lying=None):
         w(f"    place mcHint_{hint:02d} Hint x=660 y=420")
     if lying:
         w(f"    place obj{lying} Item frame={lying} stop x=330 y=200")
+
+
+def cue_spans(cues, last):
+    """(k, first, last frame) of a story's subtitles, k from 1: each shows from its cue to the frame
+    before the next cue, the last one to frame `last`."""
+    return [(k, a, cues[k] - 1 if k < len(cues) else last) for k, a in enumerate(cues, start=1)]

@@ -366,9 +366,8 @@ w(f"symbol Story frames={4100} labels=a1:2,a2:4100 autoplay=no shape=rect w=560 
 w("  place _ StDoorway x=210 y=30 noinput")
 w("  place _ StIconFeather x=260 y=120 noinput")
 CUES = [3,180,385,745,962,1188,1475,1677,1904,2114,2459,2815,3152,3277,3453,3770,4031]
-for i, f in enumerate(CUES):
-    end = (CUES[i+1]-1) if i+1 < len(CUES) else 4100
-    w(f"  place txt{i+1} Subtitle x=50 y=285 span={f}..{end}")
+for k, a, b in level_art.cue_spans(CUES, 4100):
+    w(f"  place txt{k} Subtitle x=50 y=285 span={a}..{b}")
 w("  place mc VoiceClip x=0 y=0")
 w()
 

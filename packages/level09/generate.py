@@ -387,9 +387,8 @@ w(f"symbol Promo frames=4900 labels=a1:2,a2:4900 autoplay=no shape=rect w=560 h=
 w("  place _ StDoorway x=210 y=20 noinput")
 w("  place mc VoiceClip x=0 y=0")
 CUES = [26,143,409,604,756,1054,1192,1419,1597,1819,2244,2748,3270,3650,3835,4259,4843]
-for i, f in enumerate(CUES):
-    end = (CUES[i+1]-1) if i+1 < len(CUES) else 4900
-    w(f"  place txt1 Sub{i%3+1} x=50 y=264 span={f}..{end}")
+for k, a, b in level_art.cue_spans(CUES, 4900):
+    w(f"  place txt1 Sub{(k - 1) % 3 + 1} x=50 y=264 span={a}..{b}")
 # Subtitles as wide as the picture lets a sentence run.
 for k in (1, 2, 3):
     w(f"symbol Sub{k} languages autoplay=no shape=rect w=460 h=44 radius=6 fill=#2B2116 alpha=0.6")

@@ -532,9 +532,8 @@ w(f"  shape sea rect x=0 y=230 w=560 h=110 radius=12 {SEA} noinput")
 w("  place mc VoiceClip x=0 y=0")
 # One subtitle clip per stretch of the story, each from its cue to the next.
 CUES = [3, 286, 320, 360, 706, 899, 1142, 1169, 1201, 1324, 1493, 1751, 1890, 2081, 2311, 2500, 2741, 3074, 3154]
-for k, a in enumerate(CUES):
-    b = CUES[k + 1] - 1 if k + 1 < len(CUES) else 3200
-    w(f"  place txt Sub{k + 1} x=50 y=280 span={a}..{b}")
+for k, a, b in level_art.cue_spans(CUES, 3200):
+    w(f"  place txt Sub{k} x=50 y=280 span={a}..{b}")
 w()
 
 # ---- The level timeline.
