@@ -540,15 +540,7 @@ w()
 LAST = "iner11"
 # The level's rooms, in its setting.
 level_art.room_symbols(w, "sea", "SeaRoom", near=None)
-w("symbol Level12 autoplay=no")
-w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
-w(f"  place room SeaRoom x=0 y=0 noinput span=start..{LAST}")
-w("  frame 1")
-w("  frame add")
-level_art.title_frames(w, level_art.home_button(BTN, 60, "colour=#FFF4D8 "),
-                       level_art.COINS, lambda: level_art.title_plate(w), inst_x=310,
-                       inst_y=(140, 190))
-w("  frame promopg")
+level_art.timeline_head(w, 12, BTN, [("room", "SeaRoom", f"start..{LAST}")], first="promopg")
 # The story's opening picture: the temple deep under the waves.
 w("    shape sea rect x=150 y=90 w=500 h=300 radius=12 fill=#1E3A5A shade=#10243C noinput")
 for i in range(5):
