@@ -1959,3 +1959,9 @@ def cue_spans(cues, last):
     """(k, first, last frame) of a story's subtitles, k from 1: each shows from its cue to the frame
     before the next cue, the last one to frame `last`."""
     return [(k, a, cues[k] - 1 if k < len(cues) else last) for k, a in enumerate(cues, start=1)]
+
+
+def voice_clip(w, sound):
+    """The clip a story plays its voice-over `sound` from, streamed from its second frame."""
+    w("symbol VoiceClip frames=2 autoplay=no")
+    w(f"  sound-at 2 {sound} stream")

@@ -453,8 +453,7 @@ w("  place tskip1 LangButton x=420 y=410")
 w("  place txt LifePanel x=220 y=120")
 
 # The ending.
-w("symbol VoiceClip frames=2 autoplay=no")
-w("  sound-at 2 voice8 stream")
+level_art.voice_clip(w, "voice8")
 SUBS = [(2, 322, 660), (3, 661, 720), (4, 721, 795), (5, 797, 1257), (6, 1258, 1416), (7, 1417, 1641),
         (8, 1642, 1864), (9, 2124, 2524)]
 for k, a, b in SUBS:

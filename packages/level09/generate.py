@@ -378,8 +378,7 @@ w("symbol OpenWall frames=10 autoplay=no shape=rect w=130 h=76 radius=8 fill=#8C
 w("  shape gap rect x=8 y=6 w=114 h=64 radius=6 fill=#15110D noinput span=10..10")
 w("  button main3 x=10 y=14 w=110 h=46 fillalpha=0.01 label=\"\" span=10..10")
 # Stories.
-w("symbol VoiceClip frames=2 autoplay=no")
-w("  sound-at 2 voice9 stream")
+level_art.voice_clip(w, "voice9")
 w("symbol Intro frames=60 labels=a1:2,a2:60 autoplay=no shape=rect w=560 h=320 radius=12 fill=#141821 line=#C9A04A linewidth=2")
 w("  place _ StDoorway x=210 y=20 noinput")
 w("  place strtpromo Caption x=200 y=280")

@@ -400,8 +400,7 @@ for d, c in ((56, "#9A6A2C"), (40, "#D8AE48"), (22, "#B23A3A")):
       "noinput span=5..10")
 w("  button zoom69 x=110 y=40 w=70 h=60 fillalpha=0.01 label=\"\" span=5..10")
 # The ending: the way out into the light, its voice, its subtitle.
-w("symbol VoiceClip frames=2 autoplay=no")
-w("  sound-at 2 voice11 stream")
+level_art.voice_clip(w, "voice11")
 w("symbol Story frames=40 labels=a1:2,a2:40 autoplay=no shape=rect w=500 h=300 radius=12 fill=#241B12")
 w("  shape sun ellipse x=200 y=200 w=100 h=100 fill=#F2A33A noinput")
 w("    key 2 y=200")
