@@ -1867,7 +1867,9 @@ ROOM_LOOKS["slate"] = dict(zip(ROOM_LOOK, ("#5E6A78", "#424C58", "#4C5764", "#2E
                                            "#343C46", "#2E3640", "#CDE6F0", "blocks", "slabs")))
 
 
-# ---- Package heads of the generators that list their style symbols themselves.
+# ---- Parts several generators wrote alike: a package's head and opening comment, lock and tap
+# clips, a timed board's challenge, hint pictures and buttons, a close-up's opening, a story's voice
+# and subtitles.
 
 def package_uses(w, level, uses, sounds):
     """A level package's head with its style symbols `uses` written as the level lists them: its
