@@ -1720,14 +1720,9 @@ SOUNDS = ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=
 def package_head(w, level, stones, icons, sounds):
     """A level package's head: its package line, the words and style symbols it uses (the room
     pieces `stones`, then the icons of its items) and its sounds (the shared ones, then `sounds`)."""
-    w(f"package Cryptwork{level} level={level} root=LevelTop")
-    w("use " + " ".join(USED_WORDS))
     # The coin's icon stands beside the coins on the title, whatever the items are.
-    w(f"use {stones} " + " ".join(sorted((set(icons.values()) | {"StIconCoin"}) - set(stones.split()))))
-    w()
-    for s in SOUNDS + sounds:
-        w("sound " + s)
-    w()
+    icons = sorted((set(icons.values()) | {"StIconCoin"}) - set(stones.split()))
+    package_uses(w, level, f"{stones} " + " ".join(icons), sounds)
 
 
 def lock_button(w, sym="LockButton"):
@@ -2010,3 +2005,105 @@ def crypt_captions(level, offers, timed, retry, skip):
                   (f"Level{level}.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.Rlife", l1["LifePanel.Rlife"]),
                   ("LifePanel.trapouttxt", l1["LifePanel.trapouttxt"]), (retry, l1["LifePanel.txt1"]),
                   (skip, l1["Level1.tskip1"]), ("HintPics.mcTranslationText", l4["HintPics.mcTranslationText"])]
+
+
+# ---- Parts several generators wrote alike: a package's head and opening comment, lock and tap
+# clips, a timed board's challenge, hint pictures and buttons, a close-up's opening, a story's voice
+# and subtitles.
+
+def package_uses(w, level, uses, sounds):
+    """A level package's head with its style symbols `uses` written as the level lists them: its
+    package line, the words and `uses` it draws with, and its sounds (the shared ones, then `sounds`)."""
+    w(f"package Cryptwork{level} level={level} root=LevelTop")
+    w("use " + " ".join(USED_WORDS))
+    w("use " + uses)
+    w()
+    for s in SOUNDS + sounds:
+        w("sound " + s)
+    w()
+
+
+def wheel_and_tap_clips(w, puz, locks, taps, rewards, rows):
+    """The clips of the code locks (`locks`: close-up, wheels) and tap panels (`taps`: close-up,
+    buttons) of the levels that draw them on one face: the wheels in a row, the buttons six to a
+    row, two rows at the most (`rows(k)`: the rows' y for k buttons), both clips ten frames with
+    what close-up n hands out written by `rewards(n)`; `puz(n, frames, labels, body, copybody)`
+    writes a clip and its scene copy."""
+    for n, k in locks.items():
+        def body(n=n, k=k):
+            w(f"  place q1..q{k} Wheel x={150 - 16 * k} y=40 dx=32 span=1..1")
+            rewards(n)
+        puz(n, 10, "a1:2", body, lambda n=n: rewards(n))
+    for n, k in taps.items():
+        def body(n=n, k=k):
+            top, second = rows(k)
+            w(f"  place q1..q{min(k, 6)} Two x=10 y={top} dx=48 span=1..1")
+            if k > 6:
+                w(f"  place q7..q{k} Two x=10 y={second} dx=48 span=1..1")
+            rewards(n)
+        puz(n, 10, None, body, lambda n=n: rewards(n))
+
+
+def challenge_parts(w, offer, at, panel, look="", *, offer_flag="overlaps", coin_flag="overlaps", coin_y=220,
+                    start="00:00"):
+    """A timed board's challenge on its close-up: the offer `offer` at `at`, the countdown panel at
+    `panel` with its time (text `look`, showing `start`) inset on it, and the coin it flies."""
+    (x, y), (px, py) = at, panel
+    w(f"    place challenge_mc {offer} x={x} y={y}{' ' + offer_flag if offer_flag else ''}")
+    w(f"    place time_pnl TimePanel x={px} y={py}")
+    w(f"    text chtimeText x={px + 10} y={py + 8} w=120{' ' + look if look else ''} \"{start}\"")
+    w(f"    place coin_mc CoinFly x=380 y={coin_y}{' ' + coin_flag if coin_flag else ''}")
+
+
+def package_notes(w, text):
+    """The comment a package opens with, one `#` line for each line of `text`."""
+    for line in text.split("\n"):
+        w("# " + line)
+
+
+def answer_hint_pics(w, hints, answers):
+    """The hint pictures, each with its hint's answer ({hint: text}) written on it, and their caption."""
+    w(f"symbol HintPics frames={hints} autoplay=no shape=rect w=300 h=200 radius=12 fill=#3A2E22 "
+      "shade=#241B12 line=#C9A04A linewidth=2")
+    for h in range(1, hints + 1):
+        w(f"  frame {h}")
+        txt = answers.get(h, "")
+        if txt:
+            w(f"    text _ x=20 y=60 w=260 h=30 size=16 bold colour=#F4E6C0 align=center noinput \"{txt}\"")
+    w("  place mcTranslationText Caption x=70 y=150 noinput")
+
+
+def plate_buttons(w):
+    """The hint, video and tap buttons as square gold-rimmed plates; a tap button lights on frame 2."""
+    w("symbol Hint tag=HintButton autoplay=no shape=rect w=40 h=40 radius=8 fill=#D8AE48 line=#F0D080 linewidth=1")
+    w("  text q x=0 y=8 w=40 align=center colour=#2B2116 bold noinput \"?\"")
+    w("symbol Video tag=VideoButton autoplay=no shape=rect w=100 h=72 radius=8 fill=#7A2E2E shade=#4A1A1A "
+      "line=#F0D080 linewidth=1")
+    w("  place txt SmallLang x=5 y=38")
+    w("symbol Two frames=2 autoplay=no shape=rect w=40 h=40 radius=6 fill=#8C8170 shade=#4A4136 line=#2E2820 "
+      "linewidth=2")
+    w("  frame 2")
+    w("    shape _ rect x=4 y=4 w=32 h=32 radius=4 fill=#D8AE48 noinput")
+
+
+def closeup_start(w, z, btn, hint=None, lying=None):
+    """Close-up z's frame opened with its way back, its hint button `hint` and the item `lying` in
+    the middle, where it has them."""
+    w(f"  frame zoom{z}")
+    button(w, "downbtn2", 20, 420, 70, 48, "Back", "size=12 ", btn)
+    if hint:
+        w(f"    place mcHint_{hint:02d} Hint x=660 y=420")
+    if lying:
+        w(f"    place obj{lying} Item frame={lying} stop x=330 y=200")
+
+
+def cue_spans(cues, last):
+    """(k, first, last frame) of a story's subtitles, k from 1: each shows from its cue to the frame
+    before the next cue, the last one to frame `last`."""
+    return [(k, a, cues[k] - 1 if k < len(cues) else last) for k, a in enumerate(cues, start=1)]
+
+
+def voice_clip(w, sound):
+    """The clip a story plays its voice-over `sound` from, streamed from its second frame."""
+    w("symbol VoiceClip frames=2 autoplay=no")
+    w(f"  sound-at 2 {sound} stream")

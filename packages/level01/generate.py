@@ -87,18 +87,14 @@ def sym(n):
     return f"{kind(n)}{n}"
 
 
-w("# Level 1 package: placeholder art for every label, child, frame count, frame label and sound")
-w("# the level's controller uses. Scenes lead on by code; the only scene buttons lead back to the")
-w("# scene before, so no room can be skipped and no room strands the player.")
-w("package Cryptwork1 level=1 root=LevelTop")
-w("use " + " ".join(level_art.USED_WORDS))
-w("use StRoom StDoorway StTorch StPillar StNiche StPanel StIconBall StIconBell StIconBelt StIconCoin StIconGem "
-  "StIconKey StIconScroll StIconSymbol StIconWheel StChest StDoor StPedestal")
-w()
-for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=520 ms=80",
-          "slide tone=300 ms=200", "bgloop tone=184 ms=2000 volume=0.3", "voice tone=240 ms=2500 volume=0.4"]:
-    w("sound " + s)
-w()
+level_art.package_notes(w, """\
+Level 1 package: placeholder art for every label, child, frame count, frame label and sound
+the level's controller uses. Scenes lead on by code; the only scene buttons lead back to the
+scene before, so no room can be skipped and no room strands the player.""")
+level_art.package_uses(w, 1, "StRoom StDoorway StTorch StPillar StNiche StPanel StIconBall StIconBell StIconBelt "
+                             "StIconCoin StIconGem StIconKey StIconScroll StIconSymbol StIconWheel StChest StDoor "
+                             "StPedestal",
+                             ["bgloop tone=184 ms=2000 volume=0.3", "voice tone=240 ms=2500 volume=0.4"])
 level_art.screen_symbols(w)
 level_art.title_word(w)
 # Room for forty hint pictures.
@@ -659,10 +655,8 @@ for z, row in ZOOMS.items():
         if s["hintButton"]:
             w(f"    place {s['hintButton']} Hint x=620 y=320")
         if z in CHALLENGES:
-            w("    place challenge_mc Offer x=240 y=150 overlaps")
-            w("    place time_pnl TimePanel x=330 y=48")
-            w("    text chtimeText x=340 y=56 w=120 h=24 size=16 colour=#F2A33A align=center bold \"00:00\"")
-            w("    place coin_mc CoinFly x=380 y=220 overlaps")
+            level_art.challenge_parts(w, "Offer", (240, 150), (330, 48),
+                                      "h=24 size=16 colour=#F2A33A align=center bold")
         continue
     if z in HINTS:
         w(f"    place {HINTS[z]} Hint x=680 y=400")

@@ -333,10 +333,7 @@ for z, row in ZOOMS.items():
         button("reset_btn", 570, 130, 90, 36, "Reset")
         w(f"    place mcVideo_{SKIPS[z]['video']:02d} Video x=570 y=180")
     if z in CHALLENGES:
-        w("    place challenge_mc Offer x=200 y=150 overlaps")
-        w("    place time_pnl TimePanel x=330 y=48")
-        w("    text chtimeText x=340 y=56 w=120 h=24 size=16 colour=#F2A33A align=center bold \"00:00\"")
-        w("    place coin_mc CoinFly x=380 y=220 overlaps")
+        level_art.challenge_parts(w, "Offer", (200, 150), (330, 48), "h=24 size=16 colour=#F2A33A align=center bold")
 # The item views: the clue paper and the note, each closed by its button.
 VIEW_SYM = {"iner1": ("in1", "Paper", 150), "iner2": ("in2", "NotePages", 120)}
 for e in SPEC["examine"]:

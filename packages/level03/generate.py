@@ -842,11 +842,9 @@ for z, row in ZOOMS.items():
         button("reset_btn", 570, 130, 90, 36, "Reset")
         w(f"    place mcVideo_{s['video']:02d} Video x=570 y=180")
         if z in CHALLENGES:
-            w("    place challenge_mc Offer x=200 y=150 overlaps")
             # The countdown stands in the right column, clear of the play bar over the top.
-            w("    place time_pnl TimePanel x=550 y=240")
-            w("    text chtimeText x=560 y=248 w=120 h=24 colour=#F4E6C0 align=center \"00:00\"")
-            w("    place coin_mc CoinFly x=380 y=220")
+            level_art.challenge_parts(w, "Offer", (200, 150), (550, 240),
+                                      "h=24 colour=#F4E6C0 align=center", coin_flag="")
         if z in HINTS:
             w(f"    place {HINTS[z]} Hint x=680 y=410")
         continue

@@ -92,20 +92,16 @@ item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NIT
 
 digits = partial(level_art.digits, w)
 
-w("# Level 4 package: the temple of the nine halls. Simple shapes, each hot-spot drawn as what it is;")
-w("# every label, child, frame count, frame label and sound the level's controller uses.")
-w("#   main1 hall, main2 side chamber, main3 diamond room, main4 lever hall, main5 piece gallery,")
-w("#   main6 spike corridor (trap), main7 hammer crypt, main8 leaf chapel, main9 last hall,")
-w("#   main10 the ending story. Spikes rest on frame 25 of 40 (15 frames out, 24 in at 30 fps).")
-w("# Written by a small generator kept beside this file (generate.py); edit that and re-run it.")
-w("package Cryptwork4 level=4 root=LevelTop")
-w("use " + " ".join(level_art.USED_WORDS))
-w("use StChest StNiche StDoor StPedestal StPanel StIconCoin StIconScroll StIconSymbol StIconGem StIconBelt StIconBall StIconTool StIconStone")
-w()
-for s in ["click tone=900 ms=40","itemcollect tone=660 ms=120","arrowsnd tone=520 ms=80",
-          "slide tone=300 ms=200","bgloop tone=196 ms=2000 volume=0.3","voice4 tone=240 ms=3000 volume=0.5"]:
-    w("sound " + s)
-w()
+level_art.package_notes(w, """\
+Level 4 package: the temple of the nine halls. Simple shapes, each hot-spot drawn as what it is;
+every label, child, frame count, frame label and sound the level's controller uses.
+  main1 hall, main2 side chamber, main3 diamond room, main4 lever hall, main5 piece gallery,
+  main6 spike corridor (trap), main7 hammer crypt, main8 leaf chapel, main9 last hall,
+  main10 the ending story. Spikes rest on frame 25 of 40 (15 frames out, 24 in at 30 fps).
+Written by a small generator kept beside this file (generate.py); edit that and re-run it.""")
+level_art.package_uses(w, 4, "StChest StNiche StDoor StPedestal StPanel StIconCoin StIconScroll StIconSymbol "
+                             "StIconGem StIconBelt StIconBall StIconTool StIconStone",
+                             ["bgloop tone=196 ms=2000 volume=0.3", "voice4 tone=240 ms=3000 volume=0.5"])
 level_art.screen_symbols(w)
 level_art.title_word(w)
 w(f"symbol HintPics frames={NHINTS} autoplay=no frametext=number shape=rect w=300 h=200 fill=#606020")
@@ -288,8 +284,7 @@ w("  text lifeCoins x=20 y=80 w=80")
 w("  text txtCoins x=150 y=80 w=80")
 w("  place tryagain SmallLang x=90 y=120")
 # Story.
-w("symbol VoiceClip frames=2 autoplay=no")
-w("  sound-at 2 voice4 stream")
+level_art.voice_clip(w, "voice4")
 w("symbol VoiceHolder autoplay=no")
 w("  place mc VoiceClip x=0 y=0")
 w("symbol Story frames=300 labels=a1:2,a2:300 autoplay=no frametext=number shape=rect w=500 h=300 fill=#102030")
@@ -438,11 +433,8 @@ for z in range(1, 72):
         level_art.button(w, "reset_btn", 570, 130, 90, 36, "Reset", "", BTN)
         w(f"    place mcVideo_0{z-66} Video x=570 y=180")
         if z in (67, 69):
-            w("    place challenge_mc Offer x=200 y=150")
             # The countdown stands under the board's buttons, clear of the play bar.
-            w("    place time_pnl TimePanel x=560 y=266")
-            w("    text chtimeText x=570 y=274 w=120 \"00:00\"")
-            w("    place coin_mc CoinFly x=380 y=220")
+            level_art.challenge_parts(w, "Offer", (200, 150), (560, 266), offer_flag="", coin_flag="")
 for i in range(1, 7):
     header(f"iner{i}", "Book" if i == 4 else "Cluepaper")
     level_art.button(w, "closeBtn", 640, 52, 80, 40, "Close", "", BTN)

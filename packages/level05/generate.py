@@ -95,21 +95,16 @@ def w(s=""): out.append(s)
 BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4D8 bold"
 CARVED = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
 
-w("# Level 5 package: the sealed crypt of seven rooms. Drawn in the shared style; every label, child,")
-w("# frame count, frame label and sound the level's controller names.")
-w("#   main1 the sealed gate, main2 the wheel hall, main3 the towel shrine, main4 the iron chamber,")
-w("#   main5 the ball gallery, main6 the wood workshop, main7 the feather altar; promo the story.")
-w("# Written by the generator beside this file (generate.py); edit that and re-run it.")
-w("package Cryptwork5 level=5 root=LevelTop")
-w("use " + " ".join(level_art.USED_WORDS))
-w("use StDoorway StTorch StPillar StNiche StChest StPedestal StPanel StDoor StIconCoin "
-  "StIconScroll StIconSymbol StIconGem StIconWheel StIconBall StIconKey StIconTool StIconTowel "
-  "StIconPlank StIconButton StIconFeather StIconColorball")
-w()
-for s in ["click tone=900 ms=40","itemcollect tone=660 ms=120","arrowsnd tone=520 ms=80",
-          "slide tone=300 ms=200","bgloop tone=200 ms=2000 volume=0.3","voice5 tone=220 ms=4000 volume=0.5"]:
-    w("sound " + s)
-w()
+level_art.package_notes(w, """\
+Level 5 package: the sealed crypt of seven rooms. Drawn in the shared style; every label, child,
+frame count, frame label and sound the level's controller names.
+  main1 the sealed gate, main2 the wheel hall, main3 the towel shrine, main4 the iron chamber,
+  main5 the ball gallery, main6 the wood workshop, main7 the feather altar; promo the story.
+Written by the generator beside this file (generate.py); edit that and re-run it.""")
+level_art.package_uses(w, 5, "StDoorway StTorch StPillar StNiche StChest StPedestal StPanel StDoor StIconCoin "
+                             "StIconScroll StIconSymbol StIconGem StIconWheel StIconBall StIconKey StIconTool "
+                             "StIconTowel StIconPlank StIconButton StIconFeather StIconColorball",
+                             ["bgloop tone=200 ms=2000 volume=0.3", "voice5 tone=220 ms=4000 volume=0.5"])
 w("symbol Caption languages autoplay=no shape=rect w=160 h=28 radius=6 fill=#2B2116 alpha=0.6")
 w("symbol Subtitle languages autoplay=no shape=rect w=460 h=40 radius=6 fill=#2B2116 alpha=0.6")
 w("symbol LangButton languages autoplay=no shape=rect w=120 h=36 " + BTN.replace(" colour=#FFF4D8 bold", ""))
@@ -365,15 +360,13 @@ w(f"symbol Cp5 frames={FRAMES} autoplay=no shape=rect w=300 h=200 {CARVED}")
 w("  place _ StIconGem x=130 y=20 noinput")
 w("  place zoom95 StPanel x=70 y=60 sx=1 sy=1 span=1..1")
 rewards([29], 125, 120, FRAMES)
-w("symbol VoiceClip frames=2 autoplay=no")
-w("  sound-at 2 voice5 stream")
+level_art.voice_clip(w, "voice5")
 w(f"symbol Story frames={4100} labels=a1:2,a2:4100 autoplay=no shape=rect w=560 h=340 radius=10 fill=#1C2433 shade=#0B0E14 line=#C9A04A linewidth=2 mask")
 w("  place _ StDoorway x=210 y=30 noinput")
 w("  place _ StIconFeather x=260 y=120 noinput")
 CUES = [3,180,385,745,962,1188,1475,1677,1904,2114,2459,2815,3152,3277,3453,3770,4031]
-for i, f in enumerate(CUES):
-    end = (CUES[i+1]-1) if i+1 < len(CUES) else 4100
-    w(f"  place txt{i+1} Subtitle x=50 y=285 span={f}..{end}")
+for k, a, b in level_art.cue_spans(CUES, 4100):
+    w(f"  place txt{k} Subtitle x=50 y=285 span={a}..{b}")
 w("  place mc VoiceClip x=0 y=0")
 w()
 
@@ -477,11 +470,9 @@ for z in zoom_list:
         w(f"    place mcVideo_0{z-90} Video x=595 y=160")
         w(f"    place hint Clue{z} x=615 y=230")
         if z in (92, 95):
-            w(f"    place challenge_mc Offer{z} x=190 y=150 overlaps")
             # The countdown under the board, clear of the play bar and of the strip's caption.
-            w("    place time_pnl TimePanel x=280 y=368")
-            w("    text chtimeText x=290 y=376 w=120 h=24 size=16 colour=#F2A33A align=center bold \"00:00\"")
-            w("    place coin_mc CoinFly x=380 y=220 overlaps")
+            level_art.challenge_parts(w, f"Offer{z}", (190, 150), (280, 368),
+                                      "h=24 size=16 colour=#F2A33A align=center bold")
 for k in range(1, 6):
     w(f"  frame iner{k}")
     level_art.button(w, "closeBtn", 640, 52, 80, 40, "Close", "", BTN)

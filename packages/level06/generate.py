@@ -166,22 +166,18 @@ item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NIT
 
 digits = partial(level_art.digits, w)
 
-w("# Level 6 package: the cave temple of fifteen halls, drawn in the shared style. Every label, child,")
-w("# frame count, frame label and sound the level's controller uses. Written by the generator kept")
-w("# beside this file (generate.py); edit that and re-run it.")
-w("#   main1..main4 the upper halls, main5 the first gap (trap), main6..main8 the cellars, main9 the")
-w("#   fire, main12 the second gap (trap), main10, main11, main13 the lower halls, main14 the ending,")
-w("#   main15 the intro. Platforms of the gaps: 30 frames; the man's labels a7:1, a1:35 .. a6:85, a8:95.")
-w("package Cryptwork6 level=6 root=LevelTop")
-w("use " + " ".join(level_art.USED_WORDS))
-w("use StDoorway StTorch StPillar StPanel StChest StNiche StLever StPedestal StDoor StIconCoin "
-  "StIconScroll StIconSymbol StIconGem StIconBelt StIconBall StIconTool StIconStone StIconKey StIconFlask StIconBell")
-w()
-for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=520 ms=80",
-          "slide tone=300 ms=200", "bgloop tone=204 ms=2000 volume=0.3", "pr6start tone=240 ms=1500 volume=0.5",
-          "voice6 tone=250 ms=3000 volume=0.5"]:
-    w("sound " + s)
-w()
+level_art.package_notes(w, """\
+Level 6 package: the cave temple of fifteen halls, drawn in the shared style. Every label, child,
+frame count, frame label and sound the level's controller uses. Written by the generator kept
+beside this file (generate.py); edit that and re-run it.
+  main1..main4 the upper halls, main5 the first gap (trap), main6..main8 the cellars, main9 the
+  fire, main12 the second gap (trap), main10, main11, main13 the lower halls, main14 the ending,
+  main15 the intro. Platforms of the gaps: 30 frames; the man's labels a7:1, a1:35 .. a6:85, a8:95.""")
+level_art.package_uses(w, 6, "StDoorway StTorch StPillar StPanel StChest StNiche StLever StPedestal StDoor StIconCoin "
+                             "StIconScroll StIconSymbol StIconGem StIconBelt StIconBall StIconTool StIconStone "
+                             "StIconKey StIconFlask StIconBell",
+                             ["bgloop tone=204 ms=2000 volume=0.3", "pr6start tone=240 ms=1500 volume=0.5",
+                              "voice6 tone=250 ms=3000 volume=0.5"])
 BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4D8 bold"
 w("symbol Caption languages autoplay=no shape=rect w=160 h=28 radius=6 fill=#2B2116 alpha=0.6")
 w("symbol Subtitle languages autoplay=no shape=rect w=420 h=40 radius=6 fill=#2B2116 alpha=0.7")
@@ -543,8 +539,7 @@ w("  place btn SmallLang x=85 y=118")
 w("symbol Notice autoplay=no shape=rect w=220 h=60 radius=8 fill=#E9DCB5 shade=#C9B98F line=#2B2116 linewidth=1")
 w("  place txt Caption x=30 y=16")
 # Stories: the intro (gprst) and the ending (c_promo2).
-w("symbol VoiceClip frames=2 autoplay=no")
-w("  sound-at 2 voice6 stream")
+level_art.voice_clip(w, "voice6")
 w("symbol Intro frames=120 labels=a1:2,a2:120 autoplay=no shape=rect w=500 h=300 radius=12 fill=#141821")
 w("  shape sun ellipse x=210 y=40 w=80 h=80 fill=#F2A33A noinput")
 w("    key 1 y=40")
@@ -688,11 +683,8 @@ for z in range(1, 71):
         if z in (62, 65):
             w("    place hint Toggle x=640 y=260")
         if z in (61, 62):
-            w("    place challenge_mc Offer x=200 y=150 hidden")
             # The countdown under the board, clear of the play bar.
-            w("    place time_pnl TimePanel x=330 y=350")
-            w("    text chtimeText x=340 y=358 w=120 colour=#F4E6C0 \"00:00\"")
-            w("    place coin_mc CoinFly x=380 y=220 overlaps")
+            level_art.challenge_parts(w, "Offer", (200, 150), (330, 350), "colour=#F4E6C0", offer_flag="hidden")
 for i in range(1, 19):
     w(f"  frame iner{i}")
     level_art.button(w, "closeBtn", 630, 52, 90, 40, "Close", "", BTN)

@@ -556,11 +556,9 @@ for z in zooms:
         else:
             w("    place hint ClueToggle x=630 y=180")
         if z in (63, 64):
-            w("    place challenge_mc Offer x=240 y=150 overlaps")
             # The countdown under either board, clear of the play bar and of the strip's caption.
-            w("    place time_pnl TimePanel x=260 y=386")
-            w("    text chtimeText x=270 y=394 w=120 h=24 size=16 colour=#F4E6C0 align=center \"00:00\"")
-            w("    place coin_mc CoinFly x=380 y=230 overlaps")
+            level_art.challenge_parts(w, "Offer", (240, 150), (260, 386),
+                                      "h=24 size=16 colour=#F4E6C0 align=center", coin_y=230)
 for i in range(1, 4):
     w(f"  frame iner{i}")
     level_art.button(w, "closeBtn", 620, 52, 90, 40, "Close", "", BTN)

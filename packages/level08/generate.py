@@ -88,23 +88,18 @@ def digits(sym, frames, head, shape_w, shape_h, size=16):
     level_art.digits(w, sym, frames, head, shape_w, shape_h, size, text_h=max(22, size * 4 // 3 + 1))
 
 
-w("# Level 8 package: the frozen crypt. Twelve scenes, 95 close-ups, 13 item views, the")
-w("# falling-stone trap of main5 and the ending on main10, drawn in the shared style.")
-w("# The trap: the hero walks s1 -> s2 -> s3 -> s4 (frames 1, 25, 50, 74); each falling stone waits")
-w("# on its frame 1 (900, 900, 500 ms), falls for 29 frames and stands in the hero's way on its")
-w("# frames 22 to 30 only, so a walk started within 500 ms of a stone's return to frame 1 is safe.")
-w("# Tube slots carry their value in their frame labels: v5, v10 and v0 (frame 1, 2, 3).")
-w("# Written by generate.py beside this file; edit that and re-run it.")
-w("package Cryptwork8 level=8 root=LevelTop")
-w("use " + " ".join(level_art.USED_WORDS))
-w("use StDoorway StPillar StTorch StChest StDoor StNiche StPedestal StPanel StIconCoin StIconScroll StIconGem StIconTool "
-  "StIconKey StIconFlask StIconBell StIconStone StIconSpear StIconCloth StIconPlank StIconSpade StIconButton "
-  "StIconStick")
-w()
-for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=520 ms=80",
-          "slide tone=300 ms=200", "bgloop tone=196 ms=2000 volume=0.3", "voice8 tone=230 ms=4000 volume=0.5"]:
-    w("sound " + s)
-w()
+level_art.package_notes(w, """\
+Level 8 package: the frozen crypt. Twelve scenes, 95 close-ups, 13 item views, the
+falling-stone trap of main5 and the ending on main10, drawn in the shared style.
+The trap: the hero walks s1 -> s2 -> s3 -> s4 (frames 1, 25, 50, 74); each falling stone waits
+on its frame 1 (900, 900, 500 ms), falls for 29 frames and stands in the hero's way on its
+frames 22 to 30 only, so a walk started within 500 ms of a stone's return to frame 1 is safe.
+Tube slots carry their value in their frame labels: v5, v10 and v0 (frame 1, 2, 3).
+Written by generate.py beside this file; edit that and re-run it.""")
+level_art.package_uses(w, 8, "StDoorway StPillar StTorch StChest StDoor StNiche StPedestal StPanel StIconCoin "
+                             "StIconScroll StIconGem StIconTool StIconKey StIconFlask StIconBell StIconStone "
+                             "StIconSpear StIconCloth StIconPlank StIconSpade StIconButton StIconStick",
+                             ["bgloop tone=196 ms=2000 volume=0.3", "voice8 tone=230 ms=4000 volume=0.5"])
 PANEL = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
 BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1"
 ICE = "fill=#BFE3F2 shade=#7FB0D0 line=#3C64B4 linewidth=2"
@@ -458,8 +453,7 @@ w("  place tskip1 LangButton x=420 y=410")
 w("  place txt LifePanel x=220 y=120")
 
 # The ending.
-w("symbol VoiceClip frames=2 autoplay=no")
-w("  sound-at 2 voice8 stream")
+level_art.voice_clip(w, "voice8")
 SUBS = [(2, 322, 660), (3, 661, 720), (4, 721, 795), (5, 797, 1257), (6, 1258, 1416), (7, 1417, 1641),
         (8, 1642, 1864), (9, 2124, 2524)]
 for k, a, b in SUBS:

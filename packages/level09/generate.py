@@ -97,21 +97,17 @@ item_frames = partial(level_art.item_frames, w, caps={k: c.strip() for k, c in C
 
 digits = partial(level_art.digits, w)
 
-w("# Level 9 package: the sunken crypt of twelve halls. Rooms of the shared style, hot-spots named")
-w("# after what they open, every label, child, frame count, frame label and sound the controller uses.")
-w("#   main1 hall of balls, main2 side hall, main3 dial room, main4 east room, main5 fire path (trap),")
-w("#   main6 stone hall, main7 wood hall, main8 workshop, main9 last hall, main10 blade bridge (trap),")
-w("#   main11 the ending, main12 the intro.")
-w("# Written by a small generator kept beside this file (generate.py); edit that and re-run it.")
-w("package Cryptwork9 level=9 root=LevelTop")
-w("use " + " ".join(level_art.USED_WORDS))
-w("use StDoorway StTorch StPillar StNiche StChest StPedestal StPanel StLever StDoor StIconCoin StIconScroll StIconSymbol StIconGem StIconBelt StIconBall StIconTool StIconStone")
-w()
-for s in ["click tone=900 ms=40","itemcollect tone=660 ms=120","arrowsnd tone=520 ms=80",
-          "slide tone=300 ms=200","bgloop tone=216 ms=2000 volume=0.3","pr9start tone=260 ms=3000 volume=0.5",
-          "voice9 tone=240 ms=3000 volume=0.5"]:
-    w("sound " + s)
-w()
+level_art.package_notes(w, """\
+Level 9 package: the sunken crypt of twelve halls. Rooms of the shared style, hot-spots named
+after what they open, every label, child, frame count, frame label and sound the controller uses.
+  main1 hall of balls, main2 side hall, main3 dial room, main4 east room, main5 fire path (trap),
+  main6 stone hall, main7 wood hall, main8 workshop, main9 last hall, main10 blade bridge (trap),
+  main11 the ending, main12 the intro.
+Written by a small generator kept beside this file (generate.py); edit that and re-run it.""")
+level_art.package_uses(w, 9, "StDoorway StTorch StPillar StNiche StChest StPedestal StPanel StLever StDoor StIconCoin "
+                             "StIconScroll StIconSymbol StIconGem StIconBelt StIconBall StIconTool StIconStone",
+                             ["bgloop tone=216 ms=2000 volume=0.3", "pr9start tone=260 ms=3000 volume=0.5",
+                              "voice9 tone=240 ms=3000 volume=0.5"])
 w("symbol Caption languages autoplay=no shape=rect w=160 h=28 radius=6 fill=#2B2116 alpha=0.6")
 w("symbol LangButton languages autoplay=no shape=rect w=120 h=36 radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1")
 w("symbol SmallLang languages autoplay=no shape=rect w=90 h=30 radius=6 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1")
@@ -382,8 +378,7 @@ w("symbol OpenWall frames=10 autoplay=no shape=rect w=130 h=76 radius=8 fill=#8C
 w("  shape gap rect x=8 y=6 w=114 h=64 radius=6 fill=#15110D noinput span=10..10")
 w("  button main3 x=10 y=14 w=110 h=46 fillalpha=0.01 label=\"\" span=10..10")
 # Stories.
-w("symbol VoiceClip frames=2 autoplay=no")
-w("  sound-at 2 voice9 stream")
+level_art.voice_clip(w, "voice9")
 w("symbol Intro frames=60 labels=a1:2,a2:60 autoplay=no shape=rect w=560 h=320 radius=12 fill=#141821 line=#C9A04A linewidth=2")
 w("  place _ StDoorway x=210 y=20 noinput")
 w("  place strtpromo Caption x=200 y=280")
@@ -391,9 +386,8 @@ w(f"symbol Promo frames=4900 labels=a1:2,a2:4900 autoplay=no shape=rect w=560 h=
 w("  place _ StDoorway x=210 y=20 noinput")
 w("  place mc VoiceClip x=0 y=0")
 CUES = [26,143,409,604,756,1054,1192,1419,1597,1819,2244,2748,3270,3650,3835,4259,4843]
-for i, f in enumerate(CUES):
-    end = (CUES[i+1]-1) if i+1 < len(CUES) else 4900
-    w(f"  place txt1 Sub{i%3+1} x=50 y=264 span={f}..{end}")
+for k, a, b in level_art.cue_spans(CUES, 4900):
+    w(f"  place txt1 Sub{(k - 1) % 3 + 1} x=50 y=264 span={a}..{b}")
 # Subtitles as wide as the picture lets a sentence run.
 for k in (1, 2, 3):
     w(f"symbol Sub{k} languages autoplay=no shape=rect w=460 h=44 radius=6 fill=#2B2116 alpha=0.6")
@@ -567,11 +561,9 @@ for z in range(1, 85):
         level_art.button(w, "reset_btn", 570, 110, 100, 36, "Reset", "size=12 ", BTN)
         w(f"    place mcVideo_{SKIP[z]:02d} Video x=570 y=160")
         if z in (61, 64):
-            w(f"    place challenge_mc Offer{z} x=200 y=150 hidden")
             # The countdown under the board, clear of the play bar.
-            w("    place time_pnl TimePanel x=330 y=350")
-            w("    text chtimeText x=340 y=358 w=120 colour=#F4E6C0 \"00:00\"")
-            w("    place coin_mc CoinFly x=380 y=220")
+            level_art.challenge_parts(w, f"Offer{z}", (200, 150), (330, 350),
+                                      "colour=#F4E6C0", offer_flag="hidden", coin_flag="")
 for i in range(1, 12):
     w(f"  frame iner{i}")
     level_art.button(w, "closeBtn", 640, 52, 80, 40, "Close", "", BTN)

@@ -97,18 +97,14 @@ digits = partial(level_art.digits, w)
 colours = partial(level_art.colours, w)
 
 
-w("# Level 10 package: the crypt of the wheels. Nine scenes with two caves, a maze of thirteen rooms,")
-w("# 73 close-ups and nine item views; every label, child, frame count, frame label and sound the")
-w("# level's controller uses. Written by generate.py beside this file: edit that and re-run it.")
-w("package Cryptwork10 level=10 root=LevelTop")
-w("use " + " ".join(level_art.USED_WORDS))
-w("use StDoorway StTorch StPillar StIconCoin StIconScroll StIconSymbol StIconGem StIconWheel "
-  "StIconStone StIconKey StIconTool StIconBrush StIconPlank StIconSpade StIconBox StChest StNiche StPedestal StPanel")
-w()
-for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=520 ms=80",
-          "slide tone=300 ms=200", "bgloop tone=220 ms=2000 volume=0.3"]:
-    w("sound " + s)
-w()
+level_art.package_notes(w, """\
+Level 10 package: the crypt of the wheels. Nine scenes with two caves, a maze of thirteen rooms,
+73 close-ups and nine item views; every label, child, frame count, frame label and sound the
+level's controller uses. Written by generate.py beside this file: edit that and re-run it.""")
+level_art.package_uses(w, 10, "StDoorway StTorch StPillar StIconCoin StIconScroll StIconSymbol StIconGem StIconWheel "
+                              "StIconStone StIconKey StIconTool StIconBrush StIconPlank StIconSpade StIconBox StChest "
+                              "StNiche StPedestal StPanel",
+                              ["bgloop tone=220 ms=2000 volume=0.3"])
 BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4D8 bold"
 w("symbol Caption languages autoplay=no shape=rect w=160 h=28 radius=6 fill=#2B2116 alpha=0.6")
 w("symbol LangButton languages autoplay=no shape=rect w=120 h=36 radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1")
@@ -118,21 +114,9 @@ w("  shape _ rect x=12 y=9 w=12 h=12 radius=2 fill=#F0CC60 noinput")
 w("  shape _ rect x=28 y=9 w=12 h=12 radius=2 fill=#7FD8F0 noinput")
 w("symbol Holder autoplay=no")
 level_art.title_word(w)
-w(f"symbol HintPics frames={NHINTS} autoplay=no shape=rect w=300 h=200 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
-for h in range(1, NHINTS + 1):
-    w(f"  frame {h}")
-    txt = HINT_ANSWERS.get(h, "")
-    if txt:
-        w(f"    text _ x=20 y=60 w=260 h=30 size=16 bold colour=#F4E6C0 align=center noinput \"{txt}\"")
-w("  place mcTranslationText Caption x=70 y=150 noinput")
+level_art.answer_hint_pics(w, NHINTS, HINT_ANSWERS)
 level_art.inventory(w, item_frames, slots=34, item=46)
-w("symbol Hint tag=HintButton autoplay=no shape=rect w=40 h=40 radius=8 fill=#D8AE48 line=#F0D080 linewidth=1")
-w("  text q x=0 y=8 w=40 align=center colour=#2B2116 bold noinput \"?\"")
-w("symbol Video tag=VideoButton autoplay=no shape=rect w=100 h=72 radius=8 fill=#7A2E2E shade=#4A1A1A line=#F0D080 linewidth=1")
-w("  place txt SmallLang x=5 y=38")
-w("symbol Two frames=2 autoplay=no shape=rect w=40 h=40 radius=6 fill=#8C8170 shade=#4A4136 line=#2E2820 linewidth=2")
-w("  frame 2")
-w("    shape _ rect x=4 y=4 w=32 h=32 radius=4 fill=#D8AE48 noinput")
+level_art.plate_buttons(w)
 w("symbol Socket autoplay=no shape=ellipse w=36 h=36 fill=#D8AE48 shade=#9A6A2C")
 digits("Wheel", 11, "shape=rect w=30 h=44 radius=4 fill=#9A6A2C shade=#5A3E14 line=#D8AE48 linewidth=1", 30, 44)
 w("symbol LockButton frames=2 autoplay=no shape=rect w=60 h=40 radius=8 fill=#9A6A2C shade=#5A3E14 line=#D8AE48 linewidth=1")
@@ -230,23 +214,9 @@ def puz(n, frames, labels, body, copybody=None, covered=True):
     w()
 
 
-for n, k in LOCKS.items():
-    r = REWARDS.get(n, [])
-
-    def body(k=k, r=r):
-        w(f"  place q1..q{k} Wheel x={150 - 16 * k} y=40 dx=32 span=1..1")
-        rewards(r, 10)
-    puz(n, 10, "a1:2", body, lambda r=r: rewards(r, 10))
-for n, k in TAPS.items():
-    r = REWARDS.get(n, [])
-
-    def body(k=k, r=r):
-        # The buttons stand above the hollow: two rows where there are more than six.
-        w(f"  place q1..q{min(k, 6)} Two x=10 y={20 if k > 6 else 40} dx=48 span=1..1")
-        if k > 6:
-            w(f"  place q7..q{k} Two x=10 y=64 dx=48 span=1..1")
-        rewards(r, 10)
-    puz(n, 10, None, body, lambda r=r: rewards(r, 10))
+# The tap buttons stand above the hollow: two rows where there are more than six.
+level_art.wheel_and_tap_clips(w, puz, LOCKS, TAPS, lambda n: rewards(REWARDS.get(n, []), 10),
+                              lambda k: (20 if k > 6 else 40, 64))
 for n in SINGLE:
     r = REWARDS.get(n, [])
     if n == 67:
@@ -919,12 +889,7 @@ for s in range(1, 23):
         _, x, y, w_, h_, _ = where[f"zoom{z}"]
         level_art.spot_items(w, [(f"obj{f}", f)], x, y, w_, h_)
 for z in range(1, 74):
-    w(f"  frame zoom{z}")
-    level_art.button(w, "downbtn2", 20, 420, 70, 48, "Back", "size=12 ", BTN)
-    if z in HINTS:
-        w(f"    place mcHint_{HINTS[z]:02d} Hint x=660 y=420")
-    if z in LYING:
-        w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x=330 y=200")
+    level_art.closeup_start(w, z, BTN, HINTS.get(z), LYING.get(z))
     if z in CLUES:
         shows = f" shows=\"{PART[z]}\"" if z in PART else ""
         w(f"    text clue x=250 y=150 w=300 h=60 size=22 bold align=center colour=#F4E6C0 noinput{shows} \"{CLUES[z]}\"")

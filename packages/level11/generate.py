@@ -97,19 +97,14 @@ drums = partial(level_art.digits, w)
 colours = partial(level_art.colours, w)
 
 
-w("# Level 11 package: the temple of the island. Ten scenes with the island trap, 69 close-ups, six")
-w("# item views and the ending; every label, child, frame count, frame label and sound the level's")
-w("# controller uses. Written by generate.py beside this file: edit that and re-run it.")
-w("package Cryptwork11 level=11 root=LevelTop")
-w("use " + " ".join(level_art.USED_WORDS))
-w("use StDoorway StDoor StTorch StPillar StNiche StChest StPedestal StPanel StIconCoin StIconScroll "
-  "StIconSymbol StIconGem StIconWheel StIconKey StIconStick StIconPlank StIconAnchor StIconBinocular "
-  "StIconSkull")
-w()
-for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=520 ms=80",
-          "slide tone=300 ms=200", "bgloop tone=224 ms=2000 volume=0.3", "voice11 tone=250 ms=3000 volume=0.5"]:
-    w("sound " + s)
-w()
+level_art.package_notes(w, """\
+Level 11 package: the temple of the island. Ten scenes with the island trap, 69 close-ups, six
+item views and the ending; every label, child, frame count, frame label and sound the level's
+controller uses. Written by generate.py beside this file: edit that and re-run it.""")
+level_art.package_uses(w, 11, "StDoorway StDoor StTorch StPillar StNiche StChest StPedestal StPanel StIconCoin "
+                              "StIconScroll StIconSymbol StIconGem StIconWheel StIconKey StIconStick StIconPlank "
+                              "StIconAnchor StIconBinocular StIconSkull",
+                              ["bgloop tone=224 ms=2000 volume=0.3", "voice11 tone=250 ms=3000 volume=0.5"])
 w("symbol Caption languages autoplay=no shape=rect w=160 h=28 radius=6 fill=#2B2116 alpha=0.6")
 w("symbol LangButton languages autoplay=no shape=rect w=120 h=36 radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1")
 w("symbol SmallLang languages autoplay=no shape=rect w=90 h=30 radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1")
@@ -119,21 +114,9 @@ w("  shape _ rect x=12 y=9 w=12 h=12 radius=2 fill=#F0CC60 noinput")
 w("  shape _ rect x=28 y=9 w=12 h=12 radius=2 fill=#7FD8F0 noinput")
 w("symbol Holder autoplay=no")
 level_art.title_word(w)
-w(f"symbol HintPics frames={NHINTS} autoplay=no shape=rect w=300 h=200 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
-for h in range(1, NHINTS + 1):
-    w(f"  frame {h}")
-    txt = SPEC.hint_answers().get(h, "")
-    if txt:
-        w(f"    text _ x=20 y=60 w=260 h=30 size=16 bold colour=#F4E6C0 align=center noinput \"{txt}\"")
-w("  place mcTranslationText Caption x=70 y=150 noinput")
+level_art.answer_hint_pics(w, NHINTS, SPEC.hint_answers())
 level_art.inventory(w, item_frames, item=46)
-w("symbol Hint tag=HintButton autoplay=no shape=rect w=40 h=40 radius=8 fill=#D8AE48 line=#F0D080 linewidth=1")
-w("  text q x=0 y=8 w=40 align=center colour=#2B2116 bold noinput \"?\"")
-w("symbol Video tag=VideoButton autoplay=no shape=rect w=100 h=72 radius=8 fill=#7A2E2E shade=#4A1A1A line=#F0D080 linewidth=1")
-w("  place txt SmallLang x=5 y=38")
-w("symbol Two frames=2 autoplay=no shape=rect w=40 h=40 radius=6 fill=#8C8170 shade=#4A4136 line=#2E2820 linewidth=2")
-w("  frame 2")
-w("    shape _ rect x=4 y=4 w=32 h=32 radius=4 fill=#D8AE48 noinput")
+level_art.plate_buttons(w)
 SHOW_WAY = ("ShowWayWord", 112, 30)
 level_art.word_symbol(w, *SHOW_WAY)
 w("symbol Toggle frames=2 autoplay=no shape=rect w=40 h=40 radius=8 fill=#3C64B4 line=#F0D080 linewidth=1")
@@ -184,23 +167,8 @@ def puz(n, frames, labels, body, copybody=None, opens=None):
     w()
 
 
-for n, ans in LOCKS.items():
-    k = len(ans)
-    r = REWARDS.get(n, [])
-
-    def body(k=k, r=r):
-        w(f"  place q1..q{k} Wheel x={150 - 16 * k} y=40 dx=32 span=1..1")
-        rewards(r, 10)
-    puz(n, 10, "a1:2", body, lambda r=r: rewards(r, 10))
-for n, k in TAPS.items():
-    r = REWARDS.get(n, [])
-
-    def body(k=k, r=r):
-        w(f"  place q1..q{min(k, 6)} Two x=10 y=40 dx=48 span=1..1")
-        if k > 6:
-            w(f"  place q7..q{k} Two x=10 y=100 dx=48 span=1..1")
-        rewards(r, 10)
-    puz(n, 10, None, body, lambda r=r: rewards(r, 10))
+level_art.wheel_and_tap_clips(w, puz, {n: len(ans) for n, ans in LOCKS.items()}, TAPS,
+                              lambda n: rewards(REWARDS.get(n, []), 10), lambda k: (40, 100))
 for n in SINGLE:
     puz(n, 10, "a1:1", lambda r=REWARDS.get(n, []): rewards(r, 10))
 for n, k in SOCKETS.items():
@@ -432,8 +400,7 @@ for d, c in ((56, "#9A6A2C"), (40, "#D8AE48"), (22, "#B23A3A")):
       "noinput span=5..10")
 w("  button zoom69 x=110 y=40 w=70 h=60 fillalpha=0.01 label=\"\" span=5..10")
 # The ending: the way out into the light, its voice, its subtitle.
-w("symbol VoiceClip frames=2 autoplay=no")
-w("  sound-at 2 voice11 stream")
+level_art.voice_clip(w, "voice11")
 w("symbol Story frames=40 labels=a1:2,a2:40 autoplay=no shape=rect w=500 h=300 radius=12 fill=#241B12")
 w("  shape sun ellipse x=200 y=200 w=100 h=100 fill=#F2A33A noinput")
 w("    key 2 y=200")
@@ -543,12 +510,7 @@ for s in range(1, 11):
         w("    place main7 Way7 x=10 y=380")
         w("    place puz58 Chest58 x=400 y=250")
 for z in range(1, 70):
-    w(f"  frame zoom{z}")
-    level_art.button(w, "downbtn2", 20, 420, 70, 48, "Back", "size=12 ", BTN)
-    if z in HINTS:
-        w(f"    place mcHint_{HINTS[z]:02d} Hint x=660 y=420")
-    if z in LYING:
-        w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x=330 y=200")
+    level_art.closeup_start(w, z, BTN, HINTS.get(z), LYING.get(z))
     if z in CLUES:
         w(f"    text clue x=250 y=150 w=300 h=60 size=22 bold align=center colour=#F4E6C0 noinput \"{CLUES[z]}\"")
     if z in DIAL_COMBOS:
@@ -563,11 +525,9 @@ for z in range(1, 70):
         if z != 68:
             w("    place hint Toggle x=600 y=270")
         if z in (67, 68):
-            w("    place challenge_mc Offer x=200 y=150 overlaps")
             # The counter stands in the right column, clear of the play bar over the top.
-            w("    place time_pnl TimePanel x=550 y=320")
-            w(f"    text chtimeText x=560 y=328 w=120 h=24 colour=#F4E6C0 align=center \"{'11' if z == 67 else '04:00'}\"")
-            w("    place coin_mc CoinFly x=380 y=220 overlaps")
+            level_art.challenge_parts(w, "Offer", (200, 150), (550, 320),
+                                      "h=24 colour=#F4E6C0 align=center", start='11' if z == 67 else '04:00')
         continue
     if z in LOCKS or z in TAPS or z in SINGLE or z in SOCKETS or z in STEPPED or z in GATES or \
             z in CLICKS or z in (15, 38, 58):

@@ -76,22 +76,18 @@ item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NIT
 digits = partial(level_art.digits, w)
 
 
-w("# Level 12 package: the sunken temple. Nine scenes, 63 close-ups, eleven item views, the")
-w("# sling-shot trap of main3, the beach trap of main6 and the story on main9, drawn in the shared style.")
-w("# The beach hero stands on s1..s8 (frames 1, 5, 11, 23, 28, 40, 44, 57) and jumps from p1..p7; the")
-w("# fish checks' windows (19-21, 36-38, 52-55) lie in jumps 3, 5 and 7, where each fish leaps up on")
-w("# frames 2 to 5 of its own clip and lies under the water otherwise.")
-w("# Written by generate.py beside this file; edit that and re-run it.")
-w("package Cryptwork12 level=12 root=LevelTop")
-w("use " + " ".join(level_art.USED_WORDS))
-w("use StDoorway StPillar StTorch StChest StDoor StNiche StPedestal StPanel StIconCoin StIconScroll "
-  "StIconSymbol StIconGem StIconWheel StIconKey StIconStone StIconStick StIconBrush StIconIron StIconHammer "
-  "StIconCrank StIconTablet StIconAxe StIconSling StIconPaper StIconHorn")
-w()
-for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=520 ms=80",
-          "slide tone=300 ms=200", "bgloop tone=174 ms=2000 volume=0.3", "voice12 tone=210 ms=4000 volume=0.5"]:
-    w("sound " + s)
-w()
+level_art.package_notes(w, """\
+Level 12 package: the sunken temple. Nine scenes, 63 close-ups, eleven item views, the
+sling-shot trap of main3, the beach trap of main6 and the story on main9, drawn in the shared style.
+The beach hero stands on s1..s8 (frames 1, 5, 11, 23, 28, 40, 44, 57) and jumps from p1..p7; the
+fish checks' windows (19-21, 36-38, 52-55) lie in jumps 3, 5 and 7, where each fish leaps up on
+frames 2 to 5 of its own clip and lies under the water otherwise.
+Written by generate.py beside this file; edit that and re-run it.""")
+level_art.package_uses(w, 12, "StDoorway StPillar StTorch StChest StDoor StNiche StPedestal StPanel StIconCoin "
+                              "StIconScroll StIconSymbol StIconGem StIconWheel StIconKey StIconStone StIconStick "
+                              "StIconBrush StIconIron StIconHammer StIconCrank StIconTablet StIconAxe StIconSling "
+                              "StIconPaper StIconHorn",
+                              ["bgloop tone=174 ms=2000 volume=0.3", "voice12 tone=210 ms=4000 volume=0.5"])
 PANEL = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
 BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1"
 SEA = "fill=#3C64B4 shade=#24407A line=#7FD8F0 linewidth=2"
@@ -524,8 +520,7 @@ w()
 # The ending.
 for k in range(1, 20):
     w(f"symbol Sub{k} languages autoplay=no shape=rect w=460 h=44 radius=6 fill=#2B2116 alpha=0.75")
-w("symbol VoiceClip frames=2 autoplay=no")
-w("  sound-at 2 voice12 stream")
+level_art.voice_clip(w, "voice12")
 w("symbol Story frames=3200 labels=a1:2,a2:3200 autoplay=no shape=rect w=560 h=340 radius=12 "
   "fill=#141821 line=#7FD8F0 linewidth=2")
 w("  shape sun ellipse x=230 y=40 w=100 h=100 fill=#F2A33A noinput")
@@ -536,24 +531,15 @@ w(f"  shape sea rect x=0 y=230 w=560 h=110 radius=12 {SEA} noinput")
 w("  place mc VoiceClip x=0 y=0")
 # One subtitle clip per stretch of the story, each from its cue to the next.
 CUES = [3, 286, 320, 360, 706, 899, 1142, 1169, 1201, 1324, 1493, 1751, 1890, 2081, 2311, 2500, 2741, 3074, 3154]
-for k, a in enumerate(CUES):
-    b = CUES[k + 1] - 1 if k + 1 < len(CUES) else 3200
-    w(f"  place txt Sub{k + 1} x=50 y=280 span={a}..{b}")
+for k, a, b in level_art.cue_spans(CUES, 3200):
+    w(f"  place txt Sub{k} x=50 y=280 span={a}..{b}")
 w()
 
 # ---- The level timeline.
 LAST = "iner11"
 # The level's rooms, in its setting.
 level_art.room_symbols(w, "sea", "SeaRoom", near=None)
-w("symbol Level12 autoplay=no")
-w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
-w(f"  place room SeaRoom x=0 y=0 noinput span=start..{LAST}")
-w("  frame 1")
-w("  frame add")
-level_art.title_frames(w, level_art.home_button(BTN, 60, "colour=#FFF4D8 "),
-                       level_art.COIN_CORNER, lambda: level_art.title_plate(w), inst_x=310,
-                       inst_y=(140, 190))
-w("  frame promopg")
+level_art.timeline_head(w, 12, BTN, [("room", "SeaRoom", f"start..{LAST}")], first="promopg")
 # The story's opening picture: the temple deep under the waves.
 w("    shape sea rect x=150 y=90 w=500 h=300 radius=12 fill=#1E3A5A shade=#10243C noinput")
 for i in range(5):

@@ -20,8 +20,6 @@
 
 namespace levels::level04 {
 
-using engine::atFrame;
-using engine::atLabel;
 using engine::hide;
 using engine::hideAll;
 using engine::arms::GateRedirect;

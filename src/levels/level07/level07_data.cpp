@@ -16,7 +16,6 @@
 
 namespace levels::level07 {
 
-using engine::atFrame;
 using engine::hide;
 using engine::hideAll;
 using engine::ViewKind;

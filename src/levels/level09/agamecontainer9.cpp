@@ -2,7 +2,6 @@
 
 #include "engine/arms/arm_util.h"
 #include "engine/arms/hint_toggle.h"
-#include "engine/puzzles/cell_clips.h"
 #include "levels/level_names.h"
 #include "platform/core/input.h"
 #include "platform/core/log.h"
@@ -11,9 +10,6 @@ namespace levels::level09 {
 
 using engine::arms::asClipPtr;
 using engine::arms::setVisible;
-using engine::arms::shared;
-using engine::puzzles::CellClips;
-namespace pz = engine::puzzles;
 
 namespace {
 

@@ -9,7 +9,6 @@ namespace levels::level11 {
 using engine::arms::asClipPtr;
 using engine::arms::setVisible;
 using engine::arms::shared;
-namespace pz = engine::puzzles;
 
 namespace {
 constexpr const char* KEY = "level11";

@@ -16,7 +16,6 @@
 
 namespace levels::level11 {
 
-using engine::atFrame;
 using engine::atLabel;
 using engine::hide;
 using engine::hideAll;

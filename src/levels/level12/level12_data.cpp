@@ -19,8 +19,6 @@
 
 namespace levels::level12 {
 
-using engine::atFrame;
-using engine::atLabel;
 using engine::hide;
 using engine::hideAll;
 using engine::arms::GateFlagAt;
