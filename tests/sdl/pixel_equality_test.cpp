@@ -43,21 +43,26 @@ std::string difference(const OffscreenStage& a, const OffscreenStage& b) {
   return out;
 }
 
-// Three outputs of one tree: the plain way, the fast way from scratch, the fast way redrawing
-// only what changed since its last frame.
+// Four outputs of one tree: the plain way with its text set through the text library, the plain
+// way, the fast way from scratch, the fast way redrawing only what changed since its last frame.
 struct Outputs {
-  OffscreenStage plain, fresh, tracked;
+  OffscreenStage library, plain, fresh, tracked;
   Outputs() {
+    library.renderer().setFastPaint(false);
+    library.renderer().canvas().setLibraryText(true);
     plain.renderer().setFastPaint(false);
     fresh.renderer().setDamageTracking(false);
   }
-  bool ok() const { return plain.ok() && fresh.ok() && tracked.ok(); }
-  // Empty when all three agree.
+  bool ok() const { return library.ok() && plain.ok() && fresh.ok() && tracked.ok(); }
+  // Empty when all four agree.
   std::string check(const platform::DisplayObject& root) {
+    library.render(root);
     plain.render(root);
     fresh.render(root);
     tracked.render(root);
-    std::string d = difference(plain, fresh);
+    std::string d = difference(library, plain);
+    if (!d.empty()) return "text set from the glyph store " + d;
+    d = difference(plain, fresh);
     if (!d.empty()) return "from scratch " + d;
     d = difference(plain, tracked);
     return d.empty() ? d : "changed areas only " + d;
@@ -80,7 +85,7 @@ std::vector<std::string> shippedLevelFolders() {
 
 class PixelEqualityOfLevel : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(PixelEqualityOfLevel, EveryViewDrawsAlikeAllThreeWays) {
+TEST_P(PixelEqualityOfLevel, EveryViewDrawsAlikeAllFourWays) {
   platform::log::setQuiet(true);
   platform::ViewCatalog views(VELLORAN_SOURCE_DIR "/packages", GetParam());
   platform::log::setQuiet(false);
@@ -315,6 +320,34 @@ TEST(PixelEquality, APictureKeptInATexture) {
   }
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(surface);
+}
+
+// A glyph kept wrong in the store shows in the picture: the check above sees text, not only shapes.
+TEST(PixelEquality, AGlyphPlantedWrongInTheStoreIsSeen) {
+  platform::log::setQuiet(true);
+  platform::ViewCatalog views(VELLORAN_SOURCE_DIR "/packages", "level01");
+  platform::log::setQuiet(false);
+  // The instructions: a page of text.
+  size_t inst = 0;
+  while (inst < views.size() && views.name(inst).find(" inst") == std::string::npos) ++inst;
+  ASSERT_TRUE(inst < views.size() && views.show(inst));
+  const platform::DisplayObject& stage = views.runtime().stage();
+  Outputs shipped;
+  ASSERT_TRUE(shipped.ok());
+  ASSERT_EQ(shipped.check(stage), "");
+  // On new outputs, the Latin "e" at each size the view's texts used gets one pixel changed before
+  // anything is drawn.
+  Outputs planted;
+  int sizes = 0;
+  for (int px = 1; px <= 256; ++px)
+    if (shipped.plain.renderer().canvas().glyphs().kept(0, px, 'e')) {
+      platform::GlyphStore::Glyph* g = planted.plain.renderer().canvas().glyphs().glyphFor(0, px, 'e');
+      ASSERT_TRUE(g && !g->coverage.empty());
+      g->coverage[g->coverage.size() / 2] ^= 0x80;
+      ++sizes;
+    }
+  ASSERT_GT(sizes, 0);
+  EXPECT_EQ(planted.check(stage).rfind("text set from the glyph store", 0), 0u);
 }
 
 TEST(PixelEquality, NothingChangedDrawsNothing) {

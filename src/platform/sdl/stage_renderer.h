@@ -30,12 +30,18 @@ class StageRenderer {
   // Debug captions (each named clip's instance name, small), off unless asked for (--show-names).
   void setCaptions(bool on) { captions_ = on; }
   bool hasFont() const { return canvas_.hasFont(); }
+  // What it draws with (for checks that set its text the text library's way, or plant a glyph).
+  Canvas& canvas() { return canvas_; }
 
   // Draws the 800 x 480 stage area fitted into the output (outW x outH pixels) with its aspect
   // kept, black around it. Only the areas that changed since the last draw are drawn again (the
   // old and new boxes of what moved, appeared, vanished or changed); the picture is the same as a
   // draw from scratch, to the byte. Does not present. False when no pixel changed.
   bool draw(const DisplayObject& root, int outW, int outH);
+  // Makes what a frame of `root` needs and keeps it (its shapes cut and rasterised, its texts
+  // set), drawing nothing: its first draw then takes no longer than the ones after. For views
+  // to come (a level's, when it loads); what is kept stays within the kept caches' sizes.
+  void prepare(const DisplayObject& root, int outW, int outH);
   // The output areas the last draw wrote (the whole output when it drew from scratch).
   const std::vector<SDL_Rect>& lastChanged() const { return changed_; }
   // What the last frame was made of: every primitive, and those of them drawn from a picture (text
