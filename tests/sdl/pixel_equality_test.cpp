@@ -11,6 +11,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
+#include "platform/package/package_reader.h"
 #include "platform/sdl/stage_renderer.h"
 #include "platform/sdl/view_catalog.h"
 #include "sdl/test_shapes.h"
@@ -348,6 +349,37 @@ TEST(PixelEquality, AGlyphPlantedWrongInTheStoreIsSeen) {
     }
   ASSERT_GT(sizes, 0);
   EXPECT_EQ(planted.check(stage).rfind("text set from the glyph store", 0), 0u);
+}
+
+// A level's views prepared as it loads (the window's way: one level package on its own, with the
+// style library) are the views the level lists, and each first draw after it is the picture the
+// plain way draws.
+TEST(PixelEquality, ViewsPreparedAsTheLevelLoadsDrawAlike) {
+  platform::log::setQuiet(true);
+  platform::ViewCatalog listed(VELLORAN_SOURCE_DIR "/packages", "level05");
+  auto app = platform::loadPackageFolder(VELLORAN_SOURCE_DIR "/packages/app");
+  ASSERT_TRUE(app.ok());
+  std::string file;
+  for (const auto& e : std::filesystem::directory_iterator(VELLORAN_SOURCE_DIR "/packages/level05"))
+    if (e.path().extension() == ".pkg") file = e.path().string();
+  auto level = platform::loadPackageFile(file);
+  ASSERT_TRUE(level.ok());
+  platform::ViewCatalog views(app.package, level.package);
+  platform::log::setQuiet(false);
+  ASSERT_GT(views.size(), 0u);
+  ASSERT_EQ(views.size(), listed.size());
+  // The style library alone has no level timeline, so no views.
+  EXPECT_EQ(platform::ViewCatalog(app.package, app.package).size(), 0u);
+  Outputs out;
+  ASSERT_TRUE(out.ok());
+  for (size_t i = 0; i < views.size(); ++i)
+    if (views.show(i))
+      for (OffscreenStage* o : {&out.fresh, &out.tracked})
+        o->renderer().prepare(views.runtime().stage(), 800, 480);
+  for (size_t i = 0; i < views.size(); ++i) {
+    ASSERT_TRUE(views.show(i));
+    ASSERT_EQ(out.check(views.runtime().stage()), "") << views.name(i);
+  }
 }
 
 TEST(PixelEquality, NothingChangedDrawsNothing) {

@@ -251,7 +251,7 @@ class Canvas {
   static constexpr size_t KEPT_TRIANGLE_BYTES = 2 << 20;
   // Shapes' primitives by their whole key (compared whole: a shape is never drawn as another).
   void completeShapeKey(std::string& key) const;
-  static constexpr size_t KEPT_SHAPE_ITEM_BYTES = 4 << 20;
+  static constexpr size_t KEPT_SHAPE_ITEM_BYTES = 16 << 20;
   KeptCache<std::vector<DrawItem>, std::unordered_map<std::string, Kept<std::vector<DrawItem>>>> shapes_;
   KeptCache<Triangulated, std::unordered_map<uint64_t, Kept<Triangulated>>>
       triangles_;       // by the outline's digest

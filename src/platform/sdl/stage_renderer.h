@@ -62,6 +62,12 @@ class StageRenderer {
   void setDirectSurface(SDL_Surface* s) { direct_ = s; }
 
  private:
+  // The primitives of a frame of `root` on an output of outW x outH pixels.
+  void recordFrame(const DisplayObject& root, int outW, int outH, std::vector<DrawItem>& items);
+  // Kept pixels are for one output size: they are dropped when it changes.
+  void keepFor(int outW, int outH);
+  // What a drawn or prepared frame ends with: the kept caches trimmed to their sizes.
+  void endFrame();
   // The output areas where `now` differs from the last frame drawn.
   std::vector<SDL_Rect> changedAreas(const std::vector<DrawItem>& now, const SDL_Rect& output) const;
   // Draws what `items` show inside `area` (output pixels), starting at the topmost item that
@@ -96,6 +102,7 @@ class StageRenderer {
   std::vector<DrawItem> drawn_;  // the last frame
   std::vector<SDL_Rect> changed_;
   int drawnW_ = 0, drawnH_ = 0;
+  int keptW_ = 0, keptH_ = 0;  // the output size the kept pixels are for
   bool valid_ = false;
   SDL_Surface* direct_ = nullptr;
   // Rasterised shapes are kept up to this many bytes (a few thousand shapes).
