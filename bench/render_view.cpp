@@ -3,9 +3,10 @@
 // scratch, against the floor (one full-stage rectangle) and a plain memory fill of the same pixels,
 // all measured in the same run.
 //
-// BM_EveryView: each view is drawn four times from scratch, after one tick of the clock each time:
-// the first draw (`cold_*`) has kept only what the views before it left (shapes and captions they
-// share), the best of the other three reuses what the first kept (`slowest_ms`, `p95_ms`). The
+// BM_EveryView: each view is drawn four times from scratch, after one tick of the clock each time.
+// As each level loads, its views are prepared first (untimed), as the window prepares them: the
+// first draw (`cold_*`) has what that and the views before it left, the best of the other three
+// reuses what the first kept too (`slowest_ms`, `p95_ms`). The
 // whole list is drawn in three passes, each on a new output (nothing kept, the fonts opened anew),
 // and each view's figures are its best of the three, so that the machine's other work does not
 // decide the slowest. Ratios: `*_x_floor` to the floor, `*_x_fill` to the memory fill, measured

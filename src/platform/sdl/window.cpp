@@ -112,9 +112,10 @@ class RendererOutput : public WindowOutput {
     SDL_GetRendererOutputSize(renderer_, &w_, &h_);
     stage_->draw(root, w_, h_);
   }
-  void prepare(const DisplayObject& root) override {
+  bool prepare(const DisplayObject& root) override {
     SDL_GetRendererOutputSize(renderer_, &w_, &h_);
     stage_->prepare(root, w_, h_);
+    return true;
   }
   void present(bool) override { SDL_RenderPresent(renderer_); }
   bool saveScreenshot(const std::string& path) override {
@@ -163,9 +164,11 @@ class SurfaceOutput : public WindowOutput {
     }
     picture_->render(root);
   }
-  void prepare(const DisplayObject& root) override {
+  bool prepare(const DisplayObject& root) override {
     // Before the first draw there is no picture, nor a size to prepare for.
-    if (picture_) picture_->renderer().prepare(root, picture_->surface()->w, picture_->surface()->h);
+    if (!picture_) return false;
+    picture_->renderer().prepare(root, picture_->surface()->w, picture_->surface()->h);
+    return true;
   }
   void present(bool whole) override {
     if (!screen_ || !picture_) return;
@@ -283,9 +286,14 @@ void Window::updateLetterbox() {
 void Window::prepareViews(Runtime& rt, const PackagePtr& pkg) {
   const DomainPtr library = rt.library();
   if (library && library->package() == pkg) return;
+  const uint64_t start = SDL_GetTicks64();
   ViewCatalog views(library ? library->package() : nullptr, pkg);
+  size_t prepared = 0;
   for (size_t i = 0; i < views.size(); ++i)
-    if (views.show(i)) output_->prepare(views.runtime().stage());
+    if (views.show(i) && output_->prepare(views.runtime().stage())) ++prepared;
+  if (prepared > 0)
+    log::info("prepared " + std::to_string(prepared) + " views of " + pkg->name + " in " +
+              std::to_string(SDL_GetTicks64() - start) + " ms");
 }
 
 int Window::run(Runtime& rt, const WindowHooks& hooks, const std::string& screenshotPath,

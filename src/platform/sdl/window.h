@@ -35,8 +35,8 @@ class WindowOutput {
   // Draws the stage as it is now, letterboxed into the window's pixels; does not present.
   virtual void draw(const DisplayObject& root) = 0;
   // Makes what a frame of `root` needs at the window's size and keeps it, drawing nothing
-  // (StageRenderer::prepare).
-  virtual void prepare(const DisplayObject& root) = 0;
+  // (StageRenderer::prepare); false when there is nothing to prepare for yet (no first draw).
+  virtual bool prepare(const DisplayObject& root) = 0;
   // Shows what was drawn; `whole`: all of it again (the display lost the window's content).
   virtual void present(bool whole) = 0;
   // The picture last drawn, as a PNG; false when it cannot be written.
