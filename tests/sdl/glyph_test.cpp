@@ -108,7 +108,7 @@ class Glyphs : public testing::Test {
   SDL_Surface* surface = nullptr;
   SDL_Renderer* renderer = nullptr;
   void SetUp() override {
-    surface = SDL_CreateRGBSurfaceWithFormat(0, 400, 120, 32, SDL_PIXELFORMAT_ARGB8888);
+    surface = SDL_CreateRGBSurfaceWithFormat(0, 400, 200, 32, SDL_PIXELFORMAT_ARGB8888);
     ASSERT_NE(surface, nullptr);
     renderer = SDL_CreateSoftwareRenderer(surface);
     ASSERT_NE(renderer, nullptr);
@@ -116,6 +116,17 @@ class Glyphs : public testing::Test {
   void TearDown() override {
     if (renderer) SDL_DestroyRenderer(renderer);
     if (surface) SDL_FreeSurface(surface);
+  }
+  std::vector<uint32_t> pixels() {
+    std::vector<uint32_t> px;
+    SDL_LockSurface(surface);
+    for (int y = 0; y < surface->h; ++y) {
+      auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
+                                                    y * surface->pitch);
+      px.insert(px.end(), row, row + surface->w);
+    }
+    SDL_UnlockSurface(surface);
+    return px;
   }
   int lit() {
     int n = 0;
@@ -150,6 +161,37 @@ TEST_F(Glyphs, EveryShippedAndWrittenTextIsDrawnWithGlyphsItsFontHas) {
   }
   // The captions reach every script the picker offers.
   EXPECT_EQ(scripts, (std::set<Script>{Script::Latin, Script::Arabic, Script::Japanese, Script::Korean}));
+}
+
+// The glyph store sets every text as the text library did: the same size, the same lines, the same
+// pixels, on one line and wrapped, in every script and alignment.
+TEST_F(Glyphs, EveryShippedTextIsSetAsTheTextLibrarySetsIt) {
+  Canvas store(renderer), library(renderer);
+  library.setLibraryText(true);
+  ASSERT_TRUE(store.hasFont());
+  std::set<std::string> texts;
+  for (const Shown& s : shippedTexts()) texts.insert(s.text);
+  for (const Shown& s : codeTexts()) texts.insert(s.text);
+  auto picture = [&](Canvas& c, const std::string& text, double size, Canvas::Align align) {
+    c.clear(0);
+    c.drawText(text, size, 0xFFEEDD, 1, align, 240, 120, {});
+    return pixels();
+  };
+  int failures = 0;
+  const Canvas::Align aligns[] = {Canvas::Align::Left, Canvas::Align::Center, Canvas::Align::Right};
+  size_t k = 0;
+  for (const std::string& text : texts) {
+    const Canvas::Align align = aligns[k++ % 3];
+    for (double size : {13.0, 21.0}) {
+      const auto a = store.layoutText(text, size, align, 240, 120, {});
+      const auto b = library.layoutText(text, size, align, 240, 120, {});
+      const bool same = a.px == b.px && a.lines == b.lines && a.block.x == b.block.x &&
+                        a.block.w == b.block.w && a.block.h == b.block.h &&
+                        picture(store, text, size, align) == picture(library, text, size, align);
+      EXPECT_TRUE(same) << "\"" << text << "\" at " << size;
+      if (!same && ++failures >= 10) return;
+    }
+  }
 }
 
 TEST_F(Glyphs, ScriptsPickTheirFontAndArabicRunsRightToLeft) {
@@ -209,15 +251,7 @@ TEST_F(Glyphs, DigitsInsideArabicKeepTheirOrder) {
   auto picture = [&](const std::string& text) {
     canvas.clear(0);
     canvas.drawText(text, 24, 0xFFFFFF, 1, Canvas::Align::Left, 400, 120, {});
-    std::vector<uint32_t> px;
-    SDL_LockSurface(surface);
-    for (int y = 0; y < surface->h; ++y) {
-      auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
-                                                    y * surface->pitch);
-      px.insert(px.end(), row, row + surface->w);
-    }
-    SDL_UnlockSurface(surface);
-    return px;
+    return pixels();
   };
   // The mean column of the pixels where two pictures differ.
   auto whereDiffer = [&](const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {

@@ -11,6 +11,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
+#include "platform/package/package_reader.h"
 #include "platform/sdl/stage_renderer.h"
 #include "platform/sdl/view_catalog.h"
 #include "sdl/test_shapes.h"
@@ -43,21 +44,26 @@ std::string difference(const OffscreenStage& a, const OffscreenStage& b) {
   return out;
 }
 
-// Three outputs of one tree: the plain way, the fast way from scratch, the fast way redrawing
-// only what changed since its last frame.
+// Four outputs of one tree: the plain way with its text set through the text library, the plain
+// way, the fast way from scratch, the fast way redrawing only what changed since its last frame.
 struct Outputs {
-  OffscreenStage plain, fresh, tracked;
+  OffscreenStage library, plain, fresh, tracked;
   Outputs() {
+    library.renderer().setFastPaint(false);
+    library.renderer().canvas().setLibraryText(true);
     plain.renderer().setFastPaint(false);
     fresh.renderer().setDamageTracking(false);
   }
-  bool ok() const { return plain.ok() && fresh.ok() && tracked.ok(); }
-  // Empty when all three agree.
+  bool ok() const { return library.ok() && plain.ok() && fresh.ok() && tracked.ok(); }
+  // Empty when all four agree.
   std::string check(const platform::DisplayObject& root) {
+    library.render(root);
     plain.render(root);
     fresh.render(root);
     tracked.render(root);
-    std::string d = difference(plain, fresh);
+    std::string d = difference(library, plain);
+    if (!d.empty()) return "text set from the glyph store " + d;
+    d = difference(plain, fresh);
     if (!d.empty()) return "from scratch " + d;
     d = difference(plain, tracked);
     return d.empty() ? d : "changed areas only " + d;
@@ -80,7 +86,7 @@ std::vector<std::string> shippedLevelFolders() {
 
 class PixelEqualityOfLevel : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(PixelEqualityOfLevel, EveryViewDrawsAlikeAllThreeWays) {
+TEST_P(PixelEqualityOfLevel, EveryViewDrawsAlikeAllFourWays) {
   platform::log::setQuiet(true);
   platform::ViewCatalog views(VELLORAN_SOURCE_DIR "/packages", GetParam());
   platform::log::setQuiet(false);
@@ -315,6 +321,65 @@ TEST(PixelEquality, APictureKeptInATexture) {
   }
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(surface);
+}
+
+// A glyph kept wrong in the store shows in the picture: the check above sees text, not only shapes.
+TEST(PixelEquality, AGlyphPlantedWrongInTheStoreIsSeen) {
+  platform::log::setQuiet(true);
+  platform::ViewCatalog views(VELLORAN_SOURCE_DIR "/packages", "level01");
+  platform::log::setQuiet(false);
+  // The instructions: a page of text.
+  size_t inst = 0;
+  while (inst < views.size() && views.name(inst).find(" inst") == std::string::npos) ++inst;
+  ASSERT_TRUE(inst < views.size() && views.show(inst));
+  const platform::DisplayObject& stage = views.runtime().stage();
+  Outputs shipped;
+  ASSERT_TRUE(shipped.ok());
+  ASSERT_EQ(shipped.check(stage), "");
+  // On new outputs, the Latin "e" at each size the view's texts used gets one pixel changed before
+  // anything is drawn.
+  Outputs planted;
+  int sizes = 0;
+  for (int px = 1; px <= 256; ++px)
+    if (shipped.plain.renderer().canvas().glyphs().kept(0, px, 'e')) {
+      platform::GlyphStore::Glyph* g = planted.plain.renderer().canvas().glyphs().glyphFor(0, px, 'e');
+      ASSERT_TRUE(g && !g->coverage.empty());
+      g->coverage[g->coverage.size() / 2] ^= 0x80;
+      ++sizes;
+    }
+  ASSERT_GT(sizes, 0);
+  EXPECT_EQ(planted.check(stage).rfind("text set from the glyph store", 0), 0u);
+}
+
+// A level's views prepared as it loads (the window's way: one level package on its own, with the
+// style library) are the views the level lists, and each first draw after it is the picture the
+// plain way draws.
+TEST(PixelEquality, ViewsPreparedAsTheLevelLoadsDrawAlike) {
+  platform::log::setQuiet(true);
+  platform::ViewCatalog listed(VELLORAN_SOURCE_DIR "/packages", "level05");
+  auto app = platform::loadPackageFolder(VELLORAN_SOURCE_DIR "/packages/app");
+  ASSERT_TRUE(app.ok());
+  std::string file;
+  for (const auto& e : std::filesystem::directory_iterator(VELLORAN_SOURCE_DIR "/packages/level05"))
+    if (e.path().extension() == ".pkg") file = e.path().string();
+  auto level = platform::loadPackageFile(file);
+  ASSERT_TRUE(level.ok());
+  platform::ViewCatalog views(app.package, level.package);
+  platform::log::setQuiet(false);
+  ASSERT_GT(views.size(), 0u);
+  ASSERT_EQ(views.size(), listed.size());
+  // The style library alone has no level timeline, so no views.
+  EXPECT_EQ(platform::ViewCatalog(app.package, app.package).size(), 0u);
+  Outputs out;
+  ASSERT_TRUE(out.ok());
+  for (size_t i = 0; i < views.size(); ++i)
+    if (views.show(i))
+      for (OffscreenStage* o : {&out.fresh, &out.tracked})
+        o->renderer().prepare(views.runtime().stage(), 800, 480);
+  for (size_t i = 0; i < views.size(); ++i) {
+    ASSERT_TRUE(views.show(i));
+    ASSERT_EQ(out.check(views.runtime().stage()), "") << views.name(i);
+  }
 }
 
 TEST(PixelEquality, NothingChangedDrawsNothing) {

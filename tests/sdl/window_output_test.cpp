@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/core/log.h"
 #include "platform/core/runtime.h"
+#include "platform/package/package_reader.h"
 #include "platform/sdl/stage_renderer.h"
 #include "platform/sdl/window.h"
 #include "sdl/test_shapes.h"
@@ -82,6 +84,43 @@ TEST(WindowOutput, TheWindowsOwnPixelsAreTheHeadlessPicture) {
   SDL_DestroyWindow(w);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
   unsetenv("LIBGL_ALWAYS_SOFTWARE");
+}
+
+// A level package loaded while the window runs has its views prepared before its first frame: the
+// window says so, with how many.
+TEST(WindowOutput, ALevelLoadedWhileTheWindowRunsHasItsViewsPrepared) {
+  setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+  unsetenv("SDL_RENDER_DRIVER");
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+    setenv("DISPLAY", ":0", 1);  // the dummy driver's
+  std::string why;
+  std::unique_ptr<platform::Window> window = platform::Window::open("test", why);
+  ASSERT_TRUE(window) << why;
+  auto app = platform::loadPackageFolder(VELLORAN_SOURCE_DIR "/packages/app");
+  auto level = platform::loadPackageFile(VELLORAN_SOURCE_DIR "/packages/level05/Cryptwork5.pkg");
+  ASSERT_TRUE(app.ok() && level.ok());
+  platform::Runtime rt;
+  rt.setLibrary(rt.createDomain(app.package));
+  rt.stage().addChild(sdltest::box(10, 10, 50, 50, 0x336699));
+  std::vector<std::string> lines;
+  platform::log::setSink([&](std::string_view, std::string_view line) { lines.emplace_back(line); });
+  int steps = 0;
+  platform::DomainPtr loaded;
+  platform::WindowHooks hooks;
+  // The first step draws; the level loads on the next.
+  hooks.poll = [&] {
+    if (++steps == 2) loaded = rt.createDomain(level.package);
+    return true;
+  };
+  hooks.quitRequested = [&] { return steps >= 3; };
+  window->run(rt, hooks);
+  ASSERT_TRUE(loaded);
+  // Only while it runs: a package made after it returned prepares nothing.
+  rt.createDomain(level.package);
+  platform::log::setSink(nullptr);
+  int prepared = 0;
+  for (const std::string& l : lines) prepared += l.rfind("prepared ", 0) == 0;
+  EXPECT_EQ(prepared, 1);
 }
 
 }  // namespace

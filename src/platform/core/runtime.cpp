@@ -45,6 +45,7 @@ Runtime::~Runtime() {
 }
 
 DomainPtr Runtime::createDomain(PackagePtr pkg) {
+  if (domainListener_ && pkg) domainListener_(pkg);
   return std::make_shared<Domain>(*this, std::move(pkg));
 }
 

@@ -40,6 +40,9 @@ class Runtime {
   BehaviourRegistry& behaviours() { return behaviours_; }
 
   DomainPtr createDomain(PackagePtr pkg);
+  // Told of each package a domain is made for, before anything of it is built (the window
+  // prepares a level's drawing while it loads). Null = nobody.
+  void setDomainListener(std::function<void(const PackagePtr&)> fn) { domainListener_ = std::move(fn); }
   // The shared style library (the application's domain): packages that `use` its symbols get
   // them built from here. Without one, such placements become empty clips.
   void setLibrary(const DomainPtr& library) { library_ = library; }
@@ -105,6 +108,7 @@ class Runtime {
 
  private:
   std::weak_ptr<Domain> library_;
+  std::function<void(const PackagePtr&)> domainListener_;
   struct Pending {
     std::weak_ptr<Clip> clip;
     const Clip* raw;

@@ -187,14 +187,14 @@ Canvas::Canvas(SDL_Renderer* renderer, std::string fontFile)
     return;
   }
   ttfStarted_ = true;
-  if (!font(Script::Latin, 12)) {
+  if (!storeFace(int(Script::Latin))) {
     log::warn("cannot open font " + files_.latin.file + "; text is not drawn");
     return;
   }
   fontOk_ = true;
   for (auto [script, name] :
        {std::pair{Script::Arabic, "Arabic"}, {Script::Japanese, "Japanese"}, {Script::Korean, "Korean"}})
-    if (files_.forScript(script).file.empty() || !font(script, 12))
+    if (files_.forScript(script).file.empty() || !storeFace(int(script)))
       log::warn(std::string("no font for ") + name + " (install fonts-noto-core and fonts-noto-cjk); " +
                 "its texts are not drawn");
 }
@@ -507,17 +507,23 @@ TTF_Font* Canvas::font(int faceIndex, int px) {
   return f;
 }
 
-namespace {
-std::vector<uint32_t> lacking(TTF_Font* f, const std::string& text) {
+bool Canvas::storeFace(int faceIndex) {
+  if (glyphs_.hasFace(faceIndex)) return true;
+  const FontFiles::Face& fc = face(faceIndex);
+  const MappedFile* m = fc.file.empty() ? nullptr : mapped(fc.file);
+  return m && glyphs_.open(faceIndex, m->data, m->size, fc.index, rightToLeft(faceIndex));
+}
+
+std::vector<uint32_t> Canvas::lacking(int faceIndex, const std::string& text) {
+  const bool open = ttfStarted_ && storeFace(faceIndex);
   std::vector<uint32_t> missing;
   for (size_t i = 0; i < text.size();) {
     uint32_t c = nextCodePoint(text, i);
     if (c == ' ' || c == '\n') continue;
-    if (!f || !TTF_GlyphIsProvided32(f, c)) missing.push_back(c);
+    if (!open || !glyphs_.provides(faceIndex, c)) missing.push_back(c);
   }
   return missing;
 }
-}  // namespace
 
 int Canvas::faceFor(const std::string& text) {
   const Script script = scriptOf(text);
@@ -525,32 +531,46 @@ int Canvas::faceFor(const std::string& text) {
   // Every font of the game has the ASCII letters and signs.
   if (!ttfStarted_ || std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; }))
     return own;
-  if (lacking(font(own, 12), text).empty()) return own;
+  if (lacking(own, text).empty()) return own;
   for (size_t k = 0; k < files_.fallbacks.size(); ++k) {
     const int fb = fallbackFace(k, script == Script::Arabic);
-    if (TTF_Font* f = font(fb, 12); f && lacking(f, text).empty()) return fb;
+    if (lacking(fb, text).empty()) return fb;
   }
   return own;
 }
 
 std::vector<uint32_t> Canvas::missingGlyphs(const std::string& text) {
-  return lacking(ttfStarted_ ? font(faceFor(text), 12) : nullptr, text);
+  return lacking(faceFor(text), text);
+}
+
+int Canvas::linesHeight(int faceIndex, int px, int lines) {
+  if (libraryText_) {
+    TTF_Font* f = font(faceIndex, px);
+    return f ? TTF_FontHeight(f) + (lines - 1) * TTF_FontLineSkip(f) : -1;
+  }
+  const GlyphStore::Metrics* m = storeFace(faceIndex) ? glyphs_.metrics(faceIndex, px) : nullptr;
+  return m ? m->height + (lines - 1) * m->lineSkip : -1;
 }
 
 const Canvas::TextPic* Canvas::textPicture(const std::string& text, int faceIndex, int px, uint32_t rgb,
                                            int wrap, Align align) {
   TextKey key{text, px, rgb, wrap, int(align), faceIndex};
   if (const TextPic* kept = texts_.find(key, frame_)) return kept->tex ? kept : nullptr;
-  return keepPicture(key, nullptr);
+  return keepPicture(key);
 }
 
-const Canvas::TextPic* Canvas::keepPicture(const TextKey& key, SDL_Surface* s) {
+const Canvas::TextPic* Canvas::keepPicture(const TextKey& key) {
   TextPic pic;
   Digest id;
   id.bytes(key.text.data(), key.text.size());
   for (int k : {key.face, key.size, int(key.rgb), key.wrap, key.align}) id.bytes(&k, sizeof k);
   pic.id = id.value;
-  if (TTF_Font* f = s ? nullptr : font(key.face, key.size)) {
+  SDL_Surface* s = nullptr;
+  if (!libraryText_) {
+    // The lines are broken at '\n' already, between words.
+    if (storeFace(key.face))
+      s = glyphs_.render(key.face, key.size, key.text, key.rgb, key.wrap > 0 ? key.align : 0);
+  } else if (TTF_Font* f = font(key.face, key.size)) {
     if (key.wrap > 0) {
       TTF_SetFontWrappedAlign(f, key.align == int(Align::Center)  ? TTF_WRAPPED_ALIGN_CENTER
                                  : key.align == int(Align::Right) ? TTF_WRAPPED_ALIGN_RIGHT
@@ -578,8 +598,11 @@ int Canvas::lineWidth(const std::string& text, int faceIndex, int px) {
   LineKey key{text, px, faceIndex};
   if (const int* kept = widths_.find(key, frame_)) return *kept;
   int w = -1, h = 0;
-  TTF_Font* f = font(faceIndex, px);
-  if (!f || TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) w = -1;
+  if (!libraryText_) {
+    w = storeFace(faceIndex) ? glyphs_.width(faceIndex, px, text) : -1;
+  } else if (TTF_Font* f = font(faceIndex, px); !f || TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) {
+    w = -1;
+  }
   widths_.add(key, w, sizeof(Kept<int>) + sizeof(LineKey) + text.size(), frame_);
   return w;
 }
@@ -592,8 +615,8 @@ const Canvas::Fit& Canvas::fit(const FitKey& key) {
   // must lie within the box; the least size allowed is taken when none does.
   for (double shrink = 1;; shrink *= 0.9) {
     const int px = std::max(key.floor, static_cast<int>(std::lround(key.size * shrink)));
-    TTF_Font* f = font(key.face, px);
-    if (!f) break;
+    const int height = linesHeight(key.face, px, 1);
+    if (height < 0) break;
     auto width = [&](const std::string& line) {
       return lineWidth(rtl ? forRightToLeftShaper(line) : line, key.face, px);
     };
@@ -602,7 +625,7 @@ const Canvas::Fit& Canvas::fit(const FitKey& key) {
     here.lines = breakLines(key.text, key.boxW > 0 ? key.boxW : 1e9, width);
     for (const std::string& line : here.lines) here.w = std::max(here.w, width(line));
     const int n = int(here.lines.size());
-    here.h = TTF_FontHeight(f) + (n - 1) * TTF_FontLineSkip(f);
+    here.h = linesHeight(key.face, px, n);
     here.fits = (key.boxW <= 0 || here.w <= key.boxW) && (key.boxH <= 0 || here.h <= key.boxH * 1.1);
     out = std::move(here);
     if (out.fits || px <= key.floor) break;

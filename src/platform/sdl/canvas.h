@@ -12,6 +12,7 @@
 
 #include "platform/core/geometry.h"
 #include "platform/package/package_model.h"
+#include "platform/sdl/glyph_store.h"
 #include "platform/sdl/kept.h"
 
 typedef struct _TTF_Font TTF_Font;
@@ -134,6 +135,11 @@ class Canvas {
   TextLayout layoutText(const std::string& text, double size, Align align, double w, double h,
                         const Matrix& m);
   bool hasFont() const { return fontOk_; }
+  // On: texts are measured and drawn through the text library, as before the glyph store; the
+  // reference the store's pictures are checked against. Set before the first text is drawn.
+  void setLibraryText(bool on) { libraryText_ = on; }
+  // The kept glyphs texts are set from (faces numbered as TextLayout::face).
+  GlyphStore& glyphs() { return glyphs_; }
   // Code points of `text` that the font drawing it (its script's, or a fallback that has them
   // all) does not provide (spaces and line breaks aside); all of them when no font can be opened.
   std::vector<uint32_t> missingGlyphs(const std::string& text);
@@ -175,7 +181,12 @@ class Canvas {
   const FontFiles::Face& face(int index) const;
   TTF_Font* font(int face, int px);
   TTF_Font* openFont(int face, int px);
-  TTF_Font* font(Script script, int px) { return font(static_cast<int>(script), px); }
+  // Opens the face in the glyph store on first use; false when it cannot be read.
+  bool storeFace(int face);
+  // Whether `face` has every character of `text` (spaces and line breaks aside).
+  std::vector<uint32_t> lacking(int face, const std::string& text);
+  // The height of `lines` lines at the size, -1 when the face cannot be set at it.
+  int linesHeight(int face, int px, int lines);
   // A font file's bytes, mapped into memory once for all its sizes: the font engine reads each
   // glyph it loads from there instead of asking the file system for it. Null when it cannot be
   // mapped (the file is then opened for each size as before).
@@ -193,8 +204,8 @@ class Canvas {
   // (its box, cover and digest filled in) while recording.
   void submit(DrawGeometry&& geometry, SDL_Texture* texture = nullptr, uint64_t textureId = 0);
   const TextPic* textPicture(const std::string& text, int face, int px, uint32_t rgb, int wrap, Align align);
-  // Renders and keeps the picture of `key`, from `s` when that is already its rendering.
-  const TextPic* keepPicture(const TextKey& key, SDL_Surface* s);
+  // Renders and keeps the picture of `key`.
+  const TextPic* keepPicture(const TextKey& key);
   // The width of `text` on one line in pixels, -1 when it cannot be measured (kept by text).
   int lineWidth(const std::string& text, int face, int px);
   struct FitKey {
@@ -216,6 +227,8 @@ class Canvas {
   FontFiles files_;
   bool fontOk_ = false;
   bool ttfStarted_ = false;
+  bool libraryText_ = false;
+  GlyphStore glyphs_;
   Matrix view_;
   std::vector<DrawItem>* recording_ = nullptr;
   bool clipped_ = false;
@@ -238,7 +251,7 @@ class Canvas {
   static constexpr size_t KEPT_TRIANGLE_BYTES = 2 << 20;
   // Shapes' primitives by their whole key (compared whole: a shape is never drawn as another).
   void completeShapeKey(std::string& key) const;
-  static constexpr size_t KEPT_SHAPE_ITEM_BYTES = 4 << 20;
+  static constexpr size_t KEPT_SHAPE_ITEM_BYTES = 16 << 20;
   KeptCache<std::vector<DrawItem>, std::unordered_map<std::string, Kept<std::vector<DrawItem>>>> shapes_;
   KeptCache<Triangulated, std::unordered_map<uint64_t, Kept<Triangulated>>>
       triangles_;       // by the outline's digest

@@ -484,6 +484,40 @@ inline uint32_t fillOver(uint32_t d, uint32_t add, uint32_t inv) {
   return (over255((d & 0xFF00FFu) * inv) | over255(((d >> 8) & 0xFF00FFu) * inv) << 8) + add;
 }
 
+// Both blends over a run of pixels, four at a time where the processor has the instructions
+// (the same arithmetic per channel in 16-bit lanes: d * inv fits one), the rest one by one.
+void blitRun(uint32_t* row, int a, int b, uint32_t add, uint32_t inv) {
+  int x = a;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), k = _mm_set1_epi16(short(inv)), plus = _mm_set1_epi32(int(add));
+  for (; x + 4 <= b; x += 4) {
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+    const __m128i lo = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), k), 8);
+    const __m128i hi = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), k), 8);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_add_epi32(_mm_packus_epi16(lo, hi), plus));
+  }
+#endif
+  for (; x < b; ++x) row[x] = blitOver(row[x], add, inv);
+}
+
+void fillRun(uint32_t* row, int a, int b, uint32_t add, uint32_t inv) {
+  int x = a;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), k = _mm_set1_epi16(short(inv)), one = _mm_set1_epi16(1),
+                plus = _mm_set1_epi32(int(add));
+  auto over255 = [&](__m128i t) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, one), _mm_srli_epi16(t, 8)), 8);
+  };
+  for (; x + 4 <= b; x += 4) {
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+    const __m128i lo = over255(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), k));
+    const __m128i hi = over255(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), k));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_add_epi32(_mm_packus_epi16(lo, hi), plus));
+  }
+#endif
+  for (; x < b; ++x) row[x] = fillOver(row[x], add, inv);
+}
+
 }  // namespace
 
 void blendWash(const Wash& wash, const SDL_Rect& area, void* pixels, int pitch) {
@@ -499,13 +533,13 @@ void blendWash(const Wash& wash, const SDL_Rect& area, void* pixels, int pitch) 
       if (step->fill) {
         const uint32_t add = alpha << 24 | ((c >> 16 & 0xFF) * alpha / 255) << 16 |
                              ((c >> 8 & 0xFF) * alpha / 255) << 8 | (c & 0xFF) * alpha / 255;
-        for (int x = a; x < b; ++x) row[x] = fillOver(row[x], add, inv);
+        fillRun(row, a, b, add, inv);
       } else if (alpha == 255) {
         fillPixels(row + a, b - a, c);
       } else if (alpha != 0) {
         const uint32_t add = (alpha * 255 >> 8) << 24 | ((c >> 16 & 0xFF) * alpha >> 8) << 16 |
                              ((c >> 8 & 0xFF) * alpha >> 8) << 8 | ((c & 0xFF) * alpha >> 8);
-        for (int x = a; x < b; ++x) row[x] = blitOver(row[x], add, inv);
+        blitRun(row, a, b, add, inv);
       }
     }
   }

@@ -564,10 +564,8 @@ StageRenderer::Primitives StageRenderer::lastPrimitives() const {
   return p;
 }
 
-bool StageRenderer::draw(const DisplayObject& root, int outW, int outH) {
+void StageRenderer::recordFrame(const DisplayObject& root, int outW, int outH, std::vector<DrawItem>& items) {
   Letterbox box = Letterbox::fit(outW, outH, Stage::WIDTH, Stage::HEIGHT);
-  SDL_Renderer* r = canvas_.renderer();
-  std::vector<DrawItem> items;
   canvas_.record(&items);
   canvas_.setView(box.matrix());
   canvas_.setClip(nullptr);
@@ -580,6 +578,29 @@ bool StageRenderer::draw(const DisplayObject& root, int outW, int outH) {
   walkDrawList(root, painter);
   canvas_.setClip(nullptr);
   canvas_.record(nullptr);
+}
+
+void StageRenderer::prepare(const DisplayObject& root, int outW, int outH) {
+  std::vector<DrawItem> items;
+  recordFrame(root, outW, outH, items);
+  if (!fastPaint_ || !direct_) return endFrame();
+  keepFor(outW, outH);
+  const SDL_Rect output{0, 0, outW, outH};
+  for (const DrawItem& it : items) {
+    SDL_Rect inside{};
+    if (!SDL_IntersectRect(&it.box, &output, &inside)) continue;
+    if (keepsPixels(it))
+      pixelsOf(it, output);
+    else if (washes(it))
+      washOf(it, output);
+  }
+  endFrame();
+}
+
+bool StageRenderer::draw(const DisplayObject& root, int outW, int outH) {
+  SDL_Renderer* r = canvas_.renderer();
+  std::vector<DrawItem> items;
+  recordFrame(root, outW, outH, items);
 
   // Made again only when the size changes: without one, every frame is drawn from scratch.
   if (retained_ && (outW != targetW_ || outH != targetH_)) {
@@ -594,10 +615,7 @@ bool StageRenderer::draw(const DisplayObject& root, int outW, int outH) {
   if (retained_ && target_) SDL_SetRenderTarget(r, target_);
   const SDL_Rect output{0, 0, outW, outH};
   bool fresh = !valid_ || outW != drawnW_ || outH != drawnH_ || !damageTracking_ || (retained_ && !target_);
-  if (outW != drawnW_ || outH != drawnH_) {
-    pixels_.clear([](Coverage&) {});
-    washes_.clear([](Wash&) {});
-  }
+  keepFor(outW, outH);
   if (!fastPaint_) {
     paintPlain(items);
     changed_ = {output};
@@ -617,14 +635,25 @@ bool StageRenderer::draw(const DisplayObject& root, int outW, int outH) {
       pixels_.find(keptKey(it, output), frame_);
     else if (washes(it))
       washes_.find(it.content, frame_);
-  pixels_.trim(frame_, KEPT_SHAPE_BYTES, [](Coverage&) {});
-  washes_.trim(frame_, KEPT_WASH_BYTES, [](Wash&) {});
-  ++frame_;
+  endFrame();
   drawn_ = std::move(items);
   drawnW_ = outW, drawnH_ = outH;
   valid_ = true;
-  canvas_.endFrame();
   return changed;
+}
+
+void StageRenderer::keepFor(int outW, int outH) {
+  if (outW == keptW_ && outH == keptH_) return;
+  pixels_.clear([](Coverage&) {});
+  washes_.clear([](Wash&) {});
+  keptW_ = outW, keptH_ = outH;
+}
+
+void StageRenderer::endFrame() {
+  pixels_.trim(frame_, KEPT_SHAPE_BYTES, [](Coverage&) {});
+  washes_.trim(frame_, KEPT_WASH_BYTES, [](Wash&) {});
+  ++frame_;
+  canvas_.endFrame();
 }
 
 OffscreenStage::OffscreenStage(int w, int h) {

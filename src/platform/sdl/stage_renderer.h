@@ -30,12 +30,18 @@ class StageRenderer {
   // Debug captions (each named clip's instance name, small), off unless asked for (--show-names).
   void setCaptions(bool on) { captions_ = on; }
   bool hasFont() const { return canvas_.hasFont(); }
+  // What it draws with (for checks that set its text the text library's way, or plant a glyph).
+  Canvas& canvas() { return canvas_; }
 
   // Draws the 800 x 480 stage area fitted into the output (outW x outH pixels) with its aspect
   // kept, black around it. Only the areas that changed since the last draw are drawn again (the
   // old and new boxes of what moved, appeared, vanished or changed); the picture is the same as a
   // draw from scratch, to the byte. Does not present. False when no pixel changed.
   bool draw(const DisplayObject& root, int outW, int outH);
+  // Makes what a frame of `root` needs and keeps it (its shapes cut and rasterised, its texts
+  // set), drawing nothing: its first draw then takes no longer than the ones after. For views
+  // to come (a level's, when it loads); what is kept stays within the kept caches' sizes.
+  void prepare(const DisplayObject& root, int outW, int outH);
   // The output areas the last draw wrote (the whole output when it drew from scratch).
   const std::vector<SDL_Rect>& lastChanged() const { return changed_; }
   // What the last frame was made of: every primitive, and those of them drawn from a picture (text
@@ -56,6 +62,12 @@ class StageRenderer {
   void setDirectSurface(SDL_Surface* s) { direct_ = s; }
 
  private:
+  // The primitives of a frame of `root` on an output of outW x outH pixels.
+  void recordFrame(const DisplayObject& root, int outW, int outH, std::vector<DrawItem>& items);
+  // Kept pixels are for one output size: they are dropped when it changes.
+  void keepFor(int outW, int outH);
+  // What a drawn or prepared frame ends with: the kept caches trimmed to their sizes.
+  void endFrame();
   // The output areas where `now` differs from the last frame drawn.
   std::vector<SDL_Rect> changedAreas(const std::vector<DrawItem>& now, const SDL_Rect& output) const;
   // Draws what `items` show inside `area` (output pixels), starting at the topmost item that
@@ -90,6 +102,7 @@ class StageRenderer {
   std::vector<DrawItem> drawn_;  // the last frame
   std::vector<SDL_Rect> changed_;
   int drawnW_ = 0, drawnH_ = 0;
+  int keptW_ = 0, keptH_ = 0;  // the output size the kept pixels are for
   bool valid_ = false;
   SDL_Surface* direct_ = nullptr;
   // Rasterised shapes are kept up to this many bytes (a few thousand shapes).

@@ -36,18 +36,36 @@ ViewCatalog::ViewCatalog(const std::string& packagesDir, const std::string& only
       problems_.push_back(file + " cannot be read");
       continue;
     }
-    levels_.push_back({file, pkg.package});
-    ClipPtr root = build(levels_.size() - 1);
-    Clip* timeline = root ? timelineOf(*root) : nullptr;
-    if (!timeline) {
-      problems_.push_back(file + " has no level timeline");
-      continue;
-    }
-    std::vector<std::pair<int, std::string>> labels;
-    for (auto& [label, frame] : timeline->labels()) labels.push_back({frame, label});
-    std::sort(labels.begin(), labels.end());
-    for (auto& [frame, label] : labels) views_.push_back({levels_.size() - 1, label});
+    if (!addLevel(file, pkg.package, false)) problems_.push_back(file + " has no level timeline");
   }
+}
+
+ViewCatalog::ViewCatalog(const PackagePtr& library, const PackagePtr& level)
+    : rt_(std::make_unique<Runtime>()) {
+  if (library) {
+    library_ = rt_->createDomain(library);
+    rt_->setLibrary(library_);
+  }
+  if (level) addLevel(level->name, level, true);
+}
+
+bool ViewCatalog::addLevel(const std::string& file, const PackagePtr& pkg, bool needsTimeline) {
+  levels_.push_back({file, pkg});
+  ClipPtr root = build(levels_.size() - 1);
+  Clip* timeline = root ? timelineOf(*root) : nullptr;
+  if (timeline == root.get() && needsTimeline) timeline = nullptr;
+  if (!timeline) {
+    levels_.pop_back();
+    if (shown_) shown_->removeFromParent();
+    shown_.reset();
+    shownLevel_ = SIZE_MAX;
+    return false;
+  }
+  std::vector<std::pair<int, std::string>> labels;
+  for (auto& [label, frame] : timeline->labels()) labels.push_back({frame, label});
+  std::sort(labels.begin(), labels.end());
+  for (auto& [frame, label] : labels) views_.push_back({levels_.size() - 1, label});
+  return true;
 }
 
 ViewCatalog::~ViewCatalog() {

@@ -16,11 +16,16 @@ class ViewCatalog {
   // `packagesDir` holds app/ (the style library) and levelNN/ folders; `onlyFolder` ("level07")
   // lists that folder's views alone.
   explicit ViewCatalog(const std::string& packagesDir, const std::string& onlyFolder = {});
+  // The views of one level package, built with the style library `library` (may be null); none
+  // when it has no level timeline.
+  ViewCatalog(const PackagePtr& library, const PackagePtr& level);
   ~ViewCatalog();
 
   size_t size() const { return views_.size(); }
   // "level01/Cryptwork1.pkg main7".
   std::string name(size_t view) const;
+  // The level a view belongs to (views of one level are listed together).
+  size_t levelOf(size_t view) const { return views_[view].level; }
   // Puts the view on the stage alone (its level built when another was shown before). False when
   // the level could not be built.
   bool show(size_t view);
@@ -38,6 +43,9 @@ class ViewCatalog {
     std::string label;
   };
   ClipPtr build(size_t level);
+  // Lists the labels of `pkg`'s level timeline as views; false (nothing listed) when it has none
+  // and `needsTimeline`.
+  bool addLevel(const std::string& file, const PackagePtr& pkg, bool needsTimeline);
   static Clip* timelineOf(Clip& root);
 
   std::unique_ptr<Runtime> rt_;

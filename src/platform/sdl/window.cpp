@@ -10,11 +10,13 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/domain.h"
 #include "platform/core/draw_walk.h"
 #include "platform/core/log.h"
 #include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/png_writer.h"
 #include "platform/sdl/stage_renderer.h"
+#include "platform/sdl/view_catalog.h"
 
 namespace platform {
 
@@ -110,6 +112,11 @@ class RendererOutput : public WindowOutput {
     SDL_GetRendererOutputSize(renderer_, &w_, &h_);
     stage_->draw(root, w_, h_);
   }
+  bool prepare(const DisplayObject& root) override {
+    SDL_GetRendererOutputSize(renderer_, &w_, &h_);
+    stage_->prepare(root, w_, h_);
+    return true;
+  }
   void present(bool) override { SDL_RenderPresent(renderer_); }
   bool saveScreenshot(const std::string& path) override {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w_, h_, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -156,6 +163,12 @@ class SurfaceOutput : public WindowOutput {
       picture_->renderer().setCaptions(captions_);  // its first draw is whole
     }
     picture_->render(root);
+  }
+  bool prepare(const DisplayObject& root) override {
+    // Before the first draw there is no picture, nor a size to prepare for.
+    if (!picture_) return false;
+    picture_->renderer().prepare(root, picture_->surface()->w, picture_->surface()->h);
+    return true;
   }
   void present(bool whole) override {
     if (!screen_ || !picture_) return;
@@ -270,8 +283,28 @@ void Window::updateLetterbox() {
   translator_.setLetterbox(Letterbox::fit(w, h, Stage::WIDTH, Stage::HEIGHT));
 }
 
+void Window::prepareViews(Runtime& rt, const PackagePtr& pkg) {
+  const DomainPtr library = rt.library();
+  if (library && library->package() == pkg) return;
+  const uint64_t start = SDL_GetTicks64();
+  ViewCatalog views(library ? library->package() : nullptr, pkg);
+  size_t prepared = 0;
+  for (size_t i = 0; i < views.size(); ++i)
+    if (views.show(i) && output_->prepare(views.runtime().stage())) ++prepared;
+  if (prepared > 0)
+    log::info("prepared " + std::to_string(prepared) + " views of " + pkg->name + " in " +
+              std::to_string(SDL_GetTicks64() - start) + " ms");
+}
+
 int Window::run(Runtime& rt, const WindowHooks& hooks, const std::string& screenshotPath,
                 int64_t screenshotAfterMs) {
+  // A level's views are drawn once unseen as it loads, so that none of its first frames waits on
+  // its shapes and texts being made.
+  rt.setDomainListener([this, &rt](const PackagePtr& pkg) { prepareViews(rt, pkg); });
+  struct Unlisten {
+    Runtime& rt;
+    ~Unlisten() { rt.setDomainListener(nullptr); }
+  } unlisten{rt};
   uint64_t last = SDL_GetTicks64();
   uint64_t started = last;
   bool running = true;

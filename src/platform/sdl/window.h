@@ -34,6 +34,9 @@ class WindowOutput {
   virtual void setCaptions(bool on) = 0;
   // Draws the stage as it is now, letterboxed into the window's pixels; does not present.
   virtual void draw(const DisplayObject& root) = 0;
+  // Makes what a frame of `root` needs at the window's size and keeps it, drawing nothing
+  // (StageRenderer::prepare); false when there is nothing to prepare for yet (no first draw).
+  virtual bool prepare(const DisplayObject& root) = 0;
   // Shows what was drawn; `whole`: all of it again (the display lost the window's content).
   virtual void present(bool whole) = 0;
   // The picture last drawn, as a PNG; false when it cannot be written.
@@ -136,6 +139,9 @@ class Window {
 
  private:
   Window(SDL_Window* w, std::unique_ptr<WindowOutput> output);
+  // Prepares the drawing of every view of a level package as it loads (a package with no level
+  // timeline has none).
+  void prepareViews(Runtime& rt, const PackagePtr& pkg);
   void updateLetterbox();
   // The scripted run's event loop step: the script's own pointer events translated, the player's
   // pointer dropped, a close remembered, a repaint asked for when the window lost its picture.
