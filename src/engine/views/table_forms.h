@@ -55,4 +55,11 @@ std::vector<std::string> captionsByGroup(int items, const std::vector<CaptionGro
 DropRule dropRule(const std::string& view, std::vector<int> items, const std::string& flag,
                   const std::string& target, At waitAt, At playFrom);
 
+// A target whose sockets h1..h<n> stand for items: socket j is set as "i<flagItems[j]>_hit".
+// Without `anyOf` each socket takes only its own item; with it, any of those items fills the
+// lowest empty socket. Its socket clips play to their end, completion locks input, and its copies
+// on other views stand under its name; the rest is set on the row returned.
+SocketTarget itemSockets(const std::string& view, const std::string& target,
+                         const std::vector<int>& flagItems, std::vector<int> anyOf = {});
+
 }  // namespace engine
