@@ -15,7 +15,7 @@
 
 namespace {
 
-const std::set<int> STILL_TO_MEND = {14, 15, 16, 17, 18, 21, 22, 23, 24};
+const std::set<int> STILL_TO_MEND = {15, 16, 17, 18, 21, 22, 23, 24};
 
 // What a level's rows hide on purpose, by level: level 1's spike trap loses its clue card and the
 // slab over its way on once passed, and the blade trap's water drains at the lever; level 5's
@@ -23,14 +23,16 @@ const std::set<int> STILL_TO_MEND = {14, 15, 16, 17, 18, 21, 22, 23, 24};
 // 19's plate of zoom10; level 6's hint buttons on main1 and main13 go once their clues are known;
 // level 8's items lying on its objects, which its close-ups' clips hold, go once taken; level 11's
 // barred door of main6 opens once its board is solved, as level 19's door of main1 opens on the
-// doorway painted behind it; level 25's five marks of main7 go as their items are set in, and
-// main5's nest with its last item.
+// doorway painted behind it; level 14's copy of the stones' board on main3 goes with its hot-spot
+// once the five stones are in, the board's painting staying; level 25's five marks of main7 go as
+// their items are set in, and main5's nest with its last item.
 const std::map<int, std::set<std::string>> ON_PURPOSE = {
     {1, {"ghint", "mas1", "mn5"}},
     {5, {"puz57"}},
     {6, {"mcHint_27", "mcHint_24"}},
     {8, {"puz15.mc", "puz50.mc", "puz58.mc", "puz59.mc"}},
     {11, {"door"}},
+    {14, {"puz8"}},
     {19, {"door", "puz10"}},
     {25, {"l1", "l2", "l3", "l4", "l5", "ms5"}},
 };
