@@ -1,6 +1,7 @@
 #include "levels/level13/level13_data.h"
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -88,23 +89,13 @@ std::string sceneOf(const std::string& closeUp) {
   return engine::sceneOf(groups, closeUp);
 }
 
-namespace {
-
-// The children that hand out a clip's rewards: "mc" for one, mc1.. for more.
-std::vector<std::string> rewardChildren(const std::vector<int>& rewards) {
-  if (rewards.size() == 1) return {"mc"};
-  return range("mc", 1, int(rewards.size()));
-}
-
-}  // namespace
-
 const std::vector<Spot>& spotRows() {
   static const std::vector<Spot> rows = [] {
     std::vector<Spot> r;
     // Every spot works on its close-up only; a scene's copy hands out what it holds all the same.
     auto spot = [&](int z, Spot::Kind kind, const std::string& done, std::vector<int> rewards, int hintNo,
                     std::vector<int> useUp = {}) -> Spot& {
-      const auto children = rewardChildren(rewards);
+      const auto children = rewardChildren(int(rewards.size()));
       return r.emplace_back(Spot{.n = z,
                                  .kind = kind,
                                  .solved = done,
@@ -560,7 +551,7 @@ void addGates(engine::LevelSpec& spec) {
     g.opened = "";
     g.redirect = GateRedirect::Never;
     g.rewards = r.rewards;
-    g.rewardChildren = rewardChildren(r.rewards);
+    g.rewardChildren = rewardChildren(int(r.rewards.size()));
     g.hotSpot = g.view;
     // The knife's gate takes the scroll of zoom18 out of the strip.
     if (r.n == 29) g.finish.useUp = {14};
@@ -583,99 +574,80 @@ void addGates(engine::LevelSpec& spec) {
 }
 
 void addSkippables(engine::LevelSpec& spec) {
+  namespace pz = engine::puzzles;
+  using Rig = std::function<pz::BoardRig(engine::LevelApi&)>;
+  auto turns = [](pz::BoardStyle style, pz::GroupLayout (*layout)()) -> Rig {
+    return [style, layout](engine::LevelApi& api) { return pz::rig(api, pz::turnView, style, layout()); };
+  };
+  // The sliding boards glow the moving tile and test for the win 100 ms after each slide.
+  auto slides = [](pz::LinkedLayout (*layout)()) -> Rig {
+    return [layout](engine::LevelApi& api) {
+      pz::BoardStyle slide;
+      slide.moveGlow = pz::glowOf(0x66CCFF, 1, 20, 2);
+      slide.settleMs = 100;
+      return pz::rig(api, pz::slideView, slide, layout());
+    };
+  };
+  pz::BoardStyle rings;
+  rings.buttonCount = 3;
+  rings.cellTurns = PAIR_CELLS_64;
+  const Rig drag62 = [](engine::LevelApi& api) {
+    pz::DragStyle drag;
+    drag.pieces = drag.places = "q";
+    drag.pieceFrame = drag.placedFrame = drag.emptyFrame = drag.filledFrame = 0;
+    drag.cellsArePieces = true;
+    drag.hitChild = "hit";
+    return pz::dragRig(api, drag, dragStart62(), dragGoal62(), std::vector<int>{},
+                       pz::DragBoard::Options{.emptyFrame = EMPTY_62});
+  };
+  const Rig drag65 = [](engine::LevelApi& api) {
+    pz::DragStyle drag;
+    drag.pieceFrame = 1;
+    drag.placedFrame = 3;
+    drag.emptyFrame = 3;
+    drag.filledFrame = 2;
+    drag.testAfterGlide = true;
+    drag.settleMs = 100;
+    auto rig = pz::dragRig(api, drag, dragBoard65());
+    // A lamp lights once every place of its group is filled, and stays lit.
+    rig.drag->onDrop([&api, board = static_cast<const pz::DragBoard*>(rig.board.get())](int, int place) {
+      if (!place) return;
+      for (int l : lampsLit65(*board))
+        if (auto lamp = engine::asClipPtr(api.timeline().findQuiet(n("puz65.l", l)))) lamp->goTo(2);
+    });
+    return rig;
+  };
+  // Panel k: its puzzle, where a solve leads, its video and hint, and its board (the carrier of
+  // puzzle 61 is the controller's own).
   struct SkipRow {
-    int k;
     int n;
     const char* destination;
-    int video;
-    const char* hint;
+    int video, hint;
+    Rig board;
   };
-  const SkipRow skips[] = {{1, 61, "zoom28", 1, "mcHint_34"}, {2, 62, "zoom29", 2, "mcHint_16"},
-                           {3, 63, "zoom39", 3, ""},          {4, 64, "zoom43", 4, ""},
-                           {5, 65, "zoom75", 5, ""},          {6, 66, "zoom79", 6, ""},
-                           {7, 86, "zoom80", 0, ""},          {8, 87, "zoom48", 0, ""}};
-  for (const SkipRow& r : skips) {
-    auto& p = spec.addSkippable(r.k, zoom(r.n), puz(r.n), solved(r.n), r.destination, r.video);
-    p.hintButton = r.hint;
+  const SkipRow skips[] = {{61, "zoom28", 1, 34, {}},
+                           {62, "zoom29", 2, 16, drag62},
+                           {63, "zoom39", 3, 0, slides(slideBoard63)},
+                           {64, "zoom43", 4, 0, turns(rings, ringBoard64)},
+                           {65, "zoom75", 5, 0, drag65},
+                           {66, "zoom79", 6, 0, turns({}, shiftBoard66)},
+                           {86, "zoom80", 0, 0, turns({}, ringBoard86)},
+                           {87, "zoom48", 0, 0, slides(slideBoard87)}};
+  for (int k = 1; k <= 8; ++k) {
+    const SkipRow& r = skips[k - 1];
+    auto& p = spec.addSkippable(k, zoom(r.n), puz(r.n), solved(r.n), r.destination, r.video);
+    p.hintButton = r.hint ? hint(r.hint) : "";
     p.clueToggle = r.n == 87;
-    namespace pz = engine::puzzles;
-    if (r.n == 62) {
-      // Inert until the scroll of iner3 is read, its pieces lying at the start meanwhile.
-      p.dormantUntil = "inervar3";
-      for (int f : dragStart62()) p.dormantLayout.push_back(f);
-    }
-    // The sliding boards glow the moving tile and test for the win 100 ms after each slide.
-    pz::BoardStyle slide;
-    slide.moveGlow = pz::glowOf(0x66CCFF, 1, 20, 2);
-    slide.settleMs = 100;
-    switch (r.n) {
-      case 63:
-        p.board = [slide](engine::LevelApi& api) {
-          return pz::rig(api, pz::slideView, slide, slideBoard63());
-        };
-        break;
-      case 87:
-        p.board = [slide](engine::LevelApi& api) {
-          return pz::rig(api, pz::slideView, slide, slideBoard87());
-        };
-        break;
-      case 62:
-        p.board = [](engine::LevelApi& api) {
-          pz::DragStyle drag;
-          drag.pieces = drag.places = "q";
-          drag.pieceFrame = drag.placedFrame = drag.emptyFrame = drag.filledFrame = 0;
-          drag.cellsArePieces = true;
-          drag.hitChild = "hit";
-          return pz::dragRig(api, drag, dragStart62(), dragGoal62(), std::vector<int>{},
-                             pz::DragBoard::Options{.emptyFrame = EMPTY_62});
-        };
-        break;
-      case 65:
-        p.board = [](engine::LevelApi& api) {
-          pz::DragStyle drag;
-          drag.pieceFrame = 1;
-          drag.placedFrame = 3;
-          drag.emptyFrame = 3;
-          drag.filledFrame = 2;
-          drag.testAfterGlide = true;
-          drag.settleMs = 100;
-          auto rig = pz::dragRig(api, drag, dragBoard65());
-          // A lamp lights once every place of its group is filled, and stays lit.
-          rig.drag->onDrop(
-              [&api, board = static_cast<const pz::DragBoard*>(rig.board.get())](int, int place) {
-                if (!place) return;
-                for (int l : lampsLit65(*board))
-                  if (auto lamp = engine::asClipPtr(api.timeline().findQuiet(n("puz65.l", l)))) lamp->goTo(2);
-              });
-          return rig;
-        };
-        p.setup = [](platform::Clip& clip) {
-          for (size_t l = 1; l <= LAMPS_65.size(); ++l)
-            if (auto lamp = engine::asClipPtr(clip.child(n("l", int(l))))) lamp->goTo(1);
-        };
-        break;
-      case 64:
-        p.board = [](engine::LevelApi& api) {
-          pz::BoardStyle rings;
-          rings.buttonCount = 3;
-          rings.cellTurns = PAIR_CELLS_64;
-          return pz::rig(api, pz::turnView, rings, ringBoard64());
-        };
-        break;
-      case 66:
-        p.board = [](engine::LevelApi& api) {
-          return pz::rig(api, pz::turnView, pz::BoardStyle{}, shiftBoard66());
-        };
-        break;
-      case 86:
-        p.board = [](engine::LevelApi& api) {
-          return pz::rig(api, pz::turnView, pz::BoardStyle{}, ringBoard86());
-        };
-        break;
-      default:
-        break;
-    }
+    p.board = r.board;
   }
+  // Puzzle 62 is inert until the scroll of iner3 is read, its pieces lying at the start meanwhile.
+  auto& p62 = spec.skippable(2);
+  p62.dormantUntil = "inervar3";
+  for (int f : dragStart62()) p62.dormantLayout.push_back(f);
+  spec.skippable(5).setup = [](platform::Clip& clip) {
+    for (size_t l = 1; l <= LAMPS_65.size(); ++l)
+      if (auto lamp = engine::asClipPtr(clip.child(n("l", int(l))))) lamp->goTo(1);
+  };
   spec.timedPuzzle = 3;
   spec.movePuzzle = 6;
 }
@@ -683,10 +655,7 @@ void addSkippables(engine::LevelSpec& spec) {
 }  // namespace
 
 engine::LevelSpec levelSpec() {
-  engine::LevelSpec spec;
-  spec.options.level = LEVEL;
-  spec.options.slotCount = SLOT_COUNT;
-  spec.options.instBackTarget = "stpromo";
+  engine::LevelSpec spec{.options = {.level = LEVEL, .slotCount = SLOT_COUNT, .instBackTarget = "stpromo"}};
   spec.strip.captions = strInventoryObject();
   spec.drops = dropRules();
   spec.sockets = socketTargets();
